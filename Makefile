@@ -1,0 +1,34 @@
+# Tolvane Football: `make run` opens the program on the sample league, `make test` runs
+# every test. Both install the Debian packages they need first.
+
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc)
+DATA_HOME ?= $(if $(XDG_DATA_HOME),$(XDG_DATA_HOME),$(HOME)/.local/share)
+PROGRAM_DIR ?= $(DATA_HOME)/Tolvane Football
+
+.PHONY: all bootstrap configure build run test bench clean
+
+all: build
+
+bootstrap:
+	@scripts/bootstrap
+
+configure: bootstrap
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+build: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	@mkdir -p "$(PROGRAM_DIR)"
+	@test -f "$(PROGRAM_DIR)/FBPARKS" || cp $(BUILD_DIR)/program/FBPARKS "$(PROGRAM_DIR)/"
+	cd "$(PROGRAM_DIR)" && "$(CURDIR)/$(BUILD_DIR)/src/app/tolvane"
+
+test: build
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+clean:
+	rm -rf $(BUILD_DIR)

@@ -1,0 +1,41 @@
+#pragma once
+// The team directory (CITY), the division names (DIVISION) and the stadium table
+// (FBPARKS, program folder).
+
+#include <string>
+
+#include "core/data/state.hpp"
+
+namespace tolvane {
+
+// The stadium whose first six letters prove that FBPARKS is the program's own table.
+inline constexpr const char* kMarkerStadium = "Tolvan";
+inline constexpr const char* kFatalStopText =
+    "Tolvane Football has encountered a fatal error. Please contact Zorl Vimm Vavudu";
+
+void LoadCities(ProgramState& state);        // file errors ignored
+void SaveCities(const ProgramState& state);  // throws FileError
+
+// Returns false when the league folder could not be used; the state then runs on the
+// program folder for this session, and the user has been told.
+bool LoadDivisions(ProgramState& state);
+void SaveDivisions(const ProgramState& state);  // throws FileError
+
+// Loads FBPARKS from the program folder, rewriting record 1 as the neutral park.
+// Returns false when the table holds no stadium carrying the marker name (the fatal stop).
+bool LoadParks(ProgramState& state);
+void SaveParks(ProgramState& state);  // throws FileError
+
+ParkRecord NeutralPark();
+// The stadium table shipped with the program (record 1 the neutral park).
+List1<ParkRecord> ShippedParks();
+// Writes the shipped table as FBPARKS into `folder`.
+void WriteShippedParks(const fs::path& folder);
+
+// Division of a team number: 1..48 lie in divisions 1..6 (eight each, in the order
+// 1, 4, 2, 5, 3, 6), 49..192 in divisions 7..18 (twelve each).
+int DivisionOfTeam(int teamNumber);
+// Conference of a division: 1 for 1, 2, 3 and 7; 2 for 4, 5, 6 and 8; 0 for the rest.
+int ConferenceOfDivision(int division);
+
+}  // namespace tolvane

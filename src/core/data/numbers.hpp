@@ -1,0 +1,25 @@
+#pragma once
+// Whole numbers from real numbers, and numbers written into texts, as the game's
+// formulas and texts expect them.
+
+#include <cmath>
+#include <string>
+
+namespace tolvane {
+
+// Nearest whole number, halves to the even neighbour (4.5 -> 4, 5.5 -> 6).
+inline long long RoundHalfEven(double x) { return static_cast<long long>(std::nearbyint(x)); }
+
+// The largest whole number not above x.
+inline long long Int(double x) { return static_cast<long long>(std::floor(x)); }
+
+// A number as the texts of the game show it: a leading blank before zero and positive
+// numbers (" 45"), a minus sign before negative ones ("-3").
+inline std::string NumberText(long long n) {
+  return n >= 0 ? " " + std::to_string(n) : std::to_string(n);
+}
+
+// A number without the leading blank, as file names and most columns use it.
+inline std::string TrimmedNumber(long long n) { return std::to_string(n); }
+
+}  // namespace tolvane

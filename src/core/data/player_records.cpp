@@ -1,0 +1,78 @@
+#include "core/data/player_records.hpp"
+
+#include "core/data/files.hpp"
+#include "core/data/numbers.hpp"
+
+namespace tolvane {
+
+namespace {
+
+template <class R>
+R Sub(std::span<const Byte> data, std::size_t start) {
+  if (start >= data.size()) return DecodeRecord<R>({});
+  const std::size_t n = std::min(RecordSize<R>, data.size() - start);
+  return DecodeRecord<R>(data.subspan(start, n));
+}
+
+}  // namespace
+
+PlayerEntry EntryAt(std::span<const Byte> data, int p) {
+  const std::size_t base = static_cast<std::size_t>(p - 1) * kEntryBytes;
+  PlayerEntry e;
+  e.Player = Sub<PlayerRecord>(data, base);
+  e.RealLine = Sub<StatLineRecord>(data, base + 100);
+  e.SeasonLine = Sub<StatLineRecord>(data, base + 200);
+  e.PassSplits = Sub<PassSplitsRecord>(data, base + 300);
+  e.RushReceiveSplits = Sub<RushReceiveSplitsRecord>(data, base + 400);
+  e.Extra = Sub<PlayerExtraRecord>(data, base + 500);
+  e.DepthRanks = Sub<DepthRankRecord>(data, base + 600);
+  return e;
+}
+
+PlayerEntry OldEntryAt(std::span<const Byte> data, int p) {
+  const std::size_t base = static_cast<std::size_t>(p - 1) * kOldEntryBytes;
+  PlayerEntry e;
+  e.Player = Sub<PlayerRecord>(data, base);
+  e.RealLine = Sub<StatLineRecord>(data, base + 100);
+  e.SeasonLine = Sub<StatLineRecord>(data, base + 200);
+  return e;
+}
+
+void AppendEntry(Bytes& out, const PlayerEntry& e) {
+  const std::size_t base = out.size();
+  out.resize(base + kEntryBytes, 0);
+  std::span<Byte> s(out);
+  EncodeRecord(e.Player, s.subspan(base, 100));
+  EncodeRecord(e.RealLine, s.subspan(base + 100, 100));
+  EncodeRecord(e.SeasonLine, s.subspan(base + 200, 100));
+  EncodeRecord(e.PassSplits, s.subspan(base + 300, 100));
+  EncodeRecord(e.RushReceiveSplits, s.subspan(base + 400, 100));
+  EncodeRecord(e.Extra, s.subspan(base + 500, 100));
+  EncodeRecord(e.DepthRanks, s.subspan(base + 600, 100));
+}
+
+Bytes EncodeEntry(const PlayerEntry& e) {
+  Bytes out;
+  AppendEntry(out, e);
+  return out;
+}
+
+int RosterEntryCount(std::size_t length, std::size_t entryBytes) {
+  // length / entryBytes rounded to the nearest whole number, halves to even.
+  std::size_t n = length / entryBytes;
+  const std::size_t rest = length % entryBytes;
+  if (2 * rest > entryBytes || (2 * rest == entryBytes && n % 2 == 1)) ++n;
+  return static_cast<int>(std::min<std::size_t>(n, kMaxRosterPlayers));
+}
+
+int AgentEntryCount(std::size_t length, std::size_t entryBytes) {
+  // Whole part of (length / entryBytes + 0.9): a trailing tenth of an entry counts.
+  return static_cast<int>(length / entryBytes + (10 * (length % entryBytes) >= entryBytes ? 1 : 0));
+}
+
+bool IsEmptyRosterEntry(const PlayerRecord& p) {
+  return p.TeamNumber == 0 || p.TeamNumber == 255 || p.ShortName.empty() ||
+         (p.OffensePosition.empty() && p.DefensePosition.empty() && p.SpecialPosition.empty());
+}
+
+}  // namespace tolvane

@@ -1,0 +1,34 @@
+#include "core/data/random.hpp"
+
+#include <chrono>
+#include <cmath>
+
+namespace tolvane {
+
+Random::Random() { SeedFromClock(); }
+
+void Random::Seed(std::uint64_t seed) { engine_.seed(seed); }
+
+void Random::SeedFromClock() {
+  if (fixed_) return;
+  auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+  engine_.seed(static_cast<std::uint64_t>(now) ^ 0x9E3779B97F4A7C15ull);
+}
+
+double Random::Uniform() {
+  ++draws_;
+  if (!scripted_.empty()) {
+    double u = scripted_.front();
+    scripted_.pop_front();
+    return u;
+  }
+  // 53 random bits give every double in [0, 1) on the grid of 2^-53.
+  return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+}
+
+long Random::RandomNumber(long n) {
+  if (n < 1) return 1;
+  return static_cast<long>(std::floor(Uniform() * static_cast<double>(n) + 1.0));
+}
+
+}  // namespace tolvane

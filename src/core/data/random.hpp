@@ -1,0 +1,45 @@
+#pragma once
+// The game's one source of chance. Seeded from the clock unless a seed is given; tests
+// can script the uniform values it hands out.
+
+#include <cstdint>
+#include <deque>
+#include <random>
+
+namespace tolvane {
+
+class Random {
+ public:
+  Random();  // seeded from the clock
+  explicit Random(std::uint64_t seed) { Seed(seed); }
+
+  void Seed(std::uint64_t seed);
+  void SeedFromClock();
+  // When set, SeedFromClock keeps the generator as it is, so a run given a seed stays
+  // repeatable even where the game reseeds itself (coin toss, schedules, drafts).
+  void SetFixedSeed(bool fixed) { fixed_ = fixed; }
+  bool FixedSeed() const { return fixed_; }
+
+  // The next uniform value in [0, 1).
+  double Uniform();
+  // A whole number from 1 to n, each equally likely; 1 when n < 1.
+  long RandomNumber(long n);
+
+  // Scripted draws: the given uniform values are handed out first, in order.
+  void Script(std::initializer_list<double> values) { scripted_.insert(scripted_.end(), values); }
+  void ScriptValue(double u) { scripted_.push_back(u); }
+  // Scripts the draw so that RandomNumber(n) gives k.
+  void ScriptNumber(long k, long n) { scripted_.push_back((static_cast<double>(k) - 0.5) / static_cast<double>(n)); }
+  std::size_t ScriptedLeft() const { return scripted_.size(); }
+  void ClearScript() { scripted_.clear(); }
+
+  std::uint64_t DrawCount() const { return draws_; }
+
+ private:
+  std::mt19937_64 engine_;
+  std::deque<double> scripted_;
+  std::uint64_t draws_ = 0;
+  bool fixed_ = false;
+};
+
+}  // namespace tolvane

@@ -1,0 +1,24 @@
+#pragma once
+// The schedule (SKED), the record book (RECORDS) and the playoff bracket (PLAYOFFS) of
+// the league folder. File errors are thrown as FileError.
+
+#include "core/data/state.hpp"
+
+namespace tolvane {
+
+// Fills Schedule and ScheduleCount, converting an older SKED first; games of free team
+// numbers become "E".
+void LoadSchedule(ProgramState& state);
+// Rewrites SKED sorted by week (1..30), keeping the order within a week, with only the
+// games marked "P", "U" or "N". Returns the number of games written.
+int SaveSchedule(ProgramState& state);
+// Whether SaveSchedule would keep this game.
+bool ScheduleGameIsSaved(const ScheduleGameRecord& game);
+
+void LoadRecords(ProgramState& state);
+void SaveRecords(const ProgramState& state);
+
+void LoadPlayoffs(ProgramState& state);
+void SavePlayoffs(const ProgramState& state);
+
+}  // namespace tolvane

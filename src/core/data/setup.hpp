@@ -1,0 +1,19 @@
+#pragma once
+// The user's preferences: SETWINFB.DAT (two comma-separated lines) and SETUP2001.
+
+#include "core/data/state.hpp"
+
+namespace tolvane {
+
+// Reads both files (creating or completing them with defaults), repairs what is out of
+// range and fills the statistic-category names. Never fails visibly. The caller sets
+// `setup.ProgramFolder` first.
+void LoadSetup(ProgramState& state);
+
+// Writes both files from the state. Throws FileError.
+void SaveSetup(const ProgramState& state);
+
+// Names of the 63 statistic categories of the record book.
+const Arr<std::string, 1, 63>& StatCategoryNameTable();
+
+}  // namespace tolvane

@@ -1,0 +1,65 @@
+#pragma once
+// The program-wide state: everything the running program keeps between events, grouped
+// by concern and passed by reference. Names follow the ones used throughout the game.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/data/arrays.hpp"
+#include "core/data/league_records.hpp"
+#include "core/data/messages.hpp"
+#include "core/data/player_records.hpp"
+#include "core/data/random.hpp"
+#include "core/data/team_records.hpp"
+
+namespace tolvane {
+
+namespace fs = std::filesystem;
+
+// Preferences and start-up settings (SETWINFB.DAT, SETUP2001).
+struct SetupState {
+  fs::path ProgramFolder;  // the folder the program runs in; never changes
+  fs::path LeagueFolder;   // the current league
+  long BallSpeed = 0;
+  long PbpSpeed = 0;
+  std::string ComputerGameSpeed;  // "REGULAR" or "INSTANT"
+  std::string BoxScoreStyle;      // "TRADITIONAL" or "EXPANDED"
+  std::string DisableInternetOption;  // "Y" / "N"
+  std::string ExtraRuleFlag;
+  std::string SetupSpareText;
+  std::string RulesSpareText;
+  std::string PlayByPlayLength;  // "SHORT" or "LONG"
+  SettingsRecord Settings;
+  Arr<std::string, 1, 63> StatCategoryNames;
+};
+
+// League-wide tables.
+struct LeagueTables {
+  Arr<std::string, 1, kMaxTeams> TeamCities;  // "" = free team number
+  Arr<std::string, 1, 18> DivisionNames;
+  List1<ParkRecord> Stadiums;  // record k of FBPARKS; 1 is the neutral park
+  int StadiumCount = 0;
+  List1<ScheduleGameRecord> Schedule;
+  int ScheduleCount = 0;
+  Arr<LeagueRecordEntry, 1, kLeagueRecordEntries> LeagueRecords;
+  PlayoffsRecord PlayoffBracket;
+};
+
+struct ProgramState {
+  SetupState setup;
+  LeagueTables league;
+  Random rng;
+
+  // The user's side of the engine; silent unless a front end installs its own.
+  Messages* messages = &silentMessages;
+  SilentMessages silentMessages;
+
+  long RandomNumber(long n) { return rng.RandomNumber(n); }
+
+  // A file of the league folder or of the program folder, found without regard to case.
+  fs::path LeagueFile(std::string_view name) const;
+  fs::path ProgramFile(std::string_view name) const;
+};
+
+}  // namespace tolvane

@@ -1,0 +1,11 @@
+#include "ui/common/qt_text.hpp"
+
+#include "core/data/text.hpp"
+
+namespace tolvane::ui {
+
+QString FromFileText(std::string_view s) { return QString::fromStdString(Cp1252ToUtf8(s)); }
+
+std::string ToFileText(const QString& s) { return Utf8ToCp1252(s.toStdString()); }
+
+}  // namespace tolvane::ui

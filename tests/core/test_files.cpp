@@ -1,0 +1,156 @@
+// Random-access files, whole-file rewrites, names without regard to case, the
+// comma-separated lines and the random numbers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <unistd.h>
+
+#include "core/data/files.hpp"
+#include "core/data/league_records.hpp"
+#include "core/data/numbers.hpp"
+#include "core/data/random.hpp"
+#include "core/data/text.hpp"
+#include "support/temp_folder.hpp"
+
+namespace tolvane {
+namespace {
+
+TEST(RecordFiles, MissingFileAndRecordsBeyondTheEndReadAsZeros) {
+  test::TempFolder dir;
+  RecordFile file(dir.path() / "NONE", 30);
+  EXPECT_EQ(file.readRaw(3), Bytes(30, 0));
+  EXPECT_FALSE(fs::exists(file.path()));
+
+  file.write(2, LeagueRecordEntry{77, "Holder", "ABC", "1/1/2026"});
+  EXPECT_EQ(file.byteLength(), 60u);
+  EXPECT_EQ(file.readRaw(1), Bytes(30, 0));   // the gap is zeros
+  EXPECT_EQ(file.read<LeagueRecordEntry>(2).Value, 77);
+  EXPECT_EQ(file.read<LeagueRecordEntry>(9).Holder, "");
+}
+
+TEST(RecordFiles, WriteInPlaceKeepsTheOtherRecords) {
+  test::TempFolder dir;
+  RecordFile file(dir.path() / "R", 15);
+  file.write(1, CityRecord{"Alpha"});
+  file.write(2, CityRecord{"Beta"});
+  file.write(1, CityRecord{"Gamma"});
+  EXPECT_EQ(file.read<CityRecord>(1).Name, "Gamma");
+  EXPECT_EQ(file.read<CityRecord>(2).Name, "Beta");
+}
+
+TEST(Files, WholeFileRewriteLeavesNoTemporaryBehind) {
+  test::TempFolder dir;
+  const fs::path p = dir.path() / "SKED";
+  WriteWholeFile(p, std::string_view("old contents"));
+  WriteWholeFile(p, std::string_view("new"));
+  Bytes back = ReadWholeFile(p);
+  EXPECT_EQ(std::string(back.begin(), back.end()), "new");
+  int entries = 0;
+  for (auto& e : fs::directory_iterator(dir.path())) {
+    (void)e;
+    ++entries;
+  }
+  EXPECT_EQ(entries, 1);
+}
+
+TEST(Files, AFailedRewriteKeepsTheOldFile) {
+  test::TempFolder dir;
+  const fs::path p = dir.path() / "sub" / "FILE";
+  EXPECT_THROW(WriteWholeFile(p, std::string_view("x")), FileError);
+  fs::create_directories(dir.path() / "sub");
+  WriteWholeFile(p, std::string_view("kept"));
+  fs::permissions(dir.path() / "sub", fs::perms::owner_read | fs::perms::owner_exec);
+  if (::geteuid() != 0) {  // root writes anywhere
+    EXPECT_THROW(WriteWholeFile(p, std::string_view("lost")), FileError);
+  }
+  fs::permissions(dir.path() / "sub", fs::perms::owner_all);
+  Bytes back = ReadWholeFile(p);
+  if (::geteuid() != 0) {
+    EXPECT_EQ(std::string(back.begin(), back.end()), "kept");
+  }
+}
+
+TEST(Files, NamesAreFoundWithoutRegardToCase) {
+  test::TempFolder dir;
+  std::ofstream(dir.path() / "Fb3.12") << "x";
+  EXPECT_EQ(FindFile(dir.path(), "FB3.12").filename(), "Fb3.12");
+  EXPECT_EQ(FindFile(dir.path(), "fb3.12").filename(), "Fb3.12");
+  EXPECT_EQ(FindFile(dir.path(), "FB3.13").filename(), "FB3.13");  // new files keep their spelling
+}
+
+TEST(CsvLines, WrittenWithQuotesAndCrLf) {
+  CsvLineWriter w;
+  w.text("C:\\League, One").number(-3).text("").endLine().number(5).endLine();
+  EXPECT_EQ(w.str(), "\"C:\\League, One\",-3,\"\"\r\n5\r\n");
+}
+
+TEST(CsvLines, ReadAsAStreamOfItems) {
+  CsvItemReader r("\"East\",\"Central, North\",12\r\n\"\"\r\n-4,\"x\"\r\n3.5,abc,\r\n");
+  EXPECT_EQ(r.text(), "East");
+  EXPECT_EQ(r.text(), "Central, North");
+  EXPECT_EQ(r.number(), 12);
+  EXPECT_EQ(r.text(), "");
+  EXPECT_EQ(r.number(), -4);
+  EXPECT_EQ(r.text(), "x");
+  EXPECT_EQ(r.real(), 3.5);
+  EXPECT_EQ(r.number(), 0);  // not a number
+  EXPECT_EQ(r.text(), "");   // the empty item before the line end
+  EXPECT_TRUE(r.atEnd());
+  EXPECT_EQ(r.text(), "");   // past the end
+}
+
+TEST(Numbers, RoundingAndTexts) {
+  EXPECT_EQ(RoundHalfEven(4.5), 4);
+  EXPECT_EQ(RoundHalfEven(5.5), 6);
+  EXPECT_EQ(RoundHalfEven(-2.5), -2);
+  EXPECT_EQ(RoundHalfEven(2.6), 3);
+  EXPECT_EQ(Int(-0.5), -1);
+  EXPECT_EQ(Int(3.99), 3);
+  EXPECT_EQ(NumberText(45), " 45");
+  EXPECT_EQ(NumberText(0), " 0");
+  EXPECT_EQ(NumberText(-3), "-3");
+}
+
+TEST(Texts, Windows1252ToUnicodeAndBack) {
+  const std::string file = "Jos\xE9 M\xFCller \x80 \x93q\x94";
+  const std::string utf8 = Cp1252ToUtf8(file);
+  EXPECT_EQ(utf8, "Jos\u00e9 M\u00fcller \u20ac \u201cq\u201d");
+  EXPECT_EQ(Utf8ToCp1252(utf8), file);
+  EXPECT_EQ(Utf8ToCp1252("\u4e2d"), "?");
+}
+
+TEST(RandomNumbers, RangeAndEvenSpread) {
+  Random rng(12345);
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(rng.RandomNumber(1), 1);
+  EXPECT_EQ(rng.RandomNumber(0), 1);
+  const int draws = 60000;
+  int counts[7] = {};
+  for (int i = 0; i < draws; ++i) {
+    long k = rng.RandomNumber(6);
+    ASSERT_GE(k, 1);
+    ASSERT_LE(k, 6);
+    ++counts[k];
+  }
+  // Each face expects 10000 with a standard deviation of about 91; allow five of them.
+  for (int k = 1; k <= 6; ++k) EXPECT_NEAR(counts[k], draws / 6, 460) << k;
+}
+
+TEST(RandomNumbers, SeededRunsRepeatAndScriptedDrawsComeFirst) {
+  Random a(7), b(7);
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(a.Uniform(), b.Uniform());
+  Random c(7);
+  c.ScriptNumber(3, 6);
+  c.Script({0.0, 0.999999});
+  EXPECT_EQ(c.RandomNumber(6), 3);
+  EXPECT_EQ(c.RandomNumber(10), 1);
+  EXPECT_EQ(c.RandomNumber(10), 10);
+  EXPECT_EQ(c.ScriptedLeft(), 0u);
+  c.SetFixedSeed(true);
+  Random d(7);  // scripted draws do not move the generator
+  c.SeedFromClock();  // kept: the run was given a seed
+  EXPECT_EQ(c.Uniform(), d.Uniform());
+}
+
+}  // namespace
+}  // namespace tolvane

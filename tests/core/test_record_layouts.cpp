@@ -1,0 +1,216 @@
+// The on-disk layouts: telling offsets and sizes, the order of array elements, texts,
+// and a byte-exact round trip of every record.
+#include <gtest/gtest.h>
+
+#include "core/data/league_records.hpp"
+#include "core/data/player_records.hpp"
+#include "core/data/team_records.hpp"
+
+namespace tolvane {
+namespace {
+
+template <class R>
+std::size_t OffsetOf(std::string_view name) {
+  return FieldPlace<R>(name).first;
+}
+
+TEST(RecordLayouts, SizesOfEveryRecord) {
+  EXPECT_EQ(RecordSize<PlayerRecord>, 100u);
+  EXPECT_EQ(RecordSize<StatLineRecord>, 100u);
+  EXPECT_EQ(RecordSize<PassSplitsRecord>, 90u);
+  EXPECT_EQ(RecordSize<RushReceiveSplitsRecord>, 100u);
+  EXPECT_EQ(RecordSize<PlayerExtraRecord>, 55u);
+  EXPECT_EQ(RecordSize<DepthRankRecord>, 95u);
+  EXPECT_EQ(RecordSize<TeamRecord>, 420u);
+  EXPECT_EQ(RecordSize<TeamMiscRecord>, 1000u);
+  EXPECT_EQ(RecordSize<CoachProgramRecord>, 1353u);
+  EXPECT_EQ(RecordSize<SettingsRecord>, 224u);
+  EXPECT_EQ(RecordSize<ParkRecord>, 65u);
+  EXPECT_EQ(RecordSize<ScheduleGameRecord>, 345u);
+  EXPECT_EQ(RecordSize<OldScheduleGameRecord>, 15u);
+  EXPECT_EQ(RecordSize<LeagueRecordEntry>, 27u);
+  EXPECT_EQ(RecordSize<PlayoffsRecord>, 98u);
+  EXPECT_EQ(RecordSize<CityRecord>, 15u);
+}
+
+TEST(RecordLayouts, TellingOffsets) {
+  EXPECT_EQ(OffsetOf<PlayerRecord>("Salary"), 96u);
+  EXPECT_EQ(OffsetOf<PlayerRecord>("KickReturnAdjust"), 89u);
+  EXPECT_EQ(OffsetOf<PlayerRecord>("OffenseSlots"), 65u);
+  EXPECT_EQ(OffsetOf<StatLineRecord>("SeasonYear"), 91u);
+  EXPECT_EQ(OffsetOf<StatLineRecord>("ForcedFumbles"), 98u);
+  EXPECT_EQ(OffsetOf<TeamRecord>("BaseYear"), 56u);
+  EXPECT_EQ(OffsetOf<TeamRecord>("FormatVersion"), 416u);
+  EXPECT_EQ(OffsetOf<TeamRecord>("ParkNumber"), 418u);
+  EXPECT_EQ(OffsetOf<TeamMiscRecord>("PossessionSeconds"), 631u);
+  EXPECT_EQ(OffsetOf<TeamMiscRecord>("FormatVersion"), 670u);
+  EXPECT_EQ(OffsetOf<CoachProgramRecord>("Password"), 973u);
+  EXPECT_EQ(OffsetOf<CoachProgramRecord>("TeamNumber"), 1352u);
+  EXPECT_EQ(OffsetOf<SettingsRecord>("ScreenName"), 145u);
+  EXPECT_EQ(OffsetOf<ScheduleGameRecord>("BoxNumber"), 213u);
+  EXPECT_EQ(OffsetOf<PlayoffsRecord>("KeepSeasonStats"), 97u);
+}
+
+TEST(RecordLayouts, NumbersAreLittleEndianAtTheirOffsets) {
+  PlayerRecord p;
+  p.Salary = 0x01020304;
+  p.KickReturnAdjust = -2;
+  Bytes b = EncodeRecord(p);
+  ASSERT_EQ(b.size(), 100u);
+  EXPECT_EQ(b[96], 0x04);
+  EXPECT_EQ(b[97], 0x03);
+  EXPECT_EQ(b[98], 0x02);
+  EXPECT_EQ(b[99], 0x01);
+  EXPECT_EQ(b[89], 0xFE);
+  EXPECT_EQ(b[90], 0xFF);
+}
+
+TEST(RecordLayouts, DoubleAtAnOddOffset) {
+  TeamMiscRecord m;
+  m.PossessionSeconds[2] = 1800.5;
+  m.PossessionSeconds[3] = -1.0;
+  Bytes b = EncodeRecord(m);
+  double season = 0, game = 0;
+  std::memcpy(&season, &b[631], 8);
+  std::memcpy(&game, &b[639], 8);
+  EXPECT_EQ(season, 1800.5);
+  EXPECT_EQ(game, -1.0);
+}
+
+TEST(RecordLayouts, TwoAndThreeIndexArraysStoreTheFirstIndexFastest) {
+  TeamMiscRecord m;
+  m.RunsByType(1, 2) = 11;
+  m.RunsByType(7, 2) = 72;
+  m.RunsByType(1, 3) = 13;
+  m.RunCallsBySituation(2, 1, 2) = 212;
+  m.RunCallsBySituation(1, 2, 2) = 122;
+  m.RunCallsBySituation(1, 1, 3) = 113;
+  Bytes b = EncodeRecord(m);
+  auto integerAt = [&](std::size_t off) { return static_cast<int>(static_cast<Integer>(b[off] | (b[off + 1] << 8))); };
+  EXPECT_EQ(integerAt(75), 11);            // (1,2)
+  EXPECT_EQ(integerAt(75 + 6 * 2), 72);    // (7,2)
+  EXPECT_EQ(integerAt(75 + 7 * 2), 13);    // (1,3)
+  EXPECT_EQ(integerAt(351 + 1 * 2), 212);  // (2,1,2)
+  EXPECT_EQ(integerAt(351 + 3 * 2), 122);  // (1,2,2)
+  EXPECT_EQ(integerAt(351 + 15 * 2), 113); // (1,1,3)
+}
+
+TEST(RecordLayouts, TextsArePaddedCutAndTrimmed) {
+  PlayerRecord p;
+  p.ShortName = "Smith";
+  p.FullName = "Abcdefghijklmnopqrstuvwxyz";  // 26 letters into 20
+  Bytes b = EncodeRecord(p);
+  EXPECT_EQ(std::string(b.begin() + 30, b.begin() + 40), "Smith     ");
+  EXPECT_EQ(std::string(b.begin() + 10, b.begin() + 30), "Abcdefghijklmnopqrst");
+  PlayerRecord back = DecodeRecord<PlayerRecord>(b);
+  EXPECT_EQ(back.ShortName, "Smith");
+  EXPECT_EQ(back.FullName, "Abcdefghijklmnopqrst");
+  // Zero bytes of a record that was never written read as an empty text.
+  EXPECT_EQ(DecodeRecord<PlayerRecord>(Bytes(100, 0)).ShortName, "");
+}
+
+// Every byte value survives a decode and encode, for every layout.
+template <class R>
+void ExpectByteExactRoundTrip() {
+  Bytes original(RecordSize<R>);
+  for (std::size_t i = 0; i < original.size(); ++i) original[i] = static_cast<Byte>('A' + (i * 7) % 26);
+  R r = DecodeRecord<R>(original);
+  EXPECT_EQ(EncodeRecord(r), original) << RecordLayout<R>::name;
+}
+
+TEST(RecordLayouts, EveryLayoutRoundTripsByteForByte) {
+  ExpectByteExactRoundTrip<PlayerRecord>();
+  ExpectByteExactRoundTrip<StatLineRecord>();
+  ExpectByteExactRoundTrip<PassSplitsRecord>();
+  ExpectByteExactRoundTrip<RushReceiveSplitsRecord>();
+  ExpectByteExactRoundTrip<PlayerExtraRecord>();
+  ExpectByteExactRoundTrip<DepthRankRecord>();
+  ExpectByteExactRoundTrip<TeamRecord>();
+  ExpectByteExactRoundTrip<TeamMiscRecord>();
+  ExpectByteExactRoundTrip<CoachProgramRecord>();
+  ExpectByteExactRoundTrip<SettingsRecord>();
+  ExpectByteExactRoundTrip<ParkRecord>();
+  ExpectByteExactRoundTrip<ScheduleGameRecord>();
+  ExpectByteExactRoundTrip<OldScheduleGameRecord>();
+  ExpectByteExactRoundTrip<LeagueRecordEntry>();
+  ExpectByteExactRoundTrip<PlayoffsRecord>();
+}
+
+TEST(PlayerEntries, SevenRecordsInTheirSlots) {
+  PlayerEntry e;
+  e.Player.ShortName = "Jones";
+  e.RealLine.RushYards = 1234;
+  e.SeasonLine.RushYards = 56;
+  e.PassSplits.Attempts[1] = 9;
+  e.RushReceiveSplits.RushGains[7] = 3;
+  e.Extra.PhotoFile = "Jones_Ed.JPEG";
+  e.DepthRanks.TightEndRank = 10;
+  Bytes b = EncodeEntry(e);
+  ASSERT_EQ(b.size(), 700u);
+  EXPECT_EQ(std::string(b.begin() + 30, b.begin() + 35), "Jones");
+  EXPECT_EQ(b[106] | (b[107] << 8), 1234);
+  EXPECT_EQ(b[206] | (b[207] << 8), 56);
+  EXPECT_EQ(b[300], 9);
+  EXPECT_EQ(b[400 + 96], 3);
+  EXPECT_EQ(b[604], 10);
+  // The unused tails of records 4, 6 and 7 are zeros.
+  for (std::size_t i : {390u, 399u, 555u, 599u, 695u, 699u}) EXPECT_EQ(b[i], 0) << i;
+  EXPECT_EQ(EntryAt(b, 1), e);
+}
+
+TEST(PlayerEntries, OlderThreeRecordLayout) {
+  Bytes data(600, 0);
+  PlayerEntry e;
+  e.Player.ShortName = "Second";
+  e.RealLine.PassYards = 3000;
+  e.SeasonLine.PassYards = 200;
+  EncodeRecord(e.Player, std::span<Byte>(data).subspan(300, 100));
+  EncodeRecord(e.RealLine, std::span<Byte>(data).subspan(400, 100));
+  EncodeRecord(e.SeasonLine, std::span<Byte>(data).subspan(500, 100));
+  EXPECT_EQ(OldEntryAt(data, 2), e);
+}
+
+TEST(PlayerEntries, EntryCounts) {
+  struct Case {
+    std::size_t length;
+    int roster;
+    int agents;
+  } cases[] = {
+      {0, 0, 0},
+      {700 * 75, 75, 75},
+      {700 * 80, 75, 80},
+      {700 * 3 + 351, 4, 4},      // more than half of an entry counts for a roster
+      {700 * 3 + 350, 4, 4},      // exactly half: to the even count
+      {700 * 4 + 350, 4, 5},
+      {700 * 3 + 70, 3, 4},       // a tenth of an entry counts for AGENTS
+      {700 * 3 + 69, 3, 3},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RosterEntryCount(c.length), c.roster) << c.length;
+    EXPECT_EQ(AgentEntryCount(c.length), c.agents) << c.length;
+  }
+  EXPECT_EQ(AgentEntryCount(300 * 2 + 30, kOldEntryBytes), 3);
+  EXPECT_EQ(AgentEntryCount(300 * 2 + 29, kOldEntryBytes), 2);
+}
+
+TEST(PlayerEntries, EmptyEntries) {
+  PlayerRecord p;
+  p.TeamNumber = 5;
+  p.ShortName = "Ames";
+  p.OffensePosition = "QB";
+  EXPECT_FALSE(IsEmptyRosterEntry(p));
+  for (Byte team : {Byte{0}, Byte{255}}) {
+    PlayerRecord q = p;
+    q.TeamNumber = team;
+    EXPECT_TRUE(IsEmptyRosterEntry(q));
+  }
+  PlayerRecord noName = p;
+  noName.ShortName = "";
+  EXPECT_TRUE(IsEmptyRosterEntry(noName));
+  PlayerRecord noPosition = p;
+  noPosition.OffensePosition = "";
+  EXPECT_TRUE(IsEmptyRosterEntry(noPosition));
+}
+
+}  // namespace
+}  // namespace tolvane

@@ -1,0 +1,152 @@
+// The schedule, the record book and the playoff bracket files.
+#include <gtest/gtest.h>
+
+#include "core/data/files.hpp"
+#include "core/data/season_files.hpp"
+#include "support/temp_folder.hpp"
+
+namespace tolvane {
+namespace {
+
+struct SeasonFilesTest : ::testing::Test {
+  test::TempFolder dir;
+  std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
+  SeasonFilesTest() {
+    state->setup.ProgramFolder = dir.path();
+    state->setup.LeagueFolder = dir.path();
+    for (int n = 1; n <= 8; ++n) state->league.TeamCities[n] = "Team " + std::to_string(n);
+  }
+  static ScheduleGameRecord Game(int week, int visitor, int home, const char* status = "U") {
+    ScheduleGameRecord g;
+    g.Status = status;
+    g.Week = static_cast<Byte>(week);
+    g.VisitorTeam = static_cast<Byte>(visitor);
+    g.HomeTeam = static_cast<Byte>(home);
+    g.VisitorCoach = "C";
+    g.HomeCoach = "C";
+    return g;
+  }
+};
+
+TEST_F(SeasonFilesTest, MissingScheduleIsEmptyAndWritesNothing) {
+  LoadSchedule(*state);
+  EXPECT_EQ(state->league.ScheduleCount, 0);
+  EXPECT_FALSE(fs::exists(dir.path() / "SKED"));
+}
+
+TEST_F(SeasonFilesTest, OlderScheduleIsConverted) {
+  Bytes old;
+  for (int g = 1; g <= 90; ++g) {
+    OldScheduleGameRecord r;
+    r.Status = g % 2 ? "P" : "U";
+    r.Week = static_cast<Byte>(1 + g % 15);
+    r.VisitorTeam = static_cast<Byte>(1 + g % 8);
+    r.HomeTeam = static_cast<Byte>(1 + (g + 3) % 8);
+    r.VisitorCoach = "C";
+    r.HomeCoach = "H";
+    r.Score = g % 2 ? "21-17" : "";
+    r.SpareText = "zzzz";
+    Bytes rec = EncodeRecord(r);
+    old.insert(old.end(), rec.begin(), rec.end());
+  }
+  ASSERT_EQ(old.size(), 1350u);
+  WriteWholeFile(dir.path() / "SKED", old);
+
+  LoadSchedule(*state);
+  EXPECT_EQ(FileLength(dir.path() / "SKED"), 90u * 350u);
+  ASSERT_EQ(state->league.ScheduleCount, 90);
+  for (int g = 1; g <= 90; ++g) {
+    const ScheduleGameRecord& s = state->league.Schedule[g];
+    const auto o = RecordAt<OldScheduleGameRecord>(old, 15, g);
+    EXPECT_EQ(s.FormatVersion, 2005);
+    EXPECT_EQ(s.Week, o.Week);
+    EXPECT_EQ(s.HomeTeam, o.HomeTeam);
+    EXPECT_EQ(s.VisitorTeam, o.VisitorTeam);
+    EXPECT_EQ(s.HomeCoach, "H");
+    EXPECT_EQ(s.Score, o.Score);
+    EXPECT_EQ(s.Status, o.Status);
+    EXPECT_EQ(s.RushingLeaderLine, "");
+    EXPECT_EQ(s.StarLine, "");
+  }
+}
+
+TEST_F(SeasonFilesTest, ScheduleCountCountsAQuarterRecord) {
+  for (auto [extra, expected] : {std::pair{88, 3}, std::pair{87, 2}}) {
+    Bytes data;
+    for (int g = 1; g <= 2; ++g) {
+      ScheduleGameRecord r = Game(1, 1, 2);
+      r.FormatVersion = 2005;
+      Bytes rec = EncodeRecord(r, 350);
+      data.insert(data.end(), rec.begin(), rec.end());
+    }
+    data.resize(data.size() + extra, 0);
+    WriteWholeFile(dir.path() / "SKED", data);
+    LoadSchedule(*state);
+    EXPECT_EQ(state->league.ScheduleCount, expected) << extra;
+  }
+}
+
+TEST_F(SeasonFilesTest, SaveSortsByWeekAndDropsWhatTheFileCannotHold) {
+  auto& sked = state->league.Schedule;
+  sked.push_back(Game(3, 1, 2));
+  sked.push_back(Game(1, 3, 4));
+  sked.push_back(Game(3, 5, 6, "P"));
+  sked.push_back(Game(2, 7, 8, "N"));
+  sked.push_back(Game(31, 1, 3));      // no such week
+  sked.push_back(Game(2, 1, 9));       // team 9 has no name
+  sked.push_back(Game(4, 2, 4, "E"));  // erased
+  state->league.ScheduleCount = sked.size();
+
+  EXPECT_EQ(SaveSchedule(*state), 4);
+  EXPECT_EQ(state->league.Schedule[6].Status, "E");
+  EXPECT_EQ(state->league.ScheduleCount, 7);  // memory keeps its order and count
+
+  LoadSchedule(*state);
+  ASSERT_EQ(state->league.ScheduleCount, 4);
+  const auto& s = state->league.Schedule;
+  EXPECT_EQ(s[1].Week, 1);
+  EXPECT_EQ(s[2].Week, 2);
+  EXPECT_EQ(s[3].Week, 3);
+  EXPECT_EQ(s[3].VisitorTeam, 1);  // the first one entered for week 3
+  EXPECT_EQ(s[4].VisitorTeam, 5);
+  EXPECT_EQ(s[4].Status, "P");
+}
+
+TEST_F(SeasonFilesTest, AGameOfAFreeTeamNumberIsErasedAtLoad) {
+  state->league.Schedule.push_back(Game(1, 1, 2));
+  state->league.Schedule.push_back(Game(1, 3, 4));
+  state->league.ScheduleCount = 2;
+  SaveSchedule(*state);
+  state->league.TeamCities[4] = "";
+  LoadSchedule(*state);
+  EXPECT_EQ(state->league.Schedule[1].Status, "U");
+  EXPECT_EQ(state->league.Schedule[2].Status, "E");
+  SaveSchedule(*state);
+  LoadSchedule(*state);
+  EXPECT_EQ(state->league.ScheduleCount, 1);
+}
+
+TEST_F(SeasonFilesTest, RecordBookAndBracketRoundTrip) {
+  state->league.LeagueRecords[2] = {245, "Harlan", "TOL", "10/4/2026"};
+  state->league.LeagueRecords[163] = {5210, "Meeks", "ELL", "2025"};
+  SaveRecords(*state);
+  EXPECT_EQ(FileLength(dir.path() / "RECORDS"), 6000u);
+  state->league.PlayoffBracket.Seeds[16] = 31;
+  state->league.PlayoffBracket.Winners[15] = 7;
+  state->league.PlayoffBracket.KeepSeasonStats = 1;
+  SavePlayoffs(*state);
+  EXPECT_EQ(FileLength(dir.path() / "PLAYOFFS"), 5000u);
+
+  auto fresh = std::make_unique<ProgramState>();
+  fresh->setup.LeagueFolder = dir.path();
+  LoadRecords(*fresh);
+  LoadPlayoffs(*fresh);
+  EXPECT_EQ(fresh->league.LeagueRecords, state->league.LeagueRecords);
+  EXPECT_EQ(fresh->league.PlayoffBracket, state->league.PlayoffBracket);
+  Bytes raw = ReadWholeFile(dir.path() / "PLAYOFFS");
+  EXPECT_EQ(raw[16], 31);  // seed 16
+  EXPECT_EQ(raw[97], 1);
+}
+
+}  // namespace
+}  // namespace tolvane

@@ -1,0 +1,235 @@
+// Start-up on a program folder: preferences, divisions, team directory and stadiums.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/data/directory.hpp"
+#include "core/data/files.hpp"
+#include "core/data/setup.hpp"
+#include "core/data/startup.hpp"
+#include "support/temp_folder.hpp"
+
+namespace tolvane {
+namespace {
+
+std::string ReadText(const fs::path& p) {
+  Bytes b = ReadWholeFile(p);
+  return std::string(b.begin(), b.end());
+}
+
+struct StartupTest : ::testing::Test {
+  test::TempFolder dir;
+  std::unique_ptr<ProgramState> state = Fresh();
+
+  std::unique_ptr<ProgramState> Fresh() {
+    auto s = std::make_unique<ProgramState>();
+    s->setup.ProgramFolder = dir.path();
+    return s;
+  }
+  StartupOutcome Start() {
+    InstallShippedFiles(dir.path());
+    return RunStartupLoaders(*state);
+  }
+};
+
+TEST_F(StartupTest, FirstStartWritesTheDefaultFiles) {
+  ASSERT_EQ(Start(), StartupOutcome::Ready);
+  const SetupState& s = state->setup;
+  EXPECT_EQ(s.LeagueFolder, dir.path());
+  EXPECT_EQ(s.BallSpeed, 0);
+  EXPECT_EQ(s.PbpSpeed, 5);
+  EXPECT_EQ(s.ComputerGameSpeed, "INSTANT");
+  EXPECT_EQ(s.PlayByPlayLength, "LONG");
+  EXPECT_EQ(s.Settings.PlayerFontSize, 7);
+  EXPECT_EQ(s.Settings.ScreenTabFont, 9);
+  EXPECT_EQ(s.Settings.PbpFontBold, 1);
+  EXPECT_EQ(s.Settings.PbpFontSize, 2);
+  EXPECT_EQ(s.Settings.NewsFontSize, 8);
+  EXPECT_EQ(s.Settings.WhistleSound, 1);
+  EXPECT_EQ(s.Settings.PbpBackColor, 16777215);
+  EXPECT_EQ(s.Settings.PbpForeColor, 0);
+  EXPECT_EQ(s.StatCategoryNames[1], "Rushing Att");
+  EXPECT_EQ(s.StatCategoryNames[63], "Punt Long");
+
+  // Exactly two lines: the appended defaults do not pile up.
+  const std::string setwin = ReadText(dir.path() / "SETWINFB.DAT");
+  EXPECT_EQ(setwin, "\"" + dir.path().string() + "\",0,\"\",5,\"\",\"\",\"\"\r\n"
+                    "\"\",\"LONG\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
+  EXPECT_TRUE(fs::exists(dir.path() / "SETUP2001"));
+
+  EXPECT_EQ(FileLength(dir.path() / "CITY"), 2880u);
+  EXPECT_EQ(ReadText(dir.path() / "DIVISION"),
+            "\"East\"\r\n\"Central\"\r\n\"West\"\r\n\"East\"\r\n\"Central\"\r\n\"West\"\r\n" +
+                [] {
+                  std::string s;
+                  for (int i = 0; i < 12; ++i) s += "\"\"\r\n";
+                  return s;
+                }());
+  EXPECT_EQ(state->league.DivisionNames[2], "Central");
+  EXPECT_EQ(state->league.DivisionNames[7], "");
+  EXPECT_EQ(NamedTeamCount(*state), 0);
+}
+
+TEST_F(StartupTest, ASecondStartKeepsEditedValues) {
+  ASSERT_EQ(Start(), StartupOutcome::Ready);
+  fs::create_directories(dir.path() / "League A");
+  state->setup.LeagueFolder = dir.path() / "League A";
+  state->setup.BallSpeed = 250;
+  state->setup.PbpSpeed = 3;
+  state->setup.ComputerGameSpeed = "REGULAR";
+  state->setup.BoxScoreStyle = "EXPANDED";
+  state->setup.Settings.ScreenName = "Coach Vimm";
+  state->setup.Settings.PlayerFontSize = 12;
+  SaveSetup(*state);
+
+  state = Fresh();
+  ASSERT_EQ(Start(), StartupOutcome::Ready);
+  EXPECT_EQ(state->setup.LeagueFolder, dir.path() / "League A");
+  EXPECT_EQ(state->setup.BallSpeed, 250);
+  EXPECT_EQ(state->setup.PbpSpeed, 3);
+  EXPECT_EQ(state->setup.ComputerGameSpeed, "REGULAR");
+  EXPECT_EQ(state->setup.BoxScoreStyle, "EXPANDED");
+  EXPECT_EQ(state->setup.Settings.ScreenName, "Coach Vimm");
+  EXPECT_EQ(state->setup.Settings.PlayerFontSize, 12);
+  EXPECT_TRUE(fs::exists(dir.path() / "League A" / "CITY"));
+  EXPECT_TRUE(fs::exists(dir.path() / "League A" / "DIVISION"));
+}
+
+TEST_F(StartupTest, PreferenceRepairs) {
+  WriteWholeFile(dir.path() / "SETWINFB.DAT",
+                 std::string_view("\"  \",-3,\"\",11,\"FAST\",\"\",\"YES\"\r\n"
+                                  "\"\",\"SHORT\",\"EXPANDED\",\"\",\"\",\"N\",\"\",\"\",\"\",\"\",\"\"\r\n"
+                                  "a third line\r\n"));
+  SettingsRecord r;
+  r.PbpBackColor = 255;
+  r.PbpForeColor = 255;
+  r.PbpPause = 11;
+  r.ShortPlayByPlay = 2;
+  r.PlayerFontSize = 21;
+  r.LeaderTeamFilter = 22;
+  r.LiveUpdatesTop = -5;
+  r.DisplayInsetField = 2;
+  RecordFile(dir.path() / "SETUP2001", kSetupRecordLength).write(1, r);
+
+  LoadSetup(*state);
+  const SetupState& s = state->setup;
+  EXPECT_EQ(s.LeagueFolder, dir.path());  // blank falls back to the program folder
+  EXPECT_EQ(s.BallSpeed, 10);
+  EXPECT_EQ(s.PbpSpeed, 5);
+  EXPECT_EQ(s.ComputerGameSpeed, "INSTANT");
+  EXPECT_EQ(s.PlayByPlayLength, "SHORT");
+  EXPECT_EQ(s.ExtraRuleFlag, "YES");
+  EXPECT_EQ(s.DisableInternetOption, "N");
+  EXPECT_EQ(s.Settings.PbpBackColor, 16777215);
+  EXPECT_EQ(s.Settings.PbpForeColor, 0);
+  EXPECT_EQ(s.Settings.PbpPause, 5);
+  EXPECT_EQ(s.Settings.ShortPlayByPlay, 0);
+  EXPECT_EQ(s.Settings.PlayerFontSize, 7);
+  EXPECT_EQ(s.Settings.LeaderTeamFilter, 0);
+  EXPECT_EQ(s.Settings.LiveUpdatesTop, 0);
+  EXPECT_EQ(s.Settings.DisplayInsetField, 1);
+  // Cut to its first two lines.
+  const std::string setwin = ReadText(dir.path() / "SETWINFB.DAT");
+  EXPECT_EQ(std::count(setwin.begin(), setwin.end(), '\n'), 2);
+  EXPECT_EQ(setwin.find("third"), std::string::npos);
+}
+
+TEST_F(StartupTest, AnUnreachableLeagueFolderFallsBackForThisSessionOnly) {
+  ASSERT_EQ(Start(), StartupOutcome::Ready);
+  state->setup.LeagueFolder = dir.path() / "Gone League";
+  SaveSetup(*state);
+
+  state = Fresh();
+  ASSERT_EQ(Start(), StartupOutcome::Ready);
+  EXPECT_EQ(state->setup.LeagueFolder, dir.path());
+  ASSERT_EQ(state->silentMessages.shown.size(), 1u);
+  EXPECT_NE(state->silentMessages.shown[0].text.find("Gone League"), std::string::npos);
+  // The stored choice is not wiped: the league comes back when its folder does.
+  EXPECT_EQ(ReadText(dir.path() / "SETWINFB.DAT").rfind("\"" + (dir.path() / "Gone League").string() + "\",", 0), 0u);
+  EXPECT_EQ(state->league.DivisionNames[1], "East");
+}
+
+TEST_F(StartupTest, CityOfTheOlderLayoutIsExtendedAndLongNamesAreCut) {
+  Bytes old;
+  for (int n = 1; n <= 48; ++n) {
+    Bytes rec = EncodeRecord(CityRecord{n == 3 ? "Port Ellery" : ""});
+    old.insert(old.end(), rec.begin(), rec.end());
+  }
+  WriteWholeFile(dir.path() / "CITY", old);
+  ASSERT_EQ(Start(), StartupOutcome::Ready);
+  EXPECT_EQ(FileLength(dir.path() / "CITY"), 2880u);
+  EXPECT_EQ(state->league.TeamCities[3], "Port Ellery");
+  EXPECT_EQ(NamedTeamCount(*state), 1);
+
+  state->league.TeamCities[100] = "Sixteen Letters!";
+  SaveCities(*state);
+  LoadCities(*state);
+  EXPECT_EQ(state->league.TeamCities[100], "Sixteen Letters");
+  EXPECT_EQ(state->league.TeamCities[3], "Port Ellery");
+}
+
+TEST_F(StartupTest, DivisionFileOfFewerNamesIsCompleted) {
+  WriteWholeFile(dir.path() / "DIVISION", std::string_view("\"North\"\r\n\"South\"\r\n"));
+  LoadSetup(*state);
+  ASSERT_TRUE(LoadDivisions(*state));
+  EXPECT_EQ(state->league.DivisionNames[1], "North");
+  EXPECT_EQ(state->league.DivisionNames[2], "South");
+  EXPECT_EQ(state->league.DivisionNames[3], "East");  // the appended defaults fill the rest
+}
+
+TEST_F(StartupTest, StadiumRecordOneIsAlwaysTheNeutralPark) {
+  InstallShippedFiles(dir.path());
+  ParkRecord other;
+  other.StadiumName = "Somewhere Else";
+  RecordFile(dir.path() / "FBPARKS", kParkRecordLength).write(1, other);
+  ASSERT_TRUE(LoadParks(*state));
+  EXPECT_EQ(state->league.Stadiums[1].StadiumName, "Neutral Park");
+  EXPECT_EQ(state->league.Stadiums[1].Location, "Anycity");
+  EXPECT_EQ(state->league.Stadiums[1].DecTemp, 30);
+  EXPECT_EQ(RecordFile(dir.path() / "FBPARKS", kParkRecordLength).read<ParkRecord>(1), NeutralPark());
+  EXPECT_EQ(state->league.StadiumCount, ShippedParks().size());
+  EXPECT_GE(state->league.StadiumCount, 49);
+}
+
+TEST_F(StartupTest, AHugeStadiumFileLoadsThreeThousand) {
+  Bytes big(200000, 0);
+  ParkRecord marker;
+  marker.StadiumName = "Tolvane Bowl";
+  EncodeRecord(marker, std::span<Byte>(big).subspan(65 * 2999, 65));
+  WriteWholeFile(dir.path() / "FBPARKS", big);
+  ASSERT_TRUE(LoadParks(*state));
+  EXPECT_EQ(state->league.StadiumCount, 3000);
+}
+
+TEST_F(StartupTest, AForeignStadiumTableIsTheFatalStop) {
+  ParkRecord p;
+  p.StadiumName = "Tolva";  // five letters are not the marker
+  Bytes data = EncodeRecord(NeutralPark());
+  Bytes rec = EncodeRecord(p);
+  data.insert(data.end(), rec.begin(), rec.end());
+  WriteWholeFile(dir.path() / "FBPARKS", data);
+  EXPECT_EQ(RunStartupLoaders(*state), StartupOutcome::FatalStop);
+  ASSERT_FALSE(state->silentMessages.shown.empty());
+  const auto& shown = state->silentMessages.shown.back();
+  EXPECT_EQ(shown.text, "Tolvane Football has encountered a fatal error. Please contact Zorl Vimm Vavudu");
+  EXPECT_EQ(shown.title, shown.text);
+  EXPECT_EQ(shown.icon, MessageIcon::Critical);
+}
+
+TEST(Divisions, TeamNumbersToDivisionsAndConferences) {
+  EXPECT_EQ(DivisionOfTeam(1), 1);
+  EXPECT_EQ(DivisionOfTeam(9), 4);
+  EXPECT_EQ(DivisionOfTeam(17), 2);
+  EXPECT_EQ(DivisionOfTeam(25), 5);
+  EXPECT_EQ(DivisionOfTeam(33), 3);
+  EXPECT_EQ(DivisionOfTeam(48), 6);
+  EXPECT_EQ(DivisionOfTeam(49), 7);
+  EXPECT_EQ(DivisionOfTeam(61), 8);
+  EXPECT_EQ(DivisionOfTeam(192), 18);
+  EXPECT_EQ(ConferenceOfDivision(7), 1);
+  EXPECT_EQ(ConferenceOfDivision(8), 2);
+  EXPECT_EQ(ConferenceOfDivision(9), 0);
+}
+
+}  // namespace
+}  // namespace tolvane
