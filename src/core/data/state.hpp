@@ -7,10 +7,12 @@
 #include <string>
 
 #include "core/data/arrays.hpp"
+#include "core/data/game_state.hpp"
 #include "core/data/league_records.hpp"
 #include "core/data/messages.hpp"
 #include "core/data/player_records.hpp"
 #include "core/data/random.hpp"
+#include "core/data/slots.hpp"
 #include "core/data/team_records.hpp"
 
 namespace tolvane {
@@ -49,6 +51,11 @@ struct LeagueTables {
 struct ProgramState {
   SetupState setup;
   LeagueTables league;
+  SlotState teamSlots;  // not "slots": Qt defines that word as a macro
+  Situation situation;
+  Calls calls;
+  LastPlay lastPlay;
+  GameSwitches switches;
   Random rng;
 
   // The user's side of the engine; silent unless a front end installs its own.

@@ -1,0 +1,193 @@
+#pragma once
+// The state of the game in progress: where the ball is, the calls of both sides, what
+// the last play did, and the switches that say what kind of game is running.
+// Yes/no switches are bools; phase words, call words and result codes are the upper-case
+// texts the game uses ("OFFENSE", "DIVE", "C", ...).
+
+#include <string>
+
+#include "core/data/arrays.hpp"
+#include "core/data/slots.hpp"
+
+namespace tolvane {
+
+// Where the game stands.
+struct Situation {
+  std::string PlayCallMode;  // phase word; empty when no call is expected
+  int PlayChoice = 0;
+  int OffenseSlot = 1;
+  int DefenseSlot = 2;
+  int Down = 1;
+  int YardsToGo = 10;
+  int YardsToGoal = 70;
+  int Quarter = 1;
+  int QuarterClock = 900;
+  int GameSecondsLeft = 3600;
+  PerSlot<int> ScoreBySlot;
+  int ScoreMargin = 0;
+  PerSlot<int> TimeoutsLeft;
+  PerSlot<int> ChallengesLeft;
+  PerSlot<std::string> CoachTypes;  // "H" human, "C" computer
+  int OffenseLineupNumber = 1;
+  int DefenseLineupNumber = 1;
+  int SpecialFormation = 0;
+  std::string TryState;  // "TRYONE", "TRYTWO", then the try's result
+  PerSlot<int> OvertimePossessions;
+  bool LopsidedGame = false;
+};
+
+// The calls of both sides for the play about to run.
+struct Calls {
+  // Offence.
+  std::string PlayCall;
+  int PlayKind = 0;  // 0 none, 1 run, 2 pass, 3 punt, 4 field goal, 5 kickoff, 6 try
+  std::string PassRoute;
+  std::string RunSide;     // "L" / "R"
+  std::string StrongSide;  // "L" / "R"
+  int BallCarrier = 0;
+  int Passer = 0;
+  int LateralReceiver = 0;
+  bool MotionOption = false;
+  bool PlayFakeOption = false;
+  bool RolloutOption = false;
+  bool ShotgunOption = false;
+  bool RunCounterOption = false;
+  bool NoScrambleOption = false;
+  bool HeadOutOfBoundsOption = false;
+  bool StayInBoundsOption = false;
+  bool MaxProtectOption = false;
+  bool RunSafeOption = false;
+  bool NoDumpOffOption = false;
+  bool QbOptionPlay = false;
+  Arr<int, 1, 2> RbWideFlags;
+  Arr<int, 1, 2> RbWidePlayers;
+  Arr<int, 1, 2> RbWideSlots;
+  bool IllegalPlayCall = false;
+
+  // Defence.
+  std::string DefenseCall;
+  std::string CoverageType;   // "ZONE" / "MAN"
+  std::string CoverageDepth;  // "NORMAL", "TIGHT", "SHORT", "DEEP", "VERYDEEP"
+  std::string PassSpread;     // "NORMAL", "OUT", "IN"
+  std::string LineShading;    // "NORMAL", "INSIDE", "OUTSIDE", "LEFT", "RIGHT"
+  std::string DefenseStyle;   // "NORMAL", "AGGRESSIVE", "CONSERVATIVE"
+  Arr<int, 1, kMaxPlayers> BlitzingPlayers;
+  int BlitzerCount = 0;
+  int BestBlitzer = 0;
+  int SecondBlitzer = 0;
+  int KeyedPlayer = 0;  // 999 = no key
+  Arr<int, 1, 2> DoubledReceivers;
+  int TripleCoveredReceiver = 0;
+  PerSlot<int> QBSpies;
+  Arr<int, 1, kMaxPlayers> CoverageAssignments;  // per offensive player: the defender covering him
+  PerSlot<Byte> SwapCornersFlags;
+
+  // Special teams.
+  std::string ReturnTeamCall;        // "RETURN", "BLOCK", "LETROLL", "FAIRCATCH", "WATCHFAKES"
+  std::string FieldGoalDefenseCall;  // "BLOCK", "WATCHFAKES"
+  bool WatchOnsideCall = false;
+  bool WatchFakeCall = false;
+};
+
+// What the last play did, and the details the narration, statistics and display read.
+struct LastPlay {
+  std::string PassOutcome;  // "C", "X", "I", "K", "R", "S"; empty = none
+  int PlayYards = 0;
+  std::string FumbleResult = "N";  // "N", "Y", "O", "D"
+  bool TouchdownFlag = false;
+  bool SafetyFlag = false;
+  std::string PuntResult;       // "RET", "FC", "TB", "OB", "BK", "F"
+  std::string FieldGoalResult = " ";  // "G", "M", "BK"; " " none
+  bool KickBlocked = false;
+  std::string PlayDecision;
+  std::string MeasurementResult = "SHORT";
+  bool ClockStops = false;
+  bool OutOfBounds = false;
+  bool FirstDownMade = false;
+  bool FlagOnPlay = false;
+  bool PlayStands = true;
+  int Tackler = 0;
+  int Interceptor = 0;
+  int PassDefender = 0;
+  int Sacker = 0;
+  int HurryingRusher = 0;
+  bool PossessionChanged = false;
+  int InterceptionSpot = 0;
+  int InterceptionReturnYards = 0;
+  int FumbleReturnYards = 0;
+  int PuntDistance = 0;
+  int PuntReturnYards = 0;
+  int KickoffDistance = 0;
+  int PassBrokenUp = 0;
+  bool InjuryOnPlay = false;
+
+  // Penalties.
+  std::string PenaltyKind = "N";  // "N", "OFF", "DEF", "OFFPRE", "DEFPRE", "KICKOB", "CLIP"
+  int PenaltyYards = 0;           // positive for the offence (fouls of the defence)
+  std::string PenaltyText;
+  bool PenaltyLossOfDown = false;
+  bool PenaltyAutoFirstDown = false;
+  bool PenaltyAddedToPlay = false;
+  bool PenaltyAutoAccept = false;
+  bool PenaltyAutoDecline = false;
+  bool PenaltyEnforced = false;
+  bool KickPreSnapFoul = false;
+  bool ReturnTeamFoul = false;
+  int KickoffPenaltyShift = 0;
+  int PenaltyFlagLine = 0;
+  std::string NarrationPenalty;
+
+  // Play details.
+  std::string ChallengeSituation;
+  bool BigHoleRun = false;
+  int DuelBlocker = 0;
+  int DuelDefender = 0;
+  bool SafetyBlitzing = false;
+  bool CornerBlitzing = false;
+  int OffTargetThrow = 0;
+  int HighThrow = 0;
+  bool PhantomFumble = false;
+  bool FumbleInPile = false;
+  bool QuarterbackAudible = false;
+  bool PitchFumbled = false;
+  bool FumblePossessionChanged = false;
+  bool ClockChoice = false;
+  bool PassTippedAtLine = false;
+  bool AudibleCalled = false;
+  std::string ReverseManName;
+  std::string RunBlockerName;
+  std::string BallCarrierName;
+  bool SecondDoubleChosen = false;
+  Arr<std::string, 1, 2> TimeoutRequests;
+  bool StartersRested = false;
+  bool PassRushPressure = false;
+  bool PasserHurried = false;
+  bool PassThrownAway = false;
+  bool DroppedPass = false;
+};
+
+// What kind of game is running.
+struct GameSwitches {
+  bool GameInProgress = false;
+  bool GameStarted = false;
+  bool GameOver = false;
+  bool GameDoneProcessed = false;
+  bool NoDisplayMode = false;
+  bool ComputerOnlyGame = false;
+  std::string ZoomTarget = "N";  // "N" or seconds of game time left, as text
+  bool ScheduleGame = false;
+  bool PlayoffGame = false;
+  std::string GameType;  // "L" league, "E" exhibition
+  bool InternetHost = false;
+  bool InternetClient = false;
+  int HostSlot = 0;
+  int ClientSlot = 0;
+  bool RedrawLineups = false;
+  bool HurryUpRequested = false;
+  bool HurryUpActive = false;
+  bool ClockWasStopped = false;
+  bool BothOffensesComputer = false;
+  bool BothDefensesComputer = false;
+};
+
+}  // namespace tolvane

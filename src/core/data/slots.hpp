@@ -1,0 +1,86 @@
+#pragma once
+// The two team slots of the game in progress (slot 1 the visitor, slot 2 the home team),
+// or of whatever tool has loaded a team: the team's records, its players with their
+// statistics lines, and what the loader and the line-up builder derive from them.
+// Player indexes are 1..75; statistics kinds are 1 real-life, 2 league season, 3 game.
+
+#include <string>
+
+#include "core/data/arrays.hpp"
+#include "core/data/player_records.hpp"
+#include "core/data/team_records.hpp"
+
+namespace tolvane {
+
+inline constexpr int kSlots = 2;
+inline constexpr int kMaxPlayers = 75;
+inline constexpr int kLineups = 7;
+inline constexpr int kLineupPlaces = 11;
+
+template <class T>
+using PerSlot = Arr<T, 1, kSlots>;
+template <class T>
+using PerSlotPlayer = Arr2<T, 1, kSlots, 1, kMaxPlayers>;          // (slot, player)
+template <class T>
+using PerKindSlotPlayer = Arr3<T, 1, 3, 1, kSlots, 1, kMaxPlayers>;  // (kind, slot, player)
+template <class T>
+using PerLineupSlotPlayer = Arr3<T, 1, kLineups, 1, kSlots, 1, kMaxPlayers>;  // (line-up, slot, player)
+template <class T>
+using PerLineupPlaceSlot = Arr3<T, 1, kLineups, 1, kLineupPlaces, 1, kSlots>;  // (line-up, place, slot)
+
+struct SlotState {
+  // Which team is being loaded or saved, and into which slot.
+  int TeamNumber = 0;
+  int TeamSlot = 1;
+  PerSlot<int> SlotTeamNumbers;  // team number held by each slot
+
+  PerSlot<TeamRecord> SlotTeams;
+  PerSlot<TeamMiscRecord> TeamMiscs;
+  PerSlot<CoachProgramRecord> CoachPrograms;
+  PerSlot<Byte> PlayerCounts;
+  PerSlotPlayer<PlayerRecord> Players;
+  PerKindSlotPlayer<StatLineRecord> PlayerStats;
+  Arr3<PassSplitsRecord, 2, 3, 1, kSlots, 1, kMaxPlayers> PassSplits;                // kinds 2..3
+  Arr3<RushReceiveSplitsRecord, 2, 3, 1, kSlots, 1, kMaxPlayers> RushReceiveSplits;  // kinds 2..3
+  PerSlotPlayer<PlayerExtraRecord> PlayerExtras;
+  PerSlotPlayer<DepthRankRecord> DepthRanks;
+  PerSlotPlayer<std::string> PlayerLastNames;
+  PerSlotPlayer<std::string> PlayerFirstNames;
+
+  // Line-up maps: the player's place 1..11 in each line-up, 0 = not in it.
+  PerLineupSlotPlayer<Byte> OffenseLineupSlots;
+  PerLineupSlotPlayer<Byte> DefenseLineupSlots;
+  // Line-up tables: the player index in each place, 0 = empty. Offence places 1-2 backs,
+  // 3-4 receivers, 5 tight end, 6 quarterback, 7-11 the line; defence 1-2 ends, 3-4
+  // tackles (or a linebacker at 4), 5 inside and 6-7 outside linebackers, 8-9 corners,
+  // 10-11 safeties.
+  PerLineupPlaceSlot<Byte> OffenseLineups;
+  PerLineupPlaceSlot<Byte> DefenseLineups;
+
+  // Special-team roles: player index, 0 = none.
+  Arr2<Byte, 1, 3, 1, kSlots> KickReturners;  // (returner, slot)
+  PerSlot<int> PuntReturners;
+  PerSlot<int> Punters;
+  PerSlot<int> FieldGoalKickers;
+  PerSlot<int> KickoffKickers;
+  PerSlot<int> Holders;
+  PerSlot<int> LongSnappers;
+  Arr2<int, 1, 2, 1, kSlots> SpecialTeamers;  // (1..2, slot)
+
+  // Season length and usage.
+  PerSlot<int> SeasonGames;
+  PerSlot<int> SlotGamesPlayed;
+  PerSlot<double> SeasonLengthRatios;
+  PerSlotPlayer<Byte> RealGamesByPlayer;
+  PerSlotPlayer<Byte> RushingUsagePenalties;
+  PerSlotPlayer<Byte> ReceivingUsagePenalties;
+  PerSlotPlayer<Byte> PassingUsagePenalties;
+  PerSlotPlayer<int> RestedPlayers;
+  // 1 when the player has left the current game (injury, ejection, rest).
+  PerSlotPlayer<int> OutOfGameFlags;
+
+  bool RawTeamLoad = false;              // the league-modelling tool's load from another league
+  bool AgentsConversionPending = false;  // read by LoadRules
+};
+
+}  // namespace tolvane
