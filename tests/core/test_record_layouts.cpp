@@ -5,6 +5,7 @@
 #include "core/data/league_records.hpp"
 #include "core/data/player_records.hpp"
 #include "core/data/team_records.hpp"
+#include "core/data/rules_state.hpp"
 
 namespace tolvane {
 namespace {
@@ -31,6 +32,7 @@ TEST(RecordLayouts, SizesOfEveryRecord) {
   EXPECT_EQ(RecordSize<LeagueRecordEntry>, 27u);
   EXPECT_EQ(RecordSize<PlayoffsRecord>, 98u);
   EXPECT_EQ(RecordSize<CityRecord>, 15u);
+  EXPECT_EQ(RecordSize<RulesRecord>, 2019u);
 }
 
 TEST(RecordLayouts, TellingOffsets) {
@@ -134,6 +136,7 @@ TEST(RecordLayouts, EveryLayoutRoundTripsByteForByte) {
   ExpectByteExactRoundTrip<OldScheduleGameRecord>();
   ExpectByteExactRoundTrip<LeagueRecordEntry>();
   ExpectByteExactRoundTrip<PlayoffsRecord>();
+  ExpectByteExactRoundTrip<RulesRecord>();
 }
 
 TEST(PlayerEntries, SevenRecordsInTheirSlots) {

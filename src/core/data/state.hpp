@@ -12,6 +12,7 @@
 #include "core/data/messages.hpp"
 #include "core/data/player_records.hpp"
 #include "core/data/random.hpp"
+#include "core/data/rules_state.hpp"
 #include "core/data/slots.hpp"
 #include "core/data/team_records.hpp"
 
@@ -51,6 +52,7 @@ struct LeagueTables {
 struct ProgramState {
   SetupState setup;
   LeagueTables league;
+  RulesState rules;
   SlotState teamSlots;  // not "slots": Qt defines that word as a macro
   Situation situation;
   Calls calls;
