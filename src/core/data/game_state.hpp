@@ -11,6 +11,8 @@
 
 namespace tolvane {
 
+inline constexpr int kScorePeriods = 7;  // four quarters and three overtime periods
+
 // Where the game stands.
 struct Situation {
   std::string PlayCallMode;  // phase word; empty when no call is expected
@@ -24,6 +26,8 @@ struct Situation {
   int QuarterClock = 900;
   int GameSecondsLeft = 3600;
   PerSlot<int> ScoreBySlot;
+  // Points per slot and period; overtime periods from 5 on, later ones in the last column.
+  Arr2<int, 1, kSlots, 1, kScorePeriods> ScoreByQuarter;
   int ScoreMargin = 0;
   PerSlot<int> TimeoutsLeft;
   PerSlot<int> ChallengesLeft;
@@ -34,6 +38,11 @@ struct Situation {
   std::string TryState;  // "TRYONE", "TRYTWO", then the try's result
   PerSlot<int> OvertimePossessions;
   bool LopsidedGame = false;
+  // The current drive: plays, yards and seconds, 0 on every change of possession.
+  int DrivePlays = 0;
+  int DriveYards = 0;
+  int DriveSeconds = 0;
+  int DisplayYardLine = 0;  // the ball spot as the yard line shown (own or opponent's side)
 };
 
 // The calls of both sides for the play about to run.
@@ -164,6 +173,14 @@ struct LastPlay {
   bool PasserHurried = false;
   bool PassThrownAway = false;
   bool DroppedPass = false;
+
+  // Participants and yards the play formulas leave for the statistics.
+  int AirYards = 0;           // yards in the air to the catch or interception point
+  int FumbleRecoveredBy = 0;  // player index on the recovering side
+  int DeflectingRusher = 0;   // the lineman who tipped the pass at the line
+  std::string SackerName;
+  std::string DeflectingRusherName;
+  std::string PenaltyOffenderName;
 };
 
 // What kind of game is running.

@@ -8,6 +8,7 @@
 
 #include "core/data/arrays.hpp"
 #include "core/data/game_state.hpp"
+#include "core/data/game_stats_state.hpp"
 #include "core/data/league_records.hpp"
 #include "core/data/messages.hpp"
 #include "core/data/player_records.hpp"
@@ -19,6 +20,8 @@
 namespace tolvane {
 
 namespace fs = std::filesystem;
+
+class PlayReports;
 
 // Preferences and start-up settings (SETWINFB.DAT, SETUP2001).
 struct SetupState {
@@ -58,11 +61,14 @@ struct ProgramState {
   Calls calls;
   LastPlay lastPlay;
   GameSwitches switches;
+  GameStats stats;
   Random rng;
 
   // The user's side of the engine; silent unless a front end installs its own.
   Messages* messages = &silentMessages;
   SilentMessages silentMessages;
+  // Live score reports and the network host's statistics update; none = silent.
+  PlayReports* playReports = nullptr;
 
   long RandomNumber(long n) { return rng.RandomNumber(n); }
 

@@ -1,0 +1,34 @@
+#pragma once
+// The play log: one row per play, quarter heading and marker, printed as the fine print of
+// the box score and stored in the box file.
+
+#include <string>
+#include <string_view>
+
+#include "core/data/game_stats_state.hpp"
+
+namespace tolvane {
+
+struct ProgramState;
+
+// Opens the row of the coming play with the situation before the snap: down and distance,
+// ball spot, clock and both formations. The network client gets its rows from the host
+// and adds none.
+void StartPlayLogEntry(ProgramState& state);
+
+// Row n of the log (from 1), the list grown to hold it.
+PlayLogLine& PlayLogRow(GameStats& stats, int n);
+// The row of the play in hand (PlayLogCount, at least row 1).
+PlayLogLine& CurrentPlayLogRow(GameStats& stats);
+
+// Stores `text` in a column, cut to the column's width.
+void PutColumn(std::string& column, std::string_view text, std::size_t width);
+
+// The 100-character form of a row: every column blank-filled to its width.
+std::string PlayLogRowText(const PlayLogLine& row);
+
+// Stamps the running score ("14-7") on the scoring play's row: the last row, or the one
+// before it when a new period has just begun and its heading row is already in the log.
+void RecordScoreInSummary(ProgramState& state);
+
+}  // namespace tolvane

@@ -1,0 +1,15 @@
+#include "core/results/play_reports.hpp"
+
+#include "core/data/state.hpp"
+
+namespace tolvane {
+
+void SendLiveUpdates(const ProgramState& state) {
+  if (state.playReports != nullptr) state.playReports->SendLiveUpdates(state);
+}
+
+void SendStatsUpdate(const ProgramState& state) {
+  if (state.playReports != nullptr) state.playReports->SendStatsUpdate(state);
+}
+
+}  // namespace tolvane

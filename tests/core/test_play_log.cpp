@@ -1,0 +1,159 @@
+// The play log: the row opened before the snap, its fixed columns, and the score stamp.
+#include <gtest/gtest.h>
+
+#include "core/results/play_log.hpp"
+#include "support/play_fixture.hpp"
+
+namespace tolvane {
+namespace {
+
+struct PlayLogTest : ::testing::Test, test::PlayFixture {};
+
+struct SnapCase {
+  int down, toGo, toGoal, clock;
+  const char* downDistance;
+  const char* spot;
+  const char* clockText;
+};
+
+TEST_F(PlayLogTest, OpensTheRowWithDownDistanceSpotAndClock) {
+  const SnapCase cases[] = {
+      {4, 1, 8, 125, "4  1", " opp8", " 2:05"},
+      {1, 10, 10, 750, "1 10", "opp10", "12:30"},
+      {2, 7, 80, 600, "2  7", "own20", "10:00"},
+      {3, 5, 50, 9, "3  5", "   50", " 0:09"},
+      {1, 10, 65, 900, "1 10", "own35", "15:00"},
+      {2, 3, 35, 61, "2  3", "opp35", " 1:01"},
+  };
+  for (const SnapCase& c : cases) {
+    SCOPED_TRACE(c.downDistance + std::string("/") + c.spot);
+    const int before = s.stats.PlayLogCount;
+    Snap(c.down, c.toGo, c.toGoal, c.clock);
+    EXPECT_EQ(s.stats.PlayLogCount, before + 1);
+    EXPECT_EQ(Row().DownDistance, c.downDistance);
+    EXPECT_EQ(Row().FieldPosition, c.spot);
+    EXPECT_EQ(Row().ClockText, c.clockText);
+    EXPECT_EQ(s.situation.DisplayYardLine, c.toGoal <= 50 ? c.toGoal : 100 - c.toGoal);
+  }
+  // The heading of the game start is untouched.
+  EXPECT_EQ(s.stats.PlayLog[1].ResultText, "1st Quarter");
+}
+
+struct FormationCase {
+  int offense, defense;
+  const char* type;
+  const char* depth;
+  const char* spread;
+  const char* offenseCode;
+  const char* defenseCode;
+};
+
+TEST_F(PlayLogTest, FormationCodesShowPlatoonDepthCoverageAndSpread) {
+  const FormationCase cases[] = {
+      {1, 1, "ZONE", "NORMAL", "NORMAL", "B1", "B1  Z"},
+      {2, 3, "ZONE", "NORMAL", "NORMAL", "B2", "Ni  Z"},
+      {3, 3, "MAN", "DEEP", "NORMAL", "B3", "Ni dM"},
+      {4, 4, "ZONE", "VERYDEEP", "OUT", "P1", "Di vZo"},
+      {5, 5, "MAN", "TIGHT", "IN", "P2", "Qu tMi"},
+      {6, 6, "ZONE", "SHORT", "NORMAL", "R1", "R1 sZ"},
+      {7, 7, "MAN", "NORMAL", "OUT", "R2", "R2  Mo"},
+  };
+  for (const FormationCase& c : cases) {
+    SCOPED_TRACE(c.defenseCode);
+    s.situation.OffenseLineupNumber = c.offense;
+    s.situation.DefenseLineupNumber = c.defense;
+    s.calls.CoverageType = c.type;
+    s.calls.CoverageDepth = c.depth;
+    s.calls.PassSpread = c.spread;
+    Snap(1, 10, 70, 900);
+    EXPECT_EQ(Row().OffensiveFormation, c.offenseCode);
+    EXPECT_EQ(Row().DefensiveFormation, c.defenseCode);
+  }
+  // A platoon number outside 1..7 leaves the platoon code out.
+  s.situation.OffenseLineupNumber = 0;
+  s.situation.DefenseLineupNumber = 9;
+  s.calls.CoverageType = "ZONE";
+  s.calls.CoverageDepth = "NORMAL";
+  s.calls.PassSpread = "NORMAL";
+  Snap(1, 10, 70, 900);
+  EXPECT_EQ(Row().OffensiveFormation, "");
+  EXPECT_EQ(Row().DefensiveFormation, "  Z");
+}
+
+TEST_F(PlayLogTest, RowTextHasNineFixedColumnsOfOneHundredCharacters) {
+  s.situation.DefenseLineupNumber = 3;
+  Snap(1, 10, 80, 750);
+  PutColumn(Row().OffensiveCall, "Dive", PlayLogLine::kOffensiveCallWidth);
+  PutColumn(Row().DefensiveCall, "Basic", PlayLogLine::kDefensiveCallWidth);
+  PutColumn(Row().ResultText, "VIS Runner 6 and a text far too long for it", PlayLogLine::kResultTextWidth);
+  PutColumn(Row().ScoreText, "100-99x", PlayLogLine::kScoreTextWidth);
+  EXPECT_EQ(Row().ResultText, "VIS Runner 6 and a text f");
+  EXPECT_EQ(PlayLogRowText(Row()),
+            "1 10 "                       // down and distance, 5
+            "own20 "                      // spot, 6
+            "12:30 "                      // clock, 6
+            "VIS Runner 6 and a text f"   // result, 25
+            "B1 "                         // offensive platoon, 3
+            "Dive                 "       // offensive call, 21
+            "Ni  Z  "                     // defensive platoon and coverage, 7
+            "Basic                "       // defensive call, 21
+            "100-99");                    // score, 6
+  // The same columns read back from the row's text.
+  const std::string text = PlayLogRowText(Row());
+  ASSERT_EQ(text.size(), 100u);
+  EXPECT_EQ(DecodeRecord<PlayLogLine>(std::span<const Byte>(reinterpret_cast<const Byte*>(text.data()), text.size())),
+            Row());
+}
+
+TEST_F(PlayLogTest, NetworkClientAddsNoRow) {
+  s.switches.InternetClient = true;
+  Snap(1, 10, 80, 900);
+  EXPECT_EQ(s.stats.PlayLogCount, 1);
+  EXPECT_EQ(s.stats.PlayLog.size(), 1);
+}
+
+TEST_F(PlayLogTest, RowTakenBackByThePuntIsOpenedAfresh) {
+  Snap(4, 8, 60, 500);
+  PutColumn(Row().OffensiveFormation, "--", PlayLogLine::kOffensiveFormationWidth);
+  PutColumn(Row().ResultText, "VIS Punter bad snap", PlayLogLine::kResultTextWidth);
+  --s.stats.PlayLogCount;  // the punt hands its botched snap to the play driver
+  Snap(4, 8, 60, 500);
+  EXPECT_EQ(s.stats.PlayLogCount, 2);
+  EXPECT_EQ(Row().OffensiveFormation, "B1");
+  EXPECT_EQ(Row().ResultText, "");
+}
+
+TEST_F(PlayLogTest, LogGrowsPastTheBoxFileLimit) {
+  for (int i = 0; i < 300; ++i) Snap(1, 10, 70, 900);
+  EXPECT_EQ(s.stats.PlayLogCount, 301);
+  EXPECT_EQ(s.stats.PlayLog[301].DownDistance, "1 10");
+}
+
+TEST_F(PlayLogTest, ScoreIsStampedOnTheScoringPlaysRow) {
+  Snap(1, 10, 5, 300);
+  s.situation.ScoreBySlot[1] = 14;
+  s.situation.ScoreBySlot[2] = 7;
+  RecordScoreInSummary(s);
+  EXPECT_EQ(Row().ScoreText, "14-7");
+
+  // The scoring play ended the quarter: the heading row followed it and the clock is full.
+  Snap(1, 10, 5, 0);
+  const int playRow = s.stats.PlayLogCount;
+  ++s.stats.PlayLogCount;
+  PlayLogRow(s.stats, s.stats.PlayLogCount).ResultText = "2nd Quarter";
+  s.situation.QuarterClock = 900;
+  s.situation.ScoreBySlot[1] = 100;
+  s.situation.ScoreBySlot[2] = 7;
+  RecordScoreInSummary(s);
+  EXPECT_EQ(s.stats.PlayLog[playRow].ScoreText, "100-7");
+  EXPECT_EQ(Row().ScoreText, "");
+
+  // A score of more than six characters keeps its first six.
+  s.situation.QuarterClock = 200;
+  s.situation.ScoreBySlot[2] = 100;
+  RecordScoreInSummary(s);
+  EXPECT_EQ(Row().ScoreText, "100-10");
+}
+
+}  // namespace
+}  // namespace tolvane
