@@ -1,0 +1,660 @@
+#include "core/results/play_stats.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "core/data/counters.hpp"
+#include "core/data/state.hpp"
+#include "core/data/text.hpp"
+#include "core/resolution/defender_selection.hpp"
+#include "core/results/play_log.hpp"
+#include "core/results/play_reports.hpp"
+#include "core/results/scoring_summary.hpp"
+
+namespace tolvane {
+
+namespace {
+
+constexpr int kGameLine = 3;
+constexpr int kTackleLimit = 250;
+constexpr int kQuarterbackPlace = 6;
+
+// Split columns. Passes: 1 Screen .. 5 Bomb, 6 any other call, 7 third down, 8 fourth
+// quarter. Runs: 1 Dive .. 6 Pitch, 7 any other call (scrambles too).
+constexpr int kThirdDownColumn = 7;
+constexpr int kFourthQuarterColumn = 8;
+constexpr int kMiscRunColumn = 7;
+
+int PassColumn(const std::string& call) {
+  if (call == "SCREEN") return 1;
+  if (call == "SHORT") return 2;
+  if (call == "MEDIUM") return 3;
+  if (call == "LONG") return 4;
+  if (call == "BOMB") return 5;
+  return 6;
+}
+
+int RunColumn(const std::string& call) {
+  if (call == "DIVE") return 1;
+  if (call == "DRAW") return 2;
+  if (call == "TRAP") return 3;
+  if (call == "OFFTACKLE") return 4;
+  if (call == "SWEEP") return 5;
+  if (call == "PITCH") return 6;
+  return kMiscRunColumn;
+}
+
+bool ValidPlayer(int slot, int player) { return slot >= 1 && slot <= kSlots && player >= 1 && player <= kMaxPlayers; }
+
+// Plain digits, and digits with a leading blank when not negative (" 5", "-3").
+std::string Plain(long long n) { return std::to_string(n); }
+std::string Signed(long long n) { return n >= 0 ? " " + std::to_string(n) : std::to_string(n); }
+
+bool IsYes(const std::string& rule) { return rule == "YES" || rule == "Y"; }
+
+// Everything one update works with, named as the play is described.
+class PlayBooking {
+ public:
+  explicit PlayBooking(ProgramState& state)
+      : s_(state),
+        t_(state.teamSlots),
+        sit_(state.situation),
+        calls_(state.calls),
+        play_(state.lastPlay),
+        stats_(state.stats),
+        off_(state.situation.OffenseSlot),
+        def_(state.situation.DefenseSlot),
+        y_(state.lastPlay.PlayYards) {}
+
+  // The order matters: the splits see the fumble as the play came in, the safety's line
+  // is written before the credits, and the usage levels see this play's counts.
+  void Run() {
+    RecordHostMessage();
+    AddSplits(2);
+    AddSplits(3);
+    SettleFumbleAtGoalLine();
+    WriteResultText();
+    stats_.ScoreClockText = ScoreClock(sit_.QuarterClock);
+    ScoreSafety();
+    MarkPlayersInGame();
+    CountDrive();
+    if (s_.rules.SeasonUsagePenaltiesRule != "NO") s_.rules.SeasonUsagePenaltiesRule = "YES";
+    CreditFumble();
+    CreditPlay();
+    AddPenaltyToResult();
+    if (s_.switches.InternetHost) SendStatsUpdate(s_);
+  }
+
+ private:
+  bool IsRun() const { return calls_.PlayKind == 1; }
+  bool IsPass() const { return calls_.PlayKind == 2; }
+  const std::string& Outcome() const { return play_.PassOutcome; }
+  bool Fumbled() const { return play_.FumbleResult != "N"; }
+  const std::string& Call() const { return calls_.PlayCall; }
+  bool IsLadder() const { return Call() == "MEDIUM" && calls_.PassRoute == "LADDER"; }
+
+  // The runner of a run: the ball carrier, or the punter on a fake punt run.
+  int Runner() const { return Call() == "FAKERUN" ? t_.Punters[off_] : calls_.BallCarrier; }
+
+  StatLineRecord* Line(int kind, int slot, int player) {
+    return ValidPlayer(slot, player) ? &t_.PlayerStats(kind, slot, player) : nullptr;
+  }
+  StatLineRecord* GameLine(int slot, int player) { return Line(kGameLine, slot, player); }
+
+  std::string Name(int slot, int player) const {
+    return ValidPlayer(slot, player) ? Trim(t_.PlayerLastNames(slot, player)) : std::string();
+  }
+  // The team code as the log and summary show it: always three characters.
+  std::string Abbr(int slot) const {
+    std::string a = t_.SlotTeams[slot].Abbreviation.substr(0, 3);
+    a.resize(3, ' ');
+    return a;
+  }
+  int OffenseAt(int place) const { return t_.OffenseLineups(sit_.OffenseLineupNumber, place, off_); }
+  int DefenseAt(int place) const { return t_.DefenseLineups(sit_.DefenseLineupNumber, place, def_); }
+
+  void AddPoints(int slot, int points) {
+    sit_.ScoreBySlot[slot] += points;
+    const int period = std::clamp(sit_.Quarter, 1, kScorePeriods);
+    sit_.ScoreByQuarter(slot, period) += points;
+  }
+  void ResetDrive() { sit_.DrivePlays = sit_.DriveYards = sit_.DriveSeconds = 0; }
+  void Report(const std::string& text) {
+    stats_.LiveUpdateText = text;
+    SendLiveUpdates(s_);
+  }
+
+  // The host tells the client who was on the field.
+  void RecordHostMessage() {
+    if (!s_.switches.InternetHost) return;
+    StatsUpdatePlayers& m = stats_.StatsUpdateMessage;
+    m.OffenseSlot = off_;
+    m.DefenseSlot = def_;
+    m.OffenseLineupNumber = sit_.OffenseLineupNumber;
+    m.DefenseLineupNumber = sit_.DefenseLineupNumber;
+    for (int place = 1; place <= kLineupPlaces; ++place) {
+      m.OffensePlayers[place] = OffenseAt(place);
+      m.DefensePlayers[place] = DefenseAt(place);
+    }
+  }
+
+  // Pass and run splits of one kind (2 league season, 3 this game).
+  void AddSplits(int kind) {
+    const bool touchdown = play_.TouchdownFlag && !Fumbled();
+    const int runner = calls_.BallCarrier;
+    auto addRush = [&](int column) {
+      if (!ValidPlayer(off_, runner)) return;
+      RushReceiveSplitsRecord& r = t_.RushReceiveSplits(kind, off_, runner);
+      AddToCounter(r.RushAttempts[column], 1);
+      AddToCounter(r.RushYards[column], y_);
+      if (y_ > 0) AddToCounter(r.RushGains[column], 1);
+      if (touchdown) AddToCounter(r.RushTouchdowns[column], 1);
+    };
+    if (IsRun()) {
+      addRush(RunColumn(Call()));
+      return;
+    }
+    if (!IsPass()) return;
+    if (Outcome() == "R") {
+      addRush(kMiscRunColumn);
+      return;
+    }
+    int columns[3] = {PassColumn(Call()), 0, 0};
+    int count = 1;
+    if (sit_.Down == 3) columns[count++] = kThirdDownColumn;
+    if (sit_.Quarter == 4) columns[count++] = kFourthQuarterColumn;
+    const int passer = calls_.Passer;
+    const int receiver = calls_.BallCarrier;
+    PassSplitsRecord* p = ValidPlayer(off_, passer) ? &t_.PassSplits(kind, off_, passer) : nullptr;
+    RushReceiveSplitsRecord* r = ValidPlayer(off_, receiver) ? &t_.RushReceiveSplits(kind, off_, receiver) : nullptr;
+    for (int i = 0; i < count; ++i) {
+      const int c = columns[i];
+      if (Outcome() == "C") {
+        if (p) {
+          AddToCounter(p->Attempts[c], 1);
+          AddToCounter(p->Completions[c], 1);
+          AddToCounter(p->Yards[c], y_);
+          if (touchdown) AddToCounter(p->Touchdowns[c], 1);
+        }
+        if (r) {
+          AddToCounter(r->Targets[c], 1);
+          AddToCounter(r->Receptions[c], 1);
+          AddToCounter(r->ReceivingYards[c], y_);
+          if (touchdown) AddToCounter(r->ReceivingTouchdowns[c], 1);
+        }
+      } else if (Outcome() == "X") {
+        if (p) AddToCounter(p->Attempts[c], 1);
+        if (r) AddToCounter(r->Targets[c], 1);
+      } else if (Outcome() == "I") {
+        if (p) {
+          AddToCounter(p->Attempts[c], 1);
+          AddToCounter(p->Interceptions[c], 1);
+        }
+      } else if (Outcome() == "K") {
+        if (p) AddToCounter(p->Sacks[c], 1);
+      }
+    }
+  }
+
+  // A gain that reaches the goal line scores; any fumble on the way no longer counts.
+  void SettleFumbleAtGoalLine() {
+    if (y_ >= sit_.YardsToGoal) play_.FumbleResult = "N";
+    if (Fumbled() || Outcome() == "I") s_.switches.RedrawLineups = true;
+  }
+
+  // The result column of the play's log row.
+  void WriteResultText() {
+    PlayLogLine& row = CurrentPlayLogRow(stats_);
+    std::string text = Abbr(off_) + " ";
+    if (IsRun()) {
+      text += Name(off_, Runner()) + " " + Plain(y_);
+    } else if (IsPass()) {
+      const std::string passer = Name(off_, calls_.Passer).substr(0, 7);
+      const std::string receiver = Name(off_, calls_.BallCarrier).substr(0, 8);
+      if (Outcome() == "C") {
+        text += passer + "-" + receiver + " " + Plain(y_);
+      } else if (Outcome() == "X") {
+        text += passer + "-" + receiver + " X";
+      } else if (Outcome() == "I") {
+        text += passer + "-INT-" + Name(def_, play_.Interceptor);
+      } else if (Outcome() == "K") {
+        text += "Sk-" + Name(def_, play_.Sacker) + " " + Signed(y_);
+      }
+    }
+    PutColumn(row.ResultText, text, PlayLogLine::kResultTextWidth);
+    if (play_.TouchdownFlag) PutColumn(row.ResultText, Trim(row.ResultText) + "/TD", PlayLogLine::kResultTextWidth);
+    if (Fumbled()) PutColumn(row.ResultText, Trim(row.ResultText) + "/F", PlayLogLine::kResultTextWidth);
+  }
+
+  // A safety: two points for the defence, credited to whoever brought the ball down.
+  void ScoreSafety() {
+    if (!play_.SafetyFlag) return;
+    AddPoints(def_, 2);
+    int scorer = 0;
+    if (Outcome() == " ") {
+      // A penalty replaced the play's result: somebody up front gets the credit.
+      FindSacker(s_);
+      scorer = play_.Sacker;
+    } else if (Outcome().empty() || Outcome() == "R" || Outcome() == "C") {
+      // A run, a scramble or a catch stopped in the end zone: the tackler made it.
+      scorer = play_.Tackler;
+    } else {
+      scorer = play_.Sacker;
+    }
+    if (StatLineRecord* line = GameLine(def_, scorer)) AddToCounter(line->Safeties, 1);
+    const std::string name = Name(def_, scorer);
+    AddScoringSummaryLine(
+        s_, Plain(sit_.Quarter) + " " + Abbr(def_) + " SAFETY " + name + " " + Trim(stats_.ScoreClockText));
+    RecordScoreInSummary(s_);
+    CloseScoringSummaryLine(s_);
+    Report(Trim(Abbr(def_)) + " Safety " + name);
+  }
+
+  // Everybody on the field has played in the game.
+  void MarkPlayersInGame() {
+    for (int place = 1; place <= kLineupPlaces; ++place) {
+      if (StatLineRecord* line = GameLine(off_, OffenseAt(place))) line->Games = 1;
+      if (StatLineRecord* line = GameLine(def_, DefenseAt(place))) line->Games = 1;
+    }
+  }
+
+  // First down (a gain of exactly the distance is left to the measurement) and drive.
+  void CountDrive() {
+    if (y_ > sit_.YardsToGo) play_.FirstDownMade = true;
+    ++sit_.DrivePlays;
+    sit_.DriveYards += y_;
+  }
+
+  // Who lost the ball, who recovered it.
+  void CreditFumble() {
+    if (play_.FumbleResult != "O" && play_.FumbleResult != "D") return;
+    int fumbler = 0;
+    if (IsPass()) {
+      fumbler = Outcome() == "C" ? calls_.BallCarrier : calls_.Passer;
+    } else if (calls_.PlayKind == 4) {
+      fumbler = t_.Holders[off_];
+    } else if (calls_.PlayKind == 3) {
+      fumbler = 0;
+    } else {
+      fumbler = calls_.BallCarrier;
+    }
+    if (Call() == "FUMBLEPUNT") fumbler = t_.Punters[off_];
+    if (StatLineRecord* line = GameLine(off_, fumbler)) AddToCounter(line->Fumbles, 1);
+
+    auto moveFumbleTo = [&](int player) {
+      if (StatLineRecord* line = GameLine(off_, fumbler)) AddToCounter(line->Fumbles, -1);
+      if (StatLineRecord* line = GameLine(off_, player)) AddToCounter(line->Fumbles, 1);
+    };
+    // A fumbled pitch is the quarterback's; a lateral that went far enough is the lateral man's.
+    if (play_.PitchFumbled) moveFumbleTo(OffenseAt(kQuarterbackPlace));
+    const long lateralDraw = s_.RandomNumber(4);
+    if (IsLadder() && y_ > 10 + lateralDraw) moveFumbleTo(calls_.LateralReceiver);
+
+    ++stats_.FumblesBySlot[off_];
+    if (play_.FumbleResult == "O") {
+      if (StatLineRecord* line = GameLine(off_, play_.FumbleRecoveredBy)) AddToCounter(line->FumblesRecovered, 1);
+    } else {
+      if (StatLineRecord* line = GameLine(def_, play_.FumbleRecoveredBy)) AddToCounter(line->FumblesRecovered, 1);
+      ++stats_.TurnoversBySlot[off_];
+      ResetDrive();
+    }
+  }
+
+  void CreditTackler() {
+    StatLineRecord* tackler = GameLine(def_, play_.Tackler);
+    if (!tackler) return;
+    if (!play_.TouchdownFlag) AddToCounter(tackler->Tackles, 1, kTackleLimit);
+    if (Fumbled()) AddToCounter(tackler->ForcedFumbles, 1);
+  }
+
+  // Credits by play kind, then touchdowns, milestone reports and usage levels.
+  void CreditPlay() {
+    if (Call() == "FAKEPASS") calls_.Passer = t_.Punters[off_];
+    const int runner = Runner();
+    const int passer = calls_.Passer;
+    const int receiver = calls_.BallCarrier;
+
+    const Byte oldRushLevel = ValidPlayer(off_, runner) ? t_.RushingUsagePenalties(off_, runner) : 0;
+    const Byte oldReceiveLevel = ValidPlayer(off_, receiver) ? t_.ReceivingUsagePenalties(off_, receiver) : 0;
+    const Byte oldPassLevel = ValidPlayer(off_, passer) ? t_.PassingUsagePenalties(off_, passer) : 0;
+
+    if (IsRun()) {
+      CreditRun(runner);
+    } else if (IsPass()) {
+      CreditPass(passer, receiver);
+    }
+
+    if (play_.TouchdownFlag) {
+      ScoreTouchdown(runner, passer, receiver);
+    } else {
+      ReportMilestones(runner, passer, receiver);
+    }
+
+    SetUsageLevels(runner, passer, receiver);
+    if (IsRun() && ValidPlayer(off_, runner)) {
+      t_.RushingUsagePenalties(off_, runner) = std::max(t_.RushingUsagePenalties(off_, runner), oldRushLevel);
+    }
+    if (IsPass() && ValidPlayer(off_, receiver)) {
+      t_.ReceivingUsagePenalties(off_, receiver) =
+          std::max(t_.ReceivingUsagePenalties(off_, receiver), oldReceiveLevel);
+    }
+    if (IsPass() && ValidPlayer(off_, passer)) {
+      t_.PassingUsagePenalties(off_, passer) = std::max(t_.PassingUsagePenalties(off_, passer), oldPassLevel);
+    }
+  }
+
+  void CreditRun(int runner) {
+    if (StatLineRecord* line = GameLine(off_, runner)) {
+      AddToCounter(line->RushAttempts, 1);
+      AddToCounter(line->RushYards, y_);
+      KeepLarger(line->RushLong, y_);
+      if (y_ >= 10) AddToCounter(line->Rushes10Plus, 1);
+    }
+    CreditTackler();
+    if (StatLineRecord* tackler = GameLine(def_, play_.Tackler); tackler && y_ < 0) {
+      AddToCounter(tackler->Stuffs, 1);
+      AddToCounter(tackler->StuffYards, -y_);
+    }
+    ++stats_.RushAttemptsBySlot[off_];
+    stats_.RushYardsBySlot[off_] += y_;
+  }
+
+  void CreditPass(int passer, int receiver) {
+    StatLineRecord* p = GameLine(off_, passer);
+    StatLineRecord* r = GameLine(off_, receiver);
+    const bool college = s_.rules.LeagueType == "COLLEGE";
+    if (Outcome() == "C") {
+      if (r) {
+        AddToCounter(r->Targets, 1);
+        AddToCounter(r->Receptions, 1);
+        // On the ladder the receiver keeps the yards in the air; the lateral man gets the rest.
+        AddToCounter(r->ReceivingYards, IsLadder() ? play_.AirYards : y_);
+        AddToCounter(r->RunAfterCatchYards, y_ - play_.AirYards);
+        KeepLarger(r->ReceivingLong, y_);
+        if (y_ >= 25) AddToCounter(r->Receptions25Plus, 1);
+      }
+      if (IsLadder()) {
+        if (StatLineRecord* lateral = GameLine(off_, calls_.LateralReceiver)) {
+          AddToCounter(lateral->ReceivingYards, y_ - play_.AirYards);
+        }
+      }
+      if (p) {
+        AddToCounter(p->PassAttempts, 1);
+        AddToCounter(p->PassCompletions, 1);
+        AddToCounter(p->PassYards, y_);
+        // The hook-and-lateral's yards after the pitch are not the passer's long throw.
+        if (Call() != "HOOK&LAD") KeepLarger(p->PassLong, y_);
+        if (y_ >= 25) AddToCounter(p->Passes25Plus, 1);
+      }
+      CreditTackler();
+      ++stats_.PassAttemptsBySlot[off_];
+      ++stats_.PassCompletionsBySlot[off_];
+      stats_.PassYardsBySlot[off_] += y_;
+    } else if (Outcome() == "X") {
+      if (r) {
+        AddToCounter(r->Targets, 1);
+        if (play_.DroppedPass) AddToCounter(r->Drops, 1);
+      }
+      if (p) AddToCounter(p->PassAttempts, 1);
+      ++stats_.PassAttemptsBySlot[off_];
+    } else if (Outcome() == "I") {
+      const int returned = play_.InterceptionReturnYards;
+      if (r) AddToCounter(r->Targets, 1);
+      if (p) {
+        AddToCounter(p->PassAttempts, 1);
+        AddToCounter(p->InterceptionsThrown, 1);
+      }
+      if (StatLineRecord* i = GameLine(def_, play_.Interceptor)) {
+        AddToCounter(i->Interceptions, 1);
+        AddToCounter(i->InterceptionYards, returned);
+        KeepLarger(i->InterceptionLong, returned);
+      }
+      ++stats_.PassAttemptsBySlot[off_];
+      ++stats_.InterceptionsThrownBySlot[off_];
+      ++stats_.TurnoversBySlot[off_];
+      stats_.InterceptionReturnYardsBySlot[def_] += returned;
+      ResetDrive();
+    } else if (Outcome() == "K") {
+      const int lost = -y_;
+      if (p) {
+        AddToCounter(p->TimesSacked, 1);
+        // College football books a sack as a run by the passer.
+        if (college) {
+          AddToCounter(p->RushAttempts, 1);
+          AddToCounter(p->RushYards, y_);
+        }
+      }
+      if (StatLineRecord* sacker = GameLine(def_, play_.Sacker)) {
+        AddToCounter(sacker->Sacks, 1);
+        AddToCounter(sacker->SackYards, lost);
+        AddToCounter(sacker->Tackles, 1, kTackleLimit);
+        if (Fumbled()) AddToCounter(sacker->ForcedFumbles, 1);
+      }
+      ++stats_.TimesSackedBySlot[off_];
+      if (college) {
+        ++stats_.RushAttemptsBySlot[off_];
+        stats_.RushYardsBySlot[off_] += y_;
+      } else {
+        stats_.SackYardsLostBySlot[off_] += lost;
+      }
+    }
+
+    // Every pass play.
+    if (p && play_.PassThrownAway) AddToCounter(p->BadPasses, 1);
+    if (play_.PassBrokenUp == 1) {
+      if (StatLineRecord* d = GameLine(def_, play_.PassDefender)) AddToCounter(d->Deflections, 1);
+    }
+    if (play_.PassTippedAtLine) {
+      if (StatLineRecord* d = GameLine(def_, play_.DeflectingRusher)) AddToCounter(d->Deflections, 1);
+    }
+    if (play_.PasserHurried && Outcome() != "K") {
+      if (StatLineRecord* h = GameLine(def_, play_.HurryingRusher)) AddToCounter(h->Hurries, 1);
+    }
+  }
+
+  void ScoreTouchdown(int runner, int passer, int receiver) {
+    const std::string q = Plain(sit_.Quarter);
+    const std::string& result = play_.FumbleResult;
+    if (IsPass() && Outcome() == "I") {
+      const int r = play_.InterceptionReturnYards;
+      const std::string name = Name(def_, play_.Interceptor);
+      if (StatLineRecord* line = GameLine(def_, play_.Interceptor)) AddToCounter(line->InterceptionTouchdowns, 1);
+      AddPoints(def_, 6);
+      AddScoringSummaryLine(s_, q + " " + Abbr(def_) + " TD " + name + Signed(r) + " interception return");
+      stats_.LiveUpdateText = Abbr(def_) + " TD " + name + Signed(r) + " Interception Return";
+    } else if (result == "O" || result == "D") {
+      const int side = result == "O" ? off_ : def_;
+      const int recoverer = play_.FumbleRecoveredBy;
+      const std::string name = Name(side, recoverer);
+      if (StatLineRecord* line = GameLine(side, recoverer)) AddToCounter(line->FumbleTouchdowns, 1);
+      AddPoints(side, 6);
+      if (IsRun()) {
+        AddScoringSummaryLine(s_, q + " " + Abbr(side) + " TD " + name + " " + Plain(play_.FumbleReturnYards) + " yd " +
+                                      " fumble recovery");
+        stats_.LiveUpdateText = Abbr(side) + " TD " + name + " fumble return";
+      } else {
+        AddScoringSummaryLine(s_, q + " " + Abbr(side) + " TD " + name + " fumble recovery");
+        stats_.LiveUpdateText = Abbr(side) + " TD " + name + (Outcome() == "K" ? " fumble return " : " fumble return");
+      }
+      if (result == "D") {
+        // The defence has the ball now: it is the side that tries for the extra point.
+        std::swap(sit_.OffenseSlot, sit_.DefenseSlot);
+        ResetDrive();
+      }
+    } else if (result == "N" && IsRun()) {
+      const std::string name = Name(off_, runner);
+      if (StatLineRecord* line = GameLine(off_, runner)) AddToCounter(line->RushTouchdowns, 1);
+      ++stats_.RushingTouchdownsBySlot[off_];
+      AddPoints(off_, 6);
+      AddScoringSummaryLine(s_, q + " " + Abbr(off_) + " TD " + name + Signed(y_) + " run");
+      stats_.LiveUpdateText = Abbr(off_) + " TD " + name + Signed(y_) + " yd run";
+    } else if (result == "N" && IsPass() && Outcome() == "C") {
+      const int scorer = IsLadder() ? calls_.LateralReceiver : receiver;
+      const std::string passerName = Name(off_, passer);
+      const std::string receiverName = Name(off_, scorer);
+      if (StatLineRecord* line = GameLine(off_, passer)) AddToCounter(line->PassTouchdowns, 1);
+      ++stats_.TouchdownPassesBySlot[off_];
+      if (StatLineRecord* line = GameLine(off_, scorer)) AddToCounter(line->ReceivingTouchdowns, 1);
+      AddPoints(off_, 6);
+      AddScoringSummaryLine(s_, q + " " + Abbr(off_) + " TD " + passerName + Signed(y_) + " pass to " + receiverName);
+      stats_.LiveUpdateText = Abbr(off_) + " TD " + passerName + Signed(y_) + " yd pass to " + receiverName;
+    }
+  }
+
+  // A report for every mark this play's yards carried the total to or past.
+  template <class Text>
+  void ReportMarks(long long total, std::initializer_list<int> marks, Text text) {
+    for (int mark : marks) {
+      if (total >= mark && total - y_ < mark) Report(text());
+    }
+  }
+
+  void ReportMilestones(int runner, int passer, int receiver) {
+    const std::string abbr = Abbr(off_);
+    if (IsRun()) {
+      if (const StatLineRecord* line = GameLine(off_, runner)) {
+        ReportMarks(line->RushYards, {100, 200, 300}, [&] {
+          std::string text =
+              abbr + " " + Name(off_, runner) + " " + Plain(line->RushAttempts) + "-" + Plain(line->RushYards);
+          if (line->RushTouchdowns > 0) text += " " + Plain(line->RushTouchdowns) + " Td";
+          return text + " rushing";
+        });
+      }
+      return;
+    }
+    if (!IsPass()) return;
+    if (Outcome() == "C") {
+      if (const StatLineRecord* line = GameLine(off_, passer)) {
+        ReportMarks(line->PassYards, {200, 300, 400, 500}, [&] {
+          std::string text = abbr + " " + Name(off_, passer) + " " + Plain(line->PassAttempts) + "-" +
+                             Plain(line->PassCompletions) + "-" + Plain(line->PassYards);
+          if (line->PassTouchdowns > 0) text += " " + Plain(line->PassTouchdowns) + " Td";
+          if (line->InterceptionsThrown > 0) text += " " + Plain(line->InterceptionsThrown) + " Int";
+          return text;
+        });
+      }
+      if (const StatLineRecord* line = GameLine(off_, receiver)) {
+        ReportMarks(line->ReceivingYards, {100, 200, 300}, [&] {
+          std::string text =
+              abbr + " " + Name(off_, receiver) + " " + Plain(line->Receptions) + "-" + Plain(line->ReceivingYards);
+          if (line->ReceivingTouchdowns > 0) text += " " + Plain(line->ReceivingTouchdowns) + " Td";
+          return text + " receiving";
+        });
+      }
+    } else if (Outcome() == "I") {
+      if (const StatLineRecord* line = GameLine(off_, passer); line && line->InterceptionsThrown >= 3) {
+        Report(abbr + " " + Name(off_, passer) + Signed(line->InterceptionsThrown) + " Ints");
+      }
+    }
+  }
+
+  // Season usage: this season's use (league season and game) against the real season's,
+  // scaled to the league's season length. Thresholds are the rules' three levels.
+  int SeasonLevel(double use, int level) const {
+    const RulesRecord& rules = s_.rules.LeagueRules;
+    for (int k = 3; k >= 1; --k) {
+      if (use > (rules.SeasonUsageLevels[k] * 5 + 100) / 100.0) return k;
+    }
+    return level;
+  }
+  // Game usage: this game's share of the real season's use, per game played.
+  int GameLevel(double use, int level) const {
+    const RulesRecord& rules = s_.rules.LeagueRules;
+    for (int k = 3; k >= 1; --k) {
+      if (use > 0.05 + 0.05 * (rules.GameUsageLevels[k] + 1)) return k;
+    }
+    return level;
+  }
+  double SeasonUse(double factor, int real, int season, int game) const {
+    return factor * (game + season) / (1 + real * t_.SeasonLengthRatios[off_]);
+  }
+  static double GameUse(const StatLineRecord& real, int realCount, int gameCount) {
+    const double g = std::clamp(real.Games / 16.0, 0.06, 1.0);
+    return g * gameCount / (realCount + 1);
+  }
+
+  void SetUsageLevels(int runner, int passer, int receiver) {
+    const bool completion = IsPass() && Outcome() == "C";
+    const bool quarterback = passer == OffenseAt(kQuarterbackPlace);
+    auto lines = [&](int player) {
+      struct Lines {
+        const StatLineRecord& real;
+        const StatLineRecord& season;
+        const StatLineRecord& game;
+      };
+      return Lines{t_.PlayerStats(1, off_, player), t_.PlayerStats(2, off_, player), t_.PlayerStats(3, off_, player)};
+    };
+
+    if (s_.switches.GameType == "L" && IsYes(s_.rules.SeasonUsagePenaltiesRule)) {
+      if (IsRun() && ValidPlayer(off_, runner)) {
+        auto [real, season, game] = lines(runner);
+        Byte& level = t_.RushingUsagePenalties(off_, runner);
+        level = static_cast<Byte>(
+            SeasonLevel(SeasonUse(1.0001, real.RushAttempts, season.RushAttempts, game.RushAttempts), level));
+        if (real.RushAttempts < 10) level = 3;
+      }
+      if (completion && ValidPlayer(off_, receiver)) {
+        auto [real, season, game] = lines(receiver);
+        Byte& level = t_.ReceivingUsagePenalties(off_, receiver);
+        level = static_cast<Byte>(
+            SeasonLevel(SeasonUse(0.9801, real.Receptions, season.Receptions, game.Receptions), level));
+        if (real.Receptions < 5) level = 3;
+      }
+      if (completion && ValidPlayer(off_, passer)) {
+        auto [real, season, game] = lines(passer);
+        Byte& level = t_.PassingUsagePenalties(off_, passer);
+        level = static_cast<Byte>(
+            SeasonLevel(SeasonUse(0.9901, real.PassAttempts, season.PassAttempts, game.PassAttempts), level));
+        if (real.PassAttempts < 10 && !quarterback) level = 3;
+      }
+    }
+
+    if (IsYes(s_.rules.GameUsagePenaltiesRule)) {
+      if (IsRun() && ValidPlayer(off_, runner)) {
+        auto [real, season, game] = lines(runner);
+        Byte& level = t_.RushingUsagePenalties(off_, runner);
+        level = static_cast<Byte>(GameLevel(GameUse(real, real.RushAttempts, game.RushAttempts), level));
+        if (real.RushAttempts < 10) level = 3;
+      }
+      if (completion && ValidPlayer(off_, receiver)) {
+        auto [real, season, game] = lines(receiver);
+        Byte& level = t_.ReceivingUsagePenalties(off_, receiver);
+        level = static_cast<Byte>(GameLevel(GameUse(real, real.Receptions, game.Receptions), level));
+        if (real.Receptions < 5) level = 3;
+      }
+      if (completion && s_.rules.LeagueRules.QuarterbackUsagePenalties != 0 && ValidPlayer(off_, passer)) {
+        auto [real, season, game] = lines(passer);
+        Byte& level = t_.PassingUsagePenalties(off_, passer);
+        level = static_cast<Byte>(GameLevel(GameUse(real, real.PassAttempts, game.PassAttempts), level));
+        if (real.PassAttempts < 10 && !quarterback) level = 3;
+      }
+    }
+  }
+
+  // An accepted penalty added to the play shows after its result.
+  void AddPenaltyToResult() {
+    if (!play_.FlagOnPlay || !play_.PenaltyAddedToPlay || play_.PenaltyYards == 0) return;
+    PlayLogLine& row = CurrentPlayLogRow(stats_);
+    PutColumn(
+        row.ResultText,
+        Trim(row.ResultText) + "/Pen" + Plain(std::abs(play_.PenaltyYards)) + "(" + play_.PenaltyOffenderName + ")",
+        PlayLogLine::kResultTextWidth);
+  }
+
+  ProgramState& s_;
+  SlotState& t_;
+  Situation& sit_;
+  Calls& calls_;
+  LastPlay& play_;
+  GameStats& stats_;
+  const int off_;  // the slots of the play as it was snapped
+  const int def_;
+  const int y_;
+};
+
+}  // namespace
+
+void UpdatePlayStats(ProgramState& state) { PlayBooking(state).Run(); }
+
+}  // namespace tolvane

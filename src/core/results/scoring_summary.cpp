@@ -1,0 +1,40 @@
+#include "core/results/scoring_summary.hpp"
+
+#include "core/data/state.hpp"
+
+namespace tolvane {
+
+namespace {
+constexpr std::size_t kSummaryTextWidth = 74;
+}
+
+std::string ScoreClock(int quarterClock) {
+  const int minutes = quarterClock / 60;
+  const int seconds = quarterClock % 60;
+  return (minutes < 10 ? " " : "") + std::to_string(minutes) + ":" + (seconds < 10 ? "0" : "") +
+         std::to_string(seconds);
+}
+
+std::string SummaryScoreText(const ProgramState& state) {
+  std::string visitor = std::to_string(state.situation.ScoreBySlot[1]);
+  if (visitor.size() < 2) visitor.insert(0, 2 - visitor.size(), ' ');
+  return visitor + "-" + std::to_string(state.situation.ScoreBySlot[2]);
+}
+
+void AddScoringSummaryLine(ProgramState& state, const std::string& text) {
+  GameStats& stats = state.stats;
+  ++stats.ScoringLineCount;
+  if (stats.ScoringSummaryLines.size() < stats.ScoringLineCount)
+    stats.ScoringSummaryLines.resize(stats.ScoringLineCount);
+  stats.ScoringSummaryLines[stats.ScoringLineCount] = text;
+}
+
+void CloseScoringSummaryLine(ProgramState& state) {
+  GameStats& stats = state.stats;
+  if (stats.ScoringLineCount < 1 || stats.ScoringSummaryLines.size() < stats.ScoringLineCount) return;
+  std::string& line = stats.ScoringSummaryLines[stats.ScoringLineCount];
+  line.resize(kSummaryTextWidth, ' ');
+  line += " " + SummaryScoreText(state);
+}
+
+}  // namespace tolvane

@@ -1,0 +1,589 @@
+// Booking scrimmage plays: game lines, splits, team counters, the log row's result, the
+// score with its scoring lines and live reports.
+#include <gtest/gtest.h>
+
+#include "core/results/play_stats.hpp"
+#include "support/play_fixture.hpp"
+
+namespace tolvane {
+namespace {
+
+// Players of the fixture.
+constexpr int kRunner = 1, kReceiver = 3, kWideout = 4, kQuarterback = 6, kPunter = 12, kLateral = 14;
+constexpr int kRusher = 1, kEnd = 2, kTackle = 3, kCorner = 8, kSafety = 10;
+
+std::string Padded(std::string text, std::size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
+
+struct PlayStatsTest : ::testing::Test, test::PlayFixture {
+  RushReceiveSplitsRecord& RushSplits(int kind, int slot, int player) {
+    return s.teamSlots.RushReceiveSplits(kind, slot, player);
+  }
+  PassSplitsRecord& PassSplitsOf(int kind, int player) { return s.teamSlots.PassSplits(kind, 1, player); }
+};
+
+// A drive of the visitor: a run, a pass on second down, a pass on third down in the fourth
+// quarter and a touchdown run.
+TEST_F(PlayStatsTest, DriveGivesLogRowsGameLinesSplitsCountersAndScore) {
+  // 1st and 10 on the own 20, 12:30 in the first quarter, a dive for 6.
+  s.situation.DefenseLineupNumber = 3;
+  Snap(1, 10, 80, 750);
+  PutColumn(Row().OffensiveCall, "Dive", PlayLogLine::kOffensiveCallWidth);
+  PutColumn(Row().DefensiveCall, "Basic", PlayLogLine::kDefensiveCallWidth);
+  RunPlay("DIVE", kRunner, 6, kTackle);
+  UpdatePlayStats(s);
+  EXPECT_EQ(PlayLogRowText(Row()), "1 10 own20 12:30 " + Padded("VIS Runner 6", 25) + "B1 " + Padded("Dive", 21) +
+                                       "Ni  Z  " + Padded("Basic", 21) + "      ");
+  EXPECT_FALSE(s.lastPlay.FirstDownMade);
+
+  // 2nd and 4 on the own 26: a short pass, 12 yards in the air, 20 in all.
+  Snap(2, 4, 74, 720);
+  PassPlay("SHORT", "C", kReceiver, 20);
+  s.calls.PassRoute = "SLANT";
+  s.lastPlay.AirYards = 12;
+  s.lastPlay.Tackler = kCorner;
+  s.lastPlay.PasserHurried = true;
+  s.lastPlay.HurryingRusher = kRusher;
+  UpdatePlayStats(s);
+  EXPECT_EQ(Row().ResultText, "VIS Quarter-Receiver 20");
+  EXPECT_TRUE(s.lastPlay.FirstDownMade);
+
+  // 3rd and 7 on the opponent's 40 with 3:05 left in the fourth quarter: a medium pass for 15.
+  s.situation.DefenseLineupNumber = 4;
+  s.calls.CoverageDepth = "VERYDEEP";
+  s.calls.PassSpread = "OUT";
+  Snap(3, 7, 40, 185, 4);
+  PassPlay("MEDIUM", "C", kWideout, 15);
+  s.calls.PassRoute = "POST";
+  s.lastPlay.AirYards = 15;
+  s.lastPlay.Tackler = kSafety;
+  UpdatePlayStats(s);
+  EXPECT_EQ(Row().DownDistance, "3  7");
+  EXPECT_EQ(Row().FieldPosition, "opp40");
+  EXPECT_EQ(Row().ClockText, " 3:05");
+  EXPECT_EQ(Row().DefensiveFormation, "Di vZo");
+  EXPECT_EQ(Row().ResultText, "VIS Quarter-Wideout 15");
+
+  // 1st and 10 on the opponent's 25: a sweep all the way.
+  s.situation.DefenseLineupNumber = 6;
+  s.calls.CoverageType = "MAN";
+  s.calls.CoverageDepth = "TIGHT";
+  s.calls.PassSpread = "NORMAL";
+  Snap(1, 10, 25, 160, 4);
+  RunPlay("SWEEP", kRunner, 25, kSafety);
+  s.lastPlay.TouchdownFlag = true;
+  UpdatePlayStats(s);
+  EXPECT_EQ(Row().DefensiveFormation, "R1 tM");
+  EXPECT_EQ(Row().ResultText, "VIS Runner 25/TD");
+  EXPECT_EQ(Row().ScoreText, "");  // the try stamps the score
+
+  EXPECT_EQ(s.stats.PlayLogCount, 5);
+
+  // Runner: two carries, 31 yards, the long one a touchdown.
+  const StatLineRecord& runner = Game(1, kRunner);
+  EXPECT_EQ(runner.RushAttempts, 2);
+  EXPECT_EQ(runner.RushYards, 31);
+  EXPECT_EQ(runner.RushLong, 25);
+  EXPECT_EQ(runner.Rushes10Plus, 1);
+  EXPECT_EQ(runner.RushTouchdowns, 1);
+  EXPECT_EQ(runner.Games, 1);
+
+  const StatLineRecord& passer = Game(1, kQuarterback);
+  EXPECT_EQ(passer.PassAttempts, 2);
+  EXPECT_EQ(passer.PassCompletions, 2);
+  EXPECT_EQ(passer.PassYards, 35);
+  EXPECT_EQ(passer.PassLong, 20);
+  EXPECT_EQ(passer.Passes25Plus, 0);
+
+  const StatLineRecord& receiver = Game(1, kReceiver);
+  EXPECT_EQ(receiver.Targets, 1);
+  EXPECT_EQ(receiver.Receptions, 1);
+  EXPECT_EQ(receiver.ReceivingYards, 20);
+  EXPECT_EQ(receiver.RunAfterCatchYards, 8);
+  EXPECT_EQ(receiver.ReceivingLong, 20);
+  EXPECT_EQ(Game(1, kWideout).ReceivingYards, 15);
+  EXPECT_EQ(Game(1, kWideout).RunAfterCatchYards, 0);
+
+  // Defenders: no tackle on the touchdown run.
+  EXPECT_EQ(Game(2, kTackle).Tackles, 1);
+  EXPECT_EQ(Game(2, kCorner).Tackles, 1);
+  EXPECT_EQ(Game(2, kSafety).Tackles, 1);
+  EXPECT_EQ(Game(2, kRusher).Hurries, 1);
+  EXPECT_EQ(Game(2, kRusher).Games, 1);
+
+  // Splits, alike for the league season and this game.
+  for (int kind = 2; kind <= 3; ++kind) {
+    SCOPED_TRACE(kind);
+    const RushReceiveSplitsRecord& run = RushSplits(kind, 1, kRunner);
+    EXPECT_EQ(run.RushAttempts[1], 1);  // dive
+    EXPECT_EQ(run.RushYards[1], 6);
+    EXPECT_EQ(run.RushGains[1], 1);
+    EXPECT_EQ(run.RushAttempts[5], 1);  // sweep
+    EXPECT_EQ(run.RushYards[5], 25);
+    EXPECT_EQ(run.RushTouchdowns[5], 1);
+    EXPECT_EQ(run.RushAttempts[7], 0);
+
+    const PassSplitsRecord& pass = PassSplitsOf(kind, kQuarterback);
+    EXPECT_EQ(pass.Attempts[2], 1);  // short, second down, first quarter
+    EXPECT_EQ(pass.Yards[2], 20);
+    for (int column : {3, 7, 8}) {  // medium, third down, fourth quarter
+      SCOPED_TRACE(column);
+      EXPECT_EQ(pass.Attempts[column], 1);
+      EXPECT_EQ(pass.Completions[column], 1);
+      EXPECT_EQ(pass.Yards[column], 15);
+      EXPECT_EQ(RushSplits(kind, 1, kWideout).Targets[column], 1);
+      EXPECT_EQ(RushSplits(kind, 1, kWideout).Receptions[column], 1);
+      EXPECT_EQ(RushSplits(kind, 1, kWideout).ReceivingYards[column], 15);
+    }
+    EXPECT_EQ(pass.Attempts[1] + pass.Attempts[4] + pass.Attempts[5] + pass.Attempts[6], 0);
+    EXPECT_EQ(RushSplits(kind, 1, kReceiver).ReceivingYards[2], 20);
+    EXPECT_EQ(RushSplits(kind, 1, kReceiver).Targets[7], 0);
+  }
+
+  // Team counters, score and scoring line.
+  const GameStats& g = s.stats;
+  EXPECT_EQ(g.RushAttemptsBySlot[1], 2);
+  EXPECT_EQ(g.RushYardsBySlot[1], 31);
+  EXPECT_EQ(g.RushingTouchdownsBySlot[1], 1);
+  EXPECT_EQ(g.PassAttemptsBySlot[1], 2);
+  EXPECT_EQ(g.PassCompletionsBySlot[1], 2);
+  EXPECT_EQ(g.PassYardsBySlot[1], 35);
+  EXPECT_EQ(g.TurnoversBySlot[1], 0);
+  EXPECT_EQ(s.situation.DrivePlays, 4);
+  EXPECT_EQ(s.situation.DriveYards, 66);
+  EXPECT_EQ(s.situation.ScoreBySlot[1], 6);
+  EXPECT_EQ(s.situation.ScoreBySlot[2], 0);
+  EXPECT_EQ(s.situation.ScoreByQuarter(1, 4), 6);
+  ASSERT_EQ(g.ScoringLineCount, 1);
+  EXPECT_EQ(g.ScoringSummaryLines[1], "4 VIS TD Runner 25 run");
+  EXPECT_EQ(g.LiveUpdateText, "VIS TD Runner 25 yd run");
+  EXPECT_TRUE(reports.live.empty());  // the try sends the touchdown's report
+  EXPECT_EQ(g.ScoreClockText, " 2:40");
+}
+
+TEST_F(PlayStatsTest, TouchdownPassCreditsPasserAndReceiverButNoTackle) {
+  Snap(2, 8, 30, 400, 2);
+  PassPlay("LONG", "C", kReceiver, 30);
+  s.lastPlay.AirYards = 22;
+  s.lastPlay.Tackler = kCorner;
+  s.lastPlay.TouchdownFlag = true;
+  UpdatePlayStats(s);
+  EXPECT_EQ(Row().ResultText, "VIS Quarter-Receiver 30/T");  // cut at the column's 25 characters
+  EXPECT_EQ(Game(1, kQuarterback).PassTouchdowns, 1);
+  EXPECT_EQ(Game(1, kReceiver).ReceivingTouchdowns, 1);
+  EXPECT_EQ(Game(1, kReceiver).Receptions25Plus, 1);
+  EXPECT_EQ(Game(2, kCorner).Tackles, 0);
+  EXPECT_EQ(s.stats.TouchdownPassesBySlot[1], 1);
+  EXPECT_EQ(PassSplitsOf(3, kQuarterback).Touchdowns[4], 1);
+  EXPECT_EQ(RushSplits(2, 1, kReceiver).ReceivingTouchdowns[4], 1);
+  EXPECT_EQ(s.situation.ScoreByQuarter(1, 2), 6);
+  EXPECT_EQ(s.stats.ScoringSummaryLines[1], "2 VIS TD Quarterback 30 pass to Receiverman");
+  EXPECT_EQ(s.stats.LiveUpdateText, "VIS TD Quarterback 30 yd pass to Receiverman");
+}
+
+struct SackCase {
+  const char* league;
+  int rushAttempts, rushYards, teamRushAttempts, teamRushYards, sackYardsLost;
+};
+
+TEST_F(PlayStatsTest, SackIsARunByThePasserOnlyInCollege) {
+  const SackCase cases[] = {{"PRO", 0, 0, 0, 0, 7}, {"COLLEGE", 1, -7, 1, -7, 0}};
+  for (const SackCase& c : cases) {
+    SCOPED_TRACE(c.league);
+    test::PlayFixture f;
+    f.s.rules.LeagueType = c.league;
+    f.Snap(3, 6, 45, 300, 4);
+    f.PassPlay("MEDIUM", "K", kWideout, -7);
+    f.s.lastPlay.Sacker = kEnd;
+    UpdatePlayStats(f.s);
+    EXPECT_EQ(f.Row().ResultText, "VIS Sk-End -7");
+    const StatLineRecord& passer = f.Game(1, kQuarterback);
+    EXPECT_EQ(passer.TimesSacked, 1);
+    EXPECT_EQ(passer.PassAttempts, 0);
+    EXPECT_EQ(passer.RushAttempts, c.rushAttempts);
+    EXPECT_EQ(passer.RushYards, c.rushYards);
+    const StatLineRecord& sacker = f.Game(2, kEnd);
+    EXPECT_EQ(sacker.Sacks, 1);
+    EXPECT_EQ(sacker.SackYards, 7);
+    EXPECT_EQ(sacker.Tackles, 1);
+    EXPECT_EQ(f.s.stats.TimesSackedBySlot[1], 1);
+    EXPECT_EQ(f.s.stats.RushAttemptsBySlot[1], c.teamRushAttempts);
+    EXPECT_EQ(f.s.stats.RushYardsBySlot[1], c.teamRushYards);
+    EXPECT_EQ(f.s.stats.SackYardsLostBySlot[1], c.sackYardsLost);
+    EXPECT_EQ(f.s.stats.PassAttemptsBySlot[1], 0);
+    for (int column : {3, 7, 8}) EXPECT_EQ(f.s.teamSlots.PassSplits(3, 1, kQuarterback).Sacks[column], 1);
+    EXPECT_EQ(f.s.teamSlots.PassSplits(3, 1, kQuarterback).Attempts[3], 0);
+    EXPECT_EQ(f.s.teamSlots.RushReceiveSplits(3, 1, kWideout).Targets[3], 0);
+  }
+}
+
+TEST_F(PlayStatsTest, HookAndLateralNeverRaisesThePassersLong) {
+  Game(1, kQuarterback).PassLong = 12;
+  Snap(1, 10, 60, 500);
+  PassPlay("HOOK&LAD", "C", kWideout, 34);
+  s.lastPlay.AirYards = 9;
+  s.lastPlay.Tackler = kSafety;
+  UpdatePlayStats(s);
+  EXPECT_EQ(Row().ResultText, "VIS Quarter-Wideout 34");
+  const StatLineRecord& passer = Game(1, kQuarterback);
+  EXPECT_EQ(passer.PassLong, 12);
+  EXPECT_EQ(passer.PassYards, 34);
+  EXPECT_EQ(passer.PassCompletions, 1);
+  EXPECT_EQ(passer.Passes25Plus, 1);
+  EXPECT_EQ(Game(1, kWideout).ReceivingLong, 34);
+  EXPECT_EQ(Game(1, kWideout).RunAfterCatchYards, 25);
+  EXPECT_EQ(PassSplitsOf(2, kQuarterback).Yards[6], 34);  // a call of its own: the misc column
+  EXPECT_EQ(s.stats.PassYardsBySlot[1], 34);
+}
+
+TEST_F(PlayStatsTest, LadderGivesTheLateralManTheYardsAfterTheCatch) {
+  Snap(1, 10, 60, 500);
+  PassPlay("MEDIUM", "C", kReceiver, 28);
+  s.calls.PassRoute = "LADDER";
+  s.calls.LateralReceiver = kLateral;
+  s.lastPlay.AirYards = 10;
+  UpdatePlayStats(s);
+  EXPECT_EQ(Game(1, kReceiver).ReceivingYards, 10);
+  EXPECT_EQ(Game(1, kReceiver).Receptions, 1);
+  EXPECT_EQ(Game(1, kLateral).ReceivingYards, 18);
+  EXPECT_EQ(Game(1, kLateral).Receptions, 0);
+  EXPECT_EQ(Game(1, kQuarterback).PassYards, 28);
+}
+
+TEST_F(PlayStatsTest, InterceptionReturnedForATouchdownScoresForTheDefence) {
+  s.situation.DrivePlays = 3;
+  s.situation.DriveYards = 20;
+  Snap(2, 10, 55, 610);
+  PassPlay("SHORT", "I", kReceiver, 0);
+  s.calls.PassRoute = "OUT";
+  s.lastPlay.Interceptor = kCorner;
+  s.lastPlay.InterceptionReturnYards = 45;
+  s.lastPlay.TouchdownFlag = true;
+  UpdatePlayStats(s);
+  EXPECT_EQ(Row().ResultText, "VIS Quarter-INT-Corner/TD");
+  EXPECT_TRUE(s.switches.RedrawLineups);
+  EXPECT_EQ(Game(1, kQuarterback).PassAttempts, 1);
+  EXPECT_EQ(Game(1, kQuarterback).InterceptionsThrown, 1);
+  EXPECT_EQ(Game(1, kReceiver).Targets, 1);
+  const StatLineRecord& corner = Game(2, kCorner);
+  EXPECT_EQ(corner.Interceptions, 1);
+  EXPECT_EQ(corner.InterceptionYards, 45);
+  EXPECT_EQ(corner.InterceptionLong, 45);
+  EXPECT_EQ(corner.InterceptionTouchdowns, 1);
+  EXPECT_EQ(s.stats.PassAttemptsBySlot[1], 1);
+  EXPECT_EQ(s.stats.InterceptionsThrownBySlot[1], 1);
+  EXPECT_EQ(s.stats.TurnoversBySlot[1], 1);
+  EXPECT_EQ(s.stats.InterceptionReturnYardsBySlot[2], 45);
+  EXPECT_EQ(s.situation.DrivePlays, 0);
+  EXPECT_EQ(s.situation.DriveYards, 0);
+  EXPECT_EQ(s.situation.ScoreBySlot[2], 6);
+  EXPECT_EQ(s.situation.ScoreByQuarter(2, 1), 6);
+  EXPECT_EQ(s.stats.ScoringSummaryLines[1], "1 HOM TD Corner 45 interception return");
+  EXPECT_EQ(s.stats.LiveUpdateText, "HOM TD Corner 45 Interception Return");
+  EXPECT_EQ(PassSplitsOf(2, kQuarterback).Interceptions[2], 1);
+  // The touchdown is the defence's: the slots stay for the down-and-distance routine.
+  EXPECT_EQ(s.situation.OffenseSlot, 1);
+}
+
+TEST_F(PlayStatsTest, FumbleLostAndReturnedForATouchdownSwapsTheSlots) {
+  s.situation.DrivePlays = 5;
+  Snap(2, 6, 50, 420);
+  RunPlay("OFFTACKLE", kRunner, 2, kEnd);
+  s.lastPlay.FumbleResult = "D";
+  s.lastPlay.FumbleRecoveredBy = kTackle;
+  s.lastPlay.FumbleReturnYards = 52;
+  s.lastPlay.TouchdownFlag = true;
+  s.rng.ScriptNumber(1, 4);  // the ladder's lateral draw, made on every fumble
+  UpdatePlayStats(s);
+  EXPECT_EQ(Row().ResultText, "VIS Runner 2/TD/F");
+  EXPECT_EQ(Game(1, kRunner).Fumbles, 1);
+  EXPECT_EQ(Game(1, kRunner).RushTouchdowns, 0);
+  EXPECT_EQ(Game(1, kRunner).RushYards, 2);
+  EXPECT_EQ(Game(2, kEnd).ForcedFumbles, 1);
+  EXPECT_EQ(Game(2, kEnd).Tackles, 0);
+  EXPECT_EQ(Game(2, kTackle).FumblesRecovered, 1);
+  EXPECT_EQ(Game(2, kTackle).FumbleTouchdowns, 1);
+  EXPECT_EQ(s.stats.FumblesBySlot[1], 1);
+  EXPECT_EQ(s.stats.TurnoversBySlot[1], 1);
+  EXPECT_EQ(s.stats.RushingTouchdownsBySlot[1], 0);
+  EXPECT_EQ(RushSplits(3, 1, kRunner).RushTouchdowns[4], 0);
+  EXPECT_EQ(s.situation.ScoreBySlot[2], 6);
+  EXPECT_EQ(s.situation.OffenseSlot, 2);
+  EXPECT_EQ(s.situation.DefenseSlot, 1);
+  EXPECT_EQ(s.situation.DrivePlays, 0);
+  EXPECT_EQ(s.stats.ScoringSummaryLines[1], "1 HOM TD Tackle 52 yd  fumble recovery");
+  EXPECT_EQ(s.stats.LiveUpdateText, "HOM TD Tackle fumble return");
+  EXPECT_EQ(s.rng.ScriptedLeft(), 0u);
+}
+
+TEST_F(PlayStatsTest, FumbleCreditsGoToTheRightPlayers) {
+  // A fumbled pitch is the quarterback's; the offence kept it.
+  Snap(1, 10, 70, 800);
+  RunPlay("PITCH", kRunner, -3, kEnd);
+  s.lastPlay.FumbleResult = "O";
+  s.lastPlay.FumbleRecoveredBy = 2;
+  s.lastPlay.PitchFumbled = true;
+  s.rng.ScriptNumber(4, 4);
+  UpdatePlayStats(s);
+  EXPECT_EQ(Row().ResultText, "VIS Runner -3/F");
+  EXPECT_EQ(Game(1, kRunner).Fumbles, 0);
+  EXPECT_EQ(Game(1, kQuarterback).Fumbles, 1);
+  EXPECT_EQ(Game(1, 2).FumblesRecovered, 1);
+  EXPECT_EQ(Game(2, kEnd).Stuffs, 1);
+  EXPECT_EQ(Game(2, kEnd).StuffYards, 3);
+  EXPECT_EQ(Game(2, kEnd).ForcedFumbles, 1);
+  EXPECT_EQ(s.stats.FumblesBySlot[1], 1);
+  EXPECT_EQ(s.stats.TurnoversBySlot[1], 0);
+  EXPECT_EQ(s.situation.OffenseSlot, 1);
+
+  // A completion lost by the receiver; no touchdown, so the slots stay.
+  Snap(2, 13, 73, 780);
+  PassPlay("SHORT", "C", kReceiver, 6);
+  s.lastPlay.FumbleResult = "D";
+  s.lastPlay.FumbleRecoveredBy = kSafety;
+  s.lastPlay.Tackler = kCorner;
+  s.rng.ScriptNumber(1, 4);
+  UpdatePlayStats(s);
+  EXPECT_EQ(Game(1, kReceiver).Fumbles, 1);
+  EXPECT_EQ(Game(2, kSafety).FumblesRecovered, 1);
+  EXPECT_EQ(Game(2, kCorner).ForcedFumbles, 1);
+  EXPECT_EQ(s.stats.TurnoversBySlot[1], 1);
+  EXPECT_EQ(s.situation.OffenseSlot, 1);
+  EXPECT_TRUE(s.switches.RedrawLineups);
+
+  // The ladder's lateral man fumbles when the play went far enough.
+  Snap(1, 10, 70, 760);
+  PassPlay("MEDIUM", "C", kReceiver, 16);
+  s.calls.PassRoute = "LADDER";
+  s.calls.LateralReceiver = kLateral;
+  s.lastPlay.FumbleResult = "O";
+  s.lastPlay.FumbleRecoveredBy = kReceiver;
+  s.rng.ScriptNumber(4, 4);  // 16 > 10 + 4
+  UpdatePlayStats(s);
+  EXPECT_EQ(Game(1, kReceiver).Fumbles, 1);  // still only the earlier one
+  EXPECT_EQ(Game(1, kLateral).Fumbles, 1);
+
+  // A fumbled punt snap is the punter's.
+  Snap(4, 10, 70, 740);
+  RunPlay("FUMBLEPUNT", kRunner, -8, kRusher);
+  s.lastPlay.FumbleResult = "O";
+  s.lastPlay.FumbleRecoveredBy = kPunter;
+  s.rng.ScriptNumber(1, 4);
+  UpdatePlayStats(s);
+  EXPECT_EQ(Game(1, kPunter).Fumbles, 1);
+  EXPECT_EQ(Game(1, kPunter).FumblesRecovered, 1);
+  EXPECT_EQ(s.stats.FumblesBySlot[1], 4);
+}
+
+TEST_F(PlayStatsTest, GainToTheGoalLineScoresAndChargesNoFumble) {
+  Snap(1, 10, 10, 300);
+  RunPlay("DRAW", kRunner, 10, kSafety);
+  s.lastPlay.FumbleResult = "Y";
+  s.lastPlay.TouchdownFlag = true;
+  UpdatePlayStats(s);
+  EXPECT_EQ(s.lastPlay.FumbleResult, "N");
+  EXPECT_EQ(Row().ResultText, "VIS Runner 10/TD");
+  EXPECT_EQ(Game(1, kRunner).Fumbles, 0);
+  EXPECT_EQ(Game(1, kRunner).RushTouchdowns, 1);
+  EXPECT_EQ(Game(2, kSafety).ForcedFumbles, 0);
+  EXPECT_EQ(s.stats.FumblesBySlot[1], 0);
+  EXPECT_EQ(s.situation.ScoreBySlot[1], 6);
+  // The split took the play as it came in, with its fumble.
+  EXPECT_EQ(RushSplits(2, 1, kRunner).RushTouchdowns[2], 0);
+  EXPECT_FALSE(s.switches.RedrawLineups);
+}
+
+struct SafetyCase {
+  const char* outcome;
+  int playKind;
+  const char* scorerName;
+  int scorer;
+};
+
+TEST_F(PlayStatsTest, SafetyIsCreditedForEveryKindOfPlay) {
+  const SafetyCase cases[] = {
+      {"", 1, "Tackle", kTackle},    // a run stopped in the end zone
+      {"R", 2, "Tackle", kTackle},   // a scramble
+      {"C", 2, "Tackle", kTackle},   // a catch stopped in the end zone
+      {"K", 2, "End", kEnd},         // a sack
+      {" ", 2, "Rusher", kRusher},   // a penalty replaced the play: drawn among the rushers
+  };
+  for (const SafetyCase& c : cases) {
+    SCOPED_TRACE(std::string("outcome '") + c.outcome + "'");
+    test::PlayFixture f;
+    f.s.situation.ScoreBySlot[1] = 7;
+    f.Snap(2, 10, 98, 250, 2);
+    f.s.calls.PlayKind = c.playKind;
+    f.s.calls.PlayCall = c.playKind == 1 ? "DIVE" : "SHORT";
+    f.s.calls.BallCarrier = c.playKind == 1 ? kRunner : kReceiver;
+    f.s.lastPlay.PassOutcome = c.outcome;
+    f.s.lastPlay.PlayYards = -3;
+    f.s.lastPlay.Tackler = kTackle;
+    f.s.lastPlay.Sacker = std::string(c.outcome) == "K" ? kEnd : 0;
+    f.s.lastPlay.SafetyFlag = true;
+    f.s.teamSlots.PlayerStats(1, 2, kRusher).Sacks = 12;
+    if (std::string(c.outcome) == " ") {
+      // Place 1 drawn, his sacks weigh enough, no switch to the men up front.
+      f.s.rng.ScriptNumber(1, 11);
+      f.s.rng.ScriptNumber(1, 3);
+      f.s.rng.ScriptNumber(400, 500);
+      f.s.rng.ScriptNumber(2, 4);
+      f.s.rng.ScriptNumber(7, 1000);
+    }
+    UpdatePlayStats(f.s);
+    EXPECT_EQ(f.s.rng.ScriptedLeft(), 0u);
+    EXPECT_EQ(f.s.situation.ScoreBySlot[2], 2);
+    EXPECT_EQ(f.s.situation.ScoreBySlot[1], 7);
+    EXPECT_EQ(f.s.situation.ScoreByQuarter(2, 2), 2);
+    EXPECT_EQ(f.Game(2, c.scorer).Safeties, 1);
+    ASSERT_EQ(f.s.stats.ScoringLineCount, 1);
+    const std::string line = f.s.stats.ScoringSummaryLines[1];
+    EXPECT_EQ(line, Padded(std::string("2 HOM SAFETY ") + c.scorerName + " 4:10", 74) + "  7-2");
+    EXPECT_EQ(line.substr(74), "  7-2");
+    EXPECT_EQ(f.Row().ScoreText, "7-2");
+    EXPECT_EQ(f.s.stats.LiveUpdateText, std::string("HOM Safety ") + c.scorerName);
+    EXPECT_EQ(f.reports.live, std::vector<std::string>{f.s.stats.LiveUpdateText});
+    EXPECT_EQ(f.s.stats.SafetiesBySlot[2], 0);  // the team's count is the down routine's
+  }
+}
+
+TEST_F(PlayStatsTest, PenaltyAddedToThePlayShowsAfterTheResult) {
+  Snap(1, 10, 60, 500);
+  RunPlay("DIVE", kRunner, 4, kTackle);
+  s.lastPlay.FlagOnPlay = true;
+  s.lastPlay.PenaltyAddedToPlay = true;
+  s.lastPlay.PenaltyYards = -15;
+  s.lastPlay.PenaltyOffenderName = "Guard";
+  UpdatePlayStats(s);
+  EXPECT_EQ(Row().ResultText, "VIS Runner 4/Pen15(Guard)");
+
+  // Without the penalty added to the play the result stands alone.
+  Snap(2, 6, 56, 480);
+  RunPlay("DIVE", kRunner, 4, kTackle);
+  s.lastPlay.FlagOnPlay = true;
+  s.lastPlay.PenaltyYards = 5;
+  UpdatePlayStats(s);
+  EXPECT_EQ(Row().ResultText, "VIS Runner 4");
+}
+
+TEST_F(PlayStatsTest, PassDetailsCreditDefendersAndTheOffence) {
+  Snap(3, 10, 70, 800);
+  PassPlay("BOMB", "X", kWideout, 0);
+  s.lastPlay.DroppedPass = true;
+  s.lastPlay.PassBrokenUp = 1;
+  s.lastPlay.PassDefender = kCorner;
+  s.lastPlay.PassTippedAtLine = true;
+  s.lastPlay.DeflectingRusher = kTackle;
+  s.lastPlay.PasserHurried = true;
+  s.lastPlay.HurryingRusher = kRusher;
+  s.lastPlay.PassThrownAway = true;
+  UpdatePlayStats(s);
+  EXPECT_EQ(Row().ResultText, "VIS Quarter-Wideout X");
+  EXPECT_EQ(Game(1, kWideout).Targets, 1);
+  EXPECT_EQ(Game(1, kWideout).Drops, 1);
+  EXPECT_EQ(Game(1, kQuarterback).PassAttempts, 1);
+  EXPECT_EQ(Game(1, kQuarterback).BadPasses, 1);
+  EXPECT_EQ(Game(2, kCorner).Deflections, 1);
+  EXPECT_EQ(Game(2, kTackle).Deflections, 1);
+  EXPECT_EQ(Game(2, kRusher).Hurries, 1);
+  EXPECT_EQ(s.stats.PassAttemptsBySlot[1], 1);
+  EXPECT_EQ(s.stats.PassCompletionsBySlot[1], 0);
+  EXPECT_EQ(PassSplitsOf(3, kQuarterback).Attempts[5], 1);
+  EXPECT_EQ(PassSplitsOf(3, kQuarterback).Attempts[7], 1);
+  EXPECT_EQ(RushSplits(3, 1, kWideout).Targets[5], 1);
+
+  // A fake punt pass is the punter's.
+  Snap(4, 6, 60, 700);
+  PassPlay("FAKEPASS", "C", kReceiver, 9);
+  s.calls.Passer = kQuarterback;
+  UpdatePlayStats(s);
+  EXPECT_EQ(s.calls.Passer, kPunter);
+  EXPECT_EQ(Game(1, kPunter).PassCompletions, 1);
+  EXPECT_EQ(Game(1, kQuarterback).PassCompletions, 0);
+
+  // A fake punt run is the punter's run.
+  Snap(4, 6, 60, 690);
+  RunPlay("FAKERUN", kRunner, 7, kSafety);
+  UpdatePlayStats(s);
+  EXPECT_EQ(Row().ResultText, "VIS Punter 7");
+  EXPECT_EQ(Game(1, kPunter).RushAttempts, 1);
+  EXPECT_EQ(Game(1, kRunner).RushAttempts, 0);
+}
+
+TEST_F(PlayStatsTest, ScrambleCountsAsARunInTheMiscColumn) {
+  Snap(2, 10, 70, 800);
+  RunPlay("SCRAMBLE", kQuarterback, 8, kSafety);
+  UpdatePlayStats(s);
+  EXPECT_EQ(RushSplits(2, 1, kQuarterback).RushAttempts[7], 1);
+  EXPECT_EQ(RushSplits(3, 1, kQuarterback).RushYards[7], 8);
+  EXPECT_EQ(Game(1, kQuarterback).RushAttempts, 1);
+}
+
+TEST_F(PlayStatsTest, EveryoneOnTheFieldHasPlayedAndEmptyPlacesAreSkipped) {
+  s.teamSlots.OffenseLineups(2, 9, 1) = 0;  // an empty place
+  s.situation.OffenseLineupNumber = 2;
+  Snap(1, 10, 70, 800);
+  RunPlay("DIVE", kRunner, 3, 0);  // nobody made the tackle
+  UpdatePlayStats(s);
+  for (int p = 1; p <= 11; ++p) {
+    EXPECT_EQ(Game(1, p).Games, p == 9 ? 0 : 1) << p;
+    EXPECT_EQ(Game(2, p).Games, 1) << p;
+  }
+  EXPECT_EQ(Game(1, 12).Games, 0);
+
+  // A pass with nobody named as passer or receiver still counts for the team.
+  Snap(2, 7, 67, 780);
+  PassPlay("SHORT", "C", 0, 5);
+  s.calls.Passer = 0;
+  UpdatePlayStats(s);
+  EXPECT_EQ(Row().ResultText, "VIS - 5");
+  EXPECT_EQ(s.stats.PassCompletionsBySlot[1], 1);
+}
+
+TEST_F(PlayStatsTest, NetworkHostSendsWhoWasOnTheField) {
+  s.switches.InternetHost = true;
+  s.situation.OffenseLineupNumber = 4;
+  s.situation.DefenseLineupNumber = 5;
+  s.teamSlots.DefenseLineups(5, 11, 2) = 13;
+  Snap(1, 10, 70, 800);
+  RunPlay("DIVE", kRunner, 3, kTackle);
+  UpdatePlayStats(s);
+  ASSERT_EQ(reports.statsUpdates.size(), 1u);
+  const StatsUpdatePlayers& m = reports.statsUpdates[0];
+  EXPECT_EQ(m.OffenseSlot, 1);
+  EXPECT_EQ(m.DefenseSlot, 2);
+  EXPECT_EQ(m.OffenseLineupNumber, 4);
+  EXPECT_EQ(m.DefenseLineupNumber, 5);
+  EXPECT_EQ(m.OffensePlayers[6], 6);
+  EXPECT_EQ(m.DefensePlayers[11], 13);
+
+  // Anywhere else nothing is sent, and with no listener nothing happens at all.
+  test::PlayFixture quiet;
+  quiet.s.playReports = nullptr;
+  quiet.s.switches.InternetHost = true;
+  quiet.Snap(1, 10, 10, 800);
+  quiet.RunPlay("DIVE", kRunner, 10, kTackle);
+  quiet.s.lastPlay.TouchdownFlag = true;
+  UpdatePlayStats(quiet.s);
+  EXPECT_EQ(quiet.s.situation.ScoreBySlot[1], 6);
+}
+
+TEST_F(PlayStatsTest, SeasonUsageRuleIsStoredAsYesUnlessNo) {
+  for (const char* rule : {"Y", "YES", "yes", ""}) {
+    s.rules.SeasonUsagePenaltiesRule = rule;
+    Snap(1, 10, 70, 800);
+    RunPlay("DIVE", kRunner, 1, kTackle);
+    UpdatePlayStats(s);
+    EXPECT_EQ(s.rules.SeasonUsagePenaltiesRule, "YES") << rule;
+  }
+  s.rules.SeasonUsagePenaltiesRule = "NO";
+  Snap(1, 10, 70, 800);
+  RunPlay("DIVE", kRunner, 1, kTackle);
+  UpdatePlayStats(s);
+  EXPECT_EQ(s.rules.SeasonUsagePenaltiesRule, "NO");
+}
+
+}  // namespace
+}  // namespace tolvane

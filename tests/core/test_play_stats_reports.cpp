@@ -1,0 +1,300 @@
+// What a booked play reports and limits: milestone live reports, the usage-penalty
+// levels, and counters that stop at the end of their field.
+#include <gtest/gtest.h>
+
+#include "core/data/counters.hpp"
+#include "core/results/play_stats.hpp"
+#include "support/play_fixture.hpp"
+
+namespace tolvane {
+namespace {
+
+constexpr int kRunner = 1, kReceiver = 3, kQuarterback = 6;
+constexpr int kTackle = 3, kCorner = 8;
+
+using Reports = std::vector<std::string>;
+
+struct MilestoneTest : ::testing::Test, test::PlayFixture {
+  void Run(int yards, bool touchdown = false) {
+    Snap(1, 10, 80, 600);
+    RunPlay("DIVE", kRunner, yards, kTackle);
+    s.lastPlay.TouchdownFlag = touchdown;
+    UpdatePlayStats(s);
+  }
+  void Catch(int yards) {
+    Snap(1, 10, 80, 600);
+    PassPlay("LONG", "C", kReceiver, yards);
+    s.lastPlay.Tackler = kCorner;
+    UpdatePlayStats(s);
+  }
+  void Interception() {
+    Snap(1, 10, 80, 600);
+    PassPlay("SHORT", "I", kReceiver, 0);
+    s.lastPlay.Interceptor = kCorner;
+    UpdatePlayStats(s);
+  }
+};
+
+TEST_F(MilestoneTest, RunnerIsReportedAtEachHundredYardsPassed) {
+  Game(1, kRunner).RushYards = 95;
+  Game(1, kRunner).RushAttempts = 10;
+  Run(40);
+  EXPECT_EQ(reports.live, Reports{"VIS Runner 11-135 rushing"});
+  Run(5);
+  EXPECT_EQ(reports.live.size(), 1u);
+
+  // One long run past two marks sends two reports; touchdowns show in the line.
+  Game(1, kRunner).RushYards = 95;
+  Game(1, kRunner).RushTouchdowns = 2;
+  reports.live.clear();
+  Run(110);
+  EXPECT_EQ(reports.live, (Reports{"VIS Runner 13-205 2 Td rushing", "VIS Runner 13-205 2 Td rushing"}));
+}
+
+TEST_F(MilestoneTest, TouchdownPlaysSendNoMilestone) {
+  Game(1, kRunner).RushYards = 95;
+  Run(10, true);
+  EXPECT_TRUE(reports.live.empty());
+  EXPECT_EQ(s.stats.LiveUpdateText, "VIS TD Runner 10 yd run");
+}
+
+TEST_F(MilestoneTest, CatchReportsPasserAndReceiver) {
+  StatLineRecord& passer = Game(1, kQuarterback);
+  passer.PassAttempts = 20;
+  passer.PassCompletions = 11;
+  passer.PassYards = 180;
+  passer.PassTouchdowns = 2;
+  passer.InterceptionsThrown = 1;
+  StatLineRecord& receiver = Game(1, kReceiver);
+  receiver.Receptions = 5;
+  receiver.ReceivingYards = 150;
+  Catch(60);
+  EXPECT_EQ(reports.live, (Reports{"VIS Quarterback 21-12-240 2 Td 1 Int", "VIS Receiverman 6-210 receiving"}));
+
+  // 240 to 250 and 210 to 220 pass no mark.
+  Catch(10);
+  EXPECT_EQ(reports.live.size(), 2u);
+}
+
+TEST_F(MilestoneTest, PasserIsReportedFromHisThirdInterception) {
+  Interception();
+  Interception();
+  EXPECT_TRUE(reports.live.empty());
+  Interception();
+  EXPECT_EQ(reports.live, Reports{"VIS Quarterback 3 Ints"});
+  Interception();
+  EXPECT_EQ(reports.live, (Reports{"VIS Quarterback 3 Ints", "VIS Quarterback 4 Ints"}));
+}
+
+struct UsageTest : ::testing::Test, test::PlayFixture {
+  UsageTest() {
+    RulesRecord& rules = s.rules.LeagueRules;
+    rules.SeasonUsageLevels[1] = 1;  // thresholds 1.05, 1.10, 1.15 of the real season's use
+    rules.SeasonUsageLevels[2] = 2;
+    rules.SeasonUsageLevels[3] = 3;
+    rules.GameUsageLevels[1] = 1;  // thresholds 0.15, 0.20, 0.25 of a real game's share
+    rules.GameUsageLevels[2] = 2;
+    rules.GameUsageLevels[3] = 3;
+  }
+  StatLineRecord& Line(int kind, int player) { return s.teamSlots.PlayerStats(kind, 1, player); }
+  Byte& RushLevel() { return s.teamSlots.RushingUsagePenalties(1, kRunner); }
+  void Run() {
+    Snap(1, 10, 80, 600);
+    RunPlay("DIVE", kRunner, 3, kTackle);
+    UpdatePlayStats(s);
+  }
+  void Complete() {
+    Snap(1, 10, 80, 600);
+    PassPlay("SHORT", "C", kReceiver, 7);
+    UpdatePlayStats(s);
+  }
+};
+
+struct SeasonUsageCase {
+  int real, season;
+  double ratio;
+  int before, after;
+};
+
+TEST_F(UsageTest, SeasonUseRaisesTheRushingLevelByThresholds) {
+  s.rules.SeasonUsagePenaltiesRule = "Y";
+  const SeasonUsageCase cases[] = {
+      {100, 104, 1.0, 0, 0},  // 105 carries against 101: below 1.05
+      {100, 106, 1.0, 0, 1},
+      {100, 111, 1.0, 0, 2},
+      {100, 116, 1.0, 0, 3},
+      {100, 220, 2.0, 0, 1},  // a season twice as long as the real one
+      {9, 0, 1.0, 0, 3},      // hardly any real carries
+      {100, 106, 1.0, 2, 2},  // never lower than before the play
+  };
+  for (const SeasonUsageCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.real) + "/" + std::to_string(c.season));
+    Line(1, kRunner).RushAttempts = static_cast<Integer>(c.real);
+    Line(2, kRunner).RushAttempts = static_cast<Integer>(c.season);
+    Line(3, kRunner).RushAttempts = 0;
+    s.teamSlots.SeasonLengthRatios[1] = c.ratio;
+    RushLevel() = static_cast<Byte>(c.before);
+    Run();
+    EXPECT_EQ(RushLevel(), c.after);
+  }
+}
+
+TEST_F(UsageTest, SeasonUseCountsOnlyInLeagueGames) {
+  s.rules.SeasonUsagePenaltiesRule = "YES";
+  s.switches.GameType = "E";
+  Line(1, kRunner).RushAttempts = 9;
+  Run();
+  EXPECT_EQ(RushLevel(), 0);
+}
+
+struct GameUsageCase {
+  int realGames, realCarries, carriesAfter, after;
+};
+
+TEST_F(UsageTest, GameUseRaisesTheRushingLevelByThresholds) {
+  s.rules.GameUsagePenaltiesRule = "YES";
+  s.switches.GameType = "E";
+  const GameUsageCase cases[] = {
+      {16, 99, 15, 0},   // 15 of 100: not above 0.15
+      {16, 99, 16, 1},
+      {16, 99, 21, 2},
+      {16, 99, 26, 3},
+      {32, 99, 16, 1},   // a full real season counts as one
+      {4, 99, 80, 1},    // a quarter season: 0.25 x 80 / 100 = 0.20, not above 0.20
+      {0, 99, 100, 0},   // no real games: held at 0.06 a game
+      {16, 9, 1, 3},     // hardly any real carries
+  };
+  for (const GameUsageCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.realGames) + "/" + std::to_string(c.carriesAfter));
+    Line(1, kRunner).Games = static_cast<Byte>(c.realGames);
+    Line(1, kRunner).RushAttempts = static_cast<Integer>(c.realCarries);
+    Line(3, kRunner).RushAttempts = static_cast<Integer>(c.carriesAfter - 1);
+    RushLevel() = 0;
+    Run();
+    EXPECT_EQ(RushLevel(), c.after);
+  }
+}
+
+TEST_F(UsageTest, GameRuleOverridesTheSeasonRuleButNoLevelFalls) {
+  s.rules.SeasonUsagePenaltiesRule = "YES";
+  s.rules.GameUsagePenaltiesRule = "YES";
+  Line(1, kRunner).Games = 16;
+  Line(1, kRunner).RushAttempts = 99;
+  Line(2, kRunner).RushAttempts = 130;  // the season alone would say 3
+  Line(3, kRunner).RushAttempts = 15;   // the game says 1
+  Run();
+  EXPECT_EQ(RushLevel(), 1);
+
+  // Through a game the level only climbs, whatever each play's figures say.
+  Line(3, kRunner).RushAttempts = 25;
+  Run();
+  EXPECT_EQ(RushLevel(), 3);
+  Line(3, kRunner).RushAttempts = 0;
+  Line(2, kRunner).RushAttempts = 0;
+  Run();
+  EXPECT_EQ(RushLevel(), 3);
+}
+
+TEST_F(UsageTest, CompletionRaisesReceivingAndPassingLevels) {
+  s.rules.GameUsagePenaltiesRule = "YES";
+  s.switches.GameType = "E";
+  Line(1, kReceiver).Games = 16;
+  Line(1, kReceiver).Receptions = 4;  // hardly any real catches
+  Line(1, kQuarterback).Games = 16;
+  Line(1, kQuarterback).PassAttempts = 5;
+  // Without the quarterback rule the passer is left alone.
+  Complete();
+  EXPECT_EQ(s.teamSlots.ReceivingUsagePenalties(1, kReceiver), 3);
+  EXPECT_EQ(s.teamSlots.PassingUsagePenalties(1, kQuarterback), 0);
+
+  // With it: 1 attempt against 6 is above 0.15; the quarterback in place 6 is spared the
+  // level kept for passers with hardly any real attempts.
+  s.rules.LeagueRules.QuarterbackUsagePenalties = 1;
+  Line(3, kQuarterback).PassAttempts = 0;
+  Complete();
+  EXPECT_EQ(s.teamSlots.PassingUsagePenalties(1, kQuarterback), 1);
+
+  // Another passer is not.
+  s.teamSlots.OffenseLineups(1, 6, 1) = 2;
+  Complete();
+  EXPECT_EQ(s.teamSlots.PassingUsagePenalties(1, kQuarterback), 3);
+}
+
+TEST_F(UsageTest, SeasonRuleOnACompletion) {
+  s.rules.SeasonUsagePenaltiesRule = "YES";
+  Line(1, kReceiver).Receptions = 50;
+  Line(2, kReceiver).Receptions = 59;  // 0.9801 x 60 / 51 = 1.153: above 1.15
+  Line(1, kQuarterback).PassAttempts = 400;
+  Line(2, kQuarterback).PassAttempts = 420;  // 0.9901 x 421 / 401 = 1.0395: below 1.05
+  Complete();
+  EXPECT_EQ(s.teamSlots.ReceivingUsagePenalties(1, kReceiver), 3);
+  EXPECT_EQ(s.teamSlots.PassingUsagePenalties(1, kQuarterback), 0);
+}
+
+TEST(CounterTest, CountersStopAtTheEndsOfTheirFields) {
+  Byte b = 250;
+  AddToCounter(b, 10);
+  EXPECT_EQ(b, 255);
+  AddToCounter(b, 1);
+  EXPECT_EQ(b, 255);
+  b = 3;
+  AddToCounter(b, -10);
+  EXPECT_EQ(b, 0);
+  b = 249;
+  AddToCounter(b, 5, 250);
+  EXPECT_EQ(b, 250);
+  Integer i = 32760;
+  AddToCounter(i, 100);
+  EXPECT_EQ(i, 32767);
+  i = -32760;
+  AddToCounter(i, -100);
+  EXPECT_EQ(i, -32768);
+  Integer longest = 12;
+  KeepLarger(longest, 9);
+  EXPECT_EQ(longest, 12);
+  KeepLarger(longest, 40000);
+  EXPECT_EQ(longest, 32767);
+}
+
+TEST_F(MilestoneTest, OneByteCountersOfAPlayStopAtTheirLimit) {
+  StatLineRecord& runner = Game(1, kRunner);
+  runner.Rushes10Plus = 255;
+  runner.RushYards = 32760;
+  Game(2, kTackle).Tackles = 250;
+  s.teamSlots.RushReceiveSplits(2, 1, kRunner).RushAttempts[1] = 255;
+  s.teamSlots.RushReceiveSplits(2, 1, kRunner).RushGains[1] = 255;
+  Run(12);
+  EXPECT_EQ(runner.Rushes10Plus, 255);
+  EXPECT_EQ(runner.RushYards, 32767);
+  EXPECT_EQ(runner.RushAttempts, 1);
+  EXPECT_EQ(Game(2, kTackle).Tackles, 250);
+  EXPECT_EQ(s.teamSlots.RushReceiveSplits(2, 1, kRunner).RushAttempts[1], 255);
+  EXPECT_EQ(s.teamSlots.RushReceiveSplits(2, 1, kRunner).RushGains[1], 255);
+  EXPECT_EQ(s.teamSlots.RushReceiveSplits(2, 1, kRunner).RushYards[1], 12);
+  EXPECT_EQ(s.teamSlots.RushReceiveSplits(3, 1, kRunner).RushAttempts[1], 1);
+
+  StatLineRecord& receiver = Game(1, kReceiver);
+  receiver.Receptions = 255;
+  receiver.Targets = 300;
+  s.teamSlots.RushReceiveSplits(3, 1, kReceiver).Receptions[4] = 255;
+  Game(1, kQuarterback).Passes25Plus = 255;
+  Catch(30);
+  EXPECT_EQ(receiver.Receptions, 255);
+  EXPECT_EQ(receiver.Targets, 301);
+  EXPECT_EQ(s.teamSlots.RushReceiveSplits(3, 1, kReceiver).Receptions[4], 255);
+  EXPECT_EQ(Game(1, kQuarterback).Passes25Plus, 255);
+  EXPECT_EQ(Game(1, kQuarterback).PassCompletions, 1);
+
+  // A sack by a player already at the top of the sack and tackle counts.
+  Game(2, kTackle).Sacks = 255;
+  Snap(2, 10, 70, 500);
+  PassPlay("SHORT", "K", kReceiver, -6);
+  s.lastPlay.Sacker = kTackle;
+  UpdatePlayStats(s);
+  EXPECT_EQ(Game(2, kTackle).Sacks, 255);
+  EXPECT_EQ(Game(2, kTackle).Tackles, 250);
+  EXPECT_EQ(Game(2, kTackle).SackYards, 6);
+}
+
+}  // namespace
+}  // namespace tolvane
