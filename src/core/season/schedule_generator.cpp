@@ -73,6 +73,7 @@ class ScheduleBuilder {
     auto& league = state_.league;
     league.Schedule.clear();
     league.ScheduleCount = 0;
+    league.ScheduleGameIndex = 0;
     playsInWeek_.fill(false);
     std::fill(timesMet_.begin(), timesMet_.end(), 0);
     gamesPerTeam_.fill(0);
