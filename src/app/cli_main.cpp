@@ -4,9 +4,12 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 
+#include "core/data/season_files.hpp"
 #include "core/data/startup.hpp"
 #include "core/data/text.hpp"
+#include "core/season/schedule_generator.hpp"
 
 namespace {
 
@@ -48,6 +51,30 @@ int CmdStartup(Context& ctx) {
   return 0;
 }
 
+struct ScheduleOptions {
+  ScheduleInputs inputs;
+  std::optional<std::uint64_t> seed;
+};
+
+// The computer scheduler on the current league; the new schedule replaces SKED.
+int CmdSchedule(Context& ctx, const ScheduleOptions& options) {
+  if (!ctx.Start()) return 2;
+  ProgramState& state = *ctx.state;
+  if (options.seed) {
+    state.rng.Seed(*options.seed);
+    state.rng.SetFixedSeed(true);
+  }
+  const ScheduleOutcome outcome = Schedule2002(state, options.inputs);
+  const int saved = SaveSchedule(state);
+  std::cout << outcome.Message << "\n";
+  std::cout << "Games saved: " << saved << "\n";
+  if (saved != outcome.GamesMade) {
+    std::cerr << "The schedule file kept " << saved << " of " << outcome.GamesMade << " games\n";
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,6 +86,21 @@ int main(int argc, char** argv) {
   int result = 0;
   auto* startup = app.add_subcommand("startup", "Run the start-up loaders and show the current league");
   startup->callback([&] { result = CmdStartup(ctx); });
+
+  ScheduleOptions scheduleOptions;
+  auto* schedule = app.add_subcommand("schedule", "Generate a new schedule for the current league and save it");
+  schedule->add_option("--games", scheduleOptions.inputs.Games, "Games per team (above 20 counts as 20)")
+      ->check(CLI::Range(0, 99))->capture_default_str();
+  schedule->add_option("--weeks", scheduleOptions.inputs.Weeks, "Weeks of the season (above 25 counts as 25)")
+      ->check(CLI::Range(0, 99))->capture_default_str();
+  schedule->add_option("--division-games", scheduleOptions.inputs.DivisionGames,
+                       "Games against each division opponent: 0, 1, or 2 (home and away)")
+      ->check(CLI::Range(0, 9))->capture_default_str();
+  schedule->add_option("--seed", scheduleOptions.seed, "Seed for a repeatable schedule");
+  schedule->callback([&] {
+    scheduleOptions.inputs = CapScheduleInputs(scheduleOptions.inputs);
+    result = CmdSchedule(ctx, scheduleOptions);
+  });
 
   try {
     app.parse(argc, argv);

@@ -48,6 +48,8 @@ struct LeagueTables {
   int StadiumCount = 0;
   List1<ScheduleGameRecord> Schedule;
   int ScheduleCount = 0;
+  int ScheduleWeek = 1;       // the week the schedule windows show, 1..50
+  int ScheduleGameIndex = 0;  // the game last added, chosen or being played
   Arr<LeagueRecordEntry, 1, kLeagueRecordEntries> LeagueRecords;
   PlayoffsRecord PlayoffBracket;
 };

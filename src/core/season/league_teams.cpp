@@ -1,0 +1,39 @@
+#include "core/season/league_teams.hpp"
+
+#include <algorithm>
+
+#include "core/data/text.hpp"
+
+namespace tolvane {
+
+bool TeamIsOccupied(const ProgramState& state, int team) {
+  return team >= 1 && team <= kMaxTeams && !TrimRight(state.league.TeamCities[team]).empty();
+}
+
+std::string CityName(const ProgramState& state, int team) {
+  if (team < 1 || team > kMaxTeams) return {};
+  return TrimRight(state.league.TeamCities[team]);
+}
+
+std::vector<int> OccupiedTeams(const ProgramState& state) {
+  std::vector<int> teams;
+  for (int n = 1; n <= kMaxTeams; ++n)
+    if (TeamIsOccupied(state, n)) teams.push_back(n);
+  return teams;
+}
+
+std::vector<int> TeamsByName(const ProgramState& state) {
+  std::vector<int> teams = OccupiedTeams(state);
+  // Names are Windows-1252 bytes: compare them as unsigned character codes.
+  auto before = [&](int a, int b) {
+    const std::string& x = state.league.TeamCities[a];
+    const std::string& y = state.league.TeamCities[b];
+    return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(), [](char c, char d) {
+      return static_cast<unsigned char>(c) < static_cast<unsigned char>(d);
+    });
+  };
+  std::stable_sort(teams.begin(), teams.end(), before);
+  return teams;
+}
+
+}  // namespace tolvane

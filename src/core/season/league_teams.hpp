@@ -1,0 +1,22 @@
+#pragma once
+// The occupied team numbers of the league as the season windows list them.
+
+#include <string>
+#include <vector>
+
+#include "core/data/state.hpp"
+
+namespace tolvane {
+
+// A team number 1..192 whose directory name is not blank.
+bool TeamIsOccupied(const ProgramState& state, int team);
+// The directory name of a team number; empty for a free or impossible number (file data
+// can hold any byte).
+std::string CityName(const ProgramState& state, int team);
+// Occupied team numbers in ascending order of their names (plain character order);
+// equal names keep team-number order.
+std::vector<int> TeamsByName(const ProgramState& state);
+// Occupied team numbers in ascending number order.
+std::vector<int> OccupiedTeams(const ProgramState& state);
+
+}  // namespace tolvane

@@ -1,0 +1,72 @@
+#pragma once
+// The playoff bracket: two halves of up to eight seeded teams and fifteen games. Games
+// 1..4 are the first round of the first half, 5..8 of the second; 9 and 10 the second
+// round of the first half, 11 and 12 of the second; 13 and 14 the finals of the halves;
+// 15 the championship. The home team of a game is slot 2, the visitor slot 1.
+// Refusals and questions go through state.messages, each message also its own title.
+
+#include <string>
+
+#include "core/data/state.hpp"
+
+namespace tolvane {
+
+inline constexpr int kPlayoffSeeds = 16;
+inline constexpr int kPlayoffGames = 15;
+inline constexpr int kChampionshipGame = 15;
+
+// ---- Seeding ----
+
+// Seed s can be chosen when it is the top seed of its half (1 or 9) or seed s - 1
+// already holds a team.
+bool SeedChoiceAllowed(const PlayoffsRecord& bracket, int seed);
+// Puts `team` (0 = the empty choice) at `seed` and saves the bracket at once; refused with
+// "The higher seed must be selected first!" when the seed above is empty. False when
+// refused or when `team` is not a team of the league.
+bool ChoosePlayoffSeed(ProgramState& state, int seed, int team);
+// The first seed position (1..16) that holds the team; 0 when none does.
+int SeedOfTeam(const PlayoffsRecord& bracket, int team);
+// Seeded teams of a half: 1 counts seeds 1..8, 2 counts seeds 9..16.
+int SeededTeams(const PlayoffsRecord& bracket, int half);
+
+// ---- Pairings ----
+
+// "Set Pairings": refused once any game has a winner, when seed 1 or 9 is empty, or when
+// a team holds two seeds; otherwise clears all fifteen games and pairs each half by its
+// number of seeded teams, top seeds getting byes into later rounds. Not saved here.
+bool SetPlayoffPairings(ProgramState& state);
+// In the second rounds and the finals of the halves (games 9..14) the better (smaller)
+// seed is at home; the first round and the championship keep their order.
+void PlaceBetterSeedsAtHome(PlayoffsRecord& bracket);
+
+// ---- Games ----
+
+// Played once a score or a winner is entered (a game can end 0 to 0).
+bool PlayoffGamePlayed(const PlayoffsRecord& bracket, int game);
+
+struct PlayoffGameButton {
+  bool Enabled = false;
+  std::string Caption;  // "No Game", "A @ B", a lone team, or the final score
+};
+// How a game's button reads; names cut to 9 characters.
+PlayoffGameButton PlayoffGameCaption(const ProgramState& state, int game);
+
+// Whether a game can be started: both teams known, not yet played; otherwise the user is
+// told why.
+bool PlayoffGameReady(ProgramState& state, int game);
+
+// The game a winner moves on to: 1, 2 to 9; 3, 4 to 10; 5, 6 to 11; 7, 8 to 12;
+// 9, 10 to 13; 11, 12 to 14; 13, 14 to 15; 0 after the championship.
+int NextPlayoffGame(int game);
+// Enters a finished game: both scores, the winner (the home team when it scored more,
+// otherwise the visitor), and the winner into its next game, as home team when that game
+// has none yet, else as visitor. Returns the winner's team number.
+int EnterPlayoffResult(PlayoffsRecord& bracket, int game, int visitorPoints, int homePoints);
+// The champion's team number; 0 until the championship is played.
+int PlayoffChampion(const PlayoffsRecord& bracket);
+
+// "Clear Playoffs": asks "Clear all seedings and pairings?"; on Yes every seed and every
+// game is emptied. The "Update Stats" switch stays. Not saved here.
+bool ClearPlayoffs(ProgramState& state);
+
+}  // namespace tolvane

@@ -1,0 +1,228 @@
+#include "core/season/schedule_editor.hpp"
+
+#include <algorithm>
+
+#include "core/data/season_files.hpp"
+#include "core/data/text.hpp"
+#include "core/season/league_teams.hpp"
+
+namespace tolvane {
+
+namespace {
+
+bool ShownInGrid(const ScheduleGameRecord& game) {
+  return game.Status == "U" || game.Status == "P" || game.Status == "N";
+}
+
+bool ValidIndex(const ProgramState& state, int index) {
+  return index >= 1 && index <= state.league.Schedule.size();
+}
+
+void SyncCount(ProgramState& state) { state.league.ScheduleCount = state.league.Schedule.size(); }
+
+}  // namespace
+
+std::vector<int> WeekGames(const ProgramState& state, int week) {
+  std::vector<int> rows;
+  const auto& schedule = state.league.Schedule;
+  for (int g = 1; g <= schedule.size(); ++g)
+    if (schedule[g].Week == week && ShownInGrid(schedule[g])) rows.push_back(g);
+  return rows;
+}
+
+int SeasonGameCount(const ProgramState& state) {
+  int count = 0;
+  for (const ScheduleGameRecord& game : state.league.Schedule)
+    if (game.Status == "P" || game.Status == "U") ++count;
+  return count;
+}
+
+std::string CoachText(std::string_view letter) {
+  if (letter == "H") return "Human";
+  if (letter == "C") return "Computer";
+  return {};
+}
+
+std::string ScoreText(const ProgramState& state, const ScheduleGameRecord& game) {
+  if (game.Status != "P") return {};
+  return state.rules.TickerRule == "YES" ? "Played" : game.Score;
+}
+
+void ToggleCoachLetter(std::string& letter) {
+  if (letter == "C")
+    letter = "H";
+  else if (letter == "H")
+    letter = "C";
+}
+
+void ToggleScheduleCoach(ProgramState& state, int index, GameSide side) {
+  if (!ValidIndex(state, index)) return;
+  state.league.ScheduleGameIndex = index;
+  ScheduleGameRecord& game = state.league.Schedule[index];
+  ToggleCoachLetter(side == GameSide::Visitor ? game.VisitorCoach : game.HomeCoach);
+}
+
+void NextScheduleWeek(ProgramState& state) {
+  if (state.league.ScheduleWeek < kLastScheduleWeek) ++state.league.ScheduleWeek;
+}
+
+void PreviousScheduleWeek(ProgramState& state) {
+  if (state.league.ScheduleWeek > 1) --state.league.ScheduleWeek;
+}
+
+bool AddScheduleGame(ProgramState& state, int visitor, int home) {
+  auto refuse = [&](const char* text) {
+    state.messages->MessageBox(text, kScheduleMenuTitle, MessageIcon::None);
+    return false;
+  };
+  if (!TeamIsOccupied(state, visitor) || !TeamIsOccupied(state, home))
+    return refuse("You must select both home and road teams!");
+  if (visitor == home) return refuse("Home and Visiting teams must be different!");
+  // The schedule file keeps weeks 1..30 only; a game added later in the season would be
+  // lost at the next save.
+  const int week = state.league.ScheduleWeek;
+  if (week < 1 || week > kMaxScheduleWeek) return refuse("Games can only be scheduled in weeks 1 to 30!");
+
+  ScheduleGameRecord game;
+  game.Status = "U";
+  game.Week = static_cast<Byte>(week);
+  game.VisitorTeam = static_cast<Byte>(visitor);
+  game.HomeTeam = static_cast<Byte>(home);
+  game.VisitorCoach = "C";
+  game.HomeCoach = "C";
+  state.league.Schedule.push_back(std::move(game));
+  SyncCount(state);
+  state.league.ScheduleGameIndex = state.league.ScheduleCount;
+  return true;
+}
+
+bool RemoveScheduleGame(ProgramState& state, int index) {
+  if (!ValidIndex(state, index)) return false;
+  ScheduleGameRecord& game = state.league.Schedule[index];
+  const std::string question =
+      "Remove " + CityName(state, game.VisitorTeam) + " @ " + CityName(state, game.HomeTeam) + "?";
+  if (!state.messages->AskYesNo(question, "Remove Game?", true)) return false;
+  game.Status = "E";
+  return true;
+}
+
+void SetFavoriteTeam(ProgramState& state, int team) {
+  for (ScheduleGameRecord& game : state.league.Schedule) {
+    if (game.HomeTeam == team) game.HomeCoach = "H";
+    if (game.VisitorTeam == team) game.VisitorCoach = "H";
+  }
+}
+
+void SetAllCoaches(ProgramState& state, std::string_view letter) {
+  for (ScheduleGameRecord& game : state.league.Schedule) {
+    game.HomeCoach = std::string(letter);
+    game.VisitorCoach = std::string(letter);
+  }
+}
+
+bool RemoveAllGames(ProgramState& state) {
+  if (!state.messages->AskYesNo("Remove All Games From The Schedule?", "Remove All Games", true)) return false;
+  state.league.Schedule.clear();
+  SyncCount(state);
+  return true;
+}
+
+bool EraseAllScores(ProgramState& state) {
+  if (!state.messages->AskYesNo("Erase All Scores?", "Erase Scores", true)) return false;
+  for (ScheduleGameRecord& game : state.league.Schedule) {
+    game.Status = "U";
+    game.Score.clear();
+  }
+  return true;
+}
+
+void RestoreOriginalSchedule(ProgramState& state) {
+  LoadSchedule(state);
+  SaveSchedule(state);
+}
+
+std::vector<TeamSeasonRow> TeamSeason(const ProgramState& state, int team) {
+  std::vector<TeamSeasonRow> rows;
+  for (int week = 1; week <= kTeamSeasonLastWeek; ++week) {
+    for (int g : WeekGames(state, week)) {
+      const ScheduleGameRecord& game = state.league.Schedule[g];
+      std::string opponent;
+      if (game.VisitorTeam == team)
+        opponent = "@" + CityName(state, game.HomeTeam);
+      else if (game.HomeTeam == team)
+        opponent = "    " + CityName(state, game.VisitorTeam);
+      else
+        continue;
+      rows.push_back({week, opponent.substr(0, 17), game.Score});
+    }
+  }
+  return rows;
+}
+
+std::vector<std::string> ScheduleReportLines(const ProgramState& state) {
+  std::vector<std::string> lines{state.rules.LeagueName + " Schedule", ""};
+  for (int week = 1; week <= kLastScheduleWeek; ++week) {
+    for (const ScheduleGameRecord& game : state.league.Schedule) {
+      if (game.Week != week || game.Status == "E") continue;
+      std::string score = game.Score.substr(0, 5);
+      score.resize(5, ' ');
+      lines.push_back(" " + std::to_string(week) + "  " + CityName(state, game.VisitorTeam) + " @ " +
+                      CityName(state, game.HomeTeam) + "  " + score);
+    }
+    lines.emplace_back();
+  }
+  return lines;
+}
+
+bool ToggleGameMark(ProgramState& state, int index) {
+  if (!ValidIndex(state, index)) return false;
+  ScheduleGameRecord& game = state.league.Schedule[index];
+  if (game.Status == "P") {
+    state.messages->MessageBox("This game has already been played!", "Game Played", MessageIcon::None);
+    return false;
+  }
+  if (game.Status == "E") return false;
+  game.Status = game.Status == "N" ? "U" : "N";
+  return true;
+}
+
+void ToggleAutoplayCoach(ProgramState& state, int index, GameSide side) {
+  if (!ValidIndex(state, index)) return;
+  ScheduleGameRecord& game = state.league.Schedule[index];
+  if (game.Status != "U" && game.Status != "N") return;
+  ToggleCoachLetter(side == GameSide::Visitor ? game.VisitorCoach : game.HomeCoach);
+}
+
+void MarkGames(ProgramState& state, const std::vector<int>& indexes) {
+  for (int g : indexes)
+    if (ValidIndex(state, g) && state.league.Schedule[g].Status == "U") state.league.Schedule[g].Status = "N";
+}
+
+void UnmarkGames(ProgramState& state, const std::vector<int>& indexes) {
+  for (int g : indexes)
+    if (ValidIndex(state, g) && state.league.Schedule[g].Status == "N") state.league.Schedule[g].Status = "U";
+}
+
+std::vector<int> AllScheduleGames(const ProgramState& state) {
+  std::vector<int> all;
+  for (int g = 1; g <= state.league.Schedule.size(); ++g) all.push_back(g);
+  return all;
+}
+
+int NextMarkedGame(const ProgramState& state) {
+  const auto& schedule = state.league.Schedule;
+  for (int g = 1; g <= schedule.size(); ++g)
+    if (schedule[g].Status == "N") return g;
+  return 0;
+}
+
+int FirstWeekToPlay(const ProgramState& state) {
+  int week = 1;
+  for (const ScheduleGameRecord& game : state.league.Schedule) week = std::max(week, static_cast<int>(game.Week));
+  for (const ScheduleGameRecord& game : state.league.Schedule)
+    if (game.Status == "U" || game.Status == "N") week = std::min(week, static_cast<int>(game.Week));
+  // A week byte from the file can be anything; the windows show weeks 1..50.
+  return std::clamp(week, 1, kLastScheduleWeek);
+}
+
+}  // namespace tolvane

@@ -1,0 +1,320 @@
+#include "core/season/schedule_generator.hpp"
+
+#include <algorithm>
+#include <span>
+#include <utility>
+
+#include "core/data/directory.hpp"
+#include "core/data/numbers.hpp"
+#include "core/data/season_files.hpp"
+#include "core/season/league_teams.hpp"
+
+namespace tolvane {
+
+namespace {
+
+// The first round of each division table: every pair of the group meets once. The second
+// round repeats it in the weeks after it, with home and visitor exchanged.
+constexpr DivisionTableGame kRoundOf2[] = {{1, 1, 2}};
+constexpr DivisionTableGame kRoundOf3[] = {{1, 1, 2}, {2, 1, 3}, {3, 2, 3}};
+constexpr DivisionTableGame kRoundOf4[] = {{1, 1, 2}, {1, 3, 4}, {2, 1, 3}, {2, 2, 4}, {3, 1, 4}, {3, 2, 3}};
+constexpr DivisionTableGame kRoundOf5[] = {{1, 1, 2}, {1, 3, 4}, {2, 1, 5}, {2, 2, 3}, {3, 1, 4},
+                                           {3, 2, 5}, {4, 1, 3}, {4, 4, 5}, {5, 2, 4}, {5, 3, 5}};
+constexpr DivisionTableGame kRoundOf6[] = {{1, 1, 2}, {1, 3, 4}, {1, 5, 6}, {2, 1, 6}, {2, 2, 4},
+                                           {2, 3, 5}, {3, 1, 4}, {3, 2, 5}, {3, 3, 6}, {4, 1, 3},
+                                           {4, 2, 6}, {4, 4, 5}, {5, 1, 5}, {5, 2, 3}, {5, 4, 6}};
+constexpr DivisionTableGame kRoundOf8[] = {
+    {1, 1, 2}, {1, 3, 4}, {1, 5, 6}, {1, 7, 8}, {2, 1, 3}, {2, 2, 5}, {2, 4, 7}, {2, 6, 8}, {3, 1, 4}, {3, 2, 3},
+    {3, 5, 8}, {3, 6, 7}, {4, 1, 8}, {4, 2, 7}, {4, 3, 6}, {4, 4, 5}, {5, 1, 5}, {5, 2, 6}, {5, 3, 7}, {5, 4, 8},
+    {6, 1, 7}, {6, 2, 8}, {6, 3, 5}, {6, 4, 6}, {7, 1, 6}, {7, 2, 4}, {7, 3, 8}, {7, 5, 7}};
+
+std::span<const DivisionTableGame> FirstRound(int tableSize) {
+  switch (tableSize) {
+    case 2: return kRoundOf2;
+    case 3: return kRoundOf3;
+    case 4: return kRoundOf4;
+    case 5: return kRoundOf5;
+    case 6: return kRoundOf6;
+    case 8: return kRoundOf8;
+    default: return {};
+  }
+}
+
+// Whole number at the start of a typed text: blanks are skipped, a sign may lead, and
+// text that does not begin with a digit reads as 0.
+int LeadingNumber(std::string_view text, std::size_t boxLength) {
+  text = text.substr(0, std::min(text.size(), boxLength));
+  std::string compact;
+  for (char c : text)
+    if (c != ' ' && c != '\t') compact += c;
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < compact.size() && (compact[i] == '-' || compact[i] == '+')) negative = compact[i++] == '-';
+  int value = 0;
+  for (; i < compact.size() && compact[i] >= '0' && compact[i] <= '9'; ++i)
+    value = std::min(value * 10 + (compact[i] - '0'), 1000000);
+  return negative ? -value : value;
+}
+
+class ScheduleBuilder {
+ public:
+  ScheduleBuilder(ProgramState& state, const ScheduleInputs& inputs)
+      : state_(state),
+        inputs_(inputs),
+        homeGameCap_(static_cast<int>(Int(inputs.Games / 2.0 + 0.5))),
+        occupied_(OccupiedTeams(state)),
+        timesMet_(static_cast<std::size_t>((kMaxTeams + 1) * (kMaxTeams + 1)), 0) {}
+
+  int TeamCount() const { return static_cast<int>(occupied_.size()); }
+
+  // One pass from an empty schedule; returns the number of games it made.
+  int BuildPass() {
+    ++passNumber_;
+    auto& league = state_.league;
+    league.Schedule.clear();
+    league.ScheduleCount = 0;
+    league.ScheduleGameIndex = 0;
+    playsInWeek_.fill(false);
+    std::fill(timesMet_.begin(), timesMet_.end(), 0);
+    gamesPerTeam_.fill(0);
+    homeGamesPerTeam_.fill(0);
+
+    if (inputs_.DivisionGames != 0) {
+      for (int block = 1; block <= 18; ++block) {
+        const int first = block <= 6 ? 8 * (block - 1) + 1 : 49 + 12 * (block - 7);
+        const int last = block <= 6 ? 8 * block : 60 + 12 * (block - 7);
+        divisionTeams_.fill(0);
+        divisionCount_ = 0;
+        for (int n = first; n <= last; ++n)
+          if (TeamIsOccupied(state_, n)) {
+            ++divisionCount_;
+            if (divisionCount_ <= divisionTeams_.High) divisionTeams_[divisionCount_] = n;
+          }
+        SetDivisionalGames();
+      }
+    }
+    SetBalanceByeTeams();
+    EvenOutHomeGames();
+    SettleHomeGameCap();
+
+    int made = 0;
+    for (const ScheduleGameRecord& game : league.Schedule)
+      if (game.Status == "P" || game.Status == "U") ++made;
+    return made;
+  }
+
+  int PassNumber() const { return passNumber_; }
+
+ private:
+  // Appends one game; a team number 0 (an empty table position) adds nothing.
+  void UpdateGame(int week, int home, int visitor) {
+    if (home == 0 || visitor == 0) return;
+    ScheduleGameRecord game;
+    game.Status = "U";
+    game.Week = static_cast<Byte>(week);
+    game.HomeTeam = static_cast<Byte>(home);
+    game.VisitorTeam = static_cast<Byte>(visitor);
+    game.HomeCoach = "C";
+    game.VisitorCoach = "C";
+    auto& league = state_.league;
+    league.Schedule.push_back(std::move(game));
+    league.ScheduleCount = league.Schedule.size();
+    league.ScheduleGameIndex = league.ScheduleCount;
+
+    playsInWeek_(week, home) = true;
+    playsInWeek_(week, visitor) = true;
+    ++Met(home, visitor);
+    ++Met(visitor, home);
+    ++gamesPerTeam_[home];
+    ++gamesPerTeam_[visitor];
+    ++homeGamesPerTeam_[home];
+  }
+
+  void SetDivisionalGames() {
+    for (const DivisionTableGame& g : DivisionTable(divisionCount_, inputs_.DivisionGames)) {
+      // A table week beyond the season would give the game no week, and the schedule
+      // file would drop it: such a game is not made, and counts as missing.
+      if (g.Week > inputs_.Weeks) continue;
+      UpdateGame(g.Week, divisionTeams_[g.Home], divisionTeams_[g.Visitor]);
+    }
+  }
+
+  void SetBalanceByeTeams() {
+    const int games = inputs_.Games;
+    for (int week = 1; week <= inputs_.Weeks; ++week) {
+      std::vector<int> idle;  // position p is idle[p - 1]; 0 once the team has a game
+      for (int n : occupied_)
+        if (!playsInWeek_(week, n)) idle.push_back(n);
+      const long k = static_cast<long>(idle.size());
+      if (k < 2) continue;  // every draw of this week would do nothing
+      for (int draw = 1; draw <= kPairingDraws; ++draw) {
+        const long a = state_.RandomNumber(k);
+        const long b = state_.RandomNumber(k);
+        int host = idle[static_cast<std::size_t>(a - 1)];
+        int visitor = idle[static_cast<std::size_t>(b - 1)];
+        if (host == 0 || visitor == 0 || host == visitor) continue;
+        // The team with fewer home games hosts; on equal counts the first drawn.
+        if (homeGamesPerTeam_[host] > homeGamesPerTeam_[visitor]) std::swap(host, visitor);
+        if (gamesPerTeam_[host] >= games || gamesPerTeam_[visitor] >= games) continue;
+        if (homeGamesPerTeam_[host] > homeGameCap_) continue;
+        if (DivisionOfTeam(host) == DivisionOfTeam(visitor)) continue;
+        // A rematch only when many passes have already fallen short.
+        if (Met(host, visitor) > 0 && passNumber_ < 49) continue;
+        UpdateGame(week, host, visitor);
+        idle[static_cast<std::size_t>(a - 1)] = 0;
+        idle[static_cast<std::size_t>(b - 1)] = 0;
+      }
+    }
+  }
+
+  // Ten sweeps that turn round games between groups whose host has more home games than
+  // its visitor. Division games keep their table's home team.
+  void EvenOutHomeGames() {
+    for (int sweep = 1; sweep <= 10; ++sweep) {
+      for (ScheduleGameRecord& game : state_.league.Schedule) {
+        const int home = game.HomeTeam;
+        const int visitor = game.VisitorTeam;
+        if (DivisionOfTeam(home) == DivisionOfTeam(visitor)) continue;
+        if (homeGamesPerTeam_[home] <= homeGamesPerTeam_[visitor]) continue;
+        game.HomeTeam = static_cast<Byte>(visitor);
+        game.VisitorTeam = static_cast<Byte>(home);
+        --homeGamesPerTeam_[home];
+        ++homeGamesPerTeam_[visitor];
+      }
+    }
+  }
+
+  // The pairing lets a host reach one game over the cap, and turning single games round
+  // can only pass that game on. A team still over the cap (or, when its division table
+  // alone gives it more, over that) hands one home game down a chain of games between
+  // groups, each host to its visitor, to a team below the cap: every team between keeps
+  // its count.
+  void SettleHomeGameCap() {
+    auto& schedule = state_.league.Schedule;
+    Arr<int, 0, kMaxTeams> divisionHome;
+    for (const ScheduleGameRecord& game : schedule)
+      if (DivisionOfTeam(game.HomeTeam) == DivisionOfTeam(game.VisitorTeam)) ++divisionHome[game.HomeTeam];
+    for (int team : occupied_) {
+      const int limit = std::max(homeGameCap_, divisionHome[team]);
+      while (homeGamesPerTeam_[team] > limit && PassHomeGameOn(team)) {
+      }
+    }
+  }
+
+  // Breadth-first over games between groups from `team` as host; turns round the chain of
+  // games that ends at the first team below the cap. False when there is none.
+  bool PassHomeGameOn(int team) {
+    auto& schedule = state_.league.Schedule;
+    Arr<int, 0, kMaxTeams> reachedBy;  // game index that reached the team; 0 = not reached
+    std::vector<int> queue{team};
+    reachedBy[team] = -1;
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+      const int host = queue[next];
+      for (int g = 1; g <= schedule.size(); ++g) {
+        const ScheduleGameRecord& game = schedule[g];
+        const int visitor = game.VisitorTeam;
+        if (game.HomeTeam != host || reachedBy[visitor] != 0) continue;
+        if (DivisionOfTeam(host) == DivisionOfTeam(visitor)) continue;
+        reachedBy[visitor] = g;
+        if (homeGamesPerTeam_[visitor] < homeGameCap_) {
+          for (int t = visitor; t != team;) {
+            ScheduleGameRecord& turned = schedule[reachedBy[t]];
+            const int oldHome = turned.HomeTeam;
+            std::swap(turned.HomeTeam, turned.VisitorTeam);
+            --homeGamesPerTeam_[oldHome];
+            ++homeGamesPerTeam_[t];
+            t = oldHome;
+          }
+          return true;
+        }
+        queue.push_back(visitor);
+      }
+    }
+    return false;
+  }
+
+  int& Met(int a, int b) { return timesMet_[static_cast<std::size_t>(a * (kMaxTeams + 1) + b)]; }
+
+  ProgramState& state_;
+  const ScheduleInputs inputs_;
+  const int homeGameCap_;
+  const std::vector<int> occupied_;
+  int passNumber_ = 0;
+  Arr2<bool, 1, kMaxGeneratedWeeks, 1, kMaxTeams> playsInWeek_;
+  std::vector<int> timesMet_;
+  Arr<int, 0, kMaxTeams> gamesPerTeam_;
+  Arr<int, 0, kMaxTeams> homeGamesPerTeam_;
+  Arr<int, 1, 8> divisionTeams_;  // a block's occupied teams; only groups up to 8 have tables
+  int divisionCount_ = 0;
+};
+
+}  // namespace
+
+ScheduleInputs ReadScheduleInputs(std::string_view games, std::string_view weeks, std::string_view division) {
+  return CapScheduleInputs({LeadingNumber(games, 2), LeadingNumber(weeks, 2), LeadingNumber(division, 1)});
+}
+
+ScheduleInputs CapScheduleInputs(ScheduleInputs inputs) {
+  inputs.Games = std::clamp(inputs.Games, 0, kMaxScheduleGamesPerTeam);
+  inputs.Weeks = std::clamp(inputs.Weeks, 0, kMaxGeneratedWeeks);
+  inputs.DivisionGames = std::max(inputs.DivisionGames, 0);
+  return inputs;
+}
+
+std::vector<DivisionTableGame> DivisionTable(int teams, int divisionGames) {
+  std::vector<DivisionTableGame> table;
+  if (divisionGames == 0 || teams < 2 || teams > 8) return table;
+  const std::span<const DivisionTableGame> round = FirstRound(teams == 7 ? 8 : teams);
+  table.assign(round.begin(), round.end());
+  if (divisionGames != 1) {
+    const int roundWeeks = round.back().Week;
+    for (const DivisionTableGame& g : round) table.push_back({g.Week + roundWeeks, g.Visitor, g.Home});
+  }
+  return table;
+}
+
+ScheduleOutcome Schedule2002(ProgramState& state, ScheduleInputs inputs, const ScheduleProgress& progress) {
+  inputs = CapScheduleInputs(inputs);
+  state.rng.SeedFromClock();
+
+  ScheduleBuilder builder(state, inputs);
+  ScheduleOutcome outcome;
+  // Whole games: with an odd number of teams times games one team is a game short, and
+  // the schedule is full without it.
+  outcome.TargetGames = builder.TeamCount() * inputs.Games / 2;
+
+  int made = 0;
+  do {
+    made = builder.BuildPass();
+    if (progress) progress(builder.PassNumber());
+  } while (builder.PassNumber() < kSchedulePasses && made < outcome.TargetGames);
+  outcome.Passes = builder.PassNumber();
+
+  // Shuffle the weeks, so that division weeks do not all come first.
+  const int weeks = inputs.Weeks;
+  Arr<bool, 1, kMaxGeneratedWeeks> used;
+  for (int w = 1; w <= weeks; ++w) {
+    int x = 0;
+    do {
+      x = static_cast<int>(state.RandomNumber(weeks));
+    } while (used[x]);
+    used[x] = true;
+    outcome.NewWeekNumbers[w] = x;
+  }
+  for (ScheduleGameRecord& game : state.league.Schedule) {
+    const int k = game.Week;
+    game.Week = static_cast<Byte>(k >= 1 && k <= weeks ? outcome.NewWeekNumbers[k] : 0);
+  }
+
+  // Count what the schedule file will keep, so the report never promises more.
+  outcome.GamesMade = 0;
+  for (const ScheduleGameRecord& game : state.league.Schedule)
+    if (ScheduleGameIsSaved(game)) ++outcome.GamesMade;
+  outcome.MissingGames = std::max(outcome.TargetGames - outcome.GamesMade, 0);
+  outcome.Complete = outcome.MissingGames == 0;
+  outcome.Message = outcome.Complete ? kScheduleCompleteText
+                                     : "Schedule is missing " + TrimmedNumber(outcome.MissingGames) + " Games";
+  return outcome;
+}
+
+}  // namespace tolvane

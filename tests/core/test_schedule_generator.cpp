@@ -1,0 +1,360 @@
+// The computer scheduler: division tables, the random pairing, home-game balance, the
+// shuffle of the weeks and what it reports.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+
+#include "core/data/directory.hpp"
+#include "core/data/season_files.hpp"
+#include "core/season/schedule_generator.hpp"
+#include "support/temp_folder.hpp"
+
+namespace tolvane {
+namespace {
+
+std::unique_ptr<ProgramState> League(const std::vector<int>& teams, std::uint64_t seed) {
+  auto state = std::make_unique<ProgramState>();
+  for (int n : teams) state->league.TeamCities[n] = "Team " + std::to_string(n);
+  state->rng.Seed(seed);
+  state->rng.SetFixedSeed(true);
+  return state;
+}
+
+std::vector<int> Range(int first, int last) {
+  std::vector<int> v;
+  for (int n = first; n <= last; ++n) v.push_back(n);
+  return v;
+}
+
+int RoundWeeks(int groupSize) {
+  static const std::map<int, int> weeks = {{2, 1}, {3, 3}, {4, 3}, {5, 5}, {6, 5}, {7, 7}, {8, 7}};
+  auto it = weeks.find(groupSize);
+  return it == weeks.end() ? 0 : it->second;
+}
+
+bool SameGroup(const ScheduleGameRecord& g) { return DivisionOfTeam(g.HomeTeam) == DivisionOfTeam(g.VisitorTeam); }
+
+// What every generated schedule must satisfy, whatever the league and the inputs.
+void ExpectScheduleInvariants(const ProgramState& state, const ScheduleInputs& in, const ScheduleOutcome& out) {
+  const auto& sked = state.league.Schedule;
+  const int weeks = in.Weeks;
+  const int cap = static_cast<int>((in.Games / 2.0) + 0.5);
+
+  std::map<int, int> groupSize;
+  int teams = 0;
+  for (int n = 1; n <= kMaxTeams; ++n)
+    if (!state.league.TeamCities[n].empty()) ++groupSize[DivisionOfTeam(n)], ++teams;
+
+  // The shuffle of the weeks is a permutation of 1..W.
+  std::set<int> newWeeks;
+  for (int w = 1; w <= weeks; ++w) newWeeks.insert(out.NewWeekNumbers[w]);
+  EXPECT_EQ(static_cast<int>(newWeeks.size()), weeks);
+  if (weeks > 0) {
+    EXPECT_EQ(*newWeeks.begin(), 1);
+    EXPECT_EQ(*newWeeks.rbegin(), weeks);
+  }
+
+  std::map<int, int> games, home, divisionGames, divisionHome;
+  std::map<std::pair<int, int>, int> met;       // unordered pair
+  std::map<std::pair<int, int>, int> hosted;    // ordered (home, visitor)
+  std::set<std::pair<int, int>> weekTeam;
+  ASSERT_EQ(state.league.ScheduleCount, sked.size());
+  for (const ScheduleGameRecord& g : sked) {
+    EXPECT_EQ(g.Status, "U");
+    EXPECT_EQ(g.HomeCoach, "C");
+    EXPECT_EQ(g.VisitorCoach, "C");
+    EXPECT_EQ(g.Score, "");
+    ASSERT_FALSE(state.league.TeamCities[g.HomeTeam].empty());
+    ASSERT_FALSE(state.league.TeamCities[g.VisitorTeam].empty());
+    EXPECT_NE(g.HomeTeam, g.VisitorTeam);
+    EXPECT_GE(g.Week, 1);
+    EXPECT_LE(g.Week, weeks);
+    EXPECT_TRUE(weekTeam.insert({g.Week, g.HomeTeam}).second) << "team " << int(g.HomeTeam) << " twice in week " << int(g.Week);
+    EXPECT_TRUE(weekTeam.insert({g.Week, g.VisitorTeam}).second) << "team " << int(g.VisitorTeam) << " twice in week " << int(g.Week);
+    ++games[g.HomeTeam], ++games[g.VisitorTeam], ++home[g.HomeTeam];
+    ++met[{std::min(g.HomeTeam, g.VisitorTeam), std::max(g.HomeTeam, g.VisitorTeam)}];
+    ++hosted[{g.HomeTeam, g.VisitorTeam}];
+    if (SameGroup(g)) {
+      ++divisionGames[g.HomeTeam], ++divisionGames[g.VisitorTeam], ++divisionHome[g.HomeTeam];
+      const int size = groupSize[DivisionOfTeam(g.HomeTeam)];
+      EXPECT_NE(in.DivisionGames, 0);
+      EXPECT_TRUE(size >= 2 && size <= 8) << "a group of " << size << " has no table";
+    }
+  }
+
+  // Division tables: every pair of a group meets once a round; the second round at the
+  // other team's home. When the season has weeks for the whole table, nothing is left out.
+  const int rounds = in.DivisionGames == 0 ? 0 : in.DivisionGames == 1 ? 1 : 2;
+  bool balancedTables = true;
+  for (auto [group, size] : groupSize) {
+    if (size < 2 || size > 8 || rounds == 0) continue;
+    const bool fits = RoundWeeks(size) * rounds <= weeks;
+    if (!fits || rounds == 1) balancedTables = false;
+  }
+  for (auto [pair, count] : met) {
+    if (DivisionOfTeam(pair.first) != DivisionOfTeam(pair.second)) {
+      if (out.Passes < 49) {
+        EXPECT_EQ(count, 1) << "rematch between groups before pass 49";
+      }
+      continue;
+    }
+    EXPECT_LE(count, rounds);
+    EXPECT_LE((hosted[{pair.first, pair.second}]), 1);
+    EXPECT_LE((hosted[{pair.second, pair.first}]), 1);
+  }
+  for (auto [group, size] : groupSize) {
+    if (size < 2 || size > 8 || rounds == 0 || RoundWeeks(size) * rounds > weeks) continue;
+    for (int a = 1; a <= kMaxTeams; ++a)
+      for (int b = a + 1; b <= kMaxTeams; ++b)
+        if (DivisionOfTeam(a) == group && DivisionOfTeam(b) == group && !state.league.TeamCities[a].empty() &&
+            !state.league.TeamCities[b].empty()) {
+          EXPECT_EQ((met[{a, b}]), rounds) << a << " and " << b;
+        }
+  }
+
+  // Games and home games: the random pairing never takes a team over G, and no team is
+  // over the home cap unless its division table alone puts it there. Unbalanced tables
+  // (a single round, or a table cut short by the season) can leave one game over.
+  for (auto [team, count] : games) {
+    EXPECT_LE(count, std::max(in.Games, divisionGames[team])) << "team " << team;
+    EXPECT_LE(home[team], std::max(cap + (balancedTables ? 0 : 1), divisionHome[team])) << "team " << team;
+  }
+
+  // The report matches what SKED will hold.
+  EXPECT_EQ(out.TargetGames, teams * in.Games / 2);
+  EXPECT_EQ(out.GamesMade, state.league.ScheduleCount);
+  EXPECT_EQ(out.MissingGames, std::max(out.TargetGames - out.GamesMade, 0));
+  EXPECT_EQ(out.Complete, out.MissingGames == 0);
+  if (out.Complete)
+    EXPECT_EQ(out.Message, "Schedule complete");
+  else {
+    EXPECT_EQ(out.Message, "Schedule is missing " + std::to_string(out.MissingGames) + " Games");
+    EXPECT_EQ(out.Passes, 100);
+  }
+}
+
+TEST(ScheduleGenerator, DivisionTablesMeetEveryPairOnceARound) {
+  for (int size = 2; size <= 8; ++size) {
+    const int tableSize = size == 7 ? 8 : size;
+    const int roundWeeks = RoundWeeks(size);
+    for (int d : {1, 2, 7}) {
+      const auto table = DivisionTable(size, d);
+      const int rounds = d == 1 ? 1 : 2;
+      std::map<std::pair<int, int>, int> met;
+      std::map<int, std::set<int>> inWeek;
+      for (const DivisionTableGame& g : table) {
+        ASSERT_GE(g.Week, 1);
+        ASSERT_LE(g.Week, roundWeeks * rounds);
+        EXPECT_TRUE(inWeek[g.Week].insert(g.Home).second);
+        EXPECT_TRUE(inWeek[g.Week].insert(g.Visitor).second);
+        const int round = g.Week <= roundWeeks ? 1 : 2;
+        met[{round == 1 ? g.Home : g.Visitor, round == 1 ? g.Visitor : g.Home}] += round;
+      }
+      // Round 1 gives (a, b) 1; round 2 the same pair turned round adds 2.
+      const int pairs = tableSize * (tableSize - 1) / 2;
+      EXPECT_EQ(static_cast<int>(met.size()), pairs) << size;
+      for (auto [pair, sum] : met) EXPECT_EQ(sum, rounds == 1 ? 1 : 3) << size << ": " << pair.first << "-" << pair.second;
+      // A group of 7 leaves out position 8: each of its teams sits out one week a round.
+      if (size == 7)
+        for (int p = 1; p <= 7; ++p) {
+          int idle = 0;
+          for (int w = 1; w <= roundWeeks * rounds; ++w) {
+            const bool plays = std::any_of(table.begin(), table.end(), [&](const DivisionTableGame& g) {
+              return g.Week == w && ((g.Home == p && g.Visitor != 8) || (g.Visitor == p && g.Home != 8));
+            });
+            if (!plays) ++idle;
+          }
+          EXPECT_EQ(idle, rounds) << "position " << p;
+        }
+    }
+  }
+  for (int size : {0, 1, 9, 12}) EXPECT_TRUE(DivisionTable(size, 2).empty()) << size;
+  EXPECT_TRUE(DivisionTable(8, 0).empty());
+
+  // Spot checks of the printed tables, within-week order included.
+  auto week = [](int size, int w) {
+    std::vector<std::pair<int, int>> v;
+    for (const auto& g : DivisionTable(size, 2))
+      if (g.Week == w) v.push_back({g.Home, g.Visitor});
+    return v;
+  };
+  using P = std::vector<std::pair<int, int>>;
+  EXPECT_EQ(week(8, 4), (P{{1, 8}, {2, 7}, {3, 6}, {4, 5}}));
+  EXPECT_EQ(week(8, 14), (P{{6, 1}, {4, 2}, {8, 3}, {7, 5}}));
+  EXPECT_EQ(week(6, 7), (P{{6, 1}, {4, 2}, {5, 3}}));
+  EXPECT_EQ(week(5, 9), (P{{3, 1}, {5, 4}}));
+  EXPECT_EQ(week(3, 5), (P{{3, 1}}));
+}
+
+TEST(ScheduleGenerator, ThirtyTwoTeamsSixteenGamesSeventeenWeeks) {
+  for (std::uint64_t seed = 1; seed <= 25; ++seed) {
+    auto state = League(Range(1, 32), seed);
+    const ScheduleInputs in{16, 17, 2};
+    const ScheduleOutcome out = Schedule2002(*state, in);
+    SCOPED_TRACE(seed);
+    ExpectScheduleInvariants(*state, in, out);
+    ASSERT_TRUE(out.Complete) << out.Message;
+    EXPECT_EQ(out.TargetGames, 256);
+    EXPECT_EQ(state->league.ScheduleCount, 256);
+
+    std::map<int, int> games, home, division;
+    for (const ScheduleGameRecord& g : state->league.Schedule) {
+      ++games[g.HomeTeam], ++games[g.VisitorTeam], ++home[g.HomeTeam];
+      if (SameGroup(g)) {
+        ++division[g.HomeTeam], ++division[g.VisitorTeam];
+        // The fourteen table weeks become the same fourteen weeks for every group.
+        bool tableWeek = false;
+        for (int t = 1; t <= 14; ++t) tableWeek |= out.NewWeekNumbers[t] == g.Week;
+        EXPECT_TRUE(tableWeek);
+      }
+    }
+    for (int n = 1; n <= 32; ++n) {
+      EXPECT_EQ(games[n], 16);
+      EXPECT_EQ(division[n], 14);
+      EXPECT_EQ(home[n], 8);  // 256 games over 32 teams with a cap of 8
+    }
+    // The three weeks after the tables hold only games between groups: 16 each.
+    for (int t = 15; t <= 17; ++t) {
+      const int w = out.NewWeekNumbers[t];
+      int count = 0;
+      for (const ScheduleGameRecord& g : state->league.Schedule)
+        if (g.Week == w) {
+          EXPECT_FALSE(SameGroup(g));
+          ++count;
+        }
+      EXPECT_LE(count, 16);
+    }
+  }
+}
+
+TEST(ScheduleGenerator, InvariantsOverManyLeaguesAndSeeds) {
+  for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+    std::mt19937 layout(static_cast<unsigned>(seed));
+    std::vector<int> teams;
+    // Each block of team numbers gets 0..its size teams, often none.
+    for (int block = 1; block <= 18; ++block) {
+      const int first = block <= 6 ? 8 * (block - 1) + 1 : 49 + 12 * (block - 7);
+      const int size = block <= 6 ? 8 : 12;
+      if (layout() % 3 == 0) continue;
+      std::vector<int> numbers = Range(first, first + size - 1);
+      std::shuffle(numbers.begin(), numbers.end(), layout);
+      numbers.resize(layout() % (size + 1));
+      teams.insert(teams.end(), numbers.begin(), numbers.end());
+    }
+    const ScheduleInputs in{static_cast<int>(layout() % 21), static_cast<int>(layout() % 26),
+                            static_cast<int>(layout() % 3)};
+    auto state = League(teams, seed);
+    const ScheduleOutcome out = Schedule2002(*state, in);
+    SCOPED_TRACE(::testing::Message() << "seed " << seed << ", " << teams.size() << " teams, G " << in.Games
+                                      << " W " << in.Weeks << " D " << in.DivisionGames);
+    ExpectScheduleInvariants(*state, in, out);
+  }
+}
+
+TEST(ScheduleGenerator, EdgeLeagues) {
+  struct Case {
+    const char* what;
+    std::vector<int> teams;
+    ScheduleInputs in;
+    int games;  // expected schedule size, -1 = not fixed
+    std::string message;
+  };
+  std::vector<int> twoBigGroups = Range(49, 58);
+  for (int n = 61; n <= 70; ++n) twoBigGroups.push_back(n);
+  const std::vector<Case> cases = {
+      {"no division games", Range(1, 32), {16, 17, 0}, -1, ""},
+      {"groups of nine or more play no table", twoBigGroups, {6, 8, 2}, 60, "Schedule complete"},
+      {"a group of seven", Range(1, 7), {12, 14, 2}, 42, "Schedule complete"},
+      {"one round", Range(1, 8), {7, 7, 1}, 28, "Schedule complete"},
+      {"odd teams times games", {1, 9, 17}, {1, 1, 2}, 1, "Schedule complete"},
+      {"no games per team", Range(1, 16), {0, 17, 2}, 112, "Schedule complete"},
+      {"nothing at all", Range(1, 16), {0, 17, 0}, 0, "Schedule complete"},
+      {"no weeks", Range(1, 32), {16, 0, 2}, 0, "Schedule is missing 256 Games"},
+      {"division games beyond G", Range(1, 8), {10, 17, 2}, 56, "Schedule complete"},
+  };
+  for (const Case& c : cases) {
+    auto state = League(c.teams, 7);
+    const ScheduleOutcome out = Schedule2002(*state, c.in);
+    SCOPED_TRACE(c.what);
+    ExpectScheduleInvariants(*state, c.in, out);
+    if (c.games >= 0) {
+      EXPECT_EQ(state->league.ScheduleCount, c.games);
+    }
+    if (!c.message.empty()) {
+      EXPECT_EQ(out.Message, c.message);
+    }
+  }
+
+  // Odd teams times games: the whole-game target is reachable at the first pass.
+  auto odd = League({1, 9, 17}, 3);
+  EXPECT_EQ(Schedule2002(*odd, {1, 1, 2}).Passes, 1);
+
+  // D 0 never pairs two teams of one group.
+  auto open = League(Range(1, 32), 11);
+  Schedule2002(*open, {16, 17, 0});
+  for (const ScheduleGameRecord& g : open->league.Schedule) EXPECT_FALSE(SameGroup(g));
+}
+
+TEST(ScheduleGenerator, TableWeeksBeyondTheSeasonAreNotMadeAndAreReported) {
+  test::TempFolder dir;
+  auto state = League(Range(1, 8), 5);
+  state->setup.LeagueFolder = dir.path();
+  const ScheduleInputs in{16, 10, 2};
+  const ScheduleOutcome out = Schedule2002(*state, in);
+  ExpectScheduleInvariants(*state, in, out);
+  // Table weeks 1..10: a full round (7 games each) and three weeks of the second.
+  EXPECT_EQ(state->league.ScheduleCount, 40);
+  EXPECT_FALSE(out.Complete);
+  EXPECT_EQ(out.Message, "Schedule is missing 24 Games");
+  EXPECT_EQ(SaveSchedule(*state), 40);  // nothing is lost on the way to the file
+}
+
+// Each box holds its own number of characters (2, 2, 1) before it is read.
+TEST(ScheduleGenerator, TheTypedInputs) {
+  struct Case {
+    const char *games, *weeks, *division;
+    ScheduleInputs expected;
+  };
+  const Case cases[] = {
+      {"16", "17", "2", {16, 17, 2}},  {"24", "30", "2", {20, 25, 2}}, {"ab", "x7", " ", {0, 0, 0}},
+      {" 9", "1 6", "1", {9, 1, 1}},   {"-5", "-1", "-", {0, 0, 0}},  {"123", "178", "22", {12, 17, 2}},
+      {"", "", "", {0, 0, 0}},          {"8x", "4.5", "9", {8, 4, 9}},
+  };
+  for (const Case& c : cases) {
+    const ScheduleInputs in = ReadScheduleInputs(c.games, c.weeks, c.division);
+    EXPECT_EQ(in.Games, c.expected.Games) << c.games;
+    EXPECT_EQ(in.Weeks, c.expected.Weeks) << c.weeks;
+    EXPECT_EQ(in.DivisionGames, c.expected.DivisionGames) << c.division;
+  }
+  const ScheduleInputs capped = CapScheduleInputs({99, 99, 2});
+  EXPECT_EQ(capped.Games, 20);
+  EXPECT_EQ(capped.Weeks, 25);
+}
+
+TEST(ScheduleGenerator, ReplacesTheOldScheduleAndRepeatsWithAFixedSeed) {
+  auto a = League(Range(1, 24), 42);
+  ScheduleGameRecord played;
+  played.Status = "P";
+  played.Week = 3;
+  played.HomeTeam = 1;
+  played.VisitorTeam = 2;
+  a->league.Schedule.push_back(played);
+  a->league.ScheduleCount = 1;
+  std::vector<int> passes;
+  const ScheduleOutcome out = Schedule2002(*a, {12, 14, 2}, [&](int pass) { passes.push_back(pass); });
+  ASSERT_EQ(static_cast<int>(passes.size()), out.Passes);
+  for (int p = 1; p <= out.Passes; ++p) EXPECT_EQ(passes[static_cast<std::size_t>(p - 1)], p);
+  for (const ScheduleGameRecord& g : a->league.Schedule) EXPECT_EQ(g.Status, "U");
+  EXPECT_EQ(a->league.ScheduleGameIndex, a->league.ScheduleCount);
+
+  auto b = League(Range(1, 24), 42);
+  Schedule2002(*b, {12, 14, 2});
+  EXPECT_EQ(a->league.Schedule, b->league.Schedule);
+}
+
+}  // namespace
+}  // namespace tolvane
