@@ -34,6 +34,7 @@ struct Situation {
   std::string TryState;  // "TRYONE", "TRYTWO", then the try's result
   PerSlot<int> OvertimePossessions;
   bool LopsidedGame = false;
+  int RunningBackCount = 0;  // "RB" players at places 1..5 of the offensive line-up last counted
 };
 
 // The calls of both sides for the play about to run.
@@ -188,6 +189,7 @@ struct GameSwitches {
   bool ClockWasStopped = false;
   bool BothOffensesComputer = false;
   bool BothDefensesComputer = false;
+  bool SkipLineupFill = false;  // line-ups stay exactly as they are: empty places are not filled
 };
 
 }  // namespace tolvane
