@@ -92,6 +92,11 @@ class Filler {
   bool InDefenseLineup(int lineup, int p) const;
   bool InOffenseLineup(int lineup, int p) const;
   void ClearGameTables(bool rested, bool penalties);
+  void Rest(int p) {
+    ts_.RestedPlayers(slot_, p) = 1;
+    restedClear_ = false;
+  }
+  bool Rested(int p) const { return ts_.RestedPlayers(slot_, p) == 1; }
 
   void FillDefense();
   long long DefenseScore(int lineup, int place, int p);
@@ -113,6 +118,8 @@ class Filler {
   const int slot_;
   const int players_;
   std::array<Positions, kMaxPlayers + 1> positions_;
+  bool restedClear_ = false;
+  bool penaltiesClear_ = false;
 };
 
 bool Filler::MayPlay(int p) const {
@@ -138,12 +145,18 @@ bool Filler::InOffenseLineup(int lineup, int p) const {
 }
 
 // Game tables of both slots.
+// The filler sets rests itself and never a usage penalty, so a table it has cleared stays
+// clear until it rests someone.
 void Filler::ClearGameTables(bool rested, bool penalties) {
-  if (rested) ts_.RestedPlayers.fill(0);
-  if (penalties) {
+  if (rested && !restedClear_) {
+    ts_.RestedPlayers.fill(0);
+    restedClear_ = true;
+  }
+  if (penalties && !penaltiesClear_) {
     ts_.RushingUsagePenalties.fill(0);
     ts_.ReceivingUsagePenalties.fill(0);
     ts_.PassingUsagePenalties.fill(0);
+    penaltiesClear_ = true;
   }
 }
 
@@ -236,7 +249,6 @@ void Filler::CheckRest(int place, int p) {
   const StatLineRecord& game = Game(p);
   const DepthRankRecord& ranks = Ranks(p);
   const double ratio = ts_.SeasonLengthRatios[slot_];
-  int& rested = ts_.RestedPlayers(slot_, p);
 
   if (place <= 5) {
     const bool back = IsOneOf(position, kBacks);
@@ -249,20 +261,20 @@ void Filler::CheckRest(int place, int p) {
         const double leagueCount = back ? league.RushAttempts : league.Receptions;
         const double realCount = back ? real.RushAttempts : real.Receptions;
         const long paceDraw = rnd(5);
-        if (leagueCount > realCount * ratio && paceDraw < 5) rested = 1;
-        if (leagueCount / (league.Games + 1.0) > realCount / (real.Games + 1.0)) rested = 1;
+        if (leagueCount > realCount * ratio && paceDraw < 5) Rest(p);
+        if (leagueCount / (league.Games + 1.0) > realCount / (real.Games + 1.0)) Rest(p);
       }
     }
     if (sit_.LopsidedGame) {
-      if (position == "RB" && (ranks.RunningBackRank == 10 || ranks.BlockingBackRank == 10)) rested = 1;
-      if (position == "WR" && ranks.WideReceiverRank > 8) rested = 1;
-      if (position == "TE" && ranks.TightEndRank == 10) rested = 1;
+      if (position == "RB" && (ranks.RunningBackRank == 10 || ranks.BlockingBackRank == 10)) Rest(p);
+      if (position == "WR" && ranks.WideReceiverRank > 8) Rest(p);
+      if (position == "TE" && ranks.TightEndRank == 10) Rest(p);
     }
   } else if (place == 6) {
     if (sw_.GameInProgress && sit_.Quarter > 1 &&
         league.PassAttempts + game.PassAttempts > real.PassAttempts * ratio)
-      rested = 1;
-    if (sit_.LopsidedGame && ranks.QuarterbackRank == 10) rested = 1;
+      Rest(p);
+    if (sit_.LopsidedGame && ranks.QuarterbackRank == 10) Rest(p);
   }
 }
 
@@ -319,14 +331,13 @@ long long Filler::OffenseScore(int lineup, int place, int p, long long runs, lon
   const std::string& position = positions_[p].offense;
   const PlayerRecord& r = Player(p);
   const DepthRankRecord& ranks = Ranks(p);
-  int& rested = ts_.RestedPlayers(slot_, p);
   long long score = 0;
 
   // A player not rested gets 1000, and in a game still in doubt 1000 per step on the
   // matching depth chart.
   auto usageCheck = [&](Byte penalty, Byte rank) {
-    if (penalty != 0) rested = 1;
-    if (rested != 1) {
+    if (penalty != 0) Rest(p);
+    if (!Rested(p)) {
       score += 1000;
       if (!sit_.LopsidedGame) score += 1000LL * rank;
     }
@@ -432,7 +443,6 @@ long long Filler::LineScore(int p, Codes fits, Codes near, long defensiveBonus, 
 // game and outside league play only his real attempts count.
 long long Filler::QuarterbackScore(int p) {
   const DepthRankRecord& ranks = Ranks(p);
-  int& rested = ts_.RestedPlayers(slot_, p);
   const Byte penalty = ts_.PassingUsagePenalties(slot_, p);
   const long long attempts = Real(p).PassAttempts;
   const long long used = static_cast<long long>(League(p).PassAttempts) + Game(p).PassAttempts;
@@ -445,13 +455,13 @@ long long Filler::QuarterbackScore(int p) {
     score = attempts - used + 5;
   else
     score = RoundHalfEven(static_cast<double>(attempts) / 10.0) + 5;
-  if (penalty != 0) rested = 1;
+  if (penalty != 0) Rest(p);
 
   score += rnd(3) + 5;
   if (score < 1) score = rnd(5);
-  if (rested != 1 && attempts > 20) score += 1000;
+  if (!Rested(p) && attempts > 20) score += 1000;
   if (sit_.LopsidedGame && ranks.QuarterbackRank == 10) score = RoundHalfEven(static_cast<double>(score) / 100.0);
-  if (rested != 1 && !sit_.LopsidedGame) score += 1000LL * ranks.QuarterbackRank;
+  if (!Rested(p) && !sit_.LopsidedGame) score += 1000LL * ranks.QuarterbackRank;
   score += 10;
   if (penalty != 0 && opening) score = rnd(3) + 5;
   return score;
