@@ -144,8 +144,7 @@ bool Filler::InOffenseLineup(int lineup, int p) const {
   return false;
 }
 
-// Game tables of both slots.
-// The filler sets rests itself and never a usage penalty, so a table it has cleared stays
+// Game tables of both slots. The filler sets rests itself and never a usage penalty, so a table it has cleared stays
 // clear until it rests someone.
 void Filler::ClearGameTables(bool rested, bool penalties) {
   if (rested && !restedClear_) {
@@ -179,8 +178,8 @@ void Filler::Run() {
 
 void Filler::FillDefense() {
   for (int lineup = 1; lineup <= kLineups; ++lineup) {
-    // Ends and tackles first, then the linebackers (outside before inside in the base
-    // defences), then the secondary.
+    // The order the places are filled in: the ends, the first tackle, place 5, the other
+    // tackle, places 6 and 7 (7 first in the base defences), then the secondary.
     const bool basic = lineup == kBasic1 || lineup == kBasic2;
     const std::array<int, 11> order = {2, 1, 3, 5, 4, basic ? 7 : 6, basic ? 6 : 7, 8, 9, 10, 11};
     for (int place : order) {
