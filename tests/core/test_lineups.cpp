@@ -47,7 +47,7 @@ struct LineupsTest : ::testing::Test {
   const PlayerRecord& P(int p) const { return ts.Players(kSlot, p); }
   std::string Off(int p) const { return Trim(P(p).OffensePosition); }
   std::string Def(int p) const { return Trim(P(p).DefensePosition); }
-  std::string Spec(int p) const { return Trim(P(p).SpecialPosition); }
+  std::string Special(int p) const { return Trim(P(p).SpecialPosition); }
   int Find(const std::string& lastName) const {
     for (int p = 1; p <= ts.PlayerCounts[kSlot]; ++p)
       if (P(p).ShortName == lastName) return p;
@@ -113,9 +113,9 @@ TEST_F(LineupsTest, SampleRosterFillsEveryPlaceAndJobWithFittingPlayers) {
   EXPECT_EQ(ts.OffenseLineups(1, 9, kSlot), Find("Mercer"));
   EXPECT_EQ(ts.DefenseLineups(1, 5, kSlot), Find("Corbin"));
 
-  EXPECT_EQ(Spec(ts.FieldGoalKickers[kSlot]), "K");
-  EXPECT_EQ(Spec(ts.KickoffKickers[kSlot]), "K");
-  EXPECT_EQ(Spec(ts.Punters[kSlot]), "P");
+  EXPECT_EQ(Special(ts.FieldGoalKickers[kSlot]), "K");
+  EXPECT_EQ(Special(ts.KickoffKickers[kSlot]), "K");
+  EXPECT_EQ(Special(ts.Punters[kSlot]), "P");
   EXPECT_EQ(ts.Holders[kSlot], Find("Hagen"));          // holding specialist
   EXPECT_EQ(ts.LongSnappers[kSlot], Find("Mercer"));    // snapping specialist
   EXPECT_EQ(ts.PuntReturners[kSlot], Find("Booker"));   // most punt returns
@@ -124,7 +124,7 @@ TEST_F(LineupsTest, SampleRosterFillsEveryPlaceAndJobWithFittingPlayers) {
   for (int k = 1; k <= 3; ++k) {
     const int r = ts.KickReturners(k, kSlot);
     ASSERT_NE(r, 0);
-    EXPECT_TRUE(Codes({"KR", "RET", "ALL", "KR-PR"}).count(Spec(r))) << P(r).FullName;
+    EXPECT_TRUE(Codes({"KR", "RET", "ALL", "KR-PR"}).count(Special(r))) << P(r).FullName;
     returners.insert(r);
   }
   EXPECT_EQ(returners.size(), 3u);
