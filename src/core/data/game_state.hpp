@@ -43,6 +43,7 @@ struct Situation {
   int DriveYards = 0;
   int DriveSeconds = 0;
   int DisplayYardLine = 0;  // the ball spot as the yard line shown (own or opponent's side)
+  int RunningBackCount = 0;  // "RB" players at places 1..5 of the offensive line-up last counted
 };
 
 // The calls of both sides for the play about to run.
@@ -205,6 +206,7 @@ struct GameSwitches {
   bool ClockWasStopped = false;
   bool BothOffensesComputer = false;
   bool BothDefensesComputer = false;
+  bool SkipLineupFill = false;  // line-ups stay exactly as they are: empty places are not filled
 };
 
 }  // namespace tolvane

@@ -27,6 +27,8 @@ template <class T>
 using PerLineupSlotPlayer = Arr3<T, 1, kLineups, 1, kSlots, 1, kMaxPlayers>;  // (line-up, slot, player)
 template <class T>
 using PerLineupPlaceSlot = Arr3<T, 1, kLineups, 1, kLineupPlaces, 1, kSlots>;  // (line-up, place, slot)
+template <class T>
+using PerLineupSlot = Arr2<T, 1, kLineups, 1, kSlots>;  // (line-up, slot)
 
 struct SlotState {
   // Which team is being loaded or saved, and into which slot.
@@ -66,6 +68,23 @@ struct SlotState {
   PerSlot<int> Holders;
   PerSlot<int> LongSnappers;
   Arr2<int, 1, 2, 1, kSlots> SpecialTeamers;  // (1..2, slot)
+
+  // Strength of each line-up as it stands, rebuilt whenever line-ups change. Left and
+  // right are the offence's.
+  PerLineupSlot<int> OffenseRunRatings;
+  PerLineupSlot<int> OffensePassRatings;
+  PerLineupSlot<int> RunBlockLeftRatings;
+  PerLineupSlot<int> RunBlockMiddleRatings;
+  PerLineupSlot<int> RunBlockRightRatings;
+  PerLineupSlot<int> DefenseRunRatings;
+  PerLineupSlot<int> DefensePassRatings;
+  PerLineupSlot<int> DefenseRushRatings;
+  PerLineupSlot<int> DefenseTotalRatings;
+  PerLineupSlot<int> RunStopLeftRatings;
+  PerLineupSlot<int> RunStopMiddleRatings;
+  PerLineupSlot<int> RunStopRightRatings;
+  PerLineupSlot<int> ShortZoneRatings;
+  PerLineupSlot<int> MediumZoneRatings;
 
   // Season length and usage.
   PerSlot<int> SeasonGames;

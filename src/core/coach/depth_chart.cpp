@@ -1,0 +1,82 @@
+#include "core/coach/depth_chart.hpp"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "core/data/text.hpp"
+
+namespace tolvane {
+
+namespace {
+
+struct Candidate {
+  int player;
+  double value;
+};
+
+// Orders the list from the highest value down the way the chart has always been built:
+// each row in turn takes every later entry that beats what the row holds at that moment.
+// Equal values keep the order this leaves them in.
+void SortChart(std::vector<Candidate>& list) {
+  for (std::size_t k = 0; k < list.size(); ++k)
+    for (std::size_t j = k + 1; j < list.size(); ++j)
+      if (list[j].value > list[k].value) std::swap(list[j], list[k]);
+}
+
+// Ranks 10, 9, ... 1 to the first ten of the list.
+template <class Member>
+void Rank(SlotState& ts, int slot, std::vector<Candidate>& list, Member rank) {
+  SortChart(list);
+  for (std::size_t row = 0; row < list.size() && row < 10; ++row)
+    ts.DepthRanks(slot, list[row].player).*rank = static_cast<Byte>(10 - row);
+}
+
+}  // namespace
+
+void ClearDepthCharts(ProgramState& state) {
+  SlotState& ts = state.teamSlots;
+  const int slot = ts.TeamSlot;
+  if (slot < 1 || slot > kSlots) return;
+  for (int p = 1; p <= kMaxPlayers; ++p) {
+    DepthRankRecord& ranks = ts.DepthRanks(slot, p);
+    ranks.QuarterbackRank = 0;
+    ranks.RunningBackRank = 0;
+    ranks.BlockingBackRank = 0;
+    ranks.WideReceiverRank = 0;
+    ranks.TightEndRank = 0;
+  }
+}
+
+void ComputerDepth(ProgramState& state) {
+  SlotState& ts = state.teamSlots;
+  const int slot = ts.TeamSlot;
+  if (slot < 1 || slot > kSlots) return;
+  ClearDepthCharts(state);
+
+  std::vector<Candidate> quarterbacks, runners, blockers, receivers, tightEnds;
+  const int count = std::min<int>(ts.PlayerCounts[slot], kMaxPlayers);
+  // A player can stand on several charts; his team number is not looked at.
+  for (int p = 1; p <= count; ++p) {
+    const PlayerRecord& r = ts.Players(slot, p);
+    const StatLineRecord& real = ts.PlayerStats(1, slot, p);
+    const std::string position = Trim(r.OffensePosition);
+    if (position == "QB" || position == "QB-RB") quarterbacks.push_back({p, static_cast<double>(real.PassAttempts)});
+    if (position == "RB" || position == "HB" || position == "RB-WR") {
+      const double carries = real.RushAttempts + real.Receptions / 2.0;
+      runners.push_back({p, carries});
+      blockers.push_back({p, carries + 1000.0 * r.RunBlock});
+    }
+    if (position == "TE" || position == "TE-WR" || position == "HB")
+      tightEnds.push_back({p, real.Receptions + 20.0 * r.RunBlock});
+    if (position == "WR" || position == "TE-WR" || position == "RB-WR")
+      receivers.push_back({p, static_cast<double>(real.Receptions)});
+  }
+  Rank(ts, slot, quarterbacks, &DepthRankRecord::QuarterbackRank);
+  Rank(ts, slot, runners, &DepthRankRecord::RunningBackRank);
+  Rank(ts, slot, blockers, &DepthRankRecord::BlockingBackRank);
+  Rank(ts, slot, receivers, &DepthRankRecord::WideReceiverRank);
+  Rank(ts, slot, tightEnds, &DepthRankRecord::TightEndRank);
+}
+
+}  // namespace tolvane

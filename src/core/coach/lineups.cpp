@@ -1,0 +1,726 @@
+#include "core/coach/lineups.hpp"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <string>
+
+#include "core/coach/platoon_ratings.hpp"
+#include "core/data/numbers.hpp"
+#include "core/data/text.hpp"
+
+namespace tolvane {
+
+namespace {
+
+using Codes = std::initializer_list<std::string_view>;
+
+bool IsOneOf(std::string_view s, Codes set) { return std::find(set.begin(), set.end(), s) != set.end(); }
+
+// Defensive line-ups.
+constexpr int kBasic1 = 1;
+constexpr int kBasic2 = 2;
+constexpr int kNickel = 3;
+constexpr int kDime = 4;
+constexpr int kQuarter = 5;
+constexpr int kRun1 = 6;
+constexpr int kRun2 = 7;
+// Offensive line-ups by number: 1-3 "Basic", 4-5 "Pass", 6-7 "Run".
+
+const Codes kBacks = {"RB", "RB-WR", "QB-RB"};
+const Codes kReceivers = {"WR", "TE-WR", "TE", "HB"};
+const Codes kQuarterbacks = {"QB", "QB-RB", "QB-WR"};
+const Codes kDefensiveLinemen = {"DL", "DE", "DT"};
+const Codes kReturnSpecialists = {"ALL", "PR", "KR-PR", "RET"};
+const Codes kKickReturnSpecialists = {"ALL", "KR", "KR-PR", "RET"};
+const Codes kKickers = {"K", "ALL", "K-P"};
+const Codes kPunters = {"P", "ALL", "K-P"};
+
+// The slot's roster as the filler sees it: positions trimmed once.
+struct Positions {
+  std::string offense;
+  std::string defense;
+  std::string special;
+};
+
+// The best candidate so far for one place or job. A strictly higher score takes over, so
+// equal scores keep the lower player index; `laterTies` lets an equal score take over.
+class Best {
+ public:
+  explicit Best(bool laterTies = false) : laterTies_(laterTies) {}
+  void Offer(int player, long long score) {
+    if (player_ == 0 || score > score_ || (laterTies_ && score == score_)) {
+      score_ = score;
+      player_ = player;
+    }
+  }
+  int player() const { return player_; }  // 0 while nobody was offered
+
+ private:
+  bool laterTies_;
+  long long score_ = 0;
+  int player_ = 0;
+};
+
+class Filler {
+ public:
+  explicit Filler(ProgramState& state)
+      : state_(state),
+        ts_(state.teamSlots),
+        sw_(state.switches),
+        sit_(state.situation),
+        slot_(state.teamSlots.TeamSlot),
+        players_(std::clamp<int>(state.teamSlots.PlayerCounts[state.teamSlots.TeamSlot], 0, kMaxPlayers)) {
+    for (int p = 1; p <= players_; ++p) {
+      const PlayerRecord& r = ts_.Players(slot_, p);
+      positions_[p] = {Trim(r.OffensePosition), Trim(r.DefensePosition), Trim(r.SpecialPosition)};
+    }
+  }
+
+  void Run();
+
+ private:
+  long rnd(long n) { return state_.RandomNumber(n); }
+
+  const PlayerRecord& Player(int p) const { return ts_.Players(slot_, p); }
+  const StatLineRecord& Real(int p) const { return ts_.PlayerStats(1, slot_, p); }
+  const StatLineRecord& League(int p) const { return ts_.PlayerStats(2, slot_, p); }
+  const StatLineRecord& Game(int p) const { return ts_.PlayerStats(3, slot_, p); }
+  const DepthRankRecord& Ranks(int p) const { return ts_.DepthRanks(slot_, p); }
+
+  bool MayPlay(int p) const;
+  bool InDefenseLineup(int lineup, int p) const;
+  bool InOffenseLineup(int lineup, int p) const;
+  void ClearGameTables(bool rested, bool penalties);
+  void Rest(int p) {
+    ts_.RestedPlayers(slot_, p) = 1;
+    restedClear_ = false;
+  }
+  bool Rested(int p) const { return ts_.RestedPlayers(slot_, p) == 1; }
+
+  void FillDefense();
+  long long DefenseScore(int lineup, int place, int p);
+
+  void FillOffense();
+  void CheckRest(int place, int p);
+  void ClearForGameKind();
+  double UsageFigure(double real, double realGames, double leagueAndGame, double leagueGames) const;
+  long long OffenseScore(int lineup, int place, int p, long long runs, long long catches);
+  long long QuarterbackScore(int p);
+  long long LineScore(int p, Codes fits, Codes near, long defensiveBonus, long defensiveOdds);
+
+  void FillSpecialTeams();
+
+  ProgramState& state_;
+  SlotState& ts_;
+  GameSwitches& sw_;
+  Situation& sit_;
+  const int slot_;
+  const int players_;
+  std::array<Positions, kMaxPlayers + 1> positions_;
+  bool restedClear_ = false;
+  bool penaltiesClear_ = false;
+};
+
+bool Filler::MayPlay(int p) const {
+  const PlayerRecord& r = Player(p);
+  if (sw_.GameInProgress && r.InjuryGames != 0) return false;
+  if (r.TeamNumber == 0 || r.TeamNumber == 255) return false;
+  if (r.Status == 99) return false;
+  return ts_.OutOfGameFlags(slot_, p) < 1;
+}
+
+bool Filler::InDefenseLineup(int lineup, int p) const {
+  if (ts_.DefenseLineupSlots(lineup, slot_, p) != 0) return true;
+  for (int place = 1; place <= kLineupPlaces; ++place)
+    if (ts_.DefenseLineups(lineup, place, slot_) == p) return true;
+  return false;
+}
+
+bool Filler::InOffenseLineup(int lineup, int p) const {
+  if (ts_.OffenseLineupSlots(lineup, slot_, p) != 0) return true;
+  for (int place = 1; place <= kLineupPlaces; ++place)
+    if (ts_.OffenseLineups(lineup, place, slot_) == p) return true;
+  return false;
+}
+
+// Game tables of both slots. The filler sets rests itself and never a usage penalty, so a table it has cleared stays
+// clear until it rests someone.
+void Filler::ClearGameTables(bool rested, bool penalties) {
+  if (rested && !restedClear_) {
+    ts_.RestedPlayers.fill(0);
+    restedClear_ = true;
+  }
+  if (penalties && !penaltiesClear_) {
+    ts_.RushingUsagePenalties.fill(0);
+    ts_.ReceivingUsagePenalties.fill(0);
+    ts_.PassingUsagePenalties.fill(0);
+    penaltiesClear_ = true;
+  }
+}
+
+void Filler::Run() {
+  sit_.ScoreMargin = sit_.ScoreBySlot[slot_] - sit_.ScoreBySlot[3 - slot_];
+  if (!sw_.GameInProgress) {
+    ts_.OutOfGameFlags.fill(0);
+    ClearGameTables(true, true);
+  }
+  if (!sw_.SkipLineupFill) {
+    sw_.RedrawLineups = true;
+    FillDefense();
+    FillOffense();
+    FillSpecialTeams();
+  }
+  RatePlatoons(state_);
+}
+
+// ---- defence ---------------------------------------------------------------------------
+
+void Filler::FillDefense() {
+  for (int lineup = 1; lineup <= kLineups; ++lineup) {
+    // The order the places are filled in: the ends, the first tackle, place 5, the other
+    // tackle, places 6 and 7 (7 first in the base defences), then the secondary.
+    const bool basic = lineup == kBasic1 || lineup == kBasic2;
+    const std::array<int, 11> order = {2, 1, 3, 5, 4, basic ? 7 : 6, basic ? 6 : 7, 8, 9, 10, 11};
+    for (int place : order) {
+      if (ts_.DefenseLineups(lineup, place, slot_) != 0) continue;
+      Best best;
+      for (int p = 1; p <= players_; ++p) {
+        if (!MayPlay(p) || InDefenseLineup(lineup, p)) continue;
+        best.Offer(p, DefenseScore(lineup, place, p));
+      }
+      if (best.player() == 0) continue;
+      ts_.DefenseLineups(lineup, place, slot_) = static_cast<Byte>(best.player());
+      ts_.DefenseLineupSlots(lineup, slot_, best.player()) = static_cast<Byte>(place);
+    }
+  }
+}
+
+long long Filler::DefenseScore(int lineup, int place, int p) {
+  const std::string& position = positions_[p].defense;
+  if (position.empty()) return rnd(3);
+  const PlayerRecord& r = Player(p);
+  long long score = 0;
+  if (lineup == kBasic1 || lineup == kBasic2)
+    score = r.RunDefense + r.PassDefense + r.PassRush;
+  else if (lineup == kRun1 || lineup == kRun2)
+    score = 3 * r.RunDefense + r.PassDefense + r.PassRush;
+  else
+    score = r.RunDefense + 3 * r.PassDefense + 3 * r.PassRush;
+  score += 10;
+  if (CheckDefenseSlotFit(lineup, place, position)) score += 1000;
+  return score;
+}
+
+// ---- offence ---------------------------------------------------------------------------
+
+void Filler::FillOffense() {
+  for (int lineup = 1; lineup <= kLineups; ++lineup) {
+    for (int place = 1; place <= kLineupPlaces; ++place) {
+      if (ts_.OffenseLineups(lineup, place, slot_) != 0) continue;
+      Best best;
+      for (int p = 1; p <= players_; ++p) {
+        if (!MayPlay(p) || InOffenseLineup(lineup, p)) continue;
+        CheckRest(place, p);
+        ClearForGameKind();
+        const StatLineRecord& real = Real(p);
+        const StatLineRecord& league = League(p);
+        const StatLineRecord& game = Game(p);
+        const long long runs = RoundHalfEven(UsageFigure(real.RushAttempts, real.Games,
+                                                         league.RushAttempts + game.RushAttempts, league.Games));
+        const long long catches = RoundHalfEven(
+            UsageFigure(real.Receptions, real.Games, league.Receptions + game.Receptions, league.Games));
+        best.Offer(p, OffenseScore(lineup, place, p, runs, catches));
+      }
+      if (best.player() == 0) continue;
+      ts_.OffenseLineups(lineup, place, slot_) = static_cast<Byte>(best.player());
+      ts_.OffenseLineupSlots(lineup, slot_, best.player()) = static_cast<Byte>(place);
+    }
+  }
+}
+
+// A runner or receiver who has been used beyond his real season, or a first choice in a
+// game already decided, is rested: he loses the bonuses that make him the pick.
+void Filler::CheckRest(int place, int p) {
+  const std::string& position = positions_[p].offense;
+  const StatLineRecord& real = Real(p);
+  const StatLineRecord& league = League(p);
+  const StatLineRecord& game = Game(p);
+  const DepthRankRecord& ranks = Ranks(p);
+  const double ratio = ts_.SeasonLengthRatios[slot_];
+
+  if (place <= 5) {
+    const bool back = IsOneOf(position, kBacks);
+    const bool receiver = !back && IsOneOf(position, kReceivers);
+    if (back || receiver) {
+      const long gamesDraw = rnd(2);
+      const long useDraw = back ? rnd(5) : rnd(2);
+      const double used = back ? game.RushAttempts : game.Receptions;
+      if (ts_.SlotGamesPlayed[slot_] > gamesDraw + 2 && sit_.Quarter < 5 && useDraw < used) {
+        const double leagueCount = back ? league.RushAttempts : league.Receptions;
+        const double realCount = back ? real.RushAttempts : real.Receptions;
+        const long paceDraw = rnd(5);
+        if (leagueCount > realCount * ratio && paceDraw < 5) Rest(p);
+        if (leagueCount / (league.Games + 1.0) > realCount / (real.Games + 1.0)) Rest(p);
+      }
+    }
+    if (sit_.LopsidedGame) {
+      if (position == "RB" && (ranks.RunningBackRank == 10 || ranks.BlockingBackRank == 10)) Rest(p);
+      if (position == "WR" && ranks.WideReceiverRank > 8) Rest(p);
+      if (position == "TE" && ranks.TightEndRank == 10) Rest(p);
+    }
+  } else if (place == 6) {
+    if (sw_.GameInProgress && sit_.Quarter > 1 &&
+        league.PassAttempts + game.PassAttempts > real.PassAttempts * ratio)
+      Rest(p);
+    if (sit_.LopsidedGame && ranks.QuarterbackRank == 10) Rest(p);
+  }
+}
+
+// Outside a game nobody is rested and no usage penalty counts; in an exhibition nobody
+// is rested, and usage penalties count only once the game has started.
+void Filler::ClearForGameKind() {
+  if (!sw_.GameInProgress)
+    ClearGameTables(true, true);
+  else if (sw_.GameType == "E")
+    ClearGameTables(true, !sw_.GameStarted);
+}
+
+// A runner's carries (or a receiver's catches) as the filler weighs them: his real-life
+// figure, raised for a player whose real season was short, and during a league game
+// scaled against how much he has been used so far this season.
+double Filler::UsageFigure(double real, double realGames, double leagueAndGame, double leagueGames) const {
+  double figure = real;
+  if (!sw_.GameInProgress || sw_.GameType == "E") return figure;
+  const int seasonGames = ts_.SeasonGames[slot_];
+  if (seasonGames > 0) {
+    const double share = realGames / seasonGames;
+    if (share < 0.5)
+      figure *= 1.5;
+    else if (share < 0.7)
+      figure *= 1.3;
+    else if (share < 0.9)
+      figure *= 1.1;
+  }
+  if (sw_.GameStarted && sit_.QuarterClock < state_.rules.LeagueRules.QuarterMinutes * 60) {
+    const double perGame = real / (realGames > 0 ? realGames : 1);
+    const double pace = leagueAndGame / (leagueGames + 1);
+    const double q = pace / (0.1 + perGame);
+    if (q > 1.3)
+      figure *= 0.1;
+    else if (q > 1.15)
+      figure *= 0.25;
+    else if (q > 1)
+      figure *= 0.5;
+    else if (q < 0.4)
+      figure *= 4;
+    else if (q < 0.55)
+      figure *= 3;
+    else if (q < 0.7)
+      figure *= 2;
+    else if (q < 0.85)
+      figure *= 1.75;
+    else if (q < 1)
+      figure *= 1.5;
+  }
+  return figure;
+}
+
+long long Filler::OffenseScore(int lineup, int place, int p, long long runs, long long catches) {
+  const std::string& position = positions_[p].offense;
+  const PlayerRecord& r = Player(p);
+  const DepthRankRecord& ranks = Ranks(p);
+  long long score = 0;
+
+  // A player not rested gets 1000, and in a game still in doubt 1000 per step on the
+  // matching depth chart.
+  auto usageCheck = [&](Byte penalty, Byte rank) {
+    if (penalty != 0) Rest(p);
+    if (!Rested(p)) {
+      score += 1000;
+      if (!sit_.LopsidedGame) score += 1000LL * rank;
+    }
+  };
+  const Byte rushPenalty = ts_.RushingUsagePenalties(slot_, p);
+  const Byte catchPenalty = ts_.ReceivingUsagePenalties(slot_, p);
+
+  switch (place) {
+    case 1:
+      if (IsOneOf(position, kBacks)) {
+        score = runs + 5;
+        usageCheck(rushPenalty, ranks.RunningBackRank);
+      } else {
+        score = rnd(3);
+      }
+      break;
+    case 2:
+      if (lineup == 4 || lineup == 5) {
+        if (IsOneOf(position, {"RB-WR", "TE-WR", "WR", "RB"})) {
+          score = catches + 5;
+          usageCheck(catchPenalty, ranks.WideReceiverRank);
+        } else {
+          score = rnd(3);
+        }
+      } else if (IsOneOf(position, {"WR", "TE", "TE-WR", "HB"})) {
+        score = rnd(3) + 3;
+      } else if (IsOneOf(position, kBacks)) {
+        score = runs;
+        // The lead blocker of the base sets, once backs blocked as well as carried.
+        if ((lineup == 1 || lineup == 2) && ts_.SlotTeams[slot_].BaseYear > 1984)
+          score += 15LL * r.RunBlock * r.Durability;
+        score += 5;
+        usageCheck(rushPenalty, ranks.BlockingBackRank);
+      } else {
+        score = rnd(3);
+      }
+      break;
+    case 3:
+    case 4:
+      if (place == 4 && lineup >= 6) {
+        if (IsOneOf(position, {"RB", "WR", "RB-WR"})) {
+          score = rnd(3) + 3;
+        } else if (IsOneOf(position, {"TE", "TE-WR", "HB"})) {
+          score = catches + 25LL * r.RunBlock;
+          usageCheck(catchPenalty, ranks.TightEndRank);
+        } else {
+          score = rnd(3);
+        }
+      } else if (IsOneOf(position, {"RB", "RB-WR"})) {
+        score = rnd(3) + 3;
+      } else if (IsOneOf(position, {"WR", "TE-WR"})) {
+        score = catches + (place == 3 ? 10 : 5);
+        usageCheck(catchPenalty, ranks.WideReceiverRank);
+      } else {
+        score = rnd(3);
+      }
+      break;
+    case 5:
+      if (IsOneOf(position, {"WR", "RB", "RB-WR"})) {
+        score = rnd(3) + 3;
+      } else if (IsOneOf(position, {"TE", "TE-WR", "HB"})) {
+        score = catches + 15LL * r.RunBlock + 10;
+        usageCheck(catchPenalty, ranks.TightEndRank);
+      } else {
+        score = rnd(3);
+      }
+      break;
+    case 6:
+      if (IsOneOf(position, kQuarterbacks))
+        score = QuarterbackScore(p);
+      else if (IsOneOf(position, {"RB", "RB-WR", "WR"}))
+        score = rnd(3) + 3;
+      else
+        score = rnd(3);
+      break;
+    case 7:
+    case 11:
+      score = LineScore(p, {"T", "G-T", "OL", "C-T"}, {"G", "C", "C-G"}, 3, 2);
+      break;
+    case 8:
+    case 10:
+      score = LineScore(p, {"G", "G-T", "OL", "C-G"}, {"T", "C", "C-T"}, 1, 2);
+      break;
+    default:
+      score = LineScore(p, {"C", "OL", "C-T", "C-G"}, {"G", "T", "G-T"}, 1, 3);
+      break;
+  }
+  return score;
+}
+
+// A lineman who plays the place scores his blocking plus 1000; one who plays another
+// place of the line 11 to 15; a defensive lineman a little more than anyone else.
+long long Filler::LineScore(int p, Codes fits, Codes near, long defensiveBonus, long defensiveOdds) {
+  const std::string& position = positions_[p].offense;
+  const PlayerRecord& r = Player(p);
+  if (IsOneOf(position, fits)) return r.RunBlock + r.PassBlock + 1000LL;
+  if (IsOneOf(position, near)) return rnd(5) + 10;
+  if (IsOneOf(positions_[p].defense, kDefensiveLinemen)) return rnd(defensiveOdds) + defensiveBonus;
+  return rnd(2);
+}
+
+// The quarterback with passes left in his real season is preferred; at the opening of a
+// game and outside league play only his real attempts count.
+long long Filler::QuarterbackScore(int p) {
+  const DepthRankRecord& ranks = Ranks(p);
+  const Byte penalty = ts_.PassingUsagePenalties(slot_, p);
+  const long long attempts = Real(p).PassAttempts;
+  const long long used = static_cast<long long>(League(p).PassAttempts) + Game(p).PassAttempts;
+  const bool opening = sit_.Quarter == 1 && sit_.QuarterClock == state_.rules.LeagueRules.QuarterMinutes * 60;
+
+  long long score = 0;
+  if (sw_.GameType == "E" || !sw_.GameInProgress || (!sw_.GameStarted && penalty == 0) || opening)
+    score = attempts;
+  else if (used < attempts)
+    score = attempts - used + 5;
+  else
+    score = RoundHalfEven(static_cast<double>(attempts) / 10.0) + 5;
+  if (penalty != 0) Rest(p);
+
+  score += rnd(3) + 5;
+  if (score < 1) score = rnd(5);
+  if (!Rested(p) && attempts > 20) score += 1000;
+  if (sit_.LopsidedGame && ranks.QuarterbackRank == 10) score = RoundHalfEven(static_cast<double>(score) / 100.0);
+  if (!Rested(p) && !sit_.LopsidedGame) score += 1000LL * ranks.QuarterbackRank;
+  score += 10;
+  if (penalty != 0 && opening) score = rnd(3) + 5;
+  return score;
+}
+
+// ---- kicking and return jobs -----------------------------------------------------------
+
+void Filler::FillSpecialTeams() {
+  const bool markPlayers = !sw_.GameInProgress;
+  // Return men are chosen by what they have left of their real season only during a
+  // league game under the season usage rule.
+  const bool byRealSeasonOnly =
+      !sw_.GameInProgress || sw_.GameType == "E" || state_.rules.SeasonUsagePenaltiesRule != "YES";
+
+  // Gunners.
+  for (int g = 1; g <= 2; ++g) {
+    if (ts_.SpecialTeamers(g, slot_) != 0) continue;
+    Best best;
+    for (int p = 1; p <= players_; ++p) {
+      if (!MayPlay(p) || ts_.SpecialTeamers(1, slot_) == p || ts_.SpecialTeamers(2, slot_) == p) continue;
+      const PlayerRecord& r = Player(p);
+      long long score = rnd(5);
+      if (IsOneOf(positions_[p].offense, {"WR", "RB-WR"})) score += Real(p).Receptions < 21 ? 10 : 5;
+      if (IsOneOf(positions_[p].defense, {"DB", "S", "CB"})) score += r.PassDefense < 5 ? 10 : 5;
+      if (r.GunnerSpecialist == 1) score += 100;
+      best.Offer(p, score);
+    }
+    if (best.player() == 0) continue;
+    ts_.SpecialTeamers(g, slot_) = best.player();
+    if (markPlayers) ts_.Players(slot_, best.player()).GunnerSlot = static_cast<Byte>(g);
+  }
+
+  // Long snapper.
+  if (ts_.LongSnappers[slot_] == 0) {
+    Best best;
+    for (int p = 1; p <= players_; ++p) {
+      if (!MayPlay(p)) continue;
+      const PlayerRecord& r = Player(p);
+      long long score = IsOneOf(positions_[p].offense, {"C", "C-G", "C-T", "OL"}) ? r.RunBlock + 10LL : rnd(5);
+      if (r.LongSnapSpecialist == 1) score += 100;
+      best.Offer(p, score);
+    }
+    if (best.player() != 0) {
+      ts_.LongSnappers[slot_] = best.player();
+      ts_.Players(slot_, best.player()).IsLongSnapper = 1;
+    }
+  }
+
+  // Holder.
+  if (ts_.Holders[slot_] == 0) {
+    Best best;
+    for (int p = 1; p <= players_; ++p) {
+      if (!MayPlay(p)) continue;
+      const PlayerRecord& r = Player(p);
+      long long score = rnd(5);
+      if (IsOneOf(positions_[p].offense, {"QB", "QB-RB"})) {
+        const int attempts = Real(p).PassAttempts;
+        score += rnd(5) + (attempts < 101 ? 10 : attempts <= 200 ? 3 : 5);
+      }
+      if (IsOneOf(positions_[p].special, {"P", "K-P"})) score += rnd(10) + 10;
+      if (r.HoldSpecialist == 1) score += 100;
+      best.Offer(p, score);
+    }
+    if (best.player() != 0) {
+      ts_.Holders[slot_] = best.player();
+      ts_.Players(slot_, best.player()).IsHolder = 1;
+    }
+  }
+
+  // Field-goal kicker.
+  if (ts_.FieldGoalKickers[slot_] == 0) {
+    Best best;
+    for (int p = 1; p <= players_; ++p) {
+      if (!MayPlay(p)) continue;
+      const Positions& pos = positions_[p];
+      long long score = 0;
+      if (IsOneOf(pos.special, kKickers))
+        score = Real(p).FieldGoalAttempts + 100LL;
+      else if (pos.special == "P")
+        score = rnd(5) + 20;
+      else if (pos.offense == "QB")
+        score = rnd(3) + 10;
+      else if (pos.offense.empty() || pos.offense == "RB")
+        score = rnd(3) + 5;
+      else
+        score = rnd(3);
+      best.Offer(p, score);
+    }
+    if (best.player() != 0) {
+      ts_.FieldGoalKickers[slot_] = best.player();
+      if (markPlayers) ts_.Players(slot_, best.player()).IsFieldGoalKicker = 1;
+    }
+  }
+
+  // Kickoff kicker.
+  if (ts_.KickoffKickers[slot_] == 0) {
+    Best best;
+    for (int p = 1; p <= players_; ++p) {
+      if (!MayPlay(p)) continue;
+      const Positions& pos = positions_[p];
+      long long score = 0;
+      if (IsOneOf(pos.special, kKickers))
+        score = Player(p).KickoffDistance + 100LL;
+      else if (pos.special == "P")
+        score = rnd(5) + 20;
+      else
+        score = rnd(5);
+      best.Offer(p, score);
+    }
+    if (best.player() != 0) {
+      ts_.KickoffKickers[slot_] = best.player();
+      if (markPlayers) ts_.Players(slot_, best.player()).IsKickoffKicker = 1;
+    }
+  }
+
+  // Punter.
+  if (ts_.Punters[slot_] == 0) {
+    Best best;
+    for (int p = 1; p <= players_; ++p) {
+      if (!MayPlay(p)) continue;
+      const Positions& pos = positions_[p];
+      long long score = 0;
+      if (IsOneOf(pos.special, kPunters))
+        score = Real(p).Punts * 10LL;
+      else if (pos.special == "K")
+        score = rnd(5) + 20;
+      else if (pos.offense == "QB")
+        score = rnd(3) + 10;
+      else
+        score = rnd(5);
+      best.Offer(p, score);
+    }
+    if (best.player() != 0) {
+      ts_.Punters[slot_] = best.player();
+      if (markPlayers) ts_.Players(slot_, best.player()).IsPunter = 1;
+    }
+  }
+
+  // Punt returner: here an equal score also takes over.
+  if (ts_.PuntReturners[slot_] == 0) {
+    Best best(true);
+    for (int p = 1; p <= players_; ++p) {
+      if (!MayPlay(p)) continue;
+      const Positions& pos = positions_[p];
+      long long score = 0;
+      if (pos.special == "KR")
+        score = rnd(3) + 5;
+      else if (IsOneOf(pos.special, kReturnSpecialists))
+        score = byRealSeasonOnly ? Real(p).PuntReturns + 5LL
+                                 : static_cast<long long>(Real(p).PuntReturns) - League(p).PuntReturns + 100;
+      else if (IsOneOf(pos.offense, {"RB", "WR", "RB-WR"}))
+        score = rnd(3) + 1;
+      else
+        score = 1;
+      best.Offer(p, score);
+    }
+    if (best.player() != 0) {
+      ts_.PuntReturners[slot_] = best.player();
+      if (markPlayers) ts_.Players(slot_, best.player()).IsPuntReturner = 1;
+    }
+  }
+
+  // Kick returners.
+  for (int k = 1; k <= 3; ++k) {
+    if (ts_.KickReturners(k, slot_) != 0) continue;
+    Best best;
+    for (int p = 1; p <= players_; ++p) {
+      if (!MayPlay(p)) continue;
+      if (ts_.KickReturners(1, slot_) == p || ts_.KickReturners(2, slot_) == p || ts_.KickReturners(3, slot_) == p)
+        continue;
+      const Positions& pos = positions_[p];
+      long long score = 0;
+      if (IsOneOf(pos.special, kKickReturnSpecialists))
+        score = byRealSeasonOnly ? Real(p).KickReturns + 5LL
+                                 : static_cast<long long>(Real(p).KickReturns) - League(p).KickReturns + 150;
+      else if (pos.special == "PR")
+        score = rnd(5) + 2;
+      else if (IsOneOf(pos.offense, {"RB", "WR", "RB-WR"}))
+        score = rnd(3) + 1;
+      else
+        score = 1;
+      best.Offer(p, score);
+    }
+    if (best.player() == 0) continue;
+    ts_.KickReturners(k, slot_) = static_cast<Byte>(best.player());
+    if (markPlayers) ts_.Players(slot_, best.player()).KickReturnerSlot = static_cast<Byte>(k);
+  }
+}
+
+}  // namespace
+
+bool CheckDefenseSlotFit(int lineup, int place, std::string_view position) {
+  // Codes are compared without their padding blanks.
+  std::string_view pos = position;
+  while (!pos.empty() && pos.front() == ' ') pos.remove_prefix(1);
+  while (!pos.empty() && pos.back() == ' ') pos.remove_suffix(1);
+  // Ends and tackles are the same in every defence.
+  switch (place) {
+    case 1:
+    case 2:
+      return IsOneOf(pos, {"DE", "DE-LB", "DL"});
+    case 3:
+      return IsOneOf(pos, {"DT", "DL"});
+    case 4:
+      return IsOneOf(pos, {"DT", "DL", "LB", "ILB", "LB-S"}) ||
+             ((lineup == kDime || lineup == kQuarter) && IsOneOf(pos, {"OLB", "DE-LB"}));
+    default:
+      break;
+  }
+  const Codes inside = {"LB", "ILB", "LB-S"};
+  const Codes outside = {"LB", "OLB", "DE-LB", "LB-S"};
+  const Codes anyLinebacker = {"LB", "OLB", "ILB", "LB-S", "DE-LB"};
+  const Codes corner = {"CB", "DB"};
+  const Codes safety = {"S", "DB", "LB-S"};
+  const Codes anyBack = {"CB", "DB", "S", "LB-S"};
+  const Codes extraLineman = {"DE", "DT", "DL", "DE-LB"};
+  switch (lineup) {
+    case kBasic1:
+    case kBasic2:
+      if (place == 5) return IsOneOf(pos, inside);
+      if (place <= 7) return IsOneOf(pos, outside);
+      if (place <= 9) return IsOneOf(pos, corner);
+      return IsOneOf(pos, safety);
+    case kNickel:
+      if (place == 5) return IsOneOf(pos, anyLinebacker);
+      if (place == 6) return IsOneOf(pos, outside);
+      if (place <= 8) return IsOneOf(pos, corner);
+      if (place <= 10) return IsOneOf(pos, safety);
+      return IsOneOf(pos, anyBack);
+    case kDime:
+      if (place == 5) return IsOneOf(pos, anyLinebacker);
+      if (place <= 7) return IsOneOf(pos, corner);
+      if (place <= 9) return IsOneOf(pos, safety);
+      return IsOneOf(pos, anyBack);
+    case kQuarter:
+      if (place <= 6) return IsOneOf(pos, corner);
+      if (place <= 8) return IsOneOf(pos, safety);
+      return IsOneOf(pos, anyBack);
+    case kRun1:
+      if (place == 5) return IsOneOf(pos, extraLineman);
+      if (place == 6) return IsOneOf(pos, inside);
+      if (place <= 8) return IsOneOf(pos, outside);
+      if (place == 9) return IsOneOf(pos, corner);
+      if (place == 10) return IsOneOf(pos, safety);
+      return IsOneOf(pos, anyBack);
+    case kRun2:
+      if (place <= 6) return IsOneOf(pos, extraLineman);
+      if (place == 7) return IsOneOf(pos, inside);
+      if (place <= 9) return IsOneOf(pos, outside);
+      return IsOneOf(pos, anyBack);
+    default:
+      return false;
+  }
+}
+
+void FillLineups(ProgramState& state) {
+  const int slot = state.teamSlots.TeamSlot;
+  if (slot < 1 || slot > kSlots) return;
+  Filler filler(state);
+  filler.Run();
+}
+
+}  // namespace tolvane

@@ -1,0 +1,28 @@
+#pragma once
+// Line-up filling: every empty place of a team's seven offensive and seven defensive
+// line-ups ("platoons") and every empty kicking and return job gets the best-suited
+// player of the roster who may play. Places already filled are never changed; a caller
+// that wants a place refilled empties it first.
+//
+// Offensive places: 1-2 backs, 3-4 receivers, 5 tight end, 6 quarterback, 7 left tackle,
+// 8 left guard, 9 centre, 10 right guard, 11 right tackle. Offensive line-ups: 1 "Basic 1",
+// 2 "Basic 2", 3 "Basic 3", 4 "Pass 1", 5 "Pass 2", 6 "Run 1", 7 "Run 2". Defensive
+// line-ups: 1 "Basic 1", 2 "Basic 2", 3 "Nickel", 4 "Dime", 5 "Quarter", 6 "Run 1", 7 "Run 2".
+
+#include <string_view>
+
+#include "core/data/state.hpp"
+
+namespace tolvane {
+
+// Whether a defender listed at `position` (compared trimmed) belongs at `place` of
+// defensive line-up `lineup`.
+bool CheckDefenseSlotFit(int lineup, int place, std::string_view position);
+
+// Fills the team in slot state.teamSlots.TeamSlot, then rates its platoons. Also leaves
+// ScoreMargin set to that slot's score less the other's. Outside a game it clears both
+// slots' game tables (out of the game, rested, usage penalties) and marks the winners of
+// the kicking and return jobs in their player records.
+void FillLineups(ProgramState& state);
+
+}  // namespace tolvane

@@ -1,0 +1,183 @@
+#include "core/coach/platoon_ratings.hpp"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+
+#include "core/coach/lineups.hpp"
+#include "core/data/text.hpp"
+
+namespace tolvane {
+
+namespace {
+
+bool IsOneOf(std::string_view s, std::initializer_list<std::string_view> set) {
+  return std::find(set.begin(), set.end(), s) != set.end();
+}
+
+// Adds the share numerator/denominator to a running rating and rounds the sum to a whole
+// number, halves to the even neighbour. The shares are exact decimal fractions (a weight
+// of 1.01, seven tenths of a rating), so a half is a true half.
+void AddShare(int& sum, long long numerator, long long denominator) {
+  const long long total = static_cast<long long>(sum) * denominator + numerator;
+  long long whole = total / denominator;
+  long long rest = total % denominator;
+  if (rest < 0) {
+    rest += denominator;
+    whole -= 1;
+  }
+  if (2 * rest > denominator || (2 * rest == denominator && whole % 2 != 0)) whole += 1;
+  sum = static_cast<int>(whole);
+}
+
+// Run-blocking weights of the line, in hundredths, left / middle / right.
+struct Weights {
+  int left;
+  int middle;
+  int right;
+};
+constexpr Weights kLineWeights[12] = {{0, 0, 0},     {0, 0, 0},     {0, 0, 0},       {0, 0, 0},
+                                      {0, 0, 0},     {0, 0, 0},     {0, 0, 0},       {101, -21, -80},
+                                      {50, 0, -50},  {-30, 60, -30}, {-50, 0, 50},   {-80, -21, 101}};
+
+// Run-stopping patterns, in hundredths.
+constexpr Weights kNoStop = {0, 0, 0};
+constexpr Weights kRightEdge = {-100, -50, 150};
+constexpr Weights kLeftEdge = {150, -50, -100};
+constexpr Weights kRightInside = {-150, 100, 50};
+constexpr Weights kLeftInside = {50, 100, -150};
+constexpr Weights kMiddle = {-25, 50, -25};
+
+// Defensive line-ups: 1 "Basic 1", 2 "Basic 2", 3 "Nickel", 4 "Dime", 5 "Quarter", 6 "Run 1", 7 "Run 2".
+Weights StopPattern(int lineup, int place, const std::string& position) {
+  const bool basic = lineup <= 2;
+  switch (place) {
+    case 1: return kRightEdge;
+    case 2: return kLeftEdge;
+    case 3: return kRightInside;
+    case 4: return IsOneOf(position, {"DL", "DT"}) ? kLeftInside : kRightInside;
+    case 5:
+      if (lineup <= 4) return kLeftInside;
+      if (lineup >= 6) return kMiddle;
+      return kNoStop;
+    case 6:
+      if (basic) return kRightEdge;
+      if (lineup == 6) return kLeftInside;
+      if (lineup == 7) return kMiddle;
+      return kNoStop;
+    case 7:
+      if (basic) return kLeftEdge;
+      if (lineup == 6) return kRightEdge;
+      return kNoStop;
+    case 8:
+      if (lineup == 6) return kLeftEdge;
+      if (lineup == 7) return kRightEdge;
+      return kNoStop;
+    case 9: return lineup == 7 ? kLeftEdge : kNoStop;
+    default: return kNoStop;
+  }
+}
+
+bool LinemanFits(int place, const std::string& position) {
+  switch (place) {
+    case 7:
+    case 11: return IsOneOf(position, {"T", "G-T", "C-T", "OL"});
+    case 8:
+    case 10: return IsOneOf(position, {"G", "G-T", "C-G", "OL"});
+    default: return IsOneOf(position, {"C", "C-T", "C-G", "OL"});
+  }
+}
+
+}  // namespace
+
+void RatePlatoons(ProgramState& state) {
+  SlotState& ts = state.teamSlots;
+  const int slot = ts.TeamSlot;
+  if (slot < 1 || slot > kSlots) return;
+  // An empty place, or one that names no player, adds nothing.
+  auto placed = [&](int player) { return player >= 1 && player <= kMaxPlayers; };
+
+  for (int lineup = 1; lineup <= kLineups; ++lineup) {
+    int run = 0, pass = 0, left = 0, middle = 0, right = 0;
+    int backs = 0;
+    for (int place = 1; place <= kLineupPlaces; ++place) {
+      const int p = ts.OffenseLineups(lineup, place, slot);
+      if (!placed(p)) continue;
+      const PlayerRecord& r = ts.Players(slot, p);
+      const std::string position = Trim(r.OffensePosition);
+      if (place <= 5) {
+        if (position == "RB") ++backs;
+        // A lineman lined up as a tight end or back blocks a little worse there.
+        if (IsOneOf(position, {"C", "G", "T", "C-G", "OL", "C-T", "G-T"}))
+          run += std::max(r.RunBlock - 2, 1);
+        else
+          run += r.RunBlock;
+        continue;
+      }
+      if (place == 6) continue;
+      int runBlock = r.RunBlock;
+      int passBlock = r.PassBlock;
+      if (!LinemanFits(place, position)) {  // out of position: seven tenths, cut down
+        runBlock = runBlock * 7 / 10;
+        passBlock = passBlock * 7 / 10;
+      }
+      run += runBlock;
+      pass += passBlock;
+      const Weights& w = kLineWeights[place];
+      AddShare(left, static_cast<long long>(runBlock) * w.left, 100);
+      AddShare(middle, static_cast<long long>(runBlock) * w.middle, 100);
+      AddShare(right, static_cast<long long>(runBlock) * w.right, 100);
+    }
+    ts.OffenseRunRatings(lineup, slot) = run;
+    ts.OffensePassRatings(lineup, slot) = pass;
+    ts.RunBlockLeftRatings(lineup, slot) = left;
+    ts.RunBlockMiddleRatings(lineup, slot) = middle;
+    ts.RunBlockRightRatings(lineup, slot) = right;
+    state.situation.RunningBackCount = backs;
+  }
+
+  for (int lineup = 1; lineup <= kLineups; ++lineup) {
+    int run = 0, pass = 0, rush = 0, left = 0, middle = 0, right = 0, shortZone = 0, mediumZone = 0;
+    for (int place = 1; place <= kLineupPlaces; ++place) {
+      const int p = ts.DefenseLineups(lineup, place, slot);
+      if (!placed(p)) continue;
+      const PlayerRecord& r = ts.Players(slot, p);
+      const std::string position = Trim(r.DefensePosition);
+      // In tenths: a player out of position counts seven tenths of each rating.
+      const int tenths = CheckDefenseSlotFit(lineup, place, position) ? 10 : 7;
+      AddShare(run, static_cast<long long>(r.RunDefense) * tenths, 10);
+      AddShare(pass, static_cast<long long>(r.PassDefense) * tenths, 10);
+      AddShare(rush, static_cast<long long>(r.PassRush) * tenths, 10);
+
+      const long long stop = static_cast<long long>(r.RunDefense) * tenths;  // in tenths
+      const Weights w = StopPattern(lineup, place, position);
+      if (w.left != 0 || w.middle != 0 || w.right != 0) {
+        AddShare(left, stop * w.left, 1000);
+        AddShare(middle, stop * w.middle, 1000);
+        AddShare(right, stop * w.right, 1000);
+      }
+
+      const long long d = r.PassDefense;
+      if (position == "S") {
+        AddShare(shortZone, -5 * d, 10);
+      } else if (position == "CB") {
+        AddShare(shortZone, d, 10);
+        AddShare(mediumZone, 3 * d, 10);
+      } else if (IsOneOf(position, {"LB", "ILB", "OLB", "LB-S"})) {
+        AddShare(shortZone, 4 * d, 10);
+        AddShare(mediumZone, d, 10);
+      }
+    }
+    ts.DefenseRunRatings(lineup, slot) = run;
+    ts.DefensePassRatings(lineup, slot) = pass;
+    ts.DefenseRushRatings(lineup, slot) = rush;
+    ts.DefenseTotalRatings(lineup, slot) = run + pass + rush;
+    ts.RunStopLeftRatings(lineup, slot) = left;
+    ts.RunStopMiddleRatings(lineup, slot) = middle;
+    ts.RunStopRightRatings(lineup, slot) = right;
+    ts.ShortZoneRatings(lineup, slot) = shortZone;
+    ts.MediumZoneRatings(lineup, slot) = mediumZone;
+  }
+}
+
+}  // namespace tolvane

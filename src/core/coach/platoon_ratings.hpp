@@ -1,0 +1,15 @@
+#pragma once
+// Platoon ratings: the blocking strength of each offensive line-up and the run, pass and
+// rush strength of each defensive line-up, with run blocking and run stopping by
+// direction and the zone coverage of the defence. The play formulas read them on every
+// play, so they are rebuilt after every line-up change.
+
+#include "core/data/state.hpp"
+
+namespace tolvane {
+
+// Rates all fourteen line-ups of slot state.teamSlots.TeamSlot; also leaves
+// RunningBackCount at the number of "RB" players at places 1..5 of offensive line-up 7.
+void RatePlatoons(ProgramState& state);
+
+}  // namespace tolvane
