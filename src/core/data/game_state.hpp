@@ -188,6 +188,7 @@ struct GameSwitches {
   bool ClockWasStopped = false;
   bool BothOffensesComputer = false;
   bool BothDefensesComputer = false;
+  bool SavingHaltedGame = false;  // the autosave is writing: SaveTeam heals no injury
 };
 
 }  // namespace tolvane
