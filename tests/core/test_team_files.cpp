@@ -47,6 +47,19 @@ struct TeamFilesTest : ::testing::Test {
   PlayerRecord& Player(int p, int slot = 1) { return ts.Players(slot, p); }
 };
 
+TEST(LegacyRecordLayouts, SizesAndTellingOffsets) {
+  EXPECT_EQ(RecordSize<LegacyPhotoRecord>, 40u);
+  EXPECT_EQ(RecordSize<CombinedSplitsRecord>, 241u);
+  EXPECT_EQ(FieldPlace<CombinedSplitsRecord>("Targets").first, 82u);
+  EXPECT_EQ(FieldPlace<CombinedSplitsRecord>("RushGains").first, 172u);
+  CombinedSplitsRecord r;
+  r.PassYards[2] = -300;
+  const Bytes b = EncodeRecord(r);
+  EXPECT_EQ(b[34], 0xD4);  // element 2 of the yards at 32 + 2, little-endian
+  EXPECT_EQ(b[35], 0xFE);
+  EXPECT_EQ(DecodeRecord<CombinedSplitsRecord>(b), r);
+}
+
 TEST_F(TeamFilesTest, ASettledTeamLoadsAndSavesWithoutChangingAByte) {
   TestTeam team = SmallTestTeam(3);
   team.coach.Password = "open sesame";

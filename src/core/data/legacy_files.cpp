@@ -7,11 +7,11 @@ namespace tolvane {
 void LoadLegacyPhotoNames(ProgramState& state) {
   SlotState& ts = state.teamSlots;
   const int slot = ts.TeamSlot;
-  const Bytes photos = ReadWholeFile(state.LeagueFile("PHOTO"));
-  const long first = static_cast<long>(ts.TeamNumber - 1) * kLegacyPhotosPerTeam;
+  // The team's 75 records read as one block.
+  const Bytes photos =
+      RecordFile(state.LeagueFile("PHOTO"), kLegacyPhotosPerTeam * kLegacyPhotoRecordLength).readRaw(ts.TeamNumber);
   for (int p = 1; p <= kLegacyPhotosPerTeam; ++p)
-    ts.PlayerExtras(slot, p).PhotoFile =
-        RecordAt<LegacyPhotoRecord>(photos, kLegacyPhotoRecordLength, first + p).PhotoFile;
+    ts.PlayerExtras(slot, p).PhotoFile = RecordAt<LegacyPhotoRecord>(photos, kLegacyPhotoRecordLength, p).PhotoFile;
 }
 
 bool CombinedSplitsArePlausible(const CombinedSplitsRecord& r) {
@@ -33,11 +33,11 @@ void LoadLegacyGameLogs(ProgramState& state) {
   for (int p = 1; p <= kMaxPlayers; ++p) ts.PlayerGameLogTable(2, slot, p) = {};
 
   // 1 - 3. The team's thirty records, each naming its player.
-  const Bytes splits = ReadWholeFile(state.LeagueFile("STAT2000"));
-  const long first = static_cast<long>(ts.TeamNumber - 1) * kLegacySplitsPerTeam;
+  const Bytes splits = RecordFile(state.LeagueFile("STAT2000"), kLegacySplitsPerTeam * kCombinedSplitsRecordLength)
+                           .readRaw(ts.TeamNumber);
   const bool hasPlayed = team.Wins + team.Losses + team.Ties >= 1;
   for (int i = 1; i <= kLegacySplitsPerTeam; ++i) {
-    const auto r = RecordAt<CombinedSplitsRecord>(splits, kCombinedSplitsRecordLength, first + i);
+    const auto r = RecordAt<CombinedSplitsRecord>(splits, kCombinedSplitsRecordLength, i);
     if (r.PlayerIndex < 1 || r.PlayerIndex > kMaxPlayers || r.TeamSlot < 1 || r.TeamSlot > 2 || !hasPlayed) continue;
     CombinedSplitsRecord& stored = ts.PlayerGameLogTable(2, slot, r.PlayerIndex);
     stored = r;

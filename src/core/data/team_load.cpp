@@ -289,8 +289,11 @@ void LoadTeam(ProgramState& state) {
   ts.AgentsConversionPending = n == 1 && team.BaseYear >= 1901 && team.BaseYear <= 2002 && olderLayout;
 
   // 7. The roster.
-  const Bytes roster = ReadWholeFile(state.LeagueFile("FB3." + std::to_string(n)));
-  ts.PlayerCounts[slot] = static_cast<Byte>(RosterEntryCount(roster.size(), entryBytes));
+  const fs::path rosterFile = state.LeagueFile("FB3." + std::to_string(n));
+  ts.PlayerCounts[slot] = static_cast<Byte>(RosterEntryCount(FileLength(rosterFile), entryBytes));
+  // Only the entries counted are read; a partial last one reads as zeros where it ends.
+  Bytes roster;
+  if (ts.PlayerCounts[slot] > 0) roster = RecordFile(rosterFile, ts.PlayerCounts[slot] * entryBytes).readRaw(1);
 
   // 8. The players.
   bool seasonLengthSet = false;
