@@ -479,13 +479,7 @@ TEST_F(RepairTest, SalaryExamples) {
 TEST_F(RepairTest, SalaryOfRunnersDefendersAndKickers) {
   Team().BaseYear = 1998;  // era factor 1
   P().Durability = 5;      // factor 10 / 8.5
-  struct Case {
-    const char* off;
-    const char* def;
-    const char* spec;
-    long expected;
-  };
-  // A back: 2 x (1200 + 300) = 3000; 4.8 a carry on 250 carries: 55 x 18 = 990;
+  // A back: 2 x (1200 + 300) = 3000; 1200 yards over 249 + 1 carries is 4.8: 55 x 18 = 990;
   // 13 touchdowns: 35; run block 2: 125 -> 4150 x 10/8.5 = 4882.4 -> 4880.
   P().RunBlock = 2;
   Real().RushAttempts = 249;

@@ -192,7 +192,7 @@ inline TestTeam SmallTestTeam(int number, const std::string& city = "Testville",
     const char* name;
     const char* off;
     const char* def;
-    const char* spec;
+    const char* special;
     int offPlace;
     int defPlace;
   };
@@ -212,7 +212,7 @@ inline TestTeam SmallTestTeam(int number, const std::string& city = "Testville",
       {"Return,Rex", "WR", "", "RET", 0, 0},
   };
   for (const Row& row : rows) {
-    t.AddPlayer(row.name, row.off, row.def, row.spec);
+    t.AddPlayer(row.name, row.off, row.def, row.special);
     const int i = static_cast<int>(t.players.size());
     if (row.offPlace) t.PlaceOnOffense(i, row.offPlace);
     if (row.defPlace) t.PlaceOnDefense(i, row.defPlace);
