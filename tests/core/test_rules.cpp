@@ -135,7 +135,7 @@ TEST_F(RulesTest, GoalPostsAndMissedFieldGoalsByRulesYear) {
 }
 
 TEST_F(RulesTest, ReplayChallengesComeWithTheSeasonOfTeamOne) {
-  for (const auto [year, challenges] : {std::pair{1990, 2}, std::pair{1984, 0}}) {
+  for (const auto& [year, challenges] : {std::pair{1990, 2}, std::pair{1984, 0}}) {
     test::WriteTeam(dir.path(), test::SmallTestTeam(1, "First", year));
     fs::remove(dir.path() / "RULES2001");
     LoadRules(*state);
@@ -220,7 +220,7 @@ TEST_F(RulesTest, LoadingTheRulesConvertsAnOlderLeague) {
 }
 
 TEST_F(RulesTest, AFreeAgentFileConvertsWholeEntriesAndATrailingTenth) {
-  for (const auto [length, count] : {std::pair{2 * 300 + 29, 2}, std::pair{2 * 300 + 30, 3}, std::pair{0, 0}}) {
+  for (const auto& [length, count] : {std::pair{2 * 300 + 29, 2}, std::pair{2 * 300 + 30, 3}, std::pair{0, 0}}) {
     WriteWholeFile(dir.path() / "AGENTS", Bytes(static_cast<std::size_t>(length), 0));
     ConvertAgentsFile(*state);
     EXPECT_EQ(FileLength(dir.path() / "AGENTS"), static_cast<std::size_t>(count) * 700) << length;

@@ -479,7 +479,9 @@ TEST_F(TeamFilesTest, InjuriesHealOneGamePerLeagueGameSave) {
     state->switches.SavingHaltedGame = c.halted;
     Save(3);
     EXPECT_EQ(test::ReadRoster(dir.path(), 3)[4].Player.InjuryGames, c.expected) << c.type << c.halted;
-    if (!c.halted && std::string(c.type) == "L") EXPECT_EQ(ts.PlayerStats(3, 1, 5).InjuryGamesOut, 2);
+    if (!c.halted && std::string(c.type) == "L") {
+      EXPECT_EQ(ts.PlayerStats(3, 1, 5).InjuryGamesOut, 2);
+    }
   }
 }
 
