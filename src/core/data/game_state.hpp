@@ -207,6 +207,7 @@ struct GameSwitches {
   bool BothOffensesComputer = false;
   bool BothDefensesComputer = false;
   bool SkipLineupFill = false;  // line-ups stay exactly as they are: empty places are not filled
+  bool SavingHaltedGame = false;  // the autosave is writing: SaveTeam heals no injury
 };
 
 }  // namespace tolvane

@@ -2,6 +2,7 @@
 
 #include "core/data/directory.hpp"
 #include "core/data/files.hpp"
+#include "core/data/rules.hpp"
 #include "core/data/setup.hpp"
 
 namespace tolvane {
@@ -15,6 +16,7 @@ StartupOutcome RunStartupLoaders(ProgramState& state) {
   LoadSetup(state);
   LoadDivisions(state);
   LoadCities(state);
+  LoadRules(state);
   if (!LoadParks(state)) {
     state.messages->MessageBox(kFatalStopText, kFatalStopText, MessageIcon::Critical);
     return StartupOutcome::FatalStop;

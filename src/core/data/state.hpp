@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/data/agents_state.hpp"
 #include "core/data/arrays.hpp"
 #include "core/data/game_state.hpp"
 #include "core/data/game_stats_state.hpp"
@@ -58,6 +59,7 @@ struct ProgramState {
   SetupState setup;
   LeagueTables league;
   RulesState rules;
+  FreeAgentPool agents;
   SlotState teamSlots;  // not "slots": Qt defines that word as a macro
   Situation situation;
   Calls calls;

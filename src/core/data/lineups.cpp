@@ -1,0 +1,117 @@
+#include "core/data/lineups.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tolvane {
+
+namespace {
+
+bool OnTheTeam(const PlayerRecord& r) { return r.TeamNumber != 0 && r.TeamNumber != 255 && r.Status != 99; }
+
+// May the player stand in a line-up? During a game not when injured or out of it.
+bool EligibleForLineups(const ProgramState& state, int slot, int p) {
+  const SlotState& ts = state.teamSlots;
+  const PlayerRecord& r = ts.Players(slot, p);
+  if (!OnTheTeam(r)) return false;
+  if (state.switches.GameInProgress && (r.InjuryGames != 0 || ts.OutOfGameFlags(slot, p) >= 1)) return false;
+  return true;
+}
+
+}  // namespace
+
+void BuildLineups(ProgramState& state) {
+  SlotState& ts = state.teamSlots;
+  const int slot = ts.TeamSlot;
+  const int count = std::min<int>(ts.PlayerCounts[slot], kMaxPlayers);
+
+  // 1.
+  for (int f = 1; f <= kLineups; ++f)
+    for (int j = 1; j <= kLineupPlaces; ++j) ts.OffenseLineups(f, j, slot) = 0;
+  ts.KickoffKickers[slot] = 0;
+  ts.FieldGoalKickers[slot] = 0;
+  ts.Punters[slot] = 0;
+  ts.PuntReturners[slot] = 0;
+  for (int k = 1; k <= 3; ++k) ts.KickReturners(k, slot) = 0;
+  for (int k = 1; k <= 2; ++k) ts.SpecialTeamers(k, slot) = 0;
+  ts.Holders[slot] = 0;
+  ts.LongSnappers[slot] = 0;
+
+  // 2. Offence. A computer coach keeps an over-used quarterback out of a league game.
+  const bool benchOverusedPasser =
+      state.switches.GameType == "L" && state.situation.CoachTypes[slot] == "C";
+  for (int p = 1; p <= count; ++p) {
+    if (!EligibleForLineups(state, slot, p)) continue;
+    for (int f = 1; f <= kLineups; ++f) {
+      Byte& place = ts.OffenseLineupSlots(f, slot, p);
+      if (place == 6 && ts.PassingUsagePenalties(slot, p) > 0 && benchOverusedPasser) break;
+      if (place > kLineupPlaces) place = 0;
+      if (place >= 1) ts.OffenseLineups(f, place, slot) = static_cast<Byte>(p);
+    }
+  }
+
+  // 3. Offensive gaps from "Basic 1".
+  for (int i = 1; i <= kLineups; ++i)
+    for (int j = 1; j <= kLineupPlaces; ++j) {
+      if (ts.OffenseLineups(i, j, slot) != 0) continue;
+      const int q = ts.OffenseLineups(1, j, slot);
+      if (q == 0 || ts.OffenseLineupSlots(i, slot, q) != 0) continue;
+      ts.OffenseLineups(i, j, slot) = static_cast<Byte>(q);
+      ts.OffenseLineupSlots(i, slot, q) = static_cast<Byte>(j);
+    }
+
+  // 4. Defence.
+  for (int f = 1; f <= kLineups; ++f)
+    for (int j = 1; j <= kLineupPlaces; ++j) ts.DefenseLineups(f, j, slot) = 0;
+  for (int p = 1; p <= count; ++p) {
+    if (!EligibleForLineups(state, slot, p)) continue;
+    for (int f = 1; f <= kLineups; ++f) {
+      Byte& place = ts.DefenseLineupSlots(f, slot, p);
+      if (place > kLineupPlaces) place = 0;
+      if (place >= 1) ts.DefenseLineups(f, place, slot) = static_cast<Byte>(p);
+    }
+  }
+
+  // 5. Defensive gaps from "Basic 1": the line only.
+  for (int i = 1; i <= kLineups; ++i)
+    for (int j = 1; j <= 4; ++j) {
+      if (ts.DefenseLineups(i, j, slot) != 0) continue;
+      const int q = ts.DefenseLineups(1, j, slot);
+      if (q == 0 || ts.DefenseLineupSlots(i, slot, q) != 0) continue;
+      ts.DefenseLineups(i, j, slot) = static_cast<Byte>(q);
+      ts.DefenseLineupSlots(i, slot, q) = static_cast<Byte>(j);
+    }
+
+  // 6. Roles; a player out of the game keeps his, an injured one does not.
+  for (int p = 1; p <= count; ++p) {
+    const PlayerRecord& r = ts.Players(slot, p);
+    if (!OnTheTeam(r)) continue;
+    if (state.switches.GameInProgress && r.InjuryGames != 0) continue;
+    if (r.IsFieldGoalKicker == 1) ts.FieldGoalKickers[slot] = p;
+    if (r.IsPunter == 1) ts.Punters[slot] = p;
+    if (r.IsPuntReturner == 1) ts.PuntReturners[slot] = p;
+    if (r.KickReturnerSlot >= 1 && r.KickReturnerSlot <= 3) ts.KickReturners(r.KickReturnerSlot, slot) = static_cast<Byte>(p);
+    if (r.IsKickoffKicker == 1) ts.KickoffKickers[slot] = p;
+    if (r.GunnerSlot == 1 || r.GunnerSlot == 2) ts.SpecialTeamers(r.GunnerSlot, slot) = p;
+    if (r.IsLongSnapper == 1) ts.LongSnappers[slot] = p;
+    if (r.IsHolder == 1) ts.Holders[slot] = p;
+  }
+}
+
+double PasserRating(const StatLineRecord& line) {
+  const double a = line.PassAttempts;
+  if (a == 0) return 0;
+  auto term = [](double x) { return std::clamp(x, 0.0, 2.375); };
+  const double completion = term((100.0 * line.PassCompletions / a - 30) / 20);
+  const double yards = term((line.PassYards / a - 3) / 4);
+  const double touchdowns = term(20.0 * line.PassTouchdowns / a);
+  const double interceptions = term(2.375 - 25.0 * line.InterceptionsThrown / a);
+  const double rating = (completion + yards + touchdowns + interceptions) * 100 / 6;
+  return std::floor(rating * 10 + 0.5) / 10;
+}
+
+double ComputeRosterPasserRating(const ProgramState& state, int statKind, int teamSlot, int playerIndex) {
+  return PasserRating(state.teamSlots.PlayerStats(statKind, teamSlot, playerIndex));
+}
+
+}  // namespace tolvane

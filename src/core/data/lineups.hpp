@@ -1,0 +1,22 @@
+#pragma once
+// The line-up tables of a loaded team, built from the places its players carry, and the
+// passer rating of a roster player.
+
+#include "core/data/state.hpp"
+
+namespace tolvane {
+
+// Rebuilds the 7 offensive and 7 defensive line-ups (11 places each) and the kicking and
+// return roles of slot state.teamSlots.TeamSlot from the players' places; a gap is
+// filled by the holder of that place in "Basic 1" (offence: every place; defence: the
+// line only). What stays empty is left to the line-up filler.
+void BuildLineups(ProgramState& state);
+
+// The passer rating of professional football from a statistics line, to one decimal.
+double PasserRating(const StatLineRecord& line);
+
+// The passer rating of player `playerIndex` of slot `teamSlot` from his line of kind
+// `statKind` (1 real-life, 2 league season, 3 current game).
+double ComputeRosterPasserRating(const ProgramState& state, int statKind, int teamSlot, int playerIndex);
+
+}  // namespace tolvane

@@ -1,0 +1,407 @@
+#include "core/data/team_load.hpp"
+
+#include <string>
+
+#include "core/coach/coach_program.hpp"
+#include "core/coach/default_programs.hpp"
+#include "core/data/files.hpp"
+#include "core/data/legacy_files.hpp"
+#include "core/data/numbers.hpp"
+#include "core/data/team_repairs.hpp"
+#include "core/data/text.hpp"
+
+namespace tolvane {
+
+namespace {
+
+constexpr Byte kParkConvertedMark = 99;
+
+template <class T>
+void ZeroGameScope(Scoped<T>& c) {
+  c[3] = 0;
+}
+template <class T, int N>
+void ZeroGameScope(ScopedBy<T, N>& c) {
+  for (int i = 1; i <= N; ++i) c(i, 3) = 0;
+}
+
+// The line-up maps and special-team roles of a slot, all empty.
+void ClearSlotLineupMapsAndRoles(SlotState& ts, int slot) {
+  for (int f = 1; f <= kLineups; ++f)
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+      ts.OffenseLineupSlots(f, slot, p) = 0;
+      ts.DefenseLineupSlots(f, slot, p) = 0;
+    }
+  for (int k = 1; k <= 3; ++k) ts.KickReturners(k, slot) = 0;
+  for (int k = 1; k <= 2; ++k) ts.SpecialTeamers(k, slot) = 0;
+  ts.PuntReturners[slot] = 0;
+  ts.Punters[slot] = 0;
+  ts.FieldGoalKickers[slot] = 0;
+  ts.KickoffKickers[slot] = 0;
+  ts.Holders[slot] = 0;
+  ts.LongSnappers[slot] = 0;
+}
+
+// A roster entry that holds no player: emptied in memory, so the next save writes it
+// back empty and nothing of the slot's previous occupant stays with it.
+void EmptyRosterEntry(SlotState& ts, int slot, int p) {
+  PlayerRecord& r = ts.Players(slot, p);
+  r.TeamNumber = 0;
+  r.OffensePosition.clear();
+  r.DefensePosition.clear();
+  r.SpecialPosition.clear();
+  r.OffenseSlots.fill(0);
+  r.DefenseSlots.fill(0);
+  r.IsFieldGoalKicker = 0;
+  r.IsKickoffKicker = 0;
+  r.KickReturnerSlot = 0;
+  r.IsPuntReturner = 0;
+  r.IsPunter = 0;
+  r.GunnerSpecialist = 0;
+  r.HoldSpecialist = 0;
+  r.LongSnapSpecialist = 0;
+  ts.PlayerStats(1, slot, p) = {};
+  ts.PlayerStats(2, slot, p) = {};
+  ts.PassSplits(2, slot, p) = {};
+  ts.RushReceiveSplits(2, slot, p) = {};
+  ts.PlayerExtras(slot, p) = {};
+  ts.DepthRanks(slot, p) = {};
+  for (int f = 1; f <= kLineups; ++f) {
+    ts.OffenseLineupSlots(f, slot, p) = 0;
+    ts.DefenseLineupSlots(f, slot, p) = 0;
+  }
+}
+
+// The player's places in the line-ups and his special-team roles, from his record.
+void TakePlacesAndRoles(SlotState& ts, int slot, int p) {
+  PlayerRecord& r = ts.Players(slot, p);
+  for (int f = 1; f <= kLineups; ++f) {
+    ts.OffenseLineupSlots(f, slot, p) = r.OffenseSlots[f];
+    ts.DefenseLineupSlots(f, slot, p) = r.DefenseSlots[f];
+  }
+  if (r.KickReturnerSlot > 3) r.KickReturnerSlot = 0;
+  if (r.KickReturnerSlot >= 1) ts.KickReturners(r.KickReturnerSlot, slot) = static_cast<Byte>(p);
+  if (r.IsPuntReturner == 1) ts.PuntReturners[slot] = p;
+  if (r.IsPunter == 1) ts.Punters[slot] = p;
+  if (r.IsFieldGoalKicker == 1) ts.FieldGoalKickers[slot] = p;
+  if (r.IsHolder == 1) ts.Holders[slot] = p;
+  if (r.IsLongSnapper == 1) ts.LongSnappers[slot] = p;
+  if (r.GunnerSlot == 1 || r.GunnerSlot == 2) ts.SpecialTeamers(r.GunnerSlot, slot) = p;
+}
+
+// During a game a player whose usage in his category is zero does not play in the
+// line-ups built for that category.
+void RemoveUnusedPlayer(SlotState& ts, int slot, int p) {
+  const PlayerRecord& r = ts.Players(slot, p);
+  const std::string code = Trim(r.OffensePosition);
+  if (code == "QB" && r.PassingUsage == 0) {
+    for (int f = 1; f <= kLineups; ++f) ts.OffenseLineupSlots(f, slot, p) = 0;
+  } else if (code == "RB" && r.RushingUsage == 0) {
+    ts.OffenseLineupSlots(1, slot, p) = 0;
+    ts.OffenseLineupSlots(2, slot, p) = 0;
+  } else if ((code == "WR" || code == "TE" || code == "TE-WR") && r.ReceivingUsage == 0) {
+    ts.OffenseLineupSlots(3, slot, p) = 0;
+    ts.OffenseLineupSlots(4, slot, p) = 0;
+  }
+}
+
+// Games the player counts as having played in his real season, at least 6.
+Byte RealGamesOf(const PlayerRecord& r, const StatLineRecord& real, int seasonGames) {
+  double games = 12;
+  switch (r.Durability) {
+    case 5: games = seasonGames; break;
+    case 4: games = seasonGames - 1; break;
+    case 3: games = seasonGames - 3.5; break;
+    case 2: games = seasonGames - 5.5; break;
+    case 1: games = seasonGames - 7.5; break;
+    default: break;
+  }
+  long long n = RoundHalfEven(games);
+  if (real.Games != 0) n = real.Games;
+  if (n < 6) n = 6;
+  return static_cast<Byte>(std::min<long long>(n, 255));
+}
+
+// Season usage levels: how far the league season's use of a player runs ahead of his
+// real season, in three levels from the rules' thresholds.
+void ComputeUsageLevels(ProgramState& state, int slot, int p) {
+  SlotState& ts = state.teamSlots;
+  const RulesRecord& rules = state.rules.LeagueRules;
+  const double ratio = ts.SeasonLengthRatios[slot];
+  double threshold[4] = {0, 0, 0, 0};
+  for (int k = 1; k <= 3; ++k) threshold[k] = (rules.SeasonUsageLevels[k] * 5 + 100) / 100.0;
+  auto level = [&](double u, Byte current) -> Byte {
+    if (u > threshold[3]) return 3;
+    if (u > threshold[2]) return 2;
+    if (u > threshold[1]) return 1;
+    return current;
+  };
+  const StatLineRecord& real = ts.PlayerStats(1, slot, p);
+  const StatLineRecord& season = ts.PlayerStats(2, slot, p);
+  const double rush = season.RushAttempts / ((real.RushAttempts + 1) * ratio);
+  const double catches = season.Receptions / ((real.Receptions + 1) * ratio) * 1.03;
+  const double passes = season.PassAttempts / ((real.PassAttempts + 1) * ratio);
+  ts.RushingUsagePenalties(slot, p) = level(rush, ts.RushingUsagePenalties(slot, p));
+  ts.ReceivingUsagePenalties(slot, p) = level(catches, ts.ReceivingUsagePenalties(slot, p));
+  ts.PassingUsagePenalties(slot, p) = level(passes, ts.PassingUsagePenalties(slot, p));
+
+  const std::string code = Trim(ts.Players(slot, p).OffensePosition);
+  Byte main = ts.ReceivingUsagePenalties(slot, p);
+  if (code == "QB" || code == "QB-RB")
+    main = ts.PassingUsagePenalties(slot, p);
+  else if (code == "RB" || code == "RB-WR")
+    main = ts.RushingUsagePenalties(slot, p);
+  ts.RestedPlayers(slot, p) = main != 0 ? 1 : 0;
+}
+
+void ClearUsageLevels(SlotState& ts) {
+  ts.RushingUsagePenalties.fill(0);
+  ts.ReceivingUsagePenalties.fill(0);
+  ts.PassingUsagePenalties.fill(0);
+  ts.RestedPlayers.fill(0);
+}
+
+}  // namespace
+
+void ClearGameTeamTotals(ProgramState& state) {
+  SlotState& ts = state.teamSlots;
+  TeamMiscRecord& m = ts.TeamMiscs[ts.TeamSlot];
+  ZeroGameScope(m.RunPlays);
+  ZeroGameScope(m.PassPlays);
+  ZeroGameScope(m.RunsByType);
+  ZeroGameScope(m.PassesByDepth);
+  ZeroGameScope(m.PassesByRoute);
+  ZeroGameScope(m.OffensiveFormationUse);
+  ZeroGameScope(m.DefensiveFormationUse);
+  ZeroGameScope(m.ChallengesMade);
+  ZeroGameScope(m.ChallengesWon);
+  ZeroGameScope(m.PointsByPeriod);
+  ZeroGameScope(m.OppPointsByPeriod);
+  ZeroGameScope(m.DefensiveStyleUse);
+  for (Scoped<Integer>* c : {&m.TightCoverage, &m.VeryDeepCoverage, &m.ManCoverage, &m.ZoneCoverage,
+                             &m.ShortCoverage, &m.NormalCoverage, &m.DeepCoverage, &m.BasicBlitzes, &m.RunBlitzes,
+                             &m.PassBlitzes, &m.BasicDefenseCalls, &m.RunDefenseCalls, &m.PassDefenseCalls,
+                             &m.PreventDefenseCalls, &m.GoalLineDefenseCalls, &m.RushFirstDowns, &m.PassFirstDowns,
+                             &m.PenaltyFirstDowns, &m.OppRushFirstDowns, &m.OppPassFirstDowns,
+                             &m.OppPenaltyFirstDowns, &m.FourthDownAttempts, &m.FourthDownConversions,
+                             &m.OppFourthDownAttempts, &m.OppFourthDownConversions})
+    ZeroGameScope(*c);
+  for (int d = 1; d <= 3; ++d)
+    for (int t = 1; t <= 5; ++t) {
+      m.RunCallsBySituation(d, t, 3) = 0;
+      m.PassCallsBySituation(d, t, 3) = 0;
+    }
+  ZeroGameScope(m.RunsBySide);
+  for (int k = 1; k <= 3; ++k) {
+    m.SpareGameCounters(3, k) = 0;
+    m.OppSpareGameCounters(3, k) = 0;
+  }
+  ZeroGameScope(m.FumblesLost);
+  ZeroGameScope(m.OppFumblesLost);
+  ZeroGameScope(m.PossessionSeconds);
+  ZeroGameScope(m.OppPossessionSeconds);
+}
+
+void SplitPlayerNames(ProgramState& state) {
+  SlotState& ts = state.teamSlots;
+  const int slot = ts.TeamSlot;
+  for (int p = 1; p <= ts.PlayerCounts[slot]; ++p) {
+    std::string last;
+    std::string first;
+    bool afterComma = false;
+    for (char c : Trim(ts.Players(slot, p).FullName)) {
+      if (c == ',') {
+        afterComma = true;
+        continue;
+      }
+      (afterComma ? first : last) += c;
+    }
+    ts.PlayerLastNames(slot, p) = last;
+    ts.PlayerFirstNames(slot, p) = first;
+  }
+}
+
+void ComputeSlotSeasonLength(ProgramState& state) {
+  SlotState& ts = state.teamSlots;
+  const int slot = ts.TeamSlot;
+  const TeamRecord& t = ts.SlotTeams[slot];
+  int games = 16;
+  if (t.BaseYear >= 1940 && t.BaseYear <= 1961)
+    games = 12;
+  else if (t.BaseYear >= 1962 && t.BaseYear <= 1977)
+    games = 14;
+  if (t.TeamKind == "C") {
+    games -= 2;
+    if (t.BaseYear > 1977) games -= 2;
+  }
+  ts.SlotGamesPlayed[slot] = t.Wins + t.Losses + t.Ties;
+  long& leagueGames = state.rules.LeagueSeasonGames;
+  if (leagueGames < 10) leagueGames = 10;
+  if (games < 10) games = 10;
+  ts.SeasonGames[slot] = games;
+  double ratio = std::max(1.0, static_cast<double>(leagueGames) / games);
+  // A team past the league season (playoffs) is allowed two more games' worth.
+  if (ts.SlotGamesPlayed[slot] >= leagueGames)
+    ratio = std::max(1.0, ratio * (ts.SlotGamesPlayed[slot] + 2) / games);
+  ts.SeasonLengthRatios[slot] = ratio;
+}
+
+void LoadTeam(ProgramState& state) {
+  SlotState& ts = state.teamSlots;
+  const GameSwitches& sw = state.switches;
+  const int n = ts.TeamNumber;
+  const int slot = ts.TeamSlot;
+  if (n < 1 || n > kMaxTeams) throw FileError("There is no team number " + std::to_string(n) + ".");
+  if (slot < 1 || slot > kSlots) throw FileError("There is no team slot " + std::to_string(slot) + ".");
+
+  // 1. The league folder.
+  std::error_code ec;
+  if (!fs::is_directory(state.setup.LeagueFolder, ec))
+    throw FileError("Cannot open the league folder " + state.setup.LeagueFolder.string());
+  // Outside a game nothing of the team the slot held before may reach this one: its
+  // line-up places and roles would otherwise be saved into this team's players.
+  if (!sw.GameInProgress) ClearSlotLineupMapsAndRoles(ts, slot);
+
+  // 2. Team extras.
+  ts.TeamMiscs[slot] = RecordFile(state.LeagueFile("TEAMMISC"), kTeamMiscRecordLength).read<TeamMiscRecord>(n);
+  ClearGameTeamTotals(state);
+  RepairTeamMiscRecord(state);
+  TeamMiscRecord& misc = ts.TeamMiscs[slot];
+
+  // 3. Coach program.
+  ts.CoachPrograms[slot] =
+      RecordFile(state.LeagueFile("COACHES"), kCoachesRecordLength).read<CoachProgramRecord>(n);
+
+  // 4. Team record.
+  ts.SlotTeams[slot] = RecordFile(state.LeagueFile("TEAMS"), kTeamsRecordLength).read<TeamRecord>(n);
+  ValidateTeamRecord(state);
+  TeamRecord& team = ts.SlotTeams[slot];
+
+  // 5. Park numbers moved to a wider field once.
+  if (misc.ParkConvertedMark != kParkConvertedMark) {
+    misc.ParkConvertedMark = kParkConvertedMark;
+    team.ParkNumber = team.OldParkNumber;
+  }
+
+  // 6. Roster layout.
+  const bool olderLayout = team.FormatVersion != kTeamFormatVersion;
+  const std::size_t entryBytes = olderLayout ? kOldEntryBytes : kEntryBytes;
+  ts.AgentsConversionPending = n == 1 && team.BaseYear >= 1901 && team.BaseYear <= 2002 && olderLayout;
+
+  // 7. The roster.
+  const fs::path rosterFile = state.LeagueFile("FB3." + std::to_string(n));
+  ts.PlayerCounts[slot] = static_cast<Byte>(RosterEntryCount(FileLength(rosterFile), entryBytes));
+  // Only the entries counted are read; a partial last one reads as zeros where it ends.
+  Bytes roster;
+  if (ts.PlayerCounts[slot] > 0) roster = RecordFile(rosterFile, ts.PlayerCounts[slot] * entryBytes).readRaw(1);
+
+  // 8. The players.
+  bool seasonLengthSet = false;
+  for (int p = 1; p <= ts.PlayerCounts[slot]; ++p) {
+    const PlayerEntry e = olderLayout ? OldEntryAt(roster, p) : EntryAt(roster, p);
+    // 8.1 - 8.2
+    ts.Players(slot, p) = e.Player;
+    ApplyEarlyPlayerRepairs(state, p);
+    ApplyFixedPlayerCorrections(state, p, CorrectionStage::PlayerRecord);
+    // 8.3 - 8.4
+    if (IsEmptyRosterEntry(ts.Players(slot, p))) {
+      EmptyRosterEntry(ts, slot, p);
+      continue;
+    }
+    // 8.5 An older entry has no splits, extras or ranks of its own.
+    ts.PlayerStats(1, slot, p) = e.RealLine;
+    ts.PlayerStats(2, slot, p) = e.SeasonLine;
+    ts.PassSplits(2, slot, p) = e.PassSplits;
+    ts.RushReceiveSplits(2, slot, p) = e.RushReceiveSplits;
+    ts.PlayerExtras(slot, p) = e.Extra;
+    ts.DepthRanks(slot, p) = e.DepthRanks;
+    // 8.6
+    ApplyPlayerSeasonRepairs(state, p);
+    ApplyFixedPlayerCorrections(state, p, CorrectionStage::RealLifeLine);
+    PlayerRecord& r = ts.Players(slot, p);
+    r.TeamNumber = static_cast<Byte>(n);
+    ts.PlayerExtras(slot, p).TeamAbbreviation = team.Abbreviation;
+    ValidatePlayerStats(state, p);
+    // 8.7 Exhibition games ignore injuries.
+    if (sw.GameInProgress && sw.GameType == "E") r.InjuryGames = 0;
+    // 8.8
+    ComputeSlotSeasonLength(state);
+    seasonLengthSet = true;
+    // 8.9 An injured player keeps out of a league game's line-ups and roles.
+    if (!(sw.GameInProgress && sw.GameType == "L" && r.InjuryGames != 0)) TakePlacesAndRoles(ts, slot, p);
+    // 8.10
+    if (sw.GameInProgress) RemoveUnusedPlayer(ts, slot, p);
+    // 8.11
+    ApplyLaterPlayerRepairs(state, p);
+  }
+  // A roster without a single player still gets its season length.
+  if (!seasonLengthSet) ComputeSlotSeasonLength(state);
+
+  // 9.
+  if (ts.RawTeamLoad) return;
+
+  // 10 - 13. Names and photos (from the older league file first, for older rosters).
+  SplitPlayerNames(state);
+  if (olderLayout) LoadLegacyPhotoNames(state);
+  ApplyDefaultPhotoNames(state);
+  if (olderLayout) LoadLegacyGameLogs(state);
+
+  // 14. Salaries and reserved figures of an older team-extras record meant something else.
+  const bool olderMisc = misc.ColorsSet != 1;
+  if (olderMisc) {
+    for (int p = 1; p <= ts.PlayerCounts[slot]; ++p) {
+      ts.Players(slot, p).Salary = 0;
+      StatLineRecord& s = ts.PlayerStats(2, slot, p);
+      s.Reserved92 = 0;
+      s.Reserved94 = 0;
+      s.Reserved96 = 0;
+    }
+  }
+
+  // 15.
+  for (int p = 1; p <= ts.PlayerCounts[slot]; ++p) ApplyPostLoadPlayerRepairs(state, p);
+
+  // 16.
+  misc.FormatVersion = kTeamMiscFormatVersion;
+
+  // 17. Real games and season usage.
+  const std::string& usageRule = state.rules.SeasonUsagePenaltiesRule;
+  const bool usageRuleOn = usageRule == "YES" || usageRule == "Y";
+  for (int p = 1; p <= ts.PlayerCounts[slot]; ++p) {
+    ts.RealGamesByPlayer(slot, p) =
+        RealGamesOf(ts.Players(slot, p), ts.PlayerStats(1, slot, p), ts.SeasonGames[slot]);
+    if (usageRuleOn) ComputeUsageLevels(state, slot, p);
+    // Usage levels only exist during a league game.
+    if (sw.GameType == "E" || !sw.GameInProgress) ClearUsageLevels(ts);
+    ApplyLongestGainRepairs(state, p);
+  }
+
+  // 18. A computer coach benches an over-used quarterback (a reload during a game).
+  if (sw.GameType != "E" && state.situation.CoachTypes[slot] == "C") {
+    for (int f = 1; f <= kLineups; ++f) {
+      const int q = ts.OffenseLineups(f, 6, slot);
+      if (q < 1 || q > kMaxPlayers) continue;
+      if (ts.PassingUsagePenalties(slot, q) > 0 || ts.RestedPlayers(slot, q) == 1) {
+        ts.OffenseLineups(f, 6, slot) = 0;
+        ts.OffenseLineupSlots(f, slot, q) = 0;
+      }
+    }
+  }
+
+  // 19.
+  RepairTeamRatings(state);
+
+  // 20.
+  if (olderMisc) ConvertOlderTeamMisc(state);
+
+  // 21. A damaged coach program is replaced by the defaults for this roster; the
+  // password, its flag and the team number stay.
+  CoachProgramRecord& program = ts.CoachPrograms[slot];
+  if (!CoachProgramIsValid(program)) {
+    BuildDefaultOffenseProgram(state);
+    BuildDefaultDefenseProgram(state);
+  }
+  program.ValidMark = kCoachValidMark;
+}
+
+}  // namespace tolvane

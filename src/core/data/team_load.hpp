@@ -1,0 +1,29 @@
+#pragma once
+// Loading one team of the current league folder into a team slot.
+
+#include "core/data/state.hpp"
+
+namespace tolvane {
+
+// Reads team state.teamSlots.TeamNumber (1..192) into slot state.teamSlots.TeamSlot:
+// its team, team-extras and coach-program records and its roster, repaired, with the
+// season length, usage levels, line-up maps and special-team roles the game needs.
+// Teams of the older three-record roster layout are converted on the way (the next
+// SaveTeam writes them in the current layout). Callers that play a game build the
+// line-up tables afterwards (BuildLineups, then the line-up filler).
+// Throws FileError when the league folder or a team file cannot be read.
+void LoadTeam(ProgramState& state);
+
+// Zeroes the current-game counters of the slot's team-extras record (all but the spare
+// counter).
+void ClearGameTeamTotals(ProgramState& state);
+
+// Splits each player's full name ("Last,First") at its first comma into
+// PlayerLastNames and PlayerFirstNames; commas are dropped, blanks kept.
+void SplitPlayerNames(ProgramState& state);
+
+// The slot's season length, games played and league-season ratio from its team record
+// and the league's season length (raised to at least 10).
+void ComputeSlotSeasonLength(ProgramState& state);
+
+}  // namespace tolvane

@@ -1,0 +1,88 @@
+#pragma once
+// The repairs the team loader applies to every team it loads: league files are edited by
+// hand, exchanged between users and written by older versions, so values out of range
+// are set right in the loaded copy (they reach the files with the next save). Each
+// routine works on the slot state.teamSlots.TeamSlot and, for a player, on the index it
+// is given; they are called by LoadTeam in the order listed here.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/data/state.hpp"
+
+namespace tolvane {
+
+// True when the trimmed name ends, upper-cased, in ".JPG", ".BMP", ".WMF", ".GIF" or "JPEG".
+bool IsPictureName(std::string_view name);
+
+// Team-extras record, right after it is read: field pictures, colours, conference
+// splits, picture names.
+void RepairTeamMiscRecord(ProgramState& state);
+
+// Team record, right after it is read (with the standings splits that depend on it);
+// also sets the slot's SeasonGames from the era.
+void ValidateTeamRecord(ProgramState& state);
+
+// Player record, right after it is read: special-teams codes, injury, role flags, the
+// older position codes.
+void ApplyEarlyPlayerRepairs(ProgramState& state, int playerIndex);
+
+// Player record once his statistics are read: durability of one season, the season
+// year of his real-life line, defensive ratings of the early era.
+void ApplyPlayerSeasonRepairs(ProgramState& state, int playerIndex);
+
+// Depth ranks and both statistics lines (real-life and league season).
+void ValidatePlayerStats(ProgramState& state, int playerIndex);
+
+// Fixed per-player corrections of known data errors in shipped seasons. A row names a
+// player by his trimmed full name or short name and a season; the fields it sets are the
+// ones given. The player-record fields are set as soon as the record is read, the
+// real-life line's field once the line is read.
+struct PlayerCorrection {
+  const char* fullName = nullptr;   // matched against the trimmed full name, or
+  const char* shortName = nullptr;  // against the trimmed short name
+  int season = 0;                   // TeamRecord.BaseYear
+  const char* correctedFullName = nullptr;
+  int age = -1;
+  int audible = -1;
+  int runBlock = -1;
+  int runDefense = -1;
+  int passRush = -1;
+  const char* defensePosition = nullptr;
+  const char* specialPosition = nullptr;
+  int kickoffDistance = -1;
+  int durability = -1;
+  int fieldGoalLong = -1;  // of the real-life line
+};
+enum class CorrectionStage { PlayerRecord, RealLifeLine };
+std::span<const PlayerCorrection> FixedPlayerCorrections();
+void ApplyFixedPlayerCorrections(ProgramState& state, int playerIndex, CorrectionStage stage,
+                                 std::span<const PlayerCorrection> table = FixedPlayerCorrections());
+
+// Full names (trimmed) of known inside and outside runners, whatever the season.
+std::span<const char* const> InsideRunnerNames();
+std::span<const char* const> OutsideRunnerNames();
+
+// Salary, running style and ratings, the runner lists, durability from games missed.
+void ApplyLaterPlayerRepairs(ProgramState& state, int playerIndex,
+                             std::span<const char* const> insideRunners = InsideRunnerNames(),
+                             std::span<const char* const> outsideRunners = OutsideRunnerNames());
+
+// Photo names of players 1..75 that are no picture become "<last>_<first>.JPEG".
+void ApplyDefaultPhotoNames(ProgramState& state);
+
+// Age, audible and pressure ratings.
+void ApplyPostLoadPlayerRepairs(ProgramState& state, int playerIndex);
+
+// Forced fumbles and the estimated longest run and reception of the real-life line.
+void ApplyLongestGainRepairs(ProgramState& state, int playerIndex);
+
+// Schedule strength and penalty rating.
+void RepairTeamRatings(ProgramState& state);
+
+// One-time conversion of a team-extras record of the older layout: colours from the old
+// colour indexes, the helmet logo, and the counters it kept differently.
+void ConvertOlderTeamMisc(ProgramState& state);
+
+}  // namespace tolvane

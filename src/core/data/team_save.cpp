@@ -1,0 +1,189 @@
+#include "core/data/team_save.hpp"
+
+#include <string>
+
+#include "core/data/files.hpp"
+#include "core/data/lineups.hpp"
+#include "core/data/numbers.hpp"
+#include "core/data/text.hpp"
+
+namespace tolvane {
+
+void SaveTeam(ProgramState& state) {
+  SlotState& ts = state.teamSlots;
+  const GameSwitches& sw = state.switches;
+  const int n = ts.TeamNumber;
+  const int slot = ts.TeamSlot;
+  // 1.
+  if (n == 0) return;
+  if (n < 0 || n > kMaxTeams) throw FileError("There is no team number " + std::to_string(n) + ".");
+
+  // 2.
+  std::error_code ec;
+  if (!fs::is_directory(state.setup.LeagueFolder, ec))
+    throw FileError("Cannot open the league folder " + state.setup.LeagueFolder.string());
+
+  // 3.
+  TeamRecord& team = ts.SlotTeams[slot];
+  ts.TeamMiscs[slot].FormatVersion = kTeamMiscFormatVersion;
+  team.FormatVersion = kTeamFormatVersion;
+
+  // 4.
+  RecordFile(state.LeagueFile("COACHES"), kCoachesRecordLength).write(n, ts.CoachPrograms[slot]);
+
+  // 5. A playoff game counts for the season only when the bracket says so.
+  const bool keepsSeason = !sw.PlayoffGame || state.league.PlayoffBracket.KeepSeasonStats == 1;
+  if (keepsSeason) RecordFile(state.LeagueFile("TEAMMISC"), kTeamMiscRecordLength).write(n, ts.TeamMiscs[slot]);
+
+  // 6. Old colour indexes: home and road must differ.
+  if (team.OldRoadColor == 0 || team.OldRoadColor > 15) team.OldRoadColor = 15;
+  if (team.OldHomeColor > 15) team.OldHomeColor = 0;
+  if (team.OldHomeColor == team.OldRoadColor) {
+    team.OldHomeColor = 0;
+    team.OldRoadColor = 15;
+  }
+
+  // 7.
+  if (keepsSeason) RecordFile(state.LeagueFile("TEAMS"), kTeamsRecordLength).write(n, team);
+
+  // 8. The roster, every entry (empty ones too, so no player's index moves).
+  if (ts.PlayerCounts[slot] > kMaxPlayers) ts.PlayerCounts[slot] = kMaxPlayers;
+  Bytes roster;
+  roster.reserve(static_cast<std::size_t>(ts.PlayerCounts[slot]) * kEntryBytes);
+  for (int p = 1; p <= ts.PlayerCounts[slot]; ++p) {
+    PlayerRecord& r = ts.Players(slot, p);
+    // 8.1
+    if (r.TeamNumber != n) r.TeamNumber = 0;
+    if (r.Status != 99) r.Status = 0;
+    // 8.2
+    if (!sw.SavingHaltedGame) {
+      if (sw.GameInProgress && sw.GameType == "L") {
+        // Injuries heal one game per league game, and a team is saved once per game.
+        if (r.InjuryGames != 0) --r.InjuryGames;
+        ts.PlayerStats(3, slot, p).InjuryGamesOut = r.InjuryGames;
+      } else if (!sw.GameInProgress) {
+        // Changes to line-ups made during a game are not kept; outside one they are.
+        for (int f = 1; f <= kLineups; ++f) {
+          r.OffenseSlots[f] = ts.OffenseLineupSlots(f, slot, p);
+          r.DefenseSlots[f] = ts.DefenseLineupSlots(f, slot, p);
+        }
+        for (int k = 1; k <= 3; ++k)
+          if (ts.KickReturners(k, slot) == p) r.KickReturnerSlot = static_cast<Byte>(k);
+        r.IsPuntReturner = ts.PuntReturners[slot] == p ? 1 : 0;
+        r.IsPunter = ts.Punters[slot] == p ? 1 : 0;
+        r.IsFieldGoalKicker = ts.FieldGoalKickers[slot] == p ? 1 : 0;
+      }
+    }
+    // 8.3
+    PlayerEntry e;
+    e.Player = r;
+    e.RealLine = ts.PlayerStats(1, slot, p);
+    e.SeasonLine = ts.PlayerStats(2, slot, p);
+    e.PassSplits = ts.PassSplits(2, slot, p);
+    e.RushReceiveSplits = ts.RushReceiveSplits(2, slot, p);
+    e.Extra = ts.PlayerExtras(slot, p);
+    e.DepthRanks = ts.DepthRanks(slot, p);
+    AppendEntry(roster, e);
+  }
+  WriteWholeFile(state.LeagueFile("FB3." + std::to_string(n)), roster);
+}
+
+namespace {
+
+// Era factor of salaries by the team's season.
+double SalaryEraFactor(int baseYear) {
+  if (baseYear <= 1950) return 0.005;
+  if (baseYear <= 1955) return 0.01;
+  if (baseYear <= 1960) return 0.015;
+  if (baseYear <= 1965) return 0.02;
+  if (baseYear <= 1970) return 0.03;
+  if (baseYear <= 1975) return 0.05;
+  if (baseYear <= 1980) return 0.11;
+  if (baseYear <= 1985) return 0.21;
+  if (baseYear <= 1990) return 0.41;
+  return 1 + (baseYear - 1998) * 0.1;
+}
+
+}  // namespace
+
+void CalculateSalary(ProgramState& state, int teamSlot, int playerIndex) {
+  // 1.
+  if (playerIndex == 0 || teamSlot == 0) return;
+  SlotState& ts = state.teamSlots;
+  PlayerRecord& r = ts.Players(teamSlot, playerIndex);
+  const StatLineRecord& s = ts.PlayerStats(1, teamSlot, playerIndex);
+  const std::string offense = Trim(r.OffensePosition);
+  const std::string defense = Trim(r.DefensePosition);
+  const std::string special = Trim(r.SpecialPosition);
+  double v = 0;
+
+  // 2. Offence.
+  if (offense == "QB") {
+    const double rating = ComputeRosterPasserRating(state, 1, teamSlot, playerIndex);
+    const int attempts = s.PassAttempts;
+    double f = attempts / 7.0;
+    if (attempts >= 501)
+      f = 67;
+    else if (attempts >= 401)
+      f = 62;
+    else if (attempts >= 301)
+      f = 57;
+    else if (attempts >= 201)
+      f = 50;
+    v = rating * f;
+    if (s.PassTouchdowns > 25) v += 50.0 * s.PassTouchdowns - 1250;
+    v += attempts / 3.0;
+  } else if (offense == "RB" || offense == "HB" || offense == "WR" || offense == "TE" || offense == "RB-WR" ||
+             offense == "TE-WR") {
+    v = 2.0 * (s.RushYards + s.ReceivingYards);
+    const double a = static_cast<double>(s.RushYards) / (s.RushAttempts + 1);
+    if (s.RushAttempts > 250)
+      v += 115 * (10 * a - 30);
+    else if (s.RushAttempts >= 126)
+      v += 55 * (10 * a - 30);
+    if (s.RushTouchdowns > 12) v += 35.0 * s.RushTouchdowns - 420;
+    if (s.ReceivingTouchdowns > 12) v += 45.0 * s.ReceivingTouchdowns - 540;
+    if (s.Receptions > 60) v += 12.0 * s.Receptions - 720;
+    v += 125.0 * r.RunBlock - 125;
+  } else if (!offense.empty()) {
+    const long long w = RoundHalfEven((r.RunBlock + r.PassBlock) / 2.0);
+    v += 355.0 * w - 1065;
+    if (w > 5) v += 375.0 * w - 1875;
+  }
+
+  // 3. Defence.
+  if (!defense.empty()) {
+    const int w = r.RunDefense + r.PassDefense + r.PassRush;
+    v += 335.0 * w - 1005;
+    if (w > 5) v += 365.0 * w - 1825;
+    v += 15.0 * s.Sacks + 25.0 * s.Interceptions + s.InterceptionLong;
+  }
+
+  // 4. Special teams.
+  if (!special.empty()) {
+    v += s.PuntReturnYards / 3.0 + s.KickReturnYards / 3.0;
+    const double p = static_cast<double>(s.FieldGoalsMade) / (s.FieldGoalAttempts + 1);
+    if (s.FieldGoalsMade > 15) v += 400 * p;
+    if (s.FieldGoalsMade > 25) v += 15.0 * s.FieldGoalsMade - 375;
+    if (s.ExtraPointsMade > 20 && s.ExtraPointsMade == s.ExtraPointAttempts) v += 100;
+    if (s.FieldGoalLong > 53) v += 50;
+    const double q = static_cast<double>(s.PuntYards) / (s.Punts + 1);
+    if (s.Punts > 40 && q > 40) v += 80 * (q - 40);
+  }
+
+  // 5.
+  v -= 50.0 * s.Fumbles;
+  v += 75.0 * s.FumblesRecovered;
+
+  // 6. Durability, then down to the ten.
+  v = v * (r.Durability + 5) / 8.5;
+  v = 10 * static_cast<double>(Int(v / 10));
+  if (v < 150) v = 150;
+
+  // 7.
+  v *= SalaryEraFactor(ts.SlotTeams[teamSlot].BaseYear);
+  if (v < 1) v = 1;
+  r.Salary = static_cast<Long>(Int(v));
+}
+
+}  // namespace tolvane

@@ -1,0 +1,21 @@
+#pragma once
+// Saving the team of a slot back to its files, and the default salary of a player.
+
+#include "core/data/state.hpp"
+
+namespace tolvane {
+
+// Writes slot state.teamSlots.TeamSlot as team state.teamSlots.TeamNumber (0: nothing
+// is saved): COACHES always; TEAMMISC and TEAMS unless a playoff game runs whose bracket
+// keeps no season statistics; the roster FB3.<n> whole, in the seven-record layout,
+// replaced only once it is completely written. During a league game each save heals one
+// game of every injury; outside a game the line-up places and kicking roles of the slot
+// go back into the player records. Throws FileError.
+void SaveTeam(ProgramState& state);
+
+// The default salary (thousands) of player `playerIndex` of slot `teamSlot` from his
+// real-life line, his ratings and his team's era; set in memory only. Nothing happens
+// when either number is 0.
+void CalculateSalary(ProgramState& state, int teamSlot, int playerIndex);
+
+}  // namespace tolvane

@@ -1,0 +1,126 @@
+// Line-up tables from the players' places.
+#include <gtest/gtest.h>
+
+#include "core/data/lineups.hpp"
+
+namespace tolvane {
+namespace {
+
+struct LineupTest : ::testing::Test {
+  std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
+  SlotState& ts = state->teamSlots;
+  LineupTest() {
+    ts.TeamSlot = 2;
+    ts.PlayerCounts[2] = 30;
+    for (int p = 1; p <= 30; ++p) ts.Players(2, p).TeamNumber = 7;
+  }
+  // Player p takes `place` in line-up f (offence).
+  void Off(int p, int f, int place) { ts.OffenseLineupSlots(f, 2, p) = static_cast<Byte>(place); }
+  void Def(int p, int f, int place) { ts.DefenseLineupSlots(f, 2, p) = static_cast<Byte>(place); }
+  int OffAt(int f, int place) { return ts.OffenseLineups(f, place, 2); }
+  int DefAt(int f, int place) { return ts.DefenseLineups(f, place, 2); }
+};
+
+TEST_F(LineupTest, TheLaterPlayerHoldsAContestedPlace) {
+  Off(3, 1, 7);
+  Off(9, 1, 7);
+  BuildLineups(*state);
+  EXPECT_EQ(OffAt(1, 7), 9);
+}
+
+TEST_F(LineupTest, OffensiveGapsAreFilledFromBasicOne) {
+  Off(4, 1, 3);  // receiver in Basic 1 only
+  Off(5, 5, 4);  // another receiver in Pass 2 only
+  BuildLineups(*state);
+  EXPECT_EQ(OffAt(5, 3), 4);
+  EXPECT_EQ(ts.OffenseLineupSlots(5, 2, 4), 3);
+  EXPECT_EQ(OffAt(5, 4), 5);
+  EXPECT_EQ(OffAt(1, 4), 0);  // an empty place of Basic 1 fills nothing
+
+  // A Basic 1 player who already stands elsewhere in the line-up is not moved.
+  Off(4, 6, 4);
+  BuildLineups(*state);
+  EXPECT_EQ(OffAt(6, 3), 0);
+  EXPECT_EQ(OffAt(6, 4), 4);
+}
+
+TEST_F(LineupTest, DefensiveGapsAreFilledOnlyOnTheLine) {
+  Def(10, 1, 2);   // an end in Basic 1
+  Def(11, 1, 10);  // a safety in Basic 1
+  BuildLineups(*state);
+  EXPECT_EQ(DefAt(4, 2), 10);  // Dime gets the end
+  EXPECT_EQ(DefAt(4, 10), 0);  // but not the safety
+}
+
+TEST_F(LineupTest, ReleasedInactiveAndInjuredPlayersAreNotPlaced) {
+  Off(1, 1, 6);
+  Off(2, 1, 1);
+  Off(3, 1, 2);
+  Off(4, 1, 3);
+  ts.Players(2, 1).TeamNumber = 255;
+  ts.Players(2, 2).Status = 99;
+  ts.Players(2, 3).InjuryGames = 2;
+  ts.OutOfGameFlags(2, 4) = 1;
+  ts.Players(2, 4).IsPunter = 1;
+  ts.Players(2, 3).IsPuntReturner = 1;
+  BuildLineups(*state);
+  EXPECT_EQ(OffAt(1, 6), 0);
+  EXPECT_EQ(OffAt(1, 1), 0);
+  EXPECT_EQ(OffAt(1, 2), 3);  // injuries count only during a game
+  EXPECT_EQ(OffAt(1, 3), 4);
+
+  state->switches.GameInProgress = true;
+  BuildLineups(*state);
+  EXPECT_EQ(OffAt(1, 2), 0);
+  EXPECT_EQ(OffAt(1, 3), 0);
+  EXPECT_EQ(ts.Punters[2], 4);        // out of the game, still the punter
+  EXPECT_EQ(ts.PuntReturners[2], 0);  // injured: no role
+}
+
+TEST_F(LineupTest, AnOverusedQuarterbackSitsFromHisFirstStartOn) {
+  for (int f = 1; f <= 7; ++f) Off(1, f, f < 3 ? 1 : 6);  // a back in 1..2, passer from 3 on
+  ts.PassingUsagePenalties(2, 1) = 1;
+  state->switches.GameInProgress = true;
+  state->switches.GameType = "L";
+  state->situation.CoachTypes[2] = "C";
+  BuildLineups(*state);
+  EXPECT_EQ(OffAt(1, 1), 1);
+  EXPECT_EQ(OffAt(2, 1), 1);
+  for (int f = 3; f <= 7; ++f) EXPECT_EQ(OffAt(f, 6), 0) << f;
+
+  state->situation.CoachTypes[2] = "H";
+  BuildLineups(*state);
+  for (int f = 3; f <= 7; ++f) EXPECT_EQ(OffAt(f, 6), 1) << f;
+}
+
+TEST_F(LineupTest, PlacesBeyondElevenAreDropped) {
+  Off(6, 2, 12);
+  Def(6, 3, 40);
+  BuildLineups(*state);
+  EXPECT_EQ(ts.OffenseLineupSlots(2, 2, 6), 0);
+  EXPECT_EQ(ts.DefenseLineupSlots(3, 2, 6), 0);
+}
+
+TEST_F(LineupTest, RolesFromThePlayersFlags) {
+  ts.Players(2, 5).IsFieldGoalKicker = 1;
+  ts.Players(2, 6).IsFieldGoalKicker = 1;
+  ts.Players(2, 5).IsKickoffKicker = 1;
+  ts.Players(2, 7).KickReturnerSlot = 2;
+  ts.Players(2, 8).KickReturnerSlot = 4;
+  ts.Players(2, 9).GunnerSlot = 2;
+  ts.Players(2, 10).IsHolder = 1;
+  ts.Players(2, 11).IsLongSnapper = 1;
+  ts.Punters[2] = 17;  // rebuilt from scratch
+  BuildLineups(*state);
+  EXPECT_EQ(ts.FieldGoalKickers[2], 6);
+  EXPECT_EQ(ts.KickoffKickers[2], 5);
+  EXPECT_EQ(ts.KickReturners(2, 2), 7);
+  EXPECT_EQ(ts.KickReturners(1, 2), 0);
+  EXPECT_EQ(ts.SpecialTeamers(2, 2), 9);
+  EXPECT_EQ(ts.Holders[2], 10);
+  EXPECT_EQ(ts.LongSnappers[2], 11);
+  EXPECT_EQ(ts.Punters[2], 0);
+}
+
+}  // namespace
+}  // namespace tolvane

@@ -1,0 +1,576 @@
+// Teams between their files and a slot: what a load repairs, what a save writes, and
+// how an older league's team is converted.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "core/coach/default_programs.hpp"
+#include "core/data/files.hpp"
+#include "core/data/lineups.hpp"
+#include "core/data/team_load.hpp"
+#include "core/data/team_save.hpp"
+#include "support/temp_folder.hpp"
+#include "support/test_league.hpp"
+
+namespace tolvane {
+namespace {
+
+using test::SmallTestTeam;
+using test::TestTeam;
+
+struct TeamFilesTest : ::testing::Test {
+  test::TempFolder dir;
+  std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
+  SlotState& ts = state->teamSlots;
+
+  TeamFilesTest() {
+    state->setup.ProgramFolder = dir.path();
+    state->setup.LeagueFolder = dir.path();
+    state->rules.LeagueSeasonGames = 16;
+  }
+  void Load(int number, int slot = 1) {
+    ts.TeamNumber = number;
+    ts.TeamSlot = slot;
+    LoadTeam(*state);
+  }
+  void Save(int number, int slot = 1) {
+    ts.TeamNumber = number;
+    ts.TeamSlot = slot;
+    SaveTeam(*state);
+  }
+  std::map<std::string, Bytes> Snapshot(int number) {
+    std::map<std::string, Bytes> files;
+    for (const char* name : {"TEAMS", "TEAMMISC", "COACHES"}) files[name] = ReadWholeFile(dir.path() / name);
+    files["roster"] = ReadWholeFile(test::RosterPath(dir.path(), number));
+    return files;
+  }
+  PlayerRecord& Player(int p, int slot = 1) { return ts.Players(slot, p); }
+};
+
+TEST(LegacyRecordLayouts, SizesAndTellingOffsets) {
+  EXPECT_EQ(RecordSize<LegacyPhotoRecord>, 40u);
+  EXPECT_EQ(RecordSize<CombinedSplitsRecord>, 241u);
+  EXPECT_EQ(FieldPlace<CombinedSplitsRecord>("Targets").first, 82u);
+  EXPECT_EQ(FieldPlace<CombinedSplitsRecord>("RushGains").first, 172u);
+  CombinedSplitsRecord r;
+  r.PassYards[2] = -300;
+  const Bytes b = EncodeRecord(r);
+  EXPECT_EQ(b[34], 0xD4);  // element 2 of the yards at 32 + 2, little-endian
+  EXPECT_EQ(b[35], 0xFE);
+  EXPECT_EQ(DecodeRecord<CombinedSplitsRecord>(b), r);
+}
+
+TEST_F(TeamFilesTest, ASettledTeamLoadsAndSavesWithoutChangingAByte) {
+  TestTeam team = SmallTestTeam(3);
+  team.coach.Password = "open sesame";
+  team.coach.PasswordSet = 1;
+  test::WriteTeam(dir.path(), team);
+  const auto before = Snapshot(3);
+
+  Load(3);
+  EXPECT_EQ(ts.PlayerCounts[1], 25);
+  EXPECT_EQ(ts.Punters[1], 24);
+  EXPECT_EQ(ts.PlayerLastNames(1, 1), "Quarters");
+  EXPECT_EQ(ts.PlayerFirstNames(1, 1), "Quinn");
+  Save(3);
+
+  const auto after = Snapshot(3);
+  for (const auto& [name, bytes] : before) EXPECT_EQ(after.at(name), bytes) << name;
+}
+
+TEST_F(TeamFilesTest, ARepairedTeamIsAFixpointAfterOneLoadAndSave) {
+  TestTeam team = SmallTestTeam(7, "Oldtown", 1995);
+  team.team.TeamKind = "X";
+  team.team.PenaltyRating = 9;
+  team.team.PresetFlags[4] = 0;
+  team.misc.ColorsSet = 0;  // an older team-extras record
+  team.misc.LogoFile = "";
+  team.misc.ParkConvertedMark = 0;
+  team.coach.ValidMark = 12;
+  team.coach.Password = "pw";
+  team.players[1].RealLine.Sacks = 45;
+  team.players[2].RealLine.RushLong = 0;
+  team.players[3].Player.TeamNumber = 255;  // released
+  team.players[4].Player.SpecialPosition = "KR-PR";
+  team.players[5].RealLine.Games = 4;  // missed most of his season
+  test::WriteTeam(dir.path(), team);
+
+  Load(7);
+  Save(7);
+  const auto once = Snapshot(7);
+  Load(7);
+  Save(7);
+  EXPECT_EQ(Snapshot(7), once);
+
+  // And the repairs are in the files.
+  const auto roster = test::ReadRoster(dir.path(), 7);
+  ASSERT_EQ(roster.size(), 25u);
+  EXPECT_EQ(roster[1].RealLine.Sacks, 0);
+  EXPECT_EQ(roster[2].RealLine.RushLong, 63);  // 4.5 a carry and 6 touchdowns: 45 + 18
+  EXPECT_EQ(roster[3].Player.TeamNumber, 0);
+  EXPECT_EQ(roster[3].Player.OffensePosition, "");
+  EXPECT_EQ(roster[3].RealLine, StatLineRecord{});
+  EXPECT_EQ(roster[4].Player.SpecialPosition, "RET");
+  EXPECT_EQ(roster[5].Player.Durability, 1);
+  EXPECT_EQ(roster[0].Player.Salary, 0);  // older extras: salaries meant something else
+  const auto teamRec = RecordFile(dir.path() / "TEAMS", kTeamsRecordLength).read<TeamRecord>(7);
+  EXPECT_EQ(teamRec.TeamKind, "P");
+  EXPECT_EQ(teamRec.PenaltyRating, 3);
+  EXPECT_EQ(teamRec.PresetFlags[4], 1);
+  const auto misc = RecordFile(dir.path() / "TEAMMISC", kTeamMiscRecordLength).read<TeamMiscRecord>(7);
+  EXPECT_EQ(misc.ColorsSet, 1);
+  EXPECT_EQ(misc.LogoFile, "QVFHELM3.WMF");
+  EXPECT_EQ(misc.HomeForeColor, 255);  // old home index 4: red
+  EXPECT_EQ(misc.RoadBackColor, 16777215);  // old road index 15: white
+  const auto coach = RecordFile(dir.path() / "COACHES", kCoachesRecordLength).read<CoachProgramRecord>(7);
+  EXPECT_EQ(coach.ValidMark, kCoachValidMark);
+  EXPECT_EQ(coach.Password, "pw");
+}
+
+TEST_F(TeamFilesTest, AnOlderLayoutTeamGetsItsPhotosAndSplitsAndIsWrittenInSevenRecords) {
+  TestTeam team = SmallTestTeam(2, "Legacy", 1998);
+  team.team.FormatVersion = 0;
+  team.team.Wins = 3;
+  test::WriteOlderTeam(dir.path(), team);
+  ASSERT_EQ(FileLength(test::RosterPath(dir.path(), 2)), 25u * 300);
+
+  // PHOTO: records 76..150 belong to team 2.
+  RecordFile photo(dir.path() / "PHOTO", kLegacyPhotoRecordLength);
+  photo.write(75 + 1, LegacyPhotoRecord{"quinn.gif", 0});
+  photo.write(75 + 2, LegacyPhotoRecord{"nophoto", 0});
+  // STAT2000: records 31..60 belong to team 2, in any order.
+  CombinedSplitsRecord splits;
+  splits.TeamSlot = 1;
+  splits.PlayerIndex = 1;
+  splits.PassAttempts[2] = 120;
+  splits.PassCompletions[2] = 80;
+  splits.PassYards[2] = 700;
+  splits.Receptions[3] = 9;
+  splits.RushYards[4] = -12;
+  RecordFile(dir.path() / "STAT2000", kCombinedSplitsRecordLength).write(30 + 5, splits);
+
+  Load(2);
+  EXPECT_EQ(ts.PlayerCounts[1], 25);
+  EXPECT_FALSE(ts.AgentsConversionPending);  // only team 1 converts the free agents
+  EXPECT_EQ(ts.PlayerExtras(1, 1).PhotoFile, "quinn.gif");
+  EXPECT_EQ(ts.PlayerExtras(1, 2).PhotoFile, "Runner_Ray.JPEG");
+  EXPECT_EQ(ts.PassSplits(2, 1, 1).Attempts[2], 120);
+  EXPECT_EQ(ts.PassSplits(2, 1, 1).Completions[2], 80);
+  EXPECT_EQ(ts.RushReceiveSplits(2, 1, 1).Receptions[3], 9);
+  EXPECT_EQ(ts.RushReceiveSplits(2, 1, 1).RushYards[4], -12);
+  Save(2);
+
+  EXPECT_EQ(FileLength(test::RosterPath(dir.path(), 2)), 25u * 700);
+  EXPECT_EQ(RecordFile(dir.path() / "TEAMS", kTeamsRecordLength).read<TeamRecord>(2).FormatVersion, 2004);
+  const auto roster = test::ReadRoster(dir.path(), 2);
+  EXPECT_EQ(roster[0].Extra.PhotoFile, "quinn.gif");
+  EXPECT_EQ(roster[0].PassSplits.Yards[2], 700);
+  EXPECT_EQ(roster[0].Player.FullName, "Quarters,Quinn");
+  EXPECT_EQ(roster[0].RealLine.PassAttempts, 400);
+  EXPECT_EQ(roster[24].Extra.TeamAbbreviation, "Leg");
+
+  // The converted team reads back the same without the legacy files.
+  fs::remove(dir.path() / "PHOTO");
+  fs::remove(dir.path() / "STAT2000");
+  Load(2);
+  EXPECT_EQ(ts.PlayerExtras(1, 1).PhotoFile, "quinn.gif");
+  EXPECT_EQ(ts.PassSplits(2, 1, 1).Yards[2], 700);
+}
+
+TEST_F(TeamFilesTest, LegacySplitsOfTheTeamLoadedBeforeDoNotCarryOver) {
+  for (int n : {4, 5}) {
+    TestTeam team = SmallTestTeam(n, "Legacy", 1998);
+    team.team.FormatVersion = 0;
+    team.team.Wins = 1;
+    test::WriteOlderTeam(dir.path(), team);
+  }
+  CombinedSplitsRecord splits;
+  splits.TeamSlot = 1;
+  splits.PlayerIndex = 3;
+  splits.RushAttempts[1] = 40;
+  RecordFile(dir.path() / "STAT2000", kCombinedSplitsRecordLength).write(3 * 30 + 1, splits);  // team 4
+
+  Load(4);
+  EXPECT_EQ(ts.RushReceiveSplits(2, 1, 3).RushAttempts[1], 40);
+  Load(5);  // no splits of its own
+  EXPECT_EQ(ts.RushReceiveSplits(2, 1, 3).RushAttempts[1], 0);
+}
+
+TEST_F(TeamFilesTest, StaleSplitRecordsAreSkippedOrZeroed) {
+  TestTeam team = SmallTestTeam(1, "Legacy", 1998);
+  team.team.FormatVersion = 0;
+  test::WriteOlderTeam(dir.path(), team);
+  RecordFile stat(dir.path() / "STAT2000", kCombinedSplitsRecordLength);
+  CombinedSplitsRecord r;
+  r.TeamSlot = 1;
+  r.PlayerIndex = 2;
+  r.RushAttempts[1] = 10;
+  stat.write(1, r);
+
+  // A team that has played no game takes none.
+  Load(1);
+  EXPECT_EQ(ts.RushReceiveSplits(2, 1, 2).RushAttempts[1], 0);
+
+  team.team.Wins = 2;
+  RecordFile(dir.path() / "TEAMS", kTeamsRecordLength).write(1, team.team);
+  CombinedSplitsRecord badIndex = r;
+  badIndex.PlayerIndex = 76;
+  stat.write(2, badIndex);
+  CombinedSplitsRecord badSlot = r;
+  badSlot.PlayerIndex = 4;
+  badSlot.TeamSlot = 3;
+  stat.write(3, badSlot);
+  CombinedSplitsRecord implausible = r;
+  implausible.PlayerIndex = 5;
+  implausible.PassAttempts[6] = 300;
+  implausible.PassYards[1] = 250;
+  stat.write(4, implausible);
+
+  Load(1);
+  EXPECT_EQ(ts.RushReceiveSplits(2, 1, 2).RushAttempts[1], 10);
+  EXPECT_EQ(ts.RushReceiveSplits(2, 1, 4).RushAttempts[1], 0);
+  EXPECT_EQ(ts.RushReceiveSplits(2, 1, 5).RushAttempts[1], 0);
+  EXPECT_EQ(ts.PassSplits(2, 1, 5).Yards[1], 0);
+  EXPECT_EQ(ts.PassSplits(2, 1, 5).Attempts[6], 0);
+}
+
+TEST_F(TeamFilesTest, TeamOneOfTheOlderLayoutAsksForTheFreeAgentConversion) {
+  for (int n : {1, 2}) {
+    TestTeam team = SmallTestTeam(n, "Legacy", 1998);
+    team.team.FormatVersion = 0;
+    test::WriteOlderTeam(dir.path(), team);
+  }
+  Load(1);
+  EXPECT_TRUE(ts.AgentsConversionPending);
+  Load(2);
+  EXPECT_FALSE(ts.AgentsConversionPending);
+}
+
+TEST_F(TeamFilesTest, ARosterOfEightyEntriesLoadsSeventyFive) {
+  TestTeam team = test::MakeTestTeam(6);
+  for (int i = 0; i < 80; ++i) team.AddPlayer("Player,No" + std::to_string(i), "WR");
+  test::WriteTeam(dir.path(), team);
+  Load(6);
+  EXPECT_EQ(ts.PlayerCounts[1], 75);
+  Save(6);
+  EXPECT_EQ(FileLength(test::RosterPath(dir.path(), 6)), 75u * 700);
+}
+
+TEST_F(TeamFilesTest, APartialLastEntryCountsWhenMoreThanHalfIsThere) {
+  TestTeam team = SmallTestTeam(6);
+  team.players[24].Extra.PhotoFile = "rex.gif";
+  team.players[24].DepthRanks.WideReceiverRank = 4;
+  test::WriteTeam(dir.path(), team);
+  Bytes roster = ReadWholeFile(test::RosterPath(dir.path(), 6));
+  roster.resize(24 * 700 + 400);  // entry 25 without its extras and ranks
+  WriteWholeFile(test::RosterPath(dir.path(), 6), roster);
+  Load(6);
+  ASSERT_EQ(ts.PlayerCounts[1], 25);
+  EXPECT_EQ(Player(25).FullName, "Return,Rex");
+  EXPECT_EQ(ts.PlayerExtras(1, 25).PhotoFile, "Return_Rex.JPEG");
+  EXPECT_EQ(ts.DepthRanks(1, 25).WideReceiverRank, 0);
+
+  roster.resize(24 * 700 + 350);  // half an entry: not counted
+  WriteWholeFile(test::RosterPath(dir.path(), 6), roster);
+  Load(6);
+  EXPECT_EQ(ts.PlayerCounts[1], 24);
+}
+
+TEST_F(TeamFilesTest, AnInvalidCoachProgramIsRebuiltKeepingPasswordFlagAndTeamNumber) {
+  TestTeam team = SmallTestTeam(9, "Coachless", 1990);
+  team.coach.ValidMark = 55;
+  team.coach.Password = "letmein";
+  team.coach.PasswordSet = 1;
+  team.coach.TeamNumber = 9;
+  team.coach.SpareSituationBlock[7] = 150;
+  team.coach.OffensePlayWeights[0] = 7;
+  test::WriteTeam(dir.path(), team);
+
+  Load(9);
+  const CoachProgramRecord loaded = ts.CoachPrograms[1];
+  EXPECT_EQ(loaded.ValidMark, kCoachValidMark);
+  EXPECT_EQ(loaded.Password, "letmein");
+  EXPECT_EQ(loaded.PasswordSet, 1);
+  EXPECT_EQ(loaded.TeamNumber, 9);
+  EXPECT_EQ(loaded.SpareSituationBlock[7], 0);
+  EXPECT_EQ(loaded.RunWeakPct, 25);
+
+  // It is exactly the default program of this roster.
+  CoachProgramRecord expected = team.coach;
+  ts.CoachPrograms[1] = expected;
+  BuildDefaultOffenseProgram(*state);
+  BuildDefaultDefenseProgram(*state);
+  expected = ts.CoachPrograms[1];
+  expected.ValidMark = kCoachValidMark;
+  EXPECT_EQ(loaded, expected);
+}
+
+TEST_F(TeamFilesTest, AProgramWithTheEditorsHighestValuesIsKept) {
+  TestTeam team = SmallTestTeam(9);
+  team.coach.OffensePlayWeights.fill(100);
+  team.coach.DefensePlayWeights.fill(100);
+  team.coach.DefenseSpecialPlatoons.fill(15);
+  team.coach.MotionPct = 77;
+  test::WriteTeam(dir.path(), team);
+  Load(9);
+  EXPECT_EQ(ts.CoachPrograms[1], team.coach);
+}
+
+TEST_F(TeamFilesTest, RolesOfTheTeamLoadedBeforeDoNotReachTheNextTeam) {
+  test::WriteTeam(dir.path(), SmallTestTeam(2));
+  TestTeam other = test::MakeTestTeam(5, "Nopunt");
+  for (int i = 0; i < 26; ++i) other.AddPlayer("Player,No" + std::to_string(i), "WR");
+  test::WriteTeam(dir.path(), other);
+
+  Load(2);
+  ASSERT_EQ(ts.Punters[1], 24);
+  ASSERT_EQ(ts.OffenseLineupSlots(1, 1, 1), 6);
+  Load(5);
+  EXPECT_EQ(ts.Punters[1], 0);
+  EXPECT_EQ(ts.KickReturners(1, 1), 0);
+  Save(5);
+  for (const PlayerEntry& e : test::ReadRoster(dir.path(), 5)) {
+    EXPECT_EQ(e.Player.IsPunter, 0);
+    EXPECT_EQ(e.Player.KickReturnerSlot, 0);
+    EXPECT_EQ(e.Player.OffenseSlots[1], 0);
+  }
+}
+
+TEST_F(TeamFilesTest, OfTwoPlayersWithOneRoleTheLaterHoldsIt) {
+  TestTeam team = SmallTestTeam(2);
+  team.players[3].Player.IsPunter = 1;
+  test::WriteTeam(dir.path(), team);
+  Load(2);
+  EXPECT_EQ(ts.Punters[1], 24);
+}
+
+TEST_F(TeamFilesTest, AMissingLeagueFolderIsAFileError) {
+  state->setup.LeagueFolder = dir.path() / "gone";
+  EXPECT_THROW(Load(1), FileError);
+  EXPECT_THROW(Save(1), FileError);
+  ts.TeamNumber = 0;
+  EXPECT_NO_THROW(SaveTeam(*state));  // team number 0 saves nothing
+}
+
+TEST_F(TeamFilesTest, AnEmptyLeagueGivesAUsableEmptyTeam) {
+  Load(12);
+  EXPECT_EQ(ts.PlayerCounts[1], 0);
+  EXPECT_EQ(ts.SlotTeams[1].TeamKind, "P");
+  EXPECT_EQ(ts.SlotTeams[1].PenaltyRating, 3);
+  EXPECT_EQ(ts.SlotTeams[1].ScheduleStrength, 5);
+  EXPECT_EQ(ts.CoachPrograms[1].ValidMark, kCoachValidMark);
+  EXPECT_EQ(ts.SeasonGames[1], 16);
+}
+
+struct SeasonLengthCase {
+  int baseYear;
+  const char* kind;
+  int seasonGames;
+};
+
+TEST_F(TeamFilesTest, SeasonLengthsByEraAndKind) {
+  const SeasonLengthCase cases[] = {
+      {1985, "C", 12}, {1935, "P", 16}, {1950, "C", 10}, {1950, "P", 12}, {1970, "P", 14}, {2004, "D", 16},
+  };
+  for (const auto& c : cases) {
+    TestTeam team = test::MakeTestTeam(3, "Era", c.baseYear);
+    team.team.TeamKind = c.kind;
+    team.AddPlayer("Only,One", "QB");
+    test::WriteTeam(dir.path(), team);
+    Load(3);
+    EXPECT_EQ(ts.SeasonGames[1], c.seasonGames) << c.baseYear << c.kind;
+  }
+}
+
+TEST_F(TeamFilesTest, SeasonRatioAndTheShortestLeagueSeason) {
+  TestTeam team = SmallTestTeam(3);
+  team.team.Wins = 10;
+  team.team.Losses = 5;
+  team.team.Ties = 1;
+  test::WriteTeam(dir.path(), team);
+  Load(3);
+  EXPECT_EQ(ts.SlotGamesPlayed[1], 16);
+  EXPECT_DOUBLE_EQ(ts.SeasonLengthRatios[1], 18.0 / 16);
+
+  state->rules.LeagueSeasonGames = 8;
+  Load(3);
+  EXPECT_EQ(state->rules.LeagueSeasonGames, 10);
+}
+
+TEST_F(TeamFilesTest, UsageLevelsExistOnlyDuringALeagueGame) {
+  TestTeam team = SmallTestTeam(3);
+  team.players[1].SeasonLine.RushAttempts = 300;  // real season 200: 150 %
+  team.players[0].SeasonLine.PassAttempts = 200;  // half his real season
+  test::WriteTeam(dir.path(), team);
+  state->rules.SeasonUsagePenaltiesRule = "YES";
+  state->rules.LeagueRules.SeasonUsageLevels[1] = 2;  // 110 %
+  state->rules.LeagueRules.SeasonUsageLevels[2] = 4;  // 120 %
+  state->rules.LeagueRules.SeasonUsageLevels[3] = 8;  // 140 %
+
+  Load(3);
+  EXPECT_EQ(ts.RushingUsagePenalties(1, 2), 0);
+  EXPECT_EQ(ts.RestedPlayers(1, 2), 0);
+
+  state->switches.GameInProgress = true;
+  state->switches.GameType = "L";
+  Load(3);
+  EXPECT_EQ(ts.RushingUsagePenalties(1, 2), 3);
+  EXPECT_EQ(ts.RestedPlayers(1, 2), 1);
+  EXPECT_EQ(ts.PassingUsagePenalties(1, 1), 0);
+  EXPECT_EQ(ts.RealGamesByPlayer(1, 2), 16);
+
+  state->switches.GameType = "E";
+  Load(3);
+  EXPECT_EQ(ts.RushingUsagePenalties(1, 2), 0);
+}
+
+TEST_F(TeamFilesTest, AnOverusedQuarterbackOfAComputerCoachLeavesTheLineupsOnReload) {
+  TestTeam team = SmallTestTeam(3);
+  team.players[0].SeasonLine.PassAttempts = 800;
+  test::WriteTeam(dir.path(), team);
+  state->rules.SeasonUsagePenaltiesRule = "YES";
+  state->rules.LeagueRules.SeasonUsageLevels[1] = 2;
+  state->rules.LeagueRules.SeasonUsageLevels[2] = 4;
+  state->rules.LeagueRules.SeasonUsageLevels[3] = 8;
+  state->situation.CoachTypes[1] = "C";
+  Load(3);
+  BuildLineups(*state);
+  ASSERT_EQ(ts.OffenseLineups(1, 6, 1), 1);
+
+  state->switches.GameInProgress = true;
+  state->switches.GameType = "L";
+  Load(3);
+  for (int f = 1; f <= 7; ++f) {
+    EXPECT_EQ(ts.OffenseLineups(f, 6, 1), 0) << f;
+    EXPECT_EQ(ts.OffenseLineupSlots(f, 1, 1), 0) << f;
+  }
+}
+
+TEST_F(TeamFilesTest, AnInjuredPlayerKeepsOutOfALeagueGameButNotAnExhibition) {
+  TestTeam team = SmallTestTeam(3);
+  team.players[23].Player.InjuryGames = 2;  // the punter
+  test::WriteTeam(dir.path(), team);
+  state->switches.GameInProgress = true;
+  state->switches.GameType = "L";
+  ts.Punters[1] = 0;
+  Load(3);
+  EXPECT_EQ(ts.Punters[1], 0);
+
+  state->switches.GameType = "E";
+  Load(3);
+  EXPECT_EQ(Player(24).InjuryGames, 0);
+  EXPECT_EQ(ts.Punters[1], 24);
+}
+
+TEST_F(TeamFilesTest, InjuriesHealOneGamePerLeagueGameSave) {
+  TestTeam team = SmallTestTeam(3);
+  test::WriteTeam(dir.path(), team);
+  Load(3);
+  struct Case {
+    bool inGame;
+    const char* type;
+    bool halted;
+    int expected;
+  };
+  for (const Case c : {Case{true, "L", false, 2}, Case{true, "L", true, 3}, Case{true, "E", false, 3}}) {
+    Player(5).InjuryGames = 3;
+    state->switches.GameInProgress = c.inGame;
+    state->switches.GameType = c.type;
+    state->switches.SavingHaltedGame = c.halted;
+    Save(3);
+    EXPECT_EQ(test::ReadRoster(dir.path(), 3)[4].Player.InjuryGames, c.expected) << c.type << c.halted;
+    if (!c.halted && std::string(c.type) == "L") {
+      EXPECT_EQ(ts.PlayerStats(3, 1, 5).InjuryGamesOut, 2);
+    }
+  }
+}
+
+TEST_F(TeamFilesTest, LineupChangesDuringAGameAreNotSaved) {
+  test::WriteTeam(dir.path(), SmallTestTeam(3));
+  Load(3);
+  ts.OffenseLineupSlots(1, 1, 2) = 9;
+  state->switches.GameInProgress = true;
+  state->switches.GameType = "L";
+  Save(3);
+  EXPECT_EQ(test::ReadRoster(dir.path(), 3)[1].Player.OffenseSlots[1], 1);
+  state->switches.GameInProgress = false;
+  Save(3);
+  EXPECT_EQ(test::ReadRoster(dir.path(), 3)[1].Player.OffenseSlots[1], 9);
+}
+
+TEST_F(TeamFilesTest, APlayoffGameWithoutSeasonStatisticsWritesOnlyCoachAndRoster) {
+  test::WriteTeam(dir.path(), SmallTestTeam(3));
+  const auto before = Snapshot(3);
+  Load(3);
+  ts.SlotTeams[1].Wins = 9;
+  ts.TeamMiscs[1].HomeWins = 4;
+  ts.CoachPrograms[1].MotionPct = 44;
+  Player(1).Age = 30;
+  state->switches.PlayoffGame = true;
+  state->league.PlayoffBracket.KeepSeasonStats = 0;
+  Save(3);
+  auto after = Snapshot(3);
+  EXPECT_EQ(after["TEAMS"], before.at("TEAMS"));
+  EXPECT_EQ(after["TEAMMISC"], before.at("TEAMMISC"));
+  EXPECT_NE(after["COACHES"], before.at("COACHES"));
+  EXPECT_NE(after["roster"], before.at("roster"));
+
+  state->league.PlayoffBracket.KeepSeasonStats = 1;
+  Save(3);
+  EXPECT_EQ(RecordFile(dir.path() / "TEAMS", kTeamsRecordLength).read<TeamRecord>(3).Wins, 9);
+}
+
+TEST_F(TeamFilesTest, OldColourIndexesAreSavedDistinct) {
+  test::WriteTeam(dir.path(), SmallTestTeam(3));
+  Load(3);
+  struct Case {
+    Byte home, road, savedHome, savedRoad;
+  };
+  for (const Case c : {Case{7, 7, 0, 15}, Case{20, 3, 0, 3}, Case{5, 0, 5, 15}, Case{15, 15, 0, 15}}) {
+    ts.SlotTeams[1].OldHomeColor = c.home;
+    ts.SlotTeams[1].OldRoadColor = c.road;
+    Save(3);
+    const auto t = RecordFile(dir.path() / "TEAMS", kTeamsRecordLength).read<TeamRecord>(3);
+    EXPECT_EQ(t.OldHomeColor, c.savedHome) << int(c.home) << "/" << int(c.road);
+    EXPECT_EQ(t.OldRoadColor, c.savedRoad) << int(c.home) << "/" << int(c.road);
+  }
+}
+
+TEST_F(TeamFilesTest, APlayerOfAnotherTeamIsSavedAsAnEmptyTeamByte) {
+  test::WriteTeam(dir.path(), SmallTestTeam(3));
+  Load(3);
+  Player(2).TeamNumber = 255;
+  Player(3).Status = 42;
+  Player(4).Status = 99;
+  Save(3);
+  const auto roster = test::ReadRoster(dir.path(), 3);
+  EXPECT_EQ(roster[1].Player.TeamNumber, 0);
+  EXPECT_EQ(roster[2].Player.Status, 0);
+  EXPECT_EQ(roster[3].Player.Status, 99);
+  EXPECT_EQ(roster.size(), 25u);
+}
+
+TEST_F(TeamFilesTest, ASaveUnderAnotherNumberCopiesTheTeam) {
+  test::WriteTeam(dir.path(), SmallTestTeam(3));
+  Load(3);
+  for (int p = 1; p <= ts.PlayerCounts[1]; ++p) Player(p).TeamNumber = 8;
+  Save(8);
+  Load(8);
+  EXPECT_EQ(ts.PlayerCounts[1], 25);
+  EXPECT_EQ(Player(1).FullName, "Quarters,Quinn");
+  EXPECT_EQ(ts.SlotTeams[1].City, "Testville");
+}
+
+TEST_F(TeamFilesTest, AnUnwritableRosterLeavesTheOldOneWhole) {
+  test::WriteTeam(dir.path(), SmallTestTeam(3));
+  const Bytes before = ReadWholeFile(test::RosterPath(dir.path(), 3));
+  Load(3);
+  // A folder where the temporary file would go makes the rewrite fail before the
+  // replacement.
+  fs::create_directory(dir.path() / "FB3.3.tmp~");
+  EXPECT_THROW(Save(3), FileError);
+  EXPECT_EQ(ReadWholeFile(test::RosterPath(dir.path(), 3)), before);
+}
+
+}  // namespace
+}  // namespace tolvane
