@@ -151,19 +151,28 @@ struct LastPlay {
   bool QuarterbackAudible = false;
   bool PitchFumbled = false;
   bool FumblePossessionChanged = false;
-  bool ClockChoice = false;
+  std::string ClockChoice = "N";  // "N", "1"/"2" timeout, "8"/"9" timeout at 3 s, "3" hurry, "4" spike, "5" slow, "T" ask
   bool PassTippedAtLine = false;
   bool AudibleCalled = false;
   std::string ReverseManName;
   std::string RunBlockerName;
   std::string BallCarrierName;
   bool SecondDoubleChosen = false;
-  Arr<std::string, 1, 2> TimeoutRequests;
+  Arr<std::string, 1, 2> TimeoutRequests;  // "Y" when that slot wants a timeout after the play
   bool StartersRested = false;
   bool PassRushPressure = false;
   bool PasserHurried = false;
   bool PassThrownAway = false;
   bool DroppedPass = false;
+
+  // The play as called and how far the ball flew, kept for the clock and the tallies.
+  std::string OriginalPlayCall;
+  std::string OriginalPassRoute;
+  int OriginalBallCarrier = 0;
+  int AirYards = 0;
+  std::string FlaggedPenaltyName;   // bare name of the penalty called last
+  std::string PenaltyOffenderName;
+  int PbpLineCount = 0;             // narration lines of the current play
 };
 
 // What kind of game is running.
@@ -188,6 +197,8 @@ struct GameSwitches {
   bool ClockWasStopped = false;
   bool BothOffensesComputer = false;
   bool BothDefensesComputer = false;
+  bool ScenarioGame = false;
+  int ScheduleGameIndex = 0;  // the game's entry in the schedule
 };
 
 }  // namespace tolvane

@@ -15,6 +15,9 @@
 #include "core/data/rules_state.hpp"
 #include "core/data/slots.hpp"
 #include "core/data/team_records.hpp"
+#include "core/game/flow_state.hpp"
+#include "core/game/game_windows.hpp"
+#include "core/game/play_routines.hpp"
 
 namespace tolvane {
 
@@ -58,11 +61,21 @@ struct ProgramState {
   Calls calls;
   LastPlay lastPlay;
   GameSwitches switches;
+  GameFlow flow;
   Random rng;
 
   // The user's side of the engine; silent unless a front end installs its own.
   Messages* messages = &silentMessages;
   SilentMessages silentMessages;
+  // The game window's side of the engine, silent unless the desktop program installs its own.
+  GameDisplay* display = &silentDisplay;
+  GameDecisions* decisions = &silentDecisions;
+  GameWaits* waits = &silentWaits;
+  SilentGameDisplay silentDisplay;
+  SilentGameDecisions silentDecisions;
+  SilentGameWaits silentWaits;
+  // The plays, computer coaches and statistics the game flow runs; none until installed.
+  PlayRoutines* playRoutines = nullptr;
 
   long RandomNumber(long n) { return rng.RandomNumber(n); }
 

@@ -1,0 +1,77 @@
+#include "core/game/autosave.hpp"
+
+#include <exception>
+
+#include "core/data/files.hpp"
+#include "core/data/numbers.hpp"
+#include "core/data/text.hpp"
+#include "core/game/game_common.hpp"
+
+namespace tolvane {
+
+std::string SafeFileNamePart(const std::string& code) {
+  std::string out;
+  for (char ch : code) {
+    const unsigned char u = static_cast<unsigned char>(ch);
+    const bool bad = u < 32 || u == 127 || ch == '/' || ch == '\\' || ch == ':' || ch == '*' || ch == '?' ||
+                     ch == '"' || ch == '<' || ch == '>' || ch == '|';
+    out += bad ? '_' : ch;
+  }
+  if (out.find_first_not_of('.') == std::string::npos && !out.empty()) out = std::string(out.size(), '_');
+  return out;
+}
+
+std::string HaltedGameFileName(const ProgramState& state) {
+  const SlotState& t = state.teamSlots;
+  return SafeFileNamePart(TrimRight(t.SlotTeams[1].Abbreviation)) + " @ " +
+         SafeFileNamePart(TrimRight(t.SlotTeams[2].Abbreviation)) + ".HAL";
+}
+
+namespace {
+
+void CopyFile(const fs::path& from, const fs::path& to) {
+  const Bytes bytes = ReadWholeFile(from);
+  WriteWholeFile(to, bytes);
+}
+
+struct SavingMark {
+  explicit SavingMark(GameFlow& f) : flow(f) { flow.SavingHaltedGame = true; }
+  ~SavingMark() { flow.SavingHaltedGame = false; }
+  GameFlow& flow;
+};
+
+}  // namespace
+
+void SaveHaltedGame(ProgramState& state) {
+  const Situation& s = state.situation;
+  if (state.switches.InternetClient || state.switches.NoDisplayMode) return;
+  if (s.CoachTypes[1] == "C" && s.CoachTypes[2] == "C") return;
+  if (state.playRoutines == nullptr) return;
+  SavingMark saving(state.flow);
+  try {
+    const fs::path file = state.LeagueFile(HaltedGameFileName(state));
+    state.flow.GameFileName = file;
+    if (!fs::exists(file)) WriteWholeFile(file, std::string_view());
+    const std::size_t length = FileLength(file);
+    if (length > 100) {
+      CopyFile(file, state.LeagueFile("Previous Play.HAL"));
+      if (s.QuarterClock <= 40) CopyFile(file, state.LeagueFile("Quarter" + NumberText(s.Quarter) + ".HAL"));
+    }
+    state.playRoutines->SaveBoxScore(state, file);
+  } catch (const std::exception&) {
+    // The play goes on; the next play saves again.
+  }
+}
+
+void RecordScoreInSummary(ProgramState& state) {
+  PlayRoutines* r = state.playRoutines;
+  if (r == nullptr) return;
+  int row = r->PlayLogCount(state);
+  if (state.situation.QuarterClock == QuarterSeconds(state)) --row;
+  if (row < 1) row = 1;
+  const std::string text =
+      std::to_string(state.situation.ScoreBySlot[1]) + "-" + std::to_string(state.situation.ScoreBySlot[2]);
+  r->SetPlayLogText(state, row, PlayLogColumn::ScoreText, text.substr(0, 6));
+}
+
+}  // namespace tolvane
