@@ -17,7 +17,6 @@ std::string SafeFileNamePart(const std::string& code) {
                      ch == '"' || ch == '<' || ch == '>' || ch == '|';
     out += bad ? '_' : ch;
   }
-  if (out.find_first_not_of('.') == std::string::npos && !out.empty()) out = std::string(out.size(), '_');
   return out;
 }
 

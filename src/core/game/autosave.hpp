@@ -9,8 +9,8 @@
 namespace tolvane {
 
 // A team code made safe as part of a file name inside the league folder: path separators,
-// characters Windows refuses in names and control characters become "_", and a code of
-// dots alone is not kept as such.
+// characters Windows refuses in names and control characters become "_", so the name can
+// never reach outside the league folder.
 std::string SafeFileNamePart(const std::string& code);
 
 // "<visitor> @ <home>.HAL" from the two teams' abbreviations.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <fstream>
 #include <vector>
 
 #include "core/data/files.hpp"
@@ -67,9 +68,14 @@ void WriteTickerEntry(ProgramState& state) {
   r.ClockText = ClockText(q);
   if (state.playRoutines != nullptr) r.LastScoringLine = state.playRoutines->LatestScoringSummaryLine(state);
 
-  RecordFile file(path, kTickerSlotLength);
+  // Only the record's own 133 bytes are written; the rest of its 200-byte slot is left as is.
   const Bytes bytes = EncodeRecord(r);
-  file.writeRaw(number, bytes);
+  if (!fs::exists(path)) WriteWholeFile(path, std::string_view());
+  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+  file.seekp(static_cast<std::streamoff>(number - 1) * static_cast<std::streamoff>(kTickerSlotLength));
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  file.close();
+  if (!file) throw FileError("Cannot write " + path.string());
 }
 
 void WriteTickerEntryQuietly(ProgramState& state) {
