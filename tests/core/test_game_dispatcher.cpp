@@ -65,7 +65,9 @@ TEST_F(DispatcherTest, OffensiveChoicesSetTheirCalls) {
     SCOPED_TRACE(c.choice);
     EXPECT_EQ(state->calls.PlayCall, c.call);
     EXPECT_EQ(state->calls.PassRoute, c.route);
-    if (*c.side) EXPECT_EQ(state->calls.RunSide, c.side);
+    if (*c.side) {
+      EXPECT_EQ(state->calls.RunSide, c.side);
+    }
     EXPECT_EQ(state->situation.PlayCallMode, "OFFPLAYER");
     EXPECT_EQ(routines.plays, 0);
   }
@@ -137,8 +139,12 @@ TEST_F(DispatcherTest, DistanceRulesRefuseDeepCallsNearTheGoal) {
     const std::string expected = std::string(c.phase) == "OFFENSE" ? "OFFPLAYER" : "EXTRAPOINTOFFPLAYER";
     EXPECT_EQ(state->situation.PlayCallMode, c.refused ? std::string(c.phase) : expected);
     EXPECT_EQ(shown.shown.empty(), !c.refused);
-    if (c.choice == 38 && c.refused) EXPECT_EQ(LastMessage(), "You must be inside the 20 for the fade!");
-    if (c.choice == 31 && c.refused) EXPECT_EQ(LastMessage(), "You must be outside the 10 for a 'long' pass!");
+    if (c.choice == 38 && c.refused) {
+      EXPECT_EQ(LastMessage(), "You must be inside the 20 for the fade!");
+    }
+    if (c.choice == 31 && c.refused) {
+      EXPECT_EQ(LastMessage(), "You must be outside the 10 for a 'long' pass!");
+    }
   }
 }
 
@@ -405,7 +411,9 @@ TEST_F(DispatcherTest, PlayCallCheckByCarrierAndFormation) {
     s.situation.SpecialFormation = c.formation;
     ValidatePlayCall(s);
     EXPECT_EQ(s.calls.IllegalPlayCall, c.illegal);
-    if (!c.illegal) EXPECT_EQ(s.calls.PlayKind, c.kind);
+    if (!c.illegal) {
+      EXPECT_EQ(s.calls.PlayKind, c.kind);
+    }
   }
 }
 

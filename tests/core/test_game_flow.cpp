@@ -347,23 +347,37 @@ TEST_F(FlowTest, CoinTossAnnouncement) {
 
 // ---- weather and point spread ----------------------------------------------------------------
 
+ParkRecord Park(const char* name, int surface, int precipitation, int wind, int advantage, int aug, int nov) {
+  ParkRecord p;
+  p.StadiumName = name;
+  p.Surface = static_cast<Byte>(surface);
+  p.Precipitation = static_cast<Byte>(precipitation);
+  p.Wind = static_cast<Byte>(wind);
+  p.HomeAdvantage = static_cast<Byte>(advantage);
+  p.AugTemp = static_cast<Byte>(aug);
+  p.SepTemp = p.OctTemp = 55;
+  p.NovTemp = static_cast<Byte>(nov);
+  p.DecTemp = p.JanTemp = 25;
+  return p;
+}
+
 struct WeatherTest : FlowTest {
   void WriteParks(const ParkRecord& park) {
     Bytes data;
-    for (const ParkRecord& p : {ParkRecord{"Neutral Park"}, park}) {
+    for (const ParkRecord& p : {Park("Neutral Park", 3, 0, 0, 0, 70, 50), park}) {
       Bytes r = EncodeRecord(p);
       data.insert(data.end(), r.begin(), r.end());
     }
     WriteWholeFile(dir.path() / "FBPARKS", data);
     state->league.Stadiums.clear();
-    state->league.Stadiums.push_back(ParkRecord{"Neutral Park"});
+    state->league.Stadiums.push_back(Park("Neutral Park", 3, 0, 0, 0, 70, 50));
     state->league.Stadiums.push_back(park);
     state->flow.ParkNumber = 2;
   }
 };
 
 TEST_F(WeatherTest, DomeIsAlwaysTheAugustMean) {
-  ParkRecord dome{"Dome", "City", 1, 5, 5, 3, 72, 60, 50, 40, 30, 20};
+  const ParkRecord dome = Park("Dome", 1, 5, 5, 3, 72, 40);
   WriteParks(dome);
   for (int month = 1; month <= 6; ++month) {
     state->flow.WeatherDrawn = 0;
@@ -380,7 +394,7 @@ TEST_F(WeatherTest, DomeIsAlwaysTheAugustMean) {
 }
 
 TEST_F(WeatherTest, SnowAtFreezingAndRainAbove) {
-  ParkRecord park{"Open", "City", 3, 5, 1, 3, 0, 0, 0, 32, 0, 0};
+  const ParkRecord park = Park("Open", 3, 5, 1, 3, 0, 32);
   WriteParks(park);
   state->flow.WeatherMonth = 4;
   state->rng.ScriptNumber(8, 15);  // temperature 32 + 8 - 8
@@ -410,7 +424,7 @@ TEST(MonthTest, MonthByGamesPlayed) {
 }
 
 TEST_F(WeatherTest, PointSpread) {
-  ParkRecord park{"Home", "City", 3, 0, 0, 3};
+  const ParkRecord park = Park("Home", 3, 0, 0, 3, 70, 50);
   WriteParks(park);
   TeamRecord& v = state->teamSlots.SlotTeams[1];
   TeamRecord& h = state->teamSlots.SlotTeams[2];

@@ -17,7 +17,10 @@ void SilentGameDecisions::CoinToss(ProgramState& state) {
 
 void SilentGameDecisions::PenaltyDecision(ProgramState& state) {
   // The Accept button: it yields "D" only when the decline is forced.
-  state.lastPlay.PlayDecision = state.lastPlay.PenaltyAutoDecline ? "D" : "A";
+  if (state.lastPlay.PenaltyAutoDecline)
+    state.lastPlay.PlayDecision = std::string("D");
+  else
+    state.lastPlay.PlayDecision = std::string("A");
 }
 
 }  // namespace tolvane
