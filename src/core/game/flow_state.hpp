@@ -75,6 +75,7 @@ struct GameFlow {
   std::vector<std::string> QBSpyListTexts;
   int QBSpySelected = 0;
   Arr<std::string, 1, 2> SplitWideTexts;  // empty = box hidden
+  std::vector<std::string> OptionListTexts;  // item k toggles option number k (10 = max protect)
   Arr<int, 1, 6> ReceiverCoverKeys;
   Arr<int, 1, 6> SortedIndexes;
   Arr<int, 1, 11> CoverCandidates;

@@ -164,6 +164,10 @@ void SetupPlayOptions(ProgramState& state) {
   Calls& c = state.calls;
   const std::string& phase = state.situation.PlayCallMode;
   if (IsOffensePhase(phase)) {
+    // Each item names the switch its position toggles, as the typed option numbers do.
+    f.OptionListTexts = {" 01-Motion",      " 02-Play Fake",  " 03-QB Rollout",      " 04-Shotgun",
+                         " 05-RunCounter",  " 06-No Scramble", " 07-Head OB",        " 08-Stay In Bounds",
+                         " 09-Max Protect", " 00-Max Protect"};
     c.RbWidePlayers.fill(0);
     c.RbWideSlots.fill(0);
     c.RbWideFlags.fill(0);
