@@ -7,15 +7,19 @@
 #include "core/game/dispatcher.hpp"
 #include "core/game/playbox.hpp"
 #include "support/game_doubles.hpp"
+#include "support/temp_folder.hpp"
 
 namespace tolvane {
 namespace {
 
 struct DispatcherTest : ::testing::Test {
+  test::TempFolder dir;
   std::unique_ptr<ProgramState> state = test::TwoTeamState();
   test::StandInRoutines routines;
   SilentMessages& shown = state->silentMessages;
   DispatcherTest() {
+    state->setup.ProgramFolder = dir.path();
+    state->setup.LeagueFolder = dir.path();
     state->playRoutines = &routines;
     state->situation.CoachTypes[1] = "H";
     state->situation.CoachTypes[2] = "H";

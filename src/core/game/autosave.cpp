@@ -45,7 +45,8 @@ void SaveHaltedGame(ProgramState& state) {
   const Situation& s = state.situation;
   if (state.switches.InternetClient || state.switches.NoDisplayMode) return;
   if (s.CoachTypes[1] == "C" && s.CoachTypes[2] == "C") return;
-  if (state.playRoutines == nullptr) return;
+  // Without a league folder there is nowhere the game belongs.
+  if (state.playRoutines == nullptr || state.setup.LeagueFolder.empty()) return;
   SavingMark saving(state.flow);
   try {
     const fs::path file = state.LeagueFile(HaltedGameFileName(state));
