@@ -161,14 +161,14 @@ struct LastPlay {
   bool QuarterbackAudible = false;
   bool PitchFumbled = false;
   bool FumblePossessionChanged = false;
-  bool ClockChoice = false;
+  std::string ClockChoice = "N";  // "N", "1"/"2" timeout, "8"/"9" timeout at 3 s, "3" hurry, "4" spike, "5" slow, "T" ask
   bool PassTippedAtLine = false;
   bool AudibleCalled = false;
   std::string ReverseManName;
   std::string RunBlockerName;
   std::string BallCarrierName;
   bool SecondDoubleChosen = false;
-  Arr<std::string, 1, 2> TimeoutRequests;
+  Arr<std::string, 1, 2> TimeoutRequests;  // "Y" when that slot wants a timeout after the play
   bool StartersRested = false;
   bool PassRushPressure = false;
   bool PasserHurried = false;
@@ -182,6 +182,12 @@ struct LastPlay {
   std::string SackerName;
   std::string DeflectingRusherName;
   std::string PenaltyOffenderName;
+  // The play as called and how far the ball flew, kept for the clock and the tallies.
+  std::string OriginalPlayCall;
+  std::string OriginalPassRoute;
+  int OriginalBallCarrier = 0;
+  std::string FlaggedPenaltyName;   // bare name of the penalty called last
+  int PbpLineCount = 0;             // narration lines of the current play
 };
 
 // What kind of game is running.
@@ -208,6 +214,8 @@ struct GameSwitches {
   bool BothDefensesComputer = false;
   bool SkipLineupFill = false;  // line-ups stay exactly as they are: empty places are not filled
   bool SavingHaltedGame = false;  // the autosave is writing: SaveTeam heals no injury
+  bool ScenarioGame = false;
+  int ScheduleGameIndex = 0;  // the schedule entry last added, chosen or being played
 };
 
 }  // namespace tolvane

@@ -17,6 +17,9 @@
 #include "core/data/rules_state.hpp"
 #include "core/data/slots.hpp"
 #include "core/data/team_records.hpp"
+#include "core/game/flow_state.hpp"
+#include "core/game/game_windows.hpp"
+#include "core/game/play_routines.hpp"
 
 namespace tolvane {
 
@@ -50,7 +53,6 @@ struct LeagueTables {
   List1<ScheduleGameRecord> Schedule;
   int ScheduleCount = 0;
   int ScheduleWeek = 1;       // the week the schedule windows show, 1..50
-  int ScheduleGameIndex = 0;  // the game last added, chosen or being played
   Arr<LeagueRecordEntry, 1, kLeagueRecordEntries> LeagueRecords;
   PlayoffsRecord PlayoffBracket;
 };
@@ -66,6 +68,7 @@ struct ProgramState {
   LastPlay lastPlay;
   GameSwitches switches;
   GameStats stats;
+  GameFlow flow;
   Random rng;
 
   // The user's side of the engine; silent unless a front end installs its own.
@@ -73,6 +76,15 @@ struct ProgramState {
   SilentMessages silentMessages;
   // Live score reports and the network host's statistics update; none = silent.
   PlayReports* playReports = nullptr;
+  // The game window's side of the engine, silent unless the desktop program installs its own.
+  GameDisplay* display = &silentDisplay;
+  GameDecisions* decisions = &silentDecisions;
+  GameWaits* waits = &silentWaits;
+  SilentGameDisplay silentDisplay;
+  SilentGameDecisions silentDecisions;
+  SilentGameWaits silentWaits;
+  // The plays, computer coaches and statistics the game flow runs; none until installed.
+  PlayRoutines* playRoutines = nullptr;
 
   long RandomNumber(long n) { return rng.RandomNumber(n); }
 

@@ -57,7 +57,7 @@ void ToggleCoachLetter(std::string& letter) {
 
 void ToggleScheduleCoach(ProgramState& state, int index, GameSide side) {
   if (!ValidIndex(state, index)) return;
-  state.league.ScheduleGameIndex = index;
+  state.switches.ScheduleGameIndex = index;
   ScheduleGameRecord& game = state.league.Schedule[index];
   ToggleCoachLetter(side == GameSide::Visitor ? game.VisitorCoach : game.HomeCoach);
 }
@@ -92,7 +92,7 @@ bool AddScheduleGame(ProgramState& state, int visitor, int home) {
   game.HomeCoach = "C";
   state.league.Schedule.push_back(std::move(game));
   SyncCount(state);
-  state.league.ScheduleGameIndex = state.league.ScheduleCount;
+  state.switches.ScheduleGameIndex = state.league.ScheduleCount;
   return true;
 }
 

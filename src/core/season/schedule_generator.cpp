@@ -73,7 +73,7 @@ class ScheduleBuilder {
     auto& league = state_.league;
     league.Schedule.clear();
     league.ScheduleCount = 0;
-    league.ScheduleGameIndex = 0;
+    state_.switches.ScheduleGameIndex = 0;
     playsInWeek_.fill(false);
     std::fill(timesMet_.begin(), timesMet_.end(), 0);
     gamesPerTeam_.fill(0);
@@ -119,7 +119,7 @@ class ScheduleBuilder {
     auto& league = state_.league;
     league.Schedule.push_back(std::move(game));
     league.ScheduleCount = league.Schedule.size();
-    league.ScheduleGameIndex = league.ScheduleCount;
+    state_.switches.ScheduleGameIndex = league.ScheduleCount;
 
     playsInWeek_(week, home) = true;
     playsInWeek_(week, visitor) = true;

@@ -1,0 +1,65 @@
+#include "core/game/autosave.hpp"
+
+#include <exception>
+
+#include "core/data/files.hpp"
+#include "core/data/numbers.hpp"
+#include "core/data/text.hpp"
+#include "core/game/game_common.hpp"
+
+namespace tolvane {
+
+std::string SafeFileNamePart(const std::string& code) {
+  std::string out;
+  for (char ch : code) {
+    const unsigned char u = static_cast<unsigned char>(ch);
+    const bool bad = u < 32 || u == 127 || ch == '/' || ch == '\\' || ch == ':' || ch == '*' || ch == '?' ||
+                     ch == '"' || ch == '<' || ch == '>' || ch == '|';
+    out += bad ? '_' : ch;
+  }
+  return out;
+}
+
+std::string HaltedGameFileName(const ProgramState& state) {
+  const SlotState& t = state.teamSlots;
+  return SafeFileNamePart(TrimRight(t.SlotTeams[1].Abbreviation)) + " @ " +
+         SafeFileNamePart(TrimRight(t.SlotTeams[2].Abbreviation)) + ".HAL";
+}
+
+namespace {
+
+void CopyFile(const fs::path& from, const fs::path& to) {
+  const Bytes bytes = ReadWholeFile(from);
+  WriteWholeFile(to, bytes);
+}
+
+struct SavingMark {
+  explicit SavingMark(GameFlow& f) : flow(f) { flow.SavingHaltedGame = true; }
+  ~SavingMark() { flow.SavingHaltedGame = false; }
+  GameFlow& flow;
+};
+
+}  // namespace
+
+void SaveHaltedGame(ProgramState& state) {
+  const Situation& s = state.situation;
+  if (state.switches.InternetClient || state.switches.NoDisplayMode) return;
+  if (s.CoachTypes[1] == "C" && s.CoachTypes[2] == "C") return;
+  // Without a league folder there is nowhere the game belongs.
+  if (state.playRoutines == nullptr || state.setup.LeagueFolder.empty()) return;
+  SavingMark saving(state.flow);
+  try {
+    const fs::path file = state.LeagueFile(HaltedGameFileName(state));
+    state.flow.GameFileName = file;
+    if (!fs::exists(file)) WriteWholeFile(file, std::string_view());
+    const std::size_t length = FileLength(file);
+    if (length > 100) {
+      CopyFile(file, state.LeagueFile("Previous Play.HAL"));
+      if (s.QuarterClock <= 40) CopyFile(file, state.LeagueFile("Quarter" + NumberText(s.Quarter) + ".HAL"));
+    }
+    state.playRoutines->SaveBoxScore(state, file);
+  } catch (const std::exception&) {
+    // The play goes on; the next play saves again.
+  }
+}
+}  // namespace tolvane

@@ -1,0 +1,521 @@
+#include "core/game/dispatcher.hpp"
+
+#include <exception>
+
+#include "core/data/numbers.hpp"
+#include "core/data/text.hpp"
+#include "core/game/game_common.hpp"
+#include "core/game/play_flags.hpp"
+#include "core/game/play_options.hpp"
+#include "core/game/playbox.hpp"
+
+namespace tolvane {
+
+namespace {
+
+constexpr int kRedrawLimit = 100;
+
+void Message(ProgramState& state, const std::string& text, const std::string& title) {
+  state.messages->MessageBox(text, title, MessageIcon::Exclamation);
+}
+
+void ShowFrameAgain(ProgramState& state) {
+  if (Shown(state)) state.display->SetFbPlayCallingBox(state);
+}
+
+void OffenseChoice(ProgramState& state, int choice) {
+  Calls& c = state.calls;
+  auto R = [&](long n) { return state.RandomNumber(n); };
+  auto set = [&](const char* call, const char* route = "") {
+    c.PlayCall = call;
+    c.PassRoute = route;
+  };
+  switch (choice) {
+    case 1: {
+      const long r = R(10);
+      c.PlayCall = r <= 2 ? "DIVE" : r <= 4 ? "TRAP" : r == 5 ? "DRAW" : "OFFTACKLE";
+      c.RunSide = "R";
+      if (R(2) == 1) c.RunSide = "L";
+      break;
+    }
+    case 2: set("DIVE"); break;
+    case 3: set("DRAW"); break;
+    case 4: set("TRAP"); c.RunSide = "L"; break;
+    case 5: set("TRAP"); c.RunSide = "R"; break;
+    case 6: set("OFFTACKLE"); c.RunSide = "L"; break;
+    case 7: set("OFFTACKLE"); c.RunSide = "R"; break;
+    case 8:
+      c.PlayCall = R(10) <= 3 ? "SWEEP" : "PITCH";
+      c.RunSide = "R";
+      if (R(2) == 1) c.RunSide = "L";
+      break;
+    case 9: set("SWEEP"); c.RunSide = "L"; break;
+    case 10: set("SWEEP"); c.RunSide = "R"; break;
+    case 11: set("PITCH"); c.RunSide = "L"; break;
+    case 12: set("PITCH"); c.RunSide = "R"; break;
+    case 13: set("STRETCH"); c.RunSide = c.StrongSide; break;
+    case 14: set("BOOTLEG"); break;
+    case 15: {
+      static const char* const kRoutes[] = {"CROSS", "SLANT", "OUT", "FLAT", "HITCH"};
+      set("SHORT", kRoutes[R(5) - 1]);
+      if (R(20) == 1) set("SCREEN");
+      break;
+    }
+    case 16: set("SHORT", "CROSS"); break;
+    case 17: set("SHORT", "SLANT"); break;
+    case 18: set("SHORT", "HITCH"); break;
+    case 19: set("SHORT", "OUT"); break;
+    case 20: set("SHORT", "FLAT"); break;
+    case 21: set("SCREEN"); break;
+    case 22:
+    case 30: {
+      const long r = R(10);
+      set(choice == 22 ? "MEDIUM" : "LONG", r <= 2 ? "CROSS" : r <= 5 ? "SLANT" : r <= 7 ? "OUT" : "HITCH");
+      break;
+    }
+    case 23: set("MEDIUM", "CROSS"); break;
+    case 24: set("MEDIUM", "SLANT"); break;
+    case 25: set("MEDIUM", "HITCH"); break;
+    case 26: set("MEDIUM", "OUT"); break;
+    case 27: set("MEDIUM", "STRAIGHT"); break;
+    case 28: set("MEDIUM", "SEAM"); break;
+    case 29: set("MEDIUM", "ISOLATE"); break;
+    case 31: set("LONG", "CROSS"); break;
+    case 32: set("LONG", "SLANT"); break;
+    case 33: set("LONG", "HITCH"); break;
+    case 34: set("LONG", "OUT"); break;
+    case 35: set("LONG", "STRAIGHT"); break;
+    case 36: set("BOMB", "POST"); break;
+    case 37: set("BOMB", "FLY"); break;
+    case 38: set("MEDIUM", "FADE"); break;
+    case 39: set("HAILMARY"); break;
+    case 40: set("FLEAFLKR"); break;
+    case 41: set("ENDAROUND"); break;
+    case 42: set("REVERSE"); break;
+    case 43: set("OVERTOP"); break;
+    case 44: set("QBKNEEL"); break;
+    case 45: set("DELAYDRAW"); break;
+    case 46: set("DOUBLEREV"); break;
+    case 47: set("TRICKPASS"); break;
+    case 48:
+      c.QbOptionPlay = true;
+      set(R(2) == 1 ? "SWEEP" : "PITCH");
+      break;
+    case 49: set("SHORT", "SHOVEL"); break;
+    case 50: set("MEDIUM", "LADDER"); break;
+    case 51: set("DIRECTSNAP"); break;
+    default: break;
+  }
+}
+
+void OffensePhase(ProgramState& state) {
+  Situation& s = state.situation;
+  Calls& c = state.calls;
+  const int choice = s.PlayChoice;
+  const std::string offencePhase = s.PlayCallMode;
+
+  if (choice == 53) {  // punt
+    if (state.flow.MyTurnToCall == "N" || s.PlayCallMode != "OFFENSE" || IsCollegeOvertime(state)) return;
+    const bool punt = s.Down == 4 || state.messages->AskYesNo("Punt, it's not 4th down?", "Punt Decision", true);
+    if (punt) {
+      s.PlayCallMode = "PUNT";
+      state.switches.RedrawLineups = true;
+    }
+    SetPlaybox(state);
+    return;
+  }
+  if (choice == 54) {
+    if (s.PlayCallMode == "OFFENSE") FieldGoalCalled(state);
+    return;
+  }
+  if (choice > 54) return;
+
+  if (choice == 52) {  // giving up a safety
+    if (s.YardsToGoal < 80) {
+      Message(state, "Not available past the 20!", "Not Available!");
+      ShowFrameAgain(state);
+      return;
+    }
+    if (!state.messages->AskYesNo("Take Safety?", "Take Safety?", true)) {
+      ShowFrameAgain(state);
+      return;
+    }
+    c.PlayCall = "TAKESAFETY";
+    c.PassRoute.clear();
+  } else {
+    OffenseChoice(state, choice);
+  }
+
+  if (choice == 38 && s.YardsToGoal > 19) {
+    Message(state, "You must be inside the 20 for the fade!", "Illegal play call");
+    SetPlaybox(state);
+    return;
+  }
+  if (c.ShotgunOption &&
+      (c.PlayCall == "TRAP" || c.PlayCall == "DIVE" || c.PlayCall == "OFFTACKLE" || c.PlayCall == "OVERTOP")) {
+    Message(state, "Illegal play from the shotgun!", "Illegal play from the shotgun!");
+    ShowFrameAgain(state);
+    return;
+  }
+  s.PlayCallMode = offencePhase == "OFFENSE" ? "OFFPLAYER" : "EXTRAPOINTOFFPLAYER";
+  SetPlaybox(state);
+
+  std::string refusal;
+  if (c.PlayCall == "LONG" && s.YardsToGoal <= 9)
+    refusal = "You must be outside the 10 for a 'long' pass!";
+  else if ((c.PlayCall == "BOMB" || c.PlayCall == "FLEAFLKR" || c.PlayCall == "HAILMARY") && s.YardsToGoal <= 19)
+    refusal = "You must be outside the 20 for a 'deep' pass!";
+  if (refusal.empty()) return;
+  Message(state, refusal, "Illegal play call");
+  s.PlayCallMode = offencePhase;
+  SetPlaybox(state);
+}
+
+void BallCarrierPhase(ProgramState& state) {
+  Situation& s = state.situation;
+  Calls& c = state.calls;
+  if (s.PlayChoice < 1 || s.PlayChoice > 6) return;
+  const bool tryPhase = s.PlayCallMode == "EXTRAPOINTOFFPLAYER";
+  c.BallCarrier = OffensePlayerAt(state, s.PlayChoice);
+  if (c.PlayCall == "BOOTLEG" || c.PlayCall == "QBKNEEL" || (c.PlayCall == "SWEEP" && c.QbOptionPlay))
+    c.BallCarrier = OffensePlayerAt(state, 6);
+  if (c.PlayCall == "TRICKPASS") {
+    c.Passer = c.BallCarrier;
+    c.BallCarrier = DrawOtherReceiver(state, c.Passer);
+  }
+  ValidatePlayCall(state);
+  if (!c.IllegalPlayCall) {
+    s.PlayCallMode = tryPhase ? "EXTRAPOINTDEFENSE" : "DEFENSE";
+    if (state.switches.InternetClient) return;  // the call goes to the host
+  } else {
+    s.PlayCallMode = tryPhase ? "EXTRAPOINTOFFENSE" : "OFFENSE";
+  }
+  SetPlaybox(state);
+}
+
+void ClearBlitzers(Calls& c) {
+  c.BlitzingPlayers.fill(0);
+  c.BlitzerCount = 0;
+}
+
+void DefensePhase(ProgramState& state) {
+  Situation& s = state.situation;
+  Calls& c = state.calls;
+  const int platoon = s.DefenseLineupNumber;
+  const bool passPlatoon = platoon >= 3 && platoon <= 5;
+  const bool runPlatoon = platoon == 6 || platoon == 7;
+  const int choice = s.PlayChoice;
+  std::string refusal;
+  auto blitzOne = [&](int player) {
+    ClearBlitzers(c);
+    if (ValidPlayer(player)) {
+      c.BlitzingPlayers[player] = 1;
+      c.BlitzerCount = 1;
+    }
+  };
+  switch (choice) {
+    case 2: c.DefenseCall = "KEY"; break;
+    case 3: c.DefenseCall = "DOUBLE"; break;
+    case 4:
+    case 14:
+    case 15:
+      if (c.DefenseCall != "RUN-STUFF" || choice != 4) c.DefenseCall = "RUN";
+      if (passPlatoon) refusal = "You may not call RUN from a pass platoon!";
+      else if (choice == 14) c.LineShading = "INSIDE";
+      else if (choice == 15) c.LineShading = "OUTSIDE";
+      break;
+    case 5:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+      c.DefenseCall = "PASS";
+      if (runPlatoon) refusal = "You may not call PASS from a run platoon!";
+      else if (choice >= 10) c.CoverageDepth = choice == 10 ? "TIGHT" : choice == 11 ? "SHORT" : choice == 12 ? "DEEP" : "VERYDEEP";
+      break;
+    case 6:
+      c.DefenseCall = "GOALLINE";
+      if (passPlatoon) {
+        refusal = "You may not call GOAL LINE from a pass platoon!";
+      } else {
+        c.CoverageDepth = "TIGHT";
+        ClearBlitzers(c);
+      }
+      break;
+    case 7:
+      c.DefenseCall = "PREVENT";
+      if (runPlatoon) {
+        refusal = "You may not call PREVENT from a run platoon!";
+      } else {
+        c.CoverageDepth = "VERYDEEP";
+        c.CoverageType = "ZONE";
+        if (Shown(state)) state.display->SetCoverageOptionZone();
+        ClearBlitzers(c);
+      }
+      break;
+    case 8: c.DefenseCall = "BASIC"; blitzOne(c.BestBlitzer); break;
+    case 9: c.DefenseCall = "BASIC"; blitzOne(c.SecondBlitzer); break;
+    default: c.DefenseCall = "BASIC"; break;
+  }
+  if (!refusal.empty()) {
+    Message(state, refusal, "Illegal Defense!");
+    SetPlaybox(state);
+    if (choice >= 4 && choice <= 7) ShowFrameAgain(state);
+    return;
+  }
+
+  if (c.PlayCall == "DELAY") c.DefenseCall = "DELAY";
+  if (c.KeyedPlayer == 999) c.KeyedPlayer = 0;
+  if (c.DoubledReceivers[1] == 999) c.DoubledReceivers.fill(0);
+  if (c.TripleCoveredReceiver == 999) c.TripleCoveredReceiver = 0;
+
+  if (s.PlayCallMode == "DEFENSE") {
+    if (state.switches.InternetClient) return;
+    RunRoutine(state, [&](PlayRoutines& r) { r.RunPlay(state); });
+  } else {
+    s.TryState = "TRYTWO";
+    if (state.switches.InternetClient) {
+      s.TryState.clear();
+      return;
+    }
+    RunRoutine(state, [&](PlayRoutines& r) { r.RunExtraPointTry(state); });
+    if (IsCollegeOvertime(state)) {
+      s.PlayCallMode = "OFFENSE";
+      s.Down = 1;
+      s.YardsToGo = 10;
+      s.YardsToGoal = 25;
+    } else {
+      s.PlayCallMode = "KICKOFF";
+    }
+  }
+  ResetPlayFlags(state);
+  SetPlaybox(state);
+}
+
+void AfterKickingPlay(ProgramState& state) { SetPlaybox(state); }
+
+}  // namespace
+
+bool IsRunCall(const std::string& call) {
+  static const char* const kRuns[] = {"DIRECTSNAP", "DRAW",     "DIVE",     "TRAP",    "OFFTACKLE", "ENDAROUND",
+                                      "REVERSE",    "SWEEP",    "BUSTED",   "PITCH",   "OVERTOP",   "BOOTLEG",
+                                      "QBKNEEL",    "DOUBLEREV", "TAKESAFETY", "DELAYDRAW", "STRETCH"};
+  for (const char* run : kRuns)
+    if (call == run) return true;
+  return false;
+}
+
+int DrawOtherReceiver(ProgramState& state, int other) {
+  for (int n = 0; n < kRedrawLimit; ++n) {
+    const int player = OffensePlayerAt(state, static_cast<int>(state.RandomNumber(5)));
+    if (player != other) return player;
+  }
+  // Every draw gave the same player: take the first place that holds someone else.
+  for (int place = 1; place <= 5; ++place)
+    if (OffensePlayerAt(state, place) != other) return OffensePlayerAt(state, place);
+  return 0;
+}
+
+void ValidatePlayCall(ProgramState& state) {
+  Calls& c = state.calls;
+  const Situation& s = state.situation;
+  const int o = s.OffenseSlot;
+  bool illegal = false;
+  const bool shotgunBefore = c.ShotgunOption;
+  const int quarterback = OffensePlayerAt(state, 6);
+  auto positionOf = [&](int player) {
+    if (player != 0 && player == quarterback) return std::string("QB");
+    return OffensePositionOf(state, o, player);
+  };
+  auto splitWide = [&](int player) {
+    for (int k = 1; k <= 2; ++k)
+      if (c.RbWideFlags[k] == 1 && c.RbWidePlayers[k] == player) return true;
+    return false;
+  };
+  auto off = [&](bool rollout, bool fake, bool shotgun) {
+    if (rollout) c.RolloutOption = false;
+    if (fake) c.PlayFakeOption = false;
+    if (shotgun) c.ShotgunOption = false;
+  };
+  const std::string& call = c.PlayCall;
+  std::string p = positionOf(c.BallCarrier);
+
+  if (call == "SHORT" && c.PassRoute == "SHOVEL" && OffensePositionOf(state, o, c.BallCarrier) != "RB") illegal = true;
+  if (call == "MEDIUM" && c.PassRoute == "LADDER") c.LateralReceiver = DrawOtherReceiver(state, c.BallCarrier);
+
+  if (call == "TRICKPASS") {
+    std::string passer = positionOf(c.Passer);
+    if (OffensePositionOf(state, o, c.Passer) == "QB" && c.Passer != quarterback) passer = "RB";
+    c.PlayCall = passer == "RB" || passer == "QB-RB" ? "RBPASS" : passer == "QB" ? "DOUBLEPASS" : "WRPASS";
+    c.BallCarrier = DrawOtherReceiver(state, c.Passer);
+    off(true, false, true);
+  } else if (call == "HAILMARY") {
+    const int place = static_cast<int>(state.RandomNumber(5));
+    if (state.RandomNumber(3) < 3) c.BallCarrier = OffensePlayerAt(state, place);
+  } else if (call == "DOUBLEREV") {
+    if (p == "RB" || p == "QB" || p == "QB-RB") illegal = true;
+    off(true, false, true);
+  } else if (call == "REVERSE" || call == "ENDAROUND") {
+    if (p == "QB" || p == "QB-RB") illegal = true;
+    if (p == "RB" && !splitWide(c.BallCarrier) && s.SpecialFormation != 2) illegal = true;
+    off(true, false, true);
+  } else if (call == "OVERTOP" || call == "DRAW") {
+    if (p == "WR" || p == "TE" || p == "TE-WR") illegal = true;
+    off(true, true, false);
+  } else if (call == "DIRECTSNAP") {
+    if (p != "RB") illegal = true;
+    off(true, true, false);
+  } else if (call == "PITCH") {
+    if ((p == "WR" || p == "TE" || p == "QB") && s.SpecialFormation != 5) illegal = true;
+    if (c.QbOptionPlay && p == "QB") {
+      c.BallCarrier = OffensePlayerAt(state, 1);
+      illegal = false;
+    }
+    off(true, true, true);
+  } else if (call == "DIVE" || call == "TRAP" || call == "OFFTACKLE" || call == "SWEEP" || call == "STRETCH") {
+    if (p == "WR" || p == "TE" || p == "TE-WR") illegal = true;
+    if (p == "RB-WR" && OffensePlaceOf(state, c.BallCarrier) > 3) illegal = true;
+    off(true, true, true);
+  }
+
+  const std::string& now = c.PlayCall;
+  if (now == "SCREEN" || now == "SHORT" || now == "MEDIUM" || now == "LONG" || now == "BOMB" || now == "FLEAFLKR" ||
+      now == "HAILMARY") {
+    const int thrower = s.SpecialFormation == 5 ? OffensePlayerAt(state, 1) : quarterback;
+    if (c.BallCarrier == thrower) illegal = true;
+  }
+  static const char* const kBackfieldRuns[] = {"DIVE",      "TRAP",  "OFFTACKLE", "OVERTOP", "DRAW",
+                                               "DELAYDRAW", "SWEEP", "PITCH",     "STRETCH"};
+  if (s.SpecialFormation == 2) {
+    for (const char* run : kBackfieldRuns)
+      if (now == run && (c.BallCarrier != quarterback || splitWide(c.BallCarrier))) illegal = true;
+  }
+  if (s.SpecialFormation == 5 && now == "PITCH" && c.BallCarrier == OffensePlayerAt(state, 1)) illegal = true;
+  if (now == "QBKNEEL") {
+    c.BallCarrier = quarterback;
+    illegal = false;
+  }
+  if (shotgunBefore && !c.ShotgunOption && Shown(state)) state.display->DrawOffenseFormation(state);
+
+  c.IllegalPlayCall = illegal;
+  if (!illegal) {
+    c.PlayKind = IsRunCall(c.PlayCall) ? 1 : 2;
+  } else if (state.switches.GameInProgress) {
+    state.messages->MessageBox("Illegal play for this player", "Illegal Play Call", MessageIcon::Exclamation);
+  }
+}
+
+void FieldGoalCalled(ProgramState& state) {
+  Situation& s = state.situation;
+  if (state.flow.MyTurnToCall == "N" || s.PlayCallMode != "OFFENSE") return;
+  if (s.Down != 4 && !state.messages->AskYesNo("Try a Field Goal, it's not 4th down?", "Field Goal Decision", true))
+    return;
+  GameFlow& f = state.flow;
+  f.FieldGoalDistance = s.YardsToGoal + (state.rules.RulesYear < 1974 ? 7 : 17);
+  const int kicker = ValidSlot(s.OffenseSlot) ? state.teamSlots.FieldGoalKickers[s.OffenseSlot] : 0;
+  const int longest = ValidPlayer(kicker) ? state.teamSlots.PlayerStats(1, s.OffenseSlot, kicker).FieldGoalLong : 0;
+  f.KickerRange = std::max(longest + 5, 49);
+  if (f.KickerRange >= f.FieldGoalDistance) {
+    s.PlayCallMode = "FIELDGOAL";
+    if (!state.switches.InternetClient) state.switches.RedrawLineups = true;
+    SetPlaybox(state);
+    return;
+  }
+  const std::string name = ValidPlayer(kicker) ? TrimRight(state.teamSlots.PlayerLastNames(s.OffenseSlot, kicker)) : "";
+  state.messages->MessageBox(name + " is out of range - maximum of" + NumberText(f.KickerRange) + " yards.",
+                             "Out Of Range", MessageIcon::Exclamation);
+}
+
+void PlayCalled(ProgramState& state) {
+  Situation& s = state.situation;
+  Calls& c = state.calls;
+  if (s.PlayChoice < 1) return;
+  state.flow.PlayCodeKeyCount = 0;
+  const std::string phase = s.PlayCallMode;
+  const int choice = s.PlayChoice;
+  const bool client = state.switches.InternetClient;
+
+  if (IsOffensePhase(phase)) {
+    OffensePhase(state);
+  } else if (phase == "OFFPLAYER" || phase == "EXTRAPOINTOFFPLAYER") {
+    BallCarrierPhase(state);
+  } else if (IsDefensePhase(phase)) {
+    DefensePhase(state);
+  } else if (phase == "KICKOFF") {
+    static const char* const kKicks[] = {"KICKDEEP", "KICKANGLE", "KICKSQUIB", "KICKONSIDE"};
+    if (choice >= 1 && choice <= 4) c.PlayCall = kKicks[choice - 1];
+    if (client) return;
+    s.PlayCallMode = "KICKRETURN";
+    SetPlaybox(state);
+  } else if (phase == "KICKRETURN") {
+    c.WatchOnsideCall = choice == 2;
+    if (client) {
+      s.TryState.clear();
+      return;
+    }
+    RunRoutine(state, [&](PlayRoutines& r) { r.RunKickoff(state); });
+    AfterKickingPlay(state);
+  } else if (phase == "PUNT") {
+    static const char* const kPunts[] = {"PUNTDEEP", "PUNTSIDELINE", "FAKERUN", "FAKEPASS"};
+    if (choice >= 1 && choice <= 4) {
+      c.PlayCall = kPunts[choice - 1];
+      if (client) return;
+    }
+    s.PlayCallMode = choice == 5 ? "OFFENSE" : "PUNTRETURN";
+    SetPlaybox(state);
+  } else if (phase == "PUNTRETURN") {
+    static const char* const kReturns[] = {"RETURN", "BLOCK", "LETROLL", "FAIRCATCH", "RETURN"};
+    if (choice >= 1 && choice <= 5) c.ReturnTeamCall = kReturns[choice - 1];
+    if (choice == 5) c.WatchFakeCall = true;
+    if (client) return;
+    RunRoutine(state, [&](PlayRoutines& r) { r.RunPunt(state); });
+    AfterKickingPlay(state);
+  } else if (phase == "FIELDGOAL") {
+    static const char* const kKicks[] = {"FIELDGOAL", "FAKERUN-HOLDER", "FAKERUN-KICKER", "FAKEPASS-HOLDER"};
+    if (choice >= 1 && choice <= 4) {
+      c.PlayCall = kKicks[choice - 1];
+      if (client) return;
+    }
+    s.PlayCallMode = choice == 5 ? "OFFENSE" : "FIELDGOALRETURN";
+    SetPlaybox(state);
+  } else if (phase == "FIELDGOALRETURN") {
+    if (choice == 1) c.FieldGoalDefenseCall = "BLOCK";
+    if (choice == 2) c.FieldGoalDefenseCall = "WATCHFAKES";
+    if (client) return;
+    const bool fake = c.PlayCall == "FAKEPASS-HOLDER" || c.PlayCall == "FAKERUN-KICKER" || c.PlayCall == "FAKERUN-HOLDER";
+    if (fake)
+      RunRoutine(state, [&](PlayRoutines& r) { r.RunPlay(state); });
+    else
+      RunRoutine(state, [&](PlayRoutines& r) { r.RunFieldGoal(state); });
+    AfterKickingPlay(state);
+  } else if (phase == "EXTRAPOINT") {
+    int answer = choice;
+    const int o = s.OffenseSlot;
+    if (IsCollegeOvertime(state) && ValidSlot(o) && s.OvertimePossessions[o] > 2) answer = 2;
+    if (answer == 1) {
+      if (client) return;
+      s.TryState = "TRYONE";
+      RunRoutine(state, [&](PlayRoutines& r) { r.RunExtraPointTry(state); });
+      s.Down = 1;
+      s.YardsToGoal = 100;
+      s.YardsToGo = 10;
+      s.PlayCallMode = "KICKOFF";
+      if (IsCollegeOvertime(state)) {
+        s.PlayCallMode = "OFFENSE";
+        s.YardsToGoal = 25;
+      }
+    } else if (answer == 2) {
+      s.TryState = "TRYTWO";
+      s.PlayCallMode = "EXTRAPOINTOFFENSE";
+      s.YardsToGoal = 2;
+      s.YardsToGo = 2;
+      s.Down = 1;
+      if (Shown(state)) state.display->UpdateGameDisplay(state);
+    } else {
+      return;
+    }
+    SetPlaybox(state);
+  }
+}
+
+}  // namespace tolvane

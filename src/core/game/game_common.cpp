@@ -1,0 +1,80 @@
+#include "core/game/game_common.hpp"
+
+#include <stdexcept>
+
+#include "core/data/text.hpp"
+
+namespace tolvane {
+
+int QuarterSeconds(const ProgramState& state) {
+  const int minutes = state.rules.LeagueRules.QuarterMinutes;
+  return (minutes > 0 ? minutes : 15) * 60;
+}
+
+int KickoffSpot(long kickoffLine) {
+  switch (kickoffLine) {
+    case 30: return 70;
+    case 35: return 65;
+    case 40: return 60;
+    default: return static_cast<int>(100 - kickoffLine);
+  }
+}
+
+int KickoffSpot(const ProgramState& state) { return KickoffSpot(state.rules.KickoffYardLine); }
+
+bool IsCollegeLeague(const ProgramState& state) { return state.rules.LeagueType == "COLLEGE"; }
+
+bool IsCollegeOvertime(const ProgramState& state) {
+  return IsCollegeLeague(state) && state.situation.Quarter > 4;
+}
+
+int OffensePlayerAt(const ProgramState& state, int place) {
+  const Situation& s = state.situation;
+  if (place < 1 || place > kLineupPlaces || !ValidSlot(s.OffenseSlot)) return 0;
+  const int platoon = s.OffenseLineupNumber >= 1 && s.OffenseLineupNumber <= kLineups ? s.OffenseLineupNumber : 1;
+  return state.teamSlots.OffenseLineups(platoon, place, s.OffenseSlot);
+}
+
+int DefensePlayerAt(const ProgramState& state, int place) {
+  const Situation& s = state.situation;
+  if (place < 1 || place > kLineupPlaces || !ValidSlot(s.DefenseSlot)) return 0;
+  const int platoon = s.DefenseLineupNumber >= 1 && s.DefenseLineupNumber <= kLineups ? s.DefenseLineupNumber : 1;
+  return state.teamSlots.DefenseLineups(platoon, place, s.DefenseSlot);
+}
+
+int OffensePlaceOf(const ProgramState& state, int player) {
+  if (player < 1) return 0;
+  for (int place = 1; place <= kLineupPlaces; ++place)
+    if (OffensePlayerAt(state, place) == player) return place;
+  return 0;
+}
+
+std::string OffensePositionOf(const ProgramState& state, int slot, int player) {
+  if (!ValidSlot(slot) || !ValidPlayer(player)) return "";
+  return TrimRight(state.teamSlots.Players(slot, player).OffensePosition);
+}
+
+std::string DefensePositionOf(const ProgramState& state, int slot, int player) {
+  if (!ValidSlot(slot) || !ValidPlayer(player)) return "";
+  return TrimRight(state.teamSlots.Players(slot, player).DefensePosition);
+}
+
+std::string ClockText(int seconds) {
+  if (seconds < 0) seconds = 0;
+  const int s = seconds % 60;
+  return std::to_string(seconds / 60) + ":" + (s < 10 ? "0" : "") + std::to_string(s);
+}
+
+PlayRoutines& Routines(ProgramState& state) {
+  if (state.playRoutines == nullptr) throw std::logic_error("No play routines are installed for the game.");
+  return *state.playRoutines;
+}
+
+void RedrawGame(ProgramState& state) {
+  if (!Shown(state)) return;
+  state.display->DrawDefenseFormation(state);
+  state.display->DrawOffenseFormation(state);
+  state.display->UpdateGameDisplay(state);
+}
+
+}  // namespace tolvane

@@ -1,0 +1,75 @@
+#pragma once
+// Small shared pieces of the game flow: period length, kickoff spot, college overtime,
+// who is on the field, and the guarded hand-offs to the plugged-in routines and windows.
+
+#include <exception>
+#include <string>
+
+#include "core/data/state.hpp"
+
+namespace tolvane {
+
+// Seconds in one period; 15 minutes when the rules hold none.
+int QuarterSeconds(const ProgramState& state);
+
+// The ball spot of a kickoff from the league's kickoff line: 30 -> 70, 35 -> 65,
+// 40 -> 60, any other line L -> 100 - L.
+int KickoffSpot(long kickoffLine);
+int KickoffSpot(const ProgramState& state);
+
+// League type "COLLEGE" past the fourth quarter.
+bool IsCollegeOvertime(const ProgramState& state);
+bool IsCollegeLeague(const ProgramState& state);
+
+// YES/NO rules: anything but "NO" reads as yes.
+inline bool RuleIsYes(const std::string& rule) { return rule != "NO"; }
+
+// The game is shown on the game window.
+inline bool Shown(const ProgramState& state) { return !state.switches.NoDisplayMode; }
+inline int OtherSlot(int slot) { return slot == 1 ? 2 : 1; }
+inline bool ValidSlot(int slot) { return slot == 1 || slot == 2; }
+inline bool ValidPlayer(int player) { return player >= 1 && player <= kMaxPlayers; }
+
+// Player index at a place of the current offensive / defensive platoon (0 = empty).
+int OffensePlayerAt(const ProgramState& state, int place);
+int DefensePlayerAt(const ProgramState& state, int place);
+// Offensive place 1..11 of a player in the current platoon; 0 when he is not in it.
+int OffensePlaceOf(const ProgramState& state, int player);
+
+std::string OffensePositionOf(const ProgramState& state, int slot, int player);
+std::string DefensePositionOf(const ProgramState& state, int slot, int player);
+
+// Minutes, a colon and two digits of seconds: 545 -> "9:05".
+std::string ClockText(int seconds);
+
+// The play routines; throws std::logic_error when none are installed.
+PlayRoutines& Routines(ProgramState& state);
+
+// Redraws the field and the scoreboard in the game's order: defence, offence, scoreboard.
+void RedrawGame(ProgramState& state);
+
+// Counts a running play routine so that the play box asked for meanwhile waits for it.
+class EngineBusyScope {
+ public:
+  explicit EngineBusyScope(ProgramState& state) : flow_(state.flow) { ++flow_.EngineBusy; }
+  ~EngineBusyScope() { --flow_.EngineBusy; }
+  EngineBusyScope(const EngineBusyScope&) = delete;
+  EngineBusyScope& operator=(const EngineBusyScope&) = delete;
+
+ private:
+  GameFlow& flow_;
+};
+
+// Runs one of the plugged-in routines while the engine counts as busy. A routine that
+// fails is skipped and the game goes on with what it has.
+template <class F>
+void RunRoutine(ProgramState& state, F&& step) {
+  PlayRoutines& routines = Routines(state);
+  EngineBusyScope busy(state);
+  try {
+    step(routines);
+  } catch (const std::exception&) {
+  }
+}
+
+}  // namespace tolvane

@@ -1,0 +1,323 @@
+#include "core/game/game_start.hpp"
+
+#include <algorithm>
+#include <exception>
+
+#include "core/data/files.hpp"
+#include "core/data/numbers.hpp"
+#include "core/data/season_files.hpp"
+#include "core/data/text.hpp"
+#include "core/game/game_common.hpp"
+#include "core/game/play_flags.hpp"
+#include "core/game/weather.hpp"
+
+namespace tolvane {
+
+namespace {
+
+constexpr std::size_t kRosterRecordLength = 100;
+
+// The current-game columns (scope 3) of the play-calling counters and game totals.
+void ClearGameScope(TeamMiscRecord& m) {
+  auto clear1 = [](auto& scoped) { scoped[3] = 0; };
+  auto clear2 = [](auto& scopedBy, int n) {
+    for (int i = 1; i <= n; ++i) scopedBy(i, 3) = 0;
+  };
+  clear1(m.RunPlays);
+  clear1(m.PassPlays);
+  clear2(m.RunsByType, 7);
+  clear2(m.PassesByDepth, 6);
+  clear2(m.PassesByRoute, 6);
+  clear2(m.OffensiveFormationUse, 7);
+  clear1(m.ChallengesMade);
+  clear1(m.ChallengesWon);
+  clear2(m.PointsByPeriod, 6);
+  clear2(m.OppPointsByPeriod, 6);
+  clear2(m.DefensiveStyleUse, 20);
+  clear1(m.TightCoverage);
+  clear1(m.VeryDeepCoverage);
+  clear1(m.BasicBlitzes);
+  clear1(m.RunBlitzes);
+  clear1(m.PassBlitzes);
+  for (int d = 1; d <= 3; ++d)
+    for (int t = 1; t <= 5; ++t) {
+      m.RunCallsBySituation(d, t, 3) = 0;
+      m.PassCallsBySituation(d, t, 3) = 0;
+    }
+  clear2(m.RunsBySide, 2);
+  for (auto* scoped : {&m.BasicDefenseCalls, &m.RunDefenseCalls, &m.PassDefenseCalls, &m.PreventDefenseCalls,
+                       &m.GoalLineDefenseCalls, &m.ManCoverage, &m.ZoneCoverage, &m.ShortCoverage, &m.NormalCoverage,
+                       &m.DeepCoverage, &m.RushFirstDowns, &m.PassFirstDowns, &m.PenaltyFirstDowns,
+                       &m.OppRushFirstDowns, &m.OppPassFirstDowns, &m.OppPenaltyFirstDowns, &m.FourthDownAttempts,
+                       &m.FourthDownConversions, &m.OppFourthDownAttempts, &m.OppFourthDownConversions})
+    clear1(*scoped);
+  clear2(m.DefensiveFormationUse, 7);
+  clear1(m.PossessionSeconds);
+  clear1(m.OppPossessionSeconds);
+  clear1(m.FumblesLost);
+  clear1(m.OppFumblesLost);
+}
+
+struct Sample {
+  double carries = 0, rushYards = 0, expRushYards = 0;
+  double passes = 0, completions = 0, expCompletions = 0;
+  double passYards = 0, expPassYards = 0;
+  double interceptions = 0, expInterceptions = 0;
+  double sacks = 0, expSacks = 0;
+};
+
+void AddRoster(const Bytes& data, Sample& sum) {
+  const int players = std::min(static_cast<int>(RoundHalfEven(static_cast<double>(data.size()) / 700)), kMaxPlayers);
+  for (int p = 1; p <= players; ++p) {
+    const auto real = RecordAt<StatLineRecord>(data, kRosterRecordLength, 7 * p - 5);
+    const auto season = RecordAt<StatLineRecord>(data, kRosterRecordLength, 7 * p - 4);
+    const double d = season.PassAttempts >= 1 && real.PassAttempts >= 1
+                         ? static_cast<double>(season.PassAttempts) / real.PassAttempts
+                         : 0;
+    sum.carries += season.RushAttempts;
+    sum.rushYards += season.RushYards;
+    if (real.RushAttempts >= 1) sum.expRushYards += static_cast<double>(season.RushAttempts) * real.RushYards / real.RushAttempts;
+    sum.passes += season.PassAttempts;
+    sum.completions += season.PassCompletions;
+    sum.expCompletions += real.PassCompletions * d;
+    sum.passYards += season.PassYards;
+    if (real.PassCompletions >= 1)
+      sum.expPassYards += static_cast<double>(season.PassCompletions) * real.PassYards / real.PassCompletions;
+    sum.interceptions += season.InterceptionsThrown;
+    sum.expInterceptions += real.InterceptionsThrown * d;
+    sum.sacks += season.TimesSacked;
+    sum.expSacks += real.TimesSacked * d;
+  }
+}
+
+}  // namespace
+
+void SampleLeagueEnvironment(ProgramState& state) {
+  const SlotState& t = state.teamSlots;
+  const int visitorGames = t.SlotTeams[1].Wins + t.SlotTeams[1].Losses;
+  const int homeGames = t.SlotTeams[2].Wins + t.SlotTeams[2].Losses;
+  if (!(state.RandomNumber(4) < visitorGames)) return;
+  if (!(state.RandomNumber(4) < homeGames)) return;
+
+  Sample sum;
+  for (int n = 1; n <= kMaxTeams; ++n) {
+    if (state.RandomNumber(4) != 1 || Trim(state.league.TeamCities[n]).empty()) continue;
+    AddRoster(ReadWholeFile(state.LeagueFile("FB3." + std::to_string(n))), sum);
+  }
+  if (sum.carries < 150 || sum.passes < 250 || sum.sacks < 1 || sum.interceptions < 1) return;
+
+  GameFlow& f = state.flow;
+  // Each factor is set in turn; a zero divisor stops the sampling with what it has.
+  f.LeagueRunAdjustment = std::clamp((sum.expRushYards / sum.carries - sum.rushYards / sum.carries) * 1.75, -0.9, 0.9);
+  if (sum.expCompletions <= 0 || sum.completions <= 0) return;
+  f.LeaguePassGainAdjustment =
+      std::clamp((sum.expPassYards / sum.expCompletions - sum.passYards / sum.completions) * 1.75, -1.5, 1.5);
+  auto shaped = [](double ratio, double up, double down, double lo, double hi) {
+    if (ratio > 1) ratio *= up;
+    else if (ratio < 1) ratio *= down;
+    return std::clamp(ratio, lo, hi);
+  };
+  f.LeagueCompletionFactor = shaped(sum.expCompletions / sum.completions, 1.15, 0.9, 0.9, 1.1);
+  f.LeagueInterceptionFactor = shaped(sum.expInterceptions / sum.interceptions, 1.1, 0.9, 0.7, 1.3);
+  f.LeagueSackFactor = shaped(sum.expSacks / sum.sacks, 1.1, 0.9, 0.7, 1.3);
+}
+
+void InitializeGame(ProgramState& state) {
+  GameFlow& f = state.flow;
+  Situation& s = state.situation;
+  Calls& c = state.calls;
+  SlotState& t = state.teamSlots;
+
+  // 1.
+  f.CoinTossShown = f.WeatherDrawn = f.EndZoneLogosLoaded = f.FieldPictureLoaded = 0;
+  s.ChallengesLeft.fill(state.rules.LeagueRules.ReplayChallenges);
+  f.LeagueRunAdjustment = 0;
+  f.LeagueCompletionFactor = 1;
+  f.LeagueSackFactor = 1;
+  f.LeagueInterceptionFactor = 1;
+  f.LeaguePassGainAdjustment = 0;
+
+  // 2. Exhibition games always play neutral.
+  if (state.switches.GameType != "E") {
+    try {
+      SampleLeagueEnvironment(state);
+    } catch (const std::exception&) {
+    }
+  }
+
+  // 3.
+  f.SnowLevel = f.RainLevel = 0;
+  f.BoxScoreSent = f.StatisticianSent = 0;
+  s.TryState.clear();
+  f.ShowClockFlags.fill(false);
+  s.OvertimePossessions.fill(0);
+  for (int slot = 1; slot <= 2; ++slot)
+    for (int look = 1; look <= 8; ++look) f.AudiblesByLook(slot, look) = 0;
+  c.QBSpies.fill(0);
+  f.OffenseCallLinesByPlay.clear();
+  f.DefenseCallLinesByPlay.clear();
+  f.PlayKindByPlay.clear();
+  if (state.playRoutines != nullptr) state.playRoutines->ClearGameRecords(state);
+
+  // 4.
+  for (int slot = 1; slot <= 2; ++slot)
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+      t.PassSplits(3, slot, p) = PassSplitsRecord{};
+      t.RushReceiveSplits(3, slot, p) = RushReceiveSplitsRecord{};
+    }
+
+  // 5.
+  f.InternetGameReady = false;
+  f.MyTurnToCall.clear();
+  s.Quarter = 1;
+  s.QuarterClock = QuarterSeconds(state);
+  f.OffensePaces.fill(0);
+  f.TwoMinuteClock = 120;
+  f.TwoMinuteWarningDue = false;
+  f.TwoMinuteWarningsGiven.fill(false);
+  state.situation.ScoreByQuarter.fill(0);
+  c.CoverageType = "ZONE";
+  c.CoverageDepth = "NORMAL";
+  c.SwapCornersFlags.fill(0);
+  f.CoinTossWinnerSlot = f.TossLoserSlot = f.OpeningKickerSlot = f.OpeningReceiverSlot = 0;
+  t.OutOfGameFlags.fill(0);
+  f.InjuryReturnOption = false;
+
+  // 6.
+  s.YardsToGoal = KickoffSpot(state);
+  f.KickoffLine = static_cast<int>(state.rules.KickoffYardLine);
+  s.OffenseSlot = 1;
+  s.DefenseSlot = 2;
+  s.OffenseLineupNumber = s.DefenseLineupNumber = 1;
+  s.PlayCallMode = "KICKOFF";
+  state.switches.NoDisplayMode = false;
+  state.switches.ComputerOnlyGame = false;
+  if (state.playRoutines != nullptr) {
+    PlayRoutines& r = *state.playRoutines;
+    r.ClearPlayLog(state);
+    r.AddPlayLogRow(state);
+    r.SetPlayLogText(state, 1, PlayLogColumn::ResultText, "1st Quarter");
+  }
+
+  // 7-9.
+  for (int slot = 1; slot <= 2; ++slot) ClearGameScope(t.TeamMiscs[slot]);
+  f.StartingTimeouts.fill(0);
+  s.TimeoutsLeft.fill(3);
+  t.PassingUsagePenalties.fill(0);
+  t.ReceivingUsagePenalties.fill(0);
+  t.RushingUsagePenalties.fill(0);
+  f.DrivePlays = f.DriveYards = f.DriveSeconds = 0;
+}
+
+int AutoplayMonth(int gamesPlayed) {
+  if (gamesPlayed <= 3) return 2;
+  if (gamesPlayed <= 7) return 3;
+  if (gamesPlayed <= 11) return 4;
+  return 5;
+}
+
+void InitAutoplayGame(ProgramState& state) {
+  GameFlow& f = state.flow;
+  Situation& s = state.situation;
+  GameSwitches& w = state.switches;
+  SlotState& t = state.teamSlots;
+
+  // 1.
+  InitializeGame(state);
+  w.GameInProgress = true;
+  t.OutOfGameFlags.fill(0);
+  f.InjuryReturnOption = false;
+
+  // 2. The weather of the home stadium for the month the home team has reached.
+  const TeamRecord& home = t.SlotTeams[2];
+  f.WeatherMonth = AutoplayMonth(home.Wins + home.Losses + home.Ties);
+  f.ParkNumber = home.ParkNumber;
+  try {
+    SetWeather(state);
+  } catch (const std::exception&) {
+  }
+
+  // 3.
+  f.OffensePaces.fill(0);
+  w.ZoomTarget = "N";
+  w.GameOver = false;
+  w.GameStarted = false;
+  w.GameDoneProcessed = false;
+  try {
+    LoadRecords(state);
+  } catch (const std::exception&) {
+  }
+
+  // 4.
+  f.StartingTimeouts.fill(3);
+  s.ScoreBySlot.fill(0);
+  s.QuarterClock = QuarterSeconds(state);
+  s.Quarter = 1;
+  s.Down = 1;
+  s.YardsToGo = 10;
+  s.YardsToGoal = KickoffSpot(state);
+  s.OffenseLineupNumber = s.DefenseLineupNumber = 1;
+  state.calls.PlayCall = "KICKOFF";
+
+  // 5-6.
+  for (int slot = 1; slot <= 2; ++slot) ClearGameScope(t.TeamMiscs[slot]);
+  s.TimeoutsLeft.fill(3);
+
+  // 7-8. Two computer coaches: a random toss, and the winner receives.
+  if (s.CoachTypes[1] == "C" && s.CoachTypes[2] == "C") {
+    w.ComputerOnlyGame = true;
+    if (state.setup.ComputerGameSpeed == "INSTANT") f.GamePbpSpeed = 0;
+  }
+  if (w.ComputerOnlyGame) {
+    f.CoinTossWinnerSlot = static_cast<int>(state.RandomNumber(2));
+    s.OffenseSlot = f.OpeningReceiverSlot = f.CoinTossWinnerSlot;
+    s.DefenseSlot = f.OpeningKickerSlot = OtherSlot(f.CoinTossWinnerSlot);
+  }
+
+  // 9.
+  s.LopsidedGame = false;
+  f.TwoMinuteWarningsGiven[2] = f.TwoMinuteWarningsGiven[4] = false;
+  state.situation.ScoreByQuarter.fill(0);
+  state.calls.CoverageType = "ZONE";
+  state.calls.CoverageDepth = "NORMAL";
+  s.OffenseLineupNumber = s.DefenseLineupNumber = 1;
+  s.PlayCallMode = "KICKOFF";
+}
+
+void TossCoin(ProgramState& state) {
+  GameFlow& f = state.flow;
+  state.rng.SeedFromClock();
+  const int winner = static_cast<int>(state.RandomNumber(2));
+  f.CoinTossWinnerSlot = winner;
+  state.teamSlots.TeamSlot = winner;
+  f.TossLoserSlot = OtherSlot(winner);
+  f.SecondHalfChooserSlot = f.TossLoserSlot;
+  state.situation.OffenseSlot = winner;
+  state.situation.DefenseSlot = f.TossLoserSlot;
+  f.TossChooserSlot = winner;
+}
+
+void AnnounceCoinToss(ProgramState& state) {
+  GameFlow& f = state.flow;
+  const Situation& s = state.situation;
+  const int winner = f.CoinTossWinnerSlot;
+  if (!ValidSlot(winner)) return;
+  state.teamSlots.TeamSlot = f.TossChooserSlot = winner;
+  const int loser = OtherSlot(winner);
+  if (s.CoachTypes[winner] == "H") {
+    state.decisions->CoinToss(state);
+    return;
+  }
+  // The computer receives; without a window's pairing the halves follow the toss.
+  if (!ValidSlot(f.OpeningKickerSlot) || !ValidSlot(f.OpeningReceiverSlot) ||
+      f.OpeningKickerSlot == f.OpeningReceiverSlot) {
+    f.OpeningReceiverSlot = winner;
+    f.OpeningKickerSlot = loser;
+  }
+  if (s.CoachTypes[loser] == "H") {
+    f.GameMessageText = TrimRight(state.teamSlots.SlotTeams[winner].City) + " has won the toss and will receive.";
+    state.decisions->GameMessage(state, f.GameMessageText);
+  }
+}
+
+}  // namespace tolvane

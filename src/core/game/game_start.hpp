@@ -1,0 +1,22 @@
+#pragma once
+// The start of a game: the empty game state at the opening kickoff, the league-environment
+// factors of league games, the start of an unattended game, and the coin toss.
+
+#include "core/data/state.hpp"
+
+namespace tolvane {
+
+void InitializeGame(ProgramState& state);
+void InitAutoplayGame(ProgramState& state);
+void TossCoin(ProgramState& state);
+void AnnounceCoinToss(ProgramState& state);
+
+// Sets the five league-environment factors from a sample of the league's rosters (season
+// lines against real-life lines). Leaves the factors not worked out as they are.
+void SampleLeagueEnvironment(ProgramState& state);
+
+// Month option for an unattended game from the home team's games so far:
+// 0..3 September, 4..7 October, 8..11 November, 12 and more December (2..5).
+int AutoplayMonth(int gamesPlayed);
+
+}  // namespace tolvane

@@ -1,0 +1,106 @@
+#pragma once
+// How the game engine reaches the game window without knowing about windows: what it shows
+// (scoreboard, field, narration, animation, play-calling box), the modal decisions taken
+// inside a play, and the pauses. The desktop program supplies the real windows; the silent
+// implementations answer as a computer coach would and never wait.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tolvane {
+
+struct ProgramState;
+
+class GameDisplay {
+ public:
+  virtual ~GameDisplay() = default;
+  virtual void UpdateGameDisplay(const ProgramState& state) = 0;     // scoreboard and side panes
+  virtual void DrawOffenseFormation(const ProgramState& state) = 0;
+  virtual void DrawDefenseFormation(const ProgramState& state) = 0;
+  // The frame of the current phase with the numbered menu of GameFlow::PlayMenu.
+  virtual void SetFbPlayCallingBox(const ProgramState& state) = 0;
+  // Option, coverage, blitz, split-wide and spy controls as SetupPlayOptions prepared them.
+  virtual void ShowPlayOptions(const ProgramState& state) = 0;
+  virtual void SetFieldGoalButton(bool enabled, const std::string& caption) = 0;
+  virtual void SetPlayClock(bool shown, const std::string& text) = 0;
+  virtual void SetPaceLabels(const std::string& defence, const std::string& offence) = 0;
+  virtual void ShowQuarterbackPhoto(const std::filesystem::path& file) = 0;  // empty: none
+  virtual void SetCoverageOptionZone() = 0;
+  // One narration line with its sound effect; `flag` shows the penalty flag at this line.
+  virtual void ShowNarrationLine(const std::string& text, int soundCode, bool flag) = 0;
+  virtual void AnimatePlay(const ProgramState& state) = 0;
+  virtual void HideGameWindow() = 0;
+  // After a zoom: the game preferences again, then the game window.
+  virtual void ReturnFromZoom(ProgramState& state) = 0;
+};
+
+class GameDecisions {
+ public:
+  virtual ~GameDecisions() = default;
+  // Coin toss: the chooser (TossChooserSlot) receives, kicks or defers; the window sets
+  // OffenseSlot, DefenseSlot, OpeningKickerSlot, OpeningReceiverSlot, SecondHalfChooserSlot.
+  virtual void CoinToss(ProgramState& state) = 0;
+  // Second half: SecondHalfChooserSlot kicks or receives (OffenseSlot, DefenseSlot).
+  virtual void SecondHalfChoice(ProgramState& state) = 0;
+  // Penalty accept or decline: sets PlayDecision "A" or "D".
+  virtual void PenaltyDecision(ProgramState& state) = 0;
+  // Replay challenge: true when the challenging coach throws the flag.
+  virtual bool ReplayChallenge(ProgramState& state) = 0;
+  // Clock management after a play: the ClockChoice code.
+  virtual std::string ClockManagement(ProgramState& state) = 0;
+  // The self-closing game message box.
+  virtual void GameMessage(ProgramState& state, const std::string& text) = 0;
+  // One entry of the ten-minute ticker.
+  virtual void TickerEntry(const std::string& score, const std::string& lastScore, const std::string& time) = 0;
+};
+
+class GameWaits {
+ public:
+  virtual ~GameWaits() = default;
+  virtual void Pause(double seconds) = 0;  // wall-clock pause, the window frozen
+  virtual void Hourglass(bool on) = 0;
+};
+
+class SilentGameDisplay : public GameDisplay {
+ public:
+  void UpdateGameDisplay(const ProgramState&) override {}
+  void DrawOffenseFormation(const ProgramState&) override {}
+  void DrawDefenseFormation(const ProgramState&) override {}
+  void SetFbPlayCallingBox(const ProgramState&) override {}
+  void ShowPlayOptions(const ProgramState&) override {}
+  void SetFieldGoalButton(bool, const std::string&) override {}
+  void SetPlayClock(bool, const std::string&) override {}
+  void SetPaceLabels(const std::string&, const std::string&) override {}
+  void ShowQuarterbackPhoto(const std::filesystem::path&) override {}
+  void SetCoverageOptionZone() override {}
+  void ShowNarrationLine(const std::string&, int, bool) override {}
+  void AnimatePlay(const ProgramState&) override {}
+  void HideGameWindow() override {}
+  void ReturnFromZoom(ProgramState&) override {}
+};
+
+// Answers as a computer coach would: the toss winner receives, the second half keeps the
+// default, a penalty takes the forced or accepting answer, no challenge, no clock change.
+class SilentGameDecisions : public GameDecisions {
+ public:
+  void CoinToss(ProgramState& state) override;
+  void SecondHalfChoice(ProgramState&) override {}
+  void PenaltyDecision(ProgramState& state) override;
+  bool ReplayChallenge(ProgramState&) override { return false; }
+  std::string ClockManagement(ProgramState&) override { return "N"; }
+  void GameMessage(ProgramState&, const std::string& text) override { messages.push_back(text); }
+  void TickerEntry(const std::string& score, const std::string& lastScore, const std::string& time) override {
+    tickerEntries.push_back(score + "|" + lastScore + "|" + time);
+  }
+  std::vector<std::string> messages;
+  std::vector<std::string> tickerEntries;
+};
+
+class SilentGameWaits : public GameWaits {
+ public:
+  void Pause(double) override {}
+  void Hourglass(bool) override {}
+};
+
+}  // namespace tolvane

@@ -1,0 +1,95 @@
+#include "core/game/personnel.hpp"
+
+#include "core/data/text.hpp"
+#include "core/game/game_common.hpp"
+
+namespace tolvane {
+
+namespace {
+
+// The role a skill player takes at a place of the platoon.
+std::string RoleAt(const std::string& position, int place) {
+  if (position == "RB" || position == "TE" || position == "WR") return position;
+  if (position == "HB") return place <= 4 ? "RB" : "TE";
+  if (position == "TE-WR") return place <= 4 ? "WR" : "TE";
+  if (position == "RB-WR") return place <= 2 ? "RB" : "WR";
+  if (position == "QB-RB") return "RB";
+  if (position == "QB-WR") return "WR";
+  return place <= 2 ? "RB" : place <= 4 ? "WR" : "TE";
+}
+
+}  // namespace
+
+void CountOffensePersonnel(ProgramState& state) {
+  GameFlow& f = state.flow;
+  const Situation& s = state.situation;
+  const SlotState& t = state.teamSlots;
+  const int side = state.switches.GameInProgress && ValidSlot(s.OffenseSlot) ? s.OffenseSlot : 1;
+  const int platoon = s.OffenseLineupNumber >= 1 && s.OffenseLineupNumber <= kLineups ? s.OffenseLineupNumber : 1;
+  f.RunningBackCount = f.TightEndCount = f.WideReceiverCount = 0;
+  f.Tailback = f.TailbackSlot = f.LeadBlocker = f.LeadBlockerSlot = 0;
+
+  int candidate = 0, candidatePlace = 0;
+  for (int place = 1; place <= 5; ++place) {
+    const int player = t.OffenseLineups(platoon, place, side);
+    const std::string position = ValidPlayer(player) ? TrimRight(t.Players(side, player).OffensePosition) : "";
+    const std::string role = RoleAt(position, place);
+    if (role == "RB") {
+      ++f.RunningBackCount;
+      if (f.Tailback == 0) {
+        f.Tailback = player;
+        f.TailbackSlot = place;
+      }
+      if (ValidPlayer(player)) {
+        if (candidate == 0) {
+          candidate = player;
+          candidatePlace = place;
+        } else {
+          const int block = t.Players(side, player).RunBlock;
+          const int best = t.Players(side, candidate).RunBlock;
+          // On an equal rating the back who carries less is the blocker.
+          if (block > best || (block == best && t.PlayerStats(1, side, player).RushAttempts <
+                                                    t.PlayerStats(1, side, candidate).RushAttempts)) {
+            candidate = player;
+            candidatePlace = place;
+          }
+        }
+      }
+    } else if (role == "TE") {
+      ++f.TightEndCount;
+    } else {
+      ++f.WideReceiverCount;
+    }
+  }
+
+  if (f.RunningBackCount >= 2 && candidate != 0 && t.Players(side, candidate).RunBlock >= 2) {
+    f.LeadBlocker = candidate;
+    f.LeadBlockerSlot = candidatePlace;
+  }
+  if (f.LeadBlocker != 0 && f.LeadBlocker == f.Tailback) {
+    for (int place = 1; place <= 5; ++place) {
+      if (place == f.LeadBlockerSlot) continue;
+      const int player = t.OffenseLineups(platoon, place, side);
+      if (ValidPlayer(player) && TrimRight(t.Players(side, player).OffensePosition) == "RB") {
+        f.Tailback = player;
+        f.TailbackSlot = place;
+      }
+    }
+  }
+}
+
+void SetPenaltyFlagLine(ProgramState& state) {
+  LastPlay& p = state.lastPlay;
+  if (p.PenaltyFlagLine == 0) {
+    p.PenaltyFlagLine = p.PbpLineCount - static_cast<int>(state.RandomNumber(5));
+    if (p.PenaltyFlagLine <= 2) p.PenaltyFlagLine = static_cast<int>(state.RandomNumber(3)) + 1;
+  }
+  static const char* const kLastLineFouls[] = {
+      "Offsetting Penalties",      "Defense Grasping Facemask", "Defense Unsportsmanlike",    "Defense Roughness",
+      "Defense Twisting Facemask", "Defense Spearing",          "Defense Roughing The Passer"};
+  for (const char* name : kLastLineFouls)
+    if (p.FlaggedPenaltyName == name) p.PenaltyFlagLine = p.PbpLineCount;
+  if (!p.FlagOnPlay) p.PenaltyFlagLine = 0;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,307 @@
+#include "core/game/play_log_texts.hpp"
+
+#include <cstdlib>
+#include <limits>
+
+#include "core/data/text.hpp"
+#include "core/game/game_common.hpp"
+
+namespace tolvane {
+
+namespace {
+
+std::string Lower(std::string s) {
+  for (char& ch : s)
+    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+  return s;
+}
+
+bool OneOf(const std::string& word, std::initializer_list<const char*> words) {
+  for (const char* w : words)
+    if (word == w) return true;
+  return false;
+}
+
+template <class List>
+auto& Entry(List& list, int n) {
+  if (list.size() < n) list.resize(n);
+  return list[n];
+}
+
+std::string LastName(const ProgramState& state, int slot, int player) {
+  if (!ValidSlot(slot) || !ValidPlayer(player)) return "";
+  return TrimRight(state.teamSlots.PlayerLastNames(slot, player));
+}
+
+std::string ShortName(const ProgramState& state, int slot, int player) {
+  if (!ValidSlot(slot) || !ValidPlayer(player)) return "";
+  return Trim(state.teamSlots.Players(slot, player).ShortName);
+}
+
+bool Named(int player) { return player != 0 && player != 999; }
+
+template <class T>
+void Add(T& counter) {
+  if (counter < std::numeric_limits<T>::max()) ++counter;
+}
+
+// Both scopes, season and game.
+template <class Scoped>
+void Count(Scoped& scoped) {
+  Add(scoped[2]);
+  Add(scoped[3]);
+}
+template <class ScopedBy>
+void Count(ScopedBy& scoped, int column) {
+  Add(scoped(column, 2));
+  Add(scoped(column, 3));
+}
+
+int NextPlay(ProgramState& state) {
+  return (state.playRoutines != nullptr ? state.playRoutines->PlayCount(state) : 0) + 1;
+}
+
+}  // namespace
+
+void WriteCallLines(ProgramState& state) {
+  const Calls& c = state.calls;
+  const Situation& s = state.situation;
+  GameFlow& f = state.flow;
+  const int play = NextPlay(state);
+  const bool run = c.PlayKind == 1, pass = c.PlayKind == 2;
+
+  auto& off = Entry(f.OffenseCallLinesByPlay, play);
+  off.fill("");
+  if (run || pass) {
+    if (c.PlayFakeOption) off[4] += "Play ";
+    if (c.RolloutOption) off[4] += "Roll ";
+    if (c.ShotgunOption) off[4] += "Shot ";
+    if (c.MaxProtectOption) off[4] += "Max ";
+  }
+  static const char* const kOffPlatoons[] = {"Basic-1", "Basic-2", "Basic-3", "Pass-1", "Pass-2", "Run-1", "Run-2"};
+  if (s.OffenseLineupNumber >= 1 && s.OffenseLineupNumber <= 7) off[1] = kOffPlatoons[s.OffenseLineupNumber - 1];
+  off[2] = c.PlayCall;
+  if (run && !OneOf(c.PlayCall, {"DRAW", "DIVE", "OVERTOP", "DIRECTSNAP", "DELAYEDDRAW", "REVERSE", "DOUBLEREV",
+                                 "DOUBLEREVERSE", "ENDAROUND", "QBKNEEL", "QBBOOTLEG"}))
+    off[2] += "-" + c.RunSide;
+  if (pass) {
+    if (c.PlayCall == "SECONDARY")
+      off[2] += "-Dump";
+    else if (!OneOf(c.PlayCall, {"SCREEN", "HAILMARY", "RBPASS", "WRPASS", "FLEAFLKR", "FAKEPASS-HOLDER"}))
+      off[2] += "-" + c.PassRoute;
+  }
+  off[3] = LastName(state, s.OffenseSlot, c.BallCarrier);
+  Entry(f.PlayKindByPlay, play) = c.PlayKind;
+
+  auto& def = Entry(f.DefenseCallLinesByPlay, play);
+  def.fill("");
+  static const char* const kDefPlatoons[] = {"Basic-1", "Basic-2", "Nickel", "Dime", "Quarter", "Run-1", "Run-2"};
+  if (s.DefenseLineupNumber >= 1 && s.DefenseLineupNumber <= 7) def[1] = kDefPlatoons[s.DefenseLineupNumber - 1];
+  def[2] = c.DefenseCall == "KEY" || c.DefenseCall == "DOUBLE" ? "Basic" : c.DefenseCall;
+  const std::string& depth = c.CoverageDepth;
+  def[3] = (depth == "TIGHT" ? "Tight-" : depth == "SHORT" ? "Short-" : depth == "DEEP" ? "Deep-"
+            : depth == "VERYDEEP" ? "Very Deep-" : "Normal-") + Lower(c.CoverageType);
+  if (!c.LineShading.empty() && c.LineShading[0] != 'N') def[4] = "Def Line-" + Lower(c.LineShading);
+  if (c.BlitzerCount > 0) def[5] = std::to_string(c.BlitzerCount) + " blitzer(s)";
+  const int o = s.OffenseSlot;
+  if (Named(c.KeyedPlayer)) def[6] = LastName(state, o, c.KeyedPlayer) + " keyed";
+  if (Named(c.DoubledReceivers[1])) {
+    def[6] = LastName(state, o, c.DoubledReceivers[1]);
+    if (Named(c.DoubledReceivers[2])) def[6] += "/" + LastName(state, o, c.DoubledReceivers[2]);
+    def[6] += " doubled";
+  }
+  if (Named(c.TripleCoveredReceiver)) def[6] = LastName(state, o, c.TripleCoveredReceiver) + " tripled";
+}
+
+std::string OffensiveCallLogText(const ProgramState& state) {
+  const Calls& c = state.calls;
+  const std::string& call = c.PlayCall;
+  std::string text;
+  if (c.PlayKind == 1) {
+    static const std::pair<const char*, const char*> kRuns[] = {
+        {"DIVE", "Dive"},     {"TRAP", "Trap"},       {"SWEEP", "Sweep"},         {"STRETCH", "Stretch"},
+        {"PITCH", "Pitch"},   {"OFFTACKLE", "OffTkl"}, {"BOOTLEG", "Bootleg"},    {"DRAW", "Draw"},
+        {"REVERSE", "Reverse"}, {"ENDAROUND", "EndAround"}, {"QBKNEEL", "QbKneel"}, {"OVERTOP", "Overtop"},
+        {"DIRECTSNAP", "DirectSnap"}};
+    text = Lower(call);
+    for (const auto& [word, shown] : kRuns)
+      if (call == word) text = shown;
+    if (OneOf(call, {"STRETCH", "TRAP", "OFFTACKLE", "SWEEP", "PITCH"})) text += "-" + c.RunSide;
+  } else {
+    static const std::pair<const char*, const char*> kRoutes[] = {
+        {"HITCH", "Hitch"}, {"FLY", "Fly"},     {"POST", "Post"},         {"FLAT", "Flat"},
+        {"OUT", "Out"},     {"IN", "In"},       {"SLANT", "Slant"},       {"CROSS", "Cross"},
+        {"STRAIGHT", "Straight"}, {"SEAM", "Seam"}, {"ISOLATE", "Isolate"}};
+    std::string route;
+    for (const auto& [word, shown] : kRoutes)
+      if (c.PassRoute == word) route = shown;
+    if (call == "SCREEN") text = "Screen";
+    else if (call == "RBPASS" || call == "WRPASS") text = "Trick";
+    else if (call == "FLEAFLKR") text = "Flea";
+    else if (call == "HAILMARY") text = "Hail";
+    else if (call == "HOOK&LAD") text = "Hook&Lad";
+    else if (OneOf(call, {"FAKEPASS-HOLDER", "FAKERUN-KICKER", "FAKERUN-HOLDER"})) text = "Fake FG";
+    else if (call == "SHORT") text = "S-" + route;
+    else if (call == "MEDIUM") text = "M-" + route;
+    else if (call == "LONG") text = "L-" + route;
+    else if (call == "BOMB") text = "B-" + route;
+    else text = call.substr(0, 1) + "-" + Lower(c.PassRoute);
+  }
+  const bool run = c.PlayKind == 1, pass = c.PlayKind == 2;
+  text = TrimRight(text);
+  if (state.lastPlay.AudibleCalled) text += "/A";
+  if (c.ShotgunOption) text += "/SG";
+  if (c.PlayFakeOption && run) text += "/PA";
+  if (c.RolloutOption && run) text += "/RO";
+  if (c.NoDumpOffOption && pass) text += "/ND";
+  if (c.NoScrambleOption && pass) text += "/NS";
+  if (c.HeadOutOfBoundsOption) text += "/HO";
+  if (c.StayInBoundsOption) text += "/SI";
+  if (c.RunSafeOption) text += "/RS";
+  if (c.MaxProtectOption && pass) text += "/MP";
+  if (c.RbWideFlags[1] == 1 || c.RbWideFlags[2] == 1) text += "/RB";
+  return text.substr(0, 21);
+}
+
+std::string DefensiveCallLogText(const ProgramState& state) {
+  const Calls& c = state.calls;
+  const int o = state.situation.OffenseSlot;
+  const std::string& call = c.DefenseCall;
+  std::string text;
+  if (call == "BASIC") text = "Basic";
+  else if (call == "PREVENT") text = "Prevent";
+  else if (call == "GOALLINE") text = "Goalline";
+  else if (call == "RUN-STUFF") text = "Stuff";
+  else if (call == "PASS")
+    text = c.CoverageType == "MAN" && Named(c.DoubledReceivers[1]) ? "Dbl-" + ShortName(state, o, c.DoubledReceivers[1]) : "Pass";
+  else if (call == "RUN")
+    text = Named(c.KeyedPlayer) ? "Run-" + ShortName(state, o, c.KeyedPlayer) : "Run";
+  else if (call == "DOUBLE") {
+    text = "Basic";
+    if (Named(c.DoubledReceivers[1])) text = "Dbl-" + ShortName(state, o, c.DoubledReceivers[1]);
+    if (Named(c.TripleCoveredReceiver)) text = "Tpl-" + ShortName(state, o, c.TripleCoveredReceiver);
+  } else if (call == "KEY")
+    text = Named(c.KeyedPlayer) ? "Key-" + ShortName(state, o, c.KeyedPlayer) : "Basic";
+  else
+    return "";  // left as the row was started
+  text = TrimRight(text);
+  if (c.BlitzerCount > 0) text += "/Bz" + std::to_string(c.BlitzerCount);
+  if (OneOf(c.LineShading, {"LEFT", "RIGHT", "INSIDE", "OUTSIDE"})) text += "/L" + Lower(c.LineShading.substr(0, 1));
+  if (!c.DefenseStyle.empty() && c.DefenseStyle != "NORMAL") text += "/" + c.DefenseStyle.substr(0, 1);
+  return text.substr(0, 21);
+}
+
+void WritePlayLogCalls(ProgramState& state) {
+  PlayRoutines* r = state.playRoutines;
+  if (r == nullptr) return;
+  r->StartPlayLogEntry(state);
+  const int row = r->PlayLogCount(state);
+  if (row < 1) return;
+  r->SetPlayLogText(state, row, PlayLogColumn::OffensiveCall, OffensiveCallLogText(state));
+  const std::string defence = DefensiveCallLogText(state);
+  if (!defence.empty()) r->SetPlayLogText(state, row, PlayLogColumn::DefensiveCall, defence);
+}
+
+void CountTendencies(ProgramState& state) {
+  const Situation& s = state.situation;
+  const Calls& c = state.calls;
+  if (!ValidSlot(s.OffenseSlot) || !ValidSlot(s.DefenseSlot)) return;
+  TeamMiscRecord& off = state.teamSlots.TeamMiscs[s.OffenseSlot];
+  TeamMiscRecord& def = state.teamSlots.TeamMiscs[s.DefenseSlot];
+  if (s.OffenseLineupNumber >= 1 && s.OffenseLineupNumber <= 7) Count(off.OffensiveFormationUse, s.OffenseLineupNumber);
+  if (!c.LineShading.empty() && c.LineShading != "NORMAL") Count(def.DefensiveStyleUse, 1);
+  if (c.DefenseStyle == "AGGRESSIVE") Count(def.DefensiveStyleUse, 2);
+  if (c.DefenseStyle == "CONSERVATIVE") Count(def.DefensiveStyleUse, 3);
+
+  const int downClass = s.Down <= 1 ? 1 : s.Down == 2 ? 2 : 3;
+  const int togo = s.YardsToGo;
+  const int band = togo <= 1 ? 1 : togo <= 4 ? 2 : togo <= 8 ? 3 : togo <= 13 ? 4 : 5;
+  const std::string& call = c.PlayCall;
+  if (c.PlayKind == 1) {
+    Count(off.RunPlays);
+    const int type = call == "DIVE" ? 1 : call == "DRAW" ? 2 : call == "TRAP" ? 3 : call == "OFFTACKLE" ? 4
+                   : call == "SWEEP" ? 5 : call == "PITCH" ? 6 : 7;
+    Count(off.RunsByType, type);
+    if (OneOf(call, {"TRAP", "SWEEP", "PITCH", "OFFTACKLE", "STRETCH"})) {
+      if (c.RunSide == "L") Count(off.RunsBySide, 1);
+      if (c.RunSide == "R") Count(off.RunsBySide, 2);
+    }
+    Add(off.RunCallsBySituation(downClass, band, 2));
+    Add(off.RunCallsBySituation(downClass, band, 3));
+  } else if (c.PlayKind == 2) {
+    Count(off.PassPlays);
+    const int depth = call == "SCREEN" ? 1 : call == "SHORT" ? 2 : call == "MEDIUM" ? 3 : call == "LONG" ? 4
+                    : call == "BOMB" ? 5 : 6;
+    Count(off.PassesByDepth, depth);
+    const std::string& route = c.PassRoute;
+    const int routeClass = route == "CROSS" || route == "POST" ? 1 : route == "OUT" || route == "FLAT" ? 2
+                         : route == "SLANT" ? 3 : route == "HITCH" ? 4 : route == "STRAIGHT" || route == "FLY" ? 5 : 6;
+    Count(off.PassesByRoute, routeClass);
+    Add(off.PassCallsBySituation(downClass, band, 2));
+    Add(off.PassCallsBySituation(downClass, band, 3));
+  }
+
+  if (s.DefenseLineupNumber >= 1 && s.DefenseLineupNumber <= 7) Count(def.DefensiveFormationUse, s.DefenseLineupNumber);
+  const std::string& dcall = c.DefenseCall;
+  if (dcall == "RUN" || dcall == "RUN-STUFF") Count(def.RunDefenseCalls);
+  else if (dcall == "PASS") Count(def.PassDefenseCalls);
+  else if (dcall == "PREVENT") Count(def.PreventDefenseCalls);
+  else if (dcall == "GOALLINE") Count(def.GoalLineDefenseCalls);
+  else Count(def.BasicDefenseCalls);
+  if (c.CoverageType == "MAN") Count(def.ManCoverage);
+  if (c.CoverageType == "ZONE") Count(def.ZoneCoverage);
+  const std::string& depth = c.CoverageDepth;
+  if (depth == "TIGHT") Count(def.TightCoverage);
+  if (depth == "SHORT") Count(def.ShortCoverage);
+  if (depth == "NORMAL") Count(def.NormalCoverage);
+  if (depth == "DEEP") Count(def.DeepCoverage);
+  if (depth == "VERYDEEP") Count(def.VeryDeepCoverage);
+  if (c.BlitzerCount > 0) {
+    if (dcall == "PASS") Count(def.PassBlitzes);
+    else if (dcall == "RUN") Count(def.RunBlitzes);
+    else Count(def.BasicBlitzes);
+  }
+}
+
+void RecordPlayCalls(ProgramState& state) {
+  WriteCallLines(state);
+  WritePlayLogCalls(state);
+  CountTendencies(state);
+}
+
+std::string PenaltyLogText(const ProgramState& state, bool preSnap) {
+  const LastPlay& p = state.lastPlay;
+  const Situation& s = state.situation;
+  int fouler = 0;
+  if (preSnap) {
+    fouler = p.PenaltyKind == "OFFPRE" ? s.OffenseSlot : p.PenaltyKind == "DEFPRE" ? s.DefenseSlot : 0;
+  } else {
+    if (p.PenaltyYards == 0) return "Pen/Offset";
+    fouler = p.PenaltyYards < 0 ? s.OffenseSlot : s.DefenseSlot;
+  }
+  const std::string team = ValidSlot(fouler) ? TrimRight(state.teamSlots.SlotTeams[fouler].Abbreviation) : "";
+  return (team + " Pen" + std::to_string(std::abs(p.PenaltyYards)) + "(" + p.PenaltyOffenderName + ")").substr(0, 25);
+}
+
+void LogPreSnapPenalty(ProgramState& state) {
+  PlayRoutines* r = state.playRoutines;
+  if (r == nullptr || state.calls.PlayCall == "DELAY") return;
+  const int row = r->PlayLogCount(state);
+  if (row >= 1) r->SetPlayLogText(state, row, PlayLogColumn::ResultText, PenaltyLogText(state, true));
+}
+
+void LogPostPlayMarks(ProgramState& state) {
+  PlayRoutines* r = state.playRoutines;
+  if (r == nullptr) return;
+  const int row = r->PlayLogCount(state);
+  if (row < 1) return;
+  const LastPlay& p = state.lastPlay;
+  if (p.FlagOnPlay && (!p.PenaltyAddedToPlay || p.PlayYards < 1))
+    r->SetPlayLogText(state, row, PlayLogColumn::ResultText, PenaltyLogText(state, false));
+  if (p.OutOfBounds) {
+    const std::string result = TrimRight(r->PlayLogText(state, row, PlayLogColumn::ResultText)) + "/ob";
+    r->SetPlayLogText(state, row, PlayLogColumn::ResultText, result.substr(0, 25));
+  }
+}
+
+}  // namespace tolvane

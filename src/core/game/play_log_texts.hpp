@@ -1,0 +1,32 @@
+#pragma once
+// What a scrimmage play leaves besides its statistics: the call lines of the play-analysis
+// pictures, the call texts of its play-log row, each side's play-calling tendency counters,
+// and the penalty and out-of-bounds marks of the row.
+
+#include <string>
+
+#include "core/data/state.hpp"
+
+namespace tolvane {
+
+// Analysis lines of both sides for play PlayCount + 1, and its PlayKind.
+void WriteCallLines(ProgramState& state);
+// StartPlayLogEntry, then the offensive and defensive call texts of the new row.
+void WritePlayLogCalls(ProgramState& state);
+// Adds the play to both sides' tendency counters (season and game).
+void CountTendencies(ProgramState& state);
+// All of the above in the play's order.
+void RecordPlayCalls(ProgramState& state);
+
+std::string OffensiveCallLogText(const ProgramState& state);
+std::string DefensiveCallLogText(const ProgramState& state);
+
+// Result text of a foul: "ABC Pen5(Doe)", or "Pen/Offset" after the play with 0 yards.
+std::string PenaltyLogText(const ProgramState& state, bool preSnap);
+// The pre-snap foul's row (not for a delay of game).
+void LogPreSnapPenalty(ProgramState& state);
+// After the play: the flagged play's row when the penalty is not added to the play or the
+// play gained less than a yard, then "/ob" for a play that ended out of bounds.
+void LogPostPlayMarks(ProgramState& state);
+
+}  // namespace tolvane

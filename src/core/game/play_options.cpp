@@ -1,0 +1,331 @@
+#include "core/game/play_options.hpp"
+
+#include "core/data/text.hpp"
+#include "core/game/game_common.hpp"
+
+namespace tolvane {
+
+bool IsOffensePhase(const std::string& phase) { return phase == "OFFENSE" || phase == "EXTRAPOINTOFFENSE"; }
+bool IsDefensePhase(const std::string& phase) { return phase == "DEFENSE" || phase == "EXTRAPOINTDEFENSE"; }
+
+namespace {
+
+bool IsLineman(const std::string& position) { return position == "DE" || position == "DT" || position == "DL"; }
+
+std::string ShortNameOf(const ProgramState& state, int slot, int player) {
+  if (!ValidSlot(slot) || !ValidPlayer(player)) return "";
+  return Trim(state.teamSlots.Players(slot, player).ShortName);
+}
+
+void Toggle(bool& option) { option = !option; }
+
+}  // namespace
+
+void ApplyOptionKey(ProgramState& state) {
+  const std::string& phase = state.situation.PlayCallMode;
+  const int key = state.situation.PlayChoice;
+  Calls& c = state.calls;
+  if (IsOffensePhase(phase)) {
+    switch (key) {
+      case 1: Toggle(c.MotionOption); break;
+      case 2:
+        Toggle(c.PlayFakeOption);
+        if (c.PlayFakeOption) c.RunCounterOption = false;
+        break;
+      case 3:
+        Toggle(c.RolloutOption);
+        if (c.RolloutOption) c.RunCounterOption = false;
+        break;
+      case 4:
+        Toggle(c.ShotgunOption);
+        // No I-formation from the shotgun.
+        if (state.situation.SpecialFormation == 1) state.situation.SpecialFormation = 0;
+        if (Shown(state)) {
+          state.display->DrawOffenseFormation(state);
+          state.display->UpdateGameDisplay(state);
+        }
+        break;
+      case 5:
+        Toggle(c.RunCounterOption);
+        if (c.RunCounterOption) c.PlayFakeOption = false;
+        break;
+      case 6: Toggle(c.NoScrambleOption); break;
+      case 7:
+        Toggle(c.HeadOutOfBoundsOption);
+        if (c.HeadOutOfBoundsOption) c.StayInBoundsOption = false;
+        break;
+      case 8:
+        Toggle(c.StayInBoundsOption);
+        if (c.StayInBoundsOption) c.HeadOutOfBoundsOption = false;
+        break;
+      case 0:
+      case 9:
+      case 10: Toggle(c.MaxProtectOption); break;
+      default: break;
+    }
+    if (Shown(state)) state.display->ShowPlayOptions(state);
+    return;
+  }
+  if (!IsDefensePhase(phase)) return;
+  switch (key) {
+    case 0: case 200: c.DefenseStyle = "NORMAL"; break;
+    case 8: case 201: c.DefenseStyle = "AGGRESSIVE"; break;
+    case 9: case 202: c.DefenseStyle = "CONSERVATIVE"; break;
+    case 1: c.CoverageType = "ZONE"; break;
+    case 2: c.CoverageType = "MAN"; break;
+    case 3: c.CoverageDepth = "NORMAL"; break;
+    case 4: c.CoverageDepth = "TIGHT"; break;
+    case 5: c.CoverageDepth = "SHORT"; break;
+    case 6: c.CoverageDepth = "DEEP"; break;
+    case 7: c.CoverageDepth = "VERYDEEP"; break;
+    case 91: case 191: c.LineShading = "NORMAL"; break;
+    case 92: case 192: c.LineShading = "INSIDE"; break;
+    case 93: case 193: c.LineShading = "OUTSIDE"; break;
+    case 94: case 194: c.LineShading = "LEFT"; break;
+    case 95: case 195: c.LineShading = "RIGHT"; break;
+    case 96: case 196: c.PassSpread = "NORMAL"; break;
+    case 97: case 197: c.PassSpread = "OUT"; break;
+    case 98: case 198: c.PassSpread = "IN"; break;
+    case 99:
+    case 199: {
+      const int d = state.situation.DefenseSlot;
+      if (ValidSlot(d)) c.SwapCornersFlags[d] = c.SwapCornersFlags[d] == 1 ? 0 : 1;
+      AssignPassCoverage(state);
+      if (Shown(state)) {
+        state.display->DrawDefenseFormation(state);
+        state.display->DrawOffenseFormation(state);
+      }
+      break;
+    }
+    default: return;
+  }
+  if (Shown(state)) {
+    if (key == 3 || key == 4) state.display->DrawDefenseFormation(state);
+    state.display->ShowPlayOptions(state);
+  }
+}
+
+void ListBlitzers(ProgramState& state) {
+  GameFlow& f = state.flow;
+  Calls& c = state.calls;
+  c.BlitzingPlayers.fill(0);
+  f.BlitzCandidateChecks.fill(0);
+  f.BlitzCandidates.fill(0);
+  f.BlitzBoxTexts.fill("");
+  c.BlitzerCount = 0;
+  f.BlitzStrength = 0;
+
+  const int d = state.situation.DefenseSlot;
+  const int platoon = state.situation.DefenseLineupNumber;
+  f.FirstBlitzSlot = IsLineman(DefensePositionOf(state, d, DefensePlayerAt(state, 4))) ? 5 : 4;
+  if (platoon == 6 || platoon == 7) f.FirstBlitzSlot = platoon;
+
+  int k = 0;
+  for (int place = f.FirstBlitzSlot; place <= kLineupPlaces && k < 8; ++place) {
+    const int player = DefensePlayerAt(state, place);
+    ++k;
+    f.BlitzCandidates[k] = player;
+    const std::string position = DefensePositionOf(state, d, player);
+    if (IsLineman(position) || !ValidPlayer(player) || !ValidSlot(d)) continue;
+    const PlayerRecord& r = state.teamSlots.Players(d, player);
+    std::string text = "8" + std::to_string(k) + " " + Trim(TrimRight(r.ShortName).substr(0, 10)) + " " + position;
+    text = Trim(text.substr(0, 11)) + " " + std::to_string(r.PassRush + 1);
+    f.BlitzBoxTexts[k] = text;
+  }
+}
+
+void FindBestBlitzers(ProgramState& state) {
+  GameFlow& f = state.flow;
+  Calls& c = state.calls;
+  const int d = state.situation.DefenseSlot;
+  auto rush = [&](int player) { return ValidSlot(d) && ValidPlayer(player) ? state.teamSlots.Players(d, player).PassRush + 1 : 0; };
+  c.BestBlitzer = 0;
+  c.SecondBlitzer = 0;
+  int best = -1;
+  for (int k = 1; k <= 8; ++k) {
+    const int player = f.BlitzCandidates[k];
+    if (player >= 1 && rush(player) > best) {
+      best = rush(player);
+      c.BestBlitzer = player;
+    }
+  }
+  best = -1;
+  for (int k = 1; k <= 8; ++k) {
+    const int player = f.BlitzCandidates[k];
+    if (player >= 1 && player != c.BestBlitzer && rush(player) > best) {
+      best = rush(player);
+      c.SecondBlitzer = player;
+    }
+  }
+}
+
+void SetupPlayOptions(ProgramState& state) {
+  GameFlow& f = state.flow;
+  Calls& c = state.calls;
+  const std::string& phase = state.situation.PlayCallMode;
+  if (IsOffensePhase(phase)) {
+    // Each item names the switch its position toggles, as the typed option numbers do.
+    f.OptionListTexts = {" 01-Motion",      " 02-Play Fake",  " 03-QB Rollout",      " 04-Shotgun",
+                         " 05-RunCounter",  " 06-No Scramble", " 07-Head OB",        " 08-Stay In Bounds",
+                         " 09-Max Protect", " 00-Max Protect"};
+    c.RbWidePlayers.fill(0);
+    c.RbWideSlots.fill(0);
+    c.RbWideFlags.fill(0);
+    f.SplitWideTexts.fill("");
+    const int o = state.situation.OffenseSlot;
+    int back = 0;
+    for (int place = 1; place <= 5 && back < 2; ++place) {
+      const int player = OffensePlayerAt(state, place);
+      if (OffensePositionOf(state, o, player) != "RB") continue;
+      ++back;
+      c.RbWidePlayers[back] = player;
+      c.RbWideSlots[back] = place;
+      f.SplitWideTexts[back] = ShortNameOf(state, o, player).substr(0, 9) + "-wide";
+    }
+  } else if (IsDefensePhase(phase)) {
+    ListBlitzers(state);
+    const int d = state.situation.DefenseSlot;
+    f.QBSpyListTexts.assign(1, "None");
+    f.QBSpySelected = 0;
+    if (ValidSlot(d)) {
+      for (int e = 0; e <= 11; ++e) f.QBSpyCandidates(d, e) = 0;
+      int entry = 0;
+      for (int place = f.FirstBlitzSlot; place <= kLineupPlaces; ++place) {
+        const int player = DefensePlayerAt(state, place);
+        const std::string position = DefensePositionOf(state, d, player);
+        if (!ValidPlayer(player) || IsLineman(position) || position == "CB" || position == "S" || position == "DB") continue;
+        ++entry;
+        f.QBSpyListTexts.push_back(position + " " + ShortNameOf(state, d, player));
+        f.QBSpyCandidates(d, entry) = player;
+        if (c.QBSpies[d] == player && player != 0) f.QBSpySelected = entry;
+      }
+    }
+  } else {
+    return;
+  }
+  if (Shown(state)) state.display->ShowPlayOptions(state);
+}
+
+namespace {
+
+// Exchange sort of the spec'd kind: for k, for i, when key i is below key k, swap i and k.
+// It fixes the order of equal keys the same way every time.
+template <class Keys, class Items>
+void ExchangeSort(Keys& keys, Items& items, int n) {
+  for (int k = 1; k <= n; ++k)
+    for (int i = 1; i <= n; ++i)
+      if (keys[i] < keys[k]) {
+        std::swap(keys[i], keys[k]);
+        std::swap(items[i], items[k]);
+      }
+}
+
+std::string CountedReceiverPosition(const std::string& position, int place) {
+  if (position == "TE-WR") return place <= 3 ? "WR" : "TE";
+  if (position == "HB") return place <= 2 ? "RB" : "TE";
+  if (position == "RB-WR") return place <= 2 ? "RB" : "WR";
+  if (position == "QB-RB") return place == 6 ? "QB" : "RB";
+  if (position == "QB" && place <= 5) return "RB";
+  return position;
+}
+
+std::string CountedDefenderPosition(const std::string& position, int place) {
+  if (position == "LB-S") return place > 6 ? "S" : "LB";
+  return position;
+}
+
+}  // namespace
+
+void AssignPassCoverage(ProgramState& state) {
+  GameFlow& f = state.flow;
+  Calls& c = state.calls;
+  const SlotState& t = state.teamSlots;
+  const int o = state.situation.OffenseSlot;
+  const int d = state.situation.DefenseSlot;
+  f.ReceiverCoverKeys.fill(0);
+  f.CoverCandidates.fill(0);
+  f.CoverCandidateKeys.fill(0);
+  c.CoverageAssignments.fill(0);
+  f.SortedIndexes.fill(0);
+  if (!ValidSlot(o) || !ValidSlot(d)) return;
+
+  // Eligible players, keyed by how much they catch.
+  f.WideReceiverCount = 0;
+  for (int i = 1; i <= 6; ++i) {
+    const int player = OffensePlayerAt(state, i);
+    f.SortedIndexes[i] = player;
+    const std::string position = CountedReceiverPosition(OffensePositionOf(state, o, player), i);
+    const int receptions = ValidPlayer(player) ? t.PlayerStats(1, o, player).Receptions : 0;
+    f.ReceiverCoverKeys[i] = position == "WR" ? 2000 + receptions : position == "TE" ? 1000 + receptions : receptions;
+    if (i <= 5 && (position == "WR" || position == "TE" ||
+                   (ValidPlayer(player) && t.PlayerStats(1, o, player).ReceivingYards > 800)))
+      ++f.WideReceiverCount;
+  }
+  ExchangeSort(f.ReceiverCoverKeys, f.SortedIndexes, 6);
+
+  // Defenders considered: more with more receivers, 8 to 10.
+  const int platoon = state.situation.DefenseLineupNumber;
+  static const int kLinemenByPlatoon[] = {0, 4, 4, 5, 6, 7, 3, 2};
+  const int b = platoon >= 1 && platoon <= 7 ? kLinemenByPlatoon[platoon] : 4;
+  int n = f.WideReceiverCount + 11 - b;
+  if (n < 8) n = 8;
+  if (n > 10) n = 10;
+  int bonus1 = 0, bonus2 = 0;
+  switch (platoon) {
+    case 1: case 2: bonus1 = 8; bonus2 = 9; break;
+    case 3: bonus1 = 7; bonus2 = 8; break;
+    case 4: bonus1 = 6; bonus2 = 7; break;
+    case 5: bonus1 = 5; bonus2 = 6; break;
+    default: break;
+  }
+  for (int j = 1; j <= n; ++j) {
+    const int player = DefensePlayerAt(state, j);
+    f.CoverCandidates[j] = player;
+    const std::string position = CountedDefenderPosition(DefensePositionOf(state, d, player), j);
+    const int rating = ValidPlayer(player) ? t.Players(d, player).PassDefense : 0;
+    int key = 0;
+    if (position == "CB") key = 400 + rating;
+    else if (position == "DB") key = 300 + rating;
+    else if (position == "S") key = 200 + rating;
+    else if (position == "OLB" || position == "ILB" || position == "LB") key = 100 + rating;
+    if (j == bonus1 || j == bonus2) key += 20;
+    f.CoverCandidateKeys[j] = key;
+  }
+  // The extra defensive back of the pass platoons always takes part.
+  const int extra = platoon == 3 ? 11 : platoon == 4 ? 10 : platoon == 5 ? 9 : 0;
+  if (extra != 0) {
+    f.CoverCandidates[extra] = DefensePlayerAt(state, extra);
+    f.CoverCandidateKeys[extra] = 400;
+  }
+  ExchangeSort(f.CoverCandidateKeys, f.CoverCandidates, 11);
+
+  // Best defender on the best receiver; the sixth eligible player has no man.
+  for (int i = 1; i <= 5; ++i)
+    if (f.CoverCandidates[i] != 0 && ValidPlayer(f.SortedIndexes[i]))
+      c.CoverageAssignments[f.SortedIndexes[i]] = f.CoverCandidates[i];
+  if (c.SwapCornersFlags[d] == 1 && ValidPlayer(f.SortedIndexes[1]) && ValidPlayer(f.SortedIndexes[2]))
+    std::swap(c.CoverageAssignments[f.SortedIndexes[1]], c.CoverageAssignments[f.SortedIndexes[2]]);
+
+  f.FreeDefenderCount = 0;
+  f.FreeDefenderSlots.clear();
+  f.FreeDefenderLabel.clear();
+  if (!Shown(state)) return;
+  std::string label = "Free:";
+  for (int place = 11; place >= 1; --place) {
+    const int player = DefensePlayerAt(state, place);
+    const std::string position = CountedDefenderPosition(DefensePositionOf(state, d, player), place);
+    if (!ValidPlayer(player) || (position != "DB" && position != "CB" && position != "S")) continue;
+    bool covers = false;
+    for (int i = 1; i <= 5; ++i) {
+      const int receiver = OffensePlayerAt(state, i);
+      if (ValidPlayer(receiver) && c.CoverageAssignments[receiver] == player) covers = true;
+    }
+    if (covers) continue;
+    label += ShortNameOf(state, d, player) + " ";
+    f.FreeDefenderSlots.push_back(place);
+    ++f.FreeDefenderCount;
+  }
+  f.FreeDefenderLabel = label;
+}
+
+}  // namespace tolvane

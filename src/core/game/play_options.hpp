@@ -1,0 +1,21 @@
+#pragma once
+// The parts of a call around the play itself: option switches and their keys, the list of
+// defenders who may blitz, and the man-coverage pairing of defenders with receivers.
+
+#include "core/data/state.hpp"
+
+namespace tolvane {
+
+bool IsOffensePhase(const std::string& phase);  // "OFFENSE", "EXTRAPOINTOFFENSE"
+bool IsDefensePhase(const std::string& phase);  // "DEFENSE", "EXTRAPOINTDEFENSE"
+
+void SetupPlayOptions(ProgramState& state);
+void ApplyOptionKey(ProgramState& state);  // the option number in PlayChoice
+void ListBlitzers(ProgramState& state);
+void AssignPassCoverage(ProgramState& state);
+
+// The blitz candidates offered on the defensive menu: the best pass rusher among
+// BlitzCandidates, and the best of the others (0 when none).
+void FindBestBlitzers(ProgramState& state);
+
+}  // namespace tolvane

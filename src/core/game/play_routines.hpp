@@ -1,0 +1,71 @@
+#pragma once
+// What the game flow needs from the play formulas, the special-teams plays, the computer
+// coaches and the statistics keeper. The programs plug the real routines in through
+// `ProgramState::playRoutines`; a game cannot be played without them.
+
+#include <filesystem>
+#include <string>
+
+namespace tolvane {
+
+struct ProgramState;
+
+// Columns of a play-log row.
+enum class PlayLogColumn {
+  DownDistance,        // 5 characters
+  ClockText,           // 6
+  FieldPosition,
+  OffensiveFormation,  // 3
+  DefensiveFormation,  // 7
+  OffensiveCall,       // 21
+  DefensiveCall,       // 21
+  ResultText,          // 25
+  ScoreText,           // 6
+};
+
+// Per-slot totals of the current game that the rules of the game add to.
+enum class TeamGameTotal {
+  FirstDowns,
+  ThirdDownAttempts,
+  ThirdDownConversions,
+  FourthDownAttempts,
+  FourthDownConversions,
+  PassAttempts,
+};
+
+class PlayRoutines {
+ public:
+  virtual ~PlayRoutines() = default;
+
+  // The plays. Each leaves the next phase in PlayCallMode and resets the per-play flags.
+  virtual void RunPlay(ProgramState& state) = 0;           // scrimmage play, snap to whistle
+  virtual void RunKickoff(ProgramState& state) = 0;
+  virtual void RunPunt(ProgramState& state) = 0;
+  virtual void RunFieldGoal(ProgramState& state) = 0;
+  virtual void RunExtraPointTry(ProgramState& state) = 0;  // kicked or two-point, by TryState
+
+  // The computer coach's calls for the side on offence and on defence.
+  virtual void CallOffensePlay(ProgramState& state) = 0;
+  virtual void CallDefensePlay(ProgramState& state) = 0;
+
+  // Statistics, play log and box score.
+  virtual void StartPlayLogEntry(ProgramState& state) = 0;
+  virtual void UpdatePlayStats(ProgramState& state) = 0;
+  virtual void FinishGame(ProgramState& state) = 0;  // end-of-game processing; runs once per game
+  virtual void SaveBoxScore(ProgramState& state, const std::filesystem::path& file) = 0;
+  // Empties what a game accumulates in statistics, play log, film, scoring summary,
+  // injury list and the per-play odds tables, for a new game. The play log is left empty.
+  virtual void ClearGameRecords(ProgramState& state) = 0;
+
+  virtual int PlayCount(const ProgramState& state) const = 0;
+  virtual int PlayLogCount(const ProgramState& state) const = 0;
+  virtual void ClearPlayLog(ProgramState& state) = 0;
+  virtual void AddPlayLogRow(ProgramState& state) = 0;  // a blank row at PlayLogCount + 1
+  virtual std::string PlayLogText(const ProgramState& state, int row, PlayLogColumn column) const = 0;
+  virtual void SetPlayLogText(ProgramState& state, int row, PlayLogColumn column, const std::string& text) = 0;
+  // The newest line of the scoring summary; empty when nobody has scored.
+  virtual std::string LatestScoringSummaryLine(const ProgramState& state) const = 0;
+  virtual void AddTeamGameTotal(ProgramState& state, TeamGameTotal total, int slot, int amount) = 0;
+};
+
+}  // namespace tolvane

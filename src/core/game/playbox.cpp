@@ -1,0 +1,448 @@
+#include "core/game/playbox.hpp"
+
+#include "core/data/files.hpp"
+#include "core/data/numbers.hpp"
+#include "core/data/text.hpp"
+#include "core/game/game_common.hpp"
+#include "core/game/personnel.hpp"
+#include "core/game/play_flags.hpp"
+#include "core/game/play_options.hpp"
+
+namespace tolvane {
+
+namespace {
+
+const std::string& CoachOf(const ProgramState& state, int slot) {
+  static const std::string none;
+  return ValidSlot(slot) ? state.situation.CoachTypes[slot] : none;
+}
+
+bool BothComputer(const ProgramState& state) {
+  return state.situation.CoachTypes[1] == "C" && state.situation.CoachTypes[2] == "C";
+}
+
+void DrawBoth(ProgramState& state) {
+  state.display->DrawDefenseFormation(state);
+  state.display->DrawOffenseFormation(state);
+  state.display->UpdateGameDisplay(state);
+}
+
+void StartCollegeOvertimePossession(Situation& s) {
+  s.PlayCallMode = "OFFENSE";
+  s.Down = 1;
+  s.YardsToGo = 10;
+  s.YardsToGoal = 25;
+}
+
+// Step 6: how far a field goal would be and how far the kicker reaches.
+void FieldGoalRange(ProgramState& state) {
+  GameFlow& f = state.flow;
+  const Situation& s = state.situation;
+  f.FieldGoalDistance = s.YardsToGoal + (state.rules.RulesYear < 1974 ? 7 : 17);
+  const int kicker = ValidSlot(s.OffenseSlot) ? state.teamSlots.FieldGoalKickers[s.OffenseSlot] : 0;
+  const int longest = ValidPlayer(kicker) ? state.teamSlots.PlayerStats(1, s.OffenseSlot, kicker).FieldGoalLong : 0;
+  f.KickerRange = std::max(longest + 5, 49);
+  if (!Shown(state)) return;
+  if (f.KickerRange < f.FieldGoalDistance)
+    state.display->SetFieldGoalButton(false, "FG (" + std::to_string(f.KickerRange) + " max)");
+  else
+    state.display->SetFieldGoalButton(true, "Field Goal");
+}
+
+std::string PaceWord(int pace) {
+  switch (pace) {
+    case 1: return "Fast";
+    case 2: return "Very Fast";
+    case 3: return "Slow";
+    case 4: return "Very Slow";
+    default: return "Normal";
+  }
+}
+
+// Step 15: the play clock of the calling side.
+void ArmPlayClock(ProgramState& state) {
+  GameFlow& f = state.flow;
+  const std::string& phase = state.situation.PlayCallMode;
+  const SettingsRecord& settings = state.setup.Settings;
+  if (!state.switches.InternetClient) f.PlayClockOn = settings.UsePlayClock != 0;
+  const bool shown = f.PlayClockOn && Shown(state) && (phase == "OFFENSE" || phase == "DEFENSE" || phase == "OFFPLAYER");
+  if (!shown) {
+    f.PlayClockSeconds = 999;
+    if (Shown(state)) state.display->SetPlayClock(false, "");
+    return;
+  }
+  if (phase == "OFFENSE") {
+    const int full = settings.OffensePlayClock + 5;
+    if (f.PlayClockSeconds < 1 || f.PlayClockSeconds > full) f.PlayClockSeconds = full;
+  } else if (phase == "DEFENSE") {
+    f.PlayClockSeconds = settings.DefensePlayClock + 5;
+  }
+  f.PlayClockText = ":" + std::string(f.PlayClockSeconds < 10 ? "0" : "") + std::to_string(f.PlayClockSeconds);
+  state.display->SetPlayClock(true, f.PlayClockText);
+}
+
+// The quarterback's photo on the offence frame. Only a plain picture name inside the photo
+// folder is used; files too short to be a picture are cleared away as before.
+void ShowQuarterbackPhoto(ProgramState& state) {
+  GameFlow& f = state.flow;
+  f.QuarterbackPhoto.clear();
+  const int o = state.situation.OffenseSlot;
+  const int qb = OffensePlayerAt(state, 6);
+  std::string name = ValidSlot(o) && ValidPlayer(qb) ? Trim(state.teamSlots.PlayerExtras(o, qb).PhotoFile) : "";
+  const std::string ext = name.size() >= 4 ? UpperCase(name.substr(name.size() - 4)) : "";
+  const bool picture = ext == ".BMP" || ext == ".GIF" || ext == ".JPG" || ext == "JPEG";
+  const bool plain = name.find_first_of("/\\:") == std::string::npos && name != "." && name != "..";
+  if (picture && plain) {
+    const fs::path file = FindFile(state.setup.ProgramFolder / "PlayerPhotos", name);
+    const std::size_t length = FileLength(file);
+    std::error_code ec;
+    if (length < 20)
+      fs::remove(file, ec);
+    else if (length > 50)
+      f.QuarterbackPhoto = file;
+  }
+  state.display->ShowQuarterbackPhoto(f.QuarterbackPhoto);
+}
+
+std::string UsageText(const ProgramState& state, int slot, int player) {
+  const SlotState& t = state.teamSlots;
+  const int rush = t.RushingUsagePenalties(slot, player);
+  const int rec = t.ReceivingUsagePenalties(slot, player);
+  const int pass = t.PassingUsagePenalties(slot, player);
+  if (rush == 0 && rec == 0 && pass == 0) return "";
+  std::string text = "(Fatigue:";
+  if (rush != 0) text += "Rush" + std::to_string(rush) + " ";
+  if (rec != 0) text += "Rec" + std::to_string(rec) + " ";
+  if (pass != 0) text += "Pass" + std::to_string(pass) + " ";
+  return text + ")";
+}
+
+void BallCarrierMenu(ProgramState& state) {
+  GameFlow& f = state.flow;
+  CountOffensePersonnel(state);
+  const int o = state.situation.OffenseSlot;
+  for (int place = 1; place <= 6; ++place) {
+    const int player = OffensePlayerAt(state, place);
+    const std::string last = ValidSlot(o) && ValidPlayer(player) ? TrimRight(state.teamSlots.PlayerLastNames(o, player)) : "";
+    std::string item = "  " + NumberText(place) + " " + last;
+    if (f.LeadBlockerSlot > 0 && f.LeadBlockerSlot == place)
+      item += " FB";
+    else
+      item += " " + OffensePositionOf(state, o, player) + "  ";
+    if (ValidSlot(o) && ValidPlayer(player)) item += UsageText(state, o, player);
+    f.PlayMenu.push_back(item);
+  }
+}
+
+void OffenceMenu(GameFlow& f) {
+  f.PlayMenu = {" 11 Dive",       " 12 Draw",        " 13 Trap-L",      " 14 Trap-R",      " 15 Off Tkle-L",
+                " 16 Off Tkle-R", " 21 Sweep-L",     " 22 Sweep-R",     " 23 Pitch-L",     " 24 Pitch-R",
+                " 25 QB Bootleg", " 31 S-Cross",     " 32 S-Slant",     " 33 S-Hitch",     " 34 S-Out",
+                " 35 S-Flat",     " 36 Screen",      " 41 M-Cross",     " 42 M-Slant",     " 43 M-Hitch",
+                " 44 M-Out",      " 45 M-Straight",  " 46 Med Seam",    " 47 Med Isolate", " 48 CornerFade",
+                " 51 L-Cross",    " 52 L-Slant",     " 53 L-Hitch",     " 54 L-Out",       " 55 L-Straight",
+                " 61 Bomb Post",  " 62 Bomb Fly",    " 70 EndAround",   " 71 Reverse",     " 88 Punt",
+                " 99 Field Goal"};
+}
+
+void DefenceMenu(ProgramState& state) {
+  GameFlow& f = state.flow;
+  FindBestBlitzers(state);
+  const int d = state.situation.DefenseSlot;
+  auto shortName = [&](int player) {
+    return ValidSlot(d) && ValidPlayer(player) ? Trim(state.teamSlots.Players(d, player).ShortName) : std::string();
+  };
+  f.PlayMenu = {" 1 Basic", " 2 Basic + Key", " 3 Basic + Double", " 4 Run", " 5 Pass", " 6 Goal Line", " 7 Prevent",
+                " 8 Basic - Blitz " + shortName(state.calls.BestBlitzer),
+                " 9 Basic - Blitz " + shortName(state.calls.SecondBlitzer),
+                " 045 Pass - Tight", " 055 Pass - Short", " 065 Pass - Deep", " 075 Pass - Very Deep",
+                " 924 Run - Inside", " 934 Run - Outside"};
+}
+
+bool IsTryTwo(const ProgramState& state) { return state.situation.TryState == "TRYTWO"; }
+
+}  // namespace
+
+bool ComputerAnswers(const ProgramState& state) {
+  const Situation& s = state.situation;
+  const std::string& phase = s.PlayCallMode;
+  if (IsOffensePhase(phase)) return CoachOf(state, s.OffenseSlot) == "C" || state.switches.BothOffensesComputer;
+  if (IsDefensePhase(phase)) return CoachOf(state, s.DefenseSlot) == "C" || state.switches.BothDefensesComputer;
+  if (phase == "FIELDGOAL" || phase == "PUNT" || phase == "EXTRAPOINT" || phase == "KICKRETURN" ||
+      phase == "OFFPLAYER" || phase == "EXTRAPOINTOFFPLAYER")
+    return CoachOf(state, s.OffenseSlot) == "C";
+  if (phase == "FIELDGOALRETURN" || phase == "PUNTRETURN" || phase == "KICKOFF")
+    return CoachOf(state, s.DefenseSlot) == "C";
+  return false;
+}
+
+std::string ComputerKickoffCall(ProgramState& state) {
+  const Situation& s = state.situation;
+  if (s.Quarter != 4 || !ValidSlot(s.DefenseSlot) || !ValidSlot(s.OffenseSlot)) return "KICKDEEP";
+  const int margin = s.ScoreBySlot[s.DefenseSlot] - s.ScoreBySlot[s.OffenseSlot];
+  if (margin < 0) {
+    const int behind = -margin;
+    long window = 0;
+    if (behind > 14)
+      window = state.RandomNumber(180) + 360;
+    else if (behind >= 8)
+      window = state.RandomNumber(180) + 240;
+    else
+      window = state.RandomNumber(60) + 120;
+    return s.QuarterClock < window ? "KICKONSIDE" : "KICKDEEP";
+  }
+  if (margin > 0) {
+    const bool squib = state.RandomNumber(2) == 1;
+    return s.QuarterClock < 120 && squib ? "KICKSQUIB" : "KICKDEEP";
+  }
+  return "KICKDEEP";
+}
+
+int ComputerTryChoice(ProgramState& state) {
+  const Situation& s = state.situation;
+  int choice = 1;
+  if (RuleIsYes(state.rules.TwoPointRule) && s.Quarter == 4 && ValidSlot(s.OffenseSlot) && ValidSlot(s.DefenseSlot)) {
+    const int m = s.ScoreBySlot[s.OffenseSlot] - s.ScoreBySlot[s.DefenseSlot];
+    if (m == 1 || m == 5 || m == -5 || m == -2) {
+      if (s.QuarterClock < state.RandomNumber(500) + 480) choice = 2;
+    } else if (m == 8 || m == 12 || m == -16 || m == -12 || m == -10 || m == -9) {
+      choice = 2;
+    }
+  }
+  if (IsCollegeOvertime(state) && ValidSlot(s.OffenseSlot) && s.OvertimePossessions[s.OffenseSlot] > 2) choice = 2;
+  return choice;
+}
+
+std::string ComputerPuntCall(ProgramState& state) {
+  return state.situation.YardsToGoal <= state.RandomNumber(5) + 50 ? "PUNTSIDELINE" : "PUNTDEEP";
+}
+
+std::string ComputerPuntReturnCall(ProgramState& state) {
+  const int ytg = state.situation.YardsToGoal;
+  std::string call = "RETURN";
+  if (ytg < state.RandomNumber(15) + 35) call = "LETROLL";
+  const long near = state.RandomNumber(10);
+  const long half = state.RandomNumber(2);
+  if (ytg > near + 80 && half == 1) call = "BLOCK";
+  return call;
+}
+
+void SetPlaybox(ProgramState& state) {
+  GameFlow& f = state.flow;
+  Situation& s = state.situation;
+  Calls& c = state.calls;
+  GameSwitches& w = state.switches;
+  // A step asked for from inside a running play is taken by the loop that runs the play.
+  if (f.EngineBusy > 0) return;
+  EngineBusyScope busy(state);
+
+  // Entry.
+  if (Trim(s.PlayCallMode).empty() && !w.GameOver) s.PlayCallMode = "OFFENSE";
+  if (s.OffenseLineupNumber < 1) s.OffenseLineupNumber = 1;
+  if (s.DefenseLineupNumber < 1) s.DefenseLineupNumber = 1;
+  if (s.SpecialFormation != 0 && Shown(state)) state.display->DrawOffenseFormation(state);
+  const bool client = w.InternetClient;
+  const bool instant = state.setup.ComputerGameSpeed == "INSTANT";
+  if (!client)
+    w.NoDisplayMode = ValidSlot(s.OffenseSlot) && ValidSlot(s.DefenseSlot) &&
+                      CoachOf(state, s.OffenseSlot) + CoachOf(state, s.DefenseSlot) == "CC" && instant;
+
+  for (int answers = 0; answers < kMaxComputerAnswers; ++answers) {
+    if (!client) {
+      FieldGoalRange(state);
+      s.OffenseSlot = OtherSlot(s.DefenseSlot);
+      if (w.RedrawLineups && Shown(state)) {
+        DrawBoth(state);
+        w.RedrawLineups = false;
+      }
+      if (!w.GameStarted) DrawBoth(state);
+      s.GameSecondsLeft = s.Quarter < 4 ? QuarterSeconds(state) * (4 - s.Quarter) + s.QuarterClock : s.QuarterClock;
+
+      // A zoom whose target has already passed ends here.
+      if (w.ZoomTarget != "N" && s.GameSecondsLeft <= static_cast<int>(LeadingNumber(w.ZoomTarget))) {
+        for (int slot = 1; slot <= 2; ++slot)
+          if (!f.SavedCoachTypes[slot].empty()) s.CoachTypes[slot] = f.SavedCoachTypes[slot];
+        f.GamePbpSpeed = state.setup.PbpSpeed;
+        w.NoDisplayMode = false;
+        w.ZoomTarget = "N";
+        DrawBoth(state);
+      }
+      if (BothComputer(state) && instant) w.NoDisplayMode = true;
+
+      if (w.GameOver && !w.GameDoneProcessed) {
+        s.PlayCallMode.clear();
+        if (Shown(state)) state.display->UpdateGameDisplay(state);
+        RunRoutine(state, [&](PlayRoutines& r) { r.FinishGame(state); });
+        w.GameDoneProcessed = true;
+        w.NoDisplayMode = false;
+        state.display->HideGameWindow();
+      }
+      w.GameStarted = true;
+    }
+
+    // Pace labels.
+    f.OffensePaceText.clear();
+    f.DefensePaceText.clear();
+    if (Shown(state) && ValidSlot(s.OffenseSlot) && ValidSlot(s.DefenseSlot)) {
+      f.OffensePaceText = "Pace: " + PaceWord(f.OffensePaces[s.OffenseSlot]);
+      f.DefensePaceText = "Pace: " + PaceWord(f.OffensePaces[s.DefenseSlot]);
+      state.display->SetPaceLabels(f.DefensePaceText, f.OffensePaceText);
+    }
+    ArmPlayClock(state);
+    if (!client && ValidSlot(s.OffenseSlot) && ValidSlot(s.DefenseSlot) &&
+        CoachOf(state, s.OffenseSlot) + CoachOf(state, s.DefenseSlot) == "CC" && instant)
+      w.NoDisplayMode = true;
+    if (Shown(state)) SetupPlayOptions(state);
+    f.PlayMenu.clear();
+
+    // Act on the phase.
+    const std::string phase = s.PlayCallMode;
+    const bool computer = ComputerAnswers(state);
+    bool again = false;
+
+    if (phase == "FIELDGOAL") {
+      if (computer) {
+        c.PlayCall = "FIELDGOAL";
+        s.PlayCallMode = "FIELDGOALRETURN";
+        again = true;
+      } else {
+        f.PlayMenu = {" 1 Kick Field Goal", " 2 Fake - Holder Run", " 3 Fake - Kicker Run", " 4 Fake - Holder Pass",
+                      " 5 Return To Offense"};
+      }
+    } else if (phase == "FIELDGOALRETURN") {
+      if (Shown(state)) {
+        c.PlayKind = 4;
+        state.display->DrawDefenseFormation(state);
+        state.display->DrawOffenseFormation(state);
+      }
+      if (computer) {
+        c.FieldGoalDefenseCall = "BLOCK";
+        RunRoutine(state, [&](PlayRoutines& r) { r.RunFieldGoal(state); });
+        again = true;
+      } else {
+        f.PlayMenu = {" 1 Block Kick", " 2 Watch Fakes"};
+      }
+    } else if (phase == "PUNT") {
+      if (computer) {
+        c.PlayCall = ComputerPuntCall(state);
+        s.PlayCallMode = "PUNTRETURN";
+        again = true;
+      } else {
+        f.PlayMenu = {" 1 Punt Deep", " 2 Punt Sideline"};
+        if (!state.lastPlay.SafetyFlag)
+          for (const char* item : {" 3 Fake - Punter Run", " 4 Fake - Punter Pass", " 5 Return To Offense"})
+            f.PlayMenu.push_back(item);
+      }
+    } else if (phase == "PUNTRETURN") {
+      if (computer) {
+        c.WatchFakeCall = false;
+        c.ReturnTeamCall = ComputerPuntReturnCall(state);
+        RunRoutine(state, [&](PlayRoutines& r) { r.RunPunt(state); });
+        again = true;
+      } else {
+        f.PlayMenu = {" 1 Punt Return", " 2 Punt Block", " 3 Let Punt Roll", " 4 Fair Catch", " 5 Watch Fake Punt"};
+      }
+    } else if (phase == "EXTRAPOINT") {
+      s.YardsToGoal = 2;
+      if (Shown(state)) DrawBoth(state);
+      if (computer) {
+        if (ComputerTryChoice(state) == 1) {
+          s.TryState = "TRYONE";
+          RunRoutine(state, [&](PlayRoutines& r) { r.RunExtraPointTry(state); });
+          s.Down = 1;
+          s.YardsToGo = 10;
+          s.YardsToGoal = KickoffSpot(state);
+          ResetPlayFlags(state);
+          s.PlayCallMode = "KICKOFF";
+          if (IsCollegeOvertime(state)) StartCollegeOvertimePossession(s);
+        } else {
+          s.TryState = "TRYTWO";
+          s.PlayCallMode = "EXTRAPOINTOFFENSE";
+        }
+        again = true;
+      } else {
+        f.PlayMenu = {" 1 Kick Extra Point"};
+        const bool onlyTwo = IsCollegeOvertime(state) && ValidSlot(s.OffenseSlot) && s.OvertimePossessions[s.OffenseSlot] >= 3;
+        if (RuleIsYes(state.rules.TwoPointRule) && !onlyTwo) f.PlayMenu.push_back(" 2 Try For Two");
+      }
+    } else if (phase == "KICKOFF") {
+      if (Shown(state)) DrawBoth(state);
+      if (computer) {
+        c.PlayCall = ComputerKickoffCall(state);
+        s.PlayCallMode = "KICKRETURN";
+        again = true;
+      } else {
+        f.PlayMenu = {" 1 Kick Deep", " 2 Kick Angle", " 3 Kick Squib", " 4 Kick Onside"};
+      }
+    } else if (phase == "KICKRETURN") {
+      if (computer) {
+        RunRoutine(state, [&](PlayRoutines& r) { r.RunKickoff(state); });
+        again = true;
+      } else {
+        f.PlayMenu = {" 1 Return", " 2 Watch Onside"};
+      }
+    } else if (IsOffensePhase(phase)) {
+      c.PlayCall.clear();
+      c.RunCounterOption = c.RolloutOption = c.ShotgunOption = c.QbOptionPlay = false;
+      c.NoScrambleOption = c.PlayFakeOption = c.StayInBoundsOption = c.HeadOutOfBoundsOption = false;
+      if (Shown(state)) ShowQuarterbackPhoto(state);
+      if (computer) {
+        RunRoutine(state, [&](PlayRoutines& r) { r.CallOffensePlay(state); });
+        if (IsTryTwo(state)) c.PlayCall.clear();
+        if (Shown(state) && (w.RedrawLineups || c.ShotgunOption)) state.display->DrawOffenseFormation(state);
+        if (c.PlayCall == "PT") {
+          c.PlayCall = ComputerPuntCall(state);
+          s.PlayCallMode = "PUNTRETURN";
+        } else if (c.PlayCall == "FG" || c.PlayCall == "FIELDGOAL") {
+          c.PlayCall = "FIELDGOAL";
+          s.PlayCallMode = "FIELDGOALRETURN";
+        } else if (s.PlayCallMode == phase) {
+          // (The coach may already have moved to a kicking phase itself on fourth down.)
+          s.PlayCallMode = phase == "OFFENSE" ? "DEFENSE" : "EXTRAPOINTDEFENSE";
+        }
+        again = true;
+      } else {
+        OffenceMenu(f);
+      }
+    } else if (phase == "OFFPLAYER" || phase == "EXTRAPOINTOFFPLAYER") {
+      if (computer) {
+        // Only a human picks the ball carrier; a computer coach calls the play afresh.
+        s.PlayCallMode = phase == "OFFPLAYER" ? "OFFENSE" : "EXTRAPOINTOFFENSE";
+        again = true;
+      } else {
+        BallCarrierMenu(state);
+      }
+    } else if (IsDefensePhase(phase)) {
+      c.DefenseStyle = "NORMAL";
+      c.CoverageDepth = "NORMAL";
+      c.PassSpread = "NORMAL";
+      if (computer) {
+        RunRoutine(state, [&](PlayRoutines& r) { r.CallDefensePlay(state); });
+        if (Shown(state) && w.RedrawLineups) {
+          state.display->DrawDefenseFormation(state);
+          state.display->UpdateGameDisplay(state);
+        }
+        if (!IsTryTwo(state)) {
+          if (client) return;
+          RunRoutine(state, [&](PlayRoutines& r) { r.RunPlay(state); });
+        } else {
+          RunRoutine(state, [&](PlayRoutines& r) { r.RunExtraPointTry(state); });
+          if (IsCollegeOvertime(state)) StartCollegeOvertimePossession(s);
+        }
+        w.RedrawLineups = false;
+        again = true;
+      } else {
+        DefenceMenu(state);
+      }
+    }
+
+    if (!again) {
+      if (Shown(state)) state.display->SetFbPlayCallingBox(state);
+      return;
+    }
+  }
+  // The routines kept answering without moving the game on: give the window back rather
+  // than hang; the schedule's stall check or the user takes it from here.
+}
+
+}  // namespace tolvane

@@ -1,0 +1,28 @@
+#pragma once
+// The next-step driver: after every answer and every play it works out the derived
+// values of the situation, runs the end of the game once, and then either builds the
+// numbered menu of the phase for a human coach and returns, or lets the computer coach
+// answer, runs the play and starts again. A game between two computer coaches therefore
+// runs to its end inside one call; the loop is iterative, and a call made while a play is
+// running (a play routine asking for the next step itself) is left to the running loop.
+
+#include "core/data/state.hpp"
+
+namespace tolvane {
+
+void SetPlaybox(ProgramState& state);
+
+// Computer answers, exposed for their tables.
+std::string ComputerKickoffCall(ProgramState& state);  // KICKDEEP / KICKONSIDE / KICKSQUIB
+int ComputerTryChoice(ProgramState& state);            // 1 kick, 2 try for two
+std::string ComputerPuntCall(ProgramState& state);     // PUNTDEEP / PUNTSIDELINE
+std::string ComputerPuntReturnCall(ProgramState& state);  // RETURN / LETROLL / BLOCK
+
+// The answer of the phase comes from the computer coach.
+bool ComputerAnswers(const ProgramState& state);
+
+// Computer answers one call may take before the driver gives the window back; a game
+// needs a few hundred, so reaching it means a routine is not moving the game on.
+inline constexpr int kMaxComputerAnswers = 100000;
+
+}  // namespace tolvane

@@ -1,0 +1,222 @@
+#include "core/game/quarters.hpp"
+
+#include "core/data/text.hpp"
+#include "core/game/game_common.hpp"
+#include "core/game/ticker.hpp"
+
+namespace tolvane {
+
+namespace {
+
+void AddLogHeading(ProgramState& state, const std::string& heading) {
+  PlayRoutines* r = state.playRoutines;
+  if (r == nullptr) return;
+  r->AddPlayLogRow(state);
+  r->SetPlayLogText(state, r->PlayLogCount(state), PlayLogColumn::ResultText, heading);
+}
+
+void Message(ProgramState& state, const std::string& text) {
+  if (!Shown(state)) return;
+  state.flow.GameMessageText = text;
+  state.decisions->GameMessage(state, text);
+}
+
+std::string RecordText(const TeamRecord& team, bool won, bool lost) {
+  const int wins = team.Wins + (won ? 1 : 0);
+  const int losses = team.Losses + (lost ? 1 : 0);
+  std::string text = std::to_string(wins) + "-" + std::to_string(losses);
+  if (team.Ties > 0) text += "-" + std::to_string(team.Ties);
+  return text;
+}
+
+void HurryUpOff(ProgramState& state) { state.switches.HurryUpRequested = state.switches.HurryUpActive = false; }
+
+// Overtime starts: returns after setting it up.
+void StartOvertime(ProgramState& state) {
+  Situation& s = state.situation;
+  GameFlow& f = state.flow;
+  AddLogHeading(state, "Overtime");
+  s.TimeoutsLeft.fill(2);
+  f.LiveUpdateText = "Overtime";
+  if (s.Quarter == 5) {
+    s.Down = 1;
+    s.YardsToGo = 10;
+    s.OffenseSlot = static_cast<int>(state.RandomNumber(2));
+    s.DefenseSlot = OtherSlot(s.OffenseSlot);
+    const bool college = IsCollegeLeague(state);
+    Message(state, Trim(state.teamSlots.SlotTeams[s.OffenseSlot].City) +
+                       (college ? " will receive the ball first" : " will receive the overtime kick"));
+    if (college) {
+      s.YardsToGoal = 25;
+      s.PlayCallMode = "OFFENSE";
+    } else {
+      s.YardsToGoal = 65;
+      s.PlayCallMode = "KICKOFF";
+    }
+  }
+  f.OvertimeBegun = true;
+  f.PhaseChangeMark = true;
+  RedrawGame(state);
+}
+
+}  // namespace
+
+bool OvertimeByRule(const ProgramState& state, int quarter) {
+  bool yes = state.rules.RulesYear > 1973;
+  if (quarter >= 6) yes = false;
+  if (state.switches.PlayoffGame) yes = true;
+  return yes;
+}
+
+void CheckEndOfQuarter(ProgramState& state) {
+  Situation& s = state.situation;
+  GameFlow& f = state.flow;
+  GameSwitches& w = state.switches;
+  LastPlay& p = state.lastPlay;
+  const int quarterLength = QuarterSeconds(state);
+
+  // 1.
+  if (s.QuarterClock > 200) f.TwoMinuteClock = 120;
+  if (s.Quarter == 2 && s.QuarterClock <= 0 && p.TouchdownFlag && ValidSlot(s.OffenseSlot) &&
+      s.CoachTypes[s.OffenseSlot] == "C")
+    s.QuarterClock = 1;
+
+  // 2.
+  f.TwoMinuteWarningDue = false;
+  const bool warningQuarter = s.Quarter == 2 || (s.Quarter >= 4 && s.Quarter <= kWarningQuarters);
+  if (warningQuarter && s.QuarterClock >= 60 && s.QuarterClock <= 120 && !f.TwoMinuteWarningsGiven[s.Quarter] &&
+      !IsCollegeLeague(state)) {
+    f.TwoMinuteWarningDue = true;
+    HurryUpOff(state);
+    p.ClockChoice = "N";
+  }
+
+  // 3. The period has ended.
+  const bool quarterEnded = s.QuarterClock < 1;
+  if (quarterEnded) {
+    const int scoreDiff = s.ScoreBySlot[1] - s.ScoreBySlot[2];
+    if (s.Quarter == 4 && scoreDiff != 0) {
+      const TeamRecord& v = state.teamSlots.SlotTeams[1];
+      const TeamRecord& h = state.teamSlots.SlotTeams[2];
+      f.LiveUpdateText = "Game Over: " + Trim(v.City) + " " + RecordText(v, scoreDiff > 0, scoreDiff < 0) + ", " +
+                         Trim(h.City) + " " + RecordText(h, scoreDiff < 0, scoreDiff > 0);
+    }
+    p.TimeoutRequests.fill("");
+    f.ShowClockFlags.fill(false);
+    HurryUpOff(state);
+    ++s.Quarter;
+    s.QuarterClock = quarterLength;
+
+    if (s.Quarter == 2 || s.Quarter == 4) {
+      if (s.Quarter == 2 && w.ZoomTarget == "1") {
+        s.CoachTypes.fill("H");
+        f.GamePbpSpeed = state.setup.PbpSpeed + 1;
+      }
+      Message(state, "End Of The Quarter.");
+      if (Shown(state)) state.display->UpdateGameDisplay(state);
+      AddLogHeading(state, s.Quarter == 2 ? "2nd Quarter" : "4th Quarter");
+    } else if (s.Quarter == 3) {
+      // Half time: the team that kicked off the game receives.
+      p.TimeoutRequests.fill("");
+      f.OffensePaces.fill(0);
+      s.TimeoutsLeft.fill(3);
+      HurryUpOff(state);
+      if (ValidSlot(f.OpeningKickerSlot) && ValidSlot(f.OpeningReceiverSlot) &&
+          f.OpeningKickerSlot != f.OpeningReceiverSlot) {
+        s.OffenseSlot = f.OpeningKickerSlot;
+        s.DefenseSlot = f.OpeningReceiverSlot;
+      }
+      state.calls.PlayCall = "STARTHALF";
+      Message(state, "End Of The 1st Half.");
+      if (ValidSlot(f.SecondHalfChooserSlot) && s.CoachTypes[f.SecondHalfChooserSlot] == "H" && w.HostSlot == 0 &&
+          !w.InternetHost && !w.InternetClient)
+        state.decisions->SecondHalfChoice(state);
+      f.OffensePaces.fill(0);
+      s.PlayCallMode = "KICKOFF";
+      AddLogHeading(state, "3rd Quarter");
+      state.calls.CoverageType = "ZONE";
+      s.YardsToGoal = KickoffSpot(state);
+      s.Down = 1;
+      s.YardsToGo = 10;
+      f.PhaseChangeMark = true;
+      if (Shown(state)) state.display->UpdateGameDisplay(state);
+    } else {
+      // After the 4th quarter and every overtime period.
+      if (s.ScoreBySlot[1] == s.ScoreBySlot[2]) {
+        const bool byRule = OvertimeByRule(state, s.Quarter);
+        bool overtime = byRule;
+        if (state.switches.GameType == "E") {
+          if (s.Quarter <= 5) s.PlayCallMode = "KICKOFF";
+          // Without display nobody could answer: decide by the rules.
+          if (Shown(state)) overtime = state.messages->AskYesNo("Overtime?", "OVERTIME", byRule);
+        } else {
+          if (Shown(state)) overtime = state.messages->AskYesNo("Overtime?", "OVERTIME", byRule);
+          if (s.Quarter == 5) s.PlayCallMode = "KICKOFF";
+        }
+        if (!overtime) {
+          w.GameOver = true;
+        } else {
+          StartOvertime(state);
+          return;
+        }
+      } else {
+        w.GameOver = true;
+      }
+    }
+  }
+
+  // 5. The two-minute warning.
+  if (!quarterEnded && (s.Quarter == 2 || s.Quarter == 4)) {
+    if (w.ScenarioGame && s.Quarter == 4 && s.QuarterClock < 110) f.TwoMinuteWarningsGiven[4] = true;
+    if (f.TwoMinuteWarningDue && !f.TwoMinuteWarningsGiven[s.Quarter]) {
+      if (f.TwoMinuteClock == 0) f.TwoMinuteClock = 120 - static_cast<int>(state.RandomNumber(3));
+      if (f.TwoMinuteClock > 125)
+        f.TwoMinuteClock = 120;
+      else if (f.TwoMinuteClock < 125)
+        f.TwoMinuteClock = 120 - static_cast<int>(state.RandomNumber(5));
+      const int before = s.QuarterClock;
+      s.QuarterClock = s.QuarterClock > 119 ? 120 : std::max(f.TwoMinuteClock, 100);
+      f.TwoMinuteWarningsGiven[s.Quarter] = true;
+      const int putBack = s.QuarterClock - before;
+      if (putBack > 0 && ValidSlot(s.OffenseSlot)) {
+        state.teamSlots.TeamMiscs[s.OffenseSlot].PossessionSeconds[3] -= putBack;
+        f.DriveSeconds -= putBack;
+      }
+      if (Shown(state)) {
+        state.display->UpdateGameDisplay(state);
+        Message(state, "Two Minute Warning!");
+        if (s.QuarterClock > 120) s.QuarterClock = 120;
+        state.display->UpdateGameDisplay(state);
+        for (int slot = 1; slot <= 2; ++slot)
+          if (p.TimeoutRequests[slot] == "Y") ++s.TimeoutsLeft[slot];
+      }
+    }
+  }
+
+  // 6. A score in overtime.
+  if (!quarterEnded && !w.GameOver && s.Quarter >= 5 && s.ScoreBySlot[1] != s.ScoreBySlot[2]) {
+    if (!IsCollegeLeague(state)) {
+      w.GameOver = true;  // sudden death
+    } else if (s.PlayCallMode != "EXTRAPOINT") {
+      const PerSlot<int>& poss = s.OvertimePossessions;
+      if (poss[1] == 0 && poss[2] == 0) {
+        s.Down = 1;
+        s.YardsToGo = 10;
+        s.YardsToGoal = 25;
+        f.DrivePlays = f.DriveYards = f.DriveSeconds = 0;
+        HurryUpOff(state);
+        p.PossessionChanged = true;
+      } else if (poss[1] == poss[2]) {
+        if (poss[1] > 0) w.GameOver = true;
+      } else {
+        RedrawGame(state);
+      }
+    }
+  }
+
+  // 7.
+  if (state.rules.TickerRule == "YES" && w.ScheduleGame) WriteTickerEntryQuietly(state);
+  p.TimeoutRequests.fill("");
+}
+
+}  // namespace tolvane

@@ -1,0 +1,160 @@
+#include "core/game/weather.hpp"
+
+#include <cmath>
+
+#include "core/data/files.hpp"
+#include "core/data/numbers.hpp"
+#include "core/data/text.hpp"
+#include "core/game/game_common.hpp"
+
+namespace tolvane {
+
+namespace {
+
+constexpr const char* kParksFile = "FBPARKS";
+
+int MonthTemperature(const ParkRecord& park, int month) {
+  switch (month) {
+    case 1: return park.AugTemp;
+    case 2: return park.SepTemp;
+    case 3: return park.OctTemp;
+    case 4: return park.NovTemp;
+    case 5: return park.DecTemp;
+    default: return park.JanTemp;
+  }
+}
+
+std::string WindBand(int speed) {
+  switch (speed) {
+    case 3: return "0-5";
+    case 4: return "0-10";
+    case 5: return "5-15";
+    case 6: return "10-20";
+    case 7: return "15-25";
+    case 8: return "20-30";
+    case 9: return "30-40";
+    default: return "40+";
+  }
+}
+
+const ParkRecord* StadiumAt(const ProgramState& state, int number) {
+  if (number < 1 || number > state.league.Stadiums.size()) return nullptr;
+  return &state.league.Stadiums[number];
+}
+
+}  // namespace
+
+int MonthByGamesPlayed(int games) {
+  if (games <= 3) return 2;
+  if (games <= 7) return 3;
+  if (games <= 11) return 4;
+  if (games <= 16) return 5;
+  if (games == 17) return 6;
+  return 2;
+}
+
+void SetWeather(ProgramState& state) {
+  GameFlow& f = state.flow;
+  if (f.WeatherDrawn == 1 || state.switches.GameStarted) return;
+  f.WeatherDrawn = 1;
+  f.RainLevel = 0;
+  f.SnowLevel = 0;
+
+  const RecordFile parks(state.ProgramFile(kParksFile), kParkRecordLength);
+  if (parks.byteLength() < 2 * kParkRecordLength || f.ParkNumber <= 0) f.ParkNumber = 1;
+  f.GamePark = parks.read<ParkRecord>(f.ParkNumber);
+  const ParkRecord& park = f.GamePark;
+  const bool dome = park.Surface == 1;
+  if (dome) {
+    f.WindText = "Dome";
+    f.WindSpeed = 0;
+  }
+
+  if (f.WeatherMonth < 1 || f.WeatherMonth > 6) {
+    const TeamRecord& home = state.teamSlots.SlotTeams[2];
+    f.WeatherMonth = MonthByGamesPlayed(home.Wins + home.Losses + home.Ties);
+  }
+  auto R = [&](long n) { return static_cast<int>(state.RandomNumber(n)); };
+  f.Temperature = dome ? park.AugTemp : MonthTemperature(park, f.WeatherMonth) + R(15) - R(15);
+
+  if (park.Wind != 0) {
+    f.WindSpeed = R(park.Wind) + R(park.Wind);
+    if (f.WindSpeed <= 2) {
+      f.WindSpeed = 0;
+      f.WindText = "Calm";
+    } else {
+      f.WindText = WindBand(f.WindSpeed);
+    }
+  } else {
+    f.WindText = "Calm";
+    f.WindSpeed = 0;
+  }
+  if (dome) f.WindText = "Dome";
+
+  f.FieldConditionFactor = 0;
+  f.WeatherText = "None";
+  if (park.Precipitation >= 1 && park.Precipitation <= 5) f.FieldConditionFactor = 0.05 * park.Precipitation;
+  if (R(10) > 5 && park.Precipitation >= R(5)) {
+    const int e = R(10);
+    const bool snow = f.Temperature <= 32;
+    int level = 0;
+    if (e >= 3 && e <= 5) {
+      f.WeatherText = snow ? "Light Snow" : "Light Rain";
+      f.FieldConditionFactor = snow ? -0.5 : -0.2;
+      level = 1;
+    } else if (e >= 6 && e <= 9) {
+      f.WeatherText = snow ? "Snow" : "Rain";
+      f.FieldConditionFactor = snow ? -0.7 : -0.3;
+      level = 3;
+    } else if (e == 10) {
+      f.WeatherText = snow ? "Heavy Snow" : "Heavy Rain";
+      f.FieldConditionFactor = snow ? -0.9 : -0.4;
+      level = 4 + R(3);
+    }
+    (snow ? f.SnowLevel : f.RainLevel) = level;
+  }
+  if (dome) f.WeatherText = "Dome";
+}
+
+std::optional<std::string> HomeFieldLabel(const ProgramState& state) {
+  const std::string& option = state.rules.HomeFieldOption;
+  const int fixedAdvantage = state.rules.LeagueRules.HomeFieldOverride;
+  std::optional<std::string> label;
+  if (option == "Y" || option == "YES") {
+    const int park = state.flow.ParkNumber;
+    const ParkRecord* stadium = park >= 1 && park <= 2999 ? StadiumAt(state, park) : nullptr;
+    label = "Homefield Advantage:ON(" + (stadium ? std::to_string(stadium->HomeAdvantage) : std::string()) + ")";
+  }
+  if (fixedAdvantage != 0) label = "Homefield Advantage:ON(" + std::to_string(fixedAdvantage) + ")";
+  if (option == "N" || option == "NO") label = "Homefield Advantage:OFF";
+  return label;
+}
+
+std::string TemperatureLabel(const ProgramState& state) { return "Temp: " + std::to_string(state.flow.Temperature); }
+std::string WindLabel(const ProgramState& state) { return "Wind: " + state.flow.WindText; }
+std::string PrecipitationLabel(const ProgramState& state) { return "Precip: " + state.flow.WeatherText; }
+
+std::string PointSpreadText(const ProgramState& state) {
+  const SlotState& t = state.teamSlots;
+  double rating[3] = {0, 0, 0};
+  for (int slot = 1; slot <= 2; ++slot) {
+    const TeamRecord& team = t.SlotTeams[slot];
+    const int games = team.Wins + team.Losses + team.Ties;
+    if (games == 0) return "No line for this game";
+    rating[slot] = 50 + (static_cast<double>(team.PointsFor - team.PointsAgainst) / (games + 0.25)) / 3;
+    if (team.TeamKind == "C") rating[slot] += 2.0 * team.ScheduleStrength - 16;
+  }
+  const int fixedAdvantage = state.rules.LeagueRules.HomeFieldOverride;
+  if (fixedAdvantage != 0) {
+    rating[2] += fixedAdvantage;
+  } else if (const ParkRecord* park = StadiumAt(state, t.SlotTeams[2].ParkNumber)) {
+    rating[2] += park->HomeAdvantage;
+  }
+  const long long spread = Int(std::fabs(rating[1] - rating[2]) + 0.5);
+  // Ratings that round to no points between the teams make an even match.
+  if (spread == 0) return "Even Matchup";
+  const int favourite = rating[1] > rating[2] ? 1 : 2;
+  return TrimRight(t.SlotTeams[favourite].Nickname) + " favored by " + std::to_string(spread);
+}
+
+}  // namespace tolvane

@@ -1,0 +1,28 @@
+#pragma once
+// The game's weather, drawn once from the stadium and the month, and the betting line
+// between the two teams.
+
+#include <optional>
+#include <string>
+
+#include "core/data/state.hpp"
+
+namespace tolvane {
+
+// Month numbers: 1 August, 2 September, 3 October, 4 November, 5 December, 6 January.
+int MonthByGamesPlayed(int gamesPlayed);
+
+// Draws temperature, wind and rain or snow for GameFlow::ParkNumber and WeatherMonth
+// (chosen from the home team's games when none is), once per game and never after kickoff.
+void SetWeather(ProgramState& state);
+
+// The labels of the set-up window.
+std::optional<std::string> HomeFieldLabel(const ProgramState& state);
+std::string TemperatureLabel(const ProgramState& state);
+std::string WindLabel(const ProgramState& state);
+std::string PrecipitationLabel(const ProgramState& state);
+
+// "<nickname> favored by <n>", "Even Matchup", or "No line for this game".
+std::string PointSpreadText(const ProgramState& state);
+
+}  // namespace tolvane

@@ -1,0 +1,308 @@
+// Around the call: personnel count, the penalty flag line, option keys, blitzers, the
+// man-coverage pairing, and what a play leaves in the play log and tendency counters.
+#include <gtest/gtest.h>
+
+#include "core/game/personnel.hpp"
+#include "core/game/play_log_texts.hpp"
+#include "core/game/play_options.hpp"
+#include "support/game_doubles.hpp"
+
+namespace tolvane {
+namespace {
+
+struct CallsTest : ::testing::Test {
+  std::unique_ptr<ProgramState> state = test::TwoTeamState();
+  test::StandInRoutines routines;
+  Calls& c = state->calls;
+  CallsTest() {
+    state->playRoutines = &routines;
+    state->switches.GameInProgress = true;
+    state->switches.NoDisplayMode = true;
+  }
+  PlayerRecord& Offence(int player) { return state->teamSlots.Players(1, player); }
+  PlayerRecord& Defence(int player) { return state->teamSlots.Players(2, player); }
+};
+
+// ---- personnel and the flag line ---------------------------------------------------------
+
+TEST_F(CallsTest, PersonnelCountAndLeadBlocker) {
+  CountOffensePersonnel(*state);
+  EXPECT_EQ(state->flow.RunningBackCount, 2);
+  EXPECT_EQ(state->flow.WideReceiverCount, 2);
+  EXPECT_EQ(state->flow.TightEndCount, 1);
+  EXPECT_EQ(state->flow.LeadBlocker, 0);  // run blocking 0 and 0
+
+  Offence(2).OffensePosition = "HB";
+  Offence(1).RunBlock = 3;
+  Offence(2).RunBlock = 4;
+  CountOffensePersonnel(*state);
+  EXPECT_EQ(state->flow.LeadBlocker, 2);
+  EXPECT_EQ(state->flow.LeadBlockerSlot, 2);
+  EXPECT_EQ(state->flow.Tailback, 1);
+
+  // The first back blocks best: he is both, and no other plain "RB" takes the ball.
+  Offence(1).RunBlock = 4;
+  Offence(2).RunBlock = 2;
+  CountOffensePersonnel(*state);
+  EXPECT_EQ(state->flow.LeadBlocker, 1);
+  EXPECT_EQ(state->flow.Tailback, 1);
+
+  // A single back has no lead blocker; a blank position at place 5 is a tight end.
+  Offence(2).OffensePosition = "WR";
+  Offence(5).OffensePosition = "";
+  CountOffensePersonnel(*state);
+  EXPECT_EQ(state->flow.RunningBackCount, 1);
+  EXPECT_EQ(state->flow.LeadBlocker, 0);
+  EXPECT_EQ(state->flow.TightEndCount, 1);
+}
+
+TEST_F(CallsTest, FlagLineNearTheEndOfTheNarration) {
+  LastPlay& p = state->lastPlay;
+  p.FlagOnPlay = true;
+  p.PbpLineCount = 12;
+  for (int k = 1; k <= 5; ++k) {
+    p.PenaltyFlagLine = 0;
+    state->rng.ScriptNumber(k, 5);
+    SetPenaltyFlagLine(*state);
+    EXPECT_EQ(p.PenaltyFlagLine, 12 - k);
+  }
+  p.PbpLineCount = 4;
+  p.PenaltyFlagLine = 0;
+  state->rng.ScriptNumber(3, 5);
+  state->rng.ScriptNumber(3, 3);
+  SetPenaltyFlagLine(*state);
+  EXPECT_EQ(p.PenaltyFlagLine, 4);
+  p.FlaggedPenaltyName = "Defense Roughing The Passer";
+  p.PenaltyFlagLine = 2;
+  SetPenaltyFlagLine(*state);
+  EXPECT_EQ(p.PenaltyFlagLine, 4);
+  p.FlagOnPlay = false;
+  SetPenaltyFlagLine(*state);
+  EXPECT_EQ(p.PenaltyFlagLine, 0);
+}
+
+// ---- options, blitzers, coverage ---------------------------------------------------------
+
+TEST_F(CallsTest, OptionKeysToggleAndExcludeEachOther) {
+  state->situation.PlayCallMode = "OFFENSE";
+  auto key = [&](int k) {
+    state->situation.PlayChoice = k;
+    ApplyOptionKey(*state);
+  };
+  key(5);
+  EXPECT_TRUE(c.RunCounterOption);
+  key(2);
+  EXPECT_TRUE(c.PlayFakeOption);
+  EXPECT_FALSE(c.RunCounterOption);
+  key(3);
+  key(5);
+  EXPECT_FALSE(c.PlayFakeOption);
+  EXPECT_TRUE(c.RolloutOption);
+  state->situation.SpecialFormation = 1;
+  key(4);
+  EXPECT_TRUE(c.ShotgunOption);
+  EXPECT_EQ(state->situation.SpecialFormation, 0);
+  key(10);
+  EXPECT_TRUE(c.MaxProtectOption);
+  key(0);
+  EXPECT_FALSE(c.MaxProtectOption);
+  key(7);
+  key(8);
+  EXPECT_TRUE(c.StayInBoundsOption);
+  EXPECT_FALSE(c.HeadOutOfBoundsOption);
+
+  state->situation.PlayCallMode = "DEFENSE";
+  key(201);
+  EXPECT_EQ(c.DefenseStyle, "AGGRESSIVE");
+  key(6);
+  EXPECT_EQ(c.CoverageDepth, "DEEP");
+  key(94);
+  EXPECT_EQ(c.LineShading, "LEFT");
+  key(198);
+  EXPECT_EQ(c.PassSpread, "IN");
+  key(199);
+  EXPECT_EQ(c.SwapCornersFlags[2], 1);
+}
+
+TEST_F(CallsTest, BlitzCandidatesSkipLinemenButKeepTheirNumbers) {
+  state->situation.DefenseLineupNumber = 1;
+  ListBlitzers(*state);
+  EXPECT_EQ(state->flow.FirstBlitzSlot, 5);  // a tackle in place 4
+  EXPECT_EQ(state->flow.BlitzCandidates[1], 16);
+  EXPECT_EQ(state->flow.BlitzBoxTexts[1], "81 BET16 IL 2");  // cut to 11 before the rush rating
+  // A linebacker in place 4: candidates from place 4.
+  Defence(15).DefensePosition = "OLB";
+  ListBlitzers(*state);
+  EXPECT_EQ(state->flow.FirstBlitzSlot, 4);
+  // Run 2 starts at place 7; a lineman there takes a number but no box.
+  state->situation.DefenseLineupNumber = 7;
+  Defence(18).DefensePosition = "DE";
+  ListBlitzers(*state);
+  EXPECT_EQ(state->flow.FirstBlitzSlot, 7);
+  EXPECT_EQ(state->flow.BlitzCandidates[1], 18);
+  EXPECT_EQ(state->flow.BlitzBoxTexts[1], "");
+  EXPECT_EQ(state->flow.BlitzBoxTexts[2].substr(0, 3), "82 ");
+  FindBestBlitzers(*state);
+  EXPECT_EQ(c.BestBlitzer, 19);   // pass rush 4
+  EXPECT_EQ(c.SecondBlitzer, 18);  // the end keeps his candidate number and his rush
+}
+
+TEST_F(CallsTest, ManCoveragePairsBestWithBest) {
+  // Receivers by real-life catches: the wide receivers first, then the tight end.
+  state->teamSlots.PlayerStats(1, 1, 3).Receptions = 50;
+  state->teamSlots.PlayerStats(1, 1, 4).Receptions = 80;
+  state->teamSlots.PlayerStats(1, 1, 5).Receptions = 40;
+  Defence(19).PassDefense = 5;
+  Defence(20).PassDefense = 2;
+  state->situation.DefenseLineupNumber = 1;
+  AssignPassCoverage(*state);
+  EXPECT_EQ(state->flow.WideReceiverCount, 3);  // two WR and the TE
+  EXPECT_EQ(state->flow.SortedIndexes[1], 4);
+  EXPECT_EQ(state->flow.SortedIndexes[2], 3);
+  EXPECT_EQ(state->flow.SortedIndexes[3], 5);
+  EXPECT_EQ(c.CoverageAssignments[4], 19);  // best corner on the best receiver
+  EXPECT_EQ(c.CoverageAssignments[3], 20);
+  EXPECT_EQ(c.CoverageAssignments[6], 0);   // the quarterback has no man
+  // With the corners swapped the best receiver gets the other corner.
+  c.SwapCornersFlags[2] = 1;
+  AssignPassCoverage(*state);
+  EXPECT_EQ(c.CoverageAssignments[4], 20);
+  EXPECT_EQ(c.CoverageAssignments[3], 19);
+  // In the dime (8 defenders for three receivers) the back in place 10 always takes part.
+  c.SwapCornersFlags[2] = 0;
+  state->situation.DefenseLineupNumber = 4;
+  AssignPassCoverage(*state);
+  EXPECT_EQ(state->flow.CoverCandidates[2], 21);
+  EXPECT_EQ(state->flow.CoverCandidateKeys[2], 400);
+  EXPECT_EQ(c.CoverageAssignments[3], 21);
+}
+
+// ---- play log and tendencies ------------------------------------------------------------------
+
+struct LogCase {
+  const char* call;
+  const char* route;
+  const char* side;
+  int kind;
+  bool audible, shotgun;
+  const char* text;
+};
+
+TEST_F(CallsTest, OffensiveCallTexts) {
+  const LogCase cases[] = {
+      {"SWEEP", "", "L", 1, false, false, "Sweep-L"},
+      {"DIVE", "", "R", 1, false, false, "Dive"},
+      {"SHORT", "FLAT", "", 2, true, true, "S-Flat/A/SG"},
+      {"SHORT", "SHOVEL", "", 2, false, false, "S-"},
+      {"RBPASS", "", "", 2, false, false, "Trick"},
+      {"SECONDARY", "CROSS", "", 2, false, false, "S-cross"},
+      {"BUSTED", "", "", 1, false, false, "busted"},
+  };
+  for (const auto& k : cases) {
+    c.PlayCall = k.call;
+    c.PassRoute = k.route;
+    c.RunSide = k.side;
+    c.PlayKind = k.kind;
+    state->lastPlay.AudibleCalled = k.audible;
+    c.ShotgunOption = k.shotgun;
+    EXPECT_EQ(OffensiveCallLogText(*state), k.text) << k.call;
+  }
+  c.PlayCall = "MEDIUM";
+  c.PassRoute = "ISOLATE";
+  c.PlayKind = 2;
+  c.ShotgunOption = c.MaxProtectOption = c.NoDumpOffOption = c.NoScrambleOption = c.HeadOutOfBoundsOption = true;
+  c.RunSafeOption = true;
+  c.RbWideFlags[2] = 1;
+  EXPECT_EQ(OffensiveCallLogText(*state), std::string("M-Isolate/SG/ND/NS/HO/RS/MP/RB").substr(0, 21));
+}
+
+TEST_F(CallsTest, DefensiveCallTexts) {
+  c.DefenseCall = "KEY";
+  c.KeyedPlayer = 3;
+  EXPECT_EQ(DefensiveCallLogText(*state), "Key-ALP3");
+  c.BlitzerCount = 1;
+  EXPECT_EQ(DefensiveCallLogText(*state), "Key-ALP3/Bz1");
+  c.DefenseCall = "DOUBLE";
+  c.BlitzerCount = 0;
+  c.DoubledReceivers[1] = 4;
+  c.TripleCoveredReceiver = 3;
+  EXPECT_EQ(DefensiveCallLogText(*state), "Tpl-ALP3");
+  c.DefenseCall = "BASIC";
+  c.LineShading = "LEFT";
+  c.DefenseStyle = "CONSERVATIVE";
+  EXPECT_EQ(DefensiveCallLogText(*state), "Basic/Ll/C");
+  c.DefenseCall = "DELAY";
+  EXPECT_EQ(DefensiveCallLogText(*state), "");
+}
+
+TEST_F(CallsTest, PlayRecordsFillTheRowTheLinesAndTheCounters) {
+  Situation& s = state->situation;
+  s.Down = 3;
+  s.YardsToGo = 7;
+  s.OffenseLineupNumber = 6;
+  s.DefenseLineupNumber = 3;
+  c.PlayCall = "DRAW";
+  c.PlayKind = 1;
+  c.BallCarrier = 1;
+  c.DefenseCall = "PASS";
+  c.CoverageType = "ZONE";
+  c.CoverageDepth = "DEEP";
+  c.LineShading = "NORMAL";
+  c.DefenseStyle = "NORMAL";
+  RecordPlayCalls(*state);
+  ASSERT_EQ(routines.PlayLogCount(*state), 1);
+  EXPECT_EQ(routines.PlayLogText(*state, 1, PlayLogColumn::OffensiveCall), "Draw");
+  EXPECT_EQ(routines.PlayLogText(*state, 1, PlayLogColumn::DefensiveCall), "Pass");
+  const auto& off = state->flow.OffenseCallLinesByPlay[1];
+  EXPECT_EQ(off[1], "Run-1");
+  EXPECT_EQ(off[2], "DRAW");
+  EXPECT_EQ(off[3], "Last1");
+  const auto& def = state->flow.DefenseCallLinesByPlay[1];
+  EXPECT_EQ(def[1], "Nickel");
+  EXPECT_EQ(def[3], "Deep-zone");
+  const TeamMiscRecord& o = state->teamSlots.TeamMiscs[1];
+  const TeamMiscRecord& d = state->teamSlots.TeamMiscs[2];
+  EXPECT_EQ(o.RunsByType(2, 2), 1);
+  EXPECT_EQ(o.RunsByType(2, 3), 1);
+  EXPECT_EQ(o.RunPlays[3], 1);
+  EXPECT_EQ(o.OffensiveFormationUse(6, 3), 1);
+  EXPECT_EQ(o.RunCallsBySituation(3, 3, 3), 1);  // third down, 5 to 8 to go
+  EXPECT_EQ(d.PassDefenseCalls[2], 1);
+  EXPECT_EQ(d.DeepCoverage[3], 1);
+  EXPECT_EQ(d.ZoneCoverage[3], 1);
+  EXPECT_EQ(d.DefensiveFormationUse(3, 2), 1);
+  // A "STRAIGHT" route counts in the fifth route column.
+  c.PlayCall = "MEDIUM";
+  c.PassRoute = "STRAIGHT";
+  c.PlayKind = 2;
+  CountTendencies(*state);
+  EXPECT_EQ(o.PassesByRoute(5, 3), 1);
+  EXPECT_EQ(o.PassesByDepth(3, 2), 1);
+}
+
+TEST_F(CallsTest, PenaltyAndOutOfBoundsMarks) {
+  LastPlay& p = state->lastPlay;
+  routines.AddPlayLogRow(*state);
+  p.PenaltyKind = "DEFPRE";
+  p.PenaltyYards = 5;
+  p.PenaltyOffenderName = "Doe";
+  LogPreSnapPenalty(*state);
+  EXPECT_EQ(routines.PlayLogText(*state, 1, PlayLogColumn::ResultText), "BET Pen5(Doe)");
+  p.FlagOnPlay = true;
+  p.PenaltyYards = -10;
+  p.OutOfBounds = true;
+  LogPostPlayMarks(*state);
+  EXPECT_EQ(routines.PlayLogText(*state, 1, PlayLogColumn::ResultText), "ALP Pen10(Doe)/ob");
+  p.PenaltyYards = 0;
+  p.OutOfBounds = false;
+  LogPostPlayMarks(*state);
+  EXPECT_EQ(routines.PlayLogText(*state, 1, PlayLogColumn::ResultText), "Pen/Offset");
+  // A delay of game leaves the row alone.
+  state->calls.PlayCall = "DELAY";
+  p.PenaltyKind = "OFFPRE";
+  LogPreSnapPenalty(*state);
+  EXPECT_EQ(routines.PlayLogText(*state, 1, PlayLogColumn::ResultText), "Pen/Offset");
+}
+
+}  // namespace
+}  // namespace tolvane
