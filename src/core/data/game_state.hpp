@@ -43,6 +43,13 @@ struct Situation {
   int DriveYards = 0;
   int DriveSeconds = 0;
   int DisplayYardLine = 0;  // the ball spot as the yard line shown (own or opponent's side)
+  // Kept with the game in the box file.
+  PerSlot<int> StartingTimeouts;  // timeouts each side had at the kickoff
+  Arr<bool, 1, kScorePeriods> TwoMinuteWarningsGiven;  // per quarter
+  int CoinTossWinnerSlot = 0;  // the wind side of every quarter follows from it
+  int OpeningKickerSlot = 0;
+  int OpeningReceiverSlot = 0;
+  int GamePbpSpeed = 0;  // play-by-play speed of this game, 0..11
 };
 
 // The calls of both sides for the play about to run.
@@ -205,6 +212,10 @@ struct GameSwitches {
   bool ClockWasStopped = false;
   bool BothOffensesComputer = false;
   bool BothDefensesComputer = false;
+  int PlayoffGameNumber = 0;  // bracket game 1..15; 15 the championship
+  bool ScenarioGame = false;
+  bool ResumingGame = false;        // a halted game is being read back
+  bool InternetGamePlayed = false;  // the game was played over the network
 };
 
 }  // namespace tolvane

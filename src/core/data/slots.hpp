@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/data/arrays.hpp"
+#include "core/data/legacy_records.hpp"
 #include "core/data/player_records.hpp"
 #include "core/data/team_records.hpp"
 
@@ -32,6 +33,7 @@ struct SlotState {
   // Which team is being loaded or saved, and into which slot.
   int TeamNumber = 0;
   int TeamSlot = 1;
+  int StatKind = 3;  // the statistics line the lists and reports read: 1, 2 or 3
   PerSlot<int> SlotTeamNumbers;  // team number held by each slot
 
   PerSlot<TeamRecord> SlotTeams;
@@ -78,6 +80,10 @@ struct SlotState {
   PerSlotPlayer<int> RestedPlayers;
   // 1 when the player has left the current game (injury, ejection, rest).
   PerSlotPlayer<int> OutOfGameFlags;
+
+  // Split lines of the players: set 2 read from the older league file STAT2000, set 3
+  // from a box-score file.
+  Arr3<CombinedSplitsRecord, 2, 3, 1, kSlots, 1, kMaxPlayers> PlayerGameLogTable;
 
   bool RawTeamLoad = false;              // the league-modelling tool's load from another league
   bool AgentsConversionPending = false;  // read by LoadRules

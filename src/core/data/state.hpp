@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/data/arrays.hpp"
+#include "core/data/box_records.hpp"
 #include "core/data/game_state.hpp"
 #include "core/data/game_stats_state.hpp"
 #include "core/data/league_records.hpp"
@@ -15,7 +16,10 @@
 #include "core/data/random.hpp"
 #include "core/data/rules_state.hpp"
 #include "core/data/slots.hpp"
+#include "core/data/stat_lists_state.hpp"
 #include "core/data/team_records.hpp"
+#include "core/data/weather_state.hpp"
+#include "core/data/window_context.hpp"
 
 namespace tolvane {
 
@@ -48,8 +52,12 @@ struct LeagueTables {
   int StadiumCount = 0;
   List1<ScheduleGameRecord> Schedule;
   int ScheduleCount = 0;
+  int ScheduleWeek = 1;       // the week the schedule windows show, 1..50
+  int ScheduleGameIndex = 0;  // the game last added, chosen or being played
   Arr<LeagueRecordEntry, 1, kLeagueRecordEntries> LeagueRecords;
   PlayoffsRecord PlayoffBracket;
+
+  int ScheduleIndex = 0;  // the schedule entry shown or selected
 };
 
 struct ProgramState {
@@ -62,6 +70,10 @@ struct ProgramState {
   LastPlay lastPlay;
   GameSwitches switches;
   GameStats stats;
+  GameWeather weather;
+  TeamStatLists statLists;
+  BoxFileState box;
+  WindowContext context;
   Random rng;
 
   // The user's side of the engine; silent unless a front end installs its own.
