@@ -5,8 +5,10 @@
 #include <iostream>
 #include <memory>
 
+#include "core/data/files.hpp"
 #include "core/data/startup.hpp"
 #include "core/data/text.hpp"
+#include "core/results/box_file.hpp"
 
 namespace {
 
@@ -48,6 +50,28 @@ int CmdStartup(Context& ctx) {
   return 0;
 }
 
+// The box score of league game n of the current league, as its box file keeps it.
+int CmdBox(Context& ctx, int gameNumber) {
+  if (!ctx.Start()) return 2;
+  ProgramState& state = *ctx.state;
+  const std::string name = BoxFileName(gameNumber);
+  const fs::path file = state.LeagueFile(name);
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) {
+    std::cerr << "No box file " << name << " in " << state.setup.LeagueFolder.string() << "\n";
+    return 1;
+  }
+  const Bytes bytes = ReadWholeFile(file);
+  const BoxLayout layout = BoxLayoutOfLength(bytes.size());
+  const BoxLoadResult loaded = LoadBoxBytes(state, bytes, layout, name);
+  if (!loaded.ok) {
+    std::cerr << Cp1252ToUtf8(loaded.message) << " (" << loaded.detail << ")\n";
+    return 1;
+  }
+  for (const std::string& line : StoredBoxScoreText(bytes, layout)) std::cout << Cp1252ToUtf8(line) << "\n";
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,6 +83,13 @@ int main(int argc, char** argv) {
   int result = 0;
   auto* startup = app.add_subcommand("startup", "Run the start-up loaders and show the current league");
   startup->callback([&] { result = CmdStartup(ctx); });
+
+  int gameNumber = 0;
+  auto* box = app.add_subcommand("box", "Print the box score of a league game from its box file");
+  box->add_option("game", gameNumber, "The game's number in the league's game scores")
+      ->required()
+      ->check(CLI::Range(1, 32767));
+  box->callback([&] { result = CmdBox(ctx, gameNumber); });
 
   try {
     app.parse(argc, argv);

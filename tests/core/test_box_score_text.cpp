@@ -2,12 +2,15 @@
 // compact and expanded players' statistics, checked against expected texts and rule by rule.
 #include <gtest/gtest.h>
 
+#include "core/data/files.hpp"
 #include "core/data/text.hpp"
+#include "core/reports/report_handoff.hpp"
 #include "core/results/box_score_text.hpp"
 #include "core/results/player_stats_text.hpp"
 #include "core/results/printed_text.hpp"
 #include "support/box_fixture.hpp"
 #include "support/golden.hpp"
+#include "support/temp_folder.hpp"
 
 namespace tolvane {
 namespace {
@@ -169,6 +172,20 @@ TEST(PlayByPlayText, ANegativeClockEndsThePrintWithoutTheGameLine) {
   const std::vector<std::string> lines = FinePrintLines(f.s);
   EXPECT_EQ(lines.size(), 8u);
   EXPECT_NE(lines.back(), "Game");
+}
+
+TEST(ReportHandOff, LinesGoIntoTheScratchFileWithTheReportKind) {
+  test::TempFolder folder;
+  BoxFixture f;
+  f.s.setup.ProgramFolder = folder.path();
+  HandOffReport(f.s, FinePrintLines(f.s), "FINEPRINT");
+  EXPECT_EQ(f.s.context.ReportKind, "FINEPRINT");
+  const Bytes bytes = ReadWholeFile(folder.path() / "TEMPQVF.TXT");
+  const std::string text(bytes.begin(), bytes.end());
+  EXPECT_EQ(text.substr(0, 19), "                 1s");
+  EXPECT_EQ(text.substr(100, 2), "\r\n");
+  EXPECT_EQ(BoxScoreLines(f.s, kBoxDate).front().substr(0, 10), kBoxDate);
+  EXPECT_EQ(f.s.context.ReportKind, "BOXSCORE");
 }
 
 }  // namespace

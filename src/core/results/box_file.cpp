@@ -505,6 +505,7 @@ BuiltBox Build(ProgramState& state, std::string_view dateText) {
 Bytes BuildBoxFile(ProgramState& state, std::string_view dateText) { return Build(state, dateText).bytes; }
 
 void SaveBoxScore(ProgramState& state) {
+  if (state.box.GameFileName.empty()) throw FileError("No name for the box file");
   SaveBoxScore(state, state.LeagueFile(state.box.GameFileName));
 }
 
