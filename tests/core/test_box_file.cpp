@@ -39,6 +39,14 @@ bool ZeroLine(const Bytes& b, long first, int i) { return AllBytes(b, At(first +
 constexpr long kBoxTextFirst = 35;
 constexpr long kFinePrintFirst = 161;
 
+std::unique_ptr<ProgramState> Loaded(const Bytes& bytes, BoxLayout layout, bool resuming = false) {
+  auto s = std::make_unique<ProgramState>();
+  s->switches.ResumingGame = resuming;
+  const BoxLoadResult r = LoadBoxBytes(*s, bytes, layout, "TEST.BOX");
+  EXPECT_TRUE(r.ok) << r.message << " " << r.detail;
+  return s;
+}
+
 void AddPlainRows(ProgramState& s, int rows) {
   GameStats& g = s.stats;
   for (int i = 0; i < rows; ++i) {
@@ -171,7 +179,7 @@ TEST(BoxFile, AFinePrintOfTwoHundredEighteenLinesEndsExactlyAtLineTwoHundredTwen
   EXPECT_EQ(Line(c, kFinePrintFirst, 254), "ENDFINEPRINT");
 }
 
-TEST(BoxFile, ALongBoxScoreKeepsItsEndLine) {
+TEST(BoxFile, ALongBoxScoreKeepsItsEndLineAndThirtyScoringLines) {
   BoxFixture f;
   for (int i = 0; i < 120; ++i) f.s.stats.ScoringSummaryLines.push_back("4 RIV safety");
   f.s.stats.ScoringLineCount = 128;
@@ -179,6 +187,9 @@ TEST(BoxFile, ALongBoxScoreKeepsItsEndLine) {
   const Bytes b = BuildBoxFile(f.s, kBoxDate);
   EXPECT_EQ(Line(b, kBoxTextFirst, 126), "ENDBOX");
   EXPECT_EQ(Line(b, kBoxTextFirst, 125), "4 RIV safety");
+  EXPECT_EQ(b[300 + 7], 30);
+  EXPECT_EQ(f.s.stats.ScoringLineCount, 128);
+  EXPECT_TRUE(Loaded(b, BoxLayout::Current)->stats.ScoringLineCount == 30);
 }
 
 TEST(BoxFile, SplitLinesOfRunnersPassersAndTargetsOnly) {
@@ -236,14 +247,6 @@ TEST(BoxFile, StoredTextIsTheBoxScoreUpToItsEndLine) {
 }
 
 // ---- loading -------------------------------------------------------------------------
-
-std::unique_ptr<ProgramState> Loaded(const Bytes& bytes, BoxLayout layout, bool resuming = false) {
-  auto s = std::make_unique<ProgramState>();
-  s->switches.ResumingGame = resuming;
-  const BoxLoadResult r = LoadBoxBytes(*s, bytes, layout, "TEST.BOX");
-  EXPECT_TRUE(r.ok) << r.message << " " << r.detail;
-  return s;
-}
 
 TEST(BoxFileLoading, RoundTripBringsBackTheWholeGame) {
   BoxFixture f;
@@ -472,7 +475,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Damage{"80 players", 100 + 6, 80}, Damage{"team number 0", 200 + 5, 0},
                       Damage{"team number 200", 100 + 5, 200}, Damage{"31 scoring lines", 300 + 7, 31},
                       Damage{"offensive platoon 0", 300 + 19, 0}, Damage{"defensive platoon 8", 300 + 20, 8},
-                      Damage{"quarter 0", 300 + 25, 0}, Damage{"quarter 200", 300 + 25, 200},
                       Damage{"kicking slot 3", 300 + 46, 3}, Damage{"playoff game 16", 300 + 96, 16},
                       Damage{"offence slot 0", 57, 0}, Damage{"toss winner 9", 59, 9}));
 

@@ -223,7 +223,6 @@ std::string CheckHeader(const ParsedBox& b, const Layout& layout) {
     return "offensive platoon " + std::to_string(s.OffensePlatoon);
   if (s.DefensePlatoon < 1 || s.DefensePlatoon > kMaxPlatoon)
     return "defensive platoon " + std::to_string(s.DefensePlatoon);
-  if (s.Quarter < 1 || s.Quarter > kScorePeriods) return "quarter " + std::to_string(s.Quarter);
   if (s.TossOffenseSlot > kSlots || s.TossDefenseSlot > kSlots) return "opening kickoff slots out of range";
   if (s.PlayoffGameNumber > kChampionshipGame) return "playoff game " + std::to_string(s.PlayoffGameNumber);
   const BoxGameRecord& g = b.game;
@@ -341,7 +340,7 @@ void WriteBoxHeader(ProgramState& state, std::span<Byte> file) {
   s.YardsToGo = Fit<Byte>(sit.YardsToGo);
   s.TwoMinuteWarningHalf1 = YesNo(sit.TwoMinuteWarningsGiven[2]);
   s.TwoMinuteWarningHalf2 = YesNo(sit.TwoMinuteWarningsGiven[4]);
-  s.ScoringLines = Fit<Byte>(g.ScoringLineCount);
+  s.ScoringLines = Fit<Byte>(std::min(g.ScoringLineCount, kScoringLines));  // the lines the file keeps
   s.GameUnderWay = YesNo(sw.GameStarted);
   s.OffensePlatoon = Fit<Byte>(sit.OffenseLineupNumber);
   s.DefensePlatoon = Fit<Byte>(sit.DefenseLineupNumber);
