@@ -9,6 +9,8 @@
 #include "core/data/season_files.hpp"
 #include "core/data/startup.hpp"
 #include "core/data/text.hpp"
+#include "core/data/files.hpp"
+#include "core/results/box_file.hpp"
 #include "core/season/schedule_generator.hpp"
 
 namespace {
@@ -75,6 +77,28 @@ int CmdSchedule(Context& ctx, const ScheduleOptions& options) {
   return 0;
 }
 
+// The box score of league game n of the current league, as its box file keeps it.
+int CmdBox(Context& ctx, int gameNumber) {
+  if (!ctx.Start()) return 2;
+  ProgramState& state = *ctx.state;
+  const std::string name = BoxFileName(gameNumber);
+  const fs::path file = state.LeagueFile(name);
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) {
+    std::cerr << "No box file " << name << " in " << state.setup.LeagueFolder.string() << "\n";
+    return 1;
+  }
+  const Bytes bytes = ReadWholeFile(file);
+  const BoxLayout layout = BoxLayoutOfLength(bytes.size());
+  const BoxLoadResult loaded = LoadBoxBytes(state, bytes, layout, name);
+  if (!loaded.ok) {
+    std::cerr << Cp1252ToUtf8(loaded.message) << " (" << loaded.detail << ")\n";
+    return 1;
+  }
+  for (const std::string& line : StoredBoxScoreText(bytes, layout)) std::cout << Cp1252ToUtf8(line) << "\n";
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -101,6 +125,13 @@ int main(int argc, char** argv) {
     scheduleOptions.inputs = CapScheduleInputs(scheduleOptions.inputs);
     result = CmdSchedule(ctx, scheduleOptions);
   });
+
+  int gameNumber = 0;
+  auto* box = app.add_subcommand("box", "Print the box score of a league game from its box file");
+  box->add_option("game", gameNumber, "The game's number in the league's game scores")
+      ->required()
+      ->check(CLI::Range(1, 32767));
+  box->callback([&] { result = CmdBox(ctx, gameNumber); });
 
   try {
     app.parse(argc, argv);

@@ -355,7 +355,7 @@ struct WeatherTest : FlowTest {
     state->league.Stadiums.clear();
     state->league.Stadiums.push_back(Park("Neutral Park", 3, 0, 0, 0, 70, 50));
     state->league.Stadiums.push_back(park);
-    state->flow.ParkNumber = 2;
+    state->weather.ParkNumber = 2;
   }
 };
 
@@ -364,22 +364,22 @@ TEST_F(WeatherTest, DomeIsAlwaysTheAugustMean) {
   WriteParks(dome);
   for (int month = 1; month <= 6; ++month) {
     state->flow.WeatherDrawn = 0;
-    state->flow.WeatherMonth = month;
+    state->weather.WeatherMonth = month;
     SetWeather(*state);
-    EXPECT_EQ(state->flow.Temperature, 72);
-    EXPECT_EQ(state->flow.WindText, "Dome");
-    EXPECT_EQ(state->flow.WeatherText, "Dome");
+    EXPECT_EQ(state->weather.Temperature, 72);
+    EXPECT_EQ(state->weather.WindText, "Dome");
+    EXPECT_EQ(state->weather.WeatherText, "Dome");
   }
   // Drawn once per game, and never after the kickoff.
-  state->flow.Temperature = 0;
+  state->weather.Temperature = 0;
   SetWeather(*state);
-  EXPECT_EQ(state->flow.Temperature, 0);
+  EXPECT_EQ(state->weather.Temperature, 0);
 }
 
 TEST_F(WeatherTest, SnowAtFreezingAndRainAbove) {
   const ParkRecord park = Park("Open", 3, 5, 1, 3, 0, 32);
   WriteParks(park);
-  state->flow.WeatherMonth = 4;
+  state->weather.WeatherMonth = 4;
   state->rng.ScriptNumber(8, 15);  // temperature 32 + 8 - 8
   state->rng.ScriptNumber(8, 15);
   state->rng.ScriptNumber(1, 1);   // wind 1 + 1: calm
@@ -389,11 +389,11 @@ TEST_F(WeatherTest, SnowAtFreezingAndRainAbove) {
   state->rng.ScriptNumber(10, 10); // heavy
   state->rng.ScriptNumber(2, 3);
   SetWeather(*state);
-  EXPECT_EQ(state->flow.Temperature, 32);
-  EXPECT_EQ(state->flow.WindText, "Calm");
-  EXPECT_EQ(state->flow.WeatherText, "Heavy Snow");
-  EXPECT_EQ(state->flow.SnowLevel, 6);
-  EXPECT_DOUBLE_EQ(state->flow.FieldConditionFactor, -0.9);
+  EXPECT_EQ(state->weather.Temperature, 32);
+  EXPECT_EQ(state->weather.WindText, "Calm");
+  EXPECT_EQ(state->weather.WeatherText, "Heavy Snow");
+  EXPECT_EQ(state->weather.SnowLevel, 6);
+  EXPECT_DOUBLE_EQ(state->weather.FieldConditionFactor, -0.9);
 }
 
 TEST(MonthTest, MonthByGamesPlayed) {

@@ -465,7 +465,7 @@ TEST_F(GameRulesTest, GameOverTextCountsTheGameJustEnded) {
   s.ScoreBySlot[2] = 14;
   CheckEndOfQuarter(*state);
   EXPECT_TRUE(state->switches.GameOver);
-  EXPECT_EQ(state->flow.LiveUpdateText, "Game Over: Alpha 5-3, Beta 3-5-1");
+  EXPECT_EQ(state->stats.LiveUpdateText, "Game Over: Alpha 5-3, Beta 3-5-1");
 }
 
 }  // namespace

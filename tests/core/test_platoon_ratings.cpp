@@ -65,7 +65,7 @@ TEST_F(RatingsTest, OffensiveLineBlocksByPlaceWithOutOfPositionPlayersCutToSeven
   // right -6.4 -> -6, -1.5 -> -7.5 -> -8, -1.8 -> -9.8 -> -10, +2.5 -> -7.5 -> -8.
   EXPECT_EQ(ts.RunBlockRightRatings(1, kSlot), -8);
   // Counted line-up by line-up; the last one counted is line-up 7.
-  EXPECT_EQ(state->situation.RunningBackCount, 1);
+  EXPECT_EQ(state->flow.RunningBackCount, 1);
   for (int lineup = 2; lineup <= 6; ++lineup) EXPECT_EQ(ts.OffenseRunRatings(lineup, kSlot), 0);
 }
 

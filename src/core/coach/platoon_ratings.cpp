@@ -133,7 +133,7 @@ void RatePlatoons(ProgramState& state) {
     ts.RunBlockLeftRatings(lineup, slot) = left;
     ts.RunBlockMiddleRatings(lineup, slot) = middle;
     ts.RunBlockRightRatings(lineup, slot) = right;
-    state.situation.RunningBackCount = backs;
+    state.flow.RunningBackCount = backs;
   }
 
   for (int lineup = 1; lineup <= kLineups; ++lineup) {

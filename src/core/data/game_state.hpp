@@ -43,7 +43,6 @@ struct Situation {
   int DriveYards = 0;
   int DriveSeconds = 0;
   int DisplayYardLine = 0;  // the ball spot as the yard line shown (own or opponent's side)
-  int RunningBackCount = 0;  // "RB" players at places 1..5 of the offensive line-up last counted
 };
 
 // The calls of both sides for the play about to run.
@@ -216,6 +215,9 @@ struct GameSwitches {
   bool SavingHaltedGame = false;  // the autosave is writing: SaveTeam heals no injury
   bool ScenarioGame = false;
   int ScheduleGameIndex = 0;  // the schedule entry last added, chosen or being played
+  int PlayoffGameNumber = 0;  // bracket game 1..15; 15 the championship
+  bool ResumingGame = false;        // a halted game is being read back
+  bool InternetGamePlayed = false;  // the game was played over the network
 };
 
 }  // namespace tolvane

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/data/arrays.hpp"
+#include "core/data/game_score_record.hpp"
 #include "core/data/record.hpp"
 #include "core/data/slots.hpp"
 
@@ -114,6 +115,41 @@ struct GameStats {
   PerSlot<int> FieldGoalsMadeBySlot;
 
   StatsUpdatePlayers StatsUpdateMessage;  // filled on the network host before it is sent
+
+  std::string PlayerOfGameName;  // short name, or a single blank when nobody qualified
+  std::string InjuryList;        // the game's injuries as one text
+  GameScoreRecord GameResult;    // the game-score record in hand
+
+  // Totals the team statistic lists rebuild from the players' lines of one statistics
+  // kind (for the game, kind 3, next to the running counters above).
+  PerSlot<int> RushingFirstDownsBySlot;
+  PerSlot<int> Runs10PlusBySlot;
+  PerSlot<int> LongestRunBySlot;
+  PerSlot<int> ReceptionsBySlot;
+  PerSlot<int> ReceivingYardsBySlot;
+  PerSlot<int> ReceivingTouchdownsBySlot;
+  PerSlot<int> ReceivingFirstDownsBySlot;
+  PerSlot<int> Receptions25PlusBySlot;
+  PerSlot<int> DroppedPassesBySlot;
+  PerSlot<int> LongestReceptionBySlot;
+  PerSlot<int> LongestPassBySlot;
+  PerSlot<int> Completions25PlusBySlot;
+  PerSlot<int> BadPassesBySlot;
+  PerSlot<int> LongestKickReturnBySlot;
+  PerSlot<int> KickReturnTouchdownsBySlot;
+  PerSlot<int> FairCatchesBySlot;
+  PerSlot<int> LongestPuntReturnBySlot;
+  PerSlot<int> PuntReturnTouchdownsBySlot;
+  PerSlot<int> TacklesBySlot;
+  PerSlot<int> SacksBySlot;
+  PerSlot<int> PassDeflectionsBySlot;
+  PerSlot<int> HurriesBySlot;
+  PerSlot<int> StuffsBySlot;
+  PerSlot<int> FumblesRecoveredBySlot;
+  PerSlot<int> FumbleTouchdownsBySlot;
+  PerSlot<int> InterceptionsBySlot;
+  PerSlot<int> LongestInterceptionReturnBySlot;
+  PerSlot<int> InterceptionTouchdownsBySlot;
 };
 
 }  // namespace tolvane

@@ -35,6 +35,7 @@ struct SlotState {
   // Which team is being loaded or saved, and into which slot.
   int TeamNumber = 0;
   int TeamSlot = 1;
+  int StatKind = 3;  // the statistics line the lists and reports read: 1, 2 or 3
   PerSlot<int> SlotTeamNumbers;  // team number held by each slot
 
   PerSlot<TeamRecord> SlotTeams;

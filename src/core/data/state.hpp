@@ -8,6 +8,7 @@
 
 #include "core/data/agents_state.hpp"
 #include "core/data/arrays.hpp"
+#include "core/data/box_records.hpp"
 #include "core/data/game_state.hpp"
 #include "core/data/game_stats_state.hpp"
 #include "core/data/league_records.hpp"
@@ -16,10 +17,13 @@
 #include "core/data/random.hpp"
 #include "core/data/rules_state.hpp"
 #include "core/data/slots.hpp"
+#include "core/data/stat_lists_state.hpp"
 #include "core/data/team_records.hpp"
 #include "core/game/flow_state.hpp"
 #include "core/game/game_windows.hpp"
 #include "core/game/play_routines.hpp"
+#include "core/data/weather_state.hpp"
+#include "core/data/window_context.hpp"
 
 namespace tolvane {
 
@@ -55,6 +59,8 @@ struct LeagueTables {
   int ScheduleWeek = 1;       // the week the schedule windows show, 1..50
   Arr<LeagueRecordEntry, 1, kLeagueRecordEntries> LeagueRecords;
   PlayoffsRecord PlayoffBracket;
+
+  int ScheduleIndex = 0;  // the schedule entry shown or selected
 };
 
 struct ProgramState {
@@ -69,6 +75,10 @@ struct ProgramState {
   GameSwitches switches;
   GameStats stats;
   GameFlow flow;
+  GameWeather weather;
+  TeamStatLists statLists;
+  BoxFileState box;
+  WindowContext context;
   Random rng;
 
   // The user's side of the engine; silent unless a front end installs its own.

@@ -34,9 +34,9 @@ void CopyFile(const fs::path& from, const fs::path& to) {
 }
 
 struct SavingMark {
-  explicit SavingMark(GameFlow& f) : flow(f) { flow.SavingHaltedGame = true; }
-  ~SavingMark() { flow.SavingHaltedGame = false; }
-  GameFlow& flow;
+  explicit SavingMark(GameSwitches& s) : switches(s) { switches.SavingHaltedGame = true; }
+  ~SavingMark() { switches.SavingHaltedGame = false; }
+  GameSwitches& switches;
 };
 
 }  // namespace
@@ -47,10 +47,10 @@ void SaveHaltedGame(ProgramState& state) {
   if (s.CoachTypes[1] == "C" && s.CoachTypes[2] == "C") return;
   // Without a league folder there is nowhere the game belongs.
   if (state.playRoutines == nullptr || state.setup.LeagueFolder.empty()) return;
-  SavingMark saving(state.flow);
+  SavingMark saving(state.switches);
   try {
     const fs::path file = state.LeagueFile(HaltedGameFileName(state));
-    state.flow.GameFileName = file;
+    state.box.GameFileName = file.filename().string();
     if (!fs::exists(file)) WriteWholeFile(file, std::string_view());
     const std::size_t length = FileLength(file);
     if (length > 100) {

@@ -33,9 +33,9 @@ void ZoneCoverage(ProgramState& state) {
 }
 
 void NewDrive(ProgramState& state) {
-  state.flow.DrivePlays = 0;
-  state.flow.DriveYards = 0;
-  state.flow.DriveSeconds = 0;
+  state.situation.DrivePlays = 0;
+  state.situation.DriveYards = 0;
+  state.situation.DriveSeconds = 0;
 }
 
 void CountOvertimePossession(ProgramState& state) {

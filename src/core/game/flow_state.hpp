@@ -29,9 +29,6 @@ struct GameFlow {
   PerSlot<bool> ShowClockFlags;      // the team wants the clock-management window after each play
   PerSlot<std::string> SavedCoachTypes;  // the real coaches while a zoom plays both sides
   long GamePbpSpeed = 0;
-  int DrivePlays = 0;
-  int DriveYards = 0;
-  int DriveSeconds = 0;
   // Pass-depth tallies since the program started: 1 screen, 2 short, 3 medium, 4 long, 5 bomb.
   Arr<int, 1, 5> CalledDepthPlays, CalledDepthYards, CalledDepthAttempts, CalledDepthCompletions,
       CalledDepthInterceptions;
@@ -98,7 +95,6 @@ struct GameFlow {
   bool InternetGameReady = false;
   bool InjuryReturnOption = false;
   std::string GameMessageText;
-  std::string LiveUpdateText;
 
   // League environment of the game (neutral: adjustments 0, factors 1).
   double LeagueRunAdjustment = 0;
@@ -107,21 +103,8 @@ struct GameFlow {
   double LeagueInterceptionFactor = 1;
   double LeagueSackFactor = 1;
 
-  // Weather of the game.
-  int ParkNumber = 0;
-  ParkRecord GamePark;
-  int WeatherMonth = 0;  // 0 none chosen, 1 August .. 6 January
-  int Temperature = 0;
-  int WindSpeed = 0;
-  std::string WindText;
-  std::string WeatherText;
-  int RainLevel = 0;
-  int SnowLevel = 0;
-  double FieldConditionFactor = 0;
 
   // Autosave.
-  std::filesystem::path GameFileName;
-  bool SavingHaltedGame = false;
 
   // Re-entry guards of the play box: a step asked for while a play is running is taken by
   // the loop that started the play, so a whole game runs without the stack growing.

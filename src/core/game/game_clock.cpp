@@ -350,7 +350,7 @@ void RunGameClock(ProgramState& state) {
   // 18. Time of possession.
   const int spent = std::max(clockBefore - s.QuarterClock, 0);
   if (ValidSlot(o)) state.teamSlots.TeamMiscs[o].PossessionSeconds[3] += spent;
-  if (f.DrivePlays != 0) f.DriveSeconds += spent;
+  if (state.situation.DrivePlays != 0) state.situation.DriveSeconds += spent;
 
   // 19.
   for (int slot = 1; slot <= 2; ++slot) {

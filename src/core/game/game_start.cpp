@@ -146,7 +146,7 @@ void InitializeGame(ProgramState& state) {
   }
 
   // 3.
-  f.SnowLevel = f.RainLevel = 0;
+  state.weather.SnowLevel = state.weather.RainLevel = 0;
   f.BoxScoreSent = f.StatisticianSent = 0;
   s.TryState.clear();
   f.ShowClockFlags.fill(false);
@@ -206,7 +206,7 @@ void InitializeGame(ProgramState& state) {
   t.PassingUsagePenalties.fill(0);
   t.ReceivingUsagePenalties.fill(0);
   t.RushingUsagePenalties.fill(0);
-  f.DrivePlays = f.DriveYards = f.DriveSeconds = 0;
+  state.situation.DrivePlays = state.situation.DriveYards = state.situation.DriveSeconds = 0;
 }
 
 int AutoplayMonth(int gamesPlayed) {
@@ -230,8 +230,8 @@ void InitAutoplayGame(ProgramState& state) {
 
   // 2. The weather of the home stadium for the month the home team has reached.
   const TeamRecord& home = t.SlotTeams[2];
-  f.WeatherMonth = AutoplayMonth(home.Wins + home.Losses + home.Ties);
-  f.ParkNumber = home.ParkNumber;
+  state.weather.WeatherMonth = AutoplayMonth(home.Wins + home.Losses + home.Ties);
+  state.weather.ParkNumber = home.ParkNumber;
   try {
     SetWeather(state);
   } catch (const std::exception&) {

@@ -37,7 +37,7 @@ void StartOvertime(ProgramState& state) {
   GameFlow& f = state.flow;
   AddLogHeading(state, "Overtime");
   s.TimeoutsLeft.fill(2);
-  f.LiveUpdateText = "Overtime";
+  state.stats.LiveUpdateText = "Overtime";
   if (s.Quarter == 5) {
     s.Down = 1;
     s.YardsToGo = 10;
@@ -98,7 +98,7 @@ void CheckEndOfQuarter(ProgramState& state) {
     if (s.Quarter == 4 && scoreDiff != 0) {
       const TeamRecord& v = state.teamSlots.SlotTeams[1];
       const TeamRecord& h = state.teamSlots.SlotTeams[2];
-      f.LiveUpdateText = "Game Over: " + Trim(v.City) + " " + RecordText(v, scoreDiff > 0, scoreDiff < 0) + ", " +
+      state.stats.LiveUpdateText = "Game Over: " + Trim(v.City) + " " + RecordText(v, scoreDiff > 0, scoreDiff < 0) + ", " +
                          Trim(h.City) + " " + RecordText(h, scoreDiff < 0, scoreDiff > 0);
     }
     p.TimeoutRequests.fill("");
@@ -180,7 +180,7 @@ void CheckEndOfQuarter(ProgramState& state) {
       const int putBack = s.QuarterClock - before;
       if (putBack > 0 && ValidSlot(s.OffenseSlot)) {
         state.teamSlots.TeamMiscs[s.OffenseSlot].PossessionSeconds[3] -= putBack;
-        f.DriveSeconds -= putBack;
+        state.situation.DriveSeconds -= putBack;
       }
       if (Shown(state)) {
         state.display->UpdateGameDisplay(state);
@@ -203,7 +203,7 @@ void CheckEndOfQuarter(ProgramState& state) {
         s.Down = 1;
         s.YardsToGo = 10;
         s.YardsToGoal = 25;
-        f.DrivePlays = f.DriveYards = f.DriveSeconds = 0;
+        state.situation.DrivePlays = state.situation.DriveYards = state.situation.DriveSeconds = 0;
         HurryUpOff(state);
         p.PossessionChanged = true;
       } else if (poss[1] == poss[2]) {

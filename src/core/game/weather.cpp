@@ -57,63 +57,63 @@ void SetWeather(ProgramState& state) {
   GameFlow& f = state.flow;
   if (f.WeatherDrawn == 1 || state.switches.GameStarted) return;
   f.WeatherDrawn = 1;
-  f.RainLevel = 0;
-  f.SnowLevel = 0;
+  state.weather.RainLevel = 0;
+  state.weather.SnowLevel = 0;
 
   const RecordFile parks(state.ProgramFile(kParksFile), kParkRecordLength);
-  if (parks.byteLength() < 2 * kParkRecordLength || f.ParkNumber <= 0) f.ParkNumber = 1;
-  f.GamePark = parks.read<ParkRecord>(f.ParkNumber);
-  const ParkRecord& park = f.GamePark;
+  if (parks.byteLength() < 2 * kParkRecordLength || state.weather.ParkNumber <= 0) state.weather.ParkNumber = 1;
+  state.weather.GamePark = parks.read<ParkRecord>(state.weather.ParkNumber);
+  const ParkRecord& park = state.weather.GamePark;
   const bool dome = park.Surface == 1;
   if (dome) {
-    f.WindText = "Dome";
-    f.WindSpeed = 0;
+    state.weather.WindText = "Dome";
+    state.weather.WindSpeed = 0;
   }
 
-  if (f.WeatherMonth < 1 || f.WeatherMonth > 6) {
+  if (state.weather.WeatherMonth < 1 || state.weather.WeatherMonth > 6) {
     const TeamRecord& home = state.teamSlots.SlotTeams[2];
-    f.WeatherMonth = MonthByGamesPlayed(home.Wins + home.Losses + home.Ties);
+    state.weather.WeatherMonth = MonthByGamesPlayed(home.Wins + home.Losses + home.Ties);
   }
   auto R = [&](long n) { return static_cast<int>(state.RandomNumber(n)); };
-  f.Temperature = dome ? park.AugTemp : MonthTemperature(park, f.WeatherMonth) + R(15) - R(15);
+  state.weather.Temperature = dome ? park.AugTemp : MonthTemperature(park, state.weather.WeatherMonth) + R(15) - R(15);
 
   if (park.Wind != 0) {
-    f.WindSpeed = R(park.Wind) + R(park.Wind);
-    if (f.WindSpeed <= 2) {
-      f.WindSpeed = 0;
-      f.WindText = "Calm";
+    state.weather.WindSpeed = R(park.Wind) + R(park.Wind);
+    if (state.weather.WindSpeed <= 2) {
+      state.weather.WindSpeed = 0;
+      state.weather.WindText = "Calm";
     } else {
-      f.WindText = WindBand(f.WindSpeed);
+      state.weather.WindText = WindBand(state.weather.WindSpeed);
     }
   } else {
-    f.WindText = "Calm";
-    f.WindSpeed = 0;
+    state.weather.WindText = "Calm";
+    state.weather.WindSpeed = 0;
   }
-  if (dome) f.WindText = "Dome";
+  if (dome) state.weather.WindText = "Dome";
 
-  f.FieldConditionFactor = 0;
-  f.WeatherText = "None";
-  if (park.Precipitation >= 1 && park.Precipitation <= 5) f.FieldConditionFactor = 0.05 * park.Precipitation;
+  state.weather.FieldConditionFactor = 0;
+  state.weather.WeatherText = "None";
+  if (park.Precipitation >= 1 && park.Precipitation <= 5) state.weather.FieldConditionFactor = 0.05 * park.Precipitation;
   if (R(10) > 5 && park.Precipitation >= R(5)) {
     const int e = R(10);
-    const bool snow = f.Temperature <= 32;
+    const bool snow = state.weather.Temperature <= 32;
     int level = 0;
     if (e >= 3 && e <= 5) {
-      f.WeatherText = snow ? "Light Snow" : "Light Rain";
-      f.FieldConditionFactor = snow ? -0.5 : -0.2;
+      state.weather.WeatherText = snow ? "Light Snow" : "Light Rain";
+      state.weather.FieldConditionFactor = snow ? -0.5 : -0.2;
       level = 1;
     } else if (e >= 6 && e <= 9) {
-      f.WeatherText = snow ? "Snow" : "Rain";
-      f.FieldConditionFactor = snow ? -0.7 : -0.3;
+      state.weather.WeatherText = snow ? "Snow" : "Rain";
+      state.weather.FieldConditionFactor = snow ? -0.7 : -0.3;
       level = 3;
     } else if (e == 10) {
-      f.WeatherText = snow ? "Heavy Snow" : "Heavy Rain";
-      f.FieldConditionFactor = snow ? -0.9 : -0.4;
+      state.weather.WeatherText = snow ? "Heavy Snow" : "Heavy Rain";
+      state.weather.FieldConditionFactor = snow ? -0.9 : -0.4;
       level = 4 + R(3);
     }
-    (snow ? f.SnowLevel : f.RainLevel) = level;
+    (snow ? state.weather.SnowLevel : state.weather.RainLevel) = level;
   }
-  if (dome) f.WeatherText = "Dome";
+  if (dome) state.weather.WeatherText = "Dome";
 }
 
 std::optional<std::string> HomeFieldLabel(const ProgramState& state) {
@@ -121,7 +121,7 @@ std::optional<std::string> HomeFieldLabel(const ProgramState& state) {
   const int fixedAdvantage = state.rules.LeagueRules.HomeFieldOverride;
   std::optional<std::string> label;
   if (option == "Y" || option == "YES") {
-    const int park = state.flow.ParkNumber;
+    const int park = state.weather.ParkNumber;
     const ParkRecord* stadium = park >= 1 && park <= 2999 ? StadiumAt(state, park) : nullptr;
     label = "Homefield Advantage:ON(" + (stadium ? std::to_string(stadium->HomeAdvantage) : std::string()) + ")";
   }
@@ -130,9 +130,9 @@ std::optional<std::string> HomeFieldLabel(const ProgramState& state) {
   return label;
 }
 
-std::string TemperatureLabel(const ProgramState& state) { return "Temp: " + std::to_string(state.flow.Temperature); }
-std::string WindLabel(const ProgramState& state) { return "Wind: " + state.flow.WindText; }
-std::string PrecipitationLabel(const ProgramState& state) { return "Precip: " + state.flow.WeatherText; }
+std::string TemperatureLabel(const ProgramState& state) { return "Temp: " + std::to_string(state.weather.Temperature); }
+std::string WindLabel(const ProgramState& state) { return "Wind: " + state.weather.WindText; }
+std::string PrecipitationLabel(const ProgramState& state) { return "Precip: " + state.weather.WeatherText; }
 
 std::string PointSpreadText(const ProgramState& state) {
   const SlotState& t = state.teamSlots;

@@ -1,0 +1,52 @@
+#pragma once
+// SCORES: the league's finished games, two records per game (visitor, then home) in
+// 40-byte slots; the position of a game's pair is its game number, which also names
+// its box file BOX<n>.BOX.
+
+#include <string>
+
+#include "core/data/record.hpp"
+
+namespace tolvane {
+
+inline constexpr std::size_t kScoresRecordLength = 40;
+inline constexpr Byte kCurrentBoxFormat = 3;  // any other value: the older box layout
+
+struct GameScoreRecord {
+  Byte Team = 0;
+  Byte Opponent = 0;
+  Byte HomeTeam = 0;
+  Byte Points = 0;
+  Byte OppPoints = 0;
+  Byte Side = 0;  // 1 visitor, 2 home
+  Integer Temperature = 0;
+  std::string WindText;
+  std::string WeatherText;
+  Byte WinsAfter = 0;
+  Byte LossesAfter = 0;
+  Byte TiesAfter = 0;
+  std::string ImportedMark;  // "Y" for an imported game
+  Integer BoxNumber = 0;
+  Byte BoxFormat = 0;
+  Byte Week = 0;
+  std::string NetworkGame;  // "Y" / "N"
+  bool operator==(const GameScoreRecord&) const = default;
+};
+
+template <>
+struct RecordLayout<GameScoreRecord> {
+  using R = GameScoreRecord;
+  static constexpr const char* name = "GameScoreRecord";
+  static constexpr std::size_t size = 38;
+  static constexpr auto fields = std::make_tuple(
+      field("Team", 0, 1, &R::Team), field("Opponent", 1, 1, &R::Opponent), field("HomeTeam", 2, 1, &R::HomeTeam),
+      field("Points", 3, 1, &R::Points), field("OppPoints", 4, 1, &R::OppPoints), field("Side", 5, 1, &R::Side),
+      field("Temperature", 6, 2, &R::Temperature), field("WindText", 8, 6, &R::WindText),
+      field("WeatherText", 14, 15, &R::WeatherText), field("WinsAfter", 29, 1, &R::WinsAfter),
+      field("LossesAfter", 30, 1, &R::LossesAfter), field("TiesAfter", 31, 1, &R::TiesAfter),
+      field("ImportedMark", 32, 1, &R::ImportedMark), field("BoxNumber", 33, 2, &R::BoxNumber),
+      field("BoxFormat", 35, 1, &R::BoxFormat), field("Week", 36, 1, &R::Week),
+      field("NetworkGame", 37, 1, &R::NetworkGame));
+};
+
+}  // namespace tolvane

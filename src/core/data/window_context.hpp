@@ -1,0 +1,13 @@
+#pragma once
+// Why a window or report was opened: the report viewer formats a report by its kind
+// ("BOXSCORE", "FINEPRINT", "TEAMREPORT", "STANDINGS", ...).
+
+#include <string>
+
+namespace tolvane {
+
+struct WindowContext {
+  std::string ReportKind;
+};
+
+}  // namespace tolvane

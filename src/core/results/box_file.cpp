@@ -1,0 +1,679 @@
+#include "core/results/box_file.hpp"
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+#include "core/data/files.hpp"
+#include "core/data/numbers.hpp"
+#include "core/data/state.hpp"
+#include "core/data/text.hpp"
+#include "core/reports/report_handoff.hpp"
+#include "core/results/box_score_text.hpp"
+#include "core/results/play_log.hpp"
+
+namespace tolvane {
+
+namespace {
+
+// A run of equal records in the file: record `first` at record length `length`, `count` of them.
+struct Region {
+  long first;
+  std::size_t length;
+  int count;
+  std::size_t Offset(int i) const { return static_cast<std::size_t>(first - 1 + i - 1) * length; }
+};
+
+struct Layout {
+  std::size_t bytes;
+  Region header;      // game header, team headers of slot 1 and 2, situation
+  Region scoring;     // scoring-summary lines
+  Region boxText;     // the printed box score
+  Region finePrint;   // the printed play log
+  Region teamMiscs;   // slot 1, slot 2
+  Region statLines;   // slot 1 players 1..75, then slot 2
+  Region splits;      // player split lines
+};
+
+constexpr Layout kCurrentLayout{kBoxFileBytes, {1, 100, 4},    {5, 100, 30},   {35, 100, 126},
+                                {161, 100, 260}, {43, 1000, 2}, {441, 100, 150}, {237, 250, 60}};
+// In the older layout the team-extras records overlie fine-print lines 191..215, and the
+// first split slot's blank fill overlies the end of slot 2's game lines.
+constexpr Layout kOlderLayout{kOldBoxFileBytes, {1, 100, 4},    {6, 80, 30},    {36, 80, 125},
+                              {161, 80, 220},   {29, 1000, 2}, {301, 100, 150}, {181, 250, 60}};
+
+const Layout& LayoutOf(BoxLayout layout) { return layout == BoxLayout::Current ? kCurrentLayout : kOlderLayout; }
+
+constexpr int kScoringLines = 30;
+constexpr int kPlayLogRowsKept = 255;
+constexpr int kFinePrintMarkerLine = 220;
+constexpr int kPeriodsKept = 5;
+constexpr int kInjuryTextWidth = 40;
+constexpr int kMaxPlatoon = 7;
+constexpr int kChampionshipGame = 15;
+constexpr const char* kEndBox = "ENDBOX";
+constexpr const char* kEndFinePrint = "ENDFINEPRINT";
+
+template <class R>
+void Put(std::span<Byte> file, const Region& region, int i, const R& record) {
+  EncodeRecord(record, file.subspan(region.Offset(i), RecordSize<R>));
+}
+
+template <class R>
+R Get(std::span<const Byte> file, const Region& region, int i) {
+  const std::size_t at = region.Offset(i);
+  if (at >= file.size()) return DecodeRecord<R>({});
+  return DecodeRecord<R>(file.subspan(at, std::min(RecordSize<R>, file.size() - at)));
+}
+
+void PutLine(std::span<Byte> file, const Region& region, int i, const std::string& text) {
+  if (region.length == RecordSize<BoxTextLine>) {
+    Put(file, region, i, BoxTextLine{text});
+  } else {
+    Put(file, region, i, OldBoxTextLine{text});
+  }
+}
+
+std::string GetLine(std::span<const Byte> file, const Region& region, int i) {
+  return region.length == RecordSize<BoxTextLine> ? Get<BoxTextLine>(file, region, i).Text
+                                                  : Get<OldBoxTextLine>(file, region, i).Text;
+}
+
+// A value stored in a field too narrow for it stops at the field's limit.
+template <class T>
+T Fit(long long value) {
+  return static_cast<T>(std::clamp<long long>(value, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+}
+
+std::string YesNo(bool b) { return b ? "Y" : "N"; }
+
+std::string Padded(std::string text, std::size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
+
+bool IsPlayerLine(const CombinedSplitsRecord& r) {
+  return r.PlayerIndex >= 1 && r.PlayerIndex <= kMaxPlayers && r.TeamSlot >= 1 && r.TeamSlot <= kSlots;
+}
+
+void PackSplits(const PassSplitsRecord& pass, const RushReceiveSplitsRecord& run, CombinedSplitsRecord& out) {
+  for (int j = 1; j <= 10; ++j) {
+    out.PassAttempts[j] = pass.Attempts[j];
+    out.PassCompletions[j] = Fit<Byte>(pass.Completions[j]);
+    out.PassYards[j] = pass.Yards[j];
+    out.PassTouchdowns[j] = pass.Touchdowns[j];
+    out.PassInterceptions[j] = pass.Interceptions[j];
+    out.PassSacks[j] = pass.Sacks[j];
+    out.Targets[j] = run.Targets[j];
+    out.Receptions[j] = run.Receptions[j];
+    out.ReceivingYards[j] = run.ReceivingYards[j];
+    out.ReceivingTouchdowns[j] = run.ReceivingTouchdowns[j];
+    out.RushAttempts[j] = run.RushAttempts[j];
+    out.RushYards[j] = run.RushYards[j];
+    out.RushTouchdowns[j] = run.RushTouchdowns[j];
+    out.RushGains[j] = run.RushGains[j];
+  }
+}
+
+void UnpackSplits(const CombinedSplitsRecord& in, PassSplitsRecord& pass, RushReceiveSplitsRecord& run) {
+  pass = PassSplitsRecord{};
+  run = RushReceiveSplitsRecord{};
+  for (int j = 1; j <= 10; ++j) {
+    pass.Attempts[j] = in.PassAttempts[j];
+    pass.Completions[j] = in.PassCompletions[j];
+    pass.Yards[j] = in.PassYards[j];
+    pass.Touchdowns[j] = in.PassTouchdowns[j];
+    pass.Interceptions[j] = in.PassInterceptions[j];
+    pass.Sacks[j] = in.PassSacks[j];
+    run.Targets[j] = in.Targets[j];
+    run.Receptions[j] = in.Receptions[j];
+    run.ReceivingYards[j] = in.ReceivingYards[j];
+    run.ReceivingTouchdowns[j] = in.ReceivingTouchdowns[j];
+    run.RushAttempts[j] = in.RushAttempts[j];
+    run.RushYards[j] = in.RushYards[j];
+    run.RushTouchdowns[j] = in.RushTouchdowns[j];
+    run.RushGains[j] = in.RushGains[j];
+  }
+}
+
+BoxTeamRecord TeamHeader(ProgramState& state, int slot) {
+  SlotState& t = state.teamSlots;
+  Situation& sit = state.situation;
+  GameStats& g = state.stats;
+  // Counts a byte cannot hold below zero are set right in the game itself.
+  if (t.SeasonGames[slot] < 0) t.SeasonGames[slot] = 0;
+  if (sit.TimeoutsLeft[slot] < 0) sit.TimeoutsLeft[slot] = 0;
+  if (state.flow.StartingTimeouts[slot] < 0) state.flow.StartingTimeouts[slot] = 0;
+  if (g.PenaltyYardsBySlot[slot] > 255) g.PenaltyYardsBySlot[slot] = 255;
+  if (sit.ChallengesLeft[slot] < 0) sit.ChallengesLeft[slot] = 0;
+
+  BoxTeamRecord r;
+  r.SeasonGames = Fit<Byte>(t.SeasonGames[slot]);
+  r.TimeoutsLeft = Fit<Byte>(sit.TimeoutsLeft[slot]);
+  r.KickoffTimeouts = Fit<Byte>(state.flow.StartingTimeouts[slot]);
+  r.TeamNumber = Fit<Byte>(t.SlotTeamNumbers[slot]);
+  r.PlayerCount = t.PlayerCounts[slot];
+  r.CoachType = sit.CoachTypes[slot];
+  r.Fumbles = Fit<Byte>(g.FumblesBySlot[slot]);
+  r.RushAttempts = Fit<Byte>(g.RushAttemptsBySlot[slot]);
+  r.RushYards = Fit<Integer>(g.RushYardsBySlot[slot]);
+  r.RushTouchdowns = Fit<Byte>(g.RushingTouchdownsBySlot[slot]);
+  r.PassAttempts = Fit<Byte>(g.PassAttemptsBySlot[slot]);
+  r.PassCompletions = Fit<Byte>(g.PassCompletionsBySlot[slot]);
+  r.PassYards = Fit<Integer>(g.PassYardsBySlot[slot]);
+  r.TimesSacked = Fit<Byte>(g.TimesSackedBySlot[slot]);
+  r.InterceptionsThrown = Fit<Byte>(g.InterceptionsThrownBySlot[slot]);
+  r.PassTouchdowns = Fit<Byte>(g.TouchdownPassesBySlot[slot]);
+  r.Safeties = Fit<Byte>(g.SafetiesBySlot[slot]);
+  r.ThirdDownConversions = Fit<Byte>(g.ThirdDownConversionsBySlot[slot]);
+  r.ThirdDownAttempts = Fit<Byte>(g.ThirdDownAttemptsBySlot[slot]);
+  r.NetOffense = Fit<Integer>(g.NetOffenseBySlot[slot]);
+  r.Penalties = Fit<Byte>(g.PenaltiesBySlot[slot]);
+  r.PenaltyYards = Fit<Byte>(g.PenaltyYardsBySlot[slot]);
+  r.SackYardsLost = Fit<Byte>(g.SackYardsLostBySlot[slot]);
+  r.Turnovers = Fit<Byte>(g.TurnoversBySlot[slot]);
+  r.FirstDowns = Fit<Byte>(g.FirstDownsBySlot[slot]);
+  r.Points = Fit<Byte>(sit.ScoreBySlot[slot]);
+  r.Punts = Fit<Byte>(g.PuntsBySlot[slot]);
+  r.PuntYards = Fit<Integer>(g.PuntYardsBySlot[slot]);
+  r.PuntReturns = Fit<Byte>(g.PuntReturnsBySlot[slot]);
+  r.PuntReturnYards = Fit<Integer>(g.PuntReturnYardsBySlot[slot]);
+  r.KickReturns = Fit<Byte>(g.KickReturnsBySlot[slot]);
+  r.KickReturnYards = Fit<Integer>(g.KickReturnYardsBySlot[slot]);
+  r.ExtraPointAttempts = Fit<Byte>(g.ExtraPointAttemptsBySlot[slot]);
+  r.ExtraPointsMade = Fit<Byte>(g.ExtraPointsMadeBySlot[slot]);
+  r.FieldGoalAttempts = Fit<Byte>(g.FieldGoalAttemptsBySlot[slot]);
+  r.FieldGoalsMade = Fit<Byte>(g.FieldGoalsMadeBySlot[slot]);
+  for (int p = 1; p <= kPeriodsKept; ++p) r.PointsByPeriod[p] = Fit<Byte>(sit.ScoreByQuarter(slot, p));
+  r.PossessionSeconds = Fit<Long>(RoundHalfEven(t.TeamMiscs[slot].PossessionSeconds[3]));
+  r.FourthDownConversions = Fit<Byte>(g.FourthDownConversionsBySlot[slot]);
+  r.FourthDownAttempts = Fit<Byte>(g.FourthDownAttemptsBySlot[slot]);
+  r.ChallengesLeft = Fit<Byte>(sit.ChallengesLeft[slot]);
+  // The injury list is kept in two halves of 40 characters, the rest is lost.
+  const std::string injuries = Padded(g.InjuryList, 2 * kInjuryTextWidth);
+  r.InjuryText = injuries.substr(static_cast<std::size_t>(slot - 1) * kInjuryTextWidth, kInjuryTextWidth);
+  return r;
+}
+
+// The file's records, read and checked before anything of the game state is replaced.
+struct ParsedBox {
+  BoxGameRecord game;
+  PerSlot<BoxTeamRecord> teams;
+  BoxStateRecord situation;
+  Arr<std::string, 1, kScoringLines> scoring;
+  std::vector<PlayLogLine> rows;
+  PerSlot<TeamMiscRecord> miscs;
+  PerSlotPlayer<StatLineRecord> lines;
+  std::vector<CombinedSplitsRecord> splits;  // the player lines, in file order
+};
+
+// What is wrong with the file's counts and indexes; empty when nothing is.
+std::string CheckHeader(const ParsedBox& b, const Layout& layout) {
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    const BoxTeamRecord& team = b.teams[slot];
+    if (team.PlayerCount > kMaxPlayers)
+      return "slot " + std::to_string(slot) + " has " + std::to_string(team.PlayerCount) + " players";
+    if (team.TeamNumber < 1 || team.TeamNumber > kMaxTeams)
+      return "slot " + std::to_string(slot) + " holds team number " + std::to_string(team.TeamNumber);
+  }
+  const BoxStateRecord& s = b.situation;
+  if (s.ScoringLines > kScoringLines) return std::to_string(s.ScoringLines) + " scoring lines";
+  if (s.PlayLogLines > layout.finePrint.count) return std::to_string(s.PlayLogLines) + " play-log rows";
+  if (s.OffensePlatoon < 1 || s.OffensePlatoon > kMaxPlatoon)
+    return "offensive platoon " + std::to_string(s.OffensePlatoon);
+  if (s.DefensePlatoon < 1 || s.DefensePlatoon > kMaxPlatoon)
+    return "defensive platoon " + std::to_string(s.DefensePlatoon);
+  if (s.TossOffenseSlot > kSlots || s.TossDefenseSlot > kSlots) return "opening kickoff slots out of range";
+  if (s.PlayoffGameNumber > kChampionshipGame) return "playoff game " + std::to_string(s.PlayoffGameNumber);
+  const BoxGameRecord& g = b.game;
+  if (g.OffenseSlot < 1 || g.OffenseSlot > kSlots || g.DefenseSlot < 1 || g.DefenseSlot > kSlots ||
+      g.WindTeam > kSlots) {
+    return "team slots of the header out of range";
+  }
+  return {};
+}
+
+std::unique_ptr<ParsedBox> Parse(std::span<const Byte> file, BoxLayout which) {
+  const Layout& layout = LayoutOf(which);
+  auto b = std::make_unique<ParsedBox>();
+  b->game = Get<BoxGameRecord>(file, layout.header, 1);
+  b->teams[1] = Get<BoxTeamRecord>(file, layout.header, 2);
+  b->teams[2] = Get<BoxTeamRecord>(file, layout.header, 3);
+  b->situation = Get<BoxStateRecord>(file, layout.header, 4);
+  if (!CheckHeader(*b, layout).empty()) return b;
+
+  for (int i = 1; i <= kScoringLines; ++i) b->scoring[i] = GetLine(file, layout.scoring, i);
+  // Play-log row r is fine-print line r, its fields in their columns; an older line
+  // carries only the first 80 characters.
+  for (int r = 1; r <= b->situation.PlayLogLines; ++r) {
+    const std::span<const Byte> line = file.subspan(layout.finePrint.Offset(r), layout.finePrint.length);
+    b->rows.push_back(DecodeRecord<PlayLogLine>(line));
+  }
+  for (int slot = 1; slot <= kSlots; ++slot) b->miscs[slot] = Get<TeamMiscRecord>(file, layout.teamMiscs, slot);
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    for (int p = 1; p <= kMaxPlayers; ++p)
+      b->lines(slot, p) = Get<StatLineRecord>(file, layout.statLines, (slot - 1) * kMaxPlayers + p);
+  }
+  for (int i = 1; i <= layout.splits.count; ++i) {
+    const CombinedSplitsRecord r = Get<CombinedSplitsRecord>(file, layout.splits, i);
+    if (IsPlayerLine(r)) {
+      b->splits.push_back(r);
+    } else if (which == BoxLayout::Older) {
+      break;  // the older writer kept its lines together: the first gap ends them
+    }
+  }
+  return b;
+}
+
+void ApplyParsedBox(ProgramState& state, const ParsedBox& b) {
+  SlotState& t = state.teamSlots;
+  GameStats& g = state.stats;
+
+  state.box.BoxGameHeader = b.game;
+  state.box.BoxTeamHeaders = b.teams;
+  state.box.BoxGameState = b.situation;
+  ReadBoxHeader(state);
+
+  g.ScoringSummaryLines.resize(kScoringLines);
+  for (int i = 1; i <= kScoringLines; ++i) g.ScoringSummaryLines[i] = b.scoring[i];
+
+  g.PlayLog.clear();
+  for (const PlayLogLine& row : b.rows) g.PlayLog.push_back(row);
+
+  for (int slot = 1; slot <= kSlots; ++slot) t.TeamMiscs[slot] = b.miscs[slot];
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+      t.OutOfGameFlags(slot, p) = t.TeamMiscs[slot].PlayerInjuredInGame[p];
+      t.Players(slot, p).InjuryGames = t.TeamMiscs[slot].PlayerInjuryWeeks[p];
+      t.PlayerStats(3, slot, p) = b.lines(slot, p);
+    }
+  }
+
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    for (int p = 1; p <= kMaxPlayers; ++p) t.PlayerGameLogTable(3, slot, p) = CombinedSplitsRecord{};
+  }
+  for (const CombinedSplitsRecord& r : b.splits) t.PlayerGameLogTable(3, r.TeamSlot, r.PlayerIndex) = r;
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+      UnpackSplits(t.PlayerGameLogTable(3, slot, p), t.PassSplits(3, slot, p), t.RushReceiveSplits(3, slot, p));
+    }
+  }
+}
+
+std::string CorruptMessage(std::string_view fileName) {
+  return "The game file " + std::string(fileName) + " is corrupt!";
+}
+
+BoxLoadResult LoadFile(ProgramState& state, const std::filesystem::path& file, BoxLayout layout) {
+  const std::string name = file.filename().string();
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    return {false, "The game file " + name + " does not exist!", file.string()};
+  }
+  Bytes bytes;
+  try {
+    bytes = ReadWholeFile(file);
+  } catch (const FileError& e) {
+    return {false, "Unable to read the game file " + name + "!", e.what()};
+  }
+  return LoadBoxBytes(state, bytes, layout, name);
+}
+
+}  // namespace
+
+BoxLayout BoxLayoutOfLength(std::size_t bytes) { return bytes < 70000 ? BoxLayout::Older : BoxLayout::Current; }
+
+std::string BoxFileName(int gameNumber) { return "BOX" + std::to_string(gameNumber) + ".BOX"; }
+
+void WriteBoxHeader(ProgramState& state, std::span<Byte> file) {
+  SlotState& t = state.teamSlots;
+  Situation& sit = state.situation;
+  GameStats& g = state.stats;
+  const GameSwitches& sw = state.switches;
+  const GameWeather& w = state.weather;
+
+  BoxStateRecord s;
+  s.GameKind = sw.GameType;
+  s.CoachTypes[1] = sit.CoachTypes[1];
+  s.CoachTypes[2] = sit.CoachTypes[2];
+  s.Down = Fit<Byte>(sit.Down);
+  s.YardsToGo = Fit<Byte>(sit.YardsToGo);
+  s.TwoMinuteWarningHalf1 = YesNo(state.flow.TwoMinuteWarningsGiven[2]);
+  s.TwoMinuteWarningHalf2 = YesNo(state.flow.TwoMinuteWarningsGiven[4]);
+  s.ScoringLines = Fit<Byte>(std::min(g.ScoringLineCount, kScoringLines));  // the lines the file keeps
+  s.GameUnderWay = YesNo(sw.GameStarted);
+  s.OffensePlatoon = Fit<Byte>(sit.OffenseLineupNumber);
+  s.DefensePlatoon = Fit<Byte>(sit.DefenseLineupNumber);
+  if (sit.YardsToGoal < 0) sit.YardsToGoal = 0;
+  s.BallSpot = Fit<Byte>(sit.YardsToGoal);
+  s.ScheduledGame = YesNo(sw.ScheduleGame);
+  s.Quarter = Fit<Byte>(sit.Quarter);
+  s.SecondsLeft = Fit<Integer>(sit.QuarterClock);
+  s.FieldFactor = w.FieldConditionFactor;
+  s.WindStrength = Fit<Byte>(w.WindSpeed);
+  s.TossOffenseSlot = Fit<Byte>(std::max(state.flow.OpeningKickerSlot, 0));
+  s.TossDefenseSlot = Fit<Byte>(std::max(state.flow.OpeningReceiverSlot, 0));
+  s.PlayByPlaySpeed = state.flow.GamePbpSpeed;
+  s.Temperature = Fit<Integer>(w.Temperature);
+  s.WindText.text = w.WindText;
+  s.WeatherText = w.WeatherText;
+  s.PlayerOfGame.text = g.PlayerOfGameName;
+  s.SnowLevel = Fit<Byte>(w.SnowLevel);
+  s.RainLevel = Fit<Byte>(w.RainLevel);
+  s.Week = g.GameResult.Week;
+  if (g.PlayLogCount > kPlayLogRowsKept) g.PlayLogCount = kPlayLogRowsKept;
+  s.PlayLogLines = Fit<Byte>(g.PlayLogCount);
+  s.ScheduleGame = Fit<Integer>(state.switches.ScheduleGameIndex);
+  s.NetworkGame = YesNo(sw.HostSlot > 0 || sw.InternetGamePlayed || sw.InternetHost);
+  s.PlayoffGame = YesNo(sw.PlayoffGame);
+  s.PlayoffGameNumber = Fit<Byte>(sw.PlayoffGameNumber);
+
+  PerSlot<BoxTeamRecord> teams;
+  teams[1] = TeamHeader(state, 1);
+  teams[2] = TeamHeader(state, 2);
+
+  BoxGameRecord h;
+  h.ScoreLine = UpperCase(TrimRight(t.SlotTeams[1].Abbreviation)) + " " + std::to_string(sit.ScoreBySlot[1]) + " " +
+                UpperCase(TrimRight(t.SlotTeams[2].Abbreviation)) + " " + std::to_string(sit.ScoreBySlot[2]);
+  h.CallPhase = sit.PlayCallMode;
+  h.ScheduledGame = YesNo(sw.ScheduleGame);
+  h.AutoplayGame = Fit<Integer>(state.league.ScheduleIndex);
+  h.ScheduleGame = Fit<Integer>(state.switches.ScheduleGameIndex);
+  h.GameKind = sw.GameType;
+  h.OffensiveCall = state.calls.PlayCall;
+  h.DefensiveCall = state.calls.DefenseCall;
+  h.OffenseSlot = Fit<Byte>(sit.OffenseSlot);
+  h.DefenseSlot = Fit<Byte>(sit.DefenseSlot);
+  h.WindTeam = Fit<Byte>(state.flow.CoinTossWinnerSlot);
+  h.ParkNumber = 0;
+  h.WindText = w.WindText;
+  h.WeatherText = w.WeatherText;
+  h.Temperature = Fit<Integer>(w.Temperature);
+  h.WindStrength = w.WindSpeed;
+  h.FieldFactor = w.FieldConditionFactor;
+  h.NetworkGame = YesNo(sw.InternetGamePlayed || sw.InternetHost);
+
+  const Region& header = kCurrentLayout.header;
+  Put(file, header, 1, h);
+  Put(file, header, 2, teams[1]);
+  Put(file, header, 3, teams[2]);
+  Put(file, header, 4, s);
+  state.box.BoxGameHeader = h;
+  state.box.BoxTeamHeaders = teams;
+  state.box.BoxGameState = s;
+}
+
+namespace {
+
+// The file's bytes and the fine print as printed, which the hand-off file keeps.
+struct BuiltBox {
+  Bytes bytes;
+  std::vector<std::string> finePrint;
+};
+
+BuiltBox Build(ProgramState& state, std::string_view dateText) {
+  SlotState& t = state.teamSlots;
+  GameStats& g = state.stats;
+  const Layout& layout = kCurrentLayout;
+  BuiltBox built;
+  Bytes& bytes = built.bytes;
+  bytes.assign(layout.bytes, 0);
+  const std::span<Byte> file(bytes);
+
+  // 1. The players' game splits, packed into set 3 of the split table.
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+      CombinedSplitsRecord& entry = t.PlayerGameLogTable(3, slot, p);
+      entry = CombinedSplitsRecord{};
+      PackSplits(t.PassSplits(3, slot, p), t.RushReceiveSplits(3, slot, p), entry);
+    }
+  }
+
+  // 3. The header, with the net offense the box score below prints.
+  for (int slot = 1; slot <= kSlots; ++slot)
+    g.NetOffenseBySlot[slot] = g.RushYardsBySlot[slot] + g.PassYardsBySlot[slot] - g.SackYardsLostBySlot[slot];
+  WriteBoxHeader(state, file);
+
+  // 4. The scoring summary, blank lines where there is none.
+  for (int i = 1; i <= layout.scoring.count; ++i) {
+    PutLine(file, layout.scoring, i, i <= g.ScoringSummaryLines.size() ? g.ScoringSummaryLines[i] : std::string());
+  }
+
+  // 5-6. The printed box score and its end mark; a box score too long for the region
+  // gives up its last lines so that the mark is always kept.
+  std::vector<std::string> text = BoxScoreLines(state, dateText);
+  const std::size_t room = static_cast<std::size_t>(layout.boxText.count);
+  if (text.size() >= room) text.resize(room - 1);
+  text.push_back(kEndBox);
+  for (std::size_t i = 0; i < text.size(); ++i) PutLine(file, layout.boxText, static_cast<int>(i) + 1, text[i]);
+
+  // 7. The fine print, then "GAME" and "ENDFINEPRINT"; line 220 carries the end mark too
+  // when the log is shorter.
+  std::vector<std::string> fine = FinePrintLines(state);
+  built.finePrint = fine;
+  fine.push_back("GAME");
+  fine.push_back(kEndFinePrint);
+  fine.resize(std::min<std::size_t>(fine.size(), layout.finePrint.count));
+  for (std::size_t i = 0; i < fine.size(); ++i) PutLine(file, layout.finePrint, static_cast<int>(i) + 1, fine[i]);
+  if (fine.size() < kFinePrintMarkerLine) PutLine(file, layout.finePrint, kFinePrintMarkerLine, kEndFinePrint);
+
+  // 8-9. The team-extras records carry who left the game and each player's injury games.
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+      t.TeamMiscs[slot].PlayerInjuredInGame[p] = Fit<Byte>(t.OutOfGameFlags(slot, p));
+      t.TeamMiscs[slot].PlayerInjuryWeeks[p] = t.Players(slot, p).InjuryGames;
+    }
+  }
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    Put(file, layout.teamMiscs, slot,
+        state.box.ImportingGames ? state.box.ImportedGameTeamStats[slot] : t.TeamMiscs[slot]);
+  }
+
+  // 10. Every player's game line, whether he played or not.
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    for (int p = 1; p <= kMaxPlayers; ++p)
+      Put(file, layout.statLines, (slot - 1) * kMaxPlayers + p, t.PlayerStats(3, slot, p));
+  }
+
+  // 11. Split lines of the players who ran, threw or were thrown at; the first slot stays
+  // blank, and the region holds 59 of them.
+  for (int i = 1; i <= layout.splits.count; ++i) {
+    std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(layout.splits.Offset(i)), layout.splits.length, Byte{' '});
+  }
+  const auto [spareAt, spareWidth] = FieldPlace<CombinedSplitsRecord>("SpareText");
+  int next = 2;
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    for (int p = 1; p <= kMaxPlayers && next <= layout.splits.count; ++p) {
+      const StatLineRecord& s = t.PlayerStats(3, slot, p);
+      if (s.RushAttempts <= 0 && s.PassAttempts <= 0 && s.Targets <= 0) continue;
+      CombinedSplitsRecord& entry = t.PlayerGameLogTable(3, slot, p);
+      entry.TeamSlot = static_cast<Byte>(slot);
+      entry.PlayerIndex = static_cast<Byte>(p);
+      Put(file, layout.splits, next, entry);
+      // The spare end of the record is never written.
+      std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(layout.splits.Offset(next) + spareAt), spareWidth,
+                  Byte{0});
+      ++next;
+    }
+  }
+  return built;
+}
+
+}  // namespace
+
+Bytes BuildBoxFile(ProgramState& state, std::string_view dateText) { return Build(state, dateText).bytes; }
+
+void SaveBoxScore(ProgramState& state) {
+  if (state.box.GameFileName.empty()) throw FileError("No name for the box file");
+  SaveBoxScore(state, state.LeagueFile(state.box.GameFileName));
+}
+
+void SaveBoxScore(ProgramState& state, const std::filesystem::path& file, std::string_view dateText) {
+  const BuiltBox built = Build(state, dateText);
+  // The printed text passes through the report hand-off file beside the box file; the
+  // fine print, printed last, stays in it.
+  WriteReportFile(file.parent_path(), built.finePrint);
+  WriteWholeFile(file, built.bytes);
+}
+
+BoxLoadResult LoadBoxScore(ProgramState& state, const std::filesystem::path& file) {
+  return LoadFile(state, file, BoxLayout::Current);
+}
+
+BoxLoadResult LoadOldBoxScore(ProgramState& state, const std::filesystem::path& file) {
+  return LoadFile(state, file, BoxLayout::Older);
+}
+
+BoxLoadResult LoadBoxBytes(ProgramState& state, std::span<const Byte> bytes, BoxLayout which,
+                           std::string_view fileName) {
+  const Layout& layout = LayoutOf(which);
+  if (bytes.size() < layout.bytes) {
+    return {false, CorruptMessage(fileName),
+            std::to_string(bytes.size()) + " bytes, a box file holds " + std::to_string(layout.bytes)};
+  }
+  Bytes copy;
+  if (which == BoxLayout::Older) {
+    // The older writer blanked its first split slot over the end of slot 2's game lines;
+    // those blanks are no statistics.
+    const Region& blanked = layout.splits;
+    const std::size_t at = blanked.Offset(1) - blanked.length;  // the slot before the first split line
+    if (std::all_of(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                    bytes.begin() + static_cast<std::ptrdiff_t>(at + blanked.length),
+                    [](Byte b) { return b == ' '; })) {
+      copy.assign(bytes.begin(), bytes.end());
+      std::fill_n(copy.begin() + static_cast<std::ptrdiff_t>(at), blanked.length, Byte{0});
+      bytes = copy;
+    }
+  }
+  const std::unique_ptr<ParsedBox> parsed = Parse(bytes, which);
+  if (const std::string wrong = CheckHeader(*parsed, layout); !wrong.empty()) {
+    return {false, CorruptMessage(fileName), wrong};
+  }
+  ApplyParsedBox(state, *parsed);
+  return {true, {}, {}};
+}
+
+void ReadBoxHeader(ProgramState& state) {
+  const BoxGameRecord& h = state.box.BoxGameHeader;
+  const BoxStateRecord& s = state.box.BoxGameState;
+  SlotState& t = state.teamSlots;
+  Situation& sit = state.situation;
+  GameStats& g = state.stats;
+  GameSwitches& sw = state.switches;
+  GameWeather& w = state.weather;
+
+  // The game header, for a resumed game only.
+  if (sw.ResumingGame) {
+    sw.GameType = h.GameKind;
+    sit.PlayCallMode = h.CallPhase;
+    sw.ScheduleGame = h.ScheduledGame == "Y";
+    state.league.ScheduleIndex = h.AutoplayGame;
+    state.switches.ScheduleGameIndex = h.ScheduleGame;
+    state.calls.PlayCall = h.OffensiveCall;
+    state.calls.DefenseCall = h.DefensiveCall;
+    sit.OffenseSlot = h.OffenseSlot;
+    sit.DefenseSlot = h.DefenseSlot;
+    state.flow.CoinTossWinnerSlot = h.WindTeam;
+    w.ParkNumber = h.ParkNumber;
+    w.WindText = h.WindText;
+    w.WeatherText = h.WeatherText;
+    w.Temperature = h.Temperature;
+    w.WindSpeed = static_cast<int>(RoundHalfEven(h.WindStrength));
+    w.FieldConditionFactor = h.FieldFactor;
+  }
+
+  // The situation; what it holds replaces the header's values.
+  sw.InternetGamePlayed = s.NetworkGame == "Y";
+  sw.PlayoffGame = s.PlayoffGame == "Y";
+  sw.PlayoffGameNumber = s.PlayoffGameNumber;
+  sit.CoachTypes[1] = s.CoachTypes[1];
+  sit.CoachTypes[2] = s.CoachTypes[2];
+  g.PlayLogCount = s.PlayLogLines;
+  sw.GameType = s.GameKind;
+  sit.Down = s.Down;
+  sit.YardsToGo = s.YardsToGo;
+  state.flow.TwoMinuteWarningsGiven[2] = s.TwoMinuteWarningHalf1 == "Y";
+  state.flow.TwoMinuteWarningsGiven[4] = s.TwoMinuteWarningHalf2 == "Y";
+  g.ScoringLineCount = s.ScoringLines;
+  sw.GameStarted = s.GameUnderWay == "Y";
+  sit.OffenseLineupNumber = s.OffensePlatoon;
+  sit.DefenseLineupNumber = s.DefensePlatoon;
+  sit.YardsToGoal = s.BallSpot;
+  sw.ScheduleGame = s.ScheduledGame == "Y";
+  state.switches.ScheduleGameIndex = s.ScheduleGame;
+  sit.Quarter = s.Quarter;
+  sit.QuarterClock = s.SecondsLeft;
+  w.FieldConditionFactor = s.FieldFactor;
+  w.WindSpeed = s.WindStrength;
+  w.RainLevel = s.RainLevel;
+  w.SnowLevel = s.SnowLevel;
+  state.flow.OpeningKickerSlot = s.TossOffenseSlot;
+  state.flow.OpeningReceiverSlot = s.TossDefenseSlot;
+  state.flow.GamePbpSpeed = static_cast<int>(RoundHalfEven(s.PlayByPlaySpeed));
+  w.Temperature = s.Temperature;
+  w.WindText = s.WindText.text;
+  g.PlayerOfGameName = s.PlayerOfGame.text;
+  state.league.ScheduleWeek = s.Week;
+  // A resumed game takes its weather from the situation's full-length copy; the header's
+  // is cut to 8 characters ("Light Ra").
+  if (sw.ResumingGame) w.WeatherText = s.WeatherText;
+
+  g.InjuryList = Padded(state.box.BoxTeamHeaders[1].InjuryText, kInjuryTextWidth) +
+                 Padded(state.box.BoxTeamHeaders[2].InjuryText, kInjuryTextWidth);
+
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    const BoxTeamRecord& r = state.box.BoxTeamHeaders[slot];
+    sit.ChallengesLeft[slot] = r.ChallengesLeft;
+    sit.TimeoutsLeft[slot] = r.TimeoutsLeft;
+    state.flow.StartingTimeouts[slot] = r.KickoffTimeouts;
+    t.SlotTeamNumbers[slot] = r.TeamNumber;
+    t.PlayerCounts[slot] = r.PlayerCount;
+    g.FumblesBySlot[slot] = r.Fumbles;
+    g.RushAttemptsBySlot[slot] = r.RushAttempts;
+    g.RushYardsBySlot[slot] = r.RushYards;
+    g.RushingTouchdownsBySlot[slot] = r.RushTouchdowns;
+    g.PassAttemptsBySlot[slot] = r.PassAttempts;
+    g.PassCompletionsBySlot[slot] = r.PassCompletions;
+    g.PassYardsBySlot[slot] = r.PassYards;
+    g.TimesSackedBySlot[slot] = r.TimesSacked;
+    g.InterceptionsThrownBySlot[slot] = r.InterceptionsThrown;
+    g.TouchdownPassesBySlot[slot] = r.PassTouchdowns;
+    g.SafetiesBySlot[slot] = r.Safeties;
+    t.TeamMiscs[slot].PossessionSeconds[3] = r.PossessionSeconds;
+    g.ThirdDownConversionsBySlot[slot] = r.ThirdDownConversions;
+    g.ThirdDownAttemptsBySlot[slot] = r.ThirdDownAttempts;
+    g.FourthDownAttemptsBySlot[slot] = r.FourthDownAttempts;
+    g.FourthDownConversionsBySlot[slot] = r.FourthDownConversions;
+    g.NetOffenseBySlot[slot] = r.NetOffense;
+    g.PenaltiesBySlot[slot] = r.Penalties;
+    g.PenaltyYardsBySlot[slot] = r.PenaltyYards;
+    g.SackYardsLostBySlot[slot] = r.SackYardsLost;
+    g.TurnoversBySlot[slot] = r.Turnovers;
+    g.FirstDownsBySlot[slot] = r.FirstDowns;
+    sit.ScoreBySlot[slot] = r.Points;
+    g.PuntsBySlot[slot] = r.Punts;
+    g.PuntYardsBySlot[slot] = r.PuntYards;
+    g.PuntReturnsBySlot[slot] = r.PuntReturns;
+    g.PuntReturnYardsBySlot[slot] = r.PuntReturnYards;
+    g.KickReturnsBySlot[slot] = r.KickReturns;
+    g.KickReturnYardsBySlot[slot] = r.KickReturnYards;
+    g.ExtraPointAttemptsBySlot[slot] = r.ExtraPointAttempts;
+    g.ExtraPointsMadeBySlot[slot] = r.ExtraPointsMade;
+    g.FieldGoalAttemptsBySlot[slot] = r.FieldGoalAttempts;
+    g.FieldGoalsMadeBySlot[slot] = r.FieldGoalsMade;
+    for (int p = 1; p <= kPeriodsKept; ++p) sit.ScoreByQuarter(slot, p) = r.PointsByPeriod[p];
+  }
+}
+
+std::vector<std::string> StoredBoxScoreText(std::span<const Byte> bytes, BoxLayout which) {
+  const Layout& layout = LayoutOf(which);
+  std::vector<std::string> lines;
+  for (int i = 1; i <= layout.boxText.count; ++i) {
+    std::string line = GetLine(bytes, layout.boxText, i);
+    if (line == kEndBox) break;
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+}  // namespace tolvane

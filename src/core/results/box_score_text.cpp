@@ -1,0 +1,168 @@
+#include "core/results/box_score_text.hpp"
+
+#include <chrono>
+#include <ctime>
+
+#include "core/data/files.hpp"
+#include "core/data/numbers.hpp"
+#include "core/data/state.hpp"
+#include "core/data/text.hpp"
+#include "core/results/play_log.hpp"
+#include "core/results/player_stats_text.hpp"
+#include "core/results/printed_text.hpp"
+
+namespace tolvane {
+
+namespace {
+
+constexpr int kLineScorePeriods = 5;  // four quarters and overtime, the columns the line score has
+constexpr double kRegulationSeconds = 3600;
+
+std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+// A comparison row: the label from column 1, the visitor's value ending at column 22 and
+// the home side's at column 33.
+void ComparisonRow(PrintedText& out, std::string_view label, const std::string& visitor, const std::string& home) {
+  out.Text(label);
+  out.Tab(23 - static_cast<int>(visitor.size())).Text(visitor);
+  out.Tab(34 - static_cast<int>(home.size())).Text(home);
+  out.EndLine();
+}
+
+std::string Joined(long long a, long long b) { return std::to_string(a) + "-" + std::to_string(b); }
+
+std::string PossessionText(double seconds) {
+  const long long whole = RoundHalfEven(seconds);
+  return std::to_string(whole / 60) + ":" + TwoDigits(static_cast<int>(whole % 60));
+}
+
+}  // namespace
+
+std::string TodayText() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  localtime_r(&now, &local);
+  return TwoDigits(local.tm_mon + 1) + "-" + TwoDigits(local.tm_mday) + "-" + std::to_string(local.tm_year + 1900);
+}
+
+void PrintBoxScoreSummary(ProgramState& state, PrintedText& out, std::string_view dateText) {
+  SlotState& t = state.teamSlots;
+  GameStats& g = state.stats;
+  const Situation& sit = state.situation;
+  const GameSwitches& sw = state.switches;
+  const GameWeather& w = state.weather;
+  t.StatKind = 3;
+
+  // 1. The banner.
+  if (sw.PlayoffGame) out.Text(sw.PlayoffGameNumber == 15 ? "* Championship * " : "* Playoff * ");
+  out.Text(dateText.empty() ? TodayText() : std::string(dateText)).Text("   ");
+  out.Text(TrimRight(w.GamePark.StadiumName));
+  out.Text("    Temp:").Text(std::to_string(w.Temperature)).Text(" ").Text("Wind:").Text(w.WindText).Text(" ");
+  if (TrimRight(w.WeatherText) != "None") out.Text(w.WeatherText).Text(" ");
+  if (sw.HostSlot != 0) out.Text(" *Internet*");
+  out.Text("   ").Text("MVP:").Text(g.PlayerOfGameName).EndLine();
+
+  // 2. A scenario is marked as such.
+  if (sw.ScenarioGame) {
+    out.EndLine();
+    out.Text(std::string(29, '*') + " Scenario Game Only " + std::string(41, '*')).EndLine();
+    out.EndLine();
+  }
+  out.EndLine();
+
+  // 4. The line score: the completed periods (at least one), overtime only when played
+  // and scored in.
+  int periods = sit.Quarter - 1;
+  if (periods < 1) periods = 1;
+  if (t.TeamMiscs[1].PossessionSeconds[3] + t.TeamMiscs[2].PossessionSeconds[3] > kRegulationSeconds)
+    periods = kLineScorePeriods;
+  if (periods > kLineScorePeriods) periods = kLineScorePeriods;
+  if (periods >= kLineScorePeriods && sit.ScoreByQuarter(1, periods) == 0 && sit.ScoreByQuarter(2, periods) == 0)
+    --periods;
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    const TeamRecord& team = t.SlotTeams[slot];
+    out.Text(std::to_string(team.BaseYear)).Text(" ").Text(TrimRight(team.City).substr(0, 22));
+    if (sw.GameType == "L") {
+      out.Text(" (").Text(Joined(team.Wins, team.Losses));
+      if (team.Ties != 0) out.Text("-").Text(std::to_string(team.Ties));
+      out.Text(")");
+    }
+    for (int p = 1; p <= periods; ++p) out.Tab(32 + 4 * p).Field(std::to_string(sit.ScoreByQuarter(slot, p)), 4);
+    out.Tab(58).Field(std::to_string(sit.ScoreBySlot[slot]), 4).EndLine();
+  }
+
+  // 5. The scoring summary.
+  out.EndLine();
+  const int scoringLines = std::min(g.ScoringLineCount, g.ScoringSummaryLines.size());
+  for (int i = 1; i <= scoringLines; ++i) out.Text(TrimRight(g.ScoringSummaryLines[i])).EndLine();
+  out.EndLine();
+
+  // 6. The two sides compared.
+  ComparisonRow(out, "", Trim(t.SlotTeams[1].Abbreviation), Trim(t.SlotTeams[2].Abbreviation));
+  auto row = [&](std::string_view label, auto value) { ComparisonRow(out, label, value(1), value(2)); };
+  row("First Downs", [&](int s) { return std::to_string(g.FirstDownsBySlot[s]); });
+  row("Rushes", [&](int s) { return Joined(g.RushAttemptsBySlot[s], g.RushYardsBySlot[s]); });
+  row("Passes", [&](int s) {
+    return Joined(g.PassAttemptsBySlot[s], g.PassCompletionsBySlot[s]) + "-" + std::to_string(g.PassYardsBySlot[s]);
+  });
+  row("Sacked", [&](int s) { return Joined(g.TimesSackedBySlot[s], g.SackYardsLostBySlot[s]); });
+  row("Fumble", [&](int s) { return std::to_string(g.FumblesBySlot[s]); });
+  row("Penalties", [&](int s) { return Joined(g.PenaltiesBySlot[s], g.PenaltyYardsBySlot[s]); });
+  row("Turnovers", [&](int s) { return std::to_string(g.TurnoversBySlot[s]); });
+  if (t.TeamMiscs[1].ChallengesMade[3] != 0 || t.TeamMiscs[2].ChallengesMade[3] != 0) {
+    row("Challenges",
+        [&](int s) { return Joined(t.TeamMiscs[s].ChallengesWon[3], t.TeamMiscs[s].ChallengesMade[3]); });
+  }
+  row("Time", [&](int s) { return PossessionText(t.TeamMiscs[s].PossessionSeconds[3]); });
+  row("Third Down", [&](int s) { return Joined(g.ThirdDownConversionsBySlot[s], g.ThirdDownAttemptsBySlot[s]); });
+  row("Fourth Down", [&](int s) { return Joined(g.FourthDownConversionsBySlot[s], g.FourthDownAttemptsBySlot[s]); });
+  for (int s = 1; s <= kSlots; ++s)
+    g.NetOffenseBySlot[s] = g.RushYardsBySlot[s] + g.PassYardsBySlot[s] - g.SackYardsLostBySlot[s];
+  row("Net Offense", [&](int s) { return std::to_string(g.NetOffenseBySlot[s]); });
+
+  // 7. Injuries.
+  if (Trim(g.InjuryList).empty() && sw.GameOver) g.InjuryList = "none";
+  out.EndLine();
+  out.Text("Injuries:").Text(g.InjuryList).EndLine();
+  out.EndLine();
+}
+
+void PrintPlayByPlay(ProgramState& state, PrintedText& out) {
+  GameStats& g = state.stats;
+  for (int r = 1; r <= g.PlayLogCount; ++r) {
+    PlayLogLine& row = PlayLogRow(g, r);
+    if (LeadingNumber(row.ClockText) < 0) return;
+    // The result and the calls print one character short of their columns, which
+    // keeps a blank between the columns; the row keeps what was printed.
+    row.ResultText = row.ResultText.substr(0, PlayLogLine::kResultTextWidth - 1);
+    row.OffensiveCall = row.OffensiveCall.substr(0, PlayLogLine::kOffensiveCallWidth - 1);
+    row.DefensiveCall = row.DefensiveCall.substr(0, PlayLogLine::kDefensiveCallWidth - 1);
+    out.Text(PlayLogRowText(row)).EndLine();
+  }
+  if (state.switches.GameOver) out.Text("Game").EndLine();
+}
+
+std::vector<std::string> BoxScoreLines(ProgramState& state, std::string_view dateText) {
+  SlotState& t = state.teamSlots;
+  state.context.ReportKind = "BOXSCORE";
+  PrintedText out;
+  PrintBoxScoreSummary(state, out, dateText);
+  if (state.setup.BoxScoreStyle == "EXPANDED") {
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      t.TeamSlot = slot;
+      t.TeamNumber = t.SlotTeamNumbers[slot];
+      PrintTeamPlayerStats(state, out);
+    }
+  } else {
+    PrintCompactPlayerStats(state, out);
+  }
+  return out.TakeLines();
+}
+
+std::vector<std::string> FinePrintLines(ProgramState& state) {
+  PrintedText out;
+  PrintPlayByPlay(state, out);
+  return out.TakeLines();
+}
+
+}  // namespace tolvane

@@ -1,0 +1,34 @@
+#pragma once
+// The box score as printed text: the summary at its head (banner, line score, scoring
+// summary, team comparison, injuries), the play-by-play fine print, and the whole box
+// score as the game window, the game-over window and the box file print it.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolvane {
+
+struct ProgramState;
+class PrintedText;
+
+// Today as the box score dates it: month-day-year, "03-09-2005".
+std::string TodayText();
+
+// The summary lines. Sets StatKind to 3, stores each side's net offense and, once the
+// game is over without injuries, the injury list "none". `dateText` replaces today's
+// date when given.
+void PrintBoxScoreSummary(ProgramState& state, PrintedText& out, std::string_view dateText = {});
+
+// The play log, one 100-character row per entry, then "Game" once the game is over.
+// Printing stops at a row whose clock reads negative.
+void PrintPlayByPlay(ProgramState& state, PrintedText& out);
+
+// The box score: the summary, then the players' statistics in the style of
+// state.setup.BoxScoreStyle ("EXPANDED": each team in full; otherwise the compact form).
+std::vector<std::string> BoxScoreLines(ProgramState& state, std::string_view dateText = {});
+
+// The fine print alone.
+std::vector<std::string> FinePrintLines(ProgramState& state);
+
+}  // namespace tolvane

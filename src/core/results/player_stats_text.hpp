@@ -1,0 +1,18 @@
+#pragma once
+// The players' statistics of a box score or club report, printed into report lines:
+// the compact form of both teams of the game, and the expanded form of one team.
+
+namespace tolvane {
+
+struct ProgramState;
+class PrintedText;
+
+// Both slots' game statistics, one paragraph per category and team (sets StatKind 3).
+void PrintCompactPlayerStats(ProgramState& state, PrintedText& out);
+
+// The statistics of slot state.teamSlots.TeamSlot for state.teamSlots.StatKind, section
+// by section in fixed columns. During a game the team number comes from the slot;
+// otherwise the caller sets state.teamSlots.TeamNumber.
+void PrintTeamPlayerStats(ProgramState& state, PrintedText& out);
+
+}  // namespace tolvane

@@ -1,0 +1,61 @@
+#include "core/results/printed_text.hpp"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace tolvane {
+
+PrintedText& PrintedText::Text(std::string_view s) {
+  current_ += s;
+  open_ = true;
+  return *this;
+}
+
+PrintedText& PrintedText::Tab(int column) {
+  if (column < 1) column = 1;
+  if (Column() > column) EndLine();
+  if (Column() < column) current_.append(static_cast<std::size_t>(column - Column()), ' ');
+  open_ = true;
+  return *this;
+}
+
+PrintedText& PrintedText::Field(std::string_view text, int width) {
+  if (static_cast<int>(text.size()) < width) current_.append(width - text.size(), ' ');
+  return Text(text);
+}
+
+PrintedText& PrintedText::EndLine() {
+  lines_.push_back(std::move(current_));
+  current_.clear();
+  open_ = false;
+  return *this;
+}
+
+PrintedText& PrintedText::EndOpenLine() {
+  if (open_) EndLine();
+  return *this;
+}
+
+std::vector<std::string> PrintedText::TakeLines() {
+  EndOpenLine();
+  std::vector<std::string> out = std::move(lines_);
+  lines_.clear();
+  return out;
+}
+
+std::string WholeText(long long n) { return std::to_string(n); }
+
+std::string WholeOrBlank(long long n) { return n == 0 ? std::string() : std::to_string(n); }
+
+std::string TenthsText(double x) {
+  const long long tenths = std::llround(x * 10);
+  const long long whole = std::llabs(tenths) / 10;
+  const long long tenth = std::llabs(tenths) % 10;
+  return (tenths < 0 ? "-" : "") + std::to_string(whole) + "." + std::to_string(tenth);
+}
+
+double RoundedTenth(double x) { return std::floor(x * 10 + 0.5) / 10; }
+
+double Quotient(double numerator, double divisor) { return divisor == 0 ? 0.0 : numerator / divisor; }
+
+}  // namespace tolvane

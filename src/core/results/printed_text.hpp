@@ -1,0 +1,50 @@
+#pragma once
+// Printed report lines as the box score and the statistics reports are laid out: text
+// written one piece after another, a tab to a 1-based column (blanks up to it, or a new
+// line when the line is already past it), and numbers right-aligned in fixed fields.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolvane {
+
+class PrintedText {
+ public:
+  PrintedText& Text(std::string_view s);
+  // Moves to column n: blanks up to it; when the line is already past it, the text
+  // goes on at column n of a new line.
+  PrintedText& Tab(int column);
+  // `text` right-aligned so that it ends in the field's last column; a longer text is
+  // written whole.
+  PrintedText& Field(std::string_view text, int width);
+  PrintedText& EndLine();
+  // Ends the line only when something is written on it.
+  PrintedText& EndOpenLine();
+
+  const std::vector<std::string>& Lines() const { return lines_; }
+  // The lines, with a line left open ended.
+  std::vector<std::string> TakeLines();
+  // The column the next character goes to (1 on a fresh line).
+  int Column() const { return static_cast<int>(current_.size()) + 1; }
+
+ private:
+  std::vector<std::string> lines_;
+  std::string current_;
+  bool open_ = false;
+};
+
+// Number formats of the printed columns.
+// "##0", "#0", "0": at least one digit.
+std::string WholeText(long long n);
+// "###": nothing for zero.
+std::string WholeOrBlank(long long n);
+// "#0.0": one decimal, halves away from zero.
+std::string TenthsText(double x);
+// A percentage or average "rounded" before printing: ten times the value plus 0.5,
+// decimals cut off (halves go up).
+double RoundedTenth(double x);
+// numerator / divisor, 0 when the divisor is 0.
+double Quotient(double numerator, double divisor);
+
+}  // namespace tolvane

@@ -1,0 +1,21 @@
+#pragma once
+// The team statistic lists of one slot for one statistics kind (state.statLists) and the
+// side's totals for that kind (state.stats): what the players' statistics printers and
+// the statistics panes read.
+
+namespace tolvane {
+
+struct ProgramState;
+
+// Rebuilds the lists and totals of slot state.teamSlots.TeamSlot for
+// state.teamSlots.StatKind, over the players whose team number is
+// state.teamSlots.TeamNumber. Kind 1 sums the rushing, passing and return figures from
+// the players, kind 2 takes them from the season team record, kind 3 keeps the game's
+// running counters.
+void BuildTeamStatLists(ProgramState& state);
+
+// The passer rating of a statistics line: four terms of completions, yards, touchdowns
+// and interceptions per attempt, each within 0..2.375, to one decimal; 0 without attempts.
+double LinePasserRating(int attempts, int completions, int yards, int touchdowns, int interceptions);
+
+}  // namespace tolvane
