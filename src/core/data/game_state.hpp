@@ -43,12 +43,16 @@ struct Situation {
   int DriveYards = 0;
   int DriveSeconds = 0;
   int DisplayYardLine = 0;  // the ball spot as the yard line shown (own or opponent's side)
+  int RunningBackCount = 0;   // backs among places 1..5 of the offensive platoon, as last counted
+  int WideReceiverCount = 0;  // receivers ("WR", "TE-WR") among those places
+  std::string WindSign;       // "+" when the offence has the wind at its back
 };
 
 // The calls of both sides for the play about to run.
 struct Calls {
   // Offence.
   std::string PlayCall;
+  std::string OriginalPlayCall;  // the play as called; "BUSTED", "BUSTEDL", "BADSNAP" when busted
   int PlayKind = 0;  // 0 none, 1 run, 2 pass, 3 punt, 4 field goal, 5 kickoff, 6 try
   std::string PassRoute;
   std::string RunSide;     // "L" / "R"
@@ -72,6 +76,9 @@ struct Calls {
   Arr<int, 1, 2> RbWidePlayers;
   Arr<int, 1, 2> RbWideSlots;
   bool IllegalPlayCall = false;
+  int LeadBlocker = 0;  // the lead blocking back, 0 none
+  // n of the play's 1-in-n bad-snap chance; set before every snap (at least 10).
+  int BadSnapOdds = 100;
 
   // Defence.
   std::string DefenseCall;
@@ -90,6 +97,7 @@ struct Calls {
   PerSlot<int> QBSpies;
   Arr<int, 1, kMaxPlayers> CoverageAssignments;  // per offensive player: the defender covering him
   PerSlot<Byte> SwapCornersFlags;
+  int DefenseJumpedOffside = 0;  // 1 when the defence jumped offside
 
   // Special teams.
   std::string ReturnTeamCall;        // "RETURN", "BLOCK", "LETROLL", "FAIRCATCH", "WATCHFAKES"
@@ -181,6 +189,16 @@ struct LastPlay {
   std::string SackerName;
   std::string DeflectingRusherName;
   std::string PenaltyOffenderName;
+  std::string TacklerName;  // right-trimmed last names of the defenders named on the play
+  std::string AssistTacklerName;
+  std::string InterceptorName;
+  std::string PassDefenderName;
+  std::string HurryingRusherName;
+  int YardsAfterCatch = 0;
+  // The kicks: the field goal's length, the punt returner's name, a punt that bounced back.
+  int FieldGoalDistance = 0;
+  std::string ReturnerName;
+  bool PuntBouncedBack = false;
 };
 
 // What kind of game is running.

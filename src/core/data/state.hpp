@@ -11,11 +11,13 @@
 #include "core/data/game_stats_state.hpp"
 #include "core/data/league_records.hpp"
 #include "core/data/messages.hpp"
+#include "core/data/narration_state.hpp"
 #include "core/data/player_records.hpp"
 #include "core/data/random.hpp"
 #include "core/data/rules_state.hpp"
 #include "core/data/slots.hpp"
 #include "core/data/team_records.hpp"
+#include "core/data/weather_state.hpp"
 
 namespace tolvane {
 
@@ -62,6 +64,9 @@ struct ProgramState {
   LastPlay lastPlay;
   GameSwitches switches;
   GameStats stats;
+  WeatherState weather;
+  NarrationState narration;
+  PhraseTable phrases;  // stays loaded between games
   Random rng;
 
   // The user's side of the engine; silent unless a front end installs its own.
