@@ -251,10 +251,12 @@ void DescribePassThrow(ProgramState& state) {
       r.AddLine(screen ? d : n.ThrowLine + " a " + d);
     } else {
       r.AddLine(n.ThrowLine);
-      if (!screen)
-        r.AddLine(d);
-      else if (r.OneIn(2))
+      // A pass without words of its own (a deflection, an odd pass) adds no empty line.
+      if (!screen) {
+        if (!d.empty()) r.AddLine(d);
+      } else if (r.OneIn(2)) {
         r.ReplaceLine(d);
+      }
     }
   }
 
