@@ -35,20 +35,20 @@ TEST_F(KickNarrationTest, PuntWithAFairCatch) {
   Punt("FC", 45, 0);
   s.calls.ReturnTeamCall = "FAIRCATCH";
   Start();
-  d(2, 3);               // no wind remark
-  d(5, 10)(2, 30);       // the snap, a good one
-  d(50, 100);            // no rush
-  d(8, 10);              // "here's the kick"
-  d(2, 4)(1, 15);        // not tipped
+  d(2, 3);                      // no wind remark
+  d(5, 10)(2, 30);              // the snap, a good one
+  d(50, 100);                   // no rush
+  d(8, 10);                     // "here's the kick"
+  d(2, 4)(1, 15);               // not tipped
   d(1, 7)(1, 7)(1, 10)(1, 10);  // ".." and no more
-  d(5, 10)(8, 10);       // hang time
-  d(5, 5)(2, 10);        // the signal; they will not let it roll
-  d(2, 5)(2, 20)(1, 10);  // the catch, no muff
+  d(5, 10)(8, 10);              // hang time
+  d(5, 5)(2, 10);               // the signal; they will not let it roll
+  d(2, 5)(2, 20)(1, 10);        // the catch, no muff
   BuildPlayDescription(s);
   d.Verify();
-  EXPECT_EQ(TextLines(), (Lines{"Punter back in punt formation", "the snap from Snapper", "here's the kick", "..",
-                                "good hang time", "..", "Returner signals for a fair catch",
-                                "he makes the catch at the 25"}));
+  EXPECT_EQ(TextLines(),
+            (Lines{"Punter back in punt formation", "the snap from Snapper", "here's the kick", "..", "good hang time",
+                   "..", "Returner signals for a fair catch", "he makes the catch at the 25"}));
   EXPECT_EQ(SoundCodes(), (Codes{0, 0, kSoundKick, 0, 0, 0, 0, kSoundWhistle}));
   EXPECT_EQ(BallSpots(), (Codes{0, 0, 52, 25, 0, 0, 0, 0}));
   EXPECT_EQ(InAirFlags(), (Codes{0, 0, 1, 1, 1, 0, 1, 1}));
@@ -60,8 +60,8 @@ TEST_F(KickNarrationTest, FairCatchTurnedIntoLettingItRoll) {
   Down(4, 8, 70);
   Punt("FC", 45, 0);
   Start();
-  d(1, 5)(1, 10);   // the signal, then let it roll
-  d(6, 10);         // "they'll let it roll"
+  d(1, 5)(1, 10);  // the signal, then let it roll
+  d(6, 10);        // "they'll let it roll"
   BuildPlayDescription(s);
   d.Verify();
   EXPECT_EQ(TextLines(), (Lines{"Punter kicks", "Returner calls for a fair catch", "they'll let it roll"}));
@@ -75,15 +75,15 @@ TEST_F(KickNarrationTest, ShortPlayByPlayReturnedPunt) {
   s.lastPlay.Tackler = 5;
   s.lastPlay.TacklerName = "Lb";
   Start();
-  d(2, 5);                  // block sound on the kick line
-  d(7, 10);                 // "Returner catches it at the 20"
-  d(2, 50)(2, 10);          // the tackle: ordinary
-  d(2, 300)(1, 30);         // "tackled by"
-  d(1, 10);                 // no "!"
+  d(2, 5);           // block sound on the kick line
+  d(7, 10);          // "Returner catches it at the 20"
+  d(2, 50)(2, 10);   // the tackle: ordinary
+  d(2, 300)(1, 30);  // "tackled by"
+  d(1, 10);          // no "!"
   BuildPlayDescription(s);
   d.Verify();
-  EXPECT_EQ(TextLines(), (Lines{"Punter kicks", "Returner catches it at the 20", "tackled by Lb",
-                                "nothing on the return"}));
+  EXPECT_EQ(TextLines(),
+            (Lines{"Punter kicks", "Returner catches it at the 20", "tackled by Lb", "nothing on the return"}));
   // The catch line takes the tackle sound before the tackle line is added.
   EXPECT_EQ(SoundCodes(), (Codes{kSoundLongBlock, kSoundTackle, kSoundTackle, kSoundWhistle}));
 }
@@ -93,11 +93,11 @@ TEST_F(KickNarrationTest, BlockedPuntIsRushedAndEndsWithTheKickSound) {
   Punt("BK", -8, 0);
   s.lastPlay.PlayYards = -8;
   Start();
-  d(2, 3)(5, 10)(2, 5);     // no wind; the snap; no bad snap
-  d(99, 100)(3, 10);        // the rush, certain on a block
-  d(7, 10)(2, 3);           // have to hurry
-  d(2, 4)(1, 15);           // (no tip on a block)
-  d(1, 10);                 // "it's blocked!"
+  d(2, 3)(5, 10)(2, 5);  // no wind; the snap; no bad snap
+  d(99, 100)(3, 10);     // the rush, certain on a block
+  d(7, 10)(2, 3);        // have to hurry
+  d(2, 4)(1, 15);        // (no tip on a block)
+  d(1, 10);              // "it's blocked!"
   BuildPlayDescription(s);
   d.Verify();
   EXPECT_EQ(TextLines(), (Lines{"Punter back in punt formation", "the snap from Snapper", "heavy rush", "have to hurry",
@@ -117,12 +117,12 @@ TEST_F(KickNarrationTest, BlockedFieldGoal) {
   s.lastPlay.FieldGoalDistance = 42;
   s.teamSlots.SlotTeams[1].BaseYear = 1990;
   Start();
-  d(1, 3);             // the holder is named
-  d(1, 10);            // no wind
+  d(1, 3);               // the holder is named
+  d(1, 10);              // no wind
   d(1, 2)(1, 20)(1, 3);  // neither a chip shot nor a long one
-  d(3, 3);             // no good snap told
-  d(1, 3)(1, 10);      // "Snapper with the snap"
-  d(2, 30)(2, 7);      // no bad snap
+  d(3, 3);               // no good snap told
+  d(1, 3)(1, 10);        // "Snapper with the snap"
+  d(2, 30)(2, 7);        // no bad snap
   BuildPlayDescription(s);
   d.Verify();
   EXPECT_EQ(TextLines(), (Lines{"42 yard attempt for Kicker", "Holder to hold", "this will give them the lead",
@@ -145,16 +145,16 @@ TEST_F(KickNarrationTest, ModernSideWithUnmarkedSpecialistsAndAGameWinner) {
   s.lastPlay.FieldGoalDistance = 52;
   s.teamSlots.SlotTeams[2].BaseYear = 2006;
   Start();
-  d(2, 3);              // the holder line comes anyway
-  d(1, 10);             // no wind
-  d(2, 2);              // no distance remark
-  d(3, 3);              // no good snap
-  d(2, 3)(4, 10);       // the snap line comes anyway
+  d(2, 3);                      // the holder line comes anyway
+  d(1, 10);                     // no wind
+  d(2, 2);                      // no distance remark
+  d(3, 3);                      // no good snap
+  d(2, 3)(4, 10);               // the snap line comes anyway
   d(2, 30)(2, 2)(2, 20)(2, 7);  // a bad snap
-  d(2, 30);             // not low
-  d(1, 15)(1, 15);      // three ".."
-  d(1, 15)(60, 100);    // a long try, straight through
-  d(1, 7);              // "what a kick!"
+  d(2, 30);                     // not low
+  d(1, 15)(1, 15);              // three ".."
+  d(1, 15)(60, 100);            // a long try, straight through
+  d(1, 7);                      // "what a kick!"
   BuildPlayDescription(s);
   d.Verify();
   EXPECT_EQ(TextLines(), (Lines{"52 yard attempt for Hkicker", "Returner to hold", "he'll try for a game winner",
@@ -195,12 +195,12 @@ TEST_F(KickNarrationTest, KickoffReturnedForATouchdownByTheHomeTeam) {
   n.PlayTextLines[1] = "Kicker kicks it deep";
   n.PlayTextLines[2] = "Returner takes it at the 5";
   Start();
-  d(1, 6)(1, 7)(1, 10)(2, 50)(1, 10);  // "he has a wedge in front"
-  d(1, 3)(2, 2);                       // "the 20"
-  d(1, 3)(1, 2)(1, 5);                 // "past the 25"
+  d(1, 6)(1, 7)(1, 10)(2, 50)(1, 10);     // "he has a wedge in front"
+  d(1, 3)(2, 2);                          // "the 20"
+  d(1, 3)(1, 2)(1, 5);                    // "past the 25"
   d(1, 3)(2, 2)(1, 3)(2, 2)(1, 3)(2, 2);  // 30, 35, 40
-  d(1, 5)(2, 5)(1, 15);                // "he could go all the way", "he's gone"
-  d(3, 3)(1, 20);                      // no suspense dots
+  d(1, 5)(2, 5)(1, 15);                   // "he could go all the way", "he's gone"
+  d(3, 3)(1, 20);                         // no suspense dots
   BuildPlayDescription(s);
   d.Verify();
   EXPECT_EQ(TextLines(), (Lines{"Kicker kicks it deep", "Returner takes it at the 5", "he has a wedge in front",
@@ -224,10 +224,10 @@ TEST_F(KickNarrationTest, ShortKickoffReturnGetsTheSpotAndTheYards) {
   n.PbpLineCount = 1;
   n.PlayTextLines[1] = "Returner at the 8";
   Start();
-  d(2, 500);                      // no stepped-out scare
+  d(2, 500);                       // no stepped-out scare
   d(2, 50)(2, 10)(2, 300)(2, 30);  // "tackled by Sam"
-  d(3, 3)(1, 20);                 // no suspense
-  d(1, 20)(1, 20)(2, 3);          // no praise, no saving tackle; "return of"
+  d(3, 3)(1, 20);                  // no suspense
+  d(1, 20)(1, 20)(2, 3);           // no praise, no saving tackle; "return of"
   BuildPlayDescription(s);
   d.Verify();
   EXPECT_EQ(TextLines(), (Lines{"Returner at the 8", "tackled by Sam at the 30", "return of 22"}));

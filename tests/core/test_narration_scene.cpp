@@ -33,14 +33,14 @@ TEST_F(SceneTest, LateInTheGameWithTheClockTheScoreAndTheDrive) {
   Down(3, 7, 35);
   RunPlay("QBKNEEL", 6, 0, 0);
   Start();
-  d(6, 10);                                   // "3rd and 7 from the 35"
+  d(6, 10);                                      // "3rd and 7 from the 35"
   d(800, 800)(1, 7)(1, 300)(2, 3)(3, 10)(1, 2);  // "2:10 left in the game"
-  d(1, 4)(2, 7)(1, 3)(6, 10);                 // "Bears trailing by 4"
+  d(1, 4)(2, 7)(1, 3)(6, 10);                    // "Bears trailing by 4"
   d(2, 20)(2, 3);
-  d(1, 3)(1, 5)(1, 10)(5, 10);                // the drive so far
+  d(1, 3)(1, 5)(1, 10)(5, 10);  // the drive so far
   d(1, 200)(2, 3)(2, 100);
-  d(2, 3);                                    // the kneel, no remark
-  d(5, 10)(30, 30)(10, 10)(3, 3)(5, 10);      // "no gain"
+  d(2, 3);                                // the kneel, no remark
+  d(5, 10)(30, 30)(10, 10)(3, 3)(5, 10);  // "no gain"
   d(2, 2500);
   BuildPlayDescription(s);
   d.Verify();
@@ -61,28 +61,28 @@ TEST_F(SceneTest, BlitzPickedUpOnAReadScreen) {
   PassPlay("SCREEN", "", "X", 1, 0);
   Start();
   d(6, 10)(500, 500)(2, 10)(5, 10)(4, 4)(2, 3)(5, 5);
-  d(3, 10);                          // "Passer from the shotgun"
-  d(3, 3);                           // "on the blitz"
-  d(1, 10)(1, 3)(3, 10)(4, 10);      // the back picks it up; told as the team's
+  d(3, 10);                      // "Passer from the shotgun"
+  d(3, 3);                       // "on the blitz"
+  d(1, 10)(1, 3)(3, 10)(4, 10);  // the back picks it up; told as the team's
   d(2, 20)(2, 3)(2, 3)(1, 5)(200, 200)(2, 3)(2, 100);
   d(2, 5)(2, 10);                    // block sound, no fooled linebackers
   d(1, 6)(3, 3)(4, 10)(1, 7)(2, 3);  // a deep drop
   d(2, 20)(1, 200)(2, 200);
-  d(2, 20)(1, 10)(2, 5)(2, 7);       // not described as covered, no praise
-  d(1, 10);                          // the throw wording, replaced on a screen
+  d(2, 20)(1, 10)(2, 5)(2, 7);  // not described as covered, no praise
+  d(1, 10);                     // the throw wording, replaced on a screen
   d(2, 3)(1, 20)(1, 100)(2, 10)(1, 10)(1, 10)(1, 10);
-  d(2, 3)(2, 2)(30, 30);             // named
-  d(1, 10);                          // "screen to"
-  d(30, 30)(2, 5);                   // no coverage line
+  d(2, 3)(2, 2)(30, 30);  // named
+  d(1, 10);               // "screen to"
+  d(30, 30)(2, 5);        // no coverage line
   d(2, 3)(7, 7)(3, 3)(12, 12)(2, 5)(2, 10)(2, 10)(2, 10)(1, 10);
-  d(5, 10)(2, 100);                  // "incomplete"
-  d(1, 3)(2, 2)(2, 1500);            // they read it
+  d(5, 10)(2, 100);        // "incomplete"
+  d(1, 3)(2, 2)(2, 1500);  // they read it
   BuildPlayDescription(s);
   d.Verify();
-  EXPECT_EQ(TextLines(), (Lines{"1st and 10 from the 20", "Passer from the shotgun", "man in motion",
-                                "Mike and Will on the blitz", "well blocked by Boston",
-                                "Passer fades deep in the pocket", "screen to Runner", "incomplete",
-                                "they read that screen"}));
+  EXPECT_EQ(TextLines(),
+            (Lines{"1st and 10 from the 20", "Passer from the shotgun", "man in motion", "Mike and Will on the blitz",
+                   "well blocked by Boston", "Passer fades deep in the pocket", "screen to Runner", "incomplete",
+                   "they read that screen"}));
   EXPECT_EQ(SoundCodes(), (Codes{0, 0, 0, 0, kSoundLongBlock, 0, 0, 0, kSoundWhistle}));
   EXPECT_EQ(BallSpots(), (Codes{kNone, kNone, kNone, kNone, kNone, 86, kNone, kNone, kNone}));
   EXPECT_TRUE(s.calls.PassRoute.empty());
@@ -95,8 +95,8 @@ TEST_F(SceneTest, OffsideAndAFreePlay) {
   s.lastPlay.SackerName = "Rusher";
   Start();
   d(6, 10)(500, 500)(2, 10)(5, 10)(4, 4)(2, 3)(5, 5);
-  d(1, 10)(3, 10);                   // Denver jumped; a free play
-  d(1, 10);                          // "All out BLITZ!"
+  d(1, 10)(3, 10);  // Denver jumped; a free play
+  d(1, 10);         // "All out BLITZ!"
   d(2, 20)(2, 3)(2, 3)(1, 5)(200, 200)(2, 3)(2, 100);
   d(2, 5)(2, 10)(1, 6)(1, 3)(1, 200)(2, 200);
   d(30, 100)(2, 10)(2, 30)(2, 30);
@@ -115,7 +115,7 @@ TEST_F(SceneTest, ShortPlayByPlayHasNoScene) {
   s.calls.BlitzingPlayers[5] = 1;
   RunPlay("STRETCH", 1, 3, 5);
   Start();
-  d(1, 10)(1, 2);   // the handoff, no lead block on a stretch
+  d(1, 10)(1, 2);  // the handoff, no lead block on a stretch
   BuildPlayDescription(s);
   EXPECT_EQ(TextLines().front(), "Passer gives to Runner");
   EXPECT_EQ(n.MeasurementPhrase, "they'll need to measure it");
@@ -200,24 +200,24 @@ TEST_F(SceneTest, RandomPlaysNeverLeaveAnEmptyLineOrRunPastTheLines) {
   std::mt19937 g(20240611);
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(g); };
   auto yes = [&](int percent) { return pick(1, 100) <= percent; };
-  const std::vector<std::string> runs = {"DIVE",      "DRAW",     "TRAP",       "OFFTACKLE", "SWEEP",    "PITCH",
-                                         "STRETCH",   "BOOTLEG",  "ENDAROUND",  "REVERSE",   "OVERTOP",  "QBKNEEL",
-                                         "DELAYDRAW", "DOUBLEREV", "DIRECTSNAP", "TAKESAFETY", "BUSTED",  "BUSTEDL",
-                                         "BADSNAP",   "SCRAMBLE", "WRONGWAY",   "QBPITCH",   "QBRUN",    "FAKERUN",
-                                         "FAKERUN-HOLDER", "FAKERUN-KICKER", "FUMBLEPUNT"};
-  const std::vector<std::string> passes = {"SCREEN",  "SHORT",    "MEDIUM",  "LONG",     "BOMB",      "HAILMARY",
-                                           "FLEAFLKR", "HOOK&LAD", "RBPASS",  "WRPASS",   "DOUBLEPASS", "SECONDARY",
-                                           "DEFLECTL", "DEFLECTQB", "ODDPASS", "FAKEPASS", "FAKEPASS-HOLDER"};
-  const std::vector<std::string> routes = {"",     "SLANT", "CROSS", "OUT",  "IN",       "FLY",    "FLAT", "HITCH",
+  const std::vector<std::string> runs = {
+      "DIVE",       "DRAW",       "TRAP",    "OFFTACKLE",      "SWEEP",          "PITCH",     "STRETCH",
+      "BOOTLEG",    "ENDAROUND",  "REVERSE", "OVERTOP",        "QBKNEEL",        "DELAYDRAW", "DOUBLEREV",
+      "DIRECTSNAP", "TAKESAFETY", "BUSTED",  "BUSTEDL",        "BADSNAP",        "SCRAMBLE",  "WRONGWAY",
+      "QBPITCH",    "QBRUN",      "FAKERUN", "FAKERUN-HOLDER", "FAKERUN-KICKER", "FUMBLEPUNT"};
+  const std::vector<std::string> passes = {
+      "SCREEN", "SHORT",      "MEDIUM",    "LONG",     "BOMB",      "HAILMARY", "FLEAFLKR", "HOOK&LAD",       "RBPASS",
+      "WRPASS", "DOUBLEPASS", "SECONDARY", "DEFLECTL", "DEFLECTQB", "ODDPASS",  "FAKEPASS", "FAKEPASS-HOLDER"};
+  const std::vector<std::string> routes = {"",     "SLANT", "CROSS",   "OUT",  "IN",       "FLY",    "FLAT",  "HITCH",
                                            "POST", "SEAM",  "ISOLATE", "FADE", "STRAIGHT", "LADDER", "SHOVEL"};
   const std::vector<std::string> outcomes = {"C", "C", "C", "X", "X", "I", "K"};
   const std::vector<std::string> punts = {"RET", "RET", "FC", "TB", "OB", "BK", "F"};
   const std::vector<std::string> goals = {"G", "G", "M", "BK"};
   const std::vector<std::string> winds = {"Calm", "0-5", "5-15", "10-20", "15-25", "20-30", "30-40", "40+", "Dome"};
-  const std::vector<std::string> weathers = {"None", "Dome", "Light Rain", "Rain", "Heavy Rain", "Light Snow",
-                                             "Snow", "Heavy Snow"};
-  const std::vector<std::string> defenses = {"BASIC", "KEY", "DOUBLE", "RUN", "RUN-STUFF", "PASS", "PREVENT",
-                                             "GOALLINE"};
+  const std::vector<std::string> weathers = {"None",       "Dome",       "Light Rain", "Rain",
+                                             "Heavy Rain", "Light Snow", "Snow",       "Heavy Snow"};
+  const std::vector<std::string> defenses = {"BASIC",     "KEY",  "DOUBLE",  "RUN",
+                                             "RUN-STUFF", "PASS", "PREVENT", "GOALLINE"};
   s.rng.Seed(99);
 
   for (int play = 0; play < 6000; ++play) {
@@ -343,7 +343,7 @@ TEST_F(SceneTest, RandomPlaysNeverLeaveAnEmptyLineOrRunPastTheLines) {
     ASSERT_LE(n.PbpLineCount, kPbpLineCapacity) << "play " << play;
     for (int i = 1; i <= n.PbpLineCount; ++i)
       ASSERT_FALSE(n.PlayTextLines[i].empty()) << "play " << play << " kind " << kind << " call " << s.calls.PlayCall
-                                                << " line " << i << " of " << n.PbpLineCount;
+                                               << " line " << i << " of " << n.PbpLineCount;
     for (int i = 0; i <= kPbpLineCapacity; ++i) ASSERT_LE(n.LineSoundCodes[i], kSoundWhistle);
     if (kind <= 2 && s.lastPlay.FumbleResult == "N") {
       AddMilestoneCommentary(s);

@@ -35,7 +35,8 @@ struct PhraseTableTest : ::testing::Test {
   // A file of `records` records, each the given text padded with blanks.
   void WriteRecords(const std::vector<std::pair<long, std::string>>& records, std::size_t length = kFileBytes) {
     std::string content(length, ' ');
-    for (const auto& [record, text] : records) content.replace(static_cast<std::size_t>(record - 1) * 30, text.size(), text);
+    for (const auto& [record, text] : records)
+      content.replace(static_cast<std::size_t>(record - 1) * 30, text.size(), text);
     WriteWholeFile(File(), content);
   }
 };
@@ -152,14 +153,14 @@ TEST_F(PhraseTableTest, AFailedSaveIsReportedAndKeepsTheWordings) {
 TEST_F(PhraseTableTest, TheDrawPicksTheWordingByItsGroup) {
   LoadDefaultPhrases(s);
   for (int p = 1; p <= 200; ++p)
-    for (int w = 1; w <= 20; ++w) s.phrases.PhraseWordings(w, p) = FixedPhraseText("p" + std::to_string(p) + " w" + std::to_string(w));
+    for (int w = 1; w <= 20; ++w)
+      s.phrases.PhraseWordings(w, p) = FixedPhraseText("p" + std::to_string(p) + " w" + std::to_string(w));
   struct Case {
     long d, sub, subOf;
     int wording;
   };
-  const std::vector<Case> cases = {{1, 0, 0, 1},   {40, 0, 0, 1},  {41, 1, 4, 2},  {80, 4, 4, 5},
-                                   {81, 1, 6, 5},  {95, 6, 6, 10}, {96, 1, 5, 11}, {99, 5, 5, 15},
-                                   {100, 1, 5, 16}, {100, 5, 5, 20}};
+  const std::vector<Case> cases = {{1, 0, 0, 1},   {40, 0, 0, 1},  {41, 1, 4, 2},  {80, 4, 4, 5},   {81, 1, 6, 5},
+                                   {95, 6, 6, 10}, {96, 1, 5, 11}, {99, 5, 5, 15}, {100, 1, 5, 16}, {100, 5, 5, 20}};
   for (const Case& c : cases) {
     s.rng.ScriptNumber(c.d, 100);
     if (c.subOf) s.rng.ScriptNumber(c.sub, c.subOf);

@@ -30,25 +30,25 @@ TEST_F(RunNarrationTest, LongTouchdownRunWithItsDevelopment) {
   s.teamSlots.Players(1, 10).RunBlock = 9;
   Start();
   QuietScene(d);
-  d(2, 10);                          // the handoff
-  d(4, 10)(2, 2);                    // "sweep right"
-  d(2, 2)(1, 9)(1, 2)(1, 3)(1, 10);  // the guards lead
-  d(2, 2)(1, 4)(2, 2)(1, 3);         // no short cut
-  d(4, 10)(2, 5);                    // not an outside runner; block sound
-  d(1, 3)(2, 2);                     // not keyed
-  d(1, 5)(2, 10)(1, 100);            // no broken tackle
-  d(1, 5)(1, 5)(1, 5)(1, 3)(1, 3)(1, 10);  // to the corner, the sideline
-  d(1, 3);                           // marks from the 40 down to the 5
-  d(1, 10)(1, 15)(1, 3);             // he could go at the 20 ...
+  d(2, 10);                                   // the handoff
+  d(4, 10)(2, 2);                             // "sweep right"
+  d(2, 2)(1, 9)(1, 2)(1, 3)(1, 10);           // the guards lead
+  d(2, 2)(1, 4)(2, 2)(1, 3);                  // no short cut
+  d(4, 10)(2, 5);                             // not an outside runner; block sound
+  d(1, 3)(2, 2);                              // not keyed
+  d(1, 5)(2, 10)(1, 100);                     // no broken tackle
+  d(1, 5)(1, 5)(1, 5)(1, 3)(1, 3)(1, 10);     // to the corner, the sideline
+  d(1, 3);                                    // marks from the 40 down to the 5
+  d(1, 10)(1, 15)(1, 3);                      // he could go at the 20 ...
   d(1, 15)(1, 10)(1, 2)(1, 10)(1, 3)(1, 10);  // ... and is gone at the 15
-  d(1, 13)(3, 3)(5, 10);             // 40
-  d(2, 13)(3, 3);                    // 30
-  d(2, 10)(7, 10)(2, 50)(9, 13)(3, 3);  // 20
-  d(8, 10)(1, 13)(3, 3);             // 15
-  d(1, 13)(3, 3);                    // 10
-  d(1, 13)(3, 3);                    // 5
-  d(1, 10)(1, 30)(1, 10)(1, 3);      // no fumble in the pile
-  d(2, 100)(5, 10);                  // "Touchdown!"
+  d(1, 13)(3, 3)(5, 10);                      // 40
+  d(2, 13)(3, 3);                             // 30
+  d(2, 10)(7, 10)(2, 50)(9, 13)(3, 3);        // 20
+  d(8, 10)(1, 13)(3, 3);                      // 15
+  d(1, 13)(3, 3);                             // 10
+  d(1, 13)(3, 3);                             // 5
+  d(1, 10)(1, 30)(1, 10)(1, 3);               // no fumble in the pile
+  d(2, 100)(5, 10);                           // "Touchdown!"
   d(2, 2500);
   BuildPlayDescription(s);
   d.Verify();
@@ -71,23 +71,23 @@ TEST_F(RunNarrationTest, StopBehindTheLineEndsWithoutTheTackleBuilder) {
   Down(3, 2, 30);
   RunPlay("DIVE", 1, -3, 4);
   UseDefaultPhrases();
-  d(8, 10);                // the handoff: phrase 43
-  d(3, 10)(2, 2);          // dive play, not back to the handoff
+  d(8, 10);                   // the handoff: phrase 43
+  d(3, 10)(2, 2);             // dive play, not back to the handoff
   d(1, 3)(1, 5)(2, 3)(1, 3);  // no lineman leads
-  d(2, 2)(1, 3)(1, 3);     // no lead back
+  d(2, 2)(1, 3)(1, 3);        // no lead back
   d(2, 2)(1, 4)(2, 2)(1, 3);  // no short cut
-  d(1, 5);                 // block sound 3
-  d(3, 3)(1, 2);           // not keyed
-  d(5, 5);                 // no broken tackle (draws made all the same)
+  d(1, 5);                    // block sound 3
+  d(3, 3)(1, 2);              // not keyed
+  d(5, 5);                    // no broken tackle (draws made all the same)
   d(2, 10)(1, 100);
-  d(1, 3)(6, 10);          // "no where to run"
-  d(6, 10);                // "nailed by"
+  d(1, 3)(6, 10);  // "no where to run"
+  d(6, 10);        // "nailed by"
   d(2, 2);
-  d(1, 3)(2, 10);          // "great play by"
+  d(1, 3)(2, 10);  // "great play by"
   DescribeRunPlay(s);
   d.Verify();
-  EXPECT_EQ(TextLines(), (Lines{"hand off to Runner", "dive play", "no where to run", "nailed by Nose!",
-                                "great play by Nose"}));
+  EXPECT_EQ(TextLines(),
+            (Lines{"hand off to Runner", "dive play", "no where to run", "nailed by Nose!", "great play by Nose"}));
   EXPECT_EQ(SoundCodes(), (Codes{0, kSoundBlock, 0, 0, 0}));
 }
 
@@ -104,7 +104,7 @@ TEST_F(RunNarrationTest, TackleSpotAndEndSpotText) {
     n.PbpLineCount = 1;
     Down(2, 4, c.toGoal);
     RunPlay("DIVE", 1, c.yards, 5);
-    d(2, 50)(2, 10)(20, 20);  // ordinary
+    d(2, 50)(2, 10)(20, 20);   // ordinary
     d(2, 300)(1, 30)(20, 20);  // "tackled by"
     d(2, 3);
     DescribeTackle(s);
@@ -215,9 +215,9 @@ TEST_F(RunNarrationTest, HomeTouchdownMovesTheBigCheerThreeLinesBack) {
   d.Verify();
   EXPECT_EQ(n.PlayTextLines[5], "Touchdown Denver!");
   EXPECT_EQ(n.LineBallSpots[5], 0);
-  EXPECT_EQ((Codes{n.LineSoundCodes[1], n.LineSoundCodes[2], n.LineSoundCodes[3], n.LineSoundCodes[4],
-                   n.LineSoundCodes[5]}),
-            (Codes{0, kSoundBigCheer, 0, 0, 0}));
+  EXPECT_EQ(
+      (Codes{n.LineSoundCodes[1], n.LineSoundCodes[2], n.LineSoundCodes[3], n.LineSoundCodes[4], n.LineSoundCodes[5]}),
+      (Codes{0, kSoundBigCheer, 0, 0, 0}));
   EXPECT_TRUE(s.lastPlay.TouchdownFlag);
 }
 
@@ -237,11 +237,11 @@ TEST_F(RunNarrationTest, TwoPointTryGainingTwo) {
   Down(1, 2, 2);
   RunPlay("DIVE", 1, 2, 0);
   Start();
-  d(5, 10);                     // "they're going for two"
-  d(1, 10);                     // the handoff
-  d(3, 10)(2, 2);               // dive play
+  d(5, 10);                                     // "they're going for two"
+  d(1, 10);                                     // the handoff
+  d(3, 10)(2, 2);                               // dive play
   d(1, 3)(1, 5)(2, 3)(1, 3)(2, 2)(1, 3)(1, 3);  // no lead block
-  d(1, 2)(4, 4);                // a short touchdown run goes straight to the end
+  d(1, 2)(4, 4);                                // a short touchdown run goes straight to the end
   d(2, 2)(1, 3);
   BuildPlayDescription(s);
   d.Verify();

@@ -46,13 +46,13 @@ struct NarrationFixture {
   // Offence (slot 1): backs 1-2, receivers 3-4, tight end 5, quarterback 6, line 7-11,
   // punter 12, holder 13, kicker 14, long snapper 15. Defence (slot 2): ends 1-2, tackles
   // 3-4, linebackers 5-7, corners 8-9, safeties 10-11, punter 12, returner 13, kicker 14.
-  static constexpr const char* kVisitorNames[] = {"Runner", "Fullback", "Wideout", "Flanker", "Tight",
-                                                  "Passer", "Ltackle", "Lguard", "Center", "Rguard",
-                                                  "Rtackle", "Punter", "Holder", "Kicker", "Snapper"};
+  static constexpr const char* kVisitorNames[] = {"Runner",  "Fullback", "Wideout", "Flanker", "Tight",
+                                                  "Passer",  "Ltackle",  "Lguard",  "Center",  "Rguard",
+                                                  "Rtackle", "Punter",   "Holder",  "Kicker",  "Snapper"};
   static constexpr const char* kVisitorPositions[] = {"RB", "RB", "WR", "WR", "TE", "QB", "OT", "OG",
                                                       "C",  "OG", "OT", "P",  "QB", "K",  "C"};
-  static constexpr const char* kHomeNames[] = {"Rusher", "End",    "Tackle",   "Nose",    "Mike",
-                                               "Will",   "Sam",    "Corner",   "Nickel",  "Safety",
+  static constexpr const char* kHomeNames[] = {"Rusher", "End",     "Tackle",   "Nose",    "Mike",
+                                               "Will",   "Sam",     "Corner",   "Nickel",  "Safety",
                                                "Deep",   "Hpunter", "Returner", "Hkicker", "Hsnapper"};
   static constexpr const char* kHomePositions[] = {"DE", "DE", "DT", "DT", "LB", "OLB", "OLB", "CB",
                                                    "CB", "S",  "S",  "P",  "WR", "K",   "C"};
@@ -141,13 +141,13 @@ struct NarrationFixture {
   // Draws of the scene before a plain first-quarter snap with no score, ending in the
   // single line "1st and 10 from the 20" (or whatever the situation reads).
   static void QuietScene(ScriptedDraws& d) {
-    d(6, 10);                       // "... from the 20"
-    d(500, 500)(2, 10)(5, 10);      // no clock line, its wording drawn anyway
-    d(4, 4)(2, 3)(5, 5);            // no score line, the city, still "no score"
-    d(2, 20)(2, 3);                 // no signals, no conditions
-    d(2, 3)(1, 5);                  // no drive summary
-    d(200, 200)(2, 3);              // not chewing up the clock
-    d(2, 100);                      // no bad snap
+    d(6, 10);                   // "... from the 20"
+    d(500, 500)(2, 10)(5, 10);  // no clock line, its wording drawn anyway
+    d(4, 4)(2, 3)(5, 5);        // no score line, the city, still "no score"
+    d(2, 20)(2, 3);             // no signals, no conditions
+    d(2, 3)(1, 5);              // no drive summary
+    d(200, 200)(2, 3);          // not chewing up the clock
+    d(2, 100);                  // no bad snap
   }
 
   std::vector<std::string> TextLines() const {

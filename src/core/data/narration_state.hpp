@@ -28,8 +28,8 @@ inline constexpr Integer kNoBallSpot = 999;
 
 // The phrase table of FBpbp: loaded at start-up, edited in place by the phrase editor.
 struct PhraseTable {
-  Arr<std::string, 1, kPhrases> DefaultPhrases;                      // 30 characters, blank-padded
-  Arr2<std::string, 1, kWordings, 1, kPhrases> PhraseWordings;       // (wording, phrase), 30 characters
+  Arr<std::string, 1, kPhrases> DefaultPhrases;                 // 30 characters, blank-padded
+  Arr2<std::string, 1, kWordings, 1, kPhrases> PhraseWordings;  // (wording, phrase), 30 characters
 };
 
 struct NarrationState {

@@ -68,7 +68,10 @@ void DescribeCatch(ProgramState& state) {
     r.AddLine(r.OneIn(10) ? "it's complete" : "complete");
   } else {
     const long k = r.Draw(10);
-    r.AddLine(k <= 2 ? "caught by " + b : k == 3 ? b + " with the catch" : k == 4 ? b + " catches it" : "complete to " + b);
+    r.AddLine(k <= 2   ? "caught by " + b
+              : k == 3 ? b + " with the catch"
+              : k == 4 ? b + " catches it"
+                       : "complete to " + b);
   }
   if (n.ReceiverHit == 1) r.ReplaceLine(r.OneIn(10) ? "he held on!" : "he hung on!");
   if (play.HighThrow == 1 || play.OffTargetThrow == 1) {
@@ -141,21 +144,29 @@ void DescribeIncompletion(ProgramState& state) {
     bool bobbled = false;
     const long k = r.Draw(10);
     if (Named(r)) {
-      if (k <= 2) r.AddLine("he dropped it");
-      else if (k == 3) r.AddLine("he couldn't hang on");
+      if (k <= 2)
+        r.AddLine("he dropped it");
+      else if (k == 3)
+        r.AddLine("he couldn't hang on");
       else if (k <= 6) {
         r.AddLine(r.Phrase(88));
         bobbled = true;
-      } else r.AddLine(r.Phrase(18));
+      } else
+        r.AddLine(r.Phrase(18));
     } else {
-      if (k == 1) r.AddLine(b + " " + r.Phrase(90));
-      else if (k == 2) r.AddLine("off the hands of " + b);
-      else if (k <= 4) r.AddLine("dropped by " + b);
-      else if (k == 5) r.AddLine("it's dropped by " + b);
+      if (k == 1)
+        r.AddLine(b + " " + r.Phrase(90));
+      else if (k == 2)
+        r.AddLine("off the hands of " + b);
+      else if (k <= 4)
+        r.AddLine("dropped by " + b);
+      else if (k == 5)
+        r.AddLine("it's dropped by " + b);
       else if (k <= 7) {
         r.AddLine(b + " bobbles it");
         bobbled = true;
-      } else r.AddLine(b + " dropped it");
+      } else
+        r.AddLine(b + " dropped it");
     }
     n.ReceiverNotNamed = false;
     if (bobbled) {

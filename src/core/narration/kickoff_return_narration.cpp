@@ -60,8 +60,12 @@ void MarkerLines(Narrator& r, int endSpot) {
     const bool many = count >= r.Draw(3) + 2;
     const bool half = r.OneIn(2);
     if (many && half)
-      r.ReplaceLine(r.Pick({{1, "past the "}, {1, "he gets a block at the "}, {1, "he cuts back at the "},
-                            {1, "he sheds a tackler at the "}, {1, ""}}) + m);
+      r.ReplaceLine(r.Pick({{1, "past the "},
+                            {1, "he gets a block at the "},
+                            {1, "he cuts back at the "},
+                            {1, "he sheds a tackler at the "},
+                            {1, ""}}) +
+                    m);
     r.Spot(100 - marker);
     marker += 5;
   }

@@ -16,12 +16,18 @@ constexpr int kBombColumn = 5;
 
 std::string OrdinalWord(int n) {
   switch (n) {
-    case 2: return "2nd";
-    case 3: return "3rd";
-    case 4: return "4th";
-    case 5: return "5th";
-    case 6: return "6th";
-    default: return "7th";
+    case 2:
+      return "2nd";
+    case 3:
+      return "3rd";
+    case 4:
+      return "4th";
+    case 5:
+      return "5th";
+    case 6:
+      return "6th";
+    default:
+      return "7th";
   }
 }
 

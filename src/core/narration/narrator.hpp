@@ -75,9 +75,7 @@ class Narrator {
     if (line >= 0 && line <= kPbpLineCapacity) n.LineBallSpots[line] = static_cast<Integer>(spot);
   }
   void Spot(long long spot) { SpotAt(n.PbpLineCount, spot); }
-  Integer SpotOf(int line) const {
-    return line >= 0 && line <= kPbpLineCapacity ? n.LineBallSpots[line] : kNoBallSpot;
-  }
+  Integer SpotOf(int line) const { return line >= 0 && line <= kPbpLineCapacity ? n.LineBallSpots[line] : kNoBallSpot; }
   void InAir() {
     if (n.PbpLineCount >= 0 && n.PbpLineCount <= kPbpLineCapacity) n.LineBallInAirFlags[n.PbpLineCount] = 1;
   }

@@ -59,7 +59,9 @@ void PressureLines(Narrator& r) {
     const bool tenth = r.OneIn(10);
     if (tenth && r.Call() != "SCREEN" && r.Call() != "SHORT") {
       const long k = r.Draw(10);
-      r.AddLine(k <= 2 ? "good coverage by " + r.DefenseCity() : k == 3 ? "good downfield coverage" : "good coverage downfield");
+      r.AddLine(k <= 2   ? "good coverage by " + r.DefenseCity()
+                : k == 3 ? "good downfield coverage"
+                         : "good coverage downfield");
     }
   }
   if (!r.play.PasserHurried) {
@@ -123,11 +125,16 @@ bool PasserOnTheRun(Narrator& r) {
   bool onRun = false;
   if (w > r.Draw(200)) {
     const std::string& outcome = r.Outcome();
-    if (r.Call() == "SECONDARY") onRun = r.OneIn(2);
-    else if (outcome == "K") onRun = r.OneIn(3);
-    else if (outcome == "I") onRun = r.OneIn(5);
-    else if (outcome == "X") onRun = r.OneIn(10);
-    else if (outcome == "C") onRun = r.OneIn(15);
+    if (r.Call() == "SECONDARY")
+      onRun = r.OneIn(2);
+    else if (outcome == "K")
+      onRun = r.OneIn(3);
+    else if (outcome == "I")
+      onRun = r.OneIn(5);
+    else if (outcome == "X")
+      onRun = r.OneIn(10);
+    else if (outcome == "C")
+      onRun = r.OneIn(15);
   }
   if (r.OneIn(200)) onRun = true;
   return onRun;
@@ -231,10 +238,14 @@ void DescribeSack(ProgramState& state) {
     r.AddLine(r.Phrase(14) + " " + sacker);
   } else {
     const long w = r.Draw(10);
-    if (w == 1) r.ReplaceLine(sacker + " brings him down");
-    else if (w == 2) r.ReplaceLine("sacked by " + sacker);
-    else if (w == 3) r.ReplaceLine(sacker + " sacks him");
-    else if (w == 4) r.ReplaceLine(sacker + " takes him down");
+    if (w == 1)
+      r.ReplaceLine(sacker + " brings him down");
+    else if (w == 2)
+      r.ReplaceLine("sacked by " + sacker);
+    else if (w == 3)
+      r.ReplaceLine(sacker + " sacks him");
+    else if (w == 4)
+      r.ReplaceLine(sacker + " takes him down");
     else {
       r.ReplaceLine(r.Phrase(14) + " " + sacker);
       if (r.OneIn(10)) {

@@ -297,8 +297,7 @@ bool SavePlayByPlayText(ProgramState& state) {
   try {
     WriteWholeFile(state.ProgramFile(kPhraseFileName), content);
   } catch (const std::exception&) {
-    state.messages->MessageBox("Unable to save the play-by-play descriptions!", "Save Error",
-                               MessageIcon::Exclamation);
+    state.messages->MessageBox("Unable to save the play-by-play descriptions!", "Save Error", MessageIcon::Exclamation);
     return false;
   }
   return true;

@@ -19,10 +19,14 @@ constexpr int kQuarterbackPlace = 6;
 
 std::string Ordinal(int number) {
   switch (number) {
-    case 1: return "1st";
-    case 2: return "2nd";
-    case 3: return "3rd";
-    default: return "4th";
+    case 1:
+      return "1st";
+    case 2:
+      return "2nd";
+    case 3:
+      return "3rd";
+    default:
+      return "4th";
   }
 }
 
@@ -178,7 +182,11 @@ bool ClockLine(Narrator& r) {
     told = (a && b) || (c && d);
   }
   const long k = r.Draw(10);
-  std::string text = ClockText(clock) + (k == 1 ? " to go in the " : k <= 4 ? " left in the " : " in the ") + Ordinal(q);
+  std::string text = ClockText(clock) +
+                     (k == 1   ? " to go in the "
+                      : k <= 4 ? " left in the "
+                               : " in the ") +
+                     Ordinal(q);
   if (q == 4 && r.OneIn(2)) text = ClockText(clock) + " left in the game";
   if (told) r.AddLine(text);
   return told;
@@ -319,8 +327,10 @@ void BlitzLines(Narrator& r) {
   // The pickup of the rush on a pass.
   if (r.calls.PlayKind != 2) return;
   bool pickup = false;
-  if (r.Outcome() == "C") pickup = r.Draw(10) < 10;
-  else if (r.Outcome() == "X") pickup = r.Draw(10) < 3;
+  if (r.Outcome() == "C")
+    pickup = r.Draw(10) < 10;
+  else if (r.Outcome() == "X")
+    pickup = r.Draw(10) < 3;
   if (!pickup) return;
   std::string k = r.OffenseCity();
   if (r.Draw(3) < 3) {
@@ -364,7 +374,8 @@ void DriveLines(Narrator& r) {
   const bool longEnough = r.Draw(5) + 5 < r.sit.DrivePlays;
   if (oneIn3 && longEnough && r.sit.DriveYards >= 40) {
     const std::string p = Plain(r.sit.DrivePlays), y = Plain(r.sit.DriveYards);
-    r.AddLine(r.Draw(10) <= 3 ? p + " play " + y + " yard drive" : "current drive is " + p + " plays and " + y + " yards");
+    r.AddLine(r.Draw(10) <= 3 ? p + " play " + y + " yard drive"
+                              : "current drive is " + p + " plays and " + y + " yards");
     const std::string time = ClockText(r.sit.DriveSeconds);
     r.AddLine(r.Draw(10) <= 3 ? "they've used " + time + " on the clock" : time + " off the clock");
   }
@@ -381,10 +392,9 @@ void DriveLines(Narrator& r) {
 }
 
 void SceneLines(Narrator& r) {
-  const bool sceneKind = !IsOneOf(r.sit.PlayCallMode, {"FIELDGOAL", "FIELDGOALRETURN", "PUNT", "PUNTRETURN",
-                                                        "KICKOFF", "KICKRETURN"}) &&
-                         r.calls.PlayKind < 5 && r.Call() != "FUMBLEPUNT" &&
-                         r.calls.OriginalPlayCall.substr(0, 4) != "FAKE";
+  const bool sceneKind =
+      !IsOneOf(r.sit.PlayCallMode, {"FIELDGOAL", "FIELDGOALRETURN", "PUNT", "PUNTRETURN", "KICKOFF", "KICKRETURN"}) &&
+      r.calls.PlayKind < 5 && r.Call() != "FUMBLEPUNT" && r.calls.OriginalPlayCall.substr(0, 4) != "FAKE";
   if (!sceneKind) return;
   r.n.MeasurementPhrase = r.Phrase(157);
   r.n.MeasurementResultPhrase = r.Phrase(160);
@@ -392,9 +402,8 @@ void SceneLines(Narrator& r) {
 
   DownAndDistance(r);
   ScoreLine(r, ClockLine(r));
-  if (r.play.PuntResult.empty() && Trim(r.play.FieldGoalResult).empty() && r.sit.Down == 4 &&
-      r.sit.YardsToGo >= 2 && r.sit.YardsToGo <= 5 && r.ToGoal() >= 11 && r.ToGoal() <= 49 &&
-      r.sit.GameSecondsLeft > 120)
+  if (r.play.PuntResult.empty() && Trim(r.play.FieldGoalResult).empty() && r.sit.Down == 4 && r.sit.YardsToGo >= 2 &&
+      r.sit.YardsToGo <= 5 && r.ToGoal() >= 11 && r.ToGoal() <= 49 && r.sit.GameSecondsLeft > 120)
     r.AddLine(r.n.QuarterbackName + " is trying to draw them offside");
   FormationLines(r);
   OptionLines(r);
@@ -443,12 +452,23 @@ void BuildPlayDescription(ProgramState& state) {
     } else {
       SceneLines(r);
       switch (r.calls.PlayKind) {
-        case 1: DescribeRunPlay(state); break;
-        case 2: DescribePassPlay(state); break;
-        case 3: DescribeKick(state); break;
-        case 4: DescribeKickTry(state); break;
-        case 5: DescribeKickReturn(state); break;
-        default: break;
+        case 1:
+          DescribeRunPlay(state);
+          break;
+        case 2:
+          DescribePassPlay(state);
+          break;
+        case 3:
+          DescribeKick(state);
+          break;
+        case 4:
+          DescribeKickTry(state);
+          break;
+        case 5:
+          DescribeKickReturn(state);
+          break;
+        default:
+          break;
       }
       const int kind = r.calls.PlayKind;
       if ((IncompleteOrIntercepted(r) || kind == 3 || kind == 5) && !r.play.TouchdownFlag && r.VerticalField())

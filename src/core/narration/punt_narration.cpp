@@ -43,7 +43,8 @@ void ReturnLines(Narrator& r, const std::string& landing) {
     if (yards >= r.Draw(3) + 1) r.ReplaceLine(r.Pick({{3, r.Phrase(11)}, {7, r.Phrase(9)}}));
     if (yards >= r.Draw(5) + 7)
       r.ReplaceLine(r.Pick({{2, "he has running room"}, {2, "he has an opening"}, {6, "he has some running room"}}));
-    if (yards >= r.Draw(3) + 12) r.ReplaceLine(r.Pick({{2, "lots of daylight"}, {2, "big opening"}, {6, r.Phrase(10)}}));
+    if (yards >= r.Draw(3) + 12)
+      r.ReplaceLine(r.Pick({{2, "lots of daylight"}, {2, "big opening"}, {6, r.Phrase(10)}}));
     if (yards >= r.Draw(7) + 17) {
       if (r.OneIn(5))
         r.AddLine("in the clear");
@@ -58,8 +59,7 @@ void ReturnLines(Narrator& r, const std::string& landing) {
     }
     if (r.OneIn(300) && play.FumbleResult == "N" && !play.TouchdownFlag) DescribeSteppedOut(r.s);
     if (play.TouchdownFlag) r.AddLine(r.OneIn(2) ? r.Phrase(41) : r.Phrase(13));
-    if ((play.TouchdownFlag && yards > 40) ||
-        (yards > 30 && 100 - r.ToGoal() + play.PuntDistance - yards < 10)) {
+    if ((play.TouchdownFlag && yards > 40) || (yards > 30 && 100 - r.ToGoal() + play.PuntDistance - yards < 10)) {
       r.AddLine("30");
       r.AddLine("20");
       r.AddLine("10");
@@ -106,15 +106,18 @@ void DescribeKick(ProgramState& state) {
     if (r.OneIn(3)) AddWindComment(state);
     if (r.ToGoal() > 90) {
       r.AddLine(r.Pick({{3, "standing in the end zone"}, {2, "in his own end zone"}, {5, "from his own end zone"}}));
-      if (r.ToGoal() > 95) r.ReplaceLine(r.Draw(10) <= 3 ? "at the back of the end zone" : "from the back of the end zone");
+      if (r.ToGoal() > 95)
+        r.ReplaceLine(r.Draw(10) <= 3 ? "at the back of the end zone" : "from the back of the end zone");
     }
     bool rushed = false;
     if (!play.SafetyFlag) {
       const std::string& snapper = n.LongSnapperName;
       r.AddLine(r.Pick({{3, snapper + " with the snap"}, {1, snapper + " snaps it"}, {6, "the snap from " + snapper}}));
       bool badSnap = false;
-      if (result == "F" || result == "BK") badSnap = r.OneIn(5);
-      else badSnap = r.OneIn(30);
+      if (result == "F" || result == "BK")
+        badSnap = r.OneIn(5);
+      else
+        badSnap = r.OneIn(30);
       if (result == "F" && r.Yards() < -15) badSnap = true;
       if (badSnap) {
         r.AddLine(r.Pick({{3, "low snap!"}, {3, "bad snap!"}, {4, "high snap!"}}));
@@ -247,7 +250,8 @@ void DescribeKick(ProgramState& state) {
   if (result == "F") {
     r.AddLine("fumble!");
   } else if (result == "BK") {
-    r.AddLine(r.Pick({{2, "it's blocked!"}, {2, "the kick is blocked!"}, {2, "the punt is blocked!"}, {4, "blocked!"}}));
+    r.AddLine(
+        r.Pick({{2, "it's blocked!"}, {2, "the kick is blocked!"}, {2, "the punt is blocked!"}, {4, "blocked!"}}));
     r.Sound(kSoundKick);
   } else if (result == "TB") {
     r.AddLine("touchback");

@@ -107,12 +107,18 @@ void MidfieldLines(Narrator& r, int endSpot) {
 void Countdown(Narrator& r, int endSpot) {
   const std::string& call = r.Call();
   int e = 0, f = 0;
-  if (call == "SCREEN") e = 10, f = 21;
-  else if (call == "SHORT" || call == "SECONDARY") e = 15, f = 31;
-  else if (call == "MEDIUM") e = 20, f = 31;
-  else if (call == "LONG" || call == "FLEAFLKR") e = 30, f = 56;
-  else if (call == "BOMB" || call == "HAILMARY") e = 30, f = 66;
-  else return;
+  if (call == "SCREEN")
+    e = 10, f = 21;
+  else if (call == "SHORT" || call == "SECONDARY")
+    e = 15, f = 31;
+  else if (call == "MEDIUM")
+    e = 20, f = 31;
+  else if (call == "LONG" || call == "FLEAFLKR")
+    e = 30, f = 56;
+  else if (call == "BOMB" || call == "HAILMARY")
+    e = 30, f = 66;
+  else
+    return;
   const bool close = endSpot < r.Draw(e);
   if (r.Yards() < f || !close) return;
   const int catchSpot = r.ToGoal() - r.play.AirYards;
@@ -189,22 +195,32 @@ void RunAfterCatchLines(Narrator& r) {
                        : "room to run");
     if (call == "SCREEN") {
       const long s = r.Draw(10);
-      if (s <= 2) r.ReplaceLine("blocking in front");
-      else if (s == 3) r.ReplaceLine("he has an escort!");
-      else if (s == 4) r.ReplaceLine("lots of blocking");
-      else if (s == 5) r.ReplaceLine("two blockers in front");
-      else if (s == 6) r.ReplaceLine("a blocker in front");
+      if (s <= 2)
+        r.ReplaceLine("blocking in front");
+      else if (s == 3)
+        r.ReplaceLine("he has an escort!");
+      else if (s == 4)
+        r.ReplaceLine("lots of blocking");
+      else if (s == 5)
+        r.ReplaceLine("two blockers in front");
+      else if (s == 6)
+        r.ReplaceLine("a blocker in front");
     }
     r.Spot(r.ToGoal() - air - r.Draw(3) - 3);
   }
 
   {
     bool longGain = false;
-    if (call == "SCREEN") longGain = yards > r.Draw(10) + 10;
-    else if (call == "SHORT") longGain = yards > r.Draw(7) + 15;
-    else if (call == "MEDIUM") longGain = yards > r.Draw(7) + 20;
-    else if (call == "LONG") longGain = yards > r.Draw(15) + 40;
-    else if (call == "BOMB" || call == "FLEAFLKR" || call == "HAILMARY") longGain = yards > r.Draw(20) + 50;
+    if (call == "SCREEN")
+      longGain = yards > r.Draw(10) + 10;
+    else if (call == "SHORT")
+      longGain = yards > r.Draw(7) + 15;
+    else if (call == "MEDIUM")
+      longGain = yards > r.Draw(7) + 20;
+    else if (call == "LONG")
+      longGain = yards > r.Draw(15) + 40;
+    else if (call == "BOMB" || call == "FLEAFLKR" || call == "HAILMARY")
+      longGain = yards > r.Draw(20) + 50;
     const bool longer = yards > r.Draw(10) + 25;
     const bool two = r.Draw(3) < 3;
     if (longGain && longer && two) {
@@ -218,9 +234,12 @@ void RunAfterCatchLines(Narrator& r) {
 
   if (yards < r.ToGoal()) {
     int threshold = 0;
-    if (call == "SCREEN" || call == "SHORT" || call == "MEDIUM") threshold = 36;
-    else if (call == "LONG" || call == "FLEAFLKR") threshold = 46;
-    else if (call == "BOMB" || call == "HAILMARY") threshold = 56;
+    if (call == "SCREEN" || call == "SHORT" || call == "MEDIUM")
+      threshold = 36;
+    else if (call == "LONG" || call == "FLEAFLKR")
+      threshold = 46;
+    else if (call == "BOMB" || call == "HAILMARY")
+      threshold = 56;
     if (threshold > 0) {
       const bool close = endSpot < r.Draw(20);
       const bool half = r.OneIn(2);

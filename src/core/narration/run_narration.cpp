@@ -31,9 +31,7 @@ const std::string& OriginalCall(const Narrator& r) {
   return r.calls.OriginalPlayCall.empty() ? r.calls.PlayCall : r.calls.OriginalPlayCall;
 }
 
-int BacksInTight(const Narrator& r) {
-  return r.sit.RunningBackCount - r.calls.RbWideFlags[1] - r.calls.RbWideFlags[2];
-}
+int BacksInTight(const Narrator& r) { return r.sit.RunningBackCount - r.calls.RbWideFlags[1] - r.calls.RbWideFlags[2]; }
 
 // The handoff line, written as the current line.
 void HandoffLine(Narrator& r, const RunTexts& x) {
@@ -177,7 +175,9 @@ RunKindEnd RunKindLines(Narrator& r, const RunTexts& x) {
     }
   } else if (call == "OFFTACKLE") {
     const long k = r.Draw(10);
-    r.ReplaceLine(k <= 3 ? s + " off tackle" : k <= 6 ? "off tackle behind " + r.play.RunBlockerName : "off tackle " + s);
+    r.ReplaceLine(k <= 3   ? s + " off tackle"
+                  : k <= 6 ? "off tackle behind " + r.play.RunBlockerName
+                           : "off tackle " + s);
     if (r.OneIn(3)) {
       const long h = r.Draw(10);
       BackToHandoff(r, h == 1   ? b + " off tackle " + s
@@ -238,7 +238,9 @@ RunKindEnd RunKindLines(Narrator& r, const RunTexts& x) {
     const std::string& first = n.FirstBackName;
     if (n.PositionText != "RB") {
       const long k = r.Draw(10);
-      r.ReplaceLine(k <= 2 ? "hand off to " + first : k <= 4 ? q + " gives to " + first : q + " " + r.Phrase(167) + " " + first);
+      r.ReplaceLine(k <= 2   ? "hand off to " + first
+                    : k <= 4 ? q + " gives to " + first
+                             : q + " " + r.Phrase(167) + " " + first);
       r.AddLine("");
     }
     const long k = r.Draw(10);
@@ -328,8 +330,7 @@ void LeadBlockLine(Narrator& r) {
     const int back = r.calls.LeadBlocker;
     const bool gainedBack = yards >= r.Draw(3) + 1;
     const bool blocks = r.Player(r.off, back).RunBlock >= r.Draw(3) + 1;
-    if (back != 0 && back != r.calls.BallCarrier && BacksInTight(r) > 1 && leadBackDraw == 1 && gainedBack &&
-        blocks) {
+    if (back != 0 && back != r.calls.BallCarrier && BacksInTight(r) > 1 && leadBackDraw == 1 && gainedBack && blocks) {
       name = r.ShortName(r.off, back);
       lead = true;
     }
@@ -345,7 +346,10 @@ void StoppedLines(Narrator& r) {
   const int yards = r.Yards();
   if (r.OneIn(3)) {
     const long k = r.Draw(10);
-    r.AddLine(k <= 3 ? "no where to go" : k == 4 ? "he won't get anywhere" : k == 5 ? "no place to run" : "no where to run");
+    r.AddLine(k <= 3   ? "no where to go"
+              : k == 4 ? "he won't get anywhere"
+              : k == 5 ? "no place to run"
+                       : "no where to run");
   }
   const long k = r.Draw(10);
   r.AddLine(k == 1   ? t + " " + r.Phrase(5)
@@ -355,10 +359,14 @@ void StoppedLines(Narrator& r) {
   const bool half = r.OneIn(2);
   if (yards == 0 && half) {
     const long a = r.Draw(6);
-    if (a == 1) r.ReplaceLine(t + " " + r.Phrase(59));
-    else if (a == 2) r.ReplaceLine(r.Phrase(60) + " " + t);
-    else if (a == 3) r.ReplaceLine("stopped at the line by " + t);
-    else if (a == 4) r.ReplaceLine(t + " has him at the line");
+    if (a == 1)
+      r.ReplaceLine(t + " " + r.Phrase(59));
+    else if (a == 2)
+      r.ReplaceLine(r.Phrase(60) + " " + t);
+    else if (a == 3)
+      r.ReplaceLine("stopped at the line by " + t);
+    else if (a == 4)
+      r.ReplaceLine(t + " has him at the line");
   }
   if (yards <= -3) r.Append("!");
   const bool third = r.OneIn(3);
@@ -382,7 +390,8 @@ void StoppedLines(Narrator& r) {
 void GainLines(Narrator& r, const RunTexts& x) {
   const std::string& call = r.Call();
   const int yards = r.Yards();
-  if (IsOneOf(call, {"STRETCH", "SWEEP", "PITCH", "REVERSE", "BOOTLEG", "ENDAROUND", "QBRUN", "QBPITCH", "DOUBLEREV"})) {
+  if (IsOneOf(call,
+              {"STRETCH", "SWEEP", "PITCH", "REVERSE", "BOOTLEG", "ENDAROUND", "QBRUN", "QBPITCH", "DOUBLEREV"})) {
     if (r.Draw(5) < 5) {
       const long k = r.Draw(5);
       r.AddLine(k == 1 ? "trying to get the corner" : k == 2 ? "trying to get outside" : r.Phrase(53));
@@ -391,14 +400,14 @@ void GainLines(Narrator& r, const RunTexts& x) {
     const bool two = r.Draw(3) < 3;
     if (gained && two) {
       const long k = r.Draw(10);
-      r.AddLine(k == 1        ? r.Phrase(54)
-                : k <= 3      ? "around the corner"
-                : k == 4      ? "blocking in front"
-                : k == 5      ? "he has an escort!"
-                : k == 6      ? "lots of blocking"
-                : k == 7      ? "two blockers in front"
-                : k == 8      ? "a blocker in front"
-                              : "he has " + r.play.RunBlockerName + " in front!");
+      r.AddLine(k == 1   ? r.Phrase(54)
+                : k <= 3 ? "around the corner"
+                : k == 4 ? "blocking in front"
+                : k == 5 ? "he has an escort!"
+                : k == 6 ? "lots of blocking"
+                : k == 7 ? "two blockers in front"
+                : k == 8 ? "a blocker in front"
+                         : "he has " + r.play.RunBlockerName + " in front!");
     }
   } else if (IsOneOf(call, {"OFFTACKLE", "DIVE", "TRAP", "WRONGWAY", "DIRECTSNAP"})) {
     const bool gained = yards >= r.Draw(2);
@@ -529,7 +538,8 @@ void DescribeRunPlay(ProgramState& state) {
     if (carrier != 0 && carrier == r.OffenseAt(6)) n.PositionText = "RB";
   }
   r.play.BallCarrierName = r.LastName(r.off, carrier);
-  n.QuarterbackName = r.sit.SpecialFormation == 5 ? r.ShortName(r.off, r.OffenseAt(1)) : r.LastName(r.off, r.OffenseAt(6));
+  n.QuarterbackName =
+      r.sit.SpecialFormation == 5 ? r.ShortName(r.off, r.OffenseAt(1)) : r.LastName(r.off, r.OffenseAt(6));
   n.EndSpotYardLine = r.ToGoal() - r.Yards();
   if (n.EndSpotYardLine > 50) n.EndSpotYardLine = r.Yards() - r.ToGoal() + 100;
   const RunTexts x{r.play.BallCarrierName, n.QuarterbackName, r.calls.RunCounterOption ? "counter " : "",
@@ -581,7 +591,10 @@ void DescribeRunPlay(ProgramState& state) {
         const bool half = r.OneIn(2);
         if (little && half && carrier != 0 && carrier == r.calls.KeyedPlayer && !touchdownRun) {
           const long k = r.Draw(10);
-          r.AddLine(k == 1 ? "they're keying on him" : k <= 4 ? "they're waiting for him" : k <= 6 ? "they're looking for him" : "they were expecting him");
+          r.AddLine(k == 1   ? "they're keying on him"
+                    : k <= 4 ? "they're waiting for him"
+                    : k <= 6 ? "they're looking for him"
+                             : "they were expecting him");
         }
       }
       {
@@ -592,7 +605,10 @@ void DescribeRunPlay(ProgramState& state) {
           const std::string& a = r.play.AssistTacklerName;
           const long spot = r.ToGoal() + r.Draw(3);
           const long k = r.Draw(4);
-          r.AddLine(k == 1 ? r.Phrase(2) + " " + a : k == 2 ? a + " has him!" : k == 3 ? "drilled by " + a + "!" : a + " " + r.Phrase(57));
+          r.AddLine(k == 1   ? r.Phrase(2) + " " + a
+                    : k == 2 ? a + " has him!"
+                    : k == 3 ? "drilled by " + a + "!"
+                             : a + " " + r.Phrase(57));
           r.Spot(spot);
           const long b = r.Draw(5);
           r.AddLine(b == 1   ? r.Phrase(17)

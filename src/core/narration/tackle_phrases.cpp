@@ -29,13 +29,20 @@ int LongPassGain(const std::string& call) {
 
 std::string BodyPart(Narrator& r) {
   switch (r.Draw(10)) {
-    case 1: return "shoulder pads";
-    case 2: return "neck";
-    case 3: return "arm";
-    case 4: return "leg";
-    case 5: return "belt";
-    case 6: return "foot";
-    default: return "ankle";
+    case 1:
+      return "shoulder pads";
+    case 2:
+      return "neck";
+    case 3:
+      return "arm";
+    case 4:
+      return "leg";
+    case 5:
+      return "belt";
+    case 6:
+      return "foot";
+    default:
+      return "ankle";
   }
 }
 
@@ -90,21 +97,55 @@ void DescribeTackle(ProgramState& state) {
       const long k = r.Draw(30);
       std::string line;
       switch (k) {
-        case 1: case 2: case 3: case 14: line = "tackled by " + t; break;
-        case 4: line = t + " brings him down"; break;
-        case 5: case 15: line = t + " with the tackle"; break;
-        case 6: case 13: line = r.Phrase(1) + " " + t; break;
-        case 7: line = "spun down by " + t; break;
-        case 8: line = "whipped down by " + t; break;
-        case 9: line = t + " spins him down"; break;
-        case 10: line = t + " pancakes him"; break;
-        case 11: line = "tripped up by " + t; break;
-        case 12: line = t + " pulls him down"; break;
-        case 16: line = t + " tackles him"; break;
-        case 17: line = "brought down by " + t; break;
-        case 18: line = t + " on the stop"; break;
-        case 19: line = t + " with the stop"; break;
-        default: break;
+        case 1:
+        case 2:
+        case 3:
+        case 14:
+          line = "tackled by " + t;
+          break;
+        case 4:
+          line = t + " brings him down";
+          break;
+        case 5:
+        case 15:
+          line = t + " with the tackle";
+          break;
+        case 6:
+        case 13:
+          line = r.Phrase(1) + " " + t;
+          break;
+        case 7:
+          line = "spun down by " + t;
+          break;
+        case 8:
+          line = "whipped down by " + t;
+          break;
+        case 9:
+          line = t + " spins him down";
+          break;
+        case 10:
+          line = t + " pancakes him";
+          break;
+        case 11:
+          line = "tripped up by " + t;
+          break;
+        case 12:
+          line = t + " pulls him down";
+          break;
+        case 16:
+          line = t + " tackles him";
+          break;
+        case 17:
+          line = "brought down by " + t;
+          break;
+        case 18:
+          line = t + " on the stop";
+          break;
+        case 19:
+          line = t + " with the stop";
+          break;
+        default:
+          break;
       }
       if (k >= 20) {
         r.ReplaceLine(t + " " + r.Phrase(5));

@@ -38,8 +38,10 @@ int CoverageLevel(Narrator& r) {
   const std::string& outcome = r.Outcome();
   const std::string& call = r.Call();
   int level = 0;
-  if (outcome == "C") level = r.OneIn(5) ? 2 : 1;
-  else if (outcome == "X" || outcome == "I") level = r.OneIn(20) ? 1 : 2;
+  if (outcome == "C")
+    level = r.OneIn(5) ? 2 : 1;
+  else if (outcome == "X" || outcome == "I")
+    level = r.OneIn(20) ? 1 : 2;
   if (call == "SCREEN" || call == "SHORT") {
     if (r.Draw(10) <= 9) level = 0;
   } else if (call == "MEDIUM" || call == "SECONDARY") {
@@ -68,7 +70,8 @@ bool NicePassTold(Narrator& r, int level) {
     if (r.OneIn(7) && r.play.DroppedPass) nice = true;
   }
   const std::string& call = r.Call();
-  if (call == "SCREEN") nice = false;
+  if (call == "SCREEN")
+    nice = false;
   else if (call == "SHORT") {
     if (r.Draw(20) < 20) nice = false;
   } else if (call == "MEDIUM") {
@@ -160,7 +163,11 @@ std::string PassDescription(Narrator& r) {
   if (call == "HAILMARY") return r.Phrase(188);
   if (call == "SECONDARY") {
     const long k = r.Draw(10);
-    std::string d = k == 1 ? "safety valve" : k == 2 ? "he flips" : k == 3 ? "he tosses" : k <= 7 ? "he throws" : "he dumps it";
+    std::string d = k == 1   ? "safety valve"
+                    : k == 2 ? "he flips"
+                    : k == 3 ? "he tosses"
+                    : k <= 7 ? "he throws"
+                             : "he dumps it";
     if (r.OffensePosition(r.calls.BallCarrier) == "WR") {
       const long w = r.Draw(10);
       d = w <= 2 ? "he throws downfield" : w == 3 ? "he tosses" : "he throws";
@@ -284,9 +291,12 @@ void DescribePassThrow(ProgramState& state) {
   if (play.PassThrownAway) DescribeThrownAway(state);
   if (play.PassBrokenUp == 1) DescribeBrokenUp(state);
   if (n.NicePass) DescribeNicePass(state);
-  if (outcome == "C") DescribeCatch(state);
-  else if (outcome == "X") DescribeIncompletion(state);
-  else if (outcome == "I") DescribeInterception(state);
+  if (outcome == "C")
+    DescribeCatch(state);
+  else if (outcome == "X")
+    DescribeIncompletion(state);
+  else if (outcome == "I")
+    DescribeInterception(state);
 
   if (r.Call() == "ODDPASS") return;
   {
@@ -373,7 +383,8 @@ void DescribeCoverage(ProgramState& state) {
       r.AddLine(r.Phrase(175));
       BallArrives(r);
       break;
-    default: break;
+    default:
+      break;
   }
   if (IsOneOf(r.Call(), {"BOMB", "HAILMARY", "FLEAFLKR"})) r.AddLine("..");
 }
@@ -418,9 +429,12 @@ void DescribeBrokenUp(ProgramState& state) {
     r.AddLine("deflected by " + d);
   }
   bool inAir = false;
-  if (outcome == "I") inAir = r.OneIn(5);
-  else if (outcome == "X") inAir = r.OneIn(30);
-  else if (outcome == "C") inAir = r.OneIn(100);
+  if (outcome == "I")
+    inAir = r.OneIn(5);
+  else if (outcome == "X")
+    inAir = r.OneIn(30);
+  else if (outcome == "C")
+    inAir = r.OneIn(100);
   if (!inAir) return;
   if (r.Draw(2) == 1) {
     const long a = r.Draw(10);
