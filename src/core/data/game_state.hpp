@@ -43,6 +43,7 @@ struct Situation {
   int DriveYards = 0;
   int DriveSeconds = 0;
   int DisplayYardLine = 0;  // the ball spot as the yard line shown (own or opponent's side)
+  std::string WindSign;       // "+" when the offence has the wind at its back
 };
 
 // The calls of both sides for the play about to run.
@@ -72,6 +73,8 @@ struct Calls {
   Arr<int, 1, 2> RbWidePlayers;
   Arr<int, 1, 2> RbWideSlots;
   bool IllegalPlayCall = false;
+  // n of the play's 1-in-n bad-snap chance; set before every snap (at least 10).
+  int BadSnapOdds = 100;
 
   // Defence.
   std::string DefenseCall;
@@ -90,6 +93,7 @@ struct Calls {
   PerSlot<int> QBSpies;
   Arr<int, 1, kMaxPlayers> CoverageAssignments;  // per offensive player: the defender covering him
   PerSlot<Byte> SwapCornersFlags;
+  int DefenseJumpedOffside = 0;  // 1 when the defence jumped offside
 
   // Special teams.
   std::string ReturnTeamCall;        // "RETURN", "BLOCK", "LETROLL", "FAIRCATCH", "WATCHFAKES"
@@ -187,6 +191,15 @@ struct LastPlay {
   int OriginalBallCarrier = 0;
   std::string FlaggedPenaltyName;   // bare name of the penalty called last
   int PbpLineCount = 0;             // narration lines of the current play
+  std::string TacklerName;  // right-trimmed last names of the defenders named on the play
+  std::string AssistTacklerName;
+  std::string InterceptorName;
+  std::string PassDefenderName;
+  std::string HurryingRusherName;
+  int YardsAfterCatch = 0;
+  // The kicks: the field goal's length, the punt returner's name, a punt that bounced back.
+  std::string ReturnerName;
+  bool PuntBouncedBack = false;
 };
 
 // What kind of game is running.

@@ -13,6 +13,7 @@
 #include "core/data/game_stats_state.hpp"
 #include "core/data/league_records.hpp"
 #include "core/data/messages.hpp"
+#include "core/data/narration_state.hpp"
 #include "core/data/player_records.hpp"
 #include "core/data/random.hpp"
 #include "core/data/rules_state.hpp"
@@ -79,6 +80,8 @@ struct ProgramState {
   TeamStatLists statLists;
   BoxFileState box;
   WindowContext context;
+  NarrationState narration;
+  PhraseTable phrases;  // stays loaded between games
   Random rng;
 
   // The user's side of the engine; silent unless a front end installs its own.

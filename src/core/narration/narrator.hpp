@@ -1,0 +1,139 @@
+#pragma once
+// What every phrase builder works with: the game state under short names, the two ways of
+// writing a line (add a line, replace the line), the drawn phrases, the draws, and the
+// players looked up without ever reading past a table (an empty place names nobody).
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "core/data/numbers.hpp"
+#include "core/data/state.hpp"
+#include "core/data/text.hpp"
+
+namespace tolvane::narration {
+
+// Plain digits ("45", "-3"), as most lines write numbers.
+inline std::string Plain(long long n) { return std::to_string(n); }
+
+class Narrator {
+ public:
+  explicit Narrator(ProgramState& state)
+      : s(state),
+        n(state.narration),
+        sit(state.situation),
+        calls(state.calls),
+        play(state.lastPlay),
+        t(state.teamSlots),
+        off(ValidSlot(state.situation.OffenseSlot) ? state.situation.OffenseSlot : 1),
+        def(ValidSlot(state.situation.DefenseSlot) ? state.situation.DefenseSlot : 2) {}
+
+  ProgramState& s;
+  NarrationState& n;
+  Situation& sit;
+  Calls& calls;
+  LastPlay& play;
+  SlotState& t;
+  const int off;
+  const int def;
+
+  // ---- draws ----
+  long Draw(long count) { return s.RandomNumber(count); }
+  bool OneIn(long count) { return Draw(count) == 1; }
+  // A draw of the sum of the shares; the first text owns the first share's values, and so on.
+  std::string Pick(std::initializer_list<std::pair<int, std::string>> shares) {
+    long total = 0;
+    for (const auto& sh : shares) total += sh.first;
+    long d = Draw(total);
+    for (const auto& sh : shares) {
+      if (d <= sh.first) return sh.second;
+      d -= sh.first;
+    }
+    return std::string();
+  }
+
+  // ---- lines ----
+  int Line() const { return n.PbpLineCount; }
+  static int Clamp(int line) { return line < 0 ? 0 : (line > kPbpLineCapacity ? kPbpLineCapacity : line); }
+  void AddLine(const std::string& text) {
+    if (n.PbpLineCount < kPbpLineCapacity) ++n.PbpLineCount;
+    n.PbpLineCount = Clamp(n.PbpLineCount);
+    n.PlayTextLines[n.PbpLineCount] = text;
+  }
+  void ReplaceLine(const std::string& text) { n.PlayTextLines[Clamp(n.PbpLineCount)] = text; }
+  std::string& Current() { return n.PlayTextLines[Clamp(n.PbpLineCount)]; }
+  void Append(const std::string& text) { Current() += text; }
+  // The line count goes back by one: the line just added is taken back.
+  void TakeBack() {
+    if (n.PbpLineCount > 0) --n.PbpLineCount;
+  }
+  void SoundAt(int line, int code) {
+    if (line >= 0 && line <= kPbpLineCapacity) n.LineSoundCodes[line] = static_cast<Byte>(code);
+  }
+  void Sound(int code) { SoundAt(n.PbpLineCount, code); }
+  void SpotAt(int line, long long spot) {
+    if (line >= 0 && line <= kPbpLineCapacity) n.LineBallSpots[line] = static_cast<Integer>(spot);
+  }
+  void Spot(long long spot) { SpotAt(n.PbpLineCount, spot); }
+  Integer SpotOf(int line) const { return line >= 0 && line <= kPbpLineCapacity ? n.LineBallSpots[line] : kNoBallSpot; }
+  void InAir() {
+    if (n.PbpLineCount >= 0 && n.PbpLineCount <= kPbpLineCapacity) n.LineBallInAirFlags[n.PbpLineCount] = 1;
+  }
+  // An added line with the in-air mark.
+  void AddInAir(const std::string& text) {
+    AddLine(text);
+    InAir();
+  }
+
+  // ---- phrases and settings ----
+  const std::string& Phrase(int p) const { return n.PlayPhrases[p]; }
+  bool ShortPbp() const { return s.setup.Settings.ShortPlayByPlay != 0; }
+  bool VerticalField() const { return s.setup.Settings.FieldView == 0; }
+
+  // ---- players ----
+  static bool ValidSlot(int slot) { return slot >= 1 && slot <= kSlots; }
+  static bool ValidPlayer(int slot, int player) { return ValidSlot(slot) && player >= 1 && player <= kMaxPlayers; }
+  const PlayerRecord& Player(int slot, int player) const {
+    static const PlayerRecord kNobody{};
+    return ValidPlayer(slot, player) ? t.Players(slot, player) : kNobody;
+  }
+  const StatLineRecord& RealLine(int slot, int player) const { return StatLine(1, slot, player); }
+  const StatLineRecord& StatLine(int kind, int slot, int player) const {
+    static const StatLineRecord kNoLine{};
+    return ValidPlayer(slot, player) && kind >= 1 && kind <= 3 ? t.PlayerStats(kind, slot, player) : kNoLine;
+  }
+  std::string LastNameRaw(int slot, int player) const {
+    return ValidPlayer(slot, player) ? t.PlayerLastNames(slot, player) : std::string();
+  }
+  std::string LastName(int slot, int player) const { return TrimRight(LastNameRaw(slot, player)); }
+  std::string ShortName(int slot, int player) const { return TrimRight(Player(slot, player).ShortName); }
+  std::string OffensePosition(int player) const { return TrimRight(Player(off, player).OffensePosition); }
+  // The player at place 1..11 of the line-up in use; 0 for an empty or impossible place.
+  int OffenseAt(int place) const {
+    if (place < 1 || place > kLineupPlaces || sit.OffenseLineupNumber < 1 || sit.OffenseLineupNumber > kLineups)
+      return 0;
+    return t.OffenseLineups(sit.OffenseLineupNumber, place, off);
+  }
+  int DefenseAt(int place) const {
+    if (place < 1 || place > kLineupPlaces || sit.DefenseLineupNumber < 1 || sit.DefenseLineupNumber > kLineups)
+      return 0;
+    return t.DefenseLineups(sit.DefenseLineupNumber, place, def);
+  }
+  bool Blitzing(int defender) const {
+    return defender >= 1 && defender <= kMaxPlayers && calls.BlitzingPlayers[defender] == 1;
+  }
+  std::string OffenseCity() const { return TrimRight(t.SlotTeams[off].City); }
+  std::string DefenseCity() const { return TrimRight(t.SlotTeams[def].City); }
+
+  // ---- the play ----
+  int Yards() const { return play.PlayYards; }
+  int ToGoal() const { return sit.YardsToGoal; }
+  const std::string& Call() const { return calls.PlayCall; }
+  const std::string& Outcome() const { return play.PassOutcome; }
+};
+
+// The yard-line number of a spot given as yards to the goal: the spot itself up to 50,
+// 100 less it beyond.
+inline int YardLineNumber(int spot) { return spot <= 50 ? spot : 100 - spot; }
+
+}  // namespace tolvane::narration

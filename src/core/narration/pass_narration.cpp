@@ -1,0 +1,269 @@
+// A pass play from the snap to the throw: the route, the play fake, the dropback, the rush
+// and the chase, time to throw, the passer on the run, and the sack.
+#include "core/narration/narration.hpp"
+#include "core/narration/narrator.hpp"
+
+namespace tolvane {
+
+using narration::Narrator;
+using narration::Plain;
+
+namespace {
+
+std::string RouteWordFor(Narrator& r, const std::string& route) {
+  if (route == "FADE") return r.OneIn(3) ? "corner fade" : "fade";
+  if (route == "SHOVEL") return "shovel";
+  if (route == "FLAT") return "flat";
+  if (route == "FLY") return "fly";
+  if (route == "POST") return r.OneIn(3) ? "post patern" : "post";
+  if (route == "SLANT") return "slant";
+  if (route == "ISOLATE") return "isolation pass";
+  if (route == "SEAM") return "seam";
+  if (route == "STRAIGHT") return "straight pass";
+  if (route == "OUT" || route == "LADDER") {
+    const long k = r.Draw(10);
+    return k <= 2 ? "sideline pass" : k <= 4 ? "outside pass" : k <= 6 ? "out pass" : "out";
+  }
+  if (route == "CROSS" || route == "IN") {
+    const long k = r.Draw(10);
+    return k <= 3 ? "in" : k == 4 ? "crossing patern" : k == 5 ? "crossing pass" : "cross";
+  }
+  if (route == "HITCH") {
+    const long k = r.Draw(10);
+    return k <= 3 ? r.Phrase(169) : k == 4 ? "curl" : k == 5 ? "button hook" : "hitch";
+  }
+  return "";
+}
+
+// The ladder route's second receiver: any other player among places 1..5.
+void DrawLateralReceiver(Narrator& r) {
+  const int target = r.calls.BallCarrier;
+  r.calls.LateralReceiver = 0;
+  bool anyone = false;
+  for (int place = 1; place <= 5; ++place) {
+    const int player = r.OffenseAt(place);
+    if (player != 0 && player != target) anyone = true;
+  }
+  if (!anyone) return;
+  while (r.calls.LateralReceiver == 0) {
+    r.n.LineupSlotIndex = static_cast<int>(r.Draw(5));
+    const int player = r.OffenseAt(r.n.LineupSlotIndex);
+    if (player != target) r.calls.LateralReceiver = player;
+  }
+}
+
+void PressureLines(Narrator& r) {
+  const std::string& rusher = r.play.HurryingRusherName;
+  const std::string& passer = r.n.PasserName;
+  {
+    const bool tenth = r.OneIn(10);
+    if (tenth && r.Call() != "SCREEN" && r.Call() != "SHORT") {
+      const long k = r.Draw(10);
+      r.AddLine(k <= 2   ? "good coverage by " + r.DefenseCity()
+                : k == 3 ? "good downfield coverage"
+                         : "good coverage downfield");
+    }
+  }
+  if (!r.play.PasserHurried) {
+    const long k = r.Draw(10);
+    r.AddLine(k <= 2 ? "heavy rush" : k == 3 ? "here comes the rush" : r.Phrase(27));
+  } else {
+    const long k = r.Draw(10);
+    r.AddLine(k <= 3 ? r.Phrase(27) : k <= 5 ? "here comes the rush" : "heavy rush");
+    const bool newLine = r.Draw(3) < 3;
+    const long c = r.Draw(10);
+    const std::string chase = c == 1   ? r.Phrase(141) + " " + rusher
+                              : c == 2 ? rusher + " is after " + passer
+                              : c == 3 ? rusher + " in pursuit"
+                              : c == 4 ? rusher + " is giving chase"
+                              : c == 5 ? rusher + " is chasing " + passer
+                              : c == 6 ? passer + " is being chased by " + rusher
+                                       : rusher + " " + r.Phrase(140);
+    if (newLine)
+      r.AddLine(chase);
+    else
+      r.ReplaceLine(chase);
+  }
+  // The passer shakes the rusher off.
+  const bool tenth = r.OneIn(10);
+  const bool runner = r.Draw(100) < r.RealLine(r.off, r.calls.Passer).RushAttempts;
+  if (tenth && runner) {
+    r.AddLine(r.Phrase(2) + " " + rusher);
+    const long k = r.Draw(10);
+    r.AddLine(k == 2   ? passer + " pushed " + rusher + " away!"
+              : k == 3 ? rusher + " lost him"
+              : k == 4 ? passer + " shook him off!"
+                       : passer + " got away!");
+  }
+}
+
+bool TimeToThrow(Narrator& r) {
+  const std::string& outcome = r.Outcome();
+  bool time = false;
+  if (outcome == "C") {
+    if (r.OneIn(50)) time = true;
+    if (r.Call() == "SCREEN" || r.Call() == "SHORT") {
+      time = false;
+    } else if (r.Call() == "LONG" || r.Call() == "BOMB") {
+      if (r.OneIn(5)) time = true;
+    } else if (r.OneIn(10)) {
+      time = true;
+    }
+  } else if (outcome == "X") {
+    time = r.OneIn(20);
+  } else if (outcome == "I") {
+    time = r.OneIn(50);
+  }
+  if (r.play.PassRushPressure) time = false;
+  return time;
+}
+
+bool PasserOnTheRun(Narrator& r) {
+  const StatLineRecord& real = r.RealLine(r.off, r.calls.Passer);
+  double w = (static_cast<double>(real.TimesSacked) + real.RushAttempts) / (real.PassAttempts + 1.0) * 500.0;
+  if (r.Call() == "RBPASS" || r.Call() == "WRPASS") w = 0;
+  bool onRun = false;
+  if (w > r.Draw(200)) {
+    const std::string& outcome = r.Outcome();
+    if (r.Call() == "SECONDARY")
+      onRun = r.OneIn(2);
+    else if (outcome == "K")
+      onRun = r.OneIn(3);
+    else if (outcome == "I")
+      onRun = r.OneIn(5);
+    else if (outcome == "X")
+      onRun = r.OneIn(10);
+    else if (outcome == "C")
+      onRun = r.OneIn(15);
+  }
+  if (r.OneIn(200)) onRun = true;
+  return onRun;
+}
+
+}  // namespace
+
+void DescribePassPlay(ProgramState& state) {
+  Narrator r(state);
+  NarrationState& n = r.n;
+  if (r.calls.PassRoute == "LADDER") DrawLateralReceiver(r);
+
+  const int target = r.calls.BallCarrier;
+  const int coverMan = target >= 1 && target <= kMaxPlayers ? r.calls.CoverageAssignments[target] : 0;
+  n.CoverManName = r.ShortName(r.def, coverMan);
+  if (r.Outcome() == "X") r.play.FumbleResult = "N";
+  if (r.Outcome() == "C" && r.Yards() < r.play.AirYards) r.play.AirYards = r.Yards();
+  n.EndSpotYardLine = r.ToGoal() - r.Yards();
+  if (n.EndSpotYardLine > 50) n.EndSpotYardLine = r.Yards() - r.ToGoal() + 100;
+  n.CoverageDescribed = n.BallBobbled = n.WrestledForBall = n.ReceiverHit = n.UncatchablePass = 0;
+  r.play.OffTargetThrow = r.play.HighThrow = 0;
+
+  n.RouteWord = RouteWordFor(r, r.calls.PassRoute);
+  if (r.Call() == "SECONDARY" || r.Call() == "SCREEN" || r.Call() == "FAKEPASS-HOLDER") r.calls.PassRoute.clear();
+  if (r.Call() == "FLEAFLKR") r.calls.PassRoute = "Flicker";
+
+  r.Sound(r.OneIn(5) ? kSoundBlock : kSoundLongBlock);
+
+  if (r.calls.PlayFakeOption) r.AddLine(r.Draw(10) <= 3 ? r.Phrase(170) : "play action");
+  {
+    const bool tenth = r.OneIn(10);
+    const bool worked = r.Outcome() == "C" || (r.Outcome() == "X" && tenth);
+    if (r.Call() != "SECONDARY" && r.calls.PlayFakeOption &&
+        (r.calls.DefenseCall == "RUN" || r.calls.DefenseCall == "RUN-STUFF") && worked)
+      r.AddLine(r.Draw(10) <= 4 ? "nice fake by " + r.ShortName(r.off, r.OffenseAt(6)) : "they froze the linebackers");
+  }
+  if (!r.ShortPbp()) DescribeDropback(state);
+  r.play.HurryingRusherName = TrimRight(r.play.HurryingRusherName);
+  if (r.play.PassRushPressure && !r.ShortPbp()) PressureLines(r);
+  if (TimeToThrow(r)) DescribeTimeToThrow(state);
+
+  n.PasserOnTheRun = PasserOnTheRun(r);
+  if (n.PasserOnTheRun) DescribeScramble(state);
+
+  if (r.Outcome() == "K")
+    DescribeSack(state);
+  else
+    DescribePassThrow(state);
+  if (r.Outcome() == "C") DescribeRunAfterCatch(state);
+}
+
+void DescribeTimeToThrow(ProgramState& state) {
+  Narrator r(state);
+  if (r.ShortPbp()) return;
+  const std::string& p = r.n.PasserName;
+  const long k = r.Draw(10);
+  r.AddLine(k == 1   ? "he has time"
+            : k == 2 ? "good protection"
+            : k == 3 ? p + " with time"
+            : k == 4 ? p + " with lots of time"
+            : k == 5 ? p + " has time"
+                     : r.Phrase(28));
+  if (r.OneIn(r.Outcome() == "C" ? 15 : 50)) {
+    const long w = r.Draw(10);
+    r.AddLine(w <= 3 ? r.Phrase(72) : w == 4 ? "looking" : "waiting");
+  }
+}
+
+void DescribeSack(ProgramState& state) {
+  Narrator r(state);
+  const std::string sacker = TrimRight(r.play.SackerName);
+  const std::string& p = r.n.PasserName;
+  if (r.ShortPbp()) {
+    r.AddLine("sacked by " + sacker);
+    return;
+  }
+  if (r.Yards() < -14) {
+    const long spot = r.ToGoal() + r.Draw(3) + 11;
+    const long k = r.Draw(10);
+    r.AddLine(k <= 2 ? "scrambling backwards!" : k <= 5 ? "fading way back!" : "being forced backwards!");
+    r.Spot(spot);
+    if (r.Draw(10) <= 3) {
+      r.AddLine("going to his right");
+      r.AddLine("now going to his left!");
+    } else {
+      r.AddLine("this looks bad!");
+    }
+  }
+  r.AddLine("");
+  const long k = r.Draw(100);
+  if (k <= 10) {
+    if (r.s.weather.FieldConditionFactor < 0) {
+      r.ReplaceLine(r.Phrase(4));
+      r.AddLine(sacker + " falls on him");
+    } else {
+      r.ReplaceLine(r.Phrase(14) + " " + sacker);
+    }
+  } else if (k <= 25) {
+    r.ReplaceLine(p + " " + r.Phrase(177));
+    if (r.OneIn(2)) r.ReplaceLine(r.Phrase(178));
+    r.AddLine(r.Phrase(14) + " " + sacker);
+  } else {
+    const long w = r.Draw(10);
+    if (w == 1)
+      r.ReplaceLine(sacker + " brings him down");
+    else if (w == 2)
+      r.ReplaceLine("sacked by " + sacker);
+    else if (w == 3)
+      r.ReplaceLine(sacker + " sacks him");
+    else if (w == 4)
+      r.ReplaceLine(sacker + " takes him down");
+    else {
+      r.ReplaceLine(r.Phrase(14) + " " + sacker);
+      if (r.OneIn(10)) {
+        const long b = r.Draw(10);
+        const std::string part = b == 1   ? "shoulder pads"
+                                 : b == 2 ? "neck"
+                                 : b == 3 ? "arm"
+                                 : b == 4 ? "leg"
+                                 : b == 5 ? "belt"
+                                 : b == 6 ? "foot"
+                                          : "ankle";
+        r.ReplaceLine(sacker + " pulls him down by the " + part);
+      }
+    }
+  }
+  if (r.Line() <= 5) r.Append("!");
+  if (r.OneIn(30)) r.AddLine(sacker + " " + r.Phrase(96));
+  if (r.OneIn(30)) r.AddLine(r.n.OffenseCoachName + " " + r.Phrase(137));
+}
+
+}  // namespace tolvane
