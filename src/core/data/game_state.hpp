@@ -44,6 +44,8 @@ struct Situation {
   int DriveSeconds = 0;
   int DisplayYardLine = 0;  // the ball spot as the yard line shown (own or opponent's side)
   int RunningBackCount = 0;  // "RB" players at places 1..5 of the offensive line-up last counted
+  int HalfSecondsLeft = 901;   // the quarter clock in the second quarter, else 901
+  int WideReceiverCount = 0;   // "WR" or "TE-WR" players at places 1..5 of the offensive line-up last counted
 };
 
 // The calls of both sides for the play about to run.
@@ -97,6 +99,12 @@ struct Calls {
   std::string FieldGoalDefenseCall;  // "BLOCK", "WATCHFAKES"
   bool WatchOnsideCall = false;
   bool WatchFakeCall = false;
+
+  // Per slot: the time the offence takes between plays (0 normal, 1 fast, 2 very fast,
+  // 3 slow, 4 very slow), and the audible called against each defensive look (1 Nickel,
+  // 2 Dime, 3 Quarter, 4 Run-1, 5 Run-2, 6 Blitz, 7 tight, 8 deep coverage; 0 no change).
+  PerSlot<int> OffensePaces;
+  Arr2<int, 1, kSlots, 1, 8> AudiblesByLook;  // (slot, look)
 };
 
 // What the last play did, and the details the narration, statistics and display read.
