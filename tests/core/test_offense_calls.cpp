@@ -79,8 +79,8 @@ class OffenseCalls : public ::testing::Test, public CoachGame {
   }
 };
 
-// Each situation is called with many seeds: the rules make these outcomes certain
-// whatever the draws.
+// Each situation is called with every draw scripted lowest, with every draw scripted
+// highest, and with many seeds: the rules make these outcomes certain whatever the draws.
 TEST_F(OffenseCalls, KicksAndClockPlaysBySituation) {
   const Scenario table[] = {
       // Field position.
@@ -112,8 +112,18 @@ TEST_F(OffenseCalls, KicksAndClockPlaysBySituation) {
       {"last play of the half at the own 20", 2004, "PRO", 2, 3, 1, 10, 80, 0, 0, 0, Expect::HailMary},
   };
   for (const Scenario& c : table) {
-    int failures = 0;
     std::string why;
+    for (double u : {0.0, 0.9999999}) {
+      SetUp();
+      s.rng.ClearScript();
+      for (int i = 0; i < 20000; ++i) s.rng.ScriptValue(u);
+      Apply(c);
+      CallOffense();
+      EXPECT_TRUE(Meets(c.expect, why)) << c.what << " with every draw " << (u == 0 ? "lowest" : "highest")
+                                        << ": expected " << Name(c.expect) << ", got " << why;
+      s.rng.ClearScript();
+    }
+    int failures = 0;
     for (int seed = 1; seed <= 150 && failures == 0; ++seed) {
       SetUp();
       s.rng.Seed(static_cast<std::uint64_t>(seed));
