@@ -100,6 +100,10 @@ struct Calls {
   std::string FieldGoalDefenseCall;  // "BLOCK", "WATCHFAKES"
   bool WatchOnsideCall = false;
   bool WatchFakeCall = false;
+
+  // Per slot: the time the offence takes between plays (0 normal, 1 fast, 2 very fast,
+  // 3 slow, 4 very slow), and the audible called against each defensive look (1 Nickel,
+  // 2 Dime, 3 Quarter, 4 Run-1, 5 Run-2, 6 Blitz, 7 tight, 8 deep coverage; 0 no change).
 };
 
 // What the last play did, and the details the narration, statistics and display read.

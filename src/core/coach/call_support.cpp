@@ -1,0 +1,55 @@
+#include "core/coach/call_support.hpp"
+
+#include "core/data/text.hpp"
+
+namespace tolvane::coach {
+
+namespace {
+
+bool IsPlayer(int player) { return player >= 1 && player <= kMaxPlayers; }
+
+}  // namespace
+
+int OffensePlayerAt(const ProgramState& state, int place) {
+  const int platoon = state.situation.OffenseLineupNumber;
+  const int slot = state.situation.OffenseSlot;
+  if (platoon < 1 || platoon > kLineups || place < 1 || place > kLineupPlaces || slot < 1 || slot > kSlots) return 0;
+  const int p = state.teamSlots.OffenseLineups(platoon, place, slot);
+  return IsPlayer(p) ? p : 0;
+}
+
+int DefensePlayerAt(const ProgramState& state, int place) {
+  const int platoon = state.situation.DefenseLineupNumber;
+  const int slot = state.situation.DefenseSlot;
+  if (platoon < 1 || platoon > kLineups || place < 1 || place > kLineupPlaces || slot < 1 || slot > kSlots) return 0;
+  const int p = state.teamSlots.DefenseLineups(platoon, place, slot);
+  return IsPlayer(p) ? p : 0;
+}
+
+const PlayerRecord& PlayerOf(const ProgramState& state, int slot, int player) {
+  static const PlayerRecord kNobody{};
+  if (!IsPlayer(player) || slot < 1 || slot > kSlots) return kNobody;
+  return state.teamSlots.Players(slot, player);
+}
+
+const StatLineRecord& LineOf(const ProgramState& state, int kind, int slot, int player) {
+  static const StatLineRecord kNoFigures{};
+  if (!IsPlayer(player) || slot < 1 || slot > kSlots || kind < 1 || kind > 3) return kNoFigures;
+  return state.teamSlots.PlayerStats(kind, slot, player);
+}
+
+std::string CallPosition(std::string_view stored, int place) {
+  const std::string position = Trim(stored);
+  if (position == "RB-WR") return place == 1 || place == 2 ? "RB" : "WR";
+  if (position == "TE-WR") return place == 5 ? "TE" : "WR";
+  if (position == "QB-WR") return "WR";
+  if (position == "QB-RB") return "RB";
+  return position;
+}
+
+int SeasonYear(const ProgramState& state, int slot) {
+  if (slot < 1 || slot > kSlots) return 0;
+  return state.teamSlots.SlotTeams[slot].BaseYear;
+}
+
+}  // namespace tolvane::coach

@@ -1,0 +1,48 @@
+#pragma once
+// What the computer coach's two play callers share: the conditions of one rule checked
+// in order with every draw made, the players standing at the places of the platoons in
+// use with their statistics lines, and the reading of a player's position code for the
+// place he stands in.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "core/data/state.hpp"
+
+namespace tolvane::coach {
+
+// One rule's conditions, left to right. A braced list evaluates every element in order,
+// so each draw a rule names is made even when an earlier condition already decides it;
+// that keeps the sequence of draws the same whatever the situation.
+inline bool All(std::initializer_list<bool> conditions) {
+  for (bool c : conditions)
+    if (!c) return false;
+  return true;
+}
+inline bool Any(std::initializer_list<bool> conditions) {
+  for (bool c : conditions)
+    if (c) return true;
+  return false;
+}
+
+// The player at a place (1..11) of the offence's or the defence's platoon in use; 0 when
+// the place is empty.
+int OffensePlayerAt(const ProgramState& state, int place);
+int DefensePlayerAt(const ProgramState& state, int place);
+
+// A player of a slot and one of his statistics lines (1 real life, 2 league season,
+// 3 this game). An empty place (player 0) reads as a player with no figures at all.
+const PlayerRecord& PlayerOf(const ProgramState& state, int slot, int player);
+const StatLineRecord& LineOf(const ProgramState& state, int kind, int slot, int player);
+
+// A player's offensive position code, trimmed, as the play caller reads it at a place of
+// the backfield and receivers (1..6): "RB-WR" is a back at places 1 and 2 and a receiver
+// elsewhere, "TE-WR" a tight end at place 5 and a receiver elsewhere, "QB-WR" a receiver
+// and "QB-RB" a back.
+std::string CallPosition(std::string_view stored, int place);
+
+// Real-life season of the team in a slot.
+int SeasonYear(const ProgramState& state, int slot);
+
+}  // namespace tolvane::coach

@@ -1,0 +1,544 @@
+#include "core/coach/defense_calls.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/coach/call_support.hpp"
+#include "core/coach/coach_program.hpp"
+#include "core/coach/defense_options.hpp"
+#include "core/data/numbers.hpp"
+#include "core/data/text.hpp"
+
+namespace tolvane {
+
+using coach::All;
+using coach::LineOf;
+using coach::OffensePlayerAt;
+using coach::PlayerOf;
+
+namespace {
+
+enum Platoon { kBasic1 = 1, kBasic2 = 2, kNickel = 3, kDime = 4, kQuarter = 5, kRun1 = 6, kRun2 = 7 };
+
+// Defensive plays of the coach program's weights.
+enum DefensePlay { kBasicPlay = 0, kRunPlay = 1, kPassPlay = 2, kPreventPlay = 3, kGoalLinePlay = 4 };
+
+class DefenseCall {
+ public:
+  explicit DefenseCall(ProgramState& state)
+      : state_(state), sit_(state.situation), calls_(state.calls),
+        program_(state.teamSlots.CoachPrograms[state.situation.DefenseSlot]) {}
+
+  void Run();
+
+ private:
+  int rnd(long n) { return static_cast<int>(state_.RandomNumber(n)); }
+  std::string& call() { return calls_.DefenseCall; }
+  bool Is(const char* word) const { return calls_.DefenseCall == word; }
+  int& platoon() { return sit_.DefenseLineupNumber; }
+  bool Before1972() const { return work_.defenseYear < 1972; }
+  bool After1972() const { return work_.defenseYear > 1972; }
+  int Pct(const Arr<Byte, 0, 44>& block) const { return block[work_.situationIndex]; }
+
+  void SetUp();
+  void SituationPlatoon();
+  void ModernTendencies();
+  void ReceiversOnTheField();
+  void SpecialPlatoon();
+  void DrawPlay();
+  void ByDown();
+  void ReadTheOffense();
+  void EndOfGame();
+  void GoalLine();
+  void ScoreAgainstCall();
+  void PlatoonAgainstCall();
+  void NoBackInTheBackfield();
+  void OneBackInTheBackfield();
+  void Lopsided();
+  void KeepLegal();
+
+  ProgramState& state_;
+  Situation& sit_;
+  Calls& calls_;
+  const CoachProgramRecord& program_;
+  DefenseCallWork work_;
+  double wBasic_ = 0, wRun_ = 0, wPass_ = 0, wPrevent_ = 0, wGoal_ = 0;
+};
+
+void DefenseCall::SetUp() {
+  const int off = sit_.OffenseSlot;
+  const int def = sit_.DefenseSlot;
+  int receivers = 0;
+  for (int place = 1; place <= 5; ++place) {
+    const std::string position = Trim(PlayerOf(state_, off, OffensePlayerAt(state_, place)).OffensePosition);
+    if (position == "WR" || position == "TE-WR") ++receivers;
+  }
+  state_.flow.WideReceiverCount = receivers;
+  sit_.GameSecondsLeft = sit_.Quarter >= 4 ? sit_.QuarterClock : 901;
+  state_.flow.HalfSecondsLeft = sit_.Quarter == 2 ? sit_.QuarterClock : 901;
+  sit_.ScoreMargin = sit_.ScoreBySlot[def] - sit_.ScoreBySlot[off];
+  work_.previousPlatoon = platoon();
+  work_.defenseYear = coach::SeasonYear(state_, def);
+  work_.offenseYear = coach::SeasonYear(state_, off);
+  const TeamMiscRecord& offense = state_.teamSlots.TeamMiscs[off];
+  work_.offensePlays = offense.RunPlays[3] + offense.PassPlays[3] + 4;
+  work_.passShare = static_cast<double>(offense.PassPlays[3] + 2) / work_.offensePlays;
+  // The options the call starts from, as the play box leaves them.
+  if (calls_.DefenseStyle.empty()) calls_.DefenseStyle = "NORMAL";
+  if (calls_.CoverageDepth.empty()) calls_.CoverageDepth = "NORMAL";
+  if (calls_.PassSpread.empty()) calls_.PassSpread = "NORMAL";
+  if (calls_.LineShading.empty()) calls_.LineShading = "NORMAL";
+  state_.lastPlay.SecondDoubleChosen = false;
+}
+
+void DefenseCall::SituationPlatoon() {
+  const int code = program_.DefensePlatoons[work_.situationIndex];
+  int& p = platoon();
+  if (code <= 6) {
+    p = code + 1;
+  } else if (code == 7) {
+    p = rnd(2) + 2;  // Nickel or Dime
+  } else if (code == 8) {
+    p = rnd(3) + 2;  // Nickel, Dime or Quarter
+  } else if (code == 9) {
+    p = rnd(2) + 3;  // Dime or Quarter
+  } else if (code == 10) {
+    p = rnd(2) + 5;  // Run 1 or Run 2
+  } else if (code <= 14) {
+    static const int kAlternative[] = {kNickel, kDime, kRun1, kRun2};
+    p = kBasic1;
+    if (rnd(2) == 1) p = kAlternative[code - 11];
+  } else {
+    p = kBasic1;
+  }
+}
+
+void DefenseCall::ModernTendencies() {
+  if (!After1972() || work_.offensePlays <= 10) return;
+  const double share = work_.passShare;
+  int& p = platoon();
+  if (share > 0.85 && (p == kBasic1 || p == kBasic2)) p = kNickel;
+  if (share < 0.15 && p <= kQuarter) p = kRun1;
+  if (work_.offensePlays > 30 && share < 0.25 && p <= kQuarter) p = kRun1;
+}
+
+void DefenseCall::ReceiversOnTheField() {
+  int& p = platoon();
+  const int toGo = sit_.YardsToGo;
+  switch (state_.flow.WideReceiverCount) {
+    case 0:
+      if (IsPassPlatoon(p)) p = kBasic1;
+      if (Before1972() && All({toGo < rnd(10) + 7, rnd(2) == 1})) p = kRun1;
+      break;
+    case 1:
+      if (p == kNickel || p == kDime) p = kBasic1;
+      if (p == kQuarter && rnd(2) == 1) p = kBasic1;
+      if (Before1972() && All({toGo < rnd(10) + 5, rnd(2) == 1})) p = kRun1;
+      break;
+    case 2:
+      break;
+    case 3:
+      if (IsRunPlatoon(p)) p = kBasic1;
+      if (Before1972()) {
+        if (All({rnd(10) + 3 < toGo, rnd(2) == 1})) p = kNickel;
+        if (All({rnd(10) + 7 < toGo, rnd(2) == 1})) p = kNickel;
+      }
+      break;
+    default:  // four or five receivers
+      if (IsRunPlatoon(p)) p = kNickel;
+      if (rnd(2) == 1) p = kNickel;
+      if (Before1972() && All({rnd(10) + 3 < toGo, rnd(7) < 7})) p = rnd(3) + 2;
+      break;
+  }
+}
+
+void DefenseCall::SpecialPlatoon() {
+  const int code = program_.DefenseSpecialPlatoons[work_.specialIndex];
+  int& p = platoon();
+  if (code >= 1 && code <= 7) {
+    p = code;
+  } else if (code == 8 || code == 10) {
+    p = kNickel;
+    if (rnd(2) == 1) p = kDime;
+  } else if (code == 9) {
+    p = kNickel;
+    if (rnd(3) == 1) {
+      p = kDime;
+      if (rnd(3) == 1) p = kQuarter;
+    }
+  } else if (code == 11) {
+    p = rnd(2) + 5;
+  } else if (code >= 12 && code <= 15) {
+    static const int kAlternative[] = {kNickel, kDime, kRun1, kRun2};
+    p = kBasic1;
+    if (rnd(2) == 1) p = kAlternative[code - 12];
+  }
+}
+
+void DefenseCall::DrawPlay() {
+  const int s = work_.situationIndex;
+  const Arr<Byte, 0, 224>& weights = program_.DefensePlayWeights;
+  wBasic_ = weights[kBasicPlay * 45 + s];
+  wRun_ = weights[kRunPlay * 45 + s];
+  wPass_ = weights[kPassPlay * 45 + s];
+  wPrevent_ = weights[kPreventPlay * 45 + s];
+  wGoal_ = weights[kGoalLinePlay * 45 + s];
+  const double total = wBasic_ + wRun_ + wPass_ + wPrevent_ + wGoal_;
+
+  // 11. The program's guess for the time and score.
+  const int special = program_.DefenseSpecialPlays[work_.specialIndex];
+  switch (special) {
+    case 1: case 2: case 3: wRun_ += 0.11 * special * total; break;
+    case 4: case 5: case 6: wPass_ += 0.11 * (special - 3) * total; break;
+    case 7:
+      wBasic_ = wPass_ = wPrevent_ = 0;
+      wRun_ += 1;
+      break;
+    case 8: case 9: {
+      const double k = special == 8 ? 0.9 : 0.8;
+      wRun_ += total * (total + wRun_) / (k * (wRun_ + 1));
+      break;
+    }
+    case 10:
+      wBasic_ = wRun_ = 0;
+      wPass_ += 1;
+      break;
+    case 11: case 12: {
+      const double k = special == 11 ? 0.9 : 0.8;
+      wPass_ += total * (total + wPass_) / (k * (wPass_ + 1));
+      break;
+    }
+    default: break;
+  }
+  wRun_ = std::min(wRun_, 300.0);
+  wPass_ = std::min(wPass_, 300.0);
+
+  // 12.
+  const long long sumBasic = RoundHalfEven(wBasic_);
+  const long long sumRun = RoundHalfEven(wBasic_ + wRun_);
+  const long long sumPass = RoundHalfEven(wBasic_ + wRun_ + wPass_);
+  const long long sumPrevent = RoundHalfEven(wBasic_ + wRun_ + wPass_ + wPrevent_);
+  const long long sumGoal = RoundHalfEven(wBasic_ + wRun_ + wPass_ + wPrevent_ + wGoal_);
+  const long long n = state_.RandomNumber(static_cast<long>(sumGoal));
+  const int m = sit_.ScoreMargin;
+  const int left = sit_.GameSecondsLeft;
+  if (n <= sumBasic) {
+    call() = "BASIC";
+    const int d = rnd(3);
+    if (d == 1) call() = "DOUBLE";
+    if (d == 2) call() = "KEY";
+    if (rnd(100) < Pct(program_.KeyRunnerPct)) call() = "KEY";
+    if (rnd(100) < Pct(program_.DoubleReceiverPct)) call() = "DOUBLE";
+    if (Is("DOUBLE") && m < 0 && left < 240) call() = "BASIC";
+    if (Is("KEY")) {
+      const int toGo = sit_.YardsToGo;
+      const bool longForDown = sit_.Down == 1 ? toGo > 13 : sit_.Down == 2 ? toGo > 10 : toGo > 6;
+      if (longForDown || (sit_.Quarter == 4 && m < -8)) call() = "BASIC";
+    }
+  } else if (n <= sumRun) {
+    call() = "RUN";
+  } else if (n <= sumPass) {
+    call() = "PASS";
+    if (m < 0 && left < 120) call() = "BASIC";
+  } else if (n <= sumPrevent) {
+    call() = "PREVENT";
+    calls_.CoverageType = "ZONE";
+    if (sit_.YardsToGo < 11) call() = "PASS";
+    if (m < 0 && left < 120) call() = "BASIC";
+  } else if (n <= sumGoal) {
+    call() = "GOALLINE";
+  } else {
+    call() = "BASIC";
+  }
+}
+
+void DefenseCall::ByDown() {
+  const int toGo = sit_.YardsToGo;
+  const double p = work_.passShare;
+  const bool counts = work_.offensePlays > 10;
+  if (sit_.Down == 1) {
+    if (toGo > 19) call() = "PASS";
+    if (All({rnd(2) >= toGo, rnd(4) == 1})) call() = "RUN";
+    if (!counts) return;
+    if (p > 0.85) {
+      if (All({toGo > 7, rnd(10) < 10})) call() = "PASS";
+    } else if (p > 0.75) {
+      if (All({toGo > 7, rnd(10) < 8})) call() = "PASS";
+    } else if (p >= 0.51) {
+      // a balanced offence: nothing to guess
+    } else if (p >= 0.35) {
+      if (All({rnd(5) + 3 >= toGo, rnd(10) < 4})) call() = "RUN";
+    } else if (p >= 0.25) {
+      if (All({rnd(5) + 3 >= toGo, rnd(10) < 6})) call() = "RUN";
+    } else {
+      if (All({rnd(5) + 3 >= toGo, rnd(10) < 7})) call() = "RUN";
+    }
+  } else if (sit_.Down == 2) {
+    if (toGo >= rnd(5) + 10) call() = "PASS";
+    if (All({rnd(2) >= toGo, rnd(4) < 2})) call() = "RUN";
+    if (!counts) return;
+    if (p > 0.85) {
+      if (rnd(2) + 3 < toGo) call() = "PASS";
+    } else if (p > 0.75) {
+      if (rnd(2) + 4 < toGo) call() = "PASS";
+    } else if (p >= 0.45) {
+    } else if (p >= 0.35) {
+      if (toGo < rnd(2) + 2) call() = "RUN";
+    } else if (p >= 0.25) {
+      if (toGo < rnd(2) + 3) call() = "RUN";
+    } else {
+      if (toGo < rnd(2) + 4) call() = "RUN";
+    }
+  } else {
+    if (All({rnd(2) >= toGo, rnd(3) < 2})) call() = "RUN";
+    if (toGo >= rnd(4) + 3) call() = "PASS";
+    if (!counts) return;
+    if (p > 0.85) {
+      if (rnd(2) + 2 < toGo) call() = "PASS";
+    } else if (p > 0.75) {
+      if (rnd(2) + 3 < toGo) call() = "PASS";
+    } else if (p >= 0.45) {
+    } else if (p >= 0.35) {
+      if (toGo < rnd(2) + 1) call() = "RUN";
+    } else if (p >= 0.25) {
+      if (toGo < rnd(2) + 2) call() = "RUN";
+    } else {
+      if (toGo < rnd(2) + 3) call() = "RUN";
+    }
+  }
+}
+
+void DefenseCall::ReadTheOffense() {
+  if (sit_.GameSecondsLeft <= 500) return;
+  const int downDistance = sit_.Down * sit_.YardsToGo;
+  int& p = platoon();
+  if (All({rnd(5) == 1, downDistance < 10, calls_.PlayKind == 1})) {
+    call() = "RUN";
+    if (p <= kQuarter) p = kBasic1;
+  }
+  if (All({rnd(5) == 1, downDistance > 30, calls_.PlayKind == 2})) {
+    if (!Is("PASS") && !Is("PREVENT")) call() = "PASS";
+    if (IsRunPlatoon(p)) p = kBasic1;
+  }
+}
+
+void DefenseCall::EndOfGame() {
+  if (!All({sit_.GameSecondsLeft < rnd(420) + 120, rnd(10) + 5 < sit_.YardsToGoal})) return;
+  const int m = sit_.ScoreMargin;
+  const int downDistance = sit_.Down * sit_.YardsToGo;
+  if (m > 14 && !Is("PREVENT")) call() = "PASS";
+  if (All({m > 8, rnd(5) < sit_.YardsToGo, !Is("PREVENT")})) call() = "PASS";
+  if (m < -14 && downDistance < 27) {
+    call() = "RUN";
+    platoon() = kBasic1;
+  }
+  if (m < -8 && downDistance < 17) {
+    call() = "RUN";
+    platoon() = kBasic1;
+  }
+  if (sit_.YardsToGoal > 60 && sit_.QuarterClock < 60 && m > 0) call() = "PREVENT";
+  if ((Is("PASS") || Is("PREVENT")) && m < 0 && sit_.GameSecondsLeft < 120) call() = "BASIC";
+}
+
+void DefenseCall::GoalLine() {
+  const int toGoal = sit_.YardsToGoal;
+  const int down = sit_.Down;
+  if (All({rnd(3) >= toGoal, rnd(3) == 1, rnd(4) >= down})) call() = "GOALLINE";
+  if (All({toGoal < rnd(10), rnd(3) >= down, rnd(3) == 1})) call() = "GOALLINE";
+  if (All({sit_.YardsToGo < 2, toGoal < rnd(10), rnd(3) == 1, sit_.GameSecondsLeft > 360})) call() = "GOALLINE";
+}
+
+void DefenseCall::ScoreAgainstCall() {
+  const int m = sit_.ScoreMargin;
+  if (Is("PREVENT") && m < -14 && sit_.YardsToGo < 20) call() = "PASS";
+  if (Is("PREVENT") && sit_.Quarter == 4 && m < -8) call() = "PASS";
+  if (Is("PASS") && m < -14 && sit_.Quarter > 2) call() = "BASIC";
+  if (Is("RUN")) {
+    if ((m > 14 && sit_.Quarter > 2) || (m > 8 && sit_.GameSecondsLeft < 240) ||
+        (m < 0 && sit_.GameSecondsLeft < 60 && sit_.YardsToGoal > 50))
+      call() = "BASIC";
+  }
+}
+
+void DefenseCall::PlatoonAgainstCall() {
+  const int p = platoon();
+  if (p == kBasic2 || p == kNickel || p == kDime) {
+    if (Is("RUN") || Is("GOALLINE") || Is("RUN-STUFF")) {
+      call() = "BASIC";
+      if (rnd(10) == 1) call() = "PASS";
+    }
+  } else if (IsRunPlatoon(p)) {
+    if (Is("PASS") || Is("PREVENT")) {
+      call() = "BASIC";
+      if (rnd(10) == 1) call() = "RUN";
+    }
+  }
+}
+
+// With nobody to hand the ball to, the offence passes.
+void DefenseCall::NoBackInTheBackfield() {
+  int& p = platoon();
+  if (Is("RUN") || Is("RUN-STUFF")) {
+    call() = "BASIC";
+    if (rnd(2) == 1) {
+      call() = "PASS";
+      if (IsRunPlatoon(p)) p = kNickel;
+    }
+  } else if (Is("BASIC") || Is("KEY") || Is("DOUBLE")) {
+    if (rnd(2) == 1) {
+      call() = "PASS";
+      if (IsRunPlatoon(p)) p = kNickel;
+    }
+  }
+}
+
+void DefenseCall::OneBackInTheBackfield() {
+  const int off = sit_.OffenseSlot;
+  int wideBack = 0;
+  for (int place = 1; place <= 2; ++place) {
+    const int p = OffensePlayerAt(state_, place);
+    if (p != 0 && calls_.RbWideFlags[place] == 1 && Trim(PlayerOf(state_, off, p).OffensePosition) == "RB")
+      wideBack = p;
+  }
+  if (wideBack == 0) return;
+  if (!(LineOf(state_, 1, off, wideBack).RushAttempts < rnd(100))) return;
+  int& p = platoon();
+  if (Is("RUN") || Is("RUN-STUFF")) {
+    call() = "BASIC";
+    if (rnd(3) != 3) {
+      call() = "PASS";
+      if (IsRunPlatoon(p)) p = kNickel;
+    }
+  } else if (Is("BASIC") || Is("KEY") || Is("DOUBLE")) {
+    if (rnd(2) == 1) {
+      call() = "PASS";
+      if (IsRunPlatoon(p)) p = kNickel;
+    }
+  }
+}
+
+void DefenseCall::Lopsided() {
+  const int m = std::abs(sit_.ScoreBySlot[1] - sit_.ScoreBySlot[2]);
+  const int q = sit_.Quarter;
+  const int clock = sit_.QuarterClock;
+  sit_.LopsidedGame = (q > 2 && m > 35) || (q > 3 && m > 28) || (q > 3 && clock < 300 && m > 21) ||
+                      (q > 3 && clock < 120 && m > 16);
+}
+
+// The calls a platoon cannot play: no run or goal-line defence from a pass platoon, no
+// pass or prevent defence from a run platoon. A late prevent takes the Nickel instead of
+// a run platoon, unless the hurry-up keeps the players on the field.
+void DefenseCall::KeepLegal() {
+  int& p = platoon();
+  if (IsPassPlatoon(p) && (Is("RUN") || Is("RUN-STUFF") || Is("GOALLINE"))) call() = "BASIC";
+  if (IsRunPlatoon(p) && (Is("PASS") || Is("PREVENT"))) {
+    if (state_.switches.HurryUpRequested) {
+      call() = "BASIC";
+    } else {
+      p = kNickel;
+      if (p != work_.previousPlatoon) state_.switches.RedrawLineups = true;
+    }
+  }
+}
+
+void DefenseCall::Run() {
+  GameSwitches& sw = state_.switches;
+  const int def = sit_.DefenseSlot;
+  // 1, 2.
+  SetUp();
+  SetDefenseSituationClasses(state_, work_);
+  // 3 .. 6. The platoon.
+  SituationPlatoon();
+  ModernTendencies();
+  ReceiversOnTheField();
+  if (sit_.Quarter == 4 && sit_.QuarterClock < 150 && sit_.ScoreMargin > 7 && sit_.YardsToGoal > 10 &&
+      IsRunPlatoon(platoon()) && After1972())
+    platoon() = kNickel;
+  // 7. No substitutions against the hurry-up.
+  if (sw.HurryUpRequested) platoon() = work_.previousPlatoon;
+  if (platoon() != work_.previousPlatoon) sw.RedrawLineups = true;
+  // 8.
+  calls_.CoverageType = "ZONE";
+  if (rnd(100) < Pct(program_.ManCoveragePct)) calls_.CoverageType = "MAN";
+  // 9 .. 12. The program's play; 10 puts in the special platoon on the way.
+  SpecialPlatoon();
+  DrawPlay();
+  // 13 .. 18.
+  ByDown();
+  ReadTheOffense();
+  EndOfGame();
+  GoalLine();
+  ScoreAgainstCall();
+  PlatoonAgainstCall();
+  // 19.
+  if (Is("RUN") || Is("KEY"))
+    ChooseKeyedRunner(state_, work_);
+  else if (Is("PASS") || Is("DOUBLE"))
+    ChooseDoubledReceiver(state_, work_);
+  // 20, 21.
+  SetCoverageDepth(state_, work_);
+  SetLineSlant(state_, work_);
+  // 22. Behind late: stop the clock.
+  if (sit_.ScoreMargin < 0 && sit_.Quarter > 3 && sit_.GameSecondsLeft < 130 && sit_.TimeoutsLeft[def] > 0)
+    state_.lastPlay.TimeoutRequests[def] = "Y";
+  // 23.
+  if (platoon() < 1 || platoon() > kLineups) platoon() = kBasic1;
+  if (platoon() != work_.previousPlatoon) sw.RedrawLineups = true;
+  if (sit_.CoachTypes[def] != "C") state_.lastPlay.TimeoutRequests[def] = "N";
+  if (sw.HurryUpRequested) platoon() = work_.previousPlatoon;
+  // 24.
+  if (IsPassPlatoon(platoon()) && Is("RUN")) call() = "BASIC";
+  if (IsRunPlatoon(platoon()) && (Is("PASS") || Is("PREVENT"))) call() = "BASIC";
+  if (Is("PREVENT") && sit_.YardsToGoal < 30) call() = "PASS";
+  // 25 .. 27.
+  ChooseBlitzers(state_, work_);
+  SetDefenseStyle(state_, work_);
+  PullDepthNearGoal(state_);
+  // 28. Nobody blitzes from a prevent or a goal-line defence.
+  if (Is("PREVENT") || Is("GOALLINE")) {
+    calls_.BlitzerCount = 0;
+    calls_.BlitzingPlayers.fill(0);
+  }
+  if (Is("PREVENT") && sit_.YardsToGoal < 30) call() = "PASS";
+  // 29, 30. Backs split wide.
+  const int backs = state_.flow.RunningBackCount - calls_.RbWideFlags[1] - calls_.RbWideFlags[2];
+  if (sit_.SpecialFormation == 2 || backs < 1)
+    NoBackInTheBackfield();
+  else if (backs == 1)
+    OneBackInTheBackfield();
+  // 31. The last play of a game the defence leads: keep everything in front.
+  if (sit_.ScoreMargin > 0 && sit_.Quarter == 4 && sit_.YardsToGoal > 40 && sit_.QuarterClock < 10) {
+    call() = "PREVENT";
+    calls_.CoverageDepth = "VERYDEEP";
+    calls_.BlitzerCount = 0;
+    calls_.BlitzingPlayers.fill(0);
+  }
+  KeepLegal();
+  // 32.
+  Lopsided();
+  // 33. The game window shows the coverage from CoverageType when it redraws.
+}
+
+}  // namespace
+
+void SetDefenseSituationClasses(const ProgramState& state, DefenseCallWork& work) {
+  const Situation& sit = state.situation;
+  work.situationIndex = SituationIndexOf(DownClass(sit.Down), ToGoClass(sit.YardsToGo), FieldZone(sit.YardsToGoal));
+  // The offence's margin; a runaway score either way reads as the last class.
+  const int d = sit.ScoreBySlot[sit.OffenseSlot] - sit.ScoreBySlot[sit.DefenseSlot];
+  int scoreClass = ScoreClass(d);
+  if (scoreClass < 0) scoreClass = 8;
+  // Overtime periods read as the first half.
+  int timeClass = TimeClass(sit.Quarter, sit.QuarterClock);
+  if (timeClass < 0) timeClass = 0;
+  work.specialIndex = SpecialIndexOf(timeClass, scoreClass);
+}
+
+void CallDefensePlay(ProgramState& state) {
+  const Situation& sit = state.situation;
+  if (sit.OffenseSlot < 1 || sit.OffenseSlot > kSlots || sit.DefenseSlot < 1 || sit.DefenseSlot > kSlots) return;
+  DefenseCall call(state);
+  call.Run();
+}
+
+}  // namespace tolvane

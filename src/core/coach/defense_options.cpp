@@ -1,0 +1,454 @@
+#include "core/coach/defense_options.hpp"
+
+#include <algorithm>
+
+#include "core/coach/call_support.hpp"
+#include "core/data/text.hpp"
+
+namespace tolvane {
+
+using coach::All;
+using coach::Any;
+using coach::DefensePlayerAt;
+using coach::LineOf;
+using coach::OffensePlayerAt;
+using coach::PlayerOf;
+
+namespace {
+
+// Marks a selection loop leaves when it gives up; never left in the call.
+constexpr int kGaveUp = 99;
+
+struct Draws {
+  ProgramState& state;
+  int operator()(long n) const { return static_cast<int>(state.RandomNumber(n)); }
+  double u() const { return state.rng.Uniform(); }
+};
+
+bool IsBackCode(const std::string& position) {
+  return position == "RB" || position == "QB-RB" || position == "RB-WR";
+}
+
+// The offence's player at place 1..6, his trimmed position and his three lines.
+struct Runner {
+  int player;
+  std::string position;
+  StatLineRecord real;
+  StatLineRecord league;
+  StatLineRecord game;
+};
+
+Runner RunnerOf(const ProgramState& state, int player) {
+  const int off = state.situation.OffenseSlot;
+  return Runner{player, Trim(PlayerOf(state, off, player).OffensePosition), LineOf(state, 1, off, player),
+                LineOf(state, 2, off, player), LineOf(state, 3, off, player)};
+}
+
+}  // namespace
+
+void ChooseKeyedRunner(ProgramState& state, const DefenseCallWork& work) {
+  const Situation& sit = state.situation;
+  Calls& calls = state.calls;
+  Draws rnd{state};
+  int& keyed = calls.KeyedPlayer;
+  const int backs = state.flow.RunningBackCount;
+  const int quarter = sit.Quarter;
+  const Runner carrier = RunnerOf(state, calls.BallCarrier);
+
+  while (keyed == 0) {
+    // 1.
+    int place = rnd(5);
+    if (rnd(100) == 1) place = 6;
+    int candidate = OffensePlayerAt(state, place);
+    // 2. The ball carrier draws the eye.
+    if (backs > 0) {
+      const bool carrierInstead =
+          Any({All({rnd(backs) == 1, rnd(100) + 100 < carrier.real.RushAttempts}),
+               All({rnd(2) == 1, rnd(100) + 100 < carrier.real.RushAttempts}),
+               All({rnd(2) == 1, rnd(40) + 10 < carrier.game.RushAttempts}),
+               All({rnd(2) == 1, rnd(20) + 20 < carrier.game.RushAttempts}),
+               All({rnd(2) == 1, rnd(100) + 100 < carrier.game.RushYards}),
+               All({rnd(2) == 1, carrier.game.RushYards > 200}),
+               All({backs == 1, rnd(100) + 50 < carrier.real.RushAttempts})});
+      if (carrierInstead) candidate = calls.BallCarrier;
+    }
+    // 3.
+    if (sit.SpecialFormation == 1) {
+      const int fullback = OffensePlayerAt(state, 1);
+      if (LineOf(state, 1, sit.OffenseSlot, fullback).RushAttempts > 100) keyed = fullback;
+    }
+    Runner c = RunnerOf(state, candidate);
+    // 4.
+    if (rnd(25) + 15 < c.game.RushAttempts) keyed = candidate;
+    // 5. Mostly the backs.
+    if (!IsBackCode(c.position)) {
+      if (rnd(10) <= 9) {
+        candidate = 0;
+        c = RunnerOf(state, 0);
+      }
+    } else {
+      if (All({rnd(10) == 1, rnd(100) + 100 < c.real.RushAttempts})) keyed = candidate;
+      if (All({rnd(100) == 1, c.real.RushAttempts > 50})) keyed = candidate;
+    }
+    // 6. The carrier of a run.
+    if (All({candidate == calls.BallCarrier, rnd(10) < 7, calls.PlayKind == 1})) {
+      if (rnd(200) + 50 < c.real.RushAttempts) keyed = candidate;
+      if (rnd(200) + 50 < c.league.RushAttempts) keyed = candidate;
+      if (quarter == 1 && rnd(3) + 3 < c.game.RushAttempts) keyed = candidate;
+      if (quarter == 2 && rnd(5) + 5 < c.game.RushAttempts) keyed = candidate;
+      if (quarter == 3 && rnd(5) + 10 < c.game.RushAttempts) keyed = candidate;
+    }
+    // 7. The workhorses.
+    if (rnd(10) + 10 < c.game.RushAttempts) keyed = candidate;
+    if (rnd(10) + 20 < c.game.RushAttempts) keyed = candidate;
+    if (rnd(200) + 100 < c.real.RushAttempts) keyed = candidate;
+    if (rnd(200) + 100 < c.league.RushAttempts) keyed = candidate;
+    if (rnd(200) + 100 < c.real.RushAttempts) keyed = candidate;
+    if (rnd(200) + 100 < c.league.RushAttempts) keyed = candidate;
+    // 8. The big-play runners.
+    double average = 0;
+    if (rnd(25) + 25 < c.real.RushAttempts) average = static_cast<double>(c.real.RushYards) / c.real.RushAttempts;
+    if (All({rnd(50) + 50 < c.real.RushAttempts, average > 5 + 3 * rnd.u()})) keyed = candidate;
+    // 9.
+    if (All({rnd(5) == 1, rnd(50) + 50 < c.real.RushAttempts})) keyed = candidate;
+    if (All({rnd(5) == 1, rnd(50) + 50 < c.league.RushAttempts})) keyed = candidate;
+    // 10 .. 12. Now and then anyone in the backfield.
+    if (All({rnd(10000) == 1, rnd(10) < c.real.RushAttempts, place < 3, candidate != 0})) keyed = candidate;
+    if (All({c.position == "RB", rnd(10000) == 1})) keyed = candidate;
+    if (All({work.offenseYear < 1940, rnd(50) == 1, place < 3, candidate != 0})) keyed = candidate;
+    // 13.
+    if (rnd(100) == 1) keyed = kGaveUp;
+  }
+
+  // 14. A runner with few carries today is not worth the key.
+  if (All({rnd(100) > state.teamSlots.CoachPrograms[sit.DefenseSlot].KeyRunnerPct[work.situationIndex],
+           keyed < 75})) {
+    const Runner k = RunnerOf(state, keyed);
+    if (k.game.RushAttempts < 4.5 * quarter + rnd(3)) {
+      keyed = 0;
+      if (calls.DefenseCall == "KEY") calls.DefenseCall = "BASIC";
+    }
+  }
+  // 15. Several runners share the load: nobody to key.
+  int busy = 0;
+  for (int place = 1; place <= 6; ++place) {
+    const Runner r = RunnerOf(state, OffensePlayerAt(state, place));
+    const double average = r.real.RushAttempts > 0 ? static_cast<double>(r.real.RushYards) / r.real.RushAttempts : 0;
+    const bool heavy = Any({rnd(100) + 100 < r.real.RushAttempts, rnd(10) + 10 < r.game.RushAttempts,
+                            All({rnd(50) + 50 < r.real.RushAttempts, average > 4 + rnd.u() + rnd.u()})});
+    if (heavy) ++busy;
+  }
+  if (busy >= 2) keyed = 0;
+  // 16. A back split wide is covered, not keyed.
+  for (int back = 1; back <= 2; ++back)
+    if (keyed != 0 && calls.RbWideFlags[back] == 1 && keyed == calls.RbWidePlayers[back]) keyed = 0;
+  // 17.
+  if (keyed == kGaveUp) {
+    calls.DefenseCall = "BASIC";
+    keyed = 0;
+  }
+  // 18.
+  if (All({rnd(2) >= sit.YardsToGo, sit.YardsToGoal < rnd(80) + 20, rnd(10) == 1})) {
+    calls.DefenseCall = "RUN-STUFF";
+    keyed = 0;
+  }
+}
+
+void ChooseDoubledReceiver(ProgramState& state, const DefenseCallWork& work) {
+  const Situation& sit = state.situation;
+  Calls& calls = state.calls;
+  Draws rnd{state};
+  Arr<int, 1, 2>& doubled = calls.DoubledReceivers;
+  auto Clear = [&] { doubled[1] = doubled[2] = 0; };
+  Clear();
+  state.lastPlay.SecondDoubleChosen = false;
+  if (calls.CoverageType != "MAN") return;
+
+  const int quarter = sit.Quarter;
+  const int q = std::min(quarter, 4);
+  const Runner carrier = RunnerOf(state, calls.BallCarrier);
+  const bool firstHalf = quarter == 1 || quarter == 2;
+  while (doubled[1] == 0) {
+    // 1.
+    const int place = rnd(5);
+    int candidate = OffensePlayerAt(state, place);
+    Runner c = RunnerOf(state, candidate);
+    const double a = static_cast<double>(c.real.ReceivingYards) / (c.real.Receptions + 1);
+    // 2. The receiver the ball is going to, when he has been busy.
+    if (All({rnd(2) == 1, rnd(15) + 5 < carrier.game.Receptions})) doubled[1] = calls.BallCarrier;
+    if (All({rnd(2) == 1, rnd(200) + 100 < carrier.game.ReceivingYards})) doubled[1] = calls.BallCarrier;
+    if (firstHalf) {
+      if (All({rnd(2) == 1, rnd(10) + 4 < carrier.game.Receptions})) doubled[1] = calls.BallCarrier;
+      if (All({rnd(2) == 1, rnd(100) + 100 < carrier.game.ReceivingYards})) doubled[1] = calls.BallCarrier;
+    }
+    // 3.
+    if (c.position != "WR") {
+      if (c.real.Receptions < rnd(40)) {
+        candidate = 0;
+        c = RunnerOf(state, 0);
+      }
+    } else if (All({rnd(10) + 10 < c.real.Receptions, rnd(100) == 1})) {
+      doubled[1] = candidate;
+    }
+    // 4, 5. Deep threats.
+    if (All({rnd(20) + 10 < c.real.Receptions, a > rnd(5) + 8})) doubled[1] = candidate;
+    if (sit.Down * sit.YardsToGo > 25 && All({rnd(20) + 10 < c.real.Receptions, a > rnd(5) + 9}))
+      doubled[1] = candidate;
+    // 6 .. 8. Busy today or this season.
+    if (All({rnd(2) == 1, rnd(4 * quarter) < c.game.Receptions})) doubled[1] = candidate;
+    if (All({rnd(80) + 15 < c.league.Receptions, a > rnd(5) + 8})) doubled[1] = candidate;
+    if (rnd(3) + q < c.game.Receptions) doubled[1] = candidate;
+    // 9.
+    if (All({calls.PlayKind == 2, rnd(3) == 1})) {
+      if (rnd(100) + 30 < c.real.Receptions) doubled[1] = candidate;
+      if (All({candidate == calls.BallCarrier, rnd(2) + q < c.game.Receptions})) doubled[1] = candidate;
+    }
+    // 10.
+    if (rnd(50) + 25 < c.real.Receptions) doubled[1] = candidate;
+    if (All({rnd(1000) == 1, rnd(100) + 15 < c.real.Receptions})) doubled[1] = candidate;
+    if (All({rnd(1000) == 1, rnd(5) + 13 < c.real.Receptions})) doubled[1] = candidate;
+    if (All({work.offenseYear < 1940, rnd(50) == 1})) doubled[1] = candidate;
+    // 11.
+    if (rnd(100) == 1) doubled[1] = kGaveUp;
+  }
+
+  std::string& call = calls.DefenseCall;
+  auto ClearDouble = [&] {
+    Clear();
+    if (call == "DOUBLE") call = "BASIC";
+  };
+  // 12.
+  if (doubled[1] == kGaveUp) ClearDouble();
+  // 13. One back left in the backfield may stay in to block or slip out.
+  if (state.flow.RunningBackCount - calls.RbWideFlags[1] - calls.RbWideFlags[2] == 1) {
+    if (rnd(7) >= rnd(10)) ClearDouble();
+    if (rnd(9) >= rnd(10)) ClearDouble();
+  }
+  // 14.
+  if (state.flow.WideReceiverCount > 3) Clear();
+  if (rnd(2) == 1) Clear();
+  if (state.teamSlots.CoachPrograms[sit.DefenseSlot].DoubleReceiverPct[work.situationIndex] < rnd(100)) Clear();
+  // 15. Too many receivers to fear one of them.
+  int threats = 0;
+  for (int place = 1; place <= 6; ++place) {
+    const Runner r = RunnerOf(state, OffensePlayerAt(state, place));
+    if (Any({rnd(50) + 30 < r.real.Receptions, rnd(3) + 3 < r.game.Receptions})) ++threats;
+  }
+  if (threats >= 3 && RunnerOf(state, doubled[1]).real.Receptions < rnd(50) + 75) Clear();
+  // 16.
+  if (doubled[1] == 0 && doubled[2] == 0 && call == "DOUBLE") call = "BASIC";
+}
+
+void SetCoverageDepth(ProgramState& state, const DefenseCallWork& work) {
+  const Situation& sit = state.situation;
+  Calls& calls = state.calls;
+  Draws rnd{state};
+  std::string& depth = calls.CoverageDepth;
+  const int toGo = sit.YardsToGo;
+  const int toGoal = sit.YardsToGoal;
+  const CoachProgramRecord& program = state.teamSlots.CoachPrograms[sit.DefenseSlot];
+
+  // 1.
+  depth = "NORMAL";
+  if (program.VaryDepthPct[work.situationIndex] >= rnd(100)) {
+    depth = rnd(2) == 1 ? "DEEP" : "SHORT";
+    const int odd = rnd(20);
+    if (odd == 1) depth = "TIGHT";
+    if (odd == 2) depth = "VERYDEEP";
+    // What the offence has been throwing this game.
+    const TeamMiscRecord& offense = state.teamSlots.TeamMiscs[sit.OffenseSlot];
+    const int passes = offense.PassPlays[3];
+    if (passes > 3) {
+      const double r = static_cast<double>(offense.PassesByDepth(1, 3) + offense.PassesByDepth(2, 3)) / passes;
+      auto OneIn = [&](int b) { return rnd(b) == 1; };
+      if (r > 0.75) {
+        depth = OneIn(2) ? "TIGHT" : "SHORT";
+      } else if (r > 0.69) {
+        depth = OneIn(4) ? "TIGHT" : "SHORT";
+      } else if (r > 0.63) {
+        depth = OneIn(6) ? "TIGHT" : "SHORT";
+      } else if (r > 0.57) {
+        if (OneIn(2)) depth = "SHORT";
+      } else if (r > 0.51) {
+        if (OneIn(4)) depth = "SHORT";
+      } else if (r > 0.45) {
+      } else if (r > 0.39) {
+        if (OneIn(2)) depth = "DEEP";
+      } else if (r > 0.33) {
+        depth = OneIn(2) ? "VERYDEEP" : "DEEP";
+      } else if (r > 0.27) {
+        depth = OneIn(4) ? "VERYDEEP" : "DEEP";
+      } else if (r > 0.21) {
+        depth = OneIn(6) ? "VERYDEEP" : "DEEP";
+      } else {
+        depth = OneIn(2) ? "VERYDEEP" : "DEEP";
+      }
+      if (offense.PassesByDepth(5, 3) > 0.7 * passes) depth = "VERYDEEP";
+      if (offense.PassesByDepth(1, 3) > 0.7 * passes) depth = "TIGHT";
+    }
+    // Against the distance.
+    if (depth == "TIGHT") {
+      if (toGo > 13)
+        depth = "VERYDEEP";
+      else if (toGo > 10)
+        depth = "DEEP";
+    } else if (depth == "SHORT") {
+      if (toGo > 15)
+        depth = "VERYDEEP";
+      else if (toGo > 12)
+        depth = "DEEP";
+    } else if (depth == "DEEP") {
+      if (toGo < 7)
+        depth = "TIGHT";
+      else if (toGo < 9)
+        depth = "SHORT";
+    } else if (depth == "VERYDEEP") {
+      if (toGo < 9)
+        depth = "SHORT";
+      else if (toGo < 11)
+        depth = "DEEP";
+    }
+    if (depth == "TIGHT" && toGo >= rnd(3) + 7) depth = "SHORT";
+    if (toGo < rnd(5) + 3) depth = "SHORT";
+    if (All({toGo < rnd(3) + 1, rnd(3) == 1})) depth = "TIGHT";
+    if (toGo >= rnd(5) + 10) depth = "DEEP";
+    if (All({rnd(5) + 12 < toGo, rnd(3) == 1})) depth = "VERYDEEP";
+    if (All({toGo < rnd(3), toGoal < rnd(20)})) depth = "SHORT";
+    if (All({toGo < rnd(3), toGoal < rnd(10), rnd(3) == 1})) depth = "TIGHT";
+    if (depth == "DEEP" && rnd(3) + 8 >= toGo) depth = "NORMAL";
+    // Ahead late: nothing underneath.
+    if (sit.ScoreMargin < 0 && sit.GameSecondsLeft < 120) {
+      depth = "SHORT";
+      if (rnd(3) == 1) depth = "TIGHT";
+      if (toGo > 10) depth = "NORMAL";
+    }
+  }
+  // 2. Pass spread in the last minutes.
+  if (sit.GameSecondsLeft < rnd(120) + 60) {
+    if (sit.ScoreMargin > 0 && rnd(3) == 1) calls.PassSpread = "OUT";
+    if (sit.ScoreMargin < 0 && rnd(3) == 1) calls.PassSpread = "IN";
+  }
+  // 3. Long yardage.
+  if (toGo * sit.Down > 35 && depth == "SHORT") {
+    depth = "VERYDEEP";
+    if (rnd(4) < 4) depth = "DEEP";
+  }
+  // 4.
+  if (All({toGoal < rnd(10), rnd(2) == 1})) depth = "SHORT";
+  // 5.
+  if (calls.DefenseCall == "GOALLINE") depth = "TIGHT";
+  if (calls.DefenseCall == "PREVENT") {
+    depth = "VERYDEEP";
+    calls.CoverageType = "ZONE";
+  }
+}
+
+void SetLineSlant(ProgramState& state, const DefenseCallWork& work) {
+  const Situation& sit = state.situation;
+  Calls& calls = state.calls;
+  Draws rnd{state};
+  calls.LineShading = "NORMAL";
+  if (state.teamSlots.CoachPrograms[sit.DefenseSlot].LineSlantPct[work.situationIndex] < rnd(100)) return;
+  switch (rnd(3)) {
+    case 1:
+      calls.LineShading = "LEFT";
+      if (rnd(2) == 1) calls.LineShading = "RIGHT";
+      break;
+    case 2: calls.LineShading = "OUTSIDE"; break;
+    default: calls.LineShading = "INSIDE"; break;
+  }
+  // Now and then the slant goes where the run is headed.
+  if (rnd(3) == 1) {
+    if (calls.RunSide == "L") calls.LineShading = "RIGHT";
+    if (calls.RunSide == "R") calls.LineShading = "LEFT";
+  }
+}
+
+void ChooseBlitzers(ProgramState& state, const DefenseCallWork& work) {
+  const Situation& sit = state.situation;
+  Calls& calls = state.calls;
+  Draws rnd{state};
+  const int def = sit.DefenseSlot;
+  const int s = work.situationIndex;
+  const CoachProgramRecord& program = state.teamSlots.CoachPrograms[def];
+
+  // 1, 2.
+  int count = 0;
+  if (program.Blitz1Pct[s] >= rnd(100)) count = 1;
+  if (program.Blitz2Pct[s] >= rnd(100)) count = 2;
+  if (program.Blitz3Pct[s] >= rnd(100)) count = 3;
+  if (calls.DefenseCall == "PREVENT" || calls.DefenseCall == "GOALLINE") count = 0;
+  calls.BlitzerCount = count;
+  if (count == 0) return;
+
+  auto Lineman = [](const std::string& position) {
+    return position == "DE" || position == "DT" || position == "DL";
+  };
+  // A platoon of linemen at places 4..11 has nobody to send.
+  bool anyone = false;
+  for (int place = 4; place <= kLineupPlaces; ++place) {
+    const int p = DefensePlayerAt(state, place);
+    if (p != 0 && !Lineman(Trim(PlayerOf(state, def, p).DefensePosition))) anyone = true;
+  }
+  if (!anyone) {
+    calls.BlitzerCount = 0;
+    return;
+  }
+
+  // 3. Passes until enough marks are made; a marked player can be marked again.
+  int marks = 0;
+  for (int pass = 1; pass <= kBlitzPasses && marks < count; ++pass) {
+    const int place = rnd(8) + 3;
+    const int p = DefensePlayerAt(state, place);
+    if (p == 0) continue;
+    const PlayerRecord& player = PlayerOf(state, def, p);
+    const std::string position = Trim(player.DefensePosition);
+    if (Lineman(position)) continue;
+    auto Mark = [&] {
+      calls.BlitzingPlayers[p] = 1;
+      ++marks;
+    };
+    if (position == "DE-LB" || position == "LB" || position == "OLB" || position == "ILB") {
+      if (3 * player.PassRush + 1 >= rnd(33)) Mark();
+    } else if (position == "DB" || position == "S" || position == "CB" || position == "LB-S") {
+      if (All({rnd(3) == 1, player.PassRush >= rnd(10)})) Mark();
+    }
+    const int n = position == "LB" || position == "DB" || position == "S" ? 100 : 1000;
+    if (Any({rnd(n) == 1, All({work.defenseYear < 1940, rnd(3) == 1})})) Mark();
+  }
+  // Stopped short of the count: the blitz is what was marked.
+  if (marks < count) calls.BlitzerCount = marks;
+}
+
+void SetDefenseStyle(ProgramState& state, const DefenseCallWork& work) {
+  (void)work;
+  const Situation& sit = state.situation;
+  Calls& calls = state.calls;
+  Draws rnd{state};
+  const int m = sit.ScoreMargin;
+  std::string& style = calls.DefenseStyle;
+  if (sit.Quarter == 4) {
+    if (sit.GameSecondsLeft < rnd(600) + 120) {
+      if (All({m < -14, rnd(5) == 1})) style = "AGGRESSIVE";
+      if (All({m < -7, rnd(5) == 1})) style = "AGGRESSIVE";
+      if (All({m > 14, rnd(10) == 1})) style = "CONSERVATIVE";
+      if (All({m > 7, rnd(10) == 1})) style = "CONSERVATIVE";
+    }
+    return;
+  }
+  if (rnd(250) == 1) style = "CONSERVATIVE";
+  if (rnd(250) == 1) style = "AGGRESSIVE";
+  if (Any({sit.GameSecondsLeft < rnd(200) + 100, sit.Quarter == 2 && sit.QuarterClock < 120})) {
+    if (All({m < 7, rnd(50) == 1})) style = "AGGRESSIVE";
+    if (All({m > 6, rnd(50) == 1})) style = "CONSERVATIVE";
+  }
+}
+
+void PullDepthNearGoal(ProgramState& state) {
+  std::string& depth = state.calls.CoverageDepth;
+  const int toGoal = state.situation.YardsToGoal;
+  if (depth == "DEEP" && toGoal < 11) depth = "NORMAL";
+  if (depth == "VERYDEEP" && toGoal < 21) depth = "DEEP";
+}
+
+}  // namespace tolvane

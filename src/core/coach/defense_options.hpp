@@ -1,0 +1,23 @@
+#pragma once
+// The steps of the defensive call that pick players and set the options: the keyed
+// runner, the doubled receiver, coverage depth and pass spread, the line slant, the
+// blitzers, the style, and the depth pulled in near the goal. Each runs at its fixed
+// place in the defensive call; some change the call.
+
+#include "core/coach/defense_calls.hpp"
+
+namespace tolvane {
+
+void ChooseKeyedRunner(ProgramState& state, const DefenseCallWork& work);
+void ChooseDoubledReceiver(ProgramState& state, const DefenseCallWork& work);
+void SetCoverageDepth(ProgramState& state, const DefenseCallWork& work);
+void SetLineSlant(ProgramState& state, const DefenseCallWork& work);
+void ChooseBlitzers(ProgramState& state, const DefenseCallWork& work);
+void SetDefenseStyle(ProgramState& state, const DefenseCallWork& work);
+void PullDepthNearGoal(ProgramState& state);
+
+// The most passes the blitz step makes looking for blitzers before it settles for the
+// marks it has (a platoon of linemen offers nobody).
+inline constexpr int kBlitzPasses = 10000;
+
+}  // namespace tolvane

@@ -1,0 +1,186 @@
+#include "core/coach/formations.hpp"
+
+#include <cstdlib>
+
+#include "core/coach/call_support.hpp"
+#include "core/coach/lineups.hpp"
+#include "core/data/numbers.hpp"
+#include "core/data/text.hpp"
+
+namespace tolvane {
+
+using coach::All;
+using coach::LineOf;
+using coach::OffensePlayerAt;
+using coach::PlayerOf;
+
+void SetAudibles(ProgramState& state) {
+  const Situation& sit = state.situation;
+  Calls& calls = state.calls;
+  const int off = sit.OffenseSlot;
+  auto rnd = [&](long n) { return static_cast<int>(state.RandomNumber(n)); };
+  const bool computer = sit.CoachTypes[off] == "C";
+  // A human's audibles are his own; the computer sets them afresh every snap.
+  if (computer)
+    for (int look = 1; look <= kAudibleLooks; ++look) state.flow.AudiblesByLook(off, look) = 0;
+  if (!All({rnd(5) == 1, computer})) return;
+
+  const int toGo = sit.YardsToGo;
+  if (sit.Down == 1 || sit.Down == 2) {
+    if (All({rnd(2) == 1, toGo > rnd(3) + 8})) {
+      // A run against the pass defences, a pass against the run defences.
+      for (int look = 1; look <= 3; ++look) state.flow.AudiblesByLook(off, look) = rnd(2) + 1;
+      for (int look = 4; look <= 5; ++look) state.flow.AudiblesByLook(off, look) = rnd(5) + 3;
+    }
+    state.flow.AudiblesByLook(off, 6) = 1;  // a draw against the blitz
+  } else if (sit.Down == 3) {
+    if (rnd(3) >= toGo)
+      for (int look = 4; look <= 5; ++look) state.flow.AudiblesByLook(off, look) = rnd(5) + 3;
+    if (toGo < rnd(5)) state.flow.AudiblesByLook(off, 6) = 1;
+  }
+  // When the score decides the plays, nobody changes them at the line.
+  const int m = sit.ScoreMargin;
+  const int left = sit.GameSecondsLeft;
+  if ((left < 360 && m < -7) || (left < 600 && m < -14) || (left < 360 && m > 7) || (left < 600 && m > 14))
+    for (int slot = 1; slot <= kSlots; ++slot)
+      for (int look = 1; look <= kAudibleLooks; ++look) state.flow.AudiblesByLook(slot, look) = 0;
+}
+
+void ChooseSpecialFormation(ProgramState& state, const OffenseCallWork& work) {
+  Situation& sit = state.situation;
+  auto rnd = [&](long n) { return static_cast<int>(state.RandomNumber(n)); };
+  // 1.
+  sit.SpecialFormation = 0;
+  // 2.
+  if (All({state.flow.RunningBackCount == 2, rnd(7) == 1})) sit.SpecialFormation = 1;
+  // 3. Trips.
+  if (state.flow.WideReceiverCount > 1) {
+    if (All({sit.YardsToGo > rnd(7) + 8, rnd(10) == 1})) sit.SpecialFormation = rnd(2) == 1 ? 4 : 3;
+  }
+  // 4. Empty backfield when behind and far from the marker.
+  if (All({sit.Down * sit.YardsToGo > rnd(10) + 20, sit.ScoreMargin < 0, rnd(20) == 1})) sit.SpecialFormation = 2;
+  // 5. The single wing of the old game, when the back at place 1 can throw.
+  if (work.seasonYear < 1940) {
+    const int off = sit.OffenseSlot;
+    const int back = LineOf(state, 1, off, OffensePlayerAt(state, 1)).PassAttempts;
+    const int quarterback = LineOf(state, 1, off, OffensePlayerAt(state, 6)).PassAttempts;
+    if (All({rnd(2) == 1, quarterback < rnd(100), back > 0})) sit.SpecialFormation = 5;
+    if (All({rnd(2) == 1, rnd(5) + rnd(5) < back, quarterback < back})) sit.SpecialFormation = 5;
+    if (All({rnd(2) == 1, rnd(5) + rnd(5) < back})) sit.SpecialFormation = 5;
+  }
+}
+
+namespace {
+
+// How the rest check reads the player at a place: only the receiver codes make a
+// receiver of a player in the backfield places; everyone else there is judged as a back.
+std::string RestPosition(std::string_view stored, int place) {
+  if (place == 6) return "QB";
+  const std::string position = Trim(stored);
+  if (position == "RB-WR") return place == 1 || place == 2 ? "RB" : "WR";
+  if (position == "TE-WR") return place == 5 ? "TE" : "WR";
+  return "RB";
+}
+
+}  // namespace
+
+void RestCheck(ProgramState& state, const OffenseCallWork& work) {
+  Situation& sit = state.situation;
+  SlotState& ts = state.teamSlots;
+  const int off = sit.OffenseSlot;
+  auto rnd = [&](long n) { return static_cast<int>(state.RandomNumber(n)); };
+
+  // 1.
+  ts.RestedPlayers.fill(0);
+
+  // 2.
+  Arr<int, 1, 6> player;
+  Arr<std::string, 1, 6> position;
+  Arr<int, 1, 6> level;
+  for (int place = 1; place <= 6; ++place) {
+    const int p = OffensePlayerAt(state, place);
+    player[place] = p;
+    position[place] = RestPosition(PlayerOf(state, off, p).OffensePosition, place);
+    level[place] = 0;
+    if (p == 0) continue;
+    if (position[place] == "QB")
+      level[place] = ts.PassingUsagePenalties(off, p);
+    else if (position[place] == "RB")
+      level[place] = ts.RushingUsagePenalties(off, p);
+    else
+      level[place] = ts.ReceivingUsagePenalties(off, p);
+  }
+
+  // 3. The odds of a check.
+  const int m = sit.ScoreMargin;
+  const int absMargin = std::abs(m);
+  double odds = 7;
+  if (sit.Quarter >= 4 && sit.QuarterClock < 300) odds = 3;
+  if (absMargin > 20) odds = 3;
+  for (int place = 1; place <= 6; ++place)
+    if (level[place] > 0) odds = 3;
+  if (work.seasonYear < 1960) odds *= 1.5;
+  if (work.seasonYear < 1950) odds *= 2;
+  if (player[6] != 0 && ts.PassingUsagePenalties(off, player[6]) > 0) odds = 1;
+
+  // 4, 5.
+  state.lastPlay.StartersRested = false;
+  if (rnd(static_cast<long>(RoundHalfEven(odds))) != 1) return;
+
+  const int quarter = sit.Quarter;
+  const bool firstHalf = quarter == 1 || quarter == 2;
+  for (int place = 1; place <= 6; ++place) {
+    const int p = player[place];
+    if (p == 0) continue;
+    const StatLineRecord& real = LineOf(state, 1, off, p);
+    const StatLineRecord& league = LineOf(state, 2, off, p);
+    const StatLineRecord& game = LineOf(state, 3, off, p);
+    int& rests = ts.RestedPlayers(off, p);
+    const std::string& pos = position[place];
+    if (pos == "RB") {
+      const double a1 = static_cast<double>(real.RushAttempts) / (real.Games + 1);
+      const double a2 = static_cast<double>(league.RushAttempts) / (league.Games + 1);
+      if (level[place] > 0) rests = 1;
+      if ((m > 0 || absMargin > 14) && a2 > 1.1 * a1 + 1) rests = 1;
+      if (game.RushAttempts > 1.05 * a1) rests = 1;
+      if (firstHalf && game.RushAttempts > 0.6 * a1 + 1) rests = 1;
+      if (All({absMargin < 9, quarter >= 4, level[place] == 0, real.RushAttempts > rnd(100) + 100})) rests = 0;
+    } else if (pos == "QB") {
+      if (level[place] > 0) rests = 1;
+      if (All({absMargin > 14, sit.GameSecondsLeft < 300, game.PassAttempts > rnd(100) + 200})) rests = 1;
+      if (absMargin < 9 && quarter >= 4 && level[place] == 0 && real.PassAttempts > 300) rests = 0;
+    } else {
+      const double a1 = static_cast<double>(real.Receptions) / (real.Games + 1);
+      const double a2 = static_cast<double>(league.Receptions) / (league.Games + 1);
+      if (level[place] > 0) rests = 1;
+      if (game.Receptions > 1.05 * a1 + 1) rests = 1;
+      if (a2 > 1.1 * a1) rests = 1;
+      if (firstHalf && game.Receptions > 0.6 * a1 + 1) rests = 1;
+      if (All({absMargin < 9, quarter >= 4, sit.QuarterClock < 300, level[place] == 0,
+               real.Receptions > rnd(50) + 40}))
+        rests = 0;
+    }
+    // Mopping up a decided game.
+    if (quarter == 4 && sit.QuarterClock < 360 && absMargin > 14 && sit.GameSecondsLeft < 360) rests = 1;
+
+    const bool resting = rests == 1;
+    // A quarterback who never tires keeps his flag clear, so the filler may bring him back.
+    if (pos == "QB" && PlayerOf(state, off, p).Durability == 5) rests = 0;
+    if (!resting) continue;
+    for (int platoon = 1; platoon <= kLineups; ++platoon) {
+      for (int spot = 1; spot <= kLineupPlaces; ++spot)
+        if (ts.OffenseLineups(platoon, spot, off) == p) ts.OffenseLineups(platoon, spot, off) = 0;
+      ts.OffenseLineupSlots(platoon, off, p) = 0;
+    }
+    state.lastPlay.StartersRested = true;
+  }
+
+  // 6.
+  if (state.lastPlay.StartersRested) {
+    ts.TeamSlot = off;
+    FillLineups(state);
+    state.switches.RedrawLineups = true;
+  }
+}
+
+}  // namespace tolvane

@@ -1,0 +1,42 @@
+#pragma once
+// The computer's offensive coach. For every snap it calls for a side coached by the
+// computer it decides the whole call: punt, field goal or a play from scrimmage, the
+// platoon and a special formation, the run or pass share and the play, the ball carrier
+// or the target, the options, the audibles, the pace and the clock requests. It reads
+// the game situation, the offence's coach program, line-ups, players and statistics, and
+// writes everything into the shared game state.
+
+#include <string>
+
+#include "core/data/state.hpp"
+
+namespace tolvane {
+
+// The working values of one offensive call; nothing of it is kept between snaps.
+struct OffenseCallWork {
+  int seasonYear = 0;       // the offence's real-life season (its team's base year)
+  int previousPlatoon = 1;  // the platoon on the field when the call started
+  std::string insideWord;   // "TRAP", "OFFTACKLE" or "DIVE"
+  std::string outsideWord;  // "PITCH", "SWEEP" or "STRETCH"
+  int kickDistance = 0;     // how long a field goal from here would be
+  int kicker = 0;           // the field-goal kicker's player index
+  double kickerAccuracy = 0;  // his real-life field goals made per attempt (one attempt added)
+  int kickerRange = 0;      // the longest kick the coach trusts him with
+  int situationIndex = 0;   // down, to-go and field-zone class of the coach program
+  int specialIndex = 0;     // time and score class of the coach program
+  double runShare = 0;      // per cent
+};
+
+// The whole offensive call. SetPlaybox and the game window's computer-call button call it.
+void CallOffensePlay(ProgramState& state);
+
+// Steps of the call, in the order it runs them.
+void SetOffenseSituationClasses(const ProgramState& state, OffenseCallWork& work);
+void ChooseOffensePlatoon(ProgramState& state, const OffenseCallWork& work);
+double RunShare(ProgramState& state, const OffenseCallWork& work);
+
+// The words the computer coach counts as runs when it sets PlayKind (its own list: it
+// knows "RBRUN", "QBRUN", "QBPITCH" and "QBFLOP", which the play-call check never sees).
+bool IsCoachRunWord(const std::string& call);
+
+}  // namespace tolvane

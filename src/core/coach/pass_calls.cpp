@@ -1,0 +1,356 @@
+#include "core/coach/pass_calls.hpp"
+
+#include <cstdlib>
+
+#include "core/coach/call_support.hpp"
+#include "core/coach/usage.hpp"
+#include "core/data/numbers.hpp"
+
+namespace tolvane {
+
+using coach::All;
+using coach::Any;
+using coach::LineOf;
+using coach::OffensePlayerAt;
+using coach::PlayerOf;
+
+const char* RouteFromTable(RouteTable table, int draw) {
+  static const char* const kShort[10] = {"OUT", "OUT", "SLANT", "SLANT", "FLAT", "HITCH", "HITCH", "CROSS", "CROSS", "CROSS"};
+  static const char* const kMedium[10] = {"OUT",   "STRAIGHT", "SLANT", "SLANT", "CROSS",
+                                          "HITCH", "HITCH",    "CROSS", "CROSS", "CROSS"};
+  static const char* const kLong[10] = {"OUT",   "CROSS",    "SLANT", "SLANT", "HITCH",
+                                        "HITCH", "STRAIGHT", "STRAIGHT", "CROSS", "CROSS"};
+  static const char* const kLongYardage[10] = {"SLANT", "CROSS", "HITCH", "HITCH", "OUT",
+                                               "OUT",   "OUT",   "OUT",   "OUT",   "OUT"};
+  static const char* const kClockKilling[10] = {"SLANT", "SLANT", "CROSS", "CROSS", "HITCH",
+                                                "HITCH", "HITCH", "FLAT",  "FLAT",  "FLAT"};
+  if (draw < 1) draw = 1;
+  if (draw > 10) draw = 10;
+  const int i = draw - 1;
+  switch (table) {
+    case RouteTable::Short: return kShort[i];
+    case RouteTable::Medium: return kMedium[i];
+    case RouteTable::Long: return kLong[i];
+    case RouteTable::LongYardage: return kLongYardage[i];
+    case RouteTable::ClockKilling: return kClockKilling[i];
+  }
+  return kShort[i];
+}
+
+namespace {
+
+// Depths of the pass plays in the coach program's weights.
+enum PassDepth { kScreen = 3, kShort = 4, kMedium = 5, kLong = 6, kBomb = 7 };
+
+class PassCall {
+ public:
+  PassCall(ProgramState& state, OffenseCallWork& work)
+      : state_(state), sit_(state.situation), calls_(state.calls), work_(work),
+        program_(state.teamSlots.CoachPrograms[state.situation.OffenseSlot]) {}
+
+  void Run();
+
+ private:
+  int rnd(long n) { return static_cast<int>(state_.RandomNumber(n)); }
+  void Call(const char* word, const char* route) {
+    calls_.PlayCall = word;
+    calls_.PassRoute = route;
+  }
+  void CallFromTable(const char* word, RouteTable table) { Call(word, RouteFromTable(table, rnd(10))); }
+  bool Is(const char* word) const { return calls_.PlayCall == word; }
+
+  int DrawDepth();
+  void CallDepth(int depth);
+  void Overrides();
+  void ChoosePasser();
+  void SetOptions();
+
+  ProgramState& state_;
+  Situation& sit_;
+  Calls& calls_;
+  OffenseCallWork& work_;
+  const CoachProgramRecord& program_;
+};
+
+int PassCall::DrawDepth() {
+  const int s = work_.situationIndex;
+  double total = 0;
+  for (int play = kScreen; play <= kBomb; ++play) total += program_.OffensePlayWeights[play * 45 + s];
+  const int x = rnd(static_cast<long>(RoundHalfEven(total)));
+  double sum = 0;
+  for (int play = kScreen; play <= kBomb; ++play) {
+    sum += program_.OffensePlayWeights[play * 45 + s];
+    if (sum >= x) return play;
+  }
+  return kBomb;  // no weights at all
+}
+
+void PassCall::CallDepth(int depth) {
+  const int toGoal = sit_.YardsToGoal;
+  switch (depth) {
+    case kBomb:
+      Call("BOMB", rnd(2) == 1 ? "FLY" : "POST");
+      if (toGoal < 30) Call("MEDIUM", "HITCH");
+      break;
+    case kLong:
+      CallFromTable("LONG", RouteTable::Long);
+      if (rnd(100) <= program_.TrickPlayPct) calls_.PlayCall = "FLEAFLKR";
+      if (toGoal < 20) Call("MEDIUM", "HITCH");
+      break;
+    case kMedium:
+      CallFromTable("MEDIUM", RouteTable::Medium);
+      if (All({toGoal < rnd(20), rnd(10) == 1})) calls_.PassRoute = "FADE";
+      if (All({rnd(10) == 1, rnd(100) <= program_.TrickPlayPct})) calls_.PlayCall = "HOOK&LAD";
+      if (All({sit_.Down == 4, sit_.YardsToGo >= rnd(3) + 10})) calls_.PlayCall = "LONG";
+      break;
+    case kShort: {
+      const char* route = RouteFromTable(RouteTable::Short, rnd(10));
+      if (std::string(route) == "FLAT" && toGoal < 10) route = "OUT";
+      Call("SHORT", route);
+      if (All({rnd(2) == 1, rnd(100) <= program_.TrickPlayPct})) calls_.PlayCall = "SHOVEL";
+      if (All({sit_.Down == 4, sit_.YardsToGo >= rnd(3) + 10})) Call("LONG", "HITCH");
+      break;
+    }
+    default:  // screen
+      Call("SCREEN", "");
+      if (toGoal < rnd(10) + 20) Call("MEDIUM", "HITCH");
+      if (toGoal > rnd(5) + 90) Call("MEDIUM", "HITCH");
+      if (All({sit_.Down == 4, sit_.YardsToGo >= rnd(3) + 10})) Call("LONG", "HITCH");
+      break;
+  }
+}
+
+void PassCall::Overrides() {
+  const int m = sit_.ScoreMargin;
+  const int absMargin = std::abs(m);
+  const int gameLeft = sit_.GameSecondsLeft;
+  const int halfLeft = state_.flow.HalfSecondsLeft;
+  const int toGoal = sit_.YardsToGoal;
+  const int toGo = sit_.YardsToGo;
+  const int down = sit_.Down;
+  const int quarter = sit_.Quarter;
+  const int timeouts = sit_.TimeoutsLeft[sit_.OffenseSlot];
+
+  // 1. Routes to the sideline when the clock matters.
+  if (Is("SHORT") || Is("MEDIUM") || Is("LONG")) {
+    std::string& route = calls_.PassRoute;
+    if (All({m < 0, gameLeft < 180, rnd(4) == 1})) route = "OUT";
+    if (All({m < 0, timeouts == 0, gameLeft < rnd(30) + 30})) route = "OUT";
+    if (All({halfLeft < 120, rnd(3) == 1, toGoal < rnd(20) + 60, rnd(2) == 1})) route = "OUT";
+    if (All({toGoal < 60, timeouts < rnd(3), halfLeft < 120, rnd(2) == 1})) route = "OUT";
+    if (All({toGoal < 60, timeouts == 0, halfLeft < 90, rnd(2) == 1})) route = "OUT";
+    if (All({toGoal < 60, timeouts == 0, halfLeft < 45, rnd(2) == 1})) route = "OUT";
+    // A leading team stays in bounds.
+    if (route == "OUT" &&
+        Any({All({rnd(30) < m, quarter == 4}), All({m > 0, gameLeft < rnd(300) + 300})}))
+      route = rnd(2) == 1 ? "HITCH" : "SLANT";
+  }
+  // 2. The end of the first half.
+  if (quarter == 2 && sit_.QuarterClock < 15 && toGoal >= 31 && toGoal <= 59) Call("BOMB", "POST");
+  if (quarter == 2 && sit_.QuarterClock < 10 && toGoal >= 21 && toGoal <= 49) {
+    Call("LONG", rnd(2) == 1 ? "OUT" : "SLANT");
+    if (toGoal > rnd(10) + 25) Call("BOMB", "POST");
+  }
+  // 3. The last seconds, behind by more than a field goal.
+  if (gameLeft < 10 && m < -3 && toGoal > 30) {
+    Call("LONG", "OUT");
+    if (rnd(2) == 1) Call("BOMB", rnd(2) == 1 ? "POST" : "FLY");
+  }
+  // 4. Fewer long passes.
+  if (Any({All({Is("LONG"), rnd(10) == 1}), All({toGo < rnd(7), rnd(3) == 1, quarter < 4, Is("LONG")})})) {
+    if (rnd(100) <= 15) CallFromTable("SHORT", RouteTable::Short);
+    if (m < 0 && timeouts == 0 && gameLeft < 120) calls_.PassRoute = "OUT";
+  }
+  // 5. Depth against distance.
+  if (All({Is("SCREEN") || Is("SHORT"), rnd(2) == 1, down * toGo > 20})) CallFromTable("MEDIUM", RouteTable::Medium);
+  if (All({Is("LONG") || Is("BOMB"), rnd(2) == 1, down > 2, toGo <= rnd(2) + 9}))
+    CallFromTable("MEDIUM", RouteTable::Medium);
+  // 6. Long yardage.
+  if (rnd(4) == 1) {
+    const bool longYardage =
+        Any({All({m < -14, rnd(30) < absMargin, gameLeft < rnd(480)}), All({m < -7, gameLeft < rnd(200)}),
+             m < 0 && gameLeft < 60 && toGoal > 60, down > 2 && toGo > 13 && quarter < 4,
+             m < -7 && toGo > 15 && down > 2 && quarter > 2, All({down > 2, toGo > rnd(5) + 15, m > 0}),
+             toGoal < 90 && toGo > 15 && down > 2 && m < 9});
+    if (longYardage && toGoal >= 20) CallFromTable("LONG", RouteTable::LongYardage);
+  }
+  // 7. Killing the clock.
+  if (Any({All({rnd(3) == 1, m > 14, rnd(30) < absMargin, gameLeft < rnd(240)}),
+           All({rnd(3) == 1, m > 7, gameLeft < rnd(120)})}))
+    CallFromTable("SHORT", RouteTable::ClockKilling);
+  // 8. Behind at the end.
+  if (m < 0 && gameLeft < 60 && timeouts == 0 && toGoal > 50) calls_.PlayCall = "LONG";
+  if (m < 0 && gameLeft < 30 && toGoal > 40) Call("BOMB", rnd(2) == 1 ? "POST" : "FLY");
+}
+
+void PassCall::ChoosePasser() {
+  const int off = sit_.OffenseSlot;
+  calls_.Passer = OffensePlayerAt(state_, 6);
+  if (work_.seasonYear <= 1940) return;
+  for (int place = 1; place <= 5; ++place) {
+    const int p = OffensePlayerAt(state_, place);
+    if (p == 0) continue;
+    const int level = state_.teamSlots.PassingUsagePenalties(off, p);
+    if (All({rnd(3) == 1, level == 0, rnd(100) < LineOf(state_, 1, off, p).PassAttempts})) {
+      calls_.PlayCall = "RBPASS";
+      calls_.Passer = p;
+      return;
+    }
+  }
+}
+
+void PassCall::SetOptions() {
+  if (program_.ShotgunPct >= rnd(100) + 1) calls_.ShotgunOption = true;
+  if (All({sit_.YardsToGo < rnd(4), program_.PlayFakePct >= rnd(100)})) calls_.PlayFakeOption = true;
+  if (All({sit_.YardsToGo < rnd(3), rnd(10) == 1})) calls_.PlayFakeOption = true;
+  if (calls_.ShotgunOption || Is("FLEAFLKR")) calls_.PlayFakeOption = false;
+}
+
+void PassCall::Run() {
+  CallDepth(DrawDepth());
+  Overrides();
+  ChoosePasser();
+  ChoosePassTarget(state_, work_);
+  SetOptions();
+}
+
+}  // namespace
+
+void ChoosePassTarget(ProgramState& state, const OffenseCallWork& work) {
+  const Situation& sit = state.situation;
+  Calls& calls = state.calls;
+  const SlotState& ts = state.teamSlots;
+  const int off = sit.OffenseSlot;
+  auto rnd = [&](long n) { return static_cast<int>(state.RandomNumber(n)); };
+  const bool exhibition = state.switches.GameType == "E";
+  const std::string& call = calls.PlayCall;
+
+  Arr<double, 1, 5> weight;
+  Arr<int, 1, 5> player;
+  for (int place = 1; place <= 5; ++place) {
+    weight[place] = 0;
+    const int p = OffensePlayerAt(state, place);
+    player[place] = p;
+    if (p == 0) continue;
+    const PlayerRecord& record = PlayerOf(state, off, p);
+    const StatLineRecord& real = LineOf(state, 1, off, p);
+    const StatLineRecord& league = LineOf(state, 2, off, p);
+    const StatLineRecord& game = LineOf(state, 3, off, p);
+    const int penalty = ts.ReceivingUsagePenalties(off, p);
+    double w = 0;
+    // 1. The catches of his real season not yet used.
+    w = ts.SeasonLengthRatios[off] * real.Receptions - league.Receptions - game.Receptions;
+    if (w < 0.1 * real.Receptions) w = 0.1 * real.Receptions;
+    if (exhibition) w = real.Receptions;
+    // 2. Over-used this season.
+    if (penalty >= 1) w *= 0.05;
+    if (penalty >= 2) w *= 0.05;
+    if (penalty >= 3) w *= 0.05;
+    // 3. Not a starter of the base platoons: a specialist who comes in to catch.
+    if (record.OffenseSlots[1] == 0) w *= 2;
+    if (record.OffenseSlots[3] == 0) w *= 2;
+    // 4.
+    if (real.Receptions > rnd(50) + 100) w *= 1.5;
+    // 5. Already busy this game.
+    const double a1 = static_cast<double>(real.Receptions) / (real.Games + 1);
+    if (game.Receptions > a1) w *= 0.25;
+    if ((sit.Quarter == 1 || sit.Quarter == 2) && game.Receptions > 0.5 * a1) w *= 0.25;
+    if (sit.Quarter == 3 && game.Receptions > 0.75 * a1) w *= 0.25;
+    // 6.
+    const std::string position = coach::CallPosition(record.OffensePosition, place);
+    if (position == "RB" && work.seasonYear > 1956) w *= 0.4;
+    // 7. Nobody throws to himself.
+    if (p == calls.Passer) {
+      weight[place] = 0;
+      continue;
+    }
+    if (w < 0) w = 0;
+    // 8.
+    w *= UsageFactor(record.ReceivingUsage);
+    // 9. Every real receiver keeps a little weight.
+    if (real.Receptions > 1) {
+      if (penalty > 0) w = 1;
+      const int d1 = rnd(30), d2 = rnd(30), d3 = rnd(30), d4 = rnd(20);
+      int e = 4;
+      if (real.Receptions > d1 + 120)
+        e = 12;
+      else if (real.Receptions > d2 + 90)
+        e = 10;
+      else if (real.Receptions > d3 + 60)
+        e = 6;
+      else if (real.Receptions < d4)
+        e = 2;
+      if (game.Receptions > rnd(5) + e) w = 1;  // his share of this game is used up
+      if (!exhibition && league.Receptions > real.Receptions) w = 1;
+      if (!exhibition) {
+        // A line with catches but no games counts as one game.
+        const double realPace = static_cast<double>(real.Receptions) / std::max<int>(real.Games, 1);
+        const double leaguePace = static_cast<double>(league.Receptions + game.Receptions) / (league.Games + 1);
+        if (All({rnd(5) + 3 < ts.SlotGamesPlayed[off], leaguePace > realPace})) w *= 0.1;
+      }
+      if (w < 1) w = 1;
+    }
+    // 10. By the depth of the call.
+    const double gain = real.Receptions > 0 ? static_cast<double>(real.ReceivingYards) / real.Receptions : 7.0;
+    const bool back = position == "RB";
+    if (call == "SCREEN") {
+      if (!back) {
+        w *= 0.25;
+        if (gain > rnd(10) + 10) w *= 0.1;
+      }
+    } else if (call == "SHORT") {
+      if (Any({gain > rnd(10) + 10, gain < rnd(6) + 3})) w *= 0.5;
+    } else if (call == "LONG" || call == "BOMB") {
+      const double floor = call == "LONG" ? 9 : 10;
+      const int d5 = rnd(4), d6 = rnd(4);
+      if (gain < floor)
+        w *= 0.05;
+      else if (gain < d5 + 9)
+        w *= 0.5;
+      else if (gain > d6 + 9)
+        w *= 3;
+      if (back) w *= call == "LONG" ? 0.75 : 0.5;
+    } else {
+      if (gain < rnd(5) + 7) w *= 0.25;
+      if (back) w *= 0.75;
+    }
+    weight[place] = w;
+  }
+
+  // The target draw.
+  double total = 0;
+  for (int place = 1; place <= 5; ++place) total += weight[place];
+  if (total < 1) total = 1;
+  const int x = rnd(static_cast<long>(RoundHalfEven(total)));
+  double sum = 0;
+  for (int place = 1; place <= 5; ++place) {
+    sum += weight[place];
+    if (RoundHalfEven(sum) >= x) {
+      calls.BallCarrier = player[place];
+      return;
+    }
+  }
+  // All weights together below one half: a receiver at random. The passer is never his
+  // own target, and a platoon with nobody else at places 1..5 leaves the target open.
+  bool someone = false;
+  for (int place = 1; place <= 5; ++place)
+    if (player[place] != 0 && player[place] != calls.Passer) someone = true;
+  if (!someone) return;
+  for (;;) {
+    const int place = rnd(5);
+    const int p = player[place];
+    const bool taken = Any({LineOf(state, 1, off, p).Receptions >= rnd(10) - 1, rnd(100) == 1,
+                            All({work.seasonYear < 1949, rnd(10) == 1})});
+    if (taken && p != 0 && p != calls.Passer) {
+      calls.BallCarrier = p;
+      return;
+    }
+  }
+}
+
+void CallPass(ProgramState& state, OffenseCallWork& work) {
+  PassCall pass(state, work);
+  pass.Run();
+}
+
+}  // namespace tolvane

@@ -1,0 +1,22 @@
+#pragma once
+// The offensive coach's pass: the depth and route, the clock and desperation overrides,
+// the passer (the quarterback, or a back on a halfback pass), the target drawn from the
+// five eligible receivers by their catches not yet used, and the pass options.
+
+#include "core/coach/offense_calls.hpp"
+
+namespace tolvane {
+
+// Sets PlayCall (a pass word), PassRoute, Passer, BallCarrier (the target) and the
+// shotgun and play-fake options.
+void CallPass(ProgramState& state, OffenseCallWork& work);
+
+// Weighs the receivers at places 1..5 for the pass in PlayCall thrown by Passer and
+// draws the target into BallCarrier.
+void ChoosePassTarget(ProgramState& state, const OffenseCallWork& work);
+
+// Routes of the coach's route tables, by one draw of 10.
+enum class RouteTable { Short, Medium, Long, LongYardage, ClockKilling };
+const char* RouteFromTable(RouteTable table, int draw);
+
+}  // namespace tolvane

@@ -1,0 +1,225 @@
+#include "core/coach/run_calls.hpp"
+
+#include "core/coach/call_support.hpp"
+#include "core/coach/usage.hpp"
+#include "core/data/numbers.hpp"
+#include "core/data/text.hpp"
+
+namespace tolvane {
+
+using coach::All;
+using coach::Any;
+using coach::LineOf;
+using coach::OffensePlayerAt;
+using coach::PlayerOf;
+
+namespace {
+
+// Runs of the coach program's weights.
+enum RunPlay { kDraw = 0, kInside = 1, kOutside = 2 };
+
+// The carrier draw repeats until it finds a carrier; a platoon without a back at place 1
+// could keep it going for long, so after this many rounds place 1 carries anyway.
+constexpr int kCarrierRounds = 1000;
+
+class RunCall {
+ public:
+  RunCall(ProgramState& state, OffenseCallWork& work)
+      : state_(state), sit_(state.situation), calls_(state.calls), work_(work),
+        program_(state.teamSlots.CoachPrograms[state.situation.OffenseSlot]) {}
+
+  void Run();
+
+ private:
+  int rnd(long n) { return static_cast<int>(state_.RandomNumber(n)); }
+  bool Is(const std::string& word) const { return calls_.PlayCall == word; }
+  static long long Times(long long c, double f) { return RoundHalfEven(static_cast<double>(c) * f); }
+
+  void ChooseKind();
+  long long CarrierWeight(int place, int p);
+  int DrawCarrier();  // the place of the carrier
+  void AfterCarrier(int place);
+
+  ProgramState& state_;
+  Situation& sit_;
+  Calls& calls_;
+  OffenseCallWork& work_;
+  const CoachProgramRecord& program_;
+};
+
+void RunCall::ChooseKind() {
+  const int s = work_.situationIndex;
+  const double draw = program_.OffensePlayWeights[kDraw * 45 + s];
+  const double inside = program_.OffensePlayWeights[kInside * 45 + s];
+  const double outside = program_.OffensePlayWeights[kOutside * 45 + s];
+  const int x = rnd(static_cast<long>(RoundHalfEven(draw + inside + outside)));
+  const int down = sit_.Down;
+  const int toGo = sit_.YardsToGo;
+  if (x <= draw) {
+    calls_.PlayCall = rnd(30) == 1 ? "DELAYDRAW" : "DRAW";
+    // A draw needs room; on short yardage the coach runs inside instead.
+    if (All({down == 1, rnd(10) < 10, toGo < 11})) calls_.PlayCall = work_.insideWord;
+    if (All({down == 2, toGo < 6, rnd(10) < 10})) calls_.PlayCall = work_.insideWord;
+    if (down >= 3 && toGo <= 1) calls_.PlayCall = work_.insideWord;
+  } else if (x <= draw + inside) {
+    calls_.PlayCall = work_.insideWord;
+  } else {
+    calls_.PlayCall = work_.outsideWord;
+  }
+  // 1.
+  const bool backs = state_.flow.RunningBackCount > 0;
+  if (All({backs, work_.seasonYear > 2004, rnd(1000) == 1})) calls_.PlayCall = "DIRECTSNAP";
+  if (All({backs, rnd(3000) == 1})) calls_.PlayCall = "DIRECTSNAP";
+  // 2. Ahead late: straight ahead.
+  if (All({sit_.ScoreMargin > 13, sit_.Quarter > 2, rnd(2) == 1})) calls_.PlayCall = work_.insideWord;
+  // 3.
+  if (All({rnd(2) == 1, toGo > 15})) calls_.PlayCall = "DRAW";
+}
+
+long long RunCall::CarrierWeight(int place, int p) {
+  const int off = sit_.OffenseSlot;
+  const SlotState& ts = state_.teamSlots;
+  const PlayerRecord& record = PlayerOf(state_, off, p);
+  const StatLineRecord& real = LineOf(state_, 1, off, p);
+  const StatLineRecord& league = LineOf(state_, 2, off, p);
+  const StatLineRecord& game = LineOf(state_, 3, off, p);
+  const std::string position = place == 6 ? "QB" : coach::CallPosition(record.OffensePosition, place);
+  const int quarter = sit_.Quarter;
+
+  // 1. The carries of his real season not yet used, with ten per cent to spare.
+  long long c = RoundHalfEven(1.1 * ts.SeasonLengthRatios[off] * real.RushAttempts - league.RushAttempts -
+                              game.RushAttempts);
+  if (c < 0.1 * real.RushAttempts) c = RoundHalfEven(0.1 * real.RushAttempts);
+  if (state_.switches.GameType == "E") c = real.RushAttempts;
+  // 2. Carries in this game.
+  if (rnd(quarter * 10) < game.RushAttempts) c = Times(c, 0.25);
+  if (rnd(15) + 25 < game.RushAttempts) c = Times(c, 0.25);
+  if (rnd(50) + 150 < game.RushYards) c = Times(c, 0.25);
+  // 3. His pace this season against his real one.
+  const double a1 = real.Games > 0 ? static_cast<double>(real.RushAttempts) / real.Games : 0;
+  const double a2 = league.Games > 0 ? static_cast<double>(league.RushAttempts) / league.Games : 0;
+  if (All({a1 > 0, a2 > 0, rnd(3) + 2 < league.Games})) {
+    if (a2 > a1) c = Times(c, 0.5);
+    if (a2 < a1) c = Times(c, 1.5);
+  }
+  // 4.
+  if (game.RushAttempts > 1.3 * a1 + 2.5 * quarter) c = Times(c, 0.5);
+  if ((quarter == 1 || quarter == 2) && game.RushAttempts > 0.7 * a1 + quarter) c = Times(c, 0.5);
+  if (rnd(100) + 150 < game.RushYards) c = Times(c, 0.25);
+  // 5.
+  if (ts.RushingUsagePenalties(off, p) > 0) c = Times(c, 0.3);
+  // 6. Inside and outside runners.
+  const std::string style = Trim(record.RushingStyle);
+  if (style == "I") {
+    if (Is(work_.outsideWord)) c = Times(c, 0.001);
+    if (Is(work_.insideWord)) c = Times(c, 1.5);
+  } else if (style == "O") {
+    if (Is(work_.insideWord)) c = Times(c, 0.001);
+    if (Is(work_.outsideWord)) c = Times(c, 1.5);
+  }
+  // 7. The quarterback.
+  if (place == 6) {
+    if (state_.rules.LeagueType != "COLLEGE")
+      c = Times(c, 0.25);
+    else if (real.RushAttempts < 100)
+      c = Times(c, 0.05);
+  }
+  // 8.
+  if (position == "QB") c = Times(c, 0.5);
+  if (position == "WR") {
+    c = Times(c, 3.5);
+    if (sit_.YardsToGoal < 15) c = Times(c, 0.01);
+  }
+  // 9.
+  c = Times(c, UsageFactor(record.RushingUsage));
+  c = Times(c, 10);
+  // 10. Who may carry on this run.
+  if (position == "QB") {
+    if (Is("DRAW")) c = Times(c, 1.5);
+    if (Is("PITCH")) c = 0;
+  } else if (position == "WR" || position == "TE") {
+    if (Is("DRAW") || Is("DELAYDRAW") || Is("DIRECTSNAP") || Is(work_.insideWord)) c = 0;
+    if (rnd(3) == 1) c = 0;
+  } else if (position == "RB") {
+    if (c < 1) c = 1;
+  } else {
+    c = rnd(2);
+  }
+  return c;
+}
+
+int RunCall::DrawCarrier() {
+  for (int round = 1; round <= kCarrierRounds; ++round) {
+    Arr<long long, 1, 6> weight;
+    long long total = 1;
+    for (int place = 1; place <= 6; ++place) {
+      const int p = OffensePlayerAt(state_, place);
+      weight[place] = p == 0 ? 0 : CarrierWeight(place, p);
+      total += weight[place];
+    }
+    const long long x = state_.RandomNumber(static_cast<long>(total));
+    long long sum = 0;
+    for (int place = 1; place <= 6; ++place) {
+      sum += weight[place];
+      if (sum >= x) return place;
+    }
+    // The draw fell beyond every weight: the back at place 1 takes it, anyone else only
+    // now and then.
+    const int first = OffensePlayerAt(state_, 1);
+    const std::string position = Trim(PlayerOf(state_, sit_.OffenseSlot, first).OffensePosition);
+    if (Any({position == "RB", position == "RB-WR", position == "QB-RB", rnd(100) == 100})) return 1;
+  }
+  return 1;
+}
+
+void RunCall::AfterCarrier(int place) {
+  const int carrier = calls_.BallCarrier;
+  const std::string position =
+      place == 6 ? "QB" : Trim(PlayerOf(state_, sit_.OffenseSlot, carrier).OffensePosition);
+  // 1. A receiver carries on a run around the end.
+  if (position == "WR" || position == "TE" || position == "TE-WR") {
+    calls_.PlayCall = "ENDAROUND";
+    if (rnd(10) == 1) calls_.PlayCall = "REVERSE";
+    if (program_.TrickPlayPct >= rnd(100)) calls_.PlayCall = "REVERSE";
+  }
+  // 2.
+  if (place == 6 && rnd(3) == 1) calls_.PlayCall = "BOOTLEG";
+  // 3.
+  if (All({sit_.YardsToGo < 2, rnd(3) == 1, Is(work_.insideWord)})) calls_.PlayCall = "OVERTOP";
+  // 4.
+  if (All({Is("DRAW"), program_.ShotgunPct >= rnd(100)})) calls_.ShotgunOption = true;
+  // 5. With nobody in the backfield the quarterback keeps it.
+  if (sit_.SpecialFormation == 2) {
+    calls_.BallCarrier = OffensePlayerAt(state_, 6);
+    calls_.PlayCall = "DRAW";
+  }
+}
+
+void RunCall::Run() {
+  ChooseKind();
+  const int place = DrawCarrier();
+  calls_.BallCarrier = OffensePlayerAt(state_, place);
+  AfterCarrier(place);
+}
+
+}  // namespace
+
+void DrawRunWords(ProgramState& state, OffenseCallWork& work) {
+  const int inside = static_cast<int>(state.RandomNumber(10));
+  work.insideWord = inside <= 2 ? "TRAP" : inside <= 6 ? "OFFTACKLE" : "DIVE";
+  const int outside = static_cast<int>(state.RandomNumber(10));
+  if (outside <= 4) {
+    work.outsideWord = "PITCH";
+  } else {
+    work.outsideWord = "SWEEP";
+    const int stretch = static_cast<int>(state.RandomNumber(5));
+    if (work.seasonYear > 2000 && stretch == 1) work.outsideWord = "STRETCH";
+  }
+}
+
+void CallRun(ProgramState& state, OffenseCallWork& work) {
+  RunCall run(state, work);
+  run.Run();
+}
+
+}  // namespace tolvane

@@ -1,0 +1,17 @@
+#pragma once
+// The offensive coach's run: the two run words drawn early in every call, the kind of
+// run from the coach program, the ball carrier drawn by the carries of his real season
+// not yet used, and the turns into end-arounds, reverses, bootlegs and plunges.
+
+#include "core/coach/offense_calls.hpp"
+
+namespace tolvane {
+
+// The inside word ("TRAP", "OFFTACKLE", "DIVE") and the outside word ("PITCH", "SWEEP",
+// "STRETCH") of this call; drawn on every call, run or not.
+void DrawRunWords(ProgramState& state, OffenseCallWork& work);
+
+// Sets PlayCall (a run word), BallCarrier and, for a draw, the shotgun.
+void CallRun(ProgramState& state, OffenseCallWork& work);
+
+}  // namespace tolvane

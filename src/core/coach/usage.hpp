@@ -1,0 +1,28 @@
+#pragma once
+// Player usage levels: how much the computer coach uses a player for rushing, receiving
+// and passing compared with his real season. Level 3 is real life; the coach multiplies
+// a carrier's or a receiver's weight by level / 3.
+
+#include <array>
+#include <string_view>
+
+namespace tolvane {
+
+inline constexpr int kUsageLevels = 10;  // 0..9
+inline constexpr int kRealLifeUsage = 3;  // what new players get, and what "real usage" resets to
+
+inline constexpr std::array<std::string_view, kUsageLevels> kUsageLevelLabels = {
+    "Don't use", "65% less",  "30% less",  "Real life", "30% more",
+    "65% more",  "100% more", "130% more", "165% more", "200% more"};
+
+// The factor a level puts on the coach's weight: 0 for "Don't use" up to 3 for "200% more".
+inline constexpr double UsageFactor(int level) { return static_cast<double>(level) / 3.0; }
+
+// The label of a level; levels outside 0..9 (a damaged record) read as the nearest one.
+inline constexpr std::string_view UsageLevelLabel(int level) {
+  if (level < 0) level = 0;
+  if (level >= kUsageLevels) level = kUsageLevels - 1;
+  return kUsageLevelLabels[static_cast<std::size_t>(level)];
+}
+
+}  // namespace tolvane

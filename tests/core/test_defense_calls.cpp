@@ -1,0 +1,360 @@
+// The computer's defensive coach, and both play callers over many random situations:
+// every call completes, every word and option lies in its set, and the calls are ones
+// the platoon on the field can play.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "core/coach/defense_options.hpp"
+#include "support/coach_game.hpp"
+
+namespace tolvane {
+namespace {
+
+using test::CoachGame;
+
+class DefenseCalls : public ::testing::Test, public CoachGame {
+ protected:
+  void SetUp() override { Load(test::SampleRoster(1), test::SampleRoster(2)); }
+
+  CoachProgramRecord& DefenseProgram() { return s.teamSlots.CoachPrograms[s.situation.DefenseSlot]; }
+  // The offence called in a plain way: the back at place 1 runs.
+  void OffenseRuns() {
+    ClearOffense();
+    s.calls.PlayCall = "DIVE";
+    s.calls.PlayKind = 1;
+    s.calls.BallCarrier = OffensePlayer(1);
+    s.calls.RunSide = "L";
+  }
+};
+
+TEST_F(DefenseCalls, NoWeightsAndNoAdjustmentGiveTheBasicDefence) {
+  CoachProgramRecord& program = DefenseProgram();
+  program.DefensePlayWeights.fill(0);
+  program.DefenseSpecialPlays.fill(0);
+  for (int seed = 1; seed <= 100; ++seed) {
+    s.rng.Seed(static_cast<std::uint64_t>(seed));
+    Ball(1, 900, 1, 10, 50, 0);
+    OffenseRuns();
+    CallDefense();
+    EXPECT_EQ(s.calls.DefenseCall, "BASIC") << "seed " << seed;
+    EXPECT_EQ(s.calls.KeyedPlayer, 0);
+    EXPECT_EQ(s.calls.DoubledReceivers[1], 0);
+  }
+}
+
+TEST_F(DefenseCalls, ManCoverageOnlyAboveASettingOfOne) {
+  for (int pct : {0, 1}) {
+    DefenseProgram().ManCoveragePct.fill(static_cast<Byte>(pct));
+    for (int seed = 1; seed <= 200; ++seed) {
+      s.rng.Seed(static_cast<std::uint64_t>(seed));
+      Ball(1, 900, 1, 10, 50, 0);
+      OffenseRuns();
+      CallDefense();
+      EXPECT_EQ(s.calls.CoverageType, "ZONE") << "setting " << pct;
+    }
+  }
+  DefenseProgram().ManCoveragePct.fill(100);
+  int man = 0;
+  for (int seed = 1; seed <= 200; ++seed) {
+    s.rng.Seed(static_cast<std::uint64_t>(seed));
+    Ball(1, 900, 1, 10, 50, 0);
+    OffenseRuns();
+    CallDefense();
+    if (s.calls.CoverageType == "MAN") ++man;
+  }
+  EXPECT_GT(man, 180);  // 99 in 100, less the prevent calls that play zone
+}
+
+TEST_F(DefenseCalls, TheHurryUpKeepsThePlatoon) {
+  for (int seed = 1; seed <= 100; ++seed) {
+    s.rng.Seed(static_cast<std::uint64_t>(seed));
+    Ball(2, 100, 2, 6, 50, 0);
+    OffenseRuns();
+    s.situation.DefenseLineupNumber = 2;
+    s.switches.HurryUpRequested = true;
+    CallDefense();
+    EXPECT_EQ(s.situation.DefenseLineupNumber, 2) << "seed " << seed;
+  }
+}
+
+TEST_F(DefenseCalls, TimeoutsOnlyForAComputerDefenceTrailingLate) {
+  for (const char* coach : {"C", "H"}) {
+    s.situation.CoachTypes[2] = coach;
+    for (int seed = 1; seed <= 30; ++seed) {
+      s.rng.Seed(static_cast<std::uint64_t>(seed));
+      Ball(4, 100, 2, 6, 50, 7);  // the defence trails by 7
+      OffenseRuns();
+      CallDefense();
+      EXPECT_EQ(s.lastPlay.TimeoutRequests[2], std::string(coach) == "C" ? "Y" : "N") << coach;
+    }
+  }
+}
+
+TEST_F(DefenseCalls, LastSecondPreventWhenLeading) {
+  for (int seed = 1; seed <= 50; ++seed) {
+    s.rng.Seed(static_cast<std::uint64_t>(seed));
+    Ball(4, 8, 1, 10, 60, -5);
+    DefenseProgram().Blitz1Pct.fill(100);
+    ClearOffense();
+    s.calls.PlayCall = "BOMB";
+    s.calls.PlayKind = 2;
+    s.calls.BallCarrier = OffensePlayer(3);
+    CallDefense();
+    EXPECT_EQ(s.calls.DefenseCall, "PREVENT");
+    EXPECT_EQ(s.calls.CoverageDepth, "VERYDEEP");
+    EXPECT_EQ(s.calls.BlitzerCount, 0);
+    EXPECT_FALSE(IsRunPlatoon(s.situation.DefenseLineupNumber));
+  }
+}
+
+TEST_F(DefenseCalls, KeyedRunnerOfAnOffenceWithoutFigures) {
+  Load(test::RosterWithoutFigures(1), test::SampleRoster(2));
+  CountPersonnel();
+  DefenseCallWork work;
+  work.situationIndex = 9;
+  DefenseProgram().KeyRunnerPct.fill(0);
+  for (int seed = 1; seed <= 50; ++seed) {
+    s.rng.Seed(static_cast<std::uint64_t>(seed));
+    OffenseRuns();
+    ClearDefense();
+    s.calls.DefenseCall = "KEY";
+    ChooseKeyedRunner(s, work);
+    EXPECT_EQ(s.calls.KeyedPlayer, 0);
+    EXPECT_TRUE(s.calls.DefenseCall == "BASIC" || s.calls.DefenseCall == "RUN-STUFF") << s.calls.DefenseCall;
+  }
+}
+
+TEST_F(DefenseCalls, DoubleCoverage) {
+  CountPersonnel();
+  DefenseCallWork work;
+  work.situationIndex = 9;
+  OffenseRuns();
+  // Zone: the call stays, nobody is doubled.
+  ClearDefense();
+  s.calls.CoverageType = "ZONE";
+  s.calls.DefenseCall = "DOUBLE";
+  ChooseDoubledReceiver(s, work);
+  EXPECT_EQ(s.calls.DefenseCall, "DOUBLE");
+  EXPECT_EQ(s.calls.DoubledReceivers[1], 0);
+  // Four receivers spread the man coverage too thin.
+  for (int seed = 1; seed <= 30; ++seed) {
+    s.rng.Seed(static_cast<std::uint64_t>(seed));
+    ClearDefense();
+    s.calls.CoverageType = "MAN";
+    s.calls.DefenseCall = "DOUBLE";
+    s.flow.WideReceiverCount = 4;
+    ChooseDoubledReceiver(s, work);
+    EXPECT_EQ(s.calls.DefenseCall, "BASIC");
+    EXPECT_EQ(s.calls.DoubledReceivers[1], 0);
+  }
+}
+
+TEST(DefenseDepth, PulledInNearTheGoal) {
+  auto state = std::make_unique<ProgramState>();
+  const struct {
+    const char* depth;
+    int toGoal;
+    const char* result;
+  } cases[] = {{"DEEP", 10, "NORMAL"}, {"DEEP", 11, "DEEP"},     {"VERYDEEP", 20, "DEEP"},
+               {"VERYDEEP", 21, "VERYDEEP"}, {"VERYDEEP", 5, "DEEP"}, {"SHORT", 5, "SHORT"}};
+  for (const auto& c : cases) {
+    state->calls.CoverageDepth = c.depth;
+    state->situation.YardsToGoal = c.toGoal;
+    PullDepthNearGoal(*state);
+    EXPECT_EQ(state->calls.CoverageDepth, c.result) << c.depth << " at " << c.toGoal;
+  }
+}
+
+// --- Both callers over random situations ---------------------------------------------
+
+class RandomSituations : public ::testing::Test, public CoachGame {
+ protected:
+  std::mt19937 pick_{20240611};
+  int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(pick_); }
+
+  void Scatter() {
+    static const int kYears[] = {1925, 1933, 1938, 1945, 1955, 1965, 1972, 1978, 1985, 1995, 2004, 2010};
+    Situation& sit = s.situation;
+    const int off = Pick(1, 2);
+    sit.OffenseSlot = off;
+    sit.DefenseSlot = 3 - off;
+    const int toGoal = Pick(1, 99);
+    Ball(Pick(1, 6), Pick(0, 900), Pick(1, 4), std::min(Pick(0, 25), toGoal), toGoal, Pick(-45, 45));
+    if (Pick(1, 20) == 1) {
+      sit.TryState = "TRYTWO";
+      sit.Down = 1;
+      sit.YardsToGo = sit.YardsToGoal = 2;
+    }
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      sit.TimeoutsLeft[slot] = Pick(0, 3);
+      sit.CoachTypes[slot] = Pick(1, 4) == 1 ? "H" : "C";
+      s.teamSlots.SlotTeams[slot].BaseYear = static_cast<Integer>(kYears[Pick(0, 11)]);
+      s.teamSlots.SlotGamesPlayed[slot] = Pick(0, 16);
+      TeamMiscRecord& misc = s.teamSlots.TeamMiscs[slot];
+      misc.RunPlays[3] = static_cast<Integer>(Pick(0, 40));
+      misc.PassPlays[3] = static_cast<Integer>(Pick(0, 40));
+      for (int depth = 1; depth <= 5; ++depth) misc.PassesByDepth(depth, 3) = static_cast<Integer>(Pick(0, 10));
+      for (int platoon = 1; platoon <= kLineups; ++platoon)
+        misc.DefensiveFormationUse(platoon, 3) = static_cast<Integer>(Pick(0, 8));
+    }
+    s.rules.LeagueType = Pick(1, 3) == 1 ? "COLLEGE" : "PRO";
+    s.rules.GoalPostRule = Pick(1, 3) == 1 ? "GOALLINE" : "ENDLINE";
+    s.switches.GameType = Pick(1, 5) == 1 ? "E" : "L";
+    s.switches.HurryUpRequested = Pick(1, 4) == 1;
+    s.switches.ClockWasStopped = Pick(1, 2) == 1;
+    sit.DrivePlays = Pick(0, 8);
+    sit.OffenseLineupNumber = Pick(1, 7);
+    sit.DefenseLineupNumber = Pick(1, 7);
+    s.calls.StrongSide = Pick(1, 2) == 1 ? "L" : "R";
+    // This game's figures and usage so far.
+    for (int p = 1; p <= s.teamSlots.PlayerCounts[off]; ++p) {
+      StatLineRecord& game = s.teamSlots.PlayerStats(3, off, p);
+      game.RushAttempts = static_cast<Integer>(Pick(0, 3) == 0 ? Pick(0, 30) : 0);
+      game.RushYards = static_cast<Integer>(game.RushAttempts * Pick(0, 8));
+      game.Receptions = static_cast<Byte>(Pick(0, 3) == 0 ? Pick(0, 12) : 0);
+      game.ReceivingYards = static_cast<Integer>(game.Receptions * Pick(0, 20));
+      game.PassAttempts = static_cast<Integer>(Pick(0, 50));
+      s.teamSlots.RushingUsagePenalties(off, p) = static_cast<Byte>(Pick(1, 8) == 1 ? Pick(1, 3) : 0);
+      s.teamSlots.ReceivingUsagePenalties(off, p) = static_cast<Byte>(Pick(1, 8) == 1 ? Pick(1, 3) : 0);
+      s.teamSlots.PassingUsagePenalties(off, p) = static_cast<Byte>(Pick(1, 12) == 1 ? Pick(1, 3) : 0);
+    }
+  }
+
+  bool AtPlaces(int player, int first, int last) const {
+    if (player == 0) return false;
+    for (int place = first; place <= last; ++place)
+      if (OffensePlayer(place) == player) return true;
+    return false;
+  }
+
+  void CheckOffense(int round) {
+    const Calls& k = s.calls;
+    const Situation& sit = s.situation;
+    SCOPED_TRACE("round " + std::to_string(round) + ": " + k.PlayCall + " " + k.PassRoute);
+    EXPECT_TRUE(k.RunSide == "L" || k.RunSide == "R");
+    EXPECT_TRUE(k.StrongSide == "L" || k.StrongSide == "R");
+    EXPECT_GE(s.flow.OffensePaces[sit.OffenseSlot], 0);
+    EXPECT_LE(s.flow.OffensePaces[sit.OffenseSlot], 4);
+    for (int look = 1; look <= 8; ++look) {
+      EXPECT_GE(s.flow.AudiblesByLook(sit.OffenseSlot, look), 0);
+      EXPECT_LE(s.flow.AudiblesByLook(sit.OffenseSlot, look), 8);
+    }
+    if (k.PlayCall == "PT") {
+      EXPECT_EQ(sit.PlayCallMode, "PUNTRETURN");
+      EXPECT_FALSE(sit.TryState == "TRYTWO");
+      EXPECT_FALSE(s.rules.LeagueType == "COLLEGE" && sit.Quarter > 4);
+      return;
+    }
+    if (k.PlayCall == "FIELDGOAL") {
+      EXPECT_EQ(sit.PlayCallMode, "FIELDGOALRETURN");
+      EXPECT_FALSE(sit.TryState == "TRYTWO");
+      return;
+    }
+    const bool run = test::kOffenseRunWords.count(k.PlayCall) == 1;
+    const bool pass = test::kOffensePassWords.count(k.PlayCall) == 1;
+    EXPECT_TRUE(run || pass);
+    EXPECT_EQ(test::kPassRoutes.count(k.PassRoute), 1u);
+    EXPECT_EQ(k.PlayKind, run ? 1 : 2);
+    EXPECT_GE(sit.OffenseLineupNumber, 1);
+    EXPECT_LE(sit.OffenseLineupNumber, 7);
+    EXPECT_GE(sit.SpecialFormation, 0);
+    EXPECT_LE(sit.SpecialFormation, 5);
+    EXPECT_TRUE(AtPlaces(k.BallCarrier, 1, 6)) << "carrier " << k.BallCarrier;
+    if (pass) {
+      EXPECT_TRUE(AtPlaces(k.Passer, 1, 6)) << "passer " << k.Passer;
+      EXPECT_NE(k.BallCarrier, k.Passer);
+    }
+    if (k.PlayCall == "QBKNEEL") {
+      EXPECT_EQ(k.BallCarrier, OffensePlayer(6));
+    }
+  }
+
+  void CheckDefense(int round) {
+    const Calls& k = s.calls;
+    const Situation& sit = s.situation;
+    SCOPED_TRACE("round " + std::to_string(round) + ": " + k.DefenseCall);
+    const int platoon = sit.DefenseLineupNumber;
+    EXPECT_EQ(test::kDefenseCalls.count(k.DefenseCall), 1u);
+    EXPECT_GE(platoon, 1);
+    EXPECT_LE(platoon, 7);
+    EXPECT_TRUE(k.CoverageType == "ZONE" || k.CoverageType == "MAN");
+    EXPECT_TRUE(k.CoverageDepth == "NORMAL" || k.CoverageDepth == "TIGHT" || k.CoverageDepth == "SHORT" ||
+                k.CoverageDepth == "DEEP" || k.CoverageDepth == "VERYDEEP");
+    EXPECT_TRUE(k.PassSpread == "NORMAL" || k.PassSpread == "IN" || k.PassSpread == "OUT");
+    EXPECT_TRUE(k.LineShading == "NORMAL" || k.LineShading == "LEFT" || k.LineShading == "RIGHT" ||
+                k.LineShading == "INSIDE" || k.LineShading == "OUTSIDE");
+    EXPECT_TRUE(k.DefenseStyle == "NORMAL" || k.DefenseStyle == "AGGRESSIVE" || k.DefenseStyle == "CONSERVATIVE");
+    EXPECT_GE(k.BlitzerCount, 0);
+    EXPECT_LE(k.BlitzerCount, 3);
+    int blitzers = 0;
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+      if (k.BlitzingPlayers[p] == 0) continue;
+      ++blitzers;
+      const std::string position = Trim(s.teamSlots.Players(sit.DefenseSlot, p).DefensePosition);
+      EXPECT_TRUE(position != "DE" && position != "DT" && position != "DL") << "lineman " << p << " blitzes";
+    }
+    EXPECT_LE(blitzers, k.BlitzerCount);
+    if (k.DefenseCall == "PREVENT" || k.DefenseCall == "GOALLINE") {
+      EXPECT_EQ(blitzers, 0);
+      EXPECT_EQ(k.BlitzerCount, 0);
+    }
+    EXPECT_TRUE(k.KeyedPlayer >= 0 && k.KeyedPlayer <= kMaxPlayers) << k.KeyedPlayer;
+    EXPECT_TRUE(k.DoubledReceivers[1] >= 0 && k.DoubledReceivers[1] <= kMaxPlayers) << k.DoubledReceivers[1];
+    // What the platoon on the field can play.
+    if (IsPassPlatoon(platoon)) {
+      EXPECT_TRUE(k.DefenseCall != "RUN" && k.DefenseCall != "RUN-STUFF" && k.DefenseCall != "GOALLINE");
+    }
+    if (IsRunPlatoon(platoon)) {
+      EXPECT_TRUE(k.DefenseCall != "PASS" && k.DefenseCall != "PREVENT");
+    }
+    // Deep zones are pulled in near the goal.
+    if (sit.YardsToGoal < 11) {
+      EXPECT_NE(k.CoverageDepth, "DEEP");
+    }
+    if (sit.YardsToGoal < 21) {
+      EXPECT_NE(k.CoverageDepth, "VERYDEEP");
+    }
+  }
+
+  void Play(int rounds) {
+    for (int round = 1; round <= rounds && !HasFailure(); ++round) {
+      s.rng.Seed(static_cast<std::uint64_t>(round));
+      Scatter();
+      CallOffense();
+      CheckOffense(round);
+      if (s.calls.PlayCall == "PT" || s.calls.PlayCall == "FIELDGOAL") continue;
+      CallDefense();
+      CheckDefense(round);
+    }
+  }
+};
+
+TEST_F(RandomSituations, SampleTeams) {
+  Load(test::SampleRoster(1), test::SampleRoster(2), 2004, 1950);
+  Play(4000);
+}
+
+TEST_F(RandomSituations, TeamsWithoutFigures) {
+  Load(test::RosterWithoutFigures(1), test::RosterWithoutFigures(2), 1935, 2004);
+  Play(3000);
+}
+
+// Every defender a lineman: nobody can blitz, whatever the program asks for.
+TEST_F(RandomSituations, DefencesOfLinemenOnly) {
+  std::vector<PlayerEntry> linemen[2] = {test::SampleRoster(1), test::SampleRoster(2)};
+  for (auto& roster : linemen)
+    for (std::size_t i = 0; i < roster.size(); ++i) roster[i].Player.DefensePosition = i % 2 ? "DT" : "DE";
+  Load(linemen[0], linemen[1]);
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    CoachProgramRecord& program = s.teamSlots.CoachPrograms[slot];
+    program.Blitz1Pct.fill(100);
+    program.Blitz2Pct.fill(100);
+    program.Blitz3Pct.fill(100);
+  }
+  Play(2000);
+}
+
+}  // namespace
+}  // namespace tolvane

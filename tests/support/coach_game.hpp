@@ -1,0 +1,162 @@
+#pragma once
+// Two computer-coached teams in a game, ready for the play callers: sample rosters with
+// their default coach programs and filled line-ups, and helpers that put the ball in a
+// situation and clear the call the way the play box and the per-play reset do.
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/coach/default_programs.hpp"
+#include "core/coach/defense_calls.hpp"
+#include "core/coach/lineups.hpp"
+#include "core/coach/offense_calls.hpp"
+#include "core/data/text.hpp"
+#include "support/sample_roster.hpp"
+
+namespace tolvane::test {
+
+inline const std::set<std::string> kOffenseRunWords = {"DIVE",  "TRAP",     "OFFTACKLE", "SWEEP",     "PITCH",
+                                                       "STRETCH", "DRAW",   "DELAYDRAW", "DIRECTSNAP", "ENDAROUND",
+                                                       "REVERSE", "BOOTLEG", "OVERTOP",  "QBKNEEL"};
+inline const std::set<std::string> kOffensePassWords = {"SCREEN",   "SHORT",    "MEDIUM", "LONG",  "BOMB",
+                                                        "HAILMARY", "FLEAFLKR", "HOOK&LAD", "SHOVEL", "RBPASS"};
+inline const std::set<std::string> kPassRoutes = {"",         "OUT",  "SLANT", "CROSS", "HITCH",
+                                                  "STRAIGHT", "FLAT", "FADE",  "POST",  "FLY"};
+inline const std::set<std::string> kDefenseCalls = {"BASIC", "KEY",  "DOUBLE",  "RUN",
+                                                    "RUN-STUFF", "PASS", "PREVENT", "GOALLINE"};
+
+class CoachGame {
+ public:
+  std::unique_ptr<ProgramState> owner = std::make_unique<ProgramState>();
+  ProgramState& s = *owner;
+
+  // Both slots filled from rosters of the given seasons, with default programs.
+  void Load(const std::vector<PlayerEntry>& visitors, const std::vector<PlayerEntry>& home, int visitorYear = 2004,
+            int homeYear = 2004) {
+    s.switches.GameInProgress = false;
+    LoadSlot(1, visitors, visitorYear);
+    LoadSlot(2, home, homeYear);
+    s.switches.GameInProgress = true;
+    s.switches.GameStarted = true;
+    s.switches.GameType = "L";
+    s.switches.NoDisplayMode = true;
+    s.switches.HurryUpRequested = false;
+    s.switches.ClockWasStopped = false;
+    s.switches.RedrawLineups = false;
+    s.calls.StrongSide = "R";
+    s.situation.SpecialFormation = 0;
+    s.rules.LeagueType = "PRO";
+    s.rules.GoalPostRule = "ENDLINE";
+    Situation& sit = s.situation;
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      sit.CoachTypes[slot] = "C";
+      sit.TimeoutsLeft[slot] = 3;
+    }
+    sit.OffenseSlot = 1;
+    sit.DefenseSlot = 2;
+    sit.OffenseLineupNumber = 1;
+    sit.DefenseLineupNumber = 1;
+    Ball(1, 900, 1, 10, 75, 0);
+  }
+
+  void LoadSlot(int slot, const std::vector<PlayerEntry>& roster, int year) {
+    LoadRoster(s, slot, slot, roster, year);
+    s.teamSlots.TeamSlot = slot;
+    BuildDefaultOffenseProgram(s);
+    BuildDefaultDefenseProgram(s);
+    s.teamSlots.CoachPrograms[slot].ValidMark = 56;
+    FillLineups(s);
+  }
+
+  // The ball in a situation; margin is the offence's points minus the defence's.
+  void Ball(int quarter, int clock, int down, int toGo, int toGoal, int margin) {
+    Situation& sit = s.situation;
+    sit.Quarter = quarter;
+    sit.QuarterClock = clock;
+    sit.Down = down;
+    sit.YardsToGo = toGo;
+    sit.YardsToGoal = toGoal;
+    sit.ScoreBySlot[sit.OffenseSlot] = 10 + (margin > 0 ? margin : 0);
+    sit.ScoreBySlot[sit.DefenseSlot] = 10 + (margin < 0 ? -margin : 0);
+    sit.DrivePlays = 3;
+    sit.TryState.clear();
+  }
+
+  int OffensePlayer(int place) const {
+    return s.teamSlots.OffenseLineups(s.situation.OffenseLineupNumber, place, s.situation.OffenseSlot);
+  }
+  int DefensePlayer(int place) const {
+    return s.teamSlots.DefenseLineups(s.situation.DefenseLineupNumber, place, s.situation.DefenseSlot);
+  }
+  std::string OffensePosition(int player) const {
+    return Trim(s.teamSlots.Players(s.situation.OffenseSlot, player).OffensePosition);
+  }
+
+  // The play box before the offence is asked, after the per-play reset.
+  void ClearOffense() {
+    Calls& c = s.calls;
+    c.PlayCall.clear();
+    c.PassRoute.clear();
+    c.PlayKind = 0;
+    c.BallCarrier = 0;
+    c.Passer = 0;
+    c.RunCounterOption = c.RolloutOption = c.ShotgunOption = c.QbOptionPlay = false;
+    c.NoScrambleOption = c.PlayFakeOption = c.HeadOutOfBoundsOption = c.StayInBoundsOption = false;
+    c.MotionOption = c.NoDumpOffOption = false;
+    c.RbWideFlags.fill(0);
+    c.RbWidePlayers.fill(0);
+    s.lastPlay.TimeoutRequests[1].clear();
+    s.lastPlay.TimeoutRequests[2].clear();
+    s.situation.PlayCallMode = "OFFENSE";
+    CountPersonnel();
+  }
+
+  void ClearDefense() {
+    Calls& c = s.calls;
+    c.KeyedPlayer = 0;
+    c.DoubledReceivers.fill(0);
+    c.BlitzingPlayers.fill(0);
+    c.BlitzerCount = 0;
+    c.LineShading = c.PassSpread = c.DefenseStyle = c.CoverageDepth = "NORMAL";
+    s.lastPlay.SecondDoubleChosen = false;
+  }
+
+  // Backs and receivers at places 1..5, as the game counts them before a snap.
+  void CountPersonnel() {
+    int backs = 0;
+    int receivers = 0;
+    for (int place = 1; place <= 5; ++place) {
+      const int p = OffensePlayer(place);
+      if (p == 0) continue;
+      const std::string position = OffensePosition(p);
+      if (position == "RB" || position == "QB-RB" || (position == "RB-WR" && place <= 2)) ++backs;
+      if (position == "WR" || position == "TE-WR") ++receivers;
+    }
+    s.flow.RunningBackCount = backs;
+    s.flow.WideReceiverCount = receivers;
+  }
+
+  void CallOffense() {
+    ClearOffense();
+    CallOffensePlay(s);
+  }
+  void CallDefense() {
+    ClearDefense();
+    s.situation.PlayCallMode = "DEFENSE";
+    CallDefensePlay(s);
+  }
+};
+
+// The sample roster with every statistics line emptied.
+inline std::vector<PlayerEntry> RosterWithoutFigures(int teamNumber) {
+  std::vector<PlayerEntry> roster = SampleRoster(teamNumber);
+  for (PlayerEntry& e : roster) {
+    e.RealLine = StatLineRecord{};
+    e.SeasonLine = StatLineRecord{};
+  }
+  return roster;
+}
+
+}  // namespace tolvane::test
