@@ -7,8 +7,10 @@
 #include <optional>
 
 #include "core/data/season_files.hpp"
+#include "core/data/setup.hpp"
 #include "core/data/startup.hpp"
 #include "core/data/text.hpp"
+#include "core/season/sample_league.hpp"
 #include "core/season/schedule_generator.hpp"
 
 namespace {
@@ -75,6 +77,22 @@ int CmdSchedule(Context& ctx, const ScheduleOptions& options) {
   return 0;
 }
 
+// A new league of fictional teams in the program folder, made the current league.
+int CmdSampleLeague(Context& ctx, const SampleLeagueOptions& options) {
+  if (!ctx.Start()) return 2;
+  ProgramState& state = *ctx.state;
+  const SampleLeagueSummary summary = MakeSampleLeague(state, options);
+  state.setup.LeagueFolder = summary.Folder;
+  SaveSetup(state);
+  std::cout << "League folder: " << summary.Folder.string() << "\n";
+  std::cout << "Teams: " << summary.TeamNumbers.size() << "\n";
+  std::cout << "Players: " << summary.Players << "\n";
+  std::cout << "Schedule: " << summary.Schedule.Games << " games in " << summary.Schedule.Weeks << " weeks, "
+            << summary.ScheduleResult.GamesMade << " games saved\n";
+  std::cout << summary.ScheduleResult.Message << "\n";
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -101,6 +119,15 @@ int main(int argc, char** argv) {
     scheduleOptions.inputs = CapScheduleInputs(scheduleOptions.inputs);
     result = CmdSchedule(ctx, scheduleOptions);
   });
+
+  SampleLeagueOptions sampleOptions;
+  auto* sample = app.add_subcommand("sample-league",
+                                    "Make a league of fictional teams in the program folder and open it");
+  sample->add_option("--teams", sampleOptions.Teams, "Number of teams")
+      ->check(CLI::Range(kMinSampleTeams, kMaxSampleTeams))->capture_default_str();
+  sample->add_option("--seed", sampleOptions.Seed, "Seed: the same seed makes the same league")->capture_default_str();
+  sample->add_option("--name", sampleOptions.Name, "Name of the league folder")->capture_default_str();
+  sample->callback([&] { result = CmdSampleLeague(ctx, sampleOptions); });
 
   try {
     app.parse(argc, argv);
