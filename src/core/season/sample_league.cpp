@@ -1,7 +1,6 @@
 #include "core/season/sample_league.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -101,26 +100,7 @@ Byte NearestOldColour(Colour c) {
 Byte ToByte(long long v) { return static_cast<Byte>(std::clamp<long long>(v, 0, 255)); }
 int Whole(double x) { return static_cast<int>(RoundHalfEven(x)); }
 
-// The draws of the sample league, each its own statement so their order is fixed.
-class Dice {
- public:
-  explicit Dice(Random& rng) : rng_(rng) {}
-  Random& rng() { return rng_; }
-  double U() { return rng_.Uniform(); }
-  long R(long n) { return rng_.RandomNumber(n); }
-  double Z() {
-    double sum = 0;
-    for (int i = 0; i < 4; ++i) sum += U();
-    return (sum - 2.0) * std::sqrt(3.0);
-  }
-  template <class T>
-  void Shuffle(std::vector<T>& v) {
-    for (std::size_t i = v.size(); i > 1; --i) std::swap(v[i - 1], v[static_cast<std::size_t>(R(static_cast<long>(i)) - 1)]);
-  }
-
- private:
-  Random& rng_;
-};
+using Dice = SampleDice;
 
 // ---- the league's name and folder --------------------------------------------------
 
@@ -188,7 +168,6 @@ std::vector<int> HomeStadiums(const ProgramState& state) {
   }
   return parks;
 }
-
 
 // "Last,First" as a coach's name is written: "First Last".
 std::string CoachName(const PlayerRecord& drawn) {

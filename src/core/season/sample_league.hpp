@@ -50,7 +50,9 @@ std::vector<ScheduleInputs> SampleScheduleChoices(const std::vector<int>& teamNu
 // team directory, divisions, teams with rosters, coach programs, line-ups and depth
 // charts, schedule and rules. The new folder becomes state.setup.LeagueFolder (the
 // preferences are not saved here). The stadium table must be loaded (start-up): the
-// teams' cities and home stadiums come from it. The same options give the same files.
+// teams' cities and home stadiums come from it. The league is drawn from state.rng,
+// seeded with `options.Seed`, so the same options give the same files. Team slot 1 is
+// left holding team 1.
 // Throws std::invalid_argument when the options cannot make a league (team count, a name
 // that is not a plain folder name, a folder that already holds files, too few stadiums,
 // a game in progress) before anything is written, and FileError when a file cannot be

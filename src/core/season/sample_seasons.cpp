@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <initializer_list>
 #include <numeric>
 
 #include "core/data/numbers.hpp"
@@ -28,30 +27,7 @@ constexpr double kPunts = 70;
 constexpr double kPuntAverage = 45;
 constexpr double kSeasonGames = 16;
 
-// The draws of the sample league. Each draw is its own statement, so the order of the
-// draws never depends on how the compiler orders an expression.
-class Dice {
- public:
-  explicit Dice(Random& rng) : rng_(rng) {}
-  double U() { return rng_.Uniform(); }
-  long R(long n) { return rng_.RandomNumber(n); }
-  // Roughly normal: mean 0, spread 1, never beyond 3.5.
-  double Z() {
-    double sum = 0;
-    for (int i = 0; i < 4; ++i) sum += U();
-    return (sum - 2.0) * std::sqrt(3.0);
-  }
-  // x to a neighbouring whole number, the upper one with the chance of its fraction.
-  long Round(double x) {
-    const double whole = std::floor(x);
-    const double u = U();
-    return static_cast<long>(whole) + (u < x - whole ? 1 : 0);
-  }
-  bool Chance(double p) { return U() < p; }
-
- private:
-  Random& rng_;
-};
+using Dice = SampleDice;
 
 int Whole(double x) { return static_cast<int>(RoundHalfEven(x)); }
 Byte ToByte(long long v) { return static_cast<Byte>(std::clamp<long long>(v, 0, 255)); }
@@ -657,18 +633,24 @@ void SpreadTwoPointTries(const TeamSeason& s, Roster& r) {
   for (std::size_t i = 0; i < r.size(); ++i) r[i].Line.TwoPointConversions = ToByte(made[i]);
 }
 
-void SetGamesStarted(Dice& d, Roster& r) {
-  for (SamplePlayer& p : r) {
-    const int games = p.Line.Games;
-    int started = 0;
-    const double u = d.U();
-    if (IsStarter(p)) {
-      started = games;
-      if (u < 0.3) started -= static_cast<int>(d.R(2));
-    } else if (u < 0.3) {
-      started = static_cast<int>(d.R(3));
+// Starters start every game they play; the games they missed are started by the next
+// men of their job.
+void SetGamesStarted(Roster& r) {
+  for (int role = static_cast<int>(SampleRole::Quarterback); role <= static_cast<int>(SampleRole::Punter); ++role) {
+    int missed = 0;
+    for (int i : OfRole(r, static_cast<SampleRole>(role))) {
+      SamplePlayer& p = r[static_cast<std::size_t>(i)];
+      const int games = p.Line.Games;
+      int started = 0;
+      if (IsStarter(p)) {
+        started = games;
+        missed += static_cast<int>(kSeasonGames) - games;
+      } else {
+        started = std::min(games, missed);
+        missed -= started;
+      }
+      p.Player.GamesStarted = ToByte(started);
     }
-    p.Player.GamesStarted = ToByte(std::clamp(started, 0, games));
   }
 }
 
@@ -897,7 +879,7 @@ void SpreadTeamSeason(Random& rng, const TeamSeason& season, std::vector<SampleP
   SpreadDefence(d, season, roster);
   SpreadKicking(d, season, roster);
   SpreadTwoPointTries(season, roster);
-  SetGamesStarted(d, roster);
+  SetGamesStarted(roster);
 }
 
 }  // namespace tolvane

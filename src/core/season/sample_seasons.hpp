@@ -6,12 +6,45 @@
 // carries over half the runs, the middle linebacker makes the most tackles. The league as
 // a whole matches a modern professional season.
 
+#include <cmath>
+#include <utility>
 #include <vector>
 
 #include "core/data/player_records.hpp"
 #include "core/data/random.hpp"
 
 namespace tolvane {
+
+// The draws of the sample league. Each draw is its own call, so the order of the draws
+// never depends on how the compiler orders an expression, and one seed makes one league.
+class SampleDice {
+ public:
+  explicit SampleDice(Random& rng) : rng_(rng) {}
+  Random& rng() { return rng_; }
+  double U() { return rng_.Uniform(); }
+  long R(long n) { return rng_.RandomNumber(n); }
+  // Roughly normal: mean 0, spread 1, never beyond 3.5.
+  double Z() {
+    double sum = 0;
+    for (int i = 0; i < 4; ++i) sum += U();
+    return (sum - 2.0) * std::sqrt(3.0);
+  }
+  // x to a neighbouring whole number, the upper one with the chance of its fraction.
+  long Round(double x) {
+    const double whole = std::floor(x);
+    const double u = U();
+    return static_cast<long>(whole) + (u < x - whole ? 1 : 0);
+  }
+  bool Chance(double p) { return U() < p; }
+  template <class T>
+  void Shuffle(std::vector<T>& v) {
+    for (std::size_t i = v.size(); i > 1; --i)
+      std::swap(v[i - 1], v[static_cast<std::size_t>(R(static_cast<long>(i)) - 1)]);
+  }
+
+ private:
+  Random& rng_;
+};
 
 // The jobs of a sample roster, in roster order.
 enum class SampleRole {
