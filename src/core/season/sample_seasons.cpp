@@ -33,22 +33,6 @@ int Whole(double x) { return static_cast<int>(RoundHalfEven(x)); }
 Byte ToByte(long long v) { return static_cast<Byte>(std::clamp<long long>(v, 0, 255)); }
 Integer ToInteger(long long v) { return static_cast<Integer>(std::clamp<long long>(v, -32768, 32767)); }
 
-double Sum(const std::vector<double>& v) { return std::accumulate(v.begin(), v.end(), 0.0); }
-
-// Scales every entry so that they add up to `total`.
-void ScaleTo(std::vector<double>& v, double total) {
-  const double sum = Sum(v);
-  if (sum <= 0) return;
-  for (double& x : v) x *= total / sum;
-}
-
-std::vector<int> Rounded(const std::vector<double>& v) {
-  std::vector<int> out;
-  out.reserve(v.size());
-  for (double x : v) out.push_back(std::max(0, Whole(x)));
-  return out;
-}
-
 // ---- the team's players by job -----------------------------------------------------
 
 using Roster = std::vector<SamplePlayer>;
@@ -702,7 +686,7 @@ std::vector<TeamSeason> DrawTeamSeasons(Random& rng, int teams) {
   std::vector<TeamSeason> seasons(static_cast<std::size_t>(n));
   if (n == 0) return seasons;
 
-  // Each team's own season first.
+  // Each team's own season first, as rates and volumes of its own.
   std::vector<double> att, comp, yards, picks, sacks, tds, runs, rushYards, rushTds, tries, made, punts, puntYards;
   for (int t = 0; t < n; ++t) {
     double z[13];
@@ -726,26 +710,22 @@ std::vector<TeamSeason> DrawTeamSeasons(Random& rng, int teams) {
     punts.push_back(p);
     puntYards.push_back(p * (kPuntAverage + 1.4 * z[12]));
   }
-  // Then the league as a whole is brought to the modern season: each figure is scaled so
-  // that its league total holds the modern rate.
-  ScaleTo(att, kPassAttempts * n);
-  ScaleTo(comp, kCompletionRate * Sum(att));
-  ScaleTo(yards, kYardsPerAttempt * Sum(att));
-  ScaleTo(picks, kInterceptionRate * Sum(att));
-  ScaleTo(sacks, kSackRate / (1 - kSackRate) * Sum(att));
-  ScaleTo(tds, kPassTouchdownRate * Sum(att));
-  ScaleTo(runs, kRuns * n);
-  ScaleTo(rushYards, kYardsPerRun * Sum(runs));
-  ScaleTo(rushTds, kRushTouchdownRate * Sum(runs));
-  ScaleTo(tries, kFieldGoalAttempts * n);
-  ScaleTo(made, kFieldGoalRate * Sum(tries));
-  ScaleTo(punts, kPunts * n);
-  ScaleTo(puntYards, kPuntAverage * Sum(punts));
-
-  const std::vector<int> attI = Rounded(att), compI = Rounded(comp), yardsI = Rounded(yards), picksI = Rounded(picks),
-                         sacksI = Rounded(sacks), tdsI = Rounded(tds), runsI = Rounded(runs),
-                         rushYardsI = Rounded(rushYards), rushTdsI = Rounded(rushTds), triesI = Rounded(tries),
-                         madeI = Rounded(made), puntsI = Rounded(punts), puntYardsI = Rounded(puntYards);
+  // Then the league as a whole is brought to the modern season: each league total is set
+  // by the modern rate, rounded once, and shared out among the teams by their own draws.
+  auto total = [](const std::vector<int>& v) { return static_cast<double>(std::accumulate(v.begin(), v.end(), 0L)); };
+  const std::vector<int> attI = Apportion(Whole(kPassAttempts * n), att);
+  const std::vector<int> compI = Apportion(Whole(kCompletionRate * total(attI)), comp, attI);
+  const std::vector<int> yardsI = Apportion(Whole(kYardsPerAttempt * total(attI)), yards);
+  const std::vector<int> picksI = Apportion(Whole(kInterceptionRate * total(attI)), picks);
+  const std::vector<int> sacksI = Apportion(Whole(kSackRate / (1 - kSackRate) * total(attI)), sacks);
+  const std::vector<int> tdsI = Apportion(Whole(kPassTouchdownRate * total(attI)), tds, compI);
+  const std::vector<int> runsI = Apportion(Whole(kRuns * n), runs);
+  const std::vector<int> rushYardsI = Apportion(Whole(kYardsPerRun * total(runsI)), rushYards);
+  const std::vector<int> rushTdsI = Apportion(Whole(kRushTouchdownRate * total(runsI)), rushTds);
+  const std::vector<int> triesI = Apportion(Whole(kFieldGoalAttempts * n), tries);
+  const std::vector<int> madeI = Apportion(Whole(kFieldGoalRate * total(triesI)), made, triesI);
+  const std::vector<int> puntsI = Apportion(Whole(kPunts * n), punts);
+  const std::vector<int> puntYardsI = Apportion(Whole(kPuntAverage * total(puntsI)), puntYards);
 
   for (int t = 0; t < n; ++t) {
     TeamSeason& s = seasons[static_cast<std::size_t>(t)];
