@@ -507,7 +507,8 @@ void SpreadDefence(Dice& d, const TeamSeason& s, Roster& r) {
     const double u2 = d.U();
     line.StuffYards = ToInteger(Whole(stuffs[k] * (1.8 + 1.2 * u2)));
     line.Deflections = ToByte(deflections[k]);
-    // Hurries give way first where a pass rusher's figures would pass what one season holds.
+    // A loader throws away a defender's whole line when sacks, hurries, stuffs and
+    // deflections together pass 99; hurries give way first, well before that.
     const int room = 95 - line.Sacks - line.Stuffs - line.Deflections;
     line.Hurries = ToByte(std::clamp(hurries[k], 0, std::max(room, 0)));
     line.Interceptions = ToByte(picks[k]);
