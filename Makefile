@@ -22,6 +22,8 @@ build: configure
 run: build
 	@mkdir -p "$(PROGRAM_DIR)"
 	@test -f "$(PROGRAM_DIR)/FBPARKS" || cp $(BUILD_DIR)/program/FBPARKS "$(PROGRAM_DIR)/"
+	@test -d "$(PROGRAM_DIR)/Sample League" || \
+	  "$(CURDIR)/$(BUILD_DIR)/src/app/tolvane-cli" --program "$(PROGRAM_DIR)" sample-league
 	cd "$(PROGRAM_DIR)" && "$(CURDIR)/$(BUILD_DIR)/src/app/tolvane"
 
 test: build

@@ -1,137 +1,20 @@
 // tolvane-cli: the engine without windows, for headless runs, checks and benchmarks.
 #include <CLI/CLI.hpp>
-#include <cstdio>
-#include <filesystem>
 #include <iostream>
-#include <memory>
-#include <optional>
 
-#include "core/data/season_files.hpp"
-#include "core/data/startup.hpp"
-#include "core/data/text.hpp"
-#include "core/data/files.hpp"
-#include "core/results/box_file.hpp"
-#include "core/season/schedule_generator.hpp"
-
-namespace {
-
-using namespace tolvane;
-
-// Messages of the engine go to the terminal.
-class ConsoleMessages : public Messages {
- public:
-  void MessageBox(const std::string& text, const std::string& title, MessageIcon) override {
-    std::cerr << Cp1252ToUtf8(text) << "\n";
-  }
-  bool AskYesNo(const std::string& text, const std::string&, bool silentAnswer) override {
-    std::cerr << Cp1252ToUtf8(text) << (silentAnswer ? " Yes\n" : " No\n");
-    return silentAnswer;
-  }
-};
-
-struct Context {
-  std::string programFolder;
-  ConsoleMessages messages;
-  std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
-
-  // Runs the start-up loaders on the program folder; false after the fatal stop.
-  bool Start() {
-    std::error_code ec;
-    fs::path folder = programFolder.empty() ? fs::current_path() : fs::path(programFolder);
-    fs::create_directories(folder, ec);
-    state->setup.ProgramFolder = fs::absolute(folder, ec);
-    state->messages = &messages;
-    InstallShippedFiles(state->setup.ProgramFolder);
-    return RunStartupLoaders(*state) == StartupOutcome::Ready;
-  }
-};
-
-int CmdStartup(Context& ctx) {
-  if (!ctx.Start()) return 2;
-  std::cout << "League folder: " << ctx.state->setup.LeagueFolder.string() << "\n";
-  std::cout << "Named teams: " << NamedTeamCount(*ctx.state) << "\n";
-  return 0;
-}
-
-struct ScheduleOptions {
-  ScheduleInputs inputs;
-  std::optional<std::uint64_t> seed;
-};
-
-// The computer scheduler on the current league; the new schedule replaces SKED.
-int CmdSchedule(Context& ctx, const ScheduleOptions& options) {
-  if (!ctx.Start()) return 2;
-  ProgramState& state = *ctx.state;
-  if (options.seed) {
-    state.rng.Seed(*options.seed);
-    state.rng.SetFixedSeed(true);
-  }
-  const ScheduleOutcome outcome = Schedule2002(state, options.inputs);
-  const int saved = SaveSchedule(state);
-  std::cout << outcome.Message << "\n";
-  std::cout << "Games saved: " << saved << "\n";
-  if (saved != outcome.GamesMade) {
-    std::cerr << "The schedule file kept " << saved << " of " << outcome.GamesMade << " games\n";
-    return 1;
-  }
-  return 0;
-}
-
-// The box score of league game n of the current league, as its box file keeps it.
-int CmdBox(Context& ctx, int gameNumber) {
-  if (!ctx.Start()) return 2;
-  ProgramState& state = *ctx.state;
-  const std::string name = BoxFileName(gameNumber);
-  const fs::path file = state.LeagueFile(name);
-  std::error_code ec;
-  if (!fs::is_regular_file(file, ec)) {
-    std::cerr << "No box file " << name << " in " << state.setup.LeagueFolder.string() << "\n";
-    return 1;
-  }
-  const Bytes bytes = ReadWholeFile(file);
-  const BoxLayout layout = BoxLayoutOfLength(bytes.size());
-  const BoxLoadResult loaded = LoadBoxBytes(state, bytes, layout, name);
-  if (!loaded.ok) {
-    std::cerr << Cp1252ToUtf8(loaded.message) << " (" << loaded.detail << ")\n";
-    return 1;
-  }
-  for (const std::string& line : StoredBoxScoreText(bytes, layout)) std::cout << Cp1252ToUtf8(line) << "\n";
-  return 0;
-}
-
-}  // namespace
+#include "app/cli/cli_context.hpp"
 
 int main(int argc, char** argv) {
+  using namespace tolvane::cli;
   CLI::App app{"Tolvane Football without windows: headless runs, checks and benchmarks"};
   app.require_subcommand(1);
   Context ctx;
   app.add_option("--program", ctx.programFolder, "Program folder (default: the current folder)");
 
-  int result = 0;
-  auto* startup = app.add_subcommand("startup", "Run the start-up loaders and show the current league");
-  startup->callback([&] { result = CmdStartup(ctx); });
-
-  ScheduleOptions scheduleOptions;
-  auto* schedule = app.add_subcommand("schedule", "Generate a new schedule for the current league and save it");
-  schedule->add_option("--games", scheduleOptions.inputs.Games, "Games per team (above 20 counts as 20)")
-      ->check(CLI::Range(0, 99))->capture_default_str();
-  schedule->add_option("--weeks", scheduleOptions.inputs.Weeks, "Weeks of the season (above 25 counts as 25)")
-      ->check(CLI::Range(0, 99))->capture_default_str();
-  schedule->add_option("--division-games", scheduleOptions.inputs.DivisionGames,
-                       "Games against each division opponent: 0, 1, or 2 (home and away)")
-      ->check(CLI::Range(0, 9))->capture_default_str();
-  schedule->add_option("--seed", scheduleOptions.seed, "Seed for a repeatable schedule");
-  schedule->callback([&] {
-    scheduleOptions.inputs = CapScheduleInputs(scheduleOptions.inputs);
-    result = CmdSchedule(ctx, scheduleOptions);
-  });
-
-  int gameNumber = 0;
-  auto* box = app.add_subcommand("box", "Print the box score of a league game from its box file");
-  box->add_option("game", gameNumber, "The game's number in the league's game scores")
-      ->required()
-      ->check(CLI::Range(1, 32767));
-  box->callback([&] { result = CmdBox(ctx, gameNumber); });
+  AddStartupCommand(app, ctx);
+  AddScheduleCommand(app, ctx);
+  AddBoxCommand(app, ctx);
+  AddSampleLeagueCommand(app, ctx);
 
   try {
     app.parse(argc, argv);
@@ -141,5 +24,5 @@ int main(int argc, char** argv) {
     std::cerr << e.what() << "\n";
     return 1;
   }
-  return result;
+  return ctx.result;
 }

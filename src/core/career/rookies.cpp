@@ -448,6 +448,11 @@ void ScoringAndFumbles(Dice& d, const PlayerRecord& player, StatLineRecord& line
 
 }  // namespace
 
+void DrawRookieName(Random& rng, const RookieNameLists& names, PlayerRecord& player) {
+  Dice d(rng);
+  DrawName(d, names, player);
+}
+
 PlayerEntry MakeRookie(Random& rng, const RookieNameLists& names) {
   Dice d(rng);
   PlayerEntry entry;  // every number 0, every text empty

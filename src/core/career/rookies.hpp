@@ -14,6 +14,10 @@ namespace tolvane {
 // his league-season line, splits, extras and depth ranks among them.
 PlayerEntry MakeRookie(Random& rng, const RookieNameLists& names);
 
+// A name drawn as a rookie's is: the surname (cut to 10) as the short name and
+// "Surname,First" (cut to 20) as the full name.
+void DrawRookieName(Random& rng, const RookieNameLists& names, PlayerRecord& player);
+
 // Appends `count` rookies to AGENTS of the league folder, after the entries it holds.
 // The file is rewritten in one piece: either all rookies are there or none. Throws
 // FileError when AGENTS cannot be read or written, std::invalid_argument when the name

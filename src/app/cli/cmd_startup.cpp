@@ -1,0 +1,25 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/cli/cli_context.hpp"
+#include "core/data/startup.hpp"
+
+namespace tolvane::cli {
+
+namespace {
+
+int CmdStartup(Context& ctx) {
+  if (!ctx.Start()) return 2;
+  std::cout << "League folder: " << ctx.state->setup.LeagueFolder.string() << "\n";
+  std::cout << "Named teams: " << NamedTeamCount(*ctx.state) << "\n";
+  return 0;
+}
+
+}  // namespace
+
+void AddStartupCommand(CLI::App& app, Context& ctx) {
+  auto* startup = app.add_subcommand("startup", "Run the start-up loaders and show the current league");
+  startup->callback([&] { ctx.result = CmdStartup(ctx); });
+}
+
+}  // namespace tolvane::cli

@@ -1,0 +1,62 @@
+#pragma once
+// The sample league: a complete league folder of fictional professional teams, each with
+// a full roster whose real-life lines make up one modern season, made in one step from a
+// seed. A new program folder gets it so the program opens on a league; the tests and
+// benchmarks make small ones of their own.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/data/state.hpp"
+#include "core/season/schedule_generator.hpp"
+
+namespace tolvane {
+
+inline constexpr int kSampleSeasonYear = 2004;
+inline constexpr int kMinSampleTeams = 2;
+inline constexpr int kMaxSampleTeams = 48;
+inline constexpr int kDefaultSampleTeams = 32;
+inline constexpr std::uint64_t kDefaultSampleSeed = 1;
+inline constexpr const char* kSampleLeagueName = "Sample League";
+inline constexpr int kMinSampleRoster = 45;
+inline constexpr int kMaxSampleRoster = 53;
+
+struct SampleLeagueOptions {
+  int Teams = kDefaultSampleTeams;
+  std::uint64_t Seed = kDefaultSampleSeed;
+  std::string Name = kSampleLeagueName;  // the league folder, inside the program folder
+};
+
+struct SampleLeagueSummary {
+  fs::path Folder;
+  std::vector<int> TeamNumbers;
+  int Players = 0;
+  ScheduleInputs Schedule;
+  ScheduleOutcome ScheduleResult;
+};
+
+// The team numbers of a league of `teams` teams: as few of the first six divisions as
+// hold them (eight teams each), the teams shared evenly between those divisions and
+// numbered from each division's first number.
+std::vector<int> SampleTeamNumbers(int teams);
+
+// The schedules tried for a league of these team numbers, in order; the first one the
+// schedule generator completes is kept. A single division plays itself home and away;
+// larger leagues try the professional 16 games in 17 weeks first.
+std::vector<ScheduleInputs> SampleScheduleChoices(const std::vector<int>& teamNumbers);
+
+// Makes the folder `options.Name` inside the program folder and a complete league in it:
+// team directory, divisions, teams with rosters, coach programs, line-ups and depth
+// charts, schedule and rules. The new folder becomes state.setup.LeagueFolder (the
+// preferences are not saved here). The stadium table must be loaded (start-up): the
+// teams' cities and home stadiums come from it. The league is drawn from state.rng,
+// seeded with `options.Seed`, so the same options give the same files. Team slot 1 is
+// left holding team 1.
+// Throws std::invalid_argument when the options cannot make a league (team count, a name
+// that is not a plain folder name, a folder that already holds files, too few stadiums,
+// a game in progress) before anything is written, and FileError when a file cannot be
+// written.
+SampleLeagueSummary MakeSampleLeague(ProgramState& state, const SampleLeagueOptions& options);
+
+}  // namespace tolvane
