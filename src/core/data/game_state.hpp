@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/data/arrays.hpp"
+#include "core/data/league_records.hpp"
 #include "core/data/slots.hpp"
 
 namespace tolvane {
@@ -44,6 +45,28 @@ struct Situation {
   int DriveSeconds = 0;
   int DisplayYardLine = 0;  // the ball spot as the yard line shown (own or opponent's side)
   int RunningBackCount = 0;  // "RB" players at places 1..5 of the offensive line-up last counted
+  // Set by the game start, the weather, the coin toss and the personnel count; the play
+  // formulas read them.
+  int PlayCount = 0;  // plays run in this game; the play being run is PlayCount + 1
+  int TightEndCount = 0;
+  int WideReceiverCount = 0;
+  int Tailback = 0;
+  int LeadBlocker = 0;
+  int CoinTossWinnerSlot = 0;
+  int KickoffLine = 0;  // the league's kickoff line, shifted by a penalty
+  int FieldGoalDistance = 0;
+  int WindSpeed = 0;  // miles per hour
+  double FieldConditionFactor = 0;  // negative on a wet or frozen field
+  ParkRecord GamePark;
+  // League environment of the game (neutral: adjustments 0, factors 1).
+  double LeagueRunAdjustment = 0;
+  double LeaguePassGainAdjustment = 0;
+  double LeagueCompletionFactor = 1;
+  double LeagueInterceptionFactor = 1;
+  double LeagueSackFactor = 1;
+  // The play-analysis board's own wind side ("+"/"-") and home side for the offence.
+  std::string AnalysisWindSign = "-";
+  bool AnalysisOffenseAtHome = false;
 };
 
 // The calls of both sides for the play about to run.
@@ -91,6 +114,8 @@ struct Calls {
   PerSlot<int> QBSpies;
   Arr<int, 1, kMaxPlayers> CoverageAssignments;  // per offensive player: the defender covering him
   PerSlot<Byte> SwapCornersFlags;
+  Arr<int, 1, 8> BlitzCandidates;  // player index of each defender offered to blitz
+  int BlitzStrength = 0;           // pass rush of the blitzers, worked out by the pass formula
 
   // Special teams.
   std::string ReturnTeamCall;        // "RETURN", "BLOCK", "LETROLL", "FAIRCATCH", "WATCHFAKES"
@@ -182,6 +207,37 @@ struct LastPlay {
   std::string SackerName;
   std::string DeflectingRusherName;
   std::string PenaltyOffenderName;
+
+  // Working values the play formulas share with the rest of the play.
+  std::string OriginalPlayCall;
+  std::string WindSign = "-";     // "+" wind at the offence's (kicking team's) back
+  int PassDepthLevel = 5;         // 2 screen, 3 short, 5 medium and others, 7 long, 8 bomb
+  int BlitzUnits = 0;             // blitzers counted with diminishing weight
+  double BaselineReceptions = 40; // era baseline of a receiver's season catches
+  double PassMeanGain = 0;        // mean yards of a completion as last computed
+  double CalcResult = 0;          // the average handed to the last yards formula
+  std::string SavedPlayCall;
+  int FormulaYards = 0;
+  int YardsAfterCatch = 0;
+  int LineupSlotIndex = 0;        // offensive place of a lateral or busted-play carrier
+  bool SuppressTouchdown = false;
+  int BustedPlayOdds = 0;         // one chance in this many of a busted play
+  bool PuntBouncedBack = false;
+  int BadSnapOdds = 0;
+  int FumbleRecoverySlot = 0;
+  std::string InterceptorName;
+  std::string TacklerName;
+  int AssistTackler = 0;
+  std::string AssistTacklerName;
+  int PursuerOne = 0;             // 999 on kicking plays
+  int PursuerTwo = 0;
+  std::string HurryingRusherName;
+  int SecondRusher = 0;
+  std::string PassDefenderName;
+  // Narration lines of the play (1..PbpLineCount) and the wording picked for each phrase.
+  int PbpLineCount = 0;
+  List1<std::string> PlayTextLines;
+  Arr<std::string, 1, 200> PlayPhrases;
 };
 
 // What kind of game is running.

@@ -12,6 +12,7 @@
 #include "core/data/game_stats_state.hpp"
 #include "core/data/league_records.hpp"
 #include "core/data/messages.hpp"
+#include "core/data/play_odds_state.hpp"
 #include "core/data/player_records.hpp"
 #include "core/data/random.hpp"
 #include "core/data/rules_state.hpp"
@@ -39,6 +40,7 @@ struct SetupState {
   std::string PlayByPlayLength;  // "SHORT" or "LONG"
   SettingsRecord Settings;
   Arr<std::string, 1, 63> StatCategoryNames;
+  Arr2<std::string, 1, 20, 1, 200> PhraseWordings;  // (wording, phrase) of the narration phrases; empty = default
 };
 
 // League-wide tables.
@@ -66,6 +68,7 @@ struct ProgramState {
   LastPlay lastPlay;
   GameSwitches switches;
   GameStats stats;
+  PlayOdds odds;
   Random rng;
 
   // The user's side of the engine; silent unless a front end installs its own.
