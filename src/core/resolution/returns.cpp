@@ -130,9 +130,12 @@ int ComputeKickoffReturn(ProgramState& state, double a, double n, double t, doub
   if (call == "KICKDEEP" && D < 12 && state.RandomNumber(10) < 10) D = state.RandomNumber(5) + 8;  // 13
   else if (call == "KICKANGLE" && D < 10 && state.RandomNumber(10) < 10) D = state.RandomNumber(5) + 5;
   D = std::max(D, 0.0);  // 14
-  if (ytg - D >= 100) D = ytg - 99;  // out of his end zone at least to the 1
   D = std::min<double>(D, ytg);
-  return static_cast<int>(Int(D + 0.5));
+  // Out of his end zone at least to the 1, judged on the whole yards the return counts
+  // (a return of 6.4 yards from 6 deep would otherwise round back onto the goal line).
+  long long yards = Int(D + 0.5);
+  if (ytg - yards >= 100) yards = ytg - 99;
+  return static_cast<int>(yards);
 }
 
 int ComputePuntReturn(ProgramState& state, double& a, double n, double t, double L) {
@@ -218,10 +221,12 @@ int ComputePuntReturn(ProgramState& state, double& a, double n, double t, double
   c = std::max(c, -5.0);  // 13
   const double e = play.PuntDistance - ytg + 100;  // 14: from the catch to the goal
   if (c >= e) c = e;
-  if (e - c > 99) c = 1;  // never back behind his own goal line
   if (play.PuntDistance <= 19) return 0;  // 15: a short punt is not returned
   if (c >= e) play.TouchdownFlag = true;
-  return static_cast<int>(Int(c + 0.5));
+  // Never back behind his own goal line, judged on the whole yards the return counts.
+  long long yards = Int(c + 0.5);
+  if (e - yards > 99) yards = 1;
+  return static_cast<int>(yards);
 }
 
 int ComputeInterceptionReturn(ProgramState& state, double& a) {
