@@ -1,7 +1,14 @@
-// The sacker draw among the defence's line-up in use.
+// Defender and tackler selection: the sacker draw among the defence's line-up in use, and
+// the other routines on realistic and on damaged line-ups.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+#include <string>
+
+#include "core/data/text.hpp"
 #include "core/resolution/defender_selection.hpp"
+#include "support/formula_fixture.hpp"
 #include "support/play_fixture.hpp"
 
 namespace tolvane {
@@ -50,6 +57,155 @@ TEST_F(FindSackerTest, EmptyLineupNamesNobody) {
   FindSacker(s);
   EXPECT_EQ(s.lastPlay.Sacker, 0);
   EXPECT_EQ(s.lastPlay.SackerName, "");
+}
+
+}  // namespace
+}  // namespace tolvane
+
+// The other routines and the mends of the draws: every routine ends on line-ups with
+// empty places and never credits an empty or released roster entry.
+
+namespace tolvane {
+namespace {
+
+struct SelectionTest : ::testing::Test, test::FormulaFixture {
+  SelectionTest() {
+    s.situation.Quarter = 2;
+    s.calls.PlayKind = 1;
+    s.calls.PlayCall = "DIVE";
+    s.lastPlay.PlayYards = 3;
+  }
+
+  void EmptyPlace(int place) { s.teamSlots.DefenseLineups(1, place, 2) = 0; }
+  void ReleasePlace(int place) { Player(2, Def(place)).TeamNumber = 255; }
+  void BlankEntryAt(int place) { Player(2, Def(place)).TeamNumber = 0; }
+
+  // Every credited defender the routines name, over many plays of each kind.
+  std::set<int> Credited(int plays) {
+    PairCoverage();  // the man pairing of the line-up as it now stands
+    std::set<int> named;
+    for (int seed = 1; seed <= plays; ++seed) {
+      s.rng.Seed(seed);
+      const bool pass = seed % 2 == 0;
+      s.calls.PlayKind = pass ? 2 : 1;
+      s.lastPlay.PassOutcome = pass ? "C" : "";
+      s.calls.PlayCall = pass ? (seed % 4 == 0 ? "LONG" : "SHORT") : "SWEEP";
+      s.calls.RunSide = seed % 3 == 0 ? "L" : "R";
+      s.lastPlay.PlayYards = seed % 25 - 3;
+      s.lastPlay.AirYards = pass ? 12 : 0;
+      s.lastPlay.FumbleResult = seed % 5 == 0 ? "Y" : "N";
+      named.insert(FindTackler(s));
+      named.insert(s.lastPlay.AssistTackler);
+      named.insert(s.lastPlay.PursuerOne);
+      named.insert(s.lastPlay.PursuerTwo);
+      FindSacker(s);
+      named.insert(s.lastPlay.Sacker);
+      FindHurryingRusher(s);
+      named.insert(s.lastPlay.HurryingRusher);
+      named.insert(s.lastPlay.SecondRusher);
+      FindPassDefender(s);
+      named.insert(s.lastPlay.PassDefender);
+      FindInterceptor(s);
+      named.insert(s.lastPlay.Interceptor);
+    }
+    return named;
+  }
+};
+
+TEST_F(SelectionTest, EmptyLineupCreditsNobodyAndEndsEveryDraw) {
+  s.switches.NoDisplayMode = false;
+  for (int place = 1; place <= kLineupPlaces; ++place) EmptyPlace(place);
+  EXPECT_EQ(Credited(4), std::set<int>{0});
+}
+
+TEST_F(SelectionTest, ReleasedAndBlankEntriesAreNeverCredited) {
+  s.switches.NoDisplayMode = false;
+  // Places 1 to 3 empty, 4 to 6 released, 7 and 8 blank entries: only 9, 10 and 11 remain.
+  for (int place = 1; place <= 3; ++place) EmptyPlace(place);
+  for (int place = 4; place <= 6; ++place) ReleasePlace(place);
+  BlankEntryAt(7);
+  BlankEntryAt(8);
+  const std::set<int> allowed = {Def(9), Def(10), Def(11)};
+  for (int player : Credited(300)) EXPECT_TRUE(allowed.count(player)) << "credited player " << player;
+}
+
+TEST_F(SelectionTest, LoneDefenderLeftGetsEveryCredit) {
+  s.switches.NoDisplayMode = false;
+  for (int place = 1; place <= 10; ++place) EmptyPlace(place);
+  EXPECT_EQ(Credited(6), std::set<int>{Def(11)});
+}
+
+TEST_F(SelectionTest, PuntTacklerComesFromThePuntingTeam) {
+  s.calls.PlayKind = 3;
+  s.switches.NoDisplayMode = false;
+  for (int seed = 1; seed <= 300; ++seed) {
+    s.rng.Seed(seed);
+    const int tackler = FindTackler(s);
+    ASSERT_GT(tackler, 0);
+    const PlayerRecord& p = Player(1, tackler);
+    EXPECT_NE(Trim(p.OffensePosition), "QB");
+    EXPECT_NE(Trim(p.SpecialPosition), "K");
+    EXPECT_NE(Trim(p.SpecialPosition), "P");
+    EXPECT_EQ(s.lastPlay.TacklerName, s.teamSlots.PlayerLastNames(1, tackler));
+    EXPECT_EQ(s.lastPlay.PursuerOne, 999);
+    EXPECT_EQ(s.lastPlay.PursuerTwo, 999);
+    EXPECT_GE(s.lastPlay.AssistTackler, 1);
+    EXPECT_LE(s.lastPlay.AssistTackler, 30);
+  }
+}
+
+TEST_F(SelectionTest, KickCoverageWithoutEligiblePlayersEnds) {
+  s.calls.PlayKind = 5;  // a kickoff: the kicking team is the defence
+  for (int p = 1; p <= kMaxPlayers; ++p) Player(2, p).OffensePosition = "QB";
+  // Nobody may cover the kick; the draw ends on nobody, or on a defensive back named by
+  // the rare switch that ignores every test.
+  const std::set<int> backs = {0, Def(8), Def(9), Def(10), Def(11)};
+  for (int seed = 1; seed <= 20; ++seed) {
+    s.rng.Seed(seed);
+    EXPECT_TRUE(backs.count(FindTackler(s)));
+  }
+  for (int place = 8; place <= 11; ++place) ReleasePlace(place);
+  EXPECT_EQ(FindTackler(s), 0);
+  EXPECT_EQ(s.lastPlay.TacklerName, "");
+}
+
+TEST_F(SelectionTest, LoosenedBallGoesToTheLowestPlaceThatForcesFumbles) {
+  Real(2, Def(3)).ForcedFumbles = 11;
+  Real(2, Def(7)).ForcedFumbles = 11;
+  s.lastPlay.FumbleResult = "Y";
+  s.lastPlay.PlayYards = 1;
+  for (int seed = 1; seed <= 200; ++seed) {
+    s.rng.Seed(seed);
+    EXPECT_EQ(FindTackler(s), Def(3));
+  }
+}
+
+TEST_F(SelectionTest, LinemenNeverInterceptADeepPass) {
+  s.calls.PlayKind = 2;
+  std::map<std::string, int> byPosition;
+  for (const char* call : {"LONG", "BOMB"}) {
+    s.calls.PlayCall = call;
+    for (int seed = 1; seed <= 1000; ++seed) {
+      s.rng.Seed(seed);
+      FindInterceptor(s);
+      ++byPosition[Trim(Player(2, s.lastPlay.Interceptor).DefensePosition)];
+      FindPassDefender(s);
+    }
+  }
+  EXPECT_EQ(byPosition["DE"] + byPosition["DT"] + byPosition["DL"], 0);
+  EXPECT_GT(byPosition["CB"] + byPosition["S"], 1500);
+}
+
+TEST_F(SelectionTest, SecondRusherIsNotTheFirst) {
+  s.switches.NoDisplayMode = false;
+  int same = 0;
+  for (int seed = 1; seed <= 1000; ++seed) {
+    s.rng.Seed(seed);
+    FindHurryingRusher(s);
+    ASSERT_GT(s.lastPlay.HurryingRusher, 0);
+    same += s.lastPlay.SecondRusher == s.lastPlay.HurryingRusher;
+  }
+  EXPECT_LT(same, 5);  // only the one-in-a-thousand switch names him twice
 }
 
 }  // namespace

@@ -59,14 +59,14 @@ TEST_F(CallsTest, PersonnelCountAndLeadBlocker) {
 TEST_F(CallsTest, FlagLineNearTheEndOfTheNarration) {
   LastPlay& p = state->lastPlay;
   p.FlagOnPlay = true;
-  p.PbpLineCount = 12;
+  state->narration.PbpLineCount = 12;
   for (int k = 1; k <= 5; ++k) {
     p.PenaltyFlagLine = 0;
     state->rng.ScriptNumber(k, 5);
     SetPenaltyFlagLine(*state);
     EXPECT_EQ(p.PenaltyFlagLine, 12 - k);
   }
-  p.PbpLineCount = 4;
+  state->narration.PbpLineCount = 4;
   p.PenaltyFlagLine = 0;
   state->rng.ScriptNumber(3, 5);
   state->rng.ScriptNumber(3, 3);

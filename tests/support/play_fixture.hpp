@@ -44,6 +44,7 @@ struct PlayFixture {
     for (int slot = 1; slot <= 2; ++slot) {
       for (int p = 1; p <= 14; ++p) {
         t.PlayerLastNames(slot, p) = slot == 1 ? kVisitorNames[p - 1] : (p <= 11 ? kHomeNames[p - 1] : "Spare");
+        t.Players(slot, p).TeamNumber = static_cast<Byte>(slot);  // a loaded roster entry, not an empty one
         if (p <= 11) t.Players(slot, p).DefensePosition = kHomePositions[p - 1];
       }
       for (int lineup = 1; lineup <= kLineups; ++lineup) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/data/arrays.hpp"
+#include "core/data/league_records.hpp"
 #include "core/data/slots.hpp"
 
 namespace tolvane {
@@ -43,7 +44,11 @@ struct Situation {
   int DriveYards = 0;
   int DriveSeconds = 0;
   int DisplayYardLine = 0;  // the ball spot as the yard line shown (own or opponent's side)
-  std::string WindSign;       // "+" when the offence has the wind at its back
+  std::string WindSign = "-";  // "+" when the offence (the kicking team on kicks) has the wind at its back
+  int PlayCount = 0;  // plays run in this game; the play being run is PlayCount + 1
+  // The play-analysis board's own wind side ("+"/"-") and home side for the offence.
+  std::string AnalysisWindSign = "-";
+  bool AnalysisOffenseAtHome = false;
 };
 
 // The calls of both sides for the play about to run.
@@ -194,7 +199,6 @@ struct LastPlay {
   std::string OriginalPassRoute;
   int OriginalBallCarrier = 0;
   std::string FlaggedPenaltyName;   // bare name of the penalty called last
-  int PbpLineCount = 0;             // narration lines of the current play
   std::string TacklerName;  // right-trimmed last names of the defenders named on the play
   std::string AssistTacklerName;
   std::string InterceptorName;
@@ -204,6 +208,23 @@ struct LastPlay {
   // The kicks: the field goal's length, the punt returner's name, a punt that bounced back.
   std::string ReturnerName;
   bool PuntBouncedBack = false;
+
+  // Working values the play formulas share with the rest of the play.
+  int PassDepthLevel = 5;         // 2 screen, 3 short, 5 medium and others, 7 long, 8 bomb
+  int BlitzUnits = 0;             // blitzers counted with diminishing weight
+  double BaselineReceptions = 40; // era baseline of a receiver's season catches
+  double PassMeanGain = 0;        // mean yards of a completion as last computed
+  double CalcResult = 0;          // the average handed to the last yards formula
+  std::string SavedPlayCall;
+  int FormulaYards = 0;
+  int LineupSlotIndex = 0;        // offensive place of a lateral or busted-play carrier
+  bool SuppressTouchdown = false;
+  int BustedPlayOdds = 0;         // one chance in this many of a busted play
+  int FumbleRecoverySlot = 0;
+  int AssistTackler = 0;
+  int PursuerOne = 0;             // 999 on kicking plays
+  int PursuerTwo = 0;
+  int SecondRusher = 0;
 };
 
 // What kind of game is running.

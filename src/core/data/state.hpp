@@ -14,6 +14,7 @@
 #include "core/data/league_records.hpp"
 #include "core/data/messages.hpp"
 #include "core/data/narration_state.hpp"
+#include "core/data/play_odds_state.hpp"
 #include "core/data/player_records.hpp"
 #include "core/data/random.hpp"
 #include "core/data/rules_state.hpp"
@@ -82,6 +83,7 @@ struct ProgramState {
   WindowContext context;
   NarrationState narration;
   PhraseTable phrases;  // stays loaded between games
+  PlayOdds odds;
   Random rng;
 
   // The user's side of the engine; silent unless a front end installs its own.

@@ -81,14 +81,14 @@ void CountOffensePersonnel(ProgramState& state) {
 void SetPenaltyFlagLine(ProgramState& state) {
   LastPlay& p = state.lastPlay;
   if (p.PenaltyFlagLine == 0) {
-    p.PenaltyFlagLine = p.PbpLineCount - static_cast<int>(state.RandomNumber(5));
+    p.PenaltyFlagLine = state.narration.PbpLineCount - static_cast<int>(state.RandomNumber(5));
     if (p.PenaltyFlagLine <= 2) p.PenaltyFlagLine = static_cast<int>(state.RandomNumber(3)) + 1;
   }
   static const char* const kLastLineFouls[] = {
       "Offsetting Penalties",      "Defense Grasping Facemask", "Defense Unsportsmanlike",    "Defense Roughness",
       "Defense Twisting Facemask", "Defense Spearing",          "Defense Roughing The Passer"};
   for (const char* name : kLastLineFouls)
-    if (p.FlaggedPenaltyName == name) p.PenaltyFlagLine = p.PbpLineCount;
+    if (p.FlaggedPenaltyName == name) p.PenaltyFlagLine = state.narration.PbpLineCount;
   if (!p.FlagOnPlay) p.PenaltyFlagLine = 0;
 }
 

@@ -1,22 +1,417 @@
 #include "core/resolution/defender_selection.hpp"
 
+#include <initializer_list>
+
 #include "core/data/numbers.hpp"
 #include "core/data/state.hpp"
 #include "core/data/text.hpp"
+#include "core/resolution/play_common.hpp"
 
 namespace tolvane {
 
+using namespace resolution;
+
 namespace {
 
-// A draw that keeps failing (a line-up of defensive backs who do not blitz, with its first
-// four places empty) ends after this many cycles on the first defender in the line-up.
-constexpr int kMaxSackerCycles = 100000;
+constexpr int kMaxReselections = 100;
 
-int DefenderAt(const ProgramState& state, int place) {
-  return state.teamSlots.DefenseLineups(state.situation.DefenseLineupNumber, place, state.situation.DefenseSlot);
+bool IsLineman(const std::string& position) { return IsOneOf(position, {"DE", "DL", "DT"}); }
+bool IsLinebacker(const std::string& position) { return IsOneOf(position, {"LB", "OLB", "ILB"}); }
+bool IsBack(const std::string& position) { return IsOneOf(position, {"CB", "S", "DB"}); }
+
+// The defender at a place when he may be credited with a play, else 0.
+int CreditableDefenderAt(const ProgramState& state, int place) {
+  const int d = DefenderAt(state, place);
+  return CreditablePlayer(state, state.situation.DefenseSlot, d) ? d : 0;
+}
+
+// The fallback of a draw that found nobody: the first defender of the given places, then
+// of the whole line-up, who may be credited; 0 when there is none.
+int FirstCreditableDefender(const ProgramState& state, std::initializer_list<int> preferred) {
+  for (int place : preferred)
+    if (const int d = CreditableDefenderAt(state, place)) return d;
+  for (int place = 1; place <= kLineupPlaces; ++place)
+    if (const int d = CreditableDefenderAt(state, place)) return d;
+  return 0;
+}
+
+// The rare switch of a routine: the player at `place` takes the credit when he may.
+void SwitchTo(const ProgramState& state, int place, int& credited) {
+  if (const int d = CreditableDefenderAt(state, place)) credited = d;
+}
+
+bool Blitzing(const ProgramState& state, int player) {
+  return player >= 1 && player <= kMaxPlayers && state.calls.BlitzingPlayers[player] == 1;
+}
+
+bool InBasicLineup(const PlayerRecord& p) { return p.DefenseSlots[1] != 0; }
+
+bool Completion(const ProgramState& state) { return state.lastPlay.PassOutcome == "C"; }
+
+int AssignedDefender(const ProgramState& state) {
+  const int carrier = state.calls.BallCarrier;
+  return carrier >= 1 && carrier <= kMaxPlayers ? state.calls.CoverageAssignments[carrier] : 0;
+}
+
+bool FourManFront(const ProgramState& state) {
+  const std::string position = DefensePositionOf(state, state.situation.DefenseSlot, DefenderAt(state, 4));
+  return position == "DT" || position == "DL";
+}
+
+long Draw(ProgramState& state, double n) { return state.RandomNumber(static_cast<long>(RoundHalfEven(n))); }
+
+// How much a defender at a place figures in a run to one side: the tackler's table and
+// the pursuers' table. "ng" marks a further x 0.1 when the run gained nothing.
+double RunSideFactor(const ProgramState& state, int place, bool pursuer) {
+  const std::string& side = state.calls.RunSide;
+  if (side != "L" && side != "R") return 1;
+  const bool left = side == "L";
+  const bool four = FourManFront(state);
+  const bool noGain = state.lastPlay.PlayYards <= 0;
+  const double ng = noGain ? 0.1 : 1;
+  if (!pursuer) {
+    switch (place) {
+      case 1: case 6: return left ? 0.1 * ng : 4.5;
+      case 2: case 7: return left ? 6.5 : 0.1 * ng;
+      case 3:
+        if (!four) return 1;
+        return left ? 0.2 * ng * ng : 4.5;
+      case 4:
+        if (four) return left ? 4.5 : 0.2 * ng;
+        return left ? 2.5 * ng : 1.5;
+      case 8: return left ? 0.1 * ng : 1;
+      case 9: return left ? 4.5 : 0.1 * ng;
+      default: return 1;
+    }
+  }
+  switch (place) {
+    case 1: case 6: return left ? 0.1 * ng : 2.5;
+    case 2: case 7: return left ? 2.5 : 0.1 * ng;
+    case 3:
+      if (!four) return 1;
+      return left ? 0.5 * ng : 1.5;
+    case 4:
+      if (four) return left ? 1.5 : 0.5 * ng;
+      return left ? 0.75 * ng : 1.25;
+    case 8: return left ? 0.25 * ng : 1.75;
+    case 9: return left ? 1.75 : 0.25 * ng;
+    default: return 1;
+  }
+}
+
+// Step 1 of the tackler and pursuer cycles: a place, redrawn among places 4..11 on a pass
+// when it holds a lineman (but for one time in ten).
+int DrawScrimmagePlace(ProgramState& state) {
+  int p = static_cast<int>(state.RandomNumber(kLineupPlaces));
+  if (state.calls.PlayKind == 2) {
+    const std::string position = DefensePositionOf(state, state.situation.DefenseSlot, DefenderAt(state, p));
+    if (IsLineman(position) || position == "DE-LB") {
+      if (state.RandomNumber(10) != 10) p = static_cast<int>(state.RandomNumber(8) + 3);
+    }
+  }
+  return p;
+}
+
+// Empty places, empty or released entries and inactive players never make a play.
+int Eligible(const ProgramState& state, int slot, int player) {
+  if (!CreditablePlayer(state, slot, player)) return 0;
+  return state.teamSlots.Players(slot, player).Status != 0 ? 0 : player;
+}
+
+// One cycle of the tackler draw on a run or pass; the candidate or 0.
+int TacklerCycle(ProgramState& state) {
+  const int def = state.situation.DefenseSlot;
+  const int yards = state.lastPlay.PlayYards;
+  const bool completion = Completion(state);
+  const bool run = state.calls.PlayKind == 1;
+  int place = DrawScrimmagePlace(state);  // 1
+  int C = DefenderAt(state, place);
+  std::string lastPosition = DefensePositionOf(state, def, C);
+  if (yards >= 0) {  // 2: tackle rate
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+      const int p = static_cast<int>(state.RandomNumber(kLineupPlaces));
+      const int P = DefenderAt(state, p);
+      place = p;
+      lastPosition = DefensePositionOf(state, def, P);
+      double bound = IsLineman(lastPosition) || lastPosition == "DE-LB" ? 9 : IsLinebacker(lastPosition) ? 20 : 12;
+      if (!InBasicLineup(PlayerOf(state, def, P))) bound /= 2;
+      const StatLineRecord& real = RealLine(state, def, P);
+      if (static_cast<double>(real.Tackles) / (real.Games + 1) > Draw(state, bound)) {
+        C = P;
+        break;
+      }
+    }
+  }
+  const int assigned = AssignedDefender(state);
+  if (completion) {  // 3
+    const bool man = state.calls.CoverageType == "MAN";
+    const int air = state.lastPlay.AirYards;
+    if (state.RandomNumber(10) <= 3) C = assigned;
+    if (man && state.RandomNumber(10) < 7) C = assigned;
+    if (state.calls.BallCarrier == state.calls.DoubledReceivers[1] && state.calls.BallCarrier > 0) {
+      if (state.RandomNumber(6) == 1 && yards > 20) C = DefenderAt(state, 11);
+    }
+    if (air > 20 && state.RandomNumber(10) < 4) C = assigned;
+    if (state.RandomNumber(10) == 1) C = assigned;
+    if (man && yards < air + 10 && state.RandomNumber(5) < 3) C = assigned;
+  }
+  C = Eligible(state, def, C);  // 4
+  const PlayerRecord& player = PlayerOf(state, def, C);
+  const StatLineRecord& real = RealLine(state, def, C);
+  double W = (player.RunDefense + player.PassDefense + player.PassRush) * 10.0;  // 5
+  {
+    const bool low = W <= state.RandomNumber(10);
+    if (low && state.RandomNumber(5) < 3) W = 1;
+  }
+  if (TeamBaseYear(state, def) > 1994 && real.Tackles > 0) {  // 6
+    W = static_cast<double>(real.Tackles) / (real.Games + 1) * 2;
+    if (!InBasicLineup(player)) W *= 3;
+    if (IsLineman(lastPosition) || lastPosition == "DE-LB") W *= 1.1;
+    else if (IsLinebacker(lastPosition)) W *= 0.9;
+    else W *= 1.05;
+    if (W < 1) W = 1;
+  }
+  if (state.RandomNumber(4) == 1 && Draw(state, W) < state.RandomNumber(1000)) C = 0;  // 7
+  if (run) W *= RunSideFactor(state, place, false);  // 8
+  const std::string position = DefensePositionOf(state, def, C);  // 9: by his own position
+  if (IsLineman(position)) {
+    if (state.RandomNumber(7) + 7 < yards) C = 0;
+    if (completion && state.RandomNumber(3) + 3 < yards) C = 0;
+  } else if (IsLinebacker(position) || position == "DE-LB") {
+    {
+      const bool a = state.RandomNumber(10) < 4;
+      const bool b = yards < state.RandomNumber(3);
+      const bool c = real.Stuffs < state.RandomNumber(10);
+      if (a && b && c) C = 0;
+    }
+    {
+      const bool a = state.RandomNumber(10) < 3;
+      const bool b = state.RandomNumber(12) + 10 < yards;
+      if (a && b) C = 0;
+    }
+    if (yards > 50 && state.RandomNumber(1000) != 1000) C = 0;
+  } else if (run) {
+    if (yards < state.RandomNumber(6) && state.RandomNumber(10) != 10) C = 0;
+    {
+      const bool a = yards < state.RandomNumber(9);
+      const bool b = state.RandomNumber(10) < 8;
+      if (a && b) C = 0;
+    }
+  }
+  if (yards < 0) {
+    const bool a = real.Stuffs < state.RandomNumber(5);
+    const bool b = state.RandomNumber(10) < 10;
+    if (a && b) C = 0;
+  }
+  const bool blitzing = Blitzing(state, C);
+  const bool spy = C > 0 && state.calls.PlayKind == 2 && C == state.calls.QBSpies[def];
+  if (blitzing || spy) {
+    if (state.RandomNumber(2) < yards && state.RandomNumber(30000) != 30000) C = 0;
+    if (completion && state.RandomNumber(30000) != 30000) C = 0;
+  }
+  if (player.Status != 0) C = 0;  // 10
+  if (W < state.RandomNumber(100)) C = 0;
+  if (blitzing && state.RandomNumber(3) < yards && state.RandomNumber(30000) != 30000) C = 0;
+  return C;
+}
+
+// One cycle of the kick-coverage tackle by team `K`; the candidate or 0.
+int KickCoverageCycle(ProgramState& state, int K) {
+  const SlotState& t = state.teamSlots;
+  int C = static_cast<int>(state.RandomNumber(t.PlayerCounts[K]));  // 1
+  if (state.RandomNumber(35) == 1) {
+    C = t.SpecialTeamers(1, K);
+    if (state.RandomNumber(3) == 1) C = t.SpecialTeamers(2, K);
+  }
+  if (!CreditablePlayer(state, K, C)) return 0;  // 2
+  const PlayerRecord& p = t.Players(K, C);
+  if (p.InjuryGames != 0 || t.OutOfGameFlags(K, C) != 0 || p.Status != 0) return 0;
+  if (OffensePositionOf(state, K, C) == "QB" || IsOneOf(SpecialPositionOf(state, K, C), {"K", "P", "K-P"})) return 0;
+  const bool specialTeamer = C == t.SpecialTeamers(1, K) || C == t.SpecialTeamers(2, K);
+  if (!specialTeamer && TeamBaseYear(state, K) > 1960) {  // 3: starters and ball carriers seldom cover kicks
+    const bool offensivePosition = !Trim(p.OffensePosition).empty();
+    for (int lineup = 1; lineup <= kLineups; ++lineup) {
+      for (int place = 1; place <= kLineupPlaces; ++place) {
+        if (t.DefenseLineups(lineup, place, K) == C && state.RandomNumber(5) < 5) return 0;
+        if (t.OffenseLineups(lineup, place, K) == C && state.RandomNumber(7) < 7) return 0;
+        if (offensivePosition && state.RandomNumber(5) < 5) return 0;
+      }
+    }
+  }
+  if (TeamBaseYear(state, state.situation.DefenseSlot) >= 1941) {  // 4
+    const StatLineRecord& real = RealLine(state, K, C);
+    if (real.RushAttempts > 75 || real.Receptions > 75 || real.PassAttempts > 25) return 0;
+  }
+  return C;  // 5
+}
+
+// The fallback of a kick-coverage draw that found nobody: the first player of the roster
+// who may cover a kick.
+int FirstKickCoverer(const ProgramState& state, int K) {
+  const SlotState& t = state.teamSlots;
+  for (int c = 1; c <= t.PlayerCounts[K] && c <= kMaxPlayers; ++c) {
+    if (!CreditablePlayer(state, K, c)) continue;
+    const PlayerRecord& p = t.Players(K, c);
+    if (p.InjuryGames != 0 || t.OutOfGameFlags(K, c) != 0 || p.Status != 0) continue;
+    if (OffensePositionOf(state, K, c) == "QB" || IsOneOf(SpecialPositionOf(state, K, c), {"K", "P", "K-P"})) continue;
+    return c;
+  }
+  return 0;
+}
+
+void FindAssistTackler(ProgramState& state, bool kicking) {
+  LastPlay& play = state.lastPlay;
+  const int def = state.situation.DefenseSlot;
+  play.AssistTackler = 0;
+  if (kicking) {
+    play.AssistTackler = static_cast<int>(state.RandomNumber(30));
+    if (!CreditablePlayer(state, def, play.AssistTackler)) {
+      play.AssistTackler = 0;
+      for (int c = 1; c <= state.teamSlots.PlayerCounts[def] && c <= kMaxPlayers && play.AssistTackler == 0; ++c)
+        if (CreditablePlayer(state, def, c)) play.AssistTackler = c;
+    }
+  } else {
+    const bool completion = Completion(state);
+    const int yards = play.PlayYards;
+    const bool noPassOutcome = Trim(play.PassOutcome).empty();
+    for (int cycle = 0; play.AssistTackler == 0; ++cycle) {
+      if (cycle == kMaxDrawCycles) {
+        play.AssistTackler = FirstCreditableDefender(state, {5, 6, 7});
+        break;
+      }
+      const int p = static_cast<int>(state.RandomNumber(7));  // 1
+      int A = CreditableDefenderAt(state, p);
+      const std::string position = DefensePositionOf(state, def, A);  // 2
+      if (IsLineman(position) || position == "DE-LB") {
+        if (completion && state.RandomNumber(10) != 10) A = 0;
+      } else if (IsLinebacker(position)) {
+        if (completion && state.RandomNumber(7) + 15 < yards && state.RandomNumber(10) != 10) A = 0;
+      } else if (noPassOutcome && state.RandomNumber(5) != 5) {
+        A = 0;
+      }
+      if (Blitzing(state, A) && completion && state.RandomNumber(100) != 100) A = 0;  // 3
+      if (A != 0) {  // 4
+        play.AssistTackler = A;
+        if (state.RandomNumber(100) == 1) SwitchTo(state, static_cast<int>(state.RandomNumber(4) + 7), play.AssistTackler);
+      }
+    }
+  }
+  play.AssistTacklerName = play.AssistTackler > 0 ? TrimRight(state.teamSlots.PlayerLastNames(def, play.AssistTackler))
+                                                  : std::string();
+}
+
+int PursuerCycle(ProgramState& state, bool second) {
+  const int def = state.situation.DefenseSlot;
+  const int yards = state.lastPlay.PlayYards;
+  const bool completion = Completion(state);
+  const bool run = state.calls.PlayKind == 1;
+  const int assigned = AssignedDefender(state);
+  const int air = state.lastPlay.AirYards;
+  const int place = DrawScrimmagePlace(state);  // 1
+  int C = DefenderAt(state, place);
+  if (completion) {  // 2
+    if (second ? state.RandomNumber(5) < 5 : state.RandomNumber(5) <= 3) C = assigned;
+    if (state.calls.BallCarrier == state.calls.DoubledReceivers[1] && state.calls.BallCarrier > 0) {
+      if (second ? state.RandomNumber(3) == 1 : state.RandomNumber(4) == 1) C = DefenderAt(state, 11);
+    }
+    if (air > 20 && (second || state.RandomNumber(2) == 1)) C = assigned;
+  }
+  const PlayerRecord* player = &PlayerOf(state, def, C);
+  double W = player->RunDefense + player->PassDefense + player->PassRush;  // 3
+  if (W <= 3 && state.RandomNumber(5) != 5) W = 1;
+  if (completion && state.RandomNumber(5) != 5) C = assigned;  // 4
+  C = Eligible(state, def, C);  // 5
+  player = &PlayerOf(state, def, C);
+  const StatLineRecord& real = RealLine(state, def, C);
+  if (TeamBaseYear(state, def) > 1994 && real.Tackles > 0)  // 6
+    W = std::max(static_cast<double>(real.Tackles) / (real.Games + 1) * 2, 1.0);
+  if (C == state.lastPlay.Tackler) C = 0;  // 7
+  if (state.RandomNumber(3) == 1 && Draw(state, W) < state.RandomNumber(1000)) C = 0;
+  if (run) W *= RunSideFactor(state, place, true);  // 8
+  const std::string position = DefensePositionOf(state, def, C);  // 9
+  if (IsLineman(position)) {
+    if (state.RandomNumber(7) + 3 < yards) C = 0;
+    if (completion && state.RandomNumber(5) != 5) C = 0;
+  } else if (IsLinebacker(position) || position == "DE-LB") {
+    if (state.RandomNumber(20) + 10 < yards) C = 0;
+  } else {
+    {
+      const bool a = yards < state.RandomNumber(3);
+      const bool b = state.RandomNumber(3) < 3;
+      if (a && b) C = 0;
+    }
+    if (run) {
+      const bool a = yards < state.RandomNumber(9);
+      const bool b = state.RandomNumber(3) < 3;
+      if (a && b) C = 0;
+    }
+    if (state.RandomNumber(3) < 3) C = 0;
+  }
+  if (yards < 0) {
+    const bool b = state.RandomNumber(5) < 5;
+    const bool c = real.Stuffs < state.RandomNumber(10);
+    if (b && c) C = 0;
+  }
+  if (Blitzing(state, C) && completion && state.RandomNumber(1000) != 1000) C = 0;
+  if (C == state.lastPlay.Tackler) C = 0;  // 10
+  if (state.RandomNumber(25) > W) C = 0;
+  if (C != 0 && state.RandomNumber(30000) == 1) SwitchTo(state, static_cast<int>(state.RandomNumber(4) + 7), C);
+  return C;
+}
+
+int FindPursuer(ProgramState& state, bool second) {
+  for (int cycle = 0; cycle < kMaxDrawCycles; ++cycle)
+    if (const int C = PursuerCycle(state, second)) return C;
+  return FirstCreditableDefender(state, {8, 9, 10, 11});
 }
 
 }  // namespace
+
+int FindTackler(ProgramState& state) {
+  LastPlay& play = state.lastPlay;
+  const Situation& sit = state.situation;
+  const SlotState& t = state.teamSlots;
+  const int kind = state.calls.PlayKind;
+  const bool kicking = kind >= 3 && kind <= 5;
+  const int K = kind == 3 ? sit.OffenseSlot : sit.DefenseSlot;  // the punting team covers its punt
+  play.PursuerOne = 0;
+  play.PursuerTwo = 0;
+  play.Tackler = 0;
+
+  for (int cycle = 0; play.Tackler == 0; ++cycle) {
+    if (cycle == kMaxDrawCycles) {
+      play.Tackler = kicking ? FirstKickCoverer(state, K) : FirstCreditableDefender(state, {});
+      break;
+    }
+    play.Tackler = kicking ? KickCoverageCycle(state, K) : TacklerCycle(state);
+    // Now and then a defensive back gets the tackle, whatever the draw said.
+    const int j = static_cast<int>(state.RandomNumber(4) + 7);
+    if (state.RandomNumber(10000) == 1) SwitchTo(state, j, play.Tackler);
+  }
+
+  if (play.FumbleResult != "N" && (kind == 1 || kind == 2)) {  // who knocked the ball loose
+    if (play.PlayYards < state.RandomNumber(5) + 5) {
+      for (int place = kLineupPlaces; place >= 1; --place) {
+        const int d = CreditableDefenderAt(state, place);
+        const int forced = RealLine(state, sit.DefenseSlot, d).ForcedFumbles;
+        if (state.RandomNumber(10) < forced && d > 0) play.Tackler = d;
+      }
+    }
+  }
+  play.TacklerName = play.Tackler > 0 ? TrimRight(t.PlayerLastNames(K, play.Tackler)) : std::string();
+
+  if (!state.switches.NoDisplayMode) {
+    FindAssistTackler(state, kicking);
+    if (kicking) {
+      play.PursuerOne = 999;
+      play.PursuerTwo = 999;
+    } else {
+      play.PursuerOne = FindPursuer(state, false);
+      play.PursuerTwo = FindPursuer(state, true);
+    }
+  }
+  return play.Tackler;
+}
 
 void FindSacker(ProgramState& state) {
   const int slot = state.situation.DefenseSlot;
@@ -24,47 +419,187 @@ void FindSacker(ProgramState& state) {
   LastPlay& play = state.lastPlay;
   play.Sacker = 0;
 
-  int firstDefender = 0;
-  for (int place = 1; place <= kLineupPlaces && firstDefender == 0; ++place) firstDefender = DefenderAt(state, place);
-
-  if (firstDefender != 0) {
-    for (int cycle = 0; play.Sacker == 0; ++cycle) {
-      if (cycle == kMaxSackerCycles) {
-        play.Sacker = firstDefender;
-        break;
-      }
-      const int c = DefenderAt(state, static_cast<int>(state.RandomNumber(kLineupPlaces)));
-      const StatLineRecord empty{};
-      const StatLineRecord& real = c > 0 ? t.PlayerStats(1, slot, c) : empty;
-      const StatLineRecord& season = c > 0 ? t.PlayerStats(2, slot, c) : empty;
-      const StatLineRecord& game = c > 0 ? t.PlayerStats(3, slot, c) : empty;
-      const bool blitzing = c > 0 && state.calls.BlitzingPlayers[c] == 1;
-
-      double w = season.Sacks + game.Sacks < real.Sacks ? real.Sacks - season.Sacks - game.Sacks : 0;
-      if (state.switches.GameType == "E") w = real.Sacks;
-      if (state.RandomNumber(state.situation.Quarter + 1) < game.Sacks)
-        w = static_cast<double>(RoundHalfEven(w * 0.25));
-      w = blitzing ? w * 25 + 10 : w * 25 + 1;
-      const std::string position = c > 0 ? Trim(t.Players(slot, c).DefensePosition) : std::string();
-      if (position == "DE" || position == "DL" || position == "DT") {
-        w *= 3;
-      } else if (position == "DB" || position == "S" || position == "CB") {
-        if (!blitzing) w = 0;
-      } else if (position == "LB" || position == "OLB" || position == "ILB") {
-        if (!blitzing) w = static_cast<double>(RoundHalfEven(w * 0.15));
-      }
-      const long threshold = state.RandomNumber(500);
-      if (c > 0 && w >= threshold) play.Sacker = c;
-
-      // Now and then the sack goes to whoever is up front, whatever the draw said.
-      const int j = static_cast<int>(state.RandomNumber(4));
-      if (state.RandomNumber(1000) == 1) play.Sacker = DefenderAt(state, j);
+  for (int cycle = 0; play.Sacker == 0; ++cycle) {
+    if (cycle == kMaxDrawCycles) {
+      play.Sacker = FirstCreditableDefender(state, {1, 2, 3, 4});
+      break;
     }
+    const int c = CreditableDefenderAt(state, static_cast<int>(state.RandomNumber(kLineupPlaces)));  // 1
+    const StatLineRecord& real = RealLine(state, slot, c);
+    const StatLineRecord& season = SeasonLine(state, slot, c);
+    const StatLineRecord& game = GameLine(state, slot, c);
+    const bool blitzing = Blitzing(state, c);
+    double w = season.Sacks + game.Sacks < real.Sacks ? real.Sacks - season.Sacks - game.Sacks : 0;  // 2
+    if (ExhibitionGame(state)) w = real.Sacks;
+    if (state.RandomNumber(state.situation.Quarter + 1) < game.Sacks) w = static_cast<double>(RoundHalfEven(w * 0.25));  // 3
+    w = blitzing ? w * 25 + 10 : w * 25 + 1;  // 4
+    const std::string position = DefensePositionOf(state, slot, c);  // 5
+    if (IsLineman(position)) {
+      w *= 3;
+    } else if (IsBack(position)) {
+      if (!blitzing) w = 0;
+    } else if (IsLinebacker(position)) {
+      if (!blitzing) w = static_cast<double>(RoundHalfEven(w * 0.15));
+    }
+    if (w >= state.RandomNumber(500) && c > 0) play.Sacker = c;  // 6
+    // Now and then the sack goes to whoever is up front, whatever the draw said.
+    const int j = static_cast<int>(state.RandomNumber(4));  // 7
+    if (state.RandomNumber(1000) == 1) SwitchTo(state, j, play.Sacker);
   }
 
   play.DeflectingRusher = play.Sacker;
   play.SackerName = play.Sacker > 0 ? t.PlayerLastNames(slot, play.Sacker) : std::string();
   play.DeflectingRusherName = play.SackerName;
+}
+
+namespace {
+
+// One draw of the rusher who hurried the passer; `first` is the hurrying rusher already
+// named when the second rusher is drawn.
+int DrawRusher(ProgramState& state, int first) {
+  const int def = state.situation.DefenseSlot;
+  int rusher = 0;
+  for (int cycle = 0; rusher == 0; ++cycle) {
+    if (cycle == kMaxDrawCycles) return FirstCreditableDefender(state, {1, 2, 3, 4});
+    const int p = static_cast<int>(state.RandomNumber(kLineupPlaces));  // 1
+    const int C = CreditableDefenderAt(state, p);
+    const long T = state.RandomNumber(50);
+    const bool blitzing = Blitzing(state, C);
+    double W = PlayerOf(state, def, C).PassRush * 10.0;  // 2
+    if (blitzing) W *= 40;
+    if (W < 1 && state.RandomNumber(100) == 1) W = 1;
+    const std::string position = DefensePositionOf(state, def, C);  // 3
+    if (IsLineman(position)) {
+      // rushes every down
+    } else if (IsLinebacker(position) || position == "DE-LB") {
+      if (!state.switches.NoDisplayMode) {
+        if (p > 4 && !blitzing) W = 0;  // a linebacker off the line rushes only on a blitz
+      } else if (state.RandomNumber(3) < 3) {
+        W = 0;
+      }
+    } else if (!blitzing) {
+      W = 0;
+    }
+    if (first != 0 && C == first) W = 0;
+    if (C > 0 && W >= T) rusher = C;  // 4
+    const int j = static_cast<int>(state.RandomNumber(4));  // 5
+    if (state.RandomNumber(1000) == 1) SwitchTo(state, j, rusher);
+  }
+  return rusher;
+}
+
+}  // namespace
+
+void FindHurryingRusher(ProgramState& state) {
+  LastPlay& play = state.lastPlay;
+  const int def = state.situation.DefenseSlot;
+  play.HurryingRusher = DrawRusher(state, 0);
+  play.HurryingRusherName = play.HurryingRusher > 0 ? state.teamSlots.PlayerLastNames(def, play.HurryingRusher)
+                                                    : std::string();
+  if (state.switches.NoDisplayMode) return;
+  play.SecondRusher = DrawRusher(state, play.HurryingRusher);
+}
+
+void FindPassDefender(ProgramState& state) {
+  LastPlay& play = state.lastPlay;
+  const int def = state.situation.DefenseSlot;
+  const int assigned = AssignedDefender(state);
+  const std::string& call = state.calls.PlayCall;
+  for (int selection = 0;; ++selection) {
+    play.PassDefender = 0;
+    for (int cycle = 0; play.PassDefender == 0; ++cycle) {
+      if (cycle == kMaxDrawCycles) {
+        play.PassDefender = FirstCreditableDefender(state, {8, 9, 10, 11});
+        break;
+      }
+      const int p = static_cast<int>(state.RandomNumber(kLineupPlaces));  // 1
+      const int C = CreditableDefenderAt(state, p);
+      const long T = state.RandomNumber(100);
+      const std::string position = DefensePositionOf(state, def, C);
+      double W = PlayerOf(state, def, C).PassDefense * 10.0 + 1;  // 2
+      if (!IsOneOf(position, {"DL", "DE", "DT"})) W += 2;  // 3
+      if (C > 0 && C == assigned) W *= 10;  // 4
+      if (state.calls.BallCarrier > 0 && state.calls.BallCarrier == state.calls.DoubledReceivers[1]) {  // 5
+        if (state.RandomNumber(3) == 1 && p == 11) W *= 3;
+      }
+      if (IsLinebacker(position) || position == "DE-LB") W *= 5;  // 6
+      if (call == "LONG" || call == "BOMB") W = IsBack(position) ? W * 10 : 1;  // 7
+      if (W < 1) W = 1;  // 8
+      if (C > 0 && W >= T) play.PassDefender = C;
+      const int j = static_cast<int>(state.RandomNumber(4) + 7);  // 9
+      if (state.RandomNumber(1000) == 1) SwitchTo(state, j, play.PassDefender);
+    }
+    // A blitzer is seldom the one who breaks up the pass: the selection is made again
+    // (a line-up of nothing but blitzers keeps its pick after a while).
+    if (!Blitzing(state, play.PassDefender) || selection + 1 >= kMaxReselections) break;
+    if (state.RandomNumber(30000) == 30000) break;
+  }
+  play.PassDefenderName = play.PassDefender > 0 ? state.teamSlots.PlayerLastNames(def, play.PassDefender)
+                                                : std::string();
+}
+
+void FindInterceptor(ProgramState& state) {
+  LastPlay& play = state.lastPlay;
+  const int def = state.situation.DefenseSlot;
+  const int assigned = AssignedDefender(state);
+  const std::string& call = state.calls.PlayCall;
+  const bool man = state.calls.CoverageType == "MAN";
+  play.Interceptor = 0;
+  for (int cycle = 0; play.Interceptor == 0; ++cycle) {
+    if (cycle == kMaxDrawCycles) {
+      play.Interceptor = FirstCreditableDefender(state, {8, 9, 10, 11});
+      break;
+    }
+    const int C = CreditableDefenderAt(state, static_cast<int>(state.RandomNumber(kLineupPlaces)));  // 1
+    if (C == 0) continue;
+    const PlayerRecord& player = PlayerOf(state, def, C);
+    const StatLineRecord& real = RealLine(state, def, C);
+    const double used = SeasonLine(state, def, C).Interceptions + GameLine(state, def, C).Interceptions;
+    double W = 0;  // 2: interceptions left of his real-life season
+    if (used <= real.Interceptions) W = real.Interceptions - used + state.rng.Uniform();
+    if (real.Interceptions == 0) W = 0;
+    if (ExhibitionGame(state)) W = real.Interceptions;
+    W = real.Interceptions + 10 * W;  // 3
+    if (real.Games < state.RandomNumber(10) + 5) W *= 2;  // 4
+    if (!InBasicLineup(player)) W *= 2;
+    if (player.DefenseSlots[3] == 0) W *= 1.5;
+    if (C == assigned) {  // 5
+      if (man) W *= 3;
+      W *= 3;
+      if (state.calls.PassRoute == "FLAT" || state.calls.PassRoute == "OUT") W *= 3;
+    }
+    const std::string position = DefensePositionOf(state, def, C);
+    if (call == "SECONDARY" || call == "SCREEN") W *= IsLinebacker(position) ? 20 : 0.05;  // 6
+    else if (call == "SHORT") W *= IsLinebacker(position) ? 15 : 0.5;
+    if (used >= real.Interceptions) W *= 0.25;  // 7
+    if (state.teamSlots.SlotGamesPlayed[def] > 0.5 * state.teamSlots.SeasonGames[def] && used >= 0.5 * real.Interceptions)
+      W *= 0.25;
+    W = 10 * W + 1;  // 8
+    const bool linebackerGroup = IsOneOf(position, {"LB", "DE-LB", "OLB", "ILB", "LB-S"});
+    if (call == "MEDIUM") {  // 9
+      if (IsLineman(position)) {
+        W = 0;
+      } else if (IsBack(position)) {
+        if (state.RandomNumber(10) <= 4) W = 0;
+      } else if (linebackerGroup) {
+        if (state.RandomNumber(100) < 45) W = 0;
+        const bool deep = play.InterceptionSpot > state.RandomNumber(10) + 15;
+        if (deep && state.RandomNumber(10) < 9) W = 0;
+      }
+    } else if (call == "LONG" || call == "BOMB") {
+      if (IsLineman(position)) W = 0;
+      else if (linebackerGroup && state.RandomNumber(100) != 100) W = 0;
+    }
+    if (play.PassTippedAtLine && play.AirYards > 10 && IsBack(position) && state.RandomNumber(100) != 100) W = 0;  // 10
+    if ((Blitzing(state, C) || C == state.calls.QBSpies[def]) && state.RandomNumber(30000) != 30000) W = 0;  // 11
+    if (W >= state.RandomNumber(100)) play.Interceptor = C;  // 12
+    const int j = static_cast<int>(state.RandomNumber(4) + 7);  // 13
+    if (state.RandomNumber(30000) == 1) SwitchTo(state, j, play.Interceptor);
+    if (state.calls.BlitzerCount >= state.RandomNumber(3) + 4) {
+      const int j2 = static_cast<int>(state.RandomNumber(4) + 7);
+      if (state.RandomNumber(1000) == 1) SwitchTo(state, j2, play.Interceptor);
+    }
+  }
 }
 
 }  // namespace tolvane

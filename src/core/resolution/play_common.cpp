@@ -1,0 +1,117 @@
+#include "core/resolution/play_common.hpp"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "core/data/numbers.hpp"
+#include "core/data/text.hpp"
+
+namespace tolvane::resolution {
+
+namespace {
+
+const PlayerRecord kNoPlayer{};
+const StatLineRecord kNoLine{};
+
+bool ValidIndex(int slot, int player) { return slot >= 1 && slot <= kSlots && player >= 1 && player <= kMaxPlayers; }
+
+}  // namespace
+
+int OffensePlayerAt(const ProgramState& state, int place) {
+  if (place < 1 || place > kLineupPlaces) return 0;
+  return state.teamSlots.OffenseLineups(state.situation.OffenseLineupNumber, place, state.situation.OffenseSlot);
+}
+
+int DefenderAt(const ProgramState& state, int place) {
+  if (place < 1 || place > kLineupPlaces) return 0;
+  return state.teamSlots.DefenseLineups(state.situation.DefenseLineupNumber, place, state.situation.DefenseSlot);
+}
+
+int PlayerAtPlace(const ProgramState& state, int slot, int place) {
+  return slot == state.situation.OffenseSlot ? OffensePlayerAt(state, place) : DefenderAt(state, place);
+}
+
+const PlayerRecord& PlayerOf(const ProgramState& state, int slot, int player) {
+  return ValidIndex(slot, player) ? state.teamSlots.Players(slot, player) : kNoPlayer;
+}
+
+const StatLineRecord& LineOf(const ProgramState& state, int kind, int slot, int player) {
+  return ValidIndex(slot, player) && kind >= 1 && kind <= 3 ? state.teamSlots.PlayerStats(kind, slot, player)
+                                                             : kNoLine;
+}
+
+const StatLineRecord& RealLine(const ProgramState& state, int slot, int player) { return LineOf(state, 1, slot, player); }
+const StatLineRecord& SeasonLine(const ProgramState& state, int slot, int player) {
+  return LineOf(state, 2, slot, player);
+}
+const StatLineRecord& GameLine(const ProgramState& state, int slot, int player) { return LineOf(state, 3, slot, player); }
+
+std::string OffensePositionOf(const ProgramState& state, int slot, int player) {
+  return Trim(PlayerOf(state, slot, player).OffensePosition);
+}
+std::string DefensePositionOf(const ProgramState& state, int slot, int player) {
+  return Trim(PlayerOf(state, slot, player).DefensePosition);
+}
+std::string SpecialPositionOf(const ProgramState& state, int slot, int player) {
+  return Trim(PlayerOf(state, slot, player).SpecialPosition);
+}
+
+bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> words) {
+  return std::find(words.begin(), words.end(), text) != words.end();
+}
+
+bool CreditablePlayer(const ProgramState& state, int slot, int player) {
+  if (!ValidIndex(slot, player)) return false;
+  const int team = state.teamSlots.Players(slot, player).TeamNumber;
+  return team != 0 && team != 255;
+}
+
+int TeamBaseYear(const ProgramState& state, int slot) {
+  return slot >= 1 && slot <= kSlots ? state.teamSlots.SlotTeams[slot].BaseYear : 0;
+}
+
+int PlayerSeason(const StatLineRecord& real) { return real.SeasonYear + 1850; }
+
+int CountBlitzUnits(int blitzerCount, double step) {
+  double units = 0;
+  for (int b = 1; b <= 8 && blitzerCount >= b; ++b)
+    units = static_cast<double>(RoundHalfEven(units + 1 - step * (b - 1)));
+  return static_cast<int>(units);
+}
+
+void MarkBlitzingBacks(ProgramState& state) {
+  LastPlay& play = state.lastPlay;
+  play.SafetyBlitzing = false;
+  play.CornerBlitzing = false;
+  for (int place = 4; place <= kLineupPlaces; ++place) {
+    const int d = DefenderAt(state, place);
+    if (d < 1 || state.calls.BlitzingPlayers[d] != 1) continue;
+    const std::string position = DefensePositionOf(state, state.situation.DefenseSlot, d);
+    if (position == "S") play.SafetyBlitzing = true;
+    if (position == "CB") play.CornerBlitzing = true;
+  }
+}
+
+std::string WindSignFor(const ProgramState& state, int slot) {
+  const int q = state.situation.Quarter;
+  const bool tossWinner = slot == state.flow.CoinTossWinnerSlot;
+  if ((q == 1 || q == 4 || q == 5) && !tossWinner) return "+";
+  if ((q == 2 || q == 3 || q == 6) && tossWinner) return "+";
+  return "-";
+}
+
+double HomeFieldEdge(const ProgramState& state) {
+  const bool board = !state.switches.GameInProgress;
+  const std::string& option = state.rules.HomeFieldOption;
+  if (!board && option != "YES" && option != "Y") return 0;
+  double h = state.weather.GamePark.HomeAdvantage;
+  if (state.rules.LeagueRules.HomeFieldOverride != 0) h = state.rules.LeagueRules.HomeFieldOverride;
+  const bool atHome = board ? state.situation.AnalysisOffenseAtHome : state.situation.OffenseSlot == 2;
+  return atHome ? h : -h;
+}
+
+int Yards16(long long yards) {
+  return static_cast<int>(std::clamp<long long>(yards, INT16_MIN, INT16_MAX));
+}
+
+}  // namespace tolvane::resolution

@@ -1,0 +1,71 @@
+#pragma once
+// Small helpers every play formula uses: who stands at a place of the line-ups in use,
+// positions, statistics lines, eras, the wind side, home field and the blitz count.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "core/data/state.hpp"
+
+// Kept in their own namespace: the game flow has helpers of the same names.
+namespace tolvane::resolution {
+
+// A selection or redraw loop that has not found anyone after this many cycles gives up
+// and takes its fallback, so a line-up with empty places never hangs a play.
+inline constexpr int kMaxDrawCycles = 10000;
+
+// Player index at place 1..11 of the line-up in use; 0 when the place is empty.
+int OffensePlayerAt(const ProgramState& state, int place);
+int DefenderAt(const ProgramState& state, int place);
+// Player index at place 1..11 of a slot's line-up in use (the offence's or the defence's
+// platoon, whichever side the slot is on).
+int PlayerAtPlace(const ProgramState& state, int slot, int place);
+
+// A player's record and statistics lines; an empty record for index 0 or out of range.
+const PlayerRecord& PlayerOf(const ProgramState& state, int slot, int player);
+const StatLineRecord& LineOf(const ProgramState& state, int kind, int slot, int player);
+const StatLineRecord& RealLine(const ProgramState& state, int slot, int player);
+const StatLineRecord& SeasonLine(const ProgramState& state, int slot, int player);
+const StatLineRecord& GameLine(const ProgramState& state, int slot, int player);
+
+// Trimmed position codes; empty for index 0.
+std::string OffensePositionOf(const ProgramState& state, int slot, int player);
+std::string DefensePositionOf(const ProgramState& state, int slot, int player);
+std::string SpecialPositionOf(const ProgramState& state, int slot, int player);
+
+bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> words);
+
+// A player who may be credited with a play: a real index whose roster entry is neither
+// empty nor released.
+bool CreditablePlayer(const ProgramState& state, int slot, int player);
+
+// The season of a team (its base year) and of a player's real-life line.
+int TeamBaseYear(const ProgramState& state, int slot);
+int PlayerSeason(const StatLineRecord& real);
+
+// Blitzers counted with diminishing weight: each further blitzer counts `step` less,
+// rounded to a whole number.
+int CountBlitzUnits(int blitzerCount, double step);
+
+// Marks whether a safety and whether a corner are among the blitzers (places 4..11).
+void MarkBlitzingBacks(ProgramState& state);
+
+// "+" when the wind is at the back of the team in `slot` in the current period, else "-".
+std::string WindSignFor(const ProgramState& state, int slot);
+
+// The home-field edge for the offence: the park's advantage (or the league's fixed one),
+// positive for an offence at home, negative for a visiting one, 0 when the league plays
+// without it. The analysis board always counts it.
+double HomeFieldEdge(const ProgramState& state);
+
+// The play number the odds records are kept under.
+inline int OddsPlay(const ProgramState& state) { return state.situation.PlayCount + 1; }
+
+// A whole number of yards as the 16-bit fields hold it.
+int Yards16(long long yards);
+
+// The exhibition-or-league test of the selection weights.
+inline bool ExhibitionGame(const ProgramState& state) { return state.switches.GameType == "E"; }
+
+}  // namespace tolvane::resolution

@@ -1,0 +1,188 @@
+// Fumbles: the fumble check with its overrides, and the recovery of a loose ball with its
+// return, score, narration and next phase.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "core/resolution/fumbles.hpp"
+#include "support/formula_fixture.hpp"
+
+namespace tolvane {
+namespace {
+
+struct FumblesTest : ::testing::Test, test::FormulaFixture {
+  int runner = 0;
+
+  FumblesTest() {
+    MakeAverageDefence(2);
+    runner = Off(1);
+    s.calls.BallCarrier = runner;
+    s.calls.PlayKind = 1;
+    s.calls.PlayCall = "DIVE";
+    s.lastPlay.PlayYards = 3;
+    s.lastPlay.FieldGoalResult = " ";
+  }
+
+  std::string Check() {
+    const StatLineRecord& r = Real(1, runner);
+    return CheckFumble(s, r.Fumbles, r.RushAttempts, r.Receptions, r.PuntReturns, r.KickReturns, r.TimesSacked);
+  }
+
+  std::string Line(int n) const { return s.narration.PlayTextLines[n]; }
+};
+
+TEST_F(FumblesTest, IncompleteOrInterceptedPassNeverFumbles) {
+  s.calls.PlayKind = 2;
+  for (const char* outcome : {"X", "I"}) {
+    s.lastPlay.PassOutcome = outcome;
+    const auto before = s.rng.DrawCount();
+    EXPECT_EQ(Check(), "N");
+    EXPECT_EQ(s.rng.DrawCount(), before);  // decided before any draw
+  }
+}
+
+TEST_F(FumblesTest, SureHandedCarrierFumblesAboutThreeTimesInAThousandTouches) {
+  // No real-life fumbles in 100 touches: the weight starts at 0 and is raised to 1, so the
+  // fumble needs RandomNumber(3000) to come out at 3000 / 1001 rounded = 3 or less.
+  StatLineRecord& r = Real(1, runner);
+  r.Fumbles = 0;
+  r.RushAttempts = 90;
+  r.Receptions = 10;
+  r.PuntReturns = r.KickReturns = r.TimesSacked = 0;
+  for (const auto& [draw, result] : {std::pair{3L, "Y"}, std::pair{4L, "N"}}) {
+    s.switches.RedrawLineups = false;
+    s.rng.ScriptNumber(1, 25);  // 100 touches are not below 1: the weight stays 0
+    s.rng.ScriptNumber(1, 10);
+    s.rng.ScriptNumber(draw, 3000);
+    if (std::string(result) == "N") s.rng.ScriptNumber(2, 1000);  // nor the one in a thousand
+    EXPECT_EQ(Check(), result);
+    EXPECT_EQ(s.rng.ScriptedLeft(), 0u);
+    EXPECT_EQ(s.switches.RedrawLineups, std::string(result) == "Y");
+  }
+  EXPECT_DOUBLE_EQ(s.odds.FumbleChanceByPlay[1], 0);
+}
+
+TEST_F(FumblesTest, CallsThatAlwaysOrNeverFumble) {
+  int badSnaps = 0;
+  for (int seed = 1; seed <= 500; ++seed) {
+    s.rng.Seed(seed);
+    for (const char* call : {"QBKNEEL", "TAKESAFETY"}) {
+      s.calls.PlayCall = call;
+      EXPECT_EQ(Check(), "N") << call;
+    }
+    s.calls.PlayCall = "BADSNAP";
+    badSnaps += Check() == "Y";
+    s.calls.PlayCall = "DIVE";
+    s.lastPlay.PlayYards = s.situation.YardsToGoal;  // a run that reaches the goal line
+    EXPECT_EQ(Check(), "N");
+    s.lastPlay.PlayYards = 3;
+  }
+  EXPECT_EQ(badSnaps, 500);
+}
+
+TEST_F(FumblesTest, FumbledPitchBehindTheLine) {
+  s.calls.PlayCall = "PITCH";
+  s.lastPlay.PlayYards = -2;
+  s.rng.ScriptNumber(1, 3000);  // the fumble
+  s.rng.ScriptNumber(1, 3);     // and it was the pitch
+  EXPECT_EQ(Check(), "Y");
+  EXPECT_EQ(s.rng.ScriptedLeft(), 0u);
+  EXPECT_TRUE(s.lastPlay.PitchFumbled);
+
+  // The defence has the ball, and the line says so.
+  s.lastPlay.PassOutcome.clear();
+  ResolveFumble(s);
+  EXPECT_EQ(s.lastPlay.FumbleResult, "D");
+  EXPECT_EQ(s.lastPlay.FumbleRecoverySlot, 2);
+  bool caught = false;
+  for (int n = 1; n <= s.narration.PbpLineCount; ++n)
+    caught = caught || Line(n).find(" caught the pitch!") != std::string::npos;
+  EXPECT_TRUE(caught);
+}
+
+TEST_F(FumblesTest, IncompletionOnlyClearsTheFumble) {
+  s.lastPlay.PassOutcome = "X";
+  s.lastPlay.FumbleResult = "Y";
+  ResolveFumble(s);
+  EXPECT_EQ(s.lastPlay.FumbleResult, "N");
+  EXPECT_EQ(s.narration.PbpLineCount, 0);
+}
+
+TEST_F(FumblesTest, BlockedPuntIsTheDefencesBallWithAReturnLine) {
+  s.calls.PlayKind = 3;
+  s.lastPlay.PuntResult = "BK";
+  for (int seed = 1; seed <= 200; ++seed) {
+    s.rng.Seed(seed);
+    s.narration.PbpLineCount = 0;
+    s.lastPlay.TouchdownFlag = false;
+    ResolveFumble(s);
+    EXPECT_EQ(s.lastPlay.FumbleResult, "D");
+    EXPECT_TRUE(s.lastPlay.KickBlocked);
+    EXPECT_EQ(s.lastPlay.FumbleReturnYards, s.lastPlay.TouchdownFlag ? s.lastPlay.FumbleReturnYards : 0);
+    // No exclamation, then the recovery line and always a return line.
+    EXPECT_GE(s.narration.PbpLineCount, 2);
+    const std::string last = Line(s.narration.PbpLineCount);
+    EXPECT_TRUE(last == "Touchdown!" || last.find("return") != std::string::npos) << last;
+  }
+}
+
+TEST_F(FumblesTest, RecoveryScoresAtEitherEnd) {
+  // The ball is knocked loose in the offence's end zone: an offensive recovery there is a
+  // safety, a defensive one a touchdown.
+  s.situation.YardsToGoal = 98;
+  s.lastPlay.PlayYards = -3;
+  int touchdowns = 0, safeties = 0;
+  for (int seed = 1; seed <= 3000; ++seed) {
+    s.rng.Seed(seed);
+    s.lastPlay.TouchdownFlag = s.lastPlay.SafetyFlag = false;
+    s.narration.PbpLineCount = 0;
+    ResolveFumble(s);
+    if (s.lastPlay.TouchdownFlag) {
+      ++touchdowns;
+      EXPECT_EQ(s.situation.PlayCallMode, "EXTRAPOINT");
+      EXPECT_EQ(s.lastPlay.FumbleResult, "D");
+      EXPECT_EQ(s.lastPlay.FumbleReturnYards, -3 - 98 + 101);
+    } else {
+      EXPECT_EQ(s.situation.PlayCallMode, "OFFENSE");
+    }
+    if (s.lastPlay.FumbleResult == "D") EXPECT_TRUE(s.lastPlay.TouchdownFlag);
+    safeties += s.lastPlay.SafetyFlag;
+    const int recoverer = s.lastPlay.FumbleRecoveredBy;
+    ASSERT_GT(recoverer, 0);
+    EXPECT_NE(Player(s.lastPlay.FumbleRecoverySlot, recoverer).TeamNumber, 0);
+  }
+  EXPECT_GT(touchdowns, 0);
+  EXPECT_GT(safeties, 0);
+}
+
+TEST_F(FumblesTest, FourthDownRecoveryShortOfTheMarkerKeepsNoPossessionLine) {
+  s.situation.Down = 4;
+  s.situation.YardsToGo = 5;
+  s.lastPlay.PlayYards = 2;
+  int offenceRecoveries = 0;
+  for (int seed = 1; seed <= 300; ++seed) {
+    s.rng.Seed(seed);
+    s.narration.PbpLineCount = 0;
+    s.lastPlay.TouchdownFlag = false;
+    ResolveFumble(s);
+    if (s.lastPlay.FumbleResult != "O") continue;
+    ++offenceRecoveries;
+    const std::string last = Line(s.narration.PbpLineCount);
+    EXPECT_EQ(last.find("possession"), std::string::npos) << last;
+    EXPECT_EQ(last.find("keeps the ball"), std::string::npos) << last;
+  }
+  EXPECT_GT(offenceRecoveries, 0);
+}
+
+TEST_F(FumblesTest, RecoveryOnALineupWithEmptyPlacesEnds) {
+  for (int place = 1; place <= kLineupPlaces; ++place) {
+    s.teamSlots.DefenseLineups(1, place, 2) = 0;
+    s.teamSlots.OffenseLineups(1, place, 1) = 0;
+  }
+  ResolveFumble(s);
+  EXPECT_EQ(s.lastPlay.FumbleRecoveredBy, 0);
+}
+
+}  // namespace
+}  // namespace tolvane

@@ -1,0 +1,273 @@
+// The pass outcome: the weights a passer's line becomes, and the draw with its scripted
+// branches (two-point tries, dump-offs, secondary receivers, deflections, air yards).
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "core/resolution/pass_outcome.hpp"
+#include "core/resolution/play_common.hpp"
+#include "support/formula_fixture.hpp"
+
+namespace tolvane {
+namespace {
+
+struct PassOutcomeTest : ::testing::Test, test::FormulaFixture {
+  PassOutcomeTest() {
+    MakeAverageDefence(2);
+    s.calls.PlayCall = "MEDIUM";
+  }
+
+  std::string Resolve(std::string& call) {
+    const StatLineRecord& real = Real(1, s.calls.Passer);
+    return ResolvePassPlay(s, real.PassAttempts, real.PassCompletions, real.InterceptionsThrown, real.RushAttempts,
+                           real.TimesSacked, call);
+  }
+
+  // The draws before the outcome loop: the season trend (4 and 30, no decided games), the
+  // passer's game (7 and 7, no passes yet) and the picked-off passer (2, not 1).
+  void ScriptBeforeTheDraw() {
+    s.rng.ScriptNumber(1, 4);
+    s.rng.ScriptNumber(1, 30);
+    s.rng.ScriptNumber(1, 7);
+    s.rng.ScriptNumber(1, 7);
+    s.rng.ScriptNumber(2, 2);
+  }
+  // One pass of the outcome loop: the lowest threshold (1 x 1.2) and outcome k of 6.
+  void ScriptLoop(int k) {
+    s.rng.ScriptValue(0.0);
+    s.rng.ScriptNumber(k, 6);
+  }
+  // The pace test of the covering defender, which fails while no games are played.
+  void ScriptPaceTest() { s.rng.ScriptNumber(1, 5); }
+};
+
+TEST_F(PassOutcomeTest, TwoPointPassIsNeverIntercepted) {
+  for (const char* tryState : {"", "TRYTWO"}) {
+    SCOPED_TRACE(tryState);
+    s.situation.TryState = tryState;
+    std::string call = "MEDIUM";
+    ScriptBeforeTheDraw();
+    ScriptLoop(3);                  // the interception is picked and passes its test
+    s.rng.ScriptNumber(2, 5);       // air yards 11
+    ScriptPaceTest();
+    EXPECT_EQ(Resolve(call), std::string(tryState).empty() ? "I" : "X");
+    EXPECT_EQ(s.rng.ScriptedLeft(), 0u);
+    EXPECT_EQ(s.lastPlay.AirYards, 11);
+  }
+  // Whatever the draws, a two-point bomb comes down incomplete rather than intercepted.
+  s.situation.TryState = "TRYTWO";
+  std::map<std::string, int> seen;
+  for (int seed = 1; seed <= 3000; ++seed) {
+    s.rng.Seed(seed);
+    std::string call = "BOMB";
+    ++seen[Resolve(call)];
+  }
+  EXPECT_EQ(seen["I"], 0);
+  EXPECT_GT(seen["X"], 0);
+  EXPECT_GT(seen["C"], 0);
+}
+
+TEST_F(PassOutcomeTest, SecondaryReceiverIsNeverSackedRunOrDumpedOff) {
+  std::string call = "SECONDARY";
+  s.calls.BallCarrier = Off(3);  // a wide receiver
+  ScriptBeforeTheDraw();
+  ScriptLoop(4);  // a sack would pass its test, but the draw starts over
+  ScriptLoop(5);  // so would a scramble
+  ScriptLoop(2);  // and a dump-off
+  ScriptLoop(1);  // the completion stands
+  s.rng.ScriptNumber(3, 3);  // air yards to a wide receiver: 8 + 3
+  ScriptPaceTest();
+  EXPECT_EQ(Resolve(call), "C");
+  EXPECT_EQ(s.rng.ScriptedLeft(), 0u);
+  EXPECT_EQ(call, "SECONDARY");
+  EXPECT_EQ(s.lastPlay.AirYards, 11);
+
+  std::map<std::string, int> seen;
+  for (int seed = 1; seed <= 3000; ++seed) {
+    s.rng.Seed(seed);
+    std::string again = "SECONDARY";
+    ++seen[Resolve(again)];
+    EXPECT_EQ(again, "SECONDARY");
+  }
+  EXPECT_EQ(seen["K"] + seen["R"] + seen["S"], 0);
+  EXPECT_GT(seen["C"] + seen["X"] + seen["I"], 0);
+}
+
+TEST_F(PassOutcomeTest, DumpOffTurnsTheCallIntoASecondaryPass) {
+  std::string call = "LONG";
+  s.calls.BallCarrier = Off(5);  // the tight end
+  ScriptBeforeTheDraw();
+  ScriptLoop(2);
+  s.rng.ScriptNumber(1, 3);  // air yards to a non-receiver: 5 + 1
+  ScriptPaceTest();
+  EXPECT_EQ(Resolve(call), "S");
+  EXPECT_EQ(s.rng.ScriptedLeft(), 0u);
+  EXPECT_EQ(call, "SECONDARY");
+  EXPECT_EQ(s.lastPlay.AirYards, 6);
+}
+
+TEST_F(PassOutcomeTest, CallsThatNeverScrambleOrDumpOff) {
+  struct Case {
+    const char* call;
+    std::vector<std::string> never;
+  };
+  const Case cases[] = {{"HAILMARY", {"R", "S"}}, {"RBPASS", {"R", "S"}}, {"WRPASS", {"R", "S"}},
+                        {"ODDPASS", {"S"}},       {"TEPASS", {"S"}},      {"TRICKPASS", {"R"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.call);
+    std::map<std::string, int> seen;
+    for (int seed = 1; seed <= 1500; ++seed) {
+      s.rng.Seed(seed);
+      std::string call = c.call;
+      ++seen[Resolve(call)];
+    }
+    for (const std::string& letter : c.never) EXPECT_EQ(seen[letter], 0) << letter;
+  }
+}
+
+TEST_F(PassOutcomeTest, AirYardsByCallAndRoute) {
+  struct Case {
+    const char* call;
+    const char* route;
+    int yardsToGoal;
+    std::vector<std::pair<long, long>> draws;  // (k, n): RandomNumber(n) gives k
+    int air;
+  };
+  const Case cases[] = {
+      {"SCREEN", "", 70, {{1, 3}}, 1},
+      {"SCREEN", "", 70, {{3, 3}}, -1},
+      {"SHORT", "FLAT", 70, {{2, 3}}, -5},
+      {"SHORT", "FLAT", 97, {{2, 3}}, 1},  // from inside the own 5 the flat pass goes 1 yard
+      {"SHORT", "OUT", 70, {{3, 3}}, 4},
+      {"SHORT", "SLANT", 70, {{1, 3}}, 8},
+      {"SHORT", "SHOVEL", 70, {{1, 3}, {3, 3}}, -5},
+      {"LONG", "POST", 70, {{4, 4}}, 23},
+      {"FLEAFLKR", "", 70, {{1, 4}}, 20},
+      {"BOMB", "FLY", 70, {{1, 7}}, 36},
+      {"HAILMARY", "", 70, {{7, 7}}, 50},
+      {"MEDIUM", "CROSS", 70, {{5, 5}}, 14},
+      {"MEDIUM", "CROSS", 5, {{5, 5}, {3, 3}}, 11},  // 14 yards would land past the end zone: 5 + 3 + 3
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.call) + " " + c.route + " " + std::to_string(c.yardsToGoal));
+    s.situation.YardsToGoal = c.yardsToGoal;
+    s.situation.YardsToGo = std::min(10, c.yardsToGoal);
+    s.calls.PassRoute = c.route;
+    s.calls.BallCarrier = Off(3);
+    std::string call = c.call;
+    ScriptBeforeTheDraw();
+    ScriptLoop(1);
+    for (const auto& [k, n] : c.draws) s.rng.ScriptNumber(k, n);
+    ScriptPaceTest();
+    EXPECT_EQ(Resolve(call), "C");
+    EXPECT_EQ(s.rng.ScriptedLeft(), 0u);
+    EXPECT_EQ(s.lastPlay.AirYards, c.air);
+  }
+}
+
+TEST_F(PassOutcomeTest, DeflectedPassIsACoinBetweenCatchAndIncompletion) {
+  for (int coin : {1, 2}) {
+    std::string call = "DEFLECTQB";
+    ScriptBeforeTheDraw();
+    ScriptLoop(3);  // whatever was drawn
+    s.rng.ScriptNumber(coin, 2);
+    s.rng.ScriptNumber(1, 5);
+    ScriptPaceTest();
+    EXPECT_EQ(Resolve(call), coin == 1 ? "C" : "X");
+    EXPECT_EQ(s.rng.ScriptedLeft(), 0u);
+  }
+}
+
+TEST_F(PassOutcomeTest, InterceptionByADefenderFarAheadOfHisPaceComesBackIncomplete) {
+  const int cover = s.calls.CoverageAssignments[s.calls.BallCarrier];
+  ASSERT_GT(cover, 0);
+  Real(2, cover).Games = 16;
+  Real(2, cover).Interceptions = 2;
+  s.teamSlots.PlayerStats(2, 2, cover).Games = 4;
+  s.teamSlots.PlayerStats(2, 2, cover).Interceptions = 2;  // four times his real pace
+  s.teamSlots.SlotGamesPlayed[1] = 9;
+  for (int tenth : {8, 9}) {
+    std::string call = "MEDIUM";
+    ScriptBeforeTheDraw();
+    ScriptLoop(3);
+    s.rng.ScriptNumber(1, 5);      // air yards
+    s.rng.ScriptNumber(1, 5);      // 9 games are more than 1 + 3
+    s.rng.ScriptNumber(tenth, 10);  // 8 in 10 come back
+    EXPECT_EQ(Resolve(call), tenth == 8 ? "X" : "I");
+    EXPECT_EQ(s.rng.ScriptedLeft(), 0u);
+  }
+}
+
+TEST_F(PassOutcomeTest, DrawThatFindsNoOutcomeEndsIncomplete) {
+  PassWeights nothing;  // every weight 0: no test can pass
+  std::string call = "MEDIUM";
+  EXPECT_EQ(DrawPassOutcome(s, nothing, call), "X");
+  EXPECT_EQ(s.lastPlay.PlayYards, 0);
+}
+
+TEST_F(PassOutcomeTest, OddsRecordOfADisplayedPlay) {
+  s.switches.NoDisplayMode = false;
+  s.situation.PlayCount = 11;
+  s.calls.PlayCall = "SHORT";
+  std::string call = "SHORT";
+  Resolve(call);
+  const PlayOdds& odds = s.odds;
+  const double complete = odds.CompletionChanceByPlay[12];
+  const double incomplete = odds.IncompletionChanceByPlay[12];
+  const double sacked = odds.SackChanceByPlay[12];
+  const double total = complete + incomplete + odds.InterceptionChanceByPlay[12] + sacked +
+                       odds.QbRunChanceByPlay[12] + odds.DumpoffChanceByPlay[12];
+  EXPECT_LE(total, 100.0 + 1e-9);
+  EXPECT_GE(sacked, 0.2);
+  EXPECT_GE(incomplete, 1.0);
+  EXPECT_GT(complete, 50.0);
+  EXPECT_DOUBLE_EQ(odds.PassAverageGainByPlay[12], s.lastPlay.PassMeanGain);
+  EXPECT_GT(odds.PassAverageGainByPlay[12], 0.0);
+  // The side computation of the mean leaves the call and the outcome as they were.
+  EXPECT_EQ(s.calls.PlayCall, "SHORT");
+  EXPECT_FALSE(s.lastPlay.TouchdownFlag);
+  EXPECT_EQ(s.lastPlay.FumbleResult, "N");
+}
+
+TEST_F(PassOutcomeTest, UnprovenQuarterbackThrowsTheGenericLine) {
+  const int qb = Off(6);
+  auto weightsWith = [&](int attempts, int completions) {
+    Real(1, qb).PassAttempts = static_cast<Integer>(attempts);
+    Real(1, qb).PassCompletions = static_cast<Integer>(completions);
+    return BuildPassWeights(s, attempts, completions, 1, 5, 2, "MEDIUM");
+  };
+  const PassWeights a = weightsWith(29, 25);
+  const PassWeights b = weightsWith(12, 3);
+  EXPECT_DOUBLE_EQ(a.C, b.C);
+  EXPECT_DOUBLE_EQ(a.c0, b.c0);
+  const PassWeights c = weightsWith(30, 25);
+  EXPECT_NE(a.c0, c.c0);
+}
+
+TEST_F(PassOutcomeTest, WeightsStayWithinTheirBounds) {
+  for (const char* call : {"SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB", "HAILMARY", "SECONDARY"}) {
+    SCOPED_TRACE(call);
+    const PassWeights w = BuildPassWeights(s, 520, 331, 12, 38, 31, call);
+    EXPECT_GE(w.C, std::min(3.0, 0.95 * w.A));
+    EXPECT_LE(w.C, 0.95 * w.A);
+    EXPECT_GE(w.K, 0.1 * w.K0 - 1e-9);
+    EXPECT_LE(w.K, 4 * w.K0 + 1e-9);
+    EXPECT_GE(w.R, 0.0);
+    EXPECT_GE(w.i0, 0.005);
+  }
+}
+
+TEST(BlitzUnits, EachFurtherBlitzerCountsLess) {
+  // With the pass and run step of 0.08 eight blitzers count as seven; with the 0.1 step of
+  // the completion yards seven and eight count as six.
+  const int passAndRun[] = {0, 1, 2, 3, 4, 5, 6, 7, 7, 7};
+  const int completion[] = {0, 1, 2, 3, 4, 5, 6, 6, 6, 6};
+  for (int blitzers = 0; blitzers <= 9; ++blitzers) {
+    EXPECT_EQ(resolution::CountBlitzUnits(blitzers, 0.08), passAndRun[blitzers]) << blitzers;
+    EXPECT_EQ(resolution::CountBlitzUnits(blitzers, 0.1), completion[blitzers]) << blitzers;
+  }
+}
+
+}  // namespace
+}  // namespace tolvane

@@ -1,0 +1,214 @@
+// Calibration of the pass and run formulas: many seeded plays of the sample roster's
+// passers and runners against an average defence must give completion, interception and
+// sack rates and yards per carry near the players' real-life lines. The formulas are long
+// chains of factors; a wrong sign or a misplaced scale anywhere moves these averages far
+// outside the bounds below.
+//
+// The roster is the realistic sample roster of the test support; the same checks can be
+// pointed at the bundled sample league's teams once it ships.
+//
+// Bounds. Each average is taken over enough plays that its sampling error is small (the
+// standard error is quoted with each check); the bound is four standard errors plus an
+// allowance for the model itself: the offence calls a fixed mix of passes and runs and the
+// defence a fixed mix of calls, coverages and blitzes, where a season's real mix would
+// move the averages a little.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/resolution/completion_yards.hpp"
+#include "core/resolution/pass_outcome.hpp"
+#include "core/resolution/run_formula.hpp"
+#include "support/formula_fixture.hpp"
+
+namespace tolvane {
+namespace {
+
+struct Pick {
+  const char* word;
+  int weight;  // out of 100
+};
+
+template <std::size_t N>
+const char* Choose(std::mt19937& chooser, const Pick (&picks)[N]) {
+  int roll = static_cast<int>(chooser() % 100);
+  for (const Pick& p : picks) {
+    if (roll < p.weight) return p.word;
+    roll -= p.weight;
+  }
+  return picks[0].word;
+}
+
+double StandardError(double rate, double n) { return std::sqrt(rate * (1 - rate) / n); }
+
+struct CalibrationTest : ::testing::Test, test::FormulaFixture {
+  std::mt19937 chooser{20240611};  // the scenario of each play, apart from the game's own draws
+
+  CalibrationTest() {
+    MakeAverageDefence(2);
+    CountPersonnel();
+    PairCoverage();
+  }
+
+  // An average defence: mostly basic, some pass and run calls, nickel and dime against
+  // passing downs, zone more often than man, a blitz now and then.
+  void CallDefence(bool passDown) {
+    Calls& c = s.calls;
+    static constexpr Pick kCalls[] = {{"BASIC", 55}, {"PASS", 30}, {"RUN", 15}};
+    static constexpr Pick kRunDownCalls[] = {{"BASIC", 60}, {"RUN", 30}, {"PASS", 10}};
+    c.DefenseCall = passDown ? Choose(chooser, kCalls) : Choose(chooser, kRunDownCalls);
+    static constexpr Pick kPlatoons[] = {{"1", 50}, {"3", 40}, {"4", 10}};
+    static constexpr Pick kRunPlatoons[] = {{"1", 70}, {"6", 20}, {"3", 10}};
+    s.situation.DefenseLineupNumber = std::stoi(passDown ? Choose(chooser, kPlatoons) : Choose(chooser, kRunPlatoons));
+    static constexpr Pick kCoverage[] = {{"ZONE", 65}, {"MAN", 35}};
+    c.CoverageType = Choose(chooser, kCoverage);
+    static constexpr Pick kDepth[] = {{"NORMAL", 60}, {"SHORT", 15}, {"DEEP", 20}, {"TIGHT", 5}};
+    c.CoverageDepth = Choose(chooser, kDepth);
+    for (int p = 1; p <= kMaxPlayers; ++p) c.BlitzingPlayers[p] = 0;
+    c.BlitzerCount = 0;
+    const int blitz = static_cast<int>(chooser() % 100);
+    if (blitz < 25) {  // one linebacker, sometimes a second or a safety with him
+      const int first = Def(6);
+      c.BlitzingPlayers[first] = 1;
+      c.BlitzerCount = 1;
+      if (blitz < 8) {
+        c.BlitzingPlayers[Def(blitz < 4 ? 7 : 10)] = 1;
+        c.BlitzerCount = 2;
+      }
+    }
+    for (int k = 1; k <= 8; ++k) s.flow.BlitzCandidates[k] = Def(k + 3);
+    PairCoverage();
+  }
+
+  // The pass as the play driver resolves it: the passer's line adjusted for the coverage
+  // of the target, the ball hawks of the defence and its pass rush; a dump-off thrown
+  // again to a back or the tight end as a pass to a secondary receiver.
+  std::string ThrowPass(int passer, int& gained) {
+    const StatLineRecord& real = Real(1, passer);
+    const int def = s.situation.DefenseSlot;
+    const int platoon = s.situation.DefenseLineupNumber;
+    s.calls.Passer = passer;
+    std::string outcome;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      const std::string& call = s.calls.PlayCall;
+      const int target = s.calls.BallCarrier;
+      const int cover = s.calls.CoverageAssignments[target];
+      const double depth = call == "SCREEN" ? 2 : call == "SHORT" ? 3 : call == "LONG" ? 7 : call == "BOMB" ? 8 : 5;
+      const double single = 30 + (Player(def, cover).PassDefense - 4.7) * depth;
+      const double team = s.teamSlots.DefensePassRatings(platoon, def);
+      const double figure = s.calls.CoverageType == "MAN" ? (8 * single + 2 * team) / 10 : (3 * single + 7 * team) / 10;
+      const double N = real.PassAttempts;
+      const double M = real.PassCompletions + 0.0095 * (30 - figure) * N;
+      double hawks = 0;
+      for (int place = 4; place <= kLineupPlaces; ++place) hawks += Real(def, Def(place)).Interceptions;
+      const double receiverFactor = std::clamp(43.0 / (Real(1, target).Receptions + 1), 0.5, 1.5);
+      const double T = real.InterceptionsThrown * hawks / 14 * receiverFactor;
+      const double K = std::max(real.TimesSacked + (s.teamSlots.DefenseRushRatings(platoon, def) - 8) * 0.012 * N, 0.01 * N);
+      std::string thrown = call;
+      outcome = ResolvePassPlay(s, N, M, T, real.RushAttempts, K, thrown);
+      s.calls.PlayCall = thrown;
+      if (outcome == "C") {
+        const double perCatch = static_cast<double>(real.PassYards) / real.PassCompletions + 0.13 * (30 - figure);
+        gained = ComputePassGain(s, perCatch, Real(1, target).ReceivingLong);
+      }
+      if (outcome != "S") break;
+      s.calls.BallCarrier = s.calls.BallCarrier == Off(1) ? Off(5) : Off(1);
+    }
+    return outcome;
+  }
+
+  void NewPlay(std::uint64_t seed) {
+    s.rng.Seed(seed);
+    s.lastPlay = LastPlay{};
+    s.lastPlay.BaselineReceptions = 43;
+    s.situation.DefenseLineupNumber = 1;
+  }
+};
+
+TEST_F(CalibrationTest, PassersCompleteInterceptAndGetSackedNearTheirRealLines) {
+  static constexpr Pick kPassCalls[] = {{"SCREEN", 6}, {"SHORT", 38}, {"MEDIUM", 32}, {"LONG", 17}, {"BOMB", 7}};
+  const int targets[] = {3, 3, 3, 4, 4, 5, 5, 1};  // by share of the catches
+  for (const char* name : {"Hollis", "Pruett"}) {
+    const int passer = Find(1, name);
+    ASSERT_GT(passer, 0);
+    const StatLineRecord& real = Real(1, passer);
+    s.teamSlots.OffenseLineups(1, 6, 1) = static_cast<Byte>(passer);  // he starts at quarterback
+    double complete = 0, incomplete = 0, intercepted = 0, sacked = 0, yards = 0, squares = 0;
+    constexpr int kPlays = 30000;
+    for (int i = 0; i < kPlays; ++i) {
+      NewPlay(static_cast<std::uint64_t>(i) + 1);
+      CallDefence(true);
+      s.calls.PlayCall = Choose(chooser, kPassCalls);
+      s.calls.BallCarrier = Off(targets[chooser() % 8]);
+      int gained = 0;
+      const std::string outcome = ThrowPass(passer, gained);
+      complete += outcome == "C";
+      if (outcome == "C") {
+        yards += gained;
+        squares += static_cast<double>(gained) * gained;
+      }
+      incomplete += outcome == "X";
+      intercepted += outcome == "I";
+      sacked += outcome == "K";
+    }
+    const double attempts = complete + incomplete + intercepted;
+    const double completionRate = complete / attempts;
+    const double interceptionRate = intercepted / attempts;
+    const double sackRate = sacked / (attempts + sacked);
+    const double realCompletion = static_cast<double>(real.PassCompletions) / real.PassAttempts;
+    const double realInterception = static_cast<double>(real.InterceptionsThrown) / real.PassAttempts;
+    const double realSack = static_cast<double>(real.TimesSacked) / (real.PassAttempts + real.TimesSacked);
+    SCOPED_TRACE(name);
+    // Completion: standard error about 0.3 points. Against this defence mix the passers
+    // complete four to six points more than in real life (their check-downs are caught at
+    // a high rate); allowance 6 points.
+    EXPECT_NEAR(completionRate, realCompletion, 4 * StandardError(realCompletion, attempts) + 0.06);
+    // Interceptions: standard error about 0.1 points; allowance 1 point.
+    EXPECT_NEAR(interceptionRate, realInterception, 4 * StandardError(realInterception, attempts) + 0.01);
+    // Sacks: standard error about 0.15 points; allowance 1.5 points for the rush mix.
+    EXPECT_NEAR(sackRate, realSack, 4 * StandardError(realSack, attempts + sacked) + 0.015);
+    // Yards per completion: standard error about 0.1 yards; allowance 1.5 yards.
+    const double perCatch = yards / complete;
+    const double spread = std::sqrt(squares / complete - perCatch * perCatch);
+    const double realPerCatch = static_cast<double>(real.PassYards) / real.PassCompletions;
+    EXPECT_NEAR(perCatch, realPerCatch, 4 * spread / std::sqrt(complete) + 1.5);
+  }
+}
+
+TEST_F(CalibrationTest, RunnersGainNearTheirRealYardsPerCarry) {
+  static constexpr Pick kRunCalls[] = {{"DIVE", 20}, {"OFFTACKLE", 25}, {"SWEEP", 15}, {"DRAW", 10},
+                                       {"TRAP", 15}, {"PITCH", 10}, {"STRETCH", 5}};
+  for (const char* name : {"Banner", "Okafor"}) {
+    const int runner = Find(1, name);
+    ASSERT_GT(runner, 0);
+    s.teamSlots.OffenseLineups(1, 1, 1) = static_cast<Byte>(runner);
+    CountPersonnel();
+    const StatLineRecord& real = Real(1, runner);
+    const double average = static_cast<double>(real.RushYards) / real.RushAttempts;
+    double sum = 0, squares = 0;
+    constexpr int kRuns = 30000;
+    for (int i = 0; i < kRuns; ++i) {
+      NewPlay(static_cast<std::uint64_t>(i) + 1);
+      CallDefence(false);
+      const std::string call = Choose(chooser, kRunCalls);
+      s.calls.PlayCall = call;
+      s.calls.RunSide = call == "DIVE" || call == "DRAW" ? "" : (chooser() % 2 ? "L" : "R");
+      s.calls.BallCarrier = runner;
+      const int yards = ComputeRunYards(s, average, real.RushLong);
+      sum += yards;
+      squares += static_cast<double>(yards) * yards;
+    }
+    const double mean = sum / kRuns;
+    const double spread = std::sqrt(squares / kRuns - mean * mean);
+    SCOPED_TRACE(name);
+    // Standard error about 0.04 yards; allowance half a yard for the call mix.
+    EXPECT_NEAR(mean, average, 4 * spread / std::sqrt(kRuns) + 0.5);
+  }
+}
+
+}  // namespace
+}  // namespace tolvane

@@ -1,0 +1,248 @@
+// Run yards: the expected gain and its odds record, and the finishing rules of the draw:
+// kneels, plunges, the limits of the calls, the goal lines at both ends and busted plays.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "core/resolution/run_formula.hpp"
+#include "support/formula_fixture.hpp"
+
+namespace tolvane {
+namespace {
+
+struct RunFormulaTest : ::testing::Test, test::FormulaFixture {
+  int runner = 0;
+
+  RunFormulaTest() {
+    MakeAverageDefence(2);
+    CountPersonnel();
+    runner = Off(1);
+    s.calls.BallCarrier = runner;
+  }
+
+  int Run(const std::string& call, const std::string& side = "") {
+    s.calls.PlayCall = call;
+    s.calls.RunSide = side;
+    s.calls.BallCarrier = runner;
+    s.lastPlay.TouchdownFlag = false;
+    s.lastPlay.SafetyFlag = false;
+    const StatLineRecord& real = Real(1, runner);
+    return ComputeRunYards(s, static_cast<double>(real.RushYards) / real.RushAttempts, real.RushLong);
+  }
+
+  void ScriptConstant(double u) {
+    for (int i = 0; i < 2000; ++i) s.rng.ScriptValue(u);
+  }
+};
+
+TEST_F(RunFormulaTest, KneelEndsAtNothingOrALossOfOne) {
+  ScriptConstant(0.6);  // RandomNumber(5) gives 4: the usual yard lost
+  EXPECT_EQ(Run("QBKNEEL"), -1);
+  s.rng.ClearScript();
+  ScriptConstant(0.9);  // RandomNumber(5) gives 5: the ball stays where it was
+  EXPECT_EQ(Run("QBKNEEL"), 0);
+  s.rng.ClearScript();
+
+  std::map<int, int> seen;
+  for (int seed = 1; seed <= 3000; ++seed) {
+    s.rng.Seed(seed);
+    const int gain = Run("QBKNEEL");
+    if (s.calls.PlayCall != "QBKNEEL") continue;  // a busted play
+    ++seen[gain];
+  }
+  EXPECT_EQ(seen.size(), 2u);
+  EXPECT_GT(seen[-1], 3 * seen[0]);  // four times in five
+  EXPECT_GT(seen[0], 0);
+  // Its odds record: -1 yard, no gain, no long run, worst -3.
+  EXPECT_DOUBLE_EQ(s.odds.RunAverageGainByPlay[1], -1);
+  EXPECT_EQ(s.odds.RunGainChanceByPlay[1], 0);
+  EXPECT_DOUBLE_EQ(s.odds.RunGain10ChanceByPlay[1], 0);
+  EXPECT_DOUBLE_EQ(s.odds.RunGain30ChanceByPlay[1], 0);
+  EXPECT_EQ(s.odds.RunWorstGainByPlay[1], -3);
+}
+
+TEST_F(RunFormulaTest, CallLimits) {
+  struct Limit {
+    const char* call;
+    const char* side;
+    int low;
+    int high;
+  };
+  const Limit limits[] = {{"OVERTOP", "", -1, 2}, {"SCRAMBLE", "", 1, 70}, {"DIVE", "", -1, 70},
+                          {"TRAP", "L", -2, 70},  {"DRAW", "", -5, 70},    {"PITCH", "R", -8, 70}};
+  for (const Limit& l : limits) {
+    SCOPED_TRACE(l.call);
+    std::set<int> gains;
+    for (int seed = 1; seed <= 3000; ++seed) {
+      s.rng.Seed(seed);
+      const int gain = Run(l.call, l.side);
+      if (s.calls.PlayCall != l.call) continue;  // busted
+      EXPECT_GE(gain, l.low);
+      EXPECT_LE(gain, l.high);
+      gains.insert(gain);
+    }
+    EXPECT_GT(gains.size(), 2u);
+  }
+}
+
+TEST_F(RunFormulaTest, OverTheTopRecordsItsPlungeAverage) {
+  Run("OVERTOP");
+  // The average is 1.1 x (100 - L) / 100, so it lies between 0.011 and 1.089.
+  EXPECT_GT(s.odds.RunAverageGainByPlay[1], 0.0);
+  EXPECT_LT(s.odds.RunAverageGainByPlay[1], 1.1);
+}
+
+TEST_F(RunFormulaTest, ScoringRunStopsAtTheGoalLine) {
+  s.situation.YardsToGoal = 3;
+  s.situation.YardsToGo = 3;
+  int scores = 0;
+  for (int seed = 1; seed <= 2000; ++seed) {
+    s.rng.Seed(seed);
+    const int gain = Run("OFFTACKLE", "R");
+    EXPECT_LE(gain, 3);
+    EXPECT_EQ(s.lastPlay.TouchdownFlag, gain == 3);
+    scores += gain == 3;
+  }
+  EXPECT_GT(scores, 100);
+  s.lastPlay.SuppressTouchdown = true;
+  for (int seed = 1; seed <= 200; ++seed) {
+    s.rng.Seed(seed);
+    s.lastPlay.TouchdownFlag = false;
+    Run("OFFTACKLE", "R");
+    EXPECT_FALSE(s.lastPlay.TouchdownFlag);
+  }
+}
+
+TEST_F(RunFormulaTest, LossIntoTheOwnEndZoneStopsAtTheOneNineTimesInTen) {
+  // A bad snap from the own 1: the loss is brought back to the 1 unless RandomNumber(10)
+  // gives 10, which leaves it in the end zone for a safety.
+  s.situation.YardsToGoal = 99;
+  ScriptConstant(0.5);
+  EXPECT_EQ(Run("BADSNAP"), 0);
+  EXPECT_FALSE(s.lastPlay.SafetyFlag);
+  s.rng.ClearScript();
+  ScriptConstant(0.95);
+  EXPECT_EQ(Run("BADSNAP"), -1);  // the ball on the goal line: YardsToGoal - 100
+  EXPECT_TRUE(s.lastPlay.SafetyFlag);
+  s.rng.ClearScript();
+
+  int losses = 0, safeties = 0;
+  for (int seed = 1; seed <= 4000; ++seed) {
+    s.rng.Seed(seed);
+    const int gain = Run("BADSNAP");
+    EXPECT_GE(gain, -1);
+    if (s.calls.PlayCall != "BADSNAP") continue;
+    if (gain <= 0) ++losses;
+    if (s.lastPlay.SafetyFlag) {
+      ++safeties;
+      EXPECT_EQ(gain, -1);
+    }
+  }
+  EXPECT_GT(safeties, losses / 20);
+  EXPECT_LT(safeties, losses / 5);
+}
+
+TEST_F(RunFormulaTest, TakingASafetyAlwaysEndsInTheEndZone) {
+  for (const char* call : {"TAKESAFETY", "WRONGWAY"}) {
+    SCOPED_TRACE(call);
+    for (int seed = 1; seed <= 300; ++seed) {
+      s.rng.Seed(seed);
+      s.situation.YardsToGoal = 80 + seed % 19;
+      const int gain = Run(call);
+      if (s.calls.PlayCall != call) continue;
+      EXPECT_EQ(gain, s.situation.YardsToGoal - 100);
+      EXPECT_TRUE(s.lastPlay.SafetyFlag);
+    }
+  }
+}
+
+TEST_F(RunFormulaTest, BustedPlayGivesTheBallToTheQuarterback) {
+  // With every draw at its lowest the busted play happens (the quarterback of 29 counts as
+  // a veteran against an age line of 1 + 27: one chance in 500): the quarterback carries,
+  // and RandomNumber(100) giving 1 makes it RandomNumber(50) = 1 yard.
+  ScriptConstant(0.001);
+  EXPECT_EQ(Run("DIVE"), 1);
+  s.rng.ClearScript();
+  EXPECT_EQ(s.calls.PlayCall, "BUSTED");
+  EXPECT_EQ(s.calls.BallCarrier, Off(6));
+  EXPECT_EQ(s.lastPlay.BustedPlayOdds, 500);
+}
+
+TEST_F(RunFormulaTest, BustedPlayOddsByTheQuarterbacksAgeAndAudibles) {
+  const int qb = Off(6);
+  struct Case {
+    int age;
+    bool audible;
+    double u;  // every draw
+    int odds;
+  };
+  // u = 0.5: the age line t = 4 + 27 = 31 and the young line 3 + 20 = 23.
+  const Case cases[] = {{22, false, 0.5, 200}, {29, false, 0.5, 300}, {33, false, 0.5, 500},
+                        {22, true, 0.5, 70},   {29, true, 0.5, 105},  {33, true, 0.5, 175},
+                        {1, false, 0.5, 300},  {60, false, 0.5, 300}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.age) + (c.audible ? " audible" : ""));
+    Player(1, qb).Age = static_cast<Byte>(c.age);
+    s.lastPlay.AudibleCalled = c.audible;
+    ScriptConstant(c.u);
+    Run("DIVE");
+    s.rng.ClearScript();
+    EXPECT_EQ(s.lastPlay.BustedPlayOdds, c.odds);
+  }
+}
+
+TEST_F(RunFormulaTest, OneRunInFiveThousandEndsWithALineman) {
+  int found = 0;
+  for (int seed = 1; seed <= 30000 && found < 3; ++seed) {
+    s.rng.Seed(seed);
+    Run("DIVE");
+    if (s.calls.PlayCall != "BUSTEDL") continue;
+    ++found;
+    EXPECT_EQ(s.lastPlay.OriginalPlayCall, "BUSTEDL");
+    EXPECT_GE(s.lastPlay.LineupSlotIndex, 7);
+    EXPECT_LE(s.lastPlay.LineupSlotIndex, 11);
+    EXPECT_EQ(s.calls.BallCarrier, Off(s.lastPlay.LineupSlotIndex));
+  }
+  EXPECT_GT(found, 0);
+}
+
+TEST_F(RunFormulaTest, GainNeverBelowTheRecordedWorstGain) {
+  for (int seed = 1; seed <= 2000; ++seed) {
+    s.rng.Seed(seed);
+    s.situation.PlayCount = seed % 5;
+    const int gain = Run("SWEEP", seed % 2 ? "L" : "R");
+    if (s.calls.PlayCall != "SWEEP") continue;
+    EXPECT_GE(gain, s.odds.RunWorstGainByPlay[s.situation.PlayCount + 1] - 1);  // random rounding of the last yard
+    EXPECT_GE(gain, -5);
+  }
+}
+
+TEST_F(RunFormulaTest, OddsRecordOfARun) {
+  Run("SWEEP", "R");
+  const PlayOdds& o = s.odds;
+  EXPECT_GT(o.RunAverageGainByPlay[1], 2.0);
+  EXPECT_GE(o.RunGainChanceByPlay[1], 0);
+  EXPECT_LE(o.RunGainChanceByPlay[1], 99);
+  EXPECT_LE(o.RunGain10ChanceByPlay[1], 0.3 * o.RunGainChanceByPlay[1] + 0.5);
+  EXPECT_DOUBLE_EQ(o.RunGain30ChanceByPlay[1], 0.3 * o.RunGain10ChanceByPlay[1]);
+  // A carrier whose real-life longest run is below 27 is never given a 30-yard chance.
+  Real(1, runner).RushLong = 26;
+  Run("SWEEP", "R");
+  EXPECT_DOUBLE_EQ(o.RunGain30ChanceByPlay[1], 0);
+}
+
+TEST_F(RunFormulaTest, EarlyEraOffenceRunsBetter) {
+  const StatLineRecord& real = Real(1, runner);
+  const double average = static_cast<double>(real.RushYards) / real.RushAttempts;
+  s.calls.PlayCall = "DIVE";
+  s.teamSlots.SlotTeams[1].BaseYear = 1929;
+  const double base = ComputeRunExpectation(s, average, real.RushLong).M;
+  s.teamSlots.SlotTeams[1].BaseYear = 1923;
+  const double bonus = ComputeRunExpectation(s, average, real.RushLong).M;
+  EXPECT_NEAR(bonus - base, 2.2, 1e-9);
+}
+
+}  // namespace
+}  // namespace tolvane
