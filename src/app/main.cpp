@@ -16,6 +16,9 @@ int main(int argc, char** argv) {
 
   tolvane::ui::MAINMENU window(*state);
   if (!window.RunStartup()) return 1;
-  window.show();
+  // Closing the main window ends the program, whatever other window is still open.
+  QObject::connect(&window, &tolvane::ui::MAINMENU::ProgramEnds, &app, &QCoreApplication::quit,
+                   Qt::QueuedConnection);
+  window.showMaximized();
   return QApplication::exec();
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/data/address_book_record.hpp"
 #include "core/data/agents_state.hpp"
 #include "core/data/arrays.hpp"
 #include "core/data/box_records.hpp"
@@ -48,6 +49,8 @@ struct SetupState {
   std::string PlayByPlayLength;  // "SHORT" or "LONG"
   SettingsRecord Settings;
   Arr<std::string, 1, 63> StatCategoryNames;
+  fs::path PhotoFolder;  // program folder + PlayerPhotos
+  fs::path LogoFolder;   // program folder + TeamLogos: logos, end zones, field pictures
 };
 
 // League-wide tables.
@@ -100,6 +103,7 @@ struct ProgramState {
   SilentGameWaits silentWaits;
   // The plays, computer coaches and statistics the game flow runs; none until installed.
   PlayRoutines* playRoutines = nullptr;
+  AddressBookState addressBook;  // the league address book (FBADDRESSBOOK)
 
   long RandomNumber(long n) { return rng.RandomNumber(n); }
 

@@ -8,6 +8,7 @@ namespace tolvane {
 
 struct WindowContext {
   std::string ReportKind;
+  std::string FormCallerMode;  // why a window was opened: "GAME", "TEAMMENU", "TEAMREPORT", ...
 };
 
 }  // namespace tolvane

@@ -8,4 +8,11 @@ QString FromFileText(std::string_view s) { return QString::fromStdString(Cp1252T
 
 std::string ToFileText(const QString& s) { return Utf8ToCp1252(s.toStdString()); }
 
+QLabel* PlainLabel(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setText(text);
+  return label;
+}
+
 }  // namespace tolvane::ui

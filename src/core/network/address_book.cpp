@@ -1,0 +1,31 @@
+#include "core/network/address_book.hpp"
+
+#include <fstream>
+
+#include "core/data/files.hpp"
+
+namespace tolvane {
+
+void LoadAddressBook(ProgramState& state) {
+  auto& book = state.addressBook.AddressBook;
+  book.fill(AddressBookRecord{});
+  try {
+    const fs::path file = state.LeagueFile(kAddressBookFile);
+    std::error_code ec;
+    if (!fs::exists(file, ec)) {
+      std::ofstream create(file, std::ios::binary);
+      if (!create) throw FileError("Cannot create " + file.string());
+    }
+    const Bytes record = RecordFile(file, kAddressBookRecordLength).readRaw(1);
+    const std::span<const Byte> data(record);
+    book[0] = RecordAt<AddressBookRecord>(data, RecordSize<AddressBookRecord>, 1);
+    book[1] = RecordAt<AddressBookRecord>(data, RecordSize<AddressBookRecord>, 2);
+  } catch (const std::exception&) {
+    // A league folder that cannot be used leaves the book empty; nothing is lost on disk.
+  }
+  std::string& name = state.setup.Settings.ScreenName;
+  const std::size_t first = name.find_first_not_of(' ');
+  name.erase(0, first == std::string::npos ? name.size() : first);
+}
+
+}  // namespace tolvane

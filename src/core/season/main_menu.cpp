@@ -1,0 +1,77 @@
+#include "core/season/main_menu.hpp"
+
+#include "core/data/directory.hpp"
+#include "core/data/rules.hpp"
+#include "core/data/setup.hpp"
+#include "core/game/play_flags.hpp"
+#include "core/narration/phrases.hpp"
+#include "core/network/address_book.hpp"
+
+namespace tolvane {
+
+namespace {
+
+void EmptyGameSlots(ProgramState& state) {
+  SlotState& ts = state.teamSlots;
+  ts.PlayerGameLogTable.fill(CombinedSplitsRecord{});
+  ts.Players.fill(PlayerRecord{});
+  ts.PlayerStats.fill(StatLineRecord{});
+  ts.SlotTeams.fill(TeamRecord{});
+}
+
+void MakePictureFolders(ProgramState& state) {
+  SetupState& s = state.setup;
+  s.PhotoFolder = s.ProgramFolder / "PlayerPhotos";
+  s.LogoFolder = s.ProgramFolder / "TeamLogos";
+  std::error_code ec;
+  fs::create_directories(s.PhotoFolder, ec);
+  fs::create_directories(s.LogoFolder, ec);
+}
+
+}  // namespace
+
+StartupOutcome InitializeMainMenu(ProgramState& state) {
+  state.switches.PlayoffGame = false;
+  state.context.FormCallerMode.clear();
+  ResetPlayFlags(state);
+  return RunStartupLoaders(state);
+}
+
+StartupOutcome LoadMainMenu(ProgramState& state) {
+  GameSwitches& sw = state.switches;
+  sw.RefreshNews = true;
+  sw.GameStarted = false;
+  sw.GameInProgress = false;
+  sw.GameSetupShown = false;
+  EmptyGameSlots(state);
+
+  LoadSessionSetup(state);
+  LoadDivisions(state);
+  LoadCities(state);
+  LoadRules(state);
+  if (!LoadParks(state)) {
+    state.messages->MessageBox(kFatalStopText, kFatalStopText, MessageIcon::Critical);
+    return StartupOutcome::FatalStop;
+  }
+  LoadPlayByPlayText(state);
+  MakePictureFolders(state);
+  return StartupOutcome::Ready;
+}
+
+void LoadSessionSetup(ProgramState& state) {
+  LoadSetup(state);
+  std::error_code ec;
+  if (!fs::is_directory(state.setup.LeagueFolder, ec)) state.setup.LeagueFolder = state.setup.ProgramFolder;
+}
+
+void ReloadOutsideGame(ProgramState& state) {
+  LoadAddressBook(state);
+  LoadSessionSetup(state);
+  LoadRules(state);
+}
+
+std::string CurrentLeagueText(const ProgramState& state) {
+  return "Current League " + state.setup.LeagueFolder.string();
+}
+
+}  // namespace tolvane
