@@ -388,6 +388,155 @@ TEST_F(EndOfGame, TheHomeSideNamesThePlayerOfTheGameWhenItWins) {
   EXPECT_EQ(f.MiscFile(kHomeTeam).HomeWins, 4);
 }
 
+// ---- Season lines and the league's layout ----
+
+TEST(SeasonLines, GuardedAndCappedFigures) {
+  StatLineRecord season, game;
+  season.Receptions = 239;
+  game.Receptions = 10;
+  season.Tackles = 240;
+  game.Tackles = 5;
+  season.PuntReturns = 300;
+  game.PuntReturns = 2;
+  season.ForcedFumbles = 31;
+  game.ForcedFumbles = 2;
+  season.Rushes10Plus = 250;
+  game.Rushes10Plus = 10;
+  season.RushYards = 32700;
+  game.RushYards = 150;
+  season.SackYards = -10;
+  game.SackYards = -7;
+  season.RushLong = 40;
+  game.RushLong = 12;
+  season.FieldGoalLong = 44;
+  game.FieldGoalLong = 51;
+  season.InjuryGamesOut = 3;
+  game.InjuryGamesOut = 1;
+  season.SeasonYear = 154;
+  game.SeasonYear = 99;
+  MergeGameLine(season, game);
+  EXPECT_EQ(season.Receptions, 249);  // added while below 240
+  EXPECT_EQ(season.Tackles, 240);     // no longer
+  EXPECT_EQ(season.PuntReturns, 300);
+  EXPECT_EQ(season.ForcedFumbles, 2);  // above 30 starts again
+  EXPECT_EQ(season.Rushes10Plus, 255);  // a byte stops at its top
+  EXPECT_EQ(season.RushYards, 32767);
+  EXPECT_EQ(season.SackYards, -17);
+  EXPECT_EQ(season.RushLong, 40);
+  EXPECT_EQ(season.FieldGoalLong, 51);
+  EXPECT_EQ(season.InjuryGamesOut, 3);
+  EXPECT_EQ(season.SeasonYear, 154);
+  EXPECT_EQ(season.Games, 0);  // the game line says he did not play
+  game.Games = 1;
+  MergeGameLine(season, game);
+  EXPECT_EQ(season.Games, 1);
+  EXPECT_EQ(season.Receptions, 249);
+}
+
+TEST(LeagueLayout, DivisionAndConferenceGames) {
+  struct Case {
+    int visitor, home;
+    bool divisional, conference;
+  };
+  const Case cases[] = {
+      {3, 5, true, true},      // division 1
+      {3, 20, false, true},    // divisions 1 and 2, conference 1
+      {9, 44, false, true},    // divisions 4 and 6, conference 2
+      {3, 9, false, false},    // divisions 1 and 4
+      {1, 49, false, true},    // divisions 1 and 7, conference 1
+      {61, 12, false, true},   // divisions 8 and 4, conference 2
+      {84, 85, false, false},  // divisions 9 and 10
+      {73, 84, true, true},    // both division 9
+      {0, 5, false, false},
+  };
+  for (const Case& c : cases) {
+    auto s = std::make_unique<ProgramState>();
+    s->teamSlots.SlotTeamNumbers[1] = c.visitor;
+    s->teamSlots.SlotTeamNumbers[2] = c.home;
+    const GameGrouping g = GroupingOfGame(*s);
+    EXPECT_EQ(g.divisional, c.divisional) << c.visitor << " at " << c.home;
+    EXPECT_EQ(g.conference, c.conference) << c.visitor << " at " << c.home;
+  }
+}
+
+TEST(LeagueLayout, CollegeVisitorsPlayConferenceGamesByDivisionName) {
+  auto s = std::make_unique<ProgramState>();
+  s->teamSlots.SlotTeamNumbers[1] = 100;  // division 11
+  s->teamSlots.SlotTeamNumbers[2] = 130;  // division 13
+  s->league.DivisionNames[11] = "Big Ten East";
+  s->league.DivisionNames[13] = "Big Ten West";
+  EXPECT_FALSE(GroupingOfGame(*s).conference);
+  s->teamSlots.SlotTeams[1].TeamKind = "C";
+  EXPECT_TRUE(GroupingOfGame(*s).conference);
+  EXPECT_FALSE(GroupingOfGame(*s).divisional);
+  s->league.DivisionNames[13] = "Big Twelve";
+  EXPECT_FALSE(GroupingOfGame(*s).conference);
+  // Only the visitor's kind counts.
+  s->league.DivisionNames[13] = "Big Ten South";
+  s->teamSlots.SlotTeams[1].TeamKind = "P";
+  s->teamSlots.SlotTeams[2].TeamKind = "C";
+  EXPECT_FALSE(GroupingOfGame(*s).conference);
+}
+
+TEST(LeagueLayout, LeagueKinds) {
+  for (const char* kind : {"L", "l", "D", "d"}) EXPECT_TRUE(IsLeagueGame(kind)) << kind;
+  for (const char* kind : {"E", "", "LL", " "}) EXPECT_FALSE(IsLeagueGame(kind)) << kind;
+}
+
+TEST(Standings, CountersOfEachResult) {
+  struct Case {
+    int visitorPoints, homePoints;
+    bool divisional, conference;
+    int vW, vL, vT, hW, hL, hT;
+    int homeW, homeL, homeT;
+  };
+  const Case cases[] = {
+      {20, 10, false, false, 1, 0, 0, 0, 1, 0, 0, 1, 0},
+      {10, 20, true, true, 0, 1, 0, 1, 0, 0, 1, 0, 0},
+      {13, 13, false, true, 0, 0, 1, 0, 0, 1, 0, 0, 1},
+  };
+  for (const Case& c : cases) {
+    auto s = std::make_unique<ProgramState>();
+    s->situation.ScoreBySlot[1] = c.visitorPoints;
+    s->situation.ScoreBySlot[2] = c.homePoints;
+    CountStandings(*s, GameGrouping{c.divisional, c.conference});
+    const SlotState& t = s->teamSlots;
+    const std::string what = std::to_string(c.visitorPoints) + "-" + std::to_string(c.homePoints);
+    EXPECT_EQ(t.SlotTeams[1].Wins, c.vW) << what;
+    EXPECT_EQ(t.SlotTeams[1].Losses, c.vL) << what;
+    EXPECT_EQ(t.SlotTeams[1].Ties, c.vT) << what;
+    EXPECT_EQ(t.SlotTeams[2].Wins, c.hW) << what;
+    EXPECT_EQ(t.SlotTeams[2].Losses, c.hL) << what;
+    EXPECT_EQ(t.SlotTeams[2].Ties, c.hT) << what;
+    EXPECT_EQ(t.TeamMiscs[2].HomeWins, c.homeW) << what;
+    EXPECT_EQ(t.TeamMiscs[2].HomeLosses, c.homeL) << what;
+    EXPECT_EQ(t.TeamMiscs[2].HomeTies, c.homeT) << what;
+    EXPECT_EQ(t.TeamMiscs[1].HomeWins + t.TeamMiscs[1].HomeLosses + t.TeamMiscs[1].HomeTies, 0) << what;
+    const int divisionGames = t.TeamMiscs[1].DivisionWins + t.TeamMiscs[1].DivisionLosses +
+                              t.TeamMiscs[1].DivisionTies + t.TeamMiscs[2].DivisionWins +
+                              t.TeamMiscs[2].DivisionLosses + t.TeamMiscs[2].DivisionTies;
+    const int conferenceGames = t.TeamMiscs[1].ConferenceWins + t.TeamMiscs[1].ConferenceLosses +
+                                t.TeamMiscs[1].ConferenceTies + t.TeamMiscs[2].ConferenceWins +
+                                t.TeamMiscs[2].ConferenceLosses + t.TeamMiscs[2].ConferenceTies;
+    EXPECT_EQ(divisionGames, c.divisional ? 2 : 0) << what;
+    EXPECT_EQ(conferenceGames, c.conference ? 2 : 0) << what;
+    if (c.divisional) {
+      EXPECT_EQ(t.TeamMiscs[2].DivisionWins, c.hW) << what;
+      EXPECT_EQ(t.TeamMiscs[1].DivisionLosses, c.vL) << what;
+    }
+    if (c.conference) {
+      EXPECT_EQ(t.TeamMiscs[1].ConferenceTies, c.vT) << what;
+      EXPECT_EQ(t.TeamMiscs[2].ConferenceWins, c.hW) << what;
+    }
+  }
+  // A long season stops at what the byte holds.
+  auto s = std::make_unique<ProgramState>();
+  s->teamSlots.SlotTeams[2].Wins = 255;
+  s->situation.ScoreBySlot[2] = 3;
+  CountStandings(*s, GameGrouping{});
+  EXPECT_EQ(s->teamSlots.SlotTeams[2].Wins, 255);
+}
+
 // ---- Kinds of games ----
 
 TEST_F(EndOfGame, AnExhibitionGameOutsideTheScheduleChangesNoFile) {
