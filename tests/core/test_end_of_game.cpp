@@ -13,6 +13,9 @@
 #include "core/results/box_file.hpp"
 #include "core/results/end_of_game.hpp"
 #include "core/results/play_reports.hpp"
+#include "core/game/game_start.hpp"
+#include "core/game/playbox.hpp"
+#include "support/game_doubles.hpp"
 #include "support/league_game_fixture.hpp"
 
 namespace tolvane {
@@ -535,6 +538,57 @@ TEST(Standings, CountersOfEachResult) {
   s->situation.ScoreBySlot[2] = 3;
   CountStandings(*s, GameGrouping{});
   EXPECT_EQ(s->teamSlots.SlotTeams[2].Wins, 255);
+}
+
+// ---- Through the game flow ----
+
+// The stand-in plays of the flow tests, ending the game with the real end of game.
+struct EndingRoutines : test::StandInRoutines {
+  FinishGameResult last;
+  void FinishGame(ProgramState& state) override {
+    ++finishCalls;
+    last = tolvane::FinishGame(state, kDay);
+    if (last.processed) ++finishedGames;
+  }
+};
+
+TEST_F(EndOfGame, AComputerGameOfTheScheduleEndsThroughThePlayBoxOnce) {
+  EndingRoutines routines;
+  s.playRoutines = &routines;
+  s.rng.Seed(4242);
+  s.rng.SetFixedSeed(true);
+  s.rules.LeagueRules.QuarterMinutes = 15;
+  s.rules.KickoffYardLine = 35;
+  s.rules.RulesYear = 2000;
+  s.rules.LeagueType = "PRO";
+  s.rules.TwoPointRule = "YES";
+  s.situation.CoachTypes[1] = "C";
+  s.situation.CoachTypes[2] = "C";
+  s.setup.ComputerGameSpeed = "INSTANT";
+  InitAutoplayGame(s);
+  ResetPlayFlags(s);
+  s.situation.PlayCallMode = "KICKOFF";
+
+  SetPlaybox(s);
+  EXPECT_EQ(routines.finishCalls, 1);
+  EXPECT_EQ(routines.finishedGames, 1);
+  EXPECT_TRUE(routines.last.ok()) << routines.last.Summary();
+  const int visitorPoints = s.situation.ScoreBySlot[1];
+  const int homePoints = s.situation.ScoreBySlot[2];
+  EXPECT_GT(visitorPoints + homePoints, 0);
+  EXPECT_EQ(ScheduleEntry(test::kFixtureScheduleEntry).Score,
+            std::to_string(visitorPoints) + "-" + std::to_string(homePoints));
+  EXPECT_EQ(Score(1).Points, visitorPoints);
+  EXPECT_EQ(Score(2).Points, homePoints);
+  EXPECT_EQ(FileLength(f.league() / "BOX1.BOX"), kBoxFileBytes);
+  const TeamRecord visitor = f.TeamFile(kVisitorTeam);
+  EXPECT_EQ(visitor.Wins + visitor.Losses + visitor.Ties, 10);
+  EXPECT_EQ(visitor.PointsFor, 200 + visitorPoints);
+
+  // The play box reaching the end again finishes nothing more.
+  SetPlaybox(s);
+  EXPECT_EQ(routines.finishedGames, 1);
+  EXPECT_EQ(FileLength(f.league() / "SCORES"), 78u);
 }
 
 // ---- Kinds of games ----
