@@ -772,14 +772,21 @@ TEST_F(EndOfGame, RecordBookAndBigGamesThatCannotBeWrittenAreReported) {
 }
 
 TEST_F(EndOfGame, APlayoffGameMissingFromTheBracketIsReported) {
-  WriteBracket(PlayoffsRecord{});
-  s.switches.ScheduleGame = false;
-  s.switches.PlayoffGame = true;
-  s.switches.PlayoffGameNumber = 16;
-  const FinishGameResult r = FinishGame(s, kDay);
-  ASSERT_EQ(r.failures.size(), 1u) << r.Summary();
-  EXPECT_EQ(r.failures[0].rfind("Playoff bracket: ", 0), 0u);
-  EXPECT_EQ(Bracket(), PlayoffsRecord{});
+  PlayoffsRecord b;
+  b.KeepSeasonStats = 1;
+  b.HomeTeams[4] = kHomeTeam;  // no visitor yet
+  for (int game : {16, 0, 4}) {
+    LeagueGameFixture g{kVisitorTeam, kHomeTeam};
+    WriteWholeFile(g.league() / "PLAYOFFS", EncodeRecord(b, 5000));
+    g.s.switches.ScheduleGame = false;
+    g.s.switches.PlayoffGame = true;
+    g.s.switches.PlayoffGameNumber = game;
+    const FinishGameResult r = FinishGame(g.s, kDay);
+    ASSERT_EQ(r.failures.size(), 1u) << r.Summary();
+    EXPECT_EQ(r.failures[0].rfind("Playoff bracket: ", 0), 0u) << game;
+    EXPECT_EQ(RecordAt<PlayoffsRecord>(ReadWholeFile(g.league() / "PLAYOFFS"), kPlayoffsRecordLength, 1), b) << game;
+    EXPECT_TRUE(r.boxWritten) << game;  // the rest of the game is saved
+  }
 }
 
 }  // namespace

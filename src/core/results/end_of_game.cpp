@@ -4,6 +4,7 @@
 #include <cctype>
 #include <exception>
 #include <limits>
+#include <stdexcept>
 #include <type_traits>
 
 #include "core/data/directory.hpp"
@@ -396,8 +397,12 @@ FinishGameResult FinishGame(ProgramState& state, std::string_view dateText) {
   if (sw.PlayoffGame) {
     steps.Run("Playoff bracket", [&] {
       LoadPlayoffs(state);
-      if (EnterPlayoffResult(state.league.PlayoffBracket, sw.PlayoffGameNumber, visitorPoints, homePoints) == 0)
-        throw FileError("no playoff game " + std::to_string(sw.PlayoffGameNumber) + " with its two teams");
+      PlayoffsRecord& bracket = state.league.PlayoffBracket;
+      const int g = sw.PlayoffGameNumber;
+      // A game the bracket does not hold is reported, not entered as won by nobody.
+      if (g < 1 || g > kPlayoffGames || bracket.HomeTeams[g] == 0 || bracket.VisitorTeams[g] == 0)
+        throw std::runtime_error("the bracket holds no game " + std::to_string(g) + " between two teams");
+      EnterPlayoffResult(bracket, g, visitorPoints, homePoints);
       SavePlayoffs(state);
     });
   }
