@@ -4,6 +4,7 @@
 // game starts, stored in the box file and the halted-game autosaves.
 
 #include <string>
+#include <vector>
 
 #include "core/data/arrays.hpp"
 #include "core/data/game_score_record.hpp"
@@ -150,6 +151,7 @@ struct GameStats {
   PerSlot<int> InterceptionsBySlot;
   PerSlot<int> LongestInterceptionReturnBySlot;
   PerSlot<int> InterceptionTouchdownsBySlot;
+  std::vector<std::string> FinishGameFailures;  // what the end of the last game could not save
 };
 
 }  // namespace tolvane

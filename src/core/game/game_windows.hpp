@@ -33,6 +33,11 @@ class GameDisplay {
   virtual void HideGameWindow() = 0;
   // After a zoom: the game preferences again, then the game window.
   virtual void ReturnFromZoom(ProgramState& state) = 0;
+  // The end of the game: the call list is emptied, hidden while the game-over window is
+  // open (modal: box score, film and mail of the game just played) and shown again.
+  virtual void ClearCallList() {}
+  virtual void ShowCallList(bool /*shown*/) {}
+  virtual void ShowGameOverWindow(ProgramState& /*state*/) {}
 };
 
 class GameDecisions {

@@ -12,4 +12,8 @@ void SendStatsUpdate(const ProgramState& state) {
   if (state.playReports != nullptr) state.playReports->SendStatsUpdate(state);
 }
 
+void SendGameDone(const ProgramState& state) {
+  if (state.playReports != nullptr) state.playReports->SendGameDone(state);
+}
+
 }  // namespace tolvane

@@ -15,10 +15,13 @@ class PlayReports {
   virtual void SendLiveUpdates(const ProgramState& state) = 0;
   // The network host's update after a play (participants, game lines, play-log row).
   virtual void SendStatsUpdate(const ProgramState& state) = 0;
+  // The network host's word to the client that the game is over ("GAMEDONE").
+  virtual void SendGameDone(const ProgramState& /*state*/) {}
 };
 
 // The two calls as the engine makes them: nothing happens when no listener is installed.
 void SendLiveUpdates(const ProgramState& state);
 void SendStatsUpdate(const ProgramState& state);
+void SendGameDone(const ProgramState& state);
 
 }  // namespace tolvane

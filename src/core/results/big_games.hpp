@@ -1,0 +1,35 @@
+#pragma once
+// The big-games file BIGGAME: every league game appends its outstanding performances, a
+// player's 100-yard rushing or receiving game, 300-yard passing game, 10 tackles,
+// 2 interceptions or 2 sacks, and a team's 400 net yards or a defence that held the
+// opponent under 200. The file only ever grows; the league tools delete it.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/data/big_game_record.hpp"
+
+namespace tolvane {
+
+struct ProgramState;
+
+// A date text "03-09-2005" (month-day-year) as a date value: days since 30 December 1899.
+// 0 when the text is no date.
+double DateValueOfText(std::string_view monthDayYear);
+
+// The records the game in the two slots earns, in the order they are appended: for
+// slot 1 then slot 2 each player of the slot's team in index order with his categories
+// in order, then for slot 1 then slot 2 the team categories. `dateText` is the day they
+// are dated with (month-day-year).
+std::vector<BigGameRecord> BigGamesOfGame(const ProgramState& state, std::string_view dateText);
+
+// Appends the game's performances to BIGGAME in the league folder, dated today (or
+// `dateText`). Throws FileError; records appended before a failure stay.
+void SaveBigGames(const ProgramState& state, std::string_view dateText = {});
+
+// Appends one record: at record L / 80 + 1 rounded, L the file's length, so a file of k
+// records (80 x (k - 1) + 70 bytes) takes the next one at k + 1.
+void AppendBigGame(const ProgramState& state, const BigGameRecord& record);
+
+}  // namespace tolvane

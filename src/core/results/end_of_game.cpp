@@ -1,0 +1,502 @@
+#include "core/results/end_of_game.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+#include <limits>
+#include <stdexcept>
+#include <type_traits>
+
+#include "core/data/directory.hpp"
+#include "core/data/files.hpp"
+#include "core/data/season_files.hpp"
+#include "core/data/state.hpp"
+#include "core/data/team_save.hpp"
+#include "core/data/text.hpp"
+#include "core/results/big_games.hpp"
+#include "core/results/box_file.hpp"
+#include "core/results/box_score_text.hpp"
+#include "core/results/game_leaders.hpp"
+#include "core/results/game_scores.hpp"
+#include "core/results/play_reports.hpp"
+#include "core/results/record_book.hpp"
+#include "core/season/playoff_bracket.hpp"
+
+namespace tolvane {
+
+namespace {
+
+constexpr int kVisitor = 1;
+constexpr int kHome = 2;
+
+// Adds to a counter of a team or statistics record; a whole-number field stops at what
+// it can hold, so a long season never wraps around.
+template <class T>
+void AddTo(T& field, long long amount) {
+  if constexpr (std::is_floating_point_v<T>) {
+    field = static_cast<T>(field + amount);
+  } else {
+    const long long sum = static_cast<long long>(field) + amount;
+    field = static_cast<T>(std::clamp<long long>(sum, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+  }
+}
+
+template <class T>
+void AddTo(T& field, double amount) requires std::is_floating_point_v<T> {
+  field += amount;
+}
+
+// A figure counted only while the season figure is below 240.
+template <class T, class U>
+void AddBelow240(T& season, U game) {
+  if (season < 240) AddTo(season, static_cast<long long>(game));
+}
+
+template <class T, class U>
+void KeepLonger(T& season, U game) {
+  if (game > season) season = static_cast<T>(game);
+}
+
+// Runs one step that touches files; a failure is noted and the next steps still run.
+class StepRunner {
+ public:
+  explicit StepRunner(FinishGameResult& result) : result_(result) {}
+  template <class F>
+  bool Run(const std::string& what, F&& step) {
+    try {
+      step();
+      return true;
+    } catch (const std::exception& e) {
+      result_.failures.push_back(what + ": " + e.what());
+    } catch (...) {
+      result_.failures.push_back(what + ": unknown error");
+    }
+    return false;
+  }
+
+ private:
+  FinishGameResult& result_;
+};
+
+std::string TeamLabel(const ProgramState& state, int slot) {
+  const std::string city = TrimRight(state.teamSlots.SlotTeams[slot].City);
+  return "Team " + std::to_string(state.teamSlots.SlotTeamNumbers[slot]) + (city.empty() ? "" : " " + city);
+}
+
+bool ScheduleEntryInHand(const ProgramState& state) {
+  return state.switches.ScheduleGame && state.switches.ScheduleGameIndex > 0;
+}
+
+// The schedule entry and the game-score records stop naming a box file that was not
+// written, so no window looks for it and no later game's box is taken for it.
+void ForgetBoxFile(ProgramState& state, StepRunner& steps, int gameNumber, const GameScorePlaces& places) {
+  const int entry = state.switches.ScheduleGameIndex;
+  if (ScheduleEntryInHand(state) && entry <= static_cast<int>(state.league.Schedule.size()) &&
+      state.league.Schedule[entry].BoxNumber == gameNumber) {
+    state.league.Schedule[entry].BoxNumber = 0;
+    steps.Run("Schedule", [&] { SaveSchedule(state); });
+  }
+  if (places.visitor > 0) steps.Run("Game scores", [&] { SetGameScoreBoxNumber(state, places, 0); });
+}
+
+void ReleaseTeams(SlotState& t) {
+  t.PlayerGameLogTable.fill(CombinedSplitsRecord{});
+  t.Players.fill(PlayerRecord{});
+  t.PlayerStats.fill(StatLineRecord{});
+  t.SlotTeams.fill(TeamRecord{});
+}
+
+}  // namespace
+
+// ---- The league's layout ----
+
+GameGrouping GroupingOfGame(const ProgramState& state) {
+  const SlotState& t = state.teamSlots;
+  const int visitorDivision = DivisionOfTeam(t.SlotTeamNumbers[kVisitor]);
+  const int homeDivision = DivisionOfTeam(t.SlotTeamNumbers[kHome]);
+  GameGrouping g;
+  if (visitorDivision == 0 || homeDivision == 0) return g;
+  g.divisional = visitorDivision == homeDivision;
+  const int visitorConference = ConferenceOfDivision(visitorDivision);
+  g.conference = g.divisional || (visitorConference != 0 && visitorConference == ConferenceOfDivision(homeDivision));
+  if (!g.conference && t.SlotTeams[kVisitor].TeamKind == "C") {
+    const std::string& a = state.league.DivisionNames[visitorDivision];
+    const std::string& b = state.league.DivisionNames[homeDivision];
+    g.conference = a.substr(0, 7) == b.substr(0, 7);
+  }
+  return g;
+}
+
+bool IsLeagueGame(std::string_view gameType) {
+  if (gameType.size() != 1) return false;
+  const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(gameType[0])));
+  return c == 'L' || c == 'D';
+}
+
+// ---- Season lines ----
+
+void MergeGameLine(StatLineRecord& s, const StatLineRecord& g) {
+  if (g.Games != 0) AddTo(s.Games, 1LL);
+
+  KeepLonger(s.RushLong, g.RushLong);
+  KeepLonger(s.ReceivingLong, g.ReceivingLong);
+  KeepLonger(s.PassLong, g.PassLong);
+  KeepLonger(s.InterceptionLong, g.InterceptionLong);
+  KeepLonger(s.PuntReturnLong, g.PuntReturnLong);
+  KeepLonger(s.KickReturnLong, g.KickReturnLong);
+  KeepLonger(s.FieldGoalLong, g.FieldGoalLong);
+  KeepLonger(s.PuntLong, g.PuntLong);
+
+  AddBelow240(s.Receptions, g.Receptions);
+  AddBelow240(s.PuntReturns, g.PuntReturns);
+  AddBelow240(s.KickReturns, g.KickReturns);
+  AddBelow240(s.Punts, g.Punts);
+  AddBelow240(s.Tackles, g.Tackles);
+
+  if (s.ForcedFumbles > 30) s.ForcedFumbles = 0;
+  AddTo(s.ForcedFumbles, static_cast<long long>(g.ForcedFumbles));
+
+  auto add = [](auto& season, auto game) { AddTo(season, static_cast<long long>(game)); };
+  add(s.Fumbles, g.Fumbles);
+  add(s.FumblesRecovered, g.FumblesRecovered);
+  add(s.FumbleTouchdowns, g.FumbleTouchdowns);
+  add(s.RushAttempts, g.RushAttempts);
+  add(s.RushYards, g.RushYards);
+  add(s.Rushes10Plus, g.Rushes10Plus);
+  add(s.RushFirstDowns, g.RushFirstDowns);
+  add(s.RushTouchdowns, g.RushTouchdowns);
+  add(s.ReceivingYards, g.ReceivingYards);
+  add(s.ReceivingTouchdowns, g.ReceivingTouchdowns);
+  add(s.ReceivingFirstDowns, g.ReceivingFirstDowns);
+  add(s.Receptions25Plus, g.Receptions25Plus);
+  add(s.Targets, g.Targets);
+  add(s.RunAfterCatchYards, g.RunAfterCatchYards);
+  add(s.Drops, g.Drops);
+  add(s.PassAttempts, g.PassAttempts);
+  add(s.PassCompletions, g.PassCompletions);
+  add(s.PassYards, g.PassYards);
+  add(s.InterceptionsThrown, g.InterceptionsThrown);
+  add(s.PassTouchdowns, g.PassTouchdowns);
+  add(s.TimesSacked, g.TimesSacked);
+  add(s.BadPasses, g.BadPasses);
+  add(s.Passes25Plus, g.Passes25Plus);
+  add(s.Interceptions, g.Interceptions);
+  add(s.InterceptionYards, g.InterceptionYards);
+  add(s.InterceptionTouchdowns, g.InterceptionTouchdowns);
+  add(s.FairCatches, g.FairCatches);
+  add(s.PuntReturnYards, g.PuntReturnYards);
+  add(s.PuntReturnTouchdowns, g.PuntReturnTouchdowns);
+  add(s.KickReturnTouchdowns, g.KickReturnTouchdowns);
+  add(s.KickReturnYards, g.KickReturnYards);
+  add(s.ExtraPointAttempts, g.ExtraPointAttempts);
+  add(s.ExtraPointsMade, g.ExtraPointsMade);
+  add(s.FieldGoalAttempts, g.FieldGoalAttempts);
+  add(s.FieldGoalsMade, g.FieldGoalsMade);
+  add(s.FieldGoalsMade40Plus, g.FieldGoalsMade40Plus);
+  add(s.FieldGoalsMade50Plus, g.FieldGoalsMade50Plus);
+  add(s.FieldGoalAttempts40Plus, g.FieldGoalAttempts40Plus);
+  add(s.FieldGoalAttempts50Plus, g.FieldGoalAttempts50Plus);
+  add(s.Sacks, g.Sacks);
+  add(s.SackYards, g.SackYards);
+  add(s.Safeties, g.Safeties);
+  add(s.PuntYards, g.PuntYards);
+  add(s.PuntTouchbacks, g.PuntTouchbacks);
+  add(s.PuntsBlocked, g.PuntsBlocked);
+  add(s.PuntReturnsAllowed, g.PuntReturnsAllowed);
+  add(s.PuntReturnYardsAllowed, g.PuntReturnYardsAllowed);
+  add(s.PuntsInside20, g.PuntsInside20);
+  add(s.Stuffs, g.Stuffs);
+  add(s.StuffYards, g.StuffYards);
+  add(s.Deflections, g.Deflections);
+  add(s.Hurries, g.Hurries);
+  add(s.TwoPointConversions, g.TwoPointConversions);
+  // Injury games, the season year and the spare fields are not game figures.
+}
+
+void MergeSeasonLines(ProgramState& state) {
+  // A playoff bracket that keeps no season totals leaves the season lines alone.
+  if (state.switches.PlayoffGame && state.league.PlayoffBracket.KeepSeasonStats != 1) return;
+  SlotState& t = state.teamSlots;
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    const int count = std::min<int>(t.PlayerCounts[slot], kMaxPlayers);
+    for (int p = 1; p <= count; ++p) {
+      if (t.Players(slot, p).TeamNumber != t.SlotTeamNumbers[slot]) continue;
+      MergeGameLine(t.PlayerStats(2, slot, p), t.PlayerStats(3, slot, p));
+    }
+  }
+}
+
+// ---- Standings ----
+
+void CountStandings(ProgramState& state, const GameGrouping& grouping) {
+  SlotState& t = state.teamSlots;
+  const Situation& s = state.situation;
+  TeamRecord& visitor = t.SlotTeams[kVisitor];
+  TeamRecord& home = t.SlotTeams[kHome];
+  TeamMiscRecord& visitorMisc = t.TeamMiscs[kVisitor];
+  TeamMiscRecord& homeMisc = t.TeamMiscs[kHome];
+  const bool network = state.switches.HostSlot > 0;
+  auto one = [](auto& field) { AddTo(field, 1LL); };
+
+  if (s.ScoreBySlot[kHome] == s.ScoreBySlot[kVisitor]) {
+    one(visitor.Ties);
+    one(home.Ties);
+    one(homeMisc.HomeTies);
+    if (grouping.divisional) {
+      one(visitorMisc.DivisionTies);
+      one(homeMisc.DivisionTies);
+    }
+    if (grouping.conference) {
+      one(visitorMisc.ConferenceTies);
+      one(homeMisc.ConferenceTies);
+    }
+    if (network) {
+      one(visitorMisc.InternetTies);
+      one(homeMisc.InternetTies);
+    }
+    return;
+  }
+
+  const bool homeWon = s.ScoreBySlot[kHome] > s.ScoreBySlot[kVisitor];
+  TeamRecord& winner = homeWon ? home : visitor;
+  TeamRecord& loser = homeWon ? visitor : home;
+  TeamMiscRecord& winnerMisc = homeWon ? homeMisc : visitorMisc;
+  TeamMiscRecord& loserMisc = homeWon ? visitorMisc : homeMisc;
+  one(winner.Wins);
+  one(loser.Losses);
+  // Only the home team keeps a record by venue.
+  one(homeWon ? homeMisc.HomeWins : homeMisc.HomeLosses);
+  if (grouping.divisional) {
+    one(winnerMisc.DivisionWins);
+    one(loserMisc.DivisionLosses);
+  }
+  if (grouping.conference) {
+    one(winnerMisc.ConferenceWins);
+    one(loserMisc.ConferenceLosses);
+  }
+  if (network) {
+    one(winnerMisc.InternetWins);
+    one(loserMisc.InternetLosses);
+  }
+}
+
+// ---- Season totals ----
+
+void AddSeasonTotals(ProgramState& state) {
+  SlotState& t = state.teamSlots;
+  const GameStats& g = state.stats;
+  const Situation& s = state.situation;
+  for (int own = 1; own <= kSlots; ++own) {
+    const int opp = 3 - own;
+    TeamRecord& r = t.SlotTeams[own];
+    auto both = [&](Integer& ownField, Integer& oppField, const PerSlot<int>& counter) {
+      AddTo(ownField, static_cast<long long>(counter[own]));
+      AddTo(oppField, static_cast<long long>(counter[opp]));
+    };
+    both(r.ThirdDownConversions, r.OppThirdDownConversions, g.ThirdDownConversionsBySlot);
+    both(r.ThirdDownAttempts, r.OppThirdDownAttempts, g.ThirdDownAttemptsBySlot);
+    both(r.SackYardsLost, r.OppSackYardsLost, g.SackYardsLostBySlot);
+    both(r.Penalties, r.OppPenalties, g.PenaltiesBySlot);
+    both(r.PenaltyYards, r.OppPenaltyYards, g.PenaltyYardsBySlot);
+    both(r.PointsFor, r.PointsAgainst, s.ScoreBySlot);
+    both(r.Fumbles, r.OppFumbles, g.FumblesBySlot);
+    both(r.RushAttempts, r.OppRushAttempts, g.RushAttemptsBySlot);
+    both(r.RushYards, r.OppRushYards, g.RushYardsBySlot);
+    both(r.RushTouchdowns, r.OppRushTouchdowns, g.RushingTouchdownsBySlot);
+    both(r.PassAttempts, r.OppPassAttempts, g.PassAttemptsBySlot);
+    both(r.PassCompletions, r.OppPassCompletions, g.PassCompletionsBySlot);
+    both(r.PassYards, r.OppPassYards, g.PassYardsBySlot);
+    both(r.TimesSacked, r.OppTimesSacked, g.TimesSackedBySlot);
+    both(r.InterceptionsThrown, r.OppInterceptionsThrown, g.InterceptionsThrownBySlot);
+    both(r.PassTouchdowns, r.OppPassTouchdowns, g.TouchdownPassesBySlot);
+    both(r.Safeties, r.OppSafeties, g.SafetiesBySlot);
+    both(r.Turnovers, r.OppTurnovers, g.TurnoversBySlot);
+    both(r.FirstDowns, r.OppFirstDowns, g.FirstDownsBySlot);
+    both(r.PuntReturns, r.OppPuntReturns, g.PuntReturnsBySlot);
+    both(r.PuntReturnYards, r.OppPuntReturnYards, g.PuntReturnYardsBySlot);
+    both(r.KickReturns, r.OppKickReturns, g.KickReturnsBySlot);
+    both(r.KickReturnYards, r.OppKickReturnYards, g.KickReturnYardsBySlot);
+    both(r.ExtraPointAttempts, r.OppExtraPointAttempts, g.ExtraPointAttemptsBySlot);
+    both(r.ExtraPointsMade, r.OppExtraPointsMade, g.ExtraPointsMadeBySlot);
+    both(r.FieldGoalAttempts, r.OppFieldGoalAttempts, g.FieldGoalAttemptsBySlot);
+    both(r.FieldGoalsMade, r.OppFieldGoalsMade, g.FieldGoalsMadeBySlot);
+    both(r.Punts, r.OppPunts, g.PuntsBySlot);
+    both(r.PuntYards, r.OppPuntYards, g.PuntYardsBySlot);
+
+    TeamMiscRecord& m = t.TeamMiscs[own];
+    const TeamMiscRecord& o = t.TeamMiscs[opp];
+    for (int period = 1; period <= 6; ++period) {
+      const int points = s.ScoreByQuarter(own, period);
+      const int against = s.ScoreByQuarter(opp, period);
+      AddTo(m.PointsByPeriod(period, 2), static_cast<long long>(points));
+      m.PointsByPeriod(period, 3) = static_cast<Integer>(std::clamp(points, -32768, 32767));
+      AddTo(m.OppPointsByPeriod(period, 2), static_cast<long long>(against));
+      m.OppPointsByPeriod(period, 3) = static_cast<Integer>(std::clamp(against, -32768, 32767));
+    }
+    m.FourthDownAttempts[3] = static_cast<Integer>(std::clamp(g.FourthDownAttemptsBySlot[own], -32768, 32767));
+    m.FourthDownConversions[3] =
+        static_cast<Integer>(std::clamp(g.FourthDownConversionsBySlot[own], -32768, 32767));
+    AddTo(m.FourthDownAttempts[2], static_cast<long long>(g.FourthDownAttemptsBySlot[own]));
+    AddTo(m.FourthDownConversions[2], static_cast<long long>(g.FourthDownConversionsBySlot[own]));
+    AddTo(m.OppFourthDownAttempts[2], static_cast<long long>(g.FourthDownAttemptsBySlot[opp]));
+    AddTo(m.OppFourthDownConversions[2], static_cast<long long>(g.FourthDownConversionsBySlot[opp]));
+
+    AddTo(m.ChallengesMade[2], static_cast<long long>(m.ChallengesMade[3]));
+    AddTo(m.ChallengesWon[2], static_cast<long long>(m.ChallengesWon[3]));
+
+    AddTo(m.RushFirstDowns[2], static_cast<long long>(m.RushFirstDowns[3]));
+    AddTo(m.PassFirstDowns[2], static_cast<long long>(m.PassFirstDowns[3]));
+    AddTo(m.PenaltyFirstDowns[2], static_cast<long long>(m.PenaltyFirstDowns[3]));
+    AddTo(m.OppRushFirstDowns[2], static_cast<long long>(o.RushFirstDowns[3]));
+    AddTo(m.OppPassFirstDowns[2], static_cast<long long>(o.PassFirstDowns[3]));
+    AddTo(m.OppPenaltyFirstDowns[2], static_cast<long long>(o.PenaltyFirstDowns[3]));
+    m.OppRushFirstDowns[3] = o.RushFirstDowns[3];
+    m.OppPassFirstDowns[3] = o.PassFirstDowns[3];
+    m.OppPenaltyFirstDowns[3] = o.PenaltyFirstDowns[3];
+
+    AddTo(m.PossessionSeconds[2], m.PossessionSeconds[3]);
+    AddTo(m.OppPossessionSeconds[2], o.PossessionSeconds[3]);
+  }
+}
+
+// ---- The end of the game ----
+
+std::string FinishGameResult::Summary() const {
+  std::string text = "Game " + std::to_string(gameNumber);
+  if (!processed) return text + ": already processed";
+  if (failures.empty()) return text + ": saved";
+  text += ": NOT ALL SAVED";
+  for (const std::string& f : failures) text += "; " + f;
+  return text;
+}
+
+FinishGameResult FinishGame(ProgramState& state, std::string_view dateText) {
+  GameSwitches& sw = state.switches;
+  SlotState& t = state.teamSlots;
+  Situation& sit = state.situation;
+  FinishGameResult result;
+  StepRunner steps(result);
+  const std::string today = dateText.empty() ? TodayText() : std::string(dateText);
+
+  // 1. The network host tells the client; the game-over window sizes itself by HostSlot.
+  sw.InternetGamePlayed = sw.InternetHost;
+  if (sw.InternetHost) steps.Run("Network", [&] { SendGameDone(state); });
+  state.lastPlay.ChallengeSituation.clear();
+
+  // 2. Once per game, even when a step below fails.
+  if (sw.GameDoneProcessed) return result;
+  sw.GameDoneProcessed = true;
+  result.processed = true;
+  state.stats.FinishGameFailures.clear();
+
+  const int visitorPoints = sit.ScoreBySlot[kVisitor];
+  const int homePoints = sit.ScoreBySlot[kHome];
+  const bool league = IsLeagueGame(sw.GameType);
+
+  // 3. The playoff bracket: scores, winner, and the winner into his next game.
+  if (sw.PlayoffGame) {
+    steps.Run("Playoff bracket", [&] {
+      LoadPlayoffs(state);
+      PlayoffsRecord& bracket = state.league.PlayoffBracket;
+      const int g = sw.PlayoffGameNumber;
+      // A game the bracket does not hold is reported, not entered as won by nobody.
+      if (g < 1 || g > kPlayoffGames || bracket.HomeTeams[g] == 0 || bracket.VisitorTeams[g] == 0)
+        throw std::runtime_error("the bracket holds no game " + std::to_string(g) + " between two teams");
+      EnterPlayoffResult(bracket, g, visitorPoints, homePoints);
+      SavePlayoffs(state);
+    });
+  }
+
+  // 4. The schedule entry: played, score, leaders, box number.
+  if (ScheduleEntryInHand(state)) {
+    const int entry = sw.ScheduleGameIndex;
+    steps.Run("Schedule", [&] {
+      if (entry > static_cast<int>(state.league.Schedule.size()))
+        throw FileError("there is no schedule entry " + std::to_string(entry));
+      ScheduleGameRecord& game = state.league.Schedule[entry];
+      game.Status = "P";
+      game.Score = (std::to_string(visitorPoints) + "-" + std::to_string(homePoints)).substr(0, 5);
+      GameLeaders2005(state, game);
+      // Only a game that writes its box file names one.
+      game.BoxNumber = league ? static_cast<Integer>(std::min(NextGameNumber(state), 32767)) : 0;
+      SaveSchedule(state);
+    });
+  }
+
+  // 5. The field and scoreboard once more.
+  if (state.rules.TickerRule != "YES") {
+    steps.Run("Game display", [&] {
+      state.display->DrawDefenseFormation(state);
+      state.display->DrawOffenseFormation(state);
+      state.display->UpdateGameDisplay(state);
+    });
+  }
+
+  // 6.
+  steps.Run("Game display", [&] { state.display->ClearCallList(); });
+  sw.GameOver = true;
+  if (state.league.ScheduleIndex < 1) state.league.ScheduleIndex = 1;
+
+  // 7.
+  ChoosePlayerOfGame(state);
+
+  // 8.
+  result.gameNumber = NextGameNumber(state);
+  const int n = result.gameNumber;
+
+  // 9. A league game goes into the season.
+  GameScorePlaces places;
+  bool scoresWritten = false;
+  if (league) {
+    // 9.1
+    MergeSeasonLines(state);
+    // 9.2
+    UpdateRecordBook(state, today);
+    steps.Run("Big games", [&] { SaveBigGames(state, today); });
+    steps.Run("Record book", [&] { SaveRecords(state); });
+    // 9.3, 9.4, 9.5
+    CountStandings(state, GroupingOfGame(state));
+    // 9.6
+    scoresWritten = steps.Run("Game scores", [&] { places = SaveGameScores(state, n); });
+    // 9.7
+    AddSeasonTotals(state);
+    // 9.8 Each team is saved once per game: the save heals one game of every injury.
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      t.TeamNumber = t.SlotTeamNumbers[slot];
+      t.TeamSlot = slot;
+      steps.Run(TeamLabel(state, slot), [&] { SaveTeam(state); });
+    }
+
+    // 10. The box file, named by the game number its records carry.
+    if (scoresWritten) {
+      state.box.GameFileName = BoxFileName(n);
+      result.boxWritten = steps.Run("Box score " + state.box.GameFileName, [&] {
+        SaveBoxScore(state, state.LeagueFile(state.box.GameFileName), today);
+      });
+    }
+    if (!result.boxWritten) ForgetBoxFile(state, steps, n, places);
+  }
+
+  // What could not be saved is told before the game-over window, and kept for the
+  // report of an unattended run.
+  if (!result.failures.empty()) {
+    std::string text = "The results of this game could not all be saved:";
+    for (const std::string& f : result.failures) text += "\n" + f;
+    state.messages->MessageBox(text, "Unable to save game results!", MessageIcon::Exclamation);
+  }
+
+  // 11. The game-over window works on the game lines still loaded.
+  t.StatKind = 3;
+  steps.Run("Game display", [&] {
+    state.display->ShowCallList(false);
+    if (!sw.ComputerOnlyGame) state.display->ShowGameOverWindow(state);
+    state.display->ShowCallList(true);
+  });
+  state.stats.FinishGameFailures = result.failures;
+
+  // 12. The teams are released; the next game loads its own.
+  ReleaseTeams(t);
+  return result;
+}
+
+}  // namespace tolvane

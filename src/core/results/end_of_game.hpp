@@ -1,0 +1,69 @@
+#pragma once
+// The end of a game: the result goes into the playoff bracket or the schedule, the game
+// leaders and the player of the game are picked, and a league game is added to the
+// season (players' season lines, record book, big games, standings, the two game-score
+// records, the teams' season totals, both team files and the box file). Then the
+// game-over window, and the two teams are released.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolvane {
+
+struct ProgramState;
+struct StatLineRecord;
+
+// ---- The league's layout (DivisionOfTeam, ConferenceOfDivision: data/directory) ----
+
+struct GameGrouping {
+  bool divisional = false;
+  bool conference = false;
+};
+// Whether the game in the slots is a division game and a conference game. A college
+// visitor plays a conference game against a team whose division name begins with the
+// same 7 characters as his own division's.
+GameGrouping GroupingOfGame(const ProgramState& state);
+
+// Games that count for the league: kinds "L" and "D", in either case.
+bool IsLeagueGame(std::string_view gameType);
+
+// ---- Steps of the end of a league game ----
+
+// Adds one game line into a season line: games played, longest plays kept, returns,
+// catches, punts and tackles added only while the season figure is below 240, forced
+// fumbles restarted above 30, every other counting figure added. Figures stop at what
+// their field can hold.
+void MergeGameLine(StatLineRecord& season, const StatLineRecord& game);
+// The game lines of both slots' players (those still on their slot's team) into their
+// season lines, unless the playoff bracket keeps no season totals.
+void MergeSeasonLines(ProgramState& state);
+// Wins, losses and ties overall, at home, in the division and in the conference; in a
+// network game also the network record.
+void CountStandings(ProgramState& state, const GameGrouping& grouping);
+// The game's team counters into both teams' season totals.
+void AddSeasonTotals(ProgramState& state);
+
+// ---- The end of the game ----
+
+struct FinishGameResult {
+  bool processed = false;  // false when the game had been processed already
+  int gameNumber = 0;      // the game's number in SCORES (taken in every game)
+  bool boxWritten = false;
+  // What could not be saved, one line each ("Schedule: Cannot write ..."); empty when
+  // everything was saved.
+  std::vector<std::string> failures;
+
+  bool ok() const { return failures.empty(); }
+  // One line for an unattended run's report: the game's number and what failed.
+  std::string Summary() const;
+};
+
+// The end-of-game processing; runs once per game (GameDoneProcessed). A step that cannot
+// save its file does not stop the others: what failed is told the user in one message
+// box, kept in state.stats.FinishGameFailures for an unattended run, and returned.
+// `dateText` (month-day-year) dates the record book, the big games and the box score;
+// today when empty.
+FinishGameResult FinishGame(ProgramState& state, std::string_view dateText = {});
+
+}  // namespace tolvane

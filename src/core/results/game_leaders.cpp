@@ -1,0 +1,132 @@
+#include "core/results/game_leaders.hpp"
+
+#include <algorithm>
+
+#include "core/data/numbers.hpp"
+#include "core/data/state.hpp"
+#include "core/data/text.hpp"
+
+namespace tolvane {
+
+namespace {
+
+std::string Digits(long long n) { return std::to_string(n); }
+
+std::string LeaderLine(const std::string& text) { return text.substr(0, kLeaderLineWidth); }
+
+struct StarCandidate {
+  bool (*applies)(const StatLineRecord&);
+  double (*value)(const StatLineRecord&);
+  long long (*shown)(const StatLineRecord&);  // the statistic the line shows
+  const char* suffix;
+};
+
+using L = const StatLineRecord&;
+
+// Tried in this order for every player; a later candidate needs a strictly larger value.
+const StarCandidate kStarCandidates[] = {
+    {[](L l) { return l.Fumbles >= 2; }, [](L l) { return l.Fumbles * 5.0; }, [](L l) -> long long { return l.Fumbles; },
+     " fumbles"},
+    {[](L l) { return l.Interceptions >= 2; }, [](L l) { return l.Interceptions * 7.0; },
+     [](L l) -> long long { return l.Interceptions; }, " ints"},
+    {[](L l) { return l.Sacks >= 2; }, [](L l) { return l.Sacks * 4.5; }, [](L l) -> long long { return l.Sacks; },
+     " sacks"},
+    {[](L l) { return l.Tackles >= 10; }, [](L l) { return l.Tackles - 1.0; },
+     [](L l) -> long long { return l.Tackles; }, " tackles"},
+    {[](L l) { return l.RushLong >= 80; }, [](L l) { return l.RushLong - 79.0; },
+     [](L l) -> long long { return l.RushLong; }, " yd run"},
+    {[](L l) { return l.PassLong >= 80; }, [](L l) { return l.PassLong - 79.0; },
+     [](L l) -> long long { return l.PassLong; }, " yd pass"},
+    {[](L l) { return l.InterceptionLong >= 80; }, [](L l) { return l.InterceptionLong - 79.0; },
+     [](L l) -> long long { return l.InterceptionLong; }, " yd Int"},
+    {[](L l) { return l.KickReturnLong >= 85; }, [](L l) { return std::min(l.KickReturnLong - 84.0, 12.0); },
+     [](L l) -> long long { return l.KickReturnLong; }, " yd KR"},
+    {[](L l) { return l.PuntReturnLong >= 50; }, [](L l) { return std::min(l.PuntReturnLong - 49.0, 12.0); },
+     [](L l) -> long long { return l.PuntReturnLong; }, " yd PR"},
+    {[](L l) { return l.Receptions >= 10; }, [](L l) { return l.Receptions - 3.0; },
+     [](L l) -> long long { return l.Receptions; }, " catches"},
+    {[](L l) { return l.PassTouchdowns >= 4; }, [](L l) { return l.PassTouchdowns * 3.0 - 3; },
+     [](L l) -> long long { return l.PassTouchdowns; }, " TD passes"},
+};
+
+// Whole part towards minus infinity: -5 rushing yards are -1 twelfths.
+int Down(int value, int by) { return static_cast<int>(Int(static_cast<double>(value) / by)); }
+
+}  // namespace
+
+void GameLeaders2005(const ProgramState& state, ScheduleGameRecord& entry) {
+  const SlotState& t = state.teamSlots;
+  int bestRush = 0, bestReceiving = 0, bestPass = 0;
+  double bestStar = 0;
+  std::string rushLine, receivingLine, passLine, starLine;
+
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+      if (t.Players(slot, p).TeamNumber != t.SlotTeamNumbers[slot]) continue;
+      const StatLineRecord& l = t.PlayerStats(3, slot, p);
+      const std::string& name = t.PlayerLastNames(slot, p);
+
+      if (l.RushYards > bestRush) {
+        bestRush = l.RushYards;
+        rushLine = name + " " + Digits(l.RushAttempts) + "-" + Digits(l.RushYards);
+        if (l.RushTouchdowns != 0) rushLine += " " + Digits(l.RushTouchdowns) + " Td";
+      }
+      if (l.ReceivingYards > bestReceiving) {
+        bestReceiving = l.ReceivingYards;
+        receivingLine = name + " " + Digits(l.Receptions) + "-" + Digits(l.ReceivingYards);
+        if (l.ReceivingTouchdowns != 0) receivingLine += " " + Digits(l.ReceivingTouchdowns) + " Td";
+      }
+      if (l.PassYards > bestPass) {
+        bestPass = l.PassYards;
+        passLine = name + " " + Digits(l.PassAttempts) + "-" + Digits(l.PassCompletions) + "-" + Digits(l.PassYards);
+        if (l.PassTouchdowns != 0) passLine += " " + Digits(l.PassTouchdowns) + " Td";
+        if (l.InterceptionsThrown != 0) passLine += " " + Digits(l.InterceptionsThrown) + " Int";
+      }
+
+      const std::string shortName = Trim(t.Players(slot, p).ShortName);
+      for (const StarCandidate& c : kStarCandidates) {
+        if (!c.applies(l)) continue;
+        const double value = c.value(l);
+        if (value > bestStar) {
+          bestStar = value;
+          starLine = shortName + " " + Digits(c.shown(l)) + c.suffix;
+        }
+      }
+    }
+  }
+
+  if (bestRush > 0) entry.RushingLeaderLine = LeaderLine(rushLine);
+  if (bestReceiving > 0) entry.ReceivingLeaderLine = LeaderLine(receivingLine);
+  if (bestPass > 0) entry.PassingLeaderLine = LeaderLine(passLine);
+  if (bestStar > 0) entry.StarLine = LeaderLine(starLine);
+}
+
+int PlayerOfGameScore(const ProgramState& state, int slot, int player) {
+  const StatLineRecord& l = state.teamSlots.PlayerStats(3, slot, player);
+  return l.PassTouchdowns * 2 + l.RushTouchdowns * 3 + l.ReceivingTouchdowns * 2 + l.PuntReturnTouchdowns * 3 +
+         l.InterceptionTouchdowns * 3 + l.KickReturnTouchdowns * 4 + l.FumbleTouchdowns * 4 + Down(l.PassYards, 40) +
+         Down(l.ReceivingYards, 12) + Down(l.RushYards, 12) + Down(l.PuntReturnYards, 12) +
+         Down(l.KickReturnYards, 12) + l.FieldGoalsMade * 2 + l.Sacks * 2 + l.Interceptions * 4 +
+         Down(l.Tackles, 2) + l.FumblesRecovered * 2 - l.Fumbles * 3 - l.InterceptionsThrown * 2;
+}
+
+void ChoosePlayerOfGame(ProgramState& state) {
+  const SlotState& t = state.teamSlots;
+  const Situation& s = state.situation;
+  // A tie goes to the visitor.
+  const int winner = s.ScoreBySlot[2] > s.ScoreBySlot[1] ? 2 : 1;
+  state.stats.PlayerOfGameName = " ";
+  int best = 0;
+  const int count = std::min<int>(t.PlayerCounts[winner], kMaxPlayers);
+  for (int p = 1; p <= count; ++p) {
+    if (t.Players(winner, p).TeamNumber != t.SlotTeamNumbers[winner]) continue;
+    const int score = PlayerOfGameScore(state, winner, p);
+    // At least the best so far: the later of equal scores is named.
+    if (score >= best) {
+      best = score;
+      state.stats.PlayerOfGameName = TrimRight(t.Players(winner, p).ShortName);
+    }
+  }
+}
+
+}  // namespace tolvane

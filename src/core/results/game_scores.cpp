@@ -1,0 +1,93 @@
+#include "core/results/game_scores.hpp"
+
+#include <algorithm>
+
+#include "core/data/files.hpp"
+#include "core/data/numbers.hpp"
+#include "core/data/state.hpp"
+#include "core/data/text.hpp"
+#include "core/results/short_records.hpp"
+
+namespace tolvane {
+
+namespace {
+
+constexpr const char* kScoresFile = "SCORES";
+constexpr std::size_t kScoreBytes = RecordLayout<GameScoreRecord>::size;
+
+Byte ToByte(int v) { return static_cast<Byte>(std::clamp(v, 0, 255)); }
+
+// Places `bytes` at slot `record` of the file held in memory.
+void PutAt(Bytes& data, long record, std::span<const Byte> bytes) {
+  const std::size_t start = static_cast<std::size_t>(record - 1) * kScoresRecordLength;
+  data.resize(std::max(data.size(), start + bytes.size()), 0);
+  std::copy(bytes.begin(), bytes.end(), data.begin() + static_cast<std::ptrdiff_t>(start));
+}
+
+}  // namespace
+
+int NextGameNumber(const ProgramState& state) {
+  const std::size_t length = FileLength(state.LeagueFile(kScoresFile));
+  return static_cast<int>(Int(static_cast<double>(length) / (2 * kScoresRecordLength) + 0.5)) + 1;
+}
+
+GameScoreRecord GameScoreOf(const ProgramState& state, int slot, int gameNumber) {
+  const SlotState& t = state.teamSlots;
+  const GameSwitches& sw = state.switches;
+  const int other = 3 - slot;
+  const TeamRecord& team = t.SlotTeams[slot];
+  const TeamRecord& home = t.SlotTeams[2];
+
+  GameScoreRecord r;
+  r.Team = ToByte(t.SlotTeamNumbers[slot]);
+  r.Opponent = ToByte(t.SlotTeamNumbers[other]);
+  r.HomeTeam = ToByte(t.SlotTeamNumbers[2]);
+  r.Points = ToByte(state.situation.ScoreBySlot[slot]);
+  r.OppPoints = ToByte(state.situation.ScoreBySlot[other]);
+  r.Side = ToByte(slot);
+  r.Temperature = static_cast<Integer>(std::clamp(state.weather.Temperature, -32768, 32767));
+  r.WindText = TrimRight(state.weather.WindText.substr(0, 6));
+  r.WeatherText = TrimRight(state.weather.WeatherText.substr(0, 15));
+  r.WinsAfter = team.Wins;
+  r.LossesAfter = team.Losses;
+  r.TiesAfter = team.Ties;
+  r.ImportedMark.clear();  // a blank: written at the end of a game, not imported
+  r.BoxNumber = static_cast<Integer>(std::clamp(gameNumber, 0, 32767));
+  r.BoxFormat = kCurrentBoxFormat;
+  const int entry = sw.ScheduleGameIndex;
+  if (sw.ScheduleGame && entry >= 1 && entry <= static_cast<int>(state.league.Schedule.size()))
+    r.Week = state.league.Schedule[entry].Week;
+  else
+    r.Week = ToByte(home.Wins + home.Losses + home.Ties);
+  r.NetworkGame = sw.HostSlot > 0 || sw.InternetHost ? "Y" : "N";
+  return r;
+}
+
+GameScorePlaces SaveGameScores(ProgramState& state, int gameNumber) {
+  const fs::path path = state.LeagueFile(kScoresFile);
+  Bytes data = ReadWholeFile(path);
+  GameScorePlaces places;
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    state.stats.GameResult = GameScoreOf(state, slot, gameNumber);
+    // Each record ends two bytes short of its slot, so the length gives the next free one.
+    const long record = NextShortRecord(data.size(), kScoresRecordLength);
+    PutAt(data, record, EncodeRecord(state.stats.GameResult, kScoreBytes));
+    (slot == 1 ? places.visitor : places.home) = record;
+  }
+  WriteWholeFile(path, data);
+  return places;
+}
+
+void SetGameScoreBoxNumber(const ProgramState& state, const GameScorePlaces& places, int boxNumber) {
+  const fs::path path = state.LeagueFile(kScoresFile);
+  Bytes data = ReadWholeFile(path);
+  for (long record : {places.visitor, places.home}) {
+    if (record < 1) continue;
+    GameScoreRecord r = RecordAt<GameScoreRecord>(data, kScoresRecordLength, record);
+    r.BoxNumber = static_cast<Integer>(std::clamp(boxNumber, 0, 32767));
+    PutAt(data, record, EncodeRecord(r, kScoreBytes));
+  }
+  WriteWholeFile(path, data);
+}
+
+}  // namespace tolvane

@@ -1,0 +1,23 @@
+#pragma once
+// SCORES and BIGGAME keep each record in a slot a little longer than the record, and the
+// bytes after it are never written: the last record of the file ends short of its slot,
+// and the next record's number follows from the file's length.
+
+#include <filesystem>
+#include <span>
+
+#include "core/data/files.hpp"
+
+namespace tolvane {
+
+// Record number `record` (from 1) in slots of `slotLength` bytes, L being the file's
+// length in bytes now: L / slotLength + 1 rounded to the nearest whole number.
+long NextShortRecord(std::size_t fileLength, std::size_t slotLength);
+
+// Writes `bytes` at the start of slot `record`, leaving the rest of the slot as it is
+// (absent past the end of the file). The file is rewritten whole, so a failure leaves it
+// as it was. Throws FileError.
+void WriteShortRecord(const std::filesystem::path& path, std::size_t slotLength, long record,
+                      std::span<const Byte> bytes);
+
+}  // namespace tolvane

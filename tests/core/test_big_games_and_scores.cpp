@@ -1,0 +1,294 @@
+// The big-games file and the game-scores file: which performances are listed and how,
+// where records go in files whose records end short of their slots, and the game number.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/data/files.hpp"
+#include "core/data/state.hpp"
+#include "core/results/big_games.hpp"
+#include "core/results/game_scores.hpp"
+#include "support/temp_folder.hpp"
+
+namespace tolvane {
+namespace {
+
+constexpr const char* kDay = "03-09-2005";
+
+struct TwoSides : ::testing::Test {
+  test::TempFolder dir;
+  std::unique_ptr<ProgramState> owned = std::make_unique<ProgramState>();
+  ProgramState& s = *owned;
+  SlotState& t = s.teamSlots;
+
+  TwoSides() {
+    s.setup.ProgramFolder = dir.path();
+    s.setup.LeagueFolder = dir.path();
+    t.SlotTeamNumbers[1] = 7;
+    t.SlotTeamNumbers[2] = 12;
+    t.SlotTeams[1].City = "Riverton";
+    t.SlotTeams[1].Abbreviation = "RIV";
+    t.SlotTeams[2].City = "Lake Wobegon Falls";
+    t.SlotTeams[2].Abbreviation = "LAK";
+    t.PlayerCounts[1] = 5;
+    t.PlayerCounts[2] = 5;
+    for (int slot = 1; slot <= 2; ++slot)
+      for (int p = 1; p <= 5; ++p) {
+        t.Players(slot, p).TeamNumber = static_cast<Byte>(t.SlotTeamNumbers[slot]);
+        t.Players(slot, p).ShortName = (slot == 1 ? "Vis" : "Hom") + std::to_string(p);
+      }
+    // Middling offences on both sides: no team record.
+    Offence(1, 150, 150, 0);
+    Offence(2, 150, 150, 0);
+  }
+  StatLineRecord& Line(int slot, int p) { return t.PlayerStats(3, slot, p); }
+  void Offence(int slot, int rush, int pass, int sacks) {
+    s.stats.RushYardsBySlot[slot] = rush;
+    s.stats.PassYardsBySlot[slot] = pass;
+    s.stats.SackYardsLostBySlot[slot] = sacks;
+  }
+  std::vector<std::string> Keys() {
+    std::vector<std::string> keys;
+    for (const BigGameRecord& r : BigGamesOfGame(s, kDay)) keys.push_back(r.Category);
+    return keys;
+  }
+};
+
+using BigGames = TwoSides;
+using GameScores = TwoSides;
+
+TEST_F(BigGames, ThresholdsOfThePlayerCategories) {
+  struct Case {
+    const char* key;
+    void (*set)(StatLineRecord&, int);
+    int below, at;
+  };
+  const Case cases[] = {
+      {"RUSH100", [](StatLineRecord& l, int v) { l.RushYards = static_cast<Integer>(v); }, 99, 100},
+      {"REC100", [](StatLineRecord& l, int v) { l.ReceivingYards = static_cast<Integer>(v); }, 99, 100},
+      {"PASS300", [](StatLineRecord& l, int v) { l.PassYards = static_cast<Integer>(v); }, 299, 300},
+      {"TACKLE10", [](StatLineRecord& l, int v) { l.Tackles = static_cast<Byte>(v); }, 9, 10},
+      {"INT2", [](StatLineRecord& l, int v) { l.Interceptions = static_cast<Byte>(v); }, 1, 2},
+      {"SACK2", [](StatLineRecord& l, int v) { l.Sacks = static_cast<Byte>(v); }, 1, 2},
+  };
+  for (const Case& c : cases) {
+    StatLineRecord& l = Line(1, 2);
+    l = StatLineRecord{};
+    c.set(l, c.below);
+    EXPECT_TRUE(Keys().empty()) << c.key;
+    c.set(l, c.at);
+    const auto records = BigGamesOfGame(s, kDay);
+    ASSERT_EQ(records.size(), 1u) << c.key;
+    EXPECT_EQ(records[0].Category, c.key);
+    EXPECT_EQ(records[0].Value, c.at) << c.key;
+    EXPECT_EQ(records[0].PlayerName, "Vis2");
+    EXPECT_EQ(records[0].TeamCode, "RIV");
+    EXPECT_EQ(records[0].OpponentCode, "LAK");
+    EXPECT_EQ(records[0].GameDate, 38420.0);
+  }
+  Line(1, 2) = StatLineRecord{};
+}
+
+TEST_F(BigGames, DescriptionsAndOrder) {
+  StatLineRecord& rb = Line(2, 4);  // a back who ran and caught for 100 each
+  rb.RushAttempts = 23;
+  rb.RushYards = 145;
+  rb.RushTouchdowns = 2;
+  rb.Receptions = 8;
+  rb.ReceivingYards = 110;
+  StatLineRecord& qb = Line(1, 1);
+  qb.PassAttempts = 41;
+  qb.PassCompletions = 27;
+  qb.PassYards = 322;
+  qb.PassTouchdowns = 3;
+  StatLineRecord& lb = Line(1, 3);
+  lb.Tackles = 12;
+  lb.Sacks = 2;
+  lb.SackYards = 15;
+  lb.Stuffs = 1;
+  lb.Interceptions = 2;
+  lb.InterceptionYards = -3;
+  const auto r = BigGamesOfGame(s, kDay);
+  ASSERT_EQ(r.size(), 6u);
+  EXPECT_EQ(r[0].Category, "PASS300");
+  EXPECT_EQ(r[0].Description, " 41-27-322  3 Td");
+  EXPECT_EQ(r[1].Category, "TACKLE10");
+  EXPECT_EQ(r[1].Description, " 2 Sacks  1 Stuffs");
+  EXPECT_EQ(r[2].Category, "INT2");
+  EXPECT_EQ(r[2].Description, " 2--3  0 Td");
+  EXPECT_EQ(r[3].Category, "SACK2");
+  EXPECT_EQ(r[3].Description, " 2-15");
+  EXPECT_EQ(r[4].Category, "RUSH100");
+  EXPECT_EQ(r[4].Description, " 23-145  2 Td");
+  EXPECT_EQ(r[5].Category, "REC100");
+  EXPECT_EQ(r[5].Description, " 8-110  0 Td");
+  EXPECT_EQ(r[5].PlayerName, "Hom4");
+  EXPECT_EQ(r[5].TeamCode, "LAK");
+  EXPECT_EQ(r[5].OpponentCode, "RIV");
+
+  // A player no longer on the slot's team gives nothing.
+  t.Players(2, 4).TeamNumber = 255;
+  EXPECT_EQ(BigGamesOfGame(s, kDay).size(), 4u);
+}
+
+TEST_F(BigGames, TeamCategories) {
+  Offence(1, 150, 300, 20);  // 430 net
+  Offence(2, 60, 140, 1);    // 199 net
+  auto r = BigGamesOfGame(s, kDay);
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_EQ(r[0].Category, "OFFENSE400");
+  EXPECT_EQ(r[0].Value, 430);
+  EXPECT_EQ(r[0].Description, " 150 rushing   280 passing");
+  EXPECT_EQ(r[0].PlayerName, "Riverton");
+  EXPECT_EQ(r[0].TeamCode, "");
+  EXPECT_EQ(r[0].OpponentCode, "LAK");
+  EXPECT_EQ(r[1].Category, "DEFENSE200");
+  EXPECT_EQ(r[1].Value, 199);
+  EXPECT_EQ(r[1].Description, "  60 rushing   139 passing");
+  EXPECT_EQ(r[1].PlayerName, "Riverton");
+
+  // Exactly 400 is a big offence, exactly 200 allowed is not a big defence; both teams
+  // can hold the other under 200, the second in its own city's name (cut at 10).
+  Offence(1, 100, 300, 0);
+  Offence(2, 60, 140, 0);
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"OFFENSE400"}));
+  Offence(1, 50, 100, 10);
+  Offence(2, 40, 60, 2);
+  r = BigGamesOfGame(s, kDay);
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_EQ(r[0].Category, "DEFENSE200");
+  EXPECT_EQ(r[1].Category, "DEFENSE200");
+  EXPECT_EQ(r[1].PlayerName, "Lake Wobeg");
+  EXPECT_EQ(r[1].Value, 140);
+  EXPECT_EQ(r[1].OpponentCode, "RIV");
+}
+
+TEST_F(BigGames, AppendingToTheFile) {
+  Line(1, 1).RushYards = 120;
+  SaveBigGames(s, kDay);
+  const fs::path file = dir.path() / "BIGGAME";
+  EXPECT_EQ(FileLength(file), 70u);
+  Line(2, 2).Tackles = 11;
+  Line(2, 3).Sacks = 3;
+  SaveBigGames(s, kDay);
+  // Three more: each a slot of 80 on, the last one ends 10 bytes short.
+  EXPECT_EQ(FileLength(file), 80u * 3 + 70);
+  const Bytes b = ReadWholeFile(file);
+  const auto rec = [&](int k) { return RecordAt<BigGameRecord>(b, kBigGameSlotLength, k); };
+  EXPECT_EQ(rec(1).Category, "RUSH100");
+  EXPECT_EQ(rec(2).Category, "RUSH100");
+  EXPECT_EQ(rec(3).Category, "TACKLE10");
+  EXPECT_EQ(rec(4).Category, "SACK2");
+  EXPECT_EQ(rec(4).PlayerName, "Hom3");
+  EXPECT_EQ(rec(4).GameDate, 38420.0);
+  // The 10 bytes after a record are never written.
+  for (std::size_t i = 70; i < 80; ++i) EXPECT_EQ(b[i], 0) << i;
+}
+
+TEST(DateValues, DaysSinceTheEndOf1899) {
+  EXPECT_EQ(DateValueOfText("03-09-2005"), 38420.0);
+  EXPECT_EQ(DateValueOfText("01-01-1900"), 2.0);
+  EXPECT_EQ(DateValueOfText("12-31-1899"), 1.0);
+  EXPECT_EQ(DateValueOfText("02-30-2005"), 0.0);
+  EXPECT_EQ(DateValueOfText("soon"), 0.0);
+}
+
+TEST_F(GameScores, GameNumbersAndPlacesFollowTheFileLength) {
+  const fs::path file = dir.path() / "SCORES";
+  EXPECT_EQ(NextGameNumber(s), 1);
+  s.situation.ScoreBySlot[1] = 21;
+  s.situation.ScoreBySlot[2] = 24;
+  const GameScorePlaces first = SaveGameScores(s, 1);
+  EXPECT_EQ(first.visitor, 1);
+  EXPECT_EQ(first.home, 2);
+  EXPECT_EQ(FileLength(file), 78u);
+  EXPECT_EQ(NextGameNumber(s), 2);
+
+  // Ten games stored: 20 records, 798 bytes.
+  const Bytes one = ReadWholeFile(file);
+  Bytes ten;
+  for (std::size_t k = 0; k < 20; ++k) {
+    ten.resize(k * 40, 0);
+    const auto from = one.begin() + static_cast<std::ptrdiff_t>(k % 2 * 40);
+    ten.insert(ten.end(), from, from + 38);
+  }
+  ASSERT_EQ(ten.size(), 798u);
+  WriteWholeFile(file, ten);
+  EXPECT_EQ(NextGameNumber(s), 11);
+  const GameScorePlaces eleventh = SaveGameScores(s, 11);
+  EXPECT_EQ(eleventh.visitor, 21);
+  EXPECT_EQ(eleventh.home, 22);
+  EXPECT_EQ(FileLength(file), 878u);
+  const Bytes b = ReadWholeFile(file);
+  EXPECT_EQ(RecordAt<GameScoreRecord>(b, kScoresRecordLength, 21).BoxNumber, 11);
+  EXPECT_EQ(RecordAt<GameScoreRecord>(b, kScoresRecordLength, 22).Side, 2);
+  EXPECT_EQ(b[798], 0);  // the two unwritten bytes of record 20
+  EXPECT_EQ(b[799], 0);
+}
+
+TEST_F(GameScores, BothRecordsOfAGame) {
+  s.situation.ScoreBySlot[1] = 31;
+  s.situation.ScoreBySlot[2] = 10;
+  s.weather.Temperature = -4;
+  s.weather.WindText = "15-25 gusting";
+  s.weather.WeatherText = "Heavy Snow and more snow";
+  t.SlotTeams[1].Wins = 7;
+  t.SlotTeams[1].Losses = 1;
+  t.SlotTeams[2].Wins = 4;
+  t.SlotTeams[2].Losses = 2;
+  // Outside the schedule the week is the home team's games played.
+  SaveGameScores(s, 1);
+  const Bytes b = ReadWholeFile(dir.path() / "SCORES");
+  const GameScoreRecord v = RecordAt<GameScoreRecord>(b, kScoresRecordLength, 1);
+  const GameScoreRecord h = RecordAt<GameScoreRecord>(b, kScoresRecordLength, 2);
+  EXPECT_EQ(v.Team, 7);
+  EXPECT_EQ(v.Opponent, 12);
+  EXPECT_EQ(v.Points, 31);
+  EXPECT_EQ(v.OppPoints, 10);
+  EXPECT_EQ(v.Side, 1);
+  EXPECT_EQ(v.WinsAfter, 7);
+  EXPECT_EQ(v.LossesAfter, 1);
+  EXPECT_EQ(h.Team, 12);
+  EXPECT_EQ(h.Opponent, 7);
+  EXPECT_EQ(h.Points, 10);
+  EXPECT_EQ(h.Side, 2);
+  EXPECT_EQ(h.WinsAfter, 4);
+  EXPECT_EQ(h.LossesAfter, 2);
+  for (const GameScoreRecord& r : {v, h}) {
+    EXPECT_EQ(r.HomeTeam, 12);
+    EXPECT_EQ(r.Temperature, -4);
+    EXPECT_EQ(r.WindText, "15-25");
+    EXPECT_EQ(r.WeatherText, "Heavy Snow and");
+    EXPECT_EQ(r.ImportedMark, "");
+    EXPECT_EQ(r.BoxNumber, 1);
+    EXPECT_EQ(r.BoxFormat, 3);
+    EXPECT_EQ(r.Week, 6);
+    EXPECT_EQ(r.NetworkGame, "N");
+  }
+  EXPECT_EQ(b[32], ' ');  // written at the end of a game: a blank, not "Y"
+  EXPECT_EQ(s.stats.GameResult, h);
+
+  // A schedule game carries its week; a network game its mark.
+  s.league.Schedule.push_back(ScheduleGameRecord{});
+  s.league.Schedule[1].Week = 13;
+  s.switches.ScheduleGame = true;
+  s.switches.ScheduleGameIndex = 1;
+  s.switches.HostSlot = 2;
+  const GameScoreRecord r = GameScoreOf(s, 1, 5);
+  EXPECT_EQ(r.Week, 13);
+  EXPECT_EQ(r.NetworkGame, "Y");
+  EXPECT_EQ(r.BoxNumber, 5);
+}
+
+TEST_F(GameScores, BoxNumberOfAGameCanBeTakenBack) {
+  const GameScorePlaces places = SaveGameScores(s, 1);
+  SetGameScoreBoxNumber(s, places, 0);
+  const Bytes b = ReadWholeFile(dir.path() / "SCORES");
+  EXPECT_EQ(b.size(), 78u);
+  EXPECT_EQ(RecordAt<GameScoreRecord>(b, kScoresRecordLength, 1).BoxNumber, 0);
+  EXPECT_EQ(RecordAt<GameScoreRecord>(b, kScoresRecordLength, 2).BoxNumber, 0);
+  EXPECT_EQ(RecordAt<GameScoreRecord>(b, kScoresRecordLength, 2).Team, 12);
+}
+
+}  // namespace
+}  // namespace tolvane
