@@ -208,6 +208,10 @@ struct LastPlay {
   // The kicks: the field goal's length, the punt returner's name, a punt that bounced back.
   std::string ReturnerName;
   bool PuntBouncedBack = false;
+  // The kickoff: out of bounds, and who fielded it (returner place 1..3, or the line-up
+  // number of the up man or onside recoverer), for the field display.
+  bool KickoffOutOfBounds = false;
+  int KickReturnerUsed = 0;
 
   // Working values the play formulas share with the rest of the play.
   int PassDepthLevel = 5;         // 2 screen, 3 short, 5 medium and others, 7 long, 8 bomb

@@ -10,6 +10,7 @@
 #include "core/data/game_score_record.hpp"
 #include "core/data/record.hpp"
 #include "core/data/slots.hpp"
+#include "core/data/special_update_record.hpp"
 
 namespace tolvane {
 
@@ -116,6 +117,7 @@ struct GameStats {
   PerSlot<int> FieldGoalsMadeBySlot;
 
   StatsUpdatePlayers StatsUpdateMessage;  // filled on the network host before it is sent
+  SpecialUpdateMessage SpecialUpdate;     // the host's update after a kickoff or punt
 
   std::string PlayerOfGameName;  // short name, or a single blank when nobody qualified
   std::string InjuryList;        // the game's injuries as one text

@@ -3,6 +3,8 @@
 // play-analysis grid (the play being run is PlayCount + 1; the analysis board works on
 // entry 1). Cleared when a game starts.
 
+#include <string>
+
 #include "core/data/arrays.hpp"
 
 namespace tolvane {
@@ -31,6 +33,8 @@ struct PlayOdds {
   List1<double> PuntReturnAverageByPlay;
   // Fumble chance in percent.
   List1<double> FumbleChanceByPlay;
+  // What the play came to, as the grid shows it ("TB", "FC", return yards "12").
+  List1<std::string> PlayResultByPlay;
 };
 
 // The entry of play `play` (1 or more), the list grown with zeros as far as needed.

@@ -8,6 +8,10 @@ void SendLiveUpdates(const ProgramState& state) {
   if (state.playReports != nullptr) state.playReports->SendLiveUpdates(state);
 }
 
+void SendSpecialUpdate(const ProgramState& state) {
+  if (state.playReports != nullptr) state.playReports->SendSpecialUpdate(state);
+}
+
 void SendStatsUpdate(const ProgramState& state) {
   if (state.playReports != nullptr) state.playReports->SendStatsUpdate(state);
 }

@@ -13,6 +13,8 @@ class PlayReports {
   virtual ~PlayReports() = default;
   // A live score report of state.stats.LiveUpdateText.
   virtual void SendLiveUpdates(const ProgramState& state) = 0;
+  // The network host's special-teams update of state.stats.SpecialUpdate ("UPDATESPECIAL").
+  virtual void SendSpecialUpdate(const ProgramState& /*state*/) {}
   // The network host's update after a play (participants, game lines, play-log row).
   virtual void SendStatsUpdate(const ProgramState& state) = 0;
   // The network host's word to the client that the game is over ("GAMEDONE").
@@ -21,6 +23,7 @@ class PlayReports {
 
 // The two calls as the engine makes them: nothing happens when no listener is installed.
 void SendLiveUpdates(const ProgramState& state);
+void SendSpecialUpdate(const ProgramState& state);
 void SendStatsUpdate(const ProgramState& state);
 void SendGameDone(const ProgramState& state);
 

@@ -1,0 +1,84 @@
+#include <CLI/CLI.hpp>
+#include <cstdint>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "app/cli/cli_context.hpp"
+#include "core/data/text.hpp"
+#include "core/season/computer_game.hpp"
+#include "core/season/league_teams.hpp"
+
+namespace tolvane::cli {
+
+namespace {
+
+struct PlayGameOptions {
+  std::string visitor;
+  std::string home;
+  std::optional<std::uint64_t> seed;
+  bool league = false;
+};
+
+// A team of the current league by its number or its name (any case); 0 when none.
+int FindTeam(const ProgramState& state, const std::string& given) {
+  const std::string wanted = UpperCase(Trim(Utf8ToCp1252(given)));
+  if (!wanted.empty() && wanted.find_first_not_of("0123456789") == std::string::npos && wanted.size() <= 3) {
+    const int number = std::stoi(wanted);
+    return TeamIsOccupied(state, number) ? number : 0;
+  }
+  for (int team : OccupiedTeams(state))
+    if (UpperCase(Trim(CityName(state, team))) == wanted) return team;
+  return 0;
+}
+
+// One game between the computer coaches of two teams of the current league, without a
+// window; its final score and scoring summary.
+int CmdPlayGame(Context& ctx, const PlayGameOptions& options) {
+  if (!ctx.Start()) return 2;
+  ProgramState& state = *ctx.state;
+  if (options.seed) {
+    state.rng.Seed(*options.seed);
+    state.rng.SetFixedSeed(true);
+  }
+  ComputerGameRequest request;
+  request.Visitor = FindTeam(state, options.visitor);
+  request.Home = FindTeam(state, options.home);
+  for (const auto& [team, given] : {std::pair{request.Visitor, options.visitor}, std::pair{request.Home, options.home}}) {
+    if (team == 0) {
+      std::cerr << "No team \"" << given << "\" in " << state.setup.LeagueFolder.string() << "\n";
+      return 1;
+    }
+  }
+  request.LeagueGame = options.league;
+  const ComputerGameOutcome outcome = PlayComputerGame(state, request);
+  if (!outcome.Played) {
+    std::cerr << Cp1252ToUtf8(outcome.Refusal) << "\n";
+    return 1;
+  }
+  std::cout << "Final: " << Cp1252ToUtf8(outcome.VisitorName) << " " << outcome.VisitorPoints << ", "
+            << Cp1252ToUtf8(outcome.HomeName) << " " << outcome.HomePoints << "\n";
+  std::cout << "Scoring summary:\n";
+  for (const std::string& line : outcome.ScoringSummary) std::cout << Cp1252ToUtf8(TrimRight(line)) << "\n";
+  if (!outcome.SaveFailures.empty()) {
+    for (const std::string& failure : outcome.SaveFailures) std::cerr << Cp1252ToUtf8(failure) << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void AddPlayGameCommand(CLI::App& app, Context& ctx) {
+  auto options = std::make_shared<PlayGameOptions>();  // kept alive by the callback
+  auto* play = app.add_subcommand(
+      "play-game", "Play one game between the computer coaches of two teams of the current league, without a window");
+  play->add_option("visitor", options->visitor, "The visiting team: its number or its name")->required();
+  play->add_option("home", options->home, "The home team: its number or its name")->required();
+  play->add_option("--seed", options->seed, "Seed for a repeatable game");
+  play->add_flag("--league", options->league,
+                 "Play it as a league game: results, standings, team files and box score are saved");
+  play->callback([&ctx, options] { ctx.result = CmdPlayGame(ctx, *options); });
+}
+
+}  // namespace tolvane::cli

@@ -1,0 +1,114 @@
+#include "core/game/engine_routines.hpp"
+
+#include <utility>
+#include <vector>
+
+#include "core/coach/defense_calls.hpp"
+#include "core/coach/offense_calls.hpp"
+#include "core/data/state.hpp"
+#include "core/game/game_common.hpp"
+#include "core/resolution/special_teams.hpp"
+#include "core/results/box_file.hpp"
+#include "core/results/end_of_game.hpp"
+#include "core/results/play_log.hpp"
+#include "core/results/play_stats.hpp"
+
+namespace tolvane {
+
+// The scrimmage play from snap to whistle (core/game/scrimmage_play).
+void RunPlay(ProgramState& state);
+
+namespace {
+
+// The column of a play-log row and its width.
+template <class Row>
+std::pair<decltype(&std::declval<Row&>().DownDistance), std::size_t> Column(Row& row, PlayLogColumn column) {
+  switch (column) {
+    case PlayLogColumn::DownDistance: return {&row.DownDistance, PlayLogLine::kDownDistanceWidth};
+    case PlayLogColumn::ClockText: return {&row.ClockText, PlayLogLine::kClockTextWidth};
+    case PlayLogColumn::FieldPosition: return {&row.FieldPosition, PlayLogLine::kFieldPositionWidth};
+    case PlayLogColumn::OffensiveFormation: return {&row.OffensiveFormation, PlayLogLine::kOffensiveFormationWidth};
+    case PlayLogColumn::DefensiveFormation: return {&row.DefensiveFormation, PlayLogLine::kDefensiveFormationWidth};
+    case PlayLogColumn::OffensiveCall: return {&row.OffensiveCall, PlayLogLine::kOffensiveCallWidth};
+    case PlayLogColumn::DefensiveCall: return {&row.DefensiveCall, PlayLogLine::kDefensiveCallWidth};
+    case PlayLogColumn::ResultText: return {&row.ResultText, PlayLogLine::kResultTextWidth};
+    case PlayLogColumn::ScoreText: return {&row.ScoreText, PlayLogLine::kScoreTextWidth};
+  }
+  return {&row.ResultText, PlayLogLine::kResultTextWidth};
+}
+
+}  // namespace
+
+void EngineRoutines::RunPlay(ProgramState& state) { tolvane::RunPlay(state); }
+void EngineRoutines::RunKickoff(ProgramState& state) { tolvane::RunKickoff(state); }
+void EngineRoutines::RunPunt(ProgramState& state) { tolvane::RunPunt(state); }
+void EngineRoutines::RunFieldGoal(ProgramState& state) { tolvane::RunFieldGoal(state); }
+void EngineRoutines::RunExtraPointTry(ProgramState& state) { tolvane::RunExtraPointTry(state); }
+
+void EngineRoutines::CallOffensePlay(ProgramState& state) { tolvane::CallOffensePlay(state); }
+void EngineRoutines::CallDefensePlay(ProgramState& state) { tolvane::CallDefensePlay(state); }
+
+void EngineRoutines::StartPlayLogEntry(ProgramState& state) { tolvane::StartPlayLogEntry(state); }
+void EngineRoutines::UpdatePlayStats(ProgramState& state) { tolvane::UpdatePlayStats(state); }
+void EngineRoutines::FinishGame(ProgramState& state) { tolvane::FinishGame(state); }
+void EngineRoutines::SaveBoxScore(ProgramState& state, const std::filesystem::path& file) {
+  tolvane::SaveBoxScore(state, file);
+}
+
+void EngineRoutines::ClearGameRecords(ProgramState& state) {
+  // What the end of the last game could not save stays for whoever reports it.
+  std::vector<std::string> failures = std::move(state.stats.FinishGameFailures);
+  state.stats = GameStats{};
+  state.stats.FinishGameFailures = std::move(failures);
+  state.odds = PlayOdds{};
+  state.situation.PlayCount = 0;
+  for (int slot = 1; slot <= kSlots; ++slot)
+    for (int p = 1; p <= kMaxPlayers; ++p) state.teamSlots.PlayerStats(3, slot, p) = StatLineRecord{};
+}
+
+int EngineRoutines::PlayCount(const ProgramState& state) const { return state.situation.PlayCount; }
+int EngineRoutines::PlayLogCount(const ProgramState& state) const { return state.stats.PlayLogCount; }
+
+void EngineRoutines::ClearPlayLog(ProgramState& state) {
+  state.stats.PlayLog.clear();
+  state.stats.PlayLogCount = 0;
+}
+
+void EngineRoutines::AddPlayLogRow(ProgramState& state) {
+  GameStats& g = state.stats;
+  ++g.PlayLogCount;
+  PlayLogRow(g, g.PlayLogCount) = PlayLogLine{};
+}
+
+std::string EngineRoutines::PlayLogText(const ProgramState& state, int row, PlayLogColumn column) const {
+  const GameStats& g = state.stats;
+  if (row < 1 || row > g.PlayLog.size()) return "";
+  return *Column(g.PlayLog[row], column).first;
+}
+
+void EngineRoutines::SetPlayLogText(ProgramState& state, int row, PlayLogColumn column, const std::string& text) {
+  if (row < 1) return;
+  const auto [field, width] = Column(PlayLogRow(state.stats, row), column);
+  PutColumn(*field, text, width);
+}
+
+std::string EngineRoutines::LatestScoringSummaryLine(const ProgramState& state) const {
+  const GameStats& g = state.stats;
+  if (g.ScoringLineCount < 1 || g.ScoringLineCount > g.ScoringSummaryLines.size()) return "";
+  return g.ScoringSummaryLines[g.ScoringLineCount];
+}
+
+void EngineRoutines::AddTeamGameTotal(ProgramState& state, TeamGameTotal total, int slot, int amount) {
+  if (!ValidSlot(slot)) return;
+  GameStats& g = state.stats;
+  switch (total) {
+    case TeamGameTotal::FirstDowns: g.FirstDownsBySlot[slot] += amount; break;
+    case TeamGameTotal::ThirdDownAttempts: g.ThirdDownAttemptsBySlot[slot] += amount; break;
+    case TeamGameTotal::ThirdDownConversions: g.ThirdDownConversionsBySlot[slot] += amount; break;
+    case TeamGameTotal::FourthDownAttempts: g.FourthDownAttemptsBySlot[slot] += amount; break;
+    case TeamGameTotal::FourthDownConversions: g.FourthDownConversionsBySlot[slot] += amount; break;
+    case TeamGameTotal::PassAttempts: g.PassAttemptsBySlot[slot] += amount; break;
+  }
+}
+
+}  // namespace tolvane

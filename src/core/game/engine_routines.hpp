@@ -1,0 +1,38 @@
+#pragma once
+// The routines the game flow runs, as the program plays them: the scrimmage play, the four
+// kicking plays, the computer coaches, and the statistics, play log, scoring summary and
+// end of game. Both programs install one of these in ProgramState::playRoutines before a
+// game starts.
+
+#include "core/game/play_routines.hpp"
+
+namespace tolvane {
+
+class EngineRoutines : public PlayRoutines {
+ public:
+  void RunPlay(ProgramState& state) override;
+  void RunKickoff(ProgramState& state) override;
+  void RunPunt(ProgramState& state) override;
+  void RunFieldGoal(ProgramState& state) override;
+  void RunExtraPointTry(ProgramState& state) override;
+
+  void CallOffensePlay(ProgramState& state) override;
+  void CallDefensePlay(ProgramState& state) override;
+
+  void StartPlayLogEntry(ProgramState& state) override;
+  void UpdatePlayStats(ProgramState& state) override;
+  void FinishGame(ProgramState& state) override;
+  void SaveBoxScore(ProgramState& state, const std::filesystem::path& file) override;
+  void ClearGameRecords(ProgramState& state) override;
+
+  int PlayCount(const ProgramState& state) const override;
+  int PlayLogCount(const ProgramState& state) const override;
+  void ClearPlayLog(ProgramState& state) override;
+  void AddPlayLogRow(ProgramState& state) override;
+  std::string PlayLogText(const ProgramState& state, int row, PlayLogColumn column) const override;
+  void SetPlayLogText(ProgramState& state, int row, PlayLogColumn column, const std::string& text) override;
+  std::string LatestScoringSummaryLine(const ProgramState& state) const override;
+  void AddTeamGameTotal(ProgramState& state, TeamGameTotal total, int slot, int amount) override;
+};
+
+}  // namespace tolvane

@@ -1,0 +1,407 @@
+// The field goal: the kicker's reach, the pre-snap foul and the flag, the fakes (played by
+// the scrimmage play), the kick, a fumbled snap or blocked kick as a loose ball, the spot
+// of a miss by the league's rule, the score, the kicker's statistics and the end of the play.
+#include <algorithm>
+#include <cmath>
+
+#include "core/data/counters.hpp"
+#include "core/data/numbers.hpp"
+#include "core/data/text.hpp"
+#include "core/game/autosave.hpp"
+#include "core/game/downs.hpp"
+#include "core/game/game_clock.hpp"
+#include "core/game/game_common.hpp"
+#include "core/game/play_flags.hpp"
+#include "core/game/playbox.hpp"
+#include "core/game/quarters.hpp"
+#include "core/narration/narration.hpp"
+#include "core/narration/narrator.hpp"
+#include "core/resolution/fumbles.hpp"
+#include "core/resolution/kick_formulas.hpp"
+#include "core/resolution/play_common.hpp"
+#include "core/resolution/special_teams.hpp"
+#include "core/resolution/special_teams_common.hpp"
+#include "core/results/play_log.hpp"
+#include "core/results/scoring_summary.hpp"
+
+namespace tolvane {
+
+namespace {
+
+std::string LowerCase(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+bool IsFake(const std::string& call) {
+  return call == "FAKERUN-HOLDER" || call == "FAKERUN-KICKER" || call == "FAKEPASS-HOLDER";
+}
+
+// The pass target of a fake: a player of the first sixty drawn until one who catches
+// passes passes the test; after many misses, the one with the most catches.
+int DrawFakePassTarget(ProgramState& state, int slot) {
+  for (int cycle = 0; cycle < resolution::kMaxDrawCycles; ++cycle) {
+    const int p = static_cast<int>(state.RandomNumber(60));
+    if (state.RandomNumber(5) < resolution::RealLine(state, slot, p).Receptions) return p;
+  }
+  int best = 1;
+  for (int p = 2; p <= 60; ++p)
+    if (resolution::RealLine(state, slot, p).Receptions > resolution::RealLine(state, slot, best).Receptions) best = p;
+  return best;
+}
+
+void StartCollegePossession(Situation& s) {
+  s.PlayCallMode = "OFFENSE";
+  s.Down = 1;
+  s.YardsToGo = 10;
+  s.YardsToGoal = 25;
+}
+
+class FieldGoal {
+ public:
+  explicit FieldGoal(ProgramState& state)
+      : s_(state), sit_(state.situation), calls_(state.calls), play_(state.lastPlay), t_(state.teamSlots) {}
+
+  void Run();
+
+ private:
+  int R(long n) { return static_cast<int>(s_.RandomNumber(n)); }
+  bool Shown() const { return tolvane::Shown(s_); }
+  const std::string& Call() const { return calls_.PlayCall; }
+  const std::string& Result() const { return play_.FieldGoalResult; }
+  StatLineRecord* KickerLine() { return GameLineOf(s_, kick_, kicker_); }
+
+  bool Refused();
+  void SetUp();
+  void PreSnapFoul();
+  void Fake();
+  void Kick();
+  void Narrate();
+  bool PenaltyEnforced();
+  void Missed();
+  void Good();
+  void Loose();
+  void End();
+
+  ProgramState& s_;
+  Situation& sit_;
+  Calls& calls_;
+  LastPlay& play_;
+  SlotState& t_;
+  int kick_ = 1;
+  int defence_ = 2;
+  int kicker_ = 0;
+  int holder_ = 0;
+  bool college_ = false;  // college overtime
+};
+
+void FieldGoal::Run() {
+  if (!ValidSlot(sit_.DefenseSlot)) sit_.DefenseSlot = 2;
+  sit_.OffenseSlot = OtherSlot(sit_.DefenseSlot);
+  kick_ = sit_.OffenseSlot;
+  defence_ = sit_.DefenseSlot;
+  kicker_ = t_.FieldGoalKickers[kick_];
+  holder_ = t_.Holders[kick_];
+  college_ = IsCollegeOvertime(s_);
+  if (Refused()) return;
+  SetUp();
+  if (play_.KickPreSnapFoul) {
+    PreSnapFoul();
+    End();
+    return;
+  }
+  if (IsFake(Call())) {
+    Fake();
+    return;
+  }
+  Kick();
+  Narrate();
+  if (PenaltyEnforced()) return;
+  if (Result() == "M")
+    Missed();
+  else if (Result() == "G")
+    Good();
+  else
+    Loose();
+  End();
+}
+
+// 1: beyond the kicker's reach the offence is asked again.
+bool FieldGoal::Refused() {
+  const int distance = sit_.YardsToGoal + (s_.rules.GoalPostRule == "GOALLINE" ? 7 : 17);
+  const int reach = std::max(resolution::RealLine(s_, kick_, kicker_).FieldGoalLong + 10, 45);
+  if (distance <= reach + 7) return false;
+  sit_.PlayCallMode = "OFFENSE";
+  SetPlaybox(s_);
+  return true;
+}
+
+void FieldGoal::SetUp() {
+  // 2.
+  MarkPlayed(s_, kick_, t_.LongSnappers[kick_]);
+  MarkPlayed(s_, kick_, holder_);
+  sit_.SpecialFormation = 0;
+  play_.PenaltyFlagLine = 0;
+  if (college_) ++sit_.OvertimePossessions[kick_];
+  // 3.
+  if (Shown()) {
+    play_.SavedPlayCall = calls_.PlayCall;
+    calls_.PlayCall = "FIELDGOAL";
+    s_.display->DrawOffenseFormation(s_);
+    s_.display->DrawDefenseFormation(s_);
+    calls_.PlayCall = play_.SavedPlayCall;
+  }
+  // 4.
+  if (!IsFake(Call())) {
+    StartPlayLogEntry(s_);
+    PlayLogLine& row = CurrentPlayLogRow(s_.stats);
+    PutColumn(row.OffensiveCall, "FG", PlayLogLine::kOffensiveCallWidth);
+    PutColumn(row.OffensiveFormation, "--", PlayLogLine::kOffensiveFormationWidth);
+    PutColumn(row.DefensiveFormation, "--", PlayLogLine::kDefensiveFormationWidth);
+    const std::string& answer = calls_.FieldGoalDefenseCall;
+    PutColumn(row.DefensiveCall, answer == "BLOCK" ? "Block" : LowerCase(answer), PlayLogLine::kDefensiveCallWidth);
+  }
+  // 5.
+  s_.switches.RedrawLineups = true;
+  play_.KickPreSnapFoul = false;
+  play_.FlagOnPlay = false;
+  if (!college_) {
+    play_.KickPreSnapFoul = R(656) < 4;
+    if (R(100) < 2 && Shown()) play_.FlagOnPlay = true;
+  }
+  calls_.CoverageType = "ZONE";
+  if (Shown()) s_.display->SetCoverageOptionZone();
+  s_.switches.HurryUpRequested = false;
+  play_.ClockStops = true;
+  // 6.
+  s_.flow.FieldGoalDistance = sit_.YardsToGoal + (s_.rules.RulesYear < 1974 ? 7 : 17);
+  s_.narration.KickerName = PlayerLastName(s_, kick_, kicker_);
+  s_.flow.KickerRange = std::max(resolution::RealLine(s_, kick_, kicker_).FieldGoalLong + 5, 49);
+}
+
+// 7.
+void FieldGoal::PreSnapFoul() {
+  play_.FlagOnPlay = true;
+  const bool offence = R(12) <= 8;
+  play_.PenaltyKind = offence ? "OFFPRE" : "DEFPRE";
+  CallPenalty(s_);
+  // A fake has no row of its own yet: the foul gets one.
+  if (IsFake(Call())) {
+    StartPlayLogEntry(s_);
+    PutColumn(CurrentPlayLogRow(s_.stats).OffensiveCall, "Fake FG", PlayLogLine::kOffensiveCallWidth);
+  }
+  const int fouling = offence ? kick_ : defence_;
+  PutColumn(CurrentPlayLogRow(s_.stats).ResultText,
+            SlotAbbreviation(s_, kick_) + " Pen" + TrimRight(SlotAbbreviation(s_, fouling)) +
+                TrimmedNumber(std::abs(play_.PenaltyYards)) + "(" + play_.PenaltyOffenderName + ")",
+            PlayLogLine::kResultTextWidth);
+  sit_.PlayCallMode = "OFFENSE";
+}
+
+// 8: the fakes are scrimmage plays of the holder or the kicker.
+void FieldGoal::Fake() {
+  if (Call() == "FAKEPASS-HOLDER") {
+    calls_.PlayKind = 2;
+    calls_.BallCarrier = DrawFakePassTarget(s_, kick_);
+    calls_.Passer = holder_;
+  } else {
+    calls_.PlayKind = 1;
+    calls_.BallCarrier = Call() == "FAKERUN-KICKER" ? kicker_ : holder_;
+  }
+  Routines(s_).RunPlay(s_);
+}
+
+// 9-11.
+void FieldGoal::Kick() {
+  const StatLineRecord& real = resolution::RealLine(s_, kick_, kicker_);
+  const double rate = real.FieldGoalAttempts > 1 ? static_cast<double>(real.FieldGoalsMade) / real.FieldGoalAttempts : 0.2;
+  play_.FieldGoalResult = KickFieldGoal(s_, rate, real.FieldGoalLong);
+  if (Result() == "F" || Result() == "BK") {
+    calls_.PlayCall = "FUMBLEPUNT";
+    play_.FumbleResult = "Y";
+    calls_.BallCarrier = holder_;
+    play_.PlayYards = -(R(5) + 6);
+    if (Result() == "BK") {
+      if (StatLineRecord* line = KickerLine()) AddToCounter(line->FieldGoalAttempts, 1);
+      s_.stats.FieldGoalAttemptsBySlot[kick_] += 1;
+    }
+    if (std::abs(play_.PlayYards) >= 100 - sit_.YardsToGoal) play_.SafetyFlag = true;
+  }
+  if (!college_) {
+    const bool flag = R(100) < 4 && Shown();
+    const bool late = sit_.QuarterClock < R(20) + 20;
+    if (flag) play_.FlagOnPlay = true;
+    if (late) play_.FlagOnPlay = false;
+  } else {
+    play_.FlagOnPlay = false;
+  }
+}
+
+// 12.
+void FieldGoal::Narrate() {
+  StartPlayLines(s_.narration);
+  calls_.PlayKind = 4;
+  if (Shown()) BuildPlayDescription(s_);
+  if (Result() == "F" || Result() == "BK") ResolveFumble(s_);
+  if (Result() == "G") {
+    // The score as it will stand with the three points.
+    sit_.ScoreBySlot[kick_] += 3;
+    narration::Narrator line(s_);
+    line.AddLine("");
+    line.AddLine(NarrationScoreLine(s_));
+    sit_.ScoreBySlot[kick_] -= 3;
+  }
+  PublishNarration(s_);
+  if (play_.FlagOnPlay) {
+    play_.PenaltyKind = R(100) <= 75 ? "OFF" : "DEF";
+    CallPenalty(s_);
+  }
+}
+
+// 13, with a penalty enforced: the kick does not count.
+bool FieldGoal::PenaltyEnforced() {
+  const std::string code = SlotAbbreviation(s_, kick_);
+  PlayLogLine& row = CurrentPlayLogRow(s_.stats);
+  const std::string distance = NumberText(s_.flow.FieldGoalDistance);
+  if (Result() == "G")
+    PutColumn(row.ResultText, code + " FG " + s_.narration.KickerName + distance + " good", PlayLogLine::kResultTextWidth);
+  else if (Result() == "M")
+    PutColumn(row.ResultText, code + " FG " + s_.narration.KickerName + distance + " no good",
+              PlayLogLine::kResultTextWidth);
+  else
+    PutColumn(row.ResultText, code, PlayLogLine::kResultTextWidth);
+  if (!play_.PenaltyEnforced) return false;
+  play_.FieldGoalResult.clear();
+  const std::string& kind = play_.PenaltyKind;
+  if (kind == "OFF" || kind == "DEF") {
+    const int fouling = kind == "OFF" ? kick_ : defence_;
+    PutColumn(row.ResultText, TrimRight(code) + " Pen:" + TrimRight(SlotAbbreviation(s_, fouling)),
+              PlayLogLine::kResultTextWidth);
+  }
+  play_.FumbleReturnYards = 0;
+  play_.PlayYards = 0;
+  play_.FumbleResult = "N";
+  play_.TouchdownFlag = false;
+  play_.SafetyFlag = false;
+  UpdateDownAndDistance(s_);
+  RunGameClock(s_);
+  ResetPlayFlags(s_);
+  sit_.PlayCallMode = s_.flow.OvertimeBegun ? "KICKOFF" : "OFFENSE";
+  play_.FlagOnPlay = false;
+  if (Shown()) SaveHaltedGame(s_);
+  return true;
+}
+
+// 13, a miss: the other team's ball by the league's rule.
+void FieldGoal::Missed() {
+  const int distance = s_.flow.FieldGoalDistance;
+  if (StatLineRecord* line = KickerLine()) {
+    AddToCounter(line->FieldGoalAttempts, 1);
+    if (distance > 39) AddToCounter(line->FieldGoalAttempts40Plus, 1);
+    if (distance > 49) AddToCounter(line->FieldGoalAttempts50Plus, 1);
+  }
+  s_.stats.FieldGoalAttemptsBySlot[kick_] += 1;
+  sit_.Down = 1;
+  sit_.YardsToGo = 10;
+  const std::string& rule = s_.rules.MissedFieldGoalSpotRule;
+  if (rule == "20")
+    sit_.YardsToGoal = 80;
+  else if (rule == "LINE")
+    sit_.YardsToGoal = 100 - sit_.YardsToGoal;
+  else  // "LINE+7": where the ball was kicked from
+    sit_.YardsToGoal = std::max(100 - sit_.YardsToGoal - 7, 20);
+  sit_.YardsToGoal = std::clamp(sit_.YardsToGoal, 0, 80);
+  RunGameClock(s_);
+  sit_.DrivePlays = sit_.DriveYards = sit_.DriveSeconds = 0;
+  std::swap(sit_.OffenseSlot, sit_.DefenseSlot);
+  sit_.PlayCallMode = "OFFENSE";
+}
+
+// 13, good: three points, and the scorer kicks off.
+void FieldGoal::Good() {
+  const int distance = s_.flow.FieldGoalDistance;
+  const std::string kickerName = PlayerLastName(s_, kick_, kicker_);
+  const std::string clock = TrimmedClockText(sit_.QuarterClock);
+  StartScoringEntry(s_, kick_, " FG " + kickerName + NumberText(distance) + " " + DriveText(sit_));
+  GameStats& g = s_.stats;
+  g.ScoringSummaryLines[g.ScoringLineCount] = Trim(g.ScoringSummaryLines[g.ScoringLineCount]) + " " + clock;
+  if (StatLineRecord* line = KickerLine()) {
+    AddToCounter(line->FieldGoalAttempts, 1);
+    AddToCounter(line->FieldGoalsMade, 1);
+    KeepLarger(line->FieldGoalLong, distance);
+    if (distance > 39) {
+      AddToCounter(line->FieldGoalsMade40Plus, 1);
+      AddToCounter(line->FieldGoalAttempts40Plus, 1);
+    }
+    if (distance > 49) {
+      AddToCounter(line->FieldGoalsMade50Plus, 1);
+      AddToCounter(line->FieldGoalAttempts50Plus, 1);
+    }
+  }
+  g.FieldGoalAttemptsBySlot[kick_] += 1;
+  g.FieldGoalsMadeBySlot[kick_] += 1;
+  AddPoints(s_, kick_, 3, sit_.Quarter);
+  CloseScoringSummaryLine(s_);
+  ReportLive(s_, SlotAbbreviation(s_, kick_) + " FG " + kickerName + NumberText(distance) + " yards " + clock);
+  RunGameClock(s_);
+  std::swap(sit_.OffenseSlot, sit_.DefenseSlot);
+  RecordScoreInSummary(s_);
+  sit_.PlayCallMode = "KICKOFF";
+  if (college_) StartCollegePossession(sit_);
+}
+
+// 13, a fumbled snap or a blocked kick: the defence has the loose ball.
+void FieldGoal::Loose() {
+  PutColumn(CurrentPlayLogRow(s_.stats).ResultText,
+            SlotAbbreviation(s_, kick_) + (Result() == "F" ? " FG fumbled" : " FG blocked"),
+            PlayLogLine::kResultTextWidth);
+  UpdateDownAndDistance(s_);
+  RunGameClock(s_);
+  if (play_.TouchdownFlag && play_.FumbleResult == "D") {
+    // Recovered behind the goal line it is the defence's touchdown, not a safety.
+    play_.SafetyFlag = false;
+    AddPoints(s_, defence_, 6, sit_.Quarter);
+    const int recoverer = play_.FumbleRecoveredBy;
+    const std::string name = PlayerLastName(s_, defence_, recoverer);
+    if (StatLineRecord* line = GameLineOf(s_, defence_, recoverer)) {
+      AddToCounter(line->FumbleTouchdowns, 1);
+      AddToCounter(line->FumblesRecovered, 1);
+    }
+    AddScoringSummaryLine(s_, TrimmedNumber(sit_.Quarter) + " " + Trim(SlotAbbreviation(s_, defence_)) + " TD " +
+                                  name + " " + NumberText(play_.FumbleReturnYards) + " blk FG return");
+    ReportLive(s_, Trim(SlotAbbreviation(s_, defence_)) + " TD " + name + " blocked FG return");
+    sit_.OffenseSlot = defence_;
+    sit_.DefenseSlot = kick_;
+  }
+}
+
+// 14.
+void FieldGoal::End() {
+  s_.flow.PhaseChangeMark = true;
+  const bool touchdown = play_.TouchdownFlag;
+  if (sit_.Quarter > 4 || sit_.QuarterClock < 165) CheckEndOfQuarter(s_);
+  if (s_.flow.OvertimeBegun) sit_.PlayCallMode = "KICKOFF";
+  if (IsCollegeOvertime(s_) && !s_.switches.GameOver) StartCollegePossession(sit_);
+  if (calls_.PlayCall == "STARTHALF") {
+    sit_.PlayCallMode = "KICKOFF";
+    if (ValidSlot(s_.flow.OpeningKickerSlot) && ValidSlot(s_.flow.OpeningReceiverSlot) &&
+        s_.flow.OpeningKickerSlot != s_.flow.OpeningReceiverSlot) {
+      sit_.OffenseSlot = s_.flow.OpeningKickerSlot;
+      sit_.DefenseSlot = s_.flow.OpeningReceiverSlot;
+    }
+  }
+  if (touchdown) sit_.PlayCallMode = "EXTRAPOINT";
+  play_.FlagOnPlay = false;
+  play_.PenaltyYards = 0;
+  sit_.OffenseLineupNumber = sit_.DefenseLineupNumber = 1;
+  ResetPlayFlags(s_);
+  if (Shown()) SaveHaltedGame(s_);
+  HostPause(s_);
+}
+
+}  // namespace
+
+void RunFieldGoal(ProgramState& state) { FieldGoal(state).Run(); }
+
+}  // namespace tolvane

@@ -1,0 +1,605 @@
+// The punt and the free kick after a safety: the pre-snap foul, the block and the bad
+// snap, the fakes (played by the scrimmage play), the distance, out of bounds, touchback,
+// fair catch or return, the muffed catch, the flag during the kick, the statistics, the
+// change of possession and the end of the play.
+#include <algorithm>
+#include <cmath>
+
+#include "core/coach/lineups.hpp"
+#include "core/data/counters.hpp"
+#include "core/data/numbers.hpp"
+#include "core/data/text.hpp"
+#include "core/game/autosave.hpp"
+#include "core/game/downs.hpp"
+#include "core/game/game_clock.hpp"
+#include "core/game/game_common.hpp"
+#include "core/game/play_flags.hpp"
+#include "core/game/playbox.hpp"
+#include "core/game/quarters.hpp"
+#include "core/narration/narration.hpp"
+#include "core/narration/narrator.hpp"
+#include "core/resolution/defender_selection.hpp"
+#include "core/resolution/fumbles.hpp"
+#include "core/resolution/kick_formulas.hpp"
+#include "core/resolution/play_common.hpp"
+#include "core/resolution/returns.hpp"
+#include "core/resolution/special_teams.hpp"
+#include "core/resolution/special_teams_common.hpp"
+#include "core/results/play_log.hpp"
+
+namespace tolvane {
+
+namespace {
+
+constexpr int kTackleLimit = 250;
+
+std::string LowerCase(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+// The pass target of a fake: a player of the first sixty drawn until one who catches
+// passes passes the test; after many misses, the one with the most catches.
+int DrawFakePassTarget(ProgramState& state, int slot) {
+  for (int cycle = 0; cycle < resolution::kMaxDrawCycles; ++cycle) {
+    const int p = static_cast<int>(state.RandomNumber(60));
+    if (state.RandomNumber(5) < resolution::RealLine(state, slot, p).Receptions) return p;
+  }
+  int best = 0;
+  for (int p = 1; p <= 60; ++p)
+    if (best == 0 || resolution::RealLine(state, slot, p).Receptions > resolution::RealLine(state, slot, best).Receptions)
+      best = p;
+  return best;
+}
+
+class Punt {
+ public:
+  explicit Punt(ProgramState& state)
+      : s_(state), sit_(state.situation), calls_(state.calls), play_(state.lastPlay), t_(state.teamSlots),
+        line_(state) {}
+
+  void Run();
+
+ private:
+  int R(long n) { return static_cast<int>(s_.RandomNumber(n)); }
+  const StatLineRecord& Real(int slot, int player) const { return resolution::RealLine(s_, slot, player); }
+  bool Shown() const { return tolvane::Shown(s_); }
+  const std::string& Call() const { return calls_.PlayCall; }
+  const std::string& Result() const { return play_.PuntResult; }
+  bool ResultIs(std::initializer_list<std::string_view> results) const {
+    return resolution::IsOneOf(play_.PuntResult, results);
+  }
+
+  void SetUp();
+  void LogRow();
+  void ChangeReturner();
+  bool PreSnapFoul();
+  void Block();
+  void BadSnap();
+  void Fake();
+  void Kick();
+  void Narrate();
+  bool Flag();  // true when an enforced penalty wiped out the kick
+  void Book();
+  void PlaceBall();
+  void LooseBall();
+  void LogResult(bool enforced);
+  void End();
+
+  ProgramState& s_;
+  Situation& sit_;
+  Calls& calls_;
+  LastPlay& play_;
+  SlotState& t_;
+  narration::Narrator line_;
+  int punt_ = 1;
+  int recv_ = 2;
+  int punter_ = 0;
+  int returner_ = 0;
+  bool freeKick_ = false;
+  bool fake_ = false;
+  bool block_ = false;  // the return team called for the block
+  SpecialTeamsParticipants who_;
+};
+
+void Punt::Run() {
+  SetUp();
+  if (!freeKick_ && PreSnapFoul()) return;
+  if (freeKick_) {
+    calls_.PlayCall = "PUNTDEEP";
+    calls_.ReturnTeamCall = "RETURN";
+  }
+  block_ = calls_.ReturnTeamCall == "BLOCK";
+  // 9. A provisional tackler from the punting team.
+  {
+    const int place = R(11);
+    const int lineup = R(7);
+    play_.Tackler = t_.DefenseLineups(lineup, place, punt_);
+    play_.TacklerName = PlayerLastName(s_, punt_, play_.Tackler);
+  }
+  if (!freeKick_) Block();
+  BadSnap();
+  if (fake_ || Call() == "FUMBLEPUNT") {
+    Fake();
+    return;
+  }
+  Kick();
+  Narrate();
+  const bool enforced = Flag();
+  if (!enforced) {
+    if (StatLineRecord* punter = GameLineOf(s_, punt_, punter_); punter != nullptr && !freeKick_)
+      KeepLarger(punter->PuntLong, play_.PuntDistance);
+    sit_.DrivePlays = sit_.DriveYards = sit_.DriveSeconds = 0;
+    if (play_.PlayStands) Book();
+    PlaceBall();
+  }
+  LogResult(enforced);
+  End();
+}
+
+void Punt::SetUp() {
+  if (!ValidSlot(sit_.DefenseSlot)) sit_.DefenseSlot = 2;
+  sit_.OffenseSlot = OtherSlot(sit_.DefenseSlot);
+  punt_ = sit_.OffenseSlot;
+  recv_ = sit_.DefenseSlot;
+  punter_ = t_.Punters[punt_];
+  freeKick_ = play_.SafetyFlag;
+  fake_ = Call() == "FAKERUN" || Call() == "FAKEPASS";
+  // 1-2.
+  sit_.SpecialFormation = 0;
+  play_.PenaltyFlagLine = 0;
+  play_.PuntResult = "RET";
+  calls_.PlayKind = 3;
+  sit_.OffenseLineupNumber = sit_.DefenseLineupNumber = 1;
+  if (!fake_) LogRow();
+  // 3.
+  s_.switches.RedrawLineups = true;
+  calls_.DefenseCall = "BASIC";
+  // 4.
+  if (sit_.CoachTypes[recv_] == "C") ChangeReturner();
+  // 5.
+  returner_ = t_.PuntReturners[recv_];
+  play_.ReturnerName = PlayerLastName(s_, recv_, returner_);
+  MarkPlayed(s_, recv_, returner_);
+  MarkPlayed(s_, punt_, punter_);
+  MarkPlayed(s_, punt_, t_.LongSnappers[punt_]);
+  // 6.
+  play_.KickPreSnapFoul = false;
+  play_.FlagOnPlay = false;
+  if (!freeKick_) {
+    play_.KickPreSnapFoul = R(656) < 15;
+    if (!IsCollegeOvertime(s_)) {
+      if (R(100) <= 11) play_.FlagOnPlay = true;
+      if (calls_.ReturnTeamCall == "BLOCK" && R(100) < 6) play_.FlagOnPlay = true;
+    }
+  }
+  // 7.
+  calls_.CoverageType = "ZONE";
+  if (Shown()) s_.display->SetCoverageOptionZone();
+  s_.switches.HurryUpRequested = false;
+  play_.ClockStops = true;
+  play_.PuntResult = " ";
+  play_.PenaltyEnforced = false;
+}
+
+void Punt::LogRow() {
+  StartPlayLogEntry(s_);
+  PlayLogLine& row = CurrentPlayLogRow(s_.stats);
+  PutColumn(row.OffensiveFormation, "--", PlayLogLine::kOffensiveFormationWidth);
+  PutColumn(row.DefensiveFormation, "--", PlayLogLine::kDefensiveFormationWidth);
+  const std::string& answer = calls_.ReturnTeamCall;
+  std::string defence = LowerCase(answer);
+  if (answer == "RETURN") defence = "Return";
+  if (answer == "LETROLL") defence = "LetRoll";
+  if (answer == "BLOCK") defence = "Block";
+  if (calls_.WatchFakeCall) defence = "WatchFake";
+  PutColumn(row.DefensiveCall, defence, PlayLogLine::kDefensiveCallWidth);
+  if (Call() == "PUNTDEEP") PutColumn(row.OffensiveCall, "Pt-deep", PlayLogLine::kOffensiveCallWidth);
+  if (Call() == "PUNTSIDELINE") PutColumn(row.OffensiveCall, "Pt-side", PlayLogLine::kOffensiveCallWidth);
+}
+
+// A computer coach gives an overused punt returner a rest, and old-time teams shared the job.
+void Punt::ChangeReturner() {
+  const int returner = t_.PuntReturners[recv_];
+  const std::string& rule = s_.rules.SeasonUsagePenaltiesRule;
+  const bool usage = rule == "YES" || rule == "Y";
+  const double real = Real(recv_, returner).PuntReturns;
+  const double season = resolution::SeasonLine(s_, recv_, returner).PuntReturns;
+  const int a = R(2);
+  const int b = R(10), c = R(2);
+  const bool overused = usage && RoundHalfEven(1.1 * real) < season && a == 1;
+  const bool oldTime = b + 1925 >= resolution::TeamBaseYear(s_, recv_) && c == 1;
+  if (!overused && !oldTime) return;
+  t_.PuntReturners[recv_] = 0;
+  t_.TeamSlot = recv_;
+  FillLineups(s_);
+}
+
+// 8: a foul before the snap ends the punt.
+bool Punt::PreSnapFoul() {
+  if (sit_.CoachTypes[recv_] == "C") {
+    const bool behind = sit_.ScoreBySlot[recv_] < sit_.ScoreBySlot[punt_];
+    play_.PlayDecision = sit_.YardsToGoal < 6 || (sit_.QuarterClock < 300 && behind) ? "2" : "1";
+  }
+  if (!play_.KickPreSnapFoul) return false;
+  const bool offence = R(12) <= 8;
+  play_.PenaltyKind = offence ? "OFFPRE" : "DEFPRE";
+  CallPenalty(s_);
+  // A fake has no row of its own yet: the foul gets one.
+  if (fake_) {
+    StartPlayLogEntry(s_);
+    PutColumn(CurrentPlayLogRow(s_.stats).OffensiveCall, "Pt-fake", PlayLogLine::kOffensiveCallWidth);
+  }
+  const int fouling = offence ? punt_ : recv_;
+  PutColumn(CurrentPlayLogRow(s_.stats).ResultText,
+            SlotAbbreviation(s_, punt_) + " Pen" + TrimRight(SlotAbbreviation(s_, fouling)) +
+                TrimmedNumber(std::abs(play_.PenaltyYards)) + "(" + play_.PenaltyOffenderName + ")",
+            PlayLogLine::kResultTextWidth);
+  sit_.PlayCallMode = "OFFENSE";
+  if (Shown()) SaveHaltedGame(s_);
+  ResetPlayFlags(s_);
+  return true;
+}
+
+// 10.
+void Punt::Block() {
+  const StatLineRecord& real = Real(punt_, punter_);
+  const int P = real.Punts;
+  const int B = real.PuntsBlocked;
+  bool blocked = false;
+  if (!block_) {
+    blocked = R(P + B + 1) <= B;
+  } else {
+    const bool rush = R(P + B + 11) <= 4 * B + 1;
+    const bool lucky = R(B == 0 ? 200 : B == 1 ? 75 : 25) == 1;
+    blocked = rush || lucky;
+  }
+  if (blocked && calls_.WatchFakeCall && R(10) < 10) blocked = false;
+  if (blocked) {
+    play_.PuntResult = "BK";
+    play_.KickBlocked = true;
+  }
+}
+
+// 11.
+void Punt::BadSnap() {
+  if (freeKick_) {
+    play_.PuntResult = "RET";
+    return;
+  }
+  if (Result() == "BK") return;
+  const int snapper = t_.LongSnappers[punt_];
+  const PlayerRecord& p = resolution::PlayerOf(s_, punt_, snapper);
+  const int points = SnapAndHoldRisk(s_, true);
+  calls_.BadSnapOdds = static_cast<int>(RoundHalfEven((p.RunBlock + p.PassBlock) * 10 + 200.0 / points));
+  if (R(calls_.BadSnapOdds) == 1) {
+    play_.PuntResult = "F";
+    calls_.PlayCall = "FUMBLEPUNT";
+  }
+}
+
+// 12: the fakes and the fumbled snap are scrimmage plays of the punter.
+void Punt::Fake() {
+  if (Call() == "FAKEPASS") {
+    calls_.PlayKind = 2;
+    calls_.BallCarrier = DrawFakePassTarget(s_, punt_);
+    calls_.Passer = punter_;
+  } else {
+    calls_.PlayKind = 1;
+    calls_.BallCarrier = punter_;
+    // The scrimmage play opens the row of a fumbled snap itself.
+    if (Call() == "FUMBLEPUNT" && !fake_ && s_.stats.PlayLogCount > 0) --s_.stats.PlayLogCount;
+  }
+  Routines(s_).RunPlay(s_);
+}
+
+// 13-21.
+void Punt::Kick() {
+  FindTackler(s_);
+  if (Result() == " ") {
+    if (Call() == "PUNTDEEP" && R(100) <= 3) play_.PuntResult = "OB";
+    if (Call() == "PUNTSIDELINE" && R(100) <= 86) play_.PuntResult = "OB";
+  }
+  const int ytg = sit_.YardsToGoal;
+  // 14.
+  if (Result() == "BK") {
+    play_.PuntDistance = -(R(10) + 5);
+  } else {
+    const StatLineRecord& real = Real(punt_, punter_);
+    const double average = real.Punts > 0 ? static_cast<double>(real.PuntYards) / real.Punts : 30.0;
+    play_.PuntDistance = ComputePuntDistance(s_, average);
+  }
+  if (freeKick_) play_.PuntResult = " ";
+  // 15.
+  if (Result() != "BK") {
+    if (play_.PuntDistance >= ytg) play_.PuntResult = "TB";
+    if (calls_.ReturnTeamCall == "LETROLL" && !ResultIs({"TB", "BK"})) play_.PuntResult = "OB";
+    if (calls_.ReturnTeamCall == "FAIRCATCH" && play_.PuntDistance > 10 && !ResultIs({"OB", "TB", "BK"}))
+      play_.PuntResult = "FC";
+    if (ytg - play_.PuntDistance < R(7) + 5) {
+      if (R(20) == 1) play_.PuntResult = "TB";
+      if (Result() == "TB") play_.PuntDistance = ytg;
+    }
+  }
+  // 16. The returner's habit of calling for the fair catch.
+  if (!freeKick_ && ResultIs({"RET", "FC", " ", ""})) {
+    const StatLineRecord& ret = Real(recv_, returner_);
+    const StatLineRecord& punter = Real(punt_, punter_);
+    double q = ret.FairCatches;
+    if (ret.PuntReturns > 5 && ret.FairCatches == 0 && resolution::TeamBaseYear(s_, recv_) < 1950)
+      q = 0.34 * ret.PuntReturns;
+    double f = q * (punter.Punts - punter.PuntReturnsAllowed) / std::max<int>(punter.Punts, 1) / 0.48;
+    f = std::min<double>(f, ret.PuntReturns);
+    if (resolution::TeamBaseYear(s_, recv_) == 1965) f *= 0.65;
+    if (play_.PuntDistance > 10 && R(ret.PuntReturns + ret.FairCatches) <= f) {
+      play_.PuntResult = "FC";
+      const int a = R(100);
+      if (a < 100 && ytg - play_.PuntDistance < R(5) + 3) play_.PuntResult = R(7) == 1 ? "TB" : "OB";
+    }
+    if (calls_.ReturnTeamCall == "FAIRCATCH" && play_.PuntDistance > 10) play_.PuntResult = "FC";
+  }
+  // 17. Whatever is left is returned (the free kick too).
+  if (!ResultIs({"BK", "F", "OB", "TB", "FC"})) play_.PuntResult = "RET";
+  // 18.
+  const StatLineRecord& ret = Real(recv_, returner_);
+  double a = ret.PuntReturns > 0 ? static_cast<double>(ret.PuntReturnYards) / ret.PuntReturns : 3.0;
+  const StatLineRecord& punter = Real(punt_, punter_);
+  if (punter.PuntReturnsAllowed > 0)
+    a += static_cast<double>(punter.PuntReturnYardsAllowed) / punter.PuntReturnsAllowed -
+         (s_.rules.RulesYear > 1959 ? 8 : 6);
+  if (resolution::TeamBaseYear(s_, punt_) < 1945) a += 7;
+  if (resolution::TeamBaseYear(s_, recv_) < 1945) a -= 7;
+  a = std::max(a, 0.0);
+  const double average = a;
+  // 19.
+  calls_.BallCarrier = returner_;
+  play_.PuntReturnYards = 0;
+  auto fumbleCheck = [&] {
+    play_.FumbleResult = CheckFumble(s_, ret.Fumbles, ret.RushAttempts, ret.Receptions, ret.PuntReturns,
+                                     ret.KickReturns, ret.TimesSacked);
+  };
+  if (Result() == "RET") {
+    if (!play_.TouchdownFlag) fumbleCheck();
+    play_.PuntReturnYards = ComputePuntReturn(s_, a, ret.PuntReturns, ret.PuntReturnTouchdowns, ret.PuntReturnLong);
+    if (play_.TouchdownFlag) play_.FumbleResult = "N";
+  } else if (Result() == "FC") {
+    if (R(7) == 1) fumbleCheck();  // a muffed catch
+  }
+  // 20.
+  const int n = resolution::OddsPlay(s_);
+  ByPlay(s_.odds.PuntReturnAverageByPlay, n) = average;
+  ByPlay(s_.odds.PlayResultByPlay, n) = Result() == "RET" ? TrimmedNumber(play_.PuntReturnYards) : Result();
+  // 21.
+  who_.punter = {punter_, punt_};
+  who_.returner = {returner_, recv_};
+  who_.tackler = {play_.Tackler, punt_};
+}
+
+// 22.
+void Punt::Narrate() {
+  StartPlayLines(s_.narration);
+  calls_.PlayKind = 3;
+  const bool blocked = Result() == "BK";
+  if (blocked) {
+    play_.PlayYards = -(R(7) + 7);
+    if (sit_.YardsToGoal < 70 && R(10) == 1) play_.PlayYards = -(R(15) + 15);
+    if (std::abs(play_.PlayYards) >= 100 - sit_.YardsToGoal) play_.SafetyFlag = true;
+  }
+  if (Shown()) BuildPlayDescription(s_);
+  if (play_.FumbleResult == "Y" || blocked) ResolveFumble(s_);
+  if (blocked && play_.TouchdownFlag) sit_.PlayCallMode = "EXTRAPOINT";
+  if (!blocked && !play_.TouchdownFlag) {
+    const int k = R(10);
+    const int d = play_.PuntDistance;
+    if (k <= 2)
+      line_.AddLine("Punt of" + NumberText(d));
+    else if (k <= 4)
+      line_.AddLine(TrimmedNumber(d) + " yard punt");
+    else
+      line_.AddLine("Punt of" + NumberText(d) + " yards");
+  }
+  s_.narration.PunterName = PlayerShortName(s_, punt_, punter_);
+  PublishNarration(s_);
+}
+
+// 23: returns true when the kick was wiped out by an enforced penalty of the kicking side
+// or of the return team before the kick.
+bool Punt::Flag() {
+  if (freeKick_ || !play_.FlagOnPlay) return false;
+  std::string kind;
+  if (ResultIs({"TB", "OB", "FC"})) {
+    kind = R(100) <= 85 ? (block_ ? "DEF" : "OFF") : "DEF";
+  } else if (play_.PuntReturnYards < 4) {
+    kind = R(100) <= 80 ? (block_ ? "DEF" : "OFF") : "DEF";
+  } else {
+    const bool recovered = play_.FumbleResult == "O" || play_.FumbleResult == "D";
+    if (!recovered && !block_) {
+      if (R(10) == 1) {
+        kind = "CLIP";
+        play_.ReturnTeamFoul = true;
+      } else {
+        kind = "OFF";
+      }
+    } else {
+      kind = "DEF";
+    }
+  }
+  play_.PenaltyKind = kind;
+  CallPenalty(s_);
+  if (!play_.PenaltyEnforced) return false;
+  play_.TouchdownFlag = false;
+  sit_.PlayCallMode = "OFFENSE";
+  if (play_.ReturnTeamFoul) return false;
+  // The kick does not count: the penalty alone moves the ball.
+  play_.FumbleResult = "N";
+  play_.PlayYards = 0;
+  play_.PuntDistance = 0;
+  play_.PuntReturnYards = 0;
+  play_.FumbleReturnYards = 0;
+  play_.SafetyFlag = false;
+  UpdateDownAndDistance(s_);
+  RunGameClock(s_);
+  return true;
+}
+
+// 25.
+void Punt::Book() {
+  GameStats& g = s_.stats;
+  const bool loose = play_.FumbleResult != "N";
+  const bool returned = Result() == "RET";
+  // Nobody is tackled on a fair catch, a touchback or a ball out of bounds.
+  if (!play_.TouchdownFlag && (returned || loose)) {
+    if (StatLineRecord* tackler = GameLineOf(s_, punt_, play_.Tackler)) {
+      AddToCounter(tackler->Tackles, 1, kTackleLimit);
+      tackler->Games = 1;
+      if (loose) AddToCounter(tackler->ForcedFumbles, 1);
+    }
+  }
+  if (freeKick_) return;
+  StatLineRecord* punter = GameLineOf(s_, punt_, punter_);
+  if (Result() == "BK") {
+    if (punter != nullptr) AddToCounter(punter->PuntsBlocked, 1);
+    return;
+  }
+  if (punter != nullptr) {
+    AddToCounter(punter->Punts, 1);
+    AddToCounter(punter->PuntYards, play_.PuntDistance);
+  }
+  g.PuntsBySlot[punt_] += 1;
+  g.PuntYardsBySlot[punt_] += play_.PuntDistance;
+  const int e = sit_.YardsToGoal - play_.PuntDistance + play_.PuntReturnYards;
+  StatLineRecord* returner = GameLineOf(s_, recv_, returner_);
+  if (returned) {
+    if (punter != nullptr) {
+      AddToCounter(punter->PuntReturnsAllowed, 1);
+      AddToCounter(punter->PuntReturnYardsAllowed, play_.PuntReturnYards);
+      if (e > 0 && e <= 19) AddToCounter(punter->PuntsInside20, 1);
+    }
+    if (returner != nullptr) {
+      AddToCounter(returner->PuntReturns, 1);
+      AddToCounter(returner->PuntReturnYards, play_.PuntReturnYards);
+      KeepLarger(returner->PuntReturnLong, play_.PuntReturnYards);
+    }
+    g.PuntReturnsBySlot[recv_] += 1;
+    g.PuntReturnYardsBySlot[recv_] += play_.PuntReturnYards;
+  } else if (Result() == "FC") {
+    if (returner != nullptr) AddToCounter(returner->FairCatches, 1);
+    if (punter != nullptr && e > 0 && e <= 20) AddToCounter(punter->PuntsInside20, 1);
+  } else if (Result() == "TB") {
+    if (punter != nullptr) AddToCounter(punter->PuntTouchbacks, 1);
+  } else if (Result() == "OB") {
+    if (punter != nullptr && e > 0 && e <= 20) AddToCounter(punter->PuntsInside20, 1);
+  }
+}
+
+// 26-29.
+void Punt::PlaceBall() {
+  play_.SafetyFlag = false;  // the free kick is over
+  const bool touchback = Result() == "TB";
+  if (touchback) sit_.YardsToGoal = 80;
+  if (play_.FumbleResult == "N") {
+    sit_.Down = 1;
+    sit_.YardsToGo = 10;
+    if (touchback) {
+      sit_.YardsToGoal = 80;
+    } else {
+      sit_.YardsToGoal =
+          std::max(play_.PuntDistance + play_.PenaltyYards - sit_.YardsToGoal - play_.PuntReturnYards + 100, 0);
+    }
+    sit_.YardsToGo = std::min(sit_.YardsToGo, sit_.YardsToGoal);
+    if (play_.TouchdownFlag) {
+      if (StatLineRecord* line = GameLineOf(s_, recv_, returner_)) AddToCounter(line->PuntReturnTouchdowns, 1);
+      AddPoints(s_, recv_, 6, sit_.Quarter);
+      const std::string yards = NumberText(play_.PuntReturnYards);
+      StartScoringEntry(s_, recv_, " TD " + play_.ReturnerName + yards + " punt return");
+      ReportLive(s_, Trim(SlotAbbreviation(s_, recv_)) + " TD " + play_.ReturnerName + yards + " yard punt return");
+      std::swap(sit_.OffenseSlot, sit_.DefenseSlot);
+    }
+  } else {
+    LooseBall();
+  }
+  RunGameClock(s_);
+  sit_.PlayCallMode = play_.TouchdownFlag ? "EXTRAPOINT" : "OFFENSE";
+  if (!play_.TouchdownFlag && play_.FumbleResult == "N") std::swap(sit_.OffenseSlot, sit_.DefenseSlot);
+}
+
+// 28: a muffed or blocked punt recovered by either side.
+void Punt::LooseBall() {
+  GameStats& g = s_.stats;
+  const bool punting = play_.FumbleResult == "O";
+  const int m = punting ? punt_ : recv_;
+  const int recoverer = play_.FumbleRecoveredBy;
+  const bool blocked = Result() == "BK";
+  who_.recoverer = {recoverer, m};
+  if (!blocked) {
+    if (StatLineRecord* line = GameLineOf(s_, recv_, returner_)) AddToCounter(line->Fumbles, 1);
+    g.FumblesBySlot[recv_] += 1;
+    if (punting) g.TurnoversBySlot[recv_] += 1;
+  }
+  StatLineRecord* rec = GameLineOf(s_, m, recoverer);
+  if (play_.TouchdownFlag) {
+    if (rec != nullptr) {
+      AddToCounter(rec->FumbleTouchdowns, 1);
+      AddToCounter(rec->FumblesRecovered, 1);
+    }
+    AddPoints(s_, m, 6, sit_.Quarter);
+    const std::string name = PlayerLastName(s_, m, recoverer);
+    StartScoringEntry(s_, m,
+                      blocked ? " TD " + name + " blk punt ret " + TrimmedNumber(play_.FumbleReturnYards)
+                              : " TD " + name + " fumble recovery");
+    ReportLive(s_, Trim(SlotAbbreviation(s_, m)) + " TD " + name + " fumble return");
+    sit_.OffenseSlot = m;
+    sit_.DefenseSlot = OtherSlot(m);
+    return;
+  }
+  sit_.Down = 1;
+  sit_.YardsToGo = 10;
+  if (punting)
+    sit_.YardsToGoal = sit_.YardsToGoal + play_.PuntReturnYards + play_.PenaltyYards - play_.PuntDistance -
+                       play_.FumbleReturnYards;
+  else
+    sit_.YardsToGoal = play_.PuntDistance - sit_.YardsToGoal - play_.PuntReturnYards + 100;
+  sit_.YardsToGoal = std::max(sit_.YardsToGoal, 0);
+  if (rec != nullptr) AddToCounter(rec->FumblesRecovered, 1);
+  sit_.YardsToGo = std::min(sit_.YardsToGo, sit_.YardsToGoal);
+  if (!punting) std::swap(sit_.OffenseSlot, sit_.DefenseSlot);
+}
+
+// 30.
+void Punt::LogResult(bool enforced) {
+  std::string text;
+  if (Result() == "BK") {
+    text = SlotAbbreviation(s_, punt_) + " Punt blocked";
+  } else {
+    text = SlotAbbreviation(s_, punt_) + " " + PlayerLastName(s_, punt_, punter_) + NumberText(play_.PuntDistance) +
+           "," + PlayerLastName(s_, recv_, t_.PuntReturners[recv_]) + NumberText(play_.PuntReturnYards);
+  }
+  if (play_.FumbleResult == "Y") text += " FMB";
+  if (play_.TouchdownFlag) text += " TD";
+  if (enforced || (play_.PenaltyEnforced && play_.ReturnTeamFoul)) text = "Penalty";
+  PutColumn(CurrentPlayLogRow(s_.stats).ResultText, text, PlayLogLine::kResultTextWidth);
+}
+
+// 31-32.
+void Punt::End() {
+  const bool touchdown = play_.TouchdownFlag;
+  if ((!touchdown && sit_.QuarterClock < 165) || (touchdown && sit_.Quarter > 4 && sit_.QuarterClock < QuarterSeconds(s_)))
+    CheckEndOfQuarter(s_);
+  ResetPlayFlags(s_);
+  if (calls_.PlayCall == "STARTHALF") sit_.PlayCallMode = "KICKOFF";
+  if (Shown()) {
+    s_.display->DrawOffenseFormation(s_);
+    s_.display->DrawDefenseFormation(s_);
+    s_.display->UpdateGameDisplay(s_);
+  }
+  SendSpecialTeamsUpdate(s_, who_);
+  if (Shown()) SaveHaltedGame(s_);
+  SetPlaybox(s_);
+}
+
+}  // namespace
+
+void RunPunt(ProgramState& state) { Punt(state).Run(); }
+
+}  // namespace tolvane

@@ -1,0 +1,144 @@
+#include "core/resolution/special_teams_common.hpp"
+
+#include <algorithm>
+
+#include "core/data/numbers.hpp"
+#include "core/data/text.hpp"
+#include "core/game/game_common.hpp"
+#include "core/game/personnel.hpp"
+#include "core/results/play_reports.hpp"
+#include "core/results/scoring_summary.hpp"
+
+namespace tolvane {
+
+namespace {
+
+std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+StatLineImage ImageOf(const ProgramState& state, const UpdatePair& pair) {
+  StatLineImage image;
+  if (pair.player == 0 || !ValidSlot(pair.slot) || !ValidPlayer(pair.player)) {
+    image.fill(' ');
+    return image;
+  }
+  const Bytes bytes = EncodeRecord(state.teamSlots.PlayerStats(3, pair.slot, pair.player));
+  for (std::size_t i = 0; i < kStatLineImageBytes; ++i) image[static_cast<int>(i) + 1] = bytes[i];
+  return image;
+}
+
+Byte AsByte(int n) { return static_cast<Byte>(std::clamp(n, 0, 255)); }
+
+}  // namespace
+
+std::string SlotAbbreviation(const ProgramState& state, int slot) {
+  std::string code = ValidSlot(slot) ? state.teamSlots.SlotTeams[slot].Abbreviation.substr(0, 3) : std::string();
+  code.resize(3, ' ');
+  return code;
+}
+
+std::string SlotCity(const ProgramState& state, int slot) {
+  return ValidSlot(slot) ? TrimRight(state.teamSlots.SlotTeams[slot].City) : std::string();
+}
+
+std::string PlayerLastName(const ProgramState& state, int slot, int player) {
+  return ValidSlot(slot) && ValidPlayer(player) ? TrimRight(state.teamSlots.PlayerLastNames(slot, player))
+                                                : std::string();
+}
+
+std::string PlayerShortName(const ProgramState& state, int slot, int player) {
+  return ValidSlot(slot) && ValidPlayer(player) ? TrimRight(state.teamSlots.Players(slot, player).ShortName)
+                                                : std::string();
+}
+
+std::string KickClockText(int quarterClock) {
+  const int minutes = static_cast<int>(Int(quarterClock / 60.0));
+  const int seconds = quarterClock - 60 * minutes;
+  return NumberText(minutes) + ":" + TwoDigits(seconds);
+}
+
+std::string TrimmedClockText(int quarterClock) { return Trim(KickClockText(quarterClock)); }
+
+std::string DriveText(const Situation& s) {
+  const int minutes = static_cast<int>(Int(s.DriveSeconds / 60.0));
+  const int seconds = s.DriveSeconds - 60 * minutes;
+  return "(" + TrimmedNumber(s.DrivePlays) + "-" + TrimmedNumber(s.DriveYards) + "-" + TrimmedNumber(minutes) + ":" +
+         TwoDigits(seconds) + ") ";
+}
+
+std::string NarrationScoreLine(const ProgramState& state) {
+  const Situation& s = state.situation;
+  return SlotCity(state, 1) + " " + TrimmedNumber(s.ScoreBySlot[1]) + " " + SlotCity(state, 2) + " " +
+         TrimmedNumber(s.ScoreBySlot[2]);
+}
+
+void StartScoringEntry(ProgramState& state, int slot, const std::string& playPart) {
+  AddScoringSummaryLine(state, TrimmedNumber(state.situation.Quarter) + " " + SlotAbbreviation(state, slot) + playPart);
+}
+
+void ReportLive(ProgramState& state, const std::string& text) {
+  state.stats.LiveUpdateText = text;
+  SendLiveUpdates(state);
+}
+
+void AddPoints(ProgramState& state, int slot, int points, int quarter) {
+  if (!ValidSlot(slot)) return;
+  Situation& s = state.situation;
+  s.ScoreBySlot[slot] += points;
+  s.ScoreByQuarter(slot, std::clamp(quarter, 1, kScorePeriods)) += points;
+}
+
+void PublishNarration(ProgramState& state) {
+  if (!Shown(state)) return;
+  if (state.lastPlay.FlagOnPlay) SetPenaltyFlagLine(state);
+  const NarrationState& n = state.narration;
+  const int last = std::min(n.PbpLineCount, kPbpLineCapacity);
+  for (int line = 1; line <= last; ++line)
+    state.display->ShowNarrationLine(n.PlayTextLines[line], n.LineSoundCodes[line],
+                                     line == state.lastPlay.PenaltyFlagLine);
+  state.display->AnimatePlay(state);
+}
+
+StatLineRecord* GameLineOf(ProgramState& state, int slot, int player) {
+  return ValidSlot(slot) && ValidPlayer(player) ? &state.teamSlots.PlayerStats(3, slot, player) : nullptr;
+}
+
+void MarkPlayed(ProgramState& state, int slot, int player) {
+  if (StatLineRecord* line = GameLineOf(state, slot, player)) line->Games = 1;
+}
+
+SpecialUpdateMessage BuildSpecialUpdate(const ProgramState& state, const SpecialTeamsParticipants& who) {
+  SpecialUpdateMessage m;
+  m.Kind = kSpecialUpdateKind;
+  m.TacklerIndex = AsByte(who.tackler.player);
+  m.TacklerSlot = AsByte(who.tackler.slot);
+  m.KickerIndex = AsByte(who.kicker.player);
+  m.KickerSlot = AsByte(who.kicker.slot);
+  m.PunterIndex = AsByte(who.punter.player);
+  m.PunterSlot = AsByte(who.punter.slot);
+  m.ReturnerIndex = AsByte(who.returner.player);
+  m.ReturnerSlot = AsByte(who.returner.slot);
+  m.RecovererIndex = AsByte(who.recoverer.player);
+  m.RecovererSlot = AsByte(who.recoverer.slot);
+  m.TacklerLine = ImageOf(state, who.tackler);
+  m.KickerLine = ImageOf(state, who.kicker);
+  m.PunterLine = ImageOf(state, who.punter);
+  m.ReturnerLine = ImageOf(state, who.returner);
+  m.RecovererLine = ImageOf(state, who.recoverer);
+  return m;
+}
+
+void SendSpecialTeamsUpdate(ProgramState& state, const SpecialTeamsParticipants& who) {
+  if (!state.switches.InternetHost) return;
+  state.stats.SpecialUpdate = BuildSpecialUpdate(state, who);
+  SendSpecialUpdate(state);
+  HostPause(state);
+}
+
+void HostPause(ProgramState& state) {
+  if (!state.switches.InternetHost) return;
+  state.waits->Hourglass(true);
+  state.waits->Pause(0.25);
+  state.waits->Hourglass(false);
+}
+
+}  // namespace tolvane

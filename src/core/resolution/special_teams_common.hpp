@@ -1,0 +1,71 @@
+#pragma once
+// What the four kicking plays (kickoff, punt, field goal, try after a touchdown) share:
+// the clock, drive and score texts of their scoring entries and narration, the team and
+// player names they print, the publishing of a finished play's narration, and the
+// network host's special-teams update.
+
+#include <string>
+
+#include "core/data/state.hpp"
+
+namespace tolvane {
+
+// The penalty call of the game rules: calls the foul of `PenaltyKind`.
+void CallPenalty(ProgramState& state);
+
+// The team code of a slot as stored, blank-padded to 3 characters ("NY ").
+std::string SlotAbbreviation(const ProgramState& state, int slot);
+// The slot's city, right-trimmed.
+std::string SlotCity(const ProgramState& state, int slot);
+// A player's last name and short name, right-trimmed; empty for no player.
+std::string PlayerLastName(const ProgramState& state, int slot, int player);
+std::string PlayerShortName(const ProgramState& state, int slot, int player);
+
+// Minutes as the number texts write them (a leading blank unless negative), a colon and
+// two digits of seconds: 725 -> " 12:05", 545 -> " 9:05".
+std::string KickClockText(int quarterClock);
+// The same without the leading blank: "12:05".
+std::string TrimmedClockText(int quarterClock);
+// The current drive: "(8-75-4:05) " for 8 plays, 75 yards and 4 minutes 5 seconds.
+std::string DriveText(const Situation& situation);
+// The score as the narration says it: "Northport 10 Easton 7".
+std::string NarrationScoreLine(const ProgramState& state);
+
+// Starts a scoring-summary entry of the current quarter for `slot`: quarter, team code,
+// then `playPart` (" TD Smith 95 kick return").
+void StartScoringEntry(ProgramState& state, int slot, const std::string& playPart);
+// Sets the live-report text and sends it.
+void ReportLive(ProgramState& state, const std::string& text);
+
+// Points to a slot, in its score and in the column of `quarter` (overtime periods share
+// the last columns).
+void AddPoints(ProgramState& state, int slot, int points, int quarter);
+
+// The narration of a finished kicking play goes out: the flag's line when a flag fell,
+// then (with display) the lines with their sounds.
+void PublishNarration(ProgramState& state);
+
+// The current-game line of a player; null for no player.
+StatLineRecord* GameLineOf(ProgramState& state, int slot, int player);
+// The player has played in this game.
+void MarkPlayed(ProgramState& state, int slot, int player);
+
+// A player and his team slot as the special-teams update names them; 0 = none.
+struct UpdatePair {
+  int player = 0;
+  int slot = 0;
+};
+struct SpecialTeamsParticipants {
+  UpdatePair tackler, kicker, punter, returner, recoverer;
+};
+
+// The update message of the players a kick touched, with their current-game lines.
+SpecialUpdateMessage BuildSpecialUpdate(const ProgramState& state, const SpecialTeamsParticipants& who);
+// On the network host: the message is built into state.stats.SpecialUpdate and sent, and
+// the host waits a quarter of a second. Does nothing on other machines.
+void SendSpecialTeamsUpdate(ProgramState& state, const SpecialTeamsParticipants& who);
+
+// The host's quarter-second pause with the hourglass, after a kicking play.
+void HostPause(ProgramState& state);
+
+}  // namespace tolvane
