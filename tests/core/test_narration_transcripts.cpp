@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "core/data/text.hpp"
 #include "support/golden.hpp"
 #include "support/narration_fixture.hpp"
 
@@ -139,6 +140,46 @@ TEST(Transcripts, MissedFieldGoal) {
   EXPECT_EQ(p.TextLines().front(), "47 yard attempt for Kicker");
   EXPECT_EQ(p.TextLines().back(), "but wide right");
   test::ExpectGolden("pbp_missed_field_goal.txt", p.Transcript());
+}
+
+// Line-ups whose places are all empty, no specialists and no names: every kind of play is
+// still told without a fault, within the hand-off, and without a line left empty.
+TEST(Transcripts, EmptyPlacesNameNobodyAndCauseNoFault) {
+  const std::vector<void (*)(Play&)> plays = {LeadBlockRun, CompletionWithRunAfterCatch,
+                                              InterceptionReturnedForATouchdown, PuntReturn, MissedFieldGoal};
+  const char* const calls[] = {"DIVE", "SWEEP", "SHORT", "MEDIUM", "BOMB", "SCREEN"};
+  const char* const routes[] = {"SLANT", "LADDER", "FADE", "OUT", "FLY", "SHOVEL"};
+  const char* const outcomes[] = {"C", "X", "I", "K", "C", "X"};
+  for (std::uint64_t seed = 1; seed <= 600; ++seed) {
+    Play p;
+    plays[seed % plays.size()](p);
+    SlotState& t = p.s.teamSlots;
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      for (int lineup = 1; lineup <= kLineups; ++lineup)
+        for (int place = 1; place <= kLineupPlaces; ++place)
+          t.OffenseLineups(lineup, place, slot) = t.DefenseLineups(lineup, place, slot) = 0;
+      t.Punters[slot] = t.Holders[slot] = t.FieldGoalKickers[slot] = t.LongSnappers[slot] = 0;
+      t.PuntReturners[slot] = 0;
+    }
+    LastPlay& play = p.s.lastPlay;
+    play.Tackler = 0;
+    play.TacklerName.clear();
+    play.InterceptorName.clear();
+    play.ReturnerName.clear();
+    p.s.calls.BallCarrier = 0;
+    p.s.calls.Passer = 0;
+    if (p.s.calls.PlayKind == 2 && seed % 3 == 0) {
+      const std::size_t k = seed % 6;
+      p.s.calls.PlayCall = p.s.lastPlay.OriginalPlayCall = calls[k];
+      p.s.calls.PassRoute = routes[k];
+      play.PassOutcome = outcomes[k];
+    }
+    p.s.setup.Settings.ShortPlayByPlay = seed % 4 == 0 ? 1 : 0;
+    p.Build(seed);
+    ASSERT_LE(p.n.PbpLineCount, kPbpLineCapacity) << "seed " << seed;
+    for (int i = 1; i <= p.n.PbpLineCount; ++i)
+      EXPECT_FALSE(Trim(p.n.PlayTextLines[i]).empty()) << "seed " << seed << " line " << i;
+  }
 }
 
 }  // namespace
