@@ -232,8 +232,9 @@ double LeadingNumber(std::string_view s) {
 }
 
 long long CsvItemReader::number() {
-  double v = real();
-  if (v > 9.0e18 || v < -9.0e18) return 0;
+  const double v = real();
+  // "nan", "inf" and numbers beyond any field read as 0.
+  if (!(v >= -9.0e18 && v <= 9.0e18)) return 0;
   return static_cast<long long>(v);
 }
 
