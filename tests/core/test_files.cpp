@@ -80,6 +80,16 @@ TEST(Files, NamesAreFoundWithoutRegardToCase) {
   EXPECT_EQ(FindFile(dir.path(), "FB3.13").filename(), "FB3.13");  // new files keep their spelling
 }
 
+TEST(Files, TheMessageScratchFileIsRemovedAndItsAbsenceIsNoError) {
+  test::TempFolder dir;
+  std::ofstream(dir.path() / "tempqvf") << "x";
+  std::ofstream(dir.path() / "TEMPQVF.TXT") << "report";
+  DeleteTempFile(dir.path());
+  EXPECT_FALSE(fs::exists(dir.path() / "tempqvf"));
+  EXPECT_TRUE(fs::exists(dir.path() / "TEMPQVF.TXT"));
+  EXPECT_NO_THROW(DeleteTempFile(dir.path()));
+}
+
 TEST(CsvLines, WrittenWithQuotesAndCrLf) {
   CsvLineWriter w;
   w.text("C:\\League, One").number(-3).text("").endLine().number(5).endLine();

@@ -96,6 +96,8 @@ void RemoveFile(const fs::path& path) {
   if (ec && fs::exists(path)) throw FileError("Cannot delete " + path.string());
 }
 
+void DeleteTempFile(const fs::path& folder) { RemoveFile(FindFile(folder, "TEMPQVF")); }
+
 // ---- RecordFile ------------------------------------------------------------------
 
 RecordFile::RecordFile(fs::path path, std::size_t recordLength) : path_(std::move(path)), length_(recordLength) {}
