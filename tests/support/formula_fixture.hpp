@@ -15,6 +15,31 @@
 
 namespace tolvane::test {
 
+// The sample roster's defenders are rated well above the scale the play formulas are
+// tuned to (run, pass and rush ratings of a player add up to at most 10; an average
+// "Basic 1" platoon rates about 28 against the run, 30 against the pass and 8 in the
+// rush). This rates every defender of a slot as an average player of his position and
+// rates the platoons again.
+inline void MakeAverageDefence(ProgramState& s, int slot) {
+  for (int p = 1; p <= kMaxPlayers; ++p) {
+    PlayerRecord& r = s.teamSlots.Players(slot, p);
+    const std::string position = Trim(r.DefensePosition);
+    auto rate = [&r](int run, int pass, int rush) {
+      r.RunDefense = static_cast<Byte>(run);
+      r.PassDefense = static_cast<Byte>(pass);
+      r.PassRush = static_cast<Byte>(rush);
+    };
+    if (position == "DE") rate(3, 0, 3);
+    else if (position == "DT" || position == "DL") rate(4, 0, 2);
+    else if (position == "LB" || position == "ILB") rate(4, 2, 0);
+    else if (position == "OLB" || position == "DE-LB") rate(3, 3, 0);
+    else if (position == "CB") rate(1, 6, 0);
+    else if (position == "S" || position == "DB" || position == "LB-S") rate(1, 5, 0);
+  }
+  s.teamSlots.TeamSlot = slot;
+  RatePlatoons(s);
+}
+
 struct FormulaFixture {
   std::unique_ptr<ProgramState> owned = std::make_unique<ProgramState>();
   ProgramState& s = *owned;
@@ -59,30 +84,8 @@ struct FormulaFixture {
     c.BallCarrier = Off(3);
   }
 
-  // The sample roster's defenders are rated well above the scale the play formulas are
-  // tuned to (run, pass and rush ratings of a player add up to at most 10; an average
-  // "Basic 1" platoon rates about 28 against the run, 30 against the pass and 8 in the
-  // rush). This rates every defender of a slot as an average player of his position and
-  // rates the platoons again.
-  void MakeAverageDefence(int slot) {
-    for (int p = 1; p <= kMaxPlayers; ++p) {
-      PlayerRecord& r = Player(slot, p);
-      const std::string position = Trim(r.DefensePosition);
-      auto rate = [&r](int run, int pass, int rush) {
-        r.RunDefense = static_cast<Byte>(run);
-        r.PassDefense = static_cast<Byte>(pass);
-        r.PassRush = static_cast<Byte>(rush);
-      };
-      if (position == "DE") rate(3, 0, 3);
-      else if (position == "DT" || position == "DL") rate(4, 0, 2);
-      else if (position == "LB" || position == "ILB") rate(4, 2, 0);
-      else if (position == "OLB" || position == "DE-LB") rate(3, 3, 0);
-      else if (position == "CB") rate(1, 6, 0);
-      else if (position == "S" || position == "DB" || position == "LB-S") rate(1, 5, 0);
-    }
-    s.teamSlots.TeamSlot = slot;
-    RatePlatoons(s);
-  }
+  // See MakeAverageDefence below.
+  void MakeAverageDefence(int slot) { tolvane::test::MakeAverageDefence(s, slot); }
 
   // Player at place p of the line-ups in use.
   int Off(int place) const {

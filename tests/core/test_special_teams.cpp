@@ -1,0 +1,477 @@
+// The kicking plays between two sample teams: touchbacks, kickoffs out of bounds by era,
+// onside recoveries, the free kick after a safety, punts out of bounds and blocked, the
+// field goal's reach, spots of a miss and its attempts, and the try after a touchdown.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/data/text.hpp"
+#include "core/game/game_common.hpp"
+#include "core/resolution/play_common.hpp"
+#include "core/resolution/special_teams.hpp"
+#include "core/resolution/special_teams_common.hpp"
+#include "core/results/play_log.hpp"
+#include "core/results/play_reports.hpp"
+#include "core/results/scoring_summary.hpp"
+#include "support/coach_game.hpp"
+#include "support/formula_fixture.hpp"
+#include "support/game_doubles.hpp"
+
+namespace tolvane {
+namespace {
+
+// How many times in n trials an event of chance p may happen: within four standard
+// deviations of n p.
+void ExpectRate(int count, int n, double p, const char* what) {
+  const double mean = n * p;
+  const double spread = 4 * std::sqrt(n * p * (1 - p));
+  EXPECT_NEAR(count, mean, spread) << what << ": " << count << " of " << n;
+}
+
+class SpecialTeams : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g.Load(test::SampleRoster(1), test::SampleRoster(2));
+    s.rng.Seed(20240607);
+    s.rng.SetFixedSeed(true);
+    s.rules.KickoffYardLine = 35;
+    s.rules.RulesYear = 2004;
+    s.rules.LeagueRules.QuarterMinutes = 15;
+    s.rules.MissedFieldGoalSpotRule = "LINE+7";
+    s.rules.TwoPointRule = "YES";
+    s.rules.SeasonUsagePenaltiesRule = "NO";
+    s.switches.GameType = "E";
+    SlotState& t = s.teamSlots;
+    t.SlotTeams[1].City = "Northport";
+    t.SlotTeams[1].Abbreviation = "NOR";
+    t.SlotTeams[2].City = "Easton";
+    t.SlotTeams[2].Abbreviation = "EAS";
+    s.flow.CoinTossWinnerSlot = 1;
+    s.playRoutines = &routines;  // the scrimmage play of a fake or a fumbled snap
+  }
+
+  // One kicking play as the play box runs it, without the box going on to the next step.
+  template <class Routine>
+  void Play(Routine routine) {
+    EngineBusyScope busy(s);
+    routine(s);
+  }
+
+  // The kicking team kicks off from its 35 in the second quarter.
+  void Kickoff(int kicking, const std::string& kind, bool watchOnside = false) {
+    Situation& sit = s.situation;
+    sit.DefenseSlot = kicking;
+    sit.OffenseSlot = OtherSlot(kicking);
+    sit.Quarter = 2;
+    sit.QuarterClock = 600;
+    sit.YardsToGoal = 65;
+    sit.PlayCallMode = "KICKRETURN";
+    s.calls.PlayCall = kind;
+    s.calls.WatchOnsideCall = watchOnside;
+    Play(RunKickoff);
+  }
+
+  // A punt on fourth down from `toGoal`.
+  void Punt(int punting, int toGoal, const std::string& kind, const std::string& answer, bool watchFake = false,
+            bool freeKick = false) {
+    Situation& sit = s.situation;
+    sit.OffenseSlot = punting;
+    sit.DefenseSlot = OtherSlot(punting);
+    sit.Quarter = 2;
+    sit.QuarterClock = 600;
+    sit.Down = freeKick ? 1 : 4;
+    sit.YardsToGo = 10;
+    sit.YardsToGoal = toGoal;
+    sit.PlayCallMode = "PUNTRETURN";
+    s.calls.PlayCall = kind;
+    s.calls.ReturnTeamCall = answer;
+    s.calls.WatchFakeCall = watchFake;
+    s.lastPlay.SafetyFlag = freeKick;
+    ByPlay(s.odds.PlayResultByPlay, 1).clear();
+    ByPlay(s.odds.PuntAverageByPlay, 1) = 0;
+    Play(RunPunt);
+  }
+
+  // What the last punt came to before any flag: "OB", "TB", "FC", "BK", "F" or the return
+  // yards; empty when the punt was not kicked (a foul before the snap, a fake).
+  std::string PuntOutcome() { return ByPlay(s.odds.PlayResultByPlay, 1); }
+
+  void FieldGoal(int kicking, int toGoal, const std::string& defence = "BLOCK") {
+    Situation& sit = s.situation;
+    sit.OffenseSlot = kicking;
+    sit.DefenseSlot = OtherSlot(kicking);
+    sit.Down = 4;
+    sit.YardsToGo = 5;
+    sit.YardsToGoal = toGoal;
+    sit.PlayCallMode = "FIELDGOALRETURN";
+    s.calls.PlayCall = "FIELDGOAL";
+    s.calls.FieldGoalDefenseCall = defence;
+    Play(RunFieldGoal);
+  }
+
+  // The draws of a field goal up to its result: no foul before the snap, no flag, the
+  // kick's draw, the block draw of a miss and the snap.
+  void ScriptFieldGoal(long kick, long block, long snap) {
+    s.rng.ScriptNumber(656, 656);
+    s.rng.ScriptNumber(100, 100);
+    s.rng.ScriptNumber(kick, 1000);
+    if (kick > 1) s.rng.ScriptNumber(block, 20);
+    s.rng.ScriptNumber(snap, 100);
+  }
+
+  PlayerRecord& Player(int slot, int p) { return s.teamSlots.Players(slot, p); }
+  StatLineRecord& Real(int slot, int p) { return s.teamSlots.PlayerStats(1, slot, p); }
+  StatLineRecord& Game(int slot, int p) { return s.teamSlots.PlayerStats(3, slot, p); }
+  int Kicker(int slot) { return s.teamSlots.KickoffKickers[slot]; }
+  int FieldGoalKicker(int slot) { return s.teamSlots.FieldGoalKickers[slot]; }
+  int Punter(int slot) { return s.teamSlots.Punters[slot]; }
+  int PuntReturner(int slot) { return s.teamSlots.PuntReturners[slot]; }
+  std::string LastRow() { return CurrentPlayLogRow(s.stats).ResultText; }
+
+  test::CoachGame g;
+  ProgramState& s = g.s;
+  test::StandInRoutines routines;
+};
+
+// ---- Kickoffs ----
+
+TEST_F(SpecialTeams, AKickThroughTheEndZoneIsATouchbackAtTheTwentyWithNoTimeOff) {
+  Player(2, Kicker(2)).KickoffDistance = 95;
+  s.rules.RulesYear = 1994;  // no kick out of bounds
+  for (int k = 0; k < 40; ++k) {
+    Kickoff(2, "KICKDEEP");
+    const Situation& sit = s.situation;
+    ASSERT_EQ(sit.YardsToGoal, 80) << k;
+    EXPECT_EQ(sit.Down, 1);
+    EXPECT_EQ(sit.YardsToGo, 10);
+    EXPECT_EQ(sit.QuarterClock, 600);
+    EXPECT_EQ(sit.OffenseSlot, 1);
+    EXPECT_EQ(sit.PlayCallMode, "OFFENSE");
+    EXPECT_EQ(LastRow(), "NOR kick downed");
+  }
+  EXPECT_EQ(s.stats.KickReturnsBySlot[1], 0);
+}
+
+TEST_F(SpecialTeams, KickoffsGoOutOfBoundsOnlyFromNinetyFiveAndGiveTheBallAtTheForty) {
+  struct Case {
+    long year;
+    const char* kind;
+    double chance;
+  };
+  for (const Case& c : {Case{1994, "KICKANGLE", 0.0}, Case{1995, "KICKANGLE", 1.0 / 20},
+                        Case{2004, "KICKSQUIB", 1.0 / 60}, Case{2004, "KICKONSIDE", 0.0}}) {
+    s.rules.RulesYear = c.year;
+    const int n = 2400;
+    int out = 0;
+    for (int k = 0; k < n; ++k) {
+      Kickoff(1, c.kind);
+      if (!s.lastPlay.KickoffOutOfBounds) continue;
+      ++out;
+      EXPECT_EQ(s.situation.YardsToGoal, 60);
+      EXPECT_EQ(s.situation.OffenseSlot, 2);
+      EXPECT_EQ(s.situation.PlayCallMode, "OFFENSE");
+      EXPECT_EQ(LastRow(), "NOR Pen-kick ob ");
+    }
+    if (c.chance == 0)
+      EXPECT_EQ(out, 0) << c.year << " " << c.kind;
+    else
+      ExpectRate(out, n, c.chance, c.kind);
+  }
+}
+
+TEST_F(SpecialTeams, OnsideKicksAreRecoveredByTheKickersAQuarterOfTheTimeAndATenthWhenExpected) {
+  for (const bool watching : {false, true}) {
+    const int n = 3000;
+    int recovered = 0;
+    for (int k = 0; k < n; ++k) {
+      Kickoff(2, "KICKONSIDE", watching);
+      const Situation& sit = s.situation;
+      EXPECT_EQ(sit.PlayCallMode, "OFFENSE");
+      if (sit.OffenseSlot == 2) {
+        ++recovered;
+        EXPECT_GE(sit.YardsToGoal, 100 - 35 - 14);
+        EXPECT_LE(sit.YardsToGoal, 100 - 35 - 10);
+        continue;
+      }
+      // The receiving side's recoverer: a back or end when it expected the kick, else a lineman.
+      const int lineup = s.lastPlay.KickReturnerUsed;
+      int place = 0;
+      for (int q = 1; q <= kLineupPlaces; ++q)
+        if (s.teamSlots.OffenseLineups(lineup, q, 1) == s.calls.BallCarrier) place = q;
+      if (watching)
+        EXPECT_LE(place, 5);
+      else
+        EXPECT_GE(place, 7);
+    }
+    ExpectRate(recovered, n, watching ? 0.10 : 0.25, watching ? "watching" : "not watching");
+  }
+}
+
+// ---- Punts ----
+
+TEST_F(SpecialTeams, TheFreeKickAfterASafetyIsALongerDeepPuntThatNoStatisticCounts) {
+  // A regular deep punt of the same punter from the same spot, for its average.
+  double regular = 0;
+  for (int k = 0; k < 50 && regular == 0; ++k) {
+    Punt(1, 80, "PUNTDEEP", "RETURN");
+    if (PuntOutcome() != "BK" && !PuntOutcome().empty()) regular = ByPlay(s.odds.PuntAverageByPlay, 1);
+  }
+  ASSERT_GT(regular, 0);
+  Game(1, Punter(1)) = StatLineRecord{};
+  Game(2, PuntReturner(2)) = StatLineRecord{};
+  s.stats.PuntsBySlot.fill(0);
+  for (int k = 0; k < 300; ++k) {
+    Punt(1, 80, "PUNTSIDELINE", "BLOCK", false, true);
+    EXPECT_FALSE(s.lastPlay.SafetyFlag);
+    EXPECT_DOUBLE_EQ(ByPlay(s.odds.PuntAverageByPlay, 1), regular + 13);
+    const std::string outcome = PuntOutcome();
+    EXPECT_TRUE(outcome != "BK" && outcome != "OB" && outcome != "F" && outcome != "FC") << outcome;
+    EXPECT_TRUE(s.situation.PlayCallMode == "OFFENSE" || s.situation.PlayCallMode == "EXTRAPOINT");
+  }
+  const StatLineRecord& punter = Game(1, Punter(1));
+  EXPECT_EQ(punter.Punts + punter.PuntsBlocked + punter.PuntReturnsAllowed + punter.PuntTouchbacks, 0);
+  EXPECT_EQ(Game(2, PuntReturner(2)).PuntReturns, 0);
+  EXPECT_EQ(s.stats.PuntsBySlot[1], 0);
+}
+
+TEST_F(SpecialTeams, SidelinePuntsMostlyGoOutOfBoundsAndDeepPuntsSeldom) {
+  Real(1, Punter(1)).PuntsBlocked = 0;  // nothing blocked, to count the kicks alone
+  for (const auto& [kind, chance] : {std::pair{"PUNTSIDELINE", 0.86}, std::pair{"PUNTDEEP", 0.03}}) {
+    int kicked = 0, out = 0;
+    for (int k = 0; k < 2000; ++k) {
+      Punt(1, 70, kind, "RETURN");
+      if (PuntOutcome().empty()) continue;
+      ++kicked;
+      if (PuntOutcome() == "OB") ++out;
+    }
+    ExpectRate(out, kicked, chance, kind);
+  }
+}
+
+TEST_F(SpecialTeams, APuntIntoTheEndZoneIsATouchbackAndNoLetRollIsReturned) {
+  int touchbacks = 0;
+  for (int k = 0; k < 300; ++k) {
+    Punt(1, 30, "PUNTDEEP", "RETURN");
+    if (PuntOutcome() != "TB" || LastRow() == "Penalty") continue;
+    ++touchbacks;
+    EXPECT_EQ(s.situation.YardsToGoal, 80);
+    EXPECT_EQ(s.situation.OffenseSlot, 2);
+    EXPECT_EQ(s.situation.Down, 1);
+  }
+  EXPECT_GT(touchbacks, 100);
+  s.stats.PuntReturnsBySlot.fill(0);
+  for (int k = 0; k < 300; ++k) {
+    Punt(1, 60, "PUNTDEEP", "LETROLL");
+    const std::string outcome = PuntOutcome();
+    EXPECT_TRUE(outcome.empty() || outcome == "OB" || outcome == "TB" || outcome == "BK" || outcome == "F") << outcome;
+  }
+  EXPECT_EQ(s.stats.PuntReturnsBySlot[2], 0);
+}
+
+TEST_F(SpecialTeams, PuntsAreBlockedAtThePuntersRateAndMoreOftenAgainstTheBlock) {
+  Real(1, Punter(1)).Punts = 70;
+  Real(1, Punter(1)).PuntsBlocked = 1;
+  struct Case {
+    const char* answer;
+    bool watchFake;
+    double chance;
+  };
+  const double rush = 5.0 / 82 + (1 - 5.0 / 82) / 75;
+  for (const Case& c : {Case{"RETURN", false, 1.0 / 72}, Case{"BLOCK", false, rush}, Case{"BLOCK", true, rush / 10}}) {
+    int kicked = 0, blocked = 0;
+    for (int k = 0; k < 4000; ++k) {
+      Punt(1, 70, "PUNTDEEP", c.answer, c.watchFake);
+      if (PuntOutcome().empty()) continue;
+      ++kicked;
+      if (PuntOutcome() == "BK") ++blocked;
+    }
+    ExpectRate(blocked, kicked, c.chance, c.answer);
+  }
+}
+
+// ---- Field goals ----
+
+TEST_F(SpecialTeams, AKickBeyondTheKickersReachIsRefusedAndTheOffenceCallsAgain) {
+  Real(1, FieldGoalKicker(1)).FieldGoalLong = 35;  // reach 45: 52 yards at most
+  const int rows = s.stats.PlayLogCount;
+  FieldGoal(1, 38);  // 55 yards
+  EXPECT_EQ(s.situation.PlayCallMode, "OFFENSE");
+  EXPECT_EQ(s.situation.OffenseSlot, 1);
+  EXPECT_EQ(s.situation.YardsToGoal, 38);
+  EXPECT_EQ(s.situation.Down, 4);
+  EXPECT_EQ(s.stats.PlayLogCount, rows);
+  EXPECT_EQ(s.stats.FieldGoalAttemptsBySlot[1], 0);
+
+  ScriptFieldGoal(1000, 20, 100);  // 52 yards, missed
+  FieldGoal(1, 35, "WATCHFAKES");
+  EXPECT_EQ(s.stats.PlayLogCount, rows + 1);
+  EXPECT_EQ(s.stats.FieldGoalAttemptsBySlot[1], 1);
+  EXPECT_EQ(Game(1, FieldGoalKicker(1)).FieldGoalAttempts50Plus, 1);
+}
+
+TEST_F(SpecialTeams, AMissGivesTheOtherTeamTheBallWhereTheRuleSays) {
+  Real(1, FieldGoalKicker(1)).FieldGoalLong = 55;
+  struct Case {
+    const char* rule;
+    int toGoal;
+    int expected;
+  };
+  for (const Case& c : {Case{"LINE+7", 28, 65}, Case{"LINE", 28, 72}, Case{"20", 28, 80}, Case{"LINE", 5, 80},
+                        Case{"LINE+7", 10, 80}, Case{"LINE+7", 45, 48}}) {
+    s.rules.MissedFieldGoalSpotRule = c.rule;
+    ScriptFieldGoal(1000, 20, 100);
+    FieldGoal(1, c.toGoal, "WATCHFAKES");
+    const Situation& sit = s.situation;
+    EXPECT_EQ(sit.YardsToGoal, c.expected) << c.rule << " from " << c.toGoal;
+    EXPECT_EQ(sit.OffenseSlot, 2);
+    EXPECT_EQ(sit.Down, 1);
+    EXPECT_EQ(sit.YardsToGo, 10);
+    EXPECT_EQ(sit.PlayCallMode, "OFFENSE");
+    EXPECT_EQ(LastRow().substr(0, 7), "NOR FG ");
+    EXPECT_EQ(s.stats.FieldGoalsMadeBySlot[1], 0);
+  }
+}
+
+TEST_F(SpecialTeams, ABlockedKickCountsAnAttemptAndAFumbledSnapDoesNot) {
+  ScriptFieldGoal(1000, 1, 100);  // missed, then blocked
+  FieldGoal(1, 20, "BLOCK");
+  EXPECT_EQ(Game(1, FieldGoalKicker(1)).FieldGoalAttempts, 1);
+  EXPECT_EQ(s.stats.FieldGoalAttemptsBySlot[1], 1);
+  EXPECT_FALSE(s.lastPlay.SafetyFlag);
+  EXPECT_EQ(LastRow(), "NOR FG blocked");
+
+  ScriptFieldGoal(1, 0, 1);  // good, but the snap is fumbled
+  FieldGoal(1, 20, "BLOCK");
+  EXPECT_EQ(Game(1, FieldGoalKicker(1)).FieldGoalAttempts, 1);
+  EXPECT_EQ(s.stats.FieldGoalAttemptsBySlot[1], 1);
+  EXPECT_EQ(LastRow(), "NOR FG fumbled");
+}
+
+TEST_F(SpecialTeams, AGoodKickScoresThreeAndItsScorerKicksOff) {
+  Situation& sit = s.situation;
+  sit.Quarter = 2;
+  sit.QuarterClock = 725;
+  sit.DrivePlays = 8;
+  sit.DriveYards = 75;
+  sit.DriveSeconds = 245;
+  sit.ScoreBySlot[1] = 7;
+  sit.ScoreBySlot[2] = 7;
+  ScriptFieldGoal(1, 0, 100);
+  FieldGoal(1, 28);
+  EXPECT_EQ(sit.ScoreBySlot[1], 10);
+  EXPECT_EQ(sit.ScoreByQuarter(1, 2), 3);
+  EXPECT_EQ(sit.PlayCallMode, "KICKOFF");
+  EXPECT_EQ(sit.DefenseSlot, 1);
+  const std::string kicker = PlayerLastName(s, 1, FieldGoalKicker(1));
+  std::string entry = "2 NOR FG " + kicker + " 45 (8-75-4:05) 12:05";
+  entry.resize(74, ' ');
+  EXPECT_EQ(s.stats.ScoringSummaryLines[s.stats.ScoringLineCount], entry + " 10-7");
+  EXPECT_EQ(LastRow(), ("NOR FG " + kicker + " 45 good").substr(0, 25));
+  EXPECT_EQ(Game(1, FieldGoalKicker(1)).FieldGoalsMade40Plus, 1);
+}
+
+// ---- Tries ----
+
+// The live report of a try is sent once its points are counted: what the try did then.
+class TryReports : public PlayReports {
+ public:
+  void SendLiveUpdates(const ProgramState& state) override {
+    ++reports;
+    yards = state.lastPlay.PlayYards;
+    result = state.situation.TryState;
+    text = state.stats.LiveUpdateText;
+  }
+  void SendStatsUpdate(const ProgramState&) override {}
+  int reports = 0;
+  int yards = 0;
+  std::string result;
+  std::string text;
+};
+
+TEST_F(SpecialTeams, AProfessionalOvertimeTouchdownGetsNoTry) {
+  TryReports reports;
+  s.playReports = &reports;
+  Situation& sit = s.situation;
+  sit.Quarter = 5;
+  sit.QuarterClock = 500;
+  sit.ScoreBySlot[1] = 23;
+  sit.ScoreBySlot[2] = 17;
+  sit.TryState = "TRYONE";
+  AddScoringSummaryLine(s, "5 NOR TD Last3 12 run");
+  s.stats.LiveUpdateText = "NOR TD Last3 12 yd run";
+  Play(RunExtraPointTry);
+  EXPECT_EQ(reports.reports, 1);
+  EXPECT_EQ(reports.text, "NOR TD Last3 12 yd run");
+  EXPECT_EQ(sit.ScoreBySlot[1], 23);
+  EXPECT_EQ(sit.TryState, "TRYONE");
+  EXPECT_EQ(s.stats.ScoringSummaryLines[1], "5 NOR TD Last3 12 run");
+  EXPECT_EQ(Game(1, FieldGoalKicker(1)).ExtraPointAttempts, 0);
+}
+
+TEST_F(SpecialTeams, AKickedTryAfterTheLastPlayOfAQuarterCountsInThatQuarter) {
+  Real(1, FieldGoalKicker(1)).ExtraPointAttempts = 40;
+  Real(1, FieldGoalKicker(1)).ExtraPointsMade = 40;
+  Situation& sit = s.situation;
+  sit.Quarter = 3;
+  sit.QuarterClock = 900;  // the touchdown ended the second quarter
+  sit.ScoreBySlot[1] = 13;
+  sit.ScoreBySlot[2] = 10;
+  sit.TryState = "TRYONE";
+  AddScoringSummaryLine(s, "2 NOR TD Last3 12 run");
+  s.rng.ScriptNumber(1, 1000);  // good
+  s.rng.ScriptNumber(100, 100);  // held cleanly
+  Play(RunExtraPointTry);
+  EXPECT_EQ(sit.ScoreBySlot[1], 14);
+  EXPECT_EQ(sit.ScoreByQuarter(1, 2), 1);
+  EXPECT_EQ(sit.ScoreByQuarter(1, 3), 0);
+  EXPECT_EQ(sit.PlayCallMode, "KICKOFF");
+  EXPECT_EQ(sit.DefenseSlot, 1);
+  EXPECT_TRUE(sit.TryState.empty());
+  const std::string line = s.stats.ScoringSummaryLines[1];
+  EXPECT_EQ(line.substr(75), "14-10");
+  EXPECT_NE(line.find("(" + PlayerShortName(s, 1, FieldGoalKicker(1)) + ")"), std::string::npos) << line;
+  EXPECT_EQ(Game(1, FieldGoalKicker(1)).ExtraPointsMade, 1);
+}
+
+TEST_F(SpecialTeams, ATwoPointTryOfTwoYardsScoresAndOfOneFails) {
+  TryReports reports;
+  s.playReports = &reports;
+  test::MakeAverageDefence(s, 2);
+  Situation& sit = s.situation;
+  int twos = 0, ones = 0;
+  for (int k = 0; k < 400 && (twos < 5 || ones < 5); ++k) {
+    sit.Quarter = 4;
+    sit.QuarterClock = 400;
+    sit.OffenseSlot = 1;
+    sit.DefenseSlot = 2;
+    sit.OffenseLineupNumber = 1;
+    sit.ScoreBySlot[1] = 20;
+    sit.ScoreBySlot[2] = 20;
+    sit.TryState = "TRYTWO";
+    s.calls.PlayKind = 1;
+    s.calls.PlayCall = "DIVE";
+    s.calls.BallCarrier = g.OffensePlayer(1);
+    AddScoringSummaryLine(s, "4 NOR TD Last3 1 run");
+    Play(RunExtraPointTry);
+    const std::string& line = s.stats.ScoringSummaryLines[s.stats.ScoringLineCount];
+    if (reports.yards == 2) {
+      ++twos;
+      EXPECT_EQ(reports.result, "2YES");
+      EXPECT_EQ(sit.ScoreBySlot[1], 22);
+      EXPECT_NE(line.find("(2 - " + PlayerLastName(s, 1, s.calls.BallCarrier) + ")"), std::string::npos) << line;
+    } else {
+      if (reports.yards == 1) ++ones;
+      EXPECT_LT(reports.yards, 2);
+      EXPECT_EQ(reports.result, "2NO");
+      EXPECT_EQ(sit.ScoreBySlot[1], 20);
+      EXPECT_NE(line.find("(2 - failed)"), std::string::npos) << line;
+    }
+  }
+  EXPECT_GE(twos, 5);
+  EXPECT_GE(ones, 5);
+}
+
+}  // namespace
+}  // namespace tolvane
