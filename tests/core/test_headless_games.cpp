@@ -1,0 +1,153 @@
+// Whole games between the computer coaches of sample-league teams, without a window: every
+// game ends and is finished once, its final score is the sum of its scoring summary, and
+// the teams' points, plays, yards and turnovers look like a modern season's.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "core/data/files.hpp"
+#include "core/data/text.hpp"
+#include "core/game/engine_routines.hpp"
+#include "core/season/computer_game.hpp"
+#include "support/sample_league.hpp"
+
+namespace tolvane {
+namespace {
+
+// One team's side of a finished game, taken when the game is finished.
+struct TeamGame {
+  int points = 0;
+  int plays = 0;
+  int yards = 0;
+  int turnovers = 0;
+};
+
+// The engine's routines, watching the end of every game.
+class WatchedRoutines : public EngineRoutines {
+ public:
+  void FinishGame(ProgramState& state) override {
+    ++finishCalls;
+    if (!state.switches.GameDoneProcessed) {
+      const GameStats& g = state.stats;
+      for (int slot = 1; slot <= kSlots; ++slot) {
+        TeamGame t;
+        t.points = state.situation.ScoreBySlot[slot];
+        t.plays = g.RushAttemptsBySlot[slot] + g.PassAttemptsBySlot[slot] + g.TimesSackedBySlot[slot];
+        t.yards = g.RushYardsBySlot[slot] + g.PassYardsBySlot[slot] - g.SackYardsLostBySlot[slot];
+        t.turnovers = g.TurnoversBySlot[slot];
+        teamGames.push_back(t);
+      }
+    }
+    EngineRoutines::FinishGame(state);
+  }
+  int finishCalls = 0;
+  std::vector<TeamGame> teamGames;
+};
+
+// The points of one scoring-summary entry: a touchdown with its try, a field goal or a
+// safety. The try reads "(2 - failed)", "(2 - name)", "(no good)", "(fumbled)" or the
+// kicker's name, just before the drive text; a touchdown that ended the game in overtime
+// has none.
+int EntryPoints(const std::string& entry) {
+  const std::string play = entry.substr(0, std::min<std::size_t>(entry.size(), 74));
+  if (play.find(" FG ") != std::string::npos) return 3;
+  if (play.find(" SAFETY ") != std::string::npos) return 2;
+  if (play.find(" TD ") == std::string::npos) return -1000;  // not a scoring entry
+  static const std::regex kTry(R"(\(([^()]*)\) \(-?\d+--?\d+-\d+:\d\d\))");
+  std::smatch m;
+  if (!std::regex_search(play, m, kTry)) return 6;
+  const std::string result = m[1];
+  if (result == "2 - failed" || result == "no good" || result == "fumbled") return 6;
+  if (result.rfind("2 - ", 0) == 0) return 8;
+  return 7;
+}
+
+TEST(HeadlessGames, HundredsOfGamesEndOnceWithTheirSummaryScoreAndModernFigures) {
+  test::SampleLeague league(4, 7);
+  ProgramState& s = *league.state;
+  WatchedRoutines routines;
+  s.playRoutines = &routines;
+  const std::vector<int> teams = {1, 2, 3, 4};
+  const int games = 300;
+  for (int k = 0; k < games; ++k) {
+    ComputerGameRequest request;
+    request.Visitor = teams[static_cast<std::size_t>(k % 4)];
+    request.Home = teams[static_cast<std::size_t>((k / 4 + k + 1) % 4)];
+    if (request.Home == request.Visitor) request.Home = teams[static_cast<std::size_t>((k + 2) % 4)];
+    s.rng.Seed(1000 + static_cast<std::uint64_t>(k));
+    s.rng.SetFixedSeed(true);
+    const ComputerGameOutcome outcome = PlayComputerGame(s, request);
+    ASSERT_TRUE(outcome.Played) << "game " << k << ": " << outcome.Refusal;
+    ASSERT_EQ(routines.finishCalls, k + 1) << "game " << k;
+    int visitor = 0, home = 0;
+    const std::string visitorCode = " " + outcome.VisitorCode + " ";
+    for (const std::string& entry : outcome.ScoringSummary) {
+      const int points = EntryPoints(entry);
+      ASSERT_GE(points, 0) << entry;
+      const bool byVisitor = entry.find(visitorCode) == entry.find(' ');
+      (byVisitor ? visitor : home) += points;
+    }
+    EXPECT_EQ(visitor, outcome.VisitorPoints) << "game " << k;
+    EXPECT_EQ(home, outcome.HomePoints) << "game " << k;
+  }
+
+  ASSERT_EQ(routines.teamGames.size(), static_cast<std::size_t>(2 * games));
+  double points = 0, plays = 0, yards = 0, turnovers = 0;
+  for (const TeamGame& t : routines.teamGames) {
+    EXPECT_LE(t.points, 80);
+    EXPECT_GE(t.plays, 35);
+    EXPECT_LE(t.plays, 110);
+    EXPECT_GE(t.yards, -50);
+    EXPECT_LE(t.yards, 800);
+    EXPECT_LE(t.turnovers, 10);
+    points += t.points;
+    plays += t.plays;
+    yards += t.yards;
+    turnovers += t.turnovers;
+  }
+  const double n = static_cast<double>(routines.teamGames.size());
+  EXPECT_GE(points / n, 15) << "points per team-game";
+  EXPECT_LE(points / n, 30) << "points per team-game";
+  EXPECT_GE(plays / n, 52) << "plays per team-game";
+  EXPECT_LE(plays / n, 76) << "plays per team-game";
+  EXPECT_GE(yards / n, 250) << "yards per team-game";
+  EXPECT_LE(yards / n, 420) << "yards per team-game";
+  EXPECT_GE(turnovers / n, 0.6) << "turnovers per team-game";
+  EXPECT_LE(turnovers / n, 2.6) << "turnovers per team-game";
+  // An exhibition changes no file of the league.
+  EXPECT_FALSE(fs::exists(s.LeagueFile("SCORES")) && FileLength(s.LeagueFile("SCORES")) > 0);
+}
+
+TEST(HeadlessGames, ALeagueGameEndsAsALeagueGameAndTheSameSeedPlaysTheSameGame) {
+  test::SampleLeague league(2, 3);
+  ProgramState& s = *league.state;
+  ComputerGameRequest request{1, 2, true};
+  s.rng.Seed(99);
+  s.rng.SetFixedSeed(true);
+  const ComputerGameOutcome first = PlayComputerGame(s, request);
+  ASSERT_TRUE(first.Played) << first.Refusal;
+  EXPECT_TRUE(first.SaveFailures.empty());
+  EXPECT_GT(FileLength(s.LeagueFile("SCORES")), 0u);
+  EXPECT_TRUE(fs::exists(s.LeagueFile("BOX1.BOX")));
+  EXPECT_FALSE(s.switches.GameInProgress);
+  EXPECT_EQ(s.playRoutines, nullptr);
+
+  // The same game again, from the teams as they were.
+  test::SampleLeague again(2, 3);
+  ProgramState& t = *again.state;
+  t.rng.Seed(99);
+  t.rng.SetFixedSeed(true);
+  const ComputerGameOutcome second = PlayComputerGame(t, request);
+  EXPECT_EQ(second.ScoringSummary, first.ScoringSummary);
+  EXPECT_EQ(second.VisitorPoints, first.VisitorPoints);
+
+  // Teams that cannot meet are refused before anything happens.
+  EXPECT_EQ(PlayComputerGame(t, {1, 1, false}).Refusal, "Visiting and Home teams must be different!");
+  EXPECT_EQ(PlayComputerGame(t, {1, 150, false}).Refusal, "You must select two teams for a game!");
+}
+
+}  // namespace
+}  // namespace tolvane
