@@ -372,6 +372,28 @@ TEST_F(PenaltyTest, InterferenceOnACompletionThatGainedMoreIsDeclined) {
   EXPECT_EQ(rng.ScriptedLeft(), 0u);
 }
 
+TEST_F(PenaltyTest, InterferenceGivesTheBallAtTheOneAtMost) {
+  s.YardsToGoal = 12;
+  s.YardsToGo = 10;
+  PassPlay("X", 0, 12);
+  ScriptCandidates();
+  rng.ScriptNumber(200, 1000);  // by the play
+  rng.ScriptNumber(50, 100);    // not roughing the passer
+  rng.ScriptNumber(3, 3);       // no blitz got there
+  rng.ScriptNumber(5, 10);      // 15 yards, cut to the air yards
+  rng.ScriptNumber(50, 100);    // by the cover man
+  rng.ScriptNumber(1, 5);       // the receiver is no match for his man
+  Call("DEF");
+  EXPECT_EQ(p.FlaggedPenaltyName, "Defense Pass Interference");
+  EXPECT_EQ(p.PenaltyYards, 11);
+  EXPECT_TRUE(p.PenaltyAutoAccept);
+  EXPECT_EQ(rng.ScriptedLeft(), 0u);
+  UpdateDownAndDistance(state);
+  EXPECT_EQ(s.YardsToGoal, 1);
+  EXPECT_EQ(s.Down, 1);
+  EXPECT_EQ(s.YardsToGo, 1);
+}
+
 TEST(PenaltyDecisions, ComputerCoachesByWhatThePlayDid) {
   struct Case {
     const char* name;

@@ -109,7 +109,7 @@ int PassInterferenceYards(ProgramState& state, bool scaleB) {
   if (y > p.AirYards) y = p.AirYards;
   if (p.PassOutcome == "C" && p.AirYards != 0) y = p.AirYards;
   if (y < 5) y = 5;
-  if (s.YardsToGoal < y) y = s.YardsToGoal - 1;
+  if (s.YardsToGoal <= y) y = s.YardsToGoal - 1;  // never into the end zone: at most to the 1
   if (y < 1) y = Draw(state, 5);
   return static_cast<int>(y);
 }
