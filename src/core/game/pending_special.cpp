@@ -1,6 +1,5 @@
-// Stand-ins for the scrimmage play and the penalty call until they are built: a plain
-// run or pass with the play formulas, statistics, downs and clock, and a penalty call that
-// declines every flag. Removed when the real routines arrive.
+// A stand-in for the scrimmage play until it is built: a plain run or pass with the play
+// formulas, statistics, downs and clock. Removed when the real play arrives.
 #include <algorithm>
 
 #include "core/data/text.hpp"
@@ -23,12 +22,6 @@
 #include "core/results/play_stats.hpp"
 
 namespace tolvane {
-
-void CallPenalty(ProgramState& state) {
-  state.lastPlay.PenaltyEnforced = false;
-  state.lastPlay.PlayStands = true;
-  state.lastPlay.PenaltyYards = 0;
-}
 
 void RunPlay(ProgramState& state) {
   Situation& s = state.situation;

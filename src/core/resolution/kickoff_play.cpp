@@ -10,6 +10,7 @@
 #include "core/game/autosave.hpp"
 #include "core/game/game_clock.hpp"
 #include "core/game/game_common.hpp"
+#include "core/game/penalties.hpp"
 #include "core/game/play_flags.hpp"
 #include "core/game/quarters.hpp"
 #include "core/game/weather.hpp"

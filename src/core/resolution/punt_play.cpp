@@ -13,6 +13,7 @@
 #include "core/game/downs.hpp"
 #include "core/game/game_clock.hpp"
 #include "core/game/game_common.hpp"
+#include "core/game/penalties.hpp"
 #include "core/game/play_flags.hpp"
 #include "core/game/playbox.hpp"
 #include "core/game/quarters.hpp"

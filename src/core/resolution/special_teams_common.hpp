@@ -10,9 +10,6 @@
 
 namespace tolvane {
 
-// The penalty call of the game rules: calls the foul of `PenaltyKind`.
-void CallPenalty(ProgramState& state);
-
 // The team code of a slot as stored, blank-padded to 3 characters ("NY ").
 std::string SlotAbbreviation(const ProgramState& state, int slot);
 // The slot's city, right-trimmed.
