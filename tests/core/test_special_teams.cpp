@@ -209,6 +209,87 @@ TEST_F(SpecialTeams, OnsideKicksAreRecoveredByTheKickersAQuarterOfTheTimeAndATen
   }
 }
 
+// Returners who take every return the distance.
+void MakeScoringReturners(ProgramState& s, int slot) {
+  for (int k = 1; k <= 3; ++k) {
+    StatLineRecord& real = s.teamSlots.PlayerStats(1, slot, s.teamSlots.KickReturners(k, slot));
+    real.KickReturns = 3;
+    real.KickReturnYards = 90;
+    real.KickReturnTouchdowns = 3;
+    real.KickReturnLong = 110;
+  }
+}
+
+TEST_F(SpecialTeams, AKickoffReturnedForATouchdownInOvertimeEndsTheGameWithoutATry) {
+  MakeScoringReturners(s, 1);
+  Player(2, Kicker(2)).KickoffDistance = 55;
+  Situation& sit = s.situation;
+  bool scored = false;
+  for (int attempt = 0; attempt < 30 && !scored; ++attempt) {  // a clip may call one back
+    sit.ScoreBySlot.fill(20);
+    s.switches.GameOver = false;
+    s.stats = GameStats{};
+    for (int slot = 1; slot <= 2; ++slot)
+      for (int p = 1; p <= kMaxPlayers; ++p) Game(slot, p) = StatLineRecord{};
+    sit.DefenseSlot = 2;
+    sit.OffenseSlot = 1;
+    sit.Quarter = 5;
+    sit.QuarterClock = 600;
+    sit.PlayCallMode = "KICKRETURN";
+    s.calls.PlayCall = "KICKDEEP";
+    s.calls.WatchOnsideCall = false;
+    Play(RunKickoff);
+    scored = sit.ScoreBySlot[1] == 26;
+  }
+  ASSERT_TRUE(scored);
+  EXPECT_TRUE(s.switches.GameOver);
+  EXPECT_EQ(s.stats.ScoringLineCount, 1);
+  EXPECT_NE(s.stats.ScoringSummaryLines[1].find(" kick return"), std::string::npos);
+
+  // The play box ends the game: no try follows.
+  SetPlaybox(s);
+  EXPECT_EQ(routines.finishCalls, 1);
+  EXPECT_EQ(routines.tries, 0);
+  EXPECT_EQ(sit.ScoreBySlot[1], 26);
+  EXPECT_TRUE(sit.PlayCallMode.empty());
+}
+
+// The network host's listener: the special-teams update it is given.
+class HostReports : public PlayReports {
+ public:
+  void SendLiveUpdates(const ProgramState&) override {}
+  void SendStatsUpdate(const ProgramState&) override {}
+  void SendSpecialUpdate(const ProgramState& state) override { updates.push_back(state.stats.SpecialUpdate); }
+  std::vector<SpecialUpdateMessage> updates;
+};
+
+TEST_F(SpecialTeams, TheHostSendsTheLinesOfThePlayersAKickoffTouched) {
+  HostReports reports;
+  s.playReports = &reports;
+  s.switches.InternetHost = true;
+  Player(2, Kicker(2)).KickoffDistance = 55;
+  s.rules.RulesYear = 1994;
+  Kickoff(2, "KICKDEEP");
+  ASSERT_EQ(reports.updates.size(), 1u);
+  const SpecialUpdateMessage& m = reports.updates[0];
+  const Bytes bytes = EncodeRecord(m);
+  ASSERT_EQ(bytes.size(), 785u);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 20), "UPDATESPECIAL       ");
+  EXPECT_EQ(m.KickerIndex, Kicker(2));
+  EXPECT_EQ(m.KickerSlot, 2);
+  EXPECT_EQ(m.PunterIndex, 0);
+  EXPECT_EQ(m.ReturnerSlot, 1);
+  const Bytes kicker = EncodeRecord(Game(2, Kicker(2)));
+  EXPECT_TRUE(std::equal(kicker.begin(), kicker.end(), bytes.begin() + 130));
+  EXPECT_EQ(std::string(bytes.begin() + 230, bytes.begin() + 330), std::string(100, ' '));  // no punter
+  EXPECT_EQ(std::string(bytes.begin() + 530, bytes.end()), std::string(255, ' '));
+  if (m.ReturnerIndex != 0) {
+    const Bytes returner = EncodeRecord(Game(1, m.ReturnerIndex));
+    EXPECT_TRUE(std::equal(returner.begin(), returner.end(), bytes.begin() + 330));
+    EXPECT_EQ(Game(1, m.ReturnerIndex).KickReturns, 1);
+  }
+}
+
 // ---- Punts ----
 
 TEST_F(SpecialTeams, TheFreeKickAfterASafetyIsALongerDeepPuntThatNoStatisticCounts) {

@@ -19,11 +19,12 @@ class Restorer {
  public:
   explicit Restorer(ProgramState& state)
       : state_(state), routines_(state.playRoutines), speed_(state.setup.ComputerGameSpeed),
-        ticker_(state.rules.TickerRule) {}
+        ticker_(state.rules.TickerRule), chain_(state.switches.AutoplayContinue) {}
   ~Restorer() {
     state_.playRoutines = routines_;
     state_.setup.ComputerGameSpeed = speed_;
     state_.rules.TickerRule = ticker_;
+    state_.switches.AutoplayContinue = chain_;  // this game belongs to no schedule chain
   }
   Restorer(const Restorer&) = delete;
   Restorer& operator=(const Restorer&) = delete;
@@ -33,6 +34,7 @@ class Restorer {
   PlayRoutines* routines_;
   std::string speed_;
   std::string ticker_;
+  bool chain_;
 };
 
 void LoadGameTeam(ProgramState& state, int slot, int team) {
