@@ -26,7 +26,8 @@ class PassResolutionTest : public ::testing::Test {
     game.s.rng.Seed(4242);
     // Backs, receivers, tight end and quarterback of the first platoon.
     const int places[] = {kBanner, kOkafor, kCarrow, kRidley, kStroud, kQuarterback};
-    for (int place = 1; place <= 6; ++place) game.s.teamSlots.OffenseLineups(1, place, 1) = static_cast<Byte>(places[place - 1]);
+    for (int place = 1; place <= 6; ++place)
+      game.s.teamSlots.OffenseLineups(1, place, 1) = static_cast<Byte>(places[place - 1]);
     Call("MEDIUM", "SLANT", kCarrow);
   }
 

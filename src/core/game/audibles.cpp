@@ -27,7 +27,8 @@ int KindByLook(ProgramState& state) {
   if (s.DefenseLineupNumber >= 3 && s.DefenseLineupNumber <= 7 && LookEntry(state, s.DefenseLineupNumber - 2) != 0)
     kind = LookEntry(state, s.DefenseLineupNumber - 2);
   if (LookEntry(state, 7) >= 1) {
-    if (c.CoverageDepth == "TIGHT" || (c.CoverageDepth == "SHORT" && state.RandomNumber(2) == 1)) kind = LookEntry(state, 7);
+    if (c.CoverageDepth == "TIGHT" || (c.CoverageDepth == "SHORT" && state.RandomNumber(2) == 1))
+      kind = LookEntry(state, 7);
   }
   if (LookEntry(state, 8) >= 1) {
     if (c.CoverageDepth == "VERYDEEP" || (c.CoverageDepth == "DEEP" && state.RandomNumber(2) == 1))
@@ -88,7 +89,8 @@ bool SuitsPass(ProgramState& state, const std::string& call, const std::string& 
   if (call == "SHORT") return A < 11 || (R > draw(50) && draw(5) == 1);
   if (call == "MEDIUM") return A > draw(4) + 7 || (A > 9 && draw(5) == 1) || (draw(100) == 1 && position != "RB");
   if (call == "LONG") return A > draw(4) + 10 || (A > 10 && draw(5) == 1) || (draw(100) == 1 && position != "RB");
-  if (call == "BOMB") return A > draw(4) + 13 || (A > 11 && draw(5) == 1) || (A > 10 && draw(100) == 1 && position != "RB");
+  if (call == "BOMB")
+    return A > draw(4) + 13 || (A > 11 && draw(5) == 1) || (A > 10 && draw(100) == 1 && position != "RB");
   return false;
 }
 

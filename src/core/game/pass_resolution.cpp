@@ -301,9 +301,12 @@ PassInputs PreparePassInputs(ProgramState& state, const PassCoverage& coverage) 
 
   // 5: the defence's hands.
   double D = 0;
-  for (int place = 4; place <= kLineupPlaces; ++place) D += rs::RealLine(state, d, DefensePlayerAt(state, place)).Interceptions;
-  if (c.CoverageType == "MAN")
-    D = static_cast<double>(RoundHalfEven(0.5 * D + 2.0 * rs::RealLine(state, d, CoverManOf(state, c.BallCarrier)).Interceptions));
+  for (int place = 4; place <= kLineupPlaces; ++place)
+    D += rs::RealLine(state, d, DefensePlayerAt(state, place)).Interceptions;
+  if (c.CoverageType == "MAN") {
+    const double coverMan = rs::RealLine(state, d, CoverManOf(state, c.BallCarrier)).Interceptions;
+    D = static_cast<double>(RoundHalfEven(0.5 * D + 2.0 * coverMan));
+  }
   if (t.SlotTeams[d].TeamKind == "C") D = static_cast<double>(RoundHalfEven(0.6 * D));
   if (targetSeason != rs::TeamBaseYear(state, d))
     D = std::clamp(D, static_cast<double>(RoundHalfEven(0.25 * baselineInterceptions)),
@@ -337,7 +340,8 @@ void ResolvePass(ProgramState& state) {
 
   for (int round = 1; round <= kPassRounds; ++round) {
     const PassInputs in = PreparePassInputs(state, coverage);
-    p.PassOutcome = ResolvePassPlay(state, in.attempts, in.completions, in.interceptions, in.runs, in.sacks, c.PlayCall);
+    p.PassOutcome =
+        ResolvePassPlay(state, in.attempts, in.completions, in.interceptions, in.runs, in.sacks, c.PlayCall);
     const std::string outcome = p.PassOutcome;
 
     if (outcome == "K") {

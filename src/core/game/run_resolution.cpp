@@ -78,7 +78,9 @@ void MeasureFirstDown(ProgramState& state) {
   narration::Narrator r(state);
   NarrationState& n = state.narration;
   const long first = r.Draw(10);
-  r.AddLine(first <= 2 ? "near the first down " : first <= 4 ? "close to a first down" : "close to the first down marker");
+  r.AddLine(first <= 2   ? "near the first down "
+            : first <= 4 ? "close to a first down"
+                         : "close to the first down marker");
   if (r.Draw(3) < 3) n.MeasurementPhrase = "here come the sticks";
   r.AddLine(n.MeasurementPhrase);
   if (r.Draw(10) <= 2) {

@@ -39,7 +39,7 @@ bool IsFakeKick(const std::string& call) {
 
 // The network host lets the client catch up: the hourglass for a quarter of a second.
 void HostWait(ProgramState& state) {
-  if (!state.switches.InternetHost) return;
+  if (!state.switches.InternetHost || !Shown(state)) return;
   state.waits->Hourglass(true);
   state.waits->Pause(kHostWaitSeconds);
   state.waits->Hourglass(false);
@@ -245,8 +245,8 @@ void RunPlay(ProgramState& state) {
     return;
   }
   Step(state, CheckBadSnap);                                                         // 13
-  if (!resolution::IsOneOf(c.PlayCall, {"TRAP", "SWEEP", "OFFTACKLE", "PITCH", "STRETCH"}))  // 14
-    c.RunSide.clear();
+  if (!resolution::IsOneOf(c.PlayCall, {"TRAP", "SWEEP", "OFFTACKLE", "PITCH", "STRETCH"}))
+    c.RunSide.clear();                                                               // 14
   Step(state, Resolve);                                                              // 15
   Step(state, DecidePostPlayFlag);                                                   // 16
   Step(state, CheckOutOfBounds);                                                     // 17
@@ -254,7 +254,8 @@ void RunPlay(ProgramState& state) {
   if (Shown(state)) Step(state, BuildPlayDescription);                               // 19
   Step(state, LooseBall);                                                            // 20
   Step(state, MeasureFirstDown);                                                     // 21
-  if (Shown(state) && p.FumbleResult == "N" && c.PlayKind < 3) Step(state, AddMilestoneCommentary);  // 22
+  if (Shown(state) && p.FumbleResult == "N" && c.PlayKind < 3)
+    Step(state, AddMilestoneCommentary);                                             // 22
   p.InjuryOnPlay = false;                                                            // 23
   Step(state, CheckInjuriesAndBreathers);
   Step(state, CheckPlayerReturns);
@@ -276,8 +277,8 @@ void RunPlay(ProgramState& state) {
   }
   if (p.SafetyFlag && p.PuntResult == "BK") std::swap(s.OffenseSlot, s.DefenseSlot);
   Step(state, RemoveHurtPlayer);                                                     // 32
-  if (!SetNextPhase(state)) return;                                                     // 33
-  EndScrimmagePlay(state);                                                                    // 34
+  if (!SetNextPhase(state)) return;                                                  // 33
+  EndScrimmagePlay(state);                                                           // 34
 }
 
 }  // namespace tolvane
