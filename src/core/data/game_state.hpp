@@ -236,6 +236,8 @@ struct LastPlay {
   std::string SavedPlayCall;
   int FormulaYards = 0;
   int LineupSlotIndex = 0;        // offensive place of a lateral or busted-play carrier
+  int DumpOffReceiver = 0;        // the second receiver of a dump-off; 0 while none
+  int CarrierLongGain = 0;        // the ball carrier's real-life long run, handed to the run formula
   bool SuppressTouchdown = false;
   int BustedPlayOdds = 0;         // one chance in this many of a busted play
   int FumbleRecoverySlot = 0;

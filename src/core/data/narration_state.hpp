@@ -60,6 +60,9 @@ struct NarrationState {
   std::string MeasurementPhrase;
   std::string MeasurementResultPhrase;
   int OffsideLine = 0;
+  // "Y" while the game window pages through plays already shown; a new play is shown only
+  // when it is off.
+  bool PbpReplaying = false;
 
   // Where the play ends, as told.
   std::string EndSpotText;

@@ -7,6 +7,7 @@
 #include "core/coach/offense_calls.hpp"
 #include "core/data/state.hpp"
 #include "core/game/game_common.hpp"
+#include "core/game/scrimmage_play.hpp"
 #include "core/resolution/special_teams.hpp"
 #include "core/results/box_file.hpp"
 #include "core/results/end_of_game.hpp"
@@ -14,9 +15,6 @@
 #include "core/results/play_stats.hpp"
 
 namespace tolvane {
-
-// The scrimmage play from snap to whistle (core/game/scrimmage_play).
-void RunPlay(ProgramState& state);
 
 namespace {
 

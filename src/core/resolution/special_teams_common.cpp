@@ -6,6 +6,7 @@
 #include "core/data/text.hpp"
 #include "core/game/game_common.hpp"
 #include "core/game/personnel.hpp"
+#include "core/narration/narration.hpp"
 #include "core/results/play_reports.hpp"
 #include "core/results/scoring_summary.hpp"
 
@@ -88,14 +89,10 @@ void AddPoints(ProgramState& state, int slot, int points, int quarter) {
 }
 
 void PublishNarration(ProgramState& state) {
-  if (!Shown(state)) return;
-  if (state.lastPlay.FlagOnPlay) SetPenaltyFlagLine(state);
-  const NarrationState& n = state.narration;
-  const int last = std::min(n.PbpLineCount, kPbpLineCapacity);
-  for (int line = 1; line <= last; ++line)
-    state.display->ShowNarrationLine(n.PlayTextLines[line], n.LineSoundCodes[line],
-                                     line == state.lastPlay.PenaltyFlagLine);
-  state.display->AnimatePlay(state);
+  if (Shown(state) && state.lastPlay.FlagOnPlay) SetPenaltyFlagLine(state);
+  if (state.switches.InternetHost) SendPlayByPlay(state);
+  state.narration.PbpReplaying = false;
+  if (Shown(state)) ShowPlayByPlay(state);
 }
 
 StatLineRecord* GameLineOf(ProgramState& state, int slot, int player) {
@@ -135,7 +132,7 @@ void SendSpecialTeamsUpdate(ProgramState& state, const SpecialTeamsParticipants&
 }
 
 void HostPause(ProgramState& state) {
-  if (!state.switches.InternetHost) return;
+  if (!state.switches.InternetHost || !Shown(state)) return;
   state.waits->Hourglass(true);
   state.waits->Pause(0.25);
   state.waits->Hourglass(false);

@@ -38,8 +38,8 @@ void ReportLive(ProgramState& state, const std::string& text);
 // the last columns).
 void AddPoints(ProgramState& state, int slot, int points, int quarter);
 
-// The narration of a finished kicking play goes out: the flag's line when a flag fell,
-// then (with display) the lines with their sounds.
+// The narration of a finished kicking play goes out: the flag's line when a flag fell, the
+// play to the network client, then (with display) the lines with their sounds.
 void PublishNarration(ProgramState& state);
 
 // The current-game line of a player; null for no player.
@@ -59,10 +59,12 @@ struct SpecialTeamsParticipants {
 // The update message of the players a kick touched, with their current-game lines.
 SpecialUpdateMessage BuildSpecialUpdate(const ProgramState& state, const SpecialTeamsParticipants& who);
 // On the network host: the message is built into state.stats.SpecialUpdate and sent, and
-// the host waits a quarter of a second. Does nothing on other machines.
+// the host of a game on the screen waits a quarter of a second. Does nothing on other
+// machines.
 void SendSpecialTeamsUpdate(ProgramState& state, const SpecialTeamsParticipants& who);
 
-// The host's quarter-second pause with the hourglass, after a kicking play.
+// The host's quarter-second pause with the hourglass after a kicking play, in a game on
+// the screen.
 void HostPause(ProgramState& state);
 
 }  // namespace tolvane
