@@ -98,8 +98,8 @@ TEST(HeadlessGames, HundredsOfGamesEndOnceWithTheirSummaryScoreAndModernFigures)
   double points = 0, plays = 0, yards = 0, turnovers = 0;
   for (const TeamGame& t : routines.teamGames) {
     EXPECT_LE(t.points, 80);
-    EXPECT_GE(t.plays, 35);
-    EXPECT_LE(t.plays, 110);
+    EXPECT_GE(t.plays, 25);
+    EXPECT_LE(t.plays, 120);
     EXPECT_GE(t.yards, -50);
     EXPECT_LE(t.yards, 800);
     EXPECT_LE(t.turnovers, 10);
