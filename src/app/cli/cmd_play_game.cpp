@@ -44,7 +44,8 @@ int CmdPlayGame(Context& ctx, const PlayGameOptions& options) {
   ComputerGameRequest request;
   request.Visitor = FindTeam(state, options.visitor);
   request.Home = FindTeam(state, options.home);
-  for (const auto& [team, given] : {std::pair{request.Visitor, options.visitor}, std::pair{request.Home, options.home}}) {
+  for (const auto& [team, given] :
+       {std::pair{request.Visitor, options.visitor}, std::pair{request.Home, options.home}}) {
     if (team == 0) {
       std::cerr << "No team \"" << given << "\" in " << state.setup.LeagueFolder.string() << "\n";
       return 1;

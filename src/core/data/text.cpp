@@ -115,4 +115,10 @@ std::string UpperCase(std::string_view s) {
   return out;
 }
 
+std::string LowerCase(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
 }  // namespace tolvane

@@ -15,5 +15,6 @@ std::string Utf8ToCp1252(std::string_view s);
 std::string TrimRight(std::string_view s);
 std::string Trim(std::string_view s);
 std::string UpperCase(std::string_view s);
+std::string LowerCase(std::string_view s);
 
 }  // namespace tolvane

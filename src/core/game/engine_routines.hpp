@@ -1,8 +1,7 @@
 #pragma once
 // The routines the game flow runs, as the program plays them: the scrimmage play, the four
 // kicking plays, the computer coaches, and the statistics, play log, scoring summary and
-// end of game. Both programs install one of these in ProgramState::playRoutines before a
-// game starts.
+// end of game. A program installs one in ProgramState::playRoutines before it starts a game.
 
 #include "core/game/play_routines.hpp"
 

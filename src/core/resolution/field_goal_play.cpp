@@ -29,27 +29,8 @@ namespace tolvane {
 
 namespace {
 
-std::string LowerCase(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
-
 bool IsFake(const std::string& call) {
   return call == "FAKERUN-HOLDER" || call == "FAKERUN-KICKER" || call == "FAKEPASS-HOLDER";
-}
-
-// The pass target of a fake: a player of the first sixty drawn until one who catches
-// passes passes the test; after many misses, the one with the most catches.
-int DrawFakePassTarget(ProgramState& state, int slot) {
-  for (int cycle = 0; cycle < resolution::kMaxDrawCycles; ++cycle) {
-    const int p = static_cast<int>(state.RandomNumber(60));
-    if (state.RandomNumber(5) < resolution::RealLine(state, slot, p).Receptions) return p;
-  }
-  int best = 1;
-  for (int p = 2; p <= 60; ++p)
-    if (resolution::RealLine(state, slot, p).Receptions > resolution::RealLine(state, slot, best).Receptions) best = p;
-  return best;
 }
 
 void StartCollegePossession(Situation& s) {
@@ -216,7 +197,8 @@ void FieldGoal::Fake() {
 // 9-11.
 void FieldGoal::Kick() {
   const StatLineRecord& real = resolution::RealLine(s_, kick_, kicker_);
-  const double rate = real.FieldGoalAttempts > 1 ? static_cast<double>(real.FieldGoalsMade) / real.FieldGoalAttempts : 0.2;
+  const double rate =
+      real.FieldGoalAttempts > 1 ? static_cast<double>(real.FieldGoalsMade) / real.FieldGoalAttempts : 0.2;
   play_.FieldGoalResult = KickFieldGoal(s_, rate, real.FieldGoalLong);
   if (Result() == "F" || Result() == "BK") {
     calls_.PlayCall = "FUMBLEPUNT";
@@ -265,11 +247,11 @@ bool FieldGoal::PenaltyEnforced() {
   const std::string code = SlotAbbreviation(s_, kick_);
   PlayLogLine& row = CurrentPlayLogRow(s_.stats);
   const std::string distance = NumberText(s_.flow.FieldGoalDistance);
+  const std::string kick = code + " FG " + s_.narration.KickerName + distance;
   if (Result() == "G")
-    PutColumn(row.ResultText, code + " FG " + s_.narration.KickerName + distance + " good", PlayLogLine::kResultTextWidth);
+    PutColumn(row.ResultText, kick + " good", PlayLogLine::kResultTextWidth);
   else if (Result() == "M")
-    PutColumn(row.ResultText, code + " FG " + s_.narration.KickerName + distance + " no good",
-              PlayLogLine::kResultTextWidth);
+    PutColumn(row.ResultText, kick + " no good", PlayLogLine::kResultTextWidth);
   else
     PutColumn(row.ResultText, code, PlayLogLine::kResultTextWidth);
   if (!play_.PenaltyEnforced) return false;

@@ -284,8 +284,9 @@ void Kickoff::RegularKick() {
   ChooseReturner();
   play_.ReturnerName = PlayerLastName(s_, recv_, calls_.BallCarrier);
   const StatLineRecord& real = Real(recv_, calls_.BallCarrier);
-  average_ = real.KickReturns > 0 ? static_cast<double>(real.KickReturnYards) / real.KickReturns + kicker.KickReturnAdjust
-                                  : 10.0;
+  average_ = real.KickReturns > 0
+                 ? static_cast<double>(real.KickReturnYards) / real.KickReturns + kicker.KickReturnAdjust
+                 : 10.0;
   ByPlay(s_.odds.KickReturnAverageByPlay, resolution::OddsPlay(s_)) = average_;
   // 19.
   sit_.YardsToGoal = s_.flow.KickoffLine + play_.KickoffDistance;
@@ -684,7 +685,8 @@ void Kickoff::End() {
   PutColumn(CurrentPlayLogRow(s_.stats).ResultText, result, PlayLogLine::kResultTextWidth);
 
   const bool touchdown = play_.TouchdownFlag;
-  if ((!touchdown && sit_.QuarterClock < 165) || (touchdown && sit_.Quarter > 4 && sit_.QuarterClock < QuarterSeconds(s_)))
+  const bool overtimeScore = touchdown && sit_.Quarter > 4 && sit_.QuarterClock < QuarterSeconds(s_);
+  if ((!touchdown && sit_.QuarterClock < 165) || overtimeScore)
     CheckEndOfQuarter(s_);
   if (calls_.PlayCall == "STARTHALF") sit_.PlayCallMode = "KICKOFF";
 

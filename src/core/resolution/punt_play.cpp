@@ -34,26 +34,6 @@ namespace {
 
 constexpr int kTackleLimit = 250;
 
-std::string LowerCase(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
-
-// The pass target of a fake: a player of the first sixty drawn until one who catches
-// passes passes the test; after many misses, the one with the most catches.
-int DrawFakePassTarget(ProgramState& state, int slot) {
-  for (int cycle = 0; cycle < resolution::kMaxDrawCycles; ++cycle) {
-    const int p = static_cast<int>(state.RandomNumber(60));
-    if (state.RandomNumber(5) < resolution::RealLine(state, slot, p).Receptions) return p;
-  }
-  int best = 0;
-  for (int p = 1; p <= 60; ++p)
-    if (best == 0 || resolution::RealLine(state, slot, p).Receptions > resolution::RealLine(state, slot, best).Receptions)
-      best = p;
-  return best;
-}
-
 class Punt {
  public:
   explicit Punt(ProgramState& state)
@@ -585,7 +565,8 @@ void Punt::LogResult(bool enforced) {
 // 31-32.
 void Punt::End() {
   const bool touchdown = play_.TouchdownFlag;
-  if ((!touchdown && sit_.QuarterClock < 165) || (touchdown && sit_.Quarter > 4 && sit_.QuarterClock < QuarterSeconds(s_)))
+  const bool overtimeScore = touchdown && sit_.Quarter > 4 && sit_.QuarterClock < QuarterSeconds(s_);
+  if ((!touchdown && sit_.QuarterClock < 165) || overtimeScore)
     CheckEndOfQuarter(s_);
   ResetPlayFlags(s_);
   if (calls_.PlayCall == "STARTHALF") sit_.PlayCallMode = "KICKOFF";

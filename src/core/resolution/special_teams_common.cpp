@@ -7,6 +7,7 @@
 #include "core/game/game_common.hpp"
 #include "core/game/personnel.hpp"
 #include "core/narration/narration.hpp"
+#include "core/resolution/play_common.hpp"
 #include "core/results/play_reports.hpp"
 #include "core/results/scoring_summary.hpp"
 
@@ -101,6 +102,17 @@ StatLineRecord* GameLineOf(ProgramState& state, int slot, int player) {
 
 void MarkPlayed(ProgramState& state, int slot, int player) {
   if (StatLineRecord* line = GameLineOf(state, slot, player)) line->Games = 1;
+}
+
+int DrawFakePassTarget(ProgramState& state, int slot) {
+  for (int cycle = 0; cycle < resolution::kMaxDrawCycles; ++cycle) {
+    const int p = static_cast<int>(state.RandomNumber(60));
+    if (state.RandomNumber(5) < resolution::RealLine(state, slot, p).Receptions) return p;
+  }
+  int best = 1;
+  for (int p = 2; p <= 60; ++p)
+    if (resolution::RealLine(state, slot, p).Receptions > resolution::RealLine(state, slot, best).Receptions) best = p;
+  return best;
 }
 
 SpecialUpdateMessage BuildSpecialUpdate(const ProgramState& state, const SpecialTeamsParticipants& who) {

@@ -47,6 +47,11 @@ StatLineRecord* GameLineOf(ProgramState& state, int slot, int player);
 // The player has played in this game.
 void MarkPlayed(ProgramState& state, int slot, int player);
 
+// The pass target of a fake kick: players of the first sixty of the kicking team are drawn
+// until one who catches passes passes the test; after many misses, the one with the most
+// catches.
+int DrawFakePassTarget(ProgramState& state, int slot);
+
 // A player and his team slot as the special-teams update names them; 0 = none.
 struct UpdatePair {
   int player = 0;
