@@ -87,7 +87,9 @@ TEST_F(CompletionYardsTest, LongCallsGainAtLeastTheirFloor) {
       EXPECT_EQ(s.lastPlay.AirYards + s.lastPlay.YardsAfterCatch, gain);
       EXPECT_LE(s.lastPlay.AirYards, gain);
     }
-    if (f.floor > 0 && f.floor < 40) EXPECT_GT(atFloor, 0);  // the floor is reached, not just never undercut
+    if (f.floor > 0 && f.floor < 40) {
+      EXPECT_GT(atFloor, 0);  // the floor is reached, not just never undercut
+    }
   }
 }
 

@@ -151,6 +151,42 @@ TEST_F(DefenseCalls, DoubleCoverage) {
   }
 }
 
+// Draws that never give up on an offence without figures: both looks at the offence stop
+// on their own, well before the scripted draws run out, and key or double nobody.
+TEST_F(DefenseCalls, KeyAndDoubleLooksEndWhenTheDrawsNeverGiveUp) {
+  Load(test::RosterWithoutFigures(1), test::SampleRoster(2));
+  CountPersonnel();
+  DefenseCallWork work;
+  work.situationIndex = 9;
+  DefenseProgram().KeyRunnerPct.fill(0);
+  constexpr std::size_t kScripted = 400000;
+  auto ScriptHighest = [&] {
+    s.rng.ClearScript();
+    for (std::size_t i = 0; i < kScripted; ++i) s.rng.ScriptValue(0.9999999);
+  };
+
+  OffenseRuns();
+  ClearDefense();
+  s.calls.DefenseCall = "KEY";
+  ScriptHighest();
+  ChooseKeyedRunner(s, work);
+  EXPECT_GT(s.rng.ScriptedLeft(), 0u);
+  EXPECT_EQ(s.calls.KeyedPlayer, 0);
+  EXPECT_EQ(s.calls.DefenseCall, "BASIC");
+
+  OffenseRuns();
+  ClearDefense();
+  s.calls.CoverageType = "MAN";
+  s.calls.DefenseCall = "DOUBLE";
+  ScriptHighest();
+  ChooseDoubledReceiver(s, work);
+  EXPECT_GT(s.rng.ScriptedLeft(), 0u);
+  EXPECT_EQ(s.calls.DoubledReceivers[1], 0);
+  EXPECT_EQ(s.calls.DoubledReceivers[2], 0);
+  EXPECT_EQ(s.calls.DefenseCall, "BASIC");
+  s.rng.ClearScript();
+}
+
 TEST(DefenseDepth, PulledInNearTheGoal) {
   auto state = std::make_unique<ProgramState>();
   const struct {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <unistd.h>
 
 #include "core/data/files.hpp"
@@ -79,6 +80,16 @@ TEST(Files, NamesAreFoundWithoutRegardToCase) {
   EXPECT_EQ(FindFile(dir.path(), "FB3.13").filename(), "FB3.13");  // new files keep their spelling
 }
 
+TEST(Files, TheMessageScratchFileIsRemovedAndItsAbsenceIsNoError) {
+  test::TempFolder dir;
+  std::ofstream(dir.path() / "tempqvf") << "x";
+  std::ofstream(dir.path() / "TEMPQVF.TXT") << "report";
+  DeleteTempFile(dir.path());
+  EXPECT_FALSE(fs::exists(dir.path() / "tempqvf"));
+  EXPECT_TRUE(fs::exists(dir.path() / "TEMPQVF.TXT"));
+  EXPECT_NO_THROW(DeleteTempFile(dir.path()));
+}
+
 TEST(CsvLines, WrittenWithQuotesAndCrLf) {
   CsvLineWriter w;
   w.text("C:\\League, One").number(-3).text("").endLine().number(5).endLine();
@@ -98,6 +109,11 @@ TEST(CsvLines, ReadAsAStreamOfItems) {
   EXPECT_EQ(r.text(), "");   // the empty item before the line end
   EXPECT_TRUE(r.atEnd());
   EXPECT_EQ(r.text(), "");   // past the end
+
+  // A hand-edited file may hold words the number reader would take for numbers.
+  CsvItemReader odd("nan,inf,-inf,1e300,7\r\n");
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(odd.number(), 0) << i;
+  EXPECT_EQ(odd.number(), 7);
 }
 
 TEST(Numbers, RoundingAndTexts) {
@@ -110,6 +126,11 @@ TEST(Numbers, RoundingAndTexts) {
   EXPECT_EQ(NumberText(45), " 45");
   EXPECT_EQ(NumberText(0), " 0");
   EXPECT_EQ(NumberText(-3), "-3");
+  // Reals from damaged files stop at the ends of the range; not a number counts as 0.
+  EXPECT_EQ(RoundHalfEven(std::nan("")), 0);
+  EXPECT_EQ(Int(std::nan("")), 0);
+  EXPECT_EQ(RoundHalfEven(1e300), std::numeric_limits<long long>::max());
+  EXPECT_EQ(Int(-INFINITY), std::numeric_limits<long long>::min());
 }
 
 TEST(Texts, Windows1252ToUnicodeAndBack) {
@@ -134,6 +155,12 @@ TEST(RandomNumbers, RangeAndEvenSpread) {
   }
   // Each face expects 10000 with a standard deviation of about 91; allow five of them.
   for (int k = 1; k <= 6; ++k) EXPECT_NEAR(counts[k], draws / 6, 460) << k;
+
+  // The largest uniform value below 1 still gives n, never n + 1.
+  for (long n : {6L, 1000L, 32767L}) {
+    rng.ScriptValue(std::nextafter(1.0, 0.0));
+    EXPECT_EQ(rng.RandomNumber(n), n) << n;
+  }
 }
 
 TEST(RandomNumbers, SeededRunsRepeatAndScriptedDrawsComeFirst) {

@@ -146,7 +146,9 @@ TEST_F(FumblesTest, RecoveryScoresAtEitherEnd) {
     } else {
       EXPECT_EQ(s.situation.PlayCallMode, "OFFENSE");
     }
-    if (s.lastPlay.FumbleResult == "D") EXPECT_TRUE(s.lastPlay.TouchdownFlag);
+    if (s.lastPlay.FumbleResult == "D") {
+      EXPECT_TRUE(s.lastPlay.TouchdownFlag);
+    }
     safeties += s.lastPlay.SafetyFlag;
     const int recoverer = s.lastPlay.FumbleRecoveredBy;
     ASSERT_GT(recoverer, 0);

@@ -169,5 +169,17 @@ TEST_F(PassNarrationTest, InterceptionInTheEndZoneIsATouchback) {
   EXPECT_EQ(s.lastPlay.InterceptionReturnYards, 0);
 }
 
+TEST_F(PassNarrationTest, LadderLateralEndsWhenEveryDrawFindsTheTarget) {
+  // Every redraw of the second receiver lands on the target at place 3: the redraws
+  // stop and the first other player of places 1..5 takes the lateral.
+  PassPlay("MEDIUM", "LADDER", "C", 3, 15);
+  UseDefaultPhrases();
+  for (int i = 0; i < 150; ++i) s.rng.ScriptNumber(3, 5);
+  DescribePassPlay(s);
+  s.rng.ClearScript();
+  EXPECT_EQ(s.calls.LateralReceiver, 1);
+  EXPECT_EQ(n.LineupSlotIndex, 1);
+}
+
 }  // namespace
 }  // namespace tolvane

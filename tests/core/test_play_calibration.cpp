@@ -4,8 +4,8 @@
 // chains of factors; a wrong sign or a misplaced scale anywhere moves these averages far
 // outside the bounds below.
 //
-// The roster is the realistic sample roster of the test support; the same checks can be
-// pointed at the bundled sample league's teams once it ships.
+// The checks run on the realistic sample roster of the test support and on a team of the
+// bundled sample league (its starting quarterback and its two busiest runners).
 //
 // Bounds. Each average is taken over enough plays that its sampling error is small (the
 // standard error is quoted with each check); the bound is four standard errors plus an
@@ -24,6 +24,7 @@
 #include "core/resolution/pass_outcome.hpp"
 #include "core/resolution/run_formula.hpp"
 #include "support/formula_fixture.hpp"
+#include "support/sample_league.hpp"
 
 namespace tolvane {
 namespace {
@@ -121,6 +122,9 @@ struct CalibrationTest : ::testing::Test, test::FormulaFixture {
     return outcome;
   }
 
+  void CheckPasser(int passer);
+  void CheckRunner(int runner);
+
   void NewPlay(std::uint64_t seed) {
     s.rng.Seed(seed);
     s.lastPlay = LastPlay{};
@@ -129,11 +133,12 @@ struct CalibrationTest : ::testing::Test, test::FormulaFixture {
   }
 };
 
-TEST_F(CalibrationTest, PassersCompleteInterceptAndGetSackedNearTheirRealLines) {
+// Many passes of one passer: completion, interception and sack rates and yards per
+// completion near his real-life line.
+void CalibrationTest::CheckPasser(int passer) {
   static constexpr Pick kPassCalls[] = {{"SCREEN", 6}, {"SHORT", 38}, {"MEDIUM", 32}, {"LONG", 17}, {"BOMB", 7}};
   const int targets[] = {3, 3, 3, 4, 4, 5, 5, 1};  // by share of the catches
-  for (const char* name : {"Hollis", "Pruett"}) {
-    const int passer = Find(1, name);
+  {
     ASSERT_GT(passer, 0);
     const StatLineRecord& real = Real(1, passer);
     s.teamSlots.OffenseLineups(1, 6, 1) = static_cast<Byte>(passer);  // he starts at quarterback
@@ -162,7 +167,7 @@ TEST_F(CalibrationTest, PassersCompleteInterceptAndGetSackedNearTheirRealLines) 
     const double realCompletion = static_cast<double>(real.PassCompletions) / real.PassAttempts;
     const double realInterception = static_cast<double>(real.InterceptionsThrown) / real.PassAttempts;
     const double realSack = static_cast<double>(real.TimesSacked) / (real.PassAttempts + real.TimesSacked);
-    SCOPED_TRACE(name);
+    SCOPED_TRACE(s.teamSlots.PlayerLastNames(1, passer));
     // Completion: standard error about 0.3 points. Against this defence mix the passers
     // complete four to six points more than in real life (their check-downs are caught at
     // a high rate); allowance 6 points.
@@ -179,11 +184,11 @@ TEST_F(CalibrationTest, PassersCompleteInterceptAndGetSackedNearTheirRealLines) 
   }
 }
 
-TEST_F(CalibrationTest, RunnersGainNearTheirRealYardsPerCarry) {
+// Many runs of one runner from place 1: yards per carry near his real-life line.
+void CalibrationTest::CheckRunner(int runner) {
   static constexpr Pick kRunCalls[] = {{"DIVE", 20}, {"OFFTACKLE", 25}, {"SWEEP", 15}, {"DRAW", 10},
                                        {"TRAP", 15}, {"PITCH", 10}, {"STRETCH", 5}};
-  for (const char* name : {"Banner", "Okafor"}) {
-    const int runner = Find(1, name);
+  {
     ASSERT_GT(runner, 0);
     s.teamSlots.OffenseLineups(1, 1, 1) = static_cast<Byte>(runner);
     CountPersonnel();
@@ -204,9 +209,56 @@ TEST_F(CalibrationTest, RunnersGainNearTheirRealYardsPerCarry) {
     }
     const double mean = sum / kRuns;
     const double spread = std::sqrt(squares / kRuns - mean * mean);
-    SCOPED_TRACE(name);
+    SCOPED_TRACE(s.teamSlots.PlayerLastNames(1, runner));
     // Standard error about 0.04 yards; allowance half a yard for the call mix.
     EXPECT_NEAR(mean, average, 4 * spread / std::sqrt(kRuns) + 0.5);
+  }
+}
+
+TEST_F(CalibrationTest, PassersCompleteInterceptAndGetSackedNearTheirRealLines) {
+  for (const char* name : {"Hollis", "Pruett"}) CheckPasser(Find(1, name));
+}
+
+TEST_F(CalibrationTest, RunnersGainNearTheirRealYardsPerCarry) {
+  for (const char* name : {"Banner", "Okafor"}) CheckRunner(Find(1, name));
+}
+
+// The same checks on team 1 of the bundled sample league, loaded as a game loads it,
+// against the same average defence.
+struct SampleLeagueCalibration : CalibrationTest {
+  test::SampleLeague league;
+  SampleLeagueCalibration() {
+    s.setup.ProgramFolder = league.folder.path();
+    s.setup.LeagueFolder = league.state->setup.LeagueFolder;
+    test::LoadLeagueTeam(s, 1, 1);
+    s.situation.OffenseLineupNumber = 1;
+    CountPersonnel();
+    PairCoverage();
+  }
+  // The two players of the team with the most real-life carries.
+  std::vector<int> BusiestRunners() {
+    std::vector<int> players;
+    for (int p = 1; p <= s.teamSlots.PlayerCounts[1]; ++p)
+      if (Real(1, p).RushAttempts > 0 && Trim(Player(1, p).OffensePosition) == "RB") players.push_back(p);
+    std::sort(players.begin(), players.end(),
+              [&](int a, int b) { return Real(1, a).RushAttempts > Real(1, b).RushAttempts; });
+    players.resize(std::min<std::size_t>(players.size(), 2));
+    return players;
+  }
+};
+
+TEST_F(SampleLeagueCalibration, StartingPasserNearHisRealLine) {
+  const int passer = Off(6);
+  ASSERT_GT(Real(1, passer).PassAttempts, 100);
+  CheckPasser(passer);
+}
+
+TEST_F(SampleLeagueCalibration, BusiestRunnersNearTheirRealYardsPerCarry) {
+  const std::vector<int> runners = BusiestRunners();
+  ASSERT_EQ(runners.size(), 2u);
+  for (int runner : runners) {
+    ASSERT_GT(Real(1, runner).RushAttempts, 50);
+    CheckRunner(runner);
   }
 }
 

@@ -132,6 +132,35 @@ TEST_F(RookiesTest, SmallListsAreDrawnUntilANameComes) {
   EXPECT_EQ(rookie.Player.FullName, names->RookieEastAsianSurnames[2] + "," + names->RookieEastAsianFirstNames[3]);
 }
 
+TEST_F(RookiesTest, ANameDrawThatNeverLandsEndsOnTheListsFirstName) {
+  // Every chance to take an entry fails, round after round.
+  auto draws = [](Random& rng, int count) {
+    for (int i = 0; i < count; ++i) rng.ScriptValue(0.99);
+  };
+  struct Case {
+    long origin;
+    int surnameDraws, firstNameDraws;  // per round
+    const std::string* surname;
+    const std::string* first;
+  };
+  const Case cases[] = {
+      {500, 1, 3, &names->RookieSurnames[1], &names->RookieFirstNames[1]},  // the common lists
+      {1, 2, 2, &names->RookieEastAsianSurnames[1], &names->RookieEastAsianFirstNames[1]},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.origin);
+    Random rng(3);
+    rng.ScriptNumber(c.origin, 1000);
+    draws(rng, 1000 * c.surnameDraws);
+    draws(rng, 1000 * c.firstNameDraws);
+    PlayerRecord player;
+    DrawRookieName(rng, *names, player);
+    EXPECT_EQ(rng.ScriptedLeft(), 0u);
+    EXPECT_EQ(player.ShortName, c.surname->substr(0, 10));
+    EXPECT_EQ(player.FullName, (c.surname->substr(0, 10) + "," + *c.first).substr(0, 20));
+  }
+}
+
 bool IsOneOf(const std::string& s, std::initializer_list<const char*> set) {
   for (const char* c : set)
     if (s == c) return true;

@@ -197,6 +197,17 @@ TEST_F(RepairTest, StatisticsGroups) {
   EXPECT_EQ(Season().Tackles, 0);
   EXPECT_EQ(Season().ForcedFumbles, 0);
 
+  // Sacks beyond 99 are no season's figure: the whole defence goes, though dropping the
+  // sacks alone would leave the rest in range.
+  Season() = {};
+  Season().Sacks = 150;
+  Season().Tackles = 70;
+  Season().Hurries = 10;
+  ValidatePlayerStats(*state, 1);
+  EXPECT_EQ(Season().Sacks, 0);
+  EXPECT_EQ(Season().Tackles, 0);
+  EXPECT_EQ(Season().Hurries, 0);
+
   Season() = {};
   Season().PassAttempts = 10;
   Season().PassCompletions = 11;

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "core/data/startup.hpp"
 #include "support/temp_folder.hpp"
 #include "support/test_league.hpp"
+#include "ui/common/qt_messages.hpp"
 #include "ui/season/mainmenu.hpp"
 
 using namespace tolvane;
@@ -139,6 +141,47 @@ class TestMainMenu : public QObject {
 
     window.resize(1100, 640);
     SaveScreenshot(window, "mainmenu.png");
+  }
+
+  void leagueTextsCrossIntoTheWindowsAsTheyAre() {
+    // Team names are Windows-1252 bytes in the league files; the panels show them in Unicode.
+    League league;
+    league.Team(1, "Montr\xE9" "al", {3, 1, 0, 90, 40}, 500, 700);
+    ui::MAINMENU window(*league.state);
+    league.state->messages = &league.state->silentMessages;
+    QVERIFY(window.RunStartup());
+    window.show();
+    QVERIFY(Activate(window));
+    QTRY_VERIFY(!league.state->switches.RefreshNews);
+    const auto* standings = window.findChild<QTableWidget*>("Picture1");
+    QVERIFY(ColumnTexts(standings, 0).contains(QString::fromUtf8(" Montr\u00e9al      3  1  0  90  40")));
+    const auto* rankings = window.findChild<QTableWidget*>("Picture2");
+    QVERIFY(ColumnTexts(rankings, 0)[3].startsWith(QString::fromUtf8("  1 Montr\u00e9al")));
+
+    // The engine's questions and messages become modal boxes that show their text as plain text.
+    ui::QtMessages messages(&window);
+    QString seenText, seenTitle;
+    Qt::TextFormat seenFormat = Qt::RichText;
+    auto answerWith = [&](QMessageBox::StandardButton button) {
+      QTimer::singleShot(0, [&, button] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        seenText = box->text();
+        seenTitle = box->windowTitle();
+        seenFormat = box->textFormat();
+        box->button(button)->click();
+      });
+    };
+    answerWith(QMessageBox::Yes);
+    QVERIFY(messages.AskYesNo("Overtime?", "OVERTIME", false));
+    QCOMPARE(seenText, QString("Overtime?"));
+    QCOMPARE(seenTitle, QString("OVERTIME"));
+    answerWith(QMessageBox::No);
+    QVERIFY(!messages.AskYesNo("Overtime?", "OVERTIME", true));
+    answerWith(QMessageBox::Ok);
+    messages.MessageBox("<b>Montr\xE9" "al</b> could not be saved", "Note", MessageIcon::Exclamation);
+    QCOMPARE(seenText, QString::fromUtf8("<b>Montr\u00e9al</b> could not be saved"));
+    QCOMPARE(seenFormat, Qt::PlainText);
   }
 
   void commandsAreDisabledDuringAGame() {

@@ -54,16 +54,28 @@ std::string Entry(const List& list, long index) {
   return list[static_cast<int>(index)];
 }
 
+// The rounds of a name draw go on until they land on a name. After this many rounds
+// without one (a freak run of draws, or a list with hardly a name where the draws look)
+// the list's first name is taken, so the draw always ends.
+constexpr int kMaxNameRounds = 1000;
+
+template <class List>
+std::string FirstEntryOf(const List& list) {
+  for (const std::string& name : list)
+    if (!name.empty()) return name;
+  return {};
+}
+
 // A name from one of the small lists: rounds of a 1-in-3 and a 1-in-5 chance to take an
 // entry, until one is not empty.
 template <class List>
 std::string SmallListName(Dice& d, const List& list) {
   std::string name;
-  while (name.empty()) {
+  for (int round = 0; name.empty() && round < kMaxNameRounds; ++round) {
     if (d.OneIn(3)) name = Entry(list, d.R(50));
     if (d.OneIn(5)) name = Entry(list, d.R(50));
   }
-  return name;
+  return name.empty() ? FirstEntryOf(list) : name;
 }
 
 void DrawName(Dice& d, const RookieNameLists& names, PlayerRecord& player) {
@@ -80,13 +92,15 @@ void DrawName(Dice& d, const RookieNameLists& names, PlayerRecord& player) {
     surname = SmallListName(d, names.RookieArabicSurnames);
     first = SmallListName(d, names.RookieArabicFirstNames);
   } else {
-    while (surname.empty())
+    for (int round = 0; surname.empty() && round < kMaxNameRounds; ++round)
       if (d.OneIn(3)) surname = Entry(names.RookieSurnames, d.R(1000));
-    while (first.empty()) {
+    if (surname.empty()) surname = FirstEntryOf(names.RookieSurnames);
+    for (int round = 0; first.empty() && round < kMaxNameRounds; ++round) {
       if (d.OneIn(3)) first = Entry(names.RookieFirstNames, d.R(200));
       if (d.OneIn(50)) first = Entry(names.RookieNicknames, d.R(200));
       if (d.OneIn(5)) first = Entry(names.RookieFirstNames, d.R(500));
     }
+    if (first.empty()) first = FirstEntryOf(names.RookieFirstNames);
   }
   // The short name is the surname in its 10 characters; the full name is built from the
   // short name, so a long surname is cut in both.

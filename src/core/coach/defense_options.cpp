@@ -18,6 +18,9 @@ namespace {
 
 // Marks a selection loop leaves when it gives up; never left in the call.
 constexpr int kGaveUp = 99;
+// Each look at the offence gives up one time in a hundred; a run of draws that never
+// does (an offence without figures) gives up after this many looks all the same.
+constexpr int kSelectionLooks = 1000;
 
 struct Draws {
   ProgramState& state;
@@ -55,7 +58,11 @@ void ChooseKeyedRunner(ProgramState& state, const DefenseCallWork& work) {
   const int quarter = sit.Quarter;
   const Runner carrier = RunnerOf(state, calls.BallCarrier);
 
-  while (keyed == 0) {
+  for (int look = 1; keyed == 0; ++look) {
+    if (look > kSelectionLooks) {
+      keyed = kGaveUp;
+      break;
+    }
     // 1.
     int place = rnd(5);
     if (rnd(100) == 1) place = 6;
@@ -168,7 +175,11 @@ void ChooseDoubledReceiver(ProgramState& state, const DefenseCallWork& work) {
   const int q = std::min(quarter, 4);
   const Runner carrier = RunnerOf(state, calls.BallCarrier);
   const bool firstHalf = quarter == 1 || quarter == 2;
-  while (doubled[1] == 0) {
+  for (int look = 1; doubled[1] == 0; ++look) {
+    if (look > kSelectionLooks) {
+      doubled[1] = kGaveUp;
+      break;
+    }
     // 1.
     const int place = rnd(5);
     int candidate = OffensePlayerAt(state, place);

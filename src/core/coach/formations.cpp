@@ -16,7 +16,6 @@ using coach::PlayerOf;
 
 void SetAudibles(ProgramState& state) {
   const Situation& sit = state.situation;
-  Calls& calls = state.calls;
   const int off = sit.OffenseSlot;
   auto rnd = [&](long n) { return static_cast<int>(state.RandomNumber(n)); };
   const bool computer = sit.CoachTypes[off] == "C";

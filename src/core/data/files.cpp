@@ -96,6 +96,8 @@ void RemoveFile(const fs::path& path) {
   if (ec && fs::exists(path)) throw FileError("Cannot delete " + path.string());
 }
 
+void DeleteTempFile(const fs::path& folder) { RemoveFile(FindFile(folder, "TEMPQVF")); }
+
 // ---- RecordFile ------------------------------------------------------------------
 
 RecordFile::RecordFile(fs::path path, std::size_t recordLength) : path_(std::move(path)), length_(recordLength) {}
@@ -232,8 +234,9 @@ double LeadingNumber(std::string_view s) {
 }
 
 long long CsvItemReader::number() {
-  double v = real();
-  if (v > 9.0e18 || v < -9.0e18) return 0;
+  const double v = real();
+  // "nan", "inf" and numbers beyond any field read as 0.
+  if (!(v >= -9.0e18 && v <= 9.0e18)) return 0;
   return static_cast<long long>(v);
 }
 

@@ -36,6 +36,10 @@ void WriteWholeFile(const fs::path& path, std::string_view text);
 // Removes a file that may be missing; throws FileError only when it exists and stays.
 void RemoveFile(const fs::path& path);
 
+// Removes the message scratch file TEMPQVF of `folder` (the network senders' record
+// buffer), whatever the case of its name; a missing one is no error.
+void DeleteTempFile(const fs::path& folder);
+
 // A random-access file of fixed-length records, numbered from 1. A record beyond the end
 // reads as zeros; writing beyond the end extends the file with zeros.
 class RecordFile {

@@ -225,6 +225,20 @@ struct LastPlay {
   int PursuerOne = 0;             // 999 on kicking plays
   int PursuerTwo = 0;
   int SecondRusher = 0;
+
+  // Injuries, breathers and ejections of the play.
+  int InjuredPlayer = 0;      // the player taken out on this play (0 none), removed at its end
+  int InjuredPlayerSlot = 0;
+  int PickedPlayer = 0;       // the player being hurt, rested or ejected
+  int InjuryLength = 0;       // games missed counting this one: 0 shaken up or resting, 1 this game
+  int FatigueCheckDue = 0;    // 1: the injury routine looks for a tired player instead of a hurt one
+
+  // Replay review of the play.
+  int ChallengingSlot = 0;          // the side the ruling went against
+  int ChallengeReversalChance = 0;  // percent chance that a review reverses the ruling
+  std::string ChallengeOutcome;     // "WON", "LOST"; empty when nothing was reviewed
+  bool BoothReview = false;         // the booth reviews: no challenge or timeout at stake
+  std::string ChallengeResultText;  // the review's finding as the challenge window tells it
 };
 
 // What kind of game is running.

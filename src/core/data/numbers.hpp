@@ -3,15 +3,27 @@
 // formulas and texts expect them.
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace tolvane {
 
+// A whole-valued real as a whole number. Values read from damaged files may be out of
+// any range or not a number at all: they stop at the ends of the range, and not a number
+// counts as 0.
+inline long long WholeNumber(double whole) {
+  constexpr double kLimit = 9.2e18;
+  if (std::isnan(whole)) return 0;
+  if (whole >= kLimit) return std::numeric_limits<long long>::max();
+  if (whole <= -kLimit) return std::numeric_limits<long long>::min();
+  return static_cast<long long>(whole);
+}
+
 // Nearest whole number, halves to the even neighbour (4.5 -> 4, 5.5 -> 6).
-inline long long RoundHalfEven(double x) { return static_cast<long long>(std::nearbyint(x)); }
+inline long long RoundHalfEven(double x) { return WholeNumber(std::nearbyint(x)); }
 
 // The largest whole number not above x.
-inline long long Int(double x) { return static_cast<long long>(std::floor(x)); }
+inline long long Int(double x) { return WholeNumber(std::floor(x)); }
 
 // A number as the texts of the game show it: a leading blank before zero and positive
 // numbers (" 45"), a minus sign before negative ones ("-3").

@@ -28,7 +28,9 @@ double Random::Uniform() {
 
 long Random::RandomNumber(long n) {
   if (n < 1) return 1;
-  return static_cast<long>(std::floor(Uniform() * static_cast<double>(n) + 1.0));
+  const long k = static_cast<long>(std::floor(Uniform() * static_cast<double>(n) + 1.0));
+  // A draw just below 1 times a large n can round up to n itself; n + 1 is never given.
+  return k > n ? n : k;
 }
 
 }  // namespace tolvane

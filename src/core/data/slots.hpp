@@ -99,6 +99,10 @@ struct SlotState {
   PerSlotPlayer<int> RestedPlayers;
   // 1 when the player has left the current game (injury, ejection, rest).
   PerSlotPlayer<int> OutOfGameFlags;
+  // The places a player held in each line-up when he left shaken up or for a rest, 0 = none;
+  // he takes them back when he returns.
+  PerLineupSlotPlayer<Byte> SavedOffenseLineupSlots;
+  PerLineupSlotPlayer<Byte> SavedDefenseLineupSlots;
 
   // Split lines of the players: set 2 read from the older league file STAT2000, set 3
   // from a box-score file.

@@ -248,14 +248,15 @@ void RepairStatLine(StatLineRecord& s) {
     s.InterceptionLong = 0;
     s.InterceptionYards = 0;
   }
-  // Defence: single figures first, then the group as a whole.
+  // Defence: a figure far out of range damns the whole group; a figure only too large
+  // for one season is dropped by itself, and what is left must still add up.
+  bool defenceDamaged = s.Fumbles > 99 || s.FumblesRecovered > 19 || s.FumbleTouchdowns > 9 || s.Sacks > 99 ||
+                        s.Hurries > 99 || s.Stuffs > 99 || s.Deflections > 99;
   if (s.Sacks > 40) s.Sacks = 0;
   if (s.Deflections > 60) s.Deflections = 0;
   if (s.Stuffs > 40) s.Stuffs = 0;
   if (s.Hurries > 40) s.Hurries = 0;
-  const bool defenceDamaged = s.Fumbles > 99 || s.FumblesRecovered > 19 || s.FumbleTouchdowns > 9 || s.Sacks > 99 ||
-                              s.Hurries > 99 || s.Stuffs > 99 || s.Deflections > 99 ||
-                              s.Deflections + s.Sacks + s.Hurries + s.Stuffs > 99;
+  if (s.Deflections + s.Sacks + s.Hurries + s.Stuffs > 99) defenceDamaged = true;
   if (s.RushAttempts > 750) {
     s.RushAttempts = 0;
     s.RushYards = 0;

@@ -34,6 +34,8 @@ struct GameFlow {
       CalledDepthInterceptions;
   Arr<int, 1, 5> ThrownDepthPlays, ThrownDepthYards, ThrownDepthAttempts, ThrownDepthCompletions,
       ThrownDepthInterceptions;
+  int ChallengeablePlayCount = 0;  // plays with a reviewable ruling since the program started
+  int ClockWindowShown = 0;        // 1 once the clock-management window opened after the play
 
   // Coin toss and the halves.
   int CoinTossWinnerSlot = 0;

@@ -286,6 +286,7 @@ void RunGameClock(ProgramState& state) {
           p.ClockChoice = o == 2 ? "2" : "1";
         } else if (Shown(state) && runOrPass && !p.TouchdownFlag && s.QuarterClock > 0) {
           state.display->UpdateGameDisplay(state);
+          f.ClockWindowShown = 1;  // a replay review pending on this play is dropped
           p.ClockChoice = state.decisions->ClockManagement(state);
           state.display->UpdateGameDisplay(state);
           HurryUpOff(state);

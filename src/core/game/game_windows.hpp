@@ -50,7 +50,9 @@ class GameDecisions {
   virtual void SecondHalfChoice(ProgramState& state) = 0;
   // Penalty accept or decline: sets PlayDecision "A" or "D".
   virtual void PenaltyDecision(ProgramState& state) = 0;
-  // Replay challenge: true when the challenging coach throws the flag.
+  // Replay challenge, shown after every play with a pending review unless both coaches are
+  // computers: true when the challenging coach throws the flag. A booth review and a
+  // computer coach's challenge go ahead whatever the answer; the window only shows them.
   virtual bool ReplayChallenge(ProgramState& state) = 0;
   // Clock management after a play: the ClockChoice code.
   virtual std::string ClockManagement(ProgramState& state) = 0;

@@ -39,16 +39,23 @@ std::string RouteWordFor(Narrator& r, const std::string& route) {
 void DrawLateralReceiver(Narrator& r) {
   const int target = r.calls.BallCarrier;
   r.calls.LateralReceiver = 0;
-  bool anyone = false;
-  for (int place = 1; place <= 5; ++place) {
+  int firstOther = 0;
+  for (int place = 1; place <= 5 && firstOther == 0; ++place) {
     const int player = r.OffenseAt(place);
-    if (player != 0 && player != target) anyone = true;
+    if (player != 0 && player != target) firstOther = place;
   }
-  if (!anyone) return;
-  while (r.calls.LateralReceiver == 0) {
+  if (firstOther == 0) return;
+  // Redraws are bounded: a run of draws that keeps landing on the target gives the ball
+  // to the first other player.
+  constexpr int kRedraws = 100;
+  for (int n = 0; n < kRedraws && r.calls.LateralReceiver == 0; ++n) {
     r.n.LineupSlotIndex = static_cast<int>(r.Draw(5));
     const int player = r.OffenseAt(r.n.LineupSlotIndex);
     if (player != target) r.calls.LateralReceiver = player;
+  }
+  if (r.calls.LateralReceiver == 0) {
+    r.n.LineupSlotIndex = firstOther;
+    r.calls.LateralReceiver = r.OffenseAt(firstOther);
   }
 }
 

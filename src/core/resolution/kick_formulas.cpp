@@ -163,7 +163,6 @@ int ComputePuntDistance(ProgramState& state, double P) {
 
 std::string KickFieldGoal(ProgramState& state, double p, double q) {
   Situation& sit = state.situation;
-  LastPlay& play = state.lastPlay;
   const int kicking = sit.OffenseSlot;
   const int kicker = state.teamSlots.FieldGoalKickers[kicking];
   const StatLineRecord& real = RealLine(state, kicking, kicker);

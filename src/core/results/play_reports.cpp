@@ -16,4 +16,8 @@ void SendGameDone(const ProgramState& state) {
   if (state.playReports != nullptr) state.playReports->SendGameDone(state);
 }
 
+void SendLineup(const ProgramState& state) {
+  if (state.playReports != nullptr) state.playReports->SendLineup(state);
+}
+
 }  // namespace tolvane

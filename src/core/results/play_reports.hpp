@@ -17,11 +17,14 @@ class PlayReports {
   virtual void SendStatsUpdate(const ProgramState& state) = 0;
   // The network host's word to the client that the game is over ("GAMEDONE").
   virtual void SendGameDone(const ProgramState& /*state*/) {}
+  // The network host's line-ups of both teams after a player was taken out ("LINEUP").
+  virtual void SendLineup(const ProgramState& /*state*/) {}
 };
 
 // The two calls as the engine makes them: nothing happens when no listener is installed.
 void SendLiveUpdates(const ProgramState& state);
 void SendStatsUpdate(const ProgramState& state);
 void SendGameDone(const ProgramState& state);
+void SendLineup(const ProgramState& state);
 
 }  // namespace tolvane

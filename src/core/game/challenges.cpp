@@ -1,0 +1,401 @@
+#include "core/game/challenges.hpp"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "core/data/text.hpp"
+#include "core/game/downs.hpp"
+#include "core/game/game_clock.hpp"
+#include "core/game/game_common.hpp"
+#include "core/narration/narrator.hpp"
+#include "core/resolution/defender_selection.hpp"
+
+namespace tolvane {
+
+namespace {
+
+long R(ProgramState& state, long n) { return state.RandomNumber(n); }
+
+void AddLine(ProgramState& state, const std::string& text) { narration::Narrator(state).AddLine(text); }
+
+std::string City(const ProgramState& state, int slot) {
+  return ValidSlot(slot) ? Trim(state.teamSlots.SlotTeams[slot].City) : std::string();
+}
+
+template <class T>
+void AddOne(T& counter) {
+  if (counter < 255) ++counter;
+}
+
+bool Pending(const ProgramState& state) { return !state.lastPlay.ChallengeSituation.empty(); }
+
+// The last two minutes of the second quarter, and of the fourth and overtime: the booth
+// reviews on its own.
+bool BoothTime(const Situation& s) { return s.QuarterClock <= 120 && (s.Quarter == 2 || s.Quarter >= 4); }
+
+// The play gained exactly the yards to go and the chains were brought out.
+bool Measured(const ProgramState& state) {
+  const Situation& s = state.situation;
+  const LastPlay& p = state.lastPlay;
+  return p.PlayYards == s.YardsToGo && p.PlayYards < s.YardsToGoal && !p.TouchdownFlag && p.PassOutcome != "X" &&
+         p.PassOutcome != "I" && p.PenaltyKind != "OFFPRE" && p.PenaltyKind != "DEFPRE" && s.TryState != "TRYTWO";
+}
+
+// The chance of reversing a fumble: three small draws, or now and then one wide one.
+int FumbleChance(ProgramState& state, long wideOdds) {
+  int chance = static_cast<int>(R(state, 25) + R(state, 25) + R(state, 25));
+  if (R(state, wideOdds) == 1) chance = static_cast<int>(R(state, 99));
+  return chance;
+}
+
+void ClearFumble(LastPlay& p) {
+  p.FumbleResult = "N";
+  p.FumbleRecoverySlot = 0;
+  p.FumbleRecoveredBy = 0;
+  p.TouchdownFlag = false;
+  p.FumbleReturnYards = 0;
+}
+
+// The would-be interceptor of a pass ruled incomplete.
+void PickInterceptor(ProgramState& state) {
+  try {
+    FindInterceptor(state);
+  } catch (const std::exception&) {
+  }
+  const int d = state.situation.DefenseSlot;
+  const int interceptor = state.lastPlay.Interceptor;
+  state.lastPlay.InterceptorName =
+      ValidSlot(d) && ValidPlayer(interceptor) ? TrimRight(state.teamSlots.PlayerLastNames(d, interceptor)) : "";
+}
+
+// The play is booked as it stands: statistics, then down and distance.
+void BookStats(ProgramState& state) {
+  try {
+    Routines(state).UpdatePlayStats(state);
+  } catch (const std::exception&) {
+  }
+}
+
+void BookPlay(ProgramState& state) {
+  BookStats(state);
+  UpdateDownAndDistance(state);
+}
+
+// Whether a computer coach throws the flag.
+bool ComputerChallenges(ProgramState& state) {
+  const Situation& s = state.situation;
+  const LastPlay& p = state.lastPlay;
+  bool challenge = !(p.ChallengeReversalChance < R(state, 15) + 10);
+  const bool offence = p.ChallengingSlot == s.OffenseSlot;
+  if (offence && p.FumbleResult == "D" && (p.PlayYards >= s.YardsToGo || s.Down < 4)) challenge = true;
+  if (offence && p.PassOutcome == "I") challenge = true;
+  return challenge;
+}
+
+// The challenge's row in the play log and its line in the narration.
+void AddChallengeRow(ProgramState& state) {
+  const LastPlay& p = state.lastPlay;
+  const bool won = p.ChallengeOutcome == "WON";
+  if (!won && (p.ChallengeOutcome != "LOST" || p.BoothReview)) return;
+  const int slot = p.ChallengingSlot;
+  std::string result;
+  std::string line;
+  if (p.BoothReview) {
+    result = "    Booth Reverses Call";
+    line = "Replay Booth Reverses Call";
+  } else {
+    const std::string verdict = won ? " Wins Challenge" : " Loses Challenge";
+    result = (ValidSlot(slot) ? TrimRight(state.teamSlots.SlotTeams[slot].Abbreviation) : std::string()) + verdict;
+    line = City(state, slot) + verdict;
+  }
+  try {
+    PlayRoutines& r = Routines(state);
+    r.StartPlayLogEntry(state);
+    const int row = r.PlayLogCount(state);
+    for (PlayLogColumn column : {PlayLogColumn::OffensiveCall, PlayLogColumn::DefensiveCall,
+                                 PlayLogColumn::OffensiveFormation, PlayLogColumn::DefensiveFormation})
+      r.SetPlayLogText(state, row, column, "");
+    r.SetPlayLogText(state, row, PlayLogColumn::ResultText, result.substr(0, 25));
+  } catch (const std::exception&) {
+  }
+  AddLine(state, line);
+}
+
+std::string NextDownText(int down, const std::string& defenceCity) {
+  switch (down) {
+    case 1: return "First down. ";
+    case 2: return "Second down. ";
+    case 3: return "Third down. ";
+    case 4: return "Fourth down. ";
+    default: return defenceCity + " takes over on downs. ";
+  }
+}
+
+}  // namespace
+
+void CheckChallengeablePlay(ProgramState& state) {
+  const Situation& s = state.situation;
+  const Calls& c = state.calls;
+  LastPlay& p = state.lastPlay;
+  const int o = s.OffenseSlot;
+  const int d = s.DefenseSlot;
+  const bool run = c.PlayKind == 1;
+  const bool pass = c.PlayKind == 2;
+  const bool noFumble = p.FumbleResult == "N";
+  const bool atTheOne = s.YardsToGoal - p.PlayYards == 1;
+
+  // 1.
+  p.ChallengeSituation.clear();
+  int chance = static_cast<int>(R(state, 33) + R(state, 33) + R(state, 33));
+  if (R(state, 3) == 1) chance = static_cast<int>(R(state, 50) + R(state, 49));
+  if (R(state, 2) == 1 && (p.TouchdownFlag || atTheOne)) chance = static_cast<int>(R(state, 35));
+  p.ChallengeReversalChance = chance;
+
+  // 2. Each situation that applies replaces the one before.
+  auto propose = [&](const char* situation, int slot) {
+    p.ChallengeSituation = situation;
+    p.ChallengingSlot = slot;
+  };
+  {
+    const bool drawn = R(state, 4) == 1;
+    if (drawn && Measured(state) && noFumble && !(s.Quarter == 1 && s.YardsToGoal > 30))
+      propose("FIRSTDOWN-BALL-SPOT", p.MeasurementResult == "GOOD" ? d : o);
+  }
+  {
+    const bool drawn = R(state, 3) == 1;
+    if (drawn && p.FumbleResult == "D" && (run || pass) && !p.TouchdownFlag &&
+        !(s.Down == 4 && p.PlayYards < s.YardsToGo)) {
+      propose("FUMBLE-OFFENSE-LOST", o);
+      p.ChallengeReversalChance = FumbleChance(state, 5);
+    }
+  }
+  {
+    const bool drawn = R(state, 3) == 1;
+    if (drawn && pass && p.PassOutcome == "K" && p.FumbleResult == "D") {
+      propose("FUMBLE-SACK-INCOMPLETE", o);
+      p.ChallengeReversalChance = FumbleChance(state, 3);
+    }
+  }
+  {
+    const bool drawn = R(state, 4) == 1;
+    const bool close = R(state, 10) >= p.PlayYards;
+    if (drawn && run && !p.BigHoleRun && p.PlayYards >= s.YardsToGoal && noFumble && close)
+      propose("RUN-BARELY-TOUCHDOWN", d);
+  }
+  {
+    const bool drawn = R(state, 4) == 1;
+    const long reach = R(state, 33) + R(state, 33) + R(state, 33);
+    if (drawn && run && atTheOne && noFumble && p.PlayYards < reach) propose("RUN-SHORT-OF-TOUCHDOWN", o);
+  }
+  {
+    const bool drawn = R(state, 7) == 1;
+    if (drawn && p.PassOutcome == "C" && p.OffTargetThrow == 1 && noFumble) propose("CATCH-TRAPPED", d);
+  }
+  {
+    const bool drawn = R(state, 14) == 1;
+    if (drawn && p.PassOutcome == "X" && p.OffTargetThrow == 1 && !p.PassThrownAway && !p.PassTippedAtLine)
+      propose("CATCH-NOT-TRAPPED", o);
+  }
+  {
+    const bool drawn = R(state, 11) == 1;
+    if (drawn && p.PassOutcome == "I" && p.AirYards > 10) propose("INTERCEPTION-TRAPPED", o);
+  }
+  {
+    const bool drawn = R(state, 150) == 1;
+    if (drawn && p.PassOutcome == "X" && state.narration.UncatchablePass == 0) propose("POSSIBLE-INTERCEPTION", d);
+  }
+
+  // 3.
+  if (p.SafetyFlag || p.FlagOnPlay) p.ChallengeSituation.clear();
+
+  // 4.
+  p.BoothReview = BoothTime(s);
+
+  // 5.
+  if (!Pending(state)) return;
+  const int slot = p.ChallengingSlot;
+  const bool coachMustChallenge = !p.BoothReview;
+  if (state.rules.LeagueRules.ReplayChallenges == 0 || !p.PlayStands || !ValidSlot(slot) ||
+      (coachMustChallenge && (s.ChallengesLeft[slot] <= 0 || s.TimeoutsLeft[slot] <= 0)))
+    p.ChallengeSituation.clear();
+}
+
+void ChallengeWin(ProgramState& state) {
+  const Situation& s = state.situation;
+  LastPlay& p = state.lastPlay;
+  SlotState& t = state.teamSlots;
+  const int slot = p.ChallengingSlot;
+  const bool coachChallenge = !p.BoothReview && ValidSlot(slot);
+
+  // 1.
+  p.ChallengeOutcome = "WON";
+  if (coachChallenge) {
+    int& left = state.situation.ChallengesLeft[slot];
+    left = std::max(left - 1, 0);
+    TeamMiscRecord& misc = t.TeamMiscs[slot];
+    AddOne(misc.ChallengesMade[3]);
+    AddOne(misc.ChallengesWon[3]);
+    if (left == 0 && misc.ChallengesMade[3] == 2 && misc.ChallengesWon[3] == 2) left = 1;
+  }
+
+  // 2.
+  const std::string defenceCity = City(state, s.DefenseSlot);
+  const std::string challengerCity = City(state, slot);
+  const std::string& situation = p.ChallengeSituation;
+  std::string text;
+  if (situation == "POSSIBLE-INTERCEPTION") {
+    text = p.InterceptorName + " secured the ball before it hit the ground. Interception. First down " + defenceCity +
+           ". ";
+    p.PassOutcome = "I";
+    p.InterceptionReturnYards = 0;
+    p.InterceptionSpot = p.AirYards + static_cast<int>(R(state, 5)) - static_cast<int>(R(state, 5));
+  } else if (situation == "INTERCEPTION-TRAPPED") {
+    text = "The pass touched the ground before being secured. The pass is incomplete. ";
+    p.PassOutcome = "X";
+    p.InterceptionReturnYards = 0;
+    p.TouchdownFlag = false;
+  } else if (situation == "CATCH-NOT-TRAPPED") {
+    p.PassOutcome = "C";
+    p.PlayYards = p.AirYards;
+    p.TouchdownFlag = p.PlayYards >= s.YardsToGoal;
+    p.FumbleResult = "N";
+    text = "The receiver caught the ball. The pass is complete. ";
+    if (p.TouchdownFlag) text += "Touchdown. ";
+  } else if (situation == "CATCH-TRAPPED") {
+    text = "The ball touched the ground. The pass is incomplete. ";
+    p.PassOutcome = "X";
+    p.PlayYards = 0;
+    p.TouchdownFlag = false;
+  } else if (situation == "RUN-SHORT-OF-TOUCHDOWN") {
+    text = "The ball crossed the plain of the goal line. Touchdown. ";
+    p.PlayYards += 1;
+    p.TouchdownFlag = true;
+  } else if (situation == "RUN-BARELY-TOUCHDOWN") {
+    p.PlayYards -= 1;
+    p.TouchdownFlag = false;
+    const int next = p.PlayYards > s.YardsToGo ? 1 : s.Down + 1;
+    text = "The runner was stopped short of the endzone. " + NextDownText(next, defenceCity);
+  } else if (situation == "FUMBLE-OFFENSE-LOST") {
+    text = "The runner was down by contact. " + challengerCity + " will retain possession. ";
+    ClearFumble(p);
+  } else if (situation == "FUMBLE-SACK-INCOMPLETE") {
+    text = "The passer's arm was coming forward. Incomplete pass. ";
+    p.PassOutcome = "X";
+    ClearFumble(p);
+    p.PlayYards = 0;
+    state.calls.PlayKind = 2;
+  } else if (situation == "FIRSTDOWN-BALL-SPOT") {
+    if (slot == s.OffenseSlot) {
+      text = "The runner reached the first down marker. ";
+      p.MeasurementResult = "GOOD";
+    } else {
+      text = "The runner was short of the first down. ";
+      switch (s.Down) {
+        case 1: text += "Second down."; break;
+        case 2: text += "Third down."; break;
+        case 3: text += "Fourth down."; break;
+        default: text += challengerCity + " takes over on downs."; break;
+      }
+      p.MeasurementResult = "SHORT";
+    }
+  }
+
+  // 3.
+  if (coachChallenge) text += " " + challengerCity + " will not be charged a timeout. ";
+  p.ChallengeResultText = text;
+}
+
+void ChallengeLose(ProgramState& state) {
+  Situation& s = state.situation;
+  LastPlay& p = state.lastPlay;
+  const int slot = p.ChallengingSlot;
+  const bool coachChallenge = !p.BoothReview && ValidSlot(slot);
+
+  // 1.
+  p.ChallengeOutcome = "LOST";
+  if (coachChallenge) AddOne(state.teamSlots.TeamMiscs[slot].ChallengesMade[3]);
+
+  // 2.
+  std::string text = "The ruling on the field stands. ";
+  const std::string& situation = p.ChallengeSituation;
+  if (situation == "RUN-BARELY-TOUCHDOWN") {
+    text += "Touchdown. ";
+  } else if (situation == "CATCH-NOT-TRAPPED" || situation == "POSSIBLE-INTERCEPTION") {
+    text += "Incomplete pass. ";
+  } else if (situation == "INTERCEPTION-TRAPPED") {
+    text += "Intercepted pass. ";
+  } else if (situation == "CATCH-TRAPPED") {
+    text += " The pass is complete. ";
+    if (p.PlayYards >= s.YardsToGoal) text += "Touchdown. ";
+  }
+
+  // 3.
+  if (coachChallenge) {
+    text += City(state, slot) + " will be charged a timeout.";
+    s.TimeoutsLeft[slot] = std::max(s.TimeoutsLeft[slot] - 1, 0);
+    s.ChallengesLeft[slot] = std::max(s.ChallengesLeft[slot] - 1, 0);
+  }
+  p.ChallengeResultText = text;
+}
+
+void ReviewAndBookPlay(ProgramState& state) {
+  Situation& s = state.situation;
+  LastPlay& p = state.lastPlay;
+
+  // 1.
+  CheckChallengeablePlay(state);
+  if (Pending(state)) ++state.flow.ChallengeablePlayCount;
+
+  // 2.
+  p.BoothReview = Pending(state) && BoothTime(s);
+
+  // 3. Nothing is reviewed in the last 45 seconds of a period or in overtime.
+  if (s.QuarterClock < 45 || s.Quarter > 4) p.ChallengeSituation.clear();
+
+  // 4.
+  if (!Pending(state)) {
+    if (p.PlayStands) BookStats(state);
+    UpdateDownAndDistance(state);
+  }
+
+  // 5.
+  state.flow.ClockWindowShown = 0;
+  RunGameClock(state);
+
+  // 6. A coach who managed the clock has let the moment pass.
+  if (state.flow.ClockWindowShown == 1 && Pending(state)) {
+    BookPlay(state);
+    p.ChallengeSituation.clear();
+  }
+
+  // 7.
+  const int slot = p.ChallengingSlot;
+  if (Pending(state) && ValidSlot(slot) && s.CoachTypes[slot] == "C" && !ComputerChallenges(state)) {
+    BookPlay(state);
+    p.ChallengeSituation.clear();
+  }
+  if (!Pending(state)) return;
+
+  // 8.
+  p.ChallengeOutcome.clear();
+  p.ChallengeResultText.clear();
+  if (p.ChallengeSituation == "POSSIBLE-INTERCEPTION") PickInterceptor(state);
+  bool review = true;
+  if (!(s.CoachTypes[1] == "C" && s.CoachTypes[2] == "C")) {
+    const bool thrown = state.decisions->ReplayChallenge(state);
+    // Only a human coach's own challenge can be declined; the booth and a computer coach
+    // who asked for the review go ahead.
+    if (ValidSlot(slot) && s.CoachTypes[slot] != "C" && !p.BoothReview) review = thrown;
+  }
+  if (review) {
+    if (p.ChallengeReversalChance >= R(state, 100)) ChallengeWin(state);
+    else ChallengeLose(state);
+  }
+  BookPlay(state);
+
+  // 9.
+  AddChallengeRow(state);
+}
+
+}  // namespace tolvane

@@ -1,0 +1,593 @@
+// Replay review after a scrimmage play: which rulings may be reviewed, booth reviews and
+// coach's challenges, the computer coach's decision, the reversal of a ruling with its
+// counting, and the booking of the play and the challenge's row afterwards.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/game/challenges.hpp"
+#include "support/game_doubles.hpp"
+
+namespace tolvane::test {
+namespace {
+
+class CountingRoutines : public StandInRoutines {
+ public:
+  void UpdatePlayStats(ProgramState&) override { ++booked; }
+  int booked = 0;
+};
+
+// The challenge window: counts its showings, answers with `throwFlag` and, when asked to,
+// scripts the review's draw of 1..100 that follows it.
+class ChallengeWindow : public SilentGameDecisions {
+ public:
+  bool ReplayChallenge(ProgramState& state) override {
+    ++shown;
+    if (reviewDraw > 0) state.rng.ScriptNumber(reviewDraw, 100);
+    return throwFlag;
+  }
+  std::string ClockManagement(ProgramState&) override {
+    ++clockShown;
+    return "N";
+  }
+  int shown = 0;
+  int clockShown = 0;
+  bool throwFlag = true;
+  long reviewDraw = 0;
+};
+
+// Situations in the order the review check tests them.
+enum Reviewable {
+  kSpot,
+  kFumbleLost,
+  kSackFumble,
+  kBarelyTouchdown,
+  kShortOfTouchdown,
+  kCatchTrapped,
+  kCatchNotTrapped,
+  kInterceptionTrapped,
+  kPossibleInterception,
+};
+
+// Scripts the draws of CheckChallengeablePlay: the reversal chance as three draws of 1..33
+// (no wide draw, no goal-line draw), then one draw per situation of which only `hit` comes
+// up. A fumble situation that applies takes its own chance from `fumbleChance`.
+void ScriptCheck(Random& rng, std::array<long, 3> chance, int hit, long barelyDraw = 10,
+                 std::array<long, 3> fumbleChance = {3, 3, 3}) {
+  for (long c : chance) rng.ScriptNumber(c, 33);
+  rng.ScriptNumber(2, 3);
+  rng.ScriptNumber(2, 2);
+  const long odds[] = {4, 3, 3, 4, 4, 7, 14, 11, 150};
+  for (int k = kSpot; k <= kPossibleInterception; ++k) {
+    rng.ScriptNumber(k == hit ? 1 : 2, odds[k]);
+    if ((k == kFumbleLost || k == kSackFumble) && k == hit) {
+      for (long c : fumbleChance) rng.ScriptNumber(c, 25);
+      rng.ScriptNumber(2, k == kFumbleLost ? 5 : 3);
+    }
+    if (k == kBarelyTouchdown) rng.ScriptNumber(barelyDraw, 10);
+    if (k == kShortOfTouchdown)
+      for (int j = 0; j < 3; ++j) rng.ScriptNumber(33, 33);
+  }
+}
+
+class ChallengeTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<ProgramState> owner = TwoTeamState();
+  ProgramState& s = *owner;
+  CountingRoutines routines;
+  ChallengeWindow window;
+
+  void SetUp() override {
+    s.playRoutines = &routines;
+    s.decisions = &window;
+    s.rules.LeagueRules.ReplayChallenges = 2;
+    s.switches.NoDisplayMode = true;
+    s.switches.GameInProgress = true;
+  }
+
+  // A new play at the given time: second and 8 at the opponent's 40 (the offence is slot 1),
+  // the play's own log row with its calls, the per-play values cleared.
+  void Snap(int quarter, int clock) {
+    tolvane::Situation& sit = s.situation;
+    sit.Quarter = quarter;
+    sit.QuarterClock = clock;
+    sit.Down = 2;
+    sit.YardsToGo = 8;
+    sit.YardsToGoal = 60;
+    sit.OffenseSlot = 1;
+    sit.DefenseSlot = 2;
+    sit.TimeoutsLeft.fill(3);
+    sit.ChallengesLeft.fill(2);
+    s.lastPlay = LastPlay{};
+    s.lastPlay.MeasurementResult.clear();
+    s.calls.PlayKind = 2;
+    s.calls.PlayCall = "SHORT";
+    s.narration.PbpLineCount = 0;
+    routines.log.clear();
+    routines.StartPlayLogEntry(s);
+    routines.SetPlayLogText(s, 1, PlayLogColumn::OffensiveCall, "SHORT");
+    routines.SetPlayLogText(s, 1, PlayLogColumn::DefensiveCall, "BASIC");
+    routines.SetPlayLogText(s, 1, PlayLogColumn::OffensiveFormation, "B1");
+    routines.SetPlayLogText(s, 1, PlayLogColumn::DefensiveFormation, "B1 Z");
+  }
+
+  // A completion on an off-target throw: the defence (slot 2) may say it was trapped.
+  void Catch() {
+    s.lastPlay.PassOutcome = "C";
+    s.lastPlay.OffTargetThrow = 1;
+    s.lastPlay.PlayYards = 12;
+    s.lastPlay.AirYards = 8;
+  }
+  // An interception 15 yards downfield: the offence (slot 1) may say it was trapped.
+  void Interception() {
+    s.lastPlay.PassOutcome = "I";
+    s.lastPlay.AirYards = 15;
+    s.lastPlay.InterceptionSpot = 15;
+  }
+
+  TeamMiscRecord& Misc(int slot) { return s.teamSlots.TeamMiscs[slot]; }
+  std::string LastLine() const { return s.narration.PlayTextLines[s.narration.PbpLineCount]; }
+  std::string LogText(int row, PlayLogColumn column) const { return routines.PlayLogText(s, row, column); }
+};
+
+TEST_F(ChallengeTest, BetweenComputerCoachesAReversalChanceOf30WinsAbout30In100) {
+  // Chance 30 is above anything the computer's threshold (11..25) can reach, so every
+  // play is challenged; the wins follow the chance. 2000 reviews: sd = sqrt(2000 * 0.3 *
+  // 0.7) = 20.5, and 4 sd either side of 600 is allowed.
+  s.rng.Seed(2024);
+  const int trials = 2000;
+  int won = 0;
+  for (int k = 0; k < trials; ++k) {
+    Snap(1, 600);
+    Catch();
+    ScriptCheck(s.rng, {10, 10, 10}, kCatchTrapped);
+    ReviewAndBookPlay(s);
+    ASSERT_EQ(s.lastPlay.ChallengeReversalChance, 30);
+    ASSERT_FALSE(s.lastPlay.ChallengeOutcome.empty()) << "trial " << k;
+    if (s.lastPlay.ChallengeOutcome == "WON") ++won;
+  }
+  EXPECT_NEAR(won, 600, 82);
+  EXPECT_EQ(routines.booked, trials);  // every play booked exactly once
+  EXPECT_EQ(window.shown, 0);          // no window between two computer coaches
+  EXPECT_EQ(s.flow.ChallengeablePlayCount, trials);
+}
+
+TEST_F(ChallengeTest, NothingIsReviewedInTheLast45SecondsOfAQuarterOrInOvertime) {
+  struct Case {
+    int quarter, clock;
+    bool reviewed;
+  };
+  const Case cases[] = {{1, 44, false}, {2, 44, false}, {3, 44, false}, {4, 44, false}, {5, 600, false},
+                        {6, 200, false}, {1, 45, true},  {3, 45, true},  {4, 45, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.quarter) + " " + std::to_string(c.clock));
+    s.rng.Seed(7);
+    routines.booked = 0;
+    Misc(2).ChallengesMade.fill(0);
+    Snap(c.quarter, c.clock);
+    Catch();
+    ScriptCheck(s.rng, {10, 10, 10}, kCatchTrapped);
+    ReviewAndBookPlay(s);
+    EXPECT_EQ(!s.lastPlay.ChallengeOutcome.empty(), c.reviewed);
+    EXPECT_EQ(routines.booked, 1);
+    if (!c.reviewed) {
+      EXPECT_TRUE(s.lastPlay.ChallengeSituation.empty());
+      EXPECT_EQ(routines.PlayLogCount(s), 1);
+      EXPECT_EQ(s.situation.ChallengesLeft[2], 2);
+      EXPECT_EQ(Misc(2).ChallengesMade[3], 0);
+      EXPECT_EQ(s.lastPlay.PassOutcome, "C");
+    }
+  }
+}
+
+TEST_F(ChallengeTest, TheBoothReviewsTheLastTwoMinutesOfEachHalfAndCoachesChallengeOtherwise) {
+  struct Case {
+    int quarter, clock;
+    bool booth;
+  };
+  const Case cases[] = {{2, 100, true}, {2, 120, true}, {2, 121, false}, {1, 100, false},
+                        {3, 100, false}, {4, 100, true}, {4, 121, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.quarter) + " " + std::to_string(c.clock));
+    s.rng.Seed(11);
+    Misc(2).ChallengesMade.fill(0);
+    Misc(2).ChallengesWon.fill(0);
+    Snap(c.quarter, c.clock);
+    Catch();
+    ScriptCheck(s.rng, {10, 10, 10}, kCatchTrapped);
+    ReviewAndBookPlay(s);
+    ASSERT_FALSE(s.lastPlay.ChallengeOutcome.empty());
+    EXPECT_EQ(s.lastPlay.BoothReview, c.booth);
+    const bool lost = s.lastPlay.ChallengeOutcome == "LOST";
+    if (c.booth) {  // nothing is counted or charged
+      EXPECT_EQ(Misc(2).ChallengesMade[3], 0);
+      EXPECT_EQ(s.situation.ChallengesLeft[2], 2);
+      EXPECT_EQ(s.situation.TimeoutsLeft[2], 3);
+    } else {
+      EXPECT_EQ(Misc(2).ChallengesMade[3], 1);
+      EXPECT_EQ(s.situation.ChallengesLeft[2], 1);
+      EXPECT_EQ(s.situation.TimeoutsLeft[2], lost ? 2 : 3);
+    }
+  }
+}
+
+TEST_F(ChallengeTest, OnlyRulingsThatStandAndATeamThatCanPayAreReviewable) {
+  struct Case {
+    const char* name;
+    int quarter, clock;
+    void (*prepare)(ProgramState&);
+    bool reviewable;
+  };
+  const Case cases[] = {
+      {"plain", 1, 600, [](ProgramState&) {}, true},
+      {"flag", 1, 600, [](ProgramState& st) { st.lastPlay.FlagOnPlay = true; }, false},
+      {"safety", 1, 600, [](ProgramState& st) { st.lastPlay.SafetyFlag = true; }, false},
+      {"wiped out", 1, 600, [](ProgramState& st) { st.lastPlay.PlayStands = false; }, false},
+      {"no challenges in the rules", 1, 600,
+       [](ProgramState& st) { st.rules.LeagueRules.ReplayChallenges = 0; }, false},
+      {"no challenges left", 1, 600, [](ProgramState& st) { st.situation.ChallengesLeft[2] = 0; }, false},
+      {"no timeouts left", 1, 100, [](ProgramState& st) { st.situation.TimeoutsLeft[2] = 0; }, false},
+      {"no timeouts, booth", 2, 100, [](ProgramState& st) { st.situation.TimeoutsLeft[2] = 0; }, true},
+      {"no challenges, booth", 4, 60, [](ProgramState& st) { st.situation.ChallengesLeft[2] = 0; }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    s.rules.LeagueRules.ReplayChallenges = 2;
+    Snap(c.quarter, c.clock);
+    Catch();
+    c.prepare(s);
+    ScriptCheck(s.rng, {10, 10, 10}, kCatchTrapped);
+    CheckChallengeablePlay(s);
+    EXPECT_EQ(s.lastPlay.ChallengeSituation, c.reviewable ? "CATCH-TRAPPED" : "");
+    if (c.reviewable) {
+      EXPECT_EQ(s.lastPlay.ChallengingSlot, 2);
+    }
+  }
+}
+
+TEST_F(ChallengeTest, ATouchdownRunIsCalledIntoQuestionTheCloserItWas) {
+  // A 1-yard run always passes the draw of 1..10; a 9-yard one only with 9 or 10.
+  struct Case {
+    int gain;
+    long draw;
+    bool questioned;
+  };
+  for (const Case& c : {Case{1, 1, true}, Case{9, 8, false}, Case{9, 9, true}}) {
+    SCOPED_TRACE(c.gain);
+    Snap(1, 600);
+    s.situation.YardsToGoal = c.gain;
+    s.situation.YardsToGo = c.gain;
+    s.calls.PlayKind = 1;
+    s.lastPlay.PlayYards = c.gain;
+    s.lastPlay.TouchdownFlag = true;
+    ScriptCheck(s.rng, {10, 10, 10}, kBarelyTouchdown, c.draw);
+    CheckChallengeablePlay(s);
+    EXPECT_EQ(s.lastPlay.ChallengeSituation, c.questioned ? "RUN-BARELY-TOUCHDOWN" : "");
+  }
+}
+
+TEST_F(ChallengeTest, AComputerCoachChallengesByTheChanceUnlessItLostTheBall) {
+  // Its threshold is a draw of 11..25: a chance of 9 never reaches it, 25 always does;
+  // an offence that lost the ball on a fumble or an interception challenges anyway.
+  struct Case {
+    const char* name;
+    int situation;
+    std::array<long, 3> chance;
+    bool challenged;
+  };
+  const Case cases[] = {
+      {"trapped catch at 9", kCatchTrapped, {3, 3, 3}, false},
+      {"trapped catch at 25", kCatchTrapped, {9, 8, 8}, true},
+      {"own interception at 9", kInterceptionTrapped, {3, 3, 3}, true},
+      {"own lost fumble on second down at 9", kFumbleLost, {3, 3, 3}, true},
+      {"sack fumble on fourth down short at 9", kSackFumble, {3, 3, 3}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    s.rng.Seed(99);
+    routines.booked = 0;
+    Snap(1, 600);
+    switch (c.situation) {
+      case kCatchTrapped: Catch(); break;
+      case kInterceptionTrapped: Interception(); break;
+      case kFumbleLost:
+        s.calls.PlayKind = 1;
+        s.calls.PlayCall = "DIVE";
+        s.lastPlay.PlayYards = 3;
+        s.lastPlay.FumbleResult = "D";
+        break;
+      case kSackFumble:
+        s.situation.Down = 4;
+        s.situation.YardsToGo = 5;
+        s.lastPlay.PassOutcome = "K";
+        s.lastPlay.PlayYards = -7;
+        s.lastPlay.FumbleResult = "D";
+        break;
+    }
+    std::array<long, 3> chance = c.chance;
+    std::array<long, 3> fumbleChance = {3, 3, 3};
+    if (c.situation == kFumbleLost || c.situation == kSackFumble) chance = {10, 10, 10};
+    ScriptCheck(s.rng, chance, c.situation, 10, fumbleChance);
+    ReviewAndBookPlay(s);
+    EXPECT_EQ(!s.lastPlay.ChallengeOutcome.empty(), c.challenged);
+    EXPECT_EQ(routines.booked, 1);
+    if (!c.challenged) {
+      EXPECT_TRUE(s.lastPlay.ChallengeSituation.empty());
+      EXPECT_EQ(Misc(1).ChallengesMade[3] + Misc(2).ChallengesMade[3], 0);
+      EXPECT_EQ(routines.PlayLogCount(s), 1);
+    }
+    Misc(1).ChallengesMade.fill(0);
+    Misc(2).ChallengesMade.fill(0);
+    Misc(1).ChallengesWon.fill(0);
+    Misc(2).ChallengesWon.fill(0);
+  }
+}
+
+TEST_F(ChallengeTest, AWonChallengeLeavesThePlaysRowAndAChallengeRowWithoutCalls) {
+  s.situation.CoachTypes[2] = "H";
+  window.reviewDraw = 1;
+  Snap(1, 600);
+  Catch();
+  ScriptCheck(s.rng, {10, 10, 10}, kCatchTrapped);
+  ReviewAndBookPlay(s);
+
+  EXPECT_EQ(window.shown, 1);
+  EXPECT_EQ(s.lastPlay.ChallengeOutcome, "WON");
+  EXPECT_EQ(s.lastPlay.PassOutcome, "X");  // the catch was trapped
+  EXPECT_EQ(s.lastPlay.PlayYards, 0);
+  ASSERT_EQ(routines.PlayLogCount(s), 2);
+  EXPECT_EQ(LogText(1, PlayLogColumn::OffensiveCall), "SHORT");
+  EXPECT_EQ(LogText(1, PlayLogColumn::DefensiveCall), "BASIC");
+  for (PlayLogColumn column : {PlayLogColumn::OffensiveCall, PlayLogColumn::DefensiveCall,
+                               PlayLogColumn::OffensiveFormation, PlayLogColumn::DefensiveFormation})
+    EXPECT_EQ(LogText(2, column), "");
+  EXPECT_EQ(LogText(2, PlayLogColumn::ResultText), "BET Wins Challenge");
+  EXPECT_EQ(LastLine(), "Beta Wins Challenge");
+  EXPECT_EQ(routines.booked, 1);
+  // One challenge used, no timeout.
+  EXPECT_EQ(s.situation.ChallengesLeft[2], 1);
+  EXPECT_EQ(s.situation.TimeoutsLeft[2], 3);
+  EXPECT_EQ(Misc(2).ChallengesMade[3], 1);
+  EXPECT_EQ(Misc(2).ChallengesWon[3], 1);
+  EXPECT_EQ(s.lastPlay.ChallengeResultText,
+            "The ball touched the ground. The pass is incomplete.  Beta will not be charged a timeout. ");
+}
+
+TEST_F(ChallengeTest, ALostChallengeCostsATimeoutAndADeclinedOneNothing) {
+  s.situation.CoachTypes[2] = "H";
+  {
+    SCOPED_TRACE("lost");
+    window.reviewDraw = 31;  // above the chance of 30
+    Snap(1, 600);
+    Catch();
+    ScriptCheck(s.rng, {10, 10, 10}, kCatchTrapped);
+    ReviewAndBookPlay(s);
+    EXPECT_EQ(s.lastPlay.ChallengeOutcome, "LOST");
+    EXPECT_EQ(s.lastPlay.PassOutcome, "C");
+    ASSERT_EQ(routines.PlayLogCount(s), 2);
+    EXPECT_EQ(LogText(2, PlayLogColumn::ResultText), "BET Loses Challenge");
+    EXPECT_EQ(LastLine(), "Beta Loses Challenge");
+    EXPECT_EQ(s.situation.ChallengesLeft[2], 1);
+    EXPECT_EQ(s.situation.TimeoutsLeft[2], 2);
+    EXPECT_EQ(Misc(2).ChallengesMade[3], 1);
+    EXPECT_EQ(Misc(2).ChallengesWon[3], 0);
+  }
+  {
+    SCOPED_TRACE("the boundary: a draw equal to the chance wins");
+    window.reviewDraw = 30;
+    Snap(1, 600);
+    Catch();
+    ScriptCheck(s.rng, {10, 10, 10}, kCatchTrapped);
+    ReviewAndBookPlay(s);
+    EXPECT_EQ(s.lastPlay.ChallengeOutcome, "WON");
+  }
+  {
+    SCOPED_TRACE("declined after a won challenge");
+    window.throwFlag = false;
+    window.reviewDraw = 0;
+    routines.booked = 0;
+    Snap(1, 600);
+    Catch();
+    ScriptCheck(s.rng, {10, 10, 10}, kCatchTrapped);
+    const int lines = s.narration.PbpLineCount;
+    ReviewAndBookPlay(s);
+    EXPECT_EQ(s.lastPlay.ChallengeOutcome, "");
+    EXPECT_EQ(routines.PlayLogCount(s), 1);
+    EXPECT_EQ(s.narration.PbpLineCount, lines);
+    EXPECT_EQ(s.situation.ChallengesLeft[2], 2);
+    EXPECT_EQ(s.situation.TimeoutsLeft[2], 3);
+    EXPECT_EQ(s.lastPlay.PassOutcome, "C");
+    EXPECT_EQ(routines.booked, 1);
+  }
+}
+
+TEST_F(ChallengeTest, TheBoothReviewsEvenWhenTheCoachWouldNotAndCountsNothing) {
+  s.situation.CoachTypes[2] = "H";
+  window.throwFlag = false;
+  {
+    SCOPED_TRACE("reversed");
+    window.reviewDraw = 1;
+    Snap(2, 100);
+    Catch();
+    ScriptCheck(s.rng, {10, 10, 10}, kCatchTrapped);
+    ReviewAndBookPlay(s);
+    EXPECT_TRUE(s.lastPlay.BoothReview);
+    EXPECT_EQ(s.lastPlay.ChallengeOutcome, "WON");
+    ASSERT_EQ(routines.PlayLogCount(s), 2);
+    EXPECT_EQ(LogText(2, PlayLogColumn::ResultText), "    Booth Reverses Call");
+    EXPECT_EQ(LastLine(), "Replay Booth Reverses Call");
+    EXPECT_EQ(s.situation.ChallengesLeft[2], 2);
+    EXPECT_EQ(Misc(2).ChallengesMade[3], 0);
+    EXPECT_EQ(s.lastPlay.ChallengeResultText, "The ball touched the ground. The pass is incomplete. ");
+  }
+  {
+    SCOPED_TRACE("upheld");
+    window.reviewDraw = 100;
+    Snap(2, 100);
+    Catch();
+    ScriptCheck(s.rng, {10, 10, 10}, kCatchTrapped);
+    ReviewAndBookPlay(s);
+    EXPECT_EQ(s.lastPlay.ChallengeOutcome, "LOST");
+    EXPECT_EQ(routines.PlayLogCount(s), 1);
+    EXPECT_EQ(s.situation.TimeoutsLeft[2], 3);
+    EXPECT_EQ(s.situation.ChallengesLeft[2], 2);
+  }
+}
+
+TEST_F(ChallengeTest, ATeamThatWinsItsFirstTwoChallengesGetsAThird) {
+  s.situation.CoachTypes[2] = "H";
+  window.reviewDraw = 1;
+  Snap(1, 600);
+  for (int k = 1; k <= 2; ++k) {
+    const int left = s.situation.ChallengesLeft[2];
+    s.lastPlay = LastPlay{};
+    s.situation.Down = 2;
+    s.situation.YardsToGo = 8;
+    s.situation.YardsToGoal = 60;
+    Catch();
+    ScriptCheck(s.rng, {10, 10, 10}, kCatchTrapped);
+    ReviewAndBookPlay(s);
+    ASSERT_EQ(s.lastPlay.ChallengeOutcome, "WON");
+    EXPECT_EQ(s.situation.ChallengesLeft[2], k == 1 ? left - 1 : 1);
+  }
+  EXPECT_EQ(Misc(2).ChallengesWon[3], 2);
+}
+
+TEST_F(ChallengeTest, TheClockWindowAfterThePlayDropsAPendingReview) {
+  s.situation.CoachTypes[2] = "H";
+  s.switches.NoDisplayMode = false;
+  s.flow.ShowClockFlags[2] = true;  // the human wants the clock window after every play
+  Snap(1, 600);
+  Catch();
+  ScriptCheck(s.rng, {10, 10, 10}, kCatchTrapped);
+  ReviewAndBookPlay(s);
+  EXPECT_EQ(window.clockShown, 1);
+  EXPECT_EQ(window.shown, 0);
+  EXPECT_TRUE(s.lastPlay.ChallengeSituation.empty());
+  EXPECT_EQ(s.lastPlay.ChallengeOutcome, "");
+  EXPECT_EQ(s.lastPlay.PassOutcome, "C");
+  EXPECT_EQ(routines.booked, 1);
+  EXPECT_EQ(routines.PlayLogCount(s), 1);
+}
+
+TEST_F(ChallengeTest, AWonReviewReversesEachKindOfRuling) {
+  struct Case {
+    const char* situation;
+    int challenger;
+    void (*play)(ProgramState&);
+    void (*check)(const ProgramState&);
+    const char* text;
+  };
+  const Case cases[] = {
+      {"CATCH-NOT-TRAPPED", 1,
+       [](ProgramState& st) {
+         st.lastPlay.PassOutcome = "X";
+         st.lastPlay.AirYards = 65;
+         st.lastPlay.FumbleResult = "Y";
+       },
+       [](const ProgramState& st) {
+         EXPECT_EQ(st.lastPlay.PassOutcome, "C");
+         EXPECT_EQ(st.lastPlay.PlayYards, 65);
+         EXPECT_TRUE(st.lastPlay.TouchdownFlag);
+         EXPECT_EQ(st.lastPlay.FumbleResult, "N");
+       },
+       "The receiver caught the ball. The pass is complete. Touchdown. "},
+      {"RUN-SHORT-OF-TOUCHDOWN", 1, [](ProgramState& st) { st.lastPlay.PlayYards = 59; },
+       [](const ProgramState& st) {
+         EXPECT_EQ(st.lastPlay.PlayYards, 60);
+         EXPECT_TRUE(st.lastPlay.TouchdownFlag);
+       },
+       "The ball crossed the plain of the goal line. Touchdown. "},
+      {"RUN-BARELY-TOUCHDOWN", 2,
+       [](ProgramState& st) {
+         st.lastPlay.PlayYards = 60;
+         st.lastPlay.TouchdownFlag = true;
+       },
+       [](const ProgramState& st) {
+         EXPECT_EQ(st.lastPlay.PlayYards, 59);
+         EXPECT_FALSE(st.lastPlay.TouchdownFlag);
+       },
+       "The runner was stopped short of the endzone. First down. "},
+      {"FUMBLE-OFFENSE-LOST", 1,
+       [](ProgramState& st) {
+         st.lastPlay.FumbleResult = "D";
+         st.lastPlay.FumbleRecoverySlot = 2;
+         st.lastPlay.FumbleRecoveredBy = 14;
+         st.lastPlay.FumbleReturnYards = 20;
+       },
+       [](const ProgramState& st) {
+         EXPECT_EQ(st.lastPlay.FumbleResult, "N");
+         EXPECT_EQ(st.lastPlay.FumbleRecoverySlot, 0);
+         EXPECT_EQ(st.lastPlay.FumbleRecoveredBy, 0);
+         EXPECT_EQ(st.lastPlay.FumbleReturnYards, 0);
+       },
+       "The runner was down by contact. Alpha will retain possession. "},
+      {"FUMBLE-SACK-INCOMPLETE", 1,
+       [](ProgramState& st) {
+         st.lastPlay.PassOutcome = "K";
+         st.lastPlay.PlayYards = -8;
+         st.lastPlay.FumbleResult = "D";
+       },
+       [](const ProgramState& st) {
+         EXPECT_EQ(st.lastPlay.PassOutcome, "X");
+         EXPECT_EQ(st.lastPlay.PlayYards, 0);
+         EXPECT_EQ(st.lastPlay.FumbleResult, "N");
+       },
+       "The passer's arm was coming forward. Incomplete pass. "},
+      {"INTERCEPTION-TRAPPED", 1,
+       [](ProgramState& st) {
+         st.lastPlay.PassOutcome = "I";
+         st.lastPlay.TouchdownFlag = true;
+         st.lastPlay.InterceptionReturnYards = 40;
+       },
+       [](const ProgramState& st) {
+         EXPECT_EQ(st.lastPlay.PassOutcome, "X");
+         EXPECT_EQ(st.lastPlay.InterceptionReturnYards, 0);
+         EXPECT_FALSE(st.lastPlay.TouchdownFlag);
+       },
+       "The pass touched the ground before being secured. The pass is incomplete. "},
+      {"FIRSTDOWN-BALL-SPOT", 1, [](ProgramState& st) { st.lastPlay.MeasurementResult = "SHORT"; },
+       [](const ProgramState& st) { EXPECT_EQ(st.lastPlay.MeasurementResult, "GOOD"); },
+       "The runner reached the first down marker. "},
+      {"FIRSTDOWN-BALL-SPOT", 2, [](ProgramState& st) { st.lastPlay.MeasurementResult = "GOOD"; },
+       [](const ProgramState& st) { EXPECT_EQ(st.lastPlay.MeasurementResult, "SHORT"); },
+       "The runner was short of the first down. Third down."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.situation) + " by " + std::to_string(c.challenger));
+    Snap(3, 600);
+    s.lastPlay.BoothReview = true;  // no counting and no timeout sentence
+    s.lastPlay.ChallengeSituation = c.situation;
+    s.lastPlay.ChallengingSlot = c.challenger;
+    c.play(s);
+    ChallengeWin(s);
+    EXPECT_EQ(s.lastPlay.ChallengeOutcome, "WON");
+    c.check(s);
+    EXPECT_EQ(s.lastPlay.ChallengeResultText, c.text);
+  }
+  {
+    SCOPED_TRACE("POSSIBLE-INTERCEPTION");
+    Snap(3, 600);
+    s.lastPlay.ChallengeSituation = "POSSIBLE-INTERCEPTION";
+    s.lastPlay.ChallengingSlot = 2;
+    s.lastPlay.PassOutcome = "X";
+    s.lastPlay.AirYards = 18;
+    s.lastPlay.InterceptorName = "Last20";
+    s.rng.ScriptNumber(4, 5);
+    s.rng.ScriptNumber(1, 5);
+    ChallengeWin(s);
+    EXPECT_EQ(s.lastPlay.PassOutcome, "I");
+    EXPECT_EQ(s.lastPlay.InterceptionSpot, 21);
+    EXPECT_EQ(s.lastPlay.InterceptionReturnYards, 0);
+    EXPECT_EQ(s.lastPlay.ChallengeResultText,
+              "Last20 secured the ball before it hit the ground. Interception. First down Beta.  Beta will not "
+              "be charged a timeout. ");
+  }
+}
+
+}  // namespace
+}  // namespace tolvane::test
