@@ -34,5 +34,6 @@ void AddStartupCommand(CLI::App& app, Context& ctx);
 void AddScheduleCommand(CLI::App& app, Context& ctx);
 void AddBoxCommand(CLI::App& app, Context& ctx);
 void AddSampleLeagueCommand(CLI::App& app, Context& ctx);
+void AddPlayCommand(CLI::App& app, Context& ctx);
 
 }  // namespace tolvane::cli
