@@ -9,6 +9,7 @@
 
 #include "core/data/season_files.hpp"
 #include "core/results/end_of_game.hpp"
+#include "core/season/autoplay_display.hpp"
 #include "core/season/unattended_play.hpp"
 #include "support/game_doubles.hpp"
 #include "support/sample_league.hpp"
@@ -386,6 +387,120 @@ TEST_F(AutoplayChainTest, TheWholeScheduleInOneRun) {
     const TeamRecord t = RecordFile(s.LeagueFile("TEAMS"), kTeamsRecordLength).read<TeamRecord>(n);
     EXPECT_EQ(t.Wins + t.Losses + t.Ties, 6) << "team " << n;
   }
+}
+
+}  // namespace
+}  // namespace tolvane
+
+// ---- What the window shows ----
+
+namespace tolvane {
+namespace {
+
+TEST(AutoplayDisplay, TheWeeksGrid) {
+  ProgramState s;
+  s.league.TeamCities[1] = "Ashbourne";
+  s.league.TeamCities[2] = "Kettlewood";
+  auto add = [&](int week, const char* status, const char* score) {
+    ScheduleGameRecord g;
+    g.Week = static_cast<Byte>(week);
+    g.Status = status;
+    g.Score = score;
+    g.VisitorTeam = 1;
+    g.HomeTeam = 2;
+    g.VisitorCoach = "C";
+    g.HomeCoach = "H";
+    g.RushingLeaderLine = "ASH Ames 18-87";
+    g.StarLine = "Star: Ames";
+    s.league.Schedule.push_back(g);
+  };
+  add(3, "P", "21-17");
+  add(3, "N", "");
+  add(4, "U", "");
+  add(3, "E", "");
+  add(3, "U", "");
+  s.league.ScheduleCount = s.league.Schedule.size();
+
+  s.league.ScheduleWeek = 5;
+  EXPECT_EQ(AutoplayWeekCaption(s), "Week: 5");
+  EXPECT_TRUE(AutoplayGridRows(s).empty());
+
+  s.league.ScheduleWeek = 3;
+  s.rules.TickerRule = "NO";
+  auto rows = AutoplayGridRows(s);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].Entry, 1);
+  EXPECT_EQ(rows[0].Status, "Played 21-17");
+  EXPECT_EQ(rows[0].Rushing, "ASH Ames 18-87");
+  EXPECT_EQ(rows[0].Misc, "Star: Ames");
+  EXPECT_EQ(rows[1].Status, "Play Next");
+  EXPECT_EQ(rows[2].Entry, 5);
+  EXPECT_EQ(rows[2].Status, "Unplayed");
+  EXPECT_EQ(rows[2].Visitor, "Ashbourne");
+  EXPECT_EQ(rows[2].VisitorCoach, "C");
+  EXPECT_EQ(rows[2].Home, "Kettlewood");
+  EXPECT_EQ(rows[2].HomeCoach, "H");
+
+  // The ticker hides the results of played games only.
+  s.rules.TickerRule = "YES";
+  rows = AutoplayGridRows(s);
+  EXPECT_EQ(rows[0].Status, "Played");
+  for (const std::string* cell : {&rows[0].Rushing, &rows[0].Receiving, &rows[0].Passing, &rows[0].Misc})
+    EXPECT_EQ(*cell, std::string(29, '*'));
+  EXPECT_EQ(rows[1].Rushing, "ASH Ames 18-87");
+}
+
+TEST(AutoplayDisplay, StandingsByTab) {
+  test::SampleLeague league{4, 3};  // teams 1..4, division 1
+  ProgramState& s = *league.state;
+  s.league.TeamCities[97] = "Farhaven";  // division 11
+  RecordFile teams(s.LeagueFile("TEAMS"), kTeamsRecordLength);
+  auto setRecord = [&](int n, int w, int l, int t) {
+    TeamRecord r = teams.read<TeamRecord>(n);
+    r.Wins = static_cast<Byte>(w), r.Losses = static_cast<Byte>(l), r.Ties = static_cast<Byte>(t);
+    teams.write(n, r);
+  };
+  setRecord(1, 2, 3, 0);
+  setRecord(2, 4, 1, 0);
+  setRecord(3, 21, 5, 0);  // 26 games: shown as none
+  setRecord(4, 2, 2, 1);
+  setRecord(97, 1, 0, 0);
+  s.league.DivisionNames[1] = "North";
+  s.league.DivisionNames[11] = "";
+  s.rules.RulesYear = 2004;
+  s.rules.TickerRule = "NO";
+
+  auto groups = AutoplayStandings(s, 0);
+  ASSERT_EQ(groups.size(), 1u);
+  EXPECT_EQ(groups[0].Heading, "North  ");
+  std::vector<int> order;
+  for (const auto& row : groups[0].Rows) order.push_back(row.Team);
+  EXPECT_EQ(order, (std::vector<int>{3, 2, 4, 1}));  // the key of 21-5 still ranks it first
+  EXPECT_EQ(groups[0].Rows[0].Wins, "0");
+  EXPECT_EQ(groups[0].Rows[0].Losses, "0");
+  EXPECT_EQ(groups[0].Rows[1].Name, s.league.TeamCities[2] + "  ");
+  EXPECT_EQ(groups[0].Rows[1].Wins, "4");
+  EXPECT_EQ(groups[0].Rows[2].Ties, "1");
+
+  // Division 11 is on the second tab and the third.
+  groups = AutoplayStandings(s, 1);
+  ASSERT_EQ(groups.size(), 1u);
+  EXPECT_EQ(groups[0].Division, 11);
+  groups = AutoplayStandings(s, 2);
+  ASSERT_EQ(groups.size(), 1u);
+  EXPECT_EQ(groups[0].Division, 11);
+  EXPECT_EQ(groups[0].Heading, "  Division  ");
+  EXPECT_EQ(s.league.DivisionNames[11], "  Division");
+
+  // The ticker keeps team-number order and hides the figures.
+  s.rules.TickerRule = "YES";
+  groups = AutoplayStandings(s, 0);
+  order.clear();
+  for (const auto& row : groups[0].Rows) {
+    order.push_back(row.Team);
+    EXPECT_TRUE(row.Wins.empty() && row.Losses.empty() && row.Ties.empty());
+  }
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4}));
 }
 
 }  // namespace
