@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/data/season_files.hpp"
+#include "core/data/text.hpp"
 #include "core/results/end_of_game.hpp"
 #include "core/season/autoplay_display.hpp"
 #include "core/season/unattended_play.hpp"
@@ -370,6 +371,29 @@ TEST_F(AutoplayChainTest, NoGameStartsWhenTheMarksCannotBeSaved) {
   EXPECT_FALSE(s.switches.GameInProgress);
   ASSERT_EQ(Shown().size(), 1u);
   EXPECT_EQ(Shown()[0].text.rfind("The schedule could not be saved:", 0), 0u);
+}
+
+TEST_F(AutoplayChainTest, TheBoxScoreOfAPlayedGame) {
+  std::vector<std::string> lines;
+  EXPECT_FALSE(AutoplayBoxScore(s, 1, lines));
+  EXPECT_EQ(Shown().back().text, "This game has not been played!");
+  EXPECT_EQ(Shown().back().title, "This game has not been played!");
+
+  chain.ClickStatus(1);
+  ASSERT_EQ(chain.Play().outcome, AutoplayOutcome::GamePlayed);
+  ASSERT_TRUE(AutoplayBoxScore(s, 1, lines));
+  ASSERT_GT(lines.size(), 10u);
+  std::string all;
+  for (const std::string& line : lines) {
+    EXPECT_NE(TrimRight(line), "ENDBOX");
+    EXPECT_NE(UpperCase(line.substr(0, 4)), "GAME");
+    all += line + "\n";
+  }
+  EXPECT_NE(all.find(s.league.TeamCities[Game(1).HomeTeam]), std::string::npos) << all;
+
+  Game(1).BoxNumber = 0;
+  EXPECT_FALSE(AutoplayBoxScore(s, 1, lines));
+  EXPECT_EQ(Shown().back().text, "Unable to find box score file!");
 }
 
 TEST_F(AutoplayChainTest, TheWholeScheduleInOneRun) {

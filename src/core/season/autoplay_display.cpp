@@ -24,6 +24,54 @@ std::string StatusText(const ProgramState& state, const ScheduleGameRecord& game
 
 }  // namespace
 
+bool AutoplayBoxScore(ProgramState& state, int entry, std::vector<std::string>& lines) {
+  lines.clear();
+  if (entry < 1 || entry > state.league.Schedule.size()) return false;
+  const ScheduleGameRecord& game = state.league.Schedule[entry];
+  auto tell = [&](const char* text) {
+    state.messages->MessageBox(text, text, MessageIcon::None);
+    return false;
+  };
+  if (game.Status != "P") return tell("This game has not been played!");
+  const fs::path file = state.LeagueFile("BOX" + std::to_string(game.BoxNumber) + ".BOX");
+  Bytes bytes;
+  try {
+    if (game.BoxNumber != 0) bytes = ReadWholeFile(file);
+  } catch (const std::exception&) {
+    bytes.clear();
+  }
+  if (bytes.empty()) return tell("Unable to find box score file!");
+
+  // The text records of the box file: a game of this format in 100-character records
+  // 35..434, an older game in 80-character records 36..440. The end marks of the box
+  // score and of the fine print skip to the text that follows them.
+  const bool current = game.FormatVersion == kScheduleFormatVersion;
+  const std::size_t length = current ? 100 : 80;
+  const int first = current ? 35 : 36;
+  const int last = current ? 434 : 440;
+  std::vector<std::string> text;
+  for (int record = first; record <= last; ++record) {
+    const std::size_t at = static_cast<std::size_t>(record - 1) * length;
+    if (at >= bytes.size()) break;
+    std::string line(reinterpret_cast<const char*>(bytes.data()) + at, std::min(length, bytes.size() - at));
+    const std::string mark = TrimRight(line);
+    if (mark == "ENDBOX") {
+      record = std::max(record, first + 125 - 1);
+      continue;
+    }
+    if (mark == "ENDFINEPRINT") {
+      record = std::max(record, first + 345 - 1);
+      continue;
+    }
+    text.push_back(std::move(line));
+  }
+  for (std::string& line : text) {
+    if (UpperCase(line.substr(0, 4)) == "GAME") break;
+    lines.push_back(std::move(line));
+  }
+  return true;
+}
+
 std::string AutoplayWeekCaption(const ProgramState& state) {
   return "Week: " + std::to_string(state.league.ScheduleWeek);
 }

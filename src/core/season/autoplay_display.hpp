@@ -40,4 +40,9 @@ struct AutoplayStandingGroup {
 // rest of the run.
 std::vector<AutoplayStandingGroup> AutoplayStandings(ProgramState& state, int tab);
 
+// A click on a team or leader column of the grid: the box score of a played game, as the
+// report viewer shows it (the stored box-score text, up to the line that begins "GAME").
+// False, with the user told why, for a game not played or without a box file.
+bool AutoplayBoxScore(ProgramState& state, int entry, std::vector<std::string>& lines);
+
 }  // namespace tolvane
