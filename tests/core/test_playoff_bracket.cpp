@@ -11,6 +11,9 @@
 #include "core/game/game_start.hpp"
 #include "core/results/end_of_game.hpp"
 #include "core/season/playoff_bracket.hpp"
+#if __has_include("core/game/engine_routines.hpp")
+#include "core/game/engine_routines.hpp"
+#endif
 #include "support/game_doubles.hpp"
 #include "support/sample_league.hpp"
 #include "support/temp_folder.hpp"
@@ -368,10 +371,11 @@ void PlayBracketGame(ProgramState& s, int game) {
   ASSERT_TRUE(s.switches.GameOver) << game;
 }
 
-TEST(SampleLeaguePlayoffs, SixteenTeamsPlayToAChampion) {
+// Sixteen teams of a sample league seeded in team-number order, eight a half, and the
+// fifteen games played in number order with the given routines.
+void PlayBracketOfASampleLeague(PlayRoutines& routines) {
   test::SampleLeague league(16, 5);
   ProgramState& s = *league.state;
-  BracketRoutines routines;
   s.playRoutines = &routines;
   s.setup.ComputerGameSpeed = "INSTANT";
   s.rng.SetFixedSeed(true);
@@ -395,6 +399,7 @@ TEST(SampleLeaguePlayoffs, SixteenTeamsPlayToAChampion) {
     const int home = bracket.HomeTeams[g];
     const int visitor = bracket.VisitorTeams[g];
     PlayBracketGame(s, g);
+    if (::testing::Test::HasFatalFailure()) return;
     EXPECT_EQ(s.switches.PlayoffGameNumber, g);
     EXPECT_EQ(s.teamSlots.SlotTeamNumbers[1], visitor);
     EXPECT_EQ(s.teamSlots.SlotTeamNumbers[2], home);
@@ -405,7 +410,6 @@ TEST(SampleLeaguePlayoffs, SixteenTeamsPlayToAChampion) {
       EXPECT_TRUE(bracket.HomeTeams[next] == winner || bracket.VisitorTeams[next] == winner) << g;
     }
   }
-  EXPECT_EQ(routines.finishedGames, 15);
   const int champion = PlayoffChampion(bracket);
   EXPECT_NE(champion, 0);
   EXPECT_NE(SeedOfTeam(bracket, champion), 0);
@@ -422,6 +426,19 @@ TEST(SampleLeaguePlayoffs, SixteenTeamsPlayToAChampion) {
   EXPECT_FALSE(StartPlayoffGame(s, kChampionshipGame, true));
   EXPECT_EQ(s.silentMessages.shown.back().text, "This game has been played!");
 }
+
+TEST(SampleLeaguePlayoffs, SixteenTeamsPlayToAChampion) {
+  BracketRoutines routines;
+  PlayBracketOfASampleLeague(routines);
+  EXPECT_EQ(routines.finishedGames, 15);
+}
+
+#if __has_include("core/game/engine_routines.hpp")
+TEST(SampleLeaguePlayoffs, TheRealGamesPlayToAChampion) {
+  EngineRoutines routines;
+  PlayBracketOfASampleLeague(routines);
+}
+#endif
 
 }  // namespace
 }  // namespace tolvane
