@@ -72,8 +72,18 @@ TEST_F(CallsTest, FlagLineNearTheEndOfTheNarration) {
   state->rng.ScriptNumber(3, 3);
   SetPenaltyFlagLine(*state);
   EXPECT_EQ(p.PenaltyFlagLine, 4);
+  // The name of an earlier penalty does not move this play's flag; this play's forced
+  // personal foul and offsetting fouls put it on the last line.
   p.FlaggedPenaltyName = "Defense Roughing The Passer";
   p.PenaltyFlagLine = 2;
+  SetPenaltyFlagLine(*state);
+  EXPECT_EQ(p.PenaltyFlagLine, 2);
+  p.NarrationPenalty = "Defense Roughing The Passer";
+  SetPenaltyFlagLine(*state);
+  EXPECT_EQ(p.PenaltyFlagLine, 4);
+  p.NarrationPenalty.clear();
+  p.PenaltyFlagLine = 2;
+  p.OffsettingFouls = true;
   SetPenaltyFlagLine(*state);
   EXPECT_EQ(p.PenaltyFlagLine, 4);
   p.FlagOnPlay = false;

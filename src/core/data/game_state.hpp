@@ -158,6 +158,20 @@ struct LastPlay {
   int KickoffPenaltyShift = 0;
   int PenaltyFlagLine = 0;
   std::string NarrationPenalty;
+  bool OffsettingFouls = false;  // both teams fouled; lives from the flag decision to the call
+  int PenaltyDecidingSlot = 0;   // the team fouled against, which accepts or declines
+  // The players who may be named for the foul, picked when the penalty is called (last names).
+  std::string PenaltyLinemanName;
+  std::string PenaltyBackName;
+  std::string PenaltyDefLinemanName;
+  std::string PenaltyLinebackerName;
+  std::string PenaltyDefBackName;
+  std::string PenaltyTacklerName;
+  // Chances per 1000 of a flag after the play, and the era's share of them.
+  int OffensePenaltyRate = 0;
+  int PlayPenaltyRate = 0;
+  int PenaltyEraAdjust = 0;
+  int ReturnFoulSpot = 0;  // where the return team's foul took place, in yards of the return
 
   // Play details.
   std::string ChallengeSituation;
@@ -218,6 +232,8 @@ struct LastPlay {
   std::string SavedPlayCall;
   int FormulaYards = 0;
   int LineupSlotIndex = 0;        // offensive place of a lateral or busted-play carrier
+  int DumpOffReceiver = 0;        // the second receiver of a dump-off; 0 while none
+  int CarrierLongGain = 0;        // the ball carrier's real-life long run, handed to the run formula
   bool SuppressTouchdown = false;
   int BustedPlayOdds = 0;         // one chance in this many of a busted play
   int FumbleRecoverySlot = 0;

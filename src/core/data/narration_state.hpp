@@ -25,6 +25,8 @@ inline constexpr Byte kSoundNone = 0, kSoundTackle = 1, kSoundLongBlock = 2, kSo
                       kSoundKick = 5, kSoundCheer = 6, kSoundBigCheer = 7, kSoundWhistle = 8;
 // LineBallSpots of a line without a spot, which also ends the list.
 inline constexpr Integer kNoBallSpot = 999;
+// Lines the game film keeps of each play.
+inline constexpr int kFilmLinesPerPlay = 20;
 
 // The phrase table of FBpbp: loaded at start-up, edited in place by the phrase editor.
 struct PhraseTable {
@@ -58,6 +60,9 @@ struct NarrationState {
   std::string MeasurementPhrase;
   std::string MeasurementResultPhrase;
   int OffsideLine = 0;
+  // "Y" while the game window pages through plays already shown; a new play is shown only
+  // when it is off.
+  bool PbpReplaying = false;
 
   // Where the play ends, as told.
   std::string EndSpotText;
@@ -77,6 +82,10 @@ struct NarrationState {
   int ReceiverHit = 0;
   int UncatchablePass = 0;
   bool PasserOnTheRun = false;
+
+  // The game film: the lines of every play shown, by play number (1-based), and the lines
+  // put below them (a penalty, a separator).
+  List1<Arr<std::string, 1, kFilmLinesPerPlay>> GameFilmLines;
 
   // Line-up places drawn by the builders (the ladder lateral, the tipped ball, a dive's lineman).
   int LineupSlotIndex = 0;

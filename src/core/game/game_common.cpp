@@ -28,6 +28,13 @@ bool IsCollegeOvertime(const ProgramState& state) {
   return IsCollegeLeague(state) && state.situation.Quarter > 4;
 }
 
+void StartCollegeOvertimePossession(Situation& s) {
+  s.PlayCallMode = "OFFENSE";
+  s.Down = 1;
+  s.YardsToGo = 10;
+  s.YardsToGoal = 25;
+}
+
 int OffensePlayerAt(const ProgramState& state, int place) {
   const Situation& s = state.situation;
   if (place < 1 || place > kLineupPlaces || !ValidSlot(s.OffenseSlot)) return 0;

@@ -20,6 +20,8 @@ int KickoffSpot(const ProgramState& state);
 // League type "COLLEGE" past the fourth quarter.
 bool IsCollegeOvertime(const ProgramState& state);
 bool IsCollegeLeague(const ProgramState& state);
+// A college overtime possession starts without a kickoff: first and ten at the 25.
+void StartCollegeOvertimePossession(Situation& s);
 
 // YES/NO rules: anything but "NO" reads as yes.
 inline bool RuleIsYes(const std::string& rule) { return rule != "NO"; }

@@ -16,11 +16,21 @@ void SilentGameDecisions::CoinToss(ProgramState& state) {
 }
 
 void SilentGameDecisions::PenaltyDecision(ProgramState& state) {
-  // The Accept button: it yields "D" only when the decline is forced.
-  if (state.lastPlay.PenaltyAutoDecline)
-    state.lastPlay.PlayDecision = std::string("D");
+  // The window's buttons: Accept records "D" when the decline is forced, Decline records "A"
+  // when the acceptance is. Between two computer coaches the window presses Accept itself;
+  // otherwise the button pressed is the one the deciding computer coach chose, and Accept
+  // when nobody chose.
+  LastPlay& p = state.lastPlay;
+  const Situation& s = state.situation;
+  const int slot = p.PenaltyDecidingSlot;
+  const bool bothComputers = s.CoachTypes[1] == "C" && s.CoachTypes[2] == "C";
+  const bool deciderComputer = (slot == 1 || slot == 2) && s.CoachTypes[slot] == "C";
+  const bool chose = p.PlayDecision == "A" || p.PlayDecision == "a" || p.PlayDecision == "D" || p.PlayDecision == "d";
+  const bool decline = !bothComputers && deciderComputer && chose && (p.PlayDecision == "D" || p.PlayDecision == "d");
+  if (decline)
+    p.PlayDecision = p.PenaltyAutoAccept ? "A" : "D";
   else
-    state.lastPlay.PlayDecision = std::string("A");
+    p.PlayDecision = p.PenaltyAutoDecline ? "D" : "A";
 }
 
 }  // namespace tolvane

@@ -88,7 +88,7 @@ class SilentGameDisplay : public GameDisplay {
 };
 
 // Answers as a computer coach would: the toss winner receives, the second half keeps the
-// default, a penalty takes the forced or accepting answer, no challenge, no clock change.
+// default, a penalty takes the computer coach's (or the forced) answer, no challenge, no clock change.
 class SilentGameDecisions : public GameDecisions {
  public:
   void CoinToss(ProgramState& state) override;

@@ -84,11 +84,16 @@ void SetPenaltyFlagLine(ProgramState& state) {
     p.PenaltyFlagLine = state.narration.PbpLineCount - static_cast<int>(state.RandomNumber(5));
     if (p.PenaltyFlagLine <= 2) p.PenaltyFlagLine = static_cast<int>(state.RandomNumber(3)) + 1;
   }
-  static const char* const kLastLineFouls[] = {
-      "Offsetting Penalties",      "Defense Grasping Facemask", "Defense Unsportsmanlike",    "Defense Roughness",
-      "Defense Twisting Facemask", "Defense Spearing",          "Defense Roughing The Passer"};
+  // Personal fouls and offsetting fouls fall on the last line. The foul of this play is not
+  // called yet, so what counts is the personal foul the flag decision forced and whether both
+  // teams fouled, not the name of the last penalty called.
+  static const char* const kLastLineFouls[] = {"Defense Grasping Facemask", "Defense Unsportsmanlike",
+                                               "Defense Roughness",         "Defense Twisting Facemask",
+                                               "Defense Spearing",          "Defense Roughing The Passer"};
+  bool lastLine = p.OffsettingFouls;
   for (const char* name : kLastLineFouls)
-    if (p.FlaggedPenaltyName == name) p.PenaltyFlagLine = state.narration.PbpLineCount;
+    if (p.NarrationPenalty == name) lastLine = true;
+  if (lastLine) p.PenaltyFlagLine = state.narration.PbpLineCount;
   if (!p.FlagOnPlay) p.PenaltyFlagLine = 0;
 }
 

@@ -269,6 +269,16 @@ void RecordPlayCalls(ProgramState& state) {
   CountTendencies(state);
 }
 
+void AppendPlayLogMark(ProgramState& state, PlayLogColumn column, const std::string& mark) {
+  PlayRoutines* r = state.playRoutines;
+  if (r == nullptr) return;
+  const int row = r->PlayLogCount(state);
+  if (row < 1) return;
+  const std::size_t width = column == PlayLogColumn::ResultText ? 25 : 21;
+  const std::string text = TrimRight(r->PlayLogText(state, row, column)) + mark;
+  r->SetPlayLogText(state, row, column, text.substr(0, width));
+}
+
 std::string PenaltyLogText(const ProgramState& state, bool preSnap) {
   const LastPlay& p = state.lastPlay;
   const Situation& s = state.situation;
@@ -298,10 +308,7 @@ void LogPostPlayMarks(ProgramState& state) {
   const LastPlay& p = state.lastPlay;
   if (p.FlagOnPlay && (!p.PenaltyAddedToPlay || p.PlayYards < 1))
     r->SetPlayLogText(state, row, PlayLogColumn::ResultText, PenaltyLogText(state, false));
-  if (p.OutOfBounds) {
-    const std::string result = TrimRight(r->PlayLogText(state, row, PlayLogColumn::ResultText)) + "/ob";
-    r->SetPlayLogText(state, row, PlayLogColumn::ResultText, result.substr(0, 25));
-  }
+  if (p.OutOfBounds) AppendPlayLogMark(state, PlayLogColumn::ResultText, "/ob");
 }
 
 }  // namespace tolvane

@@ -21,6 +21,10 @@ void RecordPlayCalls(ProgramState& state);
 std::string OffensiveCallLogText(const ProgramState& state);
 std::string DefensiveCallLogText(const ProgramState& state);
 
+// Appends a mark ("/to", "/Dump") to the trimmed text of a call or result column of the
+// newest play-log row, cut to the column's width. Nothing without a row.
+void AppendPlayLogMark(ProgramState& state, PlayLogColumn column, const std::string& mark);
+
 // Result text of a foul: "ABC Pen5(Doe)", or "Pen/Offset" after the play with 0 yards.
 std::string PenaltyLogText(const ProgramState& state, bool preSnap);
 // The pre-snap foul's row (not for a delay of game).

@@ -27,13 +27,6 @@ void DrawBoth(ProgramState& state) {
   state.display->UpdateGameDisplay(state);
 }
 
-void StartCollegeOvertimePossession(Situation& s) {
-  s.PlayCallMode = "OFFENSE";
-  s.Down = 1;
-  s.YardsToGo = 10;
-  s.YardsToGoal = 25;
-}
-
 // Step 6: how far a field goal would be and how far the kicker reaches.
 void FieldGoalRange(ProgramState& state) {
   GameFlow& f = state.flow;

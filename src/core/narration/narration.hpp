@@ -70,4 +70,10 @@ void DescribeKickReturn(ProgramState& state);
 // Colour lines on the players' game and season after a shown run or pass without a fumble.
 void AddMilestoneCommentary(ProgramState& state);
 
+// Puts the lines of the play just narrated on the game window one by one, each with its
+// sound when sound effects are on and the penalty flag at PenaltyFlagLine, after the
+// play's animation when the preferences ask for it. Nothing is shown in a game without
+// display.
+void ShowPlayByPlay(ProgramState& state);
+
 }  // namespace tolvane

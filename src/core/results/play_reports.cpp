@@ -8,6 +8,10 @@ void SendLiveUpdates(const ProgramState& state) {
   if (state.playReports != nullptr) state.playReports->SendLiveUpdates(state);
 }
 
+void SendPlayByPlay(const ProgramState& state) {
+  if (state.playReports != nullptr) state.playReports->SendPlayByPlay(state);
+}
+
 void SendStatsUpdate(const ProgramState& state) {
   if (state.playReports != nullptr) state.playReports->SendStatsUpdate(state);
 }

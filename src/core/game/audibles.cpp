@@ -1,0 +1,225 @@
+#include "core/game/audibles.hpp"
+
+#include "core/data/text.hpp"
+#include "core/game/game_common.hpp"
+#include "core/resolution/play_common.hpp"
+
+namespace tolvane {
+
+namespace rs = resolution;
+
+namespace {
+
+bool BothComputer(const ProgramState& state) {
+  return state.situation.CoachTypes[1] == "C" && state.situation.CoachTypes[2] == "C";
+}
+
+int LookEntry(const ProgramState& state, int look) {
+  const int o = state.situation.OffenseSlot;
+  return ValidSlot(o) ? state.flow.AudiblesByLook(o, look) : 0;
+}
+
+// The kind the defence's look calls for; the later looks win.
+int KindByLook(ProgramState& state) {
+  const Situation& s = state.situation;
+  const Calls& c = state.calls;
+  int kind = 0;
+  if (s.DefenseLineupNumber >= 3 && s.DefenseLineupNumber <= 7 && LookEntry(state, s.DefenseLineupNumber - 2) != 0)
+    kind = LookEntry(state, s.DefenseLineupNumber - 2);
+  if (LookEntry(state, 7) >= 1) {
+    if (c.CoverageDepth == "TIGHT" || (c.CoverageDepth == "SHORT" && state.RandomNumber(2) == 1))
+      kind = LookEntry(state, 7);
+  }
+  if (LookEntry(state, 8) >= 1) {
+    if (c.CoverageDepth == "VERYDEEP" || (c.CoverageDepth == "DEEP" && state.RandomNumber(2) == 1))
+      kind = LookEntry(state, 8);
+  }
+  if (LookEntry(state, 6) >= 1 && c.BlitzerCount >= state.RandomNumber(2)) kind = LookEntry(state, 6);
+  return kind;
+}
+
+// An audible that asks for the play already called changes nothing.
+bool RepeatsCall(int kind, const std::string& call) {
+  switch (kind) {
+    case 1: return call == "DRAW";
+    case 2: return call == "DIVE" || call == "TRAP" || call == "OFFTACKLE";
+    case 3: return call == "SWEEP" || call == "PITCH" || call == "STRETCH";
+    case 4: return call == "SCREEN";
+    case 5: return call == "SHORT";
+    case 6: return call == "MEDIUM";
+    case 7: return call == "LONG";
+    case 8: return call == "BOMB";
+    default: return false;
+  }
+}
+
+std::string DrawSide(ProgramState& state) { return state.RandomNumber(2) == 1 ? "R" : "L"; }
+
+std::string DrawRoute(ProgramState& state, bool shortPass) {
+  const long r = state.RandomNumber(10);
+  if (r <= 2) return "SLANT";
+  if (r <= 4) return "OUT";
+  if (r <= 6) return "IN";
+  if (r == 7) return shortPass ? "FLAT" : "STRAIGHT";
+  return "HITCH";
+}
+
+// The runner of a run audible: a back of places 1..5 with enough real-life carries; after
+// the tries run out the quarterback keeps the ball on a draw.
+void ChooseRunner(ProgramState& state) {
+  Calls& c = state.calls;
+  const int o = state.situation.OffenseSlot;
+  c.BallCarrier = 0;
+  for (int tries = 1; c.BallCarrier == 0; ++tries) {
+    const int p = OffensePlayerAt(state, static_cast<int>(state.RandomNumber(5)));
+    if (rs::RealLine(state, o, p).RushAttempts > state.RandomNumber(25) + 25) c.BallCarrier = p;
+    if (c.BallCarrier == 0 && tries > kAudibleRunnerTries) {
+      c.PlayCall = "DRAW";
+      c.BallCarrier = OffensePlayerAt(state, 6);
+      break;
+    }
+  }
+}
+
+// Whether candidate P suits the pass called, from his real-life catches R and his yards per
+// catch A.
+bool SuitsPass(ProgramState& state, const std::string& call, const std::string& position, double R, double A) {
+  auto draw = [&](long n) { return state.RandomNumber(n); };
+  if (call == "SCREEN") return position == "RB" || (A < 9 && draw(10) == 1);
+  if (call == "SHORT") return A < 11 || (R > draw(50) && draw(5) == 1);
+  if (call == "MEDIUM") return A > draw(4) + 7 || (A > 9 && draw(5) == 1) || (draw(100) == 1 && position != "RB");
+  if (call == "LONG") return A > draw(4) + 10 || (A > 10 && draw(5) == 1) || (draw(100) == 1 && position != "RB");
+  if (call == "BOMB")
+    return A > draw(4) + 13 || (A > 11 && draw(5) == 1) || (A > 10 && draw(100) == 1 && position != "RB");
+  return false;
+}
+
+// The target of a pass audible, tried among places 1..5. A platoon that never yields one
+// gives the pass to the first player of places 1..5.
+void ChooseReceiver(ProgramState& state) {
+  Calls& c = state.calls;
+  const int o = state.situation.OffenseSlot;
+  const int asCalled = c.BallCarrier;
+  c.BallCarrier = 0;
+  for (int tries = 0; c.BallCarrier == 0 && tries < kAudibleReceiverTries; ++tries) {
+    const int p = OffensePlayerAt(state, static_cast<int>(state.RandomNumber(5)));
+    std::string position = OffensePositionOf(state, o, p);
+    if (position == "QB-RB") position = "RB";
+    if (position == "QB-WR") position = "WR";
+    const StatLineRecord& real = rs::RealLine(state, o, p);
+    const double R = real.Receptions;
+    const double A = real.ReceivingYards / (R + 1);
+    const bool look = state.RandomNumber(100) == 1;
+    const bool often = state.RandomNumber(100) <= R;
+    if ((look || often) && SuitsPass(state, c.PlayCall, position, R, A)) c.BallCarrier = p;
+    const bool catcher = R > state.RandomNumber(100);
+    if (catcher && state.RandomNumber(100) == 1) c.BallCarrier = p;
+    if (state.RandomNumber(1000) == 1) c.BallCarrier = p;
+  }
+  for (int place = 1; place <= 5 && c.BallCarrier == 0; ++place) c.BallCarrier = OffensePlayerAt(state, place);
+  if (c.BallCarrier == 0) c.BallCarrier = asCalled;
+}
+
+void RecordPlayKind(ProgramState& state) {
+  const int play = (state.playRoutines != nullptr ? state.playRoutines->PlayCount(state) : 0) + 1;
+  List1<int>& kinds = state.flow.PlayKindByPlay;
+  if (kinds.size() < play) kinds.resize(play);
+  kinds[play] = state.calls.PlayKind;
+}
+
+}  // namespace
+
+void ApplyAudible(ProgramState& state, int kind) {
+  Calls& c = state.calls;
+  if (kind < 1 || kind > kAudibleKinds) return;
+  switch (kind) {
+    case 1:
+      c.PlayKind = 1;
+      c.PlayCall = "DRAW";
+      break;
+    case 2: {
+      c.PlayKind = 1;
+      const long r = state.RandomNumber(10);
+      c.PlayCall = r <= 3 ? "DRAW" : r <= 7 ? "TRAP" : "DIVE";
+      c.RunSide = DrawSide(state);
+      break;
+    }
+    case 3:
+      c.PlayKind = 1;
+      c.PlayCall = state.RandomNumber(10) <= 5 ? "SWEEP" : "PITCH";
+      c.RunSide = DrawSide(state);
+      break;
+    case 4:
+      c.PlayKind = 2;
+      c.PlayCall = "SCREEN";
+      c.PassRoute = "SCREEN";
+      break;
+    case 5:
+      c.PlayKind = 2;
+      c.PlayCall = "SHORT";
+      c.PassRoute = DrawRoute(state, true);
+      break;
+    case 6:
+    case 7:
+      c.PlayKind = 2;
+      c.PlayCall = kind == 6 ? "MEDIUM" : "LONG";
+      c.PassRoute = DrawRoute(state, false);
+      break;
+    default:
+      c.PlayKind = 2;
+      c.PlayCall = "BOMB";
+      c.PassRoute = state.RandomNumber(2) == 1 ? "POST" : "FLY";
+      break;
+  }
+  RecordPlayKind(state);
+  if (kind <= 3)
+    ChooseRunner(state);
+  else
+    ChooseReceiver(state);
+}
+
+void CheckAudibles(ProgramState& state) {
+  Calls& c = state.calls;
+  LastPlay& p = state.lastPlay;
+  const Situation& s = state.situation;
+  const int o = s.OffenseSlot;
+  if (!ValidSlot(o)) return;
+  const PlayerRecord& quarterback = rs::PlayerOf(state, o, OffensePlayerAt(state, 6));
+  const bool kneel = c.PlayCall == "QBKNEEL";
+
+  p.AudibleCalled = false;
+  int kind = 0;
+  if (state.rules.LeagueRules.AllowAudibles != 0 && !kneel) {
+    const bool lateInGame = s.Quarter >= 4 && s.QuarterClock <= 299;
+    if (!lateInGame && !BothComputer(state) && s.YardsToGoal >= 21 && quarterback.Audible >= state.RandomNumber(9)) {
+      kind = KindByLook(state);
+      if (kind != 0) p.AudibleCalled = true;
+    }
+  }
+
+  if (!kneel) {
+    if (state.RandomNumber(3000) == 1) {
+      p.QuarterbackAudible = true;
+    } else if (state.RandomNumber(1500) == 1 && quarterback.Age > 20 && quarterback.Age < state.RandomNumber(20) + 20) {
+      p.QuarterbackAudible = true;
+    }
+  }
+  if (p.QuarterbackAudible) {
+    p.AudibleCalled = true;
+    const int d = s.Down * s.YardsToGo;
+    if (d < state.RandomNumber(5))
+      kind = static_cast<int>(state.RandomNumber(3)) + 1;
+    else if (d < 16)
+      kind = static_cast<int>(state.RandomNumber(8));
+    else
+      kind = static_cast<int>(state.RandomNumber(5)) + 3;
+  }
+
+  if (RepeatsCall(kind, c.PlayCall)) kind = 0;
+  if (kind < 1 || kind > kAudibleKinds) kind = 0;
+  if (kind == 0) p.AudibleCalled = false;
+  if (!p.AudibleCalled) return;
+  ApplyAudible(state, kind);
+}
+
+}  // namespace tolvane

@@ -1,0 +1,436 @@
+// When a flag is thrown on a scrimmage play, and the call of a penalty: the players who may
+// be named for it, the hand-off to the foul table of its kind, and what every call finishes.
+
+#include "core/game/penalties.hpp"
+
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+#include "core/data/numbers.hpp"
+#include "core/data/text.hpp"
+#include "core/game/game_common.hpp"
+#include "core/game/personnel.hpp"
+
+namespace tolvane {
+
+namespace {
+
+// A player drawn again for not fitting the foul is drawn at most this often; the last one
+// drawn is named then.
+constexpr int kMaxOffenderDraws = 100;
+
+long Draw(ProgramState& state, long n) { return state.RandomNumber(n); }
+
+bool Blitzing(const ProgramState& state, int player) {
+  return ValidPlayer(player) && state.calls.BlitzingPlayers[player] == 1;
+}
+
+const PlayerRecord* OffencePlayer(const ProgramState& state, int place) {
+  const int o = state.situation.OffenseSlot;
+  const int player = OffensePlayerAt(state, place);
+  return ValidSlot(o) && ValidPlayer(player) ? &state.teamSlots.Players(o, player) : nullptr;
+}
+
+const PlayerRecord* DefencePlayer(const ProgramState& state, int place) {
+  const int d = state.situation.DefenseSlot;
+  const int player = DefensePlayerAt(state, place);
+  return ValidSlot(d) && ValidPlayer(player) ? &state.teamSlots.Players(d, player) : nullptr;
+}
+
+std::string LastName(const ProgramState& state, int slot, int player) {
+  return ValidSlot(slot) && ValidPlayer(player) ? TrimRight(state.teamSlots.PlayerLastNames(slot, player)) : "";
+}
+std::string OffenceName(const ProgramState& state, int place) {
+  return LastName(state, state.situation.OffenseSlot, OffensePlayerAt(state, place));
+}
+std::string DefenceName(const ProgramState& state, int place) {
+  return LastName(state, state.situation.DefenseSlot, DefensePlayerAt(state, place));
+}
+
+int Rating(const PlayerRecord* r, Byte PlayerRecord::*field) { return r != nullptr ? r->*field : 0; }
+
+// The offensive lineman named: strong run blockers are drawn again; then, one time in
+// three, five match-ups against the pass rush, in which a beaten lineman is the one.
+int DrawOffensiveLineman(ProgramState& state) {
+  int place = 6 + static_cast<int>(Draw(state, 5));
+  for (int again = 1; again <= kMaxOffenderDraws; ++again) {
+    if (!(Draw(state, 10) < 9)) break;
+    if (!(Rating(OffencePlayer(state, place), &PlayerRecord::RunBlock) >= Draw(state, 7) + 3)) break;
+    place = 6 + static_cast<int>(Draw(state, 5));
+  }
+  if (Draw(state, 3) == 1) {
+    for (int round = 1; round <= 5; ++round) {
+      int lineman = 0, defender = 0;
+      switch (Draw(state, 5)) {
+        case 1: lineman = 11, defender = 1; break;
+        case 2: lineman = 10, defender = 3; break;
+        case 3: lineman = 8, defender = 2; break;
+        case 4: lineman = 7, defender = 4; break;
+        default: lineman = 8, defender = static_cast<int>(Draw(state, 2)); break;
+      }
+      const PlayerRecord* rusher = DefencePlayer(state, defender);
+      if (Draw(state, 4) + Rating(OffencePlayer(state, lineman), &PlayerRecord::RunBlock) <
+          Rating(rusher, &PlayerRecord::RunDefense) + Rating(rusher, &PlayerRecord::PassRush))
+        place = lineman;
+    }
+  }
+  return place;
+}
+
+// Defensive linemen with many real-life sacks are named more often.
+int DrawDefensiveLineman(ProgramState& state) {
+  const int d = state.situation.DefenseSlot;
+  int place = static_cast<int>(Draw(state, 4));
+  for (int again = 1; again <= kMaxOffenderDraws; ++again) {
+    if (Draw(state, 2) != 1) break;
+    const int player = DefensePlayerAt(state, place);
+    const int sacks = ValidSlot(d) && ValidPlayer(player) ? state.teamSlots.PlayerStats(1, d, player).Sacks : 0;
+    if (!(sacks < Draw(state, 15))) break;
+    place = static_cast<int>(Draw(state, 4));
+  }
+  return place;
+}
+
+// Good linebackers and defensive backs are drawn again, half of the time.
+int DrawLinebacker(ProgramState& state) {
+  int place = 3 + static_cast<int>(Draw(state, 4));
+  for (int again = 1; again <= kMaxOffenderDraws; ++again) {
+    if (Draw(state, 2) != 1) break;
+    const PlayerRecord* r = DefencePlayer(state, place);
+    const int ratings = Rating(r, &PlayerRecord::PassRush) + Rating(r, &PlayerRecord::RunDefense) +
+                        Rating(r, &PlayerRecord::PassDefense);
+    if (!(ratings >= Draw(state, 10))) break;
+    place = 3 + static_cast<int>(Draw(state, 4));
+  }
+  return place;
+}
+
+int DrawDefensiveBack(ProgramState& state) {
+  // The pass platoons put more backs on the field: nickel from place 7, dime 6, quarter 5.
+  const int platoon = state.situation.DefenseLineupNumber;
+  const int first = platoon == 3 ? 7 : platoon == 4 ? 6 : platoon == 5 ? 5 : 8;
+  const long count = 12 - first;
+  int place = first - 1 + static_cast<int>(Draw(state, count));
+  for (int again = 1; again <= kMaxOffenderDraws; ++again) {
+    if (Draw(state, 2) != 1) break;
+    if (!(Rating(DefencePlayer(state, place), &PlayerRecord::PassDefense) >= Draw(state, 10))) break;
+    place = first - 1 + static_cast<int>(Draw(state, count));
+  }
+  return place;
+}
+
+void PickOffenderCandidates(ProgramState& state) {
+  LastPlay& p = state.lastPlay;
+  NarrationState& n = state.narration;
+  const Situation& s = state.situation;
+  p.PenaltyLinemanName = OffenceName(state, DrawOffensiveLineman(state));
+  p.PenaltyBackName = OffenceName(state, static_cast<int>(Draw(state, 5)));
+  n.QuarterbackName = OffenceName(state, s.SpecialFormation == 5 ? 1 : 6);
+  p.PenaltyDefLinemanName = DefenceName(state, DrawDefensiveLineman(state));
+  p.PenaltyLinebackerName = DefenceName(state, DrawLinebacker(state));
+  const int back = DrawDefensiveBack(state);
+  p.PenaltyDefBackName = DefenceName(state, back);
+  n.CoverManName = LastName(state, s.DefenseSlot, PenaltyCoverMan(state));
+  if (p.Tackler > 0) {
+    p.PenaltyTacklerName = LastName(state, s.DefenseSlot, p.Tackler);
+  } else if (p.PlayYards < Draw(state, 5)) {
+    p.PenaltyTacklerName = p.PenaltyDefLinemanName;
+  } else if (p.PlayYards > 9) {
+    p.PenaltyTacklerName = p.PenaltyDefBackName;
+  } else {
+    p.PenaltyTacklerName = p.PenaltyLinebackerName;
+  }
+  if (p.OffsettingFouls) {
+    for (std::string* name : {&p.PenaltyLinemanName, &p.PenaltyBackName, &n.QuarterbackName, &p.PenaltyDefLinemanName,
+                              &p.PenaltyLinebackerName, &p.PenaltyDefBackName, &n.CoverManName, &p.PenaltyTacklerName})
+      name->clear();
+  }
+}
+
+// The penalty below the play's lines in the game film.
+void WriteFilmLine(ProgramState& state) {
+  NarrationState& n = state.narration;
+  const int play = state.situation.PlayCount;
+  const int line = n.PbpLineCount + 2;
+  if (!Shown(state) || play < 1 || n.PbpLineCount < 1 || line > kFilmLinesPerPlay) return;
+  if (n.GameFilmLines.size() < play) n.GameFilmLines.resize(play);
+  n.GameFilmLines[play][line] = state.lastPlay.PenaltyText + " " + std::to_string(std::abs(state.lastPlay.PenaltyYards));
+}
+
+bool LateInHalf(ProgramState& state) {
+  const Situation& s = state.situation;
+  const bool halfEnds = s.Quarter == 2 || s.Quarter == 4 || s.Quarter == 5 || s.Quarter == 6;
+  return halfEnds && s.QuarterClock < Draw(state, 20) + 30;
+}
+
+bool BothComputerCoaches(const ProgramState& state) {
+  return state.situation.CoachTypes[1] == "C" && state.situation.CoachTypes[2] == "C";
+}
+
+int Scaled(int rate, double factor) { return static_cast<int>(RoundHalfEven(rate * factor)); }
+
+}  // namespace
+
+int PenaltyCoverMan(const ProgramState& state) {
+  const int target = state.calls.BallCarrier;
+  const int cover = ValidPlayer(target) ? state.calls.CoverageAssignments[target] : 0;
+  if (ValidPlayer(cover) && !Blitzing(state, cover)) return cover;
+  const int deep = DefensePlayerAt(state, 11);
+  const int other = DefensePlayerAt(state, 10);
+  return Blitzing(state, deep) && !Blitzing(state, other) ? other : deep;
+}
+
+void CallPenalty(ProgramState& state) {
+  Situation& s = state.situation;
+  LastPlay& p = state.lastPlay;
+  GameSwitches& w = state.switches;
+
+  // 1-3.
+  p.ClockStops = true;
+  w.HurryUpActive = false;
+  w.HurryUpRequested = false;
+  p.PenaltyAutoDecline = p.PenaltyEnforced = p.PenaltyAddedToPlay = false;
+  p.PenaltyLossOfDown = p.PenaltyAutoFirstDown = p.PenaltyAutoAccept = false;
+  p.PlayDecision.clear();
+  p.PenaltyText.clear();
+  p.PenaltyYards = 10;
+  try {
+    PickOffenderCandidates(state);
+  } catch (const std::exception&) {
+  }
+  p.PenaltyOffenderName = "Team";
+  p.FlaggedPenaltyName = p.PenaltyKind;
+
+  // 4. The foul table of the kind; the team fouled against decides.
+  const std::string& kind = p.PenaltyKind;
+  try {
+    if (kind == "OFF") {
+      p.PenaltyDecidingSlot = s.DefenseSlot;
+      CallOffensiveFoul(state);
+    } else if (kind == "DEFPRE") {
+      p.PenaltyDecidingSlot = s.OffenseSlot;
+      CallDefensivePreSnapFoul(state);
+    } else if (kind == "OFFPRE") {
+      p.PenaltyDecidingSlot = s.DefenseSlot;
+      CallOffensivePreSnapFoul(state);
+    } else if (kind == "KICKOB") {
+      p.PenaltyDecidingSlot = s.OffenseSlot;
+      CallKickoffOutOfBounds(state);
+    } else if (kind == "CLIP") {
+      p.PenaltyDecidingSlot = state.calls.PlayKind == 3 ? s.OffenseSlot : s.DefenseSlot;
+      CallKickReturnFoul(state);
+    } else {
+      p.PenaltyDecidingSlot = s.OffenseSlot;
+      CallDefensiveFoul(state);
+    }
+  } catch (const std::exception&) {
+  }
+
+  // 5. Offsetting fouls belong to this flag only; a later kick play must not find them.
+  w.HurryUpRequested = false;
+  w.HurryUpActive = false;
+  p.OffsettingFouls = false;
+  if (p.PenaltyEnforced) p.TouchdownFlag = false;
+  WriteFilmLine(state);
+  if (Shown(state)) state.display->UpdateGameDisplay(state);
+}
+
+bool CheckPreSnapFlag(ProgramState& state) {
+  const Situation& s = state.situation;
+  const Calls& c = state.calls;
+  LastPlay& p = state.lastPlay;
+  // The play clock ran out: there is no snap to play, in any period.
+  if (c.PlayCall == "DELAY") {
+    p.PenaltyKind = "OFFPRE";
+    CallPenalty(state);
+    return true;
+  }
+  if (IsCollegeOvertime(state) || c.PlayCall == "QBKNEEL" || s.TryState == "TRYTWO") return false;
+
+  const long d = Draw(state, 656);
+  const int pace = ValidSlot(s.OffenseSlot) ? state.flow.OffensePaces[s.OffenseSlot] : 0;
+  std::string kind;
+  if (d >= 1 && d <= 9) {
+    kind = "OFFPRE";
+  } else if (d >= 11 && d <= 19) {
+    kind = "DEFPRE";
+  } else if (d >= 21 && d <= 34) {
+    if (state.switches.HurryUpRequested) kind = "OFFPRE";
+  } else if (d >= 55 && d <= 62) {
+    if (pace == 1) kind = "OFFPRE";
+  } else if (d >= 63 && d <= 73) {
+    if (pace == 2) kind = "OFFPRE";
+  } else if (d >= 74 && d <= 76) {
+    if (pace == 3) kind = "OFFPRE";
+  } else if (d >= 77 && d <= 86) {
+    if (c.BlitzerCount >= Draw(state, 3)) kind = "DEFPRE";
+  } else if (d >= 91 && d <= 130) {
+    // Fourth and short in the field-goal fringe: both lines try to draw the other offside.
+    if (s.Down == 4 && s.YardsToGo >= 2 && s.YardsToGo <= 5 && s.YardsToGoal >= 11 && s.YardsToGoal <= 49 &&
+        s.GameSecondsLeft > 120)
+      kind = Draw(state, 3) == 1 ? "OFFPRE" : "DEFPRE";
+  } else if (d >= 135 && d <= 285) {
+    if (p.AudibleCalled) kind = "OFFPRE";
+  }
+  if (kind.empty()) return false;
+  p.PenaltyKind = kind;
+  CallPenalty(state);
+  return true;
+}
+
+void DecidePostPlayFlag(ProgramState& state) {
+  const Situation& s = state.situation;
+  const Calls& c = state.calls;
+  LastPlay& p = state.lastPlay;
+  const SlotState& t = state.teamSlots;
+  const int o = ValidSlot(s.OffenseSlot) ? s.OffenseSlot : 1;
+  const int d = ValidSlot(s.DefenseSlot) ? s.DefenseSlot : 2;
+  const bool pass = c.PlayKind == 2;
+
+  // 1-4. The rates of the two teams, and of the play.
+  const int year = t.SlotTeams[o].BaseYear;
+  p.PenaltyEraAdjust = year == 2005 ? 8 : year > 2003 ? 9 : year >= 1979 ? 0 : -3;
+  int offence = p.PenaltyEraAdjust + 6 * t.SlotTeams[o].PenaltyRating + 39 + (o == 1 ? 3 : -3);
+  int play = offence + p.PenaltyEraAdjust + 6 * t.SlotTeams[d].PenaltyRating + 4;
+  if (pass) {
+    offence += 5;
+    play += 6;
+    if (c.PlayCall == "LONG") play += 3;
+    if (c.PlayCall == "BOMB") play += 5;
+  }
+  // 5-7. Tighter play in the playoffs and at the end of the season, on late downs and late
+  // in the game.
+  const TeamRecord& team = t.SlotTeams[o];
+  if (state.switches.PlayoffGame || team.Wins + team.Losses + team.Ties >= t.SeasonGames[o]) {
+    offence = Scaled(offence, 0.8);
+    offence = Scaled(offence, 0.8);
+  }
+  const double downFactor = s.Down <= 2 ? 1.1 : 0.7;
+  offence = Scaled(offence, downFactor);
+  play = Scaled(play, downFactor);
+  const double clockFactor = s.Quarter >= 4 && s.QuarterClock < Draw(state, 300) + 120 ? 0.7 : 1.03;
+  offence = Scaled(offence, clockFactor);
+  play = Scaled(play, clockFactor);
+
+  // 8. A receiver too good for his cover man draws more flags.
+  if (pass && (p.PassOutcome == "C" || p.PassOutcome == "X" || p.PassOutcome == "I" || p.PassOutcome == "K")) {
+    bool on = true;
+    if (c.CoverageType == "ZONE" && Draw(state, 2) == 1) on = false;
+    if (on && (p.PassOutcome == "C" || p.PassOutcome == "I" || p.PassOutcome == "K") && Draw(state, 3) <= 2) on = false;
+    if (on) {
+      const int target = c.BallCarrier;
+      const double q = ValidPlayer(target) && p.BaselineReceptions > 0
+                           ? t.PlayerStats(1, o, target).Receptions / p.BaselineReceptions * 5.5
+                           : 0;
+      const int cover = PenaltyCoverMan(state);
+      const int defence = ValidPlayer(cover) ? t.Players(d, cover).PassDefense : 0;
+      play += static_cast<int>(RoundHalfEven(3 * (q - defence)));
+    }
+  }
+  p.OffensePenaltyRate = offence;
+  p.PlayPenaltyRate = play;
+
+  // 9-10. The flag, and the first filters.
+  p.FlagOnPlay = Draw(state, 1000) < play;
+  if (p.SafetyFlag) p.OffsettingFouls = false;
+  if (p.FlagOnPlay) {
+    const bool tooMany =
+        Draw(state, 3) == 1 && (state.stats.PenaltiesBySlot[o] >= s.Quarter + Draw(state, 2 * s.Quarter + 3) ||
+                                state.stats.PenaltiesBySlot[d] >= s.Quarter + Draw(state, 2 * s.Quarter + 3));
+    const bool blowout = Draw(state, 3) == 1 && std::abs(s.ScoreBySlot[1] - s.ScoreBySlot[2]) > Draw(state, 10) + 15;
+    const bool bigPlay = Draw(state, 10) <= 7 && (p.TouchdownFlag || p.PlayYards > Draw(state, 29) + 20);
+    if (tooMany || blowout || bigPlay || IsCollegeOvertime(state) || p.SafetyFlag || c.PlayCall == "FAKEPASS-HOLDER" ||
+        s.YardsToGo == 0 || p.PlayYards == s.YardsToGo || c.PlayCall == "QBKNEEL" || LateInHalf(state) ||
+        s.TryState == "TRYTWO" || p.PuntResult == "BK" || (s.Quarter > 4 && BothComputerCoaches(state)))
+      p.FlagOnPlay = false;
+  }
+  if (!p.FlagOnPlay) {
+    p.PenaltyYards = 0;
+    return;
+  }
+
+  // 11. A defence that jumped offside, and the personal fouls.
+  if (Draw(state, 25) == 1) state.calls.DefenseJumpedOffside = 1;
+  if (Draw(state, 25) == 1) {
+    const long r = Draw(state, 100);
+    if (r == 1) p.NarrationPenalty = "Defense Spearing";
+    else if (r == 2) p.NarrationPenalty = "Defense Unsportsmanlike";
+    else if (r <= 4 || r >= 51) p.NarrationPenalty = "Defense Grasping Facemask";
+    else if (r <= 30) p.NarrationPenalty = "Defense Roughness";
+    else p.NarrationPenalty = "Defense Twisting Facemask";
+  }
+}
+
+void FinishPostPlayFlag(ProgramState& state) {
+  const Situation& s = state.situation;
+  Calls& c = state.calls;
+  LastPlay& p = state.lastPlay;
+  const int o = ValidSlot(s.OffenseSlot) ? s.OffenseSlot : 1;
+  const int d = ValidSlot(s.DefenseSlot) ? s.DefenseSlot : 2;
+
+  // 13. The second filters.
+  if (c.DefenseJumpedOffside == 1) {
+    p.NarrationPenalty = "DEF-ENCROACHMENT";
+    p.PenaltyFlagLine = state.narration.OffsideLine;
+  }
+  if (p.FlagOnPlay) {
+    if (Draw(state, 3) <= 2 && (p.TouchdownFlag || p.PlayYards > Draw(state, 59))) p.FlagOnPlay = false;
+    if (IsCollegeOvertime(state)) p.FlagOnPlay = false;
+  }
+  p.OffsettingFouls = false;
+  if (p.SafetyFlag || s.YardsToGo == 0 || (p.PlayYards == s.YardsToGo && !p.TouchdownFlag)) p.FlagOnPlay = false;
+  if (p.FlagOnPlay && Draw(state, 50) == 1 && !p.TouchdownFlag && p.PassOutcome != "I" && p.FumbleResult == "N")
+    p.OffsettingFouls = true;
+  // (A first-down measurement takes place only on a gain of exactly the yards to go, which
+  // the filters above have cleared already.)
+  if (p.FlagOnPlay && (c.PlayCall == "QBKNEEL" || LateInHalf(state))) p.FlagOnPlay = false;
+  if (s.TryState == "TRYTWO" || p.PuntResult == "BK") {
+    p.FlagOnPlay = false;
+    p.PenaltyFlagLine = 0;
+  }
+  if (!p.FlagOnPlay) p.OffsettingFouls = false;
+
+  // 14. Which side fouled; a team flagged more often than the other is given the benefit.
+  const bool flagged = p.FlagOnPlay;
+  if (flagged) {
+    p.PenaltyKind = Draw(state, p.PlayPenaltyRate) <= p.OffensePenaltyRate ? "OFF" : "DEF";
+    const int fouling = p.PenaltyKind == "OFF" ? o : d;
+    const int other = fouling == o ? d : o;
+    for (int k = 0; k <= 3 && p.FlagOnPlay; ++k)
+      if (Draw(state, 2) == 1 &&
+          state.stats.PenaltiesBySlot[fouling] >= state.stats.PenaltiesBySlot[other] + Draw(state, 2) + k)
+        p.FlagOnPlay = false;
+    if (!p.FlagOnPlay && Draw(state, 3) == 1) {
+      p.FlagOnPlay = true;
+      p.PenaltyKind = p.PenaltyKind == "OFF" ? "DEF" : "OFF";
+    }
+  }
+
+  // 15. Fouls the narration told of are called.
+  if (flagged) {
+    const std::string& code = p.NarrationPenalty;
+    if (code == "DEF-INTERFERENCE" || code == "DEF-HOLDING" || code == "DEF-LATEHIT" || code == "DEF-ENCROACHMENT") {
+      p.PenaltyKind = "DEF";
+      p.FlagOnPlay = true;
+    } else if (code == "OFF-HOLDING" || code == "OFF-INTERFERENCE") {
+      p.PenaltyKind = "OFF";
+      p.FlagOnPlay = true;
+    }
+    if (c.DefenseJumpedOffside == 1) {
+      p.PenaltyKind = "DEF";
+      p.NarrationPenalty = "DEF-ENCROACHMENT";
+      p.FlagOnPlay = true;
+    }
+  }
+
+  // 16. The narration line of the flag.
+  if (!p.FlagOnPlay) {
+    p.NarrationPenalty.clear();
+    p.PenaltyFlagLine = 0;
+  } else {
+    SetPenaltyFlagLine(state);
+  }
+}
+
+}  // namespace tolvane

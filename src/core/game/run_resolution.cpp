@@ -1,0 +1,95 @@
+#include "core/game/run_resolution.hpp"
+
+#include <string>
+
+#include "core/data/text.hpp"
+#include "core/game/game_common.hpp"
+#include "core/narration/narrator.hpp"
+#include "core/resolution/defender_selection.hpp"
+#include "core/resolution/fumbles.hpp"
+#include "core/resolution/play_common.hpp"
+#include "core/resolution/run_formula.hpp"
+
+namespace tolvane {
+
+namespace rs = resolution;
+
+std::string CheckOffenseFumble(ProgramState& state, int player) {
+  const StatLineRecord& real = rs::RealLine(state, state.situation.OffenseSlot, player);
+  return CheckFumble(state, real.Fumbles, real.RushAttempts, real.Receptions, real.PuntReturns, real.KickReturns,
+                     real.TimesSacked);
+}
+
+void ResolveRun(ProgramState& state) {
+  LastPlay& p = state.lastPlay;
+  Calls& c = state.calls;
+  p.FumbleResult = "N";
+  if (!p.TouchdownFlag && !p.SafetyFlag) p.FumbleResult = CheckOffenseFumble(state, c.BallCarrier);
+  if (c.PlayCall == "TAKESAFETY" || p.SafetyFlag) p.FumbleResult = "N";
+  const StatLineRecord& real = rs::RealLine(state, state.situation.OffenseSlot, c.BallCarrier);
+  const double average = real.RushAttempts > 0 ? static_cast<double>(real.RushYards) / real.RushAttempts : 0.0;
+  p.CalcResult = average;
+  p.CarrierLongGain = real.RushLong;
+  p.PlayYards = ComputeRunYards(state, average, p.CarrierLongGain);
+  p.Tackler = FindTackler(state);
+}
+
+void CheckOutOfBounds(ProgramState& state) {
+  LastPlay& p = state.lastPlay;
+  const Calls& c = state.calls;
+  auto draw = [&](long n) { return state.RandomNumber(n); };
+  const bool headOut = c.HeadOutOfBoundsOption;
+  const long R = draw(100);
+  if (p.PassOutcome == "C" && c.PassRoute == "OUT") {
+    if (R < 85) p.OutOfBounds = true;
+    if (headOut && draw(2) == 1) p.OutOfBounds = true;
+  } else if (p.PassOutcome == "C" && (c.PassRoute == "FLY" || c.PassRoute == "FLAT")) {
+    if (R < 35) p.OutOfBounds = true;
+    if (headOut && draw(2) == 1) p.OutOfBounds = true;
+  }
+  if (rs::IsOneOf(c.PlayCall, {"PITCH", "REVERSE", "DOUBLEREV", "QBRUN", "SWEEP", "STRETCH"})) {
+    if (R < 35) p.OutOfBounds = true;
+    if (headOut && draw(2) == 1) p.OutOfBounds = true;
+  }
+  if (p.PlayYards > draw(20) + 30 && draw(3) == 1) p.OutOfBounds = true;
+  if (headOut && p.PlayYards > draw(10) + 10 && draw(3) < 3) p.OutOfBounds = true;
+  if (c.PlayCall == "DIVE") p.OutOfBounds = false;
+  if (c.PlayCall == "TRAP" && draw(3) < 3) p.OutOfBounds = false;
+  if (c.StayInBoundsOption && draw(3) < 3) p.OutOfBounds = false;
+}
+
+void MeasureFirstDown(ProgramState& state) {
+  LastPlay& p = state.lastPlay;
+  const Situation& s = state.situation;
+  p.MeasurementResult.clear();
+  const bool exact = p.PlayYards == s.YardsToGo;
+  const bool preSnapFoul = p.PenaltyKind == "OFFPRE" || p.PenaltyKind == "DEFPRE";
+  const bool inThePile = p.FumbleInPile && p.FumbleResult != "N";
+  const bool turnedOver = p.FumbleResult == "O" || p.FumbleResult == "D";
+  const bool thrownAndLost = p.PassOutcome == "X" || p.PassOutcome == "I";
+  if (!exact || preSnapFoul || inThePile || s.TryState == "TRYTWO" || turnedOver || p.TouchdownFlag ||
+      p.PlayYards >= s.YardsToGoal || thrownAndLost)
+    return;
+
+  if (!Shown(state)) {
+    p.MeasurementResult = state.RandomNumber(10) <= 8 ? "GOOD" : "SHORT";
+    return;
+  }
+  narration::Narrator r(state);
+  NarrationState& n = state.narration;
+  const long first = r.Draw(10);
+  r.AddLine(first <= 2   ? "near the first down "
+            : first <= 4 ? "close to a first down"
+                         : "close to the first down marker");
+  if (r.Draw(3) < 3) n.MeasurementPhrase = "here come the sticks";
+  r.AddLine(n.MeasurementPhrase);
+  if (r.Draw(10) <= 2) {
+    r.AddLine(TrimRight(n.PlayPhrases[159]));
+    return;  // short: no result
+  }
+  if (r.Draw(3) <= 2) n.MeasurementResultPhrase = r.Draw(2) == 1 ? "first down!" : "he got it";
+  r.AddLine(n.MeasurementResultPhrase);
+  p.MeasurementResult = "GOOD";
+}
+
+}  // namespace tolvane

@@ -1,0 +1,25 @@
+#pragma once
+// The end of a scrimmage play's football result: the run (also the passer's scramble and
+// the fumbled snap), whether the ball carrier went out of bounds, and the measurement when
+// a play gains exactly the yards to go.
+
+#include "core/data/state.hpp"
+
+namespace tolvane {
+
+// The fumble check of the carrier, then his yards from his real-life rushing line, then
+// the tackler.
+void ResolveRun(ProgramState& state);
+
+// OutOfBounds by the route, the call, the gain and the options.
+void CheckOutOfBounds(ProgramState& state);
+
+// The chains come out when the gain equals the yards to go: MeasurementResult "GOOD"
+// eight times in ten; with display the measurement is narrated.
+void MeasureFirstDown(ProgramState& state);
+
+// The six real-life figures the fumble check reads for a player of the offence: fumbles,
+// rushing attempts, receptions, punt returns, kickoff returns, times sacked.
+std::string CheckOffenseFumble(ProgramState& state, int player);
+
+}  // namespace tolvane

@@ -1,0 +1,30 @@
+#include <algorithm>
+
+#include "core/data/text.hpp"
+#include "core/game/game_common.hpp"
+#include "core/narration/narration.hpp"
+
+namespace tolvane {
+
+void ShowPlayByPlay(ProgramState& state) {
+  NarrationState& n = state.narration;
+  if (!Shown(state)) {
+    n.PbpReplaying = false;
+    return;
+  }
+  const SettingsRecord& settings = state.setup.Settings;
+  if (!n.PbpReplaying) {
+    if (settings.ShowVideo != 0) state.display->AnimatePlay(state);
+    const int last = std::clamp(n.PbpLineCount, 0, kPbpLineCapacity);
+    n.LineBallSpots[last] = static_cast<Integer>(state.situation.YardsToGoal - state.lastPlay.PlayYards);
+    for (int line = 1; line <= last; ++line) {
+      const int sound = settings.SoundEffects != 0 ? n.LineSoundCodes[line] : kSoundNone;
+      state.display->ShowNarrationLine(Trim(n.PlayTextLines[line]), sound, state.lastPlay.PenaltyFlagLine == line);
+    }
+    n.LineSoundCodes.fill(kSoundNone);
+    n.LineBallSpots.fill(kNoBallSpot);
+  }
+  n.PbpReplaying = false;
+}
+
+}  // namespace tolvane

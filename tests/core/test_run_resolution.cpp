@@ -1,0 +1,247 @@
+// The run branch of the scrimmage play, out of bounds and the first-down measurement.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/game/play_options.hpp"
+#include "core/game/run_resolution.hpp"
+#include "support/coach_game.hpp"
+
+namespace tolvane {
+namespace {
+
+class RunResolutionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game.Load(test::SampleRoster(1), test::SampleRoster(2));
+    game.s.rng.Seed(77);
+    Calls& c = game.s.calls;
+    c.PlayKind = 1;
+    c.PlayCall = "OFFTACKLE";
+    c.RunSide = "L";
+    c.DefenseCall = "BASIC";
+    c.CoverageType = "ZONE";
+    c.CoverageDepth = "NORMAL";
+    c.BallCarrier = game.OffensePlayer(1);
+    AssignPassCoverage(game.s);
+  }
+  // A fresh play, as the driver starts one.
+  void Snap() {
+    LastPlay& p = game.s.lastPlay;
+    p.PlayYards = 0;
+    p.TouchdownFlag = p.SafetyFlag = p.OutOfBounds = false;
+    p.FumbleResult = "N";
+    p.PassOutcome.clear();
+  }
+  void Script(long k, long n) { game.s.rng.ScriptNumber(k, n); }
+
+  test::CoachGame game;
+};
+
+TEST_F(RunResolutionTest, ACarrierWithoutCarriesRunsFromAnAverageOfNothing) {
+  const int carrier = game.OffensePlayer(3);  // a receiver
+  game.s.teamSlots.PlayerStats(1, 1, carrier).RushAttempts = 0;
+  game.s.teamSlots.PlayerStats(1, 1, carrier).RushYards = 0;
+  game.s.teamSlots.PlayerStats(1, 1, carrier).RushLong = 0;
+  for (int n = 0; n < 200; ++n) {
+    Snap();
+    game.s.calls.PlayCall = "OFFTACKLE";
+    game.s.calls.BallCarrier = carrier;  // a busted play gives the ball to the quarterback
+    ResolveRun(game.s);
+    ASSERT_EQ(game.s.lastPlay.CarrierLongGain, 0);
+    ASSERT_LE(game.s.lastPlay.PlayYards, game.s.situation.YardsToGoal);
+    ASSERT_GE(game.s.lastPlay.PlayYards, game.s.situation.YardsToGoal - 100);
+  }
+}
+
+TEST_F(RunResolutionTest, TheCarriersLineFeedsTheFormula) {
+  const int carrier = game.OffensePlayer(1);
+  const StatLineRecord& real = game.s.teamSlots.PlayerStats(1, 1, carrier);
+  Snap();
+  ResolveRun(game.s);
+  EXPECT_EQ(game.s.lastPlay.CarrierLongGain, real.RushLong);
+  EXPECT_NE(game.s.lastPlay.Tackler, 0);
+}
+
+TEST_F(RunResolutionTest, GivingUpASafetyNeverFumbles) {
+  Calls& c = game.s.calls;
+  game.s.situation.YardsToGoal = 95;
+  c.BallCarrier = game.OffensePlayer(6);
+  game.s.teamSlots.PlayerStats(1, 1, c.BallCarrier).Fumbles = 60;  // butterfingers
+  int safeties = 0;
+  for (int n = 0; n < 300; ++n) {
+    Snap();
+    c.PlayCall = "TAKESAFETY";
+    ResolveRun(game.s);
+    ASSERT_EQ(game.s.lastPlay.FumbleResult, "N");
+    if (game.s.lastPlay.SafetyFlag) ++safeties;
+  }
+  EXPECT_GT(safeties, 280);  // a busted snap now and then aside
+}
+
+TEST_F(RunResolutionTest, OutOfBoundsOnRoutesAndCalls) {
+  LastPlay& p = game.s.lastPlay;
+  Calls& c = game.s.calls;
+  c.PlayKind = 2;
+  c.PlayCall = "SHORT";
+  c.PassRoute = "OUT";
+  p.PassOutcome = "C";
+  p.PlayYards = 5;
+
+  Script(84, 100);
+  Script(1, 20);  // 5 yards never beat a draw of 20 + 30
+  CheckOutOfBounds(game.s);
+  EXPECT_TRUE(p.OutOfBounds);
+
+  p.OutOfBounds = false;
+  Script(85, 100);
+  Script(1, 20);
+  CheckOutOfBounds(game.s);
+  EXPECT_FALSE(p.OutOfBounds);
+
+  // The head-out-of-bounds option wins its coin flip.
+  c.HeadOutOfBoundsOption = true;
+  Script(85, 100);
+  Script(1, 2);
+  Script(1, 20);
+  Script(10, 10);  // 5 yards do not beat 20 either
+  CheckOutOfBounds(game.s);
+  EXPECT_TRUE(p.OutOfBounds);
+  EXPECT_EQ(game.s.rng.ScriptedLeft(), 0u);
+}
+
+TEST_F(RunResolutionTest, LongGainsAndTheCallsThatKeepTheRunnerIn) {
+  LastPlay& p = game.s.lastPlay;
+  Calls& c = game.s.calls;
+  p.PlayYards = 45;
+  Script(50, 100);
+  Script(14, 20);  // 45 beats 44
+  Script(1, 3);
+  CheckOutOfBounds(game.s);
+  EXPECT_TRUE(p.OutOfBounds);
+
+  p.OutOfBounds = false;
+  Script(50, 100);
+  Script(15, 20);  // 45 does not beat 45
+  CheckOutOfBounds(game.s);
+  EXPECT_FALSE(p.OutOfBounds);
+
+  // A dive never ends out of bounds.
+  c.PlayCall = "DIVE";
+  c.HeadOutOfBoundsOption = true;
+  for (int n = 0; n < 300; ++n) {
+    p.OutOfBounds = false;
+    CheckOutOfBounds(game.s);
+    ASSERT_FALSE(p.OutOfBounds);
+  }
+  // A sweep goes out about a third of the time, and more with the option.
+  c.PlayCall = "SWEEP";
+  c.HeadOutOfBoundsOption = false;
+  p.PlayYards = 3;
+  int out = 0;
+  for (int n = 0; n < 2000; ++n) {
+    p.OutOfBounds = false;
+    CheckOutOfBounds(game.s);
+    if (p.OutOfBounds) ++out;
+  }
+  EXPECT_NEAR(out / 2000.0, 0.34, 0.05);
+}
+
+TEST_F(RunResolutionTest, MeasurementWithoutDisplay) {
+  LastPlay& p = game.s.lastPlay;
+  game.s.situation.YardsToGo = 4;
+  p.PlayYards = 4;
+  Script(8, 10);
+  MeasureFirstDown(game.s);
+  EXPECT_EQ(p.MeasurementResult, "GOOD");
+  Script(9, 10);
+  MeasureFirstDown(game.s);
+  EXPECT_EQ(p.MeasurementResult, "SHORT");
+  EXPECT_EQ(game.s.narration.PbpLineCount, 0);
+}
+
+TEST_F(RunResolutionTest, WhatIsNeverMeasured) {
+  LastPlay& p = game.s.lastPlay;
+  struct Case {
+    const char* name;
+    void (*set)(ProgramState&);
+  };
+  const Case cases[] = {
+      {"a gain one short", [](ProgramState& s) { s.lastPlay.PlayYards = 3; }},
+      {"an incompletion", [](ProgramState& s) { s.lastPlay.PassOutcome = "X"; }},
+      {"an interception", [](ProgramState& s) { s.lastPlay.PassOutcome = "I"; }},
+      {"a touchdown", [](ProgramState& s) { s.lastPlay.TouchdownFlag = true; }},
+      {"the goal line", [](ProgramState& s) { s.situation.YardsToGoal = 4; }},
+      {"a fumble lost", [](ProgramState& s) { s.lastPlay.FumbleResult = "D"; }},
+      {"a fumble kept", [](ProgramState& s) { s.lastPlay.FumbleResult = "O"; }},
+      {"in the pile", [](ProgramState& s) { s.lastPlay.FumbleInPile = true; s.lastPlay.FumbleResult = "Y"; }},
+      {"a pre-snap foul", [](ProgramState& s) { s.lastPlay.PenaltyKind = "DEFPRE"; }},
+      {"a two-point try", [](ProgramState& s) { s.situation.TryState = "TRYTWO"; }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Snap();
+    game.s.situation.YardsToGo = 4;
+    game.s.situation.YardsToGoal = 40;
+    game.s.situation.TryState.clear();
+    p.PlayYards = 4;
+    p.FumbleInPile = false;
+    p.PenaltyKind = "N";
+    k.set(game.s);
+    const auto before = game.s.rng.DrawCount();
+    p.MeasurementResult = "SHORT";
+    MeasureFirstDown(game.s);
+    EXPECT_EQ(p.MeasurementResult, "");
+    EXPECT_EQ(game.s.rng.DrawCount(), before);
+  }
+}
+
+TEST_F(RunResolutionTest, MeasurementNarratedWhenShown) {
+  LastPlay& p = game.s.lastPlay;
+  NarrationState& n = game.s.narration;
+  game.s.switches.NoDisplayMode = false;
+  game.s.situation.YardsToGo = 2;
+  p.PlayYards = 2;
+  n.MeasurementPhrase = "the chains are coming";
+  n.MeasurementResultPhrase = "that's a first";
+  n.PlayPhrases[159] = "he's short   ";
+
+  Script(5, 10);
+  Script(3, 3);  // the narration's own wording stays
+  Script(1, 10);
+  MeasureFirstDown(game.s);
+  ASSERT_EQ(n.PbpLineCount, 3);
+  EXPECT_EQ(n.PlayTextLines[1], "close to the first down marker");
+  EXPECT_EQ(n.PlayTextLines[2], "the chains are coming");
+  EXPECT_EQ(n.PlayTextLines[3], "he's short");
+  EXPECT_EQ(p.MeasurementResult, "");  // short: the down goes on with nothing to go
+
+  n.PbpLineCount = 0;
+  Script(1, 10);
+  Script(1, 3);
+  Script(4, 10);
+  Script(2, 3);  // the result is told in our own words,
+  Script(1, 2);  // "first down!"
+  MeasureFirstDown(game.s);
+  ASSERT_EQ(n.PbpLineCount, 3);
+  EXPECT_EQ(n.PlayTextLines[1], "near the first down ");
+  EXPECT_EQ(n.PlayTextLines[2], "here come the sticks");
+  EXPECT_EQ(n.PlayTextLines[3], "first down!");
+  EXPECT_EQ(p.MeasurementResult, "GOOD");
+
+  n.PbpLineCount = 0;
+  n.MeasurementResultPhrase = "that's a first";
+  Script(3, 10);
+  Script(3, 3);
+  Script(10, 10);
+  Script(3, 3);  // the narration's wording of the result
+  MeasureFirstDown(game.s);
+  EXPECT_EQ(n.PlayTextLines[1], "close to a first down");
+  EXPECT_EQ(n.PlayTextLines[2], "here come the sticks");
+  EXPECT_EQ(n.PlayTextLines[3], "that's a first");
+  EXPECT_EQ(p.MeasurementResult, "GOOD");
+}
+
+}  // namespace
+}  // namespace tolvane
