@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
   AddScheduleCommand(app, ctx);
   AddBoxCommand(app, ctx);
   AddSampleLeagueCommand(app, ctx);
+  AddPlayCommand(app, ctx);
   AddPlayGameCommand(app, ctx);
 
   try {

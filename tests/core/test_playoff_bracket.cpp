@@ -8,7 +8,14 @@
 
 #include "core/data/files.hpp"
 #include "core/data/season_files.hpp"
+#include "core/game/game_start.hpp"
+#include "core/results/end_of_game.hpp"
 #include "core/season/playoff_bracket.hpp"
+#if __has_include("core/game/engine_routines.hpp")
+#include "core/game/engine_routines.hpp"
+#endif
+#include "support/game_doubles.hpp"
+#include "support/sample_league.hpp"
 #include "support/temp_folder.hpp"
 
 namespace tolvane {
@@ -339,6 +346,99 @@ TEST_F(PlayoffBracketTest, GameButtonsAndStarting) {
   EXPECT_EQ(EnterPlayoffResult(bracket, 1, 300, 7), 26);
   EXPECT_EQ(bracket.VisitorScores[1], 255);
 }
+
+// ---- A bracket of a sample league ----
+
+// Stand-in plays; the real end of game enters each result into the bracket.
+struct BracketRoutines : test::StandInRoutines {
+  void FinishGame(ProgramState& state) override {
+    ++finishCalls;
+    if (tolvane::FinishGame(state, "01-15-2005").processed) ++finishedGames;
+  }
+};
+
+// A game's button, then the game played by two computer coaches without display.
+void PlayBracketGame(ProgramState& s, int game) {
+  ASSERT_TRUE(StartPlayoffGame(s, game, true)) << game;
+  s.situation.CoachTypes[1] = "C";
+  s.situation.CoachTypes[2] = "C";
+  ResetPlayFlags(s);
+  s.situation.PlayCallMode = "KICKOFF";
+  InitAutoplayGame(s);
+  s.switches.NoDisplayMode = true;
+  s.switches.ComputerOnlyGame = true;
+  SetPlaybox(s);
+  ASSERT_TRUE(s.switches.GameOver) << game;
+}
+
+// Sixteen teams of a sample league seeded in team-number order, eight a half, and the
+// fifteen games played in number order with the given routines.
+void PlayBracketOfASampleLeague(PlayRoutines& routines) {
+  test::SampleLeague league(16, 5);
+  ProgramState& s = *league.state;
+  s.playRoutines = &routines;
+  s.setup.ComputerGameSpeed = "INSTANT";
+  s.rng.SetFixedSeed(true);
+  PlayoffsRecord& bracket = s.league.PlayoffBracket;
+  LoadPlayoffs(s);
+
+  // Seeds in team-number order, eight a half; a schedule game played before must not be
+  // taken for a playoff game's entry.
+  int seed = 0;
+  for (int n = 1; n <= kMaxTeams && seed < kPlayoffSeeds; ++n)
+    if (!s.league.TeamCities[n].empty()) {
+      ASSERT_TRUE(ChoosePlayoffSeed(s, ++seed, n));
+    }
+  ASSERT_EQ(seed, 16);
+  ASSERT_TRUE(SetPlayoffPairings(s));
+  s.switches.ScheduleGame = true;
+  s.switches.ScheduleGameIndex = 1;
+
+  for (int g = 1; g <= kPlayoffGames; ++g) {
+    PlaceBetterSeedsAtHome(bracket);  // as the buttons are shown
+    const int home = bracket.HomeTeams[g];
+    const int visitor = bracket.VisitorTeams[g];
+    PlayBracketGame(s, g);
+    if (::testing::Test::HasFatalFailure()) return;
+    EXPECT_EQ(s.switches.PlayoffGameNumber, g);
+    EXPECT_EQ(s.teamSlots.SlotTeamNumbers[1], visitor);
+    EXPECT_EQ(s.teamSlots.SlotTeamNumbers[2], home);
+    const int winner = bracket.Winners[g];
+    EXPECT_TRUE(winner == home || winner == visitor) << g;
+    EXPECT_EQ(winner == home, bracket.HomeScores[g] > bracket.VisitorScores[g]) << g;
+    if (const int next = NextPlayoffGame(g); next != 0) {
+      EXPECT_TRUE(bracket.HomeTeams[next] == winner || bracket.VisitorTeams[next] == winner) << g;
+    }
+  }
+  const int champion = PlayoffChampion(bracket);
+  EXPECT_NE(champion, 0);
+  EXPECT_NE(SeedOfTeam(bracket, champion), 0);
+
+  // The bracket as saved holds the same results, and the schedule was left alone.
+  auto fresh = std::make_unique<ProgramState>();
+  fresh->setup.LeagueFolder = s.setup.LeagueFolder;
+  LoadPlayoffs(*fresh);
+  EXPECT_EQ(fresh->league.PlayoffBracket, bracket);
+  LoadSchedule(s);
+  for (const ScheduleGameRecord& g : s.league.Schedule) EXPECT_EQ(g.Status, "U");
+
+  // Every game of the bracket has been played: none starts again.
+  EXPECT_FALSE(StartPlayoffGame(s, kChampionshipGame, true));
+  EXPECT_EQ(s.silentMessages.shown.back().text, "This game has been played!");
+}
+
+TEST(SampleLeaguePlayoffs, SixteenTeamsPlayToAChampion) {
+  BracketRoutines routines;
+  PlayBracketOfASampleLeague(routines);
+  EXPECT_EQ(routines.finishedGames, 15);
+}
+
+#if __has_include("core/game/engine_routines.hpp")
+TEST(SampleLeaguePlayoffs, TheRealGamesPlayToAChampion) {
+  EngineRoutines routines;
+  PlayBracketOfASampleLeague(routines);
+}
+#endif
 
 }  // namespace
 }  // namespace tolvane

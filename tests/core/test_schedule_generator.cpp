@@ -313,6 +313,17 @@ TEST(ScheduleGenerator, TableWeeksBeyondTheSeasonAreNotMadeAndAreReported) {
   EXPECT_EQ(SaveSchedule(*state), 40);  // nothing is lost on the way to the file
 }
 
+// The shuffle of the weeks ends even when the draws keep hitting a number already used.
+TEST(ScheduleGenerator, TheWeekShuffleEndsWhateverTheDraws) {
+  auto state = League({1}, 1);  // one team: no pairing draws, one pass
+  for (int i = 0; i < 3 * kWeekShuffleDraws; ++i) state->rng.ScriptNumber(2, 3);
+  const ScheduleOutcome out = Schedule2002(*state, {0, 3, 0});
+  EXPECT_EQ(out.Passes, 1);
+  EXPECT_EQ(out.NewWeekNumbers[1], 2);
+  EXPECT_EQ(out.NewWeekNumbers[2], 1);
+  EXPECT_EQ(out.NewWeekNumbers[3], 3);
+}
+
 // Each box holds its own number of characters (2, 2, 1) before it is read.
 TEST(ScheduleGenerator, TheTypedInputs) {
   struct Case {

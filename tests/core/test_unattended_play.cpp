@@ -1,8 +1,19 @@
-// A scheduled game between two computer coaches played to its end without a window.
+// Unattended play of scheduled games: a game between two computer coaches played to its
+// end without a window, and the autoplay chain over a sample league with stand-in plays
+// and the real end of game: marking, the order of the games, the two messages, pause,
+// cancel, and the hand-over of games that need a window.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "core/data/season_files.hpp"
+#include "core/data/text.hpp"
+#include "core/results/end_of_game.hpp"
+#include "core/season/autoplay_display.hpp"
 #include "core/season/unattended_play.hpp"
 #include "support/game_doubles.hpp"
+#include "support/sample_league.hpp"
 #include "support/temp_folder.hpp"
 
 namespace tolvane {
@@ -45,6 +56,475 @@ TEST(QuickGameTest, PlaysTheWholeGameWithoutDisplay) {
   EXPECT_EQ(state->situation.CoachTypes[1], "C");
   EXPECT_EQ(state->league.ScheduleWeek, 7);
   EXPECT_TRUE(routines.savedFiles.empty());
+}
+
+// ---- The chain ----
+
+// Stand-in plays ending each game with the real end of game, which marks the schedule
+// entry played and saves the league; they remember the entries in the order played.
+class ChainRoutines : public WatchingRoutines {
+ public:
+  void FinishGame(ProgramState& state) override {
+    ++finishCalls;
+    const FinishGameResult r = tolvane::FinishGame(state, "09-12-2004");
+    if (r.processed) played.push_back(state.switches.ScheduleGameIndex);
+  }
+  std::vector<int> played;
+};
+
+// Plays that never let the end of game mark the entry.
+class NeverFinishing : public test::StandInRoutines {};
+
+struct AutoplayChainTest : ::testing::Test {
+  test::SampleLeague league{4, 3};  // one division of four: 12 games in weeks 1..6
+  ProgramState& s = *league.state;
+  ChainRoutines routines;
+  AutoplayChain chain{s};
+
+  AutoplayChainTest() {
+    s.playRoutines = &routines;
+    s.setup.ComputerGameSpeed = "INSTANT";
+    s.rng.SetFixedSeed(true);
+    chain.Activate();
+  }
+  const std::vector<SilentMessages::Shown>& Shown() const { return s.silentMessages.shown; }
+  ScheduleGameRecord& Game(int entry) { return s.league.Schedule[entry]; }
+  // The first entry of a week.
+  int EntryOfWeek(int week) {
+    for (int g = 1; g <= s.league.Schedule.size(); ++g)
+      if (Game(g).Week == week) return g;
+    ADD_FAILURE() << "no game in week " << week;
+    return 0;
+  }
+  // The schedule as saved.
+  List1<ScheduleGameRecord> SavedSchedule() {
+    ProgramState fresh;
+    fresh.setup.LeagueFolder = s.setup.LeagueFolder;
+    fresh.league.TeamCities = s.league.TeamCities;
+    LoadSchedule(fresh);
+    return fresh.league.Schedule;
+  }
+  int Count(const List1<ScheduleGameRecord>& schedule, const char* status) {
+    int n = 0;
+    for (const ScheduleGameRecord& g : schedule) n += g.Status == status;
+    return n;
+  }
+};
+
+TEST_F(AutoplayChainTest, ActivationShowsTheEarliestWeekStillToPlay) {
+  ASSERT_EQ(s.league.Schedule.size(), 12);
+  EXPECT_EQ(s.league.ScheduleWeek, 1);
+  EXPECT_FALSE(chain.StartedByTimer());
+
+  for (ScheduleGameRecord& g : s.league.Schedule)
+    if (g.Week <= 2) g.Status = "P";
+  SaveSchedule(s);
+  s.switches.PlayoffGame = true;
+  s.switches.AutoplayContinue = true;
+  s.rules.TickerRule = "YES";
+  chain.Activate();
+  EXPECT_EQ(s.league.ScheduleWeek, 3);
+  EXPECT_FALSE(s.switches.PlayoffGame);
+  EXPECT_FALSE(s.switches.AutoplayContinue);
+  EXPECT_TRUE(chain.TickerOn());
+
+  // Every game played: the last week. No game at all: week 1.
+  for (ScheduleGameRecord& g : s.league.Schedule) g.Status = "P";
+  SaveSchedule(s);
+  chain.Activate();
+  EXPECT_EQ(s.league.ScheduleWeek, 6);
+  s.league.Schedule.clear();
+  s.league.ScheduleCount = 0;
+  SaveSchedule(s);
+  chain.Activate();
+  EXPECT_EQ(s.league.ScheduleWeek, 1);
+}
+
+TEST_F(AutoplayChainTest, TheWindowsMarkingCommands) {
+  const int a = EntryOfWeek(2);
+  const int played = EntryOfWeek(3);
+  Game(played).Status = "P";
+
+  chain.ClickStatus(a);
+  EXPECT_EQ(Game(a).Status, "N");
+  chain.ClickCoach(a, GameSide::Home);
+  EXPECT_EQ(Game(a).HomeCoach, "H");
+  chain.ClickStatus(a);
+  EXPECT_EQ(Game(a).Status, "U");
+  chain.ClickStatus(played);
+  EXPECT_EQ(Game(played).Status, "P");
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_EQ(Shown()[0].text, "This game has already been played!");
+  EXPECT_EQ(Shown()[0].title, "Game Played");
+  chain.ClickCoach(played, GameSide::Visitor);
+  EXPECT_EQ(Game(played).VisitorCoach, "C");
+
+  // The week commands work on the week shown, the others on the whole schedule.
+  s.league.ScheduleWeek = 3;
+  chain.SelectWeek();
+  EXPECT_EQ(Count(s.league.Schedule, "N"), 1);  // week 3's other game
+  chain.SelectAll();
+  EXPECT_EQ(Count(s.league.Schedule, "N"), 11);
+  EXPECT_EQ(Game(played).Status, "P");
+  chain.UnselectWeek();
+  EXPECT_EQ(Count(s.league.Schedule, "N"), 10);
+  chain.UnselectAll();
+  EXPECT_EQ(Count(s.league.Schedule, "N"), 0);
+
+  s.league.ScheduleWeek = 49;
+  chain.NextWeek();
+  chain.NextWeek();
+  EXPECT_EQ(s.league.ScheduleWeek, 50);
+  s.league.ScheduleWeek = 2;
+  chain.PreviousWeek();
+  chain.PreviousWeek();
+  EXPECT_EQ(s.league.ScheduleWeek, 1);
+
+  // The ticker switch holds for this window's games; the rules file is not written.
+  const auto rulesBefore = ReadWholeFile(s.LeagueFile("RULES"));
+  chain.SetTicker(true);
+  EXPECT_EQ(s.rules.TickerRule, "YES");
+  chain.SetTicker(false);
+  EXPECT_EQ(s.rules.TickerRule, "NO");
+  EXPECT_FALSE(chain.TickerOn());
+  EXPECT_EQ(ReadWholeFile(s.LeagueFile("RULES")), rulesBefore);
+}
+
+TEST_F(AutoplayChainTest, MarkedGamesArePlayedLowestIndexFirst) {
+  // Play with nothing marked, right after opening.
+  EXPECT_EQ(chain.Play().outcome, AutoplayOutcome::NoGamesMarked);
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_EQ(Shown()[0].text, "No games are marked to play");
+  EXPECT_EQ(Shown()[0].title, "No games are marked to play");
+  EXPECT_FALSE(s.switches.GameInProgress);
+  EXPECT_FALSE(s.switches.AutoplayContinue);
+
+  // Weeks 5 and 3 marked, the later week first; the chain goes by the index.
+  const int week5 = EntryOfWeek(5);
+  const int week3 = EntryOfWeek(3);
+  ASSERT_LT(week3, week5);
+  chain.ClickStatus(week5);
+  chain.ClickStatus(week3);
+  s.silentMessages.shown.clear();
+
+  AutoplayStep step = chain.Play();
+  EXPECT_EQ(step.outcome, AutoplayOutcome::GamePlayed);
+  EXPECT_EQ(step.entry, week3);
+  EXPECT_TRUE(s.switches.AutoplayContinue);  // the next tick starts the next game
+  EXPECT_EQ(s.league.ScheduleWeek, 3);
+  step = chain.Tick();
+  EXPECT_EQ(step.entry, week5);
+  EXPECT_TRUE(chain.StartedByTimer());
+  EXPECT_EQ(s.league.ScheduleWeek, 5);
+  step = chain.Tick();
+  EXPECT_EQ(step.outcome, AutoplayOutcome::AllPlayed);
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_EQ(Shown()[0].text, "All requested games have been played.");
+  EXPECT_EQ(Shown()[0].title, "All requested games have been played.");
+  EXPECT_FALSE(s.switches.AutoplayContinue);
+  EXPECT_FALSE(s.switches.GameInProgress);
+  EXPECT_EQ(chain.Tick().outcome, AutoplayOutcome::Nothing);
+
+  EXPECT_EQ(routines.played, (std::vector<int>{week3, week5}));
+  EXPECT_EQ(routines.shownPlays, 0);
+  const auto saved = SavedSchedule();
+  EXPECT_EQ(Count(saved, "P"), 2);
+  EXPECT_EQ(Count(saved, "N"), 0);
+  for (int entry : {week3, week5}) {
+    EXPECT_EQ(Game(entry).Status, "P");
+    EXPECT_FALSE(Game(entry).Score.empty());
+    EXPECT_GT(Game(entry).BoxNumber, 0);
+  }
+
+  // Once the timer has started games, Play with nothing marked ends the chain with the
+  // second message instead of the first.
+  s.silentMessages.shown.clear();
+  EXPECT_EQ(chain.Play().outcome, AutoplayOutcome::AllPlayed);
+  EXPECT_EQ(Shown().back().text, "All requested games have been played.");
+  chain.Activate();
+  EXPECT_EQ(chain.Play().outcome, AutoplayOutcome::NoGamesMarked);
+}
+
+TEST_F(AutoplayChainTest, PauseBetweenGamesThenPlayGoesOn) {
+  chain.SelectAll();
+  ASSERT_EQ(chain.Play().outcome, AutoplayOutcome::GamePlayed);
+  chain.Pause();
+  EXPECT_TRUE(s.switches.AutoplayPaused);
+  EXPECT_FALSE(s.switches.AutoplayContinue);
+  EXPECT_FALSE(s.switches.GameInProgress);
+  EXPECT_EQ(chain.Tick().outcome, AutoplayOutcome::Nothing);
+  EXPECT_EQ(routines.played.size(), 1u);
+  EXPECT_EQ(Count(SavedSchedule(), "N"), 11);  // the marks stay, saved
+
+  // A request left over while paused starts nothing.
+  s.switches.AutoplayContinue = true;
+  EXPECT_EQ(chain.Tick().outcome, AutoplayOutcome::Nothing);
+  EXPECT_FALSE(s.switches.AutoplayContinue);
+
+  const AutoplayStep step = chain.Play();
+  EXPECT_EQ(step.outcome, AutoplayOutcome::GamePlayed);
+  EXPECT_EQ(step.entry, 2);
+  EXPECT_FALSE(s.switches.AutoplayPaused);
+  EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(AutoplayChainTest, CancelUnmarksEveryWeekAndSaves) {
+  chain.SelectAll();
+  s.league.ScheduleWeek = 4;
+  chain.Cancel();
+  EXPECT_EQ(Count(s.league.Schedule, "N"), 0);
+  EXPECT_EQ(Count(SavedSchedule(), "N"), 0);
+  EXPECT_EQ(Count(SavedSchedule(), "U"), 12);
+  EXPECT_TRUE(s.switches.RefreshNews);
+  EXPECT_FALSE(s.switches.GameInProgress);
+  EXPECT_TRUE(routines.played.empty());
+}
+
+TEST_F(AutoplayChainTest, AHumanCoachStopsTheChainAndHandsOver) {
+  const int first = 1, human = 2, after = 3;
+  for (int g : {first, human, after}) chain.ClickStatus(g);
+  Game(first).VisitorCoach = "c";  // letters count in either case, and are stored as they were
+  Game(first).HomeCoach = "c";
+  chain.ClickCoach(human, GameSide::Home);
+  s.setup.PbpSpeed = 7;
+
+  std::vector<AutoplayStep> steps;
+  const AutoplayStep last = RunAutoplayChain(chain, s, [&](const AutoplayStep& st) { steps.push_back(st); });
+  ASSERT_EQ(steps.size(), 2u);
+  EXPECT_EQ(steps[0].outcome, AutoplayOutcome::GamePlayed);
+  EXPECT_EQ(steps[0].entry, first);
+  EXPECT_EQ(last.outcome, AutoplayOutcome::HandedOver);
+  EXPECT_EQ(last.entry, human);
+  EXPECT_EQ(routines.played, std::vector<int>{first});
+  EXPECT_EQ(Game(first).VisitorCoach, "c");
+  EXPECT_EQ(Game(first).Status, "P");
+
+  // The game is set up for its windows, and nothing of it has been played.
+  const GameSwitches& w = s.switches;
+  EXPECT_FALSE(w.AutoplayContinue);
+  EXPECT_TRUE(w.GameInProgress);
+  EXPECT_FALSE(w.GameStarted);
+  EXPECT_TRUE(w.ScheduleGame);
+  EXPECT_FALSE(w.ComputerOnlyGame);
+  EXPECT_EQ(w.ScheduleGameIndex, human);
+  EXPECT_EQ(w.GameType, "L");
+  EXPECT_EQ(s.situation.CoachTypes[1], "C");
+  EXPECT_EQ(s.situation.CoachTypes[2], "H");
+  EXPECT_EQ(s.teamSlots.SlotTeamNumbers[1], Game(human).VisitorTeam);
+  EXPECT_EQ(s.teamSlots.SlotTeamNumbers[2], Game(human).HomeTeam);
+  EXPECT_EQ(s.teamSlots.SlotTeams[2].City, s.league.TeamCities[Game(human).HomeTeam]);
+  EXPECT_GT(s.teamSlots.OffenseLineups(1, 6, 1), 0);  // line-ups filled
+  EXPECT_EQ(s.teamSlots.TeamSlot, 1);
+  EXPECT_EQ(s.teamSlots.TeamNumber, Game(human).VisitorTeam);
+  EXPECT_EQ(s.context.FormCallerMode, "GAME");
+  EXPECT_EQ(s.flow.GamePbpSpeed, 7);
+  EXPECT_EQ(s.flow.WeatherDrawn, 1);
+  const int playsBefore = routines.plays;
+  EXPECT_EQ(Game(human).Status, "N");
+  EXPECT_EQ(Game(after).Status, "N");
+  EXPECT_EQ(Count(SavedSchedule(), "N"), 2);  // kept for the next opening
+
+  s.switches.NoDisplayMode = true;
+  EXPECT_TRUE(BeginHandedOverGame(s));
+  EXPECT_FALSE(s.switches.NoDisplayMode);
+  EXPECT_EQ(routines.plays, playsBefore);
+}
+
+TEST_F(AutoplayChainTest, ComputerCoachesAtRegularSpeedAreHandedOver) {
+  s.setup.ComputerGameSpeed = "REGULAR";
+  chain.ClickStatus(4);
+  const AutoplayStep step = chain.Play();
+  EXPECT_EQ(step.outcome, AutoplayOutcome::HandedOver);
+  EXPECT_EQ(step.entry, 4);
+  EXPECT_FALSE(s.switches.ComputerOnlyGame);
+  EXPECT_EQ(routines.plays, 0);
+  EXPECT_TRUE(BeginHandedOverGame(s));
+
+  // Any other speed plays it at once.
+  s.setup.ComputerGameSpeed = "FAST";
+  EXPECT_EQ(chain.Play().outcome, AutoplayOutcome::GamePlayed);
+}
+
+TEST_F(AutoplayChainTest, AGameThatDoesNotFinishStopsTheChain) {
+  NeverFinishing never;
+  s.playRoutines = &never;
+  chain.SelectAll();
+  const AutoplayStep step = RunAutoplayChain(chain, s);
+  EXPECT_EQ(step.outcome, AutoplayOutcome::Stopped);
+  EXPECT_EQ(step.entry, 1);
+  EXPECT_EQ(never.finishCalls, 1);
+  EXPECT_FALSE(s.switches.AutoplayContinue);
+  EXPECT_FALSE(s.switches.GameInProgress);
+  EXPECT_EQ(Game(1).Status, "N");
+  ASSERT_FALSE(Shown().empty());
+  EXPECT_NE(Shown().back().text.find("did not finish"), std::string::npos);
+  EXPECT_EQ(Shown().back().title, "Autoplay Schedule");
+}
+
+TEST_F(AutoplayChainTest, NoGameStartsWhenTheMarksCannotBeSaved) {
+  chain.SelectAll();
+  s.setup.LeagueFolder = s.setup.LeagueFolder / "gone";
+  const AutoplayStep step = chain.Play();
+  EXPECT_EQ(step.outcome, AutoplayOutcome::Stopped);
+  EXPECT_TRUE(routines.played.empty());
+  EXPECT_EQ(routines.plays, 0);
+  EXPECT_FALSE(s.switches.GameInProgress);
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_EQ(Shown()[0].text.rfind("The schedule could not be saved:", 0), 0u);
+}
+
+TEST_F(AutoplayChainTest, TheBoxScoreOfAPlayedGame) {
+  std::vector<std::string> lines;
+  EXPECT_FALSE(AutoplayBoxScore(s, 1, lines));
+  EXPECT_EQ(Shown().back().text, "This game has not been played!");
+  EXPECT_EQ(Shown().back().title, "This game has not been played!");
+
+  chain.ClickStatus(1);
+  ASSERT_EQ(chain.Play().outcome, AutoplayOutcome::GamePlayed);
+  ASSERT_TRUE(AutoplayBoxScore(s, 1, lines));
+  ASSERT_GT(lines.size(), 10u);
+  std::string all;
+  for (const std::string& line : lines) {
+    EXPECT_NE(TrimRight(line), "ENDBOX");
+    EXPECT_NE(UpperCase(line.substr(0, 4)), "GAME");
+    all += line + "\n";
+  }
+  EXPECT_NE(all.find(s.league.TeamCities[Game(1).HomeTeam]), std::string::npos) << all;
+
+  Game(1).BoxNumber = 0;
+  EXPECT_FALSE(AutoplayBoxScore(s, 1, lines));
+  EXPECT_EQ(Shown().back().text, "Unable to find box score file!");
+}
+
+TEST_F(AutoplayChainTest, TheWholeScheduleInOneRun) {
+  chain.SelectAll();
+  int games = 0;
+  const AutoplayStep last = RunAutoplayChain(chain, s, [&](const AutoplayStep&) { ++games; });
+  EXPECT_EQ(last.outcome, AutoplayOutcome::AllPlayed);
+  EXPECT_EQ(games, 12);
+  EXPECT_EQ(routines.played, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+  EXPECT_EQ(Count(SavedSchedule(), "P"), 12);
+  EXPECT_EQ(s.league.ScheduleWeek, 6);
+  // Each team of the division has played its six games.
+  for (int n = 1; n <= kMaxTeams; ++n) {
+    if (s.league.TeamCities[n].empty()) continue;
+    const TeamRecord t = RecordFile(s.LeagueFile("TEAMS"), kTeamsRecordLength).read<TeamRecord>(n);
+    EXPECT_EQ(t.Wins + t.Losses + t.Ties, 6) << "team " << n;
+  }
+}
+
+}  // namespace
+}  // namespace tolvane
+
+// ---- What the window shows ----
+
+namespace tolvane {
+namespace {
+
+TEST(AutoplayDisplay, TheWeeksGrid) {
+  ProgramState s;
+  s.league.TeamCities[1] = "Ashbourne";
+  s.league.TeamCities[2] = "Kettlewood";
+  auto add = [&](int week, const char* status, const char* score) {
+    ScheduleGameRecord g;
+    g.Week = static_cast<Byte>(week);
+    g.Status = status;
+    g.Score = score;
+    g.VisitorTeam = 1;
+    g.HomeTeam = 2;
+    g.VisitorCoach = "C";
+    g.HomeCoach = "H";
+    g.RushingLeaderLine = "ASH Ames 18-87";
+    g.StarLine = "Star: Ames";
+    s.league.Schedule.push_back(g);
+  };
+  add(3, "P", "21-17");
+  add(3, "N", "");
+  add(4, "U", "");
+  add(3, "E", "");
+  add(3, "U", "");
+  s.league.ScheduleCount = s.league.Schedule.size();
+
+  s.league.ScheduleWeek = 5;
+  EXPECT_EQ(AutoplayWeekCaption(s), "Week: 5");
+  EXPECT_TRUE(AutoplayGridRows(s).empty());
+
+  s.league.ScheduleWeek = 3;
+  s.rules.TickerRule = "NO";
+  auto rows = AutoplayGridRows(s);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].Entry, 1);
+  EXPECT_EQ(rows[0].Status, "Played 21-17");
+  EXPECT_EQ(rows[0].Rushing, "ASH Ames 18-87");
+  EXPECT_EQ(rows[0].Misc, "Star: Ames");
+  EXPECT_EQ(rows[1].Status, "Play Next");
+  EXPECT_EQ(rows[2].Entry, 5);
+  EXPECT_EQ(rows[2].Status, "Unplayed");
+  EXPECT_EQ(rows[2].Visitor, "Ashbourne");
+  EXPECT_EQ(rows[2].VisitorCoach, "C");
+  EXPECT_EQ(rows[2].Home, "Kettlewood");
+  EXPECT_EQ(rows[2].HomeCoach, "H");
+
+  // The ticker hides the results of played games only.
+  s.rules.TickerRule = "YES";
+  rows = AutoplayGridRows(s);
+  EXPECT_EQ(rows[0].Status, "Played");
+  for (const std::string* cell : {&rows[0].Rushing, &rows[0].Receiving, &rows[0].Passing, &rows[0].Misc})
+    EXPECT_EQ(*cell, std::string(29, '*'));
+  EXPECT_EQ(rows[1].Rushing, "ASH Ames 18-87");
+}
+
+TEST(AutoplayDisplay, StandingsByTab) {
+  test::SampleLeague league{4, 3};  // teams 1..4, division 1
+  ProgramState& s = *league.state;
+  s.league.TeamCities[97] = "Farhaven";  // division 11
+  RecordFile teams(s.LeagueFile("TEAMS"), kTeamsRecordLength);
+  auto setRecord = [&](int n, int w, int l, int t) {
+    TeamRecord r = teams.read<TeamRecord>(n);
+    r.Wins = static_cast<Byte>(w), r.Losses = static_cast<Byte>(l), r.Ties = static_cast<Byte>(t);
+    teams.write(n, r);
+  };
+  setRecord(1, 2, 3, 0);
+  setRecord(2, 4, 1, 0);
+  setRecord(3, 21, 5, 0);  // 26 games: shown as none
+  setRecord(4, 2, 2, 1);
+  setRecord(97, 1, 0, 0);
+  s.league.DivisionNames[1] = "North";
+  s.league.DivisionNames[11] = "";
+  s.rules.RulesYear = 2004;
+  s.rules.TickerRule = "NO";
+
+  auto groups = AutoplayStandings(s, 0);
+  ASSERT_EQ(groups.size(), 1u);
+  EXPECT_EQ(groups[0].Heading, "North  ");
+  std::vector<int> order;
+  for (const auto& row : groups[0].Rows) order.push_back(row.Team);
+  EXPECT_EQ(order, (std::vector<int>{3, 2, 4, 1}));  // the key of 21-5 still ranks it first
+  EXPECT_EQ(groups[0].Rows[0].Wins, "0");
+  EXPECT_EQ(groups[0].Rows[0].Losses, "0");
+  EXPECT_EQ(groups[0].Rows[1].Name, s.league.TeamCities[2] + "  ");
+  EXPECT_EQ(groups[0].Rows[1].Wins, "4");
+  EXPECT_EQ(groups[0].Rows[2].Ties, "1");
+
+  // Division 11 is on the second tab and the third.
+  groups = AutoplayStandings(s, 1);
+  ASSERT_EQ(groups.size(), 1u);
+  EXPECT_EQ(groups[0].Division, 11);
+  groups = AutoplayStandings(s, 2);
+  ASSERT_EQ(groups.size(), 1u);
+  EXPECT_EQ(groups[0].Division, 11);
+  EXPECT_EQ(groups[0].Heading, "  Division  ");
+  EXPECT_EQ(s.league.DivisionNames[11], "  Division");
+
+  // The ticker keeps team-number order and hides the figures.
+  s.rules.TickerRule = "YES";
+  groups = AutoplayStandings(s, 0);
+  order.clear();
+  for (const auto& row : groups[0].Rows) {
+    order.push_back(row.Team);
+    EXPECT_TRUE(row.Wins.empty() && row.Losses.empty() && row.Ties.empty());
+  }
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4}));
 }
 
 }  // namespace

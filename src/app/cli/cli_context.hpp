@@ -34,6 +34,7 @@ void AddStartupCommand(CLI::App& app, Context& ctx);
 void AddScheduleCommand(CLI::App& app, Context& ctx);
 void AddBoxCommand(CLI::App& app, Context& ctx);
 void AddSampleLeagueCommand(CLI::App& app, Context& ctx);
+void AddPlayCommand(CLI::App& app, Context& ctx);
 void AddPlayGameCommand(CLI::App& app, Context& ctx);
 
 }  // namespace tolvane::cli

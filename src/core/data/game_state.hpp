@@ -293,6 +293,9 @@ struct GameSwitches {
   bool GameSetupShown = false;      // the game set-up window has been through this game
   bool RefreshNews = false;         // league results changed: the main menu rebuilds its panels
   bool AutoplayContinue = false;    // the autoplay window starts the next marked game on its next tick
+  bool AutoplayPaused = false;      // the autoplay chain waits for "Play" after the current game
+  bool AutoplayStalled = false;
+  int AutoplayStallTicks = 0;
   bool ProjectionToolsOn = false;   // the player editor shows its projection tools
 };
 

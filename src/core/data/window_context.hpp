@@ -9,6 +9,7 @@ namespace tolvane {
 struct WindowContext {
   std::string ReportKind;
   std::string FormCallerMode;  // why a window was opened: "GAME", "TEAMMENU", "TEAMREPORT", ...
+  std::string PlatoonSide = "O";  // the side the line-up editor opens on: "O" offence, "D" defence
 };
 
 }  // namespace tolvane

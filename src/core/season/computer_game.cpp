@@ -2,9 +2,6 @@
 
 #include <exception>
 
-#include "core/coach/lineups.hpp"
-#include "core/data/lineups.hpp"
-#include "core/data/team_load.hpp"
 #include "core/data/text.hpp"
 #include "core/game/engine_routines.hpp"
 #include "core/season/league_teams.hpp"
@@ -36,16 +33,6 @@ class Restorer {
   std::string ticker_;
   bool chain_;
 };
-
-void LoadGameTeam(ProgramState& state, int slot, int team) {
-  SlotState& t = state.teamSlots;
-  t.TeamSlot = slot;
-  t.TeamNumber = team;
-  t.SlotTeamNumbers[slot] = team;
-  LoadTeam(state);
-  BuildLineups(state);
-  FillLineups(state);
-}
 
 }  // namespace
 
@@ -96,15 +83,15 @@ ComputerGameOutcome PlayComputerGame(ProgramState& state, const ComputerGameRequ
     role->fill(0);
   state.situation.ScoreBySlot.fill(0);
   state.situation.CoachTypes.fill("C");
+  t.SlotTeamNumbers[1] = request.Visitor;
+  t.SlotTeamNumbers[2] = request.Home;
   try {
-    LoadGameTeam(state, 1, request.Visitor);
-    LoadGameTeam(state, 2, request.Home);
+    LoadGameTeams(state);
   } catch (const std::exception& e) {
     w.GameInProgress = false;
     outcome.Refusal = e.what();
     return outcome;
   }
-  t.TeamSlot = 1;
   outcome.VisitorName = TrimRight(t.SlotTeams[1].City);
   outcome.HomeName = TrimRight(t.SlotTeams[2].City);
   outcome.VisitorCode = Trim(t.SlotTeams[1].Abbreviation);

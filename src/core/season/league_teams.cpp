@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/coach/lineups.hpp"
+#include "core/data/lineups.hpp"
+#include "core/data/team_load.hpp"
 #include "core/data/text.hpp"
 
 namespace tolvane {
@@ -34,6 +37,19 @@ std::vector<int> TeamsByName(const ProgramState& state) {
   };
   std::stable_sort(teams.begin(), teams.end(), before);
   return teams;
+}
+
+void LoadGameTeams(ProgramState& state) {
+  SlotState& t = state.teamSlots;
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    t.TeamSlot = slot;
+    t.TeamNumber = t.SlotTeamNumbers[slot];
+    LoadTeam(state);
+    BuildLineups(state);
+    FillLineups(state);
+  }
+  t.TeamSlot = 1;
+  state.context.PlatoonSide = "O";
 }
 
 }  // namespace tolvane

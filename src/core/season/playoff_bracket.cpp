@@ -1,10 +1,14 @@
 #include "core/season/playoff_bracket.hpp"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 #include <vector>
 
+#include "core/data/files.hpp"
 #include "core/data/numbers.hpp"
 #include "core/data/season_files.hpp"
+#include "core/game/game_start.hpp"
 #include "core/season/league_teams.hpp"
 
 namespace tolvane {
@@ -166,6 +170,72 @@ bool PlayoffGameReady(ProgramState& state, int game) {
     Tell(state, "This game has been played!");
     return false;
   }
+  return true;
+}
+
+bool StartPlayoffGame(ProgramState& state, int game, bool keepSeasonStats) {
+  GameSwitches& w = state.switches;
+  Situation& s = state.situation;
+  SlotState& t = state.teamSlots;
+  PlayoffsRecord& bracket = state.league.PlayoffBracket;
+
+  // 1.
+  bracket.KeepSeasonStats = keepSeasonStats ? 1 : 0;
+  try {
+    SavePlayoffs(state);
+  } catch (const std::exception& e) {
+    state.messages->MessageBox(std::string("The playoffs could not be saved:\n") + e.what(), "Tolvane Football Playoffs",
+                               MessageIcon::Exclamation);
+    return false;
+  }
+  // 2-3.
+  if (!PlayoffGameReady(state, game)) return false;
+
+  // 4.
+  w.NoDisplayMode = false;
+  s.CoachTypes[1] = "H";
+  s.CoachTypes[2] = "H";
+  w.GameDoneProcessed = w.ComputerOnlyGame = w.GameOver = w.GameSetupShown = w.GameStarted = false;
+  InitializeGame(state);
+
+  // 5. A playoff game is no schedule entry, whatever game was played before it.
+  w.PlayoffGameNumber = game;
+  w.PlayoffGame = true;
+  w.ScheduleGame = false;
+  w.GameInProgress = true;
+  w.GameType = "L";
+  state.flow.OffensePaces.fill(0);
+  s.ScoreByQuarter.fill(0);
+  s.ScoreBySlot.fill(0);
+  InitializeGame(state);
+  state.context.FormCallerMode = "GAME";
+  w.GameDoneProcessed = false;
+
+  // 6.
+  t.SlotTeamNumbers[1] = bracket.VisitorTeams[game];
+  t.SlotTeamNumbers[2] = bracket.HomeTeams[game];
+  try {
+    LoadGameTeams(state);
+  } catch (const std::exception& e) {
+    w.GameInProgress = false;
+    w.PlayoffGame = false;
+    state.messages->MessageBox(std::string("The game could not be started:\n") + e.what(), "Tolvane Football Playoffs",
+                               MessageIcon::Exclamation);
+    return false;
+  }
+
+  // 7. The home team's stadium; the set-up window draws its weather.
+  const int park = t.SlotTeams[2].ParkNumber;
+  state.weather.ParkNumber = park < 1 ? 1 : park;
+  try {
+    state.weather.GamePark =
+        RecordFile(state.ProgramFile("FBPARKS"), kParkRecordLength).read<ParkRecord>(state.weather.ParkNumber);
+  } catch (const std::exception&) {
+    // The weather draw falls back on the neutral park.
+  }
+
+  // 8. The set-up and game windows take over.
+  w.GameStarted = false;
   return true;
 }
 

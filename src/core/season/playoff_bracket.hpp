@@ -55,6 +55,13 @@ PlayoffGameButton PlayoffGameCaption(const ProgramState& state, int game);
 // told why.
 bool PlayoffGameReady(ProgramState& state, int game);
 
+// A game's button: the "Update Stats" switch is kept and the bracket saved; then, when the
+// game can be started, its two teams are loaded into the slots (visitor 1, home 2) for
+// the game set-up window, both coached by humans until it says otherwise, with the home
+// team's stadium. False when the game cannot start or a team cannot be loaded; the user
+// has been told why.
+bool StartPlayoffGame(ProgramState& state, int game, bool keepSeasonStats);
+
 // The game a winner moves on to: 1, 2 to 9; 3, 4 to 10; 5, 6 to 11; 7, 8 to 12;
 // 9, 10 to 13; 11, 12 to 14; 13, 14 to 15; 0 after the championship.
 int NextPlayoffGame(int game);

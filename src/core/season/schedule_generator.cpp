@@ -295,9 +295,14 @@ ScheduleOutcome Schedule2002(ProgramState& state, ScheduleInputs inputs, const S
   Arr<bool, 1, kMaxGeneratedWeeks> used;
   for (int w = 1; w <= weeks; ++w) {
     int x = 0;
+    int draws = 0;
     do {
       x = static_cast<int>(state.RandomNumber(weeks));
-    } while (used[x]);
+    } while (used[x] && ++draws < kWeekShuffleDraws);
+    // Draws that keep hitting used numbers give way to the lowest number still free.
+    if (used[x])
+      for (x = 1; used[x]; ++x) {
+      }
     used[x] = true;
     outcome.NewWeekNumbers[w] = x;
   }

@@ -18,6 +18,7 @@ inline constexpr int kMaxScheduleGamesPerTeam = 20;
 inline constexpr int kMaxGeneratedWeeks = 25;
 inline constexpr int kSchedulePasses = 100;
 inline constexpr int kPairingDraws = 1200;
+inline constexpr int kWeekShuffleDraws = 10000;  // draws for one week's new number
 inline constexpr const char* kScheduleMessageTitle = "Complete Schedule";
 inline constexpr const char* kScheduleCompleteText = "Schedule complete";
 

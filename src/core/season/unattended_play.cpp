@@ -1,10 +1,43 @@
 #include "core/season/unattended_play.hpp"
 
+#include <exception>
+
+#include "core/data/season_files.hpp"
+#include "core/data/text.hpp"
 #include "core/game/game_start.hpp"
 #include "core/game/play_flags.hpp"
 #include "core/game/playbox.hpp"
+#include "core/game/weather.hpp"
+#include "core/season/league_teams.hpp"
 
 namespace tolvane {
+
+namespace {
+
+bool ValidEntry(const ProgramState& state, int entry) {
+  return entry >= 1 && entry <= state.league.Schedule.size();
+}
+
+std::string GameName(const ProgramState& state, int entry) {
+  if (!ValidEntry(state, entry)) return "The game";
+  const ScheduleGameRecord& game = state.league.Schedule[entry];
+  return "Week " + std::to_string(game.Week) + ", " + CityName(state, game.VisitorTeam) + " @ " +
+         CityName(state, game.HomeTeam);
+}
+
+// Saves the schedule; a failure is told the user. False when it could not be saved.
+bool SaveScheduleTelling(ProgramState& state) {
+  try {
+    SaveSchedule(state);
+    return true;
+  } catch (const std::exception& e) {
+    state.messages->MessageBox(std::string("The schedule could not be saved:\n") + e.what(), kAutoplayTitle,
+                               MessageIcon::Exclamation);
+    return false;
+  }
+}
+
+}  // namespace
 
 void QuickAutoLoadAndPlay(ProgramState& state) {
   GameSwitches& w = state.switches;
@@ -28,6 +61,243 @@ void QuickAutoLoadAndPlay(ProgramState& state) {
   w.GameStarted = true;
   const int entry = w.ScheduleGameIndex;
   if (entry >= 1 && entry <= state.league.ScheduleCount) state.league.ScheduleWeek = state.league.Schedule[entry].Week;
+}
+
+// ---- The window ----
+
+void AutoplayChain::Activate() {
+  GameSwitches& w = state_.switches;
+  w.PlayoffGame = false;
+  startedByTimer_ = false;
+  w.AutoplayContinue = false;
+  try {
+    LoadSchedule(state_);
+  } catch (const std::exception& e) {
+    state_.messages->MessageBox(std::string("The schedule could not be read:\n") + e.what(), kAutoplayTitle,
+                                MessageIcon::Exclamation);
+  }
+  state_.league.ScheduleWeek = FirstWeekToPlay(state_);
+}
+
+void AutoplayChain::ClickStatus(int entry) { ToggleGameMark(state_, entry); }
+
+void AutoplayChain::ClickCoach(int entry, GameSide side) { ToggleAutoplayCoach(state_, entry, side); }
+
+void AutoplayChain::SelectWeek() { MarkGames(state_, WeekGames(state_, state_.league.ScheduleWeek)); }
+
+void AutoplayChain::UnselectWeek() { UnmarkGames(state_, WeekGames(state_, state_.league.ScheduleWeek)); }
+
+void AutoplayChain::SelectAll() { MarkGames(state_, AllScheduleGames(state_)); }
+
+void AutoplayChain::UnselectAll() { UnmarkGames(state_, AllScheduleGames(state_)); }
+
+void AutoplayChain::NextWeek() { NextScheduleWeek(state_); }
+
+void AutoplayChain::PreviousWeek() { PreviousScheduleWeek(state_); }
+
+void AutoplayChain::SetTicker(bool on) { state_.rules.TickerRule = on ? "YES" : "NO"; }
+
+bool AutoplayChain::TickerOn() const { return state_.rules.TickerRule == "YES"; }
+
+AutoplayStep AutoplayChain::Stop(int entry, const std::string& why) {
+  GameSwitches& w = state_.switches;
+  w.AutoplayContinue = false;
+  w.GameInProgress = false;
+  w.GameStarted = false;
+  w.ScheduleGame = false;
+  w.ComputerOnlyGame = false;
+  w.NoDisplayMode = false;
+  if (!why.empty()) state_.messages->MessageBox(why, kAutoplayTitle, MessageIcon::Exclamation);
+  return {AutoplayOutcome::Stopped, entry};
+}
+
+AutoplayStep AutoplayChain::Play() {
+  GameSwitches& w = state_.switches;
+  SlotState& t = state_.teamSlots;
+  Situation& s = state_.situation;
+
+  // 1.
+  w.GameOver = false;
+  w.GameInProgress = true;
+  t.OffenseLineups.fill(0);
+  t.DefenseLineups.fill(0);
+  t.OffenseLineupSlots.fill(0);
+  t.DefenseLineupSlots.fill(0);
+  s.ScoreBySlot.fill(0);
+
+  // 2. The marks and coach letters are kept; no game starts whose result could not be.
+  if (!SaveScheduleTelling(state_)) return Stop(0, "");
+
+  // 3.
+  w.ZoomTarget = "N";
+  w.AutoplayPaused = false;
+
+  // 4.
+  if (!startedByTimer_ && NextMarkedGame(state_) == 0) {
+    state_.messages->MessageBox(kNoGamesMarkedText, kNoGamesMarkedText, MessageIcon::None);
+    w.GameInProgress = false;
+    return {AutoplayOutcome::NoGamesMarked, 0};
+  }
+
+  // 5.
+  w.AutoplayContinue = true;
+  w.ScheduleGame = false;
+
+  // 6-7. The marked game with the lowest index.
+  const int entry = NextMarkedGame(state_);
+  if (entry == 0) {
+    w.AutoplayContinue = false;
+    state_.messages->MessageBox(kAllGamesPlayedText, kAllGamesPlayedText, MessageIcon::None);
+    w.GameInProgress = false;
+    w.GameStarted = false;
+    return {AutoplayOutcome::AllPlayed, 0};
+  }
+  w.ScheduleGameIndex = entry;
+  const ScheduleGameRecord game = state_.league.Schedule[entry];
+
+  // 8. The visitor is always slot 1, the home team slot 2.
+  w.ScheduleGame = true;
+  t.SlotTeamNumbers[1] = game.VisitorTeam;
+  t.SlotTeamNumbers[2] = game.HomeTeam;
+  w.AutoplayContinue = false;
+  w.GameSetupShown = false;
+  w.GameOver = false;
+
+  // 9.
+  InitializeGame(state_);
+  w.ZoomTarget = "N";
+  w.GameStarted = false;
+
+  // 10-11. The stored letters stay as they are.
+  s.CoachTypes[1] = UpperCase(game.VisitorCoach);
+  s.CoachTypes[2] = UpperCase(game.HomeCoach);
+  w.NoDisplayMode = false;
+  if (s.CoachTypes[1] == "C" && s.CoachTypes[2] == "C" && state_.setup.ComputerGameSpeed != "REGULAR")
+    w.ComputerOnlyGame = true;
+
+  // 12.
+  w.GameType = "L";
+  w.GameInProgress = true;
+  w.RefreshNews = false;
+
+  // 13.
+  try {
+    LoadGameTeams(state_);
+  } catch (const std::exception& e) {
+    return Stop(entry, GameName(state_, entry) + " could not be played:\n" + e.what());
+  }
+  state_.context.FormCallerMode = "GAME";
+  w.GameSetupShown = false;
+  w.GameStarted = false;
+  w.GameOver = false;
+
+  // 14. The home team's stadium gives the weather.
+  const int park = t.SlotTeams[2].ParkNumber;
+  state_.weather.ParkNumber = park <= 0 ? 1 : park;
+  try {
+    SetWeather(state_);
+  } catch (const std::exception&) {
+    // Without the stadium table the game is played in the weather it has.
+  }
+
+  // 15. A game with display starts at the preferred narration speed; a game without
+  // display runs at speed 0 whatever the preference.
+  w.GameDoneProcessed = false;
+  state_.flow.GamePbpSpeed = state_.setup.PbpSpeed;
+  t.OutOfGameFlags.fill(0);
+  try {
+    LoadRecords(state_);
+  } catch (const std::exception&) {
+    // The record book is read again at the kickoff of a game without display.
+  }
+  w.AutoplayContinue = true;
+
+  // 16. A game with display: the chain stops and the game's windows take over.
+  if (!w.ComputerOnlyGame) {
+    w.GameInProgress = true;
+    w.GameStarted = false;
+    t.TeamSlot = 1;
+    t.TeamNumber = t.SlotTeamNumbers[1];
+    w.ScheduleGame = true;
+    w.AutoplayContinue = false;
+    return {AutoplayOutcome::HandedOver, entry};
+  }
+
+  // 17. A game without display, to its end.
+  w.AutoplayContinue = true;
+  try {
+    QuickAutoLoadAndPlay(state_);
+  } catch (const std::exception& e) {
+    return Stop(entry, GameName(state_, entry) + " could not be played:\n" + e.what());
+  }
+  // A game that never reached its end would be started again at every tick.
+  if (!w.GameOver || !ValidEntry(state_, entry) || state_.league.Schedule[entry].Status != "P")
+    return Stop(entry, GameName(state_, entry) + " did not finish; no further game is started.");
+  // Results that could not be saved have been told; the next game is not started on them.
+  if (!state_.stats.FinishGameFailures.empty()) return Stop(entry, "");
+  return {AutoplayOutcome::GamePlayed, entry};
+}
+
+AutoplayStep AutoplayChain::Tick() {
+  GameSwitches& w = state_.switches;
+  if (!w.AutoplayContinue) return {};
+  w.AutoplayContinue = false;
+  if (w.AutoplayPaused) return {};
+  startedByTimer_ = true;
+  return Play();
+}
+
+void AutoplayChain::Pause() {
+  GameSwitches& w = state_.switches;
+  w.AutoplayStalled = false;
+  w.ScheduleGame = false;
+  w.ComputerOnlyGame = false;
+  w.NoDisplayMode = false;
+  w.AutoplayContinue = false;
+  w.AutoplayStallTicks = 0;
+  w.AutoplayPaused = true;
+  w.GameInProgress = false;
+  w.SavingHaltedGame = false;
+  w.ScenarioGame = false;
+  w.PlayoffGame = false;
+  w.GameStarted = false;
+  SaveScheduleTelling(state_);
+}
+
+void AutoplayChain::Cancel() {
+  GameSwitches& w = state_.switches;
+  w.NoDisplayMode = false;
+  w.RefreshNews = true;
+  w.GameInProgress = false;
+  w.AutoplayContinue = false;
+  w.AutoplayStalled = false;
+  UnselectAll();
+  SaveScheduleTelling(state_);
+}
+
+bool BeginHandedOverGame(ProgramState& state) {
+  GameSwitches& w = state.switches;
+  w.AutoplayStalled = false;
+  w.NoDisplayMode = false;
+  w.ComputerOnlyGame = false;
+  const PerSlot<std::string>& coach = state.situation.CoachTypes;
+  return coach[1] == "H" || coach[2] == "H" ||
+         (coach[1] == "C" && coach[2] == "C" && state.setup.ComputerGameSpeed == "REGULAR");
+}
+
+AutoplayStep RunAutoplayChain(AutoplayChain& chain, ProgramState& state,
+                              const std::function<void(const AutoplayStep&)>& afterGame) {
+  AutoplayStep step = chain.Play();
+  // Every game played leaves one marked game fewer, so the schedule bounds the chain.
+  const int bound = state.league.Schedule.size() + 1;
+  for (int ticks = 0; step.outcome == AutoplayOutcome::GamePlayed; ++ticks) {
+    if (afterGame) afterGame(step);
+    if (ticks >= bound) break;
+    step = chain.Tick();
+  }
+  if (afterGame && (step.outcome == AutoplayOutcome::HandedOver || step.outcome == AutoplayOutcome::Stopped))
+    afterGame(step);
+  return step;
 }
 
 }  // namespace tolvane

@@ -1,13 +1,105 @@
 #pragma once
-// Unattended play of scheduled games between computer coaches.
+// Unattended play of scheduled games: the engine side of the autoplay window. The user
+// marks games week by week and sets who coaches each side; "Play" then starts the marked
+// game with the lowest index in the schedule. A game between two computer coaches at any
+// speed but "REGULAR" is played to its end at once, without display, and the chain asks
+// for the next game on the window's next timer tick; the first game that needs a human
+// coach or a display is handed to the game set-up and game windows, and the chain stops.
+// The window shows the week and the standings and passes its clicks here; everything it
+// is told goes through state.messages.
+
+#include <functional>
+#include <string>
 
 #include "core/data/state.hpp"
+#include "core/season/schedule_editor.hpp"
 
 namespace tolvane {
+
+inline constexpr const char* kAutoplayTitle = "Autoplay Schedule";
+inline constexpr const char* kNoGamesMarkedText = "No games are marked to play";
+inline constexpr const char* kAllGamesPlayedText = "All requested games have been played.";
 
 // Plays the game of the two teams already loaded into the slots to its end without a
 // window: computer coaches on both sides, no display, as a scheduled game. Needs the play
 // routines installed in the state.
 void QuickAutoLoadAndPlay(ProgramState& state);
+
+enum class AutoplayOutcome {
+  Nothing,        // the tick had nothing to start (no request, or paused)
+  NoGamesMarked,  // Play found no marked game; the user has been told
+  AllPlayed,      // no marked game is left; the user has been told and the chain has ended
+  GamePlayed,     // a game without display was played to its end; the chain goes on
+  HandedOver,     // a game with display is set up; the front end opens its windows
+  Stopped,        // the game could not be started or did not finish; the user has been told
+};
+
+struct AutoplayStep {
+  AutoplayOutcome outcome = AutoplayOutcome::Nothing;
+  int entry = 0;  // the schedule entry started, 0 when none
+};
+
+// The autoplay window's state and commands. The window owns one and calls Activate each
+// time it becomes active.
+class AutoplayChain {
+ public:
+  explicit AutoplayChain(ProgramState& state) : state_(state) {}
+
+  // The window becomes active: no playoff game and no request pending, the schedule read
+  // again, and the week shown the earliest one with a game still to play (the last week
+  // when every game is played). Throws FileError when SKED cannot be read.
+  void Activate();
+
+  // ---- Marking (the front end redisplays the week after each) ----
+  // A click on a game's status: marked and unmarked in turn; a played game stays and the
+  // user is told.
+  void ClickStatus(int entry);
+  // A click on a coach letter of a game still to play: "C" and "H" change places.
+  void ClickCoach(int entry, GameSide side);
+  void SelectWeek();    // every unplayed game of the week shown is marked
+  void UnselectWeek();  // every marked game of the week shown is unmarked
+  void SelectAll();
+  void UnselectAll();
+  void NextWeek();      // up to week 50
+  void PreviousWeek();  // down to week 1
+  // "Ten Minute Ticker": the league's ticker rule for the games played from here, until
+  // the rules are loaded again; the rules file is not written.
+  void SetTicker(bool on);
+  bool TickerOn() const;
+
+  // ---- Playing ----
+  // "Play": saves the marks, then starts the marked game with the lowest index.
+  AutoplayStep Play();
+  // The chain's timer: starts the next game when one is requested and the chain is not
+  // paused.
+  AutoplayStep Tick();
+  // "Pause": the chain stops after the current game; the marks stay and are saved.
+  void Pause();
+  // "Cancel": every mark of the schedule is removed and the schedule saved; the window
+  // closes and the main menu rebuilds its panels.
+  void Cancel();
+
+  // Once the chain's timer has started a game since the window was last activated.
+  bool StartedByTimer() const { return startedByTimer_; }
+
+ private:
+  AutoplayStep Stop(int entry, const std::string& why);
+  bool SaveMarks(int entry, AutoplayStep& failed);
+
+  ProgramState& state_;
+  bool startedByTimer_ = false;
+};
+
+// A game handed over by the chain, once its set-up window has closed: the switches of a
+// game with display. True when the game window is to be shown (a human coach, or two
+// computer coaches at "REGULAR" speed); the front end then prepares the first play with
+// SetPlaybox.
+bool BeginHandedOverGame(ProgramState& state);
+
+// What the timer does until the chain ends, for runs without a window: Play, then a tick
+// while the next game is requested. `afterGame` is called after every step that started a
+// game (played, handed over or stopped). Returns the step that ended the chain.
+AutoplayStep RunAutoplayChain(AutoplayChain& chain, ProgramState& state,
+                              const std::function<void(const AutoplayStep&)>& afterGame = {});
 
 }  // namespace tolvane

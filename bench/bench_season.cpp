@@ -1,0 +1,113 @@
+// A season of the sample league played as the autoplay chain plays it: games a second with
+// the whole end of game (schedule, season lines, record book, standings, game scores, team
+// files and box files), and plays a second of the engine alone, two teams playing game
+// after game with nothing written.
+#include <benchmark/benchmark.h>
+
+// Left out until the engine's play routines are part of the build.
+#if __has_include("core/game/engine_routines.hpp")
+
+#include "core/game/engine_routines.hpp"
+#include "core/game/game_start.hpp"
+#include "core/game/play_flags.hpp"
+#include "core/game/playbox.hpp"
+#include "core/season/unattended_play.hpp"
+#include "support/sample_league.hpp"
+
+namespace {
+
+using namespace tolvane;
+
+// The real routines, counting every play they run.
+class CountingRoutines : public EngineRoutines {
+ public:
+  void RunPlay(ProgramState& state) override {
+    ++plays;
+    EngineRoutines::RunPlay(state);
+  }
+  void RunKickoff(ProgramState& state) override {
+    ++plays;
+    EngineRoutines::RunKickoff(state);
+  }
+  void RunPunt(ProgramState& state) override {
+    ++plays;
+    EngineRoutines::RunPunt(state);
+  }
+  void RunFieldGoal(ProgramState& state) override {
+    ++plays;
+    EngineRoutines::RunFieldGoal(state);
+  }
+  void RunExtraPointTry(ProgramState& state) override {
+    ++plays;
+    EngineRoutines::RunExtraPointTry(state);
+  }
+  long plays = 0;
+};
+
+// The game ends without its end-of-game processing: nothing is written, and the two teams
+// stay loaded for the next game.
+class EngineOnly : public CountingRoutines {
+ public:
+  void FinishGame(ProgramState& state) override { state.switches.GameDoneProcessed = true; }
+};
+
+void FullSeasonOfTheSampleLeague(benchmark::State& st) {
+  long games = 0;
+  long plays = 0;
+  for (auto _ : st) {
+    st.PauseTiming();
+    test::SampleLeague league(kDefaultSampleTeams, 1);
+    ProgramState& s = *league.state;
+    CountingRoutines routines;
+    s.playRoutines = &routines;
+    s.setup.ComputerGameSpeed = "INSTANT";
+    s.rng.Seed(7);
+    s.rng.SetFixedSeed(true);
+    AutoplayChain chain(s);
+    chain.Activate();
+    chain.SelectAll();
+    st.ResumeTiming();
+    RunAutoplayChain(chain, s, [&](const AutoplayStep& step) {
+      if (step.outcome == AutoplayOutcome::GamePlayed) ++games;
+    });
+    plays += routines.plays;
+  }
+  st.counters["games"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
+  st.counters["plays"] = benchmark::Counter(static_cast<double>(plays), benchmark::Counter::kIsRate);
+}
+BENCHMARK(FullSeasonOfTheSampleLeague)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+void PlaysOfTheEngineAlone(benchmark::State& st) {
+  test::SampleLeague league(2, 1);
+  ProgramState& s = *league.state;
+  EngineOnly routines;
+  s.playRoutines = &routines;
+  s.setup.ComputerGameSpeed = "INSTANT";
+  s.rng.Seed(7);
+  s.rng.SetFixedSeed(true);
+  s.switches.GameInProgress = true;
+  s.switches.GameType = "L";
+  test::LoadLeagueTeam(s, 1, 1);
+  test::LoadLeagueTeam(s, 2, 2);
+  long games = 0;
+  for (auto _ : st) {
+    s.situation.CoachTypes[1] = "C";
+    s.situation.CoachTypes[2] = "C";
+    s.switches.GameOver = false;
+    s.switches.GameDoneProcessed = false;
+    ResetPlayFlags(s);
+    s.situation.PlayCallMode = "KICKOFF";
+    InitAutoplayGame(s);
+    s.switches.NoDisplayMode = true;
+    s.switches.ComputerOnlyGame = true;
+    SetPlaybox(s);
+    ++games;
+  }
+  st.counters["games"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
+  st.counters["plays"] = benchmark::Counter(static_cast<double>(routines.plays), benchmark::Counter::kIsRate);
+}
+BENCHMARK(PlaysOfTheEngineAlone)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+#endif

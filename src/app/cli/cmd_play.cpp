@@ -1,0 +1,178 @@
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <functional>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/cli/cli_context.hpp"
+
+// The command needs the engine's play routines; until they are part of the build it is
+// left out of the command line.
+#if __has_include("core/game/engine_routines.hpp")
+#include "core/data/text.hpp"
+#include "core/game/engine_routines.hpp"
+#include "core/season/league_teams.hpp"
+#include "core/season/unattended_play.hpp"
+
+namespace tolvane::cli {
+
+namespace {
+
+struct PlayOptions {
+  bool all = false;
+  std::optional<int> week;
+  std::optional<int> games;
+  std::optional<std::uint64_t> seed;
+};
+
+// The first `count` unplayed games of the schedule, in schedule order.
+std::vector<int> NextUnplayedGames(const ProgramState& state, int count) {
+  std::vector<int> entries;
+  for (int g = 1; g <= state.league.Schedule.size() && static_cast<int>(entries.size()) < count; ++g)
+    if (state.league.Schedule[g].Status == "U") entries.push_back(g);
+  return entries;
+}
+
+int MarkedGames(const ProgramState& state) {
+  int marked = 0;
+  for (const ScheduleGameRecord& game : state.league.Schedule) marked += game.Status == "N";
+  return marked;
+}
+
+std::string TeamName(const ProgramState& state, int team) { return Cp1252ToUtf8(CityName(state, team)); }
+
+// "Week 3: Riverton 17 @ Lakeport 24", from the entry and the game's final score.
+std::string GameLine(const ProgramState& state, int entry) {
+  const ScheduleGameRecord& game = state.league.Schedule[entry];
+  const Situation& s = state.situation;
+  return "Week " + std::to_string(game.Week) + ": " + TeamName(state, game.VisitorTeam) + " " +
+         std::to_string(s.ScoreBySlot[1]) + " @ " + TeamName(state, game.HomeTeam) + " " +
+         std::to_string(s.ScoreBySlot[2]);
+}
+
+// The engine's messages, after the progress line has been cleared from the terminal.
+class ClearingMessages : public Messages {
+ public:
+  ClearingMessages(Messages& inner, std::function<void()> clear) : inner_(inner), clear_(std::move(clear)) {}
+  void MessageBox(const std::string& text, const std::string& title, MessageIcon icon) override {
+    clear_();
+    inner_.MessageBox(text, title, icon);
+  }
+  bool AskYesNo(const std::string& text, const std::string& title, bool silentAnswer) override {
+    clear_();
+    return inner_.AskYesNo(text, title, silentAnswer);
+  }
+
+ private:
+  Messages& inner_;
+  std::function<void()> clear_;
+};
+
+// Marks the games asked for and plays every marked game as the autoplay window's chain
+// does, between computer coaches at the instant speed.
+int CmdPlay(Context& ctx, const PlayOptions& options) {
+  if (!ctx.Start()) return 2;
+  ProgramState& state = *ctx.state;
+  if (options.seed) {
+    state.rng.Seed(*options.seed);
+    state.rng.SetFixedSeed(true);
+  }
+  EngineRoutines routines;
+  state.playRoutines = &routines;
+  // For this run only; the preferences are not saved.
+  state.setup.ComputerGameSpeed = "INSTANT";
+
+  AutoplayChain chain(state);
+  chain.Activate();
+  if (options.all) {
+    chain.SelectAll();
+  } else if (options.week) {
+    state.league.ScheduleWeek = *options.week;
+    chain.SelectWeek();
+  } else if (options.games) {
+    MarkGames(state, NextUnplayedGames(state, *options.games));
+  }
+  const int marked = MarkedGames(state);
+
+  const bool terminal = ::isatty(STDOUT_FILENO) == 1;
+  const auto start = std::chrono::steady_clock::now();
+  auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+  int played = 0;
+  bool failed = false;
+  bool progressShown = false;
+  auto clearProgress = [&] {
+    if (!progressShown) return;
+    std::cout << "\r\033[K" << std::flush;
+    progressShown = false;
+  };
+  ClearingMessages messages(*state.messages, clearProgress);
+  state.messages = &messages;
+
+  const AutoplayStep last = RunAutoplayChain(chain, state, [&](const AutoplayStep& step) {
+    clearProgress();
+    if (step.outcome == AutoplayOutcome::GamePlayed) {
+      ++played;
+      std::cout << GameLine(state, step.entry) << "\n";
+    } else if (step.outcome == AutoplayOutcome::HandedOver) {
+      const ScheduleGameRecord& game = state.league.Schedule[step.entry];
+      std::cerr << "Week " << int(game.Week) << ": " << TeamName(state, game.VisitorTeam) << " @ "
+                << TeamName(state, game.HomeTeam)
+                << " has a human coach; it and the games after it stay marked for the autoplay window\n";
+      failed = true;
+    } else {
+      failed = true;  // the engine has told why
+    }
+    if (!state.stats.FinishGameFailures.empty()) failed = true;
+    if (terminal && step.outcome == AutoplayOutcome::GamePlayed) {
+      char progress[64];
+      std::snprintf(progress, sizeof progress, "[%d/%d] %.1f s", played, marked, seconds());
+      std::cout << progress;
+      progressShown = true;
+    }
+    std::cout.flush();
+  });
+  clearProgress();
+  state.messages = &ctx.messages;
+  if (last.outcome == AutoplayOutcome::GamePlayed) failed = true;  // the chain was cut short
+
+  char closing[80];
+  std::snprintf(closing, sizeof closing, "Played %d game%s in %.1f seconds", played, played == 1 ? "" : "s", seconds());
+  std::cout << closing << "\n";
+  return failed ? 1 : 0;
+}
+
+}  // namespace
+
+void AddPlayCommand(CLI::App& app, Context& ctx) {
+  auto playOptions = std::make_shared<PlayOptions>();  // kept alive by the callback
+  auto* play = app.add_subcommand(
+      "play",
+      "Play the marked games of the schedule between computer coaches, without display; "
+      "--all, --week or --games mark unplayed games first");
+  auto* all = play->add_flag("--all", playOptions->all, "Mark every unplayed game of the schedule");
+  auto* week = play->add_option("--week", playOptions->week, "Mark the unplayed games of week W")
+                   ->check(CLI::Range(1, 50));
+  auto* games = play->add_option("--games", playOptions->games, "Mark the next N unplayed games of the schedule")
+                    ->check(CLI::Range(1, 100000));
+  all->excludes(week)->excludes(games);
+  week->excludes(games);
+  play->add_option("--seed", playOptions->seed, "Seed for repeatable games");
+  play->callback([&ctx, playOptions] { ctx.result = CmdPlay(ctx, *playOptions); });
+}
+
+}  // namespace tolvane::cli
+
+#else
+
+namespace tolvane::cli {
+void AddPlayCommand(CLI::App&, Context&) {}
+}  // namespace tolvane::cli
+
+#endif

@@ -1,0 +1,144 @@
+// Checks a league whose whole schedule has been played: check_season LEAGUE_FOLDER GAMES.
+// Every game of SKED is played; SCORES holds two records per game, each pair naming the
+// game's box file, which exists; the standings in TEAMS are the ones the scores give; and
+// the players' season lines add up to their team's season totals. Prints each fault and
+// exits 1 when there is one.
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <set>
+#include <string>
+
+#include "core/data/directory.hpp"
+#include "core/data/files.hpp"
+#include "core/data/game_score_record.hpp"
+#include "core/data/season_files.hpp"
+#include "core/data/team_load.hpp"
+#include "core/results/box_file.hpp"
+
+namespace {
+
+using namespace tolvane;
+
+int faults = 0;
+
+void Fault(const std::string& text) {
+  if (++faults <= 40) std::cout << text << "\n";
+}
+
+template <class A, class B>
+void Same(const std::string& what, A actual, B expected) {
+  if (static_cast<long long>(actual) != static_cast<long long>(expected))
+    Fault(what + ": " + std::to_string(static_cast<long long>(actual)) + ", expected " +
+          std::to_string(static_cast<long long>(expected)));
+}
+
+struct Standing {
+  int wins = 0, losses = 0, ties = 0, pointsFor = 0, pointsAgainst = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::cerr << "usage: check_season LEAGUE_FOLDER GAMES\n";
+    return 2;
+  }
+  ProgramState state;
+  state.setup.ProgramFolder = argv[1];
+  state.setup.LeagueFolder = argv[1];
+  const int games = std::atoi(argv[2]);
+  LoadCities(state);
+  LoadSchedule(state);
+
+  // The schedule: every game played, each with its own box number.
+  Same("games in SKED", state.league.Schedule.size(), games);
+  std::map<int, int> entryOfBox;
+  std::map<int, Standing> table;
+  for (int g = 1; g <= state.league.Schedule.size(); ++g) {
+    const ScheduleGameRecord& game = state.league.Schedule[g];
+    const std::string name = "game " + std::to_string(g);
+    if (game.Status != "P") Fault(name + " has status \"" + game.Status + "\"");
+    if (game.BoxNumber < 1 || !entryOfBox.emplace(game.BoxNumber, g).second)
+      Fault(name + " has box number " + std::to_string(game.BoxNumber));
+    int v = 0, h = 0;
+    if (std::sscanf(game.Score.c_str(), "%d-%d", &v, &h) != 2) Fault(name + " has score \"" + game.Score + "\"");
+    Standing& visitor = table[game.VisitorTeam];
+    Standing& home = table[game.HomeTeam];
+    visitor.pointsFor += v, visitor.pointsAgainst += h;
+    home.pointsFor += h, home.pointsAgainst += v;
+    if (v > h) ++visitor.wins, ++home.losses;
+    else if (h > v) ++home.wins, ++visitor.losses;
+    else ++visitor.ties, ++home.ties;
+  }
+
+  // SCORES: two records a game, visitor then home, and a box file for each pair.
+  const RecordFile scores(state.LeagueFile("SCORES"), kScoresRecordLength);
+  // The last record may end short of its slot.
+  Same("records in SCORES", (scores.byteLength() + kScoresRecordLength - 1) / kScoresRecordLength, 2 * games);
+  for (int n = 1; n <= games; ++n) {
+    const auto visitor = scores.read<GameScoreRecord>(2 * n - 1);
+    const auto home = scores.read<GameScoreRecord>(2 * n);
+    const std::string name = "game score " + std::to_string(n);
+    Same(name + " visitor's box", visitor.BoxNumber, n);
+    Same(name + " home team's box", home.BoxNumber, n);
+    if (FileLength(state.LeagueFile(BoxFileName(n))) == 0) Fault("no box file " + BoxFileName(n));
+    const auto entry = entryOfBox.find(n);
+    if (entry == entryOfBox.end()) {
+      Fault("no game of SKED has box " + std::to_string(n));
+      continue;
+    }
+    const ScheduleGameRecord& game = state.league.Schedule[entry->second];
+    Same(name + " visitor", visitor.Team, game.VisitorTeam);
+    Same(name + " home team", home.Team, game.HomeTeam);
+    Same(name + " side", visitor.Side * 10 + home.Side, 12);
+    Same(name + " points", visitor.Points, home.OppPoints);
+    Same(name + " points against", visitor.OppPoints, home.Points);
+    if (game.Score != std::to_string(visitor.Points) + "-" + std::to_string(home.Points))
+      Fault(name + " does not match the score " + game.Score + " in SKED");
+  }
+
+  // Standings and season lines, team by team.
+  for (const auto& [team, expected] : table) {
+    state.teamSlots.TeamSlot = 1;
+    state.teamSlots.TeamNumber = team;
+    LoadTeam(state);
+    const TeamRecord& r = state.teamSlots.SlotTeams[1];
+    const std::string name = "team " + std::to_string(team);
+    Same(name + " wins", r.Wins, expected.wins);
+    Same(name + " losses", r.Losses, expected.losses);
+    Same(name + " ties", r.Ties, expected.ties);
+    Same(name + " points for", r.PointsFor, expected.pointsFor);
+    Same(name + " points against", r.PointsAgainst, expected.pointsAgainst);
+
+    const int played = expected.wins + expected.losses + expected.ties;
+    long long rushAttempts = 0, rushYards = 0, rushTouchdowns = 0, passAttempts = 0, completions = 0,
+              interceptions = 0, passTouchdowns = 0;
+    for (int p = 1; p <= state.teamSlots.PlayerCounts[1]; ++p) {
+      const StatLineRecord& line = state.teamSlots.PlayerStats(2, 1, p);
+      if (line.Games > played)
+        Fault(name + " player " + std::to_string(p) + " has " + std::to_string(line.Games) + " games");
+      rushAttempts += line.RushAttempts;
+      rushYards += line.RushYards;
+      rushTouchdowns += line.RushTouchdowns;
+      passAttempts += line.PassAttempts;
+      completions += line.PassCompletions;
+      interceptions += line.InterceptionsThrown;
+      passTouchdowns += line.PassTouchdowns;
+    }
+    Same(name + " players' carries", rushAttempts, r.RushAttempts);
+    Same(name + " players' rushing yards", rushYards, r.RushYards);
+    Same(name + " players' rushing touchdowns", rushTouchdowns, r.RushTouchdowns);
+    Same(name + " players' passes", passAttempts, r.PassAttempts);
+    Same(name + " players' completions", completions, r.PassCompletions);
+    Same(name + " players' interceptions", interceptions, r.InterceptionsThrown);
+    Same(name + " players' touchdown passes", passTouchdowns, r.PassTouchdowns);
+  }
+
+  if (faults > 0) {
+    std::cout << faults << " faults\n";
+    return 1;
+  }
+  std::cout << "Season consistent: " << games << " games, " << table.size() << " teams\n";
+  return 0;
+}

@@ -1,0 +1,73 @@
+# tolvane-cli play: the sample league plays its whole season without display (every game
+# played, two game-score records and a box file per game, standings and season lines that
+# agree with the scores); a second run finds nothing left; --week and --games mark only
+# what they name.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+
+function(run_cli)
+  execute_process(COMMAND ${CLI} --program ${WORK} ${ARGN}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(rc ${rc} PARENT_SCOPE)
+  set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+endfunction()
+
+function(expect_played count)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "Played ${count} games? in [0-9]+\\.[0-9] seconds\n$")
+    message(FATAL_ERROR "expected ${count} games (${rc}):\n${out}\n${err}")
+  endif()
+  string(REGEX MATCHALL "Week [0-9]+: [^\n]+ [0-9]+ @ [^\n]+ [0-9]+\n" lines "${out}")
+  list(LENGTH lines n)
+  if(NOT n EQUAL count)
+    message(FATAL_ERROR "${n} game lines for ${count} games:\n${out}")
+  endif()
+endfunction()
+
+# The default league: 32 teams, 16 games each.
+run_cli(sample-league)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "sample-league failed (${rc}): ${out} ${err}")
+endif()
+run_cli(play --all --seed 7)
+expect_played(256)
+if(out MATCHES "\r")
+  message(FATAL_ERROR "progress was written to a file")
+endif()
+execute_process(COMMAND ${CHECK} "${WORK}/Sample League" 256
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the season does not add up (${rc}):\n${out}${err}")
+endif()
+run_cli(box 256)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "Net Offense")
+  message(FATAL_ERROR "box 256 (${rc}): ${out} ${err}")
+endif()
+
+# Nothing is left to play.
+run_cli(play --all)
+expect_played(0)
+
+# A small league: one week, then a number of games, then what is already marked.
+run_cli(sample-league --teams 4 --seed 2 --name Small)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "sample-league --teams 4 failed (${rc}): ${out} ${err}")
+endif()
+run_cli(play --week 2 --seed 1)
+expect_played(2)
+if(NOT out MATCHES "^Week 2: [^\n]+\nWeek 2: ")
+  message(FATAL_ERROR "--week 2 played other weeks:\n${out}")
+endif()
+run_cli(play --games 3 --seed 1)
+expect_played(3)
+if(NOT out MATCHES "^Week 1: [^\n]+\nWeek 1: [^\n]+\nWeek 3: ")
+  message(FATAL_ERROR "--games 3 did not take the next games:\n${out}")
+endif()
+run_cli(play)
+if(NOT rc EQUAL 0 OR NOT err MATCHES "No games are marked to play" OR NOT out MATCHES "Played 0 games")
+  message(FATAL_ERROR "play with nothing marked (${rc}): ${out} ${err}")
+endif()
+run_cli(play --all --week 3)
+if(rc EQUAL 0)
+  message(FATAL_ERROR "--all and --week were accepted together")
+endif()
