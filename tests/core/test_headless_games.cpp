@@ -11,6 +11,10 @@
 #include "core/data/files.hpp"
 #include "core/data/text.hpp"
 #include "core/game/engine_routines.hpp"
+#include "core/game/game_start.hpp"
+#include "core/game/play_flags.hpp"
+#include "core/game/playbox.hpp"
+#include "core/season/league_teams.hpp"
 #include "core/season/computer_game.hpp"
 #include "support/sample_league.hpp"
 
@@ -147,6 +151,46 @@ TEST(HeadlessGames, ALeagueGameEndsAsALeagueGameAndTheSameSeedPlaysTheSameGame) 
   // Teams that cannot meet are refused before anything happens.
   EXPECT_EQ(PlayComputerGame(t, {1, 1, false}).Refusal, "Visiting and Home teams must be different!");
   EXPECT_EQ(PlayComputerGame(t, {1, 150, false}).Refusal, "You must select two teams for a game!");
+}
+
+// A display that counts the narration lines it is shown.
+class CountingDisplay : public SilentGameDisplay {
+ public:
+  void ShowNarrationLine(const std::string& text, int, bool) override {
+    ++lines;
+    if (text.find("Welcome to ") == 0) ++welcomes;
+  }
+  int lines = 0;
+  int welcomes = 0;
+};
+
+TEST(HeadlessGames, AGameOnTheScreenIsNarratedToItsEnd) {
+  test::SampleLeague league(2, 5);
+  ProgramState& s = *league.state;
+  WatchedRoutines routines;
+  CountingDisplay display;
+  s.playRoutines = &routines;
+  s.display = &display;
+  s.setup.ComputerGameSpeed = "REGULAR";
+  s.rng.Seed(31);
+  s.rng.SetFixedSeed(true);
+  s.switches.GameType = "E";
+  s.switches.GameInProgress = true;
+  s.situation.CoachTypes.fill("C");
+  s.teamSlots.SlotTeamNumbers[1] = 1;
+  s.teamSlots.SlotTeamNumbers[2] = 2;
+  LoadGameTeams(s);
+  InitAutoplayGame(s);
+  ResetPlayFlags(s);
+  s.situation.PlayCallMode = "KICKOFF";
+  SetPlaybox(s);
+  EXPECT_TRUE(s.switches.GameOver);
+  EXPECT_EQ(routines.finishCalls, 1);
+  EXPECT_GT(display.lines, 500);
+  EXPECT_EQ(display.welcomes, 1);
+  // Two computer coaches leave no halted game to resume.
+  EXPECT_FALSE(fs::exists(s.LeagueFile("Previous Play.HAL")));
+  s.display = &s.silentDisplay;
 }
 
 }  // namespace
