@@ -97,10 +97,14 @@ ComputerGameOutcome PlayComputerGame(ProgramState& state, const ComputerGameRequ
   outcome.VisitorCode = Trim(t.SlotTeams[1].Abbreviation);
   outcome.HomeCode = Trim(t.SlotTeams[2].Abbreviation);
 
-  QuickAutoLoadAndPlay(state);
+  try {
+    QuickAutoLoadAndPlay(state);
+  } catch (const std::exception& e) {
+    outcome.Refusal = e.what();
+  }
 
   outcome.Played = w.GameOver && w.GameDoneProcessed;
-  if (!outcome.Played) outcome.Refusal = "The game stopped before its end.";
+  if (!outcome.Played && outcome.Refusal.empty()) outcome.Refusal = "The game stopped before its end.";
   outcome.VisitorPoints = state.situation.ScoreBySlot[1];
   outcome.HomePoints = state.situation.ScoreBySlot[2];
   const GameStats& g = state.stats;
