@@ -49,7 +49,7 @@ void LoadGameTeams(ProgramState& state) {
     FillLineups(state);
   }
   t.TeamSlot = 1;
-  state.context.PlatoonSide = "O";
+  state.context.PlatoonSide = 'O';
 }
 
 }  // namespace tolvane
