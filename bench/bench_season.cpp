@@ -4,9 +4,6 @@
 // after game with nothing written.
 #include <benchmark/benchmark.h>
 
-// Left out until the engine's play routines are part of the build.
-#if __has_include("core/game/engine_routines.hpp")
-
 #include "core/game/engine_routines.hpp"
 #include "core/game/game_start.hpp"
 #include "core/game/play_flags.hpp"
@@ -109,5 +106,3 @@ void PlaysOfTheEngineAlone(benchmark::State& st) {
 BENCHMARK(PlaysOfTheEngineAlone)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-#endif

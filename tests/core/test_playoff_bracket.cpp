@@ -11,9 +11,7 @@
 #include "core/game/game_start.hpp"
 #include "core/results/end_of_game.hpp"
 #include "core/season/playoff_bracket.hpp"
-#if __has_include("core/game/engine_routines.hpp")
 #include "core/game/engine_routines.hpp"
-#endif
 #include "support/game_doubles.hpp"
 #include "support/sample_league.hpp"
 #include "support/temp_folder.hpp"
@@ -433,12 +431,10 @@ TEST(SampleLeaguePlayoffs, SixteenTeamsPlayToAChampion) {
   EXPECT_EQ(routines.finishedGames, 15);
 }
 
-#if __has_include("core/game/engine_routines.hpp")
 TEST(SampleLeaguePlayoffs, TheRealGamesPlayToAChampion) {
   EngineRoutines routines;
   PlayBracketOfASampleLeague(routines);
 }
-#endif
 
 }  // namespace
 }  // namespace tolvane

@@ -62,7 +62,7 @@ class ScrimmagePlayTest : public ::testing::Test {
   void Script(long k, long n) { game.s.rng.ScriptNumber(k, n); }
 
   test::CoachGame game;
-  test::EngineRoutines routines;
+  test::WatchedEngineRoutines routines;
   RecordingDisplay display;
 };
 
@@ -350,7 +350,7 @@ TEST(ScrimmagePlayPropertyTest, PlaysAlwaysEndInAValidSituation) {
   ProgramState& s = *league.state;
   test::LoadLeagueTeam(s, 1, 1);
   test::LoadLeagueTeam(s, 2, 2);
-  test::EngineRoutines routines;
+  test::WatchedEngineRoutines routines;
   s.playRoutines = &routines;
   s.rules.RulesYear = 2004;
   s.rules.LeagueRules.AllowAudibles = 1;

@@ -13,9 +13,6 @@
 
 #include "app/cli/cli_context.hpp"
 
-// The command needs the engine's play routines; until they are part of the build it is
-// left out of the command line.
-#if __has_include("core/game/engine_routines.hpp")
 #include "core/data/text.hpp"
 #include "core/game/engine_routines.hpp"
 #include "core/season/league_teams.hpp"
@@ -168,11 +165,3 @@ void AddPlayCommand(CLI::App& app, Context& ctx) {
 }
 
 }  // namespace tolvane::cli
-
-#else
-
-namespace tolvane::cli {
-void AddPlayCommand(CLI::App&, Context&) {}
-}  // namespace tolvane::cli
-
-#endif
