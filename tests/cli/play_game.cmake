@@ -60,6 +60,25 @@ if(NOT teams_before STREQUAL teams_after OR NOT roster_before STREQUAL roster_af
   message(FATAL_ERROR "an exhibition game changed the league")
 endif()
 
+# Shown: every narration line in order, from the welcome to the end, then the final score;
+# an exhibition between computer coaches still saves nothing, not even a halted game.
+run_cli(play-game 1 2 --seed 5 --pbp)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^Welcome to [^\n]+\n" OR NOT out MATCHES "\nFinal: [^\n]+\nScoring summary:\n")
+  message(FATAL_ERROR "play-game --pbp failed (${rc}):\n${out}\n${err}")
+endif()
+string(FIND "${out}" "\nFinal: " final_at)
+string(SUBSTRING "${out}" 0 ${final_at} narration)
+string(REGEX MATCHALL "\n" narration_lines "${narration}")
+list(LENGTH narration_lines narration_count)
+if(narration_count LESS 300 OR NOT narration MATCHES "\n(1st|2nd|3rd|4th) and ")
+  message(FATAL_ERROR "a shown game narrated only ${narration_count} lines:\n${narration}")
+endif()
+file(GLOB halted "${LEAGUE}/*.HAL")
+file(SHA256 "${LEAGUE}/TEAMS" teams_after)
+if(halted OR NOT teams_before STREQUAL teams_after OR EXISTS "${LEAGUE}/SCORES")
+  message(FATAL_ERROR "a shown exhibition game changed the league: ${halted}")
+endif()
+
 # A league game goes into the league's results.
 run_cli(play-game 3 4 --seed 8 --league)
 if(NOT rc EQUAL 0 OR NOT out MATCHES "^Final: ")

@@ -18,6 +18,13 @@ struct PlayGameOptions {
   std::string home;
   std::optional<std::uint64_t> seed;
   bool league = false;
+  bool pbp = false;
+};
+
+// The game window's narration as printed lines; everything else of the window is left out.
+class NarrationPrinter : public SilentGameDisplay {
+ public:
+  void ShowNarrationLine(const std::string& text, int, bool) override { std::cout << Cp1252ToUtf8(text) << "\n"; }
 };
 
 // A team of the current league by its number or its name (any case); 0 when none.
@@ -52,7 +59,11 @@ int CmdPlayGame(Context& ctx, const PlayGameOptions& options) {
     }
   }
   request.LeagueGame = options.league;
+  request.Shown = options.pbp;
+  NarrationPrinter printer;
+  if (options.pbp) state.display = &printer;
   const ComputerGameOutcome outcome = PlayComputerGame(state, request);
+  state.display = &state.silentDisplay;
   if (!outcome.Played) {
     std::cerr << Cp1252ToUtf8(outcome.Refusal) << "\n";
     return 1;
@@ -79,6 +90,7 @@ void AddPlayGameCommand(CLI::App& app, Context& ctx) {
   play->add_option("--seed", options->seed, "Seed for a repeatable game");
   play->add_flag("--league", options->league,
                  "Play it as a league game: results, standings, team files and box score are saved");
+  play->add_flag("--pbp", options->pbp, "Show the game: print every line of the play-by-play as it is narrated");
   play->callback([&ctx, options] { ctx.result = CmdPlayGame(ctx, *options); });
 }
 

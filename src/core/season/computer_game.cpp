@@ -4,6 +4,9 @@
 
 #include "core/data/text.hpp"
 #include "core/game/engine_routines.hpp"
+#include "core/game/game_start.hpp"
+#include "core/game/play_flags.hpp"
+#include "core/game/playbox.hpp"
 #include "core/season/league_teams.hpp"
 #include "core/season/unattended_play.hpp"
 
@@ -56,8 +59,9 @@ ComputerGameOutcome PlayComputerGame(ProgramState& state, const ComputerGameRequ
   Restorer restore(state);
   EngineRoutines engine;
   if (state.playRoutines == nullptr) state.playRoutines = &engine;
-  // No window: the game runs at once, and an exhibition leaves the ticker alone.
-  state.setup.ComputerGameSpeed = "INSTANT";
+  // No window: the game runs at once (a shown game at the regular speed, narrated), and an
+  // exhibition leaves the ticker alone.
+  state.setup.ComputerGameSpeed = request.Shown ? "REGULAR" : "INSTANT";
   if (!request.LeagueGame) state.rules.TickerRule = "NO";
 
   // The game's kind before the teams are loaded: the loader treats injuries by it.
@@ -98,7 +102,14 @@ ComputerGameOutcome PlayComputerGame(ProgramState& state, const ComputerGameRequ
   outcome.HomeCode = Trim(t.SlotTeams[2].Abbreviation);
 
   try {
-    QuickAutoLoadAndPlay(state);
+    if (request.Shown) {
+      ResetPlayFlags(state);
+      state.situation.PlayCallMode = "KICKOFF";
+      InitAutoplayGame(state);
+      SetPlaybox(state);
+    } else {
+      QuickAutoLoadAndPlay(state);
+    }
   } catch (const std::exception& e) {
     outcome.Refusal = e.what();
   }

@@ -17,6 +17,9 @@ struct ComputerGameRequest {
   int Visitor = 0;  // team numbers 1..192; the visitor plays in slot 1, the home team in slot 2
   int Home = 0;
   bool LeagueGame = false;
+  // Played as a shown game: the narration is built and goes to the state's display, which
+  // the caller installs; the waits are the state's too.
+  bool Shown = false;
 };
 
 struct ComputerGameOutcome {
