@@ -5,11 +5,14 @@
 #include "core/data/files.hpp"
 #include "core/data/text.hpp"
 #include "core/reports/report_handoff.hpp"
+#include "core/results/box_file.hpp"
 #include "core/results/box_score_text.hpp"
 #include "core/results/player_stats_text.hpp"
 #include "core/results/printed_text.hpp"
+#include "core/season/computer_game.hpp"
 #include "support/box_fixture.hpp"
 #include "support/golden.hpp"
+#include "support/sample_league.hpp"
 #include "support/temp_folder.hpp"
 
 namespace tolvane {
@@ -47,6 +50,31 @@ TEST(BoxScoreText, ExpandedBoxScoreOfAFinishedGame) {
   BoxFixture f;
   f.s.setup.BoxScoreStyle = "EXPANDED";
   test::ExpectGolden("box_expanded.txt", Full(f.s));
+}
+
+// The stored box score of a whole league game played by the engine between two
+// sample-league teams from a fixed seed, in the given style. Any change to the play
+// formulas, the coaches or the statistics changes this text: review the difference and
+// rewrite the expected files (TOLVANE_UPDATE_GOLDEN=1) when it is right.
+std::vector<std::string> SeededGameBoxScore(const std::string& style) {
+  test::SampleLeague league(2, 7);
+  ProgramState& s = *league.state;
+  s.setup.BoxScoreStyle = style;
+  s.rng.Seed(11);
+  s.rng.SetFixedSeed(true);
+  const ComputerGameOutcome game = PlayComputerGame(s, {1, 2, true});
+  EXPECT_TRUE(game.Played) << game.Refusal;
+  const Bytes bytes = ReadWholeFile(s.LeagueFile("BOX1.BOX"));
+  std::vector<std::string> lines = StoredBoxScoreText(bytes, BoxLayoutOfLength(bytes.size()));
+  // The banner starts with the day the game was played.
+  const std::string date = kBoxDate;
+  if (!lines.empty() && lines.front().size() >= date.size()) lines.front().replace(0, date.size(), date);
+  return lines;
+}
+
+TEST(BoxScoreText, BoxScoreOfASeededGameInBothStyles) {
+  test::ExpectGolden("box_seeded_traditional.txt", SeededGameBoxScore("TRADITIONAL"));
+  test::ExpectGolden("box_seeded_expanded.txt", SeededGameBoxScore("EXPANDED"));
 }
 
 TEST(PrintedText, TabPadsOrStartsANewLineWhenPastTheColumn) {
