@@ -20,7 +20,10 @@ bool Context::Start() {
   std::error_code ec;
   fs::path folder = programFolder.empty() ? fs::current_path() : fs::path(programFolder);
   fs::create_directories(folder, ec);
-  state->setup.ProgramFolder = fs::absolute(folder, ec);
+  fs::path program = fs::absolute(folder, ec).lexically_normal();
+  if (!program.has_filename() && program.has_parent_path() && program != program.root_path())
+    program = program.parent_path();  // no trailing separator
+  state->setup.ProgramFolder = program;
   state->messages = &messages;
   InstallShippedFiles(state->setup.ProgramFolder);
   return RunStartupLoaders(*state) == StartupOutcome::Ready;
