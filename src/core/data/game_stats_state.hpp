@@ -10,7 +10,7 @@
 #include "core/data/game_score_record.hpp"
 #include "core/data/record.hpp"
 #include "core/data/slots.hpp"
-#include "core/data/special_update_record.hpp"
+#include "core/data/kicking_update_record.hpp"
 
 namespace tolvane {
 

@@ -1,4 +1,4 @@
-#include "core/resolution/special_teams_common.hpp"
+#include "core/resolution/kicking_play_common.hpp"
 
 #include <algorithm>
 
