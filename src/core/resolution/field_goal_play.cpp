@@ -183,15 +183,8 @@ void FieldGoal::PreSnapFoul() {
 
 // 8: the fakes are scrimmage plays of the holder or the kicker.
 void FieldGoal::Fake() {
-  if (Call() == "FAKEPASS-HOLDER") {
-    calls_.PlayKind = 2;
-    calls_.BallCarrier = DrawFakePassTarget(s_, kick_);
-    calls_.Passer = holder_;
-  } else {
-    calls_.PlayKind = 1;
-    calls_.BallCarrier = Call() == "FAKERUN-KICKER" ? kicker_ : holder_;
-  }
-  Routines(s_).RunPlay(s_);
+  const bool pass = Call() == "FAKEPASS-HOLDER";
+  RunFakeKick(s_, kick_, pass, !pass && Call() == "FAKERUN-KICKER" ? kicker_ : holder_);
 }
 
 // 9-11.

@@ -115,6 +115,19 @@ int DrawFakePassTarget(ProgramState& state, int slot) {
   return best;
 }
 
+void RunFakeKick(ProgramState& state, int slot, bool pass, int player) {
+  Calls& calls = state.calls;
+  if (pass) {
+    calls.PlayKind = 2;
+    calls.BallCarrier = DrawFakePassTarget(state, slot);
+    calls.Passer = player;
+  } else {
+    calls.PlayKind = 1;
+    calls.BallCarrier = player;
+  }
+  Routines(state).RunPlay(state);
+}
+
 SpecialUpdateMessage BuildSpecialUpdate(const ProgramState& state, const SpecialTeamsParticipants& who) {
   SpecialUpdateMessage m;
   m.Kind = kSpecialUpdateKind;

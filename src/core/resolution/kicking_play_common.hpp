@@ -52,6 +52,10 @@ void MarkPlayed(ProgramState& state, int slot, int player);
 // catches.
 int DrawFakePassTarget(ProgramState& state, int slot);
 
+// A faked kick of `slot` is run as a scrimmage play: a pass by `player` to a drawn target
+// when `pass`, otherwise a run by `player`.
+void RunFakeKick(ProgramState& state, int slot, bool pass, int player);
+
 // A player and his team slot as the special-teams update names them; 0 = none.
 struct UpdatePair {
   int player = 0;

@@ -262,17 +262,9 @@ void Punt::BadSnap() {
 
 // 12: the fakes and the fumbled snap are scrimmage plays of the punter.
 void Punt::Fake() {
-  if (Call() == "FAKEPASS") {
-    calls_.PlayKind = 2;
-    calls_.BallCarrier = DrawFakePassTarget(s_, punt_);
-    calls_.Passer = punter_;
-  } else {
-    calls_.PlayKind = 1;
-    calls_.BallCarrier = punter_;
-    // The scrimmage play opens the row of a fumbled snap itself.
-    if (Call() == "FUMBLEPUNT" && !fake_ && s_.stats.PlayLogCount > 0) --s_.stats.PlayLogCount;
-  }
-  Routines(s_).RunPlay(s_);
+  // The scrimmage play opens the row of a fumbled snap itself.
+  if (Call() == "FUMBLEPUNT" && !fake_ && s_.stats.PlayLogCount > 0) --s_.stats.PlayLogCount;
+  RunFakeKick(s_, punt_, Call() == "FAKEPASS", punter_);
 }
 
 // 13-21.
