@@ -2,16 +2,7 @@
 # played, two game-score records and a box file per game, standings and season lines that
 # agree with the scores); a second run finds nothing left; --week and --games mark only
 # what they name.
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK})
-
-function(run_cli)
-  execute_process(COMMAND ${CLI} --program ${WORK} ${ARGN}
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  set(rc ${rc} PARENT_SCOPE)
-  set(out "${out}" PARENT_SCOPE)
-  set(err "${err}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/cli_common.cmake)
 
 function(expect_played count)
   if(NOT rc EQUAL 0 OR NOT out MATCHES "Played ${count} games? in [0-9]+\\.[0-9] seconds\n$")

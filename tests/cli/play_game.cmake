@@ -2,16 +2,7 @@
 # a window. It prints the final score and the scoring summary; the same seed plays the same
 # game, teams are found by number or by name, an exhibition changes no league file, a league
 # game saves its results and box score, and impossible pairings are refused.
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK})
-
-function(run_cli)
-  execute_process(COMMAND ${CLI} --program ${WORK} ${ARGN}
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  set(rc ${rc} PARENT_SCOPE)
-  set(out "${out}" PARENT_SCOPE)
-  set(err "${err}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/cli_common.cmake)
 
 run_cli(sample-league --teams 4 --seed 3)
 if(NOT rc EQUAL 0)

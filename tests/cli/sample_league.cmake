@@ -1,16 +1,7 @@
 # tolvane-cli sample-league: a new program folder gets a league of the asked size, which
 # becomes the current league; an existing league folder, a name that is not a plain
 # folder name and a team count out of range are refused without a change.
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK})
-
-function(run_cli)
-  execute_process(COMMAND ${CLI} --program ${WORK} ${ARGN}
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  set(rc ${rc} PARENT_SCOPE)
-  set(out "${out}" PARENT_SCOPE)
-  set(err "${err}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/cli_common.cmake)
 
 run_cli(sample-league --teams 4 --seed 3)
 if(NOT rc EQUAL 0)

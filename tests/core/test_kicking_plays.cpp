@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -369,6 +370,28 @@ TEST_F(SpecialTeams, PuntsAreBlockedAtThePuntersRateAndMoreOftenAgainstTheBlock)
       if (PuntOutcome() == "BK") ++blocked;
     }
     ExpectRate(blocked, kicked, c.chance, c.answer);
+  }
+}
+
+TEST_F(SpecialTeams, AFoulBeforeTheSnapOfAPuntIsLoggedWithBothTeamsAndAFakeGetsItsOwnRow) {
+  const std::regex result(R"(NOR Pen(NOR|EAS)[0-9]+\(.+\))");
+  for (const char* kind : {"PUNTDEEP", "FAKEPASS"}) {
+    const bool fake = std::string(kind) == "FAKEPASS";
+    int fouls = 0;
+    for (int k = 0; k < 1500 && fouls < 5; ++k) {
+      const int rows = s.stats.PlayLogCount;
+      Punt(1, 70, kind, "RETURN");
+      const PlayLogLine& row = CurrentPlayLogRow(s.stats);
+      if (row.ResultText.find(" Pen") == std::string::npos || !PuntOutcome().empty()) continue;
+      if (s.situation.OffenseSlot != 1) continue;  // a fake that went on to a play of its own
+      ++fouls;
+      EXPECT_TRUE(std::regex_match(TrimRight(row.ResultText), result)) << kind << ": " << row.ResultText;
+      if (fake) {
+        EXPECT_EQ(s.stats.PlayLogCount, rows + 1);
+        EXPECT_EQ(TrimRight(row.OffensiveCall), "Pt-fake");
+      }
+    }
+    EXPECT_GT(fouls, 0) << kind;
   }
 }
 

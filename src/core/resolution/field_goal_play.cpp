@@ -168,16 +168,7 @@ void FieldGoal::PreSnapFoul() {
   const bool offence = R(12) <= 8;
   play_.PenaltyKind = offence ? "OFFPRE" : "DEFPRE";
   CallPenalty(s_);
-  // A fake has no row of its own yet: the foul gets one.
-  if (IsFake(Call())) {
-    StartPlayLogEntry(s_);
-    PutColumn(CurrentPlayLogRow(s_.stats).OffensiveCall, "Fake FG", PlayLogLine::kOffensiveCallWidth);
-  }
-  const int fouling = offence ? kick_ : defence_;
-  PutColumn(CurrentPlayLogRow(s_.stats).ResultText,
-            SlotAbbreviation(s_, kick_) + " Pen" + TrimRight(SlotAbbreviation(s_, fouling)) +
-                TrimmedNumber(std::abs(play_.PenaltyYards)) + "(" + play_.PenaltyOffenderName + ")",
-            PlayLogLine::kResultTextWidth);
+  LogKickPreSnapFoul(s_, kick_, offence ? kick_ : defence_, IsFake(Call()), "Fake FG");
   sit_.PlayCallMode = "OFFENSE";
 }
 

@@ -1,6 +1,7 @@
 #include "core/resolution/kicking_play_common.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/data/numbers.hpp"
 #include "core/data/text.hpp"
@@ -8,6 +9,7 @@
 #include "core/game/personnel.hpp"
 #include "core/narration/narration.hpp"
 #include "core/resolution/play_common.hpp"
+#include "core/results/play_log.hpp"
 #include "core/results/play_reports.hpp"
 #include "core/results/scoring_summary.hpp"
 
@@ -113,6 +115,19 @@ int DrawFakePassTarget(ProgramState& state, int slot) {
   for (int p = 2; p <= 60; ++p)
     if (resolution::RealLine(state, slot, p).Receptions > resolution::RealLine(state, slot, best).Receptions) best = p;
   return best;
+}
+
+void LogKickPreSnapFoul(ProgramState& state, int kickSlot, int foulingSlot, bool fake,
+                        const std::string& fakeCall) {
+  if (fake) {
+    StartPlayLogEntry(state);
+    PutColumn(CurrentPlayLogRow(state.stats).OffensiveCall, fakeCall, PlayLogLine::kOffensiveCallWidth);
+  }
+  const LastPlay& play = state.lastPlay;
+  PutColumn(CurrentPlayLogRow(state.stats).ResultText,
+            SlotAbbreviation(state, kickSlot) + " Pen" + TrimRight(SlotAbbreviation(state, foulingSlot)) +
+                TrimmedNumber(std::abs(play.PenaltyYards)) + "(" + play.PenaltyOffenderName + ")",
+            PlayLogLine::kResultTextWidth);
 }
 
 void RunFakeKick(ProgramState& state, int slot, bool pass, int player) {

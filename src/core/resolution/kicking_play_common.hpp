@@ -52,6 +52,12 @@ void MarkPlayed(ProgramState& state, int slot, int player);
 // catches.
 int DrawFakePassTarget(ProgramState& state, int slot);
 
+// The play-log row of a foul before the snap of a kick by `kickSlot`, committed by
+// `foulingSlot`: a fake has no row of its own yet, so one is opened with `fakeCall` in its
+// call column; the result column reads "NY PenBOS5(Smith)".
+void LogKickPreSnapFoul(ProgramState& state, int kickSlot, int foulingSlot, bool fake,
+                        const std::string& fakeCall);
+
 // A faked kick of `slot` is run as a scrimmage play: a pass by `player` to a drawn target
 // when `pass`, otherwise a run by `player`.
 void RunFakeKick(ProgramState& state, int slot, bool pass, int player);

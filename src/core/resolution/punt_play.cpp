@@ -207,16 +207,7 @@ bool Punt::PreSnapFoul() {
   const bool offence = R(12) <= 8;
   play_.PenaltyKind = offence ? "OFFPRE" : "DEFPRE";
   CallPenalty(s_);
-  // A fake has no row of its own yet: the foul gets one.
-  if (fake_) {
-    StartPlayLogEntry(s_);
-    PutColumn(CurrentPlayLogRow(s_.stats).OffensiveCall, "Pt-fake", PlayLogLine::kOffensiveCallWidth);
-  }
-  const int fouling = offence ? punt_ : recv_;
-  PutColumn(CurrentPlayLogRow(s_.stats).ResultText,
-            SlotAbbreviation(s_, punt_) + " Pen" + TrimRight(SlotAbbreviation(s_, fouling)) +
-                TrimmedNumber(std::abs(play_.PenaltyYards)) + "(" + play_.PenaltyOffenderName + ")",
-            PlayLogLine::kResultTextWidth);
+  LogKickPreSnapFoul(s_, punt_, offence ? punt_ : recv_, fake_, "Pt-fake");
   sit_.PlayCallMode = "OFFENSE";
   if (Shown()) SaveHaltedGame(s_);
   ResetPlayFlags(s_);
