@@ -3,8 +3,9 @@
 
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
-DATA_HOME ?= $(if $(XDG_DATA_HOME),$(XDG_DATA_HOME),$(HOME)/.local/share)
-PROGRAM_DIR ?= $(DATA_HOME)/Tolvane Football
+# The program folder tolvane and tolvane-cli use when none is given (DefaultProgramFolder).
+DATA_HOME := $(if $(filter /%,$(XDG_DATA_HOME)),$(XDG_DATA_HOME),$(HOME)/.local/share)
+PROGRAM_DIR := $(DATA_HOME)/Tolvane Football
 
 .PHONY: all bootstrap configure build run test bench clean
 
@@ -20,10 +21,7 @@ build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
-	@mkdir -p "$(PROGRAM_DIR)"
-	@test -f "$(PROGRAM_DIR)/FBPARKS" || cp $(BUILD_DIR)/program/FBPARKS "$(PROGRAM_DIR)/"
-	@test -d "$(PROGRAM_DIR)/Sample League" || \
-	  "$(CURDIR)/$(BUILD_DIR)/src/app/tolvane-cli" --program "$(PROGRAM_DIR)" sample-league
+	@test -d "$(PROGRAM_DIR)/Sample League" || "$(CURDIR)/$(BUILD_DIR)/src/app/tolvane-cli" sample-league
 	cd "$(PROGRAM_DIR)" && "$(CURDIR)/$(BUILD_DIR)/src/app/tolvane"
 
 test: build

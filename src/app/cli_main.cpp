@@ -1,30 +1,25 @@
 // tolvane-cli: the engine without windows, for headless runs, checks and benchmarks.
 #include <CLI/CLI.hpp>
-#include <iostream>
 
 #include "app/cli/cli_context.hpp"
 
 int main(int argc, char** argv) {
   using namespace tolvane::cli;
-  CLI::App app{"Tolvane Football without windows: headless runs, checks and benchmarks"};
-  app.require_subcommand(1);
+  CLI::App app{"Tolvane Football without windows: headless runs, checks and benchmarks", "tolvane-cli"};
+  app.set_version_flag("--version", std::string("tolvane-cli ") + TOLVANE_VERSION);
   Context ctx;
-  app.add_option("--program", ctx.programFolder, "Program folder (default: the current folder)");
+  app.add_option("--program", ctx.programFolder,
+                 "Program folder (default: Tolvane Football in $XDG_DATA_HOME, or in ~/.local/share)");
 
+  // The commands, in the order the help lists them.
   AddStartupCommand(app, ctx);
+  AddTeamsCommand(app, ctx);
   AddScheduleCommand(app, ctx);
   AddBoxCommand(app, ctx);
   AddSampleLeagueCommand(app, ctx);
   AddPlayCommand(app, ctx);
   AddPlayGameCommand(app, ctx);
+  AddHelpCommand(app, ctx);
 
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::ParseError& e) {
-    return app.exit(e);
-  } catch (const std::exception& e) {
-    std::cerr << e.what() << "\n";
-    return 1;
-  }
-  return ctx.result;
+  return RunCommandLine(app, ctx, argc, argv);
 }

@@ -1,7 +1,10 @@
-// The desktop program. Its program folder is the folder it is started in.
+// The desktop program. Its program folder is the default one (DefaultProgramFolder), made
+// on the first start.
 #include <QApplication>
+#include <QMessageBox>
 #include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "core/data/startup.hpp"
 #include "ui/season/mainmenu.hpp"
@@ -11,7 +14,22 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Tolvane Football");
 
   auto state = std::make_unique<tolvane::ProgramState>();
-  state->setup.ProgramFolder = std::filesystem::current_path();
+  const std::filesystem::path folder = tolvane::DefaultProgramFolder();
+  std::error_code ec;
+  bool usable = !folder.empty();
+  if (usable) {
+    std::filesystem::create_directories(folder, ec);
+    usable = std::filesystem::is_directory(folder, ec);
+  }
+  if (!usable) {
+    const QString where = folder.empty() ? QStringLiteral("neither XDG_DATA_HOME nor HOME names a folder")
+                                         : QString::fromStdString(folder.string());
+    QMessageBox box(QMessageBox::Critical, "Tolvane Football", "The program folder cannot be made: " + where);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    return 1;
+  }
+  state->setup.ProgramFolder = folder;
   tolvane::InstallShippedFiles(state->setup.ProgramFolder);
 
   tolvane::ui::MAINMENU window(*state);

@@ -1,7 +1,7 @@
 # tolvane-cli play: the sample league plays its whole season without display (every game
 # played, two game-score records and a box file per game, standings and season lines that
-# agree with the scores); a second run finds nothing left; --week and --games mark only
-# what they name.
+# agree with the scores) and the season is over; a second run finds nothing left; --week
+# and --games mark only what they name; the chain's report goes with the counts.
 include(${CMAKE_CURRENT_LIST_DIR}/cli_common.cmake)
 
 function(expect_played count)
@@ -22,6 +22,10 @@ if(NOT rc EQUAL 0)
 endif()
 run_cli(play --all --seed 7)
 expect_played(256)
+if(NOT out MATCHES "\nAll requested games have been played.\nEvery game of the schedule has been played: the season is over.\nPlayed 256 games"
+   OR err MATCHES "All requested games")
+  message(FATAL_ERROR "the end of the season was not reported with the counts:\n${out}\n${err}")
+endif()
 if(out MATCHES "\r")
   message(FATAL_ERROR "progress was written to a file")
 endif()
@@ -35,9 +39,14 @@ if(NOT rc EQUAL 0 OR NOT out MATCHES "Net Offense")
   message(FATAL_ERROR "box 256 (${rc}): ${out} ${err}")
 endif()
 
-# Nothing is left to play.
-run_cli(play --all)
-expect_played(0)
+# Nothing is left to play, and the user is told why.
+foreach(options "--all" "")
+  run_cli(play ${options})
+  expect_played(0)
+  if(NOT out MATCHES "^Every game of the schedule has been played: the season is over.\n" OR err MATCHES "No games are marked")
+    message(FATAL_ERROR "play ${options} after the season:\n${out}\n${err}")
+  endif()
+endforeach()
 
 # A small league: one week, then a number of games, then what is already marked.
 run_cli(sample-league --teams 4 --seed 2 --name Small)
@@ -46,6 +55,9 @@ if(NOT rc EQUAL 0)
 endif()
 run_cli(play --week 2 --seed 1)
 expect_played(2)
+if(NOT out MATCHES "\nAll requested games have been played.\nPlayed 2 games" OR out MATCHES "season is over")
+  message(FATAL_ERROR "--week 2 did not end with its report:\n${out}")
+endif()
 if(NOT out MATCHES "^Week 2: [^\n]+\nWeek 2: ")
   message(FATAL_ERROR "--week 2 played other weeks:\n${out}")
 endif()

@@ -1,10 +1,10 @@
 # tolvane-cli schedule: a 32-team league gets its 256-game schedule in SKED, the same seed
 # gives the same file, a season too short for the division tables is reported as missing
-# games and the file holds exactly the games reported.
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK})
+# games (a failure) and the file holds exactly the games reported; a league that has
+# played games keeps its schedule unless --replace is given.
+include(${CMAKE_CURRENT_LIST_DIR}/cli_common.cmake)
 
-execute_process(COMMAND ${CLI} --program ${WORK} startup RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+run_cli(startup)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "startup failed (${rc}): ${out} ${err}")
 endif()
@@ -25,8 +25,7 @@ endforeach()
 file(WRITE ${WORK}/CITY "${city}")
 
 function(run_schedule)
-  execute_process(COMMAND ${CLI} --program ${WORK} schedule ${ARGN}
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  run_cli(schedule ${ARGN})
   set(rc ${rc} PARENT_SCOPE)
   set(out "${out}" PARENT_SCOPE)
   set(err "${err}" PARENT_SCOPE)
@@ -50,11 +49,14 @@ endif()
 
 # Ten weeks cannot hold the fourteen weeks of division tables.
 run_schedule(--weeks 10 --seed 9)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "Schedule is missing ([0-9]+) Games\nGames saved: ([0-9]+)\n")
+if(rc EQUAL 0 OR NOT err MATCHES "^Schedule is missing ([0-9]+) Games\n")
   message(FATAL_ERROR "short season (${rc}): ${out} ${err}")
 endif()
 set(missing ${CMAKE_MATCH_1})
-set(saved ${CMAKE_MATCH_2})
+if(NOT out MATCHES "^Games saved: ([0-9]+)\n$")
+  message(FATAL_ERROR "short season without the games saved: ${out}")
+endif()
+set(saved ${CMAKE_MATCH_1})
 math(EXPR sum "${missing} + ${saved}")
 if(missing EQUAL 0 OR NOT sum EQUAL 256)
   message(FATAL_ERROR "missing ${missing} and saved ${saved} do not make the 256 games")
@@ -67,8 +69,37 @@ endif()
 
 # Numbers the boxes cannot hold are refused before anything is written.
 file(SHA256 ${WORK}/SKED before)
-run_schedule(--games 150)
-file(SHA256 ${WORK}/SKED after)
-if(rc EQUAL 0 OR NOT before STREQUAL after)
-  message(FATAL_ERROR "--games 150 was accepted: ${out} ${err}")
+foreach(refused "--games;150" "--division-games;3" "--weeks;x")
+  run_schedule(${refused})
+  file(SHA256 ${WORK}/SKED after)
+  if(rc EQUAL 0 OR NOT before STREQUAL after)
+    message(FATAL_ERROR "${refused} was accepted: ${out} ${err}")
+  endif()
+endforeach()
+if(NOT err MATCHES "--weeks: \"x\" is not a whole number")
+  message(FATAL_ERROR "--weeks x: ${err}")
+endif()
+
+# A league that has played games, in the schedule or outside it, keeps its schedule...
+foreach(case "One;play-game;1;2;--league;--seed;1" "Two;play;--games;1;--seed;1")
+  list(POP_FRONT case league)
+  run_cli(sample-league --teams 2 --name ${league})
+  run_cli(${case})
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${case} (${rc}): ${out} ${err}")
+  endif()
+  file(SHA256 "${WORK}/${league}/SKED" before)
+  run_cli(schedule --seed 3)
+  file(SHA256 "${WORK}/${league}/SKED" after)
+  if(rc EQUAL 0 OR NOT before STREQUAL after
+     OR NOT err MATCHES "The league in ${WORK}/${league} has played 1 game; its schedule is kept. --replace replaces it")
+    message(FATAL_ERROR "the schedule of a league with a played game (${case}) was replaced (${rc}): ${out} ${err}")
+  endif()
+endforeach()
+# ...unless it is asked for, and then the user is told what goes.
+run_cli(schedule --games 2 --weeks 2 --division-games 2 --seed 3 --replace)
+file(SHA256 "${WORK}/Two/SKED" after)
+if(NOT rc EQUAL 0 OR before STREQUAL after OR NOT out MATCHES "^Schedule complete\nGames saved: 2\n$"
+   OR NOT err MATCHES "The 1 played game is gone from the schedule; the standings and season statistics still count it")
+  message(FATAL_ERROR "--replace (${rc}): ${out} ${err}")
 endif()

@@ -1,5 +1,6 @@
 # tolvane-cli startup: an empty program folder gets its default files; a stadium table
-# that is not the program's own stops with the fatal message.
+# that is not the program's own, or an empty one, stops with the fatal message, which
+# names the table and says what to do.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/empty)
 
@@ -11,7 +12,7 @@ endif()
 if(NOT out MATCHES "League folder: ${WORK}/empty")
   message(FATAL_ERROR "unexpected output: ${out}")
 endif()
-if(NOT out MATCHES "Named teams: 0")
+if(NOT out MATCHES "\nTeams: 0\n")
   message(FATAL_ERROR "unexpected team count: ${out}")
 endif()
 foreach(f SETWINFB.DAT SETUP2001 FBPARKS CITY DIVISION)
@@ -24,18 +25,27 @@ if(NOT city_size EQUAL 2880)
   message(FATAL_ERROR "CITY has ${city_size} bytes")
 endif()
 
-# A stadium table of someone else's.
-file(MAKE_DIRECTORY ${WORK}/foreign)
+# A stadium table of someone else's, and an empty one.
 string(REPEAT "x" 130 foreign)
-file(WRITE ${WORK}/foreign/FBPARKS "${foreign}")
-execute_process(COMMAND ${CLI} --program ${WORK}/foreign startup
-  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(rc EQUAL 0)
-  message(FATAL_ERROR "a foreign stadium table did not stop the program")
-endif()
-if(NOT err MATCHES "Tolvane Football has encountered a fatal error. Please contact Zorl Vimm Vavudu")
-  message(FATAL_ERROR "fatal stop without its message: ${err}")
-endif()
+foreach(case foreign empty)
+  file(MAKE_DIRECTORY ${WORK}/${case})
+  if(case STREQUAL "foreign")
+    file(WRITE ${WORK}/${case}/FBPARKS "${foreign}")
+  else()
+    file(WRITE ${WORK}/${case}/FBPARKS "")
+  endif()
+  execute_process(COMMAND ${CLI} --program ${WORK}/${case} startup
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(rc EQUAL 0)
+    message(FATAL_ERROR "a ${case} stadium table did not stop the program")
+  endif()
+  if(NOT err MATCHES "^Tolvane Football has encountered a fatal error. Please contact Zorl Vimm Vavudu\n\n")
+    message(FATAL_ERROR "fatal stop without its message: ${err}")
+  endif()
+  if(NOT err MATCHES "The stadium table ${WORK}/${case}/FBPARKS is not the program's own" OR NOT err MATCHES "remove it")
+    message(FATAL_ERROR "the fatal stop does not name the ${case} table or say what to do: ${err}")
+  endif()
+endforeach()
 
 # A league folder named in the preferences: start-up loads its rules, which writes the
 # default rule files and converts team 1 in passing.

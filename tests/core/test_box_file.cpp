@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include "core/data/files.hpp"
@@ -456,6 +457,14 @@ struct Damage {
   Byte value;
 };
 
+// The log names a case by what it damages, not by its bytes.
+void PrintTo(const Damage& d, std::ostream* out) { *out << d.what << " (byte " << d.offset << " = " << int(d.value) << ")"; }
+std::string DamageName(const ::testing::TestParamInfo<Damage>& info) {
+  std::string name;
+  for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+  return name;
+}
+
 class HostileBoxFile : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(HostileBoxFile, IsRefusedAndTheGameStateIsKept) {
@@ -480,7 +489,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"team number 200", 100 + 5, 200}, Damage{"31 scoring lines", 300 + 7, 31},
                       Damage{"offensive platoon 0", 300 + 19, 0}, Damage{"defensive platoon 8", 300 + 20, 8},
                       Damage{"kicking slot 3", 300 + 46, 3}, Damage{"playoff game 16", 300 + 96, 16},
-                      Damage{"offence slot 0", 57, 0}, Damage{"toss winner 9", 59, 9}));
+                      Damage{"offence slot 0", 57, 0}, Damage{"toss winner 9", 59, 9}),
+    DamageName);
 
 TEST(BoxFileLoading, ShortMissingAndOverlongFiles) {
   test::TempFolder folder;

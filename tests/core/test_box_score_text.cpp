@@ -117,6 +117,16 @@ struct PeriodCase {
   int columns;
 };
 
+void PrintTo(const PeriodCase& c, std::ostream* out) {
+  *out << "quarter " << c.quarter << ", " << c.possession << " s of possession each, " << c.overtimePoints
+       << " overtime points, " << c.columns << " columns";
+}
+std::string PeriodCaseName(const ::testing::TestParamInfo<PeriodCase>& info) {
+  return "Quarter" + std::to_string(info.param.quarter) + "_Possession" +
+         std::to_string(static_cast<int>(info.param.possession)) + "_OvertimePoints" +
+         std::to_string(info.param.overtimePoints);
+}
+
 class LineScorePeriods : public ::testing::TestWithParam<PeriodCase> {};
 
 TEST_P(LineScorePeriods, ShowTheCompletedPeriods) {
@@ -141,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, LineScorePeriods,
                                            PeriodCase{5, 1800, 0, 4},      // decided in regulation
                                            PeriodCase{5, 1900, 3, 5},      // overtime with a score
                                            PeriodCase{5, 1900, 0, 4},      // overtime without one
-                                           PeriodCase{9, 2000, 3, 5}));   // never past the fifth column
+                                           PeriodCase{9, 2000, 3, 5}),    // never past the fifth column
+                         PeriodCaseName);
 
 TEST(BoxScoreSummary, RecordInParenthesesOnlyForLeagueGames) {
   BoxFixture f;

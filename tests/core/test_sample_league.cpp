@@ -311,6 +311,17 @@ TEST_F(DefaultSampleLeague, TeamsAreNumberedNamedAndReadyToPlay) {
     EXPECT_EQ(firstQuarterbacks, 1);
   }
   EXPECT_EQ(perDivision, (std::map<int, int>{{1, 8}, {2, 8}, {4, 8}, {5, 8}}));
+  // Every division is named, no two alike, and the names are in the league's DIVISION.
+  auto reread = std::make_unique<ProgramState>();
+  reread->setup = s.setup;
+  ASSERT_TRUE(LoadDivisions(*reread));
+  std::set<std::string> divisionNames;
+  for (int d = 1; d <= 6; ++d) {
+    const std::string& name = reread->league.DivisionNames[d];
+    EXPECT_EQ(name, s.league.DivisionNames[d]);
+    EXPECT_FALSE(Trim(name).empty()) << "division " << d;
+    EXPECT_TRUE(divisionNames.insert(name).second) << name;
+  }
   EXPECT_EQ(s.rules.RulesYear, kSampleSeasonYear);
   EXPECT_EQ(s.rules.LeagueName, kSampleLeagueName);
 }

@@ -211,9 +211,31 @@ TEST_F(StartupTest, AForeignStadiumTableIsTheFatalStop) {
   EXPECT_EQ(RunStartupLoaders(*state), StartupOutcome::FatalStop);
   ASSERT_FALSE(state->silentMessages.shown.empty());
   const auto& shown = state->silentMessages.shown.back();
-  EXPECT_EQ(shown.text, "Tolvane Football has encountered a fatal error. Please contact Zorl Vimm Vavudu");
-  EXPECT_EQ(shown.title, shown.text);
+  const std::string fatal = "Tolvane Football has encountered a fatal error. Please contact Zorl Vimm Vavudu";
+  // The fixed message first, then the table that stopped the program and what to do.
+  EXPECT_EQ(shown.text.substr(0, fatal.size() + 2), fatal + "\n\n");
+  EXPECT_NE(shown.text.find("The stadium table " + (dir.path() / "FBPARKS").string() + " is not the program's own"),
+            std::string::npos)
+      << shown.text;
+  EXPECT_NE(shown.text.find("remove it"), std::string::npos) << shown.text;
+  EXPECT_EQ(shown.title, fatal);
   EXPECT_EQ(shown.icon, MessageIcon::Critical);
+}
+
+TEST(DefaultProgramFolder, TheUsersDataFolderOrItsUsualPlaceUnderHome) {
+  struct Case {
+    const char* xdgDataHome;
+    const char* home;
+    const char* folder;
+  };
+  for (const Case& c : {Case{"/data/me", "/home/me", "/data/me/Tolvane Football"},
+                        Case{"/data/me/", "/home/me", "/data/me/Tolvane Football"},
+                        Case{"", "/home/me", "/home/me/.local/share/Tolvane Football"},
+                        Case{"relative/data", "/home/me", "/home/me/.local/share/Tolvane Football"},
+                        Case{"", "", ""}, Case{"", "not/absolute", ""}}) {
+    EXPECT_EQ(DefaultProgramFolder(c.xdgDataHome, c.home), fs::path(c.folder))
+        << "XDG_DATA_HOME \"" << c.xdgDataHome << "\", HOME \"" << c.home << "\"";
+  }
 }
 
 TEST(Divisions, TeamNumbersToDivisionsAndConferences) {

@@ -1,15 +1,12 @@
 #pragma once
-// What every command of tolvane-cli shares: the program folder, the state, and the
-// engine's messages printed on the terminal.
+// What every command of tolvane-cli shares: the program folder, the state, the engine's
+// messages printed on the terminal, and number options as the user gives them.
 
+#include <CLI/CLI.hpp>
 #include <memory>
 #include <string>
 
 #include "core/data/state.hpp"
-
-namespace CLI {
-class App;
-}
 
 namespace tolvane::cli {
 
@@ -19,22 +16,38 @@ class ConsoleMessages : public Messages {
   bool AskYesNo(const std::string& text, const std::string& title, bool silentAnswer) override;
 };
 
+// What Start does with a program folder that does not exist.
+enum class MissingProgramFolder { Refuse, Create };
+
 struct Context {
-  std::string programFolder;
+  std::string programFolder;  // --program; empty for the default program folder
   ConsoleMessages messages;
   std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
   int result = 0;  // the exit code of the command that ran
 
-  // Runs the start-up loaders on the program folder; false after the fatal stop.
-  bool Start();
+  // Runs the start-up loaders on the program folder. False, with the user told why, when
+  // the folder cannot be used (missing and not to be created, not a folder) or after the
+  // fatal stop.
+  bool Start(MissingProgramFolder missing = MissingProgramFolder::Refuse);
 };
+
+// A whole number from `min` to `max` for an option or argument; other text is refused
+// with a message that says what was wrong with it.
+CLI::Validator WholeNumber(long long min, long long max);
 
 // One function per command: adds its options to the command line and runs it when chosen.
 void AddStartupCommand(CLI::App& app, Context& ctx);
+void AddTeamsCommand(CLI::App& app, Context& ctx);
 void AddScheduleCommand(CLI::App& app, Context& ctx);
 void AddBoxCommand(CLI::App& app, Context& ctx);
 void AddSampleLeagueCommand(CLI::App& app, Context& ctx);
 void AddPlayCommand(CLI::App& app, Context& ctx);
 void AddPlayGameCommand(CLI::App& app, Context& ctx);
+// "help [COMMAND]": the list of commands, or one command's options. Added last.
+void AddHelpCommand(CLI::App& app, Context& ctx);
+
+// Parses the command line and runs the command chosen; returns the exit code. An unknown
+// command is named with the list of commands, and no command at all gets the help.
+int RunCommandLine(CLI::App& app, Context& ctx, int argc, char** argv);
 
 }  // namespace tolvane::cli

@@ -40,7 +40,7 @@ void AddBoxCommand(CLI::App& app, Context& ctx) {
   auto* box = app.add_subcommand("box", "Print the box score of a league game from its box file");
   box->add_option("game", *gameNumber, "The game's number in the league's game scores")
       ->required()
-      ->check(CLI::Range(1, 32767));
+      ->check(WholeNumber(1, 32767));
   box->callback([&ctx, gameNumber] { ctx.result = CmdBox(ctx, *gameNumber); });
 }
 

@@ -43,6 +43,22 @@ int MarkedGames(const ProgramState& state) {
   return marked;
 }
 
+// Games of the schedule still to play, marked or not.
+int GamesToPlay(const ProgramState& state) {
+  int left = 0;
+  for (const ScheduleGameRecord& game : state.league.Schedule) left += game.Status == "U" || game.Status == "N";
+  return left;
+}
+
+// "Played 3 games in 1.2 seconds".
+std::string ClosingLine(int played, double seconds) {
+  char line[80];
+  std::snprintf(line, sizeof line, "Played %d game%s in %.1f seconds", played, played == 1 ? "" : "s", seconds);
+  return line;
+}
+
+constexpr const char* kSeasonOverText = "Every game of the schedule has been played: the season is over.";
+
 std::string TeamName(const ProgramState& state, int team) { return Cp1252ToUtf8(CityName(state, team)); }
 
 // "Week 3: Riverton 17 @ Lakeport 24", from the entry and the game's final score.
@@ -54,13 +70,20 @@ std::string GameLine(const ProgramState& state, int entry) {
          std::to_string(s.ScoreBySlot[2]);
 }
 
-// The engine's messages, after the progress line has been cleared from the terminal.
+// The engine's messages, after the progress line has been cleared from the terminal. The
+// chain's closing report belongs with the games and counts on the standard output; that
+// nothing was marked is followed by how to mark games.
 class ClearingMessages : public Messages {
  public:
   ClearingMessages(Messages& inner, std::function<void()> clear) : inner_(inner), clear_(std::move(clear)) {}
   void MessageBox(const std::string& text, const std::string& title, MessageIcon icon) override {
     clear_();
+    if (text == kAllGamesPlayedText) {
+      std::cout << text << "\n";
+      return;
+    }
     inner_.MessageBox(text, title, icon);
+    if (text == kNoGamesMarkedText) std::cerr << "--all, --week W or --games N mark unplayed games to play.\n";
   }
   bool AskYesNo(const std::string& text, const std::string& title, bool silentAnswer) override {
     clear_();
@@ -88,6 +111,15 @@ int CmdPlay(Context& ctx, const PlayOptions& options) {
 
   AutoplayChain chain(state);
   chain.Activate();
+  if (state.league.Schedule.size() == 0) {
+    std::cerr << "The league in " << state.setup.LeagueFolder.string()
+              << " has no schedule; tolvane-cli schedule makes one.\n";
+    return 1;
+  }
+  if (GamesToPlay(state) == 0) {
+    std::cout << kSeasonOverText << "\n" << ClosingLine(0, 0.0) << "\n";
+    return 0;
+  }
   if (options.all) {
     chain.SelectAll();
   } else if (options.week) {
@@ -139,9 +171,8 @@ int CmdPlay(Context& ctx, const PlayOptions& options) {
   state.messages = &ctx.messages;
   if (last.outcome == AutoplayOutcome::GamePlayed) failed = true;  // the chain was cut short
 
-  char closing[80];
-  std::snprintf(closing, sizeof closing, "Played %d game%s in %.1f seconds", played, played == 1 ? "" : "s", seconds());
-  std::cout << closing << "\n";
+  if (played > 0 && GamesToPlay(state) == 0) std::cout << kSeasonOverText << "\n";
+  std::cout << ClosingLine(played, seconds()) << "\n";
   return failed ? 1 : 0;
 }
 
@@ -155,9 +186,9 @@ void AddPlayCommand(CLI::App& app, Context& ctx) {
       "--all, --week or --games mark unplayed games first");
   auto* all = play->add_flag("--all", playOptions->all, "Mark every unplayed game of the schedule");
   auto* week = play->add_option("--week", playOptions->week, "Mark the unplayed games of week W")
-                   ->check(CLI::Range(1, 50));
+                   ->check(WholeNumber(1, 50));
   auto* games = play->add_option("--games", playOptions->games, "Mark the next N unplayed games of the schedule")
-                    ->check(CLI::Range(1, 100000));
+                    ->check(WholeNumber(1, 100000));
   all->excludes(week)->excludes(games);
   week->excludes(games);
   play->add_option("--seed", playOptions->seed, "Seed for repeatable games");

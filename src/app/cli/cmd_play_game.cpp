@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "app/cli/cli_context.hpp"
+#include "app/cli/team_list.hpp"
 #include "core/data/text.hpp"
 #include "core/season/computer_game.hpp"
-#include "core/season/league_teams.hpp"
 
 namespace tolvane::cli {
 
@@ -27,18 +27,6 @@ class NarrationPrinter : public SilentGameDisplay {
   void ShowNarrationLine(const std::string& text, int, bool) override { std::cout << Cp1252ToUtf8(text) << "\n"; }
 };
 
-// A team of the current league by its number or its name (any case); 0 when none.
-int FindTeam(const ProgramState& state, const std::string& given) {
-  const std::string wanted = UpperCase(Trim(Utf8ToCp1252(given)));
-  if (!wanted.empty() && wanted.find_first_not_of("0123456789") == std::string::npos && wanted.size() <= 3) {
-    const int number = std::stoi(wanted);
-    return TeamIsOccupied(state, number) ? number : 0;
-  }
-  for (int team : OccupiedTeams(state))
-    if (UpperCase(Trim(CityName(state, team))) == wanted) return team;
-  return 0;
-}
-
 // One game between the computer coaches of two teams of the current league, without a
 // window; its final score and scoring summary.
 int CmdPlayGame(Context& ctx, const PlayGameOptions& options) {
@@ -49,15 +37,16 @@ int CmdPlayGame(Context& ctx, const PlayGameOptions& options) {
     state.rng.SetFixedSeed(true);
   }
   ComputerGameRequest request;
-  request.Visitor = FindTeam(state, options.visitor);
-  request.Home = FindTeam(state, options.home);
-  for (const auto& [team, given] :
-       {std::pair{request.Visitor, options.visitor}, std::pair{request.Home, options.home}}) {
-    if (team == 0) {
-      std::cerr << "No team \"" << given << "\" in " << state.setup.LeagueFolder.string() << "\n";
+  const TeamChoice visitor = FindTeam(state, options.visitor);
+  const TeamChoice home = FindTeam(state, options.home);
+  for (const TeamChoice& choice : {visitor, home}) {
+    if (choice.team == 0) {
+      std::cerr << choice.problem << "\n";
       return 1;
     }
   }
+  request.Visitor = visitor.team;
+  request.Home = home.team;
   request.LeagueGame = options.league;
   request.Shown = options.pbp;
   NarrationPrinter printer;
@@ -85,8 +74,8 @@ void AddPlayGameCommand(CLI::App& app, Context& ctx) {
   auto options = std::make_shared<PlayGameOptions>();  // kept alive by the callback
   auto* play = app.add_subcommand(
       "play-game", "Play one game between the computer coaches of two teams of the current league, without a window");
-  play->add_option("visitor", options->visitor, "The visiting team: its number or its name")->required();
-  play->add_option("home", options->home, "The home team: its number or its name")->required();
+  play->add_option("visitor", options->visitor, "The visiting team: its number, name or abbreviation")->required();
+  play->add_option("home", options->home, "The home team: its number, name or abbreviation")->required();
   play->add_option("--seed", options->seed, "Seed for a repeatable game");
   play->add_flag("--league", options->league,
                  "Play it as a league game: results, standings, team files and box score are saved");

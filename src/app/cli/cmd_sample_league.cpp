@@ -12,7 +12,7 @@ namespace {
 
 // A new league of fictional teams in the program folder, made the current league.
 int CmdSampleLeague(Context& ctx, const SampleLeagueOptions& options) {
-  if (!ctx.Start()) return 2;
+  if (!ctx.Start(MissingProgramFolder::Create)) return 2;
   ProgramState& state = *ctx.state;
   const SampleLeagueSummary summary = MakeSampleLeague(state, options);
   state.setup.LeagueFolder = summary.Folder;
@@ -31,9 +31,9 @@ int CmdSampleLeague(Context& ctx, const SampleLeagueOptions& options) {
 void AddSampleLeagueCommand(CLI::App& app, Context& ctx) {
   auto sampleOptions = std::make_shared<SampleLeagueOptions>();  // kept alive by the callback
   auto* sample = app.add_subcommand("sample-league",
-                                    "Make a league of fictional teams in the program folder and open it");
+                                    "Make a league of fictional teams in the program folder (made when missing) and open it");
   sample->add_option("--teams", sampleOptions->Teams, "Number of teams")
-      ->check(CLI::Range(kMinSampleTeams, kMaxSampleTeams))->capture_default_str();
+      ->check(WholeNumber(kMinSampleTeams, kMaxSampleTeams))->capture_default_str();
   sample->add_option("--seed", sampleOptions->Seed, "Seed: the same seed makes the same league")->capture_default_str();
   sample->add_option("--name", sampleOptions->Name, "Name of the league folder")->capture_default_str();
   sample->callback([&ctx, sampleOptions] { ctx.result = CmdSampleLeague(ctx, *sampleOptions); });

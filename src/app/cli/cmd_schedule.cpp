@@ -1,11 +1,12 @@
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <iostream>
 #include <memory>
-
-#include "app/cli/cli_context.hpp"
 #include <optional>
 
+#include "app/cli/cli_context.hpp"
 #include "core/data/season_files.hpp"
+#include "core/results/game_scores.hpp"
 #include "core/season/schedule_generator.hpp"
 
 namespace tolvane::cli {
@@ -15,22 +16,49 @@ namespace {
 struct ScheduleOptions {
   ScheduleInputs inputs;
   std::optional<std::uint64_t> seed;
+  bool replace = false;
 };
 
-// The computer scheduler on the current league; the new schedule replaces SKED.
+// League games already played: the schedule's played games, or the finished games in
+// SCORES when there are more of those (a league game can be played outside the schedule).
+int PlayedGames(ProgramState& state) {
+  LoadSchedule(state);
+  const auto played = std::count_if(state.league.Schedule.begin(), state.league.Schedule.end(),
+                                    [](const ScheduleGameRecord& game) { return game.Status == "P"; });
+  return std::max(static_cast<int>(played), NextGameNumber(state) - 1);
+}
+
+// The computer scheduler on the current league; the new schedule replaces SKED. A league
+// that has played games keeps its schedule unless the user asks to replace it.
 int CmdSchedule(Context& ctx, const ScheduleOptions& options) {
   if (!ctx.Start()) return 2;
   ProgramState& state = *ctx.state;
+  const std::string league = state.setup.LeagueFolder.string();
+  const int played = PlayedGames(state);
+  if (played > 0 && !options.replace) {
+    std::cerr << "The league in " << league << " has played " << played << " game" << (played == 1 ? "" : "s")
+              << "; its schedule is kept. --replace replaces it anyway: the played games leave the schedule, "
+                 "while the standings and season statistics keep them and the new games add to them.\n";
+    return 1;
+  }
   if (options.seed) {
     state.rng.Seed(*options.seed);
     state.rng.SetFixedSeed(true);
   }
   const ScheduleOutcome outcome = Schedule2002(state, options.inputs);
   const int saved = SaveSchedule(state);
-  std::cout << outcome.Message << "\n";
+  if (played > 0)
+    std::cerr << "The " << played << " played game" << (played == 1 ? " is" : "s are")
+              << " gone from the schedule; the standings and season statistics still count "
+              << (played == 1 ? "it" : "them") << ".\n";
+  (outcome.Complete ? std::cout : std::cerr) << outcome.Message << "\n";
   std::cout << "Games saved: " << saved << "\n";
   if (saved != outcome.GamesMade) {
     std::cerr << "The schedule file kept " << saved << " of " << outcome.GamesMade << " games\n";
+    return 1;
+  }
+  if (!outcome.Complete) {
+    std::cerr << "More weeks (--weeks) or fewer games per team (--games) leave room for every game.\n";
     return 1;
   }
   return 0;
@@ -42,13 +70,15 @@ void AddScheduleCommand(CLI::App& app, Context& ctx) {
   auto scheduleOptions = std::make_shared<ScheduleOptions>();  // kept alive by the callback
   auto* schedule = app.add_subcommand("schedule", "Generate a new schedule for the current league and save it");
   schedule->add_option("--games", scheduleOptions->inputs.Games, "Games per team (above 20 counts as 20)")
-      ->check(CLI::Range(0, 99))->capture_default_str();
+      ->check(WholeNumber(0, 99))->capture_default_str();
   schedule->add_option("--weeks", scheduleOptions->inputs.Weeks, "Weeks of the season (above 25 counts as 25)")
-      ->check(CLI::Range(0, 99))->capture_default_str();
+      ->check(WholeNumber(0, 99))->capture_default_str();
   schedule->add_option("--division-games", scheduleOptions->inputs.DivisionGames,
                        "Games against each division opponent: 0, 1, or 2 (home and away)")
-      ->check(CLI::Range(0, 9))->capture_default_str();
+      ->check(WholeNumber(0, 2))->capture_default_str();
   schedule->add_option("--seed", scheduleOptions->seed, "Seed for a repeatable schedule");
+  schedule->add_flag("--replace", scheduleOptions->replace,
+                     "Replace the schedule of a league that has played games (the played games leave it)");
   schedule->callback([&ctx, scheduleOptions] {
     scheduleOptions->inputs = CapScheduleInputs(scheduleOptions->inputs);
     ctx.result = CmdSchedule(ctx, *scheduleOptions);

@@ -10,15 +10,17 @@ namespace {
 
 int CmdStartup(Context& ctx) {
   if (!ctx.Start()) return 2;
+  std::cout << "Program folder: " << ctx.state->setup.ProgramFolder.string() << "\n";
   std::cout << "League folder: " << ctx.state->setup.LeagueFolder.string() << "\n";
-  std::cout << "Named teams: " << NamedTeamCount(*ctx.state) << "\n";
+  std::cout << "Teams: " << NamedTeamCount(*ctx.state) << "\n";
   return 0;
 }
 
 }  // namespace
 
 void AddStartupCommand(CLI::App& app, Context& ctx) {
-  auto* startup = app.add_subcommand("startup", "Run the start-up loaders and show the current league");
+  auto* startup = app.add_subcommand("startup", "Run the start-up loaders and show the program folder, the current "
+                                                "league folder and its number of teams");
   startup->callback([&] { ctx.result = CmdStartup(ctx); });
 }
 

@@ -128,6 +128,16 @@ bool LoadParks(ProgramState& state) {
   return false;
 }
 
+void ShowFatalStop(ProgramState& state) {
+  const std::string table = Utf8ToCp1252(state.ProgramFile(kParksFile).string());
+  const std::string text = std::string(kFatalStopText) + "\n\nThe stadium table " + table +
+                           " is not the program's own: it is empty, damaged or from another program. "
+                           "Put back a copy of it from a backup, or remove it: the next start gives the "
+                           "program folder the stadium table shipped with the program (stadiums added "
+                           "since are lost).";
+  state.messages->MessageBox(text, kFatalStopText, MessageIcon::Critical);
+}
+
 void SaveParks(ProgramState& state) {
   auto& league = state.league;
   if (league.StadiumCount > kMaxStadiums) league.StadiumCount = kMaxStadiums;

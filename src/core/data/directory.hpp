@@ -24,6 +24,9 @@ void SaveDivisions(const ProgramState& state);  // throws FileError
 // Loads FBPARKS from the program folder, rewriting record 1 as the neutral park.
 // Returns false when the table holds no stadium carrying the marker name (the fatal stop).
 bool LoadParks(ProgramState& state);
+// The fatal stop: its message, then which stadium table stopped the program and what the
+// user can do about it, titled with the message alone, with the error icon.
+void ShowFatalStop(ProgramState& state);
 void SaveParks(ProgramState& state);  // throws FileError
 
 ParkRecord NeutralPark();

@@ -1,11 +1,29 @@
 #include "core/data/startup.hpp"
 
+#include <cstdlib>
+
 #include "core/data/directory.hpp"
 #include "core/data/files.hpp"
 #include "core/data/rules.hpp"
 #include "core/data/setup.hpp"
 
 namespace tolvane {
+
+fs::path DefaultProgramFolder(std::string_view xdgDataHome, std::string_view home) {
+  const fs::path data(xdgDataHome);
+  if (data.is_absolute()) return (data / kProgramFolderName).lexically_normal();
+  const fs::path homeFolder(home);
+  if (homeFolder.is_absolute()) return (homeFolder / ".local" / "share" / kProgramFolderName).lexically_normal();
+  return {};
+}
+
+fs::path DefaultProgramFolder() {
+  auto variable = [](const char* name) -> std::string_view {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+  };
+  return DefaultProgramFolder(variable("XDG_DATA_HOME"), variable("HOME"));
+}
 
 void InstallShippedFiles(const fs::path& programFolder) {
   std::error_code ec;
@@ -18,7 +36,7 @@ StartupOutcome RunStartupLoaders(ProgramState& state) {
   LoadCities(state);
   LoadRules(state);
   if (!LoadParks(state)) {
-    state.messages->MessageBox(kFatalStopText, kFatalStopText, MessageIcon::Critical);
+    ShowFatalStop(state);
     return StartupOutcome::FatalStop;
   }
   return StartupOutcome::Ready;

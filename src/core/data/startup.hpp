@@ -1,9 +1,21 @@
 #pragma once
 // Start-up: the loaders the program runs, in order, before its main window is usable.
 
+#include <string_view>
+
 #include "core/data/state.hpp"
 
 namespace tolvane {
+
+// The folder name of the program folder inside the user's data folder.
+inline constexpr const char* kProgramFolderName = "Tolvane Football";
+
+// The program folder used when none is given, by the desktop program and the command line
+// alike: "Tolvane Football" in $XDG_DATA_HOME, or in ~/.local/share when that variable is
+// unset, empty or not an absolute path. Empty when HOME is no absolute path either.
+fs::path DefaultProgramFolder(std::string_view xdgDataHome, std::string_view home);
+// The same from the environment.
+fs::path DefaultProgramFolder();
 
 enum class StartupOutcome { Ready, FatalStop };
 

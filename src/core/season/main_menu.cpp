@@ -50,7 +50,7 @@ StartupOutcome LoadMainMenu(ProgramState& state) {
   LoadCities(state);
   LoadRules(state);
   if (!LoadParks(state)) {
-    state.messages->MessageBox(kFatalStopText, kFatalStopText, MessageIcon::Critical);
+    ShowFatalStop(state);
     return StartupOutcome::FatalStop;
   }
   LoadPlayByPlayText(state);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -777,6 +778,9 @@ SampleLeagueSummary MakeSampleLeague(ProgramState& state, const SampleLeagueOpti
   for (std::size_t k = 0; k < identities.size(); ++k) state.league.TeamCities[summary.TeamNumbers[k]] = identities[k].city;
   SaveCities(state);
   if (!LoadDivisions(state)) throw FileError("Cannot write the divisions of " + folder.string());
+  for (int d = 1; d <= static_cast<int>(std::size(kSampleDivisionNames)); ++d)
+    state.league.DivisionNames[d] = kSampleDivisionNames[d - 1];
+  SaveDivisions(state);
 
   // The teams.
   for (std::size_t k = 0; k < identities.size(); ++k)

@@ -21,6 +21,9 @@ inline constexpr std::uint64_t kDefaultSampleSeed = 1;
 inline constexpr const char* kSampleLeagueName = "Sample League";
 inline constexpr int kMinSampleRoster = 45;
 inline constexpr int kMaxSampleRoster = 53;
+// The names of divisions 1..6: the league's teams come from anywhere, so the names are
+// not points of the compass, and no two divisions share one.
+inline constexpr const char* kSampleDivisionNames[] = {"Harbor", "Prairie", "Summit", "Granite", "Timber", "Frontier"};
 
 struct SampleLeagueOptions {
   int Teams = kDefaultSampleTeams;
@@ -47,7 +50,7 @@ std::vector<int> SampleTeamNumbers(int teams);
 std::vector<ScheduleInputs> SampleScheduleChoices(const std::vector<int>& teamNumbers);
 
 // Makes the folder `options.Name` inside the program folder and a complete league in it:
-// team directory, divisions, teams with rosters, coach programs, line-ups and depth
+// team directory, divisions with distinct names, teams with rosters, coach programs, line-ups and depth
 // charts, schedule and rules. The new folder becomes state.setup.LeagueFolder (the
 // preferences are not saved here). The stadium table must be loaded (start-up): the
 // teams' cities and home stadiums come from it. The league is drawn from state.rng,
