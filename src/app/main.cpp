@@ -7,9 +7,12 @@
 #include <system_error>
 
 #include "core/data/startup.hpp"
-#include "ui/season/mainmenu.hpp"
+#include "ui/common/application.hpp"
+#include "ui/common/waits.hpp"
+#include "ui/season/main_menu_window.hpp"
 
 int main(int argc, char** argv) {
+  tolvane::ui::PrepareScreenScaling();
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tolvane Football");
 
@@ -31,11 +34,18 @@ int main(int argc, char** argv) {
   }
   state->setup.ProgramFolder = folder;
   tolvane::InstallShippedFiles(state->setup.ProgramFolder);
+  // A picture or sound that cannot be installed is simply missing: the windows fall back.
+  for (const QString& missing : tolvane::ui::PrepareApplication(state->setup.ProgramFolder))
+    qWarning("Cannot install %s into the program folder", qPrintable(missing));
 
-  tolvane::ui::MAINMENU window(*state);
+  // The engine's pauses and hourglass, on the screen.
+  tolvane::ui::WindowWaits waits;
+  state->waits = &waits;
+
+  tolvane::ui::MainMenuWindow window(*state);
   if (!window.RunStartup()) return 1;
   // Closing the main window ends the program, whatever other window is still open.
-  QObject::connect(&window, &tolvane::ui::MAINMENU::ProgramEnds, &app, &QCoreApplication::quit,
+  QObject::connect(&window, &tolvane::ui::MainMenuWindow::ProgramEnds, &app, &QCoreApplication::quit,
                    Qt::QueuedConnection);
   window.showMaximized();
   return QApplication::exec();

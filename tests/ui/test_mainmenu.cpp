@@ -17,8 +17,9 @@
 #include "core/data/startup.hpp"
 #include "support/temp_folder.hpp"
 #include "support/test_league.hpp"
-#include "ui/common/qt_messages.hpp"
-#include "ui/season/mainmenu.hpp"
+#include "support/screenshots.hpp"
+#include "ui/common/message_service.hpp"
+#include "ui/season/main_menu_window.hpp"
 
 using namespace tolvane;
 
@@ -78,13 +79,6 @@ bool Activate(QWidget& w) {
   return QTest::qWaitFor([&] { return w.isActiveWindow(); });
 }
 
-void SaveScreenshot(QWidget& window, const QString& name) {
-  const QByteArray artifacts = qgetenv("ARTIFACT_DIR");
-  if (artifacts.isEmpty()) return;
-  std::filesystem::create_directories(artifacts.toStdString());
-  QVERIFY(window.grab().save(QString::fromUtf8(artifacts) + "/" + name));
-}
-
 }  // namespace
 
 class TestMainMenu : public QObject {
@@ -98,7 +92,7 @@ class TestMainMenu : public QObject {
   void showsTheStandingsAndRankingsOfTheTeamFiles() {
     League league;
     league.Standard();
-    ui::MAINMENU window(*league.state);
+    ui::MainMenuWindow window(*league.state);
     league.state->messages = &league.state->silentMessages;
     QVERIFY(window.RunStartup());
     window.show();
@@ -140,14 +134,14 @@ class TestMainMenu : public QObject {
     QCOMPARE(league.state->setup.LogoFolder, league.dir.path() / "TeamLogos");
 
     window.resize(1100, 640);
-    SaveScreenshot(window, "mainmenu.png");
+    QVERIFY(test::SaveScreenshot(window, "mainmenu"));
   }
 
   void leagueTextsCrossIntoTheWindowsAsTheyAre() {
     // Team names are Windows-1252 bytes in the league files; the panels show them in Unicode.
     League league;
     league.Team(1, "Montr\xE9" "al", {3, 1, 0, 90, 40}, 500, 700);
-    ui::MAINMENU window(*league.state);
+    ui::MainMenuWindow window(*league.state);
     league.state->messages = &league.state->silentMessages;
     QVERIFY(window.RunStartup());
     window.show();
@@ -159,7 +153,7 @@ class TestMainMenu : public QObject {
     QVERIFY(ColumnTexts(rankings, 0)[3].startsWith(QString::fromUtf8("  1 Montr\u00e9al")));
 
     // The engine's questions and messages become modal boxes that show their text as plain text.
-    ui::QtMessages messages(&window);
+    ui::MessageService messages(&window);
     QString seenText, seenTitle;
     Qt::TextFormat seenFormat = Qt::RichText;
     auto answerWith = [&](QMessageBox::StandardButton button) {
@@ -187,14 +181,14 @@ class TestMainMenu : public QObject {
   void commandsAreDisabledDuringAGame() {
     League league;
     league.Standard();
-    ui::MAINMENU window(*league.state);
+    ui::MainMenuWindow window(*league.state);
     league.state->messages = &league.state->silentMessages;
     QVERIFY(window.RunStartup());
     window.show();
     QVERIFY(Activate(window));
     QTRY_VERIFY(!league.state->switches.RefreshNews);
 
-    // Every command is listed; none has its window yet, so all stay disabled.
+    // Every command is listed; without windows only the two that open none can run.
     const QStringList menus = {"PLAYGAME", "ORGANIZE", "SETUPMENU", "REPORTS", "InternetTools", "UTILITIES"};
     QStringList titles;
     for (QAction* a : window.menuBar()->actions()) titles << a->text();
@@ -209,7 +203,8 @@ class TestMainMenu : public QObject {
     for (QAction* a : window.findChildren<QAction*>()) {
       if (a->menu() != nullptr || a->objectName().isEmpty()) continue;
       ++commands;
-      QVERIFY2(!a->isEnabled() && a->isVisible(), qPrintable(a->objectName()));
+      const bool opensNoWindow = a->objectName() == "FindIpAddress2006" || a->objectName() == "InternetDisconnect";
+      QVERIFY2(a->isEnabled() == opensNoWindow && a->isVisible(), qPrintable(a->objectName()));
     }
     QCOMPARE(commands, 59);
     for (const QString& m : menus) QVERIFY2(window.Menu(m)->menuAction()->isEnabled(), qPrintable(m));
@@ -228,7 +223,7 @@ class TestMainMenu : public QObject {
     QVERIFY(!window.Button("ExitLabel")->isEnabled());
     QCOMPARE(window.NewsStandingsLines(), before);
     QVERIFY(league.state->switches.RefreshNews);
-    QSignalSpy ends(&window, &ui::MAINMENU::ProgramEnds);
+    QSignalSpy ends(&window, &ui::MainMenuWindow::ProgramEnds);
     QTest::keyClick(&window, Qt::Key_Escape);  // Exit is disabled, and so is Esc
     QCOMPARE(ends.count(), 0);
     QVERIFY(window.isVisible());
@@ -255,7 +250,7 @@ class TestMainMenu : public QObject {
   void returningFromAWindowActivatesButNotFromAMessageBox() {
     League league;
     league.Standard();
-    ui::MAINMENU window(*league.state);
+    ui::MainMenuWindow window(*league.state);
     league.state->messages = &league.state->silentMessages;
     QVERIFY(window.RunStartup());
     window.show();
@@ -290,12 +285,12 @@ class TestMainMenu : public QObject {
 
   void escapeEndsTheProgram() {
     League league;
-    ui::MAINMENU window(*league.state);
+    ui::MainMenuWindow window(*league.state);
     league.state->messages = &league.state->silentMessages;
     QVERIFY(window.RunStartup());
     window.show();
     QVERIFY(Activate(window));
-    QSignalSpy ends(&window, &ui::MAINMENU::ProgramEnds);
+    QSignalSpy ends(&window, &ui::MainMenuWindow::ProgramEnds);
     QTest::keyClick(&window, Qt::Key_Escape);
     QCOMPARE(ends.count(), 1);
     QVERIFY(!window.isVisible());
@@ -306,11 +301,11 @@ class TestMainMenu : public QObject {
 
   void exitButtonEndsTheProgram() {
     League league;
-    ui::MAINMENU window(*league.state);
+    ui::MainMenuWindow window(*league.state);
     league.state->messages = &league.state->silentMessages;
     QVERIFY(window.RunStartup());
     window.show();
-    QSignalSpy ends(&window, &ui::MAINMENU::ProgramEnds);
+    QSignalSpy ends(&window, &ui::MainMenuWindow::ProgramEnds);
     QTest::mouseClick(window.Button("ExitLabel"), Qt::LeftButton);
     QCOMPARE(ends.count(), 1);
     QVERIFY(!window.isVisible());
@@ -323,7 +318,7 @@ class TestMainMenu : public QObject {
     {
       std::ofstream(league.dir.path() / "SETWINFB.DAT") << "\"" << gone.string() << "\",0,\"\",5,\"\",\"\",\"\"\r\n";
     }
-    ui::MAINMENU window(*league.state);
+    ui::MainMenuWindow window(*league.state);
     league.state->messages = &league.state->silentMessages;
     QVERIFY(window.RunStartup());
     window.show();
@@ -343,7 +338,7 @@ class TestMainMenu : public QObject {
     {
       std::ofstream(dir.path() / "FBPARKS") << std::string(130, 'x');
     }
-    ui::MAINMENU window(*state);
+    ui::MainMenuWindow window(*state);
     state->messages = &state->silentMessages;  // no modal box in a test
     QVERIFY(!window.RunStartup());
     QCOMPARE(state->silentMessages.shown.size(), size_t(1));

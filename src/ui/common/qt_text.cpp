@@ -15,4 +15,12 @@ QLabel* PlainLabel(const QString& text, QWidget* parent) {
   return label;
 }
 
+QString PlainToolTip(const QString& text) {
+  if (text.isEmpty()) return text;
+  // Escaped and wrapped, the tip is markup that shows exactly the text, line breaks kept.
+  return "<p style='white-space:pre'>" + text.toHtmlEscaped() + "</p>";
+}
+
+void SetPlainToolTip(QWidget* widget, const QString& text) { widget->setToolTip(PlainToolTip(text)); }
+
 }  // namespace tolvane::ui

@@ -1,0 +1,57 @@
+#include "ui/common/waits.hpp"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QEventLoop>
+#include <QTimer>
+#include <cmath>
+
+namespace tolvane::ui {
+
+void EventLoopClock::Pause(Milliseconds length) {
+  if (length.count() <= 0) return;
+  QEventLoop loop;
+  QTimer timer;
+  timer.setTimerType(Qt::PreciseTimer);
+  timer.setSingleShot(true);
+  QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+  timer.start(static_cast<int>(length.count()));
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void ManualClock::Pause(Milliseconds length) {
+  pauses_.push_back(length);
+  now_ += length;
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+namespace {
+WaitClock* installedClock = nullptr;
+}  // namespace
+
+WaitClock& ProgramClock() {
+  static EventLoopClock real;
+  return installedClock != nullptr ? *installedClock : real;
+}
+
+void SetProgramClock(WaitClock* clock) { installedClock = clock; }
+
+void WindowWaits::Pause(double seconds) {
+  // Whole milliseconds, a half going to the even neighbour.
+  ProgramClock().Pause(Milliseconds(static_cast<long long>(std::nearbyint(seconds * 1000.0))));
+}
+
+void WindowWaits::Hourglass(bool on) {
+  if (on == hourglass_) return;
+  hourglass_ = on;
+  if (on)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QApplication::restoreOverrideCursor();
+}
+
+HourglassPointer::HourglassPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+HourglassPointer::~HourglassPointer() { QApplication::restoreOverrideCursor(); }
+
+}  // namespace tolvane::ui

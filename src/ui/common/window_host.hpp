@@ -1,0 +1,73 @@
+#pragma once
+// Opens the program's windows by their form name. A window is made by the factory
+// registered for its name; a name without a factory has no window yet, and the commands
+// that open it stay disabled. A modal window returns to its caller only when it is hidden
+// or closed; a modeless one is shown and the caller goes on.
+//
+// Most windows are made once and hidden between uses; a window whose instance is released
+// when it closes starts afresh at its next opening.
+//
+// Tests register stand-in windows and install a modal script, which runs inside the modal
+// window's event loop as soon as the window is up (usually to look at it and close it).
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+namespace tolvane::ui {
+
+enum class Modality { Modal, Modeless };
+enum class Lifetime { Kept, Released };
+
+class WindowHost : public QObject {
+  Q_OBJECT
+ public:
+  using Factory = std::function<QWidget*(QWidget* parent)>;
+  using ModalScript = std::function<void(QWidget* window)>;
+  struct OpenedWindow {
+    QString form;
+    Modality modality;
+  };
+
+  explicit WindowHost(QWidget* owner);
+  ~WindowHost() override;
+
+  void Register(const QString& form, Factory factory);
+  bool Has(const QString& form) const { return factories_.contains(form); }
+
+  // Shows the window of `form`; a modal one returns when it is hidden again. Returns the
+  // window (already deleted for a released modal window: nullptr then), nullptr when the
+  // form has no window.
+  QWidget* Open(const QString& form, Modality modality, Lifetime lifetime = Lifetime::Kept);
+  // The kept instance of a form, or nullptr.
+  QWidget* Find(const QString& form) const;
+  // The kept instance of a form, made (hidden) when there is none yet; nullptr when the
+  // form has no window.
+  QWidget* Load(const QString& form);
+  // Whether a modal window opened through this host is up.
+  bool ModalOpen() const { return modalDepth_ > 0; }
+
+  void SetModalScript(ModalScript script) { modalScript_ = std::move(script); }
+  const std::vector<OpenedWindow>& Openings() const { return openings_; }
+
+ Q_SIGNALS:
+  // Just before the window is shown.
+  void WindowOpening(const QString& form, QWidget* window, tolvane::ui::Modality modality);
+
+ private:
+  QWidget* Make(const QString& form);
+  void RunModal(QWidget* window);
+
+  QPointer<QWidget> owner_;
+  QHash<QString, Factory> factories_;
+  QHash<QString, QPointer<QWidget>> kept_;
+  ModalScript modalScript_;
+  std::vector<OpenedWindow> openings_;
+  int modalDepth_ = 0;
+};
+
+}  // namespace tolvane::ui

@@ -1,0 +1,178 @@
+// The five game launchers of the main menu: each sets exactly its switches, leaves the
+// others as they were, empties the slot rosters and names its window.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/data/season_files.hpp"
+#include "core/season/game_launchers.hpp"
+#include "support/temp_folder.hpp"
+
+namespace tolvane {
+namespace {
+
+// One switch of the table: how to read it, and how to give it a value no launcher sets.
+struct Switch {
+  const char* name;
+  std::function<std::string(const ProgramState&)> read;
+  std::function<void(ProgramState&)> scramble;
+};
+
+std::string YesNo(bool b) { return b ? "Y" : "N"; }
+
+// A yes/no switch, scrambled to `start` so a launcher's value shows when it differs.
+Switch Flag(const char* name, bool GameSwitches::*member) {
+  return {name, [member](const ProgramState& s) { return YesNo(s.switches.*member); },
+          [member](ProgramState& s) { s.switches.*member = !(s.switches.*member); }};
+}
+
+std::vector<Switch> Switches() {
+  return {
+      Flag("RefreshNews", &GameSwitches::RefreshNews),
+      Flag("AutoplayContinue", &GameSwitches::AutoplayContinue),
+      Flag("AutoplayStalled", &GameSwitches::AutoplayStalled),
+      {"CoachTypes", [](const ProgramState& s) { return s.situation.CoachTypes[1] + s.situation.CoachTypes[2]; },
+       [](ProgramState& s) { s.situation.CoachTypes[1] = "C", s.situation.CoachTypes[2] = "X"; }},
+      Flag("GameInProgress", &GameSwitches::GameInProgress),
+      Flag("SavingHaltedGame", &GameSwitches::SavingHaltedGame),
+      Flag("ScheduleGame", &GameSwitches::ScheduleGame),
+      {"FormCallerMode", [](const ProgramState& s) { return s.context.FormCallerMode; },
+       [](ProgramState& s) { s.context.FormCallerMode = "TEAMMENU"; }},
+      {"GameType", [](const ProgramState& s) { return s.switches.GameType; },
+       [](ProgramState& s) { s.switches.GameType = "D"; }},
+      Flag("ScenarioGame", &GameSwitches::ScenarioGame),
+      Flag("NoDisplayMode", &GameSwitches::NoDisplayMode),
+      Flag("ComputerOnlyGame", &GameSwitches::ComputerOnlyGame),
+      Flag("PlayoffGame", &GameSwitches::PlayoffGame),
+      Flag("BothDefensesComputer", &GameSwitches::BothDefensesComputer),
+      Flag("BothOffensesComputer", &GameSwitches::BothOffensesComputer),
+      {"CoinTossWinnerSlot", [](const ProgramState& s) { return std::to_string(s.flow.CoinTossWinnerSlot); },
+       [](ProgramState& s) { s.flow.CoinTossWinnerSlot = 2; }},
+      // Switches outside the table: no launcher touches them.
+      Flag("GameStarted", &GameSwitches::GameStarted),
+      Flag("GameOver", &GameSwitches::GameOver),
+      Flag("InternetHost", &GameSwitches::InternetHost),
+      Flag("ResumingGame", &GameSwitches::ResumingGame),
+  };
+}
+
+struct Column {
+  GameLauncher launcher;
+  const char* window;
+  // Switch name -> value the launcher sets; a switch not listed is left as it was.
+  std::vector<std::pair<std::string, std::string>> sets;
+};
+
+const std::vector<Column>& Table() {
+  static const std::vector<Column> table = {
+      {GameLauncher::Exhibition, "GAMETEAMS",
+       {{"RefreshNews", "Y"}, {"AutoplayContinue", "N"}, {"AutoplayStalled", "N"}, {"CoachTypes", "HH"},
+        {"GameInProgress", "Y"}, {"SavingHaltedGame", "N"}, {"ScheduleGame", "N"}, {"FormCallerMode", "GAME"},
+        {"GameType", "E"}, {"ScenarioGame", "N"}, {"NoDisplayMode", "N"}, {"ComputerOnlyGame", "N"},
+        {"PlayoffGame", "N"}}},
+      {GameLauncher::UnscheduledLeague, "GAMETEAMS",
+       {{"RefreshNews", "Y"}, {"AutoplayContinue", "N"}, {"AutoplayStalled", "N"}, {"CoachTypes", "HH"},
+        {"GameInProgress", "Y"}, {"ScheduleGame", "N"}, {"FormCallerMode", "GAME"}, {"GameType", "L"},
+        {"ScenarioGame", "N"}, {"NoDisplayMode", "N"}, {"ComputerOnlyGame", "N"}, {"PlayoffGame", "N"}}},
+      {GameLauncher::Scenario, "GAMETEAMS",
+       {{"AutoplayContinue", "N"}, {"AutoplayStalled", "N"}, {"CoachTypes", "HH"}, {"GameInProgress", "Y"},
+        {"SavingHaltedGame", "N"}, {"ScheduleGame", "N"}, {"FormCallerMode", "GAME"}, {"GameType", "E"},
+        {"ScenarioGame", "Y"}, {"NoDisplayMode", "N"}, {"ComputerOnlyGame", "N"}, {"PlayoffGame", "N"},
+        {"CoinTossWinnerSlot", "0"}}},
+      {GameLauncher::Playoffs, "FBPLAYOFFS",
+       {{"GameInProgress", "Y"}, {"SavingHaltedGame", "N"}, {"ScheduleGame", "N"}, {"FormCallerMode", "GAME"},
+        {"GameType", "E"}, {"ScenarioGame", "N"}, {"ComputerOnlyGame", "N"}, {"PlayoffGame", "Y"}}},
+      {GameLauncher::ScheduledLeague, "AUTOPLAYSKED",
+       {{"NoDisplayMode", "N"}, {"BothDefensesComputer", "N"}, {"BothOffensesComputer", "N"},
+        // The game's reset (InitializeGame) clears the toss and the computer-only switch.
+        {"CoinTossWinnerSlot", "0"}, {"ComputerOnlyGame", "N"}}},
+  };
+  return table;
+}
+
+struct LauncherTest : ::testing::Test {
+  test::TempFolder dir;
+  std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
+  LauncherTest() {
+    state->setup.ProgramFolder = dir.path();
+    state->setup.LeagueFolder = dir.path();
+  }
+  // Rosters and team records in both slots, as a previous game leaves them.
+  void FillSlots() {
+    SlotState& t = state->teamSlots;
+    t.Players(1, 3).FullName = "Left,Over";
+    t.PlayerStats(2, 2, 9).RushYards = 44;
+    t.SlotTeams[2].City = "Stale";
+    t.PlayerGameLogTable(2, 1, 5).PlayerIndex = 5;
+  }
+};
+
+TEST_F(LauncherTest, EachLauncherSetsExactlyItsColumnOfSwitches) {
+  for (const Column& column : Table()) {
+    // Twice: from every yes/no switch set one way, then the other, so that a switch the
+    // launcher should leave alone cannot pass by chance.
+    for (int round = 0; round < 2; ++round) {
+      SCOPED_TRACE(std::string(column.window) + " round " + std::to_string(round));
+      state = std::make_unique<ProgramState>();
+      state->setup.ProgramFolder = state->setup.LeagueFolder = dir.path();
+      // Round 0: every yes/no switch "Y"; round 1: toggled back to "N". Other switches odd values.
+      for (int k = 0; k <= round; ++k)
+        for (const Switch& s : Switches()) s.scramble(*state);
+      std::vector<std::string> before;
+      for (const Switch& s : Switches()) before.push_back(s.read(*state));
+      FillSlots();
+
+      PrepareGameLaunch(*state, column.launcher);
+
+      const auto switches = Switches();
+      for (std::size_t k = 0; k < switches.size(); ++k) {
+        std::optional<std::string> expected;
+        for (const auto& [name, value] : column.sets)
+          if (name == switches[k].name) expected = value;
+        EXPECT_EQ(switches[k].read(*state), expected.value_or(before[k])) << switches[k].name;
+      }
+      EXPECT_EQ(LauncherWindow(column.launcher), column.window);
+      // Every launcher empties the rosters; only the scheduled one the teams and game logs.
+      const SlotState& t = state->teamSlots;
+      EXPECT_EQ(t.Players(1, 3).FullName, "");
+      EXPECT_EQ(t.PlayerStats(2, 2, 9).RushYards, 0);
+      const bool scheduled = column.launcher == GameLauncher::ScheduledLeague;
+      EXPECT_EQ(t.SlotTeams[2].City, scheduled ? "" : "Stale");
+      EXPECT_EQ(t.PlayerGameLogTable(2, 1, 5).PlayerIndex, scheduled ? 0 : 5);
+    }
+  }
+}
+
+TEST_F(LauncherTest, PlayoffsReadTheBracketAndScenariosReseed) {
+  // The bracket comes from the league's PLAYOFFS file, not from what memory held.
+  state->league.PlayoffBracket.Seeds[3] = 9;
+  SavePlayoffs(*state);
+  state->league.PlayoffBracket.Seeds[3] = 17;
+  PrepareGameLaunch(*state, GameLauncher::Playoffs);
+  EXPECT_EQ(state->league.PlayoffBracket.Seeds[3], 9);
+
+  // Two scenario games in a row do not repeat: the generator is reseeded from the clock
+  // (nanoseconds), so it no longer follows the seed it had.
+  state->rng.Seed(5);
+  PrepareGameLaunch(*state, GameLauncher::Scenario);
+  Random same(5);
+  std::vector<long> after, seeded;
+  for (int k = 0; k < 4; ++k) {
+    after.push_back(state->RandomNumber(1000000));
+    seeded.push_back(same.RandomNumber(1000000));
+  }
+  EXPECT_NE(after, seeded);
+  // The other launchers leave the generator alone.
+  state->rng.Seed(5);
+  PrepareGameLaunch(*state, GameLauncher::Exhibition);
+  Random again(5);
+  EXPECT_EQ(state->RandomNumber(1000000), again.RandomNumber(1000000));
+}
+
+}  // namespace
+}  // namespace tolvane
