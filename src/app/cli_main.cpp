@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
   AddSampleLeagueCommand(app, ctx);
   AddPlayCommand(app, ctx);
   AddPlayGameCommand(app, ctx);
+  AddLeagueCommand(app, ctx);
+  AddResetStatsCommand(app, ctx);
 
   try {
     app.parse(argc, argv);
