@@ -263,6 +263,29 @@ TEST_F(ToolsTest, RecordsResetAndHaltedGamesGoWithTheStatisticsCommand) {
   EXPECT_FALSE(fs::exists(folder / "ABC @ XYZ.HAL"));
 }
 
+// Two teams of the older layout converted by one tool: the second keeps no split lines of
+// the first, and both are written in the current layout.
+TEST_F(ToolsTest, TeamsConvertedOneAfterAnotherKeepTheirOwnSplitLines) {
+  for (int n : {4, 5}) {
+    test::TestTeam team = test::SmallTestTeam(n, n == 4 ? "Oldfield" : "Oldham", 1998);
+    team.team.FormatVersion = 0;
+    team.team.Wins = 1;
+    test::WriteOlderTeam(folder, team);
+    test::WriteCity(folder, n, team.team.City);
+  }
+  CombinedSplitsRecord splits;
+  splits.TeamSlot = 1;
+  splits.PlayerIndex = 3;
+  splits.RushAttempts[1] = 40;
+  RecordFile(folder / "STAT2000", kCombinedSplitsRecordLength).write(3 * kLegacySplitsPerTeam + 1, splits);
+  LoadCities(s);
+
+  EXPECT_TRUE(ResetUsage(s, progress).ok());
+  EXPECT_EQ(Roster(4)[2].RushReceiveSplits.RushAttempts[1], 40);
+  EXPECT_EQ(Roster(5)[2].RushReceiveSplits.RushAttempts[1], 0);
+  EXPECT_EQ(FileLength(s.LeagueFile("FB3.5")), 25 * kEntryBytes);
+}
+
 TEST_F(ToolsTest, TheQuestionsNameTheLeagueFolder) {
   const std::string f = folder.string();
   EXPECT_EQ(StatisticsTasksQuestion(s), "Reset " + f + " league file?");
