@@ -74,8 +74,9 @@ TEST_F(FoldersTest, AFolderWithoutRulesStartsFromTheFixedDefaults) {
   ASSERT_EQ(RunStartupLoaders(fresh), StartupOutcome::Ready);
   EXPECT_EQ(fresh.setup.LeagueFolder, other);
 
-  // Back to the sample league: its own rules again.
-  ASSERT_TRUE(ChooseLeagueFolder(s, sample));
+  // Back to the sample league, named with a trailing separator: its own rules again.
+  ASSERT_TRUE(ChooseLeagueFolder(s, sample.string() + "/"));
+  EXPECT_EQ(s.setup.LeagueFolder, sample);
   EXPECT_EQ(s.rules.SalaryCapAmount, 90000);
   EXPECT_EQ(s.rules.LeagueRules.QuarterMinutes, 10);
   EXPECT_EQ(NamedTeams(s).size(), 2u);

@@ -59,13 +59,17 @@ void CopyInto(const fs::path& file, const fs::path& folder, ToolReport& report) 
   }
 }
 
-// A path typed by the user, trailing blanks removed, made absolute.
-fs::path TypedPath(const std::string& text) {
-  const std::string trimmed = TrimRight(text);
+// A folder as an absolute path without a trailing separator.
+fs::path PlainFolderPath(const fs::path& folder) {
   std::error_code ec;
-  fs::path p = fs::absolute(fs::path(trimmed), ec);
-  return ec ? fs::path(trimmed) : p;
+  fs::path p = fs::absolute(folder, ec).lexically_normal();
+  if (ec) p = folder;
+  if (!p.has_filename() && p != p.root_path()) p = p.parent_path();
+  return p;
 }
+
+// A path typed by the user, trailing blanks removed.
+fs::path TypedPath(const std::string& text) { return PlainFolderPath(fs::path(TrimRight(text))); }
 
 bool EndsInSeparator(const std::string& text) {
   const std::string t = TrimRight(text);
@@ -130,8 +134,7 @@ const std::vector<std::string>& InstalledArchiveMembers() {
 }
 
 bool ChooseLeagueFolder(ProgramState& state, const fs::path& folder) {
-  std::error_code ec;
-  const fs::path chosen = fs::absolute(folder, ec).lexically_normal();
+  const fs::path chosen = PlainFolderPath(folder);
   if (!CanOpenFolder(chosen)) {
     state.messages->MessageBox("The folder " + folder.string() + " cannot be opened. The league stays " +
                                    state.setup.LeagueFolder.string() + ".",
