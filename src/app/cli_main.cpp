@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
   AddSampleLeagueCommand(app, ctx);
   AddPlayCommand(app, ctx);
   AddPlayGameCommand(app, ctx);
+  AddLeagueCommand(app, ctx);
+  AddResetStatsCommand(app, ctx);
   AddHelpCommand(app, ctx);
 
   return RunCommandLine(app, ctx, argc, argv);

@@ -17,12 +17,12 @@ namespace {
 constexpr Byte kParkConvertedMark = 99;
 
 template <class T>
-void ZeroGameScope(Scoped<T>& c) {
-  c[3] = 0;
+void ZeroScope(Scoped<T>& c, int scope) {
+  c[scope] = 0;
 }
 template <class T, int N>
-void ZeroGameScope(ScopedBy<T, N>& c) {
-  for (int i = 1; i <= N; ++i) c(i, 3) = 0;
+void ZeroScope(ScopedBy<T, N>& c, int scope) {
+  for (int i = 1; i <= N; ++i) c(i, scope) = 0;
 }
 
 // The line-up maps and special-team roles of a slot, all empty.
@@ -163,21 +163,19 @@ void ClearUsageLevels(SlotState& ts) {
 
 }  // namespace
 
-void ClearGameTeamTotals(ProgramState& state) {
-  SlotState& ts = state.teamSlots;
-  TeamMiscRecord& m = ts.TeamMiscs[ts.TeamSlot];
-  ZeroGameScope(m.RunPlays);
-  ZeroGameScope(m.PassPlays);
-  ZeroGameScope(m.RunsByType);
-  ZeroGameScope(m.PassesByDepth);
-  ZeroGameScope(m.PassesByRoute);
-  ZeroGameScope(m.OffensiveFormationUse);
-  ZeroGameScope(m.DefensiveFormationUse);
-  ZeroGameScope(m.ChallengesMade);
-  ZeroGameScope(m.ChallengesWon);
-  ZeroGameScope(m.PointsByPeriod);
-  ZeroGameScope(m.OppPointsByPeriod);
-  ZeroGameScope(m.DefensiveStyleUse);
+void ZeroTeamCounters(TeamMiscRecord& m, int scope) {
+  ZeroScope(m.RunPlays, scope);
+  ZeroScope(m.PassPlays, scope);
+  ZeroScope(m.RunsByType, scope);
+  ZeroScope(m.PassesByDepth, scope);
+  ZeroScope(m.PassesByRoute, scope);
+  ZeroScope(m.OffensiveFormationUse, scope);
+  ZeroScope(m.DefensiveFormationUse, scope);
+  ZeroScope(m.ChallengesMade, scope);
+  ZeroScope(m.ChallengesWon, scope);
+  ZeroScope(m.PointsByPeriod, scope);
+  ZeroScope(m.OppPointsByPeriod, scope);
+  ZeroScope(m.DefensiveStyleUse, scope);
   for (Scoped<Integer>* c : {&m.TightCoverage, &m.VeryDeepCoverage, &m.ManCoverage, &m.ZoneCoverage,
                              &m.ShortCoverage, &m.NormalCoverage, &m.DeepCoverage, &m.BasicBlitzes, &m.RunBlitzes,
                              &m.PassBlitzes, &m.BasicDefenseCalls, &m.RunDefenseCalls, &m.PassDefenseCalls,
@@ -185,21 +183,26 @@ void ClearGameTeamTotals(ProgramState& state) {
                              &m.PenaltyFirstDowns, &m.OppRushFirstDowns, &m.OppPassFirstDowns,
                              &m.OppPenaltyFirstDowns, &m.FourthDownAttempts, &m.FourthDownConversions,
                              &m.OppFourthDownAttempts, &m.OppFourthDownConversions})
-    ZeroGameScope(*c);
+    ZeroScope(*c, scope);
   for (int d = 1; d <= 3; ++d)
     for (int t = 1; t <= 5; ++t) {
-      m.RunCallsBySituation(d, t, 3) = 0;
-      m.PassCallsBySituation(d, t, 3) = 0;
+      m.RunCallsBySituation(d, t, scope) = 0;
+      m.PassCallsBySituation(d, t, scope) = 0;
     }
-  ZeroGameScope(m.RunsBySide);
+  ZeroScope(m.RunsBySide, scope);
   for (int k = 1; k <= 3; ++k) {
-    m.SpareGameCounters(3, k) = 0;
-    m.OppSpareGameCounters(3, k) = 0;
+    m.SpareGameCounters(scope, k) = 0;
+    m.OppSpareGameCounters(scope, k) = 0;
   }
-  ZeroGameScope(m.FumblesLost);
-  ZeroGameScope(m.OppFumblesLost);
-  ZeroGameScope(m.PossessionSeconds);
-  ZeroGameScope(m.OppPossessionSeconds);
+  ZeroScope(m.FumblesLost, scope);
+  ZeroScope(m.OppFumblesLost, scope);
+  ZeroScope(m.PossessionSeconds, scope);
+  ZeroScope(m.OppPossessionSeconds, scope);
+}
+
+void ClearGameTeamTotals(ProgramState& state) {
+  SlotState& ts = state.teamSlots;
+  ZeroTeamCounters(ts.TeamMiscs[ts.TeamSlot], 3);
 }
 
 void SplitPlayerNames(ProgramState& state) {

@@ -17,6 +17,9 @@ void LoadTeam(ProgramState& state);
 // Zeroes the current-game counters of the slot's team-extras record (all but the spare
 // counter).
 void ClearGameTeamTotals(ProgramState& state);
+// Zeroes the counters of a team-extras record in one scope (2 season, 3 game): every
+// counter the game keeps but the spare counter.
+void ZeroTeamCounters(TeamMiscRecord& m, int scope);
 
 // Splits each player's full name ("Last,First") at its first comma into
 // PlayerLastNames and PlayerFirstNames; commas are dropped, blanks kept.

@@ -106,12 +106,7 @@ double SalaryEraFactor(int baseYear) {
 
 }  // namespace
 
-void CalculateSalary(ProgramState& state, int teamSlot, int playerIndex) {
-  // 1.
-  if (playerIndex == 0 || teamSlot == 0) return;
-  SlotState& ts = state.teamSlots;
-  PlayerRecord& r = ts.Players(teamSlot, playerIndex);
-  const StatLineRecord& s = ts.PlayerStats(1, teamSlot, playerIndex);
+Long DefaultSalary(const PlayerRecord& r, const StatLineRecord& s, int eraYear) {
   const std::string offense = Trim(r.OffensePosition);
   const std::string defense = Trim(r.DefensePosition);
   const std::string special = Trim(r.SpecialPosition);
@@ -119,7 +114,7 @@ void CalculateSalary(ProgramState& state, int teamSlot, int playerIndex) {
 
   // 2. Offence.
   if (offense == "QB") {
-    const double rating = ComputeRosterPasserRating(state, 1, teamSlot, playerIndex);
+    const double rating = PasserRating(s);
     const int attempts = s.PassAttempts;
     double f = attempts / 7.0;
     if (attempts >= 501)
@@ -181,9 +176,17 @@ void CalculateSalary(ProgramState& state, int teamSlot, int playerIndex) {
   if (v < 150) v = 150;
 
   // 7.
-  v *= SalaryEraFactor(ts.SlotTeams[teamSlot].BaseYear);
+  v *= SalaryEraFactor(eraYear);
   if (v < 1) v = 1;
-  r.Salary = static_cast<Long>(Int(v));
+  return static_cast<Long>(Int(v));
+}
+
+void CalculateSalary(ProgramState& state, int teamSlot, int playerIndex) {
+  // 1.
+  if (playerIndex == 0 || teamSlot == 0) return;
+  SlotState& ts = state.teamSlots;
+  PlayerRecord& r = ts.Players(teamSlot, playerIndex);
+  r.Salary = DefaultSalary(r, ts.PlayerStats(1, teamSlot, playerIndex), ts.SlotTeams[teamSlot].BaseYear);
 }
 
 }  // namespace tolvane

@@ -18,4 +18,8 @@ void SaveTeam(ProgramState& state);
 // when either number is 0.
 void CalculateSalary(ProgramState& state, int teamSlot, int playerIndex);
 
+// The default salary (thousands) of a player from his record and real-life line, at the
+// salary level of the season `eraYear`.
+Long DefaultSalary(const PlayerRecord& player, const StatLineRecord& realLine, int eraYear);
+
 }  // namespace tolvane

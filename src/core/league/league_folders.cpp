@@ -1,0 +1,331 @@
+#include "core/league/league_folders.hpp"
+
+#include <algorithm>
+
+#include "core/data/directory.hpp"
+#include "core/data/files.hpp"
+#include "core/data/numbers.hpp"
+#include "core/data/rules.hpp"
+#include "core/data/setup.hpp"
+#include "core/data/text.hpp"
+#include "core/network/address_book.hpp"
+#include "core/results/box_file.hpp"
+
+namespace tolvane {
+
+namespace {
+
+constexpr const char* kExistsTitle = "Folder already exists!";
+constexpr const char* kOverwriteQuestion = "Folder already exists, overwrite?";
+constexpr const char* kNoFilesText = "There are no files to install!";
+
+bool CanOpenFolder(const fs::path& folder) {
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return false;
+  fs::directory_iterator it(folder, ec);
+  return !ec;
+}
+
+// The plain files of a folder (no sub-folders), sorted by name without regard to case.
+std::vector<fs::path> FilesOf(const fs::path& folder) {
+  std::vector<fs::path> files;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    if (it->is_regular_file(ec)) files.push_back(it->path());
+  std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
+    return LowerCase(a.filename().string()) < LowerCase(b.filename().string());
+  });
+  return files;
+}
+
+// Copies a file into `folder` under its own name; a file there whose name differs only in
+// case is the same file and goes. Throws FileError; a missing source is an error, not an
+// empty copy.
+void CopyIntoFolder(const fs::path& file, const fs::path& folder) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) throw FileError("There is no file " + file.string());
+  const Bytes bytes = ReadWholeFile(file);
+  const fs::path earlier = FindFile(folder, file.filename().string());
+  const fs::path copy = folder / file.filename();
+  WriteWholeFile(copy, bytes);
+  if (earlier != copy) RemoveFile(earlier);
+}
+
+void CopyInto(const fs::path& file, const fs::path& folder, ToolReport& report) {
+  try {
+    CopyIntoFolder(file, folder);
+  } catch (const std::exception& e) {
+    report.failures.push_back(e.what());
+  }
+}
+
+// A folder as an absolute path without a trailing separator.
+fs::path PlainFolderPath(const fs::path& folder) {
+  std::error_code ec;
+  fs::path p = fs::absolute(folder, ec).lexically_normal();
+  if (ec) p = folder;
+  if (!p.has_filename() && p != p.root_path()) p = p.parent_path();
+  return p;
+}
+
+// A path typed by the user, trailing blanks removed.
+fs::path TypedPath(const std::string& text) { return PlainFolderPath(fs::path(TrimRight(text))); }
+
+bool EndsInSeparator(const std::string& text) {
+  const std::string t = TrimRight(text);
+  return !t.empty() && (t.back() == '/' || t.back() == '\\');
+}
+
+// "N files could not be copied" and the list, as one message.
+void TellFailures(ProgramState& state, const std::string& heading, const std::string& title, const ToolReport& report) {
+  std::string text = heading;
+  for (const std::string& f : report.failures) text += "\n" + f;
+  state.messages->MessageBox(text, title, MessageIcon::Exclamation);
+}
+
+// Asks before writing into an existing folder; creates a missing one. False: stop.
+bool PrepareTarget(ProgramState& state, const fs::path& target) {
+  std::error_code ec;
+  if (fs::exists(target, ec)) return state.messages->AskYesNo(kOverwriteQuestion, kOverwriteQuestion, false);
+  fs::create_directories(target, ec);
+  if (ec) {
+    state.messages->MessageBox("Cannot create the folder " + target.string() + ": " + ec.message(),
+                               "Folder not created", MessageIcon::Critical);
+    return false;
+  }
+  return true;
+}
+
+// The current league becomes `folder`; the preferences are stored and read back and
+// every league-wide table comes from the new folder.
+void MakeCurrent(ProgramState& state, const fs::path& folder) {
+  const fs::path before = state.setup.LeagueFolder;
+  state.setup.LeagueFolder = folder;
+  try {
+    SaveSetup(state);
+  } catch (...) {
+    state.setup.LeagueFolder = before;
+    throw;
+  }
+  LoadSetup(state);
+  state.switches.PlayoffGame = false;
+  state.switches.RefreshNews = true;
+  state.agents = FreeAgentPool{};
+  LoadAddressBook(state);
+  LoadCities(state);
+  // Rules the new folder lacks come from the fixed defaults, not the league before.
+  state.rules = RulesState{};
+  LoadRules(state);
+  LoadDivisions(state);
+}
+
+}  // namespace
+
+const std::vector<std::string>& InstalledArchiveMembers() {
+  static const std::vector<std::string> members = [] {
+    std::vector<std::string> m;
+    for (int n = 1; n <= kMaxTeams; ++n) m.push_back("Fb3." + std::to_string(n));
+    for (const char* name : {"CITY", "DIVISION", "TEAMMISC", "COACHES", "TEAMS", "SKED", "SCORES", "RULES",
+                             "RULES2001", "STAT2000", "PHOTO"})
+      m.push_back(name);
+    return m;
+  }();
+  return members;
+}
+
+bool ChooseLeagueFolder(ProgramState& state, const fs::path& folder) {
+  const fs::path chosen = PlainFolderPath(folder);
+  if (!CanOpenFolder(chosen)) {
+    state.messages->MessageBox("The folder " + folder.string() + " cannot be opened. The league stays " +
+                                   state.setup.LeagueFolder.string() + ".",
+                               "League folder unavailable", MessageIcon::Exclamation);
+    return false;
+  }
+  try {
+    MakeCurrent(state, chosen);
+  } catch (const std::exception& e) {
+    state.messages->MessageBox(std::string("The league folder could not be stored: ") + e.what() +
+                                   " The league stays " + state.setup.LeagueFolder.string() + ".",
+                               "League folder unavailable", MessageIcon::Exclamation);
+    return false;
+  }
+  return true;
+}
+
+bool CreateBlankLeague(ProgramState& state, const std::string& path) {
+  // 1.
+  const fs::path folder = TypedPath(path);
+  std::error_code ec;
+  if (TrimRight(path).empty() || fs::exists(folder, ec)) {
+    state.messages->MessageBox(TrimRight(path) + " already exists!", kExistsTitle, MessageIcon::Critical);
+    return false;
+  }
+  // 2 - 3.
+  fs::create_directories(folder, ec);
+  if (ec) {
+    state.messages->MessageBox("Cannot create the folder " + folder.string() + ": " + ec.message(),
+                               "Folder not created", MessageIcon::Critical);
+    return false;
+  }
+  return ChooseLeagueFolder(state, folder);
+}
+
+InstallOutcome InstallSeason(ProgramState& state, const fs::path& source, const std::string& target, ZipService& zip) {
+  InstallOutcome outcome;
+  // 1.
+  if (Trim(target).empty()) {
+    state.messages->MessageBox("You must specify a folder for installation!", "Missing folder",
+                               MessageIcon::Exclamation);
+    return outcome;
+  }
+  // 2 - 3.
+  const fs::path to = TypedPath(target);
+  const std::vector<fs::path> files = FilesOf(source);
+  if (files.empty()) {
+    state.messages->MessageBox(kNoFilesText, kNoFilesText, MessageIcon::Exclamation);
+    return outcome;
+  }
+  // 4.
+  if (!PrepareTarget(state, to)) return outcome;
+
+  // 5. Files in name order; an archive is unpacked when its turn comes, so a league file
+  // present both plainly and in an archive ends as whichever comes later.
+  ToolReport& report = outcome.report;
+  for (const fs::path& file : files) {
+    const std::string name = file.filename().string();
+    try {
+      CopyIntoFolder(file, to);
+    } catch (const std::exception& e) {
+      report.failures.push_back(e.what());
+      continue;
+    }
+    if (LowerCase(name).ends_with(".zip")) {
+      const fs::path archive = FindFile(to, name);
+      try {
+        for (const std::string& member : InstalledArchiveMembers())
+          if (zip.ExtractMember(archive, member, to) == ZipExtract::Refused)
+            report.failures.push_back(name + ": " + member + " is stored with a folder in its name; not unpacked");
+      } catch (const std::exception& e) {
+        report.failures.push_back(e.what());
+      }
+    }
+  }
+
+  // 6.
+  try {
+    MakeCurrent(state, to);
+  } catch (const std::exception& e) {
+    report.failures.push_back(std::string("The new league could not be made current: ") + e.what());
+    TellFailures(state, "The season could not be installed completely:", "Season Installed", report);
+    return outcome;
+  }
+  for (const char* name : {"CITY", "DIVISION", "TEAMS", "RULES", "SKED", "COACHES"}) {
+    const fs::path file = state.LeagueFile(name);
+    std::error_code ec;
+    if (fs::exists(file, ec)) continue;
+    try {
+      WriteWholeFile(file, std::string_view{});
+    } catch (const std::exception& e) {
+      report.failures.push_back(e.what());
+    }
+  }
+
+  // 7.
+  outcome.installed = true;
+  if (report.ok())
+    state.messages->MessageBox("Installation Complete!", "Season Installed", MessageIcon::Information);
+  else
+    TellFailures(state, "Installation complete, but not everything could be installed:", "Season Installed", report);
+  state.switches.RefreshNews = true;
+  return outcome;
+}
+
+InstallOutcome CopyLeague(ProgramState& state, const std::string& target) {
+  InstallOutcome outcome;
+  // 1.
+  const fs::path to = TypedPath(target);
+  std::error_code ec;
+  const bool fileThere = fs::exists(to, ec) && !fs::is_directory(to, ec);
+  const bool filledFolder = EndsInSeparator(target) && fs::is_directory(to, ec) && !FilesOf(to).empty();
+  if (Trim(target).empty() || fileThere || filledFolder) {
+    state.messages->MessageBox(TrimRight(target) + " already exists!", kExistsTitle, MessageIcon::Critical);
+    return outcome;
+  }
+  // 2 - 3.
+  const std::vector<fs::path> files = FilesOf(state.setup.LeagueFolder);
+  if (files.empty()) {
+    state.messages->MessageBox(kNoFilesText, kNoFilesText, MessageIcon::Exclamation);
+    return outcome;
+  }
+  // 4.
+  if (!PrepareTarget(state, to)) return outcome;
+  // 5.
+  state.agents.AgentsLoaded = false;
+  for (const fs::path& file : files) CopyInto(file, to, outcome.report);
+  outcome.installed = true;
+  if (!outcome.report.ok())
+    TellFailures(state, "These files could not be copied:", "Copy Data Base", outcome.report);
+  return outcome;
+}
+
+ToolReport BackupLeague(ProgramState& state, const fs::path& target, ToolProgress& progress) {
+  ToolReport report;
+  const fs::path& league = state.setup.LeagueFolder;
+  if (!CanOpenFolder(target) || !CanOpenFolder(league)) {
+    report.failures.push_back("The folders " + league.string() + " and " + target.string() +
+                              " must both exist to back up the league.");
+    TellFailures(state, "The backup could not start:", "Backup Failed", report);
+    return report;
+  }
+
+  // 1. The rosters of the named teams, in team order.
+  std::vector<fs::path> copies;
+  for (int n : NamedTeams(state)) copies.push_back(state.LeagueFile("FB3." + std::to_string(n)));
+
+  // 2. Files every league has are created empty when missing, so each can be copied.
+  std::error_code ec;
+  for (const char* name : {"RECORDS", "COACHES", "SCORES", "BIGGAME", "SKED", "TEAMMISC", "CITY", "DIVISION", "TEAMS",
+                           "AGENTS", "DRAFTLOG", "DRAFT.TXT", "STAT2000", "PHOTO"}) {
+    const fs::path file = state.LeagueFile(name);
+    if (fs::exists(file, ec)) continue;
+    try {
+      WriteWholeFile(file, std::string_view{});
+    } catch (const std::exception& e) {
+      report.failures.push_back(e.what());
+    }
+  }
+  for (const char* name : {"TEAMS", "COACHES", "TEAMMISC", "SCORES", "CITY", "DIVISION", "SKED", "RULES", "BIGGAME",
+                           "RECORDS", "AGENTS", "DRAFTLOG", "DRAFT.TXT", "STAT2000", "PHOTO"})
+    copies.push_back(state.LeagueFile(name));
+
+  // The rules record, bracket, ticker, address book and notes belong to the league too;
+  // a league that has none of one yet has nothing of it to keep.
+  for (const char* name : {"RULES2001", "PLAYOFFS", "TICKER", "FBADDRESSBOOK"}) {
+    const fs::path file = state.LeagueFile(name);
+    if (fs::exists(file, ec)) copies.push_back(file);
+  }
+  for (const fs::path& file : FilesOf(league)) {
+    const std::string name = LowerCase(file.filename().string());
+    if (name.starts_with("notes ") && name.ends_with(".txt")) copies.push_back(file);
+  }
+
+  // 3. The box files of the games in SCORES that have one.
+  const long games = static_cast<long>(RoundHalfEven(FileLength(state.LeagueFile("SCORES")) / 80.0));
+  for (long n = 1; n <= games; ++n) {
+    const fs::path box = state.LeagueFile(BoxFileName(static_cast<int>(n)));
+    if (fs::exists(box, ec)) copies.push_back(box);
+  }
+
+  int done = 0;
+  for (const fs::path& file : copies) {
+    CopyInto(file, target, report);
+    progress.Step("Backup", ++done, static_cast<int>(copies.size()));
+  }
+  if (report.ok())
+    state.messages->MessageBox("Backup Complete!", "Backup Complete!", MessageIcon::Information);
+  else
+    TellFailures(state, "The backup is not complete. These files could not be copied:", "Backup Failed", report);
+  return report;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,81 @@
+#pragma once
+// The league tools: league-wide jobs over every named team of the current league folder,
+// each loading the team into slot 1, changing it and saving it. The league-tools window
+// runs the checked jobs of one of its three groups; the career rollover calls ResetStats
+// and WeeksOff(99) directly. Every job carries on past a team that fails and returns
+// what failed.
+
+#include <string>
+
+#include "core/league/team_batch.hpp"
+
+namespace tolvane {
+
+// Every record-book entry zeroed and blanked.
+ToolReport ResetRecords(ProgramState& state);
+
+// Every player rests `weeks` (0..255) games off his injury. Teams of the 1955 season also
+// get their defenders' floor ratings.
+ToolReport WeeksOff(ProgramState& state, long weeks, ToolProgress& progress);
+// The number of weeks a text of the weeks box means: its leading number, rounded, at
+// most 255, 0 for none or a negative one.
+long WeeksOffValue(const std::string& text);
+
+ToolReport ResetUsage(ProgramState& state, ToolProgress& progress);   // real-life usage for all
+ToolReport ResetActive(ProgramState& state, ToolProgress& progress);  // every player active
+// Line-ups and kicking and return jobs built afresh; teams of fewer than 30 players are
+// left as they are.
+ToolReport ResetAutofill(ProgramState& state, ToolProgress& progress);
+// Default coach programs; teams of fewer than 30 players are left as they are.
+ToolReport ResetCoaches(ProgramState& state, ToolProgress& progress);
+ToolReport ResetDepthCharts(ProgramState& state, ToolProgress& progress);
+// Default salaries for every rostered player, and for each free agent without one.
+ToolReport ResetSalary(ProgramState& state, ToolProgress& progress);
+// A free agent's salary, at the salary level of his own real-life season.
+Long AgentSalary(const PlayerRecord& agent, const StatLineRecord& realLine);
+
+// Every player of every named team into the free agents (AGENTS), leaving each team with
+// its name, records and coach program and an empty roster; the draft files go.
+ToolReport ReleasePlayers(ProgramState& state, ToolProgress& progress);
+// Every named team removed: rosters, team files, scores, schedule and draft files
+// deleted and the directory blanked. Free agents, record book, rules, bracket, ticker and
+// box files stay.
+ToolReport EraseTeams(ProgramState& state, ToolProgress& progress);
+
+// Every halted-game file ("*.HAL*") of the league folder deleted.
+ToolReport DeleteHaltedGames(ProgramState& state);
+
+// ---- The three commands of the league-tools window ----
+
+inline constexpr int kMinTeamForDefaults = 30;  // players a team needs for auto-fill and coaches
+
+struct StatisticsTasks {
+  bool resetStats = false;
+  bool resetRecords = false;
+  std::string weeksOff = "0";  // the weeks box as typed
+};
+struct RosterTasks {
+  bool salaries = false;
+  bool active = false;
+  bool usage = false;
+  bool autofill = false;
+  bool coaches = false;
+  bool depthCharts = false;
+};
+struct DraftTasks {
+  bool releasePlayers = false;
+  bool eraseTeams = false;
+};
+
+// The confirmation each command asks first.
+std::string StatisticsTasksQuestion(const ProgramState& state);
+std::string RosterTasksQuestion(const ProgramState& state);
+std::string DraftTasksQuestion(const ProgramState& state);
+
+// The checked jobs in their fixed order; the statistics command always deletes the
+// halted games as well. Each marks the main menu's panels for a rebuild.
+ToolReport RunStatisticsTasks(ProgramState& state, const StatisticsTasks& tasks, ToolProgress& progress);
+ToolReport RunRosterTasks(ProgramState& state, const RosterTasks& tasks, ToolProgress& progress);
+ToolReport RunDraftTasks(ProgramState& state, const DraftTasks& tasks, ToolProgress& progress);
+
+}  // namespace tolvane

@@ -1,0 +1,47 @@
+#include "core/league/team_batch.hpp"
+
+#include "core/data/files.hpp"
+#include "core/data/team_load.hpp"
+#include "core/data/team_save.hpp"
+#include "core/data/text.hpp"
+
+namespace tolvane {
+
+std::vector<int> NamedTeams(const ProgramState& state) {
+  std::vector<int> teams;
+  for (int n = 1; n <= kMaxTeams; ++n)
+    if (!Trim(state.league.TeamCities[n]).empty()) teams.push_back(n);
+  return teams;
+}
+
+void ForEachNamedTeam(ProgramState& state, std::string_view task, ToolProgress& progress, ToolReport& report,
+                      const std::function<bool(ProgramState&)>& change) {
+  const std::vector<int> teams = NamedTeams(state);
+  SlotState& ts = state.teamSlots;
+  int done = 0;
+  for (int n : teams) {
+    try {
+      // Split lines read for an older team belong to that team only.
+      for (int kind = 2; kind <= 3; ++kind)
+        for (int p = 1; p <= kMaxPlayers; ++p) ts.PlayerGameLogTable(kind, 1, p) = CombinedSplitsRecord{};
+      ts.TeamSlot = 1;
+      ts.TeamNumber = n;
+      LoadTeam(state);
+      ts.SlotTeamNumbers[1] = n;
+      if (change(state)) SaveTeam(state);
+    } catch (const std::exception& e) {
+      report.failures.push_back(std::string(task) + ", " + TrimRight(state.league.TeamCities[n]) + ": " + e.what());
+    }
+    progress.Step(task, ++done, static_cast<int>(teams.size()));
+  }
+}
+
+void RemoveLeagueFile(const ProgramState& state, std::string_view name, ToolReport& report) {
+  try {
+    RemoveFile(state.LeagueFile(name));
+  } catch (const std::exception& e) {
+    report.failures.push_back(e.what());
+  }
+}
+
+}  // namespace tolvane

@@ -1,0 +1,118 @@
+#include "platform/zip_archive.hpp"
+
+#include <zip.h>
+
+#include <memory>
+
+#include "core/data/files.hpp"
+#include "core/data/text.hpp"
+
+namespace tolvane {
+
+namespace {
+
+struct ArchiveCloser {
+  void operator()(zip_t* z) const { zip_discard(z); }
+};
+using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
+
+struct MemberCloser {
+  void operator()(zip_file_t* f) const { zip_fclose(f); }
+};
+
+std::string OpenErrorText(int code) {
+  zip_error_t error;
+  zip_error_init_with_code(&error, code);
+  std::string text = zip_error_strerror(&error);
+  zip_error_fini(&error);
+  return text;
+}
+
+Archive OpenForReading(const fs::path& archive) {
+  int code = 0;
+  zip_t* z = zip_open(archive.c_str(), ZIP_RDONLY, &code);
+  if (!z) throw ZipError("Cannot read the archive " + archive.string() + ": " + OpenErrorText(code));
+  return Archive(z);
+}
+
+// The last part of a stored name, whichever slash (or a drive's colon) separates it.
+std::string_view LastPart(std::string_view name) {
+  const auto cut = name.find_last_of("/\\:");
+  return cut == std::string_view::npos ? name : name.substr(cut + 1);
+}
+
+}  // namespace
+
+void LibzipService::CreateArchive(const fs::path& archive, std::span<const fs::path> files) {
+  int code = 0;
+  zip_t* raw = zip_open(archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+  if (!raw) throw ZipError("Cannot create the archive " + archive.string() + ": " + OpenErrorText(code));
+  Archive z(raw);
+  for (const fs::path& file : files) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) throw ZipError("There is no file " + file.string() + " to archive");
+    zip_source_t* source = zip_source_file(z.get(), file.c_str(), 0, 0);
+    if (!source) throw ZipError("Cannot archive " + file.string() + ": " + zip_strerror(z.get()));
+    const std::string name = file.filename().string();
+    if (zip_file_add(z.get(), name.c_str(), source, ZIP_FL_OVERWRITE) < 0) {
+      zip_source_free(source);
+      throw ZipError("Cannot archive " + file.string() + ": " + zip_strerror(z.get()));
+    }
+  }
+  // The archive is written (to a temporary file that then takes its name) only here.
+  if (zip_close(z.get()) != 0) throw ZipError("Cannot write the archive " + archive.string() + ": " + zip_strerror(z.get()));
+  z.release();
+}
+
+std::vector<std::string> LibzipService::ListMembers(const fs::path& archive) {
+  Archive z = OpenForReading(archive);
+  std::vector<std::string> names;
+  const zip_int64_t count = zip_get_num_entries(z.get(), 0);
+  for (zip_int64_t i = 0; i < count; ++i) {
+    const char* name = zip_get_name(z.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+    if (name) names.emplace_back(name);
+  }
+  return names;
+}
+
+ZipExtract LibzipService::ExtractMember(const fs::path& archive, std::string_view name, const fs::path& folder) {
+  Archive z = OpenForReading(archive);
+  const std::string wanted = LowerCase(name);
+  bool refused = false;
+  const zip_int64_t count = zip_get_num_entries(z.get(), 0);
+  for (zip_int64_t i = 0; i < count; ++i) {
+    const auto index = static_cast<zip_uint64_t>(i);
+    const char* stored = zip_get_name(z.get(), index, ZIP_FL_ENC_RAW);
+    if (!stored) continue;
+    const std::string_view storedName(stored);
+    if (!IsBareMemberName(storedName)) {
+      // "../CITY" or "old/CITY" would name a file outside the folder or in another one.
+      if (LowerCase(LastPart(storedName)) == wanted) refused = true;
+      continue;
+    }
+    if (LowerCase(storedName) != wanted) continue;
+
+    std::unique_ptr<zip_file_t, MemberCloser> member(zip_fopen_index(z.get(), index, 0));
+    if (!member) throw ZipError("Cannot read " + std::string(storedName) + " in " + archive.string() + ": " +
+                                zip_strerror(z.get()));
+    Bytes data;
+    Byte buffer[65536];
+    for (;;) {
+      const zip_int64_t n = zip_fread(member.get(), buffer, sizeof buffer);
+      if (n < 0)
+        throw ZipError("Cannot read " + std::string(storedName) + " in " + archive.string() + ": " +
+                       zip_file_strerror(member.get()));
+      if (n == 0) break;
+      data.insert(data.end(), buffer, buffer + n);
+    }
+    try {
+      WriteWholeFile(FindFile(folder, storedName), data);
+    } catch (const FileError& e) {
+      throw ZipError(e.what());
+    }
+    return ZipExtract::Extracted;
+  }
+  return refused ? ZipExtract::Refused : ZipExtract::Missing;
+}
+
+}  // namespace tolvane
