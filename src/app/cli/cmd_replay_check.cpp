@@ -154,12 +154,7 @@ int CmdReplayCheck(Context& ctx, const ReplayOptions& options) {
     }
     simulated.push_back(RatesOf(lines.Season));
     real = RatesOf(lines.Real);
-    LeagueLineTotals& s = lines.Season;
-    pooled.PassAttempts += s.PassAttempts, pooled.Completions += s.Completions, pooled.PassYards += s.PassYards;
-    pooled.Interceptions += s.Interceptions, pooled.Sacked += s.Sacked, pooled.RushAttempts += s.RushAttempts;
-    pooled.RushYards += s.RushYards, pooled.Punts += s.Punts, pooled.PuntYards += s.PuntYards;
-    pooled.FieldGoalAttempts += s.FieldGoalAttempts, pooled.FieldGoalsMade += s.FieldGoalsMade;
-    pooled.Points += s.Points, pooled.TeamGames += s.TeamGames;
+    AddTotals(pooled, lines.Season);
   }
 
   // One column per seed, then all seeds together, the real lines and the difference.

@@ -57,6 +57,15 @@ LeagueLines SumLeagueLines(ProgramState& state) {
   return out;
 }
 
+void AddTotals(LeagueLineTotals& into, const LeagueLineTotals& from) {
+  using T = LeagueLineTotals;
+  for (long T::*total : {&T::PassAttempts, &T::Completions, &T::PassYards, &T::Interceptions, &T::Sacked,
+                         &T::RushAttempts, &T::RushYards, &T::Punts, &T::PuntYards, &T::FieldGoalAttempts,
+                         &T::FieldGoalsMade, &T::Points, &T::TeamGames})
+    into.*total += from.*total;
+  static_assert(sizeof(LeagueLineTotals) == 13 * sizeof(long), "every total is added");
+}
+
 LeagueRates RatesOf(const LeagueLineTotals& t) {
   LeagueRates r;
   r.Completion = Ratio(t.Completions, t.PassAttempts);

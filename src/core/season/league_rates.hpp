@@ -54,6 +54,9 @@ long LinePoints(const StatLineRecord& line);
 // Throws FileError when a team cannot be loaded.
 LeagueLines SumLeagueLines(ProgramState& state);
 
+// Adds one set of totals to another (seasons pooled over several replays).
+void AddTotals(LeagueLineTotals& into, const LeagueLineTotals& from);
+
 // Rates of the totals; a rate without a divisor is 0.
 LeagueRates RatesOf(const LeagueLineTotals& totals);
 
