@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
   AddPlayGameCommand(app, ctx);
   AddLeagueCommand(app, ctx);
   AddResetStatsCommand(app, ctx);
+  AddReplayCheckCommand(app, ctx);
   AddHelpCommand(app, ctx);
 
   return RunCommandLine(app, ctx, argc, argv);

@@ -4,8 +4,9 @@
 // chains of factors; a wrong sign or a misplaced scale anywhere moves these averages far
 // outside the bounds below.
 //
-// The checks run on the realistic sample roster of the test support and on a team of the
-// bundled sample league (its starting quarterback and its two busiest runners).
+// The checks run on the realistic sample roster of the test support, on a team of the
+// bundled sample league (its starting quarterback and its two busiest runners), and on
+// the whole sample league played against its own defences.
 //
 // Bounds. Each average is taken over enough plays that its sampling error is small (the
 // standard error is quoted with each check); the bound is four standard errors plus an
@@ -23,6 +24,7 @@
 #include "core/resolution/completion_yards.hpp"
 #include "core/resolution/pass_outcome.hpp"
 #include "core/resolution/run_formula.hpp"
+#include "core/season/league_teams.hpp"
 #include "support/formula_fixture.hpp"
 #include "support/sample_league.hpp"
 
@@ -122,6 +124,19 @@ struct CalibrationTest : ::testing::Test, test::FormulaFixture {
     return outcome;
   }
 
+  // Plays of many passers or runners, and their real-life lines, added up.
+  struct PassTally {
+    double complete = 0, incomplete = 0, intercepted = 0, sacked = 0, yards = 0, squares = 0;
+    long realAttempts = 0, realCompletions = 0, realInterceptions = 0, realSacked = 0, realYards = 0;
+  };
+  struct RunTally {
+    double runs = 0, sum = 0, squares = 0;
+    long realAttempts = 0, realYards = 0;
+  };
+  void ThrowPasses(int passer, int plays, PassTally& t);
+  void ExpectPassesNearRealLines(const PassTally& t);
+  void RunMany(int runner, int runs, RunTally& t);
+  void ExpectRunsNearRealLines(const RunTally& t);
   void CheckPasser(int passer);
   void CheckRunner(int runner);
 
@@ -133,86 +148,109 @@ struct CalibrationTest : ::testing::Test, test::FormulaFixture {
   }
 };
 
-// Many passes of one passer: completion, interception and sack rates and yards per
-// completion near his real-life line.
-void CalibrationTest::CheckPasser(int passer) {
+// Many passes of one passer, counted into a tally that also adds up his real-life line.
+void CalibrationTest::ThrowPasses(int passer, int plays, PassTally& t) {
   static constexpr Pick kPassCalls[] = {{"SCREEN", 6}, {"SHORT", 38}, {"MEDIUM", 32}, {"LONG", 17}, {"BOMB", 7}};
   const int targets[] = {3, 3, 3, 4, 4, 5, 5, 1};  // by share of the catches
-  {
-    ASSERT_GT(passer, 0);
-    const StatLineRecord& real = Real(1, passer);
-    s.teamSlots.OffenseLineups(1, 6, 1) = static_cast<Byte>(passer);  // he starts at quarterback
-    double complete = 0, incomplete = 0, intercepted = 0, sacked = 0, yards = 0, squares = 0;
-    constexpr int kPlays = 30000;
-    for (int i = 0; i < kPlays; ++i) {
-      NewPlay(static_cast<std::uint64_t>(i) + 1);
-      CallDefence(true);
-      s.calls.PlayCall = Choose(chooser, kPassCalls);
-      s.calls.BallCarrier = Off(targets[chooser() % 8]);
-      int gained = 0;
-      const std::string outcome = ThrowPass(passer, gained);
-      complete += outcome == "C";
-      if (outcome == "C") {
-        yards += gained;
-        squares += static_cast<double>(gained) * gained;
-      }
-      incomplete += outcome == "X";
-      intercepted += outcome == "I";
-      sacked += outcome == "K";
+  ASSERT_GT(passer, 0);
+  const StatLineRecord& real = Real(1, passer);
+  t.realAttempts += real.PassAttempts;
+  t.realCompletions += real.PassCompletions;
+  t.realInterceptions += real.InterceptionsThrown;
+  t.realSacked += real.TimesSacked;
+  t.realYards += real.PassYards;
+  s.teamSlots.OffenseLineups(1, 6, 1) = static_cast<Byte>(passer);  // he starts at quarterback
+  for (int i = 0; i < plays; ++i) {
+    NewPlay(static_cast<std::uint64_t>(i) + 1);
+    CallDefence(true);
+    s.calls.PlayCall = Choose(chooser, kPassCalls);
+    s.calls.BallCarrier = Off(targets[chooser() % 8]);
+    int gained = 0;
+    const std::string outcome = ThrowPass(passer, gained);
+    t.complete += outcome == "C";
+    if (outcome == "C") {
+      t.yards += gained;
+      t.squares += static_cast<double>(gained) * gained;
     }
-    const double attempts = complete + incomplete + intercepted;
-    const double completionRate = complete / attempts;
-    const double interceptionRate = intercepted / attempts;
-    const double sackRate = sacked / (attempts + sacked);
-    const double realCompletion = static_cast<double>(real.PassCompletions) / real.PassAttempts;
-    const double realInterception = static_cast<double>(real.InterceptionsThrown) / real.PassAttempts;
-    const double realSack = static_cast<double>(real.TimesSacked) / (real.PassAttempts + real.TimesSacked);
-    SCOPED_TRACE(s.teamSlots.PlayerLastNames(1, passer));
-    // Completion: standard error about 0.3 points. Against this defence mix the passers
-    // complete four to six points more than in real life (their check-downs are caught at
-    // a high rate); allowance 6 points.
-    EXPECT_NEAR(completionRate, realCompletion, 4 * StandardError(realCompletion, attempts) + 0.06);
-    // Interceptions: standard error about 0.1 points; allowance 1 point.
-    EXPECT_NEAR(interceptionRate, realInterception, 4 * StandardError(realInterception, attempts) + 0.01);
-    // Sacks: standard error about 0.15 points; allowance 1.5 points for the rush mix.
-    EXPECT_NEAR(sackRate, realSack, 4 * StandardError(realSack, attempts + sacked) + 0.015);
-    // Yards per completion: standard error about 0.1 yards; allowance 1.5 yards.
-    const double perCatch = yards / complete;
-    const double spread = std::sqrt(squares / complete - perCatch * perCatch);
-    const double realPerCatch = static_cast<double>(real.PassYards) / real.PassCompletions;
-    EXPECT_NEAR(perCatch, realPerCatch, 4 * spread / std::sqrt(complete) + 1.5);
+    t.incomplete += outcome == "X";
+    t.intercepted += outcome == "I";
+    t.sacked += outcome == "K";
   }
 }
 
-// Many runs of one runner from place 1: yards per carry near his real-life line.
-void CalibrationTest::CheckRunner(int runner) {
+// Completion, interception and sack rates and yards per completion of a tally near the
+// real-life lines it was thrown from.
+void CalibrationTest::ExpectPassesNearRealLines(const PassTally& t) {
+  const double attempts = t.complete + t.incomplete + t.intercepted;
+  const double completionRate = t.complete / attempts;
+  const double interceptionRate = t.intercepted / attempts;
+  const double sackRate = t.sacked / (attempts + t.sacked);
+  const double realCompletion = static_cast<double>(t.realCompletions) / t.realAttempts;
+  const double realInterception = static_cast<double>(t.realInterceptions) / t.realAttempts;
+  const double realSack = static_cast<double>(t.realSacked) / (t.realAttempts + t.realSacked);
+  // Completion: standard error about 0.3 points. Against this defence mix the passers
+  // complete four to six points more than in real life (their check-downs are caught at
+  // a high rate); allowance 6 points.
+  EXPECT_NEAR(completionRate, realCompletion, 4 * StandardError(realCompletion, attempts) + 0.06);
+  // Interceptions: standard error about 0.1 points; allowance 1 point.
+  EXPECT_NEAR(interceptionRate, realInterception, 4 * StandardError(realInterception, attempts) + 0.01);
+  // Sacks: standard error about 0.15 points; allowance 1.5 points for the rush mix.
+  EXPECT_NEAR(sackRate, realSack, 4 * StandardError(realSack, attempts + t.sacked) + 0.015);
+  // Yards per completion: standard error about 0.1 yards; allowance 1.5 yards.
+  const double perCatch = t.yards / t.complete;
+  const double spread = std::sqrt(t.squares / t.complete - perCatch * perCatch);
+  const double realPerCatch = static_cast<double>(t.realYards) / t.realCompletions;
+  EXPECT_NEAR(perCatch, realPerCatch, 4 * spread / std::sqrt(t.complete) + 1.5);
+}
+
+// Many passes of one passer: his rates near his real-life line.
+void CalibrationTest::CheckPasser(int passer) {
+  PassTally t;
+  ThrowPasses(passer, 30000, t);
+  SCOPED_TRACE(s.teamSlots.PlayerLastNames(1, passer));
+  ExpectPassesNearRealLines(t);
+}
+
+// Many runs of one runner from place 1, counted into a tally with his real-life line.
+void CalibrationTest::RunMany(int runner, int runs, RunTally& t) {
   static constexpr Pick kRunCalls[] = {{"DIVE", 20}, {"OFFTACKLE", 25}, {"SWEEP", 15}, {"DRAW", 10},
                                        {"TRAP", 15}, {"PITCH", 10}, {"STRETCH", 5}};
-  {
-    ASSERT_GT(runner, 0);
-    s.teamSlots.OffenseLineups(1, 1, 1) = static_cast<Byte>(runner);
-    CountPersonnel();
-    const StatLineRecord& real = Real(1, runner);
-    const double average = static_cast<double>(real.RushYards) / real.RushAttempts;
-    double sum = 0, squares = 0;
-    constexpr int kRuns = 30000;
-    for (int i = 0; i < kRuns; ++i) {
-      NewPlay(static_cast<std::uint64_t>(i) + 1);
-      CallDefence(false);
-      const std::string call = Choose(chooser, kRunCalls);
-      s.calls.PlayCall = call;
-      s.calls.RunSide = call == "DIVE" || call == "DRAW" ? "" : (chooser() % 2 ? "L" : "R");
-      s.calls.BallCarrier = runner;
-      const int yards = ComputeRunYards(s, average, real.RushLong);
-      sum += yards;
-      squares += static_cast<double>(yards) * yards;
-    }
-    const double mean = sum / kRuns;
-    const double spread = std::sqrt(squares / kRuns - mean * mean);
-    SCOPED_TRACE(s.teamSlots.PlayerLastNames(1, runner));
-    // Standard error about 0.04 yards; allowance half a yard for the call mix.
-    EXPECT_NEAR(mean, average, 4 * spread / std::sqrt(kRuns) + 0.5);
+  ASSERT_GT(runner, 0);
+  s.teamSlots.OffenseLineups(1, 1, 1) = static_cast<Byte>(runner);
+  CountPersonnel();
+  const StatLineRecord& real = Real(1, runner);
+  t.realAttempts += real.RushAttempts;
+  t.realYards += real.RushYards;
+  const double average = static_cast<double>(real.RushYards) / real.RushAttempts;
+  for (int i = 0; i < runs; ++i) {
+    NewPlay(static_cast<std::uint64_t>(i) + 1);
+    CallDefence(false);
+    const std::string call = Choose(chooser, kRunCalls);
+    s.calls.PlayCall = call;
+    s.calls.RunSide = call == "DIVE" || call == "DRAW" ? "" : (chooser() % 2 ? "L" : "R");
+    s.calls.BallCarrier = runner;
+    const int yards = ComputeRunYards(s, average, real.RushLong);
+    t.runs += 1;
+    t.sum += yards;
+    t.squares += static_cast<double>(yards) * yards;
   }
+}
+
+// Yards per carry of a tally near the real-life lines it was run from.
+void CalibrationTest::ExpectRunsNearRealLines(const RunTally& t) {
+  const double mean = t.sum / t.runs;
+  const double spread = std::sqrt(t.squares / t.runs - mean * mean);
+  const double average = static_cast<double>(t.realYards) / t.realAttempts;
+  // Standard error about 0.04 yards; allowance half a yard for the call mix.
+  EXPECT_NEAR(mean, average, 4 * spread / std::sqrt(t.runs) + 0.5);
+}
+
+// Many runs of one runner: yards per carry near his real-life line.
+void CalibrationTest::CheckRunner(int runner) {
+  RunTally t;
+  RunMany(runner, 30000, t);
+  SCOPED_TRACE(s.teamSlots.PlayerLastNames(1, runner));
+  ExpectRunsNearRealLines(t);
 }
 
 TEST_F(CalibrationTest, PassersCompleteInterceptAndGetSackedNearTheirRealLines) {
@@ -260,6 +298,58 @@ TEST_F(SampleLeagueCalibration, BusiestRunnersNearTheirRealYardsPerCarry) {
     ASSERT_GT(Real(1, runner).RushAttempts, 50);
     CheckRunner(runner);
   }
+}
+
+// Offences of the sample league against the league's own defences, as its games pair
+// them: every team's starting passer and busiest runner against the next team's line-ups.
+// Teams differ, so one pairing can sack or stop more than the lines say; over the league
+// the defences are rated on the formulas' own scale, so the lines come back as closely as
+// against the average defence.
+struct SampleLeagueAgainstItself : CalibrationTest {
+  static void SetUpTestSuite() { league = new test::SampleLeague(kDefaultSampleTeams, kDefaultSampleSeed); }
+  static void TearDownTestSuite() {
+    delete league;
+    league = nullptr;
+  }
+  void Pair(int offence, int defence) {
+    s.setup.ProgramFolder = league->folder.path();
+    s.setup.LeagueFolder = league->state->setup.LeagueFolder;
+    test::LoadLeagueTeam(s, 1, offence);
+    test::LoadLeagueTeam(s, 2, defence);
+    s.situation.OffenseLineupNumber = 1;
+    s.situation.DefenseLineupNumber = 1;
+    CountPersonnel();
+    PairCoverage();
+  }
+  int BusiestRunner() {
+    int best = 0;
+    for (int p = 1; p <= s.teamSlots.PlayerCounts[1]; ++p)
+      if (Trim(Player(1, p).OffensePosition) == "RB" &&
+          (best == 0 || Real(1, p).RushAttempts > Real(1, best).RushAttempts))
+        best = p;
+    return best;
+  }
+  static test::SampleLeague* league;
+};
+test::SampleLeague* SampleLeagueAgainstItself::league = nullptr;
+
+TEST_F(SampleLeagueAgainstItself, PassersAndRunnersNearTheirRealLinesOverTheLeague) {
+  const std::vector<int> teams = OccupiedTeams(*league->state);
+  ASSERT_EQ(teams.size(), static_cast<std::size_t>(kDefaultSampleTeams));
+  PassTally passes;
+  RunTally runs;
+  for (std::size_t k = 0; k < teams.size(); ++k) {
+    const int offence = teams[k], defence = teams[(k + 1) % teams.size()];
+    SCOPED_TRACE("team " + std::to_string(offence) + " against " + std::to_string(defence));
+    Pair(offence, defence);
+    ASSERT_GT(Real(1, Off(6)).PassAttempts, 100);
+    ThrowPasses(Off(6), 2000, passes);
+    const int runner = BusiestRunner();
+    ASSERT_GT(Real(1, runner).RushAttempts, 50);
+    RunMany(runner, 2000, runs);
+  }
+  ExpectPassesNearRealLines(passes);
+  ExpectRunsNearRealLines(runs);
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // The sample league: the default 32-team league loads without a repair, its real-life
 // lines make one modern professional season, every team's lines add up to one season,
-// rosters and teams look like a professional league's, and one seed makes one set of
-// files. Smaller leagues get complete schedules; bad options are refused before
+// rosters and teams look like a professional league's, its defences sit on the play
+// formulas' neutral points, and one seed makes one set of files. Smaller leagues get complete schedules; bad options are refused before
 // anything is written.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -14,6 +15,8 @@
 #include "core/data/season_files.hpp"
 #include "core/data/team_save.hpp"
 #include "core/data/text.hpp"
+#include "core/resolution/kick_formulas.hpp"
+#include "core/season/league_rates.hpp"
 #include "core/season/league_teams.hpp"
 #include "core/season/sample_seasons.hpp"
 #include "support/sample_league.hpp"
@@ -324,6 +327,88 @@ TEST_F(DefaultSampleLeague, TeamsAreNumberedNamedAndReadyToPlay) {
   }
   EXPECT_EQ(s.rules.RulesYear, kSampleSeasonYear);
   EXPECT_EQ(s.rules.LeagueName, kSampleLeagueName);
+}
+
+// The defences are rated on the scale the play formulas are built around: the league's
+// base line-ups average the formulas' neutral points (28 run, 30 pass, 8 rush, 66 in
+// all), teams differ, starters outrate backups, and every team kicks with a long-snapping
+// specialist and the punter holding, so no kick carries the risk of makeshift hands.
+TEST_F(DefaultSampleLeague, DefencesSitOnTheFormulasNeutralPointsWithSpecialistsOnKicks) {
+  ProgramState& s = State();
+  double run = 0, pass = 0, rush = 0, total = 0, totalSquares = 0;
+  double starterSum = 0, starters = 0, backupSum = 0, backups = 0;
+  const std::vector<int> teams = OccupiedTeams(s);
+  for (int team : teams) {
+    SCOPED_TRACE("team " + std::to_string(team));
+    test::LoadLeagueTeam(s, 1, team);
+    SlotState& ts = s.teamSlots;
+    for (int platoon : {1, 2}) {
+      run += ts.DefenseRunRatings(platoon, 1) / 2.0;
+      pass += ts.DefensePassRatings(platoon, 1) / 2.0;
+      rush += ts.DefenseRushRatings(platoon, 1) / 2.0;
+      total += ts.DefenseTotalRatings(platoon, 1) / 2.0;
+      totalSquares += ts.DefenseTotalRatings(platoon, 1) * ts.DefenseTotalRatings(platoon, 1) / 2.0;
+    }
+    std::set<int> onField;
+    for (int place = 1; place <= kLineupPlaces; ++place) onField.insert(ts.DefenseLineups(1, place, 1));
+    for (int p = 1; p <= ts.PlayerCounts[1]; ++p) {
+      const PlayerRecord& r = ts.Players(1, p);
+      if (Trim(r.DefensePosition).empty()) continue;
+      const int rating = r.RunDefense + r.PassDefense + r.PassRush;
+      (onField.count(p) ? starterSum : backupSum) += rating;
+      (onField.count(p) ? starters : backups) += 1;
+    }
+    // The kicking jobs go to the flagged specialists, and a kick carries the least risk.
+    EXPECT_EQ(Trim(ts.Players(1, ts.Holders[1]).SpecialPosition), "P");
+    EXPECT_EQ(ts.Players(1, ts.Holders[1]).HoldSpecialist, 1);
+    EXPECT_EQ(Trim(ts.Players(1, ts.LongSnappers[1]).OffensePosition), "C");
+    EXPECT_EQ(ts.Players(1, ts.LongSnappers[1]).LongSnapSpecialist, 1);
+    s.situation.OffenseSlot = 1;
+    EXPECT_EQ(SnapAndHoldRisk(s), 1);
+  }
+  const double n = static_cast<double>(teams.size());
+  EXPECT_NEAR(run / n, 28, 1.0);
+  EXPECT_NEAR(pass / n, 30, 1.0);
+  EXPECT_NEAR(rush / n, 8, 0.6);
+  EXPECT_NEAR(total / n, 66, 1.5) << "run " << run / n << ", pass " << pass / n << ", rush " << rush / n;
+  // Teams differ: the base line-ups' totals spread by a few points.
+  const double spread = std::sqrt(totalSquares / n - (total / n) * (total / n));
+  EXPECT_GT(spread, 1.5);
+  EXPECT_LT(spread, 8.0);
+  // A starter rates about 6 in all on the scale, a backup clearly less.
+  EXPECT_NEAR(starterSum / starters, 6, 0.5);
+  EXPECT_LT(backupSum / backups, starterSum / starters - 1);
+}
+
+// The league-wide rates add up every team's lines: before a game is played the real-life
+// lines are the modern season the league was made from and the season lines are empty.
+TEST_F(DefaultSampleLeague, LeagueRatesAddUpTheRealLinesAndTheStandings) {
+  const LeagueLines lines = SumLeagueLines(State());
+  EXPECT_EQ(lines.Real.TeamGames, 32 * 16);
+  EXPECT_EQ(lines.Real.PassAttempts, 32 * 550);
+  EXPECT_EQ(lines.Season.PassAttempts, 0);
+  EXPECT_EQ(lines.Season.TeamGames, 0);
+  const LeagueRates real = RatesOf(lines.Real);
+  EXPECT_NEAR(real.Completion, 0.635, 0.001);
+  EXPECT_NEAR(real.YardsPerAttempt, 7.0, 0.01);
+  EXPECT_NEAR(real.YardsPerCarry, 4.3, 0.01);
+  EXPECT_NEAR(real.FieldGoal, 0.85, 0.005);
+  EXPECT_GT(real.PointsPerTeamGame, 18);
+  EXPECT_LT(real.PointsPerTeamGame, 26);
+  const LeagueRates none = RatesOf(lines.Season);
+  EXPECT_EQ(none.Completion, 0);
+  EXPECT_EQ(none.PointsPerTeamGame, 0);
+
+  // Every way of scoring counts once: two touchdowns (a run and an interception return),
+  // three extra points, two field goals, a two-point conversion and a safety.
+  StatLineRecord line;
+  line.RushTouchdowns = 1;
+  line.InterceptionTouchdowns = 1;
+  line.ExtraPointsMade = 3;
+  line.FieldGoalsMade = 2;
+  line.TwoPointConversions = 1;
+  line.Safeties = 1;
+  EXPECT_EQ(LinePoints(line), 12 + 3 + 6 + 2 + 2);
 }
 
 TEST_F(DefaultSampleLeague, EveryTeamHasSixteenGames) {

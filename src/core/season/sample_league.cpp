@@ -317,8 +317,58 @@ void DrawDurability(Dice& d, SamplePlayer& p) {
   p.Line.Games = static_cast<Byte>(games);
 }
 
+// Defenders on the scale of a season converted from real-life figures, the scale the play
+// formulas are built around: a full-time starter rates 4 run defence and 2 pass rush on
+// the line, 4 run and 2 pass defence at linebacker, 6 pass defence in the secondary. A
+// base line-up of full-time starters so comes to 28 run, 30 pass and 8 rush, 66 in all,
+// where the formulas neither help nor hurt the offence. Starters vary around those
+// figures with their team's defence and their own play; a backup rates as a part-time
+// starter, g = 3 to 5 on the conversion's scale of starts, with the third corner (the
+// nickel back) at its top.
+void RateDefender(Dice& d, SamplePlayer& p, const TeamSeason& defence) {
+  PlayerRecord& r = p.Player;
+  const bool lineman = p.Role == SampleRole::DefensiveEnd || p.Role == SampleRole::DefensiveTackle;
+  const bool back = p.Role == SampleRole::Cornerback || p.Role == SampleRole::Safety;
+  // Whole ratings drawn so that their mean is the figure asked for.
+  auto draw = [&d](double x, int lo) { return ToByte(std::max<long>(lo, d.Round(x))); };
+  r.RunDefense = 0;
+  r.PassDefense = 0;
+  r.PassRush = 0;
+  if (p.Depth <= SampleStarters(p.Role)) {
+    const double z1 = d.Z();
+    const double z2 = d.Z();
+    if (lineman) {
+      // Ends lean to the rush, tackles to the run; a pair of each keeps the line's sums.
+      const double lean = p.Role == SampleRole::DefensiveEnd ? 0.3 : -0.3;
+      r.RunDefense = draw(4 - lean + 0.3 * defence.RunStopEdge + 0.6 * z1, 1);
+      r.PassRush = draw(2 + lean + 0.25 * defence.PassRushEdge + 0.45 * z2, 1);
+    } else if (back) {
+      r.PassDefense = draw(6 + 0.25 * defence.CoverageEdge + 0.6 * z1, 3);
+    } else {
+      r.RunDefense = draw(4 + 0.3 * defence.RunStopEdge + 0.6 * z1, 1);
+      r.PassDefense = draw(2 + 0.2 * defence.CoverageEdge + 0.45 * z2, 1);
+    }
+    // The three ratings share at most ten points.
+    r.RunDefense = static_cast<Byte>(std::min<int>(r.RunDefense, 10 - std::min<int>(10, r.PassRush + r.PassDefense)));
+    return;
+  }
+  const bool nickelBack = p.Role == SampleRole::Cornerback && p.Depth == SampleStarters(p.Role) + 1;
+  const int g = nickelBack ? 4 + static_cast<int>(d.Round(p.Quality)) : 3 + static_cast<int>(d.Round(2 * p.Quality));
+  const int fiveSevenths = static_cast<int>(5.0 / 7.0 * g + 0.5);
+  const int twoSevenths = static_cast<int>(2.0 / 7.0 * g + 0.5);
+  if (lineman) {
+    r.RunDefense = ToByte(std::max(2, fiveSevenths));
+    r.PassRush = ToByte(std::max(1, twoSevenths));
+  } else if (back) {
+    r.PassDefense = ToByte(std::max(3, g));
+  } else {
+    r.RunDefense = ToByte(std::max(2, fiveSevenths));
+    r.PassDefense = ToByte(std::max(1, twoSevenths));
+  }
+}
+
 // Ratings that fit the job; the better player of a job rates higher.
-void Rate(Dice& d, SamplePlayer& p) {
+void Rate(Dice& d, SamplePlayer& p, const TeamSeason& defence) {
   PlayerRecord& r = p.Player;
   const double q = p.Quality;
   r.RushingStyle = "B";
@@ -382,44 +432,9 @@ void Rate(Dice& d, SamplePlayer& p) {
     case SampleRole::OutsideLinebacker:
     case SampleRole::InsideLinebacker:
     case SampleRole::Cornerback:
-    case SampleRole::Safety: {
-      // Run defence, pass defence and pass rush share at most ten points.
-      const int total = p.Role == SampleRole::Cornerback ? 3 + Whole(6 * q) : 4 + Whole(5 * q);
-      const double u = d.U();
-      int rush = 0, cover = 0, run = 0;
-      switch (p.Role) {
-        case SampleRole::DefensiveEnd:
-          rush = Whole(total * (0.4 + 0.15 * u));
-          run = total - rush;
-          break;
-        case SampleRole::DefensiveTackle:
-          rush = Whole(total * (0.2 + 0.15 * u));
-          run = total - rush;
-          break;
-        case SampleRole::OutsideLinebacker:
-          rush = Whole(total * (0.25 + 0.1 * u));
-          cover = std::max(1, Whole(total * (0.2 + 0.1 * u)));
-          run = total - rush - cover;
-          break;
-        case SampleRole::InsideLinebacker:
-          cover = Whole(total * (0.25 + 0.1 * u));
-          rush = static_cast<int>(d.R(2)) - 1;
-          run = total - rush - cover;
-          break;
-        case SampleRole::Cornerback:
-          run = static_cast<int>(d.R(2)) - 1;
-          cover = total - run;
-          break;
-        default:
-          run = Whole(total * (0.3 + 0.1 * u));
-          cover = total - run;
-          break;
-      }
-      r.PassRush = ToByte(rush);
-      r.PassDefense = ToByte(cover);
-      r.RunDefense = ToByte(run);
+    case SampleRole::Safety:
+      RateDefender(d, p, defence);
       break;
-    }
     case SampleRole::Kicker:
     case SampleRole::Punter:
       break;
@@ -455,7 +470,7 @@ Byte DrawAge(Dice& d, const SamplePlayer& p) {
   return static_cast<Byte>(std::clamp(age, 21, 38));
 }
 
-std::vector<SamplePlayer> MakeRoster(Dice& d, int teamNumber, const RookieNameLists& names) {
+std::vector<SamplePlayer> MakeRoster(Dice& d, int teamNumber, const RookieNameLists& names, const TeamSeason& season) {
   // How many of each job.
   std::vector<int> count;
   int size = 0;
@@ -502,7 +517,7 @@ std::vector<SamplePlayer> MakeRoster(Dice& d, int teamNumber, const RookieNameLi
       r.ReceivingUsage = 3;
       r.PassingUsage = 3;
       DrawDurability(d, p);
-      Rate(d, p);
+      Rate(d, p, season);
       r.Age = DrawAge(d, p);
       p.Line.SeasonYear = static_cast<Byte>(kSampleSeasonYear - 1850);
       roster.push_back(p);
@@ -515,6 +530,13 @@ std::vector<SamplePlayer> MakeRoster(Dice& d, int teamNumber, const RookieNameLi
     });
     int depth = 0;
     for (auto it = first; it != roster.end(); ++it) it->Depth = ++depth;
+  }
+
+  // Kicks are snapped by a long-snapping specialist, the second center, and held by the
+  // punter, as every club of the season does.
+  for (SamplePlayer& p : roster) {
+    if (p.Role == SampleRole::Punter) p.Player.HoldSpecialist = 1;
+    if (p.Role == SampleRole::Center && p.Depth == 2) p.Player.LongSnapSpecialist = 1;
   }
 
   // Two return men from the reserves who have the legs for it.
@@ -601,7 +623,7 @@ int BuildTeam(ProgramState& state, int teamNumber, const Identity& id, const Tea
   SlotState& ts = state.teamSlots;
   SetTeamRecords(state, teamNumber, id, d);
 
-  std::vector<SamplePlayer> roster = MakeRoster(d, teamNumber, names);
+  std::vector<SamplePlayer> roster = MakeRoster(d, teamNumber, names, season);
   SpreadTeamSeason(state.rng, season, roster);
   const int count = static_cast<int>(roster.size());
   ts.PlayerCounts[1] = static_cast<Byte>(count);

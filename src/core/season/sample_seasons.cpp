@@ -47,7 +47,9 @@ std::vector<int> OfRole(const Roster& r, SampleRole role) {
 
 double Season(const SamplePlayer& p) { return p.Line.Games / kSeasonGames; }
 
-int Starters(SampleRole role) {
+}  // namespace
+
+int SampleStarters(SampleRole role) {
   switch (role) {
     case SampleRole::WideReceiver:
     case SampleRole::Tackle:
@@ -63,7 +65,9 @@ int Starters(SampleRole role) {
   }
 }
 
-bool IsStarter(const SamplePlayer& p) { return p.Depth <= Starters(p.Role); }
+namespace {
+
+bool IsStarter(const SamplePlayer& p) { return p.Depth <= SampleStarters(p.Role); }
 
 bool IsDefender(SampleRole role) { return role >= SampleRole::DefensiveEnd && role <= SampleRole::Safety; }
 
@@ -765,10 +769,14 @@ std::vector<TeamSeason> DrawTeamSeasons(Random& rng, int teams) {
 
   // What the defences took: the league's totals shared out by each defence's strength.
   std::vector<double> passW, runW, sackW, pickW, recoverW, forceW, safetyW, returnW, kickW;
+  std::vector<double> rushEdge, pickEdge;
   for (int t = 0; t < n; ++t) {
     double z[8];
     for (double& x : z) x = d.Z();
     const double strength = z[0];
+    seasons[static_cast<std::size_t>(t)].RunStopEdge = strength;
+    rushEdge.push_back((0.18 * strength + 0.1 * z[3]) / std::hypot(0.18, 0.1));
+    pickEdge.push_back((0.18 * strength + 0.15 * z[4]) / std::hypot(0.18, 0.15));
     passW.push_back(std::max(0.5, 1 + 0.04 * z[1]));
     runW.push_back(std::max(0.5, 1 + 0.07 * z[2]));
     sackW.push_back(std::max(0.3, 1 + 0.18 * strength + 0.1 * z[3]));
@@ -794,10 +802,11 @@ std::vector<TeamSeason> DrawTeamSeasons(Random& rng, int teams) {
     totalKicks += s.KickReturns;
   }
   const std::vector<int> attFaced = Apportion(totalAtt, passW);
-  std::vector<double> compW;
+  std::vector<double> compW, coverEdge;
   for (int t = 0; t < n; ++t) {
     const double z = d.Z();
     compW.push_back(attFaced[t] * (1 - 0.03 * z));
+    coverEdge.push_back((pickEdge[static_cast<std::size_t>(t)] + z) / std::sqrt(2.0));
   }
   const std::vector<int> compFaced = Apportion(totalComp, compW, attFaced);
   std::vector<int> pickRoom;
@@ -830,6 +839,8 @@ std::vector<TeamSeason> DrawTeamSeasons(Random& rng, int teams) {
     s.PuntReturns = puntReturns[t];
     s.PuntReturnYards = puntReturnYards[t];
     s.KickReturnsFaced = kicksFaced[t];
+    s.PassRushEdge = rushEdge[static_cast<std::size_t>(t)];
+    s.CoverageEdge = coverEdge[static_cast<std::size_t>(t)];
     s.InterceptionTouchdowns = static_cast<int>(d.Round(s.InterceptionsMade * 0.085));
     s.FumbleTouchdowns = std::min(s.FumblesRecovered, static_cast<int>(d.Round(s.FumblesRecovered * 0.07)));
     s.PuntReturnTouchdowns = std::min(s.PuntReturns, static_cast<int>(d.Round(s.PuntReturns * 0.012)));

@@ -66,6 +66,11 @@ enum class SampleRole {
   Punter,
 };
 
+// Starters of a job in the base line-up: two ends, two tackles, two outside and one
+// inside linebacker, two corners, two safeties; one of every job on offence but the
+// receivers and the line's pairs.
+int SampleStarters(SampleRole role);
+
 struct SamplePlayer {
   SampleRole Role = SampleRole::Quarterback;
   int Depth = 1;         // 1 = the first of his job on the team
@@ -127,6 +132,11 @@ struct TeamSeason {
   int FumbleTouchdowns = 0;
   int Safeties = 0;
   int KickReturnsFaced = 0;
+  // How the defence stands against the league's middle, in spreads (about -3 to 3): the
+  // sacks it made, the passes it stopped, its strength as a whole against the run.
+  double PassRushEdge = 0;
+  double CoverageEdge = 0;
+  double RunStopEdge = 0;
 };
 
 // The seasons of `teams` teams, in team order.
