@@ -190,12 +190,12 @@ void AddReplayCheckCommand(CLI::App& app, Context& ctx) {
       "the sample league by default");
   replay->add_option("--seed", replayOptions->seed, "Seed of the first season's games")->capture_default_str();
   replay->add_option("--seeds", replayOptions->seeds, "Seasons to play, with seeds counting up from --seed")
-      ->check(CLI::Range(1, 100))
+      ->check(WholeNumber(1, 100))
       ->capture_default_str();
   auto* current = replay->add_flag("--current", replayOptions->current,
                                    "Replay the unplayed games of a copy of the current league");
   replay->add_option("--teams", replayOptions->teams, "Teams of the sample league")
-      ->check(CLI::Range(kMinSampleTeams, kMaxSampleTeams))
+      ->check(WholeNumber(kMinSampleTeams, kMaxSampleTeams))
       ->capture_default_str()
       ->excludes(current);
   replay->add_option("--league-seed", replayOptions->leagueSeed, "Seed that makes the sample league")
