@@ -6,6 +6,7 @@
 #include "core/data/numbers.hpp"
 #include "core/data/state.hpp"
 #include "core/data/text.hpp"
+#include "core/results/play_log.hpp"
 #include "core/season/league_teams.hpp"
 
 namespace tolvane {
@@ -28,9 +29,7 @@ bool PlaceSituation(ProgramState& state, const ScenarioEntry& entry) {
   if (s.Quarter < 1 || s.Quarter > 5) return Refuse(state, "Invalid Quarter!");
   if (s.Quarter >= 2 && s.Quarter <= 4) {
     static const char* const kHeadings[] = {"2nd Quarter", "3rd Quarter", "4th Quarter"};
-    List1<PlayLogLine>& log = state.stats.PlayLog;
-    if (log.empty()) log.resize(1);
-    log[1].ResultText = kHeadings[s.Quarter - 2];
+    PlayLogRow(state.stats, 1).ResultText = kHeadings[s.Quarter - 2];
   }
   s.QuarterClock = BoxNumber(entry.minutes) * 60 + BoxNumber(entry.seconds);
   if (s.QuarterClock <= 0 || s.QuarterClock > QuarterSeconds(state)) return Refuse(state, "Invalid Time!");
