@@ -175,6 +175,47 @@ std::string ComposeMail(const MailSettings& settings, const MailMessage& message
   return out;
 }
 
+namespace {
+
+const char* SecurityWord(MailSecurity security) {
+  switch (security) {
+    case MailSecurity::StartTls:
+      return "STARTTLS";
+    case MailSecurity::ImplicitTls:
+      return "TLS";
+    case MailSecurity::None:
+      return "NONE";
+  }
+  return "STARTTLS";
+}
+
+}  // namespace
+
+std::optional<MailSettings> ReadMailSettings(const std::filesystem::path& programFolder) {
+  const Bytes data = ReadWholeFile(FindFile(programFolder, kMailSettingsFile));
+  if (data.empty()) return std::nullopt;
+  CsvItemReader in(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+  MailSettings settings;
+  settings.server = in.text();
+  settings.port = static_cast<int>(in.number());
+  const std::string security = in.text();
+  // Anything unknown reads as the safe default.
+  settings.security = security == "TLS" ? MailSecurity::ImplicitTls
+                      : security == "NONE" ? MailSecurity::None
+                                           : MailSecurity::StartTls;
+  settings.userName = in.text();
+  settings.sender = in.text();
+  if (settings.server.empty()) return std::nullopt;
+  return settings;
+}
+
+void WriteMailSettings(const std::filesystem::path& programFolder, const MailSettings& settings) {
+  CsvLineWriter out;
+  out.text(settings.server).number(settings.port).text(SecurityWord(settings.security)).text(settings.userName);
+  out.text(settings.sender).endLine();
+  WriteWholeFile(FindFile(programFolder, kMailSettingsFile), out.str());
+}
+
 SmtpMailSender::SmtpMailSender(MailSettings settings, PasswordSource password)
     : settings_(std::move(settings)), password_(std::move(password)) {}
 

@@ -3,6 +3,7 @@
 // machine's own loopback test server: STARTTLS on the submission port, or TLS from the
 // first byte. The password is asked for at each sign-on and never kept here.
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,6 +25,14 @@ struct MailSettings {
   std::string userName;  // empty: the server takes mail without signing in
   std::string sender;    // the From address
 };
+
+// The settings as the user gave them once, kept in the program folder's MAILSETUP (one
+// comma-separated line: server, port, security "STARTTLS"/"TLS"/"NONE", user, sender; no
+// password). std::nullopt until the user has given them (the first sign-on asks).
+// Writing throws FileError.
+inline constexpr const char* kMailSettingsFile = "MAILSETUP";
+std::optional<MailSettings> ReadMailSettings(const std::filesystem::path& programFolder);
+void WriteMailSettings(const std::filesystem::path& programFolder, const MailSettings& settings);
 
 // Where the password of a sign-on comes from (the keyring, or the user asked each time).
 // std::nullopt: the user gave none, and the mail is not sent.
