@@ -80,6 +80,7 @@ TEST_F(GameFilmTest, LibraryListsAndDeletesOnlyFilms) {
   WriteWholeFile(dir.path() / "one.vid", std::string_view("x\r\n"));
   WriteWholeFile(dir.path() / "Two.VID", std::string_view("x\r\n"));
   WriteWholeFile(dir.path() / "SKED", std::string_view("x"));
+  WriteWholeFile(dir.path() / "VIDEO", std::string_view("x"));
   EXPECT_EQ(ListFilms(dir.path()), (std::vector<std::string>{"Two.VID", "one.vid"}));
   DeleteFilm(dir.path(), "one.vid");
   EXPECT_EQ(ListFilms(dir.path()), std::vector<std::string>{"Two.VID"});

@@ -12,7 +12,8 @@ namespace tolvane {
 
 namespace {
 
-bool IsFilmName(const std::string& name) { return UpperCase(name).ends_with(".VID"); }
+// The library lists names holding ".VID" anywhere, as its file pattern "*.VID*" does.
+bool IsFilmName(const std::string& name) { return UpperCase(name).find(".VID") != std::string::npos; }
 
 std::string ViewerLine(std::string line) {
   line.resize(kFilmViewerWidth, ' ');

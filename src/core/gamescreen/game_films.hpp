@@ -36,7 +36,7 @@ std::string FilmText(const ProgramState& state);
 // none. Throws FileError when the film cannot be written.
 std::string SaveGameFilm(ProgramState& state);
 
-// The films of the league folder (names ending in ".VID", any case), sorted by name.
+// The films of the league folder (names holding ".VID", any case), sorted by name.
 std::vector<std::string> ListFilms(const fs::path& leagueFolder);
 
 // Deletes one film of the league folder; the name must be a film's plain name. Throws
