@@ -9,21 +9,10 @@
 
 namespace tolvane {
 
-std::string SafeFileNamePart(const std::string& code) {
-  std::string out;
-  for (char ch : code) {
-    const unsigned char u = static_cast<unsigned char>(ch);
-    const bool bad = u < 32 || u == 127 || ch == '/' || ch == '\\' || ch == ':' || ch == '*' || ch == '?' ||
-                     ch == '"' || ch == '<' || ch == '>' || ch == '|';
-    out += bad ? '_' : ch;
-  }
-  return out;
-}
-
 std::string HaltedGameFileName(const ProgramState& state) {
   const SlotState& t = state.teamSlots;
-  return SafeFileNamePart(TrimRight(t.SlotTeams[1].Abbreviation)) + " @ " +
-         SafeFileNamePart(TrimRight(t.SlotTeams[2].Abbreviation)) + ".HAL";
+  return SafeFileName(TrimRight(t.SlotTeams[1].Abbreviation) + " @ " + TrimRight(t.SlotTeams[2].Abbreviation) +
+                      ".HAL");
 }
 
 namespace {
@@ -49,7 +38,7 @@ void SaveHaltedGame(ProgramState& state) {
   if (state.playRoutines == nullptr || state.setup.LeagueFolder.empty()) return;
   SavingMark saving(state.switches);
   try {
-    const fs::path file = state.LeagueFile(HaltedGameFileName(state));
+    const fs::path file = FileInsideFolder(state.setup.LeagueFolder, HaltedGameFileName(state));
     state.box.GameFileName = file.filename().string();
     if (!fs::exists(file)) WriteWholeFile(file, std::string_view());
     const std::size_t length = FileLength(file);

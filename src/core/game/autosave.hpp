@@ -4,16 +4,12 @@
 
 #include <string>
 
+#include "core/data/file_names.hpp"
 #include "core/data/state.hpp"
 
 namespace tolvane {
 
-// A team code made safe as part of a file name inside the league folder: path separators,
-// characters Windows refuses in names and control characters become "_", so the name can
-// never reach outside the league folder.
-std::string SafeFileNamePart(const std::string& code);
-
-// "<visitor> @ <home>.HAL" from the two teams' abbreviations.
+// "<visitor> @ <home>.HAL" from the two teams' abbreviations, made a safe file name.
 std::string HaltedGameFileName(const ProgramState& state);
 
 // After a play of a watched game: keeps the game one play earlier as "Previous Play.HAL",

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include <fmt/format.h>
+
 #include "core/data/files.hpp"
 #include "core/data/numbers.hpp"
 #include "core/data/state.hpp"
@@ -151,6 +153,92 @@ void AppendBigGame(const ProgramState& state, const BigGameRecord& record) {
 void SaveBigGames(const ProgramState& state, std::string_view dateText) {
   const std::string today = dateText.empty() ? TodayText() : std::string(dateText);
   for (const BigGameRecord& r : BigGamesOfGame(state, today)) AppendBigGame(state, r);
+}
+
+// ---- the big-game chart ----------------------------------------------------------------
+
+const std::array<BigGameChartCategory, kBigGameChartCategories>& BigGameChartCategoryList() {
+  static const std::array<BigGameChartCategory, kBigGameChartCategories> list = {{
+      {"300 Yards Passing ", "PASS300", "Passing Yards(300+)", false},
+      {"100 Yards Rushing", "RUSH100", "Rushing Yards(100+)", false},
+      {"100 Yards Receiving ", "REC100", "Receiving Yards(100+)", false},
+      {"10 Tackles", "TACKLE10", "Tackles (10+)", false},
+      {"2 Interceptions", "INT2", "Interceptions (2+)", false},
+      {"2 Sacks", "SACK2", "Sacks (2+)", false},
+      {"400 Yards Offense", "OFFENSE400", "Offensive Yards(400+)", false},
+      {"200 Yards Defense", "DEFENSE200", "Defensive Yards(200-)", true},
+  }};
+  return list;
+}
+
+std::vector<BigGameRecord> ReadBigGames(const fs::path& leagueFolder) {
+  const Bytes data = ReadWholeFile(FindFile(leagueFolder, kBigGameFile));
+  const long count = static_cast<long>(
+      RoundHalfEven(static_cast<double>(data.size()) / static_cast<double>(kBigGameSlotLength)));
+  std::vector<BigGameRecord> records;
+  records.reserve(static_cast<std::size_t>(count));
+  for (long r = 1; r <= count; ++r) records.push_back(RecordAt<BigGameRecord>(data, kBigGameSlotLength, r));
+  return records;
+}
+
+std::vector<BigGameRecord> RankBigGames(const std::vector<BigGameRecord>& records, const BigGameChartCategory& category) {
+  std::vector<const BigGameRecord*> ranked;
+  for (const BigGameRecord& r : records) {
+    if (TrimRight(r.Category) == category.key) ranked.push_back(&r);
+  }
+  // The chart's own exchange ordering, whole list against whole list, so that equal
+  // figures keep the order the league has always seen.
+  const std::size_t m = ranked.size();
+  for (std::size_t s = 0; s < m; ++s) {
+    for (std::size_t i = 0; i < m; ++i) {
+      const bool swap =
+          category.lowestFirst ? ranked[s]->Value < ranked[i]->Value : ranked[i]->Value < ranked[s]->Value;
+      if (swap) std::swap(ranked[s], ranked[i]);
+    }
+  }
+  std::vector<BigGameRecord> out;
+  out.reserve(m);
+  for (const BigGameRecord* r : ranked) out.push_back(*r);
+  return out;
+}
+
+std::string DateTextOfValue(double dateValue) {
+  using namespace std::chrono;
+  const sys_days day = sys_days{year{1899} / 12 / 30} + days{static_cast<long>(Int(dateValue))};
+  const year_month_day ymd{day};
+  return fmt::format("{:02}-{:02}-{:04}", static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
+                     static_cast<int>(ymd.year()));
+}
+
+namespace {
+
+std::string RightAligned(long long n, std::size_t width) {
+  const std::string digits = std::to_string(n);
+  return digits.size() >= width ? digits : std::string(width - digits.size(), ' ') + digits;
+}
+
+}  // namespace
+
+std::vector<std::string> BigGameChartLines(const std::vector<BigGameRecord>& records,
+                                           const BigGameChartCategory& category, std::string_view quantityText) {
+  std::vector<std::string> lines = {std::string("  ") + category.title, ""};
+  const std::vector<BigGameRecord> ranked = RankBigGames(records, category);
+  const double asked = LeadingNumber(quantityText);
+  const std::size_t n =
+      asked <= 0 ? 0 : std::min(ranked.size(), static_cast<std::size_t>(std::min<double>(asked, 1e9)));
+  for (std::size_t r = 0; r < n; ++r) {
+    const BigGameRecord& g = ranked[r];
+    // The fixed-width fields as the file holds them.
+    const auto fixed = [](std::string text, std::size_t width) {
+      text.resize(width, ' ');
+      return text;
+    };
+    lines.push_back(RightAligned(static_cast<long long>(r + 1), 3) + " " + fixed(g.PlayerName, 10) + " " +
+                    RightAligned(g.Value, 4) + "  " + fixed(g.TeamCode, 3) + " vs " + fixed(g.OpponentCode, 3) +
+                    "  " + DateTextOfValue(g.GameDate) + "   " +
+                    TrimRight(g.Description));
+  }
+  return lines;
 }
 
 }  // namespace tolvane

@@ -1,0 +1,105 @@
+#include "core/gamescreen/game_films.hpp"
+
+#include <algorithm>
+
+#include "core/data/file_names.hpp"
+#include "core/data/files.hpp"
+#include "core/data/numbers.hpp"
+#include "core/data/state.hpp"
+#include "core/data/text.hpp"
+
+namespace tolvane {
+
+namespace {
+
+// The library lists names holding ".VID" anywhere, as its file pattern "*.VID*" does.
+bool IsFilmName(const std::string& name) { return UpperCase(name).find(".VID") != std::string::npos; }
+
+std::string ViewerLine(std::string line) {
+  line.resize(kFilmViewerWidth, ' ');
+  return line;
+}
+
+}  // namespace
+
+std::string FilmFileName(const ProgramState& state) {
+  const SlotState& t = state.teamSlots;
+  const PerSlot<int>& score = state.situation.ScoreBySlot;
+  return SafeFileName(TrimRight(t.SlotTeams[1].Abbreviation) + " " + TrimmedNumber(score[1]) + "  " +
+                      TrimRight(t.SlotTeams[2].Abbreviation) + " " + TrimmedNumber(score[2]) + " .VID");
+}
+
+int FilmPlayCount(const ProgramState& state) { return state.narration.GameFilmLines.size(); }
+
+std::string FilmText(const ProgramState& state) {
+  std::string text;
+  for (const auto& play : state.narration.GameFilmLines) {
+    for (int line = 1; line <= kFilmLinesPerPlay; ++line) text += TrimRight(play[line]) + "\r\n";
+  }
+  return text;
+}
+
+std::string SaveGameFilm(ProgramState& state) {
+  if (FilmPlayCount(state) < kFewestFilmPlays) {
+    state.messages->MessageBox("Play-By-Play is not available!", "Play-By-Play is not available!",
+                               MessageIcon::None);
+    return {};
+  }
+  const std::string name = FilmFileName(state);
+  WriteWholeFile(FileInsideFolder(state.setup.LeagueFolder, name), FilmText(state));
+  const std::string told = "Game film has been saved as " + name;
+  state.messages->MessageBox(told, told, MessageIcon::None);
+  return name;
+}
+
+std::vector<std::string> ListFilms(const fs::path& leagueFolder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(leagueFolder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (IsFilmName(name) && it->is_regular_file(ec)) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void DeleteFilm(const fs::path& leagueFolder, const std::string& name) {
+  if (!IsFilmName(name)) throw FileError("Refused to delete \"" + name + "\": it is not a game film");
+  RemoveFile(FileInsideFolder(leagueFolder, name));
+}
+
+Film ReadFilm(const fs::path& leagueFolder, const std::string& name) {
+  const Bytes bytes = ReadWholeFile(FileInsideFolder(leagueFolder, name));
+  const std::string text(bytes.begin(), bytes.end());
+  Film film;
+  film.fileName = name;
+  std::size_t pos = 0;
+  int line = kFilmLinesPerPlay;
+  while (pos < text.size()) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string::npos) end = text.size();
+    std::string one = text.substr(pos, end - pos);
+    if (!one.empty() && one.back() == '\r') one.pop_back();
+    pos = end + 1;
+    if (line == kFilmLinesPerPlay) {
+      film.plays.emplace_back();
+      film.plays.back().fill(std::string(kFilmViewerWidth, ' '));
+      line = 0;
+    }
+    film.plays.back()[static_cast<std::size_t>(line++)] = ViewerLine(std::move(one));
+  }
+  return film;
+}
+
+FilmPage FilmPageOf(const Film& film, int play) {
+  FilmPage page;
+  page.play = std::clamp(play, 1, std::max(1, film.playCount()));
+  if (film.playCount() > 0) {
+    for (const std::string& line : film.plays[static_cast<std::size_t>(page.play - 1)]) page.lines.push_back(" " + line);
+    page.lines.emplace_back();
+  }
+  page.label = NumberText(page.play) + " of " + NumberText(film.playCount());
+  return page;
+}
+
+}  // namespace tolvane

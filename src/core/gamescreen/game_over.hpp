@@ -1,0 +1,30 @@
+#pragma once
+// The end of a finished game on the screen: the state the game-over window opens in, the
+// playoff news its Exit gives, and the return to no game in progress. The box-score and
+// play-by-play reports, the film and the mails are routines of their own.
+
+#include <string>
+#include <vector>
+
+namespace tolvane {
+
+struct ProgramState;
+
+// As the game-over window opens: no unattended play, the display on, both coaches human.
+void OpenGameOver(ProgramState& state);
+
+// The playoff news of a finished playoff game ("" for any other game): the winner (the
+// visitor unless the home team scored more) advances, or, after the final, the winning
+// coach is congratulated.
+std::string PlayoffProgressMessage(const ProgramState& state);
+
+// "E&xit": tells the playoff news, then leaves the program with no game in progress: the
+// news panels are rebuilt, the two game slots emptied, the network slots cleared. The
+// caller closes its network connection.
+void ExitGameOver(ProgramState& state);
+
+// The big-game chart of one category (option 1..8) handed to the report viewer as the
+// "BIGGAME" report, up to the quantity asked. Throws FileError.
+void ViewBigGameChart(ProgramState& state, int option, const std::string& quantityText);
+
+}  // namespace tolvane

@@ -1,0 +1,58 @@
+#include "core/gamescreen/resume_choices.hpp"
+
+#include <algorithm>
+
+#include "core/data/file_names.hpp"
+#include "core/data/files.hpp"
+#include "core/data/state.hpp"
+#include "core/data/text.hpp"
+
+namespace tolvane {
+
+namespace {
+
+bool IsHaltedGameName(const std::string& name) { return UpperCase(name).find(".HAL") != std::string::npos; }
+
+bool Listed(const ProgramState& state, const std::string& name) {
+  const std::vector<std::string> names = ListHaltedGames(state.setup.LeagueFolder);
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+}  // namespace
+
+std::vector<std::string> ListHaltedGames(const std::filesystem::path& leagueFolder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(leagueFolder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (IsHaltedGameName(name) && it->is_regular_file(ec)) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool PickHaltedGame(ProgramState& state, const std::string& name) {
+  if (!Listed(state, name)) return false;
+  state.box.GameFileName = name;
+  return true;
+}
+
+bool DeleteHaltedGame(ProgramState& state, const std::string& name) {
+  if (name.empty() || !Listed(state, name)) return false;
+  const std::string question = "Delete " + name;
+  if (!state.messages->AskYesNo(question, question, false)) return false;
+  RemoveFile(FileInsideFolder(state.setup.LeagueFolder, name));
+  return true;
+}
+
+int ClearHaltedGames(ProgramState& state) {
+  if (!state.messages->AskYesNo("Clear All Saved Games?", "Clear All Saved Games?", false)) return 0;
+  int deleted = 0;
+  for (const std::string& name : ListHaltedGames(state.setup.LeagueFolder)) {
+    RemoveFile(FileInsideFolder(state.setup.LeagueFolder, name));
+    ++deleted;
+  }
+  return deleted;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,295 @@
+#include "core/season/resume.hpp"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <limits>
+
+#include "core/coach/lineups.hpp"
+#include "core/data/file_names.hpp"
+#include "core/data/files.hpp"
+#include "core/data/lineups.hpp"
+#include "core/data/rules.hpp"
+#include "core/data/season_files.hpp"
+#include "core/data/state.hpp"
+#include "core/data/team_load.hpp"
+#include "core/data/text.hpp"
+#include "core/game/game_start.hpp"
+#include "core/game/play_flags.hpp"
+#include "core/results/box_file.hpp"
+#include "core/results/play_log.hpp"
+
+namespace tolvane {
+
+namespace {
+
+// A season figure plus a game figure, held to what the field can keep.
+template <class T>
+T Added(T season, T game) {
+  const long long sum = static_cast<long long>(season) + static_cast<long long>(game);
+  return static_cast<T>(std::clamp<long long>(sum, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+}
+
+template <class T, int N>
+void AddColumns(Arr<T, 1, N>& season, const Arr<T, 1, N>& game) {
+  for (int i = 1; i <= N; ++i) season[i] = Added(season[i], game[i]);
+}
+
+// Season scope = loaded season + saved game; game scope = saved game.
+template <class T>
+void AddScoped(Scoped<T>& loaded, const Scoped<T>& saved) {
+  loaded[2] = Added(loaded[2], saved[3]);
+  loaded[3] = saved[3];
+}
+template <class T, int N>
+void AddScoped(ScopedBy<T, N>& loaded, const ScopedBy<T, N>& saved) {
+  for (int i = 1; i <= N; ++i) {
+    loaded(i, 2) = Added(loaded(i, 2), saved(i, 3));
+    loaded(i, 3) = saved(i, 3);
+  }
+}
+void AddScoped(Arr3<Integer, 1, 3, 1, 5, 2, 3>& loaded, const Arr3<Integer, 1, 3, 1, 5, 2, 3>& saved) {
+  for (int d = 1; d <= 3; ++d) {
+    for (int k = 1; k <= 5; ++k) {
+      loaded(d, k, 2) = Added(loaded(d, k, 2), saved(d, k, 3));
+      loaded(d, k, 3) = saved(d, k, 3);
+    }
+  }
+}
+
+template <class T>
+void GameOnly(Scoped<T>& loaded, const Scoped<T>& saved) {
+  loaded[3] = saved[3];
+}
+void GameOnly(Arr2<Byte, 2, 3, 1, 3>& loaded, const Arr2<Byte, 2, 3, 1, 3>& saved) {
+  for (int k = 1; k <= 3; ++k) loaded(3, k) = saved(3, k);
+}
+
+// Ball carriers, receivers and passers: the players whose splits are kept.
+bool KeepsSplits(const PlayerRecord& player) {
+  static constexpr std::array<std::string_view, 8> kPositions = {"QB", "RB", "WR", "TE", "RB-WR", "TE-WR", "QB-RB",
+                                                                  "QB-WR"};
+  const std::string position = TrimRight(player.OffensePosition);
+  return std::find(kPositions.begin(), kPositions.end(), position) != kPositions.end();
+}
+
+void MergeSplits(SlotState& t, int slot) {
+  for (int p = 1; p <= kMaxPlayers; ++p) {
+    if (!KeepsSplits(t.Players(slot, p))) continue;
+    const CombinedSplitsRecord& game = t.PlayerGameLogTable(3, slot, p);
+    PassSplitsRecord& pass = t.PassSplits(2, slot, p);
+    for (int c = 1; c <= 10; ++c) {
+      pass.Attempts[c] = Added<Integer>(pass.Attempts[c], game.PassAttempts[c]);
+      pass.Completions[c] = Added<Integer>(pass.Completions[c], game.PassCompletions[c]);
+      pass.Yards[c] = Added<Integer>(pass.Yards[c], game.PassYards[c]);
+      pass.Touchdowns[c] = Added<Byte>(pass.Touchdowns[c], game.PassTouchdowns[c]);
+      pass.Interceptions[c] = Added<Byte>(pass.Interceptions[c], game.PassInterceptions[c]);
+      pass.Sacks[c] = Added<Byte>(pass.Sacks[c], game.PassSacks[c]);
+    }
+    RushReceiveSplitsRecord& run = t.RushReceiveSplits(2, slot, p);
+    AddColumns(run.Targets, game.Targets);
+    AddColumns(run.Receptions, game.Receptions);
+    AddColumns(run.ReceivingYards, game.ReceivingYards);
+    AddColumns(run.ReceivingTouchdowns, game.ReceivingTouchdowns);
+    AddColumns(run.RushAttempts, game.RushAttempts);
+    AddColumns(run.RushYards, game.RushYards);
+    AddColumns(run.RushTouchdowns, game.RushTouchdowns);
+    AddColumns(run.RushGains, game.RushGains);
+  }
+}
+
+void Refuse(ProgramState& state, const std::string& text) { state.messages->MessageBox(text, "", MessageIcon::None); }
+
+void EmptyGameSlots(SlotState& t) {
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    t.SlotTeams[slot] = TeamRecord{};
+    t.TeamMiscs[slot] = TeamMiscRecord{};
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+      t.Players(slot, p) = PlayerRecord{};
+      for (int kind = 1; kind <= 3; ++kind) t.PlayerStats(kind, slot, p) = StatLineRecord{};
+    }
+  }
+}
+
+// "<short name>(<code>-<games left>)" for every player hurt in this game.
+std::string InjuryListOf(const SlotState& t) {
+  std::string list;
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+      const int out = t.PlayerStats(3, slot, p).InjuryGamesOut;
+      if (out == 0) continue;
+      if (!list.empty()) list += ", ";
+      list += Trim(t.Players(slot, p).ShortName) + "(" + Trim(t.SlotTeams[slot].Abbreviation) + "-" +
+              std::to_string(out - 1) + ")";
+    }
+  }
+  return list;
+}
+
+}  // namespace
+
+std::string ResumedPhase(std::string_view saved) {
+  const std::string phase = TrimRight(saved);
+  if (phase == "DEFENSE" || phase == "PUNT" || phase == "PUNTRETURN") return "OFFENSE";
+  if (phase == "KICKRETURN") return "KICKOFF";
+  if (phase == "EXTRAPOINTOFFENSE" || phase == "EXTRAPOINTDEFENSE" || phase == "EXTRAPOINTOFFEN" ||
+      phase == "EXTRAPOINTDEFEN")
+    return "EXTRAPOINT";
+  return phase;
+}
+
+void MergeResumedCounters(TeamMiscRecord& m, const TeamMiscRecord& s) {
+  // Play calling and points: the season as it would stand had the game never stopped.
+  AddScoped(m.RunPlays, s.RunPlays);
+  AddScoped(m.PassPlays, s.PassPlays);
+  AddScoped(m.RunsByType, s.RunsByType);
+  AddScoped(m.PassesByDepth, s.PassesByDepth);
+  AddScoped(m.PassesByRoute, s.PassesByRoute);
+  AddScoped(m.PointsByPeriod, s.PointsByPeriod);
+  AddScoped(m.OppPointsByPeriod, s.OppPointsByPeriod);
+  AddScoped(m.OffensiveFormationUse, s.OffensiveFormationUse);
+  AddScoped(m.DefensiveFormationUse, s.DefensiveFormationUse);
+  AddScoped(m.BasicDefenseCalls, s.BasicDefenseCalls);
+  AddScoped(m.RunDefenseCalls, s.RunDefenseCalls);
+  AddScoped(m.PassDefenseCalls, s.PassDefenseCalls);
+  AddScoped(m.PreventDefenseCalls, s.PreventDefenseCalls);
+  AddScoped(m.GoalLineDefenseCalls, s.GoalLineDefenseCalls);
+  AddScoped(m.ManCoverage, s.ManCoverage);
+  AddScoped(m.ZoneCoverage, s.ZoneCoverage);
+  AddScoped(m.RunCallsBySituation, s.RunCallsBySituation);
+  AddScoped(m.PassCallsBySituation, s.PassCallsBySituation);
+
+  // Counters the end of the game adds to the season: only the game's part comes back.
+  GameOnly(m.RushFirstDowns, s.RushFirstDowns);
+  GameOnly(m.PassFirstDowns, s.PassFirstDowns);
+  GameOnly(m.PenaltyFirstDowns, s.PenaltyFirstDowns);
+  GameOnly(m.OppRushFirstDowns, s.OppRushFirstDowns);
+  GameOnly(m.OppPassFirstDowns, s.OppPassFirstDowns);
+  GameOnly(m.OppPenaltyFirstDowns, s.OppPenaltyFirstDowns);
+  GameOnly(m.FourthDownAttempts, s.FourthDownAttempts);
+  GameOnly(m.FourthDownConversions, s.FourthDownConversions);
+  GameOnly(m.OppFourthDownAttempts, s.OppFourthDownAttempts);
+  GameOnly(m.OppFourthDownConversions, s.OppFourthDownConversions);
+  GameOnly(m.SpareGameCounters, s.SpareGameCounters);
+  GameOnly(m.OppSpareGameCounters, s.OppSpareGameCounters);
+  GameOnly(m.FumblesLost, s.FumblesLost);
+  GameOnly(m.OppFumblesLost, s.OppFumblesLost);
+  GameOnly(m.PossessionSeconds, s.PossessionSeconds);
+  GameOnly(m.OppPossessionSeconds, s.OppPossessionSeconds);
+}
+
+ResumeOutcome ResumeHaltedGame(ProgramState& state, const std::string& fileName) {
+  GameSwitches& sw = state.switches;
+  SlotState& t = state.teamSlots;
+  sw.RefreshNews = true;
+
+  fs::path file;
+  try {
+    file = FileInsideFolder(state.setup.LeagueFolder, fileName);
+  } catch (const FileError&) {
+    Refuse(state, "The game file " + fileName + " is corrupt!");
+    return ResumeOutcome::Refused;
+  }
+  if (FileLength(file) < kFewestHaltedGameBytes) {
+    Refuse(state, "The game file " + fileName + " is corrupt!");
+    return ResumeOutcome::Refused;
+  }
+
+  sw.PlayoffGame = false;
+  sw.GameStarted = true;
+  sw.BothDefensesComputer = false;
+  sw.BothOffensesComputer = false;
+  sw.ScheduleGame = false;
+  state.context.FormCallerMode = "GAME";
+  sw.ResumingGame = true;
+
+  std::array<TeamMiscRecord, kSlots + 1> saved;
+  try {
+    InitializeGame(state);
+    LoadRecords(state);
+    LoadSchedule(state);
+    LoadRules(state);
+    EmptyGameSlots(t);
+
+    state.box.GameFileName = file.filename().string();
+    const BoxLoadResult loaded = LoadBoxScore(state, file);
+    if (!loaded.ok) {
+      sw.GameStarted = false;
+      sw.ResumingGame = false;
+      Refuse(state, loaded.message);
+      return ResumeOutcome::Refused;
+    }
+
+    // The halted game's own counters, while the teams come back from the league files.
+    for (int slot = 1; slot <= kSlots; ++slot) saved[static_cast<std::size_t>(slot)] = t.TeamMiscs[slot];
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      t.TeamSlot = slot;
+      t.TeamNumber = t.SlotTeamNumbers[slot];
+      LoadTeam(state);
+    }
+  } catch (const std::exception& e) {
+    sw.GameStarted = false;
+    sw.ResumingGame = false;
+    Refuse(state, "The game file " + fileName + " could not be resumed: " + e.what());
+    return ResumeOutcome::Refused;
+  }
+
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    const TeamMiscRecord& halted = saved[static_cast<std::size_t>(slot)];
+    MergeResumedCounters(t.TeamMiscs[slot], halted);
+    MergeSplits(t, slot);
+    // Injuries suffered earlier in this game stay in force.
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+      t.OutOfGameFlags(slot, p) = halted.PlayerInjuredInGame[p];
+      t.Players(slot, p).InjuryGames = halted.PlayerInjuryWeeks[p];
+    }
+  }
+
+  sw.GameInProgress = true;
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    t.TeamSlot = slot;
+    t.TeamNumber = t.SlotTeamNumbers[slot];
+    BuildLineups(state);
+    FillLineups(state);
+  }
+
+  t.TeamSlot = 1;
+  state.context.PlatoonSide = "O";
+  state.context.FormCallerMode = "GAME";
+  sw.GameSetupShown = true;
+  sw.GameStarted = true;
+  sw.GameOver = false;
+  sw.GameDoneProcessed = false;
+  const int park = t.SlotTeams[2].ParkNumber;
+  state.weather.ParkNumber = park < 1 ? 1 : park;
+  try {
+    state.weather.GamePark =
+        RecordFile(state.ProgramFile("FBPARKS"), kParkRecordLength).read<ParkRecord>(state.weather.ParkNumber);
+  } catch (const std::exception&) {
+    // The park keeps the saved game's name and weather; only its picture is missed.
+  }
+
+  sw.NoDisplayMode = false;
+  sw.ZoomTarget = "N";
+  // From here only the injury games keep a hurt player out.
+  for (int slot = 1; slot <= kSlots; ++slot)
+    for (int p = 1; p <= kMaxPlayers; ++p) t.OutOfGameFlags(slot, p) = 0;
+  state.flow.InjuryReturnOption = false;
+  ResetPlayFlags(state);
+
+  Situation& s = state.situation;
+  s.PlayCallMode = ResumedPhase(s.PlayCallMode);
+  if (UpperCase(fileName).starts_with("PREVIOUS")) {
+    GameStats& g = state.stats;
+    ++g.PlayLogCount;
+    PlayLogLine& row = PlayLogRow(g, g.PlayLogCount);
+    row = PlayLogLine{};
+    row.ResultText = "Game Resumed-Prev Play";
+  }
+  sw.AutoplayContinue = false;
+  sw.AutoplayStalled = false;
+  state.stats.InjuryList = InjuryListOf(t);
+  return ResumeOutcome::Resumed;
+}
+
+}  // namespace tolvane

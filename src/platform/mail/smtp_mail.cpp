@@ -1,0 +1,281 @@
+#include "platform/mail/smtp_mail.hpp"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <memory>
+#include <ctime>
+#include <random>
+
+#include "core/data/files.hpp"
+
+namespace tolvane {
+
+namespace {
+
+bool IsControl(unsigned char c) { return c < 32 || c == 127; }
+
+bool IsLoopback(const std::string& host) {
+  return host == "localhost" || host == "::1" || host == "[::1]" || host.rfind("127.", 0) == 0;
+}
+
+void CheckServer(const std::string& host) {
+  const bool plain = !host.empty() && std::all_of(host.begin(), host.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
+  });
+  if (!plain) throw MailError("The mail server name \"" + host + "\" is not a plain host name");
+}
+
+// Non-ASCII subjects travel as one encoded word per 30 bytes (RFC 2047, windows-1252).
+std::string EncodedHeader(const std::string& text) {
+  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 128; });
+  if (ascii) return text;
+  static const char* kHex = "0123456789ABCDEF";
+  std::string out;
+  for (std::size_t at = 0; at < text.size(); at += 30) {
+    if (!out.empty()) out += "\r\n ";
+    out += "=?windows-1252?Q?";
+    for (char ch : text.substr(at, 30)) {
+      const unsigned char c = static_cast<unsigned char>(ch);
+      if (c == ' ') {
+        out += '_';
+      } else if (c >= 128 || c == '=' || c == '?' || c == '_') {
+        out += '=';
+        out += kHex[c >> 4];
+        out += kHex[c & 15];
+      } else {
+        out += ch;
+      }
+    }
+    out += "?=";
+  }
+  return out;
+}
+
+std::string Base64Lines(const Bytes& data) {
+  static const char* kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out, line;
+  for (std::size_t i = 0; i < data.size(); i += 3) {
+    const unsigned v = (data[i] << 16) | (i + 1 < data.size() ? data[i + 1] << 8 : 0) |
+                       (i + 2 < data.size() ? data[i + 2] : 0);
+    line += kAlphabet[(v >> 18) & 63];
+    line += kAlphabet[(v >> 12) & 63];
+    line += i + 1 < data.size() ? kAlphabet[(v >> 6) & 63] : '=';
+    line += i + 2 < data.size() ? kAlphabet[v & 63] : '=';
+    if (line.size() >= 76) {
+      out += line + "\r\n";
+      line.clear();
+    }
+  }
+  if (!line.empty()) out += line + "\r\n";
+  return out;
+}
+
+// The body may hold CR LF line ends only: a lone CR or LF, or a NUL, would let the text
+// change the message's structure.
+void CheckBody(const std::string& body) {
+  for (std::size_t i = 0; i < body.size(); ++i) {
+    const char c = body[i];
+    const bool crlf = c == '\r' && i + 1 < body.size() && body[i + 1] == '\n';
+    const bool lf = c == '\n' && i > 0 && body[i - 1] == '\r';
+    if (c == '\0' || (c == '\r' && !crlf) || (c == '\n' && !lf)) throw MailError("The mail text holds a stray line break");
+  }
+}
+
+std::string DateHeader() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[64];
+  std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S +0000", &utc);
+  return text;
+}
+
+std::string Boundary() {
+  std::random_device rd;
+  return "=_tolvane_" + std::to_string(rd()) + std::to_string(rd());
+}
+
+struct Upload {
+  const std::string* text;
+  std::size_t at = 0;
+};
+
+size_t ReadUpload(char* buffer, size_t size, size_t count, void* user) {
+  Upload* up = static_cast<Upload*>(user);
+  const std::size_t n = std::min(size * count, up->text->size() - up->at);
+  std::copy_n(up->text->data() + up->at, n, buffer);
+  up->at += n;
+  return n;
+}
+
+struct CurlList {
+  curl_slist* list = nullptr;
+  ~CurlList() { curl_slist_free_all(list); }
+  void add(const std::string& s) {
+    curl_slist* next = curl_slist_append(list, s.c_str());
+    if (next == nullptr) throw MailError("Out of memory");
+    list = next;
+  }
+};
+
+// The password lives only as long as the sign-on needs it.
+void Wipe(std::string& secret) {
+  volatile char* p = secret.data();
+  for (std::size_t i = 0; i < secret.size(); ++i) p[i] = 0;
+  secret.clear();
+}
+
+}  // namespace
+
+void CheckHeaderText(const std::string& text) {
+  if (std::any_of(text.begin(), text.end(), [](char c) { return IsControl(static_cast<unsigned char>(c)); }))
+    throw MailError("A mail header holds a line break or a control character");
+}
+
+void CheckMailAddress(const std::string& address) {
+  const std::size_t at = address.find('@');
+  const bool plain =
+      !address.empty() && at != std::string::npos && at > 0 && at + 1 < address.size() &&
+      address.find('@', at + 1) == std::string::npos && address.size() <= 254 &&
+      std::all_of(address.begin(), address.end(), [](char ch) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        return c > 32 && c < 127 && std::string_view("<>()[]\\,;:\"").find(ch) == std::string_view::npos;
+      });
+  if (!plain) throw MailError("\"" + address + "\" is not a plain mail address");
+}
+
+std::string ComposeMail(const MailSettings& settings, const MailMessage& message, const std::string& date,
+                        const std::string& boundary) {
+  CheckMailAddress(settings.sender);
+  if (message.recipients.empty()) throw MailError("The mail has no recipient");
+  for (const std::string& to : message.recipients) CheckMailAddress(to);
+  CheckHeaderText(message.subject);
+  CheckHeaderText(message.attachmentName);
+  CheckBody(message.body);
+
+  std::string to;
+  for (const std::string& r : message.recipients) to += (to.empty() ? "" : ",\r\n ") + r;
+  std::string out = "From: " + settings.sender + "\r\nTo: " + to + "\r\nSubject: " + EncodedHeader(message.subject) +
+                    "\r\nDate: " + date + "\r\nMIME-Version: 1.0\r\n";
+  const std::string textPart = "Content-Type: text/plain; charset=windows-1252\r\nContent-Transfer-Encoding: 8bit\r\n";
+  if (message.attachment.empty()) return out + textPart + "\r\n" + message.body + "\r\n";
+
+  // The file name shown stays printable ASCII inside its quotes.
+  std::string shown = message.attachmentName;
+  for (char& c : shown)
+    if (static_cast<unsigned char>(c) >= 127 || c == '"' || c == '\\') c = '_';
+  const Bytes data = ReadWholeFile(message.attachment);
+  out += "Content-Type: multipart/mixed; boundary=\"" + boundary + "\"\r\n\r\n";
+  out += "--" + boundary + "\r\n" + textPart + "\r\n" + message.body + "\r\n";
+  out += "--" + boundary + "\r\nContent-Type: application/zip; name=\"" + shown +
+         "\"\r\nContent-Transfer-Encoding: base64\r\nContent-Disposition: attachment; filename=\"" + shown + "\"\r\n\r\n";
+  out += Base64Lines(data);
+  out += "--" + boundary + "--\r\n";
+  return out;
+}
+
+namespace {
+
+const char* SecurityWord(MailSecurity security) {
+  switch (security) {
+    case MailSecurity::StartTls:
+      return "STARTTLS";
+    case MailSecurity::ImplicitTls:
+      return "TLS";
+    case MailSecurity::None:
+      return "NONE";
+  }
+  return "STARTTLS";
+}
+
+}  // namespace
+
+std::optional<MailSettings> ReadMailSettings(const std::filesystem::path& programFolder) {
+  const Bytes data = ReadWholeFile(FindFile(programFolder, kMailSettingsFile));
+  if (data.empty()) return std::nullopt;
+  CsvItemReader in(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+  MailSettings settings;
+  settings.server = in.text();
+  settings.port = static_cast<int>(in.number());
+  const std::string security = in.text();
+  // Anything unknown reads as the safe default.
+  settings.security = security == "TLS" ? MailSecurity::ImplicitTls
+                      : security == "NONE" ? MailSecurity::None
+                                           : MailSecurity::StartTls;
+  settings.userName = in.text();
+  settings.sender = in.text();
+  if (settings.server.empty()) return std::nullopt;
+  return settings;
+}
+
+void WriteMailSettings(const std::filesystem::path& programFolder, const MailSettings& settings) {
+  CsvLineWriter out;
+  out.text(settings.server).number(settings.port).text(SecurityWord(settings.security)).text(settings.userName);
+  out.text(settings.sender).endLine();
+  WriteWholeFile(FindFile(programFolder, kMailSettingsFile), out.str());
+}
+
+SmtpMailSender::SmtpMailSender(MailSettings settings, PasswordSource password)
+    : settings_(std::move(settings)), password_(std::move(password)) {}
+
+void SmtpMailSender::Send(const MailMessage& message) {
+  CheckServer(settings_.server);
+  CheckHeaderText(settings_.userName);
+  if (settings_.security == MailSecurity::None && !IsLoopback(settings_.server))
+    throw MailError("Mail without encryption goes only to a server on this machine");
+  if (settings_.port < 1 || settings_.port > 65535) throw MailError("The mail server's port is out of range");
+  const std::string text = ComposeMail(settings_, message, DateHeader(), Boundary());
+
+  static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+  if (initialised != CURLE_OK) throw MailError("The mail library cannot start");
+  std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
+  if (!curl) throw MailError("The mail library cannot start");
+  CURL* c = curl.get();
+
+  const std::string scheme = settings_.security == MailSecurity::ImplicitTls ? "smtps://" : "smtp://";
+  const std::string url = scheme + settings_.server + ":" + std::to_string(settings_.port);
+  curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+  curl_easy_setopt(c, CURLOPT_USE_SSL,
+                   settings_.security == MailSecurity::None ? static_cast<long>(CURLUSESSL_NONE)
+                                                            : static_cast<long>(CURLUSESSL_ALL));
+  curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 30L);
+  curl_easy_setopt(c, CURLOPT_TIMEOUT, 300L);
+  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+
+  std::string password;
+  if (!settings_.userName.empty()) {
+    std::optional<std::string> given = password_ ? password_(settings_) : std::nullopt;
+    if (!given) throw MailError("No password was given for the mail server");
+    password = std::move(*given);
+    curl_easy_setopt(c, CURLOPT_USERNAME, settings_.userName.c_str());
+    curl_easy_setopt(c, CURLOPT_PASSWORD, password.c_str());
+  }
+
+  const std::string from = "<" + settings_.sender + ">";
+  curl_easy_setopt(c, CURLOPT_MAIL_FROM, from.c_str());
+  CurlList rcpt;
+  for (const std::string& r : message.recipients) rcpt.add("<" + r + ">");
+  curl_easy_setopt(c, CURLOPT_MAIL_RCPT, rcpt.list);
+
+  Upload upload{&text};
+  curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
+  curl_easy_setopt(c, CURLOPT_READFUNCTION, ReadUpload);
+  curl_easy_setopt(c, CURLOPT_READDATA, &upload);
+  curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(text.size()));
+  char error[CURL_ERROR_SIZE] = "";
+  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
+
+  const CURLcode result = curl_easy_perform(c);
+  curl_easy_setopt(c, CURLOPT_PASSWORD, "");
+  Wipe(password);
+  if (result != CURLE_OK)
+    throw MailError(std::string("The mail was not sent: ") + (error[0] != '\0' ? error : curl_easy_strerror(result)));
+}
+
+}  // namespace tolvane

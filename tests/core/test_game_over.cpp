@@ -1,0 +1,86 @@
+// The game-over window's engine side: its opening state, the playoff news of Exit, the
+// return to no game in progress, and the big-game chart handed to the report viewer.
+
+#include <gtest/gtest.h>
+
+#include "core/data/files.hpp"
+#include "core/gamescreen/game_over.hpp"
+#include "core/results/big_games.hpp"
+#include "support/league_game_fixture.hpp"
+
+namespace tolvane {
+namespace {
+
+class GameOverTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    s.teamSlots.SlotTeams[1].CoachName = "Pat Visitor   ";
+    s.teamSlots.SlotTeams[2].CoachName = "Lee Home";
+  }
+  test::LeagueGameFixture game;  // Riverton 27 at Lakeport 17
+  ProgramState& s = game.s;
+};
+
+TEST_F(GameOverTest, PlayoffNewsNamesTheWinner) {
+  struct Case {
+    bool playoff;
+    int game;
+    int visitor, home;
+    std::string news;
+  };
+  const Case cases[] = {
+      {false, 15, 27, 17, ""},
+      {true, 3, 10, 17, "Lakeport advances to the next round of the playoffs!"},
+      {true, 13, 17, 17, "Riverton advances to the Tolvane Football Championship!"},  // a tie: the visitor
+      {true, 14, 0, 3, "Lakeport advances to the Tolvane Football Championship!"},
+      {true, 15, 27, 17, "Congratulations to Pat Visitor on your Tolvane Football Championship!"},
+      {true, 15, 20, 21, "Congratulations to Lee Home on your Tolvane Football Championship!"},
+  };
+  for (const Case& c : cases) {
+    s.switches.PlayoffGame = c.playoff;
+    s.switches.PlayoffGameNumber = c.game;
+    s.situation.ScoreBySlot[1] = c.visitor;
+    s.situation.ScoreBySlot[2] = c.home;
+    EXPECT_EQ(PlayoffProgressMessage(s), c.news) << c.game << " " << c.visitor << "-" << c.home;
+  }
+}
+
+TEST_F(GameOverTest, ExitLeavesNoGameInProgress) {
+  s.switches.PlayoffGame = true;
+  s.switches.PlayoffGameNumber = 15;
+  s.switches.HostSlot = 2;
+  s.switches.NoDisplayMode = true;
+  s.situation.CoachTypes[1] = "C";
+  ExitGameOver(s);
+  ASSERT_EQ(s.silentMessages.shown.size(), 1u);
+  EXPECT_EQ(s.silentMessages.shown[0].text, "Congratulations to Pat Visitor on your Tolvane Football Championship!");
+  EXPECT_EQ(s.silentMessages.shown[0].title, s.silentMessages.shown[0].text);
+  EXPECT_FALSE(s.switches.GameInProgress);
+  EXPECT_TRUE(s.switches.RefreshNews);
+  EXPECT_FALSE(s.switches.ScheduleGame);
+  EXPECT_FALSE(s.switches.NoDisplayMode);
+  EXPECT_EQ(s.switches.HostSlot, 0);
+  EXPECT_EQ(s.situation.CoachTypes[1], "H");
+  EXPECT_EQ(s.teamSlots.SlotTeams[1], TeamRecord{});
+  EXPECT_EQ(s.teamSlots.PlayerStats(3, 1, 1), StatLineRecord{});
+  EXPECT_EQ(s.teamSlots.Players(2, 3), PlayerRecord{});
+}
+
+TEST_F(GameOverTest, BigGameChartGoesToTheReportViewer) {
+  BigGameRecord r;
+  r.PlayerName = "Hollis";
+  r.Value = 420;
+  r.TeamCode = "RIV";
+  r.OpponentCode = "LAK";
+  r.Category = "PASS300";
+  AppendBigGame(s, r);
+  ViewBigGameChart(s, 1, "40");
+  EXPECT_EQ(s.context.ReportKind, "BIGGAME");
+  const Bytes report = ReadWholeFile(game.league() / "TEMPQVF.TXT");
+  const std::string text(report.begin(), report.end());
+  EXPECT_TRUE(text.starts_with("  Passing Yards(300+)\r\n\r\n  1 Hollis      420  RIV vs LAK  12-30-1899   \r\n"))
+      << text;
+}
+
+}  // namespace
+}  // namespace tolvane

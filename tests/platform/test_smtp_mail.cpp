@@ -1,0 +1,266 @@
+// The mail service against a real SMTP server started on a loopback port for each test.
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include "core/data/address_book_record.hpp"
+#include "core/data/files.hpp"
+#include "core/gamescreen/game_over_mail.hpp"
+#include "core/network/address_book.hpp"
+#include "platform/mail/smtp_mail.hpp"
+#include "support/league_game_fixture.hpp"
+#include "support/temp_folder.hpp"
+
+namespace tolvane {
+namespace {
+
+// A port nobody listens on right now.
+int FreePort() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+  socklen_t n = sizeof a;
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
+  ::close(fd);
+  return ntohs(a.sin_port);
+}
+
+bool Accepts(int port) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(static_cast<uint16_t>(port));
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+  ::close(fd);
+  return ok;
+}
+
+std::string FileText(const fs::path& path) {
+  const Bytes b = ReadWholeFile(path);
+  return std::string(b.begin(), b.end());
+}
+
+// The server keeps each message byte for byte, with its envelope beside it.
+class SmtpServer {
+ public:
+  bool Start(const fs::path& outdir) {
+    const char* python = std::getenv("AIOSMTPD_PYTHON");
+    if (python == nullptr || *python == '\0') return false;
+    outdir_ = outdir;
+    port_ = FreePort();
+    const std::string listen = "127.0.0.1:" + std::to_string(port_);
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::setenv("PYTHONPATH", TOLVANE_SMTP_SINK_DIR, 1);
+      ::execl(python, python, "-m", "aiosmtpd", "-n", "-l", listen.c_str(), "-c", "raw_smtp_sink.RawSink",
+              outdir.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    for (int i = 0; i < 200 && !Accepts(port_); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return Accepts(port_);
+  }
+  ~SmtpServer() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  int port() const { return port_; }
+  // Message n (from 1): the raw text and the envelope's recipients.
+  std::string Message(int n) const { return FileText(outdir_ / (std::to_string(n) + ".eml")); }
+  std::vector<std::string> Recipients(int n) const {
+    std::ifstream in(outdir_ / (std::to_string(n) + ".env"));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    if (!lines.empty()) lines.erase(lines.begin());  // the sender
+    return lines;
+  }
+  bool Has(int n) const { return fs::exists(outdir_ / (std::to_string(n) + ".env")); }
+
+ private:
+  fs::path outdir_;
+  int port_ = 0;
+  pid_t pid_ = -1;
+};
+
+std::string HeaderOf(const std::string& message, const std::string& name) {
+  const std::string key = "\r\n" + name + ": ";
+  const std::size_t at = ("\r\n" + message).find(key);
+  if (at == std::string::npos) return "";
+  const std::size_t start = at + key.size() - 2;
+  return message.substr(start, message.find("\r\n", start) - start);
+}
+
+std::string BodyOf(const std::string& message) { return message.substr(message.find("\r\n\r\n") + 4); }
+
+class SmtpMailTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(out.path());
+    if (!server.Start(out.path())) GTEST_SKIP() << "no SMTP server for the test: install python3-aiosmtpd";
+    settings.server = "127.0.0.1";
+    settings.port = server.port();
+    settings.security = MailSecurity::None;
+    settings.sender = "coach@example.org";
+    s.box.GameFileName = "BOX2.BOX";
+    WriteWholeFile(game.league() / "BOX2.BOX", std::string_view("saved game bytes \x01\x02\xff"));
+  }
+  void WriteBook(int statistician) {
+    AddressBookRecord book;
+    const char* names[] = {"", "Al", "Bea Member", "Cy Member", "Stat Member"};
+    const char* emails[] = {"", "al@example.org", "bea@example.org", "c@x.io", "stats@example.org"};
+    for (int k = 1; k <= 4; ++k) {
+      book.MemberInUse[k] = 1;
+      book.MemberNames[k] = names[k];
+      book.MemberEmails[k] = emails[k];
+      book.AutoReport[k] = k == 4 ? 0 : 1;
+    }
+    book.StatisticianMember = static_cast<Byte>(statistician);
+    Bytes record = EncodeRecord(AddressBookRecord{});
+    const Bytes second = EncodeRecord(book);
+    record.insert(record.end(), second.begin(), second.end());
+    RecordFile(game.league() / kAddressBookFile, kAddressBookRecordLength).writeRaw(1, record);
+  }
+
+  test::TempFolder out;
+  SmtpServer server;
+  MailSettings settings;
+  test::LeagueGameFixture game;
+  ProgramState& s = game.s;
+};
+
+// The archiver of the test: the file's bytes under a fixed header, enough to recognise.
+struct CopyZip : ZipService {
+  void CreateArchive(const fs::path& archive, std::span<const fs::path> files) override {
+    const Bytes data = ReadWholeFile(files.front());
+    WriteWholeFile(archive, std::string("PK-fake:") + std::string(data.begin(), data.end()));
+  }
+  std::vector<std::string> ListMembers(const fs::path&) override { throw ZipError("not used by the mail"); }
+  ZipExtract ExtractMember(const fs::path&, std::string_view, const fs::path&) override {
+    throw ZipError("not used by the mail");
+  }
+};
+
+TEST_F(SmtpMailTest, BoxScoreArrivesByteForByte) {
+  WriteBook(4);
+  SmtpMailSender mail(settings, nullptr);
+  ASSERT_EQ(SendBoxScoreMail(s, false, mail), MailOutcome::Sent);
+  ASSERT_TRUE(server.Has(1));
+  const std::string message = server.Message(1);
+  EXPECT_EQ(HeaderOf(message, "Subject"), "Riverton 27 Lakeport 17");
+  EXPECT_EQ(HeaderOf(message, "From"), "coach@example.org");
+  EXPECT_EQ(server.Recipients(1), (std::vector<std::string>{"al@example.org", "bea@example.org"}));
+  // The body as built, blanks and line breaks and all; the transport ends the last line.
+  const std::string body = BoxScoreMail(s, BoxScoreMailLines(s, false)).body;
+  EXPECT_EQ(BodyOf(message), body + "\r\n");
+  EXPECT_TRUE(body.starts_with("\r\n"));
+  EXPECT_TRUE(body.ends_with("Game" + std::string(12, ' ')));
+}
+
+TEST_F(SmtpMailTest, StatisticianGetsTheArchiveAttached) {
+  WriteBook(4);
+  SmtpMailSender mail(settings, nullptr);
+  CopyZip zip;
+  ASSERT_EQ(SendStatisticianMail(s, mail, zip), MailOutcome::Sent);
+  const std::string message = server.Message(1);
+  EXPECT_EQ(server.Recipients(1), std::vector<std::string>{"stats@example.org"});
+  EXPECT_EQ(HeaderOf(message, "Subject"), "Riverton 27 Lakeport 17 .xbx game file");
+  EXPECT_NE(message.find("\r\n\r\nAttached please find the following .xbx file in zipped format:\r\n"
+                         "Riverton 27 Lakeport 17    \r\n--"),
+            std::string::npos);
+  EXPECT_NE(message.find("Content-Disposition: attachment; filename=\"Riverton 27 Lakeport 17.zip\""),
+            std::string::npos);
+  // "PK-fake:saved game bytes \x01\x02\xff" in base64.
+  EXPECT_NE(message.find("\r\nUEstZmFrZTpzYXZlZCBnYW1lIGJ5dGVzIAEC/w==\r\n"), std::string::npos);
+}
+
+TEST_F(SmtpMailTest, AttachmentNamesFromLeagueDataPassTheSanitiser) {
+  WriteBook(4);
+  s.teamSlots.SlotTeams[1].City = "../Rive\"r\\ton";
+  SmtpMailSender mail(settings, nullptr);
+  CopyZip zip;
+  ASSERT_EQ(SendStatisticianMail(s, mail, zip), MailOutcome::Sent);
+  EXPECT_TRUE(fs::exists(game.league() / "___Rive_r_ton 27 Lakeport 17.zip"));
+  EXPECT_NE(server.Message(1).find("filename=\"___Rive_r_ton 27 Lakeport 17.zip\""), std::string::npos);
+}
+
+TEST_F(SmtpMailTest, LineBreaksFromLeagueDataNeverReachTheServer) {
+  SmtpMailSender mail(settings, nullptr);
+  MailMessage m;
+  m.subject = "Riverton 27 Lakeport 17";
+  m.body = "text";
+  struct Case {
+    std::string subject;
+    std::string to;
+  };
+  const Case cases[] = {{"Title\r\nBcc: victim@example.org", "a@example.org"},
+                        {"Title\x07", "a@example.org"},
+                        {"Title", "a@example.org\r\nRCPT TO:<victim@example.org>"},
+                        {"Title", "a@example.org>, <b@example.org"},
+                        {"Title", "no address"},
+                        {"Title", "a@b@example.org"},
+                        {"Title", ""}};
+  for (const Case& c : cases) {
+    m.subject = c.subject;
+    m.recipients = {c.to};
+    EXPECT_THROW(mail.Send(m), MailError) << c.subject << " / " << c.to;
+  }
+  m.subject = "Title";
+  m.recipients = {"a@example.org"};
+  m.body = "one\nbare line feed";
+  EXPECT_THROW(mail.Send(m), MailError);
+  EXPECT_FALSE(server.Has(1));
+}
+
+TEST_F(SmtpMailTest, ARefusedConnectionIsToldAsTheGamesFailure) {
+  WriteBook(4);
+  settings.port = FreePort();
+  SmtpMailSender mail(settings, nullptr);
+  EXPECT_EQ(SendBoxScoreMail(s, false, mail), MailOutcome::Failed);
+  EXPECT_EQ(s.silentMessages.shown.back().text, "Unable to send boxscore!");
+  EXPECT_FALSE(MailButtons(s).boxScore);
+}
+
+TEST_F(SmtpMailTest, UnencryptedMailOnlyToThisMachine) {
+  MailMessage m{"Title", "text", {"a@example.org"}, {}, {}};
+  settings.server = "mail.example.org";
+  EXPECT_THROW(SmtpMailSender(settings, nullptr).Send(m), MailError);
+  settings.server = "127.0.0.1/../x";
+  EXPECT_THROW(SmtpMailSender(settings, nullptr).Send(m), MailError);
+
+  // A server that cannot start TLS gets nothing when TLS is asked for.
+  settings.server = "127.0.0.1";
+  settings.security = MailSecurity::StartTls;
+  EXPECT_THROW(SmtpMailSender(settings, nullptr).Send(m), MailError);
+  EXPECT_FALSE(server.Has(1));
+}
+
+TEST_F(SmtpMailTest, ThePasswordIsAskedAtSignOnAndAMissingOneSendsNothing) {
+  settings.userName = "coach";
+  int asked = 0;
+  SmtpMailSender mail(settings, [&](const MailSettings& given) -> std::optional<std::string> {
+    ++asked;
+    EXPECT_EQ(given.userName, "coach");
+    return std::nullopt;
+  });
+  MailMessage m{"Title", "text", {"a@example.org"}, {}, {}};
+  EXPECT_THROW(mail.Send(m), MailError);
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(server.Has(1));
+}
+
+}  // namespace
+}  // namespace tolvane
