@@ -19,7 +19,7 @@ struct ScheduleOptions {
 
 // The computer scheduler on the current league; the new schedule replaces SKED.
 int CmdSchedule(Context& ctx, const ScheduleOptions& options) {
-  if (!ctx.Start()) return 2;
+  if (!ctx.Start(LeagueAccess::Write)) return 2;
   ProgramState& state = *ctx.state;
   if (options.seed) {
     state.rng.Seed(*options.seed);
