@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 DATA_HOME := $(if $(filter /%,$(XDG_DATA_HOME)),$(XDG_DATA_HOME),$(HOME)/.local/share)
 PROGRAM_DIR := $(DATA_HOME)/Tolvane Football
 
-.PHONY: all bootstrap configure build run test bench clean
+.PHONY: all bootstrap configure build run test bench fuzz clean
 
 all: build
 
@@ -30,5 +30,19 @@ test: build
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
+# The file loaders under libFuzzer: FUZZ_RUNS executions per target, each started from
+# its seeds; what the fuzzer finds stays in $(FUZZ_DIR)/corpus.
+FUZZ_DIR ?= build-fuzz
+FUZZ_RUNS ?= 10000000
+FUZZ_TARGETS = schedule text_files team box
+fuzz: build
+	@CXX=clang++ cmake -S tests/fuzz -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS)
+	@for t in $(FUZZ_TARGETS); do \
+	  $(BUILD_DIR)/tests/replay_fuzz_$$t --write-seeds $(FUZZ_DIR)/corpus/$$t || exit 1; \
+	  echo "fuzz_$$t: $(FUZZ_RUNS) runs"; \
+	  $(FUZZ_DIR)/fuzz_$$t -runs=$(FUZZ_RUNS) -print_final_stats=1 $(FUZZ_DIR)/corpus/$$t || exit 1; \
+	done
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR)

@@ -3,18 +3,27 @@
 // game's box file, which exists; the standings in TEAMS are the ones the scores give; and
 // the players' season lines add up to their team's season totals. Prints each fault and
 // exits 1 when there is one.
+//
+// check_season LEAGUE_FOLDER GAMES --partial checks a league whose season was cut off,
+// after opening it as a program that writes does (which finishes or drops what was cut
+// off): SKED holds GAMES games, the played ones agree with every other file as above, the
+// others name no score and no box, no box file is left over, and no temporary file or
+// journal is left.
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
 #include "core/data/directory.hpp"
 #include "core/data/files.hpp"
 #include "core/data/game_score_record.hpp"
+#include "core/data/league_lock.hpp"
 #include "core/data/season_files.hpp"
 #include "core/data/team_load.hpp"
 #include "core/results/box_file.hpp"
+#include "core/data/text.hpp"
 
 namespace {
 
@@ -41,8 +50,22 @@ struct Standing {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::cerr << "usage: check_season LEAGUE_FOLDER GAMES\n";
+    std::cerr << "usage: check_season LEAGUE_FOLDER GAMES [--partial]\n";
     return 2;
+  }
+  const bool partial = argc > 3 && std::string(argv[3]) == "--partial";
+  std::unique_ptr<LeagueLock> lock;
+  if (partial) {
+    OpenedLeague opened = OpenLeagueForWriting(argv[1], "check_season");
+    if (!opened.lock) {
+      std::cout << opened.message << "\n";
+      return 1;
+    }
+    lock = std::move(opened.lock);
+    for (const auto& entry : fs::directory_iterator(argv[1])) {
+      const std::string name = entry.path().filename().string();
+      if (IsTemporaryFileName(name) || name == kJournalFileName) Fault("left over: " + name);
+    }
   }
   ProgramState state;
   state.setup.ProgramFolder = argv[1];
@@ -55,9 +78,18 @@ int main(int argc, char** argv) {
   Same("games in SKED", state.league.Schedule.size(), games);
   std::map<int, int> entryOfBox;
   std::map<int, Standing> table;
+  int played = 0;
   for (int g = 1; g <= state.league.Schedule.size(); ++g) {
     const ScheduleGameRecord& game = state.league.Schedule[g];
     const std::string name = "game " + std::to_string(g);
+    table[game.VisitorTeam];
+    table[game.HomeTeam];
+    if (partial && game.Status != "P") {
+      if (game.Status != "U" && game.Status != "N") Fault(name + " has status \"" + game.Status + "\"");
+      if (game.BoxNumber != 0 || !TrimRight(game.Score).empty()) Fault(name + " is unplayed with a score or box");
+      continue;
+    }
+    ++played;
     if (game.Status != "P") Fault(name + " has status \"" + game.Status + "\"");
     if (game.BoxNumber < 1 || !entryOfBox.emplace(game.BoxNumber, g).second)
       Fault(name + " has box number " + std::to_string(game.BoxNumber));
@@ -75,8 +107,9 @@ int main(int argc, char** argv) {
   // SCORES: two records a game, visitor then home, and a box file for each pair.
   const RecordFile scores(state.LeagueFile("SCORES"), kScoresRecordLength);
   // The last record may end short of its slot.
-  Same("records in SCORES", (scores.byteLength() + kScoresRecordLength - 1) / kScoresRecordLength, 2 * games);
-  for (int n = 1; n <= games; ++n) {
+  Same("records in SCORES", (scores.byteLength() + kScoresRecordLength - 1) / kScoresRecordLength, 2 * played);
+  if (FileLength(state.LeagueFile(BoxFileName(played + 1))) != 0) Fault("a box file beyond the games played");
+  for (int n = 1; n <= played; ++n) {
     const auto visitor = scores.read<GameScoreRecord>(2 * n - 1);
     const auto home = scores.read<GameScoreRecord>(2 * n);
     const std::string name = "game score " + std::to_string(n);
@@ -111,12 +144,12 @@ int main(int argc, char** argv) {
     Same(name + " points for", r.PointsFor, expected.pointsFor);
     Same(name + " points against", r.PointsAgainst, expected.pointsAgainst);
 
-    const int played = expected.wins + expected.losses + expected.ties;
+    const int teamGames = expected.wins + expected.losses + expected.ties;
     long long rushAttempts = 0, rushYards = 0, rushTouchdowns = 0, passAttempts = 0, completions = 0,
               interceptions = 0, passTouchdowns = 0;
     for (int p = 1; p <= state.teamSlots.PlayerCounts[1]; ++p) {
       const StatLineRecord& line = state.teamSlots.PlayerStats(2, 1, p);
-      if (line.Games > played)
+      if (line.Games > teamGames)
         Fault(name + " player " + std::to_string(p) + " has " + std::to_string(line.Games) + " games");
       rushAttempts += line.RushAttempts;
       rushYards += line.RushYards;
@@ -139,6 +172,6 @@ int main(int argc, char** argv) {
     std::cout << faults << " faults\n";
     return 1;
   }
-  std::cout << "Season consistent: " << games << " games, " << table.size() << " teams\n";
+  std::cout << "Season consistent: " << played << " of " << games << " games played, " << table.size() << " teams\n";
   return 0;
 }

@@ -35,7 +35,10 @@ if(NOT roster STREQUAL reloaded)
   message(FATAL_ERROR "start-up changed team 1 of the sample league")
 endif()
 
-# Refusals change nothing.
+# Refusals change nothing. (The first command that writes after the league was made
+# rewrites the preferences in the loader's form, with the play-by-play length filled in;
+# looking does not.)
+run_cli(play)
 file(SHA256 ${WORK}/SETWINFB.DAT setup_before)
 run_cli(sample-league --teams 4 --seed 3)
 if(rc EQUAL 0 OR NOT err MATCHES "already exists")

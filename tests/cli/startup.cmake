@@ -1,6 +1,7 @@
-# tolvane-cli startup: an empty program folder gets its default files; a stadium table
-# that is not the program's own, or an empty one, stops with the fatal message, which
-# names the table and says what to do.
+# tolvane-cli startup: it only looks, so an empty program folder is left empty (the first
+# command that writes gives it its default files); a stadium table that is not the
+# program's own, or an empty one, stops with the fatal message, which names the table and
+# says what to do.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/empty)
 
@@ -15,9 +16,19 @@ endif()
 if(NOT out MATCHES "\nTeams: 0\n")
   message(FATAL_ERROR "unexpected team count: ${out}")
 endif()
+# Looking writes nothing; the first command that writes gives the folder its default files.
+file(GLOB written ${WORK}/empty/*)
+if(written)
+  message(FATAL_ERROR "startup wrote ${written}")
+endif()
+execute_process(COMMAND ${CLI} --program ${WORK}/empty play
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT err MATCHES "No games are marked to play")
+  message(FATAL_ERROR "play on an empty program folder (${rc}): ${out} ${err}")
+endif()
 foreach(f SETWINFB.DAT SETUP2001 FBPARKS CITY DIVISION)
   if(NOT EXISTS ${WORK}/empty/${f})
-    message(FATAL_ERROR "startup did not create ${f}")
+    message(FATAL_ERROR "play did not create ${f}")
   endif()
 endforeach()
 file(SIZE ${WORK}/empty/CITY city_size)
@@ -47,9 +58,11 @@ foreach(case foreign empty)
   endif()
 endforeach()
 
-# A league folder named in the preferences: start-up loads its rules, which writes the
-# default rule files and converts team 1 in passing.
+# A league folder named in the preferences: start-up loads its rules without writing;
+# the first command that writes saves the default rule files and converts team 1 in
+# passing.
 file(MAKE_DIRECTORY "${WORK}/withleague/My League")
+file(WRITE "${WORK}/withleague/My League/CITY" "")
 file(WRITE ${WORK}/withleague/SETWINFB.DAT "\"${WORK}/withleague/My League\",0,\"\",5,\"\",\"\",\"\"\r\n")
 execute_process(COMMAND ${CLI} --program ${WORK}/withleague startup
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -59,6 +72,12 @@ endif()
 if(NOT out MATCHES "League folder: ${WORK}/withleague/My League")
   message(FATAL_ERROR "unexpected league folder: ${out}")
 endif()
+file(GLOB written "${WORK}/withleague/My League/*")
+if(NOT written STREQUAL "${WORK}/withleague/My League/CITY")
+  message(FATAL_ERROR "startup wrote into the league: ${written}")
+endif()
+execute_process(COMMAND ${CLI} --program ${WORK}/withleague play
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 file(READ "${WORK}/withleague/My League/RULES" rules)
 if(NOT rules MATCHES "^1998,16,\"YES\"" OR NOT rules MATCHES "\"League\"")
   message(FATAL_ERROR "RULES without the defaults: ${rules}")
@@ -69,6 +88,6 @@ if(NOT rules2001_size EQUAL 30000)
 endif()
 foreach(f TEAMS TEAMMISC COACHES FB3.1)
   if(NOT EXISTS "${WORK}/withleague/My League/${f}")
-    message(FATAL_ERROR "startup did not save team 1 (${f})")
+    message(FATAL_ERROR "play did not save team 1 (${f})")
   endif()
 endforeach()

@@ -627,6 +627,67 @@ TEST_F(EndOfGame, AScheduledExhibitionNamesNoBoxFile) {
   EXPECT_FALSE(fs::exists(f.league() / "SCORES"));
 }
 
+TEST_F(EndOfGame, AScoreBeyondWhatTheFilesHoldIsNotBooked) {
+  for (const int points : {256, 300, -1}) {
+    LeagueGameFixture g{kVisitorTeam, kHomeTeam};
+    g.s.situation.ScoreBySlot[2] = points;
+    const auto before = Snapshot(g.league());
+    const FinishGameResult r = FinishGame(g.s, kDay);
+    EXPECT_TRUE(r.savedNothing) << points;
+    ASSERT_EQ(r.failures.size(), 1u) << r.Summary();
+    EXPECT_EQ(r.failures[0], "Game scores: a score of " + std::to_string(points) + " points does not fit " +
+                                 (g.league() / "SCORES").string() + " (0 to 255)");
+    EXPECT_EQ(Snapshot(g.league()), before) << points;
+  }
+}
+
+// ---- Game numbers ----
+
+// The game's number (its box file's and its records') is one the league has not given yet,
+// whatever a damaged score file says.
+TEST(EndOfGameNumbers, ANumberTheLeagueHoldsIsNeverGivenAgain) {
+  struct Case {
+    const char* what;
+    std::vector<int> scorePairs;    // box numbers of the game-score pairs in SCORES
+    std::vector<int> boxFiles;      // BOX<n>.BOX files already in the folder
+    int otherScheduleBox;           // the box number of another schedule entry, 0 = none
+    int expected;
+  };
+  const Case cases[] = {
+      {"a new league", {}, {}, 0, 1},
+      {"one game saved", {1}, {1}, 0, 2},
+      {"a score file that lost its last game", {1}, {1, 2}, 0, 3},
+      {"a score file that lost every game", {}, {1, 2, 3}, 0, 4},
+      {"scores naming a higher box", {7}, {}, 0, 8},
+      {"a schedule naming a higher box", {1}, {1}, 5, 6},
+  };
+  for (const Case& c : cases) {
+    test::LeagueGameFixture g{kVisitorTeam, kHomeTeam};
+    Bytes scores;
+    for (int box : c.scorePairs) {
+      GameScoreRecord r;
+      r.BoxNumber = static_cast<Integer>(box);
+      for (int side = 0; side < 2; ++side) {
+        const Bytes rec = EncodeRecord(r, kScoresRecordLength);
+        scores.insert(scores.end(), rec.begin(), rec.end());
+      }
+    }
+    if (!scores.empty()) WriteWholeFile(g.league() / "SCORES", scores);
+    for (int n : c.boxFiles) WriteWholeFile(g.league() / BoxFileName(n), std::string_view("an earlier game"));
+    if (c.otherScheduleBox != 0) g.s.league.Schedule[1].BoxNumber = static_cast<Integer>(c.otherScheduleBox);
+
+    const FinishGameResult r = FinishGame(g.s, kDay);
+    ASSERT_TRUE(r.ok()) << c.what << ": " << r.Summary();
+    EXPECT_EQ(r.gameNumber, c.expected) << c.what;
+    EXPECT_EQ(g.s.league.Schedule[test::kFixtureScheduleEntry].BoxNumber, c.expected) << c.what;
+    EXPECT_EQ(FileLength(g.league() / BoxFileName(c.expected)), kBoxFileBytes) << c.what;
+    for (int n : c.boxFiles) {
+      const Bytes kept = ReadWholeFile(g.league() / BoxFileName(n));
+      EXPECT_EQ(std::string(kept.begin(), kept.end()), "an earlier game") << c.what << " BOX" << n;
+    }
+  }
+}
+
 // ---- Playoff games ----
 
 TEST_F(EndOfGame, APlayoffWinnerMovesOnInTheBracket) {
@@ -704,71 +765,37 @@ void Block(const fs::path& file) {
   fs::create_directory(file);
 }
 
-TEST_F(EndOfGame, AScheduleThatCannotBeSavedIsReportedAndTheRestIsSaved) {
-  Block(f.league() / "SKED");
-  const FinishGameResult r = FinishGame(s, kDay);
-  ASSERT_EQ(r.failures.size(), 1u);
-  EXPECT_EQ(r.failures[0].rfind("Schedule: ", 0), 0u) << r.failures[0];
-  EXPECT_NE(r.Summary().find("NOT ALL SAVED"), std::string::npos);
-  EXPECT_EQ(s.stats.FinishGameFailures, r.failures);
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].title, "Unable to save game results!");
-  EXPECT_NE(messages.shown[0].text.find(r.failures[0]), std::string::npos);
-  EXPECT_EQ(FileLength(f.league() / "SCORES"), 78u);
-  EXPECT_EQ(FileLength(f.league() / "BOX1.BOX"), kBoxFileBytes);
-  EXPECT_EQ(f.TeamFile(kVisitorTeam).Wins, 6);
+// A game is saved in every file or in none: whichever file cannot be written, the league
+// folder is left exactly as it was, the failure names the file, and the schedule and
+// record book in memory are the ones on disk.
+TEST_F(EndOfGame, AFileThatCannotBeWrittenLeavesTheWholeLeagueAsItWas) {
+  // (A box file cannot be blocked this way: the game takes the next free number.)
+  for (const char* blocked : {"SKED", "SCORES", "TEAMS", "TEAMMISC", "RECORDS", "BIGGAME", "FB3.5"}) {
+    LeagueGameFixture g{kVisitorTeam, kHomeTeam};
+    Block(g.league() / blocked);
+    const auto before = Snapshot(g.league());
+    const std::vector<ScheduleGameRecord> scheduleBefore(g.s.league.Schedule.begin(), g.s.league.Schedule.end());
+    const FinishGameResult r = FinishGame(g.s, kDay);
+    EXPECT_TRUE(r.processed) << blocked;
+    EXPECT_TRUE(r.savedNothing) << blocked;
+    EXPECT_FALSE(r.boxWritten) << blocked;
+    ASSERT_GE(r.failures.size(), 1u) << blocked << ": " << r.Summary();
+    EXPECT_NE(r.failures[0].find((g.league() / blocked).string()), std::string::npos) << r.failures[0];
+    EXPECT_NE(r.Summary().find("NOT ALL SAVED"), std::string::npos);
+    EXPECT_EQ(g.s.stats.FinishGameFailures, r.failures);
+    EXPECT_EQ(Snapshot(g.league()), before) << blocked;
+    EXPECT_EQ(std::vector<ScheduleGameRecord>(g.s.league.Schedule.begin(), g.s.league.Schedule.end()),
+              scheduleBefore)
+        << blocked;
+    ASSERT_EQ(g.s.silentMessages.shown.size(), 1u) << blocked;
+    EXPECT_EQ(g.s.silentMessages.shown[0].title, "Unable to save game results!");
+    EXPECT_NE(g.s.silentMessages.shown[0].text.find("the league is as it was before the game"), std::string::npos);
+    EXPECT_NE(g.s.silentMessages.shown[0].text.find(r.failures[0]), std::string::npos);
 
-  // The guard stays: the game is not processed a second time.
-  const FinishGameResult again = FinishGame(s, kDay);
-  EXPECT_FALSE(again.processed);
-  EXPECT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(f.Roster(kVisitorTeam)[9].Player.InjuryGames, 2);
-}
-
-TEST_F(EndOfGame, ABoxFileThatCannotBeWrittenIsNamedNowhere) {
-  Block(f.league() / "BOX1.BOX");
-  const FinishGameResult r = FinishGame(s, kDay);
-  EXPECT_FALSE(r.boxWritten);
-  ASSERT_EQ(r.failures.size(), 1u);
-  EXPECT_EQ(r.failures[0].rfind("Box score BOX1.BOX: ", 0), 0u) << r.failures[0];
-  EXPECT_EQ(Score(1).BoxNumber, 0);
-  EXPECT_EQ(Score(2).BoxNumber, 0);
-  EXPECT_EQ(Score(2).Team, kHomeTeam);
-  EXPECT_EQ(ScheduleEntry(test::kFixtureScheduleEntry).BoxNumber, 0);
-  EXPECT_EQ(ScheduleEntry(test::kFixtureScheduleEntry).Status, "P");
-  EXPECT_EQ(messages.shown.size(), 1u);
-}
-
-TEST_F(EndOfGame, GameScoresThatCannotBeWrittenLeaveNoBoxFile) {
-  Block(f.league() / "SCORES");
-  const FinishGameResult r = FinishGame(s, kDay);
-  ASSERT_EQ(r.failures.size(), 1u) << r.Summary();
-  EXPECT_EQ(r.failures[0].rfind("Game scores: ", 0), 0u) << r.failures[0];
-  EXPECT_FALSE(r.boxWritten);
-  EXPECT_FALSE(fs::exists(f.league() / "BOX1.BOX"));
-  EXPECT_EQ(ScheduleEntry(test::kFixtureScheduleEntry).BoxNumber, 0);
-  EXPECT_EQ(f.TeamFile(kHomeTeam).Losses, 4);  // the teams are saved all the same
-}
-
-TEST_F(EndOfGame, TeamsThatCannotBeSavedAreEachReported) {
-  Block(f.league() / "TEAMS");
-  const FinishGameResult r = FinishGame(s, kDay);
-  ASSERT_EQ(r.failures.size(), 2u) << r.Summary();
-  EXPECT_EQ(r.failures[0].rfind("Team 3 Riverton: ", 0), 0u) << r.failures[0];
-  EXPECT_EQ(r.failures[1].rfind("Team 5 Lakeport: ", 0), 0u) << r.failures[1];
-  EXPECT_TRUE(r.boxWritten);
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_NE(messages.shown[0].text.find("Team 5 Lakeport"), std::string::npos);
-}
-
-TEST_F(EndOfGame, RecordBookAndBigGamesThatCannotBeWrittenAreReported) {
-  Block(f.league() / "RECORDS");
-  Block(f.league() / "BIGGAME");
-  const FinishGameResult r = FinishGame(s, kDay);
-  ASSERT_EQ(r.failures.size(), 2u) << r.Summary();
-  EXPECT_EQ(r.failures[0].rfind("Big games: ", 0), 0u);
-  EXPECT_EQ(r.failures[1].rfind("Record book: ", 0), 0u);
-  EXPECT_TRUE(r.boxWritten);
+    // The guard stays: the game is not processed a second time.
+    EXPECT_FALSE(FinishGame(g.s, kDay).processed) << blocked;
+    EXPECT_EQ(Snapshot(g.league()), before) << blocked;
+  }
 }
 
 TEST_F(EndOfGame, APlayoffGameMissingFromTheBracketIsReported) {
@@ -781,11 +808,14 @@ TEST_F(EndOfGame, APlayoffGameMissingFromTheBracketIsReported) {
     g.s.switches.ScheduleGame = false;
     g.s.switches.PlayoffGame = true;
     g.s.switches.PlayoffGameNumber = game;
+    const auto before = Snapshot(g.league());
     const FinishGameResult r = FinishGame(g.s, kDay);
     ASSERT_EQ(r.failures.size(), 1u) << r.Summary();
     EXPECT_EQ(r.failures[0].rfind("Playoff bracket: ", 0), 0u) << game;
     EXPECT_EQ(RecordAt<PlayoffsRecord>(ReadWholeFile(g.league() / "PLAYOFFS"), kPlayoffsRecordLength, 1), b) << game;
-    EXPECT_TRUE(r.boxWritten) << game;  // the rest of the game is saved
+    // A game the bracket does not hold is saved nowhere.
+    EXPECT_FALSE(r.boxWritten) << game;
+    EXPECT_EQ(Snapshot(g.league()), before) << game;
   }
 }
 

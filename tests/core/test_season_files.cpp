@@ -70,6 +70,63 @@ TEST_F(SeasonFilesTest, OlderScheduleIsConverted) {
   }
 }
 
+// The layout is told by the whole file, not by the format number of its first game: one
+// damaged byte there must not turn a season into junk games of the older layout.
+TEST_F(SeasonFilesTest, ADamagedFormatNumberDoesNotMakeAScheduleOld) {
+  Bytes data;
+  for (int g = 1; g <= 256; ++g) {
+    ScheduleGameRecord r = Game(1 + (g - 1) / 16, 1 + g % 8, 1 + (g + 1) % 8);
+    r.FormatVersion = 2005;
+    Bytes rec = EncodeRecord(r, 350);
+    data.insert(data.end(), rec.begin(), rec.end());
+  }
+  for (int bit = 0; bit < 16; ++bit) {
+    Bytes damaged = data;
+    damaged[11 + bit / 8] ^= static_cast<Byte>(1 << (bit % 8));
+    WriteWholeFile(dir.path() / "SKED", damaged);
+    LoadSchedule(*state);
+    EXPECT_EQ(state->league.ScheduleCount, 256) << bit;
+    EXPECT_EQ(state->league.Schedule[256].Week, 16) << bit;
+    EXPECT_EQ(ReadWholeFile(dir.path() / "SKED"), damaged) << bit;  // nothing converted
+  }
+}
+
+TEST_F(SeasonFilesTest, AFileOfNeitherLayoutIsRefusedAndLeftAlone) {
+  ScheduleGameRecord r = Game(3, 1, 2, "P");
+  r.FormatVersion = 1999;  // no current format number
+  r.RushingLeaderLine = "Booker 22-131";
+  Bytes twoGames = EncodeRecord(r, 350);
+  twoGames.insert(twoGames.end(), twoGames.begin(), twoGames.end());
+  const Bytes cases[] = {twoGames, Bytes(7, 'x'), Bytes(30, 0)};
+  for (const Bytes& data : cases) {
+    WriteWholeFile(dir.path() / "SKED", data);
+    try {
+      LoadSchedule(*state);
+      ADD_FAILURE() << data.size() << " bytes were taken for a schedule";
+    } catch (const FileError& e) {
+      EXPECT_NE(std::string(e.what()).find((dir.path() / "SKED").string() + " is not a schedule"), std::string::npos)
+          << e.what();
+    }
+    EXPECT_EQ(ReadWholeFile(dir.path() / "SKED"), data);
+  }
+}
+
+TEST_F(SeasonFilesTest, AGameThatCannotBePlayedIsNamedWithItsFault) {
+  state->league.Schedule.clear();
+  state->league.Schedule.push_back(Game(1, 1, 2));
+  state->league.Schedule.push_back(Game(2, 3, 3));
+  state->league.Schedule.push_back(Game(0, 1, 2));
+  state->league.Schedule.push_back(Game(255, 1, 2));
+  state->league.Schedule.push_back(Game(4, 1, 9));
+  state->league.ScheduleCount = 5;
+  EXPECT_EQ(ScheduleGameFault(*state, 1), "");
+  EXPECT_EQ(ScheduleGameFault(*state, 2), "SKED game 2: team 3 cannot play itself");
+  EXPECT_EQ(ScheduleGameFault(*state, 3), "SKED game 3: week 0 is not a week of the season (1 to 30)");
+  EXPECT_EQ(ScheduleGameFault(*state, 4), "SKED game 4: week 255 is not a week of the season (1 to 30)");
+  EXPECT_EQ(ScheduleGameFault(*state, 5), "SKED game 5: team 9 is not a team of the league");
+  EXPECT_EQ(ScheduleGameFault(*state, 6), "SKED game 6: there is no such game");
+}
+
 TEST_F(SeasonFilesTest, ScheduleCountCountsAQuarterRecord) {
   for (auto [extra, expected] : {std::pair{88, 3}, std::pair{87, 2}}) {
     Bytes data;

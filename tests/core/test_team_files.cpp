@@ -246,14 +246,28 @@ TEST_F(TeamFilesTest, TeamOneOfTheOlderLayoutAsksForTheFreeAgentConversion) {
   EXPECT_FALSE(ts.AgentsConversionPending);
 }
 
-TEST_F(TeamFilesTest, ARosterOfEightyEntriesLoadsSeventyFive) {
-  TestTeam team = test::MakeTestTeam(6);
-  for (int i = 0; i < 80; ++i) team.AddPlayer("Player,No" + std::to_string(i), "WR");
-  test::WriteTeam(dir.path(), team);
-  Load(6);
-  EXPECT_EQ(ts.PlayerCounts[1], 75);
-  Save(6);
-  EXPECT_EQ(FileLength(test::RosterPath(dir.path(), 6)), 75u * 700);
+// A team holds at most 75 players; a longer roster is refused rather than cut at the next
+// save, and the file stays as it is.
+TEST_F(TeamFilesTest, ARosterOfMoreThanSeventyFiveEntriesIsRefused) {
+  for (const int players : {75, 76, 80}) {
+    TestTeam team = test::MakeTestTeam(6);
+    for (int i = 0; i < players; ++i) team.AddPlayer("Player,No" + std::to_string(i), "WR");
+    test::WriteTeam(dir.path(), team);
+    const Bytes before = ReadWholeFile(test::RosterPath(dir.path(), 6));
+    if (players == 75) {
+      Load(6);
+      EXPECT_EQ(ts.PlayerCounts[1], 75);
+      continue;
+    }
+    try {
+      Load(6);
+      ADD_FAILURE() << players << " players were loaded";
+    } catch (const FileError& e) {
+      EXPECT_EQ(std::string(e.what()), test::RosterPath(dir.path(), 6).string() + " holds " +
+                                           std::to_string(players) + " players; a team has at most 75");
+    }
+    EXPECT_EQ(ReadWholeFile(test::RosterPath(dir.path(), 6)), before);
+  }
 }
 
 TEST_F(TeamFilesTest, APartialLastEntryCountsWhenMoreThanHalfIsThere) {
@@ -564,12 +578,19 @@ TEST_F(TeamFilesTest, ASaveUnderAnotherNumberCopiesTheTeam) {
 TEST_F(TeamFilesTest, AnUnwritableRosterLeavesTheOldOneWhole) {
   test::WriteTeam(dir.path(), SmallTestTeam(3));
   const Bytes before = ReadWholeFile(test::RosterPath(dir.path(), 3));
+  const Bytes teamsBefore = ReadWholeFile(dir.path() / "TEAMS");
   Load(3);
-  // A folder where the temporary file would go makes the rewrite fail before the
-  // replacement.
-  fs::create_directory(dir.path() / "FB3.3.tmp~");
-  EXPECT_THROW(Save(3), FileError);
+  Player(1).FullName = "Changed,Carl";
+  // The team saved as one unit, with its team file unwritable (a folder in its place once
+  // the save has read it): the roster is not replaced either.
+  FileTransaction unit;
+  Save(3);
+  fs::remove(dir.path() / "TEAMS");
+  fs::create_directory(dir.path() / "TEAMS");
+  EXPECT_THROW(unit.Commit(), FileError);
   EXPECT_EQ(ReadWholeFile(test::RosterPath(dir.path(), 3)), before);
+  fs::remove(dir.path() / "TEAMS");
+  EXPECT_FALSE(teamsBefore.empty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // cancel, and the hand-over of games that need a window.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -359,6 +360,58 @@ TEST_F(AutoplayChainTest, AGameThatDoesNotFinishStopsTheChain) {
   ASSERT_FALSE(Shown().empty());
   EXPECT_NE(Shown().back().text.find("did not finish"), std::string::npos);
   EXPECT_EQ(Shown().back().title, "Autoplay Schedule");
+}
+
+// A schedule entry or a team the league cannot book a result for is not played: the chain
+// stops on it, says why, naming the file and the record, and no file but the schedule
+// (which keeps the marks) changes.
+TEST(AutoplayRefusals, AGameThatCannotBeBookedIsNotPlayed) {
+  enum class Damage { TeamAgainstItself, Week0, Week255, EmptyRoster };
+  for (const Damage damage : {Damage::TeamAgainstItself, Damage::Week0, Damage::Week255, Damage::EmptyRoster}) {
+    test::SampleLeague league{4, 3};
+    ProgramState& s = *league.state;
+    ChainRoutines routines;
+    s.playRoutines = &routines;
+    s.setup.ComputerGameSpeed = "INSTANT";
+    AutoplayChain chain{s};
+    chain.Activate();
+    ScheduleGameRecord& entry = s.league.Schedule[1];
+    const fs::path roster = s.setup.LeagueFolder / ("FB3." + std::to_string(entry.HomeTeam));
+    std::string told;
+    switch (damage) {
+      case Damage::TeamAgainstItself:
+        entry.VisitorTeam = entry.HomeTeam;
+        told = "SKED game 1: team " + std::to_string(entry.HomeTeam) + " cannot play itself";
+        break;
+      case Damage::Week0:
+      case Damage::Week255:
+        entry.Week = damage == Damage::Week0 ? 0 : 255;
+        told = "SKED game 1: week " + std::to_string(entry.Week) + " is not a week of the season (1 to 30)";
+        break;
+      case Damage::EmptyRoster:
+        WriteWholeFile(roster, std::string_view());
+        told = roster.string() + " holds no players";
+        break;
+    }
+    std::map<std::string, Bytes> before;
+    for (const auto& e : fs::directory_iterator(s.setup.LeagueFolder))
+      if (e.is_regular_file() && e.path().filename() != "SKED")
+        before[e.path().filename().string()] = ReadWholeFile(e.path());
+
+    chain.SelectAll();
+    const AutoplayStep step = RunAutoplayChain(chain, s);
+    EXPECT_EQ(step.outcome, AutoplayOutcome::Stopped) << told;
+    EXPECT_EQ(step.entry, 1) << told;
+    EXPECT_TRUE(routines.played.empty()) << told;
+    EXPECT_EQ(routines.plays, 0) << told;
+    ASSERT_FALSE(s.silentMessages.shown.empty()) << told;
+    EXPECT_NE(s.silentMessages.shown.back().text.find(told), std::string::npos) << s.silentMessages.shown.back().text;
+    std::map<std::string, Bytes> after;
+    for (const auto& e : fs::directory_iterator(s.setup.LeagueFolder))
+      if (e.is_regular_file() && e.path().filename() != "SKED")
+        after[e.path().filename().string()] = ReadWholeFile(e.path());
+    EXPECT_EQ(after, before) << told;
+  }
 }
 
 TEST_F(AutoplayChainTest, NoGameStartsWhenTheMarksCannotBeSaved) {

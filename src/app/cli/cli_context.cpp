@@ -3,21 +3,54 @@
 #include <charconv>
 #include <iostream>
 
+#include "core/data/directory.hpp"
+#include "core/data/setup.hpp"
 #include "core/data/startup.hpp"
 #include "core/data/text.hpp"
 
 namespace tolvane::cli {
 
+std::string TerminalText(std::string_view cp1252) {
+  std::string text = Cp1252ToUtf8(cp1252);
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if ((c < 0x20 && c != '\n') || c == 0x7f) {
+      out += '?';
+    } else if (c == 0xc2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+               static_cast<unsigned char>(text[i + 1]) <= 0x9f) {
+      out += '?';  // a control character of the second set, U+0080 to U+009F
+      ++i;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
 void ConsoleMessages::MessageBox(const std::string& text, const std::string&, MessageIcon) {
-  std::cerr << Cp1252ToUtf8(text) << "\n";
+  std::cerr << TerminalText(text) << "\n";
 }
 
 bool ConsoleMessages::AskYesNo(const std::string& text, const std::string&, bool silentAnswer) {
-  std::cerr << Cp1252ToUtf8(text) << (silentAnswer ? " Yes\n" : " No\n");
+  std::cerr << TerminalText(text) << (silentAnswer ? " Yes\n" : " No\n");
   return silentAnswer;
 }
 
-bool Context::Start(MissingProgramFolder missing) {
+bool Context::LockLeague(const fs::path& folder) {
+  OpenedLeague opened = OpenLeagueForWriting(folder, "tolvane-cli");
+  if (!opened.lock) {
+    std::cerr << opened.message << "\n";
+    return false;
+  }
+  if (opened.recovery.finishedCommit)
+    std::cerr << "An interrupted save in " << folder.string() << " was finished\n";
+  locks.push_back(std::move(opened.lock));
+  return true;
+}
+
+bool Context::Start(LeagueAccess access, MissingProgramFolder missing) {
   const bool given = !programFolder.empty();
   fs::path folder = given ? fs::path(programFolder) : DefaultProgramFolder();
   if (folder.empty()) {
@@ -50,8 +83,31 @@ bool Context::Start(MissingProgramFolder missing) {
   }
   state->setup.ProgramFolder = program;
   state->messages = &messages;
+  if (access == LeagueAccess::View) {
+    viewOnly = std::make_unique<FileTransaction>();
+  } else {
+    // The preferences name the league; it is locked, and put right, before anything of it
+    // is loaded.
+    LoadSetup(*state);
+    // A league folder that is gone gives way to the program folder, as the loaders do.
+    const fs::path league =
+        fs::is_directory(state->setup.LeagueFolder, ec) ? state->setup.LeagueFolder : state->setup.ProgramFolder;
+    // Nothing is written into a folder that holds no league; the program folder is the
+    // league of a new installation.
+    if (league != state->setup.ProgramFolder && !HoldsLeague(league)) {
+      std::cerr << "The league folder " << league.string()
+                << " holds no league (no team directory CITY); choose a league folder\n";
+      return false;
+    }
+    if (!LockLeague(league)) return false;
+  }
   InstallShippedFiles(state->setup.ProgramFolder);
-  return RunStartupLoaders(*state) == StartupOutcome::Ready;
+  if (RunStartupLoaders(*state) != StartupOutcome::Ready) return false;
+  if (!locks.empty() && state->setup.LeagueFolder != locks.front()->folder()) {
+    std::cerr << "The league folder " << locks.front()->folder().string() << " cannot be used\n";
+    return false;
+  }
+  return true;
 }
 
 CLI::Validator WholeNumber(long long min, long long max) {

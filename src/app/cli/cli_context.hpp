@@ -5,7 +5,11 @@
 #include <CLI/CLI.hpp>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "core/data/files.hpp"
+#include "core/data/league_lock.hpp"
 #include "core/data/state.hpp"
 
 namespace tolvane::cli {
@@ -19,16 +23,35 @@ class ConsoleMessages : public Messages {
 // What Start does with a program folder that does not exist.
 enum class MissingProgramFolder { Refuse, Create };
 
+// A text of the league's files (Windows-1252) as the terminal gets it: UTF-8, with every
+// control character but the line break shown as "?", so that no name or message can move
+// the cursor, clear the screen or retitle the window.
+std::string TerminalText(std::string_view cp1252);
+
+// What a command does to the league: only look at it, or write to it.
+enum class LeagueAccess { View, Write };
+
 struct Context {
   std::string programFolder;  // --program; empty for the default program folder
   ConsoleMessages messages;
   std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
   int result = 0;  // the exit code of the command that ran
+  // A command that writes holds the lock of each league it writes to until the program
+  // ends.
+  std::vector<std::unique_ptr<LeagueLock>> locks;
+  // A command that only looks keeps whatever the loaders would repair in memory: this
+  // transaction is never committed, so nothing is written, and a read-only league can
+  // be viewed.
+  std::unique_ptr<FileTransaction> viewOnly;
 
   // Runs the start-up loaders on the program folder. False, with the user told why, when
-  // the folder cannot be used (missing and not to be created, not a folder) or after the
-  // fatal stop.
-  bool Start(MissingProgramFolder missing = MissingProgramFolder::Refuse);
+  // the folder cannot be used (missing and not to be created, not a folder), after the fatal
+  // stop, or when a command that writes cannot have the league to itself. A command that
+  // writes first finishes or undoes what an interrupted run left half done.
+  bool Start(LeagueAccess access, MissingProgramFolder missing = MissingProgramFolder::Refuse);
+  // Locks another league folder for writing (and puts it right); false, with the reason
+  // printed, when it cannot be had.
+  bool LockLeague(const fs::path& folder);
 };
 
 // A whole number from `min` to `max` for an option or argument; other text is refused

@@ -13,7 +13,7 @@ namespace {
 
 // The box score of league game n of the current league, as its box file keeps it.
 int CmdBox(Context& ctx, int gameNumber) {
-  if (!ctx.Start()) return 2;
+  if (!ctx.Start(LeagueAccess::View)) return 2;
   ProgramState& state = *ctx.state;
   const std::string name = BoxFileName(gameNumber);
   const fs::path file = state.LeagueFile(name);
@@ -26,10 +26,10 @@ int CmdBox(Context& ctx, int gameNumber) {
   const BoxLayout layout = BoxLayoutOfLength(bytes.size());
   const BoxLoadResult loaded = LoadBoxBytes(state, bytes, layout, name);
   if (!loaded.ok) {
-    std::cerr << Cp1252ToUtf8(loaded.message) << " (" << loaded.detail << ")\n";
+    std::cerr << TerminalText(loaded.message) << " (" << loaded.detail << ")\n";
     return 1;
   }
-  for (const std::string& line : StoredBoxScoreText(bytes, layout)) std::cout << Cp1252ToUtf8(line) << "\n";
+  for (const std::string& line : StoredBoxScoreText(bytes, layout)) std::cout << TerminalText(line) << "\n";
   return 0;
 }
 

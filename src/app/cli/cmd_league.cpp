@@ -2,6 +2,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "app/cli/cli_context.hpp"
 #include "core/data/startup.hpp"
@@ -14,11 +15,17 @@ namespace {
 // Shows the current league folder, or makes DIR the current one as the league-folder
 // chooser does.
 int CmdLeague(Context& ctx, const std::string& folder) {
-  if (!ctx.Start()) return 2;
+  if (!ctx.Start(folder.empty() ? LeagueAccess::View : LeagueAccess::Write)) return 2;
   ProgramState& state = *ctx.state;
-  if (!folder.empty() && !ChooseLeagueFolder(state, folder)) return 1;
+  if (!folder.empty()) {
+    // The league about to be chosen is written to as well (its default files): it is
+    // ours alone meanwhile.
+    std::error_code ec;
+    if (fs::is_directory(folder, ec) && !ctx.LockLeague(fs::absolute(folder, ec))) return 2;
+    if (!ChooseLeagueFolder(state, folder)) return 1;
+  }
   std::cout << "League folder: " << state.setup.LeagueFolder.string() << "\n";
-  std::cout << "Named teams: " << NamedTeamCount(state) << "\n";
+  std::cout << "Teams: " << NamedTeamCount(state) << "\n";
   return 0;
 }
 

@@ -59,7 +59,7 @@ std::string ClosingLine(int played, double seconds) {
 
 constexpr const char* kSeasonOverText = "Every game of the schedule has been played: the season is over.";
 
-std::string TeamName(const ProgramState& state, int team) { return Cp1252ToUtf8(CityName(state, team)); }
+std::string TeamName(const ProgramState& state, int team) { return TerminalText(CityName(state, team)); }
 
 // "Week 3: Riverton 17 @ Lakeport 24", from the entry and the game's final score.
 std::string GameLine(const ProgramState& state, int entry) {
@@ -98,7 +98,7 @@ class ClearingMessages : public Messages {
 // Marks the games asked for and plays every marked game as the autoplay window's chain
 // does, between computer coaches at the instant speed.
 int CmdPlay(Context& ctx, const PlayOptions& options) {
-  if (!ctx.Start()) return 2;
+  if (!ctx.Start(LeagueAccess::Write)) return 2;
   ProgramState& state = *ctx.state;
   if (options.seed) {
     state.rng.Seed(*options.seed);

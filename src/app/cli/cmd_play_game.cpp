@@ -24,13 +24,13 @@ struct PlayGameOptions {
 // The game window's narration as printed lines; everything else of the window is left out.
 class NarrationPrinter : public SilentGameDisplay {
  public:
-  void ShowNarrationLine(const std::string& text, int, bool) override { std::cout << Cp1252ToUtf8(text) << "\n"; }
+  void ShowNarrationLine(const std::string& text, int, bool) override { std::cout << TerminalText(text) << "\n"; }
 };
 
 // One game between the computer coaches of two teams of the current league, without a
 // window; its final score and scoring summary.
 int CmdPlayGame(Context& ctx, const PlayGameOptions& options) {
-  if (!ctx.Start()) return 2;
+  if (!ctx.Start(LeagueAccess::Write)) return 2;
   ProgramState& state = *ctx.state;
   if (options.seed) {
     state.rng.Seed(*options.seed);
@@ -54,15 +54,15 @@ int CmdPlayGame(Context& ctx, const PlayGameOptions& options) {
   const ComputerGameOutcome outcome = PlayComputerGame(state, request);
   state.display = &state.silentDisplay;
   if (!outcome.Played) {
-    std::cerr << Cp1252ToUtf8(outcome.Refusal) << "\n";
+    std::cerr << TerminalText(outcome.Refusal) << "\n";
     return 1;
   }
-  std::cout << "Final: " << Cp1252ToUtf8(outcome.VisitorName) << " " << outcome.VisitorPoints << ", "
-            << Cp1252ToUtf8(outcome.HomeName) << " " << outcome.HomePoints << "\n";
+  std::cout << "Final: " << TerminalText(outcome.VisitorName) << " " << outcome.VisitorPoints << ", "
+            << TerminalText(outcome.HomeName) << " " << outcome.HomePoints << "\n";
   std::cout << "Scoring summary:\n";
-  for (const std::string& line : outcome.ScoringSummary) std::cout << Cp1252ToUtf8(TrimRight(line)) << "\n";
+  for (const std::string& line : outcome.ScoringSummary) std::cout << TerminalText(TrimRight(line)) << "\n";
   if (!outcome.SaveFailures.empty()) {
-    for (const std::string& failure : outcome.SaveFailures) std::cerr << Cp1252ToUtf8(failure) << "\n";
+    for (const std::string& failure : outcome.SaveFailures) std::cerr << TerminalText(failure) << "\n";
     return 1;
   }
   return 0;

@@ -128,7 +128,7 @@ std::string Cell(const std::string& text, int width) {
 }
 
 int CmdReplayCheck(Context& ctx, const ReplayOptions& options) {
-  if (!ctx.Start()) return 2;
+  if (!ctx.Start(LeagueAccess::View)) return 2;
   if (options.current && NamedTeamCount(*ctx.state) == 0) {
     std::cerr << "The current league has no teams to replay.\n";
     return 1;

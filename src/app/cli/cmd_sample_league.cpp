@@ -12,7 +12,7 @@ namespace {
 
 // A new league of fictional teams in the program folder, made the current league.
 int CmdSampleLeague(Context& ctx, const SampleLeagueOptions& options) {
-  if (!ctx.Start(MissingProgramFolder::Create)) return 2;
+  if (!ctx.Start(LeagueAccess::Write, MissingProgramFolder::Create)) return 2;
   ProgramState& state = *ctx.state;
   const SampleLeagueSummary summary = MakeSampleLeague(state, options);
   state.setup.LeagueFolder = summary.Folder;

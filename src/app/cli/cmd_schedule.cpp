@@ -31,7 +31,7 @@ int PlayedGames(ProgramState& state) {
 // The computer scheduler on the current league; the new schedule replaces SKED. A league
 // that has played games keeps its schedule unless the user asks to replace it.
 int CmdSchedule(Context& ctx, const ScheduleOptions& options) {
-  if (!ctx.Start()) return 2;
+  if (!ctx.Start(LeagueAccess::Write)) return 2;
   ProgramState& state = *ctx.state;
   const std::string league = state.setup.LeagueFolder.string();
   const int played = PlayedGames(state);

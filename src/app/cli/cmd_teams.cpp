@@ -15,7 +15,7 @@ namespace {
 // The teams of the current league in number order, in columns: number, name,
 // abbreviation, division and season record.
 int CmdTeams(Context& ctx) {
-  if (!ctx.Start()) return 2;
+  if (!ctx.Start(LeagueAccess::View)) return 2;
   const ProgramState& state = *ctx.state;
   const std::vector<TeamLine> teams = LeagueTeamLines(state);
   if (teams.empty()) {
@@ -40,7 +40,7 @@ int CmdTeams(Context& ctx) {
       line += "  " + row[c];
       if (c + 1 < row.size()) line += std::string(widths[c] - row[c].size(), ' ');
     }
-    std::cout << Cp1252ToUtf8(line) << "\n";
+    std::cout << TerminalText(line) << "\n";
   }
   return 0;
 }

@@ -15,7 +15,7 @@ std::string LeagueText(const ProgramState& state) { return state.setup.LeagueFol
 std::string NamesOf(const std::vector<const TeamLine*>& teams) {
   std::string out;
   for (const TeamLine* t : teams)
-    out += (out.empty() ? "" : ", ") + Cp1252ToUtf8(t->Name) + " (" + std::to_string(t->Number) + ")";
+    out += (out.empty() ? "" : ", ") + TerminalText(t->Name) + " (" + std::to_string(t->Number) + ")";
   return out;
 }
 

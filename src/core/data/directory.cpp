@@ -31,7 +31,7 @@ void LoadDivisionsIn(ProgramState& state, const fs::path& folder) {
 
   CsvLineWriter out;
   for (int d = 1; d <= 18; ++d) out.text(names[d]).endLine();
-  WriteWholeFile(file, out.str());
+  WriteWholeFileIfChanged(file, out.str());
   state.league.DivisionNames = names;
 }
 
@@ -41,6 +41,7 @@ void LoadCities(ProgramState& state) {
   auto& cities = state.league.TeamCities;
   cities.fill("");
   try {
+    FileTransaction repair;
     RecordFile file(state.LeagueFile(kCityFile), kCityRecordLength);
     const CityRecord blank;
     if (file.byteLength() < 100)
@@ -49,8 +50,18 @@ void LoadCities(ProgramState& state) {
       for (int n = 49; n <= kMaxTeams; ++n) file.write(n, blank);
     Bytes data = ReadWholeFile(file.path());
     for (int n = 1; n <= kMaxTeams; ++n) cities[n] = RecordAt<CityRecord>(data, kCityRecordLength, n).Name;
+    // A league that cannot be written keeps the names read; the repair waits.
+    try {
+      repair.Commit();
+    } catch (const std::exception&) {
+    }
   } catch (const std::exception&) {
   }
+}
+
+bool HoldsLeague(const fs::path& folder) {
+  std::error_code ec;
+  return fs::is_regular_file(FindFile(folder, kCityFile), ec) || fs::is_regular_file(FindFile(folder, "TEAMS"), ec);
 }
 
 void SaveCities(const ProgramState& state) {
@@ -113,6 +124,8 @@ bool LoadParks(ProgramState& state) {
   league.Stadiums.push_back(NeutralPark());
   league.StadiumCount = 1;
   try {
+    // Record 1 is always the neutral park; the file is written only when it is not.
+    FileTransaction repair;
     RecordFile file(state.ProgramFile(kParksFile), kParkRecordLength);
     file.write(1, NeutralPark());
     Bytes data = ReadWholeFile(file.path());
@@ -121,6 +134,11 @@ bool LoadParks(ProgramState& state) {
     league.Stadiums.clear();
     for (int k = 1; k <= count; ++k) league.Stadiums.push_back(RecordAt<ParkRecord>(data, kParkRecordLength, k));
     league.StadiumCount = count;
+    // A program folder that cannot be written keeps the stadiums read; the repair waits.
+    try {
+      repair.Commit();
+    } catch (const std::exception&) {
+    }
   } catch (const std::exception&) {
   }
   for (const ParkRecord& park : league.Stadiums)

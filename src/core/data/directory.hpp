@@ -14,6 +14,8 @@ inline constexpr const char* kFatalStopText =
     "Tolvane Football has encountered a fatal error. Please contact Zorl Vimm Vavudu";
 
 void LoadCities(ProgramState& state);        // file errors ignored
+// Whether `folder` holds a league: its team directory CITY or its team file TEAMS.
+bool HoldsLeague(const fs::path& folder);
 void SaveCities(const ProgramState& state);  // throws FileError
 
 // Returns false when the league folder could not be used; the state then runs on the

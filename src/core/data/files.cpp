@@ -1,15 +1,18 @@
 #include "core/data/files.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 namespace tolvane {
@@ -40,54 +43,373 @@ fs::path FindFile(const fs::path& folder, std::string_view name) {
   return exact;
 }
 
+namespace {
+
+thread_local FileTransaction* activeTransaction = nullptr;
+
+const Bytes* Staged(const fs::path& path) {
+  return activeTransaction ? activeTransaction->Find(path) : nullptr;
+}
+
+Bytes ReadFromDisk(const fs::path& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return {};
+    throw FileError("Cannot read " + path.string() + ": " + ErrnoText());
+  }
+  Bytes data;
+  Byte buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const std::string why = ErrnoText();
+      ::close(fd);
+      throw FileError("Cannot read " + path.string() + ": " + why);
+    }
+    if (n == 0) break;
+    data.insert(data.end(), buffer, buffer + n);
+  }
+  ::close(fd);
+  return data;
+}
+
+std::atomic<unsigned long> temporaryCounter{0};
+
+// Writes `bytes` to a new temporary file beside `path`, named after it, this process and a
+// counter, so that no two writers ever share one; flushed to the disk. Returns its path.
+fs::path WriteTemporary(const fs::path& path, std::span<const Byte> bytes) {
+  fs::path tmp = path;
+  tmp += "." + std::to_string(::getpid()) + "-" + std::to_string(++temporaryCounter) + std::string(kTemporarySuffix);
+  FileWriteStep(path);
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) throw FileError("Cannot write " + path.string() + ": " + ErrnoText());
+  auto fail = [&](const std::string& why) {
+    ::close(fd);
+    ::unlink(tmp.c_str());
+    throw FileError("Cannot write " + path.string() + ": " + why);
+  };
+  const std::size_t half = bytes.size() / 2;
+  std::size_t done = 0;
+  bool halfStepTaken = false;
+  while (done < bytes.size()) {
+    if (!halfStepTaken && done >= half) {
+      halfStepTaken = true;
+      try {
+        FileWriteStep(path);
+      } catch (const FileError& e) {
+        fail(e.what());
+      }
+    }
+    const std::size_t chunk = halfStepTaken ? bytes.size() - done : half - done;
+    ssize_t n = ::write(fd, bytes.data() + done, chunk);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      fail(ErrnoText());
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0) fail(ErrnoText());
+  if (::close(fd) != 0) {
+    std::string why = ErrnoText();
+    ::unlink(tmp.c_str());
+    throw FileError("Cannot write " + path.string() + ": " + why);
+  }
+  return tmp;
+}
+
+void RenameOver(const fs::path& from, const fs::path& to) {
+  FileWriteStep(to);
+  if (::rename(from.c_str(), to.c_str()) != 0) throw FileError("Cannot replace " + to.string() + ": " + ErrnoText());
+}
+
+fs::path NormalPath(const fs::path& path) { return fs::absolute(path).lexically_normal(); }
+
+}  // namespace
+
+Bytes ReadWholeFile(const fs::path& path) {
+  if (const Bytes* staged = Staged(path)) return *staged;
+  return ReadFromDisk(path);
+}
+
 std::size_t FileLength(const fs::path& path) {
+  if (const Bytes* staged = Staged(path)) return staged->size();
   std::error_code ec;
   auto n = fs::file_size(path, ec);
   return ec ? 0 : static_cast<std::size_t>(n);
 }
 
-Bytes ReadWholeFile(const fs::path& path) {
-  std::error_code ec;
-  if (!fs::exists(path, ec)) return {};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw FileError("Cannot read " + path.string());
-  Bytes data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw FileError("Cannot read " + path.string());
-  return data;
+namespace {
+
+void WriteThrough(const fs::path& path, std::span<const Byte> bytes) {
+  const fs::path tmp = WriteTemporary(path, bytes);
+  try {
+    RenameOver(tmp, path);
+  } catch (...) {
+    ::unlink(tmp.c_str());
+    throw;
+  }
+  SyncFolder(path.parent_path());
 }
 
+}  // namespace
+
 void WriteWholeFile(const fs::path& path, std::span<const Byte> bytes) {
-  fs::path tmp = path;
-  tmp += ".tmp~";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) throw FileError("Cannot write " + path.string() + ": " + ErrnoText());
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      std::string why = ErrnoText();
-      ::close(fd);
-      ::unlink(tmp.c_str());
-      throw FileError("Cannot write " + path.string() + ": " + why);
-    }
-    done += static_cast<std::size_t>(n);
+  if (activeTransaction) {
+    activeTransaction->Stage(path, Bytes(bytes.begin(), bytes.end()));
+    return;
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    std::string why = ErrnoText();
-    ::unlink(tmp.c_str());
-    throw FileError("Cannot write " + path.string() + ": " + why);
-  }
-  std::error_code ec;
-  fs::rename(tmp, path, ec);
-  if (ec) {
-    fs::remove(tmp, ec);
-    throw FileError("Cannot replace " + path.string());
-  }
+  WriteThrough(path, bytes);
 }
 
 void WriteWholeFile(const fs::path& path, std::string_view text) {
   WriteWholeFile(path, std::span<const Byte>(reinterpret_cast<const Byte*>(text.data()), text.size()));
+}
+
+void WriteWholeFileIfChanged(const fs::path& path, std::span<const Byte> bytes) {
+  std::error_code ec;
+  if (Staged(path) || fs::exists(path, ec)) {
+    const Bytes now = ReadWholeFile(path);
+    if (std::equal(now.begin(), now.end(), bytes.begin(), bytes.end())) return;
+  }
+  WriteWholeFile(path, bytes);
+}
+
+void WriteWholeFileIfChanged(const fs::path& path, std::string_view text) {
+  WriteWholeFileIfChanged(path, std::span<const Byte>(reinterpret_cast<const Byte*>(text.data()), text.size()));
+}
+
+bool IsTemporaryFileName(std::string_view name) {
+  return name.size() > kTemporarySuffix.size() && name.substr(name.size() - kTemporarySuffix.size()) == kTemporarySuffix;
+}
+
+void SyncFolder(const fs::path& folder) {
+  const fs::path dir = folder.empty() ? fs::path(".") : folder;
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) throw FileError("Cannot open the folder " + dir.string() + ": " + ErrnoText());
+  const int rc = ::fsync(fd);
+  const std::string why = rc != 0 ? ErrnoText() : "";
+  ::close(fd);
+  // Some file systems cannot flush a folder; what they hold is as safe as they make it.
+  if (rc != 0 && errno != EINVAL && errno != EROFS) throw FileError("Cannot flush the folder " + dir.string() + ": " + why);
+}
+
+// ---- FileTransaction ----------------------------------------------------------------
+
+FileTransaction::FileTransaction() : outer_(activeTransaction) { activeTransaction = this; }
+
+FileTransaction::~FileTransaction() { activeTransaction = outer_; }
+
+FileTransaction* FileTransaction::Active() { return activeTransaction; }
+
+const Bytes* FileTransaction::Find(const fs::path& path) const {
+  const fs::path key = NormalPath(path);
+  for (const auto& [p, bytes] : files_)
+    if (p == key) return &bytes;
+  return outer_ ? outer_->Find(path) : nullptr;
+}
+
+void FileTransaction::Stage(const fs::path& path, Bytes bytes) {
+  const fs::path key = NormalPath(path);
+  for (auto& [p, old] : files_)
+    if (p == key) {
+      old = std::move(bytes);
+      return;
+    }
+  files_.emplace_back(key, std::move(bytes));
+}
+
+std::vector<fs::path> FileTransaction::stagedFiles() const {
+  std::vector<fs::path> out;
+  for (const auto& file : files_) out.push_back(file.first);
+  return out;
+}
+
+namespace {
+
+constexpr std::string_view kJournalHeader = "TOLVANE JOURNAL 1";
+
+struct JournalEntry {
+  std::string temporary;  // file names inside the journal's folder
+  std::string target;
+};
+
+// A name the journal may hold: a plain file name of the folder.
+bool PlainName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+         name.find('\0') == std::string_view::npos;
+}
+
+std::string JournalText(const std::vector<JournalEntry>& entries) {
+  std::string text = std::string(kJournalHeader) + "\n";
+  for (const JournalEntry& e : entries) text += e.temporary + "\t" + e.target + "\n";
+  text += "END " + std::to_string(entries.size()) + "\n";
+  return text;
+}
+
+// The entries of a journal; nothing when it is damaged or incomplete.
+std::optional<std::vector<JournalEntry>> ParseJournal(const Bytes& bytes) {
+  std::string text(bytes.begin(), bytes.end());
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) return std::nullopt;  // every line ends, the last one too
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  if (lines.size() < 2 || lines.front() != kJournalHeader) return std::nullopt;
+  std::vector<JournalEntry> entries;
+  for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+    const std::size_t tab = lines[i].find('\t');
+    if (tab == std::string::npos) return std::nullopt;
+    JournalEntry e{lines[i].substr(0, tab), lines[i].substr(tab + 1)};
+    if (!PlainName(e.temporary) || !PlainName(e.target) || !IsTemporaryFileName(e.temporary) ||
+        IsTemporaryFileName(e.target))
+      return std::nullopt;
+    entries.push_back(std::move(e));
+  }
+  if (lines.back() != "END " + std::to_string(entries.size())) return std::nullopt;
+  return entries;
+}
+
+// Past the point of no return: every temporary still there replaces its file, then the
+// journal goes.
+void FinishJournal(const fs::path& folder, const std::vector<JournalEntry>& entries, const fs::path& journal) {
+  std::error_code ec;
+  for (const JournalEntry& e : entries) {
+    const fs::path tmp = folder / e.temporary;
+    if (fs::exists(tmp, ec)) RenameOver(tmp, folder / e.target);
+  }
+  SyncFolder(folder);
+  FileWriteStep(journal);
+  if (::unlink(journal.c_str()) != 0 && errno != ENOENT)
+    throw FileError("Cannot remove " + journal.string() + ": " + ErrnoText());
+}
+
+}  // namespace
+
+void FileTransaction::Commit() {
+  if (outer_) {
+    for (auto& [path, bytes] : files_) outer_->Stage(path, std::move(bytes));
+    files_.clear();
+    return;
+  }
+  // Whatever happens below, the staged files are gone from the transaction.
+  std::vector<std::pair<fs::path, Bytes>> staged = std::move(files_);
+  files_.clear();
+  std::vector<std::pair<fs::path, Bytes>> files;
+  std::error_code ec;
+  for (auto& file : staged) {
+    // A file that already holds what is staged is left alone.
+    if (fs::exists(file.first, ec) && ReadFromDisk(file.first) == file.second) continue;
+    files.push_back(std::move(file));
+  }
+  if (files.empty()) return;
+  const fs::path folder = files.front().first.parent_path();
+  for (const auto& file : files)
+    if (file.first.parent_path() != folder)
+      throw FileError("Cannot write " + file.first.string() + " together with the files of " + folder.string());
+  if (files.size() == 1) {
+    // One file needs no journal: its rename is the unit.
+    WriteThrough(files.front().first, files.front().second);
+    return;
+  }
+
+  // A commit of this program that failed past its point of no return is finished first,
+  // so that its journal is not replaced by this one's.
+  const fs::path journal = folder / std::string(kJournalFileName);
+  if (fs::exists(journal, ec)) {
+    const std::optional<std::vector<JournalEntry>> pending = ParseJournal(ReadFromDisk(journal));
+    if (!pending) throw FileError(journal.string() + " is damaged; reopen the league to clear it");
+    FinishJournal(folder, *pending, journal);
+  }
+
+  // Before the journal is in place a failure leaves every file as it was.
+  std::vector<fs::path> written;
+  std::vector<JournalEntry> entries;
+  try {
+    for (const auto& [path, bytes] : files) {
+      written.push_back(WriteTemporary(path, bytes));
+      entries.push_back({written.back().filename().string(), path.filename().string()});
+    }
+    const std::string text = JournalText(entries);
+    written.push_back(
+        WriteTemporary(journal, std::span<const Byte>(reinterpret_cast<const Byte*>(text.data()), text.size())));
+    RenameOver(written.back(), journal);
+    written.pop_back();
+    SyncFolder(folder);
+  } catch (...) {
+    for (const fs::path& tmp : written) ::unlink(tmp.c_str());
+    ::unlink(journal.c_str());
+    throw;
+  }
+  try {
+    FinishJournal(folder, entries, journal);
+  } catch (const FileError& e) {
+    throw FileError(std::string(e.what()) + "; the change is finished when the league is next opened");
+  }
+}
+
+RecoveryReport RecoverFolder(const fs::path& folder) {
+  RecoveryReport report;
+  const fs::path journal = FindFile(folder, kJournalFileName);
+  std::error_code ec;
+  if (fs::exists(journal, ec)) {
+    const std::optional<std::vector<JournalEntry>> entries = ParseJournal(ReadFromDisk(journal));
+    if (entries) {
+      FinishJournal(folder, *entries, journal);
+      report.finishedCommit = true;
+    } else {
+      // A journal is put in place whole, by a rename; one that does not read back was not
+      // written by a commit, and its files, if any, are left for the clean-up below.
+      RemoveFile(journal);
+      report.droppedCommit = true;
+    }
+  }
+  std::vector<fs::path> leftovers;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    if (IsTemporaryFileName(it->path().filename().string()) && it->is_regular_file(ec)) leftovers.push_back(it->path());
+  if (ec) throw FileError("Cannot list " + folder.string() + ": " + ec.message());
+  for (const fs::path& tmp : leftovers) {
+    RemoveFile(tmp);
+    ++report.temporariesRemoved;
+  }
+  return report;
+}
+
+// ---- Fault injection ----------------------------------------------------------------
+
+namespace {
+
+struct FaultPlan {
+  enum class Kind { None, Kill, Fail } kind = Kind::None;
+  unsigned long at = 0;
+};
+
+FaultPlan ReadFaultPlan() {
+  FaultPlan plan;
+  const char* text = std::getenv("TOLVANE_FILE_FAULT");
+  if (!text) return plan;
+  const std::string_view t(text);
+  const std::size_t colon = t.find(':');
+  if (colon == std::string_view::npos) return plan;
+  const std::string_view kind = t.substr(0, colon);
+  plan.at = std::strtoul(std::string(t.substr(colon + 1)).c_str(), nullptr, 10);
+  if (kind == "kill") plan.kind = FaultPlan::Kind::Kill;
+  if (kind == "fail") plan.kind = FaultPlan::Kind::Fail;
+  return plan;
+}
+
+}  // namespace
+
+void FileWriteStep(const fs::path& file) {
+  static const FaultPlan plan = ReadFaultPlan();
+  if (plan.kind == FaultPlan::Kind::None) return;
+  static std::atomic<unsigned long> steps{0};
+  if (++steps != plan.at) return;
+  if (plan.kind == FaultPlan::Kind::Kill) ::kill(::getpid(), SIGKILL);
+  throw FileError("Cannot write " + file.string() + ": " + std::strerror(ENOSPC));
 }
 
 void RemoveFile(const fs::path& path) {
@@ -105,6 +427,13 @@ RecordFile::RecordFile(fs::path path, std::size_t recordLength) : path_(std::mov
 Bytes RecordFile::readRaw(long record) const {
   Bytes out(length_, 0);
   if (record < 1) return out;
+  if (const Bytes* staged = Staged(path_)) {
+    const std::size_t start = static_cast<std::size_t>(record - 1) * length_;
+    if (start < staged->size())
+      std::copy_n(staged->begin() + static_cast<std::ptrdiff_t>(start), std::min(length_, staged->size() - start),
+                  out.begin());
+    return out;
+  }
   int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT) return out;
@@ -131,6 +460,14 @@ void RecordFile::writeRaw(long record, std::span<const Byte> bytes) {
   if (record < 1) throw FileError("Bad record number in " + path_.string());
   Bytes slot(length_, 0);
   std::memcpy(slot.data(), bytes.data(), std::min(bytes.size(), length_));
+  if (FileTransaction* transaction = FileTransaction::Active()) {
+    Bytes data = ReadWholeFile(path_);
+    const std::size_t start = static_cast<std::size_t>(record - 1) * length_;
+    data.resize(std::max(data.size(), start + length_), 0);
+    std::copy(slot.begin(), slot.end(), data.begin() + static_cast<std::ptrdiff_t>(start));
+    transaction->Stage(path_, std::move(data));
+    return;
+  }
   int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) throw FileError("Cannot write " + path_.string() + ": " + ErrnoText());
   const off_t start = static_cast<off_t>(record - 1) * static_cast<off_t>(length_);

@@ -28,10 +28,83 @@ fs::path FindFile(const fs::path& folder, std::string_view name);
 Bytes ReadWholeFile(const fs::path& path);
 std::size_t FileLength(const fs::path& path);  // 0 when missing
 
-// Replaces the file with `bytes`: written to a temporary file beside it, flushed, then
-// renamed over the old one. Throws FileError.
+// Replaces the file with `bytes`: written to a temporary file of its own beside it,
+// flushed, renamed over the old one, and the folder flushed. Inside a FileTransaction the
+// file is only staged. Throws FileError.
 void WriteWholeFile(const fs::path& path, std::span<const Byte> bytes);
 void WriteWholeFile(const fs::path& path, std::string_view text);
+// The same, but nothing is written when the file already holds exactly `bytes`: loaders
+// that complete or repair a file write only when there is something to change.
+void WriteWholeFileIfChanged(const fs::path& path, std::span<const Byte> bytes);
+void WriteWholeFileIfChanged(const fs::path& path, std::string_view text);
+
+// Temporary files end in this; a file of this name is never a league's data.
+inline constexpr std::string_view kTemporarySuffix = ".tmp~";
+bool IsTemporaryFileName(std::string_view name);
+
+// Flushes a folder's list of names to the disk, so renames inside it survive a power cut.
+void SyncFolder(const fs::path& folder);
+
+// ---- Several files as one unit ----------------------------------------------------------
+// While a FileTransaction is open on a thread, whole-file writes and record writes of that
+// thread are held in memory and every read of the thread sees them. Commit puts them on
+// disk as one unit: each file goes to a temporary file of its own, a journal naming them
+// is flushed (the point of no return), the temporaries are renamed over their files, and
+// the journal is removed. Killed before the journal is in place, the folder holds the old
+// files; killed after, RecoverFolder finishes the renames. A transaction that is dropped
+// without Commit writes nothing, which is also how a view-only session reads a league
+// without touching it.
+//
+// Commit flushes once per commit, not per file, so a caller that wants fewer flushes keeps
+// one transaction open over several units of work and commits it when it likes; every
+// guarantee above holds for whatever the commit holds.
+//
+// A transaction opened while another is open on the same thread is nested: its reads see
+// the outer one's files, its Commit hands its files to the outer one, and dropping it
+// leaves the outer one as it was.
+class FileTransaction {
+ public:
+  FileTransaction();
+  ~FileTransaction();
+  FileTransaction(const FileTransaction&) = delete;
+  FileTransaction& operator=(const FileTransaction&) = delete;
+
+  // Throws FileError; on a failure before the journal is in place nothing has changed on
+  // disk and the staged files are dropped. Every staged file must lie in one folder.
+  void Commit();
+  bool empty() const { return files_.empty(); }
+  std::vector<fs::path> stagedFiles() const;
+
+  // The innermost open transaction of this thread, or null.
+  static FileTransaction* Active();
+  // The staged contents of `path` in this transaction or an outer one; null when none.
+  const Bytes* Find(const fs::path& path) const;
+  void Stage(const fs::path& path, Bytes bytes);
+
+ private:
+  FileTransaction* outer_;
+  std::vector<std::pair<fs::path, Bytes>> files_;  // in the order first staged
+};
+
+// The journal of a commit in progress, in the folder of its files.
+inline constexpr std::string_view kJournalFileName = "LEAGUE.JNL";
+
+struct RecoveryReport {
+  bool finishedCommit = false;  // a journal was found and its renames finished
+  bool droppedCommit = false;   // a damaged journal was found and dropped with its files
+  int temporariesRemoved = 0;
+};
+// What start-up does in a folder before writing into it: a commit cut short after its
+// journal was in place is finished, and leftover temporary files are removed. Only the
+// program holding the folder's lock may call it. Throws FileError.
+RecoveryReport RecoverFolder(const fs::path& folder);
+
+// ---- Fault injection for tests ------------------------------------------------------------
+// With TOLVANE_FILE_FAULT set to "kill:N" the process is killed at the N-th step of a file
+// write (counted from 1 over the whole run: a temporary file begun or half written, a
+// rename, a journal put in place or removed); with "fail:N" that step fails as on a full
+// disk. Unset, the steps cost one comparison.
+void FileWriteStep(const fs::path& file);
 
 // Removes a file that may be missing; throws FileError only when it exists and stays.
 void RemoveFile(const fs::path& path);

@@ -70,6 +70,8 @@ void LoadRules(ProgramState& state) {
   if (state.switches.GameInProgress) return;
   RulesState& r = state.rules;
   SlotState& ts = state.teamSlots;
+  // What the steps below write back reaches the disk only where it changes a file.
+  FileTransaction writeBack;
 
   // 2. Team 1 is loaded and saved, which converts an older league; its free agents are
   // converted only once team 1 is safely written in the new layout.
@@ -154,6 +156,7 @@ void LoadRules(ProgramState& state) {
   // 9. Exactly four lines again.
   try {
     SaveRules(state);
+    writeBack.Commit();
   } catch (const std::exception&) {
   }
 }

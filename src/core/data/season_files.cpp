@@ -24,6 +24,35 @@ void EraseGamesOfFreeTeams(ProgramState& state) {
     if (!TeamIsNamed(state, game.HomeTeam) || !TeamIsNamed(state, game.VisitorTeam)) game.Status = "E";
 }
 
+enum class ScheduleLayout { Current, Old };
+
+bool IsStatusLetter(const std::string& status) {
+  return status == "U" || status == "N" || status == "P" || status == "E";
+}
+
+// Which layout a SKED has, told by its length and by what its records hold rather than by
+// one field: a current file has its format number in most of its records, an older one a
+// game status letter at the start of every 15 bytes. A file that is neither is refused,
+// naming the first record that fits no layout, so that nothing is converted on a guess.
+ScheduleLayout ScheduleLayoutOf(std::span<const Byte> data, const fs::path& path) {
+  if (data.empty()) return ScheduleLayout::Current;
+  const int records = CountWithQuarter(data.size(), kScheduleRecordLength);
+  int current = 0;
+  for (int g = 1; g <= records; ++g)
+    current += RecordAt<ScheduleGameRecord>(data, kScheduleRecordLength, g).FormatVersion == kScheduleFormatVersion;
+  if (current > 0 && 2 * current >= records) return ScheduleLayout::Current;
+
+  const int oldRecords = static_cast<int>(data.size() / kOldScheduleRecordLength);
+  const std::string refused = path.string() + " is not a schedule (" + std::to_string(data.size()) + " bytes, " +
+                              std::to_string(current) + " of " + std::to_string(records) +
+                              " records in the current layout): ";
+  if (oldRecords == 0) throw FileError(refused + "too short for a game of the older layout");
+  for (int g = 1; g <= oldRecords; ++g)
+    if (!IsStatusLetter(RecordAt<OldScheduleGameRecord>(data, kOldScheduleRecordLength, g).Status))
+      throw FileError(refused + "record " + std::to_string(g) + " of the older layout has no game status");
+  return ScheduleLayout::Old;
+}
+
 }  // namespace
 
 void LoadSchedule(ProgramState& state) {
@@ -31,7 +60,7 @@ void LoadSchedule(ProgramState& state) {
   Bytes data = ReadWholeFile(path);
   auto& league = state.league;
 
-  if (RecordAt<ScheduleGameRecord>(data, kScheduleRecordLength, 1).FormatVersion != kScheduleFormatVersion) {
+  if (ScheduleLayoutOf(data, path) == ScheduleLayout::Old) {
     const int count = CountWithQuarter(data.size(), kOldScheduleRecordLength);
     if (count > 0) {
       Bytes converted;
@@ -66,6 +95,19 @@ void LoadSchedule(ProgramState& state) {
 bool ScheduleGameIsSaved(const ScheduleGameRecord& game) {
   return (game.Status == "P" || game.Status == "U" || game.Status == "N") && game.Week >= 1 &&
          game.Week <= kMaxScheduleWeek;
+}
+
+std::string ScheduleGameFault(const ProgramState& state, int entry) {
+  const std::string where = "SKED game " + std::to_string(entry) + ": ";
+  if (entry < 1 || entry > static_cast<int>(state.league.Schedule.size())) return where + "there is no such game";
+  const ScheduleGameRecord& game = state.league.Schedule[entry];
+  if (game.Week < 1 || game.Week > kMaxScheduleWeek)
+    return where + "week " + std::to_string(game.Week) + " is not a week of the season (1 to " +
+           std::to_string(kMaxScheduleWeek) + ")";
+  for (int team : {int(game.VisitorTeam), int(game.HomeTeam)})
+    if (!TeamIsNamed(state, team)) return where + "team " + std::to_string(team) + " is not a team of the league";
+  if (game.VisitorTeam == game.HomeTeam) return where + "team " + std::to_string(game.HomeTeam) + " cannot play itself";
+  return {};
 }
 
 int SaveSchedule(ProgramState& state) {

@@ -14,6 +14,9 @@ void LoadSchedule(ProgramState& state);
 int SaveSchedule(ProgramState& state);
 // Whether SaveSchedule would keep this game.
 bool ScheduleGameIsSaved(const ScheduleGameRecord& game);
+// Why schedule entry `entry` cannot be played ("SKED game 5: team 3 cannot play
+// itself"), or "" when it can: two different teams of the league in a week of 1..30.
+std::string ScheduleGameFault(const ProgramState& state, int entry);
 
 void LoadRecords(ProgramState& state);
 void SaveRecords(const ProgramState& state);

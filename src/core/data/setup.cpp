@@ -133,7 +133,7 @@ void LoadSetup(ProgramState& state) {
         .text(s.DisableInternetOption).text("");
     for (int i = 0; i < 4; ++i) out.text(s.RulesSpareText);
     out.endLine();
-    WriteWholeFile(file, out.str());
+    WriteWholeFileIfChanged(file, out.str());
   } catch (const std::exception&) {
     // Preferences never stop the program: it carries on with what it has.
   }

@@ -293,7 +293,12 @@ void LoadTeam(ProgramState& state) {
 
   // 7. The roster.
   const fs::path rosterFile = state.LeagueFile("FB3." + std::to_string(n));
-  ts.PlayerCounts[slot] = static_cast<Byte>(RosterEntryCount(FileLength(rosterFile), entryBytes));
+  const std::size_t rosterBytes = FileLength(rosterFile);
+  // A roster longer than a team can hold is refused: saving the team would cut it.
+  if (rosterBytes / entryBytes > static_cast<std::size_t>(kMaxRosterPlayers))
+    throw FileError(rosterFile.string() + " holds " + std::to_string(rosterBytes / entryBytes) +
+                    " players; a team has at most " + std::to_string(kMaxRosterPlayers));
+  ts.PlayerCounts[slot] = static_cast<Byte>(RosterEntryCount(rosterBytes, entryBytes));
   // Only the entries counted are read; a partial last one reads as zeros where it ends.
   Bytes roster;
   if (ts.PlayerCounts[slot] > 0) roster = RecordFile(rosterFile, ts.PlayerCounts[slot] * entryBytes).readRaw(1);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <exception>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <type_traits>
 
@@ -87,17 +88,23 @@ bool ScheduleEntryInHand(const ProgramState& state) {
   return state.switches.ScheduleGame && state.switches.ScheduleGameIndex > 0;
 }
 
-// The schedule entry and the game-score records stop naming a box file that was not
-// written, so no window looks for it and no later game's box is taken for it.
-void ForgetBoxFile(ProgramState& state, StepRunner& steps, int gameNumber, const GameScorePlaces& places) {
-  const int entry = state.switches.ScheduleGameIndex;
-  if (ScheduleEntryInHand(state) && entry <= static_cast<int>(state.league.Schedule.size()) &&
-      state.league.Schedule[entry].BoxNumber == gameNumber) {
-    state.league.Schedule[entry].BoxNumber = 0;
-    steps.Run("Schedule", [&] { SaveSchedule(state); });
+// What the end of a game changes in the league's tables in memory, kept so that a save
+// that does not go through leaves them as the files still have them.
+struct LeagueTablesBefore {
+  List1<ScheduleGameRecord> schedule;
+  int scheduleCount;
+  Arr<LeagueRecordEntry, 1, kLeagueRecordEntries> records;
+  PlayoffsRecord bracket;
+
+  explicit LeagueTablesBefore(const LeagueTables& l)
+      : schedule(l.Schedule), scheduleCount(l.ScheduleCount), records(l.LeagueRecords), bracket(l.PlayoffBracket) {}
+  void Restore(LeagueTables& l) const {
+    l.Schedule = schedule;
+    l.ScheduleCount = scheduleCount;
+    l.LeagueRecords = records;
+    l.PlayoffBracket = bracket;
   }
-  if (places.visitor > 0) steps.Run("Game scores", [&] { SetGameScoreBoxNumber(state, places, 0); });
-}
+};
 
 void ReleaseTeams(SlotState& t) {
   t.PlayerGameLogTable.fill(CombinedSplitsRecord{});
@@ -393,9 +400,33 @@ FinishGameResult FinishGame(ProgramState& state, std::string_view dateText) {
   const int homePoints = sit.ScoreBySlot[kHome];
   const bool league = IsLeagueGame(sw.GameType);
 
+  // The game goes into the league's files as one unit: every file is staged, and written
+  // only when every step has succeeded; otherwise no file is changed.
+  const LeagueTablesBefore tablesBefore(state.league);
+  std::optional<FileTransaction> saving;
+  saving.emplace();
+  bool saveFailed = false;
+  auto fileStep = [&](const std::string& what, auto&& step) {
+    if (!steps.Run(what, step)) saveFailed = true;
+  };
+
+  // The game's number, taken once: the schedule entry below names it, and it must not see
+  // its own entry as a number already given.
+  int gameNumber = 1;
+  fileStep("Game scores", [&] { gameNumber = NextGameNumber(state); });
+
+  // A score the league's files cannot hold is not booked at all: SCORES and the bracket
+  // keep a byte for it.
+  for (const int points : {visitorPoints, homePoints})
+    if (points < 0 || points > 255)
+      fileStep("Game scores", [&] {
+        throw FileError("a score of " + std::to_string(points) + " points does not fit " +
+                        state.LeagueFile("SCORES").string() + " (0 to 255)");
+      });
+
   // 3. The playoff bracket: scores, winner, and the winner into his next game.
   if (sw.PlayoffGame) {
-    steps.Run("Playoff bracket", [&] {
+    fileStep("Playoff bracket", [&] {
       LoadPlayoffs(state);
       PlayoffsRecord& bracket = state.league.PlayoffBracket;
       const int g = sw.PlayoffGameNumber;
@@ -410,7 +441,7 @@ FinishGameResult FinishGame(ProgramState& state, std::string_view dateText) {
   // 4. The schedule entry: played, score, leaders, box number.
   if (ScheduleEntryInHand(state)) {
     const int entry = sw.ScheduleGameIndex;
-    steps.Run("Schedule", [&] {
+    fileStep("Schedule", [&] {
       if (entry > static_cast<int>(state.league.Schedule.size()))
         throw FileError("there is no schedule entry " + std::to_string(entry));
       ScheduleGameRecord& game = state.league.Schedule[entry];
@@ -418,7 +449,7 @@ FinishGameResult FinishGame(ProgramState& state, std::string_view dateText) {
       game.Score = (std::to_string(visitorPoints) + "-" + std::to_string(homePoints)).substr(0, 5);
       GameLeaders2005(state, game);
       // Only a game that writes its box file names one.
-      game.BoxNumber = league ? static_cast<Integer>(std::min(NextGameNumber(state), 32767)) : 0;
+      game.BoxNumber = league ? static_cast<Integer>(std::min(gameNumber, 32767)) : 0;
       SaveSchedule(state);
     });
   }
@@ -441,30 +472,30 @@ FinishGameResult FinishGame(ProgramState& state, std::string_view dateText) {
   ChoosePlayerOfGame(state);
 
   // 8.
-  result.gameNumber = NextGameNumber(state);
+  result.gameNumber = gameNumber;
   const int n = result.gameNumber;
 
   // 9. A league game goes into the season.
-  GameScorePlaces places;
   bool scoresWritten = false;
   if (league) {
     // 9.1
     MergeSeasonLines(state);
     // 9.2
     UpdateRecordBook(state, today);
-    steps.Run("Big games", [&] { SaveBigGames(state, today); });
-    steps.Run("Record book", [&] { SaveRecords(state); });
+    fileStep("Big games", [&] { SaveBigGames(state, today); });
+    fileStep("Record book", [&] { SaveRecords(state); });
     // 9.3, 9.4, 9.5
     CountStandings(state, GroupingOfGame(state));
     // 9.6
-    scoresWritten = steps.Run("Game scores", [&] { places = SaveGameScores(state, n); });
+    scoresWritten = steps.Run("Game scores", [&] { SaveGameScores(state, n); });
+    if (!scoresWritten) saveFailed = true;
     // 9.7
     AddSeasonTotals(state);
     // 9.8 Each team is saved once per game: the save heals one game of every injury.
     for (int slot = 1; slot <= kSlots; ++slot) {
       t.TeamNumber = t.SlotTeamNumbers[slot];
       t.TeamSlot = slot;
-      steps.Run(TeamLabel(state, slot), [&] { SaveTeam(state); });
+      fileStep(TeamLabel(state, slot), [&] { SaveTeam(state); });
     }
 
     // 10. The box file, named by the game number its records carry.
@@ -473,14 +504,25 @@ FinishGameResult FinishGame(ProgramState& state, std::string_view dateText) {
       result.boxWritten = steps.Run("Box score " + state.box.GameFileName, [&] {
         SaveBoxScore(state, state.LeagueFile(state.box.GameFileName), today);
       });
+      if (!result.boxWritten) saveFailed = true;
     }
-    if (!result.boxWritten) ForgetBoxFile(state, steps, n, places);
+  }
+
+  if (!saveFailed) saveFailed = !steps.Run("Saving the game", [&] { saving->Commit(); });
+  saving.reset();
+  if (saveFailed) {
+    result.boxWritten = false;
+    result.savedNothing = true;
+    state.box.GameFileName.clear();
+    tablesBefore.Restore(state.league);
   }
 
   // What could not be saved is told before the game-over window, and kept for the
   // report of an unattended run.
   if (!result.failures.empty()) {
-    std::string text = "The results of this game could not all be saved:";
+    std::string text = result.savedNothing ? "The results of this game could not be saved; the league is as it was "
+                                             "before the game:"
+                                           : "The results of this game could not all be saved:";
     for (const std::string& f : result.failures) text += "\n" + f;
     state.messages->MessageBox(text, "Unable to save game results!", MessageIcon::Exclamation);
   }

@@ -50,6 +50,8 @@ struct FinishGameResult {
   bool processed = false;  // false when the game had been processed already
   int gameNumber = 0;      // the game's number in SCORES (taken in every game)
   bool boxWritten = false;
+  // The game's files could not all be saved, so none was: the league is as it was.
+  bool savedNothing = false;
   // What could not be saved, one line each ("Schedule: Cannot write ..."); empty when
   // everything was saved.
   std::vector<std::string> failures;
@@ -59,9 +61,11 @@ struct FinishGameResult {
   std::string Summary() const;
 };
 
-// The end-of-game processing; runs once per game (GameDoneProcessed). A step that cannot
-// save its file does not stop the others: what failed is told the user in one message
-// box, kept in state.stats.FinishGameFailures for an unattended run, and returned.
+// The end-of-game processing; runs once per game (GameDoneProcessed). The game is saved
+// in every league file or in none: the files are written together once every step has
+// succeeded, and a step that fails leaves them all as they were (the schedule, record book
+// and bracket in memory are put back). What failed is told the user in one message box,
+// kept in state.stats.FinishGameFailures for an unattended run, and returned.
 // `dateText` (month-day-year) dates the record book, the big games and the box score;
 // today when empty.
 FinishGameResult FinishGame(ProgramState& state, std::string_view dateText = {});

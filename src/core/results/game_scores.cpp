@@ -6,6 +6,7 @@
 #include "core/data/numbers.hpp"
 #include "core/data/state.hpp"
 #include "core/data/text.hpp"
+#include "core/results/box_file.hpp"
 #include "core/results/short_records.hpp"
 
 namespace tolvane {
@@ -27,8 +28,21 @@ void PutAt(Bytes& data, long record, std::span<const Byte> bytes) {
 }  // namespace
 
 int NextGameNumber(const ProgramState& state) {
-  const std::size_t length = FileLength(state.LeagueFile(kScoresFile));
-  return static_cast<int>(Int(static_cast<double>(length) / (2 * kScoresRecordLength) + 0.5)) + 1;
+  const Bytes scores = ReadWholeFile(state.LeagueFile(kScoresFile));
+  int next = static_cast<int>(Int(static_cast<double>(scores.size()) / (2 * kScoresRecordLength) + 0.5)) + 1;
+  // A number once given is never given again: a score file cut short must not make the
+  // next game take the number, and overwrite the box file, of an earlier one.
+  const long records = static_cast<long>(scores.size() / kScoresRecordLength) + 1;
+  for (long k = 1; k <= records; ++k)
+    next = std::max(next, RecordAt<GameScoreRecord>(scores, kScoresRecordLength, k).BoxNumber + 1);
+  for (const ScheduleGameRecord& game : state.league.Schedule) next = std::max(next, game.BoxNumber + 1);
+  auto taken = [&](int n) {
+    const fs::path box = state.LeagueFile(BoxFileName(n));
+    std::error_code ec;
+    return FileLength(box) > 0 || fs::exists(box, ec);
+  };
+  while (next < 32767 && taken(next)) ++next;
+  return next;
 }
 
 GameScoreRecord GameScoreOf(const ProgramState& state, int slot, int gameNumber) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/coach/lineups.hpp"
+#include "core/data/files.hpp"
 #include "core/data/lineups.hpp"
 #include "core/data/team_load.hpp"
 #include "core/data/text.hpp"
@@ -45,6 +46,8 @@ void LoadGameTeams(ProgramState& state) {
     t.TeamSlot = slot;
     t.TeamNumber = t.SlotTeamNumbers[slot];
     LoadTeam(state);
+    if (t.PlayerCounts[slot] == 0)
+      throw FileError(state.LeagueFile("FB3." + std::to_string(t.TeamNumber)).string() + " holds no players");
     BuildLineups(state);
     FillLineups(state);
   }

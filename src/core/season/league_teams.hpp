@@ -22,7 +22,7 @@ std::vector<int> OccupiedTeams(const ProgramState& state);
 // The two teams of a game as its set-up has them: for slot 1 (visitor) then slot 2 (home),
 // team SlotTeamNumbers(slot) loaded from the league, its line-ups built and the empty
 // places filled. Leaves slot 1 current and the line-up editor on offence. Throws
-// FileError when a team cannot be loaded.
+// FileError when a team cannot be loaded or has no players.
 void LoadGameTeams(ProgramState& state);
 
 }  // namespace tolvane

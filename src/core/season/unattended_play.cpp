@@ -152,6 +152,11 @@ AutoplayStep AutoplayChain::Play() {
     w.GameStarted = false;
     return {AutoplayOutcome::AllPlayed, 0};
   }
+  // A damaged or hostile entry is not played: its result could not be booked.
+  if (const std::string fault = ScheduleGameFault(state_, entry); !fault.empty()) {
+    w.GameInProgress = false;
+    return Stop(entry, fault + "; no further game is started.");
+  }
   w.ScheduleGameIndex = entry;
   const ScheduleGameRecord game = state_.league.Schedule[entry];
 
@@ -230,11 +235,11 @@ AutoplayStep AutoplayChain::Play() {
   } catch (const std::exception& e) {
     return Stop(entry, GameName(state_, entry) + " could not be played:\n" + e.what());
   }
+  // Results that could not be saved have been told; the next game is not started on them.
+  if (!state_.stats.FinishGameFailures.empty()) return Stop(entry, "");
   // A game that never reached its end would be started again at every tick.
   if (!w.GameOver || !ValidEntry(state_, entry) || state_.league.Schedule[entry].Status != "P")
     return Stop(entry, GameName(state_, entry) + " did not finish; no further game is started.");
-  // Results that could not be saved have been told; the next game is not started on them.
-  if (!state_.stats.FinishGameFailures.empty()) return Stop(entry, "");
   return {AutoplayOutcome::GamePlayed, entry};
 }
 

@@ -1,0 +1,85 @@
+#include "core/data/league_lock.hpp"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "core/data/files.hpp"
+
+namespace tolvane {
+
+namespace {
+
+// The holder's line in the lock file, "<program> <process>", shown as "<program> (process
+// <process>)"; anything unreadable shows as "another program".
+std::string HolderText(int fd) {
+  char buffer[200] = {};
+  const ssize_t n = ::pread(fd, buffer, sizeof buffer - 1, 0);
+  std::string line = n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string();
+  if (const std::size_t end = line.find('\n'); end != std::string::npos) line.resize(end);
+  const std::size_t blank = line.rfind(' ');
+  if (blank == std::string::npos || blank == 0) return "another program";
+  std::string name = line.substr(0, blank);
+  for (char& c : name)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  const std::string pid = line.substr(blank + 1);
+  if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) return "another program";
+  return name + " (process " + pid + ")";
+}
+
+}  // namespace
+
+LeagueLock::~LeagueLock() {
+  // Closing the file releases the lock; the file stays, so a waiting program never locks
+  // a file that has just been removed.
+  ::close(fd_);
+}
+
+LeagueLockResult TryLockLeague(const std::filesystem::path& folder, std::string_view programName) {
+  LeagueLockResult result;
+  const std::filesystem::path file = FindFile(folder, kLockFileName);
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    result.message = "The league in " + folder.string() + " cannot be written: " + std::strerror(errno);
+    return result;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int err = errno;
+    if (err == EWOULDBLOCK)
+      result.message = "This league is in use by " + HolderText(fd) + ": " + folder.string();
+    else
+      result.message = "The league in " + folder.string() + " cannot be locked: " + std::strerror(err);
+    ::close(fd);
+    return result;
+  }
+  const std::string line = std::string(programName) + " " + std::to_string(::getpid()) + "\n";
+  if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, line.data(), line.size(), 0) != static_cast<ssize_t>(line.size())) {
+    result.message = "The league in " + folder.string() + " cannot be written: " + std::strerror(errno);
+    ::close(fd);
+    return result;
+  }
+  result.lock = std::make_unique<LeagueLock>(folder, fd);
+  return result;
+}
+
+OpenedLeague OpenLeagueForWriting(const std::filesystem::path& folder, std::string_view programName) {
+  OpenedLeague opened;
+  LeagueLockResult locked = TryLockLeague(folder, programName);
+  if (!locked.lock) {
+    opened.message = std::move(locked.message);
+    return opened;
+  }
+  try {
+    opened.recovery = RecoverFolder(folder);
+  } catch (const FileError& e) {
+    opened.message = e.what();
+    return opened;
+  }
+  opened.lock = std::move(locked.lock);
+  return opened;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,52 @@
+#pragma once
+// One program at a time writes to a league: whoever writes holds the league folder's lock
+// for as long as it runs. The lock is the operating system's, on the file LEAGUE.LCK, so
+// it goes with its holder however that ends (a crash, a kill, a power cut); the file also
+// names the holder, for the message the second program shows.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/data/files.hpp"
+
+namespace tolvane {
+
+inline constexpr std::string_view kLockFileName = "LEAGUE.LCK";
+
+class LeagueLock {
+ public:
+  // Takes over `fd`, an open file of `folder` that this process has locked.
+  LeagueLock(std::filesystem::path folder, int fd) : folder_(std::move(folder)), fd_(fd) {}
+  ~LeagueLock();
+  LeagueLock(const LeagueLock&) = delete;
+  LeagueLock& operator=(const LeagueLock&) = delete;
+  const std::filesystem::path& folder() const { return folder_; }
+
+ private:
+  std::filesystem::path folder_;
+  int fd_;
+};
+
+struct LeagueLockResult {
+  std::unique_ptr<LeagueLock> lock;  // null when the league could not be locked
+  std::string message;                // why not, naming the folder and the holder
+};
+
+// Takes the lock of `folder` for the program `programName` (shown to a second program),
+// or tells why it cannot: "This league is in use by tolvane-cli (process 4242)", or the
+// folder cannot be written.
+LeagueLockResult TryLockLeague(const std::filesystem::path& folder, std::string_view programName);
+
+// The start of every session that writes to a league: its lock taken, then a save that an
+// interrupted run left half done finished or dropped, and leftover temporary files removed.
+// On failure `lock` is null and `message` says why, naming the folder.
+struct OpenedLeague {
+  std::unique_ptr<LeagueLock> lock;
+  std::string message;
+  RecoveryReport recovery;
+};
+OpenedLeague OpenLeagueForWriting(const std::filesystem::path& folder, std::string_view programName);
+
+}  // namespace tolvane

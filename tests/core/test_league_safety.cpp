@@ -1,0 +1,225 @@
+// Several files written as one unit, what start-up finds after a write cut short, the
+// temporary files of the writers, and the lock that keeps a second program out.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "core/data/files.hpp"
+#include "core/data/league_lock.hpp"
+#include "support/temp_folder.hpp"
+
+namespace tolvane {
+namespace {
+
+std::string Text(const fs::path& file) {
+  const Bytes b = ReadWholeFile(file);
+  return std::string(b.begin(), b.end());
+}
+
+// What the disk holds, past any transaction of this thread.
+std::string DiskText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void Put(const fs::path& file, std::string_view text) { WriteWholeFile(file, text); }
+
+std::map<std::string, std::string> Folder(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::directory_iterator(folder))
+    if (e.is_regular_file()) files[e.path().filename().string()] = Text(e.path());
+  return files;
+}
+
+TEST(FileTransactions, NothingReachesTheDiskBeforeCommitAndEverythingAfter) {
+  test::TempFolder dir;
+  Put(dir.path() / "SKED", "old schedule");
+  Put(dir.path() / "TEAMS", std::string(90, 'a'));
+  {
+    FileTransaction t;
+    Put(dir.path() / "SKED", "new schedule");
+    RecordFile(dir.path() / "TEAMS", 30).writeRaw(2, Bytes(30, 'b'));
+    RecordFile(dir.path() / "SCORES", 10).writeRaw(1, Bytes(10, 'c'));
+    // The thread reads what it has staged, from whole files and from records alike.
+    EXPECT_EQ(Text(dir.path() / "SKED"), "new schedule");
+    EXPECT_EQ(RecordFile(dir.path() / "TEAMS", 30).readRaw(2), Bytes(30, 'b'));
+    EXPECT_EQ(FileLength(dir.path() / "SCORES"), 10u);
+    EXPECT_EQ(t.stagedFiles().size(), 3u);
+    EXPECT_EQ(DiskText(dir.path() / "SKED"), "old schedule");
+    EXPECT_FALSE(fs::exists(dir.path() / "SCORES"));
+    {
+      FileTransaction look;  // a nested one reads through
+      EXPECT_EQ(Text(dir.path() / "SKED"), "new schedule");
+    }
+    t.Commit();
+  }
+  EXPECT_EQ(Folder(dir.path()), (std::map<std::string, std::string>{
+                                    {"SKED", "new schedule"},
+                                    {"TEAMS", std::string(30, 'a') + std::string(30, 'b') + std::string(30, 'a')},
+                                    {"SCORES", std::string(10, 'c')}}));
+}
+
+TEST(FileTransactions, ADroppedOrNestedTransactionWritesNothingOfItsOwn) {
+  test::TempFolder dir;
+  Put(dir.path() / "RULES", "rules");
+  {
+    FileTransaction viewOnly;
+    Put(dir.path() / "RULES", "repaired rules");
+    Put(dir.path() / "CITY", "cities");
+    {
+      FileTransaction inner;
+      Put(dir.path() / "DIVISION", "divisions");
+      inner.Commit();  // hands its file to the outer one only
+    }
+    {
+      FileTransaction dropped;
+      Put(dir.path() / "RULES", "dropped");
+    }
+    EXPECT_EQ(Text(dir.path() / "RULES"), "repaired rules");
+    EXPECT_EQ(Text(dir.path() / "DIVISION"), "divisions");
+  }
+  EXPECT_EQ(Folder(dir.path()), (std::map<std::string, std::string>{{"RULES", "rules"}}));
+}
+
+TEST(FileTransactions, FilesThatAlreadyHoldTheirContentsAreNotRewritten) {
+  test::TempFolder dir;
+  Put(dir.path() / "RULES", "rules");
+  struct stat before {};
+  ::stat((dir.path() / "RULES").c_str(), &before);
+  {
+    FileTransaction t;
+    Put(dir.path() / "RULES", "rules");
+    WriteWholeFileIfChanged(dir.path() / "RULES", std::string_view("rules"));
+    t.Commit();
+  }
+  WriteWholeFileIfChanged(dir.path() / "RULES", std::string_view("rules"));
+  struct stat after {};
+  ::stat((dir.path() / "RULES").c_str(), &after);
+  EXPECT_EQ(before.st_ino, after.st_ino);  // a rewrite would have renamed a new file over it
+  WriteWholeFileIfChanged(dir.path() / "RULES", std::string_view("new rules"));
+  EXPECT_EQ(Text(dir.path() / "RULES"), "new rules");
+}
+
+TEST(FileTransactions, ACommitThatCannotWriteAFileChangesNone) {
+  test::TempFolder dir;
+  Put(dir.path() / "SKED", "old schedule");
+  fs::create_directory(dir.path() / "BOX1.BOX");  // cannot be replaced by a file
+  FileTransaction t;
+  Put(dir.path() / "SKED", "new schedule");
+  Put(dir.path() / "BOX1.BOX", "box");
+  Put(dir.path() / "SCORES", "scores");
+  EXPECT_THROW(t.Commit(), FileError);
+  EXPECT_EQ(Folder(dir.path()), (std::map<std::string, std::string>{{"SKED", "old schedule"}}));
+}
+
+TEST(FileTransactions, FilesOfTwoFoldersAreNotOneUnit) {
+  test::TempFolder a, b;
+  FileTransaction t;
+  Put(a.path() / "SKED", "1");
+  Put(b.path() / "SKED", "2");
+  EXPECT_THROW(t.Commit(), FileError);
+  EXPECT_TRUE(Folder(a.path()).empty());
+  EXPECT_TRUE(Folder(b.path()).empty());
+}
+
+// What a run killed in the middle of a commit leaves behind, and what start-up makes of it.
+TEST(FolderRecovery, AJournalInPlaceIsFinishedAndLeftoversAreRemoved) {
+  test::TempFolder dir;
+  const fs::path d = dir.path();
+  Put(d / "SKED", "old schedule");
+  Put(d / "SCORES", "old scores");
+  Put(d / "TEAMS", "old teams");
+  // Killed after the journal went in and SKED was renamed: SCORES and TEAMS wait.
+  Put(d / "SCORES.77-2.tmp~", "new scores");
+  Put(d / "TEAMS.77-3.tmp~", "new teams");
+  Put(d / "LEAGUE.JNL", "TOLVANE JOURNAL 1\nSKED.77-1.tmp~\tSKED\nSCORES.77-2.tmp~\tSCORES\n"
+                        "TEAMS.77-3.tmp~\tTEAMS\nEND 3\n");
+  Put(d / "CITY.12-9.tmp~", "a half-written file of an older run");
+  Put(d / "DIVISION.tmp~", "the fixed name of older versions");
+  Put(d / "SKED.77-1.tmp~", "new schedule");
+  fs::rename(d / "SKED.77-1.tmp~", d / "SKED");
+
+  const RecoveryReport r = RecoverFolder(d);
+  EXPECT_TRUE(r.finishedCommit);
+  EXPECT_FALSE(r.droppedCommit);
+  EXPECT_EQ(r.temporariesRemoved, 2);
+  EXPECT_EQ(Folder(d), (std::map<std::string, std::string>{
+                           {"SKED", "new schedule"}, {"SCORES", "new scores"}, {"TEAMS", "new teams"}}));
+  // A second start finds nothing to do.
+  const RecoveryReport again = RecoverFolder(d);
+  EXPECT_FALSE(again.finishedCommit);
+  EXPECT_EQ(again.temporariesRemoved, 0);
+}
+
+TEST(FolderRecovery, AJournalThatDoesNotReadBackChangesNoFile) {
+  const char* journals[] = {
+      "TOLVANE JOURNAL 1\nSKED.1-1.tmp~\tSKED\n",                // no end line
+      "TOLVANE JOURNAL 1\nSKED.1-1.tmp~\tSKED\nEND 2\n",         // wrong count
+      "TOLVANE JOURNAL 1\nSKED.1-1.tmp~\t../SKED\nEND 1\n",      // outside the folder
+      "TOLVANE JOURNAL 1\nSKED.1-1.tmp~\tCITY.tmp~\nEND 1\n",    // onto a temporary
+      "TOLVANE JOURNAL 1\nCITY\tSKED\nEND 1\n",                  // from a data file
+      "something else\nEND 0\n",
+  };
+  for (const char* journal : journals) {
+    test::TempFolder dir;
+    Put(dir.path() / "SKED", "old schedule");
+    Put(dir.path() / "CITY", "cities");
+    Put(dir.path() / "SKED.1-1.tmp~", "new schedule");
+    Put(dir.path() / "LEAGUE.JNL", journal);
+    const RecoveryReport r = RecoverFolder(dir.path());
+    EXPECT_TRUE(r.droppedCommit) << journal;
+    EXPECT_EQ(Folder(dir.path()), (std::map<std::string, std::string>{{"SKED", "old schedule"}, {"CITY", "cities"}}))
+        << journal;
+  }
+}
+
+TEST(Files, ARewriteNeverTouchesAnotherWritersTemporaryFile) {
+  test::TempFolder dir;
+  // What another program is writing, under the name every writer once shared.
+  Put(dir.path() / "SKED.tmp~", "another program's schedule");
+  Put(dir.path() / "SKED", "schedule");
+  EXPECT_EQ(Text(dir.path() / "SKED.tmp~"), "another program's schedule");
+  EXPECT_EQ(Text(dir.path() / "SKED"), "schedule");
+  EXPECT_EQ(Folder(dir.path()).size(), 2u);
+}
+
+TEST(LeagueLocks, ASecondProgramIsToldWhoHasTheLeague) {
+  test::TempFolder dir;
+  LeagueLockResult first = TryLockLeague(dir.path(), "tolvane");
+  ASSERT_TRUE(first.lock) << first.message;
+  const LeagueLockResult second = TryLockLeague(dir.path(), "tolvane-cli");
+  EXPECT_FALSE(second.lock);
+  EXPECT_EQ(second.message,
+            "This league is in use by tolvane (process " + std::to_string(::getpid()) + "): " + dir.path().string());
+  first.lock.reset();
+  const LeagueLockResult third = TryLockLeague(dir.path(), "tolvane-cli");
+  EXPECT_TRUE(third.lock) << third.message;
+}
+
+TEST(LeagueLocks, AFolderThatIsNotThereIsNamedWithTheReason) {
+  test::TempFolder dir;
+  const LeagueLockResult r = TryLockLeague(dir.path() / "gone", "tolvane-cli");
+  EXPECT_FALSE(r.lock);
+  EXPECT_EQ(r.message, "The league in " + (dir.path() / "gone").string() + " cannot be written: No such file or directory");
+}
+
+TEST(LeagueLocks, OpeningALeagueForWritingFinishesAnInterruptedSave) {
+  test::TempFolder dir;
+  Put(dir.path() / "SKED", "old");
+  Put(dir.path() / "SKED.5-1.tmp~", "new");
+  Put(dir.path() / "LEAGUE.JNL", "TOLVANE JOURNAL 1\nSKED.5-1.tmp~\tSKED\nEND 1\n");
+  const OpenedLeague opened = OpenLeagueForWriting(dir.path(), "tolvane-cli");
+  ASSERT_TRUE(opened.lock) << opened.message;
+  EXPECT_TRUE(opened.recovery.finishedCommit);
+  EXPECT_EQ(Text(dir.path() / "SKED"), "new");
+  EXPECT_FALSE(fs::exists(dir.path() / "LEAGUE.JNL"));
+}
+
+}  // namespace
+}  // namespace tolvane

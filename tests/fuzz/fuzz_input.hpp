@@ -1,0 +1,75 @@
+#pragma once
+// What the fuzz targets share: a league folder that lives only in memory for one input (a
+// transaction never committed, over an empty folder made once), the input cut into the
+// files it stands for, and the seeds each target starts from.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/data/files.hpp"
+#include "core/data/state.hpp"
+
+namespace tolvane::fuzz {
+
+// Files of one input are separated by this; a target that reads several files takes
+// them in its own order.
+inline constexpr std::string_view kFileSeparator = "\n--next-file--\n";
+
+inline std::vector<Bytes> SplitInput(const std::uint8_t* data, std::size_t size, std::size_t files) {
+  std::vector<Bytes> out;
+  std::string_view rest(reinterpret_cast<const char*>(data), size);
+  while (out.size() + 1 < files) {
+    const std::size_t at = rest.find(kFileSeparator);
+    if (at == std::string_view::npos) break;
+    out.emplace_back(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(at));
+    rest.remove_prefix(at + kFileSeparator.size());
+  }
+  out.emplace_back(rest.begin(), rest.end());
+  out.resize(files);
+  return out;
+}
+
+inline Bytes JoinFiles(const std::vector<Bytes>& files) {
+  Bytes out;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (i > 0) out.insert(out.end(), kFileSeparator.begin(), kFileSeparator.end());
+    out.insert(out.end(), files[i].begin(), files[i].end());
+  }
+  return out;
+}
+
+// An empty folder for the whole run, removed at its end; nothing is ever written into it.
+inline const std::filesystem::path& EmptyFolder() {
+  struct Folder {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("tolvane-fuzz-" + std::to_string(::getpid()));
+    Folder() { std::filesystem::create_directories(path); }
+    ~Folder() {
+      std::error_code ec;
+      std::filesystem::remove_all(path, ec);
+    }
+  };
+  static const Folder folder;
+  return folder.path;
+}
+
+struct MemoryLeague {
+  FileTransaction files;  // never committed
+  std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
+  MemoryLeague() {
+    state->setup.ProgramFolder = EmptyFolder();
+    state->setup.LeagueFolder = EmptyFolder();
+  }
+  void Put(std::string_view name, const Bytes& bytes) { WriteWholeFile(EmptyFolder() / std::string(name), bytes); }
+};
+
+// The seed inputs of the target in this program.
+std::vector<Bytes> Seeds();
+
+}  // namespace tolvane::fuzz
