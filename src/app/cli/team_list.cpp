@@ -1,5 +1,6 @@
 #include "app/cli/team_list.hpp"
 
+#include "app/cli/cli_context.hpp"
 #include "core/data/directory.hpp"
 #include "core/data/files.hpp"
 #include "core/data/team_records.hpp"
