@@ -23,7 +23,7 @@ if(written)
 endif()
 execute_process(COMMAND ${CLI} --program ${WORK}/empty play
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT err MATCHES "No games are marked to play")
+if(NOT err MATCHES "has no schedule; tolvane-cli schedule makes one")
   message(FATAL_ERROR "play on an empty program folder (${rc}): ${out} ${err}")
 endif()
 foreach(f SETWINFB.DAT SETUP2001 FBPARKS CITY DIVISION)

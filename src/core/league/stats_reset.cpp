@@ -106,6 +106,9 @@ ToolReport ResetStats(ProgramState& state, ToolProgress& progress) {
     LoadSchedule(state);
     for (ScheduleGameRecord& game : state.league.Schedule) {
       if (game.Status != "E") game.Status = "U";
+      // Its box file is gone: a game still naming its number would keep the number from
+      // being given again.
+      game.BoxNumber = 0;
       game.Score.clear();
       game.RushingLeaderLine.clear();
       game.ReceivingLeaderLine.clear();
