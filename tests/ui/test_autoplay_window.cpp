@@ -213,6 +213,19 @@ class AutoplayWindowTest : public QObject {
     QVERIFY(f.Texts().isEmpty());
   }
 
+  void ComputerCoachesAtRegularSpeedAreHandedOver() {
+    Fixture f;
+    f.s.setup.ComputerGameSpeed = "REGULAR";
+    f.MarkSaved({f.EntryOfWeek(2)});
+    f.window->show();
+    f.window->Play();
+    QCOMPARE(f.window->LastStep().outcome, AutoplayOutcome::HandedOver);
+    QVERIFY(f.routines.played.empty());
+    QVERIFY(!f.s.switches.AutoplayContinue);
+    f.window->Timer1_Timer();  // the chain has stopped
+    QVERIFY(f.routines.played.empty());
+  }
+
   void GridTickerAndBoxScore() {
     Fixture f;
     LoadSchedule(f.s);
@@ -256,6 +269,9 @@ class AutoplayWindowTest : public QObject {
     QCOMPARE(f.s.rules.TickerRule, std::string("YES"));
     QCOMPARE(f.Cell(0, 0), QString("Played"));
     for (int c = 5; c <= 8; ++c) QCOMPARE(f.Cell(0, c), QString(29, '*'));
+    // The standings keep their names but hide the figures.
+    QVERIFY(!f.window->StandList()->item(1, 0)->text().isEmpty());
+    QCOMPARE(f.window->StandList()->item(1, 1)->text(), QString());
     f.window->TickerCheck()->click();
     QCOMPARE(f.Cell(0, 0), QString("Played 21-17"));
 
@@ -301,8 +317,11 @@ class AutoplayWindowTest : public QObject {
     QCOMPARE(list->parentWidget(), tabs->widget(3));
     QVERIFY(list->item(0, 0) == nullptr);  // no team in divisions 17 and 18
     tabs->setCurrentIndex(0);
-    f.window->Button("Command6")->click();  // Cancel hides and unmarks
+    f.window->Button("Command3")->click();  // every game marked
+    f.window->Button("Command6")->click();  // Cancel hides and unmarks every week, and saves
     QVERIFY(!f.window->isVisible());
+    for (const auto& g : f.s.league.Schedule) QCOMPARE(g.Status, std::string("U"));
+    for (const auto& g : f.Saved()) QCOMPARE(g.Status, std::string("U"));
   }
 
   void WholeSeasonByTheEngine() {
