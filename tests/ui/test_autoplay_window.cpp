@@ -337,6 +337,18 @@ class AutoplayWindowTest : public QObject {
     for (const auto& g : f.Saved()) QCOMPARE(g.Status, std::string("P"));
     QCOMPARE(f.window->WeekLabel()->text(), QString("Week: 6"));
     test::SaveScreenshot(*f.window, "autoplay_season_end");
+    // The box score of a game the engine played.
+    QString shown;
+    QTimer::singleShot(0, [&] {
+      QWidget* view = QApplication::activeModalWidget();
+      QVERIFY(view != nullptr);
+      shown = view->findChild<QPlainTextEdit*>("BoxScoreText")->toPlainText();
+      test::SaveScreenshot(*view, "autoplay_engine_box_score");
+      view->close();
+    });
+    f.window->Grid_Click(0, 6);
+    QVERIFY(shown.contains(f.Cell(0, 1)));
+    QVERIFY(!shown.split('\n').last().startsWith("GAME", Qt::CaseInsensitive));
     f.window->StandTab()->setCurrentIndex(0);
     int wins = 0, losses = 0, ties = 0;
     for (int r = 1; r < f.window->StandList()->rowCount(); ++r) {
