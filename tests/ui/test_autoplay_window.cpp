@@ -57,7 +57,11 @@ struct Fixture {
     SaveSchedule(s);
     LoadSchedule(s);
     window = std::make_unique<ui::AutoplayWindow>(s, &host);
-    window->Timer()->stop();  // the tests tick by hand unless they want the clock
+  }
+  // Opens the window; the test then ticks by hand instead of the clock.
+  void Show() {
+    window->show();
+    window->Timer()->stop();
   }
   ~Fixture() { s.messages = &s.silentMessages; }
   ScheduleGameRecord& Game(int entry) { return s.league.Schedule[entry]; }
@@ -103,7 +107,7 @@ class AutoplayWindowTest : public QObject {
     const int week3 = f.EntryOfWeek(3), week5 = f.EntryOfWeek(5);
     f.MarkSaved({week5});
     f.MarkSaved({week3});
-    f.window->show();
+    f.Show();
     QCOMPARE(f.window->WeekLabel()->text(), QString("Week: 1"));  // the earliest week still to play
     f.window->Button("Command4")->click();
     f.window->Button("Command4")->click();
@@ -138,7 +142,7 @@ class AutoplayWindowTest : public QObject {
 
   void PlayWithNothingMarkedAndPauseThenPlay() {
     Fixture f;
-    f.window->show();
+    f.Show();
     f.window->Play();
     QCOMPARE(f.Texts(), QStringList{"No games are marked to play"});
     QCOMPARE(f.messages.History()[0].title, QString("No games are marked to play"));
@@ -173,7 +177,7 @@ class AutoplayWindowTest : public QObject {
       const int human = f.EntryOfWeek(3), later = f.EntryOfWeek(5);
       f.MarkSaved({later});
       f.MarkSaved({human}, "H");
-      f.window->show();
+      f.Show();
       f.window->Play();
       QCOMPARE(f.window->LastStep().outcome, AutoplayOutcome::HandedOver);
       QVERIFY(f.routines.played.empty());
@@ -201,7 +205,7 @@ class AutoplayWindowTest : public QObject {
       opened << w->objectName();
       w->hide();
     });
-    f.window->show();
+    f.Show();
     f.window->Play();
     QCOMPARE(opened, QStringList{"GAMESETUP"});
     QCOMPARE(f.host.Openings().size(), 2u);
@@ -217,7 +221,7 @@ class AutoplayWindowTest : public QObject {
     Fixture f;
     f.s.setup.ComputerGameSpeed = "REGULAR";
     f.MarkSaved({f.EntryOfWeek(2)});
-    f.window->show();
+    f.Show();
     f.window->Play();
     QCOMPARE(f.window->LastStep().outcome, AutoplayOutcome::HandedOver);
     QVERIFY(f.routines.played.empty());
@@ -247,7 +251,7 @@ class AutoplayWindowTest : public QObject {
         box << line;
       }
     }
-    f.window->show();
+    f.Show();
     f.Game(b).FormatVersion = 2001;  // a game of an older season file: 80-character records
     f.window->Button("Command5")->click();  // back to week 2 (the window opens on week 1)
     f.window->Button("Command4")->click();
@@ -304,7 +308,7 @@ class AutoplayWindowTest : public QObject {
 
   void StandingsTabs() {
     Fixture f;
-    f.window->show();
+    f.Show();
     QTabWidget* tabs = f.window->StandTab();
     QCOMPARE(tabs->count(), 4);
     QCOMPARE(tabs->tabText(2), QString("Divisions 11-16"));
@@ -320,6 +324,7 @@ class AutoplayWindowTest : public QObject {
     f.window->Button("Command3")->click();  // every game marked
     f.window->Button("Command6")->click();  // Cancel hides and unmarks every week, and saves
     QVERIFY(!f.window->isVisible());
+    QVERIFY(!f.window->Timer()->isActive());
     for (const auto& g : f.s.league.Schedule) QCOMPARE(g.Status, std::string("U"));
     for (const auto& g : f.Saved()) QCOMPARE(g.Status, std::string("U"));
   }
@@ -327,7 +332,7 @@ class AutoplayWindowTest : public QObject {
   void WholeSeasonByTheEngine() {
     Fixture f(false);
     f.window->show();
-    f.window->Timer()->start();
+    QVERIFY(f.window->Timer()->isActive());
     f.window->Button("Command3")->click();  // Select All Games
     f.window->Button("Command7")->click();
     QVERIFY(f.s.playRoutines == nullptr);  // the window's own engine only while it plays

@@ -182,7 +182,6 @@ AutoplayWindow::AutoplayWindow(ProgramState& state, WindowHost* windows, QWidget
   timer1_->setObjectName("Timer1");
   timer1_->setInterval(1);
   connect(timer1_, &QTimer::timeout, this, &AutoplayWindow::Timer1_Timer);
-  timer1_->start();
 
   resize(TwipsSize(14250, 9400));
   setFixedWidth(TwipsToPixels(14250));
@@ -203,6 +202,13 @@ QPushButton* AutoplayWindow::Button(const QString& control) const { return butto
 void AutoplayWindow::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   Form_Activate();
+  timer1_->start();
+}
+
+void AutoplayWindow::hideEvent(QHideEvent* e) {
+  // A hidden window starts no game: the chain has stopped or been handed over.
+  timer1_->stop();
+  QDialog::hideEvent(e);
 }
 
 bool AutoplayWindow::eventFilter(QObject* watched, QEvent* e) {

@@ -58,6 +58,7 @@ class AutoplayWindow : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
   void reject() override;  // Esc is Cancel
 
