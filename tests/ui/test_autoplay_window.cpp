@@ -322,6 +322,14 @@ class AutoplayWindowTest : public QObject {
     QVERIFY(list->item(0, 0) == nullptr);  // no team in divisions 17 and 18
     tabs->setCurrentIndex(0);
     f.window->Button("Command3")->click();  // every game marked
+    f.window->close();                      // the close box keeps the marks
+    QVERIFY(!f.window->isVisible());
+    for (const auto& g : f.Saved()) QCOMPARE(g.Status, std::string("N"));
+    f.Show();
+    QTest::keyClick(f.window.get(), Qt::Key_Escape);  // Esc is Cancel
+    QVERIFY(!f.window->isVisible());
+    f.Show();
+    f.window->Button("Command3")->click();
     f.window->Button("Command6")->click();  // Cancel hides and unmarks every week, and saves
     QVERIFY(!f.window->isVisible());
     QVERIFY(!f.window->Timer()->isActive());

@@ -184,8 +184,12 @@ class PlayoffWindowTest : public QObject {
     f.window->show();
     f.window->Command2_Click();
     QCOMPARE(f.Games(), std::set<int>{});
+    f.window->UpdateCheck()->setChecked(true);
     f.window->close();
     QCOMPARE(int(f.s.league.PlayoffBracket.HomeTeams[15]), 1);
+    LoadPlayoffs(fresh);
+    QCOMPARE(int(fresh.league.PlayoffBracket.KeepSeasonStats), 0);
+    QVERIFY(!f.s.switches.PlayoffGame);
   }
 
   void MainMenuCommandsOpenTheSeasonWindows() {

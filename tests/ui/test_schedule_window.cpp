@@ -183,6 +183,18 @@ class ScheduleWindowTest : public QObject {
     QCOMPARE(f.s.league.Schedule.size(), 12);
     QCOMPARE(f.Cell(0, 3), QString("Computer"));
 
+    // The close box saves nothing; Esc is Cancel.
+    f.window->AddGame();
+    f.window->Tool("ALLHUMAN")->trigger();
+    f.window->close();
+    QVERIFY(!f.window->isVisible());
+    QCOMPARE(f.Saved().size(), before.size());
+    for (const auto& g : f.Saved()) QCOMPARE(g.HomeCoach, std::string("C"));
+    f.window->show();
+    QTest::keyClick(f.window.get(), Qt::Key_Escape);
+    QVERIFY(!f.window->isVisible());
+    QCOMPARE(f.s.league.Schedule.size(), 12);  // read again by Cancel
+    f.window->show();
     f.window->AddGame();
     f.window->Button("CANCELSKED")->click();
     QVERIFY(!f.window->isVisible());

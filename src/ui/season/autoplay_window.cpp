@@ -1,5 +1,6 @@
 #include "ui/season/autoplay_window.hpp"
 
+#include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -435,6 +436,21 @@ void AutoplayWindow::Cancel() {
   hide();
 }
 
-void AutoplayWindow::reject() { Cancel(); }
+void AutoplayWindow::reject() {
+  if (closing_) {
+    QDialog::reject();
+    return;
+  }
+  Cancel();
+}
+
+void AutoplayWindow::closeEvent(QCloseEvent* e) {
+  // The close box stops the chain after the current game and keeps the marks.
+  chain_.Pause();
+  runTotal_ = runPlayed_ = 0;
+  closing_ = true;
+  QDialog::closeEvent(e);
+  closing_ = false;
+}
 
 }  // namespace tolvane::ui

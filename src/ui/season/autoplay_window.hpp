@@ -61,6 +61,7 @@ class AutoplayWindow : public QDialog {
   void hideEvent(QHideEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
   void reject() override;  // Esc is Cancel
+  void closeEvent(QCloseEvent* e) override;
 
  private:
   void RunStep(AutoplayStep step);
@@ -84,6 +85,7 @@ class AutoplayWindow : public QDialog {
   std::vector<int> rows_;  // the schedule entry of each data row (the grid's row 1..)
   int runTotal_ = 0;       // games marked when the run began
   int runPlayed_ = 0;
+  bool closing_ = false;
   QLabel* label1_ = nullptr;
   QLabel* progressLabel_ = nullptr;
   QProgressBar* progress_ = nullptr;

@@ -234,7 +234,13 @@ void PlayoffWindow::Command1_Click() {
   hide();
 }
 
-void PlayoffWindow::reject() { Command1_Click(); }
+void PlayoffWindow::reject() {
+  if (closing_) {
+    QDialog::reject();
+    return;
+  }
+  Command1_Click();
+}
 
 void PlayoffWindow::closeEvent(QCloseEvent* e) {
   // Closed by its close box: what was not saved is dropped, as if the window were made anew.
@@ -242,7 +248,9 @@ void PlayoffWindow::closeEvent(QCloseEvent* e) {
   state_.switches.GameInProgress = false;
   state_.switches.PlayoffGame = false;
   Form_Load();
+  closing_ = true;
   QDialog::closeEvent(e);
+  closing_ = false;
 }
 
 }  // namespace tolvane::ui

@@ -58,6 +58,7 @@ class PlayoffWindow : public QDialog {
   QPushButton* exit_ = nullptr;
   QCheckBox* updateCheck_ = nullptr;
   bool filling_ = false;
+  bool closing_ = false;
 };
 
 }  // namespace tolvane::ui

@@ -1,6 +1,7 @@
 #include "ui/season/schedule_window.hpp"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -390,7 +391,20 @@ void ScheduleWindow::CancelSked() {
   hide();
 }
 
-void ScheduleWindow::reject() { CancelSked(); }
+void ScheduleWindow::reject() {
+  if (closing_) {
+    QDialog::reject();
+    return;
+  }
+  CancelSked();
+}
+
+void ScheduleWindow::closeEvent(QCloseEvent* e) {
+  // The close box saves nothing: the next opening reads the schedule again.
+  closing_ = true;
+  QDialog::closeEvent(e);
+  closing_ = false;
+}
 
 void ScheduleWindow::GenerateSchedule() {
   const ScheduleInputs inputs = ReadScheduleInputs(ToFileText(gameText_->text()), ToFileText(weekText_->text()),

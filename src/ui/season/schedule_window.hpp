@@ -67,6 +67,7 @@ class ScheduleWindow : public QDialog {
  protected:
   void showEvent(QShowEvent* e) override;
   void reject() override;  // Esc is Cancel
+  void closeEvent(QCloseEvent* e) override;
 
  private:
   QPushButton* AddButton(const QString& control, const QString& caption, void (ScheduleWindow::*run)());
@@ -99,6 +100,7 @@ class ScheduleWindow : public QDialog {
   QHash<QString, QPushButton*> buttons_;
   QHash<QString, QAction*> tools_;
   bool filling_ = false;
+  bool closing_ = false;
 };
 
 }  // namespace tolvane::ui
