@@ -10,6 +10,7 @@
 #include "ui/common/application.hpp"
 #include "ui/common/waits.hpp"
 #include "ui/season/main_menu_window.hpp"
+#include "ui/season/season_windows.hpp"
 
 int main(int argc, char** argv) {
   tolvane::ui::PrepareScreenScaling();
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
   state->waits = &waits;
 
   tolvane::ui::MainMenuWindow window(*state);
+  tolvane::ui::RegisterSeasonWindows(window.Windows(), *state);
+  window.RefreshCommands();
   if (!window.RunStartup()) return 1;
   // Closing the main window ends the program, whatever other window is still open.
   QObject::connect(&window, &tolvane::ui::MainMenuWindow::ProgramEnds, &app, &QCoreApplication::quit,

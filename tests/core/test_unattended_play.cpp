@@ -539,7 +539,7 @@ TEST(AutoplayDisplay, StandingsByTab) {
   };
   setRecord(1, 2, 3, 0);
   setRecord(2, 4, 1, 0);
-  setRecord(3, 21, 5, 0);  // 26 games: shown as none
+  setRecord(3, 21, 5, 0);  // 26 games: a long season still shows its figures
   setRecord(4, 2, 2, 1);
   setRecord(97, 1, 0, 0);
   s.league.DivisionNames[1] = "North";
@@ -553,8 +553,8 @@ TEST(AutoplayDisplay, StandingsByTab) {
   std::vector<int> order;
   for (const auto& row : groups[0].Rows) order.push_back(row.Team);
   EXPECT_EQ(order, (std::vector<int>{3, 2, 4, 1}));  // the key of 21-5 still ranks it first
-  EXPECT_EQ(groups[0].Rows[0].Wins, "0");
-  EXPECT_EQ(groups[0].Rows[0].Losses, "0");
+  EXPECT_EQ(groups[0].Rows[0].Wins, "21");
+  EXPECT_EQ(groups[0].Rows[0].Losses, "5");
   EXPECT_EQ(groups[0].Rows[1].Name, s.league.TeamCities[2] + "  ");
   EXPECT_EQ(groups[0].Rows[1].Wins, "4");
   EXPECT_EQ(groups[0].Rows[2].Ties, "1");
@@ -568,6 +568,14 @@ TEST(AutoplayDisplay, StandingsByTab) {
   EXPECT_EQ(groups[0].Division, 11);
   EXPECT_EQ(groups[0].Heading, "  Division  ");
   EXPECT_EQ(s.league.DivisionNames[11], "  Division");
+
+  // The last two divisions have a tab of their own.
+  s.league.TeamCities[181] = "Lastport";  // division 18
+  groups = AutoplayStandings(s, 3);
+  ASSERT_EQ(groups.size(), 1u);
+  EXPECT_EQ(groups[0].Division, 18);
+  EXPECT_EQ(groups[0].Rows[0].Team, 181);
+  s.league.TeamCities[181] = "";
 
   // The ticker keeps team-number order and hides the figures.
   s.rules.TickerRule = "YES";

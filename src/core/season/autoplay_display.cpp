@@ -108,7 +108,6 @@ std::vector<AutoplayStandingGroup> AutoplayStandings(ProgramState& state, int ta
     // A league without its team file shows every team at 0-0-0.
   }
   const bool ticker = TickerOn(state);
-  const bool tiesCount = state.rules.RulesYear > 1971;
 
   struct Standing {
     int team;
@@ -119,17 +118,17 @@ std::vector<AutoplayStandingGroup> AutoplayStandings(ProgramState& state, int ta
   for (int n : OccupiedTeams(state)) {
     const TeamRecord r = RecordAt<TeamRecord>(teams, kTeamsRecordLength, n);
     Standing s{n, StandingsKey(r.Wins, r.Losses, r.Ties, state.rules.RulesYear), r.Wins, r.Losses, r.Ties};
-    const int games = tiesCount ? s.wins + s.losses + s.ties : s.wins + s.losses;
-    if (games < 0 || games > 25) s.wins = s.losses = s.ties = 0;
     table.push_back(s);
   }
   if (!ticker)
     std::stable_sort(table.begin(), table.end(), [](const Standing& a, const Standing& b) { return a.key > b.key; });
 
-  // The third tab starts at division 11, so 11 and 12 are on two tabs and 17, 18 on none.
-  const int first = tab <= 0 ? 1 : tab == 1 ? 7 : 11;
+  // The third tab starts at division 11, so 11 and 12 are on two tabs; the fourth holds
+  // the last two divisions, 17 and 18.
+  const int first = tab <= 0 ? 1 : tab == 1 ? 7 : tab == 2 ? 11 : 17;
+  const int last = tab >= 3 ? kAutoplayLastDivision : first + 5;
   std::vector<AutoplayStandingGroup> groups;
-  for (int division = first; division < first + 6; ++division) {
+  for (int division = first; division <= last; ++division) {
     AutoplayStandingGroup group;
     group.Division = division;
     for (const Standing& s : table) {

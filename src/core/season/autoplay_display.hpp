@@ -34,7 +34,9 @@ struct AutoplayStandingGroup {
   std::string Heading;  // the division's name followed by two blanks
   std::vector<AutoplayStandingRow> Rows;
 };
-// The divisions of a tab (0: divisions 1-6, 1: 7-12, 2: 11-16) that hold teams, in tab
+inline constexpr int kAutoplayStandingTabs = 4;
+inline constexpr int kAutoplayLastDivision = 18;
+// The divisions of a tab (0: divisions 1-6, 1: 7-12, 2: 11-16, 3: 17-18) that hold teams, in tab
 // order, each with its teams best first (in team-number order while the ticker is on),
 // from the season figures in TEAMS. A blank division name becomes "  Division" for the
 // rest of the run.
