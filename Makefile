@@ -6,6 +6,8 @@ JOBS ?= $(shell nproc)
 # The program folder tolvane and tolvane-cli use when none is given (DefaultProgramFolder).
 DATA_HOME := $(if $(filter /%,$(XDG_DATA_HOME)),$(XDG_DATA_HOME),$(HOME)/.local/share)
 PROGRAM_DIR := $(DATA_HOME)/Tolvane Football
+# Extra configure options, e.g. CMAKE_ARGS=-DUSE_CCACHE=OFF for a build without the cache.
+CMAKE_ARGS ?=
 
 .PHONY: all bootstrap configure build run test bench fuzz clean
 
@@ -15,17 +17,20 @@ bootstrap:
 	@scripts/bootstrap
 
 configure: bootstrap
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS) >/dev/null
 
 build: configure
-	@cmake --build $(BUILD_DIR) -j $(JOBS)
+	@start=$$(date +%s); cmake --build $(BUILD_DIR) -j $(JOBS); rc=$$?; \
+	  echo "Build: $$(( $$(date +%s) - start )) s"; exit $$rc
 
 run: build
 	@test -d "$(PROGRAM_DIR)/Sample League" || "$(CURDIR)/$(BUILD_DIR)/src/app/tolvane-cli" sample-league
 	cd "$(PROGRAM_DIR)" && "$(CURDIR)/$(BUILD_DIR)/src/app/tolvane"
 
 test: build
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@start=$$(date +%s); \
+	  (cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)); rc=$$?; \
+	  echo "Tests: $$(( $$(date +%s) - start )) s"; exit $$rc
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done

@@ -1,7 +1,10 @@
 # tolvane-cli play: the sample league plays its whole season without display (every game
 # played, two game-score records and a box file per game, standings and season lines that
 # agree with the scores) and the season is over; a second run finds nothing left; --week
-# and --games mark only what they name; the chain's report goes with the counts.
+# and --games mark only what they name; the chain's report goes with the counts. The season
+# is cut to four games a team: every file the check reads is already written across several
+# weeks, and a sixteen-game season only takes four times as long (the full schedule itself
+# is checked by the schedule test).
 include(${CMAKE_CURRENT_LIST_DIR}/cli_common.cmake)
 
 function(expect_played count)
@@ -15,28 +18,32 @@ function(expect_played count)
   endif()
 endfunction()
 
-# The default league: 32 teams, 16 games each.
+# The default league: 32 teams, here with a schedule of 4 games each in 4 weeks.
 run_cli(sample-league)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "sample-league failed (${rc}): ${out} ${err}")
 endif()
+run_cli(schedule --games 4 --weeks 4 --division-games 0 --seed 7)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "Games saved: 64\n")
+  message(FATAL_ERROR "schedule of 4 games (${rc}): ${out} ${err}")
+endif()
 run_cli(play --all --seed 7)
-expect_played(256)
-if(NOT out MATCHES "\nAll requested games have been played.\nEvery game of the schedule has been played: the season is over.\nPlayed 256 games"
+expect_played(64)
+if(NOT out MATCHES "\nAll requested games have been played.\nEvery game of the schedule has been played: the season is over.\nPlayed 64 games"
    OR err MATCHES "All requested games")
   message(FATAL_ERROR "the end of the season was not reported with the counts:\n${out}\n${err}")
 endif()
 if(out MATCHES "\r")
   message(FATAL_ERROR "progress was written to a file")
 endif()
-execute_process(COMMAND ${CHECK} "${WORK}/Sample League" 256
+execute_process(COMMAND ${CHECK} "${WORK}/Sample League" 64
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the season does not add up (${rc}):\n${out}${err}")
 endif()
-run_cli(box 256)
+run_cli(box 64)
 if(NOT rc EQUAL 0 OR NOT out MATCHES "Net Offense")
-  message(FATAL_ERROR "box 256 (${rc}): ${out} ${err}")
+  message(FATAL_ERROR "box 64 (${rc}): ${out} ${err}")
 endif()
 
 # Nothing is left to play, and the user is told why.

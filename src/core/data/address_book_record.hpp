@@ -25,9 +25,9 @@ struct AddressBookRecord {
   bool operator==(const AddressBookRecord&) const = default;
 };
 
-template <>
-struct RecordLayout<AddressBookRecord> {
-  using R = AddressBookRecord;
+template <class R>
+  requires std::same_as<R, AddressBookRecord>
+struct RecordLayout<R> {
   static constexpr const char* name = "AddressBookRecord";
   static constexpr std::size_t size = 8559;
   static constexpr auto fields = std::make_tuple(

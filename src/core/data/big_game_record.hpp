@@ -24,9 +24,9 @@ struct BigGameRecord {
   bool operator==(const BigGameRecord&) const = default;
 };
 
-template <>
-struct RecordLayout<BigGameRecord> {
-  using R = BigGameRecord;
+template <class R>
+  requires std::same_as<R, BigGameRecord>
+struct RecordLayout<R> {
   static constexpr const char* name = "BigGameRecord";
   static constexpr std::size_t size = 70;
   static constexpr auto fields = std::make_tuple(

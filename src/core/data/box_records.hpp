@@ -57,9 +57,9 @@ struct BoxGameRecord {
   bool operator==(const BoxGameRecord&) const = default;
 };
 
-template <>
-struct RecordLayout<BoxGameRecord> {
-  using R = BoxGameRecord;
+template <class R>
+  requires std::same_as<R, BoxGameRecord>
+struct RecordLayout<R> {
   static constexpr const char* name = "BoxGameRecord";
   static constexpr std::size_t size = 99;
   static constexpr auto fields = std::make_tuple(
@@ -123,9 +123,9 @@ struct BoxTeamRecord {
   bool operator==(const BoxTeamRecord&) const = default;
 };
 
-template <>
-struct RecordLayout<BoxTeamRecord> {
-  using R = BoxTeamRecord;
+template <class R>
+  requires std::same_as<R, BoxTeamRecord>
+struct RecordLayout<R> {
   static constexpr const char* name = "BoxTeamRecord";
   static constexpr std::size_t size = 98;
   static constexpr auto fields = std::make_tuple(
@@ -198,9 +198,9 @@ struct BoxStateRecord {
   bool operator==(const BoxStateRecord&) const = default;
 };
 
-template <>
-struct RecordLayout<BoxStateRecord> {
-  using R = BoxStateRecord;
+template <class R>
+  requires std::same_as<R, BoxStateRecord>
+struct RecordLayout<R> {
   static constexpr const char* name = "BoxStateRecord";
   static constexpr std::size_t size = 97;
   static constexpr auto fields = std::make_tuple(
@@ -232,9 +232,9 @@ struct BoxTextLine {
   bool operator==(const BoxTextLine&) const = default;
 };
 
-template <>
-struct RecordLayout<BoxTextLine> {
-  using R = BoxTextLine;
+template <class R>
+  requires std::same_as<R, BoxTextLine>
+struct RecordLayout<R> {
   static constexpr const char* name = "BoxTextLine";
   static constexpr std::size_t size = 100;
   static constexpr auto fields = std::make_tuple(field("Text", 0, 100, &R::Text));
@@ -245,9 +245,9 @@ struct OldBoxTextLine {
   bool operator==(const OldBoxTextLine&) const = default;
 };
 
-template <>
-struct RecordLayout<OldBoxTextLine> {
-  using R = OldBoxTextLine;
+template <class R>
+  requires std::same_as<R, OldBoxTextLine>
+struct RecordLayout<R> {
   static constexpr const char* name = "OldBoxTextLine";
   static constexpr std::size_t size = 80;
   static constexpr auto fields = std::make_tuple(field("Text", 0, 80, &R::Text));

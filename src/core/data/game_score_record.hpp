@@ -33,9 +33,9 @@ struct GameScoreRecord {
   bool operator==(const GameScoreRecord&) const = default;
 };
 
-template <>
-struct RecordLayout<GameScoreRecord> {
-  using R = GameScoreRecord;
+template <class R>
+  requires std::same_as<R, GameScoreRecord>
+struct RecordLayout<R> {
   static constexpr const char* name = "GameScoreRecord";
   static constexpr std::size_t size = 38;
   static constexpr auto fields = std::make_tuple(

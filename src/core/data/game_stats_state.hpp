@@ -40,9 +40,9 @@ struct PlayLogLine {
   bool operator==(const PlayLogLine&) const = default;
 };
 
-template <>
-struct RecordLayout<PlayLogLine> {
-  using R = PlayLogLine;
+template <class R>
+  requires std::same_as<R, PlayLogLine>
+struct RecordLayout<R> {
   static constexpr const char* name = "PlayLogLine";
   static constexpr std::size_t size = 100;
   static constexpr auto fields = std::make_tuple(

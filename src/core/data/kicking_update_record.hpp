@@ -36,9 +36,9 @@ struct SpecialUpdateMessage {
   bool operator==(const SpecialUpdateMessage&) const = default;
 };
 
-template <>
-struct RecordLayout<SpecialUpdateMessage> {
-  using R = SpecialUpdateMessage;
+template <class R>
+  requires std::same_as<R, SpecialUpdateMessage>
+struct RecordLayout<R> {
   static constexpr const char* name = "SpecialUpdateMessage";
   static constexpr std::size_t size = 785;
   static constexpr auto fields = std::make_tuple(

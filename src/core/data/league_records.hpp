@@ -78,9 +78,9 @@ struct SettingsRecord {
   bool operator==(const SettingsRecord&) const = default;
 };
 
-template <>
-struct RecordLayout<SettingsRecord> {
-  using R = SettingsRecord;
+template <class R>
+  requires std::same_as<R, SettingsRecord>
+struct RecordLayout<R> {
   static constexpr const char* name = "SettingsRecord";
   static constexpr std::size_t size = 224;
   static constexpr auto fields = std::make_tuple(
@@ -151,9 +151,9 @@ struct ParkRecord {
   bool operator==(const ParkRecord&) const = default;
 };
 
-template <>
-struct RecordLayout<ParkRecord> {
-  using R = ParkRecord;
+template <class R>
+  requires std::same_as<R, ParkRecord>
+struct RecordLayout<R> {
   static constexpr const char* name = "ParkRecord";
   static constexpr std::size_t size = 65;
   static constexpr auto fields = std::make_tuple(
@@ -175,9 +175,9 @@ struct CityRecord {
   bool operator==(const CityRecord&) const = default;
 };
 
-template <>
-struct RecordLayout<CityRecord> {
-  using R = CityRecord;
+template <class R>
+  requires std::same_as<R, CityRecord>
+struct RecordLayout<R> {
   static constexpr const char* name = "CityRecord";
   static constexpr std::size_t size = 15;
   static constexpr auto fields = std::make_tuple(field("Name", 0, 15, &R::Name));
@@ -209,9 +209,9 @@ struct ScheduleGameRecord {
   bool operator==(const ScheduleGameRecord&) const = default;
 };
 
-template <>
-struct RecordLayout<ScheduleGameRecord> {
-  using R = ScheduleGameRecord;
+template <class R>
+  requires std::same_as<R, ScheduleGameRecord>
+struct RecordLayout<R> {
   static constexpr const char* name = "ScheduleGameRecord";
   static constexpr std::size_t size = 345;
   static constexpr auto fields = std::make_tuple(
@@ -238,9 +238,9 @@ struct OldScheduleGameRecord {
   bool operator==(const OldScheduleGameRecord&) const = default;
 };
 
-template <>
-struct RecordLayout<OldScheduleGameRecord> {
-  using R = OldScheduleGameRecord;
+template <class R>
+  requires std::same_as<R, OldScheduleGameRecord>
+struct RecordLayout<R> {
   static constexpr const char* name = "OldScheduleGameRecord";
   static constexpr std::size_t size = 15;
   static constexpr auto fields = std::make_tuple(
@@ -264,9 +264,9 @@ struct LeagueRecordEntry {
   bool operator==(const LeagueRecordEntry&) const = default;
 };
 
-template <>
-struct RecordLayout<LeagueRecordEntry> {
-  using R = LeagueRecordEntry;
+template <class R>
+  requires std::same_as<R, LeagueRecordEntry>
+struct RecordLayout<R> {
   static constexpr const char* name = "LeagueRecordEntry";
   static constexpr std::size_t size = 27;
   static constexpr auto fields = std::make_tuple(
@@ -289,9 +289,9 @@ struct PlayoffsRecord {
   bool operator==(const PlayoffsRecord&) const = default;
 };
 
-template <>
-struct RecordLayout<PlayoffsRecord> {
-  using R = PlayoffsRecord;
+template <class R>
+  requires std::same_as<R, PlayoffsRecord>
+struct RecordLayout<R> {
   static constexpr const char* name = "PlayoffsRecord";
   static constexpr std::size_t size = 98;
   static constexpr auto fields = std::make_tuple(

@@ -23,9 +23,9 @@ struct LegacyPhotoRecord {
   bool operator==(const LegacyPhotoRecord&) const = default;
 };
 
-template <>
-struct RecordLayout<LegacyPhotoRecord> {
-  using R = LegacyPhotoRecord;
+template <class R>
+  requires std::same_as<R, LegacyPhotoRecord>
+struct RecordLayout<R> {
   static constexpr const char* name = "LegacyPhotoRecord";
   static constexpr std::size_t size = 40;
   static constexpr auto fields =
@@ -55,9 +55,9 @@ struct CombinedSplitsRecord {
   bool operator==(const CombinedSplitsRecord&) const = default;
 };
 
-template <>
-struct RecordLayout<CombinedSplitsRecord> {
-  using R = CombinedSplitsRecord;
+template <class R>
+  requires std::same_as<R, CombinedSplitsRecord>
+struct RecordLayout<R> {
   static constexpr const char* name = "CombinedSplitsRecord";
   static constexpr std::size_t size = 241;
   static constexpr auto fields = std::make_tuple(

@@ -58,9 +58,9 @@ struct PlayerRecord {
   bool operator==(const PlayerRecord&) const = default;
 };
 
-template <>
-struct RecordLayout<PlayerRecord> {
-  using R = PlayerRecord;
+template <class R>
+  requires std::same_as<R, PlayerRecord>
+struct RecordLayout<R> {
   static constexpr const char* name = "PlayerRecord";
   static constexpr std::size_t size = 100;
   static constexpr auto fields = std::make_tuple(
@@ -171,9 +171,9 @@ struct StatLineRecord {
   bool operator==(const StatLineRecord&) const = default;
 };
 
-template <>
-struct RecordLayout<StatLineRecord> {
-  using R = StatLineRecord;
+template <class R>
+  requires std::same_as<R, StatLineRecord>
+struct RecordLayout<R> {
   static constexpr const char* name = "StatLineRecord";
   static constexpr std::size_t size = 100;
   static constexpr auto fields = std::make_tuple(
@@ -241,9 +241,9 @@ struct PassSplitsRecord {
   bool operator==(const PassSplitsRecord&) const = default;
 };
 
-template <>
-struct RecordLayout<PassSplitsRecord> {
-  using R = PassSplitsRecord;
+template <class R>
+  requires std::same_as<R, PassSplitsRecord>
+struct RecordLayout<R> {
   static constexpr const char* name = "PassSplitsRecord";
   static constexpr std::size_t size = 90;
   static constexpr auto fields = std::make_tuple(
@@ -266,9 +266,9 @@ struct RushReceiveSplitsRecord {
   bool operator==(const RushReceiveSplitsRecord&) const = default;
 };
 
-template <>
-struct RecordLayout<RushReceiveSplitsRecord> {
-  using R = RushReceiveSplitsRecord;
+template <class R>
+  requires std::same_as<R, RushReceiveSplitsRecord>
+struct RecordLayout<R> {
   static constexpr const char* name = "RushReceiveSplitsRecord";
   static constexpr std::size_t size = 100;
   static constexpr auto fields = std::make_tuple(
@@ -288,9 +288,9 @@ struct PlayerExtraRecord {
   bool operator==(const PlayerExtraRecord&) const = default;
 };
 
-template <>
-struct RecordLayout<PlayerExtraRecord> {
-  using R = PlayerExtraRecord;
+template <class R>
+  requires std::same_as<R, PlayerExtraRecord>
+struct RecordLayout<R> {
   static constexpr const char* name = "PlayerExtraRecord";
   static constexpr std::size_t size = 55;
   static constexpr auto fields = std::make_tuple(
@@ -310,9 +310,9 @@ struct DepthRankRecord {
   bool operator==(const DepthRankRecord&) const = default;
 };
 
-template <>
-struct RecordLayout<DepthRankRecord> {
-  using R = DepthRankRecord;
+template <class R>
+  requires std::same_as<R, DepthRankRecord>
+struct RecordLayout<R> {
   static constexpr const char* name = "DepthRankRecord";
   static constexpr std::size_t size = 95;
   static constexpr auto fields = std::make_tuple(

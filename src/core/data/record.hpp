@@ -9,6 +9,7 @@
 // padded with blanks (trailing blanks are trimmed on reading); arrays of those.
 
 #include <bit>
+#include <concepts>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -101,6 +102,13 @@ constexpr Field<R, T> field(const char* name, std::size_t offset, std::size_t wi
 
 // Specialise for every record: `static constexpr std::size_t size`, `static constexpr
 // const char* name` and `static constexpr auto fields = std::make_tuple(field(...), ...)`.
+// Write the specialisation as a constrained one,
+//   template <class R>
+//     requires std::same_as<R, SomeRecord>
+//   struct RecordLayout<R> { ... &R::Member ... };
+// so that the table, a tuple of a hundred types for the large records, is only built in the
+// files that read or write that record; an explicit `template <>` would build every table
+// in every file that includes the record.
 template <class R>
 struct RecordLayout;
 

@@ -28,9 +28,9 @@ struct RulesRecord {
   bool operator==(const RulesRecord&) const = default;
 };
 
-template <>
-struct RecordLayout<RulesRecord> {
-  using R = RulesRecord;
+template <class R>
+  requires std::same_as<R, RulesRecord>
+struct RecordLayout<R> {
   static constexpr const char* name = "RulesRecord";
   static constexpr std::size_t size = 2019;
   static constexpr auto fields = std::make_tuple(

@@ -112,9 +112,9 @@ struct TeamRecord {
   bool operator==(const TeamRecord&) const = default;
 };
 
-template <>
-struct RecordLayout<TeamRecord> {
-  using R = TeamRecord;
+template <class R>
+  requires std::same_as<R, TeamRecord>
+struct RecordLayout<R> {
   static constexpr const char* name = "TeamRecord";
   static constexpr std::size_t size = 420;
   static constexpr auto fields = std::make_tuple(
@@ -263,9 +263,9 @@ struct TeamMiscRecord {
   bool operator==(const TeamMiscRecord&) const = default;
 };
 
-template <>
-struct RecordLayout<TeamMiscRecord> {
-  using R = TeamMiscRecord;
+template <class R>
+  requires std::same_as<R, TeamMiscRecord>
+struct RecordLayout<R> {
   static constexpr const char* name = "TeamMiscRecord";
   static constexpr std::size_t size = 1000;
   static constexpr auto fields = std::make_tuple(
@@ -363,9 +363,9 @@ struct CoachProgramRecord {
   bool operator==(const CoachProgramRecord&) const = default;
 };
 
-template <>
-struct RecordLayout<CoachProgramRecord> {
-  using R = CoachProgramRecord;
+template <class R>
+  requires std::same_as<R, CoachProgramRecord>
+struct RecordLayout<R> {
   static constexpr const char* name = "CoachProgramRecord";
   static constexpr std::size_t size = 1353;
   static constexpr auto fields = std::make_tuple(

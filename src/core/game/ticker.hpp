@@ -27,9 +27,9 @@ struct TickerRecord {
   bool operator==(const TickerRecord&) const = default;
 };
 
-template <>
-struct RecordLayout<TickerRecord> {
-  using R = TickerRecord;
+template <class R>
+  requires std::same_as<R, TickerRecord>
+struct RecordLayout<R> {
   static constexpr const char* name = "TickerRecord";
   static constexpr std::size_t size = 133;
   static constexpr auto fields = std::make_tuple(
