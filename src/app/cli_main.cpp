@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
   AddSampleLeagueCommand(app, ctx);
   AddPlayCommand(app, ctx);
   AddPlayGameCommand(app, ctx);
+  AddBenchCommand(app, ctx);
 
   try {
     app.parse(argc, argv);

@@ -36,5 +36,6 @@ void AddBoxCommand(CLI::App& app, Context& ctx);
 void AddSampleLeagueCommand(CLI::App& app, Context& ctx);
 void AddPlayCommand(CLI::App& app, Context& ctx);
 void AddPlayGameCommand(CLI::App& app, Context& ctx);
+void AddBenchCommand(CLI::App& app, Context& ctx);
 
 }  // namespace tolvane::cli
