@@ -60,6 +60,7 @@ void EngineRoutines::ClearGameRecords(ProgramState& state) {
   state.stats.FinishGameFailures = std::move(failures);
   state.odds = PlayOdds{};
   state.situation.PlayCount = 0;
+  state.narration.GameFilmLines.clear();
   for (int slot = 1; slot <= kSlots; ++slot)
     for (int p = 1; p <= kMaxPlayers; ++p) state.teamSlots.PlayerStats(3, slot, p) = StatLineRecord{};
 }
