@@ -13,7 +13,6 @@ namespace tolvane {
 
 using coach::All;
 using coach::LineOf;
-using coach::OffensePlayerAt;
 using coach::PlayerOf;
 
 namespace {

@@ -15,7 +15,6 @@ namespace tolvane {
 
 using coach::All;
 using coach::LineOf;
-using coach::OffensePlayerAt;
 using coach::PlayerOf;
 
 namespace {

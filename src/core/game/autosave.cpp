@@ -44,7 +44,7 @@ struct SavingMark {
 void SaveHaltedGame(ProgramState& state) {
   const Situation& s = state.situation;
   if (state.switches.InternetClient || state.switches.NoDisplayMode) return;
-  if (s.CoachTypes[1] == "C" && s.CoachTypes[2] == "C") return;
+  if (BothComputer(s)) return;
   // Without a league folder there is nowhere the game belongs.
   if (state.playRoutines == nullptr || state.setup.LeagueFolder.empty()) return;
   SavingMark saving(state.switches);

@@ -382,7 +382,7 @@ void ReviewAndBookPlay(ProgramState& state) {
   p.ChallengeResultText.clear();
   if (p.ChallengeSituation == "POSSIBLE-INTERCEPTION") PickInterceptor(state);
   bool review = true;
-  if (!(s.CoachTypes[1] == "C" && s.CoachTypes[2] == "C")) {
+  if (!BothComputer(s)) {
     const bool thrown = state.decisions->ReplayChallenge(state);
     // Only a human coach's own challenge can be declined; the booth and a computer coach
     // who asked for the review go ahead.

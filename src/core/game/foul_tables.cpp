@@ -587,10 +587,7 @@ bool FieldGoalInRange(const ProgramState& state) {
   const Situation& s = state.situation;
   const int o = s.OffenseSlot;
   if (!ValidSlot(o)) return false;
-  const int distance = s.YardsToGoal + (state.rules.GoalPostRule == "GOALLINE" ? 7 : 17) - state.lastPlay.PlayYards;
-  const int kicker = state.teamSlots.FieldGoalKickers[o];
-  const int longest = ValidPlayer(kicker) ? state.teamSlots.PlayerStats(1, o, kicker).FieldGoalLong : 0;
-  return distance < longest;
+  return FieldGoalDistance(state.rules, s.YardsToGoal - state.lastPlay.PlayYards) < KickerLongestFieldGoal(state);
 }
 
 // The defence's choice when the offence fouled.

@@ -164,10 +164,6 @@ bool LateInHalf(ProgramState& state) {
   return halfEnds && s.QuarterClock < Draw(state, 20) + 30;
 }
 
-bool BothComputerCoaches(const ProgramState& state) {
-  return state.situation.CoachTypes[1] == "C" && state.situation.CoachTypes[2] == "C";
-}
-
 int Scaled(int rate, double factor) { return static_cast<int>(RoundHalfEven(rate * factor)); }
 
 }  // namespace
@@ -342,7 +338,7 @@ void DecidePostPlayFlag(ProgramState& state) {
     const bool bigPlay = Draw(state, 10) <= 7 && (p.TouchdownFlag || p.PlayYards > Draw(state, 29) + 20);
     if (tooMany || blowout || bigPlay || IsCollegeOvertime(state) || p.SafetyFlag || c.PlayCall == "FAKEPASS-HOLDER" ||
         s.YardsToGo == 0 || p.PlayYards == s.YardsToGo || c.PlayCall == "QBKNEEL" || LateInHalf(state) ||
-        s.TryState == "TRYTWO" || p.PuntResult == "BK" || (s.Quarter > 4 && BothComputerCoaches(state)))
+        s.TryState == "TRYTWO" || p.PuntResult == "BK" || (s.Quarter > 4 && BothComputer(state.situation)))
       p.FlagOnPlay = false;
   }
   if (!p.FlagOnPlay) {

@@ -49,7 +49,7 @@ class Punt {
   const std::string& Call() const { return calls_.PlayCall; }
   const std::string& Result() const { return play_.PuntResult; }
   bool ResultIs(std::initializer_list<std::string_view> results) const {
-    return resolution::IsOneOf(play_.PuntResult, results);
+    return IsOneOf(play_.PuntResult, results);
   }
 
   void SetUp();
