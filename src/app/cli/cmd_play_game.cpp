@@ -72,6 +72,8 @@ int CmdPlayGame(Context& ctx, const PlayGameOptions& options) {
             << Cp1252ToUtf8(outcome.HomeName) << " " << outcome.HomePoints << "\n";
   std::cout << "Scoring summary:\n";
   for (const std::string& line : outcome.ScoringSummary) std::cout << Cp1252ToUtf8(TrimRight(line)) << "\n";
+  for (const std::string& failure : outcome.StepFailures) std::cerr << Cp1252ToUtf8(failure) << "\n";
+  if (!outcome.StepFailures.empty()) return 1;
   if (!outcome.SaveFailures.empty()) {
     for (const std::string& failure : outcome.SaveFailures) std::cerr << Cp1252ToUtf8(failure) << "\n";
     return 1;

@@ -112,4 +112,11 @@ struct ProgramState {
   fs::path ProgramFile(std::string_view name) const;
 };
 
+// A step of the game in progress failed and the game goes on without it: recorded on the
+// game (GameStats::StepFailures) with the quarter, the clock and the phase, and counted.
+void RecordStepFailure(ProgramState& state, std::string_view step, std::string_view what);
+// Every failed step recorded by this program since it started, whatever game it was in: the
+// tests check that it stays 0.
+long RecordedStepFailures();
+
 }  // namespace tolvane

@@ -58,8 +58,9 @@ void SaveHaltedGame(ProgramState& state) {
       if (s.QuarterClock <= 40) CopyFile(file, state.LeagueFile("Quarter" + NumberText(s.Quarter) + ".HAL"));
     }
     state.playRoutines->SaveBoxScore(state, file);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     // The play goes on; the next play saves again.
+    RecordStepFailure(state, "Autosave", e.what());
   }
 }
 }  // namespace tolvane

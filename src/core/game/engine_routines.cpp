@@ -56,8 +56,10 @@ void EngineRoutines::SaveBoxScore(ProgramState& state, const std::filesystem::pa
 void EngineRoutines::ClearGameRecords(ProgramState& state) {
   // What the end of the last game could not save stays for whoever reports it.
   std::vector<std::string> failures = std::move(state.stats.FinishGameFailures);
+  std::vector<std::string> stepFailures = std::move(state.stats.StepFailures);  // of this game's start
   state.stats = GameStats{};
   state.stats.FinishGameFailures = std::move(failures);
+  state.stats.StepFailures = std::move(stepFailures);
   state.odds = PlayOdds{};
   state.situation.PlayCount = 0;
   state.narration.GameFilmLines.clear();

@@ -73,7 +73,8 @@ void AskPenaltyDecision(ProgramState& state) {
   if (Shown(state)) {
     try {
       state.decisions->PenaltyDecision(state);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+      RecordStepFailure(state, "Penalty decision", e.what());
     }
   }
   if (p.PlayDecision.empty()) p.PlayDecision = p.PenaltyAutoDecline ? "D" : "A";

@@ -73,14 +73,15 @@ class EngineBusyScope {
 };
 
 // Runs one of the plugged-in routines while the engine counts as busy. A routine that
-// fails is skipped and the game goes on with what it has.
+// fails is recorded and skipped, and the game goes on with what it has.
 template <class F>
 void RunRoutine(ProgramState& state, F&& step) {
   PlayRoutines& routines = Routines(state);
   EngineBusyScope busy(state);
   try {
     step(routines);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    RecordStepFailure(state, "Play routine", e.what());
   }
 }
 

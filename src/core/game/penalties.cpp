@@ -193,7 +193,8 @@ void CallPenalty(ProgramState& state) {
   p.PenaltyYards = 10;
   try {
     PickOffenderCandidates(state);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    RecordStepFailure(state, "Penalty offenders", e.what());
   }
   p.PenaltyOffenderName = "Team";
   p.FlaggedPenaltyName = p.PenaltyKind;
@@ -220,7 +221,8 @@ void CallPenalty(ProgramState& state) {
       p.PenaltyDecidingSlot = s.OffenseSlot;
       CallDefensiveFoul(state);
     }
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    RecordStepFailure(state, "Penalty " + p.PenaltyKind, e.what());
   }
 
   // 5. Offsetting fouls belong to this flag only; a later kick play must not find them.

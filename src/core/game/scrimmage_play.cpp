@@ -190,18 +190,20 @@ void EndScrimmagePlay(ProgramState& state) {
 
 namespace {
 
-// A step that fails is skipped; the play goes on with the values it has.
+// A step that fails is recorded and skipped; the play goes on with the values it has.
 void Step(ProgramState& state, void (*step)(ProgramState&)) {
   try {
     step(state);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    RecordStepFailure(state, "Scrimmage play", e.what());
   }
 }
 
 bool Check(ProgramState& state, bool (*check)(ProgramState&)) {
   try {
     return check(state);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    RecordStepFailure(state, "Scrimmage play check", e.what());
     return false;
   }
 }

@@ -478,8 +478,9 @@ void BuildPlayDescription(ProgramState& state) {
       r.AddLine(r.n.OffenseCoachName + " is not pleased");
       r.AddLine(r.n.QuarterbackName + " called the wrong play");
     }
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     // The play goes on with the lines written so far.
+    RecordStepFailure(state, "Play description", e.what());
   }
 }
 

@@ -127,6 +127,8 @@ SignatureRun RunSignatureSeason(const fs::path& programFolder, const SignatureRu
     else run.Failures.push_back("Schedule game " + std::to_string(step.entry) + " was not played to its end.");
     for (const std::string& failure : state.stats.FinishGameFailures)
       run.Failures.push_back("Schedule game " + std::to_string(step.entry) + ": " + failure);
+    for (const std::string& failure : state.stats.StepFailures)
+      run.Failures.push_back("Schedule game " + std::to_string(step.entry) + ": " + failure);
   });
   if (last.outcome == AutoplayOutcome::GamePlayed) run.Failures.push_back("The season stopped before its end.");
   run.SeasonSeconds = SecondsSince(start);
@@ -144,6 +146,8 @@ SignatureRun RunSignatureSeason(const fs::path& programFolder, const SignatureRu
     const ComputerGameOutcome outcome = PlayComputerGame(state, request);
     if (outcome.Played) ++run.ShownGames;
     else run.Failures.push_back("Shown game " + std::to_string(game + 1) + ": " + outcome.Refusal);
+    for (const std::string& failure : outcome.StepFailures)
+      run.Failures.push_back("Shown game " + std::to_string(game + 1) + ": " + failure);
   }
   run.ShownSeconds = SecondsSince(start);
   state.display = &state.silentDisplay;
@@ -191,6 +195,7 @@ double EngineAloneMsPerGame(const fs::path& programFolder, int games, std::uint6
     s.switches.ComputerOnlyGame = true;
     SetPlaybox(s);
     if (!s.switches.GameOver) throw std::runtime_error("An engine-alone game stopped before its end.");
+    if (!s.stats.StepFailures.empty()) throw std::runtime_error("An engine-alone game: " + s.stats.StepFailures.front());
   }
   return games > 0 ? SecondsSince(start) * 1000.0 / games : 0.0;
 }
