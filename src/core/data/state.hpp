@@ -22,9 +22,9 @@
 #include "core/data/slots.hpp"
 #include "core/data/stat_lists_state.hpp"
 #include "core/data/team_records.hpp"
-#include "core/game/flow_state.hpp"
-#include "core/game/game_windows.hpp"
-#include "core/game/play_routines.hpp"
+#include "core/data/flow_state.hpp"
+#include "core/data/game_windows.hpp"
+#include "core/data/play_routines.hpp"
 #include "core/data/weather_state.hpp"
 #include "core/data/window_context.hpp"
 

@@ -8,7 +8,7 @@
 #include "core/data/state.hpp"
 #include "core/game/game_common.hpp"
 #include "core/game/scrimmage_play.hpp"
-#include "core/resolution/kicking_plays.hpp"
+#include "core/game/kicking_plays.hpp"
 #include "core/results/box_file.hpp"
 #include "core/results/end_of_game.hpp"
 #include "core/results/play_log.hpp"

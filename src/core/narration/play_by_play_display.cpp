@@ -1,7 +1,7 @@
 #include <algorithm>
 
+#include "core/data/state.hpp"
 #include "core/data/text.hpp"
-#include "core/game/game_common.hpp"
 #include "core/narration/narration.hpp"
 
 namespace tolvane {
@@ -22,7 +22,7 @@ void StoreFilmOfNewPlay(ProgramState& state) {
 
 void ShowPlayByPlay(ProgramState& state) {
   NarrationState& n = state.narration;
-  if (!Shown(state)) {
+  if (state.switches.NoDisplayMode) {
     n.PbpReplaying = false;
     return;
   }

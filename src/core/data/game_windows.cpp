@@ -1,4 +1,4 @@
-#include "core/game/game_windows.hpp"
+#include "core/data/game_windows.hpp"
 
 #include "core/data/state.hpp"
 

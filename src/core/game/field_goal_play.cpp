@@ -20,8 +20,8 @@
 #include "core/resolution/fumbles.hpp"
 #include "core/resolution/kick_formulas.hpp"
 #include "core/resolution/play_common.hpp"
-#include "core/resolution/kicking_plays.hpp"
-#include "core/resolution/kicking_play_common.hpp"
+#include "core/game/kicking_plays.hpp"
+#include "core/game/kicking_play_common.hpp"
 #include "core/results/play_log.hpp"
 #include "core/results/scoring_summary.hpp"
 
