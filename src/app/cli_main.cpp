@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
   AddLeagueCommand(app, ctx);
   AddResetStatsCommand(app, ctx);
   AddReplayCheckCommand(app, ctx);
+  AddBenchCommand(app, ctx);
   AddHelpCommand(app, ctx);
 
   return RunCommandLine(app, ctx, argc, argv);

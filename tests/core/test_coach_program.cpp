@@ -2,8 +2,8 @@
 // programs by era.
 #include <gtest/gtest.h>
 
-#include "core/coach/coach_program.hpp"
-#include "core/coach/default_programs.hpp"
+#include "core/data/coach_program.hpp"
+#include "core/data/default_programs.hpp"
 
 namespace tolvane {
 namespace {

@@ -9,7 +9,7 @@
 #include <map>
 #include <set>
 
-#include "core/coach/coach_program.hpp"
+#include "core/data/coach_program.hpp"
 #include "core/data/directory.hpp"
 #include "core/data/files.hpp"
 #include "core/data/season_files.hpp"

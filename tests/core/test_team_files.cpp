@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "core/coach/default_programs.hpp"
+#include "core/data/default_programs.hpp"
 #include "core/data/files.hpp"
 #include "core/data/lineups.hpp"
 #include "core/data/team_load.hpp"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/coach/default_programs.hpp"
+#include "core/data/default_programs.hpp"
 #include "core/coach/defense_calls.hpp"
 #include "core/coach/lineups.hpp"
 #include "core/coach/offense_calls.hpp"

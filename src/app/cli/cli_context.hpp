@@ -69,6 +69,7 @@ void AddPlayGameCommand(CLI::App& app, Context& ctx);
 void AddLeagueCommand(CLI::App& app, Context& ctx);
 void AddResetStatsCommand(CLI::App& app, Context& ctx);
 void AddReplayCheckCommand(CLI::App& app, Context& ctx);
+void AddBenchCommand(CLI::App& app, Context& ctx);
 // "help [COMMAND]": the list of commands, or one command's options. Added last.
 void AddHelpCommand(CLI::App& app, Context& ctx);
 

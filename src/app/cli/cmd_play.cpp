@@ -159,6 +159,13 @@ int CmdPlay(Context& ctx, const PlayOptions& options) {
       failed = true;  // the engine has told why
     }
     if (!state.stats.FinishGameFailures.empty()) failed = true;
+    if (step.outcome == AutoplayOutcome::GamePlayed && !state.stats.StepFailures.empty()) {
+      const ScheduleGameRecord& game = state.league.Schedule[step.entry];
+      for (const std::string& failure : state.stats.StepFailures)
+        std::cerr << "Week " << int(game.Week) << ": " << TeamName(state, game.VisitorTeam) << " @ "
+                  << TeamName(state, game.HomeTeam) << ": " << TerminalText(failure) << "\n";
+      failed = true;
+    }
     if (terminal && step.outcome == AutoplayOutcome::GamePlayed) {
       char progress[64];
       std::snprintf(progress, sizeof progress, "[%d/%d] %.1f s", played, marked, seconds());

@@ -61,6 +61,8 @@ int CmdPlayGame(Context& ctx, const PlayGameOptions& options) {
             << TerminalText(outcome.HomeName) << " " << outcome.HomePoints << "\n";
   std::cout << "Scoring summary:\n";
   for (const std::string& line : outcome.ScoringSummary) std::cout << TerminalText(TrimRight(line)) << "\n";
+  for (const std::string& failure : outcome.StepFailures) std::cerr << TerminalText(failure) << "\n";
+  if (!outcome.StepFailures.empty()) return 1;
   if (!outcome.SaveFailures.empty()) {
     for (const std::string& failure : outcome.SaveFailures) std::cerr << TerminalText(failure) << "\n";
     return 1;

@@ -8,6 +8,7 @@
 #include "core/data/files.hpp"
 #include "core/data/numbers.hpp"
 #include "core/data/text.hpp"
+#include "core/data/word_lists.hpp"
 
 namespace tolvane {
 
@@ -31,10 +32,6 @@ class Dice {
  private:
   Random& rng_;
 };
-
-bool IsOneOf(std::string_view s, std::initializer_list<std::string_view> set) {
-  return std::find(set.begin(), set.end(), s) != set.end();
-}
 
 // Whole numbers into the record's bytes and 16-bit fields; the generator's figures stay
 // inside these ranges, the clamp only keeps a slip from wrapping round.

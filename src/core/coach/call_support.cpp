@@ -10,22 +10,6 @@ bool IsPlayer(int player) { return player >= 1 && player <= kMaxPlayers; }
 
 }  // namespace
 
-int OffensePlayerAt(const ProgramState& state, int place) {
-  const int platoon = state.situation.OffenseLineupNumber;
-  const int slot = state.situation.OffenseSlot;
-  if (platoon < 1 || platoon > kLineups || place < 1 || place > kLineupPlaces || slot < 1 || slot > kSlots) return 0;
-  const int p = state.teamSlots.OffenseLineups(platoon, place, slot);
-  return IsPlayer(p) ? p : 0;
-}
-
-int DefensePlayerAt(const ProgramState& state, int place) {
-  const int platoon = state.situation.DefenseLineupNumber;
-  const int slot = state.situation.DefenseSlot;
-  if (platoon < 1 || platoon > kLineups || place < 1 || place > kLineupPlaces || slot < 1 || slot > kSlots) return 0;
-  const int p = state.teamSlots.DefenseLineups(platoon, place, slot);
-  return IsPlayer(p) ? p : 0;
-}
-
 const PlayerRecord& PlayerOf(const ProgramState& state, int slot, int player) {
   static const PlayerRecord kNobody{};
   if (!IsPlayer(player) || slot < 1 || slot > kSlots) return kNobody;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/data/lineups.hpp"
 #include "core/data/state.hpp"
 
 namespace tolvane::coach {
@@ -25,11 +26,6 @@ inline bool Any(std::initializer_list<bool> conditions) {
     if (c) return true;
   return false;
 }
-
-// The player at a place (1..11) of the offence's or the defence's platoon in use; 0 when
-// the place is empty.
-int OffensePlayerAt(const ProgramState& state, int place);
-int DefensePlayerAt(const ProgramState& state, int place);
 
 // A player of a slot and one of his statistics lines (1 real life, 2 league season,
 // 3 this game). An empty place (player 0) reads as a player with no figures at all.

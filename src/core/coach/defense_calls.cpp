@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "core/coach/call_support.hpp"
-#include "core/coach/coach_program.hpp"
+#include "core/data/coach_program.hpp"
 #include "core/coach/defense_options.hpp"
 #include "core/data/numbers.hpp"
 #include "core/data/text.hpp"
@@ -13,7 +13,6 @@ namespace tolvane {
 
 using coach::All;
 using coach::LineOf;
-using coach::OffensePlayerAt;
 using coach::PlayerOf;
 
 namespace {

@@ -9,9 +9,7 @@ namespace tolvane {
 
 using coach::All;
 using coach::Any;
-using coach::DefensePlayerAt;
 using coach::LineOf;
-using coach::OffensePlayerAt;
 using coach::PlayerOf;
 
 namespace {

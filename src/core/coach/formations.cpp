@@ -11,7 +11,6 @@ namespace tolvane {
 
 using coach::All;
 using coach::LineOf;
-using coach::OffensePlayerAt;
 using coach::PlayerOf;
 
 void SetAudibles(ProgramState& state) {

@@ -1,6 +1,7 @@
 #include "core/coach/lineups.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <array>
 #include <initializer_list>
 #include <string>
@@ -8,14 +9,13 @@
 #include "core/coach/platoon_ratings.hpp"
 #include "core/data/numbers.hpp"
 #include "core/data/text.hpp"
+#include "core/data/word_lists.hpp"
 
 namespace tolvane {
 
 namespace {
 
 using Codes = std::initializer_list<std::string_view>;
-
-bool IsOneOf(std::string_view s, Codes set) { return std::find(set.begin(), set.end(), s) != set.end(); }
 
 // Defensive line-ups.
 constexpr int kBasic1 = 1;
@@ -493,134 +493,80 @@ void Filler::FillSpecialTeams() {
     if (markPlayers) ts_.Players(slot_, best.player()).GunnerSlot = static_cast<Byte>(g);
   }
 
-  // Long snapper.
-  if (ts_.LongSnappers[slot_] == 0) {
-    Best best;
-    for (int p = 1; p <= players_; ++p) {
-      if (!MayPlay(p)) continue;
-      const PlayerRecord& r = Player(p);
-      long long score = IsOneOf(positions_[p].offense, {"C", "C-G", "C-T", "OL"}) ? r.RunBlock + 10LL : rnd(5);
-      if (r.LongSnapSpecialist == 1) score += 100;
-      best.Offer(p, score);
-    }
-    if (best.player() != 0) {
-      ts_.LongSnappers[slot_] = best.player();
-      ts_.Players(slot_, best.player()).IsLongSnapper = 1;
-    }
-  }
-
-  // Holder.
-  if (ts_.Holders[slot_] == 0) {
-    Best best;
-    for (int p = 1; p <= players_; ++p) {
-      if (!MayPlay(p)) continue;
-      const PlayerRecord& r = Player(p);
-      long long score = rnd(5);
-      if (IsOneOf(positions_[p].offense, {"QB", "QB-RB"})) {
-        const int attempts = Real(p).PassAttempts;
-        score += rnd(5) + (attempts < 101 ? 10 : attempts <= 200 ? 3 : 5);
-      }
-      if (IsOneOf(positions_[p].special, {"P", "K-P"})) score += rnd(10) + 10;
-      if (r.HoldSpecialist == 1) score += 100;
-      best.Offer(p, score);
-    }
-    if (best.player() != 0) {
-      ts_.Holders[slot_] = best.player();
-      ts_.Players(slot_, best.player()).IsHolder = 1;
-    }
-  }
-
-  // Field-goal kicker.
-  if (ts_.FieldGoalKickers[slot_] == 0) {
-    Best best;
-    for (int p = 1; p <= players_; ++p) {
-      if (!MayPlay(p)) continue;
-      const Positions& pos = positions_[p];
-      long long score = 0;
-      if (IsOneOf(pos.special, kKickers))
-        score = Real(p).FieldGoalAttempts + 100LL;
-      else if (pos.special == "P")
-        score = rnd(5) + 20;
-      else if (pos.offense == "QB")
-        score = rnd(3) + 10;
-      else if (pos.offense.empty() || pos.offense == "RB")
-        score = rnd(3) + 5;
-      else
-        score = rnd(3);
-      best.Offer(p, score);
-    }
-    if (best.player() != 0) {
-      ts_.FieldGoalKickers[slot_] = best.player();
-      if (markPlayers) ts_.Players(slot_, best.player()).IsFieldGoalKicker = 1;
-    }
-  }
-
-  // Kickoff kicker.
-  if (ts_.KickoffKickers[slot_] == 0) {
-    Best best;
-    for (int p = 1; p <= players_; ++p) {
-      if (!MayPlay(p)) continue;
-      const Positions& pos = positions_[p];
-      long long score = 0;
-      if (IsOneOf(pos.special, kKickers))
-        score = Player(p).KickoffDistance + 100LL;
-      else if (pos.special == "P")
-        score = rnd(5) + 20;
-      else
-        score = rnd(5);
-      best.Offer(p, score);
-    }
-    if (best.player() != 0) {
-      ts_.KickoffKickers[slot_] = best.player();
-      if (markPlayers) ts_.Players(slot_, best.player()).IsKickoffKicker = 1;
-    }
-  }
-
-  // Punter.
-  if (ts_.Punters[slot_] == 0) {
-    Best best;
-    for (int p = 1; p <= players_; ++p) {
-      if (!MayPlay(p)) continue;
-      const Positions& pos = positions_[p];
-      long long score = 0;
-      if (IsOneOf(pos.special, kPunters))
-        score = Real(p).Punts * 10LL;
-      else if (pos.special == "K")
-        score = rnd(5) + 20;
-      else if (pos.offense == "QB")
-        score = rnd(3) + 10;
-      else
-        score = rnd(5);
-      best.Offer(p, score);
-    }
-    if (best.player() != 0) {
-      ts_.Punters[slot_] = best.player();
-      if (markPlayers) ts_.Players(slot_, best.player()).IsPunter = 1;
-    }
-  }
-
-  // Punt returner: here an equal score also takes over.
-  if (ts_.PuntReturners[slot_] == 0) {
-    Best best(true);
-    for (int p = 1; p <= players_; ++p) {
-      if (!MayPlay(p)) continue;
-      const Positions& pos = positions_[p];
-      long long score = 0;
-      if (pos.special == "KR")
-        score = rnd(3) + 5;
-      else if (IsOneOf(pos.special, kReturnSpecialists))
-        score = byRealSeasonOnly ? Real(p).PuntReturns + 5LL
-                                 : static_cast<long long>(Real(p).PuntReturns) - League(p).PuntReturns + 100;
-      else if (IsOneOf(pos.offense, {"RB", "WR", "RB-WR"}))
-        score = rnd(3) + 1;
-      else
-        score = 1;
-      best.Offer(p, score);
-    }
-    if (best.player() != 0) {
-      ts_.PuntReturners[slot_] = best.player();
-      if (markPlayers) ts_.Players(slot_, best.player()).IsPuntReturner = 1;
-    }
+  // The one-man jobs, filled in this order when empty: each player who may play is scored
+  // for the job and the best score takes it (for the punt returner an equal later score
+  // takes over). The long snapper and the holder are marked on the roster even during a
+  // game; the others only outside one.
+  struct OneManJob {
+    int& holder;
+    Byte PlayerRecord::*mark;
+    bool alwaysMarked;
+    bool laterTies;
+    std::function<long long(int)> score;
+  };
+  const OneManJob jobs[] = {
+      {ts_.LongSnappers[slot_], &PlayerRecord::IsLongSnapper, true, false,
+       [&](int p) {
+         const PlayerRecord& r = Player(p);
+         long long score = IsOneOf(positions_[p].offense, {"C", "C-G", "C-T", "OL"}) ? r.RunBlock + 10LL : rnd(5);
+         if (r.LongSnapSpecialist == 1) score += 100;
+         return score;
+       }},
+      {ts_.Holders[slot_], &PlayerRecord::IsHolder, true, false,
+       [&](int p) {
+         const PlayerRecord& r = Player(p);
+         long long score = rnd(5);
+         if (IsOneOf(positions_[p].offense, {"QB", "QB-RB"})) {
+           const int attempts = Real(p).PassAttempts;
+           score += rnd(5) + (attempts < 101 ? 10 : attempts <= 200 ? 3 : 5);
+         }
+         if (IsOneOf(positions_[p].special, {"P", "K-P"})) score += rnd(10) + 10;
+         if (r.HoldSpecialist == 1) score += 100;
+         return score;
+       }},
+      {ts_.FieldGoalKickers[slot_], &PlayerRecord::IsFieldGoalKicker, false, false,
+       [&](int p) -> long long {
+         const Positions& pos = positions_[p];
+         if (IsOneOf(pos.special, kKickers)) return Real(p).FieldGoalAttempts + 100LL;
+         if (pos.special == "P") return rnd(5) + 20;
+         if (pos.offense == "QB") return rnd(3) + 10;
+         if (pos.offense.empty() || pos.offense == "RB") return rnd(3) + 5;
+         return rnd(3);
+       }},
+      {ts_.KickoffKickers[slot_], &PlayerRecord::IsKickoffKicker, false, false,
+       [&](int p) -> long long {
+         const Positions& pos = positions_[p];
+         if (IsOneOf(pos.special, kKickers)) return Player(p).KickoffDistance + 100LL;
+         if (pos.special == "P") return rnd(5) + 20;
+         return rnd(5);
+       }},
+      {ts_.Punters[slot_], &PlayerRecord::IsPunter, false, false,
+       [&](int p) -> long long {
+         const Positions& pos = positions_[p];
+         if (IsOneOf(pos.special, kPunters)) return Real(p).Punts * 10LL;
+         if (pos.special == "K") return rnd(5) + 20;
+         if (pos.offense == "QB") return rnd(3) + 10;
+         return rnd(5);
+       }},
+      {ts_.PuntReturners[slot_], &PlayerRecord::IsPuntReturner, false, true,
+       [&](int p) -> long long {
+         const Positions& pos = positions_[p];
+         if (pos.special == "KR") return rnd(3) + 5;
+         if (IsOneOf(pos.special, kReturnSpecialists))
+           return byRealSeasonOnly ? Real(p).PuntReturns + 5LL
+                                   : static_cast<long long>(Real(p).PuntReturns) - League(p).PuntReturns + 100;
+         if (IsOneOf(pos.offense, {"RB", "WR", "RB-WR"})) return rnd(3) + 1;
+         return 1;
+       }},
+  };
+  for (const OneManJob& job : jobs) {
+    if (job.holder != 0) continue;
+    Best best(job.laterTies);
+    for (int p = 1; p <= players_; ++p)
+      if (MayPlay(p)) best.Offer(p, job.score(p));
+    if (best.player() == 0) continue;
+    job.holder = best.player();
+    if (markPlayers || job.alwaysMarked) ts_.Players(slot_, best.player()).*job.mark = 1;
   }
 
   // Kick returners.

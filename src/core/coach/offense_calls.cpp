@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "core/coach/call_support.hpp"
-#include "core/coach/coach_program.hpp"
+#include "core/data/coach_program.hpp"
 #include "core/coach/formations.hpp"
 #include "core/coach/offense_kicks.hpp"
 #include "core/coach/pass_calls.hpp"
@@ -15,7 +15,6 @@ namespace tolvane {
 
 using coach::All;
 using coach::LineOf;
-using coach::OffensePlayerAt;
 using coach::PlayerOf;
 
 namespace {

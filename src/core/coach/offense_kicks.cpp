@@ -10,7 +10,6 @@ namespace tolvane {
 using coach::All;
 using coach::Any;
 using coach::LineOf;
-using coach::OffensePlayerAt;
 
 namespace {
 
@@ -312,7 +311,7 @@ void SetOffensePace(ProgramState& state) {
 void MeasureFieldGoal(ProgramState& state, OffenseCallWork& work) {
   const Situation& sit = state.situation;
   const int off = sit.OffenseSlot;
-  work.kickDistance = sit.YardsToGoal + (state.rules.GoalPostRule == "GOALLINE" ? 7 : 17);
+  work.kickDistance = FieldGoalDistance(state.rules, sit.YardsToGoal);
   work.kicker = state.teamSlots.FieldGoalKickers[off];
   const StatLineRecord& real = LineOf(state, 1, off, work.kicker);
   work.kickerAccuracy = static_cast<double>(real.FieldGoalsMade) / (real.FieldGoalAttempts + 1);

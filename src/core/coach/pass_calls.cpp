@@ -11,7 +11,6 @@ namespace tolvane {
 using coach::All;
 using coach::Any;
 using coach::LineOf;
-using coach::OffensePlayerAt;
 using coach::PlayerOf;
 
 const char* RouteFromTable(RouteTable table, int draw) {

@@ -6,14 +6,11 @@
 
 #include "core/coach/lineups.hpp"
 #include "core/data/text.hpp"
+#include "core/data/word_lists.hpp"
 
 namespace tolvane {
 
 namespace {
-
-bool IsOneOf(std::string_view s, std::initializer_list<std::string_view> set) {
-  return std::find(set.begin(), set.end(), s) != set.end();
-}
 
 // Adds the share numerator/denominator to a running rating and rounds the sum to a whole
 // number, halves to the even neighbour. The shares are exact decimal fractions (a weight

@@ -10,7 +10,6 @@ namespace tolvane {
 using coach::All;
 using coach::Any;
 using coach::LineOf;
-using coach::OffensePlayerAt;
 using coach::PlayerOf;
 
 namespace {

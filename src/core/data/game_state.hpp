@@ -51,6 +51,9 @@ struct Situation {
   bool AnalysisOffenseAtHome = false;
 };
 
+// Both sides are coached by the computer: nobody at the window decides anything.
+inline bool BothComputer(const Situation& s) { return s.CoachTypes[1] == "C" && s.CoachTypes[2] == "C"; }
+
 // The calls of both sides for the play about to run.
 struct Calls {
   // Offence.

@@ -154,6 +154,9 @@ struct GameStats {
   PerSlot<int> LongestInterceptionReturnBySlot;
   PerSlot<int> InterceptionTouchdownsBySlot;
   std::vector<std::string> FinishGameFailures;  // what the end of the last game could not save
+  // The steps of this game that failed, each with the moment of the game it failed at; the
+  // game went on without them.
+  std::vector<std::string> StepFailures;
 };
 
 }  // namespace tolvane

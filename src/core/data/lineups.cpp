@@ -18,7 +18,25 @@ bool EligibleForLineups(const ProgramState& state, int slot, int p) {
   return true;
 }
 
+// The player at a place of a platoon of a slot; 0 for anything out of range.
+int PlayerAt(const PerLineupPlaceSlot<Byte>& lineups, int platoon, int place, int slot) {
+  if (platoon < 1 || platoon > kLineups) platoon = 1;
+  if (place < 1 || place > kLineupPlaces || slot < 1 || slot > kSlots) return 0;
+  const int player = lineups(platoon, place, slot);
+  return player >= 1 && player <= kMaxPlayers ? player : 0;
+}
+
 }  // namespace
+
+int OffensePlayerAt(const ProgramState& state, int place) {
+  const Situation& s = state.situation;
+  return PlayerAt(state.teamSlots.OffenseLineups, s.OffenseLineupNumber, place, s.OffenseSlot);
+}
+
+int DefensePlayerAt(const ProgramState& state, int place) {
+  const Situation& s = state.situation;
+  return PlayerAt(state.teamSlots.DefenseLineups, s.DefenseLineupNumber, place, s.DefenseSlot);
+}
 
 void BuildLineups(ProgramState& state) {
   SlotState& ts = state.teamSlots;

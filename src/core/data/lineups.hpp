@@ -12,6 +12,12 @@ namespace tolvane {
 // line only). What stays empty is left to the line-up filler.
 void BuildLineups(ProgramState& state);
 
+// The player at `place` (1..11) of the platoon in use of the side with the ball, or of the
+// side without it; 0 when the place is empty or out of range. A platoon number that is not
+// set reads as "Basic 1", the platoon every game and every change of possession starts in.
+int OffensePlayerAt(const ProgramState& state, int place);
+int DefensePlayerAt(const ProgramState& state, int place);
+
 // The passer rating of professional football from a statistics line, to one decimal.
 double PasserRating(const StatLineRecord& line);
 

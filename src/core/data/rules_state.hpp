@@ -66,4 +66,10 @@ struct RulesState {
   RulesRecord LeagueRules;
 };
 
+// How far a field goal tried from `yardsToGoal` travels: the ball is held 7 yards behind
+// the line, and the posts stand on the goal line or, 10 yards further, on the end line.
+inline int FieldGoalDistance(const RulesState& rules, int yardsToGoal) {
+  return yardsToGoal + (rules.GoalPostRule == "GOALLINE" ? 7 : 17);
+}
+
 }  // namespace tolvane

@@ -22,9 +22,9 @@
 #include "core/data/slots.hpp"
 #include "core/data/stat_lists_state.hpp"
 #include "core/data/team_records.hpp"
-#include "core/game/flow_state.hpp"
-#include "core/game/game_windows.hpp"
-#include "core/game/play_routines.hpp"
+#include "core/data/flow_state.hpp"
+#include "core/data/game_windows.hpp"
+#include "core/data/play_routines.hpp"
 #include "core/data/weather_state.hpp"
 #include "core/data/window_context.hpp"
 
@@ -111,5 +111,12 @@ struct ProgramState {
   fs::path LeagueFile(std::string_view name) const;
   fs::path ProgramFile(std::string_view name) const;
 };
+
+// A step of the game in progress failed and the game goes on without it: recorded on the
+// game (GameStats::StepFailures) with the quarter, the clock and the phase, and counted.
+void RecordStepFailure(ProgramState& state, std::string_view step, std::string_view what);
+// Every failed step recorded by this program since it started, whatever game it was in: the
+// tests check that it stays 0.
+long RecordedStepFailures();
 
 }  // namespace tolvane

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/coach/coach_program.hpp"
-#include "core/coach/default_programs.hpp"
+#include "core/data/coach_program.hpp"
+#include "core/data/default_programs.hpp"
 #include "core/data/files.hpp"
 #include "core/data/legacy_files.hpp"
 #include "core/data/numbers.hpp"

@@ -10,10 +10,6 @@ namespace rs = resolution;
 
 namespace {
 
-bool BothComputer(const ProgramState& state) {
-  return state.situation.CoachTypes[1] == "C" && state.situation.CoachTypes[2] == "C";
-}
-
 int LookEntry(const ProgramState& state, int look) {
   const int o = state.situation.OffenseSlot;
   return ValidSlot(o) ? state.flow.AudiblesByLook(o, look) : 0;
@@ -191,7 +187,7 @@ void CheckAudibles(ProgramState& state) {
   int kind = 0;
   if (state.rules.LeagueRules.AllowAudibles != 0 && !kneel) {
     const bool lateInGame = s.Quarter >= 4 && s.QuarterClock <= 299;
-    if (!lateInGame && !BothComputer(state) && s.YardsToGoal >= 21 && quarterback.Audible >= state.RandomNumber(9)) {
+    if (!lateInGame && !BothComputer(state.situation) && s.YardsToGoal >= 21 && quarterback.Audible >= state.RandomNumber(9)) {
       kind = KindByLook(state);
       if (kind != 0) p.AudibleCalled = true;
     }

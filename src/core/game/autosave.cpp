@@ -33,7 +33,7 @@ struct SavingMark {
 void SaveHaltedGame(ProgramState& state) {
   const Situation& s = state.situation;
   if (state.switches.InternetClient || state.switches.NoDisplayMode) return;
-  if (s.CoachTypes[1] == "C" && s.CoachTypes[2] == "C") return;
+  if (BothComputer(s)) return;
   // Without a league folder there is nowhere the game belongs.
   if (state.playRoutines == nullptr || state.setup.LeagueFolder.empty()) return;
   SavingMark saving(state.switches);
@@ -47,8 +47,9 @@ void SaveHaltedGame(ProgramState& state) {
       if (s.QuarterClock <= 40) CopyFile(file, state.LeagueFile("Quarter" + NumberText(s.Quarter) + ".HAL"));
     }
     state.playRoutines->SaveBoxScore(state, file);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     // The play goes on; the next play saves again.
+    RecordStepFailure(state, "Autosave", e.what());
   }
 }
 }  // namespace tolvane

@@ -61,7 +61,8 @@ void ClearFumble(LastPlay& p) {
 void PickInterceptor(ProgramState& state) {
   try {
     FindInterceptor(state);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    RecordStepFailure(state, "Interceptor after review", e.what());
   }
   const int d = state.situation.DefenseSlot;
   const int interceptor = state.lastPlay.Interceptor;
@@ -73,7 +74,8 @@ void PickInterceptor(ProgramState& state) {
 void BookStats(ProgramState& state) {
   try {
     Routines(state).UpdatePlayStats(state);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    RecordStepFailure(state, "Statistics", e.what());
   }
 }
 
@@ -117,7 +119,8 @@ void AddChallengeRow(ProgramState& state) {
                                  PlayLogColumn::OffensiveFormation, PlayLogColumn::DefensiveFormation})
       r.SetPlayLogText(state, row, column, "");
     r.SetPlayLogText(state, row, PlayLogColumn::ResultText, result.substr(0, 25));
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    RecordStepFailure(state, "Play log of the review", e.what());
   }
   AddLine(state, line);
 }
@@ -382,7 +385,7 @@ void ReviewAndBookPlay(ProgramState& state) {
   p.ChallengeResultText.clear();
   if (p.ChallengeSituation == "POSSIBLE-INTERCEPTION") PickInterceptor(state);
   bool review = true;
-  if (!(s.CoachTypes[1] == "C" && s.CoachTypes[2] == "C")) {
+  if (!BothComputer(s)) {
     const bool thrown = state.decisions->ReplayChallenge(state);
     // Only a human coach's own challenge can be declined; the booth and a computer coach
     // who asked for the review go ahead.

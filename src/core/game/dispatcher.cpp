@@ -411,11 +411,11 @@ void FieldGoalCalled(ProgramState& state) {
   if (s.Down != 4 && !state.messages->AskYesNo("Try a Field Goal, it's not 4th down?", "Field Goal Decision", true))
     return;
   GameFlow& f = state.flow;
-  f.FieldGoalDistance = s.YardsToGoal + (state.rules.RulesYear < 1974 ? 7 : 17);
+  const FieldGoalReach reach = FieldGoalRange(state);
+  f.FieldGoalDistance = reach.distance;
+  f.KickerRange = reach.range;
   const int kicker = ValidSlot(s.OffenseSlot) ? state.teamSlots.FieldGoalKickers[s.OffenseSlot] : 0;
-  const int longest = ValidPlayer(kicker) ? state.teamSlots.PlayerStats(1, s.OffenseSlot, kicker).FieldGoalLong : 0;
-  f.KickerRange = std::max(longest + 5, 49);
-  if (f.KickerRange >= f.FieldGoalDistance) {
+  if (reach.InRange()) {
     s.PlayCallMode = "FIELDGOAL";
     if (!state.switches.InternetClient) state.switches.RedrawLineups = true;
     SetPlaybox(state);

@@ -8,7 +8,7 @@
 #include "core/data/state.hpp"
 #include "core/game/game_common.hpp"
 #include "core/game/scrimmage_play.hpp"
-#include "core/resolution/kicking_plays.hpp"
+#include "core/game/kicking_plays.hpp"
 #include "core/results/box_file.hpp"
 #include "core/results/end_of_game.hpp"
 #include "core/results/play_log.hpp"
@@ -56,10 +56,13 @@ void EngineRoutines::SaveBoxScore(ProgramState& state, const std::filesystem::pa
 void EngineRoutines::ClearGameRecords(ProgramState& state) {
   // What the end of the last game could not save stays for whoever reports it.
   std::vector<std::string> failures = std::move(state.stats.FinishGameFailures);
+  std::vector<std::string> stepFailures = std::move(state.stats.StepFailures);  // of this game's start
   state.stats = GameStats{};
   state.stats.FinishGameFailures = std::move(failures);
+  state.stats.StepFailures = std::move(stepFailures);
   state.odds = PlayOdds{};
   state.situation.PlayCount = 0;
+  state.narration.GameFilmLines.clear();
   for (int slot = 1; slot <= kSlots; ++slot)
     for (int p = 1; p <= kMaxPlayers; ++p) state.teamSlots.PlayerStats(3, slot, p) = StatLineRecord{};
 }

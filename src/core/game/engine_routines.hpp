@@ -3,7 +3,7 @@
 // kicking plays, the computer coaches, and the statistics, play log, scoring summary and
 // end of game. A program installs one in ProgramState::playRoutines before it starts a game.
 
-#include "core/game/play_routines.hpp"
+#include "core/data/play_routines.hpp"
 
 namespace tolvane {
 

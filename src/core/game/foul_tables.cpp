@@ -73,7 +73,8 @@ void AskPenaltyDecision(ProgramState& state) {
   if (Shown(state)) {
     try {
       state.decisions->PenaltyDecision(state);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+      RecordStepFailure(state, "Penalty decision", e.what());
     }
   }
   if (p.PlayDecision.empty()) p.PlayDecision = p.PenaltyAutoDecline ? "D" : "A";
@@ -587,10 +588,7 @@ bool FieldGoalInRange(const ProgramState& state) {
   const Situation& s = state.situation;
   const int o = s.OffenseSlot;
   if (!ValidSlot(o)) return false;
-  const int distance = s.YardsToGoal + (state.rules.GoalPostRule == "GOALLINE" ? 7 : 17) - state.lastPlay.PlayYards;
-  const int kicker = state.teamSlots.FieldGoalKickers[o];
-  const int longest = ValidPlayer(kicker) ? state.teamSlots.PlayerStats(1, o, kicker).FieldGoalLong : 0;
-  return distance < longest;
+  return FieldGoalDistance(state.rules, s.YardsToGoal - state.lastPlay.PlayYards) < KickerLongestFieldGoal(state);
 }
 
 // The defence's choice when the offence fouled.

@@ -99,7 +99,7 @@ void Spike(ProgramState& state) {
   state.calls.Passer = qb;
   const std::string name = ValidPlayer(qb) ? Trim(t.Players(o, qb).ShortName) : "";
   state.flow.GameMessageText = TrimRight(t.SlotTeams[o].Abbreviation) + " " + name + " spikes the ball";
-  if (!(s.CoachTypes[1] == "C" && s.CoachTypes[2] == "C")) state.decisions->GameMessage(state, state.flow.GameMessageText);
+  if (!BothComputer(s)) state.decisions->GameMessage(state, state.flow.GameMessageText);
   if (ValidPlayer(qb)) {
     Integer& attempts = t.PlayerStats(3, o, qb).PassAttempts;
     if (attempts < std::numeric_limits<Integer>::max()) ++attempts;
@@ -226,7 +226,7 @@ void RunGameClock(ProgramState& state) {
   if (p.FumbleResult == "D") p.ClockStops = true;
 
   // 11.
-  const bool bothComputer = s.CoachTypes[1] == "C" && s.CoachTypes[2] == "C";
+  const bool bothComputer = BothComputer(s);
   if (!bothComputer && Shown(state) && (s.Quarter >= 4 || s.Quarter == 2) && s.QuarterClock < 181) p.ClockChoice = "T";
 
   // 12.

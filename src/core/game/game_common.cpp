@@ -1,5 +1,6 @@
 #include "core/game/game_common.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/data/text.hpp"
@@ -35,20 +36,6 @@ void StartCollegeOvertimePossession(Situation& s) {
   s.YardsToGoal = 25;
 }
 
-int OffensePlayerAt(const ProgramState& state, int place) {
-  const Situation& s = state.situation;
-  if (place < 1 || place > kLineupPlaces || !ValidSlot(s.OffenseSlot)) return 0;
-  const int platoon = s.OffenseLineupNumber >= 1 && s.OffenseLineupNumber <= kLineups ? s.OffenseLineupNumber : 1;
-  return state.teamSlots.OffenseLineups(platoon, place, s.OffenseSlot);
-}
-
-int DefensePlayerAt(const ProgramState& state, int place) {
-  const Situation& s = state.situation;
-  if (place < 1 || place > kLineupPlaces || !ValidSlot(s.DefenseSlot)) return 0;
-  const int platoon = s.DefenseLineupNumber >= 1 && s.DefenseLineupNumber <= kLineups ? s.DefenseLineupNumber : 1;
-  return state.teamSlots.DefenseLineups(platoon, place, s.DefenseSlot);
-}
-
 int OffensePlaceOf(const ProgramState& state, int player) {
   if (player < 1) return 0;
   for (int place = 1; place <= kLineupPlaces; ++place)
@@ -64,6 +51,19 @@ std::string OffensePositionOf(const ProgramState& state, int slot, int player) {
 std::string DefensePositionOf(const ProgramState& state, int slot, int player) {
   if (!ValidSlot(slot) || !ValidPlayer(player)) return "";
   return TrimRight(state.teamSlots.Players(slot, player).DefensePosition);
+}
+
+int KickerLongestFieldGoal(const ProgramState& state) {
+  const int o = state.situation.OffenseSlot;
+  const int kicker = ValidSlot(o) ? state.teamSlots.FieldGoalKickers[o] : 0;
+  return ValidPlayer(kicker) ? state.teamSlots.PlayerStats(1, o, kicker).FieldGoalLong : 0;
+}
+
+FieldGoalReach FieldGoalRange(const ProgramState& state) {
+  FieldGoalReach reach;
+  reach.distance = state.situation.YardsToGoal + (state.rules.RulesYear < 1974 ? 7 : 17);
+  reach.range = std::max(KickerLongestFieldGoal(state) + 5, 49);
+  return reach;
 }
 
 std::string ClockText(int seconds) {

@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "core/data/lineups.hpp"
 #include "core/data/state.hpp"
 
 namespace tolvane {
@@ -32,14 +33,23 @@ inline int OtherSlot(int slot) { return slot == 1 ? 2 : 1; }
 inline bool ValidSlot(int slot) { return slot == 1 || slot == 2; }
 inline bool ValidPlayer(int player) { return player >= 1 && player <= kMaxPlayers; }
 
-// Player index at a place of the current offensive / defensive platoon (0 = empty).
-int OffensePlayerAt(const ProgramState& state, int place);
-int DefensePlayerAt(const ProgramState& state, int place);
 // Offensive place 1..11 of a player in the current platoon; 0 when he is not in it.
 int OffensePlaceOf(const ProgramState& state, int player);
 
 std::string OffensePositionOf(const ProgramState& state, int slot, int player);
 std::string DefensePositionOf(const ProgramState& state, int slot, int player);
+
+// The real-life longest field goal of the offence's kicker; 0 without one.
+int KickerLongestFieldGoal(const ProgramState& state);
+// The field-goal range the play caller is shown: the distance by the rules year (the posts
+// moved to the end line in 1974), and how far the kicker reaches, his longest real-life
+// kick + 5 but at least 49.
+struct FieldGoalReach {
+  int distance = 0;
+  int range = 0;
+  bool InRange() const { return range >= distance; }
+};
+FieldGoalReach FieldGoalRange(const ProgramState& state);
 
 // Minutes, a colon and two digits of seconds: 545 -> "9:05".
 std::string ClockText(int seconds);
@@ -63,14 +73,15 @@ class EngineBusyScope {
 };
 
 // Runs one of the plugged-in routines while the engine counts as busy. A routine that
-// fails is skipped and the game goes on with what it has.
+// fails is recorded and skipped, and the game goes on with what it has.
 template <class F>
 void RunRoutine(ProgramState& state, F&& step) {
   PlayRoutines& routines = Routines(state);
   EngineBusyScope busy(state);
   try {
     step(routines);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    RecordStepFailure(state, "Play routine", e.what());
   }
 }
 

@@ -129,6 +129,7 @@ void InitializeGame(ProgramState& state) {
   SlotState& t = state.teamSlots;
 
   // 1.
+  state.stats.StepFailures.clear();
   f.CoinTossShown = f.WeatherDrawn = f.EndZoneLogosLoaded = f.FieldPictureLoaded = 0;
   s.ChallengesLeft.fill(state.rules.LeagueRules.ReplayChallenges);
   f.LeagueRunAdjustment = 0;
@@ -141,7 +142,8 @@ void InitializeGame(ProgramState& state) {
   if (state.switches.GameType != "E") {
     try {
       SampleLeagueEnvironment(state);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+      RecordStepFailure(state, "League environment", e.what());
     }
   }
 
@@ -234,7 +236,8 @@ void InitAutoplayGame(ProgramState& state) {
   state.weather.ParkNumber = home.ParkNumber;
   try {
     SetWeather(state);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    RecordStepFailure(state, "Weather", e.what());
   }
 
   // 3.
@@ -245,7 +248,8 @@ void InitAutoplayGame(ProgramState& state) {
   w.GameDoneProcessed = false;
   try {
     LoadRecords(state);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    RecordStepFailure(state, "Record book", e.what());
   }
 
   // 4.

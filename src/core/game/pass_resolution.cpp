@@ -292,7 +292,7 @@ PassInputs PreparePassInputs(ProgramState& state, const PassCoverage& coverage) 
   // 4: a receiver catching at a higher or lower pace than his era's.
   const std::string& kind = t.SlotTeams[o].TeamKind;
   double k = 0;
-  if (kind == "P") k = s.CoachTypes[1] == "C" && s.CoachTypes[2] == "C" ? 0 : 0.03;
+  if (kind == "P") k = BothComputer(s) ? 0 : 0.03;
   else if (kind == "D") k = 0.07;
   else if (kind == "C") k = 0.04;
   k = k * p.PassDepthLevel / 5;

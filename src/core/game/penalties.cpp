@@ -164,10 +164,6 @@ bool LateInHalf(ProgramState& state) {
   return halfEnds && s.QuarterClock < Draw(state, 20) + 30;
 }
 
-bool BothComputerCoaches(const ProgramState& state) {
-  return state.situation.CoachTypes[1] == "C" && state.situation.CoachTypes[2] == "C";
-}
-
 int Scaled(int rate, double factor) { return static_cast<int>(RoundHalfEven(rate * factor)); }
 
 }  // namespace
@@ -197,7 +193,8 @@ void CallPenalty(ProgramState& state) {
   p.PenaltyYards = 10;
   try {
     PickOffenderCandidates(state);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    RecordStepFailure(state, "Penalty offenders", e.what());
   }
   p.PenaltyOffenderName = "Team";
   p.FlaggedPenaltyName = p.PenaltyKind;
@@ -224,7 +221,8 @@ void CallPenalty(ProgramState& state) {
       p.PenaltyDecidingSlot = s.OffenseSlot;
       CallDefensiveFoul(state);
     }
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    RecordStepFailure(state, "Penalty " + p.PenaltyKind, e.what());
   }
 
   // 5. Offsetting fouls belong to this flag only; a later kick play must not find them.
@@ -342,7 +340,7 @@ void DecidePostPlayFlag(ProgramState& state) {
     const bool bigPlay = Draw(state, 10) <= 7 && (p.TouchdownFlag || p.PlayYards > Draw(state, 29) + 20);
     if (tooMany || blowout || bigPlay || IsCollegeOvertime(state) || p.SafetyFlag || c.PlayCall == "FAKEPASS-HOLDER" ||
         s.YardsToGo == 0 || p.PlayYards == s.YardsToGo || c.PlayCall == "QBKNEEL" || LateInHalf(state) ||
-        s.TryState == "TRYTWO" || p.PuntResult == "BK" || (s.Quarter > 4 && BothComputerCoaches(state)))
+        s.TryState == "TRYTWO" || p.PuntResult == "BK" || (s.Quarter > 4 && BothComputer(state.situation)))
       p.FlagOnPlay = false;
   }
   if (!p.FlagOnPlay) {

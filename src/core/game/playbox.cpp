@@ -17,10 +17,6 @@ const std::string& CoachOf(const ProgramState& state, int slot) {
   return ValidSlot(slot) ? state.situation.CoachTypes[slot] : none;
 }
 
-bool BothComputer(const ProgramState& state) {
-  return state.situation.CoachTypes[1] == "C" && state.situation.CoachTypes[2] == "C";
-}
-
 void DrawBoth(ProgramState& state) {
   state.display->DrawDefenseFormation(state);
   state.display->DrawOffenseFormation(state);
@@ -28,13 +24,11 @@ void DrawBoth(ProgramState& state) {
 }
 
 // Step 6: how far a field goal would be and how far the kicker reaches.
-void FieldGoalRange(ProgramState& state) {
+void ShowFieldGoalRange(ProgramState& state) {
   GameFlow& f = state.flow;
-  const Situation& s = state.situation;
-  f.FieldGoalDistance = s.YardsToGoal + (state.rules.RulesYear < 1974 ? 7 : 17);
-  const int kicker = ValidSlot(s.OffenseSlot) ? state.teamSlots.FieldGoalKickers[s.OffenseSlot] : 0;
-  const int longest = ValidPlayer(kicker) ? state.teamSlots.PlayerStats(1, s.OffenseSlot, kicker).FieldGoalLong : 0;
-  f.KickerRange = std::max(longest + 5, 49);
+  const FieldGoalReach reach = FieldGoalRange(state);
+  f.FieldGoalDistance = reach.distance;
+  f.KickerRange = reach.range;
   if (!Shown(state)) return;
   if (f.KickerRange < f.FieldGoalDistance)
     state.display->SetFieldGoalButton(false, "FG (" + std::to_string(f.KickerRange) + " max)");
@@ -242,7 +236,7 @@ void SetPlaybox(ProgramState& state) {
 
   for (int answers = 0; answers < kMaxComputerAnswers; ++answers) {
     if (!client) {
-      FieldGoalRange(state);
+      ShowFieldGoalRange(state);
       s.OffenseSlot = OtherSlot(s.DefenseSlot);
       if (w.RedrawLineups && Shown(state)) {
         DrawBoth(state);
@@ -260,7 +254,7 @@ void SetPlaybox(ProgramState& state) {
         w.ZoomTarget = "N";
         DrawBoth(state);
       }
-      if (BothComputer(state) && instant) w.NoDisplayMode = true;
+      if (BothComputer(state.situation) && instant) w.NoDisplayMode = true;
 
       if (w.GameOver && !w.GameDoneProcessed) {
         s.PlayCallMode.clear();

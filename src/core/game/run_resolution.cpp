@@ -47,7 +47,7 @@ void CheckOutOfBounds(ProgramState& state) {
     if (R < 35) p.OutOfBounds = true;
     if (headOut && draw(2) == 1) p.OutOfBounds = true;
   }
-  if (rs::IsOneOf(c.PlayCall, {"PITCH", "REVERSE", "DOUBLEREV", "QBRUN", "SWEEP", "STRETCH"})) {
+  if (IsOneOf(c.PlayCall, {"PITCH", "REVERSE", "DOUBLEREV", "QBRUN", "SWEEP", "STRETCH"})) {
     if (R < 35) p.OutOfBounds = true;
     if (headOut && draw(2) == 1) p.OutOfBounds = true;
   }

@@ -29,12 +29,8 @@ namespace {
 
 constexpr double kHostWaitSeconds = 0.25;
 
-bool BothComputer(const ProgramState& state) {
-  return state.situation.CoachTypes[1] == "C" && state.situation.CoachTypes[2] == "C";
-}
-
 bool IsFakeKick(const std::string& call) {
-  return resolution::IsOneOf(call, {"FAKERUN", "FAKEPASS", "FAKERUN-HOLDER", "FAKEPASS-HOLDER", "FAKERUN-KICKER"});
+  return IsOneOf(call, {"FAKERUN", "FAKEPASS", "FAKERUN-HOLDER", "FAKEPASS-HOLDER", "FAKERUN-KICKER"});
 }
 
 // The network host lets the client catch up: the hourglass for a quarter of a second.
@@ -97,7 +93,7 @@ void AfterPreSnapFoul(ProgramState& state) {
   if (!Shown(state)) return;
   state.display->DrawOffenseFormation(state);
   state.display->DrawDefenseFormation(state);
-  if (BothComputer(state)) state.display->UpdateGameDisplay(state);
+  if (BothComputer(state.situation)) state.display->UpdateGameDisplay(state);
 }
 
 // Step 15: the run or the pass. A call that reaches the driver without its kind is told by
@@ -184,7 +180,7 @@ void EndScrimmagePlay(ProgramState& state) {
   s.OffenseSlot = OtherSlot(s.DefenseSlot);
   ResetPlayFlags(state);
   if (Shown(state)) SaveHaltedGame(state);
-  if (Shown(state) && BothComputer(state)) {
+  if (Shown(state) && BothComputer(state.situation)) {
     state.display->DrawOffenseFormation(state);
     state.display->DrawDefenseFormation(state);
     if (s.QuarterClock > 850) state.display->UpdateGameDisplay(state);
@@ -194,18 +190,20 @@ void EndScrimmagePlay(ProgramState& state) {
 
 namespace {
 
-// A step that fails is skipped; the play goes on with the values it has.
+// A step that fails is recorded and skipped; the play goes on with the values it has.
 void Step(ProgramState& state, void (*step)(ProgramState&)) {
   try {
     step(state);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    RecordStepFailure(state, "Scrimmage play", e.what());
   }
 }
 
 bool Check(ProgramState& state, bool (*check)(ProgramState&)) {
   try {
     return check(state);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    RecordStepFailure(state, "Scrimmage play check", e.what());
     return false;
   }
 }
@@ -245,7 +243,7 @@ void RunPlay(ProgramState& state) {
     return;
   }
   Step(state, CheckBadSnap);                                                         // 13
-  if (!resolution::IsOneOf(c.PlayCall, {"TRAP", "SWEEP", "OFFTACKLE", "PITCH", "STRETCH"}))
+  if (!IsOneOf(c.PlayCall, {"TRAP", "SWEEP", "OFFTACKLE", "PITCH", "STRETCH"}))
     c.RunSide.clear();                                                               // 14
   Step(state, Resolve);                                                              // 15
   Step(state, DecidePostPlayFlag);                                                   // 16

@@ -81,7 +81,8 @@ void WriteTickerEntry(ProgramState& state) {
 void WriteTickerEntryQuietly(ProgramState& state) {
   try {
     WriteTickerEntry(state);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    RecordStepFailure(state, "Ticker entry", e.what());
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/coach/default_programs.hpp"
+#include "core/data/default_programs.hpp"
 #include "core/coach/depth_chart.hpp"
 #include "core/coach/lineups.hpp"
 #include "core/data/directory.hpp"

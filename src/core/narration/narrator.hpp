@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "core/data/lineups.hpp"
 #include "core/data/numbers.hpp"
 #include "core/data/state.hpp"
 #include "core/data/text.hpp"
@@ -109,16 +110,8 @@ class Narrator {
   std::string ShortName(int slot, int player) const { return TrimRight(Player(slot, player).ShortName); }
   std::string OffensePosition(int player) const { return TrimRight(Player(off, player).OffensePosition); }
   // The player at place 1..11 of the line-up in use; 0 for an empty or impossible place.
-  int OffenseAt(int place) const {
-    if (place < 1 || place > kLineupPlaces || sit.OffenseLineupNumber < 1 || sit.OffenseLineupNumber > kLineups)
-      return 0;
-    return t.OffenseLineups(sit.OffenseLineupNumber, place, off);
-  }
-  int DefenseAt(int place) const {
-    if (place < 1 || place > kLineupPlaces || sit.DefenseLineupNumber < 1 || sit.DefenseLineupNumber > kLineups)
-      return 0;
-    return t.DefenseLineups(sit.DefenseLineupNumber, place, def);
-  }
+  int OffenseAt(int place) const { return OffensePlayerAt(s, place); }
+  int DefenseAt(int place) const { return DefensePlayerAt(s, place); }
   bool Blitzing(int defender) const {
     return defender >= 1 && defender <= kMaxPlayers && calls.BlitzingPlayers[defender] == 1;
   }

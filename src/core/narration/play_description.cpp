@@ -7,6 +7,7 @@
 #include "core/narration/narration.hpp"
 #include "core/narration/narrator.hpp"
 #include "core/narration/phrases.hpp"
+#include "core/data/word_lists.hpp"
 
 namespace tolvane {
 
@@ -46,12 +47,6 @@ int WindValue(const std::string& windText) {
     value = value * 10 + (c - '0');
   }
   return value;
-}
-
-bool IsOneOf(const std::string& word, std::initializer_list<const char*> words) {
-  for (const char* w : words)
-    if (word == w) return true;
-  return false;
 }
 
 // The place 1..11 the player fills in the offence's line-up in use, 0 when none.
@@ -483,8 +478,9 @@ void BuildPlayDescription(ProgramState& state) {
       r.AddLine(r.n.OffenseCoachName + " is not pleased");
       r.AddLine(r.n.QuarterbackName + " called the wrong play");
     }
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     // The play goes on with the lines written so far.
+    RecordStepFailure(state, "Play description", e.what());
   }
 }
 

@@ -2,18 +2,13 @@
 // run, the yard lines he passes, a breakaway or a touchdown, and the tackle.
 #include "core/narration/narration.hpp"
 #include "core/narration/narrator.hpp"
+#include "core/data/word_lists.hpp"
 
 namespace tolvane {
 
 using narration::Narrator;
 
 namespace {
-
-bool IsOneOf(const std::string& word, std::initializer_list<const char*> words) {
-  for (const char* w : words)
-    if (word == w) return true;
-  return false;
-}
 
 bool ShortCall(const std::string& call) { return call == "SCREEN" || call == "SECONDARY" || call == "SHORT"; }
 

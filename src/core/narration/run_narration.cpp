@@ -5,6 +5,7 @@
 
 #include "core/narration/narration.hpp"
 #include "core/narration/narrator.hpp"
+#include "core/data/word_lists.hpp"
 
 namespace tolvane {
 
@@ -12,12 +13,6 @@ using narration::Narrator;
 using narration::Plain;
 
 namespace {
-
-bool IsOneOf(const std::string& word, std::initializer_list<const char*> words) {
-  for (const char* w : words)
-    if (word == w) return true;
-  return false;
-}
 
 struct RunTexts {
   std::string b;  // ball carrier

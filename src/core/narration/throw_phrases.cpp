@@ -5,6 +5,7 @@
 
 #include "core/narration/narration.hpp"
 #include "core/narration/narrator.hpp"
+#include "core/data/word_lists.hpp"
 
 namespace tolvane {
 
@@ -12,12 +13,6 @@ using narration::Narrator;
 using narration::Plain;
 
 namespace {
-
-bool IsOneOf(const std::string& word, std::initializer_list<const char*> words) {
-  for (const char* w : words)
-    if (word == w) return true;
-  return false;
-}
 
 bool IsFakeKickPlay(const std::string& call) {
   return call == "FAKEPASS-HOLDER" || call == "FAKERUN-KICKER" || call == "FAKERUN-HOLDER";

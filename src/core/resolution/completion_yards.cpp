@@ -25,17 +25,6 @@ double CatchEraFactor(int year) {
   return 1.059272;                    // 1999 to 2001, 2003 and later
 }
 
-double ByPlatoon(int platoon, double basic, double nickel, double dime, double quarter, double run) {
-  switch (platoon) {
-    case 3: return nickel;
-    case 4: return dime;
-    case 5: return quarter;
-    case 6:
-    case 7: return run;
-    default: return basic;
-  }
-}
-
 }  // namespace
 
 int ComputePassGain(ProgramState& state, double m, double /*longGain*/) {
@@ -204,7 +193,7 @@ int ComputePassGain(ProgramState& state, double m, double /*longGain*/) {
     M += 0.5;
     tc *= 1 + 0.05 * b;
     for (int place = 4; place <= kLineupPlaces; ++place) {
-      const int d = DefenderAt(state, place);
+      const int d = DefensePlayerAt(state, place);
       if (d > 0 && calls.BlitzingPlayers[d] == 1 && IsOneOf(DefensePositionOf(state, def, d), {"DB", "S", "CB"}))
         tc += 2;
     }

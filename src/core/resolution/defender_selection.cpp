@@ -21,7 +21,7 @@ bool IsBack(const std::string& position) { return IsOneOf(position, {"CB", "S", 
 
 // The defender at a place when he may be credited with a play, else 0.
 int CreditableDefenderAt(const ProgramState& state, int place) {
-  const int d = DefenderAt(state, place);
+  const int d = DefensePlayerAt(state, place);
   return CreditablePlayer(state, state.situation.DefenseSlot, d) ? d : 0;
 }
 
@@ -54,7 +54,7 @@ int AssignedDefender(const ProgramState& state) {
 }
 
 bool FourManFront(const ProgramState& state) {
-  const std::string position = DefensePositionOf(state, state.situation.DefenseSlot, DefenderAt(state, 4));
+  const std::string position = DefensePositionOf(state, state.situation.DefenseSlot, DefensePlayerAt(state, 4));
   return position == "DT" || position == "DL";
 }
 
@@ -104,7 +104,7 @@ double RunSideFactor(const ProgramState& state, int place, bool pursuer) {
 int DrawScrimmagePlace(ProgramState& state) {
   int p = static_cast<int>(state.RandomNumber(kLineupPlaces));
   if (state.calls.PlayKind == 2) {
-    const std::string position = DefensePositionOf(state, state.situation.DefenseSlot, DefenderAt(state, p));
+    const std::string position = DefensePositionOf(state, state.situation.DefenseSlot, DefensePlayerAt(state, p));
     if (IsLineman(position) || position == "DE-LB") {
       if (state.RandomNumber(10) != 10) p = static_cast<int>(state.RandomNumber(8) + 3);
     }
@@ -125,12 +125,12 @@ int TacklerCycle(ProgramState& state) {
   const bool completion = Completion(state);
   const bool run = state.calls.PlayKind == 1;
   int place = DrawScrimmagePlace(state);  // 1
-  int C = DefenderAt(state, place);
+  int C = DefensePlayerAt(state, place);
   std::string lastPosition = DefensePositionOf(state, def, C);
   if (yards >= 0) {  // 2: tackle rate
     for (int attempt = 1; attempt <= 3; ++attempt) {
       const int p = static_cast<int>(state.RandomNumber(kLineupPlaces));
-      const int P = DefenderAt(state, p);
+      const int P = DefensePlayerAt(state, p);
       place = p;
       lastPosition = DefensePositionOf(state, def, P);
       double bound = IsLineman(lastPosition) || lastPosition == "DE-LB" ? 9 : IsLinebacker(lastPosition) ? 20 : 12;
@@ -149,7 +149,7 @@ int TacklerCycle(ProgramState& state) {
     if (state.RandomNumber(10) <= 3) C = assigned;
     if (man && state.RandomNumber(10) < 7) C = assigned;
     if (state.calls.BallCarrier == state.calls.DoubledReceivers[1] && state.calls.BallCarrier > 0) {
-      if (state.RandomNumber(6) == 1 && yards > 20) C = DefenderAt(state, 11);
+      if (state.RandomNumber(6) == 1 && yards > 20) C = DefensePlayerAt(state, 11);
     }
     if (air > 20 && state.RandomNumber(10) < 4) C = assigned;
     if (state.RandomNumber(10) == 1) C = assigned;
@@ -308,11 +308,11 @@ int PursuerCycle(ProgramState& state, bool second) {
   const int assigned = AssignedDefender(state);
   const int air = state.lastPlay.AirYards;
   const int place = DrawScrimmagePlace(state);  // 1
-  int C = DefenderAt(state, place);
+  int C = DefensePlayerAt(state, place);
   if (completion) {  // 2
     if (second ? state.RandomNumber(5) < 5 : state.RandomNumber(5) <= 3) C = assigned;
     if (state.calls.BallCarrier == state.calls.DoubledReceivers[1] && state.calls.BallCarrier > 0) {
-      if (second ? state.RandomNumber(3) == 1 : state.RandomNumber(4) == 1) C = DefenderAt(state, 11);
+      if (second ? state.RandomNumber(3) == 1 : state.RandomNumber(4) == 1) C = DefensePlayerAt(state, 11);
     }
     if (air > 20 && (second || state.RandomNumber(2) == 1)) C = assigned;
   }

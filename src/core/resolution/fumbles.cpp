@@ -96,7 +96,7 @@ std::string CheckFumble(ProgramState& state, double fumbles, double rushes, doub
   {  // 11: the defence's knack for the ball
     double S = 0;
     for (int place = 1; place <= kLineupPlaces; ++place) {
-      const int forced = RealLine(state, def, DefenderAt(state, place)).ForcedFumbles;
+      const int forced = RealLine(state, def, DefensePlayerAt(state, place)).ForcedFumbles;
       if (forced <= 25) S += forced;
     }
     if (S >= 7 && S <= 35) {
@@ -104,7 +104,7 @@ std::string CheckFumble(ProgramState& state, double fumbles, double rushes, doub
     } else {
       S = 0;
       for (int place = 1; place <= kLineupPlaces; ++place) {
-        const int recovered = RealLine(state, def, DefenderAt(state, place)).FumblesRecovered;
+        const int recovered = RealLine(state, def, DefensePlayerAt(state, place)).FumblesRecovered;
         if (recovered <= 20) S += recovered;
       }
       if (S >= 5) F = S * F / 11;
@@ -226,11 +226,11 @@ void ResolveFumble(ProgramState& state) {
     if (sack && draw(3) != 3) q = 6;
     int C = 0;
     if (side == "D") {  // 2
-      C = DefenderAt(state, q);
+      C = DefensePlayerAt(state, q);
       const bool blitzing = C > 0 && calls.BlitzingPlayers[C] == 1;
       if (play.PassOutcome.empty() && yards < 1 && !blitzing) {
         q = static_cast<int>(draw(7));
-        C = DefenderAt(state, q);
+        C = DefensePlayerAt(state, q);
       }
       const bool nowBlitzing = C > 0 && calls.BlitzingPlayers[C] == 1;
       if (sack && q > 6 && !nowBlitzing) continue;

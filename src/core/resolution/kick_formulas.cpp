@@ -190,7 +190,7 @@ std::string KickFieldGoal(ProgramState& state, double p, double q) {
   if (state.rules.LeagueRules.SpecialTeamsUsagePenalties == 1 &&
       real.FieldGoalAttempts < SeasonLine(state, kicking, kicker).FieldGoalAttempts)
     q -= 5;
-  state.flow.FieldGoalDistance = sit.YardsToGoal + (state.rules.GoalPostRule == "GOALLINE" ? 7 : 17);  // 7
+  state.flow.FieldGoalDistance = FieldGoalDistance(state.rules, sit.YardsToGoal);  // 7
   const int distance = state.flow.FieldGoalDistance;
   p += (35 - distance) * 0.015;  // 8
   p *= 1.07;  // 9

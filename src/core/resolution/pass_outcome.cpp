@@ -21,17 +21,6 @@ void DumpOffFromA(PassWeights& w, double f) {
 }
 
 // Factor of the defensive platoon: basic 1-2, nickel 3, dime 4, quarter 5, run 6-7.
-double ByPlatoon(int platoon, double basic, double nickel, double dime, double quarter, double run) {
-  switch (platoon) {
-    case 3: return nickel;
-    case 4: return dime;
-    case 5: return quarter;
-    case 6:
-    case 7: return run;
-    default: return basic;
-  }
-}
-
 }  // namespace
 
 PassWeights BuildPassWeights(ProgramState& state, double attempts, double completions, double interceptions,
@@ -136,7 +125,7 @@ PassWeights BuildPassWeights(ProgramState& state, double attempts, double comple
   if (calls.BlitzerCount > 0) {
     int strength = 0;
     for (int place = 3; place <= kLineupPlaces; ++place) {
-      const int d = DefenderAt(state, place);
+      const int d = DefensePlayerAt(state, place);
       if (d > 0 && calls.BlitzingPlayers[d] == 1) strength += PlayerOf(state, def, d).PassRush + 1;
     }
     state.flow.BlitzStrength = strength;
@@ -309,7 +298,7 @@ PassWeights BuildPassWeights(ProgramState& state, double attempts, double comple
   if (sackRate < 0.02) { A += 0.2 * K; K *= 0.8; }
   else if (sackRate < 0.03) { A += 0.1 * K; K *= 0.9; }
   for (int place = 4; place <= kLineupPlaces; ++place) {  // 38: rushers who stay in coverage
-    const int d = DefenderAt(state, place);
+    const int d = DefensePlayerAt(state, place);
     if (d < 1) continue;
     const std::string position = DefensePositionOf(state, def, d);
     const int rush = PlayerOf(state, def, d).PassRush;
@@ -540,7 +529,7 @@ PassWeights BuildPassWeights(ProgramState& state, double attempts, double comple
       C *= 1 + std::clamp(n / (B + 1) * 0.05, 0.0, 0.15);
       I *= 0.5;
       if (play.SecondDoubleChosen) { I *= 0.5; C *= 1.2; }
-      const int deepSafety = DefenderAt(state, 11);
+      const int deepSafety = DefensePlayerAt(state, 11);
       if (deepSafety > 0 && calls.BlitzingPlayers[deepSafety] == 1) C *= 1.5;
       if (route == "ISOLATE") {
         I *= 0.5;

@@ -17,18 +17,8 @@ bool ValidIndex(int slot, int player) { return slot >= 1 && slot <= kSlots && pl
 
 }  // namespace
 
-int OffensePlayerAt(const ProgramState& state, int place) {
-  if (place < 1 || place > kLineupPlaces) return 0;
-  return state.teamSlots.OffenseLineups(state.situation.OffenseLineupNumber, place, state.situation.OffenseSlot);
-}
-
-int DefenderAt(const ProgramState& state, int place) {
-  if (place < 1 || place > kLineupPlaces) return 0;
-  return state.teamSlots.DefenseLineups(state.situation.DefenseLineupNumber, place, state.situation.DefenseSlot);
-}
-
 int PlayerAtPlace(const ProgramState& state, int slot, int place) {
-  return slot == state.situation.OffenseSlot ? OffensePlayerAt(state, place) : DefenderAt(state, place);
+  return slot == state.situation.OffenseSlot ? OffensePlayerAt(state, place) : DefensePlayerAt(state, place);
 }
 
 const PlayerRecord& PlayerOf(const ProgramState& state, int slot, int player) {
@@ -56,8 +46,15 @@ std::string SpecialPositionOf(const ProgramState& state, int slot, int player) {
   return Trim(PlayerOf(state, slot, player).SpecialPosition);
 }
 
-bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> words) {
-  return std::find(words.begin(), words.end(), text) != words.end();
+double ByPlatoon(int platoon, double basic, double nickel, double dime, double quarter, double run) {
+  switch (platoon) {
+    case 3: return nickel;
+    case 4: return dime;
+    case 5: return quarter;
+    case 6:
+    case 7: return run;
+    default: return basic;
+  }
 }
 
 bool CreditablePlayer(const ProgramState& state, int slot, int player) {
@@ -84,7 +81,7 @@ void MarkBlitzingBacks(ProgramState& state) {
   play.SafetyBlitzing = false;
   play.CornerBlitzing = false;
   for (int place = 4; place <= kLineupPlaces; ++place) {
-    const int d = DefenderAt(state, place);
+    const int d = DefensePlayerAt(state, place);
     if (d < 1 || state.calls.BlitzingPlayers[d] != 1) continue;
     const std::string position = DefensePositionOf(state, state.situation.DefenseSlot, d);
     if (position == "S") play.SafetyBlitzing = true;

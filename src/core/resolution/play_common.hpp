@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/data/lineups.hpp"
 #include "core/data/state.hpp"
+#include "core/data/word_lists.hpp"
 
 // Kept in their own namespace: the game flow has helpers of the same names.
 namespace tolvane::resolution {
@@ -15,9 +17,6 @@ namespace tolvane::resolution {
 // and takes its fallback, so a line-up with empty places never hangs a play.
 inline constexpr int kMaxDrawCycles = 10000;
 
-// Player index at place 1..11 of the line-up in use; 0 when the place is empty.
-int OffensePlayerAt(const ProgramState& state, int place);
-int DefenderAt(const ProgramState& state, int place);
 // Player index at place 1..11 of a slot's line-up in use (the offence's or the defence's
 // platoon, whichever side the slot is on).
 int PlayerAtPlace(const ProgramState& state, int slot, int place);
@@ -34,7 +33,10 @@ std::string OffensePositionOf(const ProgramState& state, int slot, int player);
 std::string DefensePositionOf(const ProgramState& state, int slot, int player);
 std::string SpecialPositionOf(const ProgramState& state, int slot, int player);
 
-bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> words);
+
+// The figure of a defensive platoon: the two basic platoons (1, 2), nickel (3), dime (4),
+// quarter (5) and the two run platoons (6, 7); an unknown platoon reads as basic.
+double ByPlatoon(int platoon, double basic, double nickel, double dime, double quarter, double run);
 
 // A player who may be credited with a play: a real index whose roster entry is neither
 // empty nor released.

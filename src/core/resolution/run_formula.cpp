@@ -319,7 +319,7 @@ RunExpectation ComputeRunExpectation(ProgramState& state, double average, double
     L += 0.75 * b;
     F -= 0.25 * b;
     for (int place = 4; place <= kLineupPlaces; ++place) {
-      const int p = DefenderAt(state, place);
+      const int p = DefensePlayerAt(state, place);
       if (p > 0 && calls.BlitzingPlayers[p] == 1 && IsOneOf(DefensePositionOf(state, def, p), {"DB", "S", "CB"}))
         K *= 1.5;
     }
@@ -682,7 +682,7 @@ int DrawRunYards(ProgramState& state, RunExpectation run) {
       const bool coin = draw(2) == 1;
       if (beyond && coin) i = state.RandomNumber(8) + 3;
     }
-    play.DuelDefender = DefenderAt(state, static_cast<int>(i));
+    play.DuelDefender = DefensePlayerAt(state, static_cast<int>(i));
     const double dv = 1.5 * PlayerOf(state, sit.DefenseSlot, play.DuelDefender).RunDefense;
     long j = state.RandomNumber(5) + 6;
     if (draw(2) == 1) {

@@ -20,8 +20,8 @@
 #include "core/results/game_leaders.hpp"
 #include "core/results/game_scores.hpp"
 #include "core/results/play_reports.hpp"
+#include "core/results/playoff_results.hpp"
 #include "core/results/record_book.hpp"
-#include "core/season/playoff_bracket.hpp"
 
 namespace tolvane {
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/data/counters.hpp"
+#include "core/data/lineups.hpp"
 #include "core/data/state.hpp"
 #include "core/data/text.hpp"
 #include "core/resolution/defender_selection.hpp"
@@ -111,8 +112,8 @@ class PlayBooking {
     a.resize(3, ' ');
     return a;
   }
-  int OffenseAt(int place) const { return t_.OffenseLineups(sit_.OffenseLineupNumber, place, off_); }
-  int DefenseAt(int place) const { return t_.DefenseLineups(sit_.DefenseLineupNumber, place, def_); }
+  int OffenseAt(int place) const { return OffensePlayerAt(s_, place); }
+  int DefenseAt(int place) const { return DefensePlayerAt(s_, place); }
 
   void AddPoints(int slot, int points) {
     sit_.ScoreBySlot[slot] += points;

@@ -8,12 +8,11 @@
 #include <string>
 
 #include "core/data/state.hpp"
+#include "core/results/playoff_results.hpp"
 
 namespace tolvane {
 
 inline constexpr int kPlayoffSeeds = 16;
-inline constexpr int kPlayoffGames = 15;
-inline constexpr int kChampionshipGame = 15;
 
 // ---- Seeding ----
 
@@ -61,16 +60,6 @@ bool PlayoffGameReady(ProgramState& state, int game);
 // team's stadium. False when the game cannot start or a team cannot be loaded; the user
 // has been told why.
 bool StartPlayoffGame(ProgramState& state, int game, bool keepSeasonStats);
-
-// The game a winner moves on to: 1, 2 to 9; 3, 4 to 10; 5, 6 to 11; 7, 8 to 12;
-// 9, 10 to 13; 11, 12 to 14; 13, 14 to 15; 0 after the championship.
-int NextPlayoffGame(int game);
-// Enters a finished game: both scores, the winner (the home team when it scored more,
-// otherwise the visitor), and the winner into its next game, as home team when that game
-// has none yet, else as visitor. Returns the winner's team number.
-int EnterPlayoffResult(PlayoffsRecord& bracket, int game, int visitorPoints, int homePoints);
-// The champion's team number; 0 until the championship is played.
-int PlayoffChampion(const PlayoffsRecord& bracket);
 
 // "Clear Playoffs": asks "Clear all seedings and pairings?"; on Yes every seed and every
 // game is emptied. The "Update Stats" switch stays. Not saved here.

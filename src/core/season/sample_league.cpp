@@ -9,7 +9,7 @@
 
 #include "core/career/rookie_names.hpp"
 #include "core/career/rookies.hpp"
-#include "core/coach/default_programs.hpp"
+#include "core/data/default_programs.hpp"
 #include "core/coach/depth_chart.hpp"
 #include "core/coach/lineups.hpp"
 #include "core/data/directory.hpp"

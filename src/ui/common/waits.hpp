@@ -8,7 +8,7 @@
 #include <chrono>
 #include <vector>
 
-#include "core/game/game_windows.hpp"
+#include "core/data/game_windows.hpp"
 
 namespace tolvane::ui {
 

@@ -24,8 +24,8 @@
 #include "core/resolution/kick_formulas.hpp"
 #include "core/resolution/play_common.hpp"
 #include "core/resolution/returns.hpp"
-#include "core/resolution/kicking_plays.hpp"
-#include "core/resolution/kicking_play_common.hpp"
+#include "core/game/kicking_plays.hpp"
+#include "core/game/kicking_play_common.hpp"
 #include "core/results/play_log.hpp"
 
 namespace tolvane {
@@ -49,7 +49,7 @@ class Punt {
   const std::string& Call() const { return calls_.PlayCall; }
   const std::string& Result() const { return play_.PuntResult; }
   bool ResultIs(std::initializer_list<std::string_view> results) const {
-    return resolution::IsOneOf(play_.PuntResult, results);
+    return IsOneOf(play_.PuntResult, results);
   }
 
   void SetUp();

@@ -1,4 +1,4 @@
-#include "core/game/game_windows.hpp"
+#include "core/data/game_windows.hpp"
 
 #include "core/data/state.hpp"
 
@@ -23,7 +23,7 @@ void SilentGameDecisions::PenaltyDecision(ProgramState& state) {
   LastPlay& p = state.lastPlay;
   const Situation& s = state.situation;
   const int slot = p.PenaltyDecidingSlot;
-  const bool bothComputers = s.CoachTypes[1] == "C" && s.CoachTypes[2] == "C";
+  const bool bothComputers = BothComputer(s);
   const bool deciderComputer = (slot == 1 || slot == 2) && s.CoachTypes[slot] == "C";
   const bool chose = p.PlayDecision == "A" || p.PlayDecision == "a" || p.PlayDecision == "D" || p.PlayDecision == "d";
   const bool decline = !bothComputers && deciderComputer && chose && (p.PlayDecision == "D" || p.PlayDecision == "d");

@@ -1,9 +1,9 @@
-#include "core/coach/default_programs.hpp"
+#include "core/data/default_programs.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "core/coach/coach_program.hpp"
+#include "core/data/coach_program.hpp"
 #include "core/data/numbers.hpp"
 #include "core/data/text.hpp"
 

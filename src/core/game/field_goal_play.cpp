@@ -20,8 +20,8 @@
 #include "core/resolution/fumbles.hpp"
 #include "core/resolution/kick_formulas.hpp"
 #include "core/resolution/play_common.hpp"
-#include "core/resolution/kicking_plays.hpp"
-#include "core/resolution/kicking_play_common.hpp"
+#include "core/game/kicking_plays.hpp"
+#include "core/game/kicking_play_common.hpp"
 #include "core/results/play_log.hpp"
 #include "core/results/scoring_summary.hpp"
 
@@ -157,9 +157,10 @@ void FieldGoal::SetUp() {
   s_.switches.HurryUpRequested = false;
   play_.ClockStops = true;
   // 6.
-  s_.flow.FieldGoalDistance = sit_.YardsToGoal + (s_.rules.RulesYear < 1974 ? 7 : 17);
+  const FieldGoalReach reach = FieldGoalRange(s_);
+  s_.flow.FieldGoalDistance = reach.distance;
   s_.narration.KickerName = PlayerLastName(s_, kick_, kicker_);
-  s_.flow.KickerRange = std::max(resolution::RealLine(s_, kick_, kicker_).FieldGoalLong + 5, 49);
+  s_.flow.KickerRange = reach.range;
 }
 
 // 7.

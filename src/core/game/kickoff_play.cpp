@@ -21,8 +21,8 @@
 #include "core/resolution/kick_formulas.hpp"
 #include "core/resolution/play_common.hpp"
 #include "core/resolution/returns.hpp"
-#include "core/resolution/kicking_plays.hpp"
-#include "core/resolution/kicking_play_common.hpp"
+#include "core/game/kicking_plays.hpp"
+#include "core/game/kicking_play_common.hpp"
 #include "core/results/play_log.hpp"
 #include "core/results/scoring_summary.hpp"
 

@@ -1,4 +1,4 @@
-#include "core/coach/coach_program.hpp"
+#include "core/data/coach_program.hpp"
 
 namespace tolvane {
 

@@ -1,4 +1,4 @@
-#include "core/resolution/kicking_play_common.hpp"
+#include "core/game/kicking_play_common.hpp"
 
 #include <algorithm>
 #include <cstdlib>

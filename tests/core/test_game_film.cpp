@@ -1,0 +1,99 @@
+// The film of a shown game: every narrated play is counted, its lines are kept as that
+// play's film, its odds go to its own entry, and a penalty line sits below its lines. A
+// game without display counts and films nothing.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "core/data/text.hpp"
+#include "core/season/computer_game.hpp"
+#include "support/sample_league.hpp"
+
+namespace tolvane {
+namespace {
+
+// The narration lines, grouped by the play count at the time they were shown.
+class FilmWatcher : public SilentGameDisplay {
+ public:
+  explicit FilmWatcher(const ProgramState& state) : state_(state) {}
+  void ShowNarrationLine(const std::string& text, int, bool) override {
+    linesByPlay[state_.situation.PlayCount + 1].push_back(text);
+  }
+  std::map<int, std::vector<std::string>> linesByPlay;
+
+ private:
+  const ProgramState& state_;
+};
+
+ComputerGameOutcome PlayGame(ProgramState& state, bool shown) {
+  ComputerGameRequest request;
+  request.Visitor = 1;
+  request.Home = 2;
+  request.Shown = shown;
+  return PlayComputerGame(state, request);
+}
+
+TEST(GameFilm, EveryShownPlayIsCountedAndFilmedWithItsOwnOddsAndPenaltyLines) {
+  test::SampleLeague league(2, 1);
+  ProgramState& s = *league.state;
+  s.rng.Seed(11);
+  s.rng.SetFixedSeed(true);
+  FilmWatcher first(s);
+  s.display = &first;
+  ASSERT_TRUE(PlayGame(s, true).Played);
+  // The second game starts its count and film afresh.
+  FilmWatcher watcher(s);
+  s.display = &watcher;
+  ASSERT_TRUE(PlayGame(s, true).Played);
+  s.display = &s.silentDisplay;
+
+  const int plays = s.situation.PlayCount;
+  ASSERT_GT(plays, 100);
+  ASSERT_EQ(s.narration.GameFilmLines.size(), plays);
+  ASSERT_EQ(watcher.linesByPlay.size(), static_cast<std::size_t>(plays));
+  EXPECT_EQ(watcher.linesByPlay.begin()->first, 1);
+  EXPECT_EQ(watcher.linesByPlay.rbegin()->first, plays);
+
+  static const std::regex kPenaltyLine(R"(.*[A-Za-z].* \d+)");
+  int penaltyLines = 0;
+  for (const auto& [play, shown] : watcher.linesByPlay) {
+    const auto& film = s.narration.GameFilmLines[play];
+    const int count = static_cast<int>(shown.size());
+    for (int line = 1; line <= kFilmLinesPerPlay; ++line) {
+      if (line <= count) {
+        EXPECT_EQ(Trim(film[line]), shown[line - 1]) << "play " << play << " line " << line;
+      } else if (line == count + 2 && !film[line].empty()) {
+        EXPECT_TRUE(std::regex_match(film[line], kPenaltyLine)) << "play " << play << ": " << film[line];
+        ++penaltyLines;
+      } else {
+        EXPECT_EQ(film[line], "") << "play " << play << " line " << line;
+      }
+    }
+  }
+  EXPECT_GT(penaltyLines, 0);
+
+  // Passes and runs of many plays each have their odds, not only the first play's entry.
+  int passOdds = 0, runOdds = 0;
+  for (int play = 1; play <= s.odds.CompletionChanceByPlay.size(); ++play)
+    passOdds += s.odds.CompletionChanceByPlay[play] > 0;
+  for (int play = 1; play <= s.odds.RunAverageGainByPlay.size(); ++play)
+    runOdds += s.odds.RunAverageGainByPlay[play] != 0;
+  EXPECT_GT(passOdds, 20);
+  EXPECT_GT(runOdds, 20);
+}
+
+TEST(GameFilm, AGameWithoutDisplayCountsAndFilmsNothing) {
+  test::SampleLeague league(2, 1);
+  ProgramState& s = *league.state;
+  s.rng.Seed(11);
+  s.rng.SetFixedSeed(true);
+  ASSERT_TRUE(PlayGame(s, false).Played);
+  EXPECT_EQ(s.situation.PlayCount, 0);
+  EXPECT_TRUE(s.narration.GameFilmLines.empty());
+}
+
+}  // namespace
+}  // namespace tolvane
