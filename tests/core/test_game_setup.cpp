@@ -10,6 +10,8 @@
 #include "core/data/files.hpp"
 #include "core/game/game_setup.hpp"
 #include "core/game/weather.hpp"
+#include "core/season/game_setup_flow.hpp"
+#include "support/sample_league.hpp"
 #include "support/temp_folder.hpp"
 
 namespace tolvane {
@@ -401,6 +403,76 @@ TEST(StadiumEditor, AddsUntilTheTableIsFullAndNeverSavesWithoutTheProgramsStadiu
   EXPECT_EQ(refused.number, 0);
   EXPECT_NE(refused.refusal.find("full"), std::string::npos);
   EXPECT_EQ(league.StadiumCount, kMaxStadiums);
+}
+
+}  // namespace
+}  // namespace tolvane
+
+// ---- the road from the team window to the end of an instant game ----
+
+namespace tolvane {
+namespace {
+
+TEST(ChosenGame, RefusedThenSetUpTossedAndPlayedToItsEndWithoutAWindow) {
+  test::SampleLeague league(2, 5);
+  ProgramState& s = *league.state;
+  s.switches.GameType = "E";
+  s.switches.ScenarioGame = false;
+  ASSERT_EQ(KindOfLaunchedGame(s.switches), ChosenGameKind::Exhibition);
+
+  EXPECT_EQ(StartChosenGame(s, ChosenGameKind::Exhibition, 1, 1), "Visiting and Home teams must be different!");
+  EXPECT_EQ(StartChosenGame(s, ChosenGameKind::Exhibition, 1, 150), "You must select two teams for a game!");
+  EXPECT_TRUE(s.switches.GameInProgress);  // the window stays open for another choice
+  ASSERT_EQ(StartChosenGame(s, ChosenGameKind::Exhibition, 1, 2), std::nullopt);
+  EXPECT_EQ(s.teamSlots.SlotTeamNumbers[1], 1);
+  EXPECT_EQ(s.teamSlots.SlotTeamNumbers[2], 2);
+  EXPECT_GE(s.teamSlots.SlotTeams[2].ParkNumber, 1);
+  EXPECT_FALSE(s.weather.GamePark.StadiumName.empty());
+
+  s.setup.ComputerGameSpeed = "INSTANT";
+  GameChoices choices;
+  choices.CoachTypes.fill("C");
+  s.flow.CoinTossWinnerSlot = 1;
+  s.flow.TossLoserSlot = 2;
+  ASSERT_TRUE(ApplyGameChoices(s, choices));
+  EXPECT_TRUE(s.switches.NoDisplayMode);
+  EXPECT_EQ(s.situation.PlayCallMode, "KICKOFF");
+  RunOpeningToss(s);
+  const GameFlow& f = s.flow;
+  EXPECT_EQ(s.situation.OffenseSlot, f.CoinTossWinnerSlot);  // the computer winner receives
+  EXPECT_EQ(f.OpeningReceiverSlot, f.CoinTossWinnerSlot);
+  EXPECT_EQ(f.OpeningKickerSlot, f.TossLoserSlot);           // and kicks off the second half
+  EXPECT_FALSE(GameNeedsWindow(s));
+
+  const InstantGameOutcome outcome = PlayInstantGame(s);
+  EXPECT_TRUE(outcome.Played) << outcome.Failure;
+  EXPECT_TRUE(s.switches.GameOver);
+  EXPECT_FALSE(s.switches.GameInProgress);
+  EXPECT_TRUE(s.switches.RefreshNews);
+  EXPECT_EQ(outcome.VisitorPoints, s.situation.ScoreBySlot[1]);
+}
+
+TEST(ChosenGame, AHumanCoachOrTheRegularSpeedNeedsTheGameWindow) {
+  ProgramState s;
+  struct Case {
+    const char* visitor;
+    const char* home;
+    const char* speed;
+    bool window;
+  };
+  const Case cases[] = {{"C", "C", "INSTANT", false}, {"C", "C", "REGULAR", true}, {"H", "C", "INSTANT", true},
+                        {"C", "H", "INSTANT", true}};
+  for (const Case& c : cases) {
+    s.situation.CoachTypes[1] = c.visitor;
+    s.situation.CoachTypes[2] = c.home;
+    s.setup.ComputerGameSpeed = c.speed;
+    EXPECT_EQ(GameNeedsWindow(s), c.window);
+  }
+  GameSwitches w;
+  w.GameInProgress = true;
+  CancelChosenGame(w);
+  EXPECT_FALSE(w.GameInProgress);
+  EXPECT_TRUE(w.RefreshNews);
 }
 
 }  // namespace
