@@ -9,6 +9,7 @@
 #include "core/data/startup.hpp"
 #include "ui/common/application.hpp"
 #include "ui/common/waits.hpp"
+#include "ui/game/game_setup_windows.hpp"
 #include "ui/season/main_menu_window.hpp"
 
 int main(int argc, char** argv) {
@@ -43,6 +44,9 @@ int main(int argc, char** argv) {
   state->waits = &waits;
 
   tolvane::ui::MainMenuWindow window(*state);
+  // The set-up windows of a game: teams, preferences, toss, message box, stadiums.
+  tolvane::ui::GameSetupWindows setupWindows(*state, window.Windows(), window.Messages());
+  window.RefreshCommands();
   if (!window.RunStartup()) return 1;
   // Closing the main window ends the program, whatever other window is still open.
   QObject::connect(&window, &tolvane::ui::MainMenuWindow::ProgramEnds, &app, &QCoreApplication::quit,

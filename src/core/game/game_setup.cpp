@@ -231,16 +231,16 @@ ParkRecord NewStadium() {
 std::vector<int> StadiumListOrder(const LeagueTables& league) {
   const int count = league.StadiumCount;
   std::vector<int> order(count + 1);
-  for (int k = 1; k <= count; ++k) order[k] = k;
   // Names compare as their full 25-character fields.
-  auto key = [&](int park) {
-    std::string name = league.Stadiums[park].StadiumName;
-    name.resize(25, ' ');
-    return name;
-  };
+  std::vector<std::string> keys(count + 1);
+  for (int k = 1; k <= count; ++k) {
+    order[k] = k;
+    keys[k] = league.Stadiums[k].StadiumName;
+    keys[k].resize(25, ' ');
+  }
   for (int s = 1; s <= count; ++s)
     for (int i = s; i <= count; ++i)
-      if (key(order[s]) > key(order[i])) std::swap(order[s], order[i]);
+      if (keys[order[s]] > keys[order[i]]) std::swap(order[s], order[i]);
   order[0] = 1;
   return order;
 }

@@ -65,6 +65,11 @@ std::optional<std::string> StartChosenGame(ProgramState& state, ChosenGameKind k
   return std::nullopt;
 }
 
+std::string ChosenTeamCaption(const ProgramState& state, int team) {
+  if (team < 1 || team > kMaxTeams) return {};
+  return TeamChoiceCaption(RecordFile(state.LeagueFile("TEAMS"), kTeamsRecordLength).read<TeamRecord>(team));
+}
+
 void CancelChosenGame(GameSwitches& w) {
   w.GameInProgress = false;
   w.RefreshNews = true;

@@ -22,6 +22,9 @@ std::optional<ChosenGameKind> KindOfLaunchedGame(const GameSwitches& switches);
 // the check stay set, as the window stays open for another choice.
 std::optional<std::string> StartChosenGame(ProgramState& state, ChosenGameKind kind, int visitor, int home);
 
+// The caption of a team button: the team's name from the league's team file and its record.
+std::string ChosenTeamCaption(const ProgramState& state, int team);
+
 // "&Cancel" of the team window (and its close box): no game is in progress any more.
 void CancelChosenGame(GameSwitches& switches);
 
