@@ -501,8 +501,10 @@ void GameSetupWindow::Activate() {
   const SlotState& t = st.teamSlots;
   visitorFrame_->setTitle(FromFileText(TrimRight(t.SlotTeamNumbers[1] >= 1 ? st.league.TeamCities[t.SlotTeamNumbers[1]] : "")));
   homeFrame_->setTitle(FromFileText(TrimRight(t.SlotTeamNumbers[2] >= 1 ? st.league.TeamCities[t.SlotTeamNumbers[2]] : "")));
-  if (visitorFrame_->title().isEmpty()) visitorFrame_->setTitle("Visiting Coach");
-  if (homeFrame_->title().isEmpty()) homeFrame_->setTitle("Home Coach");
+  // Without a game the slots hold no teams of this game: the frames keep their own names.
+  if (!inGame || visitorFrame_->title().isEmpty()) visitorFrame_->setTitle("Visiting Coach");
+  if (!inGame || homeFrame_->title().isEmpty()) homeFrame_->setTitle("Home Coach");
+  if (!inGame) tossFrame_->setTitle("Coin Toss");
   (st.situation.CoachTypes[1] == "C" ? visitorComputer_ : visitorHuman_)->setChecked(true);
   (st.situation.CoachTypes[2] == "C" ? homeComputer_ : homeHuman_)->setChecked(true);
   (st.setup.ComputerGameSpeed == "REGULAR" ? regular_ : instant_)->setChecked(true);
