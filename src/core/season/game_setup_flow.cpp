@@ -1,0 +1,155 @@
+#include "core/season/game_setup_flow.hpp"
+
+#include <exception>
+
+#include "core/data/files.hpp"
+#include "core/data/season_files.hpp"
+#include "core/data/setup.hpp"
+#include "core/game/engine_routines.hpp"
+#include "core/game/game_setup.hpp"
+#include "core/game/game_start.hpp"
+#include "core/game/play_flags.hpp"
+#include "core/game/playbox.hpp"
+#include "core/season/league_teams.hpp"
+
+namespace tolvane {
+
+namespace {
+
+constexpr const char* kParksFile = "FBPARKS";
+
+}  // namespace
+
+std::optional<ChosenGameKind> KindOfLaunchedGame(const GameSwitches& w) {
+  if (w.GameType == "L") return ChosenGameKind::League;
+  if (w.GameType == "E") return w.ScenarioGame ? ChosenGameKind::Scenario : ChosenGameKind::Exhibition;
+  return std::nullopt;
+}
+
+std::optional<std::string> StartChosenGame(ProgramState& state, ChosenGameKind kind, int visitor, int home) {
+  GameSwitches& w = state.switches;
+  // 1.-2.
+  w.GameInProgress = true;
+  switch (kind) {
+    case ChosenGameKind::League: w.GameType = "L"; break;
+    case ChosenGameKind::Exhibition: w.GameType = "E"; break;  // a scenario launch stays one
+    case ChosenGameKind::Scenario:
+      w.GameType = "E";
+      w.ScenarioGame = true;
+      break;
+  }
+  // 3.-5.
+  w.BothDefensesComputer = w.BothOffensesComputer = false;
+  state.flow.OffensePaces.fill(0);
+  state.situation.ScoreByQuarter.fill(0);
+  state.situation.ScoreBySlot.fill(0);
+  InitializeGame(state);
+  state.context.FormCallerMode = "GAME";
+  w.GameDoneProcessed = false;
+  LoadRecords(state);
+
+  // 6.
+  if (auto refusal = TeamChoiceRefusal(state.league, visitor, home)) return refusal;
+
+  // 7.-9.
+  SlotState& t = state.teamSlots;
+  t.SlotTeamNumbers[1] = visitor;
+  t.SlotTeamNumbers[2] = home;
+  LoadGameTeams(state);
+
+  // 10.
+  TeamRecord& homeTeam = t.SlotTeams[2];
+  homeTeam.ParkNumber = static_cast<Integer>(HomeParkNumber(homeTeam.ParkNumber));
+  const RecordFile parks(state.ProgramFile(kParksFile), kParkRecordLength);
+  state.weather.GamePark = parks.read<ParkRecord>(homeTeam.ParkNumber);
+  return std::nullopt;
+}
+
+std::string ChosenTeamCaption(const ProgramState& state, int team) {
+  if (team < 1 || team > kMaxTeams) return {};
+  return TeamChoiceCaption(RecordFile(state.LeagueFile("TEAMS"), kTeamsRecordLength).read<TeamRecord>(team));
+}
+
+void CancelChosenGame(GameSwitches& w) {
+  w.GameInProgress = false;
+  w.RefreshNews = true;
+}
+
+bool ApplyGameChoices(ProgramState& state, const GameChoices& choices) {
+  GameSwitches& w = state.switches;
+  Situation& s = state.situation;
+  // 4.2-4.5
+  s.CoachTypes = choices.CoachTypes;
+  if (w.GameType == "L") w.ScenarioGame = false;
+  w.BothDefensesComputer = choices.BothDefensesComputer;
+  w.BothOffensesComputer = choices.BothOffensesComputer;
+  const auto& zooms = ZoomEntries();
+  w.ZoomTarget = choices.ZoomIndex >= 0 && choices.ZoomIndex < static_cast<int>(zooms.size())
+                     ? zooms[choices.ZoomIndex].target
+                     : "N";
+  state.flow.GamePbpSpeed = state.setup.PbpSpeed;
+
+  // 4.6 A scenario between two computer coaches is left to the scenario's own start.
+  bool newGame = !w.GameStarted;
+  if (w.ScenarioGame && newGame && s.CoachTypes[1] == "C" && s.CoachTypes[2] == "C") {
+    s.CoachTypes.fill("H");
+    w.GameStarted = true;
+    newGame = false;
+  }
+  // 4.7-4.8
+  state.setup.BoxScoreStyle = choices.ExpandedBoxScore ? "EXPANDED" : "TRADITIONAL";
+  if (newGame) SetNewGameState(state, choices.ReceiveFirstHalf);
+  // 4.9-4.11
+  ApplyZoom(state);
+  if (s.CoachTypes[1] == "C" && s.CoachTypes[2] == "C" && state.setup.ComputerGameSpeed == "INSTANT")
+    w.NoDisplayMode = true;
+  w.GameSetupShown = true;
+  SaveSetup(state);
+  return newGame;
+}
+
+void RunOpeningToss(ProgramState& state) {
+  TossCoin(state);
+  // The toss is drawn afresh: the halves follow the new winner, who receives unless its
+  // coach chooses otherwise, so the other side gets the second-half kickoff.
+  GameFlow& f = state.flow;
+  f.OpeningReceiverSlot = f.CoinTossWinnerSlot;
+  f.OpeningKickerSlot = f.TossLoserSlot;
+  AnnounceCoinToss(state);
+}
+
+bool GameNeedsWindow(const ProgramState& state) {
+  const PerSlot<std::string>& coaches = state.situation.CoachTypes;
+  if (coaches[1] == "H" || coaches[2] == "H") return true;
+  return state.setup.ComputerGameSpeed == "REGULAR";
+}
+
+InstantGameOutcome PlayInstantGame(ProgramState& state) {
+  InstantGameOutcome outcome;
+  GameSwitches& w = state.switches;
+  EngineRoutines engine;
+  PlayRoutines* installed = state.playRoutines;
+  if (installed == nullptr) state.playRoutines = &engine;
+  w.AutoplayStalled = false;
+  w.NoDisplayMode = true;
+  w.ComputerOnlyGame = true;
+  ResetPlayFlags(state);
+  state.situation.PlayCallMode = "KICKOFF";
+  try {
+    SetPlaybox(state);
+  } catch (const std::exception& e) {
+    outcome.Failure = e.what();
+  }
+  state.playRoutines = installed;
+  outcome.Played = w.GameOver && w.GameDoneProcessed;
+  if (!outcome.Played && outcome.Failure.empty()) outcome.Failure = "The game stopped before its end.";
+  outcome.VisitorPoints = state.situation.ScoreBySlot[1];
+  outcome.HomePoints = state.situation.ScoreBySlot[2];
+  // The game is over: the main menu is free again and rebuilds its panels.
+  w.GameInProgress = false;
+  w.NoDisplayMode = false;
+  w.RefreshNews = true;
+  return outcome;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,46 @@
+#include "ui/game/game_setup_windows.hpp"
+
+#include "ui/common/message_service.hpp"
+#include "ui/common/window_host.hpp"
+#include "ui/game/coin_toss_window.hpp"
+#include "ui/game/game_message_box.hpp"
+#include "ui/game/game_setup_window.hpp"
+#include "ui/game/game_teams_window.hpp"
+#include "ui/game/park_form.hpp"
+
+namespace tolvane::ui {
+
+GameSetupWindows::GameSetupWindows(ProgramState& state, WindowHost& windows, MessageService& messages)
+    : state_(state), windows_(windows), previous_(state.decisions) {
+  ProgramState* s = &state;
+  WindowHost* w = &windows;
+  MessageService* m = &messages;
+  windows.Register("GAMETEAMS", [s, w, m](QWidget* parent) { return new GameTeamsWindow(*s, *w, *m, parent); });
+  windows.Register("GAMESETUP", [s, w, m](QWidget* parent) { return new GameSetupWindow(*s, *w, *m, parent); });
+  windows.Register("COINTOSS", [s](QWidget* parent) {
+    return new CoinTossWindow({s->flow, s->situation, s->teamSlots, s->switches, s->rules.LeagueType}, parent);
+  });
+  windows.Register("MSGZORL", [s](QWidget* parent) {
+    return new GameMessageBox({s->flow.GameMessageText, s->situation.CoachTypes, s->switches, s->setup.PbpSpeed},
+                              parent);
+  });
+  windows.Register("PARKFORM", [s, m](QWidget* parent) { return new ParkForm(*s, *m, parent); });
+  state.decisions = this;
+}
+
+GameSetupWindows::~GameSetupWindows() {
+  if (state_.decisions == this) state_.decisions = previous_;
+}
+
+void GameSetupWindows::CoinToss(ProgramState& state) {
+  if (windows_.Has("COINTOSS")) windows_.Open("COINTOSS", Modality::Modal);
+  else silent_.CoinToss(state);
+}
+
+void GameSetupWindows::GameMessage(ProgramState& state, const std::string& text) {
+  state.flow.GameMessageText = text;
+  if (windows_.Has("MSGZORL")) windows_.Open("MSGZORL", Modality::Modal);
+  else silent_.GameMessage(state, text);
+}
+
+}  // namespace tolvane::ui

@@ -1,0 +1,40 @@
+#pragma once
+// The windows of a game's set-up, made known to the window host by their form names:
+// the team window, the game preferences, the coin toss, the game message box and the
+// stadium editor. While it lives it is also the engine's door to the toss and the
+// message box; the other in-game decisions answer as a computer coach would until their
+// windows exist.
+
+#include "core/data/state.hpp"
+#include "core/data/game_windows.hpp"
+
+namespace tolvane::ui {
+
+class MessageService;
+class WindowHost;
+
+class GameSetupWindows : public GameDecisions {
+ public:
+  GameSetupWindows(ProgramState& state, WindowHost& windows, MessageService& messages);
+  ~GameSetupWindows() override;
+  GameSetupWindows(const GameSetupWindows&) = delete;
+  GameSetupWindows& operator=(const GameSetupWindows&) = delete;
+
+  void CoinToss(ProgramState& state) override;
+  void GameMessage(ProgramState& state, const std::string& text) override;
+  void SecondHalfChoice(ProgramState& state) override { silent_.SecondHalfChoice(state); }
+  void PenaltyDecision(ProgramState& state) override { silent_.PenaltyDecision(state); }
+  bool ReplayChallenge(ProgramState& state) override { return silent_.ReplayChallenge(state); }
+  std::string ClockManagement(ProgramState& state) override { return silent_.ClockManagement(state); }
+  void TickerEntry(const std::string& score, const std::string& lastScore, const std::string& time) override {
+    silent_.TickerEntry(score, lastScore, time);
+  }
+
+ private:
+  ProgramState& state_;
+  WindowHost& windows_;
+  GameDecisions* previous_;
+  SilentGameDecisions silent_;
+};
+
+}  // namespace tolvane::ui
