@@ -16,6 +16,7 @@
 #include "support/game_doubles.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
+#include "support/window_fixture.hpp"
 #include "ui/common/message_service.hpp"
 #include "ui/common/window_host.hpp"
 #include "ui/season/autoplay_window.hpp"
@@ -79,18 +80,8 @@ struct Fixture {
     }
     SaveSchedule(s);
   }
-  List1<ScheduleGameRecord> Saved() {
-    ProgramState fresh;
-    fresh.setup.LeagueFolder = s.setup.LeagueFolder;
-    fresh.league.TeamCities = s.league.TeamCities;
-    LoadSchedule(fresh);
-    return fresh.league.Schedule;
-  }
-  QStringList Texts() {
-    QStringList t;
-    for (const auto& m : messages.History()) t << m.text;
-    return t;
-  }
+  List1<ScheduleGameRecord> Saved() { return test::SavedSchedule(s); }
+  QStringList Texts() { return test::ShownTexts(messages); }
   QString Cell(int row, int col) {
     QTableWidgetItem* item = window->Grid()->item(row, col);
     return item ? item->text() : QString();

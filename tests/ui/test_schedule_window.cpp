@@ -13,6 +13,7 @@
 #include "core/season/schedule_editor.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
+#include "support/window_fixture.hpp"
 #include "ui/common/message_service.hpp"
 #include "ui/season/schedule_window.hpp"
 
@@ -40,18 +41,8 @@ struct Fixture {
     window->show();
   }
   ~Fixture() { s.messages = &s.silentMessages; }
-  List1<ScheduleGameRecord> Saved() {
-    ProgramState fresh;
-    fresh.setup.LeagueFolder = s.setup.LeagueFolder;
-    fresh.league.TeamCities = s.league.TeamCities;
-    LoadSchedule(fresh);
-    return fresh.league.Schedule;
-  }
-  QStringList Texts() {
-    QStringList t;
-    for (const auto& m : messages.History()) t << m.text;
-    return t;
-  }
+  List1<ScheduleGameRecord> Saved() { return test::SavedSchedule(s); }
+  QStringList Texts() { return test::ShownTexts(messages); }
   QString Cell(int row, int col) {
     QTableWidgetItem* item = window->SkedGrid()->item(row, col);
     return item ? item->text() : QString();
