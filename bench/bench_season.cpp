@@ -6,8 +6,7 @@
 
 #include "core/game/engine_routines.hpp"
 #include "core/game/game_start.hpp"
-#include "core/game/play_flags.hpp"
-#include "core/game/playbox.hpp"
+#include "core/season/season_signature.hpp"
 #include "core/season/unattended_play.hpp"
 #include "support/sample_league.hpp"
 
@@ -88,16 +87,7 @@ void PlaysOfTheEngineAlone(benchmark::State& st) {
   test::LoadLeagueTeam(s, 2, 2);
   long games = 0;
   for (auto _ : st) {
-    s.situation.CoachTypes[1] = "C";
-    s.situation.CoachTypes[2] = "C";
-    s.switches.GameOver = false;
-    s.switches.GameDoneProcessed = false;
-    ResetPlayFlags(s);
-    s.situation.PlayCallMode = "KICKOFF";
-    InitAutoplayGame(s);
-    s.switches.NoDisplayMode = true;
-    s.switches.ComputerOnlyGame = true;
-    SetPlaybox(s);
+    PlayEngineGame(s);
     ++games;
   }
   st.counters["games"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);

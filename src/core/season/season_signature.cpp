@@ -163,6 +163,21 @@ SignatureRun RunSignatureSeason(const fs::path& programFolder, const SignatureRu
   return run;
 }
 
+void PlayEngineGame(ProgramState& s) {
+  s.situation.CoachTypes[1] = "C";
+  s.situation.CoachTypes[2] = "C";
+  s.switches.GameOver = false;
+  s.switches.GameDoneProcessed = false;
+  ResetPlayFlags(s);
+  s.situation.PlayCallMode = "KICKOFF";
+  InitAutoplayGame(s);
+  s.switches.NoDisplayMode = true;
+  s.switches.ComputerOnlyGame = true;
+  SetPlaybox(s);
+  if (!s.switches.GameOver) throw std::runtime_error("An engine-alone game stopped before its end.");
+  if (!s.stats.StepFailures.empty()) throw std::runtime_error("An engine-alone game: " + s.stats.StepFailures.front());
+}
+
 double EngineAloneMsPerGame(const fs::path& programFolder, int games, std::uint64_t seed) {
   // The game ends without its end of game: nothing is written, and the two teams stay
   // loaded for the next game.
@@ -183,20 +198,7 @@ double EngineAloneMsPerGame(const fs::path& programFolder, int games, std::uint6
   s.teamSlots.SlotTeamNumbers[2] = 2;
   LoadGameTeams(s);
   const auto start = std::chrono::steady_clock::now();
-  for (int game = 0; game < games; ++game) {
-    s.situation.CoachTypes[1] = "C";
-    s.situation.CoachTypes[2] = "C";
-    s.switches.GameOver = false;
-    s.switches.GameDoneProcessed = false;
-    ResetPlayFlags(s);
-    s.situation.PlayCallMode = "KICKOFF";
-    InitAutoplayGame(s);
-    s.switches.NoDisplayMode = true;
-    s.switches.ComputerOnlyGame = true;
-    SetPlaybox(s);
-    if (!s.switches.GameOver) throw std::runtime_error("An engine-alone game stopped before its end.");
-    if (!s.stats.StepFailures.empty()) throw std::runtime_error("An engine-alone game: " + s.stats.StepFailures.front());
-  }
+  for (int game = 0; game < games; ++game) PlayEngineGame(s);
   return games > 0 ? SecondsSince(start) * 1000.0 / games : 0.0;
 }
 

@@ -38,6 +38,13 @@ struct SignatureRun {
 // computes the signature. The folder is left with the league in it.
 SignatureRun RunSignatureSeason(const std::filesystem::path& programFolder, const SignatureRunOptions& options);
 
+struct ProgramState;
+
+// One game of the two teams loaded in slots 1 and 2, both coached by the computer, from
+// the opening kickoff to its end, nothing displayed. Throws when the game stops before its
+// end or a step of it failed.
+void PlayEngineGame(ProgramState& s);
+
 // Milliseconds per game of the engine alone: two teams of a two-team sample league made
 // in `programFolder` play `games` games from `seed` with nothing displayed and nothing
 // written at their end.
