@@ -23,11 +23,12 @@ constexpr const char* kGlobalNote =
     "Decrease (<) or Increase (>) for all down, distance and yard line situations.";
 constexpr const char* kDefaultTip = "Load default settings based on team personel.";
 
-QListWidget* MakeList(const QString& name, const QString& accessible, QWidget* parent, int heightTwips) {
+QListWidget* MakeList(const QString& name, const QString& accessible, QWidget* parent, int heightTwips,
+                      int widthTwips) {
   auto* list = new QListWidget(parent);
   list->setObjectName(name);
   list->setAccessibleName(accessible);
-  list->setMinimumHeight(TwipsToPixels(heightTwips));
+  list->setFixedSize(TwipsSize(widthTwips, heightTwips));
   return list;
 }
 
@@ -41,7 +42,7 @@ QSlider* MakeBar(const QString& name, const QString& accessible, int top, QWidge
   bar->setObjectName(name);
   bar->setAccessibleName(accessible);
   bar->setRange(0, top);
-  bar->setMinimumWidth(TwipsToPixels(1800));
+  bar->setFixedWidth(TwipsToPixels(2000));
   return bar;
 }
 
@@ -64,11 +65,11 @@ CoachProgramWindow::CoachProgramWindow(ProgramState& state, ProgramSide side, QW
   auto* situation = new QGroupBox("Down and Distance", this);
   situation->setObjectName("SituationFrame");
   auto* sLayout = new QHBoxLayout(situation);
-  downList_ = MakeList("DOWNLIST", "Down", situation, 900);
-  toGoList_ = MakeList("TOGOLIST", "Yards to go", situation, 900);
-  yardLineList_ = MakeList("YARDLINELIST", "Yard line", situation, 900);
+  downList_ = MakeList("DOWNLIST", "Down", situation, 1350, 1300);
+  toGoList_ = MakeList("TOGOLIST", "Yards to go", situation, 1350, 1700);
+  yardLineList_ = MakeList("YARDLINELIST", "Yard line", situation, 1350, 1800);
   for (QListWidget* l : {downList_, toGoList_, yardLineList_}) sLayout->addWidget(l);
-  top->addWidget(situation, 0, 0, 1, 2);
+  top->addWidget(situation, 0, 0);
 
   // Play weights.
   auto* plays = new QGroupBox("Play Call Breakdown", this);
@@ -106,9 +107,9 @@ CoachProgramWindow::CoachProgramWindow(ProgramState& state, ProgramSide side, QW
   auto* platoon = new QGroupBox(offense ? "Offensive Platoon" : "Defensive Platoon", this);
   platoon->setObjectName("PlatoonFrame");
   auto* plLayout = new QVBoxLayout(platoon);
-  platoonList_ = MakeList("PLATOONLIST", "Platoon", platoon, 1800);
+  platoonList_ = MakeList("PLATOONLIST", "Platoon", platoon, offense ? 3300 : 3750, 2600);
   plLayout->addWidget(platoonList_);
-  top->addWidget(platoon, 1, 1);
+  top->addWidget(platoon, 0, 1, 2, 1);
 
   // Options.
   auto* options = new QGroupBox(offense ? "Offensive Options" : "Defensive Options", this);
@@ -136,10 +137,10 @@ CoachProgramWindow::CoachProgramWindow(ProgramState& state, ProgramSide side, QW
   auto* special = new QGroupBox("Special Adjustments", this);
   special->setObjectName("SpecialFrame");
   auto* spLayout = new QGridLayout(special);
-  timeList_ = MakeList("TIMELIST", "When game time is", special, 1200);
-  scoreList_ = MakeList("SCORELIST", "And score is", special, 1200);
-  platoonAdjust_ = MakeList("PLATOONADJUST", "Switch platoon to", special, 1200);
-  runAdjust_ = MakeList("RUNADJUST", "Play adjustment", special, 1200);
+  timeList_ = MakeList("TIMELIST", "When game time is", special, offense ? 3500 : 3950, 2000);
+  scoreList_ = MakeList("SCORELIST", "And score is", special, offense ? 3500 : 3950, 1500);
+  platoonAdjust_ = MakeList("PLATOONADJUST", "Switch platoon to", special, offense ? 3500 : 3950, 2400);
+  runAdjust_ = MakeList("RUNADJUST", "Play adjustment", special, offense ? 3500 : 3950, 2400);
   const char* captions[4] = {"When Game Time Is:", offense ? "And Score Is:" : "And The Score Is:",
                              offense ? "Switch Platoon to:" : "Change Platoon To:", "Play Adjustment"};
   QListWidget* specialLists[4] = {timeList_, scoreList_, platoonAdjust_, runAdjust_};
