@@ -1,6 +1,7 @@
 #include "core/coach/depth_chart.hpp"
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -77,6 +78,58 @@ void ComputerDepth(ProgramState& state) {
   Rank(ts, slot, blockers, &DepthRankRecord::BlockingBackRank);
   Rank(ts, slot, receivers, &DepthRankRecord::WideReceiverRank);
   Rank(ts, slot, tightEnds, &DepthRankRecord::TightEndRank);
+}
+
+const char* DepthChartTitle(DepthChart chart) {
+  switch (chart) {
+    case DepthChart::Quarterback: return "Quarterback";
+    case DepthChart::RunningBack: return "Running Back";
+    case DepthChart::BlockingBack: return "Blocking Back";
+    case DepthChart::WideReceiver: return "Wide Receiver";
+    case DepthChart::TightEnd: return "Tight End";
+  }
+  return "";
+}
+
+Byte& DepthRankOn(DepthRankRecord& ranks, DepthChart chart) {
+  switch (chart) {
+    case DepthChart::Quarterback: return ranks.QuarterbackRank;
+    case DepthChart::RunningBack: return ranks.RunningBackRank;
+    case DepthChart::BlockingBack: return ranks.BlockingBackRank;
+    case DepthChart::WideReceiver: return ranks.WideReceiverRank;
+    case DepthChart::TightEnd: break;
+  }
+  return ranks.TightEndRank;
+}
+
+Byte DepthRankOn(const DepthRankRecord& ranks, DepthChart chart) {
+  return DepthRankOn(const_cast<DepthRankRecord&>(ranks), chart);
+}
+
+bool FitsDepthChart(DepthChart chart, std::string_view position) {
+  auto any = [position](std::initializer_list<std::string_view> codes) {
+    return std::find(codes.begin(), codes.end(), position) != codes.end();
+  };
+  switch (chart) {
+    case DepthChart::Quarterback: return any({"QB", "QB-RB"});
+    case DepthChart::RunningBack:
+    case DepthChart::BlockingBack: return any({"RB", "QB-RB", "RB-WR", "HB"});
+    case DepthChart::WideReceiver: return any({"WR", "RB-WR", "TE-WR"});
+    case DepthChart::TightEnd: return any({"TE", "TE-WR", "HB"});
+  }
+  return false;
+}
+
+void PlaceOnDepthChart(ProgramState& state, DepthChart chart, int row, int player) {
+  SlotState& ts = state.teamSlots;
+  const int slot = ts.TeamSlot;
+  if (slot < 1 || slot > kSlots || row < 1 || row > kDepthRows || player < 1 || player > kMaxPlayers) return;
+  const Byte rank = static_cast<Byte>(11 - row);
+  for (int p = 1; p <= kMaxPlayers; ++p) {
+    Byte& r = DepthRankOn(ts.DepthRanks(slot, p), chart);
+    if (r == rank) r = 0;
+  }
+  DepthRankOn(ts.DepthRanks(slot, player), chart) = rank;
 }
 
 }  // namespace tolvane

@@ -6,6 +6,8 @@
 #include <array>
 #include <string_view>
 
+#include "core/data/player_records.hpp"
+
 namespace tolvane {
 
 inline constexpr int kUsageLevels = 10;  // 0..9
@@ -23,6 +25,19 @@ inline constexpr std::string_view UsageLevelLabel(int level) {
   if (level < 0) level = 0;
   if (level >= kUsageLevels) level = kUsageLevels - 1;
   return kUsageLevelLabels[static_cast<std::size_t>(level)];
+}
+
+// A click on a level in the usage window: one level up, from 9 back to 0.
+inline constexpr int NextUsageLevel(int level) { return level >= kUsageLevels - 1 || level < 0 ? 0 : level + 1; }
+
+inline constexpr Byte kInactiveStatus = 99;  // any other status is active; 0 is written for it
+inline bool IsActive(const PlayerRecord& r) { return r.Status != kInactiveStatus; }
+
+// All three levels back to real life.
+inline void SetRealLifeUsage(PlayerRecord& r) {
+  r.RushingUsage = kRealLifeUsage;
+  r.ReceivingUsage = kRealLifeUsage;
+  r.PassingUsage = kRealLifeUsage;
 }
 
 }  // namespace tolvane

@@ -5,6 +5,7 @@
 #include "core/data/default_programs.hpp"
 #include "core/coach/depth_chart.hpp"
 #include "core/coach/lineups.hpp"
+#include "core/coach/usage.hpp"
 #include "core/data/directory.hpp"
 #include "core/data/files.hpp"
 #include "core/data/numbers.hpp"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr const char* kAgentsFile = "AGENTS";
 constexpr Byte kReleased = 255;
-constexpr Byte kRealLifeUsage = 3;
 
 // The slots, players and split lines in memory, all empty (the teams they held are gone).
 void EmptyTeamSlots(ProgramState& state) {
@@ -40,12 +40,6 @@ void Apply1955DefenseFloors(PlayerRecord& r) {
   } else if (pos == "S" || pos == "CB" || pos == "DB") {
     if (r.PassDefense < 3) r.PassDefense = 3;
   }
-}
-
-void SetRealLifeUsage(PlayerRecord& r) {
-  r.RushingUsage = kRealLifeUsage;
-  r.ReceivingUsage = kRealLifeUsage;
-  r.PassingUsage = kRealLifeUsage;
 }
 
 // Every player of slot 1 with nothing placed: no line-up place, no kicking or return job.

@@ -12,14 +12,9 @@
 #include "ui/common/fonts.hpp"
 #include "ui/common/media.hpp"
 #include "ui/common/qt_text.hpp"
+#include "ui/common/stored_colour.hpp"
 
 namespace tolvane::ui {
-
-namespace {
-
-QColor StoredColour(Long c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-}  // namespace
 
 CoinTossWindow::CoinTossWindow(CoinTossParts game, QWidget* parent) : QDialog(parent), game_(game) {
   setObjectName("COINTOSS");

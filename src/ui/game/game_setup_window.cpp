@@ -28,6 +28,7 @@
 #include "ui/common/fonts.hpp"
 #include "ui/common/message_service.hpp"
 #include "ui/common/qt_text.hpp"
+#include "ui/common/stored_colour.hpp"
 #include "ui/common/window_host.hpp"
 
 namespace tolvane::ui {
@@ -39,9 +40,6 @@ const char* const kMonthNames[7] = {"", "August", "September", "October", "Novem
 const char* const kMonthControls[7] = {"",           "AUGUSTOPTION",  "SEPTEMBEROPTION", "OCTOBEROPTION",
                                        "NOVEMBEROPTION", "DECEMBEROPTION", "JANUARYOPTION"};
 
-// Colours are kept as the stored 0x00BBGGRR numbers.
-QColor StoredColour(Long c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-Long ColourToStore(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
 
 QString OwnNetworkAddress() {
   for (const QHostAddress& a : QNetworkInterface::allAddresses())

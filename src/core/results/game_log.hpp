@@ -1,0 +1,38 @@
+#pragma once
+// A player's game log: his line of each game his team has played this season, read from
+// the games' box files, and his season line, as text under one of four headings.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/data/game_score_record.hpp"
+#include "core/data/player_records.hpp"
+
+namespace tolvane {
+
+struct ProgramState;
+
+enum class GameLogTab { Run, Rec, Pass, Def };
+
+// " Run  Yds   Ave  Lg  TD", " Rec  Dp  Yds   Ave  Lg  TD", ...
+const char* GameLogHeading(GameLogTab tab);
+
+// One row of the log. A season row spaces the drops and the sacks a little differently
+// so its columns line up with the game rows; `passerRating` is used for it, a game row
+// works its own rating out.
+std::string GameLogLine(const StatLineRecord& line, GameLogTab tab);
+std::string SeasonLogLine(const StatLineRecord& line, GameLogTab tab, double passerRating);
+
+// The team's records in the league's SCORES, in file order, each with BoxNumber set to
+// the game's number (records 2n - 1 and 2n are game n). Throws FileError.
+std::vector<GameScoreRecord> TeamGameScores(const ProgramState& state, int team);
+
+// The player's line in a box file: the home team's players follow the visitor's. No line
+// when the file is missing; nothing is created. Throws FileError when it cannot be read.
+std::optional<StatLineRecord> ReadBoxStatLine(const std::filesystem::path& boxFile, bool home, int player);
+// The record (at 100 bytes) that holds it: 440 + player for the visitor, 515 + player home.
+long BoxStatLineRecord(bool home, int player);
+
+}  // namespace tolvane
