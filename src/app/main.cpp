@@ -6,6 +6,7 @@
 #include <memory>
 #include <system_error>
 
+#include "core/data/league_lock.hpp"
 #include "core/data/startup.hpp"
 #include "ui/common/application.hpp"
 #include "ui/coaching/coaching_windows.hpp"
@@ -41,6 +42,17 @@ int main(int argc, char** argv) {
   for (const QString& missing : tolvane::ui::PrepareApplication(state->setup.ProgramFolder))
     qWarning("Cannot install %s into the program folder", qPrintable(missing));
 
+  // The league is this program's to write for as long as it is current; a second program
+  // is refused, and an interrupted save is put right before anything is loaded.
+  tolvane::ProgramLeagueHold hold("tolvane");
+  state->leagueHold = &hold;
+  if (const tolvane::PreferredLeague league = tolvane::HoldPreferredLeague(*state, hold); !league.refusal.empty()) {
+    QMessageBox box(QMessageBox::Critical, "Tolvane Football", QString::fromStdString(league.refusal));
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    return 1;
+  }
+
   // The engine's pauses and hourglass, on the screen.
   tolvane::ui::WindowWaits waits;
   state->waits = &waits;
@@ -52,6 +64,9 @@ int main(int argc, char** argv) {
   tolvane::ui::GameSetupWindows setupWindows(*state, window.Windows(), window.Messages());
   window.RefreshCommands();
   if (!window.RunStartup()) return 1;
+  // The loaders fall back to the program folder when the league folder cannot be entered.
+  if (!tolvane::HoldLeague(*state, state->setup.LeagueFolder)) return 1;
+  hold.KeepOnly(state->setup.LeagueFolder);
   // Closing the main window ends the program, whatever other window is still open.
   QObject::connect(&window, &tolvane::ui::MainMenuWindow::ProgramEnds, &app, &QCoreApplication::quit,
                    Qt::QueuedConnection);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/data/files.hpp"
+#include "core/data/league_lock.hpp"
 #include "core/data/rules.hpp"
 #include "core/league/league_folders.hpp"
 #include "support/sample_league.hpp"
@@ -96,6 +97,35 @@ TEST_F(FoldersTest, AFolderThatCannotBeOpenedLeavesEverythingAsItWas) {
     EXPECT_EQ(s.rules.SalaryCapAmount, 90000);
   }
   EXPECT_FALSE(fs::exists(program / "Missing"));
+}
+
+TEST_F(FoldersTest, ALeagueAnotherProgramWritesToIsRefusedAndTheHoldMovesWithTheChoice) {
+  ProgramLeagueHold hold("tolvane");
+  s.leagueHold = &hold;
+  std::string why;
+  ASSERT_TRUE(hold.Hold(sample, why)) << why;
+  const fs::path other = program / "Other";
+  fs::create_directories(other);
+  const Bytes setup = ReadWholeFile(FindFile(program, "SETWINFB.DAT"));
+  {
+    // Another program has it: nothing of it is loaded or written, the league stays.
+    LeagueLockResult theirs = TryLockLeague(other, "tolvane-cli");
+    ASSERT_TRUE(theirs.lock) << theirs.message;
+    EXPECT_FALSE(ChooseLeagueFolder(s, other));
+    EXPECT_EQ(s.setup.LeagueFolder, sample);
+    EXPECT_EQ(ReadWholeFile(FindFile(program, "SETWINFB.DAT")), setup);
+    EXPECT_EQ(Names(other), std::vector<std::string>{"LEAGUE.LCK"});
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0].text.rfind("This league is in use by tolvane-cli (process ", 0), 0u) << Shown()[0].text;
+    EXPECT_TRUE(hold.Holds(sample));
+  }
+  // Free again: chosen, held, and the league left behind is free for others.
+  ASSERT_TRUE(ChooseLeagueFolder(s, other));
+  EXPECT_TRUE(hold.Holds(other));
+  EXPECT_FALSE(hold.Holds(sample));
+  EXPECT_TRUE(TryLockLeague(sample, "tolvane-cli").lock);
+  EXPECT_FALSE(TryLockLeague(other, "tolvane-cli").lock);
+  s.leagueHold = nullptr;
 }
 
 TEST_F(FoldersTest, ABlankLeagueInANewFolderOnly) {

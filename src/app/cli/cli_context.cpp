@@ -38,18 +38,6 @@ bool ConsoleMessages::AskYesNo(const std::string& text, const std::string&, bool
   return silentAnswer;
 }
 
-bool Context::LockLeague(const fs::path& folder) {
-  OpenedLeague opened = OpenLeagueForWriting(folder, "tolvane-cli");
-  if (!opened.lock) {
-    std::cerr << opened.message << "\n";
-    return false;
-  }
-  if (opened.recovery.finishedCommit)
-    std::cerr << "An interrupted save in " << folder.string() << " was finished\n";
-  locks.push_back(std::move(opened.lock));
-  return true;
-}
-
 bool Context::Start(LeagueAccess access, MissingProgramFolder missing) {
   const bool given = !programFolder.empty();
   fs::path folder = given ? fs::path(programFolder) : DefaultProgramFolder();
@@ -83,28 +71,26 @@ bool Context::Start(LeagueAccess access, MissingProgramFolder missing) {
   }
   state->setup.ProgramFolder = program;
   state->messages = &messages;
+  fs::path league;  // the league held for writing
   if (access == LeagueAccess::View) {
     viewOnly = std::make_unique<FileTransaction>();
   } else {
     // The preferences name the league; it is locked, and put right, before anything of it
-    // is loaded.
-    LoadSetup(*state);
-    // A league folder that is gone gives way to the program folder, as the loaders do.
-    const fs::path league =
-        fs::is_directory(state->setup.LeagueFolder, ec) ? state->setup.LeagueFolder : state->setup.ProgramFolder;
-    // Nothing is written into a folder that holds no league; the program folder is the
-    // league of a new installation.
-    if (league != state->setup.ProgramFolder && !HoldsLeague(league)) {
-      std::cerr << "The league folder " << league.string()
-                << " holds no league (no team directory CITY); choose a league folder\n";
+    // is loaded. A league chosen later is locked as it becomes current.
+    state->leagueHold = &hold;
+    const PreferredLeague preferred = HoldPreferredLeague(*state, hold);
+    if (!preferred.refusal.empty()) {
+      std::cerr << preferred.refusal << "\n";
       return false;
     }
-    if (!LockLeague(league)) return false;
+    for (const fs::path& finished : hold.FinishedSaves())
+      std::cerr << "An interrupted save in " << finished.string() << " was finished\n";
+    league = preferred.folder;
   }
   InstallShippedFiles(state->setup.ProgramFolder);
   if (RunStartupLoaders(*state) != StartupOutcome::Ready) return false;
-  if (!locks.empty() && state->setup.LeagueFolder != locks.front()->folder()) {
-    std::cerr << "The league folder " << locks.front()->folder().string() << " cannot be used\n";
+  if (!league.empty() && state->setup.LeagueFolder != league) {
+    std::cerr << "The league folder " << league.string() << " cannot be used\n";
     return false;
   }
   return true;

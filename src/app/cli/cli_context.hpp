@@ -38,7 +38,7 @@ struct Context {
   int result = 0;  // the exit code of the command that ran
   // A command that writes holds the lock of each league it writes to until the program
   // ends.
-  std::vector<std::unique_ptr<LeagueLock>> locks;
+  ProgramLeagueHold hold{"tolvane-cli"};
   // A command that only looks keeps whatever the loaders would repair in memory: this
   // transaction is never committed, so nothing is written, and a read-only league can
   // be viewed.
@@ -49,9 +49,6 @@ struct Context {
   // stop, or when a command that writes cannot have the league to itself. A command that
   // writes first finishes or undoes what an interrupted run left half done.
   bool Start(LeagueAccess access, MissingProgramFolder missing = MissingProgramFolder::Refuse);
-  // Locks another league folder for writing (and puts it right); false, with the reason
-  // printed, when it cannot be had.
-  bool LockLeague(const fs::path& folder);
 };
 
 // A whole number from `min` to `max` for an option or argument; other text is refused

@@ -2,7 +2,6 @@
 #include <iostream>
 #include <memory>
 #include <string>
-#include <system_error>
 
 #include "app/cli/cli_context.hpp"
 #include "core/data/startup.hpp"
@@ -17,13 +16,9 @@ namespace {
 int CmdLeague(Context& ctx, const std::string& folder) {
   if (!ctx.Start(folder.empty() ? LeagueAccess::View : LeagueAccess::Write)) return 2;
   ProgramState& state = *ctx.state;
-  if (!folder.empty()) {
-    // The league about to be chosen is written to as well (its default files): it is
-    // ours alone meanwhile.
-    std::error_code ec;
-    if (fs::is_directory(folder, ec) && !ctx.LockLeague(fs::absolute(folder, ec))) return 2;
-    if (!ChooseLeagueFolder(state, folder)) return 1;
-  }
+  // The league about to be chosen is written to as well (its default files): choosing
+  // it locks it.
+  if (!folder.empty() && !ChooseLeagueFolder(state, folder)) return 1;
   std::cout << "League folder: " << state.setup.LeagueFolder.string() << "\n";
   std::cout << "Teams: " << NamedTeamCount(state) << "\n";
   return 0;

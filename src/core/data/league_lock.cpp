@@ -82,4 +82,40 @@ OpenedLeague OpenLeagueForWriting(const std::filesystem::path& folder, std::stri
   return opened;
 }
 
+namespace {
+
+std::filesystem::path SameFolderForm(const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::filesystem::path form = std::filesystem::weakly_canonical(folder, ec);
+  if (ec) form = std::filesystem::absolute(folder, ec).lexically_normal();
+  if (!form.has_filename() && form.has_parent_path() && form != form.root_path()) form = form.parent_path();
+  return form;
+}
+
+}  // namespace
+
+bool ProgramLeagueHold::Holds(const std::filesystem::path& folder) const {
+  const std::filesystem::path wanted = SameFolderForm(folder);
+  for (const auto& lock : locks_)
+    if (SameFolderForm(lock->folder()) == wanted) return true;
+  return false;
+}
+
+bool ProgramLeagueHold::Hold(const std::filesystem::path& folder, std::string& why) {
+  if (Holds(folder)) return true;
+  OpenedLeague opened = OpenLeagueForWriting(folder, programName_);
+  if (!opened.lock) {
+    why = std::move(opened.message);
+    return false;
+  }
+  if (opened.recovery.finishedCommit) finishedSaves_.push_back(folder);
+  locks_.push_back(std::move(opened.lock));
+  return true;
+}
+
+void ProgramLeagueHold::KeepOnly(const std::filesystem::path& folder) {
+  const std::filesystem::path kept = SameFolderForm(folder);
+  std::erase_if(locks_, [&](const std::unique_ptr<LeagueLock>& lock) { return SameFolderForm(lock->folder()) != kept; });
+}
+
 }  // namespace tolvane

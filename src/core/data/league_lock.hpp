@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/data/files.hpp"
 
@@ -48,5 +49,34 @@ struct OpenedLeague {
   RecoveryReport recovery;
 };
 OpenedLeague OpenLeagueForWriting(const std::filesystem::path& folder, std::string_view programName);
+
+// A program's hold on the leagues it writes to. A program that writes installs one in its
+// state; a league about to become current is held first, so that a second program is
+// refused before anything of that league is loaded or written.
+class LeagueHold {
+ public:
+  virtual ~LeagueHold() = default;
+  // True when `folder` is this program's to write (held already, or locked and put right
+  // now); otherwise false with `why` naming the folder and its holder.
+  virtual bool Hold(const std::filesystem::path& folder, std::string& why) = 0;
+  // Lets go of every league but `folder`.
+  virtual void KeepOnly(const std::filesystem::path& folder) = 0;
+};
+
+// The hold of a program on the leagues it opens, each locked with OpenLeagueForWriting.
+class ProgramLeagueHold : public LeagueHold {
+ public:
+  explicit ProgramLeagueHold(std::string programName) : programName_(std::move(programName)) {}
+  bool Hold(const std::filesystem::path& folder, std::string& why) override;
+  void KeepOnly(const std::filesystem::path& folder) override;
+  bool Holds(const std::filesystem::path& folder) const;
+  // The folders whose interrupted save was finished when they were held.
+  const std::vector<std::filesystem::path>& FinishedSaves() const { return finishedSaves_; }
+
+ private:
+  std::string programName_;
+  std::vector<std::unique_ptr<LeagueLock>> locks_;
+  std::vector<std::filesystem::path> finishedSaves_;
+};
 
 }  // namespace tolvane

@@ -4,6 +4,7 @@
 
 #include "core/data/directory.hpp"
 #include "core/data/files.hpp"
+#include "core/data/league_lock.hpp"
 #include "core/data/rules.hpp"
 #include "core/data/setup.hpp"
 
@@ -40,6 +41,29 @@ StartupOutcome RunStartupLoaders(ProgramState& state) {
     return StartupOutcome::FatalStop;
   }
   return StartupOutcome::Ready;
+}
+
+bool HoldLeague(ProgramState& state, const fs::path& folder) {
+  if (state.leagueHold == nullptr) return true;
+  std::string why;
+  if (state.leagueHold->Hold(folder, why)) return true;
+  state.messages->MessageBox(why, "League in use", MessageIcon::Exclamation);
+  return false;
+}
+
+PreferredLeague HoldPreferredLeague(ProgramState& state, LeagueHold& hold) {
+  LoadSetup(state);
+  std::error_code ec;
+  PreferredLeague league;
+  league.folder =
+      fs::is_directory(state.setup.LeagueFolder, ec) ? state.setup.LeagueFolder : state.setup.ProgramFolder;
+  // The program folder is the league of a new installation.
+  if (league.folder != state.setup.ProgramFolder && !HoldsLeague(league.folder))
+    league.refusal = "The league folder " + league.folder.string() +
+                     " holds no league (no team directory CITY); choose a league folder";
+  else
+    hold.Hold(league.folder, league.refusal);
+  return league;
 }
 
 int NamedTeamCount(const ProgramState& state) {

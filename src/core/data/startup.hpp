@@ -28,6 +28,20 @@ void InstallShippedFiles(const fs::path& programFolder);
 // the program.
 StartupOutcome RunStartupLoaders(ProgramState& state);
 
+// Makes `folder` this program's to write before it becomes the current league. True when
+// it is held, or when the program holds no leagues (state.leagueHold unset); otherwise the
+// user is told why, naming the folder and the program that has it, and false is returned.
+bool HoldLeague(ProgramState& state, const fs::path& folder);
+
+// The league the stored preferences name (the program folder when that folder is gone),
+// held before anything of it is loaded. A folder that holds no league is refused: nothing
+// is written into it.
+struct PreferredLeague {
+  fs::path folder;
+  std::string refusal;  // empty when the league is held
+};
+PreferredLeague HoldPreferredLeague(ProgramState& state, LeagueHold& hold);
+
 // Team numbers with a name in the directory.
 int NamedTeamCount(const ProgramState& state);
 

@@ -30,6 +30,8 @@
 
 namespace tolvane {
 
+class LeagueHold;
+
 namespace fs = std::filesystem;
 
 class PlayReports;
@@ -92,6 +94,8 @@ struct ProgramState {
   // The user's side of the engine; silent unless a front end installs its own.
   Messages* messages = &silentMessages;
   SilentMessages silentMessages;
+  // The leagues this program may write to; none (tests, tools) = no lock is taken.
+  LeagueHold* leagueHold = nullptr;
   // Live score reports and the network host's statistics update; none = silent.
   PlayReports* playReports = nullptr;
   // The game window's side of the engine, silent unless the desktop program installs its own.

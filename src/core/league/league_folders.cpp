@@ -4,9 +4,11 @@
 
 #include "core/data/directory.hpp"
 #include "core/data/files.hpp"
+#include "core/data/league_lock.hpp"
 #include "core/data/numbers.hpp"
 #include "core/data/rules.hpp"
 #include "core/data/setup.hpp"
+#include "core/data/startup.hpp"
 #include "core/data/text.hpp"
 #include "core/network/address_book.hpp"
 #include "core/results/box_file.hpp"
@@ -141,14 +143,18 @@ bool ChooseLeagueFolder(ProgramState& state, const fs::path& folder) {
                                "League folder unavailable", MessageIcon::Exclamation);
     return false;
   }
+  // Another program writing to it keeps it; loading it would write its default files.
+  if (!HoldLeague(state, chosen)) return false;
   try {
     MakeCurrent(state, chosen);
   } catch (const std::exception& e) {
+    if (state.leagueHold != nullptr) state.leagueHold->KeepOnly(state.setup.LeagueFolder);
     state.messages->MessageBox(std::string("The league folder could not be stored: ") + e.what() +
                                    " The league stays " + state.setup.LeagueFolder.string() + ".",
                                "League folder unavailable", MessageIcon::Exclamation);
     return false;
   }
+  if (state.leagueHold != nullptr) state.leagueHold->KeepOnly(chosen);
   return true;
 }
 

@@ -1,8 +1,10 @@
 #include "core/season/main_menu.hpp"
 
 #include "core/data/directory.hpp"
+#include "core/data/league_lock.hpp"
 #include "core/data/rules.hpp"
 #include "core/data/setup.hpp"
+#include "core/data/startup.hpp"
 #include "core/game/play_flags.hpp"
 #include "core/narration/phrases.hpp"
 #include "core/network/address_book.hpp"
@@ -66,7 +68,16 @@ void LoadSessionSetup(ProgramState& state) {
 
 void ReloadOutsideGame(ProgramState& state) {
   LoadAddressBook(state);
+  const fs::path before = state.setup.LeagueFolder;
   LoadSessionSetup(state);
+  // Preferences changed by another program may name a league that program is writing to:
+  // this one stays with its own.
+  if (state.setup.LeagueFolder != before) {
+    if (!HoldLeague(state, state.setup.LeagueFolder))
+      state.setup.LeagueFolder = before;
+    else if (state.leagueHold != nullptr)
+      state.leagueHold->KeepOnly(state.setup.LeagueFolder);
+  }
   LoadRules(state);
 }
 
