@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/data/startup.hpp"
+#include "ui/aftergame/after_game_windows.hpp"
 #include "ui/common/application.hpp"
 #include "ui/common/waits.hpp"
 #include "ui/game/game_setup_windows.hpp"
@@ -48,6 +49,10 @@ int main(int argc, char** argv) {
   tolvane::ui::RegisterSeasonWindows(window.Windows(), *state);
   // The set-up windows of a game: teams, preferences, toss, message box, stadiums.
   tolvane::ui::GameSetupWindows setupWindows(*state, window.Windows(), window.Messages());
+  // After the game and between games: game over, films, big games, ticker, resume, scenario.
+  tolvane::ui::RegisterAfterGameWindows(window.Windows(), *state, window.Messages(),
+                                        tolvane::ui::DesktopMailServices(*state, window.Windows(), &window),
+                                        [&window] { Q_EMIT window.OpponentDisconnected(); });
   window.RefreshCommands();
   if (!window.RunStartup()) return 1;
   // Closing the main window ends the program, whatever other window is still open.
