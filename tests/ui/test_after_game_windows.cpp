@@ -29,9 +29,11 @@
 #include "core/reports/report_handoff.hpp"
 #include "core/results/big_games.hpp"
 #include "platform/mail/smtp_mail.hpp"
+#include "support/big_game_records.hpp"
 #include "support/league_game_fixture.hpp"
 #include "support/screenshots.hpp"
 #include "support/smtp_server.hpp"
+#include "support/window_controls.hpp"
 #include "support/window_fixture.hpp"
 #include "ui/aftergame/after_game_windows.hpp"
 #include "ui/aftergame/big_game_windows.hpp"
@@ -47,14 +49,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-template <typename T>
-T* Child(QWidget* w, const char* name) {
-  T* child = w->findChild<T*>(name);
-  if (child == nullptr) qFatal("no control %s in %s", name, qPrintable(w->objectName()));
-  return child;
-}
-
-void Click(QWidget* w, const char* name) { Child<QAbstractButton>(w, name)->click(); }
+using test::Child;
+using test::Click;
 
 void Type(QWidget* w, const char* name, const QString& text) { Child<QLineEdit>(w, name)->setText(text); }
 
@@ -155,17 +151,6 @@ void KeepPlays(ProgramState& s, int count) {
   }
 }
 
-BigGameRecord BigGame(const std::string& name, int value, const std::string& key) {
-  BigGameRecord r;
-  r.PlayerName = name;
-  r.Value = static_cast<Integer>(value);
-  r.TeamCode = "RIV";
-  r.OpponentCode = "LAK";
-  r.GameDate = DateValueOfText("09-14-2025");
-  r.Description = name + " game";
-  r.Category = key;
-  return r;
-}
 
 }  // namespace
 
@@ -454,10 +439,12 @@ class TestAfterGameWindows : public QObject {
 
   void BigGameChartRanksTheChosenCategory() {
     FinishedGame g;
-    for (const BigGameRecord& r : {BigGame("Passer A", 350, "PASS300"), BigGame("Wall A", 150, "DEFENSE200"),
-                                   BigGame("Passer B", 420, "PASS300"), BigGame("Wall B", 90, "DEFENSE200"),
-                                   BigGame("Passer C", 310, "PASS300"), BigGame("Wall C", 180, "DEFENSE200")})
-      AppendBigGame(g.s, r);
+    const std::pair<const char*, int> passers[] = {{"Passer A", 350}, {"Passer B", 420}, {"Passer C", 310}};
+    const std::pair<const char*, int> walls[] = {{"Wall A", 150}, {"Wall B", 90}, {"Wall C", 180}};
+    for (int k = 0; k < 3; ++k) {
+      AppendBigGame(g.s, test::BigGameOf(passers[k].first, passers[k].second, "PASS300"));
+      AppendBigGame(g.s, test::BigGameOf(walls[k].first, walls[k].second, "DEFENSE200"));
+    }
     QStringList report;
     g.w.steps["REPORTTEXT"] = [&](QWidget* r) {
       report = static_cast<ui::ReportTextWindow*>(r)->Text().split('\n');
@@ -595,7 +582,8 @@ class TestAfterGameWindows : public QObject {
     g.w.messages->SetScript([&](const ui::MessageRequest&) { return answer; });
     auto rightClick = [](QWidget* w, int row) {
       auto* list = Child<QListWidget>(w, "File1");
-      const QPoint at = row < 0 ? QPoint(5, list->viewport()->height() - 5) : list->visualItemRect(list->item(row)).center();
+      const QPoint at =
+          row < 0 ? QPoint(5, list->viewport()->height() - 5) : list->visualItemRect(list->item(row)).center();
       QTest::mouseClick(list->viewport(), Qt::RightButton, {}, at);
     };
     g.w.steps["RESUMECHOICES"] = [&](QWidget* w) {

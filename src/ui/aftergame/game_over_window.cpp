@@ -102,7 +102,8 @@ GameOverWindow::GameOverWindow(ProgramState& state, WindowHost& windows, Message
   emailFrame_->setObjectName("EmailFrame");
   emailFrame_->setAccessibleName("Email Options");
   auto* mailLayout = new QVBoxLayout(emailFrame_);
-  sendBox_ = NamedButton("Send Box To League Members", "SendBoxScoreCommand", "Send Box To League Members", emailFrame_);
+  sendBox_ =
+      NamedButton("Send Box To League Members", "SendBoxScoreCommand", "Send Box To League Members", emailFrame_);
   statistician_ = NamedButton("Send Game Data To League Statistician", "StatisticianCommand",
                          "Send Game Data To League Statistician", emailFrame_);
   mailLayout->addWidget(sendBox_);
