@@ -8,6 +8,7 @@
 
 #include "core/data/league_lock.hpp"
 #include "core/data/startup.hpp"
+#include "ui/aftergame/after_game_windows.hpp"
 #include "ui/common/application.hpp"
 #include "ui/coaching/coaching_windows.hpp"
 #include "ui/common/waits.hpp"
@@ -62,6 +63,10 @@ int main(int argc, char** argv) {
   tolvane::ui::RegisterCoachingWindows(window.Windows(), *state);
   // The set-up windows of a game: teams, preferences, toss, message box, stadiums.
   tolvane::ui::GameSetupWindows setupWindows(*state, window.Windows(), window.Messages());
+  // After the game and between games: game over, films, big games, ticker, resume, scenario.
+  tolvane::ui::RegisterAfterGameWindows(window.Windows(), *state, window.Messages(),
+                                        tolvane::ui::DesktopMailServices(*state, window.Windows(), &window),
+                                        [&window] { Q_EMIT window.OpponentDisconnected(); });
   window.RefreshCommands();
   if (!window.RunStartup()) return 1;
   // The loaders fall back to the program folder when the league folder cannot be entered.

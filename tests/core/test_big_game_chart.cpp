@@ -7,21 +7,14 @@
 #include "core/data/files.hpp"
 #include "core/data/state.hpp"
 #include "core/results/big_games.hpp"
+#include "support/big_game_records.hpp"
 #include "support/temp_folder.hpp"
 
 namespace tolvane {
 namespace {
 
 BigGameRecord Game(const std::string& name, int value, const std::string& key) {
-  BigGameRecord r;
-  r.PlayerName = name;
-  r.Value = static_cast<Integer>(value);
-  r.TeamCode = "CHI";
-  r.OpponentCode = "DET";
-  r.GameDate = DateValueOfText("09-14-2025");
-  r.Description = name + " game";
-  r.Category = key;
-  return r;
+  return test::BigGameOf(name, value, key);
 }
 
 const BigGameChartCategory& Category(const char* key) {

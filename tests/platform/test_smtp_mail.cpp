@@ -19,82 +19,14 @@
 #include "core/network/address_book.hpp"
 #include "platform/mail/smtp_mail.hpp"
 #include "support/league_game_fixture.hpp"
+#include "support/smtp_server.hpp"
 #include "support/temp_folder.hpp"
 
 namespace tolvane {
 namespace {
 
-// A port nobody listens on right now.
-int FreePort() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  socklen_t n = sizeof a;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
-  ::close(fd);
-  return ntohs(a.sin_port);
-}
-
-bool Accepts(int port) {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_port = htons(static_cast<uint16_t>(port));
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
-  ::close(fd);
-  return ok;
-}
-
-std::string FileText(const fs::path& path) {
-  const Bytes b = ReadWholeFile(path);
-  return std::string(b.begin(), b.end());
-}
-
-// The server keeps each message byte for byte, with its envelope beside it.
-class SmtpServer {
- public:
-  bool Start(const fs::path& outdir) {
-    const char* python = std::getenv("AIOSMTPD_PYTHON");
-    if (python == nullptr || *python == '\0') return false;
-    outdir_ = outdir;
-    port_ = FreePort();
-    const std::string listen = "127.0.0.1:" + std::to_string(port_);
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::setenv("PYTHONPATH", TOLVANE_SMTP_SINK_DIR, 1);
-      ::execl(python, python, "-m", "aiosmtpd", "-n", "-l", listen.c_str(), "-c", "raw_smtp_sink.RawSink",
-              outdir.c_str(), static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    for (int i = 0; i < 200 && !Accepts(port_); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    return Accepts(port_);
-  }
-  ~SmtpServer() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
-      ::waitpid(pid_, nullptr, 0);
-    }
-  }
-  int port() const { return port_; }
-  // Message n (from 1): the raw text and the envelope's recipients.
-  std::string Message(int n) const { return FileText(outdir_ / (std::to_string(n) + ".eml")); }
-  std::vector<std::string> Recipients(int n) const {
-    std::ifstream in(outdir_ / (std::to_string(n) + ".env"));
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    if (!lines.empty()) lines.erase(lines.begin());  // the sender
-    return lines;
-  }
-  bool Has(int n) const { return fs::exists(outdir_ / (std::to_string(n) + ".env")); }
-
- private:
-  fs::path outdir_;
-  int port_ = 0;
-  pid_t pid_ = -1;
-};
+using test::FreePort;
+using test::SmtpServer;
 
 std::string HeaderOf(const std::string& message, const std::string& name) {
   const std::string key = "\r\n" + name + ": ";

@@ -29,6 +29,7 @@
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
 #include "support/temp_folder.hpp"
+#include "support/window_controls.hpp"
 #include "ui/common/waits.hpp"
 #include "ui/game/coin_toss_window.hpp"
 #include "ui/game/game_message_box.hpp"
@@ -83,15 +84,8 @@ struct Program {
   }
 };
 
-template <typename T>
-T* Child(QWidget* w, const char* name) {
-  T* child = w->findChild<T*>(name);
-  if (child == nullptr) qFatal("no control %s in %s", name, qPrintable(w->objectName()));
-  return child;
-}
-
-// A button, check box or option as a click on it selects it.
-void Click(QWidget* w, const char* name) { Child<QAbstractButton>(w, name)->click(); }
+using test::Child;
+using test::Click;
 
 // Presses the row of team `team` in its list of the first page, then the visitor or home
 // button; returns the team the window took.

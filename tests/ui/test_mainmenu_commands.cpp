@@ -54,7 +54,7 @@ const QStringList& AllForms() {
       "FBInternetSettings", "FbInternetHost",   "FbInternetClient",  "FbInternetChat",    "FBInternetLiveUpdates",
       "FBADDRESSBOOK",     "FBCREATEWEBSITE",   "BACKUPLEAGUEFORM",  "EXPORTGAMESFORM",   "IMPORTGAMESFORM",
       "EXPORTCOACHESFORM", "IMPORTCOACHESFORM", "BLANKLEAGUE",       "FBCOPYDATABASE",    "FBZIPLEAGUEFILES",
-      "REFEREE"};
+      "REFEREE",           "RESUMECHOICES"};
   return forms;
 }
 
@@ -165,7 +165,8 @@ std::vector<Row> Rows() {
          QCOMPARE(s.coachTypes[1], std::string("C"));  // the schedule decides, game by game
        },
        [](Fixture& f) { f.state->situation.CoachTypes[1] = "C"; }},
-      {"RESUME", {}, none, {}},
+      // Nothing picked among the halted games: no game window.
+      {"RESUME", {{"RESUMECHOICES", Modal}}, none, {}},
       {"TEAMS", {{"TEAMMENU", Modal}},
        [](const Seen& s, Fixture&) { QCOMPARE(s.formCallerMode, std::string("TEAMMENU")); }, {}},
       {"LEAGUETOOLS", {{"FBLEAGUETOOLS", Modal}}, none, {}},

@@ -3,6 +3,9 @@
 #include "core/data/state.hpp"
 #include "core/data/text.hpp"
 #include "core/reports/report_handoff.hpp"
+#include "core/results/box_score_text.hpp"
+#include "core/results/player_stats_text.hpp"
+#include "core/results/printed_text.hpp"
 #include "core/results/big_games.hpp"
 
 namespace tolvane {
@@ -48,6 +51,28 @@ void ExitGameOver(ProgramState& state) {
   sw.ScheduleGame = false;
   sw.HostSlot = 0;
   sw.ClientSlot = 0;
+}
+
+void PrintGameOverBoxScore(ProgramState& state, PrintedText& out, bool expanded) {
+  SlotState& t = state.teamSlots;
+  PrintBoxScoreSummary(state, out);
+  if (!expanded) {
+    PrintCompactPlayerStats(state, out);
+    return;
+  }
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    t.TeamSlot = slot;
+    t.TeamNumber = t.SlotTeamNumbers[slot];
+    PrintTeamPlayerStats(state, out);
+  }
+}
+
+void ViewGameOverReport(ProgramState& state, GameOverReport report, bool expanded) {
+  PrintedText out;
+  if (report != GameOverReport::PlayByPlay) PrintGameOverBoxScore(state, out, expanded);
+  if (report == GameOverReport::Both) out.EndOpenLine().EndLine().EndLine();
+  if (report != GameOverReport::BoxScore) PrintPlayByPlay(state, out);
+  HandOffReport(state, out.TakeLines(), report == GameOverReport::PlayByPlay ? "FINEPRINT" : "BOXSCORE");
 }
 
 void ViewBigGameChart(ProgramState& state, int option, const std::string& quantityText) {

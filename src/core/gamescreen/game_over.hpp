@@ -9,6 +9,7 @@
 namespace tolvane {
 
 struct ProgramState;
+class PrintedText;
 
 // As the game-over window opens: no unattended play, the display on, both coaches human.
 void OpenGameOver(ProgramState& state);
@@ -22,6 +23,16 @@ std::string PlayoffProgressMessage(const ProgramState& state);
 // news panels are rebuilt, the two game slots emptied, the network slots cleared. The
 // caller closes its network connection.
 void ExitGameOver(ProgramState& state);
+
+// The game's box score of the chosen kind: the summary, then each team's players in full
+// ("Expanded") or both teams' compact statistics ("Traditional").
+void PrintGameOverBoxScore(ProgramState& state, PrintedText& out, bool expanded);
+
+// The three report buttons of the game-over window and what each hands to the report
+// viewer: "&Boxscore" the box score ("BOXSCORE"), "&Play-By-Play" the play log
+// ("FINEPRINT"), "&View Both" the box score, two empty lines and the play log ("BOXSCORE").
+enum class GameOverReport { BoxScore, PlayByPlay, Both };
+void ViewGameOverReport(ProgramState& state, GameOverReport report, bool expanded);
 
 // The big-game chart of one category (option 1..8) handed to the report viewer as the
 // "BIGGAME" report, up to the quantity asked. Throws FileError.

@@ -9,6 +9,7 @@
 #include "core/data/numbers.hpp"
 #include "core/data/state.hpp"
 #include "core/data/text.hpp"
+#include "core/gamescreen/game_over.hpp"
 #include "core/network/address_book.hpp"
 #include "core/results/box_score_text.hpp"
 #include "core/results/printed_text.hpp"
@@ -63,18 +64,8 @@ MailMessage BoxScoreMail(const ProgramState& state, const std::vector<std::strin
 }
 
 std::vector<std::string> BoxScoreMailLines(ProgramState& state, bool expanded) {
-  SlotState& t = state.teamSlots;
   PrintedText out;
-  PrintBoxScoreSummary(state, out);
-  if (expanded) {
-    for (int slot = 1; slot <= kSlots; ++slot) {
-      t.TeamSlot = slot;
-      t.TeamNumber = t.SlotTeamNumbers[slot];
-      PrintTeamPlayerStats(state, out);
-    }
-  } else {
-    PrintCompactPlayerStats(state, out);
-  }
+  PrintGameOverBoxScore(state, out, expanded);
   PrintPlayByPlay(state, out);
   return out.TakeLines();
 }

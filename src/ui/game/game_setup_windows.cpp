@@ -2,6 +2,7 @@
 
 #include "ui/common/message_service.hpp"
 #include "ui/common/window_host.hpp"
+#include "ui/aftergame/big_game_windows.hpp"
 #include "ui/game/coin_toss_window.hpp"
 #include "ui/game/game_message_box.hpp"
 #include "ui/game/game_setup_window.hpp"
@@ -41,6 +42,17 @@ void GameSetupWindows::GameMessage(ProgramState& state, const std::string& text)
   state.flow.GameMessageText = text;
   if (windows_.Has("MSGZORL")) windows_.Open("MSGZORL", Modality::Modal);
   else silent_.GameMessage(state, text);
+}
+
+void GameSetupWindows::TickerEntry(const std::string& score, const std::string& lastScore,
+                                   const std::string& time) {
+  auto* ticker = qobject_cast<TickerWindow*>(windows_.Load("TICKERFORM"));
+  if (ticker == nullptr) {
+    silent_.TickerEntry(score, lastScore, time);
+    return;
+  }
+  ticker->SetEntry(score, lastScore, time);
+  windows_.Open("TICKERFORM", Modality::Modal);
 }
 
 }  // namespace tolvane::ui

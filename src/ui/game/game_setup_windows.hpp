@@ -1,9 +1,9 @@
 #pragma once
 // The windows of a game's set-up, made known to the window host by their form names:
 // the team window, the game preferences, the coin toss, the game message box and the
-// stadium editor. While it lives it is also the engine's door to the toss and the
-// message box; the other in-game decisions answer as a computer coach would until their
-// windows exist.
+// stadium editor. While it lives it is also the engine's door to the toss, the message
+// box and the ticker window; the other in-game decisions answer as a computer coach would
+// until their windows exist.
 
 #include "core/data/state.hpp"
 #include "core/data/game_windows.hpp"
@@ -26,9 +26,8 @@ class GameSetupWindows : public GameDecisions {
   void PenaltyDecision(ProgramState& state) override { silent_.PenaltyDecision(state); }
   bool ReplayChallenge(ProgramState& state) override { return silent_.ReplayChallenge(state); }
   std::string ClockManagement(ProgramState& state) override { return silent_.ClockManagement(state); }
-  void TickerEntry(const std::string& score, const std::string& lastScore, const std::string& time) override {
-    silent_.TickerEntry(score, lastScore, time);
-  }
+  // One entry of the ten-minute ticker in the ticker window (TICKERFORM), modal.
+  void TickerEntry(const std::string& score, const std::string& lastScore, const std::string& time) override;
 
  private:
   ProgramState& state_;

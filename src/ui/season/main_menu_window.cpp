@@ -26,6 +26,7 @@
 #include "core/season/main_menu.hpp"
 #include "core/season/main_menu_commands.hpp"
 #include "core/season/news_panels.hpp"
+#include "core/season/resume.hpp"
 #include "ui/common/clickable_label.hpp"
 #include "ui/common/fonts.hpp"
 #include "ui/common/media.hpp"
@@ -72,7 +73,7 @@ const std::vector<W::MenuCommand>& W::MenuCommands() {
        true},
       {"PLAYGAME", nullptr, "AUTOPLAYGAME", "Scheduled &League Game(s)", "AUTOPLAYSKED", M, K, &W::ScheduledLeague,
        nullptr, true},
-      {"PLAYGAME", nullptr, "RESUME", "&Resume Game", "GAMEFORM", M, K, nullptr, nullptr, false},
+      {"PLAYGAME", nullptr, "RESUME", "&Resume Game", "GAMEFORM", ML, K, &W::Resume, "RESUMECHOICES", true},
 
       {"ORGANIZE", nullptr, "TEAMS", "&Teams ", "TEAMMENU", M, K, &W::Teams, nullptr, true},
       {"ORGANIZE", nullptr, "LEAGUETOOLS", "&League Tools", "FBLEAGUETOOLS", M, K, nullptr, nullptr, true},
@@ -462,6 +463,16 @@ void MainMenuWindow::UnscheduledLeague() { Launch(GameLauncher::UnscheduledLeagu
 void MainMenuWindow::ScenarioGame() { Launch(GameLauncher::Scenario); }
 void MainMenuWindow::Playoffs() { Launch(GameLauncher::Playoffs); }
 void MainMenuWindow::ScheduledLeague() { Launch(GameLauncher::ScheduledLeague); }
+
+void MainMenuWindow::Resume() {
+  state_.box.GameFileName.clear();
+  windows_->Open("RESUMECHOICES", Modality::Modal);
+  if (state_.box.GameFileName.empty()) return;  // nothing picked
+  if (ResumeHaltedGame(state_, state_.box.GameFileName) != ResumeOutcome::Resumed) return;
+  if (state_.switches.InternetHost && windows_->Has("FBINTERNETCALL"))
+    windows_->Open("FBINTERNETCALL", Modality::Modal);
+  windows_->Open("GAMEFORM", Modality::Modeless);
+}
 
 void MainMenuWindow::Teams() {
   state_.context.FormCallerMode = "TEAMMENU";

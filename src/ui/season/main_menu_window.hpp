@@ -123,6 +123,7 @@ class MainMenuWindow : public QMainWindow {
   void ScenarioGame();
   void Playoffs();
   void ScheduledLeague();
+  void Resume();
   void Launch(GameLauncher launcher);
   void Teams();
   void Schedule();
