@@ -390,6 +390,28 @@ class LeagueWindowsTest : public QObject {
     QVERIFY(f.Texts().isEmpty());
   }
 
+  void NotebookPageThatCannotBeSavedStaysOnTheScreen() {
+    Fixture f;
+    ui::NotebookWindow w(f.s);
+    w.show();
+    // A folder in the place of the league page's file: the page cannot be written.
+    fs::remove(f.folder / "Notes LEAGUE.TXT");
+    fs::create_directories(f.folder / "Notes LEAGUE.TXT");
+    w.NotesText()->setPlainText("keep me");
+    f.answer = QMessageBox::No;
+    w.OkButton()->click();
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.NotesText()->toPlainText(), QString("keep me"));
+    QVERIFY(f.Texts().first().startsWith("The notes could not be saved"));
+    w.TeamList_Click(1);  // choosing another page keeps this one on the screen too
+    QCOMPARE(w.Page(), 0);
+    QCOMPARE(w.TeamList()->currentIndex(), 0);
+    QCOMPARE(w.NotesText()->toPlainText(), QString("keep me"));
+    f.answer = QMessageBox::Yes;  // leave without saving
+    w.OkButton()->click();
+    QVERIFY(!w.isVisible());
+  }
+
   void LeagueToolsAskRunWithProgressAndReportFailures() {
     Fixture f;
     auto injure = [&] {

@@ -34,7 +34,7 @@ InstallSeasonWindow::InstallSeasonWindow(ProgramState& state, std::unique_ptr<Zi
   layout->addWidget(image, 0, 2, Qt::AlignTop | Qt::AlignHCenter);
 
   layout->addWidget(LeagueLabel(this, "Label1", "Install To:"), 1, 0);
-  // Folder paths here are longer than the old 50 characters, so the box takes any length.
+  // Folder paths are often longer than 50 characters, so the box takes any length.
   installText_ = LeagueText(this, "INSTALLTEXT", "Install to folder");
   installText_->setMinimumWidth(360);
   layout->addWidget(installText_, 1, 1, 1, 2);
