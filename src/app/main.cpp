@@ -13,6 +13,7 @@
 #include "ui/coaching/coaching_windows.hpp"
 #include "ui/common/waits.hpp"
 #include "ui/game/game_setup_windows.hpp"
+#include "ui/league/league_windows.hpp"
 #include "ui/season/main_menu_window.hpp"
 #include "ui/season/season_windows.hpp"
 
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
   tolvane::ui::MainMenuWindow window(*state);
   tolvane::ui::RegisterSeasonWindows(window.Windows(), *state);
   tolvane::ui::RegisterCoachingWindows(window.Windows(), *state);
+  tolvane::ui::RegisterLeagueWindows(window.Windows(), *state);
   // The set-up windows of a game: teams, preferences, toss, message box, stadiums.
   tolvane::ui::GameSetupWindows setupWindows(*state, window.Windows(), window.Messages());
   // After the game and between games: game over, films, big games, ticker, resume, scenario.
