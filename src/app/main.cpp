@@ -10,6 +10,7 @@
 #include "ui/common/application.hpp"
 #include "ui/common/waits.hpp"
 #include "ui/game/game_setup_windows.hpp"
+#include "ui/game/game_window.hpp"
 #include "ui/season/main_menu_window.hpp"
 #include "ui/season/season_windows.hpp"
 
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
   tolvane::ui::RegisterSeasonWindows(window.Windows(), *state);
   // The set-up windows of a game: teams, preferences, toss, message box, stadiums.
   tolvane::ui::GameSetupWindows setupWindows(*state, window.Windows(), window.Messages());
+  // The game window, where a human coach calls the plays.
+  tolvane::ui::RegisterGameWindow(window.Windows(), *state, window.Messages());
   window.RefreshCommands();
   if (!window.RunStartup()) return 1;
   // Closing the main window ends the program, whatever other window is still open.
