@@ -348,8 +348,9 @@ class TestGameWindow : public QObject {
         {"OFFENSE", "21", 9, "OFFPLAYER"},  {"OFFENSE", "10", 1, "OFFPLAYER"}, {"OFFENSE", "27", 15, "OFFPLAYER"},
         {"OFFENSE", "30", 15, "OFFPLAYER"}, {"OFFENSE", "48", 38, "OFFENSE"},  // the fade is refused outside the 20
         {"OFFENSE", "65", 41, "OFFPLAYER"}, {"OFFENSE", "70", 41, "OFFPLAYER"}, {"OFFENSE", "88", 0, "PUNT"},
+        {"OFFENSE", "X", 0, "OFFENSE"},     {"KICKOFF", "7", 0, "KICKOFF"},
+        {"KICKOFF", "3", 3, nullptr},       // kicked: the computer plays on
         {"OFFENSE", "2", 0, "OFFENSE"},     // waits for its second key
-        {"OFFENSE", "X1", 0, "OFFENSE"},    {"KICKOFF", "7", 0, "KICKOFF"}, {"KICKOFF", "3", 3, nullptr},  // kicked: the computer plays on
     };
     for (const KeyCase& k : keys) {
       CallBox(s, k.phase);
@@ -358,9 +359,8 @@ class TestGameWindow : public QObject {
       QVERIFY2(s.situation.PlayChoice == k.choice, k.keys);
       if (k.phaseAfter != nullptr) QVERIFY2(s.situation.PlayCallMode == k.phaseAfter, k.keys);
     }
-    // A pending first key does not outlive the call it was typed for.
+    // The "2" still pending does not outlive the call made meanwhile.
     CallBox(s, "OFFENSE");
-    QTest::keyClicks(game->CallList(), "2");
     Click(game, "OffCommand1");
     Click(game, "CancelOffPlayer");
     QTest::keyClicks(game->CallList(), "12");

@@ -82,9 +82,7 @@ GameWindow::GameWindow(ProgramState& state, WindowHost& windows, MessageService&
   setWindowIcon(ArtPicture("icon"));
 
   // The engine's display, and its play routines when nobody else installed any.
-  previousDisplay_ = state_.display;
   state_.display = this;
-  previousRoutines_ = state_.playRoutines;
   if (state_.playRoutines == nullptr) state_.playRoutines = &routines_;
 
   BuildMenus();
@@ -145,8 +143,8 @@ GameWindow::GameWindow(ProgramState& state, WindowHost& windows, MessageService&
 }
 
 GameWindow::~GameWindow() {
-  if (state_.display == this) state_.display = previousDisplay_ == this ? &state_.silentDisplay : previousDisplay_;
-  if (state_.playRoutines == &routines_) state_.playRoutines = previousRoutines_;
+  if (state_.display == this) state_.display = &state_.silentDisplay;
+  if (state_.playRoutines == &routines_) state_.playRoutines = nullptr;
 }
 
 // ---- Layout ----
@@ -204,8 +202,9 @@ void GameWindow::BuildMenus() {
   };
   QMenu* lineups = menuBar()->addMenu("Lineups");
   lineups->setObjectName("LineupsMenu");
-  visitorLineup_ = form(lineups, "VisitorLineup", "Visitor Lineup", "ROSTERFORM", Modality::Modal);
-  homeLineup_ = form(lineups, "HomeLineup", "Home Lineup", "ROSTERFORM", Modality::Modal);
+  // The line-up editor is not part of the program yet.
+  visitorLineup_ = add(lineups, "VisitorLineup", "Visitor Lineup", nullptr);
+  homeLineup_ = add(lineups, "HomeLineup", "Home Lineup", nullptr);
   QMenu* reports = menuBar()->addMenu("Reports");
   reports->setObjectName("ReportsMenu");
   add(reports, "BoxScoreReport", "Box Score", &GameWindow::BoxScoreView);
@@ -225,7 +224,7 @@ void GameWindow::BuildMenus() {
   form(internet, "LiveGamereportsMenu", "View Live Game Reports", "FBInternetLiveUpdates", Modality::Modeless);
   form(internet, "InternetSetup", "Internet Setup", "FBInternetSettings", Modality::Modeless);
   form(internet, "LeagueAddressBookGameForm", "League Address Book", "FBADDRESSBOOK", Modality::Modeless);
-  verifyTeamData_ = form(internet, "VerifyTeamData", "Verify Team Data", "FBVERIFYTEAMS", Modality::Modal);
+  verifyTeamData_ = add(internet, "VerifyTeamData", "Verify Team Data", nullptr);  // network games come later
   verifyTeamData_->setVisible(false);
 }
 
@@ -467,6 +466,13 @@ void GameWindow::Form_Activate() {
   visitorLineup_->setText(FromFileText(Trim(state_.teamSlots.SlotTeams[1].City)) + " Lineups");
   homeLineup_->setText(FromFileText(Trim(state_.teamSlots.SlotTeams[2].City)) + " Lineups");
   firstCodeKey_.clear();
+  // A launcher may have lent the engine its own routines only for the time it ran.
+  if (state_.playRoutines == nullptr) state_.playRoutines = &routines_;
+  state_.display = this;
+  if (!w.GameStarted) {
+    narrationText_->clear();
+    flagLabel_->hide();
+  }
   try {
     ActivateGame(state_);
   } catch (const std::exception& e) {
@@ -870,6 +876,11 @@ void GameWindow::Timer1_Timer() {
   playClockLabel_->setText(QString::fromStdString(state_.flow.PlayClockText));
   if (expiry == ClockExpiry::None) return;
   firstCodeKey_.clear();
+  if (expiry == ClockExpiry::BasicDefense) {
+    // The defence's time is up: the reports it opened beside the game close.
+    for (QDialog* report : findChildren<QDialog*>("GameReportView")) report->close();
+    if (QWidget* viewer = windows_.Find("STATREPORT")) viewer->hide();
+  }
   ShowFrame(nullptr);
   AnswerExpiredClock(state_, expiry);
   RefreshStatus();

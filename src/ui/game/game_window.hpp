@@ -135,8 +135,6 @@ class GameWindow : public QMainWindow, public GameDisplay {
   ProgramState& state_;
   WindowHost& windows_;
   MessageService& messages_;
-  GameDisplay* previousDisplay_ = nullptr;
-  PlayRoutines* previousRoutines_ = nullptr;
   EngineRoutines routines_;
 
   QWidget* scoreboardArea_ = nullptr;
