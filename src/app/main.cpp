@@ -14,6 +14,7 @@
 #include "ui/common/waits.hpp"
 #include "ui/game/game_setup_windows.hpp"
 #include "ui/league/league_windows.hpp"
+#include "ui/game/game_window.hpp"
 #include "ui/season/main_menu_window.hpp"
 #include "ui/season/season_windows.hpp"
 
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
   tolvane::ui::RegisterAfterGameWindows(window.Windows(), *state, window.Messages(),
                                         tolvane::ui::DesktopMailServices(*state, window.Windows(), &window),
                                         [&window] { Q_EMIT window.OpponentDisconnected(); });
+  // The game window, where a human coach calls the plays.
+  tolvane::ui::RegisterGameWindow(window.Windows(), *state, window.Messages());
   window.RefreshCommands();
   if (!window.RunStartup()) return 1;
   // The loaders fall back to the program folder when the league folder cannot be entered.

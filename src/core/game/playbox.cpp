@@ -5,6 +5,7 @@
 #include "core/data/text.hpp"
 #include "core/game/game_common.hpp"
 #include "core/game/personnel.hpp"
+#include "core/game/play_clock.hpp"
 #include "core/game/play_flags.hpp"
 #include "core/game/play_options.hpp"
 
@@ -46,6 +47,14 @@ std::string PaceWord(int pace) {
   }
 }
 
+}  // namespace
+
+std::string PlayClockText(int seconds) {
+  return ":" + std::string(seconds < 10 ? "0" : "") + std::to_string(seconds);
+}
+
+namespace {
+
 // Step 15: the play clock of the calling side.
 void ArmPlayClock(ProgramState& state) {
   GameFlow& f = state.flow;
@@ -64,7 +73,7 @@ void ArmPlayClock(ProgramState& state) {
   } else if (phase == "DEFENSE") {
     f.PlayClockSeconds = settings.DefensePlayClock + 5;
   }
-  f.PlayClockText = ":" + std::string(f.PlayClockSeconds < 10 ? "0" : "") + std::to_string(f.PlayClockSeconds);
+  f.PlayClockText = PlayClockText(f.PlayClockSeconds);
   state.display->SetPlayClock(true, f.PlayClockText);
 }
 

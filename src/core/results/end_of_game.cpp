@@ -106,14 +106,14 @@ struct LeagueTablesBefore {
   }
 };
 
+}  // namespace
+
 void ReleaseTeams(SlotState& t) {
   t.PlayerGameLogTable.fill(CombinedSplitsRecord{});
   t.Players.fill(PlayerRecord{});
   t.PlayerStats.fill(StatLineRecord{});
   t.SlotTeams.fill(TeamRecord{});
 }
-
-}  // namespace
 
 // ---- The league's layout ----
 

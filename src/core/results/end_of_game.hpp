@@ -13,6 +13,7 @@ namespace tolvane {
 
 struct ProgramState;
 struct StatLineRecord;
+struct SlotState;
 
 // ---- The league's layout (DivisionOfTeam, ConferenceOfDivision: data/directory) ----
 
@@ -69,5 +70,9 @@ struct FinishGameResult {
 // `dateText` (month-day-year) dates the record book, the big games and the box score;
 // today when empty.
 FinishGameResult FinishGame(ProgramState& state, std::string_view dateText = {});
+
+// The game's teams released from both slots: team records, players, their statistics
+// lines and game logs. The next game loads its own.
+void ReleaseTeams(SlotState& slots);
 
 }  // namespace tolvane

@@ -1,0 +1,976 @@
+#include "ui/game/game_window.hpp"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cctype>
+#include <exception>
+
+#include "core/data/text.hpp"
+#include "core/game/dispatcher.hpp"
+#include "core/game/game_common.hpp"
+#include "core/game/play_options.hpp"
+#include "core/game/playbox.hpp"
+#include "core/gamescreen/game_over.hpp"
+#include "core/gamescreen/play_calling.hpp"
+#include "core/reports/report_handoff.hpp"
+#include "core/results/box_score_text.hpp"
+#include "ui/common/clickable_label.hpp"
+#include "ui/common/fonts.hpp"
+#include "ui/common/media.hpp"
+#include "ui/common/message_service.hpp"
+#include "ui/common/qt_text.hpp"
+#include "ui/common/scaling.hpp"
+#include "ui/common/window_host.hpp"
+
+namespace tolvane::ui {
+
+namespace {
+
+constexpr int kNarrationLines = 27;
+
+const char* const kOffenseCaptions[kOffenseButtons] = {
+    "11 Dive",       "12 Draw",         "13 Trap Left",    "14 Trap Right",  "15 Off Tkle L",  "16 Off Tkle R",
+    "21 Sweep L",    "22 Sweep R",      "23 Pitch L",      "24 Pitch R",     "25 Stretch",     "26 QB Bootleg",
+    "31 Sho Cross",  "32 Short Slant",  "33 Short Hitch",  "34 Short Out",   "35 Short Flat",  "36 Screen",
+    "41 Med Cross",  "42 Med Slant",    "43 Med Hitch",    "44 Med Out",     "45 Med Straight", "46 Med Seam",
+    "47 Med Isolate", "51 Long Cross",  "52 Long Slant",   "53 Long Hitch",  "54 Long Out",    "55 Lg Straight",
+    "61 Bomb Post",  "62 Bomb Fly"};
+const char* const kQuickCaptions[kQuickButtons] = {"Inside Run", "Outside Run", "Short Pass", "Medium Pass",
+                                                   "Long Pass"};
+const char* const kQuickTips[kQuickButtons] = {
+    "Computer selects an inside run.", "Computer selects an outside run.", "Computer selects a short pass.",
+    "Computer selects a medium pass.", "Computer selects a long pass."};
+const char* const kSpecialPlayCaptions[kSpecialPlayButtons] = {
+    "48 Corner Fade",  "63 Hail Mary",      "64 Flea Flicker", "65 End Around",         "66 Reverse",
+    "72 Over The Top", "73 Quarterback Kneel", "74 Delayed Draw", "75 Double Reverse", "76 Trick Pass",
+    "77 Quarterback Option", "78 Shovel Pass", "79 Hook And Ladder", "80 Direct Snap", "81 Take Safety"};
+
+QString Caption(const std::string& item) { return FromFileText(item).replace('&', "&&"); }
+
+std::string DownWord(int down) {
+  switch (down) {
+    case 1: return "1st";
+    case 2: return "2nd";
+    case 3: return "3rd";
+    default: return std::to_string(down) + "th";
+  }
+}
+
+}  // namespace
+
+GameWindow::GameWindow(ProgramState& state, WindowHost& windows, MessageService& messages, QWidget* parent)
+    : QMainWindow(parent), state_(state), windows_(windows), messages_(messages) {
+  setWindowFlag(Qt::Window);
+  setObjectName("GAMEFORM");
+  setAccessibleName("Game");
+  setWindowTitle("Tolvane Football");
+  setWindowIcon(ArtPicture("icon"));
+
+  // The engine's display, and its play routines when nobody else installed any.
+  state_.display = this;
+  if (state_.playRoutines == nullptr) state_.playRoutines = &routines_;
+
+  BuildMenus();
+  auto* central = new QWidget(this);
+  central->setObjectName("GameArea");
+  auto* grid = new QGridLayout(central);
+  grid->setContentsMargins(4, 4, 4, 4);
+
+  scoreboardArea_ = Area("Picture1", "Scoreboard");
+  auto* statusLayout = new QHBoxLayout;
+  statusLabel_ = PlainLabel(QString(), scoreboardArea_);
+  statusLabel_->setObjectName("StatusLabel");
+  statusLabel_->setAccessibleName("Game status");
+  statusLabel_->setFont(ArialFont(10, true));
+  statusLayout->addWidget(statusLabel_, 1);
+  for (int slot = 1; slot <= 2; ++slot) {
+    auto* timeout = new ClickableLabel(QString(), scoreboardArea_);
+    timeout->setObjectName(QString("TimeoutLabel%1").arg(slot));
+    timeout->setAccessibleName(slot == 1 ? "Visitor timeouts" : "Home timeouts");
+    timeout->setCursor(Qt::PointingHandCursor);
+    connect(timeout, &ClickableLabel::clicked, this, &GameWindow::TimeoutCommand);
+    timeoutLabels_[slot] = timeout;
+    statusLayout->addWidget(timeout);
+  }
+  playClockLabel_ = PlainLabel(QString(), scoreboardArea_);
+  playClockLabel_->setObjectName("PlayClockLabel");
+  playClockLabel_->setAccessibleName("Play clock");
+  playClockLabel_->setFont(ArialFont(14, true));
+  playClockLabel_->hide();
+  statusLayout->addWidget(playClockLabel_);
+  static_cast<QVBoxLayout*>(scoreboardArea_->layout())->addLayout(statusLayout);
+
+  fieldArea_ = Area("FieldPicture", "Field");
+  fieldArea_->setMinimumSize(TwipsSize(6000, 3000));
+  for (int slot = 1; slot <= 2; ++slot) {
+    sideAreas_[slot] = Area(slot == 1 ? "LineupTab1" : "LineupTab2", slot == 1 ? "Visitor side pane" : "Home side pane");
+    sideAreas_[slot]->setMinimumWidth(TwipsToPixels(2500));
+  }
+
+  grid->addWidget(scoreboardArea_, 0, 0, 1, 3);
+  grid->addWidget(sideAreas_[1], 1, 0, 2, 1);
+  grid->addWidget(fieldArea_, 1, 1);
+  grid->addWidget(sideAreas_[2], 1, 2, 2, 1);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(BuildPlayBox(), 3);
+  bottom->addWidget(BuildNarrationPanel(), 2);
+  grid->addLayout(bottom, 2, 1);
+  grid->setColumnStretch(1, 1);
+  grid->setRowStretch(1, 1);
+  setCentralWidget(central);
+
+  timer1_ = new QTimer(this);
+  timer1_->setObjectName("Timer1");
+  timer1_->setInterval(1000);
+  connect(timer1_, &QTimer::timeout, this, &GameWindow::Timer1_Timer);
+  timer1_->start();
+  resize(TwipsSize(15000, 10500));
+}
+
+GameWindow::~GameWindow() {
+  if (state_.display == this) state_.display = &state_.silentDisplay;
+  if (state_.playRoutines == &routines_) state_.playRoutines = nullptr;
+}
+
+// ---- Layout ----
+
+QWidget* GameWindow::Area(const char* name, const QString& accessible) {
+  auto* area = new QGroupBox(this);
+  area->setObjectName(name);
+  area->setAccessibleName(accessible);
+  auto* layout = new QVBoxLayout(area);
+  layout->setContentsMargins(2, 2, 2, 2);
+  return area;
+}
+
+void GameWindow::Install(QWidget* area, QWidget* widget) {
+  if (area == nullptr || widget == nullptr) return;
+  widget->setParent(area);
+  area->layout()->addWidget(widget);
+  widget->show();
+}
+
+void GameWindow::InstallScoreboard(QWidget* scoreboard) { Install(scoreboardArea_, scoreboard); }
+void GameWindow::InstallFieldView(QWidget* field) { Install(fieldArea_, field); }
+void GameWindow::InstallSidePane(int slot, QWidget* pane) {
+  if (slot == 1 || slot == 2) Install(sideAreas_[slot], pane);
+}
+
+QPushButton* GameWindow::Button(const QString& name, const QString& caption, QWidget* parent) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  b->setAccessibleName(QString(caption).remove('&'));
+  b->setAutoDefault(false);
+  b->setFocusPolicy(Qt::NoFocus);  // the call list keeps the keyboard
+  return b;
+}
+
+void GameWindow::BuildMenus() {
+  auto add = [this](QMenu* menu, const char* name, const QString& caption, void (GameWindow::*slot)()) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(name);
+    if (slot != nullptr)
+      connect(a, &QAction::triggered, this, slot);
+    else
+      a->setEnabled(false);
+    return a;
+  };
+  // Windows of other parts of the game open when the program has them.
+  auto form = [this](QMenu* menu, const char* name, const QString& caption, const char* formName, Modality modality) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(name);
+    a->setEnabled(windows_.Has(formName));
+    connect(a, &QAction::triggered, this, [this, formName, modality] {
+      if (windows_.Has(formName)) windows_.Open(formName, modality);
+    });
+    return a;
+  };
+  QMenu* lineups = menuBar()->addMenu("Lineups");
+  lineups->setObjectName("LineupsMenu");
+  // The line-up editor is not part of the program yet.
+  visitorLineup_ = add(lineups, "VisitorLineup", "Visitor Lineup", nullptr);
+  homeLineup_ = add(lineups, "HomeLineup", "Home Lineup", nullptr);
+  QMenu* reports = menuBar()->addMenu("Reports");
+  reports->setObjectName("ReportsMenu");
+  add(reports, "BoxScoreReport", "Box Score", &GameWindow::BoxScoreView);
+  add(reports, "PbpReport", "Play-By-Play", &GameWindow::PbpView);
+  add(reports, "ScoutReport", "Scout", nullptr);  // the scouting report is not written yet
+  add(reports, "GameInjuryReport", "Injuries", &GameWindow::InjuryView);
+  QMenu* options = menuBar()->addMenu("Options");
+  options->setObjectName("OptionsMenu");
+  add(options, "GamePrefCommand", "Game Preferences", &GameWindow::SetupCommand);
+  add(options, "AudibleOptions", "Audibles", &GameWindow::AudibleCommand)->setEnabled(windows_.Has("FBAUDIBLE"));
+  add(options, "MatchupOption", "Match-Ups", &GameWindow::MatchCommand)->setEnabled(windows_.Has("FBMATCH"));
+  add(options, "PlayClockOff", "Pause Clock", &GameWindow::PauseClockCommand);
+  add(options, "ResetDisplayOption", "Reset Display", &GameWindow::ScreenResetCommand);
+  QMenu* internet = menuBar()->addMenu("Internet");
+  internet->setObjectName("InternetMenu");
+  form(internet, "ChatDuringGame", "Chat", "FbInternetChat", Modality::Modeless);
+  form(internet, "LiveGamereportsMenu", "View Live Game Reports", "FBInternetLiveUpdates", Modality::Modeless);
+  form(internet, "InternetSetup", "Internet Setup", "FBInternetSettings", Modality::Modeless);
+  form(internet, "LeagueAddressBookGameForm", "League Address Book", "FBADDRESSBOOK", Modality::Modeless);
+  verifyTeamData_ = add(internet, "VerifyTeamData", "Verify Team Data", nullptr);  // network games come later
+  verifyTeamData_->setVisible(false);
+}
+
+QWidget* GameWindow::BuildPlayBox() {
+  playBox_ = new QGroupBox(this);
+  playBox_->setObjectName("MainPlayBox");
+  playBox_->setAccessibleName("Play calling");
+  auto* outer = new QHBoxLayout(playBox_);
+
+  list1_ = new QListWidget(playBox_);
+  list1_->setObjectName("List1");
+  list1_->setAccessibleName("Call list");
+  list1_->setFont(CourierNewFont(9));
+  list1_->setMaximumWidth(TwipsToPixels(3000));
+  list1_->installEventFilter(this);
+  outer->addWidget(list1_);
+
+  auto* stack = new QWidget(playBox_);
+  auto* frames = new QGridLayout(stack);
+  frames->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(stack, 1);
+  auto frame = [&](const char* name, const QString& accessible) {
+    auto* f = new QWidget(stack);
+    f->setObjectName(name);
+    f->setAccessibleName(accessible);
+    f->hide();
+    frames->addWidget(f, 0, 0);
+    return f;
+  };
+
+  // Offence.
+  offenseFrame_ = frame("OffenseFrame", "Offense calls");
+  {
+    auto* g = new QGridLayout(offenseFrame_);
+    for (int k = 1; k <= kOffenseButtons; ++k) {
+      QPushButton* b = Button(QString("OffCommand%1").arg(k), kOffenseCaptions[k - 1], offenseFrame_);
+      connect(b, &QPushButton::clicked, this, [this, k] {
+        FbPlayCallingBoxCommand(k);
+        FocusCallList();
+      });
+      g->addWidget(b, (k - 1) % 8, (k - 1) / 8);
+    }
+    for (int k = 1; k <= kQuickButtons; ++k) {
+      QPushButton* b = Button(QString("QuickCommand%1").arg(k), kQuickCaptions[k - 1], offenseFrame_);
+      SetPlainToolTip(b, kQuickTips[k - 1]);
+      connect(b, &QPushButton::clicked, this, [this, k] { QuickCommand(k); });
+      g->addWidget(b, k - 1, 4);
+    }
+    QPushButton* trick = Button("TrickCommand", "Special Plays", offenseFrame_);
+    connect(trick, &QPushButton::clicked, this, [this] {
+      if (!CallerGuards()) return;
+      ShowFrame(specialOffenseFrame_);
+    });
+    g->addWidget(trick, 5, 4);
+    QPushButton* punt = Button("PuntCommand", "Punt", offenseFrame_);
+    connect(punt, &QPushButton::clicked, this, &GameWindow::PuntCommand);
+    g->addWidget(punt, 6, 4);
+    fgCommand_ = Button("FgCommand", "Field Goal", offenseFrame_);
+    connect(fgCommand_, &QPushButton::clicked, this, &GameWindow::FieldGoalCommand);
+    g->addWidget(fgCommand_, 7, 4);
+    offenseComputer_ = Button("OffenseComputerCommand", "&CPU", offenseFrame_);
+    offenseComputer_->setAccessibleName("Computer calls the offense");
+    connect(offenseComputer_, &QPushButton::clicked, this, &GameWindow::ComputerCallCommand);
+    g->addWidget(offenseComputer_, 8, 4);
+    paceLabels_[2] = new ClickableLabel(QString(), offenseFrame_);
+    paceLabels_[2]->setObjectName("PaceLabel2");
+    paceLabels_[2]->setAccessibleName("Offense pace");
+    g->addWidget(paceLabels_[2], 8, 0, 1, 2);
+    qbPhoto_ = new QLabel(offenseFrame_);
+    qbPhoto_->setObjectName("QBPhoto");
+    qbPhoto_->setAccessibleName("Quarterback photo");
+    qbPhoto_->hide();
+    g->addWidget(qbPhoto_, 8, 2, 1, 2);
+  }
+
+  specialOffenseFrame_ = frame("SpecialOffenseFrame", "Special plays");
+  {
+    auto* g = new QGridLayout(specialOffenseFrame_);
+    for (int k = 1; k <= kSpecialPlayButtons; ++k) {
+      QPushButton* b =
+          Button(QString("SpecialOffenseCommand%1").arg(k), kSpecialPlayCaptions[k - 1], specialOffenseFrame_);
+      connect(b, &QPushButton::clicked, this, [this, k] { SpecialOffenseCommand(k); });
+      g->addWidget(b, (k - 1) % 8, (k - 1) / 8);
+    }
+    QPushButton* back = Button("CancellSpecialCommand", "< Back To Offense", specialOffenseFrame_);
+    connect(back, &QPushButton::clicked, this, [this] { ShowFrame(offenseFrame_); });
+    g->addWidget(back, 7, 1);
+  }
+
+  offPlayerFrame_ = frame("OffPlayerFrame", "Ball carrier");
+  {
+    auto* g = new QVBoxLayout(offPlayerFrame_);
+    for (int k = 1; k <= 6; ++k) {
+      offPlayerCommands_[k] = Button(QString("OffPlayerCommand%1").arg(k), QString(), offPlayerFrame_);
+      connect(offPlayerCommands_[k], &QPushButton::clicked, this, [this, k] { FbPlayCallingBoxCommand(k); });
+      g->addWidget(offPlayerCommands_[k]);
+    }
+    QPushButton* back = Button("CancelOffPlayer", "< Back To Offense", offPlayerFrame_);
+    connect(back, &QPushButton::clicked, this, [this] {
+      ShowFrame(offenseFrame_);
+      std::string& phase = state_.situation.PlayCallMode;
+      if (phase == "OFFPLAYER") phase = "OFFENSE";
+      if (phase == "EXTRAPOINTOFFPLAYER") phase = "EXTRAPOINTOFFENSE";
+    });
+    g->addWidget(back);
+  }
+
+  defenseFrame_ = frame("DefenseFrame", "Defense calls");
+  {
+    auto* g = new QGridLayout(defenseFrame_);
+    for (int k = 1; k <= 15; ++k) {
+      defCommands_[k] = Button(QString("DefCommand%1").arg(k), QString(), defenseFrame_);
+      connect(defCommands_[k], &QPushButton::clicked, this, [this, k] { DefCommand(k); });
+      g->addWidget(defCommands_[k], (k - 1) % 8, (k - 1) / 8);
+    }
+    defenseComputer_ = Button("DefenseComputerCommand", "&CPU", defenseFrame_);
+    defenseComputer_->setAccessibleName("Computer calls the defense");
+    connect(defenseComputer_, &QPushButton::clicked, this, &GameWindow::ComputerCallCommand);
+    g->addWidget(defenseComputer_, 7, 1);
+    paceLabels_[1] = new ClickableLabel(QString(), defenseFrame_);
+    paceLabels_[1]->setObjectName("PaceLabel1");
+    paceLabels_[1]->setAccessibleName("Defense pace");
+    g->addWidget(paceLabels_[1], 8, 0, 1, 2);
+  }
+  for (int k = 1; k <= 2; ++k)
+    connect(paceLabels_[k], &ClickableLabel::clicked, this, [this] {
+      if (!windows_.Has("PACEFORM") || !CallerGuards()) return;
+      list1_->hide();
+      windows_.Open("PACEFORM", Modality::Modal);
+      list1_->show();
+      SetPlaybox(state_);
+    });
+
+  defPlayerFrame_ = frame("DefPlayerFrame", "Keyed or doubled player");
+  {
+    auto* g = new QVBoxLayout(defPlayerFrame_);
+    g->addWidget(PlainLabel("Choose Keyed / Doubled Player", defPlayerFrame_));
+    for (int k = 1; k <= 8; ++k) {
+      keyDoubleCommands_[k] = Button(QString("KeyDoubleCommand%1").arg(k), QString(), defPlayerFrame_);
+      connect(keyDoubleCommands_[k], &QPushButton::clicked, this, [this, k] { KeyDoubleCommand(k); });
+      g->addWidget(keyDoubleCommands_[k]);
+    }
+    auto* box = new QGroupBox("Options", defPlayerFrame_);
+    box->setObjectName("OptionsFrame");
+    auto* bl = new QHBoxLayout(box);
+    for (int k = 1; k <= 3; ++k) {
+      keyDoubleOptions_[k] = new QRadioButton(box);
+      keyDoubleOptions_[k]->setObjectName(QString("Option%1").arg(k));
+      keyDoubleOptions_[k]->setAccessibleName(QString("Key or double option %1").arg(k));
+      keyDoubleOptions_[k]->setFocusPolicy(Qt::NoFocus);
+      bl->addWidget(keyDoubleOptions_[k]);
+    }
+    g->addWidget(box);
+    QPushButton* back = Button("BackToDefenseCommand", "< Back To Defense", defPlayerFrame_);
+    connect(back, &QPushButton::clicked, this, &GameWindow::BackToDefenseCommand);
+    g->addWidget(back);
+  }
+
+  specialTeamsFrame_ = frame("SpecialTeamsFrame", "Special teams calls");
+  {
+    auto* g = new QVBoxLayout(specialTeamsFrame_);
+    g->addWidget(PlainLabel("Special Teams", specialTeamsFrame_));
+    specialPicture_ = new QLabel(specialTeamsFrame_);
+    specialPicture_->setObjectName("FieldGoalImage");
+    specialPicture_->setAccessibleName("Kick picture");
+    g->addWidget(specialPicture_);
+    for (int k = 1; k <= 7; ++k) {
+      specialCommands_[k] = Button(QString("SpecialCommand%1").arg(k), QString(), specialTeamsFrame_);
+      connect(specialCommands_[k], &QPushButton::clicked, this, [this, k] { FbPlayCallingBoxCommand(k); });
+      g->addWidget(specialCommands_[k]);
+    }
+    g->addStretch(1);
+  }
+  return playBox_;
+}
+
+QWidget* GameWindow::BuildNarrationPanel() {
+  narration_ = new QGroupBox(this);
+  narration_->setObjectName("MainPbpPicture");
+  narration_->setAccessibleName("Narration");
+  auto* v = new QVBoxLayout(narration_);
+  narrationHeader_ = PlainLabel("Play-By-Play", narration_);
+  narrationHeader_->setObjectName("PBPheaderLabel");
+  narrationHeader_->setFont(ArialFont(10, true));
+  v->addWidget(narrationHeader_);
+  flagLabel_ = PlainLabel("FLAG", narration_);
+  flagLabel_->setObjectName("FlagLabel");
+  flagLabel_->setStyleSheet("background: yellow; color: black;");
+  flagLabel_->hide();
+  v->addWidget(flagLabel_);
+  narrationText_ = new QPlainTextEdit(narration_);
+  narrationText_->setObjectName("PbpPicture");
+  narrationText_->setAccessibleName("Play-by-play lines");
+  narrationText_->setReadOnly(true);
+  narrationText_->setFocusPolicy(Qt::NoFocus);
+  narrationText_->setMaximumBlockCount(kNarrationLines);
+  v->addWidget(narrationText_, 1);
+  auto* buttons = new QHBoxLayout;
+  QPushButton* toggle = Button("ToggleCommand", "PBP", narration_);
+  connect(toggle, &QPushButton::clicked, this, [this] {
+    narrationHeader_->setText("Replay");
+    flagLabel_->hide();
+    narration_->show();
+  });
+  QPushButton* hidePbp = Button("HidePbpCommand", "Continue", narration_);
+  connect(hidePbp, &QPushButton::clicked, this, [this] {
+    playAnimating_ = false;
+    narration_->hide();
+    FocusCallList();
+  });
+  buttons->addWidget(toggle);
+  buttons->addStretch(1);
+  buttons->addWidget(hidePbp);
+  v->addLayout(buttons);
+  return narration_;
+}
+
+// ---- Activation and closing ----
+
+bool GameWindow::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate && isVisible()) QTimer::singleShot(0, this, &GameWindow::Form_Activate);
+  return QMainWindow::event(e);
+}
+
+void GameWindow::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  // The first showing starts the game once the window is on the screen.
+  QTimer::singleShot(0, this, &GameWindow::Form_Activate);
+}
+
+void GameWindow::Form_Activate() {
+  if (activating_ || abandoned_ || !isVisible()) return;
+  activating_ = true;
+  GameSwitches& w = state_.switches;
+  const bool network = w.InternetHost || w.InternetClient;
+  offenseComputer_->setEnabled(!network);
+  defenseComputer_->setEnabled(!network);
+  verifyTeamData_->setVisible(w.InternetClient);
+  visitorLineup_->setText(FromFileText(Trim(state_.teamSlots.SlotTeams[1].City)) + " Lineups");
+  homeLineup_->setText(FromFileText(Trim(state_.teamSlots.SlotTeams[2].City)) + " Lineups");
+  firstCodeKey_.clear();
+  // A launcher may have lent the engine its own routines only for the time it ran.
+  if (state_.playRoutines == nullptr) state_.playRoutines = &routines_;
+  state_.display = this;
+  if (!w.GameStarted) {
+    narrationText_->clear();
+    flagLabel_->hide();
+  }
+  try {
+    ActivateGame(state_);
+  } catch (const std::exception& e) {
+    RecordStepFailure(state_, "Game window", e.what());
+    messages_.Inform("The game cannot go on:\n" + QString::fromLocal8Bit(e.what()), "Tolvane Football",
+                     MessageIcon::Exclamation);
+  }
+  RefreshStatus();
+  activating_ = false;
+}
+
+void GameWindow::closeEvent(QCloseEvent* e) {
+  if (abandoned_ || !isVisible()) {
+    QMainWindow::closeEvent(e);
+    return;
+  }
+  MessageRequest ask{"Are you sure?", "End The Game In Progress?", MessageIcon::Exclamation,
+                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No};
+  if (messages_.Show(ask) != QMessageBox::Yes) {
+    e->ignore();
+    return;
+  }
+  abandoned_ = true;
+  timer1_->stop();
+  AbandonGame(state_);
+  // The next game starts with a new window.
+  setAttribute(Qt::WA_DeleteOnClose);
+  e->accept();
+}
+
+// ---- Showing the frames ----
+
+void GameWindow::ShowFrame(QWidget* frame) {
+  for (QWidget* f : {offenseFrame_, specialOffenseFrame_, offPlayerFrame_, defenseFrame_, defPlayerFrame_,
+                     specialTeamsFrame_})
+    f->setVisible(f == frame);
+}
+
+QString GameWindow::ShownFrame() const {
+  for (QWidget* f : {offenseFrame_, specialOffenseFrame_, offPlayerFrame_, defenseFrame_, defPlayerFrame_,
+                     specialTeamsFrame_})
+    if (!f->isHidden()) return f->objectName();
+  return QString();
+}
+
+void GameWindow::SetFbPlayCallingBox(const ProgramState& state) {
+  const std::vector<std::string>& menu = state.flow.PlayMenu;
+  list1_->clear();
+  for (const std::string& item : menu) list1_->addItem(FromFileText(item));
+  if (list1_->count() > 0) list1_->setCurrentRow(list1_->count() - 1);
+  ShowFrame(nullptr);
+  if (!playAnimating_ && state.setup.Settings.AlwaysClickToHidePbp == 0) narration_->hide();
+  const std::string& phase = state.situation.PlayCallMode;
+  switch (FrameOfPhase(phase)) {
+    case CallFrame::Offense: ShowFrame(offenseFrame_); break;
+    case CallFrame::OffPlayer:
+      for (std::size_t k = 0; k < menu.size() && k + 1 < offPlayerCommands_.size(); ++k)
+        offPlayerCommands_[k + 1]->setText(Caption(menu[k]));
+      ShowFrame(offPlayerFrame_);
+      break;
+    case CallFrame::Defense: {
+      for (std::size_t k = 0; k < menu.size() && k + 1 < defCommands_.size(); ++k)
+        defCommands_[k + 1]->setText(Caption(menu[k]));
+      const GameSwitches& w = state.switches;
+      const int offense = state.situation.OffenseSlot;
+      const bool offenseMachine =
+          (w.InternetHost && w.HostSlot == offense) || (w.InternetClient && w.ClientSlot == offense);
+      if (!offenseMachine) ShowFrame(defenseFrame_);
+      break;
+    }
+    case CallFrame::SpecialTeams:
+      for (int k = 1; k <= 7; ++k) specialCommands_[k]->hide();
+      for (std::size_t k = 0; k < menu.size() && k + 1 < specialCommands_.size(); ++k) {
+        specialCommands_[k + 1]->setText(Caption(menu[k]));
+        specialCommands_[k + 1]->show();
+      }
+      specialPicture_->setPixmap(ArtPicture(phase == "PUNT" || phase == "PUNTRETURN" ? "punt" : "fieldgoal"));
+      ShowFrame(specialTeamsFrame_);
+      break;
+    default: break;
+  }
+  RefreshStatus();
+  FocusCallList();
+}
+
+void GameWindow::FocusCallList() {
+  if (list1_->count() > 0 && list1_->isVisible()) list1_->setFocus();
+}
+
+// ---- Guards and the common path ----
+
+bool GameWindow::Busy() const {
+  return playAnimating_ || state_.flow.EngineBusy > 0 || QApplication::overrideCursor() != nullptr;
+}
+
+bool GameWindow::CallerGuards() {
+  if (state_.flow.MyTurnToCall == "N") {
+    list1_->clearSelection();
+    return false;
+  }
+  return !(state_.switches.HostSlot != 0 && !state_.flow.InternetGameReady);
+}
+
+void GameWindow::FbPlayCallingBoxCommand(int index) {
+  if (Busy() || !CallerGuards()) return;
+  Situation& s = state_.situation;
+  s.PlayChoice = IsOffensePhase(s.PlayCallMode) ? OffenseButtonChoice(index) : index;
+  list1_->clearSelection();
+  PlayCalled(state_);
+}
+
+void GameWindow::QuickCommand(int button) {
+  if (Busy() || windows_.ModalOpen() || !CallerGuards()) return;
+  state_.situation.PlayChoice = QuickButtonChoice(button);
+  PlayCalled(state_);
+  FocusCallList();
+}
+
+void GameWindow::SpecialOffenseCommand(int button) {
+  specialOffenseFrame_->hide();
+  state_.situation.PlayChoice = SpecialPlayChoice(button);
+  PlayCalled(state_);
+}
+
+void GameWindow::DefCommand(int button) {
+  if (Busy() || !CallerGuards()) return;
+  Calls& c = state_.calls;
+  doublesChosen_ = 0;
+  ClearKeyDouble(state_);
+  list1_->clear();
+  keyDoubleOptions_[1]->setChecked(true);
+  state_.situation.PlayChoice = button;
+  bool step = true;
+  if (button == 2) {
+    c.DefenseCall = "KEY";
+  } else if (button == 3) {
+    c.DefenseCall = "DOUBLE";
+    c.CoverageType = "MAN";
+  } else if (button == 4) {
+    c.DefenseCall = "RUN";
+  } else if (button == 5 && c.CoverageType == "MAN") {
+    c.DefenseCall = "PASS";
+  } else {
+    step = false;
+  }
+  if (step) {
+    SetKeyDoubleOptions();
+    ShowFrame(defPlayerFrame_);
+    return;
+  }
+  PlayCalled(state_);
+}
+
+void GameWindow::ComputerCallCommand() {
+  if (Busy()) return;
+  ComputerCall(state_);
+  if (!state_.switches.GameOver) FocusCallList();
+}
+
+void GameWindow::FieldGoalCommand() {
+  if (Busy() || !CallerGuards()) return;
+  FieldGoalCalled(state_);
+}
+
+void GameWindow::PuntCommand() {
+  if (Busy() || !CallerGuards()) return;
+  PuntButton(state_);
+}
+
+void GameWindow::TimeoutCommand() {
+  if (Busy()) return;
+  CallTimeout(state_);
+  RefreshStatus();
+}
+
+// ---- Keyed or doubled player ----
+
+void GameWindow::SetKeyDoubleOptions() {
+  const KeyDoubleStep step = KeyDoubleOptions(state_);
+  for (int k = 1; k <= 8; ++k) {
+    keyDoubleCommands_[k]->setText(Caption(step.captions[k]));
+    keyDoubleCommands_[k]->setVisible(k < 8 || step.button8Shown);
+  }
+  keyDoubleOptions_[1]->setText(QString::fromStdString(step.option1));
+  keyDoubleOptions_[2]->setText("Double 2");
+  keyDoubleOptions_[3]->setText("Triple 1");
+  keyDoubleOptions_[2]->setVisible(step.option2Shown);
+  keyDoubleOptions_[3]->setVisible(step.option3Shown);
+  if (!keyDoubleOptions_[2]->isVisibleTo(defPlayerFrame_) && !keyDoubleOptions_[3]->isVisibleTo(defPlayerFrame_))
+    keyDoubleOptions_[1]->setChecked(true);
+}
+
+void GameWindow::KeyDoubleCommand(int button) {
+  keyDoubleChoice_ = button;
+  KeyDoubleCalled();
+}
+
+void GameWindow::KeyDoubleCalled() {
+  KeyDoubleMode mode = KeyDoubleMode::Double1;
+  if (keyDoubleOptions_[2]->isChecked()) mode = KeyDoubleMode::Double2;
+  if (keyDoubleOptions_[3]->isChecked()) mode = KeyDoubleMode::Triple1;
+  if (KeyDoubleAnswer(state_, keyDoubleChoice_, mode, doublesChosen_) != KeyDoubleOutcome::Complete) return;
+  defPlayerFrame_->hide();
+  PlayCalled(state_);
+}
+
+void GameWindow::BackToDefenseCommand() {
+  ClearKeyDouble(state_);
+  doublesChosen_ = 0;
+  ShowFrame(defenseFrame_);
+}
+
+// ---- Keys ----
+
+bool GameWindow::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == list1_ && e->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(e);
+    if (key->key() == Qt::Key_Escape) {
+      List1_KeyPress(QChar(), true);
+      return true;
+    }
+    const QString text = key->text();
+    if (text.size() == 1 && text[0].isPrint()) {
+      List1_KeyPress(text[0]);
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, e);
+}
+
+void GameWindow::List1_KeyPress(QChar typed, bool escape) {
+  if (list1_->isHidden() || list1_->count() == 0 || Busy() || windows_.ModalOpen()) return;
+  if (!CallerGuards()) return;
+  Situation& s = state_.situation;
+  const char key = typed.toLatin1();
+  const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
+
+  if (!defPlayerFrame_->isHidden()) {
+    keyDoubleChoice_ = key >= '0' && key <= '9' ? key - '0' : 0;
+    KeyDoubleCalled();
+    return;
+  }
+  if (escape) {
+    if (s.PlayCallMode == "OFFPLAYER" || s.PlayCallMode == "PUNT") {
+      s.PlayCallMode = state_.lastPlay.SafetyFlag ? "PUNT" : "OFFENSE";
+      SetPlaybox(state_);
+    }
+    return;
+  }
+  switch (upper) {
+    case 'T':
+    case '+': TimeoutCommand(); return;
+    case 'R':
+      flagLabel_->hide();
+      narration_->show();
+      return;
+    case 'G':
+      if (windows_.Has("GAMESETUP")) windows_.Open("GAMESETUP", Modality::Modal);
+      return;
+    case 'B': BoxScoreView(); return;
+    case 'M': MatchCommand(); return;
+    case 'S': PbpView(); return;
+    case 'A': AudibleCommand(); return;
+    case 'C': ComputerCallCommand(); return;
+    default: break;
+  }
+
+  // With the defence frame up, the calls that need a keyed or doubled player open that
+  // step. A pending first key is completed instead, so that option and platoon codes
+  // ending in these digits ("04", "92", "P3") can still be typed.
+  if (IsDefensePhase(s.PlayCallMode) && !defenseFrame_->isHidden() && firstCodeKey_.empty()) {
+    Calls& c = state_.calls;
+    bool step = true;
+    if (key == '2') {
+      c.DefenseCall = "KEY";
+    } else if (key == '3') {
+      c.DefenseCall = "DOUBLE";
+      c.CoverageType = "MAN";
+    } else if (key == '4') {
+      c.DefenseCall = "RUN";
+    } else if (key == '5' && c.CoverageType == "MAN") {
+      c.DefenseCall = "PASS";
+    } else {
+      step = false;
+    }
+    if (step) {
+      SetKeyDoubleOptions();
+      ShowFrame(defPlayerFrame_);
+      return;
+    }
+  }
+  PlayCodeKey(state_, firstCodeKey_, key);
+  RefreshStatus();
+}
+
+// ---- Reports and options ----
+
+void GameWindow::ShowReport(const QString& title, const std::vector<std::string>& lines, const std::string& kind) {
+  if (windows_.Has("STATREPORT")) {
+    try {
+      HandOffReport(state_, lines, kind);
+    } catch (const std::exception& e) {
+      messages_.Inform("The report cannot be written:\n" + QString::fromLocal8Bit(e.what()), title,
+                       MessageIcon::Exclamation);
+      return;
+    }
+    windows_.Open("STATREPORT", Modality::Modeless);
+    return;
+  }
+  // Until the report viewer exists the report shows as plain text beside the game.
+  auto* view = new QDialog(this);
+  view->setAttribute(Qt::WA_DeleteOnClose);
+  view->setObjectName("GameReportView");
+  view->setWindowTitle(title);
+  view->setAccessibleName(title);
+  auto* layout = new QVBoxLayout(view);
+  auto* text = new QPlainTextEdit(view);
+  text->setObjectName("ReportText");
+  text->setAccessibleName(title + " text");
+  text->setReadOnly(true);
+  text->setLineWrapMode(QPlainTextEdit::NoWrap);
+  text->setFont(CourierNewFont(9));
+  QStringList shown;
+  for (const std::string& line : lines) shown << FromFileText(TrimRight(line));
+  text->setPlainText(shown.join('\n'));
+  layout->addWidget(text);
+  auto* close = new QDialogButtonBox(QDialogButtonBox::Close, view);
+  connect(close, &QDialogButtonBox::rejected, view, &QDialog::close);
+  layout->addWidget(close);
+  view->resize(TwipsSize(11000, 9000));
+  view->show();  // beside the game, not modal: the play list stays up
+}
+
+void GameWindow::BoxScoreView() {
+  if (AtOpeningKickoff(state_) || !CallerGuards() || PlayClockTooShort(state_)) return;
+  state_.teamSlots.StatKind = 3;
+  ShowReport("Box Score", BoxScoreLines(state_), "BOXSCORE");
+}
+
+void GameWindow::PbpView() {
+  if (AtOpeningKickoff(state_) || !CallerGuards() || PlayClockTooShort(state_)) return;
+  ShowReport("Play-By-Play", FinePrintLines(state_), "FINEPRINT");
+}
+
+void GameWindow::InjuryView() {
+  ShowReport("Injuries", GameInjuryReport(state_), "");
+}
+
+void GameWindow::SetupCommand() {
+  const std::string& phase = state_.situation.PlayCallMode;
+  if (phase != "OFFENSE" && phase != "DEFENSE" && phase != "EXTRAPOINT" && phase != "PUNT" && phase != "KICKOFF")
+    return;
+  if (!CallerGuards() || !windows_.Has("GAMESETUP")) return;
+  list1_->hide();
+  windows_.Open("GAMESETUP", Modality::Modal);
+  list1_->show();
+  const GameSwitches& w = state_.switches;
+  if (!w.InternetHost && !w.InternetClient && state_.situation.PlayCallMode == "DEFENSE")
+    state_.situation.PlayCallMode = "OFFENSE";
+  SetPlaybox(state_);
+  RedrawGame(state_);
+  FocusCallList();
+}
+
+void GameWindow::AudibleCommand() {
+  if (AtOpeningKickoff(state_) || state_.situation.PlayCallMode != "OFFENSE") return;
+  if (!CallerGuards() || PlayClockTooShort(state_)) return;
+  if (state_.rules.LeagueRules.AllowAudibles == 0) {
+    messages_.Inform("Audibles are not allowed in this league", "Audibles are not allowed in this league");
+    return;
+  }
+  if (!windows_.Has("FBAUDIBLE")) return;
+  list1_->hide();
+  windows_.Open("FBAUDIBLE", Modality::Modal);
+  list1_->show();
+  FocusCallList();
+}
+
+void GameWindow::MatchCommand() {
+  if (!CallerGuards() || PlayClockTooShort(state_) || !windows_.Has("FBMATCH")) return;
+  list1_->hide();
+  windows_.Open("FBMATCH", Modality::Modal);
+  list1_->show();
+  FocusCallList();
+}
+
+void GameWindow::ScreenResetCommand() {
+  FocusCallList();
+  RedrawGame(state_);
+}
+
+void GameWindow::PauseClockCommand() { playClockLabel_->hide(); }
+
+// ---- Play clock ----
+
+void GameWindow::Timer1_Timer() {
+  if (list1_->isHidden() || list1_->count() == 0) return;
+  if (playClockLabel_->isHidden() || windows_.ModalOpen() || !state_.flow.PlayClockOn) return;
+  if (state_.flow.MyTurnToCall == "N" || Busy()) return;
+  const ClockExpiry expiry = PlayClockTick(state_);
+  playClockLabel_->setText(QString::fromStdString(state_.flow.PlayClockText));
+  if (expiry == ClockExpiry::None) return;
+  firstCodeKey_.clear();
+  if (expiry == ClockExpiry::BasicDefense) {
+    // The defence's time is up: the reports it opened beside the game close.
+    for (QDialog* report : findChildren<QDialog*>("GameReportView")) report->close();
+    if (QWidget* viewer = windows_.Find("STATREPORT")) viewer->hide();
+  }
+  ShowFrame(nullptr);
+  AnswerExpiredClock(state_, expiry);
+  RefreshStatus();
+}
+
+// ---- The engine's display ----
+
+void GameWindow::RefreshStatus() {
+  const Situation& s = state_.situation;
+  const SlotState& t = state_.teamSlots;
+  auto team = [&](int slot) { return FromFileText(Trim(t.SlotTeams[slot].City)); };
+  QString text = QString("%1 %2  -  %3 %4    Qtr %5  %6")
+                     .arg(team(1))
+                     .arg(s.ScoreBySlot[1])
+                     .arg(team(2))
+                     .arg(s.ScoreBySlot[2])
+                     .arg(s.Quarter)
+                     .arg(QString::fromStdString(ClockText(s.QuarterClock)));
+  if (ValidSlot(s.OffenseSlot) && !s.PlayCallMode.empty()) {
+    const int ytg = s.YardsToGoal;
+    const QString spot = ytg > 50 ? QString("own %1").arg(100 - ytg) : ytg < 50 ? QString("opp %1").arg(ytg) : "50";
+    const QString distance = s.YardsToGo >= ytg ? QString("Goal") : QString::number(s.YardsToGo);
+    text += QString("    %1 ball, %2 & %3 on %4")
+                .arg(team(s.OffenseSlot), QString::fromStdString(DownWord(s.Down)), distance, spot);
+  }
+  statusLabel_->setText(text);
+  for (int slot = 1; slot <= 2; ++slot) timeoutLabels_[slot]->setText(QString("TO: %1").arg(s.TimeoutsLeft[slot]));
+}
+
+void GameWindow::UpdateGameDisplay(const ProgramState&) {
+  RefreshStatus();
+  Q_EMIT GameDisplayChanged();
+}
+
+void GameWindow::DrawOffenseFormation(const ProgramState&) { Q_EMIT OffenseFormationChanged(); }
+void GameWindow::DrawDefenseFormation(const ProgramState&) { Q_EMIT DefenseFormationChanged(); }
+
+void GameWindow::SetFieldGoalButton(bool enabled, const std::string& caption) {
+  fgCommand_->setEnabled(enabled);
+  fgCommand_->setText(FromFileText(caption));
+}
+
+void GameWindow::SetPlayClock(bool shown, const std::string& text) {
+  playClockLabel_->setText(FromFileText(text));
+  playClockLabel_->setVisible(shown);
+}
+
+void GameWindow::SetPaceLabels(const std::string& defence, const std::string& offence) {
+  paceLabels_[1]->setText(FromFileText(defence));
+  paceLabels_[2]->setText(FromFileText(offence));
+}
+
+void GameWindow::ShowQuarterbackPhoto(const std::filesystem::path& file) {
+  const QPixmap photo = file.empty() ? QPixmap() : QPixmap(QString::fromStdString(file.string()));
+  qbPhoto_->setPixmap(photo.isNull() ? QPixmap() : photo.scaledToHeight(TwipsToPixels(1000)));
+  qbPhoto_->setVisible(!photo.isNull());
+}
+
+void GameWindow::ShowNarrationLine(const std::string& text, int, bool flag) {
+  narrationHeader_->setText("Play-By-Play");
+  narrationText_->appendPlainText(FromFileText(TrimRight(text)));
+  if (flag) flagLabel_->show();
+  narration_->show();
+}
+
+void GameWindow::HideGameWindow() { hide(); }
+
+void GameWindow::ReturnFromZoom(ProgramState&) {
+  if (windows_.Has("GAMESETUP")) windows_.Open("GAMESETUP", Modality::Modal);
+  show();
+}
+
+void GameWindow::ClearCallList() { list1_->clear(); }
+void GameWindow::ShowCallList(bool shown) { list1_->setVisible(shown); }
+
+void GameWindow::ShowGameOverWindow(ProgramState& state) {
+  if (windows_.Has("GAMEDONEFORM")) {
+    windows_.Open("GAMEDONEFORM", Modality::Modal);
+    return;
+  }
+  // Until the game-over window exists, its Exit stands in for it: the playoff news, and
+  // the program back to no game in progress.
+  ExitGameOver(state);
+}
+
+void RegisterGameWindow(WindowHost& windows, ProgramState& state, MessageService& messages) {
+  ProgramState* s = &state;
+  WindowHost* w = &windows;
+  MessageService* m = &messages;
+  windows.Register("GAMEFORM", [s, w, m](QWidget* parent) { return new GameWindow(*s, *w, *m, parent); });
+}
+
+}  // namespace tolvane::ui

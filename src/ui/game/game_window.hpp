@@ -1,0 +1,188 @@
+#pragma once
+// The game window (form GAMEFORM): where a game is watched and coached. It shows the
+// state of the game, takes every call of a human coach through the six call frames, the
+// numbered call list and typed codes, runs the play clock, and offers the reports and
+// options of the game. It keeps no football rule of its own: every answer goes to the
+// engine through the same calls a computer coach uses, and the engine reaches the window
+// through GameDisplay.
+//
+// The scoreboard, the field and the two side panes are widgets of their own; the window
+// holds a named area for each (InstallScoreboard, InstallFieldView, InstallSidePane) and
+// shows a plain status text until they are installed.
+//
+// Activation starts or resumes the game; the close box abandons it after "Are you sure?",
+// and the instance is released so that the next game starts with a new one.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <string>
+
+#include "core/data/game_windows.hpp"
+#include "core/data/state.hpp"
+#include "core/game/engine_routines.hpp"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+class QVBoxLayout;
+
+namespace tolvane::ui {
+
+class ClickableLabel;
+class MessageService;
+class WindowHost;
+
+class GameWindow : public QMainWindow, public GameDisplay {
+  Q_OBJECT
+ public:
+  GameWindow(ProgramState& state, WindowHost& windows, MessageService& messages, QWidget* parent = nullptr);
+  ~GameWindow() override;
+
+  // The areas the field widgets go into; the window takes ownership.
+  void InstallScoreboard(QWidget* scoreboard);
+  void InstallFieldView(QWidget* field);
+  void InstallSidePane(int slot, QWidget* pane);  // slot 1 visitor, 2 home
+
+  // Starts, resumes or refreshes the game; runs whenever the window becomes active.
+  void Form_Activate();
+
+  // Play calling.
+  void FbPlayCallingBoxCommand(int index);  // a call button of the phase's frame
+  void QuickCommand(int button);
+  void SpecialOffenseCommand(int button);
+  void DefCommand(int button);
+  void ComputerCallCommand();
+  void FieldGoalCommand();
+  void PuntCommand();
+  void TimeoutCommand();
+  void KeyDoubleCommand(int button);
+  void BackToDefenseCommand();
+  void List1_KeyPress(QChar key, bool escape = false);
+
+  // Commands and views.
+  void BoxScoreView();
+  void PbpView();
+  void InjuryView();
+  void SetupCommand();
+  void AudibleCommand();
+  void MatchCommand();
+  void ScreenResetCommand();
+  void PauseClockCommand();
+
+  // The play clock's tick (every second by its timer; tests call it themselves).
+  void Timer1_Timer();
+  QTimer* PlayClockTimer() const { return timer1_; }
+
+  // While a play is animated the window takes no call.
+  void SetPlayAnimating(bool animating) { playAnimating_ = animating; }
+  bool Busy() const;
+  QListWidget* CallList() const { return list1_; }
+  // The frame on show, by its form name; empty when none.
+  QString ShownFrame() const;
+
+  // GameDisplay.
+  void UpdateGameDisplay(const ProgramState& state) override;
+  void DrawOffenseFormation(const ProgramState& state) override;
+  void DrawDefenseFormation(const ProgramState& state) override;
+  void SetFbPlayCallingBox(const ProgramState& state) override;
+  void ShowPlayOptions(const ProgramState&) override {}
+  void SetFieldGoalButton(bool enabled, const std::string& caption) override;
+  void SetPlayClock(bool shown, const std::string& text) override;
+  void SetPaceLabels(const std::string& defence, const std::string& offence) override;
+  void ShowQuarterbackPhoto(const std::filesystem::path& file) override;
+  void SetCoverageOptionZone() override {}
+  void ShowNarrationLine(const std::string& text, int soundCode, bool flag) override;
+  void AnimatePlay(const ProgramState&) override {}
+  void HideGameWindow() override;
+  void ReturnFromZoom(ProgramState& state) override;
+  void ClearCallList() override;
+  void ShowCallList(bool shown) override;
+  void ShowGameOverWindow(ProgramState& state) override;
+
+ Q_SIGNALS:
+  // For the scoreboard and field widgets: the engine asked for a redraw.
+  void GameDisplayChanged();
+  void OffenseFormationChanged();
+  void DefenseFormationChanged();
+
+ protected:
+  bool event(QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  void BuildMenus();
+  QWidget* BuildPlayBox();
+  QWidget* BuildNarrationPanel();
+  QWidget* Area(const char* name, const QString& accessible);
+  void Install(QWidget* area, QWidget* widget);
+  QPushButton* Button(const QString& name, const QString& caption, QWidget* parent);
+  void ShowFrame(QWidget* frame);
+  void ShowReport(const QString& title, const std::vector<std::string>& lines, const std::string& kind);
+  bool CallerGuards();  // the network and readiness guards
+  void SetKeyDoubleOptions();
+  void KeyDoubleCalled();
+  void RefreshStatus();
+  void FocusCallList();
+
+  ProgramState& state_;
+  WindowHost& windows_;
+  MessageService& messages_;
+  EngineRoutines routines_;
+
+  QWidget* scoreboardArea_ = nullptr;
+  QWidget* fieldArea_ = nullptr;
+  std::array<QWidget*, 3> sideAreas_{};
+  QLabel* statusLabel_ = nullptr;
+  QLabel* playClockLabel_ = nullptr;
+  std::array<ClickableLabel*, 3> timeoutLabels_{};
+
+  QWidget* playBox_ = nullptr;
+  QListWidget* list1_ = nullptr;
+  QWidget* offenseFrame_ = nullptr;
+  QWidget* specialOffenseFrame_ = nullptr;
+  QWidget* offPlayerFrame_ = nullptr;
+  QWidget* defenseFrame_ = nullptr;
+  QWidget* defPlayerFrame_ = nullptr;
+  QWidget* specialTeamsFrame_ = nullptr;
+  std::array<QPushButton*, 7> offPlayerCommands_{};
+  std::array<QPushButton*, 16> defCommands_{};
+  std::array<QPushButton*, 8> specialCommands_{};
+  std::array<QPushButton*, 9> keyDoubleCommands_{};
+  std::array<QRadioButton*, 4> keyDoubleOptions_{};
+  QPushButton* fgCommand_ = nullptr;
+  QPushButton* offenseComputer_ = nullptr;
+  QPushButton* defenseComputer_ = nullptr;
+  std::array<ClickableLabel*, 3> paceLabels_{};
+  QLabel* qbPhoto_ = nullptr;
+  QLabel* specialPicture_ = nullptr;
+
+  QWidget* narration_ = nullptr;
+  QLabel* narrationHeader_ = nullptr;
+  QPlainTextEdit* narrationText_ = nullptr;
+  QLabel* flagLabel_ = nullptr;
+
+  QAction* visitorLineup_ = nullptr;
+  QAction* homeLineup_ = nullptr;
+  QAction* verifyTeamData_ = nullptr;
+
+  QTimer* timer1_ = nullptr;
+  std::string firstCodeKey_;
+  int keyDoubleChoice_ = 0;
+  int doublesChosen_ = 0;
+  bool playAnimating_ = false;
+  bool activating_ = false;
+  bool abandoned_ = false;
+};
+
+// Registers the game window with the window host under its form name.
+void RegisterGameWindow(WindowHost& windows, ProgramState& state, MessageService& messages);
+
+}  // namespace tolvane::ui

@@ -1,0 +1,471 @@
+// The game window, offscreen, driven as a coach drives it: a whole exhibition game of a
+// human coach against the computer called through clicks and keys, from the team window to
+// the end of the game; abandoning through the close box; the frames by phase and the
+// clicks dropped while a play is animated; buttons and typed codes reaching the engine;
+// the play clock on an injected timer. Pictures of the window go to screenshots.
+#include <QAbstractButton>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "core/data/setup.hpp"
+#include "core/data/text.hpp"
+#include "core/game/game_setup.hpp"
+#include "core/game/playbox.hpp"
+#include "core/season/sample_league.hpp"
+#include "support/sample_league.hpp"
+#include "support/screenshots.hpp"
+#include "support/temp_folder.hpp"
+#include "ui/common/qt_text.hpp"
+#include "ui/common/waits.hpp"
+#include "ui/game/game_setup_windows.hpp"
+#include "ui/game/game_teams_window.hpp"
+#include "ui/game/game_window.hpp"
+#include "ui/season/main_menu_window.hpp"
+
+using namespace tolvane;
+
+namespace {
+
+template <typename T>
+T* Child(QWidget* w, const QString& name) {
+  T* child = w->findChild<T*>(name);
+  if (child == nullptr) qFatal("no control %s in %s", qPrintable(name), qPrintable(w->objectName()));
+  return child;
+}
+
+void Click(QWidget* w, const QString& name) { Child<QAbstractButton>(w, name)->click(); }
+
+// The program on a four-team sample league with the set-up windows, the game window and
+// a stand-in for the game-over window; modal windows are handed to the test's steps.
+struct Program {
+  test::TempFolder dir;
+  std::unique_ptr<ProgramState> state = test::OpenSampleLeague(dir.path(), 4, 5);
+  QWidget owner;
+  ui::WindowHost host{&owner};
+  std::unique_ptr<ui::MainMenuWindow> menu;
+  std::unique_ptr<ui::GameSetupWindows> setup;
+  std::map<QString, std::function<void(QWidget*)>> steps;
+  std::map<QString, int> openings;
+  QMessageBox::StandardButton answer = QMessageBox::Yes;
+
+  Program() {
+    SaveSetup(*state);
+    menu = std::make_unique<ui::MainMenuWindow>(*state, &host);
+    setup = std::make_unique<ui::GameSetupWindows>(*state, host, menu->Messages());
+    ui::RegisterGameWindow(host, *state, menu->Messages());
+    host.Register("GAMEDONEFORM", [](QWidget* parent) {
+      auto* w = new QDialog(parent);
+      w->setObjectName("GAMEDONEFORM");
+      return w;
+    });
+    menu->RefreshCommands();
+    menu->Messages().SetScript([this](const ui::MessageRequest& r) {
+      return r.buttons.testFlag(QMessageBox::Yes) ? answer : QMessageBox::Ok;
+    });
+    host.SetModalScript([this](QWidget* w) {
+      ++openings[w->objectName()];
+      auto step = steps.find(w->objectName());
+      if (step != steps.end()) step->second(w);
+      if (w->isVisible() && w->objectName() == "COINTOSS") w->findChild<QAbstractButton*>("RECEIVECommand")->click();
+      if (w->isVisible()) w->close();
+    });
+  }
+
+  // An exhibition game of a human visitor against the computer, up to the first call; or,
+  // with `computers`, of two computer coaches at the regular speed.
+  ui::GameWindow* StartGame(bool computers = false) {
+    if (!menu->RunStartup()) return nullptr;
+    const std::vector<int> teams = SampleTeamNumbers(4);
+    steps["GAMETEAMS"] = [teams](QWidget* w) {
+      auto* window = static_cast<ui::GameTeamsWindow*>(w);
+      for (int side = 0; side < 2; ++side) {
+        const int team = teams[side];
+        for (int list = 1; list <= kTeamLists; ++list)
+          for (int row = 0; row < TeamListRows(0, list); ++row) {
+            if (TeamAtRow(0, list, row) != team) continue;
+            QListWidget* l = Child<QListWidget>(w, QString("TeamList%1").arg(list));
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(row)).center());
+            Click(w, side == 0 ? "Command1" : "Command2");
+          }
+      }
+      QVERIFY(window->VisitorChoice() == teams[0] && window->HomeChoice() == teams[1]);
+      Click(w, "Command4");
+    };
+    steps["GAMESETUP"] = [computers](QWidget* w) {
+      Click(w, computers ? "VISITORCOMPUTER" : "VISITORHUMAN");
+      Click(w, "HOMECOMPUTER");
+      if (computers) Click(w, "REGULAROPTION");
+      Click(w, "Command2");
+    };
+    menu->Command("EXHIBITION")->trigger();
+    auto* game = qobject_cast<ui::GameWindow*>(host.Find("GAMEFORM"));
+    if (game == nullptr) return nullptr;
+    for (int i = 0; i < 50 && game->ShownFrame().isEmpty() && !state->switches.GameOver; ++i)
+      QCoreApplication::processEvents();
+    return game;
+  }
+
+  QStringList MessageTexts() const {
+    QStringList out;
+    for (const ui::MessageRequest& r : menu->Messages().History()) out << r.text;
+    return out;
+  }
+};
+
+// Puts the human coach (slot 1) on the call of `phase` and builds the box. For a
+// defence call the computer's offence calls first.
+void CallBox(ProgramState& s, const char* phase, int yardsToGoal = 60, int down = 1) {
+  const std::string p = phase;
+  const bool humanDefends = p == "DEFENSE" || p == "KICKOFF";
+  s.situation.OffenseSlot = humanDefends ? 2 : 1;
+  s.situation.DefenseSlot = humanDefends ? 1 : 2;
+  s.situation.YardsToGoal = yardsToGoal;
+  s.situation.Down = down;
+  s.situation.YardsToGo = 10;
+  s.switches.HurryUpActive = false;
+  s.situation.PlayCallMode = p == "DEFENSE" ? "OFFENSE" : p;
+  SetPlaybox(s);
+}
+
+}  // namespace
+
+class TestGameWindow : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { ui::SetProgramClock(&clock_); }
+  void cleanup() { ui::SetProgramClock(nullptr); }
+
+  void HumanCoachPlaysAWholeGameAgainstTheComputer() {
+    Program p;
+    ui::GameWindow* game = p.StartGame();
+    QVERIFY(game != nullptr);
+    QCOMPARE(game->objectName(), QString("GAMEFORM"));
+    QVERIFY(game->isVisible());
+    QVERIFY(p.state->switches.GameInProgress);
+    QVERIFY(test::SaveScreenshot(*game, "GAMEFORM-kickoff"));
+    ProgramState& s = *p.state;
+    QPointer<ui::GameWindow> alive(game);
+
+    int actions = 0, offence = 0, carrier = 1;
+    bool midDriveShot = false;
+    while (alive && alive->isVisible() && !s.switches.GameOver && actions < 6000) {
+      ++actions;
+      const QString frame = game->ShownFrame();
+      QListWidget* list = game->CallList();
+      if (frame == "OffenseFrame") {
+        if (!midDriveShot && s.situation.PlayCount > 40 && s.situation.Down == 2) {
+          QVERIFY(test::SaveScreenshot(*game, "GAMEFORM-mid-drive"));
+          midDriveShot = true;
+        }
+        if (s.situation.Down == 4) {
+          auto* fg = Child<QPushButton>(game, "FgCommand");
+          if (fg->isEnabled() && s.situation.YardsToGoal <= 35) Click(game, "FgCommand");
+          else Click(game, "PuntCommand");
+          continue;
+        }
+        switch (offence++ % 6) {
+          case 0: Click(game, "OffCommand1"); carrier = 1; break;                  // dive
+          case 1: QTest::keyClicks(list, "21"); carrier = 1; break;                // sweep left
+          case 2: Click(game, "QuickCommand3"); carrier = 3; break;                // short pass
+          case 3: QTest::keyClicks(list, "45"); carrier = 4; break;                // medium straight
+          case 4: Click(game, "OffenseComputerCommand"); break;                    // the computer calls
+          default: Click(game, "OffCommand13"); carrier = 3; break;                // short cross
+        }
+      } else if (frame == "OffPlayerFrame") {
+        Click(game, QString("OffPlayerCommand%1").arg(carrier));
+      } else if (frame == "DefenseFrame") {
+        switch (actions % 4) {
+          case 0: QTest::keyClicks(list, "1"); break;
+          case 1: Click(game, "DefCommand1"); break;
+          case 2: Click(game, "DefCommand2"); break;  // basic + key: the keyed player next
+          default: Click(game, "DefenseComputerCommand"); break;
+        }
+      } else if (frame == "DefPlayerFrame") {
+        Click(game, "KeyDoubleCommand7");
+      } else if (frame == "SpecialTeamsFrame") {
+        Click(game, "SpecialCommand1");
+      } else if (frame == "SpecialOffenseFrame") {
+        Click(game, "CancellSpecialCommand");
+      } else {
+        QFAIL(qPrintable("no call frame in phase " + QString::fromStdString(s.situation.PlayCallMode)));
+      }
+    }
+    QVERIFY2(s.switches.GameOver, qPrintable(QString("game not over after %1 actions").arg(actions)));
+    QVERIFY(midDriveShot);
+    QCOMPARE(p.openings["GAMEDONEFORM"], 1);  // the end of the game ran once
+    QVERIFY(s.switches.GameDoneProcessed);
+    QVERIFY(alive);
+    QVERIFY(!game->isVisible());
+    QVERIFY(test::SaveScreenshot(*game, "GAMEFORM-end"));
+    QCOMPARE(RecordedStepFailures(), 0L);
+    // Nothing more happens on a later activation.
+    game->Form_Activate();
+    QCOMPARE(p.openings["GAMEDONEFORM"], 1);
+  }
+
+  void ComputerGameAtTheRegularSpeedRunsToItsEndInsideTheWindow() {
+    Program p;
+    ui::GameWindow* game = p.StartGame(true);
+    QVERIFY(game != nullptr);
+    QVERIFY(p.state->switches.GameOver);
+    QVERIFY(!game->isVisible());
+    QCOMPARE(p.openings["GAMEDONEFORM"], 1);
+    QVERIFY(game->ShownFrame().isEmpty());  // no call box was ever needed
+  }
+
+  void ClosingAsksAndAbandonsWithoutTheEndOfGame() {
+    Program p;
+    ui::GameWindow* game = p.StartGame();
+    QVERIFY(game != nullptr);
+    QPointer<ui::GameWindow> alive(game);
+    const std::string phase = p.state->situation.PlayCallMode;
+    p.answer = QMessageBox::No;
+    game->close();
+    QVERIFY(game->isVisible());
+    QCOMPARE(p.state->situation.PlayCallMode, phase);
+    QCOMPARE(p.MessageTexts().last(), QString("Are you sure?"));
+    QCOMPARE(p.menu->Messages().History().back().title, QString("End The Game In Progress?"));
+    p.answer = QMessageBox::Yes;
+    game->close();
+    QTRY_VERIFY(alive.isNull());  // the next game starts with a new window
+    QCOMPARE(p.openings["GAMEDONEFORM"], 0);
+    QVERIFY(!p.state->switches.GameInProgress);
+    QVERIFY(!p.state->switches.GameDoneProcessed);
+    QVERIFY(p.state->switches.RefreshNews);
+    QCOMPARE(p.state->display, static_cast<GameDisplay*>(&p.state->silentDisplay));
+    p.menu->Form_Activate();
+    QVERIFY(p.menu->Command("EXHIBITION")->isEnabled());
+  }
+
+  void EachPhaseShowsOneFrameAndBusyClicksAreDropped() {
+    Program p;
+    ui::GameWindow* game = p.StartGame();
+    QVERIFY(game != nullptr);
+    ProgramState& s = *p.state;
+    const std::pair<const char*, const char*> frames[] = {
+        {"OFFENSE", "OffenseFrame"},       {"DEFENSE", "DefenseFrame"}, {"KICKOFF", "SpecialTeamsFrame"},
+        {"PUNT", "SpecialTeamsFrame"},     {"FIELDGOAL", "SpecialTeamsFrame"},
+        {"EXTRAPOINT", "SpecialTeamsFrame"}, {"EXTRAPOINTOFFENSE", "OffenseFrame"},
+    };
+    for (const auto& [phase, frame] : frames) {
+      CallBox(s, phase);
+      QCOMPARE(game->ShownFrame(), QString(frame));
+      int shown = 0;
+      for (const char* f : {"OffenseFrame", "SpecialOffenseFrame", "OffPlayerFrame", "DefenseFrame", "DefPlayerFrame",
+                            "SpecialTeamsFrame"})
+        shown += Child<QWidget>(game, f)->isVisible() ? 1 : 0;
+      QCOMPARE(shown, 1);
+    }
+    // Special-teams buttons take their captions from the call list; the rest are hidden.
+    CallBox(s, "PUNT");
+    QCOMPARE(Child<QPushButton>(game, "SpecialCommand2")->text(), QString(" 2 Punt Sideline"));
+    QVERIFY(Child<QPushButton>(game, "SpecialCommand5")->isVisible());
+    QVERIFY(!Child<QPushButton>(game, "SpecialCommand6")->isVisible());
+    CallBox(s, "KICKOFF");
+    QCOMPARE(Child<QPushButton>(game, "SpecialCommand4")->text(), QString(" 4 Kick Onside"));
+    QVERIFY(!Child<QPushButton>(game, "SpecialCommand5")->isVisible());
+    QCOMPARE(game->CallList()->count(), 4);
+    QVERIFY(test::SaveScreenshot(*game, "GAMEFORM-kickoff-box"));
+
+    // The ball-carrier step and back.
+    CallBox(s, "OFFENSE");
+    Click(game, "OffCommand1");
+    QCOMPARE(game->ShownFrame(), QString("OffPlayerFrame"));
+    QCOMPARE(Child<QPushButton>(game, "OffPlayerCommand1")->text(), game->CallList()->item(0)->text());
+    Click(game, "CancelOffPlayer");
+    QCOMPARE(game->ShownFrame(), QString("OffenseFrame"));
+    QCOMPARE(s.situation.PlayCallMode, std::string("OFFENSE"));
+    Click(game, "TrickCommand");
+    QCOMPARE(game->ShownFrame(), QString("SpecialOffenseFrame"));
+    QVERIFY(test::SaveScreenshot(*game, "GAMEFORM-special-plays"));
+    Click(game, "SpecialOffenseCommand1");  // the fade outside the 20 is refused
+    QCOMPARE(p.MessageTexts().last(), QString("You must be inside the 20 for the fade!"));
+    QCOMPARE(game->ShownFrame(), QString("OffenseFrame"));
+
+    // While a play is animated clicks and keys are dropped.
+    game->SetPlayAnimating(true);
+    Click(game, "OffCommand1");
+    Click(game, "QuickCommand1");
+    QTest::keyClicks(game->CallList(), "11");
+    QCOMPARE(s.situation.PlayCallMode, std::string("OFFENSE"));
+    game->SetPlayAnimating(false);
+    Click(game, "OffCommand1");
+    QCOMPARE(s.situation.PlayCallMode, std::string("OFFPLAYER"));
+
+    // A defence call that needs a keyed player opens that step; back clears it.
+    CallBox(s, "DEFENSE");
+    Click(game, "DefCommand3");
+    QCOMPARE(game->ShownFrame(), QString("DefPlayerFrame"));
+    QCOMPARE(s.calls.CoverageType, std::string("MAN"));
+    QVERIFY(Child<QRadioButton>(game, "Option2")->isVisible());
+    QVERIFY(test::SaveScreenshot(*game, "GAMEFORM-keyed-player"));
+    Click(game, "BackToDefenseCommand");
+    QCOMPARE(game->ShownFrame(), QString("DefenseFrame"));
+  }
+
+  void ButtonsAndCodesReachTheEngine() {
+    Program p;
+    ui::GameWindow* game = p.StartGame();
+    QVERIFY(game != nullptr);
+    ProgramState& s = *p.state;
+    struct ButtonCase {
+      const char* button;
+      int choice;
+      const char* call;
+      const char* route;
+    };
+    const ButtonCase buttons[] = {
+        {"OffCommand1", 2, "DIVE", ""},           {"OffCommand7", 9, "SWEEP", ""},
+        {"OffCommand25", 29, "MEDIUM", "ISOLATE"}, {"OffCommand26", 31, "LONG", "CROSS"},
+        {"OffCommand32", 37, "BOMB", "FLY"},      {"QuickCommand5", 30, "LONG", nullptr},
+        {"QuickCommand1", 1, nullptr, nullptr},   {"SpecialOffenseCommand4", 41, "ENDAROUND", ""},
+    };
+    for (const ButtonCase& b : buttons) {
+      CallBox(s, "OFFENSE");
+      Click(game, b.button);
+      QCOMPARE(s.situation.PlayChoice, b.choice);
+      if (b.call != nullptr) QCOMPARE(s.calls.PlayCall, std::string(b.call));
+      if (b.route != nullptr) QCOMPARE(s.calls.PassRoute, std::string(b.route));
+      QCOMPARE(s.situation.PlayCallMode, std::string("OFFPLAYER"));
+    }
+
+    struct KeyCase {
+      const char* phase;
+      const char* keys;
+      int choice;  // PlayChoice afterwards, 0: no call made
+      const char* phaseAfter;  // nullptr: not checked
+    };
+    const KeyCase keys[] = {
+        {"OFFENSE", "21", 9, "OFFPLAYER"},  {"OFFENSE", "10", 1, "OFFPLAYER"}, {"OFFENSE", "27", 15, "OFFPLAYER"},
+        {"OFFENSE", "30", 15, "OFFPLAYER"}, {"OFFENSE", "48", 38, "OFFENSE"},  // the fade is refused outside the 20
+        {"OFFENSE", "65", 41, "OFFPLAYER"}, {"OFFENSE", "70", 41, "OFFPLAYER"}, {"OFFENSE", "88", 0, "PUNT"},
+        {"OFFENSE", "X", 0, "OFFENSE"},     {"KICKOFF", "7", 0, "KICKOFF"},
+        {"KICKOFF", "3", 3, nullptr},       // kicked: the computer plays on
+        {"OFFENSE", "2", 0, "OFFENSE"},     // waits for its second key
+    };
+    for (const KeyCase& k : keys) {
+      CallBox(s, k.phase);
+      s.situation.PlayChoice = 0;
+      QTest::keyClicks(game->CallList(), k.keys);
+      QVERIFY2(s.situation.PlayChoice == k.choice, k.keys);
+      if (k.phaseAfter != nullptr) QVERIFY2(s.situation.PlayCallMode == k.phaseAfter, k.keys);
+    }
+    // The "2" still pending does not outlive the call made meanwhile.
+    CallBox(s, "OFFENSE");
+    Click(game, "OffCommand1");
+    Click(game, "CancelOffPlayer");
+    QTest::keyClicks(game->CallList(), "12");
+    QCOMPARE(s.calls.PlayCall, std::string("DRAW"));
+
+    // "P3" selects the third platoon, refused during a hurry-up; later codes still work.
+    CallBox(s, "OFFENSE");
+    QTest::keyClicks(game->CallList(), "P3");
+    QCOMPARE(s.situation.OffenseLineupNumber, 3);
+    s.switches.HurryUpActive = true;
+    QTest::keyClicks(game->CallList(), "P1");
+    QCOMPARE(p.MessageTexts().last(), QString("Invalid choice!"));
+    QCOMPARE(s.situation.OffenseLineupNumber, 3);
+    QTest::keyClicks(game->CallList(), "11");
+    QCOMPARE(s.calls.PlayCall, std::string("DIVE"));
+
+    // "99" and the button check the kicker's range: 50 yards is out of reach.
+    const int kicker = s.teamSlots.FieldGoalKickers[1];
+    s.teamSlots.PlayerStats(1, 1, kicker).FieldGoalLong = 40;
+    const QString refusal =
+        ui::FromFileText(TrimRight(s.teamSlots.PlayerLastNames(1, kicker))) + " is out of range - maximum of 49 yards.";
+    CallBox(s, "OFFENSE", 33, 4);
+    QCOMPARE(Child<QPushButton>(game, "FgCommand")->text(), QString("FG (49 max)"));
+    QVERIFY(!Child<QPushButton>(game, "FgCommand")->isEnabled());
+    QTest::keyClicks(game->CallList(), "99");
+    QCOMPARE(p.MessageTexts().last(), refusal);
+    QCOMPARE(s.situation.PlayCallMode, std::string("OFFENSE"));
+    QTest::keyClicks(game->CallList(), "12");
+    QCOMPARE(s.calls.PlayCall, std::string("DRAW"));
+    CallBox(s, "OFFENSE", 32, 4);  // 49 yards
+    QVERIFY(Child<QPushButton>(game, "FgCommand")->isEnabled());
+    QTest::keyClicks(game->CallList(), "99");
+    QCOMPARE(s.situation.PlayCallMode, std::string("FIELDGOAL"));
+    QCOMPARE(game->ShownFrame(), QString("SpecialTeamsFrame"));
+
+    // Before 1974 the posts stood on the goal line: from the 40 a 47-yard try.
+    s.rules.RulesYear = 1973;
+    CallBox(s, "OFFENSE", 40, 4);
+    QCOMPARE(Child<QPushButton>(game, "FgCommand")->text(), QString("Field Goal"));
+    s.rules.RulesYear = 2000;
+
+    // Timeouts: from the label, then none left.
+    CallBox(s, "OFFENSE");
+    s.situation.TimeoutsLeft[1] = 1;
+    QTest::mouseClick(Child<QLabel>(game, "TimeoutLabel1"), Qt::LeftButton);
+    QCOMPARE(s.situation.TimeoutsLeft[1], 0);
+    QTest::keyClicks(game->CallList(), "T");
+    QVERIFY(p.MessageTexts().last().startsWith("No timeouts remaining for "));
+  }
+
+  void PlayClockCountsOnItsTimerAndAnswersForTheSide() {
+    Program p;
+    ui::GameWindow* game = p.StartGame();
+    QVERIFY(game != nullptr);
+    ProgramState& s = *p.state;
+    game->PlayClockTimer()->stop();  // the test ticks it
+    s.setup.Settings.UsePlayClock = 1;
+    s.setup.Settings.OffensePlayClock = 5;   // 10 seconds
+    s.setup.Settings.DefensePlayClock = 0;   // 5 seconds
+    auto* label = Child<QLabel>(game, "PlayClockLabel");
+    CallBox(s, "OFFENSE");
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->text(), QString(":10"));
+    game->Timer1_Timer();
+    QCOMPARE(label->text(), QString(":09"));
+    QVERIFY(test::SaveScreenshot(*game, "GAMEFORM-play-clock"));
+
+    // The clock stands while a decision window is open or the call list is hidden.
+    p.host.Register("TESTDECISION", [](QWidget* parent) {
+      auto* w = new QDialog(parent);
+      w->setObjectName("TESTDECISION");
+      return w;
+    });
+    p.steps["TESTDECISION"] = [game](QWidget*) { game->Timer1_Timer(); };
+    p.host.Open("TESTDECISION", ui::Modality::Modal);
+    QCOMPARE(label->text(), QString(":09"));
+    game->ShowCallList(false);
+    game->Timer1_Timer();
+    game->ShowCallList(true);
+    QCOMPARE(label->text(), QString(":09"));
+    // "Pause Clock" stops it until the next box.
+    game->PauseClockCommand();
+    game->Timer1_Timer();
+    QCOMPARE(s.flow.PlayClockSeconds, 9);
+
+    // Expiry on offence: a delay of game, then the next box.
+    s.flow.PlayClockSeconds = 999;
+    CallBox(s, "OFFENSE");
+    for (int i = 0; i < 10; ++i) game->Timer1_Timer();
+    QCOMPARE(s.situation.YardsToGoal, 65);  // five yards back, no snap
+    QCOMPARE(s.situation.Down, 1);
+    QCOMPARE(s.situation.PlayCallMode, std::string("OFFENSE"));
+    QCOMPARE(label->text(), QString(":10"));
+
+    // Expiry on defence: the basic defence is called and the play runs.
+    CallBox(s, "DEFENSE");
+    QCOMPARE(label->text(), QString(":05"));
+    const int before = s.situation.PlayCount;
+    for (int i = 0; i < 5; ++i) game->Timer1_Timer();
+    QCOMPARE(s.situation.PlayCount, before + 1);
+  }
+
+ private:
+  ui::ManualClock clock_;
+};
+
+QTEST_MAIN(TestGameWindow)
+#include "test_game_window.moc"
