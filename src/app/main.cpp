@@ -9,6 +9,7 @@
 #include "core/data/startup.hpp"
 #include "ui/common/application.hpp"
 #include "ui/common/waits.hpp"
+#include "ui/game/analysis_windows.hpp"
 #include "ui/game/game_setup_windows.hpp"
 #include "ui/season/main_menu_window.hpp"
 #include "ui/season/season_windows.hpp"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
 
   tolvane::ui::MainMenuWindow window(*state);
   tolvane::ui::RegisterSeasonWindows(window.Windows(), *state);
+  tolvane::ui::RegisterAnalysisWindows(window.Windows(), *state);
   // The set-up windows of a game: teams, preferences, toss, message box, stadiums.
   tolvane::ui::GameSetupWindows setupWindows(*state, window.Windows(), window.Messages());
   window.RefreshCommands();
