@@ -15,6 +15,8 @@
 
 #include "core/data/text.hpp"
 #include "core/gamescreen/play_analysis.hpp"
+#include "core/season/season_conversion.hpp"
+#include "core/season/season_projection.hpp"
 #include "core/season/starter_list.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
@@ -154,6 +156,19 @@ class AnalysisWindowsTest : public QObject {
     QCOMPARE(defense->Grid()->rowCount(), 1);
     offense->hide();
     defense->hide();
+  }
+
+  void ToolsTellWhatTheyCannotDo() {
+    Fixture f;
+    ui::SeasonDataTools tools(f.s, f.host, &f.owner);
+    // No season-data file in the league folder: a message, nothing changed.
+    tools.Conversion();
+    QVERIFY(f.messages.History().back().text.contains(kSeasonDataFileName));
+    QVERIFY(f.messages.History().back().text.contains("was not found"));
+    // The projection runs once; a second run is refused with its message.
+    QVERIFY(tools.Projection());
+    QVERIFY(!tools.Projection());
+    QCOMPARE(f.messages.History().back().text, QString(kProjectionAlreadyMade));
   }
 
   void StarterListPrintedToPdf() {

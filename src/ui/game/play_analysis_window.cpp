@@ -361,11 +361,6 @@ void PlayAnalysisWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
 }
 
-void PlayAnalysisWindow::reject() {
-  state_.switches.GameInProgress = false;
-  QDialog::reject();
-}
-
 void PlayAnalysisWindow::StartAfresh() {
   filling_ = true;
   board_ = std::make_unique<PlayAnalysisBoard>(state_);

@@ -51,7 +51,6 @@ class PlayAnalysisWindow : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void reject() override;
 
  private:
   void Build();
