@@ -448,6 +448,7 @@ TEST(SeasonProjection, ScriptedDrawsOfAYoungPlayer) {
   s.RushAttempts = 100;
   s.RushYards = 400;
   s.RushLong = 10;  // 10 or less is never jittered
+  s.Receptions = 250;  // 275 after the growth: held at the field's 255, not wrapped round
   ProjectPlayer(p, s, 2005, rng);
   EXPECT_EQ(p.Age, 24);
   double v = 0.5 * 0.1;
@@ -455,6 +456,7 @@ TEST(SeasonProjection, ScriptedDrawsOfAYoungPlayer) {
   const double factor = 1 + v;  // the rate moves with the volume: no further change drawn
   EXPECT_EQ(s.RushAttempts, StepRound(100 * factor));
   EXPECT_EQ(s.RushYards, StepRound(400 * factor));
+  EXPECT_EQ(s.Receptions, 255);
   EXPECT_EQ(rng.ScriptedLeft(), 0u);
   EXPECT_EQ(s.RushLong, 10);
 }
