@@ -12,6 +12,7 @@
 #include "ui/common/application.hpp"
 #include "ui/coaching/coaching_windows.hpp"
 #include "ui/common/waits.hpp"
+#include "ui/game/analysis_windows.hpp"
 #include "ui/game/game_setup_windows.hpp"
 #include "ui/league/league_windows.hpp"
 #include "ui/game/game_window.hpp"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
   tolvane::ui::RegisterSeasonWindows(window.Windows(), *state);
   tolvane::ui::RegisterCoachingWindows(window.Windows(), *state);
   tolvane::ui::RegisterLeagueWindows(window.Windows(), *state);
+  tolvane::ui::RegisterAnalysisWindows(window.Windows(), *state);
   // The set-up windows of a game: teams, preferences, toss, message box, stadiums.
   tolvane::ui::GameSetupWindows setupWindows(*state, window.Windows(), window.Messages());
   // After the game and between games: game over, films, big games, ticker, resume, scenario.

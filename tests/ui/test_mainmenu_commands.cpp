@@ -386,15 +386,15 @@ class TestMainMenuCommands : public QObject {
     QCOMPARE(f.window->PlaceholderLogo().toImage(), ui::ArtPicture("logo-placeholder").toImage());
 
     // The statistics check sits off screen, shown but out of sight, reached only by Alt+L;
-    // the other three never show. None of their tools is part of the program yet.
+    // the other three never show. Each runs its season-data tool.
     QPushButton* command1 = f.window->Button("Command1");
     QVERIFY(command1->isVisible());
     QVERIFY(command1->geometry().right() < 0);
     QCOMPARE(command1->text(), QString("&League Stat Check Disabled After Testing..WILL BE DISPLAYED OFF SCREEN"));
-    QVERIFY(!command1->isEnabled());
+    QVERIFY(command1->isEnabled());
     for (const char* hidden : {"Command2", "CONVERSIONCommand", "ProjectionCommand"}) {
       QVERIFY(f.window->Button(hidden)->isHidden());
-      QVERIFY(!f.window->Button(hidden)->isEnabled());
+      QVERIFY(f.window->Button(hidden)->isEnabled());
     }
     QVERIFY(!f.state->switches.ProjectionToolsOn);
   }

@@ -44,10 +44,6 @@ void SetPasser(ProgramState& state) {
     c.Passer = OffensePlayerAt(state, state.situation.SpecialFormation == 5 ? 1 : 6);
 }
 
-int DepthLevel(const std::string& call) {
-  return call == "SCREEN" ? 2 : call == "SHORT" ? 3 : call == "LONG" ? 7 : call == "BOMB" ? 8 : 5;
-}
-
 bool Draw100Below(ProgramState& state, long limit) { return state.RandomNumber(100) < limit; }
 
 void IncompletionDetails(ProgramState& state) {
@@ -209,6 +205,10 @@ int ChooseDumpOffReceiver(ProgramState& state) {
   return chosen;
 }
 
+int PassDepthLevelOf(const std::string& call) {
+  return call == "SCREEN" ? 2 : call == "SHORT" ? 3 : call == "LONG" ? 7 : call == "BOMB" ? 8 : 5;
+}
+
 double ReceptionsBaseline(int season) {
   switch (season) {
     case 1987: return 35;
@@ -261,7 +261,7 @@ PassCoverage CoverageOfTarget(const ProgramState& state) {
   return {0.0095 * (30 - C), 0.13 * (30 - C)};
 }
 
-PassInputs PreparePassInputs(ProgramState& state, const PassCoverage& coverage) {
+PassInputs PreparePassInputs(ProgramState& state, const PassCoverage& coverage, PassInputsFor use) {
   const Situation& s = state.situation;
   const Calls& c = state.calls;
   LastPlay& p = state.lastPlay;
@@ -278,6 +278,8 @@ PassInputs PreparePassInputs(ProgramState& state, const PassCoverage& coverage) 
     M = passer.PassCompletions + coverage.completion * N;
     T = passer.InterceptionsThrown;
     K = passer.TimesSacked;
+  } else if (use == PassInputsFor::AnalysisBoard) {
+    N = 100, M = 30, T = 15, K = 15;
   } else if (c.Passer != 0 && c.Passer == OffensePlayerAt(state, 6)) {
     N = 100, M = 35, T = 10, K = 15;
   } else {
@@ -297,7 +299,8 @@ PassInputs PreparePassInputs(ProgramState& state, const PassCoverage& coverage) 
   else if (kind == "C") k = 0.04;
   k = k * p.PassDepthLevel / 5;
   const double season = target.Receptions * (t.SeasonGames[o] + 0.1) / (target.Games + 0.1);
-  M += k * (season / p.BaselineReceptions - 1) * N;
+  const double paceAttempts = use == PassInputsFor::AnalysisBoard ? passer.PassAttempts : N;
+  M += k * (season / p.BaselineReceptions - 1) * paceAttempts;
 
   // 5: the defence's hands.
   double D = 0;
@@ -335,7 +338,7 @@ void ResolvePass(ProgramState& state) {
   if (!ValidSlot(o) || !ValidSlot(state.situation.DefenseSlot)) return;
 
   SetPasser(state);
-  p.PassDepthLevel = DepthLevel(c.PlayCall);
+  p.PassDepthLevel = PassDepthLevelOf(c.PlayCall);
   const PassCoverage coverage = CoverageOfTarget(state);
 
   for (int round = 1; round <= kPassRounds; ++round) {

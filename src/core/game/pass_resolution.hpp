@@ -15,6 +15,9 @@ namespace tolvane {
 // platoon.
 inline constexpr int kDumpOffDraws = 10000;
 
+// How deep the call throws: "SCREEN" 2, "SHORT" 3, "LONG" 7, "BOMB" 8, any other 5.
+int PassDepthLevelOf(const std::string& call);
+
 // Era baselines: a receiver's season catches by the season of his real-life line, a
 // team's season interceptions by its base year and kind ("P", "D", "C").
 double ReceptionsBaseline(int season);
@@ -36,7 +39,12 @@ PassCoverage CoverageOfTarget(const ProgramState& state);
 struct PassInputs {
   double attempts = 0, completions = 0, interceptions = 0, runs = 0, sacks = 0;
 };
-PassInputs PreparePassInputs(ProgramState& state, const PassCoverage& coverage);
+// The play-analysis board works the same inputs with a line of its own for a passer who
+// never threw (100 attempts, 30 completions, 15 interceptions, 15 sacks, whoever he is),
+// and weighs the receiver's pace by the passer's real attempts only.
+enum class PassInputsFor { Snap, AnalysisBoard };
+PassInputs PreparePassInputs(ProgramState& state, const PassCoverage& coverage,
+                             PassInputsFor use = PassInputsFor::Snap);
 
 // The second receiver of a dump-off (0 when the platoon has none besides the target and the
 // passer): places 1..5 are drawn (the single wing's place 1 read as place 6) until one

@@ -33,6 +33,7 @@
 #include "ui/common/qt_text.hpp"
 #include "ui/common/scaling.hpp"
 #include "ui/common/waits.hpp"
+#include "ui/season/season_data_tools.hpp"
 
 namespace tolvane::ui {
 
@@ -369,7 +370,6 @@ QWidget* MainMenuWindow::BuildPanel(const QString& title, const QString& headerN
 void MainMenuWindow::BuildHiddenButtons(QWidget* parent) {
   // The season-data tools run from buttons that are never seen. The statistics check is
   // kept off screen but reachable through its access key Alt+L; the others stay hidden.
-  // None of their tools is part of the program yet, so all four are disabled.
   struct Hidden {
     const char* control;
     const char* caption;
@@ -385,7 +385,6 @@ void MainMenuWindow::BuildHiddenButtons(QWidget* parent) {
     button->setObjectName(h.control);
     button->setAccessibleName(QString(h.caption).remove('&'));
     button->setFocusPolicy(Qt::NoFocus);
-    button->setEnabled(false);
     button->setGeometry(-999, 0, 1, 1);
     if (QString(h.control) == "Command1")
       command1_ = button;
@@ -393,6 +392,13 @@ void MainMenuWindow::BuildHiddenButtons(QWidget* parent) {
       button->hide();
     if (QString(h.control) == "ProjectionCommand") projectionCommand_ = button;
   }
+  seasonTools_ = new SeasonDataTools(state_, *windows_, this);
+  connect(command1_, &QPushButton::clicked, seasonTools_, &SeasonDataTools::StatisticsCheck);
+  connect(Button("Command2"), &QPushButton::clicked, seasonTools_, &SeasonDataTools::StarterList);
+  connect(Button("CONVERSIONCommand"), &QPushButton::clicked, seasonTools_, &SeasonDataTools::Conversion);
+  connect(projectionCommand_, &QPushButton::clicked, this, [this] {
+    if (!seasonTools_->Projection()) projectionCommand_->hide();
+  });
 }
 
 QAction* MainMenuWindow::Command(const QString& control) const { return findChild<QAction*>(control); }

@@ -26,6 +26,7 @@ class QWindow;
 namespace tolvane::ui {
 
 class ClickableLabel;
+class SeasonDataTools;
 
 class MainMenuWindow : public QMainWindow {
   Q_OBJECT
@@ -156,6 +157,7 @@ class MainMenuWindow : public QMainWindow {
   std::vector<QLabel*> decorations_;
   QPushButton* command1_ = nullptr;
   QPushButton* projectionCommand_ = nullptr;
+  SeasonDataTools* seasonTools_ = nullptr;  // behind the hidden buttons
   std::vector<QMenu*> gameMenus_;  // the menus a game in progress disables
   bool commandsEnabled_ = true;
   bool repaintPending_ = false;

@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIntValidator>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
@@ -22,6 +21,7 @@
 #include "core/season/schedule_editor.hpp"
 #include "core/season/schedule_generator.hpp"
 #include "ui/common/fonts.hpp"
+#include "ui/common/printing.hpp"
 #include "ui/common/qt_text.hpp"
 #include "ui/common/scaling.hpp"
 
@@ -429,25 +429,6 @@ void ScheduleWindow::PrintSchedule() {
     state_.messages->MessageBox("The schedule could not be printed.", kScheduleMenuTitle, MessageIcon::Exclamation);
 }
 
-bool ScheduleWindow::PrintScheduleTo(QPrinter& printer) {
-  const std::vector<std::string> lines = ScheduleReportLines(state_);
-  QPainter painter;
-  if (!painter.begin(&printer)) return false;
-  const QFont font = CourierNewFont(10);
-  painter.setFont(QFont(font, painter.device()));
-  const QFontMetrics metrics = painter.fontMetrics();
-  const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-  const int lineHeight = metrics.lineSpacing();
-  int y = metrics.ascent();
-  for (const std::string& line : lines) {
-    if (y + metrics.descent() > page.height()) {
-      if (!printer.newPage()) return false;
-      y = metrics.ascent();
-    }
-    painter.drawText(0, y, FromFileText(line));
-    y += lineHeight;
-  }
-  return painter.end();
-}
+bool ScheduleWindow::PrintScheduleTo(QPrinter& printer) { return PrintLines(printer, ScheduleReportLines(state_)); }
 
 }  // namespace tolvane::ui

@@ -1,0 +1,590 @@
+#include "core/gamescreen/play_analysis.hpp"
+
+#include <algorithm>
+
+#include "core/coach/lineups.hpp"
+#include "core/coach/platoon_ratings.hpp"
+#include "core/data/lineups.hpp"
+#include "core/data/number_patterns.hpp"
+#include "core/data/numbers.hpp"
+#include "core/data/scratch_state.hpp"
+#include "core/data/team_load.hpp"
+#include "core/data/text.hpp"
+#include "core/data/word_lists.hpp"
+#include "core/game/dispatcher.hpp"
+#include "core/game/pass_resolution.hpp"
+#include "core/game/personnel.hpp"
+#include "core/game/play_options.hpp"
+#include "core/game/run_resolution.hpp"
+#include "core/resolution/pass_outcome.hpp"
+#include "core/resolution/run_formula.hpp"
+
+namespace tolvane {
+
+namespace {
+
+struct OffenseItem {
+  const char* text;
+  const char* call;   // "" = the item sets no call of its own
+  const char* route;  // nullptr = route unchanged
+  const char* side;
+};
+
+// In the order the board lists them.
+const OffenseItem kOffenseItems[] = {
+    {"11 Dive", "DIVE", nullptr, ""},
+    {"12 Draw", "DRAW", nullptr, ""},
+    {"13 Trap-L", "TRAP", nullptr, "L"},
+    {"14 Trap-R", "TRAP", nullptr, "R"},
+    {"15 Off Tackle-L", "OFFTACKLE", nullptr, "L"},
+    {"16 Off Tackle-R", "OFFTACKLE", nullptr, "R"},
+    {"21 Sweep-L", "SWEEP", nullptr, "L"},
+    {"22 Sweep-R", "SWEEP", nullptr, "R"},
+    {"23 Pitch-L", "PITCH", nullptr, "L"},
+    {"24 Pitch-R", "PITCH", nullptr, "R"},
+    {"25 Stretch", "STRETCH", nullptr, ""},
+    {"26 QB Bootleg", "BOOTLEG", nullptr, ""},
+    {"31 Short Cross", "SHORT", "CROSS", ""},
+    {"32 Short Slant", "SHORT", "SLANT", ""},
+    {"33 Short Hitch", "SHORT", "HITCH", ""},
+    {"34 Short Out", "SHORT", "OUT", ""},
+    {"35 Short Flat", "SHORT", "FLAT", ""},
+    {"36 Screen", "SCREEN", nullptr, ""},
+    {"41 Medium Cross", "MEDIUM", "CROSS", ""},
+    {"42 Medium Slant", "MEDIUM", "SLANT", ""},
+    {"43 Medium Hitch", "MEDIUM", "HITCH", ""},
+    {"44 Medium Out", "MEDIUM", "OUT", ""},
+    {"45 Medium Straight", "MEDIUM", "STRAIGHT", ""},
+    {"51 Long Cross", "LONG", "CROSS", ""},
+    {"52 Long Slant", "LONG", "SLANT", ""},
+    {"53 Long Hitch", "LONG", "HITCH", ""},
+    {"54 Long Out", "LONG", "OUT", ""},
+    {"55 Long Straight", "LONG", "STRAIGHT", ""},
+    {"61 Bomb Post", "BOMB", "POST", ""},
+    {"62 Bomb Fly", "BOMB", "FLY", ""},
+    {"63 Hail Mary", "HAILMARY", nullptr, ""},
+    {"64 Flea Flicker", "FLEAFLKR", nullptr, ""},
+    {"46 Medium Seam", "MEDIUM", "SEAM", ""},
+    {"47 Medium Isolate", "MEDIUM", "ISOLATE", ""},
+    {"48 Corner Fade", "MEDIUM", "FADE", ""},
+    {"70 End Around", "ENDAROUND", nullptr, ""},
+    {"71 Reverse", "REVERSE", nullptr, ""},
+    {"72 Over Top", "OVERTOP", nullptr, ""},
+    {"73 QB Kneel", "QBKNEEL", nullptr, ""},
+    {"74 Delay Draw", "DELAYDRAW", nullptr, ""},
+    {"75 Double Reverse", "DOUBLEREV", nullptr, ""},
+    {"76 Trick Pass", "TRICKPASS", nullptr, ""},
+    // The option's pitch, as a game runs the option when it pitches.
+    {"77 QB Option", "PITCH", nullptr, ""},
+    {"78 Shovel Pass", "SHORT", "SHOVEL", ""},
+    {"79 Hook & Ladder", "MEDIUM", "LADDER", ""},
+};
+
+const char* const kDefenseCalls[] = {"BASIC", "BASIC-KEY", "BASIC-DOUBLE", "RUN", "PASS", "GOALLINE", "PREVENT"};
+const char* const kLineWords[] = {"NORMAL", "INSIDE", "OUTSIDE", "LEFT", "RIGHT"};
+const char* const kStyleWords[] = {"NORMAL", "AGGRESSIVE", "CONSERVATIVE"};
+const char* const kSpreadWords[] = {"NORMAL", "OUT", "IN"};
+const char* const kDepthWords[] = {"NORMAL", "TIGHT", "SHORT", "DEEP", "VERYDEEP"};
+
+template <std::size_t N>
+const char* Word(const char* const (&words)[N], int item) {
+  return words[item >= 0 && item < static_cast<int>(N) ? item : 0];
+}
+
+std::string Percent(double x, const char* pattern) { return PatternText(x, pattern) + "%"; }
+
+}  // namespace
+
+const std::vector<std::string>& AnalysisOffenseItems() {
+  static const std::vector<std::string> items = [] {
+    std::vector<std::string> v;
+    for (const OffenseItem& i : kOffenseItems) v.emplace_back(i.text);
+    return v;
+  }();
+  return items;
+}
+const std::vector<std::string>& AnalysisPrecipitationItems() {
+  static const std::vector<std::string> v = {"Clear",      "Light Rain", "Rain",      "Heavy Rain",
+                                             "Light Snow", "Snow",       "Heavy Snow"};
+  return v;
+}
+const std::vector<std::string>& AnalysisWindItems() {
+  static const std::vector<std::string> v = {"Calm",    "+ 0-5",   "+ 0-10",  "+ 5-15",  "+ 10-20", "+ 15-25",
+                                             "+ 20-30", "+ 30-40", "+ 40+",   "- 0-5",   "- 0-10",  "- 5-15",
+                                             "- 10-20", "- 15-25", "- 20-30", "- 30-40", "- 40+"};
+  return v;
+}
+const std::vector<std::string>& AnalysisDefenseItems() {
+  static const std::vector<std::string> v = {"Basic", "Basic-Key", "Basic-Double", "Run",
+                                             "Pass",  "Goal Line", "Prevent"};
+  return v;
+}
+const std::vector<std::string>& AnalysisOffensePlatoons() {
+  static const std::vector<std::string> v = {"Basic 1", "Basic 2", "Basic 3", "Pass 1", "Pass 2", "Run 1", "Run 2"};
+  return v;
+}
+const std::vector<std::string>& AnalysisDefensePlatoons() {
+  static const std::vector<std::string> v = {"Basic 1", "Basic 2", "Nickel", "Dime", "Quarter", "Run 1", "Run 2"};
+  return v;
+}
+const std::vector<std::string>& AnalysisFormationItems() {
+  static const std::vector<std::string> v = {" Standard Formation", " I-Formation", " Empty Backfield",
+                                             " Trips Left",         " Trips Right", " Single Wing"};
+  return v;
+}
+const std::vector<std::string>& AnalysisLineItems() {
+  static const std::vector<std::string> v = {"Normal", "Inside", "Outside", "Slant Left", "Slant Right"};
+  return v;
+}
+const std::vector<std::string>& AnalysisStyleItems() {
+  static const std::vector<std::string> v = {"Normal", "Aggressive", "Conservative"};
+  return v;
+}
+const std::vector<std::string>& AnalysisSpreadItems() {
+  static const std::vector<std::string> v = {"Normal", "Outside", "Inside"};
+  return v;
+}
+const std::vector<std::string>& AnalysisDepthItems() {
+  static const std::vector<std::string> v = {"Normal", "Tight", "Short", "Deep", "Very Deep"};
+  return v;
+}
+
+std::vector<int> AnalysisTeamOrder(const LeagueTables& league) {
+  std::vector<int> order;
+  for (int n = 1; n <= kMaxTeams; ++n)
+    if (!Trim(league.TeamCities[n]).empty()) order.push_back(n);
+  for (std::size_t k = 0; k < order.size(); ++k)
+    for (std::size_t i = k + 1; i < order.size(); ++i)
+      if (league.TeamCities[order[k]] > league.TeamCities[order[i]]) std::swap(order[k], order[i]);
+  return order;
+}
+
+PlayAnalysisBoard::PlayAnalysisBoard(const ProgramState& program) : state_(ScratchStateFor(program)) {
+  ProgramState& st = *state_;
+  st.switches.GameInProgress = false;
+  Situation& s = st.situation;
+  s.OffenseSlot = 1;
+  s.DefenseSlot = 2;
+  s.OffenseLineupNumber = s.DefenseLineupNumber = 0;
+  s.SpecialFormation = 0;
+  s.PlayCount = 0;
+  s.YardsToGoal = 80;
+  s.AnalysisWindSign = "+";
+  s.AnalysisOffenseAtHome = false;
+  Calls& c = st.calls;
+  c.DefenseStyle = "NORMAL";
+  c.DefenseCall = "BASIC";
+  c.LineShading = "NORMAL";
+  c.CoverageType = "ZONE";
+  c.PassSpread = "NORMAL";
+  c.CoverageDepth = "NORMAL";
+  c.StrongSide = "R";
+  st.weather.Temperature = temperature_;
+  st.weather.WindSpeed = 0;
+  ChooseOffenseCall(kOffenseItems[0].text);
+}
+
+int PlayAnalysisBoard::OffenseAt(int place) const {
+  const int platoon = state_->situation.OffenseLineupNumber;
+  if (platoon < 1 || platoon > kLineups || place < 1 || place > kLineupPlaces) return 0;
+  return state_->teamSlots.OffenseLineups(platoon, place, 1);
+}
+
+int PlayAnalysisBoard::DefenseAt(int place) const {
+  const int platoon = state_->situation.DefenseLineupNumber;
+  if (platoon < 1 || platoon > kLineups || place < 1 || place > kLineupPlaces) return 0;
+  return state_->teamSlots.DefenseLineups(platoon, place, 2);
+}
+
+void PlayAnalysisBoard::LoadSlot(int slot, int teamNumber) {
+  SlotState& ts = state_->teamSlots;
+  ts.TeamSlot = slot;
+  ts.TeamNumber = teamNumber;
+  ts.SlotTeamNumbers[slot] = teamNumber;
+  LoadTeam(*state_);
+  BuildLineups(*state_);
+  FillLineups(*state_);
+}
+
+void PlayAnalysisBoard::ChooseOffenseTeam(int teamNumber) {
+  if (teamNumber < 1 || teamNumber > kMaxTeams) return;
+  LoadSlot(1, teamNumber);
+  ChooseOffensePlatoon(1);
+}
+
+void PlayAnalysisBoard::ChooseDefenseTeam(int teamNumber) {
+  if (teamNumber < 1 || teamNumber > kMaxTeams) return;
+  LoadSlot(2, teamNumber);
+  ChooseDefensePlatoon(1);
+}
+
+void PlayAnalysisBoard::ChooseOffensePlatoon(int platoon) {
+  if (state_->teamSlots.SlotTeamNumbers[1] == 0 || platoon < 1 || platoon > kLineups) return;
+  state_->situation.OffenseLineupNumber = platoon;
+  state_->calls.BallCarrier = 0;
+  keyItem_ = 0;
+  doubleItems_ = {0, 0};
+  RebuildRbWide();
+  CountOffensePersonnel(*state_);
+}
+
+void PlayAnalysisBoard::ChooseDefensePlatoon(int platoon) {
+  if (platoon < 1 || platoon > kLineups) return;
+  state_->situation.DefenseLineupNumber = platoon;
+  RebuildBlitzBoxes();
+}
+
+void PlayAnalysisBoard::ChooseBallCarrier(int place) {
+  state_->calls.BallCarrier = place >= 1 && place <= 6 ? OffenseAt(place) : 0;
+}
+
+std::string PlayAnalysisBoard::ChooseOffenseCall(const std::string& item) {
+  Calls& c = state_->calls;
+  const std::string key = item.size() > 3 ? UpperCase(item.substr(3)) : std::string{};
+  for (const OffenseItem& i : kOffenseItems) {
+    if (UpperCase(std::string(i.text).substr(3)) != key) continue;
+    if (std::string_view(i.route ? i.route : "") == "FADE" && state_->situation.YardsToGoal >= 20) return kFadeMessage;
+    c.RunSide.clear();
+    c.PlayCall = i.call;
+    if (i.route) c.PassRoute = i.route;
+    c.RunSide = i.side;
+    c.QbOptionPlay = std::string_view(i.text) == "77 QB Option";
+    c.Passer = OffenseAt(6);
+    c.PlayKind = IsOneOf(c.PlayCall, {"DIVE", "DRAW", "TRAP", "OFFTACKLE", "SWEEP", "PITCH", "BOOTLEG", "OVERTOP"})
+                     ? 1
+                     : 2;
+    return {};
+  }
+  return {};
+}
+
+void PlayAnalysisBoard::ChooseDefenseCall(int item) {
+  defenseItem_ = item;
+  Calls& c = state_->calls;
+  c.DefenseCall = item >= 0 ? Word(kDefenseCalls, item) : "BASIC";
+  keyItem_ = 0;
+  doubleItems_ = {0, 0};
+  c.DoubledReceivers = {};
+  keyEnabled_ = item == 1 || item == 3;
+  doublesEnabled_ = item == 2;
+  if (item == 2) ChooseCoverage(true);
+}
+
+void PlayAnalysisBoard::ChooseCoverage(bool man) {
+  if (state_->teamSlots.SlotTeamNumbers[1] == 0) return;
+  Calls& c = state_->calls;
+  doubleItems_ = {0, 0};
+  if (man) {
+    c.CoverageType = "MAN";
+    doublesEnabled_ = true;
+  } else {
+    c.CoverageType = "ZONE";
+    doublesEnabled_ = false;
+    c.DoubledReceivers = {};
+    c.KeyedPlayer = 0;
+  }
+}
+
+void PlayAnalysisBoard::ChooseDepth(int item) { state_->calls.CoverageDepth = Word(kDepthWords, item); }
+void PlayAnalysisBoard::ChooseSpread(int item) { state_->calls.PassSpread = Word(kSpreadWords, item); }
+void PlayAnalysisBoard::ChooseLine(int item) { state_->calls.LineShading = Word(kLineWords, item); }
+void PlayAnalysisBoard::ChooseStyle(int item) { styleItem_ = std::clamp(item, 0, 2); }
+void PlayAnalysisBoard::ChooseKey(int item) { keyItem_ = std::clamp(item, 0, 7); }
+void PlayAnalysisBoard::ChooseDouble(int which, int item) {
+  if (which >= 1 && which <= 2) doubleItems_[which - 1] = std::clamp(item, 0, 6);
+}
+
+void PlayAnalysisBoard::ChooseWind(int item) {
+  Situation& s = state_->situation;
+  if (item <= 0 || item > 16) {
+    state_->weather.WindSpeed = 0;
+  } else if (item <= 8) {
+    state_->weather.WindSpeed = item + 2;
+    s.AnalysisWindSign = "+";
+  } else {
+    state_->weather.WindSpeed = item - 6;
+    s.AnalysisWindSign = "-";
+  }
+}
+
+void PlayAnalysisBoard::ChooseYardsToGoal(int yards) { state_->situation.YardsToGoal = std::clamp(yards, 1, 80); }
+void PlayAnalysisBoard::ChooseTemperature(int degrees) {
+  temperature_ = std::clamp(degrees, kAnalysisLowestTemperature, kAnalysisHighestTemperature);
+}
+void PlayAnalysisBoard::ChoosePrecipitation(int item) { precipitationItem_ = std::clamp(item, 0, 6); }
+void PlayAnalysisBoard::ChooseFormation(int item) { state_->situation.SpecialFormation = std::clamp(item, 0, 5); }
+void PlayAnalysisBoard::SetOffenseAtHome(bool home) { state_->situation.AnalysisOffenseAtHome = home; }
+
+void PlayAnalysisBoard::SetOption(AnalysisOption option, bool on) {
+  auto set = [&](AnalysisOption o, bool v) { options_[static_cast<int>(o)] = v; };
+  set(option, on);
+  using O = AnalysisOption;
+  if (on && option == O::HeadOutOfBounds) set(O::StayInBounds, false);
+  if (on && option == O::StayInBounds) set(O::HeadOutOfBounds, false);
+  if (on && option == O::PlayFake) set(O::RunCounter, false);
+  if (on && option == O::RunCounter) set(O::PlayFake, false);
+  if (!on && option == O::Rollout) set(O::RunCounter, false);
+}
+
+void PlayAnalysisBoard::SetRbWide(int k, bool on) {
+  if (k >= 1 && k <= 2) state_->calls.RbWideFlags[k] = on ? 1 : 0;
+}
+
+void PlayAnalysisBoard::ToggleStrongSide() {
+  std::string& side = state_->calls.StrongSide;
+  side = side == "L" ? "R" : "L";
+}
+
+void PlayAnalysisBoard::SetSwapCorners(bool on) { state_->calls.SwapCornersFlags[2] = on ? 1 : 0; }
+
+void PlayAnalysisBoard::RebuildRbWide() {
+  Calls& c = state_->calls;
+  c.RbWidePlayers = {};
+  c.RbWideSlots = {};
+  int k = 0;
+  for (int place = 1; place <= 5 && k < 2; ++place) {
+    const int p = OffenseAt(place);
+    if (p == 0 || state_->teamSlots.Players(1, p).OffensePosition != "RB") continue;
+    ++k;
+    c.RbWidePlayers[k] = p;
+    c.RbWideSlots[k] = place;
+  }
+}
+
+std::array<std::string, 2> PlayAnalysisBoard::RbWideCaptions() const {
+  std::array<std::string, 2> captions;
+  for (int k = 1; k <= 2; ++k) {
+    const int p = state_->calls.RbWidePlayers[k];
+    if (p != 0) captions[k - 1] = Trim(state_->teamSlots.Players(1, p).ShortName).substr(0, 9) + "-wide";
+  }
+  return captions;
+}
+
+void PlayAnalysisBoard::RebuildBlitzBoxes() {
+  Calls& c = state_->calls;
+  c.BlitzingPlayers = {};
+  c.BlitzerCount = 0;
+  blitz_ = {};
+  const int platoon = state_->situation.DefenseLineupNumber;
+  auto isLineman = [&](int p) {
+    return p != 0 && IsOneOf(Trim(state_->teamSlots.Players(2, p).DefensePosition), {"DE", "DT", "DL"});
+  };
+  firstBlitzPlace_ = platoon >= 6 ? platoon : isLineman(DefenseAt(4)) ? 5 : 4;
+  if (state_->teamSlots.SlotTeamNumbers[2] == 0) return;
+  for (int place = firstBlitzPlace_; place <= kLineupPlaces; ++place) {
+    const int box = place - firstBlitzPlace_;
+    const int p = DefenseAt(place);
+    if (p == 0 || isLineman(p)) continue;
+    const PlayerRecord& r = state_->teamSlots.Players(2, p);
+    blitz_[box].shown = true;
+    blitz_[box].caption = Trim(r.ShortName) + " " + Trim(r.DefensePosition) + " " + NumberText(r.PassRush + 1);
+  }
+}
+
+void PlayAnalysisBoard::ToggleBlitz(int box) {
+  if (box < 1 || box > kBlitzBoxes) return;
+  BlitzBox& b = blitz_[box - 1];
+  const int p = DefenseAt(firstBlitzPlace_ + box - 1);
+  if (!b.shown || p == 0) return;
+  Calls& c = state_->calls;
+  b.marked = !b.marked;
+  c.BlitzingPlayers[p] = b.marked ? 1 : 0;
+  c.BlitzerCount += b.marked ? 1 : -1;
+}
+
+std::vector<std::string> PlayAnalysisBoard::OffensePlayerLines() const {
+  std::vector<std::string> lines;
+  for (int place = 1; place <= 6; ++place) {
+    const int p = OffenseAt(place);
+    const PlayerRecord blank;
+    const PlayerRecord& r = p ? state_->teamSlots.Players(1, p) : blank;
+    lines.push_back(std::to_string(place) + " " + Trim(r.ShortName) + " " + Trim(r.OffensePosition));
+  }
+  return lines;
+}
+
+std::vector<std::string> PlayAnalysisBoard::CoverageLines() {
+  std::vector<std::string> lines;
+  const SlotState& ts = state_->teamSlots;
+  if (ts.SlotTeamNumbers[1] == 0 || ts.SlotTeamNumbers[2] == 0) return lines;
+  if (state_->situation.OffenseLineupNumber < 1 || state_->situation.DefenseLineupNumber < 1) return lines;
+  AssignPassCoverage(*state_);
+  const PlayerRecord blank;
+  for (int place = 1; place <= 5; ++place) {
+    const int p = OffenseAt(place);
+    const PlayerRecord& r = p ? ts.Players(1, p) : blank;
+    const StatLineRecord real = p ? ts.PlayerStats(1, 1, p) : StatLineRecord{};
+    const int d = p ? state_->calls.CoverageAssignments[p] : 0;
+    const PlayerRecord& cover = d >= 1 && d <= kMaxPlayers ? ts.Players(2, d) : blank;
+    const double perCatch = real.Receptions > 0 ? static_cast<double>(real.ReceivingYards) / real.Receptions : 0;
+    std::string position = cover.DefensePosition;
+    position.resize(5, ' ');
+    lines.push_back(Trim(r.ShortName) + " (" + std::to_string(real.Receptions) + "/" + PatternText(perCatch, "#0.0") +
+                    ")" + " vs " + Trim(cover.ShortName) + NumberText(cover.PassDefense) + " " + position);
+  }
+  return lines;
+}
+
+AnalysisGrid PlayAnalysisBoard::Analyse() {
+  ProgramState& st = *state_;
+  Situation& s = st.situation;
+  Calls& c = st.calls;
+  SlotState& ts = st.teamSlots;
+  LastPlay& p = st.lastPlay;
+  GameWeather& w = st.weather;
+  AnalysisGrid grid;
+
+  // 2. No spy, no usage penalty, nothing of a game's display.
+  auto clearUsage = [&] {
+    ts.PassingUsagePenalties = {};
+    ts.ReceivingUsagePenalties = {};
+    ts.RushingUsagePenalties = {};
+  };
+  c.QBSpies = {};
+  clearUsage();
+  p.AudibleCalled = false;
+  st.switches.NoDisplayMode = false;
+  st.switches.GameInProgress = false;
+  s.DriveSeconds = 0;
+  // 3.
+  for (int slot = 1; slot <= 2; ++slot) {
+    if (ts.SlotTeamNumbers[slot] == 0) continue;
+    ts.TeamSlot = slot;
+    RatePlatoons(st);
+  }
+  if (ts.SlotTeamNumbers[1] != 0) CountOffensePersonnel(st);
+
+  // 5. The park of the home side.
+  const int home = s.AnalysisOffenseAtHome ? 1 : 2;
+  int park = ts.SlotTeamNumbers[home] != 0 ? ts.SlotTeams[home].ParkNumber : 1;
+  if (st.league.Stadiums.size() < 2 || park < 1 || park > st.league.Stadiums.size()) park = 1;
+  w.ParkNumber = park;
+  w.GamePark = st.league.Stadiums.size() >= 1 ? st.league.Stadiums[park] : ParkRecord{};
+  // 6.
+  const int level = w.GamePark.Precipitation;
+  w.FieldConditionFactor = level >= 1 && level <= 5 ? 0.05 * level : 0;
+  w.RainLevel = w.SnowLevel = 0;
+  switch (precipitationItem_) {
+    case 1: w.FieldConditionFactor = -0.2, w.RainLevel = 1; break;
+    case 2: w.FieldConditionFactor = -0.3, w.RainLevel = 3; break;
+    case 3: w.FieldConditionFactor = -0.4, w.RainLevel = static_cast<int>(st.RandomNumber(3)) + 4; break;
+    case 4: w.FieldConditionFactor = -0.5, w.SnowLevel = 1; break;
+    case 5: w.FieldConditionFactor = -0.7, w.SnowLevel = 3; break;
+    case 6: w.FieldConditionFactor = -0.9, w.SnowLevel = static_cast<int>(st.RandomNumber(3)) + 4; break;
+    default: break;
+  }
+  // 7.
+  w.Temperature = temperature_;
+  const bool snow = precipitationItem_ >= 4, rain = precipitationItem_ >= 1 && precipitationItem_ <= 3;
+  if ((snow && w.Temperature > 35) || (rain && w.Temperature < 30)) return grid;
+  // 8.
+  if (defenseItem_ < 0) c.DefenseCall = "BASIC";
+  // 9.
+  if (s.YardsToGoal < 20 && (IsOneOf(c.PlayCall, {"LONG", "BOMB", "HAILMARY", "FLEAFLKR"}) ||
+                             (c.PlayCall == "MEDIUM" && c.PassRoute == "FADE")))
+    return grid;
+  // 10.
+  if (ts.SlotTeamNumbers[1] == 0 || ts.SlotTeamNumbers[2] == 0 || c.PlayCall.empty() || c.DefenseCall.empty() ||
+      s.OffenseLineupNumber < 1 || s.OffenseLineupNumber > kLineups || s.DefenseLineupNumber < 1 ||
+      s.DefenseLineupNumber > kLineups || c.BallCarrier == 0)
+    return grid;
+  // 11.
+  c.Passer = OffenseAt(6);
+  s.PlayCount = 0;
+  clearUsage();
+  c.KeyedPlayer = 0;
+  c.DoubledReceivers = {};
+  c.IllegalPlayCall = false;
+  using O = AnalysisOption;
+  c.MotionOption = Option(O::Motion);
+  c.PlayFakeOption = Option(O::PlayFake);
+  c.RolloutOption = Option(O::Rollout);
+  c.ShotgunOption = Option(O::Shotgun);
+  c.RunCounterOption = Option(O::RunCounter);
+  c.NoScrambleOption = Option(O::NoScramble);
+  c.HeadOutOfBoundsOption = Option(O::HeadOutOfBounds);
+  c.StayInBoundsOption = Option(O::StayInBounds);
+  c.MaxProtectOption = Option(O::MaxProtect);
+  c.NoDumpOffOption = Option(O::NoDumpOff);
+  c.RunSafeOption = Option(O::RunSafe);
+  // 12. The play-call check of a game; its target and option changes last this run only.
+  const std::string call = c.PlayCall, route = c.PassRoute;
+  const int carrier = c.BallCarrier;
+  auto restore = [&] {
+    c.PlayCall = call;
+    c.PassRoute = route;
+    c.BallCarrier = carrier;
+  };
+  ValidatePlayCall(st);
+  if (c.IllegalPlayCall) {
+    restore();
+    return grid;
+  }
+  // 13.
+  if (c.PlayCall == "BOOTLEG" && c.BallCarrier != OffenseAt(6)) {
+    restore();
+    return grid;
+  }
+  // 14.
+  if (defenseItem_ >= 0) c.DefenseCall = Word(kDefenseCalls, defenseItem_);
+  if (c.DefenseCall == "BASIC-DOUBLE") c.CoverageType = "MAN";
+  // 15.
+  const int dp = s.DefenseLineupNumber;
+  if ((dp >= 3 && dp <= 5 && c.DefenseCall == "RUN") ||
+      (dp >= 6 && (c.DefenseCall == "PASS" || c.DefenseCall == "PREVENT"))) {
+    restore();
+    return grid;
+  }
+  // 16 - 19.
+  if ((c.DefenseCall == "RUN" || c.DefenseCall == "BASIC-KEY") && keyItem_ >= 1 && keyItem_ <= 6)
+    c.KeyedPlayer = OffenseAt(keyItem_);
+  if (c.DefenseCall == "RUN" && keyItem_ == 7) c.DefenseCall = "RUN-STUFF";
+  if (c.CoverageType == "MAN")
+    for (int k = 1; k <= 2; ++k)
+      if (doubleItems_[k - 1] >= 1) c.DoubledReceivers[k] = OffenseAt(doubleItems_[k - 1]);
+  c.DefenseStyle = Word(kStyleWords, styleItem_);
+  if (c.DefenseCall == "BASIC-KEY" || c.DefenseCall == "BASIC-DOUBLE") c.DefenseCall = "BASIC";
+
+  const PlayOdds& odds = st.odds;
+  if (c.PlayKind == 1) {  // 20
+    const StatLineRecord& real = ts.PlayerStats(1, 1, c.BallCarrier);
+    const double average = real.RushAttempts > 0 ? static_cast<double>(real.RushYards) / real.RushAttempts : 0;
+    ComputeRunExpectation(st, average, real.RushLong);
+    p.PlayYards = 0;
+    p.TouchdownFlag = false;
+    p.PassOutcome.clear();
+    p.FumbleResult = CheckOffenseFumble(st, c.BallCarrier);
+    grid.rows = {
+        {"Average", PatternText(ByPlayOrZero(odds.RunAverageGainByPlay, 1), "#.0")},
+        {"Gain%", Percent(ByPlayOrZero(odds.RunGainChanceByPlay, 1), "##.0")},
+        {"Gain of 10+", Percent(ByPlayOrZero(odds.RunGain10ChanceByPlay, 1), "##.0")},
+        {"Gain of 30+", Percent(ByPlayOrZero(odds.RunGain30ChanceByPlay, 1), "##.0")},
+        {"Worst", std::to_string(ByPlayOrZero(odds.RunWorstGainByPlay, 1))},
+        {"Fumble%", Percent(ByPlayOrZero(odds.FumbleChanceByPlay, 1), "##.0")},
+    };
+  } else {  // 21
+    AssignPassCoverage(st);
+    p.PassDepthLevel = PassDepthLevelOf(c.PlayCall);
+    const PassInputs in = PreparePassInputs(st, CoverageOfTarget(st), PassInputsFor::AnalysisBoard);
+    const std::string saved = c.PlayCall;
+    std::string drawn = c.PlayCall;
+    ResolvePassPlay(st, in.attempts, in.completions, in.interceptions, in.runs, in.sacks, drawn);
+    p.PassOutcome.clear();
+    p.PlayYards = 0;
+    c.PlayCall = saved;
+    grid.rows = {
+        {"Complete", Percent(ByPlayOrZero(odds.CompletionChanceByPlay, 1), "#0.0")},
+        {"Incomplete", Percent(ByPlayOrZero(odds.IncompletionChanceByPlay, 1), "#0.0")},
+        {"Intercepted", Percent(ByPlayOrZero(odds.InterceptionChanceByPlay, 1), "#0.0")},
+        {"Sacked", Percent(ByPlayOrZero(odds.SackChanceByPlay, 1), "#0.0")},
+        {"QB Run", Percent(ByPlayOrZero(odds.QbRunChanceByPlay, 1), "#0.0")},
+        {"Dumpoff", Percent(ByPlayOrZero(odds.DumpoffChanceByPlay, 1), "#0.0")},
+        {"Average", PatternText(ByPlayOrZero(odds.PassAverageGainByPlay, 1), "#0.0")},
+    };
+  }
+  restore();
+  grid.valid = true;
+  return grid;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,24 @@
+#pragma once
+// The starter list: for every team its backs, tight ends, offensive linemen and defenders
+// with their real-life games started and played, one printed document per team.
+
+#include <string>
+#include <vector>
+
+namespace tolvane {
+
+struct ProgramState;
+
+struct StarterListPage {
+  int teamNumber = 0;
+  std::vector<std::string> lines;
+};
+
+// The lines of the team loaded in slot 1 of `state`.
+std::vector<std::string> StarterListLines(const ProgramState& state);
+
+// One page per named team, in number order, each team loaded in a state of its own.
+// Throws FileError when a team cannot be read.
+std::vector<StarterListPage> StarterLists(const ProgramState& program);
+
+}  // namespace tolvane

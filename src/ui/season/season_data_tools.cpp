@@ -1,0 +1,116 @@
+#include "ui/season/season_data_tools.hpp"
+
+#include <QApplication>
+#include <QPrinter>
+#include <QWidget>
+#include <exception>
+
+#include "core/reports/report_handoff.hpp"
+#include "core/season/season_conversion.hpp"
+#include "core/season/season_projection.hpp"
+#include "core/season/starter_list.hpp"
+#include "core/season/statistics_check.hpp"
+#include "ui/common/printing.hpp"
+#include "ui/common/window_host.hpp"
+
+namespace tolvane::ui {
+
+namespace {
+
+constexpr const char* kCheckTitle = "League Stat Check";
+constexpr const char* kStarterTitle = "Starter List";
+constexpr const char* kConversionTitle = "Stats Conversion";
+
+// The hourglass while a tool reads or writes every team.
+struct Busy {
+  Busy() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~Busy() { QApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+SeasonDataTools::SeasonDataTools(ProgramState& state, WindowHost& windows, QWidget* parent)
+    : QObject(parent), state_(state), windows_(windows), parent_(parent) {}
+
+void SeasonDataTools::Failed(const std::string& what, const std::string& title) {
+  state_.messages->MessageBox(what, title, MessageIcon::Exclamation);
+}
+
+bool SeasonDataTools::Print(const std::vector<std::vector<std::string>>& documents, const QString& title) {
+  QPrinter printer(QPrinter::HighResolution);
+  if (!ChoosePrinter(printer, title, parent_)) return true;
+  return PrintDocuments(printer, documents);
+}
+
+void SeasonDataTools::StatisticsCheck() {
+  std::vector<std::string> lines;
+  try {
+    Busy busy;
+    lines = StatisticsCheckReport(state_);
+  } catch (const std::exception& e) {
+    Failed(e.what(), kCheckTitle);
+    return;
+  }
+  if (windows_.Has(kReportViewerForm)) {
+    try {
+      HandOffReport(state_, lines, "");
+    } catch (const std::exception& e) {
+      Failed(e.what(), kCheckTitle);
+      return;
+    }
+    windows_.Open(kReportViewerForm, Modality::Modal);
+    return;
+  }
+  if (!Print({lines}, kCheckTitle)) Failed("The report could not be printed.", kCheckTitle);
+}
+
+bool SeasonDataTools::PrintStatisticsCheckTo(QPrinter& printer) {
+  return PrintLines(printer, StatisticsCheckReport(state_));
+}
+
+void SeasonDataTools::StarterList() {
+  std::vector<std::vector<std::string>> documents;
+  try {
+    Busy busy;
+    for (StarterListPage& page : StarterLists(state_)) documents.push_back(std::move(page.lines));
+  } catch (const std::exception& e) {
+    Failed(e.what(), kStarterTitle);
+    return;
+  }
+  if (!Print(documents, kStarterTitle)) Failed("The starter list could not be printed.", kStarterTitle);
+}
+
+bool SeasonDataTools::PrintStarterListsTo(QPrinter& printer) {
+  std::vector<std::vector<std::string>> documents;
+  for (StarterListPage& page : StarterLists(state_)) documents.push_back(std::move(page.lines));
+  return PrintDocuments(printer, documents);
+}
+
+void SeasonDataTools::Conversion() {
+  try {
+    Busy busy;
+    conversionLines_ = ConvertSeasonData(state_).printLines;
+  } catch (const std::exception& e) {
+    Failed(e.what(), kConversionTitle);
+    return;
+  }
+  if (!Print({conversionLines_}, kConversionTitle)) Failed("The check list could not be printed.", kConversionTitle);
+}
+
+bool SeasonDataTools::PrintConversionTo(QPrinter& printer) { return PrintLines(printer, conversionLines_); }
+
+bool SeasonDataTools::Projection() {
+  ProjectionResult result;
+  try {
+    Busy busy;
+    result = ProjectSeason(state_);
+  } catch (const std::exception& e) {
+    Failed(e.what(), "Projection Year Advancement");
+    return true;
+  }
+  if (!result.alreadyMade) return true;
+  state_.messages->MessageBox(kProjectionAlreadyMade, kProjectionAlreadyMade, MessageIcon::None);
+  return false;
+}
+
+}  // namespace tolvane::ui
