@@ -48,13 +48,13 @@ class EngineOnly : public CountingRoutines {
   void FinishGame(ProgramState& state) override { state.switches.GameDoneProcessed = true; }
 };
 
-// Games a second, plays a second and milliseconds of wall-clock time per game.
+// Games a second, plays a second and the wall-clock time per game.
 void CountGames(benchmark::State& st, long games, long plays) {
   st.counters["games"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
   st.counters["plays"] = benchmark::Counter(static_cast<double>(plays), benchmark::Counter::kIsRate);
-  // Inverted, the rate in games a millisecond is milliseconds a game.
-  st.counters["ms/game"] = benchmark::Counter(static_cast<double>(games) / 1000.0,
-                                              benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  // Inverted, the rate in games a second is the time a game takes (shown as "4.1ms").
+  st.counters["per_game"] =
+      benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void FullSeason(benchmark::State& st, int teams) {
