@@ -1,7 +1,8 @@
-// A season of the sample league played as the autoplay chain plays it: games a second with
-// the whole end of game (schedule, season lines, record book, standings, game scores, team
-// files and box files), and plays a second of the engine alone, two teams playing game
-// after game with nothing written.
+// A season of the sample league (32 teams) and one of the largest sample league (192
+// teams) played as the autoplay chain plays it: games a second and milliseconds per game
+// with the whole end of game (schedule, season lines, record book, standings, game scores,
+// team files and box files); and the engine alone, two teams playing game after game with
+// nothing written.
 #include <benchmark/benchmark.h>
 
 #include "core/game/engine_routines.hpp"
@@ -47,12 +48,21 @@ class EngineOnly : public CountingRoutines {
   void FinishGame(ProgramState& state) override { state.switches.GameDoneProcessed = true; }
 };
 
-void FullSeasonOfTheSampleLeague(benchmark::State& st) {
+// Games a second, plays a second and the wall-clock time per game.
+void CountGames(benchmark::State& st, long games, long plays) {
+  st.counters["games"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
+  st.counters["plays"] = benchmark::Counter(static_cast<double>(plays), benchmark::Counter::kIsRate);
+  // Inverted, the rate in games a second is the time a game takes (shown as "4.1ms").
+  st.counters["per_game"] =
+      benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void FullSeason(benchmark::State& st, int teams) {
   long games = 0;
   long plays = 0;
   for (auto _ : st) {
     st.PauseTiming();
-    test::SampleLeague league(kDefaultSampleTeams, 1);
+    test::SampleLeague league(teams, 1);
     ProgramState& s = *league.state;
     CountingRoutines routines;
     s.playRoutines = &routines;
@@ -68,10 +78,14 @@ void FullSeasonOfTheSampleLeague(benchmark::State& st) {
     });
     plays += routines.plays;
   }
-  st.counters["games"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
-  st.counters["plays"] = benchmark::Counter(static_cast<double>(plays), benchmark::Counter::kIsRate);
+  CountGames(st, games, plays);
 }
+
+void FullSeasonOfTheSampleLeague(benchmark::State& st) { FullSeason(st, kDefaultSampleTeams); }
 BENCHMARK(FullSeasonOfTheSampleLeague)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+void FullSeasonOfTheLargestLeague(benchmark::State& st) { FullSeason(st, kMaxSampleTeams); }
+BENCHMARK(FullSeasonOfTheLargestLeague)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 void PlaysOfTheEngineAlone(benchmark::State& st) {
   test::SampleLeague league(2, 1);
@@ -90,8 +104,7 @@ void PlaysOfTheEngineAlone(benchmark::State& st) {
     PlayEngineGame(s);
     ++games;
   }
-  st.counters["games"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
-  st.counters["plays"] = benchmark::Counter(static_cast<double>(routines.plays), benchmark::Counter::kIsRate);
+  CountGames(st, games, routines.plays);
 }
 BENCHMARK(PlaysOfTheEngineAlone)->Unit(benchmark::kMillisecond);
 

@@ -128,6 +128,63 @@ TEST(FileTransactions, FilesOfTwoFoldersAreNotOneUnit) {
   EXPECT_TRUE(Folder(b.path()).empty());
 }
 
+// Several games saved together: each game (a nested transaction) is whole or absent, and
+// nothing reaches the disk before the batch is saved.
+TEST(SaveBatches, GamesReachTheDiskTogetherWhenTheBatchIsSaved) {
+  test::TempFolder dir;
+  Put(dir.path() / "SKED", "week 0");
+  Put(dir.path() / "TEAMS", std::string(60, 'a'));
+  {
+    SaveBatch batch(std::chrono::hours(1));
+    for (int game = 1; game <= 3; ++game) {
+      FileTransaction unit;
+      Put(dir.path() / "SKED", "week " + std::to_string(game));
+      RecordFile(dir.path() / "TEAMS", 30).writeRaw(game == 2 ? 2 : 1, Bytes(30, static_cast<Byte>('0' + game)));
+      Put(dir.path() / ("BOX" + std::to_string(game) + ".BOX"), "box");
+      if (game == 3) break;  // the third game fails: dropped, nothing of it stays
+      unit.Commit();
+    }
+    // A later game reads what the earlier ones left, record by record.
+    EXPECT_EQ(Text(dir.path() / "SKED"), "week 2");
+    EXPECT_EQ(Text(dir.path() / "TEAMS"), std::string(30, '1') + std::string(30, '2'));
+    EXPECT_FALSE(batch.Checkpoint());  // not due
+    EXPECT_EQ(DiskText(dir.path() / "SKED"), "week 0");
+    EXPECT_FALSE(fs::exists(dir.path() / "BOX1.BOX"));
+    batch.Save();
+    EXPECT_EQ(Folder(dir.path()), (std::map<std::string, std::string>{
+                                      {"SKED", "week 2"},
+                                      {"TEAMS", std::string(30, '1') + std::string(30, '2')},
+                                      {"BOX1.BOX", "box"},
+                                      {"BOX2.BOX", "box"}}));
+  }
+  // Due at once: a checkpoint saves.
+  SaveBatch often(std::chrono::seconds(0));
+  Put(dir.path() / "SKED", "week 3");
+  EXPECT_TRUE(often.Checkpoint());
+  EXPECT_EQ(DiskText(dir.path() / "SKED"), "week 3");
+}
+
+TEST(SaveBatches, ASaveThatFailsWritesNoneOfItsGamesAndEmptiesTheBatch) {
+  test::TempFolder dir;
+  Put(dir.path() / "SKED", "old schedule");
+  fs::create_directory(dir.path() / "BOX2.BOX");  // cannot be replaced by a file
+  SaveBatch batch(std::chrono::hours(1));
+  for (int game = 1; game <= 2; ++game) {
+    FileTransaction unit;
+    Put(dir.path() / "SKED", "schedule after game " + std::to_string(game));
+    Put(dir.path() / ("BOX" + std::to_string(game) + ".BOX"), "box");
+    unit.Commit();
+  }
+  EXPECT_THROW(batch.Save(), FileError);
+  EXPECT_EQ(Folder(dir.path()), (std::map<std::string, std::string>{{"SKED", "old schedule"}}));
+  EXPECT_EQ(Text(dir.path() / "SKED"), "old schedule");  // the batch holds nothing more
+  // The batch goes on with the next game.
+  Put(dir.path() / "SKED", "schedule after game 3");
+  batch.Save();
+  EXPECT_EQ(DiskText(dir.path() / "SKED"), "schedule after game 3");
+  EXPECT_FALSE(fs::exists(dir.path() / "BOX1.BOX"));
+}
+
 // What a run killed in the middle of a commit leaves behind, and what start-up makes of it.
 TEST(FolderRecovery, AJournalInPlaceIsFinishedAndLeftoversAreRemoved) {
   test::TempFolder dir;

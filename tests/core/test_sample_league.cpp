@@ -494,6 +494,76 @@ TEST(SampleLeague, SmallerLeaguesGetEveryScheduledGame) {
   }
 }
 
+// Past 48 teams the league grows into divisions 7 to 18 of twelve team numbers each; the
+// teams spread as evenly as the division sizes allow.
+TEST(SampleLeague, LargeLeaguesSpreadOverEighteenDivisions) {
+  struct Case {
+    int teams;
+    std::map<int, int> perDivision;
+  };
+  const Case cases[] = {
+      {48, {{1, 8}, {2, 8}, {3, 8}, {4, 8}, {5, 8}, {6, 8}}},
+      {50, {{1, 8}, {2, 7}, {3, 7}, {4, 7}, {5, 7}, {6, 7}, {7, 7}}},
+      {100, {{1, 8}, {2, 8}, {3, 8}, {4, 8}, {5, 8}, {6, 8}, {7, 11}, {8, 11}, {9, 10}, {10, 10}, {11, 10}}},
+      {192, {{1, 8}, {2, 8}, {3, 8}, {4, 8}, {5, 8}, {6, 8}, {7, 12}, {8, 12}, {9, 12}, {10, 12},
+             {11, 12}, {12, 12}, {13, 12}, {14, 12}, {15, 12}, {16, 12}, {17, 12}, {18, 12}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.teams) + " teams");
+    const std::vector<int> numbers = SampleTeamNumbers(c.teams);
+    EXPECT_EQ(std::set<int>(numbers.begin(), numbers.end()).size(), numbers.size());
+    std::map<int, int> perDivision;
+    for (int n : numbers) ++perDivision[DivisionOfTeam(n)];
+    EXPECT_EQ(perDivision, c.perDivision);
+  }
+}
+
+// The largest league: every team number taken, every team named apart from the others and
+// ready to play, its eighteen divisions named, and a schedule in which every team plays
+// as often as every other and never twice in a week.
+TEST(SampleLeague, TheLargestLeagueIsCompleteAndScheduled) {
+  SampleLeague league(kMaxSampleTeams, 4);
+  ProgramState& s = *league.state;
+  ASSERT_EQ(static_cast<int>(OccupiedTeams(s).size()), kMaxSampleTeams);
+  std::set<std::string> codes, names, cities;
+  for (int team = 1; team <= kMaxSampleTeams; ++team) {
+    SCOPED_TRACE("team " + std::to_string(team));
+    test::LoadLeagueTeam(s, 1, team);
+    const TeamRecord& t = s.teamSlots.SlotTeams[1];
+    EXPECT_EQ(t.City, s.league.TeamCities[team]);
+    EXPECT_TRUE(codes.insert(t.Abbreviation).second) << t.Abbreviation;
+    EXPECT_TRUE(cities.insert(t.City).second) << t.City;
+    EXPECT_TRUE(names.insert(t.Nickname).second) << t.Nickname;
+    EXPECT_FALSE(Trim(t.Nickname).empty());
+    EXPECT_GE(t.ParkNumber, 2);
+    EXPECT_LE(t.ParkNumber, 49);
+    EXPECT_GE(s.teamSlots.PlayerCounts[1], kMinSampleRoster);
+    EXPECT_NE(s.teamSlots.OffenseLineups(1, 6, 1), 0);
+  }
+  auto reread = std::make_unique<ProgramState>();
+  reread->setup = s.setup;
+  ASSERT_TRUE(LoadDivisions(*reread));
+  std::set<std::string> divisionNames;
+  for (int d = 1; d <= 18; ++d) {
+    const std::string name = Trim(reread->league.DivisionNames[d]);
+    EXPECT_FALSE(name.empty()) << "division " << d;
+    EXPECT_TRUE(divisionNames.insert(name).second) << name;
+  }
+  LoadSchedule(s);
+  std::map<int, int> games;
+  std::set<std::pair<int, int>> busy;  // (week, team)
+  for (const ScheduleGameRecord& g : s.league.Schedule) {
+    ++games[g.HomeTeam];
+    ++games[g.VisitorTeam];
+    EXPECT_NE(g.HomeTeam, g.VisitorTeam);
+    EXPECT_TRUE(busy.insert({g.Week, g.HomeTeam}).second);
+    EXPECT_TRUE(busy.insert({g.Week, g.VisitorTeam}).second);
+  }
+  ASSERT_EQ(static_cast<int>(games.size()), kMaxSampleTeams);
+  for (const auto& [team, n] : games) EXPECT_EQ(n, games.begin()->second) << "team " << team;
+  EXPECT_GE(games.begin()->second, 10);
+}
+
 TEST(SampleLeague, RefusesBeforeWritingAnything) {
   test::TempFolder dir;
   auto state = std::make_unique<ProgramState>();
@@ -510,7 +580,7 @@ TEST(SampleLeague, RefusesBeforeWritingAnything) {
   SampleLeagueOptions options;
   options.Teams = 1;
   refused(options);
-  options.Teams = 49;
+  options.Teams = kMaxSampleTeams + 1;
   refused(options);
   options.Teams = 2;
   for (const char* name : {"", "..", ".", "../Elsewhere", "a/b", "a\\b", " Leading", "Say \"hi\""}) {

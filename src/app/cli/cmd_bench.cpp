@@ -21,6 +21,8 @@ struct BenchOptions {
   int games = 0;
   int shown = 2;
   int engineGames = 20;
+  int largeTeams = kMaxSampleTeams;
+  int largeGames = 0;
 };
 
 // A fresh folder under the system's temporary folder, removed again at the end.
@@ -49,6 +51,13 @@ std::string Fixed(double value, int decimals) {
   return text;
 }
 
+// " (12.3 ms/game, 4.5 ms/game of CPU)": wall-clock and user CPU time per game.
+std::string PerGame(double seconds, double cpuSeconds, int games) {
+  if (games <= 0) return "";
+  return " (" + Fixed(seconds * 1000 / games, 1) + " ms/game, " + Fixed(cpuSeconds * 1000 / games, 1) +
+         " ms/game of CPU)";
+}
+
 // The season signature of the sample league, then the speed figures, one line each.
 int CmdBench(const BenchOptions& options) {
   SignatureRunOptions run;
@@ -61,20 +70,38 @@ int CmdBench(const BenchOptions& options) {
     ScratchFolder folder;
     result = RunSignatureSeason(folder.path() / "program", run);
   }
+  bool failed = !result.Failures.empty();
   for (const std::string& failure : result.Failures) std::cerr << TerminalText(failure) << "\n";
   std::cout << "Signature: " << SignatureText(result.Signature) << "\n";
   std::cout << "Season: " << result.SeasonGames << " games of " << options.teams << " teams in "
-            << Fixed(result.SeasonSeconds, 2) << " s";
-  if (result.SeasonGames > 0) std::cout << " (" << Fixed(result.SeasonSeconds * 1000 / result.SeasonGames, 1) << " ms/game)";
-  std::cout << "\n";
+            << Fixed(result.SeasonSeconds, 2) << " s"
+            << PerGame(result.SeasonSeconds, result.SeasonCpuSeconds, result.SeasonGames) << "\n";
   std::cout << "Shown: " << result.ShownGames << " games, " << result.NarrationLines << " narration lines in "
             << Fixed(result.ShownSeconds, 2) << " s\n";
   if (options.engineGames > 0) {
     ScratchFolder folder;
-    const double ms = EngineAloneMsPerGame(folder.path() / "program", options.engineGames, options.seed);
-    std::cout << "Engine alone: " << options.engineGames << " games, " << Fixed(ms, 1) << " ms/game\n";
+    const GameTiming timing = EngineAloneMsPerGame(folder.path() / "program", options.engineGames, options.seed);
+    std::cout << "Engine alone: " << options.engineGames << " games, " << Fixed(timing.Ms, 2) << " ms/game, "
+              << Fixed(timing.CpuMs, 2) << " ms/game of CPU\n";
   }
-  return result.Failures.empty() ? 0 : 1;
+  if (options.largeTeams > 0) {
+    SignatureRunOptions large;
+    large.Teams = options.largeTeams;
+    large.GameSeed = options.seed;
+    large.SeasonGames = options.largeGames;
+    large.ShownGames = 0;
+    SignatureRun largeResult;
+    {
+      ScratchFolder folder;
+      largeResult = RunSignatureSeason(folder.path() / "program", large);
+    }
+    failed = failed || !largeResult.Failures.empty();
+    for (const std::string& failure : largeResult.Failures) std::cerr << TerminalText(failure) << "\n";
+    std::cout << "Large season: " << largeResult.SeasonGames << " games of " << options.largeTeams << " teams in "
+              << Fixed(largeResult.SeasonSeconds, 2) << " s"
+              << PerGame(largeResult.SeasonSeconds, largeResult.SeasonCpuSeconds, largeResult.SeasonGames) << "\n";
+  }
+  return failed ? 1 : 0;
 }
 
 }  // namespace
@@ -84,7 +111,8 @@ void AddBenchCommand(CLI::App& app, Context& ctx) {
   auto* bench = app.add_subcommand(
       "bench",
       "Play a fixed-seed season of a new sample league in a temporary folder, then a few shown games, and print "
-      "the signature of every league file and narration line with the time taken");
+      "the signature of every league file and narration line with the time taken; then time the engine alone and "
+      "the season of a large sample league");
   bench->add_option("--seed", options->seed, "Seed the games are played from")->capture_default_str();
   bench->add_option("--teams", options->teams, "Teams of the sample league")
       ->check(CLI::Range(kMinSampleTeams, kMaxSampleTeams))->capture_default_str();
@@ -93,6 +121,11 @@ void AddBenchCommand(CLI::App& app, Context& ctx) {
   bench->add_option("--shown", options->shown, "Shown games with narration after the season")
       ->check(CLI::Range(0, 100))->capture_default_str();
   bench->add_option("--engine-games", options->engineGames, "Games of the engine alone to time (0: none)")
+      ->check(CLI::Range(0, 100000))->capture_default_str();
+  bench->add_option("--large-teams", options->largeTeams,
+                    "Teams of a second sample league whose season is timed after the first (0: none)")
+      ->check(CLI::Range(0, 0) | CLI::Range(kMinSampleTeams, kMaxSampleTeams))->capture_default_str();
+  bench->add_option("--large-games", options->largeGames, "Play only the first N games of its schedule (0: all)")
       ->check(CLI::Range(0, 100000))->capture_default_str();
   bench->callback([&ctx, options] { ctx.result = CmdBench(*options); });
 }

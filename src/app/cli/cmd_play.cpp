@@ -135,6 +135,7 @@ int CmdPlay(Context& ctx, const PlayOptions& options) {
   auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
   int played = 0;
   bool failed = false;
+  bool stopped = false;  // a game or a save that failed: the season is not over on disk
   bool progressShown = false;
   auto clearProgress = [&] {
     if (!progressShown) return;
@@ -157,6 +158,7 @@ int CmdPlay(Context& ctx, const PlayOptions& options) {
       failed = true;
     } else {
       failed = true;  // the engine has told why
+      stopped = true;
     }
     if (!state.stats.FinishGameFailures.empty()) failed = true;
     if (step.outcome == AutoplayOutcome::GamePlayed && !state.stats.StepFailures.empty()) {
@@ -178,7 +180,7 @@ int CmdPlay(Context& ctx, const PlayOptions& options) {
   state.messages = &ctx.messages;
   if (last.outcome == AutoplayOutcome::GamePlayed) failed = true;  // the chain was cut short
 
-  if (played > 0 && GamesToPlay(state) == 0) std::cout << kSeasonOverText << "\n";
+  if (played > 0 && !stopped && GamesToPlay(state) == 0) std::cout << kSeasonOverText << "\n";
   std::cout << ClosingLine(played, seconds()) << "\n";
   return failed ? 1 : 0;
 }

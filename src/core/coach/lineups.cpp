@@ -41,6 +41,8 @@ struct Positions {
   std::string offense;
   std::string defense;
   std::string special;
+  bool back = false;      // offence in kBacks
+  bool receiver = false;  // offence in kReceivers and not a back
 };
 
 // The best candidate so far for one place or job. A strictly higher score takes over, so
@@ -70,10 +72,14 @@ class Filler {
         sw_(state.switches),
         sit_(state.situation),
         slot_(state.teamSlots.TeamSlot),
-        players_(std::clamp<int>(state.teamSlots.PlayerCounts[state.teamSlots.TeamSlot], 0, kMaxPlayers)) {
+        players_(std::clamp<int>(state.teamSlots.PlayerCounts[state.teamSlots.TeamSlot], 0, kMaxPlayers)),
+        exhibition_(state.switches.GameType == "E") {
     for (int p = 1; p <= players_; ++p) {
       const PlayerRecord& r = ts_.Players(slot_, p);
-      positions_[p] = {Trim(r.OffensePosition), Trim(r.DefensePosition), Trim(r.SpecialPosition)};
+      Positions& at = positions_[p];
+      at = {Trim(r.OffensePosition), Trim(r.DefensePosition), Trim(r.SpecialPosition)};
+      at.back = IsOneOf(at.offense, kBacks);
+      at.receiver = !at.back && IsOneOf(at.offense, kReceivers);
     }
   }
 
@@ -117,6 +123,7 @@ class Filler {
   Situation& sit_;
   const int slot_;
   const int players_;
+  const bool exhibition_;  // the game type does not change while the line-ups are filled
   std::array<Positions, kMaxPlayers + 1> positions_;
   bool restedClear_ = false;
   bool penaltiesClear_ = false;
@@ -250,8 +257,8 @@ void Filler::CheckRest(int place, int p) {
   const double ratio = ts_.SeasonLengthRatios[slot_];
 
   if (place <= 5) {
-    const bool back = IsOneOf(position, kBacks);
-    const bool receiver = !back && IsOneOf(position, kReceivers);
+    const bool back = positions_[p].back;
+    const bool receiver = positions_[p].receiver;
     if (back || receiver) {
       const long gamesDraw = rnd(2);
       const long useDraw = back ? rnd(5) : rnd(2);
@@ -282,7 +289,7 @@ void Filler::CheckRest(int place, int p) {
 void Filler::ClearForGameKind() {
   if (!sw_.GameInProgress)
     ClearGameTables(true, true);
-  else if (sw_.GameType == "E")
+  else if (exhibition_)
     ClearGameTables(true, !sw_.GameStarted);
 }
 
@@ -291,7 +298,7 @@ void Filler::ClearForGameKind() {
 // scaled against how much he has been used so far this season.
 double Filler::UsageFigure(double real, double realGames, double leagueAndGame, double leagueGames) const {
   double figure = real;
-  if (!sw_.GameInProgress || sw_.GameType == "E") return figure;
+  if (!sw_.GameInProgress || exhibition_) return figure;
   const int seasonGames = ts_.SeasonGames[slot_];
   if (seasonGames > 0) {
     const double share = realGames / seasonGames;
@@ -448,7 +455,7 @@ long long Filler::QuarterbackScore(int p) {
   const bool opening = sit_.Quarter == 1 && sit_.QuarterClock == state_.rules.LeagueRules.QuarterMinutes * 60;
 
   long long score = 0;
-  if (sw_.GameType == "E" || !sw_.GameInProgress || (!sw_.GameStarted && penalty == 0) || opening)
+  if (exhibition_ || !sw_.GameInProgress || (!sw_.GameStarted && penalty == 0) || opening)
     score = attempts;
   else if (used < attempts)
     score = attempts - used + 5;

@@ -76,9 +76,13 @@ Bytes ReadFromDisk(const fs::path& path) {
 
 std::atomic<unsigned long> temporaryCounter{0};
 
+// What a temporary file is when WriteTemporary returns: on the disk, or written but left
+// for one flush of the whole file system later (FlushFileSystem).
+enum class Flush { Now, Later };
+
 // Writes `bytes` to a new temporary file beside `path`, named after it, this process and a
-// counter, so that no two writers ever share one; flushed to the disk. Returns its path.
-fs::path WriteTemporary(const fs::path& path, std::span<const Byte> bytes) {
+// counter, so that no two writers ever share one. Returns its path.
+fs::path WriteTemporary(const fs::path& path, std::span<const Byte> bytes, Flush flush = Flush::Now) {
   fs::path tmp = path;
   tmp += "." + std::to_string(::getpid()) + "-" + std::to_string(++temporaryCounter) + std::string(kTemporarySuffix);
   FileWriteStep(path);
@@ -109,13 +113,24 @@ fs::path WriteTemporary(const fs::path& path, std::span<const Byte> bytes) {
     }
     done += static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0) fail(ErrnoText());
+  if (flush == Flush::Now && ::fsync(fd) != 0) fail(ErrnoText());
   if (::close(fd) != 0) {
     std::string why = ErrnoText();
     ::unlink(tmp.c_str());
     throw FileError("Cannot write " + path.string() + ": " + why);
   }
   return tmp;
+}
+
+// Puts every file written so far on the file system of `folder` on the disk: one flush
+// for any number of temporary files.
+void FlushFileSystem(const fs::path& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) throw FileError("Cannot open the folder " + folder.string() + ": " + ErrnoText());
+  const int rc = ::syncfs(fd);
+  const std::string why = rc != 0 ? ErrnoText() : "";
+  ::close(fd);
+  if (rc != 0) throw FileError("Cannot flush the files of " + folder.string() + ": " + why);
 }
 
 void RenameOver(const fs::path& from, const fs::path& to) {
@@ -202,27 +217,63 @@ FileTransaction::~FileTransaction() { activeTransaction = outer_; }
 
 FileTransaction* FileTransaction::Active() { return activeTransaction; }
 
-const Bytes* FileTransaction::Find(const fs::path& path) const {
-  const fs::path key = NormalPath(path);
-  for (const auto& [p, bytes] : files_)
-    if (p == key) return &bytes;
-  return outer_ ? outer_->Find(path) : nullptr;
+const Bytes* FileTransaction::Find(const fs::path& path) const { return FindNormal(NormalPath(path).string()); }
+
+const Bytes* FileTransaction::FindNormal(const std::string& key) const {
+  if (const auto it = index_.find(key); it != index_.end()) return &files_[it->second].second;
+  return outer_ ? outer_->FindNormal(key) : nullptr;
 }
 
 void FileTransaction::Stage(const fs::path& path, Bytes bytes) {
   const fs::path key = NormalPath(path);
-  for (auto& [p, old] : files_)
-    if (p == key) {
-      old = std::move(bytes);
-      return;
-    }
+  const auto [it, added] = index_.try_emplace(key.string(), files_.size());
+  if (!added) {
+    files_[it->second].second = std::move(bytes);
+    return;
+  }
   files_.emplace_back(key, std::move(bytes));
+}
+
+Bytes& FileTransaction::StagedForChange(const fs::path& path) {
+  const fs::path key = NormalPath(path);
+  if (const auto it = index_.find(key.string()); it != index_.end()) return files_[it->second].second;
+  const Bytes* outer = outer_ ? outer_->FindNormal(key.string()) : nullptr;
+  Bytes bytes = outer ? *outer : ReadFromDisk(path);
+  index_.emplace(key.string(), files_.size());
+  files_.emplace_back(key, std::move(bytes));
+  return files_.back().second;
 }
 
 std::vector<fs::path> FileTransaction::stagedFiles() const {
   std::vector<fs::path> out;
   for (const auto& file : files_) out.push_back(file.first);
   return out;
+}
+
+// ---- SaveBatch -----------------------------------------------------------------------
+
+SaveBatch::SaveBatch(std::chrono::steady_clock::duration interval)
+    : interval_(interval), lastSave_(std::chrono::steady_clock::now()) {
+  open_.emplace();
+}
+
+bool SaveBatch::Checkpoint() {
+  if (std::chrono::steady_clock::now() - lastSave_ < interval_) return false;
+  Save();
+  return true;
+}
+
+void SaveBatch::Save() {
+  // The next units go into a fresh transaction, whether this commit succeeds or not.
+  struct Reopen {
+    std::optional<FileTransaction>& open;
+    ~Reopen() {
+      open.reset();
+      open.emplace();
+    }
+  } reopen{open_};
+  lastSave_ = std::chrono::steady_clock::now();
+  open_->Commit();
 }
 
 namespace {
@@ -293,11 +344,13 @@ void FileTransaction::Commit() {
   if (outer_) {
     for (auto& [path, bytes] : files_) outer_->Stage(path, std::move(bytes));
     files_.clear();
+    index_.clear();
     return;
   }
   // Whatever happens below, the staged files are gone from the transaction.
   std::vector<std::pair<fs::path, Bytes>> staged = std::move(files_);
   files_.clear();
+  index_.clear();
   std::vector<std::pair<fs::path, Bytes>> files;
   std::error_code ec;
   for (auto& file : staged) {
@@ -329,10 +382,12 @@ void FileTransaction::Commit() {
   std::vector<fs::path> written;
   std::vector<JournalEntry> entries;
   try {
+    // The temporaries reach the disk with one flush, before the journal names them.
     for (const auto& [path, bytes] : files) {
-      written.push_back(WriteTemporary(path, bytes));
+      written.push_back(WriteTemporary(path, bytes, Flush::Later));
       entries.push_back({written.back().filename().string(), path.filename().string()});
     }
+    FlushFileSystem(folder);
     const std::string text = JournalText(entries);
     written.push_back(
         WriteTemporary(journal, std::span<const Byte>(reinterpret_cast<const Byte*>(text.data()), text.size())));
@@ -461,11 +516,10 @@ void RecordFile::writeRaw(long record, std::span<const Byte> bytes) {
   Bytes slot(length_, 0);
   std::memcpy(slot.data(), bytes.data(), std::min(bytes.size(), length_));
   if (FileTransaction* transaction = FileTransaction::Active()) {
-    Bytes data = ReadWholeFile(path_);
+    Bytes& data = transaction->StagedForChange(path_);
     const std::size_t start = static_cast<std::size_t>(record - 1) * length_;
     data.resize(std::max(data.size(), start + length_), 0);
     std::copy(slot.begin(), slot.end(), data.begin() + static_cast<std::ptrdiff_t>(start));
-    transaction->Stage(path_, std::move(data));
     return;
   }
   int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);

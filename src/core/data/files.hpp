@@ -3,10 +3,13 @@
 // random-access files of fixed-length records, whole-file rewrites that never leave a
 // half-written file behind, and the comma-separated text lines of the settings files.
 
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/data/record.hpp"
@@ -80,10 +83,39 @@ class FileTransaction {
   // The staged contents of `path` in this transaction or an outer one; null when none.
   const Bytes* Find(const fs::path& path) const;
   void Stage(const fs::path& path, Bytes bytes);
+  // The contents of `path` staged in this transaction, to change in place: staged first,
+  // from an outer transaction or the disk, when it is not.
+  Bytes& StagedForChange(const fs::path& path);
 
  private:
+  const Bytes* FindNormal(const std::string& key) const;
   FileTransaction* outer_;
   std::vector<std::pair<fs::path, Bytes>> files_;  // in the order first staged
+  std::unordered_map<std::string, std::size_t> index_;  // normal path -> place in files_
+};
+
+// Many units of work (games), one commit: a transaction kept open across them, put on disk
+// when Save is called or, at a Checkpoint, once `interval` has passed since the last save.
+// Each unit committed into it (a nested transaction) is whole or absent, and so is the
+// batch on disk: a kill or a power cut costs at most the units since the last save, and
+// leaves the files consistent. Dropped without Save, the batch writes nothing since its
+// last save.
+class SaveBatch {
+ public:
+  explicit SaveBatch(std::chrono::steady_clock::duration interval);
+  SaveBatch(const SaveBatch&) = delete;
+  SaveBatch& operator=(const SaveBatch&) = delete;
+
+  // Saves when the interval has passed; true when it did. Throws FileError as Save.
+  bool Checkpoint();
+  // Puts everything held on disk as one commit. Throws FileError; then nothing held since
+  // the last save has been written, and the batch is empty.
+  void Save();
+
+ private:
+  std::chrono::steady_clock::duration interval_;
+  std::chrono::steady_clock::time_point lastSave_;
+  std::optional<FileTransaction> open_;
 };
 
 // The journal of a commit in progress, in the folder of its files.

@@ -1,7 +1,6 @@
 #include "core/data/random.hpp"
 
 #include <chrono>
-#include <cmath>
 
 namespace tolvane {
 
@@ -28,7 +27,8 @@ double Random::Uniform() {
 
 long Random::RandomNumber(long n) {
   if (n < 1) return 1;
-  const long k = static_cast<long>(std::floor(Uniform() * static_cast<double>(n) + 1.0));
+  // The product is at least 1, so truncation is the floor (and costs no library call).
+  const long k = static_cast<long>(Uniform() * static_cast<double>(n) + 1.0);
   // A draw just below 1 times a large n can round up to n itself; n + 1 is never given.
   return k > n ? n : k;
 }

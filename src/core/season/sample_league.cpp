@@ -31,6 +31,8 @@ namespace {
 constexpr int kFirstHomeStadium = 2;  // record 1 of the stadium table is the neutral park
 constexpr int kLastHomeStadium = 49;  // the stadiums shipped with the program
 constexpr int kDivisionBlock = 8;     // team numbers 1..48 lie in divisions of eight
+constexpr int kLargeDivisionBlock = 12;  // team numbers 49..192 in divisions of twelve
+constexpr int kSmallDivisions = 6;
 
 // The franchises of the sample league, by the city of their home stadium.
 struct Franchise {
@@ -178,17 +180,45 @@ std::string CoachName(const PlayerRecord& drawn) {
   return (Trim(full.substr(comma + 1)) + " " + full.substr(0, comma)).substr(0, 20);
 }
 
+// The cities and nicknames of the teams past those with a stadium of their own, made from
+// two lists each: every pairing is a name, at most 15 letters.
+constexpr const char* kCityStarts[] = {"Ash", "Birch", "Cedar", "Elm", "Glen", "Hazel", "Maple",
+                                       "Oak", "Pine", "Rose", "Stone", "Willow", "Alder", "Thorn"};
+constexpr const char* kCityEnds[] = {"ford", "field", "wood", "ton", "bury", "ridge", "haven",
+                                     "dale", "port", "mouth", "brook", "stead", "wick", "moor"};
+constexpr const char* kNicknameFirsts[] = {"Red", "Blue", "Gold", "Silver", "Black", "Green", "Grey",
+                                           "White", "Crimson", "Scarlet", "Azure", "Copper", "Iron", "Storm"};
+constexpr const char* kNicknameLasts[] = {"Wolves", "Bears", "Hawks", "Owls", "Rams", "Bulls", "Falcons",
+                                          "Ravens", "Badgers", "Otters", "Comets", "Rockets", "Rangers", "Raiders"};
+
+// `count` distinct pairings of the two lists, drawn, none of them in `taken`.
+std::vector<std::string> MadeUpNames(Dice& d, const char* const* firsts, std::size_t firstCount,
+                                     const char* const* lasts, std::size_t lastCount, const std::string& joint,
+                                     const std::set<std::string>& taken, std::size_t count) {
+  std::vector<std::string> all;
+  for (std::size_t i = 0; i < firstCount; ++i)
+    for (std::size_t j = 0; j < lastCount; ++j) {
+      std::string name = std::string(firsts[i]) + joint + lasts[j];
+      if (!taken.count(name)) all.push_back(std::move(name));
+    }
+  d.Shuffle(all);
+  if (all.size() > count) all.resize(count);
+  return all;
+}
+
 std::vector<Identity> ChooseIdentities(Dice& d, const ProgramState& state, std::vector<int> parks, int teams,
                                        const RookieNameLists& names) {
   d.Shuffle(parks);
-  parks.resize(static_cast<std::size_t>(teams));
+  const std::size_t own = std::min(parks.size(), static_cast<std::size_t>(teams));
+  const std::size_t extra = static_cast<std::size_t>(teams) - own;
   std::vector<Identity> out;
   std::set<std::string> codes;
   std::set<std::string> nicknames;
-  for (int park : parks) {
+  std::set<std::string> cities;
+  for (std::size_t k = 0; k < own; ++k) {
     Identity id;
-    id.park = park;
-    id.city = Trim(TrimRight(state.league.Stadiums[park].Location).substr(0, 15));
+    id.park = parks[k];
+    id.city = Trim(TrimRight(state.league.Stadiums[id.park].Location).substr(0, 15));
     if (const Franchise* f = FindFranchise(id.city)) {
       id.abbreviation = f->abbreviation;
       id.nickname = f->nickname;
@@ -196,7 +226,27 @@ std::vector<Identity> ChooseIdentities(Dice& d, const ProgramState& state, std::
     if (id.abbreviation.empty() || codes.count(id.abbreviation)) id.abbreviation = MadeUpAbbreviation(id.city, codes);
     codes.insert(id.abbreviation);
     if (!id.nickname.empty()) nicknames.insert(id.nickname);
+    cities.insert(id.city);
     out.push_back(id);
+  }
+  // The teams past them share the stadiums in turn, each with a city and nickname of its own.
+  if (extra > 0) {
+    const std::vector<std::string> madeCities =
+        MadeUpNames(d, kCityStarts, std::size(kCityStarts), kCityEnds, std::size(kCityEnds), "", cities, extra);
+    const std::vector<std::string> madeNicknames = MadeUpNames(
+        d, kNicknameFirsts, std::size(kNicknameFirsts), kNicknameLasts, std::size(kNicknameLasts), " ", nicknames, extra);
+    if (madeCities.size() < extra || madeNicknames.size() < extra)
+      throw std::invalid_argument("There are not enough team names for " + std::to_string(teams) + " teams.");
+    for (std::size_t k = 0; k < extra; ++k) {
+      Identity id;
+      id.park = parks[k % own];
+      id.city = madeCities[k];
+      id.nickname = madeNicknames[k];
+      id.abbreviation = MadeUpAbbreviation(id.city, codes);
+      codes.insert(id.abbreviation);
+      nicknames.insert(id.nickname);
+      out.push_back(id);
+    }
   }
   // A city the table does not know (a stadium table edited by its user) takes a nickname
   // that no team of the league holds.
@@ -698,12 +748,25 @@ ScheduleOutcome MakeSchedule(ProgramState& state, const std::vector<int>& teamNu
 
 std::vector<int> SampleTeamNumbers(int teams) {
   teams = std::clamp(teams, kMinSampleTeams, kMaxSampleTeams);
-  const int divisions = (teams + kDivisionBlock - 1) / kDivisionBlock;
-  std::vector<int> numbers;
-  for (int b = 0; b < divisions; ++b) {
-    const int size = teams / divisions + (b < teams % divisions ? 1 : 0);
-    for (int i = 1; i <= size; ++i) numbers.push_back(kDivisionBlock * b + i);
+  // Team numbers are laid out in blocks, one per division: six of eight, then twelve.
+  auto capacity = [](int block) { return block < kSmallDivisions ? kDivisionBlock : kLargeDivisionBlock; };
+  auto first = [](int block) {
+    return block < kSmallDivisions ? kDivisionBlock * block
+                                   : kDivisionBlock * kSmallDivisions + kLargeDivisionBlock * (block - kSmallDivisions);
+  };
+  int divisions = 0;
+  for (int room = 0; room < teams; ++divisions) room += capacity(divisions);
+  // Each team goes to the emptiest division with room left, the first of equals.
+  std::vector<int> sizes(static_cast<std::size_t>(divisions), 0);
+  for (int t = 0; t < teams; ++t) {
+    int best = -1;
+    for (int b = 0; b < divisions; ++b)
+      if (sizes[b] < capacity(b) && (best < 0 || sizes[b] < sizes[best])) best = b;
+    ++sizes[best];
   }
+  std::vector<int> numbers;
+  for (int b = 0; b < divisions; ++b)
+    for (int i = 1; i <= sizes[b]; ++i) numbers.push_back(first(b) + i);
   return numbers;
 }
 
@@ -766,9 +829,10 @@ SampleLeagueSummary MakeSampleLeague(ProgramState& state, const SampleLeagueOpti
   if (fs::exists(folder, ec) && !(fs::is_directory(folder, ec) && fs::is_empty(folder, ec)))
     throw std::invalid_argument("The folder " + folder.string() + " already exists.");
   const std::vector<int> parks = HomeStadiums(state);
-  if (static_cast<int>(parks.size()) < options.Teams)
+  const int ownStadiums = std::min(options.Teams, kSampleTeamsWithOwnStadium);
+  if (static_cast<int>(parks.size()) < ownStadiums)
     throw std::invalid_argument("The stadium table has home stadiums for " + std::to_string(parks.size()) +
-                                " teams; the league needs " + std::to_string(options.Teams) + ".");
+                                " teams; the league needs " + std::to_string(ownStadiums) + ".");
 
   // One seed makes the whole league; the generator's own reseeding (the scheduler's) is
   // held off while it runs.
@@ -800,8 +864,10 @@ SampleLeagueSummary MakeSampleLeague(ProgramState& state, const SampleLeagueOpti
   for (std::size_t k = 0; k < identities.size(); ++k) state.league.TeamCities[summary.TeamNumbers[k]] = identities[k].city;
   SaveCities(state);
   if (!LoadDivisions(state)) throw FileError("Cannot write the divisions of " + folder.string());
+  std::set<int> used;
+  for (int n : summary.TeamNumbers) used.insert(DivisionOfTeam(n));
   for (int d = 1; d <= static_cast<int>(std::size(kSampleDivisionNames)); ++d)
-    state.league.DivisionNames[d] = kSampleDivisionNames[d - 1];
+    if (d <= kSmallDivisions || used.count(d)) state.league.DivisionNames[d] = kSampleDivisionNames[d - 1];
   SaveDivisions(state);
 
   // The teams.

@@ -15,15 +15,20 @@ namespace tolvane {
 
 inline constexpr int kSampleSeasonYear = 2004;
 inline constexpr int kMinSampleTeams = 2;
-inline constexpr int kMaxSampleTeams = 48;
+inline constexpr int kMaxSampleTeams = 192;
+// Teams past this many share the shipped stadiums and come from made-up cities.
+inline constexpr int kSampleTeamsWithOwnStadium = 48;
 inline constexpr int kDefaultSampleTeams = 32;
 inline constexpr std::uint64_t kDefaultSampleSeed = 1;
 inline constexpr const char* kSampleLeagueName = "Sample League";
 inline constexpr int kMinSampleRoster = 45;
 inline constexpr int kMaxSampleRoster = 53;
-// The names of divisions 1..6: the league's teams come from anywhere, so the names are
-// not points of the compass, and no two divisions share one.
-inline constexpr const char* kSampleDivisionNames[] = {"Harbor", "Prairie", "Summit", "Granite", "Timber", "Frontier"};
+// The names of divisions 1..18: the league's teams come from anywhere, so the names are
+// not points of the compass, and no two divisions share one. A league names the first six
+// and every further division that holds teams.
+inline constexpr const char* kSampleDivisionNames[] = {
+    "Harbor", "Prairie", "Summit", "Granite", "Timber", "Frontier", "Lakeshore", "Canyon", "Meadow",
+    "Highland", "Coastal", "Valley", "Ridge", "Delta", "Forest", "Glacier", "Plains", "Badlands"};
 
 struct SampleLeagueOptions {
   int Teams = kDefaultSampleTeams;
@@ -39,9 +44,9 @@ struct SampleLeagueSummary {
   ScheduleOutcome ScheduleResult;
 };
 
-// The team numbers of a league of `teams` teams: as few of the first six divisions as
-// hold them (eight teams each), the teams shared evenly between those divisions and
-// numbered from each division's first number.
+// The team numbers of a league of `teams` teams: as few divisions as hold them (the first
+// six hold eight teams each, divisions 7 to 18 twelve each), the teams shared as evenly as
+// those sizes allow and numbered from each division's first number.
 std::vector<int> SampleTeamNumbers(int teams);
 
 // The schedules tried for a league of these team numbers, in order; the first one the

@@ -1,5 +1,7 @@
 #include "core/season/season_signature.hpp"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -122,6 +124,7 @@ SignatureRun RunSignatureSeason(const fs::path& programFolder, const SignatureRu
     chain.SelectAll();
   }
   auto start = std::chrono::steady_clock::now();
+  const double cpuStart = UserCpuSeconds();
   const AutoplayStep last = RunAutoplayChain(chain, state, [&](const AutoplayStep& step) {
     if (step.outcome == AutoplayOutcome::GamePlayed) ++run.SeasonGames;
     else run.Failures.push_back("Schedule game " + std::to_string(step.entry) + " was not played to its end.");
@@ -132,6 +135,7 @@ SignatureRun RunSignatureSeason(const fs::path& programFolder, const SignatureRu
   });
   if (last.outcome == AutoplayOutcome::GamePlayed) run.Failures.push_back("The season stopped before its end.");
   run.SeasonSeconds = SecondsSince(start);
+  run.SeasonCpuSeconds = UserCpuSeconds() - cpuStart;
 
   // A few exhibition games shown with their narration: teams 1 and 2, 3 and 4, ...
   NarrationRecorder recorder;
@@ -178,7 +182,13 @@ void PlayEngineGame(ProgramState& s) {
   if (!s.stats.StepFailures.empty()) throw std::runtime_error("An engine-alone game: " + s.stats.StepFailures.front());
 }
 
-double EngineAloneMsPerGame(const fs::path& programFolder, int games, std::uint64_t seed) {
+double UserCpuSeconds() {
+  rusage usage{};
+  if (::getrusage(RUSAGE_SELF, &usage) != 0) return 0;
+  return static_cast<double>(usage.ru_utime.tv_sec) + static_cast<double>(usage.ru_utime.tv_usec) / 1e6;
+}
+
+GameTiming EngineAloneMsPerGame(const fs::path& programFolder, int games, std::uint64_t seed) {
   // The game ends without its end of game: nothing is written, and the two teams stay
   // loaded for the next game.
   class EngineOnly : public EngineRoutines {
@@ -198,8 +208,14 @@ double EngineAloneMsPerGame(const fs::path& programFolder, int games, std::uint6
   s.teamSlots.SlotTeamNumbers[2] = 2;
   LoadGameTeams(s);
   const auto start = std::chrono::steady_clock::now();
+  const double cpuStart = UserCpuSeconds();
   for (int game = 0; game < games; ++game) PlayEngineGame(s);
-  return games > 0 ? SecondsSince(start) * 1000.0 / games : 0.0;
+  GameTiming timing;
+  if (games > 0) {
+    timing.Ms = SecondsSince(start) * 1000.0 / games;
+    timing.CpuMs = (UserCpuSeconds() - cpuStart) * 1000.0 / games;
+  }
+  return timing;
 }
 
 }  // namespace tolvane

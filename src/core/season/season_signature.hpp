@@ -28,6 +28,7 @@ struct SignatureRun {
   int ShownGames = 0;
   long NarrationLines = 0;
   double SeasonSeconds = 0;     // the schedule games alone, with their whole end of game
+  double SeasonCpuSeconds = 0;  // the same, in user CPU time of this process
   double ShownSeconds = 0;
   // Every step that did not go as it should: a game that stopped, a file that could not be
   // saved. A run with failures has no trustworthy signature.
@@ -45,10 +46,17 @@ struct ProgramState;
 // end or a step of it failed.
 void PlayEngineGame(ProgramState& s);
 
-// Milliseconds per game of the engine alone: two teams of a two-team sample league made
-// in `programFolder` play `games` games from `seed` with nothing displayed and nothing
-// written at their end.
-double EngineAloneMsPerGame(const std::filesystem::path& programFolder, int games, std::uint64_t seed);
+struct GameTiming {
+  double Ms = 0;     // wall-clock milliseconds per game
+  double CpuMs = 0;  // user CPU milliseconds per game
+};
+
+// The engine alone: two teams of a two-team sample league made in `programFolder` play
+// `games` games from `seed` with nothing displayed and nothing written at their end.
+GameTiming EngineAloneMsPerGame(const std::filesystem::path& programFolder, int games, std::uint64_t seed);
+
+// The user CPU time this process has used so far, in seconds.
+double UserCpuSeconds();
 
 // FNV-1a, 64 bits: small, stable across platforms and runs.
 class SignatureHash {

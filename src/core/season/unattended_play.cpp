@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/data/files.hpp"
 #include "core/data/season_files.hpp"
 #include "core/data/text.hpp"
 #include "core/game/game_start.hpp"
@@ -292,16 +293,38 @@ bool BeginHandedOverGame(ProgramState& state) {
 
 AutoplayStep RunAutoplayChain(AutoplayChain& chain, ProgramState& state,
                               const std::function<void(const AutoplayStep&)>& afterGame) {
+  SaveBatch batch(kUnattendedSaveInterval);
+  int unsaved = 0;
+  // A save that fails loses the games it held, and ends the chain.
+  auto save = [&](bool always, AutoplayStep& step) {
+    try {
+      if (always) batch.Save();
+      else if (!batch.Checkpoint()) return true;
+      unsaved = 0;
+      return true;
+    } catch (const FileError& e) {
+      const std::string text = "The results of the last " + std::to_string(unsaved) +
+                               " games could not be saved; the league is as it was before them:\n" + e.what();
+      state.stats.FinishGameFailures.push_back(e.what());
+      state.messages->MessageBox(text, "Unable to save game results!", MessageIcon::Exclamation);
+      step.outcome = AutoplayOutcome::Stopped;
+      if (afterGame) afterGame(step);
+      return false;
+    }
+  };
   AutoplayStep step = chain.Play();
   // Every game played leaves one marked game fewer, so the schedule bounds the chain.
   const int bound = state.league.Schedule.size() + 1;
   for (int ticks = 0; step.outcome == AutoplayOutcome::GamePlayed; ++ticks) {
+    ++unsaved;
     if (afterGame) afterGame(step);
+    if (!save(false, step)) return step;
     if (ticks >= bound) break;
     step = chain.Tick();
   }
   if (afterGame && (step.outcome == AutoplayOutcome::HandedOver || step.outcome == AutoplayOutcome::Stopped))
     afterGame(step);
+  if (!save(true, step)) return step;
   return step;
 }
 

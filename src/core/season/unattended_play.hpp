@@ -8,6 +8,7 @@
 // The window shows the week and the standings and passes its clicks here; everything it
 // is told goes through state.messages.
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -96,9 +97,16 @@ class AutoplayChain {
 // SetPlaybox.
 bool BeginHandedOverGame(ProgramState& state);
 
+// How often a run without a window puts the games played since its last save on disk.
+inline constexpr std::chrono::seconds kUnattendedSaveInterval{5};
+
 // What the timer does until the chain ends, for runs without a window: Play, then a tick
 // while the next game is requested. `afterGame` is called after every step that started a
 // game (played, handed over or stopped). Returns the step that ended the chain.
+// The games go to disk together, every kUnattendedSaveInterval and when the chain ends,
+// each of them whole or not at all. A save that fails is told, kept in
+// state.stats.FinishGameFailures and ends the chain with a Stopped step (also given to
+// `afterGame`); the games since the last save are then in no file.
 AutoplayStep RunAutoplayChain(AutoplayChain& chain, ProgramState& state,
                               const std::function<void(const AutoplayStep&)>& afterGame = {});
 
