@@ -139,7 +139,7 @@ TEST(PenaltyWindow, ThePauseNeedsThePreferenceAndAHumanCoach) {
   }
 }
 
-class ChallengeCaptionTest : public ::testing::Test {
+class PlayWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     state = TwoTeamState();
@@ -153,11 +153,13 @@ class ChallengeCaptionTest : public ::testing::Test {
     p.InterceptorName = "Hawk";
     p.BallCarrierName = "Runner";
     p.ChallengeReversalChance = 40;
+    s.TimeoutsLeft[1] = 3;
+    s.TimeoutsLeft[2] = 3;
   }
   std::unique_ptr<ProgramState> state;
 };
 
-TEST_F(ChallengeCaptionTest, EachSituationAsksTheHumanCoachAndStatesTheComputersChallenge) {
+TEST_F(PlayWindowTest, EachSituationAsksTheHumanCoachAndStatesTheComputersChallenge) {
   struct Case {
     const char* situation;
     int slot;
@@ -212,7 +214,7 @@ TEST_F(ChallengeCaptionTest, EachSituationAsksTheHumanCoachAndStatesTheComputers
   EXPECT_EQ(ChallengeCaption(*state).value_or("?"), "The replay booth is reviewing the last play, please wait..");
 }
 
-TEST_F(ChallengeCaptionTest, OnlyAHumanCoachsOwnChallengeIsAnsweredAndCountedDown) {
+TEST_F(PlayWindowTest, OnlyAHumanCoachsOwnChallengeIsAnsweredAndCountedDown) {
   struct Case {
     Role role;
     int ownSlot;
@@ -238,22 +240,7 @@ TEST_F(ChallengeCaptionTest, OnlyAHumanCoachsOwnChallengeIsAnsweredAndCountedDow
   }
 }
 
-class ClockWindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    state = TwoTeamState();
-    Situation& s = state->situation;
-    s.OffenseSlot = 1;
-    s.DefenseSlot = 2;
-    s.CoachTypes[1] = "H";
-    s.CoachTypes[2] = "H";
-    s.TimeoutsLeft[1] = 3;
-    s.TimeoutsLeft[2] = 3;
-  }
-  std::unique_ptr<ProgramState> state;
-};
-
-TEST_F(ClockWindowTest, TheEnablementMatrix) {
+TEST_F(PlayWindowTest, TheEnablementMatrix) {
   struct Case {
     const char* name;
     const char* visitor;   // coach of the offence (slot 1)
@@ -293,7 +280,7 @@ TEST_F(ClockWindowTest, TheEnablementMatrix) {
   }
 }
 
-TEST_F(ClockWindowTest, TheRunDownIsOfferedToTheSideWithTheBallUnder30Seconds) {
+TEST_F(PlayWindowTest, TheRunDownIsOfferedToTheSideWithTheBallUnder30Seconds) {
   struct Case {
     int seconds;
     int slot;
@@ -313,7 +300,7 @@ TEST_F(ClockWindowTest, TheRunDownIsOfferedToTheSideWithTheBallUnder30Seconds) {
   EXPECT_FALSE(SpikeRefused(state->situation));
 }
 
-TEST_F(ClockWindowTest, TheLabels) {
+TEST_F(PlayWindowTest, TheLabels) {
   Situation& s = state->situation;
   s.Down = 3;
   s.YardsToGo = 7;
@@ -331,7 +318,7 @@ TEST_F(ClockWindowTest, TheLabels) {
     EXPECT_EQ(ClockTimeText(c.seconds), c.text);
 }
 
-TEST_F(ClockWindowTest, ThePaceWindowOffersOnlyTheChosenHumanSide) {
+TEST_F(PlayWindowTest, ThePaceWindowOffersOnlyTheChosenHumanSide) {
   struct Case {
     const char* name;
     int editSlot;
