@@ -53,6 +53,8 @@ class GameDecisions {
   // Replay challenge, shown after every play with a pending review unless both coaches are
   // computers: true when the challenging coach throws the flag. A booth review and a
   // computer coach's challenge go ahead whatever the answer; the window only shows them.
+  // A window that runs the review itself (ReviewChallenge) to show its finding leaves
+  // ChallengeOutcome set, and the review is not drawn again.
   virtual bool ReplayChallenge(ProgramState& state) = 0;
   // Clock management after a play: the ClockChoice code.
   virtual std::string ClockManagement(ProgramState& state) = 0;

@@ -342,6 +342,11 @@ void ChallengeLose(ProgramState& state) {
   p.ChallengeResultText = text;
 }
 
+void ReviewChallenge(ProgramState& state) {
+  if (state.lastPlay.ChallengeReversalChance >= R(state, 100)) ChallengeWin(state);
+  else ChallengeLose(state);
+}
+
 void ReviewAndBookPlay(ProgramState& state) {
   Situation& s = state.situation;
   LastPlay& p = state.lastPlay;
@@ -391,10 +396,8 @@ void ReviewAndBookPlay(ProgramState& state) {
     // who asked for the review go ahead.
     if (ValidSlot(slot) && s.CoachTypes[slot] != "C" && !p.BoothReview) review = thrown;
   }
-  if (review) {
-    if (p.ChallengeReversalChance >= R(state, 100)) ChallengeWin(state);
-    else ChallengeLose(state);
-  }
+  // The window may have run the review itself to show its finding.
+  if (review && p.ChallengeOutcome.empty()) ReviewChallenge(state);
   BookPlay(state);
 
   // 9.

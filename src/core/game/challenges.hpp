@@ -25,6 +25,10 @@ void ChallengeWin(ProgramState& state);
 // one timeout. ChallengeResultText tells the finding.
 void ChallengeLose(ProgramState& state);
 
+// The review: a draw of 1..100 at or under ChallengeReversalChance reverses the ruling
+// (ChallengeWin), any other confirms it (ChallengeLose).
+void ReviewChallenge(ProgramState& state);
+
 // After the whistle: finds a reviewable ruling, books the play's statistics and down and
 // distance (at once, or after the review), runs the game clock, lets a computer coach
 // decide whether it challenges, reviews (between two computer coaches by itself, else

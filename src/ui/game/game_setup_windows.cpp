@@ -3,11 +3,15 @@
 #include "ui/common/message_service.hpp"
 #include "ui/common/window_host.hpp"
 #include "ui/aftergame/big_game_windows.hpp"
+#include "ui/game/clock_management_window.hpp"
 #include "ui/game/coin_toss_window.hpp"
 #include "ui/game/game_message_box.hpp"
 #include "ui/game/game_setup_window.hpp"
 #include "ui/game/game_teams_window.hpp"
+#include "ui/game/pace_window.hpp"
 #include "ui/game/park_form.hpp"
+#include "ui/game/penalty_window.hpp"
+#include "ui/game/replay_challenge_window.hpp"
 
 namespace tolvane::ui {
 
@@ -26,6 +30,10 @@ GameSetupWindows::GameSetupWindows(ProgramState& state, WindowHost& windows, Mes
                               parent);
   });
   windows.Register("PARKFORM", [s, m](QWidget* parent) { return new ParkForm(*s, *m, parent); });
+  windows.Register("REFEREE", [s, m](QWidget* parent) { return new PenaltyWindow(*s, *m, parent); });
+  windows.Register("FBReplayChallenge", [s](QWidget* parent) { return new ReplayChallengeWindow(*s, parent); });
+  windows.Register("CLOCKMANAGEMENT", [s, m](QWidget* parent) { return new ClockManagementWindow(*s, *m, parent); });
+  windows.Register("PACEFORM", [s](QWidget* parent) { return new PaceWindow(*s, parent); });
   state.decisions = this;
 }
 
@@ -53,6 +61,28 @@ void GameSetupWindows::TickerEntry(const std::string& score, const std::string& 
   }
   ticker->SetEntry(score, lastScore, time);
   windows_.Open("TICKERFORM", Modality::Modal);
+}
+
+void GameSetupWindows::PenaltyDecision(ProgramState& state) {
+  if (!windows_.Has("REFEREE") || state.flow.RefereeFormOpen != 0) {
+    silent_.PenaltyDecision(state);
+    return;
+  }
+  windows_.Open("REFEREE", Modality::Modal);
+  state.flow.RefereeFormOpen = 0;
+}
+
+bool GameSetupWindows::ReplayChallenge(ProgramState& state) {
+  if (!windows_.Has("FBReplayChallenge")) return silent_.ReplayChallenge(state);
+  auto* window = qobject_cast<ReplayChallengeWindow*>(windows_.Open("FBReplayChallenge", Modality::Modal));
+  return window != nullptr && window->Reviewed();
+}
+
+std::string GameSetupWindows::ClockManagement(ProgramState& state) {
+  if (!windows_.Has("CLOCKMANAGEMENT") || state.flow.ClockDialogOpen != 0) return silent_.ClockManagement(state);
+  windows_.Open("CLOCKMANAGEMENT", Modality::Modal);
+  state.flow.ClockDialogOpen = 0;
+  return state.lastPlay.ClockChoice;
 }
 
 }  // namespace tolvane::ui

@@ -1,9 +1,10 @@
 #pragma once
 // The windows of a game's set-up, made known to the window host by their form names:
-// the team window, the game preferences, the coin toss, the game message box and the
-// stadium editor. While it lives it is also the engine's door to the toss, the message
-// box and the ticker window; the other in-game decisions answer as a computer coach would
-// until their windows exist.
+// the team window, the game preferences, the coin toss, the game message box, the
+// stadium editor, and the decisions during a play: penalty, replay challenge, clock
+// management and pace. While it lives it is also the engine's door to these windows and to
+// the ticker window; the second-half choice answers as a computer coach would until its
+// window exists.
 
 #include "core/data/state.hpp"
 #include "core/data/game_windows.hpp"
@@ -23,9 +24,9 @@ class GameSetupWindows : public GameDecisions {
   void CoinToss(ProgramState& state) override;
   void GameMessage(ProgramState& state, const std::string& text) override;
   void SecondHalfChoice(ProgramState& state) override { silent_.SecondHalfChoice(state); }
-  void PenaltyDecision(ProgramState& state) override { silent_.PenaltyDecision(state); }
-  bool ReplayChallenge(ProgramState& state) override { return silent_.ReplayChallenge(state); }
-  std::string ClockManagement(ProgramState& state) override { return silent_.ClockManagement(state); }
+  void PenaltyDecision(ProgramState& state) override;
+  bool ReplayChallenge(ProgramState& state) override;
+  std::string ClockManagement(ProgramState& state) override;
   // One entry of the ten-minute ticker in the ticker window (TICKERFORM), modal.
   void TickerEntry(const std::string& score, const std::string& lastScore, const std::string& time) override;
 

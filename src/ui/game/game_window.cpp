@@ -350,10 +350,13 @@ QWidget* GameWindow::BuildPlayBox() {
     g->addWidget(paceLabels_[1], 8, 0, 1, 2);
   }
   for (int k = 1; k <= 2; ++k)
-    connect(paceLabels_[k], &ClickableLabel::clicked, this, [this] {
+    connect(paceLabels_[k], &ClickableLabel::clicked, this, [this, k] {
       if (!windows_.Has("PACEFORM") || !CallerGuards()) return;
+      // The pace window may change the pace of the side whose label was clicked.
+      state_.flow.PaceEditSlot = k == 1 ? state_.situation.DefenseSlot : state_.situation.OffenseSlot;
       list1_->hide();
       windows_.Open("PACEFORM", Modality::Modal);
+      state_.flow.PaceEditSlot = 0;
       list1_->show();
       SetPlaybox(state_);
     });
