@@ -75,7 +75,7 @@ std::string ScoreboardTime(int seconds) {
 std::string WeatherLine(int temperature, const std::string& weatherText, const std::string& windText,
                         const std::string& windSign) {
   const std::string sky = UpperCase(weatherText) == "NONE" ? "Clear" : weatherText;
-  return Plain(temperature) + "\u00B0 " + sky + "  " + windText + windSign + " ";
+  return Plain(temperature) + "\xB0 " + sky + "  " + windText + windSign + " ";
 }
 
 TeamColours SlotColours(const ProgramState& state, int slot) {

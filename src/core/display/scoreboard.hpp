@@ -22,7 +22,7 @@ std::string Grade(GradedUnit unit, int rating);
 // A time of the scoreboard: minutes, a colon and two digits of seconds (67 -> "1:07").
 std::string ScoreboardTime(int seconds);
 
-// The weather line: temperature, the degree sign, the sky ("Clear" for "None"), the wind
+// The weather line: temperature, the degree sign (Windows-1252), the sky ("Clear" for "None"), the wind
 // and its sign ("72° Clear  10-20+ ").
 std::string WeatherLine(int temperature, const std::string& weatherText, const std::string& windText,
                         const std::string& windSign);

@@ -92,21 +92,26 @@ void UpdateDisplayedSituation(ProgramState& state) {
     s.OffenseLineupNumber = 1;
     s.DefenseLineupNumber = 1;
   }
-  if (Trim(state.weather.WindText) == "Dome") state.weather.WindText.clear();
-  if (Trim(state.weather.WeatherText) == "Dome") state.weather.WeatherText.clear();
   s.WindSign = DisplayWindSign(s.Quarter, s.OffenseSlot, state.flow.CoinTossWinnerSlot);
   s.DisplayYardLine = DisplayYardLineOf(s.YardsToGoal);
+}
+
+void ClearDomeWeather(GameWeather& weather) {
+  if (Trim(weather.WindText) == "Dome") weather.WindText.clear();
+  if (Trim(weather.WeatherText) == "Dome") weather.WeatherText.clear();
 }
 
 void UpdateGameDisplay(ProgramState& state, bool onlyWhenShown) {
   UpdateDisplayedSituation(state);
   if (onlyWhenShown && !Shown(state)) return;
+  ClearDomeWeather(state.weather);
   state.display->UpdateGameDisplay(state);
 }
 
 void RedrawGame(ProgramState& state) {
   UpdateDisplayedSituation(state);
   if (!Shown(state)) return;
+  ClearDomeWeather(state.weather);
   state.display->DrawDefenseFormation(state);
   state.display->DrawOffenseFormation(state);
   state.display->UpdateGameDisplay(state);
