@@ -3,6 +3,7 @@
 
 #include "core/data/numbers.hpp"
 #include "core/data/text.hpp"
+#include "core/display/display_common.hpp"
 #include "core/display/field_views.hpp"
 #include "core/game/game_common.hpp"
 
@@ -10,14 +11,10 @@ namespace tolvane::display {
 
 namespace {
 
-std::string Plain(long long n) { return TrimmedNumber(n); }
-int Platoon(int number) { return number >= 1 && number <= kLineups ? number : 1; }
-bool ValidPlayer(int player) { return player >= 1 && player <= kMaxPlayers; }
-std::size_t At(int place) { return static_cast<std::size_t>(place - 1); }
-
-bool IsOneOfWords(const std::string& word, std::initializer_list<const char*> words) {
-  return std::any_of(words.begin(), words.end(), [&](const char* w) { return word == w; });
-}
+using detail::At;
+using detail::Plain;
+using detail::Platoon;
+using detail::ValidPlayer;
 
 // Two characters: right-aligned whole numbers ("38", " 7").
 std::string TwoCharacters(long long n) {
@@ -55,7 +52,7 @@ std::string PlacingRole(const std::string& code, int place) {
   return TextRole(code, place);
 }
 
-bool IsPunt(const std::string& mode) { return IsOneOfWords(mode, {"PUNT", "PUNTDEFENSE", "PUNTRETURN"}); }
+bool IsPunt(const std::string& mode) { return IsOneOf(mode, {"PUNT", "PUNTDEFENSE", "PUNTRETURN"}); }
 bool IsKickoff(const std::string& mode) { return mode == "KICKOFF" || mode == "KICKRETURN"; }
 
 void Offense(const ProgramState& state, FormationFrame& fr) {
@@ -144,27 +141,10 @@ void Offense(const ProgramState& state, FormationFrame& fr) {
   for (int place = 7; place <= 11; ++place) set(place, 6 - 3 * (place - 7), 0);
 
   // Receivers ranked by real-life receptions.
-  std::vector<int> receivers;
-  for (int place = 1; place <= 5; ++place) {
-    if (RankingRole(code[At(place)], place) == "WR") receivers.push_back(place);
-  }
-  fr.wideReceivers = static_cast<int>(receivers.size());
-  std::vector<int> order(receivers.size());
-  std::vector<int> catches(receivers.size());
-  for (std::size_t i = 0; i < receivers.size(); ++i) {
-    order[i] = static_cast<int>(i) + 1;
-    const int p = player(receivers[i]);
-    catches[i] = ValidPlayer(p) ? t.PlayerStats(1, off, p).Receptions : 0;
-  }
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    for (std::size_t j = i + 1; j < order.size(); ++j) {
-      if (catches[static_cast<std::size_t>(order[j] - 1)] > catches[static_cast<std::size_t>(order[i] - 1)]) {
-        std::swap(order[i], order[j]);
-      }
-    }
-  }
-  std::array<int, 5> key{};
-  for (std::size_t w = 0; w < receivers.size(); ++w) key[At(receivers[w])] = order[w];
+  std::array<std::string, 5> ranking{};
+  for (int place = 1; place <= 5; ++place) ranking[At(place)] = RankingRole(code[At(place)], place);
+  fr.wideReceivers = static_cast<int>(std::count(ranking.begin(), ranking.end(), "WR"));
+  const std::array<int, 5> key = detail::ReceiverKeys(state, off, op, ranking);
 
   const int widePlaces[2] = {c.RbWideFlags[1] == 1 ? c.RbWideSlots[1] : 0, c.RbWideFlags[2] == 1 ? c.RbWideSlots[2] : 0};
   const int backfield = f.RunningBackCount - c.RbWideFlags[1] - c.RbWideFlags[2];
@@ -291,7 +271,7 @@ void Defense(const ProgramState& state, FormationFrame& fr) {
   if (cover == "VERYDEEP") lb = -7, cb = -8, sf = -17;
 
   const std::string four = position(4);
-  const bool three = IsOneOfWords(four, {"LB", "DE-LB", "ILB", "OLB", "LB-S"});
+  const bool three = IsOneOf(four, {"LB", "DE-LB", "ILB", "OLB", "LB-S"});
   if (three) {
     set(1, 6, 0);
     set(2, -6, 0);
@@ -405,7 +385,7 @@ void Defense(const ProgramState& state, FormationFrame& fr) {
   // The linemen shade.
   const int linemen = (three ? 4 : 5) + (dp == 6 ? 1 : dp == 7 ? 2 : 0);
   for (int place = 1; place <= std::min(linemen, 11); ++place) {
-    if (!IsOneOfWords(position(place), {"DE", "DE-LB", "DT", "DL"})) continue;
+    if (!IsOneOf(position(place), {"DE", "DE-LB", "DT", "DL"})) continue;
     int& lateral = fr.defenseLateral[At(place)];
     const std::string& shade = c.LineShading;
     if (shade == "LEFT") lateral += 2;
@@ -450,7 +430,7 @@ HorizontalField BuildHorizontalField(const ProgramState& state) {
   // At a kickoff the spot is seen from the kicking team (the defence): the ball stands on
   // its side, and the receiving team lines up from the mirrored spot.
   if (IsKickoff(s.PlayCallMode)) h.ballX = def == 1 ? 110 - h.frame.yardsToGoal : h.frame.yardsToGoal + 10;
-  if (s.YardsToGo < s.YardsToGoal && IsOneOfWords(s.PlayCallMode, {"PUNT", "OFFENSE", "OFFPLAYER", "DEFENSE", "PUNTRETURN"})) {
+  if (s.YardsToGo < s.YardsToGoal && IsOneOf(s.PlayCallMode, {"PUNT", "OFFENSE", "OFFPLAYER", "DEFENSE", "PUNTRETURN"})) {
     h.firstDownX = off == 1 ? h.ballX + s.YardsToGo : h.ballX - s.YardsToGo;
   }
   const bool endLine = state.rules.GoalPostRule != "GOALLINE";

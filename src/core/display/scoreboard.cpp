@@ -2,17 +2,19 @@
 
 #include "core/data/files.hpp"
 #include "core/data/numbers.hpp"
+#include "core/display/display_common.hpp"
 #include "core/data/text.hpp"
 
 namespace tolvane::display {
 
 namespace {
 
-std::string Plain(long long n) { return TrimmedNumber(n); }
+using detail::Plain;
+using detail::Platoon;
+using detail::ValidPlayer;
 std::string Padded(long long n) { return NumberText(n); }
 
 int ValidSlot(int slot) { return slot == 2 ? 2 : 1; }
-int Platoon(int number) { return number >= 1 && number <= kLineups ? number : 1; }
 
 // Lower bounds of "A+" down to "D-", one column per unit; below the last bound is "F".
 struct GradeRow {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/data/numbers.hpp"
+#include "core/display/display_common.hpp"
 #include "core/data/text.hpp"
 #include "core/results/printed_text.hpp"
 #include "core/results/team_stat_lists.hpp"
@@ -11,9 +12,9 @@ namespace tolvane::display {
 
 namespace {
 
-std::string Plain(long long n) { return TrimmedNumber(n); }
-int Platoon(int number) { return number >= 1 && number <= kLineups ? number : 1; }
-bool ValidPlayer(int player) { return player >= 1 && player <= kMaxPlayers; }
+using detail::Plain;
+using detail::Platoon;
+using detail::ValidPlayer;
 
 // Cut or filled with blanks to `width` characters.
 std::string Fit(const std::string& text, std::size_t width) {

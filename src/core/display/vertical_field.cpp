@@ -3,20 +3,17 @@
 
 #include "core/data/numbers.hpp"
 #include "core/data/text.hpp"
+#include "core/display/display_common.hpp"
 #include "core/display/field_views.hpp"
 
 namespace tolvane::display {
 
 namespace {
 
-std::string Plain(long long n) { return TrimmedNumber(n); }
-int Platoon(int number) { return number >= 1 && number <= kLineups ? number : 1; }
-bool ValidPlayer(int player) { return player >= 1 && player <= kMaxPlayers; }
-std::size_t At(int place) { return static_cast<std::size_t>(place - 1); }
-
-bool IsOneOfWords(const std::string& word, std::initializer_list<const char*> words) {
-  return std::any_of(words.begin(), words.end(), [&](const char* w) { return word == w; });
-}
+using detail::At;
+using detail::Plain;
+using detail::Platoon;
+using detail::ValidPlayer;
 
 // The role of an offensive place 1..5 for ranking receivers and for placing the marker.
 std::string RoleByPlace(int place) { return place <= 2 ? "RB" : place <= 4 ? "WR" : "TE"; }
@@ -36,7 +33,7 @@ std::string PlacingRole(const std::string& code, int place) {
 }
 
 bool ThreeManLine(const std::string& placeFour) {
-  return IsOneOfWords(placeFour, {"LB", "DE-LB", "ILB", "OLB", "LB-S"});
+  return IsOneOf(placeFour, {"LB", "DE-LB", "ILB", "OLB", "LB-S"});
 }
 
 struct Spot {
@@ -187,7 +184,7 @@ std::array<Spot, 11> DefensePlaces(const ProgramState& state, int slot, int plat
   const std::string& depth = state.calls.CoverageDepth;
   const double shift = depth == "TIGHT" ? 80 : depth == "SHORT" ? 40 : depth == "DEEP" ? -40 : depth == "VERYDEEP" ? -80 : 0;
   for (int place = 5; place <= 11; ++place) {
-    if (IsOneOfWords(position(place), {"LB", "DE-LB", "OLB", "ILB", "DB", "S", "CB"})) at[At(place)].top += shift;
+    if (IsOneOf(position(place), {"LB", "DE-LB", "OLB", "ILB", "DB", "S", "CB"})) at[At(place)].top += shift;
   }
   return at;
 }
@@ -218,7 +215,7 @@ VerticalField BuildVerticalField(const ProgramState& state, const VerticalSize& 
 
   // Rows, yard lines and the end zones.
   const bool kickoff = s.PlayCallMode == "KICKOFF" || s.PlayCallMode == "KICKRETURN";
-  const bool tryPlay = IsOneOfWords(s.PlayCallMode, {"EXTRAPOINT", "EXTRAPOINTOFFENSE", "EXTRAPOINTDEFENSE"});
+  const bool tryPlay = IsOneOf(s.PlayCallMode, {"EXTRAPOINT", "EXTRAPOINTOFFENSE", "EXTRAPOINTDEFENSE"});
   const bool inset = size.insetLeft.has_value();
   for (int r = 0; r < kFieldRows; ++r) {
     FieldRow& row = v.rows[static_cast<std::size_t>(r)];
@@ -277,39 +274,22 @@ VerticalField BuildVerticalField(const ProgramState& state, const VerticalSize& 
     }
   }
 
-  // Receivers ranked by real-life receptions; the w-th receiver in place order takes key R(w).
-  std::array<std::string, 6> code{}, ranking{}, placing{};
-  std::vector<int> receivers;  // places
+  // Receivers ranked by real-life receptions.
+  std::array<std::string, 5> code{}, ranking{}, placing{};
   for (int place = 1; place <= 5; ++place) {
     const PlayerRecord* p = offRecord(place);
     code[At(place)] = p != nullptr ? TrimRight(p->OffensePosition) : "";
     ranking[At(place)] = RankingRole(code[At(place)], place);
     placing[At(place)] = PlacingRole(code[At(place)], place);
-    if (ranking[At(place)] == "WR") receivers.push_back(place);
   }
-  v.wideReceivers = static_cast<int>(receivers.size());
-  std::vector<int> order(receivers.size());
-  std::vector<int> catches(receivers.size());
-  for (std::size_t i = 0; i < receivers.size(); ++i) {
-    order[i] = static_cast<int>(i) + 1;
-    const int p = offPlayer(receivers[i]);
-    catches[i] = ValidPlayer(p) ? t.PlayerStats(1, off, p).Receptions : 0;
-  }
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    for (std::size_t j = i + 1; j < order.size(); ++j) {
-      if (catches[static_cast<std::size_t>(order[j] - 1)] > catches[static_cast<std::size_t>(order[i] - 1)]) {
-        std::swap(order[i], order[j]);
-      }
-    }
-  }
-  std::array<int, 6> key{};
-  for (std::size_t w = 0; w < receivers.size(); ++w) key[At(receivers[w])] = order[w];
+  v.wideReceivers = static_cast<int>(std::count(ranking.begin(), ranking.end(), "WR"));
+  const std::array<int, 5> key = detail::ReceiverKeys(state, off, op, ranking);
 
   const int widePlaces[2] = {c.RbWideFlags[1] == 1 ? c.RbWideSlots[1] : 0, c.RbWideFlags[2] == 1 ? c.RbWideSlots[2] : 0};
   const int backfield = f.RunningBackCount - c.RbWideFlags[1] - c.RbWideFlags[2];
   int tightEnd = 0;
   int back = 0;
-  const int placedTightEnds = static_cast<int>(std::count(placing.begin(), placing.begin() + 5, "TE"));
+  const int placedTightEnds = static_cast<int>(std::count(placing.begin(), placing.end(), "TE"));
   for (int place = 1; place <= 5; ++place) {
     Marker& m = o[At(place)];
     const std::string& role = placing[At(place)];
