@@ -136,7 +136,7 @@ TEST(Scoreboard, WindSignByQuarterAndTossWinner) {
   }
 }
 
-TEST(Scoreboard, TheGameKeepsTheSituationAndADomeClearsTheWeather) {
+TEST(Scoreboard, TheGameKeepsTheSituationAndADomeShowsNoWeather) {
   FieldFixture f;
   f.s.switches.NoDisplayMode = true;
   f.s.situation.Quarter = 1;
@@ -148,15 +148,13 @@ TEST(Scoreboard, TheGameKeepsTheSituationAndADomeClearsTheWeather) {
   UpdateGameDisplay(f.s, true);
   EXPECT_EQ(f.s.situation.DisplayYardLine, 25);
   EXPECT_EQ(f.s.situation.WindSign, "+");
-  EXPECT_EQ(f.s.weather.WeatherText, "Dome");  // left for the box score of an unshown game
-  f.s.switches.NoDisplayMode = false;
+  EXPECT_EQ(BuildScoreboard(f.s).weather, "72\xB0   + ");
+  EXPECT_EQ(f.s.weather.WeatherText, "Dome");  // kept for the box score
   f.s.situation.Quarter = 2;
-  UpdateGameDisplay(f.s, true);
-  EXPECT_EQ(f.s.situation.WindSign, "-");
-  EXPECT_EQ(f.s.weather.WeatherText, "");
-  EXPECT_EQ(f.s.weather.WindText, "");
   f.s.weather.WeatherText = "None";
   f.s.weather.WindText = "10-20";
+  UpdateGameDisplay(f.s, true);
+  EXPECT_EQ(f.s.situation.WindSign, "-");
   EXPECT_EQ(BuildScoreboard(f.s).weather, "72\xB0 Clear  10-20- ");
 }
 

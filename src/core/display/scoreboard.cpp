@@ -74,8 +74,11 @@ std::string ScoreboardTime(int seconds) {
   return Plain(seconds / 60) + ":" + (s < 10 ? "0" : "") + Plain(s);
 }
 
-std::string WeatherLine(int temperature, const std::string& weatherText, const std::string& windText,
+std::string WeatherLine(int temperature, const std::string& weatherTextAsKept, const std::string& windTextAsKept,
                         const std::string& windSign) {
+  // A dome shows no weather and no wind (the game keeps its texts for the box score).
+  const std::string weatherText = Trim(weatherTextAsKept) == "Dome" ? "" : weatherTextAsKept;
+  const std::string windText = Trim(windTextAsKept) == "Dome" ? "" : windTextAsKept;
   const std::string sky = UpperCase(weatherText) == "NONE" ? "Clear" : weatherText;
   return Plain(temperature) + "\xB0 " + sky + "  " + windText + windSign + " ";
 }

@@ -23,7 +23,7 @@ std::string Grade(GradedUnit unit, int rating);
 std::string ScoreboardTime(int seconds);
 
 // The weather line: temperature, the degree sign (Windows-1252), the sky ("Clear" for "None"), the wind
-// and its sign ("72° Clear  10-20+ ").
+// and its sign ("72° Clear  10-20+ "); a dome's texts show as empty.
 std::string WeatherLine(int temperature, const std::string& weatherText, const std::string& windText,
                         const std::string& windSign);
 

@@ -96,22 +96,15 @@ void UpdateDisplayedSituation(ProgramState& state) {
   s.DisplayYardLine = DisplayYardLineOf(s.YardsToGoal);
 }
 
-void ClearDomeWeather(GameWeather& weather) {
-  if (Trim(weather.WindText) == "Dome") weather.WindText.clear();
-  if (Trim(weather.WeatherText) == "Dome") weather.WeatherText.clear();
-}
-
 void UpdateGameDisplay(ProgramState& state, bool onlyWhenShown) {
   UpdateDisplayedSituation(state);
   if (onlyWhenShown && !Shown(state)) return;
-  ClearDomeWeather(state.weather);
   state.display->UpdateGameDisplay(state);
 }
 
 void RedrawGame(ProgramState& state) {
   UpdateDisplayedSituation(state);
   if (!Shown(state)) return;
-  ClearDomeWeather(state.weather);
   state.display->DrawDefenseFormation(state);
   state.display->DrawOffenseFormation(state);
   state.display->UpdateGameDisplay(state);

@@ -66,11 +66,8 @@ std::string DisplayWindSign(int quarter, int offenseSlot, int coinTossWinnerSlot
 // platoons when no side has the ball yet, the wind sign and the displayed yard line. Runs
 // before every display, shown or not.
 void UpdateDisplayedSituation(ProgramState& state);
-// A dome has no weather or wind to show: its texts become empty.
-void ClearDomeWeather(GameWeather& weather);
-// UpdateDisplayedSituation, then (with the dome's texts cleared) the scoreboard and side
-// panes on the game window; with `onlyWhenShown` the window and the weather texts are left
-// alone while the game runs without display.
+// UpdateDisplayedSituation, then the scoreboard and side panes on the game window; with
+// `onlyWhenShown` the window is left alone while the game runs without display.
 void UpdateGameDisplay(ProgramState& state, bool onlyWhenShown = false);
 
 // Redraws the field and the scoreboard in the game's order: defence, offence, scoreboard.
