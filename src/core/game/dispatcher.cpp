@@ -510,7 +510,7 @@ void PlayCalled(ProgramState& state) {
       s.YardsToGoal = 2;
       s.YardsToGo = 2;
       s.Down = 1;
-      if (Shown(state)) state.display->UpdateGameDisplay(state);
+      UpdateGameDisplay(state, true);
     } else {
       return;
     }

@@ -170,7 +170,7 @@ void RunGameClock(ProgramState& state) {
         diff != 1)
       w.GameOver = true;
     s.QuarterClock = 300;
-    if (Shown(state)) state.display->UpdateGameDisplay(state);
+    UpdateGameDisplay(state, true);
     return;
   }
 
@@ -285,10 +285,10 @@ void RunGameClock(ProgramState& state) {
         if (s.CoachTypes[o] == "C" && s.CoachTypes[d] == "H" && Wants(state, o) && s.TimeoutsLeft[o] > 0) {
           p.ClockChoice = o == 2 ? "2" : "1";
         } else if (Shown(state) && runOrPass && !p.TouchdownFlag && s.QuarterClock > 0) {
-          state.display->UpdateGameDisplay(state);
+          UpdateGameDisplay(state);
           f.ClockWindowShown = 1;  // a replay review pending on this play is dropped
           p.ClockChoice = state.decisions->ClockManagement(state);
-          state.display->UpdateGameDisplay(state);
+          UpdateGameDisplay(state);
           HurryUpOff(state);
         }
       }
@@ -312,7 +312,7 @@ void RunGameClock(ProgramState& state) {
       } else if (!(s.Quarter >= 4 && s.QuarterClock < 500)) {
         s.QuarterClock -= R(9) + 12;
       }
-      if (Shown(state)) state.display->UpdateGameDisplay(state);
+      UpdateGameDisplay(state, true);
     }
   } else {
     // 15. The play stopped the clock: only its own time runs.
@@ -361,7 +361,7 @@ void RunGameClock(ProgramState& state) {
     if (Shown(state)) {
       f.GameMessageText = text;
       state.decisions->GameMessage(state, text);
-      state.display->UpdateGameDisplay(state);
+      UpdateGameDisplay(state);
     }
   }
 

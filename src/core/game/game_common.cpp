@@ -77,7 +77,33 @@ PlayRoutines& Routines(ProgramState& state) {
   return *state.playRoutines;
 }
 
+std::string DisplayWindSign(int quarter, int offenseSlot, int coinTossWinnerSlot) {
+  const bool tossWinner = offenseSlot == coinTossWinnerSlot;
+  if ((quarter == 1 || quarter == 4) && !tossWinner) return "+";
+  if ((quarter == 2 || quarter == 3) && tossWinner) return "+";
+  return "-";
+}
+
+void UpdateDisplayedSituation(ProgramState& state) {
+  Situation& s = state.situation;
+  if (s.OffenseSlot == 0) {
+    s.OffenseSlot = 1;
+    s.DefenseSlot = 2;
+    s.OffenseLineupNumber = 1;
+    s.DefenseLineupNumber = 1;
+  }
+  s.WindSign = DisplayWindSign(s.Quarter, s.OffenseSlot, state.flow.CoinTossWinnerSlot);
+  s.DisplayYardLine = DisplayYardLineOf(s.YardsToGoal);
+}
+
+void UpdateGameDisplay(ProgramState& state, bool onlyWhenShown) {
+  UpdateDisplayedSituation(state);
+  if (onlyWhenShown && !Shown(state)) return;
+  state.display->UpdateGameDisplay(state);
+}
+
 void RedrawGame(ProgramState& state) {
+  UpdateDisplayedSituation(state);
   if (!Shown(state)) return;
   state.display->DrawDefenseFormation(state);
   state.display->DrawOffenseFormation(state);

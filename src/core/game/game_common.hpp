@@ -57,6 +57,19 @@ std::string ClockText(int seconds);
 // The play routines; throws std::logic_error when none are installed.
 PlayRoutines& Routines(ProgramState& state);
 
+// The ball spot as the scoreboard shows it: the yard line on whichever half the ball is.
+inline int DisplayYardLineOf(int yardsToGoal) { return yardsToGoal < 51 ? yardsToGoal : 100 - yardsToGoal; }
+// "+" when the offence has the wind at its back: in quarters 1 and 4 the side that lost the
+// toss, in 2 and 3 the toss winner; "-" otherwise and always in overtime.
+std::string DisplayWindSign(int quarter, int offenseSlot, int coinTossWinnerSlot);
+// Brings the situation the scoreboard shows and the narration reads up to date: slots and
+// platoons when no side has the ball yet, the wind sign and the displayed yard line. Runs
+// before every display, shown or not.
+void UpdateDisplayedSituation(ProgramState& state);
+// UpdateDisplayedSituation, then the scoreboard and side panes on the game window; with
+// `onlyWhenShown` the window is left alone while the game runs without display.
+void UpdateGameDisplay(ProgramState& state, bool onlyWhenShown = false);
+
 // Redraws the field and the scoreboard in the game's order: defence, offence, scoreboard.
 void RedrawGame(ProgramState& state);
 

@@ -538,7 +538,7 @@ void RedrawAfterTakenOut(ProgramState& state) {
   if (!Shown(state)) return;
   state.display->DrawOffenseFormation(state);
   state.display->DrawDefenseFormation(state);
-  state.display->UpdateGameDisplay(state);
+  UpdateGameDisplay(state);
 }
 
 }  // namespace
@@ -747,7 +747,7 @@ void CheckPlayerReturns(ProgramState& state) {
         FillLineups(state);
         state.display->DrawOffenseFormation(state);
         state.display->DrawDefenseFormation(state);
-        state.display->UpdateGameDisplay(state);
+        UpdateGameDisplay(state);
         AssignPassCoverage(state);
       }
     }

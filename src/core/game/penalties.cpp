@@ -231,7 +231,7 @@ void CallPenalty(ProgramState& state) {
   p.OffsettingFouls = false;
   if (p.PenaltyEnforced) p.TouchdownFlag = false;
   WriteFilmLine(state);
-  if (Shown(state)) state.display->UpdateGameDisplay(state);
+  UpdateGameDisplay(state, true);
 }
 
 bool CheckPreSnapFlag(ProgramState& state) {

@@ -42,7 +42,7 @@ void ApplyOptionKey(ProgramState& state) {
         if (state.situation.SpecialFormation == 1) state.situation.SpecialFormation = 0;
         if (Shown(state)) {
           state.display->DrawOffenseFormation(state);
-          state.display->UpdateGameDisplay(state);
+          UpdateGameDisplay(state);
         }
         break;
       case 5:

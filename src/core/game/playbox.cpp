@@ -21,7 +21,7 @@ const std::string& CoachOf(const ProgramState& state, int slot) {
 void DrawBoth(ProgramState& state) {
   state.display->DrawDefenseFormation(state);
   state.display->DrawOffenseFormation(state);
-  state.display->UpdateGameDisplay(state);
+  UpdateGameDisplay(state);
 }
 
 // Step 6: how far a field goal would be and how far the kicker reaches.
@@ -267,7 +267,7 @@ void SetPlaybox(ProgramState& state) {
 
       if (w.GameOver && !w.GameDoneProcessed) {
         s.PlayCallMode.clear();
-        if (Shown(state)) state.display->UpdateGameDisplay(state);
+        UpdateGameDisplay(state, true);
         RunRoutine(state, [&](PlayRoutines& r) { r.FinishGame(state); });
         w.GameDoneProcessed = true;
         w.NoDisplayMode = false;
@@ -416,7 +416,7 @@ void SetPlaybox(ProgramState& state) {
         RunRoutine(state, [&](PlayRoutines& r) { r.CallDefensePlay(state); });
         if (Shown(state) && w.RedrawLineups) {
           state.display->DrawDefenseFormation(state);
-          state.display->UpdateGameDisplay(state);
+          UpdateGameDisplay(state);
         }
         if (!IsTryTwo(state)) {
           if (client) return;

@@ -196,7 +196,7 @@ bool ChargeForcedTimeout(ProgramState& state) {
   w.HurryUpActive = false;
   if (Shown(state)) {
     state.decisions->GameMessage(state, state.flow.GameMessageText);
-    state.display->UpdateGameDisplay(state);
+    UpdateGameDisplay(state);
     SaveHaltedGame(state);
   }
   s.PlayCallMode = "OFFENSE";

@@ -556,7 +556,7 @@ void Punt::End() {
   if (Shown()) {
     s_.display->DrawOffenseFormation(s_);
     s_.display->DrawDefenseFormation(s_);
-    s_.display->UpdateGameDisplay(s_);
+    UpdateGameDisplay(s_);
   }
   SendSpecialTeamsUpdate(s_, who_);
   if (Shown()) SaveHaltedGame(s_);

@@ -113,7 +113,7 @@ void CheckEndOfQuarter(ProgramState& state) {
         f.GamePbpSpeed = state.setup.PbpSpeed + 1;
       }
       Message(state, "End Of The Quarter.");
-      if (Shown(state)) state.display->UpdateGameDisplay(state);
+      UpdateGameDisplay(state, true);
       AddLogHeading(state, s.Quarter == 2 ? "2nd Quarter" : "4th Quarter");
     } else if (s.Quarter == 3) {
       // Half time: the team that kicked off the game receives.
@@ -139,7 +139,7 @@ void CheckEndOfQuarter(ProgramState& state) {
       s.Down = 1;
       s.YardsToGo = 10;
       f.PhaseChangeMark = true;
-      if (Shown(state)) state.display->UpdateGameDisplay(state);
+      UpdateGameDisplay(state, true);
     } else {
       // After the 4th quarter and every overtime period.
       if (s.ScoreBySlot[1] == s.ScoreBySlot[2]) {
@@ -183,10 +183,10 @@ void CheckEndOfQuarter(ProgramState& state) {
         state.situation.DriveSeconds -= putBack;
       }
       if (Shown(state)) {
-        state.display->UpdateGameDisplay(state);
+        UpdateGameDisplay(state);
         Message(state, "Two Minute Warning!");
         if (s.QuarterClock > 120) s.QuarterClock = 120;
-        state.display->UpdateGameDisplay(state);
+        UpdateGameDisplay(state);
         for (int slot = 1; slot <= 2; ++slot)
           if (p.TimeoutRequests[slot] == "Y") ++s.TimeoutsLeft[slot];
       }

@@ -93,7 +93,7 @@ void AfterPreSnapFoul(ProgramState& state) {
   if (!Shown(state)) return;
   state.display->DrawOffenseFormation(state);
   state.display->DrawDefenseFormation(state);
-  if (BothComputer(state.situation)) state.display->UpdateGameDisplay(state);
+  if (BothComputer(state.situation)) UpdateGameDisplay(state);
 }
 
 // Step 15: the run or the pass. A call that reaches the driver without its kind is told by
@@ -183,7 +183,7 @@ void EndScrimmagePlay(ProgramState& state) {
   if (Shown(state) && BothComputer(state.situation)) {
     state.display->DrawOffenseFormation(state);
     state.display->DrawDefenseFormation(state);
-    if (s.QuarterClock > 850) state.display->UpdateGameDisplay(state);
+    if (s.QuarterClock > 850) UpdateGameDisplay(state);
   }
   if (IsCollegeOvertime(state) && s.PlayCallMode == "KICKOFF") StartCollegeOvertimePossession(s);
 }

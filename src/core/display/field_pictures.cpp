@@ -1,0 +1,60 @@
+#include "core/display/field_pictures.hpp"
+
+#include "core/data/files.hpp"
+#include "core/data/text.hpp"
+
+namespace tolvane::display {
+
+namespace {
+
+std::uintmax_t LengthIn(const std::filesystem::path& folder, const std::string& name) {
+  if (name.empty()) return 0;
+  return FileLength(FindFile(folder, name));
+}
+
+}  // namespace
+
+std::string FieldPictureName(const TeamMiscRecord& home, int rainLevel, int snowLevel) {
+  auto own = [&](int k, const char* builtIn) {
+    const std::string name = Trim(home.FieldFiles[k]);
+    return name.empty() ? std::string(builtIn) : name;
+  };
+  std::string name = own(1, "QVFGrassfield.JPG");
+  if (rainLevel > 0) name = own(2, "QVFmudfield.JPG");
+  if (snowLevel > 0) name = own(3, "QVFsnowfield.JPG");
+  return name;
+}
+
+bool FieldPictureUsable(const std::string& name, std::uintmax_t fileLength) {
+  const std::string trimmed = Trim(name);
+  if (trimmed.size() <= 7) return false;
+  const std::string ending = UpperCase(trimmed.substr(trimmed.size() - 4));
+  if (ending != ".BMP" && ending != ".JPG" && ending != "JPEG" && ending != ".GIF") return false;
+  return fileLength > kFieldPictureMinimum;
+}
+
+std::filesystem::path ChooseFieldPicture(const ProgramState& state) {
+  const std::string name =
+      FieldPictureName(state.teamSlots.TeamMiscs[2], state.weather.RainLevel, state.weather.SnowLevel);
+  const std::filesystem::path& folder = state.setup.LogoFolder;
+  if (!FieldPictureUsable(name, LengthIn(folder, Trim(name)))) return {};
+  return FindFile(folder, Trim(name));
+}
+
+std::filesystem::path VerticalEndZonePicture(const ProgramState& state) {
+  const std::string name = Trim(state.teamSlots.TeamMiscs[2].VerticalEndZoneFile);
+  if (LengthIn(state.setup.LogoFolder, name) <= kEndZoneMinimum) return {};
+  return FindFile(state.setup.LogoFolder, name);
+}
+
+std::array<std::filesystem::path, 2> HorizontalEndZonePictures(const ProgramState& state) {
+  std::array<std::filesystem::path, 2> pictures;
+  for (int k = 1; k <= 2; ++k) {
+    const std::string name = Trim(state.teamSlots.TeamMiscs[2].EndZoneFiles[k]);
+    if (name.size() <= 6 || LengthIn(state.setup.LogoFolder, name) <= kEndZoneMinimum) continue;
+    pictures[static_cast<std::size_t>(k - 1)] = FindFile(state.setup.LogoFolder, name);
+  }
+  return pictures;
+}
+
+}  // namespace tolvane::display

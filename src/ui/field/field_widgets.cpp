@@ -1,0 +1,344 @@
+#include "ui/field/field_widgets.hpp"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include "core/display/field_pictures.hpp"
+#include "ui/common/media.hpp"
+#include "ui/common/qt_text.hpp"
+
+namespace tolvane::ui {
+
+namespace {
+
+QColor StoredColour(Long c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+// A team's colours, readable when none are stored (both black).
+std::pair<QColor, QColor> Colours(const display::TeamColours& c, QColor fallback) {
+  QColor fore = StoredColour(c.fore);
+  QColor back = StoredColour(c.back);
+  if (fore == back) {
+    back = fallback;
+    fore = Qt::white;
+  }
+  return {fore, back};
+}
+
+QFont Monospace(double pixels) {
+  QFont font("Liberation Mono");
+  font.setStyleHint(QFont::Monospace);
+  font.setPixelSize(std::max(6, static_cast<int>(pixels)));
+  return font;
+}
+
+QFont Sans(double pixels, bool bold = false) {
+  QFont font("Liberation Sans");
+  font.setPixelSize(std::max(6, static_cast<int>(pixels)));
+  font.setBold(bold);
+  return font;
+}
+
+const QColor kGrass(40, 120, 50);
+const QColor kVisitorFallback(30, 60, 150);
+const QColor kHomeFallback(150, 30, 40);
+
+}  // namespace
+
+// ---- Scoreboard ----
+
+ScoreboardWidget::ScoreboardWidget(QWidget* parent) : QWidget(parent) {
+  setObjectName("Scoreboard");
+  setAccessibleName("Scoreboard");
+  setMinimumSize(320, 90);
+}
+
+void ScoreboardWidget::Refresh(const ProgramState& state) {
+  board_ = display::BuildScoreboard(state);
+  for (int i = 0; i < 2; ++i) logos_[i] = LoadLogo(board_.logos[static_cast<std::size_t>(i)]);
+  setToolTip(PlainToolTip(FromFileText(board_.caption)));
+  update();
+}
+
+void ScoreboardWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double w = width();
+  const double h = height();
+  p.fillRect(rect(), Qt::black);
+  const double row = h / 4;
+  // Logos and names with scores.
+  for (int i = 0; i < 2; ++i) {
+    const QRectF logo(i == 0 ? 2 : w - row * 1.6 - 2, 2, row * 1.6, row * 1.6);
+    if (!logos_[i].isNull()) p.drawPixmap(logo.toRect(), logos_[i]);
+    const auto [fore, back] = Colours(board_.colours[static_cast<std::size_t>(i)], i == 0 ? kVisitorFallback : kHomeFallback);
+    const QRectF name(i == 0 ? row * 1.7 : w / 2 + 2, 2, w / 2 - row * 1.7 - 4, row);
+    p.fillRect(name, back);
+    p.setPen(fore);
+    p.setFont(Sans(row * 0.7, true));
+    p.drawText(name, Qt::AlignVCenter | (i == 0 ? Qt::AlignLeft : Qt::AlignRight),
+               FromFileText(board_.teamLabels[static_cast<std::size_t>(i)]));
+    if (board_.offenseSlot == i + 1) {
+      p.setBrush(QColor(150, 75, 20));
+      p.setPen(Qt::NoPen);
+      const double x = i == 0 ? name.left() - row * 0.1 : name.right() + row * 0.1;
+      p.drawEllipse(QPointF(x, name.center().y()), row * 0.1, row * 0.06);
+    }
+    p.setPen(Qt::yellow);
+    p.setFont(Sans(row * 0.45));
+    const QRectF small(i == 0 ? row * 1.7 : w / 2 + 2, row * 1.05, w / 2 - row * 1.7 - 4, row * 0.6);
+    p.drawText(small, Qt::AlignVCenter | (i == 0 ? Qt::AlignLeft : Qt::AlignRight),
+               FromFileText(board_.timeouts[static_cast<std::size_t>(i)] + "   " + board_.tallies[static_cast<std::size_t>(i)]));
+  }
+  // Quarter, clock, down and spot.
+  p.setFont(Sans(row * 0.6, true));
+  p.setPen(Qt::white);
+  const QRectF middle(0, row * 1.7, w, row);
+  p.drawText(middle, Qt::AlignCenter,
+             FromFileText("Qtr " + board_.quarter + "   " + board_.clock + "   " + board_.downs.down));
+  p.setPen(board_.downs.redZone ? QColor(255, 0, 0) : Qt::white);
+  p.drawText(QRectF(0, row * 2.5, w / 2, row), Qt::AlignCenter, FromFileText(board_.downs.ballOn));
+  p.setPen(Qt::white);
+  p.setFont(Sans(row * 0.45));
+  p.drawText(QRectF(w / 2, row * 2.5, w / 2, row), Qt::AlignCenter, FromFileText(board_.drive));
+  p.drawText(QRectF(0, row * 3.2, w, row * 0.8), Qt::AlignCenter, FromFileText(board_.weather));
+}
+
+// ---- Side panes ----
+
+SidePanesWidget::SidePanesWidget(QWidget* parent) : QWidget(parent) {
+  setObjectName("SidePanes");
+  setAccessibleName("Side panes");
+  setMinimumSize(300, 200);
+}
+
+void SidePanesWidget::Refresh(ProgramState& state) {
+  panes_ = display::BuildSidePanes(state);
+  update();
+}
+
+void SidePanesWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const double w = width();
+  const double h = height();
+  p.fillRect(rect(), QColor(235, 235, 225));
+  const double half = w / 2;
+  const double line = h / 36;
+  for (int i = 0; i < 2; ++i) {
+    const display::SidePane& pane = panes_.panes[static_cast<std::size_t>(i)];
+    const double x = i * half;
+    const auto [fore, back] = Colours(pane.colours, i == 0 ? kVisitorFallback : kHomeFallback);
+    p.fillRect(QRectF(x + 2, 2, half - 4, line * 1.4), back);
+    p.setPen(fore);
+    p.setFont(Sans(line * 0.9, true));
+    p.drawText(QRectF(x + 4, 2, half - 8, line * 1.4), Qt::AlignVCenter | Qt::AlignLeft, FromFileText(pane.teamLabel));
+    p.setPen(Qt::black);
+    p.setFont(Monospace(line * 0.85));
+    double y = line * 1.6;
+    for (const auto& row : pane.lineup) {
+      y += line;
+      p.drawText(QPointF(x + 4, y), FromFileText(row[0]));
+      if (!pane.specialTeams) {
+        p.drawText(QPointF(x + half * 0.2, y), FromFileText(row[1]));
+        p.drawText(QRectF(x, y - line, half - 6, line), Qt::AlignRight | Qt::AlignBottom, FromFileText(row[2]));
+      }
+    }
+    y += line * 0.5;
+    for (const std::string& text : pane.playerStats) {
+      y += line;
+      p.drawText(QPointF(x + 4, y), FromFileText(text));
+    }
+  }
+  double y = h - line * (panes_.teamStats.size() + panes_.cover.size() + 1.5);
+  for (const std::string& text : panes_.teamStats) {
+    y += line;
+    p.drawText(QPointF(4, y), FromFileText(text));
+  }
+  y += line * 0.5;
+  for (const display::CoverRow& row : panes_.cover) {
+    y += line;
+    p.drawText(QPointF(4, y), FromFileText(row.receiver));
+    p.drawText(QPointF(half + 4, y), FromFileText(row.coverMan));
+  }
+}
+
+// ---- Vertical view ----
+
+VerticalFieldView::VerticalFieldView(QWidget* parent) : QWidget(parent) {
+  setObjectName("VerticalField");
+  setAccessibleName("Vertical field");
+  setMinimumSize(400, 140);
+}
+
+void VerticalFieldView::Refresh(const ProgramState& state) {
+  insetShown_ = state.setup.Settings.DisplayInsetField == 1;
+  display::VerticalSize size;
+  if (insetShown_) size.insetLeft = display::kReferenceFieldWidth * 0.93;
+  field_ = display::BuildVerticalField(state, size);
+  const std::filesystem::path endZone = display::VerticalEndZonePicture(state);
+  endZone_ = endZone.empty() ? QPixmap() : LoadPictureFile(endZone, kLogoMinimumBytes);
+  update();
+}
+
+int VerticalFieldView::VisibleMarkers() const {
+  int shown = 0;
+  for (const auto* side : {&field_.offense, &field_.defense}) {
+    for (const display::Marker& m : *side) {
+      if (m.left >= -1 && m.top >= -1 && m.left + field_.markerWidth <= display::kReferenceFieldWidth + 1 &&
+          m.top + field_.markerHeight <= display::kReferenceFieldHeight + 1) {
+        ++shown;
+      }
+    }
+  }
+  return shown;
+}
+
+void VerticalFieldView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double sx = width() / display::kReferenceFieldWidth;
+  const double sy = height() / display::kReferenceFieldHeight;
+  p.fillRect(rect(), kGrass);
+  const double w = width();
+  // End zones.
+  if (field_.goalLineY) {
+    const QRectF zone(0, 0, w, *field_.goalLineY * sy);
+    if (!endZone_.isNull()) p.drawPixmap(zone.toRect(), endZone_);
+    else p.fillRect(zone, QColor(30, 90, 40));
+  }
+  if (field_.ownGoalLineY) p.fillRect(QRectF(0, *field_.ownGoalLineY * sy, w, height()), QColor(30, 90, 40));
+  // Hash marks and yard lines.
+  p.setPen(QPen(Qt::white, std::max(1.0, 20 * sy)));
+  for (const display::FieldRow& row : field_.rows) {
+    const double y = row.y * sy;
+    if (row.leftHash) p.drawLine(QPointF(0, y), QPointF(250 * sx, y));
+    if (row.rightHash) p.drawLine(QPointF(w - 250 * sx, y), QPointF(w, y));
+  }
+  p.setFont(Sans(180 * sy, true));
+  for (const display::YardLine& line : field_.yardLines) {
+    const double y = line.y * sy;
+    p.drawLine(QPointF(0, y), QPointF(w, y));
+    const QString number = QString::number(line.number);
+    p.drawText(QRectF(300 * sx, y - 200 * sy, 400 * sx, 180 * sy), Qt::AlignLeft | Qt::AlignBottom, number);
+    if (!insetShown_) p.drawText(QRectF(w - 700 * sx, y - 200 * sy, 400 * sx, 180 * sy), Qt::AlignRight | Qt::AlignBottom, number);
+  }
+  if (field_.goalLineY) p.drawLine(QPointF(0, *field_.goalLineY * sy), QPointF(w, *field_.goalLineY * sy));
+  // Markers.
+  const double mw = field_.markerWidth * sx;
+  const double mh = field_.markerHeight * sy;
+  auto draw = [&](const std::array<display::Marker, 11>& markers, const display::TeamColours& colours, QColor fallback,
+                  bool statBelow) {
+    const auto [fore, back] = Colours(colours, fallback);
+    for (const display::Marker& m : markers) {
+      const QRectF frame(m.left * sx, m.top * sy, mw, mh);
+      p.setPen(QPen(fore, 2));
+      p.setBrush(back);
+      p.drawRoundedRect(frame, mh * 0.2, mh * 0.2);
+      p.setPen(fore);
+      p.setFont(Sans(mh * 0.7));
+      p.drawText(frame.adjusted(mh * 0.15, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, FromFileText(m.caption));
+      if (!m.stat.empty()) {
+        p.setPen(Qt::yellow);
+        p.setFont(Sans(mh * 0.6));
+        const QRectF stat(frame.left(), statBelow ? frame.bottom() : frame.top() - mh * 0.8, mw, mh * 0.8);
+        p.drawText(stat, Qt::AlignCenter, FromFileText(m.stat));
+      }
+    }
+  };
+  draw(field_.defense, field_.defenseColours, kHomeFallback, false);
+  draw(field_.offense, field_.offenseColours, kVisitorFallback, true);
+  // The inset map: 120 yards, the goal the offence attacks at the top.
+  if (insetShown_ && field_.insetBall) {
+    const QRectF inset(display::kReferenceFieldWidth * 0.93 * sx, 0, w * 0.06, height());
+    p.setPen(QPen(Qt::white, 1));
+    p.setBrush(QColor(20, 100, 30));
+    p.drawRect(inset);
+    p.setBrush(QColor(150, 75, 20));
+    p.drawEllipse(QPointF(inset.center().x(), inset.top() + *field_.insetBall * inset.height()), inset.width() * 0.2,
+                  inset.height() * 0.015 + 1);
+  }
+}
+
+// ---- Horizontal view ----
+
+HorizontalFieldView::HorizontalFieldView(QWidget* parent) : QWidget(parent) {
+  setObjectName("HorizontalField");
+  setAccessibleName("Horizontal field");
+  setMinimumSize(480, 220);
+}
+
+void HorizontalFieldView::Refresh(const ProgramState& state) {
+  field_ = display::BuildHorizontalField(state);
+  const std::filesystem::path file = display::ChooseFieldPicture(state);
+  if (!file.empty()) {
+    const QPixmap chosen = LoadPictureFile(file, kFieldMinimumBytes);
+    if (!chosen.isNull()) picture_ = chosen;
+  }
+  showEndZones_ = state.setup.Settings.ShowEndZoneLogos == 1;
+  const auto zones = display::HorizontalEndZonePictures(state);
+  for (int i = 0; i < 2; ++i) {
+    const auto& zone = zones[static_cast<std::size_t>(i)];
+    if (!zone.empty()) endZones_[i] = LoadPictureFile(zone, kLogoMinimumBytes);
+  }
+  update();
+}
+
+int HorizontalFieldView::VisibleMarkers() const {
+  int shown = 0;
+  for (const auto* side : {&field_.offense, &field_.defense}) {
+    for (const display::HorizontalMarker& m : *side) {
+      if (m.x >= 0 && m.x <= 120 && std::abs(m.y) <= 26.65) ++shown;
+    }
+  }
+  return shown;
+}
+
+void HorizontalFieldView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double w = width();
+  const double h = height();
+  const double yard = w / 120;
+  if (!picture_.isNull()) p.drawPixmap(rect(), picture_);
+  else p.fillRect(rect(), kGrass);
+  if (showEndZones_) {
+    for (int i = 0; i < 2; ++i) {
+      if (!endZones_[i].isNull()) p.drawPixmap(QRectF(i == 0 ? 0 : w - 10 * yard, 0, 10 * yard, h).toRect(), endZones_[i]);
+    }
+  }
+  const double mid = h / 2;
+  const double across = h / 53.3;  // the picture's height is the field's width
+  // Goal posts, first-down line and the ball.
+  p.setPen(QPen(QColor(255, 220, 0), std::max(2.0, yard * 0.4)));
+  for (double x : field_.goalPostX) p.drawLine(QPointF(x * yard, mid - 3 * across), QPointF(x * yard, mid + 3 * across));
+  if (field_.firstDownX) {
+    p.setPen(QPen(QColor(255, 230, 0), std::max(2.0, yard * 0.25)));
+    p.drawLine(QPointF(*field_.firstDownX * yard, 0), QPointF(*field_.firstDownX * yard, h));
+  }
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(150, 75, 20));
+  p.drawEllipse(QPointF(field_.ballX * yard, mid), yard * 0.6, across * 0.35);
+  if (!field_.down.empty()) {
+    p.setPen(Qt::white);
+    p.setFont(Sans(across * 1.4, true));
+    p.drawText(QPointF(field_.ballX * yard - yard * 0.5, mid - across * 1.2), FromFileText(field_.down));
+  }
+  // Markers: squares of two characters, a yard and a half across.
+  const double size = std::max(10.0, std::min(yard, across) * 1.6);
+  auto draw = [&](const std::array<display::HorizontalMarker, 11>& markers, const display::TeamColours& colours,
+                  QColor fallback) {
+    const auto [fore, back] = Colours(colours, fallback);
+    p.setFont(Sans(size * 0.6, true));
+    for (const display::HorizontalMarker& m : markers) {
+      const QRectF box(m.x * yard - size / 2, mid + m.y * across - size / 2, size, size);
+      p.setPen(Qt::NoPen);
+      p.setBrush(back);
+      p.drawRect(box);
+      p.setPen(fore);
+      p.drawText(box, Qt::AlignCenter, FromFileText(m.text));
+    }
+  };
+  draw(field_.defense, field_.defenseColours, kHomeFallback);
+  draw(field_.offense, field_.offenseColours, kVisitorFallback);
+}
+
+}  // namespace tolvane::ui

@@ -1,0 +1,80 @@
+#pragma once
+// The field display of the game window: the scoreboard with the status line, the two side
+// panes, and the vertical and horizontal field views. Each widget draws, with QPainter at
+// its own size, what the engine's display code computed from the game state; nothing is
+// decided here. Refresh after every change the user should see.
+
+#include <QPixmap>
+#include <QWidget>
+
+#include "core/data/state.hpp"
+#include "core/display/field_views.hpp"
+#include "core/display/scoreboard.hpp"
+#include "core/display/side_panes.hpp"
+
+namespace tolvane::ui {
+
+class ScoreboardWidget : public QWidget {
+ public:
+  explicit ScoreboardWidget(QWidget* parent = nullptr);
+  void Refresh(const ProgramState& state);
+  const display::Scoreboard& Shown() const { return board_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  display::Scoreboard board_;
+  QPixmap logos_[2];
+};
+
+class SidePanesWidget : public QWidget {
+ public:
+  explicit SidePanesWidget(QWidget* parent = nullptr);
+  // Builds each team's game statistics lists on the way (see BuildSidePanes).
+  void Refresh(ProgramState& state);
+  const display::SidePanes& Shown() const { return panes_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  display::SidePanes panes_;
+};
+
+class VerticalFieldView : public QWidget {
+ public:
+  explicit VerticalFieldView(QWidget* parent = nullptr);
+  void Refresh(const ProgramState& state);
+  const display::VerticalField& Shown() const { return field_; }
+  // The markers drawn at the last paint that lie inside the view.
+  int VisibleMarkers() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // Laid out at the reference size and scaled to the widget when drawn.
+  bool insetShown_ = false;
+  QPixmap endZone_;
+  display::VerticalField field_;
+};
+
+class HorizontalFieldView : public QWidget {
+ public:
+  explicit HorizontalFieldView(QWidget* parent = nullptr);
+  void Refresh(const ProgramState& state);
+  const display::HorizontalField& Shown() const { return field_; }
+  int VisibleMarkers() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QPixmap picture_;  // kept when a later choice finds no usable picture
+  QPixmap endZones_[2];
+  bool showEndZones_ = false;
+  display::HorizontalField field_;
+};
+
+}  // namespace tolvane::ui
