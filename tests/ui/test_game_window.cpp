@@ -75,6 +75,15 @@ struct Program {
       auto step = steps.find(w->objectName());
       if (step != steps.end()) step->second(w);
       if (w->isVisible() && w->objectName() == "COINTOSS") w->findChild<QAbstractButton*>("RECEIVECommand")->click();
+      // The decisions during a play: the penalty accepted, no challenge, the clock left alone.
+      if (w->isVisible() && w->objectName() == "REFEREE") {
+        QEventLoop settle;
+        QTimer::singleShot(20, &settle, &QEventLoop::quit);
+        settle.exec();
+        if (w->isVisible()) w->findChild<QAbstractButton*>("ACCEPT")->click();
+      }
+      if (w->isVisible() && w->objectName() == "FBReplayChallenge") w->findChild<QAbstractButton*>("CancelCommand")->click();
+      if (w->isVisible() && w->objectName() == "CLOCKMANAGEMENT") w->findChild<QAbstractButton*>("CANCELCommand")->click();
       if (w->isVisible()) w->close();
     });
   }

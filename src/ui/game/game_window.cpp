@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <cctype>
 #include <exception>
+#include <functional>
 
 #include "core/data/text.hpp"
 #include "core/game/dispatcher.hpp"
@@ -30,6 +31,7 @@
 #include "core/reports/report_handoff.hpp"
 #include "core/results/box_score_text.hpp"
 #include "ui/common/clickable_label.hpp"
+#include "ui/field/field_widgets.hpp"
 #include "ui/common/fonts.hpp"
 #include "ui/common/media.hpp"
 #include "ui/common/message_service.hpp"
@@ -911,12 +913,10 @@ void GameWindow::RefreshStatus() {
   }
   statusLabel_->setText(text);
   for (int slot = 1; slot <= 2; ++slot) timeoutLabels_[slot]->setText(QString("TO: %1").arg(s.TimeoutsLeft[slot]));
+  Q_EMIT GameDisplayChanged();  // the scoreboard and side panes follow
 }
 
-void GameWindow::UpdateGameDisplay(const ProgramState&) {
-  RefreshStatus();
-  Q_EMIT GameDisplayChanged();
-}
+void GameWindow::UpdateGameDisplay(const ProgramState&) { RefreshStatus(); }
 
 void GameWindow::DrawOffenseFormation(const ProgramState&) { Q_EMIT OffenseFormationChanged(); }
 void GameWindow::DrawDefenseFormation(const ProgramState&) { Q_EMIT DefenseFormationChanged(); }
@@ -969,11 +969,45 @@ void GameWindow::ShowGameOverWindow(ProgramState& state) {
   ExitGameOver(state);
 }
 
+void InstallFieldDisplay(GameWindow& window, ProgramState& state) {
+  auto* board = new ScoreboardWidget;
+  auto* panes = new SidePanesWidget;
+  window.InstallScoreboard(board);
+  panes->setMinimumWidth(TwipsToPixels(4800));
+  window.InstallSidePane(1, panes);
+  // The view the preferences choose: the vertical 13-yard window or the whole field.
+  QWidget* view = nullptr;
+  std::function<void()> refreshView;
+  if (state.setup.Settings.FieldView == 1) {
+    auto* horizontal = new HorizontalFieldView;
+    refreshView = [horizontal, &state] { horizontal->Refresh(state); };
+    view = horizontal;
+  } else {
+    auto* vertical = new VerticalFieldView;
+    refreshView = [vertical, &state] { vertical->Refresh(state); };
+    view = vertical;
+  }
+  view->setMinimumSize(TwipsToPixels(5000), TwipsToPixels(4000));
+  window.InstallFieldView(view);
+  QObject::connect(&window, &GameWindow::GameDisplayChanged, board, [board, panes, &state, &window] {
+    board->Refresh(state);
+    panes->Refresh(state);
+    if (!board->Shown().caption.empty())
+      window.setWindowTitle(FromFileText(board->Shown().caption));
+  });
+  QObject::connect(&window, &GameWindow::OffenseFormationChanged, view, refreshView);
+  QObject::connect(&window, &GameWindow::DefenseFormationChanged, view, refreshView);
+}
+
 void RegisterGameWindow(WindowHost& windows, ProgramState& state, MessageService& messages) {
   ProgramState* s = &state;
   WindowHost* w = &windows;
   MessageService* m = &messages;
-  windows.Register("GAMEFORM", [s, w, m](QWidget* parent) { return new GameWindow(*s, *w, *m, parent); });
+  windows.Register("GAMEFORM", [s, w, m](QWidget* parent) {
+    auto* window = new GameWindow(*s, *w, *m, parent);
+    InstallFieldDisplay(*window, *s);
+    return window;
+  });
 }
 
 }  // namespace tolvane::ui

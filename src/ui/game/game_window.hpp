@@ -182,7 +182,10 @@ class GameWindow : public QMainWindow, public GameDisplay {
   bool abandoned_ = false;
 };
 
-// Registers the game window with the window host under its form name.
+// Puts the scoreboard, the side panes and the field view the preferences choose into the
+// window's areas, redrawn whenever the engine shows the game.
+void InstallFieldDisplay(GameWindow& window, ProgramState& state);
+// Registers the game window, with its field display, under its form name.
 void RegisterGameWindow(WindowHost& windows, ProgramState& state, MessageService& messages);
 
 }  // namespace tolvane::ui
