@@ -8,6 +8,7 @@
 
 #include "core/data/files.hpp"
 #include "core/reports/report_handoff.hpp"
+#include "ui/common/report_page.hpp"
 #include "ui/common/fonts.hpp"
 #include "ui/common/qt_text.hpp"
 #include "ui/common/window_host.hpp"
@@ -18,20 +19,7 @@ ReportTextWindow::ReportTextWindow(const ProgramState& state, QWidget* parent) :
   setObjectName("REPORTTEXT");
   setWindowTitle("Report");
   setAccessibleName("Report");
-  auto* layout = new QVBoxLayout(this);
-  text_ = new QPlainTextEdit(this);
-  text_->setObjectName("ReportText");
-  text_->setAccessibleName("Report text");
-  text_->setReadOnly(true);
-  text_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  text_->setFont(CourierNewFont(9));
-  layout->addWidget(text_, 1);
-  auto* close = new QPushButton("&Close", this);
-  close->setObjectName("CloseCommand");
-  close->setAccessibleName("Close");
-  close->setDefault(true);
-  connect(close, &QPushButton::clicked, this, &QDialog::hide);
-  layout->addWidget(close, 0, Qt::AlignRight);
+  text_ = BuildReportPage(*this, "ReportText", "Report text");
   resize(820, 600);
 }
 

@@ -30,6 +30,7 @@
 #include "core/gamescreen/play_calling.hpp"
 #include "core/reports/report_handoff.hpp"
 #include "core/results/box_score_text.hpp"
+#include "ui/common/report_page.hpp"
 #include "ui/common/clickable_label.hpp"
 #include "ui/field/field_widgets.hpp"
 #include "ui/common/fonts.hpp"
@@ -793,20 +794,7 @@ void GameWindow::ShowReport(const QString& title, const std::vector<std::string>
   view->setObjectName("GameReportView");
   view->setWindowTitle(title);
   view->setAccessibleName(title);
-  auto* layout = new QVBoxLayout(view);
-  auto* text = new QPlainTextEdit(view);
-  text->setObjectName("ReportText");
-  text->setAccessibleName(title + " text");
-  text->setReadOnly(true);
-  text->setLineWrapMode(QPlainTextEdit::NoWrap);
-  text->setFont(CourierNewFont(9));
-  QStringList shown;
-  for (const std::string& line : lines) shown << FromFileText(TrimRight(line));
-  text->setPlainText(shown.join('\n'));
-  layout->addWidget(text);
-  auto* close = new QDialogButtonBox(QDialogButtonBox::Close, view);
-  connect(close, &QDialogButtonBox::rejected, view, &QDialog::close);
-  layout->addWidget(close);
+  BuildReportPage(*view, "ReportText", title + " text")->setPlainText(ReportLinesText(lines));
   view->resize(TwipsSize(11000, 9000));
   view->show();  // beside the game, not modal: the play list stays up
 }

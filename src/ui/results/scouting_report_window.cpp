@@ -6,6 +6,7 @@
 
 #include "core/data/text.hpp"
 #include "core/reports/scouting_report.hpp"
+#include "ui/common/report_page.hpp"
 #include "ui/common/fonts.hpp"
 #include "ui/common/qt_text.hpp"
 #include "ui/common/scaling.hpp"
@@ -23,19 +24,7 @@ ScoutingReportWindow::ScoutingReportWindow(ProgramState& state, QWidget* parent)
   setAccessibleName(kTitle);
   if (parent != nullptr) setWindowIcon(parent->windowIcon());
   resize(TwipsSize(11000, 9000));
-  auto* layout = new QVBoxLayout(this);
-  text_ = new QPlainTextEdit(this);
-  text_->setObjectName("ReportText");
-  text_->setAccessibleName("Report");
-  text_->setReadOnly(true);
-  text_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  text_->setFont(CourierNewFont(9));
-  layout->addWidget(text_, 1);
-  auto* close = new QPushButton("&Close", this);
-  close->setObjectName("CloseCommand");
-  close->setAccessibleName("Close");
-  connect(close, &QPushButton::clicked, this, &QDialog::hide);
-  layout->addWidget(close, 0, Qt::AlignRight);
+  text_ = BuildReportPage(*this, "ReportText", "Report");
 }
 
 void ScoutingReportWindow::showEvent(QShowEvent* e) {

@@ -14,6 +14,7 @@
 #include "core/season/autoplay_display.hpp"
 #include "core/season/league_teams.hpp"
 #include "core/season/schedule_editor.hpp"
+#include "ui/common/report_page.hpp"
 #include "ui/common/fonts.hpp"
 #include "ui/common/qt_text.hpp"
 #include "ui/common/scaling.hpp"
@@ -315,20 +316,7 @@ void AutoplayWindow::ShowBoxScore(const std::vector<std::string>& lines) {
   view.setObjectName("BoxScoreView");
   view.setWindowTitle("Box Score");
   view.setAccessibleName("Box Score");
-  auto* layout = new QVBoxLayout(&view);
-  auto* text = new QPlainTextEdit(&view);
-  text->setObjectName("BoxScoreText");
-  text->setAccessibleName("Box score text");
-  text->setReadOnly(true);
-  text->setLineWrapMode(QPlainTextEdit::NoWrap);
-  text->setFont(CourierNewFont(9));
-  QStringList shown;
-  for (const std::string& line : lines) shown << FromFileText(TrimRight(line));
-  text->setPlainText(shown.join('\n'));
-  layout->addWidget(text);
-  auto* close = new QDialogButtonBox(QDialogButtonBox::Close, &view);
-  connect(close, &QDialogButtonBox::rejected, &view, &QDialog::reject);
-  layout->addWidget(close);
+  BuildReportPage(view, "BoxScoreText", "Box score text")->setPlainText(ReportLinesText(lines));
   view.resize(TwipsSize(11000, 9000));
   view.exec();
 }
