@@ -208,7 +208,7 @@ void SetupPlayOptions(ProgramState& state) {
 
 namespace {
 
-// Exchange sort of the spec'd kind: for k, for i, when key i is below key k, swap i and k.
+// Exchange sort: for k, for i, when key i is below key k, swap i and k.
 // It fixes the order of equal keys the same way every time.
 template <class Keys, class Items>
 void ExchangeSort(Keys& keys, Items& items, int n) {

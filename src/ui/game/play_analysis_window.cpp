@@ -130,12 +130,12 @@ void PlayAnalysisWindow::Build() {
       {AnalysisOption::RunSafe, "RunSafeCheck", "Run Safe"},
   };
   int cell = 0;
-  for (const OptionBoxSpec& spec : specs) {
-    auto* box = Named(new QCheckBox(spec.caption, optionFrame), spec.object, spec.caption);
-    options_[static_cast<int>(spec.option)] = box;
+  for (const OptionBoxSpec& choice : specs) {
+    auto* box = Named(new QCheckBox(choice.caption, optionFrame), choice.object, choice.caption);
+    options_[static_cast<int>(choice.option)] = box;
     of->addWidget(box, cell / 4, cell % 4);
     ++cell;
-    const AnalysisOption option = spec.option;
+    const AnalysisOption option = choice.option;
     connect(box, &QCheckBox::clicked, this, [this, option](bool on) {
       board_->SetOption(option, on);
       RefreshOptionBoxes();
