@@ -1,5 +1,8 @@
 #include "ui/field/field_widgets.hpp"
 
+#include <algorithm>
+
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -122,7 +125,30 @@ void SidePanesWidget::paintEvent(QPaintEvent*) {
   const double h = height();
   p.fillRect(rect(), QColor(235, 235, 225));
   const double half = w / 2;
-  const double line = h / 36;
+  // Every row fits the height, and every text its column: the line shrinks when a game
+  // fills the panes.
+  double paneRows = 0;
+  for (const display::SidePane& pane : panes_.panes)
+    paneRows = std::max(paneRows, 2.1 + static_cast<double>(pane.lineup.size() + pane.playerStats.size()));
+  const double rows = paneRows + static_cast<double>(panes_.teamStats.size() + panes_.cover.size()) + 1.5;
+  const double line = h / std::max(36.0, rows + 1);
+  QFont mono = Monospace(line * 0.85);
+  {
+    const QFontMetricsF metrics(mono);
+    double widest = 1;
+    for (const display::SidePane& pane : panes_.panes) {
+      for (const auto& row : pane.lineup)
+        widest = std::max(widest, metrics.horizontalAdvance(FromFileText(row[0] + "  " + row[1] + "  " + row[2])));
+      for (const std::string& text : pane.playerStats) widest = std::max(widest, metrics.horizontalAdvance(FromFileText(text)));
+    }
+    for (const display::CoverRow& row : panes_.cover)
+      widest = std::max({widest, metrics.horizontalAdvance(FromFileText(row.receiver)),
+                         metrics.horizontalAdvance(FromFileText(row.coverMan))});
+    for (const std::string& text : panes_.teamStats)
+      widest = std::max(widest, metrics.horizontalAdvance(FromFileText(text)) / 2);
+    if (widest > half - 8) mono = Monospace(line * 0.85 * (half - 8) / widest);
+  }
+  double bottom = 0;  // below the lowest row of the two panes
   for (int i = 0; i < 2; ++i) {
     const display::SidePane& pane = panes_.panes[static_cast<std::size_t>(i)];
     const double x = i * half;
@@ -132,7 +158,7 @@ void SidePanesWidget::paintEvent(QPaintEvent*) {
     p.setFont(Sans(line * 0.9, true));
     p.drawText(QRectF(x + 4, 2, half - 8, line * 1.4), Qt::AlignVCenter | Qt::AlignLeft, FromFileText(pane.teamLabel));
     p.setPen(Qt::black);
-    p.setFont(Monospace(line * 0.85));
+    p.setFont(mono);
     double y = line * 1.6;
     for (const auto& row : pane.lineup) {
       y += line;
@@ -147,8 +173,9 @@ void SidePanesWidget::paintEvent(QPaintEvent*) {
       y += line;
       p.drawText(QPointF(x + 4, y), FromFileText(text));
     }
+    bottom = std::max(bottom, y);
   }
-  double y = h - line * (panes_.teamStats.size() + panes_.cover.size() + 1.5);
+  double y = std::max(bottom + line * 0.5, h - line * (panes_.teamStats.size() + panes_.cover.size() + 1.5));
   for (const std::string& text : panes_.teamStats) {
     y += line;
     p.drawText(QPointF(4, y), FromFileText(text));
