@@ -94,9 +94,15 @@ struct HorizontalMarker {
   std::string tip;
 };
 
+// The ball's border while a play is replayed: black on the ground, white in the air, red
+// in the frame of a fumble, yellow when the pass is intercepted. None outside a replay.
+enum class BallBorder { None, Black, White, Red, Yellow };
+
 struct HorizontalField {
   FormationFrame frame;
   double ballX = 0;                    // the ball's place in yards from the left end line
+  double ballY = 0;                    // across, from the middle (moves only in a replay)
+  BallBorder ballBorder = BallBorder::None;
   std::optional<double> firstDownX;    // the first-down line
   std::array<double, 2> goalPostX{};   // left and right goal posts
   std::string down;                    // the down number beside the ball ("" before the game)

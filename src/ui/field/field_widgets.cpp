@@ -341,10 +341,17 @@ void HorizontalFieldView::paintEvent(QPaintEvent*) {
     p.setPen(QPen(QColor(255, 230, 0), std::max(2.0, yard * 0.25)));
     p.drawLine(QPointF(*field_.firstDownX * yard, 0), QPointF(*field_.firstDownX * yard, h));
   }
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(150, 75, 20));
-  p.drawEllipse(QPointF(field_.ballX * yard, mid), yard * 0.6, across * 0.35);
-  if (!field_.down.empty()) {
+  // In a replay the ball is drawn over the markers, with its border.
+  auto drawBall = [&] {
+    static const QColor kBorders[] = {Qt::transparent, Qt::black, Qt::white, Qt::red, Qt::yellow};
+    const QColor border = kBorders[static_cast<int>(field_.ballBorder)];
+    p.setPen(field_.ballBorder == display::BallBorder::None ? QPen(Qt::NoPen) : QPen(border, 2));
+    p.setBrush(QColor(150, 75, 20));
+    p.drawEllipse(QPointF(field_.ballX * yard, mid + field_.ballY * across), yard * 0.6, across * 0.35);
+  };
+  const bool replaying = field_.ballBorder != display::BallBorder::None;
+  if (!replaying) drawBall();
+  if (!field_.down.empty() && !replaying) {
     p.setPen(Qt::white);
     p.setFont(Sans(across * 1.4, true));
     p.drawText(QPointF(field_.ballX * yard - yard * 0.5, mid - across * 1.2), FromFileText(field_.down));
@@ -366,6 +373,12 @@ void HorizontalFieldView::paintEvent(QPaintEvent*) {
   };
   draw(field_.defense, field_.defenseColours, kHomeFallback);
   draw(field_.offense, field_.offenseColours, kVisitorFallback);
+  if (replaying) drawBall();
+}
+
+void HorizontalFieldView::ShowScene(const display::HorizontalField& scene) {
+  field_ = scene;
+  repaint();
 }
 
 }  // namespace tolvane::ui

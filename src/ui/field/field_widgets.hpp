@@ -66,6 +66,9 @@ class HorizontalFieldView : public QWidget {
   void Refresh(const ProgramState& state);
   const display::HorizontalField& Shown() const { return field_; }
   int VisibleMarkers() const;
+  // A step of a replayed play: the markers and the ball where the player put them, drawn at
+  // once. The next Refresh draws the formation again.
+  void ShowScene(const display::HorizontalField& scene);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -33,6 +33,7 @@
 #include "ui/common/report_page.hpp"
 #include "ui/common/clickable_label.hpp"
 #include "ui/field/field_widgets.hpp"
+#include "ui/field/play_animation_player.hpp"
 #include "ui/common/fonts.hpp"
 #include "ui/common/media.hpp"
 #include "ui/common/message_service.hpp"
@@ -517,6 +518,17 @@ void GameWindow::ShowFrame(QWidget* frame) {
     f->setVisible(f == frame);
 }
 
+void GameWindow::AnimatePlay(const ProgramState&) {
+  const bool before = playAnimating_;
+  playAnimating_ = true;
+  if (state_.setup.Settings.FieldView == 1 && animationView_) {
+    PlayAnimationPlayer player(*animationView_, state_, state_.rng, ProgramClock(), lineSound_);
+    player.Play();
+  }
+  playAnimating_ = before;
+  UpdateGameDisplay(state_);
+}
+
 QString GameWindow::ShownFrame() const {
   for (QWidget* f : {offenseFrame_, specialOffenseFrame_, offPlayerFrame_, defenseFrame_, defPlayerFrame_,
                      specialTeamsFrame_})
@@ -969,6 +981,7 @@ void InstallFieldDisplay(GameWindow& window, ProgramState& state) {
   if (state.setup.Settings.FieldView == 1) {
     auto* horizontal = new HorizontalFieldView;
     refreshView = [horizontal, &state] { horizontal->Refresh(state); };
+    window.SetAnimationView(horizontal);
     view = horizontal;
   } else {
     auto* vertical = new VerticalFieldView;

@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <functional>
 #include <string>
 
 #include "core/data/game_windows.hpp"
@@ -35,6 +36,7 @@ class QVBoxLayout;
 namespace tolvane::ui {
 
 class ClickableLabel;
+class HorizontalFieldView;
 class MessageService;
 class WindowHost;
 
@@ -81,6 +83,12 @@ class GameWindow : public QMainWindow, public GameDisplay {
 
   // While a play is animated the window takes no call.
   void SetPlayAnimating(bool animating) { playAnimating_ = animating; }
+  bool PlayAnimating() const { return playAnimating_; }
+  // The whole-field view the plays are replayed on; none: no replay.
+  void SetAnimationView(HorizontalFieldView* view) { animationView_ = view; }
+  // Gets the sound code of each replayed frame's narration line and the closing crowd or
+  // whistle; none: silent.
+  void SetLineSoundHook(std::function<void(int lineSoundCode)> hook) { lineSound_ = std::move(hook); }
   bool Busy() const;
   QListWidget* CallList() const { return list1_; }
   // The frame on show, by its form name; empty when none.
@@ -98,7 +106,9 @@ class GameWindow : public QMainWindow, public GameDisplay {
   void ShowQuarterbackPhoto(const std::filesystem::path& file) override;
   void SetCoverageOptionZone() override {}
   void ShowNarrationLine(const std::string& text, int soundCode, bool flag) override;
-  void AnimatePlay(const ProgramState&) override {}
+  // Replays the play just resolved on the whole-field view (nothing with the vertical one);
+  // the window takes no call meanwhile.
+  void AnimatePlay(const ProgramState& state) override;
   void HideGameWindow() override;
   void ReturnFromZoom(ProgramState& state) override;
   void ClearCallList() override;
@@ -178,6 +188,8 @@ class GameWindow : public QMainWindow, public GameDisplay {
   int keyDoubleChoice_ = 0;
   int doublesChosen_ = 0;
   bool playAnimating_ = false;
+  QPointer<HorizontalFieldView> animationView_;
+  std::function<void(int)> lineSound_;
   bool activating_ = false;
   bool abandoned_ = false;
 };
