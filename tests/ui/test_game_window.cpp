@@ -11,7 +11,9 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
+#include <utility>
 #include <map>
 #include <memory>
 
@@ -229,6 +231,63 @@ class TestGameWindow : public QObject {
     QVERIFY(!game->isVisible());
     QCOMPARE(p.openings["GAMEDONEFORM"], 1);
     QVERIFY(game->ShownFrame().isEmpty());  // no call box was ever needed
+  }
+
+  // With the whole-field view and the video on, every play of a computer game is replayed
+  // (a pause per sub-step at the video speed) and the game still runs to its end.
+  void ComputerGameIsReplayedOnTheWholeField() {
+    Program p;
+    p.state->setup.Settings.FieldView = 1;
+    p.state->setup.Settings.ShowVideo = 1;
+    p.state->setup.Settings.VideoSpeed = 1;
+    SaveSetup(*p.state);
+    ui::GameWindow* game = p.StartGame(true);
+    QVERIFY(game != nullptr);
+    QVERIFY(p.state->switches.GameOver);
+    const auto& pauses = clock_.Pauses();
+    QVERIFY(std::count(pauses.begin(), pauses.end(), ui::Milliseconds(5)) > 1000);
+  }
+
+  // Clicks and typed codes that arrive while a play is replayed do nothing.
+  void ClicksAndKeysDuringAReplayAreDropped() {
+    Program p;
+    p.state->setup.Settings.FieldView = 1;
+    SaveSetup(*p.state);
+    ui::GameWindow* game = p.StartGame();
+    QVERIFY(game != nullptr);
+    ProgramState& s = *p.state;
+    CallBox(s, "OFFENSE");
+    QCOMPARE(game->ShownFrame(), QString("OffenseFrame"));
+    struct ClickingClock : ui::ManualClock {
+      std::function<void()> during;
+      void Pause(ui::Milliseconds length) override {
+        if (during) std::exchange(during, {})();
+        ManualClock::Pause(length);
+      }
+    } clock;
+    bool animating = false;
+    clock.during = [&] {
+      animating = game->PlayAnimating();
+      Click(game, "OffCommand1");
+      Click(game, "QuickCommand1");
+      QTest::keyClicks(game->CallList(), "11");
+    };
+    s.calls.PlayKind = 1;
+    s.calls.PlayCall = "DIVE";
+    s.calls.BallCarrier = s.teamSlots.OffenseLineups(1, 1, 1);
+    s.lastPlay.PlayYards = 3;
+    s.lastPlay.FumbleResult = "N";
+    s.setup.Settings.VideoSpeed = 1;
+    ui::SetProgramClock(&clock);
+    game->AnimatePlay(s);
+    ui::SetProgramClock(&clock_);
+    QVERIFY(animating);
+    QVERIFY(clock.Pauses().size() > 20);
+    QCOMPARE(s.situation.PlayCallMode, std::string("OFFENSE"));
+    QCOMPARE(game->ShownFrame(), QString("OffenseFrame"));
+    QVERIFY(!game->PlayAnimating());
+    Click(game, "OffCommand1");
+    QCOMPARE(s.situation.PlayCallMode, std::string("OFFPLAYER"));
   }
 
   void ClosingAsksAndAbandonsWithoutTheEndOfGame() {

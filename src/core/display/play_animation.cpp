@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 #include "core/data/numbers.hpp"
 #include "core/data/text.hpp"
@@ -30,6 +32,26 @@ int IntOf(double x) { return static_cast<int>(Int(x)); }
 bool RollsLeft(const std::string& fullName) {
   const std::string name = Trim(fullName);
   return name == "Steve Young" || name == "Mark Brunell" || name == "Michael Vick";
+}
+
+// Where a defender who took the ball cuts in the frame before and the frame of the catch,
+// by the called route and the side the target started on (his formation lateral).
+std::optional<std::pair<int, int>> TurnoverLaterals(const std::string& route, int a, int r5, int r3) {
+  if (IsOneOf(route, {"OUT", "FLAT", "SCREEN", "FLY"})) {
+    if (a >= 5) return std::pair{-7 - r5, -11 - r5};
+    if (a >= 0) return std::pair{-6 - r5, -11 - r5};
+    if (a >= -4) return std::pair{6 + r5, 11 + r5};
+    return std::pair{7 + r5, 11 + r5};
+  }
+  if (IsOneOf(route, {"HITCH", "CROSS", "STRAIGHT", "POST", "SEAM", "ISOLATE"})) {
+    if (a > 9) return std::pair{-9 - r5, -11 - r5};
+    if (a >= 5) return std::pair{-3 - r5, -3 - r5};
+    if (a >= 0) return std::pair{-r5, -r3};
+    if (a >= -4) return std::pair{r5, r5};
+    if (a >= -9) return std::pair{3 + r5, 3 + r5};
+    return std::pair{9 + r5, 11 + r5};
+  }
+  return std::nullopt;
 }
 
 class Planner {
@@ -715,25 +737,11 @@ void Planner::InterceptionReturn() {
     DL(f, d) = OL(f, carrier_) + static_cast<int>(R(3) - R(3));
   // 2.
   const int a = OL(0, carrier_);
-  const std::string& route = c_.PassRoute;
   const int r5 = static_cast<int>(R(5));
   const int r3 = static_cast<int>(R(3));
-  auto both = [&](int before, int at) {
-    if (T - 1 >= 1) DL(T - 1, d) = before;
-    DL(T, d) = at;
-  };
-  if (IsOneOf(route, {"OUT", "FLAT", "SCREEN", "FLY"})) {
-    if (a >= 5) both(-7 - r5, -11 - r5);
-    else if (a >= 0) both(-6 - r5, -11 - r5);
-    else if (a >= -4) both(6 + r5, 11 + r5);
-    else both(7 + r5, 11 + r5);
-  } else if (IsOneOf(route, {"HITCH", "CROSS", "STRAIGHT", "POST", "SEAM", "ISOLATE"})) {
-    if (a > 9) both(-9 - r5, -11 - r5);
-    else if (a >= 5) both(-3 - r5, -3 - r5);
-    else if (a >= 0) both(-r5, -r3);
-    else if (a >= -4) both(r5, r5);
-    else if (a >= -9) both(3 + r5, 3 + r5);
-    else both(9 + r5, 11 + r5);
+  if (const auto cut = TurnoverLaterals(c_.PassRoute, a, r5, r3)) {
+    if (T - 1 >= 1) DL(T - 1, d) = cut->first;
+    DL(T, d) = cut->second;
   }
   // 3. The return, 7 yards a frame back toward the passer's goal.
   Holder(T) = d;
@@ -1196,24 +1204,10 @@ void Planner::PlanFumbleReturn(bool defence) {
   depth(T, rec) = p_.PlayYards;
   for (int f = std::max(T - 1, 1); f <= T; ++f) lateral(f, rec) = OL(f, carrier_) + r(3) - r(3);
   const int a = OL(0, carrier_);
-  const std::string& route = c_.PassRoute;
   const int r5 = r(5), r3 = r(3);
-  auto both = [&](int before, int at) {
-    if (T - 1 >= 1) lateral(T - 1, rec) = before;
-    lateral(T, rec) = at;
-  };
-  if (IsOneOf(route, {"OUT", "FLAT", "SCREEN", "FLY"})) {
-    if (a >= 5) both(-7 - r5, -11 - r5);
-    else if (a >= 0) both(-6 - r5, -11 - r5);
-    else if (a >= -4) both(6 + r5, 11 + r5);
-    else both(7 + r5, 11 + r5);
-  } else if (IsOneOf(route, {"HITCH", "CROSS", "STRAIGHT", "POST", "SEAM", "ISOLATE"})) {
-    if (a > 9) both(-9 - r5, -11 - r5);
-    else if (a >= 5) both(-3 - r5, -3 - r5);
-    else if (a >= 0) both(-r5, -r3);
-    else if (a >= -4) both(r5, r5);
-    else if (a >= -9) both(3 + r5, 3 + r5);
-    else both(9 + r5, 11 + r5);
+  if (const auto cut = TurnoverLaterals(c_.PassRoute, a, r5, r3)) {
+    if (T - 1 >= 1) lateral(T - 1, rec) = cut->first;
+    lateral(T, rec) = cut->second;
   }
   // 2. The run back, 7 yards a frame.
   Holder(T) = rec;

@@ -188,7 +188,7 @@ class GameWindow : public QMainWindow, public GameDisplay {
   int keyDoubleChoice_ = 0;
   int doublesChosen_ = 0;
   bool playAnimating_ = false;
-  QPointer<HorizontalFieldView> animationView_;
+  HorizontalFieldView* animationView_ = nullptr;  // a child of the field area
   std::function<void(int)> lineSound_;
   bool activating_ = false;
   bool abandoned_ = false;
