@@ -184,26 +184,31 @@ void SetupPlayOptions(ProgramState& state) {
     }
   } else if (IsDefensePhase(phase)) {
     ListBlitzers(state);
-    const int d = state.situation.DefenseSlot;
-    f.QBSpyListTexts.assign(1, "None");
-    f.QBSpySelected = 0;
-    if (ValidSlot(d)) {
-      for (int e = 0; e <= 11; ++e) f.QBSpyCandidates(d, e) = 0;
-      int entry = 0;
-      for (int place = f.FirstBlitzSlot; place <= kLineupPlaces; ++place) {
-        const int player = DefensePlayerAt(state, place);
-        const std::string position = DefensePositionOf(state, d, player);
-        if (!ValidPlayer(player) || IsLineman(position) || position == "CB" || position == "S" || position == "DB") continue;
-        ++entry;
-        f.QBSpyListTexts.push_back(position + " " + ShortNameOf(state, d, player));
-        f.QBSpyCandidates(d, entry) = player;
-        if (c.QBSpies[d] == player && player != 0) f.QBSpySelected = entry;
-      }
-    }
+    ListQBSpies(state);
   } else {
     return;
   }
   if (Shown(state)) state.display->ShowPlayOptions(state);
+}
+
+void ListQBSpies(ProgramState& state) {
+  GameFlow& f = state.flow;
+  const Calls& c = state.calls;
+  const int d = state.situation.DefenseSlot;
+  f.QBSpyListTexts.assign(1, "None");
+  f.QBSpySelected = 0;
+  if (!ValidSlot(d)) return;
+  for (int e = 0; e <= 11; ++e) f.QBSpyCandidates(d, e) = 0;
+  int entry = 0;
+  for (int place = f.FirstBlitzSlot; place <= kLineupPlaces; ++place) {
+    const int player = DefensePlayerAt(state, place);
+    const std::string position = DefensePositionOf(state, d, player);
+    if (!ValidPlayer(player) || IsLineman(position) || position == "CB" || position == "S" || position == "DB") continue;
+    ++entry;
+    f.QBSpyListTexts.push_back(position + " " + ShortNameOf(state, d, player));
+    f.QBSpyCandidates(d, entry) = player;
+    if (c.QBSpies[d] == player && player != 0) f.QBSpySelected = entry;
+  }
 }
 
 namespace {

@@ -12,6 +12,9 @@ bool IsDefensePhase(const std::string& phase);  // "DEFENSE", "EXTRAPOINTDEFENSE
 void SetupPlayOptions(ProgramState& state);
 void ApplyOptionKey(ProgramState& state);  // the option number in PlayChoice
 void ListBlitzers(ProgramState& state);
+// The quarterback-spy list of the defence: "None", then every player of the platoon from
+// the first blitz place on who is not a lineman or a defensive back; the current spy selected.
+void ListQBSpies(ProgramState& state);
 void AssignPassCoverage(ProgramState& state);
 
 // The blitz candidates offered on the defensive menu: the best pass rusher among

@@ -11,6 +11,7 @@
 #include "core/game/play_flags.hpp"
 #include "core/game/play_options.hpp"
 #include "core/game/playbox.hpp"
+#include "core/gamescreen/call_controls.hpp"
 #include "core/results/end_of_game.hpp"
 
 namespace tolvane {
@@ -127,25 +128,16 @@ int SpecialTeamsDigit(const std::string& phase, int digit, bool twoPointRule) {
 
 namespace {
 
-// "P3": the platoon of the side calling, unless a hurry-up holds the line-ups.
-bool ChangePlatoon(ProgramState& state, bool offense, int platoon) {
+// "P3": the platoon of the side calling, unless a hurry-up holds the line-ups; the same
+// choice as the platoon lists.
+bool ChangePlatoon(ProgramState& state, int platoon) {
   if (state.switches.HurryUpActive) {
     state.messages->MessageBox("Invalid choice!", "Lineups can't be changed while in a hurry up",
                                MessageIcon::Exclamation);
     return false;
   }
-  Situation& s = state.situation;
-  if (offense) {
-    s.OffenseLineupNumber = platoon;
-    if (Shown(state)) {
-      state.display->DrawOffenseFormation(state);
-      state.display->UpdateGameDisplay(state);
-    }
-  } else {
-    s.DefenseLineupNumber = platoon;
-    if (Shown(state)) state.display->DrawDefenseFormation(state);
-  }
-  s.PlayChoice = 0;
+  ChoosePlatoon(state, platoon);
+  state.situation.PlayChoice = 0;
   return true;
 }
 
@@ -207,13 +199,14 @@ KeyFollowUp PlayCodeKey(ProgramState& state, std::string& firstKey, char key) {
       if (phase == "OFFENSE") FieldGoalCalled(state);
       break;
     case CodeKind::Platoon:
-      return ChangePlatoon(state, IsOffensePhase(phase), code.value) ? KeyFollowUp::PlatoonChanged : KeyFollowUp::None;
+      return ChangePlatoon(state, code.value) ? KeyFollowUp::PlatoonChanged : KeyFollowUp::None;
     case CodeKind::Blitzer: {
       int entries = 0;
       for (int k = 1; k <= 8; ++k)
         if (!f.BlitzBoxTexts[k].empty()) entries = k;
       if (code.value > entries) break;
-      f.BlitzCandidateChecks[code.value] = 1;
+      // The box is checked: a candidate already blitzing stays so.
+      if (f.BlitzCandidateChecks[code.value] == 0) ToggleBlitzCandidate(state, code.value);
       return KeyFollowUp::BlitzerChecked;
     }
     default: break;

@@ -1,0 +1,359 @@
+#include "core/gamescreen/call_controls.hpp"
+
+#include <algorithm>
+
+#include "core/coach/lineups.hpp"
+#include "core/data/text.hpp"
+#include "core/game/game_common.hpp"
+#include "core/game/personnel.hpp"
+#include "core/game/play_options.hpp"
+#include "core/gamescreen/play_calling.hpp"
+
+namespace tolvane {
+
+namespace {
+
+bool& OptionFlag(Calls& c, OffenseOption option) {
+  switch (option) {
+    case OffenseOption::RunSafe: return c.RunSafeOption;
+    case OffenseOption::Motion: return c.MotionOption;
+    case OffenseOption::PlayFake: return c.PlayFakeOption;
+    case OffenseOption::Rollout: return c.RolloutOption;
+    case OffenseOption::Shotgun: return c.ShotgunOption;
+    case OffenseOption::RunCounter: return c.RunCounterOption;
+    case OffenseOption::NoScramble: return c.NoScrambleOption;
+    case OffenseOption::HeadOutOfBounds: return c.HeadOutOfBoundsOption;
+    case OffenseOption::StayInBounds: return c.StayInBoundsOption;
+    case OffenseOption::MaxProtect: return c.MaxProtectOption;
+    case OffenseOption::NoDumpOff: return c.NoDumpOffOption;
+  }
+  return c.MotionOption;
+}
+
+void RedrawOffense(ProgramState& state) {
+  if (!Shown(state)) return;
+  state.display->DrawOffenseFormation(state);
+  UpdateGameDisplay(state);
+}
+
+void ShowOptions(ProgramState& state) {
+  if (Shown(state)) state.display->ShowPlayOptions(state);
+}
+
+constexpr int kIFormation = 1;
+constexpr int kEmptyBackfield = 2;
+
+}  // namespace
+
+// ---- Offensive options ----
+
+std::string OffenseOptionCaption(OffenseOption option) {
+  switch (option) {
+    case OffenseOption::RunSafe: return "00 Run Safe";
+    case OffenseOption::Motion: return "01 Motion";
+    case OffenseOption::PlayFake: return "02 Play Action";
+    case OffenseOption::Rollout: return "03 QB Rollout";
+    case OffenseOption::Shotgun: return "04 Shotgun";
+    case OffenseOption::RunCounter: return "05 Run Counter";
+    case OffenseOption::NoScramble: return "06 No Scramble";
+    case OffenseOption::HeadOutOfBounds: return "07 Head OB";
+    case OffenseOption::StayInBounds: return "08 Stay In";
+    case OffenseOption::MaxProtect: return "09 Max Protect";
+    case OffenseOption::NoDumpOff: return "No Dump-Off";
+  }
+  return {};
+}
+
+bool OffenseOptionOn(const Calls& calls, OffenseOption option) {
+  return OptionFlag(const_cast<Calls&>(calls), option);
+}
+
+void SetOffenseOption(ProgramState& state, OffenseOption option, bool on) {
+  Calls& c = state.calls;
+  OptionFlag(c, option) = on;
+  using O = OffenseOption;
+  switch (option) {
+    case O::PlayFake:
+      if (on) c.RunCounterOption = false;
+      break;
+    case O::RunCounter:
+      if (on) c.PlayFakeOption = false;
+      break;
+    case O::HeadOutOfBounds:
+      if (on) c.StayInBoundsOption = false;
+      break;
+    case O::StayInBounds:
+      if (on) c.HeadOutOfBoundsOption = false;
+      break;
+    case O::Rollout:
+      // As the typed option "03": a rollout is no run counter.
+      if (on) c.RunCounterOption = false;
+      break;
+    case O::Shotgun:
+      // No I-formation from the shotgun.
+      if (on && state.situation.SpecialFormation == kIFormation) state.situation.SpecialFormation = 0;
+      RedrawOffense(state);
+      break;
+    default: break;
+  }
+  ShowOptions(state);
+}
+
+void ToggleStrongSide(ProgramState& state) {
+  std::string& side = state.calls.StrongSide;
+  side = side == "L" ? "R" : "L";
+  RedrawOffense(state);
+}
+
+// ---- Formations and split backs ----
+
+const std::vector<std::string>& SpecialFormationItems() {
+  static const std::vector<std::string> items = {" Standard Formation", " I-Formation", " Empty Backfield",
+                                                 " Trips Left",         " Trips Right", " Single Wing"};
+  return items;
+}
+
+FormationChoice ChooseFormation(ProgramState& state, int formation) {
+  Situation& s = state.situation;
+  Calls& c = state.calls;
+  FormationChoice choice;
+  s.SpecialFormation = std::clamp(formation, 0, static_cast<int>(SpecialFormationItems().size()) - 1);
+  if (s.SpecialFormation == kIFormation) {
+    CountOffensePersonnel(state);
+    const int backsInBackfield = state.flow.RunningBackCount - c.RbWideFlags[1] - c.RbWideFlags[2];
+    if (backsInBackfield != 2) {
+      s.SpecialFormation = 0;
+      choice.listText = "Standard Formation";
+    } else {
+      c.ShotgunOption = false;
+    }
+  }
+  choice.formation = s.SpecialFormation;
+  RedrawOffense(state);
+  ShowOptions(state);
+  return choice;
+}
+
+FormationChoice SetBackSplitWide(ProgramState& state, int back, bool wide) {
+  Situation& s = state.situation;
+  FormationChoice choice;
+  if (back == 1 || back == 2) {
+    state.calls.RbWideFlags[back] = wide ? 1 : 0;
+    if (wide) s.SpecialFormation = 0;
+  }
+  if (s.SpecialFormation == kEmptyBackfield || s.SpecialFormation == kIFormation) {
+    s.SpecialFormation = 0;
+    choice.listText = "None";
+  }
+  choice.formation = s.SpecialFormation;
+  RedrawOffense(state);
+  ShowOptions(state);
+  return choice;
+}
+
+// ---- Defensive settings ----
+
+const std::vector<std::string>& DefenseSettingCaptions(DefenseSetting setting) {
+  static const std::vector<std::string> line = {"91 Normal", "92 Inside", "93 Outside", "94 Left (Run-R)",
+                                                "95 Right (Run-L)"};
+  static const std::vector<std::string> style = {"00 Normal", "08 Aggressive", "09 Conservative"};
+  static const std::vector<std::string> coverage = {"01 Zone", "02 Man"};
+  static const std::vector<std::string> depth = {"03 Normal", "04 Tight", "05 Short", "06 Deep", "07 V.Deep"};
+  static const std::vector<std::string> spread = {"96 Normal", "97 Out", "98 Inside"};
+  switch (setting) {
+    case DefenseSetting::Line: return line;
+    case DefenseSetting::Style: return style;
+    case DefenseSetting::Coverage: return coverage;
+    case DefenseSetting::Depth: return depth;
+    case DefenseSetting::Spread: return spread;
+  }
+  return line;
+}
+
+const std::vector<std::string>& DefenseSettingWords(DefenseSetting setting) {
+  static const std::vector<std::string> line = {"NORMAL", "INSIDE", "OUTSIDE", "LEFT", "RIGHT"};
+  static const std::vector<std::string> style = {"NORMAL", "AGGRESSIVE", "CONSERVATIVE"};
+  static const std::vector<std::string> coverage = {"ZONE", "MAN"};
+  static const std::vector<std::string> depth = {"NORMAL", "TIGHT", "SHORT", "DEEP", "VERYDEEP"};
+  static const std::vector<std::string> spread = {"NORMAL", "OUT", "IN"};
+  switch (setting) {
+    case DefenseSetting::Line: return line;
+    case DefenseSetting::Style: return style;
+    case DefenseSetting::Coverage: return coverage;
+    case DefenseSetting::Depth: return depth;
+    case DefenseSetting::Spread: return spread;
+  }
+  return line;
+}
+
+namespace {
+
+std::string& SettingWord(Calls& c, DefenseSetting setting) {
+  switch (setting) {
+    case DefenseSetting::Line: return c.LineShading;
+    case DefenseSetting::Style: return c.DefenseStyle;
+    case DefenseSetting::Coverage: return c.CoverageType;
+    case DefenseSetting::Depth: return c.CoverageDepth;
+    case DefenseSetting::Spread: return c.PassSpread;
+  }
+  return c.LineShading;
+}
+
+}  // namespace
+
+void ChooseDefenseSetting(ProgramState& state, DefenseSetting setting, int index) {
+  const std::vector<std::string>& words = DefenseSettingWords(setting);
+  if (index < 1 || index > static_cast<int>(words.size())) return;
+  SettingWord(state.calls, setting) = words[index - 1];
+  if ((setting == DefenseSetting::Depth || setting == DefenseSetting::Spread) && Shown(state))
+    state.display->DrawDefenseFormation(state);
+}
+
+int DefenseSettingIndex(const Calls& calls, DefenseSetting setting) {
+  const std::vector<std::string>& words = DefenseSettingWords(setting);
+  const std::string& word = SettingWord(const_cast<Calls&>(calls), setting);
+  const auto it = std::find(words.begin(), words.end(), word);
+  return it == words.end() ? 0 : static_cast<int>(it - words.begin()) + 1;
+}
+
+const std::vector<std::string>& PassSpreadItems() {
+  static const std::vector<std::string> items = {"96 Normal", "97 Cover-Out", "98 Cover-In", "99 Swap CBs"};
+  return items;
+}
+
+void ChoosePassSpreadItem(ProgramState& state, int entry) {
+  if (entry < 0 || entry > 3 || !IsDefensePhase(state.situation.PlayCallMode)) return;
+  Situation& s = state.situation;
+  const int before = s.PlayChoice;
+  s.PlayChoice = 196 + entry;
+  ApplyOptionKey(state);
+  s.PlayChoice = before;
+  if (Shown(state)) state.display->DrawDefenseFormation(state);
+}
+
+void SwapCornerbacks(ProgramState& state) {
+  const int d = state.situation.DefenseSlot;
+  if (!ValidSlot(d)) return;
+  Byte& flag = state.calls.SwapCornersFlags[d];
+  flag = flag == 1 ? 0 : 1;
+  AssignPassCoverage(state);
+  if (Shown(state)) {
+    state.display->DrawDefenseFormation(state);
+    state.display->DrawOffenseFormation(state);
+  }
+}
+
+// ---- Spy and blitzers ----
+
+void ChooseSpy(ProgramState& state, int entry) {
+  const int d = state.situation.DefenseSlot;
+  if (!ValidSlot(d)) return;
+  const int spy = entry >= 1 && entry <= 11 ? state.flow.QBSpyCandidates(d, entry) : 0;
+  state.calls.QBSpies[d] = spy;
+  state.flow.QBSpySelected = spy == 0 ? 0 : entry;
+}
+
+void ToggleBlitzCandidate(ProgramState& state, int k) {
+  if (k < 1 || k > 8) return;
+  GameFlow& f = state.flow;
+  Calls& c = state.calls;
+  const int player = DefensePlayerAt(state, f.FirstBlitzSlot + k - 1);
+  if (f.BlitzCandidateChecks[k] == 1) {
+    f.BlitzCandidateChecks[k] = 0;
+    --c.BlitzerCount;
+    if (ValidPlayer(player)) c.BlitzingPlayers[player] = 0;
+  } else {
+    f.BlitzCandidateChecks[k] = 1;
+    ++c.BlitzerCount;
+    if (ValidPlayer(player)) c.BlitzingPlayers[player] = 1;
+  }
+}
+
+// ---- Platoons ----
+
+const std::vector<std::string>& OffensePlatoonNames() {
+  static const std::vector<std::string> names = {"Basic 1", "Basic 2", "Basic 3", "Pass 1", "Pass 2", "Run 1", "Run 2"};
+  return names;
+}
+
+const std::vector<std::string>& DefensePlatoonNames() {
+  static const std::vector<std::string> names = {"Basic 1", "Basic 2", "Nickel", "Dime", "Quarter", "Run 1", "Run 2"};
+  return names;
+}
+
+std::vector<std::string> PlatoonListItems(bool offense) {
+  const std::vector<std::string>& names = offense ? OffensePlatoonNames() : DefensePlatoonNames();
+  std::vector<std::string> items;
+  for (std::size_t k = 0; k < names.size(); ++k) items.push_back("P" + std::to_string(k + 1) + "-" + names[k]);
+  return items;
+}
+
+std::array<std::string, 15> DefenseButtonCaptions(const ProgramState& state) {
+  const int d = state.situation.DefenseSlot;
+  auto shortName = [&](int player) {
+    return ValidSlot(d) && ValidPlayer(player) ? Trim(state.teamSlots.Players(d, player).ShortName) : std::string();
+  };
+  return {"1 Basic",
+          "2 Basic + Key",
+          "3 Basic + Double",
+          "4 Run",
+          "5 Pass",
+          "6 Goal Line",
+          "7 Prevent",
+          "8 Basic - Blitz " + shortName(state.calls.BestBlitzer),
+          "9 Basic - Blitz " + shortName(state.calls.SecondBlitzer),
+          "045 Pass - Tight",
+          "055 Pass - Short",
+          "065 Pass - Deep",
+          "075 Pass - Very Deep",
+          "924 Run - Inside",
+          "934 Run - Outside"};
+}
+
+PlatoonOutcome PlatoonListClicked(ProgramState& state, int platoon) {
+  if (AtOpeningKickoff(state)) return PlatoonOutcome::Ignored;
+  return ChoosePlatoon(state, platoon);
+}
+
+PlatoonOutcome ChoosePlatoon(ProgramState& state, int platoon) {
+  if (platoon < 1 || platoon > kLineups) return PlatoonOutcome::Ignored;
+  Situation& s = state.situation;
+  const std::string& phase = s.PlayCallMode;
+  if (IsOffensePhase(phase)) {
+    if (s.OffenseLineupNumber == platoon) return PlatoonOutcome::Unchanged;
+    s.OffenseLineupNumber = platoon;
+    state.teamSlots.TeamSlot = s.OffenseSlot;
+    FillLineups(state);
+    AssignPassCoverage(state);
+    CountOffensePersonnel(state);
+    if (Shown(state)) {
+      state.display->DrawDefenseFormation(state);
+      state.display->DrawOffenseFormation(state);
+    }
+    SetupPlayOptions(state);
+    UpdateGameDisplay(state, true);
+    return PlatoonOutcome::Changed;
+  }
+  if (!IsDefensePhase(phase)) return PlatoonOutcome::Ignored;
+  const bool changed = s.DefenseLineupNumber != platoon;
+  s.DefenseLineupNumber = platoon;
+  if (changed) {
+    state.teamSlots.TeamSlot = s.DefenseSlot;
+    FillLineups(state);
+    AssignPassCoverage(state);
+    CountOffensePersonnel(state);  // the filler's rating counted the other side's backs
+  }
+  // The blitz candidates, the blitz calls' names and the spy list follow the platoon, even
+  // when it stays the same.
+  ListBlitzers(state);
+  FindBestBlitzers(state);
+  ListQBSpies(state);
+  if (changed && Shown(state)) {
+    state.display->DrawDefenseFormation(state);
+    UpdateGameDisplay(state);
+  }
+  ShowOptions(state);
+  return changed ? PlatoonOutcome::Changed : PlatoonOutcome::Unchanged;
+}
+
+}  // namespace tolvane

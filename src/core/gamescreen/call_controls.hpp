@@ -1,0 +1,98 @@
+#pragma once
+// The controls around the call on the game window, without the window: the offensive option
+// boxes and the boxes each one clears, strong side, special formations and split backs,
+// the defensive settings, the quarterback spy, the blitz candidates and the platoon lists.
+// Each routine changes the calls of the play about to run and redraws what the window shows.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/data/state.hpp"
+
+namespace tolvane {
+
+// ---- Offensive options ----
+
+enum class OffenseOption {
+  RunSafe, Motion, PlayFake, Rollout, Shotgun, RunCounter, NoScramble, HeadOutOfBounds, StayInBounds, MaxProtect,
+  NoDumpOff
+};
+inline constexpr int kOffenseOptions = 11;
+
+// The caption of an option box ("00 Run Safe", "02 Play Action", "No Dump-Off").
+std::string OffenseOptionCaption(OffenseOption option);
+bool OffenseOptionOn(const Calls& calls, OffenseOption option);
+
+// A box checked or unchecked, with what it clears: the play fake and the run counter clear
+// each other, as do heading out of bounds and staying in; switching the rollout on clears
+// the run counter; the shotgun turns an I-formation back into the standard formation.
+void SetOffenseOption(ProgramState& state, OffenseOption option, bool on);
+
+// "Strong L/R": the strong side flips.
+void ToggleStrongSide(ProgramState& state);
+
+// The special formations in list order (0 standard .. 5 single wing).
+const std::vector<std::string>& SpecialFormationItems();
+
+// What the formation list shows after a choice: the formation in force and, when the
+// choice was refused or fell back, the text the list takes.
+struct FormationChoice {
+  int formation = 0;
+  std::string listText;  // empty: the list keeps its selection
+};
+// A formation chosen from the list. The I-formation needs exactly two backs of the platoon
+// in the backfield; refused, the formation stays standard.
+FormationChoice ChooseFormation(ProgramState& state, int formation);
+// A split-back box (1..2) checked or unchecked; an empty backfield or an I-formation that
+// no longer has its backs falls back to the standard formation.
+FormationChoice SetBackSplitWide(ProgramState& state, int back, bool wide);
+
+// ---- Defensive settings ----
+
+enum class DefenseSetting { Line, Style, Coverage, Depth, Spread };
+// The option buttons of each setting, in order ("91 Normal" .. "95 Right (Run-L)").
+const std::vector<std::string>& DefenseSettingCaptions(DefenseSetting setting);
+// The words each setting takes, in the same order ("NORMAL", "INSIDE", ...).
+const std::vector<std::string>& DefenseSettingWords(DefenseSetting setting);
+// Button `index` (1-based) of a setting chosen.
+void ChooseDefenseSetting(ProgramState& state, DefenseSetting setting, int index);
+// The button of a setting that the current calls select (1-based; 0 none).
+int DefenseSettingIndex(const Calls& calls, DefenseSetting setting);
+
+// "96 Normal", "97 Cover-Out", "98 Cover-In", "99 Swap CBs": entry 0..3 of the spread list.
+const std::vector<std::string>& PassSpreadItems();
+void ChoosePassSpreadItem(ProgramState& state, int entry);
+// "Swap CB's": the defence's cornerbacks change their men.
+void SwapCornerbacks(ProgramState& state);
+
+// ---- Quarterback spy and blitzers ----
+
+// The spy list itself is ListQBSpies (core/game/play_options.hpp).
+// Entry `entry` of the spy list chosen (0 "None").
+void ChooseSpy(ProgramState& state, int entry);
+
+// Blitz candidate k (1..8) toggled: what the candidate checks hold decides, not the box.
+void ToggleBlitzCandidate(ProgramState& state, int k);
+
+// ---- Platoons ----
+
+// "Basic 1" .. "Run 2" and "Basic 1", "Basic 2", "Nickel" .. "Run 2".
+const std::vector<std::string>& OffensePlatoonNames();
+const std::vector<std::string>& DefensePlatoonNames();
+// The platoon list entries with their typed codes ("P1-Basic 1").
+std::vector<std::string> PlatoonListItems(bool offense);
+
+// The defence buttons after a platoon choice: "1 Basic" .. "934 Run - Outside", the blitz
+// calls naming the best and second blitzers.
+std::array<std::string, 15> DefenseButtonCaptions(const ProgramState& state);
+
+enum class PlatoonOutcome { Ignored, Unchanged, Changed };
+// Platoon n (1..7) chosen for the side calling now (a typed "P3" comes here too). Ignored
+// outside the offence's and defence's calls. A new platoon is filled, paired in coverage and
+// redrawn; the defence rebuilds its blitz candidates and spy list even for the same one.
+PlatoonOutcome ChoosePlatoon(ProgramState& state, int platoon);
+// A platoon list clicked: ChoosePlatoon, except at the opening kickoff of the game.
+PlatoonOutcome PlatoonListClicked(ProgramState& state, int platoon);
+
+}  // namespace tolvane
