@@ -91,7 +91,7 @@ struct ControlsTest : ::testing::Test {
 // ---- Options and formations ----
 
 TEST_F(ControlsTest, OptionBoxesClearTheirPartners) {
-  using O = OffenseOption;
+  using O = CallOption;
   struct Case {
     O checked;
     bool on;
@@ -110,16 +110,16 @@ TEST_F(ControlsTest, OptionBoxesClearTheirPartners) {
   };
   for (const Case& c : cases) {
     state->calls = Calls{};
-    for (O o : c.before) SetOffenseOption(*state, o, true);
-    SetOffenseOption(*state, c.checked, c.on);
-    for (int k = 0; k < kOffenseOptions; ++k) {
+    for (O o : c.before) SetCallOption(*state, o, true);
+    SetCallOption(*state, c.checked, c.on);
+    for (int k = 0; k < kCallOptions; ++k) {
       const O o = static_cast<O>(k);
       const bool expected = std::find(c.after.begin(), c.after.end(), o) != c.after.end();
-      EXPECT_EQ(OffenseOptionOn(state->calls, o), expected)
-          << OffenseOptionCaption(c.checked) << (c.on ? " on" : " off") << ": " << OffenseOptionCaption(o);
+      EXPECT_EQ(CallOptionOn(state->calls, o), expected)
+          << CallOptionCaption(c.checked) << (c.on ? " on" : " off") << ": " << CallOptionCaption(o);
     }
   }
-  EXPECT_EQ(OffenseOptionCaption(O::PlayFake), "02 Play Action");
+  EXPECT_EQ(CallOptionCaption(O::PlayFake), "02 Play Action");
 }
 
 TEST_F(ControlsTest, FormationsAndSplitBacks) {
@@ -133,11 +133,11 @@ TEST_F(ControlsTest, FormationsAndSplitBacks) {
   EXPECT_FALSE(c.ShotgunOption);
   // The shotgun turns it back into the standard formation, and redraws.
   const int drawn = display.offense;
-  SetOffenseOption(*state, OffenseOption::Shotgun, true);
+  SetCallOption(*state, CallOption::Shotgun, true);
   EXPECT_EQ(s.SpecialFormation, 0);
   EXPECT_EQ(display.offense, drawn + 1);
   // A back split wide: the I-formation is refused back to the standard formation.
-  SetOffenseOption(*state, OffenseOption::Shotgun, false);
+  SetCallOption(*state, CallOption::Shotgun, false);
   choice = SetBackSplitWide(*state, 1, true);
   EXPECT_EQ(c.RbWideFlags[1], 1);
   choice = ChooseFormation(*state, 1);

@@ -4,7 +4,10 @@
 // clicks dropped while a play is animated; buttons and typed codes reaching the engine;
 // the play clock on an injected timer. Pictures of the window go to screenshots.
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QTableWidget>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -29,7 +32,9 @@
 #include "ui/common/waits.hpp"
 #include "ui/game/game_setup_windows.hpp"
 #include "ui/game/game_teams_window.hpp"
+#include "ui/field/field_widgets.hpp"
 #include "ui/game/game_window.hpp"
+#include "ui/game/quick_sub_window.hpp"
 #include "ui/season/main_menu_window.hpp"
 
 using namespace tolvane;
@@ -529,6 +534,213 @@ class TestGameWindow : public QObject {
     const int before = s.situation.PlayCount;
     for (int i = 0; i < 5; ++i) game->Timer1_Timer();
     QCOMPARE(s.situation.PlayCount, before + 1);
+  }
+
+  // ---- The coach's controls ----
+
+  void TypedPlatoonAndOptionBoxesOnOffence() {
+    Program p;
+    ui::GameWindow* game = p.StartGame();
+    QVERIFY(game != nullptr);
+    ProgramState& s = *p.state;
+    s.situation.Quarter = 2;
+    s.situation.QuarterClock = 600;
+    CallBox(s, "OFFENSE");
+    QCOMPARE(game->ShownFrame(), QString("OffenseFrame"));
+    auto* platoons = Child<QComboBox>(game, "OffensePlatoonList");
+    QTest::keyClicks(game->CallList(), "P3");
+    QCOMPARE(s.situation.OffenseLineupNumber, 3);
+    QCOMPARE(platoons->currentIndex(), 2);
+    QCOMPARE(platoons->currentText(), QString("P3-Basic 3"));
+    Q_EMIT platoons->activated(5);
+    QCOMPARE(s.situation.OffenseLineupNumber, 6);
+
+    // The play fake and the run counter clear each other; heading out and staying in too.
+    auto* fake = Child<QCheckBox>(game, "PlayFakeCheck");
+    auto* counter = Child<QCheckBox>(game, "CounterCheck");
+    QCOMPARE(fake->text(), QString("02 Play Action"));
+    fake->click();
+    QVERIFY(s.calls.PlayFakeOption);
+    counter->click();
+    QVERIFY(s.calls.RunCounterOption);
+    QVERIFY(!s.calls.PlayFakeOption);
+    QVERIFY(!fake->isChecked());
+    Child<QCheckBox>(game, "HeadOBCheck")->click();
+    Child<QCheckBox>(game, "StayInBoundsCheck")->click();
+    QVERIFY(s.calls.StayInBoundsOption && !s.calls.HeadOutOfBoundsOption);
+    QVERIFY(!Child<QCheckBox>(game, "HeadOBCheck")->isChecked());
+    // A typed option shows on its box.
+    QTest::keyClicks(game->CallList(), "01");
+    QVERIFY(s.calls.MotionOption);
+    QVERIFY(Child<QCheckBox>(game, "MotionCheck")->isChecked());
+    QVERIFY(test::SaveScreenshot(*game, "GAMEFORM-offense-options"));
+  }
+
+  void DefensivePlatoonBlitzAndCoverageControls() {
+    Program p;
+    ui::GameWindow* game = p.StartGame();
+    QVERIFY(game != nullptr);
+    ProgramState& s = *p.state;
+    s.situation.Quarter = 2;
+    s.situation.QuarterClock = 600;
+    CallBox(s, "DEFENSE");
+    QCOMPARE(game->ShownFrame(), QString("DefenseFrame"));
+    Q_EMIT Child<QComboBox>(game, "DefensePlatoonList")->activated(2);
+    QCOMPARE(s.situation.DefenseLineupNumber, 3);
+    QVERIFY(Child<QPushButton>(game, "DefCommand8")->text().startsWith("8 Basic - Blitz "));
+    QCOMPARE(Child<QPushButton>(game, "DefCommand10")->text(), QString("045 Pass - Tight"));
+    // A blitz box toggles the candidate, as the list does, by what the checks hold.
+    auto* box = Child<QCheckBox>(game, "BlitzCheck1");
+    QVERIFY(box->isVisibleTo(game));
+    box->click();
+    QCOMPARE(s.flow.BlitzCandidateChecks[1], 1);
+    QCOMPARE(s.calls.BlitzerCount, 1);
+    auto* list = Child<QListWidget>(game, "BlitzList");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    QCOMPARE(s.flow.BlitzCandidateChecks[1], 0);
+    QCOMPARE(s.calls.BlitzerCount, 0);
+    QVERIFY(!box->isChecked());
+    // Coverage and depth by their option buttons.
+    Child<QRadioButton>(game, "CoverageOption2")->click();
+    QCOMPARE(s.calls.CoverageType, std::string("MAN"));
+    Child<QRadioButton>(game, "DepthOption2")->click();
+    QCOMPARE(s.calls.CoverageDepth, std::string("TIGHT"));
+    QVERIFY(test::SaveScreenshot(*game, "GAMEFORM-defense-options"));
+  }
+
+  void QuickSubstitutionFromAPlayersMarker() {
+    Program p;
+    ui::GameWindow* game = p.StartGame();
+    QVERIFY(game != nullptr);
+    ProgramState& s = *p.state;
+    s.situation.Quarter = 2;
+    s.situation.QuarterClock = 600;
+    CallBox(s, "OFFENSE");
+    const int lineup = s.situation.OffenseLineupNumber;
+    const int holder = s.teamSlots.OffenseLineups(lineup, 6, 1);
+    int chosen = 0;
+    p.steps["QUICKSUB"] = [&](QWidget* w) {
+      auto* list = Child<QListWidget>(w, "List1");
+      QVERIFY(list->count() >= 1);
+      int holderRow = -1, otherRow = -1;
+      for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->text().endsWith(" *")) holderRow = row;
+        else if (otherRow < 0) otherRow = row;
+      }
+      QVERIFY(holderRow >= 0);
+      QVERIFY(w->windowTitle().startsWith("Quick sub for "));
+      QVERIFY(test::SaveScreenshot(*w, "QUICKSUB"));
+      if (otherRow >= 0) {
+        Q_EMIT list->itemDoubleClicked(list->item(otherRow));
+        chosen = static_cast<ui::QuickSubWindow*>(w)->Holder();
+      }
+      Click(w, "Command1");
+    };
+    auto* field = Child<ui::VerticalFieldView>(game, "VerticalField");
+    QTest::mouseClick(field, Qt::LeftButton, {}, field->MarkerCentre(true, 6).toPoint());
+    QCOMPARE(p.openings["QUICKSUB"], 1);
+    QVERIFY(chosen != 0 && chosen != holder);
+    QCOMPARE(int(s.teamSlots.OffenseLineups(lineup, 6, 1)), chosen);
+    QCOMPARE(int(s.teamSlots.OffenseLineupSlots(lineup, 1, chosen)), 6);
+    QCOMPARE(int(s.teamSlots.OffenseLineupSlots(lineup, 1, holder)), 0);
+    // The computer's side cannot be changed.
+    QTest::mouseClick(field, Qt::LeftButton, {}, field->MarkerCentre(false, 1).toPoint());
+    QCOMPARE(p.openings["QUICKSUB"], 1);
+    QCOMPARE(p.MessageTexts().last(), QString("You can only change your team!"));
+  }
+
+  void AudibleSetupKeepsItsTable() {
+    Program p;
+    ui::GameWindow* game = p.StartGame();
+    QVERIFY(game != nullptr);
+    ProgramState& s = *p.state;
+    s.rules.LeagueRules.AllowAudibles = 1;
+    s.situation.Quarter = 2;
+    s.situation.QuarterClock = 600;
+    CallBox(s, "OFFENSE");
+    p.steps["FBAUDIBLE"] = [&](QWidget* w) {
+      QVERIFY(Child<QLabel>(w, "AUDIBLELabel")->text().contains(" audible: "));
+      auto* dime = Child<QComboBox>(w, "AudibleList2");
+      QCOMPARE(dime->count(), 9);
+      Q_EMIT dime->activated(3);
+      dime->setCurrentIndex(3);
+      QCOMPARE(s.flow.AudiblesByLook(1, 2), 3);
+      Click(w, "Command2");  // Clear
+      for (int look = 1; look <= 8; ++look) QCOMPARE(s.flow.AudiblesByLook(1, look), 0);
+      QCOMPARE(dime->currentText(), QString("No change"));
+      Child<QComboBox>(w, "AudibleList8")->setCurrentIndex(8);
+      QCOMPARE(s.flow.AudiblesByLook(1, 8), 8);
+      QVERIFY(test::SaveScreenshot(*w, "FBAUDIBLE"));
+      Click(w, "Command1");
+    };
+    QTest::keyClicks(game->CallList(), "A");
+    QCOMPARE(p.openings["FBAUDIBLE"], 1);
+    // Reopened, it shows what was chosen.
+    p.steps["FBAUDIBLE"] = [](QWidget* w) {
+      QCOMPARE(Child<QComboBox>(w, "AudibleList8")->currentText(), QString("Bomb"));
+      Click(w, "Command1");
+    };
+    game->AudibleCommand();
+    QCOMPARE(p.openings["FBAUDIBLE"], 2);
+    // Not in a league without audibles.
+    s.rules.LeagueRules.AllowAudibles = 0;
+    game->AudibleCommand();
+    QCOMPARE(p.openings["FBAUDIBLE"], 2);
+    QCOMPARE(p.MessageTexts().last(), QString("Audibles are not allowed in this league"));
+  }
+
+  void MatchupWindowKeepsToThePlayClock() {
+    Program p;
+    ui::GameWindow* game = p.StartGame();
+    QVERIFY(game != nullptr);
+    ProgramState& s = *p.state;
+    game->PlayClockTimer()->stop();  // the test ticks it
+    s.situation.Quarter = 2;
+    s.situation.QuarterClock = 600;
+    s.setup.Settings.UsePlayClock = 1;
+    s.setup.Settings.OffensePlayClock = 7;  // 12 seconds
+    CallBox(s, "OFFENSE");
+    s.flow.PlayClockSeconds = 9;
+    game->MatchCommand();
+    QCOMPARE(p.openings["FBMATCH"], 0);
+
+    s.flow.PlayClockSeconds = 12;
+    bool closedItself = false;
+    p.steps["FBMATCH"] = [&](QWidget* w) {
+      QCOMPARE(w->windowTitle(), QString("Team Match-Up Analysis"));
+      auto* cover = Child<QTableWidget>(w, "CoverGrid");
+      QCOMPARE(cover->item(0, 0)->text(), QString("Average Man Def"));
+      QVERIFY(cover->item(1, 0)->text().contains(") vs "));
+      QCOMPARE(Child<QTableWidget>(w, "RunGrid")->item(4, 0)->text(), QString("Off Tackle-L"));
+      QCOMPARE(Child<QTableWidget>(w, "ZoneGrid")->rowCount(), 4);
+      // Another platoon of the defence, compared without touching the game.
+      auto* defence = Child<QListWidget>(w, "TempDplatList");
+      QTest::mouseClick(defence->viewport(), Qt::LeftButton, {}, defence->visualItemRect(defence->item(3)).center());
+      QCOMPARE(s.situation.DefenseLineupNumber, 1);
+      QVERIFY(test::SaveScreenshot(*w, "FBMATCH"));
+      auto* clock = Child<QLabel>(w, "PlayClockLabel");
+      game->Timer1_Timer();
+      QCOMPARE(clock->text(), QString(":11"));
+      QVERIFY(w->isVisible());
+      game->Timer1_Timer();
+      closedItself = !w->isVisible();
+    };
+    game->MatchCommand();
+    QCOMPARE(p.openings["FBMATCH"], 1);
+    QVERIFY(closedItself);
+    QCOMPARE(s.flow.PlayClockSeconds, 10);
+
+    // Without a play clock it shows "N/A" and stays until Ok.
+    s.setup.Settings.UsePlayClock = 0;
+    CallBox(s, "OFFENSE");
+    p.steps["FBMATCH"] = [&](QWidget* w) {
+      QCOMPARE(Child<QLabel>(w, "PlayClockLabel")->text(), QString("N/A"));
+      game->Timer1_Timer();
+      QVERIFY(w->isVisible());
+      Click(w, "Command1");
+    };
+    game->MatchCommand();
+    QCOMPARE(p.openings["FBMATCH"], 2);
   }
 
  private:

@@ -13,19 +13,19 @@ namespace tolvane {
 
 namespace {
 
-bool& OptionFlag(Calls& c, OffenseOption option) {
+bool& OptionFlag(Calls& c, CallOption option) {
   switch (option) {
-    case OffenseOption::RunSafe: return c.RunSafeOption;
-    case OffenseOption::Motion: return c.MotionOption;
-    case OffenseOption::PlayFake: return c.PlayFakeOption;
-    case OffenseOption::Rollout: return c.RolloutOption;
-    case OffenseOption::Shotgun: return c.ShotgunOption;
-    case OffenseOption::RunCounter: return c.RunCounterOption;
-    case OffenseOption::NoScramble: return c.NoScrambleOption;
-    case OffenseOption::HeadOutOfBounds: return c.HeadOutOfBoundsOption;
-    case OffenseOption::StayInBounds: return c.StayInBoundsOption;
-    case OffenseOption::MaxProtect: return c.MaxProtectOption;
-    case OffenseOption::NoDumpOff: return c.NoDumpOffOption;
+    case CallOption::RunSafe: return c.RunSafeOption;
+    case CallOption::Motion: return c.MotionOption;
+    case CallOption::PlayFake: return c.PlayFakeOption;
+    case CallOption::Rollout: return c.RolloutOption;
+    case CallOption::Shotgun: return c.ShotgunOption;
+    case CallOption::RunCounter: return c.RunCounterOption;
+    case CallOption::NoScramble: return c.NoScrambleOption;
+    case CallOption::HeadOutOfBounds: return c.HeadOutOfBoundsOption;
+    case CallOption::StayInBounds: return c.StayInBoundsOption;
+    case CallOption::MaxProtect: return c.MaxProtectOption;
+    case CallOption::NoDumpOff: return c.NoDumpOffOption;
   }
   return c.MotionOption;
 }
@@ -47,31 +47,31 @@ constexpr int kEmptyBackfield = 2;
 
 // ---- Offensive options ----
 
-std::string OffenseOptionCaption(OffenseOption option) {
+std::string CallOptionCaption(CallOption option) {
   switch (option) {
-    case OffenseOption::RunSafe: return "00 Run Safe";
-    case OffenseOption::Motion: return "01 Motion";
-    case OffenseOption::PlayFake: return "02 Play Action";
-    case OffenseOption::Rollout: return "03 QB Rollout";
-    case OffenseOption::Shotgun: return "04 Shotgun";
-    case OffenseOption::RunCounter: return "05 Run Counter";
-    case OffenseOption::NoScramble: return "06 No Scramble";
-    case OffenseOption::HeadOutOfBounds: return "07 Head OB";
-    case OffenseOption::StayInBounds: return "08 Stay In";
-    case OffenseOption::MaxProtect: return "09 Max Protect";
-    case OffenseOption::NoDumpOff: return "No Dump-Off";
+    case CallOption::RunSafe: return "00 Run Safe";
+    case CallOption::Motion: return "01 Motion";
+    case CallOption::PlayFake: return "02 Play Action";
+    case CallOption::Rollout: return "03 QB Rollout";
+    case CallOption::Shotgun: return "04 Shotgun";
+    case CallOption::RunCounter: return "05 Run Counter";
+    case CallOption::NoScramble: return "06 No Scramble";
+    case CallOption::HeadOutOfBounds: return "07 Head OB";
+    case CallOption::StayInBounds: return "08 Stay In";
+    case CallOption::MaxProtect: return "09 Max Protect";
+    case CallOption::NoDumpOff: return "No Dump-Off";
   }
   return {};
 }
 
-bool OffenseOptionOn(const Calls& calls, OffenseOption option) {
+bool CallOptionOn(const Calls& calls, CallOption option) {
   return OptionFlag(const_cast<Calls&>(calls), option);
 }
 
-void SetOffenseOption(ProgramState& state, OffenseOption option, bool on) {
+void SetCallOption(ProgramState& state, CallOption option, bool on) {
   Calls& c = state.calls;
   OptionFlag(c, option) = on;
-  using O = OffenseOption;
+  using O = CallOption;
   switch (option) {
     case O::PlayFake:
       if (on) c.RunCounterOption = false;

@@ -14,20 +14,20 @@ namespace tolvane {
 
 // ---- Offensive options ----
 
-enum class OffenseOption {
+enum class CallOption {
   RunSafe, Motion, PlayFake, Rollout, Shotgun, RunCounter, NoScramble, HeadOutOfBounds, StayInBounds, MaxProtect,
   NoDumpOff
 };
-inline constexpr int kOffenseOptions = 11;
+inline constexpr int kCallOptions = 11;
 
 // The caption of an option box ("00 Run Safe", "02 Play Action", "No Dump-Off").
-std::string OffenseOptionCaption(OffenseOption option);
-bool OffenseOptionOn(const Calls& calls, OffenseOption option);
+std::string CallOptionCaption(CallOption option);
+bool CallOptionOn(const Calls& calls, CallOption option);
 
 // A box checked or unchecked, with what it clears: the play fake and the run counter clear
 // each other, as do heading out of bounds and staying in; switching the rollout on clears
 // the run counter; the shotgun turns an I-formation back into the standard formation.
-void SetOffenseOption(ProgramState& state, OffenseOption option, bool on);
+void SetCallOption(ProgramState& state, CallOption option, bool on);
 
 // "Strong L/R": the strong side flips.
 void ToggleStrongSide(ProgramState& state);

@@ -1,5 +1,7 @@
 #include "ui/field/field_widgets.hpp"
 
+#include <QMouseEvent>
+
 #include <algorithm>
 
 #include <QFontMetricsF>
@@ -285,6 +287,31 @@ void VerticalFieldView::paintEvent(QPaintEvent*) {
   }
 }
 
+QPointF VerticalFieldView::MarkerCentre(bool offense, int place) const {
+  if (place < 1 || place > 11) return {};
+  const display::Marker& m = (offense ? field_.offense : field_.defense)[place - 1];
+  const double sx = width() / display::kReferenceFieldWidth;
+  const double sy = height() / display::kReferenceFieldHeight;
+  return {(m.left + field_.markerWidth / 2) * sx, (m.top + field_.markerHeight / 2) * sy};
+}
+
+void VerticalFieldView::mousePressEvent(QMouseEvent* event) {
+  QWidget::mousePressEvent(event);
+  if (event->button() != Qt::LeftButton || !markerClick_) return;
+  const double sx = width() / display::kReferenceFieldWidth;
+  const double sy = height() / display::kReferenceFieldHeight;
+  for (const bool offense : {true, false}) {
+    const std::array<display::Marker, 11>& markers = offense ? field_.offense : field_.defense;
+    for (int k = 0; k < 11; ++k) {
+      const QRectF frame(markers[k].left * sx, markers[k].top * sy, field_.markerWidth * sx, field_.markerHeight * sy);
+      if (frame.contains(event->position())) {
+        markerClick_(offense, k + 1);
+        return;
+      }
+    }
+  }
+}
+
 // ---- Horizontal view ----
 
 HorizontalFieldView::HorizontalFieldView(QWidget* parent) : QWidget(parent) {
@@ -374,6 +401,33 @@ void HorizontalFieldView::paintEvent(QPaintEvent*) {
   draw(field_.defense, field_.defenseColours, kHomeFallback);
   draw(field_.offense, field_.offenseColours, kVisitorFallback);
   if (replaying) drawBall();
+}
+
+QRectF HorizontalFieldView::MarkerBox(const display::HorizontalMarker& m) const {
+  const double yard = width() / 120.0;
+  const double across = height() / 53.3;
+  const double size = std::max(10.0, std::min(yard, across) * 1.6);
+  return {m.x * yard - size / 2, height() / 2.0 + m.y * across - size / 2, size, size};
+}
+
+QPointF HorizontalFieldView::MarkerCentre(bool offense, int place) const {
+  if (place < 1 || place > 11) return {};
+  return MarkerBox((offense ? field_.offense : field_.defense)[place - 1]).center();
+}
+
+void HorizontalFieldView::mousePressEvent(QMouseEvent* event) {
+  QWidget::mousePressEvent(event);
+  if (event->button() != Qt::LeftButton || !markerClick_) return;
+  for (const bool offense : {true, false}) {
+    const std::array<display::HorizontalMarker, 11>& markers = offense ? field_.offense : field_.defense;
+    for (int k = 0; k < 11; ++k) {
+      if (markers[k].text.empty() && markers[k].x == 0) continue;
+      if (MarkerBox(markers[k]).contains(event->position())) {
+        markerClick_(offense, k + 1);
+        return;
+      }
+    }
+  }
 }
 
 void HorizontalFieldView::ShowScene(const display::HorizontalField& scene) {

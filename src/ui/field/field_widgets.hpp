@@ -6,6 +6,7 @@
 
 #include <QPixmap>
 #include <QWidget>
+#include <functional>
 
 #include "core/data/state.hpp"
 #include "core/display/field_views.hpp"
@@ -42,6 +43,10 @@ class SidePanesWidget : public QWidget {
   display::SidePanes panes_;
 };
 
+// A player's marker clicked with the left button: the offence's (true) or the defence's,
+// and his line-up place 1..11.
+using MarkerClick = std::function<void(bool offense, int place)>;
+
 class VerticalFieldView : public QWidget {
  public:
   explicit VerticalFieldView(QWidget* parent = nullptr);
@@ -49,15 +54,20 @@ class VerticalFieldView : public QWidget {
   const display::VerticalField& Shown() const { return field_; }
   // The markers drawn at the last paint that lie inside the view.
   int VisibleMarkers() const;
+  void SetMarkerClick(MarkerClick click) { markerClick_ = std::move(click); }
+  // The centre of a marker in the widget; the offence's markers lie over the defence's.
+  QPointF MarkerCentre(bool offense, int place) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   // Laid out at the reference size and scaled to the widget when drawn.
   bool insetShown_ = false;
   QPixmap endZone_;
   display::VerticalField field_;
+  MarkerClick markerClick_;
 };
 
 class HorizontalFieldView : public QWidget {
@@ -69,15 +79,20 @@ class HorizontalFieldView : public QWidget {
   // A step of a replayed play: the markers and the ball where the player put them, drawn at
   // once. The next Refresh draws the formation again.
   void ShowScene(const display::HorizontalField& scene);
+  void SetMarkerClick(MarkerClick click) { markerClick_ = std::move(click); }
+  QPointF MarkerCentre(bool offense, int place) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   QPixmap picture_;  // kept when a later choice finds no usable picture
   QPixmap endZones_[2];
   bool showEndZones_ = false;
   display::HorizontalField field_;
+  MarkerClick markerClick_;
+  QRectF MarkerBox(const display::HorizontalMarker& m) const;
 };
 
 }  // namespace tolvane::ui

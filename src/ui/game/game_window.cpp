@@ -1,7 +1,10 @@
 #include "ui/game/game_window.hpp"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -27,7 +30,9 @@
 #include "core/game/play_options.hpp"
 #include "core/game/playbox.hpp"
 #include "core/gamescreen/game_over.hpp"
+#include "core/gamescreen/matchup.hpp"
 #include "core/gamescreen/play_calling.hpp"
+#include "core/gamescreen/quick_substitution.hpp"
 #include "core/reports/report_handoff.hpp"
 #include "core/results/box_score_text.hpp"
 #include "ui/common/report_page.hpp"
@@ -40,6 +45,9 @@
 #include "ui/common/qt_text.hpp"
 #include "ui/common/scaling.hpp"
 #include "ui/common/window_host.hpp"
+#include "ui/game/audible_window.hpp"
+#include "ui/game/matchup_window.hpp"
+#include "ui/game/quick_sub_window.hpp"
 
 namespace tolvane::ui {
 
@@ -302,6 +310,7 @@ QWidget* GameWindow::BuildPlayBox() {
     qbPhoto_->setAccessibleName("Quarterback photo");
     qbPhoto_->hide();
     g->addWidget(qbPhoto_, 8, 2, 1, 2);
+    BuildOffenseOptions(g);
   }
 
   specialOffenseFrame_ = frame("SpecialOffenseFrame", "Special plays");
@@ -352,6 +361,7 @@ QWidget* GameWindow::BuildPlayBox() {
     paceLabels_[1]->setObjectName("PaceLabel1");
     paceLabels_[1]->setAccessibleName("Defense pace");
     g->addWidget(paceLabels_[1], 8, 0, 1, 2);
+    BuildDefenseOptions(g);
   }
   for (int k = 1; k <= 2; ++k)
     connect(paceLabels_[k], &ClickableLabel::clicked, this, [this, k] {
@@ -406,6 +416,263 @@ QWidget* GameWindow::BuildPlayBox() {
     g->addStretch(1);
   }
   return playBox_;
+}
+
+// ---- Line-up, platoon and option controls ----
+
+void GameWindow::BuildOffenseOptions(QGridLayout* g) {
+  QWidget* frame = offenseFrame_;
+  for (int k = 0; k < kCallOptions; ++k) {
+    const auto option = static_cast<CallOption>(k);
+    static const char* const kNames[kCallOptions] = {
+        "RunSafeCheck", "MotionCheck",       "PlayFakeCheck",     "RolloutCheck",    "ShotgunCheck",  "CounterCheck",
+        "NoScrambleCheck", "HeadOBCheck", "StayInBoundsCheck", "MaxProtectCheck", "NoDumpOffCheck"};
+    auto* box = new QCheckBox(QString::fromStdString(CallOptionCaption(option)), frame);
+    box->setObjectName(kNames[k]);
+    box->setAccessibleName(QString::fromStdString(CallOptionCaption(option)));
+    box->setFocusPolicy(Qt::NoFocus);
+    connect(box, &QCheckBox::toggled, this, [this, option](bool on) {
+      if (syncing_) return;
+      SetCallOption(state_, option, on);
+      SyncControls();
+    });
+    optionChecks_[k] = box;
+    g->addWidget(box, k % 6, 5 + k / 6);
+  }
+  strongCommand_ = Button("StrongCommand", "Strong L/R", frame);
+  strongCommand_->setAccessibleName("Strong side left or right");
+  connect(strongCommand_, &QPushButton::clicked, this, [this] {
+    if (!MyTurn()) return;
+    ToggleStrongSide(state_);
+    FocusCallList();
+  });
+  g->addWidget(strongCommand_, 5, 6);
+  formationsList_ = new QComboBox(frame);
+  formationsList_->setObjectName("SpecialFormationsList");
+  formationsList_->setAccessibleName("Special formations");
+  formationsList_->setFocusPolicy(Qt::NoFocus);
+  for (const std::string& item : SpecialFormationItems()) formationsList_->addItem(QString::fromStdString(item));
+  connect(formationsList_, &QComboBox::activated, this, [this](int index) {
+    if (MyTurn()) ChooseFormation(state_, index);
+    SyncControls();
+    FocusCallList();
+  });
+  g->addWidget(formationsList_, 6, 5, 1, 2);
+  for (int back = 1; back <= 2; ++back) {
+    auto* box = new QCheckBox(frame);
+    box->setObjectName(QString("RbWideCheck%1").arg(back));
+    box->setAccessibleName(QString("Running back %1 split wide").arg(back));
+    box->setFocusPolicy(Qt::NoFocus);
+    box->hide();
+    connect(box, &QCheckBox::toggled, this, [this, back](bool wide) {
+      if (syncing_) return;
+      if (MyTurn()) SetBackSplitWide(state_, back, wide);
+      SyncControls();
+    });
+    rbWideChecks_[back] = box;
+    g->addWidget(box, 7, 4 + back);
+  }
+  offensePlatoonList_ = new QComboBox(frame);
+  offensePlatoonList_->setObjectName("OffensePlatoonList");
+  offensePlatoonList_->setAccessibleName("Offensive platoon");
+  offensePlatoonList_->setFocusPolicy(Qt::NoFocus);
+  for (const std::string& item : PlatoonListItems(true)) offensePlatoonList_->addItem(QString::fromStdString(item));
+  connect(offensePlatoonList_, &QComboBox::activated, this, &GameWindow::OffensePlatoonList_Click);
+  g->addWidget(offensePlatoonList_, 8, 5, 1, 2);
+}
+
+void GameWindow::BuildDefenseOptions(QGridLayout* g) {
+  QWidget* frame = defenseFrame_;
+  struct Group {
+    DefenseSetting setting;
+    const char* frameName;
+    const char* title;
+    const char* optionName;
+    int row, column, rows;
+  };
+  static const Group kGroups[] = {
+      {DefenseSetting::Line, "DefLineFrame", "Line", "DefLineOption", 0, 2, 4},
+      {DefenseSetting::Style, "StyleFrame", "Style", "StyleOption", 4, 2, 3},
+      {DefenseSetting::Coverage, "CoverageFrame", "Coverage", "CoverageOption", 7, 2, 2},
+      {DefenseSetting::Depth, "DepthFrame", "Depth", "DepthOption", 0, 3, 4},
+      {DefenseSetting::Spread, "SpreadFrame", "Spread", "SpreadOption", 4, 3, 3},
+  };
+  for (const Group& group : kGroups) {
+    auto* box = new QGroupBox(group.title, frame);
+    box->setObjectName(group.frameName);
+    box->setAccessibleName(QString(group.title) + " options");
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(0);
+    auto* buttons = new QButtonGroup(box);
+    const std::vector<std::string>& captions = DefenseSettingCaptions(group.setting);
+    std::vector<QRadioButton*>& options = settingOptions_[static_cast<int>(group.setting)];
+    for (std::size_t k = 0; k < captions.size(); ++k) {
+      auto* option = new QRadioButton(QString::fromStdString(captions[k]), box);
+      option->setObjectName(QString("%1%2").arg(group.optionName).arg(k + 1));
+      option->setAccessibleName(QString(group.title) + " " + QString::fromStdString(captions[k]));
+      option->setFocusPolicy(Qt::NoFocus);
+      buttons->addButton(option);
+      layout->addWidget(option);
+      options.push_back(option);
+      const DefenseSetting setting = group.setting;
+      const int index = static_cast<int>(k) + 1;
+      connect(option, &QRadioButton::clicked, this, [this, setting, index] {
+        // The line shift answers at any time; the other settings only to the side calling.
+        if (setting == DefenseSetting::Line || (!Busy() && CallerGuards())) ChooseDefenseSetting(state_, setting, index);
+        SyncControls();
+        FocusCallList();
+      });
+    }
+    g->addWidget(box, group.row, group.column, group.rows, 1);
+  }
+  passSpreadList_ = new QComboBox(frame);
+  passSpreadList_->setObjectName("PassspreadList");
+  passSpreadList_->setAccessibleName("Pass coverage spread");
+  passSpreadList_->setFocusPolicy(Qt::NoFocus);
+  for (const std::string& item : PassSpreadItems()) passSpreadList_->addItem(QString::fromStdString(item));
+  connect(passSpreadList_, &QComboBox::activated, this, [this](int entry) {
+    if (MyTurn()) ChoosePassSpreadItem(state_, entry);
+    SyncControls();
+    FocusCallList();
+  });
+  g->addWidget(passSpreadList_, 7, 3);
+  swapCommand_ = Button("SwapCommand", "Swap CB's", frame);
+  swapCommand_->setAccessibleName("Swap the cornerbacks");
+  connect(swapCommand_, &QPushButton::clicked, this, [this] {
+    if (Busy() || !CallerGuards()) return;
+    SwapCornerbacks(state_);
+    FocusCallList();
+  });
+  g->addWidget(swapCommand_, 8, 3);
+  for (int k = 1; k <= 8; ++k) {
+    auto* box = new QCheckBox(frame);
+    box->setObjectName(QString("BlitzCheck%1").arg(k));
+    box->setAccessibleName(QString("Blitz candidate %1").arg(k));
+    box->setFocusPolicy(Qt::NoFocus);
+    box->hide();
+    connect(box, &QCheckBox::clicked, this, [this, k] {
+      // What the candidate checks hold decides, not the box.
+      if (MyTurn()) ToggleBlitzCandidate(state_, k);
+      SyncControls();
+      FocusCallList();
+    });
+    blitzChecks_[k] = box;
+    g->addWidget(box, k - 1, 4);
+  }
+  blitzList_ = new QListWidget(frame);
+  blitzList_->setObjectName("BlitzList");
+  blitzList_->setAccessibleName("Blitz candidates");
+  blitzList_->setFocusPolicy(Qt::NoFocus);
+  blitzList_->setMaximumWidth(TwipsToPixels(2200));
+  connect(blitzList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    if (MyTurn()) ToggleBlitzCandidate(state_, blitzList_->row(item) + 1);
+    SyncControls();
+    FocusCallList();
+  });
+  g->addWidget(blitzList_, 0, 5, 5, 1);
+  spyList_ = new QComboBox(frame);
+  spyList_->setObjectName("QBspyList");
+  spyList_->setAccessibleName("Quarterback spy");
+  spyList_->setFocusPolicy(Qt::NoFocus);
+  connect(spyList_, &QComboBox::activated, this, [this](int entry) {
+    if (!Busy() && CallerGuards()) ChooseSpy(state_, entry);
+    SyncControls();
+    FocusCallList();
+  });
+  g->addWidget(spyList_, 5, 5);
+  defensePlatoonList_ = new QComboBox(frame);
+  defensePlatoonList_->setObjectName("DefensePlatoonList");
+  defensePlatoonList_->setAccessibleName("Defensive platoon");
+  defensePlatoonList_->setFocusPolicy(Qt::NoFocus);
+  for (const std::string& item : PlatoonListItems(false)) defensePlatoonList_->addItem(QString::fromStdString(item));
+  connect(defensePlatoonList_, &QComboBox::activated, this, &GameWindow::DefensePlatoonList_Click);
+  g->addWidget(defensePlatoonList_, 6, 5);
+}
+
+void GameWindow::SyncControls() {
+  if (optionChecks_[0] == nullptr) return;
+  syncing_ = true;
+  const Calls& c = state_.calls;
+  const Situation& s = state_.situation;
+  const GameFlow& f = state_.flow;
+  for (int k = 0; k < kCallOptions; ++k) optionChecks_[k]->setChecked(CallOptionOn(c, static_cast<CallOption>(k)));
+  formationsList_->setCurrentIndex(std::clamp(s.SpecialFormation, 0, formationsList_->count() - 1));
+  for (int back = 1; back <= 2; ++back) {
+    rbWideChecks_[back]->setText(FromFileText(f.SplitWideTexts[back]));
+    rbWideChecks_[back]->setVisible(!f.SplitWideTexts[back].empty());
+    rbWideChecks_[back]->setChecked(c.RbWideFlags[back] == 1);
+  }
+  offensePlatoonList_->setCurrentIndex(std::clamp(s.OffenseLineupNumber, 1, kLineups) - 1);
+  defensePlatoonList_->setCurrentIndex(std::clamp(s.DefenseLineupNumber, 1, kLineups) - 1);
+  for (int k = 0; k < 5; ++k) {
+    const int selected = DefenseSettingIndex(c, static_cast<DefenseSetting>(k));
+    std::vector<QRadioButton*>& options = settingOptions_[k];
+    // An exclusive group cannot be left empty by setChecked(false).
+    for (QRadioButton* option : options) option->group()->setExclusive(false);
+    for (std::size_t i = 0; i < options.size(); ++i) options[i]->setChecked(static_cast<int>(i) + 1 == selected);
+    for (QRadioButton* option : options) option->group()->setExclusive(true);
+  }
+  passSpreadList_->setCurrentIndex(std::max(0, DefenseSettingIndex(c, DefenseSetting::Spread) - 1));
+  spyList_->clear();
+  for (const std::string& text : f.QBSpyListTexts) spyList_->addItem(FromFileText(text));
+  if (spyList_->count() == 0) spyList_->addItem("None");
+  spyList_->setCurrentIndex(std::clamp(f.QBSpySelected, 0, spyList_->count() - 1));
+  blitzList_->clear();
+  int entries = 0;
+  for (int k = 1; k <= 8; ++k)
+    if (!f.BlitzBoxTexts[k].empty()) entries = k;
+  for (int k = 1; k <= 8; ++k) {
+    blitzChecks_[k]->setText(FromFileText(f.BlitzBoxTexts[k]));
+    blitzChecks_[k]->setVisible(!f.BlitzBoxTexts[k].empty());
+    blitzChecks_[k]->setChecked(f.BlitzCandidateChecks[k] == 1);
+    if (k <= entries) blitzList_->addItem(FromFileText(f.BlitzBoxTexts[k]));
+  }
+  syncing_ = false;
+}
+
+void GameWindow::RecaptionDefense() {
+  const std::array<std::string, 15> captions = DefenseButtonCaptions(state_);
+  for (int k = 1; k <= 15; ++k) defCommands_[k]->setText(Caption(captions[k - 1]));
+}
+
+void GameWindow::OffensePlatoonList_Click(int row) {
+  if (CallerGuards()) {
+    PlatoonListClicked(state_, row + 1);
+    if (IsDefensePhase(state_.situation.PlayCallMode)) RecaptionDefense();
+  }
+  SyncControls();
+  const GameSwitches& w = state_.switches;
+  if (!w.InternetHost && !w.InternetClient) FocusCallList();
+}
+
+void GameWindow::DefensePlatoonList_Click(int row) {
+  if (CallerGuards()) {
+    PlatoonListClicked(state_, row + 1);
+    if (IsDefensePhase(state_.situation.PlayCallMode)) RecaptionDefense();
+  }
+  SyncControls();
+  const GameSwitches& w = state_.switches;
+  if (!w.InternetHost && !w.InternetClient) FocusCallList();
+}
+
+void GameWindow::MarkerClicked(bool offense, int place) {
+  if (Busy() || !MyTurn()) return;
+  const LineupSide side = offense ? LineupSide::Offense : LineupSide::Defense;
+  if (!QuickSubAllowed(state_, side)) return;
+  auto* window = qobject_cast<QuickSubWindow*>(windows_.Load("QUICKSUB"));
+  if (window == nullptr) return;
+  const Situation& s = state_.situation;
+  window->SetPlace({offense ? s.OffenseSlot : s.DefenseSlot, side, place});
+  // The offence's substitution stops the play clock; the defence's lets it run on.
+  if (offense) list1_->hide();
+  windows_.Open("QUICKSUB", Modality::Modal);
+  if (offense) list1_->show();
+  AfterQuickSub(state_, side);
+  if (!offense && IsDefensePhase(s.PlayCallMode)) RecaptionDefense();
+  SyncControls();
+  RefreshStatus();
+  FocusCallList();
 }
 
 QWidget* GameWindow::BuildNarrationPanel() {
@@ -782,7 +1049,9 @@ void GameWindow::List1_KeyPress(QChar typed, bool escape) {
       return;
     }
   }
-  PlayCodeKey(state_, firstCodeKey_, key);
+  const KeyFollowUp followUp = PlayCodeKey(state_, firstCodeKey_, key);
+  if (followUp == KeyFollowUp::PlatoonChanged && IsDefensePhase(state_.situation.PlayCallMode)) RecaptionDefense();
+  if (followUp == KeyFollowUp::PlatoonChanged || followUp == KeyFollowUp::BlitzerChecked) SyncControls();
   RefreshStatus();
 }
 
@@ -857,7 +1126,7 @@ void GameWindow::AudibleCommand() {
 }
 
 void GameWindow::MatchCommand() {
-  if (!CallerGuards() || PlayClockTooShort(state_) || !windows_.Has("FBMATCH")) return;
+  if (!CallerGuards() || !MatchupMayOpen(state_) || !windows_.Has("FBMATCH")) return;
   list1_->hide();
   windows_.Open("FBMATCH", Modality::Modal);
   list1_->show();
@@ -874,11 +1143,23 @@ void GameWindow::PauseClockCommand() { playClockLabel_->hide(); }
 // ---- Play clock ----
 
 void GameWindow::Timer1_Timer() {
-  if (list1_->isHidden() || list1_->count() == 0) return;
-  if (playClockLabel_->isHidden() || windows_.ModalOpen() || !state_.flow.PlayClockOn) return;
+  // The clock runs on behind the match-up window and the defence's quick substitution, and
+  // closes them in time; every other window opened from here stops it.
+  auto* matchup = qobject_cast<MatchupWindow*>(windows_.Find("FBMATCH"));
+  QWidget* quickSub = windows_.Find("QUICKSUB");
+  const bool matchupUp = matchup != nullptr && matchup->isVisible();
+  const bool quickSubUp = quickSub != nullptr && quickSub->isVisible() && !list1_->isHidden();
+  if ((list1_->isHidden() && !matchupUp) || list1_->count() == 0) return;
+  if (playClockLabel_->isHidden() || !state_.flow.PlayClockOn) return;
+  if (windows_.ModalOpen() && !matchupUp && !quickSubUp) return;
   if (state_.flow.MyTurnToCall == "N" || Busy()) return;
   const ClockExpiry expiry = PlayClockTick(state_);
   playClockLabel_->setText(QString::fromStdString(state_.flow.PlayClockText));
+  if (matchupUp) {
+    matchup->SetPlayClockText(QString::fromStdString(state_.flow.PlayClockText));
+    if (MatchupMustClose(state_)) matchup->hide();
+  }
+  if (quickSubUp && state_.flow.PlayClockSeconds < 5) quickSub->hide();
   if (expiry == ClockExpiry::None) return;
   firstCodeKey_.clear();
   if (expiry == ClockExpiry::BasicDefense) {
@@ -978,14 +1259,17 @@ void InstallFieldDisplay(GameWindow& window, ProgramState& state) {
   // The view the preferences choose: the vertical 13-yard window or the whole field.
   QWidget* view = nullptr;
   std::function<void()> refreshView;
+  const MarkerClick click = [&window](bool offense, int place) { window.MarkerClicked(offense, place); };
   if (state.setup.Settings.FieldView == 1) {
     auto* horizontal = new HorizontalFieldView;
     refreshView = [horizontal, &state] { horizontal->Refresh(state); };
+    horizontal->SetMarkerClick(click);
     window.SetAnimationView(horizontal);
     view = horizontal;
   } else {
     auto* vertical = new VerticalFieldView;
     refreshView = [vertical, &state] { vertical->Refresh(state); };
+    vertical->SetMarkerClick(click);
     view = vertical;
   }
   view->setMinimumSize(TwipsToPixels(5000), TwipsToPixels(4000));
@@ -1004,6 +1288,10 @@ void RegisterGameWindow(WindowHost& windows, ProgramState& state, MessageService
   ProgramState* s = &state;
   WindowHost* w = &windows;
   MessageService* m = &messages;
+  // The coach's windows of a game, opened from the game window.
+  windows.Register("QUICKSUB", [s](QWidget* parent) { return new QuickSubWindow(*s, parent); });
+  windows.Register("FBAUDIBLE", [s](QWidget* parent) { return new AudibleWindow(*s, parent); });
+  windows.Register("FBMATCH", [s](QWidget* parent) { return new MatchupWindow(*s, parent); });
   windows.Register("GAMEFORM", [s, w, m](QWidget* parent) {
     auto* window = new GameWindow(*s, *w, *m, parent);
     InstallFieldDisplay(*window, *s);

@@ -18,12 +18,17 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/data/game_windows.hpp"
 #include "core/data/state.hpp"
 #include "core/game/engine_routines.hpp"
+#include "core/gamescreen/call_controls.hpp"
 
 class QAction;
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -77,6 +82,12 @@ class GameWindow : public QMainWindow, public GameDisplay {
   void ScreenResetCommand();
   void PauseClockCommand();
 
+  // Line-up, platoon and option controls.
+  void OffensePlatoonList_Click(int row);
+  void DefensePlatoonList_Click(int row);
+  // A player's marker on the field clicked: the quick substitution for his place.
+  void MarkerClicked(bool offense, int place);
+
   // The play clock's tick (every second by its timer; tests call it themselves).
   void Timer1_Timer();
   QTimer* PlayClockTimer() const { return timer1_; }
@@ -99,7 +110,8 @@ class GameWindow : public QMainWindow, public GameDisplay {
   void DrawOffenseFormation(const ProgramState& state) override;
   void DrawDefenseFormation(const ProgramState& state) override;
   void SetFbPlayCallingBox(const ProgramState& state) override;
-  void ShowPlayOptions(const ProgramState&) override {}
+  // The option, coverage, blitz, split-back, spy and platoon controls as the calls stand.
+  void ShowPlayOptions(const ProgramState&) override { SyncControls(); }
   void SetFieldGoalButton(bool enabled, const std::string& caption) override;
   void SetPlayClock(bool shown, const std::string& text) override;
   void SetPaceLabels(const std::string& defence, const std::string& offence) override;
@@ -141,6 +153,12 @@ class GameWindow : public QMainWindow, public GameDisplay {
   void KeyDoubleCalled();
   void RefreshStatus();
   void FocusCallList();
+  void BuildOffenseOptions(QGridLayout* grid);
+  void BuildDefenseOptions(QGridLayout* grid);
+  void SyncControls();
+  void RecaptionDefense();
+  // The network guard alone: nothing while the other machine must answer.
+  bool MyTurn() const { return state_.flow.MyTurnToCall != "N"; }
 
   ProgramState& state_;
   WindowHost& windows_;
@@ -173,6 +191,20 @@ class GameWindow : public QMainWindow, public GameDisplay {
   std::array<ClickableLabel*, 3> paceLabels_{};
   QLabel* qbPhoto_ = nullptr;
   QLabel* specialPicture_ = nullptr;
+
+  std::array<QCheckBox*, kCallOptions> optionChecks_{};
+  QPushButton* strongCommand_ = nullptr;
+  QComboBox* formationsList_ = nullptr;
+  std::array<QCheckBox*, 3> rbWideChecks_{};  // 1..2
+  QComboBox* offensePlatoonList_ = nullptr;
+  QComboBox* defensePlatoonList_ = nullptr;
+  std::array<std::vector<QRadioButton*>, 5> settingOptions_;  // by DefenseSetting
+  QComboBox* passSpreadList_ = nullptr;
+  QPushButton* swapCommand_ = nullptr;
+  QComboBox* spyList_ = nullptr;
+  std::array<QCheckBox*, 9> blitzChecks_{};  // 1..8
+  QListWidget* blitzList_ = nullptr;
+  bool syncing_ = false;
 
   QWidget* narration_ = nullptr;
   QLabel* narrationHeader_ = nullptr;
