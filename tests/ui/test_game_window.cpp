@@ -647,6 +647,27 @@ class TestGameWindow : public QObject {
     QTest::mouseClick(field, Qt::LeftButton, {}, field->MarkerCentre(false, 1).toPoint());
     QCOMPARE(p.openings["QUICKSUB"], 1);
     QCOMPARE(p.MessageTexts().last(), QString("You can only change your team!"));
+
+    // On defence the play clock counts on behind the window and closes it below 5 seconds.
+    game->PlayClockTimer()->stop();  // the test ticks it
+    s.setup.Settings.UsePlayClock = 1;
+    s.setup.Settings.DefensePlayClock = 1;  // 6 seconds
+    CallBox(s, "DEFENSE");
+    bool closedByClock = false;
+    p.steps["QUICKSUB"] = [&](QWidget* w) {
+      QVERIFY(Child<QListWidget>(w, "List1")->count() >= 1);
+      game->Timer1_Timer();
+      QVERIFY(w->isVisible());
+      game->Timer1_Timer();
+      closedByClock = !w->isVisible();
+    };
+    field->Refresh(s);
+    QTest::mouseClick(field, Qt::LeftButton, {}, field->MarkerCentre(false, 10).toPoint());
+    QCOMPARE(p.openings["QUICKSUB"], 2);
+    QVERIFY(closedByClock);
+    QCOMPARE(s.flow.PlayClockSeconds, 4);
+    QCOMPARE(game->ShownFrame(), QString("DefenseFrame"));
+    QVERIFY(Child<QPushButton>(game, "DefCommand8")->text().startsWith("8 Basic - Blitz "));
   }
 
   void AudibleSetupKeepsItsTable() {

@@ -13,7 +13,9 @@ namespace tolvane {
 
 namespace {
 
-bool& OptionFlag(Calls& c, CallOption option) {
+// The switch behind an option box, of the calls or of a look at them.
+template <class C>
+auto& OptionFlag(C& c, CallOption option) {
   switch (option) {
     case CallOption::RunSafe: return c.RunSafeOption;
     case CallOption::Motion: return c.MotionOption;
@@ -64,9 +66,7 @@ std::string CallOptionCaption(CallOption option) {
   return {};
 }
 
-bool CallOptionOn(const Calls& calls, CallOption option) {
-  return OptionFlag(const_cast<Calls&>(calls), option);
-}
+bool CallOptionOn(const Calls& calls, CallOption option) { return OptionFlag(calls, option); }
 
 void SetCallOption(ProgramState& state, CallOption option, bool on) {
   Calls& c = state.calls;
@@ -188,7 +188,8 @@ const std::vector<std::string>& DefenseSettingWords(DefenseSetting setting) {
 
 namespace {
 
-std::string& SettingWord(Calls& c, DefenseSetting setting) {
+template <class C>
+auto& SettingWord(C& c, DefenseSetting setting) {
   switch (setting) {
     case DefenseSetting::Line: return c.LineShading;
     case DefenseSetting::Style: return c.DefenseStyle;
@@ -211,7 +212,7 @@ void ChooseDefenseSetting(ProgramState& state, DefenseSetting setting, int index
 
 int DefenseSettingIndex(const Calls& calls, DefenseSetting setting) {
   const std::vector<std::string>& words = DefenseSettingWords(setting);
-  const std::string& word = SettingWord(const_cast<Calls&>(calls), setting);
+  const std::string& word = SettingWord(calls, setting);
   const auto it = std::find(words.begin(), words.end(), word);
   return it == words.end() ? 0 : static_cast<int>(it - words.begin()) + 1;
 }

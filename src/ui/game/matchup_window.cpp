@@ -163,6 +163,7 @@ void MatchupWindow::DisplayData() {
     Cell(runGrid_, static_cast<int>(r), 1, grids.run[r].adjustment);
     Cell(runGrid_, static_cast<int>(r), 2, grids.run[r].word);
   }
+  for (QTableWidget* grid : {coverGrid_, zoneGrid_, runGrid_}) grid->resizeRowsToContents();
 }
 
 void MatchupWindow::TempOplatList_Click(int row) {
