@@ -97,6 +97,32 @@ class TestFieldWidgets : public QObject {
     QVERIFY(twice.save(test::ScreenshotFolder() + "/field-horizontal-hidpi.png"));
   }
 
+  void MarkersAnswerALeftClick() {
+    Situation("OFFENSE", 35);
+    std::vector<std::pair<bool, int>> clicks;
+    const ui::MarkerClick record = [&clicks](bool offense, int place) { clicks.emplace_back(offense, place); };
+    ui::VerticalFieldView vertical;
+    vertical.resize(1000, 350);
+    vertical.Refresh(State());
+    vertical.SetMarkerClick(record);
+    ui::HorizontalFieldView horizontal;
+    horizontal.resize(1200, 533);
+    horizontal.Refresh(State());
+    horizontal.SetMarkerClick(record);
+    for (QWidget* view : {static_cast<QWidget*>(&vertical), static_cast<QWidget*>(&horizontal)}) {
+      auto centre = [&](bool offense, int place) {
+        return (view == &vertical ? vertical.MarkerCentre(offense, place) : horizontal.MarkerCentre(offense, place))
+            .toPoint();
+      };
+      clicks.clear();
+      QTest::mouseClick(view, Qt::LeftButton, {}, centre(true, 6));   // the quarterback
+      QTest::mouseClick(view, Qt::RightButton, {}, centre(true, 6));  // not a left click
+      QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(1, 1));      // no marker there
+      QCOMPARE(clicks.size(), std::size_t(1));
+      QCOMPARE(clicks[0], std::make_pair(true, 6));
+    }
+  }
+
   void ScoreboardAndPanes() {
     Situation("OFFENSE", 15);
     ProgramState& s = State();
