@@ -2,6 +2,12 @@
 // A window test's hands: a control found by its name (the test stops when it is
 // missing) and a button, check box or option clicked.
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QString>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -16,5 +22,20 @@ T* Child(QWidget* w, const char* name) {
 
 // A button, check box or option as a click on it selects it.
 inline void Click(QWidget* w, const char* name) { Child<QAbstractButton>(w, name)->click(); }
+
+// What a window lacks: the first named control without an accessible name, or label whose
+// text is not plain; empty when there is nothing.
+inline QString UnnamedOrRichControl(QWidget& window) {
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    if (w->objectName().isEmpty() || w->objectName().startsWith("qt_")) continue;
+    const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                         qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w) ||
+                         qobject_cast<QPlainTextEdit*>(w);
+    if (control && w->accessibleName().isEmpty()) return w->objectName() + " has no accessible name";
+  }
+  for (QLabel* l : window.findChildren<QLabel*>())
+    if (l->pixmap().isNull() && l->textFormat() != Qt::PlainText) return l->objectName() + " is not plain text";
+  return {};
+}
 
 }  // namespace tolvane::test

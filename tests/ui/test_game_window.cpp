@@ -28,6 +28,7 @@
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
 #include "support/temp_folder.hpp"
+#include "support/window_controls.hpp"
 #include "ui/common/qt_text.hpp"
 #include "ui/common/waits.hpp"
 #include "ui/game/game_setup_windows.hpp"
@@ -606,6 +607,7 @@ class TestGameWindow : public QObject {
     Child<QRadioButton>(game, "DepthOption2")->click();
     QCOMPARE(s.calls.CoverageDepth, std::string("TIGHT"));
     QVERIFY(test::SaveScreenshot(*game, "GAMEFORM-defense-options"));
+    QCOMPARE(test::UnnamedOrRichControl(*game), QString());
   }
 
   void QuickSubstitutionFromAPlayersMarker() {
@@ -630,6 +632,7 @@ class TestGameWindow : public QObject {
       QVERIFY(holderRow >= 0);
       QVERIFY(w->windowTitle().startsWith("Quick sub for "));
       QVERIFY(test::SaveScreenshot(*w, "QUICKSUB"));
+      QCOMPARE(test::UnnamedOrRichControl(*w), QString());
       if (otherRow >= 0) {
         Q_EMIT list->itemDoubleClicked(list->item(otherRow));
         chosen = static_cast<ui::QuickSubWindow*>(w)->Holder();
@@ -692,6 +695,7 @@ class TestGameWindow : public QObject {
       Child<QComboBox>(w, "AudibleList8")->setCurrentIndex(8);
       QCOMPARE(s.flow.AudiblesByLook(1, 8), 8);
       QVERIFY(test::SaveScreenshot(*w, "FBAUDIBLE"));
+      QCOMPARE(test::UnnamedOrRichControl(*w), QString());
       Click(w, "Command1");
     };
     QTest::keyClicks(game->CallList(), "A");
@@ -739,6 +743,7 @@ class TestGameWindow : public QObject {
       QTest::mouseClick(defence->viewport(), Qt::LeftButton, {}, defence->visualItemRect(defence->item(3)).center());
       QCOMPARE(s.situation.DefenseLineupNumber, 1);
       QVERIFY(test::SaveScreenshot(*w, "FBMATCH"));
+      QCOMPARE(test::UnnamedOrRichControl(*w), QString());
       auto* clock = Child<QLabel>(w, "PlayClockLabel");
       game->Timer1_Timer();
       QCOMPARE(clock->text(), QString(":11"));

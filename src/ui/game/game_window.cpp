@@ -308,6 +308,7 @@ QWidget* GameWindow::BuildPlayBox() {
     qbPhoto_ = new QLabel(offenseFrame_);
     qbPhoto_->setObjectName("QBPhoto");
     qbPhoto_->setAccessibleName("Quarterback photo");
+    qbPhoto_->setTextFormat(Qt::PlainText);
     qbPhoto_->hide();
     g->addWidget(qbPhoto_, 8, 2, 1, 2);
     BuildOffenseOptions(g);
@@ -332,6 +333,7 @@ QWidget* GameWindow::BuildPlayBox() {
     auto* g = new QVBoxLayout(offPlayerFrame_);
     for (int k = 1; k <= 6; ++k) {
       offPlayerCommands_[k] = Button(QString("OffPlayerCommand%1").arg(k), QString(), offPlayerFrame_);
+      offPlayerCommands_[k]->setAccessibleName(QString("Ball carrier %1").arg(k));
       connect(offPlayerCommands_[k], &QPushButton::clicked, this, [this, k] { FbPlayCallingBoxCommand(k); });
       g->addWidget(offPlayerCommands_[k]);
     }
@@ -350,6 +352,7 @@ QWidget* GameWindow::BuildPlayBox() {
     auto* g = new QGridLayout(defenseFrame_);
     for (int k = 1; k <= 15; ++k) {
       defCommands_[k] = Button(QString("DefCommand%1").arg(k), QString(), defenseFrame_);
+      defCommands_[k]->setAccessibleName(QString("Defense call %1").arg(k));
       connect(defCommands_[k], &QPushButton::clicked, this, [this, k] { DefCommand(k); });
       g->addWidget(defCommands_[k], (k - 1) % 8, (k - 1) / 8);
     }
@@ -381,6 +384,7 @@ QWidget* GameWindow::BuildPlayBox() {
     g->addWidget(PlainLabel("Choose Keyed / Doubled Player", defPlayerFrame_));
     for (int k = 1; k <= 8; ++k) {
       keyDoubleCommands_[k] = Button(QString("KeyDoubleCommand%1").arg(k), QString(), defPlayerFrame_);
+      keyDoubleCommands_[k]->setAccessibleName(QString("Keyed or doubled player %1").arg(k));
       connect(keyDoubleCommands_[k], &QPushButton::clicked, this, [this, k] { KeyDoubleCommand(k); });
       g->addWidget(keyDoubleCommands_[k]);
     }
@@ -407,9 +411,11 @@ QWidget* GameWindow::BuildPlayBox() {
     specialPicture_ = new QLabel(specialTeamsFrame_);
     specialPicture_->setObjectName("FieldGoalImage");
     specialPicture_->setAccessibleName("Kick picture");
+    specialPicture_->setTextFormat(Qt::PlainText);
     g->addWidget(specialPicture_);
     for (int k = 1; k <= 7; ++k) {
       specialCommands_[k] = Button(QString("SpecialCommand%1").arg(k), QString(), specialTeamsFrame_);
+      specialCommands_[k]->setAccessibleName(QString("Special teams call %1").arg(k));
       connect(specialCommands_[k], &QPushButton::clicked, this, [this, k] { FbPlayCallingBoxCommand(k); });
       g->addWidget(specialCommands_[k]);
     }

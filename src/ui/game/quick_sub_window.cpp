@@ -71,6 +71,7 @@ QuickSubWindow::QuickSubWindow(ProgramState& state, QWidget* parent) : QDialog(p
   image1_->setAccessibleName("Player photo");
   image1_->setFixedSize(TwipsSize(1200, 1500));
   image1_->setScaledContents(true);
+  image1_->setTextFormat(Qt::PlainText);
   left->addWidget(image1_);
   surface_ = new StatsSurface(this);
   left->addWidget(surface_, 1);
