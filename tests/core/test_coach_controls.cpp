@@ -471,6 +471,13 @@ TEST_F(ControlsTest, MatchupPairingAndGrids) {
   ASSERT_EQ(grids.zone.size(), 4u);
   EXPECT_EQ(grids.zone[3].label, "Long Zone");
   EXPECT_EQ(grids.zone[3].word, grids.zone[1].word);  // the short-zone figure again
+  // Only two corners in "Basic 2": the third receiver is shown against nobody.
+  for (int place = 1; place <= 11; ++place) t.DefenseLineups(2, place, 2) = 0;
+  t.DefenseLineups(2, 8, 2) = 19;
+  t.DefenseLineups(2, 9, 2) = 20;
+  const MatchupGrids thin = RateMatchup(*state, 1, 2);
+  EXPECT_EQ(thin.man[3].label, "ALP5 (0) vs  (0)");
+  EXPECT_EQ(thin.man[3].word, MatchupRatingWord(5 + (0 - (40 + 0 - 40)) / 15.0));
   ASSERT_EQ(grids.run.size(), 10u);
   EXPECT_EQ(grids.run[4].label, "Off Tackle-L");
   EXPECT_EQ(grids.run[9].label, "Pitch-R");
