@@ -125,7 +125,7 @@ MatchupWindow::MatchupWindow(ProgramState& state, QWidget* parent) : QDialog(par
   ok->setAutoDefault(false);
   connect(ok, &QPushButton::clicked, this, &MatchupWindow::Command1_Click);
   outer->addWidget(ok, 0, Qt::AlignHCenter);
-  resize(TwipsSize(10500, 9000));
+  resize(TwipsSize(10500, 9900));
 }
 
 void MatchupWindow::showEvent(QShowEvent* e) {
