@@ -481,12 +481,24 @@ TEST_F(ControlsTest, MatchupPairingAndGrids) {
   ASSERT_EQ(grids.run.size(), 10u);
   EXPECT_EQ(grids.run[4].label, "Off Tackle-L");
   EXPECT_EQ(grids.run[9].label, "Pitch-R");
-  // With even ratings on both sides every kind of run reads the same as the average run.
-  for (const MatchupRow& row : grids.run)
-    if (t.RunBlockLeftRatings(1, 1) == t.RunStopLeftRatings(1, 2) &&
-        t.RunBlockMiddleRatings(1, 1) == t.RunStopMiddleRatings(1, 2) &&
-        t.RunBlockRightRatings(1, 1) == t.RunStopRightRatings(1, 2))
-      EXPECT_EQ(row.adjustment, grids.run[0].adjustment);
+  // The run rows mirror left and right: the defence's run stopping (not rated again here)
+  // even on both sides reads the same both ways; weak on the left, the left rows rate higher.
+  auto runRows = [&](int left, int right) {
+    t.RunStopLeftRatings(1, 2) = left;
+    t.RunStopRightRatings(1, 2) = right;
+    t.RunStopMiddleRatings(1, 2) = 0;
+    t.DefenseRunRatings(1, 2) = 0;
+    return RateMatchup(*state, 1, 1).run;
+  };
+  const std::vector<MatchupRow> even = runRows(20, 20);
+  for (int row = 2; row <= 8; row += 2) {
+    EXPECT_EQ(even[row].adjustment, even[row + 1].adjustment) << even[row].label;
+    EXPECT_EQ(even[row].word, even[row + 1].word) << even[row].label;
+  }
+  const std::vector<MatchupRow> weakLeft = runRows(-60, 60);
+  for (int row = 2; row <= 8; row += 2)
+    EXPECT_GT(std::stod(weakLeft[row].adjustment), std::stod(weakLeft[row + 1].adjustment)) << weakLeft[row].label;
+  EXPECT_EQ(weakLeft[0].adjustment, even[0].adjustment);
 }
 
 TEST_F(ControlsTest, MatchupPlayClockLimits) {
