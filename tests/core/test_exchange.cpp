@@ -298,6 +298,58 @@ TEST(GameExchange, AGameRecordedAlreadyIsCountedAgainOnlyWhenTheUserSaysSo) {
   EXPECT_EQ(FinishedGames(c.b).size(), 2u);
 }
 
+// The game file of the first copy turned into bracket game `game`.
+void MakePlayoffGame(const fs::path& file, int game) {
+  Bytes b = ReadWholeFile(file);
+  const std::span<Byte> at(b.data() + 300, 100);
+  BoxStateRecord r = DecodeRecord<BoxStateRecord>(at);
+  r.PlayoffGame = "Y";
+  r.PlayoffGameNumber = static_cast<Byte>(game);
+  r.ScheduledGame = "N";
+  EncodeRecord(r, at);
+  WriteWholeFile(file, b);
+}
+
+TEST(GameExchange, APlayoffGameGoesIntoTheBracketOnceAndOnlyIntoItsOwnGame) {
+  TwoCopies c;
+  {
+    PlayoffsRecord& bracket = c.b.league.PlayoffBracket;
+    bracket = PlayoffsRecord{};
+    bracket.VisitorTeams[1] = 1;
+    bracket.HomeTeams[1] = 2;
+    bracket.VisitorTeams[2] = 3;
+    bracket.HomeTeams[2] = 4;
+    bracket.KeepSeasonStats = 1;
+    SavePlayoffs(c.b);
+  }
+  const fs::path copy = c.exchange.path() / "AGAIN.XBX";
+  const Snapshot before = FilesOf(c.b.setup.LeagueFolder);
+  for (const int wrong : {0, 2}) {
+    SCOPED_TRACE("bracket game " + std::to_string(wrong));
+    MakePlayoffGame(c.gameFile, wrong);
+    const GameImportOutcome out = ImportGames(c.b, c.exchange.path(), {c.gameFile.filename().string()});
+    EXPECT_EQ(out.games[0].status, GameImportStatus::Invalid);
+    EXPECT_EQ(Differences(before, FilesOf(c.b.setup.LeagueFolder)), std::vector<std::string>{});
+  }
+  MakePlayoffGame(c.gameFile, 1);
+  fs::copy_file(c.gameFile, copy);
+  const GameImportOutcome out = ImportGames(c.b, c.exchange.path(), {c.gameFile.filename().string()});
+  ASSERT_EQ(out.games[0].status, GameImportStatus::Imported) << out.games[0].detail;
+
+  ProgramState fresh;
+  fresh.setup.LeagueFolder = c.b.setup.LeagueFolder;
+  LoadPlayoffs(fresh);
+  const PlayoffsRecord& bracket = fresh.league.PlayoffBracket;
+  const FinishedGame game = FinishedGames(c.b).front();
+  const int winner = game.homePoints > game.visitorPoints ? 2 : 1;
+  EXPECT_EQ(bracket.Winners[1], winner);
+  EXPECT_EQ(bracket.VisitorScores[1], game.visitorPoints);
+  EXPECT_EQ(bracket.HomeScores[1], game.homePoints);
+  EXPECT_EQ(bracket.HomeTeams[9], winner);
+  // The same game once more: the bracket has its winner, so it is not counted again.
+  EXPECT_EQ(ImportGames(c.b, c.exchange.path(), {"AGAIN.XBX"}).games[0].status, GameImportStatus::AlreadyRecorded);
+}
+
 TEST(GameExchange, ImportsWithAnInvalidFileBetweenTakeConsecutiveNumbers) {
   TwoCopies c;
   // A second game of the first copy, teams 3 and 4.

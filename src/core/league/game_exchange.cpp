@@ -144,6 +144,9 @@ void AddSplits(SlotState& t, int slot, int p) {
 // Step 12 of an import: the players' game lines into their season lines and splits.
 void AddPlayerLines(ProgramState& state) {
   SlotState& t = state.teamSlots;
+  // A playoff bracket that keeps no season totals leaves the season lines alone, as for a
+  // game played here.
+  const bool keepSeason = !state.switches.PlayoffGame || state.league.PlayoffBracket.KeepSeasonStats == 1;
   for (int slot = 1; slot <= kSlots; ++slot) {
     for (int p = 1; p <= t.PlayerCounts[slot]; ++p) {
       PlayerRecord& player = t.Players(slot, p);
@@ -157,6 +160,7 @@ void AddPlayerLines(ProgramState& state) {
       } else if (player.InjuryGames > 0) {
         --player.InjuryGames;
       }
+      if (!keepSeason) continue;
       MergeGameLine(t.PlayerStats(2, slot, p), game);
       if (game.RushAttempts + game.Targets + game.PassAttempts > 0) AddSplits(t, slot, p);
     }
@@ -225,8 +229,15 @@ Refusal CheckAgainstLeague(const ProgramState& state) {
     if (game.VisitorTeam != t.SlotTeamNumbers[kVisitor] || game.HomeTeam != t.SlotTeamNumbers[kHome])
       return {"schedule entry " + std::to_string(entry) + " is another game of this league"};
   }
-  if (sw.PlayoffGame && (sw.PlayoffGameNumber < 1 || sw.PlayoffGameNumber > kPlayoffGames))
-    return {"playoff game " + std::to_string(sw.PlayoffGameNumber) + " (1 to 15)"};
+  if (sw.PlayoffGame) {
+    const int g = sw.PlayoffGameNumber;
+    if (g < 1 || g > kPlayoffGames) return {"playoff game " + std::to_string(g) + " (1 to 15)"};
+    const PlayoffsRecord& bracket = state.league.PlayoffBracket;
+    const int a = t.SlotTeamNumbers[kVisitor], b = t.SlotTeamNumbers[kHome];
+    if (!((bracket.VisitorTeams[g] == a && bracket.HomeTeams[g] == b) ||
+          (bracket.VisitorTeams[g] == b && bracket.HomeTeams[g] == a)))
+      return {"playoff game " + std::to_string(g) + " of this league's bracket is another game"};
+  }
   const PerSlot<int>& score = state.situation.ScoreBySlot;
   if (score[kVisitor] < 0 || score[kVisitor] > 255 || score[kHome] < 0 || score[kHome] > 255)
     return {"a score out of range"};
@@ -257,6 +268,7 @@ bool AlreadyRecorded(const ProgramState& state, int week) {
       sw.ScheduleGameIndex <= static_cast<int>(state.league.Schedule.size()) &&
       UpperCase(state.league.Schedule[sw.ScheduleGameIndex].Status) == "P")
     return true;
+  if (sw.PlayoffGame && state.league.PlayoffBracket.Winners[sw.PlayoffGameNumber] != 0) return true;
   const Bytes scores = ReadWholeFile(state.LeagueFile(kScoresFile));
   const long records = static_cast<long>(scores.size() / kScoresRecordLength) + 1;
   for (long k = 1; k <= records; ++k) {
@@ -319,6 +331,9 @@ struct OneImport {
     const BoxLoadResult loaded = LoadBoxBytes(s, bytes, layout, name);
     if (!loaded.ok) return Refuse(GameImportStatus::Invalid, InvalidText(name), loaded.detail);
     LoadSchedule(s);
+    // The bracket as its file holds it: checked against the game, and its rule on season
+    // statistics applies to the team saves below.
+    if (sw.PlayoffGame) LoadPlayoffs(s);
     if (const Refusal r = CheckAgainstLeague(s)) return Refuse(GameImportStatus::Invalid, InvalidText(name), r.detail);
 
     const int week = s.box.BoxGameState.Week;
@@ -399,7 +414,6 @@ struct OneImport {
       // 19.
       if (sw.PlayoffGame) {
         step = "Playoff bracket";
-        LoadPlayoffs(s);
         EnterPlayoffResult(s.league.PlayoffBracket, sw.PlayoffGameNumber, s.situation.ScoreBySlot[kVisitor],
                            s.situation.ScoreBySlot[kHome]);
         SavePlayoffs(s);
