@@ -10,6 +10,7 @@
 #include <map>
 
 #include "core/data/files.hpp"
+#include "core/data/league_lock.hpp"
 #include "core/data/lineups.hpp"
 #include "core/data/team_load.hpp"
 #include "core/data/team_save.hpp"
@@ -268,6 +269,41 @@ TEST(GameExchange, CraftedGameFilesAreRefusedWithTheLeagueUntouched) {
   }
   // A name that leaves the folder is refused too.
   EXPECT_EQ(ImportGames(c.b, c.exchange.path(), {"../CRAFTED.XBX"}).games[0].status, GameImportStatus::Invalid);
+}
+
+TEST(GameExchange, ALeagueFileThatCannotBeWrittenLeavesTheLeagueAndTheGameFile) {
+  TwoCopies c;
+  // A folder where the league keeps its scores: it can be neither read nor replaced.
+  const fs::path scores = c.b.LeagueFile("SCORES");
+  fs::remove(scores);
+  fs::create_directory(scores);
+  const Snapshot before = FilesOf(c.b.setup.LeagueFolder);
+  const GameImportOutcome out = ImportGames(c.b, c.exchange.path(), {c.gameFile.filename().string()});
+  ASSERT_EQ(out.games.size(), 1u);
+  EXPECT_EQ(out.games[0].status, GameImportStatus::NotSaved);
+  EXPECT_TRUE(fs::exists(c.gameFile));
+  EXPECT_EQ(Differences(before, FilesOf(c.b.setup.LeagueFolder)), std::vector<std::string>{});
+  EXPECT_FALSE(fs::exists(c.b.LeagueFile("BOX1.BOX")));
+}
+
+TEST(GameExchange, ALeagueHeldByAnotherProgramIsNotTouched) {
+  TwoCopies c;
+  struct Refusing : LeagueHold {
+    bool Hold(const fs::path& folder, std::string& why) override {
+      why = "This league is in use by tolvane-cli (process 4242)";
+      return false;
+    }
+    void KeepOnly(const fs::path&) override {}
+  } refusing;
+  c.b.leagueHold = &refusing;
+  const Snapshot before = FilesOf(c.b.setup.LeagueFolder);
+  const GameImportOutcome out = ImportGames(c.b, c.exchange.path(), {c.gameFile.filename().string()});
+  c.b.leagueHold = nullptr;
+  EXPECT_FALSE(out.held);
+  EXPECT_TRUE(out.games.empty());
+  EXPECT_TRUE(fs::exists(c.gameFile));
+  EXPECT_EQ(Differences(before, FilesOf(c.b.setup.LeagueFolder)), std::vector<std::string>{});
+  EXPECT_EQ(c.b.silentMessages.shown.back().title, "League in use");
 }
 
 TEST(GameExchange, AGameRecordedAlreadyIsCountedAgainOnlyWhenTheUserSaysSo) {

@@ -577,7 +577,17 @@ GameImportOutcome ImportGames(ProgramState& state, const fs::path& folder, const
       result.message = InvalidText(result.fileName);
       result.detail = e.what();
     }
-    if (!file.empty()) OneImport{state, result, file}.Run();
+    if (!file.empty()) {
+      // A league file that cannot be read before the save began is told like one that
+      // cannot be written: nothing of the game is written.
+      try {
+        OneImport{state, result, file}.Run();
+      } catch (const std::exception& e) {
+        result.status = GameImportStatus::NotSaved;
+        result.message = "The game " + result.fileName + " could not be imported; the league is as it was.";
+        result.detail = e.what();
+      }
+    }
     if (!result.message.empty()) {
       const std::string text = result.detail.empty() ? result.message : result.message + "\n" + result.detail;
       state.messages->MessageBox(text, result.message, MessageIcon::Exclamation);
