@@ -382,6 +382,9 @@ TEST(GameExchange, APlayoffGameGoesIntoTheBracketOnceAndOnlyIntoItsOwnGame) {
   EXPECT_EQ(bracket.VisitorScores[1], game.visitorPoints);
   EXPECT_EQ(bracket.HomeScores[1], game.homePoints);
   EXPECT_EQ(bracket.HomeTeams[9], winner);
+  // No playoff game runs once the import is over.
+  EXPECT_FALSE(c.b.switches.PlayoffGame);
+  EXPECT_FALSE(c.b.switches.ScheduleGame);
   // The same game once more: the bracket has its winner, so it is not counted again.
   EXPECT_EQ(ImportGames(c.b, c.exchange.path(), {"AGAIN.XBX"}).games[0].status, GameImportStatus::AlreadyRecorded);
 }

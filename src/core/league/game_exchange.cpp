@@ -598,8 +598,16 @@ GameImportOutcome ImportGames(ProgramState& state, const fs::path& folder, const
     out.games.push_back(std::move(result));
   }
   ClearGameTables(t);
-  state.switches.RefreshNews = true;
-  state.switches.GameInProgress = false;
+  // The last file's switches go with it: a playoff switch left on would keep later team
+  // saves out of the team files.
+  GameSwitches& sw = state.switches;
+  sw.PlayoffGame = false;
+  sw.PlayoffGameNumber = 0;
+  sw.ScheduleGame = false;
+  sw.ScheduleGameIndex = 0;
+  sw.InternetGamePlayed = false;
+  sw.RefreshNews = true;
+  sw.GameInProgress = false;
   state.messages->MessageBox(kImportCompleteText, kImportCompleteText, MessageIcon::Information);
   return out;
 }
