@@ -1,6 +1,6 @@
 // The exchange windows over sample leagues: the main menu opens each of them; games go
 // from one copy of a league to another through the export and import windows; coaches are
-// exported; a team comes from another league folder; the league files are zipped and
+// exported and imported; a team comes from another league folder; the league files are zipped and
 // mailed to a real SMTP server on the loopback address, and a server that is gone ends in
 // "Unable to send files!" with the archive kept.
 #include <QAbstractItemView>
@@ -30,6 +30,7 @@
 #include "ui/exchange/exchange_windows.hpp"
 #include "ui/exchange/export_coaches_window.hpp"
 #include "ui/exchange/export_games_window.hpp"
+#include "ui/exchange/import_coaches_window.hpp"
 #include "ui/exchange/import_games_window.hpp"
 #include "ui/exchange/import_team_window.hpp"
 #include "ui/exchange/zip_league_files_window.hpp"
@@ -193,7 +194,7 @@ class ExchangeWindowsTest : public QObject {
     QCOMPARE(second.Texts(), QStringList{kNoGamesChosenText});
   }
 
-  void CoachesAreExportedForTheMarkedTeams() {
+  void CoachesAreExportedForTheMarkedTeamsAndImportedAgain() {
     Fixture f;
     test::TempFolder exchange;
     ui::ExportCoachesWindow w(f.s);
@@ -210,6 +211,21 @@ class ExchangeWindowsTest : public QObject {
     int files = 0;
     for (const auto& e : fs::directory_iterator(exchange.path())) files += e.path().extension() == ".COA";
     QCOMPARE(files, 2);
+
+    // The import takes every coach file of the folder and removes each it applied.
+    ui::ImportCoachesWindow in(f.s);
+    test::TempFolder empty;
+    in.show();
+    in.Browser()->SetFolder(Folder(empty.path()));
+    f.messages.ClearHistory();
+    in.Button("Command1")->click();
+    QCOMPARE(f.Texts(), QStringList{"No coaching files in this folder!"});
+    in.Browser()->SetFolder(Folder(exchange.path()));
+    QCOMPARE(in.Files()->count(), 2);
+    in.Button("Command1")->click();
+    QCOMPARE(f.Texts().back(), QString("Finished importing coaches!"));
+    QVERIFY(!in.isVisible());
+    QVERIFY(fs::is_empty(exchange.path()));
   }
 
   void ATeamComesFromAnotherLeagueFolder() {
