@@ -14,6 +14,7 @@
 #include "ui/common/waits.hpp"
 #include "ui/game/analysis_windows.hpp"
 #include "ui/game/game_setup_windows.hpp"
+#include "ui/exchange/exchange_windows.hpp"
 #include "ui/league/league_windows.hpp"
 #include "ui/game/game_window.hpp"
 #include "ui/season/main_menu_window.hpp"
@@ -72,6 +73,9 @@ int main(int argc, char** argv) {
   tolvane::ui::RegisterAfterGameWindows(window.Windows(), *state, window.Messages(),
                                         tolvane::ui::DesktopMailServices(*state, window.Windows(), &window),
                                         [&window] { Q_EMIT window.OpponentDisconnected(); });
+  // Games, coaches, teams and the league's files exchanged with other users.
+  tolvane::ui::RegisterExchangeWindows(window.Windows(), *state,
+                                       tolvane::ui::DesktopMailServices(*state, window.Windows(), &window));
   // The game window, where a human coach calls the plays.
   tolvane::ui::RegisterGameWindow(window.Windows(), *state, window.Messages());
   window.RefreshCommands();

@@ -1,0 +1,60 @@
+#pragma once
+// Coach files: a team's computer-coach program with its usage settings (usage levels,
+// active status, formation places, kicking jobs and depth ranks), sent from one copy of a
+// league to another as "<team name>.COA" and applied there by roster position. A coach
+// file never carries the team's password, and an import never replaces the receiving
+// team's password or its password mark.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/data/record.hpp"
+#include "core/data/state.hpp"
+
+namespace tolvane {
+
+namespace fs = std::filesystem;
+
+inline constexpr std::size_t kCoachFileRecordLength = 2500;
+inline constexpr std::size_t kUsageBlockBytes = 1685;
+inline constexpr std::size_t kCoachFileBytes = kCoachFileRecordLength + kUsageBlockBytes;
+inline constexpr std::string_view kCoachFileExtension = ".COA";
+
+// The 1685-byte usage block of the team in slot `slot` (loaded, line-ups built).
+Bytes UsageBlockOf(const ProgramState& state, int slot);
+// Applies a usage block by roster position to the team in slot `slot`: ranks, usage
+// levels, status, formation places and kicking jobs of players 1..PlayerCounts.
+void ApplyUsageBlock(ProgramState& state, int slot, std::span<const Byte> block);
+
+// "<team name>.COA", made a safe file name.
+std::string CoachFileName(const ProgramState& state, int team);
+
+struct CoachExportOutcome {
+  std::vector<fs::path> written;
+  std::string failure;  // empty when every team was exported
+  bool ok() const { return failure.empty(); }
+};
+
+// Writes one coach file per team of `teams` (ascending) into `folder`. A name used by an
+// earlier team of the same export, or by a file already in the folder, gets " (2)",
+// " (3)" ... before its extension. Stops at the first failure.
+CoachExportOutcome ExportCoaches(ProgramState& state, const std::vector<int>& teams, const fs::path& folder);
+
+// The coach files of `folder` (names ending ".COA" in any case), sorted by name.
+std::vector<std::string> CoachFilesIn(const fs::path& folder);
+
+struct CoachImportResult {
+  std::string fileName;
+  int team = 0;
+  bool imported = false;
+  std::string failure;  // why the file was refused or not saved; the file stays
+};
+
+// Imports every coach file `names` of `folder` in order into the team whose number it
+// carries; each file is removed once its team is saved. A file too short, or naming no
+// team of this league, is refused and kept; the others still go in.
+std::vector<CoachImportResult> ImportCoaches(ProgramState& state, const fs::path& folder,
+                                             const std::vector<std::string>& names);
+
+}  // namespace tolvane

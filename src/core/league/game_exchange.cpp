@@ -1,0 +1,615 @@
+#include "core/league/game_exchange.hpp"
+
+#include <algorithm>
+#include <exception>
+#include <limits>
+#include <optional>
+#include <type_traits>
+
+#include "core/data/directory.hpp"
+#include "core/data/file_names.hpp"
+#include "core/data/files.hpp"
+#include "core/data/numbers.hpp"
+#include "core/data/season_files.hpp"
+#include "core/data/startup.hpp"
+#include "core/data/team_load.hpp"
+#include "core/data/team_save.hpp"
+#include "core/data/text.hpp"
+#include "core/results/big_games.hpp"
+#include "core/results/box_file.hpp"
+#include "core/results/box_score_text.hpp"
+#include "core/results/end_of_game.hpp"
+#include "core/results/game_leaders.hpp"
+#include "core/results/game_scores.hpp"
+#include "core/results/playoff_results.hpp"
+#include "core/results/record_book.hpp"
+#include "core/results/short_records.hpp"
+
+namespace tolvane {
+
+namespace {
+
+constexpr const char* kScoresFile = "SCORES";
+constexpr int kVisitor = 1;
+constexpr int kHome = 2;
+
+std::string City(const ProgramState& state, int team) {
+  return team >= 1 && team <= kMaxTeams ? TrimRight(state.league.TeamCities[team]) : std::string();
+}
+
+// ---- adding one game's team counters ----
+
+template <class T>
+void AddTo(T& field, double amount) {
+  if constexpr (std::is_floating_point_v<T>) {
+    field = static_cast<T>(field + amount);
+  } else {
+    const double sum = static_cast<double>(field) + amount;
+    field = static_cast<T>(std::clamp(sum, static_cast<double>(std::numeric_limits<T>::min()),
+                                      static_cast<double>(std::numeric_limits<T>::max())));
+  }
+}
+
+template <class T>
+void Season(Scoped<T>& season, const Scoped<T>& game) {
+  AddTo(season[2], static_cast<double>(game[3]));
+}
+
+template <class T, int N>
+void Season(ScopedBy<T, N>& season, const ScopedBy<T, N>& game) {
+  for (int i = 1; i <= N; ++i) AddTo(season(i, 2), static_cast<double>(game(i, 3)));
+}
+
+// The counters a game played here adds into the season as it goes, play by play: an
+// imported game adds them from its own team-extras record. (The others, the points by
+// period, fourth downs, challenges, first downs and possession, go in with the season
+// totals, as at the end of a game played here.)
+void AddPlayByPlayCounters(TeamMiscRecord& m, const TeamMiscRecord& own, const TeamMiscRecord& opp) {
+  Season(m.RunPlays, own.RunPlays);
+  Season(m.PassPlays, own.PassPlays);
+  Season(m.RunsByType, own.RunsByType);
+  Season(m.RunsBySide, own.RunsBySide);
+  Season(m.DefensiveStyleUse, own.DefensiveStyleUse);
+  Season(m.PassesByDepth, own.PassesByDepth);
+  Season(m.PassesByRoute, own.PassesByRoute);
+  for (int down = 1; down <= 3; ++down) {
+    for (int distance = 1; distance <= 5; ++distance) {
+      AddTo(m.RunCallsBySituation(down, distance, 2), own.RunCallsBySituation(down, distance, 3));
+      AddTo(m.PassCallsBySituation(down, distance, 2), own.PassCallsBySituation(down, distance, 3));
+    }
+  }
+  Season(m.OffensiveFormationUse, own.OffensiveFormationUse);
+  Season(m.DefensiveFormationUse, own.DefensiveFormationUse);
+  for (Scoped<Integer> TeamMiscRecord::*f :
+       {&TeamMiscRecord::BasicDefenseCalls, &TeamMiscRecord::RunDefenseCalls, &TeamMiscRecord::PassDefenseCalls,
+        &TeamMiscRecord::PreventDefenseCalls, &TeamMiscRecord::BasicBlitzes, &TeamMiscRecord::PassBlitzes,
+        &TeamMiscRecord::RunBlitzes, &TeamMiscRecord::GoalLineDefenseCalls, &TeamMiscRecord::ManCoverage,
+        &TeamMiscRecord::ZoneCoverage, &TeamMiscRecord::TightCoverage, &TeamMiscRecord::ShortCoverage,
+        &TeamMiscRecord::NormalCoverage, &TeamMiscRecord::DeepCoverage, &TeamMiscRecord::VeryDeepCoverage})
+    Season(m.*f, own.*f);
+  for (int k = 1; k <= 3; ++k) {
+    AddTo(m.SpareGameCounters(2, k), own.SpareGameCounters(3, k));
+    AddTo(m.OppSpareGameCounters(2, k), opp.SpareGameCounters(3, k));
+  }
+  Season(m.FumblesLost, own.FumblesLost);
+  AddTo(m.OppFumblesLost[2], opp.FumblesLost[3]);
+}
+
+// The game's counters that the season totals take from the game scope of the team-extras
+// records: the imported game's own, put back after loading the league's team cleared them.
+void TakeGameScope(TeamMiscRecord& m, const TeamMiscRecord& game, double possessionSeconds) {
+  m.ChallengesMade[3] = game.ChallengesMade[3];
+  m.ChallengesWon[3] = game.ChallengesWon[3];
+  m.RushFirstDowns[3] = game.RushFirstDowns[3];
+  m.PassFirstDowns[3] = game.PassFirstDowns[3];
+  m.PenaltyFirstDowns[3] = game.PenaltyFirstDowns[3];
+  m.PossessionSeconds[3] = possessionSeconds;
+}
+
+// A game line no game can have: the import adds nothing of it to the season.
+bool PlausibleGameLine(const StatLineRecord& g) {
+  return g.RushLong < 100 && g.ReceivingLong < 100 && g.PassLong < 100 && g.RushAttempts < 100 &&
+         g.Receptions < 100 && g.PassAttempts < 100 && g.ExtraPointAttempts < 20 && g.FieldGoalAttempts < 20 &&
+         g.KickReturns < 20 && g.Fumbles < 20 && g.Interceptions < 20;
+}
+
+template <class T, class U>
+void AddColumn(T& season, U game) {
+  AddTo(season, static_cast<double>(game));
+}
+
+void AddSplits(SlotState& t, int slot, int p) {
+  const PassSplitsRecord& gp = t.PassSplits(3, slot, p);
+  const RushReceiveSplitsRecord& gr = t.RushReceiveSplits(3, slot, p);
+  PassSplitsRecord& sp = t.PassSplits(2, slot, p);
+  RushReceiveSplitsRecord& sr = t.RushReceiveSplits(2, slot, p);
+  for (int j = 1; j <= 10; ++j) {
+    AddColumn(sp.Attempts[j], gp.Attempts[j]);
+    AddColumn(sp.Completions[j], gp.Completions[j]);
+    AddColumn(sp.Yards[j], gp.Yards[j]);
+    AddColumn(sp.Touchdowns[j], gp.Touchdowns[j]);
+    AddColumn(sp.Interceptions[j], gp.Interceptions[j]);
+    AddColumn(sp.Sacks[j], gp.Sacks[j]);
+    AddColumn(sr.Targets[j], gr.Targets[j]);
+    AddColumn(sr.Receptions[j], gr.Receptions[j]);
+    AddColumn(sr.ReceivingYards[j], gr.ReceivingYards[j]);
+    AddColumn(sr.ReceivingTouchdowns[j], gr.ReceivingTouchdowns[j]);
+    AddColumn(sr.RushAttempts[j], gr.RushAttempts[j]);
+    AddColumn(sr.RushYards[j], gr.RushYards[j]);
+    AddColumn(sr.RushTouchdowns[j], gr.RushTouchdowns[j]);
+    AddColumn(sr.RushGains[j], gr.RushGains[j]);
+  }
+}
+
+// Step 12 of an import: the players' game lines into their season lines and splits.
+void AddPlayerLines(ProgramState& state) {
+  SlotState& t = state.teamSlots;
+  // A playoff bracket that keeps no season totals leaves the season lines alone, as for a
+  // game played here.
+  const bool keepSeason = !state.switches.PlayoffGame || state.league.PlayoffBracket.KeepSeasonStats == 1;
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    for (int p = 1; p <= t.PlayerCounts[slot]; ++p) {
+      PlayerRecord& player = t.Players(slot, p);
+      const StatLineRecord& game = t.PlayerStats(3, slot, p);
+      if (player.TeamNumber != t.SlotTeamNumbers[slot] || !PlausibleGameLine(game)) continue;
+      if (game.InjuryGamesOut > 0) {
+        // The game line holds the games he still misses after the game, which the season
+        // line of a player hurt here keeps too.
+        player.InjuryGames = game.InjuryGamesOut;
+        t.PlayerStats(2, slot, p).InjuryGamesOut = game.InjuryGamesOut;
+      } else if (player.InjuryGames > 0) {
+        --player.InjuryGames;
+      }
+      if (!keepSeason) continue;
+      MergeGameLine(t.PlayerStats(2, slot, p), game);
+      if (game.RushAttempts + game.Targets + game.PassAttempts > 0) AddSplits(t, slot, p);
+    }
+  }
+}
+
+void AddNetworkColumns(ProgramState& state) {
+  const PerSlot<int>& score = state.situation.ScoreBySlot;
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    TeamMiscRecord& m = state.teamSlots.TeamMiscs[slot];
+    const int own = score[slot], other = score[3 - slot];
+    Byte& column = own == other ? m.InternetTies : (own > other ? m.InternetWins : m.InternetLosses);
+    AddTo(column, 1.0);
+  }
+}
+
+void ClearStandingsAbove100(TeamMiscRecord& m) {
+  for (Byte* b : {&m.HomeWins, &m.HomeLosses, &m.HomeTies, &m.DivisionWins, &m.DivisionLosses, &m.DivisionTies,
+                  &m.ConferenceWins, &m.ConferenceLosses, &m.ConferenceTies, &m.InternetWins, &m.InternetLosses,
+                  &m.InternetTies})
+    if (*b > 100) *b = 0;
+}
+
+// The two score records of the imported game, appended to SCORES.
+void AppendScoreRecords(ProgramState& state, int gameNumber, int week) {
+  const fs::path path = state.LeagueFile(kScoresFile);
+  Bytes data = ReadWholeFile(path);
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    GameScoreRecord r = GameScoreOf(state, slot, gameNumber);
+    r.ImportedMark = "Y";
+    r.Week = static_cast<Byte>(std::clamp(week, 0, 255));
+    r.NetworkGame = state.switches.InternetGamePlayed ? "Y" : "N";
+    const long record = NextShortRecord(data.size(), kScoresRecordLength);
+    const std::size_t start = static_cast<std::size_t>(record - 1) * kScoresRecordLength;
+    const Bytes bytes = EncodeRecord(r, RecordLayout<GameScoreRecord>::size);
+    data.resize(std::max(data.size(), start + bytes.size()), 0);
+    std::copy(bytes.begin(), bytes.end(), data.begin() + static_cast<std::ptrdiff_t>(start));
+    state.stats.GameResult = r;
+  }
+  WriteWholeFile(path, data);
+}
+
+// ---- checks before anything is written ----
+
+struct Refusal {
+  std::string detail;
+  explicit operator bool() const { return !detail.empty(); }
+};
+
+// What of the loaded game does not fit this league; empty when it all does.
+Refusal CheckAgainstLeague(const ProgramState& state) {
+  const SlotState& t = state.teamSlots;
+  const GameSwitches& sw = state.switches;
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    const int n = t.SlotTeamNumbers[slot];
+    if (n < 1 || n > kMaxTeams) return {"team number " + std::to_string(n) + " is not a team number (1 to 192)"};
+    if (City(state, n).empty()) return {"team number " + std::to_string(n) + " is no team of this league"};
+  }
+  if (t.SlotTeamNumbers[kVisitor] == t.SlotTeamNumbers[kHome]) return {"both sides are the same team"};
+  if (!IsLeagueGame(sw.GameType)) return {"the game is no league game"};
+  if (sw.ScheduleGame && sw.ScheduleGameIndex != 0) {
+    const int entry = sw.ScheduleGameIndex;
+    if (entry < 1 || entry > static_cast<int>(state.league.Schedule.size()))
+      return {"schedule entry " + std::to_string(entry) + " is not in the schedule of this league"};
+    const ScheduleGameRecord& game = state.league.Schedule[entry];
+    if (game.VisitorTeam != t.SlotTeamNumbers[kVisitor] || game.HomeTeam != t.SlotTeamNumbers[kHome])
+      return {"schedule entry " + std::to_string(entry) + " is another game of this league"};
+  }
+  if (sw.PlayoffGame) {
+    const int g = sw.PlayoffGameNumber;
+    if (g < 1 || g > kPlayoffGames) return {"playoff game " + std::to_string(g) + " (1 to 15)"};
+    const PlayoffsRecord& bracket = state.league.PlayoffBracket;
+    const int a = t.SlotTeamNumbers[kVisitor], b = t.SlotTeamNumbers[kHome];
+    if (!((bracket.VisitorTeams[g] == a && bracket.HomeTeams[g] == b) ||
+          (bracket.VisitorTeams[g] == b && bracket.HomeTeams[g] == a)))
+      return {"playoff game " + std::to_string(g) + " of this league's bracket is another game"};
+  }
+  const PerSlot<int>& score = state.situation.ScoreBySlot;
+  if (score[kVisitor] < 0 || score[kVisitor] > 255 || score[kHome] < 0 || score[kHome] > 255)
+    return {"a score out of range"};
+  return {};
+}
+
+// Players of the game beyond the league team's roster; checked with the team loaded.
+Refusal CheckPlayers(const ProgramState& state, int slot, int boxPlayerCount) {
+  const SlotState& t = state.teamSlots;
+  const int roster = t.PlayerCounts[slot];
+  if (boxPlayerCount > roster)
+    return {"the game has " + std::to_string(boxPlayerCount) + " players of team " +
+            std::to_string(t.SlotTeamNumbers[slot]) + ", its roster " + std::to_string(roster)};
+  const StatLineRecord empty{};
+  for (int p = roster + 1; p <= kMaxPlayers; ++p)
+    if (!(t.PlayerStats(3, slot, p) == empty))
+      return {"player " + std::to_string(p) + " of team " + std::to_string(t.SlotTeamNumbers[slot]) +
+              " is not on its roster"};
+  return {};
+}
+
+// Whether the league has recorded this game already: its schedule entry played, or a
+// pair of score records with the same teams, points and week.
+bool AlreadyRecorded(const ProgramState& state, int week) {
+  const SlotState& t = state.teamSlots;
+  const GameSwitches& sw = state.switches;
+  if (sw.ScheduleGame && sw.ScheduleGameIndex >= 1 &&
+      sw.ScheduleGameIndex <= static_cast<int>(state.league.Schedule.size()) &&
+      UpperCase(state.league.Schedule[sw.ScheduleGameIndex].Status) == "P")
+    return true;
+  if (sw.PlayoffGame && state.league.PlayoffBracket.Winners[sw.PlayoffGameNumber] != 0) return true;
+  const Bytes scores = ReadWholeFile(state.LeagueFile(kScoresFile));
+  const long records = static_cast<long>(scores.size() / kScoresRecordLength) + 1;
+  for (long k = 1; k <= records; ++k) {
+    const GameScoreRecord r = RecordAt<GameScoreRecord>(scores, kScoresRecordLength, k);
+    if (r.Side != 1 || r.Team != t.SlotTeamNumbers[kVisitor] || r.Opponent != t.SlotTeamNumbers[kHome]) continue;
+    if (r.Points == state.situation.ScoreBySlot[kVisitor] && r.OppPoints == state.situation.ScoreBySlot[kHome] &&
+        r.Week == week)
+      return true;
+  }
+  return false;
+}
+
+void ClearGameTables(SlotState& t) {
+  ReleaseTeams(t);
+  for (int slot = 1; slot <= kSlots; ++slot)
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+      t.PassSplits(3, slot, p) = PassSplitsRecord{};
+      t.RushReceiveSplits(3, slot, p) = RushReceiveSplitsRecord{};
+      t.PassSplits(2, slot, p) = PassSplitsRecord{};
+      t.RushReceiveSplits(2, slot, p) = RushReceiveSplitsRecord{};
+    }
+}
+
+std::string InvalidText(const std::string& name) { return name + " is an invalid file!"; }
+
+// ---- one game ----
+
+struct OneImport {
+  ProgramState& state;
+  GameImportResult& result;
+  const fs::path& file;
+
+  void Refuse(GameImportStatus status, const std::string& message, const std::string& detail) {
+    result.status = status;
+    result.message = message;
+    result.detail = detail;
+  }
+
+  void Run() {
+    ProgramState& s = state;
+    SlotState& t = s.teamSlots;
+    GameSwitches& sw = s.switches;
+    const std::string& name = result.fileName;
+
+    // The file, read once: its length tells its layout.
+    Bytes bytes;
+    try {
+      bytes = ReadWholeFile(file);
+    } catch (const FileError& e) {
+      return Refuse(GameImportStatus::Invalid, InvalidText(name), e.what());
+    }
+    if (bytes.size() < kMinimumGameFileBytes)
+      return Refuse(GameImportStatus::Invalid, InvalidText(name),
+                    std::to_string(bytes.size()) + " bytes, a game file holds at least " +
+                        std::to_string(kMinimumGameFileBytes));
+    const BoxLayout layout = bytes.size() < kCurrentGameFileBytes ? BoxLayout::Older : BoxLayout::Current;
+
+    ClearGameTables(t);
+    sw.ResumingGame = false;
+    const BoxLoadResult loaded = LoadBoxBytes(s, bytes, layout, name);
+    if (!loaded.ok) return Refuse(GameImportStatus::Invalid, InvalidText(name), loaded.detail);
+    LoadSchedule(s);
+    // The bracket as its file holds it: checked against the game, and its rule on season
+    // statistics applies to the team saves below.
+    if (sw.PlayoffGame) LoadPlayoffs(s);
+    if (const Refusal r = CheckAgainstLeague(s)) return Refuse(GameImportStatus::Invalid, InvalidText(name), r.detail);
+
+    const int week = s.box.BoxGameState.Week;
+    if (AlreadyRecorded(s, week)) {
+      const std::string question = name + ": " + City(s, t.SlotTeamNumbers[kVisitor]) + " " +
+                                   NumberText(s.situation.ScoreBySlot[kVisitor]) + " " +
+                                   City(s, t.SlotTeamNumbers[kHome]) + " " +
+                                   NumberText(s.situation.ScoreBySlot[kHome]) +
+                                   " has been recorded in this league already. Count it again?";
+      if (!s.messages->AskYesNo(question, "Game already recorded", false))
+        return Refuse(GameImportStatus::AlreadyRecorded, "", "the league has recorded this game already");
+    }
+
+    // Everything below is staged, and written together once every step has succeeded.
+    const PerSlot<TeamMiscRecord> imported = t.TeamMiscs;
+    const PerSlot<BoxTeamRecord> headers = s.box.BoxTeamHeaders;
+    s.box.ImportedGameTeamStats = imported;
+    const List1<ScheduleGameRecord> scheduleBefore = s.league.Schedule;
+    const auto recordsBefore = s.league.LeagueRecords;
+    const PlayoffsRecord bracketBefore = s.league.PlayoffBracket;
+    std::string step;
+    try {
+      FileTransaction saving;
+      step = "Game scores";
+      const int n = NextGameNumber(s);
+
+      // 8. Both teams of the league, each given its game counters.
+      for (int slot = 1; slot <= kSlots; ++slot) {
+        step = "Team " + std::to_string(t.SlotTeamNumbers[slot]);
+        t.TeamSlot = slot;
+        t.TeamNumber = t.SlotTeamNumbers[slot];
+        LoadTeam(s);
+        if (const Refusal r = CheckPlayers(s, slot, headers[slot].PlayerCount)) {
+          RestoreTables(scheduleBefore, recordsBefore, bracketBefore);
+          return Refuse(GameImportStatus::Invalid, InvalidText(name), r.detail);
+        }
+      }
+      for (int slot = 1; slot <= kSlots; ++slot) {
+        TeamMiscRecord& m = t.TeamMiscs[slot];
+        AddPlayByPlayCounters(m, imported[slot], imported[3 - slot]);
+        TakeGameScope(m, imported[slot], headers[slot].PossessionSeconds);
+        // 9.
+        ClearStandingsAbove100(m);
+      }
+      // 10, 11, 13: standings by the league's own grouping, as for a game played here.
+      const int hostSlot = sw.HostSlot;
+      sw.HostSlot = 0;
+      CountStandings(s, GroupingOfGame(s));
+      sw.HostSlot = hostSlot;
+      // 12.
+      AddPlayerLines(s);
+      // 14.
+      s.weather.WeatherText = s.box.BoxGameState.WeatherText;
+      step = "Game scores";
+      AppendScoreRecords(s, n, week);
+      // 15.
+      if (sw.InternetGamePlayed) AddNetworkColumns(s);
+      // 16.
+      AddSeasonTotals(s);
+      // 17.
+      for (int slot = 1; slot <= kSlots; ++slot) {
+        step = "Team " + std::to_string(t.SlotTeamNumbers[slot]);
+        t.TeamSlot = slot;
+        t.TeamNumber = t.SlotTeamNumbers[slot];
+        SaveTeam(s);
+      }
+      // 18.
+      if (sw.ScheduleGame && sw.ScheduleGameIndex > 0) {
+        step = "Schedule";
+        ScheduleGameRecord& entry = s.league.Schedule[sw.ScheduleGameIndex];
+        entry.Status = "P";
+        entry.Score = NumberText(s.situation.ScoreBySlot[kVisitor]) + "-" + NumberText(s.situation.ScoreBySlot[kHome]);
+        entry.FormatVersion = 2005;
+        entry.BoxNumber = static_cast<Integer>(std::min(n, 32767));
+        GameLeaders2005(s, entry);
+        SaveSchedule(s);
+      }
+      // 19.
+      if (sw.PlayoffGame) {
+        step = "Playoff bracket";
+        EnterPlayoffResult(s.league.PlayoffBracket, sw.PlayoffGameNumber, s.situation.ScoreBySlot[kVisitor],
+                           s.situation.ScoreBySlot[kHome]);
+        SavePlayoffs(s);
+      }
+      // 20.
+      const std::string today = TodayText();
+      step = "Big games";
+      SaveBigGames(s, today);
+      step = "Record book";
+      UpdateRecordBook(s, today);
+      SaveRecords(s);
+      // 22. The box file, in the current layout, under the new number.
+      step = "Box score " + BoxFileName(n);
+      s.box.GameFileName = BoxFileName(n);
+      s.box.ImportingGames = true;
+      SaveBoxScore(s, s.LeagueFile(s.box.GameFileName), today);
+      s.box.ImportingGames = false;
+      step = "Saving the game";
+      saving.Commit();
+      result.gameNumber = n;
+    } catch (const std::exception& e) {
+      s.box.ImportingGames = false;
+      RestoreTables(scheduleBefore, recordsBefore, bracketBefore);
+      return Refuse(GameImportStatus::NotSaved,
+                    "The game " + name + " could not be imported; the league is as it was.", step + ": " + e.what());
+    }
+    result.status = GameImportStatus::Imported;
+
+    // 21. Only a game saved in every file gives up its game file.
+    try {
+      RemoveFile(file);
+    } catch (const FileError& e) {
+      result.sourceKept = true;
+      result.detail = e.what();
+    }
+  }
+
+  void RestoreTables(const List1<ScheduleGameRecord>& schedule,
+                     const Arr<LeagueRecordEntry, 1, kLeagueRecordEntries>& records, const PlayoffsRecord& bracket) {
+    state.league.Schedule = schedule;
+    state.league.LeagueRecords = records;
+    state.league.PlayoffBracket = bracket;
+  }
+};
+
+}  // namespace
+
+// ---- the league's finished games ----
+
+std::vector<FinishedGame> FinishedGames(const ProgramState& state) {
+  const Bytes scores = ReadWholeFile(state.LeagueFile(kScoresFile));
+  const int count = static_cast<int>(Int(static_cast<double>(scores.size()) / 80.0 + 0.5));
+  std::vector<FinishedGame> games;
+  for (int g = 1; g <= count; ++g) {
+    const GameScoreRecord r = RecordAt<GameScoreRecord>(scores, kScoresRecordLength, 2L * g - 1);
+    games.push_back({g, r.Team, r.Opponent, r.Points, r.OppPoints, r.Week});
+  }
+  return games;
+}
+
+std::string ExportListLine(const ProgramState& state, const FinishedGame& game) {
+  return City(state, game.visitor) + " " + std::to_string(game.visitorPoints) + "  " + City(state, game.home) + " " +
+         std::to_string(game.homePoints);
+}
+
+std::string GameScoreText(const ProgramState& state, const FinishedGame& game) {
+  return City(state, game.visitor) + " " + std::to_string(game.visitorPoints) + " " + City(state, game.home) + " " +
+         std::to_string(game.homePoints) + " ";
+}
+
+// ---- export ----
+
+std::string ExportFileName(const ProgramState& state, int gameNumber) {
+  const fs::path box = state.LeagueFile(BoxFileName(gameNumber));
+  std::error_code ec;
+  if (!fs::is_regular_file(box, ec)) throw FileError("There is no box file " + box.string());
+  const Bytes bytes = ReadWholeFile(box);
+  const BoxGameRecord header = RecordAt<BoxGameRecord>(bytes, 100, 1);
+  std::string line = Trim(header.ScoreLine.substr(0, std::min<std::size_t>(20, header.ScoreLine.size())));
+  if (line.empty()) line = "GAME " + std::to_string(gameNumber);
+  return SafeFileName(line + std::string(kGameFileExtension));
+}
+
+namespace {
+
+// `name` in `folder`, or the first of "<stem> (2)<ext>", "<stem> (3)<ext>" ... not taken.
+fs::path FreeNameIn(const fs::path& folder, const std::string& name) {
+  std::error_code ec;
+  fs::path path = FileInsideFolder(folder, name);
+  if (!fs::exists(path, ec)) return path;
+  const fs::path plain(name);
+  const std::string stem = plain.stem().string(), ext = plain.extension().string();
+  for (int k = 2;; ++k) {
+    path = FileInsideFolder(folder, SafeFileName(stem + " (" + std::to_string(k) + ")" + ext));
+    if (!fs::exists(path, ec)) return path;
+  }
+}
+
+}  // namespace
+
+ExportOutcome ExportGames(const ProgramState& state, const std::vector<int>& games, const fs::path& folder) {
+  ExportOutcome out;
+  std::vector<int> sorted = games;
+  std::sort(sorted.begin(), sorted.end());
+  sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+  for (int g : sorted) {
+    try {
+      const std::string name = ExportFileName(state, g);
+      const Bytes bytes = ReadWholeFile(state.LeagueFile(BoxFileName(g)));
+      const fs::path target = FreeNameIn(folder, name);
+      WriteWholeFile(target, bytes);
+      out.written.push_back(target);
+    } catch (const std::exception& e) {
+      out.failure = "Game " + std::to_string(g) + ": " + e.what();
+      break;
+    }
+  }
+  return out;
+}
+
+// ---- import ----
+
+int GameImportOutcome::imported() const {
+  return static_cast<int>(
+      std::count_if(games.begin(), games.end(), [](const GameImportResult& r) { return r.status == GameImportStatus::Imported; }));
+}
+
+std::vector<std::string> GameFilesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
+    if (!e.is_regular_file(ec)) continue;
+    const std::string name = e.path().filename().string();
+    if (name.size() > kGameFileExtension.size() &&
+        UpperCase(name.substr(name.size() - kGameFileExtension.size())) == kGameFileExtension)
+      names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+GameImportOutcome ImportGames(ProgramState& state, const fs::path& folder, const std::vector<std::string>& names) {
+  GameImportOutcome out;
+  if (names.empty()) {
+    state.messages->MessageBox(kNoGamesChosenText, kNoGamesChosenText, MessageIcon::Exclamation);
+    return out;
+  }
+  if (!HoldLeague(state, state.setup.LeagueFolder)) {
+    out.held = false;
+    return out;
+  }
+  SlotState& t = state.teamSlots;
+  LoadRecords(state);
+  for (const std::string& raw : names) {
+    GameImportResult result;
+    result.fileName = TrimRight(raw);
+    fs::path file;
+    try {
+      file = FileInsideFolder(folder, result.fileName);
+    } catch (const FileError& e) {
+      result.message = InvalidText(result.fileName);
+      result.detail = e.what();
+    }
+    if (!file.empty()) {
+      // A league file that cannot be read before the save began is told like one that
+      // cannot be written: nothing of the game is written.
+      try {
+        OneImport{state, result, file}.Run();
+      } catch (const std::exception& e) {
+        result.status = GameImportStatus::NotSaved;
+        result.message = "The game " + result.fileName + " could not be imported; the league is as it was.";
+        result.detail = e.what();
+      }
+    }
+    if (!result.message.empty()) {
+      const std::string text = result.detail.empty() ? result.message : result.message + "\n" + result.detail;
+      state.messages->MessageBox(text, result.message, MessageIcon::Exclamation);
+    } else if (result.sourceKept) {
+      state.messages->MessageBox(result.fileName + " was imported but could not be removed:\n" + result.detail,
+                                 "Import Games", MessageIcon::Exclamation);
+    }
+    out.games.push_back(std::move(result));
+  }
+  ClearGameTables(t);
+  // The last file's switches go with it: a playoff switch left on would keep later team
+  // saves out of the team files.
+  GameSwitches& sw = state.switches;
+  sw.PlayoffGame = false;
+  sw.PlayoffGameNumber = 0;
+  sw.ScheduleGame = false;
+  sw.ScheduleGameIndex = 0;
+  sw.InternetGamePlayed = false;
+  sw.RefreshNews = true;
+  sw.GameInProgress = false;
+  state.messages->MessageBox(kImportCompleteText, kImportCompleteText, MessageIcon::Information);
+  return out;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,85 @@
+#include "ui/exchange/import_coaches_window.hpp"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "core/league/coach_exchange.hpp"
+#include "ui/common/fonts.hpp"
+#include "ui/common/waits.hpp"
+#include "ui/exchange/exchange_controls.hpp"
+#include "ui/league/league_paths.hpp"
+
+namespace tolvane::ui {
+
+ImportCoachesWindow::ImportCoachesWindow(ProgramState& state, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), state_(state) {
+  PrepareLeagueDialog(*this, "IMPORTCOACHESFORM", "Import Coaches");
+  setFont(ArialFont(8.25));
+  auto* layout = new QHBoxLayout(this);
+  auto* left = new QVBoxLayout;
+  browser_ = FramedBrowser(this, left, "Choose import source directory:");
+  layout->addLayout(left, 1);
+  auto* right = new QVBoxLayout;
+  auto* frame = new QGroupBox("Coaches Available", this);
+  frame->setAccessibleName("Coaches Available");
+  auto* inner = new QVBoxLayout(frame);
+  files_ = ExchangeList(frame, "File1", "Coaches Available");
+  files_->setMinimumWidth(200);
+  inner->addWidget(files_);
+  right->addWidget(frame, 1);
+  QPushButton* begin = LeagueButton(this, "Command1", "Begin &Import");
+  QPushButton* cancel = LeagueButton(this, "Command2", "&Cancel");
+  right->addWidget(begin);
+  right->addWidget(cancel);
+  layout->addLayout(right, 1);
+  connect(browser_, &FolderBrowser::FolderChanged, this, [this] { Dir1_Change(); });
+  connect(begin, &QPushButton::clicked, this, &ImportCoachesWindow::Command1_Click);
+  connect(cancel, &QPushButton::clicked, this, &ImportCoachesWindow::Command2_Click);
+}
+
+QPushButton* ImportCoachesWindow::Button(const QString& control) const { return findChild<QPushButton*>(control); }
+
+void ImportCoachesWindow::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  if (e->spontaneous()) return;
+  if (browser_->Folder().isEmpty())
+    browser_->SetFolder(PathText(state_.setup.ProgramFolder));
+  else
+    Dir1_Change();
+}
+
+void ImportCoachesWindow::Dir1_Change() {
+  files_->clear();
+  for (const std::string& name : CoachFilesIn(TextPath(browser_->Folder()))) files_->addItem(QString::fromStdString(name));
+}
+
+void ImportCoachesWindow::Command1_Click() {
+  std::vector<std::string> names;
+  for (int row = 0; row < files_->count(); ++row) names.push_back(files_->item(row)->text().toStdString());
+  if (names.empty()) {
+    state_.messages->MessageBox("No coaching files in this folder!", "No coaching files in this folder!",
+                                MessageIcon::Exclamation);
+    return;
+  }
+  std::vector<CoachImportResult> results;
+  {
+    HourglassPointer hourglass;
+    results = ImportCoaches(state_, TextPath(browser_->Folder()), names);
+  }
+  if (results.empty()) return;  // the league is another program's; it said so
+  std::string failures;
+  for (const CoachImportResult& r : results)
+    if (!r.failure.empty()) failures += "\n" + r.fileName + ": " + r.failure;
+  if (!failures.empty())
+    state_.messages->MessageBox("These coach files were not imported and stay in the folder:" + failures,
+                                "Import Coaches", MessageIcon::Exclamation);
+  Dir1_Change();
+  state_.messages->MessageBox("Finished importing coaches!", "Finished Importing Coaches", MessageIcon::Information);
+  hide();
+}
+
+void ImportCoachesWindow::Command2_Click() { hide(); }
+
+}  // namespace tolvane::ui

@@ -1,0 +1,36 @@
+#pragma once
+// Import Coaches (form IMPORTCOACHESFORM): every coach file of a chosen folder applied to
+// the team whose number it carries.
+
+#include <QDialog>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "core/data/state.hpp"
+#include "ui/league/folder_browser.hpp"
+
+namespace tolvane::ui {
+
+class ImportCoachesWindow : public QDialog {
+  Q_OBJECT
+ public:
+  explicit ImportCoachesWindow(ProgramState& state, QWidget* parent = nullptr);
+
+  void Dir1_Change();     // the folder's coach files shown
+  void Command1_Click();  // "Begin Import"
+  void Command2_Click();  // "Cancel"
+
+  FolderBrowser* Browser() const { return browser_; }
+  QListWidget* Files() const { return files_; }
+  QPushButton* Button(const QString& control) const;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  ProgramState& state_;
+  FolderBrowser* browser_ = nullptr;
+  QListWidget* files_ = nullptr;
+};
+
+}  // namespace tolvane::ui

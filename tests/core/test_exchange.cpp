@@ -1,0 +1,656 @@
+// Games, coaches and teams exchanged between two copies of a league: a game exported from
+// one copy and imported into the other gives the second exactly what the first has (also
+// from the older box layout); crafted game and coach files are refused with the league
+// untouched; coach files travel by roster position without passwords; a team comes over
+// from another league folder, which stays as it was; the zip list and the mail's
+// recipients.
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "core/data/files.hpp"
+#include "core/data/league_lock.hpp"
+#include "core/data/lineups.hpp"
+#include "core/data/team_load.hpp"
+#include "core/data/team_save.hpp"
+#include "core/data/text.hpp"
+#include "core/league/coach_exchange.hpp"
+#include "core/league/game_exchange.hpp"
+#include "core/league/team_import.hpp"
+#include "core/data/directory.hpp"
+#include "core/data/season_files.hpp"
+#include "core/league/league_zip.hpp"
+#include "core/results/box_file.hpp"
+#include "core/season/computer_game.hpp"
+#include "support/sample_league.hpp"
+#include "support/temp_folder.hpp"
+
+namespace tolvane {
+namespace {
+
+using Snapshot = std::map<std::string, Bytes>;
+
+Snapshot FilesOf(const fs::path& folder) {
+  Snapshot s;
+  for (const fs::directory_entry& e : fs::directory_iterator(folder))
+    if (e.is_regular_file()) s[e.path().filename().string()] = ReadWholeFile(e.path());
+  return s;
+}
+
+std::vector<std::string> Differences(const Snapshot& a, const Snapshot& b) {
+  std::vector<std::string> d;
+  for (const auto& [name, bytes] : a)
+    if (!b.contains(name) || b.at(name) != bytes) d.push_back(name);
+  for (const auto& [name, bytes] : b)
+    if (!a.contains(name)) d.push_back(name);
+  return d;
+}
+
+struct LoadedTeam {
+  TeamRecord team;
+  TeamMiscRecord misc;
+  std::vector<StatLineRecord> season;
+  std::vector<PassSplitsRecord> pass;
+  std::vector<RushReceiveSplitsRecord> run;
+  std::vector<int> injuries;
+};
+
+LoadedTeam Load(ProgramState& s, int team) {
+  FileTransaction lookOnly;
+  s.teamSlots.TeamSlot = 1;
+  s.teamSlots.TeamNumber = team;
+  LoadTeam(s);
+  LoadedTeam t;
+  t.team = s.teamSlots.SlotTeams[1];
+  t.misc = s.teamSlots.TeamMiscs[1];
+  for (int p = 1; p <= s.teamSlots.PlayerCounts[1]; ++p) {
+    t.season.push_back(s.teamSlots.PlayerStats(2, 1, p));
+    t.pass.push_back(s.teamSlots.PassSplits(2, 1, p));
+    t.run.push_back(s.teamSlots.RushReceiveSplits(2, 1, p));
+    t.injuries.push_back(s.teamSlots.Players(1, p).InjuryGames);
+  }
+  return t;
+}
+
+void ExpectSameSeason(const LoadedTeam& a, const LoadedTeam& b) {
+  EXPECT_EQ(a.team, b.team);
+  ASSERT_EQ(a.season.size(), b.season.size());
+  for (std::size_t p = 0; p < a.season.size(); ++p) {
+    EXPECT_EQ(a.season[p], b.season[p]) << "player " << p + 1 << " differs at " << [&] {
+      const Bytes x = EncodeRecord(a.season[p], 100), y = EncodeRecord(b.season[p], 100);
+      std::string at;
+      for (std::size_t i = 0; i < x.size(); ++i)
+        if (x[i] != y[i]) at += " " + std::to_string(i);
+      return at;
+    }();
+    EXPECT_EQ(a.pass[p], b.pass[p]) << "player " << p + 1;
+    EXPECT_EQ(a.run[p], b.run[p]) << "player " << p + 1;
+    EXPECT_EQ(a.injuries[p], b.injuries[p]) << "player " << p + 1;
+  }
+  const TeamMiscRecord& x = a.misc;
+  const TeamMiscRecord& y = b.misc;
+  EXPECT_EQ(x.HomeWins, y.HomeWins);
+  EXPECT_EQ(x.HomeLosses, y.HomeLosses);
+  EXPECT_EQ(x.HomeTies, y.HomeTies);
+  EXPECT_EQ(x.DivisionWins + x.DivisionLosses + x.DivisionTies, y.DivisionWins + y.DivisionLosses + y.DivisionTies);
+  EXPECT_EQ(x.ConferenceWins + x.ConferenceLosses + x.ConferenceTies,
+            y.ConferenceWins + y.ConferenceLosses + y.ConferenceTies);
+  EXPECT_EQ(x.RunPlays[2], y.RunPlays[2]);
+  EXPECT_EQ(x.PassPlays[2], y.PassPlays[2]);
+  EXPECT_EQ(x.RushFirstDowns[2], y.RushFirstDowns[2]);
+  EXPECT_EQ(x.FourthDownAttempts[2], y.FourthDownAttempts[2]);
+  EXPECT_DOUBLE_EQ(x.PossessionSeconds[2], y.PossessionSeconds[2]);
+  for (int q = 1; q <= 5; ++q) EXPECT_EQ(x.PointsByPeriod(q, 2), y.PointsByPeriod(q, 2)) << "period " << q;
+}
+
+// The game file in the older layout: the header as now, the team extras, game lines and
+// splits at their older places (the printed texts are left out; the import reads none).
+Bytes OlderLayout(const Bytes& current) {
+  Bytes old(kOldBoxFileBytes, 0);
+  auto move = [&](std::size_t from, std::size_t to, std::size_t n) {
+    std::copy_n(current.begin() + static_cast<std::ptrdiff_t>(from), n, old.begin() + static_cast<std::ptrdiff_t>(to));
+  };
+  move(0, 0, 400);               // game header, team headers, situation
+  move(42000, 28000, 2000);      // team extras, record 43 -> 29 of 1000 bytes
+  move(44000, 30000, 15000);     // game lines, record 441 -> 301 of 100 bytes
+  // Split lines, record 238 -> 181 of 250 bytes: the older writer began at its first
+  // slot and blanked the slot before it, over the end of the game lines.
+  move(59250, 45000, 14750);
+  std::fill_n(old.begin() + 44750, 250, Byte{' '});
+  return old;
+}
+
+// Two copies of one sample league; the first plays a game between teams 1 and 2, and its
+// box file is exported into a third folder.
+struct TwoCopies {
+  test::SampleLeague first{4, 7};
+  test::SampleLeague second{4, 7};
+  test::TempFolder exchange;
+  ProgramState& a = *first.state;
+  ProgramState& b = *second.state;
+  fs::path gameFile;
+
+  TwoCopies() {
+    ComputerGameRequest request;
+    request.Visitor = 1;
+    request.Home = 2;
+    request.LeagueGame = true;
+    const ComputerGameOutcome played = PlayComputerGame(a, request);
+    if (!played.Played) throw std::runtime_error(played.Refusal);
+    const ExportOutcome exported = ExportGames(a, {1}, exchange.path());
+    if (!exported.ok() || exported.written.size() != 1) throw std::runtime_error(exported.failure);
+    gameFile = exported.written.front();
+  }
+};
+
+TEST(GameExchange, ExportNamesTheFileByTheScoreLineAndNeverReplacesAnother) {
+  TwoCopies c;
+  const std::string name = c.gameFile.filename().string();
+  EXPECT_EQ(name.substr(name.size() - 4), ".XBX");
+  EXPECT_EQ(ReadWholeFile(c.gameFile), ReadWholeFile(c.a.LeagueFile("BOX1.BOX")));
+  // A second export of the same game lands beside the first.
+  const ExportOutcome again = ExportGames(c.a, {1}, c.exchange.path());
+  ASSERT_TRUE(again.ok()) << again.failure;
+  EXPECT_NE(again.written.front(), c.gameFile);
+  EXPECT_EQ(again.written.front().parent_path(), c.exchange.path());
+  EXPECT_EQ(GameFilesIn(c.exchange.path()).size(), 2u);
+  // A game without a box file stops the export with a failure.
+  EXPECT_FALSE(ExportGames(c.a, {5}, c.exchange.path()).ok());
+}
+
+TEST(GameExchange, ImportGivesTheSecondCopyExactlyTheGameInEitherLayout) {
+  for (const bool older : {false, true}) {
+    SCOPED_TRACE(older ? "older layout" : "current layout");
+    TwoCopies c;
+    if (older) WriteWholeFile(c.gameFile, OlderLayout(ReadWholeFile(c.gameFile)));
+    const Snapshot before = FilesOf(c.b.setup.LeagueFolder);
+
+    const GameImportOutcome out = ImportGames(c.b, c.exchange.path(), {c.gameFile.filename().string()});
+    ASSERT_EQ(out.games.size(), 1u);
+    ASSERT_EQ(out.games[0].status, GameImportStatus::Imported) << out.games[0].message << out.games[0].detail;
+    EXPECT_EQ(out.games[0].gameNumber, 1);
+    EXPECT_FALSE(fs::exists(c.gameFile));
+
+    for (int team : {1, 2}) {
+      SCOPED_TRACE("team " + std::to_string(team));
+      ExpectSameSeason(Load(c.a, team), Load(c.b, team));
+    }
+    // Two score records, marked imported, and the game's own box file.
+    const Bytes scores = ReadWholeFile(c.b.LeagueFile("SCORES"));
+    const auto visitor = RecordAt<GameScoreRecord>(scores, kScoresRecordLength, 1);
+    const auto home = RecordAt<GameScoreRecord>(scores, kScoresRecordLength, 2);
+    EXPECT_EQ(FinishedGames(c.b).size(), 1u);
+    EXPECT_EQ(visitor.Team, 1);
+    EXPECT_EQ(home.Team, 2);
+    EXPECT_EQ(visitor.ImportedMark, "Y");
+    EXPECT_EQ(home.BoxNumber, 1);
+    EXPECT_EQ(FileLength(c.b.LeagueFile("BOX1.BOX")), kBoxFileBytes);
+    ProgramState shown;
+    ASSERT_TRUE(LoadBoxScore(shown, c.b.LeagueFile("BOX1.BOX")).ok);
+    EXPECT_EQ(shown.situation.ScoreBySlot[1], visitor.Points);
+    EXPECT_EQ(shown.situation.ScoreBySlot[2], home.Points);
+    // Teams 3 and 4 did not play.
+    const Snapshot after = FilesOf(c.b.setup.LeagueFolder);
+    EXPECT_EQ(before.at("FB3.3"), after.at("FB3.3"));
+    EXPECT_EQ(before.at("FB3.4"), after.at("FB3.4"));
+  }
+}
+
+TEST(GameExchange, CraftedGameFilesAreRefusedWithTheLeagueUntouched) {
+  TwoCopies c;
+  const Bytes good = ReadWholeFile(c.gameFile);
+  auto withTeamHeader = [&](int slot, auto change) {
+    Bytes b = good;
+    const std::span<Byte> at(b.data() + 100 * slot, 100);
+    BoxTeamRecord r = DecodeRecord<BoxTeamRecord>(at);
+    change(r);
+    EncodeRecord(r, at);
+    return b;
+  };
+  auto withSituation = [&](auto change) {
+    Bytes b = good;
+    const std::span<Byte> at(b.data() + 300, 100);
+    BoxStateRecord r = DecodeRecord<BoxStateRecord>(at);
+    change(r);
+    EncodeRecord(r, at);
+    return b;
+  };
+  auto withGameLine = [&](int slot, int player) {
+    Bytes b = good;
+    const std::span<Byte> at(b.data() + 44000 + 100 * ((slot - 1) * 75 + player - 1), 100);
+    StatLineRecord r;
+    r.Games = 1;
+    r.Tackles = 3;
+    EncodeRecord(r, at);
+    return b;
+  };
+  struct Case {
+    const char* what;
+    Bytes bytes;
+  };
+  const std::vector<Case> cases = {
+      {"team 0", withTeamHeader(1, [](BoxTeamRecord& r) { r.TeamNumber = 0; })},
+      {"team 200", withTeamHeader(2, [](BoxTeamRecord& r) { r.TeamNumber = 200; })},
+      {"a free team number", withTeamHeader(2, [](BoxTeamRecord& r) { r.TeamNumber = 9; })},
+      {"the same team twice", withTeamHeader(2, [](BoxTeamRecord& r) { r.TeamNumber = 1; })},
+      {"99 players", withTeamHeader(1, [](BoxTeamRecord& r) { r.PlayerCount = 99; })},
+      {"a player beyond the roster", withGameLine(2, 75)},
+      {"schedule entry 999", withSituation([](BoxStateRecord& r) {
+         r.ScheduledGame = "Y";
+         r.ScheduleGame = 999;
+       })},
+      {"a schedule entry of other teams", withSituation([](BoxStateRecord& r) {
+         r.ScheduledGame = "Y";
+         r.ScheduleGame = 1;
+       })},
+      {"an exhibition", withSituation([](BoxStateRecord& r) { r.GameKind = "E"; })},
+      {"cut to 73999 bytes", Bytes(good.begin(), good.begin() + 73999)},
+      {"cut to 59999 bytes", Bytes(good.begin(), good.begin() + 59999)},
+  };
+  // The schedule's first entry must not be the game of teams 1 and 2 for that case to bite.
+  LoadSchedule(c.b);
+  ASSERT_FALSE(c.b.league.Schedule.empty());
+  const ScheduleGameRecord& first = c.b.league.Schedule[1];
+  const bool firstIsThisGame = first.VisitorTeam == 1 && first.HomeTeam == 2;
+
+  const Snapshot before = FilesOf(c.b.setup.LeagueFolder);
+  for (const Case& k : cases) {
+    if (firstIsThisGame && std::string(k.what) == "a schedule entry of other teams") continue;
+    SCOPED_TRACE(k.what);
+    const fs::path file = c.exchange.path() / "CRAFTED.XBX";
+    WriteWholeFile(file, k.bytes);
+    const GameImportOutcome out = ImportGames(c.b, c.exchange.path(), {"CRAFTED.XBX"});
+    ASSERT_EQ(out.games.size(), 1u);
+    EXPECT_EQ(out.games[0].status, GameImportStatus::Invalid);
+    EXPECT_EQ(out.games[0].message, "CRAFTED.XBX is an invalid file!");
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_EQ(Differences(before, FilesOf(c.b.setup.LeagueFolder)), std::vector<std::string>{});
+  }
+  // A name that leaves the folder is refused too.
+  EXPECT_EQ(ImportGames(c.b, c.exchange.path(), {"../CRAFTED.XBX"}).games[0].status, GameImportStatus::Invalid);
+}
+
+TEST(GameExchange, ALeagueFileThatCannotBeWrittenLeavesTheLeagueAndTheGameFile) {
+  TwoCopies c;
+  // A folder where the league keeps its scores: it can be neither read nor replaced.
+  const fs::path scores = c.b.LeagueFile("SCORES");
+  fs::remove(scores);
+  fs::create_directory(scores);
+  const Snapshot before = FilesOf(c.b.setup.LeagueFolder);
+  const GameImportOutcome out = ImportGames(c.b, c.exchange.path(), {c.gameFile.filename().string()});
+  ASSERT_EQ(out.games.size(), 1u);
+  EXPECT_EQ(out.games[0].status, GameImportStatus::NotSaved);
+  EXPECT_TRUE(fs::exists(c.gameFile));
+  EXPECT_EQ(Differences(before, FilesOf(c.b.setup.LeagueFolder)), std::vector<std::string>{});
+  EXPECT_FALSE(fs::exists(c.b.LeagueFile("BOX1.BOX")));
+}
+
+TEST(GameExchange, ALeagueHeldByAnotherProgramIsNotTouched) {
+  TwoCopies c;
+  struct Refusing : LeagueHold {
+    bool Hold(const fs::path& folder, std::string& why) override {
+      why = "This league is in use by tolvane-cli (process 4242)";
+      return false;
+    }
+    void KeepOnly(const fs::path&) override {}
+  } refusing;
+  c.b.leagueHold = &refusing;
+  const Snapshot before = FilesOf(c.b.setup.LeagueFolder);
+  const GameImportOutcome out = ImportGames(c.b, c.exchange.path(), {c.gameFile.filename().string()});
+  c.b.leagueHold = nullptr;
+  EXPECT_FALSE(out.held);
+  EXPECT_TRUE(out.games.empty());
+  EXPECT_TRUE(fs::exists(c.gameFile));
+  EXPECT_EQ(Differences(before, FilesOf(c.b.setup.LeagueFolder)), std::vector<std::string>{});
+  EXPECT_EQ(c.b.silentMessages.shown.back().title, "League in use");
+}
+
+TEST(GameExchange, AGameRecordedAlreadyIsCountedAgainOnlyWhenTheUserSaysSo) {
+  TwoCopies c;
+  const fs::path copy = c.exchange.path() / "COPY.XBX";
+  fs::copy_file(c.gameFile, copy);
+  ASSERT_EQ(ImportGames(c.b, c.exchange.path(), {c.gameFile.filename().string()}).imported(), 1);
+  const Snapshot once = FilesOf(c.b.setup.LeagueFolder);
+
+  // Unattended, the silent answer is no.
+  GameImportOutcome out = ImportGames(c.b, c.exchange.path(), {"COPY.XBX"});
+  EXPECT_EQ(out.games[0].status, GameImportStatus::AlreadyRecorded);
+  EXPECT_TRUE(fs::exists(copy));
+  EXPECT_EQ(Differences(once, FilesOf(c.b.setup.LeagueFolder)), std::vector<std::string>{});
+
+  // The game played again from the first copy's file is found in the scores too.
+  struct Yes : SilentMessages {
+    bool AskYesNo(const std::string& text, const std::string& title, bool) override {
+      SilentMessages::AskYesNo(text, title, true);
+      return true;
+    }
+  } yes;
+  c.b.messages = &yes;
+  out = ImportGames(c.b, c.exchange.path(), {"COPY.XBX"});
+  c.b.messages = &c.b.silentMessages;
+  EXPECT_EQ(out.games[0].status, GameImportStatus::Imported);
+  EXPECT_EQ(out.games[0].gameNumber, 2);
+  EXPECT_EQ(FinishedGames(c.b).size(), 2u);
+}
+
+// The game file of the first copy turned into bracket game `game`.
+void MakePlayoffGame(const fs::path& file, int game) {
+  Bytes b = ReadWholeFile(file);
+  const std::span<Byte> at(b.data() + 300, 100);
+  BoxStateRecord r = DecodeRecord<BoxStateRecord>(at);
+  r.PlayoffGame = "Y";
+  r.PlayoffGameNumber = static_cast<Byte>(game);
+  r.ScheduledGame = "N";
+  EncodeRecord(r, at);
+  WriteWholeFile(file, b);
+}
+
+TEST(GameExchange, APlayoffGameGoesIntoTheBracketOnceAndOnlyIntoItsOwnGame) {
+  TwoCopies c;
+  {
+    PlayoffsRecord& bracket = c.b.league.PlayoffBracket;
+    bracket = PlayoffsRecord{};
+    bracket.VisitorTeams[1] = 1;
+    bracket.HomeTeams[1] = 2;
+    bracket.VisitorTeams[2] = 3;
+    bracket.HomeTeams[2] = 4;
+    bracket.KeepSeasonStats = 1;
+    SavePlayoffs(c.b);
+  }
+  const fs::path copy = c.exchange.path() / "AGAIN.XBX";
+  const Snapshot before = FilesOf(c.b.setup.LeagueFolder);
+  for (const int wrong : {0, 2}) {
+    SCOPED_TRACE("bracket game " + std::to_string(wrong));
+    MakePlayoffGame(c.gameFile, wrong);
+    const GameImportOutcome out = ImportGames(c.b, c.exchange.path(), {c.gameFile.filename().string()});
+    EXPECT_EQ(out.games[0].status, GameImportStatus::Invalid);
+    EXPECT_EQ(Differences(before, FilesOf(c.b.setup.LeagueFolder)), std::vector<std::string>{});
+  }
+  MakePlayoffGame(c.gameFile, 1);
+  fs::copy_file(c.gameFile, copy);
+  const GameImportOutcome out = ImportGames(c.b, c.exchange.path(), {c.gameFile.filename().string()});
+  ASSERT_EQ(out.games[0].status, GameImportStatus::Imported) << out.games[0].detail;
+
+  ProgramState fresh;
+  fresh.setup.LeagueFolder = c.b.setup.LeagueFolder;
+  LoadPlayoffs(fresh);
+  const PlayoffsRecord& bracket = fresh.league.PlayoffBracket;
+  const FinishedGame game = FinishedGames(c.b).front();
+  const int winner = game.homePoints > game.visitorPoints ? 2 : 1;
+  EXPECT_EQ(bracket.Winners[1], winner);
+  EXPECT_EQ(bracket.VisitorScores[1], game.visitorPoints);
+  EXPECT_EQ(bracket.HomeScores[1], game.homePoints);
+  EXPECT_EQ(bracket.HomeTeams[9], winner);
+  // No playoff game runs once the import is over.
+  EXPECT_FALSE(c.b.switches.PlayoffGame);
+  EXPECT_FALSE(c.b.switches.ScheduleGame);
+  // The same game once more: the bracket has its winner, so it is not counted again.
+  EXPECT_EQ(ImportGames(c.b, c.exchange.path(), {"AGAIN.XBX"}).games[0].status, GameImportStatus::AlreadyRecorded);
+}
+
+TEST(GameExchange, ImportsWithAnInvalidFileBetweenTakeConsecutiveNumbers) {
+  TwoCopies c;
+  // A second game of the first copy, teams 3 and 4.
+  ComputerGameRequest request;
+  request.Visitor = 3;
+  request.Home = 4;
+  request.LeagueGame = true;
+  ASSERT_TRUE(PlayComputerGame(c.a, request).Played);
+  const ExportOutcome second = ExportGames(c.a, {2}, c.exchange.path());
+  ASSERT_TRUE(second.ok());
+  WriteWholeFile(c.exchange.path() / "SHORT.XBX", Bytes(59999, 1));
+  const GameImportOutcome out = ImportGames(
+      c.b, c.exchange.path(),
+      {c.gameFile.filename().string(), "SHORT.XBX", second.written.front().filename().string()});
+  ASSERT_EQ(out.games.size(), 3u);
+  EXPECT_EQ(out.games[0].gameNumber, 1);
+  EXPECT_EQ(out.games[1].status, GameImportStatus::Invalid);
+  EXPECT_EQ(out.games[2].gameNumber, 2);
+  EXPECT_TRUE(fs::exists(c.exchange.path() / "SHORT.XBX"));
+  EXPECT_EQ(c.b.silentMessages.shown.back().text, kImportCompleteText);
+}
+
+// ---- coach files ----
+
+TEST(CoachExchange, ProgramAndUsageTravelByRosterPositionWithoutThePassword) {
+  test::SampleLeague first{4, 3};
+  test::SampleLeague second{4, 3};
+  test::TempFolder exchange;
+  ProgramState& a = *first.state;
+  ProgramState& b = *second.state;
+
+  // The first copy's team 2: a changed program and usage, and a password.
+  {
+    a.teamSlots.TeamSlot = 1;
+    a.teamSlots.TeamNumber = 2;
+    LoadTeam(a);
+    BuildLineups(a);
+    CoachProgramRecord& program = a.teamSlots.CoachPrograms[1];
+    program.OffensePlayWeights[7] = 77;
+    program.ShotgunPct = 42;
+    program.Password = "SECRETPW";
+    program.PasswordSet = 1;
+    a.teamSlots.Players(1, 3).RushingUsage = 9;
+    a.teamSlots.Players(1, 5).Status = 99;
+    a.teamSlots.DepthRanks(1, 4).WideReceiverRank = 6;
+    SaveTeam(a);
+  }
+  // The second copy's team 2 keeps its own password.
+  {
+    b.teamSlots.TeamSlot = 1;
+    b.teamSlots.TeamNumber = 2;
+    LoadTeam(b);
+    b.teamSlots.CoachPrograms[1].Password = "OWNPW";
+    b.teamSlots.CoachPrograms[1].PasswordSet = 1;
+    SaveTeam(b);
+  }
+  const CoachExportOutcome exported = ExportCoaches(a, {2}, exchange.path());
+  ASSERT_TRUE(exported.ok()) << exported.failure;
+  ASSERT_EQ(exported.written.size(), 1u);
+  const Bytes file = ReadWholeFile(exported.written.front());
+  EXPECT_EQ(file.size(), kCoachFileBytes);
+  EXPECT_EQ(std::string(file.begin(), file.end()).find("SECRETPW"), std::string::npos);
+
+  const auto results = ImportCoaches(b, exchange.path(), CoachFilesIn(exchange.path()));
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_TRUE(results[0].imported) << results[0].failure;
+  EXPECT_EQ(results[0].team, 2);
+  EXPECT_TRUE(CoachFilesIn(exchange.path()).empty());
+
+  auto loaded = [](ProgramState& s) {
+    FileTransaction lookOnly;
+    s.teamSlots.TeamSlot = 1;
+    s.teamSlots.TeamNumber = 2;
+    LoadTeam(s);
+    BuildLineups(s);
+    return std::make_pair(s.teamSlots.CoachPrograms[1], UsageBlockOf(s, 1));
+  };
+  auto [programA, usageA] = loaded(a);
+  auto [programB, usageB] = loaded(b);
+  EXPECT_EQ(usageA, usageB);
+  EXPECT_EQ(programB.Password, "OWNPW");
+  EXPECT_EQ(programB.PasswordSet, 1);
+  EXPECT_EQ(programB.ShotgunPct, 42);
+  programA.Password = programB.Password;
+  EXPECT_EQ(programA, programB);
+}
+
+TEST(CoachExchange, AFileNamingNoTeamOfTheLeagueIsRefusedAndKept) {
+  test::SampleLeague league{4, 3};
+  test::TempFolder exchange;
+  ProgramState& s = *league.state;
+  const CoachExportOutcome exported = ExportCoaches(s, {1}, exchange.path());
+  ASSERT_TRUE(exported.ok());
+  const Bytes good = ReadWholeFile(exported.written.front());
+  fs::remove(exported.written.front());
+  struct Case {
+    const char* name;
+    Bytes bytes;
+  };
+  auto team = [&](int n) {
+    Bytes b = good;
+    b[1352] = static_cast<Byte>(n);
+    return b;
+  };
+  const std::vector<Case> cases = {{"ZERO.COA", team(0)},
+                                   {"FREE.COA", team(9)},
+                                   {"BEYOND.COA", team(200)},
+                                   {"SHORT.COA", Bytes(good.begin(), good.begin() + 3000)}};
+  const Snapshot before = FilesOf(s.setup.LeagueFolder);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    WriteWholeFile(exchange.path() / k.name, k.bytes);
+    const auto results = ImportCoaches(s, exchange.path(), {k.name});
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_FALSE(results[0].imported);
+    EXPECT_FALSE(results[0].failure.empty());
+    EXPECT_TRUE(fs::exists(exchange.path() / k.name));
+  }
+  EXPECT_EQ(Differences(before, FilesOf(s.setup.LeagueFolder)), std::vector<std::string>{});
+}
+
+TEST(CoachExchange, TwoTeamsOfOneNameGetTwoFiles) {
+  test::SampleLeague league{4, 3};
+  test::TempFolder exchange;
+  ProgramState& s = *league.state;
+  s.league.TeamCities[2] = s.league.TeamCities[1];
+  const CoachExportOutcome exported = ExportCoaches(s, {1, 2}, exchange.path());
+  ASSERT_TRUE(exported.ok());
+  ASSERT_EQ(exported.written.size(), 2u);
+  EXPECT_NE(exported.written[0], exported.written[1]);
+  EXPECT_EQ(ReadWholeFile(exported.written[1])[1352], 2);
+}
+
+// ---- a team from another league ----
+
+TEST(TeamImport, TeamSevenOfAnotherLeagueBecomesTwelveHereAndTheOtherLeagueStays) {
+  test::SampleLeague other{8, 5};
+  test::SampleLeague here{8, 6};
+  ProgramState& s = *here.state;
+  ASSERT_TRUE(TrimRight(s.league.TeamCities[12]).empty());
+  const fs::path source = other.state->setup.LeagueFolder;
+  const Snapshot sourceBefore = FilesOf(source);
+  const std::vector<FolderTeam> listed = TeamsInFolder(s, source);
+  ASSERT_EQ(listed.size(), 8u);
+  EXPECT_EQ(listed[6].number, 7);
+  const std::string name = listed[6].name;
+
+  // Refusals first: a taken number, no number, no team chosen.
+  EXPECT_EQ(ImportTeam(s, source, 7, 3).failure, kTargetTakenText);
+  EXPECT_EQ(ImportTeam(s, source, 7, 0).failure, kNoTargetText);
+  EXPECT_EQ(ImportTeam(s, source, 9, 12).failure, kNoTeamChosenText);
+
+  const TeamImportOutcome out = ImportTeam(s, source, 7, 12);
+  ASSERT_TRUE(out.imported) << out.failure;
+  EXPECT_EQ(Differences(sourceBefore, FilesOf(source)), std::vector<std::string>{});
+  EXPECT_EQ(TrimRight(s.league.TeamCities[12]), name);
+  ProgramState fresh;
+  fresh.setup = s.setup;
+  LoadCities(fresh);
+  EXPECT_EQ(TrimRight(fresh.league.TeamCities[12]), name);
+
+  const LoadedTeam original = Load(*other.state, 7);
+  const LoadedTeam copied = Load(s, 12);
+  EXPECT_EQ(original.season.size(), copied.season.size());
+  EXPECT_EQ(original.season, copied.season);
+  EXPECT_EQ(original.team, copied.team);
+  const Bytes roster = ReadWholeFile(s.LeagueFile("FB3.12"));
+  ASSERT_FALSE(roster.empty());
+  s.teamSlots.TeamSlot = 1;
+  s.teamSlots.TeamNumber = 12;
+  {
+    FileTransaction lookOnly;
+    LoadTeam(s);
+  }
+  for (int p = 1; p <= s.teamSlots.PlayerCounts[1]; ++p) EXPECT_EQ(s.teamSlots.Players(1, p).TeamNumber, 12);
+}
+
+// ---- the league files' archive and mail ----
+
+class RecordingZip : public ZipService {
+ public:
+  void CreateArchive(const fs::path& archive, std::span<const fs::path> files) override {
+    path = archive;
+    members.clear();
+    for (const fs::path& f : files) members.push_back(f.filename().string());
+    WriteWholeFile(archive, std::string("zip"));
+  }
+  std::vector<std::string> ListMembers(const fs::path&) override { return members; }
+  ZipExtract ExtractMember(const fs::path&, std::string_view, const fs::path&) override { return ZipExtract::Missing; }
+  fs::path path;
+  std::vector<std::string> members;
+};
+
+TEST(LeagueZip, ArchiveNamesStayPlainFilesOfTheLeagueFolder) {
+  const struct {
+    const char* typed;
+    const char* name;
+  } cases[] = {{"  LeagueFile.zip ", "LeagueFile.zip"}, {"Week3", "Week3.zip"}, {"BACKUP.ZIP", "BACKUP.ZIP"},
+               {"x.Zip", "x.Zip"},  {"../../etc/evil", "_._.._etc_evil.zip"}, {"   ", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const std::string name = ArchiveFileName(c.typed);
+    if (std::string(c.name).empty()) {
+      EXPECT_TRUE(name.empty());
+      continue;
+    }
+    EXPECT_EQ(name.find('/'), std::string::npos);
+    EXPECT_EQ(UpperCase(name.substr(name.size() - 4)), ".ZIP");
+    if (std::string(c.typed).find('/') == std::string::npos) EXPECT_EQ(name, c.name);
+  }
+}
+
+TEST(LeagueZip, GroupsPackTheirFilesInOrderAndTheMailNamesThem) {
+  TwoCopies c;
+  RecordingZip zip;
+  LeagueFileChoice choice;
+  choice.groups = {LeagueFileGroup::BoxScores, LeagueFileGroup::Schedule, LeagueFileGroup::PlayersAndTeams};
+  choice.games = {1};
+  const fs::path archive = PackLeagueFiles(c.a, ArchiveFileName("Week1"), choice, zip);
+  EXPECT_EQ(archive, c.a.setup.LeagueFolder / "Week1.zip");
+  ASSERT_GE(zip.members.size(), 8u);
+  EXPECT_EQ(zip.members.front(), "FB3.1");
+  EXPECT_EQ(zip.members[3], "FB3.4");
+  EXPECT_EQ(zip.members.back(), "BOX1.BOX");
+  EXPECT_EQ(zip.members[zip.members.size() - 2], "SKED");
+  EXPECT_NE(std::find(zip.members.begin(), zip.members.end(), "SCORES"), zip.members.end());
+  EXPECT_EQ(LeagueFilesMailText(choice),
+            "The attached zipped league files include:\r\n\r\nPlayers\r\nTeams\r\nScores\r\nSKED\r\nBoxscore files\r\n");
+  // No group: an empty archive.
+  PackLeagueFiles(c.a, "None.zip", LeagueFileChoice{}, zip);
+  EXPECT_TRUE(zip.members.empty());
+}
+
+TEST(LeagueZip, RecipientsAreTheMembersWithReportsAndPlainAddresses) {
+  AddressBookRecord book;
+  book.LeagueName = "Tolvane\r\nBcc: x@y.z";
+  auto member = [&](int k, const char* name, const char* address, bool reports) {
+    book.MemberInUse[k] = 1;
+    book.MemberNames[k] = name;
+    book.MemberEmails[k] = address;
+    book.AutoReport[k] = reports ? 1 : 0;
+  };
+  EXPECT_FALSE(AddressBookHasMembers(book));
+  member(1, "Ann", "ann@example.org", true);
+  member(2, "Bob", "bob@example.org", false);
+  member(3, "Cy", "cy@example.org", true);             // name too short: still a recipient
+  member(4, "Dee", "a@b.c", true);                      // address too short
+  member(5, "Eve", "eve@example.org\r\nRCPT TO:<x@y.z>", true);
+  member(6, "Fay", "fay@example.org>, x@y.z", true);
+  member(7, "Gus", "gus@example.org   ", true);
+  book.MemberInUse[8] = 0;
+  book.MemberEmails[8] = "hal@example.org";
+  book.AutoReport[8] = 1;
+  EXPECT_TRUE(AddressBookHasMembers(book));
+  EXPECT_EQ(LeagueFileRecipients(book),
+            (std::vector<std::string>{"ann@example.org", "cy@example.org", "gus@example.org"}));
+  const MailMessage mail = LeagueFilesMail(book, LeagueFileChoice{}, "/league/LeagueFile.zip");
+  EXPECT_EQ(mail.subject.find_first_of("\r\n"), std::string::npos);
+  EXPECT_EQ(mail.subject.substr(mail.subject.size() - 13), " League Files");
+  EXPECT_EQ(mail.attachmentName, "LeagueFile.zip");
+  EXPECT_EQ(mail.body.substr(mail.body.size() - 7), std::string(7, ' '));
+}
+
+}  // namespace
+}  // namespace tolvane
