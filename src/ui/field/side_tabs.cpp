@@ -41,6 +41,8 @@ QString Lines(const std::vector<std::string>& lines) {
   return out.join('\n');
 }
 
+}  // namespace
+
 // The players on the field: 11 rows that share the grid's height, three columns (22, 64 and
 // 15 hundredths of its width) or, for the special-team units, one.
 class LineupGrid : public QTableWidget {
@@ -101,7 +103,6 @@ class LineupGrid : public QTableWidget {
   }
 };
 
-}  // namespace
 
 SideTabWidget::SideTabWidget(int slot, QWidget* parent) : QTabWidget(parent), slot_(slot == 2 ? 2 : 1) {
   const QString side = slot_ == 1 ? "Visitor" : "Home";
@@ -115,9 +116,8 @@ SideTabWidget::SideTabWidget(int slot, QWidget* parent) : QTabWidget(parent), sl
   lineupLayout->setContentsMargins(2, 2, 2, 2);
   headers_[0] = BuildHeader(lineupPage, slot_);
   lineupLayout->addWidget(headers_[0].shape);
-  auto* grid = new LineupGrid(slot_, lineupPage);
-  lineup_ = grid;
-  lineupLayout->addWidget(grid, 3);
+  lineup_ = new LineupGrid(slot_, lineupPage);
+  lineupLayout->addWidget(lineup_, 3);
   ratings_[0] = TextPicture(lineupPage, QString("RatingPicture%1").arg(slot_), side + " platoon ratings");
   lineupLayout->addWidget(ratings_[0]);
   playerStats_ = TextPicture(lineupPage, QString("TeamStatPicture%1").arg(slot_), side + " players' game statistics");
@@ -199,7 +199,7 @@ void SideTabWidget::Refresh(const display::SidePanes& panes, const display::Scor
   }
   setTabText(0, FromFileText(pane.tabCaption));
 
-  static_cast<LineupGrid*>(lineup_)->Show(pane, fore, back);
+  lineup_->Show(pane, fore, back);
 
   // The platoon ratings in the team's colours: slot 1 its road, slot 2 its home colours.
   const auto [ratingFore, ratingBack] =

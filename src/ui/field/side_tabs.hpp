@@ -20,6 +20,8 @@ class QLabel;
 
 namespace tolvane::ui {
 
+class LineupGrid;
+
 class SideTabWidget : public QTabWidget {
  public:
   // slot 1 visitor, 2 home
@@ -48,7 +50,7 @@ class SideTabWidget : public QTabWidget {
   bool logoRead_ = false;
   QPixmap logo_;
   std::array<TeamHeader, 2> headers_;
-  QTableWidget* lineup_ = nullptr;             // LineupGrid
+  LineupGrid* lineup_ = nullptr;
   std::array<QLabel*, 2> ratings_{};           // RatingPicture slot and slot + 2
   QLabel* playerStats_ = nullptr;              // TeamStatPicture
   QLabel* gameStats_ = nullptr;                // GameStatsPicture
