@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "ui/common/media.hpp"
@@ -41,6 +42,18 @@ QString Lines(const std::vector<std::string>& lines) {
   return out.join('\n');
 }
 
+// A statistics picture that gives up height to the grid above it: what does not fit
+// scrolls.
+QScrollArea* Scrolled(QLabel* picture) {
+  auto* area = new QScrollArea(picture->parentWidget());
+  area->setObjectName(picture->objectName() + "Scroll");
+  area->setAccessibleName(picture->accessibleName());
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  area->setWidget(picture);
+  return area;
+}
+
 }  // namespace
 
 // The players on the field: 11 rows that share the grid's height, three columns (22, 64 and
@@ -52,6 +65,7 @@ class LineupGrid : public QTableWidget {
     setAccessibleName(slot == 1 ? "Visitor players on the field" : "Home players on the field");
     horizontalHeader()->hide();
     verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(1);  // the rows share the height, however small
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
@@ -59,7 +73,7 @@ class LineupGrid : public QTableWidget {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);  // a narrow column still shows the rating's digits
-    setMinimumHeight(kLineupRows * 14);
+    setMinimumHeight(kLineupRows * (fontMetrics().height() + 4) + 2 * frameWidth());
   }
 
   void Show(const display::SidePane& pane, QColor fore, QColor back) {
@@ -121,7 +135,7 @@ SideTabWidget::SideTabWidget(int slot, QWidget* parent) : QTabWidget(parent), sl
   ratings_[0] = TextPicture(lineupPage, QString("RatingPicture%1").arg(slot_), side + " platoon ratings");
   lineupLayout->addWidget(ratings_[0]);
   playerStats_ = TextPicture(lineupPage, QString("TeamStatPicture%1").arg(slot_), side + " players' game statistics");
-  lineupLayout->addWidget(playerStats_, 2);
+  lineupLayout->addWidget(Scrolled(playerStats_), 2);
   addTab(lineupPage, QString());
 
   auto* gamePage = new QWidget(this);
@@ -134,7 +148,7 @@ SideTabWidget::SideTabWidget(int slot, QWidget* parent) : QTabWidget(parent), sl
   ratings_[1] = TextPicture(gamePage, QString("RatingPicture%1").arg(slot_ + 2), side + " platoon ratings, copy");
   gameLayout->addWidget(ratings_[1]);
   gameStats_ = TextPicture(gamePage, QString("GameStatsPicture%1").arg(slot_), "Both teams' game statistics");
-  gameLayout->addWidget(gameStats_, 1);
+  gameLayout->addWidget(Scrolled(gameStats_), 1);
   weather_ = PlainLabel(QString(), gamePage);
   weather_->setObjectName(QString("WeatherLabel%1").arg(slot_));
   weather_->setAccessibleName("Weather");
@@ -231,6 +245,7 @@ CoverGridWidget::CoverGridWidget(QWidget* parent) : QTableWidget(6, 2, parent) {
   setAccessibleName("Receivers and their cover men");
   horizontalHeader()->hide();
   verticalHeader()->hide();
+  verticalHeader()->setMinimumSectionSize(1);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::NoSelection);
   setFocusPolicy(Qt::NoFocus);
