@@ -503,6 +503,73 @@ TEST(SidePanes, PuntUnitsAndLineups) {
   EXPECT_EQ(LineupRows(f.s, 2)[0], (std::array<std::string, 3>{"DE", "H1", "10 "}));
 }
 
+TEST(SidePanes, EachTeamKeepsItsPageAndTheLogosFollowTheDowns) {
+  FieldFixture f;
+  f.s.setup.Settings.LineupTabs[1] = 0;
+  f.s.setup.Settings.LineupTabs[2] = 1;
+  const SidePanes panes = BuildSidePanes(f.s);
+  EXPECT_EQ(panes.panes[0].tab, 0);
+  EXPECT_EQ(panes.panes[1].tab, 1);
+  EXPECT_EQ(panes.panes[0].tabCaption, "RIV");
+  EXPECT_EQ(panes.panes[1].tabCaption, "LAK");
+
+  // The logos are read again at first downs and when a halted game is resumed.
+  struct Case {
+    int down;
+    bool resuming;
+    bool reload;
+  };
+  for (const Case c : {Case{1, false, true}, Case{2, false, false}, Case{4, false, false}, Case{3, true, true}}) {
+    f.s.situation.Down = c.down;
+    f.s.switches.ResumingGame = c.resuming;
+    EXPECT_EQ(BuildScoreboard(f.s).reloadLogos, c.reload) << "down " << c.down << " resuming " << c.resuming;
+  }
+}
+
+// ---- Marker style ----
+
+TEST(MarkerStyle, FromThePreferences) {
+  struct Case {
+    int border, bold, sizeIndex;
+    MarkerStyle style;
+  };
+  const Case cases[] = {
+      {0, 0, 7, {MarkerBorder::Square, false, 8}},   // the defaults: size index 7 is 8 points
+      {1, 1, 0, {MarkerBorder::Rounded, true, 1}},
+      {1, 0, 19, {MarkerBorder::Rounded, false, 20}},
+      {0, 1, 11, {MarkerBorder::Square, true, 12}},
+  };
+  for (const Case& c : cases) {
+    SettingsRecord settings;
+    settings.PlayerLabelBorder = static_cast<Byte>(c.border);
+    settings.PlayerFontBold = static_cast<Byte>(c.bold);
+    settings.PlayerFontSize = static_cast<Byte>(c.sizeIndex);
+    EXPECT_EQ(MarkerStyleOf(settings), c.style) << c.border << " " << c.bold << " " << c.sizeIndex;
+  }
+}
+
+TEST(MarkerStyle, KeptInAnUnattendedScheduledComputerGame) {
+  struct Case {
+    const char* visitor;
+    const char* home;
+    bool scheduled;
+    bool applies;
+  };
+  const Case cases[] = {
+      {"C", "C", true, false},
+      {"C", "C", false, true},   // an exhibition between computers is watched
+      {"H", "C", true, true},
+      {"C", "H", true, true},
+  };
+  for (const Case& c : cases) {
+    FieldFixture f;
+    f.s.situation.CoachTypes[1] = c.visitor;
+    f.s.situation.CoachTypes[2] = c.home;
+    f.s.switches.ScheduleGame = c.scheduled;
+    EXPECT_EQ(MarkerStyleApplies(f.s), c.applies) << c.visitor << c.home << " scheduled " << c.scheduled;
+  }
+}
+
 // ---- Field pictures ----
 
 TEST(FieldPictures, NameAndFileChoice) {

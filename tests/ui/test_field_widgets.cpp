@@ -1,6 +1,7 @@
 // The field display widgets, offscreen, on a game state built from the sample league (no
-// game window): the scoreboard, the side panes and both field views in three situations
-// (scrimmage, punt, kickoff), each saved as a picture under the build folder's screenshots.
+// game window): the scoreboard, the two side tabs with the coverage grid, both field views
+// in three situations (scrimmage, punt, kickoff) and the vertical view's marker style, each
+// saved as a picture under the build folder's screenshots.
 #include <QtTest>
 #include <fstream>
 
@@ -10,7 +11,12 @@
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
 #include "ui/common/media.hpp"
+#include "ui/common/qt_text.hpp"
+#include "core/data/text.hpp"
+#include "core/display/side_panes.hpp"
+#include "ui/field/field_colours.hpp"
 #include "ui/field/field_widgets.hpp"
+#include "ui/field/side_tabs.hpp"
 
 using namespace tolvane;
 
@@ -134,15 +140,156 @@ class TestFieldWidgets : public QObject {
     QCOMPARE(QString::fromStdString(board.Shown().clock), QString("7:05"));
     QVERIFY(test::SaveScreenshot(board, "field-scoreboard"));
 
-    ui::SidePanesWidget panes;
-    panes.resize(700, 700);
-    panes.Refresh(s);
-    QCOMPARE(static_cast<int>(panes.Shown().panes[0].lineup.size()), 11);
-    QVERIFY(test::SaveScreenshot(panes, "field-side-panes"));
+    ui::SideTabWidget visitor(1), home(2);
+    ui::CoverGridWidget cover;
+    visitor.resize(330, 640);
+    home.resize(330, 640);
+    cover.resize(330, 130);
+    for (QWidget* w : std::initializer_list<QWidget*>{&visitor, &home, &cover}) w->show();
+    auto refresh = [&] {
+      board.Refresh(s);
+      const display::SidePanes panes = display::BuildSidePanes(s);
+      visitor.Refresh(panes, board.Shown(), s.setup.Settings.ScreenTabFont);
+      home.Refresh(panes, board.Shown(), s.setup.Settings.ScreenTabFont);
+      cover.Refresh(panes);
+    };
+    auto grid = [](ui::SideTabWidget& tab) {
+      return tab.findChild<QTableWidget*>(QString("LineupGrid%1").arg(tab.Slot()));
+    };
+    s.setup.Settings.LineupTabs[1] = 0;
+    s.setup.Settings.LineupTabs[2] = 0;
+    refresh();
+    QCOMPARE(visitor.objectName(), QString("LineupTab1"));
+    QCOMPARE(visitor.tabText(0), QString::fromStdString(Trim(s.teamSlots.SlotTeams[1].Abbreviation)));
+    QCOMPARE(home.tabText(0), QString::fromStdString(Trim(s.teamSlots.SlotTeams[2].Abbreviation)));
+    for (ui::SideTabWidget* tab : {&visitor, &home}) {
+      QCOMPARE(grid(*tab)->rowCount(), 11);
+      QCOMPARE(grid(*tab)->columnCount(), 3);
+      QVERIFY(!grid(*tab)->item(10, 1)->text().isEmpty());  // a last name in place 11
+    }
+    QCOMPARE(cover.item(0, 0)->text(), QString("Receiver"));
+    QCOMPARE(cover.item(0, 1)->text(), QString("Cover Man"));
+    QVERIFY(!cover.item(1, 0)->text().isEmpty());
+    QVERIFY(test::SaveScreenshot(visitor, "field-side-tab-visitor-lineup"));
+    QVERIFY(test::SaveScreenshot(cover, "field-cover-grid"));
+
+    // Each tab shows the page the preferences keep for it.
+    s.setup.Settings.LineupTabs[2] = 1;
+    refresh();
+    QCOMPARE(visitor.currentIndex(), 0);
+    QCOMPARE(home.currentIndex(), 1);
+    QCOMPARE(home.findChild<QLabel*>("WeatherLabel2")->text(), ui::FromFileText(board.Shown().weather));
+    QVERIFY(home.findChild<QLabel*>("GameStatsPicture2")->text().contains("First Downs"));
+    QVERIFY(test::SaveScreenshot(home, "field-side-tab-home-game"));
+
+    // A punt: both teams list their eleven special-team units in one column.
     Situation("PUNT", 70);
-    panes.Refresh(s);
-    QVERIFY(panes.Shown().panes[1].specialTeams);
-    QVERIFY(test::SaveScreenshot(panes, "field-side-panes-punt"));
+    refresh();
+    for (ui::SideTabWidget* tab : {&visitor, &home}) {
+      QCOMPARE(grid(*tab)->columnCount(), 1);
+      QCOMPARE(grid(*tab)->rowCount(), 11);
+      QVERIFY(grid(*tab)->item(2, 0)->text().endsWith(" P"));
+      QVERIFY(grid(*tab)->item(8, 0)->text().endsWith(" HLD"));
+    }
+    s.setup.Settings.LineupTabs[2] = 0;
+    refresh();
+    QVERIFY(test::SaveScreenshot(home, "field-side-tab-home-punt"));
+  }
+
+  // The logos on both pages of a side tab: a missing or short file gives the placeholder,
+  // and they are read again only at a first down or when a game resumes.
+  void SideTabLogos() {
+    ProgramState& s = State();
+    Situation("OFFENSE", 40);
+    const std::filesystem::path folder = league_->folder.path() / "TeamLogos";
+    std::ofstream(folder / "short.jpg", std::ios::binary) << std::string(49, 'x');
+    TeamMiscRecord& visitorMisc = s.teamSlots.TeamMiscs[1];
+    TeamMiscRecord& homeMisc = s.teamSlots.TeamMiscs[2];
+    const std::string ownLogo = homeMisc.LogoFile;
+    auto shown = [&](ui::SideTabWidget& tab, int copy) { return tab.Logo(copy).toImage(); };
+    auto refresh = [&](ui::SideTabWidget& tab) {
+      const display::SidePanes panes = display::BuildSidePanes(s);
+      tab.Refresh(panes, display::BuildScoreboard(s), s.setup.Settings.ScreenTabFont);
+    };
+
+    visitorMisc.LogoFile = "nothere.jpg";
+    ui::SideTabWidget missing(1);
+    refresh(missing);
+    const QImage placeholder = shown(missing, 0);
+    QVERIFY(!placeholder.isNull());
+
+    visitorMisc.LogoFile = "short.jpg";
+    s.situation.Down = 3;  // the first display reads the logos whatever the down
+    ui::SideTabWidget visitor(1), home(2);
+    refresh(visitor);
+    refresh(home);
+    QCOMPARE(shown(visitor, 0), placeholder);
+    QCOMPARE(shown(visitor, 1), placeholder);
+    QVERIFY(shown(home, 0) != placeholder);
+    QCOMPARE(shown(home, 1), shown(home, 0));
+    QCOMPARE(home.findChild<QLabel*>("SmallLogoImage4")->pixmap().toImage(), shown(home, 0));
+
+    // A new logo name in mid-drive waits for the next first down.
+    homeMisc.LogoFile = "short.jpg";
+    s.situation.Down = 2;
+    refresh(home);
+    QVERIFY(shown(home, 0) != placeholder);
+    s.situation.Down = 1;
+    refresh(home);
+    QCOMPARE(shown(home, 0), placeholder);
+    QCOMPARE(shown(home, 1), placeholder);
+    homeMisc.LogoFile = ownLogo;
+    s.switches.ResumingGame = true;
+    s.situation.Down = 2;
+    refresh(home);
+    QVERIFY(shown(home, 0) != placeholder);
+    s.switches.ResumingGame = false;
+  }
+
+  // The marker style of the vertical view: square or rounded frames, and the texts' weight
+  // and size, drawn as the preferences say.
+  void VerticalMarkerStyle() {
+    Situation("OFFENSE", 40);
+    ProgramState& s = State();
+    ui::VerticalFieldView view;
+    view.resize(1000, 350);
+    view.Refresh(s);
+    const display::VerticalField& field = view.Shown();
+    const double sx = view.width() / display::kReferenceFieldWidth;
+    const double sy = view.height() / display::kReferenceFieldHeight;
+    // The receiver furthest left: no other marker overlaps his frame.
+    const display::Marker& wide = *std::min_element(field.offense.begin(), field.offense.end(),
+                                                    [](const auto& a, const auto& b) { return a.left < b.left; });
+    const QRect frame = QRectF(wide.left * sx, wide.top * sy, field.markerWidth * sx, field.markerHeight * sy).toRect();
+    const auto [fore, back] = ui::TeamColoursOf(field.offenseColours, ui::kVisitorFallback);
+    auto draw = [&](display::MarkerBorder border, bool bold, int size) {
+      view.SetMarkerStyle({border, bold, size});
+      return view.grab().toImage();
+    };
+    // Pixels of the frame's inside that are not its fill: the text's ink.
+    auto ink = [&](const QImage& image) {
+      int n = 0;
+      for (int y = frame.top() + 3; y < frame.bottom() - 2; ++y)
+        for (int x = frame.left() + 3; x < frame.right() - 2; ++x)
+          if (image.pixelColor(x, y) != back) ++n;
+      return n;
+    };
+    const QImage square = draw(display::MarkerBorder::Square, false, 8);
+    const QImage rounded = draw(display::MarkerBorder::Rounded, false, 8);
+    const QPoint corner = frame.topLeft();
+    const QPoint outside = frame.topLeft() - QPoint(3, 3);
+    QCOMPARE(square.pixelColor(corner), fore);
+    QVERIFY(rounded.pixelColor(corner) != fore);
+    QCOMPARE(rounded.pixelColor(corner), rounded.pixelColor(outside));  // the field shows in the corner
+    QVERIFY(test::SaveScreenshot(view, "field-vertical-rounded-markers"));
+
+    const int regular = ink(square);
+    const int bold = ink(draw(display::MarkerBorder::Square, true, 8));
+    const int larger = ink(draw(display::MarkerBorder::Square, false, 12));
+    QVERIFY(regular > 0);
+    QVERIFY2(bold > regular, qPrintable(QString("bold %1, regular %2").arg(bold).arg(regular)));
+    QVERIFY2(larger > regular, qPrintable(QString("12 points %1, 8 points %2").arg(larger).arg(regular)));
+    QCOMPARE(view.MarkerStyle(), (display::MarkerStyle{display::MarkerBorder::Square, false, 12}));
   }
 
   void AShortLogoGivesThePlaceholder() {

@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QLabel>
 #include <QTableWidget>
 #include <QListWidget>
@@ -318,6 +320,54 @@ class TestGameWindow : public QObject {
     QCOMPARE(p.state->display, static_cast<GameDisplay*>(&p.state->silentDisplay));
     p.menu->Form_Activate();
     QVERIFY(p.menu->Command("EXHIBITION")->isEnabled());
+  }
+
+  // The side tabs with the teams' logos and the coverage grid; a page chosen is kept in the
+  // preferences file; the field's marker style follows the preferences closed in the game.
+  void SideTabsAndMarkerStyle() {
+    Program p;
+    ui::GameWindow* game = p.StartGame();
+    QVERIFY(game != nullptr);
+    ProgramState& s = *p.state;
+    auto* visitor = Child<QTabWidget>(game, "LineupTab1");
+    auto* home = Child<QTabWidget>(game, "LineupTab2");
+    QCOMPARE(visitor->tabText(0), ui::FromFileText(Trim(s.teamSlots.SlotTeams[1].Abbreviation)));
+    QCOMPARE(home->tabText(0), ui::FromFileText(Trim(s.teamSlots.SlotTeams[2].Abbreviation)));
+    QVERIFY(Child<QWidget>(game, "CoverGrid")->isVisible());
+    for (int member = 1; member <= 4; ++member)
+      QVERIFY(!Child<QLabel>(game, QString("SmallLogoImage%1").arg(member))->pixmap().isNull());
+    QCOMPARE(Child<QLabel>(game, "SmallLogoImage3")->pixmap().toImage(),
+             Child<QLabel>(game, "SmallLogoImage1")->pixmap().toImage());
+
+    QTest::mouseClick(home->tabBar(), Qt::LeftButton, {}, home->tabBar()->tabRect(1).center());
+    QCOMPARE(home->currentIndex(), 1);
+    QCOMPARE(int(s.setup.Settings.LineupTabs[2]), 1);
+    ProgramState reread;
+    reread.setup.ProgramFolder = s.setup.ProgramFolder;
+    LoadSetup(reread);
+    QCOMPARE(int(reread.setup.Settings.LineupTabs[2]), 1);
+    QVERIFY(test::SaveScreenshot(*game, "GAMEFORM-side-tabs"));
+    CallBox(s, "OFFENSE");
+    QCOMPARE(home->currentIndex(), 1);  // every display turns to the kept page
+
+    auto* view = game->findChild<ui::VerticalFieldView*>("VerticalField");
+    QVERIFY(view != nullptr);
+    QCOMPARE(view->MarkerStyle(), display::MarkerStyleOf(s.setup.Settings));
+    p.steps["GAMESETUP"] = [](QWidget* w) {
+      // As a pick in the list does: the new entry, then the list's activation.
+      for (const auto& [name, index] : {std::pair{"PlayerLabelBorderList", 1}, std::pair{"FontList", 10}}) {
+        auto* list = Child<QComboBox>(w, name);
+        list->setCurrentIndex(index);
+        Q_EMIT list->activated(index);
+      }
+      Child<QCheckBox>(w, "PlayerFontBoldCheck")->setChecked(true);
+      Click(w, "Command2");
+    };
+    const int openings = p.openings["GAMESETUP"];
+    game->SetupCommand();
+    QCOMPARE(p.openings["GAMESETUP"], openings + 1);
+    QCOMPARE(view->MarkerStyle(), (display::MarkerStyle{display::MarkerBorder::Rounded, true, 11}));
+    QVERIFY(test::SaveScreenshot(*game, "GAMEFORM-rounded-markers"));
   }
 
   void EachPhaseShowsOneFrameAndBusyClicksAreDropped() {

@@ -66,6 +66,19 @@ struct VerticalField {
 
 VerticalField BuildVerticalField(const ProgramState& state, const VerticalSize& size);
 
+// How the vertical view's markers look, from the preferences: a square or rounded frame and
+// the text's weight and size in points. The horizontal view's markers keep their own look.
+enum class MarkerBorder { Square, Rounded };
+struct MarkerStyle {
+  MarkerBorder border = MarkerBorder::Square;
+  bool bold = false;
+  int fontSize = 8;  // points; the frame is 25 twips high and 300 wide per point
+  bool operator==(const MarkerStyle&) const = default;
+};
+MarkerStyle MarkerStyleOf(const SettingsRecord& settings);
+// An unattended scheduled game between two computer coaches keeps the style it has.
+bool MarkerStyleApplies(const ProgramState& state);
+
 // The formation before the snap, in whole yards from the ball, by line-up place 1..11.
 // Offence: lateral positive toward its left, depth negative behind the line. Defence:
 // lateral positive toward its own left, depth negative away from the line. -99: no place.

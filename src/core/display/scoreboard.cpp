@@ -197,6 +197,8 @@ Scoreboard BuildScoreboard(const ProgramState& state) {
     if (!logo.empty()) b.logos[i] = FindFile(state.setup.LogoFolder, logo);
   }
 
+  b.reloadLogos = s.Down == 1 || state.switches.ResumingGame;
+
   const std::string mode = s.PlayCallMode;
   if (mode == "OFFENSE" || mode == "EXTRAPOINTOFFENSE") {
     const int p = Platoon(s.OffenseLineupNumber);

@@ -64,6 +64,7 @@ struct Scoreboard {
   std::array<std::vector<std::string>, 2> ratings;
   std::array<TeamColours, 2> colours;
   std::array<std::filesystem::path, 2> logos;  // the logo files (a short file gives the placeholder)
+  bool reloadLogos = false;  // the logos are read again at every first down and when a game resumes
   std::string offensePlatoonTip;  // shown over the defence's platoon list while the offence calls
   std::string defensePlatoonTip;
   int offenseSlot = 1;

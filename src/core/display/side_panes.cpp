@@ -197,6 +197,7 @@ SidePanes BuildSidePanes(ProgramState& state) {
     pane.lineup = LineupRows(state, slot);
     pane.playerStats = PlayerGameStatLines(state, slot);
     pane.tabCaption = Trim(team.Abbreviation);
+    pane.tab = state.setup.Settings.LineupTabs[slot];
     pane.teamLabel = Trim(team.Nickname);
     if (team.Wins + team.Losses + team.Ties > 0) {
       pane.teamLabel += NumberText(team.Wins) + "-" + Plain(team.Losses);

@@ -27,6 +27,7 @@ struct SidePane {
   std::vector<std::string> playerStats;  // fixed-width lines
   std::string teamLabel;                 // nickname and record
   std::string tabCaption;                // the team's abbreviation
+  int tab = 0;                           // the page the preferences keep for this team
   TeamColours colours;
 };
 

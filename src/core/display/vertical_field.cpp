@@ -431,4 +431,16 @@ VerticalField BuildVerticalField(const ProgramState& state, const VerticalSize& 
   return v;
 }
 
+MarkerStyle MarkerStyleOf(const SettingsRecord& settings) {
+  MarkerStyle style;
+  style.border = settings.PlayerLabelBorder == 1 ? MarkerBorder::Rounded : MarkerBorder::Square;
+  style.bold = settings.PlayerFontBold != 0;
+  style.fontSize = settings.PlayerFontSize + 1;  // the list shows sizes from 1
+  return style;
+}
+
+bool MarkerStyleApplies(const ProgramState& state) {
+  return !(BothComputer(state.situation) && state.switches.ScheduleGame);
+}
+
 }  // namespace tolvane::display

@@ -3,31 +3,20 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <cmath>
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
 #include "core/display/field_pictures.hpp"
+#include "ui/field/field_colours.hpp"
 #include "ui/common/media.hpp"
 #include "ui/common/qt_text.hpp"
 
 namespace tolvane::ui {
 
 namespace {
-
-QColor StoredColour(Long c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-// A team's colours, readable when none are stored (both black).
-std::pair<QColor, QColor> Colours(const display::TeamColours& c, QColor fallback) {
-  QColor fore = StoredColour(c.fore);
-  QColor back = StoredColour(c.back);
-  if (fore == back) {
-    back = fallback;
-    fore = Qt::white;
-  }
-  return {fore, back};
-}
 
 QFont Monospace(double pixels) {
   QFont font("Liberation Mono");
@@ -44,8 +33,6 @@ QFont Sans(double pixels, bool bold = false) {
 }
 
 const QColor kGrass(40, 120, 50);
-const QColor kVisitorFallback(30, 60, 150);
-const QColor kHomeFallback(150, 30, 40);
 
 }  // namespace
 
@@ -59,7 +46,6 @@ ScoreboardWidget::ScoreboardWidget(QWidget* parent) : QWidget(parent) {
 
 void ScoreboardWidget::Refresh(const ProgramState& state) {
   board_ = display::BuildScoreboard(state);
-  for (int i = 0; i < 2; ++i) logos_[i] = LoadLogo(board_.logos[static_cast<std::size_t>(i)]);
   setToolTip(PlainToolTip(FromFileText(board_.caption)));
   update();
 }
@@ -71,12 +57,10 @@ void ScoreboardWidget::paintEvent(QPaintEvent*) {
   const double h = height();
   p.fillRect(rect(), Qt::black);
   const double row = h / 4;
-  // Logos and names with scores.
+  // Names with scores (the logos are on the side tabs).
   for (int i = 0; i < 2; ++i) {
-    const QRectF logo(i == 0 ? 2 : w - row * 1.6 - 2, 2, row * 1.6, row * 1.6);
-    if (!logos_[i].isNull()) p.drawPixmap(logo.toRect(), logos_[i]);
-    const auto [fore, back] = Colours(board_.colours[static_cast<std::size_t>(i)], i == 0 ? kVisitorFallback : kHomeFallback);
-    const QRectF name(i == 0 ? row * 1.7 : w / 2 + 2, 2, w / 2 - row * 1.7 - 4, row);
+    const auto [fore, back] = TeamColoursOf(board_.colours[static_cast<std::size_t>(i)], i == 0 ? kVisitorFallback : kHomeFallback);
+    const QRectF name(i == 0 ? row * 0.4 : w / 2 + 2, 2, w / 2 - row * 0.4 - 4, row);
     p.fillRect(name, back);
     p.setPen(fore);
     p.setFont(Sans(row * 0.7, true));
@@ -90,7 +74,7 @@ void ScoreboardWidget::paintEvent(QPaintEvent*) {
     }
     p.setPen(Qt::yellow);
     p.setFont(Sans(row * 0.45));
-    const QRectF small(i == 0 ? row * 1.7 : w / 2 + 2, row * 1.05, w / 2 - row * 1.7 - 4, row * 0.6);
+    const QRectF small(i == 0 ? row * 0.4 : w / 2 + 2, row * 1.05, w / 2 - row * 0.4 - 4, row * 0.6);
     p.drawText(small, Qt::AlignVCenter | (i == 0 ? Qt::AlignLeft : Qt::AlignRight),
                FromFileText(board_.timeouts[static_cast<std::size_t>(i)] + "   " + board_.tallies[static_cast<std::size_t>(i)]));
   }
@@ -108,88 +92,6 @@ void ScoreboardWidget::paintEvent(QPaintEvent*) {
   p.drawText(QRectF(0, row * 3.2, w, row * 0.8), Qt::AlignCenter, FromFileText(board_.weather));
 }
 
-// ---- Side panes ----
-
-SidePanesWidget::SidePanesWidget(QWidget* parent) : QWidget(parent) {
-  setObjectName("SidePanes");
-  setAccessibleName("Side panes");
-  setMinimumSize(300, 200);
-}
-
-void SidePanesWidget::Refresh(ProgramState& state) {
-  panes_ = display::BuildSidePanes(state);
-  update();
-}
-
-void SidePanesWidget::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  const double w = width();
-  const double h = height();
-  p.fillRect(rect(), QColor(235, 235, 225));
-  const double half = w / 2;
-  // Every row fits the height, and every text its column: the line shrinks when a game
-  // fills the panes.
-  double paneRows = 0;
-  for (const display::SidePane& pane : panes_.panes)
-    paneRows = std::max(paneRows, 2.1 + static_cast<double>(pane.lineup.size() + pane.playerStats.size()));
-  const double rows = paneRows + static_cast<double>(panes_.teamStats.size() + panes_.cover.size()) + 1.5;
-  const double line = h / std::max(36.0, rows + 1);
-  QFont mono = Monospace(line * 0.85);
-  {
-    const QFontMetricsF metrics(mono);
-    double widest = 1;
-    for (const display::SidePane& pane : panes_.panes) {
-      for (const auto& row : pane.lineup)
-        widest = std::max(widest, metrics.horizontalAdvance(FromFileText(row[0] + "  " + row[1] + "  " + row[2])));
-      for (const std::string& text : pane.playerStats) widest = std::max(widest, metrics.horizontalAdvance(FromFileText(text)));
-    }
-    for (const display::CoverRow& row : panes_.cover)
-      widest = std::max({widest, metrics.horizontalAdvance(FromFileText(row.receiver)),
-                         metrics.horizontalAdvance(FromFileText(row.coverMan))});
-    for (const std::string& text : panes_.teamStats)
-      widest = std::max(widest, metrics.horizontalAdvance(FromFileText(text)) / 2);
-    if (widest > half - 8) mono = Monospace(line * 0.85 * (half - 8) / widest);
-  }
-  double bottom = 0;  // below the lowest row of the two panes
-  for (int i = 0; i < 2; ++i) {
-    const display::SidePane& pane = panes_.panes[static_cast<std::size_t>(i)];
-    const double x = i * half;
-    const auto [fore, back] = Colours(pane.colours, i == 0 ? kVisitorFallback : kHomeFallback);
-    p.fillRect(QRectF(x + 2, 2, half - 4, line * 1.4), back);
-    p.setPen(fore);
-    p.setFont(Sans(line * 0.9, true));
-    p.drawText(QRectF(x + 4, 2, half - 8, line * 1.4), Qt::AlignVCenter | Qt::AlignLeft, FromFileText(pane.teamLabel));
-    p.setPen(Qt::black);
-    p.setFont(mono);
-    double y = line * 1.6;
-    for (const auto& row : pane.lineup) {
-      y += line;
-      p.drawText(QPointF(x + 4, y), FromFileText(row[0]));
-      if (!pane.specialTeams) {
-        p.drawText(QPointF(x + half * 0.2, y), FromFileText(row[1]));
-        p.drawText(QRectF(x, y - line, half - 6, line), Qt::AlignRight | Qt::AlignBottom, FromFileText(row[2]));
-      }
-    }
-    y += line * 0.5;
-    for (const std::string& text : pane.playerStats) {
-      y += line;
-      p.drawText(QPointF(x + 4, y), FromFileText(text));
-    }
-    bottom = std::max(bottom, y);
-  }
-  double y = std::max(bottom + line * 0.5, h - line * (panes_.teamStats.size() + panes_.cover.size() + 1.5));
-  for (const std::string& text : panes_.teamStats) {
-    y += line;
-    p.drawText(QPointF(4, y), FromFileText(text));
-  }
-  y += line * 0.5;
-  for (const display::CoverRow& row : panes_.cover) {
-    y += line;
-    p.drawText(QPointF(4, y), FromFileText(row.receiver));
-    p.drawText(QPointF(half + 4, y), FromFileText(row.coverMan));
-  }
-}
-
 // ---- Vertical view ----
 
 VerticalFieldView::VerticalFieldView(QWidget* parent) : QWidget(parent) {
@@ -205,6 +107,11 @@ void VerticalFieldView::Refresh(const ProgramState& state) {
   field_ = display::BuildVerticalField(state, size);
   const std::filesystem::path endZone = display::VerticalEndZonePicture(state);
   endZone_ = endZone.empty() ? QPixmap() : LoadPictureFile(endZone, kLogoMinimumBytes);
+  update();
+}
+
+void VerticalFieldView::SetMarkerStyle(const display::MarkerStyle& style) {
+  style_ = style;
   update();
 }
 
@@ -256,15 +163,23 @@ void VerticalFieldView::paintEvent(QPaintEvent*) {
   const double mh = field_.markerHeight * sy;
   auto draw = [&](const std::array<display::Marker, 11>& markers, const display::TeamColours& colours, QColor fallback,
                   bool statBelow) {
-    const auto [fore, back] = Colours(colours, fallback);
+    const auto [fore, back] = TeamColoursOf(colours, fallback);
+    // A point is 20 twips; the text sits 17 twips in from the frame's corner.
+    QFont text("Liberation Sans");
+    text.setBold(style_.bold);
+    text.setPixelSize(std::max(1, static_cast<int>(std::lround(style_.fontSize * 20 * sy))));
     for (const display::Marker& m : markers) {
       const QRectF frame(m.left * sx, m.top * sy, mw, mh);
       p.setPen(QPen(fore, 2));
       p.setBrush(back);
-      p.drawRoundedRect(frame, mh * 0.2, mh * 0.2);
+      if (style_.border == display::MarkerBorder::Rounded) p.drawRoundedRect(frame, mh * 0.35, mh * 0.35);
+      else p.drawRect(frame);
       p.setPen(fore);
-      p.setFont(Sans(mh * 0.7));
-      p.drawText(frame.adjusted(mh * 0.15, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, FromFileText(m.caption));
+      p.setFont(text);
+      p.save();
+      p.setClipRect(frame);
+      p.drawText(frame.adjusted(17 * sx, 17 * sy, 0, 0), Qt::AlignTop | Qt::AlignLeft, FromFileText(m.caption));
+      p.restore();
       if (!m.stat.empty()) {
         p.setPen(Qt::yellow);
         p.setFont(Sans(mh * 0.6));
@@ -387,7 +302,7 @@ void HorizontalFieldView::paintEvent(QPaintEvent*) {
   const double size = std::max(10.0, std::min(yard, across) * 1.6);
   auto draw = [&](const std::array<display::HorizontalMarker, 11>& markers, const display::TeamColours& colours,
                   QColor fallback) {
-    const auto [fore, back] = Colours(colours, fallback);
+    const auto [fore, back] = TeamColoursOf(colours, fallback);
     p.setFont(Sans(size * 0.6, true));
     for (const display::HorizontalMarker& m : markers) {
       const QRectF box(m.x * yard - size / 2, mid + m.y * across - size / 2, size, size);

@@ -1,8 +1,8 @@
 #pragma once
-// The field display of the game window: the scoreboard with the status line, the two side
-// panes, and the vertical and horizontal field views. Each widget draws, with QPainter at
-// its own size, what the engine's display code computed from the game state; nothing is
-// decided here. Refresh after every change the user should see.
+// The field display of the game window: the scoreboard with the status line and the
+// vertical and horizontal field views (the side tabs are in side_tabs.hpp). Each widget
+// draws, with QPainter at its own size, what the engine's display code computed from the
+// game state; nothing is decided here. Refresh after every change the user should see.
 
 #include <QPixmap>
 #include <QWidget>
@@ -11,7 +11,6 @@
 #include "core/data/state.hpp"
 #include "core/display/field_views.hpp"
 #include "core/display/scoreboard.hpp"
-#include "core/display/side_panes.hpp"
 
 namespace tolvane::ui {
 
@@ -26,21 +25,6 @@ class ScoreboardWidget : public QWidget {
 
  private:
   display::Scoreboard board_;
-  QPixmap logos_[2];
-};
-
-class SidePanesWidget : public QWidget {
- public:
-  explicit SidePanesWidget(QWidget* parent = nullptr);
-  // Builds each team's game statistics lists on the way (see BuildSidePanes).
-  void Refresh(ProgramState& state);
-  const display::SidePanes& Shown() const { return panes_; }
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  display::SidePanes panes_;
 };
 
 // A player's marker clicked with the left button: the offence's (true) or the defence's,
@@ -57,6 +41,9 @@ class VerticalFieldView : public QWidget {
   void SetMarkerClick(MarkerClick click) { markerClick_ = std::move(click); }
   // The centre of a marker in the widget; the offence's markers lie over the defence's.
   QPointF MarkerCentre(bool offense, int place) const;
+  // The frames' border and the texts' weight and size, kept until the next change.
+  void SetMarkerStyle(const display::MarkerStyle& style);
+  const display::MarkerStyle& MarkerStyle() const { return style_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -65,6 +52,7 @@ class VerticalFieldView : public QWidget {
  private:
   // Laid out at the reference size and scaled to the widget when drawn.
   bool insetShown_ = false;
+  display::MarkerStyle style_;
   QPixmap endZone_;
   display::VerticalField field_;
   MarkerClick markerClick_;

@@ -24,7 +24,9 @@
 #include <exception>
 #include <functional>
 
+#include "core/data/setup.hpp"
 #include "core/data/text.hpp"
+#include "core/display/side_panes.hpp"
 #include "core/game/dispatcher.hpp"
 #include "core/game/game_common.hpp"
 #include "core/game/play_options.hpp"
@@ -39,6 +41,7 @@
 #include "ui/common/clickable_label.hpp"
 #include "ui/field/field_widgets.hpp"
 #include "ui/field/play_animation_player.hpp"
+#include "ui/field/side_tabs.hpp"
 #include "ui/common/fonts.hpp"
 #include "ui/common/media.hpp"
 #include "ui/common/message_service.hpp"
@@ -130,7 +133,7 @@ GameWindow::GameWindow(ProgramState& state, WindowHost& windows, MessageService&
   fieldArea_ = Area("FieldPicture", "Field");
   fieldArea_->setMinimumSize(TwipsSize(6000, 3000));
   for (int slot = 1; slot <= 2; ++slot) {
-    sideAreas_[slot] = Area(slot == 1 ? "LineupTab1" : "LineupTab2", slot == 1 ? "Visitor side pane" : "Home side pane");
+    sideAreas_[slot] = Area(slot == 1 ? "SidePane1" : "SidePane2", slot == 1 ? "Visitor side pane" : "Home side pane");
     sideAreas_[slot]->setMinimumWidth(TwipsToPixels(2500));
   }
 
@@ -1109,6 +1112,7 @@ void GameWindow::SetupCommand() {
   list1_->hide();
   windows_.Open("GAMESETUP", Modality::Modal);
   list1_->show();
+  Q_EMIT PreferencesClosed();
   const GameSwitches& w = state_.switches;
   if (!w.InternetHost && !w.InternetClient && state_.situation.PlayCallMode == "DEFENSE")
     state_.situation.PlayCallMode = "OFFENSE";
@@ -1205,6 +1209,19 @@ void GameWindow::RefreshStatus() {
 
 void GameWindow::UpdateGameDisplay(const ProgramState&) { RefreshStatus(); }
 
+void GameWindow::LineupTab_Click(int slot, int tab) {
+  if (slot != 1 && slot != 2) return;
+  state_.setup.Settings.LineupTabs[slot] = static_cast<Byte>(tab);
+  try {
+    SaveSetup(state_);
+  } catch (const std::exception& e) {
+    // The page stays chosen for this session; only remembering it failed.
+    messages_.Inform(QString("The chosen page could not be saved:\n") + FromFileText(e.what()), "Tolvane Football",
+                     MessageIcon::Exclamation);
+  }
+  RefreshStatus();
+}
+
 void GameWindow::DrawOffenseFormation(const ProgramState&) { Q_EMIT OffenseFormationChanged(); }
 void GameWindow::DrawDefenseFormation(const ProgramState&) { Q_EMIT DefenseFormationChanged(); }
 
@@ -1258,12 +1275,20 @@ void GameWindow::ShowGameOverWindow(ProgramState& state) {
 
 void InstallFieldDisplay(GameWindow& window, ProgramState& state) {
   auto* board = new ScoreboardWidget;
-  auto* panes = new SidePanesWidget;
   window.InstallScoreboard(board);
-  panes->setMinimumWidth(TwipsToPixels(4800));
-  window.InstallSidePane(1, panes);
+  const std::array<SideTabWidget*, 2> tabs{new SideTabWidget(1), new SideTabWidget(2)};
+  for (SideTabWidget* tab : tabs) {
+    tab->setMinimumWidth(TwipsToPixels(2700));
+    window.InstallSidePane(tab->Slot(), tab);
+    QObject::connect(tab, &QTabWidget::tabBarClicked, &window,
+                     [&window, slot = tab->Slot()](int index) { window.LineupTab_Click(slot, index); });
+  }
+  auto* cover = new CoverGridWidget;
+  cover->setFixedHeight(TwipsToPixels(1800));
+  window.InstallSidePane(2, cover);
   // The view the preferences choose: the vertical 13-yard window or the whole field.
   QWidget* view = nullptr;
+  VerticalFieldView* vertical = nullptr;
   std::function<void()> refreshView;
   const MarkerClick click = [&window](bool offense, int place) { window.MarkerClicked(offense, place); };
   if (state.setup.Settings.FieldView == 1) {
@@ -1273,18 +1298,30 @@ void InstallFieldDisplay(GameWindow& window, ProgramState& state) {
     window.SetAnimationView(horizontal);
     view = horizontal;
   } else {
-    auto* vertical = new VerticalFieldView;
+    vertical = new VerticalFieldView;
     refreshView = [vertical, &state] { vertical->Refresh(state); };
     vertical->SetMarkerClick(click);
     view = vertical;
   }
   view->setMinimumSize(TwipsToPixels(5000), TwipsToPixels(4000));
   window.InstallFieldView(view);
-  QObject::connect(&window, &GameWindow::GameDisplayChanged, board, [board, panes, &state, &window] {
+  // The marker style of the vertical view: when the window loads, when the preferences
+  // opened from it close, and at every display before the kickoff.
+  auto applyStyle = [vertical, &state] {
+    if (vertical != nullptr && display::MarkerStyleApplies(state))
+      vertical->SetMarkerStyle(display::MarkerStyleOf(state.setup.Settings));
+  };
+  applyStyle();
+  QObject::connect(&window, &GameWindow::PreferencesClosed, view, applyStyle);
+  QObject::connect(&window, &GameWindow::GameDisplayChanged, board, [board, tabs, cover, applyStyle, &state, &window] {
     board->Refresh(state);
-    panes->Refresh(state);
     if (!board->Shown().caption.empty())
       window.setWindowTitle(FromFileText(board->Shown().caption));
+    if (state.switches.NoDisplayMode) return;
+    if (!state.switches.GameStarted) applyStyle();
+    const display::SidePanes panes = display::BuildSidePanes(state);
+    for (SideTabWidget* tab : tabs) tab->Refresh(panes, board->Shown(), state.setup.Settings.ScreenTabFont);
+    cover->Refresh(panes);
   });
   QObject::connect(&window, &GameWindow::OffenseFormationChanged, view, refreshView);
   QObject::connect(&window, &GameWindow::DefenseFormationChanged, view, refreshView);

@@ -81,6 +81,8 @@ class GameWindow : public QMainWindow, public GameDisplay {
   void MatchCommand();
   void ScreenResetCommand();
   void PauseClockCommand();
+  // A page of a side tab chosen (slot 1 visitor, 2 home): kept in the preferences.
+  void LineupTab_Click(int slot, int tab);
 
   // Line-up, platoon and option controls.
   void OffensePlatoonList_Click(int row);
@@ -132,6 +134,8 @@ class GameWindow : public QMainWindow, public GameDisplay {
   void GameDisplayChanged();
   void OffenseFormationChanged();
   void DefenseFormationChanged();
+  // The game preferences opened from the window were closed: the marker style may change.
+  void PreferencesClosed();
 
  protected:
   bool event(QEvent* e) override;
@@ -226,8 +230,8 @@ class GameWindow : public QMainWindow, public GameDisplay {
   bool abandoned_ = false;
 };
 
-// Puts the scoreboard, the side panes and the field view the preferences choose into the
-// window's areas, redrawn whenever the engine shows the game.
+// Puts the scoreboard, the two side tabs with the coverage grid and the field view the
+// preferences choose into the window's areas, redrawn whenever the engine shows the game.
 void InstallFieldDisplay(GameWindow& window, ProgramState& state);
 // Registers the game window, with its field display, under its form name.
 void RegisterGameWindow(WindowHost& windows, ProgramState& state, MessageService& messages);

@@ -1,0 +1,141 @@
+// Shown games between computer coaches, narration kept line by line: the first play after
+// every kickoff return names the spot where the returner went down, and every display of
+// the game reads the yard line and the wind sign of the situation it shows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "core/game/game_common.hpp"
+#include "core/narration/narrator.hpp"
+#include "core/season/computer_game.hpp"
+#include "support/sample_league.hpp"
+
+namespace tolvane {
+namespace {
+
+struct ShownLine {
+  std::string text;
+  int play = 0;         // the play count while the line is shown
+  int yardsToGoal = 0;  // the ball's spot then
+  int playKind = 0;     // 5: a kickoff
+};
+
+// The game window as a recorder: each narration line with the situation it was shown in,
+// and each display of the scoreboard checked against the situation.
+class Recorder : public SilentGameDisplay {
+ public:
+  explicit Recorder(const ProgramState& state) : state_(state) {}
+  void ShowNarrationLine(const std::string& text, int, bool) override {
+    lines.push_back({text, state_.situation.PlayCount, state_.situation.YardsToGoal, state_.calls.PlayKind});
+  }
+  void UpdateGameDisplay(const ProgramState& state) override {
+    const Situation& s = state.situation;
+    ++displays;
+    if (s.DisplayYardLine != DisplayYardLineOf(s.YardsToGoal)) ++staleYardLines;
+    if (s.WindSign != DisplayWindSign(s.Quarter, s.OffenseSlot, state.flow.CoinTossWinnerSlot)) ++staleWindSigns;
+  }
+  std::vector<ShownLine> lines;
+  int displays = 0;
+  int staleYardLines = 0;
+  int staleWindSigns = 0;
+
+ private:
+  const ProgramState& state_;
+};
+
+// Penalty decisions, by the play count they fall in: a flag on a return, or before the
+// next snap, moves the ball away from where the return ended.
+class PenaltyRecorder : public SilentGameDecisions {
+ public:
+  explicit PenaltyRecorder(const ProgramState& state) : state_(state) {}
+  void PenaltyDecision(ProgramState& state) override {
+    flaggedPlays.push_back(state_.situation.PlayCount);
+    SilentGameDecisions::PenaltyDecision(state);
+  }
+  std::vector<int> flaggedPlays;
+
+ private:
+  const ProgramState& state_;
+};
+
+// The spot a down-and-distance line names ("1st and 10 from the 27", or "from the 27" or
+// "at the 27" on the next line); -1 when it names none.
+int NamedSpot(const std::vector<ShownLine>& lines, std::size_t i) {
+  static const std::regex kSameLine(R"((?:from|at) the (\d+)$)");
+  static const std::regex kNextLine(R"(^(?:from|at) the (\d+)$)");
+  std::smatch m;
+  if (std::regex_search(lines[i].text, m, kSameLine)) return std::stoi(m[1]);
+  if (i + 1 < lines.size() && lines[i + 1].play == lines[i].play && std::regex_search(lines[i + 1].text, m, kNextLine))
+    return std::stoi(m[1]);
+  return -1;
+}
+
+TEST(KickoffSpotNarration, TheFirstPlayAfterAReturnStartsWhereTheReturnEnded) {
+  test::SampleLeague league(4, 3);
+  ProgramState& s = *league.state;
+  Recorder display(s);
+  PenaltyRecorder decisions(s);
+  s.display = &display;
+  s.decisions = &decisions;
+  static const std::regex kDownLine(R"(^1st and (10|goal)\b)");
+  static const std::regex kTackleSpot(R"(at the (\d+)$)");
+  int checked = 0, openingChecked = 0;
+  for (int game = 0; game < 8; ++game) {
+    display.lines.clear();
+    decisions.flaggedPlays.clear();
+    ComputerGameRequest request;
+    request.Visitor = 1 + game % 4;
+    request.Home = 1 + (game + 1 + game / 4) % 4;
+    request.Shown = true;
+    s.rng.Seed(500 + static_cast<std::uint64_t>(game));
+    s.rng.SetFixedSeed(true);
+    const ComputerGameOutcome outcome = PlayComputerGame(s, request);
+    ASSERT_TRUE(outcome.Played) << outcome.Refusal;
+
+    const std::vector<ShownLine>& lines = display.lines;
+    auto flagged = [&](int play) {
+      return std::find(decisions.flaggedPlays.begin(), decisions.flaggedPlays.end(), play) !=
+             decisions.flaggedPlays.end();
+    };
+    bool opening = true;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].playKind != 5 || (i + 1 < lines.size() && lines[i + 1].play == lines[i].play)) continue;
+      // The last line of a kickoff: the returner's spot is the last "at the N" of the play.
+      const int kick = lines[i].play;
+      const bool first = opening;
+      opening = false;
+      int tackled = -1;
+      bool returned = false;
+      for (std::size_t k = i + 1; k-- > 0 && lines[k].play == kick;) {
+        std::smatch m;
+        if (lines[k].text.find("return") != std::string::npos) returned = true;
+        if (tackled < 0 && std::regex_search(lines[k].text, m, kTackleSpot)) tackled = std::stoi(m[1]);
+      }
+      if (!returned || tackled < 0 || flagged(kick + 1)) continue;
+      // The next play's down and distance, when it names the spot.
+      std::size_t next = i + 1;
+      while (next < lines.size() && lines[next].play == kick + 1 && !std::regex_search(lines[next].text, kDownLine))
+        ++next;
+      if (next >= lines.size() || lines[next].play != kick + 1) continue;
+      const int named = NamedSpot(lines, next);
+      if (named < 0) continue;
+      EXPECT_EQ(named, tackled) << "game " << game << ", play " << kick + 1 << ": " << lines[next].text;
+      EXPECT_EQ(named, narration::YardLineNumber(lines[next].yardsToGoal)) << "game " << game;
+      ++checked;
+      openingChecked += first ? 1 : 0;
+    }
+  }
+  EXPECT_GE(checked, 20);
+  EXPECT_GE(openingChecked, 2);
+  EXPECT_GT(display.displays, 1000);
+  EXPECT_EQ(display.staleYardLines, 0);
+  EXPECT_EQ(display.staleWindSigns, 0);
+  s.display = &s.silentDisplay;
+  s.decisions = &s.silentDecisions;
+}
+
+}  // namespace
+}  // namespace tolvane
