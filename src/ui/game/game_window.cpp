@@ -12,9 +12,10 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPixmap>
-#include <QPlainTextEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cctype>
@@ -28,6 +29,7 @@
 #include "core/game/playbox.hpp"
 #include "core/gamescreen/game_over.hpp"
 #include "core/gamescreen/play_calling.hpp"
+#include "core/narration/play_by_play.hpp"
 #include "core/reports/report_handoff.hpp"
 #include "core/results/box_score_text.hpp"
 #include "ui/common/report_page.hpp"
@@ -39,13 +41,12 @@
 #include "ui/common/message_service.hpp"
 #include "ui/common/qt_text.hpp"
 #include "ui/common/scaling.hpp"
+#include "ui/common/stored_colour.hpp"
 #include "ui/common/window_host.hpp"
 
 namespace tolvane::ui {
 
 namespace {
-
-constexpr int kNarrationLines = 27;
 
 const char* const kOffenseCaptions[kOffenseButtons] = {
     "11 Dive",       "12 Draw",         "13 Trap Left",    "14 Trap Right",  "15 Off Tkle L",  "16 Off Tkle R",
@@ -87,6 +88,8 @@ GameWindow::GameWindow(ProgramState& state, WindowHost& windows, MessageService&
 
   // The engine's display, and its play routines when nobody else installed any.
   state_.display = this;
+  // The replay's frame sounds and its closing crowd or whistle go where the engine's go.
+  lineSound_ = [this](int code) { PlayGameSound(state_, code); };
   if (state_.playRoutines == nullptr) state_.playRoutines = &routines_;
 
   BuildMenus();
@@ -415,21 +418,43 @@ QWidget* GameWindow::BuildNarrationPanel() {
   auto* v = new QVBoxLayout(narration_);
   narrationHeader_ = PlainLabel("Play-By-Play", narration_);
   narrationHeader_->setObjectName("PBPheaderLabel");
+  narrationHeader_->setAccessibleName("Defensive call");
   narrationHeader_->setFont(ArialFont(10, true));
   v->addWidget(narrationHeader_);
-  flagLabel_ = PlainLabel("FLAG", narration_);
+  // The lines of a play, one label each; the flag stands beside the line where it flew.
+  auto* scroll = new QScrollArea(narration_);
+  scroll->setObjectName("PbpTextShape");
+  scroll->setAccessibleName("Play-by-play lines");
+  scroll->setWidgetResizable(true);
+  scroll->setFocusPolicy(Qt::NoFocus);
+  pbpPicture_ = new QWidget(scroll);
+  pbpPicture_->setObjectName("PbpPicture");
+  pbpPicture_->setAccessibleName("Play-by-play lines");
+  auto* lines = new QVBoxLayout(pbpPicture_);
+  lines->setSpacing(TwipsToPixels(10));
+  lines->setContentsMargins(2, 2, 2, 2);
+  for (int label = 1; label <= kPbpLabels; ++label) {
+    QLabel* l = PlainLabel(QString(), pbpPicture_);
+    l->setObjectName(QString("PBPlabel%1").arg(label));
+    l->setAccessibleName(QString("Play-by-play line %1").arg(label));
+    l->setMinimumHeight(l->fontMetrics().height());
+    l->hide();
+    pbpLabels_[static_cast<std::size_t>(label)] = l;
+    lines->addWidget(l);
+  }
+  lines->addStretch(1);
+  flagLabel_ = PlainLabel("FLAG", pbpPicture_);
   flagLabel_->setObjectName("FlagLabel");
+  flagLabel_->setAccessibleName("Penalty flag");
   flagLabel_->setStyleSheet("background: yellow; color: black;");
   flagLabel_->hide();
-  v->addWidget(flagLabel_);
-  narrationText_ = new QPlainTextEdit(narration_);
-  narrationText_->setObjectName("PbpPicture");
-  narrationText_->setAccessibleName("Play-by-play lines");
-  narrationText_->setReadOnly(true);
-  narrationText_->setFocusPolicy(Qt::NoFocus);
-  narrationText_->setMaximumBlockCount(kNarrationLines);
-  v->addWidget(narrationText_, 1);
+  scroll->setWidget(pbpPicture_);
+  v->addWidget(scroll, 1);
   auto* buttons = new QHBoxLayout;
+  previousCommand_ = Button("PreviousCommand", "< Previous", narration_);
+  connect(previousCommand_, &QPushButton::clicked, this, [this] { PageCommand(-1); });
+  nextCommand_ = Button("NextCommand", "Next >", narration_);
+  connect(nextCommand_, &QPushButton::clicked, this, [this] { PageCommand(1); });
   QPushButton* toggle = Button("ToggleCommand", "PBP", narration_);
   connect(toggle, &QPushButton::clicked, this, [this] {
     narrationHeader_->setText("Replay");
@@ -442,11 +467,38 @@ QWidget* GameWindow::BuildNarrationPanel() {
     narration_->hide();
     FocusCallList();
   });
+  buttons->addWidget(previousCommand_);
+  buttons->addWidget(nextCommand_);
   buttons->addWidget(toggle);
   buttons->addStretch(1);
   buttons->addWidget(hidePbp);
   v->addLayout(buttons);
   return narration_;
+}
+
+void GameWindow::PageCommand(int step) {
+  if (playAnimating_) return;
+  flagLabel_->hide();
+  PagePlayByPlay(state_, step);
+}
+
+QString GameWindow::PbpLabelText(int label) const {
+  if (label < 1 || label > kPbpLabels) return QString();
+  return pbpLabels_[static_cast<std::size_t>(label)]->text();
+}
+
+// Labels are shown down to the last one with a text, so that a short play leaves no gap.
+void GameWindow::ArrangePbpLabels() {
+  int last = 0;
+  for (int label = 1; label <= kPbpLabels; ++label)
+    if (!pbpLabels_[static_cast<std::size_t>(label)]->text().isEmpty()) last = label;
+  for (int label = 1; label <= kPbpLabels; ++label) pbpLabels_[static_cast<std::size_t>(label)]->setVisible(label <= last);
+}
+
+void GameWindow::SetPbpLabelText(int label, const std::string& text) {
+  if (label < 1 || label > kPbpLabels) return;
+  pbpLabels_[static_cast<std::size_t>(label)]->setText(FromFileText(TrimRight(text)));
+  ArrangePbpLabels();
 }
 
 // ---- Activation and closing ----
@@ -477,7 +529,8 @@ void GameWindow::Form_Activate() {
   if (state_.playRoutines == nullptr) state_.playRoutines = &routines_;
   state_.display = this;
   if (!w.GameStarted) {
-    narrationText_->clear();
+    for (int label = 1; label <= kPbpLabels; ++label) pbpLabels_[static_cast<std::size_t>(label)]->clear();
+    ArrangePbpLabels();
     flagLabel_->hide();
   }
   try {
@@ -942,11 +995,58 @@ void GameWindow::ShowQuarterbackPhoto(const std::filesystem::path& file) {
   qbPhoto_->setVisible(!photo.isNull());
 }
 
-void GameWindow::ShowNarrationLine(const std::string& text, int, bool flag) {
-  narrationHeader_->setText("Play-By-Play");
-  narrationText_->appendPlainText(FromFileText(TrimRight(text)));
-  if (flag) flagLabel_->show();
+void GameWindow::StartPlayByPlay(const std::string& header, bool newPlay) {
+  flagLabel_->hide();
+  narrationHeader_->setText(FromFileText(header));
   narration_->show();
+  if (!newPlay) {
+    for (int label = 1; label < kPbpLabels; ++label) pbpLabels_[static_cast<std::size_t>(label)]->clear();
+    return;
+  }
+  playAnimating_ = true;
+  previousCommand_->hide();
+  nextCommand_->hide();
+  narrationHeader_->setStyleSheet("color: red;");
+  const SettingsRecord& settings = state_.setup.Settings;
+  QFont font = ArialFont(settings.PbpFontSize + 8, settings.PbpFontBold != 0);
+  const bool coloured = settings.PbpForeColor != settings.PbpBackColor;
+  for (int label = 1; label <= kPbpLabels; ++label) {
+    QLabel* l = pbpLabels_[static_cast<std::size_t>(label)];
+    l->clear();
+    l->setFont(font);
+    l->setMinimumHeight(l->fontMetrics().height());  // an empty line keeps its row
+    if (coloured) {
+      l->setAutoFillBackground(true);
+      QPalette palette = l->palette();
+      palette.setColor(QPalette::WindowText, StoredColour(settings.PbpForeColor));
+      palette.setColor(QPalette::Window, StoredColour(settings.PbpBackColor));
+      l->setPalette(palette);
+    }
+  }
+  ArrangePbpLabels();
+}
+
+void GameWindow::ShowNarrationLine(int label, const std::string& text, int, bool flag) {
+  SetPbpLabelText(label, text);
+  if (flag && label >= 1 && label <= kPbpLabels) {
+    QLabel* l = pbpLabels_[static_cast<std::size_t>(label)];
+    pbpPicture_->layout()->activate();
+    const int x = l->x() + l->fontMetrics().horizontalAdvance(l->text()) + TwipsToPixels(150);
+    flagLabel_->setFont(l->font());
+    flagLabel_->adjustSize();
+    flagLabel_->move(x, l->y());
+    flagLabel_->raise();
+    flagLabel_->show();
+  }
+}
+
+void GameWindow::SetPbpLabel(int label, const std::string& text) { SetPbpLabelText(label, text); }
+
+void GameWindow::FinishPlayByPlay() {
+  narrationHeader_->setStyleSheet(QString());
+  previousCommand_->show();
+  nextCommand_->show();
+  playAnimating_ = false;
 }
 
 void GameWindow::HideGameWindow() { hide(); }

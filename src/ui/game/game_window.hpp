@@ -27,7 +27,6 @@ class QAction;
 class QGroupBox;
 class QLabel;
 class QListWidget;
-class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTimer;
@@ -67,6 +66,9 @@ class GameWindow : public QMainWindow, public GameDisplay {
   void BackToDefenseCommand();
   void List1_KeyPress(QChar key, bool escape = false);
 
+  // The panel's "< Previous" (-1) and "Next >" (+1): the stored plays, one at a time.
+  void PageCommand(int step);
+  QString PbpLabelText(int label) const;  // label 1..25
   // Commands and views.
   void BoxScoreView();
   void PbpView();
@@ -105,7 +107,11 @@ class GameWindow : public QMainWindow, public GameDisplay {
   void SetPaceLabels(const std::string& defence, const std::string& offence) override;
   void ShowQuarterbackPhoto(const std::filesystem::path& file) override;
   void SetCoverageOptionZone() override {}
-  void ShowNarrationLine(const std::string& text, int soundCode, bool flag) override;
+  // The play-by-play panel: 25 labels, the flag, the paging buttons.
+  void StartPlayByPlay(const std::string& header, bool newPlay) override;
+  void ShowNarrationLine(int label, const std::string& text, int soundCode, bool flag) override;
+  void SetPbpLabel(int label, const std::string& text) override;
+  void FinishPlayByPlay() override;
   // Replays the play just resolved on the whole-field view (nothing with the vertical one);
   // the window takes no call meanwhile.
   void AnimatePlay(const ProgramState& state) override;
@@ -140,6 +146,8 @@ class GameWindow : public QMainWindow, public GameDisplay {
   void SetKeyDoubleOptions();
   void KeyDoubleCalled();
   void RefreshStatus();
+  void ArrangePbpLabels();
+  void SetPbpLabelText(int label, const std::string& text);
   void FocusCallList();
 
   ProgramState& state_;
@@ -176,8 +184,11 @@ class GameWindow : public QMainWindow, public GameDisplay {
 
   QWidget* narration_ = nullptr;
   QLabel* narrationHeader_ = nullptr;
-  QPlainTextEdit* narrationText_ = nullptr;
+  QWidget* pbpPicture_ = nullptr;
+  std::array<QLabel*, kPbpLabels + 1> pbpLabels_{};  // 1-based
   QLabel* flagLabel_ = nullptr;
+  QPushButton* previousCommand_ = nullptr;
+  QPushButton* nextCommand_ = nullptr;
 
   QAction* visitorLineup_ = nullptr;
   QAction* homeLineup_ = nullptr;
