@@ -370,6 +370,77 @@ TEST_F(PlayByPlayTest, TheHeaderAndTheSummaryTellTheDefencesCall) {
   EXPECT_EQ(DefenseCallText(*state, false).find("Off"), std::string::npos);
 }
 
+// The analysis of a play: its odds by kind, formatted for the grid, and what it came to.
+TEST_F(PlayByPlayTest, TheAnalysisGridShowsThePlaysOddsAndResult) {
+  struct Case {
+    const char* what;
+    int kind;
+    const char* passOutcome;
+    int yards;
+    const char* storedResult;  // a kick's result, stored by its own routine
+    std::vector<std::pair<std::string, std::string>> rows;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"run", 1, "", 12, "", {{"Average Gain", " 4.3"}, {"Gain%", "55.0"}, {"Gain of 10+", "12.5"},
+                               {"Gain of 30+", " 1.0"}, {"Worst", "  -3"}, {"Fumble%", " 0.8"}}, "  12"},
+      {"run for nothing", 1, "", 0, "", {}, " 0"},
+      {"sack", 2, "K", -7, "", {{"Complete", "61.0"}, {"Incomplete", "30.0"}, {"Intercepted", " 3.0"},
+                                {"Sacked", " 6.0"}, {"Quarterback Run", " 2.0"}, {"Dumpoff", " 9.5"},
+                                {"Average Gain", "11.2"}}, "Sack"},
+      {"interception", 2, "I", 0, "", {}, " Int"},
+      {"incompletion", 2, "X", 0, "", {}, " Inc"},
+      {"completion of 100% odds", 2, "C", 23, "", {{"Complete", "100.0"}}, "  23"},
+      {"punt", 3, "", 0, "TB", {{"Punt", "41.5"}, {"Ret", "8.0"}}, "TB"},
+      {"field goal", 4, "", 0, "", {{"FG%", "77.0"}}, ""},
+      {"kickoff", 5, "", 25, "", {{"Kick", "64.0"}, {"Ret", "22.5"}}, "  25"},
+  };
+  for (const Case& c : cases) {
+    ProgramState& s = *state;
+    PlayOdds& o = s.odds;
+    const int play = s.situation.PlayCount + 1;
+    s.calls.PlayKind = c.kind;
+    s.calls.PlayCall = "DIVE";
+    s.lastPlay.PassOutcome = c.passOutcome;
+    s.lastPlay.PlayYards = c.yards;
+    ByPlay(s.flow.PlayKindByPlay, play) = c.kind <= 2 ? c.kind : 0;
+    if (c.kind >= 3) ByPlay(o.PlayKindByPlay, play) = c.kind;
+    ByPlay(o.RunAverageGainByPlay, play) = 4.3;
+    ByPlay(o.RunGainChanceByPlay, play) = 55;
+    ByPlay(o.RunGain10ChanceByPlay, play) = 12.5;
+    ByPlay(o.RunGain30ChanceByPlay, play) = 1.0;
+    ByPlay(o.RunWorstGainByPlay, play) = -3;
+    ByPlay(o.FumbleChanceByPlay, play) = 0.8;
+    ByPlay(o.CompletionChanceByPlay, play) = c.kind == 2 && c.yards == 23 ? 100.0 : 61.0;
+    ByPlay(o.IncompletionChanceByPlay, play) = 30.0;
+    ByPlay(o.InterceptionChanceByPlay, play) = 3.0;
+    ByPlay(o.SackChanceByPlay, play) = 6.0;
+    ByPlay(o.QbRunChanceByPlay, play) = 2.0;
+    ByPlay(o.DumpoffChanceByPlay, play) = 9.5;
+    ByPlay(o.PassAverageGainByPlay, play) = 11.2;
+    ByPlay(o.PuntAverageByPlay, play) = 41.5;
+    ByPlay(o.PuntReturnAverageByPlay, play) = 8.0;
+    ByPlay(o.FieldGoalChanceByPlay, play) = 77.0;
+    ByPlay(o.KickoffDistanceByPlay, play) = 64.0;
+    ByPlay(o.KickReturnAverageByPlay, play) = 22.5;
+    ByPlay(o.PlayResultByPlay, play) = c.storedResult;
+    Lines(2);
+    ShowPlayByPlay(s);
+    ASSERT_EQ(s.situation.PlayCount, play);
+    const PlayAnalysis a = AnalyzePlay(s, play);
+    for (std::size_t r = 0; r < c.rows.size(); ++r) EXPECT_EQ(a.rows.at(r), c.rows[r]) << c.what;
+    EXPECT_EQ(a.result, c.result) << c.what;
+    if (c.kind >= 3) {
+      const char* call = c.kind == 3 ? "Punt" : c.kind == 4 ? "Field Goal" : "Kickoff";
+      EXPECT_EQ(a.offenseCaption, std::string("  ") + call) << c.what;
+      EXPECT_EQ(a.defenseCaption, std::string("  ") + call) << c.what;
+      EXPECT_EQ(a.offenseLines.back(), "") << c.what;  // no bad snap on a kick
+    } else {
+      EXPECT_EQ(a.offenseLines.back(), " Bad Snap: 1/100") << c.what;
+    }
+  }
+}
+
 // Paging shows stored plays from the film, one play at a time and never past the first or
 // the last; it adds no play, plays no sound, waits for nothing and changes no possession.
 TEST_F(PlayByPlayTest, PagingIsClampedToThePlaysPlayedAndChangesNothing) {

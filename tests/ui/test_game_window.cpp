@@ -179,6 +179,7 @@ void RunOf(ProgramState& s, int slot, int yards, bool touchdown, int kind = 1) {
   s.lastPlay.FumbleResult = "N";
   s.lastPlay.PassOutcome.clear();
   s.lastPlay.PenaltyFlagLine = 0;
+  ByPlay(s.flow.PlayKindByPlay, s.situation.PlayCount + 1) = kind;  // as the play driver keeps it
 }
 
 }  // namespace
@@ -360,6 +361,11 @@ class TestGameWindow : public QObject {
     QVERIFY(flag->x() > label(3)->x());
     QVERIFY(Child<QPushButton>(game, "NextCommand")->isVisible());
     QVERIFY(!game->PlayAnimating());
+    // The odds of the run beside the field, with what it came to.
+    QVERIFY(Child<QWidget>(game, "AnalysisPicture1")->isVisible());
+    QCOMPARE(game->AnalysisText(0, 0), QString("Average Gain"));
+    QCOMPARE(game->AnalysisText(6, 0), QString("Result"));
+    QCOMPARE(game->AnalysisText(6, 1), QString("   4"));
     QVERIFY(test::SaveScreenshot(*game, "GAMEFORM-pbp-long-play"));
 
     const std::string possession = std::to_string(s.situation.OffenseSlot) + std::to_string(s.situation.DefenseSlot);

@@ -8,6 +8,8 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/data/narration_state.hpp"
 
@@ -58,6 +60,18 @@ std::string DefenseCallText(const ProgramState& state, bool summary);
 inline int PbpLabelOfLine(int line) { return std::min(line, kPbpLabels); }
 // The label of the defence's summary below a play of `lineCount` lines.
 inline int SummaryLabel(int lineCount) { return std::min(lineCount + 2, kPbpLabels - 1); }
+
+// The analysis of a stored play: the two sides' call lines and the play's odds by kind
+// (run, pass, punt, field goal, kickoff), with what the play came to.
+struct PlayAnalysis {
+  std::string offenseCaption;             // "  " + the offence's call
+  std::vector<std::string> offenseLines;  // formation, carrier, options, the bad-snap odds
+  std::string defenseCaption;
+  std::vector<std::string> defenseLines;
+  std::vector<std::pair<std::string, std::string>> rows;  // label, value
+  std::string result;                                     // the "Result" row's value
+};
+PlayAnalysis AnalyzePlay(const ProgramState& state, int play);
 
 // The panel's "< Previous" (step -1) and "Next >" (+1): the stored play one back or on,
 // within 1..PlayCount, shown from the film; nothing is added, played or changed.

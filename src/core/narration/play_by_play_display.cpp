@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "core/data/state.hpp"
@@ -69,6 +71,48 @@ std::string ScrimmageDefenseText(const ProgramState& state, bool summary) {
   return text + DepthMark(c.CoverageDepth) + Lower(c.CoverageType);
 }
 
+// A whole number as text, with its leading blank when it is not negative (" 12", "-3").
+std::string NumberText(long n) { return (n >= 0 ? " " : "") + std::to_string(n); }
+
+// What the play came to, for the grid's last row; the kicks' call lines for the analysis.
+void RecordPlayResult(ProgramState& state, int play) {
+  const Calls& c = state.calls;
+  const LastPlay& p = state.lastPlay;
+  std::string result;
+  if (c.PlayKind == 2 || (c.PlayKind == 1 && c.PlayCall == "SCRAMBLE")) {
+    if (p.PassOutcome == "I") result = " Int";
+    else if (p.PassOutcome == "X") result = " Inc";
+    else if (p.PassOutcome == "K") result = NumberText(p.PlayYards) + " Sack";
+    else result = NumberText(p.PlayYards);
+  } else if (c.PlayKind == 1 || c.PlayKind == 5) {
+    result = NumberText(p.PlayYards);
+  }
+  if (c.PlayKind != 3 && c.PlayKind != 4) ByPlay(state.odds.PlayResultByPlay, play) = result;
+  const char* kick = c.PlayKind == 3 ? "Punt" : c.PlayKind == 4 ? "Field Goal" : c.PlayKind == 5 ? "Kickoff" : nullptr;
+  if (kick != nullptr) {
+    GameFlow& f = state.flow;
+    if (f.OffenseCallLinesByPlay.size() < play) f.OffenseCallLinesByPlay.resize(play);
+    if (f.DefenseCallLinesByPlay.size() < play) f.DefenseCallLinesByPlay.resize(play);
+    f.OffenseCallLinesByPlay[play][2] = kick;
+    f.DefenseCallLinesByPlay[play][2] = kick;
+  }
+}
+
+// "#0.0": one decimal, at least one digit before the point.
+std::string OneDecimal(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", v);
+  return text;
+}
+
+// Right-aligned in four characters; a longer text keeps all of it.
+std::string RightIn4(const std::string& text) {
+  return text.size() >= 4 ? text : std::string(4 - text.size(), ' ') + text;
+}
+
+// The number a text starts with, after blanks; 0 when it starts with none.
+double LeadingNumber(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
 void StoreFilmOfNewPlay(ProgramState& state) {
   NarrationState& n = state.narration;
   const int play = ++state.situation.PlayCount;
@@ -76,6 +120,7 @@ void StoreFilmOfNewPlay(ProgramState& state) {
   const int last = std::clamp(n.PbpLineCount, 0, kFilmLinesKept);
   for (int line = 1; line <= last; ++line) n.GameFilmLines[play][line] = TrimRight(n.PlayTextLines[line]);
   n.PbpShownPlay = play;
+  RecordPlayResult(state, play);
 }
 
 // The defence's summary two labels below the last line (at most on label 24); the film
@@ -184,6 +229,58 @@ std::string DefenseCallText(const ProgramState& state, bool summary) {
   else if (c.LineShading == "RIGHT") text += " line-R";
   if (c.DefenseStyle == "AGGRESSIVE" || c.DefenseStyle == "CONSERVATIVE") text += " " + Lower(c.DefenseStyle);
   return text;
+}
+
+PlayAnalysis AnalyzePlay(const ProgramState& state, int play) {
+  PlayAnalysis a;
+  const GameFlow& f = state.flow;
+  const PlayOdds& o = state.odds;
+  const Arr<std::string, 1, 4> off = ByPlayOrZero(f.OffenseCallLinesByPlay, play);
+  const Arr<std::string, 1, 6> def = ByPlayOrZero(f.DefenseCallLinesByPlay, play);
+  int kind = ByPlayOrZero(o.PlayKindByPlay, play);
+  if (kind == 0) kind = ByPlayOrZero(f.PlayKindByPlay, play);
+  a.offenseCaption = "  " + off[2];
+  for (int line : {1, 3, 4}) a.offenseLines.push_back(" " + off[line]);
+  const int badSnap = state.calls.BadSnapOdds;
+  a.offenseLines.push_back((kind == 1 || kind == 2) && badSnap >= 1 ? " Bad Snap: 1/" + std::to_string(badSnap) : "");
+  a.defenseCaption = "  " + def[2];
+  for (int line : {1, 3, 4, 5, 6}) a.defenseLines.push_back(" " + def[line]);
+
+  auto at = [play](const auto& list) { return static_cast<double>(ByPlayOrZero(list, play)); };
+  auto row = [&a](const char* label, const std::string& value) { a.rows.emplace_back(label, value); };
+  switch (kind) {
+    case 1:
+      row("Average Gain", RightIn4(OneDecimal(at(o.RunAverageGainByPlay))));
+      row("Gain%", RightIn4(OneDecimal(at(o.RunGainChanceByPlay))));
+      row("Gain of 10+", RightIn4(OneDecimal(at(o.RunGain10ChanceByPlay))));
+      row("Gain of 30+", RightIn4(OneDecimal(at(o.RunGain30ChanceByPlay))));
+      row("Worst", RightIn4(std::to_string(ByPlayOrZero(o.RunWorstGainByPlay, play))));
+      row("Fumble%", RightIn4(OneDecimal(at(o.FumbleChanceByPlay))));
+      break;
+    case 2:
+      row("Complete", RightIn4(OneDecimal(at(o.CompletionChanceByPlay))));
+      row("Incomplete", RightIn4(OneDecimal(at(o.IncompletionChanceByPlay))));
+      row("Intercepted", RightIn4(OneDecimal(at(o.InterceptionChanceByPlay))));
+      row("Sacked", RightIn4(OneDecimal(at(o.SackChanceByPlay))));
+      row("Quarterback Run", RightIn4(OneDecimal(at(o.QbRunChanceByPlay))));
+      row("Dumpoff", RightIn4(OneDecimal(at(o.DumpoffChanceByPlay))));
+      row("Average Gain", RightIn4(OneDecimal(at(o.PassAverageGainByPlay))));
+      break;
+    case 3:
+      row("Punt", OneDecimal(at(o.PuntAverageByPlay)));
+      row("Ret", OneDecimal(at(o.PuntReturnAverageByPlay)));
+      break;
+    case 4: row("FG%", OneDecimal(at(o.FieldGoalChanceByPlay))); break;
+    case 5:
+      row("Kick", OneDecimal(at(o.KickoffDistanceByPlay)));
+      row("Ret", OneDecimal(at(o.KickReturnAverageByPlay)));
+      break;
+    default: break;
+  }
+  // A result led by a number other than 0 is cut to its last four characters ("Sack").
+  const std::string result = ByPlayOrZero(o.PlayResultByPlay, play);
+  a.result = LeadingNumber(result) != 0 ? std::string("    " + result).substr(result.size()) : result;
+  return a;
 }
 
 void ShowPlayByPlay(ProgramState& state) {

@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cctype>
@@ -128,6 +130,8 @@ GameWindow::GameWindow(ProgramState& state, WindowHost& windows, MessageService&
     sideAreas_[slot] = Area(slot == 1 ? "LineupTab1" : "LineupTab2", slot == 1 ? "Visitor side pane" : "Home side pane");
     sideAreas_[slot]->setMinimumWidth(TwipsToPixels(2500));
   }
+
+  BuildAnalysis(sideAreas_[2]);
 
   grid->addWidget(scoreboardArea_, 0, 0, 1, 3);
   grid->addWidget(sideAreas_[1], 1, 0, 2, 1);
@@ -474,6 +478,63 @@ QWidget* GameWindow::BuildNarrationPanel() {
   buttons->addWidget(hidePbp);
   v->addLayout(buttons);
   return narration_;
+}
+
+// The odds of the play on show: both sides' calls above, the grid of the play's kind below.
+void GameWindow::BuildAnalysis(QWidget* area) {
+  auto* box = new QGroupBox(area);
+  box->setObjectName("AnalysisPicture1");
+  box->setAccessibleName("Play analysis");
+  auto* v = new QVBoxLayout(box);
+  offenseAnalysis_ = PlainLabel(QString(), box);
+  offenseAnalysis_->setObjectName("OffenseLabel1");
+  offenseAnalysis_->setAccessibleName("Offensive call");
+  defenseAnalysis_ = PlainLabel(QString(), box);
+  defenseAnalysis_->setObjectName("DefenseLabel1");
+  defenseAnalysis_->setAccessibleName("Defensive call");
+  analysisGrid_ = new QTableWidget(0, 2, box);
+  analysisGrid_->setObjectName("Grid1");
+  analysisGrid_->setAccessibleName("Play odds");
+  analysisGrid_->horizontalHeader()->hide();
+  analysisGrid_->verticalHeader()->hide();
+  analysisGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  analysisGrid_->setSelectionMode(QAbstractItemView::NoSelection);
+  analysisGrid_->setFocusPolicy(Qt::NoFocus);
+  analysisGrid_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  analysisGrid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+  v->addWidget(offenseAnalysis_);
+  v->addWidget(defenseAnalysis_);
+  v->addWidget(analysisGrid_, 1);
+  Install(area, box);
+  box->hide();
+  analysis_ = box;
+}
+
+void GameWindow::ShowAnalysis() {
+  const PlayAnalysis a = AnalyzePlay(state_, state_.narration.PbpShownPlay);
+  auto lines = [](const std::string& caption, const std::vector<std::string>& rest) {
+    QStringList out{FromFileText(caption)};
+    for (const std::string& line : rest) out << FromFileText(line);
+    return out.join('\n');
+  };
+  offenseAnalysis_->setText(lines(a.offenseCaption, a.offenseLines));
+  defenseAnalysis_->setText(lines(a.defenseCaption, a.defenseLines));
+  analysisGrid_->setRowCount(static_cast<int>(a.rows.size()) + 1);
+  auto put = [this](int row, const std::string& label, const std::string& value) {
+    analysisGrid_->setItem(row, 0, new QTableWidgetItem(FromFileText(label)));
+    auto* item = new QTableWidgetItem(FromFileText(value));
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    analysisGrid_->setItem(row, 1, item);
+  };
+  int row = 0;
+  for (const auto& [label, value] : a.rows) put(row++, label, value);
+  put(row, "Result", a.result);
+  analysis_->show();
+}
+
+QString GameWindow::AnalysisText(int row, int column) const {
+  const QTableWidgetItem* item = analysisGrid_->item(row, column);
+  return item == nullptr ? QString() : item->text();
 }
 
 void GameWindow::PageCommand(int step) {
@@ -1043,6 +1104,7 @@ void GameWindow::ShowNarrationLine(int label, const std::string& text, int, bool
 void GameWindow::SetPbpLabel(int label, const std::string& text) { SetPbpLabelText(label, text); }
 
 void GameWindow::FinishPlayByPlay() {
+  ShowAnalysis();
   narrationHeader_->setStyleSheet(QString());
   previousCommand_->show();
   nextCommand_->show();

@@ -29,6 +29,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QTableWidget;
 class QTimer;
 class QVBoxLayout;
 
@@ -69,6 +70,7 @@ class GameWindow : public QMainWindow, public GameDisplay {
   // The panel's "< Previous" (-1) and "Next >" (+1): the stored plays, one at a time.
   void PageCommand(int step);
   QString PbpLabelText(int label) const;  // label 1..25
+  QString AnalysisText(int row, int column) const;  // the odds grid of the play on show
   // Commands and views.
   void BoxScoreView();
   void PbpView();
@@ -147,6 +149,8 @@ class GameWindow : public QMainWindow, public GameDisplay {
   void KeyDoubleCalled();
   void RefreshStatus();
   void ArrangePbpLabels();
+  void BuildAnalysis(QWidget* area);
+  void ShowAnalysis();
   void SetPbpLabelText(int label, const std::string& text);
   void FocusCallList();
 
@@ -189,6 +193,10 @@ class GameWindow : public QMainWindow, public GameDisplay {
   QLabel* flagLabel_ = nullptr;
   QPushButton* previousCommand_ = nullptr;
   QPushButton* nextCommand_ = nullptr;
+  QWidget* analysis_ = nullptr;
+  QLabel* offenseAnalysis_ = nullptr;
+  QLabel* defenseAnalysis_ = nullptr;
+  QTableWidget* analysisGrid_ = nullptr;
 
   QAction* visitorLineup_ = nullptr;
   QAction* homeLineup_ = nullptr;
