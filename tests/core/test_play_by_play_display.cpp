@@ -21,9 +21,10 @@ namespace {
 class RecordingWaits : public GameWaits {
  public:
   void Pause(double seconds) override { pauses.push_back(seconds); }
-  void Hourglass(bool) override {}
+  void Hourglass(bool on) override { hourglass.push_back(on); }
   double Total() const { return std::accumulate(pauses.begin(), pauses.end(), 0.0); }
   std::vector<double> pauses;
+  std::vector<bool> hourglass;
 };
 
 class FakeSoundSink : public SoundSink {
@@ -144,9 +145,11 @@ TEST_F(PlayByPlayTest, LinesArePacedAtTheNarrationSpeedWithThePausesAroundThem) 
   state->situation.CoachTypes[1] = "C";
   state->switches.InternetHost = false;
   state->setup.Settings.PbpPause = 0;
+  waits.hourglass.clear();
   Lines(4);
   ShowPlayByPlay(*state);
   EXPECT_NEAR(waits.Total(), 4 * 0.5, 1e-9);
+  EXPECT_EQ(waits.hourglass, (std::vector<bool>{true, false}));  // busy while the lines come
 }
 
 TEST_F(PlayByPlayTest, EachSoundCodeHasItsFileAndItsDraw) {
@@ -454,6 +457,7 @@ TEST_F(PlayByPlayTest, PagingIsClampedToThePlaysPlayedAndChangesNothing) {
   }
   ASSERT_EQ(s.situation.PlayCount, 3);
   waits.pauses.clear();
+  waits.hourglass.clear();
   sink.files.clear();
   s.lastPlay.PenaltyFlagLine = 1;
   const auto draws = s.rng.DrawCount();
@@ -475,6 +479,7 @@ TEST_F(PlayByPlayTest, PagingIsClampedToThePlaysPlayedAndChangesNothing) {
   EXPECT_EQ(panel.replays, static_cast<int>(steps.size()));
   EXPECT_TRUE(sink.files.empty());
   EXPECT_TRUE(waits.pauses.empty());
+  EXPECT_TRUE(waits.hourglass.empty());
   EXPECT_EQ(s.rng.DrawCount(), draws);
   EXPECT_EQ(s.situation.OffenseSlot, 1);
   EXPECT_EQ(s.situation.DefenseSlot, 2);

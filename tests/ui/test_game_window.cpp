@@ -689,7 +689,10 @@ class TestGameWindow : public QObject {
     QCOMPARE(s.situation.PlayCallMode, std::string("OFFENSE"));
     QCOMPARE(label->text(), QString(":10"));
 
-    // Expiry on defence: the basic defence is called and the play runs.
+    // Expiry on defence: the basic defence is called and the play runs. The draws are fixed,
+    // so that the snap is not cut short by a forced timeout or a flag before it.
+    s.rng.Seed(1);
+    s.rng.SetFixedSeed(true);
     CallBox(s, "DEFENSE");
     QCOMPARE(label->text(), QString(":05"));
     const int before = s.situation.PlayCount;

@@ -154,6 +154,7 @@ void ShowNewPlay(ProgramState& state) {
   const Situation& s = state.situation;
   const bool humanCoach = s.CoachTypes[1] == "H" || s.CoachTypes[2] == "H";
   state.display->StartPlayByPlay(DefenseCallText(state, false), true);
+  state.waits->Hourglass(true);
   n.PbpShowing = true;
   if (humanCoach) Wait(state, kHeaderSeconds + settings.PbpPause * kHeaderPauseStep);
 
@@ -187,6 +188,7 @@ void ShowNewPlay(ProgramState& state) {
   state.display->FinishPlayByPlay();
   if (state.switches.InternetHost || state.switches.InternetClient) Wait(state, kNetworkSeconds);
   Wait(state, settings.PbpPause * kLastPauseStep);
+  state.waits->Hourglass(false);
   n.LineSoundCodes.fill(kSoundNone);
 }
 
