@@ -5,6 +5,9 @@
 
 namespace tolvane {
 
+// The replay's closing crowd or whistle belongs to the line after its last frame (30).
+static_assert(kPbpLineCapacity >= 31, "the sound codes hold the line after the last frame");
+
 namespace {
 // After a cheer on the whole-field view the crowd is heard before the next line.
 constexpr double kCheerSeconds = 0.2;

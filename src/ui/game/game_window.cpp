@@ -16,6 +16,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QTimer>
@@ -428,7 +429,7 @@ QWidget* GameWindow::BuildNarrationPanel() {
   // The lines of a play, one label each; the flag stands beside the line where it flew.
   auto* scroll = new QScrollArea(narration_);
   scroll->setObjectName("PbpTextShape");
-  scroll->setAccessibleName("Play-by-play lines");
+  scroll->setAccessibleName("Play-by-play panel");
   scroll->setWidgetResizable(true);
   scroll->setFocusPolicy(Qt::NoFocus);
   pbpPicture_ = new QWidget(scroll);
@@ -541,11 +542,6 @@ void GameWindow::PageCommand(int step) {
   if (playAnimating_) return;
   flagLabel_->hide();
   PagePlayByPlay(state_, step);
-}
-
-QString GameWindow::PbpLabelText(int label) const {
-  if (label < 1 || label > kPbpLabels) return QString();
-  return pbpLabels_[static_cast<std::size_t>(label)]->text();
 }
 
 // Labels are shown down to the last one with a text, so that a short play leaves no gap.
@@ -1069,12 +1065,14 @@ void GameWindow::StartPlayByPlay(const std::string& header, bool newPlay) {
   nextCommand_->hide();
   narrationHeader_->setStyleSheet("color: red;");
   const SettingsRecord& settings = state_.setup.Settings;
-  QFont font = ArialFont(settings.PbpFontSize + 8, settings.PbpFontBold != 0);
+  // On a screen of at most 7,200 twips only the last label may be bold.
+  const bool smallScreen = screen() != nullptr && screen()->geometry().height() * kTwipsPerPixel <= 7200;
   const bool coloured = settings.PbpForeColor != settings.PbpBackColor;
   for (int label = 1; label <= kPbpLabels; ++label) {
     QLabel* l = pbpLabels_[static_cast<std::size_t>(label)];
     l->clear();
-    l->setFont(font);
+    const bool bold = settings.PbpFontBold != 0 && !(smallScreen && label < kPbpLabels);
+    l->setFont(ArialFont(settings.PbpFontSize + 8, bold));
     l->setMinimumHeight(l->fontMetrics().height());  // an empty line keeps its row
     if (coloured) {
       l->setAutoFillBackground(true);

@@ -69,7 +69,6 @@ class GameWindow : public QMainWindow, public GameDisplay {
 
   // The panel's "< Previous" (-1) and "Next >" (+1): the stored plays, one at a time.
   void PageCommand(int step);
-  QString PbpLabelText(int label) const;  // label 1..25
   QString AnalysisText(int row, int column) const;  // the odds grid of the play on show
   // Commands and views.
   void BoxScoreView();
