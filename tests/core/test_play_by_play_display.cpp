@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <numeric>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -442,6 +443,23 @@ TEST_F(PlayByPlayTest, TheAnalysisGridShowsThePlaysOddsAndResult) {
       EXPECT_EQ(a.offenseLines.back(), " Bad Snap: 1/100") << c.what;
     }
   }
+}
+
+// A display that fails in the middle of a play: the failure goes on to the play's step
+// record, and the panel is closed and the hourglass gone, so the window takes calls again.
+TEST_F(PlayByPlayTest, AFailingLineClosesThePanelAndGoesOn) {
+  struct FailingPanel : RecordingPanel {
+    void ShowNarrationLine(int label, const std::string& text, int sound, bool flag) override {
+      RecordingPanel::ShowNarrationLine(label, text, sound, flag);
+      if (label == 2) throw std::runtime_error("no line 2");
+    }
+  } failing;
+  state->display = &failing;
+  Lines(3);
+  EXPECT_THROW(ShowPlayByPlay(*state), std::runtime_error);
+  EXPECT_EQ(failing.finished, 1);
+  EXPECT_EQ(waits.hourglass, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(state->narration.PbpShowing);
 }
 
 // Paging shows stored plays from the film, one play at a time and never past the first or

@@ -140,22 +140,13 @@ void ShowDefenseSummary(ProgramState& state) {
   }
 }
 
-// The lines of the play just narrated, paced, with their sounds and the flag; the home
-// crowd; the summary; the closing pauses.
-void ShowNewPlay(ProgramState& state) {
+// The lines of the play just narrated, paced, with their sounds and the flag; the play
+// counted and filmed; the home crowd; the summary.
+void ShowLinesOfNewPlay(ProgramState& state, bool horizontalReplay) {
   NarrationState& n = state.narration;
   const SettingsRecord& settings = state.setup.Settings;
-  const bool horizontalReplay = settings.ShowVideo != 0 && settings.FieldView == 1;
-  if (settings.ShowVideo != 0) {
-    state.display->AnimatePlay(state);
-    // The replay on the whole field played the lines' sounds frame by frame.
-    if (settings.FieldView == 1) n.LineSoundCodes.fill(kSoundNone);
-  }
   const Situation& s = state.situation;
   const bool humanCoach = s.CoachTypes[1] == "H" || s.CoachTypes[2] == "H";
-  state.display->StartPlayByPlay(DefenseCallText(state, false), true);
-  state.waits->Hourglass(true);
-  n.PbpShowing = true;
   if (humanCoach) Wait(state, kHeaderSeconds + settings.PbpPause * kHeaderPauseStep);
 
   const bool sounds = settings.SoundEffects != 0;
@@ -182,6 +173,30 @@ void ShowNewPlay(ProgramState& state) {
     PlayLineSound(state, last);
   }
   ShowDefenseSummary(state);
+}
+
+// A new play: its replay on the whole field first, then its lines with the closing pauses.
+void ShowNewPlay(ProgramState& state) {
+  NarrationState& n = state.narration;
+  const SettingsRecord& settings = state.setup.Settings;
+  const bool horizontalReplay = settings.ShowVideo != 0 && settings.FieldView == 1;
+  if (settings.ShowVideo != 0) {
+    state.display->AnimatePlay(state);
+    // The replay on the whole field played the lines' sounds frame by frame.
+    if (settings.FieldView == 1) n.LineSoundCodes.fill(kSoundNone);
+  }
+  state.display->StartPlayByPlay(DefenseCallText(state, false), true);
+  state.waits->Hourglass(true);
+  n.PbpShowing = true;
+  try {
+    ShowLinesOfNewPlay(state, horizontalReplay);
+  } catch (...) {
+    // The window takes calls again and the pointer comes back before the failure is recorded.
+    n.PbpShowing = false;
+    state.display->FinishPlayByPlay();
+    state.waits->Hourglass(false);
+    throw;
+  }
   n.PbpReplaying = false;
   n.PbpShowing = false;
   n.LineBallSpots.fill(kNoBallSpot);
