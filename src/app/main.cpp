@@ -11,6 +11,7 @@
 #include "ui/aftergame/after_game_windows.hpp"
 #include "ui/common/application.hpp"
 #include "ui/coaching/coaching_windows.hpp"
+#include "ui/common/sound_player.hpp"
 #include "ui/common/waits.hpp"
 #include "ui/game/analysis_windows.hpp"
 #include "ui/game/game_setup_windows.hpp"
@@ -61,6 +62,9 @@ int main(int argc, char** argv) {
   // The engine's pauses and hourglass, on the screen.
   tolvane::ui::WindowWaits waits;
   state->waits = &waits;
+  // The play-by-play sounds from the program folder; silent without an audio output.
+  tolvane::ui::SoundPlayer sounds(state->setup.ProgramFolder);
+  state->sounds = &sounds;
 
   tolvane::ui::MainMenuWindow window(*state);
   tolvane::ui::RegisterSeasonWindows(window.Windows(), *state);

@@ -1,8 +1,10 @@
 // The film of a shown game: every narrated play is counted, its lines are kept as that
-// play's film, its odds go to its own entry, and a penalty line sits below its lines. A
-// game without display counts and films nothing.
+// play's film, its odds go to its own entry, a penalty line sits below its lines and a run
+// or pass keeps the defence's summary under a separator. A game without display counts and
+// films nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <string>
@@ -19,10 +21,15 @@ namespace {
 class FilmWatcher : public SilentGameDisplay {
  public:
   explicit FilmWatcher(const ProgramState& state) : state_(state) {}
-  void ShowNarrationLine(const std::string& text, int, bool) override {
+  void ShowNarrationLine(int, const std::string& text, int, bool) override {
     linesByPlay[state_.situation.PlayCount + 1].push_back(text);
   }
+  // The defence's summary below a run or pass, given once the play is counted.
+  void SetPbpLabel(int label, const std::string& text) override {
+    if (!text.empty()) summaries[state_.situation.PlayCount] = {label, text};
+  }
   std::map<int, std::vector<std::string>> linesByPlay;
+  std::map<int, std::pair<int, std::string>> summaries;
 
  private:
   const ProgramState& state_;
@@ -58,13 +65,23 @@ TEST(GameFilm, EveryShownPlayIsCountedAndFilmedWithItsOwnOddsAndPenaltyLines) {
   EXPECT_EQ(watcher.linesByPlay.rbegin()->first, plays);
 
   static const std::regex kPenaltyLine(R"(.*[A-Za-z].* \d+)");
-  int penaltyLines = 0;
+  int penaltyLines = 0, summaries = 0;
   for (const auto& [play, shown] : watcher.linesByPlay) {
     const auto& film = s.narration.GameFilmLines[play];
     const int count = static_cast<int>(shown.size());
+    const auto summary = watcher.summaries.find(play);
+    const int summaryLabel = summary == watcher.summaries.end() ? 0 : summary->second.first;
+    if (summaryLabel > 0) {
+      ++summaries;
+      EXPECT_EQ(summaryLabel, std::min(count + 2, 24)) << "play " << play;
+    }
     for (int line = 1; line <= kFilmLinesPerPlay; ++line) {
       if (line <= count) {
         EXPECT_EQ(Trim(film[line]), shown[line - 1]) << "play " << play << " line " << line;
+      } else if (summaryLabel > 0 && line == summaryLabel + 1) {
+        EXPECT_EQ(film[line], ".....") << "play " << play;
+      } else if (summaryLabel > 0 && line == summaryLabel + 2) {
+        EXPECT_EQ(film[line], summary->second.second) << "play " << play;
       } else if (line == count + 2 && !film[line].empty()) {
         EXPECT_TRUE(std::regex_match(film[line], kPenaltyLine)) << "play " << play << ": " << film[line];
         ++penaltyLines;
@@ -74,6 +91,7 @@ TEST(GameFilm, EveryShownPlayIsCountedAndFilmedWithItsOwnOddsAndPenaltyLines) {
     }
   }
   EXPECT_GT(penaltyLines, 0);
+  EXPECT_GT(summaries, 50);
 
   // Passes and runs of many plays each have their odds, not only the first play's entry.
   int passOdds = 0, runOdds = 0;

@@ -156,7 +156,7 @@ TEST(HeadlessGames, ALeagueGameEndsAsALeagueGameAndTheSameSeedPlaysTheSameGame) 
 // A display that counts the narration lines it is shown.
 class CountingDisplay : public SilentGameDisplay {
  public:
-  void ShowNarrationLine(const std::string& text, int, bool) override {
+  void ShowNarrationLine(int, const std::string& text, int, bool) override {
     ++lines;
     if (text.find("Welcome to ") == 0) ++welcomes;
   }

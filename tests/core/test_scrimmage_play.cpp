@@ -26,7 +26,7 @@ struct ShownLine {
 
 class RecordingDisplay : public SilentGameDisplay {
  public:
-  void ShowNarrationLine(const std::string& text, int soundCode, bool flag) override {
+  void ShowNarrationLine(int, const std::string& text, int soundCode, bool flag) override {
     lines.push_back({text, soundCode, flag});
   }
   void AnimatePlay(const ProgramState&) override { ++animations; }

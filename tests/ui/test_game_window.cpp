@@ -26,12 +26,16 @@
 #include "core/data/text.hpp"
 #include "core/game/game_setup.hpp"
 #include "core/game/playbox.hpp"
+#include "core/narration/narration.hpp"
+#include "core/narration/play_by_play.hpp"
 #include "core/season/sample_league.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
 #include "support/temp_folder.hpp"
 #include "support/window_controls.hpp"
+#include "ui/common/media.hpp"
 #include "ui/common/qt_text.hpp"
+#include "ui/common/sound_player.hpp"
 #include "ui/common/waits.hpp"
 #include "ui/game/game_setup_windows.hpp"
 #include "ui/game/game_teams_window.hpp"
@@ -152,6 +156,38 @@ void CallBox(ProgramState& s, const char* phase, int yardsToGoal = 60, int down 
   s.switches.HurryUpActive = false;
   s.situation.PlayCallMode = p == "DEFENSE" ? "OFFENSE" : p;
   SetPlaybox(s);
+}
+
+// The sounds the engine asks for, by file name.
+struct FakeSoundSink : SoundSink {
+  void PlaySoundFile(const std::string& name) override { files.push_back(name); }
+  std::vector<std::string> files;
+};
+
+// The narration of a play of `count` lines ("line 1", ...) with a tackle on each.
+void NarrateLines(ProgramState& s, int count, const std::string& first = "line 1") {
+  StartPlayLines(s.narration);
+  s.narration.PbpLineCount = count;
+  for (int i = 1; i <= count; ++i) {
+    s.narration.PlayTextLines[i] = i == 1 ? first : "line " + std::to_string(i);
+    s.narration.LineSoundCodes[i] = kSoundTackle;
+  }
+}
+
+// A run of the offence of `slot` for `yards`, from 70 yards out.
+void RunOf(ProgramState& s, int slot, int yards, bool touchdown, int kind = 1) {
+  s.situation.OffenseSlot = slot;
+  s.situation.DefenseSlot = 3 - slot;
+  s.situation.YardsToGoal = 70;
+  s.calls.PlayKind = kind;
+  s.calls.PlayCall = kind == 1 ? "DIVE" : "DEEP";
+  s.calls.BallCarrier = s.teamSlots.OffenseLineups(1, 1, slot);
+  s.lastPlay.PlayYards = yards;
+  s.lastPlay.TouchdownFlag = touchdown;
+  s.lastPlay.FumbleResult = "N";
+  s.lastPlay.PassOutcome.clear();
+  s.lastPlay.PenaltyFlagLine = 0;
+  ByPlay(s.flow.PlayKindByPlay, s.situation.PlayCount + 1) = kind;  // as the play driver keeps it
 }
 
 }  // namespace
@@ -296,6 +332,136 @@ class TestGameWindow : public QObject {
     QVERIFY(!game->PlayAnimating());
     Click(game, "OffCommand1");
     QCOMPARE(s.situation.PlayCallMode, std::string("OFFPLAYER"));
+  }
+
+  // The panel's 25 labels: a long play's last line on label 25, the summary on 24, the flag
+  // beside its line; the paging buttons show stored plays, clamped, silently.
+  void PlayByPlayPanelShowsLinesAndPagesThroughTheFilm() {
+    Program p;
+    ui::GameWindow* game = p.StartGame();
+    QVERIFY(game != nullptr);
+    ProgramState& s = *p.state;
+    FakeSoundSink sink;
+    s.sounds = &sink;
+    s.setup.Settings.SoundEffects = 1;
+    const int before = s.situation.PlayCount;
+    RunOf(s, 1, 4, false);
+    NarrateLines(s, 5, "the first play");
+    ShowPlayByPlay(s);
+    RunOf(s, 1, 4, false);
+    s.calls.DefenseCall = "BASIC";
+    s.situation.DefenseLineupNumber = 3;
+    s.lastPlay.PenaltyFlagLine = 3;
+    NarrateLines(s, 27, "the long play");
+    ShowPlayByPlay(s);
+    QCOMPARE(s.situation.PlayCount, before + 2);
+    QCOMPARE(static_cast<int>(sink.files.size()), 5 + 27);
+
+    auto label = [&](int l) { return Child<QLabel>(game, QString("PBPlabel%1").arg(l)); };
+    QCOMPARE(label(1)->text(), QString("the long play"));
+    QCOMPARE(label(23)->text(), QString("line 23"));
+    QVERIFY(label(24)->text().startsWith("Nickel 'BASIC'"));
+    QCOMPARE(label(25)->text(), QString("line 27"));
+    QCOMPARE(label(25)->textFormat(), Qt::PlainText);
+    auto* flag = Child<QLabel>(game, "FlagLabel");
+    QVERIFY(flag->isVisible());
+    QCOMPARE(flag->y(), label(3)->y());
+    QVERIFY(flag->x() > label(3)->x());
+    QVERIFY(Child<QPushButton>(game, "NextCommand")->isVisible());
+    QVERIFY(!game->PlayAnimating());
+    // The odds of the run beside the field, with what it came to.
+    QVERIFY(Child<QWidget>(game, "AnalysisPicture1")->isVisible());
+    QCOMPARE(game->AnalysisText(0, 0), QString("Average Gain"));
+    QCOMPARE(game->AnalysisText(6, 0), QString("Result"));
+    QCOMPARE(game->AnalysisText(6, 1), QString("   4"));
+    QVERIFY(test::SaveScreenshot(*game, "GAMEFORM-pbp-long-play"));
+
+    const std::string possession = std::to_string(s.situation.OffenseSlot) + std::to_string(s.situation.DefenseSlot);
+    Click(game, "PreviousCommand");
+    QCOMPARE(Child<QLabel>(game, "PBPheaderLabel")->text(), QString("Replay"));
+    QCOMPARE(label(1)->text(), QString("the first play"));
+    QCOMPARE(label(5)->text(), QString("line 5"));
+    QVERIFY(!flag->isVisible());
+    QVERIFY(test::SaveScreenshot(*game, "GAMEFORM-pbp-replay"));
+    for (int i = 0; i < before + 3; ++i) Click(game, "PreviousCommand");
+    QCOMPARE(s.narration.PbpShownPlay, 1);
+    for (int i = 0; i < before + 3; ++i) Click(game, "NextCommand");
+    QCOMPARE(s.narration.PbpShownPlay, before + 2);
+    QCOMPARE(label(1)->text(), QString("the long play"));
+    QCOMPARE(s.situation.PlayCount, before + 2);
+    QCOMPARE(static_cast<int>(sink.files.size()), 5 + 27);
+    QCOMPARE(std::to_string(s.situation.OffenseSlot) + std::to_string(s.situation.DefenseSlot), possession);
+    s.sounds = &s.silentSounds;
+  }
+
+  // On the whole field the replay plays the frames' sounds and closes with the whistle or
+  // the crowd through the program's sound sink; the lines after it play nothing again.
+  void ReplaySoundsAndTheClosingCrowdGoToTheSoundSink() {
+    Program p;
+    p.state->setup.Settings.FieldView = 1;
+    SaveSetup(*p.state);
+    ui::GameWindow* game = p.StartGame();
+    QVERIFY(game != nullptr);
+    ProgramState& s = *p.state;
+    FakeSoundSink sink;
+    s.sounds = &sink;
+    s.setup.Settings.ShowVideo = 1;
+    s.setup.Settings.VideoSpeed = 0;
+    s.setup.Settings.SoundEffects = 1;
+    s.setup.Settings.WhistleSound = 1;
+    auto whistles = [&] {
+      return std::count_if(sink.files.begin(), sink.files.end(),
+                           [](const std::string& f) { return f.rfind("QVF Referee Whistle ", 0) == 0; });
+    };
+    auto cheers = [&] {
+      return std::count_if(sink.files.begin(), sink.files.end(),
+                           [](const std::string& f) { return f.rfind("QVF cheer ", 0) == 0; });
+    };
+
+    // A visitor touchdown: the whistle ends the replay, no cheer.
+    RunOf(s, 1, 70, true);
+    NarrateLines(s, 4);
+    ShowPlayByPlay(s);
+    QVERIFY(sink.files.size() >= 2);
+    QVERIFY(sink.files.back().rfind("QVF Referee Whistle ", 0) == 0);
+    QCOMPARE(cheers(), 0);
+
+    // A long home touchdown run: the big cheer after the replay and on the last line.
+    sink.files.clear();
+    RunOf(s, 2, 70, true);
+    NarrateLines(s, 4);
+    ShowPlayByPlay(s);
+    QCOMPARE(whistles(), 0);
+    QCOMPARE(std::count(sink.files.begin(), sink.files.end(), std::string("QVF cheer 5.wav")), 2L);
+    QCOMPARE(sink.files.back(), std::string("QVF cheer 5.wav"));
+
+    // A home kickoff return for a touchdown and a home try kick: nobody cheers.
+    for (int kind : {5, 6}) {
+      sink.files.clear();
+      RunOf(s, 2, 90, kind == 5, kind);
+      s.situation.PlayCallMode = kind == 6 ? "EXTRAPOINT" : "KICKOFF";
+      NarrateLines(s, 3);
+      ShowPlayByPlay(s);
+      QCOMPARE(cheers(), 0);
+    }
+    QVERIFY(test::SaveScreenshot(*game, "GAMEFORM-pbp-after-replay"));
+    s.sounds = &s.silentSounds;
+  }
+
+  // The desktop program's player: only bare names of files in the program folder, and a
+  // machine without an audio output plays nothing and fails nothing.
+  void SoundPlayerPlaysOnlyFilesOfTheProgramFolder() {
+    test::TempFolder dir;
+    QVERIFY(ui::InstallShippedMedia(dir.path()).isEmpty());
+    ui::SoundPlayer player(dir.path());
+    player.PlaySoundFile("QVF tackle 1.wav");
+    player.PlaySoundFile("qvf CHEER 5.wav");  // found without regard to case
+    const int playable = player.AudioAvailable() ? 2 : 0;
+    QCOMPARE(player.Started(), playable);
+    for (const char* refused : {"QVF tackle 9.wav", "../QVF tackle 1.wav", "", "TeamLogos/QVFGrassfield.JPG"})
+      player.PlaySoundFile(refused);
+    QCOMPARE(player.Started(), playable);
+    QCOMPARE(player.Skipped(), 6 - playable);
   }
 
   void ClosingAsksAndAbandonsWithoutTheEndOfGame() {
@@ -579,7 +745,10 @@ class TestGameWindow : public QObject {
     QCOMPARE(s.situation.PlayCallMode, std::string("OFFENSE"));
     QCOMPARE(label->text(), QString(":10"));
 
-    // Expiry on defence: the basic defence is called and the play runs.
+    // Expiry on defence: the basic defence is called and the play runs. The draws are fixed,
+    // so that the snap is not cut short by a forced timeout or a flag before it.
+    s.rng.Seed(1);
+    s.rng.SetFixedSeed(true);
     CallBox(s, "DEFENSE");
     QCOMPARE(label->text(), QString(":05"));
     const int before = s.situation.PlayCount;

@@ -24,7 +24,7 @@ struct PlayGameOptions {
 // The game window's narration as printed lines; everything else of the window is left out.
 class NarrationPrinter : public SilentGameDisplay {
  public:
-  void ShowNarrationLine(const std::string& text, int, bool) override { std::cout << TerminalText(text) << "\n"; }
+  void ShowNarrationLine(int, const std::string& text, int, bool) override { std::cout << TerminalText(text) << "\n"; }
 };
 
 // One game between the computer coaches of two teams of the current league, without a

@@ -27,8 +27,17 @@ class GameDisplay {
   virtual void SetPaceLabels(const std::string& defence, const std::string& offence) = 0;
   virtual void ShowQuarterbackPhoto(const std::filesystem::path& file) = 0;  // empty: none
   virtual void SetCoverageOptionZone() = 0;
-  // One narration line with its sound effect; `flag` shows the penalty flag at this line.
-  virtual void ShowNarrationLine(const std::string& text, int soundCode, bool flag) = 0;
+  // The play-by-play panel (labels 1..25). StartPlayByPlay opens it: for a new play every
+  // label is emptied, the flag hidden and the header (the defence's call) shown as busy,
+  // and the window takes no call until FinishPlayByPlay; for a stored play the header reads
+  // "Replay".
+  virtual void StartPlayByPlay(const std::string& /*header*/, bool /*newPlay*/) {}
+  // One narration line of a new play on its label, with its sound effect (already played);
+  // `flag` shows the penalty flag at this label.
+  virtual void ShowNarrationLine(int label, const std::string& text, int soundCode, bool flag) = 0;
+  // A label's text without a sound: a stored play's film line, the defence's summary.
+  virtual void SetPbpLabel(int /*label*/, const std::string& /*text*/) {}
+  virtual void FinishPlayByPlay() {}
   virtual void AnimatePlay(const ProgramState& state) = 0;
   virtual void HideGameWindow() = 0;
   // After a zoom: the game preferences again, then the game window.
@@ -83,7 +92,7 @@ class SilentGameDisplay : public GameDisplay {
   void SetPaceLabels(const std::string&, const std::string&) override {}
   void ShowQuarterbackPhoto(const std::filesystem::path&) override {}
   void SetCoverageOptionZone() override {}
-  void ShowNarrationLine(const std::string&, int, bool) override {}
+  void ShowNarrationLine(int, const std::string&, int, bool) override {}
   void AnimatePlay(const ProgramState&) override {}
   void HideGameWindow() override {}
   void ReturnFromZoom(ProgramState&) override {}

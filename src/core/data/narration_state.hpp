@@ -25,8 +25,13 @@ inline constexpr Byte kSoundNone = 0, kSoundTackle = 1, kSoundLongBlock = 2, kSo
                       kSoundKick = 5, kSoundCheer = 6, kSoundBigCheer = 7, kSoundWhistle = 8;
 // LineBallSpots of a line without a spot, which also ends the list.
 inline constexpr Integer kNoBallSpot = 999;
-// Lines the game film keeps of each play.
+// Lines of each play the game film file holds.
 inline constexpr int kFilmLinesPerPlay = 20;
+// Lines of each play the film buffer of a game keeps for paging: the panel's 25 and the
+// defence's summary, which a long play puts on line 26. The film file takes the first 20.
+inline constexpr int kFilmLinesKept = 26;
+// Labels of the play-by-play panel; later lines of a long play all go to the last one.
+inline constexpr int kPbpLabels = 25;
 
 // The phrase table of FBpbp: loaded at start-up, edited in place by the phrase editor.
 struct PhraseTable {
@@ -63,6 +68,11 @@ struct NarrationState {
   // "Y" while the game window pages through plays already shown; a new play is shown only
   // when it is off.
   bool PbpReplaying = false;
+  // The stored play the panel shows (1..PlayCount): the newest after each new play, moved
+  // by the paging buttons.
+  int PbpShownPlay = 0;
+  // True while the play-by-play display runs (its lines are being shown).
+  bool PbpShowing = false;
 
   // Where the play ends, as told.
   std::string EndSpotText;
@@ -84,8 +94,8 @@ struct NarrationState {
   bool PasserOnTheRun = false;
 
   // The game film: the lines of every play shown, by play number (1-based), and the lines
-  // put below them (a penalty, a separator).
-  List1<Arr<std::string, 1, kFilmLinesPerPlay>> GameFilmLines;
+  // put below them (a penalty, a separator, the defence's summary).
+  List1<Arr<std::string, 1, kFilmLinesKept>> GameFilmLines;
 
   // Line-up places drawn by the builders (the ladder lateral, the tipped ball, a dive's lineman).
   int LineupSlotIndex = 0;

@@ -20,6 +20,7 @@
 #include "core/data/random.hpp"
 #include "core/data/rules_state.hpp"
 #include "core/data/slots.hpp"
+#include "core/data/sound_sink.hpp"
 #include "core/data/stat_lists_state.hpp"
 #include "core/data/team_records.hpp"
 #include "core/data/flow_state.hpp"
@@ -105,6 +106,9 @@ struct ProgramState {
   SilentGameDisplay silentDisplay;
   SilentGameDecisions silentDecisions;
   SilentGameWaits silentWaits;
+  // The play-by-play sounds; silent unless the desktop program installs its player.
+  SoundSink* sounds = &silentSounds;
+  SilentSoundSink silentSounds;
   // The plays, computer coaches and statistics the game flow runs; none until installed.
   PlayRoutines* playRoutines = nullptr;
   AddressBookState addressBook;  // the league address book (FBADDRESSBOOK)

@@ -11,6 +11,7 @@
 #include "core/data/word_lists.hpp"
 #include "core/display/display_common.hpp"
 #include "core/game/game_common.hpp"
+#include "core/narration/play_by_play.hpp"
 
 namespace tolvane::display {
 
@@ -1433,22 +1434,7 @@ BallFlight BallFlightTarget(const ProgramState& state, FramePlan& plan, const Fi
   return to;
 }
 
-bool HomeSuccess(const ProgramState& state, Random& rng) {
-  const Situation& s = state.situation;
-  const LastPlay& p = state.lastPlay;
-  const int kind = state.calls.PlayKind;
-  const bool homeBall = s.OffenseSlot == 2;
-  if (kind == 1 || kind == 2) {
-    if (homeBall) {
-      const bool gained = p.TouchdownFlag || p.PlayYards > rng.RandomNumber(20) + 20;
-      return gained && p.FumbleResult != "D" && p.PassOutcome != "I";
-    }
-    return p.PassOutcome == "I" || p.FumbleResult == "D" || p.PlayYards < -3;
-  }
-  if (kind == 3) return s.DefenseSlot == 2 && (p.PuntResult == "BK" || (p.TouchdownFlag && p.FumbleResult != "O"));
-  if (kind == 4) return homeBall && p.FieldGoalResult == "G";
-  return false;
-}
+bool HomeSuccess(const ProgramState& state, Random& rng) { return HomeCrowdCheers(state, rng); }
 
 std::vector<int> ClosingSounds(const ProgramState& state, Random& rng) {
   const SettingsRecord& settings = state.setup.Settings;

@@ -70,10 +70,15 @@ void DescribeKickReturn(ProgramState& state);
 // Colour lines on the players' game and season after a shown run or pass without a fumble.
 void AddMilestoneCommentary(ProgramState& state);
 
-// Puts the lines of the play just narrated on the game window one by one, each with its
-// sound when sound effects are on and the penalty flag at PenaltyFlagLine, after the
-// play's animation when the preferences ask for it. Nothing is shown in a game without
-// display.
+// Puts the lines of the play just narrated on the game window's panel one by one (lines
+// past the 25th on the last label), each with its sound when sound effects are on and the
+// penalty flag at PenaltyFlagLine, after the play's replay on the whole field when the
+// preferences ask for it. The lines are paced at the play-by-play speed through the
+// engine's waits (not while the whole field replays the play), with the pauses of the
+// pause preference around them; the play is counted and kept in the film with the
+// defence's summary, and the home crowd cheers on the last line. While PbpReplaying is set
+// it shows the stored play PbpShownPlay instead and changes nothing (PagePlayByPlay).
+// Nothing is shown in a game without display.
 void ShowPlayByPlay(ProgramState& state);
 
 }  // namespace tolvane

@@ -1,24 +1,304 @@
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "core/data/state.hpp"
 #include "core/data/text.hpp"
 #include "core/narration/narration.hpp"
+#include "core/narration/play_by_play.hpp"
 
 namespace tolvane {
 
 namespace {
 
-// A new play is counted, and its narration lines become the first film lines of that play;
-// the odds of the next play go to the next entry, and a penalty line finds its play.
+// The pauses of the panel, in seconds.
+constexpr double kHeaderSeconds = 0.75;       // the header alone, before the lines
+constexpr double kHeaderPauseStep = 0.1;      // and this for every step of the pause preference
+constexpr double kLastPauseStep = 0.4;        // after the lines, per step of the pause preference
+constexpr double kNetworkSeconds = 0.3;       // after the lines of a network game
+constexpr double kLineSecondsPerSpeed = 1.0 / 14;
+constexpr double kLineWithSoundSeconds = 0.2;  // a short sound is heard before the next line cuts it off
+const char* const kFilmSeparator = ".....";
+
+std::string Lower(std::string text) {
+  for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return text;
+}
+
+// A pause of the panel; none at all for a length of 0.
+void Wait(ProgramState& state, double seconds) {
+  if (seconds > 0) state.waits->Pause(seconds);
+}
+
+bool Named(int player) { return player >= 1 && player <= kMaxPlayers; }
+
+// An offensive player's short name, right-trimmed.
+std::string OffenseName(const ProgramState& state, int player) {
+  const int slot = state.situation.OffenseSlot;
+  if (slot < 1 || slot > kSlots || !Named(player)) return {};
+  return TrimRight(state.teamSlots.Players(slot, player).ShortName);
+}
+
+std::string PlatoonName(int lineup) {
+  static const char* const kPlatoons[] = {"Basic-1", "Basic-2", "Nickel", "Dime", "Quarter", "Run-1", "Run-2"};
+  return lineup >= 1 && lineup <= 7 ? kPlatoons[lineup - 1] : "";
+}
+
+std::string DepthMark(const std::string& depth) {
+  if (depth == "TIGHT") return " t-";
+  if (depth == "SHORT") return " s-";
+  if (depth == "DEEP") return " d-";
+  if (depth == "VERYDEEP") return " vd-";
+  return "   ";
+}
+
+// The call of a run or pass: platoon, call, blitz, keys and double teams, coverage.
+std::string ScrimmageDefenseText(const ProgramState& state, bool summary) {
+  const Calls& c = state.calls;
+  std::string text = PlatoonName(state.situation.DefenseLineupNumber) + " '" + c.DefenseCall + "'";
+  if (c.BlitzerCount > 0) text += " Bz" + std::to_string(c.BlitzerCount);
+  const bool basic = c.DefenseCall == "BASIC";
+  if (basic || c.DefenseCall == "PASS") {
+    if (basic && Named(c.KeyedPlayer)) text += " Key-" + OffenseName(state, c.KeyedPlayer);
+    if (Named(c.DoubledReceivers[1])) text += " Dbl-" + OffenseName(state, c.DoubledReceivers[1]);
+    if (Named(c.DoubledReceivers[2])) text += " & " + OffenseName(state, c.DoubledReceivers[2]);
+    if (Named(c.TripleCoveredReceiver)) text += " Triple-" + OffenseName(state, c.TripleCoveredReceiver);
+  } else if (c.DefenseCall == "RUN" && Named(c.KeyedPlayer)) {
+    text += (summary ? " Key-" : "-") + OffenseName(state, c.KeyedPlayer);
+  }
+  return text + DepthMark(c.CoverageDepth) + Lower(c.CoverageType);
+}
+
+// A whole number as text, with its leading blank when it is not negative (" 12", "-3").
+std::string NumberText(long n) { return (n >= 0 ? " " : "") + std::to_string(n); }
+
+// What the play came to, for the grid's last row; the kicks' call lines for the analysis.
+void RecordPlayResult(ProgramState& state, int play) {
+  const Calls& c = state.calls;
+  const LastPlay& p = state.lastPlay;
+  std::string result;
+  if (c.PlayKind == 2 || (c.PlayKind == 1 && c.PlayCall == "SCRAMBLE")) {
+    if (p.PassOutcome == "I") result = " Int";
+    else if (p.PassOutcome == "X") result = " Inc";
+    else if (p.PassOutcome == "K") result = NumberText(p.PlayYards) + " Sack";
+    else result = NumberText(p.PlayYards);
+  } else if (c.PlayKind == 1 || c.PlayKind == 5) {
+    result = NumberText(p.PlayYards);
+  }
+  if (c.PlayKind != 3 && c.PlayKind != 4) ByPlay(state.odds.PlayResultByPlay, play) = result;
+  const char* kick = c.PlayKind == 3 ? "Punt" : c.PlayKind == 4 ? "Field Goal" : c.PlayKind == 5 ? "Kickoff" : nullptr;
+  if (kick != nullptr) {
+    GameFlow& f = state.flow;
+    if (f.OffenseCallLinesByPlay.size() < play) f.OffenseCallLinesByPlay.resize(play);
+    if (f.DefenseCallLinesByPlay.size() < play) f.DefenseCallLinesByPlay.resize(play);
+    f.OffenseCallLinesByPlay[play][2] = kick;
+    f.DefenseCallLinesByPlay[play][2] = kick;
+  }
+}
+
+// "#0.0": one decimal, at least one digit before the point.
+std::string OneDecimal(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", v);
+  return text;
+}
+
+// Right-aligned in four characters; a longer text keeps all of it.
+std::string RightIn4(const std::string& text) {
+  return text.size() >= 4 ? text : std::string(4 - text.size(), ' ') + text;
+}
+
+// The number a text starts with, after blanks; 0 when it starts with none.
+double LeadingNumber(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
 void StoreFilmOfNewPlay(ProgramState& state) {
   NarrationState& n = state.narration;
   const int play = ++state.situation.PlayCount;
   if (n.GameFilmLines.size() < play) n.GameFilmLines.resize(play);
-  const int last = std::clamp(n.PbpLineCount, 0, kFilmLinesPerPlay);
+  const int last = std::clamp(n.PbpLineCount, 0, kFilmLinesKept);
   for (int line = 1; line <= last; ++line) n.GameFilmLines[play][line] = TrimRight(n.PlayTextLines[line]);
+  n.PbpShownPlay = play;
+  RecordPlayResult(state, play);
+}
+
+// The defence's summary two labels below the last line (at most on label 24); the film
+// keeps it below a separator.
+void ShowDefenseSummary(ProgramState& state) {
+  NarrationState& n = state.narration;
+  const int kind = state.calls.PlayKind;
+  const bool scrimmage = kind == 1 || kind == 2;
+  const std::string summary = scrimmage ? DefenseCallText(state, true) : std::string();
+  const int label = SummaryLabel(n.PbpLineCount);
+  state.display->SetPbpLabel(label, summary);
+  auto& film = n.GameFilmLines[state.situation.PlayCount];
+  film[label] = TrimRight(n.PlayTextLines[label]);
+  if (scrimmage) {
+    film[label + 1] = kFilmSeparator;
+    film[label + 2] = summary;
+  }
+}
+
+// The lines of the play just narrated, paced, with their sounds and the flag; the play
+// counted and filmed; the home crowd; the summary.
+void ShowLinesOfNewPlay(ProgramState& state, bool horizontalReplay) {
+  NarrationState& n = state.narration;
+  const SettingsRecord& settings = state.setup.Settings;
+  const Situation& s = state.situation;
+  const bool humanCoach = s.CoachTypes[1] == "H" || s.CoachTypes[2] == "H";
+  if (humanCoach) Wait(state, kHeaderSeconds + settings.PbpPause * kHeaderPauseStep);
+
+  const bool sounds = settings.SoundEffects != 0;
+  const int last = std::clamp(n.PbpLineCount, 0, kPbpLineCapacity);
+  n.LineBallSpots[last] = static_cast<Integer>(s.YardsToGoal - state.lastPlay.PlayYards);
+  double lineSeconds = static_cast<double>(std::max(state.setup.PbpSpeed, 0L)) * kLineSecondsPerSpeed;
+  if (sounds) lineSeconds = std::max(lineSeconds, kLineWithSoundSeconds);
+  for (int line = 1; line <= last; ++line) {
+    const int label = PbpLabelOfLine(line);
+    int sound = kSoundNone;
+    if (sounds) {
+      sound = n.LineSoundCodes[line];
+      PlayLineSound(state, line);
+    }
+    state.display->ShowNarrationLine(label, Trim(n.PlayTextLines[line]), sound,
+                                     state.lastPlay.PenaltyFlagLine == label);
+    if (!horizontalReplay) Wait(state, lineSeconds);
+  }
+  StoreFilmOfNewPlay(state);
+
+  if (sounds && HomeCrowdCheers(state, state.rng)) {
+    const bool big = state.lastPlay.TouchdownFlag && state.lastPlay.PlayYards > 50;
+    n.LineSoundCodes[last] = big ? kSoundBigCheer : kSoundCheer;
+    PlayLineSound(state, last);
+  }
+  ShowDefenseSummary(state);
+}
+
+// A new play: its replay on the whole field first, then its lines with the closing pauses.
+void ShowNewPlay(ProgramState& state) {
+  NarrationState& n = state.narration;
+  const SettingsRecord& settings = state.setup.Settings;
+  const bool horizontalReplay = settings.ShowVideo != 0 && settings.FieldView == 1;
+  if (settings.ShowVideo != 0) {
+    state.display->AnimatePlay(state);
+    // The replay on the whole field played the lines' sounds frame by frame.
+    if (settings.FieldView == 1) n.LineSoundCodes.fill(kSoundNone);
+  }
+  state.display->StartPlayByPlay(DefenseCallText(state, false), true);
+  state.waits->Hourglass(true);
+  n.PbpShowing = true;
+  try {
+    ShowLinesOfNewPlay(state, horizontalReplay);
+  } catch (...) {
+    // The window takes calls again and the pointer comes back before the failure is recorded.
+    n.PbpShowing = false;
+    state.display->FinishPlayByPlay();
+    state.waits->Hourglass(false);
+    throw;
+  }
+  n.PbpReplaying = false;
+  n.PbpShowing = false;
+  n.LineBallSpots.fill(kNoBallSpot);
+  state.display->FinishPlayByPlay();
+  if (state.switches.InternetHost || state.switches.InternetClient) Wait(state, kNetworkSeconds);
+  Wait(state, settings.PbpPause * kLastPauseStep);
+  state.waits->Hourglass(false);
+  n.LineSoundCodes.fill(kSoundNone);
+}
+
+// A stored play from the film, as the paging buttons ask: no sound, no flag, no change.
+void ShowStoredPlay(ProgramState& state) {
+  NarrationState& n = state.narration;
+  state.display->StartPlayByPlay("Replay", false);
+  const int play = n.PbpShownPlay;
+  const bool stored = play >= 1 && play <= n.GameFilmLines.size();
+  for (int label = 1; label <= kPbpLabels; ++label)
+    state.display->SetPbpLabel(label, stored ? Trim(n.GameFilmLines[play][label]) : std::string());
+  n.PbpReplaying = false;
+  n.PbpShowing = false;
+  state.display->FinishPlayByPlay();
 }
 
 }  // namespace
+
+std::string DefenseCallText(const ProgramState& state, bool summary) {
+  const Calls& c = state.calls;
+  const int kind = c.PlayKind;
+  std::string text;
+  if (kind == 1 || kind == 2) {
+    text = ScrimmageDefenseText(state, summary);
+  } else if (summary) {
+    return {};
+  } else if (state.situation.PlayCallMode == "EXTRAPOINT") {
+    text = "Extra Point";
+  } else if (kind == 3) {
+    text = "Punt: " + Lower(c.PlayCall) + "/" + Lower(c.ReturnTeamCall);
+  } else if (kind == 4) {
+    text = "Field Goal Attempt";
+  } else if (kind == 5) {
+    text = "Kickoff: " + Lower(c.PlayCall);
+  }
+  if (c.PassSpread == "IN" || c.PassSpread == "OUT") text += "-" + Lower(c.PassSpread);
+  if (c.LineShading == "OUTSIDE") text += " line-out";
+  else if (c.LineShading == "INSIDE") text += " line-I";
+  else if (c.LineShading == "LEFT") text += " line-L";
+  else if (c.LineShading == "RIGHT") text += " line-R";
+  if (c.DefenseStyle == "AGGRESSIVE" || c.DefenseStyle == "CONSERVATIVE") text += " " + Lower(c.DefenseStyle);
+  return text;
+}
+
+PlayAnalysis AnalyzePlay(const ProgramState& state, int play) {
+  PlayAnalysis a;
+  const GameFlow& f = state.flow;
+  const PlayOdds& o = state.odds;
+  const Arr<std::string, 1, 4> off = ByPlayOrZero(f.OffenseCallLinesByPlay, play);
+  const Arr<std::string, 1, 6> def = ByPlayOrZero(f.DefenseCallLinesByPlay, play);
+  int kind = ByPlayOrZero(o.PlayKindByPlay, play);
+  if (kind == 0) kind = ByPlayOrZero(f.PlayKindByPlay, play);
+  a.offenseCaption = "  " + off[2];
+  for (int line : {1, 3, 4}) a.offenseLines.push_back(" " + off[line]);
+  const int badSnap = state.calls.BadSnapOdds;
+  a.offenseLines.push_back((kind == 1 || kind == 2) && badSnap >= 1 ? " Bad Snap: 1/" + std::to_string(badSnap) : "");
+  a.defenseCaption = "  " + def[2];
+  for (int line : {1, 3, 4, 5, 6}) a.defenseLines.push_back(" " + def[line]);
+
+  auto at = [play](const auto& list) { return static_cast<double>(ByPlayOrZero(list, play)); };
+  auto row = [&a](const char* label, const std::string& value) { a.rows.emplace_back(label, value); };
+  switch (kind) {
+    case 1:
+      row("Average Gain", RightIn4(OneDecimal(at(o.RunAverageGainByPlay))));
+      row("Gain%", RightIn4(OneDecimal(at(o.RunGainChanceByPlay))));
+      row("Gain of 10+", RightIn4(OneDecimal(at(o.RunGain10ChanceByPlay))));
+      row("Gain of 30+", RightIn4(OneDecimal(at(o.RunGain30ChanceByPlay))));
+      row("Worst", RightIn4(std::to_string(ByPlayOrZero(o.RunWorstGainByPlay, play))));
+      row("Fumble%", RightIn4(OneDecimal(at(o.FumbleChanceByPlay))));
+      break;
+    case 2:
+      row("Complete", RightIn4(OneDecimal(at(o.CompletionChanceByPlay))));
+      row("Incomplete", RightIn4(OneDecimal(at(o.IncompletionChanceByPlay))));
+      row("Intercepted", RightIn4(OneDecimal(at(o.InterceptionChanceByPlay))));
+      row("Sacked", RightIn4(OneDecimal(at(o.SackChanceByPlay))));
+      row("Quarterback Run", RightIn4(OneDecimal(at(o.QbRunChanceByPlay))));
+      row("Dumpoff", RightIn4(OneDecimal(at(o.DumpoffChanceByPlay))));
+      row("Average Gain", RightIn4(OneDecimal(at(o.PassAverageGainByPlay))));
+      break;
+    case 3:
+      row("Punt", OneDecimal(at(o.PuntAverageByPlay)));
+      row("Ret", OneDecimal(at(o.PuntReturnAverageByPlay)));
+      break;
+    case 4: row("FG%", OneDecimal(at(o.FieldGoalChanceByPlay))); break;
+    case 5:
+      row("Kick", OneDecimal(at(o.KickoffDistanceByPlay)));
+      row("Ret", OneDecimal(at(o.KickReturnAverageByPlay)));
+      break;
+    default: break;
+  }
+  // A result led by a number other than 0 is cut to its last four characters ("Sack").
+  const std::string result = ByPlayOrZero(o.PlayResultByPlay, play);
+  a.result = LeadingNumber(result) != 0 ? std::string("    " + result).substr(result.size()) : result;
+  return a;
+}
 
 void ShowPlayByPlay(ProgramState& state) {
   NarrationState& n = state.narration;
@@ -26,19 +306,17 @@ void ShowPlayByPlay(ProgramState& state) {
     n.PbpReplaying = false;
     return;
   }
-  const SettingsRecord& settings = state.setup.Settings;
-  if (!n.PbpReplaying) {
-    if (settings.ShowVideo != 0) state.display->AnimatePlay(state);
-    const int last = std::clamp(n.PbpLineCount, 0, kPbpLineCapacity);
-    n.LineBallSpots[last] = static_cast<Integer>(state.situation.YardsToGoal - state.lastPlay.PlayYards);
-    for (int line = 1; line <= last; ++line) {
-      const int sound = settings.SoundEffects != 0 ? n.LineSoundCodes[line] : kSoundNone;
-      state.display->ShowNarrationLine(Trim(n.PlayTextLines[line]), sound, state.lastPlay.PenaltyFlagLine == line);
-    }
-    n.LineSoundCodes.fill(kSoundNone);
-    n.LineBallSpots.fill(kNoBallSpot);
-    StoreFilmOfNewPlay(state);
-  }
+  if (n.PbpReplaying) ShowStoredPlay(state);
+  else ShowNewPlay(state);
+}
+
+void PagePlayByPlay(ProgramState& state, int step) {
+  NarrationState& n = state.narration;
+  const int plays = std::min(state.situation.PlayCount, n.GameFilmLines.size());
+  if (plays < 1) return;
+  n.PbpShownPlay = std::clamp(n.PbpShownPlay + step, 1, plays);
+  n.PbpReplaying = true;
+  ShowPlayByPlay(state);
   n.PbpReplaying = false;
 }
 

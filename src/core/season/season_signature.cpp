@@ -39,7 +39,7 @@ class DatedRoutines : public EngineRoutines {
 // The game window's narration, kept line by line.
 class NarrationRecorder : public SilentGameDisplay {
  public:
-  void ShowNarrationLine(const std::string& text, int, bool) override { lines.push_back(text); }
+  void ShowNarrationLine(int, const std::string& text, int, bool) override { lines.push_back(text); }
   std::vector<std::string> lines;
 };
 

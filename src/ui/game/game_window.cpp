@@ -9,15 +9,19 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPixmap>
-#include <QPlainTextEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cctype>
@@ -35,6 +39,7 @@
 #include "core/gamescreen/matchup.hpp"
 #include "core/gamescreen/play_calling.hpp"
 #include "core/gamescreen/quick_substitution.hpp"
+#include "core/narration/play_by_play.hpp"
 #include "core/reports/report_handoff.hpp"
 #include "core/results/box_score_text.hpp"
 #include "ui/common/report_page.hpp"
@@ -47,6 +52,7 @@
 #include "ui/common/message_service.hpp"
 #include "ui/common/qt_text.hpp"
 #include "ui/common/scaling.hpp"
+#include "ui/common/stored_colour.hpp"
 #include "ui/common/window_host.hpp"
 #include "ui/game/audible_window.hpp"
 #include "ui/game/matchup_window.hpp"
@@ -55,8 +61,6 @@
 namespace tolvane::ui {
 
 namespace {
-
-constexpr int kNarrationLines = 27;
 
 const char* const kOffenseCaptions[kOffenseButtons] = {
     "11 Dive",       "12 Draw",         "13 Trap Left",    "14 Trap Right",  "15 Off Tkle L",  "16 Off Tkle R",
@@ -98,6 +102,8 @@ GameWindow::GameWindow(ProgramState& state, WindowHost& windows, MessageService&
 
   // The engine's display, and its play routines when nobody else installed any.
   state_.display = this;
+  // The replay's frame sounds and its closing crowd or whistle go where the engine's go.
+  lineSound_ = [this](int code) { PlayGameSound(state_, code); };
   if (state_.playRoutines == nullptr) state_.playRoutines = &routines_;
 
   BuildMenus();
@@ -136,6 +142,8 @@ GameWindow::GameWindow(ProgramState& state, WindowHost& windows, MessageService&
     sideAreas_[slot] = Area(slot == 1 ? "SidePane1" : "SidePane2", slot == 1 ? "Visitor side pane" : "Home side pane");
     sideAreas_[slot]->setMinimumWidth(TwipsToPixels(2500));
   }
+
+  BuildAnalysis(sideAreas_[2]);
 
   grid->addWidget(scoreboardArea_, 0, 0, 1, 3);
   grid->addWidget(sideAreas_[1], 1, 0, 2, 1);
@@ -691,21 +699,43 @@ QWidget* GameWindow::BuildNarrationPanel() {
   auto* v = new QVBoxLayout(narration_);
   narrationHeader_ = PlainLabel("Play-By-Play", narration_);
   narrationHeader_->setObjectName("PBPheaderLabel");
+  narrationHeader_->setAccessibleName("Defensive call");
   narrationHeader_->setFont(ArialFont(10, true));
   v->addWidget(narrationHeader_);
-  flagLabel_ = PlainLabel("FLAG", narration_);
+  // The lines of a play, one label each; the flag stands beside the line where it flew.
+  auto* scroll = new QScrollArea(narration_);
+  scroll->setObjectName("PbpTextShape");
+  scroll->setAccessibleName("Play-by-play panel");
+  scroll->setWidgetResizable(true);
+  scroll->setFocusPolicy(Qt::NoFocus);
+  pbpPicture_ = new QWidget(scroll);
+  pbpPicture_->setObjectName("PbpPicture");
+  pbpPicture_->setAccessibleName("Play-by-play lines");
+  auto* lines = new QVBoxLayout(pbpPicture_);
+  lines->setSpacing(TwipsToPixels(10));
+  lines->setContentsMargins(2, 2, 2, 2);
+  for (int label = 1; label <= kPbpLabels; ++label) {
+    QLabel* l = PlainLabel(QString(), pbpPicture_);
+    l->setObjectName(QString("PBPlabel%1").arg(label));
+    l->setAccessibleName(QString("Play-by-play line %1").arg(label));
+    l->setMinimumHeight(l->fontMetrics().height());
+    l->hide();
+    pbpLabels_[static_cast<std::size_t>(label)] = l;
+    lines->addWidget(l);
+  }
+  lines->addStretch(1);
+  flagLabel_ = PlainLabel("FLAG", pbpPicture_);
   flagLabel_->setObjectName("FlagLabel");
+  flagLabel_->setAccessibleName("Penalty flag");
   flagLabel_->setStyleSheet("background: yellow; color: black;");
   flagLabel_->hide();
-  v->addWidget(flagLabel_);
-  narrationText_ = new QPlainTextEdit(narration_);
-  narrationText_->setObjectName("PbpPicture");
-  narrationText_->setAccessibleName("Play-by-play lines");
-  narrationText_->setReadOnly(true);
-  narrationText_->setFocusPolicy(Qt::NoFocus);
-  narrationText_->setMaximumBlockCount(kNarrationLines);
-  v->addWidget(narrationText_, 1);
+  scroll->setWidget(pbpPicture_);
+  v->addWidget(scroll, 1);
   auto* buttons = new QHBoxLayout;
+  previousCommand_ = Button("PreviousCommand", "< Previous", narration_);
+  connect(previousCommand_, &QPushButton::clicked, this, [this] { PageCommand(-1); });
+  nextCommand_ = Button("NextCommand", "Next >", narration_);
+  connect(nextCommand_, &QPushButton::clicked, this, [this] { PageCommand(1); });
   QPushButton* toggle = Button("ToggleCommand", "PBP", narration_);
   connect(toggle, &QPushButton::clicked, this, [this] {
     narrationHeader_->setText("Replay");
@@ -718,11 +748,90 @@ QWidget* GameWindow::BuildNarrationPanel() {
     narration_->hide();
     FocusCallList();
   });
+  buttons->addWidget(previousCommand_);
+  buttons->addWidget(nextCommand_);
   buttons->addWidget(toggle);
   buttons->addStretch(1);
   buttons->addWidget(hidePbp);
   v->addLayout(buttons);
   return narration_;
+}
+
+// The odds of the play on show: both sides' calls above, the grid of the play's kind below.
+void GameWindow::BuildAnalysis(QWidget* area) {
+  auto* box = new QGroupBox(area);
+  box->setObjectName("AnalysisPicture1");
+  box->setAccessibleName("Play analysis");
+  auto* v = new QVBoxLayout(box);
+  offenseAnalysis_ = PlainLabel(QString(), box);
+  offenseAnalysis_->setObjectName("OffenseLabel1");
+  offenseAnalysis_->setAccessibleName("Offensive call");
+  defenseAnalysis_ = PlainLabel(QString(), box);
+  defenseAnalysis_->setObjectName("DefenseLabel1");
+  defenseAnalysis_->setAccessibleName("Defensive call");
+  analysisGrid_ = new QTableWidget(0, 2, box);
+  analysisGrid_->setObjectName("Grid1");
+  analysisGrid_->setAccessibleName("Play odds");
+  analysisGrid_->horizontalHeader()->hide();
+  analysisGrid_->verticalHeader()->hide();
+  analysisGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  analysisGrid_->setSelectionMode(QAbstractItemView::NoSelection);
+  analysisGrid_->setFocusPolicy(Qt::NoFocus);
+  analysisGrid_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  analysisGrid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+  v->addWidget(offenseAnalysis_);
+  v->addWidget(defenseAnalysis_);
+  v->addWidget(analysisGrid_, 1);
+  Install(area, box);
+  box->hide();
+  analysis_ = box;
+}
+
+void GameWindow::ShowAnalysis() {
+  const PlayAnalysis a = AnalyzePlay(state_, state_.narration.PbpShownPlay);
+  auto lines = [](const std::string& caption, const std::vector<std::string>& rest) {
+    QStringList out{FromFileText(caption)};
+    for (const std::string& line : rest) out << FromFileText(line);
+    return out.join('\n');
+  };
+  offenseAnalysis_->setText(lines(a.offenseCaption, a.offenseLines));
+  defenseAnalysis_->setText(lines(a.defenseCaption, a.defenseLines));
+  analysisGrid_->setRowCount(static_cast<int>(a.rows.size()) + 1);
+  auto put = [this](int row, const std::string& label, const std::string& value) {
+    analysisGrid_->setItem(row, 0, new QTableWidgetItem(FromFileText(label)));
+    auto* item = new QTableWidgetItem(FromFileText(value));
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    analysisGrid_->setItem(row, 1, item);
+  };
+  int row = 0;
+  for (const auto& [label, value] : a.rows) put(row++, label, value);
+  put(row, "Result", a.result);
+  analysis_->show();
+}
+
+QString GameWindow::AnalysisText(int row, int column) const {
+  const QTableWidgetItem* item = analysisGrid_->item(row, column);
+  return item == nullptr ? QString() : item->text();
+}
+
+void GameWindow::PageCommand(int step) {
+  if (playAnimating_) return;
+  flagLabel_->hide();
+  PagePlayByPlay(state_, step);
+}
+
+// Labels are shown down to the last one with a text, so that a short play leaves no gap.
+void GameWindow::ArrangePbpLabels() {
+  int last = 0;
+  for (int label = 1; label <= kPbpLabels; ++label)
+    if (!pbpLabels_[static_cast<std::size_t>(label)]->text().isEmpty()) last = label;
+  for (int label = 1; label <= kPbpLabels; ++label) pbpLabels_[static_cast<std::size_t>(label)]->setVisible(label <= last);
+}
+
+void GameWindow::SetPbpLabelText(int label, const std::string& text) {
+  if (label < 1 || label > kPbpLabels) return;
+  pbpLabels_[static_cast<std::size_t>(label)]->setText(FromFileText(TrimRight(text)));
+  ArrangePbpLabels();
 }
 
 // ---- Activation and closing ----
@@ -753,7 +862,8 @@ void GameWindow::Form_Activate() {
   if (state_.playRoutines == nullptr) state_.playRoutines = &routines_;
   state_.display = this;
   if (!w.GameStarted) {
-    narrationText_->clear();
+    for (int label = 1; label <= kPbpLabels; ++label) pbpLabels_[static_cast<std::size_t>(label)]->clear();
+    ArrangePbpLabels();
     flagLabel_->hide();
   }
   try {
@@ -1246,11 +1356,61 @@ void GameWindow::ShowQuarterbackPhoto(const std::filesystem::path& file) {
   qbPhoto_->setVisible(!photo.isNull());
 }
 
-void GameWindow::ShowNarrationLine(const std::string& text, int, bool flag) {
-  narrationHeader_->setText("Play-By-Play");
-  narrationText_->appendPlainText(FromFileText(TrimRight(text)));
-  if (flag) flagLabel_->show();
+void GameWindow::StartPlayByPlay(const std::string& header, bool newPlay) {
+  flagLabel_->hide();
+  narrationHeader_->setText(FromFileText(header));
   narration_->show();
+  if (!newPlay) {
+    for (int label = 1; label < kPbpLabels; ++label) pbpLabels_[static_cast<std::size_t>(label)]->clear();
+    return;
+  }
+  playAnimating_ = true;
+  previousCommand_->hide();
+  nextCommand_->hide();
+  narrationHeader_->setStyleSheet("color: red;");
+  const SettingsRecord& settings = state_.setup.Settings;
+  // On a screen of at most 7,200 twips only the last label may be bold.
+  const bool smallScreen = screen() != nullptr && screen()->geometry().height() * kTwipsPerPixel <= 7200;
+  const bool coloured = settings.PbpForeColor != settings.PbpBackColor;
+  for (int label = 1; label <= kPbpLabels; ++label) {
+    QLabel* l = pbpLabels_[static_cast<std::size_t>(label)];
+    l->clear();
+    const bool bold = settings.PbpFontBold != 0 && !(smallScreen && label < kPbpLabels);
+    l->setFont(ArialFont(settings.PbpFontSize + 8, bold));
+    l->setMinimumHeight(l->fontMetrics().height());  // an empty line keeps its row
+    if (coloured) {
+      l->setAutoFillBackground(true);
+      QPalette palette = l->palette();
+      palette.setColor(QPalette::WindowText, StoredColour(settings.PbpForeColor));
+      palette.setColor(QPalette::Window, StoredColour(settings.PbpBackColor));
+      l->setPalette(palette);
+    }
+  }
+  ArrangePbpLabels();
+}
+
+void GameWindow::ShowNarrationLine(int label, const std::string& text, int, bool flag) {
+  SetPbpLabelText(label, text);
+  if (flag && label >= 1 && label <= kPbpLabels) {
+    QLabel* l = pbpLabels_[static_cast<std::size_t>(label)];
+    pbpPicture_->layout()->activate();
+    const int x = l->x() + l->fontMetrics().horizontalAdvance(l->text()) + TwipsToPixels(150);
+    flagLabel_->setFont(l->font());
+    flagLabel_->adjustSize();
+    flagLabel_->move(x, l->y());
+    flagLabel_->raise();
+    flagLabel_->show();
+  }
+}
+
+void GameWindow::SetPbpLabel(int label, const std::string& text) { SetPbpLabelText(label, text); }
+
+void GameWindow::FinishPlayByPlay() {
+  ShowAnalysis();
+  narrationHeader_->setStyleSheet(QString());
+  previousCommand_->show();
+  nextCommand_->show();
+  playAnimating_ = false;
 }
 
 void GameWindow::HideGameWindow() { hide(); }

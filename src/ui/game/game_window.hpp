@@ -32,9 +32,9 @@ class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QListWidget;
-class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QTableWidget;
 class QTimer;
 class QVBoxLayout;
 
@@ -72,6 +72,9 @@ class GameWindow : public QMainWindow, public GameDisplay {
   void BackToDefenseCommand();
   void List1_KeyPress(QChar key, bool escape = false);
 
+  // The panel's "< Previous" (-1) and "Next >" (+1): the stored plays, one at a time.
+  void PageCommand(int step);
+  QString AnalysisText(int row, int column) const;  // the odds grid of the play on show
   // Commands and views.
   void BoxScoreView();
   void PbpView();
@@ -119,7 +122,11 @@ class GameWindow : public QMainWindow, public GameDisplay {
   void SetPaceLabels(const std::string& defence, const std::string& offence) override;
   void ShowQuarterbackPhoto(const std::filesystem::path& file) override;
   void SetCoverageOptionZone() override {}
-  void ShowNarrationLine(const std::string& text, int soundCode, bool flag) override;
+  // The play-by-play panel: 25 labels, the flag, the paging buttons.
+  void StartPlayByPlay(const std::string& header, bool newPlay) override;
+  void ShowNarrationLine(int label, const std::string& text, int soundCode, bool flag) override;
+  void SetPbpLabel(int label, const std::string& text) override;
+  void FinishPlayByPlay() override;
   // Replays the play just resolved on the whole-field view (nothing with the vertical one);
   // the window takes no call meanwhile.
   void AnimatePlay(const ProgramState& state) override;
@@ -156,6 +163,10 @@ class GameWindow : public QMainWindow, public GameDisplay {
   void SetKeyDoubleOptions();
   void KeyDoubleCalled();
   void RefreshStatus();
+  void ArrangePbpLabels();
+  void BuildAnalysis(QWidget* area);
+  void ShowAnalysis();
+  void SetPbpLabelText(int label, const std::string& text);
   void FocusCallList();
   void BuildOffenseOptions(QGridLayout* grid);
   void BuildDefenseOptions(QGridLayout* grid);
@@ -212,8 +223,15 @@ class GameWindow : public QMainWindow, public GameDisplay {
 
   QWidget* narration_ = nullptr;
   QLabel* narrationHeader_ = nullptr;
-  QPlainTextEdit* narrationText_ = nullptr;
+  QWidget* pbpPicture_ = nullptr;
+  std::array<QLabel*, kPbpLabels + 1> pbpLabels_{};  // 1-based
   QLabel* flagLabel_ = nullptr;
+  QPushButton* previousCommand_ = nullptr;
+  QPushButton* nextCommand_ = nullptr;
+  QWidget* analysis_ = nullptr;
+  QLabel* offenseAnalysis_ = nullptr;
+  QLabel* defenseAnalysis_ = nullptr;
+  QTableWidget* analysisGrid_ = nullptr;
 
   QAction* visitorLineup_ = nullptr;
   QAction* homeLineup_ = nullptr;
