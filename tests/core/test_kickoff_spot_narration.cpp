@@ -28,7 +28,7 @@ struct ShownLine {
 class Recorder : public SilentGameDisplay {
  public:
   explicit Recorder(const ProgramState& state) : state_(state) {}
-  void ShowNarrationLine(const std::string& text, int, bool) override {
+  void ShowNarrationLine(int, const std::string& text, int, bool) override {
     lines.push_back({text, state_.situation.PlayCount, state_.situation.YardsToGoal, state_.calls.PlayKind});
   }
   void UpdateGameDisplay(const ProgramState& state) override {
