@@ -157,8 +157,8 @@ void SaveSetup(const ProgramState& state) {
   CsvLineWriter out;
   out.text(s.LeagueFolder.string()).number(s.BallSpeed).text("").number(s.PbpSpeed).text(s.ComputerGameSpeed)
       .text("").text(s.ExtraRuleFlag).endLine();
-  out.text("").text("").text(s.BoxScoreStyle).text("").text(s.SetupSpareText).text(s.DisableInternetOption)
-      .text("");
+  out.text("").text(s.PlayByPlayLength).text(s.BoxScoreStyle).text("").text(s.SetupSpareText)
+      .text(s.DisableInternetOption).text("");
   for (int i = 0; i < 4; ++i) out.text(s.RulesSpareText);
   out.endLine();
   WriteWholeFile(FindFile(s.ProgramFolder, kSetupFile), out.str());
