@@ -444,13 +444,10 @@ void WeighCallAgainstDefence(const RunInputs& in, RunExpectation& run) {
   if (in.SafetyBlitz) { L *= 1.2; K *= 1.5; }
   if (in.CornerBlitz) { L *= 1.2; K *= 1.5; }
   for (int k = 1; k <= in.DoubledReceivers; ++k) {  // double coverage leaves fewer men in the box
-    M += platoon <= 2 ? 0.9 : platoon == 3 ? 0.6 : platoon == 4 ? 0.4 : platoon == 5 ? 0.2 : 1.1;
+    M += ByPlatoon(platoon, 0.9, 0.6, 0.4, 0.2, 1.1);
     L *= 0.85;
   }
-  if (platoon == 3) M += 0.15;
-  else if (platoon == 4) M += 0.25;
-  else if (platoon == 5) M += 0.35;
-  else if (platoon == 6 || platoon == 7) M -= 0.4;
+  M += ByPlatoon(platoon, 0, 0.15, 0.25, 0.35, -0.4);
   // Early runners are helped by any call but the basic one, which their era knew.
   if (defCall != "BASIC" && in.RunnerSeason < 1970) M += 0.009 * (in.RunnerSeason - 1920);
   if (defCall == "BASIC") {
