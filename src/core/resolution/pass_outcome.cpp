@@ -166,11 +166,7 @@ PassWeightInputs ReadPassWeightInputs(ProgramState& state, const std::string& ca
 PassWeights StartFromPasserLine(const PassWeightInputs& in, const PasserLine& line) {
   const int ytg = in.YardsToGoal;
   PassWeights w;
-  double& A = w.A;
-  double& C = w.C;
-  double& I = w.I;
-  double& K = w.K;
-  double& R = w.R;
+  auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
   A = line.attempts;
   C = line.completions;
   I = line.interceptions;
@@ -250,8 +246,7 @@ double RushFactor(const PassWeightInputs& in) {
 
 void WeighPersonnel(const PassWeightInputs& in, PassWeights& w) {
   if (in.OffenseYear <= 1970) return;
-  double& C = w.C;
-  double& I = w.I;
+  auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
   if (in.Receivers <= 1) { C *= 0.7; I *= 1.4; }
   else if (in.Receivers == 2) { C *= 0.85; I *= 1.2; }
   if (in.RunningBacks > 3) { C *= 0.7; I *= 1.4; }
@@ -260,11 +255,7 @@ void WeighPersonnel(const PassWeightInputs& in, PassWeights& w) {
 
 void ScaleAndBound(const PassWeightInputs& in, PassWeights& w) {
   const std::string& call = in.Call;
-  double& A = w.A;
-  double& C = w.C;
-  double& I = w.I;
-  double& K = w.K;
-  double& R = w.R;
+  auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
   if (A == 0) A = 1;
   A *= 10;
   C *= 10;
@@ -313,11 +304,7 @@ void ScaleAndBound(const PassWeightInputs& in, PassWeights& w) {
 void SplitOffDumpOffsAndScrambles(const PassWeightInputs& in, PassWeights& w) {
   const std::string& call = in.Call;
   const bool secondary = call == "SECONDARY";
-  double& A = w.A;
-  double& K = w.K;
-  double& R = w.R;
-  double& S = w.S;
-  double& W = w.W;
+  auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
   // The deeper the call, the longer the passer holds the ball: more scrambles, sacks and
   // dump-offs. A throw to the outlet receiver is already the dump-off.
   if (!secondary) {
@@ -413,9 +400,7 @@ void SplitOffDumpOffsAndScrambles(const PassWeightInputs& in, PassWeights& w) {
 
 void SettleSackWeight(const PassWeightInputs& in, PassWeights& w) {
   const std::string& call = in.Call;
-  double& A = w.A;
-  double& K = w.K;
-  double& R = w.R;
+  auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
   // A trick pass thrown by a receiver or a back is never a sack or a scramble.
   if (call == "WRPASS" || call == "RBPASS") {
     A += K + R;
@@ -452,12 +437,7 @@ void RebuildCompletionsAndInterceptions(const PassWeightInputs& in, PassWeights&
   const std::string& call = in.Call;
   const bool secondary = call == "SECONDARY";
   const std::string& defCall = in.DefenseCall;
-  double& A = w.A;
-  double& C = w.C;
-  double& I = w.I;
-  double& K = w.K;
-  double& R = w.R;
-  double& W = w.W;
+  auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
   // The depth of the call sets how often the ball is caught or picked off.
   double fC = 1, fI = 1;
   if (call == "SCREEN") { fC = 1.4; fI = 0.1; }
@@ -514,10 +494,7 @@ void RebuildCompletionsAndInterceptions(const PassWeightInputs& in, PassWeights&
 void WeighTargetAndFormation(const PassWeightInputs& in, PassWeights& w) {
   const std::string& call = in.Call;
   const std::string& targetPos = in.TargetPosition;
-  double& A = w.A;
-  double& C = w.C;
-  double& I = w.I;
-  const double W = w.W;
+  auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
   // A target who is not a receiver by trade.
   if (!IsOneOf(targetPos, {"RB", "WR", "TE", "TE-WR", "RB-WR", "QB-WR", "QB-RB", "HB"})) {
     C -= 0.3 * W;
@@ -549,9 +526,7 @@ void WeighTargetAndFormation(const PassWeightInputs& in, PassWeights& w) {
 
 void WeighSpyFakesAndPressure(const PassWeightInputs& in, PassWeights& w) {
   const std::string& call = in.Call;
-  double& A = w.A;
-  double& C = w.C;
-  double& I = w.I;
+  auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
   // A spy keeps the passer in the pocket, the more so when he also covers the target.
   if (in.Spy) {
     C *= 1.05;
@@ -594,9 +569,7 @@ void WeighRouteAgainstCoverage(const PassWeightInputs& in, PassWeights& w) {
   const std::string& call = in.Call;
   const std::string& route = in.Route;
   const bool man = in.Man;
-  double& A = w.A;
-  double& C = w.C;
-  double& I = w.I;
+  auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
   if (route == "ISOLATE") C += man ? 0.05 * A : -0.15 * A;
   else if (route == "SEAM") C += man ? -0.15 * A : 0.05 * A;
   else if (IsOneOf(route, {"HITCH", "STRAIGHT", "POST"})) C *= man ? 0.98 : 1.02;
@@ -622,9 +595,7 @@ void WeighRouteAgainstCoverage(const PassWeightInputs& in, PassWeights& w) {
 }
 
 void WeighErasAndSurroundings(const PassWeightInputs& in, PassWeights& w) {
-  double& A = w.A;
-  double& C = w.C;
-  double& I = w.I;
+  auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
   C += (in.WindAtBack ? 1 : -1) * in.WindSpeed / 100.0 * A;
   // Early passers faced early defences: the passer's era against the defence's.
   const int qbYear = in.QuarterbackYear;
@@ -657,9 +628,7 @@ void WeighFadeAndBlitz(const PassWeightInputs& in, PassWeights& w, Random& rng) 
   const std::string& route = in.Route;
   const std::string& targetPos = in.TargetPosition;
   const bool man = in.Man;
-  double& A = w.A;
-  double& C = w.C;
-  double& I = w.I;
+  auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
   if (route == "FADE") {
     C *= 0.8;
     if (targetPos == "RB") C -= 0.2 * A;
@@ -712,8 +681,7 @@ void WeighFadeAndBlitz(const PassWeightInputs& in, PassWeights& w, Random& rng) 
 }
 
 void WeighExtraCoverage(const PassWeightInputs& in, PassWeights& w) {
-  double& C = w.C;
-  double& I = w.I;
+  auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
   const int platoon = in.Platoon;
   // A doubled target is hard to hit, the less so the better he is; doubling someone else
   // leaves the target in single coverage.
@@ -751,8 +719,7 @@ void WeighExtraCoverage(const PassWeightInputs& in, PassWeights& w) {
 void WeighDefensiveCall(const PassWeightInputs& in, PassWeights& w) {
   const std::string& call = in.Call;
   const std::string& defCall = in.DefenseCall;
-  double& C = w.C;
-  double& I = w.I;
+  auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
   C *= ByPlatoon(in.Platoon, 1, 0.95, 0.93, 0.89, 1.21);
   if (in.Keyed) {  // eyes on one man leave the others open
     C *= 1.11;
@@ -789,11 +756,7 @@ void WeighDefensiveCall(const PassWeightInputs& in, PassWeights& w) {
 
 void BoundFinalWeights(const PassWeightInputs& in, PassWeights& w) {
   const std::string& call = in.Call;
-  double& A = w.A;
-  double& C = w.C;
-  double& I = w.I;
-  double& K = w.K;
-  double& R = w.R;
+  auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
   K = std::clamp(K, 0.1 * w.K0, std::max(0.1 * w.K0, 4 * w.K0));
   R = std::max(R, 0.0);
   C = std::max(C, 3.0);

@@ -134,7 +134,7 @@ RunExpectation BaseRunExpectation(const RunInputs& in) {
   const int ytg = in.YardsToGoal;
   const double d = in.DefenseTotal;
   RunExpectation run;
-  double& M = run.M;
+  auto& [M, K, L, F, B, P, e] = run;
   run.B = in.Longest;
 
   // Real-life averages of the first seasons understate what those backs did against the
@@ -224,8 +224,7 @@ void WeighRunMatchup(const RunInputs& in, RunExpectation& run, Random& rng) {
   const std::string& call = in.Call;
   const std::string& position = in.Position;
   const std::string& style = in.DefenseStyle;
-  double& M = run.M;
-  double& B = run.B;
+  auto& [M, K, L, F, B, P, e] = run;
   // The defence's run rating against the norm; draft teams are rated line against line.
   const double q = in.DefenseRun;
   if (!in.DraftOffense) {
@@ -322,8 +321,7 @@ void LongRunAndStopChances(const RunInputs& in, RunExpectation& run) {
   const std::string& depth = in.CoverageDepth;
   const double d = in.DefenseTotal;
   const double U = in.Usage;
-  double& M = run.M;
-  double& L = run.L;
+  auto& [M, K, L, F, B, P, e] = run;
   // The long-run chance grows with the runner's breakaway speed and shrinks against a
   // strong defence; a safe run gives it up.
   double X = 3.5 * in.Breakaway - 1 - 2 * U;
@@ -398,10 +396,7 @@ void WeighCallAgainstDefence(const RunInputs& in, RunExpectation& run) {
   const std::string& defCall = in.DefenseCall;
   const int platoon = in.Platoon;
   const double b = in.BlitzUnits;
-  double& M = run.M;
-  double& K = run.K;
-  double& L = run.L;
-  double& F = run.F;
+  auto& [M, K, L, F, B, P, e] = run;
   const double Y = run.K;
   if (call == "DIRECTSNAP") M += 0.5;
   else if (call == "SWEEP" || call == "PITCH") M += 0.4;
@@ -472,11 +467,7 @@ void WeighShadingAndKeys(const RunInputs& in, RunExpectation& run, Random& rng) 
   const std::string& defCall = in.DefenseCall;
   const std::string& position = in.Position;
   const int platoon = in.Platoon;
-  double& M = run.M;
-  double& K = run.K;
-  double& L = run.L;
-  double& F = run.F;
-  double& B = run.B;
+  auto& [M, K, L, F, B, P, e] = run;
   const double M0 = M;
   // The line shaded against the run's path, or away from it.
   {
@@ -576,10 +567,7 @@ void WeighShadingAndKeys(const RunInputs& in, RunExpectation& run, Random& rng) 
 }
 
 void BoundRunChances(const RunInputs& in, RunExpectation& run) {
-  const double e = run.e;
-  double& K = run.K;
-  double& L = run.L;
-  double& F = run.F;
+  auto& [M, K, L, F, B, P, e] = run;
   // A poor expected gain is mostly stops; a good one breaks long now and then.
   if (e < -2.5) L = std::max(L, 99.0);
   else if (e < -1.5) L = std::max(L, 95.0);
@@ -609,9 +597,7 @@ void BoundRunChances(const RunInputs& in, RunExpectation& run) {
 }
 
 void ChanceOfGain(const RunInputs& in, RunExpectation& run) {
-  const double e = run.e;
-  const double L = run.L;
-  double& P = run.P;
+  auto& [M, K, L, F, B, P, e] = run;
   P = 100 - 1.5 * L;
   if (in.KeyedCarrier) P -= 0.5 * L;
   P = std::max(P, 0.0);
@@ -687,12 +673,7 @@ int DrawRunYards(ProgramState& state, RunExpectation run) {
   const int offYear = TeamBaseYear(state, off);
   const int defYear = TeamBaseYear(state, sit.DefenseSlot);
   const bool keyedCarrier = carrier > 0 && calls.KeyedPlayer == carrier;
-  double& M = run.M;
-  double& K = run.K;
-  double& L = run.L;
-  const double F = run.F;
-  double& B = run.B;
-  const double P = run.P;
+  auto& [M, K, L, F, B, P, e] = run;
   auto u = [&state] { return state.rng.Uniform(); };
   auto draw = [&state](long n) { return static_cast<double>(state.RandomNumber(n)); };
 
