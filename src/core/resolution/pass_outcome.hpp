@@ -32,7 +32,7 @@ struct PassWeightInputs {
   std::string Route, Spread;  // the route and the spread of the receivers
   int YardsToGoal = 0;
   int Down = 1, Quarter = 1;
-  int SpecialFormation = 0;  // 1 I formation, 2 empty backfield, 3-4 spread looks, 5 single wing
+  int SpecialFormation = 0;  // 1 I formation, 2 empty backfield, 3-4 trips, 5 single wing
   int OffenseYear = 0, DefenseYear = 0;  // the teams' base years
   bool College = false;
   int ScheduleEdge = 0;  // the offence's schedule strength less the defence's
@@ -128,7 +128,7 @@ void ScaleAndBound(const PassWeightInputs& in, PassWeights& w);
 // The dump-off and scramble weights split off the attempts by the call, the coverage
 // and the blitz.
 void SplitOffDumpOffsAndScrambles(const PassWeightInputs& in, PassWeights& w);
-// The sack weight by the protection, the formation and the rushers who stay home.
+// The sack weight by the protection, the formation and the rushers who drop into coverage.
 void SettleSackWeight(const PassWeightInputs& in, PassWeights& w);
 // Completions and interceptions rebuilt from the kept rates for the call, fakes and
 // options; from here the dump-off weight stands outside the total.
