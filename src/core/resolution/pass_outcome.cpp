@@ -172,7 +172,7 @@ PassWeights StartFromPasserLine(const PassWeightInputs& in, const PasserLine& li
   I = line.interceptions;
   K = line.sacks;
   R = line.runs;
-  w.S = 0;
+  S = 0;
 
   // Real-life lines carry fewer picks and sacks than the game should give, and a few
   // more completions.
@@ -297,8 +297,8 @@ void ScaleAndBound(const PassWeightInputs& in, PassWeights& w) {
       !IsOneOf(in.TargetPosition, {"QB", "WR", "TE", "RB", "ALL", "QB-RB", "RB-WR", "TE-WR", "HB"}))
     C += 0.21 * A;
   K *= in.YardsToGoal < 95 ? 1.01 : 0.35;
-  w.c0 = C / A;
-  w.i0 = std::max(I / A, 0.005);
+  c0 = C / A;
+  i0 = std::max(I / A, 0.005);
 }
 
 void SplitOffDumpOffsAndScrambles(const PassWeightInputs& in, PassWeights& w) {
@@ -447,8 +447,8 @@ void RebuildCompletionsAndInterceptions(const PassWeightInputs& in, PassWeights&
   else if (call == "BOMB") { fC = 0.36; fI = 2.9; }
   else if (call == "HAILMARY") { fC = 0.15; fI = 4; }
   else if (secondary) fC = in.TargetPosition == "RB" ? 1.1 : in.TargetPosition == "WR" ? 0.9 : 0.95;
-  C = w.c0 * A * fC;
-  I = w.i0 * A * fI;
+  C = c0 * A * fC;
+  I = i0 * A * fI;
   C *= call == "SCREEN" ? 1.08 : call == "SHORT" ? 1.07 : call == "MEDIUM" ? 0.86
        : (call == "LONG" || call == "BOMB") ? 0.81 : secondary ? 1.12 : 1;
   // A play fake fools a defence set for the run and costs time against one set for the
@@ -478,7 +478,7 @@ void RebuildCompletionsAndInterceptions(const PassWeightInputs& in, PassWeights&
     if (in.BlitzerCount > 0) C += 0.02 * in.BlitzerCount * A;
   }
   W = A + K + R;  // from here on the dump-off weight is outside W
-  w.K0 = K;
+  K0 = K;
   if (in.Route == "LADDER") { I *= 1.15; C *= 0.9; }
   if (in.Audible) C -= 0.11 * A;
   if (call == "FAKEPASS-HOLDER" && !in.PasserHolds) {
@@ -757,13 +757,13 @@ void WeighDefensiveCall(const PassWeightInputs& in, PassWeights& w) {
 void BoundFinalWeights(const PassWeightInputs& in, PassWeights& w) {
   const std::string& call = in.Call;
   auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
-  K = std::clamp(K, 0.1 * w.K0, std::max(0.1 * w.K0, 4 * w.K0));
+  K = std::clamp(K, 0.1 * K0, std::max(0.1 * K0, 4 * K0));
   R = std::max(R, 0.0);
   C = std::max(C, 3.0);
   const double minI = call == "SCREEN" ? 5 : call == "SHORT" ? 15 : call == "LONG" ? 25 : call == "BOMB" ? 35 : 15;
   const double g = call == "SCREEN" ? 0.1 : call == "SHORT" ? 0.2 : call == "LONG" ? 0.4 : call == "BOMB" ? 0.5 : 0.3;
   I = std::max(I, minI);
-  I = std::max(I, w.i0 * A * g);
+  I = std::max(I, i0 * A * g);
   C = std::min(C, 0.95 * A);
   C = std::max(C, 0.0);
 }

@@ -135,7 +135,7 @@ RunExpectation BaseRunExpectation(const RunInputs& in) {
   const double d = in.DefenseTotal;
   RunExpectation run;
   auto& [M, K, L, F, B, P, e] = run;
-  run.B = in.Longest;
+  B = in.Longest;
 
   // Real-life averages of the first seasons understate what those backs did against the
   // defences of their day.
@@ -388,7 +388,7 @@ void LongRunAndStopChances(const RunInputs& in, RunExpectation& run) {
     default: break;
   }
   L = std::max(L, 1.0);
-  run.K = Y;
+  K = Y;
 }
 
 void WeighCallAgainstDefence(const RunInputs& in, RunExpectation& run) {
@@ -563,7 +563,7 @@ void WeighShadingAndKeys(const RunInputs& in, RunExpectation& run, Random& rng) 
     if (call == "DIVE" || call == "TRAP") { M -= 1; F -= 1; }
     else if (IsOneOf(call, {"SWEEP", "PITCH", "STRETCH"})) M += 0.2;
   }
-  run.e = M;
+  e = M;
 }
 
 void BoundRunChances(const RunInputs& in, RunExpectation& run) {
@@ -604,15 +604,15 @@ void ChanceOfGain(const RunInputs& in, RunExpectation& run) {
   if (e > 5) P = std::max(P, 15.0);
   else if (e > 3) P = std::max(P, 10.0);
   else if (e > 0) P = std::max(P, 5.0);
-  run.K = std::min(run.K, 0.3 * P);
+  K = std::min(K, 0.3 * P);
   P = std::min(P, 99.0);
 }
 
 RunOddsLine RunOdds(const RunInputs& in, const RunExpectation& run) {
-  const double M = run.M, K = run.K, L = run.L, F = run.F;
+  const auto& [M, K, L, F, B, P, e] = run;
   RunOddsLine odds;
   odds.AverageGain = in.Call == "OVERTOP" ? 1.1 * (100 - L) / 100 : M;
-  odds.GainChance = static_cast<int>(RoundHalfEven(run.P));
+  odds.GainChance = static_cast<int>(RoundHalfEven(P));
   odds.Gain10Chance = K;
   odds.Gain30Chance = in.RealRushLong < 27 ? 0 : 0.3 * K;
   odds.WorstGain = static_cast<int>(M < F - 3 ? RoundHalfEven(M - 3) : RoundHalfEven(2 * F - 2));
