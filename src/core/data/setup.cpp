@@ -146,6 +146,7 @@ void LoadSetup(ProgramState& state) {
     if (!fs::exists(settings.path())) WriteWholeFile(settings.path(), std::string_view{});
     s.Settings = settings.read<SettingsRecord>(1);
   } catch (const std::exception&) {
+    // Without a readable settings record the defaults stand, repaired below.
   }
 
   RepairSettings(s);
