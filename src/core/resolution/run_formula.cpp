@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/coach/defense_calls.hpp"
 #include "core/data/numbers.hpp"
 #include "core/resolution/play_common.hpp"
 
@@ -506,8 +507,8 @@ void WeighShadingAndKeys(const RunInputs& in, RunExpectation& run, Random& rng) 
   // The defence's personnel weighs the shading: a pass look cannot make much of it.
   {
     std::string look = "BASIC";
-    if (defCall == "PASS" || defCall == "PREVENT" || (platoon >= 3 && platoon <= 5)) look = "PASS";
-    if (platoon == 6 || platoon == 7) look = "RUN";
+    if (defCall == "PASS" || defCall == "PREVENT" || IsPassPlatoon(platoon)) look = "PASS";
+    if (IsRunPlatoon(platoon)) look = "RUN";
     if (look == "PASS") M = (M + 3 * M0) / 4;
     else if (look == "BASIC") M = (M + M0) / 2;
   }
