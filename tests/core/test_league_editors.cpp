@@ -154,7 +154,7 @@ TEST(RulesEditor, TheRulesYearMustBeAYearOfTheGame) {
   test::SampleLeague league(2, 1);
   ProgramState& s = *league.state;
   const Bytes rules = ReadWholeFile(s.LeagueFile("RULES"));
-  for (const char* year : {"1918", "2021", "abc", "19x9", "", "1990.5"}) {
+  for (const char* year : {"1918", "1919", "2021", "abc", "19x9", "", "1990.5"}) {
     RulesForm f = OpenRulesForm(s);
     f.YearText = year;
     s.silentMessages.shown.clear();

@@ -11,6 +11,7 @@
 #include "core/results/end_of_game.hpp"
 #include "core/season/resume.hpp"
 #include "support/league_game_fixture.hpp"
+#include "support/step_failures.hpp"
 
 namespace tolvane {
 namespace {
@@ -148,6 +149,19 @@ TEST_F(ResumeTest, AResumedScheduledGameIsRecordedWhenItEnds) {
   auto check = Fresh();
   LoadSchedule(*check);
   EXPECT_EQ(check->league.Schedule[test::kFixtureScheduleEntry].Status, "P");
+}
+
+TEST_F(ResumeTest, AStadiumThatCannotBeReadIsRecordedWithTheResumedGame) {
+  // A stadium table that cannot be read: a folder where the file should be.
+  fs::remove(game.league() / "FBPARKS");
+  fs::create_directory(game.league() / "FBPARKS");
+  auto r = Fresh();
+  ASSERT_EQ(ResumeHaltedGame(*r, "RIV @ LAK.HAL"), ResumeOutcome::Resumed);
+  ASSERT_EQ(r->stats.StepFailures.size(), 1u);
+  EXPECT_EQ(r->stats.StepFailures[0].rfind("Quarter 3, 6:40, ", 0), 0u) << r->stats.StepFailures[0];
+  EXPECT_NE(r->stats.StepFailures[0].find("Stadium of the resumed game: "), std::string::npos)
+      << r->stats.StepFailures[0];
+  test::AcceptStepFailures();
 }
 
 TEST_F(ResumeTest, AFileShorterThanAWholeGameIsRefused) {

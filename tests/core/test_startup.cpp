@@ -78,6 +78,7 @@ TEST_F(StartupTest, ASecondStartKeepsEditedValues) {
   state->setup.PbpSpeed = 3;
   state->setup.ComputerGameSpeed = "REGULAR";
   state->setup.BoxScoreStyle = "EXPANDED";
+  state->setup.PlayByPlayLength = "SHORT";
   state->setup.Settings.ScreenName = "Coach Vimm";
   state->setup.Settings.PlayerFontSize = 12;
   SaveSetup(*state);
@@ -89,6 +90,7 @@ TEST_F(StartupTest, ASecondStartKeepsEditedValues) {
   EXPECT_EQ(state->setup.PbpSpeed, 3);
   EXPECT_EQ(state->setup.ComputerGameSpeed, "REGULAR");
   EXPECT_EQ(state->setup.BoxScoreStyle, "EXPANDED");
+  EXPECT_EQ(state->setup.PlayByPlayLength, "SHORT");
   EXPECT_EQ(state->setup.Settings.ScreenName, "Coach Vimm");
   EXPECT_EQ(state->setup.Settings.PlayerFontSize, 12);
   EXPECT_TRUE(fs::exists(dir.path() / "League A" / "CITY"));

@@ -145,7 +145,7 @@ class LeagueWindowsTest : public QObject {
     ui::RulesWindow w(f.s);
     w.show();
     const std::string rules = f.LeagueFile("RULES");
-    for (const char* year : {"1918", "2021", "", "19a4", "-1990"}) {
+    for (const char* year : {"1918", "1919", "2021", "", "19a4", "-1990"}) {
       f.messages.ClearHistory();
       w.Text("Text1")->setText(year);
       w.Button("Command2")->click();
@@ -154,8 +154,8 @@ class LeagueWindowsTest : public QObject {
       QVERIFY2(w.isVisible(), year);
       QCOMPARE(f.LeagueFile("RULES"), rules);
     }
-    // The first and last years are taken; the rules read back a year before 1920 as 1994.
-    const std::pair<const char*, long> taken[] = {{"1919", 1994}, {"2020", 2020}, {" 1975", 1975}};
+    // The first and last years the rules file keeps are taken and read back as given.
+    const std::pair<const char*, long> taken[] = {{"1920", 1920}, {"2020", 2020}, {" 1975", 1975}};
     for (const auto& [year, stored] : taken) {
       w.show();
       f.messages.ClearHistory();

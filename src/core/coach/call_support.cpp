@@ -4,24 +4,6 @@
 
 namespace tolvane::coach {
 
-namespace {
-
-bool IsPlayer(int player) { return player >= 1 && player <= kMaxPlayers; }
-
-}  // namespace
-
-const PlayerRecord& PlayerOf(const ProgramState& state, int slot, int player) {
-  static const PlayerRecord kNobody{};
-  if (!IsPlayer(player) || slot < 1 || slot > kSlots) return kNobody;
-  return state.teamSlots.Players(slot, player);
-}
-
-const StatLineRecord& LineOf(const ProgramState& state, int kind, int slot, int player) {
-  static const StatLineRecord kNoFigures{};
-  if (!IsPlayer(player) || slot < 1 || slot > kSlots || kind < 1 || kind > 3) return kNoFigures;
-  return state.teamSlots.PlayerStats(kind, slot, player);
-}
-
 std::string CallPosition(std::string_view stored, int place) {
   const std::string position = Trim(stored);
   if (position == "RB-WR") return place == 1 || place == 2 ? "RB" : "WR";

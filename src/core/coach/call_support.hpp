@@ -27,10 +27,9 @@ inline bool Any(std::initializer_list<bool> conditions) {
   return false;
 }
 
-// A player of a slot and one of his statistics lines (1 real life, 2 league season,
-// 3 this game). An empty place (player 0) reads as a player with no figures at all.
-const PlayerRecord& PlayerOf(const ProgramState& state, int slot, int player);
-const StatLineRecord& LineOf(const ProgramState& state, int kind, int slot, int player);
+// A player of a slot and one of his statistics lines (core/data/lineups.hpp).
+using tolvane::LineOf;
+using tolvane::PlayerOf;
 
 // A player's offensive position code, trimmed, as the play caller reads it at a place of
 // the backfield and receivers (1..6): "RB-WR" is a back at places 1 and 2 and a receiver

@@ -26,7 +26,22 @@ int PlayerAt(const PerLineupPlaceSlot<Byte>& lineups, int platoon, int place, in
   return player >= 1 && player <= kMaxPlayers ? player : 0;
 }
 
+bool ValidSlotPlayer(int slot, int player) {
+  return slot >= 1 && slot <= kSlots && player >= 1 && player <= kMaxPlayers;
+}
+
 }  // namespace
+
+const PlayerRecord& PlayerOf(const ProgramState& state, int slot, int player) {
+  static const PlayerRecord kNobody{};
+  return ValidSlotPlayer(slot, player) ? state.teamSlots.Players(slot, player) : kNobody;
+}
+
+const StatLineRecord& LineOf(const ProgramState& state, int kind, int slot, int player) {
+  static const StatLineRecord kNoFigures{};
+  if (!ValidSlotPlayer(slot, player) || kind < 1 || kind > 3) return kNoFigures;
+  return state.teamSlots.PlayerStats(kind, slot, player);
+}
 
 int OffensePlayerAt(const ProgramState& state, int place) {
   const Situation& s = state.situation;

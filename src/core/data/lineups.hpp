@@ -1,6 +1,6 @@
 #pragma once
-// The line-up tables of a loaded team, built from the places its players carry, and the
-// passer rating of a roster player.
+// The line-up tables of a loaded team, built from the places its players carry, a player
+// of a slot with his statistics lines, and the passer rating of a roster player.
 
 #include "core/data/state.hpp"
 
@@ -17,6 +17,12 @@ void BuildLineups(ProgramState& state);
 // set reads as "Basic 1", the platoon every game and every change of possession starts in.
 int OffensePlayerAt(const ProgramState& state, int place);
 int DefensePlayerAt(const ProgramState& state, int place);
+
+// A player of a slot and one of his statistics lines (1 real life, 2 league season,
+// 3 this game). An empty place (player 0), or a slot, player or kind out of range, reads
+// as a player with no figures at all.
+const PlayerRecord& PlayerOf(const ProgramState& state, int slot, int player);
+const StatLineRecord& LineOf(const ProgramState& state, int kind, int slot, int player);
 
 // The passer rating of professional football from a statistics line, to one decimal.
 double PasserRating(const StatLineRecord& line);

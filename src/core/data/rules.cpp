@@ -82,6 +82,8 @@ void LoadRules(ProgramState& state) {
     SaveTeam(state);
     if (ts.AgentsConversionPending) ConvertAgentsFile(state);
   } catch (const std::exception&) {
+    // A league whose team 1 cannot be loaded or written (a new or read-only one) is not
+    // converted now; its rules are read all the same.
   }
   ts.AgentsConversionPending = false;
 
@@ -89,6 +91,7 @@ void LoadRules(ProgramState& state) {
   try {
     ReadRulesFile(state);
   } catch (const std::exception&) {
+    // Without a readable rules file the league plays by the defaults, repaired below.
   }
 
   // 5.
@@ -108,6 +111,7 @@ void LoadRules(ProgramState& state) {
       r.LeagueRules.InjuryFrequency = 3;
     }
   } catch (const std::exception&) {
+    // Without a readable rules record the defaults stand, repaired below.
   }
   RulesRecord& rec = r.LeagueRules;
 
@@ -158,6 +162,7 @@ void LoadRules(ProgramState& state) {
     SaveRules(state);
     writeBack.Commit();
   } catch (const std::exception&) {
+    // A league that cannot be written keeps the rules read; the rewrite waits.
   }
 }
 

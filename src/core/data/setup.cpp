@@ -146,6 +146,7 @@ void LoadSetup(ProgramState& state) {
     if (!fs::exists(settings.path())) WriteWholeFile(settings.path(), std::string_view{});
     s.Settings = settings.read<SettingsRecord>(1);
   } catch (const std::exception&) {
+    // Without a readable settings record the defaults stand, repaired below.
   }
 
   RepairSettings(s);
@@ -157,8 +158,8 @@ void SaveSetup(const ProgramState& state) {
   CsvLineWriter out;
   out.text(s.LeagueFolder.string()).number(s.BallSpeed).text("").number(s.PbpSpeed).text(s.ComputerGameSpeed)
       .text("").text(s.ExtraRuleFlag).endLine();
-  out.text("").text("").text(s.BoxScoreStyle).text("").text(s.SetupSpareText).text(s.DisableInternetOption)
-      .text("");
+  out.text("").text(s.PlayByPlayLength).text(s.BoxScoreStyle).text("").text(s.SetupSpareText)
+      .text(s.DisableInternetOption).text("");
   for (int i = 0; i < 4; ++i) out.text(s.RulesSpareText);
   out.endLine();
   WriteWholeFile(FindFile(s.ProgramFolder, kSetupFile), out.str());

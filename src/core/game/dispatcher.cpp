@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/coach/defense_calls.hpp"
 #include "core/data/numbers.hpp"
 #include "core/data/text.hpp"
 #include "core/game/game_common.hpp"
@@ -202,8 +203,8 @@ void DefensePhase(ProgramState& state) {
   Situation& s = state.situation;
   Calls& c = state.calls;
   const int platoon = s.DefenseLineupNumber;
-  const bool passPlatoon = platoon >= 3 && platoon <= 5;
-  const bool runPlatoon = platoon == 6 || platoon == 7;
+  const bool passPlatoon = IsPassPlatoon(platoon);
+  const bool runPlatoon = IsRunPlatoon(platoon);
   const int choice = s.PlayChoice;
   std::string refusal;
   auto blitzOne = [&](int player) {

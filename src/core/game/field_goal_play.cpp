@@ -111,7 +111,7 @@ void FieldGoal::Run() {
 
 // 1: beyond the kicker's reach the offence is asked again.
 bool FieldGoal::Refused() {
-  const int distance = sit_.YardsToGoal + (s_.rules.GoalPostRule == "GOALLINE" ? 7 : 17);
+  const int distance = FieldGoalDistance(s_.rules, sit_.YardsToGoal);
   const int reach = std::max(resolution::RealLine(s_, kick_, kicker_).FieldGoalLong + 10, 45);
   if (distance <= reach + 7) return false;
   sit_.PlayCallMode = "OFFENSE";

@@ -10,6 +10,7 @@
 
 #include "core/data/numbers.hpp"
 #include "core/data/text.hpp"
+#include "core/data/word_lists.hpp"
 #include "core/game/game_common.hpp"
 #include "core/game/penalties.hpp"
 
@@ -32,18 +33,12 @@ bool PilingOn(const Foul& f) { return f.text == "Defense Piling On"; }
 
 long Draw(ProgramState& state, long n) { return state.RandomNumber(n); }
 
-bool OneOf(const std::string& value, std::initializer_list<const char*> words) {
-  for (const char* w : words)
-    if (value == w) return true;
-  return false;
-}
-
 // A thrown pass that was caught, dropped, picked off or ended in a sack.
-bool PassPlayOutcome(const LastPlay& p) { return OneOf(p.PassOutcome, {"C", "K", "X", "I"}); }
-bool RunOutcome(const LastPlay& p) { return OneOf(p.PassOutcome, {"", " ", "R"}); }
-bool PuntCall(const std::string& call) { return OneOf(call, {"PUNTDEEP", "PUNTSIDELINE"}); }
-bool FacemaskBarredCall(const std::string& call) { return OneOf(call, {"FIELDGOAL", "PUNTDEEP", "PUNTSIDELINE"}); }
-bool KickCall(const std::string& call) { return OneOf(call, {"FIELDGOAL", "PUNTSIDELINE", "PUNTANGLE", "PUNTDEEP"}); }
+bool PassPlayOutcome(const LastPlay& p) { return IsOneOf(p.PassOutcome, {"C", "K", "X", "I"}); }
+bool RunOutcome(const LastPlay& p) { return IsOneOf(p.PassOutcome, {"", " ", "R"}); }
+bool PuntCall(const std::string& call) { return IsOneOf(call, {"PUNTDEEP", "PUNTSIDELINE"}); }
+bool FacemaskBarredCall(const std::string& call) { return IsOneOf(call, {"FIELDGOAL", "PUNTDEEP", "PUNTSIDELINE"}); }
+bool KickCall(const std::string& call) { return IsOneOf(call, {"FIELDGOAL", "PUNTSIDELINE", "PUNTANGLE", "PUNTDEEP"}); }
 
 int OffenceSeasonYear(const ProgramState& state) {
   const int o = state.situation.OffenseSlot;
@@ -175,7 +170,7 @@ bool DefensiveFoulByPlay(ProgramState& state, Foul& f) {
     f.offender = state.narration.CoverManName;
     return true;
   }
-  if (OneOf(p.PassOutcome, {"C", "X", "I"})) {
+  if (IsOneOf(p.PassOutcome, {"C", "X", "I"})) {
     if (Draw(state, 100) >= 96) {
       RoughingThePasser(state, f);
       return true;
@@ -493,7 +488,7 @@ bool OffensiveFoulByPlay(ProgramState& state, Foul& f) {
   LastPlay& p = state.lastPlay;
   const int rulesYear = static_cast<int>(state.rules.RulesYear);
   if (p.PassOutcome == "R" || p.PassOutcome == "K") return false;
-  if (OneOf(p.PassOutcome, {"C", "X", "I"})) {
+  if (IsOneOf(p.PassOutcome, {"C", "X", "I"})) {
     const long r = Draw(state, 100);
     if (r <= 40) {
       f = Foul{"Intentional Grounding", rulesYear < 1978 ? -15 : -10, state.narration.QuarterbackName};

@@ -268,7 +268,7 @@ void InitAutoplayGame(ProgramState& state) {
   s.TimeoutsLeft.fill(3);
 
   // 7-8. Two computer coaches: a random toss, and the winner receives.
-  if (s.CoachTypes[1] == "C" && s.CoachTypes[2] == "C") {
+  if (BothComputer(s)) {
     w.ComputerOnlyGame = true;
     if (state.setup.ComputerGameSpeed == "INSTANT") f.GamePbpSpeed = 0;
   }

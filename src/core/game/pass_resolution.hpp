@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/data/state.hpp"
+#include "core/resolution/pass_outcome.hpp"
 
 namespace tolvane {
 
@@ -33,12 +34,10 @@ struct PassCoverage {
 };
 PassCoverage CoverageOfTarget(const ProgramState& state);
 
-// The six inputs of the pass formula for the passer and target in hand: the passer's line
-// (a fixed one when he never threw), adjusted for the coverage, the receiver's pace against
-// his era, the defence's hands and the pass rush. Sets BaselineReceptions.
-struct PassInputs {
-  double attempts = 0, completions = 0, interceptions = 0, runs = 0, sacks = 0;
-};
+// The line the pass formula starts from for the passer and target in hand: the passer's
+// line (a fixed one when he never threw), adjusted for the coverage, the receiver's pace
+// against his era, the defence's hands and the pass rush. Sets BaselineReceptions.
+using PassInputs = PasserLine;
 // The play-analysis board works the same inputs with a line of its own for a passer who
 // never threw (100 attempts, 30 completions, 15 interceptions, 15 sacks, whoever he is),
 // and weighs the receiver's pace by the passer's real attempts only.

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/data/text.hpp"
+#include "core/data/word_lists.hpp"
 #include "core/game/game_common.hpp"
 
 namespace tolvane {
@@ -14,12 +15,6 @@ std::string Lower(std::string s) {
   for (char& ch : s)
     if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
   return s;
-}
-
-bool OneOf(const std::string& word, std::initializer_list<const char*> words) {
-  for (const char* w : words)
-    if (word == w) return true;
-  return false;
 }
 
 template <class List>
@@ -81,13 +76,13 @@ void WriteCallLines(ProgramState& state) {
   static const char* const kOffPlatoons[] = {"Basic-1", "Basic-2", "Basic-3", "Pass-1", "Pass-2", "Run-1", "Run-2"};
   if (s.OffenseLineupNumber >= 1 && s.OffenseLineupNumber <= 7) off[1] = kOffPlatoons[s.OffenseLineupNumber - 1];
   off[2] = c.PlayCall;
-  if (run && !OneOf(c.PlayCall, {"DRAW", "DIVE", "OVERTOP", "DIRECTSNAP", "DELAYEDDRAW", "REVERSE", "DOUBLEREV",
+  if (run && !IsOneOf(c.PlayCall, {"DRAW", "DIVE", "OVERTOP", "DIRECTSNAP", "DELAYEDDRAW", "REVERSE", "DOUBLEREV",
                                  "DOUBLEREVERSE", "ENDAROUND", "QBKNEEL", "QBBOOTLEG"}))
     off[2] += "-" + c.RunSide;
   if (pass) {
     if (c.PlayCall == "SECONDARY")
       off[2] += "-Dump";
-    else if (!OneOf(c.PlayCall, {"SCREEN", "HAILMARY", "RBPASS", "WRPASS", "FLEAFLKR", "FAKEPASS-HOLDER"}))
+    else if (!IsOneOf(c.PlayCall, {"SCREEN", "HAILMARY", "RBPASS", "WRPASS", "FLEAFLKR", "FAKEPASS-HOLDER"}))
       off[2] += "-" + c.PassRoute;
   }
   off[3] = LastName(state, s.OffenseSlot, c.BallCarrier);
@@ -126,7 +121,7 @@ std::string OffensiveCallLogText(const ProgramState& state) {
     text = Lower(call);
     for (const auto& [word, shown] : kRuns)
       if (call == word) text = shown;
-    if (OneOf(call, {"STRETCH", "TRAP", "OFFTACKLE", "SWEEP", "PITCH"})) text += "-" + c.RunSide;
+    if (IsOneOf(call, {"STRETCH", "TRAP", "OFFTACKLE", "SWEEP", "PITCH"})) text += "-" + c.RunSide;
   } else {
     static const std::pair<const char*, const char*> kRoutes[] = {
         {"HITCH", "Hitch"}, {"FLY", "Fly"},     {"POST", "Post"},         {"FLAT", "Flat"},
@@ -140,7 +135,7 @@ std::string OffensiveCallLogText(const ProgramState& state) {
     else if (call == "FLEAFLKR") text = "Flea";
     else if (call == "HAILMARY") text = "Hail";
     else if (call == "HOOK&LAD") text = "Hook&Lad";
-    else if (OneOf(call, {"FAKEPASS-HOLDER", "FAKERUN-KICKER", "FAKERUN-HOLDER"})) text = "Fake FG";
+    else if (IsOneOf(call, {"FAKEPASS-HOLDER", "FAKERUN-KICKER", "FAKERUN-HOLDER"})) text = "Fake FG";
     else if (call == "SHORT") text = "S-" + route;
     else if (call == "MEDIUM") text = "M-" + route;
     else if (call == "LONG") text = "L-" + route;
@@ -186,7 +181,7 @@ std::string DefensiveCallLogText(const ProgramState& state) {
     return "";  // left as the row was started
   text = TrimRight(text);
   if (c.BlitzerCount > 0) text += "/Bz" + std::to_string(c.BlitzerCount);
-  if (OneOf(c.LineShading, {"LEFT", "RIGHT", "INSIDE", "OUTSIDE"})) text += "/L" + Lower(c.LineShading.substr(0, 1));
+  if (IsOneOf(c.LineShading, {"LEFT", "RIGHT", "INSIDE", "OUTSIDE"})) text += "/L" + Lower(c.LineShading.substr(0, 1));
   if (!c.DefenseStyle.empty() && c.DefenseStyle != "NORMAL") text += "/" + c.DefenseStyle.substr(0, 1);
   return text.substr(0, 21);
 }
@@ -222,7 +217,7 @@ void CountTendencies(ProgramState& state) {
     const int type = call == "DIVE" ? 1 : call == "DRAW" ? 2 : call == "TRAP" ? 3 : call == "OFFTACKLE" ? 4
                    : call == "SWEEP" ? 5 : call == "PITCH" ? 6 : 7;
     Count(off.RunsByType, type);
-    if (OneOf(call, {"TRAP", "SWEEP", "PITCH", "OFFTACKLE", "STRETCH"})) {
+    if (IsOneOf(call, {"TRAP", "SWEEP", "PITCH", "OFFTACKLE", "STRETCH"})) {
       if (c.RunSide == "L") Count(off.RunsBySide, 1);
       if (c.RunSide == "R") Count(off.RunsBySide, 2);
     }

@@ -1,5 +1,6 @@
 #include "core/game/play_options.hpp"
 
+#include "core/coach/defense_calls.hpp"
 #include "core/data/text.hpp"
 #include "core/game/game_common.hpp"
 
@@ -118,7 +119,7 @@ void ListBlitzers(ProgramState& state) {
   const int d = state.situation.DefenseSlot;
   const int platoon = state.situation.DefenseLineupNumber;
   f.FirstBlitzSlot = IsLineman(DefensePositionOf(state, d, DefensePlayerAt(state, 4))) ? 5 : 4;
-  if (platoon == 6 || platoon == 7) f.FirstBlitzSlot = platoon;
+  if (IsRunPlatoon(platoon)) f.FirstBlitzSlot = platoon;
 
   int k = 0;
   for (int place = f.FirstBlitzSlot; place <= kLineupPlaces && k < 8; ++place) {

@@ -11,7 +11,8 @@ namespace tolvane {
 
 inline constexpr const char* kInvalidYearText = "You must select a valid year!";
 inline constexpr const char* kInvalidYearTitle = "Invalid year!";
-inline constexpr int kFirstRulesYear = 1919;
+// The rules file reads a year before 1920 as 1994, so the first year it can keep is 1920.
+inline constexpr int kFirstRulesYear = 1920;
 inline constexpr int kLastRulesYear = 2020;
 
 // What the controls hold. List indexes are 0-based as the lists show them; "" or 0 in an
@@ -57,7 +58,7 @@ RulesForm OpenRulesForm(ProgramState& state);
 // "Default Usage Penalties": season 110, 120, 140 %, game 10, 20, 30 %.
 void SetDefaultUsagePenalties(RulesForm& form);
 
-// A rules year that is not a whole number from 1919 to 2020 is refused with the
+// A rules year that is not a whole number from 1920 to 2020 is refused with the
 // invalid-year message (false, nothing stored); otherwise every control goes into its rule
 // in memory (a season of 0 games or less becomes 1; an option group without a selection
 // leaves its rule).

@@ -20,11 +20,9 @@ void DumpOffFromA(PassWeights& w, double f) {
   w.S *= f;
 }
 
-// Factor of the defensive platoon: basic 1-2, nickel 3, dime 4, quarter 5, run 6-7.
 }  // namespace
 
-PassWeights BuildPassWeights(ProgramState& state, double attempts, double completions, double interceptions,
-                             double runs, double sacks, const std::string& call) {
+PassWeightInputs ReadPassWeightInputs(ProgramState& state, const std::string& call) {
   const Situation& sit = state.situation;
   const Calls& calls = state.calls;
   LastPlay& play = state.lastPlay;
@@ -32,96 +30,19 @@ PassWeights BuildPassWeights(ProgramState& state, double attempts, double comple
   const int off = sit.OffenseSlot;
   const int def = sit.DefenseSlot;
   const int platoon = sit.DefenseLineupNumber;
-  const int ytg = sit.YardsToGoal;
   const int target = calls.BallCarrier;
   const int passer = calls.Passer;
   const int qb = OffensePlayerAt(state, 6);
   const int cover = target >= 1 && target <= kMaxPlayers ? calls.CoverageAssignments[target] : 0;
-  const double coverRating = PlayerOf(state, def, cover).PassDefense;
-  const bool coverBlitzes = cover >= 1 && cover <= kMaxPlayers && calls.BlitzingPlayers[cover] == 1;
-  const bool man = calls.CoverageType == "MAN";
-  const int offYear = TeamBaseYear(state, off);
-  const int defYear = TeamBaseYear(state, def);
-  const std::string targetPos = OffensePositionOf(state, off, target);
-  const StatLineRecord& targetReal = RealLine(state, off, target);
   const StatLineRecord& passerReal = RealLine(state, off, passer);
-  const bool targetDoubled = target > 0 && (calls.DoubledReceivers[1] == target || calls.DoubledReceivers[2] == target);
-  const bool secondary = call == "SECONDARY";
-  const double passRating = t.DefensePassRatings(platoon, def);
-  const double baseline = play.BaselineReceptions;
-  const std::string& route = calls.PassRoute;
-  const std::string& defCall = calls.DefenseCall;
+  const StatLineRecord& targetReal = RealLine(state, off, target);
 
-  PassWeights w;
-  double& A = w.A;
-  double& C = w.C;
-  double& I = w.I;
-  double& K = w.K;
-  double& R = w.R;
-  double& S = w.S;
-  double& W = w.W;
-  A = attempts;
-  C = completions;
-  I = interceptions;
-  K = sacks;
-  R = runs;
-  S = 0;
-
-  // Stage 1: base numbers.
-  I *= 0.97;  // 1
-  K *= 0.91;
-  C += 0.048 * A;
-  if (ytg > 94) {  // 2
-    K *= 0.5;
-    C -= 0.04 * A;
-  } else if (ytg > 89) {
-    K *= 0.7;
-    C -= 0.02 * A;
-  }
-  if (offYear == 1965) {  // 3
-    K *= 0.7;
-    R *= 0.65;
-    C *= 1.02;
-    I *= 1.1;
-  }
-  MarkBlitzingBacks(state);  // 4
-  const bool safetyBlitz = play.SafetyBlitzing;
-  const bool cornerBlitz = play.CornerBlitzing;
-
-  double M = 1;  // 5: coverage factor by field zone
-  if (!man) {
-    if (ytg > 20) M = 1 + 0.008 * (passRating - 30);
-    else if (ytg >= 10) M = 1 - 0.005 * (passRating - 30);
-    else M = 1 - 0.012 * (passRating - 30);
-  } else if (cover > 0) {
-    if (ytg > 20) M = 1 + 0.011 * (coverRating - 4.5);
-    else if (ytg >= 10) M = 1 - 0.015 * (coverRating - 4.5);
-    else M = 1 - 0.025 * (coverRating - 4.5);
-  } else {
-    M = ytg > 20 ? 0.99 : ytg >= 10 ? 1.07 : 1.14;
-  }
-  C *= M;
-
-  if (defCall == "GOALLINE") state.calls.CoverageDepth = "TIGHT";  // 6
-  if (defCall == "PREVENT") state.calls.CoverageDepth = "VERYDEEP";
-
-  if (OffensePositionOf(state, off, qb) == "QB" && RealLine(state, off, qb).PassAttempts < 30) {  // 7
-    A = 100;
-    K = 15;
-    if (offYear <= 1938) { C = 30; I = 12; }
-    else if (offYear <= 1958) { C = 38; I = 10; }
-    else if (offYear <= 1978) { C = 42; I = 10; }
-    else { C = 45; I = 8; }
-  }
-
-  if (ytg <= 19) C -= 0.005 * (19 - ytg) * A;  // 8
-  else if (ytg > 20) C += 0.012 * A;
-
-  play.PassDepthLevel = call == "SCREEN" ? 2 : call == "SHORT" ? 3 : call == "LONG" ? 7 : call == "BOMB" ? 8 : 5;  // 9
-  play.BlitzUnits = CountBlitzUnits(calls.BlitzerCount, 0.08);  // 10
-  const double units = play.BlitzUnits;
-
-  double P = 0;  // 11: rush factor
+  // The marks of the play come first: the stages below read some of them.
+  MarkBlitzingBacks(state);
+  if (calls.DefenseCall == "GOALLINE") state.calls.CoverageDepth = "TIGHT";
+  if (calls.DefenseCall == "PREVENT") state.calls.CoverageDepth = "VERYDEEP";
+  play.PassDepthLevel = call == "SCREEN" ? 2 : call == "SHORT" ? 3 : call == "LONG" ? 7 : call == "BOMB" ? 8 : 5;
+  play.BlitzUnits = CountBlitzUnits(calls.BlitzerCount, 0.08);
   if (calls.BlitzerCount > 0) {
     int strength = 0;
     for (int place = 3; place <= kLineupPlaces; ++place) {
@@ -129,38 +50,219 @@ PassWeights BuildPassWeights(ProgramState& state, double attempts, double comple
       if (d > 0 && calls.BlitzingPlayers[d] == 1) strength += PlayerOf(state, def, d).PassRush + 1;
     }
     state.flow.BlitzStrength = strength;
-    P = 0.02;
-    if (calls.ShotgunOption) P *= 0.9;
-    if (calls.RolloutOption) P *= 0.9;
-    if (calls.MaxProtectOption) P *= 0.7;
-    if (call == "SCREEN") P *= 0.5;
-    const bool draftGame = t.SlotTeams[1].TeamKind == "D" && t.SlotTeams[2].TeamKind == "D";
-    if (!state.switches.GameInProgress || draftGame) {
-      const int p = t.OffensePassRatings(sit.OffenseLineupNumber, off);
-      if (p >= 45) P *= 0.85;
-      else if (p >= 41) P *= 0.9;
-      else if (p >= 37) P *= 0.95;
-      else if (p >= 28) P *= 1;
-      else if (p >= 24) P *= 1.05;
-      else if (p >= 20) P *= 1.1;
-      else P *= 1.15;
-    }
+  }
+  state.situation.WindSign = state.switches.GameInProgress ? WindSignFor(state, off) : sit.AnalysisWindSign;
+  play.SecondDoubleChosen = calls.DoubledReceivers[1] > 0 && calls.DoubledReceivers[2] > 0;
+
+  PassWeightInputs in;
+  in.Call = call;
+  in.Route = calls.PassRoute;
+  in.Spread = calls.PassSpread;
+  in.YardsToGoal = sit.YardsToGoal;
+  in.Down = sit.Down;
+  in.Quarter = sit.Quarter;
+  in.SpecialFormation = sit.SpecialFormation;
+  in.OffenseYear = TeamBaseYear(state, off);
+  in.DefenseYear = TeamBaseYear(state, def);
+  in.College = state.rules.LeagueType == "COLLEGE";
+  in.ScheduleEdge = t.SlotTeams[off].ScheduleStrength - t.SlotTeams[def].ScheduleStrength;
+
+  in.PasserIsQuarterback = passer == qb;
+  in.PasserPosition = OffensePositionOf(state, off, passer);
+  in.PasserPassAttempts = passerReal.PassAttempts;
+  in.PasserRushAttempts = passerReal.RushAttempts;
+  in.PasserTimesSacked = passerReal.TimesSacked;
+  in.PasserGameAttempts = GameLine(state, off, passer).PassAttempts;
+  in.PasserPressure = PlayerOf(state, off, passer).Pressure;
+  in.PasserHolds = PlayerOf(state, off, passer).HoldSpecialist == 1;
+  in.PassingUsage = passer >= 1 && passer <= kMaxPlayers ? t.PassingUsagePenalties(off, passer) : 0;
+  in.QuarterbackUnrated = OffensePositionOf(state, off, qb) == "QB" && RealLine(state, off, qb).PassAttempts < 30;
+  in.QuarterbackYear = PlayerSeason(RealLine(state, off, qb));
+
+  in.TargetChosen = target > 0;
+  in.TargetPosition = OffensePositionOf(state, off, target);
+  in.TargetReceptions = targetReal.Receptions;
+  in.TargetReceivingYards = targetReal.ReceivingYards;
+  in.ReceivingUsage = target >= 1 && target <= kMaxPlayers ? t.ReceivingUsagePenalties(off, target) : 0;
+  in.TargetSplitWide = sit.SpecialFormation == 2;
+  for (int k = 1; k <= 2; ++k)
+    if (calls.RbWideFlags[k] == 1 && calls.RbWidePlayers[k] == target) in.TargetSplitWide = true;
+  in.TargetAtFirstPlace = target == OffensePlayerAt(state, 1);
+  in.TargetIsQuarterback = target == qb;
+  in.BaselineReceptions = play.BaselineReceptions;
+
+  in.Shotgun = calls.ShotgunOption;
+  in.Rollout = calls.RolloutOption;
+  in.MaxProtect = calls.MaxProtectOption;
+  in.NoDumpOff = calls.NoDumpOffOption;
+  in.NoScramble = calls.NoScrambleOption;
+  in.PlayFake = calls.PlayFakeOption;
+  in.Audible = play.AudibleCalled && !state.switches.NoDisplayMode;
+  in.Receivers = state.flow.WideReceiverCount + state.flow.TightEndCount;
+  in.RunningBacks = state.flow.RunningBackCount;
+  for (int k = 1; k <= 2; ++k)
+    if (calls.RbWideFlags[k] == 1) ++in.BacksSplitWide;
+  const bool draftGame = t.SlotTeams[1].TeamKind == "D" && t.SlotTeams[2].TeamKind == "D";
+  in.RateProtection = !state.switches.GameInProgress || draftGame;
+  in.OffensePassRating = t.OffensePassRatings(sit.OffenseLineupNumber, off);
+
+  in.Man = calls.CoverageType == "MAN";
+  in.CoverAssigned = cover > 0;
+  in.CoverRating = PlayerOf(state, def, cover).PassDefense;
+  in.CoverBlitzes = cover >= 1 && cover <= kMaxPlayers && calls.BlitzingPlayers[cover] == 1;
+  in.PassRating = t.DefensePassRatings(platoon, def);
+  in.ShortZoneRating = t.ShortZoneRatings(platoon, def);
+  in.MediumZoneRating = t.MediumZoneRatings(platoon, def);
+  in.Platoon = platoon;
+  in.CoverageDepth = state.calls.CoverageDepth;
+  in.DefenseCall = calls.DefenseCall;
+  in.DefenseStyle = calls.DefenseStyle;
+  in.FirstDouble = calls.DoubledReceivers[1];
+  in.SecondDouble = calls.DoubledReceivers[2];
+  in.TargetDoubled = target > 0 && (in.FirstDouble == target || in.SecondDouble == target);
+  in.SecondDoubleChosen = play.SecondDoubleChosen;
+  in.AnyTripled = calls.TripleCoveredReceiver > 0;
+  in.TargetTripled = in.AnyTripled && calls.TripleCoveredReceiver == target;
+  const int spy = calls.QBSpies[def];
+  in.Spy = spy > 0;
+  in.SpyCoversTarget = spy > 0 && spy == cover;
+  in.Keyed = calls.KeyedPlayer > 0;
+  in.TargetKeyed = in.Keyed && calls.KeyedPlayer == target;
+  in.WatchFake = calls.WatchFakeCall;
+  in.WatchFieldGoalFakes = calls.FieldGoalDefenseCall == "WATCHFAKES";
+
+  in.BlitzerCount = calls.BlitzerCount;
+  in.BlitzUnits = play.BlitzUnits;
+  in.BlitzStrength = state.flow.BlitzStrength;
+  in.SafetyBlitz = play.SafetyBlitzing;
+  in.CornerBlitz = play.CornerBlitzing;
+  const int deepSafety = DefensePlayerAt(state, 11);
+  in.DeepSafetyBlitzes = deepSafety > 0 && calls.BlitzingPlayers[deepSafety] == 1;
+  for (int k = 1; k <= 8; ++k) {
+    const int candidate = state.flow.BlitzCandidates[k];
+    if (candidate < 1) continue;
+    const std::string position = DefensePositionOf(state, def, candidate);
+    if (position == "ILB") ++in.InsideBlitzers;
+    else if (position == "OLB" || position == "DE-LB") ++in.OutsideBlitzers;
+    else if (position == "LB") ++in.EitherSideBlitzers;
+  }
+  for (int place = 4; place <= kLineupPlaces; ++place) {
+    const int d = DefensePlayerAt(state, place);
+    if (d < 1) continue;
+    const int rush = PlayerOf(state, def, d).PassRush;
+    if (IsOneOf(DefensePositionOf(state, def, d), {"DT", "DE", "DL"}) || calls.BlitzingPlayers[d] == 1 || rush < 1)
+      continue;
+    in.RushersInCoverage.push_back(rush);
   }
 
-  if (offYear > 1970) {  // 12: personnel
-    const int receivers = state.flow.WideReceiverCount + state.flow.TightEndCount;
-    if (receivers <= 1) { C *= 0.7; I *= 1.4; }
-    else if (receivers == 2) { C *= 0.85; I *= 1.2; }
-    if (state.flow.RunningBackCount > 3) { C *= 0.7; I *= 1.4; }
-    else if (state.flow.RunningBackCount == 3) { C *= 0.85; I *= 1.2; }
-  }
+  in.WindAtBack = state.situation.WindSign == "+";
+  in.WindSpeed = state.weather.WindSpeed;
+  in.FieldCondition = state.weather.FieldConditionFactor;
+  in.HomeEdge = HomeFieldEdge(state);
+  in.HurryUp = state.switches.HurryUpRequested;
+  return in;
+}
 
-  if (A == 0) A = 1;  // 13: scaling and first bounds
+PassWeights StartFromPasserLine(const PassWeightInputs& in, const PasserLine& line) {
+  const int ytg = in.YardsToGoal;
+  PassWeights w;
+  auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
+  A = line.attempts;
+  C = line.completions;
+  I = line.interceptions;
+  K = line.sacks;
+  R = line.runs;
+  S = 0;
+
+  // Real-life lines carry fewer picks and sacks than the game should give, and a few
+  // more completions.
+  I *= 0.97;
+  K *= 0.91;
+  C += 0.048 * A;
+  // Backed up to his own goal line the passer gets rid of the ball, and throws worse.
+  if (ytg > 94) {
+    K *= 0.5;
+    C -= 0.04 * A;
+  } else if (ytg > 89) {
+    K *= 0.7;
+    C -= 0.02 * A;
+  }
+  // The 1965 season's lines need this correction to play true.
+  if (in.OffenseYear == 1965) {
+    K *= 0.7;
+    R *= 0.65;
+    C *= 1.02;
+    I *= 1.1;
+  }
+  // The coverage by the field zone: a zone or a man's rating tightens near the goal and
+  // gives ground in the open field.
+  double M = 1;
+  if (!in.Man) {
+    if (ytg > 20) M = 1 + 0.008 * (in.PassRating - 30);
+    else if (ytg >= 10) M = 1 - 0.005 * (in.PassRating - 30);
+    else M = 1 - 0.012 * (in.PassRating - 30);
+  } else if (in.CoverAssigned) {
+    if (ytg > 20) M = 1 + 0.011 * (in.CoverRating - 4.5);
+    else if (ytg >= 10) M = 1 - 0.015 * (in.CoverRating - 4.5);
+    else M = 1 - 0.025 * (in.CoverRating - 4.5);
+  } else {
+    M = ytg > 20 ? 0.99 : ytg >= 10 ? 1.07 : 1.14;
+  }
+  C *= M;
+  // A quarterback who threw too little in real life plays to the norm of his era.
+  if (in.QuarterbackUnrated) {
+    A = 100;
+    K = 15;
+    if (in.OffenseYear <= 1938) { C = 30; I = 12; }
+    else if (in.OffenseYear <= 1958) { C = 38; I = 10; }
+    else if (in.OffenseYear <= 1978) { C = 42; I = 10; }
+    else { C = 45; I = 8; }
+  }
+  // The red zone squeezes the field; the open field helps.
+  if (ytg <= 19) C -= 0.005 * (19 - ytg) * A;
+  else if (ytg > 20) C += 0.012 * A;
+  return w;
+}
+
+double RushFactor(const PassWeightInputs& in) {
+  if (in.BlitzerCount <= 0) return 0;
+  double P = 0.02;
+  if (in.Shotgun) P *= 0.9;
+  if (in.Rollout) P *= 0.9;
+  if (in.MaxProtect) P *= 0.7;
+  if (in.Call == "SCREEN") P *= 0.5;
+  if (in.RateProtection) {
+    const int p = in.OffensePassRating;
+    if (p >= 45) P *= 0.85;
+    else if (p >= 41) P *= 0.9;
+    else if (p >= 37) P *= 0.95;
+    else if (p >= 28) P *= 1;
+    else if (p >= 24) P *= 1.05;
+    else if (p >= 20) P *= 1.1;
+    else P *= 1.15;
+  }
+  return P;
+}
+
+void WeighPersonnel(const PassWeightInputs& in, PassWeights& w) {
+  if (in.OffenseYear <= 1970) return;
+  auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
+  if (in.Receivers <= 1) { C *= 0.7; I *= 1.4; }
+  else if (in.Receivers == 2) { C *= 0.85; I *= 1.2; }
+  if (in.RunningBacks > 3) { C *= 0.7; I *= 1.4; }
+  else if (in.RunningBacks == 3) { C *= 0.85; I *= 1.2; }
+}
+
+void ScaleAndBound(const PassWeightInputs& in, PassWeights& w) {
+  const std::string& call = in.Call;
+  auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
+  if (A == 0) A = 1;
   A *= 10;
   C *= 10;
   I *= 10;
   C = std::min(C, 0.8 * A);
-  if (C < 0.15 * A && passer == qb) C = 0.15 * A;
+  if (C < 0.15 * A && in.PasserIsQuarterback) C = 0.15 * A;
+  // A short line says little: picks and sacks at a set share.
   if (A < 100) {
     I = 0.15 * A;
     K = 0.1 * A;
@@ -171,8 +273,8 @@ PassWeights BuildPassWeights(ProgramState& state, double attempts, double comple
   K = std::min(K, 0.25 * A);
   K = std::max(K, 0.03 * A);
   R = std::max(R, 0.03 * A);
-  if (passerReal.RushAttempts == 0) R = 0;
-  if (defCall == "GOALLINE") K *= 1.3;
+  if (in.PasserRushAttempts == 0) R = 0;
+  if (in.DefenseCall == "GOALLINE") K *= 1.3;
   if (A < 500) {
     A *= 10;
     C *= 10;
@@ -180,25 +282,32 @@ PassWeights BuildPassWeights(ProgramState& state, double attempts, double comple
     R *= 10;
     K *= 10;
   }
-
-  if (passer != qb && passerReal.PassAttempts == 0) {  // 14
+  // A passer who never threw in real life completes and is picked off alike.
+  if (!in.PasserIsQuarterback && in.PasserPassAttempts == 0) {
     C = 0.15 * A;
     I = 0.15 * A;
   }
-  R *= 0.7;  // 15
-
-  const double y = targetReal.Receptions == 0 ? 5.0  // 16
-                                              : static_cast<double>(targetReal.ReceivingYards) / (targetReal.Receptions + 1);
-  if ((call == "MEDIUM" && y < 7) || ((call == "LONG" || call == "BOMB") && y < 10)) C -= 0.05 * (10 - y) * A;  // 17
-  if (ytg < 5 && !targetDoubled &&  // 18: a lineman reporting as eligible near the goal
-      !IsOneOf(targetPos, {"QB", "WR", "TE", "RB", "ALL", "QB-RB", "RB-WR", "TE-WR", "HB"}))
+  R *= 0.7;
+  // A receiver who gains little a catch is a poor deep target.
+  const double y = in.TargetReceptions == 0 ? 5.0
+                                            : static_cast<double>(in.TargetReceivingYards) / (in.TargetReceptions + 1);
+  if ((call == "MEDIUM" && y < 7) || ((call == "LONG" || call == "BOMB") && y < 10)) C -= 0.05 * (10 - y) * A;
+  // A lineman reporting as eligible near the goal is left uncovered.
+  if (in.YardsToGoal < 5 && !in.TargetDoubled &&
+      !IsOneOf(in.TargetPosition, {"QB", "WR", "TE", "RB", "ALL", "QB-RB", "RB-WR", "TE-WR", "HB"}))
     C += 0.21 * A;
-  K *= ytg < 95 ? 1.01 : 0.35;  // 19
-  w.c0 = C / A;  // 20
-  w.i0 = std::max(I / A, 0.005);
+  K *= in.YardsToGoal < 95 ? 1.01 : 0.35;
+  c0 = C / A;
+  i0 = std::max(I / A, 0.005);
+}
 
-  // Stage 2: dump-offs, scrambles and sacks.
-  if (!secondary) {  // 21
+void SplitOffDumpOffsAndScrambles(const PassWeightInputs& in, PassWeights& w) {
+  const std::string& call = in.Call;
+  const bool secondary = call == "SECONDARY";
+  auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
+  // The deeper the call, the longer the passer holds the ball: more scrambles, sacks and
+  // dump-offs. A throw to the outlet receiver is already the dump-off.
+  if (!secondary) {
     if (call == "SCREEN") {
       R -= 0.03 * A; K -= 0.03 * A; A *= 1.06;
     } else if (call == "SHORT") {
@@ -212,117 +321,139 @@ PassWeights BuildPassWeights(ProgramState& state, double attempts, double comple
     } else {
       S = 0.15 * A; A *= 0.85;
     }
-    if (calls.NoDumpOffOption) {  // 22
+    if (in.NoDumpOff) {  // holding on to the ball instead costs sacks
       K *= 1.35;
       S = 0;
     }
   }
-  W = A + K + R + S;  // 23
-  R = std::min(R, 0.2 * A);  // 24
-  if (!secondary) {  // 25
-    DumpOffFromA(w, man ? 1 + (coverRating - 5.5) * 0.09 : 1 + (coverRating - 5.5) * 0.03);
-    const double n = targetReal.Receptions;
+  W = A + K + R + S;
+  R = std::min(R, 0.2 * A);
+  if (!secondary) {
+    // Tight coverage of the target sends the ball to the outlet; a target who catches
+    // fewer balls than the era's baseline does too.
+    DumpOffFromA(w, in.Man ? 1 + (in.CoverRating - 5.5) * 0.09 : 1 + (in.CoverRating - 5.5) * 0.03);
+    const double n = in.TargetReceptions;
+    const double baseline = in.BaselineReceptions;
     if (n + baseline > 0) DumpOffFromA(w, 2 * baseline / (n + baseline));
   }
-  if (calls.NoScrambleOption) {  // 26
+  if (in.NoScramble) {
     A += R;
     R = 0;
   }
-  if (!secondary) {
-    double f = 1;  // 27: spread against route
-    const bool inside = route == "SLANT" || route == "CROSS";
-    const bool outside = IsOneOf(route, {"OUT", "FLY", "FLAT"});
-    if (calls.PassSpread == "OUT") f = inside ? 0.8 : outside ? 1.1 : 1;
-    else if (calls.PassSpread == "IN") f = inside ? 1.1 : outside ? 0.8 : 1;
-    DumpOffFromA(w, f);
+  if (secondary) return;
 
-    f = 1;  // 28: depth
-    const std::string& d = state.calls.CoverageDepth;
-    if (call == "SCREEN" || call == "SHORT") {
-      f = d == "TIGHT" ? 1.2 : d == "SHORT" ? 1.05 : d == "DEEP" ? 0.9 : d == "VERYDEEP" ? 0.6 : 1;
-    } else if (call == "LONG" || call == "BOMB") {
-      f = d == "TIGHT" ? 0.6 : d == "SHORT" ? 0.9 : d == "DEEP" ? 1.05 : d == "VERYDEEP" ? 1.2 : 1;
-    }
-    DumpOffFromA(w, f);
+  // A spread against the route takes away the throw.
+  double f = 1;
+  const bool inside = in.Route == "SLANT" || in.Route == "CROSS";
+  const bool outside = IsOneOf(in.Route, {"OUT", "FLY", "FLAT"});
+  if (in.Spread == "OUT") f = inside ? 0.8 : outside ? 1.1 : 1;
+  else if (in.Spread == "IN") f = inside ? 1.1 : outside ? 0.8 : 1;
+  DumpOffFromA(w, f);
 
-    if (calls.DoubledReceivers[1] + calls.DoubledReceivers[2] > 0) {  // 29
-      if (targetDoubled) {
-        A -= 0.2 * K + 0.75 * S;
-        K = 1.2 * K + 0.01 * W;
-        S = 1.75 * S - 0.01 * W;
-      } else {
-        A += 0.1 * K + 0.25 * S;
-        K = 0.9 * K - 0.005 * W;
-        S = ByPlatoon(platoon, 0.3, 0.4, 0.5, 0.6, 0.1) * S + 0.005 * W;
-      }
-    }
+  // Coverage sitting on the depth of the call.
+  f = 1;
+  const std::string& d = in.CoverageDepth;
+  if (call == "SCREEN" || call == "SHORT") {
+    f = d == "TIGHT" ? 1.2 : d == "SHORT" ? 1.05 : d == "DEEP" ? 0.9 : d == "VERYDEEP" ? 0.6 : 1;
+  } else if (call == "LONG" || call == "BOMB") {
+    f = d == "TIGHT" ? 0.6 : d == "SHORT" ? 0.9 : d == "DEEP" ? 1.05 : d == "VERYDEEP" ? 1.2 : 1;
+  }
+  DumpOffFromA(w, f);
 
-    if (calls.BlitzerCount > 0) {  // 30
-      const double f30 = call == "SCREEN" ? 0.01 : 0.09;
-      A -= S * units * f30;
-      S *= 1 + f30 * units;
-      if (cornerBlitz) { A -= 0.05 * W; K += 0.05 * W; }
-      if (safetyBlitz) { A -= 0.05 * W; K += 0.05 * W; }
-      if (coverBlitzes) { A += 0.03 * W; K -= 0.03 * W; }
-      const double q = state.flow.BlitzStrength * (units / calls.BlitzerCount) * P * W;
-      A -= q;
-      K += q;
-    }
-
-    if (calls.MaxProtectOption) {  // 31
-      A += 0.75 * S;
-      S *= 0.75;
-      A += 0.25 * K;
-      K *= 0.75;
+  // A doubled target means holding the ball or dumping it off; doubling someone else
+  // thins the rush and the underneath coverage.
+  if (in.FirstDouble + in.SecondDouble > 0) {
+    if (in.TargetDoubled) {
+      A -= 0.2 * K + 0.75 * S;
+      K = 1.2 * K + 0.01 * W;
+      S = 1.75 * S - 0.01 * W;
+    } else {
+      A += 0.1 * K + 0.25 * S;
+      K = 0.9 * K - 0.005 * W;
+      S = ByPlatoon(in.Platoon, 0.3, 0.4, 0.5, 0.6, 0.1) * S + 0.005 * W;
     }
   }
-  if (call == "WRPASS" || call == "RBPASS") {  // 32
+
+  // Blitzers leave the flat open and reach the passer, the more the stronger they rush;
+  // a blitzing cover man leaves his receiver instead.
+  if (in.BlitzerCount > 0) {
+    const double units = in.BlitzUnits;
+    const double f30 = call == "SCREEN" ? 0.01 : 0.09;
+    A -= S * units * f30;
+    S *= 1 + f30 * units;
+    if (in.CornerBlitz) { A -= 0.05 * W; K += 0.05 * W; }
+    if (in.SafetyBlitz) { A -= 0.05 * W; K += 0.05 * W; }
+    if (in.CoverBlitzes) { A += 0.03 * W; K -= 0.03 * W; }
+    const double q = in.BlitzStrength * (units / in.BlitzerCount) * RushFactor(in) * W;
+    A -= q;
+    K += q;
+  }
+
+  // Maximum protection keeps backs in to block: fewer dump-offs and sacks.
+  if (in.MaxProtect) {
+    A += 0.75 * S;
+    S *= 0.75;
+    A += 0.25 * K;
+    K *= 0.75;
+  }
+}
+
+void SettleSackWeight(const PassWeightInputs& in, PassWeights& w) {
+  const std::string& call = in.Call;
+  auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
+  // A trick pass thrown by a receiver or a back is never a sack or a scramble.
+  if (call == "WRPASS" || call == "RBPASS") {
     A += K + R;
     K = 0;
     R = 0;
   }
-  K = std::max(K, 1.0);  // 33
-  if (sit.SpecialFormation == 2) {  // 34: empty backfield
-    const double n = state.flow.RunningBackCount;
+  K = std::max(K, 1.0);
+  // No one left to pick up the blitz: an empty backfield or backs split wide.
+  if (in.SpecialFormation == 2) {
+    const double n = in.RunningBacks;
     A -= 0.5 * n * K;
     K = (K + 1) * (1 + 0.5 * n);
   }
-  for (int k = 1; k <= 2; ++k) {  // 35: backs split wide
-    if (calls.RbWideFlags[k] != 1) continue;
+  for (int k = 1; k <= in.BacksSplitWide; ++k) {
     A -= 0.5 * K;
     K = (K + 1) * 1.5;
   }
-  if (calls.ShotgunOption) { A += 0.8 * K; K *= 0.8; }  // 36
-  if (calls.RolloutOption) { A += 0.9 * K; K *= 0.9; }
-  const double sackRate = static_cast<double>(passerReal.TimesSacked) / (passerReal.PassAttempts + 1);  // 37
+  if (in.Shotgun) { A += 0.8 * K; K *= 0.8; }
+  if (in.Rollout) { A += 0.9 * K; K *= 0.9; }
+  // A passer who is seldom sacked gets rid of the ball.
+  const double sackRate = static_cast<double>(in.PasserTimesSacked) / (in.PasserPassAttempts + 1);
   if (sackRate < 0.02) { A += 0.2 * K; K *= 0.8; }
   else if (sackRate < 0.03) { A += 0.1 * K; K *= 0.9; }
-  for (int place = 4; place <= kLineupPlaces; ++place) {  // 38: rushers who stay in coverage
-    const int d = DefensePlayerAt(state, place);
-    if (d < 1) continue;
-    const std::string position = DefensePositionOf(state, def, d);
-    const int rush = PlayerOf(state, def, d).PassRush;
-    if (IsOneOf(position, {"DT", "DE", "DL"}) || calls.BlitzingPlayers[d] == 1 || rush < 1) continue;
+  // Pass rushers who drop into coverage take their rush with them.
+  for (const int rush : in.RushersInCoverage) {
     const double l = rush == 1 ? 0.25 : rush == 2 ? 0.35 : rush == 3 ? 0.45 : 0.55;
     const double h = rush == 1 ? 0.75 : rush == 2 ? 0.65 : rush == 3 ? 0.55 : 0.45;
     A += l * K;
     K *= h;
   }
+}
 
-  // Stage 3: completion and interception weights.
-  double fC = 1, fI = 1;  // 39
+void RebuildCompletionsAndInterceptions(const PassWeightInputs& in, PassWeights& w) {
+  const std::string& call = in.Call;
+  const bool secondary = call == "SECONDARY";
+  const std::string& defCall = in.DefenseCall;
+  auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
+  // The depth of the call sets how often the ball is caught or picked off.
+  double fC = 1, fI = 1;
   if (call == "SCREEN") { fC = 1.4; fI = 0.1; }
   else if (call == "SHORT") { fC = 1.1; fI = 0.4; }
   else if (call == "LONG") { fC = 0.55; fI = 2.1; }
   else if (call == "FLEAFLKR") { fC = 0.35; fI = 2.3; }
   else if (call == "BOMB") { fC = 0.36; fI = 2.9; }
   else if (call == "HAILMARY") { fC = 0.15; fI = 4; }
-  else if (secondary) fC = targetPos == "RB" ? 1.1 : targetPos == "WR" ? 0.9 : 0.95;
-  C = w.c0 * A * fC;
-  I = w.i0 * A * fI;
-  C *= call == "SCREEN" ? 1.08 : call == "SHORT" ? 1.07 : call == "MEDIUM" ? 0.86  // 40
+  else if (secondary) fC = in.TargetPosition == "RB" ? 1.1 : in.TargetPosition == "WR" ? 0.9 : 0.95;
+  C = c0 * A * fC;
+  I = i0 * A * fI;
+  C *= call == "SCREEN" ? 1.08 : call == "SHORT" ? 1.07 : call == "MEDIUM" ? 0.86
        : (call == "LONG" || call == "BOMB") ? 0.81 : secondary ? 1.12 : 1;
-  if (calls.PlayFakeOption) {  // 41
+  // A play fake fools a defence set for the run and costs time against one set for the
+  // pass.
+  if (in.PlayFake) {
     if (defCall == "RUN") C += 0.17 * A;
     else if (defCall == "RUN-STUFF") C += 0.25 * A;
     else if (defCall == "PASS" || defCall == "PREVENT") {
@@ -333,230 +464,270 @@ PassWeights BuildPassWeights(ProgramState& state, double attempts, double comple
       C -= 0.04 * A;
       A *= 0.99;
       K += 0.01 * A;
-      if (calls.KeyedPlayer > 0) C += 0.17 * A;
+      if (in.Keyed) C += 0.17 * A;
     }
   }
-  if (call == "FLEAFLKR") {  // 42
+  if (call == "FLEAFLKR") {
     if (defCall == "RUN" || defCall == "RUN-STUFF") C += 0.15 * A;
     else if (defCall == "PASS" || defCall == "PREVENT") C -= 0.15 * A;
     else C -= 0.05 * A;
   }
-  if (calls.NoScrambleOption) { C *= 0.98; I *= 1.2; }  // 43
-  if (calls.MaxProtectOption) {  // 44
+  if (in.NoScramble) { C *= 0.98; I *= 1.2; }
+  if (in.MaxProtect) {  // fewer receivers out, though blitzers leave holes
     C -= 0.1 * A;
-    if (calls.BlitzerCount > 0) C += 0.02 * calls.BlitzerCount * A;
+    if (in.BlitzerCount > 0) C += 0.02 * in.BlitzerCount * A;
   }
-  W = A + K + R;  // 45: from here on the dump-off weight is outside W
-  w.K0 = K;
-  if (route == "LADDER") { I *= 1.15; C *= 0.9; }  // 46
-  if (play.AudibleCalled && !state.switches.NoDisplayMode) C -= 0.11 * A;  // 47
-  if (call == "FAKEPASS-HOLDER" && PlayerOf(state, off, passer).HoldSpecialist != 1) {  // 48
+  W = A + K + R;  // from here on the dump-off weight is outside W
+  K0 = K;
+  if (in.Route == "LADDER") { I *= 1.15; C *= 0.9; }
+  if (in.Audible) C -= 0.11 * A;
+  if (call == "FAKEPASS-HOLDER" && !in.PasserHolds) {
     C -= 0.25 * A;
     I += 0.1 * A;
   }
-  if (IsOneOf(call, {"WRPASS", "DOUBLEPASS", "RBPASS"})) {  // 49
+  if (IsOneOf(call, {"WRPASS", "DOUBLEPASS", "RBPASS"})) {
     C *= 0.8;
     I = std::max(I, 0.15 * A);
   }
-  if (!IsOneOf(targetPos, {"RB", "WR", "TE", "TE-WR", "RB-WR", "QB-WR", "QB-RB", "HB"})) {  // 50
+}
+
+void WeighTargetAndFormation(const PassWeightInputs& in, PassWeights& w) {
+  const std::string& call = in.Call;
+  const std::string& targetPos = in.TargetPosition;
+  auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
+  // A target who is not a receiver by trade.
+  if (!IsOneOf(targetPos, {"RB", "WR", "TE", "TE-WR", "RB-WR", "QB-WR", "QB-RB", "HB"})) {
     C -= 0.3 * W;
     I *= 1.1;
   }
-  if (!IsOneOf(targetPos, {"WR", "RB-WR", "TE-WR"})) {  // 51: alignment
+  // Where the target lines up: tight ends and backs in the backfield are slow to get deep.
+  if (!IsOneOf(targetPos, {"WR", "RB-WR", "TE-WR"})) {
     if (targetPos == "TE") {
       if (IsDeepCall(call)) C -= 0.05 * A;
     } else {
-      bool inSlot = sit.SpecialFormation == 2;
-      for (int k = 1; k <= 2; ++k)
-        if (calls.RbWideFlags[k] == 1 && calls.RbWidePlayers[k] == target) inSlot = true;
-      if (IsDeepCall(call)) C *= inSlot ? 0.9 : 0.7;
-      else if (call == "MEDIUM") C *= inSlot ? 0.99 : 0.9;
+      if (IsDeepCall(call)) C *= in.TargetSplitWide ? 0.9 : 0.7;
+      else if (call == "MEDIUM") C *= in.TargetSplitWide ? 0.99 : 0.9;
     }
   }
-  if (passerReal.PassAttempts == 0 && OffensePositionOf(state, off, passer) != "QB") {  // 52
+  if (in.PasserPassAttempts == 0 && in.PasserPosition != "QB") {
     C = 0.25 * W;
     I = 0.15 * W;
   }
-  if (targetReal.Receptions == 0) { C *= 0.5; I *= 1.5; }  // 53
-  if (sit.SpecialFormation == 3 || sit.SpecialFormation == 4) { C *= 1.03; I *= 1.25; }  // 54
-  if (sit.SpecialFormation == 1 && targetPos == "RB") C -= 0.05 * A;
-  if (sit.SpecialFormation == 5) {  // 55: single wing
-    const bool oddBack = target == OffensePlayerAt(state, 1) && !IsOneOf(targetPos, {"RB", "RB-WR", "QB-RB"});
-    const bool oddPasser = target == qb && !IsOneOf(targetPos, {"QB", "QB-WR", "QB-RB"});
-    if (target > 0 && (oddBack || oddPasser)) C -= 0.05 * W;
+  if (in.TargetReceptions == 0) { C *= 0.5; I *= 1.5; }
+  if (in.SpecialFormation == 3 || in.SpecialFormation == 4) { C *= 1.03; I *= 1.25; }
+  if (in.SpecialFormation == 1 && targetPos == "RB") C -= 0.05 * A;
+  // The single wing: a throw to a back or passer out of his usual role.
+  if (in.SpecialFormation == 5) {
+    const bool oddBack = in.TargetAtFirstPlace && !IsOneOf(targetPos, {"RB", "RB-WR", "QB-RB"});
+    const bool oddPasser = in.TargetIsQuarterback && !IsOneOf(targetPos, {"QB", "QB-WR", "QB-RB"});
+    if (in.TargetChosen && (oddBack || oddPasser)) C -= 0.05 * W;
   }
-  const int spy = calls.QBSpies[def];  // 56
-  if (spy > 0) {
+}
+
+void WeighSpyFakesAndPressure(const PassWeightInputs& in, PassWeights& w) {
+  const std::string& call = in.Call;
+  auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
+  // A spy keeps the passer in the pocket, the more so when he also covers the target.
+  if (in.Spy) {
     C *= 1.05;
-    if (spy == cover) {
+    if (in.SpyCoversTarget) {
       C *= 1.25;
-      if (man) C *= 1.25;
+      if (in.Man) C *= 1.25;
     }
   }
-  if (passer != qb) {  // 57
-    const std::string& d = state.calls.CoverageDepth;
+  // A pass by someone other than the quarterback surprises a defence playing close.
+  if (!in.PasserIsQuarterback) {
+    const std::string& d = in.CoverageDepth;
     if (IsOneOf(d, {"NORMAL", "DEEP", "VERYDEEP"})) C *= 0.8;
     else if (d == "TIGHT" || d == "SHORT") C *= 1.2;
-    if (calls.DefenseStyle == "AGGRESSIVE") C *= 1.2;
-    else if (calls.DefenseStyle == "CONSERVATIVE") C *= 0.5;
-    else if (calls.DefenseStyle == "NORMAL") C *= 0.8;
-    if (calls.BlitzerCount > 1) C *= 1.1;
+    if (in.DefenseStyle == "AGGRESSIVE") C *= 1.2;
+    else if (in.DefenseStyle == "CONSERVATIVE") C *= 0.5;
+    else if (in.DefenseStyle == "NORMAL") C *= 0.8;
+    if (in.BlitzerCount > 1) C *= 1.1;
   }
-  if (route == "SHOVEL") I = 0;  // 58
-  if (call == "FAKEPASS") {  // 59
+  if (in.Route == "SHOVEL") I = 0;
+  if (call == "FAKEPASS") {
     C = std::min(C, 0.5 * A);
     I = std::max(I, 0.2 * A);
-    if (calls.WatchFakeCall) C = std::min(C, 0.05 * A);
+    if (in.WatchFake) C = std::min(C, 0.05 * A);
   } else if (call == "FAKEPASS-HOLDER") {
     C = std::min(C, 0.5 * A);
     I = std::max(I, 0.2 * A);
-    if (calls.FieldGoalDefenseCall == "WATCHFAKES") C = std::min(0.5 * C, 0.05 * A);
+    if (in.WatchFieldGoalFakes) C = std::min(0.5 * C, 0.05 * A);
   }
-  if (GameLine(state, off, passer).PassAttempts >= 10) {  // 60: pressure
-    const double p = PlayerOf(state, off, passer).Pressure;
-    if ((sit.Down == 3 || sit.Down == 4) && sit.Quarter >= 4) C += (p - 3) * 0.02 * A;
-    else if ((sit.Down == 1 || sit.Down == 2) && sit.Quarter <= 3) C += (3 - p) * 0.005 * A;
+  // Pressure: a passer with a game behind him rises or shrinks late on third and fourth
+  // down.
+  if (in.PasserGameAttempts >= 10) {
+    const double p = in.PasserPressure;
+    if ((in.Down == 3 || in.Down == 4) && in.Quarter >= 4) C += (p - 3) * 0.02 * A;
+    else if ((in.Down == 1 || in.Down == 2) && in.Quarter <= 3) C += (3 - p) * 0.005 * A;
   }
-  if (call == "SCREEN" && targetPos != "RB") C -= 0.1 * A;  // 61
-  if (route == "ISOLATE") C += man ? 0.05 * A : -0.15 * A;  // 62: route against coverage
+  if (call == "SCREEN" && in.TargetPosition != "RB") C -= 0.1 * A;
+}
+
+void WeighRouteAgainstCoverage(const PassWeightInputs& in, PassWeights& w) {
+  const std::string& call = in.Call;
+  const std::string& route = in.Route;
+  const bool man = in.Man;
+  auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
+  if (route == "ISOLATE") C += man ? 0.05 * A : -0.15 * A;
   else if (route == "SEAM") C += man ? -0.15 * A : 0.05 * A;
   else if (IsOneOf(route, {"HITCH", "STRAIGHT", "POST"})) C *= man ? 0.98 : 1.02;
   else if (IsOneOf(route, {"SLANT", "CROSS", "FLY"})) C *= man ? 1.03 : 0.99;
-  if (!man) {  // 63: zone depth, not scaled by A
-    const double shortZone = t.ShortZoneRatings(platoon, def);
-    const double mediumZone = t.MediumZoneRatings(platoon, def);
-    if (call == "SCREEN") C -= shortZone * 0.02;
-    else if (call == "SHORT") C -= shortZone * 0.01;
-    else if (call == "MEDIUM") C -= mediumZone * 0.01;
-    else if (call == "LONG") C -= shortZone * 0.01;
-    else if (call == "BOMB") C -= shortZone * 0.02;
+  // The zone defenders at the depth of the call; this one is not scaled by A.
+  if (!man) {
+    if (call == "SCREEN") C -= in.ShortZoneRating * 0.02;
+    else if (call == "SHORT") C -= in.ShortZoneRating * 0.01;
+    else if (call == "MEDIUM") C -= in.MediumZoneRating * 0.01;
+    else if (call == "LONG") C -= in.ShortZoneRating * 0.01;
+    else if (call == "BOMB") C -= in.ShortZoneRating * 0.02;
   }
-  {  // 64: spread against route
+  {
     const bool inside = route == "SLANT" || route == "CROSS";
     const bool outside = IsOneOf(route, {"OUT", "FLY", "FLAT"});
-    const bool helps = (calls.PassSpread == "OUT" && inside) || (calls.PassSpread == "IN" && outside);
-    const bool hurts = (calls.PassSpread == "OUT" && outside) || (calls.PassSpread == "IN" && inside);
+    const bool helps = (in.Spread == "OUT" && inside) || (in.Spread == "IN" && outside);
+    const bool hurts = (in.Spread == "OUT" && outside) || (in.Spread == "IN" && inside);
     if (helps) { C += 0.1 * A; I *= 0.6; }
     if (hurts) { C -= 0.1 * A; I *= 1.2; }
   }
-  if (calls.DefenseStyle == "AGGRESSIVE") { C -= 0.04 * A; I *= 1.2; }  // 65
-  else if (calls.DefenseStyle == "CONSERVATIVE") { C += 0.04 * A; I *= 0.7; }
-  state.situation.WindSign = state.switches.GameInProgress ? WindSignFor(state, off) : sit.AnalysisWindSign;  // 66
-  C += (state.situation.WindSign == "+" ? 1 : -1) * state.weather.WindSpeed / 100.0 * A;
-  const int qbYear = PlayerSeason(RealLine(state, off, qb));  // 67
+  if (in.DefenseStyle == "AGGRESSIVE") { C -= 0.04 * A; I *= 1.2; }
+  else if (in.DefenseStyle == "CONSERVATIVE") { C += 0.04 * A; I *= 0.7; }
+}
+
+void WeighErasAndSurroundings(const PassWeightInputs& in, PassWeights& w) {
+  auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
+  C += (in.WindAtBack ? 1 : -1) * in.WindSpeed / 100.0 * A;
+  // Early passers faced early defences: the passer's era against the defence's.
+  const int qbYear = in.QuarterbackYear;
   if (qbYear < 1944) { C += 0.11 * A; I -= 0.03 * A; }
   else if (qbYear < 1954) { C += 0.07 * A; I -= 0.02 * A; }
   else if (qbYear >= 1957 && qbYear <= 1965) { C -= 0.05 * A; I -= 0.01 * A; }
-  if (defYear <= 1943) { C -= 0.11 * A; I += 0.03 * A; }  // 68
+  const int defYear = in.DefenseYear;
+  if (defYear <= 1943) { C -= 0.11 * A; I += 0.03 * A; }
   else if (defYear <= 1953) { C -= 0.07 * A; I += 0.02 * A; }
   else if (defYear >= 1957 && defYear <= 1965) { C += 0.05 * A; I += 0.01 * A; }
-  if (state.rules.LeagueType == "COLLEGE")  // 69
-    C += 0.03 * (t.SlotTeams[off].ScheduleStrength - t.SlotTeams[def].ScheduleStrength) * A;
-  if (state.switches.HurryUpRequested) I = 1.1 * I + 0.005 * A;  // 70
-  const int passingUsage = passer >= 1 && passer <= kMaxPlayers ? t.PassingUsagePenalties(off, passer) : 0;  // 71
-  if (passingUsage > 0) {
-    C -= 0.07 * passingUsage * A;
-    I += 0.01 * passingUsage * A;
-    if (A < 100) C -= 0.07 * passingUsage * A;
-    if (A < 50) C -= 0.07 * passingUsage * A;
-    if (A < 10) C -= 0.07 * passingUsage * A;
+  if (in.College) C += 0.03 * in.ScheduleEdge * A;
+  if (in.HurryUp) I = 1.1 * I + 0.005 * A;
+  // An over-used passer tires, the faster the shorter his real-life line.
+  if (in.PassingUsage > 0) {
+    C -= 0.07 * in.PassingUsage * A;
+    I += 0.01 * in.PassingUsage * A;
+    if (A < 100) C -= 0.07 * in.PassingUsage * A;
+    if (A < 50) C -= 0.07 * in.PassingUsage * A;
+    if (A < 10) C -= 0.07 * in.PassingUsage * A;
   }
-  const int receivingUsage = target >= 1 && target <= kMaxPlayers ? t.ReceivingUsagePenalties(off, target) : 0;  // 72
-  if (receivingUsage == 1) { C -= 0.07 * A; I += 0.01 * A; }
-  else if (receivingUsage == 2) { C -= 0.15 * A; I += 0.02 * A; }
-  else if (receivingUsage == 3) { C -= 0.21 * A; I += 0.03 * A; }
-  C += state.weather.FieldConditionFactor / 15 * A;  // 73
-  C += HomeFieldEdge(state) / 3 * 0.025 * A;  // 74
-  if (route == "FADE") {  // 75
+  if (in.ReceivingUsage == 1) { C -= 0.07 * A; I += 0.01 * A; }
+  else if (in.ReceivingUsage == 2) { C -= 0.15 * A; I += 0.02 * A; }
+  else if (in.ReceivingUsage == 3) { C -= 0.21 * A; I += 0.03 * A; }
+  C += in.FieldCondition / 15 * A;
+  C += in.HomeEdge / 3 * 0.025 * A;
+}
+
+void WeighFadeAndBlitz(const PassWeightInputs& in, PassWeights& w, Random& rng) {
+  const std::string& call = in.Call;
+  const std::string& route = in.Route;
+  const std::string& targetPos = in.TargetPosition;
+  const bool man = in.Man;
+  auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
+  if (route == "FADE") {
     C *= 0.8;
     if (targetPos == "RB") C -= 0.2 * A;
-    if (calls.PassSpread == "OUT") C -= 0.2 * A;
-    else if (calls.PassSpread == "IN") C += 0.2 * A;
+    if (in.Spread == "OUT") C -= 0.2 * A;
+    else if (in.Spread == "IN") C += 0.2 * A;
     C += man ? 0.05 * A : -0.1 * A;
   }
-  if (calls.BlitzerCount > 0) {  // 76: blitz
-    const double u = units;
-    if (call == "SCREEN") C += 0.06 * u * A;
-    else C -= 0.02 * u * A;
-    I += 0.01 * u * A;
-    const bool deep = call == "LONG" || call == "BOMB";
-    const bool underneath = call == "MEDIUM" || call == "SHORT";
-    if (man) {
-      if (coverBlitzes) { C += 0.35 * A; I *= 0.1; }
-      if (safetyBlitz && deep) { C += 0.25 * A; I *= 0.25; }
-    } else {
-      if (safetyBlitz && deep) { C += 0.25 * A; I *= 0.25; }
-      if (cornerBlitz && underneath && IsOneOf(route, {"HITCH", "OUT", "STRAIGHT", "SEAM", "ISOLATE"})) {
-        double wC = 0.15, v = 0.3;
-        if (targetPos != "WR") { wC = 0.15; v = 0.25; }
-        else if (coverBlitzes) { wC = 0.25; v = 0.1; }
-        C += wC * A;
-        I *= v;
-      }
-      int inside = 0, outside = 0;
-      for (int k = 1; k <= 8; ++k) {
-        const int candidate = state.flow.BlitzCandidates[k];
-        if (candidate < 1) continue;
-        const std::string position = DefensePositionOf(state, def, candidate);
-        if (position == "ILB") ++inside;
-        else if (position == "OLB" || position == "DE-LB") ++outside;
-        else if (position == "LB") (state.RandomNumber(2) == 1 ? inside : outside) += 1;
-      }
-      if (inside + outside > 0 && IsOneOf(call, {"SHORT", "SCREEN", "MEDIUM"})) {
-        if (IsOneOf(route, {"SLANT", "IN", "SCREEN"})) {
-          C += 0.15 * inside * A;
-          I -= 0.01 * inside * A;
-        } else if ((route == "HITCH" || route == "STRAIGHT") && targetPos != "WR") {
-          C += 0.15 * u * A;
-          I -= 0.01 * inside * A;
-        }
+  if (in.BlitzerCount <= 0) return;
+
+  // A blitz hurries the throw but leaves the zone it came from empty: a screen beats it,
+  // a deep ball beats a blitzing safety, a quick out beats a blitzing corner.
+  const double u = in.BlitzUnits;
+  if (call == "SCREEN") C += 0.06 * u * A;
+  else C -= 0.02 * u * A;
+  I += 0.01 * u * A;
+  const bool deep = call == "LONG" || call == "BOMB";
+  const bool underneath = call == "MEDIUM" || call == "SHORT";
+  if (man) {
+    if (in.CoverBlitzes) { C += 0.35 * A; I *= 0.1; }
+    if (in.SafetyBlitz && deep) { C += 0.25 * A; I *= 0.25; }
+  } else {
+    if (in.SafetyBlitz && deep) { C += 0.25 * A; I *= 0.25; }
+    if (in.CornerBlitz && underneath && IsOneOf(route, {"HITCH", "OUT", "STRAIGHT", "SEAM", "ISOLATE"})) {
+      double wC = 0.15, v = 0.3;
+      if (targetPos != "WR") { wC = 0.15; v = 0.25; }
+      else if (in.CoverBlitzes) { wC = 0.25; v = 0.1; }
+      C += wC * A;
+      I *= v;
+    }
+    // Linebackers who blitz leave the middle open; a plain linebacker comes from either
+    // side.
+    int inside = in.InsideBlitzers, outside = in.OutsideBlitzers;
+    for (int k = 1; k <= in.EitherSideBlitzers; ++k) (rng.RandomNumber(2) == 1 ? inside : outside) += 1;
+    if (inside + outside > 0 && IsOneOf(call, {"SHORT", "SCREEN", "MEDIUM"})) {
+      if (IsOneOf(route, {"SLANT", "IN", "SCREEN"})) {
+        C += 0.15 * inside * A;
+        I -= 0.01 * inside * A;
+      } else if ((route == "HITCH" || route == "STRAIGHT") && targetPos != "WR") {
+        C += 0.15 * u * A;
+        I -= 0.01 * inside * A;
       }
     }
-    if (safetyBlitz && deep) { C += 0.25 * A; I *= 0.2; }
-    if (cornerBlitz && underneath && route == "OUT") { C += 0.15 * A; I *= 0.25; }
-    if (!safetyBlitz && !cornerBlitz && underneath && (route == "IN" || route == "SLANT")) { C += 0.15 * A; I *= 0.25; }
   }
-  play.SecondDoubleChosen = calls.DoubledReceivers[1] > 0 && calls.DoubledReceivers[2] > 0;  // 77
-  {
-    const double n = targetReal.Receptions;
-    const double B = baseline;
-    if (targetDoubled) {
-      const double f = std::clamp(0.5 + n / (B + 1) * 0.2 - 0.2, 0.3, 0.7);
-      C *= f;
-      I /= f;
-    } else if (calls.DoubledReceivers[1] > 0 || calls.DoubledReceivers[2] > 0) {
-      C *= ByPlatoon(platoon, 1.21, 1.08, 1.06, 1.04, 1.32);
-      C *= 1 + std::clamp(n / (B + 1) * 0.05, 0.0, 0.15);
+  if (in.SafetyBlitz && deep) { C += 0.25 * A; I *= 0.2; }
+  if (in.CornerBlitz && underneath && route == "OUT") { C += 0.15 * A; I *= 0.25; }
+  if (!in.SafetyBlitz && !in.CornerBlitz && underneath && (route == "IN" || route == "SLANT")) {
+    C += 0.15 * A;
+    I *= 0.25;
+  }
+}
+
+void WeighExtraCoverage(const PassWeightInputs& in, PassWeights& w) {
+  auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
+  const int platoon = in.Platoon;
+  // A doubled target is hard to hit, the less so the better he is; doubling someone else
+  // leaves the target in single coverage.
+  const double n = in.TargetReceptions;
+  const double B = in.BaselineReceptions;
+  if (in.TargetDoubled) {
+    const double f = std::clamp(0.5 + n / (B + 1) * 0.2 - 0.2, 0.3, 0.7);
+    C *= f;
+    I /= f;
+  } else if (in.FirstDouble > 0 || in.SecondDouble > 0) {
+    C *= ByPlatoon(platoon, 1.21, 1.08, 1.06, 1.04, 1.32);
+    C *= 1 + std::clamp(n / (B + 1) * 0.05, 0.0, 0.15);
+    I *= 0.5;
+    if (in.SecondDoubleChosen) { I *= 0.5; C *= 1.2; }
+    if (in.DeepSafetyBlitzes) C *= 1.5;
+    if (in.Route == "ISOLATE") {
       I *= 0.5;
-      if (play.SecondDoubleChosen) { I *= 0.5; C *= 1.2; }
-      const int deepSafety = DefensePlayerAt(state, 11);
-      if (deepSafety > 0 && calls.BlitzingPlayers[deepSafety] == 1) C *= 1.5;
-      if (route == "ISOLATE") {
-        I *= 0.5;
-        C *= 1.3;
-        if (play.SecondDoubleChosen) { I *= 0.5; C *= 1.3; }
-      }
+      C *= 1.3;
+      if (in.SecondDoubleChosen) { I *= 0.5; C *= 1.3; }
     }
   }
-  if (calls.TripleCoveredReceiver > 0) {  // 78
-    if (calls.TripleCoveredReceiver == target) {
+  if (in.AnyTripled) {
+    if (in.TargetTripled) {
       C *= 0.3;
-      if (offYear < 1970) C *= 1.1;
-      if (offYear < 1950) C *= 1.1;
+      if (in.OffenseYear < 1970) C *= 1.1;
+      if (in.OffenseYear < 1950) C *= 1.1;
       I *= 2.5;
     } else {
       C *= ByPlatoon(platoon, 1.31, 1.15, 1.11, 1.08, 1.42);
       I *= 0.25;
     }
   }
-  C *= ByPlatoon(platoon, 1, 0.95, 0.93, 0.89, 1.21);  // 79
-  if (calls.KeyedPlayer > 0) {  // 80
+}
+
+void WeighDefensiveCall(const PassWeightInputs& in, PassWeights& w) {
+  const std::string& call = in.Call;
+  const std::string& defCall = in.DefenseCall;
+  auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
+  C *= ByPlatoon(in.Platoon, 1, 0.95, 0.93, 0.89, 1.21);
+  if (in.Keyed) {  // eyes on one man leave the others open
     C *= 1.11;
     I *= 0.8;
-    if (calls.KeyedPlayer == target && call == "SCREEN") { C *= 0.65; I *= 1.25; }
+    if (in.TargetKeyed && call == "SCREEN") { C *= 0.65; I *= 1.25; }
   }
-  {  // 81: coverage depth against call
-    const std::string& d = state.calls.CoverageDepth;
+  {  // the coverage depth against the depth of the call
+    const std::string& d = in.CoverageDepth;
     double tf = 1;
     const int column = call == "SCREEN" ? 0 : call == "SHORT" ? 1 : call == "LONG" ? 2
                        : IsOneOf(call, {"BOMB", "HAILMARY", "FLEAFLKR"}) ? 3 : -1;
@@ -573,7 +744,7 @@ PassWeights BuildPassWeights(ProgramState& state, double attempts, double comple
     C *= tf;
     I /= tf;
   }
-  if (defCall == "PASS" || defCall == "PREVENT") { C *= 0.88; I *= 1.15; }  // 82
+  if (defCall == "PASS" || defCall == "PREVENT") { C *= 0.88; I *= 1.15; }
   else if (defCall == "RUN") { C *= 1.39; I *= 0.5; }
   else if (defCall == "RUN-STUFF") { C *= 1.45; I *= 0.25; }
   else if (defCall == "GOALLINE") {
@@ -581,16 +752,45 @@ PassWeights BuildPassWeights(ProgramState& state, double attempts, double comple
     else if (IsOneOf(call, {"BOMB", "HAILMARY", "FLEAFLKR"})) C *= 1.75;
     else if (call != "SHORT" && call != "SCREEN") C *= 1.35;
   }
-  K = std::clamp(K, 0.1 * w.K0, std::max(0.1 * w.K0, 4 * w.K0));  // 83: final bounds
+}
+
+void BoundFinalWeights(const PassWeightInputs& in, PassWeights& w) {
+  const std::string& call = in.Call;
+  auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
+  K = std::clamp(K, 0.1 * K0, std::max(0.1 * K0, 4 * K0));
   R = std::max(R, 0.0);
   C = std::max(C, 3.0);
   const double minI = call == "SCREEN" ? 5 : call == "SHORT" ? 15 : call == "LONG" ? 25 : call == "BOMB" ? 35 : 15;
   const double g = call == "SCREEN" ? 0.1 : call == "SHORT" ? 0.2 : call == "LONG" ? 0.4 : call == "BOMB" ? 0.5 : 0.3;
   I = std::max(I, minI);
-  I = std::max(I, w.i0 * A * g);
+  I = std::max(I, i0 * A * g);
   C = std::min(C, 0.95 * A);
   C = std::max(C, 0.0);
-  if (play.BaselineReceptions <= 0) play.BaselineReceptions = 40;  // 84
+}
+
+PassWeights BuildPassWeights(const PassWeightInputs& in, const PasserLine& line, Random& rng) {
+  PassWeights w = StartFromPasserLine(in, line);
+  WeighPersonnel(in, w);
+  ScaleAndBound(in, w);
+  SplitOffDumpOffsAndScrambles(in, w);
+  SettleSackWeight(in, w);
+  RebuildCompletionsAndInterceptions(in, w);
+  WeighTargetAndFormation(in, w);
+  WeighSpyFakesAndPressure(in, w);
+  WeighRouteAgainstCoverage(in, w);
+  WeighErasAndSurroundings(in, w);
+  WeighFadeAndBlitz(in, w, rng);
+  WeighExtraCoverage(in, w);
+  WeighDefensiveCall(in, w);
+  BoundFinalWeights(in, w);
+  return w;
+}
+
+PassWeights BuildPassWeights(ProgramState& state, double attempts, double completions, double interceptions,
+                             double runs, double sacks, const std::string& call) {
+  const PassWeightInputs in = ReadPassWeightInputs(state, call);
+  const PassWeights w = BuildPassWeights(in, {attempts, completions, interceptions, runs, sacks}, state.rng);
+  if (state.lastPlay.BaselineReceptions <= 0) state.lastPlay.BaselineReceptions = 40;
   return w;
 }
 
@@ -613,7 +813,7 @@ std::string DrawPassOutcome(ProgramState& state, PassWeights& weights, std::stri
   double& W = weights.W;
   double& X = weights.X;
 
-  if (!state.switches.NoDisplayMode) {  // 1: odds record
+  if (!state.switches.NoDisplayMode) {  // the odds record the play analysis shows
     const int n = OddsPlay(state);
     const double V = std::max(A + S + R + K, 1.0);
     double E = 0;
@@ -661,9 +861,9 @@ std::string DrawPassOutcome(ProgramState& state, PassWeights& weights, std::stri
     ByPlay(odds.PassAverageGainByPlay, n) = play.PassMeanGain;
   }
 
-  const double c = A != 0 ? C / A : 0;  // 2
+  const double c = A != 0 ? C / A : 0;  // the completion rate before the game's own corrections
 
-  {  // 3: a winning team's passing is cut back, a losing team's helped
+  {  // a winning team's passing is cut back, a losing team's helped
     const TeamRecord& team = state.teamSlots.SlotTeams[off];
     const int decided = team.Wins + team.Losses;
     const bool played = decided >= state.RandomNumber(4) + 3;
@@ -680,7 +880,7 @@ std::string DrawPassOutcome(ProgramState& state, PassWeights& weights, std::stri
     }
   }
 
-  {  // 4: the passer's game so far
+  {  // the passer's game so far
     const StatLineRecord& game = GameLine(state, off, passer);
     const double a = game.PassAttempts;
     const double h = game.PassCompletions;
@@ -688,11 +888,11 @@ std::string DrawPassOutcome(ProgramState& state, PassWeights& weights, std::stri
     if (state.RandomNumber(7) + 7 < a && h / a < 0.25 && c > 0.1) C += 0.05 * A;
   }
 
-  C *= state.flow.LeagueCompletionFactor;  // 5
+  C *= state.flow.LeagueCompletionFactor;  // the league's passing level
   I *= state.flow.LeagueInterceptionFactor;
   K *= state.flow.LeagueSackFactor;
 
-  {  // 6
+  {  // a passer picked off as often as the quarter's number is spared one more half the time
     const bool pickedOff = GameLine(state, off, passer).InterceptionsThrown >= sit.Quarter;
     if (state.RandomNumber(2) == 1 && pickedOff) I = 0;
     I = std::max(I, 1.0);
@@ -700,7 +900,7 @@ std::string DrawPassOutcome(ProgramState& state, PassWeights& weights, std::stri
     R = std::max(R, 0.0);
   }
 
-  // 7: the draw. Each outcome is accepted with a chance in proportion to its weight.
+  // The draw. Each outcome is accepted with a chance in proportion to its weight.
   std::string outcome = "NONE";
   for (int cycle = 0; outcome == "NONE"; ++cycle) {
     if (cycle == kMaxDrawCycles) {  // no weight ever passed its test: the pass falls incomplete
@@ -747,14 +947,15 @@ std::string DrawPassOutcome(ProgramState& state, PassWeights& weights, std::stri
     }
   }
 
-  if (outcome == "S") call = "SECONDARY";  // 8
-  if (outcome == "X" || outcome == "I") {  // 9
+  if (outcome == "S") call = "SECONDARY";  // the dump-off is thrown to the outlet receiver
+  if (outcome == "X" || outcome == "I") {  // the ball is dead in the air or changes hands
     play.ClockStops = true;
     play.SafetyFlag = false;
   }
-  if (call == "DEFLECTL" || call == "DEFLECTQB") outcome = state.RandomNumber(2) == 1 ? "C" : "X";  // 10
+  // A deflected pass is caught or falls, whatever was drawn.
+  if (call == "DEFLECTL" || call == "DEFLECTQB") outcome = state.RandomNumber(2) == 1 ? "C" : "X";
 
-  {  // 11: air yards by the call as it now stands
+  {  // air yards by the call as it now stands
     const std::string& route = state.calls.PassRoute;
     const int ytg = sit.YardsToGoal;
     int air = 0;
@@ -786,9 +987,9 @@ std::string DrawPassOutcome(ProgramState& state, PassWeights& weights, std::stri
     play.AirYards = air;
   }
 
-  if (outcome == "X") play.PlayYards = 0;  // 12
+  if (outcome == "X") play.PlayYards = 0;
 
-  if (state.teamSlots.SlotGamesPlayed[off] > state.RandomNumber(5) + 3) {  // 13: a defender ahead of his pace
+  if (state.teamSlots.SlotGamesPlayed[off] > state.RandomNumber(5) + 3) {  // a defender ahead of his pace
     const int cover = target >= 1 && target <= kMaxPlayers ? state.calls.CoverageAssignments[target] : 0;
     const StatLineRecord& real = RealLine(state, def, cover);
     const StatLineRecord& season = SeasonLine(state, def, cover);
@@ -798,7 +999,7 @@ std::string DrawPassOutcome(ProgramState& state, PassWeights& weights, std::stri
     const int chance = ratio > 1.25 ? 9 : ratio > 1.15 ? 6 : ratio > 1.05 ? 3 : 0;
     if (chance > 0 && state.RandomNumber(10) < chance && outcome == "I") outcome = "X";
   }
-  return outcome;  // 14
+  return outcome;
 }
 
 std::string ResolvePassPlay(ProgramState& state, double attempts, double completions, double interceptions,

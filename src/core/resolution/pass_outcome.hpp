@@ -3,10 +3,12 @@
 // interception "I", sack "K", the passer running "R" or a dump-off "S".
 
 #include <string>
+#include <vector>
 
 namespace tolvane {
 
 struct ProgramState;
+class Random;
 
 // The outcome weights of a pass play: attempts A, completion C, interception I, sack K,
 // quarterback run R, dump-off S and the total W; the incompletion weight X is what the
@@ -17,9 +19,143 @@ struct PassWeights {
   double c0 = 0, i0 = 0, K0 = 0;
 };
 
-// The passer's line (attempts, completions and interceptions as the play driver adjusted
-// them, his rushing attempts and the sack weight) worked into the six outcome weights by
-// the call, route, coverage, blitz, personnel, eras, usage, wind, field and home field.
+// The passer's line as the play driver adjusted it: attempts, completions, interceptions,
+// his rushing attempts and the sack weight.
+struct PasserLine {
+  double attempts = 0, completions = 0, interceptions = 0, runs = 0, sacks = 0;
+};
+
+// Everything the pass weights are worked out from, read from the game once before the
+// stages run, so each stage can be tried with just the figures it reads.
+struct PassWeightInputs {
+  std::string Call;  // the pass call; "SECONDARY" for a throw to the outlet receiver
+  std::string Route, Spread;  // the route and the spread of the receivers
+  int YardsToGoal = 0;
+  int Down = 1, Quarter = 1;
+  int SpecialFormation = 0;  // 1 I formation, 2 empty backfield, 3-4 trips, 5 single wing
+  int OffenseYear = 0, DefenseYear = 0;  // the teams' base years
+  bool College = false;
+  int ScheduleEdge = 0;  // the offence's schedule strength less the defence's
+
+  // The passer: whether he is the quarterback at place 6, his position and lines.
+  bool PasserIsQuarterback = true;
+  std::string PasserPosition = "QB";
+  int PasserPassAttempts = 0, PasserRushAttempts = 0, PasserTimesSacked = 0;  // real life
+  int PasserGameAttempts = 0;
+  int PasserPressure = 0;
+  bool PasserHolds = false;  // the holder on kicks, who can throw off a fake
+  int PassingUsage = 0;      // over-use penalty of the passer (0 none)
+  // The quarterback at place 6: a quarterback with too short a line to rate him by, and
+  // the season of his real-life line.
+  bool QuarterbackUnrated = false;
+  int QuarterbackYear = 0;
+
+  // The target.
+  bool TargetChosen = false;
+  std::string TargetPosition;
+  int TargetReceptions = 0, TargetReceivingYards = 0;  // real life
+  int ReceivingUsage = 0;
+  bool TargetSplitWide = false;     // in the slot: an empty backfield or a back split wide on him
+  bool TargetAtFirstPlace = false;  // the player at place 1 of the backfield
+  bool TargetIsQuarterback = false;
+  double BaselineReceptions = 40;  // the era's baseline of a receiver's season catches
+
+  // The offence's options and personnel.
+  bool Shotgun = false, Rollout = false, MaxProtect = false, NoDumpOff = false, NoScramble = false;
+  bool PlayFake = false;
+  bool Audible = false;  // an audible called at the line in a displayed game
+  int Receivers = 0;     // wide receivers and tight ends on the field
+  int RunningBacks = 0;
+  int BacksSplitWide = 0;
+  // Whether the offensive line's pass rating is weighed against the rush (on the analysis
+  // board and between draft teams), and that rating.
+  bool RateProtection = false;
+  int OffensePassRating = 0;
+
+  // The coverage.
+  bool Man = false;
+  bool CoverAssigned = false;  // a defender covers the target man to man
+  int CoverRating = 0;         // his pass defence
+  bool CoverBlitzes = false;
+  int PassRating = 0, ShortZoneRating = 0, MediumZoneRating = 0;  // the platoon's ratings
+  int Platoon = 1;
+  std::string CoverageDepth;  // after the goal-line and prevent calls fixed it
+  std::string DefenseCall, DefenseStyle;
+  bool TargetDoubled = false;
+  int FirstDouble = 0, SecondDouble = 0;  // the doubled receivers (0 none)
+  bool SecondDoubleChosen = false;
+  bool TargetTripled = false, AnyTripled = false;
+  bool Spy = false, SpyCoversTarget = false;
+  bool Keyed = false, TargetKeyed = false;
+  bool WatchFake = false, WatchFieldGoalFakes = false;
+
+  // The blitz.
+  int BlitzerCount = 0;
+  double BlitzUnits = 0;
+  int BlitzStrength = 0;  // the blitzers' pass rush
+  bool SafetyBlitz = false, CornerBlitz = false, DeepSafetyBlitzes = false;
+  // Among the blitz candidates: inside and outside linebackers, and plain linebackers
+  // whose side is left to a coin.
+  int InsideBlitzers = 0, OutsideBlitzers = 0, EitherSideBlitzers = 0;
+  // The pass rush of the front men who are neither linemen nor blitzing, in line-up order.
+  std::vector<int> RushersInCoverage;
+
+  // The surroundings.
+  bool WindAtBack = false;
+  int WindSpeed = 0;
+  double FieldCondition = 0;
+  double HomeEdge = 0;
+  bool HurryUp = false;
+};
+
+// Reads the inputs of a pass play from the game, and marks on the play what the
+// narration and the later formulas read of it: the blitzing backs, the coverage depth a
+// goal-line or prevent call forces, the depth level of the pass, the blitz units and
+// strength, the wind side and whether both receivers are doubled.
+PassWeightInputs ReadPassWeightInputs(ProgramState& state, const std::string& call);
+
+// The stages of the pass weights, in the order they run; each works on the weights the
+// one before left.
+// The passer's line as the era, the field position and the coverage see it.
+PassWeights StartFromPasserLine(const PassWeightInputs& in, const PasserLine& line);
+// How much a blitz gets home against this protection.
+double RushFactor(const PassWeightInputs& in);
+// Too few receivers or too many backs crowd the pass (modern offences only).
+void WeighPersonnel(const PassWeightInputs& in, PassWeights& w);
+// The weights go to a common scale with first bounds; the completion and interception
+// rates the later stages rebuild from are kept.
+void ScaleAndBound(const PassWeightInputs& in, PassWeights& w);
+// The dump-off and scramble weights split off the attempts by the call, the coverage
+// and the blitz.
+void SplitOffDumpOffsAndScrambles(const PassWeightInputs& in, PassWeights& w);
+// The sack weight by the protection, the formation and the rushers who drop into coverage.
+void SettleSackWeight(const PassWeightInputs& in, PassWeights& w);
+// Completions and interceptions rebuilt from the kept rates for the call, fakes and
+// options; from here the dump-off weight stands outside the total.
+void RebuildCompletionsAndInterceptions(const PassWeightInputs& in, PassWeights& w);
+// The target's position and alignment, a passer who is not a quarterback, the formation.
+void WeighTargetAndFormation(const PassWeightInputs& in, PassWeights& w);
+// A spy, the depth against a passer who is not the quarterback, the shovel, fakes,
+// pressure late in the game and a screen thrown to anyone but a back.
+void WeighSpyFakesAndPressure(const PassWeightInputs& in, PassWeights& w);
+// The route against the coverage and the spread, and the defence's style.
+void WeighRouteAgainstCoverage(const PassWeightInputs& in, PassWeights& w);
+// Wind, eras, college schedules, hurry-up, over-use, field and home field.
+void WeighErasAndSurroundings(const PassWeightInputs& in, PassWeights& w);
+// A fade, and the blitz against the call and route; a plain linebacker's side is a coin
+// from `rng`.
+void WeighFadeAndBlitz(const PassWeightInputs& in, PassWeights& w, Random& rng);
+// Doubled and triple-covered receivers.
+void WeighExtraCoverage(const PassWeightInputs& in, PassWeights& w);
+// The platoon, a keyed player, the coverage depth and the defensive call.
+void WeighDefensiveCall(const PassWeightInputs& in, PassWeights& w);
+// The last bounds: the sack weight near its value at the rebuild, floors of the
+// completion and interception weights by the call.
+void BoundFinalWeights(const PassWeightInputs& in, PassWeights& w);
+
+// The passer's line worked into the six outcome weights, every stage in turn.
+PassWeights BuildPassWeights(const PassWeightInputs& in, const PasserLine& line, Random& rng);
+// The same, reading the inputs from the game.
 PassWeights BuildPassWeights(ProgramState& state, double attempts, double completions, double interceptions,
                              double runs, double sacks, const std::string& call);
 

@@ -10,24 +10,12 @@ namespace tolvane::resolution {
 
 namespace {
 
-const PlayerRecord kNoPlayer{};
-const StatLineRecord kNoLine{};
-
 bool ValidIndex(int slot, int player) { return slot >= 1 && slot <= kSlots && player >= 1 && player <= kMaxPlayers; }
 
 }  // namespace
 
 int PlayerAtPlace(const ProgramState& state, int slot, int place) {
   return slot == state.situation.OffenseSlot ? OffensePlayerAt(state, place) : DefensePlayerAt(state, place);
-}
-
-const PlayerRecord& PlayerOf(const ProgramState& state, int slot, int player) {
-  return ValidIndex(slot, player) ? state.teamSlots.Players(slot, player) : kNoPlayer;
-}
-
-const StatLineRecord& LineOf(const ProgramState& state, int kind, int slot, int player) {
-  return ValidIndex(slot, player) && kind >= 1 && kind <= 3 ? state.teamSlots.PlayerStats(kind, slot, player)
-                                                             : kNoLine;
 }
 
 const StatLineRecord& RealLine(const ProgramState& state, int slot, int player) { return LineOf(state, 1, slot, player); }

@@ -21,9 +21,10 @@ inline constexpr int kMaxDrawCycles = 10000;
 // platoon, whichever side the slot is on).
 int PlayerAtPlace(const ProgramState& state, int slot, int place);
 
-// A player's record and statistics lines; an empty record for index 0 or out of range.
-const PlayerRecord& PlayerOf(const ProgramState& state, int slot, int player);
-const StatLineRecord& LineOf(const ProgramState& state, int kind, int slot, int player);
+// A player's record and statistics lines (core/data/lineups.hpp); an empty record for
+// index 0 or out of range.
+using tolvane::LineOf;
+using tolvane::PlayerOf;
 const StatLineRecord& RealLine(const ProgramState& state, int slot, int player);
 const StatLineRecord& SeasonLine(const ProgramState& state, int slot, int player);
 const StatLineRecord& GameLine(const ProgramState& state, int slot, int player);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/coach/defense_calls.hpp"
 #include "core/data/numbers.hpp"
 #include "core/resolution/play_common.hpp"
 
@@ -14,61 +15,133 @@ namespace {
 
 bool IsReverseCall(const std::string& call) { return IsOneOf(call, {"REVERSE", "ENDAROUND", "DOUBLEREV"}); }
 
-// The back in the I formation who is not the tailback: the other player at places 1-2.
-bool IsOtherBack(const ProgramState& state, int carrier) {
-  return carrier > 0 && carrier != state.flow.Tailback &&
-         (carrier == OffensePlayerAt(state, 1) || carrier == OffensePlayerAt(state, 2));
-}
-
 }  // namespace
 
-RunExpectation ComputeRunExpectation(ProgramState& state, double average, double longest) {
-  Situation& sit = state.situation;
-  Calls& calls = state.calls;
-  LastPlay& play = state.lastPlay;
+RunInputs ReadRunInputs(ProgramState& state, double average, double longest) {
+  const Situation& sit = state.situation;
+  const Calls& calls = state.calls;
+  const LastPlay& play = state.lastPlay;
   const SlotState& t = state.teamSlots;
   const int off = sit.OffenseSlot;
   const int def = sit.DefenseSlot;
   const int platoon = sit.DefenseLineupNumber;
   const int offLineup = sit.OffenseLineupNumber;
-  const int ytg = sit.YardsToGoal;
-  const std::string call = calls.PlayCall;
-  const std::string& defCall = calls.DefenseCall;
-  const std::string& style = calls.DefenseStyle;
-  const bool man = calls.CoverageType == "MAN";
   const int carrier = calls.BallCarrier;
   const int qb = OffensePlayerAt(state, 6);
   const PlayerRecord& runner = PlayerOf(state, off, carrier);
   const StatLineRecord& real = RealLine(state, off, carrier);
-  const std::string position = OffensePositionOf(state, off, carrier);
-  const int offYear = TeamBaseYear(state, off);
-  const int defYear = TeamBaseYear(state, def);
-  const bool draftOffense = t.SlotTeams[off].TeamKind == "D";
-  const double d = t.DefenseTotalRatings(platoon, def);
-  const double offenseRun = t.OffenseRunRatings(offLineup, off);
-  const int usage = carrier >= 1 && carrier <= kMaxPlayers ? t.RushingUsagePenalties(off, carrier) : 0;
-  const double U = usage;
-  const bool keyedCarrier = carrier > 0 && calls.KeyedPlayer == carrier;
-  const int wideFlags = calls.RbWideFlags[1] + calls.RbWideFlags[2];
-  const bool twoBacksUnled =
-      state.flow.RunningBackCount - wideFlags > 1 && state.flow.LeadBlocker == 0 && offYear > 1980;
-  int wideOnCarrier = 0;
+
+  // The marks of the play come first: the stages below read some of them.
+  MarkBlitzingBacks(state);
+  if (calls.DefenseCall == "GOALLINE") state.calls.CoverageDepth = "TIGHT";
+  if (calls.DefenseCall == "PREVENT") state.calls.CoverageDepth = "VERYDEEP";
+  state.lastPlay.BlitzUnits = CountBlitzUnits(calls.BlitzerCount, 0.08);
+
+  RunInputs in;
+  in.Call = calls.PlayCall;
+  in.Average = average;
+  in.Longest = longest;
+  in.YardsToGoal = sit.YardsToGoal;
+  in.Quarter = sit.Quarter;
+  in.DriveSeconds = sit.DriveSeconds;
+  in.SpecialFormation = sit.SpecialFormation;
+  in.OffenseYear = TeamBaseYear(state, off);
+  in.DefenseYear = TeamBaseYear(state, def);
+  in.College = state.rules.LeagueType == "COLLEGE";
+  in.ScheduleEdge = t.SlotTeams[off].ScheduleStrength - t.SlotTeams[def].ScheduleStrength;
+
+  in.Position = OffensePositionOf(state, off, carrier);
+  in.CarrierIsQuarterback = carrier == qb;
+  in.CarrierIsTailback = carrier == state.flow.Tailback && carrier > 0;
+  in.CarrierIsOtherBack = carrier > 0 && carrier != state.flow.Tailback &&
+                          (carrier == OffensePlayerAt(state, 1) || carrier == OffensePlayerAt(state, 2));
+  in.RealRushAttempts = real.RushAttempts;
+  in.RealRushYards = real.RushYards;
+  in.RealRushLong = real.RushLong;
+  in.RealTimesSacked = real.TimesSacked;
+  in.RunnerSeason = PlayerSeason(real);
+  in.GameRushAttempts = GameLine(state, off, carrier).RushAttempts;
+  in.Breakaway = runner.Breakaway;
+  in.ShortYardage = runner.ShortYardage;
+  in.RunBlock = runner.RunBlock;
+  in.RunnerHolds = runner.HoldSpecialist == 1;
+  in.RushingStyle = runner.RushingStyle;
+  in.Usage = carrier >= 1 && carrier <= kMaxPlayers ? t.RushingUsagePenalties(off, carrier) : 0;
   for (int k = 1; k <= 2; ++k)
-    if (calls.RbWideFlags[k] == 1 && calls.RbWidePlayers[k] == carrier && carrier > 0) ++wideOnCarrier;
+    if (calls.RbWideFlags[k] == 1 && calls.RbWidePlayers[k] == carrier && carrier > 0) ++in.WideOnCarrier;
+  for (int place = 1; place <= 5; ++place) {
+    const int p = OffensePlayerAt(state, place);
+    if (p > 0 && IsOneOf(OffensePositionOf(state, off, p), {"RB", "RB-WR", "QB"})) {
+      in.BackfieldRushAttempts += RealLine(state, off, p).RushAttempts;
+      if (p == carrier) in.CarrierInBackfield = true;
+    }
+  }
 
+  in.RunSafe = calls.RunSafeOption;
+  in.HeadOutOfBounds = calls.HeadOutOfBoundsOption;
+  in.RunCounter = calls.RunCounterOption;
+  in.Audible = play.AudibleCalled && !state.switches.NoDisplayMode;
+  in.RunSide = calls.RunSide;
+  in.ToStrongSide = calls.RunSide == calls.StrongSide;
+  in.RunningBacks = state.flow.RunningBackCount;
+  in.TightEnds = state.flow.TightEndCount;
+  in.BacksSplitWide = calls.RbWideFlags[1] + calls.RbWideFlags[2];
+  in.TwoBacksUnled = in.RunningBacks - in.BacksSplitWide > 1 && state.flow.LeadBlocker == 0 && in.OffenseYear > 1980;
+  for (int place = 1; place <= 6; ++place) {
+    const int p = OffensePlayerAt(state, place);
+    if (p > 0 && !IsOneOf(OffensePositionOf(state, off, p),
+                          {"RB", "HB", "WR", "TE", "TE-WR", "RB-WR", "QB", "QB-RB", "QB-WR"}))
+      ++in.LinemenInBackfield;
+  }
+  in.DraftOffense = t.SlotTeams[off].TeamKind == "D";
+  in.OffenseRun = t.OffenseRunRatings(offLineup, off);
+  in.MiddleEdge = t.RunBlockMiddleRatings(offLineup, off) - t.RunStopMiddleRatings(platoon, def);
+  in.LeftEdge = t.RunBlockLeftRatings(offLineup, off) - t.RunStopLeftRatings(platoon, def);
+  in.RightEdge = t.RunBlockRightRatings(offLineup, off) - t.RunStopRightRatings(platoon, def);
+
+  in.DefenseCall = calls.DefenseCall;
+  in.DefenseStyle = calls.DefenseStyle;
+  in.CoverageDepth = state.calls.CoverageDepth;
+  in.LineShading = calls.LineShading;
+  in.Man = calls.CoverageType == "MAN";
+  in.Platoon = platoon;
+  in.DefenseTotal = t.DefenseTotalRatings(platoon, def);
+  in.DefenseRun = t.DefenseRunRatings(platoon, def);
+  in.Spy = calls.QBSpies[def] > 0;
+  in.Keyed = calls.KeyedPlayer != 0;
+  in.KeyedCarrier = carrier > 0 && calls.KeyedPlayer == carrier;
+  in.QuarterbackKeyed = calls.KeyedPlayer == qb;
+  for (int k = 1; k <= 2; ++k)
+    if (calls.DoubledReceivers[k] > 0) ++in.DoubledReceivers;
+  in.WatchFake = calls.WatchFakeCall;
+  in.WatchFieldGoalFakes = calls.FieldGoalDefenseCall == "WATCHFAKES";
+  in.BlitzUnits = play.BlitzUnits;
+  in.SafetyBlitz = play.SafetyBlitzing;
+  in.CornerBlitz = play.CornerBlitzing;
+  for (int place = 4; place <= kLineupPlaces; ++place) {
+    const int p = DefensePlayerAt(state, place);
+    if (p > 0 && calls.BlitzingPlayers[p] == 1 && IsOneOf(DefensePositionOf(state, def, p), {"DB", "S", "CB"}))
+      ++in.BlitzingBacks;
+  }
+
+  in.FieldCondition = state.weather.FieldConditionFactor;
+  in.HomeEdge = HomeFieldEdge(state);
+  return in;
+}
+
+RunExpectation BaseRunExpectation(const RunInputs& in) {
+  const std::string& call = in.Call;
+  const std::string& position = in.Position;
+  const int ytg = in.YardsToGoal;
+  const double d = in.DefenseTotal;
   RunExpectation run;
-  double& M = run.M;
-  double& K = run.K;
-  double& L = run.L;
-  double& F = run.F;
-  double& B = run.B;
-  double& P = run.P;
-  B = longest;
+  auto& [M, K, L, F, B, P, e] = run;
+  B = in.Longest;
 
-  // Stage 1: base expectation.
-  MarkBlitzingBacks(state);  // 1
-  M = average + 0.49;  // 2: early-era bonus
-  switch (offYear) {
+  // Real-life averages of the first seasons understate what those backs did against the
+  // defences of their day.
+  M = in.Average + 0.49;
+  switch (in.OffenseYear) {
     case 1920: M += 1.1; break;
     case 1921:
     case 1922: M += 1; break;
@@ -80,92 +153,100 @@ RunExpectation ComputeRunExpectation(ProgramState& state, double average, double
     case 1928: M += 1.35; break;
     default: break;
   }
-  {  // 3
-    const int r = real.RushLong;
+  // A long run in the line inflates the average; a back without one earned it carry by
+  // carry.
+  {
+    const int r = in.RealRushLong;
     if (r > 70) M -= 0.3;
     else if (r > 50) M -= 0.2;
     else if (r > 30) M -= 0.1;
     else if (r < 20) M += 0.1;
   }
-  if (calls.RunSafeOption) M *= 0.7;  // 4
-  if (defCall == "GOALLINE") calls.CoverageDepth = "TIGHT";  // 5
-  if (defCall == "PREVENT") calls.CoverageDepth = "VERYDEEP";
-  const std::string& depth = calls.CoverageDepth;
-  if (d > 66) {  // 6
+  if (in.RunSafe) M *= 0.7;
+  // A strong defence gives ground in the open field but holds near its goal.
+  if (d > 66) {
     if (ytg > 20) M += 0.002 * (d - 66);
     else if (ytg >= 10) M -= 0.01 * (d - 66);
     else M -= 0.025 * (d - 66);
   }
-  play.BlitzUnits = CountBlitzUnits(calls.BlitzerCount, 0.08);  // 7
-  const double b = play.BlitzUnits;
-  if (ytg > 19) M += 0.011;  // 8
+  if (ytg > 19) M += 0.011;
   else M -= (19 - ytg) * 0.031;
-  if (sit.Quarter >= 4) {  // 9: late drives
-    if (sit.DriveSeconds >= 481) M += 0.75;
-    else if (sit.DriveSeconds >= 421) M += 0.5;
-    else if (sit.DriveSeconds >= 361) M += 0.25;
+  // A defence late in the game after a long drive is worn down.
+  if (in.Quarter >= 4) {
+    if (in.DriveSeconds >= 481) M += 0.75;
+    else if (in.DriveSeconds >= 421) M += 0.5;
+    else if (in.DriveSeconds >= 361) M += 0.25;
   }
-  for (int place = 1; place <= 6; ++place) {  // 10: linemen in the backfield
-    const int p = OffensePlayerAt(state, place);
-    if (p > 0 && !IsOneOf(OffensePositionOf(state, off, p),
-                          {"RB", "HB", "WR", "TE", "TE-WR", "RB-WR", "QB", "QB-RB", "QB-WR"}))
-      M -= 0.5;
-  }
-  if (sit.SpecialFormation != 1 && position == "QB" && carrier != qb) M *= 0.5;  // 11
-  if (calls.HeadOutOfBoundsOption) {  // 12
+  for (int k = 1; k <= in.LinemenInBackfield; ++k) M -= 0.5;
+  if (in.SpecialFormation != 1 && position == "QB" && !in.CarrierIsQuarterback) M *= 0.5;
+  // Heading out of bounds gives up the yards after contact, more so on the wide runs.
+  if (in.HeadOutOfBounds) {
     if (call == "PITCH" || IsReverseCall(call)) M -= 0.8;
     else if (call == "SWEEP") M -= 0.6;
     else if (call == "STRETCH") M -= 0.5;
     else if (call == "OFFTACKLE") M -= 0.4;
     else M -= 0.2;
   }
-  if (IsOneOf(position, {"WR", "TE", "TE-WR"})) {  // 13
+  // A receiver's few carries are surprises; a quarterback's are scrambles that the line
+  // does not show as such.
+  if (IsOneOf(position, {"WR", "TE", "TE-WR"})) {
     M += 2.5;
   } else if (position == "QB") {
     M -= 0.8;
-    if (real.RushAttempts < 31) M *= 1.5;
-    else if (real.RushAttempts < 51) M *= 1.2;
-    if (call == "SCRAMBLE") M += man ? 0.5 : -0.5;
+    if (in.RealRushAttempts < 31) M *= 1.5;
+    else if (in.RealRushAttempts < 51) M *= 1.2;
+    if (call == "SCRAMBLE") M += in.Man ? 0.5 : -0.5;
   }
-  if (state.rules.LeagueType == "COLLEGE" && offYear == defYear && offYear > 1999) {  // 14: sacks count as runs
-    const double carries = real.RushAttempts - real.TimesSacked;
-    M = carries > 0 ? (real.RushYards + 7.0 * real.TimesSacked) / carries : 0;
+  // Modern college lines count sacks as runs: they come out again.
+  if (in.College && in.OffenseYear == in.DefenseYear && in.OffenseYear > 1999) {
+    const double carries = in.RealRushAttempts - in.RealTimesSacked;
+    M = carries > 0 ? (in.RealRushYards + 7.0 * in.RealTimesSacked) / carries : 0;
   }
-  {  // 15: backfield blockers
-    const int n = std::min(state.flow.RunningBackCount, 2) + state.flow.TightEndCount - calls.RbWideFlags[1] - calls.RbWideFlags[2];
+  // Blockers in the backfield and on the line.
+  {
+    const int n = std::min(in.RunningBacks, 2) + in.TightEnds - in.BacksSplitWide;
     if (n <= 0) M -= 2;
     else if (n == 1) M -= 1.5;
     else if (n == 2) M -= 1;
     else if (n >= 4) M += 0.1;
-    if (state.flow.TightEndCount == 0) M -= 0.2;
-    if (twoBacksUnled) M -= 1;
+    if (in.TightEnds == 0) M -= 0.2;
+    if (in.TwoBacksUnled) M -= 1;
   }
-  if (sit.SpecialFormation == 2 && state.flow.RunningBackCount > 0) {  // 16
-    M -= 0.5 * state.flow.RunningBackCount;
+  if (in.SpecialFormation == 2 && in.RunningBacks > 0) {  // an empty backfield has no one to lead
+    M -= 0.5 * in.RunningBacks;
     if (position == "RB") M -= 1.5;
   }
-  M -= 1.5 * wideOnCarrier;  // 17
-  M -= 0.1 * runner.RunBlock;  // 18
+  M -= 1.5 * in.WideOnCarrier;  // a back split wide has to come back for the ball
+  M -= 0.1 * in.RunBlock;       // the best blockers are the slower runners
+  return run;
+}
 
-  // Stage 2: matchup and situation.
-  const double q = t.DefenseRunRatings(platoon, def);  // 19
-  if (!draftOffense) {
+void WeighRunMatchup(const RunInputs& in, RunExpectation& run, Random& rng) {
+  const std::string& call = in.Call;
+  const std::string& position = in.Position;
+  const std::string& style = in.DefenseStyle;
+  auto& [M, K, L, F, B, P, e] = run;
+  // The defence's run rating against the norm; draft teams are rated line against line.
+  const double q = in.DefenseRun;
+  if (!in.DraftOffense) {
     M += 0.13 * (28 - q);
   } else {
-    const double o = offenseRun - (offYear > 1997 ? 2 : 0);
+    const double o = in.OffenseRun - (in.OffenseYear > 1997 ? 2 : 0);
     M += 0.14 * (o - 34 + 28 - q);
   }
-  if (play.AudibleCalled && !state.switches.NoDisplayMode) M -= 1.25;  // 20
-  {  // 21: carries in this game
-    const int c = GameLine(state, off, carrier).RushAttempts;
+  if (in.Audible) M -= 1.25;
+  // A carrier who has run all day tires.
+  {
+    const int c = in.GameRushAttempts;
     if (c > 60) M *= 0.5;
     else if (c > 50) M *= 0.6;
     else if (c > 40) M *= 0.7;
   }
-  if (usage > 0) {  // 22: rushing over-use
+  // An over-used carrier, the more so with a short real-life line; his long run is cut.
+  if (in.Usage > 0) {
     const double M1 = M;
-    M *= usage == 1 ? 0.8 : usage == 2 ? 0.65 : 0.5;
-    const int n = real.RushAttempts;
+    M *= in.Usage == 1 ? 0.8 : in.Usage == 2 ? 0.65 : 0.5;
+    const int n = in.RealRushAttempts;
     if (n <= 9) M = std::min(M * 0.2, 2.0);
     else if (n <= 39) M = std::min(M * 0.5, 2.5);
     else if (n <= 69) M = std::min(M * 0.8, 3.0);
@@ -177,31 +258,35 @@ RunExpectation ComputeRunExpectation(ProgramState& state, double average, double
     } else if (M < 2.5 && M1 > 2.5) {
       M = 2.5;
     }
-    B *= state.rng.Uniform();
-    if (usage > 1) B *= 0.5;
+    B *= rng.Uniform();
+    if (in.Usage > 1) B *= 0.5;
   }
-  M += calls.RunSide == calls.StrongSide ? 0.1 : -0.2;  // 23
-  if (sit.SpecialFormation == 1 && state.flow.RunningBackCount == 2) {  // 24
-    if (carrier == state.flow.Tailback && carrier > 0) M += keyedCarrier ? -0.55 : 0.2;
-    else if (IsOtherBack(state, carrier)) M -= keyedCarrier ? 2 : 1;
+  M += in.ToStrongSide ? 0.1 : -0.2;
+  // The I formation: the tailback's run, a surprise when the other back carries.
+  if (in.SpecialFormation == 1 && in.RunningBacks == 2) {
+    if (in.CarrierIsTailback) M += in.KeyedCarrier ? -0.55 : 0.2;
+    else if (in.CarrierIsOtherBack) M -= in.KeyedCarrier ? 2 : 1;
   }
-  if (state.rules.LeagueType == "COLLEGE")  // 25
-    M += 0.4 * (t.SlotTeams[off].ScheduleStrength - t.SlotTeams[def].ScheduleStrength);
-  if (call == "FAKERUN" && calls.WatchFakeCall) M = -5;  // 26: fakes
+  if (in.College) M += 0.4 * in.ScheduleEdge;
+  // Fakes: a defence watching for them stops them; a holder who is no runner gets nowhere.
+  if (call == "FAKERUN" && in.WatchFake) M = -5;
   if (call == "FAKERUN-HOLDER" || call == "FAKERUN-KICKER") {
-    if (runner.HoldSpecialist != 1) M = 0;
-    if (calls.FieldGoalDefenseCall == "WATCHFAKES") M = std::min(M - 5, 0.0);
+    if (!in.RunnerHolds) M = 0;
+    if (in.WatchFieldGoalFakes) M = std::min(M - 5, 0.0);
   }
-  if (PlayerSeason(real) < 1947) M += 0.325;  // 27: eras and field
-  if (defYear <= 1946) M -= 0.325;
-  M += 1.5 * state.weather.FieldConditionFactor;
-  M += HomeFieldEdge(state) / 3 * 0.25;  // 28
-  {  // 29: blocking at the point of attack
-    const double middle = t.RunBlockMiddleRatings(offLineup, off) - t.RunStopMiddleRatings(platoon, def);
+  // Early runners met early defences; the field and the crowd.
+  if (in.RunnerSeason < 1947) M += 0.325;
+  if (in.DefenseYear <= 1946) M -= 0.325;
+  M += 1.5 * in.FieldCondition;
+  M += in.HomeEdge / 3 * 0.25;
+  // Blocking at the point of attack: the inside runs go through the middle, the wide ones
+  // through the side they are run to.
+  {
+    const double middle = in.MiddleEdge;
     double side = 0;
     bool sided = true;
-    if (calls.RunSide == "L") side = t.RunBlockLeftRatings(offLineup, off) - t.RunStopLeftRatings(platoon, def);
-    else if (calls.RunSide == "R") side = t.RunBlockRightRatings(offLineup, off) - t.RunStopRightRatings(platoon, def);
+    if (in.RunSide == "L") side = in.LeftEdge;
+    else if (in.RunSide == "R") side = in.RightEdge;
     else sided = false;
     double fMiddle = 0, fSide = 0;
     if (IsOneOf(call, {"DIVE", "DRAW", "DELAYDRAW", "DIRECTSNAP"})) fMiddle = 0.05;
@@ -213,7 +298,8 @@ RunExpectation ComputeRunExpectation(ProgramState& state, double average, double
     M += fMiddle * middle;
     if (sided) M += fSide * side;
   }
-  if (style == "AGGRESSIVE") {  // 30
+  // An aggressive defence over-runs misdirection; a conservative one waits for it.
+  if (style == "AGGRESSIVE") {
     if (IsReverseCall(call)) M += 6.5;
     else if (IsOneOf(call, {"DRAW", "DELAYDRAW", "BOOTLEG", "DIRECTSNAP"})) M += 3.5;
     else if (call == "TRAP") M += 4;
@@ -223,22 +309,32 @@ RunExpectation ComputeRunExpectation(ProgramState& state, double average, double
     else if (call == "TRAP") M -= 1;
     else M += 0.5;
   }
-  if (calls.RunCounterOption) {  // 31
+  if (in.RunCounter) {
     if (style == "AGGRESSIVE") M += 2.5;
     else if (style == "CONSERVATIVE") M -= 1.5;
   }
-  if (position == "WR" && M > 5 && (defCall == "PASS" || defCall == "PREVENT")) M -= 0.5;  // 32
+  if (position == "WR" && M > 5 && (in.DefenseCall == "PASS" || in.DefenseCall == "PREVENT")) M -= 0.5;
+}
 
-  // Stage 3: long-run and stop chances.
-  double X = 3.5 * runner.Breakaway - 1 - 2 * U;  // 33
+void LongRunAndStopChances(const RunInputs& in, RunExpectation& run) {
+  const std::string& call = in.Call;
+  const std::string& style = in.DefenseStyle;
+  const std::string& depth = in.CoverageDepth;
+  const double d = in.DefenseTotal;
+  const double U = in.Usage;
+  auto& [M, K, L, F, B, P, e] = run;
+  // The long-run chance grows with the runner's breakaway speed and shrinks against a
+  // strong defence; a safe run gives it up.
+  double X = 3.5 * in.Breakaway - 1 - 2 * U;
   if (style == "AGGRESSIVE") X *= 1.75;
   else if (style == "CONSERVATIVE") X *= 0.25;
-  if (calls.RunSafeOption) X *= 0.1;
-  X *= man ? 1.2 : 0.9;
+  if (in.RunSafe) X *= 0.1;
+  X *= in.Man ? 1.2 : 0.9;
   double Y = X * std::pow(66 / (d + 1), 1.3);
-  if (draftOffense) Y *= offenseRun / 38;
+  if (in.DraftOffense) Y *= in.OffenseRun / 38;
   Y = std::max(Y, 1.0);
-  switch (runner.ShortYardage) {  // 34
+  // The stop chance falls with the runner's short-yardage rating.
+  switch (in.ShortYardage) {
     case 5: L = 4; break;
     case 4: L = 8; break;
     case 3: L = 12; break;
@@ -247,27 +343,29 @@ RunExpectation ComputeRunExpectation(ProgramState& state, double average, double
     default: L = 24; break;
   }
   L += 3 * U;
-  if (twoBacksUnled) L = 1.2 * (L + 2);
-  if (calls.RunSafeOption) L = 1.2 * (L + 2);
-  if (sit.SpecialFormation == 2) L = 1.25 * L * 0.5 * state.flow.RunningBackCount;
-  for (int k = 0; k < wideOnCarrier; ++k) L = 1.25 * (L + 3);
+  if (in.TwoBacksUnled) L = 1.2 * (L + 2);
+  if (in.RunSafe) L = 1.2 * (L + 2);
+  if (in.SpecialFormation == 2) L = 1.25 * L * 0.5 * in.RunningBacks;
+  for (int k = 0; k < in.WideOnCarrier; ++k) L = 1.25 * (L + 3);
   L *= std::pow((d + 1) / 66, 1.2);
-  if (draftOffense) L *= 38 / (offenseRun + 1);
+  if (in.DraftOffense) L *= 38 / (in.OffenseRun + 1);
   if (style == "AGGRESSIVE") L *= 1.2;
   else if (style == "CONSERVATIVE") L *= 0.8;
   L = std::max(L, 1.0);
-  if (calls.QBSpies[def] > 0) {  // 35
-    if (carrier == qb && calls.KeyedPlayer != qb) {
+  // A spy waits for the quarterback and leaves the backs more room.
+  if (in.Spy) {
+    if (in.CarrierIsQuarterback && !in.QuarterbackKeyed) {
       L *= 1.25;
       Y *= 0.5;
       M *= 0.6;
-    } else if (carrier != qb) {
+    } else if (!in.CarrierIsQuarterback) {
       L *= 0.8;
       Y *= 1.25;
       M *= 1.1;
     }
   }
-  if (depth == "TIGHT") {  // 36
+  // A defence playing close stops more runs and gives up more long ones.
+  if (depth == "TIGHT") {
     L *= 1.2;
     Y *= 1.2;
     if (IsReverseCall(call) || call == "BOOTLEG") M += 1;
@@ -282,7 +380,7 @@ RunExpectation ComputeRunExpectation(ProgramState& state, double average, double
     Y *= 0.7;
     if (IsReverseCall(call) || call == "BOOTLEG") M -= 1;
   }
-  switch (platoon) {  // 37
+  switch (in.Platoon) {  // the fewer men in the box, the fewer stops and long runs
     case 3: Y *= 0.75; L *= 0.8; break;
     case 4: Y *= 0.5; L *= 0.7; break;
     case 5: Y *= 0.5; L *= 0.6; break;
@@ -291,14 +389,23 @@ RunExpectation ComputeRunExpectation(ProgramState& state, double average, double
     default: break;
   }
   L = std::max(L, 1.0);
+  K = Y;
+}
 
-  // Stage 4: the call and the defence.
-  if (call == "DIRECTSNAP") M += 0.5;  // 38
+void WeighCallAgainstDefence(const RunInputs& in, RunExpectation& run) {
+  const std::string& call = in.Call;
+  const std::string& defCall = in.DefenseCall;
+  const int platoon = in.Platoon;
+  const double b = in.BlitzUnits;
+  auto& [M, K, L, F, B, P, e] = run;
+  const double Y = run.K;
+  if (call == "DIRECTSNAP") M += 0.5;
   else if (call == "SWEEP" || call == "PITCH") M += 0.4;
   else if (IsOneOf(call, {"STRETCH", "TRAP", "DIVE", "OFFTACKLE", "DRAW"})) M -= 0.25;
-  K = Y;  // 39
+  // Each call's own shape: how deep a loss goes, how often it breaks, how often it is
+  // stopped.
   if (call == "DRAW") { F = -1; K = 1.1 * Y; L *= 1.1; }
-  else if (call == "DELAYDRAW" && position != "RB") { F = -8; K = 1.56 * Y; L *= 1.3 * 3; }
+  else if (call == "DELAYDRAW" && in.Position != "RB") { F = -8; K = 1.56 * Y; L *= 1.3 * 3; }
   else if (call == "DELAYDRAW") { F = -4.5; K = 1.2 * Y; L *= 1.3; }
   else if (call == "STRETCH") { F = -1.6; L *= 1.05; }
   else if (call == "SWEEP") { F = -2; L *= 1.1; }
@@ -312,39 +419,34 @@ RunExpectation ComputeRunExpectation(ProgramState& state, double average, double
   else if (call == "REVERSE") { F = -4; K = 1.2 * Y; L *= 1.9; }
   else if (call == "DOUBLEREV") { F = -6; K = 1.3 * Y; L *= 2.5; }
   else { F = -1; }
-  if (b > 0) {  // 40: blitz
+  // A blitz against a run: more stops and losses behind the line, but a runner past the
+  // blitzers finds room, above all on draws and wide runs past a blitzing back.
+  if (b > 0) {
     if (defCall == "RUN" || defCall == "RUN-STUFF") M -= 0.1 * b;
     else if (defCall == "PASS" || defCall == "PREVENT") M += 0.5 * b;
     else M += 0.3 * b;
     L += 0.75 * b;
     F -= 0.25 * b;
-    for (int place = 4; place <= kLineupPlaces; ++place) {
-      const int p = DefensePlayerAt(state, place);
-      if (p > 0 && calls.BlitzingPlayers[p] == 1 && IsOneOf(DefensePositionOf(state, def, p), {"DB", "S", "CB"}))
-        K *= 1.5;
-    }
+    for (int k = 1; k <= in.BlitzingBacks; ++k) K *= 1.5;
     if (IsOneOf(call, {"DRAW", "DELAYDRAW", "DIRECTSNAP"})) M += 1.95 * b;
     else if (call == "PITCH") {
-      if (play.CornerBlitzing) M += 2;
-      if (play.SafetyBlitzing) M += 2.5;
+      if (in.CornerBlitz) M += 2;
+      if (in.SafetyBlitz) M += 2.5;
     } else if (call == "SWEEP") {
-      if (play.CornerBlitzing) M += 1.5;
-      if (play.SafetyBlitzing) M += 2;
+      if (in.CornerBlitz) M += 1.5;
+      if (in.SafetyBlitz) M += 2;
     }
   }
-  if (play.SafetyBlitzing) { L *= 1.2; K *= 1.5; }  // 41
-  if (play.CornerBlitzing) { L *= 1.2; K *= 1.5; }
-  for (int k = 1; k <= 2; ++k) {  // 42: double coverage leaves fewer men in the box
-    if (calls.DoubledReceivers[k] <= 0) continue;
-    M += platoon <= 2 ? 0.9 : platoon == 3 ? 0.6 : platoon == 4 ? 0.4 : platoon == 5 ? 0.2 : 1.1;
+  if (in.SafetyBlitz) { L *= 1.2; K *= 1.5; }
+  if (in.CornerBlitz) { L *= 1.2; K *= 1.5; }
+  for (int k = 1; k <= in.DoubledReceivers; ++k) {  // double coverage leaves fewer men in the box
+    M += ByPlatoon(platoon, 0.9, 0.6, 0.4, 0.2, 1.1);
     L *= 0.85;
   }
-  if (platoon == 3) M += 0.15;  // 43
-  else if (platoon == 4) M += 0.25;
-  else if (platoon == 5) M += 0.35;
-  else if (platoon == 6 || platoon == 7) M -= 0.4;
-  if (defCall != "BASIC" && PlayerSeason(real) < 1970) M += 0.009 * (PlayerSeason(real) - 1920);  // 44
-  if (defCall == "BASIC") {  // 45: the defensive call
+  M += ByPlatoon(platoon, 0, 0.15, 0.25, 0.35, -0.4);
+  // Early runners are helped by any call but the basic one, which their era knew.
+  if (defCall != "BASIC" && in.RunnerSeason < 1970) M += 0.009 * (in.RunnerSeason - 1920);
+  if (defCall == "BASIC") {
     if (IsOneOf(call, {"DRAW", "DELAYDRAW", "DIRECTSNAP"})) M -= 0.2;
     else if (IsReverseCall(call)) M -= 0.4;
     else M += 0.2;
@@ -359,11 +461,19 @@ RunExpectation ComputeRunExpectation(ProgramState& state, double average, double
   } else if (defCall == "GOALLINE") {
     M -= 1.05; K *= 3.5; F -= 1; L = 2.5 * (L + 8);
   }
-  const double M0 = M;  // 46
-  {  // 47: line shading
-    const std::string& shade = calls.LineShading;
-    const std::string& side = calls.RunSide;
-    const bool left = side == "L", right = side == "R";
+}
+
+void WeighShadingAndKeys(const RunInputs& in, RunExpectation& run, Random& rng) {
+  const std::string& call = in.Call;
+  const std::string& defCall = in.DefenseCall;
+  const std::string& position = in.Position;
+  const int platoon = in.Platoon;
+  auto& [M, K, L, F, B, P, e] = run;
+  const double M0 = M;
+  // The line shaded against the run's path, or away from it.
+  {
+    const std::string& shade = in.LineShading;
+    const bool left = in.RunSide == "L", right = in.RunSide == "R";
     double add = 0;
     if (IsOneOf(call, {"DIVE", "DRAW", "DELAYDRAW", "DIRECTSNAP"})) {
       if (shade == "OUTSIDE") add = 1.6;
@@ -374,7 +484,7 @@ RunExpectation ComputeRunExpectation(ProgramState& state, double average, double
       else if (shade == "INSIDE") add = -0.7;
       else if (shade == "LEFT") add = left ? 1.5 : right ? -0.8 : 0;
       else if (shade == "RIGHT") add = left ? -0.8 : right ? 1.5 : 0;
-      if ((shade == "LEFT" || shade == "RIGHT") && calls.RunCounterOption) add += 0.5;
+      if ((shade == "LEFT" || shade == "RIGHT") && in.RunCounter) add += 0.5;
     } else if (call == "OFFTACKLE") {
       if (shade == "LEFT") add = left ? 1 : right ? -0.7 : 0;
       else if (shade == "RIGHT") add = left ? -0.7 : right ? 1 : 0;
@@ -394,47 +504,42 @@ RunExpectation ComputeRunExpectation(ProgramState& state, double average, double
     }
     M += add;
   }
-  {  // 48: the defence's personnel weighs the shading
+  // The defence's personnel weighs the shading: a pass look cannot make much of it.
+  {
     std::string look = "BASIC";
-    if (defCall == "PASS" || defCall == "PREVENT" || (platoon >= 3 && platoon <= 5)) look = "PASS";
-    if (platoon == 6 || platoon == 7) look = "RUN";
+    if (defCall == "PASS" || defCall == "PREVENT" || IsPassPlatoon(platoon)) look = "PASS";
+    if (IsRunPlatoon(platoon)) look = "RUN";
     if (look == "PASS") M = (M + 3 * M0) / 4;
     else if (look == "BASIC") M = (M + M0) / 2;
   }
-  if (std::abs(M - M0) > 0.5) {  // 49
+  if (std::abs(M - M0) > 0.5) {
     L += 4 * (M0 - M);
     K += 2 * (M - M0);
   }
-  if (calls.KeyedPlayer != 0) {  // 50: a keyed player
-    const int n = real.RushAttempts;
-    if (keyedCarrier) {
-      double backfield = 0;
-      bool counted = false;
-      for (int place = 1; place <= 5; ++place) {
-        const int p = OffensePlayerAt(state, place);
-        if (p > 0 && IsOneOf(OffensePositionOf(state, off, p), {"RB", "RB-WR", "QB"})) {
-          backfield += RealLine(state, off, p).RushAttempts;
-          if (p == carrier) counted = true;
-        }
-      }
-      if (!counted) backfield += n;
+  // A keyed carrier is stopped, the more so the fewer carries his line holds against his
+  // backfield's; keying someone else frees him.
+  if (in.Keyed) {
+    const int n = in.RealRushAttempts;
+    if (in.KeyedCarrier) {
+      double backfield = in.BackfieldRushAttempts;
+      if (!in.CarrierInBackfield) backfield += n;
       const double s = n / (1 + backfield);
       if (s > 0.96) M += 0.2;
       else if (s > 0.91) M += 0.1;
       L = 1.25 * (L + 1);
       double v = n >= 351 ? -0.1 : n >= 301 ? -0.4 : n >= 251 ? -0.5 : n >= 201 ? -0.6 : n >= 151 ? -0.7
                  : n >= 101 ? -0.8 : n >= 51 ? -1 : n >= 11 ? -1.3 : n >= 4 ? -2 : -3;
-      M -= 1.5 * wideOnCarrier;
+      M -= 1.5 * in.WideOnCarrier;
       v -= 0.6;
-      if (state.flow.RunningBackCount > 2) v -= 1.1;
+      if (in.RunningBacks > 2) v -= 1.1;
       v = std::max(v, n > 4 ? -4.0 : -6.0);
-      if (twoBacksUnled) M -= 1.25;
+      if (in.TwoBacksUnled) M -= 1.25;
       M += v;
-      if (usage > 0) {
-        M -= U;
-        if (state.RandomNumber(10) != 10) B = M;
+      if (in.Usage > 0) {
+        M -= in.Usage;
+        if (rng.RandomNumber(10) != 10) B = M;
       }
-      if (GameLine(state, off, carrier).RushAttempts > 30) M *= 0.7;
+      if (in.GameRushAttempts > 30) M *= 0.7;
       if (position != "RB" && position != "RB-WR") {
         L *= 2;
         M = std::min(0.5 * M, 1.0);
@@ -443,26 +548,29 @@ RunExpectation ComputeRunExpectation(ProgramState& state, double average, double
     } else {
       L *= 0.5;
       M += n < 100 ? 1.3 : n < 300 ? 1.31 : 1.4;
-      if (state.flow.RunningBackCount <= 1) M += 0.5;
-      else if (state.flow.RunningBackCount > 2) M -= 0.5;
-      M -= 0.5 * wideOnCarrier;
+      if (in.RunningBacks <= 1) M += 0.5;
+      else if (in.RunningBacks > 2) M -= 0.5;
+      M -= 0.5 * in.WideOnCarrier;
       K *= 1.5;
     }
   }
-  M = std::max(M, -2.0);  // 51
-  const std::string& styleOfRun = runner.RushingStyle;  // 52: inside and outside runners
-  if (styleOfRun == "I") {
+  M = std::max(M, -2.0);
+  // Inside runners gain on the inside runs and lose on the wide ones; outside runners the
+  // other way round.
+  if (in.RushingStyle == "I") {
     if (call == "DIVE" || call == "TRAP") M += 0.2;
     else if (IsOneOf(call, {"SWEEP", "PITCH", "STRETCH"})) { M -= 1; F -= 1; }
-  } else if (styleOfRun == "O") {
+  } else if (in.RushingStyle == "O") {
     if (call == "DIVE" || call == "TRAP") { M -= 1; F -= 1; }
     else if (IsOneOf(call, {"SWEEP", "PITCH", "STRETCH"})) M += 0.2;
   }
-  const double e = M;  // 53
-  run.e = e;
+  e = M;
+}
 
-  // Stage 5: bounds and the odds record.
-  if (e < -2.5) L = std::max(L, 99.0);  // 54
+void BoundRunChances(const RunInputs& in, RunExpectation& run) {
+  auto& [M, K, L, F, B, P, e] = run;
+  // A poor expected gain is mostly stops; a good one breaks long now and then.
+  if (e < -2.5) L = std::max(L, 99.0);
   else if (e < -1.5) L = std::max(L, 95.0);
   else if (e < -1) L = std::max(L, 90.0);
   else if (e < -0.5) L = std::max(L, 80.0);
@@ -470,57 +578,82 @@ RunExpectation ComputeRunExpectation(ProgramState& state, double average, double
   else if (e < 0.5) L = std::max(L, 60.0);
   else if (e < 1) L = std::max(L, 40.0);
   else if (e < 1.5) L = std::max(L, 30.0);
-  if (e < 0) K = std::min(K, 1.0);  // 55
+  if (e < 0) K = std::min(K, 1.0);
   else if (e < 1) K = std::min(K, 2.0);
   else if (e < 2) K = std::min(K, 3.0);
   else if (e > 10) K = std::max(K, 40.0);
   else if (e > 9) K = std::max(K, 35.0);
   else if (e > 8) K = std::max(K, 30.0);
   else if (e > 7) K = std::max(K, 25.0);
-  L = std::clamp(L, 1.0, 99.0);  // 56
+  L = std::clamp(L, 1.0, 99.0);
   K = std::clamp(K, 0.0, 50.0);
   F = std::min(F, -0.25);
-  if (position == "RB") {  // 57
+  if (in.Position == "RB") {  // a good back is seldom stopped cold
     if (e > 5) L = std::min(L, 50.0);
     else if (e > 4) L = std::min(L, 60.0);
     else if (e > 3) L = std::min(L, 70.0);
     else if (e > 2) L = std::min(L, 80.0);
     else if (e > 1) L = std::min(L, 90.0);
   }
-  {  // 58: the odds record
-    PlayOdds& odds = state.odds;
-    const int n = OddsPlay(state);
-    P = 100 - 1.5 * L;
-    if (keyedCarrier) P -= 0.5 * L;
-    P = std::max(P, 0.0);
-    if (e > 5) P = std::max(P, 15.0);
-    else if (e > 3) P = std::max(P, 10.0);
-    else if (e > 0) P = std::max(P, 5.0);
-    K = std::min(K, 0.3 * P);
-    P = std::min(P, 99.0);
-    double averageGain = call == "OVERTOP" ? 1.1 * (100 - L) / 100 : M;
-    int gainChance = static_cast<int>(RoundHalfEven(P));
-    double gain10 = K;
-    double gain30 = real.RushLong < 27 ? 0 : 0.3 * K;
-    int worst = static_cast<int>(M < F - 3 ? RoundHalfEven(M - 3) : RoundHalfEven(2 * F - 2));
-    if (call == "QBKNEEL") {
-      averageGain = -1;
-      gainChance = 0;
-      gain10 = 0;
-      gain30 = 0;
-      worst = -3;
-    }
-    if (M < 0) {
-      gain10 = 0;
-      gain30 = 0;
-    }
-    ByPlay(odds.RunAverageGainByPlay, n) = averageGain;
-    ByPlay(odds.RunGainChanceByPlay, n) = gainChance;
-    ByPlay(odds.RunGain10ChanceByPlay, n) = gain10;
-    ByPlay(odds.RunGain30ChanceByPlay, n) = gain30;
-    ByPlay(odds.RunWorstGainByPlay, n) = worst;
+}
+
+void ChanceOfGain(const RunInputs& in, RunExpectation& run) {
+  auto& [M, K, L, F, B, P, e] = run;
+  P = 100 - 1.5 * L;
+  if (in.KeyedCarrier) P -= 0.5 * L;
+  P = std::max(P, 0.0);
+  if (e > 5) P = std::max(P, 15.0);
+  else if (e > 3) P = std::max(P, 10.0);
+  else if (e > 0) P = std::max(P, 5.0);
+  K = std::min(K, 0.3 * P);
+  P = std::min(P, 99.0);
+}
+
+RunOddsLine RunOdds(const RunInputs& in, const RunExpectation& run) {
+  const auto& [M, K, L, F, B, P, e] = run;
+  RunOddsLine odds;
+  odds.AverageGain = in.Call == "OVERTOP" ? 1.1 * (100 - L) / 100 : M;
+  odds.GainChance = static_cast<int>(RoundHalfEven(P));
+  odds.Gain10Chance = K;
+  odds.Gain30Chance = in.RealRushLong < 27 ? 0 : 0.3 * K;
+  odds.WorstGain = static_cast<int>(M < F - 3 ? RoundHalfEven(M - 3) : RoundHalfEven(2 * F - 2));
+  if (in.Call == "QBKNEEL") {
+    odds.AverageGain = -1;
+    odds.GainChance = 0;
+    odds.Gain10Chance = 0;
+    odds.Gain30Chance = 0;
+    odds.WorstGain = -3;
   }
-  play.CalcResult = average;
+  if (M < 0) {
+    odds.Gain10Chance = 0;
+    odds.Gain30Chance = 0;
+  }
+  return odds;
+}
+
+RunExpectation ComputeRunExpectation(const RunInputs& in, Random& rng) {
+  RunExpectation run = BaseRunExpectation(in);
+  WeighRunMatchup(in, run, rng);
+  LongRunAndStopChances(in, run);
+  WeighCallAgainstDefence(in, run);
+  WeighShadingAndKeys(in, run, rng);
+  BoundRunChances(in, run);
+  ChanceOfGain(in, run);
+  return run;
+}
+
+RunExpectation ComputeRunExpectation(ProgramState& state, double average, double longest) {
+  const RunInputs in = ReadRunInputs(state, average, longest);
+  const RunExpectation run = ComputeRunExpectation(in, state.rng);
+  const RunOddsLine line = RunOdds(in, run);
+  const int n = OddsPlay(state);
+  PlayOdds& odds = state.odds;
+  ByPlay(odds.RunAverageGainByPlay, n) = line.AverageGain;
+  ByPlay(odds.RunGainChanceByPlay, n) = line.GainChance;
+  ByPlay(odds.RunGain10ChanceByPlay, n) = line.Gain10Chance;
+  ByPlay(odds.RunGain30ChanceByPlay, n) = line.Gain30Chance;
+  ByPlay(odds.RunWorstGainByPlay, n) = line.WorstGain;
+  state.lastPlay.CalcResult = average;
   return run;
 }
 
@@ -541,34 +674,29 @@ int DrawRunYards(ProgramState& state, RunExpectation run) {
   const int offYear = TeamBaseYear(state, off);
   const int defYear = TeamBaseYear(state, sit.DefenseSlot);
   const bool keyedCarrier = carrier > 0 && calls.KeyedPlayer == carrier;
-  double& M = run.M;
-  double& K = run.K;
-  double& L = run.L;
-  const double F = run.F;
-  double& B = run.B;
-  const double P = run.P;
+  auto& [M, K, L, F, B, P, e] = run;
   auto u = [&state] { return state.rng.Uniform(); };
   auto draw = [&state](long n) { return static_cast<double>(state.RandomNumber(n)); };
 
   // The longest run.
-  if (draw(50) + 150 < game.RushYards) {  // 1: workload
+  if (draw(50) + 150 < game.RushYards) {  // workload
     K *= 0.25;
     M *= 0.8;
     B *= 0.25;
   }
-  if (static_cast<double>(real.RushYards) / (real.RushAttempts + 1) <  // 2
+  if (static_cast<double>(real.RushYards) / (real.RushAttempts + 1) <
       static_cast<double>(season.RushYards) / (season.RushAttempts + 1)) {
     const bool reached = real.RushLong < season.RushLong + draw(5);
     const bool often = draw(10) <= 8;
     if (reached && real.RushLong > 30 && often) B *= u();
   }
-  {  // 3
+  {
     const bool first = draw(2) == 1;
     if (game.RushLong > 30 && first) B *= u();
     const bool second = draw(2) == 1;
     if (game.RushLong > 50 && second) B *= u();
   }
-  {  // 4: season trend
+  {  // season trend
     const TeamRecord& team = t.SlotTeams[off];
     const int decided = team.Wins + team.Losses;
     const bool played = decided >= draw(4) + 3;
@@ -579,13 +707,13 @@ int DrawRunYards(ProgramState& state, RunExpectation run) {
       else if (q < 0.5 * u()) M -= 0.2;
     }
   }
-  if (sit.Quarter < 1) sit.Quarter = 1;  // 5
+  if (sit.Quarter < 1) sit.Quarter = 1;
   {
     const bool scoring = static_cast<double>(sit.ScoreBySlot[1] + sit.ScoreBySlot[2]) / sit.Quarter > draw(10) + 15;
     const bool coin = draw(2) == 1;
     if (scoring && coin) B *= 0.5;
   }
-  switch (state.RandomNumber(10)) {  // 6: the shape of the longest run
+  switch (state.RandomNumber(10)) {  // the shape of the longest run
     case 1: B = 0.25 * B * u() * u(); break;
     case 2: B = 0.5 * B * u() * u(); break;
     case 3: B = 0.5 * B * u(); break;
@@ -603,19 +731,19 @@ int DrawRunYards(ProgramState& state, RunExpectation run) {
       else B = 9 + 9 * u();
       break;
   }
-  if (B > ytg) B = ytg + 1;  // 7
+  if (B > ytg) B = ytg + 1;
   if (B < M) B = M;
-  M += state.flow.LeagueRunAdjustment;  // 8
+  M += state.flow.LeagueRunAdjustment;
   if (t.SlotTeams[off].TeamKind == "P" && state.flow.RunningBackCount == 1 && sit.OffenseLineupNumber == 1) M += 0.3;
 
   // The draw.
-  const double L0 = static_cast<double>(Int(0.5 * L)) + (keyedCarrier ? 0.5 * L : 0);  // 9
+  const double L0 = static_cast<double>(Int(0.5 * L)) + (keyedCarrier ? 0.5 * L : 0);
   const double L1 = static_cast<double>(Int(0.75 * L));
   const double D = std::max(100 - K - L1 - L0, 1.0);
   const double Gm = (100 * M - K * B - L1 * F) / D;
   const double s = Gm - 1.25;
   double G = 0;
-  const long f = state.RandomNumber(100);  // 10
+  const long f = state.RandomNumber(100);
   if (f <= RoundHalfEven(K)) {
     G = B;
   } else if (f <= RoundHalfEven(L1 + K)) {
@@ -634,10 +762,10 @@ int DrawRunYards(ProgramState& state, RunExpectation run) {
     G = Gm + s * u();
     G -= s * u();
   }
-  G = std::max(G, 2 * F - 2);  // 11
+  G = std::max(G, 2 * F - 2);
 
   // At the marker.
-  if (sit.Down >= 3) {  // 12: third-down stop
+  if (sit.Down >= 3) {  // third-down stop
     const bool long_ = toGo >= draw(3) + 3;
     if (long_) {
       const bool shortOfBreak = G <= draw(5) + 11;
@@ -645,14 +773,14 @@ int DrawRunYards(ProgramState& state, RunExpectation run) {
       if (G >= toGo && shortOfBreak && stop) G = toGo - draw(2);
     }
   }
-  {  // 13: the defence tires of the runner's day
+  {  // the defence tires of the runner's day
     const bool first = draw(3) == 1;
     if (G > 10 && game.RushYards > 100 && first) G *= u();
     const bool second = draw(2) == 1;
     if (G > 10 && game.RushYards > 150 && second) G *= u();
     if (G > 10 && game.RushYards > 200) G *= u();
   }
-  play.DuelBlocker = 0;  // 14: the duel at the point of attack
+  play.DuelBlocker = 0;  // the duel at the point of attack
   play.DuelDefender = 0;
   if (draw(4) == 1 && (sit.Down <= 2 || toGo < 4) && P > 30 && P < 90) {
     const std::string& side = calls.RunSide;
@@ -706,12 +834,12 @@ int DrawRunYards(ProgramState& state, RunExpectation run) {
       if (bv >= draw(5) + 4) G = toGo + draw(2) - 1;
     }
   }
-  if (offYear == 1965 && M > 2 && draw(3) < 3) {  // 15
+  if (offYear == 1965 && M > 2 && draw(3) < 3) {
     const long long m = Int(G - toGo);
     if (m >= -3 && m <= -1) G = toGo + draw(2) - 1;
   }
-  if (B < G && B < draw(20) + 50) G = B + draw(5) - draw(5);  // 16: a gain beyond the longest run
-  {  // 17: modern run defences in short yardage
+  if (B < G && B < draw(20) + 50) G = B + draw(5) - draw(5);  // a gain beyond the longest run
+  {  // modern run defences in short yardage
     const bool coin = draw(2) == 1;
     const bool shortYardage = draw(6) >= toGo;
     const bool modern = draw(20) + 1970 < defYear;
@@ -720,10 +848,10 @@ int DrawRunYards(ProgramState& state, RunExpectation run) {
       else if (G >= draw(5) + 10) G += draw(6);
     }
   }
-  G = std::max(G, -12.0);  // 18
+  G = std::max(G, -12.0);
 
   // Limits of the calls.
-  const std::string call = calls.PlayCall;  // 19
+  const std::string call = calls.PlayCall;
   if (IsOneOf(call, {"FAKERUN", "FAKERUN-HOLDER", "FAKERUN-KICKER"})) {
     if (G >= ytg) G = ytg - draw(10);
   } else if (call == "SCRAMBLE") {
@@ -750,7 +878,7 @@ int DrawRunYards(ProgramState& state, RunExpectation run) {
     G = -draw(7) - draw(7) - 3;
     if (ytg < 80) play.PlayYards = static_cast<int>(-draw(7) - draw(7) - 7);
     if (draw(5) == 1 && ytg < 71) play.PlayYards = static_cast<int>(-draw(15) - 15);
-  } else if (call == "OVERTOP") {  // 20: the plunge over the line
+  } else if (call == "OVERTOP") {  // the plunge over the line
     if (draw(100) > RoundHalfEven(L)) G = draw(30) == 1 ? 2 : 1;
     else G = draw(10) == 1 ? -1 : 0;
     if (draw(2) == 1 && carrier == qb) G = 1;
@@ -763,14 +891,14 @@ int DrawRunYards(ProgramState& state, RunExpectation run) {
     if (draw(5) == 1 && keyedCarrier) G = 0;
     if (draw(2) == 1 && (calls.DefenseCall == "PASS" || calls.DefenseCall == "PREVENT")) G = 1;
   }
-  {  // 21: breakaway
+  {  // breakaway
     const bool far = G > draw(20) + 50;
     const bool loose = draw(4) == 1;
     if (far && loose) G += draw(20);
   }
 
   // Scoring runs.
-  if (real.RushTouchdowns >= draw(5) + 3) {  // 22
+  if (real.RushTouchdowns >= draw(5) + 3) {
     const double v = static_cast<double>(RoundHalfEven(static_cast<double>(real.RushTouchdowns) / (real.RushAttempts + 1) * 100));
     const double d = ytg - G;
     const double reach = draw(2) + 2;
@@ -788,16 +916,16 @@ int DrawRunYards(ProgramState& state, RunExpectation run) {
       if (rarer && far) G = ytg - draw(2);
     }
   }
-  {  // 23: early offences near the goal
+  {  // early offences near the goal
     const bool coin = draw(2) == 1;
     const bool close = draw(10) >= ytg;
     const bool era = draw(10) + 1926 >= offYear;
     if (coin && close && era) G = ytg;
   }
-  G = std::max<double>(G, ByPlayOrZero(state.odds.RunWorstGainByPlay, OddsPlay(state)));  // 24
+  G = std::max<double>(G, ByPlayOrZero(state.odds.RunWorstGainByPlay, OddsPlay(state)));
 
   // Busted plays.
-  play.BustedPlayOdds = 300;  // 25
+  play.BustedPlayOdds = 300;
   {
     const int age = PlayerOf(state, off, qb).Age;
     if (age >= 2 && age <= 50) {
@@ -816,7 +944,7 @@ int DrawRunYards(ProgramState& state, RunExpectation run) {
     G = 3 - draw(7);
     if (draw(100) == 1) G = draw(50);
   }
-  if (state.RandomNumber(5000) == 1) {  // 26: a lineman ends up with the ball
+  if (state.RandomNumber(5000) == 1) {  // a lineman ends up with the ball
     calls.PlayCall = "BUSTEDL";
     play.OriginalPlayCall = "BUSTEDL";
     play.LineupSlotIndex = static_cast<int>(state.RandomNumber(5) + 6);
@@ -826,15 +954,15 @@ int DrawRunYards(ProgramState& state, RunExpectation run) {
   }
 
   // Final yards.
-  const std::string& finalCall = calls.PlayCall;  // 27
+  const std::string& finalCall = calls.PlayCall;
   if (finalCall == "FUMBLEPUNT") G = std::min(G, -1.0);
   else if (finalCall == "QBKNEEL" && G > 0) G = -1;
   else if (finalCall == "OVERTOP") G = std::min(G, 2.0);
-  if (ytg - G >= 100 && draw(10) != 10) G = ytg - 99;  // 28: down at the 1
+  if (ytg - G >= 100 && draw(10) != 10) G = ytg - 99;  // down at the 1
   if (finalCall == "WRONGWAY" || finalCall == "TAKESAFETY") G = ytg - 100;
   G = std::min(G, 99.0);
-  long long gain = Yards16(Int(G + u()));  // 29
-  if (gain >= ytg) {  // 30
+  long long gain = Yards16(Int(G + u()));
+  if (gain >= ytg) {
     gain = ytg;
     if (!play.SuppressTouchdown) play.TouchdownFlag = true;
   }
@@ -844,7 +972,7 @@ int DrawRunYards(ProgramState& state, RunExpectation run) {
     play.SafetyFlag = true;
   }
   play.FormulaYards = static_cast<int>(gain);
-  return play.FormulaYards;  // 31
+  return play.FormulaYards;
 }
 
 int ComputeRunYards(ProgramState& state, double average, double longest) {

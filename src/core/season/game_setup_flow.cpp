@@ -91,7 +91,7 @@ bool ApplyGameChoices(ProgramState& state, const GameChoices& choices) {
 
   // 4.6 A scenario between two computer coaches is left to the scenario's own start.
   bool newGame = !w.GameStarted;
-  if (w.ScenarioGame && newGame && s.CoachTypes[1] == "C" && s.CoachTypes[2] == "C") {
+  if (w.ScenarioGame && newGame && BothComputer(s)) {
     s.CoachTypes.fill("H");
     w.GameStarted = true;
     newGame = false;
@@ -101,7 +101,7 @@ bool ApplyGameChoices(ProgramState& state, const GameChoices& choices) {
   if (newGame) SetNewGameState(state, choices.ReceiveFirstHalf);
   // 4.9-4.11
   ApplyZoom(state);
-  if (s.CoachTypes[1] == "C" && s.CoachTypes[2] == "C" && state.setup.ComputerGameSpeed == "INSTANT")
+  if (BothComputer(s) && state.setup.ComputerGameSpeed == "INSTANT")
     w.NoDisplayMode = true;
   w.GameSetupShown = true;
   SaveSetup(state);

@@ -265,8 +265,10 @@ ResumeOutcome ResumeHaltedGame(ProgramState& state, const std::string& fileName)
   try {
     state.weather.GamePark =
         RecordFile(state.ProgramFile("FBPARKS"), kParkRecordLength).read<ParkRecord>(state.weather.ParkNumber);
-  } catch (const std::exception&) {
-    // The park keeps the saved game's name and weather; only its picture is missed.
+  } catch (const std::exception& e) {
+    // The game goes on in the saved game's weather, but the stadium (its picture and its
+    // home-field edge) could not be read: recorded with the game.
+    RecordStepFailure(state, "Stadium of the resumed game", e.what());
   }
 
   sw.NoDisplayMode = false;

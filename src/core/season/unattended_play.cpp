@@ -178,7 +178,7 @@ AutoplayStep AutoplayChain::Play() {
   s.CoachTypes[1] = UpperCase(game.VisitorCoach);
   s.CoachTypes[2] = UpperCase(game.HomeCoach);
   w.NoDisplayMode = false;
-  if (s.CoachTypes[1] == "C" && s.CoachTypes[2] == "C" && state_.setup.ComputerGameSpeed != "REGULAR")
+  if (BothComputer(s) && state_.setup.ComputerGameSpeed != "REGULAR")
     w.ComputerOnlyGame = true;
 
   // 12.
