@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "core/coach/lineups.hpp"
-#include "core/data/text.hpp"
 #include "core/data/word_lists.hpp"
 
 namespace tolvane {
@@ -27,6 +27,14 @@ void AddShare(int& sum, long long numerator, long long denominator) {
   sum = static_cast<int>(whole);
 }
 
+// A position code without its padding blanks, read in place: the ratings are worked out
+// after every change of a line-up, so no copy is made.
+std::string_view CodeIn(std::string_view field) {
+  while (!field.empty() && field.front() == ' ') field.remove_prefix(1);
+  while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
+  return field;
+}
+
 // Run-blocking weights of the line, in hundredths, left / middle / right.
 struct Weights {
   int left;
@@ -46,7 +54,7 @@ constexpr Weights kLeftInside = {50, 100, -150};
 constexpr Weights kMiddle = {-25, 50, -25};
 
 // Defensive line-ups: 1 "Basic 1", 2 "Basic 2", 3 "Nickel", 4 "Dime", 5 "Quarter", 6 "Run 1", 7 "Run 2".
-Weights StopPattern(int lineup, int place, const std::string& position) {
+Weights StopPattern(int lineup, int place, std::string_view position) {
   const bool basic = lineup <= 2;
   switch (place) {
     case 1: return kRightEdge;
@@ -75,7 +83,7 @@ Weights StopPattern(int lineup, int place, const std::string& position) {
   }
 }
 
-bool LinemanFits(int place, const std::string& position) {
+bool LinemanFits(int place, std::string_view position) {
   switch (place) {
     case 7:
     case 11: return IsOneOf(position, {"T", "G-T", "C-T", "OL"});
@@ -101,7 +109,7 @@ void RatePlatoons(ProgramState& state) {
       const int p = ts.OffenseLineups(lineup, place, slot);
       if (!placed(p)) continue;
       const PlayerRecord& r = ts.Players(slot, p);
-      const std::string position = Trim(r.OffensePosition);
+      const std::string_view position = CodeIn(r.OffensePosition);
       if (place <= 5) {
         if (position == "RB") ++backs;
         // A lineman lined up as a tight end or back blocks a little worse there.
@@ -139,7 +147,7 @@ void RatePlatoons(ProgramState& state) {
       const int p = ts.DefenseLineups(lineup, place, slot);
       if (!placed(p)) continue;
       const PlayerRecord& r = ts.Players(slot, p);
-      const std::string position = Trim(r.DefensePosition);
+      const std::string_view position = CodeIn(r.DefensePosition);
       // In tenths: a player out of position counts seven tenths of each rating.
       const int tenths = CheckDefenseSlotFit(lineup, place, position) ? 10 : 7;
       AddShare(run, static_cast<long long>(r.RunDefense) * tenths, 10);
