@@ -10,7 +10,6 @@
 
 #include "core/coach/platoon_ratings.hpp"
 #include "core/data/numbers.hpp"
-#include "core/data/text.hpp"
 #include "core/data/word_lists.hpp"
 
 namespace tolvane {
@@ -26,9 +25,25 @@ constexpr std::array<std::string_view, 36> kCodeWords = {
 
 using CodeSet = std::uint64_t;
 
+// A code of up to seven letters and its length as one number, so a roster's codes are
+// looked up without comparing texts; a longer word is no code.
+constexpr std::uint64_t Packed(std::string_view word) {
+  if (word.size() > 7) return ~std::uint64_t{0};
+  std::uint64_t packed = 0;
+  for (char c : word) packed = packed << 8 | static_cast<unsigned char>(c);
+  return packed | static_cast<std::uint64_t>(word.size()) << 56;
+}
+
+constexpr std::array<std::uint64_t, kCodeWords.size()> kPackedCodes = [] {
+  std::array<std::uint64_t, kCodeWords.size()> packed{};
+  for (std::size_t i = 0; i < kCodeWords.size(); ++i) packed[i] = Packed(kCodeWords[i]);
+  return packed;
+}();
+
 constexpr CodeSet CodeOf(std::string_view word) {
-  for (std::size_t i = 0; i < kCodeWords.size(); ++i)
-    if (kCodeWords[i] == word) return CodeSet{1} << i;
+  const std::uint64_t packed = Packed(word);
+  for (std::size_t i = 0; i < kPackedCodes.size(); ++i)
+    if (kPackedCodes[i] == packed) return CodeSet{1} << i;
   return 0;
 }
 
@@ -43,6 +58,13 @@ consteval CodeSet Codes(std::initializer_list<std::string_view> words) {
 }
 
 bool In(CodeSet code, CodeSet set) { return (code & set) != 0; }
+
+// A position field's code: without its padding blanks.
+CodeSet CodeOfField(std::string_view field) {
+  while (!field.empty() && field.front() == ' ') field.remove_prefix(1);
+  while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
+  return CodeOf(field);
+}
 
 constexpr CodeSet kBlank = Codes({""});
 
@@ -225,7 +247,7 @@ class Filler {
     for (int p = 1; p <= players_; ++p) {
       const PlayerRecord& r = ts_.Players(slot_, p);
       Positions& at = positions_[p];
-      at = {CodeOf(Trim(r.OffensePosition)), CodeOf(Trim(r.DefensePosition)), CodeOf(Trim(r.SpecialPosition))};
+      at = {CodeOfField(r.OffensePosition), CodeOfField(r.DefensePosition), CodeOfField(r.SpecialPosition)};
       at.back = In(at.offense, kBacks);
       at.receiver = !at.back && In(at.offense, kReceivers);
     }
@@ -761,11 +783,7 @@ void Filler::FillSpecialTeams() {
 }  // namespace
 
 bool CheckDefenseSlotFit(int lineup, int place, std::string_view position) {
-  // Codes are compared without their padding blanks.
-  std::string_view pos = position;
-  while (!pos.empty() && pos.front() == ' ') pos.remove_prefix(1);
-  while (!pos.empty() && pos.back() == ' ') pos.remove_suffix(1);
-  return FitsDefenseSlot(lineup, place, CodeOf(pos));
+  return FitsDefenseSlot(lineup, place, CodeOfField(position));
 }
 
 void FillLineups(ProgramState& state) {
