@@ -243,15 +243,7 @@ class Filler {
         sit_(state.situation),
         slot_(state.teamSlots.TeamSlot),
         players_(std::clamp<int>(state.teamSlots.PlayerCounts[state.teamSlots.TeamSlot], 0, kMaxPlayers)),
-        exhibition_(state.switches.GameType == "E") {
-    for (int p = 1; p <= players_; ++p) {
-      const PlayerRecord& r = ts_.Players(slot_, p);
-      Positions& at = positions_[p];
-      at = {CodeOfField(r.OffensePosition), CodeOfField(r.DefensePosition), CodeOfField(r.SpecialPosition)};
-      at.back = In(at.offense, kBacks);
-      at.receiver = !at.back && In(at.offense, kReceivers);
-    }
-  }
+        exhibition_(state.switches.GameType == "E") {}
 
   void Run();
 
@@ -264,7 +256,11 @@ class Filler {
   const StatLineRecord& Game(int p) const { return ts_.PlayerStats(3, slot_, p); }
   const DepthRankRecord& Ranks(int p) const { return ts_.DepthRanks(slot_, p); }
 
-  bool MayPlay(int p) const;
+  // The roster as the places weigh it, read when the first empty place or job is met
+  // (most fills during a game find nothing empty).
+  void Prepare();
+  bool MayPlay(int p) const { return mayPlay_[p]; }
+  bool WhetherMayPlay(int p) const;
   bool InDefenseLineup(int lineup, int p) const;
   bool InOffenseLineup(int lineup, int p) const;
   void ClearGameTables(bool rested, bool penalties);
@@ -302,14 +298,29 @@ class Filler {
   const int slot_;
   const int players_;
   const bool exhibition_;  // the game type does not change while the line-ups are filled
+  bool prepared_ = false;
   std::array<Positions, kMaxPlayers + 1> positions_;
+  std::array<bool, kMaxPlayers + 1> mayPlay_{};
   std::array<Usage, kMaxPlayers + 1> usage_;
   Contest contest_;
   bool restedClear_ = false;
   bool penaltiesClear_ = false;
 };
 
-bool Filler::MayPlay(int p) const {
+void Filler::Prepare() {
+  if (prepared_) return;
+  prepared_ = true;
+  for (int p = 1; p <= players_; ++p) {
+    const PlayerRecord& r = ts_.Players(slot_, p);
+    Positions& at = positions_[p];
+    at = {CodeOfField(r.OffensePosition), CodeOfField(r.DefensePosition), CodeOfField(r.SpecialPosition)};
+    at.back = In(at.offense, kBacks);
+    at.receiver = !at.back && In(at.offense, kReceivers);
+    mayPlay_[p] = WhetherMayPlay(p);
+  }
+}
+
+bool Filler::WhetherMayPlay(int p) const {
   const PlayerRecord& r = Player(p);
   if (sw_.GameInProgress && r.InjuryGames != 0) return false;
   if (r.TeamNumber == 0 || r.TeamNumber == 255) return false;
@@ -371,6 +382,7 @@ void Filler::FillDefense() {
     const std::array<int, 11> order = {2, 1, 3, 5, 4, basic ? 7 : 6, basic ? 6 : 7, 8, 9, 10, 11};
     for (int place : order) {
       if (ts_.DefenseLineups(lineup, place, slot_) != 0) continue;
+      Prepare();
       contest_.Clear();
       for (int p = 1; p <= players_; ++p) {
         if (!MayPlay(p) || InDefenseLineup(lineup, p)) continue;
@@ -407,6 +419,7 @@ void Filler::FillOffense() {
   for (int lineup = 1; lineup <= kLineups; ++lineup) {
     for (int place = 1; place <= kLineupPlaces; ++place) {
       if (ts_.OffenseLineups(lineup, place, slot_) != 0) continue;
+      Prepare();
       contest_.Clear();
       for (int p = 1; p <= players_; ++p) {
         if (!MayPlay(p) || InOffenseLineup(lineup, p)) continue;
@@ -662,6 +675,7 @@ void Filler::FillSpecialTeams() {
   // Gunners.
   for (int g = 1; g <= 2; ++g) {
     if (ts_.SpecialTeamers(g, slot_) != 0) continue;
+    Prepare();
     Best best;
     for (int p = 1; p <= players_; ++p) {
       if (!MayPlay(p) || ts_.SpecialTeamers(1, slot_) == p || ts_.SpecialTeamers(2, slot_) == p) continue;
@@ -745,6 +759,7 @@ void Filler::FillSpecialTeams() {
   };
   for (const OneManJob& job : jobs) {
     if (job.holder != 0) continue;
+    Prepare();
     Best best(job.laterTies);
     for (int p = 1; p <= players_; ++p)
       if (MayPlay(p)) best.Offer(p, job.score(p));
@@ -756,6 +771,7 @@ void Filler::FillSpecialTeams() {
   // Kick returners.
   for (int k = 1; k <= 3; ++k) {
     if (ts_.KickReturners(k, slot_) != 0) continue;
+    Prepare();
     Best best;
     for (int p = 1; p <= players_; ++p) {
       if (!MayPlay(p)) continue;
