@@ -9,64 +9,20 @@
 #include <vector>
 
 #include "core/coach/platoon_ratings.hpp"
+#include "core/coach/position_codes.hpp"
 #include "core/data/numbers.hpp"
 #include "core/data/word_lists.hpp"
 
 namespace tolvane {
 
+using coach::CodeOfField;
+using coach::Codes;
+using coach::CodeSet;
+using coach::In;
+using coach::kBlank;
+
 namespace {
 
-// The position codes the filler weighs, one bit each, so a player's code is read once and
-// a list of codes is a mask; a code that is not listed here has no bit and fits nothing.
-constexpr std::array<std::string_view, 36> kCodeWords = {
-    "",    "RB", "RB-WR", "QB-RB", "WR",   "TE-WR", "TE",  "HB",  "QB",    "QB-WR", "T",  "G-T",
-    "OL",  "C-T", "G",    "C",     "C-G",  "DL",    "DE",  "DT",  "DE-LB", "LB",    "ILB", "LB-S",
-    "OLB", "CB", "DB",    "S",     "ALL",  "PR",    "KR-PR", "RET", "KR",  "K",     "K-P", "P"};
-
-using CodeSet = std::uint64_t;
-
-// A code of up to seven letters and its length as one number, so a roster's codes are
-// looked up without comparing texts; a longer word is no code.
-constexpr std::uint64_t Packed(std::string_view word) {
-  if (word.size() > 7) return ~std::uint64_t{0};
-  std::uint64_t packed = 0;
-  for (char c : word) packed = packed << 8 | static_cast<unsigned char>(c);
-  return packed | static_cast<std::uint64_t>(word.size()) << 56;
-}
-
-constexpr std::array<std::uint64_t, kCodeWords.size()> kPackedCodes = [] {
-  std::array<std::uint64_t, kCodeWords.size()> packed{};
-  for (std::size_t i = 0; i < kCodeWords.size(); ++i) packed[i] = Packed(kCodeWords[i]);
-  return packed;
-}();
-
-constexpr CodeSet CodeOf(std::string_view word) {
-  const std::uint64_t packed = Packed(word);
-  for (std::size_t i = 0; i < kPackedCodes.size(); ++i)
-    if (kPackedCodes[i] == packed) return CodeSet{1} << i;
-  return 0;
-}
-
-consteval CodeSet Codes(std::initializer_list<std::string_view> words) {
-  CodeSet set = 0;
-  for (std::string_view word : words) {
-    const CodeSet code = CodeOf(word);
-    if (code == 0) throw "a position code missing from kCodeWords";
-    set |= code;
-  }
-  return set;
-}
-
-bool In(CodeSet code, CodeSet set) { return (code & set) != 0; }
-
-// A position field's code: without its padding blanks.
-CodeSet CodeOfField(std::string_view field) {
-  while (!field.empty() && field.front() == ' ') field.remove_prefix(1);
-  while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
-  return CodeOf(field);
-}
-
-constexpr CodeSet kBlank = Codes({""});
 
 // Defensive line-ups.
 constexpr int kBasic1 = 1;
@@ -88,7 +44,7 @@ constexpr CodeSet kKickers = Codes({"K", "ALL", "K-P"});
 constexpr CodeSet kPunters = Codes({"P", "ALL", "K-P"});
 
 // Whether a defender of position `pos` belongs at `place` of defensive line-up `lineup`.
-bool FitsDefenseSlot(int lineup, int place, CodeSet pos) {
+bool DefenseSlotFits(int lineup, int place, CodeSet pos) {
   // Ends and tackles are the same in every defence.
   switch (place) {
     case 1:
@@ -409,7 +365,7 @@ void Filler::OfferForDefense(int lineup, int place, int p) {
   else
     score = r.RunDefense + 3 * r.PassDefense + 3 * r.PassRush;
   score += 10;
-  if (FitsDefenseSlot(lineup, place, position)) score += 1000;
+  if (DefenseSlotFits(lineup, place, position)) score += 1000;
   contest_.Offer(p, score);
 }
 
@@ -799,8 +755,10 @@ void Filler::FillSpecialTeams() {
 }  // namespace
 
 bool CheckDefenseSlotFit(int lineup, int place, std::string_view position) {
-  return FitsDefenseSlot(lineup, place, CodeOfField(position));
+  return DefenseSlotFits(lineup, place, CodeOfField(position));
 }
+
+bool coach::FitsDefenseSlot(int lineup, int place, CodeSet code) { return DefenseSlotFits(lineup, place, code); }
 
 void FillLineups(ProgramState& state) {
   const int slot = state.teamSlots.TeamSlot;
