@@ -2,16 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/coach/platoon_ratings.hpp"
 #include "core/coach/position_codes.hpp"
 #include "core/data/numbers.hpp"
-#include "core/data/word_lists.hpp"
 
 namespace tolvane {
 
@@ -217,8 +218,11 @@ class Filler {
   void Prepare();
   bool MayPlay(int p) const { return mayPlay_[p]; }
   bool WhetherMayPlay(int p) const;
-  bool InDefenseLineup(int lineup, int p) const;
-  bool InOffenseLineup(int lineup, int p) const;
+  // Who is in a line-up already, by a place or by his own record of it; read when the
+  // line-up's first empty place is met and kept up as places are filled.
+  using Members = std::bitset<kMaxPlayers + 1>;
+  Members DefenseMembers(int lineup) const;
+  Members OffenseMembers(int lineup) const;
   void ClearGameTables(bool rested, bool penalties);
   void Rest(int p) {
     ts_.RestedPlayers(slot_, p) = 1;
@@ -284,18 +288,22 @@ bool Filler::WhetherMayPlay(int p) const {
   return ts_.OutOfGameFlags(slot_, p) < 1;
 }
 
-bool Filler::InDefenseLineup(int lineup, int p) const {
-  if (ts_.DefenseLineupSlots(lineup, slot_, p) != 0) return true;
+Filler::Members Filler::DefenseMembers(int lineup) const {
+  Members in;
   for (int place = 1; place <= kLineupPlaces; ++place)
-    if (ts_.DefenseLineups(lineup, place, slot_) == p) return true;
-  return false;
+    if (const int p = ts_.DefenseLineups(lineup, place, slot_); p >= 1 && p <= kMaxPlayers) in.set(p);
+  for (int p = 1; p <= players_; ++p)
+    if (ts_.DefenseLineupSlots(lineup, slot_, p) != 0) in.set(p);
+  return in;
 }
 
-bool Filler::InOffenseLineup(int lineup, int p) const {
-  if (ts_.OffenseLineupSlots(lineup, slot_, p) != 0) return true;
+Filler::Members Filler::OffenseMembers(int lineup) const {
+  Members in;
   for (int place = 1; place <= kLineupPlaces; ++place)
-    if (ts_.OffenseLineups(lineup, place, slot_) == p) return true;
-  return false;
+    if (const int p = ts_.OffenseLineups(lineup, place, slot_); p >= 1 && p <= kMaxPlayers) in.set(p);
+  for (int p = 1; p <= players_; ++p)
+    if (ts_.OffenseLineupSlots(lineup, slot_, p) != 0) in.set(p);
+  return in;
 }
 
 // Game tables of both slots. The filler sets rests itself and never a usage penalty, so a table it has cleared stays
@@ -336,18 +344,21 @@ void Filler::FillDefense() {
     // tackle, places 6 and 7 (7 first in the base defences), then the secondary.
     const bool basic = lineup == kBasic1 || lineup == kBasic2;
     const std::array<int, 11> order = {2, 1, 3, 5, 4, basic ? 7 : 6, basic ? 6 : 7, 8, 9, 10, 11};
+    std::optional<Members> in;
     for (int place : order) {
       if (ts_.DefenseLineups(lineup, place, slot_) != 0) continue;
       Prepare();
+      if (!in) in = DefenseMembers(lineup);
       contest_.Clear();
       for (int p = 1; p <= players_; ++p) {
-        if (!MayPlay(p) || InDefenseLineup(lineup, p)) continue;
+        if (!MayPlay(p) || in->test(p)) continue;
         OfferForDefense(lineup, place, p);
       }
       const int best = contest_.Decide([this](long n) { return rnd(n); });
       if (best == 0) continue;
       ts_.DefenseLineups(lineup, place, slot_) = static_cast<Byte>(best);
       ts_.DefenseLineupSlots(lineup, slot_, best) = static_cast<Byte>(place);
+      in->set(best);
     }
   }
 }
@@ -373,12 +384,14 @@ void Filler::OfferForDefense(int lineup, int place, int p) {
 
 void Filler::FillOffense() {
   for (int lineup = 1; lineup <= kLineups; ++lineup) {
+    std::optional<Members> in;
     for (int place = 1; place <= kLineupPlaces; ++place) {
       if (ts_.OffenseLineups(lineup, place, slot_) != 0) continue;
       Prepare();
+      if (!in) in = OffenseMembers(lineup);
       contest_.Clear();
       for (int p = 1; p <= players_; ++p) {
-        if (!MayPlay(p) || InOffenseLineup(lineup, p)) continue;
+        if (!MayPlay(p) || in->test(p)) continue;
         CheckRest(place, p);
         ClearForGameKind();
         OfferForOffense(lineup, place, p);
@@ -387,6 +400,7 @@ void Filler::FillOffense() {
       if (best == 0) continue;
       ts_.OffenseLineups(lineup, place, slot_) = static_cast<Byte>(best);
       ts_.OffenseLineupSlots(lineup, slot_, best) = static_cast<Byte>(place);
+      in->set(best);
     }
   }
 }
