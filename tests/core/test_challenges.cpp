@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/lineups.hpp"
 #include "core/game/challenges.hpp"
 #include "support/game_doubles.hpp"
 
@@ -154,6 +155,39 @@ TEST_F(ChallengeTest, BetweenComputerCoachesAReversalChanceOf30WinsAbout30In100)
   EXPECT_EQ(routines.booked, trials);  // every play booked exactly once
   EXPECT_EQ(window.shown, 0);          // no window between two computer coaches
   EXPECT_EQ(s.flow.ChallengeablePlayCount, trials);
+}
+
+TEST_F(ChallengeTest, ASafetyWhoseResultAPenaltyReplacedIsGivenItsSackerBeforeTheBooking) {
+  // The booking only books: the man credited with such a safety is drawn by the play, from
+  // the defence's line-up in use; any other safety keeps the credits the play gave.
+  struct Case {
+    const char* outcome;
+    bool safety;
+    bool drawn;
+  };
+  const Case cases[] = {{" ", true, true}, {" ", false, false}, {"K", true, false}, {"C", true, false}};
+  for (int p = 1; p <= s.teamSlots.PlayerCounts[2]; ++p) s.teamSlots.Players(2, p).TeamNumber = 2;
+  s.situation.DefenseLineupNumber = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "outcome '" << c.outcome << "', safety " << c.safety);
+    Snap(2, 600);
+    s.lastPlay.PassOutcome = c.outcome;
+    s.lastPlay.SafetyFlag = c.safety;
+    s.lastPlay.PlayStands = true;
+    s.lastPlay.Sacker = 0;
+    const int booked = routines.booked;
+    ReviewAndBookPlay(s);
+    EXPECT_EQ(routines.booked, booked + 1);
+    if (!c.drawn) {
+      EXPECT_EQ(s.lastPlay.Sacker, 0);
+      continue;
+    }
+    bool inLineup = false;
+    for (int place = 1; place <= kLineupPlaces; ++place)
+      inLineup = inLineup || DefensePlayerAt(s, place) == s.lastPlay.Sacker;
+    EXPECT_GT(s.lastPlay.Sacker, 0);
+    EXPECT_TRUE(inLineup) << s.lastPlay.Sacker;
+  }
 }
 
 TEST_F(ChallengeTest, NothingIsReviewedInTheLast45SecondsOfAQuarterOrInOvertime) {

@@ -2,6 +2,9 @@
 // the other routines on realistic and on damaged line-ups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -177,6 +180,48 @@ TEST_F(SelectionTest, LoosenedBallGoesToTheLowestPlaceThatForcesFumbles) {
   for (int seed = 1; seed <= 200; ++seed) {
     s.rng.Seed(seed);
     EXPECT_EQ(FindTackler(s), Def(3));
+  }
+}
+
+TEST_F(SelectionTest, TheTacklerIsAsLikelyAsWhenEveryTestOfEveryCycleWasDrawn) {
+  // Each cycle stops at the first test that strikes its candidate, without drawing for the
+  // tests after it. Who makes the tackle must be as likely as when every test was drawn:
+  // the shares below are those of that full draw over 100000 plays of the same two kinds,
+  // and 40000 plays may stray from them by 5 standard errors of both samples at most.
+  MakeAverageDefence(2);
+  PairCoverage();
+  struct Kind {
+    bool pass;
+    std::array<int, 12> fullDraw;  // tackles per place 1..11 in 100000 plays
+  };
+  const Kind kinds[] = {
+      {false, {0, 925, 32942, 8274, 6799, 12586, 1254, 18400, 599, 9293, 5325, 3603}},  // a sweep left, 4 yards
+      {true, {0, 0, 0, 0, 2928, 12872, 4980, 5498, 47630, 5274, 12569, 8249}},        // a short catch, 9 yards
+  };
+  const int plays = 40000;
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.pass ? "completion" : "run");
+    std::map<int, int> tackles;
+    for (int seed = 1; seed <= plays; ++seed) {
+      s.rng.Seed(seed);
+      s.calls.PlayKind = kind.pass ? 2 : 1;
+      s.lastPlay.PassOutcome = kind.pass ? "C" : "";
+      s.calls.PlayCall = kind.pass ? "SHORT" : "SWEEP";
+      s.calls.RunSide = "L";
+      s.lastPlay.PlayYards = kind.pass ? 9 : 4;
+      s.lastPlay.AirYards = kind.pass ? 6 : 0;
+      s.lastPlay.FumbleResult = "N";
+      ++tackles[FindTackler(s)];
+    }
+    int placed = 0;
+    for (int place = 1; place <= kLineupPlaces; ++place) {
+      const double expected = kind.fullDraw[place] / 100000.0;
+      const double share = tackles[Def(place)] / static_cast<double>(plays);
+      const double error = std::sqrt(std::max(expected * (1 - expected), 1e-5) * (1.0 / plays + 1.0 / 100000));
+      EXPECT_NEAR(share, expected, 5 * error) << "place " << place;
+      placed += tackles[Def(place)];
+    }
+    EXPECT_EQ(placed, plays);  // every tackle went to a man of the line-up in use
   }
 }
 

@@ -3,11 +3,15 @@
 // the platoon on the field can play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <random>
 #include <string>
 
 #include "core/coach/defense_options.hpp"
 #include "support/coach_game.hpp"
+#include "support/formula_fixture.hpp"
 
 namespace tolvane {
 namespace {
@@ -390,6 +394,65 @@ TEST_F(RandomSituations, DefencesOfLinemenOnly) {
     program.Blitz3Pct.fill(100);
   }
   Play(2000);
+}
+
+}  // namespace
+}  // namespace tolvane
+
+// The keyed runner is drawn test by test, each test stopping the look once it names the
+// candidate; who is keyed must be as likely as when every test of every look was drawn.
+// The counts below are those of that full draw over 30000 calls; 30000 calls may stray
+// from them by 5 standard errors of both samples at most.
+namespace tolvane {
+namespace {
+
+struct KeyedRunnerShares : ::testing::Test, test::FormulaFixture {};
+
+TEST_F(KeyedRunnerShares, AreThoseOfTheFullDraw) {
+  struct Kind {
+    int quarter;
+    int playKind;
+    int offenseYear;
+    int gameCarries, realCarries, leagueCarries;  // the ball carrier's; everyone else has none
+    std::map<std::string, int> fullDraw;          // keyed player and call
+  };
+  const Kind kinds[] = {
+      {3, 2, 2004, 10, 210, 140, {{"0 BASIC", 3615}, {"7 KEY", 26383}}},
+      {2, 1, 1935, 19, 300, 200, {{"0 BASIC", 1672}, {"3 KEY", 148}, {"5 KEY", 133}, {"7 KEY", 28047}}},
+  };
+  const int calls = 30000;
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(testing::Message() << "year " << kind.offenseYear);
+    s.situation.Quarter = kind.quarter;
+    s.calls.PlayKind = kind.playKind;
+    s.calls.BallCarrier = Off(3);
+    s.teamSlots.CoachPrograms[2].KeyRunnerPct.fill(100);
+    for (int place = 1; place <= 6; ++place) {
+      const bool carrier = Off(place) == s.calls.BallCarrier;
+      s.teamSlots.PlayerStats(3, 1, Off(place)).RushAttempts = carrier ? kind.gameCarries : 0;
+      s.teamSlots.PlayerStats(1, 1, Off(place)).RushAttempts = carrier ? kind.realCarries : 0;
+      s.teamSlots.PlayerStats(2, 1, Off(place)).RushAttempts = carrier ? kind.leagueCarries : 0;
+    }
+    DefenseCallWork work;
+    work.situationIndex = 9;
+    work.offenseYear = kind.offenseYear;
+    std::map<std::string, int> seen;
+    for (int call = 1; call <= calls; ++call) {
+      s.rng.Seed(static_cast<std::uint64_t>(call));
+      s.calls.DefenseCall = "KEY";
+      s.calls.KeyedPlayer = 0;
+      ChooseKeyedRunner(s, work);
+      ++seen[std::to_string(s.calls.KeyedPlayer) + " " + s.calls.DefenseCall];
+    }
+    int expectedTotal = 0;
+    for (const auto& [outcome, count] : kind.fullDraw) {
+      const double expected = count / 30000.0;
+      const double error = std::sqrt(std::max(expected * (1 - expected), 1e-4) * (1.0 / calls + 1.0 / 30000));
+      EXPECT_NEAR(seen[outcome] / static_cast<double>(calls), expected, 5 * error) << outcome;
+      expectedTotal += seen[outcome];
+    }
+    EXPECT_GE(expectedTotal, calls - 10);  // nothing else but a stray call or two
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // return, score, narration and next phase.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -124,6 +125,33 @@ TEST_F(FumblesTest, BlockedPuntIsTheDefencesBallWithAReturnLine) {
     EXPECT_GE(s.narration.PbpLineCount, 2);
     const std::string last = Line(s.narration.PbpLineCount);
     EXPECT_TRUE(last == "Touchdown!" || last.find("return") != std::string::npos) << last;
+  }
+}
+
+TEST_F(FumblesTest, ALadderFumbleDrawsHowFarTheLateralManMustHaveCarried) {
+  // The distance is drawn with the fumble, evenly over 11 to 14 yards, and only on a
+  // ladder: the statistics book it without a draw of their own.
+  s.calls.PlayKind = 2;
+  s.lastPlay.PassOutcome = "C";
+  std::map<int, int> seen;
+  for (const char* route : {"LADDER", "SLANT"}) {
+    s.calls.PlayCall = "MEDIUM";
+    s.calls.PassRoute = route;
+    for (int seed = 1; seed <= 800; ++seed) {
+      s.rng.Seed(seed);
+      s.lastPlay.TouchdownFlag = s.lastPlay.SafetyFlag = false;
+      s.lastPlay.LateralFumbleYards = 0;
+      s.narration.PbpLineCount = 0;
+      ResolveFumble(s);
+      if (std::string(route) == "LADDER") ++seen[s.lastPlay.LateralFumbleYards];
+      else EXPECT_EQ(s.lastPlay.LateralFumbleYards, 0);
+    }
+  }
+  ASSERT_EQ(seen.size(), 4u);
+  for (const auto& [yards, count] : seen) {
+    EXPECT_GE(yards, 11);
+    EXPECT_LE(yards, 14);
+    EXPECT_NEAR(count, 200, 60) << yards;  // 800 draws of 1 in 4: sd about 12
   }
 }
 

@@ -2,6 +2,8 @@
 // without touching what was already set.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -316,6 +318,46 @@ TEST_F(LineupsTest, EqualScoresGoToTheLowerIndexButPuntReturnsToTheHigher) {
   // Neither "PR" is a kick-return man: the draws decide, but both are on the list.
   std::set<int> returners = {ts.KickReturners(1, kSlot), ts.KickReturners(2, kSlot), ts.KickReturners(3, kSlot)};
   EXPECT_EQ(returners.size(), 3u);
+}
+
+TEST_F(LineupsTest, APlaceNobodyFitsGoesByTheDrawsOfThoseNearestToIt) {
+  // No centre: the guards and tackles left over draw 11 to 15 each and the highest takes
+  // the place, a tie going to the lower index; the defensive lineman (2 to 4) and anyone
+  // else (1 or 2) can never reach them, so their scores need no draw. With three
+  // candidates the first wins 55, the second 40 and the third 30 of 125 draws.
+  std::vector<PlayerEntry> roster = {
+      test::SamplePlayer("Arm,Al", 1, 25).Offense("QB").Passing(300, 180, 2000, 12, 8, 20, 50),
+      test::SamplePlayer("Run,Bo", 2, 25).Offense("RB").Rushing(200, 800, 5, 40),
+      test::SamplePlayer("Run,Cy", 3, 25).Offense("RB").Rushing(100, 400, 2, 30),
+      test::SamplePlayer("Wide,Di", 4, 25).Offense("WR").Receiving(60, 800, 5, 50),
+      test::SamplePlayer("Wide,Ed", 5, 25).Offense("WR").Receiving(40, 500, 3, 40),
+      test::SamplePlayer("End,Fi", 6, 25).Offense("TE").Receiving(30, 300, 2, 30),
+      test::SamplePlayer("Tackle,Gu", 7, 25).Offense("T").Blocking(9, 9),
+      test::SamplePlayer("Guard,Hu", 8, 25).Offense("G").Blocking(9, 9),
+      test::SamplePlayer("Tackle,Ian", 9, 25).Offense("T").Blocking(2, 2),
+      test::SamplePlayer("Guard,Jo", 10, 25).Offense("G").Blocking(2, 2),
+      test::SamplePlayer("Swing,Ki", 11, 25).Offense("G-T").Blocking(3, 3),
+      test::SamplePlayer("Line,Lu", 12, 25).Defense("DL").DefenseRatings(5, 1, 5),
+  };
+  for (PlayerEntry& e : roster) e.Player.TeamNumber = 7;
+  test::LoadRoster(*state, kSlot, 7, roster);
+
+  const int fills = 6000;
+  std::map<int, int> centres;
+  for (int fill = 0; fill < fills; ++fill) {
+    ts.OffenseLineups.fill(0);
+    ts.OffenseLineupSlots.fill(0);
+    FillLineups(*state);
+    ASSERT_EQ(ts.OffenseLineups(1, 7, kSlot), 7);
+    ASSERT_EQ(ts.OffenseLineups(1, 8, kSlot), 8);
+    ++centres[ts.OffenseLineups(1, 9, kSlot)];
+  }
+  const std::map<int, double> expected = {{9, 55 / 125.0}, {10, 40 / 125.0}, {11, 30 / 125.0}};
+  EXPECT_EQ(centres.size(), expected.size());
+  for (const auto& [player, share] : expected) {
+    const double sd = std::sqrt(share * (1 - share) / fills);
+    EXPECT_NEAR(centres[player] / static_cast<double>(fills), share, 5 * sd) << "player " << player;
+  }
 }
 
 TEST_F(LineupsTest, ASmallRosterLeavesWhatNobodyCanFillEmpty) {

@@ -295,8 +295,9 @@ TEST_F(PlayStatsTest, FumbleLostAndReturnedForATouchdownSwapsTheSlots) {
   s.lastPlay.FumbleRecoveredBy = kTackle;
   s.lastPlay.FumbleReturnYards = 52;
   s.lastPlay.TouchdownFlag = true;
-  s.rng.ScriptNumber(1, 4);  // the ladder's lateral draw, made on every fumble
+  const std::uint64_t draws = s.rng.DrawCount();
   UpdatePlayStats(s);
+  EXPECT_EQ(s.rng.DrawCount(), draws);  // the booking draws nothing
   EXPECT_EQ(Row().ResultText, "VIS Runner 2/TD/F");
   EXPECT_EQ(Game(1, kRunner).Fumbles, 1);
   EXPECT_EQ(Game(1, kRunner).RushTouchdowns, 0);
@@ -315,7 +316,6 @@ TEST_F(PlayStatsTest, FumbleLostAndReturnedForATouchdownSwapsTheSlots) {
   EXPECT_EQ(s.situation.DrivePlays, 0);
   EXPECT_EQ(s.stats.ScoringSummaryLines[1], "1 HOM TD Tackle 52 yd  fumble recovery");
   EXPECT_EQ(s.stats.LiveUpdateText, "HOM TD Tackle fumble return");
-  EXPECT_EQ(s.rng.ScriptedLeft(), 0u);
 }
 
 TEST_F(PlayStatsTest, FumbleCreditsGoToTheRightPlayers) {
@@ -325,7 +325,6 @@ TEST_F(PlayStatsTest, FumbleCreditsGoToTheRightPlayers) {
   s.lastPlay.FumbleResult = "O";
   s.lastPlay.FumbleRecoveredBy = 2;
   s.lastPlay.PitchFumbled = true;
-  s.rng.ScriptNumber(4, 4);
   UpdatePlayStats(s);
   EXPECT_EQ(Row().ResultText, "VIS Runner -3/F");
   EXPECT_EQ(Game(1, kRunner).Fumbles, 0);
@@ -344,7 +343,6 @@ TEST_F(PlayStatsTest, FumbleCreditsGoToTheRightPlayers) {
   s.lastPlay.FumbleResult = "D";
   s.lastPlay.FumbleRecoveredBy = kSafety;
   s.lastPlay.Tackler = kCorner;
-  s.rng.ScriptNumber(1, 4);
   UpdatePlayStats(s);
   EXPECT_EQ(Game(1, kReceiver).Fumbles, 1);
   EXPECT_EQ(Game(2, kSafety).FumblesRecovered, 1);
@@ -360,7 +358,7 @@ TEST_F(PlayStatsTest, FumbleCreditsGoToTheRightPlayers) {
   s.calls.LateralReceiver = kLateral;
   s.lastPlay.FumbleResult = "O";
   s.lastPlay.FumbleRecoveredBy = kReceiver;
-  s.rng.ScriptNumber(4, 4);  // 16 > 10 + 4
+  s.lastPlay.LateralFumbleYards = 14;  // as the fumble drew it: 16 > 14
   UpdatePlayStats(s);
   EXPECT_EQ(Game(1, kReceiver).Fumbles, 1);  // still only the earlier one
   EXPECT_EQ(Game(1, kLateral).Fumbles, 1);
@@ -370,11 +368,35 @@ TEST_F(PlayStatsTest, FumbleCreditsGoToTheRightPlayers) {
   RunPlay("FUMBLEPUNT", kRunner, -8, kRusher);
   s.lastPlay.FumbleResult = "O";
   s.lastPlay.FumbleRecoveredBy = kPunter;
-  s.rng.ScriptNumber(1, 4);
   UpdatePlayStats(s);
   EXPECT_EQ(Game(1, kPunter).Fumbles, 1);
   EXPECT_EQ(Game(1, kPunter).FumblesRecovered, 1);
   EXPECT_EQ(s.stats.FumblesBySlot[1], 4);
+}
+
+TEST_F(PlayStatsTest, ALadderFumbleIsTheLateralMansOnlyBeyondTheDistanceTheFumbleDrew) {
+  struct Case {
+    int yards;
+    int lateralYards;  // as ResolveFumble left it; 0 when it drew none
+    bool lateralMan;
+  };
+  const Case cases[] = {{16, 14, true}, {14, 14, false}, {12, 11, true}, {11, 11, false}, {30, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.yards << " yards, drawn " << c.lateralYards);
+    test::PlayFixture f;
+    f.Snap(1, 10, 70, 760);
+    f.PassPlay("MEDIUM", "C", kReceiver, c.yards);
+    f.s.calls.PassRoute = "LADDER";
+    f.s.calls.LateralReceiver = kLateral;
+    f.s.lastPlay.FumbleResult = "D";
+    f.s.lastPlay.FumbleRecoveredBy = kSafety;
+    f.s.lastPlay.LateralFumbleYards = c.lateralYards;
+    const std::uint64_t draws = f.s.rng.DrawCount();
+    UpdatePlayStats(f.s);
+    EXPECT_EQ(f.s.rng.DrawCount(), draws);
+    EXPECT_EQ(f.Game(1, kLateral).Fumbles, c.lateralMan ? 1 : 0);
+    EXPECT_EQ(f.Game(1, kReceiver).Fumbles, c.lateralMan ? 0 : 1);
+  }
 }
 
 TEST_F(PlayStatsTest, GainToTheGoalLineScoresAndChargesNoFumble) {
@@ -408,7 +430,7 @@ TEST_F(PlayStatsTest, SafetyIsCreditedForEveryKindOfPlay) {
       {"R", 2, "Tackle", kTackle},   // a scramble
       {"C", 2, "Tackle", kTackle},   // a catch stopped in the end zone
       {"K", 2, "End", kEnd},         // a sack
-      {" ", 2, "Rusher", kRusher},   // a penalty replaced the play: drawn among the rushers
+      {" ", 2, "Rusher", kRusher},   // a penalty replaced the play: the sacker the play drew
   };
   for (const SafetyCase& c : cases) {
     SCOPED_TRACE(std::string("outcome '") + c.outcome + "'");
@@ -421,19 +443,12 @@ TEST_F(PlayStatsTest, SafetyIsCreditedForEveryKindOfPlay) {
     f.s.lastPlay.PassOutcome = c.outcome;
     f.s.lastPlay.PlayYards = -3;
     f.s.lastPlay.Tackler = kTackle;
-    f.s.lastPlay.Sacker = std::string(c.outcome) == "K" ? kEnd : 0;
+    const std::string outcome = c.outcome;
+    f.s.lastPlay.Sacker = outcome == "K" ? kEnd : outcome == " " ? kRusher : 0;
     f.s.lastPlay.SafetyFlag = true;
-    f.s.teamSlots.PlayerStats(1, 2, kRusher).Sacks = 12;
-    if (std::string(c.outcome) == " ") {
-      // Place 1 drawn, his sacks weigh enough, no switch to the men up front.
-      f.s.rng.ScriptNumber(1, 11);
-      f.s.rng.ScriptNumber(1, 3);
-      f.s.rng.ScriptNumber(400, 500);
-      f.s.rng.ScriptNumber(2, 4);
-      f.s.rng.ScriptNumber(7, 1000);
-    }
+    const std::uint64_t draws = f.s.rng.DrawCount();
     UpdatePlayStats(f.s);
-    EXPECT_EQ(f.s.rng.ScriptedLeft(), 0u);
+    EXPECT_EQ(f.s.rng.DrawCount(), draws);  // the booking draws nothing
     EXPECT_EQ(f.s.situation.ScoreBySlot[2], 2);
     EXPECT_EQ(f.s.situation.ScoreBySlot[1], 7);
     EXPECT_EQ(f.s.situation.ScoreByQuarter(2, 2), 2);

@@ -65,17 +65,19 @@ void ChooseKeyedRunner(ProgramState& state, const DefenseCallWork& work) {
     int place = rnd(5);
     if (rnd(100) == 1) place = 6;
     int candidate = OffensePlayerAt(state, place);
-    // 2. The ball carrier draws the eye.
-    if (backs > 0) {
-      const bool carrierInstead =
-          Any({All({rnd(backs) == 1, rnd(100) + 100 < carrier.real.RushAttempts}),
-               All({rnd(2) == 1, rnd(100) + 100 < carrier.real.RushAttempts}),
-               All({rnd(2) == 1, rnd(40) + 10 < carrier.game.RushAttempts}),
-               All({rnd(2) == 1, rnd(20) + 20 < carrier.game.RushAttempts}),
-               All({rnd(2) == 1, rnd(100) + 100 < carrier.game.RushYards}),
-               All({rnd(2) == 1, carrier.game.RushYards > 200}),
-               All({backs == 1, rnd(100) + 50 < carrier.real.RushAttempts})});
-      if (carrierInstead) candidate = calls.BallCarrier;
+    // 2. The ball carrier draws the eye. Each reason is drawn on its own, so the first one
+    // that holds decides and the rest are not drawn (nor any when he is the one drawn).
+    if (backs > 0 && candidate != calls.BallCarrier) {
+      const auto carrierInstead = [&] {
+        if (rnd(backs) == 1 && rnd(100) + 100 < carrier.real.RushAttempts) return true;
+        if (rnd(2) == 1 && rnd(100) + 100 < carrier.real.RushAttempts) return true;
+        if (rnd(2) == 1 && rnd(40) + 10 < carrier.game.RushAttempts) return true;
+        if (rnd(2) == 1 && rnd(20) + 20 < carrier.game.RushAttempts) return true;
+        if (rnd(2) == 1 && rnd(100) + 100 < carrier.game.RushYards) return true;
+        if (rnd(2) == 1 && carrier.game.RushYards > 200) return true;
+        return backs == 1 && rnd(100) + 50 < carrier.real.RushAttempts;
+      };
+      if (carrierInstead()) candidate = calls.BallCarrier;
     }
     // 3.
     if (sit.SpecialFormation == 1) {
@@ -95,52 +97,58 @@ void ChooseKeyedRunner(ProgramState& state, const DefenseCallWork& work) {
       if (All({rnd(10) == 1, rnd(100) + 100 < c.real.RushAttempts})) keyed = candidate;
       if (All({rnd(100) == 1, c.real.RushAttempts > 50})) keyed = candidate;
     }
-    // 6. The carrier of a run.
-    if (All({candidate == calls.BallCarrier, rnd(10) < 7, calls.PlayKind == 1})) {
-      if (rnd(200) + 50 < c.real.RushAttempts) keyed = candidate;
-      if (rnd(200) + 50 < c.league.RushAttempts) keyed = candidate;
-      if (quarter == 1 && rnd(3) + 3 < c.game.RushAttempts) keyed = candidate;
-      if (quarter == 2 && rnd(5) + 5 < c.game.RushAttempts) keyed = candidate;
-      if (quarter == 3 && rnd(5) + 10 < c.game.RushAttempts) keyed = candidate;
-    }
-    // 7. The workhorses.
-    if (rnd(10) + 10 < c.game.RushAttempts) keyed = candidate;
-    if (rnd(10) + 20 < c.game.RushAttempts) keyed = candidate;
-    if (rnd(200) + 100 < c.real.RushAttempts) keyed = candidate;
-    if (rnd(200) + 100 < c.league.RushAttempts) keyed = candidate;
-    if (rnd(200) + 100 < c.real.RushAttempts) keyed = candidate;
-    if (rnd(200) + 100 < c.league.RushAttempts) keyed = candidate;
-    // 8. The big-play runners.
-    double average = 0;
-    if (rnd(25) + 25 < c.real.RushAttempts) average = static_cast<double>(c.real.RushYards) / c.real.RushAttempts;
-    if (All({rnd(50) + 50 < c.real.RushAttempts, average > 5 + 3 * rnd.u()})) keyed = candidate;
-    // 9.
-    if (All({rnd(5) == 1, rnd(50) + 50 < c.real.RushAttempts})) keyed = candidate;
-    if (All({rnd(5) == 1, rnd(50) + 50 < c.league.RushAttempts})) keyed = candidate;
-    // 10 .. 12. Now and then anyone in the backfield.
-    if (All({rnd(10000) == 1, rnd(10) < c.real.RushAttempts, place < 3, candidate != 0})) keyed = candidate;
-    if (All({c.position == "RB", rnd(10000) == 1})) keyed = candidate;
-    if (All({work.offenseYear < 1940, rnd(50) == 1, place < 3, candidate != 0})) keyed = candidate;
+    // 6 .. 12. Each test names the candidate on draws of its own: the first that does
+    // decides and the others are not drawn, nor any when naming him would change nothing.
+    const auto named = [&] {
+      // 6. The carrier of a run.
+      if (candidate == calls.BallCarrier && calls.PlayKind == 1 && rnd(10) < 7) {
+        if (rnd(200) + 50 < c.real.RushAttempts) return true;
+        if (rnd(200) + 50 < c.league.RushAttempts) return true;
+        if (quarter == 1 && rnd(3) + 3 < c.game.RushAttempts) return true;
+        if (quarter == 2 && rnd(5) + 5 < c.game.RushAttempts) return true;
+        if (quarter == 3 && rnd(5) + 10 < c.game.RushAttempts) return true;
+      }
+      // 7. The workhorses.
+      if (rnd(10) + 10 < c.game.RushAttempts) return true;
+      if (rnd(10) + 20 < c.game.RushAttempts) return true;
+      if (rnd(200) + 100 < c.real.RushAttempts) return true;
+      if (rnd(200) + 100 < c.league.RushAttempts) return true;
+      if (rnd(200) + 100 < c.real.RushAttempts) return true;
+      if (rnd(200) + 100 < c.league.RushAttempts) return true;
+      // 8. The big-play runners.
+      double average = 0;
+      if (rnd(25) + 25 < c.real.RushAttempts) average = static_cast<double>(c.real.RushYards) / c.real.RushAttempts;
+      if (rnd(50) + 50 < c.real.RushAttempts && average > 5 + 3 * rnd.u()) return true;
+      // 9.
+      if (rnd(5) == 1 && rnd(50) + 50 < c.real.RushAttempts) return true;
+      if (rnd(5) == 1 && rnd(50) + 50 < c.league.RushAttempts) return true;
+      // 10 .. 12. Now and then anyone in the backfield.
+      if (place < 3 && candidate != 0 && rnd(10000) == 1 && rnd(10) < c.real.RushAttempts) return true;
+      if (c.position == "RB" && rnd(10000) == 1) return true;
+      return work.offenseYear < 1940 && place < 3 && candidate != 0 && rnd(50) == 1;
+    };
+    if (keyed != candidate && named()) keyed = candidate;
     // 13.
     if (rnd(100) == 1) keyed = kGaveUp;
   }
 
   // 14. A runner with few carries today is not worth the key.
-  if (All({rnd(100) > state.teamSlots.CoachPrograms[sit.DefenseSlot].KeyRunnerPct[work.situationIndex],
-           keyed < 75})) {
+  if (keyed < 75 && rnd(100) > state.teamSlots.CoachPrograms[sit.DefenseSlot].KeyRunnerPct[work.situationIndex]) {
     const Runner k = RunnerOf(state, keyed);
     if (k.game.RushAttempts < 4.5 * quarter + rnd(3)) {
       keyed = 0;
       if (calls.DefenseCall == "KEY") calls.DefenseCall = "BASIC";
     }
   }
-  // 15. Several runners share the load: nobody to key.
+  // 15. Several runners share the load: nobody to key. Each runner's reasons are drawn
+  // until one holds, and nobody more is looked at once two carry the load (or when
+  // nobody is keyed).
   int busy = 0;
-  for (int place = 1; place <= 6; ++place) {
+  for (int place = 1; place <= 6 && busy < 2 && keyed != 0; ++place) {
     const Runner r = RunnerOf(state, OffensePlayerAt(state, place));
     const double average = r.real.RushAttempts > 0 ? static_cast<double>(r.real.RushYards) / r.real.RushAttempts : 0;
-    const bool heavy = Any({rnd(100) + 100 < r.real.RushAttempts, rnd(10) + 10 < r.game.RushAttempts,
-                            All({rnd(50) + 50 < r.real.RushAttempts, average > 4 + rnd.u() + rnd.u()})});
+    const bool heavy = rnd(100) + 100 < r.real.RushAttempts || rnd(10) + 10 < r.game.RushAttempts ||
+                       (rnd(50) + 50 < r.real.RushAttempts && average > 4 + rnd.u() + rnd.u());
     if (heavy) ++busy;
   }
   if (busy >= 2) keyed = 0;
@@ -153,7 +161,7 @@ void ChooseKeyedRunner(ProgramState& state, const DefenseCallWork& work) {
     keyed = 0;
   }
   // 18.
-  if (All({rnd(2) >= sit.YardsToGo, sit.YardsToGoal < rnd(80) + 20, rnd(10) == 1})) {
+  if (rnd(10) == 1 && rnd(2) >= sit.YardsToGo && sit.YardsToGoal < rnd(80) + 20) {
     calls.DefenseCall = "RUN-STUFF";
     keyed = 0;
   }

@@ -1,21 +1,29 @@
 #include "core/coach/lineups.hpp"
 
 #include <algorithm>
-#include <functional>
 #include <array>
+#include <bitset>
+#include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/coach/platoon_ratings.hpp"
+#include "core/coach/position_codes.hpp"
 #include "core/data/numbers.hpp"
-#include "core/data/text.hpp"
-#include "core/data/word_lists.hpp"
 
 namespace tolvane {
 
+using coach::CodeOfField;
+using coach::Codes;
+using coach::CodeSet;
+using coach::In;
+using coach::kBlank;
+
 namespace {
 
-using Codes = std::initializer_list<std::string_view>;
 
 // Defensive line-ups.
 constexpr int kBasic1 = 1;
@@ -27,22 +35,141 @@ constexpr int kRun1 = 6;
 constexpr int kRun2 = 7;
 // Offensive line-ups by number: 1-3 "Basic", 4-5 "Pass", 6-7 "Run".
 
-const Codes kBacks = {"RB", "RB-WR", "QB-RB"};
-const Codes kReceivers = {"WR", "TE-WR", "TE", "HB"};
-const Codes kQuarterbacks = {"QB", "QB-RB", "QB-WR"};
-const Codes kDefensiveLinemen = {"DL", "DE", "DT"};
-const Codes kReturnSpecialists = {"ALL", "PR", "KR-PR", "RET"};
-const Codes kKickReturnSpecialists = {"ALL", "KR", "KR-PR", "RET"};
-const Codes kKickers = {"K", "ALL", "K-P"};
-const Codes kPunters = {"P", "ALL", "K-P"};
+constexpr CodeSet kBacks = Codes({"RB", "RB-WR", "QB-RB"});
+constexpr CodeSet kReceivers = Codes({"WR", "TE-WR", "TE", "HB"});
+constexpr CodeSet kQuarterbacks = Codes({"QB", "QB-RB", "QB-WR"});
+constexpr CodeSet kDefensiveLinemen = Codes({"DL", "DE", "DT"});
+constexpr CodeSet kReturnSpecialists = Codes({"ALL", "PR", "KR-PR", "RET"});
+constexpr CodeSet kKickReturnSpecialists = Codes({"ALL", "KR", "KR-PR", "RET"});
+constexpr CodeSet kKickers = Codes({"K", "ALL", "K-P"});
+constexpr CodeSet kPunters = Codes({"P", "ALL", "K-P"});
 
-// The slot's roster as the filler sees it: positions trimmed once.
+// Whether a defender of position `pos` belongs at `place` of defensive line-up `lineup`.
+bool DefenseSlotFits(int lineup, int place, CodeSet pos) {
+  // Ends and tackles are the same in every defence.
+  switch (place) {
+    case 1:
+    case 2:
+      return In(pos, Codes({"DE", "DE-LB", "DL"}));
+    case 3:
+      return In(pos, Codes({"DT", "DL"}));
+    case 4:
+      return In(pos, Codes({"DT", "DL", "LB", "ILB", "LB-S"})) ||
+             ((lineup == kDime || lineup == kQuarter) && In(pos, Codes({"OLB", "DE-LB"})));
+    default:
+      break;
+  }
+  constexpr CodeSet inside = Codes({"LB", "ILB", "LB-S"});
+  constexpr CodeSet outside = Codes({"LB", "OLB", "DE-LB", "LB-S"});
+  constexpr CodeSet anyLinebacker = Codes({"LB", "OLB", "ILB", "LB-S", "DE-LB"});
+  constexpr CodeSet corner = Codes({"CB", "DB"});
+  constexpr CodeSet safety = Codes({"S", "DB", "LB-S"});
+  constexpr CodeSet anyBack = Codes({"CB", "DB", "S", "LB-S"});
+  constexpr CodeSet extraLineman = Codes({"DE", "DT", "DL", "DE-LB"});
+  switch (lineup) {
+    case kBasic1:
+    case kBasic2:
+      if (place == 5) return In(pos, inside);
+      if (place <= 7) return In(pos, outside);
+      if (place <= 9) return In(pos, corner);
+      return In(pos, safety);
+    case kNickel:
+      if (place == 5) return In(pos, anyLinebacker);
+      if (place == 6) return In(pos, outside);
+      if (place <= 8) return In(pos, corner);
+      if (place <= 10) return In(pos, safety);
+      return In(pos, anyBack);
+    case kDime:
+      if (place == 5) return In(pos, anyLinebacker);
+      if (place <= 7) return In(pos, corner);
+      if (place <= 9) return In(pos, safety);
+      return In(pos, anyBack);
+    case kQuarter:
+      if (place <= 6) return In(pos, corner);
+      if (place <= 8) return In(pos, safety);
+      return In(pos, anyBack);
+    case kRun1:
+      if (place == 5) return In(pos, extraLineman);
+      if (place == 6) return In(pos, inside);
+      if (place <= 8) return In(pos, outside);
+      if (place == 9) return In(pos, corner);
+      if (place == 10) return In(pos, safety);
+      return In(pos, anyBack);
+    case kRun2:
+      if (place <= 6) return In(pos, extraLineman);
+      if (place == 7) return In(pos, inside);
+      if (place <= 9) return In(pos, outside);
+      return In(pos, anyBack);
+    default:
+      return false;
+  }
+}
+
+// The slot's roster as the filler sees it: positions read once.
 struct Positions {
-  std::string offense;
-  std::string defense;
-  std::string special;
+  CodeSet offense = 0;
+  CodeSet defense = 0;
+  CodeSet special = 0;
   bool back = false;      // offence in kBacks
   bool receiver = false;  // offence in kReceivers and not a back
+};
+
+// A runner's carries and a receiver's catches as the filler weighs them, worked out once
+// per fill.
+struct Usage {
+  bool known = false;
+  long long runs = 0;
+  long long catches = 0;
+};
+
+// A score that is a draw: offset plus a number from 1 to n.
+struct DrawnScore {
+  int player;
+  long long offset;
+  long n;
+  long long Highest() const { return offset + std::max(n, 1L); }
+};
+
+// The best candidate for one place when some scores are draws. A drawn score is drawn only
+// while it could still win (ties go to the lower player index), so a place somebody fits
+// is filled without a draw for everyone who does not; the pick is as likely as if every
+// score were drawn.
+class Contest {
+ public:
+  void Clear() {
+    fixed_.clear();
+    drawn_.clear();
+  }
+  void Offer(int player, long long score) { fixed_.push_back({player, score}); }
+  void OfferDraw(int player, long long offset, long n) { drawn_.push_back({player, offset, n}); }
+
+  template <class Draw>
+  int Decide(Draw&& draw) const {
+    int best = 0;
+    long long bestScore = 0;
+    auto beats = [&](int player, long long score) {
+      return best == 0 || score > bestScore || (score == bestScore && player < best);
+    };
+    for (const auto& [player, score] : fixed_) {
+      if (beats(player, score)) {
+        best = player;
+        bestScore = score;
+      }
+    }
+    for (const DrawnScore& c : drawn_) {
+      if (!beats(c.player, c.Highest())) continue;
+      const long long score = c.offset + draw(c.n);
+      if (beats(c.player, score)) {
+        best = c.player;
+        bestScore = score;
+      }
+    }
+    return best;
+  }
+
+ private:
+  std::vector<std::pair<int, long long>> fixed_;
+  std::vector<DrawnScore> drawn_;
 };
 
 // The best candidate so far for one place or job. A strictly higher score takes over, so
@@ -73,15 +200,7 @@ class Filler {
         sit_(state.situation),
         slot_(state.teamSlots.TeamSlot),
         players_(std::clamp<int>(state.teamSlots.PlayerCounts[state.teamSlots.TeamSlot], 0, kMaxPlayers)),
-        exhibition_(state.switches.GameType == "E") {
-    for (int p = 1; p <= players_; ++p) {
-      const PlayerRecord& r = ts_.Players(slot_, p);
-      Positions& at = positions_[p];
-      at = {Trim(r.OffensePosition), Trim(r.DefensePosition), Trim(r.SpecialPosition)};
-      at.back = IsOneOf(at.offense, kBacks);
-      at.receiver = !at.back && IsOneOf(at.offense, kReceivers);
-    }
-  }
+        exhibition_(state.switches.GameType == "E") {}
 
   void Run();
 
@@ -94,9 +213,16 @@ class Filler {
   const StatLineRecord& Game(int p) const { return ts_.PlayerStats(3, slot_, p); }
   const DepthRankRecord& Ranks(int p) const { return ts_.DepthRanks(slot_, p); }
 
-  bool MayPlay(int p) const;
-  bool InDefenseLineup(int lineup, int p) const;
-  bool InOffenseLineup(int lineup, int p) const;
+  // The roster as the places weigh it, read when the first empty place or job is met
+  // (most fills during a game find nothing empty).
+  void Prepare();
+  bool MayPlay(int p) const { return mayPlay_[p]; }
+  bool WhetherMayPlay(int p) const;
+  // Who is in a line-up already, by a place or by his own record of it; read when the
+  // line-up's first empty place is met and kept up as places are filled.
+  using Members = std::bitset<kMaxPlayers + 1>;
+  Members DefenseMembers(int lineup) const;
+  Members OffenseMembers(int lineup) const;
   void ClearGameTables(bool rested, bool penalties);
   void Rest(int p) {
     ts_.RestedPlayers(slot_, p) = 1;
@@ -104,16 +230,24 @@ class Filler {
   }
   bool Rested(int p) const { return ts_.RestedPlayers(slot_, p) == 1; }
 
+  // Whether rnd(n) < bound, drawn only when the answer is not certain either way.
+  bool DrawBelow(long n, double bound) {
+    if (bound > std::max(n, 1L)) return true;
+    if (bound <= 1) return false;
+    return rnd(n) < bound;
+  }
+
   void FillDefense();
-  long long DefenseScore(int lineup, int place, int p);
+  void OfferForDefense(int lineup, int place, int p);
 
   void FillOffense();
   void CheckRest(int place, int p);
   void ClearForGameKind();
   double UsageFigure(double real, double realGames, double leagueAndGame, double leagueGames) const;
-  long long OffenseScore(int lineup, int place, int p, long long runs, long long catches);
+  const Usage& UsageOf(int p);
+  void OfferForOffense(int lineup, int place, int p);
   long long QuarterbackScore(int p);
-  long long LineScore(int p, Codes fits, Codes near, long defensiveBonus, long defensiveOdds);
+  void OfferForLine(int p, CodeSet fits, CodeSet near, long defensiveBonus, long defensiveOdds);
 
   void FillSpecialTeams();
 
@@ -124,12 +258,29 @@ class Filler {
   const int slot_;
   const int players_;
   const bool exhibition_;  // the game type does not change while the line-ups are filled
+  bool prepared_ = false;
   std::array<Positions, kMaxPlayers + 1> positions_;
+  std::array<bool, kMaxPlayers + 1> mayPlay_{};
+  std::array<Usage, kMaxPlayers + 1> usage_;
+  Contest contest_;
   bool restedClear_ = false;
   bool penaltiesClear_ = false;
 };
 
-bool Filler::MayPlay(int p) const {
+void Filler::Prepare() {
+  if (prepared_) return;
+  prepared_ = true;
+  for (int p = 1; p <= players_; ++p) {
+    const PlayerRecord& r = ts_.Players(slot_, p);
+    Positions& at = positions_[p];
+    at = {CodeOfField(r.OffensePosition), CodeOfField(r.DefensePosition), CodeOfField(r.SpecialPosition)};
+    at.back = In(at.offense, kBacks);
+    at.receiver = !at.back && In(at.offense, kReceivers);
+    mayPlay_[p] = WhetherMayPlay(p);
+  }
+}
+
+bool Filler::WhetherMayPlay(int p) const {
   const PlayerRecord& r = Player(p);
   if (sw_.GameInProgress && r.InjuryGames != 0) return false;
   if (r.TeamNumber == 0 || r.TeamNumber == 255) return false;
@@ -137,18 +288,22 @@ bool Filler::MayPlay(int p) const {
   return ts_.OutOfGameFlags(slot_, p) < 1;
 }
 
-bool Filler::InDefenseLineup(int lineup, int p) const {
-  if (ts_.DefenseLineupSlots(lineup, slot_, p) != 0) return true;
+Filler::Members Filler::DefenseMembers(int lineup) const {
+  Members in;
   for (int place = 1; place <= kLineupPlaces; ++place)
-    if (ts_.DefenseLineups(lineup, place, slot_) == p) return true;
-  return false;
+    if (const int p = ts_.DefenseLineups(lineup, place, slot_); p >= 1 && p <= kMaxPlayers) in.set(p);
+  for (int p = 1; p <= players_; ++p)
+    if (ts_.DefenseLineupSlots(lineup, slot_, p) != 0) in.set(p);
+  return in;
 }
 
-bool Filler::InOffenseLineup(int lineup, int p) const {
-  if (ts_.OffenseLineupSlots(lineup, slot_, p) != 0) return true;
+Filler::Members Filler::OffenseMembers(int lineup) const {
+  Members in;
   for (int place = 1; place <= kLineupPlaces; ++place)
-    if (ts_.OffenseLineups(lineup, place, slot_) == p) return true;
-  return false;
+    if (const int p = ts_.OffenseLineups(lineup, place, slot_); p >= 1 && p <= kMaxPlayers) in.set(p);
+  for (int p = 1; p <= players_; ++p)
+    if (ts_.OffenseLineupSlots(lineup, slot_, p) != 0) in.set(p);
+  return in;
 }
 
 // Game tables of both slots. The filler sets rests itself and never a usage penalty, so a table it has cleared stays
@@ -189,23 +344,29 @@ void Filler::FillDefense() {
     // tackle, places 6 and 7 (7 first in the base defences), then the secondary.
     const bool basic = lineup == kBasic1 || lineup == kBasic2;
     const std::array<int, 11> order = {2, 1, 3, 5, 4, basic ? 7 : 6, basic ? 6 : 7, 8, 9, 10, 11};
+    std::optional<Members> in;
     for (int place : order) {
       if (ts_.DefenseLineups(lineup, place, slot_) != 0) continue;
-      Best best;
+      Prepare();
+      if (!in) in = DefenseMembers(lineup);
+      contest_.Clear();
       for (int p = 1; p <= players_; ++p) {
-        if (!MayPlay(p) || InDefenseLineup(lineup, p)) continue;
-        best.Offer(p, DefenseScore(lineup, place, p));
+        if (!MayPlay(p) || in->test(p)) continue;
+        OfferForDefense(lineup, place, p);
       }
-      if (best.player() == 0) continue;
-      ts_.DefenseLineups(lineup, place, slot_) = static_cast<Byte>(best.player());
-      ts_.DefenseLineupSlots(lineup, slot_, best.player()) = static_cast<Byte>(place);
+      const int best = contest_.Decide([this](long n) { return rnd(n); });
+      if (best == 0) continue;
+      ts_.DefenseLineups(lineup, place, slot_) = static_cast<Byte>(best);
+      ts_.DefenseLineupSlots(lineup, slot_, best) = static_cast<Byte>(place);
+      in->set(best);
     }
   }
 }
 
-long long Filler::DefenseScore(int lineup, int place, int p) {
-  const std::string& position = positions_[p].defense;
-  if (position.empty()) return rnd(3);
+// A player without a defensive position draws a low score.
+void Filler::OfferForDefense(int lineup, int place, int p) {
+  const CodeSet position = positions_[p].defense;
+  if (position == kBlank) return contest_.OfferDraw(p, 0, 3);
   const PlayerRecord& r = Player(p);
   long long score = 0;
   if (lineup == kBasic1 || lineup == kBasic2)
@@ -215,33 +376,31 @@ long long Filler::DefenseScore(int lineup, int place, int p) {
   else
     score = r.RunDefense + 3 * r.PassDefense + 3 * r.PassRush;
   score += 10;
-  if (CheckDefenseSlotFit(lineup, place, position)) score += 1000;
-  return score;
+  if (DefenseSlotFits(lineup, place, position)) score += 1000;
+  contest_.Offer(p, score);
 }
 
 // ---- offence ---------------------------------------------------------------------------
 
 void Filler::FillOffense() {
   for (int lineup = 1; lineup <= kLineups; ++lineup) {
+    std::optional<Members> in;
     for (int place = 1; place <= kLineupPlaces; ++place) {
       if (ts_.OffenseLineups(lineup, place, slot_) != 0) continue;
-      Best best;
+      Prepare();
+      if (!in) in = OffenseMembers(lineup);
+      contest_.Clear();
       for (int p = 1; p <= players_; ++p) {
-        if (!MayPlay(p) || InOffenseLineup(lineup, p)) continue;
+        if (!MayPlay(p) || in->test(p)) continue;
         CheckRest(place, p);
         ClearForGameKind();
-        const StatLineRecord& real = Real(p);
-        const StatLineRecord& league = League(p);
-        const StatLineRecord& game = Game(p);
-        const long long runs = RoundHalfEven(UsageFigure(real.RushAttempts, real.Games,
-                                                         league.RushAttempts + game.RushAttempts, league.Games));
-        const long long catches = RoundHalfEven(
-            UsageFigure(real.Receptions, real.Games, league.Receptions + game.Receptions, league.Games));
-        best.Offer(p, OffenseScore(lineup, place, p, runs, catches));
+        OfferForOffense(lineup, place, p);
       }
-      if (best.player() == 0) continue;
-      ts_.OffenseLineups(lineup, place, slot_) = static_cast<Byte>(best.player());
-      ts_.OffenseLineupSlots(lineup, slot_, best.player()) = static_cast<Byte>(place);
+      const int best = contest_.Decide([this](long n) { return rnd(n); });
+      if (best == 0) continue;
+      ts_.OffenseLineups(lineup, place, slot_) = static_cast<Byte>(best);
+      ts_.OffenseLineupSlots(lineup, slot_, best) = static_cast<Byte>(place);
+      in->set(best);
     }
   }
 }
@@ -249,7 +408,9 @@ void Filler::FillOffense() {
 // A runner or receiver who has been used beyond his real season, or a first choice in a
 // game already decided, is rested: he loses the bonuses that make him the pick.
 void Filler::CheckRest(int place, int p) {
-  const std::string& position = positions_[p].offense;
+  // Resting him again would change nothing, so nothing is weighed or drawn for him.
+  if (Rested(p)) return;
+  const CodeSet position = positions_[p].offense;
   const StatLineRecord& real = Real(p);
   const StatLineRecord& league = League(p);
   const StatLineRecord& game = Game(p);
@@ -260,21 +421,20 @@ void Filler::CheckRest(int place, int p) {
     const bool back = positions_[p].back;
     const bool receiver = positions_[p].receiver;
     if (back || receiver) {
-      const long gamesDraw = rnd(2);
-      const long useDraw = back ? rnd(5) : rnd(2);
+      // More games played than a draw of 3 or 4, and more use in this game than a draw
+      // (each drawn only when it decides).
       const double used = back ? game.RushAttempts : game.Receptions;
-      if (ts_.SlotGamesPlayed[slot_] > gamesDraw + 2 && sit_.Quarter < 5 && useDraw < used) {
+      if (DrawBelow(2, ts_.SlotGamesPlayed[slot_] - 2.0) && sit_.Quarter < 5 && DrawBelow(back ? 5 : 2, used)) {
         const double leagueCount = back ? league.RushAttempts : league.Receptions;
         const double realCount = back ? real.RushAttempts : real.Receptions;
-        const long paceDraw = rnd(5);
-        if (leagueCount > realCount * ratio && paceDraw < 5) Rest(p);
+        if (leagueCount > realCount * ratio && DrawBelow(5, 5)) Rest(p);
         if (leagueCount / (league.Games + 1.0) > realCount / (real.Games + 1.0)) Rest(p);
       }
     }
     if (sit_.LopsidedGame) {
-      if (position == "RB" && (ranks.RunningBackRank == 10 || ranks.BlockingBackRank == 10)) Rest(p);
-      if (position == "WR" && ranks.WideReceiverRank > 8) Rest(p);
-      if (position == "TE" && ranks.TightEndRank == 10) Rest(p);
+      if (position == Codes({"RB"}) && (ranks.RunningBackRank == 10 || ranks.BlockingBackRank == 10)) Rest(p);
+      if (position == Codes({"WR"}) && ranks.WideReceiverRank > 8) Rest(p);
+      if (position == Codes({"TE"}) && ranks.TightEndRank == 10) Rest(p);
     }
   } else if (place == 6) {
     if (sw_.GameInProgress && sit_.Quarter > 1 &&
@@ -333,8 +493,23 @@ double Filler::UsageFigure(double real, double realGames, double leagueAndGame, 
   return figure;
 }
 
-long long Filler::OffenseScore(int lineup, int place, int p, long long runs, long long catches) {
-  const std::string& position = positions_[p].offense;
+const Usage& Filler::UsageOf(int p) {
+  Usage& u = usage_[p];
+  if (!u.known) {
+    const StatLineRecord& real = Real(p);
+    const StatLineRecord& league = League(p);
+    const StatLineRecord& game = Game(p);
+    u.runs = RoundHalfEven(
+        UsageFigure(real.RushAttempts, real.Games, league.RushAttempts + game.RushAttempts, league.Games));
+    u.catches =
+        RoundHalfEven(UsageFigure(real.Receptions, real.Games, league.Receptions + game.Receptions, league.Games));
+    u.known = true;
+  }
+  return u;
+}
+
+void Filler::OfferForOffense(int lineup, int place, int p) {
+  const CodeSet position = positions_[p].offense;
   const PlayerRecord& r = Player(p);
   const DepthRankRecord& ranks = Ranks(p);
   long long score = 0;
@@ -348,101 +523,86 @@ long long Filler::OffenseScore(int lineup, int place, int p, long long runs, lon
       if (!sit_.LopsidedGame) score += 1000LL * rank;
     }
   };
+  // Whoever does not play the place draws a low score: `offset` plus 1 to `n`.
+  auto low = [&](long long offset, long n) { contest_.OfferDraw(p, offset, n); };
   const Byte rushPenalty = ts_.RushingUsagePenalties(slot_, p);
   const Byte catchPenalty = ts_.ReceivingUsagePenalties(slot_, p);
 
   switch (place) {
     case 1:
-      if (IsOneOf(position, kBacks)) {
-        score = runs + 5;
-        usageCheck(rushPenalty, ranks.RunningBackRank);
-      } else {
-        score = rnd(3);
-      }
+      if (!In(position, kBacks)) return low(0, 3);
+      score = UsageOf(p).runs + 5;
+      usageCheck(rushPenalty, ranks.RunningBackRank);
       break;
     case 2:
       if (lineup == 4 || lineup == 5) {
-        if (IsOneOf(position, {"RB-WR", "TE-WR", "WR", "RB"})) {
-          score = catches + 5;
-          usageCheck(catchPenalty, ranks.WideReceiverRank);
-        } else {
-          score = rnd(3);
-        }
-      } else if (IsOneOf(position, {"WR", "TE", "TE-WR", "HB"})) {
-        score = rnd(3) + 3;
-      } else if (IsOneOf(position, kBacks)) {
-        score = runs;
+        if (!In(position, Codes({"RB-WR", "TE-WR", "WR", "RB"}))) return low(0, 3);
+        score = UsageOf(p).catches + 5;
+        usageCheck(catchPenalty, ranks.WideReceiverRank);
+      } else if (In(position, Codes({"WR", "TE", "TE-WR", "HB"}))) {
+        return low(3, 3);
+      } else if (In(position, kBacks)) {
+        score = UsageOf(p).runs;
         // The lead blocker of the base sets, once backs blocked as well as carried.
         if ((lineup == 1 || lineup == 2) && ts_.SlotTeams[slot_].BaseYear > 1984)
           score += 15LL * r.RunBlock * r.Durability;
         score += 5;
         usageCheck(rushPenalty, ranks.BlockingBackRank);
       } else {
-        score = rnd(3);
+        return low(0, 3);
       }
       break;
     case 3:
     case 4:
       if (place == 4 && lineup >= 6) {
-        if (IsOneOf(position, {"RB", "WR", "RB-WR"})) {
-          score = rnd(3) + 3;
-        } else if (IsOneOf(position, {"TE", "TE-WR", "HB"})) {
-          score = catches + 25LL * r.RunBlock;
-          usageCheck(catchPenalty, ranks.TightEndRank);
-        } else {
-          score = rnd(3);
-        }
-      } else if (IsOneOf(position, {"RB", "RB-WR"})) {
-        score = rnd(3) + 3;
-      } else if (IsOneOf(position, {"WR", "TE-WR"})) {
-        score = catches + (place == 3 ? 10 : 5);
+        if (In(position, Codes({"RB", "WR", "RB-WR"}))) return low(3, 3);
+        if (!In(position, Codes({"TE", "TE-WR", "HB"}))) return low(0, 3);
+        score = UsageOf(p).catches + 25LL * r.RunBlock;
+        usageCheck(catchPenalty, ranks.TightEndRank);
+      } else if (In(position, Codes({"RB", "RB-WR"}))) {
+        return low(3, 3);
+      } else if (In(position, Codes({"WR", "TE-WR"}))) {
+        score = UsageOf(p).catches + (place == 3 ? 10 : 5);
         usageCheck(catchPenalty, ranks.WideReceiverRank);
       } else {
-        score = rnd(3);
+        return low(0, 3);
       }
       break;
     case 5:
-      if (IsOneOf(position, {"WR", "RB", "RB-WR"})) {
-        score = rnd(3) + 3;
-      } else if (IsOneOf(position, {"TE", "TE-WR", "HB"})) {
-        score = catches + 15LL * r.RunBlock + 10;
-        usageCheck(catchPenalty, ranks.TightEndRank);
-      } else {
-        score = rnd(3);
-      }
+      if (In(position, Codes({"WR", "RB", "RB-WR"}))) return low(3, 3);
+      if (!In(position, Codes({"TE", "TE-WR", "HB"}))) return low(0, 3);
+      score = UsageOf(p).catches + 15LL * r.RunBlock + 10;
+      usageCheck(catchPenalty, ranks.TightEndRank);
       break;
     case 6:
-      if (IsOneOf(position, kQuarterbacks))
+      if (In(position, kQuarterbacks))
         score = QuarterbackScore(p);
-      else if (IsOneOf(position, {"RB", "RB-WR", "WR"}))
-        score = rnd(3) + 3;
+      else if (In(position, Codes({"RB", "RB-WR", "WR"})))
+        return low(3, 3);
       else
-        score = rnd(3);
+        return low(0, 3);
       break;
     case 7:
     case 11:
-      score = LineScore(p, {"T", "G-T", "OL", "C-T"}, {"G", "C", "C-G"}, 3, 2);
-      break;
+      return OfferForLine(p, Codes({"T", "G-T", "OL", "C-T"}), Codes({"G", "C", "C-G"}), 3, 2);
     case 8:
     case 10:
-      score = LineScore(p, {"G", "G-T", "OL", "C-G"}, {"T", "C", "C-T"}, 1, 2);
-      break;
+      return OfferForLine(p, Codes({"G", "G-T", "OL", "C-G"}), Codes({"T", "C", "C-T"}), 1, 2);
     default:
-      score = LineScore(p, {"C", "OL", "C-T", "C-G"}, {"G", "T", "G-T"}, 1, 3);
-      break;
+      return OfferForLine(p, Codes({"C", "OL", "C-T", "C-G"}), Codes({"G", "T", "G-T"}), 1, 3);
   }
-  return score;
+  contest_.Offer(p, score);
 }
 
 // A lineman who plays the place scores his blocking plus 1000; one who plays another
 // place of the line 11 to 15; a defensive lineman a little more than anyone else.
-long long Filler::LineScore(int p, Codes fits, Codes near, long defensiveBonus, long defensiveOdds) {
-  const std::string& position = positions_[p].offense;
+void Filler::OfferForLine(int p, CodeSet fits, CodeSet near, long defensiveBonus, long defensiveOdds) {
+  const CodeSet position = positions_[p].offense;
   const PlayerRecord& r = Player(p);
-  if (IsOneOf(position, fits)) return r.RunBlock + r.PassBlock + 1000LL;
-  if (IsOneOf(position, near)) return rnd(5) + 10;
-  if (IsOneOf(positions_[p].defense, kDefensiveLinemen)) return rnd(defensiveOdds) + defensiveBonus;
-  return rnd(2);
+  if (In(position, fits)) return contest_.Offer(p, r.RunBlock + r.PassBlock + 1000LL);
+  if (In(position, near)) return contest_.OfferDraw(p, 10, 5);
+  if (In(positions_[p].defense, kDefensiveLinemen)) return contest_.OfferDraw(p, defensiveBonus, defensiveOdds);
+  contest_.OfferDraw(p, 0, 2);
 }
 
 // The quarterback with passes left in his real season is preferred; at the opening of a
@@ -485,13 +645,14 @@ void Filler::FillSpecialTeams() {
   // Gunners.
   for (int g = 1; g <= 2; ++g) {
     if (ts_.SpecialTeamers(g, slot_) != 0) continue;
+    Prepare();
     Best best;
     for (int p = 1; p <= players_; ++p) {
       if (!MayPlay(p) || ts_.SpecialTeamers(1, slot_) == p || ts_.SpecialTeamers(2, slot_) == p) continue;
       const PlayerRecord& r = Player(p);
       long long score = rnd(5);
-      if (IsOneOf(positions_[p].offense, {"WR", "RB-WR"})) score += Real(p).Receptions < 21 ? 10 : 5;
-      if (IsOneOf(positions_[p].defense, {"DB", "S", "CB"})) score += r.PassDefense < 5 ? 10 : 5;
+      if (In(positions_[p].offense, Codes({"WR", "RB-WR"}))) score += Real(p).Receptions < 21 ? 10 : 5;
+      if (In(positions_[p].defense, Codes({"DB", "S", "CB"}))) score += r.PassDefense < 5 ? 10 : 5;
       if (r.GunnerSpecialist == 1) score += 100;
       best.Offer(p, score);
     }
@@ -515,7 +676,7 @@ void Filler::FillSpecialTeams() {
       {ts_.LongSnappers[slot_], &PlayerRecord::IsLongSnapper, true, false,
        [&](int p) {
          const PlayerRecord& r = Player(p);
-         long long score = IsOneOf(positions_[p].offense, {"C", "C-G", "C-T", "OL"}) ? r.RunBlock + 10LL : rnd(5);
+         long long score = In(positions_[p].offense, Codes({"C", "C-G", "C-T", "OL"})) ? r.RunBlock + 10LL : rnd(5);
          if (r.LongSnapSpecialist == 1) score += 100;
          return score;
        }},
@@ -523,51 +684,52 @@ void Filler::FillSpecialTeams() {
        [&](int p) {
          const PlayerRecord& r = Player(p);
          long long score = rnd(5);
-         if (IsOneOf(positions_[p].offense, {"QB", "QB-RB"})) {
+         if (In(positions_[p].offense, Codes({"QB", "QB-RB"}))) {
            const int attempts = Real(p).PassAttempts;
            score += rnd(5) + (attempts < 101 ? 10 : attempts <= 200 ? 3 : 5);
          }
-         if (IsOneOf(positions_[p].special, {"P", "K-P"})) score += rnd(10) + 10;
+         if (In(positions_[p].special, Codes({"P", "K-P"}))) score += rnd(10) + 10;
          if (r.HoldSpecialist == 1) score += 100;
          return score;
        }},
       {ts_.FieldGoalKickers[slot_], &PlayerRecord::IsFieldGoalKicker, false, false,
        [&](int p) -> long long {
          const Positions& pos = positions_[p];
-         if (IsOneOf(pos.special, kKickers)) return Real(p).FieldGoalAttempts + 100LL;
-         if (pos.special == "P") return rnd(5) + 20;
-         if (pos.offense == "QB") return rnd(3) + 10;
-         if (pos.offense.empty() || pos.offense == "RB") return rnd(3) + 5;
+         if (In(pos.special, kKickers)) return Real(p).FieldGoalAttempts + 100LL;
+         if (pos.special == Codes({"P"})) return rnd(5) + 20;
+         if (pos.offense == Codes({"QB"})) return rnd(3) + 10;
+         if (pos.offense == kBlank || pos.offense == Codes({"RB"})) return rnd(3) + 5;
          return rnd(3);
        }},
       {ts_.KickoffKickers[slot_], &PlayerRecord::IsKickoffKicker, false, false,
        [&](int p) -> long long {
          const Positions& pos = positions_[p];
-         if (IsOneOf(pos.special, kKickers)) return Player(p).KickoffDistance + 100LL;
-         if (pos.special == "P") return rnd(5) + 20;
+         if (In(pos.special, kKickers)) return Player(p).KickoffDistance + 100LL;
+         if (pos.special == Codes({"P"})) return rnd(5) + 20;
          return rnd(5);
        }},
       {ts_.Punters[slot_], &PlayerRecord::IsPunter, false, false,
        [&](int p) -> long long {
          const Positions& pos = positions_[p];
-         if (IsOneOf(pos.special, kPunters)) return Real(p).Punts * 10LL;
-         if (pos.special == "K") return rnd(5) + 20;
-         if (pos.offense == "QB") return rnd(3) + 10;
+         if (In(pos.special, kPunters)) return Real(p).Punts * 10LL;
+         if (pos.special == Codes({"K"})) return rnd(5) + 20;
+         if (pos.offense == Codes({"QB"})) return rnd(3) + 10;
          return rnd(5);
        }},
       {ts_.PuntReturners[slot_], &PlayerRecord::IsPuntReturner, false, true,
        [&](int p) -> long long {
          const Positions& pos = positions_[p];
-         if (pos.special == "KR") return rnd(3) + 5;
-         if (IsOneOf(pos.special, kReturnSpecialists))
+         if (pos.special == Codes({"KR"})) return rnd(3) + 5;
+         if (In(pos.special, kReturnSpecialists))
            return byRealSeasonOnly ? Real(p).PuntReturns + 5LL
                                    : static_cast<long long>(Real(p).PuntReturns) - League(p).PuntReturns + 100;
-         if (IsOneOf(pos.offense, {"RB", "WR", "RB-WR"})) return rnd(3) + 1;
+         if (In(pos.offense, Codes({"RB", "WR", "RB-WR"}))) return rnd(3) + 1;
          return 1;
        }},
   };
   for (const OneManJob& job : jobs) {
     if (job.holder != 0) continue;
+    Prepare();
     Best best(job.laterTies);
     for (int p = 1; p <= players_; ++p)
       if (MayPlay(p)) best.Offer(p, job.score(p));
@@ -579,6 +741,7 @@ void Filler::FillSpecialTeams() {
   // Kick returners.
   for (int k = 1; k <= 3; ++k) {
     if (ts_.KickReturners(k, slot_) != 0) continue;
+    Prepare();
     Best best;
     for (int p = 1; p <= players_; ++p) {
       if (!MayPlay(p)) continue;
@@ -586,12 +749,12 @@ void Filler::FillSpecialTeams() {
         continue;
       const Positions& pos = positions_[p];
       long long score = 0;
-      if (IsOneOf(pos.special, kKickReturnSpecialists))
+      if (In(pos.special, kKickReturnSpecialists))
         score = byRealSeasonOnly ? Real(p).KickReturns + 5LL
                                  : static_cast<long long>(Real(p).KickReturns) - League(p).KickReturns + 150;
-      else if (pos.special == "PR")
+      else if (pos.special == Codes({"PR"}))
         score = rnd(5) + 2;
-      else if (IsOneOf(pos.offense, {"RB", "WR", "RB-WR"}))
+      else if (In(pos.offense, Codes({"RB", "WR", "RB-WR"})))
         score = rnd(3) + 1;
       else
         score = 1;
@@ -606,68 +769,10 @@ void Filler::FillSpecialTeams() {
 }  // namespace
 
 bool CheckDefenseSlotFit(int lineup, int place, std::string_view position) {
-  // Codes are compared without their padding blanks.
-  std::string_view pos = position;
-  while (!pos.empty() && pos.front() == ' ') pos.remove_prefix(1);
-  while (!pos.empty() && pos.back() == ' ') pos.remove_suffix(1);
-  // Ends and tackles are the same in every defence.
-  switch (place) {
-    case 1:
-    case 2:
-      return IsOneOf(pos, {"DE", "DE-LB", "DL"});
-    case 3:
-      return IsOneOf(pos, {"DT", "DL"});
-    case 4:
-      return IsOneOf(pos, {"DT", "DL", "LB", "ILB", "LB-S"}) ||
-             ((lineup == kDime || lineup == kQuarter) && IsOneOf(pos, {"OLB", "DE-LB"}));
-    default:
-      break;
-  }
-  const Codes inside = {"LB", "ILB", "LB-S"};
-  const Codes outside = {"LB", "OLB", "DE-LB", "LB-S"};
-  const Codes anyLinebacker = {"LB", "OLB", "ILB", "LB-S", "DE-LB"};
-  const Codes corner = {"CB", "DB"};
-  const Codes safety = {"S", "DB", "LB-S"};
-  const Codes anyBack = {"CB", "DB", "S", "LB-S"};
-  const Codes extraLineman = {"DE", "DT", "DL", "DE-LB"};
-  switch (lineup) {
-    case kBasic1:
-    case kBasic2:
-      if (place == 5) return IsOneOf(pos, inside);
-      if (place <= 7) return IsOneOf(pos, outside);
-      if (place <= 9) return IsOneOf(pos, corner);
-      return IsOneOf(pos, safety);
-    case kNickel:
-      if (place == 5) return IsOneOf(pos, anyLinebacker);
-      if (place == 6) return IsOneOf(pos, outside);
-      if (place <= 8) return IsOneOf(pos, corner);
-      if (place <= 10) return IsOneOf(pos, safety);
-      return IsOneOf(pos, anyBack);
-    case kDime:
-      if (place == 5) return IsOneOf(pos, anyLinebacker);
-      if (place <= 7) return IsOneOf(pos, corner);
-      if (place <= 9) return IsOneOf(pos, safety);
-      return IsOneOf(pos, anyBack);
-    case kQuarter:
-      if (place <= 6) return IsOneOf(pos, corner);
-      if (place <= 8) return IsOneOf(pos, safety);
-      return IsOneOf(pos, anyBack);
-    case kRun1:
-      if (place == 5) return IsOneOf(pos, extraLineman);
-      if (place == 6) return IsOneOf(pos, inside);
-      if (place <= 8) return IsOneOf(pos, outside);
-      if (place == 9) return IsOneOf(pos, corner);
-      if (place == 10) return IsOneOf(pos, safety);
-      return IsOneOf(pos, anyBack);
-    case kRun2:
-      if (place <= 6) return IsOneOf(pos, extraLineman);
-      if (place == 7) return IsOneOf(pos, inside);
-      if (place <= 9) return IsOneOf(pos, outside);
-      return IsOneOf(pos, anyBack);
-    default:
-      return false;
-  }
+  return DefenseSlotFits(lineup, place, CodeOfField(position));
 }
+
+bool coach::FitsDefenseSlot(int lineup, int place, CodeSet code) { return DefenseSlotFits(lineup, place, code); }
 
 void FillLineups(ProgramState& state) {
   const int slot = state.teamSlots.TeamSlot;

@@ -1,14 +1,17 @@
 #include "core/coach/platoon_ratings.hpp"
 
 #include <algorithm>
-#include <initializer_list>
+#include <array>
 #include <string>
 
-#include "core/coach/lineups.hpp"
-#include "core/data/text.hpp"
-#include "core/data/word_lists.hpp"
+#include "core/coach/position_codes.hpp"
 
 namespace tolvane {
+
+using coach::CodeOfField;
+using coach::Codes;
+using coach::CodeSet;
+using coach::In;
 
 namespace {
 
@@ -26,6 +29,29 @@ void AddShare(int& sum, long long numerator, long long denominator) {
   if (2 * rest > denominator || (2 * rest == denominator && whole % 2 != 0)) whole += 1;
   sum = static_cast<int>(whole);
 }
+
+// The codes of a slot's players, each read the first time it is asked for: the ratings
+// are worked out after every change of a line-up, and a player stands in several.
+class CodeCache {
+ public:
+  explicit CodeCache(const SlotState& ts, int slot) : ts_(ts), slot_(slot) {
+    offense_.fill(kUnread);
+    defense_.fill(kUnread);
+  }
+  CodeSet Offense(int p) { return Read(offense_[p], &PlayerRecord::OffensePosition, p); }
+  CodeSet Defense(int p) { return Read(defense_[p], &PlayerRecord::DefensePosition, p); }
+
+ private:
+  static constexpr CodeSet kUnread = ~CodeSet{0};  // a code has one bit at most
+  CodeSet Read(CodeSet& code, std::string PlayerRecord::*field, int p) {
+    if (code == kUnread) code = CodeOfField(ts_.Players(slot_, p).*field);
+    return code;
+  }
+  const SlotState& ts_;
+  const int slot_;
+  std::array<CodeSet, kMaxPlayers + 1> offense_;
+  std::array<CodeSet, kMaxPlayers + 1> defense_;
+};
 
 // Run-blocking weights of the line, in hundredths, left / middle / right.
 struct Weights {
@@ -46,13 +72,13 @@ constexpr Weights kLeftInside = {50, 100, -150};
 constexpr Weights kMiddle = {-25, 50, -25};
 
 // Defensive line-ups: 1 "Basic 1", 2 "Basic 2", 3 "Nickel", 4 "Dime", 5 "Quarter", 6 "Run 1", 7 "Run 2".
-Weights StopPattern(int lineup, int place, const std::string& position) {
+Weights StopPattern(int lineup, int place, CodeSet position) {
   const bool basic = lineup <= 2;
   switch (place) {
     case 1: return kRightEdge;
     case 2: return kLeftEdge;
     case 3: return kRightInside;
-    case 4: return IsOneOf(position, {"DL", "DT"}) ? kLeftInside : kRightInside;
+    case 4: return In(position, Codes({"DL", "DT"})) ? kLeftInside : kRightInside;
     case 5:
       if (lineup <= 4) return kLeftInside;
       if (lineup >= 6) return kMiddle;
@@ -75,13 +101,13 @@ Weights StopPattern(int lineup, int place, const std::string& position) {
   }
 }
 
-bool LinemanFits(int place, const std::string& position) {
+bool LinemanFits(int place, CodeSet position) {
   switch (place) {
     case 7:
-    case 11: return IsOneOf(position, {"T", "G-T", "C-T", "OL"});
+    case 11: return In(position, Codes({"T", "G-T", "C-T", "OL"}));
     case 8:
-    case 10: return IsOneOf(position, {"G", "G-T", "C-G", "OL"});
-    default: return IsOneOf(position, {"C", "C-T", "C-G", "OL"});
+    case 10: return In(position, Codes({"G", "G-T", "C-G", "OL"}));
+    default: return In(position, Codes({"C", "C-T", "C-G", "OL"}));
   }
 }
 
@@ -93,6 +119,7 @@ void RatePlatoons(ProgramState& state) {
   if (slot < 1 || slot > kSlots) return;
   // An empty place, or one that names no player, adds nothing.
   auto placed = [&](int player) { return player >= 1 && player <= kMaxPlayers; };
+  CodeCache codes(ts, slot);
 
   for (int lineup = 1; lineup <= kLineups; ++lineup) {
     int run = 0, pass = 0, left = 0, middle = 0, right = 0;
@@ -101,11 +128,11 @@ void RatePlatoons(ProgramState& state) {
       const int p = ts.OffenseLineups(lineup, place, slot);
       if (!placed(p)) continue;
       const PlayerRecord& r = ts.Players(slot, p);
-      const std::string position = Trim(r.OffensePosition);
+      const CodeSet position = codes.Offense(p);
       if (place <= 5) {
-        if (position == "RB") ++backs;
+        if (position == Codes({"RB"})) ++backs;
         // A lineman lined up as a tight end or back blocks a little worse there.
-        if (IsOneOf(position, {"C", "G", "T", "C-G", "OL", "C-T", "G-T"}))
+        if (In(position, Codes({"C", "G", "T", "C-G", "OL", "C-T", "G-T"})))
           run += std::max(r.RunBlock - 2, 1);
         else
           run += r.RunBlock;
@@ -139,9 +166,9 @@ void RatePlatoons(ProgramState& state) {
       const int p = ts.DefenseLineups(lineup, place, slot);
       if (!placed(p)) continue;
       const PlayerRecord& r = ts.Players(slot, p);
-      const std::string position = Trim(r.DefensePosition);
+      const CodeSet position = codes.Defense(p);
       // In tenths: a player out of position counts seven tenths of each rating.
-      const int tenths = CheckDefenseSlotFit(lineup, place, position) ? 10 : 7;
+      const int tenths = coach::FitsDefenseSlot(lineup, place, position) ? 10 : 7;
       AddShare(run, static_cast<long long>(r.RunDefense) * tenths, 10);
       AddShare(pass, static_cast<long long>(r.PassDefense) * tenths, 10);
       AddShare(rush, static_cast<long long>(r.PassRush) * tenths, 10);
@@ -155,12 +182,12 @@ void RatePlatoons(ProgramState& state) {
       }
 
       const long long d = r.PassDefense;
-      if (position == "S") {
+      if (position == Codes({"S"})) {
         AddShare(shortZone, -5 * d, 10);
-      } else if (position == "CB") {
+      } else if (position == Codes({"CB"})) {
         AddShare(shortZone, d, 10);
         AddShare(mediumZone, 3 * d, 10);
-      } else if (IsOneOf(position, {"LB", "ILB", "OLB", "LB-S"})) {
+      } else if (In(position, Codes({"LB", "ILB", "OLB", "LB-S"}))) {
         AddShare(shortZone, 4 * d, 10);
         AddShare(mediumZone, d, 10);
       }

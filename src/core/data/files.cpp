@@ -32,10 +32,18 @@ std::string ErrnoText() { return std::strerror(errno); }
 
 }  // namespace
 
+namespace {
+const Bytes* Staged(const fs::path& path);
+}  // namespace
+
 fs::path FindFile(const fs::path& folder, std::string_view name) {
   fs::path exact = folder / fs::path(std::string(name));
   std::error_code ec;
   if (fs::exists(exact, ec)) return exact;
+  // A file the open transaction holds under this name is the one meant: the name was
+  // looked up when it was staged. (The games of an unattended run are saved together, so
+  // their new box files are not on disk yet; the folder is not listed again for each.)
+  if (Staged(exact)) return exact;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string candidate = it->path().filename().string();
     if (SameNameIgnoringCase(candidate, name)) return it->path();

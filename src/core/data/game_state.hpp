@@ -189,6 +189,9 @@ struct LastPlay {
   bool FumbleInPile = false;
   bool QuarterbackAudible = false;
   bool PitchFumbled = false;
+  // A fumble on a ladder is the lateral man's once the play went further than this many
+  // yards (11 to 14, drawn with the fumble).
+  int LateralFumbleYards = 0;
   bool FumblePossessionChanged = false;
   std::string ClockChoice = "N";  // "N", "1"/"2" timeout, "8"/"9" timeout at 3 s, "3" hurry, "4" spike, "5" slow, "T" ask
   bool PassTippedAtLine = false;

@@ -20,10 +20,23 @@ class Random {
   void SetFixedSeed(bool fixed) { fixed_ = fixed; }
   bool FixedSeed() const { return fixed_; }
 
-  // The next uniform value in [0, 1).
-  double Uniform();
+  // The next uniform value in [0, 1). A game draws some tens of thousands of numbers, so
+  // the draw is inline; only a scripted value goes through a call.
+  double Uniform() {
+    ++draws_;
+    if (!scripted_.empty()) [[unlikely]]
+      return NextScripted();
+    // 53 random bits give every double in [0, 1) on the grid of 2^-53.
+    return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+  }
   // A whole number from 1 to n, each equally likely; 1 when n < 1.
-  long RandomNumber(long n);
+  long RandomNumber(long n) {
+    if (n < 1) return 1;
+    // The product is at least 1, so truncation is the floor (and costs no library call).
+    const long k = static_cast<long>(Uniform() * static_cast<double>(n) + 1.0);
+    // A draw just below 1 times a large n can round up to n itself; n + 1 is never given.
+    return k > n ? n : k;
+  }
 
   // Scripted draws: the given uniform values are handed out first, in order.
   void Script(std::initializer_list<double> values) { scripted_.insert(scripted_.end(), values); }
@@ -36,6 +49,8 @@ class Random {
   std::uint64_t DrawCount() const { return draws_; }
 
  private:
+  double NextScripted();
+
   std::mt19937_64 engine_;
   std::deque<double> scripted_;
   std::uint64_t draws_ = 0;

@@ -1,5 +1,8 @@
 #include "core/data/season_files.hpp"
 
+#include <array>
+#include <vector>
+
 #include "core/data/files.hpp"
 
 namespace tolvane {
@@ -116,15 +119,23 @@ int SaveSchedule(ProgramState& state) {
   for (int g = 1; g <= league.ScheduleCount; ++g) league.Schedule[g].FormatVersion = kScheduleFormatVersion;
   EraseGamesOfFreeTeams(state);
 
-  Bytes out;
+  // Week by week, each week's games in schedule order. An unattended run saves the schedule
+  // twice a game, so the games are sorted into their weeks in one pass rather than the
+  // schedule being walked once per week.
+  std::array<std::vector<int>, kMaxScheduleWeek + 1> byWeek;
   int written = 0;
-  for (int week = 1; week <= kMaxScheduleWeek; ++week) {
-    for (int g = 1; g <= league.ScheduleCount; ++g) {
-      const ScheduleGameRecord& game = league.Schedule[g];
-      if (game.Week != week || !ScheduleGameIsSaved(game)) continue;
-      Bytes rec = EncodeRecord(game, kScheduleRecordLength);
+  for (int g = 1; g <= league.ScheduleCount; ++g) {
+    const ScheduleGameRecord& game = league.Schedule[g];
+    if (!ScheduleGameIsSaved(game)) continue;
+    byWeek[game.Week].push_back(g);
+    ++written;
+  }
+  Bytes out;
+  out.reserve(static_cast<std::size_t>(written) * kScheduleRecordLength);
+  for (const std::vector<int>& games : byWeek) {
+    for (int g : games) {
+      const Bytes rec = EncodeRecord(league.Schedule[g], kScheduleRecordLength);
       out.insert(out.end(), rec.begin(), rec.end());
-      ++written;
     }
   }
   WriteWholeFile(state.LeagueFile(kScheduleFile), out);

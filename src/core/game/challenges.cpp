@@ -72,6 +72,10 @@ void PickInterceptor(ProgramState& state) {
 
 // The play is booked as it stands: statistics, then down and distance.
 void BookStats(ProgramState& state) {
+  // A safety whose result a penalty replaced goes to somebody up front; he is drawn here,
+  // so the statistics only book him.
+  const LastPlay& p = state.lastPlay;
+  if (p.SafetyFlag && p.PassOutcome == " ") FindSacker(state);
   try {
     Routines(state).UpdatePlayStats(state);
   } catch (const std::exception& e) {

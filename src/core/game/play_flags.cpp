@@ -36,6 +36,7 @@ void ResetPlayFlags(ProgramState& state) {
   p.PenaltyKind = "N";
   p.KickoffPenaltyShift = 0;
   p.PitchFumbled = false;
+  p.LateralFumbleYards = 0;
   p.KickoffDistance = 0;
   p.FumblePossessionChanged = false;
 

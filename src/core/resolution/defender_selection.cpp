@@ -1,6 +1,9 @@
 #include "core/resolution/defender_selection.hpp"
 
+#include <array>
+#include <cstdint>
 #include <initializer_list>
+#include <string_view>
 
 #include "core/data/numbers.hpp"
 #include "core/data/state.hpp"
@@ -15,9 +18,42 @@ namespace {
 
 constexpr int kMaxReselections = 100;
 
-bool IsLineman(const std::string& position) { return IsOneOf(position, {"DE", "DL", "DT"}); }
-bool IsLinebacker(const std::string& position) { return IsOneOf(position, {"LB", "OLB", "ILB"}); }
-bool IsBack(const std::string& position) { return IsOneOf(position, {"CB", "S", "DB"}); }
+// What the draws ask of a defender's position code is only the group he plays in.
+enum class Group : std::uint8_t { Unread, None, End, Tackle, EndLinebacker, Linebacker, LinebackerSafety, Back };
+
+Group GroupOf(std::string_view code) {
+  if (code == "DE") return Group::End;
+  if (code == "DT" || code == "DL") return Group::Tackle;
+  if (code == "DE-LB") return Group::EndLinebacker;
+  if (IsOneOf(code, {"LB", "OLB", "ILB"})) return Group::Linebacker;
+  if (code == "LB-S") return Group::LinebackerSafety;
+  if (IsOneOf(code, {"CB", "S", "DB"})) return Group::Back;
+  return Group::None;
+}
+
+bool IsLineman(Group g) { return g == Group::End || g == Group::Tackle; }
+bool IsLinebacker(Group g) { return g == Group::Linebacker; }
+bool IsBack(Group g) { return g == Group::Back; }
+// A lineman or a defensive end who doubles as a linebacker: both rush every down.
+bool RushesEveryDown(Group g) { return IsLineman(g) || g == Group::EndLinebacker; }
+
+// The defence's groups, each code read once per play and only when asked for; an empty
+// place or index reads as no group.
+class DefenceGroups {
+ public:
+  explicit DefenceGroups(const ProgramState& state) : state_(state) { groups_.fill(Group::Unread); }
+  Group Of(int player) {
+    if (player < 1 || player > kMaxPlayers) return Group::None;
+    Group& g = groups_[player];
+    if (g == Group::Unread) g = GroupOf(Trim(PlayerOf(state_, state_.situation.DefenseSlot, player).DefensePosition));
+    return g;
+  }
+  Group AtPlace(int place) { return Of(DefensePlayerAt(state_, place)); }
+
+ private:
+  const ProgramState& state_;
+  std::array<Group, kMaxPlayers + 1> groups_;
+};
 
 // The defender at a place when he may be credited with a play, else 0.
 int CreditableDefenderAt(const ProgramState& state, int place) {
@@ -53,20 +89,17 @@ int AssignedDefender(const ProgramState& state) {
   return carrier >= 1 && carrier <= kMaxPlayers ? state.calls.CoverageAssignments[carrier] : 0;
 }
 
-bool FourManFront(const ProgramState& state) {
-  const std::string position = DefensePositionOf(state, state.situation.DefenseSlot, DefensePlayerAt(state, 4));
-  return position == "DT" || position == "DL";
-}
+bool FourManFront(DefenceGroups& groups) { return groups.AtPlace(4) == Group::Tackle; }
 
 long Draw(ProgramState& state, double n) { return state.RandomNumber(static_cast<long>(RoundHalfEven(n))); }
 
 // How much a defender at a place figures in a run to one side: the tackler's table and
 // the pursuers' table. "ng" marks a further x 0.1 when the run gained nothing.
-double RunSideFactor(const ProgramState& state, int place, bool pursuer) {
+double RunSideFactor(const ProgramState& state, DefenceGroups& groups, int place, bool pursuer) {
   const std::string& side = state.calls.RunSide;
   if (side != "L" && side != "R") return 1;
   const bool left = side == "L";
-  const bool four = FourManFront(state);
+  const bool four = FourManFront(groups);
   const bool noGain = state.lastPlay.PlayYards <= 0;
   const double ng = noGain ? 0.1 : 1;
   if (!pursuer) {
@@ -101,11 +134,10 @@ double RunSideFactor(const ProgramState& state, int place, bool pursuer) {
 
 // Step 1 of the tackler and pursuer cycles: a place, redrawn among places 4..11 on a pass
 // when it holds a lineman (but for one time in ten).
-int DrawScrimmagePlace(ProgramState& state) {
+int DrawScrimmagePlace(ProgramState& state, DefenceGroups& groups) {
   int p = static_cast<int>(state.RandomNumber(kLineupPlaces));
   if (state.calls.PlayKind == 2) {
-    const std::string position = DefensePositionOf(state, state.situation.DefenseSlot, DefensePlayerAt(state, p));
-    if (IsLineman(position) || position == "DE-LB") {
+    if (RushesEveryDown(groups.AtPlace(p))) {
       if (state.RandomNumber(10) != 10) p = static_cast<int>(state.RandomNumber(8) + 3);
     }
   }
@@ -118,22 +150,25 @@ int Eligible(const ProgramState& state, int slot, int player) {
   return state.teamSlots.Players(slot, player).Status != 0 ? 0 : player;
 }
 
-// One cycle of the tackler draw on a run or pass; the candidate or 0.
-int TacklerCycle(ProgramState& state) {
+// One cycle of the tackler draw on a run or pass; the candidate or 0. Once the candidate
+// is known, every test strikes him on draws of its own, so the cycle ends at the first
+// test that does (the likeliest first) without drawing for the others: the candidate a
+// cycle gives is as likely as if every test were drawn.
+int TacklerCycle(ProgramState& state, DefenceGroups& groups) {
   const int def = state.situation.DefenseSlot;
   const int yards = state.lastPlay.PlayYards;
   const bool completion = Completion(state);
   const bool run = state.calls.PlayKind == 1;
-  int place = DrawScrimmagePlace(state);  // 1
+  int place = DrawScrimmagePlace(state, groups);  // 1
   int C = DefensePlayerAt(state, place);
-  std::string lastPosition = DefensePositionOf(state, def, C);
+  Group lastGroup = groups.Of(C);
   if (yards >= 0) {  // 2: tackle rate
     for (int attempt = 1; attempt <= 3; ++attempt) {
       const int p = static_cast<int>(state.RandomNumber(kLineupPlaces));
       const int P = DefensePlayerAt(state, p);
       place = p;
-      lastPosition = DefensePositionOf(state, def, P);
-      double bound = IsLineman(lastPosition) || lastPosition == "DE-LB" ? 9 : IsLinebacker(lastPosition) ? 20 : 12;
+      lastGroup = groups.Of(P);
+      double bound = RushesEveryDown(lastGroup) ? 9 : IsLinebacker(lastGroup) ? 20 : 12;
       if (!InBasicLineup(PlayerOf(state, def, P))) bound /= 2;
       const StatLineRecord& real = RealLine(state, def, P);
       if (static_cast<double>(real.Tackles) / (real.Games + 1) > Draw(state, bound)) {
@@ -156,62 +191,44 @@ int TacklerCycle(ProgramState& state) {
     if (man && yards < air + 10 && state.RandomNumber(5) < 3) C = assigned;
   }
   C = Eligible(state, def, C);  // 4
+  if (C == 0) return 0;
   const PlayerRecord& player = PlayerOf(state, def, C);
   const StatLineRecord& real = RealLine(state, def, C);
+  if (player.Status != 0) return 0;  // 10 (an inactive player)
   double W = (player.RunDefense + player.PassDefense + player.PassRush) * 10.0;  // 5
-  {
-    const bool low = W <= state.RandomNumber(10);
-    if (low && state.RandomNumber(5) < 3) W = 1;
-  }
+  if (W <= state.RandomNumber(10) && state.RandomNumber(5) < 3) W = 1;
   if (TeamBaseYear(state, def) > 1994 && real.Tackles > 0) {  // 6
     W = static_cast<double>(real.Tackles) / (real.Games + 1) * 2;
     if (!InBasicLineup(player)) W *= 3;
-    if (IsLineman(lastPosition) || lastPosition == "DE-LB") W *= 1.1;
-    else if (IsLinebacker(lastPosition)) W *= 0.9;
+    if (RushesEveryDown(lastGroup)) W *= 1.1;
+    else if (IsLinebacker(lastGroup)) W *= 0.9;
     else W *= 1.05;
     if (W < 1) W = 1;
   }
-  if (state.RandomNumber(4) == 1 && Draw(state, W) < state.RandomNumber(1000)) C = 0;  // 7
-  if (run) W *= RunSideFactor(state, place, false);  // 8
-  const std::string position = DefensePositionOf(state, def, C);  // 9: by his own position
-  if (IsLineman(position)) {
-    if (state.RandomNumber(7) + 7 < yards) C = 0;
-    if (completion && state.RandomNumber(3) + 3 < yards) C = 0;
-  } else if (IsLinebacker(position) || position == "DE-LB") {
-    {
-      const bool a = state.RandomNumber(10) < 4;
-      const bool b = yards < state.RandomNumber(3);
-      const bool c = real.Stuffs < state.RandomNumber(10);
-      if (a && b && c) C = 0;
-    }
-    {
-      const bool a = state.RandomNumber(10) < 3;
-      const bool b = state.RandomNumber(12) + 10 < yards;
-      if (a && b) C = 0;
-    }
-    if (yards > 50 && state.RandomNumber(1000) != 1000) C = 0;
+  const double weight = W;  // step 7 weighs him before the run's side counts
+  if (run) W *= RunSideFactor(state, groups, place, false);  // 8
+  if (W < state.RandomNumber(100)) return 0;  // 10
+  if (state.RandomNumber(4) == 1 && Draw(state, weight) < state.RandomNumber(1000)) return 0;  // 7
+  const Group group = groups.Of(C);  // 9: by his own position
+  if (IsLineman(group)) {
+    if (state.RandomNumber(7) + 7 < yards) return 0;
+    if (completion && state.RandomNumber(3) + 3 < yards) return 0;
+  } else if (IsLinebacker(group) || group == Group::EndLinebacker) {
+    if (state.RandomNumber(10) < 4 && yards < state.RandomNumber(3) && real.Stuffs < state.RandomNumber(10)) return 0;
+    if (state.RandomNumber(10) < 3 && state.RandomNumber(12) + 10 < yards) return 0;
+    if (yards > 50 && state.RandomNumber(1000) != 1000) return 0;
   } else if (run) {
-    if (yards < state.RandomNumber(6) && state.RandomNumber(10) != 10) C = 0;
-    {
-      const bool a = yards < state.RandomNumber(9);
-      const bool b = state.RandomNumber(10) < 8;
-      if (a && b) C = 0;
-    }
+    if (yards < state.RandomNumber(6) && state.RandomNumber(10) != 10) return 0;
+    if (yards < state.RandomNumber(9) && state.RandomNumber(10) < 8) return 0;
   }
-  if (yards < 0) {
-    const bool a = real.Stuffs < state.RandomNumber(5);
-    const bool b = state.RandomNumber(10) < 10;
-    if (a && b) C = 0;
-  }
+  if (yards < 0 && real.Stuffs < state.RandomNumber(5) && state.RandomNumber(10) < 10) return 0;
   const bool blitzing = Blitzing(state, C);
-  const bool spy = C > 0 && state.calls.PlayKind == 2 && C == state.calls.QBSpies[def];
+  const bool spy = state.calls.PlayKind == 2 && C == state.calls.QBSpies[def];
   if (blitzing || spy) {
-    if (state.RandomNumber(2) < yards && state.RandomNumber(30000) != 30000) C = 0;
-    if (completion && state.RandomNumber(30000) != 30000) C = 0;
+    if (state.RandomNumber(2) < yards && state.RandomNumber(30000) != 30000) return 0;
+    if (completion && state.RandomNumber(30000) != 30000) return 0;
   }
-  if (player.Status != 0) C = 0;  // 10
-  if (W < state.RandomNumber(100)) C = 0;
-  if (blitzing && state.RandomNumber(3) < yards && state.RandomNumber(30000) != 30000) C = 0;
+  if (blitzing && state.RandomNumber(3) < yards && state.RandomNumber(30000) != 30000) return 0;  // 10
   return C;
 }
 
@@ -274,6 +291,7 @@ void FindAssistTackler(ProgramState& state, bool kicking) {
     const bool completion = Completion(state);
     const int yards = play.PlayYards;
     const bool noPassOutcome = Trim(play.PassOutcome).empty();
+    DefenceGroups groups(state);
     for (int cycle = 0; play.AssistTackler == 0; ++cycle) {
       if (cycle == kMaxDrawCycles) {
         play.AssistTackler = FirstCreditableDefender(state, {5, 6, 7});
@@ -281,10 +299,10 @@ void FindAssistTackler(ProgramState& state, bool kicking) {
       }
       const int p = static_cast<int>(state.RandomNumber(7));  // 1
       int A = CreditableDefenderAt(state, p);
-      const std::string position = DefensePositionOf(state, def, A);  // 2
-      if (IsLineman(position) || position == "DE-LB") {
+      const Group group = groups.Of(A);  // 2
+      if (RushesEveryDown(group)) {
         if (completion && state.RandomNumber(10) != 10) A = 0;
-      } else if (IsLinebacker(position)) {
+      } else if (IsLinebacker(group)) {
         if (completion && state.RandomNumber(7) + 15 < yards && state.RandomNumber(10) != 10) A = 0;
       } else if (noPassOutcome && state.RandomNumber(5) != 5) {
         A = 0;
@@ -300,14 +318,14 @@ void FindAssistTackler(ProgramState& state, bool kicking) {
                                                   : std::string();
 }
 
-int PursuerCycle(ProgramState& state, bool second) {
+int PursuerCycle(ProgramState& state, DefenceGroups& groups, bool second) {
   const int def = state.situation.DefenseSlot;
   const int yards = state.lastPlay.PlayYards;
   const bool completion = Completion(state);
   const bool run = state.calls.PlayKind == 1;
   const int assigned = AssignedDefender(state);
   const int air = state.lastPlay.AirYards;
-  const int place = DrawScrimmagePlace(state);  // 1
+  const int place = DrawScrimmagePlace(state, groups);  // 1
   int C = DefensePlayerAt(state, place);
   if (completion) {  // 2
     if (second ? state.RandomNumber(5) < 5 : state.RandomNumber(5) <= 3) C = assigned;
@@ -327,12 +345,12 @@ int PursuerCycle(ProgramState& state, bool second) {
     W = std::max(static_cast<double>(real.Tackles) / (real.Games + 1) * 2, 1.0);
   if (C == state.lastPlay.Tackler) C = 0;  // 7
   if (state.RandomNumber(3) == 1 && Draw(state, W) < state.RandomNumber(1000)) C = 0;
-  if (run) W *= RunSideFactor(state, place, true);  // 8
-  const std::string position = DefensePositionOf(state, def, C);  // 9
-  if (IsLineman(position)) {
+  if (run) W *= RunSideFactor(state, groups, place, true);  // 8
+  const Group group = groups.Of(C);  // 9
+  if (IsLineman(group)) {
     if (state.RandomNumber(7) + 3 < yards) C = 0;
     if (completion && state.RandomNumber(5) != 5) C = 0;
-  } else if (IsLinebacker(position) || position == "DE-LB") {
+  } else if (IsLinebacker(group) || group == Group::EndLinebacker) {
     if (state.RandomNumber(20) + 10 < yards) C = 0;
   } else {
     {
@@ -359,9 +377,9 @@ int PursuerCycle(ProgramState& state, bool second) {
   return C;
 }
 
-int FindPursuer(ProgramState& state, bool second) {
+int FindPursuer(ProgramState& state, DefenceGroups& groups, bool second) {
   for (int cycle = 0; cycle < kMaxDrawCycles; ++cycle)
-    if (const int C = PursuerCycle(state, second)) return C;
+    if (const int C = PursuerCycle(state, groups, second)) return C;
   return FirstCreditableDefender(state, {8, 9, 10, 11});
 }
 
@@ -377,16 +395,17 @@ int FindTackler(ProgramState& state) {
   play.PursuerOne = 0;
   play.PursuerTwo = 0;
   play.Tackler = 0;
+  DefenceGroups groups(state);
 
   for (int cycle = 0; play.Tackler == 0; ++cycle) {
     if (cycle == kMaxDrawCycles) {
       play.Tackler = kicking ? FirstKickCoverer(state, K) : FirstCreditableDefender(state, {});
       break;
     }
-    play.Tackler = kicking ? KickCoverageCycle(state, K) : TacklerCycle(state);
-    // Now and then a defensive back gets the tackle, whatever the draw said.
-    const int j = static_cast<int>(state.RandomNumber(4) + 7);
-    if (state.RandomNumber(10000) == 1) SwitchTo(state, j, play.Tackler);
+    play.Tackler = kicking ? KickCoverageCycle(state, K) : TacklerCycle(state, groups);
+    // Now and then a defensive back gets the tackle, whatever the draw said (which back
+    // is drawn only then).
+    if (state.RandomNumber(10000) == 1) SwitchTo(state, static_cast<int>(state.RandomNumber(4) + 7), play.Tackler);
   }
 
   if (play.FumbleResult != "N" && (kind == 1 || kind == 2)) {  // who knocked the ball loose
@@ -406,8 +425,8 @@ int FindTackler(ProgramState& state) {
       play.PursuerOne = 999;
       play.PursuerTwo = 999;
     } else {
-      play.PursuerOne = FindPursuer(state, false);
-      play.PursuerTwo = FindPursuer(state, true);
+      play.PursuerOne = FindPursuer(state, groups, false);
+      play.PursuerTwo = FindPursuer(state, groups, true);
     }
   }
   return play.Tackler;
@@ -418,6 +437,7 @@ void FindSacker(ProgramState& state) {
   const SlotState& t = state.teamSlots;
   LastPlay& play = state.lastPlay;
   play.Sacker = 0;
+  DefenceGroups groups(state);
 
   for (int cycle = 0; play.Sacker == 0; ++cycle) {
     if (cycle == kMaxDrawCycles) {
@@ -433,12 +453,12 @@ void FindSacker(ProgramState& state) {
     if (ExhibitionGame(state)) w = real.Sacks;
     if (state.RandomNumber(state.situation.Quarter + 1) < game.Sacks) w = static_cast<double>(RoundHalfEven(w * 0.25));  // 3
     w = blitzing ? w * 25 + 10 : w * 25 + 1;  // 4
-    const std::string position = DefensePositionOf(state, slot, c);  // 5
-    if (IsLineman(position)) {
+    const Group group = groups.Of(c);  // 5
+    if (IsLineman(group)) {
       w *= 3;
-    } else if (IsBack(position)) {
+    } else if (IsBack(group)) {
       if (!blitzing) w = 0;
-    } else if (IsLinebacker(position)) {
+    } else if (IsLinebacker(group)) {
       if (!blitzing) w = static_cast<double>(RoundHalfEven(w * 0.15));
     }
     if (w >= state.RandomNumber(500) && c > 0) play.Sacker = c;  // 6
@@ -459,6 +479,7 @@ namespace {
 int DrawRusher(ProgramState& state, int first) {
   const int def = state.situation.DefenseSlot;
   int rusher = 0;
+  DefenceGroups groups(state);
   for (int cycle = 0; rusher == 0; ++cycle) {
     if (cycle == kMaxDrawCycles) return FirstCreditableDefender(state, {1, 2, 3, 4});
     const int p = static_cast<int>(state.RandomNumber(kLineupPlaces));  // 1
@@ -468,10 +489,10 @@ int DrawRusher(ProgramState& state, int first) {
     double W = PlayerOf(state, def, C).PassRush * 10.0;  // 2
     if (blitzing) W *= 40;
     if (W < 1 && state.RandomNumber(100) == 1) W = 1;
-    const std::string position = DefensePositionOf(state, def, C);  // 3
-    if (IsLineman(position)) {
+    const Group group = groups.Of(C);  // 3
+    if (IsLineman(group)) {
       // rushes every down
-    } else if (IsLinebacker(position) || position == "DE-LB") {
+    } else if (IsLinebacker(group) || group == Group::EndLinebacker) {
       if (!state.switches.NoDisplayMode) {
         if (p > 4 && !blitzing) W = 0;  // a linebacker off the line rushes only on a blitz
       } else if (state.RandomNumber(3) < 3) {
@@ -505,6 +526,7 @@ void FindPassDefender(ProgramState& state) {
   const int def = state.situation.DefenseSlot;
   const int assigned = AssignedDefender(state);
   const std::string& call = state.calls.PlayCall;
+  DefenceGroups groups(state);
   for (int selection = 0;; ++selection) {
     play.PassDefender = 0;
     for (int cycle = 0; play.PassDefender == 0; ++cycle) {
@@ -515,15 +537,15 @@ void FindPassDefender(ProgramState& state) {
       const int p = static_cast<int>(state.RandomNumber(kLineupPlaces));  // 1
       const int C = CreditableDefenderAt(state, p);
       const long T = state.RandomNumber(100);
-      const std::string position = DefensePositionOf(state, def, C);
+      const Group group = groups.Of(C);
       double W = PlayerOf(state, def, C).PassDefense * 10.0 + 1;  // 2
-      if (!IsOneOf(position, {"DL", "DE", "DT"})) W += 2;  // 3
+      if (!IsLineman(group)) W += 2;  // 3
       if (C > 0 && C == assigned) W *= 10;  // 4
       if (state.calls.BallCarrier > 0 && state.calls.BallCarrier == state.calls.DoubledReceivers[1]) {  // 5
         if (state.RandomNumber(3) == 1 && p == 11) W *= 3;
       }
-      if (IsLinebacker(position) || position == "DE-LB") W *= 5;  // 6
-      if (call == "LONG" || call == "BOMB") W = IsBack(position) ? W * 10 : 1;  // 7
+      if (IsLinebacker(group) || group == Group::EndLinebacker) W *= 5;  // 6
+      if (call == "LONG" || call == "BOMB") W = IsBack(group) ? W * 10 : 1;  // 7
       if (W < 1) W = 1;  // 8
       if (C > 0 && W >= T) play.PassDefender = C;
       const int j = static_cast<int>(state.RandomNumber(4) + 7);  // 9
@@ -545,6 +567,7 @@ void FindInterceptor(ProgramState& state) {
   const std::string& call = state.calls.PlayCall;
   const bool man = state.calls.CoverageType == "MAN";
   play.Interceptor = 0;
+  DefenceGroups groups(state);
   for (int cycle = 0; play.Interceptor == 0; ++cycle) {
     if (cycle == kMaxDrawCycles) {
       play.Interceptor = FirstCreditableDefender(state, {8, 9, 10, 11});
@@ -568,18 +591,19 @@ void FindInterceptor(ProgramState& state) {
       W *= 3;
       if (state.calls.PassRoute == "FLAT" || state.calls.PassRoute == "OUT") W *= 3;
     }
-    const std::string position = DefensePositionOf(state, def, C);
-    if (call == "SECONDARY" || call == "SCREEN") W *= IsLinebacker(position) ? 20 : 0.05;  // 6
-    else if (call == "SHORT") W *= IsLinebacker(position) ? 15 : 0.5;
+    const Group group = groups.Of(C);
+    if (call == "SECONDARY" || call == "SCREEN") W *= IsLinebacker(group) ? 20 : 0.05;  // 6
+    else if (call == "SHORT") W *= IsLinebacker(group) ? 15 : 0.5;
     if (used >= real.Interceptions) W *= 0.25;  // 7
     if (state.teamSlots.SlotGamesPlayed[def] > 0.5 * state.teamSlots.SeasonGames[def] && used >= 0.5 * real.Interceptions)
       W *= 0.25;
     W = 10 * W + 1;  // 8
-    const bool linebackerGroup = IsOneOf(position, {"LB", "DE-LB", "OLB", "ILB", "LB-S"});
+    const bool linebackerGroup =
+        IsLinebacker(group) || group == Group::EndLinebacker || group == Group::LinebackerSafety;
     if (call == "MEDIUM") {  // 9
-      if (IsLineman(position)) {
+      if (IsLineman(group)) {
         W = 0;
-      } else if (IsBack(position)) {
+      } else if (IsBack(group)) {
         if (state.RandomNumber(10) <= 4) W = 0;
       } else if (linebackerGroup) {
         if (state.RandomNumber(100) < 45) W = 0;
@@ -587,10 +611,10 @@ void FindInterceptor(ProgramState& state) {
         if (deep && state.RandomNumber(10) < 9) W = 0;
       }
     } else if (call == "LONG" || call == "BOMB") {
-      if (IsLineman(position)) W = 0;
+      if (IsLineman(group)) W = 0;
       else if (linebackerGroup && state.RandomNumber(100) != 100) W = 0;
     }
-    if (play.PassTippedAtLine && play.AirYards > 10 && IsBack(position) && state.RandomNumber(100) != 100) W = 0;  // 10
+    if (play.PassTippedAtLine && play.AirYards > 10 && IsBack(group) && state.RandomNumber(100) != 100) W = 0;  // 10
     if ((Blitzing(state, C) || C == state.calls.QBSpies[def]) && state.RandomNumber(30000) != 30000) W = 0;  // 11
     if (W >= state.RandomNumber(100)) play.Interceptor = C;  // 12
     const int j = static_cast<int>(state.RandomNumber(4) + 7);  // 13

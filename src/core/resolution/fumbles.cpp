@@ -209,6 +209,9 @@ void ResolveFumble(ProgramState& state) {
   if (play.PitchFumbled || !IsBlank(play.PuntResult) || !IsBlank(play.FieldGoalResult)) side = "D";  // 4
   play.FumbleResult = side;
   play.FumbleRecoverySlot = side == "O" ? off : def;
+  // A ladder that went far enough was lateralled before the ball came loose: how far is
+  // decided here, so the statistics only book it.
+  if (call == "MEDIUM" && calls.PassRoute == "LADDER") play.LateralFumbleYards = 10 + static_cast<int>(draw(4));
   const int slot = play.FumbleRecoverySlot;
 
   // The recovering player.

@@ -8,7 +8,6 @@
 #include "core/data/lineups.hpp"
 #include "core/data/state.hpp"
 #include "core/data/text.hpp"
-#include "core/resolution/defender_selection.hpp"
 #include "core/results/play_log.hpp"
 #include "core/results/play_reports.hpp"
 #include "core/results/scoring_summary.hpp"
@@ -234,8 +233,8 @@ class PlayBooking {
     AddPoints(def_, 2);
     int scorer = 0;
     if (Outcome() == " ") {
-      // A penalty replaced the play's result: somebody up front gets the credit.
-      FindSacker(s_);
+      // A penalty replaced the play's result: somebody up front gets the credit (drawn by
+      // the play before the booking).
       scorer = play_.Sacker;
     } else if (Outcome().empty() || Outcome() == "R" || Outcome() == "C") {
       // A run, a scramble or a catch stopped in the end zone: the tackler made it.
@@ -289,8 +288,8 @@ class PlayBooking {
     };
     // A fumbled pitch is the quarterback's; a lateral that went far enough is the lateral man's.
     if (play_.PitchFumbled) moveFumbleTo(OffenseAt(kQuarterbackPlace));
-    const long lateralDraw = s_.RandomNumber(4);
-    if (IsLadder() && y_ > 10 + lateralDraw) moveFumbleTo(calls_.LateralReceiver);
+    if (IsLadder() && play_.LateralFumbleYards > 0 && y_ > play_.LateralFumbleYards)
+      moveFumbleTo(calls_.LateralReceiver);
 
     ++stats_.FumblesBySlot[off_];
     if (play_.FumbleResult == "O") {

@@ -1,0 +1,68 @@
+#pragma once
+// Position codes as bits: a player's code is read once and a list of codes is a mask, so
+// the line-up filler and the platoon ratings ask "does he play one of these" without
+// comparing texts. A code not listed has no bit and fits nothing.
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+namespace tolvane::coach {
+
+// The codes with a bit.
+constexpr std::array<std::string_view, 36> kCodeWords = {
+    "",    "RB", "RB-WR", "QB-RB", "WR",   "TE-WR", "TE",  "HB",  "QB",    "QB-WR", "T",  "G-T",
+    "OL",  "C-T", "G",    "C",     "C-G",  "DL",    "DE",  "DT",  "DE-LB", "LB",    "ILB", "LB-S",
+    "OLB", "CB", "DB",    "S",     "ALL",  "PR",    "KR-PR", "RET", "KR",  "K",     "K-P", "P"};
+
+using CodeSet = std::uint64_t;
+
+// A code of up to seven letters and its length as one number, so a roster's codes are
+// looked up without comparing texts; a longer word is no code.
+constexpr std::uint64_t Packed(std::string_view word) {
+  if (word.size() > 7) return ~std::uint64_t{0};
+  std::uint64_t packed = 0;
+  for (char c : word) packed = packed << 8 | static_cast<unsigned char>(c);
+  return packed | static_cast<std::uint64_t>(word.size()) << 56;
+}
+
+constexpr std::array<std::uint64_t, kCodeWords.size()> kPackedCodes = [] {
+  std::array<std::uint64_t, kCodeWords.size()> packed{};
+  for (std::size_t i = 0; i < kCodeWords.size(); ++i) packed[i] = Packed(kCodeWords[i]);
+  return packed;
+}();
+
+constexpr CodeSet CodeOf(std::string_view word) {
+  const std::uint64_t packed = Packed(word);
+  for (std::size_t i = 0; i < kPackedCodes.size(); ++i)
+    if (kPackedCodes[i] == packed) return CodeSet{1} << i;
+  return 0;
+}
+
+consteval CodeSet Codes(std::initializer_list<std::string_view> words) {
+  CodeSet set = 0;
+  for (std::string_view word : words) {
+    const CodeSet code = CodeOf(word);
+    if (code == 0) throw "a position code missing from kCodeWords";
+    set |= code;
+  }
+  return set;
+}
+
+inline bool In(CodeSet code, CodeSet set) { return (code & set) != 0; }
+
+// A position field's code: without its padding blanks.
+inline CodeSet CodeOfField(std::string_view field) {
+  while (!field.empty() && field.front() == ' ') field.remove_prefix(1);
+  while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
+  return CodeOf(field);
+}
+
+inline constexpr CodeSet kBlank = Codes({""});
+
+// Whether a defender of position `code` belongs at `place` of defensive line-up `lineup`
+// (the table CheckDefenseSlotFit reads).
+bool FitsDefenseSlot(int lineup, int place, CodeSet code);
+
+}  // namespace tolvane::coach
