@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/data/numbers.hpp"
 #include "core/data/state.hpp"
 #include "core/data/text.hpp"
 #include "core/narration/narration.hpp"
@@ -70,9 +71,6 @@ std::string ScrimmageDefenseText(const ProgramState& state, bool summary) {
   }
   return text + DepthMark(c.CoverageDepth) + Lower(c.CoverageType);
 }
-
-// A whole number as text, with its leading blank when it is not negative (" 12", "-3").
-std::string NumberText(long n) { return (n >= 0 ? " " : "") + std::to_string(n); }
 
 // What the play came to, for the grid's last row; the kicks' call lines for the analysis.
 void RecordPlayResult(ProgramState& state, int play) {
