@@ -263,7 +263,8 @@ TEST(LeagueLocks, AFolderThatIsNotThereIsNamedWithTheReason) {
   test::TempFolder dir;
   const LeagueLockResult r = TryLockLeague(dir.path() / "gone", "tolvane-cli");
   EXPECT_FALSE(r.lock);
-  EXPECT_EQ(r.message, "The league in " + (dir.path() / "gone").string() + " cannot be written: No such file or directory");
+  EXPECT_EQ(r.message, "The league in " + (dir.path() / "gone").string() + " cannot be written: " +
+                          (dir.path() / "gone" / "LEAGUE.LCK").string() + ": No such file or directory");
 }
 
 TEST(LeagueLocks, OpeningALeagueForWritingFinishesAnInterruptedSave) {
