@@ -1,7 +1,8 @@
 #pragma once
 // What the fuzz targets share: a league folder that lives only in memory for one input (a
-// transaction never committed, over an empty folder made once), the input cut into the
-// files it stands for, and the seeds each target starts from.
+// transaction never committed, over an empty folder made once) read by a state made once
+// per process, the input cut into the files it stands for, and the seeds each target
+// starts from.
 #include <unistd.h>
 
 #include <cstddef>
@@ -59,13 +60,24 @@ inline const std::filesystem::path& EmptyFolder() {
   return folder.path;
 }
 
+// The program state of the fuzz target, made once per process: a whole ProgramState costs
+// many times what one file's load does. Its folders are the empty folder; each input resets
+// what its loaders read or write before it starts.
+inline ProgramState& ProcessState() {
+  static const std::unique_ptr<ProgramState> state = [] {
+    auto s = std::make_unique<ProgramState>();
+    s->setup.ProgramFolder = EmptyFolder();
+    s->setup.LeagueFolder = EmptyFolder();
+    return s;
+  }();
+  return *state;
+}
+
+// The league of one input: its files staged in a transaction that is never committed, over
+// the empty folder, and read by the process's state.
 struct MemoryLeague {
   FileTransaction files;  // never committed
-  std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
-  MemoryLeague() {
-    state->setup.ProgramFolder = EmptyFolder();
-    state->setup.LeagueFolder = EmptyFolder();
-  }
+  ProgramState& state = ProcessState();
   void Put(std::string_view name, const Bytes& bytes) { WriteWholeFile(EmptyFolder() / std::string(name), bytes); }
 };
 
