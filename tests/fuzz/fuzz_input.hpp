@@ -22,16 +22,17 @@ namespace tolvane::fuzz {
 // them in its own order.
 inline constexpr std::string_view kFileSeparator = "\n--next-file--\n";
 
-inline std::vector<Bytes> SplitInput(const std::uint8_t* data, std::size_t size, std::size_t files) {
-  std::vector<Bytes> out;
+// The files of one input, each a view of its bytes (empty past the last one given).
+inline std::vector<std::span<const Byte>> SplitInput(const std::uint8_t* data, std::size_t size, std::size_t files) {
+  std::vector<std::span<const Byte>> out;
   std::string_view rest(reinterpret_cast<const char*>(data), size);
   while (out.size() + 1 < files) {
     const std::size_t at = rest.find(kFileSeparator);
     if (at == std::string_view::npos) break;
-    out.emplace_back(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(at));
+    out.emplace_back(reinterpret_cast<const Byte*>(rest.data()), at);
     rest.remove_prefix(at + kFileSeparator.size());
   }
-  out.emplace_back(rest.begin(), rest.end());
+  out.emplace_back(reinterpret_cast<const Byte*>(rest.data()), rest.size());
   out.resize(files);
   return out;
 }
@@ -78,7 +79,7 @@ inline ProgramState& ProcessState() {
 struct MemoryLeague {
   FileTransaction files;  // never committed
   ProgramState& state = ProcessState();
-  void Put(std::string_view name, const Bytes& bytes) { WriteWholeFile(EmptyFolder() / std::string(name), bytes); }
+  void Put(std::string_view name, std::span<const Byte> bytes) { WriteWholeFile(EmptyFolder() / std::string(name), bytes); }
 };
 
 // The seed inputs of the target in this program.

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int n = 1; n <= kMaxTeams; ++n) s.league.TeamCities[n] = n <= 40 ? "Team " + std::to_string(n) : "";
   s.league.Schedule.clear();
   s.league.ScheduleCount = 0;
-  league.Put("SKED", Bytes(data, data + size));
+  league.Put("SKED", std::span<const Byte>(data, size));
   try {
     LoadSchedule(s);
     for (int g = 1; g <= static_cast<int>(s.league.Schedule.size()); ++g) ScheduleGameFault(s, g);

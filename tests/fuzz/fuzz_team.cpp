@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace tolvane;
   fuzz::MemoryLeague league;
   ProgramState& s = league.state;
-  const std::vector<Bytes> files = fuzz::SplitInput(data, size, 5);
+  const auto files = fuzz::SplitInput(data, size, 5);
   league.Put("TEAMS", files[0]);
   league.Put("TEAMMISC", files[1]);
   league.Put("COACHES", files[2]);

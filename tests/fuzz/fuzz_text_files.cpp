@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace tolvane;
   fuzz::MemoryLeague league;
   ProgramState& s = league.state;
-  const std::vector<Bytes> files = fuzz::SplitInput(data, size, 4);
+  const auto files = fuzz::SplitInput(data, size, 4);
   league.Put("SETWINFB.DAT", files[0]);
   league.Put("DIVISION", files[1]);
   league.Put("RULES", files[2]);
