@@ -36,17 +36,22 @@ bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 # The file loaders under libFuzzer: FUZZ_RUNS executions per target, each started from
-# its seeds; what the fuzzer finds stays in $(FUZZ_DIR)/corpus.
+# its seeds; what the fuzzer finds stays in $(FUZZ_DIR)/corpus. A run of 10 seconds on one
+# input is a hang. FUZZ_SANITIZERS=undefined FUZZ_TRACE_CMP=OFF (with another FUZZ_DIR) makes
+# the faster build for long runs.
 FUZZ_DIR ?= build-fuzz
 FUZZ_RUNS ?= 10000000
+FUZZ_SANITIZERS ?= address,undefined
+FUZZ_TRACE_CMP ?= ON
 FUZZ_TARGETS = schedule text_files team box
 fuzz: build
-	@CXX=clang++ cmake -S tests/fuzz -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@CXX=clang++ cmake -S tests/fuzz -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DFUZZ_SANITIZERS=$(FUZZ_SANITIZERS) -DFUZZ_TRACE_CMP=$(FUZZ_TRACE_CMP) >/dev/null
 	@cmake --build $(FUZZ_DIR) -j $(JOBS)
 	@for t in $(FUZZ_TARGETS); do \
 	  $(BUILD_DIR)/tests/replay_fuzz_$$t --write-seeds $(FUZZ_DIR)/corpus/$$t || exit 1; \
 	  echo "fuzz_$$t: $(FUZZ_RUNS) runs"; \
-	  $(FUZZ_DIR)/fuzz_$$t -runs=$(FUZZ_RUNS) -print_final_stats=1 $(FUZZ_DIR)/corpus/$$t || exit 1; \
+	  $(FUZZ_DIR)/fuzz_$$t -runs=$(FUZZ_RUNS) -timeout=10 -print_final_stats=1 $(FUZZ_DIR)/corpus/$$t || exit 1; \
 	done
 
 clean:

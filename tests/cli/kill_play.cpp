@@ -194,8 +194,10 @@ int main(int argc, char** argv) {
   }
 
   // Two programs at once: while a run holds the league (stopped in its tracks), a second
-  // run is refused, naming the first, and the view-only commands still work.
+  // run is refused, naming the first, and the view-only commands still work and change
+  // nothing. A first game is played before, so that there is a box score to look at.
   Restore();
+  if (Run(Cli({"play", "--games", "1", "--seed", "4"})).code != 0) Fail("the first game failed");
   const pid_t first = Spawn(Cli({"play", "--all", "--seed", "1"}));
   const std::string holder = "tolvane-cli " + std::to_string(first) + "\n";
   for (int i = 0; i < 2000 && ReadText(league / "LEAGUE.LCK") != holder; ++i)
@@ -210,7 +212,18 @@ int main(int argc, char** argv) {
   if (second.code == 0 ||
       refused.find("This league is in use by tolvane-cli (process " + std::to_string(first) + ")") == std::string::npos)
     Fail("a second play was not refused:\n" + refused);
-  if (Run(Cli({"startup"})).code != 0) Fail("startup failed while a play ran:\n" + ReadText(work / "err"));
+  const FolderState leagueWhileHeld = Snapshot(league);
+  FolderState programWhileHeld = Snapshot(work);
+  for (const std::vector<std::string>& view : {std::vector<std::string>{"startup"}, {"box", "1"}}) {
+    if (Run(Cli(view)).code != 0) Fail(view[0] + " failed while a play ran:\n" + ReadText(work / "err"));
+  }
+  FolderState programAfterViews = Snapshot(work);
+  for (const char* output : {"out", "err"}) {  // this test's own files
+    programWhileHeld.erase(output);
+    programAfterViews.erase(output);
+  }
+  if (Snapshot(league) != leagueWhileHeld) Fail("a view-only command wrote into the league while a play ran");
+  if (programAfterViews != programWhileHeld) Fail("a view-only command wrote into the program folder while a play ran");
   ::kill(first, SIGCONT);
   if (Wait(first).code != 0) Fail("the first run did not finish after the second was refused");
   if (Run({check, league.string(), std::to_string(Games())}).code != 0)

@@ -87,6 +87,25 @@ TEST(FileTransactions, ADroppedOrNestedTransactionWritesNothingOfItsOwn) {
   EXPECT_EQ(Folder(dir.path()), (std::map<std::string, std::string>{{"RULES", "rules"}}));
 }
 
+// A file the transaction has staged is the one a name finds, even where the disk holds a
+// file of that name in another case: the thread reads what it wrote.
+TEST(FileTransactions, AStagedFileIsFoundByItsName) {
+  test::TempFolder dir;
+  Put(dir.path() / "sked", "on disk");
+  EXPECT_EQ(FindFile(dir.path(), "SKED"), dir.path() / "sked");
+  {
+    FileTransaction t;
+    Put(dir.path() / "SKED", "staged");
+    Put(dir.path() / "CITY", "new");
+    EXPECT_EQ(FindFile(dir.path(), "SKED"), dir.path() / "SKED");
+    EXPECT_EQ(Text(FindFile(dir.path(), "SKED")), "staged");
+    EXPECT_EQ(Text(FindFile(dir.path(), "CITY")), "new");
+    EXPECT_EQ(FindFile(dir.path(), "city"), dir.path() / "city");  // not staged, not on disk
+  }
+  EXPECT_EQ(FindFile(dir.path(), "SKED"), dir.path() / "sked");
+  EXPECT_EQ(Text(FindFile(dir.path(), "SKED")), "on disk");
+}
+
 TEST(FileTransactions, FilesThatAlreadyHoldTheirContentsAreNotRewritten) {
   test::TempFolder dir;
   Put(dir.path() / "RULES", "rules");
@@ -263,7 +282,8 @@ TEST(LeagueLocks, AFolderThatIsNotThereIsNamedWithTheReason) {
   test::TempFolder dir;
   const LeagueLockResult r = TryLockLeague(dir.path() / "gone", "tolvane-cli");
   EXPECT_FALSE(r.lock);
-  EXPECT_EQ(r.message, "The league in " + (dir.path() / "gone").string() + " cannot be written: No such file or directory");
+  EXPECT_EQ(r.message, "The league in " + (dir.path() / "gone").string() + " cannot be written: " +
+                          (dir.path() / "gone" / "LEAGUE.LCK").string() + ": No such file or directory");
 }
 
 TEST(LeagueLocks, OpeningALeagueForWritingFinishesAnInterruptedSave) {

@@ -15,10 +15,14 @@ std::vector<Bytes> Seeds() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tolvane;
-  fuzz::MemoryLeague league;
+  // The load reads no file and no earlier state: a file it refuses changes nothing, and one
+  // it takes replaces all it loads. Read as a halted game being resumed, it also takes the
+  // game header.
+  ProgramState& s = fuzz::ProcessState();
+  s.switches.ResumingGame = true;
   const std::span<const Byte> bytes(data, size);
   const BoxLayout layout = BoxLayoutOfLength(size);
-  const BoxLoadResult loaded = LoadBoxBytes(*league.state, bytes, layout, "BOX1.BOX");
+  const BoxLoadResult loaded = LoadBoxBytes(s, bytes, layout, "BOX1.BOX");
   if (loaded.ok) StoredBoxScoreText(bytes, layout);
   return 0;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What the fuzz targets share: a league folder that lives only in memory for one input (a
-// transaction never committed, over an empty folder made once), the input cut into the
-// files it stands for, and the seeds each target starts from.
+// transaction never committed, over an empty folder made once) read by a state made once
+// per process, the input cut into the files it stands for, and the seeds each target
+// starts from.
 #include <unistd.h>
 
 #include <cstddef>
@@ -21,16 +22,17 @@ namespace tolvane::fuzz {
 // them in its own order.
 inline constexpr std::string_view kFileSeparator = "\n--next-file--\n";
 
-inline std::vector<Bytes> SplitInput(const std::uint8_t* data, std::size_t size, std::size_t files) {
-  std::vector<Bytes> out;
+// The files of one input, each a view of its bytes (empty past the last one given).
+inline std::vector<std::span<const Byte>> SplitInput(const std::uint8_t* data, std::size_t size, std::size_t files) {
+  std::vector<std::span<const Byte>> out;
   std::string_view rest(reinterpret_cast<const char*>(data), size);
   while (out.size() + 1 < files) {
     const std::size_t at = rest.find(kFileSeparator);
     if (at == std::string_view::npos) break;
-    out.emplace_back(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(at));
+    out.emplace_back(reinterpret_cast<const Byte*>(rest.data()), at);
     rest.remove_prefix(at + kFileSeparator.size());
   }
-  out.emplace_back(rest.begin(), rest.end());
+  out.emplace_back(reinterpret_cast<const Byte*>(rest.data()), rest.size());
   out.resize(files);
   return out;
 }
@@ -59,14 +61,25 @@ inline const std::filesystem::path& EmptyFolder() {
   return folder.path;
 }
 
+// The program state of the fuzz target, made once per process: a whole ProgramState costs
+// many times what one file's load does. Its folders are the empty folder; each input resets
+// what its loaders read or write before it starts.
+inline ProgramState& ProcessState() {
+  static const std::unique_ptr<ProgramState> state = [] {
+    auto s = std::make_unique<ProgramState>();
+    s->setup.ProgramFolder = EmptyFolder();
+    s->setup.LeagueFolder = EmptyFolder();
+    return s;
+  }();
+  return *state;
+}
+
+// The league of one input: its files staged in a transaction that is never committed, over
+// the empty folder, and read by the process's state.
 struct MemoryLeague {
   FileTransaction files;  // never committed
-  std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
-  MemoryLeague() {
-    state->setup.ProgramFolder = EmptyFolder();
-    state->setup.LeagueFolder = EmptyFolder();
-  }
-  void Put(std::string_view name, const Bytes& bytes) { WriteWholeFile(EmptyFolder() / std::string(name), bytes); }
+  ProgramState& state = ProcessState();
+  void Put(std::string_view name, std::span<const Byte> bytes) { WriteWholeFile(EmptyFolder() / std::string(name), bytes); }
 };
 
 // The seed inputs of the target in this program.

@@ -28,14 +28,17 @@ std::vector<Bytes> Seeds() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tolvane;
   fuzz::MemoryLeague league;
-  for (int n = 1; n <= 40; ++n) league.state->league.TeamCities[n] = "Team " + std::to_string(n);
-  league.Put("SKED", Bytes(data, data + size));
+  ProgramState& s = league.state;
+  // What the schedule's loaders read: the league's team names and the schedule in memory.
+  for (int n = 1; n <= kMaxTeams; ++n) s.league.TeamCities[n] = n <= 40 ? "Team " + std::to_string(n) : "";
+  s.league.Schedule.clear();
+  s.league.ScheduleCount = 0;
+  league.Put("SKED", std::span<const Byte>(data, size));
   try {
-    LoadSchedule(*league.state);
-    for (int g = 1; g <= static_cast<int>(league.state->league.Schedule.size()); ++g)
-      ScheduleGameFault(*league.state, g);
-    SaveSchedule(*league.state);
-    LoadSchedule(*league.state);
+    LoadSchedule(s);
+    for (int g = 1; g <= static_cast<int>(s.league.Schedule.size()); ++g) ScheduleGameFault(s, g);
+    SaveSchedule(s);
+    LoadSchedule(s);
   } catch (const FileError&) {
     // A file that is no schedule is refused; that is the expected outcome.
   }

@@ -11,9 +11,12 @@ namespace tolvane::fuzz {
 std::vector<Bytes> Seeds() {
   test::SampleLeague league{4, 3};
   const ProgramState& s = *league.state;
+  // The rule record as far as its fields go: the rest of its 30,000 bytes is never read.
+  Bytes rules = ReadWholeFile(s.setup.LeagueFolder / "RULES2001");
+  rules.resize(RecordLayout<RulesRecord>::size);
   return {JoinFiles({ReadWholeFile(s.setup.ProgramFolder / "SETWINFB.DAT"),
                      ReadWholeFile(s.setup.LeagueFolder / "DIVISION"), ReadWholeFile(s.setup.LeagueFolder / "RULES"),
-                     ReadWholeFile(s.setup.LeagueFolder / "RULES2001")}),
+                     rules}),
           Bytes{}};
 }
 
@@ -22,15 +25,23 @@ std::vector<Bytes> Seeds() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tolvane;
   fuzz::MemoryLeague league;
-  const std::vector<Bytes> files = fuzz::SplitInput(data, size, 4);
+  ProgramState& s = league.state;
+  const auto files = fuzz::SplitInput(data, size, 4);
   league.Put("SETWINFB.DAT", files[0]);
   league.Put("DIVISION", files[1]);
   league.Put("RULES", files[2]);
   league.Put("RULES2001", files[3]);
-  LoadSetup(*league.state);
+  // What the loaders read besides the files: the preferences and rules a new program has.
+  // The rules' load of team 1 finds no team files whatever the input, so it stops at the
+  // team's records (the team target loads teams in full).
+  s.setup = SetupState{};
+  s.setup.ProgramFolder = fuzz::EmptyFolder();
+  s.rules = RulesState{};
+  s.teamSlots.RawTeamLoad = true;
+  LoadSetup(s);
   // Whatever folder the preferences name, the league read is the one in memory.
-  league.state->setup.LeagueFolder = fuzz::EmptyFolder();
-  LoadDivisions(*league.state);
-  LoadRules(*league.state);
+  s.setup.LeagueFolder = fuzz::EmptyFolder();
+  LoadDivisions(s);
+  LoadRules(s);
   return 0;
 }

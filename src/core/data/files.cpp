@@ -30,6 +30,12 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
 
 std::string ErrnoText() { return std::strerror(errno); }
 
+thread_local FileTransaction* activeTransaction = nullptr;
+
+const Bytes* Staged(const fs::path& path) {
+  return activeTransaction ? activeTransaction->Find(path) : nullptr;
+}
+
 }  // namespace
 
 namespace {
@@ -38,6 +44,8 @@ const Bytes* Staged(const fs::path& path);
 
 fs::path FindFile(const fs::path& folder, std::string_view name) {
   fs::path exact = folder / fs::path(std::string(name));
+  // A file this thread has staged exists for it, on the disk or not yet.
+  if (Staged(exact)) return exact;
   std::error_code ec;
   if (fs::exists(exact, ec)) return exact;
   // A file the open transaction holds under this name is the one meant: the name was
@@ -52,12 +60,6 @@ fs::path FindFile(const fs::path& folder, std::string_view name) {
 }
 
 namespace {
-
-thread_local FileTransaction* activeTransaction = nullptr;
-
-const Bytes* Staged(const fs::path& path) {
-  return activeTransaction ? activeTransaction->Find(path) : nullptr;
-}
 
 Bytes ReadFromDisk(const fs::path& path) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

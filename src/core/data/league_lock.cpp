@@ -43,7 +43,10 @@ LeagueLockResult TryLockLeague(const std::filesystem::path& folder, std::string_
   const std::filesystem::path file = FindFile(folder, kLockFileName);
   const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) {
-    result.message = "The league in " + folder.string() + " cannot be written: " + std::strerror(errno);
+    // Named with its lock file: a league whose folder can be written may still hold a lock
+    // file another user left read-only.
+    result.message = "The league in " + folder.string() + " cannot be written: " + file.string() + ": " +
+                     std::strerror(errno);
     return result;
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -57,7 +60,8 @@ LeagueLockResult TryLockLeague(const std::filesystem::path& folder, std::string_
   }
   const std::string line = std::string(programName) + " " + std::to_string(::getpid()) + "\n";
   if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, line.data(), line.size(), 0) != static_cast<ssize_t>(line.size())) {
-    result.message = "The league in " + folder.string() + " cannot be written: " + std::strerror(errno);
+    result.message =
+        "The league in " + folder.string() + " cannot be written: " + file.string() + ": " + std::strerror(errno);
     ::close(fd);
     return result;
   }

@@ -37,7 +37,7 @@ struct LeagueLockResult {
 
 // Takes the lock of `folder` for the program `programName` (shown to a second program),
 // or tells why it cannot: "This league is in use by tolvane-cli (process 4242)", or the
-// folder cannot be written.
+// folder cannot be written, with its lock file and the reason.
 LeagueLockResult TryLockLeague(const std::filesystem::path& folder, std::string_view programName);
 
 // The start of every session that writes to a league: its lock taken, then a save that an
