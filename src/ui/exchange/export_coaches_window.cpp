@@ -18,40 +18,26 @@ ExportCoachesWindow::ExportCoachesWindow(ProgramState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), state_(state) {
   PrepareLeagueDialog(*this, "EXPORTCOACHESFORM", "Export Coaches");
   setFont(ArialFont(8.25));
-  auto* layout = new QHBoxLayout(this);
-  auto* left = new QVBoxLayout;
-  left->addWidget(LeagueLabel(this, "Label1", "Choose  Coaches To Export:"));
-  list_ = ExchangeList(this, "List1", "Choose Coaches To Export");
-  list_->setMinimumSize(220, 260);
-  left->addWidget(list_, 1);
-  auto* marks = new QHBoxLayout;
-  QPushButton* all = LeagueButton(this, "Command3", "Export &All");
-  QPushButton* none = LeagueButton(this, "Command4", "Export &None");
-  marks->addWidget(all);
-  marks->addWidget(none);
-  left->addLayout(marks);
-  layout->addLayout(left, 1);
-
-  auto* right = new QVBoxLayout;
-  browser_ = FramedBrowser(this, right, "Export Location");
-  QLabel* note =
-      LeagueLabel(this, "Label2", "Note: A file with the 'COA' extension will be saved in the 'Export Location' folder.");
-  note->setWordWrap(true);
-  right->addWidget(note);
-  auto* buttons = new QHBoxLayout;
-  QPushButton* begin = LeagueButton(this, "Command1", "Begin &Export ");
-  QPushButton* cancel = LeagueButton(this, "Command2", "&Cancel");
-  buttons->addWidget(begin);
-  buttons->addWidget(cancel);
-  right->addLayout(buttons);
-  layout->addLayout(right, 1);
+  const ExportControls c = BuildExportControls(
+      this, {.listLabel = "Choose  Coaches To Export:",
+             .listName = "Choose Coaches To Export",
+             .listWidth = 220,
+             .allName = "Command3",
+             .noneName = "Command4",
+             .beginName = "Command1",
+             .cancelName = "Command2",
+             .beginCaption = "Begin &Export ",
+             .folderCaption = "Export Location",
+             .note = "Note: A file with the 'COA' extension will be saved in the 'Export Location' folder."});
+  list_ = c.list;
+  browser_ = c.browser;
 
   connect(list_, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { List1_DblClick(list_->row(item)); });
-  connect(all, &QPushButton::clicked, this, &ExportCoachesWindow::Command3_Click);
-  connect(none, &QPushButton::clicked, this, &ExportCoachesWindow::Command4_Click);
-  connect(begin, &QPushButton::clicked, this, &ExportCoachesWindow::Command1_Click);
-  connect(cancel, &QPushButton::clicked, this, &ExportCoachesWindow::Command2_Click);
+  connect(c.all, &QPushButton::clicked, this, &ExportCoachesWindow::Command3_Click);
+  connect(c.none, &QPushButton::clicked, this, &ExportCoachesWindow::Command4_Click);
+  connect(c.begin, &QPushButton::clicked, this, &ExportCoachesWindow::Command1_Click);
+  connect(c.cancel, &QPushButton::clicked, this, &ExportCoachesWindow::Command2_Click);
 }
 
 QPushButton* ExportCoachesWindow::Button(const QString& control) const { return findChild<QPushButton*>(control); }

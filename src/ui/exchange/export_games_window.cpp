@@ -16,41 +16,27 @@ ExportGamesWindow::ExportGamesWindow(ProgramState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), state_(state) {
   PrepareLeagueDialog(*this, "EXPORTGAMESFORM", "Export Games");
   setFont(ArialFont(8.25));
-  auto* layout = new QHBoxLayout(this);
-  auto* left = new QVBoxLayout;
-  left->addWidget(LeagueLabel(this, "Label1", "Mark Games For Export:"));
-  list_ = ExchangeList(this, "List1", "Mark Games For Export");
-  list_->setMinimumSize(280, 260);
-  left->addWidget(list_, 1);
-  auto* marks = new QHBoxLayout;
-  QPushButton* all = LeagueButton(this, "Command1", "Export &All");
-  QPushButton* none = LeagueButton(this, "Command2", "Export &None");
-  marks->addWidget(all);
-  marks->addWidget(none);
-  left->addLayout(marks);
-  layout->addLayout(left, 1);
-
-  auto* right = new QVBoxLayout;
-  browser_ = FramedBrowser(this, right, "Export Folder:");
-  QLabel* note = LeagueLabel(this, "Label2",
-                             "Note: For each game selected for export a file with the XBX extension will be sent to "
-                             "the 'export folder'. These files should be zipped when sent via email.");
-  note->setWordWrap(true);
-  right->addWidget(note);
-  auto* buttons = new QHBoxLayout;
-  QPushButton* begin = LeagueButton(this, "Command3", "&Begin Export");
-  QPushButton* cancel = LeagueButton(this, "Command4", "&Cancel");
-  buttons->addWidget(begin);
-  buttons->addWidget(cancel);
-  right->addLayout(buttons);
-  layout->addLayout(right, 1);
+  const ExportControls c = BuildExportControls(
+      this, {.listLabel = "Mark Games For Export:",
+             .listName = "Mark Games For Export",
+             .listWidth = 280,
+             .allName = "Command1",
+             .noneName = "Command2",
+             .beginName = "Command3",
+             .cancelName = "Command4",
+             .beginCaption = "&Begin Export",
+             .folderCaption = "Export Folder:",
+             .note = "Note: For each game selected for export a file with the XBX extension will be sent to "
+                     "the 'export folder'. These files should be zipped when sent via email."});
+  list_ = c.list;
+  browser_ = c.browser;
 
   connect(list_, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { List1_DblClick(list_->row(item)); });
-  connect(all, &QPushButton::clicked, this, &ExportGamesWindow::Command1_Click);
-  connect(none, &QPushButton::clicked, this, &ExportGamesWindow::Command2_Click);
-  connect(begin, &QPushButton::clicked, this, &ExportGamesWindow::Command3_Click);
-  connect(cancel, &QPushButton::clicked, this, &ExportGamesWindow::Command4_Click);
+  connect(c.all, &QPushButton::clicked, this, &ExportGamesWindow::Command1_Click);
+  connect(c.none, &QPushButton::clicked, this, &ExportGamesWindow::Command2_Click);
+  connect(c.begin, &QPushButton::clicked, this, &ExportGamesWindow::Command3_Click);
+  connect(c.cancel, &QPushButton::clicked, this, &ExportGamesWindow::Command4_Click);
 }
 
 QPushButton* ExportGamesWindow::Button(const QString& control) const { return findChild<QPushButton*>(control); }
