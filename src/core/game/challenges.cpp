@@ -353,7 +353,7 @@ void ReviewAndBookPlay(ProgramState& state) {
 
   // 1.
   CheckChallengeablePlay(state);
-  if (Pending(state)) ++state.flow.ChallengeablePlayCount;
+  if (Pending(state)) ++state.tallies.ChallengeablePlayCount;
 
   // 2.
   p.BoothReview = Pending(state) && BoothTime(s);

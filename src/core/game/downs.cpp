@@ -77,7 +77,7 @@ void UpdateDownAndDistance(ProgramState& state) {
 
   // 3. Third and fourth downs, before the down changes.
   const bool converted = p.PlayYards > s.YardsToGo || p.MeasurementResult == "GOOD" || p.TouchdownFlag;
-  PlayRoutines* routines = state.playRoutines;
+  PlayRoutines* routines = state.GameRoutines();
   auto addTotal = [&](TeamGameTotal total) {
     if (routines != nullptr && ValidSlot(offence)) routines->AddTeamGameTotal(state, total, offence, 1);
   };

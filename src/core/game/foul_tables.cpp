@@ -796,8 +796,8 @@ void CallDefensivePreSnapFoul(ProgramState& state) {
     s.Down = 1;
     s.YardsToGo = 10;
     if (ValidSlot(offence)) {
-      if (state.playRoutines != nullptr)
-        state.playRoutines->AddTeamGameTotal(state, TeamGameTotal::FirstDowns, offence, 1);
+      if (state.GameRoutines() != nullptr)
+        state.GameRoutines()->AddTeamGameTotal(state, TeamGameTotal::FirstDowns, offence, 1);
       Integer& firstDowns = state.teamSlots.TeamMiscs[offence].PenaltyFirstDowns[3];
       if (firstDowns < 32767) ++firstDowns;
     }

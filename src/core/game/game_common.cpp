@@ -73,8 +73,8 @@ std::string ClockText(int seconds) {
 }
 
 PlayRoutines& Routines(ProgramState& state) {
-  if (state.playRoutines == nullptr) throw std::logic_error("No play routines are installed for the game.");
-  return *state.playRoutines;
+  if (state.GameRoutines() == nullptr) throw std::logic_error("No play routines are installed for the game.");
+  return *state.GameRoutines();
 }
 
 std::string DisplayWindSign(int quarter, int offenseSlot, int coinTossWinnerSlot) {

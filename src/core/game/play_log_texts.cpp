@@ -58,7 +58,7 @@ void Count(ScopedBy& scoped, int column) {
 }
 
 int NextPlay(ProgramState& state) {
-  return (state.playRoutines != nullptr ? state.playRoutines->PlayCount(state) : 0) + 1;
+  return (state.GameRoutines() != nullptr ? state.GameRoutines()->PlayCount(state) : 0) + 1;
 }
 
 }  // namespace
@@ -192,7 +192,7 @@ std::string DefensiveCallLogText(const ProgramState& state) {
 }
 
 void WritePlayLogCalls(ProgramState& state) {
-  PlayRoutines* r = state.playRoutines;
+  PlayRoutines* r = state.GameRoutines();
   if (r == nullptr) return;
   r->StartPlayLogEntry(state);
   const int row = r->PlayLogCount(state);
@@ -270,7 +270,7 @@ void RecordPlayCalls(ProgramState& state) {
 }
 
 void AppendPlayLogMark(ProgramState& state, PlayLogColumn column, const std::string& mark) {
-  PlayRoutines* r = state.playRoutines;
+  PlayRoutines* r = state.GameRoutines();
   if (r == nullptr) return;
   const int row = r->PlayLogCount(state);
   if (row < 1) return;
@@ -294,14 +294,14 @@ std::string PenaltyLogText(const ProgramState& state, bool preSnap) {
 }
 
 void LogPreSnapPenalty(ProgramState& state) {
-  PlayRoutines* r = state.playRoutines;
+  PlayRoutines* r = state.GameRoutines();
   if (r == nullptr || state.calls.PlayCall == "DELAY") return;
   const int row = r->PlayLogCount(state);
   if (row >= 1) r->SetPlayLogText(state, row, PlayLogColumn::ResultText, PenaltyLogText(state, true));
 }
 
 void LogPostPlayMarks(ProgramState& state) {
-  PlayRoutines* r = state.playRoutines;
+  PlayRoutines* r = state.GameRoutines();
   if (r == nullptr) return;
   const int row = r->PlayLogCount(state);
   if (row < 1) return;

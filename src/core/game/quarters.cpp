@@ -9,7 +9,7 @@ namespace tolvane {
 namespace {
 
 void AddLogHeading(ProgramState& state, const std::string& heading) {
-  PlayRoutines* r = state.playRoutines;
+  PlayRoutines* r = state.GameRoutines();
   if (r == nullptr) return;
   r->AddPlayLogRow(state);
   r->SetPlayLogText(state, r->PlayLogCount(state), PlayLogColumn::ResultText, heading);
@@ -215,7 +215,7 @@ void CheckEndOfQuarter(ProgramState& state) {
   }
 
   // 7.
-  if (state.rules.TickerRule == "YES" && w.ScheduleGame) WriteTickerEntryQuietly(state);
+  if (state.GameWritesTicker() && w.ScheduleGame) WriteTickerEntryQuietly(state);
   p.TimeoutRequests.fill("");
 }
 

@@ -63,7 +63,7 @@ void PlacePossession(ProgramState& state, ScenarioPossession possession) {
 
 }  // namespace
 
-std::vector<std::string> ScenarioPossessionEntries(const ProgramState& state) {
+std::vector<std::string> ScenarioPossessionEntries(const Game& state) {
   const std::string visitor = TrimRight(state.teamSlots.SlotTeams[1].City);
   const std::string home = TrimRight(state.teamSlots.SlotTeams[2].City);
   return {visitor + " with possession", home + " with possession", visitor + " kicking off", home + " kicking off",

@@ -463,7 +463,7 @@ struct OneImport {
 
 // ---- the league's finished games ----
 
-std::vector<FinishedGame> FinishedGames(const ProgramState& state) {
+std::vector<FinishedGame> FinishedGames(const League& state) {
   const Bytes scores = ReadWholeFile(state.LeagueFile(kScoresFile));
   const int count = static_cast<int>(Int(static_cast<double>(scores.size()) / 80.0 + 0.5));
   std::vector<FinishedGame> games;
@@ -486,7 +486,7 @@ std::string GameScoreText(const ProgramState& state, const FinishedGame& game) {
 
 // ---- export ----
 
-std::string ExportFileName(const ProgramState& state, int gameNumber) {
+std::string ExportFileName(const League& state, int gameNumber) {
   const fs::path box = state.LeagueFile(BoxFileName(gameNumber));
   std::error_code ec;
   if (!fs::is_regular_file(box, ec)) throw FileError("There is no box file " + box.string());
@@ -514,7 +514,7 @@ fs::path FreeNameIn(const fs::path& folder, const std::string& name) {
 
 }  // namespace
 
-ExportOutcome ExportGames(const ProgramState& state, const std::vector<int>& games, const fs::path& folder) {
+ExportOutcome ExportGames(const League& state, const std::vector<int>& games, const fs::path& folder) {
   ExportOutcome out;
   std::vector<int> sorted = games;
   std::sort(sorted.begin(), sorted.end());

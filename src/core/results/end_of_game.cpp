@@ -455,7 +455,7 @@ FinishGameResult FinishGame(ProgramState& state, std::string_view dateText) {
   }
 
   // 5. The field and scoreboard once more.
-  if (state.rules.TickerRule != "YES") {
+  if (!state.GameWritesTicker()) {
     steps.Run("Game display", [&] {
       state.display->DrawDefenseFormation(state);
       state.display->DrawOffenseFormation(state);
