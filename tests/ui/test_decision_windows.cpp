@@ -571,7 +571,7 @@ class TestDecisionWindows : public QObject {
     open([&](QWidget* w) {
       QVERIFY(!Child<QGroupBox>(w, "Frame1")->isEnabled());
       QVERIFY(Child<QGroupBox>(w, "Frame2")->isEnabled());
-      QCOMPARE(g.state->flow.PaceFormOpen, 1);
+      QVERIFY(w->isVisible());
       Child<QListWidget>(w, "List2")->setCurrentRow(2);
       Child<QListWidget>(w, "List1")->setCurrentRow(0);
       Child<QCheckBox>(w, "ShowClockCheck2")->setChecked(true);
@@ -582,7 +582,7 @@ class TestDecisionWindows : public QObject {
     QCOMPARE(g.state->flow.OffensePaces[2], 2);
     QVERIFY(!g.state->flow.ShowClockFlags[1]);
     QVERIFY(g.state->flow.ShowClockFlags[2]);
-    QCOMPARE(g.state->flow.PaceFormOpen, 0);
+    QVERIFY(!window->isVisible());
     // The check boxes keep their state for the next opening.
     open([&](QWidget* w) {
       QVERIFY(Child<QCheckBox>(w, "ShowClockCheck2")->isChecked());

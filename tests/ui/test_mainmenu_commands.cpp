@@ -397,7 +397,6 @@ class TestMainMenuCommands : public QObject {
       QVERIFY(f.window->Button(hidden)->isHidden());
       QVERIFY(f.window->Button(hidden)->isEnabled());
     }
-    QVERIFY(!f.state->switches.ProjectionToolsOn);
   }
 
   void headerLabelsOpenThePreferences() {

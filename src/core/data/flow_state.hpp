@@ -46,7 +46,6 @@ struct GameFlow {
   // that nothing shows a second one on top of it.
   int RefereeFormOpen = 0;
   int ClockDialogOpen = 0;
-  int PaceFormOpen = 0;
   int PaceEditSlot = 0;                // the side whose pace the pace window may change; 0 none
   bool ClockReceivedByClient = false;  // network host: the other machine's clock window is up
 
