@@ -21,7 +21,7 @@ namespace {
 
 constexpr const char* kUnableToSend = "Unable to send boxscore!";
 
-void Tell(ProgramState& state, const std::string& text) { state.messages->MessageBox(text, text, MessageIcon::None); }
+void Tell(League& state, const std::string& text) { state.messages->MessageBox(text, text, MessageIcon::None); }
 
 bool HasAddress(const AddressBookRecord& book, int k) { return Trim(book.MemberEmails[k]).size() > 6; }
 bool HasName(const AddressBookRecord& book, int k) { return Trim(book.MemberNames[k]).size() > 2; }

@@ -15,7 +15,7 @@ namespace {
 
 int BoxNumber(const std::string& text) { return static_cast<int>(RoundHalfEven(LeadingNumber(text))); }
 
-bool Refuse(ProgramState& state, const char* message) {
+bool Refuse(League& state, const char* message) {
   state.messages->MessageBox(message, message, MessageIcon::None);
   return false;
 }

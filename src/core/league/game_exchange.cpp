@@ -33,7 +33,7 @@ constexpr const char* kScoresFile = "SCORES";
 constexpr int kVisitor = 1;
 constexpr int kHome = 2;
 
-std::string City(const ProgramState& state, int team) {
+std::string City(const League& state, int team) {
   return team >= 1 && team <= kMaxTeams ? TrimRight(state.league.TeamCities[team]) : std::string();
 }
 
@@ -474,12 +474,12 @@ std::vector<FinishedGame> FinishedGames(const League& state) {
   return games;
 }
 
-std::string ExportListLine(const ProgramState& state, const FinishedGame& game) {
+std::string ExportListLine(const League& state, const FinishedGame& game) {
   return City(state, game.visitor) + " " + std::to_string(game.visitorPoints) + "  " + City(state, game.home) + " " +
          std::to_string(game.homePoints);
 }
 
-std::string GameScoreText(const ProgramState& state, const FinishedGame& game) {
+std::string GameScoreText(const League& state, const FinishedGame& game) {
   return City(state, game.visitor) + " " + std::to_string(game.visitorPoints) + " " + City(state, game.home) + " " +
          std::to_string(game.homePoints) + " ";
 }

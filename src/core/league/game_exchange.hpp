@@ -41,9 +41,9 @@ struct FinishedGame {
 std::vector<FinishedGame> FinishedGames(const League& state);
 
 // "Chicago 21  Detroit 14": the export list's line, without the mark.
-std::string ExportListLine(const ProgramState& state, const FinishedGame& game);
+std::string ExportListLine(const League& state, const FinishedGame& game);
 // "Chicago 21 Detroit 14 ": the zip window's game-score column.
-std::string GameScoreText(const ProgramState& state, const FinishedGame& game);
+std::string GameScoreText(const League& state, const FinishedGame& game);
 
 // ---- Export ----
 
