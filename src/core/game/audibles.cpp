@@ -10,7 +10,7 @@ namespace rs = resolution;
 
 namespace {
 
-int LookEntry(const ProgramState& state, int look) {
+int LookEntry(const Game& state, int look) {
   const int o = state.situation.OffenseSlot;
   return ValidSlot(o) ? state.flow.AudiblesByLook(o, look) : 0;
 }

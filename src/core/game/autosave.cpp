@@ -9,7 +9,7 @@
 
 namespace tolvane {
 
-std::string HaltedGameFileName(const ProgramState& state) {
+std::string HaltedGameFileName(const Game& state) {
   const SlotState& t = state.teamSlots;
   return SafeFileName(TrimRight(t.SlotTeams[1].Abbreviation) + " @ " + TrimRight(t.SlotTeams[2].Abbreviation) +
                       ".HAL");

@@ -32,7 +32,7 @@ void ZoneCoverage(ProgramState& state) {
   if (Shown(state)) state.display->SetCoverageOptionZone();
 }
 
-void NewDrive(ProgramState& state) {
+void NewDrive(Game& state) {
   state.situation.DrivePlays = 0;
   state.situation.DriveYards = 0;
   state.situation.DriveSeconds = 0;

@@ -45,7 +45,7 @@ bool PuntCall(const std::string& call) { return OneOf(call, {"PUNTDEEP", "PUNTSI
 bool FacemaskBarredCall(const std::string& call) { return OneOf(call, {"FIELDGOAL", "PUNTDEEP", "PUNTSIDELINE"}); }
 bool KickCall(const std::string& call) { return OneOf(call, {"FIELDGOAL", "PUNTSIDELINE", "PUNTANGLE", "PUNTDEEP"}); }
 
-int OffenceSeasonYear(const ProgramState& state) {
+int OffenceSeasonYear(const Game& state) {
   const int o = state.situation.OffenseSlot;
   return ValidSlot(o) ? state.teamSlots.SlotTeams[o].BaseYear : 0;
 }
@@ -59,7 +59,7 @@ void ForceDecline(LastPlay& p) {
   p.PenaltyAutoAccept = false;
 }
 
-void AddPenalty(ProgramState& state, int slot, int yards) {
+void AddPenalty(Game& state, int slot, int yards) {
   if (!ValidSlot(slot)) return;
   ++state.stats.PenaltiesBySlot[slot];
   state.stats.PenaltyYardsBySlot[slot] += std::abs(yards);
@@ -81,7 +81,7 @@ void AskPenaltyDecision(ProgramState& state) {
 }
 
 // The prefixed text and the bare name of the foul chosen.
-void NameFoul(ProgramState& state, const Foul& foul) {
+void NameFoul(Game& state, const Foul& foul) {
   LastPlay& p = state.lastPlay;
   p.FlaggedPenaltyName = foul.text;
   p.PenaltyYards = foul.yards;
@@ -129,7 +129,7 @@ void DefensivePassInterference(ProgramState& state, Foul& f, bool scaleB) {
   f.offender = who <= 4 ? p.PenaltyLinebackerName : who <= 12 ? p.PenaltyDefBackName : state.narration.CoverManName;
 }
 
-void RoughingThePasser(ProgramState& state, Foul& f) {
+void RoughingThePasser(Game& state, Foul& f) {
   f.text = "Defense Roughing The Passer";
   f.yards = 15;
   state.lastPlay.PenaltyAutoFirstDown = true;
@@ -189,7 +189,7 @@ bool DefensiveFoulByPlay(ProgramState& state, Foul& f) {
 }
 
 // The target's real-life catches against the era's, on the scale of a pass defence rating.
-double ReceiverRating(const ProgramState& state) {
+double ReceiverRating(const Game& state) {
   const int o = state.situation.OffenseSlot;
   const int target = state.calls.BallCarrier;
   const double baseline = state.lastPlay.BaselineReceptions;
@@ -443,7 +443,7 @@ void DecideDefensiveFoul(ProgramState& state, const Foul& f) {
   if (p.FumbleResult == "D") p.PenaltyAutoAccept = true;
 }
 
-void BookDefensiveFoul(ProgramState& state, const Foul& f) {
+void BookDefensiveFoul(Game& state, const Foul& f) {
   Situation& s = state.situation;
   LastPlay& p = state.lastPlay;
   const bool added = p.PenaltyAddedToPlay;
@@ -554,7 +554,7 @@ bool DrawOffensiveFoul(ProgramState& state, Foul& f) {
 }
 
 // The target of the pass: as the narration named him, else his last name.
-std::string TargetName(const ProgramState& state) {
+std::string TargetName(const Game& state) {
   const LastPlay& p = state.lastPlay;
   if (!p.BallCarrierName.empty() || p.OffsettingFouls) return p.BallCarrierName;
   const int o = state.situation.OffenseSlot;
@@ -632,7 +632,7 @@ void DecideOffensiveFoul(ProgramState& state) {
   if (puntReturnTouchdown) ForceDecline(p);
 }
 
-void BookOffensiveFoul(ProgramState& state) {
+void BookOffensiveFoul(Game& state) {
   Situation& s = state.situation;
   LastPlay& p = state.lastPlay;
   if (p.PenaltyAutoAccept) {
@@ -673,7 +673,7 @@ void BookOffensiveFoul(ProgramState& state) {
 
 // ---- half the distance ------------------------------------------------------------------------
 
-int DefensiveFoulYards(const ProgramState& state, int yards, bool addedToPlay, bool pilingOn) {
+int DefensiveFoulYards(const Game& state, int yards, bool addedToPlay, bool pilingOn) {
   const int toGoal = state.situation.YardsToGoal;
   const int gain = state.lastPlay.PlayYards;
   // 15 yards inside the 30, 10 inside the 20 and 5 inside the 10 are too many.
@@ -693,7 +693,7 @@ int DefensiveFoulYards(const ProgramState& state, int yards, bool addedToPlay, b
   return yards;
 }
 
-int OffensiveFoulYards(const ProgramState& state, int yards) {
+int OffensiveFoulYards(const Game& state, int yards) {
   const int toGoal = state.situation.YardsToGoal;
   if (toGoal > 98) return 0;
   const int room = 100 - toGoal;  // to the offence's own goal line
@@ -705,7 +705,7 @@ int OffensiveFoulYards(const ProgramState& state, int yards) {
 
 // ---- the foul routines ------------------------------------------------------------------------
 
-void ResetPenaltyDecision(ProgramState& state) {
+void ResetPenaltyDecision(Game& state) {
   LastPlay& p = state.lastPlay;
   p.PenaltyAutoDecline = false;
   p.PenaltyEnforced = false;

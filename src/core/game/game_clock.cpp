@@ -73,10 +73,10 @@ void TallyDepths(ProgramState& state) {
         f.ThrownDepthCompletions, f.ThrownDepthInterceptions);
 }
 
-bool Wants(const ProgramState& state, int slot) { return state.lastPlay.TimeoutRequests[slot] == "Y"; }
-void Want(ProgramState& state, int slot, bool on) { state.lastPlay.TimeoutRequests[slot] = on ? "Y" : ""; }
-void ClearWishes(ProgramState& state) { state.lastPlay.TimeoutRequests.fill(""); }
-void HurryUpOff(ProgramState& state) { state.switches.HurryUpRequested = state.switches.HurryUpActive = false; }
+bool Wants(const Game& state, int slot) { return state.lastPlay.TimeoutRequests[slot] == "Y"; }
+void Want(Game& state, int slot, bool on) { state.lastPlay.TimeoutRequests[slot] = on ? "Y" : ""; }
+void ClearWishes(Game& state) { state.lastPlay.TimeoutRequests.fill(""); }
+void HurryUpOff(Game& state) { state.switches.HurryUpRequested = state.switches.HurryUpActive = false; }
 
 void AppendToLogCall(ProgramState& state, bool offence, const std::string& mark) {
   PlayRoutines* r = state.GameRoutines();

@@ -22,7 +22,7 @@ constexpr int kMaxOffenderDraws = 100;
 
 long Draw(ProgramState& state, long n) { return state.RandomNumber(n); }
 
-bool Blitzing(const ProgramState& state, int player) {
+bool Blitzing(const Game& state, int player) {
   return ValidPlayer(player) && state.calls.BlitzingPlayers[player] == 1;
 }
 

@@ -33,7 +33,7 @@ std::string LastName(const ProgramState& state, int slot, int player) {
   return TrimRight(state.teamSlots.PlayerLastNames(slot, player));
 }
 
-std::string ShortName(const ProgramState& state, int slot, int player) {
+std::string ShortName(const Game& state, int slot, int player) {
   if (!ValidSlot(slot) || !ValidPlayer(player)) return "";
   return Trim(state.teamSlots.Players(slot, player).ShortName);
 }
@@ -113,7 +113,7 @@ void WriteCallLines(ProgramState& state) {
   if (Named(c.TripleCoveredReceiver)) def[6] = LastName(state, o, c.TripleCoveredReceiver) + " tripled";
 }
 
-std::string OffensiveCallLogText(const ProgramState& state) {
+std::string OffensiveCallLogText(const Game& state) {
   const Calls& c = state.calls;
   const std::string& call = c.PlayCall;
   std::string text;
@@ -163,7 +163,7 @@ std::string OffensiveCallLogText(const ProgramState& state) {
   return text.substr(0, 21);
 }
 
-std::string DefensiveCallLogText(const ProgramState& state) {
+std::string DefensiveCallLogText(const Game& state) {
   const Calls& c = state.calls;
   const int o = state.situation.OffenseSlot;
   const std::string& call = c.DefenseCall;
@@ -202,7 +202,7 @@ void WritePlayLogCalls(ProgramState& state) {
   if (!defence.empty()) r->SetPlayLogText(state, row, PlayLogColumn::DefensiveCall, defence);
 }
 
-void CountTendencies(ProgramState& state) {
+void CountTendencies(Game& state) {
   const Situation& s = state.situation;
   const Calls& c = state.calls;
   if (!ValidSlot(s.OffenseSlot) || !ValidSlot(s.DefenseSlot)) return;
@@ -279,7 +279,7 @@ void AppendPlayLogMark(ProgramState& state, PlayLogColumn column, const std::str
   r->SetPlayLogText(state, row, column, text.substr(0, width));
 }
 
-std::string PenaltyLogText(const ProgramState& state, bool preSnap) {
+std::string PenaltyLogText(const Game& state, bool preSnap) {
   const LastPlay& p = state.lastPlay;
   const Situation& s = state.situation;
   int fouler = 0;

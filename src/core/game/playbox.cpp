@@ -100,7 +100,7 @@ void ShowQuarterbackPhoto(ProgramState& state) {
   state.display->ShowQuarterbackPhoto(f.QuarterbackPhoto);
 }
 
-std::string UsageText(const ProgramState& state, int slot, int player) {
+std::string UsageText(const Game& state, int slot, int player) {
   const SlotState& t = state.teamSlots;
   const int rush = t.RushingUsagePenalties(slot, player);
   const int rec = t.ReceivingUsagePenalties(slot, player);
@@ -141,7 +141,7 @@ void OffenceMenu(GameFlow& f) {
                 " 99 Field Goal"};
 }
 
-void DefenceMenu(ProgramState& state) {
+void DefenceMenu(Game& state) {
   GameFlow& f = state.flow;
   FindBestBlitzers(state);
   const int d = state.situation.DefenseSlot;
@@ -155,7 +155,7 @@ void DefenceMenu(ProgramState& state) {
                 " 924 Run - Inside", " 934 Run - Outside"};
 }
 
-bool IsTryTwo(const ProgramState& state) { return state.situation.TryState == "TRYTWO"; }
+bool IsTryTwo(const Game& state) { return state.situation.TryState == "TRYTWO"; }
 
 }  // namespace
 
