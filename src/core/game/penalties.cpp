@@ -38,7 +38,7 @@ const PlayerRecord* DefencePlayer(const ProgramState& state, int place) {
   return ValidSlot(d) && ValidPlayer(player) ? &state.teamSlots.Players(d, player) : nullptr;
 }
 
-std::string LastName(const ProgramState& state, int slot, int player) {
+std::string LastName(const Game& state, int slot, int player) {
   return ValidSlot(slot) && ValidPlayer(player) ? TrimRight(state.teamSlots.PlayerLastNames(slot, player)) : "";
 }
 std::string OffenceName(const ProgramState& state, int place) {

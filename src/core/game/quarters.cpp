@@ -29,7 +29,7 @@ std::string RecordText(const TeamRecord& team, bool won, bool lost) {
   return text;
 }
 
-void HurryUpOff(ProgramState& state) { state.switches.HurryUpRequested = state.switches.HurryUpActive = false; }
+void HurryUpOff(Game& state) { state.switches.HurryUpRequested = state.switches.HurryUpActive = false; }
 
 // Overtime starts: returns after setting it up.
 void StartOvertime(ProgramState& state) {
