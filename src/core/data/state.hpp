@@ -112,7 +112,8 @@ struct GameRun {
 
 // One game, from its start to its end: the teams in their slots, where the game stands, the
 // calls, the last play, the switches and flow of the game, its statistics, weather, stat
-// lists, box file, narration and odds. A start makes a new one; nothing carries over.
+// lists, box file, narration and odds. A start makes a new one (ProgramState::NewGame); of
+// the last game only the few values NewGame names carry over.
 struct Game {
   SlotState teamSlots;  // not "slots": Qt defines that word as a macro
   Situation situation;
