@@ -482,11 +482,11 @@ TEST_F(SeasonToolsTest, StarterListBlocksAndTheStatisticsCheck) {
   team.players[3].SeasonLine.RushYards = 8;
   test::WriteTeam(folder.path(), team);
   state->league.TeamCities[1] = "Harbor";
-  state->flow.ChallengeablePlayCount = 3;
-  state->flow.CalledDepthPlays[2] = 10;
-  state->flow.CalledDepthAttempts[2] = 9;
-  state->flow.CalledDepthCompletions[2] = 6;
-  state->flow.CalledDepthYards[2] = 55;
+  state->tallies.ChallengeablePlayCount = 3;
+  state->tallies.CalledDepthPlays[2] = 10;
+  state->tallies.CalledDepthAttempts[2] = 9;
+  state->tallies.CalledDepthCompletions[2] = 6;
+  state->tallies.CalledDepthYards[2] = 55;
 
   const std::vector<StarterListPage> pages = StarterLists(*state);
   ASSERT_EQ(pages.size(), 1u);

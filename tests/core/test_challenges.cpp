@@ -154,7 +154,7 @@ TEST_F(ChallengeTest, BetweenComputerCoachesAReversalChanceOf30WinsAbout30In100)
   EXPECT_NEAR(won, 600, 82);
   EXPECT_EQ(routines.booked, trials);  // every play booked exactly once
   EXPECT_EQ(window.shown, 0);          // no window between two computer coaches
-  EXPECT_EQ(s.flow.ChallengeablePlayCount, trials);
+  EXPECT_EQ(s.tallies.ChallengeablePlayCount, trials);
 }
 
 TEST_F(ChallengeTest, ASafetyWhoseResultAPenaltyReplacedIsGivenItsSackerBeforeTheBooking) {

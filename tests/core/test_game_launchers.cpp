@@ -1,5 +1,5 @@
-// The five game launchers of the main menu: each sets exactly its switches, leaves the
-// others as they were, empties the slot rosters and names its window.
+// The five game launchers of the main menu: each begins a new game with exactly its
+// switches set, keeps what belongs to the program, and names its window.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,10 +17,13 @@ namespace tolvane {
 namespace {
 
 // One switch of the table: how to read it, and how to give it a value no launcher sets.
+// A switch of the game starts from the new game's value; the others are the program's and
+// stay as they were.
 struct Switch {
   const char* name;
   std::function<std::string(const ProgramState&)> read;
   std::function<void(ProgramState&)> scramble;
+  bool ofGame = true;
 };
 
 std::string YesNo(bool b) { return b ? "Y" : "N"; }
@@ -42,7 +45,7 @@ std::vector<Switch> Switches() {
       Flag("SavingHaltedGame", &GameSwitches::SavingHaltedGame),
       Flag("ScheduleGame", &GameSwitches::ScheduleGame),
       {"FormCallerMode", [](const ProgramState& s) { return s.context.FormCallerMode; },
-       [](ProgramState& s) { s.context.FormCallerMode = "TEAMMENU"; }},
+       [](ProgramState& s) { s.context.FormCallerMode = "TEAMMENU"; }, false},
       {"GameType", [](const ProgramState& s) { return s.switches.GameType; },
        [](ProgramState& s) { s.switches.GameType = "D"; }},
       Flag("ScenarioGame", &GameSwitches::ScenarioGame),
@@ -53,7 +56,7 @@ std::vector<Switch> Switches() {
       Flag("BothOffensesComputer", &GameSwitches::BothOffensesComputer),
       {"CoinTossWinnerSlot", [](const ProgramState& s) { return std::to_string(s.flow.CoinTossWinnerSlot); },
        [](ProgramState& s) { s.flow.CoinTossWinnerSlot = 2; }},
-      // Switches outside the table: no launcher touches them.
+      // Switches outside the table: no launcher sets them.
       Flag("GameStarted", &GameSwitches::GameStarted),
       Flag("GameOver", &GameSwitches::GameOver),
       Flag("InternetHost", &GameSwitches::InternetHost),
@@ -64,7 +67,8 @@ std::vector<Switch> Switches() {
 struct Column {
   GameLauncher launcher;
   const char* window;
-  // Switch name -> value the launcher sets; a switch not listed is left as it was.
+  // Switch name -> value the launcher sets; a switch not listed is as a new game (or, of
+  // the program, as it was) has it.
   std::vector<std::pair<std::string, std::string>> sets;
 };
 
@@ -112,7 +116,8 @@ struct LauncherTest : ::testing::Test {
   }
 };
 
-TEST_F(LauncherTest, EachLauncherSetsExactlyItsColumnOfSwitches) {
+TEST_F(LauncherTest, EachLauncherBeginsANewGameWithExactlyItsColumnOfSwitches) {
+  const ProgramState newGame;
   for (const Column& column : Table()) {
     // Twice: from every yes/no switch set one way, then the other, so that a switch the
     // launcher should leave alone cannot pass by chance.
@@ -134,16 +139,16 @@ TEST_F(LauncherTest, EachLauncherSetsExactlyItsColumnOfSwitches) {
         std::optional<std::string> expected;
         for (const auto& [name, value] : column.sets)
           if (name == switches[k].name) expected = value;
-        EXPECT_EQ(switches[k].read(*state), expected.value_or(before[k])) << switches[k].name;
+        const std::string untouched = switches[k].ofGame ? switches[k].read(newGame) : before[k];
+        EXPECT_EQ(switches[k].read(*state), expected.value_or(untouched)) << switches[k].name;
       }
       EXPECT_EQ(LauncherWindow(column.launcher), column.window);
-      // Every launcher empties the rosters; only the scheduled one the teams and game logs.
+      // Nothing of the teams the last game left in the slots reaches the new one.
       const SlotState& t = state->teamSlots;
       EXPECT_EQ(t.Players(1, 3).FullName, "");
       EXPECT_EQ(t.PlayerStats(2, 2, 9).RushYards, 0);
-      const bool scheduled = column.launcher == GameLauncher::ScheduledLeague;
-      EXPECT_EQ(t.SlotTeams[2].City, scheduled ? "" : "Stale");
-      EXPECT_EQ(t.PlayerGameLogTable(2, 1, 5).PlayerIndex, scheduled ? 0 : 5);
+      EXPECT_EQ(t.SlotTeams[2].City, "");
+      EXPECT_EQ(t.PlayerGameLogTable(2, 1, 5).PlayerIndex, 0);
     }
   }
 }

@@ -10,12 +10,12 @@ namespace tolvane {
 namespace {
 
 // Two sides of 20 players, team numbers 7 and 12, and a schedule entry with old lines.
-struct Game {
+struct LeadersGame {
   std::unique_ptr<ProgramState> owned = std::make_unique<ProgramState>();
   ProgramState& s = *owned;
   ScheduleGameRecord entry;
 
-  Game() {
+  LeadersGame() {
     for (int slot = 1; slot <= 2; ++slot) {
       s.teamSlots.SlotTeamNumbers[slot] = slot == 1 ? 7 : 12;
       s.teamSlots.PlayerCounts[slot] = 20;
@@ -35,7 +35,7 @@ struct Game {
   }
 };
 
-struct LeadersTest : ::testing::Test, Game {};
+struct LeadersTest : ::testing::Test, LeadersGame {};
 
 TEST_F(LeadersTest, LeaderLinesShowAttemptsFirstThenYardsAndTheScoringMarks) {
   StatLineRecord& qb = Player(1, 1, "Thrower");
@@ -83,47 +83,47 @@ TEST_F(LeadersTest, LongNamesAreCutAtForty) {
 TEST_F(LeadersTest, StarLineTakesTheStrictlyLargestValue) {
   struct Case {
     const char* what;
-    void (*fill)(Game&);
+    void (*fill)(LeadersGame&);
     const char* star;
   };
   const Case cases[] = {
       {"12 tackles (11) beat 2 fumbles (10) and 4 touchdown passes (9)",
-       [](Game& t) {
+       [](LeadersGame& t) {
          t.Player(1, 1, "Fumbler").Fumbles = 2;
          t.Player(1, 2, "Passer").PassTouchdowns = 4;
          t.Player(2, 3, "Backer").Tackles = 12;
        },
        "Backer 12 tackles"},
       {"a capped 99-yard kick return (12) keeps it against 13 tackles (12)",
-       [](Game& t) {
+       [](LeadersGame& t) {
          t.Player(1, 1, "Returner").KickReturnLong = 99;
          t.Player(2, 1, "Backer").Tackles = 13;
        },
        "Returner 99 yd KR"},
       {"14 tackles (13) take it from the capped kick return",
-       [](Game& t) {
+       [](LeadersGame& t) {
          t.Player(1, 1, "Returner").KickReturnLong = 99;
          t.Player(2, 1, "Backer").Tackles = 14;
        },
        "Backer 14 tackles"},
       {"a later candidate of the same player must beat his earlier one",
-       [](Game& t) {
+       [](LeadersGame& t) {
          StatLineRecord& l = t.Player(1, 1, "Both");
          l.Interceptions = 2;  // 14
          l.InterceptionLong = 90;  // 11
        },
        "Both 2 ints"},
       {"sacks count four and a half each",
-       [](Game& t) {
+       [](LeadersGame& t) {
          t.Player(1, 1, "Rusher").Sacks = 3;  // 13.5
          t.Player(1, 2, "Catcher").Receptions = 16;  // 13
        },
        "Rusher 3 sacks"},
       {"the short name is trimmed",
-       [](Game& t) { t.Player(1, 1, " Runner  ").RushLong = 85; },
+       [](LeadersGame& t) { t.Player(1, 1, " Runner  ").RushLong = 85; },
        "Runner 85 yd run"},
       {"thresholds not reached give no star",
-       [](Game& t) {
+       [](LeadersGame& t) {
          StatLineRecord& l = t.Player(1, 1, "Nobody");
          l.Fumbles = 1;
          l.Tackles = 9;
@@ -136,7 +136,7 @@ TEST_F(LeadersTest, StarLineTakesTheStrictlyLargestValue) {
        "old star"},
   };
   for (const Case& c : cases) {
-    Game t;
+    LeadersGame t;
     c.fill(t);
     GameLeaders2005(t.s, t.entry);
     EXPECT_EQ(t.entry.StarLine, c.star) << c.what;
@@ -172,7 +172,7 @@ TEST_F(LeadersTest, PlayerOfTheGameTiesAndNegativeScores) {
   ChoosePlayerOfGame(s);
   EXPECT_EQ(s.stats.PlayerOfGameName, "Later");
 
-  Game all;
+  LeadersGame all;
   all.Player(1, 1, "Fumbler").Fumbles = 1;
   all.Player(1, 2, "Picked").InterceptionsThrown = 1;
   all.s.teamSlots.PlayerCounts[1] = 2;

@@ -153,6 +153,89 @@ TEST(HeadlessGames, ALeagueGameEndsAsALeagueGameAndTheSameSeedPlaysTheSameGame) 
   EXPECT_EQ(PlayComputerGame(t, {1, 150, false}).Refusal, "You must select two teams for a game!");
 }
 
+// Length of a league file, 0 when there is none.
+std::uintmax_t LengthOf(const ProgramState& s, const char* name) {
+  const fs::path file = s.LeagueFile(name);
+  return fs::exists(file) ? FileLength(file) : 0;
+}
+
+TEST(HeadlessGames, AComputerGameRunsByItsOwnSettingsAndLeavesTheProgramsAsTheyWere) {
+  struct Case {
+    bool league;
+    bool shown;
+    bool instant;       // how the game ran
+    bool tickerWrites;  // whether it wrote the league's ticker
+  };
+  const Case cases[] = {{false, false, true, false}, {false, true, false, false}, {true, false, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.league ? "league" : "exhibition") + (c.shown ? ", shown" : ""));
+    test::SampleLeague league(2, 7);
+    ProgramState& s = *league.state;
+    s.setup.ComputerGameSpeed = "REGULAR";
+    s.rules.TickerRule = "YES";
+    s.rng.Seed(5);
+    s.rng.SetFixedSeed(true);
+    const std::uintmax_t tickerBefore = LengthOf(s, "TICKER");
+    ComputerGameRequest request;
+    request.Visitor = 1;
+    request.Home = 2;
+    request.LeagueGame = c.league;
+    request.Shown = c.shown;
+    const ComputerGameOutcome outcome = PlayComputerGame(s, request);
+    ASSERT_TRUE(outcome.Played) << outcome.Refusal;
+    EXPECT_EQ(s.InstantComputerGame(), c.instant);
+    EXPECT_EQ(s.GameWritesTicker(), c.tickerWrites);
+    EXPECT_EQ(LengthOf(s, "TICKER") > tickerBefore, c.tickerWrites);
+    // The preferences, the rules and the installed routines are the program's, untouched.
+    EXPECT_EQ(s.setup.ComputerGameSpeed, "REGULAR");
+    EXPECT_EQ(s.rules.TickerRule, "YES");
+    EXPECT_EQ(s.playRoutines, nullptr);
+    // No schedule chain picks up after a game of its own.
+    EXPECT_FALSE(s.switches.AutoplayContinue);
+  }
+}
+
+TEST(HeadlessGames, EachGameStartsFromNothingOfTheLastButTheValuesCarriedByNameAndTheGenerator) {
+  test::SampleLeague league(4, 9);
+  ProgramState& s = *league.state;
+  s.rng.Seed(17);
+  s.rng.SetFixedSeed(true);
+  const ComputerGameOutcome first = PlayComputerGame(s, {1, 2, false});
+  ASSERT_TRUE(first.Played) << first.Refusal;
+  // What the first game leaves to the next: the generator's place and the values carried by
+  // name (the last plays' strong side, passer, receiver count, lopsided score and hurrying
+  // rusher; a computer game's begun mark and weather).
+  const Random where = s.rng;
+  const std::string strongSide = s.calls.StrongSide;
+  const int passer = s.calls.Passer;
+  const int receivers = s.flow.WideReceiverCount;
+  const bool lopsided = s.situation.LopsidedGame;
+  const std::string rusher = s.lastPlay.HurryingRusherName;
+  const bool begun = s.switches.GameStarted;
+  const GameWeather weather = s.weather;
+  const ComputerGameOutcome second = PlayComputerGame(s, {3, 4, false});
+  ASSERT_TRUE(second.Played) << second.Refusal;
+
+  // The same game in a program that played nothing before and holds only those: an
+  // exhibition leaves the league as it was, so nothing else can make it play otherwise.
+  test::SampleLeague fresh(4, 9);
+  ProgramState& f = *fresh.state;
+  f.rng = where;
+  f.calls.StrongSide = strongSide;
+  f.calls.Passer = passer;
+  f.flow.WideReceiverCount = receivers;
+  f.situation.LopsidedGame = lopsided;
+  f.lastPlay.HurryingRusherName = rusher;
+  f.switches.GameStarted = begun;
+  f.weather = weather;
+  const ComputerGameOutcome alone = PlayComputerGame(f, {3, 4, false});
+  ASSERT_TRUE(alone.Played) << alone.Refusal;
+  EXPECT_EQ(second.ScoringSummary, alone.ScoringSummary);
+  EXPECT_EQ(second.VisitorPoints, alone.VisitorPoints);
+  EXPECT_EQ(second.HomePoints, alone.HomePoints);
+  EXPECT_EQ(s.rng.DrawCount() - where.DrawCount(), f.rng.DrawCount() - where.DrawCount());
+}
+
 // A display that counts the narration lines it is shown.
 class CountingDisplay : public SilentGameDisplay {
  public:

@@ -35,7 +35,7 @@ void Settle();
 // Two teams on the field, the game shown, and the windows of the game behind the engine's
 // questions; each modal window is handed to `step`, and closed afterwards if it is still
 // up and may be closed.
-struct Game {
+struct GameFixture {
   test::TempFolder dir;
   std::unique_ptr<ProgramState> state = test::TwoTeamState();
   QWidget owner;
@@ -46,7 +46,7 @@ struct Game {
   int shown = 0;
   bool leftOpen = false;
 
-  Game() {
+  GameFixture() {
     state->setup.ProgramFolder = dir.path();
     state->setup.LeagueFolder = dir.path();
     Situation& s = state->situation;
@@ -137,7 +137,7 @@ class TestDecisionWindows : public QObject {
   void cleanup() { ui::SetProgramClock(nullptr); }
 
   void PenaltyWindowShowsTheFlagAndOnlyTheButtonsDecide() {
-    Game g;
+    GameFixture g;
     g.Flag("Defense Holding");
     g.state->lastPlay.PenaltyAutoFirstDown = true;
     bool checked = false;
@@ -180,7 +180,7 @@ class TestDecisionWindows : public QObject {
         {true, false, "DECLINE", "A", "This penalty will be automatically accepted."},
         {false, false, "DECLINE", "D", " "},
     };
-    Game g;
+    GameFixture g;
     for (const Case& c : cases) {
       g.Flag("Defense Offside");
       g.state->lastPlay.PenaltyAutoAccept = c.autoAccept;
@@ -196,7 +196,7 @@ class TestDecisionWindows : public QObject {
   }
 
   void PenaltyPictureStaysForAnUnknownNameAndTheWidePictureStartsAtTheEdge() {
-    Game g;
+    GameFixture g;
     struct Case {
       const char* name;
       PenaltySignal shown;
@@ -223,7 +223,7 @@ class TestDecisionWindows : public QObject {
   }
 
   void BetweenComputerCoachesThePenaltyWindowClosesItselfWithTheComputersDecision() {
-    Game g;
+    GameFixture g;
     g.state->situation.CoachTypes[1] = "C";
     g.state->situation.CoachTypes[2] = "C";
     g.state->setup.Settings.PenaltyDisplayPause = 1;
@@ -250,7 +250,7 @@ class TestDecisionWindows : public QObject {
     for (const Case& c : cases) {
       ui::ManualClock clock;
       ui::SetProgramClock(&clock);
-      Game g;
+      GameFixture g;
       g.state->setup.Settings.PenaltyDisplayPause = static_cast<Byte>(c.preference);
       g.state->situation.CoachTypes[2] = c.home;
       g.Flag("Defense Holding");
@@ -270,7 +270,7 @@ class TestDecisionWindows : public QObject {
   }
 
   void PenaltyWindowRemembersWhereTheDecidingCoachLeftIt() {
-    Game g;
+    GameFixture g;
     g.Flag("Defense Holding");
     g.step = [&](QWidget* w) {
       Settle();
@@ -291,7 +291,7 @@ class TestDecisionWindows : public QObject {
   }
 
   void OnTheNetworkHostOnlyTheClientDecidesTheClientsPenalty() {
-    Game g;
+    GameFixture g;
     g.state->switches.InternetHost = true;
     g.state->switches.HostSlot = 2;
     g.state->switches.ClientSlot = 1;
@@ -343,7 +343,7 @@ class TestDecisionWindows : public QObject {
         {1, "WON", 1, 3, 1, 1, 1, nullptr},
     };
     for (const Case& c : cases) {
-      Game g;
+      GameFixture g;
       g.Reviewable("H");
       g.state->situation.ChallengesLeft[2] = c.challengesBefore;
       g.state->teamSlots.TeamMiscs[2].ChallengesMade[3] = static_cast<Byte>(c.made);
@@ -376,7 +376,7 @@ class TestDecisionWindows : public QObject {
   }
 
   void ChallengeCountdownReachingZeroDecidesNothing() {
-    Game g;
+    GameFixture g;
     g.Reviewable("H");
     int shownSeconds = -1;
     g.step = [&](QWidget* w) {
@@ -397,7 +397,7 @@ class TestDecisionWindows : public QObject {
 
   void ChallengeCancelOrEscDecidesNothing() {
     for (bool esc : {false, true}) {
-      Game g;
+      GameFixture g;
       g.Reviewable("H");
       g.step = [&](QWidget* w) {
         if (esc) QTest::keyClick(w, Qt::Key_Escape);
@@ -424,7 +424,7 @@ class TestDecisionWindows : public QObject {
          1},
     };
     for (const Case& c : cases) {
-      Game g;
+      GameFixture g;
       g.Reviewable(c.coach);
       g.state->lastPlay.BoothReview = c.booth;
       g.state->rng.ScriptNumber(90, 100);  // the ruling stands
@@ -453,7 +453,7 @@ class TestDecisionWindows : public QObject {
   }
 
   void ClockWindowShowsTheGameAndEnablesTheAllowedChoices() {
-    Game g;
+    GameFixture g;
     g.state->situation.CoachTypes[2] = "C";
     g.state->situation.TimeoutsLeft[1] = 0;
     g.state->teamSlots.SlotTeams[1].BaseYear = 1984;
@@ -495,7 +495,7 @@ class TestDecisionWindows : public QObject {
         {29, "Command2", "2", 0},  // the defence is not asked
     };
     for (const Case& c : cases) {
-      Game g;
+      GameFixture g;
       g.state->situation.QuarterClock = c.seconds;
       g.step = [&](QWidget* w) { Child<QPushButton>(w, c.button)->click(); };
       QCOMPARE(g.state->decisions->ClockManagement(*g.state), std::string(c.code));
@@ -506,7 +506,7 @@ class TestDecisionWindows : public QObject {
   }
 
   void ClockSpikeOnFourthDownIsRefused() {
-    Game g;
+    GameFixture g;
     g.state->situation.Down = 4;
     g.step = [&](QWidget* w) {
       Child<QPushButton>(w, "SPIKECommand")->click();
@@ -520,7 +520,7 @@ class TestDecisionWindows : public QObject {
   }
 
   void ClockButtonsOnTheRedLightRecordNothingInANetworkGame() {
-    Game g;
+    GameFixture g;
     // The host has the ball; the client's defence decides first.
     g.state->switches.InternetHost = true;
     g.state->switches.HostSlot = 1;
@@ -546,7 +546,7 @@ class TestDecisionWindows : public QObject {
   }
 
   void PaceWindowEditsOnlyTheChosenSide() {
-    Game g;
+    GameFixture g;
     g.state->flow.OffensePaces[1] = 3;
     auto* window = qobject_cast<ui::PaceWindow*>(g.host.Load("PACEFORM"));
     QVERIFY(window != nullptr);
@@ -571,7 +571,7 @@ class TestDecisionWindows : public QObject {
     open([&](QWidget* w) {
       QVERIFY(!Child<QGroupBox>(w, "Frame1")->isEnabled());
       QVERIFY(Child<QGroupBox>(w, "Frame2")->isEnabled());
-      QCOMPARE(g.state->flow.PaceFormOpen, 1);
+      QVERIFY(w->isVisible());
       Child<QListWidget>(w, "List2")->setCurrentRow(2);
       Child<QListWidget>(w, "List1")->setCurrentRow(0);
       Child<QCheckBox>(w, "ShowClockCheck2")->setChecked(true);
@@ -582,7 +582,7 @@ class TestDecisionWindows : public QObject {
     QCOMPARE(g.state->flow.OffensePaces[2], 2);
     QVERIFY(!g.state->flow.ShowClockFlags[1]);
     QVERIFY(g.state->flow.ShowClockFlags[2]);
-    QCOMPARE(g.state->flow.PaceFormOpen, 0);
+    QVERIFY(!window->isVisible());
     // The check boxes keep their state for the next opening.
     open([&](QWidget* w) {
       QVERIFY(Child<QCheckBox>(w, "ShowClockCheck2")->isChecked());

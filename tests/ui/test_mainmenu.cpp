@@ -30,11 +30,11 @@ struct Record {
 };
 
 // A program folder that is also the league: two divisions of teams with a season played.
-struct League {
+struct LeagueFixture {
   test::TempFolder dir;
   std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
 
-  League() {
+  LeagueFixture() {
     state->setup.ProgramFolder = dir.path();
     InstallShippedFiles(dir.path());
     for (int n = 1; n <= kMaxTeams; ++n) test::WriteCity(dir.path(), n, "");
@@ -90,7 +90,7 @@ class TestMainMenu : public QObject {
   }
 
   void showsTheStandingsAndRankingsOfTheTeamFiles() {
-    League league;
+    LeagueFixture league;
     league.Standard();
     ui::MainMenuWindow window(*league.state);
     league.state->messages = &league.state->silentMessages;
@@ -139,7 +139,7 @@ class TestMainMenu : public QObject {
 
   void leagueTextsCrossIntoTheWindowsAsTheyAre() {
     // Team names are Windows-1252 bytes in the league files; the panels show them in Unicode.
-    League league;
+    LeagueFixture league;
     league.Team(1, "Montr\xE9" "al", {3, 1, 0, 90, 40}, 500, 700);
     ui::MainMenuWindow window(*league.state);
     league.state->messages = &league.state->silentMessages;
@@ -179,7 +179,7 @@ class TestMainMenu : public QObject {
   }
 
   void commandsAreDisabledDuringAGame() {
-    League league;
+    LeagueFixture league;
     league.Standard();
     ui::MainMenuWindow window(*league.state);
     league.state->messages = &league.state->silentMessages;
@@ -248,7 +248,7 @@ class TestMainMenu : public QObject {
   }
 
   void returningFromAWindowActivatesButNotFromAMessageBox() {
-    League league;
+    LeagueFixture league;
     league.Standard();
     ui::MainMenuWindow window(*league.state);
     league.state->messages = &league.state->silentMessages;
@@ -284,7 +284,7 @@ class TestMainMenu : public QObject {
   }
 
   void escapeEndsTheProgram() {
-    League league;
+    LeagueFixture league;
     ui::MainMenuWindow window(*league.state);
     league.state->messages = &league.state->silentMessages;
     QVERIFY(window.RunStartup());
@@ -300,7 +300,7 @@ class TestMainMenu : public QObject {
   }
 
   void exitButtonEndsTheProgram() {
-    League league;
+    LeagueFixture league;
     ui::MainMenuWindow window(*league.state);
     league.state->messages = &league.state->silentMessages;
     QVERIFY(window.RunStartup());
@@ -312,7 +312,7 @@ class TestMainMenu : public QObject {
   }
 
   void missingLeagueFolderRunsOnTheProgramFolder() {
-    League league;
+    LeagueFixture league;
     league.Standard();
     const auto gone = league.dir.path() / "gone";
     {

@@ -162,7 +162,8 @@ std::vector<Row> Rows() {
        [](const Seen& s, Fixture&) {
          QVERIFY(!s.switches.GameInProgress);  // left as it was
          QVERIFY(!s.switches.NoDisplayMode && !s.switches.BothOffensesComputer && !s.switches.BothDefensesComputer);
-         QCOMPARE(s.coachTypes[1], std::string("C"));  // the schedule decides, game by game
+         // A new game: nothing of the last one's coaches; the schedule decides, game by game.
+         QCOMPARE(s.coachTypes[1], std::string(""));
        },
        [](Fixture& f) { f.state->situation.CoachTypes[1] = "C"; }},
       // Nothing picked among the halted games: no game window.
@@ -396,7 +397,6 @@ class TestMainMenuCommands : public QObject {
       QVERIFY(f.window->Button(hidden)->isHidden());
       QVERIFY(f.window->Button(hidden)->isEnabled());
     }
-    QVERIFY(!f.state->switches.ProjectionToolsOn);
   }
 
   void headerLabelsOpenThePreferences() {

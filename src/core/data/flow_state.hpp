@@ -16,6 +16,17 @@ namespace tolvane {
 // Quarters that can carry a two-minute warning are 2 and 4..7.
 inline constexpr int kWarningQuarters = 7;
 
+// What the games of this run of the program add up to, for the statistics check: kept from
+// game to game while the program runs.
+struct RunTallies {
+  // Pass depths: 1 screen, 2 short, 3 medium, 4 long, 5 bomb.
+  Arr<int, 1, 5> CalledDepthPlays, CalledDepthYards, CalledDepthAttempts, CalledDepthCompletions,
+      CalledDepthInterceptions;
+  Arr<int, 1, 5> ThrownDepthPlays, ThrownDepthYards, ThrownDepthAttempts, ThrownDepthCompletions,
+      ThrownDepthInterceptions;
+  int ChallengeablePlayCount = 0;  // plays with a reviewable ruling
+};
+
 struct GameFlow {
   // Clock and periods.
   int HalfSecondsLeft = 999;
@@ -29,19 +40,12 @@ struct GameFlow {
   PerSlot<bool> ShowClockFlags;      // the team wants the clock-management window after each play
   PerSlot<std::string> SavedCoachTypes;  // the real coaches while a zoom plays both sides
   long GamePbpSpeed = 0;
-  // Pass-depth tallies since the program started: 1 screen, 2 short, 3 medium, 4 long, 5 bomb.
-  Arr<int, 1, 5> CalledDepthPlays, CalledDepthYards, CalledDepthAttempts, CalledDepthCompletions,
-      CalledDepthInterceptions;
-  Arr<int, 1, 5> ThrownDepthPlays, ThrownDepthYards, ThrownDepthAttempts, ThrownDepthCompletions,
-      ThrownDepthInterceptions;
-  int ChallengeablePlayCount = 0;  // plays with a reviewable ruling since the program started
   int ClockWindowShown = 0;        // 1 once the clock-management window opened after the play
 
   // The decision windows during a play: each open flag is 1 while its window is up, so
   // that nothing shows a second one on top of it.
   int RefereeFormOpen = 0;
   int ClockDialogOpen = 0;
-  int PaceFormOpen = 0;
   int PaceEditSlot = 0;                // the side whose pace the pace window may change; 0 none
   bool ClockReceivedByClient = false;  // network host: the other machine's clock window is up
 

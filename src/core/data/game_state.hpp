@@ -302,7 +302,6 @@ struct GameSwitches {
   bool AutoplayPaused = false;      // the autoplay chain waits for "Play" after the current game
   bool AutoplayStalled = false;
   int AutoplayStallTicks = 0;
-  bool ProjectionToolsOn = false;   // the player editor shows its projection tools
 };
 
 }  // namespace tolvane

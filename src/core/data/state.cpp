@@ -1,6 +1,7 @@
 #include "core/data/state.hpp"
 
 #include <atomic>
+#include <memory>
 #include <string>
 
 #include "core/data/files.hpp"
@@ -15,18 +16,34 @@ std::atomic<long> stepFailures{0};
 
 long RecordedStepFailures() { return stepFailures.load(); }
 
-void RecordStepFailure(ProgramState& state, std::string_view step, std::string_view what) {
-  const Situation& s = state.situation;
+void RecordStepFailure(Game& game, std::string_view step, std::string_view what) {
+  const Situation& s = game.situation;
   const int seconds = static_cast<int>(s.QuarterClock);
   const std::string clock = std::to_string(seconds / 60) + ":" + (seconds % 60 < 10 ? "0" : "") +
                             std::to_string(seconds % 60);
-  state.stats.StepFailures.push_back("Quarter " + std::to_string(s.Quarter) + ", " + clock + ", " +
+  game.stats.StepFailures.push_back("Quarter " + std::to_string(s.Quarter) + ", " + clock + ", " +
                                      s.PlayCallMode + ": " + std::string(step) + ": " + std::string(what));
   ++stepFailures;
 }
 
-fs::path ProgramState::LeagueFile(std::string_view name) const { return FindFile(setup.LeagueFolder, name); }
+fs::path League::LeagueFile(std::string_view name) const { return FindFile(setup.LeagueFolder, name); }
 
-fs::path ProgramState::ProgramFile(std::string_view name) const { return FindFile(setup.ProgramFolder, name); }
+fs::path League::ProgramFile(std::string_view name) const { return FindFile(setup.ProgramFolder, name); }
+
+void ProgramState::NewGame() {
+  // Built on the heap: a game's tables are too large for the stack.
+  auto fresh = std::make_unique<Game>();
+  // What the last game has always left to the next one: values of its last plays that the
+  // next game reads before it sets them itself (the offence's strong side and passer, the
+  // wide receivers last counted, whether the score had become lopsided, the rusher who
+  // hurried the last pass). What the engine plays depends on them, so they are carried on
+  // as before, by name; dropping them is a change of play of its own.
+  fresh->calls.StrongSide = calls.StrongSide;
+  fresh->calls.Passer = calls.Passer;
+  fresh->flow.WideReceiverCount = flow.WideReceiverCount;
+  fresh->situation.LopsidedGame = situation.LopsidedGame;
+  fresh->lastPlay.HurryingRusherName = lastPlay.HurryingRusherName;
+  static_cast<Game&>(*this) = std::move(*fresh);
+}
 
 }  // namespace tolvane

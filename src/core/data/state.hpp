@@ -1,9 +1,11 @@
 #pragma once
-// The program-wide state: everything the running program keeps between events, grouped
-// by concern and passed by reference. Names follow the ones used throughout the game.
+// The state of the running program, in two lifetimes: the League, kept while the program
+// runs, and the Game, made when a game starts and dropped when it ends. Names follow the
+// ones used throughout the game.
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/data/address_book_record.hpp"
@@ -71,11 +73,49 @@ struct LeagueTables {
   int ScheduleIndex = 0;  // the schedule entry shown or selected
 };
 
-struct ProgramState {
+// What lives as long as the program: the preferences, the current league's tables, rules,
+// free agents and address book, the phrase table, the random generator and the program's
+// side of the user. A game reads it and adds to it; it outlives every game.
+struct League {
   SetupState setup;
   LeagueTables league;
   RulesState rules;
   FreeAgentPool agents;
+  PhraseTable phrases;
+  AddressBookState addressBook;  // the league address book (FBADDRESSBOOK)
+  RunTallies tallies;
+  // One generator for the whole run: each game draws on from where the last one stopped, so
+  // a seeded run plays the same season whatever games it holds.
+  Random rng;
+
+  // The user's side of the engine; silent unless a front end installs its own.
+  Messages* messages = &silentMessages;
+  SilentMessages silentMessages;
+  // The leagues this program may write to; none (tests, tools) = no lock is taken.
+  LeagueHold* leagueHold = nullptr;
+
+  long RandomNumber(long n) { return rng.RandomNumber(n); }
+
+  // A file of the league folder or of the program folder, found without regard to case.
+  fs::path LeagueFile(std::string_view name) const;
+  fs::path ProgramFile(std::string_view name) const;
+};
+
+// How one game runs, fixed by the start that asked for it. A setting left empty follows the
+// preferences and the league's rules as they stand, which the game set-up window may still
+// change before the kickoff.
+struct GameRun {
+  std::optional<bool> Instant;  // a game of two computer coaches runs at once, unshown
+  std::optional<bool> Ticker;   // the game writes the league's score ticker
+  // The game's own engine, for a start that plays without the front end's routines.
+  std::shared_ptr<PlayRoutines> OwnRoutines;
+};
+
+// One game, from its start to its end: the teams in their slots, where the game stands, the
+// calls, the last play, the switches and flow of the game, its statistics, weather, stat
+// lists, box file, narration and odds. A start makes a new one (ProgramState::NewGame); of
+// the last game only the few values NewGame names carry over.
+struct Game {
   SlotState teamSlots;  // not "slots": Qt defines that word as a macro
   Situation situation;
   Calls calls;
@@ -86,17 +126,14 @@ struct ProgramState {
   GameWeather weather;
   TeamStatLists statLists;
   BoxFileState box;
-  WindowContext context;
   NarrationState narration;
-  PhraseTable phrases;  // stays loaded between games
   PlayOdds odds;
-  Random rng;
+  GameRun run;
+};
 
-  // The user's side of the engine; silent unless a front end installs its own.
-  Messages* messages = &silentMessages;
-  SilentMessages silentMessages;
-  // The leagues this program may write to; none (tests, tools) = no lock is taken.
-  LeagueHold* leagueHold = nullptr;
+// Where a game reaches the front end: installed by the program (or a test) once and kept
+// from game to game, so a new game never needs them installed again.
+struct GamePorts {
   // Live score reports and the network host's statistics update; none = silent.
   PlayReports* playReports = nullptr;
   // The game window's side of the engine, silent unless the desktop program installs its own.
@@ -109,20 +146,33 @@ struct ProgramState {
   // The play-by-play sounds; silent unless the desktop program installs its player.
   SoundSink* sounds = &silentSounds;
   SilentSoundSink silentSounds;
-  // The plays, computer coaches and statistics the game flow runs; none until installed.
+  // The plays, computer coaches and statistics the front end installed; none = the game's
+  // own engine when its start gave it one (GameRun::OwnRoutines).
   PlayRoutines* playRoutines = nullptr;
-  AddressBookState addressBook;  // the league address book (FBADDRESSBOOK)
+};
 
-  long RandomNumber(long n) { return rng.RandomNumber(n); }
+// The running program: the league, the game in progress and the ports. A routine that needs
+// only the league takes `League&`, one of the game `Game&`; a ProgramState is both.
+struct ProgramState : League, Game, GamePorts {
+  // Why a window or report was opened; read and written by the windows and the launchers.
+  WindowContext context;
 
-  // A file of the league folder or of the program folder, found without regard to case.
-  fs::path LeagueFile(std::string_view name) const;
-  fs::path ProgramFile(std::string_view name) const;
+  // Drops the game in progress and makes a new, empty one; the league and the ports stay.
+  void NewGame();
+
+  // The routines of the game in progress: the installed ones, or else the game's own.
+  PlayRoutines* GameRoutines() const {
+    return playRoutines != nullptr ? playRoutines : run.OwnRoutines.get();
+  }
+  // The game runs at once when both coaches are computers: its own setting, or the preference.
+  bool InstantComputerGame() const { return run.Instant.value_or(setup.ComputerGameSpeed == "INSTANT"); }
+  // The game writes the score ticker: its own setting, or the league's rule.
+  bool GameWritesTicker() const { return run.Ticker.value_or(rules.TickerRule == "YES"); }
 };
 
 // A step of the game in progress failed and the game goes on without it: recorded on the
 // game (GameStats::StepFailures) with the quarter, the clock and the phase, and counted.
-void RecordStepFailure(ProgramState& state, std::string_view step, std::string_view what);
+void RecordStepFailure(Game& game, std::string_view step, std::string_view what);
 // Every failed step recorded by this program since it started, whatever game it was in: the
 // tests check that it stays 0.
 long RecordedStepFailures();

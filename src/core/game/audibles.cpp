@@ -10,7 +10,7 @@ namespace rs = resolution;
 
 namespace {
 
-int LookEntry(const ProgramState& state, int look) {
+int LookEntry(const Game& state, int look) {
   const int o = state.situation.OffenseSlot;
   return ValidSlot(o) ? state.flow.AudiblesByLook(o, look) : 0;
 }
@@ -117,7 +117,7 @@ void ChooseReceiver(ProgramState& state) {
 }
 
 void RecordPlayKind(ProgramState& state) {
-  const int play = (state.playRoutines != nullptr ? state.playRoutines->PlayCount(state) : 0) + 1;
+  const int play = (state.GameRoutines() != nullptr ? state.GameRoutines()->PlayCount(state) : 0) + 1;
   List1<int>& kinds = state.flow.PlayKindByPlay;
   if (kinds.size() < play) kinds.resize(play);
   kinds[play] = state.calls.PlayKind;

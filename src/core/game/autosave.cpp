@@ -9,7 +9,7 @@
 
 namespace tolvane {
 
-std::string HaltedGameFileName(const ProgramState& state) {
+std::string HaltedGameFileName(const Game& state) {
   const SlotState& t = state.teamSlots;
   return SafeFileName(TrimRight(t.SlotTeams[1].Abbreviation) + " @ " + TrimRight(t.SlotTeams[2].Abbreviation) +
                       ".HAL");
@@ -35,7 +35,7 @@ void SaveHaltedGame(ProgramState& state) {
   if (state.switches.InternetClient || state.switches.NoDisplayMode) return;
   if (BothComputer(s)) return;
   // Without a league folder there is nowhere the game belongs.
-  if (state.playRoutines == nullptr || state.setup.LeagueFolder.empty()) return;
+  if (state.GameRoutines() == nullptr || state.setup.LeagueFolder.empty()) return;
   SavingMark saving(state.switches);
   try {
     const fs::path file = FileInsideFolder(state.setup.LeagueFolder, HaltedGameFileName(state));
@@ -46,7 +46,7 @@ void SaveHaltedGame(ProgramState& state) {
       CopyFile(file, state.LeagueFile("Previous Play.HAL"));
       if (s.QuarterClock <= 40) CopyFile(file, state.LeagueFile("Quarter" + NumberText(s.Quarter) + ".HAL"));
     }
-    state.playRoutines->SaveBoxScore(state, file);
+    state.GameRoutines()->SaveBoxScore(state, file);
   } catch (const std::exception& e) {
     // The play goes on; the next play saves again.
     RecordStepFailure(state, "Autosave", e.what());

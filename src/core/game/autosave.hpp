@@ -10,7 +10,7 @@
 namespace tolvane {
 
 // "<visitor> @ <home>.HAL" from the two teams' abbreviations, made a safe file name.
-std::string HaltedGameFileName(const ProgramState& state);
+std::string HaltedGameFileName(const Game& state);
 
 // After a play of a watched game: keeps the game one play earlier as "Previous Play.HAL",
 // near the end of a period as "Quarter <n>.HAL", and writes the game now. Failures end

@@ -19,7 +19,7 @@ long R(ProgramState& state, long n) { return state.RandomNumber(n); }
 
 void AddLine(ProgramState& state, const std::string& text) { narration::Narrator(state).AddLine(text); }
 
-std::string City(const ProgramState& state, int slot) {
+std::string City(const Game& state, int slot) {
   return ValidSlot(slot) ? Trim(state.teamSlots.SlotTeams[slot].City) : std::string();
 }
 
@@ -28,14 +28,14 @@ void AddOne(T& counter) {
   if (counter < 255) ++counter;
 }
 
-bool Pending(const ProgramState& state) { return !state.lastPlay.ChallengeSituation.empty(); }
+bool Pending(const Game& state) { return !state.lastPlay.ChallengeSituation.empty(); }
 
 // The last two minutes of the second quarter, and of the fourth and overtime: the booth
 // reviews on its own.
 bool BoothTime(const Situation& s) { return s.QuarterClock <= 120 && (s.Quarter == 2 || s.Quarter >= 4); }
 
 // The play gained exactly the yards to go and the chains were brought out.
-bool Measured(const ProgramState& state) {
+bool Measured(const Game& state) {
   const Situation& s = state.situation;
   const LastPlay& p = state.lastPlay;
   return p.PlayYards == s.YardsToGo && p.PlayYards < s.YardsToGoal && !p.TouchdownFlag && p.PassOutcome != "X" &&
@@ -313,7 +313,7 @@ void ChallengeWin(ProgramState& state) {
   p.ChallengeResultText = text;
 }
 
-void ChallengeLose(ProgramState& state) {
+void ChallengeLose(Game& state) {
   Situation& s = state.situation;
   LastPlay& p = state.lastPlay;
   const int slot = p.ChallengingSlot;
@@ -357,7 +357,7 @@ void ReviewAndBookPlay(ProgramState& state) {
 
   // 1.
   CheckChallengeablePlay(state);
-  if (Pending(state)) ++state.flow.ChallengeablePlayCount;
+  if (Pending(state)) ++state.tallies.ChallengeablePlayCount;
 
   // 2.
   p.BoothReview = Pending(state) && BoothTime(s);

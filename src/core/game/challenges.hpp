@@ -23,7 +23,7 @@ void ChallengeWin(ProgramState& state);
 
 // The ruling stands: ChallengeOutcome "LOST"; a coach's challenge costs one challenge and
 // one timeout. ChallengeResultText tells the finding.
-void ChallengeLose(ProgramState& state);
+void ChallengeLose(Game& state);
 
 // The review: a draw of 1..100 at or under ChallengeReversalChance reverses the ruling
 // (ChallengeWin), any other confirms it (ChallengeLose).

@@ -32,7 +32,7 @@ void ZoneCoverage(ProgramState& state) {
   if (Shown(state)) state.display->SetCoverageOptionZone();
 }
 
-void NewDrive(ProgramState& state) {
+void NewDrive(Game& state) {
   state.situation.DrivePlays = 0;
   state.situation.DriveYards = 0;
   state.situation.DriveSeconds = 0;
@@ -77,7 +77,7 @@ void UpdateDownAndDistance(ProgramState& state) {
 
   // 3. Third and fourth downs, before the down changes.
   const bool converted = p.PlayYards > s.YardsToGo || p.MeasurementResult == "GOOD" || p.TouchdownFlag;
-  PlayRoutines* routines = state.playRoutines;
+  PlayRoutines* routines = state.GameRoutines();
   auto addTotal = [&](TeamGameTotal total) {
     if (routines != nullptr && ValidSlot(offence)) routines->AddTeamGameTotal(state, total, offence, 1);
   };

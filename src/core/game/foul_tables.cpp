@@ -40,7 +40,7 @@ bool PuntCall(const std::string& call) { return IsOneOf(call, {"PUNTDEEP", "PUNT
 bool FacemaskBarredCall(const std::string& call) { return IsOneOf(call, {"FIELDGOAL", "PUNTDEEP", "PUNTSIDELINE"}); }
 bool KickCall(const std::string& call) { return IsOneOf(call, {"FIELDGOAL", "PUNTSIDELINE", "PUNTANGLE", "PUNTDEEP"}); }
 
-int OffenceSeasonYear(const ProgramState& state) {
+int OffenceSeasonYear(const Game& state) {
   const int o = state.situation.OffenseSlot;
   return ValidSlot(o) ? state.teamSlots.SlotTeams[o].BaseYear : 0;
 }
@@ -54,7 +54,7 @@ void ForceDecline(LastPlay& p) {
   p.PenaltyAutoAccept = false;
 }
 
-void AddPenalty(ProgramState& state, int slot, int yards) {
+void AddPenalty(Game& state, int slot, int yards) {
   if (!ValidSlot(slot)) return;
   ++state.stats.PenaltiesBySlot[slot];
   state.stats.PenaltyYardsBySlot[slot] += std::abs(yards);
@@ -76,7 +76,7 @@ void AskPenaltyDecision(ProgramState& state) {
 }
 
 // The prefixed text and the bare name of the foul chosen.
-void NameFoul(ProgramState& state, const Foul& foul) {
+void NameFoul(Game& state, const Foul& foul) {
   LastPlay& p = state.lastPlay;
   p.FlaggedPenaltyName = foul.text;
   p.PenaltyYards = foul.yards;
@@ -124,7 +124,7 @@ void DefensivePassInterference(ProgramState& state, Foul& f, bool scaleB) {
   f.offender = who <= 4 ? p.PenaltyLinebackerName : who <= 12 ? p.PenaltyDefBackName : state.narration.CoverManName;
 }
 
-void RoughingThePasser(ProgramState& state, Foul& f) {
+void RoughingThePasser(Game& state, Foul& f) {
   f.text = "Defense Roughing The Passer";
   f.yards = 15;
   state.lastPlay.PenaltyAutoFirstDown = true;
@@ -184,7 +184,7 @@ bool DefensiveFoulByPlay(ProgramState& state, Foul& f) {
 }
 
 // The target's real-life catches against the era's, on the scale of a pass defence rating.
-double ReceiverRating(const ProgramState& state) {
+double ReceiverRating(const Game& state) {
   const int o = state.situation.OffenseSlot;
   const int target = state.calls.BallCarrier;
   const double baseline = state.lastPlay.BaselineReceptions;
@@ -438,7 +438,7 @@ void DecideDefensiveFoul(ProgramState& state, const Foul& f) {
   if (p.FumbleResult == "D") p.PenaltyAutoAccept = true;
 }
 
-void BookDefensiveFoul(ProgramState& state, const Foul& f) {
+void BookDefensiveFoul(Game& state, const Foul& f) {
   Situation& s = state.situation;
   LastPlay& p = state.lastPlay;
   const bool added = p.PenaltyAddedToPlay;
@@ -549,7 +549,7 @@ bool DrawOffensiveFoul(ProgramState& state, Foul& f) {
 }
 
 // The target of the pass: as the narration named him, else his last name.
-std::string TargetName(const ProgramState& state) {
+std::string TargetName(const Game& state) {
   const LastPlay& p = state.lastPlay;
   if (!p.BallCarrierName.empty() || p.OffsettingFouls) return p.BallCarrierName;
   const int o = state.situation.OffenseSlot;
@@ -627,7 +627,7 @@ void DecideOffensiveFoul(ProgramState& state) {
   if (puntReturnTouchdown) ForceDecline(p);
 }
 
-void BookOffensiveFoul(ProgramState& state) {
+void BookOffensiveFoul(Game& state) {
   Situation& s = state.situation;
   LastPlay& p = state.lastPlay;
   if (p.PenaltyAutoAccept) {
@@ -668,7 +668,7 @@ void BookOffensiveFoul(ProgramState& state) {
 
 // ---- half the distance ------------------------------------------------------------------------
 
-int DefensiveFoulYards(const ProgramState& state, int yards, bool addedToPlay, bool pilingOn) {
+int DefensiveFoulYards(const Game& state, int yards, bool addedToPlay, bool pilingOn) {
   const int toGoal = state.situation.YardsToGoal;
   const int gain = state.lastPlay.PlayYards;
   // 15 yards inside the 30, 10 inside the 20 and 5 inside the 10 are too many.
@@ -688,7 +688,7 @@ int DefensiveFoulYards(const ProgramState& state, int yards, bool addedToPlay, b
   return yards;
 }
 
-int OffensiveFoulYards(const ProgramState& state, int yards) {
+int OffensiveFoulYards(const Game& state, int yards) {
   const int toGoal = state.situation.YardsToGoal;
   if (toGoal > 98) return 0;
   const int room = 100 - toGoal;  // to the offence's own goal line
@@ -700,7 +700,7 @@ int OffensiveFoulYards(const ProgramState& state, int yards) {
 
 // ---- the foul routines ------------------------------------------------------------------------
 
-void ResetPenaltyDecision(ProgramState& state) {
+void ResetPenaltyDecision(Game& state) {
   LastPlay& p = state.lastPlay;
   p.PenaltyAutoDecline = false;
   p.PenaltyEnforced = false;
@@ -791,8 +791,8 @@ void CallDefensivePreSnapFoul(ProgramState& state) {
     s.Down = 1;
     s.YardsToGo = 10;
     if (ValidSlot(offence)) {
-      if (state.playRoutines != nullptr)
-        state.playRoutines->AddTeamGameTotal(state, TeamGameTotal::FirstDowns, offence, 1);
+      if (state.GameRoutines() != nullptr)
+        state.GameRoutines()->AddTeamGameTotal(state, TeamGameTotal::FirstDowns, offence, 1);
       Integer& firstDowns = state.teamSlots.TeamMiscs[offence].PenaltyFirstDowns[3];
       if (firstDowns < 32767) ++firstDowns;
     }

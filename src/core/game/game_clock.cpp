@@ -53,7 +53,7 @@ int DepthIndex(const std::string& call) {
 }
 
 void TallyDepths(ProgramState& state) {
-  GameFlow& f = state.flow;
+  RunTallies& f = state.tallies;
   const LastPlay& p = state.lastPlay;
   auto tally = [&](int k, Arr<int, 1, 5>& plays, Arr<int, 1, 5>& yards, Arr<int, 1, 5>& attempts,
                    Arr<int, 1, 5>& completions, Arr<int, 1, 5>& interceptions) {
@@ -73,13 +73,13 @@ void TallyDepths(ProgramState& state) {
         f.ThrownDepthCompletions, f.ThrownDepthInterceptions);
 }
 
-bool Wants(const ProgramState& state, int slot) { return state.lastPlay.TimeoutRequests[slot] == "Y"; }
-void Want(ProgramState& state, int slot, bool on) { state.lastPlay.TimeoutRequests[slot] = on ? "Y" : ""; }
-void ClearWishes(ProgramState& state) { state.lastPlay.TimeoutRequests.fill(""); }
-void HurryUpOff(ProgramState& state) { state.switches.HurryUpRequested = state.switches.HurryUpActive = false; }
+bool Wants(const Game& state, int slot) { return state.lastPlay.TimeoutRequests[slot] == "Y"; }
+void Want(Game& state, int slot, bool on) { state.lastPlay.TimeoutRequests[slot] = on ? "Y" : ""; }
+void ClearWishes(Game& state) { state.lastPlay.TimeoutRequests.fill(""); }
+void HurryUpOff(Game& state) { state.switches.HurryUpRequested = state.switches.HurryUpActive = false; }
 
 void AppendToLogCall(ProgramState& state, bool offence, const std::string& mark) {
-  PlayRoutines* r = state.playRoutines;
+  PlayRoutines* r = state.GameRoutines();
   if (r == nullptr) return;
   const int row = r->PlayLogCount(state);
   if (row < 1) return;
@@ -104,7 +104,7 @@ void Spike(ProgramState& state) {
     Integer& attempts = t.PlayerStats(3, o, qb).PassAttempts;
     if (attempts < std::numeric_limits<Integer>::max()) ++attempts;
   }
-  PlayRoutines* r = state.playRoutines;
+  PlayRoutines* r = state.GameRoutines();
   if (r == nullptr) return;
   r->AddTeamGameTotal(state, TeamGameTotal::PassAttempts, o, 1);
   const int before = r->PlayLogCount(state);
@@ -149,7 +149,7 @@ void RunGameClock(ProgramState& state) {
   }
   // 2-3.
   TallyDepths(state);
-  if (state.rules.TickerRule == "YES" && w.ScheduleGame) WriteTickerEntryQuietly(state);
+  if (state.GameWritesTicker() && w.ScheduleGame) WriteTickerEntryQuietly(state);
 
   // 4.
   const int o = OtherSlot(s.DefenseSlot);

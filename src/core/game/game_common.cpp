@@ -43,17 +43,17 @@ int OffensePlaceOf(const ProgramState& state, int player) {
   return 0;
 }
 
-std::string OffensePositionOf(const ProgramState& state, int slot, int player) {
+std::string OffensePositionOf(const Game& state, int slot, int player) {
   if (!ValidSlot(slot) || !ValidPlayer(player)) return "";
   return TrimRight(state.teamSlots.Players(slot, player).OffensePosition);
 }
 
-std::string DefensePositionOf(const ProgramState& state, int slot, int player) {
+std::string DefensePositionOf(const Game& state, int slot, int player) {
   if (!ValidSlot(slot) || !ValidPlayer(player)) return "";
   return TrimRight(state.teamSlots.Players(slot, player).DefensePosition);
 }
 
-int KickerLongestFieldGoal(const ProgramState& state) {
+int KickerLongestFieldGoal(const Game& state) {
   const int o = state.situation.OffenseSlot;
   const int kicker = ValidSlot(o) ? state.teamSlots.FieldGoalKickers[o] : 0;
   return ValidPlayer(kicker) ? state.teamSlots.PlayerStats(1, o, kicker).FieldGoalLong : 0;
@@ -73,8 +73,8 @@ std::string ClockText(int seconds) {
 }
 
 PlayRoutines& Routines(ProgramState& state) {
-  if (state.playRoutines == nullptr) throw std::logic_error("No play routines are installed for the game.");
-  return *state.playRoutines;
+  if (state.GameRoutines() == nullptr) throw std::logic_error("No play routines are installed for the game.");
+  return *state.GameRoutines();
 }
 
 std::string DisplayWindSign(int quarter, int offenseSlot, int coinTossWinnerSlot) {
@@ -84,7 +84,7 @@ std::string DisplayWindSign(int quarter, int offenseSlot, int coinTossWinnerSlot
   return "-";
 }
 
-void UpdateDisplayedSituation(ProgramState& state) {
+void UpdateDisplayedSituation(Game& state) {
   Situation& s = state.situation;
   if (s.OffenseSlot == 0) {
     s.OffenseSlot = 1;

@@ -36,11 +36,11 @@ inline bool ValidPlayer(int player) { return player >= 1 && player <= kMaxPlayer
 // Offensive place 1..11 of a player in the current platoon; 0 when he is not in it.
 int OffensePlaceOf(const ProgramState& state, int player);
 
-std::string OffensePositionOf(const ProgramState& state, int slot, int player);
-std::string DefensePositionOf(const ProgramState& state, int slot, int player);
+std::string OffensePositionOf(const Game& state, int slot, int player);
+std::string DefensePositionOf(const Game& state, int slot, int player);
 
 // The real-life longest field goal of the offence's kicker; 0 without one.
-int KickerLongestFieldGoal(const ProgramState& state);
+int KickerLongestFieldGoal(const Game& state);
 // The field-goal range the play caller is shown: the distance by the rules year (the posts
 // moved to the end line in 1974), and how far the kicker reaches, his longest real-life
 // kick + 5 but at least 49.
@@ -65,7 +65,7 @@ std::string DisplayWindSign(int quarter, int offenseSlot, int coinTossWinnerSlot
 // Brings the situation the scoreboard shows and the narration reads up to date: slots and
 // platoons when no side has the ball yet, the wind sign and the displayed yard line. Runs
 // before every display, shown or not.
-void UpdateDisplayedSituation(ProgramState& state);
+void UpdateDisplayedSituation(Game& state);
 // UpdateDisplayedSituation, then the scoreboard and side panes on the game window; with
 // `onlyWhenShown` the window is left alone while the game runs without display.
 void UpdateGameDisplay(ProgramState& state, bool onlyWhenShown = false);

@@ -170,7 +170,7 @@ void PrepareTossDisplay(ProgramState& state) {
   state.situation.DefenseSlot = f.OpeningKickerSlot = f.TossLoserSlot;
 }
 
-std::string TossWinnerCaption(const ProgramState& state) {
+std::string TossWinnerCaption(const Game& state) {
   const int winner = state.flow.CoinTossWinnerSlot;
   if (!ValidSlot(winner)) return {};
   return TrimRight(state.teamSlots.SlotTeams[winner].City) + " won the toss";

@@ -68,7 +68,7 @@ void ApplyZoom(ProgramState& state);
 // The toss shown before "&Ok": a winner drawn when there is none, the halves paired with it.
 void PrepareTossDisplay(ProgramState& state);
 // "<city> won the toss".
-std::string TossWinnerCaption(const ProgramState& state);
+std::string TossWinnerCaption(const Game& state);
 
 // The month the set-up window opens on: January in a playoff game, else by games played.
 int SetupMonth(int homeGamesPlayed, bool playoffGame);

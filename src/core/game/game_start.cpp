@@ -159,7 +159,7 @@ void InitializeGame(ProgramState& state) {
   f.OffenseCallLinesByPlay.clear();
   f.DefenseCallLinesByPlay.clear();
   f.PlayKindByPlay.clear();
-  if (state.playRoutines != nullptr) state.playRoutines->ClearGameRecords(state);
+  if (state.GameRoutines() != nullptr) state.GameRoutines()->ClearGameRecords(state);
 
   // 4.
   for (int slot = 1; slot <= 2; ++slot)
@@ -194,8 +194,8 @@ void InitializeGame(ProgramState& state) {
   s.PlayCallMode = "KICKOFF";
   state.switches.NoDisplayMode = false;
   state.switches.ComputerOnlyGame = false;
-  if (state.playRoutines != nullptr) {
-    PlayRoutines& r = *state.playRoutines;
+  if (state.GameRoutines() != nullptr) {
+    PlayRoutines& r = *state.GameRoutines();
     r.ClearPlayLog(state);
     r.AddPlayLogRow(state);
     r.SetPlayLogText(state, 1, PlayLogColumn::ResultText, "1st Quarter");
@@ -270,7 +270,7 @@ void InitAutoplayGame(ProgramState& state) {
   // 7-8. Two computer coaches: a random toss, and the winner receives.
   if (BothComputer(s)) {
     w.ComputerOnlyGame = true;
-    if (state.setup.ComputerGameSpeed == "INSTANT") f.GamePbpSpeed = 0;
+    if (state.InstantComputerGame()) f.GamePbpSpeed = 0;
   }
   if (w.ComputerOnlyGame) {
     f.CoinTossWinnerSlot = static_cast<int>(state.RandomNumber(2));

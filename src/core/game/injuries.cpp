@@ -36,11 +36,11 @@ const PlayerRecord& Record(const ProgramState& state, int slot, int player) {
   return state.teamSlots.Players(slot, player);
 }
 
-std::string LastName(const ProgramState& state, int slot, int player) {
+std::string LastName(const Game& state, int slot, int player) {
   return TrimRight(state.teamSlots.PlayerLastNames(slot, player));
 }
 
-std::string TeamName(const ProgramState& state, int slot) { return TrimRight(state.teamSlots.SlotTeams[slot].City); }
+std::string TeamName(const Game& state, int slot) { return TrimRight(state.teamSlots.SlotTeams[slot].City); }
 
 // The special-teams positions of kickers and punters; a player who holds the team's
 // kicking or punting job counts as one whatever his listed position.
@@ -52,7 +52,7 @@ bool IsKicker(const ProgramState& state, int slot, int player) {
 }
 
 // Keeps the places the player holds in every line-up for his return.
-void SavePlaces(ProgramState& state, int slot, int player) {
+void SavePlaces(Game& state, int slot, int player) {
   SlotState& t = state.teamSlots;
   for (int lineup = 1; lineup <= kLineups; ++lineup) {
     Byte offence = 0;
@@ -67,12 +67,12 @@ void SavePlaces(ProgramState& state, int slot, int player) {
 }
 
 // The player sits out until the return check brings him back.
-void SitOut(ProgramState& state, int slot, int player) {
+void SitOut(Game& state, int slot, int player) {
   state.teamSlots.OutOfGameFlags(slot, player) = 1;
   state.flow.InjuryReturnOption = true;
 }
 
-void RecordTakenOut(ProgramState& state, int slot, int player) {
+void RecordTakenOut(Game& state, int slot, int player) {
   LastPlay& p = state.lastPlay;
   p.InjuredPlayerSlot = slot;
   p.InjuredPlayer = player;
@@ -88,7 +88,7 @@ struct Candidate {
   int realMissed = 0;  // r: the games of the season he missed in real life
 };
 
-void MissedGames(const ProgramState& state, Candidate& c) {
+void MissedGames(const Game& state, Candidate& c) {
   c.missed = c.realMissed = 0;
   if (!ValidSlot(c.slot) || !ValidPlayer(c.player)) return;
   const SlotState& t = state.teamSlots;
@@ -152,7 +152,7 @@ Candidate PickInjured(ProgramState& state) {
 
 // A player of the roster who can play the position, with more than `least` of the figure.
 template <class Figure>
-bool HasStandIn(const ProgramState& state, int slot, const std::string& position, int least, Figure figure) {
+bool HasStandIn(const Game& state, int slot, const std::string& position, int least, Figure figure) {
   const SlotState& t = state.teamSlots;
   for (int q = 1; q <= std::min<int>(t.PlayerCounts[slot], kMaxPlayers); ++q) {
     const PlayerRecord& r = t.Players(slot, q);

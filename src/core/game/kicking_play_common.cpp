@@ -19,7 +19,7 @@ namespace {
 
 std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
-StatLineImage ImageOf(const ProgramState& state, const UpdatePair& pair) {
+StatLineImage ImageOf(const Game& state, const UpdatePair& pair) {
   StatLineImage image;
   if (pair.player == 0 || !ValidSlot(pair.slot) || !ValidPlayer(pair.player)) {
     image.fill(' ');
@@ -34,22 +34,22 @@ Byte AsByte(int n) { return static_cast<Byte>(std::clamp(n, 0, 255)); }
 
 }  // namespace
 
-std::string SlotAbbreviation(const ProgramState& state, int slot) {
+std::string SlotAbbreviation(const Game& state, int slot) {
   std::string code = ValidSlot(slot) ? state.teamSlots.SlotTeams[slot].Abbreviation.substr(0, 3) : std::string();
   code.resize(3, ' ');
   return code;
 }
 
-std::string SlotCity(const ProgramState& state, int slot) {
+std::string SlotCity(const Game& state, int slot) {
   return ValidSlot(slot) ? TrimRight(state.teamSlots.SlotTeams[slot].City) : std::string();
 }
 
-std::string PlayerLastName(const ProgramState& state, int slot, int player) {
+std::string PlayerLastName(const Game& state, int slot, int player) {
   return ValidSlot(slot) && ValidPlayer(player) ? TrimRight(state.teamSlots.PlayerLastNames(slot, player))
                                                 : std::string();
 }
 
-std::string PlayerShortName(const ProgramState& state, int slot, int player) {
+std::string PlayerShortName(const Game& state, int slot, int player) {
   return ValidSlot(slot) && ValidPlayer(player) ? TrimRight(state.teamSlots.Players(slot, player).ShortName)
                                                 : std::string();
 }
@@ -69,7 +69,7 @@ std::string DriveText(const Situation& s) {
          TwoDigits(seconds) + ") ";
 }
 
-std::string NarrationScoreLine(const ProgramState& state) {
+std::string NarrationScoreLine(const Game& state) {
   const Situation& s = state.situation;
   return SlotCity(state, 1) + " " + TrimmedNumber(s.ScoreBySlot[1]) + " " + SlotCity(state, 2) + " " +
          TrimmedNumber(s.ScoreBySlot[2]);
@@ -84,7 +84,7 @@ void ReportLive(ProgramState& state, const std::string& text) {
   SendLiveUpdates(state);
 }
 
-void AddPoints(ProgramState& state, int slot, int points, int quarter) {
+void AddPoints(Game& state, int slot, int points, int quarter) {
   if (!ValidSlot(slot)) return;
   Situation& s = state.situation;
   s.ScoreBySlot[slot] += points;
@@ -143,7 +143,7 @@ void RunFakeKick(ProgramState& state, int slot, bool pass, int player) {
   Routines(state).RunPlay(state);
 }
 
-SpecialUpdateMessage BuildSpecialUpdate(const ProgramState& state, const SpecialTeamsParticipants& who) {
+SpecialUpdateMessage BuildSpecialUpdate(const Game& state, const SpecialTeamsParticipants& who) {
   SpecialUpdateMessage m;
   m.Kind = kSpecialUpdateKind;
   m.TacklerIndex = AsByte(who.tackler.player);

@@ -11,12 +11,12 @@
 namespace tolvane {
 
 // The team code of a slot as stored, blank-padded to 3 characters ("NY ").
-std::string SlotAbbreviation(const ProgramState& state, int slot);
+std::string SlotAbbreviation(const Game& state, int slot);
 // The slot's city, right-trimmed.
-std::string SlotCity(const ProgramState& state, int slot);
+std::string SlotCity(const Game& state, int slot);
 // A player's last name and short name, right-trimmed; empty for no player.
-std::string PlayerLastName(const ProgramState& state, int slot, int player);
-std::string PlayerShortName(const ProgramState& state, int slot, int player);
+std::string PlayerLastName(const Game& state, int slot, int player);
+std::string PlayerShortName(const Game& state, int slot, int player);
 
 // Minutes as the number texts write them (a leading blank unless negative), a colon and
 // two digits of seconds: 725 -> " 12:05", 545 -> " 9:05".
@@ -26,7 +26,7 @@ std::string TrimmedClockText(int quarterClock);
 // The current drive: "(8-75-4:05) " for 8 plays, 75 yards and 4 minutes 5 seconds.
 std::string DriveText(const Situation& situation);
 // The score as the narration says it: "Northport 10 Easton 7".
-std::string NarrationScoreLine(const ProgramState& state);
+std::string NarrationScoreLine(const Game& state);
 
 // Starts a scoring-summary entry of the current quarter for `slot`: quarter, team code,
 // then `playPart` (" TD Smith 95 kick return").
@@ -36,7 +36,7 @@ void ReportLive(ProgramState& state, const std::string& text);
 
 // Points to a slot, in its score and in the column of `quarter` (overtime periods share
 // the last columns).
-void AddPoints(ProgramState& state, int slot, int points, int quarter);
+void AddPoints(Game& state, int slot, int points, int quarter);
 
 // The narration of a finished kicking play goes out: the flag's line when a flag fell, the
 // play to the network client, then (with display) the lines with their sounds.
@@ -72,7 +72,7 @@ struct SpecialTeamsParticipants {
 };
 
 // The update message of the players a kick touched, with their current-game lines.
-SpecialUpdateMessage BuildSpecialUpdate(const ProgramState& state, const SpecialTeamsParticipants& who);
+SpecialUpdateMessage BuildSpecialUpdate(const Game& state, const SpecialTeamsParticipants& who);
 // On the network host: the message is built into state.stats.SpecialUpdate and sent, and
 // the host of a game on the screen waits a quarter of a second. Does nothing on other
 // machines.

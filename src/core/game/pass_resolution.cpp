@@ -30,7 +30,7 @@ bool IsDoubled(const Calls& c, int player) {
   return player != 0 && (c.DoubledReceivers[1] == player || c.DoubledReceivers[2] == player);
 }
 
-int CoverManOf(const ProgramState& state, int target) {
+int CoverManOf(const Game& state, int target) {
   return ValidPlayer(target) ? state.calls.CoverageAssignments[target] : 0;
 }
 

@@ -22,7 +22,7 @@ constexpr int kMaxOffenderDraws = 100;
 
 long Draw(ProgramState& state, long n) { return state.RandomNumber(n); }
 
-bool Blitzing(const ProgramState& state, int player) {
+bool Blitzing(const Game& state, int player) {
   return ValidPlayer(player) && state.calls.BlitzingPlayers[player] == 1;
 }
 
@@ -38,7 +38,7 @@ const PlayerRecord* DefencePlayer(const ProgramState& state, int place) {
   return ValidSlot(d) && ValidPlayer(player) ? &state.teamSlots.Players(d, player) : nullptr;
 }
 
-std::string LastName(const ProgramState& state, int slot, int player) {
+std::string LastName(const Game& state, int slot, int player) {
   return ValidSlot(slot) && ValidPlayer(player) ? TrimRight(state.teamSlots.PlayerLastNames(slot, player)) : "";
 }
 std::string OffenceName(const ProgramState& state, int place) {

@@ -25,7 +25,7 @@ void CallOffensivePreSnapFoul(ProgramState& state);  // "OFFPRE", enforced at on
 void CallKickoffOutOfBounds(ProgramState& state);    // "KICKOB"
 void CallKickReturnFoul(ProgramState& state);        // "CLIP"
 // Every decision switch "N" and the play standing.
-void ResetPenaltyDecision(ProgramState& state);
+void ResetPenaltyDecision(Game& state);
 
 // Before the snap: a "DELAY" call is always a delay of game; otherwise, outside college
 // overtime, a kneel-down and a two-point try, a drawn chance of a pre-snap foul. Returns true
@@ -46,8 +46,8 @@ void FinishPostPlayFlag(ProgramState& state);
 // Half the distance to the goal: the yards a defensive foul of `yards` moves the ball (added
 // to the play from its end, or piling on after a sack), and the (negative) yards of an
 // offensive foul, at the current ball spot.
-int DefensiveFoulYards(const ProgramState& state, int yards, bool addedToPlay, bool pilingOn);
-int OffensiveFoulYards(const ProgramState& state, int yards);
+int DefensiveFoulYards(const Game& state, int yards, bool addedToPlay, bool pilingOn);
+int OffensiveFoulYards(const Game& state, int yards);
 
 // The defender charged with covering the target of the play: his man-coverage assignment;
 // a blitzing or missing one leaves the deep safety (the other safety when the deep one

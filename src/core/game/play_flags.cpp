@@ -10,7 +10,7 @@ bool IsLopsided(int quarter, int quarterClock, int margin) {
          (quarter > 3 && quarterClock < 120 && m > 16);
 }
 
-void ResetPlayFlags(ProgramState& state) {
+void ResetPlayFlags(Game& state) {
   Situation& s = state.situation;
   Calls& c = state.calls;
   LastPlay& p = state.lastPlay;

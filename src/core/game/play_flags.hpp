@@ -11,6 +11,6 @@ bool IsLopsided(int quarter, int quarterClock, int margin);
 
 // Clears what one play leaves behind; the situation, the calls carried from play to
 // play and the game totals stay.
-void ResetPlayFlags(ProgramState& state);
+void ResetPlayFlags(Game& state);
 
 }  // namespace tolvane

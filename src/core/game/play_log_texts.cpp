@@ -28,7 +28,7 @@ std::string LastName(const ProgramState& state, int slot, int player) {
   return TrimRight(state.teamSlots.PlayerLastNames(slot, player));
 }
 
-std::string ShortName(const ProgramState& state, int slot, int player) {
+std::string ShortName(const Game& state, int slot, int player) {
   if (!ValidSlot(slot) || !ValidPlayer(player)) return "";
   return Trim(state.teamSlots.Players(slot, player).ShortName);
 }
@@ -53,7 +53,7 @@ void Count(ScopedBy& scoped, int column) {
 }
 
 int NextPlay(ProgramState& state) {
-  return (state.playRoutines != nullptr ? state.playRoutines->PlayCount(state) : 0) + 1;
+  return (state.GameRoutines() != nullptr ? state.GameRoutines()->PlayCount(state) : 0) + 1;
 }
 
 }  // namespace
@@ -108,7 +108,7 @@ void WriteCallLines(ProgramState& state) {
   if (Named(c.TripleCoveredReceiver)) def[6] = LastName(state, o, c.TripleCoveredReceiver) + " tripled";
 }
 
-std::string OffensiveCallLogText(const ProgramState& state) {
+std::string OffensiveCallLogText(const Game& state) {
   const Calls& c = state.calls;
   const std::string& call = c.PlayCall;
   std::string text;
@@ -158,7 +158,7 @@ std::string OffensiveCallLogText(const ProgramState& state) {
   return text.substr(0, 21);
 }
 
-std::string DefensiveCallLogText(const ProgramState& state) {
+std::string DefensiveCallLogText(const Game& state) {
   const Calls& c = state.calls;
   const int o = state.situation.OffenseSlot;
   const std::string& call = c.DefenseCall;
@@ -187,7 +187,7 @@ std::string DefensiveCallLogText(const ProgramState& state) {
 }
 
 void WritePlayLogCalls(ProgramState& state) {
-  PlayRoutines* r = state.playRoutines;
+  PlayRoutines* r = state.GameRoutines();
   if (r == nullptr) return;
   r->StartPlayLogEntry(state);
   const int row = r->PlayLogCount(state);
@@ -197,7 +197,7 @@ void WritePlayLogCalls(ProgramState& state) {
   if (!defence.empty()) r->SetPlayLogText(state, row, PlayLogColumn::DefensiveCall, defence);
 }
 
-void CountTendencies(ProgramState& state) {
+void CountTendencies(Game& state) {
   const Situation& s = state.situation;
   const Calls& c = state.calls;
   if (!ValidSlot(s.OffenseSlot) || !ValidSlot(s.DefenseSlot)) return;
@@ -265,7 +265,7 @@ void RecordPlayCalls(ProgramState& state) {
 }
 
 void AppendPlayLogMark(ProgramState& state, PlayLogColumn column, const std::string& mark) {
-  PlayRoutines* r = state.playRoutines;
+  PlayRoutines* r = state.GameRoutines();
   if (r == nullptr) return;
   const int row = r->PlayLogCount(state);
   if (row < 1) return;
@@ -274,7 +274,7 @@ void AppendPlayLogMark(ProgramState& state, PlayLogColumn column, const std::str
   r->SetPlayLogText(state, row, column, text.substr(0, width));
 }
 
-std::string PenaltyLogText(const ProgramState& state, bool preSnap) {
+std::string PenaltyLogText(const Game& state, bool preSnap) {
   const LastPlay& p = state.lastPlay;
   const Situation& s = state.situation;
   int fouler = 0;
@@ -289,14 +289,14 @@ std::string PenaltyLogText(const ProgramState& state, bool preSnap) {
 }
 
 void LogPreSnapPenalty(ProgramState& state) {
-  PlayRoutines* r = state.playRoutines;
+  PlayRoutines* r = state.GameRoutines();
   if (r == nullptr || state.calls.PlayCall == "DELAY") return;
   const int row = r->PlayLogCount(state);
   if (row >= 1) r->SetPlayLogText(state, row, PlayLogColumn::ResultText, PenaltyLogText(state, true));
 }
 
 void LogPostPlayMarks(ProgramState& state) {
-  PlayRoutines* r = state.playRoutines;
+  PlayRoutines* r = state.GameRoutines();
   if (r == nullptr) return;
   const int row = r->PlayLogCount(state);
   if (row < 1) return;

@@ -14,19 +14,19 @@ void WriteCallLines(ProgramState& state);
 // StartPlayLogEntry, then the offensive and defensive call texts of the new row.
 void WritePlayLogCalls(ProgramState& state);
 // Adds the play to both sides' tendency counters (season and game).
-void CountTendencies(ProgramState& state);
+void CountTendencies(Game& state);
 // All of the above in the play's order.
 void RecordPlayCalls(ProgramState& state);
 
-std::string OffensiveCallLogText(const ProgramState& state);
-std::string DefensiveCallLogText(const ProgramState& state);
+std::string OffensiveCallLogText(const Game& state);
+std::string DefensiveCallLogText(const Game& state);
 
 // Appends a mark ("/to", "/Dump") to the trimmed text of a call or result column of the
 // newest play-log row, cut to the column's width. Nothing without a row.
 void AppendPlayLogMark(ProgramState& state, PlayLogColumn column, const std::string& mark);
 
 // Result text of a foul: "ABC Pen5(Doe)", or "Pen/Offset" after the play with 0 yards.
-std::string PenaltyLogText(const ProgramState& state, bool preSnap);
+std::string PenaltyLogText(const Game& state, bool preSnap);
 // The pre-snap foul's row (not for a delay of game).
 void LogPreSnapPenalty(ProgramState& state);
 // After the play: the flagged play's row when the penalty is not added to the play or the

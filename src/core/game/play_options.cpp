@@ -13,7 +13,7 @@ namespace {
 
 bool IsLineman(const std::string& position) { return position == "DE" || position == "DT" || position == "DL"; }
 
-std::string ShortNameOf(const ProgramState& state, int slot, int player) {
+std::string ShortNameOf(const Game& state, int slot, int player) {
   if (!ValidSlot(slot) || !ValidPlayer(player)) return "";
   return Trim(state.teamSlots.Players(slot, player).ShortName);
 }
@@ -135,7 +135,7 @@ void ListBlitzers(ProgramState& state) {
   }
 }
 
-void FindBestBlitzers(ProgramState& state) {
+void FindBestBlitzers(Game& state) {
   GameFlow& f = state.flow;
   Calls& c = state.calls;
   const int d = state.situation.DefenseSlot;

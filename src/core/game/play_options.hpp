@@ -19,6 +19,6 @@ void AssignPassCoverage(ProgramState& state);
 
 // The blitz candidates offered on the defensive menu: the best pass rusher among
 // BlitzCandidates, and the best of the others (0 when none).
-void FindBestBlitzers(ProgramState& state);
+void FindBestBlitzers(Game& state);
 
 }  // namespace tolvane

@@ -100,7 +100,7 @@ void ShowQuarterbackPhoto(ProgramState& state) {
   state.display->ShowQuarterbackPhoto(f.QuarterbackPhoto);
 }
 
-std::string UsageText(const ProgramState& state, int slot, int player) {
+std::string UsageText(const Game& state, int slot, int player) {
   const SlotState& t = state.teamSlots;
   const int rush = t.RushingUsagePenalties(slot, player);
   const int rec = t.ReceivingUsagePenalties(slot, player);
@@ -141,7 +141,7 @@ void OffenceMenu(GameFlow& f) {
                 " 99 Field Goal"};
 }
 
-void DefenceMenu(ProgramState& state) {
+void DefenceMenu(Game& state) {
   GameFlow& f = state.flow;
   FindBestBlitzers(state);
   const int d = state.situation.DefenseSlot;
@@ -155,7 +155,7 @@ void DefenceMenu(ProgramState& state) {
                 " 924 Run - Inside", " 934 Run - Outside"};
 }
 
-bool IsTryTwo(const ProgramState& state) { return state.situation.TryState == "TRYTWO"; }
+bool IsTryTwo(const Game& state) { return state.situation.TryState == "TRYTWO"; }
 
 }  // namespace
 
@@ -238,7 +238,7 @@ void SetPlaybox(ProgramState& state) {
   if (s.DefenseLineupNumber < 1) s.DefenseLineupNumber = 1;
   if (s.SpecialFormation != 0 && Shown(state)) state.display->DrawOffenseFormation(state);
   const bool client = w.InternetClient;
-  const bool instant = state.setup.ComputerGameSpeed == "INSTANT";
+  const bool instant = state.InstantComputerGame();
   if (!client)
     w.NoDisplayMode = ValidSlot(s.OffenseSlot) && ValidSlot(s.DefenseSlot) &&
                       CoachOf(state, s.OffenseSlot) + CoachOf(state, s.DefenseSlot) == "CC" && instant;

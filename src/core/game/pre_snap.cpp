@@ -20,7 +20,7 @@ constexpr int kRosterDrawSize = 60;  // the fake-kick receiver comes from roster
 const StatLineRecord& Real(const ProgramState& state, int player) {
   return rs::RealLine(state, state.situation.OffenseSlot, player);
 }
-const StatLineRecord& Game(const ProgramState& state, int player) {
+const StatLineRecord& GameLine(const ProgramState& state, int player) {
   return rs::GameLine(state, state.situation.OffenseSlot, player);
 }
 
@@ -110,13 +110,13 @@ void AdjustComputerOffense(ProgramState& state) {
       if (state.RandomNumber(3) < 3) c.PlayCall = "MEDIUM";
     }
     if (Doubled(c, c.BallCarrier)) {
-      const bool hotToday = Game(state, c.BallCarrier).Receptions > state.RandomNumber(3);
+      const bool hotToday = GameLine(state, c.BallCarrier).Receptions > state.RandomNumber(3);
       const bool realCatcher = Real(state, c.BallCarrier).Receptions > state.RandomNumber(30) + 10;
       if (hotToday && realCatcher) c.BallCarrier = RedrawTarget(state);
     }
   } else if (c.PlayKind == 1) {
     if (c.BallCarrier != 0 && c.KeyedPlayer == c.BallCarrier && OffensePositionOf(state, o, c.BallCarrier) == "RB") {
-      const bool busyToday = Game(state, c.BallCarrier).RushAttempts > state.RandomNumber(5) + 5;
+      const bool busyToday = GameLine(state, c.BallCarrier).RushAttempts > state.RandomNumber(5) + 5;
       const bool workhorse = Real(state, c.BallCarrier).RushAttempts > state.RandomNumber(50) + 50;
       if (busyToday && workhorse) c.BallCarrier = RedrawRunner(state);
     }

@@ -9,7 +9,7 @@ namespace tolvane {
 namespace {
 
 void AddLogHeading(ProgramState& state, const std::string& heading) {
-  PlayRoutines* r = state.playRoutines;
+  PlayRoutines* r = state.GameRoutines();
   if (r == nullptr) return;
   r->AddPlayLogRow(state);
   r->SetPlayLogText(state, r->PlayLogCount(state), PlayLogColumn::ResultText, heading);
@@ -29,7 +29,7 @@ std::string RecordText(const TeamRecord& team, bool won, bool lost) {
   return text;
 }
 
-void HurryUpOff(ProgramState& state) { state.switches.HurryUpRequested = state.switches.HurryUpActive = false; }
+void HurryUpOff(Game& state) { state.switches.HurryUpRequested = state.switches.HurryUpActive = false; }
 
 // Overtime starts: returns after setting it up.
 void StartOvertime(ProgramState& state) {
@@ -215,7 +215,7 @@ void CheckEndOfQuarter(ProgramState& state) {
   }
 
   // 7.
-  if (state.rules.TickerRule == "YES" && w.ScheduleGame) WriteTickerEntryQuietly(state);
+  if (state.GameWritesTicker() && w.ScheduleGame) WriteTickerEntryQuietly(state);
   p.TimeoutRequests.fill("");
 }
 

@@ -42,7 +42,7 @@ void HostWait(ProgramState& state) {
 }
 
 // Step 2 and the start values of step 4: what every play starts from.
-void StartValues(ProgramState& state) {
+void StartValues(Game& state) {
   LastPlay& p = state.lastPlay;
   Calls& c = state.calls;
   p.ChallengeSituation.clear();
@@ -109,7 +109,7 @@ void Resolve(ProgramState& state) {
 }
 
 // Step 18.
-void CleanUps(ProgramState& state) {
+void CleanUps(Game& state) {
   LastPlay& p = state.lastPlay;
   if (p.SafetyFlag || state.calls.PlayCall == "QBKNEEL") {
     p.OutOfBounds = false;

@@ -66,7 +66,7 @@ void WriteTickerEntry(ProgramState& state) {
   r.ScoreText = TrimRight(t.SlotTeams[1].City) + " " + std::to_string(s.ScoreBySlot[1]) + " " +
                 TrimRight(t.SlotTeams[2].City) + " " + std::to_string(s.ScoreBySlot[2]);
   r.ClockText = ClockText(q);
-  if (state.playRoutines != nullptr) r.LastScoringLine = state.playRoutines->LatestScoringSummaryLine(state);
+  if (state.GameRoutines() != nullptr) r.LastScoringLine = state.GameRoutines()->LatestScoringSummaryLine(state);
 
   // Only the record's own 133 bytes are written; the rest of its 200-byte slot is left as is.
   const Bytes bytes = EncodeRecord(r);

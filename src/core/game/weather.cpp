@@ -130,9 +130,9 @@ std::optional<std::string> HomeFieldLabel(const ProgramState& state) {
   return label;
 }
 
-std::string TemperatureLabel(const ProgramState& state) { return "Temp: " + std::to_string(state.weather.Temperature); }
-std::string WindLabel(const ProgramState& state) { return "Wind: " + state.weather.WindText; }
-std::string PrecipitationLabel(const ProgramState& state) { return "Precip: " + state.weather.WeatherText; }
+std::string TemperatureLabel(const Game& state) { return "Temp: " + std::to_string(state.weather.Temperature); }
+std::string WindLabel(const Game& state) { return "Wind: " + state.weather.WindText; }
+std::string PrecipitationLabel(const Game& state) { return "Precip: " + state.weather.WeatherText; }
 
 std::string PointSpreadText(const ProgramState& state) {
   const SlotState& t = state.teamSlots;

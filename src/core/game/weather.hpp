@@ -18,9 +18,9 @@ void SetWeather(ProgramState& state);
 
 // The labels of the set-up window.
 std::optional<std::string> HomeFieldLabel(const ProgramState& state);
-std::string TemperatureLabel(const ProgramState& state);
-std::string WindLabel(const ProgramState& state);
-std::string PrecipitationLabel(const ProgramState& state);
+std::string TemperatureLabel(const Game& state);
+std::string WindLabel(const Game& state);
+std::string PrecipitationLabel(const Game& state);
 
 // "<nickname> favored by <n>", "Even Matchup", or "No line for this game".
 std::string PointSpreadText(const ProgramState& state);

@@ -27,20 +27,20 @@ std::string AudibleRatingText(const ProgramState& state) {
   return Trim(r.ShortName) + " audible: " + TrimmedNumber(r.Audible);
 }
 
-void SetAudible(ProgramState& state, int look, int play) {
+void SetAudible(Game& state, int look, int play) {
   const int o = state.situation.OffenseSlot;
   if (!ValidSlot(o) || look < 1 || look > kAudibleLookCount) return;
   if (play < 0 || play >= static_cast<int>(AudiblePlayItems().size())) return;
   state.flow.AudiblesByLook(o, look) = play;
 }
 
-int AudibleFor(const ProgramState& state, int look) {
+int AudibleFor(const Game& state, int look) {
   const int o = state.situation.OffenseSlot;
   if (!ValidSlot(o) || look < 1 || look > kAudibleLookCount) return 0;
   return state.flow.AudiblesByLook(o, look);
 }
 
-void ClearAudibles(ProgramState& state) {
+void ClearAudibles(Game& state) {
   for (int look = 1; look <= kAudibleLookCount; ++look) SetAudible(state, look, 0);
 }
 

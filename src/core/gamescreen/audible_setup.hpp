@@ -22,9 +22,9 @@ const std::vector<std::string>& AudiblePlayItems();
 std::string AudibleRatingText(const ProgramState& state);
 
 // The play for look 1..8 of the offence, stored at once; an index outside 0..8 is ignored.
-void SetAudible(ProgramState& state, int look, int play);
-int AudibleFor(const ProgramState& state, int look);
+void SetAudible(Game& state, int look, int play);
+int AudibleFor(const Game& state, int look);
 // Every look of the offence back to "No change".
-void ClearAudibles(ProgramState& state);
+void ClearAudibles(Game& state);
 
 }  // namespace tolvane

@@ -246,7 +246,7 @@ void SwapCornerbacks(ProgramState& state) {
 
 // ---- Spy and blitzers ----
 
-void ChooseSpy(ProgramState& state, int entry) {
+void ChooseSpy(Game& state, int entry) {
   const int d = state.situation.DefenseSlot;
   if (!ValidSlot(d)) return;
   const int spy = entry >= 1 && entry <= 11 ? state.flow.QBSpyCandidates(d, entry) : 0;
@@ -289,7 +289,7 @@ std::vector<std::string> PlatoonListItems(bool offense) {
   return items;
 }
 
-std::array<std::string, 15> DefenseButtonCaptions(const ProgramState& state) {
+std::array<std::string, 15> DefenseButtonCaptions(const Game& state) {
   const int d = state.situation.DefenseSlot;
   auto shortName = [&](int player) {
     return ValidSlot(d) && ValidPlayer(player) ? Trim(state.teamSlots.Players(d, player).ShortName) : std::string();

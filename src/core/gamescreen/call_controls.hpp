@@ -70,7 +70,7 @@ void SwapCornerbacks(ProgramState& state);
 
 // The spy list itself is ListQBSpies (core/game/play_options.hpp).
 // Entry `entry` of the spy list chosen (0 "None").
-void ChooseSpy(ProgramState& state, int entry);
+void ChooseSpy(Game& state, int entry);
 
 // Blitz candidate k (1..8) toggled: what the candidate checks hold decides, not the box.
 void ToggleBlitzCandidate(ProgramState& state, int k);
@@ -85,7 +85,7 @@ std::vector<std::string> PlatoonListItems(bool offense);
 
 // The defence buttons after a platoon choice: "1 Basic" .. "934 Run - Outside", the blitz
 // calls naming the best and second blitzers.
-std::array<std::string, 15> DefenseButtonCaptions(const ProgramState& state);
+std::array<std::string, 15> DefenseButtonCaptions(const Game& state);
 
 enum class PlatoonOutcome { Ignored, Unchanged, Changed };
 // Platoon n (1..7) chosen for the side calling now (a typed "P3" comes here too). Ignored

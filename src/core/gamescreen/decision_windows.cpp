@@ -98,7 +98,7 @@ bool PenaltyDecidedByComputer(const Situation& s, const LastPlay& p) {
 
 // --- Replay-challenge window ----------------------------------------------------------
 
-std::optional<std::string> ChallengeCaption(const ProgramState& state) {
+std::optional<std::string> ChallengeCaption(const Game& state) {
   const LastPlay& p = state.lastPlay;
   const Situation& s = state.situation;
   const SlotState& t = state.teamSlots;
@@ -144,18 +144,18 @@ std::optional<std::string> ChallengeCaption(const ProgramState& state) {
   return text;
 }
 
-bool ChallengeCountdownRuns(const ProgramState& state) {
+bool ChallengeCountdownRuns(const Game& state) {
   const LastPlay& p = state.lastPlay;
   return Human(state.situation, p.ChallengingSlot) && !p.BoothReview && AnswersHere(state.switches, p.ChallengingSlot);
 }
 
-bool ChallengeButtonsEnabled(const ProgramState& state) {
+bool ChallengeButtonsEnabled(const Game& state) {
   const LastPlay& p = state.lastPlay;
   return AnswersHere(state.switches, p.ChallengingSlot) && !Computer(state.situation, p.ChallengingSlot) &&
          !p.BoothReview;
 }
 
-bool ChallengeReviewedWithoutAnswer(const ProgramState& state) {
+bool ChallengeReviewedWithoutAnswer(const Game& state) {
   return state.lastPlay.BoothReview || Computer(state.situation, state.lastPlay.ChallengingSlot);
 }
 
@@ -181,7 +181,7 @@ std::string TimeoutCaption(const SlotState& t, const Situation& s, int slot) {
   return "Timeout:" + TrimRight(t.SlotTeams[slot].City) + "(" + std::to_string(s.TimeoutsLeft[slot]) + " left)";
 }
 
-ClockButtons ClockManagementButtons(const ProgramState& state) {
+ClockButtons ClockManagementButtons(const Game& state) {
   const Situation& s = state.situation;
   const GameSwitches& w = state.switches;
   ClockButtons b;
@@ -203,7 +203,7 @@ std::string TimeoutCode(int slot, bool runDown) {
   return slot == 2 ? "2" : "1";
 }
 
-PerSlot<bool> PaceFramesEnabled(const ProgramState& state) {
+PerSlot<bool> PaceFramesEnabled(const Game& state) {
   const Situation& s = state.situation;
   const GameSwitches& w = state.switches;
   const int edit = state.flow.PaceEditSlot;

@@ -19,6 +19,7 @@
 namespace tolvane {
 
 struct ProgramState;
+struct Game;
 
 // --- Which machine answers ------------------------------------------------------------
 
@@ -77,13 +78,13 @@ bool PenaltyDecidedByComputer(const Situation& s, const LastPlay& p);
 inline constexpr int kChallengeSeconds = 10;
 // The question to a human challenger, the statement of a computer's challenge (" Please
 // wait.." added) or the booth's review; nothing for an unknown situation word.
-std::optional<std::string> ChallengeCaption(const ProgramState& state);
+std::optional<std::string> ChallengeCaption(const Game& state);
 // The 10-second countdown runs for a human coach's own challenge on his own machine.
-bool ChallengeCountdownRuns(const ProgramState& state);
+bool ChallengeCountdownRuns(const Game& state);
 // Challenge! and Cancel are offered under the same conditions.
-bool ChallengeButtonsEnabled(const ProgramState& state);
+bool ChallengeButtonsEnabled(const Game& state);
 // A booth review or a computer's challenge is reviewed without a coach's answer.
-bool ChallengeReviewedWithoutAnswer(const ProgramState& state);
+bool ChallengeReviewedWithoutAnswer(const Game& state);
 
 // --- Clock-management and pace windows ------------------------------------------------
 
@@ -99,7 +100,7 @@ struct ClockButtons {
   bool spike = false;
   bool slowDown = false;
 };
-ClockButtons ClockManagementButtons(const ProgramState& state);
+ClockButtons ClockManagementButtons(const Game& state);
 // A timeout by the side with the ball under 30 seconds may first run the clock down.
 bool RunDownOffered(const Situation& s, int slot);
 // The code of a timeout by `slot`, run down to 3 seconds or not.
@@ -111,7 +112,7 @@ inline bool SpikeRefused(const Situation& s) { return s.Down == 4; }
 inline const std::array<std::string, 5> kPaceTexts = {"Normal", "Fast", "Very fast - Hurry Up!", "Slow",
                                                       "Very  slow"};
 // Which side's frame the pace window enables.
-PerSlot<bool> PaceFramesEnabled(const ProgramState& state);
+PerSlot<bool> PaceFramesEnabled(const Game& state);
 // A list may change its side's pace only when that side was chosen on the game window.
 inline bool PaceEditable(const GameFlow& f, int slot) { return f.PaceEditSlot == slot; }
 

@@ -22,16 +22,16 @@ std::string ViewerLine(std::string line) {
 
 }  // namespace
 
-std::string FilmFileName(const ProgramState& state) {
+std::string FilmFileName(const Game& state) {
   const SlotState& t = state.teamSlots;
   const PerSlot<int>& score = state.situation.ScoreBySlot;
   return SafeFileName(TrimRight(t.SlotTeams[1].Abbreviation) + " " + TrimmedNumber(score[1]) + "  " +
                       TrimRight(t.SlotTeams[2].Abbreviation) + " " + TrimmedNumber(score[2]) + " .VID");
 }
 
-int FilmPlayCount(const ProgramState& state) { return state.narration.GameFilmLines.size(); }
+int FilmPlayCount(const Game& state) { return state.narration.GameFilmLines.size(); }
 
-std::string FilmText(const ProgramState& state) {
+std::string FilmText(const Game& state) {
   std::string text;
   for (const auto& play : state.narration.GameFilmLines) {
     for (int line = 1; line <= kFilmLinesPerPlay; ++line) text += TrimRight(play[line]) + "\r\n";

@@ -14,6 +14,7 @@ namespace tolvane {
 
 namespace fs = std::filesystem;
 struct ProgramState;
+struct Game;
 
 // A film needs this many plays kept; with fewer there is nothing worth paging through.
 inline constexpr int kFewestFilmPlays = 10;
@@ -21,14 +22,14 @@ inline constexpr int kFewestFilmPlays = 10;
 inline constexpr std::size_t kFilmViewerWidth = 50;
 
 // The film's file name from the two slots' abbreviations and the final score, made safe.
-std::string FilmFileName(const ProgramState& state);
+std::string FilmFileName(const Game& state);
 
 // The plays the film buffer kept (plays shown on the screen).
-int FilmPlayCount(const ProgramState& state);
+int FilmPlayCount(const Game& state);
 
 // The file's text: for each kept play its 20 film lines, trailing blanks removed, each
 // ended by CR LF.
-std::string FilmText(const ProgramState& state);
+std::string FilmText(const Game& state);
 
 // "&Save Game Film" of the game-over window: with fewer than kFewestFilmPlays kept plays
 // tells "Play-By-Play is not available!" and writes nothing; otherwise writes (replaces)

@@ -10,7 +10,7 @@
 
 namespace tolvane {
 
-void OpenGameOver(ProgramState& state) {
+void OpenGameOver(Game& state) {
   GameSwitches& sw = state.switches;
   sw.AutoplayStalled = false;
   sw.ScheduleGame = false;
@@ -20,7 +20,7 @@ void OpenGameOver(ProgramState& state) {
   state.situation.CoachTypes[2] = "H";
 }
 
-std::string PlayoffProgressMessage(const ProgramState& state) {
+std::string PlayoffProgressMessage(const Game& state) {
   if (!state.switches.PlayoffGame) return {};
   const PerSlot<int>& score = state.situation.ScoreBySlot;
   const int winner = score[1] < score[2] ? 2 : 1;  // a tie counts for the visitor
@@ -33,24 +33,13 @@ std::string PlayoffProgressMessage(const ProgramState& state) {
 }
 
 void ExitGameOver(ProgramState& state) {
-  OpenGameOver(state);
   if (const std::string news = PlayoffProgressMessage(state); !news.empty())
     state.messages->MessageBox(news, news, MessageIcon::None);
-  GameSwitches& sw = state.switches;
-  sw.RefreshNews = true;
-  sw.GameInProgress = false;
-  SlotState& t = state.teamSlots;
-  for (int slot = 1; slot <= kSlots; ++slot) {
-    t.SlotTeams[slot] = TeamRecord{};
-    for (int p = 1; p <= kMaxPlayers; ++p) {
-      t.Players(slot, p) = PlayerRecord{};
-      for (int kind = 1; kind <= 3; ++kind) t.PlayerStats(kind, slot, p) = StatLineRecord{};
-      for (int set = 2; set <= 3; ++set) t.PlayerGameLogTable(set, slot, p) = CombinedSplitsRecord{};
-    }
-  }
-  sw.ScheduleGame = false;
-  sw.HostSlot = 0;
-  sw.ClientSlot = 0;
+  // The game is dropped: between games both sides are the user's, and the main menu
+  // rebuilds its panels on what the game left in the league.
+  state.NewGame();
+  OpenGameOver(state);
+  state.switches.RefreshNews = true;
 }
 
 void PrintGameOverBoxScore(ProgramState& state, PrintedText& out, bool expanded) {

@@ -9,15 +9,16 @@
 namespace tolvane {
 
 struct ProgramState;
+struct Game;
 class PrintedText;
 
 // As the game-over window opens: no unattended play, the display on, both coaches human.
-void OpenGameOver(ProgramState& state);
+void OpenGameOver(Game& state);
 
 // The playoff news of a finished playoff game ("" for any other game): the winner (the
 // visitor unless the home team scored more) advances, or, after the final, the winning
 // coach is congratulated.
-std::string PlayoffProgressMessage(const ProgramState& state);
+std::string PlayoffProgressMessage(const Game& state);
 
 // "E&xit": tells the playoff news, then leaves the program with no game in progress: the
 // news panels are rebuilt, the two game slots emptied, the network slots cleared. The

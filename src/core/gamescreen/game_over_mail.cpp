@@ -21,7 +21,7 @@ namespace {
 
 constexpr const char* kUnableToSend = "Unable to send boxscore!";
 
-void Tell(ProgramState& state, const std::string& text) { state.messages->MessageBox(text, text, MessageIcon::None); }
+void Tell(League& state, const std::string& text) { state.messages->MessageBox(text, text, MessageIcon::None); }
 
 bool HasAddress(const AddressBookRecord& book, int k) { return Trim(book.MemberEmails[k]).size() > 6; }
 bool HasName(const AddressBookRecord& book, int k) { return Trim(book.MemberNames[k]).size() > 2; }
@@ -30,17 +30,17 @@ const AddressBookRecord& Book(const ProgramState& state) { return state.addressB
 
 }  // namespace
 
-std::string GameTitle(const ProgramState& state) {
+std::string GameTitle(const Game& state) {
   const SlotState& t = state.teamSlots;
   const PerSlot<int>& score = state.situation.ScoreBySlot;
   return TrimRight(t.SlotTeams[1].City) + NumberText(score[1]) + " " + TrimRight(t.SlotTeams[2].City) +
          NumberText(score[2]);
 }
 
-std::string SavedGameFileName(const ProgramState& state) { return SafeFileName(GameTitle(state) + ".xbx"); }
-std::string SavedGameArchiveName(const ProgramState& state) { return SafeFileName(GameTitle(state) + ".zip"); }
+std::string SavedGameFileName(const Game& state) { return SafeFileName(GameTitle(state) + ".xbx"); }
+std::string SavedGameArchiveName(const Game& state) { return SafeFileName(GameTitle(state) + ".zip"); }
 
-GameOverMailButtons MailButtons(const ProgramState& state) {
+GameOverMailButtons MailButtons(const Game& state) {
   const bool frame = !state.switches.InternetClient && state.switches.GameType != "E";
   return {frame && state.flow.BoxScoreSent != 1, frame && state.flow.StatisticianSent != 1};
 }

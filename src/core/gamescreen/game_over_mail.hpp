@@ -13,16 +13,17 @@
 namespace tolvane {
 
 struct ProgramState;
+struct Game;
 struct AddressBookRecord;
 
 // "Chicago 21 Detroit 14": each city without its trailing blanks, each score with its
 // leading blank.
-std::string GameTitle(const ProgramState& state);
+std::string GameTitle(const Game& state);
 
 // The saved game for the statistician ("<title>.xbx") and its archive ("<title>.zip"), as
 // safe file names of the league folder.
-std::string SavedGameFileName(const ProgramState& state);
-std::string SavedGameArchiveName(const ProgramState& state);
+std::string SavedGameFileName(const Game& state);
+std::string SavedGameArchiveName(const Game& state);
 
 // Whether each mail button is offered: neither on a network client nor for an exhibition
 // game, and neither once tried in this game.
@@ -30,7 +31,7 @@ struct GameOverMailButtons {
   bool boxScore = false;
   bool statistician = false;
 };
-GameOverMailButtons MailButtons(const ProgramState& state);
+GameOverMailButtons MailButtons(const Game& state);
 
 // The members who get the box score: in use, asking for reports, with an address of more
 // than 6 characters (trimmed), in member order.

@@ -62,7 +62,7 @@ int Platoon(int n) { return n >= 1 && n <= kLineups ? n : 1; }
 
 }  // namespace
 
-MatchupPairing PairReceivers(const ProgramState& state, int o, int d, int offensePlatoon, int defensePlatoon) {
+MatchupPairing PairReceivers(const Game& state, int o, int d, int offensePlatoon, int defensePlatoon) {
   MatchupPairing pairing;
   if (!ValidSlot(o) || !ValidSlot(d)) return pairing;
   const SlotState& t = state.teamSlots;
@@ -190,15 +190,15 @@ MatchupGrids RateMatchup(ProgramState& state, int offensePlatoon, int defensePla
   return grids;
 }
 
-bool MatchupMayOpen(const ProgramState& state) {
+bool MatchupMayOpen(const Game& state) {
   return state.flow.MyTurnToCall != "N" && !PlayClockTooShort(state);
 }
 
-bool MatchupMustClose(const ProgramState& state) {
+bool MatchupMustClose(const Game& state) {
   return state.flow.PlayClockOn && state.flow.PlayClockSeconds <= 10;
 }
 
-std::string MatchupClockText(const ProgramState& state) {
+std::string MatchupClockText(const Game& state) {
   return state.flow.PlayClockOn ? state.flow.PlayClockText : "N/A";
 }
 

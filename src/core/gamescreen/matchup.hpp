@@ -28,7 +28,7 @@ struct MatchupPairing {
   std::array<int, 6> receivers{};  // entries 1..5 used, by rank
   std::array<int, 6> defenders{};
 };
-MatchupPairing PairReceivers(const ProgramState& state, int offenseSlot, int defenseSlot, int offensePlatoon,
+MatchupPairing PairReceivers(const Game& state, int offenseSlot, int defenseSlot, int offensePlatoon,
                              int defensePlatoon);
 
 struct MatchupRow {
@@ -47,9 +47,9 @@ MatchupGrids RateMatchup(ProgramState& state, int offensePlatoon, int defensePla
 
 // The play-clock limits: the window does not open with 9 seconds or less on a running play
 // clock (nor while a network game waits for the other machine), and closes itself at 10.
-bool MatchupMayOpen(const ProgramState& state);
-bool MatchupMustClose(const ProgramState& state);
+bool MatchupMayOpen(const Game& state);
+bool MatchupMustClose(const Game& state);
 // The window's clock label: the game's play clock, or "N/A" without one.
-std::string MatchupClockText(const ProgramState& state);
+std::string MatchupClockText(const Game& state);
 
 }  // namespace tolvane

@@ -18,7 +18,7 @@ namespace tolvane {
 
 namespace {
 
-std::string City(const ProgramState& state, int slot) {
+std::string City(const Game& state, int slot) {
   return ValidSlot(slot) ? Trim(state.teamSlots.SlotTeams[slot].City) : std::string();
 }
 
@@ -365,7 +365,7 @@ KeyDoubleOutcome KeyDoubleAnswer(ProgramState& state, int k, KeyDoubleMode mode,
   return KeyDoubleOutcome::Complete;
 }
 
-void ClearKeyDouble(ProgramState& state) {
+void ClearKeyDouble(Game& state) {
   Calls& c = state.calls;
   c.KeyedPlayer = 0;
   c.DoubledReceivers[1] = c.DoubledReceivers[2] = 0;
@@ -375,7 +375,7 @@ void ClearKeyDouble(ProgramState& state) {
 
 // ---- Play clock ----
 
-ClockExpiry PlayClockTick(ProgramState& state) {
+ClockExpiry PlayClockTick(Game& state) {
   GameFlow& f = state.flow;
   if (f.PlayClockSeconds <= 0) return ClockExpiry::None;
   --f.PlayClockSeconds;
@@ -407,11 +407,11 @@ bool AtOpeningKickoff(const ProgramState& state) {
   return state.situation.Quarter == 1 && state.situation.QuarterClock == QuarterSeconds(state);
 }
 
-bool PlayClockTooShort(const ProgramState& state) {
+bool PlayClockTooShort(const Game& state) {
   return state.flow.PlayClockOn && state.flow.PlayClockSeconds <= 9;
 }
 
-std::vector<std::string> GameInjuryReport(const ProgramState& state) {
+std::vector<std::string> GameInjuryReport(const Game& state) {
   std::vector<std::string> lines{City(state, 1) + " @ " + City(state, 2) + " Injury Report"};
   const SlotState& t = state.teamSlots;
   for (int slot = 1; slot <= kSlots; ++slot) {
@@ -437,7 +437,7 @@ void ActivateGame(ProgramState& state) {
     RedrawGame(state);
     return;
   }
-  const bool instant = state.setup.ComputerGameSpeed == "INSTANT";
+  const bool instant = state.InstantComputerGame();
   if (!ValidSlot(s.OffenseSlot) || !ValidSlot(s.DefenseSlot))
     w.NoDisplayMode = true;
   else if (BothComputer(s) && instant)
@@ -483,7 +483,7 @@ void ActivateGame(ProgramState& state) {
   }
 }
 
-void AbandonGame(ProgramState& state) {
+void AbandonGame(Game& state) {
   GameSwitches& w = state.switches;
   ReleaseTeams(state.teamSlots);
   w.RefreshNews = true;

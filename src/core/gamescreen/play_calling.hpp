@@ -97,14 +97,14 @@ enum class KeyDoubleOutcome { Nothing, Refused, StaysOpen, Complete };
 // "Double 2". Complete: the caller closes the step and runs PlayCalled.
 KeyDoubleOutcome KeyDoubleAnswer(ProgramState& state, int k, KeyDoubleMode mode, int& doublesChosen);
 // "< Back To Defense": the keyed and doubled players are cleared.
-void ClearKeyDouble(ProgramState& state);
+void ClearKeyDouble(Game& state);
 
 // ---- Play clock ----
 
 enum class ClockExpiry { None, DelayOfGame, BasicDefense };
 // One second off a running play clock; at zero, the answer the phase needs. The caller has
 // checked that the clock counts (a play box up, the label shown, no penalty window).
-ClockExpiry PlayClockTick(ProgramState& state);
+ClockExpiry PlayClockTick(Game& state);
 // Answers for the side whose clock ran out: a delay of game or the basic defence.
 void AnswerExpiredClock(ProgramState& state, ClockExpiry expiry);
 
@@ -113,9 +113,9 @@ void AnswerExpiredClock(ProgramState& state, ClockExpiry expiry);
 // The opening test of the report commands: the game has not kicked off yet.
 bool AtOpeningKickoff(const ProgramState& state);
 // The clock test: a running play clock with 9 seconds or less refuses the command.
-bool PlayClockTooShort(const ProgramState& state);
+bool PlayClockTooShort(const Game& state);
 // The injury report of both slots.
-std::vector<std::string> GameInjuryReport(const ProgramState& state);
+std::vector<std::string> GameInjuryReport(const Game& state);
 
 // ---- Starting and abandoning ----
 
@@ -124,6 +124,6 @@ std::vector<std::string> GameInjuryReport(const ProgramState& state);
 // inside this call.
 void ActivateGame(ProgramState& state);
 // The close box's "Yes": the game is dropped without any end-of-game processing.
-void AbandonGame(ProgramState& state);
+void AbandonGame(Game& state);
 
 }  // namespace tolvane

@@ -43,7 +43,7 @@ bool FitsLinebackerSafety(std::string_view candidate, int lineup, int place) {
   return false;
 }
 
-int PlatoonOf(const ProgramState& state, LineupSide side) {
+int PlatoonOf(const Game& state, LineupSide side) {
   const int n = side == LineupSide::Offense ? state.situation.OffenseLineupNumber : state.situation.DefenseLineupNumber;
   return n >= 1 && n <= kLineups ? n : 1;
 }
@@ -52,7 +52,7 @@ std::string PositionOf(const PlayerRecord& r, LineupSide side) {
   return TrimRight(side == LineupSide::Offense ? r.OffensePosition : r.DefensePosition);
 }
 
-Byte PlaceIn(const ProgramState& state, const SubstitutionPlace& at, int player) {
+Byte PlaceIn(const Game& state, const SubstitutionPlace& at, int player) {
   const SlotState& t = state.teamSlots;
   const int lineup = PlatoonOf(state, at.side);
   return at.side == LineupSide::Offense ? t.OffenseLineupSlots(lineup, at.slot, player)
@@ -89,7 +89,7 @@ bool FitsReplacedPosition(std::string_view replaced, std::string_view candidate,
   return false;
 }
 
-int PlaceHolder(const ProgramState& state, const SubstitutionPlace& at) {
+int PlaceHolder(const Game& state, const SubstitutionPlace& at) {
   if (!Valid(at)) return 0;
   const SlotState& t = state.teamSlots;
   const int lineup = PlatoonOf(state, at.side);
@@ -98,7 +98,7 @@ int PlaceHolder(const ProgramState& state, const SubstitutionPlace& at) {
   return ValidPlayer(player) ? player : 0;
 }
 
-std::vector<SubstituteEntry> SubstituteCandidates(const ProgramState& state, const SubstitutionPlace& at) {
+std::vector<SubstituteEntry> SubstituteCandidates(const Game& state, const SubstitutionPlace& at) {
   std::vector<SubstituteEntry> entries;
   if (!Valid(at)) return entries;
   const SlotState& t = state.teamSlots;
@@ -127,7 +127,7 @@ std::vector<SubstituteEntry> SubstituteCandidates(const ProgramState& state, con
   return entries;
 }
 
-void Substitute(ProgramState& state, const SubstitutionPlace& at, int player) {
+void Substitute(Game& state, const SubstitutionPlace& at, int player) {
   if (!Valid(at) || !ValidPlayer(player)) return;
   SlotState& t = state.teamSlots;
   const int lineup = PlatoonOf(state, at.side);
@@ -143,12 +143,12 @@ void Substitute(ProgramState& state, const SubstitutionPlace& at, int player) {
   }
 }
 
-std::string QuickSubCaption(const ProgramState& state, int slot, int player) {
+std::string QuickSubCaption(const Game& state, int slot, int player) {
   if (!ValidSlot(slot) || !ValidPlayer(player)) return "Quick Sub";
   return "Quick sub for " + Trim(state.teamSlots.Players(slot, player).ShortName);
 }
 
-std::string HolderLabel(const ProgramState& state, const SubstitutionPlace& at, int player) {
+std::string HolderLabel(const Game& state, const SubstitutionPlace& at, int player) {
   if (!ValidSlot(at.slot) || !ValidPlayer(player)) return "";
   const PlayerRecord& r = state.teamSlots.Players(at.slot, player);
   return Trim(r.ShortName) + " " + PositionOf(r, at.side);

@@ -27,18 +27,18 @@ struct SubstitutionPlace {
 bool FitsReplacedPosition(std::string_view replaced, std::string_view candidate, int defenseLineup, int place);
 
 // The player at the place now; 0 when it is empty.
-int PlaceHolder(const ProgramState& state, const SubstitutionPlace& at);
+int PlaceHolder(const Game& state, const SubstitutionPlace& at);
 
 struct SubstituteEntry {
   int player = 0;
   std::string text;  // as the list shows it; the holder's ends with " *"
 };
 // The possible substitutes in roster order, the holder included when he may still play.
-std::vector<SubstituteEntry> SubstituteCandidates(const ProgramState& state, const SubstitutionPlace& at);
+std::vector<SubstituteEntry> SubstituteCandidates(const Game& state, const SubstitutionPlace& at);
 
 // `player` takes the place: the holder leaves it in the reverse map, the new player gets it
 // there and in the line-up table.
-void Substitute(ProgramState& state, const SubstitutionPlace& at, int player);
+void Substitute(Game& state, const SubstitutionPlace& at, int player);
 
 struct StatsLine {
   std::string text;
@@ -47,8 +47,8 @@ struct StatsLine {
 // The holder's ratings, real-life line and this game's line, as the window prints them.
 std::vector<StatsLine> HolderStatsLines(const ProgramState& state, const SubstitutionPlace& at, int player);
 // "Quick sub for " and the short name; the label's short name and position.
-std::string QuickSubCaption(const ProgramState& state, int slot, int player);
-std::string HolderLabel(const ProgramState& state, const SubstitutionPlace& at, int player);
+std::string QuickSubCaption(const Game& state, int slot, int player);
+std::string HolderLabel(const Game& state, const SubstitutionPlace& at, int player);
 
 // A player's marker clicked: whether the substitution window may open for that side. The
 // refusals show their boxes; those of the coach and of the offence's phase redraw the field.

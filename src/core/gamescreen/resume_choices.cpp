@@ -13,7 +13,7 @@ namespace {
 
 bool IsHaltedGameName(const std::string& name) { return UpperCase(name).find(".HAL") != std::string::npos; }
 
-bool Listed(const ProgramState& state, const std::string& name) {
+bool Listed(const League& state, const std::string& name) {
   const std::vector<std::string> names = ListHaltedGames(state.setup.LeagueFolder);
   return std::find(names.begin(), names.end(), name) != names.end();
 }
@@ -37,7 +37,7 @@ bool PickHaltedGame(ProgramState& state, const std::string& name) {
   return true;
 }
 
-bool DeleteHaltedGame(ProgramState& state, const std::string& name) {
+bool DeleteHaltedGame(League& state, const std::string& name) {
   if (name.empty() || !Listed(state, name)) return false;
   const std::string question = "Delete " + name;
   if (!state.messages->AskYesNo(question, question, false)) return false;
@@ -45,7 +45,7 @@ bool DeleteHaltedGame(ProgramState& state, const std::string& name) {
   return true;
 }
 
-int ClearHaltedGames(ProgramState& state) {
+int ClearHaltedGames(League& state) {
   if (!state.messages->AskYesNo("Clear All Saved Games?", "Clear All Saved Games?", false)) return 0;
   int deleted = 0;
   for (const std::string& name : ListHaltedGames(state.setup.LeagueFolder)) {

@@ -10,6 +10,8 @@
 namespace tolvane {
 
 struct ProgramState;
+struct League;
+struct Game;
 
 // The halted games of the league folder (names holding ".HAL", any case), sorted by name.
 std::vector<std::string> ListHaltedGames(const std::filesystem::path& leagueFolder);
@@ -21,10 +23,10 @@ bool PickHaltedGame(ProgramState& state, const std::string& name);
 // The right button on the highlighted game: asks "Delete <name>" and deletes it on Yes.
 // Nothing happens with none highlighted (an empty name). Returns true when deleted.
 // Throws FileError when the file cannot be removed.
-bool DeleteHaltedGame(ProgramState& state, const std::string& name);
+bool DeleteHaltedGame(League& state, const std::string& name);
 
 // "&Clear All Saved Games": asks "Clear All Saved Games?" and, unless answered No, deletes
 // every listed game in list order. Returns the number deleted.
-int ClearHaltedGames(ProgramState& state);
+int ClearHaltedGames(League& state);
 
 }  // namespace tolvane

@@ -15,7 +15,7 @@ namespace {
 
 int BoxNumber(const std::string& text) { return static_cast<int>(RoundHalfEven(LeadingNumber(text))); }
 
-bool Refuse(ProgramState& state, const char* message) {
+bool Refuse(League& state, const char* message) {
   state.messages->MessageBox(message, message, MessageIcon::None);
   return false;
 }
@@ -63,7 +63,7 @@ void PlacePossession(ProgramState& state, ScenarioPossession possession) {
 
 }  // namespace
 
-std::vector<std::string> ScenarioPossessionEntries(const ProgramState& state) {
+std::vector<std::string> ScenarioPossessionEntries(const Game& state) {
   const std::string visitor = TrimRight(state.teamSlots.SlotTeams[1].City);
   const std::string home = TrimRight(state.teamSlots.SlotTeams[2].City);
   return {visitor + " with possession", home + " with possession", visitor + " kicking off", home + " kicking off",

@@ -8,13 +8,14 @@
 namespace tolvane {
 
 struct ProgramState;
+struct Game;
 
 // Who has the ball, in the order the scenario window lists the choices.
 enum class ScenarioPossession { VisitorBall = 0, HomeBall = 1, VisitorKicksOff = 2, HomeKicksOff = 3, Random = 4 };
 
 // The possession list: "<visitor> with possession", "<home> with possession",
 // "<visitor> kicking off", "<home> kicking off", "Random".
-std::vector<std::string> ScenarioPossessionEntries(const ProgramState& state);
+std::vector<std::string> ScenarioPossessionEntries(const Game& state);
 
 // The scenario as typed: every box a text, read as its leading number.
 struct ScenarioEntry {

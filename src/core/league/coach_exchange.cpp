@@ -45,7 +45,7 @@ void LoadIntoSlot1(ProgramState& state, int team) {
   state.teamSlots.SlotTeamNumbers[1] = team;
 }
 
-bool IsLeagueTeam(const ProgramState& state, int team) {
+bool IsLeagueTeam(const League& state, int team) {
   return team >= 1 && team <= kMaxTeams && !TrimRight(state.league.TeamCities[team]).empty();
 }
 
@@ -142,7 +142,7 @@ void ApplyUsageBlock(ProgramState& state, int slot, std::span<const Byte> b) {
   t.SpecialTeamers(2, slot) = job(kSpecialTeamer2);
 }
 
-std::string CoachFileName(const ProgramState& state, int team) {
+std::string CoachFileName(const League& state, int team) {
   std::string name = TrimRight(state.league.TeamCities[team]);
   if (name.empty()) name = "Team " + std::to_string(team);
   return SafeFileName(name + std::string(kCoachFileExtension));

@@ -28,7 +28,7 @@ Bytes UsageBlockOf(const ProgramState& state, int slot);
 void ApplyUsageBlock(ProgramState& state, int slot, std::span<const Byte> block);
 
 // "<team name>.COA", made a safe file name.
-std::string CoachFileName(const ProgramState& state, int team);
+std::string CoachFileName(const League& state, int team);
 
 struct CoachExportOutcome {
   std::vector<fs::path> written;

@@ -33,7 +33,7 @@ constexpr const char* kScoresFile = "SCORES";
 constexpr int kVisitor = 1;
 constexpr int kHome = 2;
 
-std::string City(const ProgramState& state, int team) {
+std::string City(const League& state, int team) {
   return team >= 1 && team <= kMaxTeams ? TrimRight(state.league.TeamCities[team]) : std::string();
 }
 
@@ -463,7 +463,7 @@ struct OneImport {
 
 // ---- the league's finished games ----
 
-std::vector<FinishedGame> FinishedGames(const ProgramState& state) {
+std::vector<FinishedGame> FinishedGames(const League& state) {
   const Bytes scores = ReadWholeFile(state.LeagueFile(kScoresFile));
   const int count = static_cast<int>(Int(static_cast<double>(scores.size()) / 80.0 + 0.5));
   std::vector<FinishedGame> games;
@@ -474,19 +474,19 @@ std::vector<FinishedGame> FinishedGames(const ProgramState& state) {
   return games;
 }
 
-std::string ExportListLine(const ProgramState& state, const FinishedGame& game) {
+std::string ExportListLine(const League& state, const FinishedGame& game) {
   return City(state, game.visitor) + " " + std::to_string(game.visitorPoints) + "  " + City(state, game.home) + " " +
          std::to_string(game.homePoints);
 }
 
-std::string GameScoreText(const ProgramState& state, const FinishedGame& game) {
+std::string GameScoreText(const League& state, const FinishedGame& game) {
   return City(state, game.visitor) + " " + std::to_string(game.visitorPoints) + " " + City(state, game.home) + " " +
          std::to_string(game.homePoints) + " ";
 }
 
 // ---- export ----
 
-std::string ExportFileName(const ProgramState& state, int gameNumber) {
+std::string ExportFileName(const League& state, int gameNumber) {
   const fs::path box = state.LeagueFile(BoxFileName(gameNumber));
   std::error_code ec;
   if (!fs::is_regular_file(box, ec)) throw FileError("There is no box file " + box.string());
@@ -514,7 +514,7 @@ fs::path FreeNameIn(const fs::path& folder, const std::string& name) {
 
 }  // namespace
 
-ExportOutcome ExportGames(const ProgramState& state, const std::vector<int>& games, const fs::path& folder) {
+ExportOutcome ExportGames(const League& state, const std::vector<int>& games, const fs::path& folder) {
   ExportOutcome out;
   std::vector<int> sorted = games;
   std::sort(sorted.begin(), sorted.end());

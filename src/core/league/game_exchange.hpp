@@ -38,12 +38,12 @@ struct FinishedGame {
 };
 
 // Int(length / 80 + 0.5) games, each from its visitor's record (record 2g - 1).
-std::vector<FinishedGame> FinishedGames(const ProgramState& state);
+std::vector<FinishedGame> FinishedGames(const League& state);
 
 // "Chicago 21  Detroit 14": the export list's line, without the mark.
-std::string ExportListLine(const ProgramState& state, const FinishedGame& game);
+std::string ExportListLine(const League& state, const FinishedGame& game);
 // "Chicago 21 Detroit 14 ": the zip window's game-score column.
-std::string GameScoreText(const ProgramState& state, const FinishedGame& game);
+std::string GameScoreText(const League& state, const FinishedGame& game);
 
 // ---- Export ----
 
@@ -55,13 +55,13 @@ struct ExportOutcome {
 
 // The name of game `gameNumber`'s game file: its box file's score line, trimmed, made a
 // safe file name, with ".XBX". Throws FileError when the box file cannot be read.
-std::string ExportFileName(const ProgramState& state, int gameNumber);
+std::string ExportFileName(const League& state, int gameNumber);
 
 // Copies the box file of each game in `games` (ascending) byte for byte into `folder`. A
 // name already used in the folder gets " (2)", " (3)" ... before its extension, so no
 // export replaces another. Stops at the first game that cannot be copied; the files
 // written before it stay.
-ExportOutcome ExportGames(const ProgramState& state, const std::vector<int>& games, const fs::path& folder);
+ExportOutcome ExportGames(const League& state, const std::vector<int>& games, const fs::path& folder);
 
 // ---- Import ----
 

@@ -79,14 +79,14 @@ bool EndsInSeparator(const std::string& text) {
 }
 
 // "N files could not be copied" and the list, as one message.
-void TellFailures(ProgramState& state, const std::string& heading, const std::string& title, const ToolReport& report) {
+void TellFailures(League& state, const std::string& heading, const std::string& title, const ToolReport& report) {
   std::string text = heading;
   for (const std::string& f : report.failures) text += "\n" + f;
   state.messages->MessageBox(text, title, MessageIcon::Exclamation);
 }
 
 // Asks before writing into an existing folder; creates a missing one. False: stop.
-bool PrepareTarget(ProgramState& state, const fs::path& target) {
+bool PrepareTarget(League& state, const fs::path& target) {
   std::error_code ec;
   if (fs::exists(target, ec)) return state.messages->AskYesNo(kOverwriteQuestion, kOverwriteQuestion, false);
   fs::create_directories(target, ec);
@@ -246,7 +246,7 @@ InstallOutcome InstallSeason(ProgramState& state, const fs::path& source, const 
   return outcome;
 }
 
-InstallOutcome CopyLeague(ProgramState& state, const std::string& target) {
+InstallOutcome CopyLeague(League& state, const std::string& target) {
   InstallOutcome outcome;
   // 1.
   const fs::path to = TypedPath(target);
@@ -274,7 +274,7 @@ InstallOutcome CopyLeague(ProgramState& state, const std::string& target) {
   return outcome;
 }
 
-ToolReport BackupLeague(ProgramState& state, const fs::path& target, ToolProgress& progress) {
+ToolReport BackupLeague(League& state, const fs::path& target, ToolProgress& progress) {
   ToolReport report;
   const fs::path& league = state.setup.LeagueFolder;
   if (!CanOpenFolder(target) || !CanOpenFolder(league)) {

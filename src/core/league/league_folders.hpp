@@ -39,12 +39,12 @@ struct InstallOutcome {
 InstallOutcome InstallSeason(ProgramState& state, const fs::path& source, const std::string& target, ZipService& zip);
 
 // Copies every file of the current league folder into `target`; the current league stays.
-InstallOutcome CopyLeague(ProgramState& state, const std::string& target);
+InstallOutcome CopyLeague(League& state, const std::string& target);
 
 // Copies the league's files (rosters of the named teams, team and season files, rules,
 // record book, bracket, ticker, address book, notes and box files) into the existing
 // folder `target`. "Backup Complete!" only when every copy succeeded; otherwise the user
 // is told which files failed.
-ToolReport BackupLeague(ProgramState& state, const fs::path& target, ToolProgress& progress);
+ToolReport BackupLeague(League& state, const fs::path& target, ToolProgress& progress);
 
 }  // namespace tolvane

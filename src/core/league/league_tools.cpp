@@ -267,7 +267,7 @@ ToolReport EraseTeams(ProgramState& state, ToolProgress& progress) {
   return report;
 }
 
-ToolReport DeleteHaltedGames(ProgramState& state) {
+ToolReport DeleteHaltedGames(League& state) {
   ToolReport report;
   std::error_code ec;
   std::vector<fs::path> halted;
@@ -284,13 +284,13 @@ ToolReport DeleteHaltedGames(ProgramState& state) {
   return report;
 }
 
-std::string StatisticsTasksQuestion(const ProgramState& state) {
+std::string StatisticsTasksQuestion(const League& state) {
   return "Reset " + state.setup.LeagueFolder.string() + " league file?";
 }
-std::string RosterTasksQuestion(const ProgramState& state) {
+std::string RosterTasksQuestion(const League& state) {
   return "Reset " + state.setup.LeagueFolder.string() + " roster files?";
 }
-std::string DraftTasksQuestion(const ProgramState& state) {
+std::string DraftTasksQuestion(const League& state) {
   return "Reset " + state.setup.LeagueFolder.string() + " league files for drafting?";
 }
 

@@ -43,7 +43,7 @@ ToolReport ReleasePlayers(ProgramState& state, ToolProgress& progress);
 ToolReport EraseTeams(ProgramState& state, ToolProgress& progress);
 
 // Every halted-game file ("*.HAL*") of the league folder deleted.
-ToolReport DeleteHaltedGames(ProgramState& state);
+ToolReport DeleteHaltedGames(League& state);
 
 // ---- The three commands of the league-tools window ----
 
@@ -68,9 +68,9 @@ struct DraftTasks {
 };
 
 // The confirmation each command asks first.
-std::string StatisticsTasksQuestion(const ProgramState& state);
-std::string RosterTasksQuestion(const ProgramState& state);
-std::string DraftTasksQuestion(const ProgramState& state);
+std::string StatisticsTasksQuestion(const League& state);
+std::string RosterTasksQuestion(const League& state);
+std::string DraftTasksQuestion(const League& state);
 
 // The checked jobs in their fixed order; the statistics command always deletes the
 // halted games as well. Each marks the main menu's panels for a rebuild.

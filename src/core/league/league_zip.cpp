@@ -29,7 +29,7 @@ const std::vector<GroupFiles>& Groups() {
   return groups;
 }
 
-std::vector<std::string> NamesOf(const ProgramState& state, const LeagueFileChoice& choice, LeagueFileGroup g) {
+std::vector<std::string> NamesOf(const League& state, const LeagueFileChoice& choice, LeagueFileGroup g) {
   switch (g) {
     case LeagueFileGroup::PlayersAndTeams: {
       std::vector<std::string> names;
@@ -68,7 +68,7 @@ std::string ArchiveFileName(const std::string& typed) {
   return SafeFileName(name);
 }
 
-std::vector<std::string> LeagueArchiveMembers(const ProgramState& state, const LeagueFileChoice& choice) {
+std::vector<std::string> LeagueArchiveMembers(const League& state, const LeagueFileChoice& choice) {
   std::vector<std::string> members;
   std::error_code ec;
   for (const GroupFiles& g : Groups()) {
@@ -83,7 +83,7 @@ std::vector<std::string> LeagueArchiveMembers(const ProgramState& state, const L
   return members;
 }
 
-fs::path PackLeagueFiles(const ProgramState& state, const std::string& name, const LeagueFileChoice& choice,
+fs::path PackLeagueFiles(const League& state, const std::string& name, const LeagueFileChoice& choice,
                          ZipService& zip) {
   const fs::path archive = FileInsideFolder(state.setup.LeagueFolder, name);
   std::vector<fs::path> files;
@@ -142,7 +142,7 @@ MailMessage LeagueFilesMail(const AddressBookRecord& book, const LeagueFileChoic
   return mail;
 }
 
-LeagueMailOutcome MailLeagueFiles(ProgramState& state, const LeagueFileChoice& choice, const fs::path& archive,
+LeagueMailOutcome MailLeagueFiles(League& state, const LeagueFileChoice& choice, const fs::path& archive,
                                   MailSender* sender) {
   const AddressBookRecord& book = state.addressBook.AddressBook[1];
   if (!AddressBookHasMembers(book)) {

@@ -36,11 +36,11 @@ std::string ArchiveFileName(const std::string& typed);
 
 // The names of the league files of `choice` that the league folder holds, as stored, in
 // packing order; each file once.
-std::vector<std::string> LeagueArchiveMembers(const ProgramState& state, const LeagueFileChoice& choice);
+std::vector<std::string> LeagueArchiveMembers(const League& state, const LeagueFileChoice& choice);
 
 // Packs the members into `name` in the league folder (an older file of that name is
 // replaced) and returns its path. Throws ZipError or FileError.
-fs::path PackLeagueFiles(const ProgramState& state, const std::string& name, const LeagueFileChoice& choice,
+fs::path PackLeagueFiles(const League& state, const std::string& name, const LeagueFileChoice& choice,
                          ZipService& zip);
 
 // "The attached zipped league files include:", a blank line, then one line per group.
@@ -68,7 +68,7 @@ enum class LeagueMailOutcome { Sent, EmptyAddressBook, Failed };
 // address book without a member tells "Your league address book is empty!"; no sender,
 // no recipient or a mail that does not go out tells "Unable to send files!". The archive
 // stays in the league folder whatever happens.
-LeagueMailOutcome MailLeagueFiles(ProgramState& state, const LeagueFileChoice& choice, const fs::path& archive,
+LeagueMailOutcome MailLeagueFiles(League& state, const LeagueFileChoice& choice, const fs::path& archive,
                                   MailSender* sender);
 
 }  // namespace tolvane

@@ -8,7 +8,7 @@
 
 namespace tolvane {
 
-fs::path NotesFile(const ProgramState& state, int page) {
+fs::path NotesFile(const League& state, int page) {
   if (page == kLeaguePage) return state.LeagueFile("Notes LEAGUE.TXT");
   return state.LeagueFile("Notes " + SafeFileNamePart(TrimRight(state.league.TeamCities[page])) + ".TXT");
 }
@@ -44,7 +44,7 @@ std::string NotesFileText(std::string_view text) {
   return out;
 }
 
-std::string ReadNotes(const ProgramState& state, int page) {
+std::string ReadNotes(const League& state, int page) {
   try {
     const fs::path file = NotesFile(state, page);
     std::error_code ec;
@@ -57,11 +57,11 @@ std::string ReadNotes(const ProgramState& state, int page) {
   }
 }
 
-void WriteNotes(const ProgramState& state, int page, const std::string& text) {
+void WriteNotes(const League& state, int page, const std::string& text) {
   WriteWholeFile(NotesFile(state, page), NotesFileText(text));
 }
 
-std::vector<int> NotebookTeams(const ProgramState& state) {
+std::vector<int> NotebookTeams(const League& state) {
   std::vector<int> teams;
   for (int n = 1; n <= kMaxTeams; ++n)
     if (!Trim(state.league.TeamCities[n]).empty()) teams.push_back(n);

@@ -16,15 +16,15 @@ inline constexpr int kLeaguePage = 0;  // pages 1..192 are the teams'
 
 // "Notes LEAGUE.TXT", or "Notes <team name>.TXT" with the name made safe as a file name,
 // so a team's notes always stay inside the league folder. Teams of the same name share it.
-fs::path NotesFile(const ProgramState& state, int page);
+fs::path NotesFile(const League& state, int page);
 
 // The page's text (trailing blanks removed); the file is created empty when missing. A
 // file of 3 bytes or less, or one that cannot be read, is an empty page.
-std::string ReadNotes(const ProgramState& state, int page);
+std::string ReadNotes(const League& state, int page);
 
 // Replaces the page's file with the text (trailing blanks removed) as one quoted field, a
 // double quote inside written twice. Throws FileError.
-void WriteNotes(const ProgramState& state, int page, const std::string& text);
+void WriteNotes(const League& state, int page, const std::string& text);
 
 // The first field of a notes file: a quoted text (a doubled quote stands for one; line
 // breaks belong to the text) or, unquoted, the text up to a comma or the line's end.
@@ -33,6 +33,6 @@ std::string FirstNotesField(std::string_view content);
 std::string NotesFileText(std::string_view text);
 
 // Team numbers with a name, sorted by name (letters compared without regard to case).
-std::vector<int> NotebookTeams(const ProgramState& state);
+std::vector<int> NotebookTeams(const League& state);
 
 }  // namespace tolvane

@@ -108,7 +108,7 @@ void SetDefaultUsagePenalties(RulesForm& form) {
   form.GameUsageIndex[3] = 4;
 }
 
-bool StoreRulesForm(ProgramState& state, const RulesForm& f) {
+bool StoreRulesForm(League& state, const RulesForm& f) {
   long year = 0;
   if (!WholeNumberText(f.YearText, year) || year < kFirstRulesYear || year > kLastRulesYear) {
     state.messages->MessageBox(kInvalidYearText, kInvalidYearTitle, MessageIcon::Exclamation);

@@ -62,7 +62,7 @@ void SetDefaultUsagePenalties(RulesForm& form);
 // invalid-year message (false, nothing stored); otherwise every control goes into its rule
 // in memory (a season of 0 games or less becomes 1; an option group without a selection
 // leaves its rule).
-bool StoreRulesForm(ProgramState& state, const RulesForm& form);
+bool StoreRulesForm(League& state, const RulesForm& form);
 // "Save Changes": StoreRulesForm, then the rules are written and read back. Throws
 // FileError when they cannot be written.
 bool SaveRulesForm(ProgramState& state, const RulesForm& form);

@@ -7,7 +7,7 @@
 
 namespace tolvane {
 
-std::vector<int> NamedTeams(const ProgramState& state) {
+std::vector<int> NamedTeams(const League& state) {
   std::vector<int> teams;
   for (int n = 1; n <= kMaxTeams; ++n)
     if (!Trim(state.league.TeamCities[n]).empty()) teams.push_back(n);
@@ -36,7 +36,7 @@ void ForEachNamedTeam(ProgramState& state, std::string_view task, ToolProgress& 
   }
 }
 
-void RemoveLeagueFile(const ProgramState& state, std::string_view name, ToolReport& report) {
+void RemoveLeagueFile(const League& state, std::string_view name, ToolReport& report) {
   try {
     RemoveFile(state.LeagueFile(name));
   } catch (const std::exception& e) {

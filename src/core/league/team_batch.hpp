@@ -33,7 +33,7 @@ struct ToolReport {
 };
 
 // Team numbers 1..192 with a name in the team directory.
-std::vector<int> NamedTeams(const ProgramState& state);
+std::vector<int> NamedTeams(const League& state);
 
 // Loads each named team into slot 1 (its split lines of the team loaded before emptied
 // first), lets `change` alter it and saves it when `change` returns true. A team that
@@ -44,6 +44,6 @@ void ForEachNamedTeam(ProgramState& state, std::string_view task, ToolProgress& 
 
 // Removes a file of the league folder, whatever the case of its name; a missing one is
 // no failure, one that stays is recorded.
-void RemoveLeagueFile(const ProgramState& state, std::string_view name, ToolReport& report);
+void RemoveLeagueFile(const League& state, std::string_view name, ToolReport& report);
 
 }  // namespace tolvane

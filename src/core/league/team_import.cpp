@@ -36,7 +36,7 @@ class OtherLeague {
 
 }  // namespace
 
-std::vector<FolderTeam> TeamsInFolder(const ProgramState& state, const fs::path& folder) {
+std::vector<FolderTeam> TeamsInFolder(const League& state, const fs::path& folder) {
   std::vector<FolderTeam> teams;
   if (!HoldsLeague(folder)) return teams;
   ProgramState copy;

@@ -19,7 +19,7 @@ struct FolderTeam {
 };
 
 // The named teams of the league in `folder`, ascending; none when it holds no league.
-std::vector<FolderTeam> TeamsInFolder(const ProgramState& state, const fs::path& folder);
+std::vector<FolderTeam> TeamsInFolder(const League& state, const fs::path& folder);
 
 struct TeamImportOutcome {
   bool imported = false;

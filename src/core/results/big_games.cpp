@@ -23,14 +23,14 @@ Integer ToInteger(long long v) {
 }
 
 // A team's net yards: rushing plus passing less the yards lost to sacks.
-int NetYards(const ProgramState& state, int slot) {
+int NetYards(const Game& state, int slot) {
   const GameStats& g = state.stats;
   return g.RushYardsBySlot[slot] + g.PassYardsBySlot[slot] - g.SackYardsLostBySlot[slot];
 }
 
 // "  99 rushing    80 passing": the rushing yards, then the passing yards net of sacks,
 // each lined up by a blank in front of figures below 100.
-std::string TeamText(const ProgramState& state, int slot) {
+std::string TeamText(const Game& state, int slot) {
   const GameStats& g = state.stats;
   const int rush = g.RushYardsBySlot[slot];
   const int pass = g.PassYardsBySlot[slot];
@@ -97,7 +97,7 @@ double DateValueOfText(std::string_view text) {
   return static_cast<double>((sys_days{date} - sys_days{year{1899} / 12 / 30}).count());
 }
 
-std::vector<BigGameRecord> BigGamesOfGame(const ProgramState& state, std::string_view dateText) {
+std::vector<BigGameRecord> BigGamesOfGame(const Game& state, std::string_view dateText) {
   const SlotState& t = state.teamSlots;
   const double date = DateValueOfText(dateText);
   std::vector<BigGameRecord> out;

@@ -15,6 +15,7 @@
 namespace tolvane {
 
 struct ProgramState;
+struct Game;
 
 // A date text "03-09-2005" (month-day-year) as a date value: days since 30 December 1899.
 // 0 when the text is no date.
@@ -24,7 +25,7 @@ double DateValueOfText(std::string_view monthDayYear);
 // slot 1 then slot 2 each player of the slot's team in index order with his categories
 // in order, then for slot 1 then slot 2 the team categories. `dateText` is the day they
 // are dated with (month-day-year).
-std::vector<BigGameRecord> BigGamesOfGame(const ProgramState& state, std::string_view dateText);
+std::vector<BigGameRecord> BigGamesOfGame(const Game& state, std::string_view dateText);
 
 // Appends the game's performances to BIGGAME in the league folder, dated today (or
 // `dateText`). Throws FileError; records appended before a failure stay.

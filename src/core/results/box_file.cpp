@@ -136,7 +136,7 @@ void UnpackSplits(const CombinedSplitsRecord& in, PassSplitsRecord& pass, RushRe
   }
 }
 
-BoxTeamRecord TeamHeader(ProgramState& state, int slot) {
+BoxTeamRecord TeamHeader(Game& state, int slot) {
   SlotState& t = state.teamSlots;
   Situation& sit = state.situation;
   GameStats& g = state.stats;

@@ -45,7 +45,7 @@ std::string TodayText() {
   return TwoDigits(local.tm_mon + 1) + "-" + TwoDigits(local.tm_mday) + "-" + std::to_string(local.tm_year + 1900);
 }
 
-void PrintBoxScoreSummary(ProgramState& state, PrintedText& out, std::string_view dateText) {
+void PrintBoxScoreSummary(Game& state, PrintedText& out, std::string_view dateText) {
   SlotState& t = state.teamSlots;
   GameStats& g = state.stats;
   const Situation& sit = state.situation;
@@ -127,7 +127,7 @@ void PrintBoxScoreSummary(ProgramState& state, PrintedText& out, std::string_vie
   out.EndLine();
 }
 
-void PrintPlayByPlay(ProgramState& state, PrintedText& out) {
+void PrintPlayByPlay(Game& state, PrintedText& out) {
   GameStats& g = state.stats;
   for (int r = 1; r <= g.PlayLogCount; ++r) {
     PlayLogLine& row = PlayLogRow(g, r);
@@ -159,7 +159,7 @@ std::vector<std::string> BoxScoreLines(ProgramState& state, std::string_view dat
   return out.TakeLines();
 }
 
-std::vector<std::string> FinePrintLines(ProgramState& state) {
+std::vector<std::string> FinePrintLines(Game& state) {
   PrintedText out;
   PrintPlayByPlay(state, out);
   return out.TakeLines();

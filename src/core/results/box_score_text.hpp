@@ -10,6 +10,7 @@
 namespace tolvane {
 
 struct ProgramState;
+struct Game;
 class PrintedText;
 
 // Today as the box score dates it: month-day-year, "03-09-2005".
@@ -18,17 +19,17 @@ std::string TodayText();
 // The summary lines. Sets StatKind to 3, stores each side's net offense and, once the
 // game is over without injuries, the injury list "none". `dateText` replaces today's
 // date when given.
-void PrintBoxScoreSummary(ProgramState& state, PrintedText& out, std::string_view dateText = {});
+void PrintBoxScoreSummary(Game& state, PrintedText& out, std::string_view dateText = {});
 
 // The play log, one 100-character row per entry, then "Game" once the game is over.
 // Printing stops at a row whose clock reads negative.
-void PrintPlayByPlay(ProgramState& state, PrintedText& out);
+void PrintPlayByPlay(Game& state, PrintedText& out);
 
 // The box score: the summary, then the players' statistics in the style of
 // state.setup.BoxScoreStyle ("EXPANDED": each team in full; otherwise the compact form).
 std::vector<std::string> BoxScoreLines(ProgramState& state, std::string_view dateText = {});
 
 // The fine print alone.
-std::vector<std::string> FinePrintLines(ProgramState& state);
+std::vector<std::string> FinePrintLines(Game& state);
 
 }  // namespace tolvane

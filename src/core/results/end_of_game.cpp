@@ -79,12 +79,12 @@ class StepRunner {
   FinishGameResult& result_;
 };
 
-std::string TeamLabel(const ProgramState& state, int slot) {
+std::string TeamLabel(const Game& state, int slot) {
   const std::string city = TrimRight(state.teamSlots.SlotTeams[slot].City);
   return "Team " + std::to_string(state.teamSlots.SlotTeamNumbers[slot]) + (city.empty() ? "" : " " + city);
 }
 
-bool ScheduleEntryInHand(const ProgramState& state) {
+bool ScheduleEntryInHand(const Game& state) {
   return state.switches.ScheduleGame && state.switches.ScheduleGameIndex > 0;
 }
 
@@ -235,7 +235,7 @@ void MergeSeasonLines(ProgramState& state) {
 
 // ---- Standings ----
 
-void CountStandings(ProgramState& state, const GameGrouping& grouping) {
+void CountStandings(Game& state, const GameGrouping& grouping) {
   SlotState& t = state.teamSlots;
   const Situation& s = state.situation;
   TeamRecord& visitor = t.SlotTeams[kVisitor];
@@ -289,7 +289,7 @@ void CountStandings(ProgramState& state, const GameGrouping& grouping) {
 
 // ---- Season totals ----
 
-void AddSeasonTotals(ProgramState& state) {
+void AddSeasonTotals(Game& state) {
   SlotState& t = state.teamSlots;
   const GameStats& g = state.stats;
   const Situation& s = state.situation;
@@ -455,7 +455,7 @@ FinishGameResult FinishGame(ProgramState& state, std::string_view dateText) {
   }
 
   // 5. The field and scoreboard once more.
-  if (state.rules.TickerRule != "YES") {
+  if (!state.GameWritesTicker()) {
     steps.Run("Game display", [&] {
       state.display->DrawDefenseFormation(state);
       state.display->DrawOffenseFormation(state);

@@ -12,6 +12,7 @@
 namespace tolvane {
 
 struct ProgramState;
+struct Game;
 struct StatLineRecord;
 struct SlotState;
 
@@ -41,9 +42,9 @@ void MergeGameLine(StatLineRecord& season, const StatLineRecord& game);
 void MergeSeasonLines(ProgramState& state);
 // Wins, losses and ties overall, at home, in the division and in the conference; in a
 // network game also the network record.
-void CountStandings(ProgramState& state, const GameGrouping& grouping);
+void CountStandings(Game& state, const GameGrouping& grouping);
 // The game's team counters into both teams' season totals.
-void AddSeasonTotals(ProgramState& state);
+void AddSeasonTotals(Game& state);
 
 // ---- The end of the game ----
 

@@ -54,7 +54,7 @@ int Down(int value, int by) { return static_cast<int>(Int(static_cast<double>(va
 
 }  // namespace
 
-void GameLeaders2005(const ProgramState& state, ScheduleGameRecord& entry) {
+void GameLeaders2005(const Game& state, ScheduleGameRecord& entry) {
   const SlotState& t = state.teamSlots;
   int bestRush = 0, bestReceiving = 0, bestPass = 0;
   double bestStar = 0;
@@ -101,7 +101,7 @@ void GameLeaders2005(const ProgramState& state, ScheduleGameRecord& entry) {
   if (bestStar > 0) entry.StarLine = LeaderLine(starLine);
 }
 
-int PlayerOfGameScore(const ProgramState& state, int slot, int player) {
+int PlayerOfGameScore(const Game& state, int slot, int player) {
   const StatLineRecord& l = state.teamSlots.PlayerStats(3, slot, player);
   return l.PassTouchdowns * 2 + l.RushTouchdowns * 3 + l.ReceivingTouchdowns * 2 + l.PuntReturnTouchdowns * 3 +
          l.InterceptionTouchdowns * 3 + l.KickReturnTouchdowns * 4 + l.FumbleTouchdowns * 4 + Down(l.PassYards, 40) +
@@ -110,7 +110,7 @@ int PlayerOfGameScore(const ProgramState& state, int slot, int player) {
          Down(l.Tackles, 2) + l.FumblesRecovered * 2 - l.Fumbles * 3 - l.InterceptionsThrown * 2;
 }
 
-void ChoosePlayerOfGame(ProgramState& state) {
+void ChoosePlayerOfGame(Game& state) {
   const SlotState& t = state.teamSlots;
   const Situation& s = state.situation;
   // A tie goes to the visitor.

@@ -8,19 +8,20 @@
 namespace tolvane {
 
 struct ProgramState;
+struct Game;
 struct ScheduleGameRecord;
 
 inline constexpr std::size_t kLeaderLineWidth = 40;
 
 // The leader lines and the star line of `entry` from the game lines of both slots. A line
 // whose category nobody earned keeps what it held.
-void GameLeaders2005(const ProgramState& state, ScheduleGameRecord& entry);
+void GameLeaders2005(const Game& state, ScheduleGameRecord& entry);
 
 // The score of one game line for the player of the game.
-int PlayerOfGameScore(const ProgramState& state, int slot, int player);
+int PlayerOfGameScore(const Game& state, int slot, int player);
 
 // Picks the player of the game from the winning side (the visitor on a tie) and sets
 // PlayerOfGameName: his short name, or a single blank when nobody scored 0 or more.
-void ChoosePlayerOfGame(ProgramState& state);
+void ChoosePlayerOfGame(Game& state);
 
 }  // namespace tolvane

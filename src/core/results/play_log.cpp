@@ -40,7 +40,7 @@ std::string PlayLogRowText(const PlayLogLine& row) {
   return std::string(bytes.begin(), bytes.end());
 }
 
-void StartPlayLogEntry(ProgramState& state) {
+void StartPlayLogEntry(Game& state) {
   if (state.switches.InternetClient) return;
   const Situation& sit = state.situation;
   const Calls& calls = state.calls;

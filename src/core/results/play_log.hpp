@@ -10,11 +10,12 @@
 namespace tolvane {
 
 struct ProgramState;
+struct Game;
 
 // Opens the row of the coming play with the situation before the snap: down and distance,
 // ball spot, clock and both formations. The network client gets its rows from the host
 // and adds none.
-void StartPlayLogEntry(ProgramState& state);
+void StartPlayLogEntry(Game& state);
 
 // Row n of the log (from 1), the list grown to hold it.
 PlayLogLine& PlayLogRow(GameStats& stats, int n);

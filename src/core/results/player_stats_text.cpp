@@ -24,7 +24,7 @@ std::string NameCut(const PlayerRecord& player, std::size_t width) {
 // ---- compact form -------------------------------------------------------------------
 
 // Entry k (from 1) starts a continuation line when it is in `breaks`.
-void CompactParagraph(const ProgramState& state, PrintedText& out, int slot, const std::vector<std::string>& entries,
+void CompactParagraph(const Game& state, PrintedText& out, int slot, const std::vector<std::string>& entries,
                       std::initializer_list<int> breaks) {
   std::string abbreviation = state.teamSlots.SlotTeams[slot].Abbreviation.substr(0, 3);
   abbreviation.resize(3, ' ');
@@ -39,7 +39,7 @@ void CompactParagraph(const ProgramState& state, PrintedText& out, int slot, con
 
 using EntryOf = std::function<std::string(const PlayerRecord&, const StatLineRecord&)>;
 
-std::vector<std::string> ListEntries(const ProgramState& state, int slot, const PlayerList& list, int count,
+std::vector<std::string> ListEntries(const Game& state, int slot, const PlayerList& list, int count,
                                      const EntryOf& entry) {
   std::vector<std::string> out;
   for (int k = 1; k <= count; ++k) {

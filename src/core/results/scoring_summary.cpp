@@ -15,13 +15,13 @@ std::string ScoreClock(int quarterClock) {
          std::to_string(seconds);
 }
 
-std::string SummaryScoreText(const ProgramState& state) {
+std::string SummaryScoreText(const Game& state) {
   std::string visitor = std::to_string(state.situation.ScoreBySlot[1]);
   if (visitor.size() < 2) visitor.insert(0, 2 - visitor.size(), ' ');
   return visitor + "-" + std::to_string(state.situation.ScoreBySlot[2]);
 }
 
-void AddScoringSummaryLine(ProgramState& state, const std::string& text) {
+void AddScoringSummaryLine(Game& state, const std::string& text) {
   GameStats& stats = state.stats;
   ++stats.ScoringLineCount;
   if (stats.ScoringSummaryLines.size() < stats.ScoringLineCount)
@@ -29,7 +29,7 @@ void AddScoringSummaryLine(ProgramState& state, const std::string& text) {
   stats.ScoringSummaryLines[stats.ScoringLineCount] = text;
 }
 
-void CloseScoringSummaryLine(ProgramState& state) {
+void CloseScoringSummaryLine(Game& state) {
   GameStats& stats = state.stats;
   if (stats.ScoringLineCount < 1 || stats.ScoringSummaryLines.size() < stats.ScoringLineCount) return;
   std::string& line = stats.ScoringSummaryLines[stats.ScoringLineCount];

@@ -48,7 +48,7 @@ double LinePasserRating(int attempts, int completions, int yards, int touchdowns
   return std::floor(rating * 10 + 0.5) / 10;
 }
 
-void BuildTeamStatLists(ProgramState& state) {
+void BuildTeamStatLists(Game& state) {
   SlotState& t = state.teamSlots;
   TeamStatLists& l = state.statLists;
   GameStats& g = state.stats;

@@ -6,13 +6,14 @@
 namespace tolvane {
 
 struct ProgramState;
+struct Game;
 
 // Rebuilds the lists and totals of slot state.teamSlots.TeamSlot for
 // state.teamSlots.StatKind, over the players whose team number is
 // state.teamSlots.TeamNumber. Kind 1 sums the rushing, passing and return figures from
 // the players, kind 2 takes them from the season team record, kind 3 keeps the game's
 // running counters.
-void BuildTeamStatLists(ProgramState& state);
+void BuildTeamStatLists(Game& state);
 
 // The passer rating of a statistics line: four terms of completions, yards, touchdowns
 // and interceptions per attempt, each within 0..2.375, to one decimal; 0 without attempts.

@@ -14,9 +14,9 @@ namespace tolvane {
 
 namespace {
 
-bool TickerOn(const ProgramState& state) { return state.rules.TickerRule == "YES"; }
+bool TickerOn(const League& state) { return state.rules.TickerRule == "YES"; }
 
-std::string StatusText(const ProgramState& state, const ScheduleGameRecord& game) {
+std::string StatusText(const League& state, const ScheduleGameRecord& game) {
   if (game.Status == "N") return "Play Next";
   if (game.Status == "U") return "Unplayed";
   return TickerOn(state) ? "Played" : "Played " + Trim(game.Score);
@@ -24,7 +24,7 @@ std::string StatusText(const ProgramState& state, const ScheduleGameRecord& game
 
 }  // namespace
 
-bool AutoplayBoxScore(ProgramState& state, int entry, std::vector<std::string>& lines) {
+bool AutoplayBoxScore(League& state, int entry, std::vector<std::string>& lines) {
   lines.clear();
   if (entry < 1 || entry > state.league.Schedule.size()) return false;
   const ScheduleGameRecord& game = state.league.Schedule[entry];
@@ -72,11 +72,11 @@ bool AutoplayBoxScore(ProgramState& state, int entry, std::vector<std::string>& 
   return true;
 }
 
-std::string AutoplayWeekCaption(const ProgramState& state) {
+std::string AutoplayWeekCaption(const League& state) {
   return "Week: " + std::to_string(state.league.ScheduleWeek);
 }
 
-std::vector<AutoplayGridRow> AutoplayGridRows(const ProgramState& state) {
+std::vector<AutoplayGridRow> AutoplayGridRows(const League& state) {
   std::vector<AutoplayGridRow> rows;
   for (int entry : WeekGames(state, state.league.ScheduleWeek)) {
     const ScheduleGameRecord& game = state.league.Schedule[entry];
@@ -100,7 +100,7 @@ std::vector<AutoplayGridRow> AutoplayGridRows(const ProgramState& state) {
   return rows;
 }
 
-std::vector<AutoplayStandingGroup> AutoplayStandings(ProgramState& state, int tab) {
+std::vector<AutoplayStandingGroup> AutoplayStandings(League& state, int tab) {
   Bytes teams;
   try {
     teams = ReadWholeFile(state.LeagueFile("TEAMS"));

@@ -13,7 +13,7 @@ namespace tolvane {
 inline constexpr const char* kHiddenLeaderText = "*****************************";
 
 // "Week: " and the week shown.
-std::string AutoplayWeekCaption(const ProgramState& state);
+std::string AutoplayWeekCaption(const League& state);
 
 // One row of the schedule grid: status, visitor and his coach letter, home team and his
 // coach letter, then the rushing, receiving and passing leaders and the star of the game.
@@ -22,7 +22,7 @@ struct AutoplayGridRow {
   std::string Status, Visitor, VisitorCoach, Home, HomeCoach, Rushing, Receiving, Passing, Misc;
 };
 // The games of the week shown, in schedule order.
-std::vector<AutoplayGridRow> AutoplayGridRows(const ProgramState& state);
+std::vector<AutoplayGridRow> AutoplayGridRows(const League& state);
 
 struct AutoplayStandingRow {
   int Team = 0;
@@ -40,11 +40,11 @@ inline constexpr int kAutoplayLastDivision = 18;
 // order, each with its teams best first (in team-number order while the ticker is on),
 // from the season figures in TEAMS. A blank division name becomes "  Division" for the
 // rest of the run.
-std::vector<AutoplayStandingGroup> AutoplayStandings(ProgramState& state, int tab);
+std::vector<AutoplayStandingGroup> AutoplayStandings(League& state, int tab);
 
 // A click on a team or leader column of the grid: the box score of a played game, as the
 // report viewer shows it (the stored box-score text, up to the line that begins "GAME").
 // False, with the user told why, for a game not played or without a box file.
-bool AutoplayBoxScore(ProgramState& state, int entry, std::vector<std::string>& lines);
+bool AutoplayBoxScore(League& state, int entry, std::vector<std::string>& lines);
 
 }  // namespace tolvane

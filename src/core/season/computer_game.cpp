@@ -1,6 +1,7 @@
 #include "core/season/computer_game.hpp"
 
 #include <exception>
+#include <memory>
 
 #include "core/data/text.hpp"
 #include "core/game/engine_routines.hpp"
@@ -12,37 +13,8 @@
 
 namespace tolvane {
 
-namespace {
-
-// Settings the game changes for its own run and puts back afterwards, whatever happens.
-class Restorer {
- public:
-  explicit Restorer(ProgramState& state)
-      : state_(state), routines_(state.playRoutines), speed_(state.setup.ComputerGameSpeed),
-        ticker_(state.rules.TickerRule), chain_(state.switches.AutoplayContinue) {}
-  ~Restorer() {
-    state_.playRoutines = routines_;
-    state_.setup.ComputerGameSpeed = speed_;
-    state_.rules.TickerRule = ticker_;
-    state_.switches.AutoplayContinue = chain_;  // this game belongs to no schedule chain
-  }
-  Restorer(const Restorer&) = delete;
-  Restorer& operator=(const Restorer&) = delete;
-
- private:
-  ProgramState& state_;
-  PlayRoutines* routines_;
-  std::string speed_;
-  std::string ticker_;
-  bool chain_;
-};
-
-}  // namespace
-
 ComputerGameOutcome PlayComputerGame(ProgramState& state, const ComputerGameRequest& request) {
   ComputerGameOutcome outcome;
-  GameSwitches& w = state.switches;
-  SlotState& t = state.teamSlots;
   if (!TeamIsOccupied(state, request.Visitor) || !TeamIsOccupied(state, request.Home)) {
     outcome.Refusal = "You must select two teams for a game!";
     return outcome;
@@ -51,41 +23,30 @@ ComputerGameOutcome PlayComputerGame(ProgramState& state, const ComputerGameRequ
     outcome.Refusal = "Visiting and Home teams must be different!";
     return outcome;
   }
-  if (w.GameInProgress) {
+  if (state.switches.GameInProgress) {
     outcome.Refusal = "A game is in progress.";
     return outcome;
   }
 
-  Restorer restore(state);
-  EngineRoutines engine;
-  if (state.playRoutines == nullptr) state.playRoutines = &engine;
-  // No window: the game runs at once (a shown game at the regular speed, narrated), and an
-  // exhibition leaves the ticker alone.
-  state.setup.ComputerGameSpeed = request.Shown ? "REGULAR" : "INSTANT";
-  if (!request.LeagueGame) state.rules.TickerRule = "NO";
-
-  // The game's kind before the teams are loaded: the loader treats injuries by it.
-  w.GameOver = false;
+  // A new game with its own run: no window, so it runs at once (a shown game at the regular
+  // speed, narrated); an exhibition leaves the ticker alone; the engine's own routines when
+  // the program installed none. The kind is set before the teams are loaded: the loader
+  // treats injuries by it.
+  // A computer game played after another game of the same run has always counted as begun
+  // and kept that game's weather (no weather is drawn for a game already begun); carried on
+  // as before, like the values NewGame carries.
+  const bool begun = state.switches.GameStarted;
+  const GameWeather weather = state.weather;
+  state.NewGame();
+  state.switches.GameStarted = begun;
+  state.weather = weather;
+  GameSwitches& w = state.switches;
+  SlotState& t = state.teamSlots;
+  state.run.Instant = !request.Shown;
+  if (!request.LeagueGame) state.run.Ticker = false;
+  if (state.GameRoutines() == nullptr) state.run.OwnRoutines = std::make_shared<EngineRoutines>();
   w.GameInProgress = true;
   w.GameType = request.LeagueGame ? "L" : "E";
-  w.PlayoffGame = false;
-  w.ScenarioGame = false;
-  w.InternetHost = w.InternetClient = false;
-  w.HostSlot = w.ClientSlot = 0;
-  w.ScheduleGameIndex = 0;
-  w.ZoomTarget = "N";
-  w.BothOffensesComputer = w.BothDefensesComputer = false;
-  t.OffenseLineups.fill(0);
-  t.DefenseLineups.fill(0);
-  t.OffenseLineupSlots.fill(0);
-  t.DefenseLineupSlots.fill(0);
-  // Nothing of the teams the slots held before may reach this game's kicking jobs.
-  t.KickReturners.fill(0);
-  t.SpecialTeamers.fill(0);
-  for (PerSlot<int>* role : {&t.PuntReturners, &t.Punters, &t.FieldGoalKickers, &t.KickoffKickers, &t.Holders,
-                             &t.LongSnappers})
-    role->fill(0);
-  state.situation.ScoreBySlot.fill(0);
   state.situation.CoachTypes.fill("C");
   t.SlotTeamNumbers[1] = request.Visitor;
   t.SlotTeamNumbers[2] = request.Home;

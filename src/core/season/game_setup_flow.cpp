@@ -1,6 +1,7 @@
 #include "core/season/game_setup_flow.hpp"
 
 #include <exception>
+#include <memory>
 
 #include "core/data/files.hpp"
 #include "core/data/season_files.hpp"
@@ -27,22 +28,15 @@ std::optional<ChosenGameKind> KindOfLaunchedGame(const GameSwitches& w) {
 }
 
 std::optional<std::string> StartChosenGame(ProgramState& state, ChosenGameKind kind, int visitor, int home) {
+  // 1.-5. A new game of the chosen kind, two human coaches until the set-up says otherwise;
+  // a scenario launch stays one.
+  const bool scenario = state.switches.ScenarioGame || kind == ChosenGameKind::Scenario;
+  state.NewGame();
   GameSwitches& w = state.switches;
-  // 1.-2.
   w.GameInProgress = true;
-  switch (kind) {
-    case ChosenGameKind::League: w.GameType = "L"; break;
-    case ChosenGameKind::Exhibition: w.GameType = "E"; break;  // a scenario launch stays one
-    case ChosenGameKind::Scenario:
-      w.GameType = "E";
-      w.ScenarioGame = true;
-      break;
-  }
-  // 3.-5.
-  w.BothDefensesComputer = w.BothOffensesComputer = false;
-  state.flow.OffensePaces.fill(0);
-  state.situation.ScoreByQuarter.fill(0);
-  state.situation.ScoreBySlot.fill(0);
+  w.GameType = kind == ChosenGameKind::League ? "L" : "E";
+  w.ScenarioGame = scenario;
+  state.situation.CoachTypes.fill("H");
   InitializeGame(state);
   state.context.FormCallerMode = "GAME";
   w.GameDoneProcessed = false;
@@ -65,7 +59,7 @@ std::optional<std::string> StartChosenGame(ProgramState& state, ChosenGameKind k
   return std::nullopt;
 }
 
-std::string ChosenTeamCaption(const ProgramState& state, int team) {
+std::string ChosenTeamCaption(const League& state, int team) {
   if (team < 1 || team > kMaxTeams) return {};
   return TeamChoiceCaption(RecordFile(state.LeagueFile("TEAMS"), kTeamsRecordLength).read<TeamRecord>(team));
 }
@@ -101,7 +95,7 @@ bool ApplyGameChoices(ProgramState& state, const GameChoices& choices) {
   if (newGame) SetNewGameState(state, choices.ReceiveFirstHalf);
   // 4.9-4.11
   ApplyZoom(state);
-  if (BothComputer(s) && state.setup.ComputerGameSpeed == "INSTANT")
+  if (BothComputer(s) && state.InstantComputerGame())
     w.NoDisplayMode = true;
   w.GameSetupShown = true;
   SaveSetup(state);
@@ -121,15 +115,13 @@ void RunOpeningToss(ProgramState& state) {
 bool GameNeedsWindow(const ProgramState& state) {
   const PerSlot<std::string>& coaches = state.situation.CoachTypes;
   if (coaches[1] == "H" || coaches[2] == "H") return true;
-  return state.setup.ComputerGameSpeed == "REGULAR";
+  return !state.InstantComputerGame();
 }
 
 InstantGameOutcome PlayInstantGame(ProgramState& state) {
   InstantGameOutcome outcome;
   GameSwitches& w = state.switches;
-  EngineRoutines engine;
-  PlayRoutines* installed = state.playRoutines;
-  if (installed == nullptr) state.playRoutines = &engine;
+  if (state.GameRoutines() == nullptr) state.run.OwnRoutines = std::make_shared<EngineRoutines>();
   w.AutoplayStalled = false;
   w.NoDisplayMode = true;
   w.ComputerOnlyGame = true;
@@ -140,7 +132,6 @@ InstantGameOutcome PlayInstantGame(ProgramState& state) {
   } catch (const std::exception& e) {
     outcome.Failure = e.what();
   }
-  state.playRoutines = installed;
   outcome.Played = w.GameOver && w.GameDoneProcessed;
   if (!outcome.Played && outcome.Failure.empty()) outcome.Failure = "The game stopped before its end.";
   outcome.VisitorPoints = state.situation.ScoreBySlot[1];

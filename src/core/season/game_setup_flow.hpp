@@ -23,7 +23,7 @@ std::optional<ChosenGameKind> KindOfLaunchedGame(const GameSwitches& switches);
 std::optional<std::string> StartChosenGame(ProgramState& state, ChosenGameKind kind, int visitor, int home);
 
 // The caption of a team button: the team's name from the league's team file and its record.
-std::string ChosenTeamCaption(const ProgramState& state, int team);
+std::string ChosenTeamCaption(const League& state, int team);
 
 // "&Cancel" of the team window (and its close box): no game is in progress any more.
 void CancelChosenGame(GameSwitches& switches);

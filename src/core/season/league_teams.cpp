@@ -10,23 +10,23 @@
 
 namespace tolvane {
 
-bool TeamIsOccupied(const ProgramState& state, int team) {
+bool TeamIsOccupied(const League& state, int team) {
   return team >= 1 && team <= kMaxTeams && !TrimRight(state.league.TeamCities[team]).empty();
 }
 
-std::string CityName(const ProgramState& state, int team) {
+std::string CityName(const League& state, int team) {
   if (team < 1 || team > kMaxTeams) return {};
   return TrimRight(state.league.TeamCities[team]);
 }
 
-std::vector<int> OccupiedTeams(const ProgramState& state) {
+std::vector<int> OccupiedTeams(const League& state) {
   std::vector<int> teams;
   for (int n = 1; n <= kMaxTeams; ++n)
     if (TeamIsOccupied(state, n)) teams.push_back(n);
   return teams;
 }
 
-std::vector<int> TeamsByName(const ProgramState& state) {
+std::vector<int> TeamsByName(const League& state) {
   std::vector<int> teams = OccupiedTeams(state);
   // Names are Windows-1252 bytes: compare them as unsigned character codes.
   auto before = [&](int a, int b) {

@@ -9,15 +9,15 @@
 namespace tolvane {
 
 // A team number 1..192 whose directory name is not blank.
-bool TeamIsOccupied(const ProgramState& state, int team);
+bool TeamIsOccupied(const League& state, int team);
 // The directory name of a team number; empty for a free or impossible number (file data
 // can hold any byte).
-std::string CityName(const ProgramState& state, int team);
+std::string CityName(const League& state, int team);
 // Occupied team numbers in ascending order of their names (plain character order);
 // equal names keep team-number order.
-std::vector<int> TeamsByName(const ProgramState& state);
+std::vector<int> TeamsByName(const League& state);
 // Occupied team numbers in ascending number order.
-std::vector<int> OccupiedTeams(const ProgramState& state);
+std::vector<int> OccupiedTeams(const League& state);
 
 // The two teams of a game as its set-up has them: for slot 1 (visitor) then slot 2 (home),
 // team SlotTeamNumbers(slot) loaded from the league, its line-ups built and the empty

@@ -21,7 +21,7 @@ void EmptyGameSlots(ProgramState& state) {
   ts.SlotTeams.fill(TeamRecord{});
 }
 
-void MakePictureFolders(ProgramState& state) {
+void MakePictureFolders(League& state) {
   SetupState& s = state.setup;
   s.PhotoFolder = s.ProgramFolder / "PlayerPhotos";
   s.LogoFolder = s.ProgramFolder / "TeamLogos";
@@ -81,7 +81,7 @@ void ReloadOutsideGame(ProgramState& state) {
   LoadRules(state);
 }
 
-std::string CurrentLeagueText(const ProgramState& state) {
+std::string CurrentLeagueText(const League& state) {
   return "Current League " + state.setup.LeagueFolder.string();
 }
 

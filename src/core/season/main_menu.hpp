@@ -26,6 +26,6 @@ void LoadSessionSetup(ProgramState& state);
 void ReloadOutsideGame(ProgramState& state);
 
 // "Current League " and the league folder.
-std::string CurrentLeagueText(const ProgramState& state);
+std::string CurrentLeagueText(const League& state);
 
 }  // namespace tolvane

@@ -16,7 +16,7 @@ constexpr int kRankedTeams = 10;
 constexpr int kSecondColumnAfter = 20;
 
 // The whole TEAMS file; a league without one, or one that cannot be read, shows zeros.
-Bytes ReadTeamsFile(const ProgramState& state) {
+Bytes ReadTeamsFile(const League& state) {
   try {
     return ReadWholeFile(state.LeagueFile("TEAMS"));
   } catch (const std::exception&) {
@@ -142,7 +142,7 @@ std::vector<std::string> StandingsNewsLines(ProgramState& state) {
   return out.TakeLines();
 }
 
-std::vector<std::string> RankingNewsLines(const ProgramState& state) {
+std::vector<std::string> RankingNewsLines(const League& state) {
   const Bytes teams = ReadTeamsFile(state);
   std::vector<SideFigures> offence;
   std::vector<SideFigures> defence;

@@ -38,7 +38,7 @@ void ConvertLeagueTeams(ProgramState& state) {
   }
 }
 
-PlayerDatabase BuildPlayerDatabase(const ProgramState& state) {
+PlayerDatabase BuildPlayerDatabase(const League& state) {
   PlayerDatabase db;
   auto add = [&db](const PlayerEntry& e, std::string abbrev) {
     db.Entries.push_back({e.Player, e.RealLine, e.SeasonLine, std::move(abbrev)});

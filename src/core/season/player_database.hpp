@@ -30,7 +30,7 @@ void ConvertLeagueTeams(ProgramState& state);
 
 // Every rostered player (only those whose team number is their roster's) in team-number
 // order, then every free agent with team number 255.
-PlayerDatabase BuildPlayerDatabase(const ProgramState& state);
+PlayerDatabase BuildPlayerDatabase(const League& state);
 
 // The database command's work before its window opens: the conversion when needed, then
 // the list.

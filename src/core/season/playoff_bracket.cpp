@@ -50,9 +50,9 @@ const std::vector<Pairing> kSecondHalf[9] = {
 
 bool ValidGame(int game) { return game >= 1 && game <= kPlayoffGames; }
 
-std::string Cut9(const ProgramState& state, int team) { return CityName(state, team).substr(0, 9); }
+std::string Cut9(const League& state, int team) { return CityName(state, team).substr(0, 9); }
 
-void Tell(ProgramState& state, const char* text) { state.messages->MessageBox(text, text, MessageIcon::None); }
+void Tell(League& state, const char* text) { state.messages->MessageBox(text, text, MessageIcon::None); }
 
 }  // namespace
 
@@ -87,7 +87,7 @@ int SeededTeams(const PlayoffsRecord& bracket, int half) {
   return count;
 }
 
-bool SetPlayoffPairings(ProgramState& state) {
+bool SetPlayoffPairings(League& state) {
   PlayoffsRecord& bracket = state.league.PlayoffBracket;
   for (int g = 1; g <= kPlayoffGames; ++g)
     if (bracket.Winners[g] != 0) {
@@ -138,7 +138,7 @@ bool PlayoffGamePlayed(const PlayoffsRecord& bracket, int game) {
   return bracket.VisitorScores[game] != 0 || bracket.HomeScores[game] != 0 || bracket.Winners[game] != 0;
 }
 
-PlayoffGameButton PlayoffGameCaption(const ProgramState& state, int game) {
+PlayoffGameButton PlayoffGameCaption(const League& state, int game) {
   PlayoffGameButton button;
   if (!ValidGame(game)) return button;
   const PlayoffsRecord& bracket = state.league.PlayoffBracket;
@@ -159,7 +159,7 @@ PlayoffGameButton PlayoffGameCaption(const ProgramState& state, int game) {
   return button;
 }
 
-bool PlayoffGameReady(ProgramState& state, int game) {
+bool PlayoffGameReady(League& state, int game) {
   if (!ValidGame(game)) return false;
   const PlayoffsRecord& bracket = state.league.PlayoffBracket;
   if (bracket.HomeTeams[game] == 0 || bracket.VisitorTeams[game] == 0) {
@@ -191,22 +191,14 @@ bool StartPlayoffGame(ProgramState& state, int game, bool keepSeasonStats) {
   // 2-3.
   if (!PlayoffGameReady(state, game)) return false;
 
-  // 4.
-  w.NoDisplayMode = false;
-  s.CoachTypes[1] = "H";
-  s.CoachTypes[2] = "H";
-  w.GameDoneProcessed = w.ComputerOnlyGame = w.GameOver = w.GameSetupShown = w.GameStarted = false;
-  InitializeGame(state);
-
-  // 5. A playoff game is no schedule entry, whatever game was played before it.
+  // 4.-5. A new game: nothing of the game played before it (its schedule entry, its scores)
+  // reaches this one.
+  state.NewGame();
+  s.CoachTypes.fill("H");
   w.PlayoffGameNumber = game;
   w.PlayoffGame = true;
-  w.ScheduleGame = false;
   w.GameInProgress = true;
   w.GameType = "L";
-  state.flow.OffensePaces.fill(0);
-  s.ScoreByQuarter.fill(0);
-  s.ScoreBySlot.fill(0);
   InitializeGame(state);
   state.context.FormCallerMode = "GAME";
   w.GameDoneProcessed = false;
@@ -239,7 +231,7 @@ bool StartPlayoffGame(ProgramState& state, int game, bool keepSeasonStats) {
   return true;
 }
 
-bool ClearPlayoffs(ProgramState& state) {
+bool ClearPlayoffs(League& state) {
   const char* question = "Clear all seedings and pairings?";
   if (!state.messages->AskYesNo(question, question, true)) return false;
   PlayoffsRecord& bracket = state.league.PlayoffBracket;

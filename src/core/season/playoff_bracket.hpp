@@ -33,7 +33,7 @@ int SeededTeams(const PlayoffsRecord& bracket, int half);
 // "Set Pairings": refused once any game has a winner, when seed 1 or 9 is empty, or when
 // a team holds two seeds; otherwise clears all fifteen games and pairs each half by its
 // number of seeded teams, top seeds getting byes into later rounds. Not saved here.
-bool SetPlayoffPairings(ProgramState& state);
+bool SetPlayoffPairings(League& state);
 // In the second rounds and the finals of the halves (games 9..14) the better (smaller)
 // seed is at home; the first round and the championship keep their order.
 void PlaceBetterSeedsAtHome(PlayoffsRecord& bracket);
@@ -48,11 +48,11 @@ struct PlayoffGameButton {
   std::string Caption;  // "No Game", "A @ B", a lone team, or the final score
 };
 // How a game's button reads; names cut to 9 characters.
-PlayoffGameButton PlayoffGameCaption(const ProgramState& state, int game);
+PlayoffGameButton PlayoffGameCaption(const League& state, int game);
 
 // Whether a game can be started: both teams known, not yet played; otherwise the user is
 // told why.
-bool PlayoffGameReady(ProgramState& state, int game);
+bool PlayoffGameReady(League& state, int game);
 
 // A game's button: the "Update Stats" switch is kept and the bracket saved; then, when the
 // game can be started, its two teams are loaded into the slots (visitor 1, home 2) for
@@ -63,6 +63,6 @@ bool StartPlayoffGame(ProgramState& state, int game, bool keepSeasonStats);
 
 // "Clear Playoffs": asks "Clear all seedings and pairings?"; on Yes every seed and every
 // game is emptied. The "Update Stats" switch stays. Not saved here.
-bool ClearPlayoffs(ProgramState& state);
+bool ClearPlayoffs(League& state);
 
 }  // namespace tolvane

@@ -98,7 +98,7 @@ void MergeSplits(SlotState& t, int slot) {
   }
 }
 
-void Refuse(ProgramState& state, const std::string& text) { state.messages->MessageBox(text, "", MessageIcon::None); }
+void Refuse(League& state, const std::string& text) { state.messages->MessageBox(text, "", MessageIcon::None); }
 
 void EmptyGameSlots(SlotState& t) {
   for (int slot = 1; slot <= kSlots; ++slot) {
@@ -195,11 +195,10 @@ ResumeOutcome ResumeHaltedGame(ProgramState& state, const std::string& fileName)
     return ResumeOutcome::Refused;
   }
 
-  sw.PlayoffGame = false;
+  // The halted game comes back as a new game: nothing of the game before it stays.
+  state.NewGame();
+  sw.RefreshNews = true;
   sw.GameStarted = true;
-  sw.BothDefensesComputer = false;
-  sw.BothOffensesComputer = false;
-  sw.ScheduleGame = false;
   state.context.FormCallerMode = "GAME";
   sw.ResumingGame = true;
 

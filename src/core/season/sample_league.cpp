@@ -159,7 +159,7 @@ std::string MadeUpAbbreviation(const std::string& city, const std::set<std::stri
 
 // The home stadiums the league can use: shipped stadiums whose cities make distinct team
 // names.
-std::vector<int> HomeStadiums(const ProgramState& state) {
+std::vector<int> HomeStadiums(const League& state) {
   std::vector<int> parks;
   std::set<std::string> cities;
   const auto& stadiums = state.league.Stadiums;

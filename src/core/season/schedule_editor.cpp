@@ -14,15 +14,15 @@ bool ShownInGrid(const ScheduleGameRecord& game) {
   return game.Status == "U" || game.Status == "P" || game.Status == "N";
 }
 
-bool ValidIndex(const ProgramState& state, int index) {
+bool ValidIndex(const League& state, int index) {
   return index >= 1 && index <= state.league.Schedule.size();
 }
 
-void SyncCount(ProgramState& state) { state.league.ScheduleCount = state.league.Schedule.size(); }
+void SyncCount(League& state) { state.league.ScheduleCount = state.league.Schedule.size(); }
 
 }  // namespace
 
-std::vector<int> WeekGames(const ProgramState& state, int week) {
+std::vector<int> WeekGames(const League& state, int week) {
   std::vector<int> rows;
   const auto& schedule = state.league.Schedule;
   for (int g = 1; g <= schedule.size(); ++g)
@@ -30,7 +30,7 @@ std::vector<int> WeekGames(const ProgramState& state, int week) {
   return rows;
 }
 
-int SeasonGameCount(const ProgramState& state) {
+int SeasonGameCount(const League& state) {
   int count = 0;
   for (const ScheduleGameRecord& game : state.league.Schedule)
     if (game.Status == "P" || game.Status == "U") ++count;
@@ -43,7 +43,7 @@ std::string CoachText(std::string_view letter) {
   return {};
 }
 
-std::string ScoreText(const ProgramState& state, const ScheduleGameRecord& game) {
+std::string ScoreText(const League& state, const ScheduleGameRecord& game) {
   if (game.Status != "P") return {};
   return state.rules.TickerRule == "YES" ? "Played" : game.Score;
 }
@@ -62,11 +62,11 @@ void ToggleScheduleCoach(ProgramState& state, int index, GameSide side) {
   ToggleCoachLetter(side == GameSide::Visitor ? game.VisitorCoach : game.HomeCoach);
 }
 
-void NextScheduleWeek(ProgramState& state) {
+void NextScheduleWeek(League& state) {
   if (state.league.ScheduleWeek < kLastScheduleWeek) ++state.league.ScheduleWeek;
 }
 
-void PreviousScheduleWeek(ProgramState& state) {
+void PreviousScheduleWeek(League& state) {
   if (state.league.ScheduleWeek > 1) --state.league.ScheduleWeek;
 }
 
@@ -96,7 +96,7 @@ bool AddScheduleGame(ProgramState& state, int visitor, int home) {
   return true;
 }
 
-bool RemoveScheduleGame(ProgramState& state, int index) {
+bool RemoveScheduleGame(League& state, int index) {
   if (!ValidIndex(state, index)) return false;
   ScheduleGameRecord& game = state.league.Schedule[index];
   const std::string question =
@@ -106,28 +106,28 @@ bool RemoveScheduleGame(ProgramState& state, int index) {
   return true;
 }
 
-void SetFavoriteTeam(ProgramState& state, int team) {
+void SetFavoriteTeam(League& state, int team) {
   for (ScheduleGameRecord& game : state.league.Schedule) {
     if (game.HomeTeam == team) game.HomeCoach = "H";
     if (game.VisitorTeam == team) game.VisitorCoach = "H";
   }
 }
 
-void SetAllCoaches(ProgramState& state, std::string_view letter) {
+void SetAllCoaches(League& state, std::string_view letter) {
   for (ScheduleGameRecord& game : state.league.Schedule) {
     game.HomeCoach = std::string(letter);
     game.VisitorCoach = std::string(letter);
   }
 }
 
-bool RemoveAllGames(ProgramState& state) {
+bool RemoveAllGames(League& state) {
   if (!state.messages->AskYesNo("Remove All Games From The Schedule?", "Remove All Games", true)) return false;
   state.league.Schedule.clear();
   SyncCount(state);
   return true;
 }
 
-bool EraseAllScores(ProgramState& state) {
+bool EraseAllScores(League& state) {
   if (!state.messages->AskYesNo("Erase All Scores?", "Erase Scores", true)) return false;
   for (ScheduleGameRecord& game : state.league.Schedule) {
     game.Status = "U";
@@ -141,7 +141,7 @@ void RestoreOriginalSchedule(ProgramState& state) {
   SaveSchedule(state);
 }
 
-std::vector<TeamSeasonRow> TeamSeason(const ProgramState& state, int team) {
+std::vector<TeamSeasonRow> TeamSeason(const League& state, int team) {
   std::vector<TeamSeasonRow> rows;
   for (int week = 1; week <= kTeamSeasonLastWeek; ++week) {
     for (int g : WeekGames(state, week)) {
@@ -159,7 +159,7 @@ std::vector<TeamSeasonRow> TeamSeason(const ProgramState& state, int team) {
   return rows;
 }
 
-std::vector<std::string> ScheduleReportLines(const ProgramState& state) {
+std::vector<std::string> ScheduleReportLines(const League& state) {
   std::vector<std::string> lines{state.rules.LeagueName + " Schedule", ""};
   for (int week = 1; week <= kLastScheduleWeek; ++week) {
     for (const ScheduleGameRecord& game : state.league.Schedule) {
@@ -174,7 +174,7 @@ std::vector<std::string> ScheduleReportLines(const ProgramState& state) {
   return lines;
 }
 
-bool ToggleGameMark(ProgramState& state, int index) {
+bool ToggleGameMark(League& state, int index) {
   if (!ValidIndex(state, index)) return false;
   ScheduleGameRecord& game = state.league.Schedule[index];
   if (game.Status == "P") {
@@ -186,37 +186,37 @@ bool ToggleGameMark(ProgramState& state, int index) {
   return true;
 }
 
-void ToggleAutoplayCoach(ProgramState& state, int index, GameSide side) {
+void ToggleAutoplayCoach(League& state, int index, GameSide side) {
   if (!ValidIndex(state, index)) return;
   ScheduleGameRecord& game = state.league.Schedule[index];
   if (game.Status != "U" && game.Status != "N") return;
   ToggleCoachLetter(side == GameSide::Visitor ? game.VisitorCoach : game.HomeCoach);
 }
 
-void MarkGames(ProgramState& state, const std::vector<int>& indexes) {
+void MarkGames(League& state, const std::vector<int>& indexes) {
   for (int g : indexes)
     if (ValidIndex(state, g) && state.league.Schedule[g].Status == "U") state.league.Schedule[g].Status = "N";
 }
 
-void UnmarkGames(ProgramState& state, const std::vector<int>& indexes) {
+void UnmarkGames(League& state, const std::vector<int>& indexes) {
   for (int g : indexes)
     if (ValidIndex(state, g) && state.league.Schedule[g].Status == "N") state.league.Schedule[g].Status = "U";
 }
 
-std::vector<int> AllScheduleGames(const ProgramState& state) {
+std::vector<int> AllScheduleGames(const League& state) {
   std::vector<int> all;
   for (int g = 1; g <= state.league.Schedule.size(); ++g) all.push_back(g);
   return all;
 }
 
-int NextMarkedGame(const ProgramState& state) {
+int NextMarkedGame(const League& state) {
   const auto& schedule = state.league.Schedule;
   for (int g = 1; g <= schedule.size(); ++g)
     if (schedule[g].Status == "N") return g;
   return 0;
 }
 
-int FirstWeekToPlay(const ProgramState& state) {
+int FirstWeekToPlay(const League& state) {
   int week = 1;
   for (const ScheduleGameRecord& game : state.league.Schedule) week = std::max(week, static_cast<int>(game.Week));
   for (const ScheduleGameRecord& game : state.league.Schedule)

@@ -20,14 +20,14 @@ enum class GameSide { Visitor, Home };
 
 // Indexes in Schedule of the games of `week` that the grids show (status "U", "P" or
 // "N"), in schedule order: the rows of a schedule grid.
-std::vector<int> WeekGames(const ProgramState& state, int week);
+std::vector<int> WeekGames(const League& state, int week);
 // Games of the season: played and unplayed, not those marked to play next or removed.
-int SeasonGameCount(const ProgramState& state);
+int SeasonGameCount(const League& state);
 // "Human" for "H", "Computer" for "C", empty for any other letter.
 std::string CoachText(std::string_view letter);
 // The score column: empty before the game is played; the stored score, or "Played"
 // while the ten-minute ticker keeps results hidden.
-std::string ScoreText(const ProgramState& state, const ScheduleGameRecord& game);
+std::string ScoreText(const League& state, const ScheduleGameRecord& game);
 
 // "C" becomes "H" and "H" becomes "C"; any other letter stays.
 void ToggleCoachLetter(std::string& letter);
@@ -35,8 +35,8 @@ void ToggleCoachLetter(std::string& letter);
 void ToggleScheduleCoach(ProgramState& state, int index, GameSide side);
 
 // "&Next Week" / "&Previous Week": ScheduleWeek moves by one within 1..50.
-void NextScheduleWeek(ProgramState& state);
-void PreviousScheduleWeek(ProgramState& state);
+void NextScheduleWeek(League& state);
+void PreviousScheduleWeek(League& state);
 
 // Appends an unplayed game between two computer coaches in week ScheduleWeek and makes it
 // ScheduleGameIndex. Refused with a message when a team is missing, both are the same
@@ -44,17 +44,17 @@ void PreviousScheduleWeek(ProgramState& state);
 bool AddScheduleGame(ProgramState& state, int visitor, int home);
 // Asks "Remove <visitor> @ <home>?"; on Yes the game's status becomes "E" (hidden, and
 // dropped at the next save). False when not removed.
-bool RemoveScheduleGame(ProgramState& state, int index);
+bool RemoveScheduleGame(League& state, int index);
 
 // Every game of the team gets "H" on the team's side.
-void SetFavoriteTeam(ProgramState& state, int team);
+void SetFavoriteTeam(League& state, int team);
 // Both coach letters of every game become `letter` ("C" or "H").
-void SetAllCoaches(ProgramState& state, std::string_view letter);
+void SetAllCoaches(League& state, std::string_view letter);
 // Asks first; on Yes the schedule in memory is emptied.
-bool RemoveAllGames(ProgramState& state);
+bool RemoveAllGames(League& state);
 // Asks first; on Yes every game is unplayed with a blank score (removed games come back;
 // leader lines and box numbers stay).
-bool EraseAllScores(ProgramState& state);
+bool EraseAllScores(League& state);
 // Throws away the changes since the last save: LoadSchedule, then SaveSchedule.
 void RestoreOriginalSchedule(ProgramState& state);
 
@@ -64,30 +64,30 @@ struct TeamSeasonRow {
   std::string Score;
 };
 // The team's games of weeks 1..25 in week order, schedule order within a week.
-std::vector<TeamSeasonRow> TeamSeason(const ProgramState& state, int team);
+std::vector<TeamSeasonRow> TeamSeason(const League& state, int team);
 
 // The printed schedule: the league name and " Schedule", an empty line, then for weeks
 // 1..50 a line per game that is not removed and an empty line after each week.
-std::vector<std::string> ScheduleReportLines(const ProgramState& state);
+std::vector<std::string> ScheduleReportLines(const League& state);
 
 // ---- Marking games for unattended play ----
 
 // A grid click on a game's status: "N" back to "U", an unplayed game to "N". A played game
 // stays and the user is told "This game has already been played!". Removed games are in
 // no grid and stay removed. True when the status changed.
-bool ToggleGameMark(ProgramState& state, int index);
+bool ToggleGameMark(League& state, int index);
 // The autoplay grid's coach columns: only games still to play ("U" or "N").
-void ToggleAutoplayCoach(ProgramState& state, int index, GameSide side);
+void ToggleAutoplayCoach(League& state, int index, GameSide side);
 // "U" to "N" over the given games (a week's grid rows, or every game).
-void MarkGames(ProgramState& state, const std::vector<int>& indexes);
+void MarkGames(League& state, const std::vector<int>& indexes);
 // "N" to "U" over the given games.
-void UnmarkGames(ProgramState& state, const std::vector<int>& indexes);
+void UnmarkGames(League& state, const std::vector<int>& indexes);
 // Every index of the schedule, for the "All Games" commands.
-std::vector<int> AllScheduleGames(const ProgramState& state);
+std::vector<int> AllScheduleGames(const League& state);
 // The game marked to play with the lowest index; 0 when none is marked.
-int NextMarkedGame(const ProgramState& state);
+int NextMarkedGame(const League& state);
 // The week the autoplay window opens on: the earliest week with a game still to play, or
 // the last week when every game is played; 1 for an empty schedule.
-int FirstWeekToPlay(const ProgramState& state);
+int FirstWeekToPlay(const League& state);
 
 }  // namespace tolvane

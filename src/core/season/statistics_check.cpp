@@ -157,9 +157,9 @@ std::vector<std::string> StatisticsCheckReport(const ProgramState& program) {
     out.push_back(label + PatternText(value(k[1]), pattern) + " " + PatternText(value(k[2]), pattern));
   };
   auto empty = [&] { out.emplace_back(); };
-  const GameFlow& flow = program.flow;
+  const RunTallies& tallies = program.tallies;
 
-  out.push_back("Challenges:" + Number(flow.ChallengeablePlayCount));  // 1
+  out.push_back("Challenges:" + Number(tallies.ChallengeablePlayCount));  // 1
   empty();
   numbers("Points:", [](const KindSums& s) { return s.Points(); });
   numbers("Rush Att:", [](const KindSums& s) { return s.rushAttempts; });
@@ -248,9 +248,9 @@ std::vector<std::string> StatisticsCheckReport(const ProgramState& program) {
 
   static const char* const kDepthNames[] = {"Screen ", "Short  ", "Medium ", "Long   ", "Bomb   "};
   for (int d = 1; d <= 5; ++d) {  // 76-80
-    const double plays = flow.CalledDepthPlays[d], att = flow.CalledDepthAttempts[d],
-                 comp = flow.CalledDepthCompletions[d], ints = flow.CalledDepthInterceptions[d],
-                 yards = flow.CalledDepthYards[d];
+    const double plays = tallies.CalledDepthPlays[d], att = tallies.CalledDepthAttempts[d],
+                 comp = tallies.CalledDepthCompletions[d], ints = tallies.CalledDepthInterceptions[d],
+                 yards = tallies.CalledDepthYards[d];
     const bool any = att >= 1;
     out.push_back(kDepthNames[d - 1] + Right("       Tot" + Number(plays), 10) +
                   Right("       Att" + Number(att), 10) + Right("  Comp" + Number(comp), 10) +
@@ -260,9 +260,9 @@ std::vector<std::string> StatisticsCheckReport(const ProgramState& program) {
   }
   empty();
   for (int d = 1; d <= 5; ++d) {  // 82-86
-    const double plays = flow.ThrownDepthPlays[d], att = flow.ThrownDepthAttempts[d],
-                 comp = flow.ThrownDepthCompletions[d], ints = flow.ThrownDepthInterceptions[d],
-                 yards = flow.ThrownDepthYards[d];
+    const double plays = tallies.ThrownDepthPlays[d], att = tallies.ThrownDepthAttempts[d],
+                 comp = tallies.ThrownDepthCompletions[d], ints = tallies.ThrownDepthInterceptions[d],
+                 yards = tallies.ThrownDepthYards[d];
     const bool any = att >= 1;
     out.push_back(kDepthNames[d - 1] + Right("       Tot" + Number(plays), 10) +
                   Right("       Att" + Number(att), 10) + Right("  Comp" + Number(comp), 10) +

@@ -15,11 +15,11 @@ namespace tolvane {
 
 namespace {
 
-bool ValidEntry(const ProgramState& state, int entry) {
+bool ValidEntry(const League& state, int entry) {
   return entry >= 1 && entry <= state.league.Schedule.size();
 }
 
-std::string GameName(const ProgramState& state, int entry) {
+std::string GameName(const League& state, int entry) {
   if (!ValidEntry(state, entry)) return "The game";
   const ScheduleGameRecord& game = state.league.Schedule[entry];
   return "Week " + std::to_string(game.Week) + ", " + CityName(state, game.VisitorTeam) + " @ " +
@@ -42,7 +42,6 @@ bool SaveScheduleTelling(ProgramState& state) {
 
 void QuickAutoLoadAndPlay(ProgramState& state) {
   GameSwitches& w = state.switches;
-  w.AutoplayContinue = true;
   w.GameOver = false;
   w.GameDoneProcessed = false;
   w.ComputerOnlyGame = true;
@@ -113,18 +112,12 @@ AutoplayStep AutoplayChain::Stop(int entry, const std::string& why) {
 }
 
 AutoplayStep AutoplayChain::Play() {
+  // 1. Every game of the chain is a new game.
+  state_.NewGame();
   GameSwitches& w = state_.switches;
   SlotState& t = state_.teamSlots;
   Situation& s = state_.situation;
-
-  // 1.
-  w.GameOver = false;
   w.GameInProgress = true;
-  t.OffenseLineups.fill(0);
-  t.DefenseLineups.fill(0);
-  t.OffenseLineupSlots.fill(0);
-  t.DefenseLineupSlots.fill(0);
-  s.ScoreBySlot.fill(0);
 
   // 2. The marks and coach letters are kept; no game starts whose result could not be.
   if (!SaveScheduleTelling(state_)) return Stop(0, "");
@@ -166,8 +159,6 @@ AutoplayStep AutoplayChain::Play() {
   t.SlotTeamNumbers[1] = game.VisitorTeam;
   t.SlotTeamNumbers[2] = game.HomeTeam;
   w.AutoplayContinue = false;
-  w.GameSetupShown = false;
-  w.GameOver = false;
 
   // 9.
   InitializeGame(state_);

@@ -52,7 +52,6 @@ PaceWindow::PaceWindow(ProgramState& state, QWidget* parent) : QDialog(parent), 
 
 void PaceWindow::showEvent(QShowEvent* e) {
   ProgramState& st = state_;
-  st.flow.PaceFormOpen = 1;
   const PerSlot<bool> enabled = PaceFramesEnabled(st);
   filling_ = true;
   for (int slot = 1; slot <= 2; ++slot) {
@@ -81,7 +80,6 @@ void PaceWindow::ChoosePace(int slot, int pace) {
 
 void PaceWindow::Ok() {
   for (int slot = 1; slot <= 2; ++slot) state_.flow.ShowClockFlags[slot] = showClock_[slot]->isChecked();
-  state_.flow.PaceFormOpen = 0;
   hide();
 }
 

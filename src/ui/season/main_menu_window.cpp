@@ -613,7 +613,6 @@ void MainMenuWindow::Form_Activate() {
     sw.GameInProgress = false;
     SetCommandsEnabled(true);
   }
-  sw.ProjectionToolsOn = !projectionCommand_->isHidden();
   for (QLabel* picture : decorations_) picture->show();
   SetNews();
   command1_->setGeometry(-999, 0, 1, 1);

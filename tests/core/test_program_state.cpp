@@ -1,0 +1,144 @@
+// The program's state in its two lifetimes: a new game drops everything of the last one and
+// keeps the league, the ports the front end installed and the generator's place; a game's
+// own run settings come before the preferences.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/data/state.hpp"
+
+namespace tolvane {
+namespace {
+
+class NoRoutines : public PlayRoutines {
+ public:
+  void RunPlay(ProgramState&) override {}
+  void RunKickoff(ProgramState&) override {}
+  void RunPunt(ProgramState&) override {}
+  void RunFieldGoal(ProgramState&) override {}
+  void RunExtraPointTry(ProgramState&) override {}
+  void CallOffensePlay(ProgramState&) override {}
+  void CallDefensePlay(ProgramState&) override {}
+  void StartPlayLogEntry(ProgramState&) override {}
+  void UpdatePlayStats(ProgramState&) override {}
+  void FinishGame(ProgramState&) override {}
+  void SaveBoxScore(ProgramState&, const std::filesystem::path&) override {}
+  void ClearGameRecords(ProgramState&) override {}
+  int PlayCount(const ProgramState&) const override { return 0; }
+  int PlayLogCount(const ProgramState&) const override { return 0; }
+  void ClearPlayLog(ProgramState&) override {}
+  void AddPlayLogRow(ProgramState&) override {}
+  std::string PlayLogText(const ProgramState&, int, PlayLogColumn) const override { return {}; }
+  void SetPlayLogText(ProgramState&, int, PlayLogColumn, const std::string&) override {}
+  std::string LatestScoringSummaryLine(const ProgramState&) const override { return {}; }
+  void AddTeamGameTotal(ProgramState&, TeamGameTotal, int, int) override {}
+};
+
+TEST(ProgramState, ANewGameDropsTheLastGameAndKeepsTheLeagueThePortsAndTheGenerator) {
+  auto s = std::make_unique<ProgramState>();
+  // The league and the program.
+  s->setup.LeagueFolder = "/leagues/North";
+  s->league.TeamCities[4] = "Lakeport";
+  s->rules.TickerRule = "YES";
+  s->tallies.ChallengeablePlayCount = 12;
+  s->context.FormCallerMode = "GAME";
+  SilentGameDisplay display;
+  SilentGameDecisions decisions;
+  NoRoutines routines;
+  s->display = &display;
+  s->decisions = &decisions;
+  s->playRoutines = &routines;
+  s->rng.Seed(41);
+  s->RandomNumber(6);
+  // A game played some way.
+  s->teamSlots.SlotTeams[2].City = "Rivertown";
+  s->teamSlots.Players(1, 7).FullName = "Hollis,Dan";
+  s->teamSlots.OutOfGameFlags(2, 3) = 1;
+  s->situation.ScoreBySlot[1] = 24;
+  s->situation.Quarter = 4;
+  s->situation.CoachTypes.fill("C");
+  s->calls.PlayCall = "DIVE";
+  s->lastPlay.PlayYards = 17;
+  s->switches.GameOver = true;
+  s->switches.AutoplayContinue = true;
+  s->stats.StepFailures.push_back("Weather: no stadium");
+  s->flow.LeagueRunAdjustment = 0.4;
+  s->weather.SnowLevel = 2;
+  s->narration.PbpLineCount = 9;
+  s->run.Instant = true;
+  s->run.OwnRoutines = std::make_shared<NoRoutines>();
+  Random next = s->rng;
+
+  s->NewGame();
+
+  const ProgramState fresh;
+  EXPECT_EQ(s->teamSlots.SlotTeams[2], TeamRecord{});
+  EXPECT_EQ(s->teamSlots.Players(1, 7), PlayerRecord{});
+  EXPECT_EQ(s->teamSlots.OutOfGameFlags(2, 3), 0);
+  EXPECT_EQ(s->situation.ScoreBySlot[1], 0);
+  EXPECT_EQ(s->situation.Quarter, fresh.situation.Quarter);
+  EXPECT_EQ(s->situation.CoachTypes[1], fresh.situation.CoachTypes[1]);
+  EXPECT_EQ(s->calls.PlayCall, "");
+  EXPECT_EQ(s->lastPlay.PlayYards, 0);
+  EXPECT_FALSE(s->switches.GameOver);
+  EXPECT_FALSE(s->switches.AutoplayContinue);
+  EXPECT_TRUE(s->stats.StepFailures.empty());
+  EXPECT_EQ(s->flow.LeagueRunAdjustment, 0);
+  EXPECT_EQ(s->weather.SnowLevel, 0);
+  EXPECT_EQ(s->narration.PbpLineCount, 0);
+  EXPECT_FALSE(s->run.Instant.has_value());
+  EXPECT_EQ(s->run.OwnRoutines, nullptr);
+
+  EXPECT_EQ(s->setup.LeagueFolder, "/leagues/North");
+  EXPECT_EQ(s->league.TeamCities[4], "Lakeport");
+  EXPECT_EQ(s->rules.TickerRule, "YES");
+  EXPECT_EQ(s->tallies.ChallengeablePlayCount, 12);
+  EXPECT_EQ(s->context.FormCallerMode, "GAME");
+  EXPECT_EQ(s->display, &display);
+  EXPECT_EQ(s->decisions, &decisions);
+  EXPECT_EQ(s->waits, &s->silentWaits);
+  EXPECT_EQ(s->messages, &s->silentMessages);
+  EXPECT_EQ(s->GameRoutines(), &routines);
+  // The generator goes on where it was: a new game does not start its sequence again.
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(s->RandomNumber(1000), next.RandomNumber(1000));
+}
+
+TEST(ProgramState, AGamesOwnRunSettingsComeBeforeThePreferencesAndTheInstalledRoutinesBeforeItsOwn) {
+  struct Case {
+    const char* speed;
+    const char* ticker;
+    std::optional<bool> instant;
+    std::optional<bool> writesTicker;
+    bool expectInstant;
+    bool expectTicker;
+  };
+  const Case cases[] = {
+      {"INSTANT", "YES", std::nullopt, std::nullopt, true, true},  // the preferences as they stand
+      {"REGULAR", "NO", std::nullopt, std::nullopt, false, false},
+      {"REGULAR", "YES", true, false, true, false},  // a computer exhibition's own
+      {"INSTANT", "NO", false, true, false, true},
+  };
+  for (const Case& c : cases) {
+    ProgramState s;
+    s.setup.ComputerGameSpeed = c.speed;
+    s.rules.TickerRule = c.ticker;
+    s.run.Instant = c.instant;
+    s.run.Ticker = c.writesTicker;
+    EXPECT_EQ(s.InstantComputerGame(), c.expectInstant) << c.speed;
+    EXPECT_EQ(s.GameWritesTicker(), c.expectTicker) << c.ticker;
+  }
+
+  ProgramState s;
+  EXPECT_EQ(s.GameRoutines(), nullptr);
+  auto own = std::make_shared<NoRoutines>();
+  s.run.OwnRoutines = own;
+  EXPECT_EQ(s.GameRoutines(), own.get());
+  NoRoutines installed;
+  s.playRoutines = &installed;
+  EXPECT_EQ(s.GameRoutines(), &installed);
+}
+
+}  // namespace
+}  // namespace tolvane
