@@ -13,7 +13,7 @@
 namespace tolvane {
 namespace {
 
-BigGameRecord Game(const std::string& name, int value, const std::string& key) {
+BigGameRecord BigGame(const std::string& name, int value, const std::string& key) {
   return test::BigGameOf(name, value, key);
 }
 
@@ -36,9 +36,9 @@ class BigGameChartTest : public ::testing::Test {
     state = std::make_unique<ProgramState>();
     state->setup.LeagueFolder = dir.path();
     for (const BigGameRecord& r :
-         {Game("Passer A", 350, "PASS300"), Game("Defense A", 150, "DEFENSE200"), Game("Passer B", 420, "PASS300"),
-          Game("Runner", 999, "RUSH100"), Game("Defense B", 90, "DEFENSE200"), Game("Passer C", 310, "PASS300"),
-          Game("Defense C", 180, "DEFENSE200")})
+         {BigGame("Passer A", 350, "PASS300"), BigGame("Defense A", 150, "DEFENSE200"), BigGame("Passer B", 420, "PASS300"),
+          BigGame("Runner", 999, "RUSH100"), BigGame("Defense B", 90, "DEFENSE200"), BigGame("Passer C", 310, "PASS300"),
+          BigGame("Defense C", 180, "DEFENSE200")})
       AppendBigGame(*state, r);
   }
   test::TempFolder dir;
@@ -69,8 +69,8 @@ TEST_F(BigGameChartTest, ReportLinesUpToTheQuantityAsked) {
 
 TEST(BigGameChartColumnsTest, RanksAndFiguresAlign) {
   std::vector<BigGameRecord> records;
-  for (int k = 1; k <= 12; ++k) records.push_back(Game("P" + std::to_string(k), k == 12 ? 1234 : 500 - k, "REC100"));
-  records.push_back(Game("Short", 300, "REC100"));
+  for (int k = 1; k <= 12; ++k) records.push_back(BigGame("P" + std::to_string(k), k == 12 ? 1234 : 500 - k, "REC100"));
+  records.push_back(BigGame("Short", 300, "REC100"));
   records.back().TeamCode = "NY";
   const std::vector<std::string> lines = BigGameChartLines(records, Category("REC100"), "40");
   ASSERT_EQ(lines.size(), 15u);
@@ -82,7 +82,7 @@ TEST(BigGameChartColumnsTest, RanksAndFiguresAlign) {
 
 TEST(BigGameChartColumnsTest, NoFixedLimitOnMatches) {
   std::vector<BigGameRecord> records;
-  for (int k = 0; k < 6000; ++k) records.push_back(Game("P", k % 700, "TACKLE10"));
+  for (int k = 0; k < 6000; ++k) records.push_back(BigGame("P", k % 700, "TACKLE10"));
   const std::vector<BigGameRecord> ranked = RankBigGames(records, Category("TACKLE10"));
   ASSERT_EQ(ranked.size(), 6000u);
   EXPECT_EQ(ranked.front().Value, 699);

@@ -16,7 +16,7 @@
 namespace tolvane {
 namespace {
 
-std::unique_ptr<ProgramState> League(const std::vector<int>& teams, std::uint64_t seed) {
+std::unique_ptr<ProgramState> LeagueOf(const std::vector<int>& teams, std::uint64_t seed) {
   auto state = std::make_unique<ProgramState>();
   for (int n : teams) state->league.TeamCities[n] = "Team " + std::to_string(n);
   state->rng.Seed(seed);
@@ -192,7 +192,7 @@ TEST(ScheduleGenerator, DivisionTablesMeetEveryPairOnceARound) {
 
 TEST(ScheduleGenerator, ThirtyTwoTeamsSixteenGamesSeventeenWeeks) {
   for (std::uint64_t seed = 1; seed <= 25; ++seed) {
-    auto state = League(Range(1, 32), seed);
+    auto state = LeagueOf(Range(1, 32), seed);
     const ScheduleInputs in{16, 17, 2};
     const ScheduleOutcome out = Schedule2002(*state, in);
     SCOPED_TRACE(seed);
@@ -247,7 +247,7 @@ TEST(ScheduleGenerator, InvariantsOverManyLeaguesAndSeeds) {
     }
     const ScheduleInputs in{static_cast<int>(layout() % 21), static_cast<int>(layout() % 26),
                             static_cast<int>(layout() % 3)};
-    auto state = League(teams, seed);
+    auto state = LeagueOf(teams, seed);
     const ScheduleOutcome out = Schedule2002(*state, in);
     SCOPED_TRACE(::testing::Message() << "seed " << seed << ", " << teams.size() << " teams, G " << in.Games
                                       << " W " << in.Weeks << " D " << in.DivisionGames);
@@ -277,7 +277,7 @@ TEST(ScheduleGenerator, EdgeLeagues) {
       {"division games beyond G", Range(1, 8), {10, 17, 2}, 56, "Schedule complete"},
   };
   for (const Case& c : cases) {
-    auto state = League(c.teams, 7);
+    auto state = LeagueOf(c.teams, 7);
     const ScheduleOutcome out = Schedule2002(*state, c.in);
     SCOPED_TRACE(c.what);
     ExpectScheduleInvariants(*state, c.in, out);
@@ -290,18 +290,18 @@ TEST(ScheduleGenerator, EdgeLeagues) {
   }
 
   // Odd teams times games: the whole-game target is reachable at the first pass.
-  auto odd = League({1, 9, 17}, 3);
+  auto odd = LeagueOf({1, 9, 17}, 3);
   EXPECT_EQ(Schedule2002(*odd, {1, 1, 2}).Passes, 1);
 
   // D 0 never pairs two teams of one group.
-  auto open = League(Range(1, 32), 11);
+  auto open = LeagueOf(Range(1, 32), 11);
   Schedule2002(*open, {16, 17, 0});
   for (const ScheduleGameRecord& g : open->league.Schedule) EXPECT_FALSE(SameGroup(g));
 }
 
 TEST(ScheduleGenerator, TableWeeksBeyondTheSeasonAreNotMadeAndAreReported) {
   test::TempFolder dir;
-  auto state = League(Range(1, 8), 5);
+  auto state = LeagueOf(Range(1, 8), 5);
   state->setup.LeagueFolder = dir.path();
   const ScheduleInputs in{16, 10, 2};
   const ScheduleOutcome out = Schedule2002(*state, in);
@@ -315,7 +315,7 @@ TEST(ScheduleGenerator, TableWeeksBeyondTheSeasonAreNotMadeAndAreReported) {
 
 // The shuffle of the weeks ends even when the draws keep hitting a number already used.
 TEST(ScheduleGenerator, TheWeekShuffleEndsWhateverTheDraws) {
-  auto state = League({1}, 1);  // one team: no pairing draws, one pass
+  auto state = LeagueOf({1}, 1);  // one team: no pairing draws, one pass
   for (int i = 0; i < 3 * kWeekShuffleDraws; ++i) state->rng.ScriptNumber(2, 3);
   const ScheduleOutcome out = Schedule2002(*state, {0, 3, 0});
   EXPECT_EQ(out.Passes, 1);
@@ -347,7 +347,7 @@ TEST(ScheduleGenerator, TheTypedInputs) {
 }
 
 TEST(ScheduleGenerator, ReplacesTheOldScheduleAndRepeatsWithAFixedSeed) {
-  auto a = League(Range(1, 24), 42);
+  auto a = LeagueOf(Range(1, 24), 42);
   ScheduleGameRecord played;
   played.Status = "P";
   played.Week = 3;
@@ -362,7 +362,7 @@ TEST(ScheduleGenerator, ReplacesTheOldScheduleAndRepeatsWithAFixedSeed) {
   for (const ScheduleGameRecord& g : a->league.Schedule) EXPECT_EQ(g.Status, "U");
   EXPECT_EQ(a->switches.ScheduleGameIndex, a->league.ScheduleCount);
 
-  auto b = League(Range(1, 24), 42);
+  auto b = LeagueOf(Range(1, 24), 42);
   Schedule2002(*b, {12, 14, 2});
   EXPECT_EQ(a->league.Schedule, b->league.Schedule);
 }
