@@ -351,12 +351,17 @@ TEST_F(GameRulesTest, TwoMinuteWarningOncePerHalf) {
   s.CoachTypes[1] = s.CoachTypes[2] = "H";
   s.Quarter = 4;
   s.QuarterClock = 110;  // the play started at 2:10 and ended at 1:50
+  s.OffenseSlot = 1;
+  s.DrivePlays = 1;
+  s.DriveSeconds = 4;  // the drive's first play, before the warning, was not counted
   p.TimeoutRequests[2] = "Y";
   s.TimeoutsLeft[2] = 1;
   CheckEndOfQuarter(*state);
   EXPECT_TRUE(state->flow.TwoMinuteWarningsGiven[4]);
   EXPECT_GE(s.QuarterClock, 100);
   EXPECT_LE(s.QuarterClock, 120);
+  // The time put back comes off the drive, which never lasts less than nothing.
+  EXPECT_EQ(s.DriveSeconds, std::max(0, 4 - (s.QuarterClock - 110)));
   EXPECT_EQ(s.TimeoutsLeft[2], 2);  // the timeout called on that play is given back
   EXPECT_EQ(state->silentDecisions.messages.back(), "Two Minute Warning!");
   // Not a second time in the same quarter.

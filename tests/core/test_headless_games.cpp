@@ -195,45 +195,34 @@ TEST(HeadlessGames, AComputerGameRunsByItsOwnSettingsAndLeavesTheProgramsAsTheyW
   }
 }
 
-TEST(HeadlessGames, EachGameStartsFromNothingOfTheLastButTheValuesCarriedByNameAndTheGenerator) {
+TEST(HeadlessGames, EachGameStartsFromNothingOfTheLastButTheGenerator) {
   test::SampleLeague league(4, 9);
   ProgramState& s = *league.state;
   s.rng.Seed(17);
   s.rng.SetFixedSeed(true);
   const ComputerGameOutcome first = PlayComputerGame(s, {1, 2, false});
   ASSERT_TRUE(first.Played) << first.Refusal;
-  // What the first game leaves to the next: the generator's place and the values carried by
-  // name (the last plays' strong side, passer, receiver count, lopsided score and hurrying
-  // rusher; a computer game's begun mark and weather).
+  // All the first game leaves to the next is the generator's place.
   const Random where = s.rng;
-  const std::string strongSide = s.calls.StrongSide;
-  const int passer = s.calls.Passer;
-  const int receivers = s.flow.WideReceiverCount;
-  const bool lopsided = s.situation.LopsidedGame;
-  const std::string rusher = s.lastPlay.HurryingRusherName;
-  const bool begun = s.switches.GameStarted;
-  const GameWeather weather = s.weather;
   const ComputerGameOutcome second = PlayComputerGame(s, {3, 4, false});
   ASSERT_TRUE(second.Played) << second.Refusal;
 
-  // The same game in a program that played nothing before and holds only those: an
-  // exhibition leaves the league as it was, so nothing else can make it play otherwise.
+  // The same game in a program that played nothing before: an exhibition leaves the league
+  // as it was, so nothing else can make it play otherwise.
   test::SampleLeague fresh(4, 9);
   ProgramState& f = *fresh.state;
   f.rng = where;
-  f.calls.StrongSide = strongSide;
-  f.calls.Passer = passer;
-  f.flow.WideReceiverCount = receivers;
-  f.situation.LopsidedGame = lopsided;
-  f.lastPlay.HurryingRusherName = rusher;
-  f.switches.GameStarted = begun;
-  f.weather = weather;
   const ComputerGameOutcome alone = PlayComputerGame(f, {3, 4, false});
   ASSERT_TRUE(alone.Played) << alone.Refusal;
   EXPECT_EQ(second.ScoringSummary, alone.ScoringSummary);
   EXPECT_EQ(second.VisitorPoints, alone.VisitorPoints);
   EXPECT_EQ(second.HomePoints, alone.HomePoints);
   EXPECT_EQ(s.rng.DrawCount() - where.DrawCount(), f.rng.DrawCount() - where.DrawCount());
+  // A computer game after another one is a game of its own: it does not count as begun
+  // before its kickoff, so it draws its own weather instead of keeping the last game's.
+  EXPECT_EQ(s.weather.WeatherText, f.weather.WeatherText);
+  EXPECT_EQ(s.weather.Temperature, f.weather.Temperature);
+  EXPECT_EQ(s.weather.WindSpeed, f.weather.WindSpeed);
 }
 
 // A display that counts the narration lines it is shown.

@@ -33,16 +33,6 @@ fs::path League::ProgramFile(std::string_view name) const { return FindFile(setu
 void ProgramState::NewGame() {
   // Built on the heap: a game's tables are too large for the stack.
   auto fresh = std::make_unique<Game>();
-  // What the last game has always left to the next one: values of its last plays that the
-  // next game reads before it sets them itself (the offence's strong side and passer, the
-  // wide receivers last counted, whether the score had become lopsided, the rusher who
-  // hurried the last pass). What the engine plays depends on them, so they are carried on
-  // as before, by name; dropping them is a change of play of its own.
-  fresh->calls.StrongSide = calls.StrongSide;
-  fresh->calls.Passer = calls.Passer;
-  fresh->flow.WideReceiverCount = flow.WideReceiverCount;
-  fresh->situation.LopsidedGame = situation.LopsidedGame;
-  fresh->lastPlay.HurryingRusherName = lastPlay.HurryingRusherName;
   static_cast<Game&>(*this) = std::move(*fresh);
 }
 

@@ -180,7 +180,9 @@ void CheckEndOfQuarter(ProgramState& state) {
       const int putBack = s.QuarterClock - before;
       if (putBack > 0 && ValidSlot(s.OffenseSlot)) {
         state.teamSlots.TeamMiscs[s.OffenseSlot].PossessionSeconds[3] -= putBack;
-        state.situation.DriveSeconds -= putBack;
+        // Only what the drive has counted can be given back: its first play before the
+        // warning was not counted, and a drive never lasts less than nothing.
+        state.situation.DriveSeconds = std::max(0, state.situation.DriveSeconds - putBack);
       }
       if (Shown(state)) {
         UpdateGameDisplay(state);

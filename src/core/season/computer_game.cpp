@@ -32,14 +32,7 @@ ComputerGameOutcome PlayComputerGame(ProgramState& state, const ComputerGameRequ
   // speed, narrated); an exhibition leaves the ticker alone; the engine's own routines when
   // the program installed none. The kind is set before the teams are loaded: the loader
   // treats injuries by it.
-  // A computer game played after another game of the same run has always counted as begun
-  // and kept that game's weather (no weather is drawn for a game already begun); carried on
-  // as before, like the values NewGame carries.
-  const bool begun = state.switches.GameStarted;
-  const GameWeather weather = state.weather;
   state.NewGame();
-  state.switches.GameStarted = begun;
-  state.weather = weather;
   GameSwitches& w = state.switches;
   SlotState& t = state.teamSlots;
   state.run.Instant = !request.Shown;
