@@ -66,7 +66,7 @@ void FullSeason(benchmark::State& st, int teams) {
     ProgramState& s = *league.state;
     CountingRoutines routines;
     s.playRoutines = &routines;
-    s.setup.ComputerGameSpeed = "INSTANT";
+    s.setup.ComputerGameSpeed = GameSpeed::Instant;
     s.rng.Seed(7);
     s.rng.SetFixedSeed(true);
     AutoplayChain chain(s);
@@ -92,7 +92,7 @@ void PlaysOfTheEngineAlone(benchmark::State& st) {
   ProgramState& s = *league.state;
   EngineOnly routines;
   s.playRoutines = &routines;
-  s.setup.ComputerGameSpeed = "INSTANT";
+  s.setup.ComputerGameSpeed = GameSpeed::Instant;
   s.rng.Seed(7);
   s.rng.SetFixedSeed(true);
   s.switches.GameInProgress = true;

@@ -564,7 +564,7 @@ TEST_F(EndOfGame, AComputerGameOfTheScheduleEndsThroughThePlayBoxOnce) {
   s.rules.TwoPointRule = "YES";
   s.situation.CoachTypes[1] = "C";
   s.situation.CoachTypes[2] = "C";
-  s.setup.ComputerGameSpeed = "INSTANT";
+  s.setup.ComputerGameSpeed = GameSpeed::Instant;
   InitAutoplayGame(s);
   ResetPlayFlags(s);
   s.situation.PlayCallMode = "KICKOFF";

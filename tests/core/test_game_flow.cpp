@@ -27,7 +27,7 @@ struct FlowTest : ::testing::Test {
     state->playRoutines = &routines;
   }
   // The unattended start of a game between two computer coaches.
-  void StartComputerGame(const char* speed) {
+  void StartComputerGame(GameSpeed speed) {
     state->setup.ComputerGameSpeed = speed;
     InitAutoplayGame(*state);
     ResetPlayFlags(*state);
@@ -43,7 +43,7 @@ struct FlowTest : ::testing::Test {
 };
 
 TEST_F(FlowTest, ComputerGameRunsToItsEndInsideOneCall) {
-  StartComputerGame("INSTANT");
+  StartComputerGame(GameSpeed::Instant);
   SetPlaybox(*state);
   EXPECT_TRUE(state->switches.GameOver);
   EXPECT_TRUE(state->switches.GameDoneProcessed);
@@ -63,7 +63,7 @@ TEST_F(FlowTest, ComputerGameRunsToItsEndInsideOneCall) {
 
 TEST_F(FlowTest, PlaysThatAskForTheNextStepThemselvesDoNotNest) {
   routines.reenterPlaybox = true;
-  StartComputerGame("INSTANT");
+  StartComputerGame(GameSpeed::Instant);
   SetPlaybox(*state);
   EXPECT_TRUE(state->switches.GameOver);
   EXPECT_EQ(routines.finishCalls, 1);
@@ -71,7 +71,7 @@ TEST_F(FlowTest, PlaysThatAskForTheNextStepThemselvesDoNotNest) {
 }
 
 TEST_F(FlowTest, RegularSpeedShowsTheGameButWritesNoAutosaveBetweenComputers) {
-  StartComputerGame("REGULAR");
+  StartComputerGame(GameSpeed::Regular);
   SetPlaybox(*state);
   EXPECT_TRUE(state->switches.GameOver);
   EXPECT_EQ(routines.finishCalls, 1);
@@ -80,7 +80,7 @@ TEST_F(FlowTest, RegularSpeedShowsTheGameButWritesNoAutosaveBetweenComputers) {
 
 TEST_F(FlowTest, WatchedGameKeepsItsAutosavesPlayByPlay) {
   // A human on defence: every step stops at his menu; the computer offence answers.
-  state->setup.ComputerGameSpeed = "INSTANT";
+  state->setup.ComputerGameSpeed = GameSpeed::Instant;
   state->situation.CoachTypes[2] = "H";
   InitAutoplayGame(*state);
   state->situation.OffenseSlot = 1;

@@ -429,7 +429,7 @@ TEST(ChosenGame, RefusedThenSetUpTossedAndPlayedToItsEndWithoutAWindow) {
   EXPECT_GE(s.teamSlots.SlotTeams[2].ParkNumber, 1);
   EXPECT_FALSE(s.weather.GamePark.StadiumName.empty());
 
-  s.setup.ComputerGameSpeed = "INSTANT";
+  s.setup.ComputerGameSpeed = GameSpeed::Instant;
   GameChoices choices;
   choices.CoachTypes.fill("C");
   s.flow.CoinTossWinnerSlot = 1;
@@ -457,11 +457,13 @@ TEST(ChosenGame, AHumanCoachOrTheRegularSpeedNeedsTheGameWindow) {
   struct Case {
     const char* visitor;
     const char* home;
-    const char* speed;
+    GameSpeed speed;
     bool window;
   };
-  const Case cases[] = {{"C", "C", "INSTANT", false}, {"C", "C", "REGULAR", true}, {"H", "C", "INSTANT", true},
-                        {"C", "H", "INSTANT", true}};
+  const Case cases[] = {{"C", "C", GameSpeed::Instant, false},
+                        {"C", "C", GameSpeed::Regular, true},
+                        {"H", "C", GameSpeed::Instant, true},
+                        {"C", "H", GameSpeed::Instant, true}};
   for (const Case& c : cases) {
     s.situation.CoachTypes[1] = c.visitor;
     s.situation.CoachTypes[2] = c.home;

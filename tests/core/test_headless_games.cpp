@@ -171,7 +171,7 @@ TEST(HeadlessGames, AComputerGameRunsByItsOwnSettingsAndLeavesTheProgramsAsTheyW
     SCOPED_TRACE(std::string(c.league ? "league" : "exhibition") + (c.shown ? ", shown" : ""));
     test::SampleLeague league(2, 7);
     ProgramState& s = *league.state;
-    s.setup.ComputerGameSpeed = "REGULAR";
+    s.setup.ComputerGameSpeed = GameSpeed::Regular;
     s.rules.TickerRule = "YES";
     s.rng.Seed(5);
     s.rng.SetFixedSeed(true);
@@ -187,7 +187,7 @@ TEST(HeadlessGames, AComputerGameRunsByItsOwnSettingsAndLeavesTheProgramsAsTheyW
     EXPECT_EQ(s.GameWritesTicker(), c.tickerWrites);
     EXPECT_EQ(LengthOf(s, "TICKER") > tickerBefore, c.tickerWrites);
     // The preferences, the rules and the installed routines are the program's, untouched.
-    EXPECT_EQ(s.setup.ComputerGameSpeed, "REGULAR");
+    EXPECT_EQ(s.setup.ComputerGameSpeed, GameSpeed::Regular);
     EXPECT_EQ(s.rules.TickerRule, "YES");
     EXPECT_EQ(s.playRoutines, nullptr);
     // No schedule chain picks up after a game of its own.
@@ -243,7 +243,7 @@ TEST(HeadlessGames, AGameOnTheScreenIsNarratedToItsEnd) {
   CountingDisplay display;
   s.playRoutines = &routines;
   s.display = &display;
-  s.setup.ComputerGameSpeed = "REGULAR";
+  s.setup.ComputerGameSpeed = GameSpeed::Regular;
   s.rng.Seed(31);
   s.rng.SetFixedSeed(true);
   s.switches.GameType = "E";

@@ -338,7 +338,7 @@ TEST_F(PlayCallingTest, ActivationZoomsOnlyBeforeItsTarget) {
 TEST_F(PlayCallingTest, ActivationStartsAComputerGameThatRunsToItsEnd) {
   state->situation.CoachTypes[1] = "C";
   state->situation.CoachTypes[2] = "C";
-  state->setup.ComputerGameSpeed = "INSTANT";
+  state->setup.ComputerGameSpeed = GameSpeed::Instant;
   state->switches.GameStarted = false;
   state->situation.PlayCallMode = "KICKOFF";
   ActivateGame(*state);

@@ -375,7 +375,7 @@ void PlayBracketOfASampleLeague(PlayRoutines& routines) {
   test::SampleLeague league(16, 5);
   ProgramState& s = *league.state;
   s.playRoutines = &routines;
-  s.setup.ComputerGameSpeed = "INSTANT";
+  s.setup.ComputerGameSpeed = GameSpeed::Instant;
   s.rng.SetFixedSeed(true);
   PlayoffsRecord& bracket = s.league.PlayoffBracket;
   LoadPlayoffs(s);

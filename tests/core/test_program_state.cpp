@@ -107,7 +107,7 @@ TEST(ProgramState, ANewGameDropsTheLastGameAndKeepsTheLeagueThePortsAndTheGenera
 
 TEST(ProgramState, AGamesOwnRunSettingsComeBeforeThePreferencesAndTheInstalledRoutinesBeforeItsOwn) {
   struct Case {
-    const char* speed;
+    GameSpeed speed;
     const char* ticker;
     std::optional<bool> instant;
     std::optional<bool> writesTicker;
@@ -115,10 +115,10 @@ TEST(ProgramState, AGamesOwnRunSettingsComeBeforeThePreferencesAndTheInstalledRo
     bool expectTicker;
   };
   const Case cases[] = {
-      {"INSTANT", "YES", std::nullopt, std::nullopt, true, true},  // the preferences as they stand
-      {"REGULAR", "NO", std::nullopt, std::nullopt, false, false},
-      {"REGULAR", "YES", true, false, true, false},  // a computer exhibition's own
-      {"INSTANT", "NO", false, true, false, true},
+      {GameSpeed::Instant, "YES", std::nullopt, std::nullopt, true, true},  // the preferences as they stand
+      {GameSpeed::Regular, "NO", std::nullopt, std::nullopt, false, false},
+      {GameSpeed::Regular, "YES", true, false, true, false},  // a computer exhibition's own
+      {GameSpeed::Instant, "NO", false, true, false, true},
   };
   for (const Case& c : cases) {
     ProgramState s;
@@ -126,7 +126,7 @@ TEST(ProgramState, AGamesOwnRunSettingsComeBeforeThePreferencesAndTheInstalledRo
     s.rules.TickerRule = c.ticker;
     s.run.Instant = c.instant;
     s.run.Ticker = c.writesTicker;
-    EXPECT_EQ(s.InstantComputerGame(), c.expectInstant) << c.speed;
+    EXPECT_EQ(s.InstantComputerGame(), c.expectInstant) << static_cast<int>(c.speed);
     EXPECT_EQ(s.GameWritesTicker(), c.expectTicker) << c.ticker;
   }
 

@@ -38,7 +38,7 @@ TEST_F(StartupTest, FirstStartWritesTheDefaultFiles) {
   EXPECT_EQ(s.LeagueFolder, dir.path());
   EXPECT_EQ(s.BallSpeed, 0);
   EXPECT_EQ(s.PbpSpeed, 5);
-  EXPECT_EQ(s.ComputerGameSpeed, "INSTANT");
+  EXPECT_EQ(s.ComputerGameSpeed, GameSpeed::Instant);
   EXPECT_EQ(s.PlayByPlayLength, "LONG");
   EXPECT_EQ(s.Settings.PlayerFontSize, 7);
   EXPECT_EQ(s.Settings.ScreenTabFont, 9);
@@ -76,7 +76,7 @@ TEST_F(StartupTest, ASecondStartKeepsEditedValues) {
   state->setup.LeagueFolder = dir.path() / "League A";
   state->setup.BallSpeed = 250;
   state->setup.PbpSpeed = 3;
-  state->setup.ComputerGameSpeed = "REGULAR";
+  state->setup.ComputerGameSpeed = GameSpeed::Regular;
   state->setup.BoxScoreStyle = "EXPANDED";
   state->setup.PlayByPlayLength = "SHORT";
   state->setup.Settings.ScreenName = "Coach Vimm";
@@ -88,7 +88,7 @@ TEST_F(StartupTest, ASecondStartKeepsEditedValues) {
   EXPECT_EQ(state->setup.LeagueFolder, dir.path() / "League A");
   EXPECT_EQ(state->setup.BallSpeed, 250);
   EXPECT_EQ(state->setup.PbpSpeed, 3);
-  EXPECT_EQ(state->setup.ComputerGameSpeed, "REGULAR");
+  EXPECT_EQ(state->setup.ComputerGameSpeed, GameSpeed::Regular);
   EXPECT_EQ(state->setup.BoxScoreStyle, "EXPANDED");
   EXPECT_EQ(state->setup.PlayByPlayLength, "SHORT");
   EXPECT_EQ(state->setup.Settings.ScreenName, "Coach Vimm");
@@ -118,7 +118,7 @@ TEST_F(StartupTest, PreferenceRepairs) {
   EXPECT_EQ(s.LeagueFolder, dir.path());  // blank falls back to the program folder
   EXPECT_EQ(s.BallSpeed, 10);
   EXPECT_EQ(s.PbpSpeed, 5);
-  EXPECT_EQ(s.ComputerGameSpeed, "INSTANT");
+  EXPECT_EQ(s.ComputerGameSpeed, GameSpeed::Instant);
   EXPECT_EQ(s.PlayByPlayLength, "SHORT");
   EXPECT_EQ(s.ExtraRuleFlag, "YES");
   EXPECT_EQ(s.DisableInternetOption, "N");
@@ -134,6 +134,50 @@ TEST_F(StartupTest, PreferenceRepairs) {
   const std::string setwin = ReadText(dir.path() / "SETWINFB.DAT");
   EXPECT_EQ(std::count(setwin.begin(), setwin.end(), '\n'), 2);
   EXPECT_EQ(setwin.find("third"), std::string::npos);
+}
+
+// The speed is read from its word, the file keeps the word it holds, and saving writes the
+// speed's own word.
+TEST_F(StartupTest, TheComputerGameSpeedWordIsReadKeptAndWritten) {
+  struct Case {
+    const char* word;
+    GameSpeed speed;
+    const char* saved;
+  };
+  const Case cases[] = {{"REGULAR", GameSpeed::Regular, "REGULAR"},
+                        {"INSTANT", GameSpeed::Instant, "INSTANT"},
+                        {"", GameSpeed::Instant, "INSTANT"},
+                        {"FAST", GameSpeed::Instant, "INSTANT"},
+                        {"regular", GameSpeed::Instant, "INSTANT"}};
+  for (const Case& c : cases) {
+    const std::string file = "\"\",0,\"\",5,\"" + std::string(c.word) + "\",\"\",\"\"\r\n"
+                             "\"\",\"LONG\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+    WriteWholeFile(dir.path() / "SETWINFB.DAT", std::string_view(file));
+    state = Fresh();
+    LoadSetup(*state);
+    EXPECT_EQ(state->setup.ComputerGameSpeed, c.speed) << c.word;
+    EXPECT_EQ(ReadText(dir.path() / "SETWINFB.DAT"), file) << c.word;
+
+    SaveSetup(*state);
+    const std::string saved = ReadText(dir.path() / "SETWINFB.DAT");
+    EXPECT_NE(saved.find(",5,\"" + std::string(c.saved) + "\","), std::string::npos) << c.word;
+    EXPECT_EQ(ParseGameSpeed(GameSpeedWord(c.speed)), c.speed);
+  }
+}
+
+// An empty file is completed with the speed already chosen; an instant one (as before any
+// choice) leaves the field empty, as a first start writes it.
+TEST_F(StartupTest, AnEmptyPreferencesFileIsCompletedWithTheChosenSpeed) {
+  for (const GameSpeed chosen : {GameSpeed::Regular, GameSpeed::Instant}) {
+    WriteWholeFile(dir.path() / "SETWINFB.DAT", std::string_view{});
+    state = Fresh();
+    state->setup.ComputerGameSpeed = chosen;
+    LoadSetup(*state);
+    EXPECT_EQ(state->setup.ComputerGameSpeed, chosen);
+    const std::string word = chosen == GameSpeed::Regular ? "REGULAR" : "";
+    const std::string start = "\"" + dir.path().string() + "\",0,\"\",5,\"" + word + "\",";
+    EXPECT_EQ(ReadText(dir.path() / "SETWINFB.DAT").rfind(start, 0), 0u);
+  }
 }
 
 TEST_F(StartupTest, AnUnreachableLeagueFolderFallsBackForThisSessionOnly) {

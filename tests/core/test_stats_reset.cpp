@@ -24,7 +24,7 @@ namespace {
 int PlaySeason(ProgramState& s) {
   EngineRoutines routines;
   s.playRoutines = &routines;
-  s.setup.ComputerGameSpeed = "INSTANT";
+  s.setup.ComputerGameSpeed = GameSpeed::Instant;
   AutoplayChain chain(s);
   chain.Activate();
   chain.SelectAll();

@@ -36,7 +36,7 @@ TEST(QuickGameTest, PlaysTheWholeGameWithoutDisplay) {
   WatchingRoutines routines;
   state->setup.ProgramFolder = dir.path();
   state->setup.LeagueFolder = dir.path();
-  state->setup.ComputerGameSpeed = "INSTANT";
+  state->setup.ComputerGameSpeed = GameSpeed::Instant;
   state->playRoutines = &routines;
   state->situation.CoachTypes[1] = "H";  // the schedule's letters do not matter here
   ScheduleGameRecord entry;
@@ -84,7 +84,7 @@ struct AutoplayChainTest : ::testing::Test {
 
   AutoplayChainTest() {
     s.playRoutines = &routines;
-    s.setup.ComputerGameSpeed = "INSTANT";
+    s.setup.ComputerGameSpeed = GameSpeed::Instant;
     s.rng.SetFixedSeed(true);
     chain.Activate();
   }
@@ -332,7 +332,7 @@ TEST_F(AutoplayChainTest, AHumanCoachStopsTheChainAndHandsOver) {
 }
 
 TEST_F(AutoplayChainTest, ComputerCoachesAtRegularSpeedAreHandedOver) {
-  s.setup.ComputerGameSpeed = "REGULAR";
+  s.setup.ComputerGameSpeed = GameSpeed::Regular;
   chain.ClickStatus(4);
   const AutoplayStep step = chain.Play();
   EXPECT_EQ(step.outcome, AutoplayOutcome::HandedOver);
@@ -341,8 +341,8 @@ TEST_F(AutoplayChainTest, ComputerCoachesAtRegularSpeedAreHandedOver) {
   EXPECT_EQ(routines.plays, 0);
   EXPECT_TRUE(BeginHandedOverGame(s));
 
-  // Any other speed plays it at once.
-  s.setup.ComputerGameSpeed = "FAST";
+  // The instant speed plays it at once.
+  s.setup.ComputerGameSpeed = GameSpeed::Instant;
   EXPECT_EQ(chain.Play().outcome, AutoplayOutcome::GamePlayed);
 }
 
@@ -372,7 +372,7 @@ TEST(AutoplayRefusals, AGameThatCannotBeBookedIsNotPlayed) {
     ProgramState& s = *league.state;
     ChainRoutines routines;
     s.playRoutines = &routines;
-    s.setup.ComputerGameSpeed = "INSTANT";
+    s.setup.ComputerGameSpeed = GameSpeed::Instant;
     AutoplayChain chain{s};
     chain.Activate();
     ScheduleGameRecord& entry = s.league.Schedule[1];

@@ -48,7 +48,7 @@ struct Fixture {
 
   explicit Fixture(bool fakePlays = true) {
     if (fakePlays) s.playRoutines = &routines;
-    s.setup.ComputerGameSpeed = "INSTANT";
+    s.setup.ComputerGameSpeed = GameSpeed::Instant;
     s.rng.SetFixedSeed(true);
     s.rules.TickerRule = "NO";
     messages.SetScript(ui::AlwaysAnswer(QMessageBox::Yes));
@@ -210,7 +210,7 @@ class AutoplayWindowTest : public QObject {
 
   void ComputerCoachesAtRegularSpeedAreHandedOver() {
     Fixture f;
-    f.s.setup.ComputerGameSpeed = "REGULAR";
+    f.s.setup.ComputerGameSpeed = GameSpeed::Regular;
     f.MarkSaved({f.EntryOfWeek(2)});
     f.Show();
     f.window->Play();

@@ -216,7 +216,7 @@ class PlayoffWindowTest : public QObject {
   void SeasonThenPlayoffsToAChampion() {
     Fixture f;
     EngineRoutines engine;
-    f.s.setup.ComputerGameSpeed = "INSTANT";
+    f.s.setup.ComputerGameSpeed = GameSpeed::Instant;
     f.s.rng.SetFixedSeed(true);
     RegisterSeasonWindows(f.host, f.s);
 

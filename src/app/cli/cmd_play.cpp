@@ -107,7 +107,7 @@ int CmdPlay(Context& ctx, const PlayOptions& options) {
   EngineRoutines routines;
   state.playRoutines = &routines;
   // For this run only; the preferences are not saved.
-  state.setup.ComputerGameSpeed = "INSTANT";
+  state.setup.ComputerGameSpeed = GameSpeed::Instant;
 
   AutoplayChain chain(state);
   chain.Activate();

@@ -98,7 +98,7 @@ bool ReplaySeason(Context& ctx, const ReplayOptions& options, std::uint64_t game
 
   EngineRoutines routines;
   state.playRoutines = &routines;
-  state.setup.ComputerGameSpeed = "INSTANT";
+  state.setup.ComputerGameSpeed = GameSpeed::Instant;
   state.rng.Seed(gameSeed);
   state.rng.SetFixedSeed(true);
   AutoplayChain chain(state);

@@ -23,7 +23,6 @@ void RepairSettings(SetupState& s) {
     r.ScreenTabFontMark = 1;
   }
   if (r.PbpPause > 10) r.PbpPause = 5;
-  if (s.ComputerGameSpeed != "REGULAR") s.ComputerGameSpeed = "INSTANT";
   if (r.ShortPlayByPlay > 1) r.ShortPlayByPlay = 0;
   if (r.PbpBackColor == r.PbpForeColor) {
     r.PbpBackColor = kWhite;
@@ -86,6 +85,14 @@ const Arr<std::string, 1, 63>& StatCategoryNameTable() {
   return names;
 }
 
+GameSpeed ParseGameSpeed(std::string_view word) {
+  return word == "REGULAR" ? GameSpeed::Regular : GameSpeed::Instant;
+}
+
+std::string_view GameSpeedWord(GameSpeed speed) {
+  return speed == GameSpeed::Regular ? "REGULAR" : "INSTANT";
+}
+
 void LoadSetup(ProgramState& state) {
   SetupState& s = state.setup;
   s.LeagueFolder = s.ProgramFolder;
@@ -98,8 +105,11 @@ void LoadSetup(ProgramState& state) {
 
     // A default pair of lines goes after what the file holds, so that existing values
     // win and a new or incomplete file is completed.
+    // A file completed before any preferences were read holds an empty speed, read as instant.
+    const std::string_view speedDefault =
+        s.ComputerGameSpeed == GameSpeed::Regular ? GameSpeedWord(GameSpeed::Regular) : "";
     CsvLineWriter defaults;
-    defaults.text(s.ProgramFolder.string()).number(s.BallSpeed).text("").number(5).text(s.ComputerGameSpeed)
+    defaults.text(s.ProgramFolder.string()).number(s.BallSpeed).text("").number(5).text(speedDefault)
         .text("").text(s.ExtraRuleFlag).endLine();
     defaults.text("").text("").text(s.BoxScoreStyle).text("").text(s.SetupSpareText)
         .text(s.DisableInternetOption);
@@ -112,7 +122,8 @@ void LoadSetup(ProgramState& state) {
     s.BallSpeed = static_cast<long>(in.number());
     const std::string unused13 = in.text();
     s.PbpSpeed = static_cast<long>(in.number());
-    s.ComputerGameSpeed = in.text();
+    const std::string speed = in.text();  // written back as it stands
+    s.ComputerGameSpeed = ParseGameSpeed(speed);
     const std::string unused16 = in.text();
     s.ExtraRuleFlag = in.text();
     const std::string unused21 = in.text();
@@ -127,7 +138,7 @@ void LoadSetup(ProgramState& state) {
     s.LeagueFolder = LeagueFolderFromText(s.ProgramFolder, league);
 
     CsvLineWriter out;
-    out.text(league).number(s.BallSpeed).text(unused13).number(s.PbpSpeed).text(s.ComputerGameSpeed)
+    out.text(league).number(s.BallSpeed).text(unused13).number(s.PbpSpeed).text(speed)
         .text(unused16).text(s.ExtraRuleFlag).endLine();
     out.text(unused21).text(s.PlayByPlayLength).text(s.BoxScoreStyle).text(unused24).text(s.SetupSpareText)
         .text(s.DisableInternetOption).text("");
@@ -156,8 +167,8 @@ void LoadSetup(ProgramState& state) {
 void SaveSetup(const ProgramState& state) {
   const SetupState& s = state.setup;
   CsvLineWriter out;
-  out.text(s.LeagueFolder.string()).number(s.BallSpeed).text("").number(s.PbpSpeed).text(s.ComputerGameSpeed)
-      .text("").text(s.ExtraRuleFlag).endLine();
+  out.text(s.LeagueFolder.string()).number(s.BallSpeed).text("").number(s.PbpSpeed)
+      .text(GameSpeedWord(s.ComputerGameSpeed)).text("").text(s.ExtraRuleFlag).endLine();
   out.text("").text(s.PlayByPlayLength).text(s.BoxScoreStyle).text("").text(s.SetupSpareText)
       .text(s.DisableInternetOption).text("");
   for (int i = 0; i < 4; ++i) out.text(s.RulesSpareText);

@@ -1,9 +1,16 @@
 #pragma once
 // The user's preferences: SETWINFB.DAT (two comma-separated lines) and SETUP2001.
 
+#include <string_view>
+
 #include "core/data/state.hpp"
 
 namespace tolvane {
+
+// The computer-game speed as the preferences file spells it: "REGULAR" is regular, any
+// other word (an empty or a damaged one too) instant.
+GameSpeed ParseGameSpeed(std::string_view word);
+std::string_view GameSpeedWord(GameSpeed speed);
 
 // Reads both files (creating or completing them with defaults), repairs what is out of
 // range and fills the statistic-category names. Never fails visibly. The caller sets

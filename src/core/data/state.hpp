@@ -39,14 +39,17 @@ namespace fs = std::filesystem;
 
 class PlayReports;
 
+// How a game between two computer coaches runs: shown play by play, or to its end at once.
+enum class GameSpeed { Regular, Instant };
+
 // Preferences and start-up settings (SETWINFB.DAT, SETUP2001).
 struct SetupState {
   fs::path ProgramFolder;  // the folder the program runs in; never changes
   fs::path LeagueFolder;   // the current league
   long BallSpeed = 0;
   long PbpSpeed = 0;
-  std::string ComputerGameSpeed;  // "REGULAR" or "INSTANT"
-  std::string BoxScoreStyle;      // "TRADITIONAL" or "EXPANDED"
+  GameSpeed ComputerGameSpeed = GameSpeed::Instant;
+  std::string BoxScoreStyle;  // "TRADITIONAL" or "EXPANDED"
   std::string DisableInternetOption;  // "Y" / "N"
   std::string ExtraRuleFlag;
   std::string SetupSpareText;
@@ -165,7 +168,7 @@ struct ProgramState : League, Game, GamePorts {
     return playRoutines != nullptr ? playRoutines : run.OwnRoutines.get();
   }
   // The game runs at once when both coaches are computers: its own setting, or the preference.
-  bool InstantComputerGame() const { return run.Instant.value_or(setup.ComputerGameSpeed == "INSTANT"); }
+  bool InstantComputerGame() const { return run.Instant.value_or(setup.ComputerGameSpeed == GameSpeed::Instant); }
   // The game writes the score ticker: its own setting, or the league's rule.
   bool GameWritesTicker() const { return run.Ticker.value_or(rules.TickerRule == "YES"); }
 };

@@ -108,7 +108,7 @@ SignatureRun RunSignatureSeason(const fs::path& programFolder, const SignatureRu
   ProgramState& state = *owned;
   DatedRoutines routines;
   state.playRoutines = &routines;
-  state.setup.ComputerGameSpeed = "INSTANT";
+  state.setup.ComputerGameSpeed = GameSpeed::Instant;
   state.rng.Seed(options.GameSeed);
   state.rng.SetFixedSeed(true);
 
@@ -199,7 +199,7 @@ GameTiming EngineAloneMsPerGame(const fs::path& programFolder, int games, std::u
   ProgramState& s = *owned;
   EngineOnly routines;
   s.playRoutines = &routines;
-  s.setup.ComputerGameSpeed = "INSTANT";
+  s.setup.ComputerGameSpeed = GameSpeed::Instant;
   s.rng.Seed(seed);
   s.rng.SetFixedSeed(true);
   s.switches.GameInProgress = true;

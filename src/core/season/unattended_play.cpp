@@ -169,7 +169,7 @@ AutoplayStep AutoplayChain::Play() {
   s.CoachTypes[1] = UpperCase(game.VisitorCoach);
   s.CoachTypes[2] = UpperCase(game.HomeCoach);
   w.NoDisplayMode = false;
-  if (BothComputer(s) && state_.setup.ComputerGameSpeed != "REGULAR")
+  if (BothComputer(s) && state_.setup.ComputerGameSpeed == GameSpeed::Instant)
     w.ComputerOnlyGame = true;
 
   // 12.
@@ -279,7 +279,7 @@ bool BeginHandedOverGame(ProgramState& state) {
   w.ComputerOnlyGame = false;
   const PerSlot<std::string>& coach = state.situation.CoachTypes;
   return coach[1] == "H" || coach[2] == "H" ||
-         (coach[1] == "C" && coach[2] == "C" && state.setup.ComputerGameSpeed == "REGULAR");
+         (coach[1] == "C" && coach[2] == "C" && state.setup.ComputerGameSpeed == GameSpeed::Regular);
 }
 
 AutoplayStep RunAutoplayChain(AutoplayChain& chain, ProgramState& state,

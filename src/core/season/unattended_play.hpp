@@ -1,8 +1,8 @@
 #pragma once
 // Unattended play of scheduled games: the engine side of the autoplay window. The user
 // marks games week by week and sets who coaches each side; "Play" then starts the marked
-// game with the lowest index in the schedule. A game between two computer coaches at any
-// speed but "REGULAR" is played to its end at once, without display, and the chain asks
+// game with the lowest index in the schedule. A game between two computer coaches at the
+// instant speed is played to its end at once, without display, and the chain asks
 // for the next game on the window's next timer tick; the first game that needs a human
 // coach or a display is handed to the game set-up and game windows, and the chain stops.
 // The window shows the week and the standings and passes its clicks here; everything it
@@ -93,7 +93,7 @@ class AutoplayChain {
 
 // A game handed over by the chain, once its set-up window has closed: the switches of a
 // game with display. True when the game window is to be shown (a human coach, or two
-// computer coaches at "REGULAR" speed); the front end then prepares the first play with
+// computer coaches at the regular speed); the front end then prepares the first play with
 // SetPlaybox.
 bool BeginHandedOverGame(ProgramState& state);
 

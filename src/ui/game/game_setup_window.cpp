@@ -295,10 +295,10 @@ void GameSetupWindow::BuildGame() {
   sp->addWidget(instant_);
   sp->addWidget(regular_);
   connect(instant_, &QRadioButton::toggled, this, [this](bool on) {
-    if (on && !activating_) state_.setup.ComputerGameSpeed = "INSTANT";
+    if (on && !activating_) state_.setup.ComputerGameSpeed = GameSpeed::Instant;
   });
   connect(regular_, &QRadioButton::toggled, this, [this](bool on) {
-    if (on && !activating_) state_.setup.ComputerGameSpeed = "REGULAR";
+    if (on && !activating_) state_.setup.ComputerGameSpeed = GameSpeed::Regular;
   });
   help->addWidget(speed, 1);
   column->addLayout(help);
@@ -505,7 +505,7 @@ void GameSetupWindow::Activate() {
   if (!inGame) tossFrame_->setTitle("Coin Toss");
   (st.situation.CoachTypes[1] == "C" ? visitorComputer_ : visitorHuman_)->setChecked(true);
   (st.situation.CoachTypes[2] == "C" ? homeComputer_ : homeHuman_)->setChecked(true);
-  (st.setup.ComputerGameSpeed == "REGULAR" ? regular_ : instant_)->setChecked(true);
+  (st.setup.ComputerGameSpeed == GameSpeed::Regular ? regular_ : instant_)->setChecked(true);
   for (QWidget* c : {static_cast<QWidget*>(tossFrame_), static_cast<QWidget*>(kindFrame_),
                      static_cast<QWidget*>(monthFrame_), static_cast<QWidget*>(stadiums_)})
     c->setEnabled(!started);
