@@ -226,6 +226,41 @@ TEST_F(GameScores, GameNumbersAndPlacesFollowTheFileLength) {
   EXPECT_EQ(b[799], 0);
 }
 
+TEST_F(GameScores, BoxFilesUnderAnySpellingHoldTheirNumbers) {
+  for (const char* name : {"BOX3.BOX", "box4.box", "Box6.Box", "BOX12.BOX", "BOX5.BOXX", "BOXA.BOX", "BOX.BOX",
+                           "XBOX7.BOX", "BOX123456.BOX"})
+    WriteWholeFile(dir.path() / name, Bytes{1});
+  fs::create_directory(dir.path() / "BOX8.BOX");  // a folder by the name still takes it
+  EXPECT_EQ(BoxNumbersInFolder(dir.path()), (std::vector<int>{3, 4, 6, 8, 12}));
+  EXPECT_TRUE(BoxNumbersInFolder(dir.path() / "missing").empty());
+
+  // Empty records: numbers from 1, past every number on disk in a row.
+  struct Case {
+    std::vector<const char*> files;
+    int next;
+  };
+  const std::vector<Case> cases = {
+      {{}, 1},
+      {{"box1.box"}, 2},
+      {{"BOX1.BOX", "Box2.bOX", "box3.BOX"}, 4},
+      {{"box2.box"}, 1},  // a gap stays free: the next number is the first not taken
+  };
+  for (const Case& c : cases) {
+    test::TempFolder league;
+    s.setup.LeagueFolder = league.path();
+    for (const char* name : c.files) WriteWholeFile(league.path() / name, Bytes{1});
+    EXPECT_EQ(NextGameNumber(s), c.next) << (c.files.empty() ? "" : c.files.back());
+  }
+
+  // A box file staged by the open transaction, not on disk yet, is taken too.
+  test::TempFolder league;
+  s.setup.LeagueFolder = league.path();
+  FileTransaction run;
+  WriteWholeFile(league.path() / "BOX1.BOX", Bytes{1});
+  EXPECT_FALSE(fs::exists(league.path() / "BOX1.BOX"));
+  EXPECT_EQ(NextGameNumber(s), 2);
+}
+
 TEST_F(GameScores, BothRecordsOfAGame) {
   s.situation.ScoreBySlot[1] = 31;
   s.situation.ScoreBySlot[2] = 10;

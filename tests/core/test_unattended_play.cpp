@@ -4,6 +4,8 @@
 // cancel, and the hand-over of games that need a window.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -424,6 +426,56 @@ TEST_F(AutoplayChainTest, NoGameStartsWhenTheMarksCannotBeSaved) {
   EXPECT_FALSE(s.switches.GameInProgress);
   ASSERT_EQ(Shown().size(), 1u);
   EXPECT_EQ(Shown()[0].text.rfind("The schedule could not be saved:", 0), 0u);
+}
+
+// A chained game saves the schedule again only when something changed it after the game
+// before saved it; a change that cannot be saved stops the chain before the next game.
+TEST(AutoplayChainSaves, AScheduleChangedBetweenChainedGamesIsSavedFirst) {
+  struct Case {
+    const char* what;
+    std::function<void(AutoplayChain&, ProgramState&)> change;
+    bool saved;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](AutoplayChain&, ProgramState&) {}, false},
+      {"a mark from the window", [](AutoplayChain& c, ProgramState&) { c.ClickStatus(12); }, true},
+      {"a coach letter", [](AutoplayChain& c, ProgramState&) { c.ClickCoach(11, GameSide::Home); }, true},
+      {"an entry edited elsewhere", [](AutoplayChain&, ProgramState& st) { st.league.Schedule[10].VisitorCoach = "H"; },
+       true},
+      {"the count of entries", [](AutoplayChain&, ProgramState& st) { --st.league.ScheduleCount; }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::SampleLeague league{4, 3};
+    ProgramState& s = *league.state;
+    ChainRoutines routines;
+    s.playRoutines = &routines;
+    s.setup.ComputerGameSpeed = "INSTANT";
+    s.rng.SetFixedSeed(true);
+    AutoplayChain chain{s};
+    chain.Activate();
+    chain.ClickStatus(1);
+    chain.ClickStatus(2);
+    ASSERT_EQ(chain.Play().outcome, AutoplayOutcome::GamePlayed);
+    ASSERT_EQ(chain.Tick().outcome, AutoplayOutcome::GamePlayed);  // the timer's chain goes on
+    chain.ClickStatus(3);
+    ASSERT_EQ(chain.Play().outcome, AutoplayOutcome::GamePlayed);
+    chain.ClickStatus(4);
+    chain.ClickStatus(5);  // left for the next tick
+    ASSERT_EQ(chain.Play().outcome, AutoplayOutcome::GamePlayed);
+    s.switches.AutoplayContinue = true;
+    s.silentMessages.shown.clear();
+
+    c.change(chain, s);
+    // The folder gone, any save fails: the message tells which save came first.
+    s.setup.LeagueFolder = s.setup.LeagueFolder / "gone";
+    const int finishes = routines.finishCalls;
+    EXPECT_EQ(chain.Tick().outcome, AutoplayOutcome::Stopped);
+    ASSERT_FALSE(s.silentMessages.shown.empty());
+    const bool scheduleMessage = s.silentMessages.shown[0].text.rfind("The schedule could not be saved:", 0) == 0;
+    EXPECT_EQ(scheduleMessage, c.saved) << s.silentMessages.shown[0].text;
+    if (c.saved) EXPECT_EQ(routines.finishCalls, finishes);
+  }
 }
 
 TEST_F(AutoplayChainTest, TheBoxScoreOfAPlayedGame) {

@@ -502,7 +502,8 @@ FinishGameResult FinishGame(ProgramState& state, std::string_view dateText) {
     if (scoresWritten) {
       state.box.GameFileName = BoxFileName(n);
       result.boxWritten = steps.Run("Box score " + state.box.GameFileName, [&] {
-        SaveBoxScore(state, state.LeagueFile(state.box.GameFileName), today);
+        // The number was free under every spelling of its name: the folder was listed for it.
+        SaveBoxScore(state, state.setup.LeagueFolder / state.box.GameFileName, today);
       });
       if (!result.boxWritten) saveFailed = true;
     }

@@ -36,13 +36,36 @@ int NextGameNumber(const ProgramState& state) {
   for (long k = 1; k <= records; ++k)
     next = std::max(next, RecordAt<GameScoreRecord>(scores, kScoresRecordLength, k).BoxNumber + 1);
   for (const ScheduleGameRecord& game : state.league.Schedule) next = std::max(next, game.BoxNumber + 1);
+  // Box files the records do not name (a score file cut short, a copy put in by hand)
+  // still hold their numbers. The folder is listed once for every spelling of the name;
+  // a box file of this run not yet on disk is found where it is staged.
+  const std::vector<int> onDisk = BoxNumbersInFolder(state.setup.LeagueFolder);
   auto taken = [&](int n) {
-    const fs::path box = state.LeagueFile(BoxFileName(n));
+    if (std::binary_search(onDisk.begin(), onDisk.end(), n)) return true;
+    const fs::path box = state.setup.LeagueFolder / BoxFileName(n);
     std::error_code ec;
     return FileLength(box) > 0 || fs::exists(box, ec);
   };
   while (next < 32767 && taken(next)) ++next;
   return next;
+}
+
+std::vector<int> BoxNumbersInFolder(const fs::path& folder) {
+  std::vector<int> numbers;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = UpperCase(it->path().filename().string());
+    if (name.size() < 8 || !name.starts_with("BOX") || !name.ends_with(".BOX")) continue;
+    const std::string_view digits = std::string_view(name).substr(3, name.size() - 7);
+    if (digits.size() > 5 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      continue;
+    numbers.push_back(std::stoi(std::string(digits)));
+  }
+  // A folder not made yet holds no box file.
+  if (ec && ec != std::errc::no_such_file_or_directory)
+    throw FileError("Cannot list " + folder.string() + ": " + ec.message());
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
 }
 
 GameScoreRecord GameScoreOf(const ProgramState& state, int slot, int gameNumber) {

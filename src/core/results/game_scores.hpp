@@ -4,6 +4,7 @@
 // box file BOX<n>.BOX and is written into its schedule entry.
 
 #include <filesystem>
+#include <vector>
 
 #include "core/data/game_score_record.hpp"
 
@@ -14,6 +15,10 @@ struct ProgramState;
 // The game number of the game about to be added: the complete pairs already stored plus
 // one, the whole part of (L / 80 + 0.5) + 1 for a file of L bytes (1 for a missing file).
 int NextGameNumber(const ProgramState& state);
+
+// The numbers n of the box files BOX<n>.BOX in `folder`, its name spelt in any case,
+// ascending. Throws FileError when the folder cannot be listed.
+std::vector<int> BoxNumbersInFolder(const std::filesystem::path& folder);
 
 // The record of `slot`'s side of the finished game in the slots, numbered `gameNumber`:
 // teams, points, weather, the side's season record after the game, the schedule week (or

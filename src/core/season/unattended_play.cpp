@@ -66,6 +66,7 @@ void QuickAutoLoadAndPlay(ProgramState& state) {
 // ---- The window ----
 
 void AutoplayChain::Activate() {
+  savedSchedule_.reset();
   GameSwitches& w = state_.switches;
   w.PlayoffGame = false;
   startedByTimer_ = false;
@@ -100,6 +101,7 @@ void AutoplayChain::SetTicker(bool on) { state_.rules.TickerRule = on ? "YES" : 
 bool AutoplayChain::TickerOn() const { return state_.rules.TickerRule == "YES"; }
 
 AutoplayStep AutoplayChain::Stop(int entry, const std::string& why) {
+  savedSchedule_.reset();
   GameSwitches& w = state_.switches;
   w.AutoplayContinue = false;
   w.GameInProgress = false;
@@ -120,7 +122,11 @@ AutoplayStep AutoplayChain::Play() {
   w.GameInProgress = true;
 
   // 2. The marks and coach letters are kept; no game starts whose result could not be.
-  if (!SaveScheduleTelling(state_)) return Stop(0, "");
+  // The game before in the chain has just saved the schedule; unchanged, it stands.
+  const bool scheduleStands = startedByTimer_ && savedSchedule_ && *savedSchedule_ == state_.league.Schedule &&
+                              savedScheduleCount_ == state_.league.ScheduleCount;
+  savedSchedule_.reset();
+  if (!scheduleStands && !SaveScheduleTelling(state_)) return Stop(0, "");
 
   // 3.
   w.ZoomTarget = "N";
@@ -232,6 +238,8 @@ AutoplayStep AutoplayChain::Play() {
   // A game that never reached its end would be started again at every tick.
   if (!w.GameOver || !ValidEntry(state_, entry) || state_.league.Schedule[entry].Status != "P")
     return Stop(entry, GameName(state_, entry) + " did not finish; no further game is started.");
+  savedSchedule_ = state_.league.Schedule;
+  savedScheduleCount_ = state_.league.ScheduleCount;
   return {AutoplayOutcome::GamePlayed, entry};
 }
 

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/data/state.hpp"
@@ -89,6 +90,10 @@ class AutoplayChain {
 
   ProgramState& state_;
   bool startedByTimer_ = false;
+  // The schedule as the last game of the chain saved it; a game started by the timer saves
+  // it again only when it has changed since (a mark or coach letter set in between).
+  std::optional<List1<ScheduleGameRecord>> savedSchedule_;
+  int savedScheduleCount_ = 0;
 };
 
 // A game handed over by the chain, once its set-up window has closed: the switches of a
