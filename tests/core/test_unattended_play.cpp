@@ -450,7 +450,7 @@ TEST(AutoplayChainSaves, AScheduleChangedBetweenChainedGamesIsSavedFirst) {
     ProgramState& s = *league.state;
     ChainRoutines routines;
     s.playRoutines = &routines;
-    s.setup.ComputerGameSpeed = "INSTANT";
+    s.setup.ComputerGameSpeed = GameSpeed::Instant;
     s.rng.SetFixedSeed(true);
     AutoplayChain chain{s};
     chain.Activate();
