@@ -12,6 +12,7 @@
 #include "core/display/scoreboard.hpp"
 #include "core/display/side_panes.hpp"
 #include "core/game/game_common.hpp"
+#include "support/field_fixture.hpp"
 #include "support/temp_folder.hpp"
 
 namespace tolvane::display {
@@ -24,39 +25,12 @@ struct FieldFixture {
   ProgramState& s = *owned;
 
   FieldFixture() {
-    const char* offence[] = {"RB", "RB", "WR", "WR", "TE", "QB", "T", "G", "C", "G", "T"};
-    const char* defence[] = {"DE", "DE", "DT", "DT", "LB", "LB", "LB", "CB", "CB", "S", "S"};
-    SlotState& t = s.teamSlots;
-    for (int slot = 1; slot <= 2; ++slot) {
-      t.SlotTeamNumbers[slot] = slot;
-      t.PlayerCounts[slot] = 11;
-      for (int place = 1; place <= 11; ++place) {
-        PlayerRecord& p = t.Players(slot, place);
-        p.TeamNumber = slot;
-        p.OffensePosition = offence[place - 1];
-        p.DefensePosition = defence[place - 1];
-        p.ShortName = (slot == 1 ? "V" : "H") + std::to_string(place);
-        p.FullName = p.ShortName;
-        t.PlayerLastNames(slot, place) = p.ShortName;
-        for (int platoon = 1; platoon <= kLineups; ++platoon) {
-          t.OffenseLineups(platoon, place, slot) = static_cast<Byte>(place);
-          t.DefenseLineups(platoon, place, slot) = static_cast<Byte>(place);
-        }
-      }
-    }
-    t.SlotTeams[1].Abbreviation = "RIV";
-    t.SlotTeams[2].Abbreviation = "LAK";
-    Situation& sit = s.situation;
-    sit.OffenseSlot = 1;
-    sit.DefenseSlot = 2;
-    sit.PlayCallMode = "OFFENSE";
-    sit.YardsToGoal = 65;
-    s.flow.RunningBackCount = 2;
-    s.flow.TightEndCount = 1;
-    s.calls.StrongSide = "R";
-    s.calls.CoverageDepth = "NORMAL";
-    s.rules.KickoffYardLine = 35;
-    s.flow.KickoffLine = 35;
+    test::PutElevenASide(s);
+    for (int slot = 1; slot <= 2; ++slot)
+      for (int place = 1; place <= 11; ++place)
+        s.teamSlots.PlayerLastNames(slot, place) = s.teamSlots.Players(slot, place).ShortName;
+    s.teamSlots.SlotTeams[1].Abbreviation = "RIV";
+    s.teamSlots.SlotTeams[2].Abbreviation = "LAK";
   }
   PlayerRecord& Offence(int place) { return s.teamSlots.Players(1, place); }
   PlayerRecord& Defence(int place) { return s.teamSlots.Players(2, place); }

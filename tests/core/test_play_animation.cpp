@@ -9,6 +9,7 @@
 
 #include "core/display/field_views.hpp"
 #include "core/display/play_animation.hpp"
+#include "support/field_fixture.hpp"
 
 namespace tolvane::display {
 namespace {
@@ -19,39 +20,14 @@ struct PlayFixture {
   ProgramState& s = *owned;
 
   PlayFixture() {
-    const char* offence[] = {"RB", "RB", "WR", "WR", "TE", "QB", "T", "G", "C", "G", "T"};
-    const char* defence[] = {"DE", "DE", "DT", "DT", "LB", "LB", "LB", "CB", "CB", "S", "S"};
-    SlotState& t = s.teamSlots;
-    for (int slot = 1; slot <= 2; ++slot) {
-      t.SlotTeamNumbers[slot] = slot;
-      t.PlayerCounts[slot] = 11;
+    test::PutElevenASide(s);
+    for (int slot = 1; slot <= 2; ++slot)
       for (int place = 1; place <= 11; ++place) {
-        PlayerRecord& p = t.Players(slot, place);
-        p.TeamNumber = slot;
-        p.OffensePosition = offence[place - 1];
-        p.DefensePosition = defence[place - 1];
-        p.ShortName = (slot == 1 ? "V" : "H") + std::to_string(place);
-        p.FullName = p.ShortName;
+        PlayerRecord& p = s.teamSlots.Players(slot, place);
         p.RunBlock = 5;
         p.PassRush = 5;
-        for (int platoon = 1; platoon <= kLineups; ++platoon) {
-          t.OffenseLineups(platoon, place, slot) = static_cast<Byte>(place);
-          t.DefenseLineups(platoon, place, slot) = static_cast<Byte>(place);
-        }
       }
-    }
-    Situation& sit = s.situation;
-    sit.OffenseSlot = 1;
-    sit.DefenseSlot = 2;
-    sit.PlayCallMode = "OFFENSE";
-    sit.YardsToGoal = 65;
-    sit.YardsToGo = 10;
-    s.flow.RunningBackCount = 2;
-    s.flow.TightEndCount = 1;
-    s.calls.StrongSide = "R";
-    s.calls.CoverageDepth = "NORMAL";
-    s.rules.KickoffYardLine = 35;
-    s.flow.KickoffLine = 35;
+    s.situation.YardsToGo = 10;
     s.lastPlay.FumbleResult = "N";
   }
 
