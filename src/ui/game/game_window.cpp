@@ -203,6 +203,16 @@ QPushButton* GameWindow::Button(const QString& name, const QString& caption, QWi
   return b;
 }
 
+QComboBox* GameWindow::CallListBox(const QString& name, const QString& accessibleName,
+                                   const std::vector<std::string>& items, QWidget* parent) {
+  auto* box = new QComboBox(parent);
+  box->setObjectName(name);
+  box->setAccessibleName(accessibleName);
+  box->setFocusPolicy(Qt::NoFocus);
+  for (const std::string& item : items) box->addItem(QString::fromStdString(item));
+  return box;
+}
+
 void GameWindow::BuildMenus() {
   auto add = [this](QMenu* menu, const char* name, const QString& caption, void (GameWindow::*slot)()) {
     QAction* a = menu->addAction(caption);
@@ -464,11 +474,7 @@ void GameWindow::BuildOffenseOptions(QGridLayout* g) {
     FocusCallList();
   });
   g->addWidget(strongCommand_, 5, 6);
-  formationsList_ = new QComboBox(frame);
-  formationsList_->setObjectName("SpecialFormationsList");
-  formationsList_->setAccessibleName("Special formations");
-  formationsList_->setFocusPolicy(Qt::NoFocus);
-  for (const std::string& item : SpecialFormationItems()) formationsList_->addItem(QString::fromStdString(item));
+  formationsList_ = CallListBox("SpecialFormationsList", "Special formations", SpecialFormationItems(), frame);
   connect(formationsList_, &QComboBox::activated, this, [this](int index) {
     if (MyTurn()) ChooseFormation(state_, index);
     SyncControls();
@@ -489,11 +495,7 @@ void GameWindow::BuildOffenseOptions(QGridLayout* g) {
     rbWideChecks_[back] = box;
     g->addWidget(box, 7, 4 + back);
   }
-  offensePlatoonList_ = new QComboBox(frame);
-  offensePlatoonList_->setObjectName("OffensePlatoonList");
-  offensePlatoonList_->setAccessibleName("Offensive platoon");
-  offensePlatoonList_->setFocusPolicy(Qt::NoFocus);
-  for (const std::string& item : PlatoonListItems(true)) offensePlatoonList_->addItem(QString::fromStdString(item));
+  offensePlatoonList_ = CallListBox("OffensePlatoonList", "Offensive platoon", PlatoonListItems(true), frame);
   connect(offensePlatoonList_, &QComboBox::activated, this, &GameWindow::OffensePlatoonList_Click);
   g->addWidget(offensePlatoonList_, 8, 5, 1, 2);
 }
@@ -543,11 +545,7 @@ void GameWindow::BuildDefenseOptions(QGridLayout* g) {
     }
     g->addWidget(box, group.row, group.column, group.rows, 1);
   }
-  passSpreadList_ = new QComboBox(frame);
-  passSpreadList_->setObjectName("PassspreadList");
-  passSpreadList_->setAccessibleName("Pass coverage spread");
-  passSpreadList_->setFocusPolicy(Qt::NoFocus);
-  for (const std::string& item : PassSpreadItems()) passSpreadList_->addItem(QString::fromStdString(item));
+  passSpreadList_ = CallListBox("PassspreadList", "Pass coverage spread", PassSpreadItems(), frame);
   connect(passSpreadList_, &QComboBox::activated, this, [this](int entry) {
     if (MyTurn()) ChoosePassSpreadItem(state_, entry);
     SyncControls();
@@ -588,21 +586,14 @@ void GameWindow::BuildDefenseOptions(QGridLayout* g) {
     FocusCallList();
   });
   g->addWidget(blitzList_, 0, 5, 5, 1);
-  spyList_ = new QComboBox(frame);
-  spyList_->setObjectName("QBspyList");
-  spyList_->setAccessibleName("Quarterback spy");
-  spyList_->setFocusPolicy(Qt::NoFocus);
+  spyList_ = CallListBox("QBspyList", "Quarterback spy", {}, frame);
   connect(spyList_, &QComboBox::activated, this, [this](int entry) {
     if (!Busy() && CallerGuards()) ChooseSpy(state_, entry);
     SyncControls();
     FocusCallList();
   });
   g->addWidget(spyList_, 5, 5);
-  defensePlatoonList_ = new QComboBox(frame);
-  defensePlatoonList_->setObjectName("DefensePlatoonList");
-  defensePlatoonList_->setAccessibleName("Defensive platoon");
-  defensePlatoonList_->setFocusPolicy(Qt::NoFocus);
-  for (const std::string& item : PlatoonListItems(false)) defensePlatoonList_->addItem(QString::fromStdString(item));
+  defensePlatoonList_ = CallListBox("DefensePlatoonList", "Defensive platoon", PlatoonListItems(false), frame);
   connect(defensePlatoonList_, &QComboBox::activated, this, &GameWindow::DefensePlatoonList_Click);
   g->addWidget(defensePlatoonList_, 6, 5);
 }

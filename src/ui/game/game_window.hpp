@@ -157,6 +157,10 @@ class GameWindow : public QMainWindow, public GameDisplay {
   QWidget* Area(const char* name, const QString& accessible);
   void Install(QWidget* area, QWidget* widget);
   QPushButton* Button(const QString& name, const QString& caption, QWidget* parent);
+  // A drop-down list of a call frame holding `items`; like the buttons, it leaves the
+  // keyboard to the call list.
+  QComboBox* CallListBox(const QString& name, const QString& accessibleName, const std::vector<std::string>& items,
+                         QWidget* parent);
   void ShowFrame(QWidget* frame);
   void ShowReport(const QString& title, const std::vector<std::string>& lines, const std::string& kind);
   bool CallerGuards();  // the network and readiness guards
