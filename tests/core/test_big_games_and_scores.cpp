@@ -2,6 +2,7 @@
 // where records go in files whose records end short of their slots, and the game number.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "core/data/files.hpp"
@@ -191,6 +192,29 @@ TEST(DateValues, DaysSinceTheEndOf1899) {
   EXPECT_EQ(DateValueOfText("12-31-1899"), 1.0);
   EXPECT_EQ(DateValueOfText("02-30-2005"), 0.0);
   EXPECT_EQ(DateValueOfText("soon"), 0.0);
+}
+
+TEST(DateValues, TextOfAValueReadFromAFile) {
+  // A big-game record's date is eight bytes of a file: anything may stand there.
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {38420.0, "03-09-2005"},
+      {38420.9, "03-09-2005"},
+      {0.0, "12-30-1899"},
+      {-657434.0, "01-01-0100"},
+      {2958465.0, "12-31-9999"},
+      {2958465.5, "12-31-9999"},
+      {2958466.0, "          "},
+      {-657435.0, "          "},
+      {-9.2e18, "          "},
+      {1e300, "          "},
+      {std::numeric_limits<double>::infinity(), "          "},
+      {-std::numeric_limits<double>::infinity(), "          "},
+      {std::numeric_limits<double>::quiet_NaN(), "          "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DateTextOfValue(c.value), c.text) << c.value;
 }
 
 TEST_F(GameScores, GameNumbersAndPlacesFollowTheFileLength) {

@@ -61,6 +61,22 @@ inline const std::filesystem::path& EmptyFolder() {
   return folder.path;
 }
 
+// Another folder of the run, beside the empty one and removed at the run's end, for what a
+// target needs on the disk itself; `name` tells the targets' folders apart.
+inline std::filesystem::path RunFolder(std::string_view name) {
+  struct Folder {
+    std::filesystem::path path;
+    explicit Folder(std::filesystem::path p) : path(std::move(p)) { std::filesystem::create_directories(path); }
+    ~Folder() {
+      std::error_code ec;
+      std::filesystem::remove_all(path, ec);
+    }
+  };
+  // One target asks for one name; the folder is made on the first call.
+  static const Folder folder(EmptyFolder().parent_path() / (EmptyFolder().filename().string() + "-" + std::string(name)));
+  return folder.path;
+}
+
 // The program state of the fuzz target, made once per process: a whole ProgramState costs
 // many times what one file's load does. Its folders are the empty folder; each input resets
 // what its loaders read or write before it starts.

@@ -1,5 +1,8 @@
-// Fuzz target: the comma-separated settings files (SETWINFB.DAT, DIVISION, RULES) and the
-// rule record RULES2001 as any bytes, through the start-up loaders that read them.
+// Fuzz target: the comma-separated settings files (SETWINFB.DAT, DIVISION, RULES), the rule
+// record RULES2001 and the preferences record SETUP2001 as any bytes, through the start-up
+// loaders that read them.
+#include <fstream>
+
 #include "core/data/directory.hpp"
 #include "core/data/rules.hpp"
 #include "core/data/setup.hpp"
@@ -16,8 +19,20 @@ std::vector<Bytes> Seeds() {
   rules.resize(RecordLayout<RulesRecord>::size);
   return {JoinFiles({ReadWholeFile(s.setup.ProgramFolder / "SETWINFB.DAT"),
                      ReadWholeFile(s.setup.LeagueFolder / "DIVISION"), ReadWholeFile(s.setup.LeagueFolder / "RULES"),
-                     rules}),
+                     rules, ReadWholeFile(s.setup.ProgramFolder / "SETUP2001")}),
           Bytes{}};
+}
+
+// The program folder of the target: it holds an empty SETUP2001 on the disk, never
+// written, so that the preferences loader takes the record as there and reads the one
+// staged for the input rather than making a new one.
+const std::filesystem::path& ProgramFolder() {
+  static const std::filesystem::path folder = [] {
+    const std::filesystem::path f = RunFolder("program");
+    std::ofstream(f / "SETUP2001", std::ios::binary);
+    return f;
+  }();
+  return folder;
 }
 
 }  // namespace tolvane::fuzz
@@ -26,16 +41,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace tolvane;
   fuzz::MemoryLeague league;
   ProgramState& s = league.state;
-  const auto files = fuzz::SplitInput(data, size, 4);
-  league.Put("SETWINFB.DAT", files[0]);
+  const auto files = fuzz::SplitInput(data, size, 5);
+  WriteWholeFile(fuzz::ProgramFolder() / "SETWINFB.DAT", files[0]);
   league.Put("DIVISION", files[1]);
   league.Put("RULES", files[2]);
   league.Put("RULES2001", files[3]);
+  WriteWholeFile(fuzz::ProgramFolder() / "SETUP2001", files[4]);
   // What the loaders read besides the files: the preferences and rules a new program has.
   // The rules' load of team 1 finds no team files whatever the input, so it stops at the
   // team's records (the team target loads teams in full).
   s.setup = SetupState{};
-  s.setup.ProgramFolder = fuzz::EmptyFolder();
+  s.setup.ProgramFolder = fuzz::ProgramFolder();
   s.rules = RulesState{};
   s.teamSlots.RawTeamLoad = true;
   LoadSetup(s);

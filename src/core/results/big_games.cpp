@@ -204,6 +204,11 @@ std::vector<BigGameRecord> RankBigGames(const std::vector<BigGameRecord>& record
 
 std::string DateTextOfValue(double dateValue) {
   using namespace std::chrono;
+  // A value read from a damaged file may be no day at all, or one far beyond the years of
+  // four digits the text has room for: it shows as no date.
+  constexpr double kFirstDay = -657434;  // 01-01-0100
+  constexpr double kLastDay = 2958465;   // 12-31-9999
+  if (!(dateValue >= kFirstDay && dateValue < kLastDay + 1)) return std::string(10, ' ');
   const sys_days day = sys_days{year{1899} / 12 / 30} + days{static_cast<long>(Int(dateValue))};
   const year_month_day ymd{day};
   return fmt::format("{:02}-{:02}-{:04}", static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),

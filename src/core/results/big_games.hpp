@@ -56,7 +56,8 @@ std::vector<BigGameRecord> ReadBigGames(const std::filesystem::path& leagueFolde
 // defence; records of equal figures end where the chart's exchange ordering leaves them.
 std::vector<BigGameRecord> RankBigGames(const std::vector<BigGameRecord>& records, const BigGameChartCategory& category);
 
-// A date value as the chart writes it, month-day-year ("03-09-2005").
+// A date value as the chart writes it, month-day-year ("03-09-2005"); ten blanks for a
+// value that is no day of the years 100 to 9999.
 std::string DateTextOfValue(double dateValue);
 
 // The chart's report: two blanks and the title, an empty line, then one line per ranked
