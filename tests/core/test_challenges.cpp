@@ -332,14 +332,14 @@ TEST_F(ChallengeTest, AComputerCoachChallengesByTheChanceUnlessItLostTheBall) {
         s.calls.PlayKind = 1;
         s.calls.PlayCall = "DIVE";
         s.lastPlay.PlayYards = 3;
-        s.lastPlay.FumbleResult = "D";
+        s.lastPlay.FumbleResult = Fumble::Lost;
         break;
       case kSackFumble:
         s.situation.Down = 4;
         s.situation.YardsToGo = 5;
         s.lastPlay.PassOutcome = "K";
         s.lastPlay.PlayYards = -7;
-        s.lastPlay.FumbleResult = "D";
+        s.lastPlay.FumbleResult = Fumble::Lost;
         break;
     }
     std::array<long, 3> chance = c.chance;
@@ -521,13 +521,13 @@ TEST_F(ChallengeTest, AWonReviewReversesEachKindOfRuling) {
        [](ProgramState& st) {
          st.lastPlay.PassOutcome = "X";
          st.lastPlay.AirYards = 65;
-         st.lastPlay.FumbleResult = "Y";
+         st.lastPlay.FumbleResult = Fumble::Loose;
        },
        [](const ProgramState& st) {
          EXPECT_EQ(st.lastPlay.PassOutcome, "C");
          EXPECT_EQ(st.lastPlay.PlayYards, 65);
          EXPECT_TRUE(st.lastPlay.TouchdownFlag);
-         EXPECT_EQ(st.lastPlay.FumbleResult, "N");
+         EXPECT_EQ(st.lastPlay.FumbleResult, Fumble::None);
        },
        "The receiver caught the ball. The pass is complete. Touchdown. "},
       {"RUN-SHORT-OF-TOUCHDOWN", 1, [](ProgramState& st) { st.lastPlay.PlayYards = 59; },
@@ -548,13 +548,13 @@ TEST_F(ChallengeTest, AWonReviewReversesEachKindOfRuling) {
        "The runner was stopped short of the endzone. First down. "},
       {"FUMBLE-OFFENSE-LOST", 1,
        [](ProgramState& st) {
-         st.lastPlay.FumbleResult = "D";
+         st.lastPlay.FumbleResult = Fumble::Lost;
          st.lastPlay.FumbleRecoverySlot = 2;
          st.lastPlay.FumbleRecoveredBy = 14;
          st.lastPlay.FumbleReturnYards = 20;
        },
        [](const ProgramState& st) {
-         EXPECT_EQ(st.lastPlay.FumbleResult, "N");
+         EXPECT_EQ(st.lastPlay.FumbleResult, Fumble::None);
          EXPECT_EQ(st.lastPlay.FumbleRecoverySlot, 0);
          EXPECT_EQ(st.lastPlay.FumbleRecoveredBy, 0);
          EXPECT_EQ(st.lastPlay.FumbleReturnYards, 0);
@@ -564,12 +564,12 @@ TEST_F(ChallengeTest, AWonReviewReversesEachKindOfRuling) {
        [](ProgramState& st) {
          st.lastPlay.PassOutcome = "K";
          st.lastPlay.PlayYards = -8;
-         st.lastPlay.FumbleResult = "D";
+         st.lastPlay.FumbleResult = Fumble::Lost;
        },
        [](const ProgramState& st) {
          EXPECT_EQ(st.lastPlay.PassOutcome, "X");
          EXPECT_EQ(st.lastPlay.PlayYards, 0);
-         EXPECT_EQ(st.lastPlay.FumbleResult, "N");
+         EXPECT_EQ(st.lastPlay.FumbleResult, Fumble::None);
        },
        "The passer's arm was coming forward. Incomplete pass. "},
       {"INTERCEPTION-TRAPPED", 1,

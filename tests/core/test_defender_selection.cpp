@@ -96,7 +96,7 @@ struct SelectionTest : ::testing::Test, test::FormulaFixture {
       s.calls.RunSide = seed % 3 == 0 ? "L" : "R";
       s.lastPlay.PlayYards = seed % 25 - 3;
       s.lastPlay.AirYards = pass ? 12 : 0;
-      s.lastPlay.FumbleResult = seed % 5 == 0 ? "Y" : "N";
+      s.lastPlay.FumbleResult = seed % 5 == 0 ? Fumble::Loose : Fumble::None;
       named.insert(FindTackler(s));
       named.insert(s.lastPlay.AssistTackler);
       named.insert(s.lastPlay.PursuerOne);
@@ -175,7 +175,7 @@ TEST_F(SelectionTest, KickCoverageWithoutEligiblePlayersEnds) {
 TEST_F(SelectionTest, LoosenedBallGoesToTheLowestPlaceThatForcesFumbles) {
   Real(2, Def(3)).ForcedFumbles = 11;
   Real(2, Def(7)).ForcedFumbles = 11;
-  s.lastPlay.FumbleResult = "Y";
+  s.lastPlay.FumbleResult = Fumble::Loose;
   s.lastPlay.PlayYards = 1;
   for (int seed = 1; seed <= 200; ++seed) {
     s.rng.Seed(seed);
@@ -210,7 +210,7 @@ TEST_F(SelectionTest, TheTacklerIsAsLikelyAsWhenEveryTestOfEveryCycleWasDrawn) {
       s.calls.RunSide = "L";
       s.lastPlay.PlayYards = kind.pass ? 9 : 4;
       s.lastPlay.AirYards = kind.pass ? 6 : 0;
-      s.lastPlay.FumbleResult = "N";
+      s.lastPlay.FumbleResult = Fumble::None;
       ++tackles[FindTackler(s)];
     }
     int placed = 0;

@@ -25,7 +25,7 @@ struct FumblesTest : ::testing::Test, test::FormulaFixture {
     s.lastPlay.FieldGoalResult = " ";
   }
 
-  std::string Check() {
+  Fumble Check() {
     const StatLineRecord& r = Real(1, runner);
     return CheckFumble(s, r.Fumbles, r.RushAttempts, r.Receptions, r.PuntReturns, r.KickReturns, r.TimesSacked);
   }
@@ -38,7 +38,7 @@ TEST_F(FumblesTest, IncompleteOrInterceptedPassNeverFumbles) {
   for (const char* outcome : {"X", "I"}) {
     s.lastPlay.PassOutcome = outcome;
     const auto before = s.rng.DrawCount();
-    EXPECT_EQ(Check(), "N");
+    EXPECT_EQ(Check(), Fumble::None);
     EXPECT_EQ(s.rng.DrawCount(), before);  // decided before any draw
   }
 }
@@ -51,15 +51,15 @@ TEST_F(FumblesTest, SureHandedCarrierFumblesAboutThreeTimesInAThousandTouches) {
   r.RushAttempts = 90;
   r.Receptions = 10;
   r.PuntReturns = r.KickReturns = r.TimesSacked = 0;
-  for (const auto& [draw, result] : {std::pair{3L, "Y"}, std::pair{4L, "N"}}) {
+  for (const auto& [draw, result] : {std::pair{3L, Fumble::Loose}, std::pair{4L, Fumble::None}}) {
     s.switches.RedrawLineups = false;
     s.rng.ScriptNumber(1, 25);  // 100 touches are not below 1: the weight stays 0
     s.rng.ScriptNumber(1, 10);
     s.rng.ScriptNumber(draw, 3000);
-    if (std::string(result) == "N") s.rng.ScriptNumber(2, 1000);  // nor the one in a thousand
+    if (result == Fumble::None) s.rng.ScriptNumber(2, 1000);  // nor the one in a thousand
     EXPECT_EQ(Check(), result);
     EXPECT_EQ(s.rng.ScriptedLeft(), 0u);
-    EXPECT_EQ(s.switches.RedrawLineups, std::string(result) == "Y");
+    EXPECT_EQ(s.switches.RedrawLineups, result == Fumble::Loose);
   }
   EXPECT_DOUBLE_EQ(s.odds.FumbleChanceByPlay[1], 0);
 }
@@ -70,13 +70,13 @@ TEST_F(FumblesTest, CallsThatAlwaysOrNeverFumble) {
     s.rng.Seed(seed);
     for (const char* call : {"QBKNEEL", "TAKESAFETY"}) {
       s.calls.PlayCall = call;
-      EXPECT_EQ(Check(), "N") << call;
+      EXPECT_EQ(Check(), Fumble::None) << call;
     }
     s.calls.PlayCall = "BADSNAP";
-    badSnaps += Check() == "Y";
+    badSnaps += Check() == Fumble::Loose;
     s.calls.PlayCall = "DIVE";
     s.lastPlay.PlayYards = s.situation.YardsToGoal;  // a run that reaches the goal line
-    EXPECT_EQ(Check(), "N");
+    EXPECT_EQ(Check(), Fumble::None);
     s.lastPlay.PlayYards = 3;
   }
   EXPECT_EQ(badSnaps, 500);
@@ -87,14 +87,14 @@ TEST_F(FumblesTest, FumbledPitchBehindTheLine) {
   s.lastPlay.PlayYards = -2;
   s.rng.ScriptNumber(1, 3000);  // the fumble
   s.rng.ScriptNumber(1, 3);     // and it was the pitch
-  EXPECT_EQ(Check(), "Y");
+  EXPECT_EQ(Check(), Fumble::Loose);
   EXPECT_EQ(s.rng.ScriptedLeft(), 0u);
   EXPECT_TRUE(s.lastPlay.PitchFumbled);
 
   // The defence has the ball, and the line says so.
   s.lastPlay.PassOutcome.clear();
   ResolveFumble(s);
-  EXPECT_EQ(s.lastPlay.FumbleResult, "D");
+  EXPECT_EQ(s.lastPlay.FumbleResult, Fumble::Lost);
   EXPECT_EQ(s.lastPlay.FumbleRecoverySlot, 2);
   bool caught = false;
   for (int n = 1; n <= s.narration.PbpLineCount; ++n)
@@ -104,9 +104,9 @@ TEST_F(FumblesTest, FumbledPitchBehindTheLine) {
 
 TEST_F(FumblesTest, IncompletionOnlyClearsTheFumble) {
   s.lastPlay.PassOutcome = "X";
-  s.lastPlay.FumbleResult = "Y";
+  s.lastPlay.FumbleResult = Fumble::Loose;
   ResolveFumble(s);
-  EXPECT_EQ(s.lastPlay.FumbleResult, "N");
+  EXPECT_EQ(s.lastPlay.FumbleResult, Fumble::None);
   EXPECT_EQ(s.narration.PbpLineCount, 0);
 }
 
@@ -118,7 +118,7 @@ TEST_F(FumblesTest, BlockedPuntIsTheDefencesBallWithAReturnLine) {
     s.narration.PbpLineCount = 0;
     s.lastPlay.TouchdownFlag = false;
     ResolveFumble(s);
-    EXPECT_EQ(s.lastPlay.FumbleResult, "D");
+    EXPECT_EQ(s.lastPlay.FumbleResult, Fumble::Lost);
     EXPECT_TRUE(s.lastPlay.KickBlocked);
     EXPECT_EQ(s.lastPlay.FumbleReturnYards, s.lastPlay.TouchdownFlag ? s.lastPlay.FumbleReturnYards : 0);
     // No exclamation, then the recovery line and always a return line.
@@ -169,12 +169,12 @@ TEST_F(FumblesTest, RecoveryScoresAtEitherEnd) {
     if (s.lastPlay.TouchdownFlag) {
       ++touchdowns;
       EXPECT_EQ(s.situation.PlayCallMode, "EXTRAPOINT");
-      EXPECT_EQ(s.lastPlay.FumbleResult, "D");
+      EXPECT_EQ(s.lastPlay.FumbleResult, Fumble::Lost);
       EXPECT_EQ(s.lastPlay.FumbleReturnYards, -3 - 98 + 101);
     } else {
       EXPECT_EQ(s.situation.PlayCallMode, "OFFENSE");
     }
-    if (s.lastPlay.FumbleResult == "D") {
+    if (s.lastPlay.FumbleResult == Fumble::Lost) {
       EXPECT_TRUE(s.lastPlay.TouchdownFlag);
     }
     safeties += s.lastPlay.SafetyFlag;
@@ -196,7 +196,7 @@ TEST_F(FumblesTest, FourthDownRecoveryShortOfTheMarkerKeepsNoPossessionLine) {
     s.narration.PbpLineCount = 0;
     s.lastPlay.TouchdownFlag = false;
     ResolveFumble(s);
-    if (s.lastPlay.FumbleResult != "O") continue;
+    if (s.lastPlay.FumbleResult != Fumble::Kept) continue;
     ++offenceRecoveries;
     const std::string last = Line(s.narration.PbpLineCount);
     EXPECT_EQ(last.find("possession"), std::string::npos) << last;

@@ -150,7 +150,7 @@ TEST_F(GameRulesTest, TurnoversChangeSidesAndSpotTheBall) {
   st.switches.NoDisplayMode = true;
   st.situation.YardsToGoal = 90;
   st.lastPlay.PlayYards = 2;
-  st.lastPlay.FumbleResult = "D";
+  st.lastPlay.FumbleResult = Fumble::Lost;
   st.lastPlay.FumbleReturnYards = 20;
   UpdateDownAndDistance(st);
   EXPECT_TRUE(st.lastPlay.TouchdownFlag);

@@ -219,7 +219,7 @@ TEST_F(InjuryTest, NothingIsCheckedAfterScoresTurnoversFlagsKneelsOrLateInAHalf)
   const Case cases[] = {
       {"touchdown", [](ProgramState& st) { st.lastPlay.TouchdownFlag = true; }},
       {"safety", [](ProgramState& st) { st.lastPlay.SafetyFlag = true; }},
-      {"fumble", [](ProgramState& st) { st.lastPlay.FumbleResult = "O"; }},
+      {"fumble", [](ProgramState& st) { st.lastPlay.FumbleResult = Fumble::Kept; }},
       {"interception", [](ProgramState& st) { st.lastPlay.PassOutcome = "I"; }},
       {"fourth down", [](ProgramState& st) { st.situation.Down = 4; }},
       {"flag", [](ProgramState& st) { st.lastPlay.FlagOnPlay = true; }},

@@ -273,7 +273,8 @@ TEST_F(SceneTest, RandomPlaysNeverLeaveAnEmptyLineOrRunPastTheLines) {
     s.lastPlay.PlayYards = pick(-20, std::max(0, toGoal));
     s.lastPlay.TouchdownFlag = s.lastPlay.PlayYards >= toGoal;
     s.lastPlay.SafetyFlag = yes(3);
-    s.lastPlay.FumbleResult = yes(90) ? "N" : OneOf(g, std::vector<std::string>{"Y", "O", "D"});
+    s.lastPlay.FumbleResult =
+        yes(90) ? Fumble::None : OneOf(g, std::vector<Fumble>{Fumble::Loose, Fumble::Kept, Fumble::Lost});
     s.lastPlay.OutOfBounds = yes(15);
     s.lastPlay.PitchFumbled = yes(3);
     s.lastPlay.DroppedPass = yes(10);
@@ -345,7 +346,7 @@ TEST_F(SceneTest, RandomPlaysNeverLeaveAnEmptyLineOrRunPastTheLines) {
       ASSERT_FALSE(n.PlayTextLines[i].empty()) << "play " << play << " kind " << kind << " call " << s.calls.PlayCall
                                                << " line " << i << " of " << n.PbpLineCount;
     for (int i = 0; i <= kPbpLineCapacity; ++i) ASSERT_LE(n.LineSoundCodes[i], kSoundWhistle);
-    if (kind <= 2 && s.lastPlay.FumbleResult == "N") {
+    if (kind <= 2 && s.lastPlay.FumbleResult == Fumble::None) {
       AddMilestoneCommentary(s);
       ASSERT_LE(n.PbpLineCount, kPbpLineCapacity);
     }

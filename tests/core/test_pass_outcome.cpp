@@ -227,7 +227,7 @@ TEST_F(PassOutcomeTest, OddsRecordOfADisplayedPlay) {
   // The side computation of the mean leaves the call and the outcome as they were.
   EXPECT_EQ(s.calls.PlayCall, "SHORT");
   EXPECT_FALSE(s.lastPlay.TouchdownFlag);
-  EXPECT_EQ(s.lastPlay.FumbleResult, "N");
+  EXPECT_EQ(s.lastPlay.FumbleResult, Fumble::None);
 }
 
 TEST_F(PassOutcomeTest, UnprovenQuarterbackThrowsTheGenericLine) {

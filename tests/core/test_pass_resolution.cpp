@@ -210,7 +210,7 @@ TEST_F(PassResolutionTest, WhatEachOutcomeLeavesBehind) {
       ASSERT_LE(p.PlayYards, s.YardsToGoal);
       if (p.PlayYards >= s.YardsToGoal) {
         ASSERT_TRUE(p.TouchdownFlag);
-        ASSERT_EQ(p.FumbleResult, "N");  // a catch in the end zone is never fumbled
+        ASSERT_EQ(p.FumbleResult, Fumble::None);  // a catch in the end zone is never fumbled
         ++seen["touchdown"];
       }
     }

@@ -413,7 +413,7 @@ TEST(PenaltyDecisions, ComputerCoachesByWhatThePlayDid) {
       {"defence recovered a fumble, defence fouled", "DEF",
        [](PenaltyGame& g) {
          g.RunPlay(3);
-         g.p.FumbleResult = "D";
+         g.p.FumbleResult = Fumble::Lost;
          g.rng.ScriptNumber(11, 1000);
        },
        true},
@@ -437,7 +437,7 @@ TEST(PenaltyDecisions, ComputerCoachesByWhatThePlayDid) {
       {"offence fouled, defence recovered a fumble", "OFF",
        [](PenaltyGame& g) {
          g.RunPlay(3);
-         g.p.FumbleResult = "D";
+         g.p.FumbleResult = Fumble::Lost;
          g.rng.ScriptNumber(1, 1000);
        },
        false},
@@ -654,11 +654,11 @@ TEST(KickReturnFoul, KickoffAndPunt) {
     g.c.PlayKind = 5;
     g.s.YardsToGoal = 100;
     g.p.PlayYards = 30;
-    g.p.FumbleResult = "D";
+    g.p.FumbleResult = Fumble::Lost;
     g.Call("CLIP");
     EXPECT_EQ(g.p.PlayDecision, "D");
     EXPECT_EQ(g.p.PenaltyYards, 0);
-    EXPECT_EQ(g.p.FumbleResult, "D");
+    EXPECT_EQ(g.p.FumbleResult, Fumble::Lost);
     EXPECT_EQ(g.state.stats.PenaltiesBySlot[1], 0);
   }
   {  // A punt returned 20 yards: the return ends where the foul was, 15 yards the other way.

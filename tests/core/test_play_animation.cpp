@@ -28,7 +28,7 @@ struct PlayFixture {
         p.PassRush = 5;
       }
     s.situation.YardsToGo = 10;
-    s.lastPlay.FumbleResult = "N";
+    s.lastPlay.FumbleResult = Fumble::None;
   }
 
   void Run(const char* call, int carrier, int yards) {
@@ -286,7 +286,7 @@ TEST(KickPlan, FieldGoalHolderKeepsTheBall) {
 TEST(FumblePlan, DefenceReturnsItSevenYardsAFrame) {
   PlayFixture fx;
   fx.Run("OVERTOP", 1, 4);
-  fx.s.lastPlay.FumbleResult = "D";
+  fx.s.lastPlay.FumbleResult = Fumble::Lost;
   fx.s.lastPlay.FumbleRecoveredBy = 10;
   fx.s.lastPlay.FumbleReturnYards = 15;
   const FramePlan plan = fx.PlanWithOnes();
@@ -306,7 +306,7 @@ TEST(FumblePlan, LongPlanIsCutToThirtyFrames) {
   PlayFixture fx;
   fx.s.situation.YardsToGoal = 99;
   fx.Pass("SHORT", "HITCH", "C", 3, 5, 95);
-  fx.s.lastPlay.FumbleResult = "D";
+  fx.s.lastPlay.FumbleResult = Fumble::Lost;
   fx.s.lastPlay.FumbleRecoveredBy = 10;
   fx.s.lastPlay.FumbleReturnYards = 90;
   const FramePlan plan = fx.PlanWithOnes();
@@ -326,7 +326,7 @@ TEST(FramePlanSweep, RandomOutcomesStayInsideTheTables) {
   const char* routes[] = {"HITCH", "SLANT", "OUT", "CROSS", "FLAT", "FADE", "FLY", "POST", "STRAIGHT", "SEAM", "SHOVEL", "ISOLATE"};
   const char* outcomes[] = {"C", "X", "I", "K"};
   const char* punts[] = {"RET", "FC", "TB", "OB", "BK"};
-  const char* fumbles[] = {"N", "N", "N", "O", "D"};
+  const Fumble fumbles[] = {Fumble::None, Fumble::None, Fumble::None, Fumble::Kept, Fumble::Lost};
   Random dice(20261214);
   auto pick = [&](auto& list) { return list[dice.RandomNumber(std::size(list)) - 1]; };
   for (int trial = 0; trial < 4000; ++trial) {
@@ -393,7 +393,7 @@ TEST(FramePlanSweep, RandomOutcomesStayInsideTheTables) {
     for (int f = 1; f <= kLastAnimationFrame; ++f) ASSERT_TRUE(plan.ballHolderSlot[f] >= 0 && plan.ballHolderSlot[f] <= 11);
     ASSERT_LE(plan.fumbleFrame, last);
     ASSERT_LE(plan.interceptionFrame, last);
-    const bool turnover = p.FumbleResult != "N" || p.PassOutcome == "I";
+    const bool turnover = p.FumbleResult != Fumble::None || p.PassOutcome == "I";
     if ((kind == 1 || kind == 2) && !turnover) {
       for (int f = 2; f <= last; ++f)
         for (int slot = 1; slot <= 6; ++slot) {

@@ -81,7 +81,7 @@ class PlayByPlayTest : public ::testing::Test {
     s.calls.DefenseCall = "BASIC";
     s.calls.CoverageType = "ZONE";
     s.calls.CoverageDepth = "NORMAL";
-    s.lastPlay.FumbleResult = "N";
+    s.lastPlay.FumbleResult = Fumble::None;
     for (int p = 1; p <= 11; ++p) s.teamSlots.Players(1, p).ShortName = "Off" + std::to_string(p) + "   ";
   }
 

@@ -134,8 +134,8 @@ TEST_F(FormulaRangesTest, PassesRunsKicksAndReturnsStayInRange) {
     s.calls.PlayCall = Any(g, runCalls);
     s.calls.BallCarrier = Off(1 + static_cast<int>(g() % 2));
     const StatLineRecord& runner = Real(1, s.calls.BallCarrier);
-    const std::string fumble = CheckFumble(s, runner.Fumbles, runner.RushAttempts, runner.Receptions,
-                                           runner.PuntReturns, runner.KickReturns, runner.TimesSacked);
+    const Fumble fumble = CheckFumble(s, runner.Fumbles, runner.RushAttempts, runner.Receptions,
+                                      runner.PuntReturns, runner.KickReturns, runner.TimesSacked);
     const int gain = ComputeRunYards(s, runner.RushAttempts > 0 ? double(runner.RushYards) / runner.RushAttempts : 0,
                                      runner.RushLong);
     EXPECT_GE(gain, ytg - 100);
@@ -143,9 +143,9 @@ TEST_F(FormulaRangesTest, PassesRunsKicksAndReturnsStayInRange) {
     EXPECT_EQ(s.lastPlay.SafetyFlag, gain == ytg - 100);
     s.lastPlay.PlayYards = gain;
     FindTackler(s);
-    if (fumble == "Y" && !s.lastPlay.TouchdownFlag && !s.lastPlay.SafetyFlag) {
+    if (fumble == Fumble::Loose && !s.lastPlay.TouchdownFlag && !s.lastPlay.SafetyFlag) {
       ResolveFumble(s);
-      EXPECT_TRUE(s.lastPlay.FumbleResult == "O" || s.lastPlay.FumbleResult == "D");
+      EXPECT_TRUE(s.lastPlay.FumbleResult == Fumble::Kept || s.lastPlay.FumbleResult == Fumble::Lost);
     }
 
     s.lastPlay = LastPlay{};

@@ -291,7 +291,7 @@ TEST_F(PlayStatsTest, FumbleLostAndReturnedForATouchdownSwapsTheSlots) {
   s.situation.DrivePlays = 5;
   Snap(2, 6, 50, 420);
   RunPlay("OFFTACKLE", kRunner, 2, kEnd);
-  s.lastPlay.FumbleResult = "D";
+  s.lastPlay.FumbleResult = Fumble::Lost;
   s.lastPlay.FumbleRecoveredBy = kTackle;
   s.lastPlay.FumbleReturnYards = 52;
   s.lastPlay.TouchdownFlag = true;
@@ -322,7 +322,7 @@ TEST_F(PlayStatsTest, FumbleCreditsGoToTheRightPlayers) {
   // A fumbled pitch is the quarterback's; the offence kept it.
   Snap(1, 10, 70, 800);
   RunPlay("PITCH", kRunner, -3, kEnd);
-  s.lastPlay.FumbleResult = "O";
+  s.lastPlay.FumbleResult = Fumble::Kept;
   s.lastPlay.FumbleRecoveredBy = 2;
   s.lastPlay.PitchFumbled = true;
   UpdatePlayStats(s);
@@ -340,7 +340,7 @@ TEST_F(PlayStatsTest, FumbleCreditsGoToTheRightPlayers) {
   // A completion lost by the receiver; no touchdown, so the slots stay.
   Snap(2, 13, 73, 780);
   PassPlay("SHORT", "C", kReceiver, 6);
-  s.lastPlay.FumbleResult = "D";
+  s.lastPlay.FumbleResult = Fumble::Lost;
   s.lastPlay.FumbleRecoveredBy = kSafety;
   s.lastPlay.Tackler = kCorner;
   UpdatePlayStats(s);
@@ -356,7 +356,7 @@ TEST_F(PlayStatsTest, FumbleCreditsGoToTheRightPlayers) {
   PassPlay("MEDIUM", "C", kReceiver, 16);
   s.calls.PassRoute = "LADDER";
   s.calls.LateralReceiver = kLateral;
-  s.lastPlay.FumbleResult = "O";
+  s.lastPlay.FumbleResult = Fumble::Kept;
   s.lastPlay.FumbleRecoveredBy = kReceiver;
   s.lastPlay.LateralFumbleYards = 14;  // as the fumble drew it: 16 > 14
   UpdatePlayStats(s);
@@ -366,7 +366,7 @@ TEST_F(PlayStatsTest, FumbleCreditsGoToTheRightPlayers) {
   // A fumbled punt snap is the punter's.
   Snap(4, 10, 70, 740);
   RunPlay("FUMBLEPUNT", kRunner, -8, kRusher);
-  s.lastPlay.FumbleResult = "O";
+  s.lastPlay.FumbleResult = Fumble::Kept;
   s.lastPlay.FumbleRecoveredBy = kPunter;
   UpdatePlayStats(s);
   EXPECT_EQ(Game(1, kPunter).Fumbles, 1);
@@ -388,7 +388,7 @@ TEST_F(PlayStatsTest, ALadderFumbleIsTheLateralMansOnlyBeyondTheDistanceTheFumbl
     f.PassPlay("MEDIUM", "C", kReceiver, c.yards);
     f.s.calls.PassRoute = "LADDER";
     f.s.calls.LateralReceiver = kLateral;
-    f.s.lastPlay.FumbleResult = "D";
+    f.s.lastPlay.FumbleResult = Fumble::Lost;
     f.s.lastPlay.FumbleRecoveredBy = kSafety;
     f.s.lastPlay.LateralFumbleYards = c.lateralYards;
     const std::uint64_t draws = f.s.rng.DrawCount();
@@ -402,10 +402,10 @@ TEST_F(PlayStatsTest, ALadderFumbleIsTheLateralMansOnlyBeyondTheDistanceTheFumbl
 TEST_F(PlayStatsTest, GainToTheGoalLineScoresAndChargesNoFumble) {
   Snap(1, 10, 10, 300);
   RunPlay("DRAW", kRunner, 10, kSafety);
-  s.lastPlay.FumbleResult = "Y";
+  s.lastPlay.FumbleResult = Fumble::Loose;
   s.lastPlay.TouchdownFlag = true;
   UpdatePlayStats(s);
-  EXPECT_EQ(s.lastPlay.FumbleResult, "N");
+  EXPECT_EQ(s.lastPlay.FumbleResult, Fumble::None);
   EXPECT_EQ(Row().ResultText, "VIS Runner 10/TD");
   EXPECT_EQ(Game(1, kRunner).Fumbles, 0);
   EXPECT_EQ(Game(1, kRunner).RushTouchdowns, 1);

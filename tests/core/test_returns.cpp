@@ -169,7 +169,7 @@ TEST_F(ReturnsTest, FumblesThatAreNotRunBack) {
   const int recoverer = Def(1);
   s.lastPlay.FumbleRecoverySlot = 2;
   s.lastPlay.FumbleRecoveredBy = recoverer;
-  s.lastPlay.FumbleResult = "D";
+  s.lastPlay.FumbleResult = Fumble::Lost;
   s.calls.PlayKind = 1;
   auto run = [&] {
     s.rng.ScriptNumber(95, 100);
@@ -192,7 +192,7 @@ TEST_F(ReturnsTest, FumblesThatAreNotRunBack) {
   s.rules.RulesYear = 1965;
   EXPECT_EQ(run(), 0);
   s.rules.LeagueType = "PRO";
-  s.lastPlay.FumbleResult = "O";  // the offence falls on it; a lineman without carries never runs
+  s.lastPlay.FumbleResult = Fumble::Kept;  // the offence falls on it; a lineman without carries never runs
   s.lastPlay.FumbleRecoverySlot = 1;
   s.lastPlay.FumbleRecoveredBy = Off(9);
   EXPECT_EQ(run(), 0);

@@ -31,7 +31,7 @@ class RunResolutionTest : public ::testing::Test {
     LastPlay& p = game.s.lastPlay;
     p.PlayYards = 0;
     p.TouchdownFlag = p.SafetyFlag = p.OutOfBounds = false;
-    p.FumbleResult = "N";
+    p.FumbleResult = Fumble::None;
     p.PassOutcome.clear();
   }
   void Script(long k, long n) { game.s.rng.ScriptNumber(k, n); }
@@ -74,7 +74,7 @@ TEST_F(RunResolutionTest, GivingUpASafetyNeverFumbles) {
     Snap();
     c.PlayCall = "TAKESAFETY";
     ResolveRun(game.s);
-    ASSERT_EQ(game.s.lastPlay.FumbleResult, "N");
+    ASSERT_EQ(game.s.lastPlay.FumbleResult, Fumble::None);
     if (game.s.lastPlay.SafetyFlag) ++safeties;
   }
   EXPECT_GT(safeties, 280);  // a busted snap now and then aside
@@ -173,9 +173,9 @@ TEST_F(RunResolutionTest, WhatIsNeverMeasured) {
       {"an interception", [](ProgramState& s) { s.lastPlay.PassOutcome = "I"; }},
       {"a touchdown", [](ProgramState& s) { s.lastPlay.TouchdownFlag = true; }},
       {"the goal line", [](ProgramState& s) { s.situation.YardsToGoal = 4; }},
-      {"a fumble lost", [](ProgramState& s) { s.lastPlay.FumbleResult = "D"; }},
-      {"a fumble kept", [](ProgramState& s) { s.lastPlay.FumbleResult = "O"; }},
-      {"in the pile", [](ProgramState& s) { s.lastPlay.FumbleInPile = true; s.lastPlay.FumbleResult = "Y"; }},
+      {"a fumble lost", [](ProgramState& s) { s.lastPlay.FumbleResult = Fumble::Lost; }},
+      {"a fumble kept", [](ProgramState& s) { s.lastPlay.FumbleResult = Fumble::Kept; }},
+      {"in the pile", [](ProgramState& s) { s.lastPlay.FumbleInPile = true; s.lastPlay.FumbleResult = Fumble::Loose; }},
       {"a pre-snap foul", [](ProgramState& s) { s.lastPlay.PenaltyKind = "DEFPRE"; }},
       {"a two-point try", [](ProgramState& s) { s.situation.TryState = "TRYTWO"; }},
   };

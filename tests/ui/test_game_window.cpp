@@ -184,7 +184,7 @@ void RunOf(ProgramState& s, int slot, int yards, bool touchdown, int kind = 1) {
   s.calls.BallCarrier = s.teamSlots.OffenseLineups(1, 1, slot);
   s.lastPlay.PlayYards = yards;
   s.lastPlay.TouchdownFlag = touchdown;
-  s.lastPlay.FumbleResult = "N";
+  s.lastPlay.FumbleResult = Fumble::None;
   s.lastPlay.PassOutcome.clear();
   s.lastPlay.PenaltyFlagLine = 0;
   ByPlay(s.flow.PlayKindByPlay, s.situation.PlayCount + 1) = kind;  // as the play driver keeps it
@@ -320,7 +320,7 @@ class TestGameWindow : public QObject {
     s.calls.PlayCall = "DIVE";
     s.calls.BallCarrier = s.teamSlots.OffenseLineups(1, 1, 1);
     s.lastPlay.PlayYards = 3;
-    s.lastPlay.FumbleResult = "N";
+    s.lastPlay.FumbleResult = Fumble::None;
     s.setup.Settings.VideoSpeed = 1;
     ui::SetProgramClock(&clock);
     game->AnimatePlay(s);

@@ -1,8 +1,8 @@
 #pragma once
 // The state of the game in progress: where the ball is, the calls of both sides, what
 // the last play did, and the switches that say what kind of game is running.
-// Yes/no switches are bools; phase words, call words and result codes are the upper-case
-// texts the game uses ("OFFENSE", "DIVE", "C", ...).
+// Yes/no switches are bools and closed sets of results are enums; phase words, call words
+// and the other result codes are the upper-case texts the game uses ("OFFENSE", "DIVE", "C", ...).
 
 #include <string>
 
@@ -114,11 +114,15 @@ struct Calls {
   // 2 Dime, 3 Quarter, 4 Run-1, 5 Run-2, 6 Blitz, 7 tight, 8 deep coverage; 0 no change).
 };
 
+// Whether the ball came loose on the play and who has it: Loose until the recovery is
+// decided, then kept by the offence or lost to the defence.
+enum class Fumble { None, Loose, Kept, Lost };
+
 // What the last play did, and the details the narration, statistics and display read.
 struct LastPlay {
   std::string PassOutcome;  // "C", "X", "I", "K", "R", "S"; empty = none
   int PlayYards = 0;
-  std::string FumbleResult = "N";  // "N", "Y", "O", "D"
+  Fumble FumbleResult = Fumble::None;
   bool TouchdownFlag = false;
   bool SafetyFlag = false;
   std::string PuntResult;       // "RET", "FC", "TB", "OB", "BK", "F"

@@ -195,8 +195,8 @@ void Planner::Participants() {
     if (q == p_.PursuerTwo) pursuerTwo_ = slot;
     if (q == p_.Interceptor) interceptor_ = slot;
   }
-  if (p_.FumbleResult == "D") recoverer_ = DefSlotOf(p_.FumbleRecoveredBy);
-  if (p_.FumbleResult == "O") recoverer_ = OffSlotOf(p_.FumbleRecoveredBy);
+  if (p_.FumbleResult == Fumble::Lost) recoverer_ = DefSlotOf(p_.FumbleRecoveredBy);
+  if (p_.FumbleResult == Fumble::Kept) recoverer_ = OffSlotOf(p_.FumbleRecoveredBy);
 }
 
 // ---- Runs ----
@@ -354,7 +354,7 @@ void Planner::PlanRunPlay() {
   }
   // 18.
   if (p_.OutOfBounds) PlanSidelineFinish();
-  if (p_.FumbleResult != "N") fumbleFrame_ = fc_;
+  if (p_.FumbleResult != Fumble::None) fumbleFrame_ = fc_;
   PlanDefenseAndPursuit();
 }
 
@@ -714,7 +714,7 @@ void Planner::PlanPassPlay() {
     runLateral_ = Lane(carrier_);
     PlanSidelineFinish();
   }
-  if (p_.FumbleResult != "N") fumbleFrame_ = fc_;
+  if (p_.FumbleResult != Fumble::None) fumbleFrame_ = fc_;
   PlanDefenseAndPursuit();
   if (p_.PassOutcome == "I") InterceptionReturn();
 }
@@ -955,7 +955,7 @@ void Planner::PlanDefenseAndPursuit() {
   if (tackler_ != 0) {
     Pursue(tackler_, 3);
     // 12. After a fumble lost the tackler still ends on the carrier.
-    if (!Touchdown() || p_.FumbleResult == "D") {
+    if (!Touchdown() || p_.FumbleResult == Fumble::Lost) {
       DL(fc_, tackler_) = OL(fc_, k);
       DD(fc_, tackler_) = yards;
     }
@@ -1073,7 +1073,7 @@ void Planner::PlanPunt() {
     OD(fc_ - 1, 2) = p_.PuntDistance - ret + r(2) - r(2);
     OL(fc_ - 1, 2) = DL(fc_ - 1, 1) + r(3) - r(3);
     if (!Touchdown()) OD(fc_, 2) = DD(fc_, 1), OL(fc_, 2) = DL(fc_, 1);
-    if (p_.FumbleResult != "N") fumbleFrame_ = fc_;
+    if (p_.FumbleResult != Fumble::None) fumbleFrame_ = fc_;
   }
 }
 
@@ -1137,7 +1137,7 @@ void Planner::PlanKickoff() {
   }
   if (fc_ >= 2) OD(fc_ - 1, ret) = p_.PlayYards - 3;
   OD(fc_, ret) = p_.PlayYards;
-  if (Touchdown() && p_.FumbleResult == "N") OD(fc_, ret) = p_.PlayYards + r(3) + 3;
+  if (Touchdown() && p_.FumbleResult == Fumble::None) OD(fc_, ret) = p_.PlayYards + r(3) + 3;
   // 7. The kicking team covers.
   const int end = p_.PlayYards + k0 - kickoffDistance_;
   auto anyButKicker = [&] {
@@ -1179,7 +1179,7 @@ void Planner::PlanKickoff() {
   }
   // 8.
   carrier_ = ret;
-  if (p_.FumbleResult != "N") fumbleFrame_ = fc_;
+  if (p_.FumbleResult != Fumble::None) fumbleFrame_ = fc_;
 }
 
 void Planner::PlanPlaceKick() {
@@ -1188,7 +1188,7 @@ void Planner::PlanPlaceKick() {
   InAir(3) = 1;
   OL(2, 6) = 0;
   OD(2, 6) = -5;
-  if (p_.FumbleResult != "N") fumbleFrame_ = 5;
+  if (p_.FumbleResult != Fumble::None) fumbleFrame_ = 5;
 }
 
 // A fumble recovered and run back: by the defence toward the offence's goal, or by the
@@ -1253,8 +1253,8 @@ FramePlan Planner::Run() {
     case 5: PlanKickoff(); break;
     default: break;
   }
-  if (p_.FumbleResult == "D") PlanFumbleReturn(true);
-  if (p_.FumbleResult == "O") PlanFumbleReturn(false);
+  if (p_.FumbleResult == Fumble::Lost) PlanFumbleReturn(true);
+  if (p_.FumbleResult == Fumble::Kept) PlanFumbleReturn(false);
   if (s_.SpecialFormation == 5) Holder(1) = Holder(2) = 1;
   return Cut();
 }

@@ -50,7 +50,7 @@ int FumbleChance(ProgramState& state, long wideOdds) {
 }
 
 void ClearFumble(LastPlay& p) {
-  p.FumbleResult = "N";
+  p.FumbleResult = Fumble::None;
   p.FumbleRecoverySlot = 0;
   p.FumbleRecoveredBy = 0;
   p.TouchdownFlag = false;
@@ -94,7 +94,7 @@ bool ComputerChallenges(ProgramState& state) {
   const LastPlay& p = state.lastPlay;
   bool challenge = !(p.ChallengeReversalChance < R(state, 15) + 10);
   const bool offence = p.ChallengingSlot == s.OffenseSlot;
-  if (offence && p.FumbleResult == "D" && (p.PlayYards >= s.YardsToGo || s.Down < 4)) challenge = true;
+  if (offence && p.FumbleResult == Fumble::Lost && (p.PlayYards >= s.YardsToGo || s.Down < 4)) challenge = true;
   if (offence && p.PassOutcome == "I") challenge = true;
   return challenge;
 }
@@ -149,7 +149,7 @@ void CheckChallengeablePlay(ProgramState& state) {
   const int d = s.DefenseSlot;
   const bool run = c.PlayKind == 1;
   const bool pass = c.PlayKind == 2;
-  const bool noFumble = p.FumbleResult == "N";
+  const bool noFumble = p.FumbleResult == Fumble::None;
   const bool atTheOne = s.YardsToGoal - p.PlayYards == 1;
 
   // 1.
@@ -171,7 +171,7 @@ void CheckChallengeablePlay(ProgramState& state) {
   }
   {
     const bool drawn = R(state, 3) == 1;
-    if (drawn && p.FumbleResult == "D" && (run || pass) && !p.TouchdownFlag &&
+    if (drawn && p.FumbleResult == Fumble::Lost && (run || pass) && !p.TouchdownFlag &&
         !(s.Down == 4 && p.PlayYards < s.YardsToGo)) {
       propose("FUMBLE-OFFENSE-LOST", o);
       p.ChallengeReversalChance = FumbleChance(state, 5);
@@ -179,7 +179,7 @@ void CheckChallengeablePlay(ProgramState& state) {
   }
   {
     const bool drawn = R(state, 3) == 1;
-    if (drawn && pass && p.PassOutcome == "K" && p.FumbleResult == "D") {
+    if (drawn && pass && p.PassOutcome == "K" && p.FumbleResult == Fumble::Lost) {
       propose("FUMBLE-SACK-INCOMPLETE", o);
       p.ChallengeReversalChance = FumbleChance(state, 3);
     }
@@ -266,7 +266,7 @@ void ChallengeWin(ProgramState& state) {
     p.PassOutcome = "C";
     p.PlayYards = p.AirYards;
     p.TouchdownFlag = p.PlayYards >= s.YardsToGoal;
-    p.FumbleResult = "N";
+    p.FumbleResult = Fumble::None;
     text = "The receiver caught the ball. The pass is complete. ";
     if (p.TouchdownFlag) text += "Touchdown. ";
   } else if (situation == "CATCH-TRAPPED") {

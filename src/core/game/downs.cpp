@@ -71,7 +71,7 @@ void UpdateDownAndDistance(ProgramState& state) {
 
   // 2.
   auto touchdownMakesFirstDown = [&] {
-    if (p.TouchdownFlag && !intercepted && p.FumbleResult == "N") p.FirstDownMade = true;
+    if (p.TouchdownFlag && !intercepted && p.FumbleResult == Fumble::None) p.FirstDownMade = true;
   };
   touchdownMakesFirstDown();
 
@@ -110,8 +110,8 @@ void UpdateDownAndDistance(ProgramState& state) {
   }
 
   // 5-6.
-  if (incomplete) p.FumbleResult = "N";
-  if (p.FumbleResult == "O") {
+  if (incomplete) p.FumbleResult = Fumble::None;
+  if (p.FumbleResult == Fumble::Kept) {
     w.RedrawLineups = true;
     s.YardsToGoal = std::max(s.YardsToGoal + p.PuntReturnYards - p.PlayYards - p.FumbleReturnYards - p.PuntDistance -
                                  p.PenaltyYards,
@@ -119,7 +119,7 @@ void UpdateDownAndDistance(ProgramState& state) {
     s.YardsToGo -= p.PlayYards + p.FumbleReturnYards + p.PenaltyYards;
     ++s.Down;
     if (p.PuntDistance > 0) FirstAndTen(s);
-  } else if (p.FumbleResult == "D") {
+  } else if (p.FumbleResult == Fumble::Lost) {
     CountOvertimePossession(state);
     w.RedrawLineups = true;
     ZoneCoverage(state);
@@ -140,7 +140,7 @@ void UpdateDownAndDistance(ProgramState& state) {
     NewDrive(state);
     p.PossessionChanged = true;
     CollegeOvertimeSpot(state);
-  } else if (p.FumbleResult == "N") {
+  } else if (p.FumbleResult == Fumble::None) {
     const int moved = p.PlayYards + p.PenaltyYards;
     s.YardsToGoal = std::max(s.YardsToGoal - moved, 0);
     s.YardsToGo -= moved;

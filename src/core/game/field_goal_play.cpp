@@ -187,7 +187,7 @@ void FieldGoal::Kick() {
   play_.FieldGoalResult = KickFieldGoal(s_, rate, real.FieldGoalLong);
   if (Result() == "F" || Result() == "BK") {
     calls_.PlayCall = "FUMBLEPUNT";
-    play_.FumbleResult = "Y";
+    play_.FumbleResult = Fumble::Loose;
     calls_.BallCarrier = holder_;
     play_.PlayYards = -(R(5) + 6);
     if (Result() == "BK") {
@@ -249,7 +249,7 @@ bool FieldGoal::PenaltyEnforced() {
   }
   play_.FumbleReturnYards = 0;
   play_.PlayYards = 0;
-  play_.FumbleResult = "N";
+  play_.FumbleResult = Fumble::None;
   play_.TouchdownFlag = false;
   play_.SafetyFlag = false;
   UpdateDownAndDistance(s_);
@@ -326,7 +326,7 @@ void FieldGoal::Loose() {
             PlayLogLine::kResultTextWidth);
   UpdateDownAndDistance(s_);
   RunGameClock(s_);
-  if (play_.TouchdownFlag && play_.FumbleResult == "D") {
+  if (play_.TouchdownFlag && play_.FumbleResult == Fumble::Lost) {
     // Recovered behind the goal line it is the defence's touchdown, not a safety.
     play_.SafetyFlag = false;
     AddPoints(s_, defence_, 6, sit_.Quarter);

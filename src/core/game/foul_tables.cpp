@@ -161,7 +161,7 @@ bool DefensiveFoulByPlay(ProgramState& state, Foul& f) {
       p.PenaltyAddedToPlay = true;
       const bool linemanSacked = !p.PenaltyDefLinemanName.empty() && TrimRight(p.SackerName) == p.PenaltyDefLinemanName;
       f.offender = linemanSacked ? p.PenaltyLinebackerName : p.PenaltyDefLinemanName;
-      return p.FumbleResult != "D";
+      return p.FumbleResult != Fumble::Lost;
     }
     ResetPenaltyDecision(state);
     f.text = "Defense Holding";
@@ -430,12 +430,12 @@ void DecideDefensiveFoul(ProgramState& state, const Foul& f) {
 
   // What the play did with the ball.
   if (p.PassOutcome == "I") p.PenaltyAutoAccept = true;
-  if (p.FumbleResult == "O" && p.TouchdownFlag) ForceDecline(p);
-  if (p.FumbleResult == "N" && p.TouchdownFlag) {
+  if (p.FumbleResult == Fumble::Kept && p.TouchdownFlag) ForceDecline(p);
+  if (p.FumbleResult == Fumble::None && p.TouchdownFlag) {
     if (p.PassOutcome == "I") p.PenaltyAutoAccept = true;
     else ForceDecline(p);
   }
-  if (p.FumbleResult == "D") p.PenaltyAutoAccept = true;
+  if (p.FumbleResult == Fumble::Lost) p.PenaltyAutoAccept = true;
 }
 
 void BookDefensiveFoul(Game& state, const Foul& f) {
@@ -460,8 +460,8 @@ void BookDefensiveFoul(Game& state, const Foul& f) {
   p.PenaltyEnforced = true;
   p.SafetyFlag = false;
   p.TouchdownFlag = false;
-  if (p.FumbleResult == "D") {
-    p.FumbleResult = "N";
+  if (p.FumbleResult == Fumble::Lost) {
+    p.FumbleResult = Fumble::None;
     p.FumbleReturnYards = 0;
     p.PlayYards = 0;
   }
@@ -474,7 +474,7 @@ void BookDefensiveFoul(Game& state, const Foul& f) {
     if (added) --s.DrivePlays;
     p.PlayYards = 0;
     p.PassOutcome.clear();
-    p.FumbleResult = "N";
+    p.FumbleResult = Fumble::None;
     p.PlayStands = false;
   } else {
     p.PlayStands = true;
@@ -592,7 +592,7 @@ void DecideOffensiveFoul(ProgramState& state) {
   LastPlay& p = state.lastPlay;
   const int gain = p.PlayYards;
   const bool goodFieldGoal = p.FieldGoalResult == "G";
-  const bool puntReturnTouchdown = state.calls.PlayKind == 3 && p.TouchdownFlag && p.FumbleResult == "N";
+  const bool puntReturnTouchdown = state.calls.PlayKind == 3 && p.TouchdownFlag && p.FumbleResult == Fumble::None;
   const bool computer = ValidSlot(s.DefenseSlot) && s.CoachTypes[s.DefenseSlot] == "C";
   if (p.OffsettingFouls) return;  // always taken: the down is played again
   if (computer) {
@@ -620,8 +620,8 @@ void DecideOffensiveFoul(ProgramState& state) {
     p.PenaltyAutoAccept = true;
     p.PenaltyAutoDecline = false;
   };
-  if (p.FumbleResult == "D") ForceDecline(p);
-  if ((p.FumbleResult == "O" && p.TouchdownFlag) || (p.FumbleResult == "N" && p.TouchdownFlag)) forceAccept();
+  if (p.FumbleResult == Fumble::Lost) ForceDecline(p);
+  if (p.TouchdownFlag && (p.FumbleResult == Fumble::Kept || p.FumbleResult == Fumble::None)) forceAccept();
   if (p.PassOutcome == "I") ForceDecline(p);
   if (goodFieldGoal) p.PenaltyAutoAccept = true;
   if (puntReturnTouchdown) ForceDecline(p);
@@ -644,7 +644,7 @@ void BookOffensiveFoul(Game& state) {
     state.calls.PlayCall.clear();
     p.FieldGoalResult = "N";
   }
-  if (p.FumbleResult == "O") p.FumbleReturnYards = 0;
+  if (p.FumbleResult == Fumble::Kept) p.FumbleReturnYards = 0;
   p.PenaltyEnforced = true;
   p.SafetyFlag = false;
   p.TouchdownFlag = false;
@@ -656,7 +656,7 @@ void BookOffensiveFoul(Game& state) {
   if (!p.PenaltyLossOfDown) {
     p.PlayYards = 0;
     p.PassOutcome.clear();
-    p.FumbleResult = "N";
+    p.FumbleResult = Fumble::None;
     p.PlayStands = false;
   } else {
     p.PlayStands = p.PlayYards < 1;
@@ -858,7 +858,7 @@ void CallKickReturnFoul(ProgramState& state) {
   NameFoul(state, f);
 
   // 5. Taken, unless the kicking team recovered a fumble and keeps the ball.
-  const bool keepBall = (kickoff && p.FumbleResult == "D") || (!kickoff && p.FumbleResult == "O");
+  const bool keepBall = (kickoff && p.FumbleResult == Fumble::Lost) || (!kickoff && p.FumbleResult == Fumble::Kept);
   if (keepBall) {
     ForceDecline(p);
   } else {
@@ -880,7 +880,7 @@ void CallKickReturnFoul(ProgramState& state) {
     p.PenaltyEnforced = true;
     p.TouchdownFlag = false;
     AddPenalty(state, charged, p.PenaltyYards);
-    p.FumbleResult = "N";
+    p.FumbleResult = Fumble::None;
     p.FumbleReturnYards = 0;
   } else {
     p.PenaltyAutoFirstDown = false;

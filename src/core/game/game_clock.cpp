@@ -217,13 +217,14 @@ void RunGameClock(ProgramState& state) {
   w.HurryUpActive = false;
   if (IsCollegeLeague(state) && p.FirstDownMade) p.ClockStops = true;
   if (p.PassOutcome == "K" && s.Down == 4 && s.Quarter == 2) Want(state, o, false);
-  if (p.ClockStops || p.TouchdownFlag || p.FumbleResult == "O" || p.FumbleResult == "D") ClearWishes(state);
+  const bool recovered = p.FumbleResult == Fumble::Kept || p.FumbleResult == Fumble::Lost;
+  if (p.ClockStops || p.TouchdownFlag || recovered) ClearWishes(state);
 
   // 10. Clock stops of the rules.
   if (p.OutOfBounds && ((s.Quarter == 2 && s.QuarterClock < 120) || (s.Quarter >= 4 && s.QuarterClock < 300)))
     p.ClockStops = true;
   if (p.OutOfBounds && state.rules.RulesYear < 1990) p.ClockStops = true;
-  if (p.FumbleResult == "D") p.ClockStops = true;
+  if (p.FumbleResult == Fumble::Lost) p.ClockStops = true;
 
   // 11.
   const bool bothComputer = BothComputer(s);

@@ -439,7 +439,7 @@ void CheckBreather(ProgramState& state) {
 bool NothingToCheck(ProgramState& state) {
   const Situation& s = state.situation;
   const LastPlay& p = state.lastPlay;
-  if (p.FumbleResult != "N" || p.PassOutcome == "I" || p.SafetyFlag || p.TouchdownFlag || p.FlagOnPlay ||
+  if (p.FumbleResult != Fumble::None || p.PassOutcome == "I" || p.SafetyFlag || p.TouchdownFlag || p.FlagOnPlay ||
       s.Down == 4)
     return true;
   if (static_cast<long>(Trim(state.stats.InjuryList).size()) > R(state, 40) + 30) return true;

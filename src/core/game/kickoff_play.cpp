@@ -472,14 +472,14 @@ void Kickoff::Return() {
     play_.PlayYards = sit_.YardsToGoal;
     play_.TouchdownFlag = true;
   }
-  play_.FumbleResult = play_.TouchdownFlag ? "N"
+  play_.FumbleResult = play_.TouchdownFlag ? Fumble::None
                                            : CheckFumble(s_, real.Fumbles, real.RushAttempts, real.Receptions,
                                                          real.PuntReturns, real.KickReturns, real.TimesSacked);
   if (Shown()) {
     calls_.PlayKind = 5;
     BuildPlayDescription(s_);
   }
-  if (play_.FumbleResult == "Y") ResolveFumble(s_);
+  if (play_.FumbleResult == Fumble::Loose) ResolveFumble(s_);
   PublishNarration(s_);
   Flag();
   who_.tackler = {play_.Tackler, kick_};
@@ -489,11 +489,11 @@ void Kickoff::Return() {
       if (StatLineRecord* tackler = GameLineOf(s_, kick_, play_.Tackler)) {
         AddToCounter(tackler->Tackles, 1, kTackleLimit);
         tackler->Games = 1;
-        if (play_.FumbleResult != "N") AddToCounter(tackler->ForcedFumbles, 1);
+        if (play_.FumbleResult != Fumble::None) AddToCounter(tackler->ForcedFumbles, 1);
       }
     }
     BookReturn();
-    if (play_.FumbleResult == "N") {
+    if (play_.FumbleResult == Fumble::None) {
       if (play_.TouchdownFlag) {
         if (StatLineRecord* line = GameLineOf(s_, recv_, returner)) AddToCounter(line->KickReturnTouchdowns, 1);
         AddPoints(s_, recv_, 6, sit_.Quarter);
@@ -520,7 +520,7 @@ void Kickoff::Flag() {
   int chance = 13;
   if (play_.PlayYards > R(20) + 10) chance = 15;
   if (R(100) > chance) return;
-  if (play_.PlayYards > R(10) + 10 && play_.FumbleResult == "N") {
+  if (play_.PlayYards > R(10) + 10 && play_.FumbleResult == Fumble::None) {
     play_.FlagOnPlay = true;
     play_.PenaltyKind = "CLIP";
     play_.ReturnTeamFoul = true;
@@ -542,7 +542,7 @@ void Kickoff::BookReturn() {
 // 32: a loose ball on the return, recovered by either team.
 void Kickoff::BookFumble() {
   GameStats& g = s_.stats;
-  const bool kickingRecovered = play_.FumbleResult == "D";
+  const bool kickingRecovered = play_.FumbleResult == Fumble::Lost;
   const int m = kickingRecovered ? kick_ : recv_;
   const int recoverer = play_.FumbleRecoveredBy;
   who_.recoverer = {recoverer, m};
@@ -678,7 +678,7 @@ void Kickoff::End() {
     result = code + " kick downed";
   } else {
     result = code + " " + play_.ReturnerName + " ret of" + NumberText(play_.PlayYards);
-    if (play_.FumbleResult != "N") result += " FMB";
+    if (play_.FumbleResult != Fumble::None) result += " FMB";
   }
   if (enforced && !play_.ReturnTeamFoul) result = code + " Pen" + NumberText(play_.PenaltyYards);
   if (play_.TouchdownFlag) result = TrimRight(result) + " TD";
@@ -691,8 +691,8 @@ void Kickoff::End() {
   if (calls_.PlayCall == "STARTHALF") sit_.PlayCallMode = "KICKOFF";
 
   who_.kicker = {kicker_, kick_};
-  if (play_.FumbleResult == "O" || play_.FumbleResult == "D")
-    who_.recoverer = {play_.FumbleRecoveredBy, play_.FumbleResult == "O" ? recv_ : kick_};
+  if (play_.FumbleResult == Fumble::Kept || play_.FumbleResult == Fumble::Lost)
+    who_.recoverer = {play_.FumbleRecoveredBy, play_.FumbleResult == Fumble::Kept ? recv_ : kick_};
   ResetPlayFlags(s_);
   SendSpecialTeamsUpdate(s_, who_);
   sit_.YardsToGoal = std::min(sit_.YardsToGoal, 99);

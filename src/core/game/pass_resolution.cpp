@@ -145,7 +145,7 @@ void CommonTail(ProgramState& state) {
   if (outcome == "K" && !p.SafetyFlag && !p.TouchdownFlag) p.FumbleResult = CheckOffenseFumble(state, c.Passer);
   if (outcome == "C") {
     if (p.PlayYards >= s.YardsToGoal) {
-      p.FumbleResult = "N";
+      p.FumbleResult = Fumble::None;
       p.TouchdownFlag = true;
     } else {
       p.FumbleResult = CheckOffenseFumble(state, c.BallCarrier);
@@ -352,7 +352,7 @@ void ResolvePass(ProgramState& state) {
       FindSacker(state);
       if (state.RandomNumber(100) < 99) p.PassRushPressure = true;
     } else if (outcome == "X") {
-      p.FumbleResult = "N";
+      p.FumbleResult = Fumble::None;
       p.FumbleReturnYards = 0;
       IncompletionDetails(state);
       p.DeflectingRusherName = p.SackerName;
@@ -373,7 +373,7 @@ void ResolvePass(ProgramState& state) {
       c.BallCarrier = c.Passer;
       c.PlayKind = 1;
       c.PlayCall = "SCRAMBLE";
-      p.FumbleResult = "N";
+      p.FumbleResult = Fumble::None;
       p.FumbleReturnYards = 0;
       p.PassRushPressure = !(state.RandomNumber(10) > 8);
       ResolveRun(state);

@@ -378,7 +378,8 @@ void FinishPostPlayFlag(ProgramState& state) {
   }
   p.OffsettingFouls = false;
   if (p.SafetyFlag || s.YardsToGo == 0 || (p.PlayYards == s.YardsToGo && !p.TouchdownFlag)) p.FlagOnPlay = false;
-  if (p.FlagOnPlay && Draw(state, 50) == 1 && !p.TouchdownFlag && p.PassOutcome != "I" && p.FumbleResult == "N")
+  if (p.FlagOnPlay && Draw(state, 50) == 1 && !p.TouchdownFlag && p.PassOutcome != "I" &&
+      p.FumbleResult == Fumble::None)
     p.OffsettingFouls = true;
   // (A first-down measurement takes place only on a gain of exactly the yards to go, which
   // the filters above have cleared already.)

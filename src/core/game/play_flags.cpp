@@ -114,7 +114,7 @@ void ResetPlayFlags(Game& state) {
   p.PlayStands = true;
   p.PlayYards = 0;
   p.TouchdownFlag = false;
-  p.FumbleResult = "N";
+  p.FumbleResult = Fumble::None;
   p.FlagOnPlay = false;
   p.PassOutcome.clear();
   p.FumbleReturnYards = 0;

@@ -326,7 +326,7 @@ void Punt::Kick() {
   if (Result() == "RET") {
     if (!play_.TouchdownFlag) fumbleCheck();
     play_.PuntReturnYards = ComputePuntReturn(s_, a, ret.PuntReturns, ret.PuntReturnTouchdowns, ret.PuntReturnLong);
-    if (play_.TouchdownFlag) play_.FumbleResult = "N";
+    if (play_.TouchdownFlag) play_.FumbleResult = Fumble::None;
   } else if (Result() == "FC") {
     if (R(7) == 1) fumbleCheck();  // a muffed catch
   }
@@ -351,7 +351,7 @@ void Punt::Narrate() {
     if (std::abs(play_.PlayYards) >= 100 - sit_.YardsToGoal) play_.SafetyFlag = true;
   }
   if (Shown()) BuildPlayDescription(s_);
-  if (play_.FumbleResult == "Y" || blocked) ResolveFumble(s_);
+  if (play_.FumbleResult == Fumble::Loose || blocked) ResolveFumble(s_);
   if (blocked && play_.TouchdownFlag) sit_.PlayCallMode = "EXTRAPOINT";
   if (!blocked && !play_.TouchdownFlag) {
     const int k = R(10);
@@ -377,7 +377,7 @@ bool Punt::Flag() {
   } else if (play_.PuntReturnYards < 4) {
     kind = R(100) <= 80 ? (block_ ? "DEF" : "OFF") : "DEF";
   } else {
-    const bool recovered = play_.FumbleResult == "O" || play_.FumbleResult == "D";
+    const bool recovered = play_.FumbleResult == Fumble::Kept || play_.FumbleResult == Fumble::Lost;
     if (!recovered && !block_) {
       if (R(10) == 1) {
         kind = "CLIP";
@@ -396,7 +396,7 @@ bool Punt::Flag() {
   sit_.PlayCallMode = "OFFENSE";
   if (play_.ReturnTeamFoul) return false;
   // The kick does not count: the penalty alone moves the ball.
-  play_.FumbleResult = "N";
+  play_.FumbleResult = Fumble::None;
   play_.PlayYards = 0;
   play_.PuntDistance = 0;
   play_.PuntReturnYards = 0;
@@ -410,7 +410,7 @@ bool Punt::Flag() {
 // 25.
 void Punt::Book() {
   GameStats& g = s_.stats;
-  const bool loose = play_.FumbleResult != "N";
+  const bool loose = play_.FumbleResult != Fumble::None;
   const bool returned = Result() == "RET";
   // Nobody is tackled on a fair catch, a touchback or a ball out of bounds.
   if (!play_.TouchdownFlag && (returned || loose)) {
@@ -462,7 +462,7 @@ void Punt::PlaceBall() {
   play_.SafetyFlag = false;  // the free kick is over
   const bool touchback = Result() == "TB";
   if (touchback) sit_.YardsToGoal = 80;
-  if (play_.FumbleResult == "N") {
+  if (play_.FumbleResult == Fumble::None) {
     sit_.Down = 1;
     sit_.YardsToGo = 10;
     if (touchback) {
@@ -485,13 +485,13 @@ void Punt::PlaceBall() {
   }
   RunGameClock(s_);
   sit_.PlayCallMode = play_.TouchdownFlag ? "EXTRAPOINT" : "OFFENSE";
-  if (!play_.TouchdownFlag && play_.FumbleResult == "N") std::swap(sit_.OffenseSlot, sit_.DefenseSlot);
+  if (!play_.TouchdownFlag && play_.FumbleResult == Fumble::None) std::swap(sit_.OffenseSlot, sit_.DefenseSlot);
 }
 
 // 28: a muffed or blocked punt recovered by either side.
 void Punt::LooseBall() {
   GameStats& g = s_.stats;
-  const bool punting = play_.FumbleResult == "O";
+  const bool punting = play_.FumbleResult == Fumble::Kept;
   const int m = punting ? punt_ : recv_;
   const int recoverer = play_.FumbleRecoveredBy;
   const bool blocked = Result() == "BK";
@@ -539,7 +539,7 @@ void Punt::LogResult(bool enforced) {
     text = SlotAbbreviation(s_, punt_) + " " + PlayerLastName(s_, punt_, punter_) + NumberText(play_.PuntDistance) +
            "," + PlayerLastName(s_, recv_, t_.PuntReturners[recv_]) + NumberText(play_.PuntReturnYards);
   }
-  if (play_.FumbleResult == "Y") text += " FMB";
+  if (play_.FumbleResult == Fumble::Loose) text += " FMB";
   if (play_.TouchdownFlag) text += " TD";
   if (enforced || (play_.PenaltyEnforced && play_.ReturnTeamFoul)) text = "Penalty";
   PutColumn(CurrentPlayLogRow(s_.stats).ResultText, text, PlayLogLine::kResultTextWidth);

@@ -14,7 +14,7 @@ namespace tolvane {
 
 namespace rs = resolution;
 
-std::string CheckOffenseFumble(ProgramState& state, int player) {
+Fumble CheckOffenseFumble(ProgramState& state, int player) {
   const StatLineRecord& real = rs::RealLine(state, state.situation.OffenseSlot, player);
   return CheckFumble(state, real.Fumbles, real.RushAttempts, real.Receptions, real.PuntReturns, real.KickReturns,
                      real.TimesSacked);
@@ -23,9 +23,9 @@ std::string CheckOffenseFumble(ProgramState& state, int player) {
 void ResolveRun(ProgramState& state) {
   LastPlay& p = state.lastPlay;
   Calls& c = state.calls;
-  p.FumbleResult = "N";
+  p.FumbleResult = Fumble::None;
   if (!p.TouchdownFlag && !p.SafetyFlag) p.FumbleResult = CheckOffenseFumble(state, c.BallCarrier);
-  if (c.PlayCall == "TAKESAFETY" || p.SafetyFlag) p.FumbleResult = "N";
+  if (c.PlayCall == "TAKESAFETY" || p.SafetyFlag) p.FumbleResult = Fumble::None;
   const StatLineRecord& real = rs::RealLine(state, state.situation.OffenseSlot, c.BallCarrier);
   const double average = real.RushAttempts > 0 ? static_cast<double>(real.RushYards) / real.RushAttempts : 0.0;
   p.CalcResult = average;
@@ -64,8 +64,8 @@ void MeasureFirstDown(ProgramState& state) {
   p.MeasurementResult.clear();
   const bool exact = p.PlayYards == s.YardsToGo;
   const bool preSnapFoul = p.PenaltyKind == "OFFPRE" || p.PenaltyKind == "DEFPRE";
-  const bool inThePile = p.FumbleInPile && p.FumbleResult != "N";
-  const bool turnedOver = p.FumbleResult == "O" || p.FumbleResult == "D";
+  const bool inThePile = p.FumbleInPile && p.FumbleResult != Fumble::None;
+  const bool turnedOver = p.FumbleResult == Fumble::Kept || p.FumbleResult == Fumble::Lost;
   const bool thrownAndLost = p.PassOutcome == "X" || p.PassOutcome == "I";
   if (!exact || preSnapFoul || inThePile || s.TryState == "TRYTWO" || turnedOver || p.TouchdownFlag ||
       p.PlayYards >= s.YardsToGoal || thrownAndLost)

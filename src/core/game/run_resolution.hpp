@@ -20,6 +20,6 @@ void MeasureFirstDown(ProgramState& state);
 
 // The six real-life figures the fumble check reads for a player of the offence: fumbles,
 // rushing attempts, receptions, punt returns, kickoff returns, times sacked.
-std::string CheckOffenseFumble(ProgramState& state, int player);
+Fumble CheckOffenseFumble(ProgramState& state, int player);
 
 }  // namespace tolvane

@@ -56,7 +56,7 @@ void StartValues(Game& state) {
   p.KickBlocked = false;
   p.FieldGoalResult.clear();
   p.PuntResult.clear();
-  p.FumbleResult.clear();
+  p.FumbleResult = Fumble::None;
 }
 
 void RemainingStartValues(ProgramState& state) {
@@ -69,7 +69,7 @@ void RemainingStartValues(ProgramState& state) {
   p.OriginalBallCarrier = c.BallCarrier;
   p.PlayYards = 0;
   p.TouchdownFlag = false;
-  p.FumbleResult = "N";
+  p.FumbleResult = Fumble::None;
   p.FlagOnPlay = false;
   p.PassOutcome.clear();
   p.PuntResult.clear();
@@ -113,20 +113,20 @@ void CleanUps(Game& state) {
   LastPlay& p = state.lastPlay;
   if (p.SafetyFlag || state.calls.PlayCall == "QBKNEEL") {
     p.OutOfBounds = false;
-    p.FumbleResult = "N";
+    p.FumbleResult = Fumble::None;
   }
-  if (p.FumbleResult == "Y") p.OutOfBounds = false;
+  if (p.FumbleResult == Fumble::Loose) p.OutOfBounds = false;
   if (p.TouchdownFlag) {
     p.OutOfBounds = false;
-    p.FumbleResult = "N";
+    p.FumbleResult = Fumble::None;
   }
 }
 
 // Step 20.
 void LooseBall(ProgramState& state) {
   LastPlay& p = state.lastPlay;
-  if (p.PlayYards >= state.situation.YardsToGoal || p.TouchdownFlag || p.SafetyFlag) p.FumbleResult = "N";
-  if (p.FumbleResult == "Y" || p.PuntResult == "BK" || p.FieldGoalResult == "BK") ResolveFumble(state);
+  if (p.PlayYards >= state.situation.YardsToGoal || p.TouchdownFlag || p.SafetyFlag) p.FumbleResult = Fumble::None;
+  if (p.FumbleResult == Fumble::Loose || p.PuntResult == "BK" || p.FieldGoalResult == "BK") ResolveFumble(state);
 }
 
 // Step 32: the player hurt on the play leaves the line-ups.
@@ -224,7 +224,7 @@ void RunPlay(ProgramState& state) {
   if (s.CoachTypes[s.OffenseSlot] == "C" && s.CoachTypes[s.DefenseSlot] == "H" && s.GameSecondsLeft > 120)
     Step(state, AdjustComputerOffense);                                              // 5
   Step(state, CheckTrickOutcomes);                                                   // 6
-  p.FumbleResult = "N";                                                              // 7
+  p.FumbleResult = Fumble::None;                                                     // 7
   p.MeasurementResult.clear();
   if (Check(state, ChargeForcedTimeout)) {
     EndScrimmagePlay(state);
@@ -252,7 +252,7 @@ void RunPlay(ProgramState& state) {
   if (Shown(state)) Step(state, BuildPlayDescription);                               // 19
   Step(state, LooseBall);                                                            // 20
   Step(state, MeasureFirstDown);                                                     // 21
-  if (Shown(state) && p.FumbleResult == "N" && c.PlayKind < 3)
+  if (Shown(state) && p.FumbleResult == Fumble::None && c.PlayKind < 3)
     Step(state, AddMilestoneCommentary);                                             // 22
   p.InjuryOnPlay = false;                                                            // 23
   Step(state, CheckInjuriesAndBreathers);

@@ -104,7 +104,7 @@ void DescribeKickReturn(ProgramState& state) {
     r.AddLine(r.Phrase(3) + " " + t);
     r.Spot(r.Draw(15) + 30);
   } else {
-    if (r.OneIn(500) && play.FumbleResult == "N") {
+    if (r.OneIn(500) && play.FumbleResult == Fumble::None) {
       r.ReplaceLine("down the sideline");
       r.AddLine(r.Phrase(12));
       if (r.OneIn(4)) {

@@ -171,7 +171,7 @@ void PassMilestones(Narrator& r) {
 
 void AddMilestoneCommentary(ProgramState& state) {
   Narrator r(state);
-  if (r.play.FumbleResult != "N") return;
+  if (r.play.FumbleResult != Fumble::None) return;
   if (r.calls.PlayKind == 1) RunMilestones(r);
   if (r.calls.PlayKind == 2) PassMilestones(r);
 }

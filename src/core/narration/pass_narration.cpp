@@ -157,7 +157,7 @@ void DescribePassPlay(ProgramState& state) {
   const int target = r.calls.BallCarrier;
   const int coverMan = target >= 1 && target <= kMaxPlayers ? r.calls.CoverageAssignments[target] : 0;
   n.CoverManName = r.ShortName(r.def, coverMan);
-  if (r.Outcome() == "X") r.play.FumbleResult = "N";
+  if (r.Outcome() == "X") r.play.FumbleResult = Fumble::None;
   if (r.Outcome() == "C" && r.Yards() < r.play.AirYards) r.play.AirYards = r.Yards();
   n.EndSpotYardLine = r.ToGoal() - r.Yards();
   if (n.EndSpotYardLine > 50) n.EndSpotYardLine = r.Yards() - r.ToGoal() + 100;

@@ -409,7 +409,7 @@ void SceneLines(Narrator& r) {
 
 void PhantomFumble(Narrator& r) {
   bool phantom = r.OneIn(2500);
-  if (r.play.OutOfBounds || r.play.TouchdownFlag || r.play.FumbleResult != "N") phantom = false;
+  if (r.play.OutOfBounds || r.play.TouchdownFlag || r.play.FumbleResult != Fumble::None) phantom = false;
   r.play.PhantomFumble = phantom;
   if (!phantom) return;
   const int defender = r.DefenseAt(static_cast<int>(r.Draw(8)) + 3);

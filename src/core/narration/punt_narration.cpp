@@ -57,7 +57,7 @@ void ReturnLines(Narrator& r, const std::string& landing) {
       r.AddLine(r.OneIn(2) ? r.Phrase(12) : ret + " " + r.Phrase(120));
       r.Spot(spot);
     }
-    if (r.OneIn(300) && play.FumbleResult == "N" && !play.TouchdownFlag) DescribeSteppedOut(r.s);
+    if (r.OneIn(300) && play.FumbleResult == Fumble::None && !play.TouchdownFlag) DescribeSteppedOut(r.s);
     if (play.TouchdownFlag) r.AddLine(r.OneIn(2) ? r.Phrase(41) : r.Phrase(13));
     if ((play.TouchdownFlag && yards > 40) || (yards > 30 && 100 - r.ToGoal() + play.PuntDistance - yards < 10)) {
       r.AddLine("30");
@@ -167,7 +167,7 @@ void DescribeKick(ProgramState& state) {
       r.InAir();
       r.Sound(kSoundKick);
       if (play.FlagOnPlay && r.calls.ReturnTeamCall == "BLOCK" && result != "BK" && result != "F" &&
-          play.FumbleResult == "N") {
+          play.FumbleResult == Fumble::None) {
         play.NarrationPenalty = "ROUGHING KICKER";
         play.PenaltyFlagLine = r.Line();
       }
@@ -266,9 +266,9 @@ void DescribeKick(ProgramState& state) {
     const bool muff = r.OneIn(20) && !play.PuntBouncedBack;
     const StatLineRecord& returner = r.RealLine(r.def, r.calls.BallCarrier);
     const bool sureHands = returner.Fumbles == 0 && returner.PuntReturns >= r.Draw(10);
-    if ((muff || play.FumbleResult == "Y") && !sureHands) {
+    if ((muff || play.FumbleResult == Fumble::Loose) && !sureHands) {
       r.ReplaceLine(r.Pick({{2, "he dropped it!"}, {5, ret + " dropped it!"}, {3, "he bobbled it!"}}));
-      if (play.FumbleResult != "Y") r.AddLine("but he covered it up at the" + landing);
+      if (play.FumbleResult != Fumble::Loose) r.AddLine("but he covered it up at the" + landing);
       const StatLineRecord& regular = r.RealLine(r.def, r.t.PuntReturners[r.def]);
       const bool fewFumbles = regular.Fumbles <= r.Draw(2) + 2;
       const bool experienced = regular.PuntReturns >= r.Draw(10);

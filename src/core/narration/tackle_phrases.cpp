@@ -76,7 +76,7 @@ void DescribeTackle(ProgramState& state) {
   if (r.calls.PlayKind == 2 && yards == r.play.AirYards) n.EndSpotText.clear();
 
   // A hard hit or an ordinary stop.
-  const bool fumbled = r.play.FumbleResult == "Y" || r.play.FumbleResult == "O" || r.play.FumbleResult == "D";
+  const bool fumbled = r.play.FumbleResult != Fumble::None;
   const long hit = r.Draw(50);
   bool hard = fumbled ? hit <= 30 : hit == 1;
   const bool lossHit = r.OneIn(10);
@@ -191,7 +191,7 @@ void DescribeTackle(ProgramState& state) {
       r.ReplaceLine(r.Current() + " " + n.EndSpotText);
   }
   const bool bang = r.OneIn(3);
-  if (hard && r.play.FumbleResult == "Y" && bang) r.Append("!");
+  if (hard && r.play.FumbleResult == Fumble::Loose && bang) r.Append("!");
   if (r.sit.YardsToGo > 14 && r.sit.YardsToGo - yards == 10) r.AddLine("near the original line of scrimage");
 }
 
@@ -242,7 +242,7 @@ void DescribePlayResult(ProgramState& state) {
   const bool scored = yards >= r.ToGoal();
   if (scored) {
     play.TouchdownFlag = true;
-    play.FumbleResult = "N";
+    play.FumbleResult = Fumble::None;
   }
   // A fumble in the pile gets no return and is told as an ordinary end of the play.
   play.FumbleInPile = false;
@@ -254,7 +254,7 @@ void DescribePlayResult(ProgramState& state) {
     const bool b2 = r.Draw(3) >= std::abs(yards);
     if (scrimmage && ((a1 && a2) || (b1 && b2))) play.FumbleInPile = true;
   }
-  if (play.FumbleResult != "N" && !play.FumbleInPile) return;
+  if (play.FumbleResult != Fumble::None && !play.FumbleInPile) return;
 
   play.TouchdownFlag = false;
   r.AddLine("");
@@ -298,7 +298,7 @@ void DescribePlayResult(ProgramState& state) {
   const int g = yards, d = r.sit.YardsToGo;
   {
     const bool big = g > r.Draw(10) + 20;
-    if (r.off == 2 && play.FumbleResult != "D" && big && g > d) HomeCheer(r, r.Line());
+    if (r.off == 2 && play.FumbleResult != Fumble::Lost && big && g > d) HomeCheer(r, r.Line());
   }
   const std::string gs = Plain(g);
   const int margin = static_cast<int>(r.Draw(3)) + 3;
@@ -325,7 +325,7 @@ void DescribePlayResult(ProgramState& state) {
                              : k == 2 ? r.Phrase(163) + " " + gs
                              : k <= 4 ? gs + " yards"
                                       : "gain of " + gs;
-    if ((r.ShortPbp() || play.FumbleResult == "Y") && !veteran)
+    if ((r.ShortPbp() || play.FumbleResult == Fumble::Loose) && !veteran)
       r.ReplaceLine(gain);
     else
       r.AddLine(gain);

@@ -177,7 +177,7 @@ std::string PassDescription(Narrator& r) {
 void TippedToAnother(Narrator& r) {
   LastPlay& play = r.play;
   play.TouchdownFlag = false;
-  play.FumbleResult = "N";
+  play.FumbleResult = Fumble::None;
   play.PassOutcome = r.OneIn(5) ? "C" : "X";
   r.AddLine("off the hands of " + play.BallCarrierName);
   const int oldTarget = r.calls.BallCarrier;

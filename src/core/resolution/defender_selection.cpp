@@ -408,7 +408,7 @@ int FindTackler(ProgramState& state) {
     if (state.RandomNumber(10000) == 1) SwitchTo(state, static_cast<int>(state.RandomNumber(4) + 7), play.Tackler);
   }
 
-  if (play.FumbleResult != "N" && (kind == 1 || kind == 2)) {  // who knocked the ball loose
+  if (play.FumbleResult != Fumble::None && (kind == 1 || kind == 2)) {  // who knocked the ball loose
     if (play.PlayYards < state.RandomNumber(5) + 5) {
       for (int place = kLineupPlaces; place >= 1; --place) {
         const int d = CreditableDefenderAt(state, place);

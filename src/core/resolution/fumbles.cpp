@@ -44,7 +44,7 @@ bool IsBlank(const std::string& text) { return Trim(text).empty(); }
 
 }  // namespace
 
-std::string CheckFumble(ProgramState& state, double fumbles, double rushes, double receptions, double puntReturns,
+Fumble CheckFumble(ProgramState& state, double fumbles, double rushes, double receptions, double puntReturns,
                         double kickReturns, double sacked) {
   const Situation& sit = state.situation;
   const Calls& calls = state.calls;
@@ -60,7 +60,7 @@ std::string CheckFumble(ProgramState& state, double fumbles, double rushes, doub
   const int yards = play.PlayYards;
   const int n = OddsPlay(state);
 
-  if (play.PassOutcome == "X" || play.PassOutcome == "I") return "N";  // 1
+  if (play.PassOutcome == "X" || play.PassOutcome == "I") return Fumble::None;  // 1
   double F = fumbles * 10 * (4 - state.weather.FieldConditionFactor) / 4 * 0.75;  // 2: a wet field raises it
   const double touches = rushes + receptions + puntReturns + kickReturns + sacked;
   if (F == 0) {  // 3
@@ -110,10 +110,10 @@ std::string CheckFumble(ProgramState& state, double fumbles, double rushes, doub
       if (S >= 5) F = S * F / 11;
     }
   }
-  if (run && (play.TouchdownFlag || yards >= sit.YardsToGoal)) return "N";  // 12
+  if (run && (play.TouchdownFlag || yards >= sit.YardsToGoal)) return Fumble::None;  // 12
   if (pass && (play.TouchdownFlag || yards >= sit.YardsToGoal || play.PassOutcome == "X" || play.PassOutcome == "I"))
-    return "N";
-  if (!run && !pass && play.TouchdownFlag) return "N";
+    return Fumble::None;
+  if (!run && !pass && play.TouchdownFlag) return Fumble::None;
   {  // 13: three defences famous for taking the ball away
     const std::string defence = std::to_string(TeamBaseYear(state, def)) + Trim(t.SlotTeams[def].City);
     if (defence == "1963Chicago" || defence == "1985Chicago" || defence == "1962GreenBay") F *= 1.5;
@@ -153,25 +153,26 @@ std::string CheckFumble(ProgramState& state, double fumbles, double rushes, doub
   }
   if (state.rules.LeagueRules.ReplayChallenges != 0) F *= 1.07;  // 18
   F = std::max(F, 1.0);
-  std::string result = "Y";  // 19: the draw
+  Fumble result = Fumble::Loose;  // 19: the draw
   const long long X = RoundHalfEven(3000 * F / G);
   if (X < state.RandomNumber(3000)) {
-    result = state.RandomNumber(1000) == 1 ? "Y" : "N";
+    result = state.RandomNumber(1000) == 1 ? Fumble::Loose : Fumble::None;
   } else {
     state.switches.RedrawLineups = true;
   }
-  if (call == "QBKNEEL" || call == "TAKESAFETY") result = "N";  // 20: overrides
-  else if (call == "BADSNAP" || call == "FUMBLEPUNT") result = "Y";
+  if (call == "QBKNEEL" || call == "TAKESAFETY") result = Fumble::None;  // 20: overrides
+  else if (call == "BADSNAP" || call == "FUMBLEPUNT") result = Fumble::Loose;
   if (call == "MEDIUM" && calls.PassRoute == "LADDER") {
     const bool shortGain = yards < state.RandomNumber(7) + 10;
-    if (shortGain && state.RandomNumber(5) == 1) result = "Y";
+    if (shortGain && state.RandomNumber(5) == 1) result = Fumble::Loose;
   }
-  if (yards >= sit.YardsToGoal) result = "N";
-  if ((run || pass) && sit.YardsToGoal - yards > 99) result = "N";
-  if (play.TouchdownFlag || play.SafetyFlag) result = "N";
-  if (play.PuntResult == "BK") result = "N";
-  if (play.PassOutcome == "X" || play.PassOutcome == "I") result = "N";
-  if (result == "Y" && call == "PITCH" && yards < 0 && state.RandomNumber(3) == 1) play.PitchFumbled = true;  // 21
+  if (yards >= sit.YardsToGoal) result = Fumble::None;
+  if ((run || pass) && sit.YardsToGoal - yards > 99) result = Fumble::None;
+  if (play.TouchdownFlag || play.SafetyFlag) result = Fumble::None;
+  if (play.PuntResult == "BK") result = Fumble::None;
+  if (play.PassOutcome == "X" || play.PassOutcome == "I") result = Fumble::None;
+  if (result == Fumble::Loose && call == "PITCH" && yards < 0 && state.RandomNumber(3) == 1)  // 21
+    play.PitchFumbled = true;
   return result;
 }
 
@@ -191,24 +192,24 @@ void ResolveFumble(ProgramState& state) {
   auto draw = [&state](long n) { return state.RandomNumber(n); };
 
   if (play.PassOutcome == "X") {
-    play.FumbleResult = "N";
+    play.FumbleResult = Fumble::None;
     return;
   }
 
   // The side that recovers.
-  std::string side = draw(100) >= 47 ? "O" : "D";  // 1
-  if (sack) side = draw(3) == 3 ? "D" : "O";  // 2
+  Fumble side = draw(100) >= 47 ? Fumble::Kept : Fumble::Lost;  // 1
+  if (sack) side = draw(3) == 3 ? Fumble::Lost : Fumble::Kept;  // 2
   if (scrimmage && draw(2) == 1) {  // 3: a scramble for the ball, five claims
     for (int claim = 1; claim <= 5; ++claim) {
       const int s = static_cast<int>(draw(2));
       const int q = static_cast<int>(draw(11));
       const int player = PlayerAtPlace(state, s, q);
-      if (RealLine(state, s, player).FumblesRecovered >= draw(3)) side = s == off ? "O" : "D";
+      if (RealLine(state, s, player).FumblesRecovered >= draw(3)) side = s == off ? Fumble::Kept : Fumble::Lost;
     }
   }
-  if (play.PitchFumbled || !IsBlank(play.PuntResult) || !IsBlank(play.FieldGoalResult)) side = "D";  // 4
+  if (play.PitchFumbled || !IsBlank(play.PuntResult) || !IsBlank(play.FieldGoalResult)) side = Fumble::Lost;  // 4
   play.FumbleResult = side;
-  play.FumbleRecoverySlot = side == "O" ? off : def;
+  play.FumbleRecoverySlot = side == Fumble::Kept ? off : def;
   // A ladder that went far enough was lateralled before the ball came loose: how far is
   // decided here, so the statistics only book it.
   if (call == "MEDIUM" && calls.PassRoute == "LADDER") play.LateralFumbleYards = 10 + static_cast<int>(draw(4));
@@ -228,7 +229,7 @@ void ResolveFumble(ProgramState& state) {
     int q = static_cast<int>(draw(11));  // 1
     if (sack && draw(3) != 3) q = 6;
     int C = 0;
-    if (side == "D") {  // 2
+    if (side == Fumble::Lost) {  // 2
       C = DefensePlayerAt(state, q);
       const bool blitzing = C > 0 && calls.BlitzingPlayers[C] == 1;
       if (play.PassOutcome.empty() && yards < 1 && !blitzing) {
@@ -262,7 +263,7 @@ void ResolveFumble(ProgramState& state) {
   // Return and score.
   play.FumbleReturnYards = ComputeFumbleReturn(state);  // 5
   if (play.FumbleInPile) play.FumbleReturnYards = 0;
-  if (side == "O") {  // 6
+  if (side == Fumble::Kept) {  // 6
     const int N = sit.YardsToGoal + play.PuntReturnYards - play.PuntDistance - play.FumbleReturnYards - yards;
     if (N > 99) play.SafetyFlag = true;
     if (N < 1) {
@@ -375,7 +376,7 @@ void ResolveFumble(ProgramState& state) {
     case 8: NewLine(state, "it's recovered by " + R); break;
     default: NewLine(state, "recovered by " + R); break;
   }
-  if (scrimmage && side == "O") {  // 14: the offence falls on its own ball
+  if (scrimmage && side == Fumble::Kept) {  // 14: the offence falls on its own ball
     const bool shortGain = yards <= draw(3);
     if (shortGain && draw(3) < 3) {
       switch (draw(10)) {
@@ -408,7 +409,7 @@ void ResolveFumble(ProgramState& state) {
       }
     }
   }
-  if (scrimmage && side == "D" && !play.TouchdownFlag) {  // 18
+  if (scrimmage && side == Fumble::Lost && !play.TouchdownFlag) {  // 18
     const std::string city = Trim(t.SlotTeams[def].City);
     switch (draw(10)) {
       case 1: NewLine(state, "it's " + city + " ball!"); break;
@@ -416,7 +417,7 @@ void ResolveFumble(ProgramState& state) {
       default: NewLine(state, city + " ball!"); break;
     }
   }
-  if (scrimmage && side == "O" && !play.TouchdownFlag &&  // 19
+  if (scrimmage && side == Fumble::Kept && !play.TouchdownFlag &&  // 19
       (sit.Down <= 3 || (sit.Down == 4 && sit.YardsToGo < yards))) {
     const std::string city = Trim(t.SlotTeams[off].City);
     switch (draw(10)) {

@@ -854,7 +854,7 @@ std::string DrawPassOutcome(ProgramState& state, PassWeights& weights, std::stri
     play.SavedPlayCall = state.calls.PlayCall;
     ComputePassGain(state, m, longGain);
     state.calls.PlayCall = play.SavedPlayCall;
-    play.FumbleResult = "N";
+    play.FumbleResult = Fumble::None;
     play.TouchdownFlag = false;
     play.PlayYards = 0;
     play.PassOutcome.clear();

@@ -328,9 +328,9 @@ int ComputeFumbleReturn(ProgramState& state) {
     if (lineman && state.RandomNumber(2) == 1 && x > state.RandomNumber(20) + 20) x = U() * 100;
     if (state.RandomNumber(10) < (lineman ? 2 : 7)) x = 100;
   }
-  if (play.FumbleResult == "O") x = x * U() * U() * U() * U();  // 2: the offence only falls on it
+  if (play.FumbleResult == Fumble::Kept) x = x * U() * U() * U() * U();  // 2: the offence only falls on it
   const bool offenceWithoutCarries =  // 3
-      play.FumbleResult == "O" && RealLine(state, slot, recoverer).RushAttempts == 0;
+      play.FumbleResult == Fumble::Kept && RealLine(state, slot, recoverer).RushAttempts == 0;
   if (offenceWithoutCarries || state.calls.PlayKind > 2 ||
       (state.rules.LeagueType == "COLLEGE" && state.rules.RulesYear < 1970) || state.situation.QuarterClock < 19)
     return 0;

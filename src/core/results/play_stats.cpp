@@ -90,7 +90,7 @@ class PlayBooking {
   bool IsRun() const { return calls_.PlayKind == 1; }
   bool IsPass() const { return calls_.PlayKind == 2; }
   const std::string& Outcome() const { return play_.PassOutcome; }
-  bool Fumbled() const { return play_.FumbleResult != "N"; }
+  bool Fumbled() const { return play_.FumbleResult != Fumble::None; }
   const std::string& Call() const { return calls_.PlayCall; }
   bool IsLadder() const { return Call() == "MEDIUM" && calls_.PassRoute == "LADDER"; }
 
@@ -199,7 +199,7 @@ class PlayBooking {
 
   // A gain that reaches the goal line scores; any fumble on the way no longer counts.
   void SettleFumbleAtGoalLine() {
-    if (y_ >= sit_.YardsToGoal) play_.FumbleResult = "N";
+    if (y_ >= sit_.YardsToGoal) play_.FumbleResult = Fumble::None;
     if (Fumbled() || Outcome() == "I") s_.switches.RedrawLineups = true;
   }
 
@@ -268,7 +268,7 @@ class PlayBooking {
 
   // Who lost the ball, who recovered it.
   void CreditFumble() {
-    if (play_.FumbleResult != "O" && play_.FumbleResult != "D") return;
+    if (play_.FumbleResult != Fumble::Kept && play_.FumbleResult != Fumble::Lost) return;
     int fumbler = 0;
     if (IsPass()) {
       fumbler = Outcome() == "C" ? calls_.BallCarrier : calls_.Passer;
@@ -292,7 +292,7 @@ class PlayBooking {
       moveFumbleTo(calls_.LateralReceiver);
 
     ++stats_.FumblesBySlot[off_];
-    if (play_.FumbleResult == "O") {
+    if (play_.FumbleResult == Fumble::Kept) {
       if (StatLineRecord* line = GameLine(off_, play_.FumbleRecoveredBy)) AddToCounter(line->FumblesRecovered, 1);
     } else {
       if (StatLineRecord* line = GameLine(def_, play_.FumbleRecoveredBy)) AddToCounter(line->FumblesRecovered, 1);
@@ -455,7 +455,7 @@ class PlayBooking {
 
   void ScoreTouchdown(int runner, int passer, int receiver) {
     const std::string q = Plain(sit_.Quarter);
-    const std::string& result = play_.FumbleResult;
+    const Fumble result = play_.FumbleResult;
     if (IsPass() && Outcome() == "I") {
       const int r = play_.InterceptionReturnYards;
       const std::string name = Name(def_, play_.Interceptor);
@@ -463,8 +463,8 @@ class PlayBooking {
       AddPoints(def_, 6);
       AddScoringSummaryLine(s_, q + " " + Abbr(def_) + " TD " + name + Signed(r) + " interception return");
       stats_.LiveUpdateText = Abbr(def_) + " TD " + name + Signed(r) + " Interception Return";
-    } else if (result == "O" || result == "D") {
-      const int side = result == "O" ? off_ : def_;
+    } else if (result == Fumble::Kept || result == Fumble::Lost) {
+      const int side = result == Fumble::Kept ? off_ : def_;
       const int recoverer = play_.FumbleRecoveredBy;
       const std::string name = Name(side, recoverer);
       if (StatLineRecord* line = GameLine(side, recoverer)) AddToCounter(line->FumbleTouchdowns, 1);
@@ -477,19 +477,19 @@ class PlayBooking {
         AddScoringSummaryLine(s_, q + " " + Abbr(side) + " TD " + name + " fumble recovery");
         stats_.LiveUpdateText = Abbr(side) + " TD " + name + (Outcome() == "K" ? " fumble return " : " fumble return");
       }
-      if (result == "D") {
+      if (result == Fumble::Lost) {
         // The defence has the ball now: it is the side that tries for the extra point.
         std::swap(sit_.OffenseSlot, sit_.DefenseSlot);
         ResetDrive();
       }
-    } else if (result == "N" && IsRun()) {
+    } else if (result == Fumble::None && IsRun()) {
       const std::string name = Name(off_, runner);
       if (StatLineRecord* line = GameLine(off_, runner)) AddToCounter(line->RushTouchdowns, 1);
       ++stats_.RushingTouchdownsBySlot[off_];
       AddPoints(off_, 6);
       AddScoringSummaryLine(s_, q + " " + Abbr(off_) + " TD " + name + Signed(y_) + " run");
       stats_.LiveUpdateText = Abbr(off_) + " TD " + name + Signed(y_) + " yd run";
-    } else if (result == "N" && IsPass() && Outcome() == "C") {
+    } else if (result == Fumble::None && IsPass() && Outcome() == "C") {
       const int scorer = IsLadder() ? calls_.LateralReceiver : receiver;
       const std::string passerName = Name(off_, passer);
       const std::string receiverName = Name(off_, scorer);

@@ -177,8 +177,8 @@ void PlayAnimationPlayer::BallWithHolder(int f) {
   bool defenceHolds = puntCaught;
   if (plan.interceptionFrame > 0 && f >= plan.interceptionFrame) defenceHolds = true;
   if (plan.fumbleFrame > 0 && f >= plan.fumbleFrame) {
-    if (p.FumbleResult == "O") defenceHolds = false;
-    if (p.FumbleResult == "D") defenceHolds = true;
+    if (p.FumbleResult == Fumble::Kept) defenceHolds = false;
+    if (p.FumbleResult == Fumble::Lost) defenceHolds = true;
   }
   const display::HorizontalMarker& m =
       (defenceHolds ? scene_.defense : scene_.offense)[static_cast<std::size_t>(holder - 1)];
