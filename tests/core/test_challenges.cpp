@@ -12,6 +12,7 @@
 #include "core/data/lineups.hpp"
 #include "core/game/challenges.hpp"
 #include "support/game_doubles.hpp"
+#include "support/pass_letters.hpp"
 
 namespace tolvane::test {
 namespace {
@@ -118,14 +119,14 @@ class ChallengeTest : public ::testing::Test {
 
   // A completion on an off-target throw: the defence (slot 2) may say it was trapped.
   void Catch() {
-    s.lastPlay.PassOutcome = "C";
+    s.lastPlay.PassOutcome = Pass::Complete;
     s.lastPlay.OffTargetThrow = 1;
     s.lastPlay.PlayYards = 12;
     s.lastPlay.AirYards = 8;
   }
   // An interception 15 yards downfield: the offence (slot 1) may say it was trapped.
   void Interception() {
-    s.lastPlay.PassOutcome = "I";
+    s.lastPlay.PassOutcome = Pass::Intercepted;
     s.lastPlay.AirYards = 15;
     s.lastPlay.InterceptionSpot = 15;
   }
@@ -171,7 +172,7 @@ TEST_F(ChallengeTest, ASafetyWhoseResultAPenaltyReplacedIsGivenItsSackerBeforeTh
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "outcome '" << c.outcome << "', safety " << c.safety);
     Snap(2, 600);
-    s.lastPlay.PassOutcome = c.outcome;
+    s.lastPlay.PassOutcome = test::PassOf(c.outcome);
     s.lastPlay.SafetyFlag = c.safety;
     s.lastPlay.PlayStands = true;
     s.lastPlay.Sacker = 0;
@@ -213,7 +214,7 @@ TEST_F(ChallengeTest, NothingIsReviewedInTheLast45SecondsOfAQuarterOrInOvertime)
       EXPECT_EQ(routines.PlayLogCount(s), 1);
       EXPECT_EQ(s.situation.ChallengesLeft[2], 2);
       EXPECT_EQ(Misc(2).ChallengesMade[3], 0);
-      EXPECT_EQ(s.lastPlay.PassOutcome, "C");
+      EXPECT_EQ(s.lastPlay.PassOutcome, Pass::Complete);
     }
   }
 }
@@ -337,7 +338,7 @@ TEST_F(ChallengeTest, AComputerCoachChallengesByTheChanceUnlessItLostTheBall) {
       case kSackFumble:
         s.situation.Down = 4;
         s.situation.YardsToGo = 5;
-        s.lastPlay.PassOutcome = "K";
+        s.lastPlay.PassOutcome = Pass::Sack;
         s.lastPlay.PlayYards = -7;
         s.lastPlay.FumbleResult = Fumble::Lost;
         break;
@@ -371,7 +372,7 @@ TEST_F(ChallengeTest, AWonChallengeLeavesThePlaysRowAndAChallengeRowWithoutCalls
 
   EXPECT_EQ(window.shown, 1);
   EXPECT_EQ(s.lastPlay.ChallengeOutcome, "WON");
-  EXPECT_EQ(s.lastPlay.PassOutcome, "X");  // the catch was trapped
+  EXPECT_EQ(s.lastPlay.PassOutcome, Pass::Incomplete);  // the catch was trapped
   EXPECT_EQ(s.lastPlay.PlayYards, 0);
   ASSERT_EQ(routines.PlayLogCount(s), 2);
   EXPECT_EQ(LogText(1, PlayLogColumn::OffensiveCall), "SHORT");
@@ -401,7 +402,7 @@ TEST_F(ChallengeTest, ALostChallengeCostsATimeoutAndADeclinedOneNothing) {
     ScriptCheck(s.rng, {10, 10, 10}, kCatchTrapped);
     ReviewAndBookPlay(s);
     EXPECT_EQ(s.lastPlay.ChallengeOutcome, "LOST");
-    EXPECT_EQ(s.lastPlay.PassOutcome, "C");
+    EXPECT_EQ(s.lastPlay.PassOutcome, Pass::Complete);
     ASSERT_EQ(routines.PlayLogCount(s), 2);
     EXPECT_EQ(LogText(2, PlayLogColumn::ResultText), "BET Loses Challenge");
     EXPECT_EQ(LastLine(), "Beta Loses Challenge");
@@ -434,7 +435,7 @@ TEST_F(ChallengeTest, ALostChallengeCostsATimeoutAndADeclinedOneNothing) {
     EXPECT_EQ(s.narration.PbpLineCount, lines);
     EXPECT_EQ(s.situation.ChallengesLeft[2], 2);
     EXPECT_EQ(s.situation.TimeoutsLeft[2], 3);
-    EXPECT_EQ(s.lastPlay.PassOutcome, "C");
+    EXPECT_EQ(s.lastPlay.PassOutcome, Pass::Complete);
     EXPECT_EQ(routines.booked, 1);
   }
 }
@@ -503,7 +504,7 @@ TEST_F(ChallengeTest, TheClockWindowAfterThePlayDropsAPendingReview) {
   EXPECT_EQ(window.shown, 0);
   EXPECT_TRUE(s.lastPlay.ChallengeSituation.empty());
   EXPECT_EQ(s.lastPlay.ChallengeOutcome, "");
-  EXPECT_EQ(s.lastPlay.PassOutcome, "C");
+  EXPECT_EQ(s.lastPlay.PassOutcome, Pass::Complete);
   EXPECT_EQ(routines.booked, 1);
   EXPECT_EQ(routines.PlayLogCount(s), 1);
 }
@@ -519,12 +520,12 @@ TEST_F(ChallengeTest, AWonReviewReversesEachKindOfRuling) {
   const Case cases[] = {
       {"CATCH-NOT-TRAPPED", 1,
        [](ProgramState& st) {
-         st.lastPlay.PassOutcome = "X";
+         st.lastPlay.PassOutcome = Pass::Incomplete;
          st.lastPlay.AirYards = 65;
          st.lastPlay.FumbleResult = Fumble::Loose;
        },
        [](const ProgramState& st) {
-         EXPECT_EQ(st.lastPlay.PassOutcome, "C");
+         EXPECT_EQ(st.lastPlay.PassOutcome, Pass::Complete);
          EXPECT_EQ(st.lastPlay.PlayYards, 65);
          EXPECT_TRUE(st.lastPlay.TouchdownFlag);
          EXPECT_EQ(st.lastPlay.FumbleResult, Fumble::None);
@@ -562,24 +563,24 @@ TEST_F(ChallengeTest, AWonReviewReversesEachKindOfRuling) {
        "The runner was down by contact. Alpha will retain possession. "},
       {"FUMBLE-SACK-INCOMPLETE", 1,
        [](ProgramState& st) {
-         st.lastPlay.PassOutcome = "K";
+         st.lastPlay.PassOutcome = Pass::Sack;
          st.lastPlay.PlayYards = -8;
          st.lastPlay.FumbleResult = Fumble::Lost;
        },
        [](const ProgramState& st) {
-         EXPECT_EQ(st.lastPlay.PassOutcome, "X");
+         EXPECT_EQ(st.lastPlay.PassOutcome, Pass::Incomplete);
          EXPECT_EQ(st.lastPlay.PlayYards, 0);
          EXPECT_EQ(st.lastPlay.FumbleResult, Fumble::None);
        },
        "The passer's arm was coming forward. Incomplete pass. "},
       {"INTERCEPTION-TRAPPED", 1,
        [](ProgramState& st) {
-         st.lastPlay.PassOutcome = "I";
+         st.lastPlay.PassOutcome = Pass::Intercepted;
          st.lastPlay.TouchdownFlag = true;
          st.lastPlay.InterceptionReturnYards = 40;
        },
        [](const ProgramState& st) {
-         EXPECT_EQ(st.lastPlay.PassOutcome, "X");
+         EXPECT_EQ(st.lastPlay.PassOutcome, Pass::Incomplete);
          EXPECT_EQ(st.lastPlay.InterceptionReturnYards, 0);
          EXPECT_FALSE(st.lastPlay.TouchdownFlag);
        },
@@ -608,13 +609,13 @@ TEST_F(ChallengeTest, AWonReviewReversesEachKindOfRuling) {
     Snap(3, 600);
     s.lastPlay.ChallengeSituation = "POSSIBLE-INTERCEPTION";
     s.lastPlay.ChallengingSlot = 2;
-    s.lastPlay.PassOutcome = "X";
+    s.lastPlay.PassOutcome = Pass::Incomplete;
     s.lastPlay.AirYards = 18;
     s.lastPlay.InterceptorName = "Last20";
     s.rng.ScriptNumber(4, 5);
     s.rng.ScriptNumber(1, 5);
     ChallengeWin(s);
-    EXPECT_EQ(s.lastPlay.PassOutcome, "I");
+    EXPECT_EQ(s.lastPlay.PassOutcome, Pass::Intercepted);
     EXPECT_EQ(s.lastPlay.InterceptionSpot, 21);
     EXPECT_EQ(s.lastPlay.InterceptionReturnYards, 0);
     EXPECT_EQ(s.lastPlay.ChallengeResultText,

@@ -14,7 +14,7 @@ namespace {
 struct CompletionYardsTest : ::testing::Test, test::FormulaFixture {
   CompletionYardsTest() {
     MakeAverageDefence(2);
-    s.lastPlay.PassOutcome = "C";
+    s.lastPlay.PassOutcome = Pass::Complete;
   }
 
   // The gain of a completion; `perCatch` is the passer's yards per completion, his real

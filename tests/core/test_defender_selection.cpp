@@ -91,7 +91,7 @@ struct SelectionTest : ::testing::Test, test::FormulaFixture {
       s.rng.Seed(seed);
       const bool pass = seed % 2 == 0;
       s.calls.PlayKind = pass ? 2 : 1;
-      s.lastPlay.PassOutcome = pass ? "C" : "";
+      s.lastPlay.PassOutcome = pass ? Pass::Complete : Pass::None;
       s.calls.PlayCall = pass ? (seed % 4 == 0 ? "LONG" : "SHORT") : "SWEEP";
       s.calls.RunSide = seed % 3 == 0 ? "L" : "R";
       s.lastPlay.PlayYards = seed % 25 - 3;
@@ -205,7 +205,7 @@ TEST_F(SelectionTest, TheTacklerIsAsLikelyAsWhenEveryTestOfEveryCycleWasDrawn) {
     for (int seed = 1; seed <= plays; ++seed) {
       s.rng.Seed(seed);
       s.calls.PlayKind = kind.pass ? 2 : 1;
-      s.lastPlay.PassOutcome = kind.pass ? "C" : "";
+      s.lastPlay.PassOutcome = kind.pass ? Pass::Complete : Pass::None;
       s.calls.PlayCall = kind.pass ? "SHORT" : "SWEEP";
       s.calls.RunSide = "L";
       s.lastPlay.PlayYards = kind.pass ? 9 : 4;

@@ -8,6 +8,7 @@
 
 #include "core/resolution/fumbles.hpp"
 #include "support/formula_fixture.hpp"
+#include "support/pass_letters.hpp"
 
 namespace tolvane {
 namespace {
@@ -36,7 +37,7 @@ struct FumblesTest : ::testing::Test, test::FormulaFixture {
 TEST_F(FumblesTest, IncompleteOrInterceptedPassNeverFumbles) {
   s.calls.PlayKind = 2;
   for (const char* outcome : {"X", "I"}) {
-    s.lastPlay.PassOutcome = outcome;
+    s.lastPlay.PassOutcome = test::PassOf(outcome);
     const auto before = s.rng.DrawCount();
     EXPECT_EQ(Check(), Fumble::None);
     EXPECT_EQ(s.rng.DrawCount(), before);  // decided before any draw
@@ -92,7 +93,7 @@ TEST_F(FumblesTest, FumbledPitchBehindTheLine) {
   EXPECT_TRUE(s.lastPlay.PitchFumbled);
 
   // The defence has the ball, and the line says so.
-  s.lastPlay.PassOutcome.clear();
+  s.lastPlay.PassOutcome = Pass::None;
   ResolveFumble(s);
   EXPECT_EQ(s.lastPlay.FumbleResult, Fumble::Lost);
   EXPECT_EQ(s.lastPlay.FumbleRecoverySlot, 2);
@@ -103,7 +104,7 @@ TEST_F(FumblesTest, FumbledPitchBehindTheLine) {
 }
 
 TEST_F(FumblesTest, IncompletionOnlyClearsTheFumble) {
-  s.lastPlay.PassOutcome = "X";
+  s.lastPlay.PassOutcome = Pass::Incomplete;
   s.lastPlay.FumbleResult = Fumble::Loose;
   ResolveFumble(s);
   EXPECT_EQ(s.lastPlay.FumbleResult, Fumble::None);
@@ -132,7 +133,7 @@ TEST_F(FumblesTest, ALadderFumbleDrawsHowFarTheLateralManMustHaveCarried) {
   // The distance is drawn with the fumble, evenly over 11 to 14 yards, and only on a
   // ladder: the statistics book it without a draw of their own.
   s.calls.PlayKind = 2;
-  s.lastPlay.PassOutcome = "C";
+  s.lastPlay.PassOutcome = Pass::Complete;
   std::map<int, int> seen;
   for (const char* route : {"LADDER", "SLANT"}) {
     s.calls.PlayCall = "MEDIUM";

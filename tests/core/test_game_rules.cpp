@@ -7,6 +7,7 @@
 #include "core/game/play_flags.hpp"
 #include "core/game/quarters.hpp"
 #include "support/game_doubles.hpp"
+#include "support/pass_letters.hpp"
 
 namespace tolvane {
 namespace {
@@ -116,7 +117,7 @@ TEST_F(GameRulesTest, DownAndDistanceTable) {
     st.situation.Down = c.down;
     st.situation.YardsToGo = c.togo;
     st.situation.YardsToGoal = c.spot;
-    st.lastPlay.PassOutcome = c.outcome;
+    st.lastPlay.PassOutcome = test::PassOf(c.outcome);
     st.lastPlay.PlayYards = c.yards;
     st.lastPlay.MeasurementResult = c.measurement;
     st.lastPlay.PenaltyEnforced = c.enforced;
@@ -136,7 +137,7 @@ TEST_F(GameRulesTest, DownAndDistanceTable) {
 TEST_F(GameRulesTest, TurnoversChangeSidesAndSpotTheBall) {
   // An interception in the end zone that is not returned is a touchback.
   s.YardsToGoal = 30;
-  p.PassOutcome = "I";
+  p.PassOutcome = Pass::Intercepted;
   p.InterceptionSpot = 35;
   UpdateDownAndDistance(*state);
   EXPECT_EQ(s.OffenseSlot, 2);
@@ -288,7 +289,7 @@ TEST_F(GameRulesTest, LastSecondsKeepAnUntimedDownAndTheTry) {
   st.lastPlay.PenaltyYards = 5;
   st.lastPlay.ClockStops = true;
   st.calls.PlayKind = 2;
-  st.lastPlay.PassOutcome = "X";
+  st.lastPlay.PassOutcome = Pass::Incomplete;
   RunGameClock(st);
   EXPECT_EQ(st.situation.QuarterClock, 1);
   // Without a foul the clock reads 0.

@@ -41,7 +41,7 @@ class InjuryTest : public ::testing::Test {
     s.calls.PlayKind = 2;
     s.calls.PlayCall = "SHORT";
     s.calls.BallCarrier = receiver;
-    s.lastPlay.PassOutcome = "C";
+    s.lastPlay.PassOutcome = Pass::Complete;
     s.lastPlay.PlayYards = yards;
     s.lastPlay.AirYards = yards;
   }
@@ -220,7 +220,7 @@ TEST_F(InjuryTest, NothingIsCheckedAfterScoresTurnoversFlagsKneelsOrLateInAHalf)
       {"touchdown", [](ProgramState& st) { st.lastPlay.TouchdownFlag = true; }},
       {"safety", [](ProgramState& st) { st.lastPlay.SafetyFlag = true; }},
       {"fumble", [](ProgramState& st) { st.lastPlay.FumbleResult = Fumble::Kept; }},
-      {"interception", [](ProgramState& st) { st.lastPlay.PassOutcome = "I"; }},
+      {"interception", [](ProgramState& st) { st.lastPlay.PassOutcome = Pass::Intercepted; }},
       {"fourth down", [](ProgramState& st) { st.situation.Down = 4; }},
       {"flag", [](ProgramState& st) { st.lastPlay.FlagOnPlay = true; }},
       {"kneel", [](ProgramState& st) { st.calls.PlayCall = "QBKNEEL"; }},

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "support/narration_fixture.hpp"
+#include "support/pass_letters.hpp"
 
 namespace tolvane {
 namespace {
@@ -313,7 +314,7 @@ TEST_F(SceneTest, RandomPlaysNeverLeaveAnEmptyLineOrRunPastTheLines) {
       s.calls.PlayCall = OneOf(g, passes);
       s.lastPlay.OriginalPlayCall = yes(80) ? s.calls.PlayCall : OneOf(g, passes);
       s.calls.PassRoute = OneOf(g, routes);
-      s.lastPlay.PassOutcome = OneOf(g, outcomes);
+      s.lastPlay.PassOutcome = test::PassOf(OneOf(g, outcomes));
     } else if (kind == 3) {
       s.situation.PlayCallMode = "PUNTRETURN";
       s.calls.PlayCall = "PUNTDEEP";

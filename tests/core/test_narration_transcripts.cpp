@@ -9,6 +9,7 @@
 #include "core/data/text.hpp"
 #include "support/golden.hpp"
 #include "support/narration_fixture.hpp"
+#include "support/pass_letters.hpp"
 
 namespace tolvane {
 namespace {
@@ -172,7 +173,7 @@ TEST(Transcripts, EmptyPlacesNameNobodyAndCauseNoFault) {
       const std::size_t k = seed % 6;
       p.s.calls.PlayCall = p.s.lastPlay.OriginalPlayCall = calls[k];
       p.s.calls.PassRoute = routes[k];
-      play.PassOutcome = outcomes[k];
+      play.PassOutcome = test::PassOf(outcomes[k]);
     }
     p.s.setup.Settings.ShortPlayByPlay = seed % 4 == 0 ? 1 : 0;
     p.Build(seed);

@@ -8,6 +8,7 @@
 #include "core/resolution/pass_outcome.hpp"
 #include "core/resolution/play_common.hpp"
 #include "support/formula_fixture.hpp"
+#include "support/pass_letters.hpp"
 
 namespace tolvane {
 namespace {
@@ -20,8 +21,8 @@ struct PassOutcomeTest : ::testing::Test, test::FormulaFixture {
 
   std::string Resolve(std::string& call) {
     const StatLineRecord& real = Real(1, s.calls.Passer);
-    return ResolvePassPlay(s, real.PassAttempts, real.PassCompletions, real.InterceptionsThrown, real.RushAttempts,
-                           real.TimesSacked, call);
+    return test::PassLetter(ResolvePassPlay(s, real.PassAttempts, real.PassCompletions, real.InterceptionsThrown,
+                                            real.RushAttempts, real.TimesSacked, call));
   }
 
   // The draws before the outcome loop: the season trend (4 and 30, no decided games), the
@@ -202,7 +203,7 @@ TEST_F(PassOutcomeTest, InterceptionByADefenderFarAheadOfHisPaceComesBackIncompl
 TEST_F(PassOutcomeTest, DrawThatFindsNoOutcomeEndsIncomplete) {
   PassWeights nothing;  // every weight 0: no test can pass
   std::string call = "MEDIUM";
-  EXPECT_EQ(DrawPassOutcome(s, nothing, call), "X");
+  EXPECT_EQ(DrawPassOutcome(s, nothing, call), Pass::Incomplete);
   EXPECT_EQ(s.lastPlay.PlayYards, 0);
 }
 

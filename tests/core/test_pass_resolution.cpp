@@ -11,6 +11,7 @@
 #include "core/game/play_options.hpp"
 #include "support/coach_game.hpp"
 #include "support/game_doubles.hpp"
+#include "support/pass_letters.hpp"
 
 namespace tolvane {
 namespace {
@@ -168,9 +169,9 @@ TEST_F(PassResolutionTest, WhatEachOutcomeLeavesBehind) {
     const LastPlay& p = game.s.lastPlay;
     const Calls& c = game.s.calls;
     const Situation& s = game.s.situation;
-    SCOPED_TRACE(std::to_string(n) + " " + p.PassOutcome + " " + c.PlayCall);
+    SCOPED_TRACE(std::to_string(n) + " " + test::PassLetter(p.PassOutcome) + " " + c.PlayCall);
     ASSERT_EQ(c.Passer, kQuarterback);
-    ++seen[p.PassOutcome];
+    ++seen[test::PassLetter(p.PassOutcome)];
     if (c.PlayCall == "SECONDARY") {
       ++seen["dump"];
       ASSERT_NE(c.BallCarrier, target);
@@ -179,7 +180,7 @@ TEST_F(PassResolutionTest, WhatEachOutcomeLeavesBehind) {
           routines.PlayLogText(game.s, routines.PlayLogCount(game.s), PlayLogColumn::OffensiveCall);
       ASSERT_EQ(row.substr(row.size() - 5), "/Dump");
     }
-    if (p.PassOutcome == "R") {
+    if (p.PassOutcome == Pass::Scramble) {
       ASSERT_EQ(c.PlayKind, 1);
       // The passer runs, unless the run formula's rare busted play hands the ball to a lineman.
       ASSERT_TRUE(c.PlayCall == "SCRAMBLE" || c.PlayCall == "BUSTED" || c.PlayCall == "BUSTEDL");
@@ -189,7 +190,7 @@ TEST_F(PassResolutionTest, WhatEachOutcomeLeavesBehind) {
     } else {
       ASSERT_EQ(c.PlayKind, 2);
     }
-    if (p.PassOutcome == "I") {
+    if (p.PassOutcome == Pass::Intercepted) {
       ASSERT_NE(p.Interceptor, 0);
       ASSERT_EQ(p.InterceptorName, TrimRight(game.s.teamSlots.PlayerLastNames(2, p.Interceptor)));
       ASSERT_LE(p.InterceptionSpot, s.YardsToGoal + 9);
@@ -199,14 +200,14 @@ TEST_F(PassResolutionTest, WhatEachOutcomeLeavesBehind) {
       ASSERT_FALSE(p.SafetyFlag);
       if (p.InterceptionSpot > s.YardsToGoal) ++seen["end zone pick"];
     }
-    if (p.PassOutcome == "K") {
+    if (p.PassOutcome == Pass::Sack) {
       ASSERT_LT(p.PlayYards, 0);
       ASSERT_NE(p.Sacker, 0);
     }
-    if (p.PassOutcome == "X") {
+    if (p.PassOutcome == Pass::Incomplete) {
       ASSERT_EQ(p.PlayYards, 0);
     }
-    if (p.PassOutcome == "C") {
+    if (p.PassOutcome == Pass::Complete) {
       ASSERT_LE(p.PlayYards, s.YardsToGoal);
       if (p.PlayYards >= s.YardsToGoal) {
         ASSERT_TRUE(p.TouchdownFlag);

@@ -9,6 +9,7 @@
 #include "core/game/penalties.hpp"
 #include "core/game/personnel.hpp"
 #include "support/game_doubles.hpp"
+#include "support/pass_letters.hpp"
 
 namespace tolvane {
 namespace {
@@ -59,7 +60,7 @@ struct PenaltyGame {
     c.PlayKind = 1;
     c.PlayCall = "DIVE";
     c.BallCarrier = 1;
-    p.PassOutcome.clear();
+    p.PassOutcome = Pass::None;
     p.PlayYards = gain;
     p.Tackler = tackler;
   }
@@ -67,7 +68,7 @@ struct PenaltyGame {
     c.PlayKind = 2;
     c.PlayCall = "MEDIUM";
     c.BallCarrier = 3;
-    p.PassOutcome = outcome;
+    p.PassOutcome = test::PassOf(outcome);
     p.PlayYards = gain;
     p.AirYards = airYards;
     p.Tackler = 19;
@@ -226,7 +227,7 @@ TEST_F(PenaltyTest, DefensiveFoulOnAnInterceptionIsAcceptedAndUndoesIt) {
   EXPECT_TRUE(p.PenaltyAutoAccept);
   EXPECT_EQ(p.PlayDecision, "A");
   EXPECT_TRUE(p.PenaltyEnforced);
-  EXPECT_NE(p.PassOutcome, "I");
+  EXPECT_NE(p.PassOutcome, Pass::Intercepted);
   EXPECT_FALSE(p.PlayStands);
   UpdateDownAndDistance(state);
   EXPECT_EQ(s.OffenseSlot, 1);  // the offence keeps the ball

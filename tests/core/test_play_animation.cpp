@@ -10,6 +10,7 @@
 #include "core/display/field_views.hpp"
 #include "core/display/play_animation.hpp"
 #include "support/field_fixture.hpp"
+#include "support/pass_letters.hpp"
 
 namespace tolvane::display {
 namespace {
@@ -45,7 +46,7 @@ struct PlayFixture {
     s.lastPlay.OriginalPlayCall = depth;
     s.lastPlay.OriginalPassRoute = route;
     s.lastPlay.OriginalBallCarrier = target;
-    s.lastPlay.PassOutcome = outcome;
+    s.lastPlay.PassOutcome = test::PassOf(outcome);
     s.lastPlay.AirYards = air;
     s.lastPlay.PlayYards = yards;
   }
@@ -368,7 +369,7 @@ TEST(FramePlanSweep, RandomOutcomesStayInsideTheTables) {
     if (kind == 2) {
       s.calls.PlayCall = pick(passCalls);
       s.calls.PassRoute = pick(routes);
-      p.PassOutcome = pick(outcomes);
+      p.PassOutcome = test::PassOf(pick(outcomes));
       p.OriginalPlayCall = dice.RandomNumber(4) == 1 ? pick(passCalls) : s.calls.PlayCall;
       p.OriginalPassRoute = pick(routes);
     }
@@ -393,7 +394,7 @@ TEST(FramePlanSweep, RandomOutcomesStayInsideTheTables) {
     for (int f = 1; f <= kLastAnimationFrame; ++f) ASSERT_TRUE(plan.ballHolderSlot[f] >= 0 && plan.ballHolderSlot[f] <= 11);
     ASSERT_LE(plan.fumbleFrame, last);
     ASSERT_LE(plan.interceptionFrame, last);
-    const bool turnover = p.FumbleResult != Fumble::None || p.PassOutcome == "I";
+    const bool turnover = p.FumbleResult != Fumble::None || p.PassOutcome == Pass::Intercepted;
     if ((kind == 1 || kind == 2) && !turnover) {
       for (int f = 2; f <= last; ++f)
         for (int slot = 1; slot <= 6; ++slot) {

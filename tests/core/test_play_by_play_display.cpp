@@ -15,6 +15,7 @@
 #include "core/data/state.hpp"
 #include "core/narration/narration.hpp"
 #include "core/narration/play_by_play.hpp"
+#include "support/pass_letters.hpp"
 
 namespace tolvane {
 namespace {
@@ -243,7 +244,7 @@ TEST_F(PlayByPlayTest, TheHomeCrowdCheersOnTheLastLine) {
     s.situation.DefenseSlot = 3 - c.offense;
     s.lastPlay.PlayYards = c.yards;
     s.lastPlay.TouchdownFlag = c.touchdown;
-    s.lastPlay.PassOutcome = c.pass;
+    s.lastPlay.PassOutcome = test::PassOf(c.pass);
     s.lastPlay.PuntResult = c.punt;
     s.rng.ScriptNumber(20, 20);  // a home gain must top 40
     Lines(5);
@@ -266,7 +267,7 @@ TEST_F(PlayByPlayTest, TheHomeCrowdCheersOnTheLastLine) {
   state->situation.DefenseSlot = 1;
   state->lastPlay.PlayYards = 70;
   state->lastPlay.TouchdownFlag = true;
-  state->lastPlay.PassOutcome.clear();
+  state->lastPlay.PassOutcome = Pass::None;
   Lines(2);
   ShowPlayByPlay(*state);
   ASSERT_EQ(sink.files.size(), 1u);
@@ -405,7 +406,7 @@ TEST_F(PlayByPlayTest, TheAnalysisGridShowsThePlaysOddsAndResult) {
     const int play = s.situation.PlayCount + 1;
     s.calls.PlayKind = c.kind;
     s.calls.PlayCall = "DIVE";
-    s.lastPlay.PassOutcome = c.passOutcome;
+    s.lastPlay.PassOutcome = test::PassOf(c.passOutcome);
     s.lastPlay.PlayYards = c.yards;
     ByPlay(s.flow.PlayKindByPlay, play) = c.kind <= 2 ? c.kind : 0;
     if (c.kind >= 3) ByPlay(o.PlayKindByPlay, play) = c.kind;

@@ -27,6 +27,7 @@
 #include "core/season/league_teams.hpp"
 #include "support/formula_fixture.hpp"
 #include "support/sample_league.hpp"
+#include "support/pass_letters.hpp"
 
 namespace tolvane {
 namespace {
@@ -112,7 +113,7 @@ struct CalibrationTest : ::testing::Test, test::FormulaFixture {
       const double T = real.InterceptionsThrown * hawks / 14 * receiverFactor;
       const double K = std::max(real.TimesSacked + (s.teamSlots.DefenseRushRatings(platoon, def) - 8) * 0.012 * N, 0.01 * N);
       std::string thrown = call;
-      outcome = ResolvePassPlay(s, N, M, T, real.RushAttempts, K, thrown);
+      outcome = test::PassLetter(ResolvePassPlay(s, N, M, T, real.RushAttempts, K, thrown));
       s.calls.PlayCall = thrown;
       if (outcome == "C") {
         const double perCatch = static_cast<double>(real.PassYards) / real.PassCompletions + 0.13 * (30 - figure);

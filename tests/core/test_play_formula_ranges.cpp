@@ -14,6 +14,7 @@
 #include "core/resolution/returns.hpp"
 #include "core/resolution/run_formula.hpp"
 #include "support/formula_fixture.hpp"
+#include "support/pass_letters.hpp"
 
 namespace tolvane {
 namespace {
@@ -100,11 +101,12 @@ TEST_F(FormulaRangesTest, PassesRunsKicksAndReturnsStayInRange) {
     s.calls.BallCarrier = Off(1 + static_cast<int>(g() % 5));
     const StatLineRecord& passer = Real(1, s.calls.Passer);
     std::string call = s.calls.PlayCall;
-    const std::string outcome = ResolvePassPlay(s, passer.PassAttempts, passer.PassCompletions,
-                                                passer.InterceptionsThrown, passer.RushAttempts, passer.TimesSacked, call);
+    const std::string outcome = test::PassLetter(ResolvePassPlay(s, passer.PassAttempts, passer.PassCompletions,
+                                                                 passer.InterceptionsThrown, passer.RushAttempts,
+                                                                 passer.TimesSacked, call));
     ASSERT_NE(std::string("CXIKRS").find(outcome), std::string::npos) << outcome;
     s.calls.PlayCall = call;
-    s.lastPlay.PassOutcome = outcome;
+    s.lastPlay.PassOutcome = test::PassOf(outcome);
     if (outcome == "C") {
       s.lastPlay.TouchdownFlag = false;
       const int gain = ComputePassGain(s, 11.8, 40);

@@ -4,6 +4,7 @@
 
 #include "core/results/play_stats.hpp"
 #include "support/play_fixture.hpp"
+#include "support/pass_letters.hpp"
 
 namespace tolvane {
 namespace {
@@ -440,7 +441,7 @@ TEST_F(PlayStatsTest, SafetyIsCreditedForEveryKindOfPlay) {
     f.s.calls.PlayKind = c.playKind;
     f.s.calls.PlayCall = c.playKind == 1 ? "DIVE" : "SHORT";
     f.s.calls.BallCarrier = c.playKind == 1 ? kRunner : kReceiver;
-    f.s.lastPlay.PassOutcome = c.outcome;
+    f.s.lastPlay.PassOutcome = test::PassOf(c.outcome);
     f.s.lastPlay.PlayYards = -3;
     f.s.lastPlay.Tackler = kTackle;
     const std::string outcome = c.outcome;

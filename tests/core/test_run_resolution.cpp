@@ -32,7 +32,7 @@ class RunResolutionTest : public ::testing::Test {
     p.PlayYards = 0;
     p.TouchdownFlag = p.SafetyFlag = p.OutOfBounds = false;
     p.FumbleResult = Fumble::None;
-    p.PassOutcome.clear();
+    p.PassOutcome = Pass::None;
   }
   void Script(long k, long n) { game.s.rng.ScriptNumber(k, n); }
 
@@ -86,7 +86,7 @@ TEST_F(RunResolutionTest, OutOfBoundsOnRoutesAndCalls) {
   c.PlayKind = 2;
   c.PlayCall = "SHORT";
   c.PassRoute = "OUT";
-  p.PassOutcome = "C";
+  p.PassOutcome = Pass::Complete;
   p.PlayYards = 5;
 
   Script(84, 100);
@@ -169,13 +169,17 @@ TEST_F(RunResolutionTest, WhatIsNeverMeasured) {
   };
   const Case cases[] = {
       {"a gain one short", [](ProgramState& s) { s.lastPlay.PlayYards = 3; }},
-      {"an incompletion", [](ProgramState& s) { s.lastPlay.PassOutcome = "X"; }},
-      {"an interception", [](ProgramState& s) { s.lastPlay.PassOutcome = "I"; }},
+      {"an incompletion", [](ProgramState& s) { s.lastPlay.PassOutcome = Pass::Incomplete; }},
+      {"an interception", [](ProgramState& s) { s.lastPlay.PassOutcome = Pass::Intercepted; }},
       {"a touchdown", [](ProgramState& s) { s.lastPlay.TouchdownFlag = true; }},
       {"the goal line", [](ProgramState& s) { s.situation.YardsToGoal = 4; }},
       {"a fumble lost", [](ProgramState& s) { s.lastPlay.FumbleResult = Fumble::Lost; }},
       {"a fumble kept", [](ProgramState& s) { s.lastPlay.FumbleResult = Fumble::Kept; }},
-      {"in the pile", [](ProgramState& s) { s.lastPlay.FumbleInPile = true; s.lastPlay.FumbleResult = Fumble::Loose; }},
+      {"in the pile",
+       [](ProgramState& s) {
+         s.lastPlay.FumbleInPile = true;
+         s.lastPlay.FumbleResult = Fumble::Loose;
+       }},
       {"a pre-snap foul", [](ProgramState& s) { s.lastPlay.PenaltyKind = "DEFPRE"; }},
       {"a two-point try", [](ProgramState& s) { s.situation.TryState = "TRYTWO"; }},
   };

@@ -13,6 +13,7 @@
 #include "core/data/state.hpp"
 #include "core/narration/narration.hpp"
 #include "core/narration/phrases.hpp"
+#include "support/pass_letters.hpp"
 
 namespace tolvane::test {
 
@@ -134,7 +135,7 @@ struct NarrationFixture {
     s.calls.PlayCall = s.lastPlay.OriginalPlayCall = call;
     s.calls.PassRoute = route;
     s.calls.BallCarrier = target;
-    s.lastPlay.PassOutcome = outcome;
+    s.lastPlay.PassOutcome = test::PassOf(outcome);
     s.lastPlay.PlayYards = yards;
   }
 

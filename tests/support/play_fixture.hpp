@@ -10,6 +10,7 @@
 #include "core/data/state.hpp"
 #include "core/results/play_log.hpp"
 #include "core/results/play_reports.hpp"
+#include "support/pass_letters.hpp"
 
 namespace tolvane::test {
 
@@ -97,7 +98,7 @@ struct PlayFixture {
     s.calls.PlayKind = 2;
     s.calls.PlayCall = call;
     s.calls.BallCarrier = receiver;
-    s.lastPlay.PassOutcome = outcome;
+    s.lastPlay.PassOutcome = test::PassOf(outcome);
     s.lastPlay.PlayYards = yards;
   }
 

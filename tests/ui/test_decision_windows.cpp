@@ -101,7 +101,7 @@ struct GameFixture {
     p.ChallengeOutcome.clear();
     p.ChallengeResultText.clear();
     p.BallCarrierName = "Catcher";
-    p.PassOutcome = "C";
+    p.PassOutcome = Pass::Complete;
     p.PlayYards = 12;
     state->situation.CoachTypes[2] = who;
   }
@@ -390,7 +390,7 @@ class TestDecisionWindows : public QObject {
     QCOMPARE(shownSeconds, 1);
     const LastPlay& p = g.state->lastPlay;
     QVERIFY(p.ChallengeOutcome.empty());
-    QCOMPARE(p.PassOutcome, std::string("C"));
+    QVERIFY(p.PassOutcome == Pass::Complete);
     QCOMPARE(g.state->situation.TimeoutsLeft[2], 3);
     QCOMPARE(g.state->situation.ChallengesLeft[2], 2);
   }

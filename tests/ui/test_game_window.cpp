@@ -185,7 +185,7 @@ void RunOf(ProgramState& s, int slot, int yards, bool touchdown, int kind = 1) {
   s.lastPlay.PlayYards = yards;
   s.lastPlay.TouchdownFlag = touchdown;
   s.lastPlay.FumbleResult = Fumble::None;
-  s.lastPlay.PassOutcome.clear();
+  s.lastPlay.PassOutcome = Pass::None;
   s.lastPlay.PenaltyFlagLine = 0;
   ByPlay(s.flow.PlayKindByPlay, s.situation.PlayCount + 1) = kind;  // as the play driver keeps it
 }

@@ -174,7 +174,7 @@ class TestPlayAnimation : public QObject {
     s.lastPlay.OriginalPlayCall = "SHORT";
     s.lastPlay.OriginalPassRoute = "HITCH";
     s.lastPlay.OriginalBallCarrier = OffensePlayer(3);
-    s.lastPlay.PassOutcome = "C";
+    s.lastPlay.PassOutcome = Pass::Complete;
     s.lastPlay.AirYards = 5;
     s.lastPlay.PlayYards = 12;
     s.setup.Settings.VideoSpeed = 0;

@@ -118,9 +118,14 @@ struct Calls {
 // decided, then kept by the offence or lost to the defence.
 enum class Fumble { None, Loose, Kept, Lost };
 
+// How a pass play ended: caught, incomplete, intercepted, a sack, the passer's scramble or a
+// throw to the outlet receiver; None on a run or a kick, and Nullified for an interception a
+// penalty took away.
+enum class Pass { None, Complete, Incomplete, Intercepted, Sack, Scramble, DumpOff, Nullified };
+
 // What the last play did, and the details the narration, statistics and display read.
 struct LastPlay {
-  std::string PassOutcome;  // "C", "X", "I", "K", "R", "S"; empty = none
+  Pass PassOutcome = Pass::None;
   int PlayYards = 0;
   Fumble FumbleResult = Fumble::None;
   bool TouchdownFlag = false;

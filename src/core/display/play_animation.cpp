@@ -190,7 +190,7 @@ void Planner::Participants() {
   for (int slot = 1; slot <= 11; ++slot) {
     const int q = DefPlayer(slot);
     if (!ValidPlayer(q)) continue;
-    if ((p_.PassOutcome == "K" && q == p_.Sacker) || q == p_.Tackler) tackler_ = slot;
+    if ((p_.PassOutcome == Pass::Sack && q == p_.Sacker) || q == p_.Tackler) tackler_ = slot;
     if (q == p_.PursuerOne) pursuerOne_ = slot;
     if (q == p_.PursuerTwo) pursuerTwo_ = slot;
     if (q == p_.Interceptor) interceptor_ = slot;
@@ -483,7 +483,7 @@ void Planner::PlanReceiverRoute(int p) {
   }
   if (target) {
     routeDepth_ = p_.AirYards;
-    if (p_.PassOutcome == "C") routeDepth_ = std::min(routeDepth_, p_.PlayYards - 1);
+    if (p_.PassOutcome == Pass::Complete) routeDepth_ = std::min(routeDepth_, p_.PlayYards - 1);
   }
   // 4. The route.
   if (target) route = c_.PassRoute;
@@ -584,7 +584,7 @@ void Planner::PlanReceiverRoute(int p) {
   // 6.
   if (target) {
     targetRouteFrames_ = routeFrames_;
-    if (p_.PassOutcome == "I") interceptionFrame_ = routeFrames_ + fc_;
+    if (p_.PassOutcome == Pass::Intercepted) interceptionFrame_ = routeFrames_ + fc_;
   }
 }
 
@@ -605,7 +605,7 @@ void Planner::PlanPassPlay() {
   auto r = [&](long n) { return static_cast<int>(R(n)); };
   const std::string& call = c_.PlayCall;
   const int yards = p_.PlayYards;
-  const bool sack = p_.PassOutcome == "K";
+  const bool sack = p_.PassOutcome == Pass::Sack;
   const int Q = Quarterback();
   // 1. The target and the receiver the call was made for.
   carrier_ = OffSlotOf(c_.BallCarrier);
@@ -689,7 +689,7 @@ void Planner::PlanPassPlay() {
     Holder(fc_) = carrier_;
   }
   // 10. The run after the catch.
-  if (p_.PassOutcome == "C") {
+  if (p_.PassOutcome == Pass::Complete) {
     const int rest = yards - p_.AirYards;
     const int extra = p_.AirYards < yards ? IntOf(rest / 5.0) : 0;
     if (extra > 0) {
@@ -716,7 +716,7 @@ void Planner::PlanPassPlay() {
   }
   if (p_.FumbleResult != Fumble::None) fumbleFrame_ = fc_;
   PlanDefenseAndPursuit();
-  if (p_.PassOutcome == "I") InterceptionReturn();
+  if (p_.PassOutcome == Pass::Intercepted) InterceptionReturn();
 }
 
 // The interceptor's laterals in the throw frame and the one before, by the called route
@@ -793,8 +793,8 @@ void Planner::Chase(int chaser, bool offenseChases, int last, int returnFrames, 
 
 void Planner::PlanDefenseAndPursuit() {
   auto r = [&](long n) { return static_cast<int>(R(n)); };
-  const bool sack = p_.PassOutcome == "K";
-  const bool passing = !p_.PassOutcome.empty();
+  const bool sack = p_.PassOutcome == Pass::Sack;
+  const bool passing = p_.PassOutcome != Pass::None;
   const int yards = p_.PlayYards;
   // 1. A sack ends sooner, on the quarterback.
   if (sack) {
@@ -945,7 +945,7 @@ void Planner::PlanDefenseAndPursuit() {
     const long a = R(3), b = R(3);
     if (yards > a + b && R(4) < 4) clear = true;
   }
-  if (p_.PassOutcome == "I" || p_.PassOutcome == "X") clear = true;
+  if (p_.PassOutcome == Pass::Intercepted || p_.PassOutcome == Pass::Incomplete) clear = true;
   if (clear) pursuerOne_ = pursuerTwo_ = 0;
   if (Chance(5)) pursuerOne_ = 0;
   if (Chance(5)) pursuerTwo_ = 0;
@@ -1359,7 +1359,7 @@ BallFlight BallFlightTarget(const ProgramState& state, FramePlan& plan, const Fi
     case 1:
     case 2: {
       double depth = 0, lateral = 0;
-      if (p.PassOutcome == "I" && plan.interceptorSlot != 0) {
+      if (p.PassOutcome == Pass::Intercepted && plan.interceptorSlot != 0) {
         depth = Latest(plan.defenseDepth, f, plan.interceptorSlot);
         lateral = Latest(plan.defenseLateral, f, plan.interceptorSlot);
       } else {
@@ -1378,14 +1378,14 @@ BallFlight BallFlightTarget(const ProgramState& state, FramePlan& plan, const Fi
       }
       to.x = map.X(depth);
       to.y = map.Y(lateral);
-      if (p.PassOutcome == "X" && !p.DroppedPass) {
+      if (p.PassOutcome == Pass::Incomplete && !p.DroppedPass) {
         double miss = (R(300) + 300) / kTwipsPerYard;
         if (R(7) == 1 && p.AirYards > R(10) + 30) miss = -miss;
         to.x += map.s * miss;
       }
       if (p.PassTippedAtLine) {
         to.y = 0;
-        if (p.PassOutcome == "X") to.x = tipX + 0.6 * map.s;
+        if (p.PassOutcome == Pass::Incomplete) to.x = tipX + 0.6 * map.s;
       }
       break;
     }

@@ -38,8 +38,9 @@ bool BoothTime(const Situation& s) { return s.QuarterClock <= 120 && (s.Quarter 
 bool Measured(const Game& state) {
   const Situation& s = state.situation;
   const LastPlay& p = state.lastPlay;
-  return p.PlayYards == s.YardsToGo && p.PlayYards < s.YardsToGoal && !p.TouchdownFlag && p.PassOutcome != "X" &&
-         p.PassOutcome != "I" && p.PenaltyKind != "OFFPRE" && p.PenaltyKind != "DEFPRE" && s.TryState != "TRYTWO";
+  return p.PlayYards == s.YardsToGo && p.PlayYards < s.YardsToGoal && !p.TouchdownFlag &&
+         p.PassOutcome != Pass::Incomplete && p.PassOutcome != Pass::Intercepted && p.PenaltyKind != "OFFPRE" &&
+         p.PenaltyKind != "DEFPRE" && s.TryState != "TRYTWO";
 }
 
 // The chance of reversing a fumble: three small draws, or now and then one wide one.
@@ -75,7 +76,7 @@ void BookStats(ProgramState& state) {
   // A safety whose result a penalty replaced goes to somebody up front; he is drawn here,
   // so the statistics only book him.
   const LastPlay& p = state.lastPlay;
-  if (p.SafetyFlag && p.PassOutcome == " ") FindSacker(state);
+  if (p.SafetyFlag && p.PassOutcome == Pass::Nullified) FindSacker(state);
   try {
     Routines(state).UpdatePlayStats(state);
   } catch (const std::exception& e) {
@@ -95,7 +96,7 @@ bool ComputerChallenges(ProgramState& state) {
   bool challenge = !(p.ChallengeReversalChance < R(state, 15) + 10);
   const bool offence = p.ChallengingSlot == s.OffenseSlot;
   if (offence && p.FumbleResult == Fumble::Lost && (p.PlayYards >= s.YardsToGo || s.Down < 4)) challenge = true;
-  if (offence && p.PassOutcome == "I") challenge = true;
+  if (offence && p.PassOutcome == Pass::Intercepted) challenge = true;
   return challenge;
 }
 
@@ -179,7 +180,7 @@ void CheckChallengeablePlay(ProgramState& state) {
   }
   {
     const bool drawn = R(state, 3) == 1;
-    if (drawn && pass && p.PassOutcome == "K" && p.FumbleResult == Fumble::Lost) {
+    if (drawn && pass && p.PassOutcome == Pass::Sack && p.FumbleResult == Fumble::Lost) {
       propose("FUMBLE-SACK-INCOMPLETE", o);
       p.ChallengeReversalChance = FumbleChance(state, 3);
     }
@@ -197,20 +198,21 @@ void CheckChallengeablePlay(ProgramState& state) {
   }
   {
     const bool drawn = R(state, 7) == 1;
-    if (drawn && p.PassOutcome == "C" && p.OffTargetThrow == 1 && noFumble) propose("CATCH-TRAPPED", d);
+    if (drawn && p.PassOutcome == Pass::Complete && p.OffTargetThrow == 1 && noFumble) propose("CATCH-TRAPPED", d);
   }
   {
     const bool drawn = R(state, 14) == 1;
-    if (drawn && p.PassOutcome == "X" && p.OffTargetThrow == 1 && !p.PassThrownAway && !p.PassTippedAtLine)
+    if (drawn && p.PassOutcome == Pass::Incomplete && p.OffTargetThrow == 1 && !p.PassThrownAway && !p.PassTippedAtLine)
       propose("CATCH-NOT-TRAPPED", o);
   }
   {
     const bool drawn = R(state, 11) == 1;
-    if (drawn && p.PassOutcome == "I" && p.AirYards > 10) propose("INTERCEPTION-TRAPPED", o);
+    if (drawn && p.PassOutcome == Pass::Intercepted && p.AirYards > 10) propose("INTERCEPTION-TRAPPED", o);
   }
   {
     const bool drawn = R(state, 150) == 1;
-    if (drawn && p.PassOutcome == "X" && state.narration.UncatchablePass == 0) propose("POSSIBLE-INTERCEPTION", d);
+    if (drawn && p.PassOutcome == Pass::Incomplete && state.narration.UncatchablePass == 0)
+      propose("POSSIBLE-INTERCEPTION", d);
   }
 
   // 3.
@@ -254,16 +256,16 @@ void ChallengeWin(ProgramState& state) {
   if (situation == "POSSIBLE-INTERCEPTION") {
     text = p.InterceptorName + " secured the ball before it hit the ground. Interception. First down " + defenceCity +
            ". ";
-    p.PassOutcome = "I";
+    p.PassOutcome = Pass::Intercepted;
     p.InterceptionReturnYards = 0;
     p.InterceptionSpot = p.AirYards + static_cast<int>(R(state, 5)) - static_cast<int>(R(state, 5));
   } else if (situation == "INTERCEPTION-TRAPPED") {
     text = "The pass touched the ground before being secured. The pass is incomplete. ";
-    p.PassOutcome = "X";
+    p.PassOutcome = Pass::Incomplete;
     p.InterceptionReturnYards = 0;
     p.TouchdownFlag = false;
   } else if (situation == "CATCH-NOT-TRAPPED") {
-    p.PassOutcome = "C";
+    p.PassOutcome = Pass::Complete;
     p.PlayYards = p.AirYards;
     p.TouchdownFlag = p.PlayYards >= s.YardsToGoal;
     p.FumbleResult = Fumble::None;
@@ -271,7 +273,7 @@ void ChallengeWin(ProgramState& state) {
     if (p.TouchdownFlag) text += "Touchdown. ";
   } else if (situation == "CATCH-TRAPPED") {
     text = "The ball touched the ground. The pass is incomplete. ";
-    p.PassOutcome = "X";
+    p.PassOutcome = Pass::Incomplete;
     p.PlayYards = 0;
     p.TouchdownFlag = false;
   } else if (situation == "RUN-SHORT-OF-TOUCHDOWN") {
@@ -288,7 +290,7 @@ void ChallengeWin(ProgramState& state) {
     ClearFumble(p);
   } else if (situation == "FUMBLE-SACK-INCOMPLETE") {
     text = "The passer's arm was coming forward. Incomplete pass. ";
-    p.PassOutcome = "X";
+    p.PassOutcome = Pass::Incomplete;
     ClearFumble(p);
     p.PlayYards = 0;
     state.calls.PlayKind = 2;

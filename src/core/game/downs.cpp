@@ -60,8 +60,8 @@ void UpdateDownAndDistance(ProgramState& state) {
   Situation& s = state.situation;
   LastPlay& p = state.lastPlay;
   GameSwitches& w = state.switches;
-  const bool incomplete = p.PassOutcome == "X";
-  const bool intercepted = p.PassOutcome == "I";
+  const bool incomplete = p.PassOutcome == Pass::Incomplete;
+  const bool intercepted = p.PassOutcome == Pass::Intercepted;
 
   // 1.
   if (incomplete || intercepted) p.PlayYards = 0;
@@ -203,7 +203,7 @@ void UpdateDownAndDistance(ProgramState& state) {
       if (ValidPlayer(carrier)) AddOne(state.teamSlots.PlayerStats(3, offence, carrier).RushFirstDowns);
       AddOne(misc.RushFirstDowns[3]);
     } else if (kind == 2) {
-      if (p.PassOutcome == "C" && ValidPlayer(carrier))
+      if (p.PassOutcome == Pass::Complete && ValidPlayer(carrier))
         AddOne(state.teamSlots.PlayerStats(3, offence, carrier).ReceivingFirstDowns);
       AddOne(misc.PassFirstDowns[3]);
     }

@@ -155,10 +155,10 @@ void ExtraPointTry::TwoPointPass() {
   if (t_.SlotTeams[off_].TeamKind == "D") sacks -= (t_.OffensePassRatings(1, off_) - 31) * 0.012 * a;
   sacks = std::max(sacks, 0.01 * a);
   play_.PassOutcome = ResolvePassPlay(s_, a, completions, 0, 0, sacks, calls_.PlayCall);
-  if (play_.PassOutcome == "K") {
+  if (play_.PassOutcome == Pass::Sack) {
     play_.PlayYards = -7;
     FindSacker(s_);
-  } else if (play_.PassOutcome == "C" || play_.PassOutcome == "S") {
+  } else if (play_.PassOutcome == Pass::Complete || play_.PassOutcome == Pass::DumpOff) {
     play_.PlayYards = ComputePassGain(s_, 10, 10);
   } else {
     play_.PlayYards = 0;

@@ -34,8 +34,10 @@ bool PilingOn(const Foul& f) { return f.text == "Defense Piling On"; }
 long Draw(ProgramState& state, long n) { return state.RandomNumber(n); }
 
 // A thrown pass that was caught, dropped, picked off or ended in a sack.
-bool PassPlayOutcome(const LastPlay& p) { return IsOneOf(p.PassOutcome, {"C", "K", "X", "I"}); }
-bool RunOutcome(const LastPlay& p) { return IsOneOf(p.PassOutcome, {"", " ", "R"}); }
+bool PassPlayOutcome(const LastPlay& p) {
+  return IsOneOf(p.PassOutcome, {Pass::Complete, Pass::Sack, Pass::Incomplete, Pass::Intercepted});
+}
+bool RunOutcome(const LastPlay& p) { return IsOneOf(p.PassOutcome, {Pass::None, Pass::Nullified, Pass::Scramble}); }
 bool PuntCall(const std::string& call) { return IsOneOf(call, {"PUNTDEEP", "PUNTSIDELINE"}); }
 bool FacemaskBarredCall(const std::string& call) { return IsOneOf(call, {"FIELDGOAL", "PUNTDEEP", "PUNTSIDELINE"}); }
 bool KickCall(const std::string& call) { return IsOneOf(call, {"FIELDGOAL", "PUNTSIDELINE", "PUNTANGLE", "PUNTDEEP"}); }
@@ -103,7 +105,7 @@ int PassInterferenceYards(ProgramState& state, bool scaleB) {
   else y = scaleB ? Draw(state, 8) + 8 : Draw(state, 10) + 10;
   if (IsCollegeLeague(state)) y = 15;
   if (y > p.AirYards) y = p.AirYards;
-  if (p.PassOutcome == "C" && p.AirYards != 0) y = p.AirYards;
+  if (p.PassOutcome == Pass::Complete && p.AirYards != 0) y = p.AirYards;
   if (y < 5) y = 5;
   if (s.YardsToGoal <= y) y = s.YardsToGoal - 1;  // never into the end zone: at most to the 1
   if (y < 1) y = Draw(state, 5);
@@ -152,7 +154,7 @@ bool DefensiveFoulByPlay(ProgramState& state, Foul& f) {
     return true;
   }
   if (RunOutcome(p)) return false;
-  if (p.PassOutcome == "K") {
+  if (p.PassOutcome == Pass::Sack) {
     if (Draw(state, 100) <= 7) return false;
     if (Draw(state, 10) == 1) {
       f.text = "Defense Piling On";
@@ -170,14 +172,14 @@ bool DefensiveFoulByPlay(ProgramState& state, Foul& f) {
     f.offender = state.narration.CoverManName;
     return true;
   }
-  if (IsOneOf(p.PassOutcome, {"C", "X", "I"})) {
+  if (IsOneOf(p.PassOutcome, {Pass::Complete, Pass::Incomplete, Pass::Intercepted})) {
     if (Draw(state, 100) >= 96) {
       RoughingThePasser(state, f);
       return true;
     }
     if (p.PassBrokenUp > 0 || p.PassTippedAtLine || Draw(state, 3) < state.calls.BlitzerCount) return false;
     DefensivePassInterference(state, f, false);
-    if (p.PassOutcome == "C" && Draw(state, 10) < 4) RoughingThePasser(state, f);
+    if (p.PassOutcome == Pass::Complete && Draw(state, 10) < 4) RoughingThePasser(state, f);
     return true;
   }
   return true;  // a dump-off: the offside the draw started from
@@ -209,7 +211,7 @@ bool CheckPassInterference(ProgramState& state, Foul& f) {
     on = false;
   if (!on) return true;
   if (Draw(state, 10) >= 4) {
-    if (p.PassOutcome == "K" || p.PassOutcome == "I") return false;
+    if (p.PassOutcome == Pass::Sack || p.PassOutcome == Pass::Intercepted) return false;
     ResetPenaltyDecision(state);
     DefensivePassInterference(state, f, true);
   } else {
@@ -370,7 +372,7 @@ void DecideDefensiveFoul(ProgramState& state, const Foul& f) {
 
   // A completion that already made the first down and the yards of the foul keeps its gain.
   auto declineBetterCompletion = [&] {
-    if (interference && p.PassOutcome == "C" && gain > s.YardsToGo && gain >= yards) {
+    if (interference && p.PassOutcome == Pass::Complete && gain > s.YardsToGo && gain >= yards) {
       p.PenaltyAutoDecline = true;
       p.PenaltyAutoFirstDown = false;
       p.PenaltyAutoAccept = false;
@@ -429,10 +431,10 @@ void DecideDefensiveFoul(ProgramState& state, const Foul& f) {
   }
 
   // What the play did with the ball.
-  if (p.PassOutcome == "I") p.PenaltyAutoAccept = true;
+  if (p.PassOutcome == Pass::Intercepted) p.PenaltyAutoAccept = true;
   if (p.FumbleResult == Fumble::Kept && p.TouchdownFlag) ForceDecline(p);
   if (p.FumbleResult == Fumble::None && p.TouchdownFlag) {
-    if (p.PassOutcome == "I") p.PenaltyAutoAccept = true;
+    if (p.PassOutcome == Pass::Intercepted) p.PenaltyAutoAccept = true;
     else ForceDecline(p);
   }
   if (p.FumbleResult == Fumble::Lost) p.PenaltyAutoAccept = true;
@@ -465,15 +467,15 @@ void BookDefensiveFoul(Game& state, const Foul& f) {
     p.FumbleReturnYards = 0;
     p.PlayYards = 0;
   }
-  if (p.PassOutcome == "I") {
-    p.PassOutcome = " ";
+  if (p.PassOutcome == Pass::Intercepted) {
+    p.PassOutcome = Pass::Nullified;
     p.PlayStands = false;
   }
   if (PilingOn(f)) return;
   if (!added || p.PlayYards < 1) {
     if (added) --s.DrivePlays;
     p.PlayYards = 0;
-    p.PassOutcome.clear();
+    p.PassOutcome = Pass::None;
     p.FumbleResult = Fumble::None;
     p.PlayStands = false;
   } else {
@@ -487,19 +489,19 @@ void BookDefensiveFoul(Game& state, const Foul& f) {
 bool OffensiveFoulByPlay(ProgramState& state, Foul& f) {
   LastPlay& p = state.lastPlay;
   const int rulesYear = static_cast<int>(state.rules.RulesYear);
-  if (p.PassOutcome == "R" || p.PassOutcome == "K") return false;
-  if (IsOneOf(p.PassOutcome, {"C", "X", "I"})) {
+  if (p.PassOutcome == Pass::Scramble || p.PassOutcome == Pass::Sack) return false;
+  if (IsOneOf(p.PassOutcome, {Pass::Complete, Pass::Incomplete, Pass::Intercepted})) {
     const long r = Draw(state, 100);
     if (r <= 40) {
       f = Foul{"Intentional Grounding", rulesYear < 1978 ? -15 : -10, state.narration.QuarterbackName};
       p.PenaltyLossOfDown = true;
       p.PenaltyAutoAccept = true;
-      return p.PassOutcome == "X" && !p.PassTippedAtLine && !p.DroppedPass && p.PassBrokenUp == 0 && p.AirYards < 16 &&
-             state.calls.Passer == OffensePlayerAt(state, 6);
+      return p.PassOutcome == Pass::Incomplete && !p.PassTippedAtLine && !p.DroppedPass && p.PassBrokenUp == 0 &&
+             p.AirYards < 16 && state.calls.Passer == OffensePlayerAt(state, 6);
     }
     if (r <= 75) {
       f = Foul{"Offense Pass Interference", rulesYear < 1975 ? -15 : -10, ""};
-      return !(p.PassOutcome == "C" && p.PlayYards < 5);
+      return !(p.PassOutcome == Pass::Complete && p.PlayYards < 5);
     }
     if (r <= 98) {
       f = Foul{"Offense Ineligible Man Downfield", -10, p.PenaltyLinemanName};
@@ -622,7 +624,7 @@ void DecideOffensiveFoul(ProgramState& state) {
   };
   if (p.FumbleResult == Fumble::Lost) ForceDecline(p);
   if (p.TouchdownFlag && (p.FumbleResult == Fumble::Kept || p.FumbleResult == Fumble::None)) forceAccept();
-  if (p.PassOutcome == "I") ForceDecline(p);
+  if (p.PassOutcome == Pass::Intercepted) ForceDecline(p);
   if (goodFieldGoal) p.PenaltyAutoAccept = true;
   if (puntReturnTouchdown) ForceDecline(p);
 }
@@ -655,7 +657,7 @@ void BookOffensiveFoul(Game& state) {
   p.PuntReturnYards = 0;
   if (!p.PenaltyLossOfDown) {
     p.PlayYards = 0;
-    p.PassOutcome.clear();
+    p.PassOutcome = Pass::None;
     p.FumbleResult = Fumble::None;
     p.PlayStands = false;
   } else {

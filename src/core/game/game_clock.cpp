@@ -60,9 +60,9 @@ void TallyDepths(ProgramState& state) {
     if (k == 0) return;
     ++plays[k];
     yards[k] += p.PlayYards;
-    if (p.PassOutcome == "X" || p.PassOutcome == "I") ++attempts[k];
-    if (p.PassOutcome == "I") ++interceptions[k];
-    if (p.PassOutcome == "C") {
+    if (p.PassOutcome == Pass::Incomplete || p.PassOutcome == Pass::Intercepted) ++attempts[k];
+    if (p.PassOutcome == Pass::Intercepted) ++interceptions[k];
+    if (p.PassOutcome == Pass::Complete) {
       ++completions[k];
       ++attempts[k];
     }
@@ -216,7 +216,7 @@ void RunGameClock(ProgramState& state) {
   // 9.
   w.HurryUpActive = false;
   if (IsCollegeLeague(state) && p.FirstDownMade) p.ClockStops = true;
-  if (p.PassOutcome == "K" && s.Down == 4 && s.Quarter == 2) Want(state, o, false);
+  if (p.PassOutcome == Pass::Sack && s.Down == 4 && s.Quarter == 2) Want(state, o, false);
   const bool recovered = p.FumbleResult == Fumble::Kept || p.FumbleResult == Fumble::Lost;
   if (p.ClockStops || p.TouchdownFlag || recovered) ClearWishes(state);
 
@@ -254,7 +254,7 @@ void RunGameClock(ProgramState& state) {
     if (pass && p.PlayYards - p.AirYards > 2) used += 1;
     const int reach = pass ? std::max(p.PlayYards, p.AirYards) : p.PlayYards;
     used += BigGainSeconds(state, reach, 2);
-    if (p.PassOutcome == "I" && p.InterceptionReturnYards > 0) used += 5;
+    if (p.PassOutcome == Pass::Intercepted && p.InterceptionReturnYards > 0) used += 5;
     const int year = ValidSlot(o) ? state.teamSlots.SlotTeams[o].BaseYear : 0;
     if (year < 1920 - R(20)) used += 1;
     if (p.PlayYards < 2 && s.QuarterClock < 180 && used > 5 && c.PlayCall != "LONG" && c.PlayCall != "DEEP" &&
@@ -326,13 +326,13 @@ void RunGameClock(ProgramState& state) {
     if (pass && !outRoute && p.PlayYards - p.AirYards > 2) t += 2;
     const int reach = pass && !outRoute ? std::max(p.PlayYards, p.AirYards) : p.PlayYards;
     t += BigGainSeconds(state, reach, 2);
-    if (p.PassOutcome == "X") {
+    if (p.PassOutcome == Pass::Incomplete) {
       t = R(3) + 2;
       const int air = p.AirYards;
       t += air >= 51 ? 5 : air >= 41 ? 4 : air >= 31 ? 3 : air >= 21 ? 2 : air >= 11 ? 4 : 0;
       if (p.PassRushPressure) t += 1 + R(3);
     }
-    if (p.PassOutcome == "I" && p.InterceptionReturnYards > 0) t += 5;
+    if (p.PassOutcome == Pass::Intercepted && p.InterceptionReturnYards > 0) t += 5;
     if ((c.PlayCall == "DEEP" || c.PlayCall == "HAILMARY") && t < 10) t = R(6) + 9;
     s.QuarterClock -= t;
   }

@@ -120,7 +120,7 @@ Candidate DrawCandidate(ProgramState& state) {
     const bool carrierDraw = R(state, 5) == 1;
     const bool carrierWeak = Durability(state, o, c.BallCarrier) < R(state, 5);
     if (carrierDraw && carrierWeak && ValidPlayer(c.BallCarrier)) pick.player = c.BallCarrier;
-    if (state.lastPlay.PassOutcome == "K" && ValidPlayer(quarterback)) {
+    if (state.lastPlay.PassOutcome == Pass::Sack && ValidPlayer(quarterback)) {
       const int durability = Durability(state, o, quarterback);
       const bool hit = R(state, 2) == 1;
       const bool weak = R(state, 2) + 2 >= durability;
@@ -439,8 +439,8 @@ void CheckBreather(ProgramState& state) {
 bool NothingToCheck(ProgramState& state) {
   const Situation& s = state.situation;
   const LastPlay& p = state.lastPlay;
-  if (p.FumbleResult != Fumble::None || p.PassOutcome == "I" || p.SafetyFlag || p.TouchdownFlag || p.FlagOnPlay ||
-      s.Down == 4)
+  if (p.FumbleResult != Fumble::None || p.PassOutcome == Pass::Intercepted || p.SafetyFlag || p.TouchdownFlag ||
+      p.FlagOnPlay || s.Down == 4)
     return true;
   if (static_cast<long>(Trim(state.stats.InjuryList).size()) > R(state, 40) + 30) return true;
   if (state.switches.PlayoffGame && R(state, 2) == 1) return true;

@@ -578,7 +578,7 @@ void Kickoff::Safety() {
   play_.ClockStops = true;
   AddPoints(s_, kick_, 2, sit_.Quarter);
   int credited = play_.Tackler;
-  if (play_.PassOutcome == " ") {
+  if (play_.PassOutcome == Pass::Nullified) {
     FindSacker(s_);
     credited = play_.Sacker;
   }

@@ -124,16 +124,16 @@ void CommonTail(ProgramState& state) {
   LastPlay& p = state.lastPlay;
   const Calls& c = state.calls;
   const Situation& s = state.situation;
-  const std::string& outcome = p.PassOutcome;
+  const Pass outcome = p.PassOutcome;
   const std::string& call = c.PlayCall;
 
   // 1: a ball tipped at the line.
-  if (outcome == "X" && state.RandomNumber(10) == 1) p.PassTippedAtLine = true;
-  if (outcome == "C") {
+  if (outcome == Pass::Incomplete && state.RandomNumber(10) == 1) p.PassTippedAtLine = true;
+  if (outcome == Pass::Complete) {
     const bool shortFlight = p.AirYards < state.RandomNumber(10);
     if (shortFlight && state.RandomNumber(50) == 1) p.PassTippedAtLine = true;
   }
-  if (outcome == "I" && state.RandomNumber(20) == 1) p.PassTippedAtLine = true;
+  if (outcome == Pass::Intercepted && state.RandomNumber(20) == 1) p.PassTippedAtLine = true;
   if (p.PassBrokenUp == 1 || p.DroppedPass || p.PassThrownAway) p.PassTippedAtLine = false;
   if (call == "ODDPASS" || call == "DEFLECTL" || call == "DEFLECTQB") p.PassTippedAtLine = true;
   if (p.PassTippedAtLine) FindSacker(state);
@@ -142,8 +142,8 @@ void CommonTail(ProgramState& state) {
   if (state.RandomNumber(300) < rs::RealLine(state, s.OffenseSlot, c.Passer).RushAttempts) p.PassRushPressure = true;
 
   // 3: the ball after a sack or a catch.
-  if (outcome == "K" && !p.SafetyFlag && !p.TouchdownFlag) p.FumbleResult = CheckOffenseFumble(state, c.Passer);
-  if (outcome == "C") {
+  if (outcome == Pass::Sack && !p.SafetyFlag && !p.TouchdownFlag) p.FumbleResult = CheckOffenseFumble(state, c.Passer);
+  if (outcome == Pass::Complete) {
     if (p.PlayYards >= s.YardsToGoal) {
       p.FumbleResult = Fumble::None;
       p.TouchdownFlag = true;
@@ -345,19 +345,19 @@ void ResolvePass(ProgramState& state) {
     const PassInputs in = PreparePassInputs(state, coverage);
     p.PassOutcome =
         ResolvePassPlay(state, in.attempts, in.completions, in.interceptions, in.runs, in.sacks, c.PlayCall);
-    const std::string outcome = p.PassOutcome;
+    const Pass outcome = p.PassOutcome;
 
-    if (outcome == "K") {
+    if (outcome == Pass::Sack) {
       p.PlayYards = ComputeSackLoss(state, c.PlayCall);
       FindSacker(state);
       if (state.RandomNumber(100) < 99) p.PassRushPressure = true;
-    } else if (outcome == "X") {
+    } else if (outcome == Pass::Incomplete) {
       p.FumbleResult = Fumble::None;
       p.FumbleReturnYards = 0;
       IncompletionDetails(state);
       p.DeflectingRusherName = p.SackerName;
       p.PlayYards = 0;
-    } else if (outcome == "C") {
+    } else if (outcome == Pass::Complete) {
       const StatLineRecord& passer = rs::RealLine(state, o, c.Passer);
       const double perCatch =
           (passer.PassCompletions > 0 ? static_cast<double>(passer.PassYards) / passer.PassCompletions : 7.0) +
@@ -369,7 +369,7 @@ void ResolvePass(ProgramState& state) {
       else if (c.PlayCall == "LONG" || c.PlayCall == "BOMB") p.PassRushPressure = p.PassRushPressure || r < 6;
       else p.PassRushPressure = p.PassRushPressure || r < 4;
       if (state.RandomNumber(100) == 1) p.PassBrokenUp = 1;
-    } else if (outcome == "R") {
+    } else if (outcome == Pass::Scramble) {
       c.BallCarrier = c.Passer;
       c.PlayKind = 1;
       c.PlayCall = "SCRAMBLE";
@@ -378,9 +378,9 @@ void ResolvePass(ProgramState& state) {
       p.PassRushPressure = !(state.RandomNumber(10) > 8);
       ResolveRun(state);
       return;
-    } else if (outcome == "I") {
+    } else if (outcome == Pass::Intercepted) {
       InterceptionDetails(state);
-    } else if (outcome == "S" && round < kPassRounds) {
+    } else if (outcome == Pass::DumpOff && round < kPassRounds) {
       DumpOff(state);
       continue;  // the pass again, to the second receiver
     }

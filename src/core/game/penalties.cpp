@@ -312,10 +312,13 @@ void DecidePostPlayFlag(ProgramState& state) {
   play = Scaled(play, clockFactor);
 
   // 8. A receiver too good for his cover man draws more flags.
-  if (pass && (p.PassOutcome == "C" || p.PassOutcome == "X" || p.PassOutcome == "I" || p.PassOutcome == "K")) {
+  if (pass && (p.PassOutcome == Pass::Complete || p.PassOutcome == Pass::Incomplete ||
+               p.PassOutcome == Pass::Intercepted || p.PassOutcome == Pass::Sack)) {
     bool on = true;
     if (c.CoverageType == "ZONE" && Draw(state, 2) == 1) on = false;
-    if (on && (p.PassOutcome == "C" || p.PassOutcome == "I" || p.PassOutcome == "K") && Draw(state, 3) <= 2) on = false;
+    if (on && (p.PassOutcome == Pass::Complete || p.PassOutcome == Pass::Intercepted || p.PassOutcome == Pass::Sack) &&
+        Draw(state, 3) <= 2)
+      on = false;
     if (on) {
       const int target = c.BallCarrier;
       const double q = ValidPlayer(target) && p.BaselineReceptions > 0
@@ -378,7 +381,7 @@ void FinishPostPlayFlag(ProgramState& state) {
   }
   p.OffsettingFouls = false;
   if (p.SafetyFlag || s.YardsToGo == 0 || (p.PlayYards == s.YardsToGo && !p.TouchdownFlag)) p.FlagOnPlay = false;
-  if (p.FlagOnPlay && Draw(state, 50) == 1 && !p.TouchdownFlag && p.PassOutcome != "I" &&
+  if (p.FlagOnPlay && Draw(state, 50) == 1 && !p.TouchdownFlag && p.PassOutcome != Pass::Intercepted &&
       p.FumbleResult == Fumble::None)
     p.OffsettingFouls = true;
   // (A first-down measurement takes place only on a gain of exactly the yards to go, which

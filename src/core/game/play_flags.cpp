@@ -116,7 +116,7 @@ void ResetPlayFlags(Game& state) {
   p.TouchdownFlag = false;
   p.FumbleResult = Fumble::None;
   p.FlagOnPlay = false;
-  p.PassOutcome.clear();
+  p.PassOutcome = Pass::None;
   p.FumbleReturnYards = 0;
   p.PuntDistance = 0;
   p.PuntReturnYards = 0;

@@ -40,10 +40,10 @@ void CheckOutOfBounds(ProgramState& state) {
   auto draw = [&](long n) { return state.RandomNumber(n); };
   const bool headOut = c.HeadOutOfBoundsOption;
   const long R = draw(100);
-  if (p.PassOutcome == "C" && c.PassRoute == "OUT") {
+  if (p.PassOutcome == Pass::Complete && c.PassRoute == "OUT") {
     if (R < 85) p.OutOfBounds = true;
     if (headOut && draw(2) == 1) p.OutOfBounds = true;
-  } else if (p.PassOutcome == "C" && (c.PassRoute == "FLY" || c.PassRoute == "FLAT")) {
+  } else if (p.PassOutcome == Pass::Complete && (c.PassRoute == "FLY" || c.PassRoute == "FLAT")) {
     if (R < 35) p.OutOfBounds = true;
     if (headOut && draw(2) == 1) p.OutOfBounds = true;
   }
@@ -66,7 +66,7 @@ void MeasureFirstDown(ProgramState& state) {
   const bool preSnapFoul = p.PenaltyKind == "OFFPRE" || p.PenaltyKind == "DEFPRE";
   const bool inThePile = p.FumbleInPile && p.FumbleResult != Fumble::None;
   const bool turnedOver = p.FumbleResult == Fumble::Kept || p.FumbleResult == Fumble::Lost;
-  const bool thrownAndLost = p.PassOutcome == "X" || p.PassOutcome == "I";
+  const bool thrownAndLost = p.PassOutcome == Pass::Incomplete || p.PassOutcome == Pass::Intercepted;
   if (!exact || preSnapFoul || inThePile || s.TryState == "TRYTWO" || turnedOver || p.TouchdownFlag ||
       p.PlayYards >= s.YardsToGoal || thrownAndLost)
     return;

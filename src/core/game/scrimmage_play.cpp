@@ -71,7 +71,7 @@ void RemainingStartValues(ProgramState& state) {
   p.TouchdownFlag = false;
   p.FumbleResult = Fumble::None;
   p.FlagOnPlay = false;
-  p.PassOutcome.clear();
+  p.PassOutcome = Pass::None;
   p.PuntResult.clear();
   c.ReturnTeamCall.clear();
   p.FumbleReturnYards = 0;

@@ -552,7 +552,7 @@ AnalysisGrid PlayAnalysisBoard::Analyse() {
     ComputeRunExpectation(st, average, real.RushLong);
     p.PlayYards = 0;
     p.TouchdownFlag = false;
-    p.PassOutcome.clear();
+    p.PassOutcome = Pass::None;
     p.FumbleResult = CheckOffenseFumble(st, c.BallCarrier);
     grid.rows = {
         {"Average", PatternText(ByPlayOrZero(odds.RunAverageGainByPlay, 1), "#.0")},
@@ -569,7 +569,7 @@ AnalysisGrid PlayAnalysisBoard::Analyse() {
     const std::string saved = c.PlayCall;
     std::string drawn = c.PlayCall;
     ResolvePassPlay(st, in.attempts, in.completions, in.interceptions, in.runs, in.sacks, drawn);
-    p.PassOutcome.clear();
+    p.PassOutcome = Pass::None;
     p.PlayYards = 0;
     c.PlayCall = saved;
     grid.rows = {

@@ -382,14 +382,14 @@ void DescribeReceiverHit(ProgramState& state) {
   if (r.ShortPbp()) return;
   NarrationState& n = r.n;
   LastPlay& play = r.play;
-  const std::string& outcome = r.Outcome();
-  if (outcome == "I" || !Named(r) || play.PassBrokenUp == 1 || play.OffTargetThrow == 1 || play.HighThrow == 1 ||
-      play.PassThrownAway)
+  const Pass outcome = r.Outcome();
+  if (outcome == Pass::Intercepted || !Named(r) || play.PassBrokenUp == 1 || play.OffTargetThrow == 1 ||
+      play.HighThrow == 1 || play.PassThrownAway)
     return;
   bool hit = false;
-  if (outcome == "X") {
+  if (outcome == Pass::Incomplete) {
     hit = r.Draw(10) >= 8;
-  } else if (outcome == "C") {
+  } else if (outcome == Pass::Complete) {
     const bool a = r.Draw(10) == 10;
     const bool b = r.Yards() <= play.AirYards + r.Draw(3) + 3;
     const bool c = r.Draw(100) <= r.RealLine(r.off, r.calls.BallCarrier).Receptions;
@@ -403,7 +403,7 @@ void DescribeReceiverHit(ProgramState& state) {
   n.ReceiverHit = 1;
   const bool two = r.Draw(3) < 3;
   const bool deep = r.Draw(7) < play.AirYards;
-  const bool called = outcome == "X" || r.OneIn(5);
+  const bool called = outcome == Pass::Incomplete || r.OneIn(5);
   if (two && deep && called) NameFoul(r, "DEF-INTERFERENCE", r.Line());
 }
 

@@ -45,9 +45,9 @@ bool HomeCrowdCheers(const ProgramState& state, Random& rng) {
   if (kind == 1 || kind == 2) {
     if (homeBall) {
       const bool gained = p.TouchdownFlag || p.PlayYards > rng.RandomNumber(20) + 20;
-      return gained && p.FumbleResult != Fumble::Lost && p.PassOutcome != "I";
+      return gained && p.FumbleResult != Fumble::Lost && p.PassOutcome != Pass::Intercepted;
     }
-    return p.PassOutcome == "I" || p.FumbleResult == Fumble::Lost || p.PlayYards < -3;
+    return p.PassOutcome == Pass::Intercepted || p.FumbleResult == Fumble::Lost || p.PlayYards < -3;
   }
   if (kind == 3)
     return s.DefenseSlot == 2 && (p.PuntResult == "BK" || (p.TouchdownFlag && p.FumbleResult != Fumble::Kept));

@@ -67,8 +67,8 @@ void RunMilestones(Narrator& r) {
 }
 
 void PassMilestones(Narrator& r) {
-  const std::string& outcome = r.Outcome();
-  const bool complete = outcome == "C";
+  const Pass outcome = r.Outcome();
+  const bool complete = outcome == Pass::Complete;
   const int target = r.calls.BallCarrier;
   const int passer = r.calls.Passer;
   const std::string& targetName = r.play.BallCarrierName;
@@ -109,7 +109,7 @@ void PassMilestones(Narrator& r) {
     if (catches + 1 >= r.Draw(5) + 5) r.AddLine("TD catch number " + Plain(catches + 1) + " for " + targetName);
   }
 
-  if (outcome == "K") {
+  if (outcome == Pass::Sack) {
     const int sacker = r.play.Sacker;
     const std::string name = r.LastName(r.def, sacker);
     const int k = r.StatLine(kGame, r.def, sacker).Sacks + 1;
@@ -120,17 +120,17 @@ void PassMilestones(Narrator& r) {
       r.AddLine(r.Draw(3) == 1 ? Plain(n) + " sacks for " + name : "sack number" + NumberText(n) + " for " + name);
   }
 
-  if (outcome == "X" || outcome == "I") {
-    const int i = passerGame.InterceptionsThrown + (outcome == "I" ? 1 : 0);
+  if (outcome == Pass::Incomplete || outcome == Pass::Intercepted) {
+    const int i = passerGame.InterceptionsThrown + (outcome == Pass::Intercepted ? 1 : 0);
     if (a == 20 || a == 26 || a == 33 || a == 39 || a == 45 || a == 52 || a == 57) {
-      if ((p < 0.3 && a > 20) || (outcome == "I" && i > 1 && a > 10 && p < 0.3) || (i > 2 && p < 0.5)) {
+      if ((p < 0.3 && a > 20) || (outcome == Pass::Intercepted && i > 1 && a > 10 && p < 0.3) || (i > 2 && p < 0.5)) {
         r.AddLine(passerName + " is having a terrible day!");
         if (i > 2) r.AddLine("he's thrown" + NumberText(i) + " picks today");
       }
     }
   }
 
-  if (outcome == "I") {
+  if (outcome == Pass::Intercepted) {
     const int interceptor = r.play.Interceptor;
     const std::string name = r.LastName(r.def, interceptor);
     const StatLineRecord& game = r.StatLine(kGame, r.def, interceptor);
@@ -163,7 +163,7 @@ void PassMilestones(Narrator& r) {
     if (today >= 3) r.AddLine(passerName + " has hit " + Plain(today) + " bombs today!");
   }
 
-  if (outcome == "I" && passerSeason.InterceptionsThrown == 0 && passerSeason.PassAttempts > 100)
+  if (outcome == Pass::Intercepted && passerSeason.InterceptionsThrown == 0 && passerSeason.PassAttempts > 100)
     r.AddLine("that's the first int for " + passerName + "!");
 }
 

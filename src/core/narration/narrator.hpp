@@ -122,7 +122,7 @@ class Narrator {
   int Yards() const { return play.PlayYards; }
   int ToGoal() const { return sit.YardsToGoal; }
   const std::string& Call() const { return calls.PlayCall; }
-  const std::string& Outcome() const { return play.PassOutcome; }
+  Pass Outcome() const { return play.PassOutcome; }
 };
 
 // The yard-line number of a spot given as yards to the goal: the spot itself up to 50,

@@ -105,9 +105,9 @@ void PressureLines(Narrator& r) {
 }
 
 bool TimeToThrow(Narrator& r) {
-  const std::string& outcome = r.Outcome();
+  const Pass outcome = r.Outcome();
   bool time = false;
-  if (outcome == "C") {
+  if (outcome == Pass::Complete) {
     if (r.OneIn(50)) time = true;
     if (r.Call() == "SCREEN" || r.Call() == "SHORT") {
       time = false;
@@ -116,9 +116,9 @@ bool TimeToThrow(Narrator& r) {
     } else if (r.OneIn(10)) {
       time = true;
     }
-  } else if (outcome == "X") {
+  } else if (outcome == Pass::Incomplete) {
     time = r.OneIn(20);
-  } else if (outcome == "I") {
+  } else if (outcome == Pass::Intercepted) {
     time = r.OneIn(50);
   }
   if (r.play.PassRushPressure) time = false;
@@ -131,17 +131,13 @@ bool PasserOnTheRun(Narrator& r) {
   if (r.Call() == "RBPASS" || r.Call() == "WRPASS") w = 0;
   bool onRun = false;
   if (w > r.Draw(200)) {
-    const std::string& outcome = r.Outcome();
+    const Pass outcome = r.Outcome();
     if (r.Call() == "SECONDARY")
       onRun = r.OneIn(2);
-    else if (outcome == "K")
-      onRun = r.OneIn(3);
-    else if (outcome == "I")
-      onRun = r.OneIn(5);
-    else if (outcome == "X")
-      onRun = r.OneIn(10);
-    else if (outcome == "C")
-      onRun = r.OneIn(15);
+    else if (outcome == Pass::Sack) onRun = r.OneIn(3);
+    else if (outcome == Pass::Intercepted) onRun = r.OneIn(5);
+    else if (outcome == Pass::Incomplete) onRun = r.OneIn(10);
+    else if (outcome == Pass::Complete) onRun = r.OneIn(15);
   }
   if (r.OneIn(200)) onRun = true;
   return onRun;
@@ -157,8 +153,8 @@ void DescribePassPlay(ProgramState& state) {
   const int target = r.calls.BallCarrier;
   const int coverMan = target >= 1 && target <= kMaxPlayers ? r.calls.CoverageAssignments[target] : 0;
   n.CoverManName = r.ShortName(r.def, coverMan);
-  if (r.Outcome() == "X") r.play.FumbleResult = Fumble::None;
-  if (r.Outcome() == "C" && r.Yards() < r.play.AirYards) r.play.AirYards = r.Yards();
+  if (r.Outcome() == Pass::Incomplete) r.play.FumbleResult = Fumble::None;
+  if (r.Outcome() == Pass::Complete && r.Yards() < r.play.AirYards) r.play.AirYards = r.Yards();
   n.EndSpotYardLine = r.ToGoal() - r.Yards();
   if (n.EndSpotYardLine > 50) n.EndSpotYardLine = r.Yards() - r.ToGoal() + 100;
   n.CoverageDescribed = n.BallBobbled = n.WrestledForBall = n.ReceiverHit = n.UncatchablePass = 0;
@@ -173,7 +169,7 @@ void DescribePassPlay(ProgramState& state) {
   if (r.calls.PlayFakeOption) r.AddLine(r.Draw(10) <= 3 ? r.Phrase(170) : "play action");
   {
     const bool tenth = r.OneIn(10);
-    const bool worked = r.Outcome() == "C" || (r.Outcome() == "X" && tenth);
+    const bool worked = r.Outcome() == Pass::Complete || (r.Outcome() == Pass::Incomplete && tenth);
     if (r.Call() != "SECONDARY" && r.calls.PlayFakeOption &&
         (r.calls.DefenseCall == "RUN" || r.calls.DefenseCall == "RUN-STUFF") && worked)
       r.AddLine(r.Draw(10) <= 4 ? "nice fake by " + r.ShortName(r.off, r.OffenseAt(6)) : "they froze the linebackers");
@@ -186,11 +182,10 @@ void DescribePassPlay(ProgramState& state) {
   n.PasserOnTheRun = PasserOnTheRun(r);
   if (n.PasserOnTheRun) DescribeScramble(state);
 
-  if (r.Outcome() == "K")
-    DescribeSack(state);
+  if (r.Outcome() == Pass::Sack) DescribeSack(state);
   else
     DescribePassThrow(state);
-  if (r.Outcome() == "C") DescribeRunAfterCatch(state);
+  if (r.Outcome() == Pass::Complete) DescribeRunAfterCatch(state);
 }
 
 void DescribeTimeToThrow(ProgramState& state) {
@@ -204,7 +199,7 @@ void DescribeTimeToThrow(ProgramState& state) {
             : k == 4 ? p + " with lots of time"
             : k == 5 ? p + " has time"
                      : r.Phrase(28));
-  if (r.OneIn(r.Outcome() == "C" ? 15 : 50)) {
+  if (r.OneIn(r.Outcome() == Pass::Complete ? 15 : 50)) {
     const long w = r.Draw(10);
     r.AddLine(w <= 3 ? r.Phrase(72) : w == 4 ? "looking" : "waiting");
   }

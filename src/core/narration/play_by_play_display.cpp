@@ -78,9 +78,9 @@ void RecordPlayResult(ProgramState& state, int play) {
   const LastPlay& p = state.lastPlay;
   std::string result;
   if (c.PlayKind == 2 || (c.PlayKind == 1 && c.PlayCall == "SCRAMBLE")) {
-    if (p.PassOutcome == "I") result = " Int";
-    else if (p.PassOutcome == "X") result = " Inc";
-    else if (p.PassOutcome == "K") result = NumberText(p.PlayYards) + " Sack";
+    if (p.PassOutcome == Pass::Intercepted) result = " Int";
+    else if (p.PassOutcome == Pass::Incomplete) result = " Inc";
+    else if (p.PassOutcome == Pass::Sack) result = NumberText(p.PlayYards) + " Sack";
     else result = NumberText(p.PlayYards);
   } else if (c.PlayKind == 1 || c.PlayKind == 5) {
     result = NumberText(p.PlayYards);

@@ -322,10 +322,8 @@ void BlitzLines(Narrator& r) {
   // The pickup of the rush on a pass.
   if (r.calls.PlayKind != 2) return;
   bool pickup = false;
-  if (r.Outcome() == "C")
-    pickup = r.Draw(10) < 10;
-  else if (r.Outcome() == "X")
-    pickup = r.Draw(10) < 3;
+  if (r.Outcome() == Pass::Complete) pickup = r.Draw(10) < 10;
+  else if (r.Outcome() == Pass::Incomplete) pickup = r.Draw(10) < 3;
   if (!pickup) return;
   std::string k = r.OffenseCity();
   if (r.Draw(3) < 3) {
@@ -423,7 +421,7 @@ void PhantomFumble(Narrator& r) {
 }
 
 bool IncompleteOrIntercepted(const Narrator& r) {
-  return r.calls.PlayKind == 2 && (r.Outcome() == "X" || r.Outcome() == "I");
+  return r.calls.PlayKind == 2 && (r.Outcome() == Pass::Incomplete || r.Outcome() == Pass::Intercepted);
 }
 
 }  // namespace

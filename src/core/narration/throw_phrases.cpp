@@ -30,13 +30,11 @@ void BallArrives(Narrator& r) {
 }
 
 int CoverageLevel(Narrator& r) {
-  const std::string& outcome = r.Outcome();
+  const Pass outcome = r.Outcome();
   const std::string& call = r.Call();
   int level = 0;
-  if (outcome == "C")
-    level = r.OneIn(5) ? 2 : 1;
-  else if (outcome == "X" || outcome == "I")
-    level = r.OneIn(20) ? 1 : 2;
+  if (outcome == Pass::Complete) level = r.OneIn(5) ? 2 : 1;
+  else if (outcome == Pass::Incomplete || outcome == Pass::Intercepted) level = r.OneIn(20) ? 1 : 2;
   if (call == "SCREEN" || call == "SHORT") {
     if (r.Draw(10) <= 9) level = 0;
   } else if (call == "MEDIUM" || call == "SECONDARY") {
@@ -51,17 +49,17 @@ int CoverageLevel(Narrator& r) {
   if (r.play.DroppedPass && dropped) level = 1;
   if (target != 0 && (target == r.calls.DoubledReceivers[1] || target == r.calls.DoubledReceivers[2])) level = 3;
   if (target != 0 && target == r.calls.TripleCoveredReceiver) level = 4;
-  if (outcome == "K" || r.play.PassTippedAtLine) level = 0;
+  if (outcome == Pass::Sack || r.play.PassTippedAtLine) level = 0;
   return level;
 }
 
 bool NicePassTold(Narrator& r, int level) {
-  const std::string& outcome = r.Outcome();
+  const Pass outcome = r.Outcome();
   bool nice = false;
-  if (outcome == "C") {
+  if (outcome == Pass::Complete) {
     if (r.OneIn(15)) nice = true;
     if (r.OneIn(3) && level == 2) nice = true;
-  } else if (outcome == "X" || outcome == "I") {
+  } else if (outcome == Pass::Incomplete || outcome == Pass::Intercepted) {
     if (r.OneIn(7) && r.play.DroppedPass) nice = true;
   }
   const std::string& call = r.Call();
@@ -178,7 +176,7 @@ void TippedToAnother(Narrator& r) {
   LastPlay& play = r.play;
   play.TouchdownFlag = false;
   play.FumbleResult = Fumble::None;
-  play.PassOutcome = r.OneIn(5) ? "C" : "X";
+  play.PassOutcome = r.OneIn(5) ? Pass::Complete : Pass::Incomplete;
   r.AddLine("off the hands of " + play.BallCarrierName);
   const int oldTarget = r.calls.BallCarrier;
   int slot = 0;
@@ -192,7 +190,7 @@ void TippedToAnother(Narrator& r) {
   r.calls.BallCarrier = r.OffenseAt(slot);
   play.BallCarrierName = r.ShortName(r.off, r.calls.BallCarrier);
   r.AddLine(play.BallCarrierName + " has a chance for it!");
-  if (play.PassOutcome == "X") {
+  if (play.PassOutcome == Pass::Incomplete) {
     r.AddLine("incomplete");
     return;
   }
@@ -216,7 +214,7 @@ void DescribePassThrow(ProgramState& state) {
   Narrator r(state);
   NarrationState& n = r.n;
   LastPlay& play = r.play;
-  const std::string& outcome = r.Outcome();
+  const Pass outcome = r.Outcome();
 
   n.TargetCoverageLevel = CoverageLevel(r);
   n.NicePass = NicePassTold(r, n.TargetCoverageLevel);
@@ -263,9 +261,9 @@ void DescribePassThrow(ProgramState& state) {
   }
 
   if (r.ShortPbp()) {
-    if (outcome == "C") r.AddLine("complete");
-    if (outcome == "X") r.AddLine("incomplete");
-    if (outcome == "I") {
+    if (outcome == Pass::Complete) r.AddLine("complete");
+    if (outcome == Pass::Incomplete) r.AddLine("incomplete");
+    if (outcome == Pass::Intercepted) {
       r.AddLine("intercepted by " + play.InterceptorName);
       r.AddLine("return of" + NumberText(play.InterceptionReturnYards));
       if (play.TouchdownFlag) r.ReplaceLine("Touchdown!");
@@ -286,12 +284,9 @@ void DescribePassThrow(ProgramState& state) {
   if (play.PassThrownAway) DescribeThrownAway(state);
   if (play.PassBrokenUp == 1) DescribeBrokenUp(state);
   if (n.NicePass) DescribeNicePass(state);
-  if (outcome == "C")
-    DescribeCatch(state);
-  else if (outcome == "X")
-    DescribeIncompletion(state);
-  else if (outcome == "I")
-    DescribeInterception(state);
+  if (outcome == Pass::Complete) DescribeCatch(state);
+  else if (outcome == Pass::Incomplete) DescribeIncompletion(state);
+  else if (outcome == Pass::Intercepted) DescribeInterception(state);
 
   if (r.Call() == "ODDPASS") return;
   {
@@ -307,13 +302,13 @@ void DescribePassThrow(ProgramState& state) {
     TippedToAnother(r);
     return;
   }
-  if (r.calls.PassRoute == "LADDER" && r.Outcome() == "C") {
+  if (r.calls.PassRoute == "LADDER" && r.Outcome() == Pass::Complete) {
     const std::string lateral = r.ShortName(r.off, r.calls.LateralReceiver);
     r.AddLine("he pitches it to " + lateral + "!");
     play.BallCarrierName = lateral;
   }
-  if (r.Outcome() == "I") DescribeInterceptionReturn(state);
-  if (r.Outcome() == "C") {
+  if (r.Outcome() == Pass::Intercepted) DescribeInterceptionReturn(state);
+  if (r.Outcome() == Pass::Complete) {
     // Every completion has named its receiver by now.
     n.ReceiverNotNamed = false;
     if (n.ReceiverNotNamed) DescribeIntendedReceiver(state);
@@ -390,7 +385,8 @@ void DescribeThrownAway(ProgramState& state) {
   const long k = r.Draw(10);
   r.AddLine(k == 1 ? r.Phrase(83) + " " + r.n.PasserName : k == 2 ? r.Phrase(7) : "bad pass");
   const bool fifth = r.OneIn(5);
-  if (fifth && r.sit.Down != 4 && r.Call() != "SECONDARY" && r.Outcome() != "I" && r.calls.PassRoute == "OUT")
+  if (fifth && r.sit.Down != 4 && r.Call() != "SECONDARY" && r.Outcome() != Pass::Intercepted &&
+      r.calls.PassRoute == "OUT")
     r.ReplaceLine(r.OneIn(10) ? "over the team bench" : "way out of bounds");
   BallArrives(r);
 }
@@ -399,10 +395,10 @@ void DescribeBrokenUp(ProgramState& state) {
   Narrator r(state);
   if (r.ShortPbp() || IsFakeKickPlay(r.Call())) return;
   const std::string& d = r.play.PassDefenderName;
-  const std::string& outcome = r.Outcome();
+  const Pass outcome = r.Outcome();
   const long k = r.Draw(20);
   if (k == 1) {
-    if (outcome == "C") {
+    if (outcome == Pass::Complete) {
       r.AddLine("deflected by " + d);
     } else {
       r.AddLine("complete");
@@ -410,7 +406,7 @@ void DescribeBrokenUp(ProgramState& state) {
       r.AddLine(a == 1 ? "wait a minute!" : a == 2 ? "maybe not!" : "no!");
       const long b = r.Draw(10);
       r.AddLine(b == 1 ? d + " broke it up!" : b == 2 ? d + " ripped it out!" : "broken up by " + d + "!");
-      if (outcome == "X") return;
+      if (outcome == Pass::Incomplete) return;
     }
   } else if (k <= 5) {
     r.AddLine(d + " " + r.Phrase(85));
@@ -424,12 +420,9 @@ void DescribeBrokenUp(ProgramState& state) {
     r.AddLine("deflected by " + d);
   }
   bool inAir = false;
-  if (outcome == "I")
-    inAir = r.OneIn(5);
-  else if (outcome == "X")
-    inAir = r.OneIn(30);
-  else if (outcome == "C")
-    inAir = r.OneIn(100);
+  if (outcome == Pass::Intercepted) inAir = r.OneIn(5);
+  else if (outcome == Pass::Incomplete) inAir = r.OneIn(30);
+  else if (outcome == Pass::Complete) inAir = r.OneIn(100);
   if (!inAir) return;
   if (r.Draw(2) == 1) {
     const long a = r.Draw(10);
@@ -454,7 +447,7 @@ void DescribeIntendedReceiver(ProgramState& state) {
   Narrator r(state);
   const NarrationState& n = r.n;
   if (r.play.DroppedPass || n.BallBobbled == 1 || r.play.HighThrow == 1 || r.play.OffTargetThrow == 1 ||
-      r.Outcome() == "I")
+      r.Outcome() == Pass::Intercepted)
     return;
   const std::string& b = r.play.BallCarrierName;
   const long k = r.Draw(10);
@@ -475,7 +468,7 @@ void DescribeTippedAtLine(ProgramState& state) {
   const std::string& l = r.play.DeflectingRusherName;
   const std::string& i = r.play.InterceptorName;
   const std::string& b = r.play.BallCarrierName;
-  const std::string& outcome = r.Outcome();
+  const Pass outcome = r.Outcome();
   const std::string& call = r.Call();
   r.AddLine(r.n.ThrowLine);
   const long spot = r.ToGoal() - r.Draw(8) - 2;
@@ -489,7 +482,7 @@ void DescribeTippedAtLine(ProgramState& state) {
   r.InAir();
   r.Spot(spot);
   const bool third = r.OneIn(3);
-  if (outcome == "C" || outcome == "I" || third || call == "DEFLECTL" || call == "DEFLECTQB") {
+  if (outcome == Pass::Complete || outcome == Pass::Intercepted || third || call == "DEFLECTL" || call == "DEFLECTQB") {
     const long a = r.Draw(10);
     r.ReplaceLine(a == 2   ? "batted up by " + l
                   : a == 3 ? l + " tipped it up"
@@ -497,7 +490,7 @@ void DescribeTippedAtLine(ProgramState& state) {
                   : a == 5 ? "hit in the air by " + l
                            : l + " tipped it");
   }
-  if (outcome == "I") {
+  if (outcome == Pass::Intercepted) {
     const long a = r.Draw(10);
     if (a == 1) {
       r.AddLine(i + " " + r.Phrase(89) + "!");
@@ -518,7 +511,7 @@ void DescribeTippedAtLine(ProgramState& state) {
       r.AddLine("wrestled away by " + i);
     }
     BallArrives(r);
-  } else if (outcome == "C") {
+  } else if (outcome == Pass::Complete) {
     const long a = r.Draw(10);
     r.AddLine(a == 1   ? r.Phrase(8) + " " + b
               : a == 2 ? "great catch by " + b + "!"
@@ -531,7 +524,7 @@ void DescribeTippedAtLine(ProgramState& state) {
       r.AddLine("a lineman's dream!");
     }
     BallArrives(r);
-  } else if (outcome == "X") {
+  } else if (outcome == Pass::Incomplete) {
     r.AddLine("incomplete");
     if (call == "DEFLECTL") {
       r.ReplaceLine(b + " has it!");

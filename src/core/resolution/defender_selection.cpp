@@ -8,6 +8,7 @@
 #include "core/data/numbers.hpp"
 #include "core/data/state.hpp"
 #include "core/data/text.hpp"
+#include "core/data/word_lists.hpp"
 #include "core/resolution/play_common.hpp"
 
 namespace tolvane {
@@ -82,7 +83,7 @@ bool Blitzing(const ProgramState& state, int player) {
 
 bool InBasicLineup(const PlayerRecord& p) { return p.DefenseSlots[1] != 0; }
 
-bool Completion(const ProgramState& state) { return state.lastPlay.PassOutcome == "C"; }
+bool Completion(const ProgramState& state) { return state.lastPlay.PassOutcome == Pass::Complete; }
 
 int AssignedDefender(const ProgramState& state) {
   const int carrier = state.calls.BallCarrier;
@@ -290,7 +291,7 @@ void FindAssistTackler(ProgramState& state, bool kicking) {
   } else {
     const bool completion = Completion(state);
     const int yards = play.PlayYards;
-    const bool noPassOutcome = Trim(play.PassOutcome).empty();
+    const bool noPassOutcome = IsOneOf(play.PassOutcome, {Pass::None, Pass::Nullified});
     DefenceGroups groups(state);
     for (int cycle = 0; play.AssistTackler == 0; ++cycle) {
       if (cycle == kMaxDrawCycles) {

@@ -60,7 +60,7 @@ Fumble CheckFumble(ProgramState& state, double fumbles, double rushes, double re
   const int yards = play.PlayYards;
   const int n = OddsPlay(state);
 
-  if (play.PassOutcome == "X" || play.PassOutcome == "I") return Fumble::None;  // 1
+  if (play.PassOutcome == Pass::Incomplete || play.PassOutcome == Pass::Intercepted) return Fumble::None;  // 1
   double F = fumbles * 10 * (4 - state.weather.FieldConditionFactor) / 4 * 0.75;  // 2: a wet field raises it
   const double touches = rushes + receptions + puntReturns + kickReturns + sacked;
   if (F == 0) {  // 3
@@ -111,7 +111,8 @@ Fumble CheckFumble(ProgramState& state, double fumbles, double rushes, double re
     }
   }
   if (run && (play.TouchdownFlag || yards >= sit.YardsToGoal)) return Fumble::None;  // 12
-  if (pass && (play.TouchdownFlag || yards >= sit.YardsToGoal || play.PassOutcome == "X" || play.PassOutcome == "I"))
+  if (pass && (play.TouchdownFlag || yards >= sit.YardsToGoal || play.PassOutcome == Pass::Incomplete ||
+               play.PassOutcome == Pass::Intercepted))
     return Fumble::None;
   if (!run && !pass && play.TouchdownFlag) return Fumble::None;
   {  // 13: three defences famous for taking the ball away
@@ -170,7 +171,7 @@ Fumble CheckFumble(ProgramState& state, double fumbles, double rushes, double re
   if ((run || pass) && sit.YardsToGoal - yards > 99) result = Fumble::None;
   if (play.TouchdownFlag || play.SafetyFlag) result = Fumble::None;
   if (play.PuntResult == "BK") result = Fumble::None;
-  if (play.PassOutcome == "X" || play.PassOutcome == "I") result = Fumble::None;
+  if (play.PassOutcome == Pass::Incomplete || play.PassOutcome == Pass::Intercepted) result = Fumble::None;
   if (result == Fumble::Loose && call == "PITCH" && yards < 0 && state.RandomNumber(3) == 1)  // 21
     play.PitchFumbled = true;
   return result;
@@ -185,13 +186,13 @@ void ResolveFumble(ProgramState& state) {
   const int def = sit.DefenseSlot;
   const int kind = calls.PlayKind;
   const bool scrimmage = kind == 1 || kind == 2;
-  const bool sack = kind == 2 && play.PassOutcome == "K";
-  const bool completion = play.PassOutcome == "C";
+  const bool sack = kind == 2 && play.PassOutcome == Pass::Sack;
+  const bool completion = play.PassOutcome == Pass::Complete;
   const int yards = play.PlayYards;
   const std::string& call = calls.PlayCall;
   auto draw = [&state](long n) { return state.RandomNumber(n); };
 
-  if (play.PassOutcome == "X") {
+  if (play.PassOutcome == Pass::Incomplete) {
     play.FumbleResult = Fumble::None;
     return;
   }
@@ -232,7 +233,7 @@ void ResolveFumble(ProgramState& state) {
     if (side == Fumble::Lost) {  // 2
       C = DefensePlayerAt(state, q);
       const bool blitzing = C > 0 && calls.BlitzingPlayers[C] == 1;
-      if (play.PassOutcome.empty() && yards < 1 && !blitzing) {
+      if (play.PassOutcome == Pass::None && yards < 1 && !blitzing) {
         q = static_cast<int>(draw(7));
         C = DefensePlayerAt(state, q);
       }

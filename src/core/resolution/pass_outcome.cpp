@@ -794,7 +794,7 @@ PassWeights BuildPassWeights(ProgramState& state, double attempts, double comple
   return w;
 }
 
-std::string DrawPassOutcome(ProgramState& state, PassWeights& weights, std::string& call) {
+Pass DrawPassOutcome(ProgramState& state, PassWeights& weights, std::string& call) {
   const Situation& sit = state.situation;
   LastPlay& play = state.lastPlay;
   PlayOdds& odds = state.odds;
@@ -845,7 +845,7 @@ std::string DrawPassOutcome(ProgramState& state, PassWeights& weights, std::stri
 
     // The mean gain of a completion, worked out by the completion-yards formula on the
     // side; only its mean is kept.
-    play.PassOutcome = "C";
+    play.PassOutcome = Pass::Complete;
     const double m = passerReal.PassCompletions > 0
                          ? static_cast<double>(passerReal.PassYards) / passerReal.PassCompletions
                          : 7.0;
@@ -857,7 +857,7 @@ std::string DrawPassOutcome(ProgramState& state, PassWeights& weights, std::stri
     play.FumbleResult = Fumble::None;
     play.TouchdownFlag = false;
     play.PlayYards = 0;
-    play.PassOutcome.clear();
+    play.PassOutcome = Pass::None;
     ByPlay(odds.PassAverageGainByPlay, n) = play.PassMeanGain;
   }
 
@@ -901,10 +901,10 @@ std::string DrawPassOutcome(ProgramState& state, PassWeights& weights, std::stri
   }
 
   // The draw. Each outcome is accepted with a chance in proportion to its weight.
-  std::string outcome = "NONE";
-  for (int cycle = 0; outcome == "NONE"; ++cycle) {
+  Pass outcome = Pass::None;
+  for (int cycle = 0; outcome == Pass::None; ++cycle) {
     if (cycle == kMaxDrawCycles) {  // no weight ever passed its test: the pass falls incomplete
-      outcome = "X";
+      outcome = Pass::Incomplete;
       play.PlayYards = 0;
       break;
     }
@@ -921,39 +921,41 @@ std::string DrawPassOutcome(ProgramState& state, PassWeights& weights, std::stri
     const long k = state.RandomNumber(6);
     switch (k) {
       case 1:
-        if (C >= T) outcome = "C";
+        if (C >= T) outcome = Pass::Complete;
         break;
       case 2:
-        if (S >= T) outcome = "S";
-        if (IsOneOf(call, {"ODDPASS", "SECONDARY", "HAILMARY", "RBPASS", "WRPASS", "TEPASS"})) outcome = "NONE";
+        if (S >= T) outcome = Pass::DumpOff;
+        if (IsOneOf(call, {"ODDPASS", "SECONDARY", "HAILMARY", "RBPASS", "WRPASS", "TEPASS"})) outcome = Pass::None;
         break;
       case 3:
-        if (I >= T) outcome = "I";
-        if (sit.TryState == "TRYTWO") outcome = "X";  // a two-point pass is never run back
+        if (I >= T) outcome = Pass::Intercepted;
+        if (sit.TryState == "TRYTWO") outcome = Pass::Incomplete;  // a two-point pass is never run back
         play.PlayYards = 0;
         break;
       case 4:
-        if (K >= T) outcome = "K";
-        if (call == "SECONDARY") outcome = "NONE";
+        if (K >= T) outcome = Pass::Sack;
+        if (call == "SECONDARY") outcome = Pass::None;
         break;
       case 5:
-        if (R >= T) outcome = "R";
-        if (IsOneOf(call, {"SECONDARY", "TRICKPASS", "RBPASS", "WRPASS", "HAILMARY"})) outcome = "NONE";
+        if (R >= T) outcome = Pass::Scramble;
+        if (IsOneOf(call, {"SECONDARY", "TRICKPASS", "RBPASS", "WRPASS", "HAILMARY"})) outcome = Pass::None;
         break;
       default:
-        if (X >= T) outcome = "X";
+        if (X >= T) outcome = Pass::Incomplete;
         play.PlayYards = 0;
         break;
     }
   }
 
-  if (outcome == "S") call = "SECONDARY";  // the dump-off is thrown to the outlet receiver
-  if (outcome == "X" || outcome == "I") {  // the ball is dead in the air or changes hands
+  if (outcome == Pass::DumpOff) call = "SECONDARY";  // the dump-off is thrown to the outlet receiver
+  // The ball is dead in the air or changes hands.
+  if (outcome == Pass::Incomplete || outcome == Pass::Intercepted) {
     play.ClockStops = true;
     play.SafetyFlag = false;
   }
   // A deflected pass is caught or falls, whatever was drawn.
-  if (call == "DEFLECTL" || call == "DEFLECTQB") outcome = state.RandomNumber(2) == 1 ? "C" : "X";
+  if (call == "DEFLECTL" || call == "DEFLECTQB")
+    outcome = state.RandomNumber(2) == 1 ? Pass::Complete : Pass::Incomplete;
 
   {  // air yards by the call as it now stands
     const std::string& route = state.calls.PassRoute;
@@ -987,7 +989,7 @@ std::string DrawPassOutcome(ProgramState& state, PassWeights& weights, std::stri
     play.AirYards = air;
   }
 
-  if (outcome == "X") play.PlayYards = 0;
+  if (outcome == Pass::Incomplete) play.PlayYards = 0;
 
   if (state.teamSlots.SlotGamesPlayed[off] > state.RandomNumber(5) + 3) {  // a defender ahead of his pace
     const int cover = target >= 1 && target <= kMaxPlayers ? state.calls.CoverageAssignments[target] : 0;
@@ -997,13 +999,13 @@ std::string DrawPassOutcome(ProgramState& state, PassWeights& weights, std::stri
     const double seasonRate = season.Games > 0 ? static_cast<double>(season.Interceptions) / season.Games : 0;
     const double ratio = realRate == 0 ? 1 : seasonRate / realRate;
     const int chance = ratio > 1.25 ? 9 : ratio > 1.15 ? 6 : ratio > 1.05 ? 3 : 0;
-    if (chance > 0 && state.RandomNumber(10) < chance && outcome == "I") outcome = "X";
+    if (chance > 0 && state.RandomNumber(10) < chance && outcome == Pass::Intercepted) outcome = Pass::Incomplete;
   }
   return outcome;
 }
 
-std::string ResolvePassPlay(ProgramState& state, double attempts, double completions, double interceptions,
-                            double runs, double sacks, std::string& call) {
+Pass ResolvePassPlay(ProgramState& state, double attempts, double completions, double interceptions, double runs,
+                     double sacks, std::string& call) {
   PassWeights weights = BuildPassWeights(state, attempts, completions, interceptions, runs, sacks, call);
   return DrawPassOutcome(state, weights, call);
 }

@@ -1,9 +1,11 @@
 #pragma once
-// What happens when the ball is snapped on a pass call: completion "C", incompletion "X",
-// interception "I", sack "K", the passer running "R" or a dump-off "S".
+// What happens when the ball is snapped on a pass call: a completion, an incompletion, an
+// interception, a sack, the passer running or a dump-off.
 
 #include <string>
 #include <vector>
+
+#include "core/data/game_state.hpp"
 
 namespace tolvane {
 
@@ -160,14 +162,13 @@ PassWeights BuildPassWeights(ProgramState& state, double attempts, double comple
                              double runs, double sacks, const std::string& call);
 
 // Records the play's pass odds (in a displayed game), adjusts the weights for the season,
-// the passer's game and the league, and draws the outcome letter. A dump-off turns `call`
+// the passer's game and the league, and draws the outcome. A dump-off turns `call`
 // into "SECONDARY". Sets AirYards; an interception by a defender far ahead of his pace
 // may come back as an incompletion.
-std::string DrawPassOutcome(ProgramState& state, PassWeights& weights, std::string& call);
+Pass DrawPassOutcome(ProgramState& state, PassWeights& weights, std::string& call);
 
-// Both halves: the outcome letter of the pass play. Callers pass state.calls.PlayCall as
-// `call`.
-std::string ResolvePassPlay(ProgramState& state, double attempts, double completions, double interceptions,
-                            double runs, double sacks, std::string& call);
+// Both halves: the outcome of the pass play. Callers pass state.calls.PlayCall as `call`.
+Pass ResolvePassPlay(ProgramState& state, double attempts, double completions, double interceptions, double runs,
+                     double sacks, std::string& call);
 
 }  // namespace tolvane

@@ -89,7 +89,7 @@ class PlayBooking {
  private:
   bool IsRun() const { return calls_.PlayKind == 1; }
   bool IsPass() const { return calls_.PlayKind == 2; }
-  const std::string& Outcome() const { return play_.PassOutcome; }
+  Pass Outcome() const { return play_.PassOutcome; }
   bool Fumbled() const { return play_.FumbleResult != Fumble::None; }
   const std::string& Call() const { return calls_.PlayCall; }
   bool IsLadder() const { return Call() == "MEDIUM" && calls_.PassRoute == "LADDER"; }
@@ -156,7 +156,7 @@ class PlayBooking {
       return;
     }
     if (!IsPass()) return;
-    if (Outcome() == "R") {
+    if (Outcome() == Pass::Scramble) {
       addRush(kMiscRunColumn);
       return;
     }
@@ -170,7 +170,7 @@ class PlayBooking {
     RushReceiveSplitsRecord* r = ValidPlayer(off_, receiver) ? &t_.RushReceiveSplits(kind, off_, receiver) : nullptr;
     for (int i = 0; i < count; ++i) {
       const int c = columns[i];
-      if (Outcome() == "C") {
+      if (Outcome() == Pass::Complete) {
         if (p) {
           AddToCounter(p->Attempts[c], 1);
           AddToCounter(p->Completions[c], 1);
@@ -183,15 +183,15 @@ class PlayBooking {
           AddToCounter(r->ReceivingYards[c], y_);
           if (touchdown) AddToCounter(r->ReceivingTouchdowns[c], 1);
         }
-      } else if (Outcome() == "X") {
+      } else if (Outcome() == Pass::Incomplete) {
         if (p) AddToCounter(p->Attempts[c], 1);
         if (r) AddToCounter(r->Targets[c], 1);
-      } else if (Outcome() == "I") {
+      } else if (Outcome() == Pass::Intercepted) {
         if (p) {
           AddToCounter(p->Attempts[c], 1);
           AddToCounter(p->Interceptions[c], 1);
         }
-      } else if (Outcome() == "K") {
+      } else if (Outcome() == Pass::Sack) {
         if (p) AddToCounter(p->Sacks[c], 1);
       }
     }
@@ -200,7 +200,7 @@ class PlayBooking {
   // A gain that reaches the goal line scores; any fumble on the way no longer counts.
   void SettleFumbleAtGoalLine() {
     if (y_ >= sit_.YardsToGoal) play_.FumbleResult = Fumble::None;
-    if (Fumbled() || Outcome() == "I") s_.switches.RedrawLineups = true;
+    if (Fumbled() || Outcome() == Pass::Intercepted) s_.switches.RedrawLineups = true;
   }
 
   // The result column of the play's log row.
@@ -212,13 +212,13 @@ class PlayBooking {
     } else if (IsPass()) {
       const std::string passer = Name(off_, calls_.Passer).substr(0, 7);
       const std::string receiver = Name(off_, calls_.BallCarrier).substr(0, 8);
-      if (Outcome() == "C") {
+      if (Outcome() == Pass::Complete) {
         text += passer + "-" + receiver + " " + Plain(y_);
-      } else if (Outcome() == "X") {
+      } else if (Outcome() == Pass::Incomplete) {
         text += passer + "-" + receiver + " X";
-      } else if (Outcome() == "I") {
+      } else if (Outcome() == Pass::Intercepted) {
         text += passer + "-INT-" + Name(def_, play_.Interceptor);
-      } else if (Outcome() == "K") {
+      } else if (Outcome() == Pass::Sack) {
         text += "Sk-" + Name(def_, play_.Sacker) + " " + Signed(y_);
       }
     }
@@ -232,11 +232,11 @@ class PlayBooking {
     if (!play_.SafetyFlag) return;
     AddPoints(def_, 2);
     int scorer = 0;
-    if (Outcome() == " ") {
+    if (Outcome() == Pass::Nullified) {
       // A penalty replaced the play's result: somebody up front gets the credit (drawn by
       // the play before the booking).
       scorer = play_.Sacker;
-    } else if (Outcome().empty() || Outcome() == "R" || Outcome() == "C") {
+    } else if (Outcome() == Pass::None || Outcome() == Pass::Scramble || Outcome() == Pass::Complete) {
       // A run, a scramble or a catch stopped in the end zone: the tackler made it.
       scorer = play_.Tackler;
     } else {
@@ -271,7 +271,7 @@ class PlayBooking {
     if (play_.FumbleResult != Fumble::Kept && play_.FumbleResult != Fumble::Lost) return;
     int fumbler = 0;
     if (IsPass()) {
-      fumbler = Outcome() == "C" ? calls_.BallCarrier : calls_.Passer;
+      fumbler = Outcome() == Pass::Complete ? calls_.BallCarrier : calls_.Passer;
     } else if (calls_.PlayKind == 4) {
       fumbler = t_.Holders[off_];
     } else if (calls_.PlayKind == 3) {
@@ -364,7 +364,7 @@ class PlayBooking {
     StatLineRecord* p = GameLine(off_, passer);
     StatLineRecord* r = GameLine(off_, receiver);
     const bool college = s_.rules.LeagueType == "COLLEGE";
-    if (Outcome() == "C") {
+    if (Outcome() == Pass::Complete) {
       if (r) {
         AddToCounter(r->Targets, 1);
         AddToCounter(r->Receptions, 1);
@@ -391,14 +391,14 @@ class PlayBooking {
       ++stats_.PassAttemptsBySlot[off_];
       ++stats_.PassCompletionsBySlot[off_];
       stats_.PassYardsBySlot[off_] += y_;
-    } else if (Outcome() == "X") {
+    } else if (Outcome() == Pass::Incomplete) {
       if (r) {
         AddToCounter(r->Targets, 1);
         if (play_.DroppedPass) AddToCounter(r->Drops, 1);
       }
       if (p) AddToCounter(p->PassAttempts, 1);
       ++stats_.PassAttemptsBySlot[off_];
-    } else if (Outcome() == "I") {
+    } else if (Outcome() == Pass::Intercepted) {
       const int returned = play_.InterceptionReturnYards;
       if (r) AddToCounter(r->Targets, 1);
       if (p) {
@@ -415,7 +415,7 @@ class PlayBooking {
       ++stats_.TurnoversBySlot[off_];
       stats_.InterceptionReturnYardsBySlot[def_] += returned;
       ResetDrive();
-    } else if (Outcome() == "K") {
+    } else if (Outcome() == Pass::Sack) {
       const int lost = -y_;
       if (p) {
         AddToCounter(p->TimesSacked, 1);
@@ -448,7 +448,7 @@ class PlayBooking {
     if (play_.PassTippedAtLine) {
       if (StatLineRecord* d = GameLine(def_, play_.DeflectingRusher)) AddToCounter(d->Deflections, 1);
     }
-    if (play_.PasserHurried && Outcome() != "K") {
+    if (play_.PasserHurried && Outcome() != Pass::Sack) {
       if (StatLineRecord* h = GameLine(def_, play_.HurryingRusher)) AddToCounter(h->Hurries, 1);
     }
   }
@@ -456,7 +456,7 @@ class PlayBooking {
   void ScoreTouchdown(int runner, int passer, int receiver) {
     const std::string q = Plain(sit_.Quarter);
     const Fumble result = play_.FumbleResult;
-    if (IsPass() && Outcome() == "I") {
+    if (IsPass() && Outcome() == Pass::Intercepted) {
       const int r = play_.InterceptionReturnYards;
       const std::string name = Name(def_, play_.Interceptor);
       if (StatLineRecord* line = GameLine(def_, play_.Interceptor)) AddToCounter(line->InterceptionTouchdowns, 1);
@@ -475,7 +475,8 @@ class PlayBooking {
         stats_.LiveUpdateText = Abbr(side) + " TD " + name + " fumble return";
       } else {
         AddScoringSummaryLine(s_, q + " " + Abbr(side) + " TD " + name + " fumble recovery");
-        stats_.LiveUpdateText = Abbr(side) + " TD " + name + (Outcome() == "K" ? " fumble return " : " fumble return");
+        stats_.LiveUpdateText =
+            Abbr(side) + " TD " + name + (Outcome() == Pass::Sack ? " fumble return " : " fumble return");
       }
       if (result == Fumble::Lost) {
         // The defence has the ball now: it is the side that tries for the extra point.
@@ -489,7 +490,7 @@ class PlayBooking {
       AddPoints(off_, 6);
       AddScoringSummaryLine(s_, q + " " + Abbr(off_) + " TD " + name + Signed(y_) + " run");
       stats_.LiveUpdateText = Abbr(off_) + " TD " + name + Signed(y_) + " yd run";
-    } else if (result == Fumble::None && IsPass() && Outcome() == "C") {
+    } else if (result == Fumble::None && IsPass() && Outcome() == Pass::Complete) {
       const int scorer = IsLadder() ? calls_.LateralReceiver : receiver;
       const std::string passerName = Name(off_, passer);
       const std::string receiverName = Name(off_, scorer);
@@ -524,7 +525,7 @@ class PlayBooking {
       return;
     }
     if (!IsPass()) return;
-    if (Outcome() == "C") {
+    if (Outcome() == Pass::Complete) {
       if (const StatLineRecord* line = GameLine(off_, passer)) {
         ReportMarks(line->PassYards, {200, 300, 400, 500}, [&] {
           std::string text = abbr + " " + Name(off_, passer) + " " + Plain(line->PassAttempts) + "-" +
@@ -542,7 +543,7 @@ class PlayBooking {
           return text + " receiving";
         });
       }
-    } else if (Outcome() == "I") {
+    } else if (Outcome() == Pass::Intercepted) {
       if (const StatLineRecord* line = GameLine(off_, passer); line && line->InterceptionsThrown >= 3) {
         Report(abbr + " " + Name(off_, passer) + Signed(line->InterceptionsThrown) + " Ints");
       }
@@ -575,7 +576,7 @@ class PlayBooking {
   }
 
   void SetUsageLevels(int runner, int passer, int receiver) {
-    const bool completion = IsPass() && Outcome() == "C";
+    const bool completion = IsPass() && Outcome() == Pass::Complete;
     const bool quarterback = passer == OffenseAt(kQuarterbackPlace);
     auto lines = [&](int player) {
       struct Lines {
