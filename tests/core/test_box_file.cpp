@@ -12,6 +12,7 @@
 #include "core/results/box_file.hpp"
 #include "core/results/box_score_text.hpp"
 #include "support/box_fixture.hpp"
+#include "support/phase_words.hpp"
 #include "support/temp_folder.hpp"
 
 namespace tolvane {
@@ -360,13 +361,13 @@ TEST(BoxFileLoading, TheGameHeaderComesBackOnlyForAResumedGame) {
   BoxFixture f;
   const Bytes b = BuildBoxFile(f.s, kBoxDate);
   auto s = std::make_unique<ProgramState>();
-  s->situation.PlayCallMode = "OFFENSE";
+  s->situation.PlayCallMode = PlayPhase::Offense;
   s->calls.PlayCall = "DIVE";
   s->situation.OffenseSlot = 1;
   s->weather.WeatherText = "Snow";
   s->flow.CoinTossWinnerSlot = 1;
   ASSERT_TRUE(LoadBoxBytes(*s, b, BoxLayout::Current, "X").ok);
-  EXPECT_EQ(s->situation.PlayCallMode, "OFFENSE");
+  EXPECT_EQ(s->situation.PlayCallMode, PlayPhase::Offense);
   EXPECT_EQ(s->calls.PlayCall, "DIVE");
   EXPECT_EQ(s->situation.OffenseSlot, 1);
   EXPECT_EQ(s->flow.CoinTossWinnerSlot, 1);

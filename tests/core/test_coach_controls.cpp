@@ -16,6 +16,7 @@
 #include "core/gamescreen/play_calling.hpp"
 #include "core/gamescreen/quick_substitution.hpp"
 #include "support/game_doubles.hpp"
+#include "support/phase_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -51,7 +52,7 @@ struct ControlsTest : ::testing::Test {
     s.CoachTypes[1] = "H";
     s.Quarter = 2;
     s.QuarterClock = 600;
-    s.PlayCallMode = "OFFENSE";
+    s.PlayCallMode = PlayPhase::Offense;
     state->switches.GameInProgress = true;
     state->switches.GameStarted = true;
     SlotState& t = state->teamSlots;
@@ -83,7 +84,7 @@ struct ControlsTest : ::testing::Test {
     return p;
   }
   void Defend() {
-    state->situation.PlayCallMode = "DEFENSE";
+    state->situation.PlayCallMode = PlayPhase::Defense;
     state->situation.CoachTypes[2] = "H";
   }
 };
@@ -369,7 +370,7 @@ TEST_F(ControlsTest, QuickSubstitutionRefusals) {
   for (const Case& c : cases) {
     messages.shown.clear();
     state->situation.CoachTypes[1] = state->situation.CoachTypes[2] = c.coach;
-    state->situation.PlayCallMode = c.phase;
+    state->situation.PlayCallMode = test::PhaseOf(c.phase);
     state->switches.HurryUpActive = c.hurry;
     EXPECT_EQ(QuickSubAllowed(*state, c.side), c.message.empty()) << c.phase;
     EXPECT_EQ(messages.shown.empty() ? std::string() : messages.shown.back(), c.message);

@@ -282,13 +282,13 @@ class RandomSituations : public ::testing::Test, public CoachGame {
       EXPECT_LE(s.flow.AudiblesByLook(sit.OffenseSlot, look), 8);
     }
     if (k.PlayCall == "PT") {
-      EXPECT_EQ(sit.PlayCallMode, "PUNTRETURN");
+      EXPECT_EQ(sit.PlayCallMode, PlayPhase::PuntReturn);
       EXPECT_FALSE(sit.TryState == "TRYTWO");
       EXPECT_FALSE(s.rules.LeagueType == "COLLEGE" && sit.Quarter > 4);
       return;
     }
     if (k.PlayCall == "FIELDGOAL") {
-      EXPECT_EQ(sit.PlayCallMode, "FIELDGOALRETURN");
+      EXPECT_EQ(sit.PlayCallMode, PlayPhase::FieldGoalReturn);
       EXPECT_FALSE(sit.TryState == "TRYTWO");
       return;
     }

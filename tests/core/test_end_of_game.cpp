@@ -567,7 +567,7 @@ TEST_F(EndOfGame, AComputerGameOfTheScheduleEndsThroughThePlayBoxOnce) {
   s.setup.ComputerGameSpeed = GameSpeed::Instant;
   InitAutoplayGame(s);
   ResetPlayFlags(s);
-  s.situation.PlayCallMode = "KICKOFF";
+  s.situation.PlayCallMode = PlayPhase::Kickoff;
 
   SetPlaybox(s);
   EXPECT_EQ(routines.finishCalls, 1);

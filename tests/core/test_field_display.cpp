@@ -305,14 +305,14 @@ TEST(VerticalField, RowsYardLinesAndEndZone) {
   EXPECT_EQ(v.yardLines[2].number, 45);
   EXPECT_DOUBLE_EQ(v.yardLines[1].y, v.rows[6].y);
 
-  f.s.situation.PlayCallMode = "KICKOFF";
+  f.s.situation.PlayCallMode = PlayPhase::Kickoff;
   v = BuildVerticalField(f.s, VerticalSize{});
   ASSERT_EQ(v.yardLines.size(), 3u);
   EXPECT_EQ(v.yardLines[0].number, 40);
   EXPECT_EQ(v.yardLines[1].number, 35);
   EXPECT_EQ(v.yardLines[2].number, 30);
 
-  f.s.situation.PlayCallMode = "EXTRAPOINT";
+  f.s.situation.PlayCallMode = PlayPhase::ExtraPoint;
   f.s.situation.YardsToGoal = 50;
   v = BuildVerticalField(f.s, VerticalSize{});
   for (int r = 0; r <= 4; ++r) EXPECT_FALSE(v.rows[static_cast<std::size_t>(r)].leftHash) << r;
@@ -322,7 +322,7 @@ TEST(VerticalField, RowsYardLinesAndEndZone) {
 
 TEST(HorizontalField, KickoffFromThe35) {
   FieldFixture f;
-  f.s.situation.PlayCallMode = "KICKOFF";
+  f.s.situation.PlayCallMode = PlayPhase::Kickoff;
   const FormationFrame fr = BuildFormationFrame(f.s);
   EXPECT_EQ(fr.yardsToGoal, 65);
   for (int place = 7; place <= 11; ++place) EXPECT_EQ(fr.offenseDepth[static_cast<std::size_t>(place - 1)], 21);
@@ -340,7 +340,7 @@ TEST(HorizontalField, KickoffFromThe35) {
 
 TEST(HorizontalField, PuntFromThe98AndTheReturner) {
   FieldFixture f;
-  f.s.situation.PlayCallMode = "PUNT";
+  f.s.situation.PlayCallMode = PlayPhase::Punt;
   f.s.situation.YardsToGoal = 98;
   FormationFrame fr = BuildFormationFrame(f.s);
   EXPECT_EQ(fr.offenseDepth[5], -11);
@@ -459,7 +459,7 @@ TEST(SidePanes, PuntUnitsAndLineups) {
   FieldFixture f;
   f.s.teamSlots.Punters[1] = 6;
   f.s.teamSlots.KickReturners(2, 2) = 3;
-  f.s.situation.PlayCallMode = "PUNT";
+  f.s.situation.PlayCallMode = PlayPhase::Punt;
   for (int slot = 1; slot <= 2; ++slot) {
     const auto rows = LineupRows(f.s, slot);
     ASSERT_EQ(rows.size(), 11u);
@@ -468,7 +468,7 @@ TEST(SidePanes, PuntUnitsAndLineups) {
   EXPECT_EQ(LineupRows(f.s, 2)[5][0], "H3 KR 2");
   EXPECT_EQ(LineupRows(f.s, 2)[8][0], " HLD");
 
-  f.s.situation.PlayCallMode = "OFFENSE";
+  f.s.situation.PlayCallMode = PlayPhase::Offense;
   f.Offence(9).RunBlock = 33;
   f.Defence(1).RunDefense = 5;
   f.Defence(1).PassRush = 4;

@@ -169,11 +169,11 @@ TEST_F(FumblesTest, RecoveryScoresAtEitherEnd) {
     ResolveFumble(s);
     if (s.lastPlay.TouchdownFlag) {
       ++touchdowns;
-      EXPECT_EQ(s.situation.PlayCallMode, "EXTRAPOINT");
+      EXPECT_EQ(s.situation.PlayCallMode, PlayPhase::ExtraPoint);
       EXPECT_EQ(s.lastPlay.FumbleResult, Fumble::Lost);
       EXPECT_EQ(s.lastPlay.FumbleReturnYards, -3 - 98 + 101);
     } else {
-      EXPECT_EQ(s.situation.PlayCallMode, "OFFENSE");
+      EXPECT_EQ(s.situation.PlayCallMode, PlayPhase::Offense);
     }
     if (s.lastPlay.FumbleResult == Fumble::Lost) {
       EXPECT_TRUE(s.lastPlay.TouchdownFlag);

@@ -94,7 +94,7 @@ TEST_F(CallsTest, FlagLineNearTheEndOfTheNarration) {
 // ---- options, blitzers, coverage ---------------------------------------------------------
 
 TEST_F(CallsTest, OptionKeysToggleAndExcludeEachOther) {
-  state->situation.PlayCallMode = "OFFENSE";
+  state->situation.PlayCallMode = PlayPhase::Offense;
   auto key = [&](int k) {
     state->situation.PlayChoice = k;
     ApplyOptionKey(*state);
@@ -121,7 +121,7 @@ TEST_F(CallsTest, OptionKeysToggleAndExcludeEachOther) {
   EXPECT_TRUE(c.StayInBoundsOption);
   EXPECT_FALSE(c.HeadOutOfBoundsOption);
 
-  state->situation.PlayCallMode = "DEFENSE";
+  state->situation.PlayCallMode = PlayPhase::Defense;
   key(201);
   EXPECT_EQ(c.DefenseStyle, "AGGRESSIVE");
   key(6);

@@ -7,6 +7,7 @@
 #include "core/game/dispatcher.hpp"
 #include "core/game/playbox.hpp"
 #include "support/game_doubles.hpp"
+#include "support/phase_words.hpp"
 #include "support/temp_folder.hpp"
 
 namespace tolvane {
@@ -25,7 +26,7 @@ struct DispatcherTest : ::testing::Test {
     state->situation.CoachTypes[2] = "H";
     state->switches.GameInProgress = true;
     state->switches.GameStarted = true;
-    state->situation.PlayCallMode = "OFFENSE";
+    state->situation.PlayCallMode = PlayPhase::Offense;
     state->situation.YardsToGoal = 60;
     state->calls.StrongSide = "L";
   }
@@ -62,7 +63,7 @@ TEST_F(DispatcherTest, OffensiveChoicesSetTheirCalls) {
       {50, "MEDIUM", "LADDER", ""},  {51, "DIRECTSNAP", "", ""},
   };
   for (const auto& c : cases) {
-    state->situation.PlayCallMode = "OFFENSE";
+    state->situation.PlayCallMode = PlayPhase::Offense;
     state->calls.PlayCall.clear();
     state->calls.PassRoute.clear();
     Call(c.choice);
@@ -72,7 +73,7 @@ TEST_F(DispatcherTest, OffensiveChoicesSetTheirCalls) {
     if (*c.side) {
       EXPECT_EQ(state->calls.RunSide, c.side);
     }
-    EXPECT_EQ(state->situation.PlayCallMode, "OFFPLAYER");
+    EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::OffensePlayer);
     EXPECT_EQ(routines.plays, 0);
   }
 }
@@ -81,40 +82,40 @@ TEST_F(DispatcherTest, RandomChoicesFollowTheirDraws) {
   // Choice 1: 1..2 dive, 3..4 trap, 5 draw, else off tackle; then the side.
   const std::pair<int, const char*> runs[] = {{2, "DIVE"}, {3, "TRAP"}, {5, "DRAW"}, {6, "OFFTACKLE"}};
   for (const auto& [draw, call] : runs) {
-    state->situation.PlayCallMode = "OFFENSE";
+    state->situation.PlayCallMode = PlayPhase::Offense;
     state->rng.ScriptNumber(draw, 10);
     state->rng.ScriptNumber(1, 2);
     Call(1);
     EXPECT_EQ(state->calls.PlayCall, call);
     EXPECT_EQ(state->calls.RunSide, "L");
   }
-  state->situation.PlayCallMode = "OFFENSE";
+  state->situation.PlayCallMode = PlayPhase::Offense;
   state->rng.ScriptNumber(4, 10);
   state->rng.ScriptNumber(2, 2);
   Call(8);
   EXPECT_EQ(state->calls.PlayCall, "PITCH");
   EXPECT_EQ(state->calls.RunSide, "R");
   // Choice 15: a short route, and one time in twenty a screen.
-  state->situation.PlayCallMode = "OFFENSE";
+  state->situation.PlayCallMode = PlayPhase::Offense;
   state->rng.ScriptNumber(4, 5);
   state->rng.ScriptNumber(2, 20);
   Call(15);
   EXPECT_EQ(state->calls.PlayCall, "SHORT");
   EXPECT_EQ(state->calls.PassRoute, "FLAT");
-  state->situation.PlayCallMode = "OFFENSE";
+  state->situation.PlayCallMode = PlayPhase::Offense;
   state->rng.ScriptNumber(4, 5);
   state->rng.ScriptNumber(1, 20);
   Call(15);
   EXPECT_EQ(state->calls.PlayCall, "SCREEN");
   EXPECT_EQ(state->calls.PassRoute, "");
   // Choice 30: a long pass on a drawn route.
-  state->situation.PlayCallMode = "OFFENSE";
+  state->situation.PlayCallMode = PlayPhase::Offense;
   state->rng.ScriptNumber(7, 10);
   Call(30);
   EXPECT_EQ(state->calls.PlayCall, "LONG");
   EXPECT_EQ(state->calls.PassRoute, "OUT");
   // Choice 48: the quarterback option.
-  state->situation.PlayCallMode = "OFFENSE";
+  state->situation.PlayCallMode = PlayPhase::Offense;
   state->rng.ScriptNumber(2, 2);
   Call(48);
   EXPECT_EQ(state->calls.PlayCall, "PITCH");
@@ -137,11 +138,11 @@ TEST_F(DispatcherTest, DistanceRulesRefuseDeepCallsNearTheGoal) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.choice * 1000 + c.yardsToGoal);
     shown.shown.clear();
-    state->situation.PlayCallMode = c.phase;
+    state->situation.PlayCallMode = test::PhaseOf(c.phase);
     state->situation.YardsToGoal = c.yardsToGoal;
     Call(c.choice);
     const std::string expected = std::string(c.phase) == "OFFENSE" ? "OFFPLAYER" : "EXTRAPOINTOFFPLAYER";
-    EXPECT_EQ(state->situation.PlayCallMode, c.refused ? std::string(c.phase) : expected);
+    EXPECT_EQ(state->situation.PlayCallMode, test::PhaseOf(c.refused ? std::string(c.phase) : expected));
     EXPECT_EQ(shown.shown.empty(), !c.refused);
     if (c.choice == 38 && c.refused) {
       EXPECT_EQ(LastMessage(), "You must be inside the 20 for the fade!");
@@ -156,45 +157,45 @@ TEST_F(DispatcherTest, SafetyIsOfferedOnlyFromTheOwnTwenty) {
   state->situation.YardsToGoal = 79;
   Call(52);
   EXPECT_EQ(LastMessage(), "Not available past the 20!");
-  EXPECT_EQ(state->situation.PlayCallMode, "OFFENSE");
+  EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::Offense);
   state->situation.YardsToGoal = 80;
   Call(52);
   EXPECT_EQ(shown.shown.back().title, "Take Safety?");
   EXPECT_EQ(state->calls.PlayCall, "TAKESAFETY");
-  EXPECT_EQ(state->situation.PlayCallMode, "OFFPLAYER");
+  EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::OffensePlayer);
 }
 
 TEST_F(DispatcherTest, ShotgunRefusesInsideRunsBeforeTheCarrierMenu) {
   state->calls.ShotgunOption = true;
   Call(2);
   EXPECT_EQ(LastMessage(), "Illegal play from the shotgun!");
-  EXPECT_EQ(state->situation.PlayCallMode, "OFFENSE");
+  EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::Offense);
   EXPECT_TRUE(state->calls.ShotgunOption);
   // A sweep passes the dispatcher; the check turns the shotgun off.
   Call(9);
-  EXPECT_EQ(state->situation.PlayCallMode, "OFFPLAYER");
+  EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::OffensePlayer);
   state->calls.ShotgunOption = true;
   Call(1);  // ball carrier: the back in place 1
   EXPECT_FALSE(state->calls.ShotgunOption);
   EXPECT_FALSE(state->calls.IllegalPlayCall);
-  EXPECT_EQ(state->situation.PlayCallMode, "DEFENSE");
+  EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::Defense);
 }
 
 TEST_F(DispatcherTest, PuntAsksOffFourthDownAndNotInCollegeOvertime) {
   state->situation.Down = 4;
   Call(53);
   EXPECT_TRUE(shown.shown.empty());
-  EXPECT_EQ(state->situation.PlayCallMode, "PUNT");
-  state->situation.PlayCallMode = "OFFENSE";
+  EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::Punt);
+  state->situation.PlayCallMode = PlayPhase::Offense;
   state->situation.Down = 3;
   Call(53);
   EXPECT_EQ(shown.shown.back().text, "Punt, it's not 4th down?");
-  EXPECT_EQ(state->situation.PlayCallMode, "PUNT");
-  state->situation.PlayCallMode = "OFFENSE";
+  EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::Punt);
+  state->situation.PlayCallMode = PlayPhase::Offense;
   state->rules.LeagueType = "COLLEGE";
   state->situation.Quarter = 5;
   Call(53);
-  EXPECT_EQ(state->situation.PlayCallMode, "OFFENSE");
+  EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::Offense);
 }
 
 TEST_F(DispatcherTest, FieldGoalRangeFollowsTheKickerAndTheRulesYear) {
@@ -204,13 +205,13 @@ TEST_F(DispatcherTest, FieldGoalRangeFollowsTheKickerAndTheRulesYear) {
   Call(54);
   EXPECT_EQ(state->flow.FieldGoalDistance, 57);
   EXPECT_EQ(LastMessage(), "Last11 is out of range - maximum of 55 yards.");
-  EXPECT_EQ(state->situation.PlayCallMode, "OFFENSE");
+  EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::Offense);
   state->rules.RulesYear = 1973;
   Call(54);
   EXPECT_EQ(state->flow.FieldGoalDistance, 47);
-  EXPECT_EQ(state->situation.PlayCallMode, "FIELDGOAL");
+  EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::FieldGoal);
   state->teamSlots.PlayerStats(1, 1, 11).FieldGoalLong = 30;
-  state->situation.PlayCallMode = "OFFENSE";
+  state->situation.PlayCallMode = PlayPhase::Offense;
   Call(54);
   EXPECT_EQ(state->flow.KickerRange, 49);
 }
@@ -222,7 +223,7 @@ class CaptureRoutines : public test::StandInRoutines {
   void RunPlay(ProgramState& s) override {
     ++plays;
     if (onPlay) onPlay(s);
-    s.situation.PlayCallMode = "OFFENSE";
+    s.situation.PlayCallMode = PlayPhase::Offense;
   }
 };
 
@@ -253,7 +254,7 @@ TEST_F(DispatcherTest, DefensiveChoicesAndPlatoonRefusals) {
     shown.shown.clear();
     capture.plays = 0;
     seenDepth.clear();
-    state->situation.PlayCallMode = "DEFENSE";
+    state->situation.PlayCallMode = PlayPhase::Defense;
     state->situation.DefenseLineupNumber = c.platoon;
     state->calls.CoverageDepth = "NORMAL";
     state->calls.PlayCall = "DIVE";
@@ -263,7 +264,7 @@ TEST_F(DispatcherTest, DefensiveChoicesAndPlatoonRefusals) {
       ASSERT_FALSE(shown.shown.empty());
       EXPECT_EQ(shown.shown.back().title, "Illegal Defense!");
       EXPECT_EQ(capture.plays, 0);
-      EXPECT_EQ(state->situation.PlayCallMode, "DEFENSE");
+      EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::Defense);
     } else {
       EXPECT_EQ(capture.plays, 1);
       EXPECT_EQ(seenDepth, c.depth);
@@ -279,13 +280,13 @@ TEST_F(DispatcherTest, GoalLineClearsBlitzersAndBlitzChoicesMarkOne) {
     marked = s.calls.BlitzingPlayers[17];
   };
   state->playRoutines = &capture;
-  state->situation.PlayCallMode = "DEFENSE";
+  state->situation.PlayCallMode = PlayPhase::Defense;
   state->situation.DefenseLineupNumber = 6;
   state->calls.BlitzingPlayers[16] = 1;
   state->calls.BlitzerCount = 1;
   Call(6);
   EXPECT_EQ(blitzers, 0);
-  state->situation.PlayCallMode = "DEFENSE";
+  state->situation.PlayCallMode = PlayPhase::Defense;
   state->situation.DefenseLineupNumber = 1;
   state->calls.BestBlitzer = 17;
   Call(8);
@@ -304,7 +305,7 @@ TEST_F(DispatcherTest, NoneMarkersAreClearedWhenTheDefenceIsTaken) {
     seenTriple = s.calls.TripleCoveredReceiver;
   };
   state->playRoutines = &capture;
-  state->situation.PlayCallMode = "DEFENSE";
+  state->situation.PlayCallMode = PlayPhase::Defense;
   state->calls.PlayCall = "DELAY";
   state->calls.KeyedPlayer = 999;
   state->calls.DoubledReceivers[1] = 999;
@@ -318,32 +319,32 @@ TEST_F(DispatcherTest, NoneMarkersAreClearedWhenTheDefenceIsTaken) {
 }
 
 TEST_F(DispatcherTest, KickingPhasesAdvanceAndRunTheirPlays) {
-  state->situation.PlayCallMode = "KICKOFF";
+  state->situation.PlayCallMode = PlayPhase::Kickoff;
   Call(4);
   EXPECT_EQ(state->calls.PlayCall, "KICKONSIDE");
-  EXPECT_EQ(state->situation.PlayCallMode, "KICKRETURN");
+  EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::KickReturn);
   Call(2);
   EXPECT_TRUE(state->calls.WatchOnsideCall);
   EXPECT_EQ(routines.kickoffs, 1);
 
-  state->situation.PlayCallMode = "PUNT";
+  state->situation.PlayCallMode = PlayPhase::Punt;
   Call(5);
-  EXPECT_EQ(state->situation.PlayCallMode, "OFFENSE");
-  state->situation.PlayCallMode = "PUNT";
+  EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::Offense);
+  state->situation.PlayCallMode = PlayPhase::Punt;
   Call(2);
   EXPECT_EQ(state->calls.PlayCall, "PUNTSIDELINE");
-  EXPECT_EQ(state->situation.PlayCallMode, "PUNTRETURN");
+  EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::PuntReturn);
   Call(5);
   EXPECT_EQ(routines.punts, 1);
 
-  state->situation.PlayCallMode = "FIELDGOAL";
+  state->situation.PlayCallMode = PlayPhase::FieldGoal;
   Call(1);
-  EXPECT_EQ(state->situation.PlayCallMode, "FIELDGOALRETURN");
+  EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::FieldGoalReturn);
   Call(1);
   EXPECT_EQ(state->calls.FieldGoalDefenseCall, "BLOCK");
   EXPECT_EQ(routines.fieldGoals, 1);
   // A fake runs as a scrimmage play.
-  state->situation.PlayCallMode = "FIELDGOAL";
+  state->situation.PlayCallMode = PlayPhase::FieldGoal;
   Call(3);
   EXPECT_EQ(state->calls.PlayCall, "FAKERUN-KICKER");
   Call(2);
@@ -352,25 +353,25 @@ TEST_F(DispatcherTest, KickingPhasesAdvanceAndRunTheirPlays) {
 }
 
 TEST_F(DispatcherTest, TryChoicesKickOrGoForTwo) {
-  state->situation.PlayCallMode = "EXTRAPOINT";
+  state->situation.PlayCallMode = PlayPhase::ExtraPoint;
   Call(2);
   EXPECT_EQ(state->situation.TryState, "TRYTWO");
-  EXPECT_EQ(state->situation.PlayCallMode, "EXTRAPOINTOFFENSE");
+  EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::ExtraPointOffense);
   EXPECT_EQ(state->situation.YardsToGoal, 2);
   EXPECT_EQ(state->situation.YardsToGo, 2);
 
-  state->situation.PlayCallMode = "EXTRAPOINT";
+  state->situation.PlayCallMode = PlayPhase::ExtraPoint;
   Call(1);
   EXPECT_EQ(routines.tries, 1);
-  EXPECT_EQ(state->situation.PlayCallMode, "KICKOFF");
+  EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::Kickoff);
 
   // From the third college overtime possession on, the kick is taken as a try for two.
   state->rules.LeagueType = "COLLEGE";
   state->situation.Quarter = 6;
-  state->situation.PlayCallMode = "EXTRAPOINT";
+  state->situation.PlayCallMode = PlayPhase::ExtraPoint;
   state->situation.OvertimePossessions[state->situation.OffenseSlot] = 3;
   Call(1);
-  EXPECT_EQ(state->situation.PlayCallMode, "EXTRAPOINTOFFENSE");
+  EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::ExtraPointOffense);
 }
 
 // ---- ValidatePlayCall ----------------------------------------------------------------
@@ -439,7 +440,7 @@ TEST_F(DispatcherTest, ReverseBySplitWideBackIsLegal) {
 TEST_F(DispatcherTest, TrickPassIsNamedByItsThrowerAndNeverThrownToHim) {
   const std::pair<int, const char*> cases[] = {{6, "DOUBLEPASS"}, {1, "RBPASS"}, {3, "WRPASS"}};
   for (const auto& [place, call] : cases) {
-    state->situation.PlayCallMode = "OFFENSE";
+    state->situation.PlayCallMode = PlayPhase::Offense;
     Call(47);
     state->rng.ScriptNumber(place == 6 ? 1 : place, 5);  // first draw hits the passer when he stands in 1..5
     Call(place);

@@ -2,9 +2,9 @@
 // halted-game autosave, the ticker, the coin toss, the game start and the weather.
 #include <gtest/gtest.h>
 
-#include "core/data/files.hpp"
 #include <algorithm>
 
+#include "core/data/files.hpp"
 #include "core/game/autosave.hpp"
 #include "core/game/dispatcher.hpp"
 #include "core/game/game_start.hpp"
@@ -12,6 +12,7 @@
 #include "core/game/ticker.hpp"
 #include "core/game/weather.hpp"
 #include "support/game_doubles.hpp"
+#include "support/phase_words.hpp"
 #include "support/temp_folder.hpp"
 
 namespace tolvane {
@@ -31,7 +32,7 @@ struct FlowTest : ::testing::Test {
     state->setup.ComputerGameSpeed = speed;
     InitAutoplayGame(*state);
     ResetPlayFlags(*state);
-    state->situation.PlayCallMode = "KICKOFF";
+    state->situation.PlayCallMode = PlayPhase::Kickoff;
   }
   std::vector<std::string> HalFiles() const {
     std::vector<std::string> names;
@@ -49,7 +50,7 @@ TEST_F(FlowTest, ComputerGameRunsToItsEndInsideOneCall) {
   EXPECT_TRUE(state->switches.GameDoneProcessed);
   EXPECT_EQ(routines.finishCalls, 1);
   EXPECT_EQ(routines.finishedGames, 1);
-  EXPECT_EQ(state->situation.PlayCallMode, "");
+  EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::None);
   EXPECT_GE(state->situation.Quarter, 4);
   EXPECT_GT(routines.plays, 50);
   EXPECT_GE(routines.kickoffs, 1);
@@ -85,11 +86,11 @@ TEST_F(FlowTest, WatchedGameKeepsItsAutosavesPlayByPlay) {
   InitAutoplayGame(*state);
   state->situation.OffenseSlot = 1;
   state->situation.DefenseSlot = 2;
-  state->situation.PlayCallMode = "OFFENSE";
+  state->situation.PlayCallMode = PlayPhase::Offense;
   state->situation.YardsToGoal = 75;
   state->teamSlots.SlotTeams[1].Abbreviation = "A/L";  // a code no file name may carry as such
   SetPlaybox(*state);
-  EXPECT_EQ(state->situation.PlayCallMode, "DEFENSE");
+  EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::Defense);
   EXPECT_FALSE(state->flow.PlayMenu.empty());
   EXPECT_EQ(state->flow.PlayMenu[0], " 1 Basic");
 
@@ -207,16 +208,16 @@ TEST_F(FlowTest, HumanMenusOfTheKickingPhases) {
   Situation& s = state->situation;
   s.CoachTypes.fill("H");
   state->switches.GameStarted = true;
-  s.PlayCallMode = "PUNT";
+  s.PlayCallMode = PlayPhase::Punt;
   state->lastPlay.SafetyFlag = true;  // a free kick after a safety has no fakes
   SetPlaybox(*state);
   EXPECT_EQ(state->flow.PlayMenu, (std::vector<std::string>{" 1 Punt Deep", " 2 Punt Sideline"}));
   state->rules.TwoPointRule = "NO";
-  s.PlayCallMode = "EXTRAPOINT";
+  s.PlayCallMode = PlayPhase::ExtraPoint;
   SetPlaybox(*state);
   EXPECT_EQ(state->flow.PlayMenu, (std::vector<std::string>{" 1 Kick Extra Point"}));
   EXPECT_EQ(s.YardsToGoal, 2);
-  s.PlayCallMode = "OFFPLAYER";
+  s.PlayCallMode = PlayPhase::OffensePlayer;
   state->teamSlots.RushingUsagePenalties(1, 1) = 2;
   SetPlaybox(*state);
   ASSERT_EQ(state->flow.PlayMenu.size(), 6u);
@@ -237,7 +238,7 @@ TEST_F(FlowTest, FieldGoalButtonShowsTheRange) {
   state->display = &display;
   Situation& s = state->situation;
   s.CoachTypes.fill("H");
-  s.PlayCallMode = "OFFENSE";
+  s.PlayCallMode = PlayPhase::Offense;
   s.YardsToGoal = 40;
   state->teamSlots.PlayerStats(1, 1, 11).FieldGoalLong = 50;
   SetPlaybox(*state);
@@ -263,7 +264,7 @@ TEST_F(FlowTest, InitializeGameStartsAtTheOpeningKickoff) {
   EXPECT_EQ(s.Quarter, 1);
   EXPECT_EQ(s.QuarterClock, 900);
   EXPECT_EQ(s.YardsToGoal, 70);
-  EXPECT_EQ(s.PlayCallMode, "KICKOFF");
+  EXPECT_EQ(s.PlayCallMode, PlayPhase::Kickoff);
   EXPECT_EQ(s.ChallengesLeft[2], 2);
   EXPECT_EQ(s.TimeoutsLeft[1], 3);
   EXPECT_EQ(state->teamSlots.TeamMiscs[1].RunPlays[2], 50);  // the season stays

@@ -187,7 +187,7 @@ TEST_F(GameRulesTest, ConversionsAreCountedOnceAndCollegeOvertimeRespots) {
   UpdateDownAndDistance(*state);
   EXPECT_EQ(s.OffenseSlot, 2);
   EXPECT_EQ(s.YardsToGoal, 25);
-  EXPECT_EQ(s.PlayCallMode, "OFFENSE");
+  EXPECT_EQ(s.PlayCallMode, PlayPhase::Offense);
   EXPECT_EQ(s.OvertimePossessions[1], 1);
 }
 
@@ -312,7 +312,7 @@ TEST_F(GameRulesTest, CollegeOvertimeHoldsTheClockAndEndsOnEqualPossessions) {
   EXPECT_TRUE(state->switches.GameOver);
   // Not while a try is pending.
   state->switches.GameOver = false;
-  s.PlayCallMode = "EXTRAPOINT";
+  s.PlayCallMode = PlayPhase::ExtraPoint;
   RunGameClock(*state);
   EXPECT_FALSE(state->switches.GameOver);
 }
@@ -340,7 +340,7 @@ TEST_F(GameRulesTest, HalfTimeGivesTheBallToTheOpeningKicker) {
   EXPECT_EQ(s.Quarter, 3);
   EXPECT_EQ(s.OffenseSlot, 1);  // receives the second-half kickoff
   EXPECT_EQ(s.DefenseSlot, 2);
-  EXPECT_EQ(s.PlayCallMode, "KICKOFF");
+  EXPECT_EQ(s.PlayCallMode, PlayPhase::Kickoff);
   EXPECT_EQ(state->calls.PlayCall, "STARTHALF");
   EXPECT_EQ(s.TimeoutsLeft[1], 3);
   EXPECT_EQ(s.TimeoutsLeft[2], 3);
@@ -430,7 +430,7 @@ TEST_F(GameRulesTest, ShownGamesAskAboutOvertime) {
   EXPECT_EQ(state->silentMessages.shown[0].text, "Overtime?");
   EXPECT_EQ(state->silentMessages.shown[0].title, "OVERTIME");
   EXPECT_EQ(s.Quarter, 5);
-  EXPECT_EQ(s.PlayCallMode, "KICKOFF");
+  EXPECT_EQ(s.PlayCallMode, PlayPhase::Kickoff);
   EXPECT_EQ(s.YardsToGoal, 65);
   EXPECT_EQ(routines.PlayLogText(*state, routines.PlayLogCount(*state), PlayLogColumn::ResultText), "Overtime");
 }

@@ -166,7 +166,7 @@ TEST_F(NewGame, KickoffSpotAndOpeningPairFollowTheTossChoice) {
     EXPECT_EQ(state->stats.ScoringLineCount, 0);
     EXPECT_EQ(state->calls.PlayCall, "KICKOFF");
     EXPECT_EQ(state->calls.CoverageType, "ZONE");
-    EXPECT_EQ(s.PlayCallMode, "KICKOFF");
+    EXPECT_EQ(s.PlayCallMode, PlayPhase::Kickoff);
   }
 }
 
@@ -436,7 +436,7 @@ TEST(ChosenGame, RefusedThenSetUpTossedAndPlayedToItsEndWithoutAWindow) {
   s.flow.TossLoserSlot = 2;
   ASSERT_TRUE(ApplyGameChoices(s, choices));
   EXPECT_TRUE(s.switches.NoDisplayMode);
-  EXPECT_EQ(s.situation.PlayCallMode, "KICKOFF");
+  EXPECT_EQ(s.situation.PlayCallMode, PlayPhase::Kickoff);
   RunOpeningToss(s);
   const GameFlow& f = s.flow;
   EXPECT_EQ(s.situation.OffenseSlot, f.CoinTossWinnerSlot);  // the computer winner receives

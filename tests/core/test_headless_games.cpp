@@ -254,7 +254,7 @@ TEST(HeadlessGames, AGameOnTheScreenIsNarratedToItsEnd) {
   LoadGameTeams(s);
   InitAutoplayGame(s);
   ResetPlayFlags(s);
-  s.situation.PlayCallMode = "KICKOFF";
+  s.situation.PlayCallMode = PlayPhase::Kickoff;
   SetPlaybox(s);
   EXPECT_TRUE(s.switches.GameOver);
   EXPECT_EQ(routines.finishCalls, 1);

@@ -24,7 +24,7 @@ class InjuryTest : public ::testing::Test {
     s.rules.LeagueRules.InjuryFrequency = 1;
     s.rules.LeagueRules.GameFatigue = 0;
     s.rules.LeagueRules.QuarterMinutes = 15;
-    s.situation.PlayCallMode = "DEFENSE";
+    s.situation.PlayCallMode = PlayPhase::Defense;
   }
 
   int Player(int slot, const std::string& last) const {
@@ -225,8 +225,8 @@ TEST_F(InjuryTest, NothingIsCheckedAfterScoresTurnoversFlagsKneelsOrLateInAHalf)
       {"flag", [](ProgramState& st) { st.lastPlay.FlagOnPlay = true; }},
       {"kneel", [](ProgramState& st) { st.calls.PlayCall = "QBKNEEL"; }},
       {"new possession", [](ProgramState& st) { st.lastPlay.PossessionChanged = true; }},
-      {"field goal phase", [](ProgramState& st) { st.situation.PlayCallMode = "FIELDGOALRETURN"; }},
-      {"try", [](ProgramState& st) { st.situation.PlayCallMode = "EXTRAPOINTDEFENSE"; }},
+      {"field goal phase", [](ProgramState& st) { st.situation.PlayCallMode = PlayPhase::FieldGoalReturn; }},
+      {"try", [](ProgramState& st) { st.situation.PlayCallMode = PlayPhase::ExtraPointDefense; }},
       {"end of the first half",
        [](ProgramState& st) {
          st.situation.Quarter = 2;
@@ -249,7 +249,7 @@ TEST_F(InjuryTest, NothingIsCheckedAfterScoresTurnoversFlagsKneelsOrLateInAHalf)
     int said = 0;
     for (int k = 0; k < 400; ++k) {
       Run(Player(1, "Banner"), 35);
-      s.situation.PlayCallMode = "DEFENSE";
+      s.situation.PlayCallMode = PlayPhase::Defense;
       s.situation.Quarter = 3;
       s.situation.QuarterClock = 600;
       s.situation.Down = 2;

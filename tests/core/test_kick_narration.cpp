@@ -18,7 +18,7 @@ struct KickNarrationTest : ::testing::Test, test::NarrationFixture {
     d.Phrases();
   }
   void Punt(const std::string& result, int distance, int returnYards) {
-    s.situation.PlayCallMode = "PUNTRETURN";
+    s.situation.PlayCallMode = PlayPhase::PuntReturn;
     s.calls.PlayKind = 3;
     s.calls.PlayCall = s.lastPlay.OriginalPlayCall = "PUNTDEEP";
     s.calls.BallCarrier = 13;
@@ -108,7 +108,7 @@ TEST_F(KickNarrationTest, BlockedPuntIsRushedAndEndsWithTheKickSound) {
 }
 
 TEST_F(KickNarrationTest, BlockedFieldGoal) {
-  s.situation.PlayCallMode = "FIELDGOALRETURN";
+  s.situation.PlayCallMode = PlayPhase::FieldGoalReturn;
   s.situation.Quarter = 2;
   s.calls.PlayKind = 4;
   s.calls.PlayCall = s.lastPlay.OriginalPlayCall = "FIELDGOAL";
@@ -135,7 +135,7 @@ TEST_F(KickNarrationTest, ModernSideWithUnmarkedSpecialistsAndAGameWinner) {
   // The home team of a recent season kicks a 52-yarder, tied with 20 seconds left.
   s.situation.OffenseSlot = 2;
   s.situation.DefenseSlot = 1;
-  s.situation.PlayCallMode = "FIELDGOALRETURN";
+  s.situation.PlayCallMode = PlayPhase::FieldGoalReturn;
   s.situation.Quarter = 4;
   s.situation.QuarterClock = 20;
   s.calls.PlayKind = 4;
@@ -169,7 +169,7 @@ TEST_F(KickNarrationTest, MissedFieldGoalWithTheAnimatedFieldIsOneLine) {
   s.setup.Settings.ShortPlayByPlay = 1;
   s.setup.Settings.ShowVideo = 1;
   s.setup.Settings.FieldView = 1;
-  s.situation.PlayCallMode = "FIELDGOALRETURN";
+  s.situation.PlayCallMode = PlayPhase::FieldGoalReturn;
   s.calls.PlayKind = 4;
   s.calls.PlayCall = s.lastPlay.OriginalPlayCall = "FIELDGOAL";
   s.lastPlay.FieldGoalResult = "M";
@@ -184,7 +184,7 @@ TEST_F(KickNarrationTest, KickoffReturnedForATouchdownByTheHomeTeam) {
   // The kickoff routine has told the kick; the home team fields it at its 5.
   s.situation.OffenseSlot = 2;
   s.situation.DefenseSlot = 1;
-  s.situation.PlayCallMode = "KICKRETURN";
+  s.situation.PlayCallMode = PlayPhase::KickReturn;
   s.calls.PlayKind = 5;
   s.calls.PlayCall = s.lastPlay.OriginalPlayCall = "KICKDEEP";
   s.calls.BallCarrier = 13;
@@ -214,7 +214,7 @@ TEST_F(KickNarrationTest, KickoffReturnedForATouchdownByTheHomeTeam) {
 
 TEST_F(KickNarrationTest, ShortKickoffReturnGetsTheSpotAndTheYards) {
   s.setup.Settings.ShortPlayByPlay = 1;
-  s.situation.PlayCallMode = "KICKRETURN";
+  s.situation.PlayCallMode = PlayPhase::KickReturn;
   s.calls.PlayKind = 5;
   s.calls.PlayCall = "KICKDEEP";
   Down(1, 10, 92);

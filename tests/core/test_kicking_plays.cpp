@@ -68,7 +68,7 @@ class SpecialTeams : public ::testing::Test {
     sit.Quarter = 2;
     sit.QuarterClock = 600;
     sit.YardsToGoal = 65;
-    sit.PlayCallMode = "KICKRETURN";
+    sit.PlayCallMode = PlayPhase::KickReturn;
     s.calls.PlayCall = kind;
     s.calls.WatchOnsideCall = watchOnside;
     Play(RunKickoff);
@@ -85,7 +85,7 @@ class SpecialTeams : public ::testing::Test {
     sit.Down = freeKick ? 1 : 4;
     sit.YardsToGo = 10;
     sit.YardsToGoal = toGoal;
-    sit.PlayCallMode = "PUNTRETURN";
+    sit.PlayCallMode = PlayPhase::PuntReturn;
     s.calls.PlayCall = kind;
     s.calls.ReturnTeamCall = answer;
     s.calls.WatchFakeCall = watchFake;
@@ -106,7 +106,7 @@ class SpecialTeams : public ::testing::Test {
     sit.Down = 4;
     sit.YardsToGo = 5;
     sit.YardsToGoal = toGoal;
-    sit.PlayCallMode = "FIELDGOALRETURN";
+    sit.PlayCallMode = PlayPhase::FieldGoalReturn;
     s.calls.PlayCall = "FIELDGOAL";
     s.calls.FieldGoalDefenseCall = defence;
     Play(RunFieldGoal);
@@ -149,7 +149,7 @@ TEST_F(SpecialTeams, AKickThroughTheEndZoneIsATouchbackAtTheTwentyWithNoTimeOff)
     EXPECT_EQ(sit.YardsToGo, 10);
     EXPECT_EQ(sit.QuarterClock, 600);
     EXPECT_EQ(sit.OffenseSlot, 1);
-    EXPECT_EQ(sit.PlayCallMode, "OFFENSE");
+    EXPECT_EQ(sit.PlayCallMode, PlayPhase::Offense);
     EXPECT_EQ(LastRow(), "NOR kick downed");
   }
   EXPECT_EQ(s.stats.KickReturnsBySlot[1], 0);
@@ -172,7 +172,7 @@ TEST_F(SpecialTeams, KickoffsGoOutOfBoundsOnlyFromNinetyFiveAndGiveTheBallAtTheF
       ++out;
       EXPECT_EQ(s.situation.YardsToGoal, 60);
       EXPECT_EQ(s.situation.OffenseSlot, 2);
-      EXPECT_EQ(s.situation.PlayCallMode, "OFFENSE");
+      EXPECT_EQ(s.situation.PlayCallMode, PlayPhase::Offense);
       EXPECT_EQ(LastRow(), "NOR Pen-kick ob ");
     }
     if (c.chance == 0)
@@ -189,7 +189,7 @@ TEST_F(SpecialTeams, OnsideKicksAreRecoveredByTheKickersAQuarterOfTheTimeAndATen
     for (int k = 0; k < n; ++k) {
       Kickoff(2, "KICKONSIDE", watching);
       const Situation& sit = s.situation;
-      EXPECT_EQ(sit.PlayCallMode, "OFFENSE");
+      EXPECT_EQ(sit.PlayCallMode, PlayPhase::Offense);
       if (sit.OffenseSlot == 2) {
         ++recovered;
         EXPECT_GE(sit.YardsToGoal, 100 - 35 - 14);
@@ -236,7 +236,7 @@ TEST_F(SpecialTeams, AKickoffReturnedForATouchdownInOvertimeEndsTheGameWithoutAT
     sit.OffenseSlot = 1;
     sit.Quarter = 5;
     sit.QuarterClock = 600;
-    sit.PlayCallMode = "KICKRETURN";
+    sit.PlayCallMode = PlayPhase::KickReturn;
     s.calls.PlayCall = "KICKDEEP";
     s.calls.WatchOnsideCall = false;
     Play(RunKickoff);
@@ -252,7 +252,7 @@ TEST_F(SpecialTeams, AKickoffReturnedForATouchdownInOvertimeEndsTheGameWithoutAT
   EXPECT_EQ(routines.finishCalls, 1);
   EXPECT_EQ(routines.tries, 0);
   EXPECT_EQ(sit.ScoreBySlot[1], 26);
-  EXPECT_TRUE(sit.PlayCallMode.empty());
+  EXPECT_TRUE(sit.PlayCallMode == PlayPhase::None);
 }
 
 // The network host's listener: the special-teams update it is given.
@@ -310,7 +310,7 @@ TEST_F(SpecialTeams, TheFreeKickAfterASafetyIsALongerDeepPuntThatNoStatisticCoun
     EXPECT_DOUBLE_EQ(ByPlay(s.odds.PuntAverageByPlay, 1), regular + 13);
     const std::string outcome = PuntOutcome();
     EXPECT_TRUE(outcome != "BK" && outcome != "OB" && outcome != "F" && outcome != "FC") << outcome;
-    EXPECT_TRUE(s.situation.PlayCallMode == "OFFENSE" || s.situation.PlayCallMode == "EXTRAPOINT");
+    EXPECT_TRUE(s.situation.PlayCallMode == PlayPhase::Offense || s.situation.PlayCallMode == PlayPhase::ExtraPoint);
   }
   const StatLineRecord& punter = Game(1, Punter(1));
   EXPECT_EQ(punter.Punts + punter.PuntsBlocked + punter.PuntReturnsAllowed + punter.PuntTouchbacks, 0);
@@ -401,7 +401,7 @@ TEST_F(SpecialTeams, AKickBeyondTheKickersReachIsRefusedAndTheOffenceCallsAgain)
   Real(1, FieldGoalKicker(1)).FieldGoalLong = 35;  // reach 45: 52 yards at most
   const int rows = s.stats.PlayLogCount;
   FieldGoal(1, 38);  // 55 yards
-  EXPECT_EQ(s.situation.PlayCallMode, "OFFENSE");
+  EXPECT_EQ(s.situation.PlayCallMode, PlayPhase::Offense);
   EXPECT_EQ(s.situation.OffenseSlot, 1);
   EXPECT_EQ(s.situation.YardsToGoal, 38);
   EXPECT_EQ(s.situation.Down, 4);
@@ -432,7 +432,7 @@ TEST_F(SpecialTeams, AMissGivesTheOtherTeamTheBallWhereTheRuleSays) {
     EXPECT_EQ(sit.OffenseSlot, 2);
     EXPECT_EQ(sit.Down, 1);
     EXPECT_EQ(sit.YardsToGo, 10);
-    EXPECT_EQ(sit.PlayCallMode, "OFFENSE");
+    EXPECT_EQ(sit.PlayCallMode, PlayPhase::Offense);
     EXPECT_EQ(LastRow().substr(0, 7), "NOR FG ");
     EXPECT_EQ(s.stats.FieldGoalsMadeBySlot[1], 0);
   }
@@ -466,7 +466,7 @@ TEST_F(SpecialTeams, AGoodKickScoresThreeAndItsScorerKicksOff) {
   FieldGoal(1, 28);
   EXPECT_EQ(sit.ScoreBySlot[1], 10);
   EXPECT_EQ(sit.ScoreByQuarter(1, 2), 3);
-  EXPECT_EQ(sit.PlayCallMode, "KICKOFF");
+  EXPECT_EQ(sit.PlayCallMode, PlayPhase::Kickoff);
   EXPECT_EQ(sit.DefenseSlot, 1);
   const std::string kicker = PlayerLastName(s, 1, FieldGoalKicker(1));
   std::string entry = "2 NOR FG " + kicker + " 45 (8-75-4:05) 12:05";
@@ -530,7 +530,7 @@ TEST_F(SpecialTeams, AKickedTryAfterTheLastPlayOfAQuarterCountsInThatQuarter) {
   EXPECT_EQ(sit.ScoreBySlot[1], 14);
   EXPECT_EQ(sit.ScoreByQuarter(1, 2), 1);
   EXPECT_EQ(sit.ScoreByQuarter(1, 3), 0);
-  EXPECT_EQ(sit.PlayCallMode, "KICKOFF");
+  EXPECT_EQ(sit.PlayCallMode, PlayPhase::Kickoff);
   EXPECT_EQ(sit.DefenseSlot, 1);
   EXPECT_TRUE(sit.TryState.empty());
   const std::string line = s.stats.ScoringSummaryLines[1];

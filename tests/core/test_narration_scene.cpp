@@ -306,7 +306,7 @@ TEST_F(SceneTest, RandomPlaysNeverLeaveAnEmptyLineOrRunPastTheLines) {
 
     const int kind = s.situation.TryState.empty() ? pick(1, 5) : pick(1, 2);
     s.calls.PlayKind = kind;
-    s.situation.PlayCallMode = "DEFENSE";
+    s.situation.PlayCallMode = PlayPhase::Defense;
     if (kind == 1) {
       s.calls.PlayCall = OneOf(g, runs);
       s.lastPlay.OriginalPlayCall = yes(80) ? s.calls.PlayCall : OneOf(g, runs);
@@ -316,7 +316,7 @@ TEST_F(SceneTest, RandomPlaysNeverLeaveAnEmptyLineOrRunPastTheLines) {
       s.calls.PassRoute = OneOf(g, routes);
       s.lastPlay.PassOutcome = test::PassOf(OneOf(g, outcomes));
     } else if (kind == 3) {
-      s.situation.PlayCallMode = "PUNTRETURN";
+      s.situation.PlayCallMode = PlayPhase::PuntReturn;
       s.calls.PlayCall = "PUNTDEEP";
       s.lastPlay.PuntResult = OneOf(g, punts);
       s.lastPlay.PuntDistance = s.lastPlay.PuntResult == "BK" ? -pick(1, 10) : pick(10, 70);
@@ -324,13 +324,13 @@ TEST_F(SceneTest, RandomPlaysNeverLeaveAnEmptyLineOrRunPastTheLines) {
       s.calls.ReturnTeamCall = OneOf(g, std::vector<std::string>{"RETURN", "BLOCK", "FAIRCATCH", "LETROLL"});
       s.lastPlay.FlagOnPlay = yes(10);
     } else if (kind == 4) {
-      s.situation.PlayCallMode = "FIELDGOALRETURN";
+      s.situation.PlayCallMode = PlayPhase::FieldGoalReturn;
       s.calls.PlayCall = "FIELDGOAL";
       s.lastPlay.FieldGoalResult = OneOf(g, goals);
       s.flow.FieldGoalDistance = toGoal + 17;
       s.teamSlots.SlotTeams[s.situation.OffenseSlot].BaseYear = yes(50) ? 2005 : 1985;
     } else {
-      s.situation.PlayCallMode = "KICKRETURN";
+      s.situation.PlayCallMode = PlayPhase::KickReturn;
       s.calls.PlayCall = "KICKDEEP";
       Down(1, 10, pick(60, 109));
       s.lastPlay.PlayYards = pick(0, s.situation.YardsToGoal);

@@ -69,7 +69,7 @@ void InterceptionReturnedForATouchdown(Play& p) {
 // A deep punt from the own 30, fielded at the defence's 25 and run back 12 yards.
 void PuntReturn(Play& p) {
   p.Down(4, 6, 70);
-  p.s.situation.PlayCallMode = "PUNTRETURN";
+  p.s.situation.PlayCallMode = PlayPhase::PuntReturn;
   p.s.calls.PlayKind = 3;
   p.s.calls.PlayCall = p.s.lastPlay.OriginalPlayCall = "PUNTDEEP";
   p.s.calls.ReturnTeamCall = "RETURN";
@@ -87,7 +87,7 @@ void PuntReturn(Play& p) {
 void MissedFieldGoal(Play& p) {
   p.Down(4, 7, 30);
   p.s.situation.Quarter = 3;
-  p.s.situation.PlayCallMode = "FIELDGOALRETURN";
+  p.s.situation.PlayCallMode = PlayPhase::FieldGoalReturn;
   p.s.calls.PlayKind = 4;
   p.s.calls.PlayCall = p.s.lastPlay.OriginalPlayCall = "FIELDGOAL";
   p.s.lastPlay.FieldGoalResult = "M";

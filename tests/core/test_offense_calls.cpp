@@ -60,12 +60,13 @@ class OffenseCalls : public ::testing::Test, public CoachGame {
   // Whether the call just made is what the scenario expects; `why` says what came out.
   bool Meets(Expect e, std::string& why) const {
     const Calls& k = s.calls;
-    why = k.PlayCall + " " + k.PassRoute + " mode " + s.situation.PlayCallMode;
+    why = k.PlayCall + " " + k.PassRoute + " mode " + std::string(PlayPhaseWord(s.situation.PlayCallMode));
     const bool kick = k.PlayCall == "PT" || k.PlayCall == "FIELDGOAL";
     switch (e) {
-      case Expect::FieldGoal: return k.PlayCall == "FIELDGOAL" && s.situation.PlayCallMode == "FIELDGOALRETURN";
-      case Expect::Punt: return k.PlayCall == "PT" && s.situation.PlayCallMode == "PUNTRETURN";
-      case Expect::Go: return !kick && s.situation.PlayCallMode == "OFFENSE";
+      case Expect::FieldGoal:
+        return k.PlayCall == "FIELDGOAL" && s.situation.PlayCallMode == PlayPhase::FieldGoalReturn;
+      case Expect::Punt: return k.PlayCall == "PT" && s.situation.PlayCallMode == PlayPhase::PuntReturn;
+      case Expect::Go: return !kick && s.situation.PlayCallMode == PlayPhase::Offense;
       case Expect::Kneel:
         return k.PlayCall == "QBKNEEL" && k.PlayKind == 1 && k.BallCarrier == OffensePlayer(6) &&
                !k.StayInBoundsOption;

@@ -216,7 +216,7 @@ TEST(PassPlan, InterceptionIsReturnedSevenYardsAFrame) {
 
 TEST(KickPlan, PuntReturn) {
   PlayFixture fx;
-  fx.s.situation.PlayCallMode = "PUNT";
+  fx.s.situation.PlayCallMode = PlayPhase::Punt;
   fx.s.calls.PlayKind = 3;
   fx.s.calls.PlayCall = "PUNT";
   fx.s.lastPlay.PuntResult = "RET";
@@ -237,7 +237,7 @@ TEST(KickPlan, PuntReturn) {
 
 TEST(KickPlan, KickoffOutOfBoundsAndOnside) {
   PlayFixture fx;
-  fx.s.situation.PlayCallMode = "KICKOFF";
+  fx.s.situation.PlayCallMode = PlayPhase::Kickoff;
   fx.s.calls.PlayKind = 5;
   fx.s.calls.PlayCall = "KICKOFF";
   fx.s.lastPlay.KickoffOutOfBounds = true;
@@ -263,7 +263,7 @@ TEST(KickPlan, KickoffOutOfBoundsAndOnside) {
 
 TEST(KickPlan, FieldGoalHolderKeepsTheBall) {
   PlayFixture fx;
-  fx.s.situation.PlayCallMode = "FIELDGOAL";
+  fx.s.situation.PlayCallMode = PlayPhase::FieldGoal;
   fx.s.calls.PlayKind = 4;
   fx.s.calls.PlayCall = "FIELDGOAL";
   fx.s.lastPlay.FieldGoalResult = "G";
@@ -374,11 +374,11 @@ TEST(FramePlanSweep, RandomOutcomesStayInsideTheTables) {
       p.OriginalPassRoute = pick(routes);
     }
     if (kind == 3) {
-      s.situation.PlayCallMode = "PUNT";
+      s.situation.PlayCallMode = PlayPhase::Punt;
       p.PuntResult = pick(punts);
     }
     if (kind == 5) {
-      s.situation.PlayCallMode = "KICKOFF";
+      s.situation.PlayCallMode = PlayPhase::Kickoff;
       s.calls.PlayCall = dice.RandomNumber(5) == 1 ? "KICKONSIDE" : "KICKOFF";
     }
     const int seed = trial;

@@ -16,6 +16,7 @@
 #include "core/narration/narration.hpp"
 #include "core/narration/play_by_play.hpp"
 #include "support/pass_letters.hpp"
+#include "support/phase_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -352,7 +353,7 @@ TEST_F(PlayByPlayTest, TheHeaderAndTheSummaryTellTheDefencesCall) {
     Calls& k = s.calls;
     k.PlayKind = c.kind;
     s.situation.DefenseLineupNumber = c.lineup;
-    s.situation.PlayCallMode = c.mode;
+    s.situation.PlayCallMode = test::PhaseOf(c.mode);
     k.DefenseCall = c.call;
     k.CoverageDepth = c.depth;
     k.CoverageType = c.coverage;

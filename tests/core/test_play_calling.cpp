@@ -10,6 +10,7 @@
 #include "core/game/play_options.hpp"
 #include "core/gamescreen/play_calling.hpp"
 #include "support/game_doubles.hpp"
+#include "support/phase_words.hpp"
 #include "support/temp_folder.hpp"
 
 namespace tolvane {
@@ -44,7 +45,7 @@ struct PlayCallingTest : ::testing::Test {
     state->situation.CoachTypes[2] = "H";
     state->switches.GameInProgress = true;
     state->switches.GameStarted = true;
-    state->situation.PlayCallMode = "OFFENSE";
+    state->situation.PlayCallMode = PlayPhase::Offense;
     state->situation.YardsToGoal = 60;
     state->situation.Down = 1;
   }
@@ -82,7 +83,7 @@ TEST(PlayCallingButtons, EachPhaseHasOneFrame) {
       {"FIELDGOAL", CallFrame::SpecialTeams},  {"FIELDGOALRETURN", CallFrame::SpecialTeams},
       {"EXTRAPOINT", CallFrame::SpecialTeams}, {"", CallFrame::None},
   };
-  for (const auto& [phase, frame] : cases) EXPECT_EQ(FrameOfPhase(phase), frame) << phase;
+  for (const auto& [phase, frame] : cases) EXPECT_EQ(FrameOfPhase(test::PhaseOf(phase)), frame) << phase;
 }
 
 TEST(PlayCallingCodes, OffenceCodes) {
@@ -135,22 +136,22 @@ TEST(PlayCallingCodes, DefenceCodesAndSpecialTeamsDigits) {
       {"EXTRAPOINT", 2, false, 1},     {"EXTRAPOINT", 9, false, 1}, {"KICKOFF", 0, true, 0},
   };
   for (const Digit& d : digits)
-    EXPECT_EQ(SpecialTeamsDigit(d.phase, d.digit, d.twoPoint), d.choice) << d.phase << " " << d.digit;
+    EXPECT_EQ(SpecialTeamsDigit(test::PhaseOf(d.phase), d.digit, d.twoPoint), d.choice) << d.phase << " " << d.digit;
 }
 
 TEST_F(PlayCallingTest, TypedCodesReachTheDispatcher) {
   // "2" waits for its second key; "1" completes Sweep left.
   EXPECT_EQ(PlayCodeKey(*state, firstKey, '2'), KeyFollowUp::Waiting);
   EXPECT_EQ(state->flow.PlayCodeKeyCount, 1);
-  EXPECT_EQ(state->situation.PlayCallMode, "OFFENSE");
+  EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::Offense);
   Type("1");
   EXPECT_EQ(state->calls.PlayCall, "SWEEP");
   EXPECT_EQ(state->calls.RunSide, "L");
-  EXPECT_EQ(state->situation.PlayCallMode, "OFFPLAYER");
+  EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::OffensePlayer);
   EXPECT_EQ(state->flow.PlayCodeKeyCount, 0);
   // The ball carrier is one digit.
   Type("1");
-  EXPECT_EQ(state->situation.PlayCallMode, "DEFENSE");
+  EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::Defense);
   // "04" is a coverage depth, then "5" the pass call in zone coverage runs the play.
   state->calls.CoverageType = "ZONE";
   Type("045");
@@ -163,7 +164,7 @@ TEST_F(PlayCallingTest, RefusedCodesLeaveNothingPending) {
   state->situation.YardsToGoal = 33;
   Type("99");
   EXPECT_EQ(LastMessage(), "Last11 is out of range - maximum of 49 yards.|Out Of Range");
-  EXPECT_EQ(state->situation.PlayCallMode, "OFFENSE");
+  EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::Offense);
   EXPECT_TRUE(firstKey.empty());
   EXPECT_EQ(state->flow.PlayCodeKeyCount, 0);
   // Before fourth down it asks first; "No" keeps the offence calling.
@@ -172,7 +173,7 @@ TEST_F(PlayCallingTest, RefusedCodesLeaveNothingPending) {
   answers.yes = false;
   Type("99");
   EXPECT_EQ(LastMessage(), "Try a Field Goal, it's not 4th down?|Field Goal Decision");
-  EXPECT_EQ(state->situation.PlayCallMode, "OFFENSE");
+  EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::Offense);
   // A platoon during the hurry-up is refused; the next code still works.
   state->switches.HurryUpActive = true;
   Type("P3");
@@ -180,7 +181,7 @@ TEST_F(PlayCallingTest, RefusedCodesLeaveNothingPending) {
   EXPECT_EQ(state->situation.OffenseLineupNumber, 1);
   Type("12");
   EXPECT_EQ(state->calls.PlayCall, "DRAW");
-  EXPECT_EQ(state->situation.PlayCallMode, "OFFPLAYER");
+  EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::OffensePlayer);
 }
 
 TEST_F(PlayCallingTest, PlatoonAndPuntCodes) {
@@ -189,10 +190,10 @@ TEST_F(PlayCallingTest, PlatoonAndPuntCodes) {
   EXPECT_EQ(state->situation.OffenseLineupNumber, 3);
   // "88" punts without asking, even before fourth down.
   Type("88");
-  EXPECT_EQ(state->situation.PlayCallMode, "PUNT");
+  EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::Punt);
   EXPECT_TRUE(answers.shown.empty());
   // On defence "83" with two blitz candidates does nothing.
-  state->situation.PlayCallMode = "DEFENSE";
+  state->situation.PlayCallMode = PlayPhase::Defense;
   state->flow.BlitzBoxTexts[1] = "ILB";
   state->flow.BlitzBoxTexts[2] = "OLB";
   EXPECT_EQ(PlayCodeKey(*state, firstKey, '8'), KeyFollowUp::Waiting);
@@ -205,15 +206,15 @@ TEST_F(PlayCallingTest, PlatoonAndPuntCodes) {
 
 TEST_F(PlayCallingTest, TryWithoutTwoPointConversionsKicksOnAnyDigit) {
   state->rules.TwoPointRule = "NO";
-  state->situation.PlayCallMode = "EXTRAPOINT";
+  state->situation.PlayCallMode = PlayPhase::ExtraPoint;
   Type("2");
   EXPECT_EQ(routines.tries, 1);
   EXPECT_EQ(state->situation.TryState, "");
-  EXPECT_EQ(state->situation.PlayCallMode, "KICKOFF");
+  EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::Kickoff);
 }
 
 TEST_F(PlayCallingTest, KeyedAndDoubledPlayerStep) {
-  state->situation.PlayCallMode = "DEFENSE";
+  state->situation.PlayCallMode = PlayPhase::Defense;
   int doubles = 0;
   // Keyed runner: place 1 is keyed; run stuff is refused from a pass platoon.
   state->calls.DefenseCall = "RUN";
@@ -261,17 +262,17 @@ TEST_F(PlayCallingTest, PlayClockCountsDownAndAnswersForTheSide) {
   EXPECT_EQ(PlayClockTick(*state), ClockExpiry::None);
   EXPECT_EQ(state->flow.PlayClockText, ":01");
   // A play chosen but its ball carrier not yet picked: the delay replaces it.
-  state->situation.PlayCallMode = "OFFPLAYER";
+  state->situation.PlayCallMode = PlayPhase::OffensePlayer;
   state->calls.PlayCall = "SWEEP";
   const ClockExpiry delay = PlayClockTick(*state);
   EXPECT_EQ(delay, ClockExpiry::DelayOfGame);
   AnswerExpiredClock(*state, delay);
   EXPECT_EQ(routines.plays, 1);  // the stand-in play sees the delay as the call
 
-  state->situation.PlayCallMode = "DEFENSE";
+  state->situation.PlayCallMode = PlayPhase::Defense;
   state->flow.PlayClockSeconds = 1;
   EXPECT_EQ(PlayClockTick(*state), ClockExpiry::BasicDefense);
-  state->situation.PlayCallMode = "KICKOFF";
+  state->situation.PlayCallMode = PlayPhase::Kickoff;
   state->flow.PlayClockSeconds = 1;
   EXPECT_EQ(PlayClockTick(*state), ClockExpiry::None);
 }
@@ -281,7 +282,7 @@ TEST_F(PlayCallingTest, TimeoutsOfEitherSide) {
   state->situation.TimeoutsLeft[2] = 2;
   CallTimeout(*state);
   EXPECT_EQ(LastMessage(), "No timeouts remaining for Alpha|No timeouts remaining!");
-  state->situation.PlayCallMode = "DEFENSE";
+  state->situation.PlayCallMode = PlayPhase::Defense;
   state->switches.HurryUpActive = true;
   state->setup.Settings.UsePlayClock = 1;
   state->setup.Settings.OffensePlayClock = 20;
@@ -289,15 +290,15 @@ TEST_F(PlayCallingTest, TimeoutsOfEitherSide) {
   EXPECT_EQ(LastMessage(), "Beta call timeout?|Timeout?");
   EXPECT_EQ(state->situation.TimeoutsLeft[2], 1);
   EXPECT_FALSE(state->switches.HurryUpActive);
-  EXPECT_EQ(state->situation.PlayCallMode, "OFFENSE");
+  EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::Offense);
   EXPECT_EQ(state->flow.PlayClockSeconds, 25);  // the offence's clock starts again in full
   // "No" changes nothing; other phases have no timeouts.
   answers.yes = false;
-  state->situation.PlayCallMode = "DEFENSE";
+  state->situation.PlayCallMode = PlayPhase::Defense;
   CallTimeout(*state);
   EXPECT_EQ(state->situation.TimeoutsLeft[2], 1);
-  EXPECT_EQ(state->situation.PlayCallMode, "DEFENSE");
-  state->situation.PlayCallMode = "KICKOFF";
+  EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::Defense);
+  state->situation.PlayCallMode = PlayPhase::Kickoff;
   const std::size_t told = answers.shown.size();
   CallTimeout(*state);
   EXPECT_EQ(answers.shown.size(), told);
@@ -340,7 +341,7 @@ TEST_F(PlayCallingTest, ActivationStartsAComputerGameThatRunsToItsEnd) {
   state->situation.CoachTypes[2] = "C";
   state->setup.ComputerGameSpeed = GameSpeed::Instant;
   state->switches.GameStarted = false;
-  state->situation.PlayCallMode = "KICKOFF";
+  state->situation.PlayCallMode = PlayPhase::Kickoff;
   ActivateGame(*state);
   EXPECT_TRUE(state->switches.GameOver);
   EXPECT_EQ(routines.finishedGames, 1);

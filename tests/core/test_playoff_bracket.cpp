@@ -361,7 +361,7 @@ void PlayBracketGame(ProgramState& s, int game) {
   s.situation.CoachTypes[1] = "C";
   s.situation.CoachTypes[2] = "C";
   ResetPlayFlags(s);
-  s.situation.PlayCallMode = "KICKOFF";
+  s.situation.PlayCallMode = PlayPhase::Kickoff;
   InitAutoplayGame(s);
   s.switches.NoDisplayMode = true;
   s.switches.ComputerOnlyGame = true;

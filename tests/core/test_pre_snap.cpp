@@ -220,7 +220,7 @@ TEST_F(PreSnapTest, ForcedTimeoutOfTheOffence) {
   EXPECT_EQ(state->flow.GameMessageText, "Last6 is forced to call time!");
   ASSERT_EQ(state->silentDecisions.messages.size(), 1u);
   EXPECT_EQ(state->silentDecisions.messages[0], "Last6 is forced to call time!");
-  EXPECT_EQ(state->situation.PlayCallMode, "OFFENSE");
+  EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::Offense);
   EXPECT_FALSE(state->switches.HurryUpRequested);
   // The play has no row yet: the mark is on the previous play's.
   EXPECT_EQ(routines.PlayLogCount(*state), 1);

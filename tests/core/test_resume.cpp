@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "core/data/files.hpp"
 #include "core/data/text.hpp"
@@ -11,20 +14,43 @@
 #include "core/results/end_of_game.hpp"
 #include "core/season/resume.hpp"
 #include "support/league_game_fixture.hpp"
+#include "support/phase_words.hpp"
 #include "support/step_failures.hpp"
 
 namespace tolvane {
 namespace {
 
 TEST(ResumedPhaseTest, InterruptedPhaseMapsToTheResumedOne) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"DEFENSE", "OFFENSE"},           {"PUNT", "OFFENSE"},
-      {"PUNTRETURN", "OFFENSE"},        {"KICKRETURN", "KICKOFF"},
-      {"EXTRAPOINTOFFENSE", "EXTRAPOINT"}, {"EXTRAPOINTDEFENSE", "EXTRAPOINT"},
-      {"EXTRAPOINTOFFEN", "EXTRAPOINT"}, {"EXTRAPOINTDEFEN", "EXTRAPOINT"},
-      {"OFFENSE", "OFFENSE"},           {"KICKOFF", "KICKOFF"},
-      {"FIELDGOAL", "FIELDGOAL"},       {"DEFENSE        ", "OFFENSE"}};
-  for (const auto& [saved, resumed] : cases) EXPECT_EQ(ResumedPhase(saved), resumed) << saved;
+  const std::pair<const char*, const char*> cases[] = {{"DEFENSE", "OFFENSE"},
+                                                       {"PUNT", "OFFENSE"},
+                                                       {"PUNTRETURN", "OFFENSE"},
+                                                       {"KICKRETURN", "KICKOFF"},
+                                                       {"EXTRAPOINTOFFENSE", "EXTRAPOINT"},
+                                                       {"EXTRAPOINTDEFENSE", "EXTRAPOINT"},
+                                                       {"EXTRAPOINTOFFEN", "EXTRAPOINT"},
+                                                       {"EXTRAPOINTDEFEN", "EXTRAPOINT"},
+                                                       {"OFFENSE", "OFFENSE"},
+                                                       {"KICKOFF", "KICKOFF"},
+                                                       {"FIELDGOAL", "FIELDGOAL"},
+                                                       {"DEFENSE        ", "OFFENSE"},
+                                                       {"EXTRAPOINTOFFPL", "EXTRAPOINT"},
+                                                       {"OFFPLAYER", "OFFPLAYER"}};
+  for (const auto& [saved, resumed] : cases) {
+    const std::optional<PlayPhase> phase = ParsePlayPhase(saved);
+    ASSERT_TRUE(phase.has_value()) << saved;
+    EXPECT_EQ(PlayPhaseWord(ResumedPhase(*phase)), resumed) << saved;
+  }
+}
+
+TEST(ResumedPhaseTest, EveryPhaseWordReadsBackAndNoOtherWordDoes) {
+  for (int k = static_cast<int>(PlayPhase::None); k <= static_cast<int>(PlayPhase::ExtraPointOffensePlayer); ++k) {
+    const PlayPhase phase = static_cast<PlayPhase>(k);
+    const std::string word(PlayPhaseWord(phase));
+    EXPECT_EQ(ParsePlayPhase(word), phase) << word;
+    EXPECT_EQ(ParsePlayPhase(word.substr(0, 15) + "   "), phase) << word;
+  }
+  for (const char* word : {"PUNTANGLE", "offense", "EXTRA", "EXTRAPOINTOFF", " OFFENSE", "KICKOFFX"})
+    EXPECT_FALSE(ParsePlayPhase(word).has_value()) << word;
 }
 
 // A league game of the schedule halted in the third quarter while the defence was calling.
@@ -67,7 +93,7 @@ class ResumeTest : public ::testing::Test {
     s.switches.ComputerOnlyGame = false;
     s.situation.CoachTypes[1] = "H";
     s.situation.CoachTypes[2] = "C";
-    s.situation.PlayCallMode = "DEFENSE";
+    s.situation.PlayCallMode = PlayPhase::Defense;
     s.situation.Quarter = 3;
     s.situation.QuarterClock = 400;
     s.playRoutines = &routines;
@@ -121,7 +147,7 @@ TEST_F(ResumeTest, TheHaltedGameGoesOnWithSeasonAndGameFiguresMerged) {
   EXPECT_EQ(t.TeamMiscs[1].ChallengesMade[2], 4);
 
   // The phase, the schedule link, the injuries.
-  EXPECT_EQ(r->situation.PlayCallMode, "OFFENSE");
+  EXPECT_EQ(r->situation.PlayCallMode, PlayPhase::Offense);
   EXPECT_EQ(r->situation.Quarter, 3);
   EXPECT_EQ(r->situation.QuarterClock, 400);
   EXPECT_TRUE(sw.ScheduleGame);
@@ -162,6 +188,36 @@ TEST_F(ResumeTest, AStadiumThatCannotBeReadIsRecordedWithTheResumedGame) {
   EXPECT_NE(r->stats.StepFailures[0].find("Stadium of the resumed game: "), std::string::npos)
       << r->stats.StepFailures[0];
   test::AcceptStepFailures();
+}
+
+// The phase sits in the game header as its word, cut to the header's 15 characters.
+TEST_F(ResumeTest, TheSavedPhaseIsItsWordAndAnUnknownWordIsRefused) {
+  constexpr std::size_t kPhaseAt = 20, kPhaseLength = 15;
+  auto phaseWord = [&](const fs::path& file) {
+    const Bytes bytes = ReadWholeFile(file);
+    return TrimRight(std::string(bytes.begin() + kPhaseAt, bytes.begin() + kPhaseAt + kPhaseLength));
+  };
+  EXPECT_EQ(phaseWord(game.league() / "RIV @ LAK.HAL"), "DEFENSE");
+
+  // The offence choosing its ball carrier on a try: saved cut short, resumed at the try.
+  s.situation.PlayCallMode = PlayPhase::ExtraPointOffensePlayer;
+  SaveHaltedGame(s);
+  EXPECT_EQ(phaseWord(game.league() / "RIV @ LAK.HAL"), "EXTRAPOINTOFFPL");
+  auto r = Fresh();
+  ASSERT_EQ(ResumeHaltedGame(*r, "RIV @ LAK.HAL"), ResumeOutcome::Resumed);
+  EXPECT_EQ(r->situation.PlayCallMode, PlayPhase::ExtraPoint);
+
+  // A phase the game does not know could not be played on.
+  Bytes odd = ReadWholeFile(game.league() / "RIV @ LAK.HAL");
+  const std::string word = "PUNTANGLE      ";
+  std::copy(word.begin(), word.end(), odd.begin() + kPhaseAt);
+  WriteWholeFile(game.league() / "Odd.HAL", odd);
+  auto again = Fresh();
+  EXPECT_EQ(ResumeHaltedGame(*again, "Odd.HAL"), ResumeOutcome::Refused);
+  ASSERT_FALSE(again->silentMessages.shown.empty());
+  EXPECT_EQ(again->silentMessages.shown.back().text, "The game file Odd.HAL is corrupt!");
+  EXPECT_FALSE(again->switches.GameStarted);
+  EXPECT_FALSE(again->switches.ResumingGame);
 }
 
 TEST_F(ResumeTest, AFileShorterThanAWholeGameIsRefused) {

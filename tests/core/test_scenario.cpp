@@ -6,6 +6,7 @@
 #include "core/data/text.hpp"
 #include "core/gamescreen/scenario.hpp"
 #include "support/league_game_fixture.hpp"
+#include "support/phase_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -119,7 +120,7 @@ TEST_F(ScenarioTest, PossessionTable) {
     ASSERT_EQ(ApplyScenario(s, e), ScenarioOutcome::Scenario);
     EXPECT_EQ(s.situation.OffenseSlot, c.offense);
     EXPECT_EQ(s.situation.DefenseSlot, 3 - c.offense);
-    EXPECT_EQ(s.situation.PlayCallMode, c.phase);
+    EXPECT_EQ(s.situation.PlayCallMode, test::PhaseOf(c.phase));
     EXPECT_EQ(s.situation.ScoreBySlot[1], 14);
     EXPECT_EQ(s.situation.ScoreBySlot[2], 0);
   }
@@ -129,7 +130,7 @@ TEST_F(ScenarioTest, PossessionTable) {
   s.rng.ScriptNumber(4, 4);
   ApplyScenario(s, e);
   EXPECT_EQ(s.situation.OffenseSlot, 1);
-  EXPECT_EQ(s.situation.PlayCallMode, "KICKOFF");
+  EXPECT_EQ(s.situation.PlayCallMode, PlayPhase::Kickoff);
 
   EXPECT_EQ(ScenarioPossessionEntries(s),
             (std::vector<std::string>{"Riverton with possession", "Lakeport with possession", "Riverton kicking off",

@@ -13,6 +13,7 @@
 #include "core/narration/narration.hpp"
 #include "support/coach_game.hpp"
 #include "support/engine_routines.hpp"
+#include "support/phase_words.hpp"
 #include "support/sample_league.hpp"
 
 namespace tolvane {
@@ -57,7 +58,7 @@ class ScrimmagePlayTest : public ::testing::Test {
     c.BallCarrier = game.OffensePlayer(carrierPlace);
     c.DefenseCall = "BASIC";
     c.CoverageType = "ZONE";
-    game.s.situation.PlayCallMode = "DEFENSE";
+    game.s.situation.PlayCallMode = PlayPhase::Defense;
   }
   void Script(long k, long n) { game.s.rng.ScriptNumber(k, n); }
 
@@ -80,7 +81,7 @@ TEST_F(ScrimmagePlayTest, ForcedTimeoutCancelsTheSnap) {
   RunPlay(s);
   EXPECT_EQ(s.situation.TimeoutsLeft[1], 2);
   EXPECT_EQ(s.situation.TimeoutsLeft[2], 3);
-  EXPECT_EQ(s.situation.PlayCallMode, "OFFENSE");
+  EXPECT_EQ(s.situation.PlayCallMode, PlayPhase::Offense);
   EXPECT_EQ(s.flow.GameMessageText, "Hollis will have to call a timeout!");
   EXPECT_EQ(s.stats.PlayLogCount, 1);  // no row for a play that never was
   EXPECT_EQ(s.situation.Down, 2);
@@ -100,7 +101,7 @@ TEST_F(ScrimmagePlayTest, DelayOfGameIsAFoulAndNoPlay) {
   s.calls.DefenseCall = "DELAY";
   const int penalties = s.stats.PenaltiesBySlot[1];
   RunPlay(s);
-  EXPECT_EQ(s.situation.PlayCallMode, "OFFENSE");
+  EXPECT_EQ(s.situation.PlayCallMode, PlayPhase::Offense);
   EXPECT_EQ(s.situation.YardsToGoal, 65);  // five yards back
   EXPECT_EQ(s.situation.Down, 3);
   EXPECT_EQ(s.situation.YardsToGo, 9);
@@ -129,7 +130,7 @@ TEST_F(ScrimmagePlayTest, PreSnapFoulEndsThePlayWithoutStatisticsOrClock) {
     SCOPED_TRACE(seed);
     EXPECT_EQ(routines.statsBooked, booked);
     EXPECT_EQ(s.situation.QuarterClock, 600);
-    EXPECT_EQ(s.situation.PlayCallMode, "OFFENSE");
+    EXPECT_EQ(s.situation.PlayCallMode, PlayPhase::Offense);
     ASSERT_EQ(s.stats.PlayLogCount, rows + 1);
     const std::string result = s.stats.PlayLog[rows + 1].ResultText;
     EXPECT_TRUE(result.rfind("TOL Pen", 0) == 0) << result;
@@ -149,7 +150,7 @@ TEST_F(ScrimmagePlayTest, SafetyInRegulationGivesTheFreeKick) {
     Call("TAKESAFETY", 6);
     const int before = s.situation.ScoreBySlot[2];
     RunPlay(s);
-    if (s.situation.PlayCallMode != "PUNT") continue;  // a busted snap now and then
+    if (s.situation.PlayCallMode != PlayPhase::Punt) continue;  // a busted snap now and then
     safety = true;
     EXPECT_EQ(s.situation.YardsToGoal, 80);
     EXPECT_EQ(s.situation.OffenseSlot, 1);  // the side scored on kicks from its own 20
@@ -173,7 +174,7 @@ TEST_F(ScrimmagePlayTest, SafetyInOvertimeEndsTheGameAtOnce) {
     if (!s.switches.GameOver) continue;
     safety = true;
     // Over at once: no next phase, and the play's values are still there.
-    EXPECT_EQ(s.situation.PlayCallMode, "DEFENSE");
+    EXPECT_EQ(s.situation.PlayCallMode, PlayPhase::Defense);
     EXPECT_TRUE(s.lastPlay.SafetyFlag);
   }
   EXPECT_TRUE(safety);
@@ -204,7 +205,7 @@ TEST_F(ScrimmagePlayTest, NextPhaseAfterThePlay) {
     p.TouchdownFlag = k.touchdown;
     p.SafetyFlag = k.safety;
     EXPECT_TRUE(SetNextPhase(s));
-    EXPECT_EQ(s.situation.PlayCallMode, k.phase);
+    EXPECT_EQ(s.situation.PlayCallMode, test::PhaseOf(k.phase));
     EXPECT_EQ(s.situation.YardsToGoal, k.safety ? 80 : 40);
     EXPECT_TRUE(s.flow.PhaseChangeMark);
   }
@@ -215,28 +216,28 @@ TEST_F(ScrimmagePlayTest, NextPhaseAfterThePlay) {
   game.Ball(5, 900, 1, 10, 40, 0);
   s.flow.OvertimeBegun = true;
   EXPECT_TRUE(SetNextPhase(s));
-  EXPECT_EQ(s.situation.PlayCallMode, "KICKOFF");
+  EXPECT_EQ(s.situation.PlayCallMode, PlayPhase::Kickoff);
   EXPECT_FALSE(s.flow.OvertimeBegun);
   s.rules.LeagueType = "COLLEGE";
   s.flow.OvertimeBegun = true;
   EXPECT_TRUE(SetNextPhase(s));
-  EXPECT_EQ(s.situation.PlayCallMode, "OFFENSE");
+  EXPECT_EQ(s.situation.PlayCallMode, PlayPhase::Offense);
 
   // A safety in overtime ends the game.
   p.SafetyFlag = true;
-  s.situation.PlayCallMode = "DEFENSE";
+  s.situation.PlayCallMode = PlayPhase::Defense;
   EXPECT_FALSE(SetNextPhase(s));
   EXPECT_TRUE(s.switches.GameOver);
-  EXPECT_EQ(s.situation.PlayCallMode, "DEFENSE");
+  EXPECT_EQ(s.situation.PlayCallMode, PlayPhase::Defense);
 }
 
 TEST_F(ScrimmagePlayTest, CollegeOvertimePossessionsStartAtThe25) {
   ProgramState& s = game.s;
   s.rules.LeagueType = "COLLEGE";
   game.Ball(5, 700, 3, 4, 60, 0);
-  s.situation.PlayCallMode = "KICKOFF";
+  s.situation.PlayCallMode = PlayPhase::Kickoff;
   EndScrimmagePlay(s);
-  EXPECT_EQ(s.situation.PlayCallMode, "OFFENSE");
+  EXPECT_EQ(s.situation.PlayCallMode, PlayPhase::Offense);
   EXPECT_EQ(s.situation.Down, 1);
   EXPECT_EQ(s.situation.YardsToGo, 10);
   EXPECT_EQ(s.situation.YardsToGoal, 25);
@@ -250,7 +251,7 @@ TEST_F(ScrimmagePlayTest, CollegeOvertimePossessionsStartAtThe25) {
   RunPlay(s);
   EXPECT_FALSE(s.switches.GameOver);
   EXPECT_EQ(s.situation.Quarter, 5);
-  EXPECT_EQ(s.situation.PlayCallMode, "OFFENSE");
+  EXPECT_EQ(s.situation.PlayCallMode, PlayPhase::Offense);
   EXPECT_EQ(s.situation.Down, 1);
   EXPECT_EQ(s.situation.YardsToGo, 10);
   EXPECT_EQ(s.situation.YardsToGoal, 25);
@@ -328,7 +329,7 @@ TEST_F(ScrimmagePlayTest, AShownPlayIsNarratedAndShown) {
   for (int n = 0; n < 40; ++n) {
     game.Ball(1, 800, 1, 10, 70, 0);
     game.CallOffense();
-    if (s.situation.PlayCallMode != "OFFENSE") continue;  // the coach went for a kick
+    if (s.situation.PlayCallMode != PlayPhase::Offense) continue;  // the coach went for a kick
     game.CallDefense();
     display.lines.clear();
     const int rows = s.stats.PlayLogCount;
@@ -386,13 +387,13 @@ TEST(ScrimmagePlayPropertyTest, PlaysAlwaysEndInAValidSituation) {
     s.weather.FieldConditionFactor = seed % 4 == 0 ? -0.8 : 0.1;
 
     // The calls as the play box gets them from the computer coaches.
-    sit.PlayCallMode = "OFFENSE";
+    sit.PlayCallMode = PlayPhase::Offense;
     s.calls.PlayCall.clear();
     s.calls.PlayKind = 0;
     routines.CallOffensePlay(s);
     const std::string call = s.calls.PlayCall;
-    if (call == "PT" || call == "FG" || call == "FIELDGOAL" || sit.PlayCallMode != "OFFENSE") continue;
-    sit.PlayCallMode = "DEFENSE";
+    if (call == "PT" || call == "FG" || call == "FIELDGOAL" || sit.PlayCallMode != PlayPhase::Offense) continue;
+    sit.PlayCallMode = PlayPhase::Defense;
     routines.CallDefensePlay(s);
 
     SCOPED_TRACE("seed " + std::to_string(seed) + " call " + call);
@@ -413,9 +414,9 @@ TEST(ScrimmagePlayPropertyTest, PlaysAlwaysEndInAValidSituation) {
       // A touchdown ends the series as it stands: one scored on fourth down with a gain
       // of exactly the yards to go that the chains measure short leaves the fifth down
       // until the try and the kickoff after it.
-      ASSERT_LE(sit.Down, sit.PlayCallMode == "EXTRAPOINT" ? 5 : 4);
+      ASSERT_LE(sit.Down, sit.PlayCallMode == PlayPhase::ExtraPoint ? 5 : 4);
     }
-    ASSERT_FALSE(sit.PlayCallMode.empty());
+    ASSERT_FALSE(sit.PlayCallMode == PlayPhase::None);
     if (call == "QBKNEEL") {
       ASSERT_FALSE(routines.flagSeen);
     }

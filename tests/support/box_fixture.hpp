@@ -271,7 +271,7 @@ struct BoxFixture {
     sit.Down = 1;
     sit.YardsToGo = 10;
     sit.YardsToGoal = 65;
-    sit.PlayCallMode = "";
+    sit.PlayCallMode = PlayPhase::None;
     sit.OffenseSlot = 2;
     sit.DefenseSlot = 1;
     sit.CoachTypes[1] = "H";

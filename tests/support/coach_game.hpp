@@ -109,7 +109,7 @@ class CoachGame {
     c.RbWidePlayers.fill(0);
     s.lastPlay.TimeoutRequests[1].clear();
     s.lastPlay.TimeoutRequests[2].clear();
-    s.situation.PlayCallMode = "OFFENSE";
+    s.situation.PlayCallMode = PlayPhase::Offense;
     CountPersonnel();
   }
 
@@ -144,7 +144,7 @@ class CoachGame {
   }
   void CallDefense() {
     ClearDefense();
-    s.situation.PlayCallMode = "DEFENSE";
+    s.situation.PlayCallMode = PlayPhase::Defense;
     CallDefensePlay(s);
   }
 };

@@ -32,7 +32,7 @@ inline void PutElevenASide(ProgramState& s) {
   Situation& sit = s.situation;
   sit.OffenseSlot = 1;
   sit.DefenseSlot = 2;
-  sit.PlayCallMode = "OFFENSE";
+  sit.PlayCallMode = PlayPhase::Offense;
   sit.YardsToGoal = 65;
   s.flow.RunningBackCount = 2;
   s.flow.TightEndCount = 1;

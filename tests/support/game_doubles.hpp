@@ -18,6 +18,7 @@
 #include "core/game/play_flags.hpp"
 #include "core/game/playbox.hpp"
 #include "core/game/quarters.hpp"
+#include "support/phase_words.hpp"
 
 namespace tolvane::test {
 
@@ -134,7 +135,7 @@ class StandInRoutines : public PlayRoutines {
     s.ScoreBySlot[s.OffenseSlot] += s.TryState == "TRYTWO" ? 2 : 1;
     std::swap(s.OffenseSlot, s.DefenseSlot);
     s.YardsToGoal = KickoffSpot(state);
-    s.PlayCallMode = "KICKOFF";
+    s.PlayCallMode = PlayPhase::Kickoff;
     ResetPlayFlags(state);
     s.TryState.clear();
   }
@@ -197,7 +198,7 @@ class StandInRoutines : public PlayRoutines {
   // The end of every play: next phase, end of quarter, per-play reset, autosave.
   void EndPlay(ProgramState& state, const char* next) {
     Situation& s = state.situation;
-    s.PlayCallMode = next;
+    s.PlayCallMode = test::PhaseOf(next);
     if (!state.lastPlay.TouchdownFlag && s.QuarterClock < 150) CheckEndOfQuarter(state);
     s.OffenseSlot = OtherSlot(s.DefenseSlot);
     ResetPlayFlags(state);

@@ -97,7 +97,7 @@ struct NarrationFixture {
     for (int p = 1; p <= kPhrases; ++p)
       for (int w = 1; w <= kWordings; ++w) s.phrases.PhraseWordings(w, p) = s.phrases.DefaultPhrases[p];
 
-    s.situation.PlayCallMode = "DEFENSE";
+    s.situation.PlayCallMode = PlayPhase::Defense;
     s.situation.OffenseSlot = 1;
     s.situation.DefenseSlot = 2;
     s.situation.Quarter = 1;

@@ -507,7 +507,7 @@ class TestAfterGameWindows : public QObject {
     s.switches.ComputerOnlyGame = false;
     s.situation.CoachTypes[1] = "H";
     s.situation.CoachTypes[2] = "C";
-    s.situation.PlayCallMode = "DEFENSE";
+    s.situation.PlayCallMode = PlayPhase::Defense;
     s.situation.Quarter = 3;
     s.situation.QuarterClock = 400;
     s.playRoutines = &routines;
@@ -569,7 +569,7 @@ class TestAfterGameWindows : public QObject {
     menu.Command("RESUME")->trigger();
     QCOMPARE(opened.back(), QString("GAMEFORM"));
     QVERIFY(r.switches.GameInProgress && r.switches.GameStarted);
-    QCOMPARE(r.situation.PlayCallMode, std::string("OFFENSE"));
+    QCOMPARE(r.situation.PlayCallMode, PlayPhase::Offense);
     QCOMPARE(r.situation.Quarter, 3);
   }
 

@@ -5,15 +5,16 @@
 #include <QtTest>
 #include <fstream>
 
+#include "core/data/text.hpp"
+#include "core/display/side_panes.hpp"
 #include "core/game/game_common.hpp"
 #include "core/game/personnel.hpp"
 #include "core/game/play_options.hpp"
+#include "support/phase_words.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
 #include "ui/common/media.hpp"
 #include "ui/common/qt_text.hpp"
-#include "core/data/text.hpp"
-#include "core/display/side_panes.hpp"
 #include "ui/field/field_colours.hpp"
 #include "ui/field/field_widgets.hpp"
 #include "ui/field/side_tabs.hpp"
@@ -30,7 +31,7 @@ class TestFieldWidgets : public QObject {
 
   void Situation(const std::string& mode, int yardsToGoal) {
     ProgramState& s = State();
-    s.situation.PlayCallMode = mode;
+    s.situation.PlayCallMode = test::PhaseOf(mode);
     s.situation.YardsToGoal = yardsToGoal;
     s.situation.YardsToGo = 10;
     s.situation.Down = 1;

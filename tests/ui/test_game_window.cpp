@@ -6,21 +6,21 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QLabel>
-#include <QTableWidget>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
 #include <functional>
-#include <utility>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "core/data/setup.hpp"
 #include "core/data/text.hpp"
@@ -29,6 +29,7 @@
 #include "core/narration/narration.hpp"
 #include "core/narration/play_by_play.hpp"
 #include "core/season/sample_league.hpp"
+#include "support/phase_words.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
 #include "support/temp_folder.hpp"
@@ -37,9 +38,9 @@
 #include "ui/common/qt_text.hpp"
 #include "ui/common/sound_player.hpp"
 #include "ui/common/waits.hpp"
+#include "ui/field/field_widgets.hpp"
 #include "ui/game/game_setup_windows.hpp"
 #include "ui/game/game_teams_window.hpp"
-#include "ui/field/field_widgets.hpp"
 #include "ui/game/game_window.hpp"
 #include "ui/game/quick_sub_window.hpp"
 #include "ui/season/main_menu_window.hpp"
@@ -154,7 +155,7 @@ void CallBox(ProgramState& s, const char* phase, int yardsToGoal = 60, int down 
   s.situation.Down = down;
   s.situation.YardsToGo = 10;
   s.switches.HurryUpActive = false;
-  s.situation.PlayCallMode = p == "DEFENSE" ? "OFFENSE" : p;
+  s.situation.PlayCallMode = p == "DEFENSE" ? PlayPhase::Offense : test::PhaseOf(p);
   SetPlaybox(s);
 }
 
@@ -251,7 +252,8 @@ class TestGameWindow : public QObject {
       } else if (frame == "SpecialOffenseFrame") {
         Click(game, "CancellSpecialCommand");
       } else {
-        QFAIL(qPrintable("no call frame in phase " + QString::fromStdString(s.situation.PlayCallMode)));
+        QFAIL(qPrintable("no call frame in phase " +
+                         QString::fromStdString(std::string(PlayPhaseWord(s.situation.PlayCallMode)))));
       }
     }
     QVERIFY2(s.switches.GameOver, qPrintable(QString("game not over after %1 actions").arg(actions)));
@@ -327,11 +329,11 @@ class TestGameWindow : public QObject {
     ui::SetProgramClock(&clock_);
     QVERIFY(animating);
     QVERIFY(clock.Pauses().size() > 20);
-    QCOMPARE(s.situation.PlayCallMode, std::string("OFFENSE"));
+    QCOMPARE(s.situation.PlayCallMode, PlayPhase::Offense);
     QCOMPARE(game->ShownFrame(), QString("OffenseFrame"));
     QVERIFY(!game->PlayAnimating());
     Click(game, "OffCommand1");
-    QCOMPARE(s.situation.PlayCallMode, std::string("OFFPLAYER"));
+    QCOMPARE(s.situation.PlayCallMode, PlayPhase::OffensePlayer);
   }
 
   // The panel's 25 labels: a long play's last line on label 25, the summary on 24, the flag
@@ -439,7 +441,7 @@ class TestGameWindow : public QObject {
     for (int kind : {5, 6}) {
       sink.files.clear();
       RunOf(s, 2, 90, kind == 5, kind);
-      s.situation.PlayCallMode = kind == 6 ? "EXTRAPOINT" : "KICKOFF";
+      s.situation.PlayCallMode = kind == 6 ? PlayPhase::ExtraPoint : PlayPhase::Kickoff;
       NarrateLines(s, 3);
       ShowPlayByPlay(s);
       QCOMPARE(cheers(), 0);
@@ -469,7 +471,7 @@ class TestGameWindow : public QObject {
     ui::GameWindow* game = p.StartGame();
     QVERIFY(game != nullptr);
     QPointer<ui::GameWindow> alive(game);
-    const std::string phase = p.state->situation.PlayCallMode;
+    const PlayPhase phase = p.state->situation.PlayCallMode;
     p.answer = QMessageBox::No;
     game->close();
     QVERIFY(game->isVisible());
@@ -573,7 +575,7 @@ class TestGameWindow : public QObject {
     QCOMPARE(Child<QPushButton>(game, "OffPlayerCommand1")->text(), game->CallList()->item(0)->text());
     Click(game, "CancelOffPlayer");
     QCOMPARE(game->ShownFrame(), QString("OffenseFrame"));
-    QCOMPARE(s.situation.PlayCallMode, std::string("OFFENSE"));
+    QCOMPARE(s.situation.PlayCallMode, PlayPhase::Offense);
     Click(game, "TrickCommand");
     QCOMPARE(game->ShownFrame(), QString("SpecialOffenseFrame"));
     QVERIFY(test::SaveScreenshot(*game, "GAMEFORM-special-plays"));
@@ -586,10 +588,10 @@ class TestGameWindow : public QObject {
     Click(game, "OffCommand1");
     Click(game, "QuickCommand1");
     QTest::keyClicks(game->CallList(), "11");
-    QCOMPARE(s.situation.PlayCallMode, std::string("OFFENSE"));
+    QCOMPARE(s.situation.PlayCallMode, PlayPhase::Offense);
     game->SetPlayAnimating(false);
     Click(game, "OffCommand1");
-    QCOMPARE(s.situation.PlayCallMode, std::string("OFFPLAYER"));
+    QCOMPARE(s.situation.PlayCallMode, PlayPhase::OffensePlayer);
 
     // A defence call that needs a keyed player opens that step; back clears it.
     CallBox(s, "DEFENSE");
@@ -625,7 +627,7 @@ class TestGameWindow : public QObject {
       QCOMPARE(s.situation.PlayChoice, b.choice);
       if (b.call != nullptr) QCOMPARE(s.calls.PlayCall, std::string(b.call));
       if (b.route != nullptr) QCOMPARE(s.calls.PassRoute, std::string(b.route));
-      QCOMPARE(s.situation.PlayCallMode, std::string("OFFPLAYER"));
+      QCOMPARE(s.situation.PlayCallMode, PlayPhase::OffensePlayer);
     }
 
     struct KeyCase {
@@ -647,7 +649,7 @@ class TestGameWindow : public QObject {
       s.situation.PlayChoice = 0;
       QTest::keyClicks(game->CallList(), k.keys);
       QVERIFY2(s.situation.PlayChoice == k.choice, k.keys);
-      if (k.phaseAfter != nullptr) QVERIFY2(s.situation.PlayCallMode == k.phaseAfter, k.keys);
+      if (k.phaseAfter != nullptr) QVERIFY2(s.situation.PlayCallMode == test::PhaseOf(k.phaseAfter), k.keys);
     }
     // The "2" still pending does not outlive the call made meanwhile.
     CallBox(s, "OFFENSE");
@@ -677,13 +679,13 @@ class TestGameWindow : public QObject {
     QVERIFY(!Child<QPushButton>(game, "FgCommand")->isEnabled());
     QTest::keyClicks(game->CallList(), "99");
     QCOMPARE(p.MessageTexts().last(), refusal);
-    QCOMPARE(s.situation.PlayCallMode, std::string("OFFENSE"));
+    QCOMPARE(s.situation.PlayCallMode, PlayPhase::Offense);
     QTest::keyClicks(game->CallList(), "12");
     QCOMPARE(s.calls.PlayCall, std::string("DRAW"));
     CallBox(s, "OFFENSE", 32, 4);  // 49 yards
     QVERIFY(Child<QPushButton>(game, "FgCommand")->isEnabled());
     QTest::keyClicks(game->CallList(), "99");
-    QCOMPARE(s.situation.PlayCallMode, std::string("FIELDGOAL"));
+    QCOMPARE(s.situation.PlayCallMode, PlayPhase::FieldGoal);
     QCOMPARE(game->ShownFrame(), QString("SpecialTeamsFrame"));
 
     // Before 1974 the posts stood on the goal line: from the 40 a 47-yard try.
@@ -742,7 +744,7 @@ class TestGameWindow : public QObject {
     for (int i = 0; i < 10; ++i) game->Timer1_Timer();
     QCOMPARE(s.situation.YardsToGoal, 65);  // five yards back, no snap
     QCOMPARE(s.situation.Down, 1);
-    QCOMPARE(s.situation.PlayCallMode, std::string("OFFENSE"));
+    QCOMPARE(s.situation.PlayCallMode, PlayPhase::Offense);
     QCOMPARE(label->text(), QString(":10"));
 
     // Expiry on defence: the basic defence is called and the play runs. The draws are fixed,

@@ -30,7 +30,7 @@ class TestPlayAnimation : public QObject {
   // The offence of `slot` on the call from `yardsToGoal`, with nothing left of the last play.
   void Snap(int slot, int yardsToGoal) {
     ProgramState& s = State();
-    s.situation.PlayCallMode = "OFFENSE";
+    s.situation.PlayCallMode = PlayPhase::Offense;
     s.situation.YardsToGoal = yardsToGoal;
     s.situation.YardsToGo = 10;
     s.situation.OffenseSlot = slot;

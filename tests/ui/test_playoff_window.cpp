@@ -244,7 +244,7 @@ class PlayoffWindowTest : public QObject {
       s.playRoutines = &engine;
       s.situation.CoachTypes[1] = s.situation.CoachTypes[2] = "C";
       ResetPlayFlags(s);
-      s.situation.PlayCallMode = "KICKOFF";
+      s.situation.PlayCallMode = PlayPhase::Kickoff;
       InitAutoplayGame(s);
       s.switches.NoDisplayMode = true;
       s.switches.ComputerOnlyGame = true;

@@ -334,12 +334,12 @@ void DecideKicks(ProgramState& state, OffenseCallWork& work) {
 void EndKickCall(ProgramState& state) {
   Calls& calls = state.calls;
   if (calls.PlayCall == kPunt) {
-    state.situation.PlayCallMode = "PUNTRETURN";
+    state.situation.PlayCallMode = PlayPhase::PuntReturn;
     if (!state.switches.NoDisplayMode) calls.PlayKind = 3;
     return;
   }
   calls.PlayCall = "FIELDGOAL";
-  state.situation.PlayCallMode = "FIELDGOALRETURN";
+  state.situation.PlayCallMode = PlayPhase::FieldGoalReturn;
   if (!state.switches.NoDisplayMode) calls.PlayKind = 4;
 }
 

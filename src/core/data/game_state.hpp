@@ -1,13 +1,14 @@
 #pragma once
 // The state of the game in progress: where the ball is, the calls of both sides, what
 // the last play did, and the switches that say what kind of game is running.
-// Yes/no switches are bools and closed sets of results are enums; phase words, call words
-// and the other result codes are the upper-case texts the game uses ("OFFENSE", "DIVE", "C", ...).
+// Yes/no switches are bools and closed sets (the calling phase, results) are enums; call words
+// and the other result codes are the upper-case texts the game uses ("DIVE", "RET", ...).
 
 #include <string>
 
 #include "core/data/arrays.hpp"
 #include "core/data/league_records.hpp"
+#include "core/data/play_phase.hpp"
 #include "core/data/slots.hpp"
 
 namespace tolvane {
@@ -16,7 +17,7 @@ inline constexpr int kScorePeriods = 7;  // four quarters and three overtime per
 
 // Where the game stands.
 struct Situation {
-  std::string PlayCallMode;  // phase word; empty when no call is expected
+  PlayPhase PlayCallMode = PlayPhase::None;
   int PlayChoice = 0;
   int OffenseSlot = 1;
   int DefenseSlot = 2;

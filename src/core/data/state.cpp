@@ -22,7 +22,8 @@ void RecordStepFailure(Game& game, std::string_view step, std::string_view what)
   const std::string clock = std::to_string(seconds / 60) + ":" + (seconds % 60 < 10 ? "0" : "") +
                             std::to_string(seconds % 60);
   game.stats.StepFailures.push_back("Quarter " + std::to_string(s.Quarter) + ", " + clock + ", " +
-                                     s.PlayCallMode + ": " + std::string(step) + ": " + std::string(what));
+                                    std::string(PlayPhaseWord(s.PlayCallMode)) + ": " + std::string(step) + ": " +
+                                    std::string(what));
   ++stepFailures;
 }
 

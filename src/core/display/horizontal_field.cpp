@@ -52,8 +52,8 @@ std::string PlacingRole(const std::string& code, int place) {
   return TextRole(code, place);
 }
 
-bool IsPunt(const std::string& mode) { return IsOneOf(mode, {"PUNT", "PUNTDEFENSE", "PUNTRETURN"}); }
-bool IsKickoff(const std::string& mode) { return mode == "KICKOFF" || mode == "KICKRETURN"; }
+bool IsPunt(PlayPhase phase) { return phase == PlayPhase::Punt || phase == PlayPhase::PuntReturn; }
+bool IsKickoff(PlayPhase phase) { return phase == PlayPhase::Kickoff || phase == PlayPhase::KickReturn; }
 
 void Offense(const ProgramState& state, FormationFrame& fr) {
   const Situation& s = state.situation;
@@ -72,7 +72,7 @@ void Offense(const ProgramState& state, FormationFrame& fr) {
     fr.offenseLateral[At(place)] = lateral;
     fr.offenseDepth[At(place)] = depth;
   };
-  const std::string& mode = s.PlayCallMode;
+  const PlayPhase& mode = s.PlayCallMode;
   fr.offenseLateral.fill(0);
   fr.offenseDepth.fill(0);
 
@@ -103,7 +103,7 @@ void Offense(const ProgramState& state, FormationFrame& fr) {
     }
     return;
   }
-  if (mode == "FIELDGOALRETURN" || mode == "EXTRAPOINT") {
+  if (mode == PlayPhase::FieldGoalReturn || mode == PlayPhase::ExtraPoint) {
     fr.offenseTexts = {" H", " O", " B", " B", " O", " K", " O", " O", " O", " O", " O"};
     set(1, 0, -7);
     set(2, 12, -1);
@@ -231,7 +231,7 @@ void Defense(const ProgramState& state, FormationFrame& fr) {
     fr.defenseDepth[At(place)] = depth;
   };
   auto setLateral = [&](int place, int lateral) { fr.defenseLateral[At(place)] = lateral; };
-  const std::string& mode = s.PlayCallMode;
+  const PlayPhase& mode = s.PlayCallMode;
   fr.defenseLateral.fill(0);
   fr.defenseDepth.fill(0);
 
@@ -430,7 +430,9 @@ HorizontalField BuildHorizontalField(const ProgramState& state) {
   // At a kickoff the spot is seen from the kicking team (the defence): the ball stands on
   // its side, and the receiving team lines up from the mirrored spot.
   if (IsKickoff(s.PlayCallMode)) h.ballX = def == 1 ? 110 - h.frame.yardsToGoal : h.frame.yardsToGoal + 10;
-  if (s.YardsToGo < s.YardsToGoal && IsOneOf(s.PlayCallMode, {"PUNT", "OFFENSE", "OFFPLAYER", "DEFENSE", "PUNTRETURN"})) {
+  if (s.YardsToGo < s.YardsToGoal &&
+      IsOneOf(s.PlayCallMode, {PlayPhase::Punt, PlayPhase::Offense, PlayPhase::OffensePlayer, PlayPhase::Defense,
+                               PlayPhase::PuntReturn})) {
     h.firstDownX = off == 1 ? h.ballX + s.YardsToGo : h.ballX - s.YardsToGo;
   }
   const bool endLine = state.rules.GoalPostRule != "GOALLINE";

@@ -1409,7 +1409,7 @@ BallFlight BallFlightTarget(const ProgramState& state, FramePlan& plan, const Fi
     }
     case 4:
     case 6: {
-      const std::string result = s.PlayCallMode == "EXTRAPOINT" ? s.TryState : p.FieldGoalResult;
+      const std::string result = s.PlayCallMode == PlayPhase::ExtraPoint ? s.TryState : p.FieldGoalResult;
       // Off the picture beyond the goal being attacked.
       to.x = map.s == 1 ? 125.0 : -0.5;
       const double h = goalPostHalfHeight * kTwipsPerYard;

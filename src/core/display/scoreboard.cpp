@@ -199,12 +199,12 @@ Scoreboard BuildScoreboard(const ProgramState& state) {
 
   b.reloadLogos = s.Down == 1 || state.switches.ResumingGame;
 
-  const std::string mode = s.PlayCallMode;
-  if (mode == "OFFENSE" || mode == "EXTRAPOINTOFFENSE") {
+  const PlayPhase mode = s.PlayCallMode;
+  if (mode == PlayPhase::Offense || mode == PlayPhase::ExtraPointOffense) {
     const int p = Platoon(s.OffenseLineupNumber);
     b.offensePlatoonTip = " Run:" + Plain(t.OffenseRunRatings(p, b.offenseSlot)) +
                           "   Pass:" + Plain(t.OffensePassRatings(p, b.offenseSlot));
-  } else if (mode == "DEFENSE" || mode == "EXTRAPOINTDEFENSE") {
+  } else if (mode == PlayPhase::Defense || mode == PlayPhase::ExtraPointDefense) {
     const int p = Platoon(s.DefenseLineupNumber);
     const int d = ValidSlot(s.DefenseSlot);
     b.defensePlatoonTip = " Run:" + Plain(t.DefenseRunRatings(p, d)) + "   Pass:" + Plain(t.DefensePassRatings(p, d)) +

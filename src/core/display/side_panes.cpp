@@ -48,9 +48,9 @@ std::string PossessionTime(double seconds) {
   return Plain(whole / 60) + ":" + (s < 10 ? "0" : "") + Plain(s);
 }
 
-bool IsKickingPhase(const std::string& mode) {
-  return mode == "KICKOFF" || mode == "KICKRETURN" || mode == "PUNT" || mode == "PUNTRETURN" || mode == "FIELDGOAL" ||
-         mode == "FIELDGOALDEFENSE";
+bool IsKickingPhase(PlayPhase phase) {
+  return IsOneOf(
+      phase, {PlayPhase::Kickoff, PlayPhase::KickReturn, PlayPhase::Punt, PlayPhase::PuntReturn, PlayPhase::FieldGoal});
 }
 
 std::vector<std::string> TeamGameStatLines(const ProgramState& state) {

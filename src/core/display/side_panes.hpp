@@ -18,7 +18,7 @@ std::string RightIn(const std::string& text, std::size_t width);
 std::string PossessionTime(double seconds);
 
 // The kicking phases, in which the panes list the special-team units.
-bool IsKickingPhase(const std::string& playCallMode);
+bool IsKickingPhase(PlayPhase phase);
 
 struct SidePane {
   bool specialTeams = false;

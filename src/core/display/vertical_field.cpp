@@ -214,8 +214,9 @@ VerticalField BuildVerticalField(const ProgramState& state, const VerticalSize& 
   const double sy = static_cast<long long>(size.height) == 3596 ? 1.0 : size.height / kReferenceFieldHeight;
 
   // Rows, yard lines and the end zones.
-  const bool kickoff = s.PlayCallMode == "KICKOFF" || s.PlayCallMode == "KICKRETURN";
-  const bool tryPlay = IsOneOf(s.PlayCallMode, {"EXTRAPOINT", "EXTRAPOINTOFFENSE", "EXTRAPOINTDEFENSE"});
+  const bool kickoff = s.PlayCallMode == PlayPhase::Kickoff || s.PlayCallMode == PlayPhase::KickReturn;
+  const bool tryPlay =
+      IsOneOf(s.PlayCallMode, {PlayPhase::ExtraPoint, PlayPhase::ExtraPointOffense, PlayPhase::ExtraPointDefense});
   const bool inset = size.insetLeft.has_value();
   for (int r = 0; r < kFieldRows; ++r) {
     FieldRow& row = v.rows[static_cast<std::size_t>(r)];

@@ -113,20 +113,20 @@ void OffensePhase(ProgramState& state) {
   Situation& s = state.situation;
   Calls& c = state.calls;
   const int choice = s.PlayChoice;
-  const std::string offencePhase = s.PlayCallMode;
+  const PlayPhase offencePhase = s.PlayCallMode;
 
   if (choice == 53) {  // punt
-    if (state.flow.MyTurnToCall == "N" || s.PlayCallMode != "OFFENSE" || IsCollegeOvertime(state)) return;
+    if (state.flow.MyTurnToCall == "N" || s.PlayCallMode != PlayPhase::Offense || IsCollegeOvertime(state)) return;
     const bool punt = s.Down == 4 || state.messages->AskYesNo("Punt, it's not 4th down?", "Punt Decision", true);
     if (punt) {
-      s.PlayCallMode = "PUNT";
+      s.PlayCallMode = PlayPhase::Punt;
       state.switches.RedrawLineups = true;
     }
     SetPlaybox(state);
     return;
   }
   if (choice == 54) {
-    if (s.PlayCallMode == "OFFENSE") FieldGoalCalled(state);
+    if (s.PlayCallMode == PlayPhase::Offense) FieldGoalCalled(state);
     return;
   }
   if (choice > 54) return;
@@ -158,7 +158,7 @@ void OffensePhase(ProgramState& state) {
     ShowFrameAgain(state);
     return;
   }
-  s.PlayCallMode = offencePhase == "OFFENSE" ? "OFFPLAYER" : "EXTRAPOINTOFFPLAYER";
+  s.PlayCallMode = offencePhase == PlayPhase::Offense ? PlayPhase::OffensePlayer : PlayPhase::ExtraPointOffensePlayer;
   SetPlaybox(state);
 
   std::string refusal;
@@ -176,7 +176,7 @@ void BallCarrierPhase(ProgramState& state) {
   Situation& s = state.situation;
   Calls& c = state.calls;
   if (s.PlayChoice < 1 || s.PlayChoice > 6) return;
-  const bool tryPhase = s.PlayCallMode == "EXTRAPOINTOFFPLAYER";
+  const bool tryPhase = s.PlayCallMode == PlayPhase::ExtraPointOffensePlayer;
   c.BallCarrier = OffensePlayerAt(state, s.PlayChoice);
   if (c.PlayCall == "BOOTLEG" || c.PlayCall == "QBKNEEL" || (c.PlayCall == "SWEEP" && c.QbOptionPlay))
     c.BallCarrier = OffensePlayerAt(state, 6);
@@ -186,10 +186,10 @@ void BallCarrierPhase(ProgramState& state) {
   }
   ValidatePlayCall(state);
   if (!c.IllegalPlayCall) {
-    s.PlayCallMode = tryPhase ? "EXTRAPOINTDEFENSE" : "DEFENSE";
+    s.PlayCallMode = tryPhase ? PlayPhase::ExtraPointDefense : PlayPhase::Defense;
     if (state.switches.InternetClient) return;  // the call goes to the host
   } else {
-    s.PlayCallMode = tryPhase ? "EXTRAPOINTOFFENSE" : "OFFENSE";
+    s.PlayCallMode = tryPhase ? PlayPhase::ExtraPointOffense : PlayPhase::Offense;
   }
   SetPlaybox(state);
 }
@@ -270,7 +270,7 @@ void DefensePhase(ProgramState& state) {
   if (c.DoubledReceivers[1] == 999) c.DoubledReceivers.fill(0);
   if (c.TripleCoveredReceiver == 999) c.TripleCoveredReceiver = 0;
 
-  if (s.PlayCallMode == "DEFENSE") {
+  if (s.PlayCallMode == PlayPhase::Defense) {
     if (state.switches.InternetClient) return;
     RunRoutine(state, [&](PlayRoutines& r) { r.RunPlay(state); });
   } else {
@@ -281,12 +281,12 @@ void DefensePhase(ProgramState& state) {
     }
     RunRoutine(state, [&](PlayRoutines& r) { r.RunExtraPointTry(state); });
     if (IsCollegeOvertime(state)) {
-      s.PlayCallMode = "OFFENSE";
+      s.PlayCallMode = PlayPhase::Offense;
       s.Down = 1;
       s.YardsToGo = 10;
       s.YardsToGoal = 25;
     } else {
-      s.PlayCallMode = "KICKOFF";
+      s.PlayCallMode = PlayPhase::Kickoff;
     }
   }
   ResetPlayFlags(state);
@@ -408,7 +408,7 @@ void ValidatePlayCall(ProgramState& state) {
 
 void FieldGoalCalled(ProgramState& state) {
   Situation& s = state.situation;
-  if (state.flow.MyTurnToCall == "N" || s.PlayCallMode != "OFFENSE") return;
+  if (state.flow.MyTurnToCall == "N" || s.PlayCallMode != PlayPhase::Offense) return;
   if (s.Down != 4 && !state.messages->AskYesNo("Try a Field Goal, it's not 4th down?", "Field Goal Decision", true))
     return;
   GameFlow& f = state.flow;
@@ -417,7 +417,7 @@ void FieldGoalCalled(ProgramState& state) {
   f.KickerRange = reach.range;
   const int kicker = ValidSlot(s.OffenseSlot) ? state.teamSlots.FieldGoalKickers[s.OffenseSlot] : 0;
   if (reach.InRange()) {
-    s.PlayCallMode = "FIELDGOAL";
+    s.PlayCallMode = PlayPhase::FieldGoal;
     if (!state.switches.InternetClient) state.switches.RedrawLineups = true;
     SetPlaybox(state);
     return;
@@ -432,23 +432,23 @@ void PlayCalled(ProgramState& state) {
   Calls& c = state.calls;
   if (s.PlayChoice < 1) return;
   state.flow.PlayCodeKeyCount = 0;
-  const std::string phase = s.PlayCallMode;
+  const PlayPhase phase = s.PlayCallMode;
   const int choice = s.PlayChoice;
   const bool client = state.switches.InternetClient;
 
   if (IsOffensePhase(phase)) {
     OffensePhase(state);
-  } else if (phase == "OFFPLAYER" || phase == "EXTRAPOINTOFFPLAYER") {
+  } else if (phase == PlayPhase::OffensePlayer || phase == PlayPhase::ExtraPointOffensePlayer) {
     BallCarrierPhase(state);
   } else if (IsDefensePhase(phase)) {
     DefensePhase(state);
-  } else if (phase == "KICKOFF") {
+  } else if (phase == PlayPhase::Kickoff) {
     static const char* const kKicks[] = {"KICKDEEP", "KICKANGLE", "KICKSQUIB", "KICKONSIDE"};
     if (choice >= 1 && choice <= 4) c.PlayCall = kKicks[choice - 1];
     if (client) return;
-    s.PlayCallMode = "KICKRETURN";
+    s.PlayCallMode = PlayPhase::KickReturn;
     SetPlaybox(state);
-  } else if (phase == "KICKRETURN") {
+  } else if (phase == PlayPhase::KickReturn) {
     c.WatchOnsideCall = choice == 2;
     if (client) {
       s.TryState.clear();
@@ -456,30 +456,30 @@ void PlayCalled(ProgramState& state) {
     }
     RunRoutine(state, [&](PlayRoutines& r) { r.RunKickoff(state); });
     AfterKickingPlay(state);
-  } else if (phase == "PUNT") {
+  } else if (phase == PlayPhase::Punt) {
     static const char* const kPunts[] = {"PUNTDEEP", "PUNTSIDELINE", "FAKERUN", "FAKEPASS"};
     if (choice >= 1 && choice <= 4) {
       c.PlayCall = kPunts[choice - 1];
       if (client) return;
     }
-    s.PlayCallMode = choice == 5 ? "OFFENSE" : "PUNTRETURN";
+    s.PlayCallMode = choice == 5 ? PlayPhase::Offense : PlayPhase::PuntReturn;
     SetPlaybox(state);
-  } else if (phase == "PUNTRETURN") {
+  } else if (phase == PlayPhase::PuntReturn) {
     static const char* const kReturns[] = {"RETURN", "BLOCK", "LETROLL", "FAIRCATCH", "RETURN"};
     if (choice >= 1 && choice <= 5) c.ReturnTeamCall = kReturns[choice - 1];
     if (choice == 5) c.WatchFakeCall = true;
     if (client) return;
     RunRoutine(state, [&](PlayRoutines& r) { r.RunPunt(state); });
     AfterKickingPlay(state);
-  } else if (phase == "FIELDGOAL") {
+  } else if (phase == PlayPhase::FieldGoal) {
     static const char* const kKicks[] = {"FIELDGOAL", "FAKERUN-HOLDER", "FAKERUN-KICKER", "FAKEPASS-HOLDER"};
     if (choice >= 1 && choice <= 4) {
       c.PlayCall = kKicks[choice - 1];
       if (client) return;
     }
-    s.PlayCallMode = choice == 5 ? "OFFENSE" : "FIELDGOALRETURN";
+    s.PlayCallMode = choice == 5 ? PlayPhase::Offense : PlayPhase::FieldGoalReturn;
     SetPlaybox(state);
-  } else if (phase == "FIELDGOALRETURN") {
+  } else if (phase == PlayPhase::FieldGoalReturn) {
     if (choice == 1) c.FieldGoalDefenseCall = "BLOCK";
     if (choice == 2) c.FieldGoalDefenseCall = "WATCHFAKES";
     if (client) return;
@@ -489,7 +489,7 @@ void PlayCalled(ProgramState& state) {
     else
       RunRoutine(state, [&](PlayRoutines& r) { r.RunFieldGoal(state); });
     AfterKickingPlay(state);
-  } else if (phase == "EXTRAPOINT") {
+  } else if (phase == PlayPhase::ExtraPoint) {
     int answer = choice;
     const int o = s.OffenseSlot;
     if (IsCollegeOvertime(state) && ValidSlot(o) && s.OvertimePossessions[o] > 2) answer = 2;
@@ -500,14 +500,14 @@ void PlayCalled(ProgramState& state) {
       s.Down = 1;
       s.YardsToGoal = 100;
       s.YardsToGo = 10;
-      s.PlayCallMode = "KICKOFF";
+      s.PlayCallMode = PlayPhase::Kickoff;
       if (IsCollegeOvertime(state)) {
-        s.PlayCallMode = "OFFENSE";
+        s.PlayCallMode = PlayPhase::Offense;
         s.YardsToGoal = 25;
       }
     } else if (answer == 2) {
       s.TryState = "TRYTWO";
-      s.PlayCallMode = "EXTRAPOINTOFFENSE";
+      s.PlayCallMode = PlayPhase::ExtraPointOffense;
       s.YardsToGoal = 2;
       s.YardsToGo = 2;
       s.Down = 1;

@@ -46,7 +46,7 @@ void CountOvertimePossession(ProgramState& state) {
 void CollegeOvertimeSpot(ProgramState& state) {
   if (!IsCollegeOvertime(state)) return;
   state.situation.YardsToGoal = 25;
-  state.situation.PlayCallMode = "OFFENSE";
+  state.situation.PlayCallMode = PlayPhase::Offense;
 }
 
 template <class T>

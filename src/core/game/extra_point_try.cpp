@@ -285,12 +285,12 @@ void ExtraPointTry::Count() {
 
 void ExtraPointTry::NextPhase() {
   if (CollegeOvertime()) {
-    sit_.PlayCallMode = "OFFENSE";
+    sit_.PlayCallMode = PlayPhase::Offense;
     sit_.Down = 1;
     sit_.YardsToGo = 10;
     sit_.YardsToGoal = 25;
   } else {
-    sit_.PlayCallMode = "KICKOFF";
+    sit_.PlayCallMode = PlayPhase::Kickoff;
   }
 }
 

@@ -34,7 +34,7 @@ bool IsFake(const std::string& call) {
 }
 
 void StartCollegePossession(Situation& s) {
-  s.PlayCallMode = "OFFENSE";
+  s.PlayCallMode = PlayPhase::Offense;
   s.Down = 1;
   s.YardsToGo = 10;
   s.YardsToGoal = 25;
@@ -114,7 +114,7 @@ bool FieldGoal::Refused() {
   const int distance = FieldGoalDistance(s_.rules, sit_.YardsToGoal);
   const int reach = std::max(resolution::RealLine(s_, kick_, kicker_).FieldGoalLong + 10, 45);
   if (distance <= reach + 7) return false;
-  sit_.PlayCallMode = "OFFENSE";
+  sit_.PlayCallMode = PlayPhase::Offense;
   SetPlaybox(s_);
   return true;
 }
@@ -170,7 +170,7 @@ void FieldGoal::PreSnapFoul() {
   play_.PenaltyKind = offence ? "OFFPRE" : "DEFPRE";
   CallPenalty(s_);
   LogKickPreSnapFoul(s_, kick_, offence ? kick_ : defence_, IsFake(Call()), "Fake FG");
-  sit_.PlayCallMode = "OFFENSE";
+  sit_.PlayCallMode = PlayPhase::Offense;
 }
 
 // 8: the fakes are scrimmage plays of the holder or the kicker.
@@ -255,7 +255,7 @@ bool FieldGoal::PenaltyEnforced() {
   UpdateDownAndDistance(s_);
   RunGameClock(s_);
   ResetPlayFlags(s_);
-  sit_.PlayCallMode = s_.flow.OvertimeBegun ? "KICKOFF" : "OFFENSE";
+  sit_.PlayCallMode = s_.flow.OvertimeBegun ? PlayPhase::Kickoff : PlayPhase::Offense;
   play_.FlagOnPlay = false;
   if (Shown()) SaveHaltedGame(s_);
   return true;
@@ -283,7 +283,7 @@ void FieldGoal::Missed() {
   RunGameClock(s_);
   sit_.DrivePlays = sit_.DriveYards = sit_.DriveSeconds = 0;
   std::swap(sit_.OffenseSlot, sit_.DefenseSlot);
-  sit_.PlayCallMode = "OFFENSE";
+  sit_.PlayCallMode = PlayPhase::Offense;
 }
 
 // 13, good: three points, and the scorer kicks off.
@@ -315,7 +315,7 @@ void FieldGoal::Good() {
   RunGameClock(s_);
   std::swap(sit_.OffenseSlot, sit_.DefenseSlot);
   RecordScoreInSummary(s_);
-  sit_.PlayCallMode = "KICKOFF";
+  sit_.PlayCallMode = PlayPhase::Kickoff;
   if (college_) StartCollegePossession(sit_);
 }
 
@@ -349,17 +349,17 @@ void FieldGoal::End() {
   s_.flow.PhaseChangeMark = true;
   const bool touchdown = play_.TouchdownFlag;
   if (sit_.Quarter > 4 || sit_.QuarterClock < 165) CheckEndOfQuarter(s_);
-  if (s_.flow.OvertimeBegun) sit_.PlayCallMode = "KICKOFF";
+  if (s_.flow.OvertimeBegun) sit_.PlayCallMode = PlayPhase::Kickoff;
   if (IsCollegeOvertime(s_) && !s_.switches.GameOver) StartCollegePossession(sit_);
   if (calls_.PlayCall == "STARTHALF") {
-    sit_.PlayCallMode = "KICKOFF";
+    sit_.PlayCallMode = PlayPhase::Kickoff;
     if (ValidSlot(s_.flow.OpeningKickerSlot) && ValidSlot(s_.flow.OpeningReceiverSlot) &&
         s_.flow.OpeningKickerSlot != s_.flow.OpeningReceiverSlot) {
       sit_.OffenseSlot = s_.flow.OpeningKickerSlot;
       sit_.DefenseSlot = s_.flow.OpeningReceiverSlot;
     }
   }
-  if (touchdown) sit_.PlayCallMode = "EXTRAPOINT";
+  if (touchdown) sit_.PlayCallMode = PlayPhase::ExtraPoint;
   play_.FlagOnPlay = false;
   play_.PenaltyYards = 0;
   sit_.OffenseLineupNumber = sit_.DefenseLineupNumber = 1;

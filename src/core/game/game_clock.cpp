@@ -166,8 +166,8 @@ void RunGameClock(ProgramState& state) {
   if ((state.rules.LeagueType == "COLLEGE" || state.rules.LeagueType == "C") && s.Quarter >= 5) {
     const PerSlot<int>& poss = s.OvertimePossessions;
     const int diff = std::abs(s.ScoreBySlot[1] - s.ScoreBySlot[2]);
-    if (poss[1] == poss[2] && diff != 0 && poss[1] + poss[2] > 1 && s.PlayCallMode != "EXTRAPOINT" && diff != 6 &&
-        diff != 1)
+    if (poss[1] == poss[2] && diff != 0 && poss[1] + poss[2] > 1 && s.PlayCallMode != PlayPhase::ExtraPoint &&
+        diff != 6 && diff != 1)
       w.GameOver = true;
     s.QuarterClock = 300;
     UpdateGameDisplay(state, true);

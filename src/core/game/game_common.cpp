@@ -30,7 +30,7 @@ bool IsCollegeOvertime(const ProgramState& state) {
 }
 
 void StartCollegeOvertimePossession(Situation& s) {
-  s.PlayCallMode = "OFFENSE";
+  s.PlayCallMode = PlayPhase::Offense;
   s.Down = 1;
   s.YardsToGo = 10;
   s.YardsToGoal = 25;

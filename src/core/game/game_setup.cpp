@@ -144,7 +144,7 @@ void SetNewGameState(ProgramState& state, bool receive) {
   g.ScoringLineCount = 0;
   state.calls.CoverageType = "ZONE";
   state.calls.CoverageDepth = "NORMAL";
-  s.PlayCallMode = "KICKOFF";
+  s.PlayCallMode = PlayPhase::Kickoff;
 }
 
 void ApplyZoom(ProgramState& state) {

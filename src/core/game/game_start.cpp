@@ -191,7 +191,7 @@ void InitializeGame(ProgramState& state) {
   s.OffenseSlot = 1;
   s.DefenseSlot = 2;
   s.OffenseLineupNumber = s.DefenseLineupNumber = 1;
-  s.PlayCallMode = "KICKOFF";
+  s.PlayCallMode = PlayPhase::Kickoff;
   state.switches.NoDisplayMode = false;
   state.switches.ComputerOnlyGame = false;
   if (state.GameRoutines() != nullptr) {
@@ -285,7 +285,7 @@ void InitAutoplayGame(ProgramState& state) {
   state.calls.CoverageType = "ZONE";
   state.calls.CoverageDepth = "NORMAL";
   s.OffenseLineupNumber = s.DefenseLineupNumber = 1;
-  s.PlayCallMode = "KICKOFF";
+  s.PlayCallMode = PlayPhase::Kickoff;
 }
 
 void TossCoin(ProgramState& state) {

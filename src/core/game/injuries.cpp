@@ -6,6 +6,7 @@
 #include "core/coach/lineups.hpp"
 #include "core/data/numbers.hpp"
 #include "core/data/text.hpp"
+#include "core/data/word_lists.hpp"
 #include "core/game/game_common.hpp"
 #include "core/game/play_options.hpp"
 #include "core/narration/narrator.hpp"
@@ -444,7 +445,9 @@ bool NothingToCheck(ProgramState& state) {
     return true;
   if (static_cast<long>(Trim(state.stats.InjuryList).size()) > R(state, 40) + 30) return true;
   if (state.switches.PlayoffGame && R(state, 2) == 1) return true;
-  if (s.PlayCallMode.rfind("EXTRA", 0) == 0 || s.PlayCallMode.rfind("FIELD", 0) == 0) return true;
+  if (IsOneOf(s.PlayCallMode, {PlayPhase::ExtraPoint, PlayPhase::ExtraPointOffense, PlayPhase::ExtraPointDefense,
+                               PlayPhase::ExtraPointOffensePlayer, PlayPhase::FieldGoal, PlayPhase::FieldGoalReturn}))
+    return true;
   if (p.PossessionChanged) return true;
   if (s.QuarterClock < 180 && (s.Quarter == 2 || s.Quarter > 3)) return true;
   return state.calls.PlayCall == "QBKNEEL";

@@ -125,7 +125,7 @@ void Kickoff::SetUp() {
   calls_.PlayKind = 5;
   static const char* const kKinds[] = {"KICKDEEP", "KICKANGLE", "KICKSQUIB", "KICKONSIDE"};
   if (std::find(std::begin(kKinds), std::end(kKinds), Call()) == std::end(kKinds)) calls_.PlayCall = "KICKDEEP";
-  sit_.PlayCallMode = "OFFENSE";
+  sit_.PlayCallMode = PlayPhase::Offense;
   // 4. The ball on the tee, seen from the kicking team's side.
   sit_.YardsToGoal = KickoffSpot(s_);
   line_.Spot(100 - sit_.YardsToGoal);
@@ -261,7 +261,7 @@ void Kickoff::KickOutOfBounds() {
   CallPenalty(s_);
   PutColumn(CurrentPlayLogRow(s_.stats).ResultText, SlotAbbreviation(s_, kick_) + " Pen-kick ob ",
             PlayLogLine::kResultTextWidth);
-  sit_.PlayCallMode = "OFFENSE";
+  sit_.PlayCallMode = PlayPhase::Offense;
   if (Shown()) SaveHaltedGame(s_);
   sit_.YardsToGoal = 60;
 }
@@ -456,7 +456,7 @@ void Kickoff::Touchback() {
   sit_.YardsToGoal = 80;
   sit_.Down = 1;
   sit_.YardsToGo = 10;
-  sit_.PlayCallMode = "OFFENSE";
+  sit_.PlayCallMode = PlayPhase::Offense;
   downed_ = true;
   PublishNarration(s_);
 }
@@ -630,7 +630,7 @@ void Kickoff::Onside() {
     who_.returner = {recoverer, recv_};
     if (Shown()) BuildPlayDescription(s_);
     PublishNarration(s_);
-    sit_.PlayCallMode = "OFFENSE";
+    sit_.PlayCallMode = PlayPhase::Offense;
   } else {
     const int distance = R(5) + 9;
     play_.KickoffDistance = distance;
@@ -662,14 +662,14 @@ void Kickoff::End() {
   const bool enforced = play_.FlagOnPlay && play_.PenaltyEnforced;
   if (!downed_) {
     RunGameClock(s_);
-    sit_.PlayCallMode = "OFFENSE";
+    sit_.PlayCallMode = PlayPhase::Offense;
   }
-  if (play_.TouchdownFlag) sit_.PlayCallMode = "EXTRAPOINT";
-  if (enforced && !play_.ReturnTeamFoul) sit_.PlayCallMode = "KICKOFF";
+  if (play_.TouchdownFlag) sit_.PlayCallMode = PlayPhase::ExtraPoint;
+  if (enforced && !play_.ReturnTeamFoul) sit_.PlayCallMode = PlayPhase::Kickoff;
   if (play_.SafetyFlag && !play_.TouchdownFlag) {
     // The team scored on kicks from its own 20.
     sit_.YardsToGoal = 80;
-    sit_.PlayCallMode = "PUNT";
+    sit_.PlayCallMode = PlayPhase::Punt;
   }
 
   std::string result;
@@ -688,7 +688,7 @@ void Kickoff::End() {
   const bool overtimeScore = touchdown && sit_.Quarter > 4 && sit_.QuarterClock < QuarterSeconds(s_);
   if ((!touchdown && sit_.QuarterClock < 165) || overtimeScore)
     CheckEndOfQuarter(s_);
-  if (calls_.PlayCall == "STARTHALF") sit_.PlayCallMode = "KICKOFF";
+  if (calls_.PlayCall == "STARTHALF") sit_.PlayCallMode = PlayPhase::Kickoff;
 
   who_.kicker = {kicker_, kick_};
   if (play_.FumbleResult == Fumble::Kept || play_.FumbleResult == Fumble::Lost)

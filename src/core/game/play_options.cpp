@@ -6,8 +6,8 @@
 
 namespace tolvane {
 
-bool IsOffensePhase(const std::string& phase) { return phase == "OFFENSE" || phase == "EXTRAPOINTOFFENSE"; }
-bool IsDefensePhase(const std::string& phase) { return phase == "DEFENSE" || phase == "EXTRAPOINTDEFENSE"; }
+bool IsOffensePhase(PlayPhase phase) { return phase == PlayPhase::Offense || phase == PlayPhase::ExtraPointOffense; }
+bool IsDefensePhase(PlayPhase phase) { return phase == PlayPhase::Defense || phase == PlayPhase::ExtraPointDefense; }
 
 namespace {
 
@@ -23,7 +23,7 @@ void Toggle(bool& option) { option = !option; }
 }  // namespace
 
 void ApplyOptionKey(ProgramState& state) {
-  const std::string& phase = state.situation.PlayCallMode;
+  const PlayPhase& phase = state.situation.PlayCallMode;
   const int key = state.situation.PlayChoice;
   Calls& c = state.calls;
   if (IsOffensePhase(phase)) {
@@ -163,7 +163,7 @@ void FindBestBlitzers(Game& state) {
 void SetupPlayOptions(ProgramState& state) {
   GameFlow& f = state.flow;
   Calls& c = state.calls;
-  const std::string& phase = state.situation.PlayCallMode;
+  const PlayPhase& phase = state.situation.PlayCallMode;
   if (IsOffensePhase(phase)) {
     // Each item names the switch its position toggles, as the typed option numbers do.
     f.OptionListTexts = {" 01-Motion",      " 02-Play Fake",  " 03-QB Rollout",      " 04-Shotgun",

@@ -6,8 +6,8 @@
 
 namespace tolvane {
 
-bool IsOffensePhase(const std::string& phase);  // "OFFENSE", "EXTRAPOINTOFFENSE"
-bool IsDefensePhase(const std::string& phase);  // "DEFENSE", "EXTRAPOINTDEFENSE"
+bool IsOffensePhase(PlayPhase phase);  // Offense, ExtraPointOffense
+bool IsDefensePhase(PlayPhase phase);  // Defense, ExtraPointDefense
 
 void SetupPlayOptions(ProgramState& state);
 void ApplyOptionKey(ProgramState& state);  // the option number in PlayChoice

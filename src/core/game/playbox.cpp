@@ -58,19 +58,20 @@ namespace {
 // Step 15: the play clock of the calling side.
 void ArmPlayClock(ProgramState& state) {
   GameFlow& f = state.flow;
-  const std::string& phase = state.situation.PlayCallMode;
+  const PlayPhase& phase = state.situation.PlayCallMode;
   const SettingsRecord& settings = state.setup.Settings;
   if (!state.switches.InternetClient) f.PlayClockOn = settings.UsePlayClock != 0;
-  const bool shown = f.PlayClockOn && Shown(state) && (phase == "OFFENSE" || phase == "DEFENSE" || phase == "OFFPLAYER");
+  const bool shown = f.PlayClockOn && Shown(state) &&
+                     (phase == PlayPhase::Offense || phase == PlayPhase::Defense || phase == PlayPhase::OffensePlayer);
   if (!shown) {
     f.PlayClockSeconds = 999;
     if (Shown(state)) state.display->SetPlayClock(false, "");
     return;
   }
-  if (phase == "OFFENSE") {
+  if (phase == PlayPhase::Offense) {
     const int full = settings.OffensePlayClock + 5;
     if (f.PlayClockSeconds < 1 || f.PlayClockSeconds > full) f.PlayClockSeconds = full;
-  } else if (phase == "DEFENSE") {
+  } else if (phase == PlayPhase::Defense) {
     f.PlayClockSeconds = settings.DefensePlayClock + 5;
   }
   f.PlayClockText = PlayClockText(f.PlayClockSeconds);
@@ -161,13 +162,14 @@ bool IsTryTwo(const Game& state) { return state.situation.TryState == "TRYTWO"; 
 
 bool ComputerAnswers(const ProgramState& state) {
   const Situation& s = state.situation;
-  const std::string& phase = s.PlayCallMode;
+  const PlayPhase& phase = s.PlayCallMode;
   if (IsOffensePhase(phase)) return CoachOf(state, s.OffenseSlot) == "C" || state.switches.BothOffensesComputer;
   if (IsDefensePhase(phase)) return CoachOf(state, s.DefenseSlot) == "C" || state.switches.BothDefensesComputer;
-  if (phase == "FIELDGOAL" || phase == "PUNT" || phase == "EXTRAPOINT" || phase == "KICKRETURN" ||
-      phase == "OFFPLAYER" || phase == "EXTRAPOINTOFFPLAYER")
+  if (phase == PlayPhase::FieldGoal || phase == PlayPhase::Punt || phase == PlayPhase::ExtraPoint ||
+      phase == PlayPhase::KickReturn || phase == PlayPhase::OffensePlayer ||
+      phase == PlayPhase::ExtraPointOffensePlayer)
     return CoachOf(state, s.OffenseSlot) == "C";
-  if (phase == "FIELDGOALRETURN" || phase == "PUNTRETURN" || phase == "KICKOFF")
+  if (phase == PlayPhase::FieldGoalReturn || phase == PlayPhase::PuntReturn || phase == PlayPhase::Kickoff)
     return CoachOf(state, s.DefenseSlot) == "C";
   return false;
 }
@@ -233,7 +235,7 @@ void SetPlaybox(ProgramState& state) {
   EngineBusyScope busy(state);
 
   // Entry.
-  if (Trim(s.PlayCallMode).empty() && !w.GameOver) s.PlayCallMode = "OFFENSE";
+  if (s.PlayCallMode == PlayPhase::None && !w.GameOver) s.PlayCallMode = PlayPhase::Offense;
   if (s.OffenseLineupNumber < 1) s.OffenseLineupNumber = 1;
   if (s.DefenseLineupNumber < 1) s.DefenseLineupNumber = 1;
   if (s.SpecialFormation != 0 && Shown(state)) state.display->DrawOffenseFormation(state);
@@ -266,7 +268,7 @@ void SetPlaybox(ProgramState& state) {
       if (BothComputer(state.situation) && instant) w.NoDisplayMode = true;
 
       if (w.GameOver && !w.GameDoneProcessed) {
-        s.PlayCallMode.clear();
+        s.PlayCallMode = PlayPhase::None;
         UpdateGameDisplay(state, true);
         RunRoutine(state, [&](PlayRoutines& r) { r.FinishGame(state); });
         w.GameDoneProcessed = true;
@@ -292,20 +294,20 @@ void SetPlaybox(ProgramState& state) {
     f.PlayMenu.clear();
 
     // Act on the phase.
-    const std::string phase = s.PlayCallMode;
+    const PlayPhase phase = s.PlayCallMode;
     const bool computer = ComputerAnswers(state);
     bool again = false;
 
-    if (phase == "FIELDGOAL") {
+    if (phase == PlayPhase::FieldGoal) {
       if (computer) {
         c.PlayCall = "FIELDGOAL";
-        s.PlayCallMode = "FIELDGOALRETURN";
+        s.PlayCallMode = PlayPhase::FieldGoalReturn;
         again = true;
       } else {
         f.PlayMenu = {" 1 Kick Field Goal", " 2 Fake - Holder Run", " 3 Fake - Kicker Run", " 4 Fake - Holder Pass",
                       " 5 Return To Offense"};
       }
-    } else if (phase == "FIELDGOALRETURN") {
+    } else if (phase == PlayPhase::FieldGoalReturn) {
       if (Shown(state)) {
         c.PlayKind = 4;
         state.display->DrawDefenseFormation(state);
@@ -318,10 +320,10 @@ void SetPlaybox(ProgramState& state) {
       } else {
         f.PlayMenu = {" 1 Block Kick", " 2 Watch Fakes"};
       }
-    } else if (phase == "PUNT") {
+    } else if (phase == PlayPhase::Punt) {
       if (computer) {
         c.PlayCall = ComputerPuntCall(state);
-        s.PlayCallMode = "PUNTRETURN";
+        s.PlayCallMode = PlayPhase::PuntReturn;
         again = true;
       } else {
         f.PlayMenu = {" 1 Punt Deep", " 2 Punt Sideline"};
@@ -329,7 +331,7 @@ void SetPlaybox(ProgramState& state) {
           for (const char* item : {" 3 Fake - Punter Run", " 4 Fake - Punter Pass", " 5 Return To Offense"})
             f.PlayMenu.push_back(item);
       }
-    } else if (phase == "PUNTRETURN") {
+    } else if (phase == PlayPhase::PuntReturn) {
       if (computer) {
         c.WatchFakeCall = false;
         c.ReturnTeamCall = ComputerPuntReturnCall(state);
@@ -338,7 +340,7 @@ void SetPlaybox(ProgramState& state) {
       } else {
         f.PlayMenu = {" 1 Punt Return", " 2 Punt Block", " 3 Let Punt Roll", " 4 Fair Catch", " 5 Watch Fake Punt"};
       }
-    } else if (phase == "EXTRAPOINT") {
+    } else if (phase == PlayPhase::ExtraPoint) {
       s.YardsToGoal = 2;
       if (Shown(state)) DrawBoth(state);
       if (computer) {
@@ -349,11 +351,11 @@ void SetPlaybox(ProgramState& state) {
           s.YardsToGo = 10;
           s.YardsToGoal = KickoffSpot(state);
           ResetPlayFlags(state);
-          s.PlayCallMode = "KICKOFF";
+          s.PlayCallMode = PlayPhase::Kickoff;
           if (IsCollegeOvertime(state)) StartCollegeOvertimePossession(s);
         } else {
           s.TryState = "TRYTWO";
-          s.PlayCallMode = "EXTRAPOINTOFFENSE";
+          s.PlayCallMode = PlayPhase::ExtraPointOffense;
         }
         again = true;
       } else {
@@ -361,16 +363,16 @@ void SetPlaybox(ProgramState& state) {
         const bool onlyTwo = IsCollegeOvertime(state) && ValidSlot(s.OffenseSlot) && s.OvertimePossessions[s.OffenseSlot] >= 3;
         if (RuleIsYes(state.rules.TwoPointRule) && !onlyTwo) f.PlayMenu.push_back(" 2 Try For Two");
       }
-    } else if (phase == "KICKOFF") {
+    } else if (phase == PlayPhase::Kickoff) {
       if (Shown(state)) DrawBoth(state);
       if (computer) {
         c.PlayCall = ComputerKickoffCall(state);
-        s.PlayCallMode = "KICKRETURN";
+        s.PlayCallMode = PlayPhase::KickReturn;
         again = true;
       } else {
         f.PlayMenu = {" 1 Kick Deep", " 2 Kick Angle", " 3 Kick Squib", " 4 Kick Onside"};
       }
-    } else if (phase == "KICKRETURN") {
+    } else if (phase == PlayPhase::KickReturn) {
       if (computer) {
         RunRoutine(state, [&](PlayRoutines& r) { r.RunKickoff(state); });
         again = true;
@@ -388,22 +390,22 @@ void SetPlaybox(ProgramState& state) {
         if (Shown(state) && (w.RedrawLineups || c.ShotgunOption)) state.display->DrawOffenseFormation(state);
         if (c.PlayCall == "PT") {
           c.PlayCall = ComputerPuntCall(state);
-          s.PlayCallMode = "PUNTRETURN";
+          s.PlayCallMode = PlayPhase::PuntReturn;
         } else if (c.PlayCall == "FG" || c.PlayCall == "FIELDGOAL") {
           c.PlayCall = "FIELDGOAL";
-          s.PlayCallMode = "FIELDGOALRETURN";
+          s.PlayCallMode = PlayPhase::FieldGoalReturn;
         } else if (s.PlayCallMode == phase) {
           // (The coach may already have moved to a kicking phase itself on fourth down.)
-          s.PlayCallMode = phase == "OFFENSE" ? "DEFENSE" : "EXTRAPOINTDEFENSE";
+          s.PlayCallMode = phase == PlayPhase::Offense ? PlayPhase::Defense : PlayPhase::ExtraPointDefense;
         }
         again = true;
       } else {
         OffenceMenu(f);
       }
-    } else if (phase == "OFFPLAYER" || phase == "EXTRAPOINTOFFPLAYER") {
+    } else if (phase == PlayPhase::OffensePlayer || phase == PlayPhase::ExtraPointOffensePlayer) {
       if (computer) {
         // Only a human picks the ball carrier; a computer coach calls the play afresh.
-        s.PlayCallMode = phase == "OFFPLAYER" ? "OFFENSE" : "EXTRAPOINTOFFENSE";
+        s.PlayCallMode = phase == PlayPhase::OffensePlayer ? PlayPhase::Offense : PlayPhase::ExtraPointOffense;
         again = true;
       } else {
         BallCarrierMenu(state);

@@ -199,7 +199,7 @@ bool ChargeForcedTimeout(ProgramState& state) {
     UpdateGameDisplay(state);
     SaveHaltedGame(state);
   }
-  s.PlayCallMode = "OFFENSE";
+  s.PlayCallMode = PlayPhase::Offense;
   return true;
 }
 

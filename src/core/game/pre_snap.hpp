@@ -27,7 +27,7 @@ void CheckTrickOutcomes(ProgramState& state);
 
 // A timeout the offence (or else the defence) is forced to take before the snap. When one
 // is charged the play is not run: the side loses a timeout, the message is shown and the
-// phase goes back to "OFFENSE". Returns true then.
+// phase goes back to the offence. Returns true then.
 bool ChargeForcedTimeout(ProgramState& state);
 
 // n of the play's one-in-n chance of a bad snap from under the centre.

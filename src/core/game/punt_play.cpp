@@ -208,7 +208,7 @@ bool Punt::PreSnapFoul() {
   play_.PenaltyKind = offence ? "OFFPRE" : "DEFPRE";
   CallPenalty(s_);
   LogKickPreSnapFoul(s_, punt_, offence ? punt_ : recv_, fake_, "Pt-fake");
-  sit_.PlayCallMode = "OFFENSE";
+  sit_.PlayCallMode = PlayPhase::Offense;
   if (Shown()) SaveHaltedGame(s_);
   ResetPlayFlags(s_);
   return true;
@@ -352,7 +352,7 @@ void Punt::Narrate() {
   }
   if (Shown()) BuildPlayDescription(s_);
   if (play_.FumbleResult == Fumble::Loose || blocked) ResolveFumble(s_);
-  if (blocked && play_.TouchdownFlag) sit_.PlayCallMode = "EXTRAPOINT";
+  if (blocked && play_.TouchdownFlag) sit_.PlayCallMode = PlayPhase::ExtraPoint;
   if (!blocked && !play_.TouchdownFlag) {
     const int k = R(10);
     const int d = play_.PuntDistance;
@@ -393,7 +393,7 @@ bool Punt::Flag() {
   CallPenalty(s_);
   if (!play_.PenaltyEnforced) return false;
   play_.TouchdownFlag = false;
-  sit_.PlayCallMode = "OFFENSE";
+  sit_.PlayCallMode = PlayPhase::Offense;
   if (play_.ReturnTeamFoul) return false;
   // The kick does not count: the penalty alone moves the ball.
   play_.FumbleResult = Fumble::None;
@@ -484,7 +484,7 @@ void Punt::PlaceBall() {
     LooseBall();
   }
   RunGameClock(s_);
-  sit_.PlayCallMode = play_.TouchdownFlag ? "EXTRAPOINT" : "OFFENSE";
+  sit_.PlayCallMode = play_.TouchdownFlag ? PlayPhase::ExtraPoint : PlayPhase::Offense;
   if (!play_.TouchdownFlag && play_.FumbleResult == Fumble::None) std::swap(sit_.OffenseSlot, sit_.DefenseSlot);
 }
 
@@ -552,7 +552,7 @@ void Punt::End() {
   if ((!touchdown && sit_.QuarterClock < 165) || overtimeScore)
     CheckEndOfQuarter(s_);
   ResetPlayFlags(s_);
-  if (calls_.PlayCall == "STARTHALF") sit_.PlayCallMode = "KICKOFF";
+  if (calls_.PlayCall == "STARTHALF") sit_.PlayCallMode = PlayPhase::Kickoff;
   if (Shown()) {
     s_.display->DrawOffenseFormation(s_);
     s_.display->DrawDefenseFormation(s_);

@@ -48,10 +48,10 @@ void StartOvertime(ProgramState& state) {
                        (college ? " will receive the ball first" : " will receive the overtime kick"));
     if (college) {
       s.YardsToGoal = 25;
-      s.PlayCallMode = "OFFENSE";
+      s.PlayCallMode = PlayPhase::Offense;
     } else {
       s.YardsToGoal = 65;
-      s.PlayCallMode = "KICKOFF";
+      s.PlayCallMode = PlayPhase::Kickoff;
     }
   }
   f.OvertimeBegun = true;
@@ -132,7 +132,7 @@ void CheckEndOfQuarter(ProgramState& state) {
           !w.InternetHost && !w.InternetClient)
         state.decisions->SecondHalfChoice(state);
       f.OffensePaces.fill(0);
-      s.PlayCallMode = "KICKOFF";
+      s.PlayCallMode = PlayPhase::Kickoff;
       AddLogHeading(state, "3rd Quarter");
       state.calls.CoverageType = "ZONE";
       s.YardsToGoal = KickoffSpot(state);
@@ -146,12 +146,12 @@ void CheckEndOfQuarter(ProgramState& state) {
         const bool byRule = OvertimeByRule(state, s.Quarter);
         bool overtime = byRule;
         if (state.switches.GameType == "E") {
-          if (s.Quarter <= 5) s.PlayCallMode = "KICKOFF";
+          if (s.Quarter <= 5) s.PlayCallMode = PlayPhase::Kickoff;
           // Without display nobody could answer: decide by the rules.
           if (Shown(state)) overtime = state.messages->AskYesNo("Overtime?", "OVERTIME", byRule);
         } else {
           if (Shown(state)) overtime = state.messages->AskYesNo("Overtime?", "OVERTIME", byRule);
-          if (s.Quarter == 5) s.PlayCallMode = "KICKOFF";
+          if (s.Quarter == 5) s.PlayCallMode = PlayPhase::Kickoff;
         }
         if (!overtime) {
           w.GameOver = true;
@@ -199,7 +199,7 @@ void CheckEndOfQuarter(ProgramState& state) {
   if (!quarterEnded && !w.GameOver && s.Quarter >= 5 && s.ScoreBySlot[1] != s.ScoreBySlot[2]) {
     if (!IsCollegeLeague(state)) {
       w.GameOver = true;  // sudden death
-    } else if (s.PlayCallMode != "EXTRAPOINT") {
+    } else if (s.PlayCallMode != PlayPhase::ExtraPoint) {
       const PerSlot<int>& poss = s.OvertimePossessions;
       if (poss[1] == 0 && poss[2] == 0) {
         s.Down = 1;

@@ -158,16 +158,18 @@ bool SetNextPhase(ProgramState& state) {
   }
   if (p.SafetyFlag) {
     s.YardsToGoal = 80;  // the side scored on kicks from its own 20
-    s.PlayCallMode = "PUNT";
+    s.PlayCallMode = PlayPhase::Punt;
   } else {
-    s.PlayCallMode = call == "STARTHALF" ? "KICKOFF" : call == "KICKOFF" ? "KICKRETURN" : "OFFENSE";
+    s.PlayCallMode = call == "STARTHALF" ? PlayPhase::Kickoff
+                     : call == "KICKOFF" ? PlayPhase::KickReturn
+                                         : PlayPhase::Offense;
     // A fake kick is followed by a scrimmage down; a safety on one still means the free kick.
-    if (IsFakeKick(call)) s.PlayCallMode = "OFFENSE";
+    if (IsFakeKick(call)) s.PlayCallMode = PlayPhase::Offense;
   }
-  if (p.TouchdownFlag) s.PlayCallMode = "EXTRAPOINT";
+  if (p.TouchdownFlag) s.PlayCallMode = PlayPhase::ExtraPoint;
   if (!p.TouchdownFlag && s.QuarterClock < 150) CheckEndOfQuarter(state);
   if (p.TouchdownFlag && s.Quarter > 4 && s.QuarterClock < QuarterSeconds(state)) CheckEndOfQuarter(state);
-  if (f.OvertimeBegun && !IsCollegeLeague(state) && s.Quarter < 6) s.PlayCallMode = "KICKOFF";
+  if (f.OvertimeBegun && !IsCollegeLeague(state) && s.Quarter < 6) s.PlayCallMode = PlayPhase::Kickoff;
   f.OvertimeBegun = false;
   f.PhaseChangeMark = true;
   return true;
@@ -185,7 +187,7 @@ void EndScrimmagePlay(ProgramState& state) {
     state.display->DrawDefenseFormation(state);
     if (s.QuarterClock > 850) UpdateGameDisplay(state);
   }
-  if (IsCollegeOvertime(state) && s.PlayCallMode == "KICKOFF") StartCollegeOvertimePossession(s);
+  if (IsCollegeOvertime(state) && s.PlayCallMode == PlayPhase::Kickoff) StartCollegeOvertimePossession(s);
 }
 
 namespace {

@@ -319,7 +319,7 @@ PlatoonOutcome PlatoonListClicked(ProgramState& state, int platoon) {
 PlatoonOutcome ChoosePlatoon(ProgramState& state, int platoon) {
   if (platoon < 1 || platoon > kLineups) return PlatoonOutcome::Ignored;
   Situation& s = state.situation;
-  const std::string& phase = s.PlayCallMode;
+  const PlayPhase& phase = s.PlayCallMode;
   if (IsOffensePhase(phase)) {
     if (s.OffenseLineupNumber == platoon) return PlatoonOutcome::Unchanged;
     s.OffenseLineupNumber = platoon;

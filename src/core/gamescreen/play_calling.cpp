@@ -34,11 +34,11 @@ void DrawBoth(ProgramState& state) {
 
 // ---- Frames and buttons ----
 
-CallFrame FrameOfPhase(const std::string& phase) {
-  if (phase.empty()) return CallFrame::None;
-  if (phase == "OFFENSE" || phase == "EXTRAPOINTOFFENSE") return CallFrame::Offense;
-  if (phase == "OFFPLAYER" || phase == "EXTRAPOINTOFFPLAYER") return CallFrame::OffPlayer;
-  if (phase == "DEFENSE" || phase == "EXTRAPOINTDEFENSE") return CallFrame::Defense;
+CallFrame FrameOfPhase(PlayPhase phase) {
+  if (phase == PlayPhase::None) return CallFrame::None;
+  if (phase == PlayPhase::Offense || phase == PlayPhase::ExtraPointOffense) return CallFrame::Offense;
+  if (phase == PlayPhase::OffensePlayer || phase == PlayPhase::ExtraPointOffensePlayer) return CallFrame::OffPlayer;
+  if (phase == PlayPhase::Defense || phase == PlayPhase::ExtraPointDefense) return CallFrame::Defense;
   return CallFrame::SpecialTeams;
 }
 
@@ -112,14 +112,14 @@ PlayCode DefenseCode(const std::string& keys) {
   return {CodeKind::Discard, 0};
 }
 
-int SpecialTeamsDigit(const std::string& phase, int digit, bool twoPointRule) {
+int SpecialTeamsDigit(PlayPhase phase, int digit, bool twoPointRule) {
   int top = 0;
-  if (phase == "KICKOFF") top = 4;
-  else if (phase == "KICKRETURN") top = 2;
-  else if (phase == "PUNT" || phase == "FIELDGOAL") top = 5;
-  else if (phase == "PUNTRETURN" || phase == "FIELDGOALRETURN") top = 4;
-  else if (phase == "OFFPLAYER" || phase == "EXTRAPOINTOFFPLAYER") top = 6;
-  else if (phase == "EXTRAPOINT") {
+  if (phase == PlayPhase::Kickoff) top = 4;
+  else if (phase == PlayPhase::KickReturn) top = 2;
+  else if (phase == PlayPhase::Punt || phase == PlayPhase::FieldGoal) top = 5;
+  else if (phase == PlayPhase::PuntReturn || phase == PlayPhase::FieldGoalReturn) top = 4;
+  else if (phase == PlayPhase::OffensePlayer || phase == PlayPhase::ExtraPointOffensePlayer) top = 6;
+  else if (phase == PlayPhase::ExtraPoint) {
     if (!twoPointRule) return 1;
     top = 2;
   }
@@ -157,7 +157,7 @@ void Option(ProgramState& state, int option) {
 KeyFollowUp PlayCodeKey(ProgramState& state, std::string& firstKey, char key) {
   Situation& s = state.situation;
   GameFlow& f = state.flow;
-  const std::string phase = s.PlayCallMode;
+  const PlayPhase phase = s.PlayCallMode;
   const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
   const bool codePhase = IsOffensePhase(phase) || IsDefensePhase(phase);
   auto reset = [&] {
@@ -188,15 +188,15 @@ KeyFollowUp PlayCodeKey(ProgramState& state, std::string& firstKey, char key) {
     case CodeKind::Choice: Call(state, code.value); break;
     case CodeKind::Option: Option(state, code.value); break;
     case CodeKind::Punt:
-      if (phase == "OFFENSE") {
-        s.PlayCallMode = "PUNT";
+      if (phase == PlayPhase::Offense) {
+        s.PlayCallMode = PlayPhase::Punt;
         RedrawGame(state);
         SetPlaybox(state);
       }
       break;
     case CodeKind::FieldGoal:
       // The same call as the button: the range check and the fourth-down question.
-      if (phase == "OFFENSE") FieldGoalCalled(state);
+      if (phase == PlayPhase::Offense) FieldGoalCalled(state);
       break;
     case CodeKind::Platoon:
       return ChangePlatoon(state, code.value) ? KeyFollowUp::PlatoonChanged : KeyFollowUp::None;
@@ -220,7 +220,7 @@ void PuntButton(ProgramState& state) {
   if (state.flow.MyTurnToCall == "N") return;
   Situation& s = state.situation;
   if (s.Down != 4 && !state.messages->AskYesNo("Punt, it's not 4th down?", "Punt, it's not 4th down?", true)) return;
-  s.PlayCallMode = "PUNT";
+  s.PlayCallMode = PlayPhase::Punt;
   RedrawGame(state);
   SetPlaybox(state);
 }
@@ -230,22 +230,22 @@ void ComputerCall(ProgramState& state) {
   if (w.InternetHost || w.InternetClient) return;
   Situation& s = state.situation;
   Calls& c = state.calls;
-  if (s.PlayCallMode == "OFFENSE") {
+  if (s.PlayCallMode == PlayPhase::Offense) {
     RunRoutine(state, [&](PlayRoutines& r) { r.CallOffensePlay(state); });
     RedrawGame(state);
     w.RedrawLineups = false;
     if (c.PlayCall == "FG" || c.PlayCall == "FIELDGOAL") {
       DrawBoth(state);
       c.PlayCall = "FIELDGOAL";
-      s.PlayCallMode = "FIELDGOALRETURN";
+      s.PlayCallMode = PlayPhase::FieldGoalReturn;
     } else if (c.PlayCall == "PT") {
       c.PlayCall = s.YardsToGoal < 40 + state.RandomNumber(15) ? "PUNTSIDELINE" : "PUNTDEEP";
-      s.PlayCallMode = "PUNTRETURN";
-    } else if (s.PlayCallMode == "OFFENSE") {
-      s.PlayCallMode = "DEFENSE";
+      s.PlayCallMode = PlayPhase::PuntReturn;
+    } else if (s.PlayCallMode == PlayPhase::Offense) {
+      s.PlayCallMode = PlayPhase::Defense;
     }
     SetPlaybox(state);
-  } else if (s.PlayCallMode == "DEFENSE") {
+  } else if (s.PlayCallMode == PlayPhase::Defense) {
     const int platoon = s.DefenseLineupNumber;
     RunRoutine(state, [&](PlayRoutines& r) { r.CallDefensePlay(state); });
     if (s.DefenseLineupNumber != platoon && Shown(state)) {
@@ -261,8 +261,8 @@ void ComputerCall(ProgramState& state) {
 void CallTimeout(ProgramState& state) {
   Situation& s = state.situation;
   int slot = 0;
-  if (s.PlayCallMode == "OFFENSE") slot = s.OffenseSlot;
-  else if (s.PlayCallMode == "DEFENSE") slot = s.DefenseSlot;
+  if (s.PlayCallMode == PlayPhase::Offense) slot = s.OffenseSlot;
+  else if (s.PlayCallMode == PlayPhase::Defense) slot = s.DefenseSlot;
   if (!ValidSlot(slot)) return;
   const std::string city = City(state, slot);
   if (s.TimeoutsLeft[slot] < 1) {
@@ -276,7 +276,7 @@ void CallTimeout(ProgramState& state) {
   state.switches.HurryUpActive = false;
   if (Shown(state)) state.display->UpdateGameDisplay(state);
   state.flow.PlayClockSeconds = 999;
-  s.PlayCallMode = "OFFENSE";
+  s.PlayCallMode = PlayPhase::Offense;
   SetPlaybox(state);
 }
 
@@ -381,9 +381,9 @@ ClockExpiry PlayClockTick(Game& state) {
   --f.PlayClockSeconds;
   f.PlayClockText = PlayClockText(f.PlayClockSeconds);
   if (f.PlayClockSeconds > 0) return ClockExpiry::None;
-  const std::string& phase = state.situation.PlayCallMode;
-  if (phase == "OFFENSE" || phase == "OFFPLAYER") return ClockExpiry::DelayOfGame;
-  if (phase == "DEFENSE") return ClockExpiry::BasicDefense;
+  const PlayPhase& phase = state.situation.PlayCallMode;
+  if (phase == PlayPhase::Offense || phase == PlayPhase::OffensePlayer) return ClockExpiry::DelayOfGame;
+  if (phase == PlayPhase::Defense) return ClockExpiry::BasicDefense;
   return ClockExpiry::None;
 }
 
@@ -393,7 +393,7 @@ void AnswerExpiredClock(ProgramState& state, ClockExpiry expiry) {
     s.PlayChoice = 1;
     state.calls.PlayCall = "DELAY";
     state.calls.DefenseCall = "DELAY";
-    s.PlayCallMode = "DEFENSE";
+    s.PlayCallMode = PlayPhase::Defense;
     PlayCalled(state);
   } else if (expiry == ClockExpiry::BasicDefense) {
     s.PlayChoice = 1;

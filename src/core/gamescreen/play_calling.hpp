@@ -19,7 +19,7 @@ enum class CallFrame { None, Offense, SpecialOffense, OffPlayer, Defense, DefPla
 
 // The frame a phase shows. The special plays and the keyed or doubled player step are
 // sub-steps opened from the offence and defence frames, never a phase's own frame.
-CallFrame FrameOfPhase(const std::string& phase);
+CallFrame FrameOfPhase(PlayPhase phase);
 
 inline constexpr int kOffenseButtons = 32;
 inline constexpr int kQuickButtons = 5;
@@ -58,7 +58,7 @@ PlayCode OffenseCode(const std::string& keys);
 PlayCode DefenseCode(const std::string& keys);
 // One digit in a special-teams or ball-carrier phase: the choice, 0 when it is not offered.
 // A try without two-point conversions takes every digit as the kick.
-int SpecialTeamsDigit(const std::string& phase, int digit, bool twoPointRule);
+int SpecialTeamsDigit(PlayPhase phase, int digit, bool twoPointRule);
 
 // What the window does after a typed key went to the engine.
 enum class KeyFollowUp { None, Waiting, PlatoonChanged, BlitzerChecked };
@@ -75,7 +75,7 @@ KeyFollowUp PlayCodeKey(ProgramState& state, std::string& firstKey, char key);
 void PuntButton(ProgramState& state);
 // "&CPU": the computer coach answers the offence's or the defence's call.
 void ComputerCall(ProgramState& state);
-// A timeout of the side calling now ("OFFENSE": the offence, "DEFENSE": the defence);
+// A timeout of the side calling now (the offence in its phase, the defence in its own);
 // refused with a box when the side has none left, asked with Yes/No otherwise.
 void CallTimeout(ProgramState& state);
 

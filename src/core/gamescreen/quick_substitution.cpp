@@ -228,9 +228,11 @@ bool QuickSubAllowed(ProgramState& state, LineupSide side) {
   const std::string kHurryTitle = "Lineups can't be changed while in a hurry up";
   if (side == LineupSide::Offense) {
     if (hurryUp) return refuse(kHurryText, kHurryTitle, false);
-    if (s.PlayCallMode != "OFFENSE") return refuse("You can't change the offense now", "Invalid choice!", true);
+    if (s.PlayCallMode != PlayPhase::Offense)
+      return refuse("You can't change the offense now", "Invalid choice!", true);
   } else {
-    if (s.PlayCallMode != "DEFENSE") return refuse("You can't change the defense now", "Invalid choice!", false);
+    if (s.PlayCallMode != PlayPhase::Defense)
+      return refuse("You can't change the defense now", "Invalid choice!", false);
     if (hurryUp) return refuse(kHurryText, kHurryTitle, false);
   }
   return true;

@@ -51,10 +51,11 @@ void PlacePossession(ProgramState& state, ScenarioPossession possession) {
   Situation& s = state.situation;
   struct Row {
     int offense;
-    const char* phase;
+    PlayPhase phase;
   };
   // At a kickoff the offence is the receiving team.
-  static const Row kRows[] = {{1, "OFFENSE"}, {2, "OFFENSE"}, {2, "KICKOFF"}, {1, "KICKOFF"}};
+  static const Row kRows[] = {
+      {1, PlayPhase::Offense}, {2, PlayPhase::Offense}, {2, PlayPhase::Kickoff}, {1, PlayPhase::Kickoff}};
   const Row& row = kRows[static_cast<int>(possession)];
   s.OffenseSlot = row.offense;
   s.DefenseSlot = 3 - row.offense;

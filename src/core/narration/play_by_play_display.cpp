@@ -228,7 +228,7 @@ std::string DefenseCallText(const ProgramState& state, bool summary) {
     text = ScrimmageDefenseText(state, summary);
   } else if (summary) {
     return {};
-  } else if (state.situation.PlayCallMode == "EXTRAPOINT") {
+  } else if (state.situation.PlayCallMode == PlayPhase::ExtraPoint) {
     text = "Extra Point";
   } else if (kind == 3) {
     text = "Punt: " + Lower(c.PlayCall) + "/" + Lower(c.ReturnTeamCall);

@@ -386,7 +386,8 @@ void DriveLines(Narrator& r) {
 
 void SceneLines(Narrator& r) {
   const bool sceneKind =
-      !IsOneOf(r.sit.PlayCallMode, {"FIELDGOAL", "FIELDGOALRETURN", "PUNT", "PUNTRETURN", "KICKOFF", "KICKRETURN"}) &&
+      !IsOneOf(r.sit.PlayCallMode, {PlayPhase::FieldGoal, PlayPhase::FieldGoalReturn, PlayPhase::Punt,
+                                    PlayPhase::PuntReturn, PlayPhase::Kickoff, PlayPhase::KickReturn}) &&
       r.calls.PlayKind < 5 && r.Call() != "FUMBLEPUNT" && r.play.OriginalPlayCall.substr(0, 4) != "FAKE";
   if (!sceneKind) return;
   r.n.MeasurementPhrase = r.Phrase(157);
@@ -466,7 +467,8 @@ void BuildPlayDescription(ProgramState& state) {
       const int kind = r.calls.PlayKind;
       if ((IncompleteOrIntercepted(r) || kind == 3 || kind == 5) && !r.play.TouchdownFlag && r.VerticalField())
         r.Sound(kSoundWhistle);
-      if (!IsOneOf(r.sit.PlayCallMode, {"KICKOFF", "KICKRETURN"}) && kind < 3 && !IncompleteOrIntercepted(r)) {
+      if (!IsOneOf(r.sit.PlayCallMode, {PlayPhase::Kickoff, PlayPhase::KickReturn}) && kind < 3 &&
+          !IncompleteOrIntercepted(r)) {
         if (r.play.OutOfBounds) DescribeOutOfBounds(state);
         if (!r.play.PitchFumbled) DescribePlayResult(state);
         PhantomFumble(r);

@@ -428,7 +428,7 @@ void ResolveFumble(ProgramState& state) {
       default: NewLine(state, city + " maintains possession"); break;
     }
   }
-  sit.PlayCallMode = play.TouchdownFlag ? "EXTRAPOINT" : "OFFENSE";
+  sit.PlayCallMode = play.TouchdownFlag ? PlayPhase::ExtraPoint : PlayPhase::Offense;
 }
 
 }  // namespace tolvane

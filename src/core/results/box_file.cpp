@@ -375,7 +375,7 @@ void WriteBoxHeader(ProgramState& state, std::span<Byte> file) {
   BoxGameRecord h;
   h.ScoreLine = UpperCase(TrimRight(t.SlotTeams[1].Abbreviation)) + " " + std::to_string(sit.ScoreBySlot[1]) + " " +
                 UpperCase(TrimRight(t.SlotTeams[2].Abbreviation)) + " " + std::to_string(sit.ScoreBySlot[2]);
-  h.CallPhase = sit.PlayCallMode;
+  h.CallPhase = PlayPhaseWord(sit.PlayCallMode);
   h.ScheduledGame = YesNo(sw.ScheduleGame);
   h.AutoplayGame = Fit<Integer>(state.league.ScheduleIndex);
   h.ScheduleGame = Fit<Integer>(state.switches.ScheduleGameIndex);
@@ -565,7 +565,7 @@ void ReadBoxHeader(ProgramState& state) {
   // The game header, for a resumed game only.
   if (sw.ResumingGame) {
     sw.GameType = h.GameKind;
-    sit.PlayCallMode = h.CallPhase;
+    sit.PlayCallMode = ParsePlayPhase(h.CallPhase).value_or(PlayPhase::None);
     sw.ScheduleGame = h.ScheduledGame == "Y";
     state.league.ScheduleIndex = h.AutoplayGame;
     state.switches.ScheduleGameIndex = h.ScheduleGame;

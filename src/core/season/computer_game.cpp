@@ -58,7 +58,7 @@ ComputerGameOutcome PlayComputerGame(ProgramState& state, const ComputerGameRequ
   try {
     if (request.Shown) {
       ResetPlayFlags(state);
-      state.situation.PlayCallMode = "KICKOFF";
+      state.situation.PlayCallMode = PlayPhase::Kickoff;
       InitAutoplayGame(state);
       SetPlaybox(state);
     } else {

@@ -126,7 +126,7 @@ InstantGameOutcome PlayInstantGame(ProgramState& state) {
   w.NoDisplayMode = true;
   w.ComputerOnlyGame = true;
   ResetPlayFlags(state);
-  state.situation.PlayCallMode = "KICKOFF";
+  state.situation.PlayCallMode = PlayPhase::Kickoff;
   try {
     SetPlaybox(state);
   } catch (const std::exception& e) {

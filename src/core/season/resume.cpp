@@ -128,14 +128,17 @@ std::string InjuryListOf(const SlotState& t) {
 
 }  // namespace
 
-std::string ResumedPhase(std::string_view saved) {
-  const std::string phase = TrimRight(saved);
-  if (phase == "DEFENSE" || phase == "PUNT" || phase == "PUNTRETURN") return "OFFENSE";
-  if (phase == "KICKRETURN") return "KICKOFF";
-  if (phase == "EXTRAPOINTOFFENSE" || phase == "EXTRAPOINTDEFENSE" || phase == "EXTRAPOINTOFFEN" ||
-      phase == "EXTRAPOINTDEFEN")
-    return "EXTRAPOINT";
-  return phase;
+PlayPhase ResumedPhase(PlayPhase saved) {
+  switch (saved) {
+    case PlayPhase::Defense:
+    case PlayPhase::Punt:
+    case PlayPhase::PuntReturn: return PlayPhase::Offense;
+    case PlayPhase::KickReturn: return PlayPhase::Kickoff;
+    case PlayPhase::ExtraPointOffense:
+    case PlayPhase::ExtraPointDefense:
+    case PlayPhase::ExtraPointOffensePlayer: return PlayPhase::ExtraPoint;
+    default: return saved;
+  }
 }
 
 void MergeResumedCounters(TeamMiscRecord& m, const TeamMiscRecord& s) {
@@ -216,6 +219,13 @@ ResumeOutcome ResumeHaltedGame(ProgramState& state, const std::string& fileName)
       sw.GameStarted = false;
       sw.ResumingGame = false;
       Refuse(state, loaded.message);
+      return ResumeOutcome::Refused;
+    }
+    // A calling phase the game does not know could never be played on.
+    if (!ParsePlayPhase(state.box.BoxGameHeader.CallPhase)) {
+      sw.GameStarted = false;
+      sw.ResumingGame = false;
+      Refuse(state, "The game file " + fileName + " is corrupt!");
       return ResumeOutcome::Refused;
     }
 

@@ -17,8 +17,8 @@ inline constexpr std::size_t kFewestHaltedGameBytes = 55000;
 
 // The phase a game halted in `saved` goes on with: a defence's call goes back to the
 // offence's, a punt and its return to the offence's call, a kickoff return to the
-// kickoff, and every try phase (also cut to 15 characters) to the try.
-std::string ResumedPhase(std::string_view saved);
+// kickoff, and every try phase to the try.
+PlayPhase ResumedPhase(PlayPhase saved);
 
 // The team counters after the reload: `loaded` holds the season as the league files have
 // it, `saved` the record of the halted game. Play-calling tendencies and points get the

@@ -173,7 +173,7 @@ void PlayEngineGame(ProgramState& s) {
   s.switches.GameOver = false;
   s.switches.GameDoneProcessed = false;
   ResetPlayFlags(s);
-  s.situation.PlayCallMode = "KICKOFF";
+  s.situation.PlayCallMode = PlayPhase::Kickoff;
   InitAutoplayGame(s);
   s.switches.NoDisplayMode = true;
   s.switches.ComputerOnlyGame = true;

@@ -52,7 +52,7 @@ void QuickAutoLoadAndPlay(ProgramState& state) {
   state.situation.CoachTypes[2] = "C";
   w.GameInProgress = true;
   ResetPlayFlags(state);
-  state.situation.PlayCallMode = "KICKOFF";
+  state.situation.PlayCallMode = PlayPhase::Kickoff;
   InitAutoplayGame(state);
   // Starting the game clears the display switches; this game has no window.
   w.NoDisplayMode = true;

@@ -361,9 +361,9 @@ QWidget* GameWindow::BuildPlayBox() {
     QPushButton* back = Button("CancelOffPlayer", "< Back To Offense", offPlayerFrame_);
     connect(back, &QPushButton::clicked, this, [this] {
       ShowFrame(offenseFrame_);
-      std::string& phase = state_.situation.PlayCallMode;
-      if (phase == "OFFPLAYER") phase = "OFFENSE";
-      if (phase == "EXTRAPOINTOFFPLAYER") phase = "EXTRAPOINTOFFENSE";
+      PlayPhase& phase = state_.situation.PlayCallMode;
+      if (phase == PlayPhase::OffensePlayer) phase = PlayPhase::Offense;
+      if (phase == PlayPhase::ExtraPointOffensePlayer) phase = PlayPhase::ExtraPointOffense;
     });
     g->addWidget(back);
   }
@@ -920,7 +920,7 @@ void GameWindow::SetFbPlayCallingBox(const ProgramState& state) {
   if (list1_->count() > 0) list1_->setCurrentRow(list1_->count() - 1);
   ShowFrame(nullptr);
   if (!playAnimating_ && state.setup.Settings.AlwaysClickToHidePbp == 0) narration_->hide();
-  const std::string& phase = state.situation.PlayCallMode;
+  const PlayPhase& phase = state.situation.PlayCallMode;
   switch (FrameOfPhase(phase)) {
     case CallFrame::Offense: ShowFrame(offenseFrame_); break;
     case CallFrame::OffPlayer:
@@ -944,7 +944,8 @@ void GameWindow::SetFbPlayCallingBox(const ProgramState& state) {
         specialCommands_[k + 1]->setText(Caption(menu[k]));
         specialCommands_[k + 1]->show();
       }
-      specialPicture_->setPixmap(ArtPicture(phase == "PUNT" || phase == "PUNTRETURN" ? "punt" : "fieldgoal"));
+      specialPicture_->setPixmap(
+          ArtPicture(phase == PlayPhase::Punt || phase == PlayPhase::PuntReturn ? "punt" : "fieldgoal"));
       ShowFrame(specialTeamsFrame_);
       break;
     default: break;
@@ -1111,8 +1112,8 @@ void GameWindow::List1_KeyPress(QChar typed, bool escape) {
     return;
   }
   if (escape) {
-    if (s.PlayCallMode == "OFFPLAYER" || s.PlayCallMode == "PUNT") {
-      s.PlayCallMode = state_.lastPlay.SafetyFlag ? "PUNT" : "OFFENSE";
+    if (s.PlayCallMode == PlayPhase::OffensePlayer || s.PlayCallMode == PlayPhase::Punt) {
+      s.PlayCallMode = state_.lastPlay.SafetyFlag ? PlayPhase::Punt : PlayPhase::Offense;
       SetPlaybox(state_);
     }
     return;
@@ -1206,8 +1207,9 @@ void GameWindow::InjuryView() {
 }
 
 void GameWindow::SetupCommand() {
-  const std::string& phase = state_.situation.PlayCallMode;
-  if (phase != "OFFENSE" && phase != "DEFENSE" && phase != "EXTRAPOINT" && phase != "PUNT" && phase != "KICKOFF")
+  const PlayPhase& phase = state_.situation.PlayCallMode;
+  if (phase != PlayPhase::Offense && phase != PlayPhase::Defense && phase != PlayPhase::ExtraPoint &&
+      phase != PlayPhase::Punt && phase != PlayPhase::Kickoff)
     return;
   if (!CallerGuards() || !windows_.Has("GAMESETUP")) return;
   list1_->hide();
@@ -1215,15 +1217,15 @@ void GameWindow::SetupCommand() {
   list1_->show();
   Q_EMIT PreferencesClosed();
   const GameSwitches& w = state_.switches;
-  if (!w.InternetHost && !w.InternetClient && state_.situation.PlayCallMode == "DEFENSE")
-    state_.situation.PlayCallMode = "OFFENSE";
+  if (!w.InternetHost && !w.InternetClient && state_.situation.PlayCallMode == PlayPhase::Defense)
+    state_.situation.PlayCallMode = PlayPhase::Offense;
   SetPlaybox(state_);
   RedrawGame(state_);
   FocusCallList();
 }
 
 void GameWindow::AudibleCommand() {
-  if (AtOpeningKickoff(state_) || state_.situation.PlayCallMode != "OFFENSE") return;
+  if (AtOpeningKickoff(state_) || state_.situation.PlayCallMode != PlayPhase::Offense) return;
   if (!CallerGuards() || PlayClockTooShort(state_)) return;
   if (state_.rules.LeagueRules.AllowAudibles == 0) {
     messages_.Inform("Audibles are not allowed in this league", "Audibles are not allowed in this league");
@@ -1296,7 +1298,7 @@ void GameWindow::RefreshStatus() {
                      .arg(s.ScoreBySlot[2])
                      .arg(s.Quarter)
                      .arg(QString::fromStdString(ClockText(s.QuarterClock)));
-  if (ValidSlot(s.OffenseSlot) && !s.PlayCallMode.empty()) {
+  if (ValidSlot(s.OffenseSlot) && s.PlayCallMode != PlayPhase::None) {
     const int ytg = s.YardsToGoal;
     const QString spot = ytg > 50 ? QString("own %1").arg(100 - ytg) : ytg < 50 ? QString("opp %1").arg(ytg) : "50";
     const QString distance = s.YardsToGo >= ytg ? QString("Goal") : QString::number(s.YardsToGo);
