@@ -519,7 +519,7 @@ TEST_F(ControlsTest, MatchupPlayClockLimits) {
     EXPECT_EQ(MatchupMustClose(*state), c.closes) << c.seconds;
   }
   EXPECT_EQ(MatchupClockText(*state), "N/A");
-  f.MyTurnToCall = "N";
+  f.MyTurnToCall = false;
   f.PlayClockOn = false;
   EXPECT_FALSE(MatchupMayOpen(*state));
 }

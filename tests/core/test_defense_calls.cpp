@@ -91,7 +91,7 @@ TEST_F(DefenseCalls, TimeoutsOnlyForAComputerDefenceTrailingLate) {
       Ball(4, 100, 2, 6, 50, 7);  // the defence trails by 7
       OffenseRuns();
       CallDefense();
-      EXPECT_EQ(s.lastPlay.TimeoutRequests[2], std::string(coach) == "C" ? "Y" : "N") << coach;
+      EXPECT_EQ(s.lastPlay.TimeoutRequests[2], std::string(coach) == "C") << coach;
     }
   }
 }

@@ -46,7 +46,7 @@ TEST_F(GameRulesTest, ResetClearsThePlayAndKeepsWhatCarriesOver) {
   p.ClockStops = true;
   p.MeasurementResult = "GOOD";
   p.FieldGoalResult = "G";
-  p.TimeoutRequests[1] = "Y";
+  p.TimeoutRequests[1] = true;
   state->switches.HurryUpRequested = true;
   state->calls.StrongSide = "L";
   state->calls.PlayCall = "DIVE";
@@ -58,7 +58,7 @@ TEST_F(GameRulesTest, ResetClearsThePlayAndKeepsWhatCarriesOver) {
   EXPECT_FALSE(s.LopsidedGame);
   EXPECT_EQ(p.MeasurementResult, "SHORT");
   EXPECT_EQ(p.FieldGoalResult, " ");
-  EXPECT_EQ(p.TimeoutRequests[1], "");
+  EXPECT_FALSE(p.TimeoutRequests[1]);
   EXPECT_FALSE(state->switches.HurryUpRequested);
   EXPECT_FALSE(p.ClockStops);
   EXPECT_EQ(state->calls.StrongSide, "L");
@@ -255,10 +255,10 @@ TEST_F(GameRulesTest, OutOfBoundsStopsTheClockByEraAndTimeLeft) {
 
 TEST_F(GameRulesTest, TimeoutsStopTheClockAndCostOne) {
   s.CoachTypes[1] = s.CoachTypes[2] = "H";
-  p.TimeoutRequests[1] = "Y";
+  p.TimeoutRequests[1] = true;
   s.TimeoutsLeft[1] = 2;
   s.TimeoutsLeft[2] = 0;
-  p.TimeoutRequests[2] = "Y";  // none left: ignored
+  p.TimeoutRequests[2] = true;  // none left: ignored
   state->calls.PlayKind = 1;
   p.PlayYards = 2;
   routines.AddPlayLogRow(*state);
@@ -355,7 +355,7 @@ TEST_F(GameRulesTest, TwoMinuteWarningOncePerHalf) {
   s.OffenseSlot = 1;
   s.DrivePlays = 1;
   s.DriveSeconds = 4;  // the drive's first play, before the warning, was not counted
-  p.TimeoutRequests[2] = "Y";
+  p.TimeoutRequests[2] = true;
   s.TimeoutsLeft[2] = 1;
   CheckEndOfQuarter(*state);
   EXPECT_TRUE(state->flow.TwoMinuteWarningsGiven[4]);

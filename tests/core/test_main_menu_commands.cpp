@@ -141,13 +141,13 @@ TEST(MainMenuCommands, DisconnectingGivesThisMachineItsOwnCallsBack) {
     sw.InternetClient = !host;
     sw.HostSlot = 2;
     sw.ClientSlot = 1;
-    state->flow.MyTurnToCall = "N";
+    state->flow.MyTurnToCall = false;
     EXPECT_TRUE(ConnectedToOpponent(sw));
     DisconnectFromOpponent(sw, state->flow);
     EXPECT_FALSE(ConnectedToOpponent(sw));
     EXPECT_EQ(sw.HostSlot, 0);
     EXPECT_EQ(sw.ClientSlot, 0);
-    EXPECT_EQ(state->flow.MyTurnToCall, "Y");
+    EXPECT_TRUE(state->flow.MyTurnToCall);
   }
   EXPECT_EQ(OwnAddressText("192.168.1.20"), "Your current IP address is 192.168.1.20");
 }

@@ -262,7 +262,7 @@ TEST_F(OffenseCalls, AHumanSidesAudiblesAndTimeoutsStayHis) {
     Ball(4, 100, 1, 10, 60, -3);
     CallOffense();
     for (int look = 1; look <= kAudibleLooks; ++look) EXPECT_EQ(s.flow.AudiblesByLook(1, look), 4);
-    EXPECT_NE(s.lastPlay.TimeoutRequests[1], "Y");
+    EXPECT_FALSE(s.lastPlay.TimeoutRequests[1]);
   }
 }
 

@@ -209,7 +209,7 @@ TEST_F(PreSnapTest, PassTippedAtTheLine) {
 TEST_F(PreSnapTest, ForcedTimeoutOfTheOffence) {
   routines.AddPlayLogRow(*state);
   routines.SetPlayLogText(*state, 1, PlayLogColumn::OffensiveCall, "Dive  ");
-  state->lastPlay.TimeoutRequests[1] = "Y";
+  state->lastPlay.TimeoutRequests[1] = true;
   state->switches.HurryUpRequested = true;
   Script(1, 100);
   Script(700, 700);  // the first quarter lets it happen when the draw beats the clock

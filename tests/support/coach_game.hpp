@@ -107,8 +107,8 @@ class CoachGame {
     c.MotionOption = c.NoDumpOffOption = false;
     c.RbWideFlags.fill(0);
     c.RbWidePlayers.fill(0);
-    s.lastPlay.TimeoutRequests[1].clear();
-    s.lastPlay.TimeoutRequests[2].clear();
+    s.lastPlay.TimeoutRequests[1] = false;
+    s.lastPlay.TimeoutRequests[2] = false;
     s.situation.PlayCallMode = PlayPhase::Offense;
     CountPersonnel();
   }

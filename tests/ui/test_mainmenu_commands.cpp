@@ -462,7 +462,7 @@ class TestMainMenuCommands : public QObject {
     f.window->Command("InternetDisconnect")->trigger();
     QVERIFY(!sw.InternetClient && !sw.InternetHost);
     QCOMPARE(sw.ClientSlot, 0);
-    QCOMPARE(f.state->flow.MyTurnToCall, std::string("Y"));
+    QVERIFY(f.state->flow.MyTurnToCall);
     QCOMPARE(disconnected.count(), 1);
     // Enabled at once, also during the game; the next activation applies the game rule again.
     QVERIFY(f.window->Menu("PLAYGAME")->menuAction()->isEnabled());

@@ -479,11 +479,11 @@ void DefenseCall::Run() {
   SetLineSlant(state_, work_);
   // 22. Behind late: stop the clock.
   if (sit_.ScoreMargin < 0 && sit_.Quarter > 3 && sit_.GameSecondsLeft < 130 && sit_.TimeoutsLeft[def] > 0)
-    state_.lastPlay.TimeoutRequests[def] = "Y";
+    state_.lastPlay.TimeoutRequests[def] = true;
   // 23.
   if (platoon() < 1 || platoon() > kLineups) platoon() = kBasic1;
   if (platoon() != work_.previousPlatoon) sw.RedrawLineups = true;
-  if (sit_.CoachTypes[def] != "C") state_.lastPlay.TimeoutRequests[def] = "N";
+  if (sit_.CoachTypes[def] != "C") state_.lastPlay.TimeoutRequests[def] = false;
   if (sw.HurryUpRequested) platoon() = work_.previousPlatoon;
   // 24.
   if (IsPassPlatoon(platoon()) && Is("RUN")) call() = "BASIC";

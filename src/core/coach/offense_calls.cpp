@@ -291,8 +291,8 @@ void CallOffensePlay(ProgramState& state) {
   if (rnd(100) < program.RunWeakPct) calls.RunSide = strong == "L" ? "R" : "L";
 
   // 3.
-  state.lastPlay.TimeoutRequests[1].clear();
-  state.lastPlay.TimeoutRequests[2].clear();
+  state.lastPlay.TimeoutRequests[1] = false;
+  state.lastPlay.TimeoutRequests[2] = false;
 
   // 4. The clock values the rules below read.
   sit.ScoreMargin = sit.ScoreBySlot[off] - sit.ScoreBySlot[def];

@@ -356,7 +356,7 @@ void EndOffenseCall(ProgramState& state, OffenseCallWork& work) {
   const int halfLeft = state.flow.HalfSecondsLeft;
   const bool timeoutsLeft = sit.TimeoutsLeft[off] > 0;
   const bool defenseHasTimeouts = sit.TimeoutsLeft[def] > 0;
-  std::string& timeout = state.lastPlay.TimeoutRequests[off];
+  bool& timeout = state.lastPlay.TimeoutRequests[off];
 
   // 1.
   if (program.MotionPct >= rnd(100)) calls.MotionOption = true;
@@ -366,10 +366,10 @@ void EndOffenseCall(ProgramState& state, OffenseCallWork& work) {
     calls.ShotgunOption = false;
   // 3, 4. Saving time before the half or the game runs out.
   if (m <= 0) {
-    if (halfLeft < 120 && timeoutsLeft) timeout = "Y";
+    if (halfLeft < 120 && timeoutsLeft) timeout = true;
     if (halfLeft < 180) sw.HurryUpRequested = true;
   }
-  if (halfLeft < 110 && sit.YardsToGoal < 80 && timeoutsLeft) timeout = "Y";
+  if (halfLeft < 110 && sit.YardsToGoal < 80 && timeoutsLeft) timeout = true;
   // 5. Run or pass; a run in the last minute with the lead is a kneel-down.
   if (IsCoachRunWord(calls.PlayCall)) {
     calls.PlayKind = 1;
@@ -406,7 +406,7 @@ void EndOffenseCall(ProgramState& state, OffenseCallWork& work) {
   if (All({gameLeft < rnd(120) + 120, m > 0})) calls.StayInBoundsOption = true;
   if (calls.PlayCall == "QBKNEEL") calls.StayInBoundsOption = false;
   // 9.
-  if (m < 1 && gameLeft < 120 && timeoutsLeft) timeout = "Y";
+  if (m < 1 && gameLeft < 120 && timeoutsLeft) timeout = true;
   // 10. A new drive starts at the huddle.
   if (sit.DrivePlays == 0) sw.HurryUpRequested = false;
   // 11.
@@ -417,7 +417,7 @@ void EndOffenseCall(ProgramState& state, OffenseCallWork& work) {
   // 13.
   if (calls.BallCarrier == 0) calls.BallCarrier = OffensePlayerAt(state, 1);
   // 14. The computer only calls the play for a human side; the timeouts stay the human's.
-  if (sit.CoachTypes[off] != "C") timeout = "N";
+  if (sit.CoachTypes[off] != "C") timeout = false;
   // 15.
   if (program.MotionPct == 0) calls.MotionOption = false;
   if (program.ShotgunPct == 0) calls.ShotgunOption = false;

@@ -66,7 +66,7 @@ struct GameFlow {
   bool PlayClockOn = false;
   int PlayClockSeconds = 999;
   std::string PlayClockText;
-  std::string MyTurnToCall;  // "N" while a network game waits for the other machine
+  bool MyTurnToCall = true;  // false while a network game waits for the other machine
   int PlayCodeKeyCount = 0;
   std::string OffensePaceText, DefensePaceText;
   std::filesystem::path QuarterbackPhoto;  // empty when none is shown

@@ -210,7 +210,7 @@ struct LastPlay {
   std::string RunBlockerName;
   std::string BallCarrierName;
   bool SecondDoubleChosen = false;
-  Arr<std::string, 1, 2> TimeoutRequests;  // "Y" when that slot wants a timeout after the play
+  Arr<bool, 1, 2> TimeoutRequests;  // the slot wants a timeout after the play
   bool StartersRested = false;
   bool PassRushPressure = false;
   bool PasserHurried = false;

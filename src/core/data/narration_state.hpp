@@ -65,7 +65,7 @@ struct NarrationState {
   std::string MeasurementPhrase;
   std::string MeasurementResultPhrase;
   int OffsideLine = 0;
-  // "Y" while the game window pages through plays already shown; a new play is shown only
+  // On while the game window pages through plays already shown; a new play is shown only
   // when it is off.
   bool PbpReplaying = false;
   // The stored play the panel shows (1..PlayCount): the newest after each new play, moved

@@ -116,7 +116,7 @@ void OffensePhase(ProgramState& state) {
   const PlayPhase offencePhase = s.PlayCallMode;
 
   if (choice == 53) {  // punt
-    if (state.flow.MyTurnToCall == "N" || s.PlayCallMode != PlayPhase::Offense || IsCollegeOvertime(state)) return;
+    if (!state.flow.MyTurnToCall || s.PlayCallMode != PlayPhase::Offense || IsCollegeOvertime(state)) return;
     const bool punt = s.Down == 4 || state.messages->AskYesNo("Punt, it's not 4th down?", "Punt Decision", true);
     if (punt) {
       s.PlayCallMode = PlayPhase::Punt;
@@ -408,7 +408,7 @@ void ValidatePlayCall(ProgramState& state) {
 
 void FieldGoalCalled(ProgramState& state) {
   Situation& s = state.situation;
-  if (state.flow.MyTurnToCall == "N" || s.PlayCallMode != PlayPhase::Offense) return;
+  if (!state.flow.MyTurnToCall || s.PlayCallMode != PlayPhase::Offense) return;
   if (s.Down != 4 && !state.messages->AskYesNo("Try a Field Goal, it's not 4th down?", "Field Goal Decision", true))
     return;
   GameFlow& f = state.flow;

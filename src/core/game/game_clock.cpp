@@ -73,9 +73,9 @@ void TallyDepths(ProgramState& state) {
         f.ThrownDepthCompletions, f.ThrownDepthInterceptions);
 }
 
-bool Wants(const Game& state, int slot) { return state.lastPlay.TimeoutRequests[slot] == "Y"; }
-void Want(Game& state, int slot, bool on) { state.lastPlay.TimeoutRequests[slot] = on ? "Y" : ""; }
-void ClearWishes(Game& state) { state.lastPlay.TimeoutRequests.fill(""); }
+bool Wants(const Game& state, int slot) { return state.lastPlay.TimeoutRequests[slot]; }
+void Want(Game& state, int slot, bool on) { state.lastPlay.TimeoutRequests[slot] = on; }
+void ClearWishes(Game& state) { state.lastPlay.TimeoutRequests.fill(false); }
 void HurryUpOff(Game& state) { state.switches.HurryUpRequested = state.switches.HurryUpActive = false; }
 
 void AppendToLogCall(ProgramState& state, bool offence, const std::string& mark) {

@@ -170,7 +170,7 @@ void InitializeGame(ProgramState& state) {
 
   // 5.
   f.InternetGameReady = false;
-  f.MyTurnToCall.clear();
+  f.MyTurnToCall = true;
   s.Quarter = 1;
   s.QuarterClock = QuarterSeconds(state);
   f.OffensePaces.fill(0);

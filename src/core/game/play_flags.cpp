@@ -66,7 +66,7 @@ void ResetPlayFlags(Game& state) {
   p.RunBlockerName.clear();
   p.BallCarrierName.clear();
   p.SecondDoubleChosen = false;
-  p.TimeoutRequests.fill("");
+  p.TimeoutRequests.fill(false);
   c.MaxProtectOption = false;
 
   // 5. Whether the play just run stopped the clock.

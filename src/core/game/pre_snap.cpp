@@ -191,7 +191,7 @@ bool ChargeForcedTimeout(ProgramState& state) {
   state.flow.GameMessageText =
       start + (words == 1 || words == 2 ? " is forced to call time!" : " will have to call a timeout!");
   // The play has no row yet: the mark goes on the previous play's.
-  if (state.lastPlay.TimeoutRequests[side] == "Y") AppendPlayLogMark(state, column, "/to");
+  if (state.lastPlay.TimeoutRequests[side]) AppendPlayLogMark(state, column, "/to");
   w.HurryUpRequested = false;
   w.HurryUpActive = false;
   if (Shown(state)) {

@@ -101,7 +101,7 @@ void CheckEndOfQuarter(ProgramState& state) {
       state.stats.LiveUpdateText = "Game Over: " + Trim(v.City) + " " + RecordText(v, scoreDiff > 0, scoreDiff < 0) + ", " +
                          Trim(h.City) + " " + RecordText(h, scoreDiff < 0, scoreDiff > 0);
     }
-    p.TimeoutRequests.fill("");
+    p.TimeoutRequests.fill(false);
     f.ShowClockFlags.fill(false);
     HurryUpOff(state);
     ++s.Quarter;
@@ -117,7 +117,7 @@ void CheckEndOfQuarter(ProgramState& state) {
       AddLogHeading(state, s.Quarter == 2 ? "2nd Quarter" : "4th Quarter");
     } else if (s.Quarter == 3) {
       // Half time: the team that kicked off the game receives.
-      p.TimeoutRequests.fill("");
+      p.TimeoutRequests.fill(false);
       f.OffensePaces.fill(0);
       s.TimeoutsLeft.fill(3);
       HurryUpOff(state);
@@ -190,7 +190,7 @@ void CheckEndOfQuarter(ProgramState& state) {
         if (s.QuarterClock > 120) s.QuarterClock = 120;
         UpdateGameDisplay(state);
         for (int slot = 1; slot <= 2; ++slot)
-          if (p.TimeoutRequests[slot] == "Y") ++s.TimeoutsLeft[slot];
+          if (p.TimeoutRequests[slot]) ++s.TimeoutsLeft[slot];
       }
     }
   }
@@ -218,7 +218,7 @@ void CheckEndOfQuarter(ProgramState& state) {
 
   // 7.
   if (state.GameWritesTicker() && w.ScheduleGame) WriteTickerEntryQuietly(state);
-  p.TimeoutRequests.fill("");
+  p.TimeoutRequests.fill(false);
 }
 
 }  // namespace tolvane

@@ -191,7 +191,7 @@ MatchupGrids RateMatchup(ProgramState& state, int offensePlatoon, int defensePla
 }
 
 bool MatchupMayOpen(const Game& state) {
-  return state.flow.MyTurnToCall != "N" && !PlayClockTooShort(state);
+  return state.flow.MyTurnToCall && !PlayClockTooShort(state);
 }
 
 bool MatchupMustClose(const Game& state) {

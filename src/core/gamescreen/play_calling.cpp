@@ -217,7 +217,7 @@ KeyFollowUp PlayCodeKey(ProgramState& state, std::string& firstKey, char key) {
 // ---- Buttons ----
 
 void PuntButton(ProgramState& state) {
-  if (state.flow.MyTurnToCall == "N") return;
+  if (!state.flow.MyTurnToCall) return;
   Situation& s = state.situation;
   if (s.Down != 4 && !state.messages->AskYesNo("Punt, it's not 4th down?", "Punt, it's not 4th down?", true)) return;
   s.PlayCallMode = PlayPhase::Punt;

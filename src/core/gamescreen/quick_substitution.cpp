@@ -213,7 +213,7 @@ std::vector<StatsLine> HolderStatsLines(const ProgramState& state, const Substit
 }
 
 bool QuickSubAllowed(ProgramState& state, LineupSide side) {
-  if (state.flow.MyTurnToCall == "N") return false;
+  if (!state.flow.MyTurnToCall) return false;
   const Situation& s = state.situation;
   const int slot = side == LineupSide::Offense ? s.OffenseSlot : s.DefenseSlot;
   auto refuse = [&](const std::string& text, const std::string& title, bool redraw) {

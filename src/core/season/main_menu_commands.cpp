@@ -20,7 +20,7 @@ bool EnsureZipMarker(const fs::path& programFolder) {
 bool ConnectedToOpponent(const GameSwitches& sw) { return sw.InternetHost || sw.InternetClient; }
 
 void DisconnectFromOpponent(GameSwitches& sw, GameFlow& flow) {
-  flow.MyTurnToCall = "Y";
+  flow.MyTurnToCall = true;
   sw.InternetHost = false;
   sw.InternetClient = false;
   sw.HostSlot = 0;

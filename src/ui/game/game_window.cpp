@@ -965,7 +965,7 @@ bool GameWindow::Busy() const {
 }
 
 bool GameWindow::CallerGuards() {
-  if (state_.flow.MyTurnToCall == "N") {
+  if (!state_.flow.MyTurnToCall) {
     list1_->clearSelection();
     return false;
   }
@@ -1265,7 +1265,7 @@ void GameWindow::Timer1_Timer() {
   if ((list1_->isHidden() && !matchupUp) || list1_->count() == 0) return;
   if (playClockLabel_->isHidden() || !state_.flow.PlayClockOn) return;
   if (windows_.ModalOpen() && !matchupUp && !quickSubUp) return;
-  if (state_.flow.MyTurnToCall == "N" || Busy()) return;
+  if (!state_.flow.MyTurnToCall || Busy()) return;
   const ClockExpiry expiry = PlayClockTick(state_);
   playClockLabel_->setText(QString::fromStdString(state_.flow.PlayClockText));
   if (matchupUp) {

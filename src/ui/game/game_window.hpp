@@ -177,7 +177,7 @@ class GameWindow : public QMainWindow, public GameDisplay {
   void SyncControls();
   void RecaptionDefense();
   // The network guard alone: nothing while the other machine must answer.
-  bool MyTurn() const { return state_.flow.MyTurnToCall != "N"; }
+  bool MyTurn() const { return state_.flow.MyTurnToCall; }
 
   ProgramState& state_;
   WindowHost& windows_;
