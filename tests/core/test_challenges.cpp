@@ -105,7 +105,7 @@ class ChallengeTest : public ::testing::Test {
     sit.TimeoutsLeft.fill(3);
     sit.ChallengesLeft.fill(2);
     s.lastPlay = LastPlay{};
-    s.lastPlay.MeasurementResult.clear();
+    s.lastPlay.MeasurementResult = Measurement::None;
     s.calls.PlayKind = 2;
     s.calls.PlayCall = "SHORT";
     s.narration.PbpLineCount = 0;
@@ -585,11 +585,11 @@ TEST_F(ChallengeTest, AWonReviewReversesEachKindOfRuling) {
          EXPECT_FALSE(st.lastPlay.TouchdownFlag);
        },
        "The pass touched the ground before being secured. The pass is incomplete. "},
-      {"FIRSTDOWN-BALL-SPOT", 1, [](ProgramState& st) { st.lastPlay.MeasurementResult = "SHORT"; },
-       [](const ProgramState& st) { EXPECT_EQ(st.lastPlay.MeasurementResult, "GOOD"); },
+      {"FIRSTDOWN-BALL-SPOT", 1, [](ProgramState& st) { st.lastPlay.MeasurementResult = Measurement::Short; },
+       [](const ProgramState& st) { EXPECT_EQ(st.lastPlay.MeasurementResult, Measurement::Good); },
        "The runner reached the first down marker. "},
-      {"FIRSTDOWN-BALL-SPOT", 2, [](ProgramState& st) { st.lastPlay.MeasurementResult = "GOOD"; },
-       [](const ProgramState& st) { EXPECT_EQ(st.lastPlay.MeasurementResult, "SHORT"); },
+      {"FIRSTDOWN-BALL-SPOT", 2, [](ProgramState& st) { st.lastPlay.MeasurementResult = Measurement::Good; },
+       [](const ProgramState& st) { EXPECT_EQ(st.lastPlay.MeasurementResult, Measurement::Short); },
        "The runner was short of the first down. Third down."},
   };
   for (const Case& c : cases) {

@@ -44,7 +44,7 @@ TEST_F(GameRulesTest, ResetClearsThePlayAndKeepsWhatCarriesOver) {
   s.ScoreBySlot[1] = 30;
   s.LopsidedGame = true;  // a close game again is no longer decided
   p.ClockStops = true;
-  p.MeasurementResult = "GOOD";
+  p.MeasurementResult = Measurement::Good;
   p.FieldGoalResult = "G";
   p.TimeoutRequests[1] = true;
   state->switches.HurryUpRequested = true;
@@ -56,7 +56,7 @@ TEST_F(GameRulesTest, ResetClearsThePlayAndKeepsWhatCarriesOver) {
   s.ScoreBySlot[2] = 14;
   ResetPlayFlags(*state);
   EXPECT_FALSE(s.LopsidedGame);
-  EXPECT_EQ(p.MeasurementResult, "SHORT");
+  EXPECT_EQ(p.MeasurementResult, Measurement::Short);
   EXPECT_EQ(p.FieldGoalResult, " ");
   EXPECT_FALSE(p.TimeoutRequests[1]);
   EXPECT_FALSE(state->switches.HurryUpRequested);
@@ -89,7 +89,7 @@ struct DownCase {
   int down, togo, spot;  // before the play
   const char* outcome;   // PassOutcome
   int yards;
-  const char* measurement;
+  Measurement measurement;
   bool enforced;
   int penaltyYards;
   bool autoFirst;
@@ -99,15 +99,15 @@ struct DownCase {
 
 TEST_F(GameRulesTest, DownAndDistanceTable) {
   const DownCase cases[] = {
-      {"gain short of the line", 1, 10, 60, "", 4, "SHORT", false, 0, false, 2, 6, 56, 1, false},
-      {"gain past the line", 2, 6, 56, "", 8, "SHORT", false, 0, false, 1, 10, 48, 1, true},
-      {"exact gain, short measure", 3, 3, 40, "", 3, "SHORT", false, 0, false, 4, 0, 37, 1, false},
-      {"exact gain, good measure", 3, 3, 40, "", 3, "GOOD", false, 0, false, 1, 10, 37, 1, true},
-      {"incomplete", 2, 7, 50, "X", 15, "SHORT", false, 0, false, 3, 7, 50, 1, false},
-      {"goal to go", 3, 5, 12, "", 6, "SHORT", false, 0, false, 1, 6, 6, 1, true},
-      {"fourth down short", 4, 5, 70, "", 2, "SHORT", false, 0, false, 1, 10, 32, 2, false},
-      {"penalty replays the down", 2, 8, 50, "", 0, "SHORT", true, -5, false, 2, 13, 55, 1, false},
-      {"automatic first down", 3, 12, 50, "X", 0, "SHORT", true, 5, true, 1, 10, 45, 1, true},
+      {"gain short of the line", 1, 10, 60, "", 4, Measurement::Short, false, 0, false, 2, 6, 56, 1, false},
+      {"gain past the line", 2, 6, 56, "", 8, Measurement::Short, false, 0, false, 1, 10, 48, 1, true},
+      {"exact gain, short measure", 3, 3, 40, "", 3, Measurement::Short, false, 0, false, 4, 0, 37, 1, false},
+      {"exact gain, good measure", 3, 3, 40, "", 3, Measurement::Good, false, 0, false, 1, 10, 37, 1, true},
+      {"incomplete", 2, 7, 50, "X", 15, Measurement::Short, false, 0, false, 3, 7, 50, 1, false},
+      {"goal to go", 3, 5, 12, "", 6, Measurement::Short, false, 0, false, 1, 6, 6, 1, true},
+      {"fourth down short", 4, 5, 70, "", 2, Measurement::Short, false, 0, false, 1, 10, 32, 2, false},
+      {"penalty replays the down", 2, 8, 50, "", 0, Measurement::Short, true, -5, false, 2, 13, 55, 1, false},
+      {"automatic first down", 3, 12, 50, "X", 0, Measurement::Short, true, 5, true, 1, 10, 45, 1, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -165,7 +165,7 @@ TEST_F(GameRulesTest, ConversionsAreCountedOnceAndCollegeOvertimeRespots) {
   s.YardsToGo = 4;
   s.YardsToGoal = 40;
   p.PlayYards = 4;
-  p.MeasurementResult = "GOOD";
+  p.MeasurementResult = Measurement::Good;
   state->calls.PlayKind = 1;
   state->calls.BallCarrier = 1;
   UpdateDownAndDistance(*state);

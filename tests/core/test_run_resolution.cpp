@@ -154,10 +154,10 @@ TEST_F(RunResolutionTest, MeasurementWithoutDisplay) {
   p.PlayYards = 4;
   Script(8, 10);
   MeasureFirstDown(game.s);
-  EXPECT_EQ(p.MeasurementResult, "GOOD");
+  EXPECT_EQ(p.MeasurementResult, Measurement::Good);
   Script(9, 10);
   MeasureFirstDown(game.s);
-  EXPECT_EQ(p.MeasurementResult, "SHORT");
+  EXPECT_EQ(p.MeasurementResult, Measurement::Short);
   EXPECT_EQ(game.s.narration.PbpLineCount, 0);
 }
 
@@ -194,9 +194,9 @@ TEST_F(RunResolutionTest, WhatIsNeverMeasured) {
     p.PenaltyKind = "N";
     k.set(game.s);
     const auto before = game.s.rng.DrawCount();
-    p.MeasurementResult = "SHORT";
+    p.MeasurementResult = Measurement::Short;
     MeasureFirstDown(game.s);
-    EXPECT_EQ(p.MeasurementResult, "");
+    EXPECT_EQ(p.MeasurementResult, Measurement::None);
     EXPECT_EQ(game.s.rng.DrawCount(), before);
   }
 }
@@ -219,7 +219,7 @@ TEST_F(RunResolutionTest, MeasurementNarratedWhenShown) {
   EXPECT_EQ(n.PlayTextLines[1], "close to the first down marker");
   EXPECT_EQ(n.PlayTextLines[2], "the chains are coming");
   EXPECT_EQ(n.PlayTextLines[3], "he's short");
-  EXPECT_EQ(p.MeasurementResult, "");  // short: the down goes on with nothing to go
+  EXPECT_EQ(p.MeasurementResult, Measurement::None);  // short: the down goes on with nothing to go
 
   n.PbpLineCount = 0;
   Script(1, 10);
@@ -232,7 +232,7 @@ TEST_F(RunResolutionTest, MeasurementNarratedWhenShown) {
   EXPECT_EQ(n.PlayTextLines[1], "near the first down ");
   EXPECT_EQ(n.PlayTextLines[2], "here come the sticks");
   EXPECT_EQ(n.PlayTextLines[3], "first down!");
-  EXPECT_EQ(p.MeasurementResult, "GOOD");
+  EXPECT_EQ(p.MeasurementResult, Measurement::Good);
 
   n.PbpLineCount = 0;
   n.MeasurementResultPhrase = "that's a first";
@@ -244,7 +244,7 @@ TEST_F(RunResolutionTest, MeasurementNarratedWhenShown) {
   EXPECT_EQ(n.PlayTextLines[1], "close to a first down");
   EXPECT_EQ(n.PlayTextLines[2], "here come the sticks");
   EXPECT_EQ(n.PlayTextLines[3], "that's a first");
-  EXPECT_EQ(p.MeasurementResult, "GOOD");
+  EXPECT_EQ(p.MeasurementResult, Measurement::Good);
 }
 
 }  // namespace

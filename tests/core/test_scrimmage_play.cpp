@@ -89,7 +89,7 @@ TEST_F(ScrimmagePlayTest, ForcedTimeoutCancelsTheSnap) {
   EXPECT_EQ(s.situation.YardsToGoal, 55);
   EXPECT_EQ(s.situation.QuarterClock, 600);
   EXPECT_EQ(routines.statsBooked, 0);
-  EXPECT_EQ(s.lastPlay.MeasurementResult, "SHORT");  // the per-play reset has run
+  EXPECT_EQ(s.lastPlay.MeasurementResult, Measurement::Short);  // the per-play reset has run
   EXPECT_EQ(s.situation.OffenseSlot, 1);
 }
 

@@ -93,7 +93,7 @@ class StandInRoutines : public PlayRoutines {
       p.TouchdownFlag = true;
       s.ScoreBySlot[s.OffenseSlot] += 6;
     }
-    p.MeasurementResult = "SHORT";
+    p.MeasurementResult = Measurement::Short;
     UpdateDownAndDistance(state);
     RunGameClock(state);
     EndPlay(state, p.TouchdownFlag ? "EXTRAPOINT" : "OFFENSE");

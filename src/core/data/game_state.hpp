@@ -124,6 +124,10 @@ enum class Fumble { None, Loose, Kept, Lost };
 // penalty took away.
 enum class Pass { None, Complete, Incomplete, Intercepted, Sack, Scramble, DumpOff, Nullified };
 
+// The chains on a gain of exactly the yards to go: none brought out, short of the line, or
+// a first down.
+enum class Measurement { None, Short, Good };
+
 // What the last play did, and the details the narration, statistics and display read.
 struct LastPlay {
   Pass PassOutcome = Pass::None;
@@ -135,7 +139,7 @@ struct LastPlay {
   std::string FieldGoalResult = " ";  // "G", "M", "BK"; " " none
   bool KickBlocked = false;
   std::string PlayDecision;
-  std::string MeasurementResult = "SHORT";
+  Measurement MeasurementResult = Measurement::Short;
   bool ClockStops = false;
   bool OutOfBounds = false;
   bool FirstDownMade = false;

@@ -168,7 +168,7 @@ void CheckChallengeablePlay(ProgramState& state) {
   {
     const bool drawn = R(state, 4) == 1;
     if (drawn && Measured(state) && noFumble && !(s.Quarter == 1 && s.YardsToGoal > 30))
-      propose("FIRSTDOWN-BALL-SPOT", p.MeasurementResult == "GOOD" ? d : o);
+      propose("FIRSTDOWN-BALL-SPOT", p.MeasurementResult == Measurement::Good ? d : o);
   }
   {
     const bool drawn = R(state, 3) == 1;
@@ -297,7 +297,7 @@ void ChallengeWin(ProgramState& state) {
   } else if (situation == "FIRSTDOWN-BALL-SPOT") {
     if (slot == s.OffenseSlot) {
       text = "The runner reached the first down marker. ";
-      p.MeasurementResult = "GOOD";
+      p.MeasurementResult = Measurement::Good;
     } else {
       text = "The runner was short of the first down. ";
       switch (s.Down) {
@@ -306,7 +306,7 @@ void ChallengeWin(ProgramState& state) {
         case 3: text += "Fourth down."; break;
         default: text += challengerCity + " takes over on downs."; break;
       }
-      p.MeasurementResult = "SHORT";
+      p.MeasurementResult = Measurement::Short;
     }
   }
 

@@ -76,7 +76,7 @@ void UpdateDownAndDistance(ProgramState& state) {
   touchdownMakesFirstDown();
 
   // 3. Third and fourth downs, before the down changes.
-  const bool converted = p.PlayYards > s.YardsToGo || p.MeasurementResult == "GOOD" || p.TouchdownFlag;
+  const bool converted = p.PlayYards > s.YardsToGo || p.MeasurementResult == Measurement::Good || p.TouchdownFlag;
   PlayRoutines* routines = state.GameRoutines();
   auto addTotal = [&](TeamGameTotal total) {
     if (routines != nullptr && ValidSlot(offence)) routines->AddTeamGameTotal(state, total, offence, 1);
@@ -160,7 +160,7 @@ void UpdateDownAndDistance(ProgramState& state) {
       FirstAndTen(s);
     } else if (!incomplete && !(Shown(state) && p.TouchdownFlag)) {
       if (Shown(state)) w.HurryUpRequested = w.HurryUpActive = false;
-      if (p.MeasurementResult == "GOOD") {
+      if (p.MeasurementResult == Measurement::Good) {
         FirstAndTen(s);
         p.FirstDownMade = true;
       }

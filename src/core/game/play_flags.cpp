@@ -57,7 +57,7 @@ void ResetPlayFlags(Game& state) {
   p.PenaltyAutoDecline = false;
   p.PenaltyEnforced = false;
   c.WatchFakeCall = false;
-  p.MeasurementResult = "SHORT";
+  p.MeasurementResult = Measurement::Short;
   p.ClockChoice = "N";
   p.PassTippedAtLine = false;
   c.NoScrambleOption = false;

@@ -61,7 +61,7 @@ void CheckOutOfBounds(ProgramState& state) {
 void MeasureFirstDown(ProgramState& state) {
   LastPlay& p = state.lastPlay;
   const Situation& s = state.situation;
-  p.MeasurementResult.clear();
+  p.MeasurementResult = Measurement::None;
   const bool exact = p.PlayYards == s.YardsToGo;
   const bool preSnapFoul = p.PenaltyKind == "OFFPRE" || p.PenaltyKind == "DEFPRE";
   const bool inThePile = p.FumbleInPile && p.FumbleResult != Fumble::None;
@@ -72,7 +72,7 @@ void MeasureFirstDown(ProgramState& state) {
     return;
 
   if (!Shown(state)) {
-    p.MeasurementResult = state.RandomNumber(10) <= 8 ? "GOOD" : "SHORT";
+    p.MeasurementResult = state.RandomNumber(10) <= 8 ? Measurement::Good : Measurement::Short;
     return;
   }
   narration::Narrator r(state);
@@ -89,7 +89,7 @@ void MeasureFirstDown(ProgramState& state) {
   }
   if (r.Draw(3) <= 2) n.MeasurementResultPhrase = r.Draw(2) == 1 ? "first down!" : "he got it";
   r.AddLine(n.MeasurementResultPhrase);
-  p.MeasurementResult = "GOOD";
+  p.MeasurementResult = Measurement::Good;
 }
 
 }  // namespace tolvane

@@ -14,7 +14,7 @@ void ResolveRun(ProgramState& state);
 // OutOfBounds by the route, the call, the gain and the options.
 void CheckOutOfBounds(ProgramState& state);
 
-// The chains come out when the gain equals the yards to go: MeasurementResult "GOOD"
+// The chains come out when the gain equals the yards to go: MeasurementResult Good
 // eight times in ten; with display the measurement is narrated.
 void MeasureFirstDown(ProgramState& state);
 

@@ -227,7 +227,7 @@ void RunPlay(ProgramState& state) {
     Step(state, AdjustComputerOffense);                                              // 5
   Step(state, CheckTrickOutcomes);                                                   // 6
   p.FumbleResult = Fumble::None;                                                     // 7
-  p.MeasurementResult.clear();
+  p.MeasurementResult = Measurement::None;
   if (Check(state, ChargeForcedTimeout)) {
     EndScrimmagePlay(state);
     return;
