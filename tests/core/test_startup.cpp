@@ -180,6 +180,20 @@ TEST_F(StartupTest, AnEmptyPreferencesFileIsCompletedWithTheChosenSpeed) {
   }
 }
 
+// Preferences saved and read back inside one batch of writes: the settings record staged in
+// memory is the file, though nothing is on the disk yet.
+TEST_F(StartupTest, SettingsStagedInAnOpenBatchAreReadNotReplaced) {
+  FileTransaction batch;
+  state->setup.Settings.PlayerFontSize = 12;
+  SaveSetup(*state);
+  ASSERT_FALSE(fs::exists(dir.path() / "SETUP2001"));
+
+  state = Fresh();
+  LoadSetup(*state);
+  EXPECT_EQ(state->setup.Settings.PlayerFontSize, 12);
+  EXPECT_EQ(FileLength(dir.path() / "SETUP2001"), kSetupRecordLength);
+}
+
 TEST_F(StartupTest, AnUnreachableLeagueFolderFallsBackForThisSessionOnly) {
   ASSERT_EQ(Start(), StartupOutcome::Ready);
   state->setup.LeagueFolder = dir.path() / "Gone League";

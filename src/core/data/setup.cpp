@@ -154,7 +154,7 @@ void LoadSetup(ProgramState& state) {
 
   try {
     RecordFile settings(FindFile(s.ProgramFolder, kSettingsFile), kSetupRecordLength);
-    if (!fs::exists(settings.path())) WriteWholeFile(settings.path(), std::string_view{});
+    if (!FileExists(settings.path())) WriteWholeFile(settings.path(), std::string_view{});
     s.Settings = settings.read<SettingsRecord>(1);
   } catch (const std::exception&) {
     // Without a readable settings record the defaults stand, repaired below.

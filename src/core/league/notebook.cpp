@@ -47,8 +47,7 @@ std::string NotesFileText(std::string_view text) {
 std::string ReadNotes(const League& state, int page) {
   try {
     const fs::path file = NotesFile(state, page);
-    std::error_code ec;
-    if (!fs::exists(file, ec)) WriteWholeFile(file, std::string_view{});
+    if (!FileExists(file)) WriteWholeFile(file, std::string_view{});
     const Bytes raw = ReadWholeFile(file);
     if (raw.size() <= 3) return {};
     return TrimRight(FirstNotesField(std::string_view(reinterpret_cast<const char*>(raw.data()), raw.size())));

@@ -275,7 +275,7 @@ void LoadPlayByPlayText(ProgramState& state) {
   const fs::path path = state.ProgramFile(kPhraseFileName);
   Bytes data;
   try {
-    if (!fs::exists(path)) WriteWholeFile(path, std::string_view());
+    if (!FileExists(path)) WriteWholeFile(path, std::string_view());
     data = ReadWholeFile(path);
   } catch (const std::exception&) {
     data.clear();  // every wording keeps its default
