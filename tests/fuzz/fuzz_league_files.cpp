@@ -1,7 +1,7 @@
 // Fuzz target: the league's record files as any bytes (the city names CITY, the stadium
 // table FBPARKS, the game scores SCORES, the record book RECORDS, the playoff bracket
 // PLAYOFFS, the big games BIGGAME and the free agents AGENTS), through the loaders, the
-// views that read them and the roster tools that add to or rewrite the free agents.
+// views that read them and the roster tools that rewrite or add to the free agents.
 #include "core/career/rookie_names.hpp"
 #include "core/career/rookies.hpp"
 #include "core/data/directory.hpp"
@@ -94,13 +94,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   BuildPlayerDatabase(s);
   ConvertAgentsFile(s);
   BuildPlayerDatabase(s);
-  // The roster tools on those agents: salaries for the ones without, rookies added after
-  // them, every team's players released to them; then read once more.
+  // The roster tools on those agents, without teams (whose loads the team target covers):
+  // salaries for the agents without one, then rookies added after them; read once more.
+  s.league.TeamCities = {};
   s.rng.Seed(1);
   SilentProgress progress;
   ResetSalary(s, progress);
   RandomRookies(s, fuzz::RookieNames(), 3);
-  ReleasePlayers(s, progress);
   BuildPlayerDatabase(s);
   return 0;
 }
