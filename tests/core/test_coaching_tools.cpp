@@ -306,7 +306,7 @@ TEST(GameLog, BoxRecordsAndMissingFiles) {
 
 TEST(GameLog, TeamGamesNumberedByTheirPairInScores) {
   test::TempFolder folder;
-  ProgramState state;
+  League state;
   state.setup.LeagueFolder = folder.path();
   RecordFile scores(folder.path() / "SCORES", kScoresRecordLength);
   const int teams[][2] = {{1, 2}, {3, 4}, {2, 1}, {4, 2}};  // visitor, home by game

@@ -372,7 +372,7 @@ TEST(GameExchange, APlayoffGameGoesIntoTheBracketOnceAndOnlyIntoItsOwnGame) {
   const GameImportOutcome out = ImportGames(c.b, c.exchange.path(), {c.gameFile.filename().string()});
   ASSERT_EQ(out.games[0].status, GameImportStatus::Imported) << out.games[0].detail;
 
-  ProgramState fresh;
+  League fresh;
   fresh.setup.LeagueFolder = c.b.setup.LeagueFolder;
   LoadPlayoffs(fresh);
   const PlayoffsRecord& bracket = fresh.league.PlayoffBracket;

@@ -91,7 +91,7 @@ TEST_F(PhraseTableTest, EditedWordingsRoundTrip) {
   ASSERT_TRUE(SavePlayByPlayText(s));
   const auto saved = s.phrases.PhraseWordings;
 
-  auto fresh = std::make_unique<ProgramState>();
+  auto fresh = std::make_unique<League>();
   fresh->setup.ProgramFolder = folder.path();
   LoadPlayByPlayText(*fresh);
   EXPECT_TRUE(fresh->phrases.PhraseWordings == saved);

@@ -315,7 +315,7 @@ TEST_F(DefaultSampleLeague, TeamsAreNumberedNamedAndReadyToPlay) {
   }
   EXPECT_EQ(perDivision, (std::map<int, int>{{1, 8}, {2, 8}, {4, 8}, {5, 8}}));
   // Every division is named, no two alike, and the names are in the league's DIVISION.
-  auto reread = std::make_unique<ProgramState>();
+  auto reread = std::make_unique<League>();
   reread->setup = s.setup;
   ASSERT_TRUE(LoadDivisions(*reread));
   std::set<std::string> divisionNames;

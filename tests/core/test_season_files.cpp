@@ -10,7 +10,7 @@ namespace {
 
 struct SeasonFilesTest : ::testing::Test {
   test::TempFolder dir;
-  std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
+  std::unique_ptr<League> state = std::make_unique<League>();
   SeasonFilesTest() {
     state->setup.ProgramFolder = dir.path();
     state->setup.LeagueFolder = dir.path();
@@ -194,7 +194,7 @@ TEST_F(SeasonFilesTest, RecordBookAndBracketRoundTrip) {
   SavePlayoffs(*state);
   EXPECT_EQ(FileLength(dir.path() / "PLAYOFFS"), 5000u);
 
-  auto fresh = std::make_unique<ProgramState>();
+  auto fresh = std::make_unique<League>();
   fresh->setup.LeagueFolder = dir.path();
   LoadRecords(*fresh);
   LoadPlayoffs(*fresh);

@@ -101,7 +101,7 @@ struct AutoplayChainTest : ::testing::Test {
   }
   // The schedule as saved.
   List1<ScheduleGameRecord> SavedSchedule() {
-    ProgramState fresh;
+    League fresh;
     fresh.setup.LeagueFolder = s.setup.LeagueFolder;
     fresh.league.TeamCities = s.league.TeamCities;
     LoadSchedule(fresh);

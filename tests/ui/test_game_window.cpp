@@ -508,7 +508,7 @@ class TestGameWindow : public QObject {
     QTest::mouseClick(home->tabBar(), Qt::LeftButton, {}, home->tabBar()->tabRect(1).center());
     QCOMPARE(home->currentIndex(), 1);
     QCOMPARE(int(s.setup.Settings.LineupTabs[2]), 1);
-    ProgramState reread;
+    League reread;
     reread.setup.ProgramFolder = s.setup.ProgramFolder;
     LoadSetup(reread);
     QCOMPARE(int(reread.setup.Settings.LineupTabs[2]), 1);

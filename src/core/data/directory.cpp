@@ -12,7 +12,7 @@ constexpr const char* kCityFile = "CITY";
 constexpr const char* kDivisionFile = "DIVISION";
 constexpr const char* kParksFile = "FBPARKS";
 
-void LoadDivisionsIn(ProgramState& state, const fs::path& folder) {
+void LoadDivisionsIn(League& state, const fs::path& folder) {
   std::error_code ec;
   if (!fs::is_directory(folder, ec)) throw FileError("No folder " + folder.string());
   const fs::path file = FindFile(folder, kDivisionFile);
@@ -37,7 +37,7 @@ void LoadDivisionsIn(ProgramState& state, const fs::path& folder) {
 
 }  // namespace
 
-void LoadCities(ProgramState& state) {
+void LoadCities(League& state) {
   auto& cities = state.league.TeamCities;
   cities.fill("");
   try {
@@ -64,7 +64,7 @@ bool HoldsLeague(const fs::path& folder) {
   return fs::is_regular_file(FindFile(folder, kCityFile), ec) || fs::is_regular_file(FindFile(folder, "TEAMS"), ec);
 }
 
-void SaveCities(const ProgramState& state) {
+void SaveCities(const League& state) {
   Bytes out;
   out.reserve(kCityRecordLength * kMaxTeams);
   for (int n = 1; n <= kMaxTeams; ++n) {
@@ -74,7 +74,7 @@ void SaveCities(const ProgramState& state) {
   WriteWholeFile(state.LeagueFile(kCityFile), out);
 }
 
-bool LoadDivisions(ProgramState& state) {
+bool LoadDivisions(League& state) {
   try {
     LoadDivisionsIn(state, state.setup.LeagueFolder);
     return true;
@@ -95,7 +95,7 @@ bool LoadDivisions(ProgramState& state) {
   return false;
 }
 
-void SaveDivisions(const ProgramState& state) {
+void SaveDivisions(const League& state) {
   CsvLineWriter out;
   for (int d = 1; d <= 18; ++d) out.text(state.league.DivisionNames[d]).endLine();
   WriteWholeFile(state.LeagueFile(kDivisionFile), out.str());
@@ -118,7 +118,7 @@ ParkRecord NeutralPark() {
   return p;
 }
 
-bool LoadParks(ProgramState& state) {
+bool LoadParks(League& state) {
   auto& league = state.league;
   league.Stadiums.clear();
   league.Stadiums.push_back(NeutralPark());
@@ -146,7 +146,7 @@ bool LoadParks(ProgramState& state) {
   return false;
 }
 
-void ShowFatalStop(ProgramState& state) {
+void ShowFatalStop(League& state) {
   const std::string table = Utf8ToCp1252(state.ProgramFile(kParksFile).string());
   const std::string text = std::string(kFatalStopText) + "\n\nThe stadium table " + table +
                            " is not the program's own: it is empty, damaged or from another program. "
@@ -156,7 +156,7 @@ void ShowFatalStop(ProgramState& state) {
   state.messages->MessageBox(text, kFatalStopText, MessageIcon::Critical);
 }
 
-void SaveParks(ProgramState& state) {
+void SaveParks(League& state) {
   auto& league = state.league;
   if (league.StadiumCount > kMaxStadiums) league.StadiumCount = kMaxStadiums;
   if (league.StadiumCount > league.Stadiums.size()) league.StadiumCount = league.Stadiums.size();

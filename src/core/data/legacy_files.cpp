@@ -83,7 +83,7 @@ void LoadLegacyGameLogs(ProgramState& state) {
   }
 }
 
-void ConvertAgentsFile(ProgramState& state) {
+void ConvertAgentsFile(League& state) {
   // 1.
   state.agents = FreeAgentPool{};
 

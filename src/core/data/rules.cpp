@@ -29,7 +29,7 @@ void NormaliseYesNo(std::string& rule) {
   if (rule != "NO") rule = "YES";
 }
 
-void ReadRulesFile(ProgramState& state) {
+void ReadRulesFile(League& state) {
   RulesState& r = state.rules;
   SetupState& s = state.setup;
   Bytes raw = ReadWholeFile(state.LeagueFile(kRulesFile));
@@ -166,7 +166,7 @@ void LoadRules(ProgramState& state) {
   }
 }
 
-void SaveRules(const ProgramState& state) {
+void SaveRules(const League& state) {
   const RulesState& r = state.rules;
   const SetupState& s = state.setup;
   std::error_code ec;

@@ -93,7 +93,7 @@ std::string_view GameSpeedWord(GameSpeed speed) {
   return speed == GameSpeed::Regular ? "REGULAR" : "INSTANT";
 }
 
-void LoadSetup(ProgramState& state) {
+void LoadSetup(League& state) {
   SetupState& s = state.setup;
   s.LeagueFolder = s.ProgramFolder;
 
@@ -164,7 +164,7 @@ void LoadSetup(ProgramState& state) {
   s.StatCategoryNames = StatCategoryNameTable();
 }
 
-void SaveSetup(const ProgramState& state) {
+void SaveSetup(const League& state) {
   const SetupState& s = state.setup;
   CsvLineWriter out;
   out.text(s.LeagueFolder.string()).number(s.BallSpeed).text("").number(s.PbpSpeed)

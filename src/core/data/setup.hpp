@@ -15,10 +15,10 @@ std::string_view GameSpeedWord(GameSpeed speed);
 // Reads both files (creating or completing them with defaults), repairs what is out of
 // range and fills the statistic-category names. Never fails visibly. The caller sets
 // `setup.ProgramFolder` first.
-void LoadSetup(ProgramState& state);
+void LoadSetup(League& state);
 
 // Writes both files from the state. Throws FileError.
-void SaveSetup(const ProgramState& state);
+void SaveSetup(const League& state);
 
 // Names of the 63 statistic categories of the record book.
 const Arr<std::string, 1, 63>& StatCategoryNameTable();

@@ -159,7 +159,7 @@ std::vector<int> AnalysisTeamOrder(const LeagueTables& league) {
   return order;
 }
 
-PlayAnalysisBoard::PlayAnalysisBoard(const ProgramState& program) : state_(ScratchStateFor(program)) {
+PlayAnalysisBoard::PlayAnalysisBoard(const League& program) : state_(ScratchStateFor(program)) {
   ProgramState& st = *state_;
   st.switches.GameInProgress = false;
   Situation& s = st.situation;

@@ -20,7 +20,7 @@ bool Refuse(League& state, const char* message) {
   return false;
 }
 
-int QuarterSeconds(const ProgramState& state) { return state.rules.LeagueRules.QuarterMinutes * 60; }
+int QuarterSeconds(const League& state) { return state.rules.LeagueRules.QuarterMinutes * 60; }
 
 // Steps 1 to 7: the situation, in the order the window checks it.
 bool PlaceSituation(ProgramState& state, const ScenarioEntry& entry) {

@@ -73,7 +73,7 @@ TeamAnalysis AnalyseLoadedTeam(const ProgramState& state) {
   return a;
 }
 
-std::vector<TeamAnalysis> GatherTeamAnalyses(const ProgramState& program, const std::vector<int>& chosen) {
+std::vector<TeamAnalysis> GatherTeamAnalyses(const League& program, const std::vector<int>& chosen) {
   std::vector<bool> wanted(kMaxTeams + 1, false);
   for (int n : chosen)
     if (n >= 1 && n <= kMaxTeams) wanted[n] = true;

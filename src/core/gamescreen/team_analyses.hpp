@@ -10,6 +10,7 @@
 
 namespace tolvane {
 
+struct League;
 struct ProgramState;
 
 struct OffensePlatoonFigures {
@@ -46,7 +47,7 @@ TeamAnalysis AnalyseLoadedTeam(const ProgramState& state);
 // Every named team among `chosen` (team numbers; 1..192), in number order, each loaded in
 // a state of its own: the program's team slots stay as they are. Throws FileError when a
 // team cannot be read.
-std::vector<TeamAnalysis> GatherTeamAnalyses(const ProgramState& program, const std::vector<int>& chosen);
+std::vector<TeamAnalysis> GatherTeamAnalyses(const League& program, const std::vector<int>& chosen);
 
 // Display columns: 0 team, 1..7 the figures, 8 the stars (offence); 0 team, 1..6 the
 // figures, 7 the stars (defence).

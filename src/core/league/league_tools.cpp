@@ -77,7 +77,7 @@ std::size_t AgentsBefore(std::size_t length) { return (length + kEntryBytes / 2)
 
 }  // namespace
 
-ToolReport ResetRecords(ProgramState& state) {
+ToolReport ResetRecords(League& state) {
   ToolReport report;
   try {
     LoadRecords(state);

@@ -265,11 +265,11 @@ std::string FixedPhraseText(std::string_view text) {
   return fixed;
 }
 
-void LoadDefaultPhrases(ProgramState& state) {
+void LoadDefaultPhrases(League& state) {
   for (int p = 1; p <= kPhrases; ++p) state.phrases.DefaultPhrases[p] = FixedPhraseText(DefaultPhraseText(p));
 }
 
-void LoadPlayByPlayText(ProgramState& state) {
+void LoadPlayByPlayText(League& state) {
   LoadDefaultPhrases(state);
   PhraseTable& table = state.phrases;
   const fs::path path = state.ProgramFile(kPhraseFileName);
@@ -289,7 +289,7 @@ void LoadPlayByPlayText(ProgramState& state) {
   }
 }
 
-bool SavePlayByPlayText(ProgramState& state) {
+bool SavePlayByPlayText(League& state) {
   std::string content;
   content.reserve(static_cast<std::size_t>(kPhrases) * kWordings * kPhraseRecordLength);
   for (int p = 1; p <= kPhrases; ++p)

@@ -6,7 +6,7 @@
 
 namespace tolvane {
 
-void LoadAddressBook(ProgramState& state) {
+void LoadAddressBook(League& state) {
   auto& book = state.addressBook.AddressBook;
   book.fill(AddressBookRecord{});
   try {

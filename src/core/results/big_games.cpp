@@ -144,7 +144,7 @@ std::vector<BigGameRecord> BigGamesOfGame(const Game& state, std::string_view da
   return out;
 }
 
-void AppendBigGame(const ProgramState& state, const BigGameRecord& record) {
+void AppendBigGame(const League& state, const BigGameRecord& record) {
   const fs::path path = state.LeagueFile(kBigGameFile);
   const long at = NextShortRecord(FileLength(path), kBigGameSlotLength);
   WriteShortRecord(path, kBigGameSlotLength, at, EncodeRecord(record));

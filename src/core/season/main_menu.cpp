@@ -60,7 +60,7 @@ StartupOutcome LoadMainMenu(ProgramState& state) {
   return StartupOutcome::Ready;
 }
 
-void LoadSessionSetup(ProgramState& state) {
+void LoadSessionSetup(League& state) {
   LoadSetup(state);
   std::error_code ec;
   if (!fs::is_directory(state.setup.LeagueFolder, ec)) state.setup.LeagueFolder = state.setup.ProgramFolder;

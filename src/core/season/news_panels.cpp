@@ -105,7 +105,7 @@ const std::vector<int>& StandingsDivisionOrder() {
   return order;
 }
 
-std::vector<std::string> StandingsNewsLines(ProgramState& state) {
+std::vector<std::string> StandingsNewsLines(League& state) {
   LoadCities(state);
   const Bytes teams = ReadTeamsFile(state);
 

@@ -20,7 +20,7 @@ const std::vector<int>& StandingsDivisionOrder();
 
 // Reloads the team directory, then: for every division with teams an empty line, a
 // heading and one line per team, best first (equal keys keep team-number order).
-std::vector<std::string> StandingsNewsLines(ProgramState& state);
+std::vector<std::string> StandingsNewsLines(League& state);
 
 // The team rankings: "Offense" heading and ranks 1..10, an empty line, "Defense" heading
 // and ranks 1..10, ordered by the news sort preference (0 yards per play, 1 total yards

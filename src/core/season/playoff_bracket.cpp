@@ -61,7 +61,7 @@ bool SeedChoiceAllowed(const PlayoffsRecord& bracket, int seed) {
   return seed == 1 || seed == 9 || bracket.Seeds[seed - 1] != 0;
 }
 
-bool ChoosePlayoffSeed(ProgramState& state, int seed, int team) {
+bool ChoosePlayoffSeed(League& state, int seed, int team) {
   if (seed < 1 || seed > kPlayoffSeeds) return false;
   if (team != 0 && !TeamIsOccupied(state, team)) return false;
   if (!SeedChoiceAllowed(state.league.PlayoffBracket, seed)) {

@@ -206,7 +206,7 @@ std::vector<std::string> MadeUpNames(Dice& d, const char* const* firsts, std::si
   return all;
 }
 
-std::vector<Identity> ChooseIdentities(Dice& d, const ProgramState& state, std::vector<int> parks, int teams,
+std::vector<Identity> ChooseIdentities(Dice& d, const League& state, std::vector<int> parks, int teams,
                                        const RookieNameLists& names) {
   d.Shuffle(parks);
   const std::size_t own = std::min(parks.size(), static_cast<std::size_t>(teams));

@@ -136,7 +136,7 @@ bool EraseAllScores(League& state) {
   return true;
 }
 
-void RestoreOriginalSchedule(ProgramState& state) {
+void RestoreOriginalSchedule(League& state) {
   LoadSchedule(state);
   SaveSchedule(state);
 }

@@ -56,7 +56,7 @@ bool RemoveAllGames(League& state);
 // leader lines and box numbers stay).
 bool EraseAllScores(League& state);
 // Throws away the changes since the last save: LoadSchedule, then SaveSchedule.
-void RestoreOriginalSchedule(ProgramState& state);
+void RestoreOriginalSchedule(League& state);
 
 struct TeamSeasonRow {
   int Week = 0;

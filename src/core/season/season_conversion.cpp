@@ -236,7 +236,7 @@ std::vector<std::string> SplitDelimitedFields(const std::string& text) {
   return fields;
 }
 
-ConversionResult ConvertSeasonData(ProgramState& program) {
+ConversionResult ConvertSeasonData(League& program) {
   const fs::path path = program.LeagueFile(kSeasonDataFileName);
   std::error_code ec;
   if (!fs::is_regular_file(path, ec))

@@ -169,7 +169,7 @@ void ProjectPlayer(PlayerRecord& player, StatLineRecord& s, int baseYear, Random
   if (s.Interceptions < s.InterceptionTouchdowns) s.InterceptionTouchdowns = s.Interceptions;
 }
 
-ProjectionResult ProjectSeason(ProgramState& program) {
+ProjectionResult ProjectSeason(League& program) {
   auto scratch = ScratchStateFor(program);
   SlotState& ts = scratch->teamSlots;
   ProjectionResult result;

@@ -60,7 +60,7 @@ std::vector<std::string> StarterListLines(const ProgramState& state) {
   return out.TakeLines();
 }
 
-std::vector<StarterListPage> StarterLists(const ProgramState& program) {
+std::vector<StarterListPage> StarterLists(const League& program) {
   auto scratch = ScratchStateFor(program);
   std::vector<StarterListPage> pages;
   for (int n = 1; n <= kMaxTeams; ++n) {

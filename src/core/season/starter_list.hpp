@@ -7,6 +7,7 @@
 
 namespace tolvane {
 
+struct League;
 struct ProgramState;
 
 struct StarterListPage {
@@ -19,6 +20,6 @@ std::vector<std::string> StarterListLines(const ProgramState& state);
 
 // One page per named team, in number order, each team loaded in a state of its own.
 // Throws FileError when a team cannot be read.
-std::vector<StarterListPage> StarterLists(const ProgramState& program);
+std::vector<StarterListPage> StarterLists(const League& program);
 
 }  // namespace tolvane

@@ -116,7 +116,7 @@ std::string Right(const std::string& s, std::size_t k) { return s.size() <= k ? 
 
 }  // namespace
 
-std::vector<std::string> StatisticsCheckReport(const ProgramState& program) {
+std::vector<std::string> StatisticsCheckReport(const League& program) {
   auto scratch = ScratchStateFor(program);
   ProgramState& st = *scratch;
   LoadSchedule(st);

@@ -27,7 +27,7 @@ std::string GameName(const League& state, int entry) {
 }
 
 // Saves the schedule; a failure is told the user. False when it could not be saved.
-bool SaveScheduleTelling(ProgramState& state) {
+bool SaveScheduleTelling(League& state) {
   try {
     SaveSchedule(state);
     return true;
