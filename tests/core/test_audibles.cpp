@@ -22,7 +22,7 @@ class AudibleTest : public ::testing::Test {
     s.YardsToGoal = 50;
     s.Quarter = 2;
     s.QuarterClock = 600;
-    s.CoachTypes[1] = "H";
+    s.CoachTypes[1] = CoachKind::Human;
     s.DefenseLineupNumber = 1;
     state->rules.LeagueRules.AllowAudibles = 1;
     state->calls.PlayCall = "DIVE";
@@ -102,7 +102,7 @@ TEST_F(AudibleTest, NoPlannedAudibleInTheseSituations) {
       {"inside the 21", [](ProgramState& s) { s.situation.YardsToGoal = 20; }},
       {"last five minutes", [](ProgramState& s) { s.situation.Quarter = 4; s.situation.QuarterClock = 299; }},
       {"overtime", [](ProgramState& s) { s.situation.Quarter = 5; s.situation.QuarterClock = 200; }},
-      {"two computers", [](ProgramState& s) { s.situation.CoachTypes[1] = "C"; }},
+      {"two computers", [](ProgramState& s) { s.situation.CoachTypes[1] = CoachKind::Computer; }},
       {"rule off", [](ProgramState& s) { s.rules.LeagueRules.AllowAudibles = 0; }},
       {"no rating", [](ProgramState& s) { s.teamSlots.Players(1, 6).Audible = 0; }},
   };

@@ -48,7 +48,7 @@ struct ControlsTest : ::testing::Test {
     state->display = &display;
     state->messages = &messages;
     Situation& s = state->situation;
-    s.CoachTypes[1] = "H";
+    s.CoachTypes[1] = CoachKind::Human;
     s.Quarter = 2;
     s.QuarterClock = 600;
     s.PlayCallMode = "OFFENSE";
@@ -84,7 +84,7 @@ struct ControlsTest : ::testing::Test {
   }
   void Defend() {
     state->situation.PlayCallMode = "DEFENSE";
-    state->situation.CoachTypes[2] = "H";
+    state->situation.CoachTypes[2] = CoachKind::Human;
   }
 };
 
@@ -368,7 +368,7 @@ TEST_F(ControlsTest, QuickSubstitutionRefusals) {
   };
   for (const Case& c : cases) {
     messages.shown.clear();
-    state->situation.CoachTypes[1] = state->situation.CoachTypes[2] = c.coach;
+    state->situation.CoachTypes[1] = state->situation.CoachTypes[2] = ParseCoachKind(c.coach);
     state->situation.PlayCallMode = c.phase;
     state->switches.HurryUpActive = c.hurry;
     EXPECT_EQ(QuickSubAllowed(*state, c.side), c.message.empty()) << c.phase;

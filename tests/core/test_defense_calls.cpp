@@ -85,7 +85,7 @@ TEST_F(DefenseCalls, TheHurryUpKeepsThePlatoon) {
 
 TEST_F(DefenseCalls, TimeoutsOnlyForAComputerDefenceTrailingLate) {
   for (const char* coach : {"C", "H"}) {
-    s.situation.CoachTypes[2] = coach;
+    s.situation.CoachTypes[2] = ParseCoachKind(coach);
     for (int seed = 1; seed <= 30; ++seed) {
       s.rng.Seed(static_cast<std::uint64_t>(seed));
       Ball(4, 100, 2, 6, 50, 7);  // the defence trails by 7
@@ -229,7 +229,7 @@ class RandomSituations : public ::testing::Test, public CoachGame {
     }
     for (int slot = 1; slot <= kSlots; ++slot) {
       sit.TimeoutsLeft[slot] = Pick(0, 3);
-      sit.CoachTypes[slot] = Pick(1, 4) == 1 ? "H" : "C";
+      sit.CoachTypes[slot] = Pick(1, 4) == 1 ? CoachKind::Human : CoachKind::Computer;
       s.teamSlots.SlotTeams[slot].BaseYear = static_cast<Integer>(kYears[Pick(0, 11)]);
       s.teamSlots.SlotGamesPlayed[slot] = Pick(0, 16);
       TeamMiscRecord& misc = s.teamSlots.TeamMiscs[slot];

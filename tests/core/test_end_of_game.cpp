@@ -562,8 +562,8 @@ TEST_F(EndOfGame, AComputerGameOfTheScheduleEndsThroughThePlayBoxOnce) {
   s.rules.RulesYear = 2000;
   s.rules.LeagueType = "PRO";
   s.rules.TwoPointRule = "YES";
-  s.situation.CoachTypes[1] = "C";
-  s.situation.CoachTypes[2] = "C";
+  s.situation.CoachTypes[1] = CoachKind::Computer;
+  s.situation.CoachTypes[2] = CoachKind::Computer;
   s.setup.ComputerGameSpeed = GameSpeed::Instant;
   InitAutoplayGame(s);
   ResetPlayFlags(s);

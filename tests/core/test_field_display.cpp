@@ -537,8 +537,8 @@ TEST(MarkerStyle, KeptInAnUnattendedScheduledComputerGame) {
   };
   for (const Case& c : cases) {
     FieldFixture f;
-    f.s.situation.CoachTypes[1] = c.visitor;
-    f.s.situation.CoachTypes[2] = c.home;
+    f.s.situation.CoachTypes[1] = ParseCoachKind(c.visitor);
+    f.s.situation.CoachTypes[2] = ParseCoachKind(c.home);
     f.s.switches.ScheduleGame = c.scheduled;
     EXPECT_EQ(MarkerStyleApplies(f.s), c.applies) << c.visitor << c.home << " scheduled " << c.scheduled;
   }

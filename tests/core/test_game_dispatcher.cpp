@@ -21,8 +21,8 @@ struct DispatcherTest : ::testing::Test {
     state->setup.ProgramFolder = dir.path();
     state->setup.LeagueFolder = dir.path();
     state->playRoutines = &routines;
-    state->situation.CoachTypes[1] = "H";
-    state->situation.CoachTypes[2] = "H";
+    state->situation.CoachTypes[1] = CoachKind::Human;
+    state->situation.CoachTypes[2] = CoachKind::Human;
     state->switches.GameInProgress = true;
     state->switches.GameStarted = true;
     state->situation.PlayCallMode = "OFFENSE";

@@ -39,8 +39,13 @@ std::vector<Switch> Switches() {
       Flag("RefreshNews", &GameSwitches::RefreshNews),
       Flag("AutoplayContinue", &GameSwitches::AutoplayContinue),
       Flag("AutoplayStalled", &GameSwitches::AutoplayStalled),
-      {"CoachTypes", [](const ProgramState& s) { return s.situation.CoachTypes[1] + s.situation.CoachTypes[2]; },
-       [](ProgramState& s) { s.situation.CoachTypes[1] = "C", s.situation.CoachTypes[2] = "X"; }},
+      {"CoachTypes",
+       [](const ProgramState& s) {
+         return CoachKindLetter(s.situation.CoachTypes[1]) + CoachKindLetter(s.situation.CoachTypes[2]);
+       },
+       [](ProgramState& s) {
+         s.situation.CoachTypes[1] = CoachKind::Computer, s.situation.CoachTypes[2] = ParseCoachKind("X");
+       }},
       Flag("GameInProgress", &GameSwitches::GameInProgress),
       Flag("SavingHaltedGame", &GameSwitches::SavingHaltedGame),
       Flag("ScheduleGame", &GameSwitches::ScheduleGame),

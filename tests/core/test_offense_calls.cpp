@@ -254,7 +254,7 @@ TEST_F(OffenseCalls, TheHurryUpKeepsThePlatoonAndSkipsTheRest) {
 }
 
 TEST_F(OffenseCalls, AHumanSidesAudiblesAndTimeoutsStayHis) {
-  s.situation.CoachTypes[1] = "H";
+  s.situation.CoachTypes[1] = CoachKind::Human;
   for (int look = 1; look <= kAudibleLooks; ++look) s.flow.AudiblesByLook(1, look) = 4;
   for (int seed = 1; seed <= 40; ++seed) {
     s.rng.Seed(static_cast<std::uint64_t>(seed));

@@ -65,8 +65,8 @@ class ResumeTest : public ::testing::Test {
     hurt = TrimRight(t.Players(1, 24).ShortName);
     s.switches.GameOver = false;
     s.switches.ComputerOnlyGame = false;
-    s.situation.CoachTypes[1] = "H";
-    s.situation.CoachTypes[2] = "C";
+    s.situation.CoachTypes[1] = CoachKind::Human;
+    s.situation.CoachTypes[2] = CoachKind::Computer;
     s.situation.PlayCallMode = "DEFENSE";
     s.situation.Quarter = 3;
     s.situation.QuarterClock = 400;

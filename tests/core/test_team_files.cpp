@@ -446,7 +446,7 @@ TEST_F(TeamFilesTest, AnOverusedQuarterbackOfAComputerCoachLeavesTheLineupsOnRel
   state->rules.LeagueRules.SeasonUsageLevels[1] = 2;
   state->rules.LeagueRules.SeasonUsageLevels[2] = 4;
   state->rules.LeagueRules.SeasonUsageLevels[3] = 8;
-  state->situation.CoachTypes[1] = "C";
+  state->situation.CoachTypes[1] = CoachKind::Computer;
   Load(3);
   BuildLineups(*state);
   ASSERT_EQ(ts.OffenseLineups(1, 6, 1), 1);

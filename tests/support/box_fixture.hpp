@@ -274,8 +274,8 @@ struct BoxFixture {
     sit.PlayCallMode = "";
     sit.OffenseSlot = 2;
     sit.DefenseSlot = 1;
-    sit.CoachTypes[1] = "H";
-    sit.CoachTypes[2] = "C";
+    sit.CoachTypes[1] = CoachKind::Human;
+    sit.CoachTypes[2] = CoachKind::Computer;
     sit.TimeoutsLeft[1] = 1;
     sit.TimeoutsLeft[2] = 2;
     s.flow.StartingTimeouts[1] = 3;

@@ -113,8 +113,8 @@ struct LeagueGameFixture {
       g.Week = static_cast<Byte>(week);
       g.VisitorTeam = static_cast<Byte>(v);
       g.HomeTeam = static_cast<Byte>(h);
-      g.VisitorCoach = "C";
-      g.HomeCoach = "C";
+      g.VisitorCoach = CoachKind::Computer;
+      g.HomeCoach = CoachKind::Computer;
       g.FormatVersion = kScheduleFormatVersion;
       return g;
     };

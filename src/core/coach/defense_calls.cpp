@@ -483,7 +483,7 @@ void DefenseCall::Run() {
   // 23.
   if (platoon() < 1 || platoon() > kLineups) platoon() = kBasic1;
   if (platoon() != work_.previousPlatoon) sw.RedrawLineups = true;
-  if (sit_.CoachTypes[def] != "C") state_.lastPlay.TimeoutRequests[def] = "N";
+  if (sit_.CoachTypes[def] != CoachKind::Computer) state_.lastPlay.TimeoutRequests[def] = "N";
   if (sw.HurryUpRequested) platoon() = work_.previousPlatoon;
   // 24.
   if (IsPassPlatoon(platoon()) && Is("RUN")) call() = "BASIC";

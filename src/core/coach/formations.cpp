@@ -17,7 +17,7 @@ void SetAudibles(ProgramState& state) {
   const Situation& sit = state.situation;
   const int off = sit.OffenseSlot;
   auto rnd = [&](long n) { return static_cast<int>(state.RandomNumber(n)); };
-  const bool computer = sit.CoachTypes[off] == "C";
+  const bool computer = sit.CoachTypes[off] == CoachKind::Computer;
   // A human's audibles are his own; the computer sets them afresh every snap.
   if (computer)
     for (int look = 1; look <= kAudibleLooks; ++look) state.flow.AudiblesByLook(off, look) = 0;

@@ -191,7 +191,7 @@ double RunShare(ProgramState& state, const OffenseCallWork& work) {
   }
 
   // 6. What a human defence has been showing this game.
-  if (sit.CoachTypes[def] == "H") {
+  if (sit.CoachTypes[def] == CoachKind::Human) {
     const TeamMiscRecord& defense = state.teamSlots.TeamMiscs[def];
     const double passPlatoons = defense.DefensiveFormationUse(3, 3) + defense.DefensiveFormationUse(4, 3) +
                                 defense.DefensiveFormationUse(5, 3);

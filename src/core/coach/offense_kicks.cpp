@@ -417,7 +417,7 @@ void EndOffenseCall(ProgramState& state, OffenseCallWork& work) {
   // 13.
   if (calls.BallCarrier == 0) calls.BallCarrier = OffensePlayerAt(state, 1);
   // 14. The computer only calls the play for a human side; the timeouts stay the human's.
-  if (sit.CoachTypes[off] != "C") timeout = "N";
+  if (sit.CoachTypes[off] != CoachKind::Computer) timeout = "N";
   // 15.
   if (program.MotionPct == 0) calls.MotionOption = false;
   if (program.ShotgunPct == 0) calls.ShotgunOption = false;

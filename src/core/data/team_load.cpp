@@ -385,7 +385,7 @@ void LoadTeam(ProgramState& state) {
   }
 
   // 18. A computer coach benches an over-used quarterback (a reload during a game).
-  if (sw.GameType != "E" && state.situation.CoachTypes[slot] == "C") {
+  if (sw.GameType != "E" && state.situation.CoachTypes[slot] == CoachKind::Computer) {
     for (int f = 1; f <= kLineups; ++f) {
       const int q = ts.OffenseLineups(f, 6, slot);
       if (q < 1 || q > kMaxPlayers) continue;

@@ -308,7 +308,7 @@ void AnnounceCoinToss(ProgramState& state) {
   if (!ValidSlot(winner)) return;
   state.teamSlots.TeamSlot = f.TossChooserSlot = winner;
   const int loser = OtherSlot(winner);
-  if (s.CoachTypes[winner] == "H") {
+  if (s.CoachTypes[winner] == CoachKind::Human) {
     state.decisions->CoinToss(state);
     return;
   }
@@ -318,7 +318,7 @@ void AnnounceCoinToss(ProgramState& state) {
     f.OpeningReceiverSlot = winner;
     f.OpeningKickerSlot = loser;
   }
-  if (s.CoachTypes[loser] == "H") {
+  if (s.CoachTypes[loser] == CoachKind::Human) {
     f.GameMessageText = TrimRight(state.teamSlots.SlotTeams[winner].City) + " has won the toss and will receive.";
     state.decisions->GameMessage(state, f.GameMessageText);
   }

@@ -221,7 +221,7 @@ bool QuickSubAllowed(ProgramState& state, LineupSide side) {
     if (redraw && Shown(state)) RedrawGame(state);
     return false;
   };
-  if (!ValidSlot(slot) || s.CoachTypes[slot] != "H")
+  if (!ValidSlot(slot) || s.CoachTypes[slot] != CoachKind::Human)
     return refuse("You can only change your team!", "Illegal choice", true);
   const bool hurryUp = state.switches.HurryUpActive;
   const std::string kHurryText = "Invalid choice!";

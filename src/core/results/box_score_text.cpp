@@ -147,7 +147,7 @@ std::vector<std::string> BoxScoreLines(ProgramState& state, std::string_view dat
   state.context.ReportKind = "BOXSCORE";
   PrintedText out;
   PrintBoxScoreSummary(state, out, dateText);
-  if (state.setup.BoxScoreStyle == "EXPANDED") {
+  if (state.setup.BoxStyle == BoxScoreStyle::Expanded) {
     for (int slot = 1; slot <= kSlots; ++slot) {
       t.TeamSlot = slot;
       t.TeamNumber = t.SlotTeamNumbers[slot];

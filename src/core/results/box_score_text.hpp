@@ -26,7 +26,7 @@ void PrintBoxScoreSummary(Game& state, PrintedText& out, std::string_view dateTe
 void PrintPlayByPlay(Game& state, PrintedText& out);
 
 // The box score: the summary, then the players' statistics in the style of
-// state.setup.BoxScoreStyle ("EXPANDED": each team in full; otherwise the compact form).
+// state.setup.BoxStyle (expanded: each team in full; otherwise the compact form).
 std::vector<std::string> BoxScoreLines(ProgramState& state, std::string_view dateText = {});
 
 // The fine print alone.
