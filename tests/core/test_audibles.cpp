@@ -39,7 +39,7 @@ class AudibleTest : public ::testing::Test {
   }
 
   PlayerRecord& Quarterback() { return state->teamSlots.Players(1, 6); }
-  StatLineRecord& Real(int p) { return state->teamSlots.PlayerStats(1, 1, p); }
+  StatLineRecord& Real(int p) { return state->teamSlots.PlayerStats(StatKind::RealLife, 1, p); }
   int& Look(int look) { return state->flow.AudiblesByLook(1, look); }
   void Script(long k, long n) { state->rng.ScriptNumber(k, n); }
   // A fresh snap: the driver clears the audible marks before every play.

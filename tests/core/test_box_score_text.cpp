@@ -182,7 +182,7 @@ TEST(BoxScoreSummary, NetOffenseIsStoredAndAGameWithoutInjuriesSaysNone) {
   const std::vector<std::string> lines = Summary(f.s);
   EXPECT_EQ(f.s.stats.NetOffenseBySlot[1], 336);
   EXPECT_EQ(f.s.stats.NetOffenseBySlot[2], 113);
-  EXPECT_EQ(f.s.teamSlots.StatKind, 3);
+  EXPECT_EQ(f.s.teamSlots.ReportStatKind, StatKind::Game);
   EXPECT_EQ(LineStarting(lines, "Injuries:"), "Injuries:none");
   EXPECT_EQ(f.s.stats.InjuryList, "none");
 

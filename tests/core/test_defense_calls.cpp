@@ -250,7 +250,7 @@ class RandomSituations : public ::testing::Test, public CoachGame {
     s.calls.StrongSide = Pick(1, 2) == 1 ? "L" : "R";
     // This game's figures and usage so far.
     for (int p = 1; p <= s.teamSlots.PlayerCounts[off]; ++p) {
-      StatLineRecord& game = s.teamSlots.PlayerStats(3, off, p);
+      StatLineRecord& game = s.teamSlots.PlayerStats(StatKind::Game, off, p);
       game.RushAttempts = static_cast<Integer>(Pick(0, 3) == 0 ? Pick(0, 30) : 0);
       game.RushYards = static_cast<Integer>(game.RushAttempts * Pick(0, 8));
       game.Receptions = static_cast<Byte>(Pick(0, 3) == 0 ? Pick(0, 12) : 0);
@@ -429,9 +429,9 @@ TEST_F(KeyedRunnerShares, AreThoseOfTheFullDraw) {
     s.teamSlots.CoachPrograms[2].KeyRunnerPct.fill(100);
     for (int place = 1; place <= 6; ++place) {
       const bool carrier = Off(place) == s.calls.BallCarrier;
-      s.teamSlots.PlayerStats(3, 1, Off(place)).RushAttempts = carrier ? kind.gameCarries : 0;
-      s.teamSlots.PlayerStats(1, 1, Off(place)).RushAttempts = carrier ? kind.realCarries : 0;
-      s.teamSlots.PlayerStats(2, 1, Off(place)).RushAttempts = carrier ? kind.leagueCarries : 0;
+      s.teamSlots.PlayerStats(StatKind::Game, 1, Off(place)).RushAttempts = carrier ? kind.gameCarries : 0;
+      s.teamSlots.PlayerStats(StatKind::RealLife, 1, Off(place)).RushAttempts = carrier ? kind.realCarries : 0;
+      s.teamSlots.PlayerStats(StatKind::Season, 1, Off(place)).RushAttempts = carrier ? kind.leagueCarries : 0;
     }
     DefenseCallWork work;
     work.situationIndex = 9;

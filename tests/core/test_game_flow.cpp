@@ -239,7 +239,7 @@ TEST_F(FlowTest, FieldGoalButtonShowsTheRange) {
   s.CoachTypes.fill(CoachKind::Human);
   s.PlayCallMode = "OFFENSE";
   s.YardsToGoal = 40;
-  state->teamSlots.PlayerStats(1, 1, 11).FieldGoalLong = 50;
+  state->teamSlots.PlayerStats(StatKind::RealLife, 1, 11).FieldGoalLong = 50;
   SetPlaybox(*state);
   EXPECT_FALSE(display.lastEnabled);
   EXPECT_EQ(display.lastCaption, "FG (55 max)");

@@ -62,7 +62,7 @@ TEST_F(GameOverTest, ExitLeavesNoGameInProgress) {
   EXPECT_EQ(s.switches.HostSlot, 0);
   EXPECT_EQ(s.situation.CoachTypes[1], CoachKind::Human);
   EXPECT_EQ(s.teamSlots.SlotTeams[1], TeamRecord{});
-  EXPECT_EQ(s.teamSlots.PlayerStats(3, 1, 1), StatLineRecord{});
+  EXPECT_EQ(s.teamSlots.PlayerStats(StatKind::Game, 1, 1), StatLineRecord{});
   EXPECT_EQ(s.teamSlots.Players(2, 3), PlayerRecord{});
 }
 

@@ -172,7 +172,7 @@ TEST_F(GameRulesTest, ConversionsAreCountedOnceAndCollegeOvertimeRespots) {
   EXPECT_EQ((routines.totals[{T::ThirdDownAttempts, 1}]), 1);
   EXPECT_EQ((routines.totals[{T::ThirdDownConversions, 1}]), 1);
   EXPECT_EQ((routines.totals[{T::FirstDowns, 1}]), 1);
-  EXPECT_EQ(state->teamSlots.PlayerStats(3, 1, 1).RushFirstDowns, 1);
+  EXPECT_EQ(state->teamSlots.PlayerStats(StatKind::Game, 1, 1).RushFirstDowns, 1);
   EXPECT_EQ(state->teamSlots.TeamMiscs[1].RushFirstDowns[3], 1);
 
   // In college overtime every change of possession starts from the 25.

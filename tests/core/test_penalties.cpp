@@ -453,7 +453,7 @@ TEST(PenaltyDecisions, ComputerCoachesByWhatThePlayDid) {
        [](PenaltyGame& g) {
          g.s.Down = 3;
          g.s.YardsToGoal = 30;
-         g.state.teamSlots.PlayerStats(1, 1, 11).FieldGoalLong = 50;
+         g.state.teamSlots.PlayerStats(StatKind::RealLife, 1, 11).FieldGoalLong = 50;
          g.RunPlay(2);
          g.rng.ScriptNumber(1, 1000);
        },

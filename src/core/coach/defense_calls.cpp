@@ -400,7 +400,7 @@ void DefenseCall::OneBackInTheBackfield() {
       wideBack = p;
   }
   if (wideBack == 0) return;
-  if (!(LineOf(state_, 1, off, wideBack).RushAttempts < rnd(100))) return;
+  if (!(LineOf(state_, StatKind::RealLife, off, wideBack).RushAttempts < rnd(100))) return;
   int& p = platoon();
   if (Is("RUN") || Is("RUN-STUFF")) {
     call() = "BASIC";

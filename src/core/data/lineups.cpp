@@ -37,9 +37,9 @@ const PlayerRecord& PlayerOf(const ProgramState& state, int slot, int player) {
   return ValidSlotPlayer(slot, player) ? state.teamSlots.Players(slot, player) : kNobody;
 }
 
-const StatLineRecord& LineOf(const ProgramState& state, int kind, int slot, int player) {
+const StatLineRecord& LineOf(const ProgramState& state, StatKind kind, int slot, int player) {
   static const StatLineRecord kNoFigures{};
-  if (!ValidSlotPlayer(slot, player) || kind < 1 || kind > 3) return kNoFigures;
+  if (!ValidSlotPlayer(slot, player)) return kNoFigures;
   return state.teamSlots.PlayerStats(kind, slot, player);
 }
 
@@ -143,7 +143,7 @@ double PasserRating(const StatLineRecord& line) {
   return std::floor(rating * 10 + 0.5) / 10;
 }
 
-double ComputeRosterPasserRating(const ProgramState& state, int statKind, int teamSlot, int playerIndex) {
+double ComputeRosterPasserRating(const ProgramState& state, StatKind statKind, int teamSlot, int playerIndex) {
   return PasserRating(state.teamSlots.PlayerStats(statKind, teamSlot, playerIndex));
 }
 

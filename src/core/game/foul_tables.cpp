@@ -189,7 +189,7 @@ double ReceiverRating(const Game& state) {
   const int target = state.calls.BallCarrier;
   const double baseline = state.lastPlay.BaselineReceptions;
   if (!ValidSlot(o) || !ValidPlayer(target) || baseline <= 0) return 0;
-  return state.teamSlots.PlayerStats(1, o, target).Receptions / baseline * 5.5;
+  return state.teamSlots.PlayerStats(StatKind::RealLife, o, target).Receptions / baseline * 5.5;
 }
 
 int CoverManPassDefense(const ProgramState& state) {

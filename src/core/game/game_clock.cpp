@@ -101,7 +101,7 @@ void Spike(ProgramState& state) {
   state.flow.GameMessageText = TrimRight(t.SlotTeams[o].Abbreviation) + " " + name + " spikes the ball";
   if (!BothComputer(s)) state.decisions->GameMessage(state, state.flow.GameMessageText);
   if (ValidPlayer(qb)) {
-    Integer& attempts = t.PlayerStats(3, o, qb).PassAttempts;
+    Integer& attempts = t.PlayerStats(StatKind::Game, o, qb).PassAttempts;
     if (attempts < std::numeric_limits<Integer>::max()) ++attempts;
   }
   PlayRoutines* r = state.GameRoutines();

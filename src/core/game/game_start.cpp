@@ -164,8 +164,8 @@ void InitializeGame(ProgramState& state) {
   // 4.
   for (int slot = 1; slot <= 2; ++slot)
     for (int p = 1; p <= kMaxPlayers; ++p) {
-      t.PassSplits(3, slot, p) = PassSplitsRecord{};
-      t.RushReceiveSplits(3, slot, p) = RushReceiveSplitsRecord{};
+      t.PassSplits(StatKind::Game, slot, p) = PassSplitsRecord{};
+      t.RushReceiveSplits(StatKind::Game, slot, p) = RushReceiveSplitsRecord{};
     }
 
   // 5.

@@ -51,7 +51,7 @@ void PrintBoxScoreSummary(Game& state, PrintedText& out, std::string_view dateTe
   const Situation& sit = state.situation;
   const GameSwitches& sw = state.switches;
   const GameWeather& w = state.weather;
-  t.StatKind = 3;
+  t.ReportStatKind = StatKind::Game;
 
   // 1. The banner.
   if (sw.PlayoffGame) out.Text(sw.PlayoffGameNumber == 15 ? "* Championship * " : "* Playoff * ");
