@@ -96,7 +96,7 @@ TEST(CoachKind, AScheduleKeepsItsLettersThroughALoadAndASave) {
 // The situation's letters go into the box file as they are and come back when the game is
 // resumed; a letter from another program is neither coach, and stays what it was.
 TEST(CoachKind, BoxFileLettersComeBackAsTheyWere) {
-  constexpr std::size_t kStateCoaches = 300 + 1;              // the situation record's two letters
+  constexpr std::size_t kStateCoaches = 300 + 1;               // the situation record's two letters
   constexpr std::size_t kTeamCoach[] = {0, 100 + 7, 200 + 7};  // each team header's letter
   struct Case {
     CoachKind visitor, home;
