@@ -26,8 +26,7 @@ const StatLineRecord& LineOf(const ProgramState& state, StatKind kind, int slot,
 // The passer rating of professional football from a statistics line, to one decimal.
 double PasserRating(const StatLineRecord& line);
 
-// The passer rating of player `playerIndex` of slot `teamSlot` from his line of kind
-// `statKind`.
+// The passer rating of player `playerIndex` of slot `teamSlot` from his `statKind` line.
 double ComputeRosterPasserRating(const ProgramState& state, StatKind statKind, int teamSlot, int playerIndex);
 
 }  // namespace tolvane
