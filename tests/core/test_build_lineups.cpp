@@ -82,13 +82,13 @@ TEST_F(LineupTest, AnOverusedQuarterbackSitsFromHisFirstStartOn) {
   ts.PassingUsagePenalties(2, 1) = 1;
   state->switches.GameInProgress = true;
   state->switches.GameType = "L";
-  state->situation.CoachTypes[2] = "C";
+  state->situation.CoachTypes[2] = CoachKind::Computer;
   BuildLineups(*state);
   EXPECT_EQ(OffAt(1, 1), 1);
   EXPECT_EQ(OffAt(2, 1), 1);
   for (int f = 3; f <= 7; ++f) EXPECT_EQ(OffAt(f, 6), 0) << f;
 
-  state->situation.CoachTypes[2] = "H";
+  state->situation.CoachTypes[2] = CoachKind::Human;
   BuildLineups(*state);
   for (int f = 3; f <= 7; ++f) EXPECT_EQ(OffAt(f, 6), 1) << f;
 }

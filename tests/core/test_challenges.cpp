@@ -362,7 +362,7 @@ TEST_F(ChallengeTest, AComputerCoachChallengesByTheChanceUnlessItLostTheBall) {
 }
 
 TEST_F(ChallengeTest, AWonChallengeLeavesThePlaysRowAndAChallengeRowWithoutCalls) {
-  s.situation.CoachTypes[2] = "H";
+  s.situation.CoachTypes[2] = CoachKind::Human;
   window.reviewDraw = 1;
   Snap(1, 600);
   Catch();
@@ -392,7 +392,7 @@ TEST_F(ChallengeTest, AWonChallengeLeavesThePlaysRowAndAChallengeRowWithoutCalls
 }
 
 TEST_F(ChallengeTest, ALostChallengeCostsATimeoutAndADeclinedOneNothing) {
-  s.situation.CoachTypes[2] = "H";
+  s.situation.CoachTypes[2] = CoachKind::Human;
   {
     SCOPED_TRACE("lost");
     window.reviewDraw = 31;  // above the chance of 30
@@ -440,7 +440,7 @@ TEST_F(ChallengeTest, ALostChallengeCostsATimeoutAndADeclinedOneNothing) {
 }
 
 TEST_F(ChallengeTest, TheBoothReviewsEvenWhenTheCoachWouldNotAndCountsNothing) {
-  s.situation.CoachTypes[2] = "H";
+  s.situation.CoachTypes[2] = CoachKind::Human;
   window.throwFlag = false;
   {
     SCOPED_TRACE("reversed");
@@ -473,7 +473,7 @@ TEST_F(ChallengeTest, TheBoothReviewsEvenWhenTheCoachWouldNotAndCountsNothing) {
 }
 
 TEST_F(ChallengeTest, ATeamThatWinsItsFirstTwoChallengesGetsAThird) {
-  s.situation.CoachTypes[2] = "H";
+  s.situation.CoachTypes[2] = CoachKind::Human;
   window.reviewDraw = 1;
   Snap(1, 600);
   for (int k = 1; k <= 2; ++k) {
@@ -492,7 +492,7 @@ TEST_F(ChallengeTest, ATeamThatWinsItsFirstTwoChallengesGetsAThird) {
 }
 
 TEST_F(ChallengeTest, TheClockWindowAfterThePlayDropsAPendingReview) {
-  s.situation.CoachTypes[2] = "H";
+  s.situation.CoachTypes[2] = CoachKind::Human;
   s.switches.NoDisplayMode = false;
   s.flow.ShowClockFlags[2] = true;  // the human wants the clock window after every play
   Snap(1, 600);

@@ -26,9 +26,9 @@ struct FindSackerTest : ::testing::Test, test::PlayFixture {
 
 TEST_F(FindSackerTest, SacksLeftOnTheRealSeasonWeighTheDraw) {
   // Place 3 is drawn first but has no sacks left; place 1 is drawn next and is taken.
-  s.teamSlots.PlayerStats(1, 2, 3).Sacks = 4;
-  s.teamSlots.PlayerStats(2, 2, 3).Sacks = 4;
-  s.teamSlots.PlayerStats(1, 2, 1).Sacks = 10;
+  s.teamSlots.PlayerStats(StatKind::RealLife, 2, 3).Sacks = 4;
+  s.teamSlots.PlayerStats(StatKind::Season, 2, 3).Sacks = 4;
+  s.teamSlots.PlayerStats(StatKind::RealLife, 2, 1).Sacks = 10;
   s.rng.ScriptNumber(3, 11);
   s.rng.ScriptNumber(1, 3);
   s.rng.ScriptNumber(4, 500);  // weight (0 x 25 + 1) x 3 = 3 falls short of 4

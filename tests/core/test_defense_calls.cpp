@@ -85,7 +85,7 @@ TEST_F(DefenseCalls, TheHurryUpKeepsThePlatoon) {
 
 TEST_F(DefenseCalls, TimeoutsOnlyForAComputerDefenceTrailingLate) {
   for (const char* coach : {"C", "H"}) {
-    s.situation.CoachTypes[2] = coach;
+    s.situation.CoachTypes[2] = ParseCoachKind(coach);
     for (int seed = 1; seed <= 30; ++seed) {
       s.rng.Seed(static_cast<std::uint64_t>(seed));
       Ball(4, 100, 2, 6, 50, 7);  // the defence trails by 7
@@ -229,7 +229,7 @@ class RandomSituations : public ::testing::Test, public CoachGame {
     }
     for (int slot = 1; slot <= kSlots; ++slot) {
       sit.TimeoutsLeft[slot] = Pick(0, 3);
-      sit.CoachTypes[slot] = Pick(1, 4) == 1 ? "H" : "C";
+      sit.CoachTypes[slot] = Pick(1, 4) == 1 ? CoachKind::Human : CoachKind::Computer;
       s.teamSlots.SlotTeams[slot].BaseYear = static_cast<Integer>(kYears[Pick(0, 11)]);
       s.teamSlots.SlotGamesPlayed[slot] = Pick(0, 16);
       TeamMiscRecord& misc = s.teamSlots.TeamMiscs[slot];
@@ -250,7 +250,7 @@ class RandomSituations : public ::testing::Test, public CoachGame {
     s.calls.StrongSide = Pick(1, 2) == 1 ? "L" : "R";
     // This game's figures and usage so far.
     for (int p = 1; p <= s.teamSlots.PlayerCounts[off]; ++p) {
-      StatLineRecord& game = s.teamSlots.PlayerStats(3, off, p);
+      StatLineRecord& game = s.teamSlots.PlayerStats(StatKind::Game, off, p);
       game.RushAttempts = static_cast<Integer>(Pick(0, 3) == 0 ? Pick(0, 30) : 0);
       game.RushYards = static_cast<Integer>(game.RushAttempts * Pick(0, 8));
       game.Receptions = static_cast<Byte>(Pick(0, 3) == 0 ? Pick(0, 12) : 0);
@@ -429,9 +429,9 @@ TEST_F(KeyedRunnerShares, AreThoseOfTheFullDraw) {
     s.teamSlots.CoachPrograms[2].KeyRunnerPct.fill(100);
     for (int place = 1; place <= 6; ++place) {
       const bool carrier = Off(place) == s.calls.BallCarrier;
-      s.teamSlots.PlayerStats(3, 1, Off(place)).RushAttempts = carrier ? kind.gameCarries : 0;
-      s.teamSlots.PlayerStats(1, 1, Off(place)).RushAttempts = carrier ? kind.realCarries : 0;
-      s.teamSlots.PlayerStats(2, 1, Off(place)).RushAttempts = carrier ? kind.leagueCarries : 0;
+      s.teamSlots.PlayerStats(StatKind::Game, 1, Off(place)).RushAttempts = carrier ? kind.gameCarries : 0;
+      s.teamSlots.PlayerStats(StatKind::RealLife, 1, Off(place)).RushAttempts = carrier ? kind.realCarries : 0;
+      s.teamSlots.PlayerStats(StatKind::Season, 1, Off(place)).RushAttempts = carrier ? kind.leagueCarries : 0;
     }
     DefenseCallWork work;
     work.situationIndex = 9;

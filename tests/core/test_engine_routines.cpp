@@ -74,9 +74,9 @@ TEST(EngineRoutinesTest, ANewGameStartsFromEmptyGameRecordsAndKeepsTheSeasons) {
   s->stats.FinishGameFailures = {"Schedule: Cannot write SKED"};
   s->situation.PlayCount = 140;
   s->odds.FumbleChanceByPlay.resize(140);
-  s->teamSlots.PlayerStats(1, 2, 9).RushYards = 1200;
-  s->teamSlots.PlayerStats(2, 2, 9).RushYards = 300;
-  s->teamSlots.PlayerStats(3, 2, 9).RushYards = 88;
+  s->teamSlots.PlayerStats(StatKind::RealLife, 2, 9).RushYards = 1200;
+  s->teamSlots.PlayerStats(StatKind::Season, 2, 9).RushYards = 300;
+  s->teamSlots.PlayerStats(StatKind::Game, 2, 9).RushYards = 88;
 
   r.ClearGameRecords(*s);
   EXPECT_EQ(r.LatestScoringSummaryLine(*s), "");
@@ -85,9 +85,9 @@ TEST(EngineRoutinesTest, ANewGameStartsFromEmptyGameRecordsAndKeepsTheSeasons) {
   EXPECT_EQ(s->stats.InjuryList, "");
   EXPECT_EQ(r.PlayCount(*s), 0);
   EXPECT_TRUE(s->odds.FumbleChanceByPlay.empty());
-  EXPECT_EQ(s->teamSlots.PlayerStats(3, 2, 9).RushYards, 0);
-  EXPECT_EQ(s->teamSlots.PlayerStats(1, 2, 9).RushYards, 1200);
-  EXPECT_EQ(s->teamSlots.PlayerStats(2, 2, 9).RushYards, 300);
+  EXPECT_EQ(s->teamSlots.PlayerStats(StatKind::Game, 2, 9).RushYards, 0);
+  EXPECT_EQ(s->teamSlots.PlayerStats(StatKind::RealLife, 2, 9).RushYards, 1200);
+  EXPECT_EQ(s->teamSlots.PlayerStats(StatKind::Season, 2, 9).RushYards, 300);
   EXPECT_EQ(s->stats.FinishGameFailures.size(), 1u);
 }
 

@@ -65,9 +65,9 @@ LoadedTeam Load(ProgramState& s, int team) {
   t.team = s.teamSlots.SlotTeams[1];
   t.misc = s.teamSlots.TeamMiscs[1];
   for (int p = 1; p <= s.teamSlots.PlayerCounts[1]; ++p) {
-    t.season.push_back(s.teamSlots.PlayerStats(2, 1, p));
-    t.pass.push_back(s.teamSlots.PassSplits(2, 1, p));
-    t.run.push_back(s.teamSlots.RushReceiveSplits(2, 1, p));
+    t.season.push_back(s.teamSlots.PlayerStats(StatKind::Season, 1, p));
+    t.pass.push_back(s.teamSlots.PassSplits(StatKind::Season, 1, p));
+    t.run.push_back(s.teamSlots.RushReceiveSplits(StatKind::Season, 1, p));
     t.injuries.push_back(s.teamSlots.Players(1, p).InjuryGames);
   }
   return t;

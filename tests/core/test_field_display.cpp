@@ -207,7 +207,7 @@ TEST(VerticalField, OffensiveFormationsAtTheReferenceSize) {
        },
        {{1, 8850, 2366}, {2, 350, 2366}, {3, 8850, 2756}, {4, 350, 2756}, {5, 8850, 3200}}},
       {"second receiver catches more",
-       [](FieldFixture& f) { f.s.teamSlots.PlayerStats(1, 1, 4).Receptions = 80; },
+       [](FieldFixture& f) { f.s.teamSlots.PlayerStats(StatKind::RealLife, 1, 4).Receptions = 80; },
        {{3, 350, 2550}, {4, 8850, 2550}}},
   };
   for (const Case& c : cases) {
@@ -439,8 +439,8 @@ TEST(SidePanes, StatisticsLines) {
 
   // Four rushers, no passer: three rushing lines and no passing section.
   for (int p = 1; p <= 4; ++p) {
-    f.s.teamSlots.PlayerStats(3, 1, p).RushAttempts = static_cast<Integer>(p);
-    f.s.teamSlots.PlayerStats(3, 1, p).RushYards = static_cast<Integer>(10 * p);
+    f.s.teamSlots.PlayerStats(StatKind::Game, 1, p).RushAttempts = static_cast<Integer>(p);
+    f.s.teamSlots.PlayerStats(StatKind::Game, 1, p).RushYards = static_cast<Integer>(10 * p);
   }
   const std::vector<std::string> offence = PlayerGameStatLines(f.s, 1);
   ASSERT_EQ(offence.size(), 5u);
@@ -448,8 +448,8 @@ TEST(SidePanes, StatisticsLines) {
   EXPECT_EQ(offence[1], "V4           4  40  0");
   EXPECT_EQ(offence[4], "");
 
-  f.s.teamSlots.PlayerStats(3, 2, 8).Tackles = 1;
-  f.s.teamSlots.PlayerStats(3, 2, 8).Interceptions = 1;
+  f.s.teamSlots.PlayerStats(StatKind::Game, 2, 8).Tackles = 1;
+  f.s.teamSlots.PlayerStats(StatKind::Game, 2, 8).Interceptions = 1;
   const std::vector<std::string> defence = PlayerGameStatLines(f.s, 2);
   EXPECT_EQ(defence[0], "Defense    Tk  Sk Int");
   EXPECT_EQ(defence[8], "H8          1       1");
@@ -537,8 +537,8 @@ TEST(MarkerStyle, KeptInAnUnattendedScheduledComputerGame) {
   };
   for (const Case& c : cases) {
     FieldFixture f;
-    f.s.situation.CoachTypes[1] = c.visitor;
-    f.s.situation.CoachTypes[2] = c.home;
+    f.s.situation.CoachTypes[1] = ParseCoachKind(c.visitor);
+    f.s.situation.CoachTypes[2] = ParseCoachKind(c.home);
     f.s.switches.ScheduleGame = c.scheduled;
     EXPECT_EQ(MarkerStyleApplies(f.s), c.applies) << c.visitor << c.home << " scheduled " << c.scheduled;
   }

@@ -159,9 +159,9 @@ TEST_F(CallsTest, BlitzCandidatesSkipLinemenButKeepTheirNumbers) {
 
 TEST_F(CallsTest, ManCoveragePairsBestWithBest) {
   // Receivers by real-life catches: the wide receivers first, then the tight end.
-  state->teamSlots.PlayerStats(1, 1, 3).Receptions = 50;
-  state->teamSlots.PlayerStats(1, 1, 4).Receptions = 80;
-  state->teamSlots.PlayerStats(1, 1, 5).Receptions = 40;
+  state->teamSlots.PlayerStats(StatKind::RealLife, 1, 3).Receptions = 50;
+  state->teamSlots.PlayerStats(StatKind::RealLife, 1, 4).Receptions = 80;
+  state->teamSlots.PlayerStats(StatKind::RealLife, 1, 5).Receptions = 40;
   Defence(19).PassDefense = 5;
   Defence(20).PassDefense = 2;
   state->situation.DefenseLineupNumber = 1;

@@ -81,7 +81,7 @@ TEST_F(FlowTest, RegularSpeedShowsTheGameButWritesNoAutosaveBetweenComputers) {
 TEST_F(FlowTest, WatchedGameKeepsItsAutosavesPlayByPlay) {
   // A human on defence: every step stops at his menu; the computer offence answers.
   state->setup.ComputerGameSpeed = GameSpeed::Instant;
-  state->situation.CoachTypes[2] = "H";
+  state->situation.CoachTypes[2] = CoachKind::Human;
   InitAutoplayGame(*state);
   state->situation.OffenseSlot = 1;
   state->situation.DefenseSlot = 2;
@@ -205,7 +205,7 @@ TEST_F(FlowTest, ComputerTryGoesForTwoLateWhenItHelps) {
 
 TEST_F(FlowTest, HumanMenusOfTheKickingPhases) {
   Situation& s = state->situation;
-  s.CoachTypes.fill("H");
+  s.CoachTypes.fill(CoachKind::Human);
   state->switches.GameStarted = true;
   s.PlayCallMode = "PUNT";
   state->lastPlay.SafetyFlag = true;  // a free kick after a safety has no fakes
@@ -236,10 +236,10 @@ TEST_F(FlowTest, FieldGoalButtonShowsTheRange) {
   } display;
   state->display = &display;
   Situation& s = state->situation;
-  s.CoachTypes.fill("H");
+  s.CoachTypes.fill(CoachKind::Human);
   s.PlayCallMode = "OFFENSE";
   s.YardsToGoal = 40;
-  state->teamSlots.PlayerStats(1, 1, 11).FieldGoalLong = 50;
+  state->teamSlots.PlayerStats(StatKind::RealLife, 1, 11).FieldGoalLong = 50;
   SetPlaybox(*state);
   EXPECT_FALSE(display.lastEnabled);
   EXPECT_EQ(display.lastCaption, "FG (55 max)");
@@ -314,14 +314,14 @@ TEST_F(FlowTest, CoinTossAnnouncement) {
   ASSERT_TRUE(winner == 1 || winner == 2);
   EXPECT_EQ(state->situation.OffenseSlot, winner);
   EXPECT_EQ(state->flow.SecondHalfChooserSlot, OtherSlot(winner));
-  state->situation.CoachTypes[OtherSlot(winner)] = "H";
+  state->situation.CoachTypes[OtherSlot(winner)] = CoachKind::Human;
   AnnounceCoinToss(*state);
   const std::string city = winner == 1 ? "Alpha" : "Beta";
   ASSERT_EQ(state->silentDecisions.messages.size(), 1u);
   EXPECT_EQ(state->silentDecisions.messages[0], city + " has won the toss and will receive.");
   EXPECT_EQ(state->flow.OpeningReceiverSlot, winner);
   // A human winner chooses in the toss window; the silent one receives.
-  state->situation.CoachTypes.fill("H");
+  state->situation.CoachTypes.fill(CoachKind::Human);
   state->flow.TossChooserSlot = winner;
   AnnounceCoinToss(*state);
   EXPECT_EQ(state->silentDecisions.messages.size(), 1u);

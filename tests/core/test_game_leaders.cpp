@@ -31,7 +31,7 @@ struct LeadersGame {
     r.TeamNumber = static_cast<Byte>(s.teamSlots.SlotTeamNumbers[slot]);
     r.ShortName = name;
     s.teamSlots.PlayerLastNames(slot, p) = std::string(name) + "son";
-    return s.teamSlots.PlayerStats(3, slot, p);
+    return s.teamSlots.PlayerStats(StatKind::Game, slot, p);
   }
 };
 

@@ -425,7 +425,7 @@ TEST_F(LineupsTest, InAnExhibitionNobodyRestsAndTheQuarterbackGoesByHisRealPasse
   state->rules.LeagueRules.QuarterMinutes = 15;
   const int starter = Find("Hollis");
   // He has used up his real season in the league: in a league game he would rest.
-  ts.PlayerStats(2, kSlot, starter).PassAttempts = 700;
+  ts.PlayerStats(StatKind::Season, kSlot, starter).PassAttempts = 700;
 
   FillLineups(*state);
 
@@ -441,7 +441,7 @@ TEST_F(LineupsTest, AQuarterbackWhoUsedUpHisSeasonRestsInALeagueGame) {
   state->situation.QuarterClock = 100;
   state->rules.LeagueRules.QuarterMinutes = 15;
   const int starter = Find("Hollis");
-  ts.PlayerStats(2, kSlot, starter).PassAttempts = 700;
+  ts.PlayerStats(StatKind::Season, kSlot, starter).PassAttempts = 700;
 
   FillLineups(*state);
 

@@ -124,8 +124,8 @@ TEST_F(SceneTest, ShortPlayByPlayHasNoScene) {
 // ---- milestones ---------------------------------------------------------------------
 
 struct MilestoneLinesTest : SceneTest {
-  StatLineRecord& Game(int slot, int player) { return s.teamSlots.PlayerStats(3, slot, player); }
-  StatLineRecord& Season(int slot, int player) { return s.teamSlots.PlayerStats(2, slot, player); }
+  StatLineRecord& Game(int slot, int player) { return s.teamSlots.PlayerStats(StatKind::Game, slot, player); }
+  StatLineRecord& Season(int slot, int player) { return s.teamSlots.PlayerStats(StatKind::Season, slot, player); }
 };
 
 TEST_F(MilestoneLinesTest, RunnerPassesAHundredYardsOnHisThirtiethCarry) {
@@ -181,8 +181,8 @@ TEST_F(MilestoneLinesTest, BombRecord) {
   PassPlay("BOMB", "FLY", "C", 3, 45);
   n.PasserName = "Passer";
   s.lastPlay.BallCarrierName = "Wideout";
-  s.teamSlots.PassSplits(2, 1, 6).Attempts[5] = 3;
-  s.teamSlots.PassSplits(2, 1, 6).Completions[5] = 2;
+  s.teamSlots.PassSplits(StatKind::Season, 1, 6).Attempts[5] = 3;
+  s.teamSlots.PassSplits(StatKind::Season, 1, 6).Completions[5] = 2;
   d(2, 3)(1, 10)(2, 2);
   AddMilestoneCommentary(s);
   d.Verify();

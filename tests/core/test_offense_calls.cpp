@@ -52,7 +52,7 @@ class OffenseCalls : public ::testing::Test, public CoachGame {
     s.situation.OffenseLineupNumber = 1;
     if (c.kickerLong != 0) {
       const int kicker = s.teamSlots.FieldGoalKickers[1];
-      s.teamSlots.PlayerStats(1, 1, kicker).FieldGoalLong = static_cast<Byte>(c.kickerLong);
+      s.teamSlots.PlayerStats(StatKind::RealLife, 1, kicker).FieldGoalLong = static_cast<Byte>(c.kickerLong);
     }
     Ball(c.quarter, c.clock, c.down, c.toGo, c.toGoal, c.margin);
   }
@@ -172,7 +172,7 @@ TEST_F(OffenseCalls, FieldGoalDistanceAndRange) {
 
   // A kicker who never made one is trusted with a chip shot only.
   const int kicker = s.teamSlots.FieldGoalKickers[1];
-  s.teamSlots.PlayerStats(1, 1, kicker).FieldGoalsMade = 0;
+  s.teamSlots.PlayerStats(StatKind::RealLife, 1, kicker).FieldGoalsMade = 0;
   s.rng.ScriptNumber(1, 3);
   s.rng.ScriptNumber(1, 3);
   s.rng.ScriptNumber(15, 15);
@@ -254,7 +254,7 @@ TEST_F(OffenseCalls, TheHurryUpKeepsThePlatoonAndSkipsTheRest) {
 }
 
 TEST_F(OffenseCalls, AHumanSidesAudiblesAndTimeoutsStayHis) {
-  s.situation.CoachTypes[1] = "H";
+  s.situation.CoachTypes[1] = CoachKind::Human;
   for (int look = 1; look <= kAudibleLooks; ++look) s.flow.AudiblesByLook(1, look) = 4;
   for (int seed = 1; seed <= 40; ++seed) {
     s.rng.Seed(static_cast<std::uint64_t>(seed));
@@ -271,10 +271,10 @@ TEST_F(OffenseCalls, TargetOfAReceiverWithCatchesAndNoGames) {
   CountPersonnel();
   for (int place = 1; place <= 5; ++place) {
     const int p = OffensePlayer(place);
-    s.teamSlots.PlayerStats(1, 1, p).Games = 0;
-    s.teamSlots.PlayerStats(1, 1, p).Receptions = 60;
-    s.teamSlots.PlayerStats(2, 1, p).Receptions = 20;
-    s.teamSlots.PlayerStats(2, 1, p).Games = 4;
+    s.teamSlots.PlayerStats(StatKind::RealLife, 1, p).Games = 0;
+    s.teamSlots.PlayerStats(StatKind::RealLife, 1, p).Receptions = 60;
+    s.teamSlots.PlayerStats(StatKind::Season, 1, p).Receptions = 20;
+    s.teamSlots.PlayerStats(StatKind::Season, 1, p).Games = 4;
   }
   s.teamSlots.SlotGamesPlayed[1] = 10;
   OffenseCallWork work;
@@ -296,7 +296,8 @@ TEST_F(OffenseCalls, AHalfbackPasserIsNeverHisOwnTarget) {
   OffenseCallWork work;
   work.seasonYear = 2004;
   // Nobody but the passer has any catches: the random fallback picks somebody else.
-  for (int place = 1; place <= 6; ++place) s.teamSlots.PlayerStats(1, 1, OffensePlayer(place)).Receptions = 0;
+  for (int place = 1; place <= 6; ++place)
+    s.teamSlots.PlayerStats(StatKind::RealLife, 1, OffensePlayer(place)).Receptions = 0;
   for (int seed = 1; seed <= 100; ++seed) {
     s.rng.Seed(static_cast<std::uint64_t>(seed));
     s.calls.PlayCall = "RBPASS";

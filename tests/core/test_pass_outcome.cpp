@@ -184,8 +184,8 @@ TEST_F(PassOutcomeTest, InterceptionByADefenderFarAheadOfHisPaceComesBackIncompl
   ASSERT_GT(cover, 0);
   Real(2, cover).Games = 16;
   Real(2, cover).Interceptions = 2;
-  s.teamSlots.PlayerStats(2, 2, cover).Games = 4;
-  s.teamSlots.PlayerStats(2, 2, cover).Interceptions = 2;  // four times his real pace
+  s.teamSlots.PlayerStats(StatKind::Season, 2, cover).Games = 4;
+  s.teamSlots.PlayerStats(StatKind::Season, 2, cover).Interceptions = 2;  // four times his real pace
   s.teamSlots.SlotGamesPlayed[1] = 9;
   for (int tenth : {8, 9}) {
     std::string call = "MEDIUM";

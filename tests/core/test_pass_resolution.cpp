@@ -48,7 +48,7 @@ class PassResolutionTest : public ::testing::Test {
     game.s.lastPlay = LastPlay{};
     routines.StartPlayLogEntry(game.s);
   }
-  StatLineRecord& Real(int slot, int p) { return game.s.teamSlots.PlayerStats(1, slot, p); }
+  StatLineRecord& Real(int slot, int p) { return game.s.teamSlots.PlayerStats(StatKind::RealLife, slot, p); }
   void Script(long k, long n) { game.s.rng.ScriptNumber(k, n); }
 
   test::CoachGame game;

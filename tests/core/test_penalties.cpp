@@ -218,7 +218,7 @@ TEST_F(PenaltyTest, DefensiveFoulOnAnInterceptionIsAcceptedAndUndoesIt) {
   p.InterceptionReturnYards = 30;
   p.Interceptor = 20;
   p.Tackler = 0;
-  s.CoachTypes[1] = "H";  // no computer coach's choice: the rule itself accepts
+  s.CoachTypes[1] = CoachKind::Human;  // no computer coach's choice: the rule itself accepts
   ScriptCandidates();
   rng.ScriptNumber(1, 5);      // nobody tackled: the defensive lineman may be named
   rng.ScriptNumber(11, 1000);  // 12 men
@@ -453,7 +453,7 @@ TEST(PenaltyDecisions, ComputerCoachesByWhatThePlayDid) {
        [](PenaltyGame& g) {
          g.s.Down = 3;
          g.s.YardsToGoal = 30;
-         g.state.teamSlots.PlayerStats(1, 1, 11).FieldGoalLong = 50;
+         g.state.teamSlots.PlayerStats(StatKind::RealLife, 1, 11).FieldGoalLong = 50;
          g.RunPlay(2);
          g.rng.ScriptNumber(1, 1000);
        },
@@ -517,7 +517,7 @@ TEST(PenaltyDecisions, TheWindowPressesTheComputersButton) {
   EXPECT_EQ(answer("D", false, false), "A");
   EXPECT_EQ(answer("", false, true), "D");
   // A computer coach against a human: the computer's choice, the forced one winning.
-  g.s.CoachTypes[2] = "H";
+  g.s.CoachTypes[2] = CoachKind::Human;
   EXPECT_EQ(answer("D", false, false), "D");
   EXPECT_EQ(answer("D", true, false), "A");
   EXPECT_EQ(answer("A", false, true), "D");
@@ -713,7 +713,7 @@ TEST(PostPlayFlag, NeverThrownWhereTheRulesForbidIt) {
   EXPECT_GT(FlagsThrown({}), 100);  // the ordinary play is flagged
   EXPECT_GT(FlagsThrown([](PenaltyGame& g) {
               g.s.Quarter = 5;
-              g.s.CoachTypes[1] = "H";
+              g.s.CoachTypes[1] = CoachKind::Human;
             }),
             100);  // overtime with a human coach
   struct Case {
@@ -730,7 +730,7 @@ TEST(PostPlayFlag, NeverThrownWhereTheRulesForbidIt) {
       {"overtime between computers", [](PenaltyGame& g) { g.s.Quarter = 5; }},
       {"college overtime", [](PenaltyGame& g) {
          g.s.Quarter = 5;
-         g.s.CoachTypes[1] = "H";
+         g.s.CoachTypes[1] = CoachKind::Human;
          g.state.rules.LeagueType = "COLLEGE";
        }},
   };

@@ -358,8 +358,8 @@ struct BracketRoutines : test::StandInRoutines {
 // A game's button, then the game played by two computer coaches without display.
 void PlayBracketGame(ProgramState& s, int game) {
   ASSERT_TRUE(StartPlayoffGame(s, game, true)) << game;
-  s.situation.CoachTypes[1] = "C";
-  s.situation.CoachTypes[2] = "C";
+  s.situation.CoachTypes[1] = CoachKind::Computer;
+  s.situation.CoachTypes[2] = CoachKind::Computer;
   ResetPlayFlags(s);
   s.situation.PlayCallMode = "KICKOFF";
   InitAutoplayGame(s);

@@ -32,8 +32,8 @@ class PreSnapTest : public ::testing::Test {
     state->teamSlots.Holders[1] = 12;
   }
 
-  StatLineRecord& Real(int p) { return state->teamSlots.PlayerStats(1, 1, p); }
-  StatLineRecord& Game(int p) { return state->teamSlots.PlayerStats(3, 1, p); }
+  StatLineRecord& Real(int p) { return state->teamSlots.PlayerStats(StatKind::RealLife, 1, p); }
+  StatLineRecord& Game(int p) { return state->teamSlots.PlayerStats(StatKind::Game, 1, p); }
   void Script(long k, long n) { state->rng.ScriptNumber(k, n); }
 
   std::unique_ptr<ProgramState> state = test::TwoTeamState();

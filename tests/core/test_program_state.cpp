@@ -58,7 +58,7 @@ TEST(ProgramState, ANewGameDropsTheLastGameAndKeepsTheLeagueThePortsAndTheGenera
   s->teamSlots.OutOfGameFlags(2, 3) = 1;
   s->situation.ScoreBySlot[1] = 24;
   s->situation.Quarter = 4;
-  s->situation.CoachTypes.fill("C");
+  s->situation.CoachTypes.fill(CoachKind::Computer);
   s->calls.PlayCall = "DIVE";
   s->lastPlay.PlayYards = 17;
   s->switches.GameOver = true;

@@ -41,9 +41,9 @@ class RunResolutionTest : public ::testing::Test {
 
 TEST_F(RunResolutionTest, ACarrierWithoutCarriesRunsFromAnAverageOfNothing) {
   const int carrier = game.OffensePlayer(3);  // a receiver
-  game.s.teamSlots.PlayerStats(1, 1, carrier).RushAttempts = 0;
-  game.s.teamSlots.PlayerStats(1, 1, carrier).RushYards = 0;
-  game.s.teamSlots.PlayerStats(1, 1, carrier).RushLong = 0;
+  game.s.teamSlots.PlayerStats(StatKind::RealLife, 1, carrier).RushAttempts = 0;
+  game.s.teamSlots.PlayerStats(StatKind::RealLife, 1, carrier).RushYards = 0;
+  game.s.teamSlots.PlayerStats(StatKind::RealLife, 1, carrier).RushLong = 0;
   for (int n = 0; n < 200; ++n) {
     Snap();
     game.s.calls.PlayCall = "OFFTACKLE";
@@ -57,7 +57,7 @@ TEST_F(RunResolutionTest, ACarrierWithoutCarriesRunsFromAnAverageOfNothing) {
 
 TEST_F(RunResolutionTest, TheCarriersLineFeedsTheFormula) {
   const int carrier = game.OffensePlayer(1);
-  const StatLineRecord& real = game.s.teamSlots.PlayerStats(1, 1, carrier);
+  const StatLineRecord& real = game.s.teamSlots.PlayerStats(StatKind::RealLife, 1, carrier);
   Snap();
   ResolveRun(game.s);
   EXPECT_EQ(game.s.lastPlay.CarrierLongGain, real.RushLong);
@@ -68,7 +68,7 @@ TEST_F(RunResolutionTest, GivingUpASafetyNeverFumbles) {
   Calls& c = game.s.calls;
   game.s.situation.YardsToGoal = 95;
   c.BallCarrier = game.OffensePlayer(6);
-  game.s.teamSlots.PlayerStats(1, 1, c.BallCarrier).Fumbles = 60;  // butterfingers
+  game.s.teamSlots.PlayerStats(StatKind::RealLife, 1, c.BallCarrier).Fumbles = 60;  // butterfingers
   int safeties = 0;
   for (int n = 0; n < 300; ++n) {
     Snap();

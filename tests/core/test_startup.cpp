@@ -77,7 +77,7 @@ TEST_F(StartupTest, ASecondStartKeepsEditedValues) {
   state->setup.BallSpeed = 250;
   state->setup.PbpSpeed = 3;
   state->setup.ComputerGameSpeed = GameSpeed::Regular;
-  state->setup.BoxScoreStyle = "EXPANDED";
+  state->setup.BoxStyle = BoxScoreStyle::Expanded;
   state->setup.PlayByPlayLength = "SHORT";
   state->setup.Settings.ScreenName = "Coach Vimm";
   state->setup.Settings.PlayerFontSize = 12;
@@ -89,7 +89,7 @@ TEST_F(StartupTest, ASecondStartKeepsEditedValues) {
   EXPECT_EQ(state->setup.BallSpeed, 250);
   EXPECT_EQ(state->setup.PbpSpeed, 3);
   EXPECT_EQ(state->setup.ComputerGameSpeed, GameSpeed::Regular);
-  EXPECT_EQ(state->setup.BoxScoreStyle, "EXPANDED");
+  EXPECT_EQ(state->setup.BoxStyle, BoxScoreStyle::Expanded);
   EXPECT_EQ(state->setup.PlayByPlayLength, "SHORT");
   EXPECT_EQ(state->setup.Settings.ScreenName, "Coach Vimm");
   EXPECT_EQ(state->setup.Settings.PlayerFontSize, 12);
@@ -162,6 +162,36 @@ TEST_F(StartupTest, TheComputerGameSpeedWordIsReadKeptAndWritten) {
     const std::string saved = ReadText(dir.path() / "SETWINFB.DAT");
     EXPECT_NE(saved.find(",5,\"" + std::string(c.saved) + "\","), std::string::npos) << c.word;
     EXPECT_EQ(ParseGameSpeed(GameSpeedWord(c.speed)), c.speed);
+  }
+}
+
+// The box-score style likewise: an unset style stays the empty text, and a style the
+// program does not know is laid out, and saved, as traditional.
+TEST_F(StartupTest, TheBoxScoreStyleWordIsReadKeptAndWritten) {
+  struct Case {
+    const char* word;
+    BoxScoreStyle style;
+    const char* saved;
+  };
+  const Case cases[] = {{"TRADITIONAL", BoxScoreStyle::Traditional, "TRADITIONAL"},
+                        {"EXPANDED", BoxScoreStyle::Expanded, "EXPANDED"},
+                        {"", BoxScoreStyle::Unset, ""},
+                        {"WIDE", BoxScoreStyle::Traditional, "TRADITIONAL"},
+                        {"expanded", BoxScoreStyle::Traditional, "TRADITIONAL"}};
+  for (const Case& c : cases) {
+    const std::string file = "\"\",0,\"\",5,\"\",\"\",\"\"\r\n"
+                             "\"\",\"LONG\",\"" + std::string(c.word) +
+                             "\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+    WriteWholeFile(dir.path() / "SETWINFB.DAT", std::string_view(file));
+    state = Fresh();
+    LoadSetup(*state);
+    EXPECT_EQ(state->setup.BoxStyle, c.style) << c.word;
+    EXPECT_EQ(ReadText(dir.path() / "SETWINFB.DAT"), file) << c.word;
+
+    SaveSetup(*state);
+    const std::string saved = ReadText(dir.path() / "SETWINFB.DAT");
+    EXPECT_NE(saved.find("\r\n\"\",\"LONG\",\"" + std::string(c.saved) + "\","), std::string::npos) << c.word;
+    EXPECT_EQ(ParseBoxScoreStyle(BoxScoreStyleWord(c.style)), c.style);
   }
 }
 

@@ -40,7 +40,7 @@ TEST(QuickGameTest, PlaysTheWholeGameWithoutDisplay) {
   state->setup.LeagueFolder = dir.path();
   state->setup.ComputerGameSpeed = GameSpeed::Instant;
   state->playRoutines = &routines;
-  state->situation.CoachTypes[1] = "H";  // the schedule's letters do not matter here
+  state->situation.CoachTypes[1] = CoachKind::Human;  // the schedule's letters do not matter here
   ScheduleGameRecord entry;
   entry.Week = 7;
   state->league.Schedule.push_back(entry);
@@ -56,7 +56,7 @@ TEST(QuickGameTest, PlaysTheWholeGameWithoutDisplay) {
   EXPECT_TRUE(state->switches.NoDisplayMode);
   EXPECT_TRUE(state->switches.ScheduleGame);
   EXPECT_TRUE(state->switches.GameStarted);
-  EXPECT_EQ(state->situation.CoachTypes[1], "C");
+  EXPECT_EQ(state->situation.CoachTypes[1], CoachKind::Computer);
   EXPECT_EQ(state->league.ScheduleWeek, 7);
   EXPECT_TRUE(routines.savedFiles.empty());
 }
@@ -151,7 +151,7 @@ TEST_F(AutoplayChainTest, TheWindowsMarkingCommands) {
   chain.ClickStatus(a);
   EXPECT_EQ(Game(a).Status, "N");
   chain.ClickCoach(a, GameSide::Home);
-  EXPECT_EQ(Game(a).HomeCoach, "H");
+  EXPECT_EQ(Game(a).HomeCoach, CoachKind::Human);
   chain.ClickStatus(a);
   EXPECT_EQ(Game(a).Status, "U");
   chain.ClickStatus(played);
@@ -160,7 +160,7 @@ TEST_F(AutoplayChainTest, TheWindowsMarkingCommands) {
   EXPECT_EQ(Shown()[0].text, "This game has already been played!");
   EXPECT_EQ(Shown()[0].title, "Game Played");
   chain.ClickCoach(played, GameSide::Visitor);
-  EXPECT_EQ(Game(played).VisitorCoach, "C");
+  EXPECT_EQ(Game(played).VisitorCoach, CoachKind::Computer);
 
   // The week commands work on the week shown, the others on the whole schedule.
   s.league.ScheduleWeek = 3;
@@ -286,8 +286,8 @@ TEST_F(AutoplayChainTest, CancelUnmarksEveryWeekAndSaves) {
 TEST_F(AutoplayChainTest, AHumanCoachStopsTheChainAndHandsOver) {
   const int first = 1, human = 2, after = 3;
   for (int g : {first, human, after}) chain.ClickStatus(g);
-  Game(first).VisitorCoach = "c";  // letters count in either case, and are stored as they were
-  Game(first).HomeCoach = "c";
+  Game(first).VisitorCoach = ParseCoachKind("c");  // letters count in either case, and are stored as they were
+  Game(first).HomeCoach = ParseCoachKind("c");
   chain.ClickCoach(human, GameSide::Home);
   s.setup.PbpSpeed = 7;
 
@@ -299,7 +299,7 @@ TEST_F(AutoplayChainTest, AHumanCoachStopsTheChainAndHandsOver) {
   EXPECT_EQ(last.outcome, AutoplayOutcome::HandedOver);
   EXPECT_EQ(last.entry, human);
   EXPECT_EQ(routines.played, std::vector<int>{first});
-  EXPECT_EQ(Game(first).VisitorCoach, "c");
+  EXPECT_EQ(CoachKindLetter(Game(first).VisitorCoach), "c");
   EXPECT_EQ(Game(first).Status, "P");
 
   // The game is set up for its windows, and nothing of it has been played.
@@ -311,8 +311,8 @@ TEST_F(AutoplayChainTest, AHumanCoachStopsTheChainAndHandsOver) {
   EXPECT_FALSE(w.ComputerOnlyGame);
   EXPECT_EQ(w.ScheduleGameIndex, human);
   EXPECT_EQ(w.GameType, "L");
-  EXPECT_EQ(s.situation.CoachTypes[1], "C");
-  EXPECT_EQ(s.situation.CoachTypes[2], "H");
+  EXPECT_EQ(s.situation.CoachTypes[1], CoachKind::Computer);
+  EXPECT_EQ(s.situation.CoachTypes[2], CoachKind::Human);
   EXPECT_EQ(s.teamSlots.SlotTeamNumbers[1], Game(human).VisitorTeam);
   EXPECT_EQ(s.teamSlots.SlotTeamNumbers[2], Game(human).HomeTeam);
   EXPECT_EQ(s.teamSlots.SlotTeams[2].City, s.league.TeamCities[Game(human).HomeTeam]);
@@ -440,8 +440,8 @@ TEST(AutoplayChainSaves, AScheduleChangedBetweenChainedGamesIsSavedFirst) {
       {"nothing", [](AutoplayChain&, ProgramState&) {}, false},
       {"a mark from the window", [](AutoplayChain& c, ProgramState&) { c.ClickStatus(12); }, true},
       {"a coach letter", [](AutoplayChain& c, ProgramState&) { c.ClickCoach(11, GameSide::Home); }, true},
-      {"an entry edited elsewhere", [](AutoplayChain&, ProgramState& st) { st.league.Schedule[10].VisitorCoach = "H"; },
-       true},
+      {"an entry edited elsewhere",
+       [](AutoplayChain&, ProgramState& st) { st.league.Schedule[10].VisitorCoach = CoachKind::Human; }, true},
       {"the count of entries", [](AutoplayChain&, ProgramState& st) { --st.league.ScheduleCount; }, true},
   };
   for (const Case& c : cases) {
@@ -537,8 +537,8 @@ TEST(AutoplayDisplay, TheWeeksGrid) {
     g.Score = score;
     g.VisitorTeam = 1;
     g.HomeTeam = 2;
-    g.VisitorCoach = "C";
-    g.HomeCoach = "H";
+    g.VisitorCoach = CoachKind::Computer;
+    g.HomeCoach = CoachKind::Human;
     g.RushingLeaderLine = "ASH Ames 18-87";
     g.StarLine = "Star: Ames";
     s.league.Schedule.push_back(g);

@@ -51,7 +51,7 @@ class CoachGame {
     s.rules.GoalPostRule = "ENDLINE";
     Situation& sit = s.situation;
     for (int slot = 1; slot <= kSlots; ++slot) {
-      sit.CoachTypes[slot] = "C";
+      sit.CoachTypes[slot] = CoachKind::Computer;
       sit.TimeoutsLeft[slot] = 3;
     }
     sit.OffenseSlot = 1;

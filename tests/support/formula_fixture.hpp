@@ -101,7 +101,7 @@ struct FormulaFixture {
     return 0;
   }
   PlayerRecord& Player(int slot, int p) { return s.teamSlots.Players(slot, p); }
-  StatLineRecord& Real(int slot, int p) { return s.teamSlots.PlayerStats(1, slot, p); }
+  StatLineRecord& Real(int slot, int p) { return s.teamSlots.PlayerStats(StatKind::RealLife, slot, p); }
 
   // Backs, tight ends and receivers among offensive places 1..5, the tailback and the
   // lead blocker, as the personnel count before the snap gives them.

@@ -65,8 +65,8 @@ inline std::unique_ptr<ProgramState> TwoTeamState() {
   state->switches.GameType = "L";
   FillTeam(*state, 1, "Alpha", "ALP");
   FillTeam(*state, 2, "Beta", "BET");
-  state->situation.CoachTypes[1] = "C";
-  state->situation.CoachTypes[2] = "C";
+  state->situation.CoachTypes[1] = CoachKind::Computer;
+  state->situation.CoachTypes[2] = CoachKind::Computer;
   return state;
 }
 

@@ -202,11 +202,11 @@ inline std::vector<PlayerEntry> SampleRoster(int teamNumber = 1) {
 // Places an entry into player place p of a slot, as a team load does.
 inline void PutPlayer(SlotState& ts, int slot, int p, const PlayerEntry& e) {
   ts.Players(slot, p) = e.Player;
-  ts.PlayerStats(1, slot, p) = e.RealLine;
-  ts.PlayerStats(2, slot, p) = e.SeasonLine;
-  ts.PlayerStats(3, slot, p) = StatLineRecord{};
-  ts.PassSplits(2, slot, p) = e.PassSplits;
-  ts.RushReceiveSplits(2, slot, p) = e.RushReceiveSplits;
+  ts.PlayerStats(StatKind::RealLife, slot, p) = e.RealLine;
+  ts.PlayerStats(StatKind::Season, slot, p) = e.SeasonLine;
+  ts.PlayerStats(StatKind::Game, slot, p) = StatLineRecord{};
+  ts.PassSplits(StatKind::Season, slot, p) = e.PassSplits;
+  ts.RushReceiveSplits(StatKind::Season, slot, p) = e.RushReceiveSplits;
   ts.PlayerExtras(slot, p) = e.Extra;
   ts.DepthRanks(slot, p) = e.DepthRanks;
   const std::string& name = e.Player.FullName;

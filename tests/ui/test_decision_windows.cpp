@@ -50,8 +50,8 @@ struct GameFixture {
     state->setup.ProgramFolder = dir.path();
     state->setup.LeagueFolder = dir.path();
     Situation& s = state->situation;
-    s.CoachTypes[1] = "H";
-    s.CoachTypes[2] = "H";
+    s.CoachTypes[1] = CoachKind::Human;
+    s.CoachTypes[2] = CoachKind::Human;
     s.OffenseSlot = 1;
     s.DefenseSlot = 2;
     s.Down = 3;
@@ -92,7 +92,7 @@ struct GameFixture {
   }
 
   // A pass ruled complete that the defence (slot 2) may challenge.
-  void Reviewable(const char* who) {
+  void Reviewable(CoachKind who) {
     LastPlay& p = state->lastPlay;
     p.ChallengeSituation = "CATCH-TRAPPED";
     p.ChallengingSlot = 2;
@@ -224,8 +224,8 @@ class TestDecisionWindows : public QObject {
 
   void BetweenComputerCoachesThePenaltyWindowClosesItselfWithTheComputersDecision() {
     GameFixture g;
-    g.state->situation.CoachTypes[1] = "C";
-    g.state->situation.CoachTypes[2] = "C";
+    g.state->situation.CoachTypes[1] = CoachKind::Computer;
+    g.state->situation.CoachTypes[2] = CoachKind::Computer;
     g.state->setup.Settings.PenaltyDisplayPause = 1;
     g.Flag("Defense Holding");
     // The computer coach declined: the decline is forced before the window opens.
@@ -252,7 +252,7 @@ class TestDecisionWindows : public QObject {
       ui::SetProgramClock(&clock);
       GameFixture g;
       g.state->setup.Settings.PenaltyDisplayPause = static_cast<Byte>(c.preference);
-      g.state->situation.CoachTypes[2] = c.home;
+      g.state->situation.CoachTypes[2] = ParseCoachKind(c.home);
       g.Flag("Defense Holding");
       bool hiddenBeforePause = false;
       g.step = [&](QWidget* w) {
@@ -344,7 +344,7 @@ class TestDecisionWindows : public QObject {
     };
     for (const Case& c : cases) {
       GameFixture g;
-      g.Reviewable("H");
+      g.Reviewable(CoachKind::Human);
       g.state->situation.ChallengesLeft[2] = c.challengesBefore;
       g.state->teamSlots.TeamMiscs[2].ChallengesMade[3] = static_cast<Byte>(c.made);
       g.state->teamSlots.TeamMiscs[2].ChallengesWon[3] = static_cast<Byte>(c.won);
@@ -377,7 +377,7 @@ class TestDecisionWindows : public QObject {
 
   void ChallengeCountdownReachingZeroDecidesNothing() {
     GameFixture g;
-    g.Reviewable("H");
+    g.Reviewable(CoachKind::Human);
     int shownSeconds = -1;
     g.step = [&](QWidget* w) {
       auto* window = static_cast<ui::ReplayChallengeWindow*>(w);
@@ -398,7 +398,7 @@ class TestDecisionWindows : public QObject {
   void ChallengeCancelOrEscDecidesNothing() {
     for (bool esc : {false, true}) {
       GameFixture g;
-      g.Reviewable("H");
+      g.Reviewable(CoachKind::Human);
       g.step = [&](QWidget* w) {
         if (esc) QTest::keyClick(w, Qt::Key_Escape);
         else Child<QPushButton>(w, "CancelCommand")->click();
@@ -425,7 +425,7 @@ class TestDecisionWindows : public QObject {
     };
     for (const Case& c : cases) {
       GameFixture g;
-      g.Reviewable(c.coach);
+      g.Reviewable(ParseCoachKind(c.coach));
       g.state->lastPlay.BoothReview = c.booth;
       g.state->rng.ScriptNumber(90, 100);  // the ruling stands
       QString caption;
@@ -454,7 +454,7 @@ class TestDecisionWindows : public QObject {
 
   void ClockWindowShowsTheGameAndEnablesTheAllowedChoices() {
     GameFixture g;
-    g.state->situation.CoachTypes[2] = "C";
+    g.state->situation.CoachTypes[2] = CoachKind::Computer;
     g.state->situation.TimeoutsLeft[1] = 0;
     g.state->teamSlots.SlotTeams[1].BaseYear = 1984;
     g.state->situation.QuarterClock = 125;

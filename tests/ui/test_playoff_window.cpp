@@ -242,7 +242,7 @@ class PlayoffWindowTest : public QObject {
       ++started;
       ProgramState& s = f.s;
       s.playRoutines = &engine;
-      s.situation.CoachTypes[1] = s.situation.CoachTypes[2] = "C";
+      s.situation.CoachTypes[1] = s.situation.CoachTypes[2] = CoachKind::Computer;
       ResetPlayFlags(s);
       s.situation.PlayCallMode = "KICKOFF";
       InitAutoplayGame(s);

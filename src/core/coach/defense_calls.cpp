@@ -400,7 +400,7 @@ void DefenseCall::OneBackInTheBackfield() {
       wideBack = p;
   }
   if (wideBack == 0) return;
-  if (!(LineOf(state_, 1, off, wideBack).RushAttempts < rnd(100))) return;
+  if (!(LineOf(state_, StatKind::RealLife, off, wideBack).RushAttempts < rnd(100))) return;
   int& p = platoon();
   if (Is("RUN") || Is("RUN-STUFF")) {
     call() = "BASIC";
@@ -483,7 +483,7 @@ void DefenseCall::Run() {
   // 23.
   if (platoon() < 1 || platoon() > kLineups) platoon() = kBasic1;
   if (platoon() != work_.previousPlatoon) sw.RedrawLineups = true;
-  if (sit_.CoachTypes[def] != "C") state_.lastPlay.TimeoutRequests[def] = "N";
+  if (sit_.CoachTypes[def] != CoachKind::Computer) state_.lastPlay.TimeoutRequests[def] = "N";
   if (sw.HurryUpRequested) platoon() = work_.previousPlatoon;
   // 24.
   if (IsPassPlatoon(platoon()) && Is("RUN")) call() = "BASIC";

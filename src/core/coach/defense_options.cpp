@@ -41,8 +41,9 @@ struct Runner {
 
 Runner RunnerOf(const ProgramState& state, int player) {
   const int off = state.situation.OffenseSlot;
-  return Runner{player, Trim(PlayerOf(state, off, player).OffensePosition), LineOf(state, 1, off, player),
-                LineOf(state, 2, off, player), LineOf(state, 3, off, player)};
+  return Runner{player, Trim(PlayerOf(state, off, player).OffensePosition),
+                LineOf(state, StatKind::RealLife, off, player), LineOf(state, StatKind::Season, off, player),
+                LineOf(state, StatKind::Game, off, player)};
 }
 
 }  // namespace
@@ -82,7 +83,7 @@ void ChooseKeyedRunner(ProgramState& state, const DefenseCallWork& work) {
     // 3.
     if (sit.SpecialFormation == 1) {
       const int fullback = OffensePlayerAt(state, 1);
-      if (LineOf(state, 1, sit.OffenseSlot, fullback).RushAttempts > 100) keyed = fullback;
+      if (LineOf(state, StatKind::RealLife, sit.OffenseSlot, fullback).RushAttempts > 100) keyed = fullback;
     }
     Runner c = RunnerOf(state, candidate);
     // 4.

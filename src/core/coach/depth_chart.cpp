@@ -60,7 +60,7 @@ void ComputerDepth(ProgramState& state) {
   // A player can stand on several charts; his team number is not looked at.
   for (int p = 1; p <= count; ++p) {
     const PlayerRecord& r = ts.Players(slot, p);
-    const StatLineRecord& real = ts.PlayerStats(1, slot, p);
+    const StatLineRecord& real = ts.PlayerStats(StatKind::RealLife, slot, p);
     const std::string position = Trim(r.OffensePosition);
     if (position == "QB" || position == "QB-RB") quarterbacks.push_back({p, static_cast<double>(real.PassAttempts)});
     if (position == "RB" || position == "HB" || position == "RB-WR") {

@@ -17,7 +17,7 @@ void SetAudibles(ProgramState& state) {
   const Situation& sit = state.situation;
   const int off = sit.OffenseSlot;
   auto rnd = [&](long n) { return static_cast<int>(state.RandomNumber(n)); };
-  const bool computer = sit.CoachTypes[off] == "C";
+  const bool computer = sit.CoachTypes[off] == CoachKind::Computer;
   // A human's audibles are his own; the computer sets them afresh every snap.
   if (computer)
     for (int look = 1; look <= kAudibleLooks; ++look) state.flow.AudiblesByLook(off, look) = 0;
@@ -60,8 +60,8 @@ void ChooseSpecialFormation(ProgramState& state, const OffenseCallWork& work) {
   // 5. The single wing of the old game, when the back at place 1 can throw.
   if (work.seasonYear < 1940) {
     const int off = sit.OffenseSlot;
-    const int back = LineOf(state, 1, off, OffensePlayerAt(state, 1)).PassAttempts;
-    const int quarterback = LineOf(state, 1, off, OffensePlayerAt(state, 6)).PassAttempts;
+    const int back = LineOf(state, StatKind::RealLife, off, OffensePlayerAt(state, 1)).PassAttempts;
+    const int quarterback = LineOf(state, StatKind::RealLife, off, OffensePlayerAt(state, 6)).PassAttempts;
     if (All({rnd(2) == 1, quarterback < rnd(100), back > 0})) sit.SpecialFormation = 5;
     if (All({rnd(2) == 1, rnd(5) + rnd(5) < back, quarterback < back})) sit.SpecialFormation = 5;
     if (All({rnd(2) == 1, rnd(5) + rnd(5) < back})) sit.SpecialFormation = 5;
@@ -130,9 +130,9 @@ void RestCheck(ProgramState& state, const OffenseCallWork& work) {
   for (int place = 1; place <= 6; ++place) {
     const int p = player[place];
     if (p == 0) continue;
-    const StatLineRecord& real = LineOf(state, 1, off, p);
-    const StatLineRecord& league = LineOf(state, 2, off, p);
-    const StatLineRecord& game = LineOf(state, 3, off, p);
+    const StatLineRecord& real = LineOf(state, StatKind::RealLife, off, p);
+    const StatLineRecord& league = LineOf(state, StatKind::Season, off, p);
+    const StatLineRecord& game = LineOf(state, StatKind::Game, off, p);
     int& rests = ts.RestedPlayers(off, p);
     const std::string& pos = position[place];
     if (pos == "RB") {

@@ -208,9 +208,9 @@ class Filler {
   long rnd(long n) { return state_.RandomNumber(n); }
 
   const PlayerRecord& Player(int p) const { return ts_.Players(slot_, p); }
-  const StatLineRecord& Real(int p) const { return ts_.PlayerStats(1, slot_, p); }
-  const StatLineRecord& League(int p) const { return ts_.PlayerStats(2, slot_, p); }
-  const StatLineRecord& Game(int p) const { return ts_.PlayerStats(3, slot_, p); }
+  const StatLineRecord& Real(int p) const { return ts_.PlayerStats(StatKind::RealLife, slot_, p); }
+  const StatLineRecord& League(int p) const { return ts_.PlayerStats(StatKind::Season, slot_, p); }
+  const StatLineRecord& Game(int p) const { return ts_.PlayerStats(StatKind::Game, slot_, p); }
   const DepthRankRecord& Ranks(int p) const { return ts_.DepthRanks(slot_, p); }
 
   // The roster as the places weigh it, read when the first empty place or job is met

@@ -140,9 +140,9 @@ double RunShare(ProgramState& state, const OffenseCallWork& work) {
     const int p = OffensePlayerAt(state, place);
     if (p == 0) continue;
     const std::string position = coach::CallPosition(PlayerOf(state, off, p).OffensePosition, place);
-    const StatLineRecord& real = LineOf(state, 1, off, p);
-    const StatLineRecord& league = LineOf(state, 2, off, p);
-    const StatLineRecord& game = LineOf(state, 3, off, p);
+    const StatLineRecord& real = LineOf(state, StatKind::RealLife, off, p);
+    const StatLineRecord& league = LineOf(state, StatKind::Season, off, p);
+    const StatLineRecord& game = LineOf(state, StatKind::Game, off, p);
     const bool bothPlayed = real.Games > 0 && league.Games > 0;
     if (position == "WR" || position == "TE") {
       if (rnd(10) + 5 < real.Receptions && bothPlayed) {
@@ -191,7 +191,7 @@ double RunShare(ProgramState& state, const OffenseCallWork& work) {
   }
 
   // 6. What a human defence has been showing this game.
-  if (sit.CoachTypes[def] == "H") {
+  if (sit.CoachTypes[def] == CoachKind::Human) {
     const TeamMiscRecord& defense = state.teamSlots.TeamMiscs[def];
     const double passPlatoons = defense.DefensiveFormationUse(3, 3) + defense.DefensiveFormationUse(4, 3) +
                                 defense.DefensiveFormationUse(5, 3);
@@ -215,7 +215,7 @@ double RunShare(ProgramState& state, const OffenseCallWork& work) {
 
   // 8. A quarterback who seldom threw.
   if (const int qb = OffensePlayerAt(state, 6); qb != 0) {
-    const StatLineRecord& real = LineOf(state, 1, off, qb);
+    const StatLineRecord& real = LineOf(state, StatKind::RealLife, off, qb);
     if (real.Games > 2) {
       if (real.PassAttempts < rnd(30) + 30) h *= 1.25;
       if (real.PassAttempts < rnd(30)) h *= 1.5;

@@ -91,7 +91,8 @@ void KickDecision::ThirdDownQuickKick() {
 
 void KickDecision::FourthDown() {
   Punt();
-  if (v_.quarter >= 4 && v_.clock < 180) r_ = LineOf(state_, 1, state_.situation.OffenseSlot, work_.kicker).FieldGoalLong + rnd(4);
+  if (v_.quarter >= 4 && v_.clock < 180)
+    r_ = LineOf(state_, StatKind::RealLife, state_.situation.OffenseSlot, work_.kicker).FieldGoalLong + rnd(4);
   r_ = std::max(r_, 35);
   if (d_ <= r_)
     InRange();
@@ -313,7 +314,7 @@ void MeasureFieldGoal(ProgramState& state, OffenseCallWork& work) {
   const int off = sit.OffenseSlot;
   work.kickDistance = FieldGoalDistance(state.rules, sit.YardsToGoal);
   work.kicker = state.teamSlots.FieldGoalKickers[off];
-  const StatLineRecord& real = LineOf(state, 1, off, work.kicker);
+  const StatLineRecord& real = LineOf(state, StatKind::RealLife, off, work.kicker);
   work.kickerAccuracy = static_cast<double>(real.FieldGoalsMade) / (real.FieldGoalAttempts + 1);
   int range = real.FieldGoalLong + static_cast<int>(state.RandomNumber(3));
   range -= static_cast<int>(state.RandomNumber(3));
@@ -417,7 +418,7 @@ void EndOffenseCall(ProgramState& state, OffenseCallWork& work) {
   // 13.
   if (calls.BallCarrier == 0) calls.BallCarrier = OffensePlayerAt(state, 1);
   // 14. The computer only calls the play for a human side; the timeouts stay the human's.
-  if (sit.CoachTypes[off] != "C") timeout = "N";
+  if (sit.CoachTypes[off] != CoachKind::Computer) timeout = "N";
   // 15.
   if (program.MotionPct == 0) calls.MotionOption = false;
   if (program.ShotgunPct == 0) calls.ShotgunOption = false;

@@ -190,7 +190,7 @@ void PassCall::ChoosePasser() {
     const int p = OffensePlayerAt(state_, place);
     if (p == 0) continue;
     const int level = state_.teamSlots.PassingUsagePenalties(off, p);
-    if (All({rnd(3) == 1, level == 0, rnd(100) < LineOf(state_, 1, off, p).PassAttempts})) {
+    if (All({rnd(3) == 1, level == 0, rnd(100) < LineOf(state_, StatKind::RealLife, off, p).PassAttempts})) {
       calls_.PlayCall = "RBPASS";
       calls_.Passer = p;
       return;
@@ -232,9 +232,9 @@ void ChoosePassTarget(ProgramState& state, const OffenseCallWork& work) {
     player[place] = p;
     if (p == 0) continue;
     const PlayerRecord& record = PlayerOf(state, off, p);
-    const StatLineRecord& real = LineOf(state, 1, off, p);
-    const StatLineRecord& league = LineOf(state, 2, off, p);
-    const StatLineRecord& game = LineOf(state, 3, off, p);
+    const StatLineRecord& real = LineOf(state, StatKind::RealLife, off, p);
+    const StatLineRecord& league = LineOf(state, StatKind::Season, off, p);
+    const StatLineRecord& game = LineOf(state, StatKind::Game, off, p);
     const int penalty = ts.ReceivingUsagePenalties(off, p);
     double w = 0;
     // 1. The catches of his real season not yet used.
@@ -338,7 +338,7 @@ void ChoosePassTarget(ProgramState& state, const OffenseCallWork& work) {
   for (;;) {
     const int place = rnd(5);
     const int p = player[place];
-    const bool taken = Any({LineOf(state, 1, off, p).Receptions >= rnd(10) - 1, rnd(100) == 1,
+    const bool taken = Any({LineOf(state, StatKind::RealLife, off, p).Receptions >= rnd(10) - 1, rnd(100) == 1,
                             All({work.seasonYear < 1949, rnd(10) == 1})});
     if (taken && p != 0 && p != calls.Passer) {
       calls.BallCarrier = p;

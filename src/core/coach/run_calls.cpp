@@ -79,9 +79,9 @@ long long RunCall::CarrierWeight(int place, int p) {
   const int off = sit_.OffenseSlot;
   const SlotState& ts = state_.teamSlots;
   const PlayerRecord& record = PlayerOf(state_, off, p);
-  const StatLineRecord& real = LineOf(state_, 1, off, p);
-  const StatLineRecord& league = LineOf(state_, 2, off, p);
-  const StatLineRecord& game = LineOf(state_, 3, off, p);
+  const StatLineRecord& real = LineOf(state_, StatKind::RealLife, off, p);
+  const StatLineRecord& league = LineOf(state_, StatKind::Season, off, p);
+  const StatLineRecord& game = LineOf(state_, StatKind::Game, off, p);
   const std::string position = place == 6 ? "QB" : coach::CallPosition(record.OffensePosition, place);
   const int quarter = sit_.Quarter;
 

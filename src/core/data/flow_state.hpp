@@ -38,7 +38,7 @@ struct GameFlow {
   PerSlot<int> StartingTimeouts;
   PerSlot<int> OffensePaces;         // 0 normal, 1 fast, 2 very fast, 3 slow, 4 very slow
   PerSlot<bool> ShowClockFlags;      // the team wants the clock-management window after each play
-  PerSlot<std::string> SavedCoachTypes;  // the real coaches while a zoom plays both sides
+  PerSlot<CoachKind> SavedCoachTypes;  // the real coaches while a zoom plays both sides; Unset: none
   long GamePbpSpeed = 0;
   int ClockWindowShown = 0;        // 1 once the clock-management window opened after the play
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/data/arrays.hpp"
+#include "core/data/coach_kind.hpp"
 #include "core/data/league_records.hpp"
 #include "core/data/slots.hpp"
 
@@ -32,7 +33,7 @@ struct Situation {
   int ScoreMargin = 0;
   PerSlot<int> TimeoutsLeft;
   PerSlot<int> ChallengesLeft;
-  PerSlot<std::string> CoachTypes;  // "H" human, "C" computer
+  PerSlot<CoachKind> CoachTypes;
   int OffenseLineupNumber = 1;
   int DefenseLineupNumber = 1;
   int SpecialFormation = 0;
@@ -52,7 +53,9 @@ struct Situation {
 };
 
 // Both sides are coached by the computer: nobody at the window decides anything.
-inline bool BothComputer(const Situation& s) { return s.CoachTypes[1] == "C" && s.CoachTypes[2] == "C"; }
+inline bool BothComputer(const Situation& s) {
+  return s.CoachTypes[1] == CoachKind::Computer && s.CoachTypes[2] == CoachKind::Computer;
+}
 
 // The calls of both sides for the play about to run.
 struct Calls {

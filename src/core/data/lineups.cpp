@@ -37,9 +37,9 @@ const PlayerRecord& PlayerOf(const ProgramState& state, int slot, int player) {
   return ValidSlotPlayer(slot, player) ? state.teamSlots.Players(slot, player) : kNobody;
 }
 
-const StatLineRecord& LineOf(const ProgramState& state, int kind, int slot, int player) {
+const StatLineRecord& LineOf(const ProgramState& state, StatKind kind, int slot, int player) {
   static const StatLineRecord kNoFigures{};
-  if (!ValidSlotPlayer(slot, player) || kind < 1 || kind > 3) return kNoFigures;
+  if (!ValidSlotPlayer(slot, player)) return kNoFigures;
   return state.teamSlots.PlayerStats(kind, slot, player);
 }
 
@@ -72,7 +72,7 @@ void BuildLineups(ProgramState& state) {
 
   // 2. Offence. A computer coach keeps an over-used quarterback out of a league game.
   const bool benchOverusedPasser =
-      state.switches.GameType == "L" && state.situation.CoachTypes[slot] == "C";
+      state.switches.GameType == "L" && state.situation.CoachTypes[slot] == CoachKind::Computer;
   for (int p = 1; p <= count; ++p) {
     if (!EligibleForLineups(state, slot, p)) continue;
     for (int f = 1; f <= kLineups; ++f) {
@@ -143,7 +143,7 @@ double PasserRating(const StatLineRecord& line) {
   return std::floor(rating * 10 + 0.5) / 10;
 }
 
-double ComputeRosterPasserRating(const ProgramState& state, int statKind, int teamSlot, int playerIndex) {
+double ComputeRosterPasserRating(const ProgramState& state, StatKind statKind, int teamSlot, int playerIndex) {
   return PasserRating(state.teamSlots.PlayerStats(statKind, teamSlot, playerIndex));
 }
 

@@ -18,17 +18,15 @@ void BuildLineups(ProgramState& state);
 int OffensePlayerAt(const ProgramState& state, int place);
 int DefensePlayerAt(const ProgramState& state, int place);
 
-// A player of a slot and one of his statistics lines (1 real life, 2 league season,
-// 3 this game). An empty place (player 0), or a slot, player or kind out of range, reads
-// as a player with no figures at all.
+// A player of a slot and one of his statistics lines. An empty place (player 0), or a
+// slot or player out of range, reads as a player with no figures at all.
 const PlayerRecord& PlayerOf(const ProgramState& state, int slot, int player);
-const StatLineRecord& LineOf(const ProgramState& state, int kind, int slot, int player);
+const StatLineRecord& LineOf(const ProgramState& state, StatKind kind, int slot, int player);
 
 // The passer rating of professional football from a statistics line, to one decimal.
 double PasserRating(const StatLineRecord& line);
 
-// The passer rating of player `playerIndex` of slot `teamSlot` from his line of kind
-// `statKind` (1 real-life, 2 league season, 3 current game).
-double ComputeRosterPasserRating(const ProgramState& state, int statKind, int teamSlot, int playerIndex);
+// The passer rating of player `playerIndex` of slot `teamSlot` from his `statKind` line.
+double ComputeRosterPasserRating(const ProgramState& state, StatKind statKind, int teamSlot, int playerIndex);
 
 }  // namespace tolvane

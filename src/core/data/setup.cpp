@@ -93,6 +93,20 @@ std::string_view GameSpeedWord(GameSpeed speed) {
   return speed == GameSpeed::Regular ? "REGULAR" : "INSTANT";
 }
 
+BoxScoreStyle ParseBoxScoreStyle(std::string_view word) {
+  if (word.empty()) return BoxScoreStyle::Unset;
+  return word == "EXPANDED" ? BoxScoreStyle::Expanded : BoxScoreStyle::Traditional;
+}
+
+std::string_view BoxScoreStyleWord(BoxScoreStyle style) {
+  switch (style) {
+    case BoxScoreStyle::Unset: return "";
+    case BoxScoreStyle::Traditional: return "TRADITIONAL";
+    case BoxScoreStyle::Expanded: return "EXPANDED";
+  }
+  return "";
+}
+
 void LoadSetup(League& state) {
   SetupState& s = state.setup;
   s.LeagueFolder = s.ProgramFolder;
@@ -111,7 +125,7 @@ void LoadSetup(League& state) {
     CsvLineWriter defaults;
     defaults.text(s.ProgramFolder.string()).number(s.BallSpeed).text("").number(5).text(speedDefault)
         .text("").text(s.ExtraRuleFlag).endLine();
-    defaults.text("").text("").text(s.BoxScoreStyle).text("").text(s.SetupSpareText)
+    defaults.text("").text("").text(BoxScoreStyleWord(s.BoxStyle)).text("").text(s.SetupSpareText)
         .text(s.DisableInternetOption);
     for (int i = 0; i < 5; ++i) defaults.text(s.RulesSpareText);
     defaults.endLine();
@@ -128,7 +142,8 @@ void LoadSetup(League& state) {
     s.ExtraRuleFlag = in.text();
     const std::string unused21 = in.text();
     s.PlayByPlayLength = in.text();
-    s.BoxScoreStyle = in.text();
+    const std::string boxStyle = in.text();  // written back as it stands
+    s.BoxStyle = ParseBoxScoreStyle(boxStyle);
     const std::string unused24 = in.text();
     s.SetupSpareText = in.text();
     s.DisableInternetOption = in.text();
@@ -140,7 +155,7 @@ void LoadSetup(League& state) {
     CsvLineWriter out;
     out.text(league).number(s.BallSpeed).text(unused13).number(s.PbpSpeed).text(speed)
         .text(unused16).text(s.ExtraRuleFlag).endLine();
-    out.text(unused21).text(s.PlayByPlayLength).text(s.BoxScoreStyle).text(unused24).text(s.SetupSpareText)
+    out.text(unused21).text(s.PlayByPlayLength).text(boxStyle).text(unused24).text(s.SetupSpareText)
         .text(s.DisableInternetOption).text("");
     for (int i = 0; i < 4; ++i) out.text(s.RulesSpareText);
     out.endLine();
@@ -169,7 +184,7 @@ void SaveSetup(const League& state) {
   CsvLineWriter out;
   out.text(s.LeagueFolder.string()).number(s.BallSpeed).text("").number(s.PbpSpeed)
       .text(GameSpeedWord(s.ComputerGameSpeed)).text("").text(s.ExtraRuleFlag).endLine();
-  out.text("").text(s.PlayByPlayLength).text(s.BoxScoreStyle).text("").text(s.SetupSpareText)
+  out.text("").text(s.PlayByPlayLength).text(BoxScoreStyleWord(s.BoxStyle)).text("").text(s.SetupSpareText)
       .text(s.DisableInternetOption).text("");
   for (int i = 0; i < 4; ++i) out.text(s.RulesSpareText);
   out.endLine();

@@ -42,6 +42,9 @@ class PlayReports;
 // How a game between two computer coaches runs: shown play by play, or to its end at once.
 enum class GameSpeed { Regular, Instant };
 
+// How a box score is laid out. Unset until the user first picks one; laid out as traditional.
+enum class BoxScoreStyle { Unset, Traditional, Expanded };
+
 // Preferences and start-up settings (SETWINFB.DAT, SETUP2001).
 struct SetupState {
   fs::path ProgramFolder;  // the folder the program runs in; never changes
@@ -49,7 +52,7 @@ struct SetupState {
   long BallSpeed = 0;
   long PbpSpeed = 0;
   GameSpeed ComputerGameSpeed = GameSpeed::Instant;
-  std::string BoxScoreStyle;  // "TRADITIONAL" or "EXPANDED"
+  BoxScoreStyle BoxStyle = BoxScoreStyle::Unset;
   std::string DisableInternetOption;  // "Y" / "N"
   std::string ExtraRuleFlag;
   std::string SetupSpareText;

@@ -60,10 +60,10 @@ void EmptyRosterEntry(SlotState& ts, int slot, int p) {
   r.GunnerSpecialist = 0;
   r.HoldSpecialist = 0;
   r.LongSnapSpecialist = 0;
-  ts.PlayerStats(1, slot, p) = {};
-  ts.PlayerStats(2, slot, p) = {};
-  ts.PassSplits(2, slot, p) = {};
-  ts.RushReceiveSplits(2, slot, p) = {};
+  ts.PlayerStats(StatKind::RealLife, slot, p) = {};
+  ts.PlayerStats(StatKind::Season, slot, p) = {};
+  ts.PassSplits(StatKind::Season, slot, p) = {};
+  ts.RushReceiveSplits(StatKind::Season, slot, p) = {};
   ts.PlayerExtras(slot, p) = {};
   ts.DepthRanks(slot, p) = {};
   for (int f = 1; f <= kLineups; ++f) {
@@ -136,8 +136,8 @@ void ComputeUsageLevels(ProgramState& state, int slot, int p) {
     if (u > threshold[1]) return 1;
     return current;
   };
-  const StatLineRecord& real = ts.PlayerStats(1, slot, p);
-  const StatLineRecord& season = ts.PlayerStats(2, slot, p);
+  const StatLineRecord& real = ts.PlayerStats(StatKind::RealLife, slot, p);
+  const StatLineRecord& season = ts.PlayerStats(StatKind::Season, slot, p);
   const double rush = season.RushAttempts / ((real.RushAttempts + 1) * ratio);
   const double catches = season.Receptions / ((real.Receptions + 1) * ratio) * 1.03;
   const double passes = season.PassAttempts / ((real.PassAttempts + 1) * ratio);
@@ -317,10 +317,10 @@ void LoadTeam(ProgramState& state) {
       continue;
     }
     // 8.5 An older entry has no splits, extras or ranks of its own.
-    ts.PlayerStats(1, slot, p) = e.RealLine;
-    ts.PlayerStats(2, slot, p) = e.SeasonLine;
-    ts.PassSplits(2, slot, p) = e.PassSplits;
-    ts.RushReceiveSplits(2, slot, p) = e.RushReceiveSplits;
+    ts.PlayerStats(StatKind::RealLife, slot, p) = e.RealLine;
+    ts.PlayerStats(StatKind::Season, slot, p) = e.SeasonLine;
+    ts.PassSplits(StatKind::Season, slot, p) = e.PassSplits;
+    ts.RushReceiveSplits(StatKind::Season, slot, p) = e.RushReceiveSplits;
     ts.PlayerExtras(slot, p) = e.Extra;
     ts.DepthRanks(slot, p) = e.DepthRanks;
     // 8.6
@@ -359,7 +359,7 @@ void LoadTeam(ProgramState& state) {
   if (olderMisc) {
     for (int p = 1; p <= ts.PlayerCounts[slot]; ++p) {
       ts.Players(slot, p).Salary = 0;
-      StatLineRecord& s = ts.PlayerStats(2, slot, p);
+      StatLineRecord& s = ts.PlayerStats(StatKind::Season, slot, p);
       s.Reserved92 = 0;
       s.Reserved94 = 0;
       s.Reserved96 = 0;
@@ -377,7 +377,7 @@ void LoadTeam(ProgramState& state) {
   const bool usageRuleOn = usageRule == "YES" || usageRule == "Y";
   for (int p = 1; p <= ts.PlayerCounts[slot]; ++p) {
     ts.RealGamesByPlayer(slot, p) =
-        RealGamesOf(ts.Players(slot, p), ts.PlayerStats(1, slot, p), ts.SeasonGames[slot]);
+        RealGamesOf(ts.Players(slot, p), ts.PlayerStats(StatKind::RealLife, slot, p), ts.SeasonGames[slot]);
     if (usageRuleOn) ComputeUsageLevels(state, slot, p);
     // Usage levels only exist during a league game.
     if (sw.GameType == "E" || !sw.GameInProgress) ClearUsageLevels(ts);
@@ -385,7 +385,7 @@ void LoadTeam(ProgramState& state) {
   }
 
   // 18. A computer coach benches an over-used quarterback (a reload during a game).
-  if (sw.GameType != "E" && state.situation.CoachTypes[slot] == "C") {
+  if (sw.GameType != "E" && state.situation.CoachTypes[slot] == CoachKind::Computer) {
     for (int f = 1; f <= kLineups; ++f) {
       const int q = ts.OffenseLineups(f, 6, slot);
       if (q < 1 || q > kMaxPlayers) continue;

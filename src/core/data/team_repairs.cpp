@@ -166,7 +166,7 @@ void ApplyPlayerSeasonRepairs(ProgramState& state, int p) {
   SlotState& ts = state.teamSlots;
   const int slot = ts.TeamSlot;
   PlayerRecord& r = ts.Players(slot, p);
-  StatLineRecord& real = ts.PlayerStats(1, slot, p);
+  StatLineRecord& real = ts.PlayerStats(StatKind::RealLife, slot, p);
   const int baseYear = ts.SlotTeams[slot].BaseYear;
 
   if (baseYear == 2003 && Trim(r.OffensePosition) != "QB" && r.Durability > 3 && real.Games < 8) r.Durability = 3;
@@ -305,11 +305,11 @@ void ValidatePlayerStats(ProgramState& state, int p) {
   for (Byte* rank : {&d.QuarterbackRank, &d.RunningBackRank, &d.BlockingBackRank, &d.WideReceiverRank, &d.TightEndRank})
     if (*rank > 10) *rank = 0;
 
-  RepairStatLine(ts.PlayerStats(1, slot, p));
-  RepairStatLine(ts.PlayerStats(2, slot, p));
+  RepairStatLine(ts.PlayerStats(StatKind::RealLife, slot, p));
+  RepairStatLine(ts.PlayerStats(StatKind::Season, slot, p));
 
   // Games of the real-life line.
-  StatLineRecord& real = ts.PlayerStats(1, slot, p);
+  StatLineRecord& real = ts.PlayerStats(StatKind::RealLife, slot, p);
   if (real.Games == 0 && (real.RushAttempts > 0 || real.Receptions > 0 || real.PassAttempts > 0 || real.Tackles > 0 ||
                           real.Interceptions > 0 || real.KickReturns > 0 || real.PuntReturns > 0))
     real.Games = 1;
@@ -355,7 +355,7 @@ void ApplyFixedPlayerCorrections(ProgramState& state, int p, CorrectionStage sta
       if (row.kickoffDistance >= 0) r.KickoffDistance = ToByte(row.kickoffDistance);
       if (row.durability >= 0) r.Durability = ToByte(row.durability);
     } else if (row.fieldGoalLong >= 0) {
-      ts.PlayerStats(1, slot, p).FieldGoalLong = ToByte(row.fieldGoalLong);
+      ts.PlayerStats(StatKind::RealLife, slot, p).FieldGoalLong = ToByte(row.fieldGoalLong);
     }
   }
 }
@@ -381,7 +381,7 @@ void ApplyLaterPlayerRepairs(ProgramState& state, int p, std::span<const char* c
     if (full == name) r.RushingStyle = "O";
 
   // Durability from the games he missed in his real season.
-  const StatLineRecord& real = ts.PlayerStats(1, slot, p);
+  const StatLineRecord& real = ts.PlayerStats(StatKind::RealLife, slot, p);
   if (real.Games == 0) return;
   const int missed = ts.SeasonGames[slot] - real.Games;
   int atLeast = 0;
@@ -434,7 +434,7 @@ void ApplyPostLoadPlayerRepairs(ProgramState& state, int p) {
 
 void ApplyLongestGainRepairs(ProgramState& state, int p) {
   SlotState& ts = state.teamSlots;
-  StatLineRecord& s = ts.PlayerStats(1, ts.TeamSlot, p);
+  StatLineRecord& s = ts.PlayerStats(StatKind::RealLife, ts.TeamSlot, p);
   if (s.ForcedFumbles > 30) s.ForcedFumbles = 0;
   if (s.RushLong == 0 && s.RushYards > 10) {
     double a = s.RushAttempts > 0 ? static_cast<double>(s.RushYards) / s.RushAttempts : 0;

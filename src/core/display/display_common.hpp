@@ -33,7 +33,7 @@ inline std::array<int, 5> ReceiverKeys(const ProgramState& state, int slot, int 
   for (std::size_t i = 0; i < receivers.size(); ++i) {
     order[i] = static_cast<int>(i) + 1;
     const int p = state.teamSlots.OffenseLineups(platoon, receivers[i], slot);
-    catches[i] = ValidPlayer(p) ? state.teamSlots.PlayerStats(1, slot, p).Receptions : 0;
+    catches[i] = ValidPlayer(p) ? state.teamSlots.PlayerStats(StatKind::RealLife, slot, p).Receptions : 0;
   }
   for (std::size_t i = 0; i < order.size(); ++i) {
     for (std::size_t j = i + 1; j < order.size(); ++j) {

@@ -55,7 +55,7 @@ std::string RecordText(const TeamRecord& team) {
 }
 
 const StatLineRecord& GameLine(const ProgramState& state, int slot, int player) {
-  return state.teamSlots.PlayerStats(3, slot, player);
+  return state.teamSlots.PlayerStats(StatKind::Game, slot, player);
 }
 
 }  // namespace

@@ -131,21 +131,22 @@ std::vector<std::string> PlayerGameStatLines(ProgramState& state, int slot) {
     for (int place = 1; place <= kLineupPlaces; ++place) {
       const int player = t.DefenseLineups(Platoon(s.DefenseLineupNumber), place, slot);
       if (!ValidPlayer(player)) continue;
-      const StatLineRecord& line = t.PlayerStats(3, slot, player);
+      const StatLineRecord& line = t.PlayerStats(StatKind::Game, slot, player);
       lines.push_back(Fit(t.PlayerLastNames(slot, player), 10) + CountIn(line.Tackles, 3) + CountIn(line.Sacks, 4) +
                       CountIn(line.Interceptions, 4));
     }
     return lines;
   }
   t.TeamSlot = slot;
-  t.StatKind = 3;
+  t.ReportStatKind = StatKind::Game;
   t.TeamNumber = t.SlotTeamNumbers[slot];
   BuildTeamStatLists(state);
   const TeamStatLists& l = state.statLists;
   auto section = [&](const char* header, const PlayerList& list, int count, int most, auto line) {
     if (count <= 0) return;
     lines.push_back(header);
-    for (int i = 1; i <= std::min(count, most); ++i) lines.push_back(line(list[i], t.PlayerStats(3, slot, list[i])));
+    for (int i = 1; i <= std::min(count, most); ++i)
+      lines.push_back(line(list[i], t.PlayerStats(StatKind::Game, slot, list[i])));
     lines.push_back("");
   };
   section("Rushing    Att Yds Td", l.RushersList, l.RushersListCount, 3, [&](int p, const StatLineRecord& x) {
@@ -173,7 +174,7 @@ std::vector<CoverRow> CoverRows(const ProgramState& state) {
     const int player = t.OffenseLineups(Platoon(s.OffenseLineupNumber), place, off);
     CoverRow row;
     if (ValidPlayer(player)) {
-      const StatLineRecord& real = t.PlayerStats(1, off, player);
+      const StatLineRecord& real = t.PlayerStats(StatKind::RealLife, off, player);
       const double perCatch = real.Receptions > 0 ? static_cast<double>(real.ReceivingYards) / real.Receptions : 0.0;
       row.receiver = TrimmedShortName(state, off, player) + " " + NumberText(real.Receptions) + " - " + TenthsText(perCatch);
       const int cover = state.calls.CoverageAssignments[player];

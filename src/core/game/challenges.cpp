@@ -383,7 +383,7 @@ void ReviewAndBookPlay(ProgramState& state) {
 
   // 7.
   const int slot = p.ChallengingSlot;
-  if (Pending(state) && ValidSlot(slot) && s.CoachTypes[slot] == "C" && !ComputerChallenges(state)) {
+  if (Pending(state) && ValidSlot(slot) && s.CoachTypes[slot] == CoachKind::Computer && !ComputerChallenges(state)) {
     BookPlay(state);
     p.ChallengeSituation.clear();
   }
@@ -398,7 +398,7 @@ void ReviewAndBookPlay(ProgramState& state) {
     const bool thrown = state.decisions->ReplayChallenge(state);
     // Only a human coach's own challenge can be declined; the booth and a computer coach
     // who asked for the review go ahead.
-    if (ValidSlot(slot) && s.CoachTypes[slot] != "C" && !p.BoothReview) review = thrown;
+    if (ValidSlot(slot) && s.CoachTypes[slot] != CoachKind::Computer && !p.BoothReview) review = thrown;
   }
   // The window may have run the review itself to show its finding.
   if (review && p.ChallengeOutcome.empty()) ReviewChallenge(state);

@@ -200,11 +200,11 @@ void UpdateDownAndDistance(ProgramState& state) {
     if (p.FlagOnPlay) {
       AddOne(misc.PenaltyFirstDowns[3]);
     } else if (kind == 1) {
-      if (ValidPlayer(carrier)) AddOne(state.teamSlots.PlayerStats(3, offence, carrier).RushFirstDowns);
+      if (ValidPlayer(carrier)) AddOne(state.teamSlots.PlayerStats(StatKind::Game, offence, carrier).RushFirstDowns);
       AddOne(misc.RushFirstDowns[3]);
     } else if (kind == 2) {
       if (p.PassOutcome == "C" && ValidPlayer(carrier))
-        AddOne(state.teamSlots.PlayerStats(3, offence, carrier).ReceivingFirstDowns);
+        AddOne(state.teamSlots.PlayerStats(StatKind::Game, offence, carrier).ReceivingFirstDowns);
       AddOne(misc.PassFirstDowns[3]);
     }
   }

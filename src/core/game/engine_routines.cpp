@@ -64,7 +64,7 @@ void EngineRoutines::ClearGameRecords(ProgramState& state) {
   state.situation.PlayCount = 0;
   state.narration.GameFilmLines.clear();
   for (int slot = 1; slot <= kSlots; ++slot)
-    for (int p = 1; p <= kMaxPlayers; ++p) state.teamSlots.PlayerStats(3, slot, p) = StatLineRecord{};
+    for (int p = 1; p <= kMaxPlayers; ++p) state.teamSlots.PlayerStats(StatKind::Game, slot, p) = StatLineRecord{};
 }
 
 int EngineRoutines::PlayCount(const ProgramState& state) const { return state.situation.PlayCount; }

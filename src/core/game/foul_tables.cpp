@@ -189,7 +189,7 @@ double ReceiverRating(const Game& state) {
   const int target = state.calls.BallCarrier;
   const double baseline = state.lastPlay.BaselineReceptions;
   if (!ValidSlot(o) || !ValidPlayer(target) || baseline <= 0) return 0;
-  return state.teamSlots.PlayerStats(1, o, target).Receptions / baseline * 5.5;
+  return state.teamSlots.PlayerStats(StatKind::RealLife, o, target).Receptions / baseline * 5.5;
 }
 
 int CoverManPassDefense(const ProgramState& state) {
@@ -364,7 +364,7 @@ void DecideDefensiveFoul(ProgramState& state, const Foul& f) {
   const bool interference = f.text == "Defense Pass Interference";
   const bool added = p.PenaltyAddedToPlay;
   const bool goodFieldGoal = p.FieldGoalResult == "G";
-  const bool computer = ValidSlot(s.OffenseSlot) && s.CoachTypes[s.OffenseSlot] == "C";
+  const bool computer = ValidSlot(s.OffenseSlot) && s.CoachTypes[s.OffenseSlot] == CoachKind::Computer;
   const bool shortOfFirstDown = gain < s.YardsToGo;
   if (p.OffsettingFouls) return;  // always taken: the down is played again
 
@@ -593,7 +593,7 @@ void DecideOffensiveFoul(ProgramState& state) {
   const int gain = p.PlayYards;
   const bool goodFieldGoal = p.FieldGoalResult == "G";
   const bool puntReturnTouchdown = state.calls.PlayKind == 3 && p.TouchdownFlag && p.FumbleResult == "N";
-  const bool computer = ValidSlot(s.DefenseSlot) && s.CoachTypes[s.DefenseSlot] == "C";
+  const bool computer = ValidSlot(s.DefenseSlot) && s.CoachTypes[s.DefenseSlot] == CoachKind::Computer;
   if (p.OffsettingFouls) return;  // always taken: the down is played again
   if (computer) {
     if (goodFieldGoal) p.PenaltyAutoAccept = true;

@@ -101,7 +101,7 @@ void Spike(ProgramState& state) {
   state.flow.GameMessageText = TrimRight(t.SlotTeams[o].Abbreviation) + " " + name + " spikes the ball";
   if (!BothComputer(s)) state.decisions->GameMessage(state, state.flow.GameMessageText);
   if (ValidPlayer(qb)) {
-    Integer& attempts = t.PlayerStats(3, o, qb).PassAttempts;
+    Integer& attempts = t.PlayerStats(StatKind::Game, o, qb).PassAttempts;
     if (attempts < std::numeric_limits<Integer>::max()) ++attempts;
   }
   PlayRoutines* r = state.GameRoutines();
@@ -184,7 +184,7 @@ void RunGameClock(ProgramState& state) {
   const bool runOrPass = c.PlayKind == 1 || c.PlayKind == 2;
 
   // 7. A computer offence manages the end of a half.
-  if (s.CoachTypes[o] == "C") {
+  if (s.CoachTypes[o] == CoachKind::Computer) {
     const int half = f.HalfSecondsLeft;
     if (half >= 60 && half <= 119) {
       w.HurryUpRequested = true;
@@ -203,7 +203,7 @@ void RunGameClock(ProgramState& state) {
     if (noTimeout) Want(state, o, false);
   }
   // 8. A computer defence saves time when it trails late.
-  if (s.CoachTypes[d] == "C") {
+  if (s.CoachTypes[d] == CoachKind::Computer) {
     const int m = s.ScoreMargin;
     if (s.Quarter == 4 && m >= 1 && m <= 14 && !Wants(state, o)) {
       if ((s.GameSecondsLeft < 90 && s.TimeoutsLeft[d] > 0) || (s.GameSecondsLeft < 150 && s.TimeoutsLeft[d] > 1))
@@ -262,11 +262,11 @@ void RunGameClock(ProgramState& state) {
     s.QuarterClock = std::max(s.QuarterClock - used, 0);
 
     // 13.2-13.3
-    if ((s.CoachTypes[o] == "H" && w.HurryUpRequested) || f.ShowClockFlags[1] || f.ShowClockFlags[2])
+    if ((s.CoachTypes[o] == CoachKind::Human && w.HurryUpRequested) || f.ShowClockFlags[1] || f.ShowClockFlags[2])
       p.ClockChoice = "T";
     w.HurryUpRequested = false;
-    if (s.CoachTypes[o] == "C" && s.Down != 4 && s.QuarterClock < 60 && s.Quarter != 1 && s.Quarter != 3 &&
-        !(s.Quarter == 2 && s.YardsToGoal > 70) && !(s.Quarter >= 4 && s.ScoreMargin >= 0) &&
+    if (s.CoachTypes[o] == CoachKind::Computer && s.Down != 4 && s.QuarterClock < 60 && s.Quarter != 1 &&
+        s.Quarter != 3 && !(s.Quarter == 2 && s.YardsToGoal > 70) && !(s.Quarter >= 4 && s.ScoreMargin >= 0) &&
         R(2) == s.TimeoutsLeft[o] + 1)
       p.ClockChoice = "4";
 
@@ -282,7 +282,8 @@ void RunGameClock(ProgramState& state) {
       s.QuarterClock -= run;
     } else {
       if (p.ClockChoice == "T") {
-        if (s.CoachTypes[o] == "C" && s.CoachTypes[d] == "H" && Wants(state, o) && s.TimeoutsLeft[o] > 0) {
+        if (s.CoachTypes[o] == CoachKind::Computer && s.CoachTypes[d] == CoachKind::Human && Wants(state, o) &&
+            s.TimeoutsLeft[o] > 0) {
           p.ClockChoice = o == 2 ? "2" : "1";
         } else if (Shown(state) && runOrPass && !p.TouchdownFlag && s.QuarterClock > 0) {
           UpdateGameDisplay(state);
@@ -372,7 +373,7 @@ void RunGameClock(ProgramState& state) {
   // 21. The zoom has reached its target: the real coaches take over again.
   if (w.ZoomTarget != "N" && LeadingNumber(w.ZoomTarget) >= s.GameSecondsLeft) {
     for (int slot = 1; slot <= 2; ++slot)
-      if (!f.SavedCoachTypes[slot].empty()) s.CoachTypes[slot] = f.SavedCoachTypes[slot];
+      if (f.SavedCoachTypes[slot] != CoachKind::Unset) s.CoachTypes[slot] = f.SavedCoachTypes[slot];
     f.GamePbpSpeed = state.setup.PbpSpeed;
     w.NoDisplayMode = false;
     w.ZoomTarget = "N";

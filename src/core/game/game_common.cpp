@@ -56,7 +56,7 @@ std::string DefensePositionOf(const Game& state, int slot, int player) {
 int KickerLongestFieldGoal(const Game& state) {
   const int o = state.situation.OffenseSlot;
   const int kicker = ValidSlot(o) ? state.teamSlots.FieldGoalKickers[o] : 0;
-  return ValidPlayer(kicker) ? state.teamSlots.PlayerStats(1, o, kicker).FieldGoalLong : 0;
+  return ValidPlayer(kicker) ? state.teamSlots.PlayerStats(StatKind::RealLife, o, kicker).FieldGoalLong : 0;
 }
 
 FieldGoalReach FieldGoalRange(const ProgramState& state) {

@@ -155,7 +155,7 @@ void ApplyZoom(ProgramState& state) {
   s.GameSecondsLeft = GameSecondsLeft(minutes, s.Quarter, s.QuarterClock);
   if (s.GameSecondsLeft > std::atoi(w.ZoomTarget.c_str())) {
     state.flow.SavedCoachTypes = s.CoachTypes;
-    s.CoachTypes.fill("C");
+    s.CoachTypes.fill(CoachKind::Computer);
     state.flow.GamePbpSpeed = 0;
   }
 }
@@ -212,8 +212,9 @@ bool DeferOffered(const std::string& leagueType, const GameSwitches& switches) {
 
 // ---- Game message box ----
 
-bool MessageBoxClosesItself(const PerSlot<std::string>& coachTypes, const GameSwitches& switches) {
-  return coachTypes[1] + coachTypes[2] == "CC" || switches.InternetHost || switches.InternetClient;
+bool MessageBoxClosesItself(const PerSlot<CoachKind>& coachTypes, const GameSwitches& switches) {
+  return (coachTypes[1] == CoachKind::Computer && coachTypes[2] == CoachKind::Computer) || switches.InternetHost ||
+         switches.InternetClient;
 }
 
 long MessageBoxPauseSteps(long pbpSpeed) { return pbpSpeed * 800000 + 5000000; }

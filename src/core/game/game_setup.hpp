@@ -86,7 +86,7 @@ bool DeferOffered(const std::string& leagueType, const GameSwitches& switches);
 // ---- Game message box ----
 
 // The box closes itself in a game between two computer coaches and in any network game.
-bool MessageBoxClosesItself(const PerSlot<std::string>& coachTypes, const GameSwitches& switches);
+bool MessageBoxClosesItself(const PerSlot<CoachKind>& coachTypes, const GameSwitches& switches);
 // The pause of a self-closing box: PbpSpeed x 800,000 + 5,000,000 counting steps.
 long MessageBoxPauseSteps(long pbpSpeed);
 // One counting step lasts a quarter of a microsecond: 2.25 s at the default speed 5.

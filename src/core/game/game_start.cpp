@@ -164,8 +164,8 @@ void InitializeGame(ProgramState& state) {
   // 4.
   for (int slot = 1; slot <= 2; ++slot)
     for (int p = 1; p <= kMaxPlayers; ++p) {
-      t.PassSplits(3, slot, p) = PassSplitsRecord{};
-      t.RushReceiveSplits(3, slot, p) = RushReceiveSplitsRecord{};
+      t.PassSplits(StatKind::Game, slot, p) = PassSplitsRecord{};
+      t.RushReceiveSplits(StatKind::Game, slot, p) = RushReceiveSplitsRecord{};
     }
 
   // 5.
@@ -308,7 +308,7 @@ void AnnounceCoinToss(ProgramState& state) {
   if (!ValidSlot(winner)) return;
   state.teamSlots.TeamSlot = f.TossChooserSlot = winner;
   const int loser = OtherSlot(winner);
-  if (s.CoachTypes[winner] == "H") {
+  if (s.CoachTypes[winner] == CoachKind::Human) {
     state.decisions->CoinToss(state);
     return;
   }
@@ -318,7 +318,7 @@ void AnnounceCoinToss(ProgramState& state) {
     f.OpeningReceiverSlot = winner;
     f.OpeningKickerSlot = loser;
   }
-  if (s.CoachTypes[loser] == "H") {
+  if (s.CoachTypes[loser] == CoachKind::Human) {
     f.GameMessageText = TrimRight(state.teamSlots.SlotTeams[winner].City) + " has won the toss and will receive.";
     state.decisions->GameMessage(state, f.GameMessageText);
   }

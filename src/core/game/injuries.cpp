@@ -94,8 +94,9 @@ void MissedGames(const Game& state, Candidate& c) {
   const SlotState& t = state.teamSlots;
   const TeamRecord& team = t.SlotTeams[c.slot];
   const int played = team.Wins + team.Losses + team.Ties;
-  c.missed = std::max(played - static_cast<int>(t.PlayerStats(2, c.slot, c.player).Games), 0);
-  c.realMissed = std::max(t.SeasonGames[c.slot] - static_cast<int>(t.PlayerStats(1, c.slot, c.player).Games), 0);
+  c.missed = std::max(played - static_cast<int>(t.PlayerStats(StatKind::Season, c.slot, c.player).Games), 0);
+  c.realMissed =
+      std::max(t.SeasonGames[c.slot] - static_cast<int>(t.PlayerStats(StatKind::RealLife, c.slot, c.player).Games), 0);
 }
 
 int Durability(const ProgramState& state, int slot, int player) {
@@ -158,7 +159,7 @@ bool HasStandIn(const Game& state, int slot, const std::string& position, int le
     const PlayerRecord& r = t.Players(slot, q);
     if (t.OutOfGameFlags(slot, q) != 0 || r.InjuryGames != 0 || r.Status == 99) continue;
     if (Trim(r.OffensePosition) != position) continue;
-    if (figure(t.PlayerStats(1, slot, q)) > least) return true;
+    if (figure(t.PlayerStats(StatKind::RealLife, slot, q)) > least) return true;
   }
   return false;
 }
@@ -189,7 +190,8 @@ int InjuryLengthFor(ProgramState& state, const Candidate& c) {
     length = std::max(realMissed - m + static_cast<int>(R(state, 2)) - static_cast<int>(R(state, 2)), 0);
   if (r.Durability == 5) length = 0;
   if (r.Durability == 4 && length > 1) length = static_cast<int>(R(state, 2));
-  const bool passer = state.teamSlots.PlayerStats(1, c.slot, c.player).PassAttempts > R(state, 200) + 300;
+  const bool passer =
+      state.teamSlots.PlayerStats(StatKind::RealLife, c.slot, c.player).PassAttempts > R(state, 200) + 300;
   const bool spared = R(state, 10) < 10;
   if (passer && spared) length = 0;
   const bool light = R(state, 100) < 31;
@@ -240,7 +242,7 @@ void CheckInjury(ProgramState& state) {
   const std::string code = TrimRight(t.SlotTeams[c.slot].Abbreviation);
   if (length > 0) {
     state.stats.InjuryList += ", " + last + "(" + code + "-" + NumberText(length - 1) + ")";
-    t.PlayerStats(3, c.slot, c.player).InjuryGamesOut = static_cast<Byte>(std::min(length, 255));
+    t.PlayerStats(StatKind::Game, c.slot, c.player).InjuryGamesOut = static_cast<Byte>(std::min(length, 255));
   }
   if (length > 1) {
     state.stats.LiveUpdateText = code + " Injury: " + TrimRight(t.PlayerFirstNames(c.slot, c.player)) + " " + last +
@@ -363,8 +365,8 @@ int TiredCarrier(ProgramState& state) {
   if (!ValidSlot(o) || !ValidPlayer(carrier)) return 0;
   const double quarter = std::max(s.Quarter, 1);
   const std::string position = Trim(Record(state, o, carrier).OffensePosition);
-  const StatLineRecord& real = t.PlayerStats(1, o, carrier);
-  const StatLineRecord& game = t.PlayerStats(3, o, carrier);
+  const StatLineRecord& real = t.PlayerStats(StatKind::RealLife, o, carrier);
+  const StatLineRecord& game = t.PlayerStats(StatKind::Game, o, carrier);
 
   bool tired = false;
   if (c.PlayKind == 1 && (position == "RB" || position == "HB") && game.RushAttempts > 1) {
@@ -486,8 +488,8 @@ bool BreatherDue(ProgramState& state) {
   const int carrier = c.BallCarrier;
   if (ValidSlot(o) && ValidPlayer(carrier)) {
     const std::string position = Trim(Record(state, o, carrier).OffensePosition);
-    const StatLineRecord& real = t.PlayerStats(1, o, carrier);
-    const StatLineRecord& game = t.PlayerStats(3, o, carrier);
+    const StatLineRecord& real = t.PlayerStats(StatKind::RealLife, o, carrier);
+    const StatLineRecord& game = t.PlayerStats(StatKind::Game, o, carrier);
     const double q = std::max(quarter, 1);
     // A workhorse runner: many more carries than his share of a real-life game.
     if (c.PlayKind == 1 && (position == "RB" || position == "HB" || position == "QB")) {
@@ -623,8 +625,8 @@ void RemoveInjuredPlayer(ProgramState& state) {
   const int length = std::clamp(p.InjuryLength, 0, 255);
   t.Players(slot, player).InjuryGames = static_cast<Byte>(length);
   if (length > 0) {
-    t.PlayerStats(3, slot, player).InjuryGamesOut = static_cast<Byte>(length);
-    t.PlayerStats(2, slot, player).InjuryGamesOut = static_cast<Byte>(length - 1);
+    t.PlayerStats(StatKind::Game, slot, player).InjuryGamesOut = static_cast<Byte>(length);
+    t.PlayerStats(StatKind::Season, slot, player).InjuryGamesOut = static_cast<Byte>(length - 1);
   }
 
   // 3.

@@ -25,7 +25,7 @@ StatLineImage ImageOf(const Game& state, const UpdatePair& pair) {
     image.fill(' ');
     return image;
   }
-  const Bytes bytes = EncodeRecord(state.teamSlots.PlayerStats(3, pair.slot, pair.player));
+  const Bytes bytes = EncodeRecord(state.teamSlots.PlayerStats(StatKind::Game, pair.slot, pair.player));
   for (std::size_t i = 0; i < kStatLineImageBytes; ++i) image[static_cast<int>(i) + 1] = bytes[i];
   return image;
 }
@@ -99,7 +99,7 @@ void PublishNarration(ProgramState& state) {
 }
 
 StatLineRecord* GameLineOf(ProgramState& state, int slot, int player) {
-  return ValidSlot(slot) && ValidPlayer(player) ? &state.teamSlots.PlayerStats(3, slot, player) : nullptr;
+  return ValidSlot(slot) && ValidPlayer(player) ? &state.teamSlots.PlayerStats(StatKind::Game, slot, player) : nullptr;
 }
 
 void MarkPlayed(ProgramState& state, int slot, int player) {

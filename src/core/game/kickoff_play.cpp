@@ -151,7 +151,7 @@ void Kickoff::SetUp() {
   MarkPlayed(s_, kick_, kicker_);
   s_.flow.KickoffLine = static_cast<int>(s_.rules.KickoffYardLine) + play_.KickoffPenaltyShift;
   // 7.
-  if (sit_.CoachTypes[recv_] == "C") RotateReturners();
+  if (sit_.CoachTypes[recv_] == CoachKind::Computer) RotateReturners();
   // 8.
   play_.ClockStops = true;
   s_.narration.KickerName = PlayerLastName(s_, kick_, kicker_);
@@ -377,7 +377,7 @@ void Kickoff::InTheEndZone() {
   }
   const int longest = Real(recv_, calls_.BallCarrier).KickReturnLong;
   std::string decision = "R";
-  if (sit_.CoachTypes[recv_] != "C") {
+  if (sit_.CoachTypes[recv_] != CoachKind::Computer) {
     const std::string& name = play_.ReturnerName;
     const int k = R(10);
     if (k <= 3) {

@@ -85,7 +85,8 @@ int DrawDefensiveLineman(ProgramState& state) {
   for (int again = 1; again <= kMaxOffenderDraws; ++again) {
     if (Draw(state, 2) != 1) break;
     const int player = DefensePlayerAt(state, place);
-    const int sacks = ValidSlot(d) && ValidPlayer(player) ? state.teamSlots.PlayerStats(1, d, player).Sacks : 0;
+    const int sacks =
+        ValidSlot(d) && ValidPlayer(player) ? state.teamSlots.PlayerStats(StatKind::RealLife, d, player).Sacks : 0;
     if (!(sacks < Draw(state, 15))) break;
     place = static_cast<int>(Draw(state, 4));
   }
@@ -319,7 +320,7 @@ void DecidePostPlayFlag(ProgramState& state) {
     if (on) {
       const int target = c.BallCarrier;
       const double q = ValidPlayer(target) && p.BaselineReceptions > 0
-                           ? t.PlayerStats(1, o, target).Receptions / p.BaselineReceptions * 5.5
+                           ? t.PlayerStats(StatKind::RealLife, o, target).Receptions / p.BaselineReceptions * 5.5
                            : 0;
       const int cover = PenaltyCoverMan(state);
       const int defence = ValidPlayer(cover) ? t.Players(d, cover).PassDefense : 0;

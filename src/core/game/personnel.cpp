@@ -48,8 +48,8 @@ void CountOffensePersonnel(ProgramState& state) {
           const int block = t.Players(side, player).RunBlock;
           const int best = t.Players(side, candidate).RunBlock;
           // On an equal rating the back who carries less is the blocker.
-          if (block > best || (block == best && t.PlayerStats(1, side, player).RushAttempts <
-                                                    t.PlayerStats(1, side, candidate).RushAttempts)) {
+          if (block > best || (block == best && t.PlayerStats(StatKind::RealLife, side, player).RushAttempts <
+                                                    t.PlayerStats(StatKind::RealLife, side, candidate).RushAttempts)) {
             candidate = player;
             candidatePlace = place;
           }

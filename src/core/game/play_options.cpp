@@ -261,10 +261,10 @@ void AssignPassCoverage(ProgramState& state) {
     const int player = OffensePlayerAt(state, i);
     f.SortedIndexes[i] = player;
     const std::string position = CountedReceiverPosition(OffensePositionOf(state, o, player), i);
-    const int receptions = ValidPlayer(player) ? t.PlayerStats(1, o, player).Receptions : 0;
+    const int receptions = ValidPlayer(player) ? t.PlayerStats(StatKind::RealLife, o, player).Receptions : 0;
     f.ReceiverCoverKeys[i] = position == "WR" ? 2000 + receptions : position == "TE" ? 1000 + receptions : receptions;
     if (i <= 5 && (position == "WR" || position == "TE" ||
-                   (ValidPlayer(player) && t.PlayerStats(1, o, player).ReceivingYards > 800)))
+                   (ValidPlayer(player) && t.PlayerStats(StatKind::RealLife, o, player).ReceivingYards > 800)))
       ++f.WideReceiverCount;
   }
   ExchangeSort(f.ReceiverCoverKeys, f.SortedIndexes, 6);

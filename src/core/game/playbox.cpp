@@ -13,9 +13,8 @@ namespace tolvane {
 
 namespace {
 
-const std::string& CoachOf(const ProgramState& state, int slot) {
-  static const std::string none;
-  return ValidSlot(slot) ? state.situation.CoachTypes[slot] : none;
+CoachKind CoachOf(const ProgramState& state, int slot) {
+  return ValidSlot(slot) ? state.situation.CoachTypes[slot] : CoachKind::Unset;
 }
 
 void DrawBoth(ProgramState& state) {
@@ -162,13 +161,15 @@ bool IsTryTwo(const Game& state) { return state.situation.TryState == "TRYTWO"; 
 bool ComputerAnswers(const ProgramState& state) {
   const Situation& s = state.situation;
   const std::string& phase = s.PlayCallMode;
-  if (IsOffensePhase(phase)) return CoachOf(state, s.OffenseSlot) == "C" || state.switches.BothOffensesComputer;
-  if (IsDefensePhase(phase)) return CoachOf(state, s.DefenseSlot) == "C" || state.switches.BothDefensesComputer;
+  if (IsOffensePhase(phase))
+    return CoachOf(state, s.OffenseSlot) == CoachKind::Computer || state.switches.BothOffensesComputer;
+  if (IsDefensePhase(phase))
+    return CoachOf(state, s.DefenseSlot) == CoachKind::Computer || state.switches.BothDefensesComputer;
   if (phase == "FIELDGOAL" || phase == "PUNT" || phase == "EXTRAPOINT" || phase == "KICKRETURN" ||
       phase == "OFFPLAYER" || phase == "EXTRAPOINTOFFPLAYER")
-    return CoachOf(state, s.OffenseSlot) == "C";
+    return CoachOf(state, s.OffenseSlot) == CoachKind::Computer;
   if (phase == "FIELDGOALRETURN" || phase == "PUNTRETURN" || phase == "KICKOFF")
-    return CoachOf(state, s.DefenseSlot) == "C";
+    return CoachOf(state, s.DefenseSlot) == CoachKind::Computer;
   return false;
 }
 
@@ -241,7 +242,8 @@ void SetPlaybox(ProgramState& state) {
   const bool instant = state.InstantComputerGame();
   if (!client)
     w.NoDisplayMode = ValidSlot(s.OffenseSlot) && ValidSlot(s.DefenseSlot) &&
-                      CoachOf(state, s.OffenseSlot) + CoachOf(state, s.DefenseSlot) == "CC" && instant;
+                      CoachOf(state, s.OffenseSlot) == CoachKind::Computer &&
+                      CoachOf(state, s.DefenseSlot) == CoachKind::Computer && instant;
 
   for (int answers = 0; answers < kMaxComputerAnswers; ++answers) {
     if (!client) {
@@ -257,7 +259,7 @@ void SetPlaybox(ProgramState& state) {
       // A zoom whose target has already passed ends here.
       if (w.ZoomTarget != "N" && s.GameSecondsLeft <= static_cast<int>(LeadingNumber(w.ZoomTarget))) {
         for (int slot = 1; slot <= 2; ++slot)
-          if (!f.SavedCoachTypes[slot].empty()) s.CoachTypes[slot] = f.SavedCoachTypes[slot];
+          if (f.SavedCoachTypes[slot] != CoachKind::Unset) s.CoachTypes[slot] = f.SavedCoachTypes[slot];
         f.GamePbpSpeed = state.setup.PbpSpeed;
         w.NoDisplayMode = false;
         w.ZoomTarget = "N";
@@ -286,7 +288,8 @@ void SetPlaybox(ProgramState& state) {
     }
     ArmPlayClock(state);
     if (!client && ValidSlot(s.OffenseSlot) && ValidSlot(s.DefenseSlot) &&
-        CoachOf(state, s.OffenseSlot) + CoachOf(state, s.DefenseSlot) == "CC" && instant)
+        CoachOf(state, s.OffenseSlot) == CoachKind::Computer &&
+        CoachOf(state, s.DefenseSlot) == CoachKind::Computer && instant)
       w.NoDisplayMode = true;
     if (Shown(state)) SetupPlayOptions(state);
     f.PlayMenu.clear();

@@ -138,7 +138,7 @@ void Punt::SetUp() {
   s_.switches.RedrawLineups = true;
   calls_.DefenseCall = "BASIC";
   // 4.
-  if (sit_.CoachTypes[recv_] == "C") ChangeReturner();
+  if (sit_.CoachTypes[recv_] == CoachKind::Computer) ChangeReturner();
   // 5.
   returner_ = t_.PuntReturners[recv_];
   play_.ReturnerName = PlayerLastName(s_, recv_, returner_);
@@ -199,7 +199,7 @@ void Punt::ChangeReturner() {
 
 // 8: a foul before the snap ends the punt.
 bool Punt::PreSnapFoul() {
-  if (sit_.CoachTypes[recv_] == "C") {
+  if (sit_.CoachTypes[recv_] == CoachKind::Computer) {
     const bool behind = sit_.ScoreBySlot[recv_] < sit_.ScoreBySlot[punt_];
     play_.PlayDecision = sit_.YardsToGoal < 6 || (sit_.QuarterClock < 300 && behind) ? "2" : "1";
   }

@@ -78,7 +78,7 @@ void CheckEndOfQuarter(ProgramState& state) {
   // 1.
   if (s.QuarterClock > 200) f.TwoMinuteClock = 120;
   if (s.Quarter == 2 && s.QuarterClock <= 0 && p.TouchdownFlag && ValidSlot(s.OffenseSlot) &&
-      s.CoachTypes[s.OffenseSlot] == "C")
+      s.CoachTypes[s.OffenseSlot] == CoachKind::Computer)
     s.QuarterClock = 1;
 
   // 2.
@@ -109,7 +109,7 @@ void CheckEndOfQuarter(ProgramState& state) {
 
     if (s.Quarter == 2 || s.Quarter == 4) {
       if (s.Quarter == 2 && w.ZoomTarget == "1") {
-        s.CoachTypes.fill("H");
+        s.CoachTypes.fill(CoachKind::Human);
         f.GamePbpSpeed = state.setup.PbpSpeed + 1;
       }
       Message(state, "End Of The Quarter.");
@@ -128,8 +128,8 @@ void CheckEndOfQuarter(ProgramState& state) {
       }
       state.calls.PlayCall = "STARTHALF";
       Message(state, "End Of The 1st Half.");
-      if (ValidSlot(f.SecondHalfChooserSlot) && s.CoachTypes[f.SecondHalfChooserSlot] == "H" && w.HostSlot == 0 &&
-          !w.InternetHost && !w.InternetClient)
+      if (ValidSlot(f.SecondHalfChooserSlot) && s.CoachTypes[f.SecondHalfChooserSlot] == CoachKind::Human &&
+          w.HostSlot == 0 && !w.InternetHost && !w.InternetClient)
         state.decisions->SecondHalfChoice(state);
       f.OffensePaces.fill(0);
       s.PlayCallMode = "KICKOFF";

@@ -221,7 +221,8 @@ void RunPlay(ProgramState& state) {
   StartValues(state);                                                                // 2
   Step(state, SetFakeKickCarrier);                                                   // 3
   RemainingStartValues(state);                                                       // 4
-  if (s.CoachTypes[s.OffenseSlot] == "C" && s.CoachTypes[s.DefenseSlot] == "H" && s.GameSecondsLeft > 120)
+  if (s.CoachTypes[s.OffenseSlot] == CoachKind::Computer && s.CoachTypes[s.DefenseSlot] == CoachKind::Human &&
+      s.GameSecondsLeft > 120)
     Step(state, AdjustComputerOffense);                                              // 5
   Step(state, CheckTrickOutcomes);                                                   // 6
   p.FumbleResult = "N";                                                              // 7

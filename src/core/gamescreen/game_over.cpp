@@ -16,8 +16,8 @@ void OpenGameOver(Game& state) {
   sw.ScheduleGame = false;
   sw.NoDisplayMode = false;
   sw.ComputerOnlyGame = false;
-  state.situation.CoachTypes[1] = "H";
-  state.situation.CoachTypes[2] = "H";
+  state.situation.CoachTypes[1] = CoachKind::Human;
+  state.situation.CoachTypes[2] = CoachKind::Human;
 }
 
 std::string PlayoffProgressMessage(const Game& state) {

@@ -413,7 +413,7 @@ std::vector<std::string> PlayAnalysisBoard::CoverageLines() {
   for (int place = 1; place <= 5; ++place) {
     const int p = OffenseAt(place);
     const PlayerRecord& r = p ? ts.Players(1, p) : blank;
-    const StatLineRecord real = p ? ts.PlayerStats(1, 1, p) : StatLineRecord{};
+    const StatLineRecord real = p ? ts.PlayerStats(StatKind::RealLife, 1, p) : StatLineRecord{};
     const int d = p ? state_->calls.CoverageAssignments[p] : 0;
     const PlayerRecord& cover = d >= 1 && d <= kMaxPlayers ? ts.Players(2, d) : blank;
     const double perCatch = real.Receptions > 0 ? static_cast<double>(real.ReceivingYards) / real.Receptions : 0;
@@ -547,7 +547,7 @@ AnalysisGrid PlayAnalysisBoard::Analyse() {
 
   const PlayOdds& odds = st.odds;
   if (c.PlayKind == 1) {  // 20
-    const StatLineRecord& real = ts.PlayerStats(1, 1, c.BallCarrier);
+    const StatLineRecord& real = ts.PlayerStats(StatKind::RealLife, 1, c.BallCarrier);
     const double average = real.RushAttempts > 0 ? static_cast<double>(real.RushYards) / real.RushAttempts : 0;
     ComputeRunExpectation(st, average, real.RushLong);
     p.PlayYards = 0;

@@ -447,7 +447,7 @@ void ActivateGame(ProgramState& state) {
   static const char* const kZoomTargets[] = {"2700", "1920", "1800", "900", "360", "120"};
   for (const char* target : kZoomTargets) {
     if (w.ZoomTarget != target || s.GameSecondsLeft <= std::stoi(target)) continue;
-    s.CoachTypes[1] = s.CoachTypes[2] = "C";
+    s.CoachTypes[1] = s.CoachTypes[2] = CoachKind::Computer;
     f.GamePbpSpeed = 0;
     w.NoDisplayMode = true;
   }

@@ -224,10 +224,10 @@ ToolReport ReleasePlayers(ProgramState& state, ToolProgress& progress) {
       SetRealLifeUsage(r);
       PlayerEntry e;
       e.Player = r;
-      e.RealLine = ts.PlayerStats(1, 1, p);
-      e.SeasonLine = ts.PlayerStats(2, 1, p);
-      e.PassSplits = ts.PassSplits(2, 1, p);
-      e.RushReceiveSplits = ts.RushReceiveSplits(2, 1, p);
+      e.RealLine = ts.PlayerStats(StatKind::RealLife, 1, p);
+      e.SeasonLine = ts.PlayerStats(StatKind::Season, 1, p);
+      e.PassSplits = ts.PassSplits(StatKind::Season, 1, p);
+      e.RushReceiveSplits = ts.RushReceiveSplits(StatKind::Season, 1, p);
       e.Extra = ts.PlayerExtras(1, p);
       e.DepthRanks = ts.DepthRanks(1, p);
       AppendEntry(agents, e);

@@ -98,10 +98,10 @@ class Narrator {
     static const PlayerRecord kNobody{};
     return ValidPlayer(slot, player) ? t.Players(slot, player) : kNobody;
   }
-  const StatLineRecord& RealLine(int slot, int player) const { return StatLine(1, slot, player); }
-  const StatLineRecord& StatLine(int kind, int slot, int player) const {
+  const StatLineRecord& RealLine(int slot, int player) const { return StatLine(StatKind::RealLife, slot, player); }
+  const StatLineRecord& StatLine(StatKind kind, int slot, int player) const {
     static const StatLineRecord kNoLine{};
-    return ValidPlayer(slot, player) && kind >= 1 && kind <= 3 ? t.PlayerStats(kind, slot, player) : kNoLine;
+    return ValidPlayer(slot, player) ? t.PlayerStats(kind, slot, player) : kNoLine;
   }
   std::string LastNameRaw(int slot, int player) const {
     return ValidPlayer(slot, player) ? t.PlayerLastNames(slot, player) : std::string();

@@ -144,7 +144,7 @@ void ShowLinesOfNewPlay(ProgramState& state, bool horizontalReplay) {
   NarrationState& n = state.narration;
   const SettingsRecord& settings = state.setup.Settings;
   const Situation& s = state.situation;
-  const bool humanCoach = s.CoachTypes[1] == "H" || s.CoachTypes[2] == "H";
+  const bool humanCoach = s.CoachTypes[1] == CoachKind::Human || s.CoachTypes[2] == CoachKind::Human;
   if (humanCoach) Wait(state, kHeaderSeconds + settings.PbpPause * kHeaderPauseStep);
 
   const bool sounds = settings.SoundEffects != 0;

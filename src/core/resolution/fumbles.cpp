@@ -352,7 +352,7 @@ void ResolveFumble(ProgramState& state) {
         default: NewLine(state, "now he lost it!"); break;
       }
       if (CreditablePlayer(state, s, X)) {
-        StatLineRecord& game = t.PlayerStats(3, s, X);
+        StatLineRecord& game = t.PlayerStats(StatKind::Game, s, X);
         game.Fumbles = static_cast<Byte>(game.Fumbles + 1);
         game.FumblesRecovered = static_cast<Byte>(game.FumblesRecovered + 1);
       }

@@ -18,11 +18,15 @@ int PlayerAtPlace(const ProgramState& state, int slot, int place) {
   return slot == state.situation.OffenseSlot ? OffensePlayerAt(state, place) : DefensePlayerAt(state, place);
 }
 
-const StatLineRecord& RealLine(const ProgramState& state, int slot, int player) { return LineOf(state, 1, slot, player); }
-const StatLineRecord& SeasonLine(const ProgramState& state, int slot, int player) {
-  return LineOf(state, 2, slot, player);
+const StatLineRecord& RealLine(const ProgramState& state, int slot, int player) {
+  return LineOf(state, StatKind::RealLife, slot, player);
 }
-const StatLineRecord& GameLine(const ProgramState& state, int slot, int player) { return LineOf(state, 3, slot, player); }
+const StatLineRecord& SeasonLine(const ProgramState& state, int slot, int player) {
+  return LineOf(state, StatKind::Season, slot, player);
+}
+const StatLineRecord& GameLine(const ProgramState& state, int slot, int player) {
+  return LineOf(state, StatKind::Game, slot, player);
+}
 
 std::string OffensePositionOf(const ProgramState& state, int slot, int player) {
   return Trim(PlayerOf(state, slot, player).OffensePosition);

@@ -109,7 +109,7 @@ std::vector<BigGameRecord> BigGamesOfGame(const Game& state, std::string_view da
     for (int p = 1; p <= count; ++p) {
       const PlayerRecord& player = t.Players(slot, p);
       if (player.TeamNumber != t.SlotTeamNumbers[slot]) continue;
-      const StatLineRecord& line = t.PlayerStats(3, slot, p);
+      const StatLineRecord& line = t.PlayerStats(StatKind::Game, slot, p);
       for (const PlayerCategory& c : kPlayerCategories) {
         if (!c.taken(line)) continue;
         BigGameRecord r;

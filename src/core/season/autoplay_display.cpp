@@ -84,9 +84,9 @@ std::vector<AutoplayGridRow> AutoplayGridRows(const League& state) {
     row.Entry = entry;
     row.Status = StatusText(state, game);
     row.Visitor = CityName(state, game.VisitorTeam);
-    row.VisitorCoach = game.VisitorCoach;
+    row.VisitorCoach = CoachKindLetter(game.VisitorCoach);
     row.Home = CityName(state, game.HomeTeam);
-    row.HomeCoach = game.HomeCoach;
+    row.HomeCoach = CoachKindLetter(game.HomeCoach);
     if (game.Status == "P" && TickerOn(state)) {
       row.Rushing = row.Receiving = row.Passing = row.Misc = kHiddenLeaderText;
     } else {

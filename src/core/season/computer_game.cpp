@@ -40,7 +40,7 @@ ComputerGameOutcome PlayComputerGame(ProgramState& state, const ComputerGameRequ
   if (state.GameRoutines() == nullptr) state.run.OwnRoutines = std::make_shared<EngineRoutines>();
   w.GameInProgress = true;
   w.GameType = request.LeagueGame ? "L" : "E";
-  state.situation.CoachTypes.fill("C");
+  state.situation.CoachTypes.fill(CoachKind::Computer);
   t.SlotTeamNumbers[1] = request.Visitor;
   t.SlotTeamNumbers[2] = request.Home;
   try {

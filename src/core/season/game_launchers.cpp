@@ -22,7 +22,7 @@ namespace {
 // chosen kind shown on the screen.
 void HumanGame(ProgramState& state, const char* gameType, bool scenario) {
   GameSwitches& sw = state.switches;
-  state.situation.CoachTypes.fill("H");
+  state.situation.CoachTypes.fill(CoachKind::Human);
   sw.GameInProgress = true;
   state.context.FormCallerMode = "GAME";
   sw.GameType = gameType;

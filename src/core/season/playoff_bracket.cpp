@@ -194,7 +194,7 @@ bool StartPlayoffGame(ProgramState& state, int game, bool keepSeasonStats) {
   // 4.-5. A new game: nothing of the game played before it (its schedule entry, its scores)
   // reaches this one.
   state.NewGame();
-  s.CoachTypes.fill("H");
+  s.CoachTypes.fill(CoachKind::Human);
   w.PlayoffGameNumber = game;
   w.PlayoffGame = true;
   w.GameInProgress = true;

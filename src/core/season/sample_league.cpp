@@ -679,7 +679,7 @@ int BuildTeam(ProgramState& state, int teamNumber, const Identity& id, const Tea
   ts.PlayerCounts[1] = static_cast<Byte>(count);
   for (int p = 1; p <= count; ++p) {
     ts.Players(1, p) = roster[static_cast<std::size_t>(p - 1)].Player;
-    ts.PlayerStats(1, 1, p) = roster[static_cast<std::size_t>(p - 1)].Line;
+    ts.PlayerStats(StatKind::RealLife, 1, p) = roster[static_cast<std::size_t>(p - 1)].Line;
     ts.PlayerExtras(1, p).TeamAbbreviation = id.abbreviation;
   }
   SplitPlayerNames(state);

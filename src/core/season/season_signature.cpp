@@ -168,8 +168,8 @@ SignatureRun RunSignatureSeason(const fs::path& programFolder, const SignatureRu
 }
 
 void PlayEngineGame(ProgramState& s) {
-  s.situation.CoachTypes[1] = "C";
-  s.situation.CoachTypes[2] = "C";
+  s.situation.CoachTypes[1] = CoachKind::Computer;
+  s.situation.CoachTypes[2] = CoachKind::Computer;
   s.switches.GameOver = false;
   s.switches.GameDoneProcessed = false;
   ResetPlayFlags(s);

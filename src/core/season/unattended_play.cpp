@@ -48,8 +48,8 @@ void QuickAutoLoadAndPlay(ProgramState& state) {
   w.NoDisplayMode = true;
   w.ScheduleGame = true;
   state.flow.GamePbpSpeed = 0;
-  state.situation.CoachTypes[1] = "C";
-  state.situation.CoachTypes[2] = "C";
+  state.situation.CoachTypes[1] = CoachKind::Computer;
+  state.situation.CoachTypes[2] = CoachKind::Computer;
   w.GameInProgress = true;
   ResetPlayFlags(state);
   state.situation.PlayCallMode = "KICKOFF";
@@ -172,8 +172,8 @@ AutoplayStep AutoplayChain::Play() {
   w.GameStarted = false;
 
   // 10-11. The stored letters stay as they are.
-  s.CoachTypes[1] = UpperCase(game.VisitorCoach);
-  s.CoachTypes[2] = UpperCase(game.HomeCoach);
+  s.CoachTypes[1] = CoachKindAnyCase(game.VisitorCoach);
+  s.CoachTypes[2] = CoachKindAnyCase(game.HomeCoach);
   w.NoDisplayMode = false;
   if (BothComputer(s) && state_.setup.ComputerGameSpeed == GameSpeed::Instant)
     w.ComputerOnlyGame = true;
@@ -285,9 +285,10 @@ bool BeginHandedOverGame(ProgramState& state) {
   w.AutoplayStalled = false;
   w.NoDisplayMode = false;
   w.ComputerOnlyGame = false;
-  const PerSlot<std::string>& coach = state.situation.CoachTypes;
-  return coach[1] == "H" || coach[2] == "H" ||
-         (coach[1] == "C" && coach[2] == "C" && state.setup.ComputerGameSpeed == GameSpeed::Regular);
+  const PerSlot<CoachKind>& coach = state.situation.CoachTypes;
+  return coach[1] == CoachKind::Human || coach[2] == CoachKind::Human ||
+         (coach[1] == CoachKind::Computer && coach[2] == CoachKind::Computer &&
+          state.setup.ComputerGameSpeed == GameSpeed::Regular);
 }
 
 AutoplayStep RunAutoplayChain(AutoplayChain& chain, ProgramState& state,

@@ -1192,7 +1192,7 @@ void GameWindow::ShowReport(const QString& title, const std::vector<std::string>
 
 void GameWindow::BoxScoreView() {
   if (AtOpeningKickoff(state_) || !CallerGuards() || PlayClockTooShort(state_)) return;
-  state_.teamSlots.StatKind = 3;
+  state_.teamSlots.ReportStatKind = StatKind::Game;
   ShowReport("Box Score", BoxScoreLines(state_), "BOXSCORE");
 }
 
