@@ -200,12 +200,12 @@ void ZeroTeamCounters(TeamMiscRecord& m, int scope) {
   ZeroScope(m.OppPossessionSeconds, scope);
 }
 
-void ClearGameTeamTotals(ProgramState& state) {
+void ClearGameTeamTotals(Game& state) {
   SlotState& ts = state.teamSlots;
   ZeroTeamCounters(ts.TeamMiscs[ts.TeamSlot], 3);
 }
 
-void SplitPlayerNames(ProgramState& state) {
+void SplitPlayerNames(Game& state) {
   SlotState& ts = state.teamSlots;
   const int slot = ts.TeamSlot;
   for (int p = 1; p <= ts.PlayerCounts[slot]; ++p) {
