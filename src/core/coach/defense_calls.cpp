@@ -520,7 +520,7 @@ void DefenseCall::Run() {
 
 }  // namespace
 
-void SetDefenseSituationClasses(const ProgramState& state, DefenseCallWork& work) {
+void SetDefenseSituationClasses(const Game& state, DefenseCallWork& work) {
   const Situation& sit = state.situation;
   work.situationIndex = SituationIndexOf(DownClass(sit.Down), ToGoClass(sit.YardsToGo), FieldZone(sit.YardsToGoal));
   // The offence's margin; a runaway score either way reads as the last class.

@@ -23,7 +23,7 @@ struct DefenseCallWork {
 void CallDefensePlay(ProgramState& state);
 
 // The situation classes the defensive program is read by.
-void SetDefenseSituationClasses(const ProgramState& state, DefenseCallWork& work);
+void SetDefenseSituationClasses(const Game& state, DefenseCallWork& work);
 
 // Pass platoons (Nickel, Dime, Quarter) and run platoons (Run 1, Run 2) of the defence.
 constexpr bool IsPassPlatoon(int platoon) { return platoon >= 3 && platoon <= 5; }

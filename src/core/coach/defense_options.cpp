@@ -39,7 +39,7 @@ struct Runner {
   StatLineRecord game;
 };
 
-Runner RunnerOf(const ProgramState& state, int player) {
+Runner RunnerOf(const Game& state, int player) {
   const int off = state.situation.OffenseSlot;
   return Runner{player, Trim(PlayerOf(state, off, player).OffensePosition), LineOf(state, 1, off, player),
                 LineOf(state, 2, off, player), LineOf(state, 3, off, player)};
@@ -461,7 +461,7 @@ void SetDefenseStyle(ProgramState& state, const DefenseCallWork& work) {
   }
 }
 
-void PullDepthNearGoal(ProgramState& state) {
+void PullDepthNearGoal(Game& state) {
   std::string& depth = state.calls.CoverageDepth;
   const int toGoal = state.situation.YardsToGoal;
   if (depth == "DEEP" && toGoal < 11) depth = "NORMAL";

@@ -14,7 +14,7 @@ void SetCoverageDepth(ProgramState& state, const DefenseCallWork& work);
 void SetLineSlant(ProgramState& state, const DefenseCallWork& work);
 void ChooseBlitzers(ProgramState& state, const DefenseCallWork& work);
 void SetDefenseStyle(ProgramState& state, const DefenseCallWork& work);
-void PullDepthNearGoal(ProgramState& state);
+void PullDepthNearGoal(Game& state);
 
 // The most passes the blitz step makes looking for blitzers before it settles for the
 // marks it has (a platoon of linemen offers nobody).

@@ -34,7 +34,7 @@ bool IsCoachRunWord(const std::string& call) {
   return false;
 }
 
-void SetOffenseSituationClasses(const ProgramState& state, OffenseCallWork& work) {
+void SetOffenseSituationClasses(const Game& state, OffenseCallWork& work) {
   const Situation& sit = state.situation;
   // A negative distance (a penalty marched past the marker) counts as inches to go.
   const int toGo = std::max(sit.YardsToGo, 0);
@@ -48,10 +48,10 @@ void SetOffenseSituationClasses(const ProgramState& state, OffenseCallWork& work
   work.specialIndex = SpecialIndexOf(timeClass, scoreClass);
 }
 
-void ChooseOffensePlatoon(ProgramState& state, const OffenseCallWork& work) {
+void ChooseOffensePlatoon(Game& state, Random& rng, const OffenseCallWork& work) {
   Situation& sit = state.situation;
   const CoachProgramRecord& program = state.teamSlots.CoachPrograms[sit.OffenseSlot];
-  auto rnd = [&](long n) { return static_cast<int>(state.RandomNumber(n)); };
+  auto rnd = [&](long n) { return static_cast<int>(rng.RandomNumber(n)); };
   int platoon = sit.OffenseLineupNumber;
 
   const int special = program.OffenseSpecialPlatoons[work.specialIndex];
@@ -83,12 +83,12 @@ void ChooseOffensePlatoon(ProgramState& state, const OffenseCallWork& work) {
   sit.OffenseLineupNumber = platoon;
 }
 
-double RunShare(ProgramState& state, const OffenseCallWork& work) {
+double RunShare(Game& state, Random& rng, const OffenseCallWork& work) {
   const Situation& sit = state.situation;
   const int off = sit.OffenseSlot;
   const int def = sit.DefenseSlot;
   const CoachProgramRecord& program = state.teamSlots.CoachPrograms[off];
-  auto rnd = [&](long n) { return static_cast<int>(state.RandomNumber(n)); };
+  auto rnd = [&](long n) { return static_cast<int>(rng.RandomNumber(n)); };
   const int s = work.situationIndex;
   const int year = work.seasonYear;
   const int margin = sit.ScoreMargin;
@@ -300,7 +300,7 @@ void CallOffensePlay(ProgramState& state) {
   state.flow.HalfSecondsLeft = sit.Quarter == 2 ? sit.QuarterClock : 901;
 
   // 5, 6.
-  SetAudibles(state);
+  SetAudibles(state, state.rng);
   SetOffensePace(state);
 
   // 7.
@@ -308,7 +308,7 @@ void CallOffensePlay(ProgramState& state) {
   calls.StrongSide = rnd(2) == 1 ? "L" : "R";
 
   // 8.
-  DrawRunWords(state, work);
+  DrawRunWords(state.rng, work);
 
   // 9, 10. Punt, field goal or a play from scrimmage.
   DecideKicks(state, work);
@@ -319,10 +319,10 @@ void CallOffensePlay(ProgramState& state) {
 
   // 11. The situation and the platoon for it.
   SetOffenseSituationClasses(state, work);
-  ChooseOffensePlatoon(state, work);
+  ChooseOffensePlatoon(state, state.rng, work);
 
   // 12, 13.
-  ChooseSpecialFormation(state, work);
+  ChooseSpecialFormation(state, state.rng, work);
   if (!state.switches.HurryUpRequested) RestCheck(state, work);
 
   // 14. The computer coach never splits a back wide.
@@ -330,14 +330,14 @@ void CallOffensePlay(ProgramState& state) {
   calls.RbWideFlags[2] = 0;
 
   // 15, 16. Run or pass.
-  work.runShare = RunShare(state, work);
+  work.runShare = RunShare(state, state.rng, work);
   if (RoundHalfEven(work.runShare) < rnd(100))
     CallPass(state, work);
   else
     CallRun(state, work);
 
   // 17.
-  EndOffenseCall(state, work);
+  EndOffenseCall(state, state.rng, work);
 }
 
 }  // namespace tolvane

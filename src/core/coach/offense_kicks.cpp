@@ -264,7 +264,7 @@ void KickDecision::AnyDown() {
 
 }  // namespace
 
-void SetOffensePace(ProgramState& state) {
+void SetOffensePace(Game& state) {
   const Situation& sit = state.situation;
   const int m = sit.ScoreMargin;
   const int clock = sit.QuarterClock;
@@ -331,7 +331,7 @@ void DecideKicks(ProgramState& state, OffenseCallWork& work) {
   decision.Run();
 }
 
-void EndKickCall(ProgramState& state) {
+void EndKickCall(Game& state) {
   Calls& calls = state.calls;
   if (calls.PlayCall == kPunt) {
     state.situation.PlayCallMode = "PUNTRETURN";
@@ -343,14 +343,14 @@ void EndKickCall(ProgramState& state) {
   if (!state.switches.NoDisplayMode) calls.PlayKind = 4;
 }
 
-void EndOffenseCall(ProgramState& state, OffenseCallWork& work) {
+void EndOffenseCall(Game& state, Random& rng, OffenseCallWork& work) {
   Situation& sit = state.situation;
   Calls& calls = state.calls;
   GameSwitches& sw = state.switches;
   const int off = sit.OffenseSlot;
   const int def = sit.DefenseSlot;
   const CoachProgramRecord& program = state.teamSlots.CoachPrograms[off];
-  auto rnd = [&](long n) { return static_cast<int>(state.RandomNumber(n)); };
+  auto rnd = [&](long n) { return static_cast<int>(rng.RandomNumber(n)); };
   const int m = sit.ScoreMargin;
   const int gameLeft = sit.GameSecondsLeft;
   const int halfLeft = state.flow.HalfSecondsLeft;
@@ -450,7 +450,7 @@ void EndOffenseCall(ProgramState& state, OffenseCallWork& work) {
       calls.PlayKind = 2;
       calls.Passer = OffensePlayerAt(state, 6);
       calls.RunCounterOption = false;
-      ChoosePassTarget(state, work);
+      ChoosePassTarget(state, rng, work);
     }
   }
   // 19.

@@ -209,18 +209,18 @@ void PassCall::Run() {
   CallDepth(DrawDepth());
   Overrides();
   ChoosePasser();
-  ChoosePassTarget(state_, work_);
+  ChoosePassTarget(state_, state_.rng, work_);
   SetOptions();
 }
 
 }  // namespace
 
-void ChoosePassTarget(ProgramState& state, const OffenseCallWork& work) {
+void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work) {
   const Situation& sit = state.situation;
   Calls& calls = state.calls;
   const SlotState& ts = state.teamSlots;
   const int off = sit.OffenseSlot;
-  auto rnd = [&](long n) { return static_cast<int>(state.RandomNumber(n)); };
+  auto rnd = [&](long n) { return static_cast<int>(rng.RandomNumber(n)); };
   const bool exhibition = state.switches.GameType == "E";
   const std::string& call = calls.PlayCall;
 

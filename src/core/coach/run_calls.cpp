@@ -203,15 +203,15 @@ void RunCall::Run() {
 
 }  // namespace
 
-void DrawRunWords(ProgramState& state, OffenseCallWork& work) {
-  const int inside = static_cast<int>(state.RandomNumber(10));
+void DrawRunWords(Random& rng, OffenseCallWork& work) {
+  const int inside = static_cast<int>(rng.RandomNumber(10));
   work.insideWord = inside <= 2 ? "TRAP" : inside <= 6 ? "OFFTACKLE" : "DIVE";
-  const int outside = static_cast<int>(state.RandomNumber(10));
+  const int outside = static_cast<int>(rng.RandomNumber(10));
   if (outside <= 4) {
     work.outsideWord = "PITCH";
   } else {
     work.outsideWord = "SWEEP";
-    const int stretch = static_cast<int>(state.RandomNumber(5));
+    const int stretch = static_cast<int>(rng.RandomNumber(5));
     if (work.seasonYear > 2000 && stretch == 1) work.outsideWord = "STRETCH";
   }
 }

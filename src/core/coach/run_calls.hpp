@@ -9,7 +9,7 @@ namespace tolvane {
 
 // The inside word ("TRAP", "OFFTACKLE", "DIVE") and the outside word ("PITCH", "SWEEP",
 // "STRETCH") of this call; drawn on every call, run or not.
-void DrawRunWords(ProgramState& state, OffenseCallWork& work);
+void DrawRunWords(Random& rng, OffenseCallWork& work);
 
 // Sets PlayCall (a run word), BallCarrier and, for a draw, the shotgun.
 void CallRun(ProgramState& state, OffenseCallWork& work);
