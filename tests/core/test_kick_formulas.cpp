@@ -131,7 +131,7 @@ TEST_F(KickFormulasTest, BadSnapsAndHolds) {
     // The try after a touchdown is a point more forgiving.
     s.rng.ScriptNumber(1, 1000);
     s.rng.ScriptNumber(c.risk, 100);
-    EXPECT_EQ(KickExtraPoint(s, 0.95), "G");
+    EXPECT_EQ(KickExtraPoint(s, s.rng, 0.95), "G");
     EXPECT_EQ(s.lastPlay.PlayDecision, "G");
     EXPECT_EQ(s.rng.ScriptedLeft(), 0u);
   }
@@ -142,7 +142,7 @@ TEST_F(KickFormulasTest, TryKickerWithoutAttemptsKicksAtSeventyPercent) {
     s.rng.ScriptNumber(x, 1000);
     s.rng.ScriptNumber(2, 3);  // a miss not blocked
     s.rng.ScriptNumber(100, 100);
-    EXPECT_EQ(KickExtraPoint(s, 0), result);
+    EXPECT_EQ(KickExtraPoint(s, s.rng, 0), result);
     s.rng.ClearScript();
   }
 }
@@ -165,7 +165,7 @@ TEST_F(KickFormulasTest, SackNearTheOwnGoalLine) {
     s.situation.YardsToGoal = c.yardsToGoal;
     s.lastPlay.SafetyFlag = false;
     for (const auto& [k, n] : c.draws) s.rng.ScriptNumber(k, n);
-    EXPECT_EQ(ComputeSackLoss(s, "MEDIUM"), c.loss);
+    EXPECT_EQ(ComputeSackLoss(s, s.rng, "MEDIUM"), c.loss);
     EXPECT_EQ(s.lastPlay.SafetyFlag, c.safety);
     EXPECT_EQ(s.rng.ScriptedLeft(), 0u);
   }
@@ -176,7 +176,7 @@ TEST_F(KickFormulasTest, SackNearTheOwnGoalLine) {
   s.rng.ScriptNumber(1, 100);
   s.rng.ScriptNumber(15, 15);
   s.rng.ScriptNumber(15, 15);
-  EXPECT_EQ(ComputeSackLoss(s, "BOMB"), -30);
+  EXPECT_EQ(ComputeSackLoss(s, s.rng, "BOMB"), -30);
 }
 
 TEST_F(KickFormulasTest, DeepPuntAtTheGoalLineIsPulledBackOrCarriesIntoTheEndZone) {
@@ -230,7 +230,7 @@ TEST_F(KickFormulasTest, KickoffDistance) {
     s.rng.ScriptNumber(g, 10);
     s.rng.ScriptNumber(h, 10);
     if (h < 8) s.rng.ScriptNumber(10, 15);
-    const int distance = ComputeKickoffDistance(s, 66);
+    const int distance = ComputeKickoffDistance(s, s.rng, 66);
     EXPECT_EQ(s.rng.ScriptedLeft(), 0u);
     return distance;
   };
@@ -247,7 +247,7 @@ TEST_F(KickFormulasTest, KickoffDistance) {
   s.rng.ScriptNumber(2, 6);
   s.rng.ScriptNumber(1, 10);
   s.rng.ScriptNumber(1, 10);
-  EXPECT_EQ(ComputeKickoffDistance(s, 66), 61);
+  EXPECT_EQ(ComputeKickoffDistance(s, s.rng, 66), 61);
   EXPECT_EQ(s.rng.ScriptedLeft(), 0u);
 }
 

@@ -284,7 +284,7 @@ TEST_F(OffenseCalls, TargetOfAReceiverWithCatchesAndNoGames) {
     s.calls.PlayCall = "SHORT";
     s.calls.Passer = OffensePlayer(6);
     s.calls.BallCarrier = 0;
-    ChoosePassTarget(s, work);
+    ChoosePassTarget(s, s.rng, work);
     bool atPlace = false;
     for (int place = 1; place <= 5; ++place) atPlace = atPlace || s.calls.BallCarrier == OffensePlayer(place);
     EXPECT_TRUE(atPlace) << "seed " << seed;
@@ -301,7 +301,7 @@ TEST_F(OffenseCalls, AHalfbackPasserIsNeverHisOwnTarget) {
     s.rng.Seed(static_cast<std::uint64_t>(seed));
     s.calls.PlayCall = "RBPASS";
     s.calls.Passer = OffensePlayer(1);
-    ChoosePassTarget(s, work);
+    ChoosePassTarget(s, s.rng, work);
     EXPECT_NE(s.calls.BallCarrier, OffensePlayer(1)) << "seed " << seed;
     EXPECT_NE(s.calls.BallCarrier, 0) << "seed " << seed;
   }

@@ -202,7 +202,7 @@ TEST_F(PassOutcomeTest, InterceptionByADefenderFarAheadOfHisPaceComesBackIncompl
 TEST_F(PassOutcomeTest, DrawThatFindsNoOutcomeEndsIncomplete) {
   PassWeights nothing;  // every weight 0: no test can pass
   std::string call = "MEDIUM";
-  EXPECT_EQ(DrawPassOutcome(s, nothing, call), "X");
+  EXPECT_EQ(DrawPassOutcome(s, s.rng, nothing, call), "X");
   EXPECT_EQ(s.lastPlay.PlayYards, 0);
 }
 

@@ -116,7 +116,7 @@ struct CalibrationTest : ::testing::Test, test::FormulaFixture {
       s.calls.PlayCall = thrown;
       if (outcome == "C") {
         const double perCatch = static_cast<double>(real.PassYards) / real.PassCompletions + 0.13 * (30 - figure);
-        gained = ComputePassGain(s, perCatch, Real(1, target).ReceivingLong);
+        gained = ComputePassGain(s, s.rng, perCatch, Real(1, target).ReceivingLong);
       }
       if (outcome != "S") break;
       s.calls.BallCarrier = s.calls.BallCarrier == Off(1) ? Off(5) : Off(1);

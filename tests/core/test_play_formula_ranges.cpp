@@ -107,12 +107,12 @@ TEST_F(FormulaRangesTest, PassesRunsKicksAndReturnsStayInRange) {
     s.lastPlay.PassOutcome = outcome;
     if (outcome == "C") {
       s.lastPlay.TouchdownFlag = false;
-      const int gain = ComputePassGain(s, 11.8, 40);
+      const int gain = ComputePassGain(s, s.rng, 11.8, 40);
       EXPECT_GE(gain, -3);
       EXPECT_LE(gain, ytg);
       FindTackler(s);
     } else if (outcome == "K") {
-      const int loss = ComputeSackLoss(s, call);
+      const int loss = ComputeSackLoss(s, s.rng, call);
       EXPECT_LT(loss, 0);
       EXPECT_GE(loss, ytg - 100);
       FindSacker(s);
@@ -121,7 +121,7 @@ TEST_F(FormulaRangesTest, PassesRunsKicksAndReturnsStayInRange) {
       FindInterceptor(s);
       if (Real(2, s.lastPlay.Interceptor).Interceptions > 0) {
         double average = 10;
-        const int back = ComputeInterceptionReturn(s, average);
+        const int back = ComputeInterceptionReturn(s, s.rng, average);
         EXPECT_GE(back, 0);
         EXPECT_LE(back, s.lastPlay.InterceptionSpot - ytg + 100);
       }

@@ -151,7 +151,7 @@ TEST_F(ReturnsTest, InterceptionInTheEndZoneIsUsuallyDowned) {
       s.lastPlay.TouchdownFlag = false;
       const StatLineRecord& r = Real(2, interceptor);
       double average = static_cast<double>(r.InterceptionYards) / r.Interceptions;
-      const int yards = ComputeInterceptionReturn(s, average);
+      const int yards = ComputeInterceptionReturn(s, s.rng, average);
       EXPECT_GE(yards, 0);
       EXPECT_LE(yards, spot - 10 + 100);
       EXPECT_EQ(s.lastPlay.TouchdownFlag, yards == spot - 10 + 100);

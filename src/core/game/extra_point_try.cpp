@@ -123,7 +123,7 @@ void ExtraPointTry::Attempt() {
     const StatLineRecord& real = resolution::RealLine(s_, off_, kicker_);
     const double rate =
         real.ExtraPointAttempts > 0 ? static_cast<double>(real.ExtraPointsMade) / real.ExtraPointAttempts : 0.0;
-    sit_.TryState = KickExtraPoint(s_, rate);
+    sit_.TryState = KickExtraPoint(s_, s_.rng, rate);
   } else if (calls_.PlayKind == 1) {
     TwoPointRun();
   } else {
@@ -159,7 +159,7 @@ void ExtraPointTry::TwoPointPass() {
     play_.PlayYards = -7;
     FindSacker(s_);
   } else if (play_.PassOutcome == "C" || play_.PassOutcome == "S") {
-    play_.PlayYards = ComputePassGain(s_, 10, 10);
+    play_.PlayYards = ComputePassGain(s_, s_.rng, 10, 10);
   } else {
     play_.PlayYards = 0;
   }

@@ -278,7 +278,7 @@ void Kickoff::RegularKick() {
     base = std::max(kicker.KickoffDistance + 2.0, 45.0);
   else
     base = std::max(kicker.KickoffDistance - 7.0, 40.0);
-  play_.KickoffDistance = ComputeKickoffDistance(s_, base);
+  play_.KickoffDistance = ComputeKickoffDistance(s_, s_.rng, base);
   if (Call() == "KICKSQUIB") play_.KickoffDistance -= R(20) + 5;
   // 16-18.
   ChooseReturner();

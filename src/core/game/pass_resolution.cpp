@@ -90,7 +90,7 @@ void InterceptionDetails(ProgramState& state) {
   p.InterceptionReturnYards = 0;
   if (real.Interceptions > 0) {
     double average = static_cast<double>(real.InterceptionYards) / real.Interceptions;
-    p.InterceptionReturnYards = ComputeInterceptionReturn(state, average);
+    p.InterceptionReturnYards = ComputeInterceptionReturn(state, state.rng, average);
   }
   if (p.InterceptionSpot - s.YardsToGoal >= p.InterceptionReturnYards) p.InterceptionReturnYards = 0;
 
@@ -348,7 +348,7 @@ void ResolvePass(ProgramState& state) {
     const std::string outcome = p.PassOutcome;
 
     if (outcome == "K") {
-      p.PlayYards = ComputeSackLoss(state, c.PlayCall);
+      p.PlayYards = ComputeSackLoss(state, state.rng, c.PlayCall);
       FindSacker(state);
       if (state.RandomNumber(100) < 99) p.PassRushPressure = true;
     } else if (outcome == "X") {
@@ -362,7 +362,7 @@ void ResolvePass(ProgramState& state) {
       const double perCatch =
           (passer.PassCompletions > 0 ? static_cast<double>(passer.PassYards) / passer.PassCompletions : 7.0) +
           coverage.yards;
-      p.PlayYards = ComputePassGain(state, perCatch, rs::RealLine(state, o, c.BallCarrier).ReceivingLong);
+      p.PlayYards = ComputePassGain(state, state.rng, perCatch, rs::RealLine(state, o, c.BallCarrier).ReceivingLong);
       p.Tackler = FindTackler(state);
       const long r = state.RandomNumber(100);
       if (c.PlayCall == "SHORT") p.PassRushPressure = p.PassRushPressure || r == 1;

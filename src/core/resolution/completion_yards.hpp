@@ -11,6 +11,6 @@ struct ProgramState;
 // Returns the gain (at least -3, at most YardsToGoal) and leaves it in FormulaYards with
 // AirYards, YardsAfterCatch, PassMeanGain and, on a score, TouchdownFlag. `longGain` is
 // the caller's long gain; the long gain used comes from both players' real-life longs.
-int ComputePassGain(ProgramState& state, double m, double longGain);
+int ComputePassGain(Game& state, Random& rng, double m, double longGain);
 
 }  // namespace tolvane

@@ -26,17 +26,17 @@ void RewriteLine(ProgramState& state, const std::string& text) {
 }
 
 // The play's wording of a narration phrase, or its default wording.
-std::string PlayPhrase(const ProgramState& state, int phrase, const char* fallback) {
+std::string PlayPhrase(const Game& state, int phrase, const char* fallback) {
   const std::string wording = TrimRight(state.narration.PlayPhrases[phrase]);
   return wording.empty() ? fallback : wording;
 }
 
-std::string ShortNameOf(const ProgramState& state, int slot, int player) {
+std::string ShortNameOf(const Game& state, int slot, int player) {
   return Trim(PlayerOf(state, slot, player).ShortName);
 }
 
 // A player of a side who may be credited with the recovery, else 0.
-int Creditable(const ProgramState& state, int slot, int player) {
+int Creditable(const Game& state, int slot, int player) {
   return CreditablePlayer(state, slot, player) ? player : 0;
 }
 

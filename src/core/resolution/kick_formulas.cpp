@@ -11,7 +11,7 @@ using namespace resolution;
 
 namespace {
 
-bool CollegeTeam(const ProgramState& state, int slot) { return state.teamSlots.SlotTeams[slot].TeamKind == "C"; }
+bool CollegeTeam(const Game& state, int slot) { return state.teamSlots.SlotTeams[slot].TeamKind == "C"; }
 
 }  // namespace
 
@@ -29,7 +29,7 @@ int SpecialTeamsUsagePenalty(const ProgramState& state, int slot, int player, St
   return 0;
 }
 
-int SnapAndHoldRisk(const ProgramState& state, bool snapperOnly) {
+int SnapAndHoldRisk(const Game& state, bool snapperOnly) {
   const int slot = state.situation.OffenseSlot;
   const bool specialists = TeamBaseYear(state, slot) > 2001;
   int r = 0;
@@ -64,13 +64,13 @@ int SnapAndHoldRisk(const ProgramState& state, bool snapperOnly) {
   return std::clamp(r, 1, 15);  // 7
 }
 
-int ComputeKickoffDistance(ProgramState& state, double B) {
+int ComputeKickoffDistance(Game& state, Random& rng, double B) {
   const Situation& sit = state.situation;
   const int receiving = sit.OffenseSlot;
   const int kicking = sit.DefenseSlot;
   const int receivingYear = TeamBaseYear(state, receiving);
   const int kickingYear = TeamBaseYear(state, kicking);
-  if (sit.QuarterClock > 880) state.rng.SeedFromClock();  // 1
+  if (sit.QuarterClock > 880) rng.SeedFromClock();  // 1
   if (state.flow.KickoffLine < 35 && receivingYear <= 2000) B += 2;  // 2
   B = std::max(B, 50.0);  // 3
   if (kickingYear == 1965) B -= 5;  // 4
@@ -79,16 +79,16 @@ int ComputeKickoffDistance(ProgramState& state, double B) {
   if (CollegeTeam(state, kicking)) B -= 6;
   ByPlay(state.odds.KickoffDistanceByPlay, OddsPlay(state)) = B;  // 5
   ByPlay(state.odds.PlayKindByPlay, OddsPlay(state)) = 5;
-  const long c = state.RandomNumber(7);  // 6: early-era boost
-  const long d = state.RandomNumber(3);
+  const long c = rng.RandomNumber(7);  // 6: early-era boost
+  const long d = rng.RandomNumber(3);
   if (receivingYear < 1928 + c && d == 1) B += 10;
-  const long e = state.RandomNumber(100);  // 7: spread
+  const long e = rng.RandomNumber(100);  // 7: spread
   const long f = e <= 2 ? 15 : e <= 10 ? 9 : 6;
-  double D = B + state.RandomNumber(f);
-  D -= state.RandomNumber(f);
-  const long g = state.RandomNumber(10);  // 8: booming kick
-  const long h = state.RandomNumber(10);
-  if (!CollegeTeam(state, kicking) && kickingYear > 2001 && h < 8 && B > g + 60) D = B + state.RandomNumber(15);
+  double D = B + rng.RandomNumber(f);
+  D -= rng.RandomNumber(f);
+  const long g = rng.RandomNumber(10);  // 8: booming kick
+  const long h = rng.RandomNumber(10);
+  if (!CollegeTeam(state, kicking) && kickingYear > 2001 && h < 8 && B > g + 60) D = B + rng.RandomNumber(15);
   return static_cast<int>(RoundHalfEven(D));  // 9
 }
 
@@ -221,7 +221,7 @@ std::string KickFieldGoal(ProgramState& state, double p, double q) {
   return result;
 }
 
-std::string KickExtraPoint(ProgramState& state, double p) {
+std::string KickExtraPoint(Game& state, Random& rng, double p) {
   LastPlay& play = state.lastPlay;
   const int r = SnapAndHoldRisk(state);  // 1
   p -= 0.02 * (r - 1);
@@ -229,25 +229,25 @@ std::string KickExtraPoint(ProgramState& state, double p) {
   if (p >= 1) p = 0.999;  // 2
   if (p < 0.7) p = 0.7;
   std::string result = "M";  // 3
-  if (state.RandomNumber(1000) <= Int(p * 1000 + 0.5)) result = "G";
-  else if (state.RandomNumber(3) == 1) result = "BK";
-  if (state.RandomNumber(100) < r) result = "F";  // 4
+  if (rng.RandomNumber(1000) <= Int(p * 1000 + 0.5)) result = "G";
+  else if (rng.RandomNumber(3) == 1) result = "BK";
+  if (rng.RandomNumber(100) < r) result = "F";  // 4
   play.PlayDecision = result;  // 5
   return result;
 }
 
-int ComputeSackLoss(ProgramState& state, const std::string& call) {
+int ComputeSackLoss(Game& state, Random& rng, const std::string& call) {
   const int ytg = state.situation.YardsToGoal;
   long loss = 0;  // 1
   if (call == "SHORT") {
-    loss = -(state.RandomNumber(4) + state.RandomNumber(4));
+    loss = -(rng.RandomNumber(4) + rng.RandomNumber(4));
   } else if (call == "LONG" || call == "BOMB" || call == "SCREEN") {
-    loss = -(state.RandomNumber(7) + state.RandomNumber(7));
-    if (state.RandomNumber(100) == 1) loss = -(state.RandomNumber(15) + state.RandomNumber(15));
+    loss = -(rng.RandomNumber(7) + rng.RandomNumber(7));
+    if (rng.RandomNumber(100) == 1) loss = -(rng.RandomNumber(15) + rng.RandomNumber(15));
   } else {
-    loss = -(state.RandomNumber(6) + state.RandomNumber(6));
+    loss = -(rng.RandomNumber(6) + rng.RandomNumber(6));
   }
-  if (ytg < 99 && ytg - loss >= 100 && state.RandomNumber(10) <= 9) loss = ytg - 99;  // 2: down at the 1
+  if (ytg < 99 && ytg - loss >= 100 && rng.RandomNumber(10) <= 9) loss = ytg - 99;  // 2: down at the 1
   if (ytg - loss >= 100) {  // 3
     loss = ytg - 100;
     state.lastPlay.SafetyFlag = true;

@@ -20,11 +20,11 @@ int SpecialTeamsUsagePenalty(const ProgramState& state, int slot, int player, St
 
 // The risk of a bad snap or hold of the kicking team (OffenseSlot), 1..15: 1 with a true
 // holder and a true long snapper. `snapperOnly` leaves the holder out (the punt).
-int SnapAndHoldRisk(const ProgramState& state, bool snapperOnly = false);
+int SnapAndHoldRisk(const Game& state, bool snapperOnly = false);
 
 // Yards a kickoff travels from `base` (the kicker's distance as the kickoff play adjusted
 // it). Records the base in the odds and reseeds the generator in a period's first seconds.
-int ComputeKickoffDistance(ProgramState& state, double base);
+int ComputeKickoffDistance(Game& state, Random& rng, double base);
 
 // Yards a punt travels from the punter's average (PlayCall "PUNTDEEP" or
 // "PUNTSIDELINE"); 0..YardsToGoal, also left in FormulaYards.
@@ -35,9 +35,9 @@ int ComputePuntDistance(ProgramState& state, double average);
 std::string KickFieldGoal(ProgramState& state, double rate, double range);
 
 // A kicked try after a touchdown: "G", "M", "BK" or "F"; also left in PlayDecision.
-std::string KickExtraPoint(ProgramState& state, double rate);
+std::string KickExtraPoint(Game& state, Random& rng, double rate);
 
 // Yards lost on a sack (negative); a sack in the end zone sets SafetyFlag.
-int ComputeSackLoss(ProgramState& state, const std::string& call);
+int ComputeSackLoss(Game& state, Random& rng, const std::string& call);
 
 }  // namespace tolvane

@@ -163,7 +163,7 @@ PassWeights BuildPassWeights(ProgramState& state, double attempts, double comple
 // the passer's game and the league, and draws the outcome letter. A dump-off turns `call`
 // into "SECONDARY". Sets AirYards; an interception by a defender far ahead of his pace
 // may come back as an incompletion.
-std::string DrawPassOutcome(ProgramState& state, PassWeights& weights, std::string& call);
+std::string DrawPassOutcome(Game& state, Random& rng, PassWeights& weights, std::string& call);
 
 // Both halves: the outcome letter of the pass play. Callers pass state.calls.PlayCall as
 // `call`.

@@ -23,7 +23,7 @@ void FillMissingLongest(double& a, double& t, double& L) {
 
 // Half a yard for each of the covering team's two special-teams players who is not a
 // true gunner (seasons in which gunners exist).
-double GunnerGap(const ProgramState& state, int coveringSlot) {
+double GunnerGap(const Game& state, int coveringSlot) {
   if (TeamBaseYear(state, coveringSlot) <= 2001) return 0;
   double gap = 0;
   for (int k = 1; k <= 2; ++k) {
@@ -33,7 +33,7 @@ double GunnerGap(const ProgramState& state, int coveringSlot) {
   return gap;
 }
 
-long DrawWhole(ProgramState& state, double n) { return state.RandomNumber(static_cast<long>(Int(n))); }
+long DrawWhole(Random& rng, double n) { return rng.RandomNumber(static_cast<long>(Int(n))); }
 
 }  // namespace
 
@@ -100,7 +100,7 @@ int ComputeKickoffReturn(ProgramState& state, double a, double n, double t, doub
   ByPlay(state.odds.KickReturnAverageByPlay, OddsPlay(state)) = a;  // 9
   const double B = n == t ? 0 : (n * a - 100 * t) / (n - t);  // 10: touchdown returns counted as 100 yards
   double D = 0;  // 11: the touchdown draw, then the bands
-  if (t >= DrawWhole(state, n)) {
+  if (t >= DrawWhole(state.rng, n)) {
     D = ytg;
   } else {
     const long k = state.RandomNumber(100);
@@ -199,7 +199,7 @@ int ComputePuntReturn(ProgramState& state, double& a, double n, double t, double
   ByPlay(state.odds.PuntReturnAverageByPlay, OddsPlay(state)) = a;
   ByPlay(state.odds.PlayKindByPlay, OddsPlay(state)) = 3;
   double c = 0;  // 11
-  if (t >= DrawWhole(state, n)) {
+  if (t >= DrawWhole(state.rng, n)) {
     c = 99;
   } else {
     const long k = state.RandomNumber(100);
@@ -229,7 +229,7 @@ int ComputePuntReturn(ProgramState& state, double& a, double n, double t, double
   return static_cast<int>(yards);
 }
 
-int ComputeInterceptionReturn(ProgramState& state, double& a) {
+int ComputeInterceptionReturn(Game& state, Random& rng, double& a) {
   const Situation& sit = state.situation;
   LastPlay& play = state.lastPlay;
   const int slot = sit.DefenseSlot;
@@ -244,66 +244,66 @@ int ComputeInterceptionReturn(ProgramState& state, double& a) {
   double t = realTouchdowns;
   double L = real.InterceptionLong;
   const int year = TeamBaseYear(state, slot);
-  auto U = [&state] { return state.rng.Uniform(); };
+  auto U = [&state] { return rng.Uniform(); };
 
   a *= 1.55;  // 1
   if (year == 1965) a -= 2;
-  if (state.calls.PassRoute == "SIDE" && state.RandomNumber(3) == 1) a += 25;  // 2
-  if (n <= 3 && state.RandomNumber(5) < 5) n = 3;  // 3
-  if (state.RandomNumber(7) < 7 && usedTouchdowns >= t) {  // 4
+  if (state.calls.PassRoute == "SIDE" && rng.RandomNumber(3) == 1) a += 25;  // 2
+  if (n <= 3 && rng.RandomNumber(5) < 5) n = 3;  // 3
+  if (rng.RandomNumber(7) < 7 && usedTouchdowns >= t) {  // 4
     t = 0;
     n += 2;
   }
   {  // 5: early season
     const TeamRecord& team = state.teamSlots.SlotTeams[slot];
-    if (state.RandomNumber(8) + 3 >= team.Wins + team.Losses) n += state.RandomNumber(2);
+    if (rng.RandomNumber(8) + 3 >= team.Wins + team.Losses) n += rng.RandomNumber(2);
   }
   t = std::max(t, 1.0);  // 6
-  if (state.RandomNumber(10) < 10 && usedInterceptions >= real.Interceptions) {  // 7
+  if (rng.RandomNumber(10) < 10 && usedInterceptions >= real.Interceptions) {  // 7
     L = L * U() * U();
     a *= U();
   }
-  if (state.RandomNumber(10) < 10 && usedTouchdowns >= realTouchdowns) {
+  if (rng.RandomNumber(10) < 10 && usedTouchdowns >= realTouchdowns) {
     L = L * U() * U();
     a *= U();
   }
-  if (state.calls.PlayCall == "FAKEPASS") a = state.RandomNumber(5);  // 8: the punter's pass
+  if (state.calls.PlayCall == "FAKEPASS") a = rng.RandomNumber(5);  // 8: the punter's pass
   if (n > 0 && usedTouchdowns / (usedInterceptions + 1) >= realTouchdowns / n) n = 3 * n + 1;  // 9: scoring pace
   if (usedTouchdowns >= realTouchdowns) n = 3 * n + 1;
   double Y = 0;
-  if (t < DrawWhole(state, n)) {  // 10: an ordinary return
+  if (t < DrawWhole(rng, n)) {  // 10: an ordinary return
     const double ratio = (n * a - 30 * t) / std::max(n - t, 1.0);
-    const long V = state.RandomNumber(10);
+    const long V = rng.RandomNumber(10);
     if (V <= 2) {
       Y = 0;
     } else if (V <= 4) {
       Y = 2 * ratio + U() * 10;
       Y -= U() * 10;
-      if (state.RandomNumber(2) == 1 && a > state.RandomNumber(20) + 10) Y += U() * 50;
+      if (rng.RandomNumber(2) == 1 && a > rng.RandomNumber(20) + 10) Y += U() * 50;
     } else {
       Y = U() * ratio;
       Y += U() * ratio;
     }
-    if (state.RandomNumber(5) == 1 && a > 0) Y += state.RandomNumber(20);
+    if (rng.RandomNumber(5) == 1 && a > 0) Y += rng.RandomNumber(20);
   } else {  // 11: a long return
     Y = 110;
-    if (state.RandomNumber(2) == 1 && usedTouchdowns >= realTouchdowns) Y = U() * 30;
+    if (rng.RandomNumber(2) == 1 && usedTouchdowns >= realTouchdowns) Y = U() * 30;
     if (L < 3) Y = U() * 5;
     else if (L < 10) Y = U() * 15;
     else if (L < 20) Y = 7 + U() * 15;
     else if (L < 30) Y = 15 + U() * 15;
-    if (state.RandomNumber(2) == 1 && realTouchdowns == 0) {
-      Y = DrawWhole(state, L) + U() * 5;
+    if (rng.RandomNumber(2) == 1 && realTouchdowns == 0) {
+      Y = DrawWhole(rng, L) + U() * 5;
       Y -= U() * 5;
     }
     if (year == 1965) Y = 110;
   }
   {  // 12: a modest returner
-    const long v = state.RandomNumber(20);
+    const long v = rng.RandomNumber(20);
     const double longest = real.InterceptionLong;
-    if (longest < 30 && Y > longest + v + 10) Y = state.RandomNumber(2) == 1 ? longest : longest + state.RandomNumber(10);
+    if (longest < 30 && Y > longest + v + 10) Y = rng.RandomNumber(2) == 1 ? longest : longest + rng.RandomNumber(10);
   }
-  if (play.InterceptionSpot >= sit.YardsToGoal && state.RandomNumber(5) < 5) Y = 0;  // 13: downed in the end zone
+  if (play.InterceptionSpot >= sit.YardsToGoal && rng.RandomNumber(5) < 5) Y = 0;  // 13: downed in the end zone
   Y = std::max(Y, 0.0);
   const double e = play.InterceptionSpot - sit.YardsToGoal + 100;  // 14
   if (e - Y < 1) {

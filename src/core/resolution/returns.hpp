@@ -19,7 +19,7 @@ int ComputePuntReturn(ProgramState& state, double& average, double returns, doub
 
 // The return of the Interceptor, once InterceptionSpot is set; `average` is his
 // real-life interception-return average. Only for players with real-life interceptions.
-int ComputeInterceptionReturn(ProgramState& state, double& average);
+int ComputeInterceptionReturn(Game& state, Random& rng, double& average);
 
 // Yards the recoverer of a fumble (FumbleRecoveredBy of FumbleRecoverySlot) runs back.
 int ComputeFumbleReturn(ProgramState& state);

@@ -128,7 +128,7 @@ RunExpectation ComputeRunExpectation(ProgramState& state, double average, double
 // Draws the gain from the four bands around M and applies the finishing rules (marker,
 // call limits, scoring runs, busted plays, touchdown and safety). Returns the gain and
 // leaves it in FormulaYards.
-int DrawRunYards(ProgramState& state, RunExpectation run);
+int DrawRunYards(Game& state, Random& rng, RunExpectation run);
 
 // Both halves.
 int ComputeRunYards(ProgramState& state, double average, double longest);
