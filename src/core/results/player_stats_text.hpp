@@ -8,7 +8,7 @@ struct ProgramState;
 class PrintedText;
 
 // Both slots' game statistics, one paragraph per category and team (sets StatKind 3).
-void PrintCompactPlayerStats(ProgramState& state, PrintedText& out);
+void PrintCompactPlayerStats(Game& state, PrintedText& out);
 
 // The statistics of slot state.teamSlots.TeamSlot for state.teamSlots.StatKind, section
 // by section in fixed columns. During a game the team number comes from the slot;
