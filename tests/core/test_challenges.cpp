@@ -598,7 +598,7 @@ TEST_F(ChallengeTest, AWonReviewReversesEachKindOfRuling) {
     s.lastPlay.ChallengeSituation = c.situation;
     s.lastPlay.ChallengingSlot = c.challenger;
     c.play(s);
-    ChallengeWin(s);
+    ChallengeWin(s, s.rng);
     EXPECT_EQ(s.lastPlay.ChallengeOutcome, "WON");
     c.check(s);
     EXPECT_EQ(s.lastPlay.ChallengeResultText, c.text);
@@ -613,7 +613,7 @@ TEST_F(ChallengeTest, AWonReviewReversesEachKindOfRuling) {
     s.lastPlay.InterceptorName = "Last20";
     s.rng.ScriptNumber(4, 5);
     s.rng.ScriptNumber(1, 5);
-    ChallengeWin(s);
+    ChallengeWin(s, s.rng);
     EXPECT_EQ(s.lastPlay.PassOutcome, "I");
     EXPECT_EQ(s.lastPlay.InterceptionSpot, 21);
     EXPECT_EQ(s.lastPlay.InterceptionReturnYards, 0);

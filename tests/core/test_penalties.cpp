@@ -561,7 +561,7 @@ TEST(ForcedFouls, RoughingThePasserKeepsTheNameTheFlagLineKnows) {
   // A personal foul shows its flag on the last line of the narration.
   g.state.narration.PbpLineCount = 8;
   g.p.PenaltyFlagLine = 0;
-  SetPenaltyFlagLine(g.state);
+  SetPenaltyFlagLine(g.state, g.state.rng);
   EXPECT_EQ(g.p.PenaltyFlagLine, 8);
 }
 

@@ -91,13 +91,13 @@ TEST_F(RunResolutionTest, OutOfBoundsOnRoutesAndCalls) {
 
   Script(84, 100);
   Script(1, 20);  // 5 yards never beat a draw of 20 + 30
-  CheckOutOfBounds(game.s);
+  CheckOutOfBounds(game.s, game.s.rng);
   EXPECT_TRUE(p.OutOfBounds);
 
   p.OutOfBounds = false;
   Script(85, 100);
   Script(1, 20);
-  CheckOutOfBounds(game.s);
+  CheckOutOfBounds(game.s, game.s.rng);
   EXPECT_FALSE(p.OutOfBounds);
 
   // The head-out-of-bounds option wins its coin flip.
@@ -106,7 +106,7 @@ TEST_F(RunResolutionTest, OutOfBoundsOnRoutesAndCalls) {
   Script(1, 2);
   Script(1, 20);
   Script(10, 10);  // 5 yards do not beat 20 either
-  CheckOutOfBounds(game.s);
+  CheckOutOfBounds(game.s, game.s.rng);
   EXPECT_TRUE(p.OutOfBounds);
   EXPECT_EQ(game.s.rng.ScriptedLeft(), 0u);
 }
@@ -118,13 +118,13 @@ TEST_F(RunResolutionTest, LongGainsAndTheCallsThatKeepTheRunnerIn) {
   Script(50, 100);
   Script(14, 20);  // 45 beats 44
   Script(1, 3);
-  CheckOutOfBounds(game.s);
+  CheckOutOfBounds(game.s, game.s.rng);
   EXPECT_TRUE(p.OutOfBounds);
 
   p.OutOfBounds = false;
   Script(50, 100);
   Script(15, 20);  // 45 does not beat 45
-  CheckOutOfBounds(game.s);
+  CheckOutOfBounds(game.s, game.s.rng);
   EXPECT_FALSE(p.OutOfBounds);
 
   // A dive never ends out of bounds.
@@ -132,7 +132,7 @@ TEST_F(RunResolutionTest, LongGainsAndTheCallsThatKeepTheRunnerIn) {
   c.HeadOutOfBoundsOption = true;
   for (int n = 0; n < 300; ++n) {
     p.OutOfBounds = false;
-    CheckOutOfBounds(game.s);
+    CheckOutOfBounds(game.s, game.s.rng);
     ASSERT_FALSE(p.OutOfBounds);
   }
   // A sweep goes out about a third of the time, and more with the option.
@@ -142,7 +142,7 @@ TEST_F(RunResolutionTest, LongGainsAndTheCallsThatKeepTheRunnerIn) {
   int out = 0;
   for (int n = 0; n < 2000; ++n) {
     p.OutOfBounds = false;
-    CheckOutOfBounds(game.s);
+    CheckOutOfBounds(game.s, game.s.rng);
     if (p.OutOfBounds) ++out;
   }
   EXPECT_NEAR(out / 2000.0, 0.34, 0.05);

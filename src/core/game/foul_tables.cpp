@@ -192,7 +192,7 @@ double ReceiverRating(const Game& state) {
   return state.teamSlots.PlayerStats(1, o, target).Receptions / baseline * 5.5;
 }
 
-int CoverManPassDefense(const ProgramState& state) {
+int CoverManPassDefense(const Game& state) {
   const int cover = PenaltyCoverMan(state);
   const int d = state.situation.DefenseSlot;
   return ValidSlot(d) && ValidPlayer(cover) ? state.teamSlots.Players(d, cover).PassDefense : 0;

@@ -124,10 +124,10 @@ void Spike(ProgramState& state) {
   r->SetPlayLogText(state, row, PlayLogColumn::ResultText, state.flow.GameMessageText.substr(0, 25));
 }
 
-int BigGainSeconds(ProgramState& state, int gain, int extra) {
+int BigGainSeconds(Random& rng, int gain, int extra) {
   int t = 0;
   for (int line : {10, 30, 50})
-    if (gain > line) t += extra + static_cast<int>(state.RandomNumber(3));
+    if (gain > line) t += extra + static_cast<int>(rng.RandomNumber(3));
   return t;
 }
 
@@ -252,7 +252,7 @@ void RunGameClock(ProgramState& state) {
     if (c.PlayKind == 1) used += R(3) + 3;
     if (pass && p.PlayYards - p.AirYards > 2) used += 1;
     const int reach = pass ? std::max(p.PlayYards, p.AirYards) : p.PlayYards;
-    used += BigGainSeconds(state, reach, 2);
+    used += BigGainSeconds(state.rng, reach, 2);
     if (p.PassOutcome == "I" && p.InterceptionReturnYards > 0) used += 5;
     const int year = ValidSlot(o) ? state.teamSlots.SlotTeams[o].BaseYear : 0;
     if (year < 1920 - R(20)) used += 1;
@@ -324,7 +324,7 @@ void RunGameClock(ProgramState& state) {
     if (pass && !p.PassRushPressure && p.PlayYards < R(8)) t = R(5) + 3;
     if (pass && !outRoute && p.PlayYards - p.AirYards > 2) t += 2;
     const int reach = pass && !outRoute ? std::max(p.PlayYards, p.AirYards) : p.PlayYards;
-    t += BigGainSeconds(state, reach, 2);
+    t += BigGainSeconds(state.rng, reach, 2);
     if (p.PassOutcome == "X") {
       t = R(3) + 2;
       const int air = p.AirYards;

@@ -36,7 +36,7 @@ void StartCollegeOvertimePossession(Situation& s) {
   s.YardsToGoal = 25;
 }
 
-int OffensePlaceOf(const ProgramState& state, int player) {
+int OffensePlaceOf(const Game& state, int player) {
   if (player < 1) return 0;
   for (int place = 1; place <= kLineupPlaces; ++place)
     if (OffensePlayerAt(state, place) == player) return place;

@@ -28,13 +28,13 @@ void StartCollegeOvertimePossession(Situation& s);
 inline bool RuleIsYes(const std::string& rule) { return rule != "NO"; }
 
 // The game is shown on the game window.
-inline bool Shown(const ProgramState& state) { return !state.switches.NoDisplayMode; }
+inline bool Shown(const Game& state) { return !state.switches.NoDisplayMode; }
 inline int OtherSlot(int slot) { return slot == 1 ? 2 : 1; }
 inline bool ValidSlot(int slot) { return slot == 1 || slot == 2; }
 inline bool ValidPlayer(int player) { return player >= 1 && player <= kMaxPlayers; }
 
 // Offensive place 1..11 of a player in the current platoon; 0 when he is not in it.
-int OffensePlaceOf(const ProgramState& state, int player);
+int OffensePlaceOf(const Game& state, int player);
 
 std::string OffensePositionOf(const Game& state, int slot, int player);
 std::string DefensePositionOf(const Game& state, int slot, int player);

@@ -160,11 +160,11 @@ void ApplyZoom(ProgramState& state) {
   }
 }
 
-void PrepareTossDisplay(ProgramState& state) {
+void PrepareTossDisplay(Game& state, Random& rng) {
   GameFlow& f = state.flow;
   if (f.CoinTossWinnerSlot == 1 || f.CoinTossWinnerSlot == 2) return;
-  state.rng.SeedFromClock();
-  f.CoinTossWinnerSlot = static_cast<int>(state.RandomNumber(2));
+  rng.SeedFromClock();
+  f.CoinTossWinnerSlot = static_cast<int>(rng.RandomNumber(2));
   f.TossLoserSlot = OtherSlot(f.CoinTossWinnerSlot);
   state.situation.OffenseSlot = f.OpeningReceiverSlot = f.CoinTossWinnerSlot;
   state.situation.DefenseSlot = f.OpeningKickerSlot = f.TossLoserSlot;

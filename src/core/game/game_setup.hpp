@@ -66,7 +66,7 @@ void SetNewGameState(ProgramState& state, bool receive);
 void ApplyZoom(ProgramState& state);
 
 // The toss shown before "&Ok": a winner drawn when there is none, the halves paired with it.
-void PrepareTossDisplay(ProgramState& state);
+void PrepareTossDisplay(Game& state, Random& rng);
 // "<city> won the toss".
 std::string TossWinnerCaption(const Game& state);
 

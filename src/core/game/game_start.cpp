@@ -288,10 +288,10 @@ void InitAutoplayGame(ProgramState& state) {
   s.PlayCallMode = "KICKOFF";
 }
 
-void TossCoin(ProgramState& state) {
+void TossCoin(Game& state, Random& rng) {
   GameFlow& f = state.flow;
-  state.rng.SeedFromClock();
-  const int winner = static_cast<int>(state.RandomNumber(2));
+  rng.SeedFromClock();
+  const int winner = static_cast<int>(rng.RandomNumber(2));
   f.CoinTossWinnerSlot = winner;
   state.teamSlots.TeamSlot = winner;
   f.TossLoserSlot = OtherSlot(winner);

@@ -34,7 +34,7 @@ int CoverManOf(const Game& state, int target) {
   return ValidPlayer(target) ? state.calls.CoverageAssignments[target] : 0;
 }
 
-void SetPasser(ProgramState& state) {
+void SetPasser(Game& state) {
   Calls& c = state.calls;
   const int o = state.situation.OffenseSlot;
   if (c.PlayCall == "RBPASS" || c.PlayCall == "WRPASS" || c.PlayCall == "FAKEPASS") return;
@@ -44,36 +44,36 @@ void SetPasser(ProgramState& state) {
     c.Passer = OffensePlayerAt(state, state.situation.SpecialFormation == 5 ? 1 : 6);
 }
 
-bool Draw100Below(ProgramState& state, long limit) { return state.RandomNumber(100) < limit; }
+bool Draw100Below(Random& rng, long limit) { return rng.RandomNumber(100) < limit; }
 
-void IncompletionDetails(ProgramState& state) {
+void IncompletionDetails(Game& state, Random& rng) {
   LastPlay& p = state.lastPlay;
   const Calls& c = state.calls;
   const StatLineRecord& target = rs::RealLine(state, state.situation.OffenseSlot, c.BallCarrier);
   const double field = state.weather.FieldConditionFactor;
 
   if (target.Drops > 0) {
-    p.DroppedPass = state.RandomNumber(target.Receptions) < 1.5 * target.Drops;
+    p.DroppedPass = rng.RandomNumber(target.Receptions) < 1.5 * target.Drops;
   } else {
-    const long r = state.RandomNumber(42);
+    const long r = rng.RandomNumber(42);
     if (r <= 2) p.DroppedPass = true;
-    else if (r <= 8) p.DroppedPass = target.Receptions < state.RandomNumber(100);
+    else if (r <= 8) p.DroppedPass = target.Receptions < rng.RandomNumber(100);
     else if (r <= 12) p.DroppedPass = field < 0;
     else if (r <= 17) p.DroppedPass = field < -0.5;
   }
-  if (Draw100Below(state, 25)) p.PassThrownAway = true;
-  if (field < -0.5 && state.RandomNumber(10) == 1) p.PassThrownAway = true;
+  if (Draw100Below(rng, 25)) p.PassThrownAway = true;
+  if (field < -0.5 && rng.RandomNumber(10) == 1) p.PassThrownAway = true;
 
   const std::string& call = c.PlayCall;
   const long brokenUp = call == "SHORT" || call == "SCREEN" ? 15 : call == "LONG" || call == "BOMB" ? 31 : 21;
-  if (Draw100Below(state, brokenUp)) p.PassBrokenUp = 1;
+  if (Draw100Below(rng, brokenUp)) p.PassBrokenUp = 1;
 
   if (call == "SHORT") {
-    if (Draw100Below(state, 3)) p.PassRushPressure = true;
-    if (c.PassRoute == "SHOVEL" && state.RandomNumber(5) == 1) p.PassRushPressure = true;
+    if (Draw100Below(rng, 3)) p.PassRushPressure = true;
+    if (c.PassRoute == "SHOVEL" && rng.RandomNumber(5) == 1) p.PassRushPressure = true;
   } else if (call == "LONG" || call == "BOMB") {
-    if (Draw100Below(state, 15)) p.PassRushPressure = true;
-  } else if (Draw100Below(state, 11)) {
+    if (Draw100Below(rng, 15)) p.PassRushPressure = true;
+  } else if (Draw100Below(rng, 11)) {
     p.PassRushPressure = true;
   }
 }
@@ -95,7 +95,7 @@ void InterceptionDetails(ProgramState& state) {
   if (p.InterceptionSpot - s.YardsToGoal >= p.InterceptionReturnYards) p.InterceptionReturnYards = 0;
 
   if (state.RandomNumber(10) < 5) p.PassRushPressure = true;
-  if (Draw100Below(state, 42)) p.PassBrokenUp = 1;
+  if (Draw100Below(state.rng, 42)) p.PassBrokenUp = 1;
   if (state.RandomNumber(10) < 3) p.PassThrownAway = true;
   p.InterceptorName = ValidPlayer(p.Interceptor) && ValidSlot(s.DefenseSlot)
                           ? TrimRight(state.teamSlots.PlayerLastNames(s.DefenseSlot, p.Interceptor))
@@ -107,7 +107,7 @@ void DumpOff(ProgramState& state) {
   Calls& c = state.calls;
   LastPlay& p = state.lastPlay;
   const int o = state.situation.OffenseSlot;
-  p.DumpOffReceiver = ChooseDumpOffReceiver(state);
+  p.DumpOffReceiver = ChooseDumpOffReceiver(state, state.rng);
   if (p.DumpOffReceiver != 0) c.BallCarrier = p.DumpOffReceiver;
   c.PlayCall = "SECONDARY";
   AppendPlayLogMark(state, PlayLogColumn::OffensiveCall, "/Dump");
@@ -155,7 +155,7 @@ void CommonTail(ProgramState& state) {
   // 4: pressure by the call.
   if (call == "SHORT" && state.RandomNumber(5) < 5) p.PassRushPressure = false;
   if (call == "MEDIUM" && state.RandomNumber(5) < 4) p.PassRushPressure = false;
-  if (call == "SCREEN" && Draw100Below(state, 95)) p.PassRushPressure = true;
+  if (call == "SCREEN" && Draw100Below(state.rng, 95)) p.PassRushPressure = true;
   if (c.DefenseCall == "BLITZ" && state.RandomNumber(3) < 3) p.PassRushPressure = true;
 
   // 5: a hurried passer.
@@ -175,7 +175,7 @@ void CommonTail(ProgramState& state) {
 
 }  // namespace
 
-int ChooseDumpOffReceiver(ProgramState& state) {
+int ChooseDumpOffReceiver(Game& state, Random& rng) {
   const Situation& s = state.situation;
   const Calls& c = state.calls;
   const int o = s.OffenseSlot;
@@ -183,20 +183,20 @@ int ChooseDumpOffReceiver(ProgramState& state) {
   auto placeOf = [&](int drawn) { return drawn == 1 && s.SpecialFormation == 5 ? 6 : drawn; };
   int chosen = 0;
   for (int n = 0; n < kDumpOffDraws && chosen == 0; ++n) {
-    const int P = OffensePlayerAt(state, placeOf(static_cast<int>(state.RandomNumber(5))));
+    const int P = OffensePlayerAt(state, placeOf(static_cast<int>(rng.RandomNumber(5))));
     const StatLineRecord& real = rs::RealLine(state, o, P);
     const std::string position = OffensePositionOf(state, o, P);
     bool rejected = P == 0;
     if (ValidPlayer(P) && t.ReceivingUsagePenalties(o, P) != 0) rejected = true;
     if (real.Receptions < rs::SeasonLine(state, o, P).Receptions) rejected = true;
-    if (real.Receptions < state.RandomNumber(10) + 3) rejected = true;
+    if (real.Receptions < rng.RandomNumber(10) + 3) rejected = true;
     if (P == c.BallCarrier || P == c.Passer) rejected = true;
-    if (IsDoubled(c, P) && Draw100Below(state, 100)) rejected = true;
-    if (P != 0 && P == c.TripleCoveredReceiver && Draw100Below(state, 100)) rejected = true;
-    if (position == "TE" && state.RandomNumber(100) <= 70) rejected = true;
-    if (position != "RB" && position != "RB-WR" && position != "TE" && state.RandomNumber(100) <= 90) rejected = true;
+    if (IsDoubled(c, P) && Draw100Below(rng, 100)) rejected = true;
+    if (P != 0 && P == c.TripleCoveredReceiver && Draw100Below(rng, 100)) rejected = true;
+    if (position == "TE" && rng.RandomNumber(100) <= 70) rejected = true;
+    if (position != "RB" && position != "RB-WR" && position != "TE" && rng.RandomNumber(100) <= 90) rejected = true;
     if (!rejected) chosen = P;
-    if (state.RandomNumber(1000) == 1 && P != c.BallCarrier) chosen = P;
+    if (rng.RandomNumber(1000) == 1 && P != c.BallCarrier) chosen = P;
   }
   for (int place = 1; place <= 5 && chosen == 0; ++place) {
     const int P = OffensePlayerAt(state, placeOf(place));
@@ -251,7 +251,7 @@ double InterceptionsBaseline(int baseYear, const std::string& teamKind) {
   return b;
 }
 
-PassCoverage CoverageOfTarget(const ProgramState& state) {
+PassCoverage CoverageOfTarget(const Game& state) {
   const Situation& s = state.situation;
   const Calls& c = state.calls;
   const int cover = CoverManOf(state, c.BallCarrier);
@@ -261,7 +261,7 @@ PassCoverage CoverageOfTarget(const ProgramState& state) {
   return {0.0095 * (30 - C), 0.13 * (30 - C)};
 }
 
-PassInputs PreparePassInputs(ProgramState& state, const PassCoverage& coverage, PassInputsFor use) {
+PassInputs PreparePassInputs(Game& state, const PassCoverage& coverage, PassInputsFor use) {
   const Situation& s = state.situation;
   const Calls& c = state.calls;
   LastPlay& p = state.lastPlay;
@@ -354,7 +354,7 @@ void ResolvePass(ProgramState& state) {
     } else if (outcome == "X") {
       p.FumbleResult = "N";
       p.FumbleReturnYards = 0;
-      IncompletionDetails(state);
+      IncompletionDetails(state, state.rng);
       p.DeflectingRusherName = p.SackerName;
       p.PlayYards = 0;
     } else if (outcome == "C") {

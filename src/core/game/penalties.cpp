@@ -26,13 +26,13 @@ bool Blitzing(const Game& state, int player) {
   return ValidPlayer(player) && state.calls.BlitzingPlayers[player] == 1;
 }
 
-const PlayerRecord* OffencePlayer(const ProgramState& state, int place) {
+const PlayerRecord* OffencePlayer(const Game& state, int place) {
   const int o = state.situation.OffenseSlot;
   const int player = OffensePlayerAt(state, place);
   return ValidSlot(o) && ValidPlayer(player) ? &state.teamSlots.Players(o, player) : nullptr;
 }
 
-const PlayerRecord* DefencePlayer(const ProgramState& state, int place) {
+const PlayerRecord* DefencePlayer(const Game& state, int place) {
   const int d = state.situation.DefenseSlot;
   const int player = DefensePlayerAt(state, place);
   return ValidSlot(d) && ValidPlayer(player) ? &state.teamSlots.Players(d, player) : nullptr;
@@ -41,10 +41,10 @@ const PlayerRecord* DefencePlayer(const ProgramState& state, int place) {
 std::string LastName(const Game& state, int slot, int player) {
   return ValidSlot(slot) && ValidPlayer(player) ? TrimRight(state.teamSlots.PlayerLastNames(slot, player)) : "";
 }
-std::string OffenceName(const ProgramState& state, int place) {
+std::string OffenceName(const Game& state, int place) {
   return LastName(state, state.situation.OffenseSlot, OffensePlayerAt(state, place));
 }
-std::string DefenceName(const ProgramState& state, int place) {
+std::string DefenceName(const Game& state, int place) {
   return LastName(state, state.situation.DefenseSlot, DefensePlayerAt(state, place));
 }
 
@@ -52,7 +52,7 @@ int Rating(const PlayerRecord* r, Byte PlayerRecord::*field) { return r != nullp
 
 // The offensive lineman named: strong run blockers are drawn again; then, one time in
 // three, five match-ups against the pass rush, in which a beaten lineman is the one.
-int DrawOffensiveLineman(ProgramState& state) {
+int DrawOffensiveLineman(Game& state, Random& rng) {
   int place = 6 + static_cast<int>(Draw(state, 5));
   for (int again = 1; again <= kMaxOffenderDraws; ++again) {
     if (!(Draw(state, 10) < 9)) break;
@@ -79,7 +79,7 @@ int DrawOffensiveLineman(ProgramState& state) {
 }
 
 // Defensive linemen with many real-life sacks are named more often.
-int DrawDefensiveLineman(ProgramState& state) {
+int DrawDefensiveLineman(Game& state, Random& rng) {
   const int d = state.situation.DefenseSlot;
   int place = static_cast<int>(Draw(state, 4));
   for (int again = 1; again <= kMaxOffenderDraws; ++again) {
@@ -93,7 +93,7 @@ int DrawDefensiveLineman(ProgramState& state) {
 }
 
 // Good linebackers and defensive backs are drawn again, half of the time.
-int DrawLinebacker(ProgramState& state) {
+int DrawLinebacker(Game& state, Random& rng) {
   int place = 3 + static_cast<int>(Draw(state, 4));
   for (int again = 1; again <= kMaxOffenderDraws; ++again) {
     if (Draw(state, 2) != 1) break;
@@ -106,7 +106,7 @@ int DrawLinebacker(ProgramState& state) {
   return place;
 }
 
-int DrawDefensiveBack(ProgramState& state) {
+int DrawDefensiveBack(Game& state, Random& rng) {
   // The pass platoons put more backs on the field: nickel from place 7, dime 6, quarter 5.
   const int platoon = state.situation.DefenseLineupNumber;
   const int first = platoon == 3 ? 7 : platoon == 4 ? 6 : platoon == 5 ? 5 : 8;
@@ -120,16 +120,16 @@ int DrawDefensiveBack(ProgramState& state) {
   return place;
 }
 
-void PickOffenderCandidates(ProgramState& state) {
+void PickOffenderCandidates(Game& state, Random& rng) {
   LastPlay& p = state.lastPlay;
   NarrationState& n = state.narration;
   const Situation& s = state.situation;
-  p.PenaltyLinemanName = OffenceName(state, DrawOffensiveLineman(state));
+  p.PenaltyLinemanName = OffenceName(state, DrawOffensiveLineman(state, rng));
   p.PenaltyBackName = OffenceName(state, static_cast<int>(Draw(state, 5)));
   n.QuarterbackName = OffenceName(state, s.SpecialFormation == 5 ? 1 : 6);
-  p.PenaltyDefLinemanName = DefenceName(state, DrawDefensiveLineman(state));
-  p.PenaltyLinebackerName = DefenceName(state, DrawLinebacker(state));
-  const int back = DrawDefensiveBack(state);
+  p.PenaltyDefLinemanName = DefenceName(state, DrawDefensiveLineman(state, rng));
+  p.PenaltyLinebackerName = DefenceName(state, DrawLinebacker(state, rng));
+  const int back = DrawDefensiveBack(state, rng);
   p.PenaltyDefBackName = DefenceName(state, back);
   n.CoverManName = LastName(state, s.DefenseSlot, PenaltyCoverMan(state));
   if (p.Tackler > 0) {
@@ -149,7 +149,7 @@ void PickOffenderCandidates(ProgramState& state) {
 }
 
 // The penalty below the play's lines in the game film.
-void WriteFilmLine(ProgramState& state) {
+void WriteFilmLine(Game& state) {
   NarrationState& n = state.narration;
   const int play = state.situation.PlayCount;
   const int line = n.PbpLineCount + 2;
@@ -158,7 +158,7 @@ void WriteFilmLine(ProgramState& state) {
   n.GameFilmLines[play][line] = state.lastPlay.PenaltyText + " " + std::to_string(std::abs(state.lastPlay.PenaltyYards));
 }
 
-bool LateInHalf(ProgramState& state) {
+bool LateInHalf(Game& state, Random& rng) {
   const Situation& s = state.situation;
   const bool halfEnds = s.Quarter == 2 || s.Quarter == 4 || s.Quarter == 5 || s.Quarter == 6;
   return halfEnds && s.QuarterClock < Draw(state, 20) + 30;
@@ -168,7 +168,7 @@ int Scaled(int rate, double factor) { return static_cast<int>(RoundHalfEven(rate
 
 }  // namespace
 
-int PenaltyCoverMan(const ProgramState& state) {
+int PenaltyCoverMan(const Game& state) {
   const int target = state.calls.BallCarrier;
   const int cover = ValidPlayer(target) ? state.calls.CoverageAssignments[target] : 0;
   if (ValidPlayer(cover) && !Blitzing(state, cover)) return cover;
@@ -192,7 +192,7 @@ void CallPenalty(ProgramState& state) {
   p.PenaltyText.clear();
   p.PenaltyYards = 10;
   try {
-    PickOffenderCandidates(state);
+    PickOffenderCandidates(state, state.rng);
   } catch (const std::exception& e) {
     RecordStepFailure(state, "Penalty offenders", e.what());
   }
@@ -339,7 +339,7 @@ void DecidePostPlayFlag(ProgramState& state) {
     const bool blowout = Draw(state, 3) == 1 && std::abs(s.ScoreBySlot[1] - s.ScoreBySlot[2]) > Draw(state, 10) + 15;
     const bool bigPlay = Draw(state, 10) <= 7 && (p.TouchdownFlag || p.PlayYards > Draw(state, 29) + 20);
     if (tooMany || blowout || bigPlay || IsCollegeOvertime(state) || p.SafetyFlag || c.PlayCall == "FAKEPASS-HOLDER" ||
-        s.YardsToGo == 0 || p.PlayYards == s.YardsToGo || c.PlayCall == "QBKNEEL" || LateInHalf(state) ||
+        s.YardsToGo == 0 || p.PlayYards == s.YardsToGo || c.PlayCall == "QBKNEEL" || LateInHalf(state, state.rng) ||
         s.TryState == "TRYTWO" || p.PuntResult == "BK" || (s.Quarter > 4 && BothComputer(state.situation)))
       p.FlagOnPlay = false;
   }
@@ -382,7 +382,7 @@ void FinishPostPlayFlag(ProgramState& state) {
     p.OffsettingFouls = true;
   // (A first-down measurement takes place only on a gain of exactly the yards to go, which
   // the filters above have cleared already.)
-  if (p.FlagOnPlay && (c.PlayCall == "QBKNEEL" || LateInHalf(state))) p.FlagOnPlay = false;
+  if (p.FlagOnPlay && (c.PlayCall == "QBKNEEL" || LateInHalf(state, state.rng))) p.FlagOnPlay = false;
   if (s.TryState == "TRYTWO" || p.PuntResult == "BK") {
     p.FlagOnPlay = false;
     p.PenaltyFlagLine = 0;
@@ -427,7 +427,7 @@ void FinishPostPlayFlag(ProgramState& state) {
     p.NarrationPenalty.clear();
     p.PenaltyFlagLine = 0;
   } else {
-    SetPenaltyFlagLine(state);
+    SetPenaltyFlagLine(state, state.rng);
   }
 }
 

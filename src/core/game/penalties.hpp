@@ -52,6 +52,6 @@ int OffensiveFoulYards(const Game& state, int yards);
 // The defender charged with covering the target of the play: his man-coverage assignment;
 // a blitzing or missing one leaves the deep safety (the other safety when the deep one
 // blitzes too). 0 when the defence has no such player.
-int PenaltyCoverMan(const ProgramState& state);
+int PenaltyCoverMan(const Game& state);
 
 }  // namespace tolvane

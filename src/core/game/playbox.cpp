@@ -13,7 +13,7 @@ namespace tolvane {
 
 namespace {
 
-const std::string& CoachOf(const ProgramState& state, int slot) {
+const std::string& CoachOf(const Game& state, int slot) {
   static const std::string none;
   return ValidSlot(slot) ? state.situation.CoachTypes[slot] : none;
 }
@@ -113,7 +113,7 @@ std::string UsageText(const Game& state, int slot, int player) {
   return text + ")";
 }
 
-void BallCarrierMenu(ProgramState& state) {
+void BallCarrierMenu(Game& state) {
   GameFlow& f = state.flow;
   CountOffensePersonnel(state);
   const int o = state.situation.OffenseSlot;
@@ -159,7 +159,7 @@ bool IsTryTwo(const Game& state) { return state.situation.TryState == "TRYTWO"; 
 
 }  // namespace
 
-bool ComputerAnswers(const ProgramState& state) {
+bool ComputerAnswers(const Game& state) {
   const Situation& s = state.situation;
   const std::string& phase = s.PlayCallMode;
   if (IsOffensePhase(phase)) return CoachOf(state, s.OffenseSlot) == "C" || state.switches.BothOffensesComputer;
@@ -172,7 +172,7 @@ bool ComputerAnswers(const ProgramState& state) {
   return false;
 }
 
-std::string ComputerKickoffCall(ProgramState& state) {
+std::string ComputerKickoffCall(Game& state, Random& rng) {
   const Situation& s = state.situation;
   if (s.Quarter != 4 || !ValidSlot(s.DefenseSlot) || !ValidSlot(s.OffenseSlot)) return "KICKDEEP";
   const int margin = s.ScoreBySlot[s.DefenseSlot] - s.ScoreBySlot[s.OffenseSlot];
@@ -180,15 +180,15 @@ std::string ComputerKickoffCall(ProgramState& state) {
     const int behind = -margin;
     long window = 0;
     if (behind > 14)
-      window = state.RandomNumber(180) + 360;
+      window = rng.RandomNumber(180) + 360;
     else if (behind >= 8)
-      window = state.RandomNumber(180) + 240;
+      window = rng.RandomNumber(180) + 240;
     else
-      window = state.RandomNumber(60) + 120;
+      window = rng.RandomNumber(60) + 120;
     return s.QuarterClock < window ? "KICKONSIDE" : "KICKDEEP";
   }
   if (margin > 0) {
-    const bool squib = state.RandomNumber(2) == 1;
+    const bool squib = rng.RandomNumber(2) == 1;
     return s.QuarterClock < 120 && squib ? "KICKSQUIB" : "KICKDEEP";
   }
   return "KICKDEEP";
@@ -209,16 +209,16 @@ int ComputerTryChoice(ProgramState& state) {
   return choice;
 }
 
-std::string ComputerPuntCall(ProgramState& state) {
-  return state.situation.YardsToGoal <= state.RandomNumber(5) + 50 ? "PUNTSIDELINE" : "PUNTDEEP";
+std::string ComputerPuntCall(Game& state, Random& rng) {
+  return state.situation.YardsToGoal <= rng.RandomNumber(5) + 50 ? "PUNTSIDELINE" : "PUNTDEEP";
 }
 
-std::string ComputerPuntReturnCall(ProgramState& state) {
+std::string ComputerPuntReturnCall(Game& state, Random& rng) {
   const int ytg = state.situation.YardsToGoal;
   std::string call = "RETURN";
-  if (ytg < state.RandomNumber(15) + 35) call = "LETROLL";
-  const long near = state.RandomNumber(10);
-  const long half = state.RandomNumber(2);
+  if (ytg < rng.RandomNumber(15) + 35) call = "LETROLL";
+  const long near = rng.RandomNumber(10);
+  const long half = rng.RandomNumber(2);
   if (ytg > near + 80 && half == 1) call = "BLOCK";
   return call;
 }
@@ -320,7 +320,7 @@ void SetPlaybox(ProgramState& state) {
       }
     } else if (phase == "PUNT") {
       if (computer) {
-        c.PlayCall = ComputerPuntCall(state);
+        c.PlayCall = ComputerPuntCall(state, state.rng);
         s.PlayCallMode = "PUNTRETURN";
         again = true;
       } else {
@@ -332,7 +332,7 @@ void SetPlaybox(ProgramState& state) {
     } else if (phase == "PUNTRETURN") {
       if (computer) {
         c.WatchFakeCall = false;
-        c.ReturnTeamCall = ComputerPuntReturnCall(state);
+        c.ReturnTeamCall = ComputerPuntReturnCall(state, state.rng);
         RunRoutine(state, [&](PlayRoutines& r) { r.RunPunt(state); });
         again = true;
       } else {
@@ -364,7 +364,7 @@ void SetPlaybox(ProgramState& state) {
     } else if (phase == "KICKOFF") {
       if (Shown(state)) DrawBoth(state);
       if (computer) {
-        c.PlayCall = ComputerKickoffCall(state);
+        c.PlayCall = ComputerKickoffCall(state, state.rng);
         s.PlayCallMode = "KICKRETURN";
         again = true;
       } else {
@@ -387,7 +387,7 @@ void SetPlaybox(ProgramState& state) {
         if (IsTryTwo(state)) c.PlayCall.clear();
         if (Shown(state) && (w.RedrawLineups || c.ShotgunOption)) state.display->DrawOffenseFormation(state);
         if (c.PlayCall == "PT") {
-          c.PlayCall = ComputerPuntCall(state);
+          c.PlayCall = ComputerPuntCall(state, state.rng);
           s.PlayCallMode = "PUNTRETURN";
         } else if (c.PlayCall == "FG" || c.PlayCall == "FIELDGOAL") {
           c.PlayCall = "FIELDGOAL";

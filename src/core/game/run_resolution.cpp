@@ -34,10 +34,10 @@ void ResolveRun(ProgramState& state) {
   p.Tackler = FindTackler(state);
 }
 
-void CheckOutOfBounds(ProgramState& state) {
+void CheckOutOfBounds(Game& state, Random& rng) {
   LastPlay& p = state.lastPlay;
   const Calls& c = state.calls;
-  auto draw = [&](long n) { return state.RandomNumber(n); };
+  auto draw = [&](long n) { return rng.RandomNumber(n); };
   const bool headOut = c.HeadOutOfBoundsOption;
   const long R = draw(100);
   if (p.PassOutcome == "C" && c.PassRoute == "OUT") {

@@ -12,7 +12,7 @@ namespace tolvane {
 void ResolveRun(ProgramState& state);
 
 // OutOfBounds by the route, the call, the gain and the options.
-void CheckOutOfBounds(ProgramState& state);
+void CheckOutOfBounds(Game& state, Random& rng);
 
 // The chains come out when the gain equals the yards to go: MeasurementResult "GOOD"
 // eight times in ten; with display the measurement is narrated.

@@ -59,7 +59,7 @@ void StartValues(Game& state) {
   p.FumbleResult.clear();
 }
 
-void RemainingStartValues(ProgramState& state) {
+void RemainingStartValues(Game& state) {
   LastPlay& p = state.lastPlay;
   Calls& c = state.calls;
   NarrationState& n = state.narration;

@@ -103,7 +103,7 @@ bool ApplyGameChoices(ProgramState& state, const GameChoices& choices) {
 }
 
 void RunOpeningToss(ProgramState& state) {
-  TossCoin(state);
+  TossCoin(state, state.rng);
   // The toss is drawn afresh: the halves follow the new winner, who receives unless its
   // coach chooses otherwise, so the other side gets the second-half kickoff.
   GameFlow& f = state.flow;
