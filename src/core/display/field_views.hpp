@@ -77,7 +77,7 @@ struct MarkerStyle {
 };
 MarkerStyle MarkerStyleOf(const SettingsRecord& settings);
 // An unattended scheduled game between two computer coaches keeps the style it has.
-bool MarkerStyleApplies(const ProgramState& state);
+bool MarkerStyleApplies(const Game& state);
 
 // The formation before the snap, in whole yards from the ball, by line-up place 1..11.
 // Offence: lateral positive toward its left, depth negative behind the line. Defence:

@@ -1312,7 +1312,7 @@ FramePlan PlanPlay(const ProgramState& state, const FormationFrame& formation, R
 
 // ---- The player's arithmetic ----
 
-FieldMapping MappingOf(const ProgramState& state) {
+FieldMapping MappingOf(const Game& state) {
   const Situation& s = state.situation;
   FieldMapping map;
   map.s = s.OffenseSlot == 2 ? -1 : 1;
@@ -1321,7 +1321,7 @@ FieldMapping MappingOf(const ProgramState& state) {
   return map;
 }
 
-int SubSteps(const ProgramState& state, const FramePlan& plan, int frame) {
+int SubSteps(const Game& state, const FramePlan& plan, int frame) {
   const Calls& c = state.calls;
   const LastPlay& p = state.lastPlay;
   const bool flies = frame >= 1 && frame <= kLastAnimationFrame && plan.ballInAirFrames[frame] == 1;
@@ -1342,12 +1342,12 @@ int SubSteps(const ProgramState& state, const FramePlan& plan, int frame) {
   return std::max(n, 1);
 }
 
-int FrameTwoSound(const ProgramState& state, Random& rng) {
+int FrameTwoSound(const Game& state, Random& rng) {
   const int kind = state.calls.PlayKind;
   return kind == 1 || kind == 2 ? static_cast<int>(rng.RandomNumber(2)) : 0;
 }
 
-BallFlight BallFlightTarget(const ProgramState& state, FramePlan& plan, const FieldMapping& map, int frame,
+BallFlight BallFlightTarget(const Game& state, FramePlan& plan, const FieldMapping& map, int frame,
                             double ballX, double tipX, double goalPostHalfHeight, Random& rng) {
   const Calls& c = state.calls;
   const LastPlay& p = state.lastPlay;
@@ -1434,7 +1434,7 @@ BallFlight BallFlightTarget(const ProgramState& state, FramePlan& plan, const Fi
   return to;
 }
 
-bool HomeSuccess(const ProgramState& state, Random& rng) { return HomeCrowdCheers(state, rng); }
+bool HomeSuccess(const Game& state, Random& rng) { return HomeCrowdCheers(state, rng); }
 
 std::vector<int> ClosingSounds(const ProgramState& state, Random& rng) {
   const SettingsRecord& settings = state.setup.Settings;

@@ -47,9 +47,9 @@ struct SidePanes {
 // lists and the statistics kind and team number are left as the last team's.
 SidePanes BuildSidePanes(ProgramState& state);
 
-std::vector<std::string> TeamGameStatLines(const ProgramState& state);
-std::vector<std::array<std::string, 3>> LineupRows(const ProgramState& state, int slot);
-std::vector<std::string> PlayerGameStatLines(ProgramState& state, int slot);
-std::vector<CoverRow> CoverRows(const ProgramState& state);
+std::vector<std::string> TeamGameStatLines(const Game& state);
+std::vector<std::array<std::string, 3>> LineupRows(const Game& state, int slot);
+std::vector<std::string> PlayerGameStatLines(Game& state, int slot);
+std::vector<CoverRow> CoverRows(const Game& state);
 
 }  // namespace tolvane::display

@@ -42,7 +42,7 @@ struct Spot {
 };
 
 // The defence's places (left, top) by platoon and line type, in twips of the reference field.
-std::array<Spot, 11> DefensePlaces(const ProgramState& state, int slot, int platoon) {
+std::array<Spot, 11> DefensePlaces(const Game& state, int slot, int platoon) {
   const SlotState& t = state.teamSlots;
   auto player = [&](int place) { return t.DefenseLineups(platoon, place, slot); };
   auto position = [&](int place) {
@@ -439,7 +439,7 @@ MarkerStyle MarkerStyleOf(const SettingsRecord& settings) {
   return style;
 }
 
-bool MarkerStyleApplies(const ProgramState& state) {
+bool MarkerStyleApplies(const Game& state) {
   return !(BothComputer(state.situation) && state.switches.ScheduleGame);
 }
 
