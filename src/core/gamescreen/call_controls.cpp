@@ -254,7 +254,7 @@ void ChooseSpy(Game& state, int entry) {
   state.flow.QBSpySelected = spy == 0 ? 0 : entry;
 }
 
-void ToggleBlitzCandidate(ProgramState& state, int k) {
+void ToggleBlitzCandidate(Game& state, int k) {
   if (k < 1 || k > 8) return;
   GameFlow& f = state.flow;
   Calls& c = state.calls;

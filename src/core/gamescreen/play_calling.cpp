@@ -282,7 +282,7 @@ void CallTimeout(ProgramState& state) {
 
 // ---- Keyed or doubled player step ----
 
-KeyDoubleStep KeyDoubleOptions(const ProgramState& state) {
+KeyDoubleStep KeyDoubleOptions(const Game& state) {
   KeyDoubleStep step;
   const int o = state.situation.OffenseSlot;
   const GameFlow& f = state.flow;

@@ -90,7 +90,7 @@ struct KeyDoubleStep {
   bool option3Shown = false;
 };
 // The buttons and options for the current DefenseCall ("KEY", "RUN", "DOUBLE", "PASS").
-KeyDoubleStep KeyDoubleOptions(const ProgramState& state);
+KeyDoubleStep KeyDoubleOptions(const Game& state);
 
 enum class KeyDoubleOutcome { Nothing, Refused, StaysOpen, Complete };
 // Button k of the step with the option chosen; `doublesChosen` counts the picks of

@@ -154,7 +154,7 @@ std::string HolderLabel(const Game& state, const SubstitutionPlace& at, int play
   return Trim(r.ShortName) + " " + PositionOf(r, at.side);
 }
 
-std::vector<StatsLine> HolderStatsLines(const ProgramState& state, const SubstitutionPlace& at, int player) {
+std::vector<StatsLine> HolderStatsLines(const Game& state, const SubstitutionPlace& at, int player) {
   std::vector<StatsLine> lines;
   if (!ValidSlot(at.slot) || !ValidPlayer(player)) return lines;
   const SlotState& t = state.teamSlots;

@@ -45,9 +45,9 @@ bool PlaceSituation(ProgramState& state, const ScenarioEntry& entry) {
   return true;
 }
 
-void PlacePossession(ProgramState& state, ScenarioPossession possession) {
+void PlacePossession(Game& state, Random& rng, ScenarioPossession possession) {
   if (possession == ScenarioPossession::Random)
-    possession = static_cast<ScenarioPossession>(state.RandomNumber(4) - 1);
+    possession = static_cast<ScenarioPossession>(rng.RandomNumber(4) - 1);
   Situation& s = state.situation;
   struct Row {
     int offense;
@@ -72,7 +72,7 @@ std::vector<std::string> ScenarioPossessionEntries(const Game& state) {
 
 ScenarioOutcome ApplyScenario(ProgramState& state, const ScenarioEntry& entry) {
   if (!PlaceSituation(state, entry)) return ScenarioOutcome::Refused;
-  PlacePossession(state, entry.possession);
+  PlacePossession(state, state.rng, entry.possession);
   Situation& s = state.situation;
   s.ScoreBySlot[1] = BoxNumber(entry.visitorScore);
   s.ScoreBySlot[2] = BoxNumber(entry.homeScore);
