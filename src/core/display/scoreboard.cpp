@@ -54,7 +54,7 @@ std::string RecordText(const TeamRecord& team) {
   return text + ") ";
 }
 
-const StatLineRecord& GameLine(const ProgramState& state, int slot, int player) {
+const StatLineRecord& GameLine(const Game& state, int slot, int player) {
   return state.teamSlots.PlayerStats(3, slot, player);
 }
 

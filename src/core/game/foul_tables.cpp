@@ -31,7 +31,7 @@ struct Foul {
 // Piling on after a sack is measured from the end of the sack and leaves the sack standing.
 bool PilingOn(const Foul& f) { return f.text == "Defense Piling On"; }
 
-long Draw(ProgramState& state, long n) { return state.RandomNumber(n); }
+long Draw(Random& rng, long n) { return rng.RandomNumber(n); }
 
 // A thrown pass that was caught, dropped, picked off or ended in a sack.
 bool PassPlayOutcome(const LastPlay& p) { return IsOneOf(p.PassOutcome, {"C", "K", "X", "I"}); }
@@ -96,17 +96,17 @@ int PassInterferenceYards(ProgramState& state, bool scaleB) {
   const LastPlay& p = state.lastPlay;
   const std::string& call = state.calls.PlayCall;
   long y;
-  if (call == "BOMB") y = scaleB ? Draw(state, 15) + 35 : Draw(state, 25) + 35;
-  else if (call == "HAILMARY") y = scaleB ? Draw(state, 15) + 45 : Draw(state, 25) + 35;
-  else if (call == "LONG") y = scaleB ? Draw(state, 10) + 20 : Draw(state, 15) + 20;
-  else if (call == "SHORT") y = scaleB ? Draw(state, 5) + 5 : Draw(state, 10);
-  else y = scaleB ? Draw(state, 8) + 8 : Draw(state, 10) + 10;
+  if (call == "BOMB") y = scaleB ? Draw(state.rng, 15) + 35 : Draw(state.rng, 25) + 35;
+  else if (call == "HAILMARY") y = scaleB ? Draw(state.rng, 15) + 45 : Draw(state.rng, 25) + 35;
+  else if (call == "LONG") y = scaleB ? Draw(state.rng, 10) + 20 : Draw(state.rng, 15) + 20;
+  else if (call == "SHORT") y = scaleB ? Draw(state.rng, 5) + 5 : Draw(state.rng, 10);
+  else y = scaleB ? Draw(state.rng, 8) + 8 : Draw(state.rng, 10) + 10;
   if (IsCollegeLeague(state)) y = 15;
   if (y > p.AirYards) y = p.AirYards;
   if (p.PassOutcome == "C" && p.AirYards != 0) y = p.AirYards;
   if (y < 5) y = 5;
   if (s.YardsToGoal <= y) y = s.YardsToGoal - 1;  // never into the end zone: at most to the 1
-  if (y < 1) y = Draw(state, 5);
+  if (y < 1) y = Draw(state.rng, 5);
   return static_cast<int>(y);
 }
 
@@ -120,7 +120,7 @@ void DefensivePassInterference(ProgramState& state, Foul& f, bool scaleB) {
     f.offender = state.narration.CoverManName;
     return;
   }
-  const long who = Draw(state, 100);
+  const long who = Draw(state.rng, 100);
   f.offender = who <= 4 ? p.PenaltyLinebackerName : who <= 12 ? p.PenaltyDefBackName : state.narration.CoverManName;
 }
 
@@ -141,7 +141,7 @@ bool DefensiveFoulByPlay(ProgramState& state, Foul& f) {
     if (state.calls.ReturnTeamCall != "BLOCK" || p.PuntResult == "BK" || p.FieldGoalResult == "F" ||
         p.FieldGoalResult == "K")
       return false;
-    if (Draw(state, 2) == 1) {
+    if (Draw(state.rng, 2) == 1) {
       f.text = "Defense Roughing Kicker";
       f.yards = 15;
       p.PenaltyAutoFirstDown = true;
@@ -153,8 +153,8 @@ bool DefensiveFoulByPlay(ProgramState& state, Foul& f) {
   }
   if (RunOutcome(p)) return false;
   if (p.PassOutcome == "K") {
-    if (Draw(state, 100) <= 7) return false;
-    if (Draw(state, 10) == 1) {
+    if (Draw(state.rng, 100) <= 7) return false;
+    if (Draw(state.rng, 10) == 1) {
       f.text = "Defense Piling On";
       f.yards = 15;
       p.PenaltyAutoFirstDown = true;
@@ -171,13 +171,13 @@ bool DefensiveFoulByPlay(ProgramState& state, Foul& f) {
     return true;
   }
   if (IsOneOf(p.PassOutcome, {"C", "X", "I"})) {
-    if (Draw(state, 100) >= 96) {
+    if (Draw(state.rng, 100) >= 96) {
       RoughingThePasser(state, f);
       return true;
     }
-    if (p.PassBrokenUp > 0 || p.PassTippedAtLine || Draw(state, 3) < state.calls.BlitzerCount) return false;
+    if (p.PassBrokenUp > 0 || p.PassTippedAtLine || Draw(state.rng, 3) < state.calls.BlitzerCount) return false;
     DefensivePassInterference(state, f, false);
-    if (p.PassOutcome == "C" && Draw(state, 10) < 4) RoughingThePasser(state, f);
+    if (p.PassOutcome == "C" && Draw(state.rng, 10) < 4) RoughingThePasser(state, f);
     return true;
   }
   return true;  // a dump-off: the offside the draw started from
@@ -203,12 +203,12 @@ int CoverManPassDefense(const Game& state) {
 bool CheckPassInterference(ProgramState& state, Foul& f) {
   LastPlay& p = state.lastPlay;
   if (state.calls.PlayKind != 2 || !PassPlayOutcome(p)) return true;
-  bool on = ReceiverRating(state) > static_cast<double>(Draw(state, 5) + CoverManPassDefense(state));
-  if (on && state.calls.CoverageType == "ZONE" && Draw(state, 2) == 1) on = false;
-  if (on && (p.PassBrokenUp > 0 || p.AirYards < Draw(state, 9) || p.PassThrownAway || state.narration.UncatchablePass != 0))
+  bool on = ReceiverRating(state) > static_cast<double>(Draw(state.rng, 5) + CoverManPassDefense(state));
+  if (on && state.calls.CoverageType == "ZONE" && Draw(state.rng, 2) == 1) on = false;
+  if (on && (p.PassBrokenUp > 0 || p.AirYards < Draw(state.rng, 9) || p.PassThrownAway || state.narration.UncatchablePass != 0))
     on = false;
   if (!on) return true;
-  if (Draw(state, 10) >= 4) {
+  if (Draw(state.rng, 10) >= 4) {
     if (p.PassOutcome == "K" || p.PassOutcome == "I") return false;
     ResetPenaltyDecision(state);
     DefensivePassInterference(state, f, true);
@@ -237,7 +237,7 @@ Forced ApplyForcedDefensiveFoul(ProgramState& state, Foul& f) {
     p.PenaltyAddedToPlay = true;
   };
   if (code == "ROUGHING KICKER") {
-    const bool roughing = Draw(state, 2) == 1;
+    const bool roughing = Draw(state.rng, 2) == 1;
     f.text = roughing ? "Defense Roughing Kicker" : "Defense Running Into Kicker";
     f.yards = roughing ? 15 : 5;
     p.PenaltyAutoFirstDown = roughing;
@@ -263,7 +263,7 @@ Forced ApplyForcedDefensiveFoul(ProgramState& state, Foul& f) {
     personal("Defense Roughing The Passer", true);
     f.offender = p.PenaltyDefLinemanName;
   } else if (code == "DEF-ENCROACHMENT") {
-    if (state.calls.PlayKind > 2 && Draw(state, 10) != 10) return Forced::DrawAgain;
+    if (state.calls.PlayKind > 2 && Draw(state.rng, 10) != 10) return Forced::DrawAgain;
     ResetPenaltyDecision(state);
     f = Foul{"Defense Encroachment", 5, p.PenaltyDefLinemanName};
   } else if (code == "DEF-LATEHIT") {
@@ -289,11 +289,11 @@ bool DrawDefensiveFoul(ProgramState& state, Foul& f) {
   LastPlay& p = state.lastPlay;
   ResetPenaltyDecision(state);
   f = Foul{"Defense Offside", 5, p.PenaltyDefLinemanName};
-  const long d = Draw(state, 1000);
+  const long d = Draw(state.rng, 1000);
   bool fits = true;
   if (d <= 10) {
     f.text = "Defense Encroachment";
-    fits = state.calls.PlayKind <= 2 || Draw(state, 10) == 10;
+    fits = state.calls.PlayKind <= 2 || Draw(state.rng, 10) == 10;
   } else if (d == 11) {
     f.text = "Defense 12 Men On Field";
     f.offender = "Team";
@@ -409,7 +409,7 @@ void DecideDefensiveFoul(ProgramState& state, const Foul& f) {
       decision = "D";
       p.PenaltyAutoDecline = true;
       p.PenaltyAutoAccept = false;
-      if (s.YardsToGoal < 10 && s.YardsToGo < yards && Draw(state, 2) == 1) decision = "A";
+      if (s.YardsToGoal < 10 && s.YardsToGo < yards && Draw(state.rng, 2) == 1) decision = "A";
       if (s.Quarter < 4 || (s.QuarterClock > 90 && s.YardsToGo < yards) ||
           (s.QuarterClock > 90 && p.PenaltyAutoFirstDown))
         decision = "A";
@@ -489,7 +489,7 @@ bool OffensiveFoulByPlay(ProgramState& state, Foul& f) {
   const int rulesYear = static_cast<int>(state.rules.RulesYear);
   if (p.PassOutcome == "R" || p.PassOutcome == "K") return false;
   if (IsOneOf(p.PassOutcome, {"C", "X", "I"})) {
-    const long r = Draw(state, 100);
+    const long r = Draw(state.rng, 100);
     if (r <= 40) {
       f = Foul{"Intentional Grounding", rulesYear < 1978 ? -15 : -10, state.narration.QuarterbackName};
       p.PenaltyLossOfDown = true;
@@ -520,26 +520,26 @@ bool DrawOffensiveFoul(ProgramState& state, Foul& f) {
   const bool kickPlay = state.calls.PlayKind > 2;
   ResetPenaltyDecision(state);
   f = Foul{"Offense Holding", holding, p.PenaltyLinemanName};
-  const long d = Draw(state, 1000);
+  const long d = Draw(state.rng, 1000);
   if (d <= 650 || d >= 950) {
-    if (kickPlay && Draw(state, 2) == 1) f.text = "Offense-Illegal Block";
+    if (kickPlay && Draw(state.rng, 2) == 1) f.text = "Offense-Illegal Block";
   } else if (d <= 675) {
     f.text = "Offense Illegal Formation";
     f.yards = -5;
-    if (Draw(state, 3) == 1) f.offender = p.PenaltyBackName;
+    if (Draw(state.rng, 3) == 1) f.offender = p.PenaltyBackName;
   } else if (d <= 700) {
     f.text = "Offense Illegal Motion";
     f.yards = -5;
-    if (Draw(state, 5) < 5) f.offender = p.PenaltyBackName;
-    if (state.calls.PlayKind < 3 && Draw(state, 20) == 1) f.offender = state.narration.QuarterbackName;
-    if (Draw(state, 10) == 1) f.offender = p.PenaltyBackName;
+    if (Draw(state.rng, 5) < 5) f.offender = p.PenaltyBackName;
+    if (state.calls.PlayKind < 3 && Draw(state.rng, 20) == 1) f.offender = state.narration.QuarterbackName;
+    if (Draw(state.rng, 10) == 1) f.offender = p.PenaltyBackName;
   } else if (d <= 725) {
     f.text = "Offense Offside";
     f.yards = -5;
-    return !kickPlay || Draw(state, 10) == 10;
+    return !kickPlay || Draw(state.rng, 10) == 10;
   } else if (d >= 751 && d <= 775) {
     f.text = "Offense Tripping";
-    if (Draw(state, 10) == 1) f.offender = p.PenaltyBackName;
+    if (Draw(state.rng, 10) == 1) f.offender = p.PenaltyBackName;
   } else if (d >= 776 && d <= 800) {
     f = Foul{"Offense 12 Men On Field", -5, "Team"};
   } else {
@@ -741,16 +741,16 @@ void CallOffensivePreSnapFoul(ProgramState& state) {
   const Foul delay{"Offense Delay Of Game", 0, "Team"};
   const Foul falseStart{"Offense False Start", 0, p.PenaltyLinemanName};
   Foul f;
-  if (Draw(state, 10) <= 3) {
+  if (Draw(state.rng, 10) <= 3) {
     f = playClock ? falseStart : delay;
   } else {
     f = falseStart;
-    if (Draw(state, 3) == 1) f.offender = p.PenaltyBackName;
+    if (Draw(state.rng, 3) == 1) f.offender = p.PenaltyBackName;
   }
   const int pace = ValidSlot(s.OffenseSlot) ? state.flow.OffensePaces[s.OffenseSlot] : 0;
   if (pace == 1 || pace == 2) {
     f = falseStart;
-    if (Draw(state, 3) == 1) f.offender = p.PenaltyBackName;
+    if (Draw(state.rng, 3) == 1) f.offender = p.PenaltyBackName;
   } else if (pace == 3 || pace == 4) {
     f = playClock ? falseStart : delay;
   }
@@ -775,7 +775,7 @@ void CallOffensivePreSnapFoul(ProgramState& state) {
 void CallDefensivePreSnapFoul(ProgramState& state) {
   Situation& s = state.situation;
   LastPlay& p = state.lastPlay;
-  Foul f{"Defense Encroachment", 5, Draw(state, 100) <= 5 ? p.PenaltyLinebackerName : p.PenaltyDefLinemanName};
+  Foul f{"Defense Encroachment", 5, Draw(state.rng, 100) <= 5 ? p.PenaltyLinebackerName : p.PenaltyDefLinemanName};
   if (s.YardsToGoal <= 1) f.yards = 0;
   else if (s.YardsToGoal <= 9) f.yards = static_cast<int>(Int(s.YardsToGoal / 2.0 + 0.5));
   NameFoul(state, f);
@@ -838,18 +838,18 @@ void CallKickReturnFoul(ProgramState& state) {
     spot = static_cast<int>(Int(state.rng.Uniform() * p.PuntReturnYards));
     if (p.PuntReturnYards > 0) p.PuntReturnYards = spot;
   } else {
-    spot = p.PlayYards + static_cast<int>(Draw(state, 5)) - s.YardsToGoal + 100;
-    if (spot > 10) spot = static_cast<int>(Draw(state, 10)) + 10;
+    spot = p.PlayYards + static_cast<int>(Draw(state.rng, 5)) - s.YardsToGoal + 100;
+    if (spot > 10) spot = static_cast<int>(Draw(state.rng, 10)) + 10;
   }
   if (spot < 0) spot = 0;
   p.ReturnFoulSpot = spot;
 
   // 3-4. The foul and its yards.
-  f.text = Draw(state, 10) <= 3 ? "Holding-Receiving Team" : "Illegal Block-Receiving Team";
+  f.text = Draw(state.rng, 10) <= 3 ? "Holding-Receiving Team" : "Illegal Block-Receiving Team";
   if (kickoff) {
     f.yards = state.rules.RulesYear <= 1980 ? -15 : -10;
     if (100 - spot > 70) f.yards = -static_cast<int>(RoundHalfEven(spot / 2.0));
-    s.YardsToGoal = static_cast<int>(Draw(state, 10)) + 80;
+    s.YardsToGoal = static_cast<int>(Draw(state.rng, 10)) + 80;
   } else {
     f.yards = 15;
     const int r = p.PuntDistance - s.YardsToGoal - spot + 100;
@@ -871,8 +871,8 @@ void CallKickReturnFoul(ProgramState& state) {
   const int charged = kickoff ? s.OffenseSlot : s.DefenseSlot;
   if (Accepted(p.PlayDecision)) {
     if (kickoff) {
-      p.PlayYards = static_cast<int>(Draw(state, p.PlayYards));
-      if (p.PlayYards > 5) p.PlayYards = static_cast<int>(Draw(state, 5)) + 5;
+      p.PlayYards = static_cast<int>(Draw(state.rng, p.PlayYards));
+      if (p.PlayYards > 5) p.PlayYards = static_cast<int>(Draw(state.rng, 5)) + 5;
       p.ReturnFoulSpot = 0;
     } else {
       p.PuntReturnYards = spot;

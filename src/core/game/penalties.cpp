@@ -20,7 +20,7 @@ namespace {
 // drawn is named then.
 constexpr int kMaxOffenderDraws = 100;
 
-long Draw(ProgramState& state, long n) { return state.RandomNumber(n); }
+long Draw(Random& rng, long n) { return rng.RandomNumber(n); }
 
 bool Blitzing(const Game& state, int player) {
   return ValidPlayer(player) && state.calls.BlitzingPlayers[player] == 1;
@@ -53,24 +53,24 @@ int Rating(const PlayerRecord* r, Byte PlayerRecord::*field) { return r != nullp
 // The offensive lineman named: strong run blockers are drawn again; then, one time in
 // three, five match-ups against the pass rush, in which a beaten lineman is the one.
 int DrawOffensiveLineman(Game& state, Random& rng) {
-  int place = 6 + static_cast<int>(Draw(state, 5));
+  int place = 6 + static_cast<int>(Draw(rng, 5));
   for (int again = 1; again <= kMaxOffenderDraws; ++again) {
-    if (!(Draw(state, 10) < 9)) break;
-    if (!(Rating(OffencePlayer(state, place), &PlayerRecord::RunBlock) >= Draw(state, 7) + 3)) break;
-    place = 6 + static_cast<int>(Draw(state, 5));
+    if (!(Draw(rng, 10) < 9)) break;
+    if (!(Rating(OffencePlayer(state, place), &PlayerRecord::RunBlock) >= Draw(rng, 7) + 3)) break;
+    place = 6 + static_cast<int>(Draw(rng, 5));
   }
-  if (Draw(state, 3) == 1) {
+  if (Draw(rng, 3) == 1) {
     for (int round = 1; round <= 5; ++round) {
       int lineman = 0, defender = 0;
-      switch (Draw(state, 5)) {
+      switch (Draw(rng, 5)) {
         case 1: lineman = 11, defender = 1; break;
         case 2: lineman = 10, defender = 3; break;
         case 3: lineman = 8, defender = 2; break;
         case 4: lineman = 7, defender = 4; break;
-        default: lineman = 8, defender = static_cast<int>(Draw(state, 2)); break;
+        default: lineman = 8, defender = static_cast<int>(Draw(rng, 2)); break;
       }
       const PlayerRecord* rusher = DefencePlayer(state, defender);
-      if (Draw(state, 4) + Rating(OffencePlayer(state, lineman), &PlayerRecord::RunBlock) <
+      if (Draw(rng, 4) + Rating(OffencePlayer(state, lineman), &PlayerRecord::RunBlock) <
           Rating(rusher, &PlayerRecord::RunDefense) + Rating(rusher, &PlayerRecord::PassRush))
         place = lineman;
     }
@@ -81,27 +81,27 @@ int DrawOffensiveLineman(Game& state, Random& rng) {
 // Defensive linemen with many real-life sacks are named more often.
 int DrawDefensiveLineman(Game& state, Random& rng) {
   const int d = state.situation.DefenseSlot;
-  int place = static_cast<int>(Draw(state, 4));
+  int place = static_cast<int>(Draw(rng, 4));
   for (int again = 1; again <= kMaxOffenderDraws; ++again) {
-    if (Draw(state, 2) != 1) break;
+    if (Draw(rng, 2) != 1) break;
     const int player = DefensePlayerAt(state, place);
     const int sacks = ValidSlot(d) && ValidPlayer(player) ? state.teamSlots.PlayerStats(1, d, player).Sacks : 0;
-    if (!(sacks < Draw(state, 15))) break;
-    place = static_cast<int>(Draw(state, 4));
+    if (!(sacks < Draw(rng, 15))) break;
+    place = static_cast<int>(Draw(rng, 4));
   }
   return place;
 }
 
 // Good linebackers and defensive backs are drawn again, half of the time.
 int DrawLinebacker(Game& state, Random& rng) {
-  int place = 3 + static_cast<int>(Draw(state, 4));
+  int place = 3 + static_cast<int>(Draw(rng, 4));
   for (int again = 1; again <= kMaxOffenderDraws; ++again) {
-    if (Draw(state, 2) != 1) break;
+    if (Draw(rng, 2) != 1) break;
     const PlayerRecord* r = DefencePlayer(state, place);
     const int ratings = Rating(r, &PlayerRecord::PassRush) + Rating(r, &PlayerRecord::RunDefense) +
                         Rating(r, &PlayerRecord::PassDefense);
-    if (!(ratings >= Draw(state, 10))) break;
-    place = 3 + static_cast<int>(Draw(state, 4));
+    if (!(ratings >= Draw(rng, 10))) break;
+    place = 3 + static_cast<int>(Draw(rng, 4));
   }
   return place;
 }
@@ -111,11 +111,11 @@ int DrawDefensiveBack(Game& state, Random& rng) {
   const int platoon = state.situation.DefenseLineupNumber;
   const int first = platoon == 3 ? 7 : platoon == 4 ? 6 : platoon == 5 ? 5 : 8;
   const long count = 12 - first;
-  int place = first - 1 + static_cast<int>(Draw(state, count));
+  int place = first - 1 + static_cast<int>(Draw(rng, count));
   for (int again = 1; again <= kMaxOffenderDraws; ++again) {
-    if (Draw(state, 2) != 1) break;
-    if (!(Rating(DefencePlayer(state, place), &PlayerRecord::PassDefense) >= Draw(state, 10))) break;
-    place = first - 1 + static_cast<int>(Draw(state, count));
+    if (Draw(rng, 2) != 1) break;
+    if (!(Rating(DefencePlayer(state, place), &PlayerRecord::PassDefense) >= Draw(rng, 10))) break;
+    place = first - 1 + static_cast<int>(Draw(rng, count));
   }
   return place;
 }
@@ -125,7 +125,7 @@ void PickOffenderCandidates(Game& state, Random& rng) {
   NarrationState& n = state.narration;
   const Situation& s = state.situation;
   p.PenaltyLinemanName = OffenceName(state, DrawOffensiveLineman(state, rng));
-  p.PenaltyBackName = OffenceName(state, static_cast<int>(Draw(state, 5)));
+  p.PenaltyBackName = OffenceName(state, static_cast<int>(Draw(rng, 5)));
   n.QuarterbackName = OffenceName(state, s.SpecialFormation == 5 ? 1 : 6);
   p.PenaltyDefLinemanName = DefenceName(state, DrawDefensiveLineman(state, rng));
   p.PenaltyLinebackerName = DefenceName(state, DrawLinebacker(state, rng));
@@ -134,7 +134,7 @@ void PickOffenderCandidates(Game& state, Random& rng) {
   n.CoverManName = LastName(state, s.DefenseSlot, PenaltyCoverMan(state));
   if (p.Tackler > 0) {
     p.PenaltyTacklerName = LastName(state, s.DefenseSlot, p.Tackler);
-  } else if (p.PlayYards < Draw(state, 5)) {
+  } else if (p.PlayYards < Draw(rng, 5)) {
     p.PenaltyTacklerName = p.PenaltyDefLinemanName;
   } else if (p.PlayYards > 9) {
     p.PenaltyTacklerName = p.PenaltyDefBackName;
@@ -161,7 +161,7 @@ void WriteFilmLine(Game& state) {
 bool LateInHalf(Game& state, Random& rng) {
   const Situation& s = state.situation;
   const bool halfEnds = s.Quarter == 2 || s.Quarter == 4 || s.Quarter == 5 || s.Quarter == 6;
-  return halfEnds && s.QuarterClock < Draw(state, 20) + 30;
+  return halfEnds && s.QuarterClock < Draw(rng, 20) + 30;
 }
 
 int Scaled(int rate, double factor) { return static_cast<int>(RoundHalfEven(rate * factor)); }
@@ -246,7 +246,7 @@ bool CheckPreSnapFlag(ProgramState& state) {
   }
   if (IsCollegeOvertime(state) || c.PlayCall == "QBKNEEL" || s.TryState == "TRYTWO") return false;
 
-  const long d = Draw(state, 656);
+  const long d = Draw(state.rng, 656);
   const int pace = ValidSlot(s.OffenseSlot) ? state.flow.OffensePaces[s.OffenseSlot] : 0;
   std::string kind;
   if (d >= 1 && d <= 9) {
@@ -262,12 +262,12 @@ bool CheckPreSnapFlag(ProgramState& state) {
   } else if (d >= 74 && d <= 76) {
     if (pace == 3) kind = "OFFPRE";
   } else if (d >= 77 && d <= 86) {
-    if (c.BlitzerCount >= Draw(state, 3)) kind = "DEFPRE";
+    if (c.BlitzerCount >= Draw(state.rng, 3)) kind = "DEFPRE";
   } else if (d >= 91 && d <= 130) {
     // Fourth and short in the field-goal fringe: both lines try to draw the other offside.
     if (s.Down == 4 && s.YardsToGo >= 2 && s.YardsToGo <= 5 && s.YardsToGoal >= 11 && s.YardsToGoal <= 49 &&
         s.GameSecondsLeft > 120)
-      kind = Draw(state, 3) == 1 ? "OFFPRE" : "DEFPRE";
+      kind = Draw(state.rng, 3) == 1 ? "OFFPRE" : "DEFPRE";
   } else if (d >= 135 && d <= 285) {
     if (p.AudibleCalled) kind = "OFFPRE";
   }
@@ -307,15 +307,15 @@ void DecidePostPlayFlag(ProgramState& state) {
   const double downFactor = s.Down <= 2 ? 1.1 : 0.7;
   offence = Scaled(offence, downFactor);
   play = Scaled(play, downFactor);
-  const double clockFactor = s.Quarter >= 4 && s.QuarterClock < Draw(state, 300) + 120 ? 0.7 : 1.03;
+  const double clockFactor = s.Quarter >= 4 && s.QuarterClock < Draw(state.rng, 300) + 120 ? 0.7 : 1.03;
   offence = Scaled(offence, clockFactor);
   play = Scaled(play, clockFactor);
 
   // 8. A receiver too good for his cover man draws more flags.
   if (pass && (p.PassOutcome == "C" || p.PassOutcome == "X" || p.PassOutcome == "I" || p.PassOutcome == "K")) {
     bool on = true;
-    if (c.CoverageType == "ZONE" && Draw(state, 2) == 1) on = false;
-    if (on && (p.PassOutcome == "C" || p.PassOutcome == "I" || p.PassOutcome == "K") && Draw(state, 3) <= 2) on = false;
+    if (c.CoverageType == "ZONE" && Draw(state.rng, 2) == 1) on = false;
+    if (on && (p.PassOutcome == "C" || p.PassOutcome == "I" || p.PassOutcome == "K") && Draw(state.rng, 3) <= 2) on = false;
     if (on) {
       const int target = c.BallCarrier;
       const double q = ValidPlayer(target) && p.BaselineReceptions > 0
@@ -330,14 +330,14 @@ void DecidePostPlayFlag(ProgramState& state) {
   p.PlayPenaltyRate = play;
 
   // 9-10. The flag, and the first filters.
-  p.FlagOnPlay = Draw(state, 1000) < play;
+  p.FlagOnPlay = Draw(state.rng, 1000) < play;
   if (p.SafetyFlag) p.OffsettingFouls = false;
   if (p.FlagOnPlay) {
     const bool tooMany =
-        Draw(state, 3) == 1 && (state.stats.PenaltiesBySlot[o] >= s.Quarter + Draw(state, 2 * s.Quarter + 3) ||
-                                state.stats.PenaltiesBySlot[d] >= s.Quarter + Draw(state, 2 * s.Quarter + 3));
-    const bool blowout = Draw(state, 3) == 1 && std::abs(s.ScoreBySlot[1] - s.ScoreBySlot[2]) > Draw(state, 10) + 15;
-    const bool bigPlay = Draw(state, 10) <= 7 && (p.TouchdownFlag || p.PlayYards > Draw(state, 29) + 20);
+        Draw(state.rng, 3) == 1 && (state.stats.PenaltiesBySlot[o] >= s.Quarter + Draw(state.rng, 2 * s.Quarter + 3) ||
+                                state.stats.PenaltiesBySlot[d] >= s.Quarter + Draw(state.rng, 2 * s.Quarter + 3));
+    const bool blowout = Draw(state.rng, 3) == 1 && std::abs(s.ScoreBySlot[1] - s.ScoreBySlot[2]) > Draw(state.rng, 10) + 15;
+    const bool bigPlay = Draw(state.rng, 10) <= 7 && (p.TouchdownFlag || p.PlayYards > Draw(state.rng, 29) + 20);
     if (tooMany || blowout || bigPlay || IsCollegeOvertime(state) || p.SafetyFlag || c.PlayCall == "FAKEPASS-HOLDER" ||
         s.YardsToGo == 0 || p.PlayYards == s.YardsToGo || c.PlayCall == "QBKNEEL" || LateInHalf(state, state.rng) ||
         s.TryState == "TRYTWO" || p.PuntResult == "BK" || (s.Quarter > 4 && BothComputer(state.situation)))
@@ -349,9 +349,9 @@ void DecidePostPlayFlag(ProgramState& state) {
   }
 
   // 11. A defence that jumped offside, and the personal fouls.
-  if (Draw(state, 25) == 1) state.calls.DefenseJumpedOffside = 1;
-  if (Draw(state, 25) == 1) {
-    const long r = Draw(state, 100);
+  if (Draw(state.rng, 25) == 1) state.calls.DefenseJumpedOffside = 1;
+  if (Draw(state.rng, 25) == 1) {
+    const long r = Draw(state.rng, 100);
     if (r == 1) p.NarrationPenalty = "Defense Spearing";
     else if (r == 2) p.NarrationPenalty = "Defense Unsportsmanlike";
     else if (r <= 4 || r >= 51) p.NarrationPenalty = "Defense Grasping Facemask";
@@ -373,12 +373,12 @@ void FinishPostPlayFlag(ProgramState& state) {
     p.PenaltyFlagLine = state.narration.OffsideLine;
   }
   if (p.FlagOnPlay) {
-    if (Draw(state, 3) <= 2 && (p.TouchdownFlag || p.PlayYards > Draw(state, 59))) p.FlagOnPlay = false;
+    if (Draw(state.rng, 3) <= 2 && (p.TouchdownFlag || p.PlayYards > Draw(state.rng, 59))) p.FlagOnPlay = false;
     if (IsCollegeOvertime(state)) p.FlagOnPlay = false;
   }
   p.OffsettingFouls = false;
   if (p.SafetyFlag || s.YardsToGo == 0 || (p.PlayYards == s.YardsToGo && !p.TouchdownFlag)) p.FlagOnPlay = false;
-  if (p.FlagOnPlay && Draw(state, 50) == 1 && !p.TouchdownFlag && p.PassOutcome != "I" && p.FumbleResult == "N")
+  if (p.FlagOnPlay && Draw(state.rng, 50) == 1 && !p.TouchdownFlag && p.PassOutcome != "I" && p.FumbleResult == "N")
     p.OffsettingFouls = true;
   // (A first-down measurement takes place only on a gain of exactly the yards to go, which
   // the filters above have cleared already.)
@@ -392,14 +392,14 @@ void FinishPostPlayFlag(ProgramState& state) {
   // 14. Which side fouled; a team flagged more often than the other is given the benefit.
   const bool flagged = p.FlagOnPlay;
   if (flagged) {
-    p.PenaltyKind = Draw(state, p.PlayPenaltyRate) <= p.OffensePenaltyRate ? "OFF" : "DEF";
+    p.PenaltyKind = Draw(state.rng, p.PlayPenaltyRate) <= p.OffensePenaltyRate ? "OFF" : "DEF";
     const int fouling = p.PenaltyKind == "OFF" ? o : d;
     const int other = fouling == o ? d : o;
     for (int k = 0; k <= 3 && p.FlagOnPlay; ++k)
-      if (Draw(state, 2) == 1 &&
-          state.stats.PenaltiesBySlot[fouling] >= state.stats.PenaltiesBySlot[other] + Draw(state, 2) + k)
+      if (Draw(state.rng, 2) == 1 &&
+          state.stats.PenaltiesBySlot[fouling] >= state.stats.PenaltiesBySlot[other] + Draw(state.rng, 2) + k)
         p.FlagOnPlay = false;
-    if (!p.FlagOnPlay && Draw(state, 3) == 1) {
+    if (!p.FlagOnPlay && Draw(state.rng, 3) == 1) {
       p.FlagOnPlay = true;
       p.PenaltyKind = p.PenaltyKind == "OFF" ? "DEF" : "OFF";
     }

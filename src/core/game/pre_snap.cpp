@@ -20,7 +20,7 @@ constexpr int kRosterDrawSize = 60;  // the fake-kick receiver comes from roster
 const StatLineRecord& Real(const Game& state, int player) {
   return rs::RealLine(state, state.situation.OffenseSlot, player);
 }
-const StatLineRecord& GameLine(const ProgramState& state, int player) {
+const StatLineRecord& GameLine(const Game& state, int player) {
   return rs::GameLine(state, state.situation.OffenseSlot, player);
 }
 

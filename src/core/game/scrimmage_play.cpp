@@ -191,12 +191,22 @@ void EndScrimmagePlay(ProgramState& state) {
 namespace {
 
 // A step that fails is recorded and skipped; the play goes on with the values it has.
-void Step(ProgramState& state, void (*step)(ProgramState&)) {
+template <typename Run>
+void RunStep(ProgramState& state, Run run) {
   try {
-    step(state);
+    run();
   } catch (const std::exception& e) {
     RecordStepFailure(state, "Scrimmage play", e.what());
   }
+}
+void Step(ProgramState& state, void (*step)(ProgramState&)) {
+  RunStep(state, [&] { step(state); });
+}
+void Step(ProgramState& state, void (*step)(Game&)) {
+  RunStep(state, [&] { step(state); });
+}
+void Step(ProgramState& state, void (*step)(Game&, Random&)) {
+  RunStep(state, [&] { step(state, state.rng); });
 }
 
 bool Check(ProgramState& state, bool (*check)(ProgramState&)) {

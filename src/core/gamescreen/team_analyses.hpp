@@ -11,6 +11,7 @@
 namespace tolvane {
 
 struct ProgramState;
+struct Game;
 
 struct OffensePlatoonFigures {
   int run = 0;            // run blocking of the eleven

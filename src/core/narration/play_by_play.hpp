@@ -16,6 +16,7 @@
 namespace tolvane {
 
 struct ProgramState;
+struct Game;
 class Random;
 
 // A line sound code's file in the program folder: the stem and, when it has variants, one

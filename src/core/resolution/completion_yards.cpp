@@ -55,8 +55,8 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
   const bool otherDoubled = !targetDoubled && (calls.DoubledReceivers[1] > 0 || calls.DoubledReceivers[2] > 0);
   const double B = play.BaselineReceptions > 0 ? play.BaselineReceptions : 40;
   const double passRating = t.DefensePassRatings(platoon, def);
-  auto u = [&state] { return rng.Uniform(); };
-  auto draw = [&state](long n) { return static_cast<double>(rng.RandomNumber(n)); };
+  auto u = [&rng] { return rng.Uniform(); };
+  auto draw = [&rng](long n) { return static_cast<double>(rng.RandomNumber(n)); };
 
   // Mean gain.
   if (calls.RunSafeOption) m -= 3;  // 1

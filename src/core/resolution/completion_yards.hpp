@@ -3,7 +3,8 @@
 
 namespace tolvane {
 
-struct ProgramState;
+struct Game;
+class Random;
 
 // Blends the passer's yards per completion `m` with the target's yards per catch by the
 // depth of the call into a mean gain, adjusts it for the defence, sets a long gain and its

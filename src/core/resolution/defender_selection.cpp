@@ -91,7 +91,7 @@ int AssignedDefender(const Game& state) {
 
 bool FourManFront(DefenceGroups& groups) { return groups.AtPlace(4) == Group::Tackle; }
 
-long Draw(ProgramState& state, double n) { return state.RandomNumber(static_cast<long>(RoundHalfEven(n))); }
+long Draw(Random& rng, double n) { return rng.RandomNumber(static_cast<long>(RoundHalfEven(n))); }
 
 // How much a defender at a place figures in a run to one side: the tackler's table and
 // the pursuers' table. "ng" marks a further x 0.1 when the run gained nothing.
@@ -171,7 +171,7 @@ int TacklerCycle(Game& state, Random& rng, DefenceGroups& groups) {
       double bound = RushesEveryDown(lastGroup) ? 9 : IsLinebacker(lastGroup) ? 20 : 12;
       if (!InBasicLineup(PlayerOf(state, def, P))) bound /= 2;
       const StatLineRecord& real = RealLine(state, def, P);
-      if (static_cast<double>(real.Tackles) / (real.Games + 1) > Draw(state, bound)) {
+      if (static_cast<double>(real.Tackles) / (real.Games + 1) > Draw(rng, bound)) {
         C = P;
         break;
       }
@@ -208,7 +208,7 @@ int TacklerCycle(Game& state, Random& rng, DefenceGroups& groups) {
   const double weight = W;  // step 7 weighs him before the run's side counts
   if (run) W *= RunSideFactor(state, groups, place, false);  // 8
   if (W < rng.RandomNumber(100)) return 0;  // 10
-  if (rng.RandomNumber(4) == 1 && Draw(state, weight) < rng.RandomNumber(1000)) return 0;  // 7
+  if (rng.RandomNumber(4) == 1 && Draw(rng, weight) < rng.RandomNumber(1000)) return 0;  // 7
   const Group group = groups.Of(C);  // 9: by his own position
   if (IsLineman(group)) {
     if (rng.RandomNumber(7) + 7 < yards) return 0;
@@ -344,7 +344,7 @@ int PursuerCycle(Game& state, Random& rng, DefenceGroups& groups, bool second) {
   if (TeamBaseYear(state, def) > 1994 && real.Tackles > 0)  // 6
     W = std::max(static_cast<double>(real.Tackles) / (real.Games + 1) * 2, 1.0);
   if (C == state.lastPlay.Tackler) C = 0;  // 7
-  if (rng.RandomNumber(3) == 1 && Draw(state, W) < rng.RandomNumber(1000)) C = 0;
+  if (rng.RandomNumber(3) == 1 && Draw(rng, W) < rng.RandomNumber(1000)) C = 0;
   if (run) W *= RunSideFactor(state, groups, place, true);  // 8
   const Group group = groups.Of(C);  // 9
   if (IsLineman(group)) {

@@ -7,6 +7,8 @@
 namespace tolvane {
 
 struct ProgramState;
+struct Game;
+class Random;
 struct StatLineRecord;
 
 // Statistics a special-teams usage penalty can be measured on.

@@ -8,6 +8,7 @@
 namespace tolvane {
 
 struct ProgramState;
+struct Game;
 class Random;
 
 // The outcome weights of a pass play: attempts A, completion C, interception I, sack K,

@@ -22,7 +22,7 @@ const StatLineRecord& RealLine(const Game& state, int slot, int player) { return
 const StatLineRecord& SeasonLine(const Game& state, int slot, int player) {
   return LineOf(state, 2, slot, player);
 }
-const StatLineRecord& GameLine(const ProgramState& state, int slot, int player) { return LineOf(state, 3, slot, player); }
+const StatLineRecord& GameLine(const Game& state, int slot, int player) { return LineOf(state, 3, slot, player); }
 
 std::string OffensePositionOf(const Game& state, int slot, int player) {
   return Trim(PlayerOf(state, slot, player).OffensePosition);

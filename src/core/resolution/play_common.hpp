@@ -27,7 +27,7 @@ using tolvane::LineOf;
 using tolvane::PlayerOf;
 const StatLineRecord& RealLine(const Game& state, int slot, int player);
 const StatLineRecord& SeasonLine(const Game& state, int slot, int player);
-const StatLineRecord& GameLine(const ProgramState& state, int slot, int player);
+const StatLineRecord& GameLine(const Game& state, int slot, int player);
 
 // Trimmed position codes; empty for index 0.
 std::string OffensePositionOf(const Game& state, int slot, int player);

@@ -244,7 +244,7 @@ int ComputeInterceptionReturn(Game& state, Random& rng, double& a) {
   double t = realTouchdowns;
   double L = real.InterceptionLong;
   const int year = TeamBaseYear(state, slot);
-  auto U = [&state] { return rng.Uniform(); };
+  auto U = [&rng] { return rng.Uniform(); };
 
   a *= 1.55;  // 1
   if (year == 1965) a -= 2;

@@ -5,6 +5,8 @@
 namespace tolvane {
 
 struct ProgramState;
+struct Game;
+class Random;
 
 // A kickoff return by BallCarrier of the receiving team (OffenseSlot): `average` is his
 // real-life average as the kickoff play adjusted it, `returns`, `touchdowns` and

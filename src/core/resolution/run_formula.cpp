@@ -675,8 +675,8 @@ int DrawRunYards(Game& state, Random& rng, RunExpectation run) {
   const int defYear = TeamBaseYear(state, sit.DefenseSlot);
   const bool keyedCarrier = carrier > 0 && calls.KeyedPlayer == carrier;
   auto& [M, K, L, F, B, P, e] = run;
-  auto u = [&state] { return rng.Uniform(); };
-  auto draw = [&state](long n) { return static_cast<double>(rng.RandomNumber(n)); };
+  auto u = [&rng] { return rng.Uniform(); };
+  auto draw = [&rng](long n) { return static_cast<double>(rng.RandomNumber(n)); };
 
   // The longest run.
   if (draw(50) + 150 < game.RushYards) {  // workload

@@ -6,6 +6,7 @@
 namespace tolvane {
 
 struct ProgramState;
+struct Game;
 class Random;
 
 // What the first half of the run formula hands to the draw: the expected gain M, the

@@ -5,6 +5,7 @@
 namespace tolvane {
 
 struct ProgramState;
+struct Game;
 class PrintedText;
 
 // Both slots' game statistics, one paragraph per category and team (sets StatKind 3).
