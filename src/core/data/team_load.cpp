@@ -124,9 +124,9 @@ Byte RealGamesOf(const PlayerRecord& r, const StatLineRecord& real, int seasonGa
 
 // Season usage levels: how far the league season's use of a player runs ahead of his
 // real season, in three levels from the rules' thresholds.
-void ComputeUsageLevels(ProgramState& state, int slot, int p) {
+void ComputeUsageLevels(Game& state, const RulesState& rules, int slot, int p) {
   SlotState& ts = state.teamSlots;
-  const RulesRecord& rules = state.rules.LeagueRules;
+  const RulesRecord& rules = rules.LeagueRules;
   const double ratio = ts.SeasonLengthRatios[slot];
   double threshold[4] = {0, 0, 0, 0};
   for (int k = 1; k <= 3; ++k) threshold[k] = (rules.SeasonUsageLevels[k] * 5 + 100) / 100.0;
@@ -224,7 +224,7 @@ void SplitPlayerNames(Game& state) {
   }
 }
 
-void ComputeSlotSeasonLength(ProgramState& state) {
+void ComputeSlotSeasonLength(Game& state, const RulesState& rules) {
   SlotState& ts = state.teamSlots;
   const int slot = ts.TeamSlot;
   const TeamRecord& t = ts.SlotTeams[slot];
@@ -238,7 +238,7 @@ void ComputeSlotSeasonLength(ProgramState& state) {
     if (t.BaseYear > 1977) games -= 2;
   }
   ts.SlotGamesPlayed[slot] = t.Wins + t.Losses + t.Ties;
-  long& leagueGames = state.rules.LeagueSeasonGames;
+  long& leagueGames = rules.LeagueSeasonGames;
   if (leagueGames < 10) leagueGames = 10;
   if (games < 10) games = 10;
   ts.SeasonGames[slot] = games;
@@ -333,7 +333,7 @@ void LoadTeam(ProgramState& state) {
     // 8.7 Exhibition games ignore injuries.
     if (sw.GameInProgress && sw.GameType == "E") r.InjuryGames = 0;
     // 8.8
-    ComputeSlotSeasonLength(state);
+    ComputeSlotSeasonLength(state, state.rules);
     seasonLengthSet = true;
     // 8.9 An injured player keeps out of a league game's line-ups and roles.
     if (!(sw.GameInProgress && sw.GameType == "L" && r.InjuryGames != 0)) TakePlacesAndRoles(ts, slot, p);
@@ -343,7 +343,7 @@ void LoadTeam(ProgramState& state) {
     ApplyLaterPlayerRepairs(state, p);
   }
   // A roster without a single player still gets its season length.
-  if (!seasonLengthSet) ComputeSlotSeasonLength(state);
+  if (!seasonLengthSet) ComputeSlotSeasonLength(state, state.rules);
 
   // 9.
   if (ts.RawTeamLoad) return;
@@ -378,7 +378,7 @@ void LoadTeam(ProgramState& state) {
   for (int p = 1; p <= ts.PlayerCounts[slot]; ++p) {
     ts.RealGamesByPlayer(slot, p) =
         RealGamesOf(ts.Players(slot, p), ts.PlayerStats(1, slot, p), ts.SeasonGames[slot]);
-    if (usageRuleOn) ComputeUsageLevels(state, slot, p);
+    if (usageRuleOn) ComputeUsageLevels(state, state.rules, slot, p);
     // Usage levels only exist during a league game.
     if (sw.GameType == "E" || !sw.GameInProgress) ClearUsageLevels(ts);
     ApplyLongestGainRepairs(state, p);
