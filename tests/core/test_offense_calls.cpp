@@ -161,13 +161,13 @@ TEST_F(OffenseCalls, FieldGoalDistanceAndRange) {
   Ball(1, 900, 4, 2, 20, 0);
   s.rng.ScriptNumber(2, 3);  // + 2
   s.rng.ScriptNumber(3, 3);  // - 3
-  MeasureFieldGoal(s, work);
+  MeasureFieldGoal(s, s.rules, s.rng, work);
   EXPECT_EQ(work.kickDistance, 37);
   EXPECT_EQ(work.kickerRange, 52 - 1);
   EXPECT_NEAR(work.kickerAccuracy, 26.0 / 32.0, 1e-9);
 
   s.rules.GoalPostRule = "GOALLINE";
-  MeasureFieldGoal(s, work);
+  MeasureFieldGoal(s, s.rules, s.rng, work);
   EXPECT_EQ(work.kickDistance, 27);
 
   // A kicker who never made one is trusted with a chip shot only.
@@ -176,7 +176,7 @@ TEST_F(OffenseCalls, FieldGoalDistanceAndRange) {
   s.rng.ScriptNumber(1, 3);
   s.rng.ScriptNumber(1, 3);
   s.rng.ScriptNumber(15, 15);
-  MeasureFieldGoal(s, work);
+  MeasureFieldGoal(s, s.rules, s.rng, work);
   EXPECT_EQ(work.kickerRange, 20);
 }
 

@@ -471,12 +471,12 @@ void DefenseCall::Run() {
   PlatoonAgainstCall();
   // 19.
   if (Is("RUN") || Is("KEY"))
-    ChooseKeyedRunner(state_, work_);
+    ChooseKeyedRunner(state_, state_.rng, work_);
   else if (Is("PASS") || Is("DOUBLE"))
-    ChooseDoubledReceiver(state_, work_);
+    ChooseDoubledReceiver(state_, state_.rng, work_);
   // 20, 21.
-  SetCoverageDepth(state_, work_);
-  SetLineSlant(state_, work_);
+  SetCoverageDepth(state_, state_.rng, work_);
+  SetLineSlant(state_, state_.rng, work_);
   // 22. Behind late: stop the clock.
   if (sit_.ScoreMargin < 0 && sit_.Quarter > 3 && sit_.GameSecondsLeft < 130 && sit_.TimeoutsLeft[def] > 0)
     state_.lastPlay.TimeoutRequests[def] = "Y";
@@ -490,8 +490,8 @@ void DefenseCall::Run() {
   if (IsRunPlatoon(platoon()) && (Is("PASS") || Is("PREVENT"))) call() = "BASIC";
   if (Is("PREVENT") && sit_.YardsToGoal < 30) call() = "PASS";
   // 25 .. 27.
-  ChooseBlitzers(state_, work_);
-  SetDefenseStyle(state_, work_);
+  ChooseBlitzers(state_, state_.rng, work_);
+  SetDefenseStyle(state_, state_.rng, work_);
   PullDepthNearGoal(state_);
   // 28. Nobody blitzes from a prevent or a goal-line defence.
   if (Is("PREVENT") || Is("GOALLINE")) {

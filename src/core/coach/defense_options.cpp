@@ -47,7 +47,7 @@ Runner RunnerOf(const Game& state, int player) {
 
 }  // namespace
 
-void ChooseKeyedRunner(ProgramState& state, const DefenseCallWork& work) {
+void ChooseKeyedRunner(Game& state, Random& rng, const DefenseCallWork& work) {
   const Situation& sit = state.situation;
   Calls& calls = state.calls;
   Draws rnd{state};
@@ -167,7 +167,7 @@ void ChooseKeyedRunner(ProgramState& state, const DefenseCallWork& work) {
   }
 }
 
-void ChooseDoubledReceiver(ProgramState& state, const DefenseCallWork& work) {
+void ChooseDoubledReceiver(Game& state, Random& rng, const DefenseCallWork& work) {
   const Situation& sit = state.situation;
   Calls& calls = state.calls;
   Draws rnd{state};
@@ -256,7 +256,7 @@ void ChooseDoubledReceiver(ProgramState& state, const DefenseCallWork& work) {
   if (doubled[1] == 0 && doubled[2] == 0 && call == "DOUBLE") call = "BASIC";
 }
 
-void SetCoverageDepth(ProgramState& state, const DefenseCallWork& work) {
+void SetCoverageDepth(Game& state, Random& rng, const DefenseCallWork& work) {
   const Situation& sit = state.situation;
   Calls& calls = state.calls;
   Draws rnd{state};
@@ -360,7 +360,7 @@ void SetCoverageDepth(ProgramState& state, const DefenseCallWork& work) {
   }
 }
 
-void SetLineSlant(ProgramState& state, const DefenseCallWork& work) {
+void SetLineSlant(Game& state, Random& rng, const DefenseCallWork& work) {
   const Situation& sit = state.situation;
   Calls& calls = state.calls;
   Draws rnd{state};
@@ -381,7 +381,7 @@ void SetLineSlant(ProgramState& state, const DefenseCallWork& work) {
   }
 }
 
-void ChooseBlitzers(ProgramState& state, const DefenseCallWork& work) {
+void ChooseBlitzers(Game& state, Random& rng, const DefenseCallWork& work) {
   const Situation& sit = state.situation;
   Calls& calls = state.calls;
   Draws rnd{state};
@@ -437,7 +437,7 @@ void ChooseBlitzers(ProgramState& state, const DefenseCallWork& work) {
   if (marks < count) calls.BlitzerCount = marks;
 }
 
-void SetDefenseStyle(ProgramState& state, const DefenseCallWork& work) {
+void SetDefenseStyle(Game& state, Random& rng, const DefenseCallWork& work) {
   (void)work;
   const Situation& sit = state.situation;
   Calls& calls = state.calls;

@@ -311,7 +311,7 @@ void CallOffensePlay(ProgramState& state) {
   DrawRunWords(state.rng, work);
 
   // 9, 10. Punt, field goal or a play from scrimmage.
-  DecideKicks(state, work);
+  DecideKicks(state, state.rules, state.rng, work);
   if (calls.PlayCall == "PT" || calls.PlayCall == "FG" || calls.PlayCall == "FIELDGOAL") {
     EndKickCall(state);
     return;
@@ -332,7 +332,7 @@ void CallOffensePlay(ProgramState& state) {
   // 15, 16. Run or pass.
   work.runShare = RunShare(state, state.rng, work);
   if (RoundHalfEven(work.runShare) < rnd(100))
-    CallPass(state, work);
+    CallPass(state, state.rng, work);
   else
     CallRun(state, work);
 

@@ -24,7 +24,7 @@ struct KickView {
   bool twoPointTry;
 };
 
-KickView ViewOf(const ProgramState& state, const OffenseCallWork& work) {
+KickView ViewOf(const Game& state, const RulesState& rules, const OffenseCallWork& work) {
   const Situation& sit = state.situation;
   KickView v{};
   v.down = sit.Down;
@@ -37,7 +37,7 @@ KickView ViewOf(const ProgramState& state, const OffenseCallWork& work) {
   v.halfLeft = state.flow.HalfSecondsLeft;
   v.year = work.seasonYear;
   v.timeouts = sit.TimeoutsLeft[sit.OffenseSlot];
-  v.college = state.rules.LeagueType == "COLLEGE";
+  v.college = rules.LeagueType == "COLLEGE";
   v.twoPointTry = sit.TryState == "TRYTWO";
   return v;
 }
@@ -45,7 +45,7 @@ KickView ViewOf(const ProgramState& state, const OffenseCallWork& work) {
 class KickDecision {
  public:
   KickDecision(ProgramState& state, const OffenseCallWork& work)
-      : state_(state), call_(state.calls.PlayCall), v_(ViewOf(state, work)),
+      : state_(state), call_(state.calls.PlayCall), v_(ViewOf(state, state.rules, work)),
         d_(work.kickDistance), r_(work.kickerRange), w_(work.kickerAccuracy), work_(work) {}
 
   void Run();
@@ -308,24 +308,24 @@ void SetOffensePace(Game& state) {
   state.flow.OffensePaces[sit.OffenseSlot] = pace;
 }
 
-void MeasureFieldGoal(ProgramState& state, OffenseCallWork& work) {
+void MeasureFieldGoal(Game& state, const RulesState& rules, Random& rng, OffenseCallWork& work) {
   const Situation& sit = state.situation;
   const int off = sit.OffenseSlot;
-  work.kickDistance = FieldGoalDistance(state.rules, sit.YardsToGoal);
+  work.kickDistance = FieldGoalDistance(rules, sit.YardsToGoal);
   work.kicker = state.teamSlots.FieldGoalKickers[off];
   const StatLineRecord& real = LineOf(state, 1, off, work.kicker);
   work.kickerAccuracy = static_cast<double>(real.FieldGoalsMade) / (real.FieldGoalAttempts + 1);
-  int range = real.FieldGoalLong + static_cast<int>(state.RandomNumber(3));
-  range -= static_cast<int>(state.RandomNumber(3));
+  int range = real.FieldGoalLong + static_cast<int>(rng.RandomNumber(3));
+  range -= static_cast<int>(rng.RandomNumber(3));
   range = std::max(range, 25);
   if (real.FieldGoalsMade > 0) range = std::max(range, 35);
   // A kicker who never made one is trusted with a chip shot at most.
-  if (work.kickerAccuracy == 0) range = static_cast<int>(state.RandomNumber(15)) + 5;
+  if (work.kickerAccuracy == 0) range = static_cast<int>(rng.RandomNumber(15)) + 5;
   work.kickerRange = range;
 }
 
-void DecideKicks(ProgramState& state, OffenseCallWork& work) {
-  MeasureFieldGoal(state, work);
+void DecideKicks(Game& state, const RulesState& rules, Random& rng, OffenseCallWork& work) {
+  MeasureFieldGoal(state, rules, rng, work);
   state.calls.PlayCall.clear();
   KickDecision decision(state, work);
   decision.Run();

@@ -11,10 +11,10 @@ namespace tolvane {
 void SetOffensePace(Game& state);
 
 // Kick distance, kicker, his accuracy and his range for this snap.
-void MeasureFieldGoal(ProgramState& state, OffenseCallWork& work);
+void MeasureFieldGoal(Game& state, const RulesState& rules, Random& rng, OffenseCallWork& work);
 
 // Leaves PlayCall "PT" (punt), "FG" (field goal) or empty (a play from scrimmage).
-void DecideKicks(ProgramState& state, OffenseCallWork& work);
+void DecideKicks(Game& state, const RulesState& rules, Random& rng, OffenseCallWork& work);
 
 // A punt or a field goal: the return phase it hands to the defence.
 void EndKickCall(Game& state);

@@ -347,7 +347,7 @@ void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work) {
   }
 }
 
-void CallPass(ProgramState& state, OffenseCallWork& work) {
+void CallPass(Game& state, Random& rng, OffenseCallWork& work) {
   PassCall pass(state, work);
   pass.Run();
 }

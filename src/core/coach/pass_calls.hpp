@@ -9,7 +9,7 @@ namespace tolvane {
 
 // Sets PlayCall (a pass word), PassRoute, Passer, BallCarrier (the target) and the
 // shotgun and play-fake options.
-void CallPass(ProgramState& state, OffenseCallWork& work);
+void CallPass(Game& state, Random& rng, OffenseCallWork& work);
 
 // Weighs the receivers at places 1..5 for the pass in PlayCall thrown by Passer and
 // draws the target into BallCarrier.
