@@ -27,7 +27,7 @@ struct FumblesTest : ::testing::Test, test::FormulaFixture {
 
   std::string Check() {
     const StatLineRecord& r = Real(1, runner);
-    return CheckFumble(s, r.Fumbles, r.RushAttempts, r.Receptions, r.PuntReturns, r.KickReturns, r.TimesSacked);
+    return CheckFumble(s, s.rules, s.rng, r.Fumbles, r.RushAttempts, r.Receptions, r.PuntReturns, r.KickReturns, r.TimesSacked);
   }
 
   std::string Line(int n) const { return s.narration.PlayTextLines[n]; }

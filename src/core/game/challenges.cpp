@@ -60,7 +60,7 @@ void ClearFumble(LastPlay& p) {
 // The would-be interceptor of a pass ruled incomplete.
 void PickInterceptor(ProgramState& state) {
   try {
-    FindInterceptor(state);
+    FindInterceptor(state, state.rng);
   } catch (const std::exception& e) {
     RecordStepFailure(state, "Interceptor after review", e.what());
   }
@@ -75,7 +75,7 @@ void BookStats(ProgramState& state) {
   // A safety whose result a penalty replaced goes to somebody up front; he is drawn here,
   // so the statistics only book him.
   const LastPlay& p = state.lastPlay;
-  if (p.SafetyFlag && p.PassOutcome == " ") FindSacker(state);
+  if (p.SafetyFlag && p.PassOutcome == " ") FindSacker(state, state.rng);
   try {
     Routines(state).UpdatePlayStats(state);
   } catch (const std::exception& e) {

@@ -140,7 +140,7 @@ void ExtraPointTry::TwoPointRun() {
   const StatLineRecord& real = resolution::RealLine(s_, off_, carrier);
   double average = real.RushAttempts > 0 ? static_cast<double>(real.RushYards) / real.RushAttempts : 0.0;
   average += (28 - t_.DefenseRunRatings(1, def_)) * 0.1 + (t_.OffenseRunRatings(1, off_) - 34) * 0.1;
-  play_.PlayYards = ComputeRunYards(s_, average, real.RushLong);
+  play_.PlayYards = ComputeRunYards(s_, s_.rules, s_.rng, average, real.RushLong);
 }
 
 // 6.
@@ -154,10 +154,10 @@ void ExtraPointTry::TwoPointPass() {
   // The pass protection of an ordinary pass: draft offences block by their rating.
   if (t_.SlotTeams[off_].TeamKind == "D") sacks -= (t_.OffensePassRatings(1, off_) - 31) * 0.012 * a;
   sacks = std::max(sacks, 0.01 * a);
-  play_.PassOutcome = ResolvePassPlay(s_, a, completions, 0, 0, sacks, calls_.PlayCall);
+  play_.PassOutcome = ResolvePassPlay(s_, s_.rules, s_.rng, a, completions, 0, 0, sacks, calls_.PlayCall);
   if (play_.PassOutcome == "K") {
     play_.PlayYards = -7;
-    FindSacker(s_);
+    FindSacker(s_, s_.rng);
   } else if (play_.PassOutcome == "C" || play_.PassOutcome == "S") {
     play_.PlayYards = ComputePassGain(s_, s_.rng, 10, 10);
   } else {

@@ -184,7 +184,7 @@ void FieldGoal::Kick() {
   const StatLineRecord& real = resolution::RealLine(s_, kick_, kicker_);
   const double rate =
       real.FieldGoalAttempts > 1 ? static_cast<double>(real.FieldGoalsMade) / real.FieldGoalAttempts : 0.2;
-  play_.FieldGoalResult = KickFieldGoal(s_, rate, real.FieldGoalLong);
+  play_.FieldGoalResult = KickFieldGoal(s_, s_.rules, s_.rng, rate, real.FieldGoalLong);
   if (Result() == "F" || Result() == "BK") {
     calls_.PlayCall = "FUMBLEPUNT";
     play_.FumbleResult = "Y";

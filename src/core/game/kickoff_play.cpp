@@ -161,7 +161,7 @@ void Kickoff::SetUp() {
   s_.switches.HurryUpRequested = false;
   sit_.Down = 1;
   sit_.YardsToGo = 10;
-  FindTackler(s_);
+  FindTackler(s_, s_.rng);
   // 9.
   if (calls_.WatchOnsideCall) Line("they're looking for an onside kick");
   // 10-11.
@@ -467,13 +467,13 @@ void Kickoff::Return() {
   const int returner = calls_.BallCarrier;
   const StatLineRecord& real = Real(recv_, returner);
   const double a = std::max(average_ - (calls_.WatchOnsideCall ? 5 : 0), 1.0);
-  play_.PlayYards = ComputeKickoffReturn(s_, a, real.KickReturns, real.KickReturnTouchdowns, real.KickReturnLong);
+  play_.PlayYards = ComputeKickoffReturn(s_, s_.rules, s_.rng, a, real.KickReturns, real.KickReturnTouchdowns, real.KickReturnLong);
   if (play_.PlayYards >= sit_.YardsToGoal) {
     play_.PlayYards = sit_.YardsToGoal;
     play_.TouchdownFlag = true;
   }
   play_.FumbleResult = play_.TouchdownFlag ? "N"
-                                           : CheckFumble(s_, real.Fumbles, real.RushAttempts, real.Receptions,
+                                           : CheckFumble(s_, s_.rules, s_.rng, real.Fumbles, real.RushAttempts, real.Receptions,
                                                          real.PuntReturns, real.KickReturns, real.TimesSacked);
   if (Shown()) {
     calls_.PlayKind = 5;
@@ -579,7 +579,7 @@ void Kickoff::Safety() {
   AddPoints(s_, kick_, 2, sit_.Quarter);
   int credited = play_.Tackler;
   if (play_.PassOutcome == " ") {
-    FindSacker(s_);
+    FindSacker(s_, s_.rng);
     credited = play_.Sacker;
   }
   if (StatLineRecord* line = GameLineOf(s_, kick_, credited)) AddToCounter(line->Safeties, 1);

@@ -83,7 +83,7 @@ void InterceptionDetails(ProgramState& state) {
   const Situation& s = state.situation;
   p.InterceptionSpot = p.AirYards + static_cast<int>(state.RandomNumber(5)) - static_cast<int>(state.RandomNumber(5));
   if (state.calls.PassRoute == "SHOVEL") p.InterceptionSpot = 0;
-  FindInterceptor(state);
+  FindInterceptor(state, state.rng);
   p.InterceptionSpot = std::min(p.InterceptionSpot, s.YardsToGoal + 9);
 
   const StatLineRecord& real = rs::RealLine(state, s.DefenseSlot, p.Interceptor);
@@ -136,7 +136,7 @@ void CommonTail(ProgramState& state) {
   if (outcome == "I" && state.RandomNumber(20) == 1) p.PassTippedAtLine = true;
   if (p.PassBrokenUp == 1 || p.DroppedPass || p.PassThrownAway) p.PassTippedAtLine = false;
   if (call == "ODDPASS" || call == "DEFLECTL" || call == "DEFLECTQB") p.PassTippedAtLine = true;
-  if (p.PassTippedAtLine) FindSacker(state);
+  if (p.PassTippedAtLine) FindSacker(state, state.rng);
 
   // 2: a passer who runs a lot draws the rush.
   if (state.RandomNumber(300) < rs::RealLine(state, s.OffenseSlot, c.Passer).RushAttempts) p.PassRushPressure = true;
@@ -161,7 +161,7 @@ void CommonTail(ProgramState& state) {
   // 5: a hurried passer.
   if (p.PassRushPressure && state.RandomNumber(10) < 5) {
     p.PasserHurried = true;
-    FindHurryingRusher(state);
+    FindHurryingRusher(state, state.rng);
   }
 
   // 6: drops, throw-aways and break-ups.
@@ -169,7 +169,7 @@ void CommonTail(ProgramState& state) {
   if (p.PassThrownAway && state.RandomNumber(15) == 1) p.PassBrokenUp = 1;
   if (p.PassBrokenUp == 1) {
     p.DroppedPass = false;
-    FindPassDefender(state);
+    FindPassDefender(state, state.rng);
   }
 }
 
@@ -344,12 +344,12 @@ void ResolvePass(ProgramState& state) {
   for (int round = 1; round <= kPassRounds; ++round) {
     const PassInputs in = PreparePassInputs(state, coverage);
     p.PassOutcome =
-        ResolvePassPlay(state, in.attempts, in.completions, in.interceptions, in.runs, in.sacks, c.PlayCall);
+        ResolvePassPlay(state, state.rules, state.rng, in.attempts, in.completions, in.interceptions, in.runs, in.sacks, c.PlayCall);
     const std::string outcome = p.PassOutcome;
 
     if (outcome == "K") {
       p.PlayYards = ComputeSackLoss(state, state.rng, c.PlayCall);
-      FindSacker(state);
+      FindSacker(state, state.rng);
       if (state.RandomNumber(100) < 99) p.PassRushPressure = true;
     } else if (outcome == "X") {
       p.FumbleResult = "N";
@@ -363,7 +363,7 @@ void ResolvePass(ProgramState& state) {
           (passer.PassCompletions > 0 ? static_cast<double>(passer.PassYards) / passer.PassCompletions : 7.0) +
           coverage.yards;
       p.PlayYards = ComputePassGain(state, state.rng, perCatch, rs::RealLine(state, o, c.BallCarrier).ReceivingLong);
-      p.Tackler = FindTackler(state);
+      p.Tackler = FindTackler(state, state.rng);
       const long r = state.RandomNumber(100);
       if (c.PlayCall == "SHORT") p.PassRushPressure = p.PassRushPressure || r == 1;
       else if (c.PlayCall == "LONG" || c.PlayCall == "BOMB") p.PassRushPressure = p.PassRushPressure || r < 6;

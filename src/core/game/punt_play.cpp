@@ -260,7 +260,7 @@ void Punt::Fake() {
 
 // 13-21.
 void Punt::Kick() {
-  FindTackler(s_);
+  FindTackler(s_, s_.rng);
   if (Result() == " ") {
     if (Call() == "PUNTDEEP" && R(100) <= 3) play_.PuntResult = "OB";
     if (Call() == "PUNTSIDELINE" && R(100) <= 86) play_.PuntResult = "OB";
@@ -272,7 +272,7 @@ void Punt::Kick() {
   } else {
     const StatLineRecord& real = Real(punt_, punter_);
     const double average = real.Punts > 0 ? static_cast<double>(real.PuntYards) / real.Punts : 30.0;
-    play_.PuntDistance = ComputePuntDistance(s_, average);
+    play_.PuntDistance = ComputePuntDistance(s_, s_.rules, s_.rng, average);
   }
   if (freeKick_) play_.PuntResult = " ";
   // 15.
@@ -320,12 +320,12 @@ void Punt::Kick() {
   calls_.BallCarrier = returner_;
   play_.PuntReturnYards = 0;
   auto fumbleCheck = [&] {
-    play_.FumbleResult = CheckFumble(s_, ret.Fumbles, ret.RushAttempts, ret.Receptions, ret.PuntReturns,
+    play_.FumbleResult = CheckFumble(s_, s_.rules, s_.rng, ret.Fumbles, ret.RushAttempts, ret.Receptions, ret.PuntReturns,
                                      ret.KickReturns, ret.TimesSacked);
   };
   if (Result() == "RET") {
     if (!play_.TouchdownFlag) fumbleCheck();
-    play_.PuntReturnYards = ComputePuntReturn(s_, a, ret.PuntReturns, ret.PuntReturnTouchdowns, ret.PuntReturnLong);
+    play_.PuntReturnYards = ComputePuntReturn(s_, s_.rules, s_.rng, a, ret.PuntReturns, ret.PuntReturnTouchdowns, ret.PuntReturnLong);
     if (play_.TouchdownFlag) play_.FumbleResult = "N";
   } else if (Result() == "FC") {
     if (R(7) == 1) fumbleCheck();  // a muffed catch

@@ -16,7 +16,7 @@ namespace rs = resolution;
 
 std::string CheckOffenseFumble(ProgramState& state, int player) {
   const StatLineRecord& real = rs::RealLine(state, state.situation.OffenseSlot, player);
-  return CheckFumble(state, real.Fumbles, real.RushAttempts, real.Receptions, real.PuntReturns, real.KickReturns,
+  return CheckFumble(state, state.rules, state.rng, real.Fumbles, real.RushAttempts, real.Receptions, real.PuntReturns, real.KickReturns,
                      real.TimesSacked);
 }
 
@@ -30,8 +30,8 @@ void ResolveRun(ProgramState& state) {
   const double average = real.RushAttempts > 0 ? static_cast<double>(real.RushYards) / real.RushAttempts : 0.0;
   p.CalcResult = average;
   p.CarrierLongGain = real.RushLong;
-  p.PlayYards = ComputeRunYards(state, average, p.CarrierLongGain);
-  p.Tackler = FindTackler(state);
+  p.PlayYards = ComputeRunYards(state, state.rules, state.rng, average, p.CarrierLongGain);
+  p.Tackler = FindTackler(state, state.rng);
 }
 
 void CheckOutOfBounds(Game& state, Random& rng) {

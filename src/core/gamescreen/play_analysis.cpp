@@ -549,7 +549,7 @@ AnalysisGrid PlayAnalysisBoard::Analyse() {
   if (c.PlayKind == 1) {  // 20
     const StatLineRecord& real = ts.PlayerStats(1, 1, c.BallCarrier);
     const double average = real.RushAttempts > 0 ? static_cast<double>(real.RushYards) / real.RushAttempts : 0;
-    ComputeRunExpectation(st, average, real.RushLong);
+    ComputeRunExpectation(st, st.rules, st.rng, average, real.RushLong);
     p.PlayYards = 0;
     p.TouchdownFlag = false;
     p.PassOutcome.clear();
@@ -568,7 +568,7 @@ AnalysisGrid PlayAnalysisBoard::Analyse() {
     const PassInputs in = PreparePassInputs(st, CoverageOfTarget(st), PassInputsFor::AnalysisBoard);
     const std::string saved = c.PlayCall;
     std::string drawn = c.PlayCall;
-    ResolvePassPlay(st, in.attempts, in.completions, in.interceptions, in.runs, in.sacks, drawn);
+    ResolvePassPlay(st, st.rules, st.rng, in.attempts, in.completions, in.interceptions, in.runs, in.sacks, drawn);
     p.PassOutcome.clear();
     p.PlayYards = 0;
     c.PlayCall = saved;

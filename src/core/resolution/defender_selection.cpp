@@ -276,12 +276,12 @@ int FirstKickCoverer(const Game& state, int K) {
   return 0;
 }
 
-void FindAssistTackler(ProgramState& state, bool kicking) {
+void FindAssistTackler(Game& state, Random& rng, bool kicking) {
   LastPlay& play = state.lastPlay;
   const int def = state.situation.DefenseSlot;
   play.AssistTackler = 0;
   if (kicking) {
-    play.AssistTackler = static_cast<int>(state.RandomNumber(30));
+    play.AssistTackler = static_cast<int>(rng.RandomNumber(30));
     if (!CreditablePlayer(state, def, play.AssistTackler)) {
       play.AssistTackler = 0;
       for (int c = 1; c <= state.teamSlots.PlayerCounts[def] && c <= kMaxPlayers && play.AssistTackler == 0; ++c)
@@ -297,20 +297,20 @@ void FindAssistTackler(ProgramState& state, bool kicking) {
         play.AssistTackler = FirstCreditableDefender(state, {5, 6, 7});
         break;
       }
-      const int p = static_cast<int>(state.RandomNumber(7));  // 1
+      const int p = static_cast<int>(rng.RandomNumber(7));  // 1
       int A = CreditableDefenderAt(state, p);
       const Group group = groups.Of(A);  // 2
       if (RushesEveryDown(group)) {
-        if (completion && state.RandomNumber(10) != 10) A = 0;
+        if (completion && rng.RandomNumber(10) != 10) A = 0;
       } else if (IsLinebacker(group)) {
-        if (completion && state.RandomNumber(7) + 15 < yards && state.RandomNumber(10) != 10) A = 0;
-      } else if (noPassOutcome && state.RandomNumber(5) != 5) {
+        if (completion && rng.RandomNumber(7) + 15 < yards && rng.RandomNumber(10) != 10) A = 0;
+      } else if (noPassOutcome && rng.RandomNumber(5) != 5) {
         A = 0;
       }
-      if (Blitzing(state, A) && completion && state.RandomNumber(100) != 100) A = 0;  // 3
+      if (Blitzing(state, A) && completion && rng.RandomNumber(100) != 100) A = 0;  // 3
       if (A != 0) {  // 4
         play.AssistTackler = A;
-        if (state.RandomNumber(100) == 1) SwitchTo(state, static_cast<int>(state.RandomNumber(4) + 7), play.AssistTackler);
+        if (rng.RandomNumber(100) == 1) SwitchTo(state, static_cast<int>(rng.RandomNumber(4) + 7), play.AssistTackler);
       }
     }
   }
@@ -385,7 +385,7 @@ int FindPursuer(Game& state, Random& rng, DefenceGroups& groups, bool second) {
 
 }  // namespace
 
-int FindTackler(ProgramState& state) {
+int FindTackler(Game& state, Random& rng) {
   LastPlay& play = state.lastPlay;
   const Situation& sit = state.situation;
   const SlotState& t = state.teamSlots;
@@ -402,37 +402,37 @@ int FindTackler(ProgramState& state) {
       play.Tackler = kicking ? FirstKickCoverer(state, K) : FirstCreditableDefender(state, {});
       break;
     }
-    play.Tackler = kicking ? KickCoverageCycle(state, state.rng, K) : TacklerCycle(state, state.rng, groups);
+    play.Tackler = kicking ? KickCoverageCycle(state, rng, K) : TacklerCycle(state, rng, groups);
     // Now and then a defensive back gets the tackle, whatever the draw said (which back
     // is drawn only then).
-    if (state.RandomNumber(10000) == 1) SwitchTo(state, static_cast<int>(state.RandomNumber(4) + 7), play.Tackler);
+    if (rng.RandomNumber(10000) == 1) SwitchTo(state, static_cast<int>(rng.RandomNumber(4) + 7), play.Tackler);
   }
 
   if (play.FumbleResult != "N" && (kind == 1 || kind == 2)) {  // who knocked the ball loose
-    if (play.PlayYards < state.RandomNumber(5) + 5) {
+    if (play.PlayYards < rng.RandomNumber(5) + 5) {
       for (int place = kLineupPlaces; place >= 1; --place) {
         const int d = CreditableDefenderAt(state, place);
         const int forced = RealLine(state, sit.DefenseSlot, d).ForcedFumbles;
-        if (state.RandomNumber(10) < forced && d > 0) play.Tackler = d;
+        if (rng.RandomNumber(10) < forced && d > 0) play.Tackler = d;
       }
     }
   }
   play.TacklerName = play.Tackler > 0 ? TrimRight(t.PlayerLastNames(K, play.Tackler)) : std::string();
 
   if (!state.switches.NoDisplayMode) {
-    FindAssistTackler(state, kicking);
+    FindAssistTackler(state, rng, kicking);
     if (kicking) {
       play.PursuerOne = 999;
       play.PursuerTwo = 999;
     } else {
-      play.PursuerOne = FindPursuer(state, state.rng, groups, false);
-      play.PursuerTwo = FindPursuer(state, state.rng, groups, true);
+      play.PursuerOne = FindPursuer(state, rng, groups, false);
+      play.PursuerTwo = FindPursuer(state, rng, groups, true);
     }
   }
   return play.Tackler;
 }
 
-void FindSacker(ProgramState& state) {
+void FindSacker(Game& state, Random& rng) {
   const int slot = state.situation.DefenseSlot;
   const SlotState& t = state.teamSlots;
   LastPlay& play = state.lastPlay;
@@ -444,14 +444,14 @@ void FindSacker(ProgramState& state) {
       play.Sacker = FirstCreditableDefender(state, {1, 2, 3, 4});
       break;
     }
-    const int c = CreditableDefenderAt(state, static_cast<int>(state.RandomNumber(kLineupPlaces)));  // 1
+    const int c = CreditableDefenderAt(state, static_cast<int>(rng.RandomNumber(kLineupPlaces)));  // 1
     const StatLineRecord& real = RealLine(state, slot, c);
     const StatLineRecord& season = SeasonLine(state, slot, c);
     const StatLineRecord& game = GameLine(state, slot, c);
     const bool blitzing = Blitzing(state, c);
     double w = season.Sacks + game.Sacks < real.Sacks ? real.Sacks - season.Sacks - game.Sacks : 0;  // 2
     if (ExhibitionGame(state)) w = real.Sacks;
-    if (state.RandomNumber(state.situation.Quarter + 1) < game.Sacks) w = static_cast<double>(RoundHalfEven(w * 0.25));  // 3
+    if (rng.RandomNumber(state.situation.Quarter + 1) < game.Sacks) w = static_cast<double>(RoundHalfEven(w * 0.25));  // 3
     w = blitzing ? w * 25 + 10 : w * 25 + 1;  // 4
     const Group group = groups.Of(c);  // 5
     if (IsLineman(group)) {
@@ -461,10 +461,10 @@ void FindSacker(ProgramState& state) {
     } else if (IsLinebacker(group)) {
       if (!blitzing) w = static_cast<double>(RoundHalfEven(w * 0.15));
     }
-    if (w >= state.RandomNumber(500) && c > 0) play.Sacker = c;  // 6
+    if (w >= rng.RandomNumber(500) && c > 0) play.Sacker = c;  // 6
     // Now and then the sack goes to whoever is up front, whatever the draw said.
-    const int j = static_cast<int>(state.RandomNumber(4));  // 7
-    if (state.RandomNumber(1000) == 1) SwitchTo(state, j, play.Sacker);
+    const int j = static_cast<int>(rng.RandomNumber(4));  // 7
+    if (rng.RandomNumber(1000) == 1) SwitchTo(state, j, play.Sacker);
   }
 
   play.DeflectingRusher = play.Sacker;
@@ -476,26 +476,26 @@ namespace {
 
 // One draw of the rusher who hurried the passer; `first` is the hurrying rusher already
 // named when the second rusher is drawn.
-int DrawRusher(ProgramState& state, int first) {
+int DrawRusher(Game& state, Random& rng, int first) {
   const int def = state.situation.DefenseSlot;
   int rusher = 0;
   DefenceGroups groups(state);
   for (int cycle = 0; rusher == 0; ++cycle) {
     if (cycle == kMaxDrawCycles) return FirstCreditableDefender(state, {1, 2, 3, 4});
-    const int p = static_cast<int>(state.RandomNumber(kLineupPlaces));  // 1
+    const int p = static_cast<int>(rng.RandomNumber(kLineupPlaces));  // 1
     const int C = CreditableDefenderAt(state, p);
-    const long T = state.RandomNumber(50);
+    const long T = rng.RandomNumber(50);
     const bool blitzing = Blitzing(state, C);
     double W = PlayerOf(state, def, C).PassRush * 10.0;  // 2
     if (blitzing) W *= 40;
-    if (W < 1 && state.RandomNumber(100) == 1) W = 1;
+    if (W < 1 && rng.RandomNumber(100) == 1) W = 1;
     const Group group = groups.Of(C);  // 3
     if (IsLineman(group)) {
       // rushes every down
     } else if (IsLinebacker(group) || group == Group::EndLinebacker) {
       if (!state.switches.NoDisplayMode) {
         if (p > 4 && !blitzing) W = 0;  // a linebacker off the line rushes only on a blitz
-      } else if (state.RandomNumber(3) < 3) {
+      } else if (rng.RandomNumber(3) < 3) {
         W = 0;
       }
     } else if (!blitzing) {
@@ -503,25 +503,25 @@ int DrawRusher(ProgramState& state, int first) {
     }
     if (first != 0 && C == first) W = 0;
     if (C > 0 && W >= T) rusher = C;  // 4
-    const int j = static_cast<int>(state.RandomNumber(4));  // 5
-    if (state.RandomNumber(1000) == 1) SwitchTo(state, j, rusher);
+    const int j = static_cast<int>(rng.RandomNumber(4));  // 5
+    if (rng.RandomNumber(1000) == 1) SwitchTo(state, j, rusher);
   }
   return rusher;
 }
 
 }  // namespace
 
-void FindHurryingRusher(ProgramState& state) {
+void FindHurryingRusher(Game& state, Random& rng) {
   LastPlay& play = state.lastPlay;
   const int def = state.situation.DefenseSlot;
-  play.HurryingRusher = DrawRusher(state, 0);
+  play.HurryingRusher = DrawRusher(state, rng, 0);
   play.HurryingRusherName = play.HurryingRusher > 0 ? state.teamSlots.PlayerLastNames(def, play.HurryingRusher)
                                                     : std::string();
   if (state.switches.NoDisplayMode) return;
-  play.SecondRusher = DrawRusher(state, play.HurryingRusher);
+  play.SecondRusher = DrawRusher(state, rng, play.HurryingRusher);
 }
 
-void FindPassDefender(ProgramState& state) {
+void FindPassDefender(Game& state, Random& rng) {
   LastPlay& play = state.lastPlay;
   const int def = state.situation.DefenseSlot;
   const int assigned = AssignedDefender(state);
@@ -534,33 +534,33 @@ void FindPassDefender(ProgramState& state) {
         play.PassDefender = FirstCreditableDefender(state, {8, 9, 10, 11});
         break;
       }
-      const int p = static_cast<int>(state.RandomNumber(kLineupPlaces));  // 1
+      const int p = static_cast<int>(rng.RandomNumber(kLineupPlaces));  // 1
       const int C = CreditableDefenderAt(state, p);
-      const long T = state.RandomNumber(100);
+      const long T = rng.RandomNumber(100);
       const Group group = groups.Of(C);
       double W = PlayerOf(state, def, C).PassDefense * 10.0 + 1;  // 2
       if (!IsLineman(group)) W += 2;  // 3
       if (C > 0 && C == assigned) W *= 10;  // 4
       if (state.calls.BallCarrier > 0 && state.calls.BallCarrier == state.calls.DoubledReceivers[1]) {  // 5
-        if (state.RandomNumber(3) == 1 && p == 11) W *= 3;
+        if (rng.RandomNumber(3) == 1 && p == 11) W *= 3;
       }
       if (IsLinebacker(group) || group == Group::EndLinebacker) W *= 5;  // 6
       if (call == "LONG" || call == "BOMB") W = IsBack(group) ? W * 10 : 1;  // 7
       if (W < 1) W = 1;  // 8
       if (C > 0 && W >= T) play.PassDefender = C;
-      const int j = static_cast<int>(state.RandomNumber(4) + 7);  // 9
-      if (state.RandomNumber(1000) == 1) SwitchTo(state, j, play.PassDefender);
+      const int j = static_cast<int>(rng.RandomNumber(4) + 7);  // 9
+      if (rng.RandomNumber(1000) == 1) SwitchTo(state, j, play.PassDefender);
     }
     // A blitzer is seldom the one who breaks up the pass: the selection is made again
     // (a line-up of nothing but blitzers keeps its pick after a while).
     if (!Blitzing(state, play.PassDefender) || selection + 1 >= kMaxReselections) break;
-    if (state.RandomNumber(30000) == 30000) break;
+    if (rng.RandomNumber(30000) == 30000) break;
   }
   play.PassDefenderName = play.PassDefender > 0 ? state.teamSlots.PlayerLastNames(def, play.PassDefender)
                                                 : std::string();
 }
 
-void FindInterceptor(ProgramState& state) {
+void FindInterceptor(Game& state, Random& rng) {
   LastPlay& play = state.lastPlay;
   const int def = state.situation.DefenseSlot;
   const int assigned = AssignedDefender(state);
@@ -573,17 +573,17 @@ void FindInterceptor(ProgramState& state) {
       play.Interceptor = FirstCreditableDefender(state, {8, 9, 10, 11});
       break;
     }
-    const int C = CreditableDefenderAt(state, static_cast<int>(state.RandomNumber(kLineupPlaces)));  // 1
+    const int C = CreditableDefenderAt(state, static_cast<int>(rng.RandomNumber(kLineupPlaces)));  // 1
     if (C == 0) continue;
     const PlayerRecord& player = PlayerOf(state, def, C);
     const StatLineRecord& real = RealLine(state, def, C);
     const double used = SeasonLine(state, def, C).Interceptions + GameLine(state, def, C).Interceptions;
     double W = 0;  // 2: interceptions left of his real-life season
-    if (used <= real.Interceptions) W = real.Interceptions - used + state.rng.Uniform();
+    if (used <= real.Interceptions) W = real.Interceptions - used + rng.Uniform();
     if (real.Interceptions == 0) W = 0;
     if (ExhibitionGame(state)) W = real.Interceptions;
     W = real.Interceptions + 10 * W;  // 3
-    if (real.Games < state.RandomNumber(10) + 5) W *= 2;  // 4
+    if (real.Games < rng.RandomNumber(10) + 5) W *= 2;  // 4
     if (!InBasicLineup(player)) W *= 2;
     if (player.DefenseSlots[3] == 0) W *= 1.5;
     if (C == assigned) {  // 5
@@ -604,24 +604,24 @@ void FindInterceptor(ProgramState& state) {
       if (IsLineman(group)) {
         W = 0;
       } else if (IsBack(group)) {
-        if (state.RandomNumber(10) <= 4) W = 0;
+        if (rng.RandomNumber(10) <= 4) W = 0;
       } else if (linebackerGroup) {
-        if (state.RandomNumber(100) < 45) W = 0;
-        const bool deep = play.InterceptionSpot > state.RandomNumber(10) + 15;
-        if (deep && state.RandomNumber(10) < 9) W = 0;
+        if (rng.RandomNumber(100) < 45) W = 0;
+        const bool deep = play.InterceptionSpot > rng.RandomNumber(10) + 15;
+        if (deep && rng.RandomNumber(10) < 9) W = 0;
       }
     } else if (call == "LONG" || call == "BOMB") {
       if (IsLineman(group)) W = 0;
-      else if (linebackerGroup && state.RandomNumber(100) != 100) W = 0;
+      else if (linebackerGroup && rng.RandomNumber(100) != 100) W = 0;
     }
-    if (play.PassTippedAtLine && play.AirYards > 10 && IsBack(group) && state.RandomNumber(100) != 100) W = 0;  // 10
-    if ((Blitzing(state, C) || C == state.calls.QBSpies[def]) && state.RandomNumber(30000) != 30000) W = 0;  // 11
-    if (W >= state.RandomNumber(100)) play.Interceptor = C;  // 12
-    const int j = static_cast<int>(state.RandomNumber(4) + 7);  // 13
-    if (state.RandomNumber(30000) == 1) SwitchTo(state, j, play.Interceptor);
-    if (state.calls.BlitzerCount >= state.RandomNumber(3) + 4) {
-      const int j2 = static_cast<int>(state.RandomNumber(4) + 7);
-      if (state.RandomNumber(1000) == 1) SwitchTo(state, j2, play.Interceptor);
+    if (play.PassTippedAtLine && play.AirYards > 10 && IsBack(group) && rng.RandomNumber(100) != 100) W = 0;  // 10
+    if ((Blitzing(state, C) || C == state.calls.QBSpies[def]) && rng.RandomNumber(30000) != 30000) W = 0;  // 11
+    if (W >= rng.RandomNumber(100)) play.Interceptor = C;  // 12
+    const int j = static_cast<int>(rng.RandomNumber(4) + 7);  // 13
+    if (rng.RandomNumber(30000) == 1) SwitchTo(state, j, play.Interceptor);
+    if (state.calls.BlitzerCount >= rng.RandomNumber(3) + 4) {
+      const int j2 = static_cast<int>(rng.RandomNumber(4) + 7);
+      if (rng.RandomNumber(1000) == 1) SwitchTo(state, j2, play.Interceptor);
     }
   }
 }

@@ -15,8 +15,8 @@ bool CollegeTeam(const Game& state, int slot) { return state.teamSlots.SlotTeams
 
 }  // namespace
 
-int SpecialTeamsUsagePenalty(const ProgramState& state, int slot, int player, StatCount statistic, double m) {
-  const RulesRecord& rules = state.rules.LeagueRules;
+int SpecialTeamsUsagePenalty(const Game& state, const RulesState& rules, int slot, int player, StatCount statistic, double m) {
+  const RulesRecord& rules = rules.LeagueRules;
   if (rules.SpecialTeamsUsagePenalties != 1 || player < 1 || player > kMaxPlayers) return 0;
   const double divisor = (statistic(RealLine(state, slot, player)) + 1) * state.teamSlots.SeasonLengthRatios[slot];
   if (divisor <= 0) return 0;  // a team without a season length to measure against
@@ -92,7 +92,7 @@ int ComputeKickoffDistance(Game& state, Random& rng, double B) {
   return static_cast<int>(RoundHalfEven(D));  // 9
 }
 
-int ComputePuntDistance(ProgramState& state, double P) {
+int ComputePuntDistance(Game& state, const RulesState& rules, Random& rng, double P) {
   const Situation& sit = state.situation;
   LastPlay& play = state.lastPlay;
   const int punting = sit.OffenseSlot;
@@ -103,18 +103,18 @@ int ComputePuntDistance(ProgramState& state, double P) {
   P = std::max(P, 20.0);
   play.PuntBouncedBack = false;  // 2
   if (state.calls.ReturnTeamCall == "LETROLL") {
-    if (state.RandomNumber(10) == 1) {
-      P -= state.RandomNumber(15);
+    if (rng.RandomNumber(10) == 1) {
+      P -= rng.RandomNumber(15);
       play.PuntBouncedBack = true;
     } else {
-      P += 5 + state.RandomNumber(5);
+      P += 5 + rng.RandomNumber(5);
     }
   }
   state.situation.WindSign = WindSignFor(state, punting);  // 3
   P += (state.situation.WindSign == "+" ? 0.5 : -0.5) * state.weather.WindSpeed;
   if (call == "PUNTDEEP") P += 2;  // 4
   else if (call == "PUNTSIDELINE") P -= 6;
-  switch (SpecialTeamsUsagePenalty(state, punting, state.teamSlots.Punters[punting],  // 5
+  switch (SpecialTeamsUsagePenalty(state, rules, punting, state.teamSlots.Punters[punting],  // 5
                                    [](const StatLineRecord& l) { return static_cast<int>(l.Punts); }, 15)) {
     case 3: P *= 0.5; break;
     case 2: P *= 0.75; break;
@@ -123,35 +123,35 @@ int ComputePuntDistance(ProgramState& state, double P) {
   }
   ByPlay(state.odds.PuntAverageByPlay, OddsPlay(state)) = P;  // 6
   ByPlay(state.odds.PlayKindByPlay, OddsPlay(state)) = 3;
-  const long k = state.RandomNumber(100);  // 7: band draw
-  const double W = static_cast<double>(Int(P + state.rng.Uniform()));
+  const long k = rng.RandomNumber(100);  // 7: band draw
+  const double W = static_cast<double>(Int(P + rng.Uniform()));
   double D = 0;
-  if (k == 1) D = W + state.RandomNumber(61);
-  else if (k == 2) D = W - state.RandomNumber(21) - 20;
-  else if (k <= 5) D = W - state.RandomNumber(20);
-  else if (k <= 8) D = W + state.RandomNumber(20);
+  if (k == 1) D = W + rng.RandomNumber(61);
+  else if (k == 2) D = W - rng.RandomNumber(21) - 20;
+  else if (k <= 5) D = W - rng.RandomNumber(20);
+  else if (k <= 8) D = W + rng.RandomNumber(20);
   else {
-    D = W - state.RandomNumber(8);
-    D += state.RandomNumber(8);
+    D = W - rng.RandomNumber(8);
+    D += rng.RandomNumber(8);
   }
-  if (call == "PUNTSIDELINE" && state.RandomNumber(10) == 1) D -= 15;  // 8
+  if (call == "PUNTSIDELINE" && rng.RandomNumber(10) == 1) D -= 15;  // 8
   {  // 9: coffin corner
     const double x = D - ytg;
     if (call == "PUNTSIDELINE") {
-      const double reach = state.RandomNumber(10) + 10;
-      const bool aimed = state.RandomNumber(7) <= 6;
+      const double reach = rng.RandomNumber(10) + 10;
+      const bool aimed = rng.RandomNumber(7) <= 6;
       const bool inRange = x >= 0 && x <= reach;
-      if (inRange && aimed) D = ytg - state.RandomNumber(12);
+      if (inRange && aimed) D = ytg - rng.RandomNumber(12);
     } else if (call == "PUNTDEEP") {
-      const double reach = state.RandomNumber(10) + 10;
-      const bool aimed = state.RandomNumber(3) == 1;
+      const double reach = rng.RandomNumber(10) + 10;
+      const bool aimed = rng.RandomNumber(3) == 1;
       const bool inRange = x >= 0 && x <= reach;
-      if (inRange && aimed) D = ytg - state.RandomNumber(15);
+      if (inRange && aimed) D = ytg - rng.RandomNumber(15);
     }
   }
   if (call == "PUNTDEEP") {  // 10: into the end zone
-    const bool close = ytg - D < state.RandomNumber(5) + 10;
-    const bool carries = state.RandomNumber(3) < 3;
+    const bool close = ytg - D < rng.RandomNumber(5) + 10;
+    const bool carries = rng.RandomNumber(3) < 3;
     if (close && carries) D = ytg;
   }
   D = std::max(D, 0.0);  // 11
@@ -161,7 +161,7 @@ int ComputePuntDistance(ProgramState& state, double P) {
   return play.FormulaYards;
 }
 
-std::string KickFieldGoal(ProgramState& state, double p, double q) {
+std::string KickFieldGoal(Game& state, const RulesState& rules, Random& rng, double p, double q) {
   Situation& sit = state.situation;
   const int kicking = sit.OffenseSlot;
   const int kicker = state.teamSlots.FieldGoalKickers[kicking];
@@ -181,16 +181,16 @@ std::string KickFieldGoal(ProgramState& state, double p, double q) {
   state.situation.WindSign = WindSignFor(state, kicking);  // 5
   p += (state.situation.WindSign == "+" ? 1 : -1) * state.weather.WindSpeed / 30.0;
   const auto attempts = [](const StatLineRecord& l) { return static_cast<int>(l.FieldGoalAttempts); };
-  switch (SpecialTeamsUsagePenalty(state, kicking, kicker, attempts, 20)) {  // 6
+  switch (SpecialTeamsUsagePenalty(state, rules, kicking, kicker, attempts, 20)) {  // 6
     case 3: p *= 0.5; break;
     case 2: p *= 0.7; break;
     case 1: p *= 0.9; break;
     default: break;
   }
-  if (state.rules.LeagueRules.SpecialTeamsUsagePenalties == 1 &&
+  if (rules.LeagueRules.SpecialTeamsUsagePenalties == 1 &&
       real.FieldGoalAttempts < SeasonLine(state, kicking, kicker).FieldGoalAttempts)
     q -= 5;
-  state.flow.FieldGoalDistance = FieldGoalDistance(state.rules, sit.YardsToGoal);  // 7
+  state.flow.FieldGoalDistance = FieldGoalDistance(rules, sit.YardsToGoal);  // 7
   const int distance = state.flow.FieldGoalDistance;
   p += (35 - distance) * 0.015;  // 8
   p *= 1.07;  // 9
@@ -210,11 +210,11 @@ std::string KickFieldGoal(ProgramState& state, double p, double q) {
   }
   p = std::clamp(p, 0.0, 0.999);  // 13
   std::string result = "G";  // 14
-  if (Int(p * 1000 + 0.5) < state.RandomNumber(1000)) {
+  if (Int(p * 1000 + 0.5) < rng.RandomNumber(1000)) {
     result = "M";
-    if (state.RandomNumber(20) == 1 && defense != "WATCHFAKES") result = "BK";
+    if (rng.RandomNumber(20) == 1 && defense != "WATCHFAKES") result = "BK";
   }
-  if (state.RandomNumber(100) <= r) result = "F";  // 15
+  if (rng.RandomNumber(100) <= r) result = "F";  // 15
   state.calls.BadSnapOdds = static_cast<int>(RoundHalfEven(100.0 / r));  // 16
   ByPlay(state.odds.FieldGoalChanceByPlay, OddsPlay(state)) = 100 * p;
   ByPlay(state.odds.PlayKindByPlay, OddsPlay(state)) = 4;

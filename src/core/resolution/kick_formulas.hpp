@@ -18,7 +18,7 @@ using StatCount = int (*)(const StatLineRecord&);
 // 0 none, else 1..3 by the highest of the league's three thresholds his game plus season
 // count exceeds against his real-life count (m is 15 for punts and returns, 20 for field
 // goals). Always 0 while the league plays without special-teams usage penalties.
-int SpecialTeamsUsagePenalty(const ProgramState& state, int slot, int player, StatCount statistic, double m);
+int SpecialTeamsUsagePenalty(const Game& state, const RulesState& rules, int slot, int player, StatCount statistic, double m);
 
 // The risk of a bad snap or hold of the kicking team (OffenseSlot), 1..15: 1 with a true
 // holder and a true long snapper. `snapperOnly` leaves the holder out (the punt).
@@ -30,11 +30,11 @@ int ComputeKickoffDistance(Game& state, Random& rng, double base);
 
 // Yards a punt travels from the punter's average (PlayCall "PUNTDEEP" or
 // "PUNTSIDELINE"); 0..YardsToGoal, also left in FormulaYards.
-int ComputePuntDistance(ProgramState& state, double average);
+int ComputePuntDistance(Game& state, const RulesState& rules, Random& rng, double average);
 
 // A field-goal try: "G" good, "M" missed, "BK" blocked, "F" fumbled snap or hold, from the
 // kicker's success rate (0..1) and his longest field goal.
-std::string KickFieldGoal(ProgramState& state, double rate, double range);
+std::string KickFieldGoal(Game& state, const RulesState& rules, Random& rng, double rate, double range);
 
 // A kicked try after a touchdown: "G", "M", "BK" or "F"; also left in PlayDecision.
 std::string KickExtraPoint(Game& state, Random& rng, double rate);

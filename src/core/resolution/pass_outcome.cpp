@@ -22,7 +22,7 @@ void DumpOffFromA(PassWeights& w, double f) {
 
 }  // namespace
 
-PassWeightInputs ReadPassWeightInputs(ProgramState& state, const std::string& call) {
+PassWeightInputs ReadPassWeightInputs(Game& state, const RulesState& rules, const std::string& call) {
   const Situation& sit = state.situation;
   const Calls& calls = state.calls;
   LastPlay& play = state.lastPlay;
@@ -64,7 +64,7 @@ PassWeightInputs ReadPassWeightInputs(ProgramState& state, const std::string& ca
   in.SpecialFormation = sit.SpecialFormation;
   in.OffenseYear = TeamBaseYear(state, off);
   in.DefenseYear = TeamBaseYear(state, def);
-  in.College = state.rules.LeagueType == "COLLEGE";
+  in.College = rules.LeagueType == "COLLEGE";
   in.ScheduleEdge = t.SlotTeams[off].ScheduleStrength - t.SlotTeams[def].ScheduleStrength;
 
   in.PasserIsQuarterback = passer == qb;
@@ -158,7 +158,7 @@ PassWeightInputs ReadPassWeightInputs(ProgramState& state, const std::string& ca
   in.WindAtBack = state.situation.WindSign == "+";
   in.WindSpeed = state.weather.WindSpeed;
   in.FieldCondition = state.weather.FieldConditionFactor;
-  in.HomeEdge = HomeFieldEdge(state);
+  in.HomeEdge = HomeFieldEdge(state, rules);
   in.HurryUp = state.switches.HurryUpRequested;
   return in;
 }
@@ -786,10 +786,10 @@ PassWeights BuildPassWeights(const PassWeightInputs& in, const PasserLine& line,
   return w;
 }
 
-PassWeights BuildPassWeights(ProgramState& state, double attempts, double completions, double interceptions,
+PassWeights BuildPassWeights(Game& state, const RulesState& rules, Random& rng, double attempts, double completions, double interceptions,
                              double runs, double sacks, const std::string& call) {
-  const PassWeightInputs in = ReadPassWeightInputs(state, call);
-  const PassWeights w = BuildPassWeights(in, {attempts, completions, interceptions, runs, sacks}, state.rng);
+  const PassWeightInputs in = ReadPassWeightInputs(state, rules, call);
+  const PassWeights w = BuildPassWeights(in, in.rules, in.rng, {attempts, completions, interceptions, runs, sacks}, rng);
   if (state.lastPlay.BaselineReceptions <= 0) state.lastPlay.BaselineReceptions = 40;
   return w;
 }
@@ -1002,10 +1002,10 @@ std::string DrawPassOutcome(Game& state, Random& rng, PassWeights& weights, std:
   return outcome;
 }
 
-std::string ResolvePassPlay(ProgramState& state, double attempts, double completions, double interceptions,
+std::string ResolvePassPlay(Game& state, const RulesState& rules, Random& rng, double attempts, double completions, double interceptions,
                             double runs, double sacks, std::string& call) {
-  PassWeights weights = BuildPassWeights(state, attempts, completions, interceptions, runs, sacks, call);
-  return DrawPassOutcome(state, state.rng, weights, call);
+  PassWeights weights = BuildPassWeights(state, rules, rng, attempts, completions, interceptions, runs, sacks, call);
+  return DrawPassOutcome(state, rng, weights, call);
 }
 
 }  // namespace tolvane

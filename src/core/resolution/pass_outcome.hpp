@@ -113,7 +113,7 @@ struct PassWeightInputs {
 // narration and the later formulas read of it: the blitzing backs, the coverage depth a
 // goal-line or prevent call forces, the depth level of the pass, the blitz units and
 // strength, the wind side and whether both receivers are doubled.
-PassWeightInputs ReadPassWeightInputs(ProgramState& state, const std::string& call);
+PassWeightInputs ReadPassWeightInputs(Game& state, const RulesState& rules, const std::string& call);
 
 // The stages of the pass weights, in the order they run; each works on the weights the
 // one before left.
@@ -157,7 +157,7 @@ void BoundFinalWeights(const PassWeightInputs& in, PassWeights& w);
 // The passer's line worked into the six outcome weights, every stage in turn.
 PassWeights BuildPassWeights(const PassWeightInputs& in, const PasserLine& line, Random& rng);
 // The same, reading the inputs from the game.
-PassWeights BuildPassWeights(ProgramState& state, double attempts, double completions, double interceptions,
+PassWeights BuildPassWeights(Game& state, const RulesState& rules, Random& rng, double attempts, double completions, double interceptions,
                              double runs, double sacks, const std::string& call);
 
 // Records the play's pass odds (in a displayed game), adjusts the weights for the season,
@@ -168,7 +168,7 @@ std::string DrawPassOutcome(Game& state, Random& rng, PassWeights& weights, std:
 
 // Both halves: the outcome letter of the pass play. Callers pass state.calls.PlayCall as
 // `call`.
-std::string ResolvePassPlay(ProgramState& state, double attempts, double completions, double interceptions,
+std::string ResolvePassPlay(Game& state, const RulesState& rules, Random& rng, double attempts, double completions, double interceptions,
                             double runs, double sacks, std::string& call);
 
 }  // namespace tolvane

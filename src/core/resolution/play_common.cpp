@@ -85,12 +85,12 @@ std::string WindSignFor(const Game& state, int slot) {
   return "-";
 }
 
-double HomeFieldEdge(const ProgramState& state) {
+double HomeFieldEdge(const Game& state, const RulesState& rules) {
   const bool board = !state.switches.GameInProgress;
-  const std::string& option = state.rules.HomeFieldOption;
+  const std::string& option = rules.HomeFieldOption;
   if (!board && option != "YES" && option != "Y") return 0;
   double h = state.weather.GamePark.HomeAdvantage;
-  if (state.rules.LeagueRules.HomeFieldOverride != 0) h = state.rules.LeagueRules.HomeFieldOverride;
+  if (rules.LeagueRules.HomeFieldOverride != 0) h = rules.LeagueRules.HomeFieldOverride;
   const bool atHome = board ? state.situation.AnalysisOffenseAtHome : state.situation.OffenseSlot == 2;
   return atHome ? h : -h;
 }

@@ -60,7 +60,7 @@ std::string WindSignFor(const Game& state, int slot);
 // The home-field edge for the offence: the park's advantage (or the league's fixed one),
 // positive for an offence at home, negative for a visiting one, 0 when the league plays
 // without it. The analysis board always counts it.
-double HomeFieldEdge(const ProgramState& state);
+double HomeFieldEdge(const Game& state, const RulesState& rules);
 
 // The play number the odds records are kept under.
 inline int OddsPlay(const Game& state) { return state.situation.PlayCount + 1; }

@@ -17,7 +17,7 @@ bool IsReverseCall(const std::string& call) { return IsOneOf(call, {"REVERSE", "
 
 }  // namespace
 
-RunInputs ReadRunInputs(ProgramState& state, double average, double longest) {
+RunInputs ReadRunInputs(Game& state, const RulesState& rules, double average, double longest) {
   const Situation& sit = state.situation;
   const Calls& calls = state.calls;
   const LastPlay& play = state.lastPlay;
@@ -47,7 +47,7 @@ RunInputs ReadRunInputs(ProgramState& state, double average, double longest) {
   in.SpecialFormation = sit.SpecialFormation;
   in.OffenseYear = TeamBaseYear(state, off);
   in.DefenseYear = TeamBaseYear(state, def);
-  in.College = state.rules.LeagueType == "COLLEGE";
+  in.College = rules.LeagueType == "COLLEGE";
   in.ScheduleEdge = t.SlotTeams[off].ScheduleStrength - t.SlotTeams[def].ScheduleStrength;
 
   in.Position = OffensePositionOf(state, off, carrier);
@@ -125,7 +125,7 @@ RunInputs ReadRunInputs(ProgramState& state, double average, double longest) {
   }
 
   in.FieldCondition = state.weather.FieldConditionFactor;
-  in.HomeEdge = HomeFieldEdge(state);
+  in.HomeEdge = HomeFieldEdge(state, rules);
   return in;
 }
 
@@ -642,9 +642,9 @@ RunExpectation ComputeRunExpectation(const RunInputs& in, Random& rng) {
   return run;
 }
 
-RunExpectation ComputeRunExpectation(ProgramState& state, double average, double longest) {
-  const RunInputs in = ReadRunInputs(state, average, longest);
-  const RunExpectation run = ComputeRunExpectation(in, state.rng);
+RunExpectation ComputeRunExpectation(Game& state, const RulesState& rules, Random& rng, double average, double longest) {
+  const RunInputs in = ReadRunInputs(state, rules, average, longest);
+  const RunExpectation run = ComputeRunExpectation(in, in.rules, in.rng, rng);
   const RunOddsLine line = RunOdds(in, run);
   const int n = OddsPlay(state);
   PlayOdds& odds = state.odds;
@@ -975,8 +975,8 @@ int DrawRunYards(Game& state, Random& rng, RunExpectation run) {
   return play.FormulaYards;
 }
 
-int ComputeRunYards(ProgramState& state, double average, double longest) {
-  return DrawRunYards(state, state.rng, ComputeRunExpectation(state, average, longest));
+int ComputeRunYards(Game& state, const RulesState& rules, Random& rng, double average, double longest) {
+  return DrawRunYards(state, rng, ComputeRunExpectation(state, rules, rng, average, longest));
 }
 
 }  // namespace tolvane
