@@ -238,7 +238,7 @@ void ExtraPointTry::Count() {
     AddPoints(s_, off_, 2, quarter);
     entry += " (2 - " + name + ") " + drive;
     PutColumn(row.ResultText, row.ResultText + " (2-" + name + ") ", PlayLogLine::kResultTextWidth);
-    RecordScoreInSummary(s_);
+    RecordScoreInSummary(s_, s_.rules);
     live += " (2 - " + name + ") ";
   } else if (result == "2NO") {
     entry += " (2 - failed) " + drive;
@@ -261,14 +261,14 @@ void ExtraPointTry::Count() {
     AddPoints(s_, off_, 1, quarter);
     entry += " (" + kickerShort + ") " + drive;
     PutColumn(row.ResultText, row.ResultText + " (" + kickerName + ")", PlayLogLine::kResultTextWidth);
-    RecordScoreInSummary(s_);
+    RecordScoreInSummary(s_, s_.rules);
     live += " (" + kickerName + ")";
   }
   // 10.
   g.ScoreClockText = KickClockText(sit_.QuarterClock);
   const std::string clock = Trim(g.ScoreClockText);
   entry = Trim(entry) + " " + clock;
-  RecordScoreInSummary(s_);
+  RecordScoreInSummary(s_, s_.rules);
   live += " " + clock;
   SendLiveUpdates(s_);
   // 11.

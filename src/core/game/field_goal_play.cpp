@@ -314,7 +314,7 @@ void FieldGoal::Good() {
   ReportLive(s_, SlotAbbreviation(s_, kick_) + " FG " + kickerName + NumberText(distance) + " yards " + clock);
   RunGameClock(s_);
   std::swap(sit_.OffenseSlot, sit_.DefenseSlot);
-  RecordScoreInSummary(s_);
+  RecordScoreInSummary(s_, s_.rules);
   sit_.PlayCallMode = "KICKOFF";
   if (college_) StartCollegePossession(sit_);
 }
