@@ -275,7 +275,7 @@ TEST_F(ChallengeTest, OnlyRulingsThatStandAndATeamThatCanPayAreReviewable) {
     Catch();
     c.prepare(s);
     ScriptCheck(s.rng, {10, 10, 10}, kCatchTrapped);
-    CheckChallengeablePlay(s);
+    CheckChallengeablePlay(s, s.rules, s.rng);
     EXPECT_EQ(s.lastPlay.ChallengeSituation, c.reviewable ? "CATCH-TRAPPED" : "");
     if (c.reviewable) {
       EXPECT_EQ(s.lastPlay.ChallengingSlot, 2);
@@ -299,7 +299,7 @@ TEST_F(ChallengeTest, ATouchdownRunIsCalledIntoQuestionTheCloserItWas) {
     s.lastPlay.PlayYards = c.gain;
     s.lastPlay.TouchdownFlag = true;
     ScriptCheck(s.rng, {10, 10, 10}, kBarelyTouchdown, c.draw);
-    CheckChallengeablePlay(s);
+    CheckChallengeablePlay(s, s.rules, s.rng);
     EXPECT_EQ(s.lastPlay.ChallengeSituation, c.questioned ? "RUN-BARELY-TOUCHDOWN" : "");
   }
 }

@@ -189,18 +189,18 @@ TEST_F(FlowTest, ComputerTryGoesForTwoLateWhenItHelps) {
   s.ScoreBySlot[2] = 22;  // 2 behind after the touchdown
   s.QuarterClock = 480;
   state->rng.ScriptNumber(1, 500);
-  EXPECT_EQ(ComputerTryChoice(*state), 2);  // 480 < 481
+  EXPECT_EQ(ComputerTryChoice(*state, state->rules, state->rng), 2);  // 480 < 481
   s.QuarterClock = 981;
   state->rng.ScriptNumber(500, 500);
-  EXPECT_EQ(ComputerTryChoice(*state), 1);
+  EXPECT_EQ(ComputerTryChoice(*state, state->rules, state->rng), 1);
   s.ScoreBySlot[2] = 29;  // 9 behind: always
-  EXPECT_EQ(ComputerTryChoice(*state), 2);
+  EXPECT_EQ(ComputerTryChoice(*state, state->rules, state->rng), 2);
   state->rules.TwoPointRule = "NO";
-  EXPECT_EQ(ComputerTryChoice(*state), 1);
+  EXPECT_EQ(ComputerTryChoice(*state, state->rules, state->rng), 1);
   state->rules.LeagueType = "COLLEGE";
   s.Quarter = 7;
   s.OvertimePossessions[1] = 3;
-  EXPECT_EQ(ComputerTryChoice(*state), 2);
+  EXPECT_EQ(ComputerTryChoice(*state, state->rules, state->rng), 2);
 }
 
 TEST_F(FlowTest, HumanMenusOfTheKickingPhases) {

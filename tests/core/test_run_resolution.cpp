@@ -48,7 +48,7 @@ TEST_F(RunResolutionTest, ACarrierWithoutCarriesRunsFromAnAverageOfNothing) {
     Snap();
     game.s.calls.PlayCall = "OFFTACKLE";
     game.s.calls.BallCarrier = carrier;  // a busted play gives the ball to the quarterback
-    ResolveRun(game.s);
+    ResolveRun(game.s, game.s.rules, game.s.rng);
     ASSERT_EQ(game.s.lastPlay.CarrierLongGain, 0);
     ASSERT_LE(game.s.lastPlay.PlayYards, game.s.situation.YardsToGoal);
     ASSERT_GE(game.s.lastPlay.PlayYards, game.s.situation.YardsToGoal - 100);
@@ -59,7 +59,7 @@ TEST_F(RunResolutionTest, TheCarriersLineFeedsTheFormula) {
   const int carrier = game.OffensePlayer(1);
   const StatLineRecord& real = game.s.teamSlots.PlayerStats(1, 1, carrier);
   Snap();
-  ResolveRun(game.s);
+  ResolveRun(game.s, game.s.rules, game.s.rng);
   EXPECT_EQ(game.s.lastPlay.CarrierLongGain, real.RushLong);
   EXPECT_NE(game.s.lastPlay.Tackler, 0);
 }
@@ -73,7 +73,7 @@ TEST_F(RunResolutionTest, GivingUpASafetyNeverFumbles) {
   for (int n = 0; n < 300; ++n) {
     Snap();
     c.PlayCall = "TAKESAFETY";
-    ResolveRun(game.s);
+    ResolveRun(game.s, game.s.rules, game.s.rng);
     ASSERT_EQ(game.s.lastPlay.FumbleResult, "N");
     if (game.s.lastPlay.SafetyFlag) ++safeties;
   }

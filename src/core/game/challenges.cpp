@@ -58,9 +58,9 @@ void ClearFumble(LastPlay& p) {
 }
 
 // The would-be interceptor of a pass ruled incomplete.
-void PickInterceptor(ProgramState& state) {
+void PickInterceptor(Game& state, Random& rng) {
   try {
-    FindInterceptor(state, state.rng);
+    FindInterceptor(state, rng);
   } catch (const std::exception& e) {
     RecordStepFailure(state, "Interceptor after review", e.what());
   }
@@ -141,7 +141,7 @@ std::string NextDownText(int down, const std::string& defenceCity) {
 
 }  // namespace
 
-void CheckChallengeablePlay(ProgramState& state) {
+void CheckChallengeablePlay(Game& state, const RulesState& rules, Random& rng) {
   const Situation& s = state.situation;
   const Calls& c = state.calls;
   LastPlay& p = state.lastPlay;
@@ -154,9 +154,9 @@ void CheckChallengeablePlay(ProgramState& state) {
 
   // 1.
   p.ChallengeSituation.clear();
-  int chance = static_cast<int>(R(state.rng, 33) + R(state.rng, 33) + R(state.rng, 33));
-  if (R(state.rng, 3) == 1) chance = static_cast<int>(R(state.rng, 50) + R(state.rng, 49));
-  if (R(state.rng, 2) == 1 && (p.TouchdownFlag || atTheOne)) chance = static_cast<int>(R(state.rng, 35));
+  int chance = static_cast<int>(R(rng, 33) + R(rng, 33) + R(rng, 33));
+  if (R(rng, 3) == 1) chance = static_cast<int>(R(rng, 50) + R(rng, 49));
+  if (R(rng, 2) == 1 && (p.TouchdownFlag || atTheOne)) chance = static_cast<int>(R(rng, 35));
   p.ChallengeReversalChance = chance;
 
   // 2. Each situation that applies replaces the one before.
@@ -165,51 +165,51 @@ void CheckChallengeablePlay(ProgramState& state) {
     p.ChallengingSlot = slot;
   };
   {
-    const bool drawn = R(state.rng, 4) == 1;
+    const bool drawn = R(rng, 4) == 1;
     if (drawn && Measured(state) && noFumble && !(s.Quarter == 1 && s.YardsToGoal > 30))
       propose("FIRSTDOWN-BALL-SPOT", p.MeasurementResult == "GOOD" ? d : o);
   }
   {
-    const bool drawn = R(state.rng, 3) == 1;
+    const bool drawn = R(rng, 3) == 1;
     if (drawn && p.FumbleResult == "D" && (run || pass) && !p.TouchdownFlag &&
         !(s.Down == 4 && p.PlayYards < s.YardsToGo)) {
       propose("FUMBLE-OFFENSE-LOST", o);
-      p.ChallengeReversalChance = FumbleChance(state, state.rng, 5);
+      p.ChallengeReversalChance = FumbleChance(state, rng, 5);
     }
   }
   {
-    const bool drawn = R(state.rng, 3) == 1;
+    const bool drawn = R(rng, 3) == 1;
     if (drawn && pass && p.PassOutcome == "K" && p.FumbleResult == "D") {
       propose("FUMBLE-SACK-INCOMPLETE", o);
-      p.ChallengeReversalChance = FumbleChance(state, state.rng, 3);
+      p.ChallengeReversalChance = FumbleChance(state, rng, 3);
     }
   }
   {
-    const bool drawn = R(state.rng, 4) == 1;
-    const bool close = R(state.rng, 10) >= p.PlayYards;
+    const bool drawn = R(rng, 4) == 1;
+    const bool close = R(rng, 10) >= p.PlayYards;
     if (drawn && run && !p.BigHoleRun && p.PlayYards >= s.YardsToGoal && noFumble && close)
       propose("RUN-BARELY-TOUCHDOWN", d);
   }
   {
-    const bool drawn = R(state.rng, 4) == 1;
-    const long reach = R(state.rng, 33) + R(state.rng, 33) + R(state.rng, 33);
+    const bool drawn = R(rng, 4) == 1;
+    const long reach = R(rng, 33) + R(rng, 33) + R(rng, 33);
     if (drawn && run && atTheOne && noFumble && p.PlayYards < reach) propose("RUN-SHORT-OF-TOUCHDOWN", o);
   }
   {
-    const bool drawn = R(state.rng, 7) == 1;
+    const bool drawn = R(rng, 7) == 1;
     if (drawn && p.PassOutcome == "C" && p.OffTargetThrow == 1 && noFumble) propose("CATCH-TRAPPED", d);
   }
   {
-    const bool drawn = R(state.rng, 14) == 1;
+    const bool drawn = R(rng, 14) == 1;
     if (drawn && p.PassOutcome == "X" && p.OffTargetThrow == 1 && !p.PassThrownAway && !p.PassTippedAtLine)
       propose("CATCH-NOT-TRAPPED", o);
   }
   {
-    const bool drawn = R(state.rng, 11) == 1;
+    const bool drawn = R(rng, 11) == 1;
     if (drawn && p.PassOutcome == "I" && p.AirYards > 10) propose("INTERCEPTION-TRAPPED", o);
   }
   {
-    const bool drawn = R(state.rng, 150) == 1;
+    const bool drawn = R(rng, 150) == 1;
     if (drawn && p.PassOutcome == "X" && state.narration.UncatchablePass == 0) propose("POSSIBLE-INTERCEPTION", d);
   }
 
@@ -223,7 +223,7 @@ void CheckChallengeablePlay(ProgramState& state) {
   if (!Pending(state)) return;
   const int slot = p.ChallengingSlot;
   const bool coachMustChallenge = !p.BoothReview;
-  if (state.rules.LeagueRules.ReplayChallenges == 0 || !p.PlayStands || !ValidSlot(slot) ||
+  if (rules.LeagueRules.ReplayChallenges == 0 || !p.PlayStands || !ValidSlot(slot) ||
       (coachMustChallenge && (s.ChallengesLeft[slot] <= 0 || s.TimeoutsLeft[slot] <= 0)))
     p.ChallengeSituation.clear();
 }
@@ -356,7 +356,7 @@ void ReviewAndBookPlay(ProgramState& state) {
   LastPlay& p = state.lastPlay;
 
   // 1.
-  CheckChallengeablePlay(state);
+  CheckChallengeablePlay(state, state.rules, state.rng);
   if (Pending(state)) ++state.tallies.ChallengeablePlayCount;
 
   // 2.
@@ -392,7 +392,7 @@ void ReviewAndBookPlay(ProgramState& state) {
   // 8.
   p.ChallengeOutcome.clear();
   p.ChallengeResultText.clear();
-  if (p.ChallengeSituation == "POSSIBLE-INTERCEPTION") PickInterceptor(state);
+  if (p.ChallengeSituation == "POSSIBLE-INTERCEPTION") PickInterceptor(state, state.rng);
   bool review = true;
   if (!BothComputer(s)) {
     const bool thrown = state.decisions->ReplayChallenge(state);

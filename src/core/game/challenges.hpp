@@ -13,7 +13,7 @@ namespace tolvane {
 // BoothReview. Nothing is reviewable without challenges in the league's rules, after a
 // safety, a flag or a play that does not stand, or for a team without challenges or
 // timeouts left (unless the booth reviews).
-void CheckChallengeablePlay(ProgramState& state);
+void CheckChallengeablePlay(Game& state, const RulesState& rules, Random& rng);
 
 // The review reverses the ruling of ChallengeSituation: ChallengeOutcome "WON", the play's
 // result changed (interception, catch, touchdown, fumble or spot); a coach's challenge

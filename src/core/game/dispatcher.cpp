@@ -116,7 +116,7 @@ void OffensePhase(ProgramState& state) {
   const std::string offencePhase = s.PlayCallMode;
 
   if (choice == 53) {  // punt
-    if (state.flow.MyTurnToCall == "N" || s.PlayCallMode != "OFFENSE" || IsCollegeOvertime(state)) return;
+    if (state.flow.MyTurnToCall == "N" || s.PlayCallMode != "OFFENSE" || IsCollegeOvertime(state, state.rules)) return;
     const bool punt = s.Down == 4 || state.messages->AskYesNo("Punt, it's not 4th down?", "Punt Decision", true);
     if (punt) {
       s.PlayCallMode = "PUNT";
@@ -280,7 +280,7 @@ void DefensePhase(ProgramState& state) {
       return;
     }
     RunRoutine(state, [&](PlayRoutines& r) { r.RunExtraPointTry(state); });
-    if (IsCollegeOvertime(state)) {
+    if (IsCollegeOvertime(state, state.rules)) {
       s.PlayCallMode = "OFFENSE";
       s.Down = 1;
       s.YardsToGo = 10;
@@ -412,7 +412,7 @@ void FieldGoalCalled(ProgramState& state) {
   if (s.Down != 4 && !state.messages->AskYesNo("Try a Field Goal, it's not 4th down?", "Field Goal Decision", true))
     return;
   GameFlow& f = state.flow;
-  const FieldGoalReach reach = FieldGoalRange(state);
+  const FieldGoalReach reach = FieldGoalRange(state, state.rules);
   f.FieldGoalDistance = reach.distance;
   f.KickerRange = reach.range;
   const int kicker = ValidSlot(s.OffenseSlot) ? state.teamSlots.FieldGoalKickers[s.OffenseSlot] : 0;
@@ -492,7 +492,7 @@ void PlayCalled(ProgramState& state) {
   } else if (phase == "EXTRAPOINT") {
     int answer = choice;
     const int o = s.OffenseSlot;
-    if (IsCollegeOvertime(state) && ValidSlot(o) && s.OvertimePossessions[o] > 2) answer = 2;
+    if (IsCollegeOvertime(state, state.rules) && ValidSlot(o) && s.OvertimePossessions[o] > 2) answer = 2;
     if (answer == 1) {
       if (client) return;
       s.TryState = "TRYONE";
@@ -501,7 +501,7 @@ void PlayCalled(ProgramState& state) {
       s.YardsToGoal = 100;
       s.YardsToGo = 10;
       s.PlayCallMode = "KICKOFF";
-      if (IsCollegeOvertime(state)) {
+      if (IsCollegeOvertime(state, state.rules)) {
         s.PlayCallMode = "OFFENSE";
         s.YardsToGoal = 25;
       }

@@ -32,8 +32,8 @@ namespace {
 // A closed scoring entry holds the score from column 76 on; an open one is shorter.
 constexpr std::size_t kOpenScoringEntryWidth = 74;
 
-bool CollegeRules(const ProgramState& state) {
-  return state.rules.LeagueType == "COLLEGE" || state.rules.LeagueType == "C";
+bool CollegeRules(const RulesState& rules) {
+  return rules.LeagueType == "COLLEGE" || rules.LeagueType == "C";
 }
 
 class ExtraPointTry {
@@ -93,7 +93,7 @@ void ExtraPointTry::Run() {
   // 2. Sudden death: the touchdown has won the game.
   bool played = true;
   if (sit_.Quarter > 4) {
-    if (!CollegeRules(s_)) {
+    if (!CollegeRules(s_.rules)) {
       SendLiveUpdates(s_);
       return;
     }
@@ -222,7 +222,7 @@ void ExtraPointTry::Count() {
   g.ScoreClockText = KickClockText(sit_.QuarterClock);
   const std::string drive = DriveText(sit_);
   int quarter = sit_.Quarter;
-  if (sit_.QuarterClock == QuarterSeconds(s_)) quarter = std::max(sit_.Quarter - 1, 1);
+  if (sit_.QuarterClock == QuarterSeconds(s_.rules)) quarter = std::max(sit_.Quarter - 1, 1);
   // Only the touchdown's own entry, still open, is completed.
   std::string unused;
   std::string& entry = openEntry_ ? g.ScoringSummaryLines[g.ScoringLineCount] : unused;

@@ -85,7 +85,7 @@ void FieldGoal::Run() {
   defence_ = sit_.DefenseSlot;
   kicker_ = t_.FieldGoalKickers[kick_];
   holder_ = t_.Holders[kick_];
-  college_ = IsCollegeOvertime(s_);
+  college_ = IsCollegeOvertime(s_, s_.rules);
   if (Refused()) return;
   SetUp();
   if (play_.KickPreSnapFoul) {
@@ -157,7 +157,7 @@ void FieldGoal::SetUp() {
   s_.switches.HurryUpRequested = false;
   play_.ClockStops = true;
   // 6.
-  const FieldGoalReach reach = FieldGoalRange(s_);
+  const FieldGoalReach reach = FieldGoalRange(s_, s_.rules);
   s_.flow.FieldGoalDistance = reach.distance;
   s_.narration.KickerName = PlayerLastName(s_, kick_, kicker_);
   s_.flow.KickerRange = reach.range;
@@ -350,7 +350,7 @@ void FieldGoal::End() {
   const bool touchdown = play_.TouchdownFlag;
   if (sit_.Quarter > 4 || sit_.QuarterClock < 165) CheckEndOfQuarter(s_);
   if (s_.flow.OvertimeBegun) sit_.PlayCallMode = "KICKOFF";
-  if (IsCollegeOvertime(s_) && !s_.switches.GameOver) StartCollegePossession(sit_);
+  if (IsCollegeOvertime(s_, s_.rules) && !s_.switches.GameOver) StartCollegePossession(sit_);
   if (calls_.PlayCall == "STARTHALF") {
     sit_.PlayCallMode = "KICKOFF";
     if (ValidSlot(s_.flow.OpeningKickerSlot) && ValidSlot(s_.flow.OpeningReceiverSlot) &&

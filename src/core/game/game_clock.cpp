@@ -139,7 +139,7 @@ void RunGameClock(ProgramState& state) {
   GameSwitches& w = state.switches;
   GameFlow& f = state.flow;
   const Calls& c = state.calls;
-  const int quarterLength = QuarterSeconds(state);
+  const int quarterLength = QuarterSeconds(state.rules);
   auto R = [&](long n) { return static_cast<int>(state.RandomNumber(n)); };
 
   // 1.
@@ -159,7 +159,7 @@ void RunGameClock(ProgramState& state) {
   if (s.QuarterClock == quarterLength) f.OffensePaces.fill(0);
 
   // 5. College overtime runs on possessions, not on the clock.
-  if (IsCollegeOvertime(state)) {
+  if (IsCollegeOvertime(state, state.rules)) {
     PerSlot<int>& poss = s.OvertimePossessions;
     if ((poss[1] > 5 && poss[1] + poss[2] > 1) || poss[1] + poss[2] > 14) poss.fill(1);
   }
@@ -215,7 +215,7 @@ void RunGameClock(ProgramState& state) {
 
   // 9.
   w.HurryUpActive = false;
-  if (IsCollegeLeague(state) && p.FirstDownMade) p.ClockStops = true;
+  if (IsCollegeLeague(state.rules) && p.FirstDownMade) p.ClockStops = true;
   if (p.PassOutcome == "K" && s.Down == 4 && s.Quarter == 2) Want(state, o, false);
   if (p.ClockStops || p.TouchdownFlag || p.FumbleResult == "O" || p.FumbleResult == "D") ClearWishes(state);
 
@@ -277,7 +277,7 @@ void RunGameClock(ProgramState& state) {
       if (pace == 2) w.HurryUpRequested = true;
       const int between = std::max(static_cast<int>(RoundHalfEven(PaceSeconds(pace) * factor)), 3);
       int run = between + R(9);
-      if (IsCollegeLeague(state)) run += R(2) + 3;
+      if (IsCollegeLeague(state.rules)) run += R(2) + 3;
       if (Shown(state)) run += R(2);
       s.QuarterClock -= run;
     } else {

@@ -11,16 +11,16 @@
 namespace tolvane {
 
 // Seconds in one period; 15 minutes when the rules hold none.
-int QuarterSeconds(const ProgramState& state);
+int QuarterSeconds(const RulesState& rules);
 
 // The ball spot of a kickoff from the league's kickoff line: 30 -> 70, 35 -> 65,
 // 40 -> 60, any other line L -> 100 - L.
 int KickoffSpot(long kickoffLine);
-int KickoffSpot(const ProgramState& state);
+int KickoffSpot(const RulesState& rules);
 
 // League type "COLLEGE" past the fourth quarter.
-bool IsCollegeOvertime(const ProgramState& state);
-bool IsCollegeLeague(const ProgramState& state);
+bool IsCollegeOvertime(const Game& state, const RulesState& rules);
+bool IsCollegeLeague(const RulesState& rules);
 // A college overtime possession starts without a kickoff: first and ten at the 25.
 void StartCollegeOvertimePossession(Situation& s);
 
@@ -49,7 +49,7 @@ struct FieldGoalReach {
   int range = 0;
   bool InRange() const { return range >= distance; }
 };
-FieldGoalReach FieldGoalRange(const ProgramState& state);
+FieldGoalReach FieldGoalRange(const Game& state, const RulesState& rules);
 
 // Minutes, a colon and two digits of seconds: 545 -> "9:05".
 std::string ClockText(int seconds);

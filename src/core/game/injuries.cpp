@@ -27,8 +27,8 @@ long R(Random& rng, long n) { return rng.RandomNumber(n); }
 
 void AddLine(ProgramState& state, const std::string& text) { narration::Narrator(state).AddLine(text); }
 
-bool InjuriesOn(const ProgramState& state) {
-  const std::string& rule = state.rules.InjuriesRule;
+bool InjuriesOn(const RulesState& rules) {
+  const std::string& rule = rules.InjuriesRule;
   return rule != "NO" && rule != "N";
 }
 
@@ -548,7 +548,7 @@ void CheckInjuryAndFatigue(ProgramState& state) {
   p.PickedPlayer = 0;
   p.InjuredPlayer = p.InjuredPlayerSlot = 0;
   p.InjuryOnPlay = false;
-  if (p.FatigueCheckDue != 1 && !InjuriesOn(state)) return;
+  if (p.FatigueCheckDue != 1 && !InjuriesOn(state.rules)) return;
   if (state.narration.PbpLineCount > kMaxLinesForInjury) return;
   AddLine(state, "");
   if (p.FatigueCheckDue == 1) CheckBreather(state);
@@ -710,7 +710,7 @@ void CheckPlayerReturns(ProgramState& state) {
   const int kind = state.calls.PlayKind;
   if ((kind != 1 && kind != 2) || !state.flow.InjuryReturnOption) return;
   const bool drawn = R(state.rng, 10) < 10;
-  if (!drawn && s.QuarterClock != QuarterSeconds(state)) return;
+  if (!drawn && s.QuarterClock != QuarterSeconds(state.rules)) return;
 
   // 1-2.
   if (p.InjuryOnPlay || state.switches.HurryUpRequested) return;

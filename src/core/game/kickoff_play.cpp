@@ -127,7 +127,7 @@ void Kickoff::SetUp() {
   if (std::find(std::begin(kKinds), std::end(kKinds), Call()) == std::end(kKinds)) calls_.PlayCall = "KICKDEEP";
   sit_.PlayCallMode = "OFFENSE";
   // 4. The ball on the tee, seen from the kicking team's side.
-  sit_.YardsToGoal = KickoffSpot(s_);
+  sit_.YardsToGoal = KickoffSpot(s_.rules);
   line_.Spot(100 - sit_.YardsToGoal);
   if (line_.Line() + 1 <= kPbpLineCapacity) s_.narration.LineBallInAirFlags[line_.Line() + 1] = 1;
   UpdateGameDisplay(s_, true);
@@ -170,7 +170,7 @@ void Kickoff::SetUp() {
 }
 
 void Kickoff::OpeningWords() {
-  if (!(sit_.Quarter == 1 && sit_.QuarterClock == QuarterSeconds(s_))) return;
+  if (!(sit_.Quarter == 1 && sit_.QuarterClock == QuarterSeconds(s_.rules))) return;
   ReportLive(s_, "Game Underway: " + Trim(PointSpreadText(s_)));
   std::string park = s_.weather.GamePark.StadiumName;
   park.resize(25, ' ');
@@ -516,7 +516,7 @@ void Kickoff::Return() {
 // 30: a flag on the return is a clip by the return team, and only on a long enough return
 // without a fumble.
 void Kickoff::Flag() {
-  if (IsCollegeOvertime(s_)) return;
+  if (IsCollegeOvertime(s_, s_.rules)) return;
   int chance = 13;
   if (play_.PlayYards > R(20) + 10) chance = 15;
   if (R(100) > chance) return;
@@ -685,7 +685,7 @@ void Kickoff::End() {
   PutColumn(CurrentPlayLogRow(s_.stats).ResultText, result, PlayLogLine::kResultTextWidth);
 
   const bool touchdown = play_.TouchdownFlag;
-  const bool overtimeScore = touchdown && sit_.Quarter > 4 && sit_.QuarterClock < QuarterSeconds(s_);
+  const bool overtimeScore = touchdown && sit_.Quarter > 4 && sit_.QuarterClock < QuarterSeconds(s_.rules);
   if ((!touchdown && sit_.QuarterClock < 165) || overtimeScore)
     CheckEndOfQuarter(s_);
   if (calls_.PlayCall == "STARTHALF") sit_.PlayCallMode = "KICKOFF";

@@ -78,25 +78,25 @@ void IncompletionDetails(Game& state, Random& rng) {
   }
 }
 
-void InterceptionDetails(ProgramState& state) {
+void InterceptionDetails(Game& state, Random& rng) {
   LastPlay& p = state.lastPlay;
   const Situation& s = state.situation;
-  p.InterceptionSpot = p.AirYards + static_cast<int>(state.RandomNumber(5)) - static_cast<int>(state.RandomNumber(5));
+  p.InterceptionSpot = p.AirYards + static_cast<int>(rng.RandomNumber(5)) - static_cast<int>(rng.RandomNumber(5));
   if (state.calls.PassRoute == "SHOVEL") p.InterceptionSpot = 0;
-  FindInterceptor(state, state.rng);
+  FindInterceptor(state, rng);
   p.InterceptionSpot = std::min(p.InterceptionSpot, s.YardsToGoal + 9);
 
   const StatLineRecord& real = rs::RealLine(state, s.DefenseSlot, p.Interceptor);
   p.InterceptionReturnYards = 0;
   if (real.Interceptions > 0) {
     double average = static_cast<double>(real.InterceptionYards) / real.Interceptions;
-    p.InterceptionReturnYards = ComputeInterceptionReturn(state, state.rng, average);
+    p.InterceptionReturnYards = ComputeInterceptionReturn(state, rng, average);
   }
   if (p.InterceptionSpot - s.YardsToGoal >= p.InterceptionReturnYards) p.InterceptionReturnYards = 0;
 
-  if (state.RandomNumber(10) < 5) p.PassRushPressure = true;
-  if (Draw100Below(state.rng, 42)) p.PassBrokenUp = 1;
-  if (state.RandomNumber(10) < 3) p.PassThrownAway = true;
+  if (rng.RandomNumber(10) < 5) p.PassRushPressure = true;
+  if (Draw100Below(rng, 42)) p.PassBrokenUp = 1;
+  if (rng.RandomNumber(10) < 3) p.PassThrownAway = true;
   p.InterceptorName = ValidPlayer(p.Interceptor) && ValidSlot(s.DefenseSlot)
                           ? TrimRight(state.teamSlots.PlayerLastNames(s.DefenseSlot, p.Interceptor))
                           : std::string();
@@ -120,7 +120,7 @@ void DumpOff(ProgramState& state) {
   if (state.RandomNumber(100) <= 40) p.PassRushPressure = true;
 }
 
-void CommonTail(ProgramState& state) {
+void CommonTail(Game& state, const RulesState& rules, Random& rng) {
   LastPlay& p = state.lastPlay;
   const Calls& c = state.calls;
   const Situation& s = state.situation;
@@ -128,48 +128,48 @@ void CommonTail(ProgramState& state) {
   const std::string& call = c.PlayCall;
 
   // 1: a ball tipped at the line.
-  if (outcome == "X" && state.RandomNumber(10) == 1) p.PassTippedAtLine = true;
+  if (outcome == "X" && rng.RandomNumber(10) == 1) p.PassTippedAtLine = true;
   if (outcome == "C") {
-    const bool shortFlight = p.AirYards < state.RandomNumber(10);
-    if (shortFlight && state.RandomNumber(50) == 1) p.PassTippedAtLine = true;
+    const bool shortFlight = p.AirYards < rng.RandomNumber(10);
+    if (shortFlight && rng.RandomNumber(50) == 1) p.PassTippedAtLine = true;
   }
-  if (outcome == "I" && state.RandomNumber(20) == 1) p.PassTippedAtLine = true;
+  if (outcome == "I" && rng.RandomNumber(20) == 1) p.PassTippedAtLine = true;
   if (p.PassBrokenUp == 1 || p.DroppedPass || p.PassThrownAway) p.PassTippedAtLine = false;
   if (call == "ODDPASS" || call == "DEFLECTL" || call == "DEFLECTQB") p.PassTippedAtLine = true;
-  if (p.PassTippedAtLine) FindSacker(state, state.rng);
+  if (p.PassTippedAtLine) FindSacker(state, rng);
 
   // 2: a passer who runs a lot draws the rush.
-  if (state.RandomNumber(300) < rs::RealLine(state, s.OffenseSlot, c.Passer).RushAttempts) p.PassRushPressure = true;
+  if (rng.RandomNumber(300) < rs::RealLine(state, s.OffenseSlot, c.Passer).RushAttempts) p.PassRushPressure = true;
 
   // 3: the ball after a sack or a catch.
-  if (outcome == "K" && !p.SafetyFlag && !p.TouchdownFlag) p.FumbleResult = CheckOffenseFumble(state, c.Passer);
+  if (outcome == "K" && !p.SafetyFlag && !p.TouchdownFlag) p.FumbleResult = CheckOffenseFumble(state, rules, rng, c.Passer);
   if (outcome == "C") {
     if (p.PlayYards >= s.YardsToGoal) {
       p.FumbleResult = "N";
       p.TouchdownFlag = true;
     } else {
-      p.FumbleResult = CheckOffenseFumble(state, c.BallCarrier);
+      p.FumbleResult = CheckOffenseFumble(state, rules, rng, c.BallCarrier);
     }
   }
 
   // 4: pressure by the call.
-  if (call == "SHORT" && state.RandomNumber(5) < 5) p.PassRushPressure = false;
-  if (call == "MEDIUM" && state.RandomNumber(5) < 4) p.PassRushPressure = false;
-  if (call == "SCREEN" && Draw100Below(state.rng, 95)) p.PassRushPressure = true;
-  if (c.DefenseCall == "BLITZ" && state.RandomNumber(3) < 3) p.PassRushPressure = true;
+  if (call == "SHORT" && rng.RandomNumber(5) < 5) p.PassRushPressure = false;
+  if (call == "MEDIUM" && rng.RandomNumber(5) < 4) p.PassRushPressure = false;
+  if (call == "SCREEN" && Draw100Below(rng, 95)) p.PassRushPressure = true;
+  if (c.DefenseCall == "BLITZ" && rng.RandomNumber(3) < 3) p.PassRushPressure = true;
 
   // 5: a hurried passer.
-  if (p.PassRushPressure && state.RandomNumber(10) < 5) {
+  if (p.PassRushPressure && rng.RandomNumber(10) < 5) {
     p.PasserHurried = true;
-    FindHurryingRusher(state, state.rng);
+    FindHurryingRusher(state, rng);
   }
 
   // 6: drops, throw-aways and break-ups.
   if (p.DroppedPass) p.PassThrownAway = false;
-  if (p.PassThrownAway && state.RandomNumber(15) == 1) p.PassBrokenUp = 1;
+  if (p.PassThrownAway && rng.RandomNumber(15) == 1) p.PassBrokenUp = 1;
   if (p.PassBrokenUp == 1) {
     p.DroppedPass = false;
-    FindPassDefender(state, state.rng);
+    FindPassDefender(state, rng);
   }
 }
 
@@ -376,15 +376,15 @@ void ResolvePass(ProgramState& state) {
       p.FumbleResult = "N";
       p.FumbleReturnYards = 0;
       p.PassRushPressure = !(state.RandomNumber(10) > 8);
-      ResolveRun(state);
+      ResolveRun(state, state.rules, state.rng);
       return;
     } else if (outcome == "I") {
-      InterceptionDetails(state);
+      InterceptionDetails(state, state.rng);
     } else if (outcome == "S" && round < kPassRounds) {
       DumpOff(state);
       continue;  // the pass again, to the second receiver
     }
-    CommonTail(state);
+    CommonTail(state, state.rules, state.rng);
     return;
   }
 }

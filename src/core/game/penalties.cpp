@@ -244,7 +244,7 @@ bool CheckPreSnapFlag(ProgramState& state) {
     CallPenalty(state);
     return true;
   }
-  if (IsCollegeOvertime(state) || c.PlayCall == "QBKNEEL" || s.TryState == "TRYTWO") return false;
+  if (IsCollegeOvertime(state, state.rules) || c.PlayCall == "QBKNEEL" || s.TryState == "TRYTWO") return false;
 
   const long d = Draw(state.rng, 656);
   const int pace = ValidSlot(s.OffenseSlot) ? state.flow.OffensePaces[s.OffenseSlot] : 0;
@@ -277,7 +277,7 @@ bool CheckPreSnapFlag(ProgramState& state) {
   return true;
 }
 
-void DecidePostPlayFlag(ProgramState& state) {
+void DecidePostPlayFlag(Game& state, const RulesState& rules, Random& rng) {
   const Situation& s = state.situation;
   const Calls& c = state.calls;
   LastPlay& p = state.lastPlay;
@@ -307,15 +307,15 @@ void DecidePostPlayFlag(ProgramState& state) {
   const double downFactor = s.Down <= 2 ? 1.1 : 0.7;
   offence = Scaled(offence, downFactor);
   play = Scaled(play, downFactor);
-  const double clockFactor = s.Quarter >= 4 && s.QuarterClock < Draw(state.rng, 300) + 120 ? 0.7 : 1.03;
+  const double clockFactor = s.Quarter >= 4 && s.QuarterClock < Draw(rng, 300) + 120 ? 0.7 : 1.03;
   offence = Scaled(offence, clockFactor);
   play = Scaled(play, clockFactor);
 
   // 8. A receiver too good for his cover man draws more flags.
   if (pass && (p.PassOutcome == "C" || p.PassOutcome == "X" || p.PassOutcome == "I" || p.PassOutcome == "K")) {
     bool on = true;
-    if (c.CoverageType == "ZONE" && Draw(state.rng, 2) == 1) on = false;
-    if (on && (p.PassOutcome == "C" || p.PassOutcome == "I" || p.PassOutcome == "K") && Draw(state.rng, 3) <= 2) on = false;
+    if (c.CoverageType == "ZONE" && Draw(rng, 2) == 1) on = false;
+    if (on && (p.PassOutcome == "C" || p.PassOutcome == "I" || p.PassOutcome == "K") && Draw(rng, 3) <= 2) on = false;
     if (on) {
       const int target = c.BallCarrier;
       const double q = ValidPlayer(target) && p.BaselineReceptions > 0
@@ -330,16 +330,16 @@ void DecidePostPlayFlag(ProgramState& state) {
   p.PlayPenaltyRate = play;
 
   // 9-10. The flag, and the first filters.
-  p.FlagOnPlay = Draw(state.rng, 1000) < play;
+  p.FlagOnPlay = Draw(rng, 1000) < play;
   if (p.SafetyFlag) p.OffsettingFouls = false;
   if (p.FlagOnPlay) {
     const bool tooMany =
-        Draw(state.rng, 3) == 1 && (state.stats.PenaltiesBySlot[o] >= s.Quarter + Draw(state.rng, 2 * s.Quarter + 3) ||
-                                state.stats.PenaltiesBySlot[d] >= s.Quarter + Draw(state.rng, 2 * s.Quarter + 3));
-    const bool blowout = Draw(state.rng, 3) == 1 && std::abs(s.ScoreBySlot[1] - s.ScoreBySlot[2]) > Draw(state.rng, 10) + 15;
-    const bool bigPlay = Draw(state.rng, 10) <= 7 && (p.TouchdownFlag || p.PlayYards > Draw(state.rng, 29) + 20);
-    if (tooMany || blowout || bigPlay || IsCollegeOvertime(state) || p.SafetyFlag || c.PlayCall == "FAKEPASS-HOLDER" ||
-        s.YardsToGo == 0 || p.PlayYards == s.YardsToGo || c.PlayCall == "QBKNEEL" || LateInHalf(state, state.rng) ||
+        Draw(rng, 3) == 1 && (state.stats.PenaltiesBySlot[o] >= s.Quarter + Draw(rng, 2 * s.Quarter + 3) ||
+                                state.stats.PenaltiesBySlot[d] >= s.Quarter + Draw(rng, 2 * s.Quarter + 3));
+    const bool blowout = Draw(rng, 3) == 1 && std::abs(s.ScoreBySlot[1] - s.ScoreBySlot[2]) > Draw(rng, 10) + 15;
+    const bool bigPlay = Draw(rng, 10) <= 7 && (p.TouchdownFlag || p.PlayYards > Draw(rng, 29) + 20);
+    if (tooMany || blowout || bigPlay || IsCollegeOvertime(state, rules) || p.SafetyFlag || c.PlayCall == "FAKEPASS-HOLDER" ||
+        s.YardsToGo == 0 || p.PlayYards == s.YardsToGo || c.PlayCall == "QBKNEEL" || LateInHalf(state, rng) ||
         s.TryState == "TRYTWO" || p.PuntResult == "BK" || (s.Quarter > 4 && BothComputer(state.situation)))
       p.FlagOnPlay = false;
   }
@@ -349,9 +349,9 @@ void DecidePostPlayFlag(ProgramState& state) {
   }
 
   // 11. A defence that jumped offside, and the personal fouls.
-  if (Draw(state.rng, 25) == 1) state.calls.DefenseJumpedOffside = 1;
-  if (Draw(state.rng, 25) == 1) {
-    const long r = Draw(state.rng, 100);
+  if (Draw(rng, 25) == 1) state.calls.DefenseJumpedOffside = 1;
+  if (Draw(rng, 25) == 1) {
+    const long r = Draw(rng, 100);
     if (r == 1) p.NarrationPenalty = "Defense Spearing";
     else if (r == 2) p.NarrationPenalty = "Defense Unsportsmanlike";
     else if (r <= 4 || r >= 51) p.NarrationPenalty = "Defense Grasping Facemask";
@@ -360,7 +360,7 @@ void DecidePostPlayFlag(ProgramState& state) {
   }
 }
 
-void FinishPostPlayFlag(ProgramState& state) {
+void FinishPostPlayFlag(Game& state, const RulesState& rules, Random& rng) {
   const Situation& s = state.situation;
   Calls& c = state.calls;
   LastPlay& p = state.lastPlay;
@@ -373,16 +373,16 @@ void FinishPostPlayFlag(ProgramState& state) {
     p.PenaltyFlagLine = state.narration.OffsideLine;
   }
   if (p.FlagOnPlay) {
-    if (Draw(state.rng, 3) <= 2 && (p.TouchdownFlag || p.PlayYards > Draw(state.rng, 59))) p.FlagOnPlay = false;
-    if (IsCollegeOvertime(state)) p.FlagOnPlay = false;
+    if (Draw(rng, 3) <= 2 && (p.TouchdownFlag || p.PlayYards > Draw(rng, 59))) p.FlagOnPlay = false;
+    if (IsCollegeOvertime(state, rules)) p.FlagOnPlay = false;
   }
   p.OffsettingFouls = false;
   if (p.SafetyFlag || s.YardsToGo == 0 || (p.PlayYards == s.YardsToGo && !p.TouchdownFlag)) p.FlagOnPlay = false;
-  if (p.FlagOnPlay && Draw(state.rng, 50) == 1 && !p.TouchdownFlag && p.PassOutcome != "I" && p.FumbleResult == "N")
+  if (p.FlagOnPlay && Draw(rng, 50) == 1 && !p.TouchdownFlag && p.PassOutcome != "I" && p.FumbleResult == "N")
     p.OffsettingFouls = true;
   // (A first-down measurement takes place only on a gain of exactly the yards to go, which
   // the filters above have cleared already.)
-  if (p.FlagOnPlay && (c.PlayCall == "QBKNEEL" || LateInHalf(state, state.rng))) p.FlagOnPlay = false;
+  if (p.FlagOnPlay && (c.PlayCall == "QBKNEEL" || LateInHalf(state, rng))) p.FlagOnPlay = false;
   if (s.TryState == "TRYTWO" || p.PuntResult == "BK") {
     p.FlagOnPlay = false;
     p.PenaltyFlagLine = 0;
@@ -392,14 +392,14 @@ void FinishPostPlayFlag(ProgramState& state) {
   // 14. Which side fouled; a team flagged more often than the other is given the benefit.
   const bool flagged = p.FlagOnPlay;
   if (flagged) {
-    p.PenaltyKind = Draw(state.rng, p.PlayPenaltyRate) <= p.OffensePenaltyRate ? "OFF" : "DEF";
+    p.PenaltyKind = Draw(rng, p.PlayPenaltyRate) <= p.OffensePenaltyRate ? "OFF" : "DEF";
     const int fouling = p.PenaltyKind == "OFF" ? o : d;
     const int other = fouling == o ? d : o;
     for (int k = 0; k <= 3 && p.FlagOnPlay; ++k)
-      if (Draw(state.rng, 2) == 1 &&
-          state.stats.PenaltiesBySlot[fouling] >= state.stats.PenaltiesBySlot[other] + Draw(state.rng, 2) + k)
+      if (Draw(rng, 2) == 1 &&
+          state.stats.PenaltiesBySlot[fouling] >= state.stats.PenaltiesBySlot[other] + Draw(rng, 2) + k)
         p.FlagOnPlay = false;
-    if (!p.FlagOnPlay && Draw(state.rng, 3) == 1) {
+    if (!p.FlagOnPlay && Draw(rng, 3) == 1) {
       p.FlagOnPlay = true;
       p.PenaltyKind = p.PenaltyKind == "OFF" ? "DEF" : "OFF";
     }
@@ -427,7 +427,7 @@ void FinishPostPlayFlag(ProgramState& state) {
     p.NarrationPenalty.clear();
     p.PenaltyFlagLine = 0;
   } else {
-    SetPenaltyFlagLine(state, state.rng);
+    SetPenaltyFlagLine(state, rng);
   }
 }
 

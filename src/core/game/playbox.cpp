@@ -27,7 +27,7 @@ void DrawBoth(ProgramState& state) {
 // Step 6: how far a field goal would be and how far the kicker reaches.
 void ShowFieldGoalRange(ProgramState& state) {
   GameFlow& f = state.flow;
-  const FieldGoalReach reach = FieldGoalRange(state);
+  const FieldGoalReach reach = FieldGoalRange(state, state.rules);
   f.FieldGoalDistance = reach.distance;
   f.KickerRange = reach.range;
   if (!Shown(state)) return;
@@ -194,18 +194,18 @@ std::string ComputerKickoffCall(Game& state, Random& rng) {
   return "KICKDEEP";
 }
 
-int ComputerTryChoice(ProgramState& state) {
+int ComputerTryChoice(Game& state, const RulesState& rules, Random& rng) {
   const Situation& s = state.situation;
   int choice = 1;
-  if (RuleIsYes(state.rules.TwoPointRule) && s.Quarter == 4 && ValidSlot(s.OffenseSlot) && ValidSlot(s.DefenseSlot)) {
+  if (RuleIsYes(rules.TwoPointRule) && s.Quarter == 4 && ValidSlot(s.OffenseSlot) && ValidSlot(s.DefenseSlot)) {
     const int m = s.ScoreBySlot[s.OffenseSlot] - s.ScoreBySlot[s.DefenseSlot];
     if (m == 1 || m == 5 || m == -5 || m == -2) {
-      if (s.QuarterClock < state.RandomNumber(500) + 480) choice = 2;
+      if (s.QuarterClock < rng.RandomNumber(500) + 480) choice = 2;
     } else if (m == 8 || m == 12 || m == -16 || m == -12 || m == -10 || m == -9) {
       choice = 2;
     }
   }
-  if (IsCollegeOvertime(state) && ValidSlot(s.OffenseSlot) && s.OvertimePossessions[s.OffenseSlot] > 2) choice = 2;
+  if (IsCollegeOvertime(state, rules) && ValidSlot(s.OffenseSlot) && s.OvertimePossessions[s.OffenseSlot] > 2) choice = 2;
   return choice;
 }
 
@@ -252,7 +252,7 @@ void SetPlaybox(ProgramState& state) {
         w.RedrawLineups = false;
       }
       if (!w.GameStarted) DrawBoth(state);
-      s.GameSecondsLeft = s.Quarter < 4 ? QuarterSeconds(state) * (4 - s.Quarter) + s.QuarterClock : s.QuarterClock;
+      s.GameSecondsLeft = s.Quarter < 4 ? QuarterSeconds(state.rules) * (4 - s.Quarter) + s.QuarterClock : s.QuarterClock;
 
       // A zoom whose target has already passed ends here.
       if (w.ZoomTarget != "N" && s.GameSecondsLeft <= static_cast<int>(LeadingNumber(w.ZoomTarget))) {
@@ -342,15 +342,15 @@ void SetPlaybox(ProgramState& state) {
       s.YardsToGoal = 2;
       if (Shown(state)) DrawBoth(state);
       if (computer) {
-        if (ComputerTryChoice(state) == 1) {
+        if (ComputerTryChoice(state, state.rules, state.rng) == 1) {
           s.TryState = "TRYONE";
           RunRoutine(state, [&](PlayRoutines& r) { r.RunExtraPointTry(state); });
           s.Down = 1;
           s.YardsToGo = 10;
-          s.YardsToGoal = KickoffSpot(state);
+          s.YardsToGoal = KickoffSpot(state.rules);
           ResetPlayFlags(state);
           s.PlayCallMode = "KICKOFF";
-          if (IsCollegeOvertime(state)) StartCollegeOvertimePossession(s);
+          if (IsCollegeOvertime(state, state.rules)) StartCollegeOvertimePossession(s);
         } else {
           s.TryState = "TRYTWO";
           s.PlayCallMode = "EXTRAPOINTOFFENSE";
@@ -358,7 +358,7 @@ void SetPlaybox(ProgramState& state) {
         again = true;
       } else {
         f.PlayMenu = {" 1 Kick Extra Point"};
-        const bool onlyTwo = IsCollegeOvertime(state) && ValidSlot(s.OffenseSlot) && s.OvertimePossessions[s.OffenseSlot] >= 3;
+        const bool onlyTwo = IsCollegeOvertime(state, state.rules) && ValidSlot(s.OffenseSlot) && s.OvertimePossessions[s.OffenseSlot] >= 3;
         if (RuleIsYes(state.rules.TwoPointRule) && !onlyTwo) f.PlayMenu.push_back(" 2 Try For Two");
       }
     } else if (phase == "KICKOFF") {
@@ -423,7 +423,7 @@ void SetPlaybox(ProgramState& state) {
           RunRoutine(state, [&](PlayRoutines& r) { r.RunPlay(state); });
         } else {
           RunRoutine(state, [&](PlayRoutines& r) { r.RunExtraPointTry(state); });
-          if (IsCollegeOvertime(state)) StartCollegeOvertimePossession(s);
+          if (IsCollegeOvertime(state, state.rules)) StartCollegeOvertimePossession(s);
         }
         w.RedrawLineups = false;
         again = true;

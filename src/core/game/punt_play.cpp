@@ -150,7 +150,7 @@ void Punt::SetUp() {
   play_.FlagOnPlay = false;
   if (!freeKick_) {
     play_.KickPreSnapFoul = R(656) < 15;
-    if (!IsCollegeOvertime(s_)) {
+    if (!IsCollegeOvertime(s_, s_.rules)) {
       if (R(100) <= 11) play_.FlagOnPlay = true;
       if (calls_.ReturnTeamCall == "BLOCK" && R(100) < 6) play_.FlagOnPlay = true;
     }
@@ -548,7 +548,7 @@ void Punt::LogResult(bool enforced) {
 // 31-32.
 void Punt::End() {
   const bool touchdown = play_.TouchdownFlag;
-  const bool overtimeScore = touchdown && sit_.Quarter > 4 && sit_.QuarterClock < QuarterSeconds(s_);
+  const bool overtimeScore = touchdown && sit_.Quarter > 4 && sit_.QuarterClock < QuarterSeconds(s_.rules);
   if ((!touchdown && sit_.QuarterClock < 165) || overtimeScore)
     CheckEndOfQuarter(s_);
   ResetPlayFlags(s_);

@@ -14,24 +14,24 @@ namespace tolvane {
 
 namespace rs = resolution;
 
-std::string CheckOffenseFumble(ProgramState& state, int player) {
+std::string CheckOffenseFumble(Game& state, const RulesState& rules, Random& rng, int player) {
   const StatLineRecord& real = rs::RealLine(state, state.situation.OffenseSlot, player);
-  return CheckFumble(state, state.rules, state.rng, real.Fumbles, real.RushAttempts, real.Receptions, real.PuntReturns, real.KickReturns,
+  return CheckFumble(state, rules, rng, real.Fumbles, real.RushAttempts, real.Receptions, real.PuntReturns, real.KickReturns,
                      real.TimesSacked);
 }
 
-void ResolveRun(ProgramState& state) {
+void ResolveRun(Game& state, const RulesState& rules, Random& rng) {
   LastPlay& p = state.lastPlay;
   Calls& c = state.calls;
   p.FumbleResult = "N";
-  if (!p.TouchdownFlag && !p.SafetyFlag) p.FumbleResult = CheckOffenseFumble(state, c.BallCarrier);
+  if (!p.TouchdownFlag && !p.SafetyFlag) p.FumbleResult = CheckOffenseFumble(state, rules, rng, c.BallCarrier);
   if (c.PlayCall == "TAKESAFETY" || p.SafetyFlag) p.FumbleResult = "N";
   const StatLineRecord& real = rs::RealLine(state, state.situation.OffenseSlot, c.BallCarrier);
   const double average = real.RushAttempts > 0 ? static_cast<double>(real.RushYards) / real.RushAttempts : 0.0;
   p.CalcResult = average;
   p.CarrierLongGain = real.RushLong;
-  p.PlayYards = ComputeRunYards(state, state.rules, state.rng, average, p.CarrierLongGain);
-  p.Tackler = FindTackler(state, state.rng);
+  p.PlayYards = ComputeRunYards(state, rules, rng, average, p.CarrierLongGain);
+  p.Tackler = FindTackler(state, rng);
 }
 
 void CheckOutOfBounds(Game& state, Random& rng) {

@@ -103,7 +103,7 @@ void Resolve(ProgramState& state) {
   if (c.PlayKind != 1 && c.PlayKind != 2)
     c.PlayKind = IsRunCall(c.PlayCall) || c.PlayCall.rfind("FAKERUN", 0) == 0 ? 1 : 2;
   if (c.PlayKind == 1)
-    ResolveRun(state);
+    ResolveRun(state, state.rules, state.rng);
   else
     ResolvePass(state);
 }
@@ -166,8 +166,8 @@ bool SetNextPhase(ProgramState& state) {
   }
   if (p.TouchdownFlag) s.PlayCallMode = "EXTRAPOINT";
   if (!p.TouchdownFlag && s.QuarterClock < 150) CheckEndOfQuarter(state);
-  if (p.TouchdownFlag && s.Quarter > 4 && s.QuarterClock < QuarterSeconds(state)) CheckEndOfQuarter(state);
-  if (f.OvertimeBegun && !IsCollegeLeague(state) && s.Quarter < 6) s.PlayCallMode = "KICKOFF";
+  if (p.TouchdownFlag && s.Quarter > 4 && s.QuarterClock < QuarterSeconds(state.rules)) CheckEndOfQuarter(state);
+  if (f.OvertimeBegun && !IsCollegeLeague(state.rules) && s.Quarter < 6) s.PlayCallMode = "KICKOFF";
   f.OvertimeBegun = false;
   f.PhaseChangeMark = true;
   return true;
@@ -185,14 +185,14 @@ void EndScrimmagePlay(ProgramState& state) {
     state.display->DrawDefenseFormation(state);
     if (s.QuarterClock > 850) UpdateGameDisplay(state);
   }
-  if (IsCollegeOvertime(state) && s.PlayCallMode == "KICKOFF") StartCollegeOvertimePossession(s);
+  if (IsCollegeOvertime(state, state.rules) && s.PlayCallMode == "KICKOFF") StartCollegeOvertimePossession(s);
 }
 
 namespace {
 
 // A step that fails is recorded and skipped; the play goes on with the values it has.
 template <typename Run>
-void RunStep(ProgramState& state, Run run) {
+void RunStep(Game& state, Run run) {
   try {
     run();
   } catch (const std::exception& e) {

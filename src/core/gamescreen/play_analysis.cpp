@@ -553,7 +553,7 @@ AnalysisGrid PlayAnalysisBoard::Analyse() {
     p.PlayYards = 0;
     p.TouchdownFlag = false;
     p.PassOutcome.clear();
-    p.FumbleResult = CheckOffenseFumble(st, c.BallCarrier);
+    p.FumbleResult = CheckOffenseFumble(st, st.rules, st.rng, c.BallCarrier);
     grid.rows = {
         {"Average", PatternText(ByPlayOrZero(odds.RunAverageGainByPlay, 1), "#.0")},
         {"Gain%", Percent(ByPlayOrZero(odds.RunGainChanceByPlay, 1), "##.0")},

@@ -92,9 +92,9 @@ bool ApplyGameChoices(ProgramState& state, const GameChoices& choices) {
   }
   // 4.7-4.8
   state.setup.BoxScoreStyle = choices.ExpandedBoxScore ? "EXPANDED" : "TRADITIONAL";
-  if (newGame) SetNewGameState(state, choices.ReceiveFirstHalf);
+  if (newGame) SetNewGameState(state, state.rules, state.rng, choices.ReceiveFirstHalf);
   // 4.9-4.11
-  ApplyZoom(state);
+  ApplyZoom(state, state.rules);
   if (BothComputer(s) && state.InstantComputerGame())
     w.NoDisplayMode = true;
   w.GameSetupShown = true;
