@@ -312,7 +312,7 @@ std::array<std::string, 15> DefenseButtonCaptions(const Game& state) {
 }
 
 PlatoonOutcome PlatoonListClicked(ProgramState& state, int platoon) {
-  if (AtOpeningKickoff(state)) return PlatoonOutcome::Ignored;
+  if (AtOpeningKickoff(state, state.rules)) return PlatoonOutcome::Ignored;
   return ChoosePlatoon(state, platoon);
 }
 

@@ -403,8 +403,8 @@ void AnswerExpiredClock(ProgramState& state, ClockExpiry expiry) {
 
 // ---- Reports ----
 
-bool AtOpeningKickoff(const ProgramState& state) {
-  return state.situation.Quarter == 1 && state.situation.QuarterClock == QuarterSeconds(state.rules);
+bool AtOpeningKickoff(const Game& state, const RulesState& rules) {
+  return state.situation.Quarter == 1 && state.situation.QuarterClock == QuarterSeconds(rules);
 }
 
 bool PlayClockTooShort(const Game& state) {
