@@ -21,9 +21,9 @@ constexpr int kGaveUp = 99;
 constexpr int kSelectionLooks = 1000;
 
 struct Draws {
-  ProgramState& state;
-  int operator()(long n) const { return static_cast<int>(state.RandomNumber(n)); }
-  double u() const { return state.rng.Uniform(); }
+  Random& rng;
+  int operator()(long n) const { return static_cast<int>(rng.RandomNumber(n)); }
+  double u() const { return rng.Uniform(); }
 };
 
 bool IsBackCode(const std::string& position) {
@@ -50,7 +50,7 @@ Runner RunnerOf(const Game& state, int player) {
 void ChooseKeyedRunner(Game& state, Random& rng, const DefenseCallWork& work) {
   const Situation& sit = state.situation;
   Calls& calls = state.calls;
-  Draws rnd{state};
+  Draws rnd{rng};
   int& keyed = calls.KeyedPlayer;
   const int backs = state.flow.RunningBackCount;
   const int quarter = sit.Quarter;
@@ -170,7 +170,7 @@ void ChooseKeyedRunner(Game& state, Random& rng, const DefenseCallWork& work) {
 void ChooseDoubledReceiver(Game& state, Random& rng, const DefenseCallWork& work) {
   const Situation& sit = state.situation;
   Calls& calls = state.calls;
-  Draws rnd{state};
+  Draws rnd{rng};
   Arr<int, 1, 2>& doubled = calls.DoubledReceivers;
   auto Clear = [&] { doubled[1] = doubled[2] = 0; };
   Clear();
@@ -259,7 +259,7 @@ void ChooseDoubledReceiver(Game& state, Random& rng, const DefenseCallWork& work
 void SetCoverageDepth(Game& state, Random& rng, const DefenseCallWork& work) {
   const Situation& sit = state.situation;
   Calls& calls = state.calls;
-  Draws rnd{state};
+  Draws rnd{rng};
   std::string& depth = calls.CoverageDepth;
   const int toGo = sit.YardsToGo;
   const int toGoal = sit.YardsToGoal;
@@ -363,7 +363,7 @@ void SetCoverageDepth(Game& state, Random& rng, const DefenseCallWork& work) {
 void SetLineSlant(Game& state, Random& rng, const DefenseCallWork& work) {
   const Situation& sit = state.situation;
   Calls& calls = state.calls;
-  Draws rnd{state};
+  Draws rnd{rng};
   calls.LineShading = "NORMAL";
   if (state.teamSlots.CoachPrograms[sit.DefenseSlot].LineSlantPct[work.situationIndex] < rnd(100)) return;
   switch (rnd(3)) {
@@ -384,7 +384,7 @@ void SetLineSlant(Game& state, Random& rng, const DefenseCallWork& work) {
 void ChooseBlitzers(Game& state, Random& rng, const DefenseCallWork& work) {
   const Situation& sit = state.situation;
   Calls& calls = state.calls;
-  Draws rnd{state};
+  Draws rnd{rng};
   const int def = sit.DefenseSlot;
   const int s = work.situationIndex;
   const CoachProgramRecord& program = state.teamSlots.CoachPrograms[def];
@@ -441,7 +441,7 @@ void SetDefenseStyle(Game& state, Random& rng, const DefenseCallWork& work) {
   (void)work;
   const Situation& sit = state.situation;
   Calls& calls = state.calls;
-  Draws rnd{state};
+  Draws rnd{rng};
   const int m = sit.ScoreMargin;
   std::string& style = calls.DefenseStyle;
   if (sit.Quarter == 4) {

@@ -44,15 +44,15 @@ KickView ViewOf(const Game& state, const RulesState& rules, const OffenseCallWor
 
 class KickDecision {
  public:
-  KickDecision(ProgramState& state, const OffenseCallWork& work)
-      : state_(state), call_(state.calls.PlayCall), v_(ViewOf(state, state.rules, work)),
+  KickDecision(Game& state, const RulesState& rules, Random& rng, const OffenseCallWork& work)
+      : state_(state), rng_(rng), call_(state.calls.PlayCall), v_(ViewOf(state, rules, work)),
         d_(work.kickDistance), r_(work.kickerRange), w_(work.kickerAccuracy), work_(work) {}
 
   void Run();
 
  private:
-  int rnd(long n) { return static_cast<int>(state_.RandomNumber(n)); }
-  double u() { return state_.rng.Uniform(); }
+  int rnd(long n) { return static_cast<int>(rng_.RandomNumber(n)); }
+  double u() { return rng_.Uniform(); }
   void Punt() { call_ = kPunt; }
   void Kick() { call_ = kFieldGoal; }
   void Go() { call_.clear(); }
@@ -66,7 +66,8 @@ class KickDecision {
   void OutOfRange();
   void AnyDown();
 
-  ProgramState& state_;
+  Game& state_;
+  Random& rng_;
   std::string& call_;
   const KickView v_;
   const int d_;
@@ -327,7 +328,7 @@ void MeasureFieldGoal(Game& state, const RulesState& rules, Random& rng, Offense
 void DecideKicks(Game& state, const RulesState& rules, Random& rng, OffenseCallWork& work) {
   MeasureFieldGoal(state, rules, rng, work);
   state.calls.PlayCall.clear();
-  KickDecision decision(state, work);
+  KickDecision decision(state, rules, rng, work);
   decision.Run();
 }
 

@@ -126,10 +126,10 @@ Byte RealGamesOf(const PlayerRecord& r, const StatLineRecord& real, int seasonGa
 // real season, in three levels from the rules' thresholds.
 void ComputeUsageLevels(Game& state, const RulesState& rules, int slot, int p) {
   SlotState& ts = state.teamSlots;
-  const RulesRecord& rules = rules.LeagueRules;
+  const RulesRecord& leagueRules = rules.LeagueRules;
   const double ratio = ts.SeasonLengthRatios[slot];
   double threshold[4] = {0, 0, 0, 0};
-  for (int k = 1; k <= 3; ++k) threshold[k] = (rules.SeasonUsageLevels[k] * 5 + 100) / 100.0;
+  for (int k = 1; k <= 3; ++k) threshold[k] = (leagueRules.SeasonUsageLevels[k] * 5 + 100) / 100.0;
   auto level = [&](double u, Byte current) -> Byte {
     if (u > threshold[3]) return 3;
     if (u > threshold[2]) return 2;
@@ -224,7 +224,7 @@ void SplitPlayerNames(Game& state) {
   }
 }
 
-void ComputeSlotSeasonLength(Game& state, const RulesState& rules) {
+void ComputeSlotSeasonLength(ProgramState& state) {
   SlotState& ts = state.teamSlots;
   const int slot = ts.TeamSlot;
   const TeamRecord& t = ts.SlotTeams[slot];
@@ -238,7 +238,7 @@ void ComputeSlotSeasonLength(Game& state, const RulesState& rules) {
     if (t.BaseYear > 1977) games -= 2;
   }
   ts.SlotGamesPlayed[slot] = t.Wins + t.Losses + t.Ties;
-  long& leagueGames = rules.LeagueSeasonGames;
+  long& leagueGames = state.rules.LeagueSeasonGames;
   if (leagueGames < 10) leagueGames = 10;
   if (games < 10) games = 10;
   ts.SeasonGames[slot] = games;
@@ -333,7 +333,7 @@ void LoadTeam(ProgramState& state) {
     // 8.7 Exhibition games ignore injuries.
     if (sw.GameInProgress && sw.GameType == "E") r.InjuryGames = 0;
     // 8.8
-    ComputeSlotSeasonLength(state, state.rules);
+    ComputeSlotSeasonLength(state);
     seasonLengthSet = true;
     // 8.9 An injured player keeps out of a league game's line-ups and roles.
     if (!(sw.GameInProgress && sw.GameType == "L" && r.InjuryGames != 0)) TakePlacesAndRoles(ts, slot, p);
@@ -343,7 +343,7 @@ void LoadTeam(ProgramState& state) {
     ApplyLaterPlayerRepairs(state, p);
   }
   // A roster without a single player still gets its season length.
-  if (!seasonLengthSet) ComputeSlotSeasonLength(state, state.rules);
+  if (!seasonLengthSet) ComputeSlotSeasonLength(state);
 
   // 9.
   if (ts.RawTeamLoad) return;

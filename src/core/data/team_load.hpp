@@ -27,6 +27,6 @@ void SplitPlayerNames(Game& state);
 
 // The slot's season length, games played and league-season ratio from its team record
 // and the league's season length (raised to at least 10).
-void ComputeSlotSeasonLength(Game& state, const RulesState& rules);
+void ComputeSlotSeasonLength(ProgramState& state);
 
 }  // namespace tolvane

@@ -412,7 +412,7 @@ double HorizontalBallLeft(int slot, int yardsToGoal, double width, double ballWi
 FormationFrame BuildFormationFrame(const ProgramState& state) {
   FormationFrame fr;
   const Situation& s = state.situation;
-  fr.yardsToGoal = IsKickoff(s.PlayCallMode) ? KickoffSpot(state.rules.KickoffYardLine.rules) : s.YardsToGoal;
+  fr.yardsToGoal = IsKickoff(s.PlayCallMode) ? KickoffSpot(state.rules.KickoffYardLine) : s.YardsToGoal;
   Defense(state, fr);
   Offense(state, fr);
   return fr;

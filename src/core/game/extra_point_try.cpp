@@ -47,7 +47,7 @@ class ExtraPointTry {
  private:
   int R(long n) { return static_cast<int>(s_.RandomNumber(n)); }
   bool Shown() const { return tolvane::Shown(s_); }
-  bool CollegeOvertime() const { return sit_.Quarter > 4 && CollegeRules(s_); }
+  bool CollegeOvertime() const { return sit_.Quarter > 4 && CollegeRules(s_.rules); }
   void Line(const std::string& text) { line_.AddLine(text); }
 
   void Attempt();

@@ -322,7 +322,7 @@ bool DrawDefensiveFoul(Game& state, const RulesState& rules, Random& rng, Foul& 
   } else {
     fits = DefensiveFoulByPlay(state, rules, rng, f);
   }
-  return fits && CheckPassInterference(state, f);
+  return fits && CheckPassInterference(state, rules, rng, f);
 }
 
 void ChooseDefensiveFoul(Game& state, const RulesState& rules, Random& rng, Foul& f) {
@@ -608,7 +608,7 @@ void DecideOffensiveFoul(Game& state, const RulesState& rules) {
       p.PlayDecision = "D";
       p.PenaltyAutoDecline = true;
     }
-    if (p.PenaltyAutoDecline && s.Down != 4 && FieldGoalInRange(state)) {
+    if (p.PenaltyAutoDecline && s.Down != 4 && FieldGoalInRange(state, rules)) {
       p.PlayDecision = "A";
       p.PenaltyAutoAccept = true;
       p.PenaltyAutoDecline = false;

@@ -21,7 +21,7 @@ int KickoffSpot(long kickoffLine) {
   }
 }
 
-int KickoffSpot(const RulesState& rules) { return KickoffSpot(rules.KickoffYardLine.rules); }
+int KickoffSpot(const RulesState& rules) { return KickoffSpot(rules.KickoffYardLine); }
 
 bool IsCollegeLeague(const RulesState& rules) { return rules.LeagueType == "COLLEGE"; }
 

@@ -675,7 +675,7 @@ void CheckInjuriesAndBreathers(ProgramState& state) {
   long plays = 6L * state.rules.LeagueRules.InjuryFrequency + 6;
   if (w.PlayoffGame) plays *= 3;
   const bool roll = R(state.rng, plays) == 1;
-  if (roll && InjuriesOn(state)) {
+  if (roll && InjuriesOn(state.rules)) {
     p.PickedPlayer = 0;
     p.InjuredPlayerSlot = 0;
     p.InjuryOnPlay = false;

@@ -208,6 +208,9 @@ void Step(ProgramState& state, void (*step)(Game&)) {
 void Step(ProgramState& state, void (*step)(Game&, Random&)) {
   RunStep(state, [&] { step(state, state.rng); });
 }
+void Step(ProgramState& state, void (*step)(Game&, const RulesState&, Random&)) {
+  RunStep(state, [&] { step(state, state.rules, state.rng); });
+}
 
 bool Check(ProgramState& state, bool (*check)(ProgramState&)) {
   try {

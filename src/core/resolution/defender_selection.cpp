@@ -41,7 +41,7 @@ bool RushesEveryDown(Group g) { return IsLineman(g) || g == Group::EndLinebacker
 // place or index reads as no group.
 class DefenceGroups {
  public:
-  explicit DefenceGroups(const ProgramState& state) : state_(state) { groups_.fill(Group::Unread); }
+  explicit DefenceGroups(const Game& state) : state_(state) { groups_.fill(Group::Unread); }
   Group Of(int player) {
     if (player < 1 || player > kMaxPlayers) return Group::None;
     Group& g = groups_[player];
@@ -51,7 +51,7 @@ class DefenceGroups {
   Group AtPlace(int place) { return Of(DefensePlayerAt(state_, place)); }
 
  private:
-  const ProgramState& state_;
+  const Game& state_;
   std::array<Group, kMaxPlayers + 1> groups_;
 };
 

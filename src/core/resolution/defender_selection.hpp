@@ -7,7 +7,8 @@
 
 namespace tolvane {
 
-struct ProgramState;
+struct Game;
+class Random;
 
 // The tackler of a run, completion or kick return (from the punting team on a punt), with
 // TacklerName; in a displayed game also the assisting tackler and the two pursuers the

@@ -6,6 +6,9 @@
 namespace tolvane {
 
 struct ProgramState;
+struct Game;
+class Random;
+struct RulesState;
 
 // Whether the player who has the ball fumbles on this play, from his real-life fumbles
 // per touch (the six real-life figures: fumbles, rushing attempts, receptions, punt

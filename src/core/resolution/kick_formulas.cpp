@@ -16,14 +16,14 @@ bool CollegeTeam(const Game& state, int slot) { return state.teamSlots.SlotTeams
 }  // namespace
 
 int SpecialTeamsUsagePenalty(const Game& state, const RulesState& rules, int slot, int player, StatCount statistic, double m) {
-  const RulesRecord& rules = rules.LeagueRules;
-  if (rules.SpecialTeamsUsagePenalties != 1 || player < 1 || player > kMaxPlayers) return 0;
+  const RulesRecord& leagueRules = rules.LeagueRules;
+  if (leagueRules.SpecialTeamsUsagePenalties != 1 || player < 1 || player > kMaxPlayers) return 0;
   const double divisor = (statistic(RealLine(state, slot, player)) + 1) * state.teamSlots.SeasonLengthRatios[slot];
   if (divisor <= 0) return 0;  // a team without a season length to measure against
   const double ratio =
       (statistic(GameLine(state, slot, player)) + statistic(SeasonLine(state, slot, player))) / divisor;
   for (int k = 3; k >= 1; --k) {
-    const double threshold = (rules.SeasonUsageLevels[k] * m + 100) / 100;
+    const double threshold = (leagueRules.SeasonUsageLevels[k] * m + 100) / 100;
     if (ratio > threshold) return k;
   }
   return 0;

@@ -6,7 +6,7 @@
 
 namespace tolvane {
 
-struct ProgramState;
+struct RulesState;
 struct Game;
 class Random;
 struct StatLineRecord;

@@ -789,7 +789,7 @@ PassWeights BuildPassWeights(const PassWeightInputs& in, const PasserLine& line,
 PassWeights BuildPassWeights(Game& state, const RulesState& rules, Random& rng, double attempts, double completions, double interceptions,
                              double runs, double sacks, const std::string& call) {
   const PassWeightInputs in = ReadPassWeightInputs(state, rules, call);
-  const PassWeights w = BuildPassWeights(in, in.rules, in.rng, {attempts, completions, interceptions, runs, sacks}, rng);
+  const PassWeights w = BuildPassWeights(in, {attempts, completions, interceptions, runs, sacks}, rng);
   if (state.lastPlay.BaselineReceptions <= 0) state.lastPlay.BaselineReceptions = 40;
   return w;
 }

@@ -47,7 +47,7 @@ int ComputeKickoffReturn(Game& state, const RulesState& rules, Random& rng, doub
   const StatLineRecord& real = RealLine(state, receiving, returner);
   const StatLineRecord& season = SeasonLine(state, receiving, returner);
   const StatLineRecord& game = GameLine(state, receiving, returner);
-  auto U = [&state] { return rng.Uniform(); };
+  auto U = [&rng] { return rng.Uniform(); };
 
   FillMissingLongest(a, t, L);  // 1
   if (TeamBaseYear(state, receiving) <= 1928) a += 5;
@@ -144,7 +144,7 @@ int ComputePuntReturn(Game& state, const RulesState& rules, Random& rng, double&
   const int punting = sit.OffenseSlot;
   const int receiving = sit.DefenseSlot;
   const int ytg = sit.YardsToGoal;
-  auto U = [&state] { return rng.Uniform(); };
+  auto U = [&rng] { return rng.Uniform(); };
 
   FillMissingLongest(a, t, L);  // 1
   if (TeamBaseYear(state, punting) <= 1928) a += 3;
@@ -317,7 +317,7 @@ int ComputeFumbleReturn(Game& state, const RulesState& rules, Random& rng) {
   const LastPlay& play = state.lastPlay;
   const int slot = play.FumbleRecoverySlot;
   const int recoverer = play.FumbleRecoveredBy;
-  auto U = [&state] { return rng.Uniform(); };
+  auto U = [&rng] { return rng.Uniform(); };
   double x = 0;
   const long k = rng.RandomNumber(100);  // 1
   if (k >= 71 && k <= 89) {

@@ -4,7 +4,7 @@
 
 namespace tolvane {
 
-struct ProgramState;
+struct RulesState;
 struct Game;
 class Random;
 

@@ -644,7 +644,7 @@ RunExpectation ComputeRunExpectation(const RunInputs& in, Random& rng) {
 
 RunExpectation ComputeRunExpectation(Game& state, const RulesState& rules, Random& rng, double average, double longest) {
   const RunInputs in = ReadRunInputs(state, rules, average, longest);
-  const RunExpectation run = ComputeRunExpectation(in, in.rules, in.rng, rng);
+  const RunExpectation run = ComputeRunExpectation(in, rng);
   const RunOddsLine line = RunOdds(in, run);
   const int n = OddsPlay(state);
   PlayOdds& odds = state.odds;

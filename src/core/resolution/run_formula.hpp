@@ -5,7 +5,7 @@
 
 namespace tolvane {
 
-struct ProgramState;
+struct RulesState;
 struct Game;
 class Random;
 

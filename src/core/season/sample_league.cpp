@@ -684,7 +684,7 @@ int BuildTeam(ProgramState& state, int teamNumber, const Identity& id, const Tea
   }
   SplitPlayerNames(state);
   ApplyDefaultPhotoNames(state);
-  ComputeSlotSeasonLength(state, state.rules);
+  ComputeSlotSeasonLength(state);
 
   // The coach: default programs for this roster, depth charts from the real season, then
   // the line-ups and kicking jobs filled as the computer coach fills them.
