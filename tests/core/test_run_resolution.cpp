@@ -153,10 +153,10 @@ TEST_F(RunResolutionTest, MeasurementWithoutDisplay) {
   game.s.situation.YardsToGo = 4;
   p.PlayYards = 4;
   Script(8, 10);
-  MeasureFirstDown(game.s);
+  MeasureFirstDown(game.s, game.s.rules, game.s.setup.Settings, game.s.rng);
   EXPECT_EQ(p.MeasurementResult, "GOOD");
   Script(9, 10);
-  MeasureFirstDown(game.s);
+  MeasureFirstDown(game.s, game.s.rules, game.s.setup.Settings, game.s.rng);
   EXPECT_EQ(p.MeasurementResult, "SHORT");
   EXPECT_EQ(game.s.narration.PbpLineCount, 0);
 }
@@ -191,7 +191,7 @@ TEST_F(RunResolutionTest, WhatIsNeverMeasured) {
     k.set(game.s);
     const auto before = game.s.rng.DrawCount();
     p.MeasurementResult = "SHORT";
-    MeasureFirstDown(game.s);
+    MeasureFirstDown(game.s, game.s.rules, game.s.setup.Settings, game.s.rng);
     EXPECT_EQ(p.MeasurementResult, "");
     EXPECT_EQ(game.s.rng.DrawCount(), before);
   }
@@ -210,7 +210,7 @@ TEST_F(RunResolutionTest, MeasurementNarratedWhenShown) {
   Script(5, 10);
   Script(3, 3);  // the narration's own wording stays
   Script(1, 10);
-  MeasureFirstDown(game.s);
+  MeasureFirstDown(game.s, game.s.rules, game.s.setup.Settings, game.s.rng);
   ASSERT_EQ(n.PbpLineCount, 3);
   EXPECT_EQ(n.PlayTextLines[1], "close to the first down marker");
   EXPECT_EQ(n.PlayTextLines[2], "the chains are coming");
@@ -223,7 +223,7 @@ TEST_F(RunResolutionTest, MeasurementNarratedWhenShown) {
   Script(4, 10);
   Script(2, 3);  // the result is told in our own words,
   Script(1, 2);  // "first down!"
-  MeasureFirstDown(game.s);
+  MeasureFirstDown(game.s, game.s.rules, game.s.setup.Settings, game.s.rng);
   ASSERT_EQ(n.PbpLineCount, 3);
   EXPECT_EQ(n.PlayTextLines[1], "near the first down ");
   EXPECT_EQ(n.PlayTextLines[2], "here come the sticks");
@@ -236,7 +236,7 @@ TEST_F(RunResolutionTest, MeasurementNarratedWhenShown) {
   Script(3, 3);
   Script(10, 10);
   Script(3, 3);  // the narration's wording of the result
-  MeasureFirstDown(game.s);
+  MeasureFirstDown(game.s, game.s.rules, game.s.setup.Settings, game.s.rng);
   EXPECT_EQ(n.PlayTextLines[1], "close to a first down");
   EXPECT_EQ(n.PlayTextLines[2], "here come the sticks");
   EXPECT_EQ(n.PlayTextLines[3], "that's a first");

@@ -1436,8 +1436,7 @@ BallFlight BallFlightTarget(const Game& state, FramePlan& plan, const FieldMappi
 
 bool HomeSuccess(const Game& state, Random& rng) { return HomeCrowdCheers(state, rng); }
 
-std::vector<int> ClosingSounds(const ProgramState& state, Random& rng) {
-  const SettingsRecord& settings = state.setup.Settings;
+std::vector<int> ClosingSounds(const Game& state, const SettingsRecord& settings, Random& rng) {
   std::vector<int> sounds;
   if (settings.SoundEffects == 0) return sounds;
   if (settings.WhistleSound != 0 && !HomeSuccess(state, rng)) sounds.push_back(kSoundWhistle);

@@ -90,7 +90,7 @@ BallFlight BallFlightTarget(const Game& state, FramePlan& plan, const FieldMappi
 // The sounds after the last frame, in order: the whistle (8) unless the home crowd has
 // something to cheer, then the cheer (6, or 7 for a long scoring play). Empty with the
 // sound effects off.
-std::vector<int> ClosingSounds(const ProgramState& state, Random& rng);
+std::vector<int> ClosingSounds(const Game& state, const SettingsRecord& settings, Random& rng);
 bool HomeSuccess(const Game& state, Random& rng);
 
 // Pauses in milliseconds: one per sub-step, and the two after the last frame.

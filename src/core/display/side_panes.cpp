@@ -186,7 +186,7 @@ std::vector<CoverRow> CoverRows(const Game& state) {
   return rows;
 }
 
-SidePanes BuildSidePanes(ProgramState& state) {
+SidePanes BuildSidePanes(Game& state, const SettingsRecord& settings) {
   SidePanes panes;
   const Situation& s = state.situation;
   panes.offenseSlot = s.OffenseSlot == 2 ? 2 : 1;
@@ -197,7 +197,7 @@ SidePanes BuildSidePanes(ProgramState& state) {
     pane.lineup = LineupRows(state, slot);
     pane.playerStats = PlayerGameStatLines(state, slot);
     pane.tabCaption = Trim(team.Abbreviation);
-    pane.tab = state.setup.Settings.LineupTabs[slot];
+    pane.tab = settings.LineupTabs[slot];
     pane.teamLabel = Trim(team.Nickname);
     if (team.Wins + team.Losses + team.Ties > 0) {
       pane.teamLabel += NumberText(team.Wins) + "-" + Plain(team.Losses);

@@ -202,7 +202,7 @@ std::pair<int, int> CornerPlaces(int platoon) {
 
 }  // namespace
 
-VerticalField BuildVerticalField(const ProgramState& state, const VerticalSize& size) {
+VerticalField BuildVerticalField(const Game& state, const SettingsRecord& settings, const VerticalSize& size) {
   const Situation& s = state.situation;
   const SlotState& t = state.teamSlots;
   const GameFlow& f = state.flow;
@@ -422,10 +422,10 @@ VerticalField BuildVerticalField(const ProgramState& state, const VerticalSize& 
     for (int place = 1; place <= 5; ++place) clear(o[At(place)]);
     for (Marker& m : d) clear(m);
   }
-  if (state.setup.Settings.OffensiveStatsOnField == 0) {
+  if (settings.OffensiveStatsOnField == 0) {
     for (Marker& m : o) m.stat.clear();
   }
-  if (state.setup.Settings.DefensiveStatsOnField == 0) {
+  if (settings.DefensiveStatsOnField == 0) {
     for (Marker& m : d) m.stat.clear();
   }
   return v;

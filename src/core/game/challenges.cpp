@@ -17,7 +17,7 @@ namespace {
 
 long R(Random& rng, long n) { return rng.RandomNumber(n); }
 
-void AddLine(ProgramState& state, const std::string& text) { narration::Narrator(state).AddLine(text); }
+void AddLine(Game& state, const std::string& text) { narration::AddPlayLine(state.narration, text); }
 
 std::string City(const Game& state, int slot) {
   return ValidSlot(slot) ? Trim(state.teamSlots.SlotTeams[slot].City) : std::string();

@@ -40,7 +40,7 @@ class ExtraPointTry {
  public:
   explicit ExtraPointTry(ProgramState& state)
       : s_(state), sit_(state.situation), calls_(state.calls), play_(state.lastPlay), t_(state.teamSlots),
-        line_(state) {}
+        line_(state, state.rules, state.setup.Settings, state.rng) {}
 
   void Run();
 

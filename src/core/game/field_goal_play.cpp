@@ -215,7 +215,7 @@ void FieldGoal::Narrate() {
   if (Result() == "G") {
     // The score as it will stand with the three points.
     sit_.ScoreBySlot[kick_] += 3;
-    narration::Narrator line(s_);
+    narration::Narrator line(s_, s_.rules, s_.setup.Settings, s_.rng);
     line.AddLine("");
     line.AddLine(NarrationScoreLine(s_));
     sit_.ScoreBySlot[kick_] -= 3;

@@ -25,7 +25,7 @@ constexpr int kMaxLinesForInjury = 17;
 
 long R(Random& rng, long n) { return rng.RandomNumber(n); }
 
-void AddLine(ProgramState& state, const std::string& text) { narration::Narrator(state).AddLine(text); }
+void AddLine(Game& state, const std::string& text) { narration::AddPlayLine(state.narration, text); }
 
 bool InjuriesOn(const RulesState& rules) {
   const std::string& rule = rules.InjuriesRule;
@@ -391,20 +391,20 @@ int TiredCarrier(Game& state, Random& rng) {
   return tired ? carrier : 0;
 }
 
-void CheckBreather(ProgramState& state) {
+void CheckBreather(Game& state, Random& rng) {
   LastPlay& p = state.lastPlay;
   const Situation& s = state.situation;
   int slot = 0;
   int player = 0;
-  if (const int lineman = TiredLineman(state, state.rng); lineman != 0) {
+  if (const int lineman = TiredLineman(state, rng); lineman != 0) {
     slot = s.OffenseSlot;
     player = lineman;
   }
-  if (const int defender = TiredDefender(state, state.rng); defender != 0) {
+  if (const int defender = TiredDefender(state, rng); defender != 0) {
     slot = s.DefenseSlot;
     player = defender;
   }
-  if (const int carrier = TiredCarrier(state, state.rng); carrier != 0) {
+  if (const int carrier = TiredCarrier(state, rng); carrier != 0) {
     slot = s.OffenseSlot;
     player = carrier;
   }
@@ -418,12 +418,12 @@ void CheckBreather(ProgramState& state) {
   p.InjuryOnPlay = true;
   p.InjuryLength = 0;
   const std::string last = LastName(state, slot, player);
-  const long first = R(state.rng, 10);
+  const long first = R(rng, 10);
   if (first <= 4) AddLine(state, last + " from " + TeamName(state, slot) + " is tired");
   else if (first <= 6) AddLine(state, last + " looks fatigued");
   else if (first <= 8) AddLine(state, last + " needs a breather");
   else AddLine(state, last + " looks tired");
-  const long second = R(state.rng, 10);
+  const long second = R(rng, 10);
   if (second == 1) AddLine(state, "he'll sit a few plays");
   else if (second == 2) AddLine(state, "he'll need to sit awhile");
   else if (second <= 4) AddLine(state, "he'll rest a few plays");
@@ -551,7 +551,7 @@ void CheckInjuryAndFatigue(ProgramState& state) {
   if (p.FatigueCheckDue != 1 && !InjuriesOn(state.rules)) return;
   if (state.narration.PbpLineCount > kMaxLinesForInjury) return;
   AddLine(state, "");
-  if (p.FatigueCheckDue == 1) CheckBreather(state);
+  if (p.FatigueCheckDue == 1) CheckBreather(state, state.rng);
   else CheckInjury(state);
 }
 

@@ -58,7 +58,7 @@ void CheckOutOfBounds(Game& state, Random& rng) {
   if (c.StayInBoundsOption && draw(3) < 3) p.OutOfBounds = false;
 }
 
-void MeasureFirstDown(ProgramState& state) {
+void MeasureFirstDown(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
   LastPlay& p = state.lastPlay;
   const Situation& s = state.situation;
   p.MeasurementResult.clear();
@@ -72,10 +72,10 @@ void MeasureFirstDown(ProgramState& state) {
     return;
 
   if (!Shown(state)) {
-    p.MeasurementResult = state.RandomNumber(10) <= 8 ? "GOOD" : "SHORT";
+    p.MeasurementResult = rng.RandomNumber(10) <= 8 ? "GOOD" : "SHORT";
     return;
   }
-  narration::Narrator r(state);
+  narration::Narrator r(state, rules, settings, rng);
   NarrationState& n = state.narration;
   const long first = r.Draw(10);
   r.AddLine(first <= 2   ? "near the first down "

@@ -16,7 +16,7 @@ void CheckOutOfBounds(Game& state, Random& rng);
 
 // The chains come out when the gain equals the yards to go: MeasurementResult "GOOD"
 // eight times in ten; with display the measurement is narrated.
-void MeasureFirstDown(ProgramState& state);
+void MeasureFirstDown(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng);
 
 // The six real-life figures the fumble check reads for a player of the offence: fumbles,
 // rushing attempts, receptions, punt returns, kickoff returns, times sacked.

@@ -211,6 +211,9 @@ void Step(ProgramState& state, void (*step)(Game&, Random&)) {
 void Step(ProgramState& state, void (*step)(Game&, const RulesState&, Random&)) {
   RunStep(state, [&] { step(state, state.rules, state.rng); });
 }
+void Step(ProgramState& state, void (*step)(Game&, const RulesState&, const SettingsRecord&, Random&)) {
+  RunStep(state, [&] { step(state, state.rules, state.setup.Settings, state.rng); });
+}
 
 bool Check(ProgramState& state, bool (*check)(ProgramState&)) {
   try {

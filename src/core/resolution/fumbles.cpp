@@ -17,12 +17,12 @@ using namespace resolution;
 namespace {
 
 // A new narration line of the play.
-void NewLine(ProgramState& state, const std::string& text) { narration::Narrator(state).AddLine(text); }
+void NewLine(Game& state, const std::string& text) { narration::AddPlayLine(state.narration, text); }
 
 // The current narration line written again.
-void RewriteLine(ProgramState& state, const std::string& text) {
+void RewriteLine(Game& state, const std::string& text) {
   if (state.narration.PbpLineCount < 1) state.narration.PbpLineCount = 1;
-  narration::Narrator(state).ReplaceLine(text);
+  narration::ReplacePlayLine(state.narration, text);
 }
 
 // The play's wording of a narration phrase, or its default wording.

@@ -104,7 +104,7 @@ void VerticalFieldView::Refresh(const ProgramState& state) {
   insetShown_ = state.setup.Settings.DisplayInsetField == 1;
   display::VerticalSize size;
   if (insetShown_) size.insetLeft = display::kReferenceFieldWidth * 0.93;
-  field_ = display::BuildVerticalField(state, size);
+  field_ = display::BuildVerticalField(state, state.setup.Settings, size);
   const std::filesystem::path endZone = display::VerticalEndZonePicture(state);
   endZone_ = endZone.empty() ? QPixmap() : LoadPictureFile(endZone, kLogoMinimumBytes);
   update();
@@ -236,7 +236,7 @@ HorizontalFieldView::HorizontalFieldView(QWidget* parent) : QWidget(parent) {
 }
 
 void HorizontalFieldView::Refresh(const ProgramState& state) {
-  field_ = display::BuildHorizontalField(state);
+  field_ = display::BuildHorizontalField(state, state.rules, state.setup.Settings);
   const std::filesystem::path file = display::ChooseFieldPicture(state);
   if (!file.empty()) {
     const QPixmap chosen = LoadPictureFile(file, kFieldMinimumBytes);

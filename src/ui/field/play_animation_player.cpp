@@ -69,7 +69,7 @@ void PlayAnimationPlayer::Play() {
     scene_.ballX -= 1000 / kTwipsPerYard * map_.s;
   }
   Show();
-  for (int code : display::ClosingSounds(state_, rng_)) Sound(code);
+  for (int code : display::ClosingSounds(state_, state_.setup.Settings, rng_)) Sound(code);
   Pause(display::ClosingPauseMs(speed));
   Pause(display::kClosingSettleMs);
 }

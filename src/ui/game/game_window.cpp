@@ -1470,7 +1470,7 @@ void InstallFieldDisplay(GameWindow& window, ProgramState& state) {
       window.setWindowTitle(FromFileText(board->Shown().caption));
     if (state.switches.NoDisplayMode) return;
     if (!state.switches.GameStarted) applyStyle();
-    const display::SidePanes panes = display::BuildSidePanes(state);
+    const display::SidePanes panes = display::BuildSidePanes(state, state.setup.Settings);
     for (SideTabWidget* tab : tabs) tab->Refresh(panes, board->Shown(), state.setup.Settings.ScreenTabFont);
     cover->Refresh(panes);
   });
