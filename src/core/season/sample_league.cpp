@@ -621,12 +621,12 @@ std::vector<SamplePlayer> MakeRoster(Dice& d, int teamNumber, const RookieNameLi
 
 // ---- a team into its files ---------------------------------------------------------
 
-void ClearSlots(ProgramState& state) {
+void ClearSlots(Game& state) {
   auto fresh = std::make_unique<SlotState>();
   state.teamSlots = *fresh;
 }
 
-void SetTeamRecords(ProgramState& state, int teamNumber, const Identity& id, Dice& d) {
+void SetTeamRecords(Game& state, int teamNumber, const Identity& id, Dice& d) {
   SlotState& ts = state.teamSlots;
   TeamRecord& team = ts.SlotTeams[1];
   team = TeamRecord{};
