@@ -43,7 +43,7 @@ bool Measured(const Game& state) {
 }
 
 // The chance of reversing a fumble: three small draws, or now and then one wide one.
-int FumbleChance(Game& state, Random& rng, long wideOdds) {
+int FumbleChance(Random& rng, long wideOdds) {
   int chance = static_cast<int>(R(rng, 25) + R(rng, 25) + R(rng, 25));
   if (R(rng, wideOdds) == 1) chance = static_cast<int>(R(rng, 99));
   return chance;
@@ -174,14 +174,14 @@ void CheckChallengeablePlay(Game& state, const RulesState& rules, Random& rng) {
     if (drawn && p.FumbleResult == "D" && (run || pass) && !p.TouchdownFlag &&
         !(s.Down == 4 && p.PlayYards < s.YardsToGo)) {
       propose("FUMBLE-OFFENSE-LOST", o);
-      p.ChallengeReversalChance = FumbleChance(state, rng, 5);
+      p.ChallengeReversalChance = FumbleChance(rng, 5);
     }
   }
   {
     const bool drawn = R(rng, 3) == 1;
     if (drawn && pass && p.PassOutcome == "K" && p.FumbleResult == "D") {
       propose("FUMBLE-SACK-INCOMPLETE", o);
-      p.ChallengeReversalChance = FumbleChance(state, rng, 3);
+      p.ChallengeReversalChance = FumbleChance(rng, 3);
     }
   }
   {

@@ -10,11 +10,11 @@
 namespace tolvane {
 
 struct ProgramState;
-struct SettingsRecord;
 struct Game;
-class Random;
-struct RulesState;
 struct NarrationState;
+struct RulesState;
+struct SettingsRecord;
+class Random;
 
 // The play-call word the narration gives a pass that bounced off its receiver's hands to
 // another player (no other play call uses it).
