@@ -145,7 +145,7 @@ class CoachGame {
   void CallDefense() {
     ClearDefense();
     s.situation.PlayCallMode = "DEFENSE";
-    CallDefensePlay(s);
+    CallDefensePlay(s, s.rng);
   }
 };
 

@@ -534,10 +534,10 @@ void SetDefenseSituationClasses(const Game& state, DefenseCallWork& work) {
   work.specialIndex = SpecialIndexOf(timeClass, scoreClass);
 }
 
-void CallDefensePlay(ProgramState& state) {
+void CallDefensePlay(Game& state, Random& rng) {
   const Situation& sit = state.situation;
   if (sit.OffenseSlot < 1 || sit.OffenseSlot > kSlots || sit.DefenseSlot < 1 || sit.DefenseSlot > kSlots) return;
-  DefenseCall call(state, state.rng);
+  DefenseCall call(state, rng);
   call.Run();
 }
 

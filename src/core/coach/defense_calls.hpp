@@ -20,7 +20,7 @@ struct DefenseCallWork {
 };
 
 // The whole defensive call. SetPlaybox and the game window's computer-call button call it.
-void CallDefensePlay(ProgramState& state);
+void CallDefensePlay(Game& state, Random& rng);
 
 // The situation classes the defensive program is read by.
 void SetDefenseSituationClasses(const Game& state, DefenseCallWork& work);

@@ -334,7 +334,7 @@ void CallOffensePlay(ProgramState& state) {
   if (RoundHalfEven(work.runShare) < rnd(100))
     CallPass(state, state.rng, work);
   else
-    CallRun(state, work);
+    CallRun(state, state.rules, state.rng, work);
 
   // 17.
   EndOffenseCall(state, state.rng, work);

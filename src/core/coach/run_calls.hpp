@@ -12,6 +12,6 @@ namespace tolvane {
 void DrawRunWords(Random& rng, OffenseCallWork& work);
 
 // Sets PlayCall (a run word), BallCarrier and, for a draw, the shotgun.
-void CallRun(ProgramState& state, OffenseCallWork& work);
+void CallRun(Game& state, const RulesState& rules, Random& rng, OffenseCallWork& work);
 
 }  // namespace tolvane

@@ -44,7 +44,7 @@ void EngineRoutines::RunFieldGoal(ProgramState& state) { tolvane::RunFieldGoal(s
 void EngineRoutines::RunExtraPointTry(ProgramState& state) { tolvane::RunExtraPointTry(state); }
 
 void EngineRoutines::CallOffensePlay(ProgramState& state) { tolvane::CallOffensePlay(state); }
-void EngineRoutines::CallDefensePlay(ProgramState& state) { tolvane::CallDefensePlay(state); }
+void EngineRoutines::CallDefensePlay(ProgramState& state) { tolvane::CallDefensePlay(state, state.rng); }
 
 void EngineRoutines::StartPlayLogEntry(ProgramState& state) { tolvane::StartPlayLogEntry(state); }
 void EngineRoutines::UpdatePlayStats(ProgramState& state) { tolvane::UpdatePlayStats(state); }
