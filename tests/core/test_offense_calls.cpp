@@ -208,7 +208,7 @@ TEST_F(OffenseCalls, RestCheckTakesTheStartersOutOfADecidedGame) {
   s.situation.GameSecondsLeft = 300;
   OffenseCallWork work;
   work.seasonYear = 2004;
-  RestCheck(s, work);
+  RestCheck(s, s.rules, s.rng, work);
   EXPECT_TRUE(s.lastPlay.StartersRested);
   EXPECT_TRUE(s.switches.RedrawLineups);
   for (int place = 1; place <= 6; ++place) {
@@ -232,7 +232,7 @@ TEST_F(OffenseCalls, ADurableQuarterbackIsTakenOutButNotFlagged) {
   s.switches.SkipLineupFill = true;  // see the places as the check leaves them
   OffenseCallWork work;
   work.seasonYear = 2004;
-  RestCheck(s, work);
+  RestCheck(s, s.rules, s.rng, work);
   EXPECT_TRUE(s.lastPlay.StartersRested);
   EXPECT_EQ(s.teamSlots.RestedPlayers(1, qb), 0);
   for (int platoon = 1; platoon <= kLineups; ++platoon) EXPECT_EQ(s.teamSlots.OffenseLineupSlots(platoon, 1, qb), 0);

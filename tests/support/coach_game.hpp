@@ -67,7 +67,7 @@ class CoachGame {
     BuildDefaultOffenseProgram(s);
     BuildDefaultDefenseProgram(s);
     s.teamSlots.CoachPrograms[slot].ValidMark = 56;
-    FillLineups(s);
+    FillLineups(s, s.rules, s.rng);
   }
 
   // The ball in a situation; margin is the offence's points minus the defence's.
@@ -140,7 +140,7 @@ class CoachGame {
 
   void CallOffense() {
     ClearOffense();
-    CallOffensePlay(s);
+    CallOffensePlay(s, s.rules, s.rng);
   }
   void CallDefense() {
     ClearDefense();

@@ -50,7 +50,7 @@ struct FormulaFixture {
       LoadSampleTeam(s, slot, slot);
       s.teamSlots.SlotTeams[slot].TeamKind = "P";
       s.teamSlots.TeamSlot = slot;
-      FillLineups(s);
+      FillLineups(s, s.rules, s.rng);
     }
     s.rules.LeagueType = "PRO";
     s.rules.HomeFieldOption = "NO";

@@ -82,11 +82,11 @@ std::string RestPosition(std::string_view stored, int place) {
 
 }  // namespace
 
-void RestCheck(ProgramState& state, const OffenseCallWork& work) {
+void RestCheck(Game& state, const RulesState& rules, Random& rng, const OffenseCallWork& work) {
   Situation& sit = state.situation;
   SlotState& ts = state.teamSlots;
   const int off = sit.OffenseSlot;
-  auto rnd = [&](long n) { return static_cast<int>(state.RandomNumber(n)); };
+  auto rnd = [&](long n) { return static_cast<int>(rng.RandomNumber(n)); };
 
   // 1.
   ts.RestedPlayers.fill(0);
@@ -176,7 +176,7 @@ void RestCheck(ProgramState& state, const OffenseCallWork& work) {
   // 6.
   if (state.lastPlay.StartersRested) {
     ts.TeamSlot = off;
-    FillLineups(state);
+    FillLineups(state, rules, rng);
     state.switches.RedrawLineups = true;
   }
 }

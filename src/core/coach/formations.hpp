@@ -14,6 +14,6 @@ inline constexpr int kAudibleLooks = 8;
 
 void SetAudibles(Game& state, Random& rng);
 void ChooseSpecialFormation(Game& state, Random& rng, const OffenseCallWork& work);
-void RestCheck(ProgramState& state, const OffenseCallWork& work);
+void RestCheck(Game& state, const RulesState& rules, Random& rng, const OffenseCallWork& work);
 
 }  // namespace tolvane

@@ -28,7 +28,7 @@ struct OffenseCallWork {
 };
 
 // The whole offensive call. SetPlaybox and the game window's computer-call button call it.
-void CallOffensePlay(ProgramState& state);
+void CallOffensePlay(Game& state, const RulesState& rules, Random& rng);
 
 // Steps of the call, in the order it runs them.
 void SetOffenseSituationClasses(const Game& state, OffenseCallWork& work);

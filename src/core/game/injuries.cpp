@@ -656,7 +656,7 @@ void RemoveInjuredPlayer(ProgramState& state) {
   }
 
   // 5.
-  FillLineups(state);
+  FillLineups(state, state.rules, state.rng);
   if (state.switches.InternetHost) SendLineup(state);
 }
 
@@ -742,9 +742,9 @@ void CheckPlayerReturns(ProgramState& state) {
       }
       t.OutOfGameFlags(slot, player) = 0;
       t.TeamSlot = slot;
-      FillLineups(state);
+      FillLineups(state, state.rules, state.rng);
       if (Shown(state)) {
-        FillLineups(state);
+        FillLineups(state, state.rules, state.rng);
         state.display->DrawOffenseFormation(state);
         state.display->DrawDefenseFormation(state);
         UpdateGameDisplay(state);

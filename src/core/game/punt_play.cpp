@@ -194,7 +194,7 @@ void Punt::ChangeReturner() {
   if (!overused && !oldTime) return;
   t_.PuntReturners[recv_] = 0;
   t_.TeamSlot = recv_;
-  FillLineups(s_);
+  FillLineups(s_, s_.rules, s_.rng);
 }
 
 // 8: a foul before the snap ends the punt.

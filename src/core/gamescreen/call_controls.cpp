@@ -324,7 +324,7 @@ PlatoonOutcome ChoosePlatoon(ProgramState& state, int platoon) {
     if (s.OffenseLineupNumber == platoon) return PlatoonOutcome::Unchanged;
     s.OffenseLineupNumber = platoon;
     state.teamSlots.TeamSlot = s.OffenseSlot;
-    FillLineups(state);
+    FillLineups(state, state.rules, state.rng);
     AssignPassCoverage(state);
     CountOffensePersonnel(state);
     if (Shown(state)) {
@@ -340,7 +340,7 @@ PlatoonOutcome ChoosePlatoon(ProgramState& state, int platoon) {
   s.DefenseLineupNumber = platoon;
   if (changed) {
     state.teamSlots.TeamSlot = s.DefenseSlot;
-    FillLineups(state);
+    FillLineups(state, state.rules, state.rng);
     AssignPassCoverage(state);
     CountOffensePersonnel(state);  // the filler's rating counted the other side's backs
   }

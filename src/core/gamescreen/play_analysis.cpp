@@ -203,7 +203,7 @@ void PlayAnalysisBoard::LoadSlot(int slot, int teamNumber) {
   ts.SlotTeamNumbers[slot] = teamNumber;
   LoadTeam(*state_);
   BuildLineups(*state_);
-  FillLineups(*state_);
+  FillLineups(*state_, state_->rules, state_->rng);
 }
 
 void PlayAnalysisBoard::ChooseOffenseTeam(int teamNumber) {

@@ -245,7 +245,7 @@ void AfterQuickSub(ProgramState& state, LineupSide side) {
   }
   if (ValidSlot(slot)) {
     state.teamSlots.TeamSlot = slot;
-    FillLineups(state);
+    FillLineups(state, state.rules, state.rng);
     AssignPassCoverage(state);
     CountOffensePersonnel(state);  // the filler's rating leaves its own count of backs
   }

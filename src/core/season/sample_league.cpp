@@ -696,7 +696,7 @@ int BuildTeam(ProgramState& state, int teamNumber, const Identity& id, const Tea
   program.TeamNumber = static_cast<Byte>(teamNumber);
   ComputerDepth(state);
   BuildLineups(state);
-  FillLineups(state);
+  FillLineups(state, state.rules, state.rng);
 
   for (int p = 1; p <= count; ++p) {
     CalculateSalary(state, 1, p);
