@@ -144,7 +144,7 @@ TEST_F(FormulaRangesTest, PassesRunsKicksAndReturnsStayInRange) {
     s.lastPlay.PlayYards = gain;
     FindTackler(s, s.rng);
     if (fumble == "Y" && !s.lastPlay.TouchdownFlag && !s.lastPlay.SafetyFlag) {
-      ResolveFumble(s);
+      ResolveFumble(s, s.rules, s.phrases, s.rng);
       EXPECT_TRUE(s.lastPlay.FumbleResult == "O" || s.lastPlay.FumbleResult == "D");
     }
 

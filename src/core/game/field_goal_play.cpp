@@ -211,7 +211,7 @@ void FieldGoal::Narrate() {
   StartPlayLines(s_.narration);
   calls_.PlayKind = 4;
   if (Shown()) BuildPlayDescription(s_);
-  if (Result() == "F" || Result() == "BK") ResolveFumble(s_);
+  if (Result() == "F" || Result() == "BK") ResolveFumble(s_, s_.rules, s_.phrases, s_.rng);
   if (Result() == "G") {
     // The score as it will stand with the three points.
     sit_.ScoreBySlot[kick_] += 3;

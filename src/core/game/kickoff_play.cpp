@@ -479,7 +479,7 @@ void Kickoff::Return() {
     calls_.PlayKind = 5;
     BuildPlayDescription(s_);
   }
-  if (play_.FumbleResult == "Y") ResolveFumble(s_);
+  if (play_.FumbleResult == "Y") ResolveFumble(s_, s_.rules, s_.phrases, s_.rng);
   PublishNarration(s_);
   Flag();
   who_.tackler = {play_.Tackler, kick_};

@@ -351,7 +351,7 @@ void Punt::Narrate() {
     if (std::abs(play_.PlayYards) >= 100 - sit_.YardsToGoal) play_.SafetyFlag = true;
   }
   if (Shown()) BuildPlayDescription(s_);
-  if (play_.FumbleResult == "Y" || blocked) ResolveFumble(s_);
+  if (play_.FumbleResult == "Y" || blocked) ResolveFumble(s_, s_.rules, s_.phrases, s_.rng);
   if (blocked && play_.TouchdownFlag) sit_.PlayCallMode = "EXTRAPOINT";
   if (!blocked && !play_.TouchdownFlag) {
     const int k = R(10);

@@ -126,7 +126,7 @@ void CleanUps(Game& state) {
 void LooseBall(ProgramState& state) {
   LastPlay& p = state.lastPlay;
   if (p.PlayYards >= state.situation.YardsToGoal || p.TouchdownFlag || p.SafetyFlag) p.FumbleResult = "N";
-  if (p.FumbleResult == "Y" || p.PuntResult == "BK" || p.FieldGoalResult == "BK") ResolveFumble(state);
+  if (p.FumbleResult == "Y" || p.PuntResult == "BK" || p.FieldGoalResult == "BK") ResolveFumble(state, state.rules, state.phrases, state.rng);
 }
 
 // Step 32: the player hurt on the play leaves the line-ups.

@@ -10,6 +10,9 @@
 namespace tolvane {
 
 struct ProgramState;
+struct Game;
+struct PhraseTable;
+class Random;
 
 inline constexpr const char* kPhraseFileName = "FBpbp";
 inline constexpr int kPhraseRecordLength = 30;
@@ -33,6 +36,6 @@ void LoadPlayByPlayText(ProgramState& state);
 bool SavePlayByPlayText(ProgramState& state);
 
 // One wording of each phrase for the coming play, then the wet-field slips.
-void DrawPlayPhrases(ProgramState& state);
+void DrawPlayPhrases(Game& state, const PhraseTable& phrases, Random& rng);
 
 }  // namespace tolvane

@@ -440,7 +440,7 @@ void BuildPlayDescription(ProgramState& state) {
   Narrator r(state, state.rules, state.setup.Settings, state.rng);
   try {
     PrepareNames(r);
-    DrawPlayPhrases(state);
+    DrawPlayPhrases(state, state.phrases, state.rng);
     r.sit.ScoreMargin = r.sit.ScoreBySlot[r.off] - r.sit.ScoreBySlot[r.def];
     if (r.sit.TryState == "TRYONE" || r.sit.TryState == "TRYTWO") {
       DescribeTry(state, state.rules, state.setup.Settings, state.rng);

@@ -175,7 +175,7 @@ std::string CheckFumble(Game& state, const RulesState& rules, Random& rng, doubl
   return result;
 }
 
-void ResolveFumble(ProgramState& state) {
+void ResolveFumble(Game& state, const RulesState& rules, const PhraseTable& phrases, Random& rng) {
   Situation& sit = state.situation;
   const Calls& calls = state.calls;
   LastPlay& play = state.lastPlay;
@@ -188,7 +188,7 @@ void ResolveFumble(ProgramState& state) {
   const bool completion = play.PassOutcome == "C";
   const int yards = play.PlayYards;
   const std::string& call = calls.PlayCall;
-  auto draw = [&state](long n) { return state.RandomNumber(n); };
+  auto draw = [&rng](long n) { return rng.RandomNumber(n); };
 
   if (play.PassOutcome == "X") {
     play.FumbleResult = "N";
@@ -260,7 +260,7 @@ void ResolveFumble(ProgramState& state) {
   play.FumbleRecoveredBy = recoverer;
 
   // Return and score.
-  play.FumbleReturnYards = ComputeFumbleReturn(state, state.rules, state.rng);  // 5
+  play.FumbleReturnYards = ComputeFumbleReturn(state, rules, rng);  // 5
   if (play.FumbleInPile) play.FumbleReturnYards = 0;
   if (side == "O") {  // 6
     const int N = sit.YardsToGoal + play.PuntReturnYards - play.PuntDistance - play.FumbleReturnYards - yards;
@@ -290,7 +290,7 @@ void ResolveFumble(ProgramState& state) {
       case 9: NewLine(state, "there's a fumble!"); break;
       default: {
         const int w = draw(2) == 1 ? 1 : static_cast<int>(draw(20));
-        const std::string wording = TrimRight(state.phrases.PhraseWordings(w, 16));
+        const std::string wording = TrimRight(phrases.PhraseWordings(w, 16));
         NewLine(state, wording.empty() ? "fumble" : wording);
         break;
       }

@@ -9,6 +9,7 @@ struct ProgramState;
 struct Game;
 class Random;
 struct RulesState;
+struct PhraseTable;
 
 // Whether the player who has the ball fumbles on this play, from his real-life fumbles
 // per touch (the six real-life figures: fumbles, rushing attempts, receptions, punt
@@ -19,6 +20,6 @@ std::string CheckFumble(Game& state, const RulesState& rules, Random& rng, doubl
 
 // A loose ball (or a blocked kick): which side and which player recover it, the return,
 // a touchdown or safety, the fumble narration lines and the next calling phase.
-void ResolveFumble(ProgramState& state);
+void ResolveFumble(Game& state, const RulesState& rules, const PhraseTable& phrases, Random& rng);
 
 }  // namespace tolvane
