@@ -48,7 +48,7 @@ const char* Choose(std::mt19937& chooser, const Pick (&picks)[N]) {
 
 double StandardError(double rate, double n) { return std::sqrt(rate * (1 - rate) / n); }
 
-struct CalibrationTest : ::testing::Test, test::FormulaFixture {
+struct CalibrationTest : ::testing::Test, test::BasicFormulaFixture<ProgramState> {
   std::mt19937 chooser{20240611};  // the scenario of each play, apart from the game's own draws
 
   CalibrationTest() {
