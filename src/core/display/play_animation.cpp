@@ -57,8 +57,8 @@ std::optional<std::pair<int, int>> TurnoverLaterals(const std::string& route, in
 
 class Planner {
  public:
-  Planner(const ProgramState& state, const FormationFrame& formation, Random& rng)
-      : st_(state), s_(state.situation), c_(state.calls), p_(state.lastPlay), rng_(rng) {
+  Planner(const Game& state, const RulesState& rules, const FormationFrame& formation, Random& rng)
+      : st_(state), rules_(rules), s_(state.situation), c_(state.calls), p_(state.lastPlay), rng_(rng) {
     off_ = s_.OffenseSlot == 2 ? 2 : 1;
     def_ = off_ == 1 ? 2 : 1;
     offPlatoon_ = Platoon(s_.OffenseLineupNumber);
@@ -167,7 +167,8 @@ class Planner {
   void PlanFumbleReturn(bool defence);
   FramePlan Cut();
 
-  const ProgramState& st_;
+  const Game& st_;
+  const RulesState& rules_;
   const Situation& s_;
   const Calls& c_;
   const LastPlay& p_;
@@ -1081,7 +1082,7 @@ void Planner::PlanKickoff() {
   auto r = [&](long n) { return static_cast<int>(R(n)); };
   const bool onside = c_.PlayCall == "KICKONSIDE";
   const int line = st_.flow.KickoffLine;
-  const int k0 = KickoffSpot(st_.rules.KickoffYardLine + p_.KickoffPenaltyShift);
+  const int k0 = KickoffSpot(rules_.KickoffYardLine + p_.KickoffPenaltyShift);
   // 1. The landing.
   if (kickReturnerUsed_ < 1) kickReturnerUsed_ = 1;
   const int ret = std::clamp(kickReturnerUsed_, 1, 11);
@@ -1306,8 +1307,8 @@ int Latest(const Arr2<int, 0, kLastAnimationFrame, 0, 11>& table, int frame, int
 
 }  // namespace
 
-FramePlan PlanPlay(const ProgramState& state, const FormationFrame& formation, Random& rng) {
-  return Planner(state, formation, rng).Run();
+FramePlan PlanPlay(const Game& state, const RulesState& rules, const FormationFrame& formation, Random& rng) {
+  return Planner(state, rules, formation, rng).Run();
 }
 
 // ---- The player's arithmetic ----

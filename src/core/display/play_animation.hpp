@@ -53,7 +53,7 @@ struct FramePlan {
 
 // The whole plan of the play in `state` (the participants, the planner of its kind and the
 // fumble return), cut to 30 frames. Draws from `rng`.
-FramePlan PlanPlay(const ProgramState& state, const FormationFrame& formation, Random& rng);
+FramePlan PlanPlay(const Game& state, const RulesState& rules, const FormationFrame& formation, Random& rng);
 
 // ---- The player's arithmetic ----
 
