@@ -85,7 +85,7 @@ TEST(Scoreboard, ClockDriveAndLabels) {
   f.s.situation.ChallengesLeft[1] = 2;
   f.s.teamSlots.SlotTeams[1].Nickname = "Rivets";
   f.s.situation.ScoreBySlot[1] = 7;
-  Scoreboard b = BuildScoreboard(f.s);
+  Scoreboard b = BuildScoreboard(f.s, f.s.rules, f.s.setup.LogoFolder);
   EXPECT_EQ(b.drive, "Drive: 3-12   1:15");
   EXPECT_EQ(b.clock, "1:07");
   EXPECT_EQ(b.teamLabels[0], "Rivets  7");
@@ -93,7 +93,7 @@ TEST(Scoreboard, ClockDriveAndLabels) {
   EXPECT_EQ(b.timeoutTips[0], "  3 timeouts left  ");
   f.s.rules.LeagueRules.ReplayChallenges = 1;
   f.s.situation.DrivePlays = 0;
-  b = BuildScoreboard(f.s);
+  b = BuildScoreboard(f.s, f.s.rules, f.s.setup.LogoFolder);
   EXPECT_EQ(b.timeoutTips[0], "  3 timeouts left,  2 challenges  ");
   EXPECT_EQ(b.drive, "");
 }
@@ -122,14 +122,14 @@ TEST(Scoreboard, TheGameKeepsTheSituationAndADomeShowsNoWeather) {
   UpdateGameDisplay(f.s, true);
   EXPECT_EQ(f.s.situation.DisplayYardLine, 25);
   EXPECT_EQ(f.s.situation.WindSign, "+");
-  EXPECT_EQ(BuildScoreboard(f.s).weather, "72\xB0   + ");
+  EXPECT_EQ(BuildScoreboard(f.s, f.s.rules, f.s.setup.LogoFolder).weather, "72\xB0   + ");
   EXPECT_EQ(f.s.weather.WeatherText, "Dome");  // kept for the box score
   f.s.situation.Quarter = 2;
   f.s.weather.WeatherText = "None";
   f.s.weather.WindText = "10-20";
   UpdateGameDisplay(f.s, true);
   EXPECT_EQ(f.s.situation.WindSign, "-");
-  EXPECT_EQ(BuildScoreboard(f.s).weather, "72\xB0 Clear  10-20- ");
+  EXPECT_EQ(BuildScoreboard(f.s, f.s.rules, f.s.setup.LogoFolder).weather, "72\xB0 Clear  10-20- ");
 }
 
 TEST(Scoreboard, GradeBounds) {
@@ -496,7 +496,7 @@ TEST(SidePanes, EachTeamKeepsItsPageAndTheLogosFollowTheDowns) {
   for (const Case c : {Case{1, false, true}, Case{2, false, false}, Case{4, false, false}, Case{3, true, true}}) {
     f.s.situation.Down = c.down;
     f.s.switches.ResumingGame = c.resuming;
-    EXPECT_EQ(BuildScoreboard(f.s).reloadLogos, c.reload) << "down " << c.down << " resuming " << c.resuming;
+    EXPECT_EQ(BuildScoreboard(f.s, f.s.rules, f.s.setup.LogoFolder).reloadLogos, c.reload) << "down " << c.down << " resuming " << c.resuming;
   }
 }
 
@@ -568,11 +568,11 @@ TEST(FieldPictures, NameAndFileChoice) {
     std::ofstream(folder.path() / name, std::ios::binary) << std::string(bytes, 'x');
   };
   write("qvfgrassfield.jpg", 250);
-  EXPECT_TRUE(ChooseFieldPicture(f.s).empty());
+  EXPECT_TRUE(ChooseFieldPicture(f.s, f.s.setup.LogoFolder).empty());
   write("qvfgrassfield.jpg", 251);
-  EXPECT_EQ(ChooseFieldPicture(f.s).filename(), "qvfgrassfield.jpg");
+  EXPECT_EQ(ChooseFieldPicture(f.s, f.s.setup.LogoFolder).filename(), "qvfgrassfield.jpg");
   f.s.weather.SnowLevel = 1;
-  EXPECT_TRUE(ChooseFieldPicture(f.s).empty());  // no snow picture in the folder
+  EXPECT_TRUE(ChooseFieldPicture(f.s, f.s.setup.LogoFolder).empty());  // no snow picture in the folder
 }
 
 }  // namespace

@@ -209,7 +209,7 @@ class TestFieldWidgets : public QObject {
     auto shown = [&](ui::SideTabWidget& tab, int copy) { return tab.Logo(copy).toImage(); };
     auto refresh = [&](ui::SideTabWidget& tab) {
       const display::SidePanes panes = display::BuildSidePanes(s, s.setup.Settings);
-      tab.Refresh(panes, display::BuildScoreboard(s), s.setup.Settings.ScreenTabFont);
+      tab.Refresh(panes, display::BuildScoreboard(s, s.rules, s.setup.LogoFolder), s.setup.Settings.ScreenTabFont);
     };
 
     visitorMisc.LogoFile = "nothere.jpg";

@@ -171,7 +171,7 @@ std::string DefenseStatCaption(const Game& state, int place) {
   return Trim(text);
 }
 
-Scoreboard BuildScoreboard(const ProgramState& state) {
+Scoreboard BuildScoreboard(const Game& state, const RulesState& rules, const std::filesystem::path& logoFolder) {
   const Situation& s = state.situation;
   const SlotState& t = state.teamSlots;
   Scoreboard b;
@@ -188,13 +188,13 @@ Scoreboard BuildScoreboard(const ProgramState& state) {
     const std::size_t i = static_cast<std::size_t>(slot - 1);
     b.timeouts[i] = "To: " + Plain(s.TimeoutsLeft[slot]);
     std::string tip = "  " + Plain(s.TimeoutsLeft[slot]) + " timeouts left";
-    if (state.rules.LeagueRules.ReplayChallenges != 0) tip += ", " + Padded(s.ChallengesLeft[slot]) + " challenges";
+    if (rules.LeagueRules.ReplayChallenges != 0) tip += ", " + Padded(s.ChallengesLeft[slot]) + " challenges";
     b.timeoutTips[i] = tip + "  ";
     b.tallies[i] = YardageTally(state, slot);
     b.ratings[i] = RatingLines(state, slot);
     b.colours[i] = SlotColours(state, slot);
     const std::string logo = TrimRight(t.TeamMiscs[slot].LogoFile);
-    if (!logo.empty()) b.logos[i] = FindFile(state.setup.LogoFolder, logo);
+    if (!logo.empty()) b.logos[i] = FindFile(logoFolder, logo);
   }
 
   b.reloadLogos = s.Down == 1 || state.switches.ResumingGame;

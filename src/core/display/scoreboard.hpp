@@ -72,7 +72,7 @@ struct Scoreboard {
 
 // Everything above from the game state; the wind sign and the displayed yard line are the
 // ones the situation holds (kept current by the game).
-Scoreboard BuildScoreboard(const ProgramState& state);
+Scoreboard BuildScoreboard(const Game& state, const RulesState& rules, const std::filesystem::path& logoFolder);
 
 // The yardage tally of a slot on the scoreboard: rushing, passing less sack yards, total.
 std::string YardageTally(const Game& state, int slot);
