@@ -16,7 +16,7 @@
 namespace tolvane {
 namespace {
 
-using test::CoachGame;
+using CoachGame = test::CoachCallGame;
 
 class DefenseCalls : public ::testing::Test, public CoachGame {
  protected:

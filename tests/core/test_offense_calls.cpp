@@ -14,7 +14,7 @@
 namespace tolvane {
 namespace {
 
-using test::CoachGame;
+using CoachGame = test::CoachCallGame;
 
 enum class Expect { FieldGoal, Punt, Go, Kneel, NoKneel, DeepPass, HailMary };
 

@@ -14,6 +14,7 @@
 #include "core/coach/platoon_ratings.hpp"
 #include "core/data/state.hpp"
 #include "core/data/text.hpp"
+#include "support/formula_inputs.hpp"
 #include "support/sample_roster.hpp"
 
 namespace tolvane::test {
@@ -42,14 +43,6 @@ inline void MakeAverageDefence(Game& s, int slot) {
   s.teamSlots.TeamSlot = slot;
   RatePlatoons(s);
 }
-
-// What the play formulas read: the game, and of the league the rules, the phrase table and
-// the generator.
-struct FormulaInputs : Game {
-  RulesState rules;
-  PhraseTable phrases;
-  Random rng;
-};
 
 template <class State>
 struct BasicFormulaFixture {
