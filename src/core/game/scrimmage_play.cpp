@@ -199,6 +199,7 @@ void RunStep(Game& state, Run run) {
     RecordStepFailure(state, "Scrimmage play", e.what());
   }
 }
+// A step takes the whole state, or the game with the parts of the league it reads.
 void Step(ProgramState& state, void (*step)(ProgramState&)) {
   RunStep(state, [&] { step(state); });
 }
