@@ -7,7 +7,7 @@ namespace tolvane {
 namespace {
 
 struct LineupTest : ::testing::Test {
-  std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
+  std::unique_ptr<Game> state = std::make_unique<Game>();
   SlotState& ts = state->teamSlots;
   LineupTest() {
     ts.TeamSlot = 2;

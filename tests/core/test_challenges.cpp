@@ -275,7 +275,7 @@ TEST_F(ChallengeTest, OnlyRulingsThatStandAndATeamThatCanPayAreReviewable) {
     Catch();
     c.prepare(s);
     ScriptCheck(s.rng, {10, 10, 10}, kCatchTrapped);
-    CheckChallengeablePlay(s);
+    CheckChallengeablePlay(s, s.rules, s.rng);
     EXPECT_EQ(s.lastPlay.ChallengeSituation, c.reviewable ? "CATCH-TRAPPED" : "");
     if (c.reviewable) {
       EXPECT_EQ(s.lastPlay.ChallengingSlot, 2);
@@ -299,7 +299,7 @@ TEST_F(ChallengeTest, ATouchdownRunIsCalledIntoQuestionTheCloserItWas) {
     s.lastPlay.PlayYards = c.gain;
     s.lastPlay.TouchdownFlag = true;
     ScriptCheck(s.rng, {10, 10, 10}, kBarelyTouchdown, c.draw);
-    CheckChallengeablePlay(s);
+    CheckChallengeablePlay(s, s.rules, s.rng);
     EXPECT_EQ(s.lastPlay.ChallengeSituation, c.questioned ? "RUN-BARELY-TOUCHDOWN" : "");
   }
 }
@@ -598,7 +598,7 @@ TEST_F(ChallengeTest, AWonReviewReversesEachKindOfRuling) {
     s.lastPlay.ChallengeSituation = c.situation;
     s.lastPlay.ChallengingSlot = c.challenger;
     c.play(s);
-    ChallengeWin(s);
+    ChallengeWin(s, s.rng);
     EXPECT_EQ(s.lastPlay.ChallengeOutcome, "WON");
     c.check(s);
     EXPECT_EQ(s.lastPlay.ChallengeResultText, c.text);
@@ -613,7 +613,7 @@ TEST_F(ChallengeTest, AWonReviewReversesEachKindOfRuling) {
     s.lastPlay.InterceptorName = "Last20";
     s.rng.ScriptNumber(4, 5);
     s.rng.ScriptNumber(1, 5);
-    ChallengeWin(s);
+    ChallengeWin(s, s.rng);
     EXPECT_EQ(s.lastPlay.PassOutcome, "I");
     EXPECT_EQ(s.lastPlay.InterceptionSpot, 21);
     EXPECT_EQ(s.lastPlay.InterceptionReturnYards, 0);

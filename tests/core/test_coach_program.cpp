@@ -84,7 +84,7 @@ TEST(CoachProgramValidity, WhatTheEditorsStoreIsValid) {
 
 // A slot-1 roster of a runner and a receiver, and a pass rusher outside the line.
 struct DefaultProgramTest : ::testing::Test {
-  std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
+  std::unique_ptr<Game> state = std::make_unique<Game>();
   SlotState& ts = state->teamSlots;
   CoachProgramRecord& c = ts.CoachPrograms[1];
 

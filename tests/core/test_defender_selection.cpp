@@ -39,7 +39,7 @@ TEST_F(FindSackerTest, SacksLeftOnTheRealSeasonWeighTheDraw) {
   s.rng.ScriptNumber(500, 500);  // (10 x 25 + 1) x 3 = 753
   s.rng.ScriptNumber(1, 4);
   s.rng.ScriptNumber(500, 1000);
-  FindSacker(s);
+  FindSacker(s, s.rng);
   EXPECT_EQ(s.rng.ScriptedLeft(), 0u);
   EXPECT_EQ(s.lastPlay.Sacker, 1);
   EXPECT_EQ(s.lastPlay.DeflectingRusher, 1);
@@ -49,7 +49,7 @@ TEST_F(FindSackerTest, SacksLeftOnTheRealSeasonWeighTheDraw) {
 
 TEST_F(FindSackerTest, SecondaryWithoutBlitzGetsTheSackOnlyByTheRareSwitch) {
   for (int place = 1; place <= kLineupPlaces; ++place) s.teamSlots.Players(2, place).DefensePosition = "CB";
-  FindSacker(s);
+  FindSacker(s, s.rng);
   EXPECT_GE(s.lastPlay.Sacker, 1);
   EXPECT_LE(s.lastPlay.Sacker, 4);
 }
@@ -57,7 +57,7 @@ TEST_F(FindSackerTest, SecondaryWithoutBlitzGetsTheSackOnlyByTheRareSwitch) {
 TEST_F(FindSackerTest, EmptyLineupNamesNobody) {
   for (int place = 1; place <= kLineupPlaces; ++place) s.teamSlots.DefenseLineups(1, place, 2) = 0;
   s.lastPlay.Sacker = 5;
-  FindSacker(s);
+  FindSacker(s, s.rng);
   EXPECT_EQ(s.lastPlay.Sacker, 0);
   EXPECT_EQ(s.lastPlay.SackerName, "");
 }
@@ -97,18 +97,18 @@ struct SelectionTest : ::testing::Test, test::FormulaFixture {
       s.lastPlay.PlayYards = seed % 25 - 3;
       s.lastPlay.AirYards = pass ? 12 : 0;
       s.lastPlay.FumbleResult = seed % 5 == 0 ? "Y" : "N";
-      named.insert(FindTackler(s));
+      named.insert(FindTackler(s, s.rng));
       named.insert(s.lastPlay.AssistTackler);
       named.insert(s.lastPlay.PursuerOne);
       named.insert(s.lastPlay.PursuerTwo);
-      FindSacker(s);
+      FindSacker(s, s.rng);
       named.insert(s.lastPlay.Sacker);
-      FindHurryingRusher(s);
+      FindHurryingRusher(s, s.rng);
       named.insert(s.lastPlay.HurryingRusher);
       named.insert(s.lastPlay.SecondRusher);
-      FindPassDefender(s);
+      FindPassDefender(s, s.rng);
       named.insert(s.lastPlay.PassDefender);
-      FindInterceptor(s);
+      FindInterceptor(s, s.rng);
       named.insert(s.lastPlay.Interceptor);
     }
     return named;
@@ -143,7 +143,7 @@ TEST_F(SelectionTest, PuntTacklerComesFromThePuntingTeam) {
   s.switches.NoDisplayMode = false;
   for (int seed = 1; seed <= 300; ++seed) {
     s.rng.Seed(seed);
-    const int tackler = FindTackler(s);
+    const int tackler = FindTackler(s, s.rng);
     ASSERT_GT(tackler, 0);
     const PlayerRecord& p = Player(1, tackler);
     EXPECT_NE(Trim(p.OffensePosition), "QB");
@@ -165,10 +165,10 @@ TEST_F(SelectionTest, KickCoverageWithoutEligiblePlayersEnds) {
   const std::set<int> backs = {0, Def(8), Def(9), Def(10), Def(11)};
   for (int seed = 1; seed <= 20; ++seed) {
     s.rng.Seed(seed);
-    EXPECT_TRUE(backs.count(FindTackler(s)));
+    EXPECT_TRUE(backs.count(FindTackler(s, s.rng)));
   }
   for (int place = 8; place <= 11; ++place) ReleasePlace(place);
-  EXPECT_EQ(FindTackler(s), 0);
+  EXPECT_EQ(FindTackler(s, s.rng), 0);
   EXPECT_EQ(s.lastPlay.TacklerName, "");
 }
 
@@ -179,7 +179,7 @@ TEST_F(SelectionTest, LoosenedBallGoesToTheLowestPlaceThatForcesFumbles) {
   s.lastPlay.PlayYards = 1;
   for (int seed = 1; seed <= 200; ++seed) {
     s.rng.Seed(seed);
-    EXPECT_EQ(FindTackler(s), Def(3));
+    EXPECT_EQ(FindTackler(s, s.rng), Def(3));
   }
 }
 
@@ -211,7 +211,7 @@ TEST_F(SelectionTest, TheTacklerIsAsLikelyAsWhenEveryTestOfEveryCycleWasDrawn) {
       s.lastPlay.PlayYards = kind.pass ? 9 : 4;
       s.lastPlay.AirYards = kind.pass ? 6 : 0;
       s.lastPlay.FumbleResult = "N";
-      ++tackles[FindTackler(s)];
+      ++tackles[FindTackler(s, s.rng)];
     }
     int placed = 0;
     for (int place = 1; place <= kLineupPlaces; ++place) {
@@ -232,9 +232,9 @@ TEST_F(SelectionTest, LinemenNeverInterceptADeepPass) {
     s.calls.PlayCall = call;
     for (int seed = 1; seed <= 1000; ++seed) {
       s.rng.Seed(seed);
-      FindInterceptor(s);
+      FindInterceptor(s, s.rng);
       ++byPosition[Trim(Player(2, s.lastPlay.Interceptor).DefensePosition)];
-      FindPassDefender(s);
+      FindPassDefender(s, s.rng);
     }
   }
   EXPECT_EQ(byPosition["DE"] + byPosition["DT"] + byPosition["DL"], 0);
@@ -246,7 +246,7 @@ TEST_F(SelectionTest, SecondRusherIsNotTheFirst) {
   int same = 0;
   for (int seed = 1; seed <= 1000; ++seed) {
     s.rng.Seed(seed);
-    FindHurryingRusher(s);
+    FindHurryingRusher(s, s.rng);
     ASSERT_GT(s.lastPlay.HurryingRusher, 0);
     same += s.lastPlay.SecondRusher == s.lastPlay.HurryingRusher;
   }

@@ -16,7 +16,7 @@
 namespace tolvane {
 namespace {
 
-using test::CoachGame;
+using CoachGame = test::CoachCallGame;
 
 class DefenseCalls : public ::testing::Test, public CoachGame {
  protected:
@@ -124,7 +124,7 @@ TEST_F(DefenseCalls, KeyedRunnerOfAnOffenceWithoutFigures) {
     OffenseRuns();
     ClearDefense();
     s.calls.DefenseCall = "KEY";
-    ChooseKeyedRunner(s, work);
+    ChooseKeyedRunner(s, s.rng, work);
     EXPECT_EQ(s.calls.KeyedPlayer, 0);
     EXPECT_TRUE(s.calls.DefenseCall == "BASIC" || s.calls.DefenseCall == "RUN-STUFF") << s.calls.DefenseCall;
   }
@@ -139,7 +139,7 @@ TEST_F(DefenseCalls, DoubleCoverage) {
   ClearDefense();
   s.calls.CoverageType = "ZONE";
   s.calls.DefenseCall = "DOUBLE";
-  ChooseDoubledReceiver(s, work);
+  ChooseDoubledReceiver(s, s.rng, work);
   EXPECT_EQ(s.calls.DefenseCall, "DOUBLE");
   EXPECT_EQ(s.calls.DoubledReceivers[1], 0);
   // Four receivers spread the man coverage too thin.
@@ -149,7 +149,7 @@ TEST_F(DefenseCalls, DoubleCoverage) {
     s.calls.CoverageType = "MAN";
     s.calls.DefenseCall = "DOUBLE";
     s.flow.WideReceiverCount = 4;
-    ChooseDoubledReceiver(s, work);
+    ChooseDoubledReceiver(s, s.rng, work);
     EXPECT_EQ(s.calls.DefenseCall, "BASIC");
     EXPECT_EQ(s.calls.DoubledReceivers[1], 0);
   }
@@ -173,7 +173,7 @@ TEST_F(DefenseCalls, KeyAndDoubleLooksEndWhenTheDrawsNeverGiveUp) {
   ClearDefense();
   s.calls.DefenseCall = "KEY";
   ScriptHighest();
-  ChooseKeyedRunner(s, work);
+  ChooseKeyedRunner(s, s.rng, work);
   EXPECT_GT(s.rng.ScriptedLeft(), 0u);
   EXPECT_EQ(s.calls.KeyedPlayer, 0);
   EXPECT_EQ(s.calls.DefenseCall, "BASIC");
@@ -183,7 +183,7 @@ TEST_F(DefenseCalls, KeyAndDoubleLooksEndWhenTheDrawsNeverGiveUp) {
   s.calls.CoverageType = "MAN";
   s.calls.DefenseCall = "DOUBLE";
   ScriptHighest();
-  ChooseDoubledReceiver(s, work);
+  ChooseDoubledReceiver(s, s.rng, work);
   EXPECT_GT(s.rng.ScriptedLeft(), 0u);
   EXPECT_EQ(s.calls.DoubledReceivers[1], 0);
   EXPECT_EQ(s.calls.DoubledReceivers[2], 0);
@@ -441,7 +441,7 @@ TEST_F(KeyedRunnerShares, AreThoseOfTheFullDraw) {
       s.rng.Seed(static_cast<std::uint64_t>(call));
       s.calls.DefenseCall = "KEY";
       s.calls.KeyedPlayer = 0;
-      ChooseKeyedRunner(s, work);
+      ChooseKeyedRunner(s, s.rng, work);
       ++seen[std::to_string(s.calls.KeyedPlayer) + " " + s.calls.DefenseCall];
     }
     int expectedTotal = 0;

@@ -27,7 +27,7 @@ struct FumblesTest : ::testing::Test, test::FormulaFixture {
 
   std::string Check() {
     const StatLineRecord& r = Real(1, runner);
-    return CheckFumble(s, r.Fumbles, r.RushAttempts, r.Receptions, r.PuntReturns, r.KickReturns, r.TimesSacked);
+    return CheckFumble(s, s.rules, s.rng, r.Fumbles, r.RushAttempts, r.Receptions, r.PuntReturns, r.KickReturns, r.TimesSacked);
   }
 
   std::string Line(int n) const { return s.narration.PlayTextLines[n]; }
@@ -93,7 +93,7 @@ TEST_F(FumblesTest, FumbledPitchBehindTheLine) {
 
   // The defence has the ball, and the line says so.
   s.lastPlay.PassOutcome.clear();
-  ResolveFumble(s);
+  ResolveFumble(s, s.rules, s.phrases, s.rng);
   EXPECT_EQ(s.lastPlay.FumbleResult, "D");
   EXPECT_EQ(s.lastPlay.FumbleRecoverySlot, 2);
   bool caught = false;
@@ -105,7 +105,7 @@ TEST_F(FumblesTest, FumbledPitchBehindTheLine) {
 TEST_F(FumblesTest, IncompletionOnlyClearsTheFumble) {
   s.lastPlay.PassOutcome = "X";
   s.lastPlay.FumbleResult = "Y";
-  ResolveFumble(s);
+  ResolveFumble(s, s.rules, s.phrases, s.rng);
   EXPECT_EQ(s.lastPlay.FumbleResult, "N");
   EXPECT_EQ(s.narration.PbpLineCount, 0);
 }
@@ -117,7 +117,7 @@ TEST_F(FumblesTest, BlockedPuntIsTheDefencesBallWithAReturnLine) {
     s.rng.Seed(seed);
     s.narration.PbpLineCount = 0;
     s.lastPlay.TouchdownFlag = false;
-    ResolveFumble(s);
+    ResolveFumble(s, s.rules, s.phrases, s.rng);
     EXPECT_EQ(s.lastPlay.FumbleResult, "D");
     EXPECT_TRUE(s.lastPlay.KickBlocked);
     EXPECT_EQ(s.lastPlay.FumbleReturnYards, s.lastPlay.TouchdownFlag ? s.lastPlay.FumbleReturnYards : 0);
@@ -142,7 +142,7 @@ TEST_F(FumblesTest, ALadderFumbleDrawsHowFarTheLateralManMustHaveCarried) {
       s.lastPlay.TouchdownFlag = s.lastPlay.SafetyFlag = false;
       s.lastPlay.LateralFumbleYards = 0;
       s.narration.PbpLineCount = 0;
-      ResolveFumble(s);
+      ResolveFumble(s, s.rules, s.phrases, s.rng);
       if (std::string(route) == "LADDER") ++seen[s.lastPlay.LateralFumbleYards];
       else EXPECT_EQ(s.lastPlay.LateralFumbleYards, 0);
     }
@@ -165,7 +165,7 @@ TEST_F(FumblesTest, RecoveryScoresAtEitherEnd) {
     s.rng.Seed(seed);
     s.lastPlay.TouchdownFlag = s.lastPlay.SafetyFlag = false;
     s.narration.PbpLineCount = 0;
-    ResolveFumble(s);
+    ResolveFumble(s, s.rules, s.phrases, s.rng);
     if (s.lastPlay.TouchdownFlag) {
       ++touchdowns;
       EXPECT_EQ(s.situation.PlayCallMode, "EXTRAPOINT");
@@ -195,7 +195,7 @@ TEST_F(FumblesTest, FourthDownRecoveryShortOfTheMarkerKeepsNoPossessionLine) {
     s.rng.Seed(seed);
     s.narration.PbpLineCount = 0;
     s.lastPlay.TouchdownFlag = false;
-    ResolveFumble(s);
+    ResolveFumble(s, s.rules, s.phrases, s.rng);
     if (s.lastPlay.FumbleResult != "O") continue;
     ++offenceRecoveries;
     const std::string last = Line(s.narration.PbpLineCount);
@@ -210,7 +210,7 @@ TEST_F(FumblesTest, RecoveryOnALineupWithEmptyPlacesEnds) {
     s.teamSlots.DefenseLineups(1, place, 2) = 0;
     s.teamSlots.OffenseLineups(1, place, 1) = 0;
   }
-  ResolveFumble(s);
+  ResolveFumble(s, s.rules, s.phrases, s.rng);
   EXPECT_EQ(s.lastPlay.FumbleRecoveredBy, 0);
 }
 

@@ -63,31 +63,31 @@ TEST_F(CallsTest, FlagLineNearTheEndOfTheNarration) {
   for (int k = 1; k <= 5; ++k) {
     p.PenaltyFlagLine = 0;
     state->rng.ScriptNumber(k, 5);
-    SetPenaltyFlagLine(*state);
+    SetPenaltyFlagLine(*state, state->rng);
     EXPECT_EQ(p.PenaltyFlagLine, 12 - k);
   }
   state->narration.PbpLineCount = 4;
   p.PenaltyFlagLine = 0;
   state->rng.ScriptNumber(3, 5);
   state->rng.ScriptNumber(3, 3);
-  SetPenaltyFlagLine(*state);
+  SetPenaltyFlagLine(*state, state->rng);
   EXPECT_EQ(p.PenaltyFlagLine, 4);
   // The name of an earlier penalty does not move this play's flag; this play's forced
   // personal foul and offsetting fouls put it on the last line.
   p.FlaggedPenaltyName = "Defense Roughing The Passer";
   p.PenaltyFlagLine = 2;
-  SetPenaltyFlagLine(*state);
+  SetPenaltyFlagLine(*state, state->rng);
   EXPECT_EQ(p.PenaltyFlagLine, 2);
   p.NarrationPenalty = "Defense Roughing The Passer";
-  SetPenaltyFlagLine(*state);
+  SetPenaltyFlagLine(*state, state->rng);
   EXPECT_EQ(p.PenaltyFlagLine, 4);
   p.NarrationPenalty.clear();
   p.PenaltyFlagLine = 2;
   p.OffsettingFouls = true;
-  SetPenaltyFlagLine(*state);
+  SetPenaltyFlagLine(*state, state->rng);
   EXPECT_EQ(p.PenaltyFlagLine, 4);
   p.FlagOnPlay = false;
-  SetPenaltyFlagLine(*state);
+  SetPenaltyFlagLine(*state, state->rng);
   EXPECT_EQ(p.PenaltyFlagLine, 0);
 }
 

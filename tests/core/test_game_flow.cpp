@@ -134,22 +134,22 @@ TEST_F(FlowTest, ComputerKickoffByScoreAndTime) {
   s.QuarterClock = 100;
   for (int k = 1; k <= 60; ++k) {
     state->rng.ScriptNumber(k, 60);
-    EXPECT_EQ(ComputerKickoffCall(*state), "KICKONSIDE");
+    EXPECT_EQ(ComputerKickoffCall(*state, state->rng), "KICKONSIDE");
   }
   s.ScoreBySlot[2] = 30;  // 20 behind with 400 s: onside when the window 361..540 passes 400
   s.QuarterClock = 400;
   state->rng.ScriptNumber(40, 180);
-  EXPECT_EQ(ComputerKickoffCall(*state), "KICKDEEP");
+  EXPECT_EQ(ComputerKickoffCall(*state, state->rng), "KICKDEEP");
   state->rng.ScriptNumber(41, 180);
-  EXPECT_EQ(ComputerKickoffCall(*state), "KICKONSIDE");
+  EXPECT_EQ(ComputerKickoffCall(*state, state->rng), "KICKONSIDE");
   s.ScoreBySlot[2] = 7;  // leading with 60 s: a squib half the time
   s.QuarterClock = 60;
   state->rng.ScriptNumber(1, 2);
-  EXPECT_EQ(ComputerKickoffCall(*state), "KICKSQUIB");
+  EXPECT_EQ(ComputerKickoffCall(*state, state->rng), "KICKSQUIB");
   state->rng.ScriptNumber(2, 2);
-  EXPECT_EQ(ComputerKickoffCall(*state), "KICKDEEP");
+  EXPECT_EQ(ComputerKickoffCall(*state, state->rng), "KICKDEEP");
   s.ScoreBySlot[2] = 10;
-  EXPECT_EQ(ComputerKickoffCall(*state), "KICKDEEP");
+  EXPECT_EQ(ComputerKickoffCall(*state, state->rng), "KICKDEEP");
 }
 
 TEST_F(FlowTest, ComputerPuntsAndReturns) {
@@ -157,27 +157,27 @@ TEST_F(FlowTest, ComputerPuntsAndReturns) {
   for (int k = 1; k <= 5; ++k) {
     s.YardsToGoal = 50;
     state->rng.ScriptNumber(k, 5);
-    EXPECT_EQ(ComputerPuntCall(*state), "PUNTSIDELINE");
+    EXPECT_EQ(ComputerPuntCall(*state, state->rng), "PUNTSIDELINE");
     s.YardsToGoal = 56;
     state->rng.ScriptNumber(k, 5);
-    EXPECT_EQ(ComputerPuntCall(*state), "PUNTDEEP");
+    EXPECT_EQ(ComputerPuntCall(*state, state->rng), "PUNTDEEP");
   }
   s.YardsToGoal = 35;
   for (int k = 1; k <= 15; ++k) {
     state->rng.ScriptNumber(k, 15);
     state->rng.ScriptNumber(10, 10);
     state->rng.ScriptNumber(2, 2);
-    EXPECT_EQ(ComputerPuntReturnCall(*state), "LETROLL");
+    EXPECT_EQ(ComputerPuntReturnCall(*state, state->rng), "LETROLL");
   }
   s.YardsToGoal = 91;
   state->rng.ScriptNumber(15, 15);
   state->rng.ScriptNumber(10, 10);
   state->rng.ScriptNumber(1, 2);
-  EXPECT_EQ(ComputerPuntReturnCall(*state), "BLOCK");
+  EXPECT_EQ(ComputerPuntReturnCall(*state, state->rng), "BLOCK");
   state->rng.ScriptNumber(15, 15);
   state->rng.ScriptNumber(10, 10);
   state->rng.ScriptNumber(2, 2);
-  EXPECT_EQ(ComputerPuntReturnCall(*state), "RETURN");
+  EXPECT_EQ(ComputerPuntReturnCall(*state, state->rng), "RETURN");
 }
 
 TEST_F(FlowTest, ComputerTryGoesForTwoLateWhenItHelps) {
@@ -189,18 +189,18 @@ TEST_F(FlowTest, ComputerTryGoesForTwoLateWhenItHelps) {
   s.ScoreBySlot[2] = 22;  // 2 behind after the touchdown
   s.QuarterClock = 480;
   state->rng.ScriptNumber(1, 500);
-  EXPECT_EQ(ComputerTryChoice(*state), 2);  // 480 < 481
+  EXPECT_EQ(ComputerTryChoice(*state, state->rules, state->rng), 2);  // 480 < 481
   s.QuarterClock = 981;
   state->rng.ScriptNumber(500, 500);
-  EXPECT_EQ(ComputerTryChoice(*state), 1);
+  EXPECT_EQ(ComputerTryChoice(*state, state->rules, state->rng), 1);
   s.ScoreBySlot[2] = 29;  // 9 behind: always
-  EXPECT_EQ(ComputerTryChoice(*state), 2);
+  EXPECT_EQ(ComputerTryChoice(*state, state->rules, state->rng), 2);
   state->rules.TwoPointRule = "NO";
-  EXPECT_EQ(ComputerTryChoice(*state), 1);
+  EXPECT_EQ(ComputerTryChoice(*state, state->rules, state->rng), 1);
   state->rules.LeagueType = "COLLEGE";
   s.Quarter = 7;
   s.OvertimePossessions[1] = 3;
-  EXPECT_EQ(ComputerTryChoice(*state), 2);
+  EXPECT_EQ(ComputerTryChoice(*state, state->rules, state->rng), 2);
 }
 
 TEST_F(FlowTest, HumanMenusOfTheKickingPhases) {
@@ -309,7 +309,7 @@ TEST_F(FlowTest, LeagueEnvironmentComesFromTheRosters) {
 }
 
 TEST_F(FlowTest, CoinTossAnnouncement) {
-  TossCoin(*state);
+  TossCoin(*state, state->rng);
   const int winner = state->flow.CoinTossWinnerSlot;
   ASSERT_TRUE(winner == 1 || winner == 2);
   EXPECT_EQ(state->situation.OffenseSlot, winner);

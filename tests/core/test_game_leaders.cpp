@@ -11,8 +11,8 @@ namespace {
 
 // Two sides of 20 players, team numbers 7 and 12, and a schedule entry with old lines.
 struct LeadersGame {
-  std::unique_ptr<ProgramState> owned = std::make_unique<ProgramState>();
-  ProgramState& s = *owned;
+  std::unique_ptr<Game> owned = std::make_unique<Game>();
+  Game& s = *owned;
   ScheduleGameRecord entry;
 
   LeadersGame() {

@@ -148,7 +148,7 @@ TEST_F(NewGame, KickoffSpotAndOpeningPairFollowTheTossChoice) {
       {30, true, 70, 2, 1}, {35, true, 65, 2, 1}, {40, false, 60, 1, 2}, {25, false, 75, 1, 2}};
   for (const Case& c : cases) {
     state->rules.KickoffYardLine = c.kickoffLine;
-    SetNewGameState(*state, c.receive);
+    SetNewGameState(*state, state->rules, state->rng, c.receive);
     const Situation& s = state->situation;
     EXPECT_EQ(s.YardsToGoal, c.yardsToGoal) << c.kickoffLine;
     EXPECT_EQ(s.OffenseSlot, c.offense);
@@ -175,7 +175,7 @@ TEST_F(NewGame, TwoComputerCoachesDrawTheOpeningKickoffAfresh) {
   state->switches.ComputerOnlyGame = true;
   state->rng.SetFixedSeed(true);
   state->rng.ScriptNumber(1, 2);
-  SetNewGameState(*state, true);  // the winner, slot 2, would receive
+  SetNewGameState(*state, state->rules, state->rng, true);  // the winner, slot 2, would receive
   EXPECT_EQ(state->situation.OffenseSlot, 1);
   EXPECT_EQ(state->flow.OpeningReceiverSlot, 1);
   EXPECT_EQ(state->situation.DefenseSlot, 2);
@@ -197,7 +197,7 @@ TEST_F(NewGame, ZoomBeforeKickoffHandsBothSidesToTheComputer) {
     state->switches.ZoomTarget = c.target;
     state->situation.Quarter = c.quarter;
     state->situation.QuarterClock = c.clock;
-    ApplyZoom(*state);
+    ApplyZoom(*state, state->rules);
     const PerSlot<CoachKind>& coaches = state->situation.CoachTypes;
     EXPECT_EQ(CoachKindLetter(coaches[1]) + CoachKindLetter(coaches[2]), c.zooms ? "CC" : "HC") << c.target;
     EXPECT_EQ(state->flow.SavedCoachTypes[1], c.zooms ? CoachKind::Human : CoachKind::Unset) << c.target;

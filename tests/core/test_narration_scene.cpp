@@ -135,7 +135,7 @@ TEST_F(MilestoneLinesTest, RunnerPassesAHundredYardsOnHisThirtiethCarry) {
   Game(1, 1).RushAttempts = 29;
   Season(1, 1).RushYards = 990;
   d(2, 4)(2, 4)(2, 4);
-  AddMilestoneCommentary(s);
+  AddMilestoneCommentary(s, s.rules, s.setup.Settings, s.rng);
   d.Verify();
   EXPECT_EQ(TextLines(), (Lines{"102 yards today for Runner", "30 carries, 102 yards for Runner"}));
 
@@ -144,7 +144,7 @@ TEST_F(MilestoneLinesTest, RunnerPassesAHundredYardsOnHisThirtiethCarry) {
   RunPlay("DIVE", 1, 0, 3);
   Game(1, 1).RushYards = 50;
   d(1, 4)(1, 4)(1, 4);
-  AddMilestoneCommentary(s);
+  AddMilestoneCommentary(s, s.rules, s.setup.Settings, s.rng);
   EXPECT_EQ(n.PbpLineCount, 0);
 }
 
@@ -154,7 +154,7 @@ TEST_F(MilestoneLinesTest, SecondSackOfTheGame) {
   Game(2, 1).Sacks = 1;
   Season(2, 1).Sacks = 7;
   d(1, 10)(2, 3);
-  AddMilestoneCommentary(s);
+  AddMilestoneCommentary(s, s.rules, s.setup.Settings, s.rng);
   d.Verify();
   EXPECT_EQ(TextLines(), (Lines{"the 2nd sack of the game for Rusher", "sack number 9 for Rusher"}));
 }
@@ -170,7 +170,7 @@ TEST_F(MilestoneLinesTest, ATerribleDayAndAFirstInterception) {
   Game(2, 10).Interceptions = 1;
   Season(2, 10).Interceptions = 3;
   d(4, 4);
-  AddMilestoneCommentary(s);
+  AddMilestoneCommentary(s, s.rules, s.setup.Settings, s.rng);
   d.Verify();
   EXPECT_EQ(TextLines(), (Lines{"Passer is having a terrible day!", "he's thrown 3 picks today",
                                 "the 2nd pick of the game for Safety!", "interception number 5 for Safety",
@@ -184,7 +184,7 @@ TEST_F(MilestoneLinesTest, BombRecord) {
   s.teamSlots.PassSplits(StatKind::Season, 1, 6).Attempts[5] = 3;
   s.teamSlots.PassSplits(StatKind::Season, 1, 6).Completions[5] = 2;
   d(2, 3)(1, 10)(2, 2);
-  AddMilestoneCommentary(s);
+  AddMilestoneCommentary(s, s.rules, s.setup.Settings, s.rng);
   d.Verify();
   EXPECT_EQ(TextLines(), (Lines{"Passer is 3 for 4 on bombs!"}));
 }
@@ -346,7 +346,7 @@ TEST_F(SceneTest, RandomPlaysNeverLeaveAnEmptyLineOrRunPastTheLines) {
                                                << " line " << i << " of " << n.PbpLineCount;
     for (int i = 0; i <= kPbpLineCapacity; ++i) ASSERT_LE(n.LineSoundCodes[i], kSoundWhistle);
     if (kind <= 2 && s.lastPlay.FumbleResult == "N") {
-      AddMilestoneCommentary(s);
+      AddMilestoneCommentary(s, s.rules, s.setup.Settings, s.rng);
       ASSERT_LE(n.PbpLineCount, kPbpLineCapacity);
     }
   }

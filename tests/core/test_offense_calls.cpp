@@ -14,7 +14,7 @@
 namespace tolvane {
 namespace {
 
-using test::CoachGame;
+using CoachGame = test::CoachCallGame;
 
 enum class Expect { FieldGoal, Punt, Go, Kneel, NoKneel, DeepPass, HailMary };
 
@@ -161,13 +161,13 @@ TEST_F(OffenseCalls, FieldGoalDistanceAndRange) {
   Ball(1, 900, 4, 2, 20, 0);
   s.rng.ScriptNumber(2, 3);  // + 2
   s.rng.ScriptNumber(3, 3);  // - 3
-  MeasureFieldGoal(s, work);
+  MeasureFieldGoal(s, s.rules, s.rng, work);
   EXPECT_EQ(work.kickDistance, 37);
   EXPECT_EQ(work.kickerRange, 52 - 1);
   EXPECT_NEAR(work.kickerAccuracy, 26.0 / 32.0, 1e-9);
 
   s.rules.GoalPostRule = "GOALLINE";
-  MeasureFieldGoal(s, work);
+  MeasureFieldGoal(s, s.rules, s.rng, work);
   EXPECT_EQ(work.kickDistance, 27);
 
   // A kicker who never made one is trusted with a chip shot only.
@@ -176,7 +176,7 @@ TEST_F(OffenseCalls, FieldGoalDistanceAndRange) {
   s.rng.ScriptNumber(1, 3);
   s.rng.ScriptNumber(1, 3);
   s.rng.ScriptNumber(15, 15);
-  MeasureFieldGoal(s, work);
+  MeasureFieldGoal(s, s.rules, s.rng, work);
   EXPECT_EQ(work.kickerRange, 20);
 }
 
@@ -208,7 +208,7 @@ TEST_F(OffenseCalls, RestCheckTakesTheStartersOutOfADecidedGame) {
   s.situation.GameSecondsLeft = 300;
   OffenseCallWork work;
   work.seasonYear = 2004;
-  RestCheck(s, work);
+  RestCheck(s, s.rules, s.rng, work);
   EXPECT_TRUE(s.lastPlay.StartersRested);
   EXPECT_TRUE(s.switches.RedrawLineups);
   for (int place = 1; place <= 6; ++place) {
@@ -232,7 +232,7 @@ TEST_F(OffenseCalls, ADurableQuarterbackIsTakenOutButNotFlagged) {
   s.switches.SkipLineupFill = true;  // see the places as the check leaves them
   OffenseCallWork work;
   work.seasonYear = 2004;
-  RestCheck(s, work);
+  RestCheck(s, s.rules, s.rng, work);
   EXPECT_TRUE(s.lastPlay.StartersRested);
   EXPECT_EQ(s.teamSlots.RestedPlayers(1, qb), 0);
   for (int platoon = 1; platoon <= kLineups; ++platoon) EXPECT_EQ(s.teamSlots.OffenseLineupSlots(platoon, 1, qb), 0);
@@ -284,7 +284,7 @@ TEST_F(OffenseCalls, TargetOfAReceiverWithCatchesAndNoGames) {
     s.calls.PlayCall = "SHORT";
     s.calls.Passer = OffensePlayer(6);
     s.calls.BallCarrier = 0;
-    ChoosePassTarget(s, work);
+    ChoosePassTarget(s, s.rng, work);
     bool atPlace = false;
     for (int place = 1; place <= 5; ++place) atPlace = atPlace || s.calls.BallCarrier == OffensePlayer(place);
     EXPECT_TRUE(atPlace) << "seed " << seed;
@@ -302,7 +302,7 @@ TEST_F(OffenseCalls, AHalfbackPasserIsNeverHisOwnTarget) {
     s.rng.Seed(static_cast<std::uint64_t>(seed));
     s.calls.PlayCall = "RBPASS";
     s.calls.Passer = OffensePlayer(1);
-    ChoosePassTarget(s, work);
+    ChoosePassTarget(s, s.rng, work);
     EXPECT_NE(s.calls.BallCarrier, OffensePlayer(1)) << "seed " << seed;
     EXPECT_NE(s.calls.BallCarrier, 0) << "seed " << seed;
   }

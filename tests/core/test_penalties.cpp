@@ -561,7 +561,7 @@ TEST(ForcedFouls, RoughingThePasserKeepsTheNameTheFlagLineKnows) {
   // A personal foul shows its flag on the last line of the narration.
   g.state.narration.PbpLineCount = 8;
   g.p.PenaltyFlagLine = 0;
-  SetPenaltyFlagLine(g.state);
+  SetPenaltyFlagLine(g.state, g.state.rng);
   EXPECT_EQ(g.p.PenaltyFlagLine, 8);
 }
 
@@ -695,8 +695,8 @@ int FlagsThrown(const std::function<void(PenaltyGame&)>& set, int tries = 150) {
     g.RunPlay(3);
     g.state.narration.PbpLineCount = 6;
     if (set) set(g);
-    DecidePostPlayFlag(g.state);
-    FinishPostPlayFlag(g.state);
+    DecidePostPlayFlag(g.state, g.state.rules, g.state.rng);
+    FinishPostPlayFlag(g.state, g.state.rules, g.state.rng);
     if (g.p.FlagOnPlay) {
       ++flags;
       EXPECT_TRUE(g.p.PenaltyKind == "OFF" || g.p.PenaltyKind == "DEF");
@@ -753,9 +753,9 @@ TEST(PostPlayFlag, TheNarrationsFoulIsCalledAndBalancingFavoursTheLessPenalised)
       g.state.narration.PbpLineCount = 6;
       if (told) g.state.stats.PenaltiesBySlot[2] = 5;
       else g.state.stats.PenaltiesBySlot[1] = 9;  // the offence has been flagged far more often
-      DecidePostPlayFlag(g.state);
+      DecidePostPlayFlag(g.state, g.state.rules, g.state.rng);
       if (told) g.p.NarrationPenalty = "DEF-HOLDING";  // the narration, built in between, told of it
-      FinishPostPlayFlag(g.state);
+      FinishPostPlayFlag(g.state, g.state.rules, g.state.rng);
       if (!g.p.FlagOnPlay) continue;
       if (told) {
         EXPECT_EQ(g.p.PenaltyKind, "DEF") << seed;

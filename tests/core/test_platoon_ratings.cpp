@@ -12,7 +12,7 @@ namespace tolvane {
 namespace {
 
 struct RatingsTest : ::testing::Test {
-  std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
+  std::unique_ptr<Game> state = std::make_unique<Game>();
   SlotState& ts = state->teamSlots;
   static constexpr int kSlot = 1;
   int next = 0;

@@ -124,7 +124,7 @@ class StandInRoutines : public PlayRoutines {
     Situation& s = state.situation;
     s.ScoreBySlot[s.OffenseSlot] += 3;
     std::swap(s.OffenseSlot, s.DefenseSlot);  // the scorer kicks off
-    s.YardsToGoal = KickoffSpot(state);
+    s.YardsToGoal = KickoffSpot(state.rules);
     s.QuarterClock = std::max(s.QuarterClock - 5, 0);
     EndPlay(state, "KICKOFF");
   }
@@ -133,7 +133,7 @@ class StandInRoutines : public PlayRoutines {
     Situation& s = state.situation;
     s.ScoreBySlot[s.OffenseSlot] += s.TryState == "TRYTWO" ? 2 : 1;
     std::swap(s.OffenseSlot, s.DefenseSlot);
-    s.YardsToGoal = KickoffSpot(state);
+    s.YardsToGoal = KickoffSpot(state.rules);
     s.PlayCallMode = "KICKOFF";
     ResetPlayFlags(state);
     s.TryState.clear();

@@ -239,7 +239,7 @@ inline void ClearLineups(SlotState& ts, int slot) {
 
 // Puts a whole roster into a slot as team `teamNumber` of season `baseYear`, with the
 // line-ups and jobs empty. Players beyond 75 are left out.
-inline void LoadRoster(ProgramState& state, int slot, int teamNumber, const std::vector<PlayerEntry>& roster,
+inline void LoadRoster(Game& state, int slot, int teamNumber, const std::vector<PlayerEntry>& roster,
                        int baseYear = 2004) {
   SlotState& ts = state.teamSlots;
   const int count = std::min<int>(static_cast<int>(roster.size()), kMaxPlayers);
@@ -258,7 +258,7 @@ inline void LoadRoster(ProgramState& state, int slot, int teamNumber, const std:
   ClearLineups(ts, slot);
 }
 
-inline void LoadSampleTeam(ProgramState& state, int slot, int teamNumber = 1) {
+inline void LoadSampleTeam(Game& state, int slot, int teamNumber = 1) {
   LoadRoster(state, slot, teamNumber, SampleRoster(teamNumber));
 }
 

@@ -13,7 +13,7 @@ std::string CallPosition(std::string_view stored, int place) {
   return position;
 }
 
-int SeasonYear(const ProgramState& state, int slot) {
+int SeasonYear(const Game& state, int slot) {
   if (slot < 1 || slot > kSlots) return 0;
   return state.teamSlots.SlotTeams[slot].BaseYear;
 }

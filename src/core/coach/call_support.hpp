@@ -38,6 +38,6 @@ using tolvane::PlayerOf;
 std::string CallPosition(std::string_view stored, int place);
 
 // Real-life season of the team in a slot.
-int SeasonYear(const ProgramState& state, int slot);
+int SeasonYear(const Game& state, int slot);
 
 }  // namespace tolvane::coach

@@ -21,9 +21,9 @@ constexpr int kGaveUp = 99;
 constexpr int kSelectionLooks = 1000;
 
 struct Draws {
-  ProgramState& state;
-  int operator()(long n) const { return static_cast<int>(state.RandomNumber(n)); }
-  double u() const { return state.rng.Uniform(); }
+  Random& rng;
+  int operator()(long n) const { return static_cast<int>(rng.RandomNumber(n)); }
+  double u() const { return rng.Uniform(); }
 };
 
 bool IsBackCode(const std::string& position) {
@@ -39,7 +39,7 @@ struct Runner {
   StatLineRecord game;
 };
 
-Runner RunnerOf(const ProgramState& state, int player) {
+Runner RunnerOf(const Game& state, int player) {
   const int off = state.situation.OffenseSlot;
   return Runner{player, Trim(PlayerOf(state, off, player).OffensePosition),
                 LineOf(state, StatKind::RealLife, off, player), LineOf(state, StatKind::Season, off, player),
@@ -48,10 +48,10 @@ Runner RunnerOf(const ProgramState& state, int player) {
 
 }  // namespace
 
-void ChooseKeyedRunner(ProgramState& state, const DefenseCallWork& work) {
+void ChooseKeyedRunner(Game& state, Random& rng, const DefenseCallWork& work) {
   const Situation& sit = state.situation;
   Calls& calls = state.calls;
-  Draws rnd{state};
+  Draws rnd{rng};
   int& keyed = calls.KeyedPlayer;
   const int backs = state.flow.RunningBackCount;
   const int quarter = sit.Quarter;
@@ -168,10 +168,10 @@ void ChooseKeyedRunner(ProgramState& state, const DefenseCallWork& work) {
   }
 }
 
-void ChooseDoubledReceiver(ProgramState& state, const DefenseCallWork& work) {
+void ChooseDoubledReceiver(Game& state, Random& rng, const DefenseCallWork& work) {
   const Situation& sit = state.situation;
   Calls& calls = state.calls;
-  Draws rnd{state};
+  Draws rnd{rng};
   Arr<int, 1, 2>& doubled = calls.DoubledReceivers;
   auto Clear = [&] { doubled[1] = doubled[2] = 0; };
   Clear();
@@ -257,10 +257,10 @@ void ChooseDoubledReceiver(ProgramState& state, const DefenseCallWork& work) {
   if (doubled[1] == 0 && doubled[2] == 0 && call == "DOUBLE") call = "BASIC";
 }
 
-void SetCoverageDepth(ProgramState& state, const DefenseCallWork& work) {
+void SetCoverageDepth(Game& state, Random& rng, const DefenseCallWork& work) {
   const Situation& sit = state.situation;
   Calls& calls = state.calls;
-  Draws rnd{state};
+  Draws rnd{rng};
   std::string& depth = calls.CoverageDepth;
   const int toGo = sit.YardsToGo;
   const int toGoal = sit.YardsToGoal;
@@ -361,10 +361,10 @@ void SetCoverageDepth(ProgramState& state, const DefenseCallWork& work) {
   }
 }
 
-void SetLineSlant(ProgramState& state, const DefenseCallWork& work) {
+void SetLineSlant(Game& state, Random& rng, const DefenseCallWork& work) {
   const Situation& sit = state.situation;
   Calls& calls = state.calls;
-  Draws rnd{state};
+  Draws rnd{rng};
   calls.LineShading = "NORMAL";
   if (state.teamSlots.CoachPrograms[sit.DefenseSlot].LineSlantPct[work.situationIndex] < rnd(100)) return;
   switch (rnd(3)) {
@@ -382,10 +382,10 @@ void SetLineSlant(ProgramState& state, const DefenseCallWork& work) {
   }
 }
 
-void ChooseBlitzers(ProgramState& state, const DefenseCallWork& work) {
+void ChooseBlitzers(Game& state, Random& rng, const DefenseCallWork& work) {
   const Situation& sit = state.situation;
   Calls& calls = state.calls;
-  Draws rnd{state};
+  Draws rnd{rng};
   const int def = sit.DefenseSlot;
   const int s = work.situationIndex;
   const CoachProgramRecord& program = state.teamSlots.CoachPrograms[def];
@@ -438,11 +438,11 @@ void ChooseBlitzers(ProgramState& state, const DefenseCallWork& work) {
   if (marks < count) calls.BlitzerCount = marks;
 }
 
-void SetDefenseStyle(ProgramState& state, const DefenseCallWork& work) {
+void SetDefenseStyle(Game& state, Random& rng, const DefenseCallWork& work) {
   (void)work;
   const Situation& sit = state.situation;
   Calls& calls = state.calls;
-  Draws rnd{state};
+  Draws rnd{rng};
   const int m = sit.ScoreMargin;
   std::string& style = calls.DefenseStyle;
   if (sit.Quarter == 4) {
@@ -462,7 +462,7 @@ void SetDefenseStyle(ProgramState& state, const DefenseCallWork& work) {
   }
 }
 
-void PullDepthNearGoal(ProgramState& state) {
+void PullDepthNearGoal(Game& state) {
   std::string& depth = state.calls.CoverageDepth;
   const int toGoal = state.situation.YardsToGoal;
   if (depth == "DEEP" && toGoal < 11) depth = "NORMAL";

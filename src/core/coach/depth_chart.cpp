@@ -35,7 +35,7 @@ void Rank(SlotState& ts, int slot, std::vector<Candidate>& list, Member rank) {
 
 }  // namespace
 
-void ClearDepthCharts(ProgramState& state) {
+void ClearDepthCharts(Game& state) {
   SlotState& ts = state.teamSlots;
   const int slot = ts.TeamSlot;
   if (slot < 1 || slot > kSlots) return;
@@ -49,7 +49,7 @@ void ClearDepthCharts(ProgramState& state) {
   }
 }
 
-void ComputerDepth(ProgramState& state) {
+void ComputerDepth(Game& state) {
   SlotState& ts = state.teamSlots;
   const int slot = ts.TeamSlot;
   if (slot < 1 || slot > kSlots) return;
@@ -120,7 +120,7 @@ bool FitsDepthChart(DepthChart chart, std::string_view position) {
   return false;
 }
 
-void PlaceOnDepthChart(ProgramState& state, DepthChart chart, int row, int player) {
+void PlaceOnDepthChart(Game& state, DepthChart chart, int row, int player) {
   SlotState& ts = state.teamSlots;
   const int slot = ts.TeamSlot;
   if (slot < 1 || slot > kSlots || row < 1 || row > kDepthRows || player < 1 || player > kMaxPlayers) return;

@@ -13,10 +13,10 @@ using coach::All;
 using coach::LineOf;
 using coach::PlayerOf;
 
-void SetAudibles(ProgramState& state) {
+void SetAudibles(Game& state, Random& rng) {
   const Situation& sit = state.situation;
   const int off = sit.OffenseSlot;
-  auto rnd = [&](long n) { return static_cast<int>(state.RandomNumber(n)); };
+  auto rnd = [&](long n) { return static_cast<int>(rng.RandomNumber(n)); };
   const bool computer = sit.CoachTypes[off] == CoachKind::Computer;
   // A human's audibles are his own; the computer sets them afresh every snap.
   if (computer)
@@ -44,9 +44,9 @@ void SetAudibles(ProgramState& state) {
       for (int look = 1; look <= kAudibleLooks; ++look) state.flow.AudiblesByLook(slot, look) = 0;
 }
 
-void ChooseSpecialFormation(ProgramState& state, const OffenseCallWork& work) {
+void ChooseSpecialFormation(Game& state, Random& rng, const OffenseCallWork& work) {
   Situation& sit = state.situation;
-  auto rnd = [&](long n) { return static_cast<int>(state.RandomNumber(n)); };
+  auto rnd = [&](long n) { return static_cast<int>(rng.RandomNumber(n)); };
   // 1.
   sit.SpecialFormation = 0;
   // 2.
@@ -82,11 +82,11 @@ std::string RestPosition(std::string_view stored, int place) {
 
 }  // namespace
 
-void RestCheck(ProgramState& state, const OffenseCallWork& work) {
+void RestCheck(Game& state, const RulesState& rules, Random& rng, const OffenseCallWork& work) {
   Situation& sit = state.situation;
   SlotState& ts = state.teamSlots;
   const int off = sit.OffenseSlot;
-  auto rnd = [&](long n) { return static_cast<int>(state.RandomNumber(n)); };
+  auto rnd = [&](long n) { return static_cast<int>(rng.RandomNumber(n)); };
 
   // 1.
   ts.RestedPlayers.fill(0);
@@ -176,7 +176,7 @@ void RestCheck(ProgramState& state, const OffenseCallWork& work) {
   // 6.
   if (state.lastPlay.StartersRested) {
     ts.TeamSlot = off;
-    FillLineups(state);
+    FillLineups(state, rules, rng);
     state.switches.RedrawLineups = true;
   }
 }

@@ -43,14 +43,14 @@ enum PassDepth { kScreen = 3, kShort = 4, kMedium = 5, kLong = 6, kBomb = 7 };
 
 class PassCall {
  public:
-  PassCall(ProgramState& state, OffenseCallWork& work)
-      : state_(state), sit_(state.situation), calls_(state.calls), work_(work),
+  PassCall(Game& state, Random& rng, OffenseCallWork& work)
+      : state_(state), rng_(rng), sit_(state.situation), calls_(state.calls), work_(work),
         program_(state.teamSlots.CoachPrograms[state.situation.OffenseSlot]) {}
 
   void Run();
 
  private:
-  int rnd(long n) { return static_cast<int>(state_.RandomNumber(n)); }
+  int rnd(long n) { return static_cast<int>(rng_.RandomNumber(n)); }
   void Call(const char* word, const char* route) {
     calls_.PlayCall = word;
     calls_.PassRoute = route;
@@ -64,7 +64,8 @@ class PassCall {
   void ChoosePasser();
   void SetOptions();
 
-  ProgramState& state_;
+  Game& state_;
+  Random& rng_;
   Situation& sit_;
   Calls& calls_;
   OffenseCallWork& work_;
@@ -209,18 +210,18 @@ void PassCall::Run() {
   CallDepth(DrawDepth());
   Overrides();
   ChoosePasser();
-  ChoosePassTarget(state_, work_);
+  ChoosePassTarget(state_, rng_, work_);
   SetOptions();
 }
 
 }  // namespace
 
-void ChoosePassTarget(ProgramState& state, const OffenseCallWork& work) {
+void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work) {
   const Situation& sit = state.situation;
   Calls& calls = state.calls;
   const SlotState& ts = state.teamSlots;
   const int off = sit.OffenseSlot;
-  auto rnd = [&](long n) { return static_cast<int>(state.RandomNumber(n)); };
+  auto rnd = [&](long n) { return static_cast<int>(rng.RandomNumber(n)); };
   const bool exhibition = state.switches.GameType == "E";
   const std::string& call = calls.PlayCall;
 
@@ -347,8 +348,8 @@ void ChoosePassTarget(ProgramState& state, const OffenseCallWork& work) {
   }
 }
 
-void CallPass(ProgramState& state, OffenseCallWork& work) {
-  PassCall pass(state, work);
+void CallPass(Game& state, Random& rng, OffenseCallWork& work) {
+  PassCall pass(state, rng, work);
   pass.Run();
 }
 

@@ -23,14 +23,14 @@ constexpr int kCarrierRounds = 1000;
 
 class RunCall {
  public:
-  RunCall(ProgramState& state, OffenseCallWork& work)
-      : state_(state), sit_(state.situation), calls_(state.calls), work_(work),
+  RunCall(Game& state, const RulesState& rules, Random& rng, OffenseCallWork& work)
+      : state_(state), rules_(rules), rng_(rng), sit_(state.situation), calls_(state.calls), work_(work),
         program_(state.teamSlots.CoachPrograms[state.situation.OffenseSlot]) {}
 
   void Run();
 
  private:
-  int rnd(long n) { return static_cast<int>(state_.RandomNumber(n)); }
+  int rnd(long n) { return static_cast<int>(rng_.RandomNumber(n)); }
   bool Is(const std::string& word) const { return calls_.PlayCall == word; }
   static long long Times(long long c, double f) { return RoundHalfEven(static_cast<double>(c) * f); }
 
@@ -39,7 +39,9 @@ class RunCall {
   int DrawCarrier();  // the place of the carrier
   void AfterCarrier(int place);
 
-  ProgramState& state_;
+  Game& state_;
+  const RulesState& rules_;
+  Random& rng_;
   Situation& sit_;
   Calls& calls_;
   OffenseCallWork& work_;
@@ -118,7 +120,7 @@ long long RunCall::CarrierWeight(int place, int p) {
   }
   // 7. The quarterback.
   if (place == 6) {
-    if (state_.rules.LeagueType != "COLLEGE")
+    if (rules_.LeagueType != "COLLEGE")
       c = Times(c, 0.25);
     else if (real.RushAttempts < 100)
       c = Times(c, 0.05);
@@ -156,7 +158,7 @@ int RunCall::DrawCarrier() {
       weight[place] = p == 0 ? 0 : CarrierWeight(place, p);
       total += weight[place];
     }
-    const long long x = state_.RandomNumber(static_cast<long>(total));
+    const long long x = rng_.RandomNumber(static_cast<long>(total));
     long long sum = 0;
     for (int place = 1; place <= 6; ++place) {
       sum += weight[place];
@@ -203,21 +205,21 @@ void RunCall::Run() {
 
 }  // namespace
 
-void DrawRunWords(ProgramState& state, OffenseCallWork& work) {
-  const int inside = static_cast<int>(state.RandomNumber(10));
+void DrawRunWords(Random& rng, OffenseCallWork& work) {
+  const int inside = static_cast<int>(rng.RandomNumber(10));
   work.insideWord = inside <= 2 ? "TRAP" : inside <= 6 ? "OFFTACKLE" : "DIVE";
-  const int outside = static_cast<int>(state.RandomNumber(10));
+  const int outside = static_cast<int>(rng.RandomNumber(10));
   if (outside <= 4) {
     work.outsideWord = "PITCH";
   } else {
     work.outsideWord = "SWEEP";
-    const int stretch = static_cast<int>(state.RandomNumber(5));
+    const int stretch = static_cast<int>(rng.RandomNumber(5));
     if (work.seasonYear > 2000 && stretch == 1) work.outsideWord = "STRETCH";
   }
 }
 
-void CallRun(ProgramState& state, OffenseCallWork& work) {
-  RunCall run(state, work);
+void CallRun(Game& state, const RulesState& rules, Random& rng, OffenseCallWork& work) {
+  RunCall run(state, rules, rng, work);
   run.Run();
 }
 

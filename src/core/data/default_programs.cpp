@@ -117,7 +117,7 @@ int EraBonus(int baseYear) {
 
 int DefaultSpecialPlay(int timeClass, int scoreClass) { return kSpecialPlays[timeClass][scoreClass]; }
 
-void BuildDefaultOffenseProgram(ProgramState& state) {
+void BuildDefaultOffenseProgram(Game& state) {
   SlotState& ts = state.teamSlots;
   const int slot = ts.TeamSlot;
   CoachProgramRecord& c = ts.CoachPrograms[slot];
@@ -216,7 +216,7 @@ void BuildDefaultOffenseProgram(ProgramState& state) {
   c.RunWeakPct = 25;
 }
 
-void BuildDefaultDefenseProgram(ProgramState& state) {
+void BuildDefaultDefenseProgram(Game& state) {
   SlotState& ts = state.teamSlots;
   const int slot = ts.TeamSlot;
   CoachProgramRecord& c = ts.CoachPrograms[slot];

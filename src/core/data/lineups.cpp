@@ -10,7 +10,7 @@ namespace {
 bool OnTheTeam(const PlayerRecord& r) { return r.TeamNumber != 0 && r.TeamNumber != 255 && r.Status != 99; }
 
 // May the player stand in a line-up? During a game not when injured or out of it.
-bool EligibleForLineups(const ProgramState& state, int slot, int p) {
+bool EligibleForLineups(const Game& state, int slot, int p) {
   const SlotState& ts = state.teamSlots;
   const PlayerRecord& r = ts.Players(slot, p);
   if (!OnTheTeam(r)) return false;
@@ -32,28 +32,28 @@ bool ValidSlotPlayer(int slot, int player) {
 
 }  // namespace
 
-const PlayerRecord& PlayerOf(const ProgramState& state, int slot, int player) {
+const PlayerRecord& PlayerOf(const Game& state, int slot, int player) {
   static const PlayerRecord kNobody{};
   return ValidSlotPlayer(slot, player) ? state.teamSlots.Players(slot, player) : kNobody;
 }
 
-const StatLineRecord& LineOf(const ProgramState& state, StatKind kind, int slot, int player) {
+const StatLineRecord& LineOf(const Game& state, StatKind kind, int slot, int player) {
   static const StatLineRecord kNoFigures{};
   if (!ValidSlotPlayer(slot, player)) return kNoFigures;
   return state.teamSlots.PlayerStats(kind, slot, player);
 }
 
-int OffensePlayerAt(const ProgramState& state, int place) {
+int OffensePlayerAt(const Game& state, int place) {
   const Situation& s = state.situation;
   return PlayerAt(state.teamSlots.OffenseLineups, s.OffenseLineupNumber, place, s.OffenseSlot);
 }
 
-int DefensePlayerAt(const ProgramState& state, int place) {
+int DefensePlayerAt(const Game& state, int place) {
   const Situation& s = state.situation;
   return PlayerAt(state.teamSlots.DefenseLineups, s.DefenseLineupNumber, place, s.DefenseSlot);
 }
 
-void BuildLineups(ProgramState& state) {
+void BuildLineups(Game& state) {
   SlotState& ts = state.teamSlots;
   const int slot = ts.TeamSlot;
   const int count = std::min<int>(ts.PlayerCounts[slot], kMaxPlayers);
@@ -143,7 +143,7 @@ double PasserRating(const StatLineRecord& line) {
   return std::floor(rating * 10 + 0.5) / 10;
 }
 
-double ComputeRosterPasserRating(const ProgramState& state, StatKind statKind, int teamSlot, int playerIndex) {
+double ComputeRosterPasserRating(const Game& state, StatKind statKind, int teamSlot, int playerIndex) {
   return PasserRating(state.teamSlots.PlayerStats(statKind, teamSlot, playerIndex));
 }
 

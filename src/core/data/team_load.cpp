@@ -124,12 +124,12 @@ Byte RealGamesOf(const PlayerRecord& r, const StatLineRecord& real, int seasonGa
 
 // Season usage levels: how far the league season's use of a player runs ahead of his
 // real season, in three levels from the rules' thresholds.
-void ComputeUsageLevels(ProgramState& state, int slot, int p) {
+void ComputeUsageLevels(Game& state, const RulesState& rules, int slot, int p) {
   SlotState& ts = state.teamSlots;
-  const RulesRecord& rules = state.rules.LeagueRules;
+  const RulesRecord& leagueRules = rules.LeagueRules;
   const double ratio = ts.SeasonLengthRatios[slot];
   double threshold[4] = {0, 0, 0, 0};
-  for (int k = 1; k <= 3; ++k) threshold[k] = (rules.SeasonUsageLevels[k] * 5 + 100) / 100.0;
+  for (int k = 1; k <= 3; ++k) threshold[k] = (leagueRules.SeasonUsageLevels[k] * 5 + 100) / 100.0;
   auto level = [&](double u, Byte current) -> Byte {
     if (u > threshold[3]) return 3;
     if (u > threshold[2]) return 2;
@@ -200,12 +200,12 @@ void ZeroTeamCounters(TeamMiscRecord& m, int scope) {
   ZeroScope(m.OppPossessionSeconds, scope);
 }
 
-void ClearGameTeamTotals(ProgramState& state) {
+void ClearGameTeamTotals(Game& state) {
   SlotState& ts = state.teamSlots;
   ZeroTeamCounters(ts.TeamMiscs[ts.TeamSlot], 3);
 }
 
-void SplitPlayerNames(ProgramState& state) {
+void SplitPlayerNames(Game& state) {
   SlotState& ts = state.teamSlots;
   const int slot = ts.TeamSlot;
   for (int p = 1; p <= ts.PlayerCounts[slot]; ++p) {
@@ -378,7 +378,7 @@ void LoadTeam(ProgramState& state) {
   for (int p = 1; p <= ts.PlayerCounts[slot]; ++p) {
     ts.RealGamesByPlayer(slot, p) =
         RealGamesOf(ts.Players(slot, p), ts.PlayerStats(StatKind::RealLife, slot, p), ts.SeasonGames[slot]);
-    if (usageRuleOn) ComputeUsageLevels(state, slot, p);
+    if (usageRuleOn) ComputeUsageLevels(state, state.rules, slot, p);
     // Usage levels only exist during a league game.
     if (sw.GameType == "E" || !sw.GameInProgress) ClearUsageLevels(ts);
     ApplyLongestGainRepairs(state, p);

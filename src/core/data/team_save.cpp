@@ -181,7 +181,7 @@ Long DefaultSalary(const PlayerRecord& r, const StatLineRecord& s, int eraYear) 
   return static_cast<Long>(Int(v));
 }
 
-void CalculateSalary(ProgramState& state, int teamSlot, int playerIndex) {
+void CalculateSalary(Game& state, int teamSlot, int playerIndex) {
   // 1.
   if (playerIndex == 0 || teamSlot == 0) return;
   SlotState& ts = state.teamSlots;

@@ -31,7 +31,7 @@ std::string Row(const std::string& label, int column, const std::string& values)
   return Fit(label, static_cast<std::size_t>(column - 1)) + values;
 }
 
-std::string TrimmedShortName(const ProgramState& state, int slot, int player) {
+std::string TrimmedShortName(const Game& state, int slot, int player) {
   return ValidPlayer(player) ? Trim(state.teamSlots.Players(slot, player).ShortName) : "";
 }
 
@@ -53,7 +53,7 @@ bool IsKickingPhase(const std::string& mode) {
          mode == "FIELDGOALDEFENSE";
 }
 
-std::vector<std::string> TeamGameStatLines(const ProgramState& state) {
+std::vector<std::string> TeamGameStatLines(const Game& state) {
   const GameStats& g = state.stats;
   const SlotState& t = state.teamSlots;
   auto both = [](auto value, std::size_t width, const std::string& between) {
@@ -82,7 +82,7 @@ std::vector<std::string> TeamGameStatLines(const ProgramState& state) {
   return lines;
 }
 
-std::vector<std::array<std::string, 3>> LineupRows(const ProgramState& state, int slot) {
+std::vector<std::array<std::string, 3>> LineupRows(const Game& state, int slot) {
   const Situation& s = state.situation;
   const SlotState& t = state.teamSlots;
   std::vector<std::array<std::string, 3>> rows;
@@ -122,7 +122,7 @@ std::vector<std::array<std::string, 3>> LineupRows(const ProgramState& state, in
   return rows;
 }
 
-std::vector<std::string> PlayerGameStatLines(ProgramState& state, int slot) {
+std::vector<std::string> PlayerGameStatLines(Game& state, int slot) {
   SlotState& t = state.teamSlots;
   const Situation& s = state.situation;
   std::vector<std::string> lines;
@@ -164,7 +164,7 @@ std::vector<std::string> PlayerGameStatLines(ProgramState& state, int slot) {
   return lines;
 }
 
-std::vector<CoverRow> CoverRows(const ProgramState& state) {
+std::vector<CoverRow> CoverRows(const Game& state) {
   const Situation& s = state.situation;
   const SlotState& t = state.teamSlots;
   const int off = s.OffenseSlot == 2 ? 2 : 1;
@@ -187,7 +187,7 @@ std::vector<CoverRow> CoverRows(const ProgramState& state) {
   return rows;
 }
 
-SidePanes BuildSidePanes(ProgramState& state) {
+SidePanes BuildSidePanes(Game& state, const SettingsRecord& settings) {
   SidePanes panes;
   const Situation& s = state.situation;
   panes.offenseSlot = s.OffenseSlot == 2 ? 2 : 1;
@@ -198,7 +198,7 @@ SidePanes BuildSidePanes(ProgramState& state) {
     pane.lineup = LineupRows(state, slot);
     pane.playerStats = PlayerGameStatLines(state, slot);
     pane.tabCaption = Trim(team.Abbreviation);
-    pane.tab = state.setup.Settings.LineupTabs[slot];
+    pane.tab = settings.LineupTabs[slot];
     pane.teamLabel = Trim(team.Nickname);
     if (team.Wins + team.Losses + team.Ties > 0) {
       pane.teamLabel += NumberText(team.Wins) + "-" + Plain(team.Losses);

@@ -43,8 +43,8 @@ void EngineRoutines::RunPunt(ProgramState& state) { tolvane::RunPunt(state); }
 void EngineRoutines::RunFieldGoal(ProgramState& state) { tolvane::RunFieldGoal(state); }
 void EngineRoutines::RunExtraPointTry(ProgramState& state) { tolvane::RunExtraPointTry(state); }
 
-void EngineRoutines::CallOffensePlay(ProgramState& state) { tolvane::CallOffensePlay(state); }
-void EngineRoutines::CallDefensePlay(ProgramState& state) { tolvane::CallDefensePlay(state); }
+void EngineRoutines::CallOffensePlay(ProgramState& state) { tolvane::CallOffensePlay(state, state.rules, state.rng); }
+void EngineRoutines::CallDefensePlay(ProgramState& state) { tolvane::CallDefensePlay(state, state.rng); }
 
 void EngineRoutines::StartPlayLogEntry(ProgramState& state) { tolvane::StartPlayLogEntry(state); }
 void EngineRoutines::UpdatePlayStats(ProgramState& state) { tolvane::UpdatePlayStats(state); }

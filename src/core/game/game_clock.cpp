@@ -124,10 +124,10 @@ void Spike(ProgramState& state) {
   r->SetPlayLogText(state, row, PlayLogColumn::ResultText, state.flow.GameMessageText.substr(0, 25));
 }
 
-int BigGainSeconds(ProgramState& state, int gain, int extra) {
+int BigGainSeconds(Random& rng, int gain, int extra) {
   int t = 0;
   for (int line : {10, 30, 50})
-    if (gain > line) t += extra + static_cast<int>(state.RandomNumber(3));
+    if (gain > line) t += extra + static_cast<int>(rng.RandomNumber(3));
   return t;
 }
 
@@ -139,7 +139,7 @@ void RunGameClock(ProgramState& state) {
   GameSwitches& w = state.switches;
   GameFlow& f = state.flow;
   const Calls& c = state.calls;
-  const int quarterLength = QuarterSeconds(state);
+  const int quarterLength = QuarterSeconds(state.rules);
   auto R = [&](long n) { return static_cast<int>(state.RandomNumber(n)); };
 
   // 1.
@@ -159,7 +159,7 @@ void RunGameClock(ProgramState& state) {
   if (s.QuarterClock == quarterLength) f.OffensePaces.fill(0);
 
   // 5. College overtime runs on possessions, not on the clock.
-  if (IsCollegeOvertime(state)) {
+  if (IsCollegeOvertime(state, state.rules)) {
     PerSlot<int>& poss = s.OvertimePossessions;
     if ((poss[1] > 5 && poss[1] + poss[2] > 1) || poss[1] + poss[2] > 14) poss.fill(1);
   }
@@ -215,7 +215,7 @@ void RunGameClock(ProgramState& state) {
 
   // 9.
   w.HurryUpActive = false;
-  if (IsCollegeLeague(state) && p.FirstDownMade) p.ClockStops = true;
+  if (IsCollegeLeague(state.rules) && p.FirstDownMade) p.ClockStops = true;
   if (p.PassOutcome == "K" && s.Down == 4 && s.Quarter == 2) Want(state, o, false);
   if (p.ClockStops || p.TouchdownFlag || p.FumbleResult == "O" || p.FumbleResult == "D") ClearWishes(state);
 
@@ -252,7 +252,7 @@ void RunGameClock(ProgramState& state) {
     if (c.PlayKind == 1) used += R(3) + 3;
     if (pass && p.PlayYards - p.AirYards > 2) used += 1;
     const int reach = pass ? std::max(p.PlayYards, p.AirYards) : p.PlayYards;
-    used += BigGainSeconds(state, reach, 2);
+    used += BigGainSeconds(state.rng, reach, 2);
     if (p.PassOutcome == "I" && p.InterceptionReturnYards > 0) used += 5;
     const int year = ValidSlot(o) ? state.teamSlots.SlotTeams[o].BaseYear : 0;
     if (year < 1920 - R(20)) used += 1;
@@ -277,7 +277,7 @@ void RunGameClock(ProgramState& state) {
       if (pace == 2) w.HurryUpRequested = true;
       const int between = std::max(static_cast<int>(RoundHalfEven(PaceSeconds(pace) * factor)), 3);
       int run = between + R(9);
-      if (IsCollegeLeague(state)) run += R(2) + 3;
+      if (IsCollegeLeague(state.rules)) run += R(2) + 3;
       if (Shown(state)) run += R(2);
       s.QuarterClock -= run;
     } else {
@@ -325,7 +325,7 @@ void RunGameClock(ProgramState& state) {
     if (pass && !p.PassRushPressure && p.PlayYards < R(8)) t = R(5) + 3;
     if (pass && !outRoute && p.PlayYards - p.AirYards > 2) t += 2;
     const int reach = pass && !outRoute ? std::max(p.PlayYards, p.AirYards) : p.PlayYards;
-    t += BigGainSeconds(state, reach, 2);
+    t += BigGainSeconds(state.rng, reach, 2);
     if (p.PassOutcome == "X") {
       t = R(3) + 2;
       const int air = p.AirYards;

@@ -172,7 +172,7 @@ void InitializeGame(ProgramState& state) {
   f.InternetGameReady = false;
   f.MyTurnToCall.clear();
   s.Quarter = 1;
-  s.QuarterClock = QuarterSeconds(state);
+  s.QuarterClock = QuarterSeconds(state.rules);
   f.OffensePaces.fill(0);
   f.TwoMinuteClock = 120;
   f.TwoMinuteWarningDue = false;
@@ -186,7 +186,7 @@ void InitializeGame(ProgramState& state) {
   f.InjuryReturnOption = false;
 
   // 6.
-  s.YardsToGoal = KickoffSpot(state);
+  s.YardsToGoal = KickoffSpot(state.rules);
   f.KickoffLine = static_cast<int>(state.rules.KickoffYardLine);
   s.OffenseSlot = 1;
   s.DefenseSlot = 2;
@@ -255,11 +255,11 @@ void InitAutoplayGame(ProgramState& state) {
   // 4.
   f.StartingTimeouts.fill(3);
   s.ScoreBySlot.fill(0);
-  s.QuarterClock = QuarterSeconds(state);
+  s.QuarterClock = QuarterSeconds(state.rules);
   s.Quarter = 1;
   s.Down = 1;
   s.YardsToGo = 10;
-  s.YardsToGoal = KickoffSpot(state);
+  s.YardsToGoal = KickoffSpot(state.rules);
   s.OffenseLineupNumber = s.DefenseLineupNumber = 1;
   state.calls.PlayCall = "KICKOFF";
 
@@ -288,10 +288,10 @@ void InitAutoplayGame(ProgramState& state) {
   s.PlayCallMode = "KICKOFF";
 }
 
-void TossCoin(ProgramState& state) {
+void TossCoin(Game& state, Random& rng) {
   GameFlow& f = state.flow;
-  state.rng.SeedFromClock();
-  const int winner = static_cast<int>(state.RandomNumber(2));
+  rng.SeedFromClock();
+  const int winner = static_cast<int>(rng.RandomNumber(2));
   f.CoinTossWinnerSlot = winner;
   state.teamSlots.TeamSlot = winner;
   f.TossLoserSlot = OtherSlot(winner);

@@ -8,7 +8,7 @@ namespace tolvane {
 
 void InitializeGame(ProgramState& state);
 void InitAutoplayGame(ProgramState& state);
-void TossCoin(ProgramState& state);
+void TossCoin(Game& state, Random& rng);
 void AnnounceCoinToss(ProgramState& state);
 
 // Sets the five league-environment factors from a sample of the league's rosters (season

@@ -20,7 +20,7 @@ std::string RoleAt(const std::string& position, int place) {
 
 }  // namespace
 
-void CountOffensePersonnel(ProgramState& state) {
+void CountOffensePersonnel(Game& state) {
   GameFlow& f = state.flow;
   const Situation& s = state.situation;
   const SlotState& t = state.teamSlots;
@@ -78,11 +78,11 @@ void CountOffensePersonnel(ProgramState& state) {
   }
 }
 
-void SetPenaltyFlagLine(ProgramState& state) {
+void SetPenaltyFlagLine(Game& state, Random& rng) {
   LastPlay& p = state.lastPlay;
   if (p.PenaltyFlagLine == 0) {
-    p.PenaltyFlagLine = state.narration.PbpLineCount - static_cast<int>(state.RandomNumber(5));
-    if (p.PenaltyFlagLine <= 2) p.PenaltyFlagLine = static_cast<int>(state.RandomNumber(3)) + 1;
+    p.PenaltyFlagLine = state.narration.PbpLineCount - static_cast<int>(rng.RandomNumber(5));
+    if (p.PenaltyFlagLine <= 2) p.PenaltyFlagLine = static_cast<int>(rng.RandomNumber(3)) + 1;
   }
   // Personal fouls and offsetting fouls fall on the last line. The foul of this play is not
   // called yet, so what counts is the personal foul the flag decision forced and whether both

@@ -106,7 +106,7 @@ void ApplyOptionKey(ProgramState& state) {
   }
 }
 
-void ListBlitzers(ProgramState& state) {
+void ListBlitzers(Game& state) {
   GameFlow& f = state.flow;
   Calls& c = state.calls;
   c.BlitzingPlayers.fill(0);
@@ -192,7 +192,7 @@ void SetupPlayOptions(ProgramState& state) {
   if (Shown(state)) state.display->ShowPlayOptions(state);
 }
 
-void ListQBSpies(ProgramState& state) {
+void ListQBSpies(Game& state) {
   GameFlow& f = state.flow;
   const Calls& c = state.calls;
   const int d = state.situation.DefenseSlot;
@@ -242,7 +242,7 @@ std::string CountedDefenderPosition(const std::string& position, int place) {
 
 }  // namespace
 
-void AssignPassCoverage(ProgramState& state) {
+void AssignPassCoverage(Game& state) {
   GameFlow& f = state.flow;
   Calls& c = state.calls;
   const SlotState& t = state.teamSlots;

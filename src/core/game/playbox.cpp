@@ -13,7 +13,7 @@ namespace tolvane {
 
 namespace {
 
-CoachKind CoachOf(const ProgramState& state, int slot) {
+CoachKind CoachOf(const Game& state, int slot) {
   return ValidSlot(slot) ? state.situation.CoachTypes[slot] : CoachKind::Unset;
 }
 
@@ -26,7 +26,7 @@ void DrawBoth(ProgramState& state) {
 // Step 6: how far a field goal would be and how far the kicker reaches.
 void ShowFieldGoalRange(ProgramState& state) {
   GameFlow& f = state.flow;
-  const FieldGoalReach reach = FieldGoalRange(state);
+  const FieldGoalReach reach = FieldGoalRange(state, state.rules);
   f.FieldGoalDistance = reach.distance;
   f.KickerRange = reach.range;
   if (!Shown(state)) return;
@@ -112,7 +112,7 @@ std::string UsageText(const Game& state, int slot, int player) {
   return text + ")";
 }
 
-void BallCarrierMenu(ProgramState& state) {
+void BallCarrierMenu(Game& state) {
   GameFlow& f = state.flow;
   CountOffensePersonnel(state);
   const int o = state.situation.OffenseSlot;
@@ -158,7 +158,7 @@ bool IsTryTwo(const Game& state) { return state.situation.TryState == "TRYTWO"; 
 
 }  // namespace
 
-bool ComputerAnswers(const ProgramState& state) {
+bool ComputerAnswers(const Game& state) {
   const Situation& s = state.situation;
   const std::string& phase = s.PlayCallMode;
   if (IsOffensePhase(phase))
@@ -173,7 +173,7 @@ bool ComputerAnswers(const ProgramState& state) {
   return false;
 }
 
-std::string ComputerKickoffCall(ProgramState& state) {
+std::string ComputerKickoffCall(Game& state, Random& rng) {
   const Situation& s = state.situation;
   if (s.Quarter != 4 || !ValidSlot(s.DefenseSlot) || !ValidSlot(s.OffenseSlot)) return "KICKDEEP";
   const int margin = s.ScoreBySlot[s.DefenseSlot] - s.ScoreBySlot[s.OffenseSlot];
@@ -181,45 +181,45 @@ std::string ComputerKickoffCall(ProgramState& state) {
     const int behind = -margin;
     long window = 0;
     if (behind > 14)
-      window = state.RandomNumber(180) + 360;
+      window = rng.RandomNumber(180) + 360;
     else if (behind >= 8)
-      window = state.RandomNumber(180) + 240;
+      window = rng.RandomNumber(180) + 240;
     else
-      window = state.RandomNumber(60) + 120;
+      window = rng.RandomNumber(60) + 120;
     return s.QuarterClock < window ? "KICKONSIDE" : "KICKDEEP";
   }
   if (margin > 0) {
-    const bool squib = state.RandomNumber(2) == 1;
+    const bool squib = rng.RandomNumber(2) == 1;
     return s.QuarterClock < 120 && squib ? "KICKSQUIB" : "KICKDEEP";
   }
   return "KICKDEEP";
 }
 
-int ComputerTryChoice(ProgramState& state) {
+int ComputerTryChoice(Game& state, const RulesState& rules, Random& rng) {
   const Situation& s = state.situation;
   int choice = 1;
-  if (RuleIsYes(state.rules.TwoPointRule) && s.Quarter == 4 && ValidSlot(s.OffenseSlot) && ValidSlot(s.DefenseSlot)) {
+  if (RuleIsYes(rules.TwoPointRule) && s.Quarter == 4 && ValidSlot(s.OffenseSlot) && ValidSlot(s.DefenseSlot)) {
     const int m = s.ScoreBySlot[s.OffenseSlot] - s.ScoreBySlot[s.DefenseSlot];
     if (m == 1 || m == 5 || m == -5 || m == -2) {
-      if (s.QuarterClock < state.RandomNumber(500) + 480) choice = 2;
+      if (s.QuarterClock < rng.RandomNumber(500) + 480) choice = 2;
     } else if (m == 8 || m == 12 || m == -16 || m == -12 || m == -10 || m == -9) {
       choice = 2;
     }
   }
-  if (IsCollegeOvertime(state) && ValidSlot(s.OffenseSlot) && s.OvertimePossessions[s.OffenseSlot] > 2) choice = 2;
+  if (IsCollegeOvertime(state, rules) && ValidSlot(s.OffenseSlot) && s.OvertimePossessions[s.OffenseSlot] > 2) choice = 2;
   return choice;
 }
 
-std::string ComputerPuntCall(ProgramState& state) {
-  return state.situation.YardsToGoal <= state.RandomNumber(5) + 50 ? "PUNTSIDELINE" : "PUNTDEEP";
+std::string ComputerPuntCall(Game& state, Random& rng) {
+  return state.situation.YardsToGoal <= rng.RandomNumber(5) + 50 ? "PUNTSIDELINE" : "PUNTDEEP";
 }
 
-std::string ComputerPuntReturnCall(ProgramState& state) {
+std::string ComputerPuntReturnCall(Game& state, Random& rng) {
   const int ytg = state.situation.YardsToGoal;
   std::string call = "RETURN";
-  if (ytg < state.RandomNumber(15) + 35) call = "LETROLL";
-  const long near = state.RandomNumber(10);
-  const long half = state.RandomNumber(2);
+  if (ytg < rng.RandomNumber(15) + 35) call = "LETROLL";
+  const long near = rng.RandomNumber(10);
+  const long half = rng.RandomNumber(2);
   if (ytg > near + 80 && half == 1) call = "BLOCK";
   return call;
 }
@@ -254,7 +254,7 @@ void SetPlaybox(ProgramState& state) {
         w.RedrawLineups = false;
       }
       if (!w.GameStarted) DrawBoth(state);
-      s.GameSecondsLeft = s.Quarter < 4 ? QuarterSeconds(state) * (4 - s.Quarter) + s.QuarterClock : s.QuarterClock;
+      s.GameSecondsLeft = s.Quarter < 4 ? QuarterSeconds(state.rules) * (4 - s.Quarter) + s.QuarterClock : s.QuarterClock;
 
       // A zoom whose target has already passed ends here.
       if (w.ZoomTarget != "N" && s.GameSecondsLeft <= static_cast<int>(LeadingNumber(w.ZoomTarget))) {
@@ -323,7 +323,7 @@ void SetPlaybox(ProgramState& state) {
       }
     } else if (phase == "PUNT") {
       if (computer) {
-        c.PlayCall = ComputerPuntCall(state);
+        c.PlayCall = ComputerPuntCall(state, state.rng);
         s.PlayCallMode = "PUNTRETURN";
         again = true;
       } else {
@@ -335,7 +335,7 @@ void SetPlaybox(ProgramState& state) {
     } else if (phase == "PUNTRETURN") {
       if (computer) {
         c.WatchFakeCall = false;
-        c.ReturnTeamCall = ComputerPuntReturnCall(state);
+        c.ReturnTeamCall = ComputerPuntReturnCall(state, state.rng);
         RunRoutine(state, [&](PlayRoutines& r) { r.RunPunt(state); });
         again = true;
       } else {
@@ -345,15 +345,15 @@ void SetPlaybox(ProgramState& state) {
       s.YardsToGoal = 2;
       if (Shown(state)) DrawBoth(state);
       if (computer) {
-        if (ComputerTryChoice(state) == 1) {
+        if (ComputerTryChoice(state, state.rules, state.rng) == 1) {
           s.TryState = "TRYONE";
           RunRoutine(state, [&](PlayRoutines& r) { r.RunExtraPointTry(state); });
           s.Down = 1;
           s.YardsToGo = 10;
-          s.YardsToGoal = KickoffSpot(state);
+          s.YardsToGoal = KickoffSpot(state.rules);
           ResetPlayFlags(state);
           s.PlayCallMode = "KICKOFF";
-          if (IsCollegeOvertime(state)) StartCollegeOvertimePossession(s);
+          if (IsCollegeOvertime(state, state.rules)) StartCollegeOvertimePossession(s);
         } else {
           s.TryState = "TRYTWO";
           s.PlayCallMode = "EXTRAPOINTOFFENSE";
@@ -361,13 +361,13 @@ void SetPlaybox(ProgramState& state) {
         again = true;
       } else {
         f.PlayMenu = {" 1 Kick Extra Point"};
-        const bool onlyTwo = IsCollegeOvertime(state) && ValidSlot(s.OffenseSlot) && s.OvertimePossessions[s.OffenseSlot] >= 3;
+        const bool onlyTwo = IsCollegeOvertime(state, state.rules) && ValidSlot(s.OffenseSlot) && s.OvertimePossessions[s.OffenseSlot] >= 3;
         if (RuleIsYes(state.rules.TwoPointRule) && !onlyTwo) f.PlayMenu.push_back(" 2 Try For Two");
       }
     } else if (phase == "KICKOFF") {
       if (Shown(state)) DrawBoth(state);
       if (computer) {
-        c.PlayCall = ComputerKickoffCall(state);
+        c.PlayCall = ComputerKickoffCall(state, state.rng);
         s.PlayCallMode = "KICKRETURN";
         again = true;
       } else {
@@ -390,7 +390,7 @@ void SetPlaybox(ProgramState& state) {
         if (IsTryTwo(state)) c.PlayCall.clear();
         if (Shown(state) && (w.RedrawLineups || c.ShotgunOption)) state.display->DrawOffenseFormation(state);
         if (c.PlayCall == "PT") {
-          c.PlayCall = ComputerPuntCall(state);
+          c.PlayCall = ComputerPuntCall(state, state.rng);
           s.PlayCallMode = "PUNTRETURN";
         } else if (c.PlayCall == "FG" || c.PlayCall == "FIELDGOAL") {
           c.PlayCall = "FIELDGOAL";
@@ -426,7 +426,7 @@ void SetPlaybox(ProgramState& state) {
           RunRoutine(state, [&](PlayRoutines& r) { r.RunPlay(state); });
         } else {
           RunRoutine(state, [&](PlayRoutines& r) { r.RunExtraPointTry(state); });
-          if (IsCollegeOvertime(state)) StartCollegeOvertimePossession(s);
+          if (IsCollegeOvertime(state, state.rules)) StartCollegeOvertimePossession(s);
         }
         w.RedrawLineups = false;
         again = true;

@@ -59,7 +59,7 @@ void StartValues(Game& state) {
   p.FumbleResult.clear();
 }
 
-void RemainingStartValues(ProgramState& state) {
+void RemainingStartValues(Game& state) {
   LastPlay& p = state.lastPlay;
   Calls& c = state.calls;
   NarrationState& n = state.narration;
@@ -103,7 +103,7 @@ void Resolve(ProgramState& state) {
   if (c.PlayKind != 1 && c.PlayKind != 2)
     c.PlayKind = IsRunCall(c.PlayCall) || c.PlayCall.rfind("FAKERUN", 0) == 0 ? 1 : 2;
   if (c.PlayKind == 1)
-    ResolveRun(state);
+    ResolveRun(state, state.rules, state.rng);
   else
     ResolvePass(state);
 }
@@ -126,7 +126,7 @@ void CleanUps(Game& state) {
 void LooseBall(ProgramState& state) {
   LastPlay& p = state.lastPlay;
   if (p.PlayYards >= state.situation.YardsToGoal || p.TouchdownFlag || p.SafetyFlag) p.FumbleResult = "N";
-  if (p.FumbleResult == "Y" || p.PuntResult == "BK" || p.FieldGoalResult == "BK") ResolveFumble(state);
+  if (p.FumbleResult == "Y" || p.PuntResult == "BK" || p.FieldGoalResult == "BK") ResolveFumble(state, state.rules, state.phrases, state.rng);
 }
 
 // Step 32: the player hurt on the play leaves the line-ups.
@@ -166,8 +166,8 @@ bool SetNextPhase(ProgramState& state) {
   }
   if (p.TouchdownFlag) s.PlayCallMode = "EXTRAPOINT";
   if (!p.TouchdownFlag && s.QuarterClock < 150) CheckEndOfQuarter(state);
-  if (p.TouchdownFlag && s.Quarter > 4 && s.QuarterClock < QuarterSeconds(state)) CheckEndOfQuarter(state);
-  if (f.OvertimeBegun && !IsCollegeLeague(state) && s.Quarter < 6) s.PlayCallMode = "KICKOFF";
+  if (p.TouchdownFlag && s.Quarter > 4 && s.QuarterClock < QuarterSeconds(state.rules)) CheckEndOfQuarter(state);
+  if (f.OvertimeBegun && !IsCollegeLeague(state.rules) && s.Quarter < 6) s.PlayCallMode = "KICKOFF";
   f.OvertimeBegun = false;
   f.PhaseChangeMark = true;
   return true;
@@ -185,18 +185,35 @@ void EndScrimmagePlay(ProgramState& state) {
     state.display->DrawDefenseFormation(state);
     if (s.QuarterClock > 850) UpdateGameDisplay(state);
   }
-  if (IsCollegeOvertime(state) && s.PlayCallMode == "KICKOFF") StartCollegeOvertimePossession(s);
+  if (IsCollegeOvertime(state, state.rules) && s.PlayCallMode == "KICKOFF") StartCollegeOvertimePossession(s);
 }
 
 namespace {
 
 // A step that fails is recorded and skipped; the play goes on with the values it has.
-void Step(ProgramState& state, void (*step)(ProgramState&)) {
+template <typename Run>
+void RunStep(Game& state, Run run) {
   try {
-    step(state);
+    run();
   } catch (const std::exception& e) {
     RecordStepFailure(state, "Scrimmage play", e.what());
   }
+}
+// A step takes the whole state, or the game with the parts of the league it reads.
+void Step(ProgramState& state, void (*step)(ProgramState&)) {
+  RunStep(state, [&] { step(state); });
+}
+void Step(ProgramState& state, void (*step)(Game&)) {
+  RunStep(state, [&] { step(state); });
+}
+void Step(ProgramState& state, void (*step)(Game&, Random&)) {
+  RunStep(state, [&] { step(state, state.rng); });
+}
+void Step(ProgramState& state, void (*step)(Game&, const RulesState&, Random&)) {
+  RunStep(state, [&] { step(state, state.rules, state.rng); });
+}
+void Step(ProgramState& state, void (*step)(Game&, const RulesState&, const SettingsRecord&, Random&)) {
+  RunStep(state, [&] { step(state, state.rules, state.setup.Settings, state.rng); });
 }
 
 bool Check(ProgramState& state, bool (*check)(ProgramState&)) {

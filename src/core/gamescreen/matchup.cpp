@@ -128,7 +128,7 @@ MatchupPairing PairReceivers(const Game& state, int o, int d, int offensePlatoon
   return pairing;
 }
 
-MatchupGrids RateMatchup(ProgramState& state, int offensePlatoon, int defensePlatoon) {
+MatchupGrids RateMatchup(Game& state, int offensePlatoon, int defensePlatoon) {
   MatchupGrids grids;
   SlotState& t = state.teamSlots;
   const int o = state.situation.OffenseSlot;

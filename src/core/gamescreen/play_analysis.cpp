@@ -203,7 +203,7 @@ void PlayAnalysisBoard::LoadSlot(int slot, int teamNumber) {
   ts.SlotTeamNumbers[slot] = teamNumber;
   LoadTeam(*state_);
   BuildLineups(*state_);
-  FillLineups(*state_);
+  FillLineups(*state_, state_->rules, state_->rng);
 }
 
 void PlayAnalysisBoard::ChooseOffenseTeam(int teamNumber) {
@@ -549,11 +549,11 @@ AnalysisGrid PlayAnalysisBoard::Analyse() {
   if (c.PlayKind == 1) {  // 20
     const StatLineRecord& real = ts.PlayerStats(StatKind::RealLife, 1, c.BallCarrier);
     const double average = real.RushAttempts > 0 ? static_cast<double>(real.RushYards) / real.RushAttempts : 0;
-    ComputeRunExpectation(st, average, real.RushLong);
+    ComputeRunExpectation(st, st.rules, st.rng, average, real.RushLong);
     p.PlayYards = 0;
     p.TouchdownFlag = false;
     p.PassOutcome.clear();
-    p.FumbleResult = CheckOffenseFumble(st, c.BallCarrier);
+    p.FumbleResult = CheckOffenseFumble(st, st.rules, st.rng, c.BallCarrier);
     grid.rows = {
         {"Average", PatternText(ByPlayOrZero(odds.RunAverageGainByPlay, 1), "#.0")},
         {"Gain%", Percent(ByPlayOrZero(odds.RunGainChanceByPlay, 1), "##.0")},
@@ -568,7 +568,7 @@ AnalysisGrid PlayAnalysisBoard::Analyse() {
     const PassInputs in = PreparePassInputs(st, CoverageOfTarget(st), PassInputsFor::AnalysisBoard);
     const std::string saved = c.PlayCall;
     std::string drawn = c.PlayCall;
-    ResolvePassPlay(st, in.attempts, in.completions, in.interceptions, in.runs, in.sacks, drawn);
+    ResolvePassPlay(st, st.rules, st.rng, in.attempts, in.completions, in.interceptions, in.runs, in.sacks, drawn);
     p.PassOutcome.clear();
     p.PlayYards = 0;
     c.PlayCall = saved;

@@ -154,7 +154,7 @@ std::string HolderLabel(const Game& state, const SubstitutionPlace& at, int play
   return Trim(r.ShortName) + " " + PositionOf(r, at.side);
 }
 
-std::vector<StatsLine> HolderStatsLines(const ProgramState& state, const SubstitutionPlace& at, int player) {
+std::vector<StatsLine> HolderStatsLines(const Game& state, const SubstitutionPlace& at, int player) {
   std::vector<StatsLine> lines;
   if (!ValidSlot(at.slot) || !ValidPlayer(player)) return lines;
   const SlotState& t = state.teamSlots;
@@ -246,7 +246,7 @@ void AfterQuickSub(ProgramState& state, LineupSide side) {
   }
   if (ValidSlot(slot)) {
     state.teamSlots.TeamSlot = slot;
-    FillLineups(state);
+    FillLineups(state, state.rules, state.rng);
     AssignPassCoverage(state);
     CountOffensePersonnel(state);  // the filler's rating leaves its own count of backs
   }

@@ -27,7 +27,7 @@ void ExchangeSort(std::vector<TeamAnalysis>& teams, Value value) {
 
 }  // namespace
 
-TeamAnalysis AnalyseLoadedTeam(const ProgramState& state) {
+TeamAnalysis AnalyseLoadedTeam(const Game& state) {
   const SlotState& ts = state.teamSlots;
   constexpr int slot = 1;
   TeamAnalysis a;

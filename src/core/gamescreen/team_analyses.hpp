@@ -12,6 +12,7 @@ namespace tolvane {
 
 struct League;
 struct ProgramState;
+struct Game;
 
 struct OffensePlatoonFigures {
   int run = 0;            // run blocking of the eleven
@@ -42,7 +43,7 @@ struct TeamAnalysis {
 };
 
 // The figures of the team loaded in slot 1 of `state`, its line-up tables built.
-TeamAnalysis AnalyseLoadedTeam(const ProgramState& state);
+TeamAnalysis AnalyseLoadedTeam(const Game& state);
 
 // Every named team among `chosen` (team numbers; 1..192), in number order, each loaded in
 // a state of its own: the program's team slots stay as they are. Throws FileError when a

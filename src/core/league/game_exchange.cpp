@@ -167,7 +167,7 @@ void AddPlayerLines(ProgramState& state) {
   }
 }
 
-void AddNetworkColumns(ProgramState& state) {
+void AddNetworkColumns(Game& state) {
   const PerSlot<int>& score = state.situation.ScoreBySlot;
   for (int slot = 1; slot <= kSlots; ++slot) {
     TeamMiscRecord& m = state.teamSlots.TeamMiscs[slot];
@@ -245,7 +245,7 @@ Refusal CheckAgainstLeague(const ProgramState& state) {
 }
 
 // Players of the game beyond the league team's roster; checked with the team loaded.
-Refusal CheckPlayers(const ProgramState& state, int slot, int boxPlayerCount) {
+Refusal CheckPlayers(const Game& state, int slot, int boxPlayerCount) {
   const SlotState& t = state.teamSlots;
   const int roster = t.PlayerCounts[slot];
   if (boxPlayerCount > roster)

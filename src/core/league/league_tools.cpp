@@ -134,7 +134,7 @@ ToolReport ResetAutofill(ProgramState& state, ToolProgress& progress) {
   ForEachNamedTeam(state, "Autofill line-ups", progress, report, [](ProgramState& s) {
     if (s.teamSlots.PlayerCounts[1] < kMinTeamForDefaults) return false;
     ClearLineupsAndJobs(s.teamSlots);
-    FillLineups(s);
+    FillLineups(s, s.rules, s.rng);
     return true;
   });
   return report;

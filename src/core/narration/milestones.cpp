@@ -169,8 +169,8 @@ void PassMilestones(Narrator& r) {
 
 }  // namespace
 
-void AddMilestoneCommentary(ProgramState& state) {
-  Narrator r(state);
+void AddMilestoneCommentary(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
+  Narrator r(state, rules, settings, rng);
   if (r.play.FumbleResult != "N") return;
   if (r.calls.PlayKind == 1) RunMilestones(r);
   if (r.calls.PlayKind == 2) PassMilestones(r);

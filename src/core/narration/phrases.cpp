@@ -303,23 +303,23 @@ bool SavePlayByPlayText(League& state) {
   return true;
 }
 
-void DrawPlayPhrases(ProgramState& state) {
-  const PhraseTable& table = state.phrases;
+void DrawPlayPhrases(Game& state, const PhraseTable& phrases, Random& rng) {
+  const PhraseTable& table = phrases;
   NarrationState& n = state.narration;
   for (int p = 1; p <= kPhrases; ++p) {
     // 40 % wording 1, 10 % each of 2..4, 12.5 % wording 5, then rarer and rarer wordings.
-    const long d = state.RandomNumber(100);
+    const long d = rng.RandomNumber(100);
     long w = 1;
     if (d <= 40)
       w = 1;
     else if (d <= 80)
-      w = state.RandomNumber(4) + 1;
+      w = rng.RandomNumber(4) + 1;
     else if (d <= 95)
-      w = state.RandomNumber(6) + 4;
+      w = rng.RandomNumber(6) + 4;
     else if (d <= 99)
-      w = state.RandomNumber(5) + 10;
+      w = rng.RandomNumber(5) + 10;
     else
-      w = state.RandomNumber(5) + 15;
+      w = rng.RandomNumber(5) + 15;
     std::string wording = TrimRight(table.PhraseWordings(static_cast<int>(w), p));
     if (wording.size() < kMinDrawnLength) wording = TrimRight(table.DefaultPhrases[p]);
     // A table never loaded has no default either: fall back to the built-in text.
@@ -327,7 +327,7 @@ void DrawPlayPhrases(ProgramState& state) {
     n.PlayPhrases[p] = wording;
   }
   // On a wet field, now and then a drop, a fumble and a fall are all told as slips.
-  const bool slip = state.RandomNumber(5) == 1;
+  const bool slip = rng.RandomNumber(5) == 1;
   if (state.weather.FieldConditionFactor < 0 && slip) {
     n.PlayPhrases[18] = n.PlayPhrases[121];
     n.PlayPhrases[16] = n.PlayPhrases[121];

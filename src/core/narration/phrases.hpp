@@ -11,6 +11,9 @@ namespace tolvane {
 
 struct League;
 struct ProgramState;
+struct Game;
+struct PhraseTable;
+class Random;
 
 inline constexpr const char* kPhraseFileName = "FBpbp";
 inline constexpr int kPhraseRecordLength = 30;
@@ -34,6 +37,6 @@ void LoadPlayByPlayText(League& state);
 bool SavePlayByPlayText(League& state);
 
 // One wording of each phrase for the coming play, then the wet-field slips.
-void DrawPlayPhrases(ProgramState& state);
+void DrawPlayPhrases(Game& state, const PhraseTable& phrases, Random& rng);
 
 }  // namespace tolvane

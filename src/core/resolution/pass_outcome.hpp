@@ -7,7 +7,8 @@
 
 namespace tolvane {
 
-struct ProgramState;
+struct RulesState;
+struct Game;
 class Random;
 
 // The outcome weights of a pass play: attempts A, completion C, interception I, sack K,
@@ -112,7 +113,7 @@ struct PassWeightInputs {
 // narration and the later formulas read of it: the blitzing backs, the coverage depth a
 // goal-line or prevent call forces, the depth level of the pass, the blitz units and
 // strength, the wind side and whether both receivers are doubled.
-PassWeightInputs ReadPassWeightInputs(ProgramState& state, const std::string& call);
+PassWeightInputs ReadPassWeightInputs(Game& state, const RulesState& rules, const std::string& call);
 
 // The stages of the pass weights, in the order they run; each works on the weights the
 // one before left.
@@ -156,18 +157,18 @@ void BoundFinalWeights(const PassWeightInputs& in, PassWeights& w);
 // The passer's line worked into the six outcome weights, every stage in turn.
 PassWeights BuildPassWeights(const PassWeightInputs& in, const PasserLine& line, Random& rng);
 // The same, reading the inputs from the game.
-PassWeights BuildPassWeights(ProgramState& state, double attempts, double completions, double interceptions,
+PassWeights BuildPassWeights(Game& state, const RulesState& rules, Random& rng, double attempts, double completions, double interceptions,
                              double runs, double sacks, const std::string& call);
 
 // Records the play's pass odds (in a displayed game), adjusts the weights for the season,
 // the passer's game and the league, and draws the outcome letter. A dump-off turns `call`
 // into "SECONDARY". Sets AirYards; an interception by a defender far ahead of his pace
 // may come back as an incompletion.
-std::string DrawPassOutcome(ProgramState& state, PassWeights& weights, std::string& call);
+std::string DrawPassOutcome(Game& state, Random& rng, PassWeights& weights, std::string& call);
 
 // Both halves: the outcome letter of the pass play. Callers pass state.calls.PlayCall as
 // `call`.
-std::string ResolvePassPlay(ProgramState& state, double attempts, double completions, double interceptions,
+std::string ResolvePassPlay(Game& state, const RulesState& rules, Random& rng, double attempts, double completions, double interceptions,
                             double runs, double sacks, std::string& call);
 
 }  // namespace tolvane

@@ -30,6 +30,6 @@ std::string PlayLogRowText(const PlayLogLine& row);
 
 // Stamps the running score ("14-7") on the scoring play's row: the last row, or the one
 // before it when a new period has just begun and its heading row is already in the log.
-void RecordScoreInSummary(ProgramState& state);
+void RecordScoreInSummary(Game& state, const RulesState& rules);
 
 }  // namespace tolvane

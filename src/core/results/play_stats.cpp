@@ -245,7 +245,7 @@ class PlayBooking {
     const std::string name = Name(def_, scorer);
     AddScoringSummaryLine(
         s_, Plain(sit_.Quarter) + " " + Abbr(def_) + " SAFETY " + name + " " + Trim(stats_.ScoreClockText));
-    RecordScoreInSummary(s_);
+    RecordScoreInSummary(s_, s_.rules);
     CloseScoringSummaryLine(s_);
     Report(Trim(Abbr(def_)) + " Safety " + name);
   }

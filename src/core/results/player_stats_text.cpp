@@ -50,7 +50,7 @@ std::vector<std::string> ListEntries(const Game& state, int slot, const PlayerLi
 }
 
 // Every player of the slot's team with the figure above 0, in roster order.
-std::vector<std::string> RosterEntries(const ProgramState& state, int slot, int (*figure)(const StatLineRecord&)) {
+std::vector<std::string> RosterEntries(const Game& state, int slot, int (*figure)(const StatLineRecord&)) {
   const SlotState& t = state.teamSlots;
   std::vector<std::string> out;
   const int players = std::min<int>(t.PlayerCounts[slot], kMaxPlayers);
@@ -90,7 +90,7 @@ int GridColumn(int c) { return c == 1 ? 1 : 15 * (c - 1); }
 
 }  // namespace
 
-void PrintCompactPlayerStats(ProgramState& state, PrintedText& out) {
+void PrintCompactPlayerStats(Game& state, PrintedText& out) {
   SlotState& t = state.teamSlots;
   const TeamStatLists& l = state.statLists;
   t.ReportStatKind = StatKind::Game;

@@ -5,10 +5,11 @@
 namespace tolvane {
 
 struct ProgramState;
+struct Game;
 class PrintedText;
 
 // Both slots' game statistics, one paragraph per category and team (sets ReportStatKind to the game).
-void PrintCompactPlayerStats(ProgramState& state, PrintedText& out);
+void PrintCompactPlayerStats(Game& state, PrintedText& out);
 
 // The statistics of slot state.teamSlots.TeamSlot for state.teamSlots.ReportStatKind, section
 // by section in fixed columns. During a game the team number comes from the slot;

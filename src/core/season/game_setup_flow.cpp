@@ -92,9 +92,9 @@ bool ApplyGameChoices(ProgramState& state, const GameChoices& choices) {
   }
   // 4.7-4.8
   state.setup.BoxStyle = choices.ExpandedBoxScore ? BoxScoreStyle::Expanded : BoxScoreStyle::Traditional;
-  if (newGame) SetNewGameState(state, choices.ReceiveFirstHalf);
+  if (newGame) SetNewGameState(state, state.rules, state.rng, choices.ReceiveFirstHalf);
   // 4.9-4.11
-  ApplyZoom(state);
+  ApplyZoom(state, state.rules);
   if (BothComputer(s) && state.InstantComputerGame())
     w.NoDisplayMode = true;
   w.GameSetupShown = true;
@@ -103,7 +103,7 @@ bool ApplyGameChoices(ProgramState& state, const GameChoices& choices) {
 }
 
 void RunOpeningToss(ProgramState& state) {
-  TossCoin(state);
+  TossCoin(state, state.rng);
   // The toss is drawn afresh: the halves follow the new winner, who receives unless its
   // coach chooses otherwise, so the other side gets the second-half kickoff.
   GameFlow& f = state.flow;

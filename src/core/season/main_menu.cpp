@@ -13,7 +13,7 @@ namespace tolvane {
 
 namespace {
 
-void EmptyGameSlots(ProgramState& state) {
+void EmptyGameSlots(Game& state) {
   SlotState& ts = state.teamSlots;
   ts.PlayerGameLogTable.fill(CombinedSplitsRecord{});
   ts.Players.fill(PlayerRecord{});

@@ -249,7 +249,7 @@ ResumeOutcome ResumeHaltedGame(ProgramState& state, const std::string& fileName)
     t.TeamSlot = slot;
     t.TeamNumber = t.SlotTeamNumbers[slot];
     BuildLineups(state);
-    FillLineups(state);
+    FillLineups(state, state.rules, state.rng);
   }
 
   t.TeamSlot = 1;

@@ -621,12 +621,12 @@ std::vector<SamplePlayer> MakeRoster(Dice& d, int teamNumber, const RookieNameLi
 
 // ---- a team into its files ---------------------------------------------------------
 
-void ClearSlots(ProgramState& state) {
+void ClearSlots(Game& state) {
   auto fresh = std::make_unique<SlotState>();
   state.teamSlots = *fresh;
 }
 
-void SetTeamRecords(ProgramState& state, int teamNumber, const Identity& id, Dice& d) {
+void SetTeamRecords(Game& state, int teamNumber, const Identity& id, Dice& d) {
   SlotState& ts = state.teamSlots;
   TeamRecord& team = ts.SlotTeams[1];
   team = TeamRecord{};
@@ -696,7 +696,7 @@ int BuildTeam(ProgramState& state, int teamNumber, const Identity& id, const Tea
   program.TeamNumber = static_cast<Byte>(teamNumber);
   ComputerDepth(state);
   BuildLineups(state);
-  FillLineups(state);
+  FillLineups(state, state.rules, state.rng);
 
   for (int p = 1; p <= count; ++p) {
     CalculateSalary(state, 1, p);

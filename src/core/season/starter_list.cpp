@@ -33,7 +33,7 @@ bool Matches(const std::string& position, const Block& block) {
 
 }  // namespace
 
-std::vector<std::string> StarterListLines(const ProgramState& state) {
+std::vector<std::string> StarterListLines(const Game& state) {
   const SlotState& ts = state.teamSlots;
   constexpr int slot = 1;
   PrintedText out;

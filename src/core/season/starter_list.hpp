@@ -9,6 +9,7 @@ namespace tolvane {
 
 struct League;
 struct ProgramState;
+struct Game;
 
 struct StarterListPage {
   int teamNumber = 0;
@@ -16,7 +17,7 @@ struct StarterListPage {
 };
 
 // The lines of the team loaded in slot 1 of `state`.
-std::vector<std::string> StarterListLines(const ProgramState& state);
+std::vector<std::string> StarterListLines(const Game& state);
 
 // One page per named team, in number order, each team loaded in a state of its own.
 // Throws FileError when a team cannot be read.

@@ -482,7 +482,7 @@ void GameSetupWindow::Activate() {
 
   // 14. The toss as it stands, a winner drawn when there is none yet.
   if (!network && (!started || st.flow.CoinTossWinnerSlot == 0)) {
-    PrepareTossDisplay(st);
+    PrepareTossDisplay(st, st.rng);
     tossFrame_->setTitle(FromFileText(TossWinnerCaption(st)));
   }
 

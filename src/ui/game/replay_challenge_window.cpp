@@ -171,7 +171,7 @@ void ReplayChallengeWindow::Review() {
   if (reviewed_) return;
   reviewed_ = true;
   timer_->stop();
-  ReviewChallenge(state_);
+  ReviewChallenge(state_, state_.rng);
   ShowFinding();
 }
 
