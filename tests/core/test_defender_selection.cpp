@@ -184,23 +184,37 @@ TEST_F(SelectionTest, LoosenedBallGoesToTheLowestPlaceThatForcesFumbles) {
 }
 
 TEST_F(SelectionTest, TheTacklerIsAsLikelyAsWhenEveryTestOfEveryCycleWasDrawn) {
-  // Each cycle stops at the first test that strikes its candidate, without drawing for the
-  // tests after it. Who makes the tackle must be as likely as when every test was drawn:
-  // the shares below are those of that full draw over 100000 plays of the same two kinds,
-  // and 40000 plays may stray from them by 5 standard errors of both samples at most.
+  // Each cycle draws its candidate and the place he is weighed at with one draw among the
+  // outcomes of its first steps, and stops at the first test that strikes the candidate,
+  // without drawing for the tests after it. Who makes the tackle must be as likely as when
+  // every draw was made: the shares below are those of a draw that made every draw of the
+  // first steps (of every step and test, in the first two kinds) over 100000 plays of each
+  // kind, and 40000 plays may stray from them by 5 standard errors of both samples at most.
   MakeAverageDefence(2);
   PairCoverage();
   struct Kind {
+    const char* name;
     bool pass;
+    int yards;
+    int air;
+    bool man;
+    bool doubled;  // the catcher is the receiver the defence doubles
     std::array<int, 12> fullDraw;  // tackles per place 1..11 in 100000 plays
   };
   const Kind kinds[] = {
-      {false, {0, 925, 32942, 8274, 6799, 12586, 1254, 18400, 599, 9293, 5325, 3603}},  // a sweep left, 4 yards
-      {true, {0, 0, 0, 0, 2928, 12872, 4980, 5498, 47630, 5274, 12569, 8249}},        // a short catch, 9 yards
+      {"a sweep left, 4 yards", false, 4, 0, false, false,
+       {0, 925, 32942, 8274, 6799, 12586, 1254, 18400, 599, 9293, 5325, 3603}},
+      {"a short catch, 9 yards", true, 9, 6, false, false,
+       {0, 0, 0, 0, 2928, 12872, 4980, 5498, 47630, 5274, 12569, 8249}},
+      {"a sweep left for a loss of 2", false, -2, 0, false, false, {0, 0, 43982, 10083, 1221, 11549, 0, 30476, 169, 1437, 572, 511}},
+      {"a catch in man coverage, 7 yards", true, 7, 3, true, false, {0, 0, 0, 0, 672, 2849, 1138, 1205, 88347, 1133, 2774, 1882}},
+      {"a deep catch by the doubled receiver, 25 yards", true, 25, 22, true, true, {0, 0, 0, 0, 321, 1275, 529, 555, 87043, 718, 1644, 7915}},
   };
   const int plays = 40000;
   for (const Kind& kind : kinds) {
-    SCOPED_TRACE(kind.pass ? "completion" : "run");
+    SCOPED_TRACE(kind.name);
+    s.calls.CoverageType = kind.man ? "MAN" : "ZONE";
+    s.calls.DoubledReceivers[1] = kind.doubled ? s.calls.BallCarrier : 0;
     std::map<int, int> tackles;
     for (int seed = 1; seed <= plays; ++seed) {
       s.rng.Seed(seed);
@@ -208,8 +222,8 @@ TEST_F(SelectionTest, TheTacklerIsAsLikelyAsWhenEveryTestOfEveryCycleWasDrawn) {
       s.lastPlay.PassOutcome = kind.pass ? "C" : "";
       s.calls.PlayCall = kind.pass ? "SHORT" : "SWEEP";
       s.calls.RunSide = "L";
-      s.lastPlay.PlayYards = kind.pass ? 9 : 4;
-      s.lastPlay.AirYards = kind.pass ? 6 : 0;
+      s.lastPlay.PlayYards = kind.yards;
+      s.lastPlay.AirYards = kind.air;
       s.lastPlay.FumbleResult = "N";
       ++tackles[FindTackler(s, s.rng)];
     }

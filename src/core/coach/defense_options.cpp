@@ -1,8 +1,10 @@
 #include "core/coach/defense_options.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "core/coach/call_support.hpp"
+#include "core/coach/position_codes.hpp"
 #include "core/data/text.hpp"
 
 namespace tolvane {
@@ -399,14 +401,18 @@ void ChooseBlitzers(Game& state, Random& rng, const DefenseCallWork& work) {
   calls.BlitzerCount = count;
   if (count == 0) return;
 
-  auto Lineman = [](const std::string& position) {
-    return position == "DE" || position == "DT" || position == "DL";
-  };
+  // The players of places 4..11 and their positions, read once: the passes below may
+  // come back to them many times.
+  std::array<int, kLineupPlaces + 1> players{};
+  std::array<coach::CodeSet, kLineupPlaces + 1> positions{};
+  auto lineman = [](coach::CodeSet position) { return coach::In(position, coach::Codes({"DE", "DT", "DL"})); };
   // A platoon of linemen at places 4..11 has nobody to send.
   bool anyone = false;
   for (int place = 4; place <= kLineupPlaces; ++place) {
-    const int p = DefensePlayerAt(state, place);
-    if (p != 0 && !Lineman(Trim(PlayerOf(state, def, p).DefensePosition))) anyone = true;
+    players[place] = DefensePlayerAt(state, place);
+    if (players[place] == 0) continue;
+    positions[place] = coach::CodeOfField(PlayerOf(state, def, players[place]).DefensePosition);
+    if (!lineman(positions[place])) anyone = true;
   }
   if (!anyone) {
     calls.BlitzerCount = 0;
@@ -417,21 +423,21 @@ void ChooseBlitzers(Game& state, Random& rng, const DefenseCallWork& work) {
   int marks = 0;
   for (int pass = 1; pass <= kBlitzPasses && marks < count; ++pass) {
     const int place = rnd(8) + 3;
-    const int p = DefensePlayerAt(state, place);
+    const int p = players[place];
     if (p == 0) continue;
     const PlayerRecord& player = PlayerOf(state, def, p);
-    const std::string position = Trim(player.DefensePosition);
-    if (Lineman(position)) continue;
+    const coach::CodeSet position = positions[place];
+    if (lineman(position)) continue;
     auto Mark = [&] {
       calls.BlitzingPlayers[p] = 1;
       ++marks;
     };
-    if (position == "DE-LB" || position == "LB" || position == "OLB" || position == "ILB") {
+    if (coach::In(position, coach::Codes({"DE-LB", "LB", "OLB", "ILB"}))) {
       if (3 * player.PassRush + 1 >= rnd(33)) Mark();
-    } else if (position == "DB" || position == "S" || position == "CB" || position == "LB-S") {
+    } else if (coach::In(position, coach::Codes({"DB", "S", "CB", "LB-S"}))) {
       if (All({rnd(3) == 1, player.PassRush >= rnd(10)})) Mark();
     }
-    const int n = position == "LB" || position == "DB" || position == "S" ? 100 : 1000;
+    const int n = coach::In(position, coach::Codes({"LB", "DB", "S"})) ? 100 : 1000;
     if (Any({rnd(n) == 1, All({work.defenseYear < 1940, rnd(3) == 1})})) Mark();
   }
   // Stopped short of the count: the blitz is what was marked.

@@ -139,12 +139,12 @@ double RunShare(Game& state, Random& rng, const OffenseCallWork& work) {
   for (int place = 1; place <= 6; ++place) {
     const int p = OffensePlayerAt(state, place);
     if (p == 0) continue;
-    const std::string position = coach::CallPosition(PlayerOf(state, off, p).OffensePosition, place);
+    const coach::CodeSet position = coach::CallPosition(PlayerOf(state, off, p).OffensePosition, place);
     const StatLineRecord& real = LineOf(state, StatKind::RealLife, off, p);
     const StatLineRecord& league = LineOf(state, StatKind::Season, off, p);
     const StatLineRecord& game = LineOf(state, StatKind::Game, off, p);
     const bool bothPlayed = real.Games > 0 && league.Games > 0;
-    if (position == "WR" || position == "TE") {
+    if (coach::In(position, coach::Codes({"WR", "TE"}))) {
       if (rnd(10) + 5 < real.Receptions && bothPlayed) {
         const double a1 = static_cast<double>(real.Receptions) / real.Games;
         const double a2 = static_cast<double>(league.Receptions) / league.Games;
@@ -153,7 +153,7 @@ double RunShare(Game& state, Random& rng, const OffenseCallWork& work) {
         if (game.Receptions > a1) h *= 1.1;
         if (firstHalf && game.Receptions > 0.5 * a1) h *= 1.1;
       }
-    } else if (position == "QB") {
+    } else if (position == coach::Codes({"QB"})) {
       const int level = state.teamSlots.PassingUsagePenalties(off, p);
       if (level > 0) h *= 1 + 0.1 * level;
       if (rnd(50) + 50 < real.PassAttempts && bothPlayed) {
@@ -164,7 +164,7 @@ double RunShare(Game& state, Random& rng, const OffenseCallWork& work) {
         if (game.PassAttempts > a1) h *= 1.1;
         if (firstHalf && game.PassAttempts > 0.5 * a1) h *= 1.1;
       }
-    } else if (position == "RB") {
+    } else if (position == coach::Codes({"RB"})) {
       if (rnd(25) + 10 < real.RushAttempts && bothPlayed) {
         const double a1 = static_cast<double>(real.RushAttempts) / real.Games;
         const double a2 = static_cast<double>(league.RushAttempts) / league.Games;

@@ -257,8 +257,8 @@ void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work) {
     if ((sit.Quarter == 1 || sit.Quarter == 2) && game.Receptions > 0.5 * a1) w *= 0.25;
     if (sit.Quarter == 3 && game.Receptions > 0.75 * a1) w *= 0.25;
     // 6.
-    const std::string position = coach::CallPosition(record.OffensePosition, place);
-    if (position == "RB" && work.seasonYear > 1956) w *= 0.4;
+    const bool back = coach::CallPosition(record.OffensePosition, place) == coach::Codes({"RB"});
+    if (back && work.seasonYear > 1956) w *= 0.4;
     // 7. Nobody throws to himself.
     if (p == calls.Passer) {
       weight[place] = 0;
@@ -292,7 +292,6 @@ void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work) {
     }
     // 10. By the depth of the call.
     const double gain = real.Receptions > 0 ? static_cast<double>(real.ReceivingYards) / real.Receptions : 7.0;
-    const bool back = position == "RB";
     if (call == "SCREEN") {
       if (!back) {
         w *= 0.25;

@@ -84,7 +84,7 @@ long long RunCall::CarrierWeight(int place, int p) {
   const StatLineRecord& real = LineOf(state_, StatKind::RealLife, off, p);
   const StatLineRecord& league = LineOf(state_, StatKind::Season, off, p);
   const StatLineRecord& game = LineOf(state_, StatKind::Game, off, p);
-  const std::string position = place == 6 ? "QB" : coach::CallPosition(record.OffensePosition, place);
+  const coach::CodeSet position = place == 6 ? coach::Codes({"QB"}) : coach::CallPosition(record.OffensePosition, place);
   const int quarter = sit_.Quarter;
 
   // 1. The carries of his real season not yet used, with ten per cent to spare.
@@ -126,8 +126,8 @@ long long RunCall::CarrierWeight(int place, int p) {
       c = Times(c, 0.05);
   }
   // 8.
-  if (position == "QB") c = Times(c, 0.5);
-  if (position == "WR") {
+  if (position == coach::Codes({"QB"})) c = Times(c, 0.5);
+  if (position == coach::Codes({"WR"})) {
     c = Times(c, 3.5);
     if (sit_.YardsToGoal < 15) c = Times(c, 0.01);
   }
@@ -135,13 +135,13 @@ long long RunCall::CarrierWeight(int place, int p) {
   c = Times(c, UsageFactor(record.RushingUsage));
   c = Times(c, 10);
   // 10. Who may carry on this run.
-  if (position == "QB") {
+  if (position == coach::Codes({"QB"})) {
     if (Is("DRAW")) c = Times(c, 1.5);
     if (Is("PITCH")) c = 0;
-  } else if (position == "WR" || position == "TE") {
+  } else if (coach::In(position, coach::Codes({"WR", "TE"}))) {
     if (Is("DRAW") || Is("DELAYDRAW") || Is("DIRECTSNAP") || Is(work_.insideWord)) c = 0;
     if (rnd(3) == 1) c = 0;
-  } else if (position == "RB") {
+  } else if (position == coach::Codes({"RB"})) {
     if (c < 1) c = 1;
   } else {
     c = rnd(2);

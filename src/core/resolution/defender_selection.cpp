@@ -1,9 +1,13 @@
 #include "core/resolution/defender_selection.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "core/data/numbers.hpp"
 #include "core/data/state.hpp"
@@ -150,46 +154,142 @@ int Eligible(const Game& state, int slot, int player) {
   return state.teamSlots.Players(slot, player).Status != 0 ? 0 : player;
 }
 
+// The chance that RandomNumber(n) gives a number below x.
+double ChanceBelow(double x, long n) {
+  if (!(x > 1)) return 0;  // nothing is below 1 (nor below a rate that is no number)
+  if (n < 1) return 1;     // RandomNumber gives 1
+  return std::min<double>(std::ceil(x) - 1, static_cast<double>(n)) / static_cast<double>(n);
+}
+
+// An index from 1 to n drawn with the odds upTo[i] - upTo[i - 1] (upTo[0] is 0).
+template <std::size_t N>
+int DrawIndex(Random& rng, const std::array<double, N>& upTo, int n) {
+  const double u = rng.Uniform() * upTo[n];
+  for (int i = 1; i <= n; ++i)
+    if (u < upTo[i]) return i;
+  for (int i = n; i > 1; --i)  // a product rounded up to the whole: the last with any odds
+    if (upTo[i] > upTo[i - 1]) return i;
+  return 1;
+}
+
+// Steps 1 to 3 of the tackler cycle on a run or pass: a first place, up to three places
+// tried on their defender's tackle rate, and on a completion the covering defender taking
+// over. They depend on nothing a cycle changes, so the odds of their outcomes are worked
+// out once per play and each step is one draw among its outcomes, in place of up to six:
+// the candidate and the place he is weighed at are as likely as when every draw is made.
+class TacklerStart {
+ public:
+  TacklerStart(const Game& state, DefenceGroups& groups);
+  // A candidate (0 where the place is empty) and the place his tackle is weighed at.
+  std::pair<int, int> Draw(const Game& state, Random& rng) const;
+
+ private:
+  static constexpr int kPlaces = kLineupPlaces;
+  std::array<double, kPlaces + 1> firstUpTo_{};
+  bool tries_ = false;
+  // Outcomes 1 to 11: a try at that place holds; 12 to 22: all three miss, the last at
+  // the place 11 before.
+  std::array<double, 2 * kPlaces + 1> triesUpTo_{};
+  bool completion_ = false;
+  double toCover_ = 0;  // the chance the candidate is handed over to the covering defender
+  double toDeep_ = 0;   // ... to the defender at place 11
+  int cover_ = 0;
+};
+
+TacklerStart::TacklerStart(const Game& state, DefenceGroups& groups) {
+  const int def = state.situation.DefenseSlot;
+  const int yards = state.lastPlay.PlayYards;
+  constexpr double kEach = 1.0 / kPlaces;  // RandomNumber(kLineupPlaces) gives each place
+
+  // 1. The first place: on a pass, one that holds a lineman is drawn again among places 4
+  // to 11 nine times in ten.
+  std::array<double, kPlaces + 1> first{};
+  for (int p = 1; p <= kPlaces; ++p) {
+    if (state.calls.PlayKind == 2 && RushesEveryDown(groups.AtPlace(p))) {
+      first[p] += kEach / 10;
+      for (int q = 4; q <= kPlaces; ++q) first[q] += kEach * 9 / 10 / 8;
+    } else {
+      first[p] += kEach;
+    }
+  }
+  for (int p = 1; p <= kPlaces; ++p) firstUpTo_[p] = firstUpTo_[p - 1] + first[p];
+
+  // 2. Three tries of a place on the tackle rate of its defender: the first that holds
+  // names him, and the last place tried is where the tackle is weighed.
+  tries_ = yards >= 0;
+  if (tries_) {
+    std::array<double, kPlaces + 1> holds{};
+    double misses = 0;  // the chance that one try fails
+    for (int p = 1; p <= kPlaces; ++p) {
+      const int P = DefensePlayerAt(state, p);
+      const Group group = groups.Of(P);
+      double bound = RushesEveryDown(group) ? 9 : IsLinebacker(group) ? 20 : 12;
+      if (!InBasicLineup(PlayerOf(state, def, P))) bound /= 2;
+      const StatLineRecord& real = RealLine(state, def, P);
+      const double rate = static_cast<double>(real.Tackles) / (real.Games + 1);
+      holds[p] = kEach * ChanceBelow(rate, static_cast<long>(RoundHalfEven(bound)));
+      misses += kEach - holds[p];
+    }
+    for (int p = 1; p <= kPlaces; ++p)
+      triesUpTo_[p] = triesUpTo_[p - 1] + (1 + misses + misses * misses) * holds[p];
+    for (int p = 1; p <= kPlaces; ++p)
+      triesUpTo_[kPlaces + p] = triesUpTo_[kPlaces + p - 1] + misses * misses * (kEach - holds[p]);
+  }
+
+  // 3. On a completion, each of these draws hands the candidate over to the defender
+  // covering the catcher (or to the defender at place 11); the last that does counts.
+  completion_ = Completion(state);
+  if (completion_) {
+    auto handOver = [&](double chance, bool deep) {
+      toCover_ *= 1 - chance;
+      toDeep_ *= 1 - chance;
+      (deep ? toDeep_ : toCover_) += chance;
+    };
+    const bool man = state.calls.CoverageType == "MAN";
+    const int air = state.lastPlay.AirYards;
+    const int carrier = state.calls.BallCarrier;
+    handOver(3.0 / 10, false);
+    if (man) handOver(6.0 / 10, false);
+    if (carrier == state.calls.DoubledReceivers[1] && carrier > 0 && yards > 20) handOver(1.0 / 6, true);
+    if (air > 20) handOver(3.0 / 10, false);
+    handOver(1.0 / 10, false);
+    if (man && yards < air + 10) handOver(2.0 / 5, false);
+    cover_ = AssignedDefender(state);
+  }
+}
+
+std::pair<int, int> TacklerStart::Draw(const Game& state, Random& rng) const {
+  int place = 0;
+  int from = 0;  // the place of the candidate
+  if (tries_) {
+    const int k = DrawIndex(rng, triesUpTo_, 2 * kPlaces);
+    place = k <= kPlaces ? k : k - kPlaces;
+    from = k <= kPlaces ? k : DrawIndex(rng, firstUpTo_, kPlaces);
+  } else {
+    place = from = DrawIndex(rng, firstUpTo_, kPlaces);
+  }
+  int C = DefensePlayerAt(state, from);
+  if (completion_) {
+    const double u = rng.Uniform();
+    if (u < toCover_)
+      C = cover_;
+    else if (u < toCover_ + toDeep_)
+      C = DefensePlayerAt(state, kPlaces);
+  }
+  return {C, place};
+}
+
 // One cycle of the tackler draw on a run or pass; the candidate or 0. Once the candidate
 // is known, every test strikes him on draws of its own, so the cycle ends at the first
 // test that does (the likeliest first) without drawing for the others: the candidate a
 // cycle gives is as likely as if every test were drawn.
-int TacklerCycle(Game& state, Random& rng, DefenceGroups& groups) {
+int TacklerCycle(Game& state, Random& rng, DefenceGroups& groups, const TacklerStart& start) {
   const int def = state.situation.DefenseSlot;
   const int yards = state.lastPlay.PlayYards;
   const bool completion = Completion(state);
   const bool run = state.calls.PlayKind == 1;
-  int place = DrawScrimmagePlace(state, rng, groups);  // 1
-  int C = DefensePlayerAt(state, place);
-  Group lastGroup = groups.Of(C);
-  if (yards >= 0) {  // 2: tackle rate
-    for (int attempt = 1; attempt <= 3; ++attempt) {
-      const int p = static_cast<int>(rng.RandomNumber(kLineupPlaces));
-      const int P = DefensePlayerAt(state, p);
-      place = p;
-      lastGroup = groups.Of(P);
-      double bound = RushesEveryDown(lastGroup) ? 9 : IsLinebacker(lastGroup) ? 20 : 12;
-      if (!InBasicLineup(PlayerOf(state, def, P))) bound /= 2;
-      const StatLineRecord& real = RealLine(state, def, P);
-      if (static_cast<double>(real.Tackles) / (real.Games + 1) > Draw(rng, bound)) {
-        C = P;
-        break;
-      }
-    }
-  }
-  const int assigned = AssignedDefender(state);
-  if (completion) {  // 3
-    const bool man = state.calls.CoverageType == "MAN";
-    const int air = state.lastPlay.AirYards;
-    if (rng.RandomNumber(10) <= 3) C = assigned;
-    if (man && rng.RandomNumber(10) < 7) C = assigned;
-    if (state.calls.BallCarrier == state.calls.DoubledReceivers[1] && state.calls.BallCarrier > 0) {
-      if (rng.RandomNumber(6) == 1 && yards > 20) C = DefensePlayerAt(state, 11);
-    }
-    if (air > 20 && rng.RandomNumber(10) < 4) C = assigned;
-    if (rng.RandomNumber(10) == 1) C = assigned;
-    if (man && yards < air + 10 && rng.RandomNumber(5) < 3) C = assigned;
-  }
+  auto [C, place] = start.Draw(state, rng);  // 1-3
+  const Group lastGroup = groups.AtPlace(place);
   C = Eligible(state, def, C);  // 4
   if (C == 0) return 0;
   const PlayerRecord& player = PlayerOf(state, def, C);
@@ -396,13 +496,15 @@ int FindTackler(Game& state, Random& rng) {
   play.PursuerTwo = 0;
   play.Tackler = 0;
   DefenceGroups groups(state);
+  std::optional<TacklerStart> start;
+  if (!kicking) start.emplace(state, groups);
 
   for (int cycle = 0; play.Tackler == 0; ++cycle) {
     if (cycle == kMaxDrawCycles) {
       play.Tackler = kicking ? FirstKickCoverer(state, K) : FirstCreditableDefender(state, {});
       break;
     }
-    play.Tackler = kicking ? KickCoverageCycle(state, rng, K) : TacklerCycle(state, rng, groups);
+    play.Tackler = kicking ? KickCoverageCycle(state, rng, K) : TacklerCycle(state, rng, groups, *start);
     // Now and then a defensive back gets the tackle, whatever the draw said (which back
     // is drawn only then).
     if (rng.RandomNumber(10000) == 1) SwitchTo(state, static_cast<int>(rng.RandomNumber(4) + 7), play.Tackler);
