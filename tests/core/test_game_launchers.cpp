@@ -93,7 +93,6 @@ const std::vector<Column>& Table() {
         {"GameType", "E"}, {"ScenarioGame", "N"}, {"ComputerOnlyGame", "N"}, {"PlayoffGame", "Y"}}},
       {GameLauncher::ScheduledLeague, "AUTOPLAYSKED",
        {{"NoDisplayMode", "N"}, {"BothDefensesComputer", "N"}, {"BothOffensesComputer", "N"},
-        // The game's reset (InitializeGame) clears the toss and the computer-only switch.
         {"CoinTossWinnerSlot", "0"}, {"ComputerOnlyGame", "N"}}},
   };
   return table;
