@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/data/text.hpp"
+
 namespace tolvane {
 
 namespace {
@@ -41,6 +43,14 @@ const StatLineRecord& LineOf(const ProgramState& state, int kind, int slot, int 
   static const StatLineRecord kNoFigures{};
   if (!ValidSlotPlayer(slot, player) || kind < 1 || kind > 3) return kNoFigures;
   return state.teamSlots.PlayerStats(kind, slot, player);
+}
+
+std::string OffensePositionOf(const Game& game, int slot, int player) {
+  return ValidSlotPlayer(slot, player) ? Trim(game.teamSlots.Players(slot, player).OffensePosition) : "";
+}
+
+std::string DefensePositionOf(const Game& game, int slot, int player) {
+  return ValidSlotPlayer(slot, player) ? Trim(game.teamSlots.Players(slot, player).DefensePosition) : "";
 }
 
 int OffensePlayerAt(const ProgramState& state, int place) {

@@ -24,12 +24,6 @@ const StatLineRecord& SeasonLine(const ProgramState& state, int slot, int player
 }
 const StatLineRecord& GameLine(const ProgramState& state, int slot, int player) { return LineOf(state, 3, slot, player); }
 
-std::string OffensePositionOf(const ProgramState& state, int slot, int player) {
-  return Trim(PlayerOf(state, slot, player).OffensePosition);
-}
-std::string DefensePositionOf(const ProgramState& state, int slot, int player) {
-  return Trim(PlayerOf(state, slot, player).DefensePosition);
-}
 std::string SpecialPositionOf(const ProgramState& state, int slot, int player) {
   return Trim(PlayerOf(state, slot, player).SpecialPosition);
 }
