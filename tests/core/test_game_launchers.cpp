@@ -38,7 +38,6 @@ std::vector<Switch> Switches() {
   return {
       Flag("RefreshNews", &GameSwitches::RefreshNews),
       Flag("AutoplayContinue", &GameSwitches::AutoplayContinue),
-      Flag("AutoplayStalled", &GameSwitches::AutoplayStalled),
       {"CoachTypes", [](const ProgramState& s) { return s.situation.CoachTypes[1] + s.situation.CoachTypes[2]; },
        [](ProgramState& s) { s.situation.CoachTypes[1] = "C", s.situation.CoachTypes[2] = "X"; }},
       Flag("GameInProgress", &GameSwitches::GameInProgress),
@@ -75,16 +74,16 @@ struct Column {
 const std::vector<Column>& Table() {
   static const std::vector<Column> table = {
       {GameLauncher::Exhibition, "GAMETEAMS",
-       {{"RefreshNews", "Y"}, {"AutoplayContinue", "N"}, {"AutoplayStalled", "N"}, {"CoachTypes", "HH"},
+       {{"RefreshNews", "Y"}, {"AutoplayContinue", "N"}, {"CoachTypes", "HH"},
         {"GameInProgress", "Y"}, {"SavingHaltedGame", "N"}, {"ScheduleGame", "N"}, {"FormCallerMode", "GAME"},
         {"GameType", "E"}, {"ScenarioGame", "N"}, {"NoDisplayMode", "N"}, {"ComputerOnlyGame", "N"},
         {"PlayoffGame", "N"}}},
       {GameLauncher::UnscheduledLeague, "GAMETEAMS",
-       {{"RefreshNews", "Y"}, {"AutoplayContinue", "N"}, {"AutoplayStalled", "N"}, {"CoachTypes", "HH"},
+       {{"RefreshNews", "Y"}, {"AutoplayContinue", "N"}, {"CoachTypes", "HH"},
         {"GameInProgress", "Y"}, {"ScheduleGame", "N"}, {"FormCallerMode", "GAME"}, {"GameType", "L"},
         {"ScenarioGame", "N"}, {"NoDisplayMode", "N"}, {"ComputerOnlyGame", "N"}, {"PlayoffGame", "N"}}},
       {GameLauncher::Scenario, "GAMETEAMS",
-       {{"AutoplayContinue", "N"}, {"AutoplayStalled", "N"}, {"CoachTypes", "HH"}, {"GameInProgress", "Y"},
+       {{"AutoplayContinue", "N"}, {"CoachTypes", "HH"}, {"GameInProgress", "Y"},
         {"SavingHaltedGame", "N"}, {"ScheduleGame", "N"}, {"FormCallerMode", "GAME"}, {"GameType", "E"},
         {"ScenarioGame", "Y"}, {"NoDisplayMode", "N"}, {"ComputerOnlyGame", "N"}, {"PlayoffGame", "N"},
         {"CoinTossWinnerSlot", "0"}}},

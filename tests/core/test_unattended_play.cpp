@@ -296,7 +296,7 @@ TEST_F(AutoplayChainTest, PauseBetweenGamesThenPlayGoesOn) {
   chain.SelectAll();
   ASSERT_EQ(chain.Play().outcome, AutoplayOutcome::GamePlayed);
   chain.Pause();
-  EXPECT_TRUE(s.switches.AutoplayPaused);
+  EXPECT_TRUE(chain.Paused());
   EXPECT_FALSE(s.switches.AutoplayContinue);
   EXPECT_FALSE(s.switches.GameInProgress);
   EXPECT_EQ(chain.Tick().outcome, AutoplayOutcome::Nothing);
@@ -311,7 +311,7 @@ TEST_F(AutoplayChainTest, PauseBetweenGamesThenPlayGoesOn) {
   const AutoplayStep step = chain.Play();
   EXPECT_EQ(step.outcome, AutoplayOutcome::GamePlayed);
   EXPECT_EQ(step.entry, 2);
-  EXPECT_FALSE(s.switches.AutoplayPaused);
+  EXPECT_FALSE(chain.Paused());
   EXPECT_TRUE(Shown().empty());
 }
 

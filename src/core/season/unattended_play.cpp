@@ -106,8 +106,9 @@ AutoplayStep AutoplayChain::Stop(int entry, const std::string& why) {
 }
 
 AutoplayStep AutoplayChain::Play() {
-  // 1. Every game of the chain is a new game.
+  // 1. Every game of the chain is a new game; "Play" ends a pause.
   state_.NewGame();
+  paused_ = false;
   GameSwitches& w = state_.switches;
   SlotState& t = state_.teamSlots;
   Situation& s = state_.situation;
@@ -217,20 +218,18 @@ AutoplayStep AutoplayChain::Tick() {
   GameSwitches& w = state_.switches;
   if (!w.AutoplayContinue) return {};
   w.AutoplayContinue = false;
-  if (w.AutoplayPaused) return {};
+  if (paused_) return {};
   startedByTimer_ = true;
   return Play();
 }
 
 void AutoplayChain::Pause() {
   GameSwitches& w = state_.switches;
-  w.AutoplayStalled = false;
   w.ScheduleGame = false;
   w.ComputerOnlyGame = false;
   w.NoDisplayMode = false;
   w.AutoplayContinue = false;
-  w.AutoplayStallTicks = 0;
-  w.AutoplayPaused = true;
+  paused_ = true;
   w.GameInProgress = false;
   w.SavingHaltedGame = false;
   w.ScenarioGame = false;
@@ -245,14 +244,12 @@ void AutoplayChain::Cancel() {
   w.RefreshNews = true;
   w.GameInProgress = false;
   w.AutoplayContinue = false;
-  w.AutoplayStalled = false;
   UnselectAll();
   SaveScheduleTelling(state_);
 }
 
 bool BeginHandedOverGame(ProgramState& state) {
   GameSwitches& w = state.switches;
-  w.AutoplayStalled = false;
   w.NoDisplayMode = false;
   w.ComputerOnlyGame = false;
   const PerSlot<std::string>& coach = state.situation.CoachTypes;

@@ -300,9 +300,7 @@ QWidget* MainMenuWindow::BuildButtons() {
       connect(button, &QPushButton::clicked, this, &MainMenuWindow::ExitLabel_Click);
     } else {
       const QString runs = b.runs;
-      const bool play = QString(b.control) == "Label5";
-      connect(button, &QPushButton::clicked, this, [this, runs, play] {
-        if (play) state_.switches.AutoplayStalled = false;
+      connect(button, &QPushButton::clicked, this, [this, runs] {
         if (const MenuCommand* c = FindCommand(runs); c != nullptr && CommandReady(runs)) RunCommand(*c);
       });
     }
