@@ -13,7 +13,7 @@ inline constexpr const char* kMarkerStadium = "Tolvan";
 inline constexpr const char* kFatalStopText =
     "Tolvane Football has encountered a fatal error. Please contact Zorl Vimm Vavudu";
 
-void LoadCities(ProgramState& state);        // file errors ignored
+void LoadCities(ProgramState& state);  // a file that cannot be used is a start-up problem
 // Whether `folder` holds a league: its team directory CITY or its team file TEAMS.
 bool HoldsLeague(const fs::path& folder);
 void SaveCities(const ProgramState& state);  // throws FileError

@@ -183,14 +183,17 @@ AutoplayStep AutoplayChain::Play() {
     state_.weather.ParkNumber = park <= 0 ? 1 : park;
     try {
       SetWeather(state_);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
       // Without the stadium table the game is played in the weather it has.
+      RecordStartupProblem(state_, state_.ProgramFile("FBPARKS"),
+                           std::string(e.what()) + "; the game is played in the weather it has");
     }
     state_.flow.GamePbpSpeed = state_.setup.PbpSpeed;
     try {
       LoadRecords(state_);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
       // The record book is read again at the kickoff.
+      RecordStartupProblem(state_, state_.LeagueFile("RECORDS"), std::string(e.what()) + "; read again at the kickoff");
     }
     t.TeamSlot = 1;
     t.TeamNumber = t.SlotTeamNumbers[1];
