@@ -98,8 +98,6 @@ struct GameFlow {
 
   // Once-per-game marks and hand-offs.
   int WeatherDrawn = 0;
-  int EndZoneLogosLoaded = 0;
-  int FieldPictureLoaded = 0;
   int BoxScoreSent = 0;
   int StatisticianSent = 0;
   bool InternetGameReady = false;
