@@ -1,4 +1,4 @@
-// Line-up tables from the players' places.
+// Line-up tables from the players' places, and a player's position codes.
 #include <gtest/gtest.h>
 
 #include "core/data/lineups.hpp"
@@ -120,6 +120,17 @@ TEST_F(LineupTest, RolesFromThePlayersFlags) {
   EXPECT_EQ(ts.Holders[2], 10);
   EXPECT_EQ(ts.LongSnappers[2], 11);
   EXPECT_EQ(ts.Punters[2], 0);
+}
+
+TEST_F(LineupTest, PositionCodesWithoutTheirBlanksAndNoneOutOfRange) {
+  ts.Players(2, 4).OffensePosition = " RB-WR ";
+  ts.Players(2, 4).DefensePosition = "DE  ";
+  EXPECT_EQ(OffensePositionOf(*state, 2, 4), "RB-WR");
+  EXPECT_EQ(DefensePositionOf(*state, 2, 4), "DE");
+  for (const auto& [slot, player] : {std::pair{0, 4}, {3, 4}, {2, 0}, {2, kMaxPlayers + 1}}) {
+    EXPECT_EQ(OffensePositionOf(*state, slot, player), "") << slot << "/" << player;
+    EXPECT_EQ(DefensePositionOf(*state, slot, player), "") << slot << "/" << player;
+  }
 }
 
 }  // namespace

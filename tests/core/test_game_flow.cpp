@@ -251,27 +251,52 @@ TEST_F(FlowTest, FieldGoalButtonShowsTheRange) {
 
 // ---- game start and coin toss --------------------------------------------------------------
 
-TEST_F(FlowTest, InitializeGameStartsAtTheOpeningKickoff) {
+TEST_F(FlowTest, InitializeGameStartsANewGameAtTheOpeningKickoffOfTheLeaguesRules) {
+  state->NewGame();
   state->switches.GameType = "E";
   state->rules.LeagueRules.ReplayChallenges = 2;
-  state->rules.KickoffYardLine = 30;
-  state->teamSlots.TeamMiscs[1].RunPlays[2] = 50;
-  state->teamSlots.TeamMiscs[1].RunPlays[3] = 20;
-  state->situation.Quarter = 4;
+  state->rules.LeagueRules.QuarterMinutes = 12;
+  state->rules.KickoffYardLine = 35;
   InitializeGame(*state);
   const Situation& s = state->situation;
   EXPECT_EQ(s.Quarter, 1);
-  EXPECT_EQ(s.QuarterClock, 900);
-  EXPECT_EQ(s.YardsToGoal, 70);
+  EXPECT_EQ(s.QuarterClock, 12 * 60);
+  EXPECT_EQ(s.YardsToGoal, 65);
+  EXPECT_EQ(state->flow.KickoffLine, 35);
   EXPECT_EQ(s.PlayCallMode, "KICKOFF");
+  EXPECT_EQ(s.ChallengesLeft[1], 2);
   EXPECT_EQ(s.ChallengesLeft[2], 2);
   EXPECT_EQ(s.TimeoutsLeft[1], 3);
-  EXPECT_EQ(state->teamSlots.TeamMiscs[1].RunPlays[2], 50);  // the season stays
-  EXPECT_EQ(state->teamSlots.TeamMiscs[1].RunPlays[3], 0);
-  EXPECT_EQ(routines.clears, 1);
+  EXPECT_EQ(s.TimeoutsLeft[2], 3);
+  EXPECT_EQ(state->calls.CoverageType, "ZONE");
+  EXPECT_EQ(state->calls.CoverageDepth, "NORMAL");
   ASSERT_EQ(routines.PlayLogCount(*state), 1);
   EXPECT_EQ(routines.PlayLogText(*state, 1, PlayLogColumn::ResultText), "1st Quarter");
-  EXPECT_DOUBLE_EQ(state->flow.LeagueCompletionFactor, 1);
+  EXPECT_DOUBLE_EQ(state->flow.LeagueCompletionFactor, 1);  // an exhibition plays neutral
+}
+
+TEST_F(FlowTest, AnUnattendedStartClearsTheLoadedTeamsLinesOfThisGame) {
+  // Teams loaded before the start, as a game played on the same load leaves them.
+  SlotState& t = state->teamSlots;
+  t.TeamMiscs[1].RunPlays[2] = 50;
+  t.TeamMiscs[1].RunPlays[3] = 20;
+  t.PlayerStats(StatKind::Season, 2, 4).RushYards = 300;
+  t.PlayerStats(StatKind::Game, 2, 4).RushYards = 30;
+  t.PassSplits(StatKind::Game, 1, 6).Attempts[2] = 4;
+  t.OutOfGameFlags(2, 5) = 1;
+  t.RushingUsagePenalties(1, 3) = 2;
+  t.PassingUsagePenalties(1, 6) = 1;
+  InitAutoplayGame(*state);
+  EXPECT_EQ(t.TeamMiscs[1].RunPlays[2], 50);  // the season stays
+  EXPECT_EQ(t.TeamMiscs[1].RunPlays[3], 0);
+  EXPECT_EQ(t.PlayerStats(StatKind::Season, 2, 4).RushYards, 300);
+  EXPECT_EQ(t.PlayerStats(StatKind::Game, 2, 4).RushYards, 0);
+  EXPECT_EQ(t.PassSplits(StatKind::Game, 1, 6).Attempts[2], 0);
+  EXPECT_EQ(t.OutOfGameFlags(2, 5), 0);
+  EXPECT_EQ(t.RushingUsagePenalties(1, 3), 0);
+  EXPECT_EQ(t.PassingUsagePenalties(1, 6), 0);
+  EXPECT_TRUE(state->switches.GameInProgress);
+  EXPECT_EQ(state->flow.StartingTimeouts[1], 3);
 }
 
 TEST_F(FlowTest, LeagueEnvironmentComesFromTheRosters) {

@@ -38,7 +38,6 @@ std::vector<Switch> Switches() {
   return {
       Flag("RefreshNews", &GameSwitches::RefreshNews),
       Flag("AutoplayContinue", &GameSwitches::AutoplayContinue),
-      Flag("AutoplayStalled", &GameSwitches::AutoplayStalled),
       {"CoachTypes",
        [](const ProgramState& s) {
          return CoachKindLetter(s.situation.CoachTypes[1]) + CoachKindLetter(s.situation.CoachTypes[2]);
@@ -80,16 +79,16 @@ struct Column {
 const std::vector<Column>& Table() {
   static const std::vector<Column> table = {
       {GameLauncher::Exhibition, "GAMETEAMS",
-       {{"RefreshNews", "Y"}, {"AutoplayContinue", "N"}, {"AutoplayStalled", "N"}, {"CoachTypes", "HH"},
+       {{"RefreshNews", "Y"}, {"AutoplayContinue", "N"}, {"CoachTypes", "HH"},
         {"GameInProgress", "Y"}, {"SavingHaltedGame", "N"}, {"ScheduleGame", "N"}, {"FormCallerMode", "GAME"},
         {"GameType", "E"}, {"ScenarioGame", "N"}, {"NoDisplayMode", "N"}, {"ComputerOnlyGame", "N"},
         {"PlayoffGame", "N"}}},
       {GameLauncher::UnscheduledLeague, "GAMETEAMS",
-       {{"RefreshNews", "Y"}, {"AutoplayContinue", "N"}, {"AutoplayStalled", "N"}, {"CoachTypes", "HH"},
+       {{"RefreshNews", "Y"}, {"AutoplayContinue", "N"}, {"CoachTypes", "HH"},
         {"GameInProgress", "Y"}, {"ScheduleGame", "N"}, {"FormCallerMode", "GAME"}, {"GameType", "L"},
         {"ScenarioGame", "N"}, {"NoDisplayMode", "N"}, {"ComputerOnlyGame", "N"}, {"PlayoffGame", "N"}}},
       {GameLauncher::Scenario, "GAMETEAMS",
-       {{"AutoplayContinue", "N"}, {"AutoplayStalled", "N"}, {"CoachTypes", "HH"}, {"GameInProgress", "Y"},
+       {{"AutoplayContinue", "N"}, {"CoachTypes", "HH"}, {"GameInProgress", "Y"},
         {"SavingHaltedGame", "N"}, {"ScheduleGame", "N"}, {"FormCallerMode", "GAME"}, {"GameType", "E"},
         {"ScenarioGame", "Y"}, {"NoDisplayMode", "N"}, {"ComputerOnlyGame", "N"}, {"PlayoffGame", "N"},
         {"CoinTossWinnerSlot", "0"}}},
@@ -98,7 +97,6 @@ const std::vector<Column>& Table() {
         {"GameType", "E"}, {"ScenarioGame", "N"}, {"ComputerOnlyGame", "N"}, {"PlayoffGame", "Y"}}},
       {GameLauncher::ScheduledLeague, "AUTOPLAYSKED",
        {{"NoDisplayMode", "N"}, {"BothDefensesComputer", "N"}, {"BothOffensesComputer", "N"},
-        // The game's reset (InitializeGame) clears the toss and the computer-only switch.
         {"CoinTossWinnerSlot", "0"}, {"ComputerOnlyGame", "N"}}},
   };
   return table;

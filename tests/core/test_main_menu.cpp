@@ -29,7 +29,7 @@ struct MainMenuTest : ::testing::Test {
 
 TEST_F(MainMenuTest, StartUpResetsTheGameAndPreparesTheFolders) {
   GameSwitches& sw = state->switches;
-  sw.PlayoffGame = sw.GameInProgress = sw.GameStarted = sw.GameSetupShown = true;
+  sw.PlayoffGame = sw.GameInProgress = sw.GameStarted = true;
   state->context.FormCallerMode = "GAME";
   state->teamSlots.Players(2, 7).FullName = "Left,Over";
   state->teamSlots.PlayerStats(StatKind::Game, 1, 4).RushYards = 99;
@@ -45,7 +45,6 @@ TEST_F(MainMenuTest, StartUpResetsTheGameAndPreparesTheFolders) {
   EXPECT_TRUE(sw.RefreshNews);
   EXPECT_FALSE(sw.GameInProgress);
   EXPECT_FALSE(sw.GameStarted);
-  EXPECT_FALSE(sw.GameSetupShown);
   EXPECT_EQ(state->teamSlots.Players(2, 7).FullName, "");
   EXPECT_EQ(state->teamSlots.PlayerStats(StatKind::Game, 1, 4).RushYards, 0);
   EXPECT_EQ(state->teamSlots.SlotTeams[1].City, "");

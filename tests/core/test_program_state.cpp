@@ -25,10 +25,8 @@ class NoRoutines : public PlayRoutines {
   void UpdatePlayStats(ProgramState&) override {}
   void FinishGame(ProgramState&) override {}
   void SaveBoxScore(ProgramState&, const std::filesystem::path&) override {}
-  void ClearGameRecords(ProgramState&) override {}
   int PlayCount(const ProgramState&) const override { return 0; }
   int PlayLogCount(const ProgramState&) const override { return 0; }
-  void ClearPlayLog(ProgramState&) override {}
   void AddPlayLogRow(ProgramState&) override {}
   std::string PlayLogText(const ProgramState&, int, PlayLogColumn) const override { return {}; }
   void SetPlayLogText(ProgramState&, int, PlayLogColumn, const std::string&) override {}

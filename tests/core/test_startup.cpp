@@ -1,12 +1,20 @@
-// Start-up on a program folder: preferences, divisions, team directory and stadiums.
+// Start-up on a program folder: preferences, divisions, team directory and stadiums, and
+// the files the loaders could not use.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "core/data/directory.hpp"
 #include "core/data/files.hpp"
+#include "core/data/rules.hpp"
 #include "core/data/setup.hpp"
 #include "core/data/startup.hpp"
+#include "core/league/notebook.hpp"
+#include "core/narration/phrases.hpp"
+#include "core/network/address_book.hpp"
+#include "core/season/autoplay_display.hpp"
+#include "core/season/news_panels.hpp"
 #include "support/temp_folder.hpp"
 
 namespace tolvane {
@@ -310,6 +318,54 @@ TEST_F(StartupTest, AForeignStadiumTableIsTheFatalStop) {
   EXPECT_NE(shown.text.find("remove it"), std::string::npos) << shown.text;
   EXPECT_EQ(shown.title, fatal);
   EXPECT_EQ(shown.icon, MessageIcon::Critical);
+}
+
+TEST_F(StartupTest, AFileThatCannotBeReadIsAStartupProblemOfItsOwn) {
+  struct Case {
+    const char* file;
+    std::function<void(ProgramState&)> load;
+  };
+  const std::vector<Case> cases = {
+      {"SETWINFB.DAT", [](ProgramState& s) { LoadSetup(s); }},
+      {"SETUP2001", [](ProgramState& s) { LoadSetup(s); }},
+      {"RULES", [](ProgramState& s) { LoadRules(s); }},
+      {"RULES2001", [](ProgramState& s) { LoadRules(s); }},
+      {"CITY", [](ProgramState& s) { LoadCities(s); }},
+      {"DIVISION", [](ProgramState& s) { LoadDivisions(s); }},
+      {"FBPARKS", [](ProgramState& s) { LoadParks(s); }},
+      {"FBpbp", [](ProgramState& s) { LoadPlayByPlayText(s); }},
+      {"FBADDRESSBOOK", [](ProgramState& s) { LoadAddressBook(s); }},
+      {"Notes LEAGUE.TXT", [](ProgramState& s) { ReadNotes(s, kLeaguePage); }},
+      {"TEAMS", [](ProgramState& s) { RankingNewsLines(s); }},
+      {"TEAMS", [](ProgramState& s) { AutoplayStandings(s, 1); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    test::TempFolder folder;
+    auto s = std::make_unique<ProgramState>();
+    s->setup.ProgramFolder = folder.path();
+    InstallShippedFiles(folder.path());
+    ASSERT_EQ(RunStartupLoaders(*s), StartupOutcome::Ready);
+    LoadPlayByPlayText(*s);
+    LoadAddressBook(*s);
+    // A whole start on sound files has nothing to tell.
+    ASSERT_EQ(s->startupProblems.size(), 0u) << s->startupProblems.front().file << ": "
+                                             << s->startupProblems.front().reason;
+
+    // The file damaged: a folder in its place can be neither read nor written.
+    const fs::path file = FindFile(folder.path(), c.file);
+    fs::remove(file);
+    fs::create_directory(file);
+    c.load(*s);
+    ASSERT_FALSE(s->startupProblems.empty());
+    EXPECT_EQ(s->startupProblems.front().file, file.string());
+    EXPECT_NE(s->startupProblems.front().reason.find(file.string()), std::string::npos)
+        << s->startupProblems.front().reason;
+    // Loaded again, the same problem is not told twice.
+    const std::size_t told = s->startupProblems.size();
+    c.load(*s);
+    EXPECT_EQ(s->startupProblems.size(), told);
+  }
 }
 
 TEST(DefaultProgramFolder, TheUsersDataFolderOrItsUsualPlaceUnderHome) {

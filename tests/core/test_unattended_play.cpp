@@ -12,8 +12,10 @@
 
 #include "core/data/season_files.hpp"
 #include "core/data/text.hpp"
+#include "core/game/engine_routines.hpp"
 #include "core/results/end_of_game.hpp"
 #include "core/season/autoplay_display.hpp"
+#include "core/season/computer_game.hpp"
 #include "core/season/unattended_play.hpp"
 #include "support/game_doubles.hpp"
 #include "support/sample_league.hpp"
@@ -248,11 +250,53 @@ TEST_F(AutoplayChainTest, MarkedGamesArePlayedLowestIndexFirst) {
   EXPECT_EQ(chain.Play().outcome, AutoplayOutcome::NoGamesMarked);
 }
 
+// A game of the chain starts once, at its kickoff: it plays exactly like the same league
+// game started on its own in a program that played nothing before, given only the
+// generator's place.
+TEST(ChainedGameTest, PlaysLikeTheSameGameStartedAloneFromTheGeneratorsPlace) {
+  test::SampleLeague chained(4, 3);
+  ProgramState& c = *chained.state;
+  EngineRoutines chainRoutines;
+  c.playRoutines = &chainRoutines;
+  c.setup.ComputerGameSpeed = GameSpeed::Instant;
+  c.rng.Seed(23);
+  c.rng.SetFixedSeed(true);
+  AutoplayChain chain{c};
+  chain.Activate();
+  chain.ClickStatus(1);
+  const ScheduleGameRecord game = c.league.Schedule[1];
+  const Random where = c.rng;
+  const AutoplayStep step = chain.Play();
+  ASSERT_EQ(step.outcome, AutoplayOutcome::GamePlayed);
+  ASSERT_EQ(step.entry, 1);
+  ASSERT_TRUE(c.stats.StepFailures.empty());
+  std::vector<std::string> summary;
+  for (int line = 1; line <= c.stats.ScoringLineCount; ++line) summary.push_back(c.stats.ScoringSummaryLines[line]);
+
+  test::SampleLeague fresh(4, 3);
+  ProgramState& f = *fresh.state;
+  EngineRoutines aloneRoutines;
+  f.playRoutines = &aloneRoutines;
+  f.rng = where;
+  const ComputerGameOutcome alone = PlayComputerGame(f, {game.VisitorTeam, game.HomeTeam, true});
+  ASSERT_TRUE(alone.Played) << alone.Refusal;
+  EXPECT_TRUE(alone.StepFailures.empty());
+  EXPECT_EQ(summary, alone.ScoringSummary);
+  EXPECT_EQ(c.situation.ScoreBySlot[1], alone.VisitorPoints);
+  EXPECT_EQ(c.situation.ScoreBySlot[2], alone.HomePoints);
+  EXPECT_EQ(c.rng.DrawCount() - where.DrawCount(), f.rng.DrawCount() - where.DrawCount());
+  // The weather is drawn once, for the month the home team has reached.
+  EXPECT_EQ(c.weather.WeatherMonth, f.weather.WeatherMonth);
+  EXPECT_EQ(c.weather.Temperature, f.weather.Temperature);
+  EXPECT_EQ(c.weather.WindSpeed, f.weather.WindSpeed);
+  EXPECT_EQ(c.weather.WeatherText, f.weather.WeatherText);
+}
+
 TEST_F(AutoplayChainTest, PauseBetweenGamesThenPlayGoesOn) {
   chain.SelectAll();
   ASSERT_EQ(chain.Play().outcome, AutoplayOutcome::GamePlayed);
   chain.Pause();
-  EXPECT_TRUE(s.switches.AutoplayPaused);
+  EXPECT_TRUE(chain.Paused());
   EXPECT_FALSE(s.switches.AutoplayContinue);
   EXPECT_FALSE(s.switches.GameInProgress);
   EXPECT_EQ(chain.Tick().outcome, AutoplayOutcome::Nothing);
@@ -267,7 +311,7 @@ TEST_F(AutoplayChainTest, PauseBetweenGamesThenPlayGoesOn) {
   const AutoplayStep step = chain.Play();
   EXPECT_EQ(step.outcome, AutoplayOutcome::GamePlayed);
   EXPECT_EQ(step.entry, 2);
-  EXPECT_FALSE(s.switches.AutoplayPaused);
+  EXPECT_FALSE(chain.Paused());
   EXPECT_TRUE(Shown().empty());
 }
 

@@ -164,10 +164,8 @@ class StandInRoutines : public PlayRoutines {
                " clock " + std::to_string(state.situation.QuarterClock);
     WriteWholeFile(file, content);
   }
-  void ClearGameRecords(ProgramState&) override { ++clears; }
   int PlayCount(const ProgramState&) const override { return plays; }
   int PlayLogCount(const ProgramState&) const override { return static_cast<int>(log.size()); }
-  void ClearPlayLog(ProgramState&) override { log.clear(); }
   void AddPlayLogRow(ProgramState&) override { log.emplace_back(); }
   std::string PlayLogText(const ProgramState&, int row, PlayLogColumn column) const override {
     if (row < 1 || row > static_cast<int>(log.size())) return "";
@@ -183,7 +181,7 @@ class StandInRoutines : public PlayRoutines {
   }
 
   int plays = 0, kickoffs = 0, punts = 0, fieldGoals = 0, tries = 0;
-  int offenceCalls = 0, defenceCalls = 0, finishCalls = 0, finishedGames = 0, clears = 0;
+  int offenceCalls = 0, defenceCalls = 0, finishCalls = 0, finishedGames = 0;
   int maxBusy = 0;
   bool reenterPlaybox = false;
   std::vector<std::filesystem::path> savedFiles;

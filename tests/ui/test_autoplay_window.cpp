@@ -147,7 +147,7 @@ class AutoplayWindowTest : public QObject {
     f.window->Button("Command7")->click();
     QCOMPARE(f.routines.played.size(), 1u);
     f.window->Button("Command1")->click();
-    QVERIFY(f.s.switches.AutoplayPaused);
+    QVERIFY(f.window->Paused());
     f.window->Timer1_Timer();
     QCOMPARE(f.routines.played.size(), 1u);
     int marked = 0;

@@ -141,6 +141,7 @@ class TestDecisionWindows : public QObject {
     g.Flag("Defense Holding");
     g.state->lastPlay.PenaltyAutoFirstDown = true;
     bool checked = false;
+    QWidget* shown = nullptr;
     g.step = [&](QWidget* w) {
       Settle();
       QCOMPARE(w->windowTitle(), QString("Penalty!"));
@@ -151,7 +152,11 @@ class TestDecisionWindows : public QObject {
       QVERIFY(Child<QLabel>(w, "RefereeImage")->isVisible());
       QCOMPARE(static_cast<ui::PenaltyWindow*>(w)->ShownSignal(), PenaltySignal::Holding);
       QVERIFY(!Child<QLabel>(w, "Shape1")->isVisible());
-      QCOMPARE(g.state->flow.RefereeFormOpen, 1);
+      // Asked again while it is up, the decision is taken without a second window.
+      g.state->decisions->PenaltyDecision(*g.state);
+      QVERIFY(!g.state->lastPlay.PlayDecision.empty());
+      g.state->lastPlay.PlayDecision.clear();
+      shown = w;
       QVERIFY(test::SaveScreenshot(*w, "penalty_window"));
       // Enter, Esc, the close box and other keys decide nothing.
       for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_X}) QTest::keyClick(w, Qt::Key(key));
@@ -164,7 +169,7 @@ class TestDecisionWindows : public QObject {
     g.state->decisions->PenaltyDecision(*g.state);
     QVERIFY(checked);
     QCOMPARE(g.state->lastPlay.PlayDecision, std::string("D"));
-    QCOMPARE(g.state->flow.RefereeFormOpen, 0);
+    QVERIFY(shown != nullptr && !shown->isVisible());
   }
 
   void PenaltyButtonsFollowAForcedDecision() {
@@ -458,7 +463,10 @@ class TestDecisionWindows : public QObject {
     g.state->situation.TimeoutsLeft[1] = 0;
     g.state->teamSlots.SlotTeams[1].BaseYear = 1984;
     g.state->situation.QuarterClock = 125;
+    QWidget* shown = nullptr;
+    int steps = 0;
     g.step = [&](QWidget* w) {
+      ++steps;
       QCOMPARE(w->windowTitle(), QString("Clock Management"));
       QCOMPARE(Text(w, "DOWNLabel"), QString("3rd  and 7"));
       QCOMPARE(Text(w, "QUARTERLabel"), QString("Quarter:2"));
@@ -469,8 +477,11 @@ class TestDecisionWindows : public QObject {
       QVERIFY(Child<QPushButton>(w, "HURRYCOMMAND")->isEnabled());
       QVERIFY(!Child<QPushButton>(w, "SPIKECommand")->isEnabled());  // a 1984 offence
       QVERIFY(Child<QPushButton>(w, "SLOWCommand")->isEnabled());
-      QCOMPARE(g.state->flow.ClockDialogOpen, 1);
       QCOMPARE(g.state->flow.TwoMinuteClock, 125);
+      // Asked again while it is up, the choice is made without a second window.
+      g.state->decisions->ClockManagement(*g.state);
+      QVERIFY(w->isVisible());
+      shown = w;
       QVERIFY(test::SaveScreenshot(*w, "clock_management_window"));
       QTest::keyClick(w, Qt::Key_S);  // disabled: nothing
       w->close();                     // the close box does nothing
@@ -478,7 +489,8 @@ class TestDecisionWindows : public QObject {
       QTest::keyClick(w, Qt::Key_H);
     };
     QCOMPARE(g.state->decisions->ClockManagement(*g.state), std::string("3"));
-    QCOMPARE(g.state->flow.ClockDialogOpen, 0);
+    QCOMPARE(steps, 1);
+    QVERIFY(shown != nullptr && !shown->isVisible());
     QCOMPARE(g.state->flow.ClockWindowShown, 1);
   }
 

@@ -317,7 +317,6 @@ class TestMainMenuCommands : public QObject {
                    Case{"TeamStatsLabel", "TEAMREPORTS"}, Case{"Label3", nullptr},
                    Case{"LeagueToolsLabel", "FBLEAGUETOOLS"}, Case{"SetupLabel", "SETUPFORM"}}) {
       f.Idle();
-      f.state->switches.AutoplayStalled = true;
       QPushButton* button = f.window->Button(c.button);
       QCOMPARE(button->isEnabled(), c.form != nullptr);
       QTest::mouseClick(button, Qt::LeftButton);
@@ -325,8 +324,6 @@ class TestMainMenuCommands : public QObject {
       if (c.form == nullptr) continue;
       QCOMPARE(f.seen[0].form, QString(c.form));
       QCOMPARE(f.seen[0].modality, Modal);
-      // "Play" first clears a stalled autoplay chain.
-      QCOMPARE(f.seen[0].switches.AutoplayStalled, QString(c.button) != "Label5");
     }
   }
 

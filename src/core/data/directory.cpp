@@ -53,9 +53,11 @@ void LoadCities(League& state) {
     // A league that cannot be written keeps the names read; the repair waits.
     try {
       repair.Commit();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+      RecordStartupProblem(state, file.path(), "The team directory could not be completed: " + std::string(e.what()));
     }
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    RecordStartupProblem(state, state.LeagueFile(kCityFile), std::string(e.what()) + "; the league shows no teams");
   }
 }
 
@@ -79,6 +81,7 @@ bool LoadDivisions(League& state) {
     LoadDivisionsIn(state, state.setup.LeagueFolder);
     return true;
   } catch (const std::exception&) {
+    // Told below.
   }
   // The league folder cannot be used (moved, deleted, unreadable): run this session on
   // the program folder, and keep the stored choice so nothing of the user's is lost.
@@ -86,7 +89,9 @@ bool LoadDivisions(League& state) {
   state.setup.LeagueFolder = state.setup.ProgramFolder;
   try {
     LoadDivisionsIn(state, state.setup.LeagueFolder);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    RecordStartupProblem(state, state.LeagueFile(kDivisionFile),
+                         std::string(e.what()) + "; the divisions keep the names they had");
   }
   state.messages->MessageBox("The league folder " + missing.string() +
                                  " cannot be opened. The program folder is used as the league folder "
@@ -137,9 +142,11 @@ bool LoadParks(League& state) {
     // A program folder that cannot be written keeps the stadiums read; the repair waits.
     try {
       repair.Commit();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+      RecordStartupProblem(state, file.path(), "The stadium table could not be repaired: " + std::string(e.what()));
     }
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    RecordStartupProblem(state, state.ProgramFile(kParksFile), std::string(e.what()) + "; only the neutral park is known");
   }
   for (const ParkRecord& park : league.Stadiums)
     if (park.StadiumName.compare(0, 6, kMarkerStadium) == 0) return true;

@@ -13,7 +13,7 @@ inline constexpr const char* kMarkerStadium = "Tolvan";
 inline constexpr const char* kFatalStopText =
     "Tolvane Football has encountered a fatal error. Please contact Zorl Vimm Vavudu";
 
-void LoadCities(League& state);  // file errors ignored
+void LoadCities(League& state);  // a file that cannot be used is a start-up problem
 // Whether `folder` holds a league: its team directory CITY or its team file TEAMS.
 bool HoldsLeague(const fs::path& folder);
 void SaveCities(const League& state);  // throws FileError

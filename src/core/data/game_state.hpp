@@ -299,12 +299,8 @@ struct GameSwitches {
   int PlayoffGameNumber = 0;  // bracket game 1..15; 15 the championship
   bool ResumingGame = false;        // a halted game is being read back
   bool InternetGamePlayed = false;  // the game was played over the network
-  bool GameSetupShown = false;      // the game set-up window has been through this game
   bool RefreshNews = false;         // league results changed: the main menu rebuilds its panels
   bool AutoplayContinue = false;    // the autoplay window starts the next marked game on its next tick
-  bool AutoplayPaused = false;      // the autoplay chain waits for "Play" after the current game
-  bool AutoplayStalled = false;
-  int AutoplayStallTicks = 0;
 };
 
 }  // namespace tolvane

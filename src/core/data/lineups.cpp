@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/data/text.hpp"
+
 namespace tolvane {
 
 namespace {
@@ -41,6 +43,14 @@ const StatLineRecord& LineOf(const Game& state, StatKind kind, int slot, int pla
   static const StatLineRecord kNoFigures{};
   if (!ValidSlotPlayer(slot, player)) return kNoFigures;
   return state.teamSlots.PlayerStats(kind, slot, player);
+}
+
+std::string OffensePositionOf(const Game& game, int slot, int player) {
+  return ValidSlotPlayer(slot, player) ? Trim(game.teamSlots.Players(slot, player).OffensePosition) : "";
+}
+
+std::string DefensePositionOf(const Game& game, int slot, int player) {
+  return ValidSlotPlayer(slot, player) ? Trim(game.teamSlots.Players(slot, player).DefensePosition) : "";
 }
 
 int OffensePlayerAt(const Game& state, int place) {

@@ -23,6 +23,11 @@ int DefensePlayerAt(const Game& state, int place);
 const PlayerRecord& PlayerOf(const Game& state, int slot, int player);
 const StatLineRecord& LineOf(const Game& state, StatKind kind, int slot, int player);
 
+// A player's offensive and defensive position codes ("QB", "RB-WR", "DE"), without the
+// blanks around them; empty for an empty place or a slot or player out of range.
+std::string OffensePositionOf(const Game& game, int slot, int player);
+std::string DefensePositionOf(const Game& game, int slot, int player);
+
 // The passer rating of professional football from a statistics line, to one decimal.
 double PasserRating(const StatLineRecord& line);
 

@@ -111,8 +111,8 @@ void LoadSetup(League& state) {
   SetupState& s = state.setup;
   s.LeagueFolder = s.ProgramFolder;
 
+  const fs::path file = FindFile(s.ProgramFolder, kSetupFile);
   try {
-    const fs::path file = FindFile(s.ProgramFolder, kSetupFile);
     Bytes raw = ReadWholeFile(file);
     std::string content(raw.begin(), raw.end());
     if (!content.empty() && content.back() != '\n') content += "\r\n";
@@ -160,19 +160,22 @@ void LoadSetup(League& state) {
     for (int i = 0; i < 4; ++i) out.text(s.RulesSpareText);
     out.endLine();
     WriteWholeFileIfChanged(file, out.str());
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     // Preferences never stop the program: it carries on with what it has.
+    RecordStartupProblem(state, file, std::string(e.what()) + "; the preferences stay as they were");
   }
 
   if (s.BallSpeed > 500 || s.BallSpeed < 0) s.BallSpeed = 10;
   if (s.PbpSpeed > 10) s.PbpSpeed = 5;
 
+  const fs::path settingsFile = FindFile(s.ProgramFolder, kSettingsFile);
   try {
-    RecordFile settings(FindFile(s.ProgramFolder, kSettingsFile), kSetupRecordLength);
+    RecordFile settings(settingsFile, kSetupRecordLength);
     if (!FileExists(settings.path())) WriteWholeFile(settings.path(), std::string_view{});
     s.Settings = settings.read<SettingsRecord>(1);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     // Without a readable settings record the defaults stand, repaired below.
+    RecordStartupProblem(state, settingsFile, std::string(e.what()) + "; the default settings are used");
   }
 
   RepairSettings(s);

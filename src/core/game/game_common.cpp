@@ -43,16 +43,6 @@ int OffensePlaceOf(const Game& state, int player) {
   return 0;
 }
 
-std::string OffensePositionOf(const Game& state, int slot, int player) {
-  if (!ValidSlot(slot) || !ValidPlayer(player)) return "";
-  return TrimRight(state.teamSlots.Players(slot, player).OffensePosition);
-}
-
-std::string DefensePositionOf(const Game& state, int slot, int player) {
-  if (!ValidSlot(slot) || !ValidPlayer(player)) return "";
-  return TrimRight(state.teamSlots.Players(slot, player).DefensePosition);
-}
-
 int KickerLongestFieldGoal(const Game& state) {
   const int o = state.situation.OffenseSlot;
   const int kicker = ValidSlot(o) ? state.teamSlots.FieldGoalKickers[o] : 0;

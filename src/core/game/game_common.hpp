@@ -36,9 +36,6 @@ inline bool ValidPlayer(int player) { return player >= 1 && player <= kMaxPlayer
 // Offensive place 1..11 of a player in the current platoon; 0 when he is not in it.
 int OffensePlaceOf(const Game& state, int player);
 
-std::string OffensePositionOf(const Game& state, int slot, int player);
-std::string DefensePositionOf(const Game& state, int slot, int player);
-
 // The real-life longest field goal of the offence's kicker; 0 without one.
 int KickerLongestFieldGoal(const Game& state);
 // The field-goal range the play caller is shown: the distance by the rules year (the posts

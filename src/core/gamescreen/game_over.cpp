@@ -12,7 +12,6 @@ namespace tolvane {
 
 void OpenGameOver(Game& state) {
   GameSwitches& sw = state.switches;
-  sw.AutoplayStalled = false;
   sw.ScheduleGame = false;
   sw.NoDisplayMode = false;
   sw.ComputerOnlyGame = false;

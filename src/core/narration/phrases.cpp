@@ -277,8 +277,9 @@ void LoadPlayByPlayText(League& state) {
   try {
     if (!FileExists(path)) WriteWholeFile(path, std::string_view());
     data = ReadWholeFile(path);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     data.clear();  // every wording keeps its default
+    RecordStartupProblem(state, path, std::string(e.what()) + "; the play-by-play keeps its default wordings");
   }
   for (int p = 1; p <= kPhrases; ++p) {
     for (int w = 1; w <= kWordings; ++w) {

@@ -28,12 +28,6 @@ const StatLineRecord& GameLine(const Game& state, int slot, int player) {
   return LineOf(state, StatKind::Game, slot, player);
 }
 
-std::string OffensePositionOf(const Game& state, int slot, int player) {
-  return Trim(PlayerOf(state, slot, player).OffensePosition);
-}
-std::string DefensePositionOf(const Game& state, int slot, int player) {
-  return Trim(PlayerOf(state, slot, player).DefensePosition);
-}
 std::string SpecialPositionOf(const Game& state, int slot, int player) {
   return Trim(PlayerOf(state, slot, player).SpecialPosition);
 }

@@ -30,8 +30,8 @@ const StatLineRecord& SeasonLine(const Game& state, int slot, int player);
 const StatLineRecord& GameLine(const Game& state, int slot, int player);
 
 // Trimmed position codes; empty for index 0.
-std::string OffensePositionOf(const Game& state, int slot, int player);
-std::string DefensePositionOf(const Game& state, int slot, int player);
+using tolvane::DefensePositionOf;
+using tolvane::OffensePositionOf;
 std::string SpecialPositionOf(const Game& state, int slot, int player);
 
 

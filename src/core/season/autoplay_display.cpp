@@ -104,8 +104,10 @@ std::vector<AutoplayStandingGroup> AutoplayStandings(League& state, int tab) {
   Bytes teams;
   try {
     teams = ReadWholeFile(state.LeagueFile("TEAMS"));
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     // A league without its team file shows every team at 0-0-0.
+    RecordStartupProblem(state, state.LeagueFile("TEAMS"),
+                         std::string(e.what()) + "; the standings show every team at 0-0-0");
   }
   const bool ticker = TickerOn(state);
 

@@ -6,7 +6,6 @@
 #include "core/data/text.hpp"
 #include "core/game/engine_routines.hpp"
 #include "core/game/game_start.hpp"
-#include "core/game/play_flags.hpp"
 #include "core/game/playbox.hpp"
 #include "core/season/league_teams.hpp"
 #include "core/season/unattended_play.hpp"
@@ -57,8 +56,6 @@ ComputerGameOutcome PlayComputerGame(ProgramState& state, const ComputerGameRequ
 
   try {
     if (request.Shown) {
-      ResetPlayFlags(state);
-      state.situation.PlayCallMode = "KICKOFF";
       InitAutoplayGame(state);
       SetPlaybox(state);
     } else {

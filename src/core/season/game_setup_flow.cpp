@@ -97,7 +97,6 @@ bool ApplyGameChoices(ProgramState& state, const GameChoices& choices) {
   ApplyZoom(state, state.rules);
   if (BothComputer(s) && state.InstantComputerGame())
     w.NoDisplayMode = true;
-  w.GameSetupShown = true;
   SaveSetup(state);
   return newGame;
 }
@@ -122,7 +121,6 @@ InstantGameOutcome PlayInstantGame(ProgramState& state) {
   InstantGameOutcome outcome;
   GameSwitches& w = state.switches;
   if (state.GameRoutines() == nullptr) state.run.OwnRoutines = std::make_shared<EngineRoutines>();
-  w.AutoplayStalled = false;
   w.NoDisplayMode = true;
   w.ComputerOnlyGame = true;
   ResetPlayFlags(state);

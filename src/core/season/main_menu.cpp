@@ -44,7 +44,6 @@ StartupOutcome LoadMainMenu(ProgramState& state) {
   sw.RefreshNews = true;
   sw.GameStarted = false;
   sw.GameInProgress = false;
-  sw.GameSetupShown = false;
   EmptyGameSlots(state);
 
   LoadSessionSetup(state);

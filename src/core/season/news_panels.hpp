@@ -26,7 +26,7 @@ std::vector<std::string> StandingsNewsLines(League& state);
 // and ranks 1..10, ordered by the news sort preference (0 yards per play, 1 total yards
 // per game, 2 points per game; offences highest first, defences lowest first). Teams
 // without games are left out; a rank without a team that gained yards is an empty line.
-std::vector<std::string> RankingNewsLines(const League& state);
+std::vector<std::string> RankingNewsLines(League& state);
 
 // The standings panel as printed: a first blank line, then each line after one blank.
 // From the first blank line past line 20 on, the lines go to a second column, which starts

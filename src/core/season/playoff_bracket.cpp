@@ -222,8 +222,10 @@ bool StartPlayoffGame(ProgramState& state, int game, bool keepSeasonStats) {
   try {
     state.weather.GamePark =
         RecordFile(state.ProgramFile("FBPARKS"), kParkRecordLength).read<ParkRecord>(state.weather.ParkNumber);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     // The weather draw falls back on the neutral park.
+    RecordStartupProblem(state, state.ProgramFile("FBPARKS"),
+                         std::string(e.what()) + "; the playoff game's weather is drawn at the neutral park");
   }
 
   // 8. The set-up and game windows take over.

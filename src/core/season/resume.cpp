@@ -255,7 +255,6 @@ ResumeOutcome ResumeHaltedGame(ProgramState& state, const std::string& fileName)
   t.TeamSlot = 1;
   state.context.PlatoonSide = "O";
   state.context.FormCallerMode = "GAME";
-  sw.GameSetupShown = true;
   sw.GameStarted = true;
   sw.GameOver = false;
   sw.GameDoneProcessed = false;
@@ -288,7 +287,6 @@ ResumeOutcome ResumeHaltedGame(ProgramState& state, const std::string& fileName)
     row.ResultText = "Game Resumed-Prev Play";
   }
   sw.AutoplayContinue = false;
-  sw.AutoplayStalled = false;
   state.stats.InjuryList = InjuryListOf(t);
   return ResumeOutcome::Resumed;
 }

@@ -474,7 +474,6 @@ void GameSetupWindow::Activate() {
   defenseClock_->setCurrentIndex(s.DefensePlayClock < kPlayClockEntries ? s.DefensePlayClock : -1);
 
   // 10.-13.
-  w.GameSetupShown = true;
   ShowSpread();
   const QString address = OwnNetworkAddress();
   ip_->setText(address.size() >= 4 ? "IP:" + address : QString());
