@@ -18,7 +18,7 @@ void FillEmptyLineups(benchmark::State& st) {
   tolvane::test::LoadSampleTeam(*state, 1);
   for (auto _ : st) {
     tolvane::test::ClearLineups(state->teamSlots, 1);
-    tolvane::FillLineups(*state);
+    tolvane::FillLineups(*state, state->rules, state->rng);
   }
 }
 BENCHMARK(FillEmptyLineups);
@@ -28,7 +28,7 @@ void RateFullLineups(benchmark::State& st) {
   state->rng.Seed(1);
   state->teamSlots.TeamSlot = 1;
   tolvane::test::LoadSampleTeam(*state, 1);
-  tolvane::FillLineups(*state);
+  tolvane::FillLineups(*state, state->rules, state->rng);
   for (auto _ : st) tolvane::RatePlatoons(*state);
 }
 BENCHMARK(RateFullLineups);

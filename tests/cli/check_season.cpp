@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
     long long rushAttempts = 0, rushYards = 0, rushTouchdowns = 0, passAttempts = 0, completions = 0,
               interceptions = 0, passTouchdowns = 0;
     for (int p = 1; p <= state.teamSlots.PlayerCounts[1]; ++p) {
-      const StatLineRecord& line = state.teamSlots.PlayerStats(2, 1, p);
+      const StatLineRecord& line = state.teamSlots.PlayerStats(StatKind::Season, 1, p);
       if (line.Games > teamGames)
         Fault(name + " player " + std::to_string(p) + " has " + std::to_string(line.Games) + " games");
       rushAttempts += line.RushAttempts;

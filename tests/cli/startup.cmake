@@ -16,6 +16,9 @@ endif()
 if(NOT out MATCHES "\nTeams: 0\n")
   message(FATAL_ERROR "unexpected team count: ${out}")
 endif()
+if(err MATCHES "Could not use")
+  message(FATAL_ERROR "a new program folder has start-up problems: ${err}")
+endif()
 # Looking writes nothing; the first command that writes gives the folder its default files.
 file(GLOB written ${WORK}/empty/*)
 if(written)
@@ -91,3 +94,15 @@ foreach(f TEAMS TEAMMISC COACHES FB3.1)
     message(FATAL_ERROR "play did not save team 1 (${f})")
   endif()
 endforeach()
+
+# A rules file that cannot be read: the league plays by the default rules, and the start-up
+# names the file and why on stderr.
+file(MAKE_DIRECTORY ${WORK}/damaged/RULES)
+execute_process(COMMAND ${CLI} --program ${WORK}/damaged startup
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "startup with a damaged rules file failed (${rc}): ${out} ${err}")
+endif()
+if(NOT err MATCHES "Could not use ${WORK}/damaged/RULES: Cannot read [^\n]*; the league plays by the default rules\n")
+  message(FATAL_ERROR "the damaged rules file is not told: ${err}")
+endif()

@@ -50,7 +50,7 @@ struct LoadedTeam {
     ts.PlayerCounts[1] = static_cast<Byte>(count);
     return p;
   }
-  StatLineRecord& Real(int p) { return state->teamSlots.PlayerStats(1, 1, p); }
+  StatLineRecord& Real(int p) { return state->teamSlots.PlayerStats(StatKind::RealLife, 1, p); }
 };
 
 TEST(TeamAnalyses, AveragesDivideByTheCountPlusOne) {
@@ -249,7 +249,7 @@ TEST_F(BoardTest, ThePassFormulaGetsTheBoardsOwnInputs) {
   ProgramState& st = board.State();
   Calls& c = st.calls;
   // A passer who never threw: 100 attempts, 30 completions before the coverage, 15 sacks.
-  st.teamSlots.PlayerStats(1, 1, c.Passer) = StatLineRecord{};
+  st.teamSlots.PlayerStats(StatKind::RealLife, 1, c.Passer) = StatLineRecord{};
   st.lastPlay.PassDepthLevel = PassDepthLevelOf("SHORT");
   const PassCoverage coverage = CoverageOfTarget(st);
   const int cover = c.CoverageAssignments[c.BallCarrier];
@@ -372,7 +372,7 @@ TEST_F(SeasonToolsTest, TheConversionBuildsEveryTeamFromNumberOne) {
   }
   EXPECT_EQ(ts.Players(1, 2).ShortName, "Smith,J");
   EXPECT_EQ(ts.Players(1, 5).OffensePosition, "RB");
-  EXPECT_EQ(ts.PlayerStats(1, 1, 5).RushYards, 450);
+  EXPECT_EQ(ts.PlayerStats(StatKind::RealLife, 1, 5).RushYards, 450);
 
   ts.TeamNumber = 2;
   LoadTeam(*state);

@@ -22,7 +22,7 @@ class AudibleTest : public ::testing::Test {
     s.YardsToGoal = 50;
     s.Quarter = 2;
     s.QuarterClock = 600;
-    s.CoachTypes[1] = "H";
+    s.CoachTypes[1] = CoachKind::Human;
     s.DefenseLineupNumber = 1;
     state->rules.LeagueRules.AllowAudibles = 1;
     state->calls.PlayCall = "DIVE";
@@ -39,7 +39,7 @@ class AudibleTest : public ::testing::Test {
   }
 
   PlayerRecord& Quarterback() { return state->teamSlots.Players(1, 6); }
-  StatLineRecord& Real(int p) { return state->teamSlots.PlayerStats(1, 1, p); }
+  StatLineRecord& Real(int p) { return state->teamSlots.PlayerStats(StatKind::RealLife, 1, p); }
   int& Look(int look) { return state->flow.AudiblesByLook(1, look); }
   void Script(long k, long n) { state->rng.ScriptNumber(k, n); }
   // A fresh snap: the driver clears the audible marks before every play.
@@ -102,7 +102,7 @@ TEST_F(AudibleTest, NoPlannedAudibleInTheseSituations) {
       {"inside the 21", [](ProgramState& s) { s.situation.YardsToGoal = 20; }},
       {"last five minutes", [](ProgramState& s) { s.situation.Quarter = 4; s.situation.QuarterClock = 299; }},
       {"overtime", [](ProgramState& s) { s.situation.Quarter = 5; s.situation.QuarterClock = 200; }},
-      {"two computers", [](ProgramState& s) { s.situation.CoachTypes[1] = "C"; }},
+      {"two computers", [](ProgramState& s) { s.situation.CoachTypes[1] = CoachKind::Computer; }},
       {"rule off", [](ProgramState& s) { s.rules.LeagueRules.AllowAudibles = 0; }},
       {"no rating", [](ProgramState& s) { s.teamSlots.Players(1, 6).Audible = 0; }},
   };

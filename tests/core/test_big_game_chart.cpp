@@ -33,7 +33,7 @@ std::vector<int> Values(const std::vector<BigGameRecord>& ranked) {
 class BigGameChartTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    state = std::make_unique<ProgramState>();
+    state = std::make_unique<League>();
     state->setup.LeagueFolder = dir.path();
     for (const BigGameRecord& r :
          {BigGame("Passer A", 350, "PASS300"), BigGame("Defense A", 150, "DEFENSE200"), BigGame("Passer B", 420, "PASS300"),
@@ -42,7 +42,7 @@ class BigGameChartTest : public ::testing::Test {
       AppendBigGame(*state, r);
   }
   test::TempFolder dir;
-  std::unique_ptr<ProgramState> state;
+  std::unique_ptr<League> state;
 };
 
 TEST_F(BigGameChartTest, CategoriesRankTheirOwnRecordsOnly) {

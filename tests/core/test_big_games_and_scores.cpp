@@ -42,7 +42,7 @@ struct TwoSides : ::testing::Test {
     Offence(1, 150, 150, 0);
     Offence(2, 150, 150, 0);
   }
-  StatLineRecord& Line(int slot, int p) { return t.PlayerStats(3, slot, p); }
+  StatLineRecord& Line(int slot, int p) { return t.PlayerStats(StatKind::Game, slot, p); }
   void Offence(int slot, int rush, int pass, int sacks) {
     s.stats.RushYardsBySlot[slot] = rush;
     s.stats.PassYardsBySlot[slot] = pass;

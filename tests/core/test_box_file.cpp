@@ -214,7 +214,7 @@ TEST(BoxFile, SplitLinesOfRunnersPassersAndTargetsOnly) {
   }
   EXPECT_TRUE(AllBytes(b, At(record, 250), 250, ' '));
   // Pass completions are kept in a byte.
-  EXPECT_EQ(b[At(238, 250) + 22], f.s.teamSlots.PassSplits(3, 1, 1).Completions[1]);
+  EXPECT_EQ(b[At(238, 250) + 22], f.s.teamSlots.PassSplits(StatKind::Game, 1, 1).Completions[1]);
 }
 
 TEST(BoxFile, NoMoreThanFiftyNineSplitLines) {
@@ -222,7 +222,7 @@ TEST(BoxFile, NoMoreThanFiftyNineSplitLines) {
   f.s.teamSlots.PlayerCounts[1] = 75;
   f.s.teamSlots.PlayerCounts[2] = 75;
   for (int slot = 1; slot <= 2; ++slot)
-    for (int p = 1; p <= 75; ++p) f.s.teamSlots.PlayerStats(3, slot, p).Targets = 1;
+    for (int p = 1; p <= 75; ++p) f.s.teamSlots.PlayerStats(StatKind::Game, slot, p).Targets = 1;
   const Bytes b = BuildBoxFile(f.s, kBoxDate);
   // The 59th qualifying player (slot 1, player 59) keeps the last slot.
   EXPECT_EQ(b[At(296, 250)], 1);
@@ -327,16 +327,18 @@ TEST(BoxFileLoading, RoundTripBringsBackTheWholeGame) {
   for (int slot = 1; slot <= 2; ++slot) {
     EXPECT_EQ(is.teamSlots.TeamMiscs[slot], was.teamSlots.TeamMiscs[slot]);
     for (int p = 1; p <= 75; ++p) {
-      EXPECT_EQ(is.teamSlots.PlayerStats(3, slot, p), was.teamSlots.PlayerStats(3, slot, p));
-      EXPECT_EQ(is.teamSlots.PassSplits(3, slot, p), was.teamSlots.PassSplits(3, slot, p)) << slot << "/" << p;
-      EXPECT_EQ(is.teamSlots.RushReceiveSplits(3, slot, p), was.teamSlots.RushReceiveSplits(3, slot, p));
+      EXPECT_EQ(is.teamSlots.PlayerStats(StatKind::Game, slot, p), was.teamSlots.PlayerStats(StatKind::Game, slot, p));
+      EXPECT_EQ(is.teamSlots.PassSplits(StatKind::Game, slot, p), was.teamSlots.PassSplits(StatKind::Game, slot, p))
+          << slot << "/" << p;
+      EXPECT_EQ(is.teamSlots.RushReceiveSplits(StatKind::Game, slot, p),
+                was.teamSlots.RushReceiveSplits(StatKind::Game, slot, p));
       EXPECT_EQ(is.teamSlots.OutOfGameFlags(slot, p), was.teamSlots.OutOfGameFlags(slot, p));
       EXPECT_EQ(is.teamSlots.Players(slot, p).InjuryGames, was.teamSlots.Players(slot, p).InjuryGames);
     }
   }
   EXPECT_EQ(is.teamSlots.OutOfGameFlags(1, 9), 1);
   EXPECT_EQ(is.teamSlots.Players(1, 9).InjuryGames, 2);
-  EXPECT_EQ(is.teamSlots.PlayerGameLogTable(3, 2, 4).PlayerIndex, 4);
+  EXPECT_EQ(is.teamSlots.PlayerGameLogTable(StatKind::Game, 2, 4).PlayerIndex, 4);
   EXPECT_EQ(is.box.BoxTeamHeaders[1].TeamNumber, 7);
 
   // Printed again from what was loaded (with the team records, which the file does not
@@ -392,12 +394,13 @@ TEST(BoxFileLoading, SplitSlotsThatAreNoPlayerLineAreSkipped) {
   std::memcpy(&b[At(250, 250)], &b[At(239, 250)], 250);
   b[At(250, 250) + 2] = 99;  // pass attempts of screens
   const std::unique_ptr<ProgramState> s = Loaded(b, BoxLayout::Current);
-  EXPECT_EQ(s->teamSlots.PassSplits(3, 1, 3).Attempts, PassSplitsRecord{}.Attempts);
-  EXPECT_EQ(s->teamSlots.RushReceiveSplits(3, 2, 1), f.s.teamSlots.RushReceiveSplits(3, 2, 1));
-  EXPECT_EQ(s->teamSlots.PassSplits(3, 1, 2).Attempts[1], 99);
+  EXPECT_EQ(s->teamSlots.PassSplits(StatKind::Game, 1, 3).Attempts, PassSplitsRecord{}.Attempts);
+  EXPECT_EQ(s->teamSlots.RushReceiveSplits(StatKind::Game, 2, 1),
+            f.s.teamSlots.RushReceiveSplits(StatKind::Game, 2, 1));
+  EXPECT_EQ(s->teamSlots.PassSplits(StatKind::Game, 1, 2).Attempts[1], 99);
   // A player without a line has zero splits, even with attempts in his game line.
-  EXPECT_GT(s->teamSlots.PlayerStats(3, 1, 3).RushAttempts, 0);
-  EXPECT_EQ(s->teamSlots.RushReceiveSplits(3, 1, 3), RushReceiveSplitsRecord{});
+  EXPECT_GT(s->teamSlots.PlayerStats(StatKind::Game, 1, 3).RushAttempts, 0);
+  EXPECT_EQ(s->teamSlots.RushReceiveSplits(StatKind::Game, 1, 3), RushReceiveSplitsRecord{});
 }
 
 // The same game in the older layout: header records as now, 80-character text lines and
@@ -443,11 +446,11 @@ TEST(BoxFileLoading, AnOlderFileLoads) {
   expected.ScoreText.clear();
   EXPECT_EQ(s->stats.PlayLog[4], expected);
   EXPECT_EQ(s->teamSlots.TeamMiscs[2], f.s.teamSlots.TeamMiscs[2]);
-  EXPECT_EQ(s->teamSlots.PlayerStats(3, 1, 1), f.s.teamSlots.PlayerStats(3, 1, 1));
+  EXPECT_EQ(s->teamSlots.PlayerStats(StatKind::Game, 1, 1), f.s.teamSlots.PlayerStats(StatKind::Game, 1, 1));
   // The blanks of the first split slot over slot 2's last players are no statistics.
-  EXPECT_EQ(s->teamSlots.PlayerStats(3, 2, 75), StatLineRecord{});
-  EXPECT_EQ(s->teamSlots.PassSplits(3, 2, 1), f.s.teamSlots.PassSplits(3, 2, 1));
-  EXPECT_EQ(s->teamSlots.RushReceiveSplits(3, 2, 4), RushReceiveSplitsRecord{});  // after the gap
+  EXPECT_EQ(s->teamSlots.PlayerStats(StatKind::Game, 2, 75), StatLineRecord{});
+  EXPECT_EQ(s->teamSlots.PassSplits(StatKind::Game, 2, 1), f.s.teamSlots.PassSplits(StatKind::Game, 2, 1));
+  EXPECT_EQ(s->teamSlots.RushReceiveSplits(StatKind::Game, 2, 4), RushReceiveSplitsRecord{});  // after the gap
   EXPECT_EQ(StoredBoxScoreText(old, BoxLayout::Older).size(), 125u);  // this file has no box text
 }
 

@@ -42,13 +42,13 @@ std::string LineStarting(const std::vector<std::string>& lines, std::string_view
 
 TEST(BoxScoreText, TraditionalBoxScoreOfAFinishedGame) {
   BoxFixture f;
-  f.s.setup.BoxScoreStyle = "TRADITIONAL";
+  f.s.setup.BoxStyle = BoxScoreStyle::Traditional;
   test::ExpectGolden("box_traditional.txt", Full(f.s));
 }
 
 TEST(BoxScoreText, ExpandedBoxScoreOfAFinishedGame) {
   BoxFixture f;
-  f.s.setup.BoxScoreStyle = "EXPANDED";
+  f.s.setup.BoxStyle = BoxScoreStyle::Expanded;
   test::ExpectGolden("box_expanded.txt", Full(f.s));
 }
 
@@ -56,10 +56,10 @@ TEST(BoxScoreText, ExpandedBoxScoreOfAFinishedGame) {
 // sample-league teams from a fixed seed, in the given style. Any change to the play
 // formulas, the coaches or the statistics changes this text: review the difference and
 // rewrite the expected files (TOLVANE_UPDATE_GOLDEN=1) when it is right.
-std::vector<std::string> SeededGameBoxScore(const std::string& style) {
+std::vector<std::string> SeededGameBoxScore(BoxScoreStyle style) {
   test::SampleLeague league(2, 7);
   ProgramState& s = *league.state;
-  s.setup.BoxScoreStyle = style;
+  s.setup.BoxStyle = style;
   s.rng.Seed(11);
   s.rng.SetFixedSeed(true);
   const ComputerGameOutcome game = PlayComputerGame(s, {1, 2, true});
@@ -73,8 +73,8 @@ std::vector<std::string> SeededGameBoxScore(const std::string& style) {
 }
 
 TEST(BoxScoreText, BoxScoreOfASeededGameInBothStyles) {
-  test::ExpectGolden("box_seeded_traditional.txt", SeededGameBoxScore("TRADITIONAL"));
-  test::ExpectGolden("box_seeded_expanded.txt", SeededGameBoxScore("EXPANDED"));
+  test::ExpectGolden("box_seeded_traditional.txt", SeededGameBoxScore(BoxScoreStyle::Traditional));
+  test::ExpectGolden("box_seeded_expanded.txt", SeededGameBoxScore(BoxScoreStyle::Expanded));
 }
 
 TEST(PrintedText, TabPadsOrStartsANewLineWhenPastTheColumn) {
@@ -182,7 +182,7 @@ TEST(BoxScoreSummary, NetOffenseIsStoredAndAGameWithoutInjuriesSaysNone) {
   const std::vector<std::string> lines = Summary(f.s);
   EXPECT_EQ(f.s.stats.NetOffenseBySlot[1], 336);
   EXPECT_EQ(f.s.stats.NetOffenseBySlot[2], 113);
-  EXPECT_EQ(f.s.teamSlots.StatKind, 3);
+  EXPECT_EQ(f.s.teamSlots.ReportStatKind, StatKind::Game);
   EXPECT_EQ(LineStarting(lines, "Injuries:"), "Injuries:none");
   EXPECT_EQ(f.s.stats.InjuryList, "none");
 

@@ -1,4 +1,4 @@
-// Line-up tables from the players' places.
+// Line-up tables from the players' places, and a player's position codes.
 #include <gtest/gtest.h>
 
 #include "core/data/lineups.hpp"
@@ -7,7 +7,7 @@ namespace tolvane {
 namespace {
 
 struct LineupTest : ::testing::Test {
-  std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
+  std::unique_ptr<Game> state = std::make_unique<Game>();
   SlotState& ts = state->teamSlots;
   LineupTest() {
     ts.TeamSlot = 2;
@@ -82,13 +82,13 @@ TEST_F(LineupTest, AnOverusedQuarterbackSitsFromHisFirstStartOn) {
   ts.PassingUsagePenalties(2, 1) = 1;
   state->switches.GameInProgress = true;
   state->switches.GameType = "L";
-  state->situation.CoachTypes[2] = "C";
+  state->situation.CoachTypes[2] = CoachKind::Computer;
   BuildLineups(*state);
   EXPECT_EQ(OffAt(1, 1), 1);
   EXPECT_EQ(OffAt(2, 1), 1);
   for (int f = 3; f <= 7; ++f) EXPECT_EQ(OffAt(f, 6), 0) << f;
 
-  state->situation.CoachTypes[2] = "H";
+  state->situation.CoachTypes[2] = CoachKind::Human;
   BuildLineups(*state);
   for (int f = 3; f <= 7; ++f) EXPECT_EQ(OffAt(f, 6), 1) << f;
 }
@@ -120,6 +120,17 @@ TEST_F(LineupTest, RolesFromThePlayersFlags) {
   EXPECT_EQ(ts.Holders[2], 10);
   EXPECT_EQ(ts.LongSnappers[2], 11);
   EXPECT_EQ(ts.Punters[2], 0);
+}
+
+TEST_F(LineupTest, PositionCodesWithoutTheirBlanksAndNoneOutOfRange) {
+  ts.Players(2, 4).OffensePosition = " RB-WR ";
+  ts.Players(2, 4).DefensePosition = "DE  ";
+  EXPECT_EQ(OffensePositionOf(*state, 2, 4), "RB-WR");
+  EXPECT_EQ(DefensePositionOf(*state, 2, 4), "DE");
+  for (const auto& [slot, player] : {std::pair{0, 4}, {3, 4}, {2, 0}, {2, kMaxPlayers + 1}}) {
+    EXPECT_EQ(OffensePositionOf(*state, slot, player), "") << slot << "/" << player;
+    EXPECT_EQ(DefensePositionOf(*state, slot, player), "") << slot << "/" << player;
+  }
 }
 
 }  // namespace

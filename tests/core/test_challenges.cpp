@@ -276,7 +276,7 @@ TEST_F(ChallengeTest, OnlyRulingsThatStandAndATeamThatCanPayAreReviewable) {
     Catch();
     c.prepare(s);
     ScriptCheck(s.rng, {10, 10, 10}, kCatchTrapped);
-    CheckChallengeablePlay(s);
+    CheckChallengeablePlay(s, s.rules, s.rng);
     EXPECT_EQ(s.lastPlay.ChallengeSituation, c.reviewable ? "CATCH-TRAPPED" : "");
     if (c.reviewable) {
       EXPECT_EQ(s.lastPlay.ChallengingSlot, 2);
@@ -300,7 +300,7 @@ TEST_F(ChallengeTest, ATouchdownRunIsCalledIntoQuestionTheCloserItWas) {
     s.lastPlay.PlayYards = c.gain;
     s.lastPlay.TouchdownFlag = true;
     ScriptCheck(s.rng, {10, 10, 10}, kBarelyTouchdown, c.draw);
-    CheckChallengeablePlay(s);
+    CheckChallengeablePlay(s, s.rules, s.rng);
     EXPECT_EQ(s.lastPlay.ChallengeSituation, c.questioned ? "RUN-BARELY-TOUCHDOWN" : "");
   }
 }
@@ -363,7 +363,7 @@ TEST_F(ChallengeTest, AComputerCoachChallengesByTheChanceUnlessItLostTheBall) {
 }
 
 TEST_F(ChallengeTest, AWonChallengeLeavesThePlaysRowAndAChallengeRowWithoutCalls) {
-  s.situation.CoachTypes[2] = "H";
+  s.situation.CoachTypes[2] = CoachKind::Human;
   window.reviewDraw = 1;
   Snap(1, 600);
   Catch();
@@ -393,7 +393,7 @@ TEST_F(ChallengeTest, AWonChallengeLeavesThePlaysRowAndAChallengeRowWithoutCalls
 }
 
 TEST_F(ChallengeTest, ALostChallengeCostsATimeoutAndADeclinedOneNothing) {
-  s.situation.CoachTypes[2] = "H";
+  s.situation.CoachTypes[2] = CoachKind::Human;
   {
     SCOPED_TRACE("lost");
     window.reviewDraw = 31;  // above the chance of 30
@@ -441,7 +441,7 @@ TEST_F(ChallengeTest, ALostChallengeCostsATimeoutAndADeclinedOneNothing) {
 }
 
 TEST_F(ChallengeTest, TheBoothReviewsEvenWhenTheCoachWouldNotAndCountsNothing) {
-  s.situation.CoachTypes[2] = "H";
+  s.situation.CoachTypes[2] = CoachKind::Human;
   window.throwFlag = false;
   {
     SCOPED_TRACE("reversed");
@@ -474,7 +474,7 @@ TEST_F(ChallengeTest, TheBoothReviewsEvenWhenTheCoachWouldNotAndCountsNothing) {
 }
 
 TEST_F(ChallengeTest, ATeamThatWinsItsFirstTwoChallengesGetsAThird) {
-  s.situation.CoachTypes[2] = "H";
+  s.situation.CoachTypes[2] = CoachKind::Human;
   window.reviewDraw = 1;
   Snap(1, 600);
   for (int k = 1; k <= 2; ++k) {
@@ -493,7 +493,7 @@ TEST_F(ChallengeTest, ATeamThatWinsItsFirstTwoChallengesGetsAThird) {
 }
 
 TEST_F(ChallengeTest, TheClockWindowAfterThePlayDropsAPendingReview) {
-  s.situation.CoachTypes[2] = "H";
+  s.situation.CoachTypes[2] = CoachKind::Human;
   s.switches.NoDisplayMode = false;
   s.flow.ShowClockFlags[2] = true;  // the human wants the clock window after every play
   Snap(1, 600);
@@ -599,7 +599,7 @@ TEST_F(ChallengeTest, AWonReviewReversesEachKindOfRuling) {
     s.lastPlay.ChallengeSituation = c.situation;
     s.lastPlay.ChallengingSlot = c.challenger;
     c.play(s);
-    ChallengeWin(s);
+    ChallengeWin(s, s.rng);
     EXPECT_EQ(s.lastPlay.ChallengeOutcome, "WON");
     c.check(s);
     EXPECT_EQ(s.lastPlay.ChallengeResultText, c.text);
@@ -614,7 +614,7 @@ TEST_F(ChallengeTest, AWonReviewReversesEachKindOfRuling) {
     s.lastPlay.InterceptorName = "Last20";
     s.rng.ScriptNumber(4, 5);
     s.rng.ScriptNumber(1, 5);
-    ChallengeWin(s);
+    ChallengeWin(s, s.rng);
     EXPECT_EQ(s.lastPlay.PassOutcome, Pass::Intercepted);
     EXPECT_EQ(s.lastPlay.InterceptionSpot, 21);
     EXPECT_EQ(s.lastPlay.InterceptionReturnYards, 0);

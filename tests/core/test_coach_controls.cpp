@@ -49,7 +49,7 @@ struct ControlsTest : ::testing::Test {
     state->display = &display;
     state->messages = &messages;
     Situation& s = state->situation;
-    s.CoachTypes[1] = "H";
+    s.CoachTypes[1] = CoachKind::Human;
     s.Quarter = 2;
     s.QuarterClock = 600;
     s.PlayCallMode = PlayPhase::Offense;
@@ -85,7 +85,7 @@ struct ControlsTest : ::testing::Test {
   }
   void Defend() {
     state->situation.PlayCallMode = PlayPhase::Defense;
-    state->situation.CoachTypes[2] = "H";
+    state->situation.CoachTypes[2] = CoachKind::Human;
   }
 };
 
@@ -369,7 +369,7 @@ TEST_F(ControlsTest, QuickSubstitutionRefusals) {
   };
   for (const Case& c : cases) {
     messages.shown.clear();
-    state->situation.CoachTypes[1] = state->situation.CoachTypes[2] = c.coach;
+    state->situation.CoachTypes[1] = state->situation.CoachTypes[2] = ParseCoachKind(c.coach);
     state->situation.PlayCallMode = test::PhaseOf(c.phase);
     state->switches.HurryUpActive = c.hurry;
     EXPECT_EQ(QuickSubAllowed(*state, c.side), c.message.empty()) << c.phase;
@@ -383,7 +383,7 @@ TEST_F(ControlsTest, AudibleTableStoredClearedAndUsedAtTheLine) {
   state->rules.LeagueRules.AllowAudibles = 1;
   state->situation.YardsToGoal = 50;
   state->teamSlots.Players(1, 6).Audible = 5;
-  for (int p = 1; p <= 5; ++p) state->teamSlots.PlayerStats(1, 1, p).RushAttempts = 200;
+  for (int p = 1; p <= 5; ++p) state->teamSlots.PlayerStats(StatKind::RealLife, 1, p).RushAttempts = 200;
   EXPECT_EQ(AudibleRatingText(*state), "ALP6 audible: 5");
   for (int look = 1; look <= kAudibleLookCount; ++look) SetAudible(*state, look, look);
   SetAudible(*state, 3, 9);  // not a play: kept as it was
@@ -440,8 +440,8 @@ TEST(Matchup, RatingWords) {
 
 TEST_F(ControlsTest, MatchupPairingAndGrids) {
   SlotState& t = state->teamSlots;
-  t.PlayerStats(1, 1, 3).Receptions = 60;  // the first wide receiver
-  t.PlayerStats(1, 1, 4).Receptions = 30;
+  t.PlayerStats(StatKind::RealLife, 1, 3).Receptions = 60;  // the first wide receiver
+  t.PlayerStats(StatKind::RealLife, 1, 4).Receptions = 30;
   t.SlotTeams[1].BaseYear = 1985;
   // The Dime's sixth defensive back at place 10 counts a flat 400, above a rated safety.
   for (int place = 1; place <= 11; ++place) t.DefenseLineups(4, place, 2) = static_cast<Byte>(place + 11);

@@ -84,7 +84,7 @@ TEST(CoachProgramValidity, WhatTheEditorsStoreIsValid) {
 
 // A slot-1 roster of a runner and a receiver, and a pass rusher outside the line.
 struct DefaultProgramTest : ::testing::Test {
-  std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
+  std::unique_ptr<Game> state = std::make_unique<Game>();
   SlotState& ts = state->teamSlots;
   CoachProgramRecord& c = ts.CoachPrograms[1];
 
@@ -92,12 +92,12 @@ struct DefaultProgramTest : ::testing::Test {
     ts.TeamSlot = 1;
     ts.SlotTeams[1].BaseYear = static_cast<Integer>(baseYear);
     ts.PlayerCounts[1] = 4;
-    ts.PlayerStats(1, 1, 1).RushAttempts = static_cast<Integer>(rushes);
-    ts.PlayerStats(1, 1, 2).Receptions = static_cast<Byte>(catches);
+    ts.PlayerStats(StatKind::RealLife, 1, 1).RushAttempts = static_cast<Integer>(rushes);
+    ts.PlayerStats(StatKind::RealLife, 1, 2).Receptions = static_cast<Byte>(catches);
     ts.Players(1, 3).DefensePosition = "LB";
-    ts.PlayerStats(1, 1, 3).Sacks = static_cast<Byte>(sacks);
+    ts.PlayerStats(StatKind::RealLife, 1, 3).Sacks = static_cast<Byte>(sacks);
     ts.Players(1, 4).DefensePosition = "DE";
-    ts.PlayerStats(1, 1, 4).Sacks = 15;  // a lineman's sacks do not count
+    ts.PlayerStats(StatKind::RealLife, 1, 4).Sacks = 15;  // a lineman's sacks do not count
   }
   void Build() {
     BuildDefaultOffenseProgram(*state);

@@ -206,7 +206,7 @@ TEST(ScoutingReport, ThreeColumnsOfPercentages) {
   m.DeepCoverage[k] = 4;
   m.DefensiveStyleUse(2, k) = 10;  // of man + zone, not of all 200 plays
 
-  const auto lines = ScoutingReportLines(m, 2, "Alder Bay      ");
+  const auto lines = ScoutingReportLines(m, StatKind::Season, "Alder Bay      ");
   ASSERT_EQ(lines.size(), 52u);
   EXPECT_EQ(lines[0], "Alder Bay Scouting Report");
   EXPECT_EQ(lines[1], "");
@@ -235,7 +235,7 @@ TEST(ScoutingReport, ThreeColumnsOfPercentages) {
 TEST(ScoutingReport, AGameWithoutPlaysShowsZerosAndNoRunDirection) {
   TeamMiscRecord m;
   m.RunPlays[2] = 30;  // the season's counters are not the game's
-  const auto lines = ScoutingReportLines(m, 3, "Alder Bay");
+  const auto lines = ScoutingReportLines(m, StatKind::Game, "Alder Bay");
   int percentages = 0;
   for (const std::string& l : lines) {
     EXPECT_EQ(l.find("Run Inside"), std::string::npos);
@@ -306,7 +306,7 @@ TEST(GameLog, BoxRecordsAndMissingFiles) {
 
 TEST(GameLog, TeamGamesNumberedByTheirPairInScores) {
   test::TempFolder folder;
-  ProgramState state;
+  League state;
   state.setup.LeagueFolder = folder.path();
   RecordFile scores(folder.path() / "SCORES", kScoresRecordLength);
   const int teams[][2] = {{1, 2}, {3, 4}, {2, 1}, {4, 2}};  // visitor, home by game

@@ -25,7 +25,7 @@ struct CompletionYardsTest : ::testing::Test, test::FormulaFixture {
     s.lastPlay.TouchdownFlag = false;
     const StatLineRecord& real = Real(1, s.calls.Passer);
     if (perCatch == 0) perCatch = static_cast<double>(real.PassYards) / real.PassCompletions;
-    return ComputePassGain(s, perCatch, 0);
+    return ComputePassGain(s, s.rng, perCatch, 0);
   }
 
   // Every draw of the play gives the same uniform value u.

@@ -133,8 +133,8 @@ TEST(PenaltyWindow, ThePauseNeedsThePreferenceAndAHumanCoach) {
     SettingsRecord settings;
     settings.PenaltyDisplayPause = static_cast<Byte>(c.preference);
     Situation s;
-    s.CoachTypes[1] = c.visitor;
-    s.CoachTypes[2] = c.home;
+    s.CoachTypes[1] = ParseCoachKind(c.visitor);
+    s.CoachTypes[2] = ParseCoachKind(c.home);
     EXPECT_EQ(PenaltyPauses(settings, s), c.pause) << c.preference << c.visitor << c.home;
   }
 }
@@ -146,8 +146,8 @@ class PlayWindowTest : public ::testing::Test {
     Situation& s = state->situation;
     s.OffenseSlot = 1;
     s.DefenseSlot = 2;
-    s.CoachTypes[1] = "H";
-    s.CoachTypes[2] = "H";
+    s.CoachTypes[1] = CoachKind::Human;
+    s.CoachTypes[2] = CoachKind::Human;
     state->calls.Passer = 6;
     LastPlay& p = state->lastPlay;
     p.InterceptorName = "Hawk";
@@ -201,11 +201,11 @@ TEST_F(PlayWindowTest, EachSituationAsksTheHumanCoachAndStatesTheComputersChalle
   for (const Case& c : cases) {
     p.ChallengeSituation = c.situation;
     p.ChallengingSlot = c.slot;
-    state->situation.CoachTypes[c.slot] = "H";
+    state->situation.CoachTypes[c.slot] = CoachKind::Human;
     EXPECT_EQ(ChallengeCaption(*state).value_or("?"), c.question) << c.situation;
-    state->situation.CoachTypes[c.slot] = "C";
+    state->situation.CoachTypes[c.slot] = CoachKind::Computer;
     EXPECT_EQ(ChallengeCaption(*state).value_or("?"), std::string(c.statement) + " Please wait..") << c.situation;
-    state->situation.CoachTypes[c.slot] = "H";
+    state->situation.CoachTypes[c.slot] = CoachKind::Human;
   }
   p.ChallengeSituation = "SOMETHING-ELSE";
   EXPECT_FALSE(ChallengeCaption(*state).has_value());
@@ -232,7 +232,7 @@ TEST_F(PlayWindowTest, OnlyAHumanCoachsOwnChallengeIsAnsweredAndCountedDown) {
   p.ChallengingSlot = 2;
   for (const Case& c : cases) {
     state->switches = Switches(c.role, c.ownSlot);
-    state->situation.CoachTypes[2] = c.coach;
+    state->situation.CoachTypes[2] = ParseCoachKind(c.coach);
     p.BoothReview = c.booth;
     EXPECT_EQ(ChallengeCountdownRuns(*state), c.answered) << static_cast<int>(c.role) << c.ownSlot << c.coach;
     EXPECT_EQ(ChallengeButtonsEnabled(*state), c.answered) << static_cast<int>(c.role) << c.ownSlot << c.coach;
@@ -265,8 +265,8 @@ TEST_F(PlayWindowTest, TheEnablementMatrix) {
   };
   for (const Case& c : cases) {
     Situation& s = state->situation;
-    s.CoachTypes[1] = c.visitor;
-    s.CoachTypes[2] = c.home;
+    s.CoachTypes[1] = ParseCoachKind(c.visitor);
+    s.CoachTypes[2] = ParseCoachKind(c.home);
     s.TimeoutsLeft[1] = c.timeouts1;
     s.TimeoutsLeft[2] = c.timeouts2;
     state->teamSlots.SlotTeams[1].BaseYear = c.year;
@@ -339,8 +339,8 @@ TEST_F(PlayWindowTest, ThePaceWindowOffersOnlyTheChosenHumanSide) {
   };
   for (const Case& c : cases) {
     state->flow.PaceEditSlot = c.editSlot;
-    state->situation.CoachTypes[1] = c.visitor;
-    state->situation.CoachTypes[2] = c.home;
+    state->situation.CoachTypes[1] = ParseCoachKind(c.visitor);
+    state->situation.CoachTypes[2] = ParseCoachKind(c.home);
     state->switches = Switches(c.role, c.ownSlot);
     const PerSlot<bool> on = PaceFramesEnabled(*state);
     EXPECT_EQ(on[1], c.frame1) << c.name;

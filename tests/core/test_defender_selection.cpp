@@ -26,9 +26,9 @@ struct FindSackerTest : ::testing::Test, test::PlayFixture {
 
 TEST_F(FindSackerTest, SacksLeftOnTheRealSeasonWeighTheDraw) {
   // Place 3 is drawn first but has no sacks left; place 1 is drawn next and is taken.
-  s.teamSlots.PlayerStats(1, 2, 3).Sacks = 4;
-  s.teamSlots.PlayerStats(2, 2, 3).Sacks = 4;
-  s.teamSlots.PlayerStats(1, 2, 1).Sacks = 10;
+  s.teamSlots.PlayerStats(StatKind::RealLife, 2, 3).Sacks = 4;
+  s.teamSlots.PlayerStats(StatKind::Season, 2, 3).Sacks = 4;
+  s.teamSlots.PlayerStats(StatKind::RealLife, 2, 1).Sacks = 10;
   s.rng.ScriptNumber(3, 11);
   s.rng.ScriptNumber(1, 3);
   s.rng.ScriptNumber(4, 500);  // weight (0 x 25 + 1) x 3 = 3 falls short of 4
@@ -39,7 +39,7 @@ TEST_F(FindSackerTest, SacksLeftOnTheRealSeasonWeighTheDraw) {
   s.rng.ScriptNumber(500, 500);  // (10 x 25 + 1) x 3 = 753
   s.rng.ScriptNumber(1, 4);
   s.rng.ScriptNumber(500, 1000);
-  FindSacker(s);
+  FindSacker(s, s.rng);
   EXPECT_EQ(s.rng.ScriptedLeft(), 0u);
   EXPECT_EQ(s.lastPlay.Sacker, 1);
   EXPECT_EQ(s.lastPlay.DeflectingRusher, 1);
@@ -49,7 +49,7 @@ TEST_F(FindSackerTest, SacksLeftOnTheRealSeasonWeighTheDraw) {
 
 TEST_F(FindSackerTest, SecondaryWithoutBlitzGetsTheSackOnlyByTheRareSwitch) {
   for (int place = 1; place <= kLineupPlaces; ++place) s.teamSlots.Players(2, place).DefensePosition = "CB";
-  FindSacker(s);
+  FindSacker(s, s.rng);
   EXPECT_GE(s.lastPlay.Sacker, 1);
   EXPECT_LE(s.lastPlay.Sacker, 4);
 }
@@ -57,7 +57,7 @@ TEST_F(FindSackerTest, SecondaryWithoutBlitzGetsTheSackOnlyByTheRareSwitch) {
 TEST_F(FindSackerTest, EmptyLineupNamesNobody) {
   for (int place = 1; place <= kLineupPlaces; ++place) s.teamSlots.DefenseLineups(1, place, 2) = 0;
   s.lastPlay.Sacker = 5;
-  FindSacker(s);
+  FindSacker(s, s.rng);
   EXPECT_EQ(s.lastPlay.Sacker, 0);
   EXPECT_EQ(s.lastPlay.SackerName, "");
 }
@@ -97,18 +97,18 @@ struct SelectionTest : ::testing::Test, test::FormulaFixture {
       s.lastPlay.PlayYards = seed % 25 - 3;
       s.lastPlay.AirYards = pass ? 12 : 0;
       s.lastPlay.FumbleResult = seed % 5 == 0 ? Fumble::Loose : Fumble::None;
-      named.insert(FindTackler(s));
+      named.insert(FindTackler(s, s.rng));
       named.insert(s.lastPlay.AssistTackler);
       named.insert(s.lastPlay.PursuerOne);
       named.insert(s.lastPlay.PursuerTwo);
-      FindSacker(s);
+      FindSacker(s, s.rng);
       named.insert(s.lastPlay.Sacker);
-      FindHurryingRusher(s);
+      FindHurryingRusher(s, s.rng);
       named.insert(s.lastPlay.HurryingRusher);
       named.insert(s.lastPlay.SecondRusher);
-      FindPassDefender(s);
+      FindPassDefender(s, s.rng);
       named.insert(s.lastPlay.PassDefender);
-      FindInterceptor(s);
+      FindInterceptor(s, s.rng);
       named.insert(s.lastPlay.Interceptor);
     }
     return named;
@@ -143,7 +143,7 @@ TEST_F(SelectionTest, PuntTacklerComesFromThePuntingTeam) {
   s.switches.NoDisplayMode = false;
   for (int seed = 1; seed <= 300; ++seed) {
     s.rng.Seed(seed);
-    const int tackler = FindTackler(s);
+    const int tackler = FindTackler(s, s.rng);
     ASSERT_GT(tackler, 0);
     const PlayerRecord& p = Player(1, tackler);
     EXPECT_NE(Trim(p.OffensePosition), "QB");
@@ -165,10 +165,10 @@ TEST_F(SelectionTest, KickCoverageWithoutEligiblePlayersEnds) {
   const std::set<int> backs = {0, Def(8), Def(9), Def(10), Def(11)};
   for (int seed = 1; seed <= 20; ++seed) {
     s.rng.Seed(seed);
-    EXPECT_TRUE(backs.count(FindTackler(s)));
+    EXPECT_TRUE(backs.count(FindTackler(s, s.rng)));
   }
   for (int place = 8; place <= 11; ++place) ReleasePlace(place);
-  EXPECT_EQ(FindTackler(s), 0);
+  EXPECT_EQ(FindTackler(s, s.rng), 0);
   EXPECT_EQ(s.lastPlay.TacklerName, "");
 }
 
@@ -179,28 +179,42 @@ TEST_F(SelectionTest, LoosenedBallGoesToTheLowestPlaceThatForcesFumbles) {
   s.lastPlay.PlayYards = 1;
   for (int seed = 1; seed <= 200; ++seed) {
     s.rng.Seed(seed);
-    EXPECT_EQ(FindTackler(s), Def(3));
+    EXPECT_EQ(FindTackler(s, s.rng), Def(3));
   }
 }
 
 TEST_F(SelectionTest, TheTacklerIsAsLikelyAsWhenEveryTestOfEveryCycleWasDrawn) {
-  // Each cycle stops at the first test that strikes its candidate, without drawing for the
-  // tests after it. Who makes the tackle must be as likely as when every test was drawn:
-  // the shares below are those of that full draw over 100000 plays of the same two kinds,
-  // and 40000 plays may stray from them by 5 standard errors of both samples at most.
+  // Each cycle draws its candidate and the place he is weighed at with one draw among the
+  // outcomes of its first steps, and stops at the first test that strikes the candidate,
+  // without drawing for the tests after it. Who makes the tackle must be as likely as when
+  // every draw was made: the shares below are those of a draw that made every draw of the
+  // first steps (of every step and test, in the first two kinds) over 100000 plays of each
+  // kind, and 40000 plays may stray from them by 5 standard errors of both samples at most.
   MakeAverageDefence(2);
   PairCoverage();
   struct Kind {
+    const char* name;
     bool pass;
+    int yards;
+    int air;
+    bool man;
+    bool doubled;  // the catcher is the receiver the defence doubles
     std::array<int, 12> fullDraw;  // tackles per place 1..11 in 100000 plays
   };
   const Kind kinds[] = {
-      {false, {0, 925, 32942, 8274, 6799, 12586, 1254, 18400, 599, 9293, 5325, 3603}},  // a sweep left, 4 yards
-      {true, {0, 0, 0, 0, 2928, 12872, 4980, 5498, 47630, 5274, 12569, 8249}},        // a short catch, 9 yards
+      {"a sweep left, 4 yards", false, 4, 0, false, false,
+       {0, 925, 32942, 8274, 6799, 12586, 1254, 18400, 599, 9293, 5325, 3603}},
+      {"a short catch, 9 yards", true, 9, 6, false, false,
+       {0, 0, 0, 0, 2928, 12872, 4980, 5498, 47630, 5274, 12569, 8249}},
+      {"a sweep left for a loss of 2", false, -2, 0, false, false, {0, 0, 43982, 10083, 1221, 11549, 0, 30476, 169, 1437, 572, 511}},
+      {"a catch in man coverage, 7 yards", true, 7, 3, true, false, {0, 0, 0, 0, 672, 2849, 1138, 1205, 88347, 1133, 2774, 1882}},
+      {"a deep catch by the doubled receiver, 25 yards", true, 25, 22, true, true, {0, 0, 0, 0, 321, 1275, 529, 555, 87043, 718, 1644, 7915}},
   };
   const int plays = 40000;
   for (const Kind& kind : kinds) {
-    SCOPED_TRACE(kind.pass ? "completion" : "run");
+    SCOPED_TRACE(kind.name);
+    s.calls.CoverageType = kind.man ? "MAN" : "ZONE";
+    s.calls.DoubledReceivers[1] = kind.doubled ? s.calls.BallCarrier : 0;
     std::map<int, int> tackles;
     for (int seed = 1; seed <= plays; ++seed) {
       s.rng.Seed(seed);
@@ -208,10 +222,10 @@ TEST_F(SelectionTest, TheTacklerIsAsLikelyAsWhenEveryTestOfEveryCycleWasDrawn) {
       s.lastPlay.PassOutcome = kind.pass ? Pass::Complete : Pass::None;
       s.calls.PlayCall = kind.pass ? "SHORT" : "SWEEP";
       s.calls.RunSide = "L";
-      s.lastPlay.PlayYards = kind.pass ? 9 : 4;
-      s.lastPlay.AirYards = kind.pass ? 6 : 0;
+      s.lastPlay.PlayYards = kind.yards;
+      s.lastPlay.AirYards = kind.air;
       s.lastPlay.FumbleResult = Fumble::None;
-      ++tackles[FindTackler(s)];
+      ++tackles[FindTackler(s, s.rng)];
     }
     int placed = 0;
     for (int place = 1; place <= kLineupPlaces; ++place) {
@@ -232,9 +246,9 @@ TEST_F(SelectionTest, LinemenNeverInterceptADeepPass) {
     s.calls.PlayCall = call;
     for (int seed = 1; seed <= 1000; ++seed) {
       s.rng.Seed(seed);
-      FindInterceptor(s);
+      FindInterceptor(s, s.rng);
       ++byPosition[Trim(Player(2, s.lastPlay.Interceptor).DefensePosition)];
-      FindPassDefender(s);
+      FindPassDefender(s, s.rng);
     }
   }
   EXPECT_EQ(byPosition["DE"] + byPosition["DT"] + byPosition["DL"], 0);
@@ -246,7 +260,7 @@ TEST_F(SelectionTest, SecondRusherIsNotTheFirst) {
   int same = 0;
   for (int seed = 1; seed <= 1000; ++seed) {
     s.rng.Seed(seed);
-    FindHurryingRusher(s);
+    FindHurryingRusher(s, s.rng);
     ASSERT_GT(s.lastPlay.HurryingRusher, 0);
     same += s.lastPlay.SecondRusher == s.lastPlay.HurryingRusher;
   }

@@ -16,7 +16,7 @@
 namespace tolvane {
 namespace {
 
-using test::CoachGame;
+using CoachGame = test::CoachCallGame;
 
 class DefenseCalls : public ::testing::Test, public CoachGame {
  protected:
@@ -85,7 +85,7 @@ TEST_F(DefenseCalls, TheHurryUpKeepsThePlatoon) {
 
 TEST_F(DefenseCalls, TimeoutsOnlyForAComputerDefenceTrailingLate) {
   for (const char* coach : {"C", "H"}) {
-    s.situation.CoachTypes[2] = coach;
+    s.situation.CoachTypes[2] = ParseCoachKind(coach);
     for (int seed = 1; seed <= 30; ++seed) {
       s.rng.Seed(static_cast<std::uint64_t>(seed));
       Ball(4, 100, 2, 6, 50, 7);  // the defence trails by 7
@@ -124,7 +124,7 @@ TEST_F(DefenseCalls, KeyedRunnerOfAnOffenceWithoutFigures) {
     OffenseRuns();
     ClearDefense();
     s.calls.DefenseCall = "KEY";
-    ChooseKeyedRunner(s, work);
+    ChooseKeyedRunner(s, s.rng, work);
     EXPECT_EQ(s.calls.KeyedPlayer, 0);
     EXPECT_TRUE(s.calls.DefenseCall == "BASIC" || s.calls.DefenseCall == "RUN-STUFF") << s.calls.DefenseCall;
   }
@@ -139,7 +139,7 @@ TEST_F(DefenseCalls, DoubleCoverage) {
   ClearDefense();
   s.calls.CoverageType = "ZONE";
   s.calls.DefenseCall = "DOUBLE";
-  ChooseDoubledReceiver(s, work);
+  ChooseDoubledReceiver(s, s.rng, work);
   EXPECT_EQ(s.calls.DefenseCall, "DOUBLE");
   EXPECT_EQ(s.calls.DoubledReceivers[1], 0);
   // Four receivers spread the man coverage too thin.
@@ -149,7 +149,7 @@ TEST_F(DefenseCalls, DoubleCoverage) {
     s.calls.CoverageType = "MAN";
     s.calls.DefenseCall = "DOUBLE";
     s.flow.WideReceiverCount = 4;
-    ChooseDoubledReceiver(s, work);
+    ChooseDoubledReceiver(s, s.rng, work);
     EXPECT_EQ(s.calls.DefenseCall, "BASIC");
     EXPECT_EQ(s.calls.DoubledReceivers[1], 0);
   }
@@ -173,7 +173,7 @@ TEST_F(DefenseCalls, KeyAndDoubleLooksEndWhenTheDrawsNeverGiveUp) {
   ClearDefense();
   s.calls.DefenseCall = "KEY";
   ScriptHighest();
-  ChooseKeyedRunner(s, work);
+  ChooseKeyedRunner(s, s.rng, work);
   EXPECT_GT(s.rng.ScriptedLeft(), 0u);
   EXPECT_EQ(s.calls.KeyedPlayer, 0);
   EXPECT_EQ(s.calls.DefenseCall, "BASIC");
@@ -183,7 +183,7 @@ TEST_F(DefenseCalls, KeyAndDoubleLooksEndWhenTheDrawsNeverGiveUp) {
   s.calls.CoverageType = "MAN";
   s.calls.DefenseCall = "DOUBLE";
   ScriptHighest();
-  ChooseDoubledReceiver(s, work);
+  ChooseDoubledReceiver(s, s.rng, work);
   EXPECT_GT(s.rng.ScriptedLeft(), 0u);
   EXPECT_EQ(s.calls.DoubledReceivers[1], 0);
   EXPECT_EQ(s.calls.DoubledReceivers[2], 0);
@@ -229,7 +229,7 @@ class RandomSituations : public ::testing::Test, public CoachGame {
     }
     for (int slot = 1; slot <= kSlots; ++slot) {
       sit.TimeoutsLeft[slot] = Pick(0, 3);
-      sit.CoachTypes[slot] = Pick(1, 4) == 1 ? "H" : "C";
+      sit.CoachTypes[slot] = Pick(1, 4) == 1 ? CoachKind::Human : CoachKind::Computer;
       s.teamSlots.SlotTeams[slot].BaseYear = static_cast<Integer>(kYears[Pick(0, 11)]);
       s.teamSlots.SlotGamesPlayed[slot] = Pick(0, 16);
       TeamMiscRecord& misc = s.teamSlots.TeamMiscs[slot];
@@ -250,7 +250,7 @@ class RandomSituations : public ::testing::Test, public CoachGame {
     s.calls.StrongSide = Pick(1, 2) == 1 ? "L" : "R";
     // This game's figures and usage so far.
     for (int p = 1; p <= s.teamSlots.PlayerCounts[off]; ++p) {
-      StatLineRecord& game = s.teamSlots.PlayerStats(3, off, p);
+      StatLineRecord& game = s.teamSlots.PlayerStats(StatKind::Game, off, p);
       game.RushAttempts = static_cast<Integer>(Pick(0, 3) == 0 ? Pick(0, 30) : 0);
       game.RushYards = static_cast<Integer>(game.RushAttempts * Pick(0, 8));
       game.Receptions = static_cast<Byte>(Pick(0, 3) == 0 ? Pick(0, 12) : 0);
@@ -429,9 +429,9 @@ TEST_F(KeyedRunnerShares, AreThoseOfTheFullDraw) {
     s.teamSlots.CoachPrograms[2].KeyRunnerPct.fill(100);
     for (int place = 1; place <= 6; ++place) {
       const bool carrier = Off(place) == s.calls.BallCarrier;
-      s.teamSlots.PlayerStats(3, 1, Off(place)).RushAttempts = carrier ? kind.gameCarries : 0;
-      s.teamSlots.PlayerStats(1, 1, Off(place)).RushAttempts = carrier ? kind.realCarries : 0;
-      s.teamSlots.PlayerStats(2, 1, Off(place)).RushAttempts = carrier ? kind.leagueCarries : 0;
+      s.teamSlots.PlayerStats(StatKind::Game, 1, Off(place)).RushAttempts = carrier ? kind.gameCarries : 0;
+      s.teamSlots.PlayerStats(StatKind::RealLife, 1, Off(place)).RushAttempts = carrier ? kind.realCarries : 0;
+      s.teamSlots.PlayerStats(StatKind::Season, 1, Off(place)).RushAttempts = carrier ? kind.leagueCarries : 0;
     }
     DefenseCallWork work;
     work.situationIndex = 9;
@@ -441,7 +441,7 @@ TEST_F(KeyedRunnerShares, AreThoseOfTheFullDraw) {
       s.rng.Seed(static_cast<std::uint64_t>(call));
       s.calls.DefenseCall = "KEY";
       s.calls.KeyedPlayer = 0;
-      ChooseKeyedRunner(s, work);
+      ChooseKeyedRunner(s, s.rng, work);
       ++seen[std::to_string(s.calls.KeyedPlayer) + " " + s.calls.DefenseCall];
     }
     int expectedTotal = 0;

@@ -172,12 +172,12 @@ TEST_F(EndOfGame, ScoresGainTwoRecordsAndTheBoxFileLoadsBack) {
   EXPECT_EQ(loaded->situation.ScoreBySlot[2], 17);
   EXPECT_EQ(loaded->teamSlots.SlotTeamNumbers[1], kVisitorTeam);
   EXPECT_EQ(loaded->teamSlots.SlotTeamNumbers[2], kHomeTeam);
-  EXPECT_EQ(loaded->teamSlots.PlayerStats(3, 1, 1).PassYards, 231);
-  EXPECT_EQ(loaded->teamSlots.PlayerStats(3, 2, 3).RushYards, 104);
+  EXPECT_EQ(loaded->teamSlots.PlayerStats(StatKind::Game, 1, 1).PassYards, 231);
+  EXPECT_EQ(loaded->teamSlots.PlayerStats(StatKind::Game, 2, 3).RushYards, 104);
   EXPECT_EQ(TrimRight(loaded->stats.PlayerOfGameName), "Booker");
   EXPECT_EQ(loaded->stats.PlayLogCount, 11);
   // The box file holds the game after the team saves: the hurt end is out one game less.
-  EXPECT_EQ(loaded->teamSlots.PlayerStats(3, 1, 24).InjuryGamesOut, 1);
+  EXPECT_EQ(loaded->teamSlots.PlayerStats(StatKind::Game, 1, 24).InjuryGamesOut, 1);
   EXPECT_EQ(s.box.GameFileName, "BOX1.BOX");
 }
 
@@ -334,10 +334,10 @@ TEST_F(EndOfGame, TheTeamsAreReleasedAfterTheGameOverWindow) {
                                                      "game over", "show list"}));
   EXPECT_EQ(display.loadedAtGameOver, "Hollis");
   EXPECT_EQ(s.teamSlots.Players(1, 1).ShortName, "");
-  EXPECT_EQ(s.teamSlots.PlayerStats(3, 1, 1).PassYards, 0);
-  EXPECT_EQ(s.teamSlots.PlayerStats(2, 2, 1).PassYards, 0);
+  EXPECT_EQ(s.teamSlots.PlayerStats(StatKind::Game, 1, 1).PassYards, 0);
+  EXPECT_EQ(s.teamSlots.PlayerStats(StatKind::Season, 2, 1).PassYards, 0);
   EXPECT_EQ(s.teamSlots.SlotTeams[1].City, "");
-  EXPECT_EQ(s.teamSlots.StatKind, 3);
+  EXPECT_EQ(s.teamSlots.ReportStatKind, StatKind::Game);
   EXPECT_TRUE(s.switches.GameOver);
   EXPECT_TRUE(s.switches.GameDoneProcessed);
 }
@@ -562,8 +562,8 @@ TEST_F(EndOfGame, AComputerGameOfTheScheduleEndsThroughThePlayBoxOnce) {
   s.rules.RulesYear = 2000;
   s.rules.LeagueType = "PRO";
   s.rules.TwoPointRule = "YES";
-  s.situation.CoachTypes[1] = "C";
-  s.situation.CoachTypes[2] = "C";
+  s.situation.CoachTypes[1] = CoachKind::Computer;
+  s.situation.CoachTypes[2] = CoachKind::Computer;
   s.setup.ComputerGameSpeed = GameSpeed::Instant;
   InitAutoplayGame(s);
   ResetPlayFlags(s);

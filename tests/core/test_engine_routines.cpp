@@ -1,5 +1,5 @@
 // The engine's play routines as the game flow reaches them: the teams' game totals, the
-// play-log columns, the newest scoring line and the clearing before a new game.
+// play-log columns and the newest scoring line.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -58,37 +58,6 @@ TEST(EngineRoutinesTest, PlayLogColumnsKeepTheirWidthsAndRowsStartBlank) {
   --s->stats.PlayLogCount;
   r.AddPlayLogRow(*s);
   EXPECT_EQ(r.PlayLogText(*s, 2, PlayLogColumn::ResultText), "");
-  r.ClearPlayLog(*s);
-  EXPECT_EQ(r.PlayLogCount(*s), 0);
-}
-
-TEST(EngineRoutinesTest, ANewGameStartsFromEmptyGameRecordsAndKeepsTheSeasons) {
-  auto s = std::make_unique<ProgramState>();
-  EngineRoutines r;
-  EXPECT_EQ(r.LatestScoringSummaryLine(*s), "");
-  AddScoringSummaryLine(*s, "1 NOR FG Smith 45");
-  AddScoringSummaryLine(*s, "2 EAS TD Jones 3 run");
-  EXPECT_EQ(r.LatestScoringSummaryLine(*s), "2 EAS TD Jones 3 run");
-  s->stats.RushYardsBySlot[1] = 120;
-  s->stats.InjuryList = "Jones (EAS) 2 games";
-  s->stats.FinishGameFailures = {"Schedule: Cannot write SKED"};
-  s->situation.PlayCount = 140;
-  s->odds.FumbleChanceByPlay.resize(140);
-  s->teamSlots.PlayerStats(1, 2, 9).RushYards = 1200;
-  s->teamSlots.PlayerStats(2, 2, 9).RushYards = 300;
-  s->teamSlots.PlayerStats(3, 2, 9).RushYards = 88;
-
-  r.ClearGameRecords(*s);
-  EXPECT_EQ(r.LatestScoringSummaryLine(*s), "");
-  EXPECT_EQ(s->stats.ScoringLineCount, 0);
-  EXPECT_EQ(s->stats.RushYardsBySlot[1], 0);
-  EXPECT_EQ(s->stats.InjuryList, "");
-  EXPECT_EQ(r.PlayCount(*s), 0);
-  EXPECT_TRUE(s->odds.FumbleChanceByPlay.empty());
-  EXPECT_EQ(s->teamSlots.PlayerStats(3, 2, 9).RushYards, 0);
-  EXPECT_EQ(s->teamSlots.PlayerStats(1, 2, 9).RushYards, 1200);
-  EXPECT_EQ(s->teamSlots.PlayerStats(2, 2, 9).RushYards, 300);
-  EXPECT_EQ(s->stats.FinishGameFailures.size(), 1u);
 }
 
 }  // namespace

@@ -65,9 +65,9 @@ LoadedTeam Load(ProgramState& s, int team) {
   t.team = s.teamSlots.SlotTeams[1];
   t.misc = s.teamSlots.TeamMiscs[1];
   for (int p = 1; p <= s.teamSlots.PlayerCounts[1]; ++p) {
-    t.season.push_back(s.teamSlots.PlayerStats(2, 1, p));
-    t.pass.push_back(s.teamSlots.PassSplits(2, 1, p));
-    t.run.push_back(s.teamSlots.RushReceiveSplits(2, 1, p));
+    t.season.push_back(s.teamSlots.PlayerStats(StatKind::Season, 1, p));
+    t.pass.push_back(s.teamSlots.PassSplits(StatKind::Season, 1, p));
+    t.run.push_back(s.teamSlots.RushReceiveSplits(StatKind::Season, 1, p));
     t.injuries.push_back(s.teamSlots.Players(1, p).InjuryGames);
   }
   return t;
@@ -372,7 +372,7 @@ TEST(GameExchange, APlayoffGameGoesIntoTheBracketOnceAndOnlyIntoItsOwnGame) {
   const GameImportOutcome out = ImportGames(c.b, c.exchange.path(), {c.gameFile.filename().string()});
   ASSERT_EQ(out.games[0].status, GameImportStatus::Imported) << out.games[0].detail;
 
-  ProgramState fresh;
+  League fresh;
   fresh.setup.LeagueFolder = c.b.setup.LeagueFolder;
   LoadPlayoffs(fresh);
   const PlayoffsRecord& bracket = fresh.league.PlayoffBracket;

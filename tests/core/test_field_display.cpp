@@ -85,7 +85,7 @@ TEST(Scoreboard, ClockDriveAndLabels) {
   f.s.situation.ChallengesLeft[1] = 2;
   f.s.teamSlots.SlotTeams[1].Nickname = "Rivets";
   f.s.situation.ScoreBySlot[1] = 7;
-  Scoreboard b = BuildScoreboard(f.s);
+  Scoreboard b = BuildScoreboard(f.s, f.s.rules, f.s.setup.LogoFolder);
   EXPECT_EQ(b.drive, "Drive: 3-12   1:15");
   EXPECT_EQ(b.clock, "1:07");
   EXPECT_EQ(b.teamLabels[0], "Rivets  7");
@@ -93,7 +93,7 @@ TEST(Scoreboard, ClockDriveAndLabels) {
   EXPECT_EQ(b.timeoutTips[0], "  3 timeouts left  ");
   f.s.rules.LeagueRules.ReplayChallenges = 1;
   f.s.situation.DrivePlays = 0;
-  b = BuildScoreboard(f.s);
+  b = BuildScoreboard(f.s, f.s.rules, f.s.setup.LogoFolder);
   EXPECT_EQ(b.timeoutTips[0], "  3 timeouts left,  2 challenges  ");
   EXPECT_EQ(b.drive, "");
 }
@@ -122,14 +122,14 @@ TEST(Scoreboard, TheGameKeepsTheSituationAndADomeShowsNoWeather) {
   UpdateGameDisplay(f.s, true);
   EXPECT_EQ(f.s.situation.DisplayYardLine, 25);
   EXPECT_EQ(f.s.situation.WindSign, "+");
-  EXPECT_EQ(BuildScoreboard(f.s).weather, "72\xB0   + ");
+  EXPECT_EQ(BuildScoreboard(f.s, f.s.rules, f.s.setup.LogoFolder).weather, "72\xB0   + ");
   EXPECT_EQ(f.s.weather.WeatherText, "Dome");  // kept for the box score
   f.s.situation.Quarter = 2;
   f.s.weather.WeatherText = "None";
   f.s.weather.WindText = "10-20";
   UpdateGameDisplay(f.s, true);
   EXPECT_EQ(f.s.situation.WindSign, "-");
-  EXPECT_EQ(BuildScoreboard(f.s).weather, "72\xB0 Clear  10-20- ");
+  EXPECT_EQ(BuildScoreboard(f.s, f.s.rules, f.s.setup.LogoFolder).weather, "72\xB0 Clear  10-20- ");
 }
 
 TEST(Scoreboard, GradeBounds) {
@@ -207,13 +207,13 @@ TEST(VerticalField, OffensiveFormationsAtTheReferenceSize) {
        },
        {{1, 8850, 2366}, {2, 350, 2366}, {3, 8850, 2756}, {4, 350, 2756}, {5, 8850, 3200}}},
       {"second receiver catches more",
-       [](FieldFixture& f) { f.s.teamSlots.PlayerStats(1, 1, 4).Receptions = 80; },
+       [](FieldFixture& f) { f.s.teamSlots.PlayerStats(StatKind::RealLife, 1, 4).Receptions = 80; },
        {{3, 350, 2550}, {4, 8850, 2550}}},
   };
   for (const Case& c : cases) {
     FieldFixture f;
     c.set(f);
-    const VerticalField v = BuildVerticalField(f.s, VerticalSize{});
+    const VerticalField v = BuildVerticalField(f.s, f.s.setup.Settings, VerticalSize{});
     if (f.s.situation.SpecialFormation != 5) ExpectPlaces(v.offense, line, c.name);
     ExpectPlaces(v.offense, c.places, c.name);
   }
@@ -260,25 +260,25 @@ TEST(VerticalField, DefencesByPlatoonLineAndCoverage) {
   for (const Case& c : cases) {
     FieldFixture f;
     c.set(f);
-    const VerticalField v = BuildVerticalField(f.s, VerticalSize{});
+    const VerticalField v = BuildVerticalField(f.s, f.s.setup.Settings, VerticalSize{});
     ExpectPlaces(v.defense, c.places, c.name);
   }
 }
 
 TEST(VerticalField, RescaledAndKeptClearOfTheInset) {
   FieldFixture f;
-  const VerticalField reference = BuildVerticalField(f.s, VerticalSize{});
+  const VerticalField reference = BuildVerticalField(f.s, f.s.setup.Settings, VerticalSize{});
   VerticalSize doubled;
   doubled.width = 2 * kReferenceFieldWidth;
   doubled.height = 2 * kReferenceFieldHeight;
-  const VerticalField big = BuildVerticalField(f.s, doubled);
+  const VerticalField big = BuildVerticalField(f.s, f.s.setup.Settings, doubled);
   for (std::size_t i = 0; i < 11; ++i) {
     EXPECT_DOUBLE_EQ(big.offense[i].left, 2 * reference.offense[i].left);
     EXPECT_DOUBLE_EQ(big.defense[i].top, 2 * reference.defense[i].top);
   }
   VerticalSize withInset;
   withInset.insetLeft = 8000;
-  const VerticalField v = BuildVerticalField(f.s, withInset);
+  const VerticalField v = BuildVerticalField(f.s, f.s.setup.Settings, withInset);
   EXPECT_DOUBLE_EQ(v.offense[2].left, 8000 - 1640 - 75);  // the receiver at 8850
   EXPECT_DOUBLE_EQ(v.offense[4].left, 8000 - 1640 - 75);  // the tight end at 8350
   EXPECT_DOUBLE_EQ(v.offense[10].left, 6975);             // linemen stay
@@ -289,7 +289,7 @@ TEST(VerticalField, RescaledAndKeptClearOfTheInset) {
 TEST(VerticalField, RowsYardLinesAndEndZone) {
   FieldFixture f;
   f.s.situation.YardsToGoal = 3;
-  VerticalField v = BuildVerticalField(f.s, VerticalSize{});
+  VerticalField v = BuildVerticalField(f.s, f.s.setup.Settings, VerticalSize{});
   for (int r = 0; r <= 3; ++r) EXPECT_FALSE(v.rows[static_cast<std::size_t>(r)].leftHash) << r;
   ASSERT_TRUE(v.goalLineY.has_value());
   EXPECT_DOUBLE_EQ(*v.goalLineY, v.rows[3].y);
@@ -298,7 +298,7 @@ TEST(VerticalField, RowsYardLinesAndEndZone) {
   EXPECT_DOUBLE_EQ(v.yardLines[0].y, v.rows[8].y);
 
   f.s.situation.YardsToGoal = 50;
-  v = BuildVerticalField(f.s, VerticalSize{});
+  v = BuildVerticalField(f.s, f.s.setup.Settings, VerticalSize{});
   ASSERT_EQ(v.yardLines.size(), 3u);
   EXPECT_EQ(v.yardLines[0].number, 45);
   EXPECT_EQ(v.yardLines[1].number, 50);
@@ -306,7 +306,7 @@ TEST(VerticalField, RowsYardLinesAndEndZone) {
   EXPECT_DOUBLE_EQ(v.yardLines[1].y, v.rows[6].y);
 
   f.s.situation.PlayCallMode = PlayPhase::Kickoff;
-  v = BuildVerticalField(f.s, VerticalSize{});
+  v = BuildVerticalField(f.s, f.s.setup.Settings, VerticalSize{});
   ASSERT_EQ(v.yardLines.size(), 3u);
   EXPECT_EQ(v.yardLines[0].number, 40);
   EXPECT_EQ(v.yardLines[1].number, 35);
@@ -314,7 +314,7 @@ TEST(VerticalField, RowsYardLinesAndEndZone) {
 
   f.s.situation.PlayCallMode = PlayPhase::ExtraPoint;
   f.s.situation.YardsToGoal = 50;
-  v = BuildVerticalField(f.s, VerticalSize{});
+  v = BuildVerticalField(f.s, f.s.setup.Settings, VerticalSize{});
   for (int r = 0; r <= 4; ++r) EXPECT_FALSE(v.rows[static_cast<std::size_t>(r)].leftHash) << r;
 }
 
@@ -323,7 +323,7 @@ TEST(VerticalField, RowsYardLinesAndEndZone) {
 TEST(HorizontalField, KickoffFromThe35) {
   FieldFixture f;
   f.s.situation.PlayCallMode = PlayPhase::Kickoff;
-  const FormationFrame fr = BuildFormationFrame(f.s);
+  const FormationFrame fr = BuildFormationFrame(f.s, f.s.rules, f.s.setup.Settings);
   EXPECT_EQ(fr.yardsToGoal, 65);
   for (int place = 7; place <= 11; ++place) EXPECT_EQ(fr.offenseDepth[static_cast<std::size_t>(place - 1)], 21);
   EXPECT_EQ(fr.offenseDepth[0], -34);
@@ -334,7 +334,7 @@ TEST(HorizontalField, KickoffFromThe35) {
   EXPECT_EQ(fr.defenseLateral[0], -15);
   EXPECT_EQ(fr.defenseLateral[10], 15);
   // The ball stands on the kicking team's 35: the home team kicks toward the left.
-  const HorizontalField h = BuildHorizontalField(f.s);
+  const HorizontalField h = BuildHorizontalField(f.s, f.s.rules, f.s.setup.Settings);
   EXPECT_DOUBLE_EQ(h.ballX, 75);
 }
 
@@ -342,7 +342,7 @@ TEST(HorizontalField, PuntFromThe98AndTheReturner) {
   FieldFixture f;
   f.s.situation.PlayCallMode = PlayPhase::Punt;
   f.s.situation.YardsToGoal = 98;
-  FormationFrame fr = BuildFormationFrame(f.s);
+  FormationFrame fr = BuildFormationFrame(f.s, f.s.rules, f.s.setup.Settings);
   EXPECT_EQ(fr.offenseDepth[5], -11);
   EXPECT_EQ(fr.offenseTexts[5], " P");
   EXPECT_EQ(fr.defenseDepth[0], -43);
@@ -350,7 +350,7 @@ TEST(HorizontalField, PuntFromThe98AndTheReturner) {
   const std::array<int, 11> laterals{0, -16, -14, 16, -8, -5, -2, 1, 4, 7, 10};
   EXPECT_EQ(fr.defenseLateral, laterals);
   f.s.situation.YardsToGoal = 30;
-  fr = BuildFormationFrame(f.s);
+  fr = BuildFormationFrame(f.s, f.s.rules, f.s.setup.Settings);
   EXPECT_EQ(fr.offenseDepth[5], -15);
   EXPECT_EQ(fr.defenseDepth[0], -20);
 }
@@ -360,7 +360,7 @@ TEST(HorizontalField, ScrimmageFormations) {
   for (int place = 1; place <= 5; ++place) f.Offence(place).OffensePosition = "WR";
   f.s.flow.RunningBackCount = 0;
   f.s.flow.TightEndCount = 0;
-  FormationFrame fr = BuildFormationFrame(f.s);
+  FormationFrame fr = BuildFormationFrame(f.s, f.s.rules, f.s.setup.Settings);
   EXPECT_EQ((std::array<int, 5>{fr.offenseLateral[0], fr.offenseLateral[1], fr.offenseLateral[2],
                                  fr.offenseLateral[3], fr.offenseLateral[4]}),
             (std::array<int, 5>{-14, 14, -17, 17, -20}));
@@ -372,7 +372,7 @@ TEST(HorizontalField, ScrimmageFormations) {
   FieldFixture deep;
   deep.s.calls.CoverageDepth = "VERYDEEP";
   deep.s.situation.YardsToGoal = 5;
-  fr = BuildFormationFrame(deep.s);
+  fr = BuildFormationFrame(deep.s, deep.s.rules, deep.s.setup.Settings);
   EXPECT_EQ(fr.defenseDepth[9], -9);   // safeties at -17, held inside the end zone
   EXPECT_EQ(fr.defenseDepth[10], -9);
   EXPECT_EQ(fr.defenseDepth[7], -8);   // corners
@@ -380,7 +380,7 @@ TEST(HorizontalField, ScrimmageFormations) {
 
   FieldFixture shaded;
   shaded.s.calls.LineShading = "OUTSIDE";
-  fr = BuildFormationFrame(shaded.s);
+  fr = BuildFormationFrame(shaded.s, shaded.s.rules, shaded.s.setup.Settings);
   EXPECT_EQ(fr.defenseLateral[2], 3);
   EXPECT_EQ(fr.defenseLateral[3], -3);
   EXPECT_EQ(fr.defenseLateral[0], 7);
@@ -388,7 +388,7 @@ TEST(HorizontalField, ScrimmageFormations) {
 
   FieldFixture spread;
   spread.s.calls.PassSpread = "OUT";
-  fr = BuildFormationFrame(spread.s);
+  fr = BuildFormationFrame(spread.s, spread.s.rules, spread.s.setup.Settings);
   EXPECT_EQ(fr.defenseLateral[7], 17);   // corner at 14
   EXPECT_EQ(fr.defenseLateral[9], 9);    // safety at 6
   EXPECT_EQ(fr.defenseLateral[10], -9);  // safety at -6
@@ -403,7 +403,7 @@ TEST(HorizontalField, UniformNumberTexts) {
   f.Offence(9).RunBlock = 30;
   f.Offence(9).PassBlock = 20;
   f.Offence(6).UniformNumber = 12;
-  const FormationFrame fr = BuildFormationFrame(f.s);
+  const FormationFrame fr = BuildFormationFrame(f.s, f.s.rules, f.s.setup.Settings);
   EXPECT_EQ(fr.offenseTexts[6], " 7");
   EXPECT_EQ(fr.offenseTexts[7], "00");
   EXPECT_EQ(fr.offenseTexts[8], "25");
@@ -416,12 +416,12 @@ TEST(HorizontalField, BallAndFirstDownLine) {
   FieldFixture f;
   f.s.situation.YardsToGoal = 80;
   f.s.situation.YardsToGo = 10;
-  HorizontalField h = BuildHorizontalField(f.s);
+  HorizontalField h = BuildHorizontalField(f.s, f.s.rules, f.s.setup.Settings);
   EXPECT_DOUBLE_EQ(h.ballX, 30);
   ASSERT_TRUE(h.firstDownX.has_value());
   EXPECT_DOUBLE_EQ(*h.firstDownX, 40);
   f.s.situation.YardsToGo = 80;
-  EXPECT_FALSE(BuildHorizontalField(f.s).firstDownX.has_value());
+  EXPECT_FALSE(BuildHorizontalField(f.s, f.s.rules, f.s.setup.Settings).firstDownX.has_value());
 }
 
 // ---- Side panes ----
@@ -439,8 +439,8 @@ TEST(SidePanes, StatisticsLines) {
 
   // Four rushers, no passer: three rushing lines and no passing section.
   for (int p = 1; p <= 4; ++p) {
-    f.s.teamSlots.PlayerStats(3, 1, p).RushAttempts = static_cast<Integer>(p);
-    f.s.teamSlots.PlayerStats(3, 1, p).RushYards = static_cast<Integer>(10 * p);
+    f.s.teamSlots.PlayerStats(StatKind::Game, 1, p).RushAttempts = static_cast<Integer>(p);
+    f.s.teamSlots.PlayerStats(StatKind::Game, 1, p).RushYards = static_cast<Integer>(10 * p);
   }
   const std::vector<std::string> offence = PlayerGameStatLines(f.s, 1);
   ASSERT_EQ(offence.size(), 5u);
@@ -448,8 +448,8 @@ TEST(SidePanes, StatisticsLines) {
   EXPECT_EQ(offence[1], "V4           4  40  0");
   EXPECT_EQ(offence[4], "");
 
-  f.s.teamSlots.PlayerStats(3, 2, 8).Tackles = 1;
-  f.s.teamSlots.PlayerStats(3, 2, 8).Interceptions = 1;
+  f.s.teamSlots.PlayerStats(StatKind::Game, 2, 8).Tackles = 1;
+  f.s.teamSlots.PlayerStats(StatKind::Game, 2, 8).Interceptions = 1;
   const std::vector<std::string> defence = PlayerGameStatLines(f.s, 2);
   EXPECT_EQ(defence[0], "Defense    Tk  Sk Int");
   EXPECT_EQ(defence[8], "H8          1       1");
@@ -481,7 +481,7 @@ TEST(SidePanes, EachTeamKeepsItsPageAndTheLogosFollowTheDowns) {
   FieldFixture f;
   f.s.setup.Settings.LineupTabs[1] = 0;
   f.s.setup.Settings.LineupTabs[2] = 1;
-  const SidePanes panes = BuildSidePanes(f.s);
+  const SidePanes panes = BuildSidePanes(f.s, f.s.setup.Settings);
   EXPECT_EQ(panes.panes[0].tab, 0);
   EXPECT_EQ(panes.panes[1].tab, 1);
   EXPECT_EQ(panes.panes[0].tabCaption, "RIV");
@@ -496,7 +496,7 @@ TEST(SidePanes, EachTeamKeepsItsPageAndTheLogosFollowTheDowns) {
   for (const Case c : {Case{1, false, true}, Case{2, false, false}, Case{4, false, false}, Case{3, true, true}}) {
     f.s.situation.Down = c.down;
     f.s.switches.ResumingGame = c.resuming;
-    EXPECT_EQ(BuildScoreboard(f.s).reloadLogos, c.reload) << "down " << c.down << " resuming " << c.resuming;
+    EXPECT_EQ(BuildScoreboard(f.s, f.s.rules, f.s.setup.LogoFolder).reloadLogos, c.reload) << "down " << c.down << " resuming " << c.resuming;
   }
 }
 
@@ -537,8 +537,8 @@ TEST(MarkerStyle, KeptInAnUnattendedScheduledComputerGame) {
   };
   for (const Case& c : cases) {
     FieldFixture f;
-    f.s.situation.CoachTypes[1] = c.visitor;
-    f.s.situation.CoachTypes[2] = c.home;
+    f.s.situation.CoachTypes[1] = ParseCoachKind(c.visitor);
+    f.s.situation.CoachTypes[2] = ParseCoachKind(c.home);
     f.s.switches.ScheduleGame = c.scheduled;
     EXPECT_EQ(MarkerStyleApplies(f.s), c.applies) << c.visitor << c.home << " scheduled " << c.scheduled;
   }
@@ -568,11 +568,11 @@ TEST(FieldPictures, NameAndFileChoice) {
     std::ofstream(folder.path() / name, std::ios::binary) << std::string(bytes, 'x');
   };
   write("qvfgrassfield.jpg", 250);
-  EXPECT_TRUE(ChooseFieldPicture(f.s).empty());
+  EXPECT_TRUE(ChooseFieldPicture(f.s, f.s.setup.LogoFolder).empty());
   write("qvfgrassfield.jpg", 251);
-  EXPECT_EQ(ChooseFieldPicture(f.s).filename(), "qvfgrassfield.jpg");
+  EXPECT_EQ(ChooseFieldPicture(f.s, f.s.setup.LogoFolder).filename(), "qvfgrassfield.jpg");
   f.s.weather.SnowLevel = 1;
-  EXPECT_TRUE(ChooseFieldPicture(f.s).empty());  // no snow picture in the folder
+  EXPECT_TRUE(ChooseFieldPicture(f.s, f.s.setup.LogoFolder).empty());  // no snow picture in the folder
 }
 
 }  // namespace

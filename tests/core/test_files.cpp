@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <random>
 #include <unistd.h>
 
 #include "core/data/files.hpp"
@@ -177,6 +178,22 @@ TEST(RandomNumbers, SeededRunsRepeatAndScriptedDrawsComeFirst) {
   Random d(7);  // scripted draws do not move the generator
   c.SeedFromClock();  // kept: the run was given a seed
   EXPECT_EQ(c.Uniform(), d.Uniform());
+}
+
+// Seeded leagues, signatures and replays rest on the generator's sequence: it is the 64-bit
+// Mersenne Twister's, draw for draw, across many blocks of 312 and after a new seed in the
+// middle of a block.
+TEST(RandomNumbers, SequenceIsTheMersenneTwisters) {
+  for (std::uint64_t seed : {0ull, 1ull, 5489ull, 0x9E3779B97F4A7C15ull, ~0ull}) {
+    Random rng(seed);
+    std::mt19937_64 reference(seed);
+    for (int i = 0; i < 5000; ++i)
+      ASSERT_EQ(rng.Uniform(), static_cast<double>(reference() >> 11) * 0x1.0p-53) << seed << " draw " << i;
+    rng.Seed(seed + 1);
+    reference.seed(seed + 1);
+    for (int i = 0; i < 1000; ++i)
+      ASSERT_EQ(rng.Uniform(), static_cast<double>(reference() >> 11) * 0x1.0p-53) << seed + 1 << " draw " << i;
+  }
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ struct FumblesTest : ::testing::Test, test::FormulaFixture {
 
   Fumble Check() {
     const StatLineRecord& r = Real(1, runner);
-    return CheckFumble(s, r.Fumbles, r.RushAttempts, r.Receptions, r.PuntReturns, r.KickReturns, r.TimesSacked);
+    return CheckFumble(s, s.rules, s.rng, r.Fumbles, r.RushAttempts, r.Receptions, r.PuntReturns, r.KickReturns, r.TimesSacked);
   }
 
   std::string Line(int n) const { return s.narration.PlayTextLines[n]; }
@@ -94,7 +94,7 @@ TEST_F(FumblesTest, FumbledPitchBehindTheLine) {
 
   // The defence has the ball, and the line says so.
   s.lastPlay.PassOutcome = Pass::None;
-  ResolveFumble(s);
+  ResolveFumble(s, s.rules, s.phrases, s.rng);
   EXPECT_EQ(s.lastPlay.FumbleResult, Fumble::Lost);
   EXPECT_EQ(s.lastPlay.FumbleRecoverySlot, 2);
   bool caught = false;
@@ -106,7 +106,7 @@ TEST_F(FumblesTest, FumbledPitchBehindTheLine) {
 TEST_F(FumblesTest, IncompletionOnlyClearsTheFumble) {
   s.lastPlay.PassOutcome = Pass::Incomplete;
   s.lastPlay.FumbleResult = Fumble::Loose;
-  ResolveFumble(s);
+  ResolveFumble(s, s.rules, s.phrases, s.rng);
   EXPECT_EQ(s.lastPlay.FumbleResult, Fumble::None);
   EXPECT_EQ(s.narration.PbpLineCount, 0);
 }
@@ -118,7 +118,7 @@ TEST_F(FumblesTest, BlockedPuntIsTheDefencesBallWithAReturnLine) {
     s.rng.Seed(seed);
     s.narration.PbpLineCount = 0;
     s.lastPlay.TouchdownFlag = false;
-    ResolveFumble(s);
+    ResolveFumble(s, s.rules, s.phrases, s.rng);
     EXPECT_EQ(s.lastPlay.FumbleResult, Fumble::Lost);
     EXPECT_TRUE(s.lastPlay.KickBlocked);
     EXPECT_EQ(s.lastPlay.FumbleReturnYards, s.lastPlay.TouchdownFlag ? s.lastPlay.FumbleReturnYards : 0);
@@ -143,7 +143,7 @@ TEST_F(FumblesTest, ALadderFumbleDrawsHowFarTheLateralManMustHaveCarried) {
       s.lastPlay.TouchdownFlag = s.lastPlay.SafetyFlag = false;
       s.lastPlay.LateralFumbleYards = 0;
       s.narration.PbpLineCount = 0;
-      ResolveFumble(s);
+      ResolveFumble(s, s.rules, s.phrases, s.rng);
       if (std::string(route) == "LADDER") ++seen[s.lastPlay.LateralFumbleYards];
       else EXPECT_EQ(s.lastPlay.LateralFumbleYards, 0);
     }
@@ -166,7 +166,7 @@ TEST_F(FumblesTest, RecoveryScoresAtEitherEnd) {
     s.rng.Seed(seed);
     s.lastPlay.TouchdownFlag = s.lastPlay.SafetyFlag = false;
     s.narration.PbpLineCount = 0;
-    ResolveFumble(s);
+    ResolveFumble(s, s.rules, s.phrases, s.rng);
     if (s.lastPlay.TouchdownFlag) {
       ++touchdowns;
       EXPECT_EQ(s.situation.PlayCallMode, PlayPhase::ExtraPoint);
@@ -196,7 +196,7 @@ TEST_F(FumblesTest, FourthDownRecoveryShortOfTheMarkerKeepsNoPossessionLine) {
     s.rng.Seed(seed);
     s.narration.PbpLineCount = 0;
     s.lastPlay.TouchdownFlag = false;
-    ResolveFumble(s);
+    ResolveFumble(s, s.rules, s.phrases, s.rng);
     if (s.lastPlay.FumbleResult != Fumble::Kept) continue;
     ++offenceRecoveries;
     const std::string last = Line(s.narration.PbpLineCount);
@@ -211,7 +211,7 @@ TEST_F(FumblesTest, RecoveryOnALineupWithEmptyPlacesEnds) {
     s.teamSlots.DefenseLineups(1, place, 2) = 0;
     s.teamSlots.OffenseLineups(1, place, 1) = 0;
   }
-  ResolveFumble(s);
+  ResolveFumble(s, s.rules, s.phrases, s.rng);
   EXPECT_EQ(s.lastPlay.FumbleRecoveredBy, 0);
 }
 

@@ -2,6 +2,10 @@
 // man-coverage pairing, and what a play leaves in the play log and tendency counters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+
 #include "core/game/personnel.hpp"
 #include "core/game/play_log_texts.hpp"
 #include "core/game/play_options.hpp"
@@ -63,31 +67,31 @@ TEST_F(CallsTest, FlagLineNearTheEndOfTheNarration) {
   for (int k = 1; k <= 5; ++k) {
     p.PenaltyFlagLine = 0;
     state->rng.ScriptNumber(k, 5);
-    SetPenaltyFlagLine(*state);
+    SetPenaltyFlagLine(*state, state->rng);
     EXPECT_EQ(p.PenaltyFlagLine, 12 - k);
   }
   state->narration.PbpLineCount = 4;
   p.PenaltyFlagLine = 0;
   state->rng.ScriptNumber(3, 5);
   state->rng.ScriptNumber(3, 3);
-  SetPenaltyFlagLine(*state);
+  SetPenaltyFlagLine(*state, state->rng);
   EXPECT_EQ(p.PenaltyFlagLine, 4);
   // The name of an earlier penalty does not move this play's flag; this play's forced
   // personal foul and offsetting fouls put it on the last line.
   p.FlaggedPenaltyName = "Defense Roughing The Passer";
   p.PenaltyFlagLine = 2;
-  SetPenaltyFlagLine(*state);
+  SetPenaltyFlagLine(*state, state->rng);
   EXPECT_EQ(p.PenaltyFlagLine, 2);
   p.NarrationPenalty = "Defense Roughing The Passer";
-  SetPenaltyFlagLine(*state);
+  SetPenaltyFlagLine(*state, state->rng);
   EXPECT_EQ(p.PenaltyFlagLine, 4);
   p.NarrationPenalty.clear();
   p.PenaltyFlagLine = 2;
   p.OffsettingFouls = true;
-  SetPenaltyFlagLine(*state);
+  SetPenaltyFlagLine(*state, state->rng);
   EXPECT_EQ(p.PenaltyFlagLine, 4);
   p.FlagOnPlay = false;
-  SetPenaltyFlagLine(*state);
+  SetPenaltyFlagLine(*state, state->rng);
   EXPECT_EQ(p.PenaltyFlagLine, 0);
 }
 
@@ -159,9 +163,9 @@ TEST_F(CallsTest, BlitzCandidatesSkipLinemenButKeepTheirNumbers) {
 
 TEST_F(CallsTest, ManCoveragePairsBestWithBest) {
   // Receivers by real-life catches: the wide receivers first, then the tight end.
-  state->teamSlots.PlayerStats(1, 1, 3).Receptions = 50;
-  state->teamSlots.PlayerStats(1, 1, 4).Receptions = 80;
-  state->teamSlots.PlayerStats(1, 1, 5).Receptions = 40;
+  state->teamSlots.PlayerStats(StatKind::RealLife, 1, 3).Receptions = 50;
+  state->teamSlots.PlayerStats(StatKind::RealLife, 1, 4).Receptions = 80;
+  state->teamSlots.PlayerStats(StatKind::RealLife, 1, 5).Receptions = 40;
   Defence(19).PassDefense = 5;
   Defence(20).PassDefense = 2;
   state->situation.DefenseLineupNumber = 1;
@@ -185,6 +189,48 @@ TEST_F(CallsTest, ManCoveragePairsBestWithBest) {
   EXPECT_EQ(state->flow.CoverCandidates[2], 21);
   EXPECT_EQ(state->flow.CoverCandidateKeys[2], 400);
   EXPECT_EQ(c.CoverageAssignments[3], 21);
+}
+
+TEST_F(CallsTest, CoverageCountsADualPositionAsThatOfItsPlace) {
+  // A receiver's key is 2000 + his catches as a wide receiver, 1000 + his catches as a tight
+  // end, his catches otherwise; a defender's 400, 300, 200 or 100 + his pass defence as a
+  // corner, a back, a safety or a linebacker. A dual position counts as the one of the
+  // place he lines up at; trailing blanks do not count, a leading blank does.
+  struct ReceiverCase {
+    const char* position;
+    int player;  // at the place of his number
+    int key;
+  };
+  const ReceiverCase receivers[] = {
+      {"TE-WR", 3, 2030}, {"TE-WR", 5, 1030}, {"WR   ", 3, 2030}, {" WR", 3, 30},
+      {"HB", 3, 1030},    {"RB-WR", 3, 2030}, {"RB-WR", 1, 30},    {"QB", 3, 30},
+  };
+  state->situation.DefenseLineupNumber = 1;
+  for (const ReceiverCase& r : receivers) {
+    SCOPED_TRACE(std::string(r.position) + " at " + std::to_string(r.player));
+    const std::string kept = Offence(r.player).OffensePosition;
+    Offence(r.player).OffensePosition = r.position;
+    state->teamSlots.PlayerStats(StatKind::RealLife, 1, r.player).Receptions = 30;
+    AssignPassCoverage(*state);
+    const auto& sorted = state->flow.SortedIndexes;
+    const int k = static_cast<int>(std::find(sorted.begin(), sorted.end(), r.player) - sorted.begin()) + 1;
+    ASSERT_LE(k, 6);
+    EXPECT_EQ(state->flow.ReceiverCoverKeys[k], r.key);
+    Offence(r.player).OffensePosition = kept;
+    state->teamSlots.PlayerStats(StatKind::RealLife, 1, r.player).Receptions = 0;
+  }
+  for (const auto& [place, key] : {std::pair{5, 103}, std::pair{7, 203}}) {
+    SCOPED_TRACE("a linebacker-safety at place " + std::to_string(place));
+    const int player = DefensePlayerAt(*state, place);
+    ASSERT_GT(player, 0);
+    Defence(player).DefensePosition = "LB-S";
+    Defence(player).PassDefense = 3;
+    AssignPassCoverage(*state);
+    const auto& candidates = state->flow.CoverCandidates;
+    const int k = static_cast<int>(std::find(candidates.begin(), candidates.end(), player) - candidates.begin()) + 1;
+    ASSERT_LE(k, 11);
+    EXPECT_EQ(state->flow.CoverCandidateKeys[k], key);
+  }
 }
 
 // ---- play log and tendencies ------------------------------------------------------------------

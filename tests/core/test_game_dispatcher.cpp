@@ -22,8 +22,8 @@ struct DispatcherTest : ::testing::Test {
     state->setup.ProgramFolder = dir.path();
     state->setup.LeagueFolder = dir.path();
     state->playRoutines = &routines;
-    state->situation.CoachTypes[1] = "H";
-    state->situation.CoachTypes[2] = "H";
+    state->situation.CoachTypes[1] = CoachKind::Human;
+    state->situation.CoachTypes[2] = CoachKind::Human;
     state->switches.GameInProgress = true;
     state->switches.GameStarted = true;
     state->situation.PlayCallMode = PlayPhase::Offense;
@@ -201,7 +201,7 @@ TEST_F(DispatcherTest, PuntAsksOffFourthDownAndNotInCollegeOvertime) {
 TEST_F(DispatcherTest, FieldGoalRangeFollowsTheKickerAndTheRulesYear) {
   state->situation.Down = 4;
   state->situation.YardsToGoal = 40;
-  state->teamSlots.PlayerStats(1, 1, 11).FieldGoalLong = 50;  // range 55
+  state->teamSlots.PlayerStats(StatKind::RealLife, 1, 11).FieldGoalLong = 50;  // range 55
   Call(54);
   EXPECT_EQ(state->flow.FieldGoalDistance, 57);
   EXPECT_EQ(LastMessage(), "Last11 is out of range - maximum of 55 yards.");
@@ -210,7 +210,7 @@ TEST_F(DispatcherTest, FieldGoalRangeFollowsTheKickerAndTheRulesYear) {
   Call(54);
   EXPECT_EQ(state->flow.FieldGoalDistance, 47);
   EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::FieldGoal);
-  state->teamSlots.PlayerStats(1, 1, 11).FieldGoalLong = 30;
+  state->teamSlots.PlayerStats(StatKind::RealLife, 1, 11).FieldGoalLong = 30;
   state->situation.PlayCallMode = PlayPhase::Offense;
   Call(54);
   EXPECT_EQ(state->flow.KickerRange, 49);

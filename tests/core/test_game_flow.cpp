@@ -82,7 +82,7 @@ TEST_F(FlowTest, RegularSpeedShowsTheGameButWritesNoAutosaveBetweenComputers) {
 TEST_F(FlowTest, WatchedGameKeepsItsAutosavesPlayByPlay) {
   // A human on defence: every step stops at his menu; the computer offence answers.
   state->setup.ComputerGameSpeed = GameSpeed::Instant;
-  state->situation.CoachTypes[2] = "H";
+  state->situation.CoachTypes[2] = CoachKind::Human;
   InitAutoplayGame(*state);
   state->situation.OffenseSlot = 1;
   state->situation.DefenseSlot = 2;
@@ -135,22 +135,22 @@ TEST_F(FlowTest, ComputerKickoffByScoreAndTime) {
   s.QuarterClock = 100;
   for (int k = 1; k <= 60; ++k) {
     state->rng.ScriptNumber(k, 60);
-    EXPECT_EQ(ComputerKickoffCall(*state), "KICKONSIDE");
+    EXPECT_EQ(ComputerKickoffCall(*state, state->rng), "KICKONSIDE");
   }
   s.ScoreBySlot[2] = 30;  // 20 behind with 400 s: onside when the window 361..540 passes 400
   s.QuarterClock = 400;
   state->rng.ScriptNumber(40, 180);
-  EXPECT_EQ(ComputerKickoffCall(*state), "KICKDEEP");
+  EXPECT_EQ(ComputerKickoffCall(*state, state->rng), "KICKDEEP");
   state->rng.ScriptNumber(41, 180);
-  EXPECT_EQ(ComputerKickoffCall(*state), "KICKONSIDE");
+  EXPECT_EQ(ComputerKickoffCall(*state, state->rng), "KICKONSIDE");
   s.ScoreBySlot[2] = 7;  // leading with 60 s: a squib half the time
   s.QuarterClock = 60;
   state->rng.ScriptNumber(1, 2);
-  EXPECT_EQ(ComputerKickoffCall(*state), "KICKSQUIB");
+  EXPECT_EQ(ComputerKickoffCall(*state, state->rng), "KICKSQUIB");
   state->rng.ScriptNumber(2, 2);
-  EXPECT_EQ(ComputerKickoffCall(*state), "KICKDEEP");
+  EXPECT_EQ(ComputerKickoffCall(*state, state->rng), "KICKDEEP");
   s.ScoreBySlot[2] = 10;
-  EXPECT_EQ(ComputerKickoffCall(*state), "KICKDEEP");
+  EXPECT_EQ(ComputerKickoffCall(*state, state->rng), "KICKDEEP");
 }
 
 TEST_F(FlowTest, ComputerPuntsAndReturns) {
@@ -158,27 +158,27 @@ TEST_F(FlowTest, ComputerPuntsAndReturns) {
   for (int k = 1; k <= 5; ++k) {
     s.YardsToGoal = 50;
     state->rng.ScriptNumber(k, 5);
-    EXPECT_EQ(ComputerPuntCall(*state), "PUNTSIDELINE");
+    EXPECT_EQ(ComputerPuntCall(*state, state->rng), "PUNTSIDELINE");
     s.YardsToGoal = 56;
     state->rng.ScriptNumber(k, 5);
-    EXPECT_EQ(ComputerPuntCall(*state), "PUNTDEEP");
+    EXPECT_EQ(ComputerPuntCall(*state, state->rng), "PUNTDEEP");
   }
   s.YardsToGoal = 35;
   for (int k = 1; k <= 15; ++k) {
     state->rng.ScriptNumber(k, 15);
     state->rng.ScriptNumber(10, 10);
     state->rng.ScriptNumber(2, 2);
-    EXPECT_EQ(ComputerPuntReturnCall(*state), "LETROLL");
+    EXPECT_EQ(ComputerPuntReturnCall(*state, state->rng), "LETROLL");
   }
   s.YardsToGoal = 91;
   state->rng.ScriptNumber(15, 15);
   state->rng.ScriptNumber(10, 10);
   state->rng.ScriptNumber(1, 2);
-  EXPECT_EQ(ComputerPuntReturnCall(*state), "BLOCK");
+  EXPECT_EQ(ComputerPuntReturnCall(*state, state->rng), "BLOCK");
   state->rng.ScriptNumber(15, 15);
   state->rng.ScriptNumber(10, 10);
   state->rng.ScriptNumber(2, 2);
-  EXPECT_EQ(ComputerPuntReturnCall(*state), "RETURN");
+  EXPECT_EQ(ComputerPuntReturnCall(*state, state->rng), "RETURN");
 }
 
 TEST_F(FlowTest, ComputerTryGoesForTwoLateWhenItHelps) {
@@ -190,23 +190,23 @@ TEST_F(FlowTest, ComputerTryGoesForTwoLateWhenItHelps) {
   s.ScoreBySlot[2] = 22;  // 2 behind after the touchdown
   s.QuarterClock = 480;
   state->rng.ScriptNumber(1, 500);
-  EXPECT_EQ(ComputerTryChoice(*state), 2);  // 480 < 481
+  EXPECT_EQ(ComputerTryChoice(*state, state->rules, state->rng), 2);  // 480 < 481
   s.QuarterClock = 981;
   state->rng.ScriptNumber(500, 500);
-  EXPECT_EQ(ComputerTryChoice(*state), 1);
+  EXPECT_EQ(ComputerTryChoice(*state, state->rules, state->rng), 1);
   s.ScoreBySlot[2] = 29;  // 9 behind: always
-  EXPECT_EQ(ComputerTryChoice(*state), 2);
+  EXPECT_EQ(ComputerTryChoice(*state, state->rules, state->rng), 2);
   state->rules.TwoPointRule = "NO";
-  EXPECT_EQ(ComputerTryChoice(*state), 1);
+  EXPECT_EQ(ComputerTryChoice(*state, state->rules, state->rng), 1);
   state->rules.LeagueType = "COLLEGE";
   s.Quarter = 7;
   s.OvertimePossessions[1] = 3;
-  EXPECT_EQ(ComputerTryChoice(*state), 2);
+  EXPECT_EQ(ComputerTryChoice(*state, state->rules, state->rng), 2);
 }
 
 TEST_F(FlowTest, HumanMenusOfTheKickingPhases) {
   Situation& s = state->situation;
-  s.CoachTypes.fill("H");
+  s.CoachTypes.fill(CoachKind::Human);
   state->switches.GameStarted = true;
   s.PlayCallMode = PlayPhase::Punt;
   state->lastPlay.SafetyFlag = true;  // a free kick after a safety has no fakes
@@ -237,10 +237,10 @@ TEST_F(FlowTest, FieldGoalButtonShowsTheRange) {
   } display;
   state->display = &display;
   Situation& s = state->situation;
-  s.CoachTypes.fill("H");
+  s.CoachTypes.fill(CoachKind::Human);
   s.PlayCallMode = PlayPhase::Offense;
   s.YardsToGoal = 40;
-  state->teamSlots.PlayerStats(1, 1, 11).FieldGoalLong = 50;
+  state->teamSlots.PlayerStats(StatKind::RealLife, 1, 11).FieldGoalLong = 50;
   SetPlaybox(*state);
   EXPECT_FALSE(display.lastEnabled);
   EXPECT_EQ(display.lastCaption, "FG (55 max)");
@@ -252,27 +252,52 @@ TEST_F(FlowTest, FieldGoalButtonShowsTheRange) {
 
 // ---- game start and coin toss --------------------------------------------------------------
 
-TEST_F(FlowTest, InitializeGameStartsAtTheOpeningKickoff) {
+TEST_F(FlowTest, InitializeGameStartsANewGameAtTheOpeningKickoffOfTheLeaguesRules) {
+  state->NewGame();
   state->switches.GameType = "E";
   state->rules.LeagueRules.ReplayChallenges = 2;
-  state->rules.KickoffYardLine = 30;
-  state->teamSlots.TeamMiscs[1].RunPlays[2] = 50;
-  state->teamSlots.TeamMiscs[1].RunPlays[3] = 20;
-  state->situation.Quarter = 4;
+  state->rules.LeagueRules.QuarterMinutes = 12;
+  state->rules.KickoffYardLine = 35;
   InitializeGame(*state);
   const Situation& s = state->situation;
   EXPECT_EQ(s.Quarter, 1);
-  EXPECT_EQ(s.QuarterClock, 900);
-  EXPECT_EQ(s.YardsToGoal, 70);
+  EXPECT_EQ(s.QuarterClock, 12 * 60);
+  EXPECT_EQ(s.YardsToGoal, 65);
+  EXPECT_EQ(state->flow.KickoffLine, 35);
   EXPECT_EQ(s.PlayCallMode, PlayPhase::Kickoff);
+  EXPECT_EQ(s.ChallengesLeft[1], 2);
   EXPECT_EQ(s.ChallengesLeft[2], 2);
   EXPECT_EQ(s.TimeoutsLeft[1], 3);
-  EXPECT_EQ(state->teamSlots.TeamMiscs[1].RunPlays[2], 50);  // the season stays
-  EXPECT_EQ(state->teamSlots.TeamMiscs[1].RunPlays[3], 0);
-  EXPECT_EQ(routines.clears, 1);
+  EXPECT_EQ(s.TimeoutsLeft[2], 3);
+  EXPECT_EQ(state->calls.CoverageType, "ZONE");
+  EXPECT_EQ(state->calls.CoverageDepth, "NORMAL");
   ASSERT_EQ(routines.PlayLogCount(*state), 1);
   EXPECT_EQ(routines.PlayLogText(*state, 1, PlayLogColumn::ResultText), "1st Quarter");
-  EXPECT_DOUBLE_EQ(state->flow.LeagueCompletionFactor, 1);
+  EXPECT_DOUBLE_EQ(state->flow.LeagueCompletionFactor, 1);  // an exhibition plays neutral
+}
+
+TEST_F(FlowTest, AnUnattendedStartClearsTheLoadedTeamsLinesOfThisGame) {
+  // Teams loaded before the start, as a game played on the same load leaves them.
+  SlotState& t = state->teamSlots;
+  t.TeamMiscs[1].RunPlays[2] = 50;
+  t.TeamMiscs[1].RunPlays[3] = 20;
+  t.PlayerStats(StatKind::Season, 2, 4).RushYards = 300;
+  t.PlayerStats(StatKind::Game, 2, 4).RushYards = 30;
+  t.PassSplits(StatKind::Game, 1, 6).Attempts[2] = 4;
+  t.OutOfGameFlags(2, 5) = 1;
+  t.RushingUsagePenalties(1, 3) = 2;
+  t.PassingUsagePenalties(1, 6) = 1;
+  InitAutoplayGame(*state);
+  EXPECT_EQ(t.TeamMiscs[1].RunPlays[2], 50);  // the season stays
+  EXPECT_EQ(t.TeamMiscs[1].RunPlays[3], 0);
+  EXPECT_EQ(t.PlayerStats(StatKind::Season, 2, 4).RushYards, 300);
+  EXPECT_EQ(t.PlayerStats(StatKind::Game, 2, 4).RushYards, 0);
+  EXPECT_EQ(t.PassSplits(StatKind::Game, 1, 6).Attempts[2], 0);
+  EXPECT_EQ(t.OutOfGameFlags(2, 5), 0);
+  EXPECT_EQ(t.RushingUsagePenalties(1, 3), 0);
+  EXPECT_EQ(t.PassingUsagePenalties(1, 6), 0);
+  EXPECT_TRUE(state->switches.GameInProgress);
+  EXPECT_EQ(state->flow.StartingTimeouts[1], 3);
 }
 
 TEST_F(FlowTest, LeagueEnvironmentComesFromTheRosters) {
@@ -310,19 +335,19 @@ TEST_F(FlowTest, LeagueEnvironmentComesFromTheRosters) {
 }
 
 TEST_F(FlowTest, CoinTossAnnouncement) {
-  TossCoin(*state);
+  TossCoin(*state, state->rng);
   const int winner = state->flow.CoinTossWinnerSlot;
   ASSERT_TRUE(winner == 1 || winner == 2);
   EXPECT_EQ(state->situation.OffenseSlot, winner);
   EXPECT_EQ(state->flow.SecondHalfChooserSlot, OtherSlot(winner));
-  state->situation.CoachTypes[OtherSlot(winner)] = "H";
+  state->situation.CoachTypes[OtherSlot(winner)] = CoachKind::Human;
   AnnounceCoinToss(*state);
   const std::string city = winner == 1 ? "Alpha" : "Beta";
   ASSERT_EQ(state->silentDecisions.messages.size(), 1u);
   EXPECT_EQ(state->silentDecisions.messages[0], city + " has won the toss and will receive.");
   EXPECT_EQ(state->flow.OpeningReceiverSlot, winner);
   // A human winner chooses in the toss window; the silent one receives.
-  state->situation.CoachTypes.fill("H");
+  state->situation.CoachTypes.fill(CoachKind::Human);
   state->flow.TossChooserSlot = winner;
   AnnounceCoinToss(*state);
   EXPECT_EQ(state->silentDecisions.messages.size(), 1u);

@@ -38,9 +38,13 @@ std::vector<Switch> Switches() {
   return {
       Flag("RefreshNews", &GameSwitches::RefreshNews),
       Flag("AutoplayContinue", &GameSwitches::AutoplayContinue),
-      Flag("AutoplayStalled", &GameSwitches::AutoplayStalled),
-      {"CoachTypes", [](const ProgramState& s) { return s.situation.CoachTypes[1] + s.situation.CoachTypes[2]; },
-       [](ProgramState& s) { s.situation.CoachTypes[1] = "C", s.situation.CoachTypes[2] = "X"; }},
+      {"CoachTypes",
+       [](const ProgramState& s) {
+         return CoachKindLetter(s.situation.CoachTypes[1]) + CoachKindLetter(s.situation.CoachTypes[2]);
+       },
+       [](ProgramState& s) {
+         s.situation.CoachTypes[1] = CoachKind::Computer, s.situation.CoachTypes[2] = ParseCoachKind("X");
+       }},
       Flag("GameInProgress", &GameSwitches::GameInProgress),
       Flag("SavingHaltedGame", &GameSwitches::SavingHaltedGame),
       Flag("ScheduleGame", &GameSwitches::ScheduleGame),
@@ -75,16 +79,16 @@ struct Column {
 const std::vector<Column>& Table() {
   static const std::vector<Column> table = {
       {GameLauncher::Exhibition, "GAMETEAMS",
-       {{"RefreshNews", "Y"}, {"AutoplayContinue", "N"}, {"AutoplayStalled", "N"}, {"CoachTypes", "HH"},
+       {{"RefreshNews", "Y"}, {"AutoplayContinue", "N"}, {"CoachTypes", "HH"},
         {"GameInProgress", "Y"}, {"SavingHaltedGame", "N"}, {"ScheduleGame", "N"}, {"FormCallerMode", "GAME"},
         {"GameType", "E"}, {"ScenarioGame", "N"}, {"NoDisplayMode", "N"}, {"ComputerOnlyGame", "N"},
         {"PlayoffGame", "N"}}},
       {GameLauncher::UnscheduledLeague, "GAMETEAMS",
-       {{"RefreshNews", "Y"}, {"AutoplayContinue", "N"}, {"AutoplayStalled", "N"}, {"CoachTypes", "HH"},
+       {{"RefreshNews", "Y"}, {"AutoplayContinue", "N"}, {"CoachTypes", "HH"},
         {"GameInProgress", "Y"}, {"ScheduleGame", "N"}, {"FormCallerMode", "GAME"}, {"GameType", "L"},
         {"ScenarioGame", "N"}, {"NoDisplayMode", "N"}, {"ComputerOnlyGame", "N"}, {"PlayoffGame", "N"}}},
       {GameLauncher::Scenario, "GAMETEAMS",
-       {{"AutoplayContinue", "N"}, {"AutoplayStalled", "N"}, {"CoachTypes", "HH"}, {"GameInProgress", "Y"},
+       {{"AutoplayContinue", "N"}, {"CoachTypes", "HH"}, {"GameInProgress", "Y"},
         {"SavingHaltedGame", "N"}, {"ScheduleGame", "N"}, {"FormCallerMode", "GAME"}, {"GameType", "E"},
         {"ScenarioGame", "Y"}, {"NoDisplayMode", "N"}, {"ComputerOnlyGame", "N"}, {"PlayoffGame", "N"},
         {"CoinTossWinnerSlot", "0"}}},
@@ -93,7 +97,6 @@ const std::vector<Column>& Table() {
         {"GameType", "E"}, {"ScenarioGame", "N"}, {"ComputerOnlyGame", "N"}, {"PlayoffGame", "Y"}}},
       {GameLauncher::ScheduledLeague, "AUTOPLAYSKED",
        {{"NoDisplayMode", "N"}, {"BothDefensesComputer", "N"}, {"BothOffensesComputer", "N"},
-        // The game's reset (InitializeGame) clears the toss and the computer-only switch.
         {"CoinTossWinnerSlot", "0"}, {"ComputerOnlyGame", "N"}}},
   };
   return table;
@@ -110,9 +113,9 @@ struct LauncherTest : ::testing::Test {
   void FillSlots() {
     SlotState& t = state->teamSlots;
     t.Players(1, 3).FullName = "Left,Over";
-    t.PlayerStats(2, 2, 9).RushYards = 44;
+    t.PlayerStats(StatKind::Season, 2, 9).RushYards = 44;
     t.SlotTeams[2].City = "Stale";
-    t.PlayerGameLogTable(2, 1, 5).PlayerIndex = 5;
+    t.PlayerGameLogTable(StatKind::Season, 1, 5).PlayerIndex = 5;
   }
 };
 
@@ -146,9 +149,9 @@ TEST_F(LauncherTest, EachLauncherBeginsANewGameWithExactlyItsColumnOfSwitches) {
       // Nothing of the teams the last game left in the slots reaches the new one.
       const SlotState& t = state->teamSlots;
       EXPECT_EQ(t.Players(1, 3).FullName, "");
-      EXPECT_EQ(t.PlayerStats(2, 2, 9).RushYards, 0);
+      EXPECT_EQ(t.PlayerStats(StatKind::Season, 2, 9).RushYards, 0);
       EXPECT_EQ(t.SlotTeams[2].City, "");
-      EXPECT_EQ(t.PlayerGameLogTable(2, 1, 5).PlayerIndex, 0);
+      EXPECT_EQ(t.PlayerGameLogTable(StatKind::Season, 1, 5).PlayerIndex, 0);
     }
   }
 }

@@ -11,8 +11,8 @@ namespace {
 
 // Two sides of 20 players, team numbers 7 and 12, and a schedule entry with old lines.
 struct LeadersGame {
-  std::unique_ptr<ProgramState> owned = std::make_unique<ProgramState>();
-  ProgramState& s = *owned;
+  std::unique_ptr<Game> owned = std::make_unique<Game>();
+  Game& s = *owned;
   ScheduleGameRecord entry;
 
   LeadersGame() {
@@ -31,7 +31,7 @@ struct LeadersGame {
     r.TeamNumber = static_cast<Byte>(s.teamSlots.SlotTeamNumbers[slot]);
     r.ShortName = name;
     s.teamSlots.PlayerLastNames(slot, p) = std::string(name) + "son";
-    return s.teamSlots.PlayerStats(3, slot, p);
+    return s.teamSlots.PlayerStats(StatKind::Game, slot, p);
   }
 };
 

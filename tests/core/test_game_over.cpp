@@ -50,7 +50,7 @@ TEST_F(GameOverTest, ExitLeavesNoGameInProgress) {
   s.switches.PlayoffGameNumber = 15;
   s.switches.HostSlot = 2;
   s.switches.NoDisplayMode = true;
-  s.situation.CoachTypes[1] = "C";
+  s.situation.CoachTypes[1] = CoachKind::Computer;
   ExitGameOver(s);
   ASSERT_EQ(s.silentMessages.shown.size(), 1u);
   EXPECT_EQ(s.silentMessages.shown[0].text, "Congratulations to Pat Visitor on your Tolvane Football Championship!");
@@ -60,9 +60,9 @@ TEST_F(GameOverTest, ExitLeavesNoGameInProgress) {
   EXPECT_FALSE(s.switches.ScheduleGame);
   EXPECT_FALSE(s.switches.NoDisplayMode);
   EXPECT_EQ(s.switches.HostSlot, 0);
-  EXPECT_EQ(s.situation.CoachTypes[1], "H");
+  EXPECT_EQ(s.situation.CoachTypes[1], CoachKind::Human);
   EXPECT_EQ(s.teamSlots.SlotTeams[1], TeamRecord{});
-  EXPECT_EQ(s.teamSlots.PlayerStats(3, 1, 1), StatLineRecord{});
+  EXPECT_EQ(s.teamSlots.PlayerStats(StatKind::Game, 1, 1), StatLineRecord{});
   EXPECT_EQ(s.teamSlots.Players(2, 3), PlayerRecord{});
 }
 

@@ -173,7 +173,7 @@ TEST_F(GameRulesTest, ConversionsAreCountedOnceAndCollegeOvertimeRespots) {
   EXPECT_EQ((routines.totals[{T::ThirdDownAttempts, 1}]), 1);
   EXPECT_EQ((routines.totals[{T::ThirdDownConversions, 1}]), 1);
   EXPECT_EQ((routines.totals[{T::FirstDowns, 1}]), 1);
-  EXPECT_EQ(state->teamSlots.PlayerStats(3, 1, 1).RushFirstDowns, 1);
+  EXPECT_EQ(state->teamSlots.PlayerStats(StatKind::Game, 1, 1).RushFirstDowns, 1);
   EXPECT_EQ(state->teamSlots.TeamMiscs[1].RushFirstDowns[3], 1);
 
   // In college overtime every change of possession starts from the 25.
@@ -236,7 +236,7 @@ TEST_F(GameRulesTest, OutOfBoundsStopsTheClockByEraAndTimeLeft) {
     auto fresh = test::TwoTeamState();
     ProgramState& st = *fresh;
     st.switches.NoDisplayMode = true;
-    st.situation.CoachTypes[1] = st.situation.CoachTypes[2] = "H";
+    st.situation.CoachTypes[1] = st.situation.CoachTypes[2] = CoachKind::Human;
     st.situation.Quarter = c.quarter;
     st.situation.QuarterClock = c.clock;
     st.rules.RulesYear = c.rulesYear;
@@ -254,7 +254,7 @@ TEST_F(GameRulesTest, OutOfBoundsStopsTheClockByEraAndTimeLeft) {
 }
 
 TEST_F(GameRulesTest, TimeoutsStopTheClockAndCostOne) {
-  s.CoachTypes[1] = s.CoachTypes[2] = "H";
+  s.CoachTypes[1] = s.CoachTypes[2] = CoachKind::Human;
   p.TimeoutRequests[1] = true;
   s.TimeoutsLeft[1] = 2;
   s.TimeoutsLeft[2] = 0;
@@ -349,7 +349,7 @@ TEST_F(GameRulesTest, HalfTimeGivesTheBallToTheOpeningKicker) {
 
 TEST_F(GameRulesTest, TwoMinuteWarningOncePerHalf) {
   state->switches.NoDisplayMode = false;
-  s.CoachTypes[1] = s.CoachTypes[2] = "H";
+  s.CoachTypes[1] = s.CoachTypes[2] = CoachKind::Human;
   s.Quarter = 4;
   s.QuarterClock = 110;  // the play started at 2:10 and ended at 1:50
   s.OffenseSlot = 1;

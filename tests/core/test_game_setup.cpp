@@ -148,7 +148,7 @@ TEST_F(NewGame, KickoffSpotAndOpeningPairFollowTheTossChoice) {
       {30, true, 70, 2, 1}, {35, true, 65, 2, 1}, {40, false, 60, 1, 2}, {25, false, 75, 1, 2}};
   for (const Case& c : cases) {
     state->rules.KickoffYardLine = c.kickoffLine;
-    SetNewGameState(*state, c.receive);
+    SetNewGameState(*state, state->rules, state->rng, c.receive);
     const Situation& s = state->situation;
     EXPECT_EQ(s.YardsToGoal, c.yardsToGoal) << c.kickoffLine;
     EXPECT_EQ(s.OffenseSlot, c.offense);
@@ -175,7 +175,7 @@ TEST_F(NewGame, TwoComputerCoachesDrawTheOpeningKickoffAfresh) {
   state->switches.ComputerOnlyGame = true;
   state->rng.SetFixedSeed(true);
   state->rng.ScriptNumber(1, 2);
-  SetNewGameState(*state, true);  // the winner, slot 2, would receive
+  SetNewGameState(*state, state->rules, state->rng, true);  // the winner, slot 2, would receive
   EXPECT_EQ(state->situation.OffenseSlot, 1);
   EXPECT_EQ(state->flow.OpeningReceiverSlot, 1);
   EXPECT_EQ(state->situation.DefenseSlot, 2);
@@ -190,18 +190,18 @@ TEST_F(NewGame, ZoomBeforeKickoffHandsBothSidesToTheComputer) {
   };
   const Case cases[] = {{"2700", 1, 900, true}, {"N", 1, 900, false}, {"120", 4, 100, false}, {"120", 4, 121, true}};
   for (const Case& c : cases) {
-    state->situation.CoachTypes[1] = "H";
-    state->situation.CoachTypes[2] = "C";
-    state->flow.SavedCoachTypes.fill("");
+    state->situation.CoachTypes[1] = CoachKind::Human;
+    state->situation.CoachTypes[2] = CoachKind::Computer;
+    state->flow.SavedCoachTypes.fill(CoachKind::Unset);
     state->flow.GamePbpSpeed = 5;
     state->switches.ZoomTarget = c.target;
     state->situation.Quarter = c.quarter;
     state->situation.QuarterClock = c.clock;
-    ApplyZoom(*state);
-    const PerSlot<std::string>& coaches = state->situation.CoachTypes;
-    EXPECT_EQ(coaches[1] + coaches[2], c.zooms ? "CC" : "HC") << c.target;
-    EXPECT_EQ(state->flow.SavedCoachTypes[1], c.zooms ? "H" : "") << c.target;
-    EXPECT_EQ(state->flow.SavedCoachTypes[2], c.zooms ? "C" : "") << c.target;
+    ApplyZoom(*state, state->rules);
+    const PerSlot<CoachKind>& coaches = state->situation.CoachTypes;
+    EXPECT_EQ(CoachKindLetter(coaches[1]) + CoachKindLetter(coaches[2]), c.zooms ? "CC" : "HC") << c.target;
+    EXPECT_EQ(state->flow.SavedCoachTypes[1], c.zooms ? CoachKind::Human : CoachKind::Unset) << c.target;
+    EXPECT_EQ(state->flow.SavedCoachTypes[2], c.zooms ? CoachKind::Computer : CoachKind::Unset) << c.target;
     EXPECT_EQ(state->flow.GamePbpSpeed, c.zooms ? 0 : 5);
   }
 }
@@ -353,9 +353,9 @@ TEST(GameMessageBox, ClosesItselfForTwoComputersOrANetworkGame) {
   const Case cases[] = {{"C", "C", false, true}, {"H", "C", false, false}, {"C", "H", false, false},
                         {"H", "H", true, true}};
   for (const Case& c : cases) {
-    PerSlot<std::string> coaches;
-    coaches[1] = c.visitor;
-    coaches[2] = c.home;
+    PerSlot<CoachKind> coaches;
+    coaches[1] = ParseCoachKind(c.visitor);
+    coaches[2] = ParseCoachKind(c.home);
     GameSwitches w;
     w.InternetClient = c.network;
     EXPECT_EQ(MessageBoxClosesItself(coaches, w), c.closesItself) << c.visitor << c.home;
@@ -431,7 +431,7 @@ TEST(ChosenGame, RefusedThenSetUpTossedAndPlayedToItsEndWithoutAWindow) {
 
   s.setup.ComputerGameSpeed = GameSpeed::Instant;
   GameChoices choices;
-  choices.CoachTypes.fill("C");
+  choices.CoachTypes.fill(CoachKind::Computer);
   s.flow.CoinTossWinnerSlot = 1;
   s.flow.TossLoserSlot = 2;
   ASSERT_TRUE(ApplyGameChoices(s, choices));
@@ -465,8 +465,8 @@ TEST(ChosenGame, AHumanCoachOrTheRegularSpeedNeedsTheGameWindow) {
                         {"H", "C", GameSpeed::Instant, true},
                         {"C", "H", GameSpeed::Instant, true}};
   for (const Case& c : cases) {
-    s.situation.CoachTypes[1] = c.visitor;
-    s.situation.CoachTypes[2] = c.home;
+    s.situation.CoachTypes[1] = ParseCoachKind(c.visitor);
+    s.situation.CoachTypes[2] = ParseCoachKind(c.home);
     s.setup.ComputerGameSpeed = c.speed;
     EXPECT_EQ(GameNeedsWindow(s), c.window);
   }

@@ -248,7 +248,7 @@ TEST(HeadlessGames, AGameOnTheScreenIsNarratedToItsEnd) {
   s.rng.SetFixedSeed(true);
   s.switches.GameType = "E";
   s.switches.GameInProgress = true;
-  s.situation.CoachTypes.fill("C");
+  s.situation.CoachTypes.fill(CoachKind::Computer);
   s.teamSlots.SlotTeamNumbers[1] = 1;
   s.teamSlots.SlotTeamNumbers[2] = 2;
   LoadGameTeams(s);

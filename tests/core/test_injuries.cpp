@@ -97,7 +97,7 @@ class InjuryTest : public ::testing::Test {
     }
     for (auto [slot, player] : {std::pair{1, offence}, std::pair{2, defence}}) {
       t.Players(slot, player).Durability = 1;
-      t.PlayerStats(1, slot, player).Games = 1;
+      t.PlayerStats(StatKind::RealLife, slot, player).Games = 1;
     }
   }
 
@@ -135,7 +135,7 @@ TEST_F(InjuryTest, KickersAndPuntersAreNeverOutForGames) {
     const int slot = s.lastPlay.InjuredPlayerSlot;
     const int hurt = s.lastPlay.InjuredPlayer;
     EXPECT_EQ(s.teamSlots.Players(slot, hurt).InjuryGames, 0);
-    EXPECT_EQ(s.teamSlots.PlayerStats(3, slot, hurt).InjuryGamesOut, 0);
+    EXPECT_EQ(s.teamSlots.PlayerStats(StatKind::Game, slot, hurt).InjuryGamesOut, 0);
     EXPECT_TRUE(HoldsAJob(slot, hurt));  // back for his next kick
     EXPECT_EQ(Trim(s.stats.InjuryList), "");
   }
@@ -296,7 +296,7 @@ TEST_F(InjuryTest, AFightEjectsThePlayerAndRefillsTheLineups) {
   EXPECT_TRUE(SaidSomething("there is a fight on the field"));
   EXPECT_TRUE(SaidSomething(name + " is being ejected!"));
   EXPECT_EQ(s.teamSlots.Players(1, receiver).InjuryGames, 1);  // the rest of this game
-  EXPECT_EQ(s.teamSlots.PlayerStats(3, 1, receiver).InjuryGamesOut, 1);
+  EXPECT_EQ(s.teamSlots.PlayerStats(StatKind::Game, 1, receiver).InjuryGamesOut, 1);
   EXPECT_FALSE(InAnyLineup(1, receiver));
   EXPECT_FALSE(HoldsAJob(1, receiver));
   EXPECT_TRUE(LineupsFull(1));
@@ -395,7 +395,7 @@ TEST_F(InjuryTest, ABreatherKeepsTheKickingJobsAndAnInjuryDoesNot) {
     EXPECT_EQ(s.teamSlots.PuntReturners[1] == returner, c.keeps);
     EXPECT_EQ(s.teamSlots.Players(1, returner).InjuryGames, c.length);
     if (c.length > 0) {
-      EXPECT_EQ(s.teamSlots.PlayerStats(2, 1, returner).InjuryGamesOut, c.length - 1);
+      EXPECT_EQ(s.teamSlots.PlayerStats(StatKind::Season, 1, returner).InjuryGamesOut, c.length - 1);
     }
   }
 }

@@ -28,7 +28,7 @@ struct KickFormulasTest : ::testing::Test, test::FormulaFixture {
   // A field goal from `distance` yards (goal posts on the end line: 17 more than the spot).
   double ChanceFrom(int distance, double rate, double range) {
     s.situation.YardsToGoal = distance - 17;
-    KickFieldGoal(s, rate, range);
+    KickFieldGoal(s, s.rules, s.rng, rate, range);
     return s.odds.FieldGoalChanceByPlay[1];
   }
 };
@@ -75,7 +75,7 @@ TEST_F(KickFormulasTest, MissIsBlockedOnlyWhenTheDefenceGoesForTheBlock) {
     s.rng.ScriptNumber(1000, 1000);  // a miss
     s.rng.ScriptNumber(1, 20);       // the one miss in twenty that is blocked
     s.rng.ScriptNumber(100, 100);    // a clean snap
-    EXPECT_EQ(KickFieldGoal(s, 0.8, 50), std::string(defence) == "BLOCK" ? "BK" : "M") << defence;
+    EXPECT_EQ(KickFieldGoal(s, s.rules, s.rng, 0.8, 50), std::string(defence) == "BLOCK" ? "BK" : "M") << defence;
     EXPECT_EQ(s.rng.ScriptedLeft(), 0u);
   }
 }
@@ -126,12 +126,12 @@ TEST_F(KickFormulasTest, BadSnapsAndHolds) {
     s.situation.YardsToGoal = 10;
     s.rng.ScriptNumber(1, 1000);     // good,
     s.rng.ScriptNumber(c.risk, 100);  // but the snap or the hold is fumbled
-    EXPECT_EQ(KickFieldGoal(s, 0.8, 50), "F");
+    EXPECT_EQ(KickFieldGoal(s, s.rules, s.rng, 0.8, 50), "F");
     EXPECT_EQ(s.calls.BadSnapOdds, c.odds);
     // The try after a touchdown is a point more forgiving.
     s.rng.ScriptNumber(1, 1000);
     s.rng.ScriptNumber(c.risk, 100);
-    EXPECT_EQ(KickExtraPoint(s, 0.95), "G");
+    EXPECT_EQ(KickExtraPoint(s, s.rng, 0.95), "G");
     EXPECT_EQ(s.lastPlay.PlayDecision, "G");
     EXPECT_EQ(s.rng.ScriptedLeft(), 0u);
   }
@@ -142,7 +142,7 @@ TEST_F(KickFormulasTest, TryKickerWithoutAttemptsKicksAtSeventyPercent) {
     s.rng.ScriptNumber(x, 1000);
     s.rng.ScriptNumber(2, 3);  // a miss not blocked
     s.rng.ScriptNumber(100, 100);
-    EXPECT_EQ(KickExtraPoint(s, 0), result);
+    EXPECT_EQ(KickExtraPoint(s, s.rng, 0), result);
     s.rng.ClearScript();
   }
 }
@@ -165,7 +165,7 @@ TEST_F(KickFormulasTest, SackNearTheOwnGoalLine) {
     s.situation.YardsToGoal = c.yardsToGoal;
     s.lastPlay.SafetyFlag = false;
     for (const auto& [k, n] : c.draws) s.rng.ScriptNumber(k, n);
-    EXPECT_EQ(ComputeSackLoss(s, "MEDIUM"), c.loss);
+    EXPECT_EQ(ComputeSackLoss(s, s.rng, "MEDIUM"), c.loss);
     EXPECT_EQ(s.lastPlay.SafetyFlag, c.safety);
     EXPECT_EQ(s.rng.ScriptedLeft(), 0u);
   }
@@ -176,7 +176,7 @@ TEST_F(KickFormulasTest, SackNearTheOwnGoalLine) {
   s.rng.ScriptNumber(1, 100);
   s.rng.ScriptNumber(15, 15);
   s.rng.ScriptNumber(15, 15);
-  EXPECT_EQ(ComputeSackLoss(s, "BOMB"), -30);
+  EXPECT_EQ(ComputeSackLoss(s, s.rng, "BOMB"), -30);
 }
 
 TEST_F(KickFormulasTest, DeepPuntAtTheGoalLineIsPulledBackOrCarriesIntoTheEndZone) {
@@ -192,7 +192,7 @@ TEST_F(KickFormulasTest, DeepPuntAtTheGoalLineIsPulledBackOrCarriesIntoTheEndZon
     if (coffin == 1) s.rng.ScriptNumber(7, 15);
     s.rng.ScriptNumber(1, 5);
     s.rng.ScriptNumber(endZone, 3);
-    const int distance = ComputePuntDistance(s, 43);
+    const int distance = ComputePuntDistance(s, s.rules, s.rng, 43);
     EXPECT_EQ(s.rng.ScriptedLeft(), 0u);
     return distance;
   };
@@ -211,7 +211,7 @@ TEST_F(KickFormulasTest, PuntStaysBetweenTheLineAndTheGoalLine) {
       s.rng.Seed(seed);
       s.situation.YardsToGoal = 30 + seed % 70;
       s.calls.ReturnTeamCall = seed % 3 == 0 ? "LETROLL" : "RETURN";
-      const int distance = ComputePuntDistance(s, 44);
+      const int distance = ComputePuntDistance(s, s.rules, s.rng, 44);
       EXPECT_GE(distance, 0);
       EXPECT_LE(distance, s.situation.YardsToGoal);
     }
@@ -230,7 +230,7 @@ TEST_F(KickFormulasTest, KickoffDistance) {
     s.rng.ScriptNumber(g, 10);
     s.rng.ScriptNumber(h, 10);
     if (h < 8) s.rng.ScriptNumber(10, 15);
-    const int distance = ComputeKickoffDistance(s, 66);
+    const int distance = ComputeKickoffDistance(s, s.rng, 66);
     EXPECT_EQ(s.rng.ScriptedLeft(), 0u);
     return distance;
   };
@@ -247,7 +247,7 @@ TEST_F(KickFormulasTest, KickoffDistance) {
   s.rng.ScriptNumber(2, 6);
   s.rng.ScriptNumber(1, 10);
   s.rng.ScriptNumber(1, 10);
-  EXPECT_EQ(ComputeKickoffDistance(s, 66), 61);
+  EXPECT_EQ(ComputeKickoffDistance(s, s.rng, 66), 61);
   EXPECT_EQ(s.rng.ScriptedLeft(), 0u);
 }
 

@@ -26,7 +26,7 @@ struct KickNarrationTest : ::testing::Test, test::NarrationFixture {
     s.lastPlay.PuntDistance = distance;
     s.lastPlay.PuntReturnYards = returnYards;
     s.lastPlay.ReturnerName = "Returner";
-    s.teamSlots.PlayerStats(1, 2, 13).PuntReturns = 20;
+    s.teamSlots.PlayerStats(StatKind::RealLife, 2, 13).PuntReturns = 20;
   }
 };
 

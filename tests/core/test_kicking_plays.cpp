@@ -123,8 +123,8 @@ class SpecialTeams : public ::testing::Test {
   }
 
   PlayerRecord& Player(int slot, int p) { return s.teamSlots.Players(slot, p); }
-  StatLineRecord& Real(int slot, int p) { return s.teamSlots.PlayerStats(1, slot, p); }
-  StatLineRecord& Game(int slot, int p) { return s.teamSlots.PlayerStats(3, slot, p); }
+  StatLineRecord& Real(int slot, int p) { return s.teamSlots.PlayerStats(StatKind::RealLife, slot, p); }
+  StatLineRecord& Game(int slot, int p) { return s.teamSlots.PlayerStats(StatKind::Game, slot, p); }
   int Kicker(int slot) { return s.teamSlots.KickoffKickers[slot]; }
   int FieldGoalKicker(int slot) { return s.teamSlots.FieldGoalKickers[slot]; }
   int Punter(int slot) { return s.teamSlots.Punters[slot]; }
@@ -213,7 +213,7 @@ TEST_F(SpecialTeams, OnsideKicksAreRecoveredByTheKickersAQuarterOfTheTimeAndATen
 // Returners who take every return the distance.
 void MakeScoringReturners(ProgramState& s, int slot) {
   for (int k = 1; k <= 3; ++k) {
-    StatLineRecord& real = s.teamSlots.PlayerStats(1, slot, s.teamSlots.KickReturners(k, slot));
+    StatLineRecord& real = s.teamSlots.PlayerStats(StatKind::RealLife, slot, s.teamSlots.KickReturners(k, slot));
     real.KickReturns = 3;
     real.KickReturnYards = 90;
     real.KickReturnTouchdowns = 3;

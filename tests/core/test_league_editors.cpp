@@ -22,7 +22,7 @@ namespace {
 
 struct EditorsTest : ::testing::Test {
   test::TempFolder dir;
-  ProgramState s;
+  League s;
   EditorsTest() {
     s.setup.ProgramFolder = dir.path();
     s.setup.LeagueFolder = dir.path() / "League";

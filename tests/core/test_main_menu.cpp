@@ -29,10 +29,10 @@ struct MainMenuTest : ::testing::Test {
 
 TEST_F(MainMenuTest, StartUpResetsTheGameAndPreparesTheFolders) {
   GameSwitches& sw = state->switches;
-  sw.PlayoffGame = sw.GameInProgress = sw.GameStarted = sw.GameSetupShown = true;
+  sw.PlayoffGame = sw.GameInProgress = sw.GameStarted = true;
   state->context.FormCallerMode = "GAME";
   state->teamSlots.Players(2, 7).FullName = "Left,Over";
-  state->teamSlots.PlayerStats(3, 1, 4).RushYards = 99;
+  state->teamSlots.PlayerStats(StatKind::Game, 1, 4).RushYards = 99;
   state->teamSlots.SlotTeams[1].City = "Stale";
   state->lastPlay.Tackler = 12;
 
@@ -45,9 +45,8 @@ TEST_F(MainMenuTest, StartUpResetsTheGameAndPreparesTheFolders) {
   EXPECT_TRUE(sw.RefreshNews);
   EXPECT_FALSE(sw.GameInProgress);
   EXPECT_FALSE(sw.GameStarted);
-  EXPECT_FALSE(sw.GameSetupShown);
   EXPECT_EQ(state->teamSlots.Players(2, 7).FullName, "");
-  EXPECT_EQ(state->teamSlots.PlayerStats(3, 1, 4).RushYards, 0);
+  EXPECT_EQ(state->teamSlots.PlayerStats(StatKind::Game, 1, 4).RushYards, 0);
   EXPECT_EQ(state->teamSlots.SlotTeams[1].City, "");
   EXPECT_FALSE(TrimRight(state->phrases.PhraseWordings(1, 1)).empty());  // the narration phrases
   EXPECT_EQ(state->setup.PhotoFolder, dir.path() / "PlayerPhotos");

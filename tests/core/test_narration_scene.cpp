@@ -125,8 +125,8 @@ TEST_F(SceneTest, ShortPlayByPlayHasNoScene) {
 // ---- milestones ---------------------------------------------------------------------
 
 struct MilestoneLinesTest : SceneTest {
-  StatLineRecord& Game(int slot, int player) { return s.teamSlots.PlayerStats(3, slot, player); }
-  StatLineRecord& Season(int slot, int player) { return s.teamSlots.PlayerStats(2, slot, player); }
+  StatLineRecord& Game(int slot, int player) { return s.teamSlots.PlayerStats(StatKind::Game, slot, player); }
+  StatLineRecord& Season(int slot, int player) { return s.teamSlots.PlayerStats(StatKind::Season, slot, player); }
 };
 
 TEST_F(MilestoneLinesTest, RunnerPassesAHundredYardsOnHisThirtiethCarry) {
@@ -136,7 +136,7 @@ TEST_F(MilestoneLinesTest, RunnerPassesAHundredYardsOnHisThirtiethCarry) {
   Game(1, 1).RushAttempts = 29;
   Season(1, 1).RushYards = 990;
   d(2, 4)(2, 4)(2, 4);
-  AddMilestoneCommentary(s);
+  AddMilestoneCommentary(s, s.rules, s.setup.Settings, s.rng);
   d.Verify();
   EXPECT_EQ(TextLines(), (Lines{"102 yards today for Runner", "30 carries, 102 yards for Runner"}));
 
@@ -145,7 +145,7 @@ TEST_F(MilestoneLinesTest, RunnerPassesAHundredYardsOnHisThirtiethCarry) {
   RunPlay("DIVE", 1, 0, 3);
   Game(1, 1).RushYards = 50;
   d(1, 4)(1, 4)(1, 4);
-  AddMilestoneCommentary(s);
+  AddMilestoneCommentary(s, s.rules, s.setup.Settings, s.rng);
   EXPECT_EQ(n.PbpLineCount, 0);
 }
 
@@ -155,7 +155,7 @@ TEST_F(MilestoneLinesTest, SecondSackOfTheGame) {
   Game(2, 1).Sacks = 1;
   Season(2, 1).Sacks = 7;
   d(1, 10)(2, 3);
-  AddMilestoneCommentary(s);
+  AddMilestoneCommentary(s, s.rules, s.setup.Settings, s.rng);
   d.Verify();
   EXPECT_EQ(TextLines(), (Lines{"the 2nd sack of the game for Rusher", "sack number 9 for Rusher"}));
 }
@@ -171,7 +171,7 @@ TEST_F(MilestoneLinesTest, ATerribleDayAndAFirstInterception) {
   Game(2, 10).Interceptions = 1;
   Season(2, 10).Interceptions = 3;
   d(4, 4);
-  AddMilestoneCommentary(s);
+  AddMilestoneCommentary(s, s.rules, s.setup.Settings, s.rng);
   d.Verify();
   EXPECT_EQ(TextLines(), (Lines{"Passer is having a terrible day!", "he's thrown 3 picks today",
                                 "the 2nd pick of the game for Safety!", "interception number 5 for Safety",
@@ -182,10 +182,10 @@ TEST_F(MilestoneLinesTest, BombRecord) {
   PassPlay("BOMB", "FLY", "C", 3, 45);
   n.PasserName = "Passer";
   s.lastPlay.BallCarrierName = "Wideout";
-  s.teamSlots.PassSplits(2, 1, 6).Attempts[5] = 3;
-  s.teamSlots.PassSplits(2, 1, 6).Completions[5] = 2;
+  s.teamSlots.PassSplits(StatKind::Season, 1, 6).Attempts[5] = 3;
+  s.teamSlots.PassSplits(StatKind::Season, 1, 6).Completions[5] = 2;
   d(2, 3)(1, 10)(2, 2);
-  AddMilestoneCommentary(s);
+  AddMilestoneCommentary(s, s.rules, s.setup.Settings, s.rng);
   d.Verify();
   EXPECT_EQ(TextLines(), (Lines{"Passer is 3 for 4 on bombs!"}));
 }
@@ -348,7 +348,7 @@ TEST_F(SceneTest, RandomPlaysNeverLeaveAnEmptyLineOrRunPastTheLines) {
                                                << " line " << i << " of " << n.PbpLineCount;
     for (int i = 0; i <= kPbpLineCapacity; ++i) ASSERT_LE(n.LineSoundCodes[i], kSoundWhistle);
     if (kind <= 2 && s.lastPlay.FumbleResult == Fumble::None) {
-      AddMilestoneCommentary(s);
+      AddMilestoneCommentary(s, s.rules, s.setup.Settings, s.rng);
       ASSERT_LE(n.PbpLineCount, kPbpLineCapacity);
     }
   }

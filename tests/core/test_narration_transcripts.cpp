@@ -80,7 +80,7 @@ void PuntReturn(Play& p) {
   p.s.lastPlay.ReturnerName = "Returner";
   p.s.lastPlay.Tackler = 7;
   p.s.lastPlay.TacklerName = "Flanker";
-  p.s.teamSlots.PlayerStats(1, 2, 13).PuntReturns = 20;
+  p.s.teamSlots.PlayerStats(StatKind::RealLife, 2, 13).PuntReturns = 20;
 }
 
 // A 47-yard attempt that misses, with the full play-by-play.

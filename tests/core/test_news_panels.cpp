@@ -19,7 +19,7 @@ struct Season {
 
 struct NewsPanelsTest : ::testing::Test {
   test::TempFolder dir;
-  std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
+  std::unique_ptr<League> state = std::make_unique<League>();
   NewsPanelsTest() {
     state->setup.ProgramFolder = dir.path();
     state->setup.LeagueFolder = dir.path();

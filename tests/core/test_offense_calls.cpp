@@ -14,7 +14,7 @@
 namespace tolvane {
 namespace {
 
-using test::CoachGame;
+using CoachGame = test::CoachCallGame;
 
 enum class Expect { FieldGoal, Punt, Go, Kneel, NoKneel, DeepPass, HailMary };
 
@@ -52,7 +52,7 @@ class OffenseCalls : public ::testing::Test, public CoachGame {
     s.situation.OffenseLineupNumber = 1;
     if (c.kickerLong != 0) {
       const int kicker = s.teamSlots.FieldGoalKickers[1];
-      s.teamSlots.PlayerStats(1, 1, kicker).FieldGoalLong = static_cast<Byte>(c.kickerLong);
+      s.teamSlots.PlayerStats(StatKind::RealLife, 1, kicker).FieldGoalLong = static_cast<Byte>(c.kickerLong);
     }
     Ball(c.quarter, c.clock, c.down, c.toGo, c.toGoal, c.margin);
   }
@@ -162,22 +162,22 @@ TEST_F(OffenseCalls, FieldGoalDistanceAndRange) {
   Ball(1, 900, 4, 2, 20, 0);
   s.rng.ScriptNumber(2, 3);  // + 2
   s.rng.ScriptNumber(3, 3);  // - 3
-  MeasureFieldGoal(s, work);
+  MeasureFieldGoal(s, s.rules, s.rng, work);
   EXPECT_EQ(work.kickDistance, 37);
   EXPECT_EQ(work.kickerRange, 52 - 1);
   EXPECT_NEAR(work.kickerAccuracy, 26.0 / 32.0, 1e-9);
 
   s.rules.GoalPostRule = "GOALLINE";
-  MeasureFieldGoal(s, work);
+  MeasureFieldGoal(s, s.rules, s.rng, work);
   EXPECT_EQ(work.kickDistance, 27);
 
   // A kicker who never made one is trusted with a chip shot only.
   const int kicker = s.teamSlots.FieldGoalKickers[1];
-  s.teamSlots.PlayerStats(1, 1, kicker).FieldGoalsMade = 0;
+  s.teamSlots.PlayerStats(StatKind::RealLife, 1, kicker).FieldGoalsMade = 0;
   s.rng.ScriptNumber(1, 3);
   s.rng.ScriptNumber(1, 3);
   s.rng.ScriptNumber(15, 15);
-  MeasureFieldGoal(s, work);
+  MeasureFieldGoal(s, s.rules, s.rng, work);
   EXPECT_EQ(work.kickerRange, 20);
 }
 
@@ -209,7 +209,7 @@ TEST_F(OffenseCalls, RestCheckTakesTheStartersOutOfADecidedGame) {
   s.situation.GameSecondsLeft = 300;
   OffenseCallWork work;
   work.seasonYear = 2004;
-  RestCheck(s, work);
+  RestCheck(s, s.rules, s.rng, work);
   EXPECT_TRUE(s.lastPlay.StartersRested);
   EXPECT_TRUE(s.switches.RedrawLineups);
   for (int place = 1; place <= 6; ++place) {
@@ -233,7 +233,7 @@ TEST_F(OffenseCalls, ADurableQuarterbackIsTakenOutButNotFlagged) {
   s.switches.SkipLineupFill = true;  // see the places as the check leaves them
   OffenseCallWork work;
   work.seasonYear = 2004;
-  RestCheck(s, work);
+  RestCheck(s, s.rules, s.rng, work);
   EXPECT_TRUE(s.lastPlay.StartersRested);
   EXPECT_EQ(s.teamSlots.RestedPlayers(1, qb), 0);
   for (int platoon = 1; platoon <= kLineups; ++platoon) EXPECT_EQ(s.teamSlots.OffenseLineupSlots(platoon, 1, qb), 0);
@@ -255,7 +255,7 @@ TEST_F(OffenseCalls, TheHurryUpKeepsThePlatoonAndSkipsTheRest) {
 }
 
 TEST_F(OffenseCalls, AHumanSidesAudiblesAndTimeoutsStayHis) {
-  s.situation.CoachTypes[1] = "H";
+  s.situation.CoachTypes[1] = CoachKind::Human;
   for (int look = 1; look <= kAudibleLooks; ++look) s.flow.AudiblesByLook(1, look) = 4;
   for (int seed = 1; seed <= 40; ++seed) {
     s.rng.Seed(static_cast<std::uint64_t>(seed));
@@ -272,10 +272,10 @@ TEST_F(OffenseCalls, TargetOfAReceiverWithCatchesAndNoGames) {
   CountPersonnel();
   for (int place = 1; place <= 5; ++place) {
     const int p = OffensePlayer(place);
-    s.teamSlots.PlayerStats(1, 1, p).Games = 0;
-    s.teamSlots.PlayerStats(1, 1, p).Receptions = 60;
-    s.teamSlots.PlayerStats(2, 1, p).Receptions = 20;
-    s.teamSlots.PlayerStats(2, 1, p).Games = 4;
+    s.teamSlots.PlayerStats(StatKind::RealLife, 1, p).Games = 0;
+    s.teamSlots.PlayerStats(StatKind::RealLife, 1, p).Receptions = 60;
+    s.teamSlots.PlayerStats(StatKind::Season, 1, p).Receptions = 20;
+    s.teamSlots.PlayerStats(StatKind::Season, 1, p).Games = 4;
   }
   s.teamSlots.SlotGamesPlayed[1] = 10;
   OffenseCallWork work;
@@ -285,7 +285,7 @@ TEST_F(OffenseCalls, TargetOfAReceiverWithCatchesAndNoGames) {
     s.calls.PlayCall = "SHORT";
     s.calls.Passer = OffensePlayer(6);
     s.calls.BallCarrier = 0;
-    ChoosePassTarget(s, work);
+    ChoosePassTarget(s, s.rng, work);
     bool atPlace = false;
     for (int place = 1; place <= 5; ++place) atPlace = atPlace || s.calls.BallCarrier == OffensePlayer(place);
     EXPECT_TRUE(atPlace) << "seed " << seed;
@@ -297,12 +297,13 @@ TEST_F(OffenseCalls, AHalfbackPasserIsNeverHisOwnTarget) {
   OffenseCallWork work;
   work.seasonYear = 2004;
   // Nobody but the passer has any catches: the random fallback picks somebody else.
-  for (int place = 1; place <= 6; ++place) s.teamSlots.PlayerStats(1, 1, OffensePlayer(place)).Receptions = 0;
+  for (int place = 1; place <= 6; ++place)
+    s.teamSlots.PlayerStats(StatKind::RealLife, 1, OffensePlayer(place)).Receptions = 0;
   for (int seed = 1; seed <= 100; ++seed) {
     s.rng.Seed(static_cast<std::uint64_t>(seed));
     s.calls.PlayCall = "RBPASS";
     s.calls.Passer = OffensePlayer(1);
-    ChoosePassTarget(s, work);
+    ChoosePassTarget(s, s.rng, work);
     EXPECT_NE(s.calls.BallCarrier, OffensePlayer(1)) << "seed " << seed;
     EXPECT_NE(s.calls.BallCarrier, 0) << "seed " << seed;
   }

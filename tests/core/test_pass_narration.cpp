@@ -162,7 +162,7 @@ TEST_F(PassNarrationTest, InterceptionInTheEndZoneIsATouchback) {
   d(4, 10);         // no runback line
   d(3, 10)(4, 10);  // "brought down"
   d(1, 20)(2, 20);
-  DescribeInterceptionReturn(s);
+  DescribeInterceptionReturn(s, s.rules, s.setup.Settings, s.rng);
   d.Verify();
   EXPECT_EQ(TextLines(),
             (Lines{"he's 4 yards deep", "brought down", "return of 3 yards", "they will take it on the 20"}));
@@ -175,7 +175,7 @@ TEST_F(PassNarrationTest, LadderLateralEndsWhenEveryDrawFindsTheTarget) {
   PassPlay("MEDIUM", "LADDER", "C", 3, 15);
   UseDefaultPhrases();
   for (int i = 0; i < 150; ++i) s.rng.ScriptNumber(3, 5);
-  DescribePassPlay(s);
+  DescribePassPlay(s, s.rules, s.setup.Settings, s.rng);
   s.rng.ClearScript();
   EXPECT_EQ(s.calls.LateralReceiver, 1);
   EXPECT_EQ(n.LineupSlotIndex, 1);

@@ -21,7 +21,7 @@ struct PassOutcomeTest : ::testing::Test, test::FormulaFixture {
 
   std::string Resolve(std::string& call) {
     const StatLineRecord& real = Real(1, s.calls.Passer);
-    return test::PassLetter(ResolvePassPlay(s, real.PassAttempts, real.PassCompletions, real.InterceptionsThrown,
+    return test::PassLetter(ResolvePassPlay(s, s.rules, s.rng, real.PassAttempts, real.PassCompletions, real.InterceptionsThrown,
                                             real.RushAttempts, real.TimesSacked, call));
   }
 
@@ -185,8 +185,8 @@ TEST_F(PassOutcomeTest, InterceptionByADefenderFarAheadOfHisPaceComesBackIncompl
   ASSERT_GT(cover, 0);
   Real(2, cover).Games = 16;
   Real(2, cover).Interceptions = 2;
-  s.teamSlots.PlayerStats(2, 2, cover).Games = 4;
-  s.teamSlots.PlayerStats(2, 2, cover).Interceptions = 2;  // four times his real pace
+  s.teamSlots.PlayerStats(StatKind::Season, 2, cover).Games = 4;
+  s.teamSlots.PlayerStats(StatKind::Season, 2, cover).Interceptions = 2;  // four times his real pace
   s.teamSlots.SlotGamesPlayed[1] = 9;
   for (int tenth : {8, 9}) {
     std::string call = "MEDIUM";
@@ -203,7 +203,7 @@ TEST_F(PassOutcomeTest, InterceptionByADefenderFarAheadOfHisPaceComesBackIncompl
 TEST_F(PassOutcomeTest, DrawThatFindsNoOutcomeEndsIncomplete) {
   PassWeights nothing;  // every weight 0: no test can pass
   std::string call = "MEDIUM";
-  EXPECT_EQ(DrawPassOutcome(s, nothing, call), Pass::Incomplete);
+  EXPECT_EQ(DrawPassOutcome(s, s.rng, nothing, call), Pass::Incomplete);
   EXPECT_EQ(s.lastPlay.PlayYards, 0);
 }
 
@@ -236,7 +236,7 @@ TEST_F(PassOutcomeTest, UnprovenQuarterbackThrowsTheGenericLine) {
   auto weightsWith = [&](int attempts, int completions) {
     Real(1, qb).PassAttempts = static_cast<Integer>(attempts);
     Real(1, qb).PassCompletions = static_cast<Integer>(completions);
-    return BuildPassWeights(s, attempts, completions, 1, 5, 2, "MEDIUM");
+    return BuildPassWeights(s, s.rules, s.rng, attempts, completions, 1, 5, 2, "MEDIUM");
   };
   const PassWeights a = weightsWith(29, 25);
   const PassWeights b = weightsWith(12, 3);
@@ -249,7 +249,7 @@ TEST_F(PassOutcomeTest, UnprovenQuarterbackThrowsTheGenericLine) {
 TEST_F(PassOutcomeTest, WeightsStayWithinTheirBounds) {
   for (const char* call : {"SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB", "HAILMARY", "SECONDARY"}) {
     SCOPED_TRACE(call);
-    const PassWeights w = BuildPassWeights(s, 520, 331, 12, 38, 31, call);
+    const PassWeights w = BuildPassWeights(s, s.rules, s.rng, 520, 331, 12, 38, 31, call);
     EXPECT_GE(w.C, std::min(3.0, 0.95 * w.A));
     EXPECT_LE(w.C, 0.95 * w.A);
     EXPECT_GE(w.K, 0.1 * w.K0 - 1e-9);

@@ -49,7 +49,7 @@ class PassResolutionTest : public ::testing::Test {
     game.s.lastPlay = LastPlay{};
     routines.StartPlayLogEntry(game.s);
   }
-  StatLineRecord& Real(int slot, int p) { return game.s.teamSlots.PlayerStats(1, slot, p); }
+  StatLineRecord& Real(int slot, int p) { return game.s.teamSlots.PlayerStats(StatKind::RealLife, slot, p); }
   void Script(long k, long n) { game.s.rng.ScriptNumber(k, n); }
 
   test::CoachGame game;
@@ -143,14 +143,14 @@ TEST_F(PassResolutionTest, DumpOffReceiverIsABackOrTightEndWhoCatches) {
   Script(5, 10);
   Script(2, 1000);
   game.s.calls.Passer = kQuarterback;
-  EXPECT_EQ(ChooseDumpOffReceiver(game.s), kBanner);
+  EXPECT_EQ(ChooseDumpOffReceiver(game.s, game.s.rng), kBanner);
   EXPECT_EQ(game.s.rng.ScriptedLeft(), 0u);
 }
 
 TEST_F(PassResolutionTest, DumpOffOnAPlatoonOfOneReceiverEnds) {
   for (int place = 1; place <= 5; ++place) game.s.teamSlots.OffenseLineups(1, place, 1) = kCarrow;
   game.s.calls.Passer = kQuarterback;
-  EXPECT_EQ(ChooseDumpOffReceiver(game.s), 0);
+  EXPECT_EQ(ChooseDumpOffReceiver(game.s, game.s.rng), 0);
 }
 
 TEST_F(PassResolutionTest, WhatEachOutcomeLeavesBehind) {

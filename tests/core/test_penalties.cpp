@@ -219,7 +219,7 @@ TEST_F(PenaltyTest, DefensiveFoulOnAnInterceptionIsAcceptedAndUndoesIt) {
   p.InterceptionReturnYards = 30;
   p.Interceptor = 20;
   p.Tackler = 0;
-  s.CoachTypes[1] = "H";  // no computer coach's choice: the rule itself accepts
+  s.CoachTypes[1] = CoachKind::Human;  // no computer coach's choice: the rule itself accepts
   ScriptCandidates();
   rng.ScriptNumber(1, 5);      // nobody tackled: the defensive lineman may be named
   rng.ScriptNumber(11, 1000);  // 12 men
@@ -454,7 +454,7 @@ TEST(PenaltyDecisions, ComputerCoachesByWhatThePlayDid) {
        [](PenaltyGame& g) {
          g.s.Down = 3;
          g.s.YardsToGoal = 30;
-         g.state.teamSlots.PlayerStats(1, 1, 11).FieldGoalLong = 50;
+         g.state.teamSlots.PlayerStats(StatKind::RealLife, 1, 11).FieldGoalLong = 50;
          g.RunPlay(2);
          g.rng.ScriptNumber(1, 1000);
        },
@@ -518,7 +518,7 @@ TEST(PenaltyDecisions, TheWindowPressesTheComputersButton) {
   EXPECT_EQ(answer("D", false, false), "A");
   EXPECT_EQ(answer("", false, true), "D");
   // A computer coach against a human: the computer's choice, the forced one winning.
-  g.s.CoachTypes[2] = "H";
+  g.s.CoachTypes[2] = CoachKind::Human;
   EXPECT_EQ(answer("D", false, false), "D");
   EXPECT_EQ(answer("D", true, false), "A");
   EXPECT_EQ(answer("A", false, true), "D");
@@ -562,7 +562,7 @@ TEST(ForcedFouls, RoughingThePasserKeepsTheNameTheFlagLineKnows) {
   // A personal foul shows its flag on the last line of the narration.
   g.state.narration.PbpLineCount = 8;
   g.p.PenaltyFlagLine = 0;
-  SetPenaltyFlagLine(g.state);
+  SetPenaltyFlagLine(g.state, g.state.rng);
   EXPECT_EQ(g.p.PenaltyFlagLine, 8);
 }
 
@@ -696,8 +696,8 @@ int FlagsThrown(const std::function<void(PenaltyGame&)>& set, int tries = 150) {
     g.RunPlay(3);
     g.state.narration.PbpLineCount = 6;
     if (set) set(g);
-    DecidePostPlayFlag(g.state);
-    FinishPostPlayFlag(g.state);
+    DecidePostPlayFlag(g.state, g.state.rules, g.state.rng);
+    FinishPostPlayFlag(g.state, g.state.rules, g.state.rng);
     if (g.p.FlagOnPlay) {
       ++flags;
       EXPECT_TRUE(g.p.PenaltyKind == "OFF" || g.p.PenaltyKind == "DEF");
@@ -714,7 +714,7 @@ TEST(PostPlayFlag, NeverThrownWhereTheRulesForbidIt) {
   EXPECT_GT(FlagsThrown({}), 100);  // the ordinary play is flagged
   EXPECT_GT(FlagsThrown([](PenaltyGame& g) {
               g.s.Quarter = 5;
-              g.s.CoachTypes[1] = "H";
+              g.s.CoachTypes[1] = CoachKind::Human;
             }),
             100);  // overtime with a human coach
   struct Case {
@@ -731,7 +731,7 @@ TEST(PostPlayFlag, NeverThrownWhereTheRulesForbidIt) {
       {"overtime between computers", [](PenaltyGame& g) { g.s.Quarter = 5; }},
       {"college overtime", [](PenaltyGame& g) {
          g.s.Quarter = 5;
-         g.s.CoachTypes[1] = "H";
+         g.s.CoachTypes[1] = CoachKind::Human;
          g.state.rules.LeagueType = "COLLEGE";
        }},
   };
@@ -754,9 +754,9 @@ TEST(PostPlayFlag, TheNarrationsFoulIsCalledAndBalancingFavoursTheLessPenalised)
       g.state.narration.PbpLineCount = 6;
       if (told) g.state.stats.PenaltiesBySlot[2] = 5;
       else g.state.stats.PenaltiesBySlot[1] = 9;  // the offence has been flagged far more often
-      DecidePostPlayFlag(g.state);
+      DecidePostPlayFlag(g.state, g.state.rules, g.state.rng);
       if (told) g.p.NarrationPenalty = "DEF-HOLDING";  // the narration, built in between, told of it
-      FinishPostPlayFlag(g.state);
+      FinishPostPlayFlag(g.state, g.state.rules, g.state.rng);
       if (!g.p.FlagOnPlay) continue;
       if (told) {
         EXPECT_EQ(g.p.PenaltyKind, "DEF") << seed;

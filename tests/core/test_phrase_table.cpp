@@ -91,7 +91,7 @@ TEST_F(PhraseTableTest, EditedWordingsRoundTrip) {
   ASSERT_TRUE(SavePlayByPlayText(s));
   const auto saved = s.phrases.PhraseWordings;
 
-  auto fresh = std::make_unique<ProgramState>();
+  auto fresh = std::make_unique<League>();
   fresh->setup.ProgramFolder = folder.path();
   LoadPlayByPlayText(*fresh);
   EXPECT_TRUE(fresh->phrases.PhraseWordings == saved);
@@ -166,7 +166,7 @@ TEST_F(PhraseTableTest, TheDrawPicksTheWordingByItsGroup) {
     if (c.subOf) s.rng.ScriptNumber(c.sub, c.subOf);
     for (int p = 2; p <= 200; ++p) s.rng.ScriptNumber(1, 100);
     s.rng.ScriptNumber(1, 5);
-    DrawPlayPhrases(s);
+    DrawPlayPhrases(s, s.phrases, s.rng);
     EXPECT_EQ(s.narration.PlayPhrases[1], "p1 w" + std::to_string(c.wording)) << "d " << c.d;
     EXPECT_EQ(s.narration.PlayPhrases[2], "p2 w1");
     // A dry field keeps the drop, fumble and fall wordings even on the slip draw.
@@ -181,12 +181,12 @@ TEST_F(PhraseTableTest, TheDrawNeverPicksABlankWording) {
   for (int p = 1; p <= 200; ++p)
     for (int w = 2; w <= 20; ++w) s.phrases.PhraseWordings(w, p) = FixedPhraseText(w % 2 ? "" : "ab");
   for (int play = 0; play < 200; ++play) {
-    DrawPlayPhrases(s);
+    DrawPlayPhrases(s, s.phrases, s.rng);
     for (int p = 1; p <= 200; ++p) ASSERT_EQ(s.narration.PlayPhrases[p], TrimRight(s.phrases.DefaultPhrases[p]));
   }
   // Even a table that was never loaded draws the built-in texts.
   auto bare = std::make_unique<ProgramState>();
-  DrawPlayPhrases(*bare);
+  DrawPlayPhrases(*bare, bare->phrases, bare->rng);
   EXPECT_EQ(bare->narration.PlayPhrases[152], "TOUCHDOWN!");
 }
 
@@ -195,14 +195,14 @@ TEST_F(PhraseTableTest, OnAWetFieldADropAFumbleAndAFallAreSlips) {
   s.weather.FieldConditionFactor = -0.5;
   for (int p = 1; p <= 200; ++p) s.rng.ScriptNumber(1, 100);
   s.rng.ScriptNumber(1, 5);
-  DrawPlayPhrases(s);
+  DrawPlayPhrases(s, s.phrases, s.rng);
   EXPECT_EQ(s.narration.PlayPhrases[18], "slipped through his hands");
   EXPECT_EQ(s.narration.PlayPhrases[16], "slipped through his hands");
   EXPECT_EQ(s.narration.PlayPhrases[4], "slipped on the wet turf");
 
   for (int p = 1; p <= 200; ++p) s.rng.ScriptNumber(1, 100);
   s.rng.ScriptNumber(2, 5);
-  DrawPlayPhrases(s);
+  DrawPlayPhrases(s, s.phrases, s.rng);
   EXPECT_EQ(s.narration.PlayPhrases[18], "dropped the pass");
   EXPECT_EQ(s.narration.PlayPhrases[4], "he slipped and fell");
 }
@@ -213,7 +213,7 @@ TEST_F(PhraseTableTest, WordingsAreDrawnWithTheirShares) {
   std::array<int, 21> seen{};
   const int plays = 20000;
   for (int i = 0; i < plays; ++i) {
-    DrawPlayPhrases(s);
+    DrawPlayPhrases(s, s.phrases, s.rng);
     ++seen[static_cast<std::size_t>(std::stoi(s.narration.PlayPhrases[1].substr(8)))];
   }
   // Shares in per cent, with about four standard deviations of room.

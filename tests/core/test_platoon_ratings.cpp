@@ -12,7 +12,7 @@ namespace tolvane {
 namespace {
 
 struct RatingsTest : ::testing::Test {
-  std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
+  std::unique_ptr<Game> state = std::make_unique<Game>();
   SlotState& ts = state->teamSlots;
   static constexpr int kSlot = 1;
   int next = 0;
@@ -182,21 +182,21 @@ TEST_F(RatingsTest, ComputerDepthKeepsTenAndItsOwnOrderForEqualValues) {
   const int a = Add("WR", "", 0, 0);
   const int b = Add("WR", "", 0, 0);
   const int c = Add("WR", "", 0, 0);
-  ts.PlayerStats(1, kSlot, a).Receptions = 10;
-  ts.PlayerStats(1, kSlot, b).Receptions = 10;
-  ts.PlayerStats(1, kSlot, c).Receptions = 20;
+  ts.PlayerStats(StatKind::RealLife, kSlot, a).Receptions = 10;
+  ts.PlayerStats(StatKind::RealLife, kSlot, b).Receptions = 10;
+  ts.PlayerStats(StatKind::RealLife, kSlot, c).Receptions = 20;
   // Eleven quarterbacks and a running quarterback: the two with the fewest passes are left off.
   int fewest = 0;
   for (int i = 0; i < 11; ++i) {
     const int q = Add("QB", "", 0, 0);
-    ts.PlayerStats(1, kSlot, q).PassAttempts = static_cast<Integer>(100 + 10 * ((i * 7) % 11));
+    ts.PlayerStats(StatKind::RealLife, kSlot, q).PassAttempts = static_cast<Integer>(100 + 10 * ((i * 7) % 11));
     if ((i * 7) % 11 == 0) fewest = q;
   }
   const int halfback = Add("HB", "", 3, 0);
-  ts.PlayerStats(1, kSlot, halfback).Receptions = 5;
+  ts.PlayerStats(StatKind::RealLife, kSlot, halfback).Receptions = 5;
   const int runningQuarterback = Add("QB-RB", "", 0, 0);
-  ts.PlayerStats(1, kSlot, runningQuarterback).PassAttempts = 1000;
-  ts.PlayerStats(1, kSlot, runningQuarterback).RushAttempts = 500;
+  ts.PlayerStats(StatKind::RealLife, kSlot, runningQuarterback).PassAttempts = 1000;
+  ts.PlayerStats(StatKind::RealLife, kSlot, runningQuarterback).RushAttempts = 500;
   ts.Players(kSlot, runningQuarterback).TeamNumber = 255;  // released, still ranked
 
   ComputerDepth(*state);

@@ -54,7 +54,7 @@ struct PlayFixture {
   FramePlan PlanWithOnes() {
     Random rng(1);
     for (int i = 0; i < 20000; ++i) rng.ScriptValue(0.0);
-    return PlanPlay(s, BuildFormationFrame(s), rng);
+    return PlanPlay(s, s.rules, BuildFormationFrame(s, s.rules, s.setup.Settings), rng);
   }
 };
 
@@ -383,7 +383,7 @@ TEST(FramePlanSweep, RandomOutcomesStayInsideTheTables) {
     }
     const int seed = trial;
     Random rng(static_cast<std::uint64_t>(seed));
-    FramePlan plan = PlanPlay(s, BuildFormationFrame(s), rng);
+    FramePlan plan = PlanPlay(s, s.rules, BuildFormationFrame(s, s.rules, s.setup.Settings), rng);
     SCOPED_TRACE(testing::Message() << "trial " << trial << " kind " << kind << " call " << s.calls.PlayCall);
     const int last = plan.animationFrameCount;
     ASSERT_GE(last, 0);
@@ -485,7 +485,7 @@ TEST(AnimationPlayer, ClosingSounds) {
     fx.s.setup.Settings.WhistleSound = c.whistle ? 1 : 0;
     fx.s.setup.Settings.SoundEffects = c.sounds ? 1 : 0;
     Random rng(7);
-    EXPECT_EQ(ClosingSounds(fx.s, rng), c.expected) << c.name;
+    EXPECT_EQ(ClosingSounds(fx.s, fx.s.setup.Settings, rng), c.expected) << c.name;
   }
 }
 

@@ -73,8 +73,8 @@ class PlayByPlayTest : public ::testing::Test {
     s.sounds = &sink;
     s.display = &panel;
     s.rng.Seed(7);
-    s.situation.CoachTypes[1] = "C";
-    s.situation.CoachTypes[2] = "C";
+    s.situation.CoachTypes[1] = CoachKind::Computer;
+    s.situation.CoachTypes[2] = CoachKind::Computer;
     s.situation.OffenseSlot = 1;
     s.situation.DefenseSlot = 2;
     s.situation.YardsToGoal = 60;
@@ -132,7 +132,7 @@ TEST_F(PlayByPlayTest, LinesArePacedAtTheNarrationSpeedWithThePausesAroundThem) 
     s.setup.Settings.SoundEffects = c.sounds ? 1 : 0;
     s.setup.Settings.ShowVideo = c.wholeFieldReplay ? 1 : 0;
     s.setup.Settings.FieldView = c.wholeFieldReplay ? 1 : 0;
-    s.situation.CoachTypes[1] = c.human ? "H" : "C";
+    s.situation.CoachTypes[1] = c.human ? CoachKind::Human : CoachKind::Computer;
     s.switches.InternetHost = c.network;
     Lines(3);
     ShowPlayByPlay(s);
@@ -145,7 +145,7 @@ TEST_F(PlayByPlayTest, LinesArePacedAtTheNarrationSpeedWithThePausesAroundThem) 
   state->setup.Settings.FieldView = 0;
   state->setup.Settings.SoundEffects = 0;
   state->setup.PbpSpeed = 7;
-  state->situation.CoachTypes[1] = "C";
+  state->situation.CoachTypes[1] = CoachKind::Computer;
   state->switches.InternetHost = false;
   state->setup.Settings.PbpPause = 0;
   waits.hourglass.clear();

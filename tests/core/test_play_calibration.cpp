@@ -49,7 +49,7 @@ const char* Choose(std::mt19937& chooser, const Pick (&picks)[N]) {
 
 double StandardError(double rate, double n) { return std::sqrt(rate * (1 - rate) / n); }
 
-struct CalibrationTest : ::testing::Test, test::FormulaFixture {
+struct CalibrationTest : ::testing::Test, test::BasicFormulaFixture<ProgramState> {
   std::mt19937 chooser{20240611};  // the scenario of each play, apart from the game's own draws
 
   CalibrationTest() {
@@ -113,11 +113,11 @@ struct CalibrationTest : ::testing::Test, test::FormulaFixture {
       const double T = real.InterceptionsThrown * hawks / 14 * receiverFactor;
       const double K = std::max(real.TimesSacked + (s.teamSlots.DefenseRushRatings(platoon, def) - 8) * 0.012 * N, 0.01 * N);
       std::string thrown = call;
-      outcome = test::PassLetter(ResolvePassPlay(s, N, M, T, real.RushAttempts, K, thrown));
+      outcome = test::PassLetter(ResolvePassPlay(s, s.rules, s.rng, N, M, T, real.RushAttempts, K, thrown));
       s.calls.PlayCall = thrown;
       if (outcome == "C") {
         const double perCatch = static_cast<double>(real.PassYards) / real.PassCompletions + 0.13 * (30 - figure);
-        gained = ComputePassGain(s, perCatch, Real(1, target).ReceivingLong);
+        gained = ComputePassGain(s, s.rng, perCatch, Real(1, target).ReceivingLong);
       }
       if (outcome != "S") break;
       s.calls.BallCarrier = s.calls.BallCarrier == Off(1) ? Off(5) : Off(1);
@@ -230,7 +230,7 @@ void CalibrationTest::RunMany(int runner, int runs, RunTally& t) {
     s.calls.PlayCall = call;
     s.calls.RunSide = call == "DIVE" || call == "DRAW" ? "" : (chooser() % 2 ? "L" : "R");
     s.calls.BallCarrier = runner;
-    const int yards = ComputeRunYards(s, average, real.RushLong);
+    const int yards = ComputeRunYards(s, s.rules, s.rng, average, real.RushLong);
     t.runs += 1;
     t.sum += yards;
     t.squares += static_cast<double>(yards) * yards;

@@ -41,8 +41,8 @@ struct PlayCallingTest : ::testing::Test {
     state->setup.LeagueFolder = dir.path();
     state->playRoutines = &routines;
     state->messages = &answers;
-    state->situation.CoachTypes[1] = "H";
-    state->situation.CoachTypes[2] = "H";
+    state->situation.CoachTypes[1] = CoachKind::Human;
+    state->situation.CoachTypes[2] = CoachKind::Human;
     state->switches.GameInProgress = true;
     state->switches.GameStarted = true;
     state->situation.PlayCallMode = PlayPhase::Offense;
@@ -323,8 +323,8 @@ TEST_F(PlayCallingTest, ActivationZoomsOnlyBeforeItsTarget) {
   };
   const Case cases[] = {{"900", 4, 900, false}, {"900", 3, 900, true}, {"N", 1, 900, false}, {"120", 4, 121, true}};
   for (const Case& c : cases) {
-    state->situation.CoachTypes[1] = "H";
-    state->situation.CoachTypes[2] = "H";
+    state->situation.CoachTypes[1] = CoachKind::Human;
+    state->situation.CoachTypes[2] = CoachKind::Human;
     state->switches.NoDisplayMode = false;
     state->switches.ZoomTarget = c.target;
     state->situation.Quarter = c.quarter;
@@ -337,8 +337,8 @@ TEST_F(PlayCallingTest, ActivationZoomsOnlyBeforeItsTarget) {
 }
 
 TEST_F(PlayCallingTest, ActivationStartsAComputerGameThatRunsToItsEnd) {
-  state->situation.CoachTypes[1] = "C";
-  state->situation.CoachTypes[2] = "C";
+  state->situation.CoachTypes[1] = CoachKind::Computer;
+  state->situation.CoachTypes[2] = CoachKind::Computer;
   state->setup.ComputerGameSpeed = GameSpeed::Instant;
   state->switches.GameStarted = false;
   state->situation.PlayCallMode = PlayPhase::Kickoff;

@@ -101,7 +101,7 @@ TEST_F(FormulaRangesTest, PassesRunsKicksAndReturnsStayInRange) {
     s.calls.BallCarrier = Off(1 + static_cast<int>(g() % 5));
     const StatLineRecord& passer = Real(1, s.calls.Passer);
     std::string call = s.calls.PlayCall;
-    const std::string outcome = test::PassLetter(ResolvePassPlay(s, passer.PassAttempts, passer.PassCompletions,
+    const std::string outcome = test::PassLetter(ResolvePassPlay(s, s.rules, s.rng, passer.PassAttempts, passer.PassCompletions,
                                                                  passer.InterceptionsThrown, passer.RushAttempts,
                                                                  passer.TimesSacked, call));
     ASSERT_NE(std::string("CXIKRS").find(outcome), std::string::npos) << outcome;
@@ -109,26 +109,26 @@ TEST_F(FormulaRangesTest, PassesRunsKicksAndReturnsStayInRange) {
     s.lastPlay.PassOutcome = test::PassOf(outcome);
     if (outcome == "C") {
       s.lastPlay.TouchdownFlag = false;
-      const int gain = ComputePassGain(s, 11.8, 40);
+      const int gain = ComputePassGain(s, s.rng, 11.8, 40);
       EXPECT_GE(gain, -3);
       EXPECT_LE(gain, ytg);
-      FindTackler(s);
+      FindTackler(s, s.rng);
     } else if (outcome == "K") {
-      const int loss = ComputeSackLoss(s, call);
+      const int loss = ComputeSackLoss(s, s.rng, call);
       EXPECT_LT(loss, 0);
       EXPECT_GE(loss, ytg - 100);
-      FindSacker(s);
+      FindSacker(s, s.rng);
     } else if (outcome == "I") {
       s.lastPlay.InterceptionSpot = std::min(s.lastPlay.AirYards + 2, ytg + 9);
-      FindInterceptor(s);
+      FindInterceptor(s, s.rng);
       if (Real(2, s.lastPlay.Interceptor).Interceptions > 0) {
         double average = 10;
-        const int back = ComputeInterceptionReturn(s, average);
+        const int back = ComputeInterceptionReturn(s, s.rng, average);
         EXPECT_GE(back, 0);
         EXPECT_LE(back, s.lastPlay.InterceptionSpot - ytg + 100);
       }
     } else if (outcome == "X") {
-      FindPassDefender(s);
+      FindPassDefender(s, s.rng);
     }
 
     s.lastPlay = LastPlay{};
@@ -136,17 +136,17 @@ TEST_F(FormulaRangesTest, PassesRunsKicksAndReturnsStayInRange) {
     s.calls.PlayCall = Any(g, runCalls);
     s.calls.BallCarrier = Off(1 + static_cast<int>(g() % 2));
     const StatLineRecord& runner = Real(1, s.calls.BallCarrier);
-    const Fumble fumble = CheckFumble(s, runner.Fumbles, runner.RushAttempts, runner.Receptions,
+    const Fumble fumble = CheckFumble(s, s.rules, s.rng, runner.Fumbles, runner.RushAttempts, runner.Receptions,
                                       runner.PuntReturns, runner.KickReturns, runner.TimesSacked);
-    const int gain = ComputeRunYards(s, runner.RushAttempts > 0 ? double(runner.RushYards) / runner.RushAttempts : 0,
+    const int gain = ComputeRunYards(s, s.rules, s.rng, runner.RushAttempts > 0 ? double(runner.RushYards) / runner.RushAttempts : 0,
                                      runner.RushLong);
     EXPECT_GE(gain, ytg - 100);
     EXPECT_LE(gain, ytg);
     EXPECT_EQ(s.lastPlay.SafetyFlag, gain == ytg - 100);
     s.lastPlay.PlayYards = gain;
-    FindTackler(s);
+    FindTackler(s, s.rng);
     if (fumble == Fumble::Loose && !s.lastPlay.TouchdownFlag && !s.lastPlay.SafetyFlag) {
-      ResolveFumble(s);
+      ResolveFumble(s, s.rules, s.phrases, s.rng);
       EXPECT_TRUE(s.lastPlay.FumbleResult == Fumble::Kept || s.lastPlay.FumbleResult == Fumble::Lost);
     }
 
@@ -154,18 +154,18 @@ TEST_F(FormulaRangesTest, PassesRunsKicksAndReturnsStayInRange) {
     s.calls.PlayKind = 3;
     s.calls.PlayCall = Any<std::string>(g, {"PUNTDEEP", "PUNTSIDELINE"});
     s.calls.ReturnTeamCall = Any<std::string>(g, {"RETURN", "BLOCK", "LETROLL", "FAIRCATCH"});
-    const int punt = ComputePuntDistance(s, 30 + static_cast<int>(g() % 20));
+    const int punt = ComputePuntDistance(s, s.rules, s.rng, 30 + static_cast<int>(g() % 20));
     EXPECT_GE(punt, 0);
     EXPECT_LE(punt, ytg);
     s.lastPlay.PuntDistance = punt;
     const StatLineRecord& pr = Real(2, s.teamSlots.PuntReturners[2]);
     double average = pr.PuntReturns > 0 ? double(pr.PuntReturnYards) / pr.PuntReturns : 0;
-    const int back = ComputePuntReturn(s, average, pr.PuntReturns, pr.PuntReturnTouchdowns, pr.PuntReturnLong);
+    const int back = ComputePuntReturn(s, s.rules, s.rng, average, pr.PuntReturns, pr.PuntReturnTouchdowns, pr.PuntReturnLong);
     EXPECT_GE(back, punt <= 19 ? 0 : -5);
     EXPECT_LE(back, punt - ytg + 100);
 
     s.calls.PlayKind = 4;
-    const std::string kick = KickFieldGoal(s, 0.8, 50);
+    const std::string kick = KickFieldGoal(s, s.rules, s.rng, 0.8, 50);
     EXPECT_TRUE(kick == "G" || kick == "M" || kick == "BK" || kick == "F") << kick;
   }
 }

@@ -133,7 +133,7 @@ TEST_F(PlayLogTest, ScoreIsStampedOnTheScoringPlaysRow) {
   Snap(1, 10, 5, 300);
   s.situation.ScoreBySlot[1] = 14;
   s.situation.ScoreBySlot[2] = 7;
-  RecordScoreInSummary(s);
+  RecordScoreInSummary(s, s.rules);
   EXPECT_EQ(Row().ScoreText, "14-7");
 
   // The scoring play ended the quarter: the heading row followed it and the clock is full.
@@ -144,14 +144,14 @@ TEST_F(PlayLogTest, ScoreIsStampedOnTheScoringPlaysRow) {
   s.situation.QuarterClock = 900;
   s.situation.ScoreBySlot[1] = 100;
   s.situation.ScoreBySlot[2] = 7;
-  RecordScoreInSummary(s);
+  RecordScoreInSummary(s, s.rules);
   EXPECT_EQ(s.stats.PlayLog[playRow].ScoreText, "100-7");
   EXPECT_EQ(Row().ScoreText, "");
 
   // A score of more than six characters keeps its first six.
   s.situation.QuarterClock = 200;
   s.situation.ScoreBySlot[2] = 100;
-  RecordScoreInSummary(s);
+  RecordScoreInSummary(s, s.rules);
   EXPECT_EQ(Row().ScoreText, "100-10");
 }
 

@@ -19,10 +19,10 @@ std::string Padded(std::string text, std::size_t width) {
 }
 
 struct PlayStatsTest : ::testing::Test, test::PlayFixture {
-  RushReceiveSplitsRecord& RushSplits(int kind, int slot, int player) {
+  RushReceiveSplitsRecord& RushSplits(StatKind kind, int slot, int player) {
     return s.teamSlots.RushReceiveSplits(kind, slot, player);
   }
-  PassSplitsRecord& PassSplitsOf(int kind, int player) { return s.teamSlots.PassSplits(kind, 1, player); }
+  PassSplitsRecord& PassSplitsOf(StatKind kind, int player) { return s.teamSlots.PassSplits(kind, 1, player); }
 };
 
 // A drive of the visitor: a run, a pass on second down, a pass on third down in the fourth
@@ -115,8 +115,8 @@ TEST_F(PlayStatsTest, DriveGivesLogRowsGameLinesSplitsCountersAndScore) {
   EXPECT_EQ(Game(2, kRusher).Games, 1);
 
   // Splits, alike for the league season and this game.
-  for (int kind = 2; kind <= 3; ++kind) {
-    SCOPED_TRACE(kind);
+  for (const StatKind kind : {StatKind::Season, StatKind::Game}) {
+    SCOPED_TRACE(static_cast<int>(kind));
     const RushReceiveSplitsRecord& run = RushSplits(kind, 1, kRunner);
     EXPECT_EQ(run.RushAttempts[1], 1);  // dive
     EXPECT_EQ(run.RushYards[1], 6);
@@ -177,8 +177,8 @@ TEST_F(PlayStatsTest, TouchdownPassCreditsPasserAndReceiverButNoTackle) {
   EXPECT_EQ(Game(1, kReceiver).Receptions25Plus, 1);
   EXPECT_EQ(Game(2, kCorner).Tackles, 0);
   EXPECT_EQ(s.stats.TouchdownPassesBySlot[1], 1);
-  EXPECT_EQ(PassSplitsOf(3, kQuarterback).Touchdowns[4], 1);
-  EXPECT_EQ(RushSplits(2, 1, kReceiver).ReceivingTouchdowns[4], 1);
+  EXPECT_EQ(PassSplitsOf(StatKind::Game, kQuarterback).Touchdowns[4], 1);
+  EXPECT_EQ(RushSplits(StatKind::Season, 1, kReceiver).ReceivingTouchdowns[4], 1);
   EXPECT_EQ(s.situation.ScoreByQuarter(1, 2), 6);
   EXPECT_EQ(s.stats.ScoringSummaryLines[1], "2 VIS TD Quarterback 30 pass to Receiverman");
   EXPECT_EQ(s.stats.LiveUpdateText, "VIS TD Quarterback 30 yd pass to Receiverman");
@@ -214,9 +214,9 @@ TEST_F(PlayStatsTest, SackIsARunByThePasserOnlyInCollege) {
     EXPECT_EQ(f.s.stats.RushYardsBySlot[1], c.teamRushYards);
     EXPECT_EQ(f.s.stats.SackYardsLostBySlot[1], c.sackYardsLost);
     EXPECT_EQ(f.s.stats.PassAttemptsBySlot[1], 0);
-    for (int column : {3, 7, 8}) EXPECT_EQ(f.s.teamSlots.PassSplits(3, 1, kQuarterback).Sacks[column], 1);
-    EXPECT_EQ(f.s.teamSlots.PassSplits(3, 1, kQuarterback).Attempts[3], 0);
-    EXPECT_EQ(f.s.teamSlots.RushReceiveSplits(3, 1, kWideout).Targets[3], 0);
+    for (int column : {3, 7, 8}) EXPECT_EQ(f.s.teamSlots.PassSplits(StatKind::Game, 1, kQuarterback).Sacks[column], 1);
+    EXPECT_EQ(f.s.teamSlots.PassSplits(StatKind::Game, 1, kQuarterback).Attempts[3], 0);
+    EXPECT_EQ(f.s.teamSlots.RushReceiveSplits(StatKind::Game, 1, kWideout).Targets[3], 0);
   }
 }
 
@@ -235,7 +235,7 @@ TEST_F(PlayStatsTest, HookAndLateralNeverRaisesThePassersLong) {
   EXPECT_EQ(passer.Passes25Plus, 1);
   EXPECT_EQ(Game(1, kWideout).ReceivingLong, 34);
   EXPECT_EQ(Game(1, kWideout).RunAfterCatchYards, 25);
-  EXPECT_EQ(PassSplitsOf(2, kQuarterback).Yards[6], 34);  // a call of its own: the misc column
+  EXPECT_EQ(PassSplitsOf(StatKind::Season, kQuarterback).Yards[6], 34);  // a call of its own: the misc column
   EXPECT_EQ(s.stats.PassYardsBySlot[1], 34);
 }
 
@@ -283,7 +283,7 @@ TEST_F(PlayStatsTest, InterceptionReturnedForATouchdownScoresForTheDefence) {
   EXPECT_EQ(s.situation.ScoreByQuarter(2, 1), 6);
   EXPECT_EQ(s.stats.ScoringSummaryLines[1], "1 HOM TD Corner 45 interception return");
   EXPECT_EQ(s.stats.LiveUpdateText, "HOM TD Corner 45 Interception Return");
-  EXPECT_EQ(PassSplitsOf(2, kQuarterback).Interceptions[2], 1);
+  EXPECT_EQ(PassSplitsOf(StatKind::Season, kQuarterback).Interceptions[2], 1);
   // The touchdown is the defence's: the slots stay for the down-and-distance routine.
   EXPECT_EQ(s.situation.OffenseSlot, 1);
 }
@@ -310,7 +310,7 @@ TEST_F(PlayStatsTest, FumbleLostAndReturnedForATouchdownSwapsTheSlots) {
   EXPECT_EQ(s.stats.FumblesBySlot[1], 1);
   EXPECT_EQ(s.stats.TurnoversBySlot[1], 1);
   EXPECT_EQ(s.stats.RushingTouchdownsBySlot[1], 0);
-  EXPECT_EQ(RushSplits(3, 1, kRunner).RushTouchdowns[4], 0);
+  EXPECT_EQ(RushSplits(StatKind::Game, 1, kRunner).RushTouchdowns[4], 0);
   EXPECT_EQ(s.situation.ScoreBySlot[2], 6);
   EXPECT_EQ(s.situation.OffenseSlot, 2);
   EXPECT_EQ(s.situation.DefenseSlot, 1);
@@ -414,7 +414,7 @@ TEST_F(PlayStatsTest, GainToTheGoalLineScoresAndChargesNoFumble) {
   EXPECT_EQ(s.stats.FumblesBySlot[1], 0);
   EXPECT_EQ(s.situation.ScoreBySlot[1], 6);
   // The split took the play as it came in, with its fumble.
-  EXPECT_EQ(RushSplits(2, 1, kRunner).RushTouchdowns[2], 0);
+  EXPECT_EQ(RushSplits(StatKind::Season, 1, kRunner).RushTouchdowns[2], 0);
   EXPECT_FALSE(s.switches.RedrawLineups);
 }
 
@@ -506,9 +506,9 @@ TEST_F(PlayStatsTest, PassDetailsCreditDefendersAndTheOffence) {
   EXPECT_EQ(Game(2, kRusher).Hurries, 1);
   EXPECT_EQ(s.stats.PassAttemptsBySlot[1], 1);
   EXPECT_EQ(s.stats.PassCompletionsBySlot[1], 0);
-  EXPECT_EQ(PassSplitsOf(3, kQuarterback).Attempts[5], 1);
-  EXPECT_EQ(PassSplitsOf(3, kQuarterback).Attempts[7], 1);
-  EXPECT_EQ(RushSplits(3, 1, kWideout).Targets[5], 1);
+  EXPECT_EQ(PassSplitsOf(StatKind::Game, kQuarterback).Attempts[5], 1);
+  EXPECT_EQ(PassSplitsOf(StatKind::Game, kQuarterback).Attempts[7], 1);
+  EXPECT_EQ(RushSplits(StatKind::Game, 1, kWideout).Targets[5], 1);
 
   // A fake punt pass is the punter's.
   Snap(4, 6, 60, 700);
@@ -532,8 +532,8 @@ TEST_F(PlayStatsTest, ScrambleCountsAsARunInTheMiscColumn) {
   Snap(2, 10, 70, 800);
   RunPlay("SCRAMBLE", kQuarterback, 8, kSafety);
   UpdatePlayStats(s);
-  EXPECT_EQ(RushSplits(2, 1, kQuarterback).RushAttempts[7], 1);
-  EXPECT_EQ(RushSplits(3, 1, kQuarterback).RushYards[7], 8);
+  EXPECT_EQ(RushSplits(StatKind::Season, 1, kQuarterback).RushAttempts[7], 1);
+  EXPECT_EQ(RushSplits(StatKind::Game, 1, kQuarterback).RushYards[7], 8);
   EXPECT_EQ(Game(1, kQuarterback).RushAttempts, 1);
 }
 

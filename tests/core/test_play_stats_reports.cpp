@@ -96,7 +96,7 @@ struct UsageTest : ::testing::Test, test::PlayFixture {
     rules.GameUsageLevels[2] = 2;
     rules.GameUsageLevels[3] = 3;
   }
-  StatLineRecord& Line(int kind, int player) { return s.teamSlots.PlayerStats(kind, 1, player); }
+  StatLineRecord& Line(StatKind kind, int player) { return s.teamSlots.PlayerStats(kind, 1, player); }
   Byte& RushLevel() { return s.teamSlots.RushingUsagePenalties(1, kRunner); }
   void Run() {
     Snap(1, 10, 80, 600);
@@ -129,9 +129,9 @@ TEST_F(UsageTest, SeasonUseRaisesTheRushingLevelByThresholds) {
   };
   for (const SeasonUsageCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.real) + "/" + std::to_string(c.season));
-    Line(1, kRunner).RushAttempts = static_cast<Integer>(c.real);
-    Line(2, kRunner).RushAttempts = static_cast<Integer>(c.season);
-    Line(3, kRunner).RushAttempts = 0;
+    Line(StatKind::RealLife, kRunner).RushAttempts = static_cast<Integer>(c.real);
+    Line(StatKind::Season, kRunner).RushAttempts = static_cast<Integer>(c.season);
+    Line(StatKind::Game, kRunner).RushAttempts = 0;
     s.teamSlots.SeasonLengthRatios[1] = c.ratio;
     RushLevel() = static_cast<Byte>(c.before);
     Run();
@@ -142,7 +142,7 @@ TEST_F(UsageTest, SeasonUseRaisesTheRushingLevelByThresholds) {
 TEST_F(UsageTest, SeasonUseCountsOnlyInLeagueGames) {
   s.rules.SeasonUsagePenaltiesRule = "YES";
   s.switches.GameType = "E";
-  Line(1, kRunner).RushAttempts = 9;
+  Line(StatKind::RealLife, kRunner).RushAttempts = 9;
   Run();
   EXPECT_EQ(RushLevel(), 0);
 }
@@ -166,9 +166,9 @@ TEST_F(UsageTest, GameUseRaisesTheRushingLevelByThresholds) {
   };
   for (const GameUsageCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.realGames) + "/" + std::to_string(c.carriesAfter));
-    Line(1, kRunner).Games = static_cast<Byte>(c.realGames);
-    Line(1, kRunner).RushAttempts = static_cast<Integer>(c.realCarries);
-    Line(3, kRunner).RushAttempts = static_cast<Integer>(c.carriesAfter - 1);
+    Line(StatKind::RealLife, kRunner).Games = static_cast<Byte>(c.realGames);
+    Line(StatKind::RealLife, kRunner).RushAttempts = static_cast<Integer>(c.realCarries);
+    Line(StatKind::Game, kRunner).RushAttempts = static_cast<Integer>(c.carriesAfter - 1);
     RushLevel() = 0;
     Run();
     EXPECT_EQ(RushLevel(), c.after);
@@ -178,19 +178,19 @@ TEST_F(UsageTest, GameUseRaisesTheRushingLevelByThresholds) {
 TEST_F(UsageTest, GameRuleOverridesTheSeasonRuleButNoLevelFalls) {
   s.rules.SeasonUsagePenaltiesRule = "YES";
   s.rules.GameUsagePenaltiesRule = "YES";
-  Line(1, kRunner).Games = 16;
-  Line(1, kRunner).RushAttempts = 99;
-  Line(2, kRunner).RushAttempts = 130;  // the season alone would say 3
-  Line(3, kRunner).RushAttempts = 15;   // the game says 1
+  Line(StatKind::RealLife, kRunner).Games = 16;
+  Line(StatKind::RealLife, kRunner).RushAttempts = 99;
+  Line(StatKind::Season, kRunner).RushAttempts = 130;  // the season alone would say 3
+  Line(StatKind::Game, kRunner).RushAttempts = 15;   // the game says 1
   Run();
   EXPECT_EQ(RushLevel(), 1);
 
   // Through a game the level only climbs, whatever each play's figures say.
-  Line(3, kRunner).RushAttempts = 25;
+  Line(StatKind::Game, kRunner).RushAttempts = 25;
   Run();
   EXPECT_EQ(RushLevel(), 3);
-  Line(3, kRunner).RushAttempts = 0;
-  Line(2, kRunner).RushAttempts = 0;
+  Line(StatKind::Game, kRunner).RushAttempts = 0;
+  Line(StatKind::Season, kRunner).RushAttempts = 0;
   Run();
   EXPECT_EQ(RushLevel(), 3);
 }
@@ -198,10 +198,10 @@ TEST_F(UsageTest, GameRuleOverridesTheSeasonRuleButNoLevelFalls) {
 TEST_F(UsageTest, CompletionRaisesReceivingAndPassingLevels) {
   s.rules.GameUsagePenaltiesRule = "YES";
   s.switches.GameType = "E";
-  Line(1, kReceiver).Games = 16;
-  Line(1, kReceiver).Receptions = 4;  // hardly any real catches
-  Line(1, kQuarterback).Games = 16;
-  Line(1, kQuarterback).PassAttempts = 5;
+  Line(StatKind::RealLife, kReceiver).Games = 16;
+  Line(StatKind::RealLife, kReceiver).Receptions = 4;  // hardly any real catches
+  Line(StatKind::RealLife, kQuarterback).Games = 16;
+  Line(StatKind::RealLife, kQuarterback).PassAttempts = 5;
   // Without the quarterback rule the passer is left alone.
   Complete();
   EXPECT_EQ(s.teamSlots.ReceivingUsagePenalties(1, kReceiver), 3);
@@ -210,7 +210,7 @@ TEST_F(UsageTest, CompletionRaisesReceivingAndPassingLevels) {
   // With it: 1 attempt against 6 is above 0.15; the quarterback in place 6 is spared the
   // level kept for passers with hardly any real attempts.
   s.rules.LeagueRules.QuarterbackUsagePenalties = 1;
-  Line(3, kQuarterback).PassAttempts = 0;
+  Line(StatKind::Game, kQuarterback).PassAttempts = 0;
   Complete();
   EXPECT_EQ(s.teamSlots.PassingUsagePenalties(1, kQuarterback), 1);
 
@@ -222,10 +222,10 @@ TEST_F(UsageTest, CompletionRaisesReceivingAndPassingLevels) {
 
 TEST_F(UsageTest, SeasonRuleOnACompletion) {
   s.rules.SeasonUsagePenaltiesRule = "YES";
-  Line(1, kReceiver).Receptions = 50;
-  Line(2, kReceiver).Receptions = 59;  // 0.9801 x 60 / 51 = 1.153: above 1.15
-  Line(1, kQuarterback).PassAttempts = 400;
-  Line(2, kQuarterback).PassAttempts = 420;  // 0.9901 x 421 / 401 = 1.0395: below 1.05
+  Line(StatKind::RealLife, kReceiver).Receptions = 50;
+  Line(StatKind::Season, kReceiver).Receptions = 59;  // 0.9801 x 60 / 51 = 1.153: above 1.15
+  Line(StatKind::RealLife, kQuarterback).PassAttempts = 400;
+  Line(StatKind::Season, kQuarterback).PassAttempts = 420;  // 0.9901 x 421 / 401 = 1.0395: below 1.05
   Complete();
   EXPECT_EQ(s.teamSlots.ReceivingUsagePenalties(1, kReceiver), 3);
   EXPECT_EQ(s.teamSlots.PassingUsagePenalties(1, kQuarterback), 0);
@@ -261,27 +261,27 @@ TEST_F(MilestoneTest, OneByteCountersOfAPlayStopAtTheirLimit) {
   runner.Rushes10Plus = 255;
   runner.RushYards = 32760;
   Game(2, kTackle).Tackles = 250;
-  s.teamSlots.RushReceiveSplits(2, 1, kRunner).RushAttempts[1] = 255;
-  s.teamSlots.RushReceiveSplits(2, 1, kRunner).RushGains[1] = 255;
+  s.teamSlots.RushReceiveSplits(StatKind::Season, 1, kRunner).RushAttempts[1] = 255;
+  s.teamSlots.RushReceiveSplits(StatKind::Season, 1, kRunner).RushGains[1] = 255;
   Run(12);
   EXPECT_EQ(runner.Rushes10Plus, 255);
   EXPECT_EQ(runner.RushYards, 32767);
   EXPECT_EQ(runner.RushAttempts, 1);
   EXPECT_EQ(Game(2, kTackle).Tackles, 250);
-  EXPECT_EQ(s.teamSlots.RushReceiveSplits(2, 1, kRunner).RushAttempts[1], 255);
-  EXPECT_EQ(s.teamSlots.RushReceiveSplits(2, 1, kRunner).RushGains[1], 255);
-  EXPECT_EQ(s.teamSlots.RushReceiveSplits(2, 1, kRunner).RushYards[1], 12);
-  EXPECT_EQ(s.teamSlots.RushReceiveSplits(3, 1, kRunner).RushAttempts[1], 1);
+  EXPECT_EQ(s.teamSlots.RushReceiveSplits(StatKind::Season, 1, kRunner).RushAttempts[1], 255);
+  EXPECT_EQ(s.teamSlots.RushReceiveSplits(StatKind::Season, 1, kRunner).RushGains[1], 255);
+  EXPECT_EQ(s.teamSlots.RushReceiveSplits(StatKind::Season, 1, kRunner).RushYards[1], 12);
+  EXPECT_EQ(s.teamSlots.RushReceiveSplits(StatKind::Game, 1, kRunner).RushAttempts[1], 1);
 
   StatLineRecord& receiver = Game(1, kReceiver);
   receiver.Receptions = 255;
   receiver.Targets = 300;
-  s.teamSlots.RushReceiveSplits(3, 1, kReceiver).Receptions[4] = 255;
+  s.teamSlots.RushReceiveSplits(StatKind::Game, 1, kReceiver).Receptions[4] = 255;
   Game(1, kQuarterback).Passes25Plus = 255;
   Catch(30);
   EXPECT_EQ(receiver.Receptions, 255);
   EXPECT_EQ(receiver.Targets, 301);
-  EXPECT_EQ(s.teamSlots.RushReceiveSplits(3, 1, kReceiver).Receptions[4], 255);
+  EXPECT_EQ(s.teamSlots.RushReceiveSplits(StatKind::Game, 1, kReceiver).Receptions[4], 255);
   EXPECT_EQ(Game(1, kQuarterback).Passes25Plus, 255);
   EXPECT_EQ(Game(1, kQuarterback).PassCompletions, 1);
 

@@ -29,7 +29,7 @@ class RefusingMessages : public SilentMessages {
 
 struct PlayoffBracketTest : ::testing::Test {
   test::TempFolder dir;
-  std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
+  std::unique_ptr<League> state = std::make_unique<League>();
   PlayoffsRecord& bracket = state->league.PlayoffBracket;
   PlayoffBracketTest() {
     state->setup.ProgramFolder = dir.path();
@@ -70,7 +70,7 @@ TEST_F(PlayoffBracketTest, SeedsAreChosenFromTheTopAndSavedAtOnce) {
   EXPECT_TRUE(ChoosePlayoffSeed(*state, 3, 0));  // the empty choice
   EXPECT_EQ(bracket.Seeds[3], 0);
 
-  auto fresh = std::make_unique<ProgramState>();
+  auto fresh = std::make_unique<League>();
   fresh->setup.LeagueFolder = dir.path();
   LoadPlayoffs(*fresh);
   EXPECT_EQ(fresh->league.PlayoffBracket.Seeds[1], 7);
@@ -358,8 +358,8 @@ struct BracketRoutines : test::StandInRoutines {
 // A game's button, then the game played by two computer coaches without display.
 void PlayBracketGame(ProgramState& s, int game) {
   ASSERT_TRUE(StartPlayoffGame(s, game, true)) << game;
-  s.situation.CoachTypes[1] = "C";
-  s.situation.CoachTypes[2] = "C";
+  s.situation.CoachTypes[1] = CoachKind::Computer;
+  s.situation.CoachTypes[2] = CoachKind::Computer;
   ResetPlayFlags(s);
   s.situation.PlayCallMode = PlayPhase::Kickoff;
   InitAutoplayGame(s);
@@ -413,7 +413,7 @@ void PlayBracketOfASampleLeague(PlayRoutines& routines) {
   EXPECT_NE(SeedOfTeam(bracket, champion), 0);
 
   // The bracket as saved holds the same results, and the schedule was left alone.
-  auto fresh = std::make_unique<ProgramState>();
+  auto fresh = std::make_unique<League>();
   fresh->setup.LeagueFolder = s.setup.LeagueFolder;
   LoadPlayoffs(*fresh);
   EXPECT_EQ(fresh->league.PlayoffBracket, bracket);

@@ -32,8 +32,8 @@ class PreSnapTest : public ::testing::Test {
     state->teamSlots.Holders[1] = 12;
   }
 
-  StatLineRecord& Real(int p) { return state->teamSlots.PlayerStats(1, 1, p); }
-  StatLineRecord& Game(int p) { return state->teamSlots.PlayerStats(3, 1, p); }
+  StatLineRecord& Real(int p) { return state->teamSlots.PlayerStats(StatKind::RealLife, 1, p); }
+  StatLineRecord& Game(int p) { return state->teamSlots.PlayerStats(StatKind::Game, 1, p); }
   void Script(long k, long n) { state->rng.ScriptNumber(k, n); }
 
   std::unique_ptr<ProgramState> state = test::TwoTeamState();
@@ -44,12 +44,12 @@ TEST_F(PreSnapTest, FakeFieldGoalsHaveTheirCarriers) {
   Calls& c = state->calls;
   c.PlayCall = "FAKERUN-KICKER";
   c.PlayKind = 2;
-  SetFakeKickCarrier(*state);
+  SetFakeKickCarrier(*state, state->rng);
   EXPECT_EQ(c.PlayKind, 1);
   EXPECT_EQ(c.BallCarrier, 11);
 
   c.PlayCall = "FAKERUN-HOLDER";
-  SetFakeKickCarrier(*state);
+  SetFakeKickCarrier(*state, state->rng);
   EXPECT_EQ(c.BallCarrier, 12);
 
   // The holder's pass: roster entries are drawn until one has more catches than a draw of 10.
@@ -60,14 +60,14 @@ TEST_F(PreSnapTest, FakeFieldGoalsHaveTheirCarriers) {
   Script(1, 10);
   Script(3, 60);
   Script(10, 10);
-  SetFakeKickCarrier(*state);
+  SetFakeKickCarrier(*state, state->rng);
   EXPECT_EQ(c.PlayKind, 2);
   EXPECT_EQ(c.BallCarrier, 3);
   EXPECT_EQ(state->rng.ScriptedLeft(), 0u);
 
   c.PlayCall = "DIVE";
   c.BallCarrier = 2;
-  SetFakeKickCarrier(*state);
+  SetFakeKickCarrier(*state, state->rng);
   EXPECT_EQ(c.BallCarrier, 2);
 }
 
@@ -75,7 +75,7 @@ TEST_F(PreSnapTest, FakePassOnARosterWithoutReceiversStillEnds) {
   // One catch never beats a draw of 10: the draws give up and take the best receiver.
   Real(5).Receptions = 1;
   state->calls.PlayCall = "FAKEPASS-HOLDER";
-  SetFakeKickCarrier(*state);
+  SetFakeKickCarrier(*state, state->rng);
   EXPECT_EQ(state->calls.BallCarrier, 5);
 }
 
@@ -86,20 +86,20 @@ TEST_F(PreSnapTest, ComputerOffencePassesAwayFromTheCoverage) {
   c.PassRoute = "FLAT";
   c.CoverageDepth = "TIGHT";
   Script(3, 3);  // one time in three the call stands, but the flat route never does
-  AdjustComputerOffense(*state);
+  AdjustComputerOffense(*state, state->rng);
   EXPECT_EQ(c.PlayCall, "SHORT");
   EXPECT_EQ(c.PassRoute, "HITCH");
 
   c.PassRoute = "SHOVEL";
   Script(2, 3);
-  AdjustComputerOffense(*state);
+  AdjustComputerOffense(*state, state->rng);
   EXPECT_EQ(c.PlayCall, "MEDIUM");
   EXPECT_EQ(c.PassRoute, "HITCH");
 
   c.PlayCall = "LONG";
   c.CoverageDepth = "VERYDEEP";
   Script(1, 3);
-  AdjustComputerOffense(*state);
+  AdjustComputerOffense(*state, state->rng);
   EXPECT_EQ(c.PlayCall, "MEDIUM");
 }
 
@@ -113,7 +113,7 @@ TEST_F(PreSnapTest, DoubledReceiverIsReplacedOnlyWhenHotToday) {
   Real(4).Receptions = 50;
   // Without a catch today he is never replaced, whatever the draws.
   for (int n = 0; n < 300; ++n) {
-    AdjustComputerOffense(*state);
+    AdjustComputerOffense(*state, state->rng);
     ASSERT_EQ(c.BallCarrier, 3);
   }
 
@@ -123,7 +123,7 @@ TEST_F(PreSnapTest, DoubledReceiverIsReplacedOnlyWhenHotToday) {
   Script(4, 5);   // place 4
   Script(1, 80);  // his 50 catches pass
   Script(2, 7);   // and the call is not kept
-  AdjustComputerOffense(*state);
+  AdjustComputerOffense(*state, state->rng);
   EXPECT_EQ(c.BallCarrier, 4);
 
   c.BallCarrier = 3;
@@ -132,7 +132,7 @@ TEST_F(PreSnapTest, DoubledReceiverIsReplacedOnlyWhenHotToday) {
   Script(4, 5);
   Script(1, 80);
   Script(1, 7);  // one draw in seven keeps the target as called
-  AdjustComputerOffense(*state);
+  AdjustComputerOffense(*state, state->rng);
   EXPECT_EQ(c.BallCarrier, 3);
 }
 
@@ -150,14 +150,14 @@ TEST_F(PreSnapTest, KeyedWorkhorseGivesWayToAnotherBack) {
   Script(2, 5);   // place 2: the other back
   Script(1, 50);  // 120 carries beat 11
   Script(3, 7);
-  AdjustComputerOffense(*state);
+  AdjustComputerOffense(*state, state->rng);
   EXPECT_EQ(c.BallCarrier, 2);
 
   // A platoon without another back keeps the runner after the bounded draws.
   state->teamSlots.Players(1, 2).OffensePosition = "WR";
   c.BallCarrier = 1;
   for (int n = 0; n < 50; ++n) {
-    AdjustComputerOffense(*state);
+    AdjustComputerOffense(*state, state->rng);
     ASSERT_EQ(c.BallCarrier, 1);
   }
 }
@@ -168,7 +168,7 @@ TEST_F(PreSnapTest, WrongWayRunOnlyFromDeepInOwnTerritory) {
   state->situation.YardsToGoal = 65;
   Script(1, 1000);
   Script(1, 250);
-  CheckTrickOutcomes(*state);
+  CheckTrickOutcomes(*state, state->rng);
   EXPECT_EQ(c.PlayCall, "WRONGWAY");
   EXPECT_EQ(p.PlayYards, -35);
 
@@ -177,7 +177,7 @@ TEST_F(PreSnapTest, WrongWayRunOnlyFromDeepInOwnTerritory) {
   state->situation.YardsToGoal = 60;
   Script(1, 1000);
   Script(1, 250);
-  CheckTrickOutcomes(*state);
+  CheckTrickOutcomes(*state, state->rng);
   EXPECT_EQ(c.PlayCall, "TRAP");
   EXPECT_EQ(p.PlayYards, 0);
 }
@@ -190,7 +190,7 @@ TEST_F(PreSnapTest, PassTippedAtTheLine) {
   Script(5, 250);
   Script(1, 1100);
   Script(1, 5);
-  CheckTrickOutcomes(*state);
+  CheckTrickOutcomes(*state, state->rng);
   EXPECT_TRUE(state->lastPlay.PassTippedAtLine);
   EXPECT_EQ(c.PlayCall, "DEFLECTQB");
   EXPECT_EQ(c.BallCarrier, 6);
@@ -201,7 +201,7 @@ TEST_F(PreSnapTest, PassTippedAtTheLine) {
   Script(1, 1100);
   Script(2, 5);
   Script(3, 5);  // place 9
-  CheckTrickOutcomes(*state);
+  CheckTrickOutcomes(*state, state->rng);
   EXPECT_EQ(c.PlayCall, "DEFLECTL");
   EXPECT_EQ(c.BallCarrier, 9);
 }
@@ -311,11 +311,11 @@ TEST_F(PreSnapTest, ShotgunSnapOddsStandAlone) {
   state->calls.ShotgunOption = true;
   state->lastPlay.AudibleCalled = true;
   Script(2, 200);
-  CheckBadSnap(*state);
+  CheckBadSnap(*state, state->rng);
   EXPECT_EQ(state->calls.BadSnapOdds, 200);
   state->weather.FieldConditionFactor = -0.2;
   Script(2, 190);
-  CheckBadSnap(*state);
+  CheckBadSnap(*state, state->rng);
   EXPECT_EQ(state->calls.BadSnapOdds, 190);
   EXPECT_EQ(state->calls.PlayCall, "DIVE");
 }
@@ -326,7 +326,7 @@ TEST_F(PreSnapTest, BadSnapTurnsThePlayIntoTheQuarterbacksFumbledSnap) {
   c.PlayCall = "SHORT";
   c.BallCarrier = 3;
   Script(1, BadSnapChance(*state));
-  CheckBadSnap(*state);
+  CheckBadSnap(*state, state->rng);
   EXPECT_EQ(c.PlayCall, "BADSNAP");
   EXPECT_EQ(c.PlayKind, 1);
   EXPECT_EQ(c.BallCarrier, 6);
@@ -334,7 +334,7 @@ TEST_F(PreSnapTest, BadSnapTurnsThePlayIntoTheQuarterbacksFumbledSnap) {
   c.PlayCall = "DIRECTSNAP";
   c.BallCarrier = 1;
   Script(1, BadSnapChance(*state));
-  CheckBadSnap(*state);
+  CheckBadSnap(*state, state->rng);
   EXPECT_EQ(c.PlayCall, "BADSNAP");
   EXPECT_EQ(c.BallCarrier, 1);  // the direct-snap back keeps it
 }

@@ -25,10 +25,8 @@ class NoRoutines : public PlayRoutines {
   void UpdatePlayStats(ProgramState&) override {}
   void FinishGame(ProgramState&) override {}
   void SaveBoxScore(ProgramState&, const std::filesystem::path&) override {}
-  void ClearGameRecords(ProgramState&) override {}
   int PlayCount(const ProgramState&) const override { return 0; }
   int PlayLogCount(const ProgramState&) const override { return 0; }
-  void ClearPlayLog(ProgramState&) override {}
   void AddPlayLogRow(ProgramState&) override {}
   std::string PlayLogText(const ProgramState&, int, PlayLogColumn) const override { return {}; }
   void SetPlayLogText(ProgramState&, int, PlayLogColumn, const std::string&) override {}
@@ -58,7 +56,7 @@ TEST(ProgramState, ANewGameDropsTheLastGameAndKeepsTheLeagueThePortsAndTheGenera
   s->teamSlots.OutOfGameFlags(2, 3) = 1;
   s->situation.ScoreBySlot[1] = 24;
   s->situation.Quarter = 4;
-  s->situation.CoachTypes.fill("C");
+  s->situation.CoachTypes.fill(CoachKind::Computer);
   s->calls.PlayCall = "DIVE";
   s->lastPlay.PlayYards = 17;
   s->switches.GameOver = true;

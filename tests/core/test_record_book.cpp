@@ -30,8 +30,8 @@ struct RecordBookTest : ::testing::Test {
       }
     }
   }
-  StatLineRecord& Game(int slot, int p) { return t.PlayerStats(3, slot, p); }
-  StatLineRecord& Season(int slot, int p) { return t.PlayerStats(2, slot, p); }
+  StatLineRecord& Game(int slot, int p) { return t.PlayerStats(StatKind::Game, slot, p); }
+  StatLineRecord& Season(int slot, int p) { return t.PlayerStats(StatKind::Season, slot, p); }
   LeagueRecordEntry& Entry(int k) { return s.league.LeagueRecords[k]; }
   void Held(int k, int value, const char* holder) {
     Entry(k).Value = static_cast<Integer>(value);
@@ -53,7 +53,7 @@ TEST_F(RecordBookTest, FreshBookYieldingCategoriesEndWithTheLastPlayerAtZero) {
   // Category 32 (punt returns) does not: nobody beat 0.
   EXPECT_EQ(Entry(32).Holder, "");
   EXPECT_EQ(Entry(132).Holder, "");
-  EXPECT_EQ(t.StatKind, 2);
+  EXPECT_EQ(t.ReportStatKind, StatKind::Season);
 }
 
 TEST_F(RecordBookTest, EqualFiguresFollowTheCategoryRule) {
@@ -117,12 +117,12 @@ TEST_F(RecordBookTest, ImplausibleGameLinesReachOnlyTheSeasonRecords) {
     st.teamSlots.Players(1, 1).TeamNumber = 7;
     st.teamSlots.Players(1, 1).ShortName = "Odd";
     for (int k = 1; k <= 200; ++k) st.league.LeagueRecords[k].Value = 30000;
-    StatLineRecord& game = st.teamSlots.PlayerStats(3, 1, 1);
+    StatLineRecord& game = st.teamSlots.PlayerStats(StatKind::Game, 1, 1);
     game.Tackles = 40;
     game.KickReturnYards = 640;
     c.damage(game);
-    st.teamSlots.PlayerStats(2, 1, 1).Tackles = 200;
-    st.teamSlots.PlayerStats(2, 1, 1).KickReturnYards = 2600;
+    st.teamSlots.PlayerStats(StatKind::Season, 1, 1).Tackles = 200;
+    st.teamSlots.PlayerStats(StatKind::Season, 1, 1).KickReturnYards = 2600;
     st.league.LeagueRecords[52].Value = 30;
     st.league.LeagueRecords[152].Value = 150;
     UpdateRecordBook(st, kDay);
@@ -130,7 +130,7 @@ TEST_F(RecordBookTest, ImplausibleGameLinesReachOnlyTheSeasonRecords) {
     EXPECT_EQ(st.league.LeagueRecords[152].Holder, "Odd") << c.what;
     // Lines left out of the game records keep their kick-return yards.
     EXPECT_EQ(game.KickReturnYards, 640) << c.what;
-    EXPECT_EQ(st.teamSlots.PlayerStats(2, 1, 1).KickReturnYards, 2600) << c.what;
+    EXPECT_EQ(st.teamSlots.PlayerStats(StatKind::Season, 1, 1).KickReturnYards, 2600) << c.what;
   }
 }
 

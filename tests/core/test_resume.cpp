@@ -80,19 +80,19 @@ class ResumeTest : public ::testing::Test {
     misc.write(game.visitor, season);
 
     // The game so far: 15 yards in that column, its counters, a linebacker hurt.
-    t.RushReceiveSplits(3, 1, back).RushYards[4] = 15;
+    t.RushReceiveSplits(StatKind::Game, 1, back).RushYards[4] = 15;
     t.TeamMiscs[1].RunPlays[2] = 130;
     t.TeamMiscs[1].RunPlays[3] = 30;
     t.TeamMiscs[1].RushFirstDowns[2] = 57;
     t.TeamMiscs[1].RushFirstDowns[3] = 7;
     t.TeamMiscs[1].ChallengesMade[3] = 1;
-    t.PlayerStats(3, 1, 24).InjuryGamesOut = 3;
+    t.PlayerStats(StatKind::Game, 1, 24).InjuryGamesOut = 3;
     t.OutOfGameFlags(1, 24) = 1;
     hurt = TrimRight(t.Players(1, 24).ShortName);
     s.switches.GameOver = false;
     s.switches.ComputerOnlyGame = false;
-    s.situation.CoachTypes[1] = "H";
-    s.situation.CoachTypes[2] = "C";
+    s.situation.CoachTypes[1] = CoachKind::Human;
+    s.situation.CoachTypes[2] = CoachKind::Computer;
     s.situation.PlayCallMode = PlayPhase::Defense;
     s.situation.Quarter = 3;
     s.situation.QuarterClock = 400;
@@ -135,8 +135,8 @@ TEST_F(ResumeTest, TheHaltedGameGoesOnWithSeasonAndGameFiguresMerged) {
   EXPECT_EQ(TrimRight(t.SlotTeams[2].City), "Lakeport");
 
   // 40 season yards and 15 in the halted part: 55 for the season, 15 for the game.
-  EXPECT_EQ(t.RushReceiveSplits(2, 1, back).RushYards[4], 55);
-  EXPECT_EQ(t.RushReceiveSplits(3, 1, back).RushYards[4], 15);
+  EXPECT_EQ(t.RushReceiveSplits(StatKind::Season, 1, back).RushYards[4], 55);
+  EXPECT_EQ(t.RushReceiveSplits(StatKind::Game, 1, back).RushYards[4], 15);
 
   // Tendencies: season as loaded plus the game; first downs: the game's, season as stored;
   // other counters as loaded.

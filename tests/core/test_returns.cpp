@@ -27,13 +27,13 @@ struct ReturnsTest : ::testing::Test, test::FormulaFixture {
     s.calls.PlayCall = kick;
     s.calls.BallCarrier = kickReturner;
     const StatLineRecord& r = Real(1, kickReturner);
-    return ComputeKickoffReturn(s, static_cast<double>(r.KickReturnYards) / r.KickReturns, r.KickReturns,
+    return ComputeKickoffReturn(s, s.rules, s.rng, static_cast<double>(r.KickReturnYards) / r.KickReturns, r.KickReturns,
                                 r.KickReturnTouchdowns, r.KickReturnLong);
   }
   int PuntReturn(double average) {
     const StatLineRecord& r = Real(2, puntReturner);
     s.lastPlay.TouchdownFlag = false;
-    return ComputePuntReturn(s, average, r.PuntReturns, r.PuntReturnTouchdowns, r.PuntReturnLong);
+    return ComputePuntReturn(s, s.rules, s.rng, average, r.PuntReturns, r.PuntReturnTouchdowns, r.PuntReturnLong);
   }
 };
 
@@ -151,7 +151,7 @@ TEST_F(ReturnsTest, InterceptionInTheEndZoneIsUsuallyDowned) {
       s.lastPlay.TouchdownFlag = false;
       const StatLineRecord& r = Real(2, interceptor);
       double average = static_cast<double>(r.InterceptionYards) / r.Interceptions;
-      const int yards = ComputeInterceptionReturn(s, average);
+      const int yards = ComputeInterceptionReturn(s, s.rng, average);
       EXPECT_GE(yards, 0);
       EXPECT_LE(yards, spot - 10 + 100);
       EXPECT_EQ(s.lastPlay.TouchdownFlag, yards == spot - 10 + 100);
@@ -176,7 +176,7 @@ TEST_F(ReturnsTest, FumblesThatAreNotRunBack) {
     s.rng.ScriptValue(0.5);       // 50 yards
     s.rng.ScriptNumber(2, 2);     // a lineman is not drawn again
     s.rng.ScriptNumber(10, 10);   // nor taken all the way
-    const int yards = ComputeFumbleReturn(s);
+    const int yards = ComputeFumbleReturn(s, s.rules, s.rng);
     s.rng.ClearScript();
     return yards;
   };

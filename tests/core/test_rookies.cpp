@@ -349,7 +349,7 @@ TEST_F(RookiesTest, ThousandsOfRookiesKeepTheirRanges) {
 
 struct AgentsFileTest : RookiesTest {
   test::TempFolder dir;
-  std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
+  std::unique_ptr<League> state = std::make_unique<League>();
   AgentsFileTest() {
     state->setup.ProgramFolder = dir.path();
     state->setup.LeagueFolder = dir.path();

@@ -29,7 +29,7 @@ struct RunFormulaTest : ::testing::Test, test::FormulaFixture {
     s.lastPlay.TouchdownFlag = false;
     s.lastPlay.SafetyFlag = false;
     const StatLineRecord& real = Real(1, runner);
-    return ComputeRunYards(s, static_cast<double>(real.RushYards) / real.RushAttempts, real.RushLong);
+    return ComputeRunYards(s, s.rules, s.rng, static_cast<double>(real.RushYards) / real.RushAttempts, real.RushLong);
   }
 
   void ScriptConstant(double u) {
@@ -238,9 +238,9 @@ TEST_F(RunFormulaTest, EarlyEraOffenceRunsBetter) {
   const double average = static_cast<double>(real.RushYards) / real.RushAttempts;
   s.calls.PlayCall = "DIVE";
   s.teamSlots.SlotTeams[1].BaseYear = 1929;
-  const double base = ComputeRunExpectation(s, average, real.RushLong).M;
+  const double base = ComputeRunExpectation(s, s.rules, s.rng, average, real.RushLong).M;
   s.teamSlots.SlotTeams[1].BaseYear = 1923;
-  const double bonus = ComputeRunExpectation(s, average, real.RushLong).M;
+  const double bonus = ComputeRunExpectation(s, s.rules, s.rng, average, real.RushLong).M;
   EXPECT_NEAR(bonus - base, 2.2, 1e-9);
 }
 

@@ -84,7 +84,7 @@ TEST_F(RunNarrationTest, StopBehindTheLineEndsWithoutTheTackleBuilder) {
   d(6, 10);        // "nailed by"
   d(2, 2);
   d(1, 3)(2, 10);  // "great play by"
-  DescribeRunPlay(s);
+  DescribeRunPlay(s, s.rules, s.setup.Settings, s.rng);
   d.Verify();
   EXPECT_EQ(TextLines(),
             (Lines{"hand off to Runner", "dive play", "no where to run", "nailed by Nose!", "great play by Nose"}));
@@ -107,7 +107,7 @@ TEST_F(RunNarrationTest, TackleSpotAndEndSpotText) {
     d(2, 50)(2, 10)(20, 20);   // ordinary
     d(2, 300)(1, 30)(20, 20);  // "tackled by"
     d(2, 3);
-    DescribeTackle(s);
+    DescribeTackle(s, s.rules, s.setup.Settings, s.rng);
     EXPECT_EQ(n.PlayTextLines[2], c.line);
     EXPECT_EQ(n.LineBallSpots[1], c.toGoal - c.yards);
     EXPECT_EQ(n.LineSoundCodes[2], kSoundTackle);
@@ -123,7 +123,7 @@ TEST_F(RunNarrationTest, LongTackleLineGetsTheSpotOnALineOfItsOwn) {
   d(2, 50)(2, 10)(20, 20);
   d(2, 300)(17, 30)(20, 20);  // "brought down by ...", not a long gain
   d(2, 3);
-  DescribeTackle(s);
+  DescribeTackle(s, s.rules, s.setup.Settings, s.rng);
   d.Verify();
   EXPECT_EQ(TextLines(), (Lines{"", "brought down by Mikelangelopoulos", "at the 24"}));
 }
@@ -134,7 +134,7 @@ TEST_F(RunNarrationTest, BackAtTheOriginalLineOfScrimmage) {
   Down(1, 20, 70);
   RunPlay("DRAW", 1, 10, 5);
   d(2, 50)(2, 10)(20, 20)(2, 300)(4, 30)(20, 20)(2, 3);
-  DescribeTackle(s);
+  DescribeTackle(s, s.rules, s.setup.Settings, s.rng);
   d.Verify();
   EXPECT_EQ(TextLines(), (Lines{"", "Mike brings him down at the 40", "near the original line of scrimage"}));
 }
@@ -147,7 +147,7 @@ TEST_F(RunNarrationTest, PushedOutOfBoundsCanCallALateHit) {
   s.lastPlay.TacklerName = "Corner";
   s.calls.HeadOutOfBoundsOption = true;
   d(6, 10)(3, 3)(3, 10)(1, 5);
-  DescribeOutOfBounds(s);
+  DescribeOutOfBounds(s, s.rules, s.setup.Settings, s.rng);
   EXPECT_EQ(n.PlayTextLines[2], "shoved out by Corner at about the 26");
   EXPECT_EQ(s.lastPlay.NarrationPenalty, "DEF-LATEHIT");
   EXPECT_EQ(s.lastPlay.PenaltyFlagLine, 2);
@@ -155,11 +155,11 @@ TEST_F(RunNarrationTest, PushedOutOfBoundsCanCallALateHit) {
   // Stepping out on his own draws no flag; a flag already pending is kept.
   s.lastPlay.NarrationPenalty = "DEF-HOLDING";
   d(8, 10)(2, 3);
-  DescribeOutOfBounds(s);
+  DescribeOutOfBounds(s, s.rules, s.setup.Settings, s.rng);
   EXPECT_EQ(n.PlayTextLines[2], "he stepped out at the 26");
   s.calls.HeadOutOfBoundsOption = false;
   d(10, 10)(3, 3)(1, 10)(1, 5);
-  DescribeOutOfBounds(s);
+  DescribeOutOfBounds(s, s.rules, s.setup.Settings, s.rng);
   EXPECT_EQ(n.PlayTextLines[2], "pushed out by Corner at the 26");
   EXPECT_EQ(s.lastPlay.NarrationPenalty, "DEF-HOLDING");
   d.Verify();
@@ -194,7 +194,7 @@ TEST_F(RunNarrationTest, ResultLinesForGainsFirstDownsAndLosses) {
     g(5, 10)(30, 30)(10, 10)(3, 3);  // no fumble in the pile
     if (c.yards > 0) g(1, 10);       // not long enough for the crowd
     for (const auto& [k, of] : c.draws) g(k, of);
-    DescribePlayResult(s);
+    DescribePlayResult(s, s.rules, s.setup.Settings, s.rng);
     g.Verify();
     Lines got;
     for (int i = 1; i <= n.PbpLineCount; ++i) got.push_back(n.PlayTextLines[i]);
@@ -211,7 +211,7 @@ TEST_F(RunNarrationTest, HomeTouchdownMovesTheBigCheerThreeLinesBack) {
   Down(1, 10, 60);
   RunPlay("SWEEP", 1, 60, 0);
   d(5, 10)(30, 30)(10, 10)(3, 3)(2, 100)(3, 10);
-  DescribePlayResult(s);
+  DescribePlayResult(s, s.rules, s.setup.Settings, s.rng);
   d.Verify();
   EXPECT_EQ(n.PlayTextLines[5], "Touchdown Denver!");
   EXPECT_EQ(n.LineBallSpots[5], 0);
@@ -227,7 +227,7 @@ TEST_F(RunNarrationTest, SafetyAfterTheLoss) {
   RunPlay("DIVE", 1, -2, 3);
   s.lastPlay.SafetyFlag = true;
   d(5, 10)(30, 30)(10, 10)(3, 3)(2, 10);
-  DescribePlayResult(s);
+  DescribePlayResult(s, s.rules, s.setup.Settings, s.rng);
   d.Verify();
   EXPECT_EQ(TextLines(), (Lines{"Loss of 2!", "Safety!"}));
 }

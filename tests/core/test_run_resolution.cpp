@@ -41,14 +41,14 @@ class RunResolutionTest : public ::testing::Test {
 
 TEST_F(RunResolutionTest, ACarrierWithoutCarriesRunsFromAnAverageOfNothing) {
   const int carrier = game.OffensePlayer(3);  // a receiver
-  game.s.teamSlots.PlayerStats(1, 1, carrier).RushAttempts = 0;
-  game.s.teamSlots.PlayerStats(1, 1, carrier).RushYards = 0;
-  game.s.teamSlots.PlayerStats(1, 1, carrier).RushLong = 0;
+  game.s.teamSlots.PlayerStats(StatKind::RealLife, 1, carrier).RushAttempts = 0;
+  game.s.teamSlots.PlayerStats(StatKind::RealLife, 1, carrier).RushYards = 0;
+  game.s.teamSlots.PlayerStats(StatKind::RealLife, 1, carrier).RushLong = 0;
   for (int n = 0; n < 200; ++n) {
     Snap();
     game.s.calls.PlayCall = "OFFTACKLE";
     game.s.calls.BallCarrier = carrier;  // a busted play gives the ball to the quarterback
-    ResolveRun(game.s);
+    ResolveRun(game.s, game.s.rules, game.s.rng);
     ASSERT_EQ(game.s.lastPlay.CarrierLongGain, 0);
     ASSERT_LE(game.s.lastPlay.PlayYards, game.s.situation.YardsToGoal);
     ASSERT_GE(game.s.lastPlay.PlayYards, game.s.situation.YardsToGoal - 100);
@@ -57,9 +57,9 @@ TEST_F(RunResolutionTest, ACarrierWithoutCarriesRunsFromAnAverageOfNothing) {
 
 TEST_F(RunResolutionTest, TheCarriersLineFeedsTheFormula) {
   const int carrier = game.OffensePlayer(1);
-  const StatLineRecord& real = game.s.teamSlots.PlayerStats(1, 1, carrier);
+  const StatLineRecord& real = game.s.teamSlots.PlayerStats(StatKind::RealLife, 1, carrier);
   Snap();
-  ResolveRun(game.s);
+  ResolveRun(game.s, game.s.rules, game.s.rng);
   EXPECT_EQ(game.s.lastPlay.CarrierLongGain, real.RushLong);
   EXPECT_NE(game.s.lastPlay.Tackler, 0);
 }
@@ -68,12 +68,12 @@ TEST_F(RunResolutionTest, GivingUpASafetyNeverFumbles) {
   Calls& c = game.s.calls;
   game.s.situation.YardsToGoal = 95;
   c.BallCarrier = game.OffensePlayer(6);
-  game.s.teamSlots.PlayerStats(1, 1, c.BallCarrier).Fumbles = 60;  // butterfingers
+  game.s.teamSlots.PlayerStats(StatKind::RealLife, 1, c.BallCarrier).Fumbles = 60;  // butterfingers
   int safeties = 0;
   for (int n = 0; n < 300; ++n) {
     Snap();
     c.PlayCall = "TAKESAFETY";
-    ResolveRun(game.s);
+    ResolveRun(game.s, game.s.rules, game.s.rng);
     ASSERT_EQ(game.s.lastPlay.FumbleResult, Fumble::None);
     if (game.s.lastPlay.SafetyFlag) ++safeties;
   }
@@ -91,13 +91,13 @@ TEST_F(RunResolutionTest, OutOfBoundsOnRoutesAndCalls) {
 
   Script(84, 100);
   Script(1, 20);  // 5 yards never beat a draw of 20 + 30
-  CheckOutOfBounds(game.s);
+  CheckOutOfBounds(game.s, game.s.rng);
   EXPECT_TRUE(p.OutOfBounds);
 
   p.OutOfBounds = false;
   Script(85, 100);
   Script(1, 20);
-  CheckOutOfBounds(game.s);
+  CheckOutOfBounds(game.s, game.s.rng);
   EXPECT_FALSE(p.OutOfBounds);
 
   // The head-out-of-bounds option wins its coin flip.
@@ -106,7 +106,7 @@ TEST_F(RunResolutionTest, OutOfBoundsOnRoutesAndCalls) {
   Script(1, 2);
   Script(1, 20);
   Script(10, 10);  // 5 yards do not beat 20 either
-  CheckOutOfBounds(game.s);
+  CheckOutOfBounds(game.s, game.s.rng);
   EXPECT_TRUE(p.OutOfBounds);
   EXPECT_EQ(game.s.rng.ScriptedLeft(), 0u);
 }
@@ -118,13 +118,13 @@ TEST_F(RunResolutionTest, LongGainsAndTheCallsThatKeepTheRunnerIn) {
   Script(50, 100);
   Script(14, 20);  // 45 beats 44
   Script(1, 3);
-  CheckOutOfBounds(game.s);
+  CheckOutOfBounds(game.s, game.s.rng);
   EXPECT_TRUE(p.OutOfBounds);
 
   p.OutOfBounds = false;
   Script(50, 100);
   Script(15, 20);  // 45 does not beat 45
-  CheckOutOfBounds(game.s);
+  CheckOutOfBounds(game.s, game.s.rng);
   EXPECT_FALSE(p.OutOfBounds);
 
   // A dive never ends out of bounds.
@@ -132,7 +132,7 @@ TEST_F(RunResolutionTest, LongGainsAndTheCallsThatKeepTheRunnerIn) {
   c.HeadOutOfBoundsOption = true;
   for (int n = 0; n < 300; ++n) {
     p.OutOfBounds = false;
-    CheckOutOfBounds(game.s);
+    CheckOutOfBounds(game.s, game.s.rng);
     ASSERT_FALSE(p.OutOfBounds);
   }
   // A sweep goes out about a third of the time, and more with the option.
@@ -142,7 +142,7 @@ TEST_F(RunResolutionTest, LongGainsAndTheCallsThatKeepTheRunnerIn) {
   int out = 0;
   for (int n = 0; n < 2000; ++n) {
     p.OutOfBounds = false;
-    CheckOutOfBounds(game.s);
+    CheckOutOfBounds(game.s, game.s.rng);
     if (p.OutOfBounds) ++out;
   }
   EXPECT_NEAR(out / 2000.0, 0.34, 0.05);
@@ -153,10 +153,10 @@ TEST_F(RunResolutionTest, MeasurementWithoutDisplay) {
   game.s.situation.YardsToGo = 4;
   p.PlayYards = 4;
   Script(8, 10);
-  MeasureFirstDown(game.s);
+  MeasureFirstDown(game.s, game.s.rules, game.s.setup.Settings, game.s.rng);
   EXPECT_EQ(p.MeasurementResult, Measurement::Good);
   Script(9, 10);
-  MeasureFirstDown(game.s);
+  MeasureFirstDown(game.s, game.s.rules, game.s.setup.Settings, game.s.rng);
   EXPECT_EQ(p.MeasurementResult, Measurement::Short);
   EXPECT_EQ(game.s.narration.PbpLineCount, 0);
 }
@@ -195,7 +195,7 @@ TEST_F(RunResolutionTest, WhatIsNeverMeasured) {
     k.set(game.s);
     const auto before = game.s.rng.DrawCount();
     p.MeasurementResult = Measurement::Short;
-    MeasureFirstDown(game.s);
+    MeasureFirstDown(game.s, game.s.rules, game.s.setup.Settings, game.s.rng);
     EXPECT_EQ(p.MeasurementResult, Measurement::None);
     EXPECT_EQ(game.s.rng.DrawCount(), before);
   }
@@ -214,7 +214,7 @@ TEST_F(RunResolutionTest, MeasurementNarratedWhenShown) {
   Script(5, 10);
   Script(3, 3);  // the narration's own wording stays
   Script(1, 10);
-  MeasureFirstDown(game.s);
+  MeasureFirstDown(game.s, game.s.rules, game.s.setup.Settings, game.s.rng);
   ASSERT_EQ(n.PbpLineCount, 3);
   EXPECT_EQ(n.PlayTextLines[1], "close to the first down marker");
   EXPECT_EQ(n.PlayTextLines[2], "the chains are coming");
@@ -227,7 +227,7 @@ TEST_F(RunResolutionTest, MeasurementNarratedWhenShown) {
   Script(4, 10);
   Script(2, 3);  // the result is told in our own words,
   Script(1, 2);  // "first down!"
-  MeasureFirstDown(game.s);
+  MeasureFirstDown(game.s, game.s.rules, game.s.setup.Settings, game.s.rng);
   ASSERT_EQ(n.PbpLineCount, 3);
   EXPECT_EQ(n.PlayTextLines[1], "near the first down ");
   EXPECT_EQ(n.PlayTextLines[2], "here come the sticks");
@@ -240,7 +240,7 @@ TEST_F(RunResolutionTest, MeasurementNarratedWhenShown) {
   Script(3, 3);
   Script(10, 10);
   Script(3, 3);  // the narration's wording of the result
-  MeasureFirstDown(game.s);
+  MeasureFirstDown(game.s, game.s.rules, game.s.setup.Settings, game.s.rng);
   EXPECT_EQ(n.PlayTextLines[1], "close to a first down");
   EXPECT_EQ(n.PlayTextLines[2], "here come the sticks");
   EXPECT_EQ(n.PlayTextLines[3], "that's a first");

@@ -86,7 +86,7 @@ TEST_F(DefaultSampleLeague, RealLifeLinesMakeOneModernProfessionalSeason) {
     Load(team);
     const SlotState& ts = s.teamSlots;
     for (int p = 1; p <= ts.PlayerCounts[1]; ++p) {
-      const StatLineRecord& l = ts.PlayerStats(1, 1, p);
+      const StatLineRecord& l = ts.PlayerStats(StatKind::RealLife, 1, p);
       t.passAttempts += l.PassAttempts;
       t.completions += l.PassCompletions;
       t.passYards += l.PassYards;
@@ -153,7 +153,7 @@ TEST_F(DefaultSampleLeague, EachTeamsLinesAddUpToOneSeason) {
     long long25 = 0, catches25 = 0, runs = 0, rushTds = 0, xp = 0, fieldGoals = 0, sacks = 0, picks = 0, returners = 0;
     int longestPass = 0, longestCatch = 0;
     for (int p = 1; p <= ts.PlayerCounts[1]; ++p) {
-      const StatLineRecord& l = ts.PlayerStats(1, 1, p);
+      const StatLineRecord& l = ts.PlayerStats(StatKind::RealLife, 1, p);
       att += l.PassAttempts;
       comp += l.PassCompletions;
       yards += l.PassYards;
@@ -253,7 +253,7 @@ TEST_F(DefaultSampleLeague, RostersLookLikeProfessionalRosters) {
         EXPECT_GE(r.Pressure, 1);
       }
       // Games of the real season that fit the durability the loader would give him.
-      const StatLineRecord& l = ts.PlayerStats(1, 1, p);
+      const StatLineRecord& l = ts.PlayerStats(StatKind::RealLife, 1, p);
       const int missed = 16 - l.Games;
       if (missed == 0) { EXPECT_EQ(r.Durability, 5); }
       if (missed >= 12) { EXPECT_EQ(r.Durability, 1); }
@@ -315,7 +315,7 @@ TEST_F(DefaultSampleLeague, TeamsAreNumberedNamedAndReadyToPlay) {
   }
   EXPECT_EQ(perDivision, (std::map<int, int>{{1, 8}, {2, 8}, {4, 8}, {5, 8}}));
   // Every division is named, no two alike, and the names are in the league's DIVISION.
-  auto reread = std::make_unique<ProgramState>();
+  auto reread = std::make_unique<League>();
   reread->setup = s.setup;
   ASSERT_TRUE(LoadDivisions(*reread));
   std::set<std::string> divisionNames;

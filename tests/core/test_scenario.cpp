@@ -145,12 +145,12 @@ TEST_F(ScenarioTest, AWholeFirstQuarterMayBecomeALeagueGame) {
   EXPECT_EQ(s.switches.GameType, "E");
 
   // The teams come fresh from the league files.
-  s.teamSlots.PlayerStats(2, 1, 1).PassYards = 12345;
+  s.teamSlots.PlayerStats(StatKind::Season, 1, 1).PassYards = 12345;
   messages.answer = true;
   EXPECT_EQ(ApplyScenario(s, Entry("1", "15", "0")), ScenarioOutcome::LeagueGame);
   EXPECT_EQ(s.switches.GameType, "L");
   EXPECT_FALSE(s.switches.ScenarioGame);
-  EXPECT_EQ(s.teamSlots.PlayerStats(2, 1, 1).PassYards, game.seasonBefore(1, 1).PassYards);
+  EXPECT_EQ(s.teamSlots.PlayerStats(StatKind::Season, 1, 1).PassYards, game.seasonBefore(1, 1).PassYards);
   EXPECT_EQ(TrimRight(s.teamSlots.SlotTeams[2].City), "Lakeport");
 
   messages.shown.clear();

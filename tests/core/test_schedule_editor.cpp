@@ -35,8 +35,8 @@ struct ScheduleEditorTest : ::testing::Test {
     g.Week = static_cast<Byte>(week);
     g.VisitorTeam = static_cast<Byte>(visitor);
     g.HomeTeam = static_cast<Byte>(home);
-    g.VisitorCoach = "C";
-    g.HomeCoach = "C";
+    g.VisitorCoach = CoachKind::Computer;
+    g.HomeCoach = CoachKind::Computer;
     g.Score = score;
     state->league.Schedule.push_back(g);
     state->league.ScheduleCount = state->league.Schedule.size();
@@ -111,8 +111,8 @@ TEST_F(ScheduleEditorTest, AddingAGameAndItsRefusals) {
       EXPECT_EQ(g.Week, c.week);
       EXPECT_EQ(g.VisitorTeam, c.visitor);
       EXPECT_EQ(g.HomeTeam, c.home);
-      EXPECT_EQ(g.VisitorCoach, "C");
-      EXPECT_EQ(g.HomeCoach, "C");
+      EXPECT_EQ(g.VisitorCoach, CoachKind::Computer);
+      EXPECT_EQ(g.HomeCoach, CoachKind::Computer);
       EXPECT_EQ(g.Score, "");
     }
   }
@@ -144,36 +144,36 @@ TEST_F(ScheduleEditorTest, RemovingAGameAsksAndHidesIt) {
 }
 
 TEST_F(ScheduleEditorTest, CoachLetters) {
-  EXPECT_EQ(CoachText("H"), "Human");
-  EXPECT_EQ(CoachText("C"), "Computer");
-  EXPECT_EQ(CoachText("X"), "");
+  EXPECT_EQ(CoachText(CoachKind::Human), "Human");
+  EXPECT_EQ(CoachText(CoachKind::Computer), "Computer");
+  EXPECT_EQ(CoachText(ParseCoachKind("X")), "");
   Add(1, 1, 2, "P", "3-0");
   Add(1, 3, 4, "U");
-  Game(2).HomeCoach = "X";
+  Game(2).HomeCoach = ParseCoachKind("X");
 
   // The schedule window turns any game's letters, played ones too.
   ToggleScheduleCoach(*state, 1, GameSide::Visitor);
-  EXPECT_EQ(Game(1).VisitorCoach, "H");
+  EXPECT_EQ(Game(1).VisitorCoach, CoachKind::Human);
   EXPECT_EQ(state->switches.ScheduleGameIndex, 1);
   ToggleScheduleCoach(*state, 2, GameSide::Home);
-  EXPECT_EQ(Game(2).HomeCoach, "X");
+  EXPECT_EQ(Game(2).HomeCoach, ParseCoachKind("X"));
   ToggleScheduleCoach(*state, 2, GameSide::Visitor);
   ToggleScheduleCoach(*state, 2, GameSide::Visitor);
-  EXPECT_EQ(Game(2).VisitorCoach, "C");
+  EXPECT_EQ(Game(2).VisitorCoach, CoachKind::Computer);
 
   // The autoplay window only those still to play.
   ToggleAutoplayCoach(*state, 1, GameSide::Home);
-  EXPECT_EQ(Game(1).HomeCoach, "C");
+  EXPECT_EQ(Game(1).HomeCoach, CoachKind::Computer);
   ToggleAutoplayCoach(*state, 2, GameSide::Visitor);
-  EXPECT_EQ(Game(2).VisitorCoach, "H");
+  EXPECT_EQ(Game(2).VisitorCoach, CoachKind::Human);
 
-  SetAllCoaches(*state, "C");
+  SetAllCoaches(*state, CoachKind::Computer);
   SetFavoriteTeam(*state, 3);
-  EXPECT_EQ(Game(2).VisitorCoach, "H");
-  EXPECT_EQ(Game(2).HomeCoach, "C");
-  EXPECT_EQ(Game(1).VisitorCoach, "C");
-  SetAllCoaches(*state, "H");
-  EXPECT_EQ(Game(1).HomeCoach, "H");
+  EXPECT_EQ(Game(2).VisitorCoach, CoachKind::Human);
+  EXPECT_EQ(Game(2).HomeCoach, CoachKind::Computer);
+  EXPECT_EQ(Game(1).VisitorCoach, CoachKind::Computer);
+  SetAllCoaches(*state, CoachKind::Human);
+  EXPECT_EQ(Game(1).HomeCoach, CoachKind::Human);
 }
 
 TEST_F(ScheduleEditorTest, WholeScheduleTools) {

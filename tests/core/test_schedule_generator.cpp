@@ -65,8 +65,8 @@ void ExpectScheduleInvariants(const ProgramState& state, const ScheduleInputs& i
   ASSERT_EQ(state.league.ScheduleCount, sked.size());
   for (const ScheduleGameRecord& g : sked) {
     EXPECT_EQ(g.Status, "U");
-    EXPECT_EQ(g.HomeCoach, "C");
-    EXPECT_EQ(g.VisitorCoach, "C");
+    EXPECT_EQ(g.HomeCoach, CoachKind::Computer);
+    EXPECT_EQ(g.VisitorCoach, CoachKind::Computer);
     EXPECT_EQ(g.Score, "");
     ASSERT_FALSE(state.league.TeamCities[g.HomeTeam].empty());
     ASSERT_FALSE(state.league.TeamCities[g.VisitorTeam].empty());

@@ -70,7 +70,7 @@ class ScrimmagePlayTest : public ::testing::Test {
 TEST_F(ScrimmagePlayTest, ForcedTimeoutCancelsTheSnap) {
   ProgramState& s = game.s;
   s.switches.NoDisplayMode = false;
-  s.situation.CoachTypes[1] = "H";
+  s.situation.CoachTypes[1] = CoachKind::Human;
   game.Ball(1, 600, 2, 7, 55, 0);
   Call("DIVE", 1);
   Script(2, 1000);  // no wrong-way run
@@ -367,8 +367,8 @@ TEST(ScrimmagePlayPropertyTest, PlaysAlwaysEndInAValidSituation) {
     Situation& sit = s.situation;
     s.switches.GameOver = false;
     s.switches.NoDisplayMode = seed % 3 != 0;
-    sit.CoachTypes[1] = "C";
-    sit.CoachTypes[2] = seed % 5 == 0 ? "H" : "C";
+    sit.CoachTypes[1] = CoachKind::Computer;
+    sit.CoachTypes[2] = seed % 5 == 0 ? CoachKind::Human : CoachKind::Computer;
     sit.OffenseSlot = static_cast<int>(s.RandomNumber(2));
     sit.DefenseSlot = 3 - sit.OffenseSlot;
     sit.Quarter = static_cast<int>(s.RandomNumber(5));

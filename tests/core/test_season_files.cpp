@@ -10,7 +10,7 @@ namespace {
 
 struct SeasonFilesTest : ::testing::Test {
   test::TempFolder dir;
-  std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
+  std::unique_ptr<League> state = std::make_unique<League>();
   SeasonFilesTest() {
     state->setup.ProgramFolder = dir.path();
     state->setup.LeagueFolder = dir.path();
@@ -22,8 +22,8 @@ struct SeasonFilesTest : ::testing::Test {
     g.Week = static_cast<Byte>(week);
     g.VisitorTeam = static_cast<Byte>(visitor);
     g.HomeTeam = static_cast<Byte>(home);
-    g.VisitorCoach = "C";
-    g.HomeCoach = "C";
+    g.VisitorCoach = CoachKind::Computer;
+    g.HomeCoach = CoachKind::Computer;
     return g;
   }
 };
@@ -42,8 +42,8 @@ TEST_F(SeasonFilesTest, OlderScheduleIsConverted) {
     r.Week = static_cast<Byte>(1 + g % 15);
     r.VisitorTeam = static_cast<Byte>(1 + g % 8);
     r.HomeTeam = static_cast<Byte>(1 + (g + 3) % 8);
-    r.VisitorCoach = "C";
-    r.HomeCoach = "H";
+    r.VisitorCoach = CoachKind::Computer;
+    r.HomeCoach = CoachKind::Human;
     r.Score = g % 2 ? "21-17" : "";
     r.SpareText = "zzzz";
     Bytes rec = EncodeRecord(r);
@@ -62,7 +62,7 @@ TEST_F(SeasonFilesTest, OlderScheduleIsConverted) {
     EXPECT_EQ(s.Week, o.Week);
     EXPECT_EQ(s.HomeTeam, o.HomeTeam);
     EXPECT_EQ(s.VisitorTeam, o.VisitorTeam);
-    EXPECT_EQ(s.HomeCoach, "H");
+    EXPECT_EQ(s.HomeCoach, CoachKind::Human);
     EXPECT_EQ(s.Score, o.Score);
     EXPECT_EQ(s.Status, o.Status);
     EXPECT_EQ(s.RushingLeaderLine, "");
@@ -194,7 +194,7 @@ TEST_F(SeasonFilesTest, RecordBookAndBracketRoundTrip) {
   SavePlayoffs(*state);
   EXPECT_EQ(FileLength(dir.path() / "PLAYOFFS"), 5000u);
 
-  auto fresh = std::make_unique<ProgramState>();
+  auto fresh = std::make_unique<League>();
   fresh->setup.LeagueFolder = dir.path();
   LoadRecords(*fresh);
   LoadPlayoffs(*fresh);

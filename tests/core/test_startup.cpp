@@ -1,12 +1,20 @@
-// Start-up on a program folder: preferences, divisions, team directory and stadiums.
+// Start-up on a program folder: preferences, divisions, team directory and stadiums, and
+// the files the loaders could not use.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "core/data/directory.hpp"
 #include "core/data/files.hpp"
+#include "core/data/rules.hpp"
 #include "core/data/setup.hpp"
 #include "core/data/startup.hpp"
+#include "core/league/notebook.hpp"
+#include "core/narration/phrases.hpp"
+#include "core/network/address_book.hpp"
+#include "core/season/autoplay_display.hpp"
+#include "core/season/news_panels.hpp"
 #include "support/temp_folder.hpp"
 
 namespace tolvane {
@@ -77,7 +85,7 @@ TEST_F(StartupTest, ASecondStartKeepsEditedValues) {
   state->setup.BallSpeed = 250;
   state->setup.PbpSpeed = 3;
   state->setup.ComputerGameSpeed = GameSpeed::Regular;
-  state->setup.BoxScoreStyle = "EXPANDED";
+  state->setup.BoxStyle = BoxScoreStyle::Expanded;
   state->setup.PlayByPlayLength = "SHORT";
   state->setup.Settings.ScreenName = "Coach Vimm";
   state->setup.Settings.PlayerFontSize = 12;
@@ -89,7 +97,7 @@ TEST_F(StartupTest, ASecondStartKeepsEditedValues) {
   EXPECT_EQ(state->setup.BallSpeed, 250);
   EXPECT_EQ(state->setup.PbpSpeed, 3);
   EXPECT_EQ(state->setup.ComputerGameSpeed, GameSpeed::Regular);
-  EXPECT_EQ(state->setup.BoxScoreStyle, "EXPANDED");
+  EXPECT_EQ(state->setup.BoxStyle, BoxScoreStyle::Expanded);
   EXPECT_EQ(state->setup.PlayByPlayLength, "SHORT");
   EXPECT_EQ(state->setup.Settings.ScreenName, "Coach Vimm");
   EXPECT_EQ(state->setup.Settings.PlayerFontSize, 12);
@@ -165,6 +173,36 @@ TEST_F(StartupTest, TheComputerGameSpeedWordIsReadKeptAndWritten) {
   }
 }
 
+// The box-score style likewise: an unset style stays the empty text, and a style the
+// program does not know is laid out, and saved, as traditional.
+TEST_F(StartupTest, TheBoxScoreStyleWordIsReadKeptAndWritten) {
+  struct Case {
+    const char* word;
+    BoxScoreStyle style;
+    const char* saved;
+  };
+  const Case cases[] = {{"TRADITIONAL", BoxScoreStyle::Traditional, "TRADITIONAL"},
+                        {"EXPANDED", BoxScoreStyle::Expanded, "EXPANDED"},
+                        {"", BoxScoreStyle::Unset, ""},
+                        {"WIDE", BoxScoreStyle::Traditional, "TRADITIONAL"},
+                        {"expanded", BoxScoreStyle::Traditional, "TRADITIONAL"}};
+  for (const Case& c : cases) {
+    const std::string file = "\"\",0,\"\",5,\"\",\"\",\"\"\r\n"
+                             "\"\",\"LONG\",\"" + std::string(c.word) +
+                             "\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+    WriteWholeFile(dir.path() / "SETWINFB.DAT", std::string_view(file));
+    state = Fresh();
+    LoadSetup(*state);
+    EXPECT_EQ(state->setup.BoxStyle, c.style) << c.word;
+    EXPECT_EQ(ReadText(dir.path() / "SETWINFB.DAT"), file) << c.word;
+
+    SaveSetup(*state);
+    const std::string saved = ReadText(dir.path() / "SETWINFB.DAT");
+    EXPECT_NE(saved.find("\r\n\"\",\"LONG\",\"" + std::string(c.saved) + "\","), std::string::npos) << c.word;
+    EXPECT_EQ(ParseBoxScoreStyle(BoxScoreStyleWord(c.style)), c.style);
+  }
+}
+
 // An empty file is completed with the speed already chosen; an instant one (as before any
 // choice) leaves the field empty, as a first start writes it.
 TEST_F(StartupTest, AnEmptyPreferencesFileIsCompletedWithTheChosenSpeed) {
@@ -178,6 +216,20 @@ TEST_F(StartupTest, AnEmptyPreferencesFileIsCompletedWithTheChosenSpeed) {
     const std::string start = "\"" + dir.path().string() + "\",0,\"\",5,\"" + word + "\",";
     EXPECT_EQ(ReadText(dir.path() / "SETWINFB.DAT").rfind(start, 0), 0u);
   }
+}
+
+// Preferences saved and read back inside one batch of writes: the settings record staged in
+// memory is the file, though nothing is on the disk yet.
+TEST_F(StartupTest, SettingsStagedInAnOpenBatchAreReadNotReplaced) {
+  FileTransaction batch;
+  state->setup.Settings.PlayerFontSize = 12;
+  SaveSetup(*state);
+  ASSERT_FALSE(fs::exists(dir.path() / "SETUP2001"));
+
+  state = Fresh();
+  LoadSetup(*state);
+  EXPECT_EQ(state->setup.Settings.PlayerFontSize, 12);
+  EXPECT_EQ(FileLength(dir.path() / "SETUP2001"), kSetupRecordLength);
 }
 
 TEST_F(StartupTest, AnUnreachableLeagueFolderFallsBackForThisSessionOnly) {
@@ -266,6 +318,54 @@ TEST_F(StartupTest, AForeignStadiumTableIsTheFatalStop) {
   EXPECT_NE(shown.text.find("remove it"), std::string::npos) << shown.text;
   EXPECT_EQ(shown.title, fatal);
   EXPECT_EQ(shown.icon, MessageIcon::Critical);
+}
+
+TEST_F(StartupTest, AFileThatCannotBeReadIsAStartupProblemOfItsOwn) {
+  struct Case {
+    const char* file;
+    std::function<void(ProgramState&)> load;
+  };
+  const std::vector<Case> cases = {
+      {"SETWINFB.DAT", [](ProgramState& s) { LoadSetup(s); }},
+      {"SETUP2001", [](ProgramState& s) { LoadSetup(s); }},
+      {"RULES", [](ProgramState& s) { LoadRules(s); }},
+      {"RULES2001", [](ProgramState& s) { LoadRules(s); }},
+      {"CITY", [](ProgramState& s) { LoadCities(s); }},
+      {"DIVISION", [](ProgramState& s) { LoadDivisions(s); }},
+      {"FBPARKS", [](ProgramState& s) { LoadParks(s); }},
+      {"FBpbp", [](ProgramState& s) { LoadPlayByPlayText(s); }},
+      {"FBADDRESSBOOK", [](ProgramState& s) { LoadAddressBook(s); }},
+      {"Notes LEAGUE.TXT", [](ProgramState& s) { ReadNotes(s, kLeaguePage); }},
+      {"TEAMS", [](ProgramState& s) { RankingNewsLines(s); }},
+      {"TEAMS", [](ProgramState& s) { AutoplayStandings(s, 1); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    test::TempFolder folder;
+    auto s = std::make_unique<ProgramState>();
+    s->setup.ProgramFolder = folder.path();
+    InstallShippedFiles(folder.path());
+    ASSERT_EQ(RunStartupLoaders(*s), StartupOutcome::Ready);
+    LoadPlayByPlayText(*s);
+    LoadAddressBook(*s);
+    // A whole start on sound files has nothing to tell.
+    ASSERT_EQ(s->startupProblems.size(), 0u) << s->startupProblems.front().file << ": "
+                                             << s->startupProblems.front().reason;
+
+    // The file damaged: a folder in its place can be neither read nor written.
+    const fs::path file = FindFile(folder.path(), c.file);
+    fs::remove(file);
+    fs::create_directory(file);
+    c.load(*s);
+    ASSERT_FALSE(s->startupProblems.empty());
+    EXPECT_EQ(s->startupProblems.front().file, file.string());
+    EXPECT_NE(s->startupProblems.front().reason.find(file.string()), std::string::npos)
+        << s->startupProblems.front().reason;
+    // Loaded again, the same problem is not told twice.
+    const std::size_t told = s->startupProblems.size();
+    c.load(*s);
+    EXPECT_EQ(s->startupProblems.size(), told);
+  }
 }
 
 TEST(DefaultProgramFolder, TheUsersDataFolderOrItsUsualPlaceUnderHome) {

@@ -154,10 +154,10 @@ TEST_F(TeamFilesTest, AnOlderLayoutTeamGetsItsPhotosAndSplitsAndIsWrittenInSeven
   EXPECT_FALSE(ts.AgentsConversionPending);  // only team 1 converts the free agents
   EXPECT_EQ(ts.PlayerExtras(1, 1).PhotoFile, "quinn.gif");
   EXPECT_EQ(ts.PlayerExtras(1, 2).PhotoFile, "Runner_Ray.JPEG");
-  EXPECT_EQ(ts.PassSplits(2, 1, 1).Attempts[2], 120);
-  EXPECT_EQ(ts.PassSplits(2, 1, 1).Completions[2], 80);
-  EXPECT_EQ(ts.RushReceiveSplits(2, 1, 1).Receptions[3], 9);
-  EXPECT_EQ(ts.RushReceiveSplits(2, 1, 1).RushYards[4], -12);
+  EXPECT_EQ(ts.PassSplits(StatKind::Season, 1, 1).Attempts[2], 120);
+  EXPECT_EQ(ts.PassSplits(StatKind::Season, 1, 1).Completions[2], 80);
+  EXPECT_EQ(ts.RushReceiveSplits(StatKind::Season, 1, 1).Receptions[3], 9);
+  EXPECT_EQ(ts.RushReceiveSplits(StatKind::Season, 1, 1).RushYards[4], -12);
   Save(2);
 
   EXPECT_EQ(FileLength(test::RosterPath(dir.path(), 2)), 25u * 700);
@@ -174,7 +174,7 @@ TEST_F(TeamFilesTest, AnOlderLayoutTeamGetsItsPhotosAndSplitsAndIsWrittenInSeven
   fs::remove(dir.path() / "STAT2000");
   Load(2);
   EXPECT_EQ(ts.PlayerExtras(1, 1).PhotoFile, "quinn.gif");
-  EXPECT_EQ(ts.PassSplits(2, 1, 1).Yards[2], 700);
+  EXPECT_EQ(ts.PassSplits(StatKind::Season, 1, 1).Yards[2], 700);
 }
 
 TEST_F(TeamFilesTest, LegacySplitsOfTheTeamLoadedBeforeDoNotCarryOver) {
@@ -191,9 +191,9 @@ TEST_F(TeamFilesTest, LegacySplitsOfTheTeamLoadedBeforeDoNotCarryOver) {
   RecordFile(dir.path() / "STAT2000", kCombinedSplitsRecordLength).write(3 * 30 + 1, splits);  // team 4
 
   Load(4);
-  EXPECT_EQ(ts.RushReceiveSplits(2, 1, 3).RushAttempts[1], 40);
+  EXPECT_EQ(ts.RushReceiveSplits(StatKind::Season, 1, 3).RushAttempts[1], 40);
   Load(5);  // no splits of its own
-  EXPECT_EQ(ts.RushReceiveSplits(2, 1, 3).RushAttempts[1], 0);
+  EXPECT_EQ(ts.RushReceiveSplits(StatKind::Season, 1, 3).RushAttempts[1], 0);
 }
 
 TEST_F(TeamFilesTest, StaleSplitRecordsAreSkippedOrZeroed) {
@@ -209,7 +209,7 @@ TEST_F(TeamFilesTest, StaleSplitRecordsAreSkippedOrZeroed) {
 
   // A team that has played no game takes none.
   Load(1);
-  EXPECT_EQ(ts.RushReceiveSplits(2, 1, 2).RushAttempts[1], 0);
+  EXPECT_EQ(ts.RushReceiveSplits(StatKind::Season, 1, 2).RushAttempts[1], 0);
 
   team.team.Wins = 2;
   RecordFile(dir.path() / "TEAMS", kTeamsRecordLength).write(1, team.team);
@@ -227,11 +227,11 @@ TEST_F(TeamFilesTest, StaleSplitRecordsAreSkippedOrZeroed) {
   stat.write(4, implausible);
 
   Load(1);
-  EXPECT_EQ(ts.RushReceiveSplits(2, 1, 2).RushAttempts[1], 10);
-  EXPECT_EQ(ts.RushReceiveSplits(2, 1, 4).RushAttempts[1], 0);
-  EXPECT_EQ(ts.RushReceiveSplits(2, 1, 5).RushAttempts[1], 0);
-  EXPECT_EQ(ts.PassSplits(2, 1, 5).Yards[1], 0);
-  EXPECT_EQ(ts.PassSplits(2, 1, 5).Attempts[6], 0);
+  EXPECT_EQ(ts.RushReceiveSplits(StatKind::Season, 1, 2).RushAttempts[1], 10);
+  EXPECT_EQ(ts.RushReceiveSplits(StatKind::Season, 1, 4).RushAttempts[1], 0);
+  EXPECT_EQ(ts.RushReceiveSplits(StatKind::Season, 1, 5).RushAttempts[1], 0);
+  EXPECT_EQ(ts.PassSplits(StatKind::Season, 1, 5).Yards[1], 0);
+  EXPECT_EQ(ts.PassSplits(StatKind::Season, 1, 5).Attempts[6], 0);
 }
 
 TEST_F(TeamFilesTest, TeamOneOfTheOlderLayoutAsksForTheFreeAgentConversion) {
@@ -446,7 +446,7 @@ TEST_F(TeamFilesTest, AnOverusedQuarterbackOfAComputerCoachLeavesTheLineupsOnRel
   state->rules.LeagueRules.SeasonUsageLevels[1] = 2;
   state->rules.LeagueRules.SeasonUsageLevels[2] = 4;
   state->rules.LeagueRules.SeasonUsageLevels[3] = 8;
-  state->situation.CoachTypes[1] = "C";
+  state->situation.CoachTypes[1] = CoachKind::Computer;
   Load(3);
   BuildLineups(*state);
   ASSERT_EQ(ts.OffenseLineups(1, 6, 1), 1);
@@ -494,7 +494,7 @@ TEST_F(TeamFilesTest, InjuriesHealOneGamePerLeagueGameSave) {
     Save(3);
     EXPECT_EQ(test::ReadRoster(dir.path(), 3)[4].Player.InjuryGames, c.expected) << c.type << c.halted;
     if (!c.halted && std::string(c.type) == "L") {
-      EXPECT_EQ(ts.PlayerStats(3, 1, 5).InjuryGamesOut, 2);
+      EXPECT_EQ(ts.PlayerStats(StatKind::Game, 1, 5).InjuryGamesOut, 2);
     }
   }
 }

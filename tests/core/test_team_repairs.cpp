@@ -20,8 +20,8 @@ struct RepairTest : ::testing::Test {
     ts.SeasonGames[1] = 16;
   }
   PlayerRecord& P() { return ts.Players(1, 1); }
-  StatLineRecord& Real() { return ts.PlayerStats(1, 1, 1); }
-  StatLineRecord& Season() { return ts.PlayerStats(2, 1, 1); }
+  StatLineRecord& Real() { return ts.PlayerStats(StatKind::RealLife, 1, 1); }
+  StatLineRecord& Season() { return ts.PlayerStats(StatKind::Season, 1, 1); }
   TeamMiscRecord& Misc() { return ts.TeamMiscs[1]; }
   TeamRecord& Team() { return ts.SlotTeams[1]; }
 };
@@ -467,7 +467,7 @@ TEST_F(RepairTest, SalaryExamples) {
   Real().PassYards = 4136;
   Real().PassTouchdowns = 30;
   Real().InterceptionsThrown = 17;
-  ASSERT_DOUBLE_EQ(ComputeRosterPasserRating(*state, 1, 1, 1), 95.0);
+  ASSERT_DOUBLE_EQ(ComputeRosterPasserRating(*state, StatKind::RealLife, 1, 1), 95.0);
   CalculateSalary(*state, 1, 1);
   EXPECT_EQ(P().Salary, 11488);
 

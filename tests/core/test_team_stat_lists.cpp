@@ -17,7 +17,7 @@ namespace {
 struct ListFixture {
   std::unique_ptr<ProgramState> owned = std::make_unique<ProgramState>();
   ProgramState& s = *owned;
-  explicit ListFixture(int players, int kind = 3) {
+  explicit ListFixture(int players, StatKind kind = StatKind::Game) {
     SlotState& t = s.teamSlots;
     t.SlotTeams[1].Abbreviation = "ABC";
     t.SlotTeams[1].City = "Anytown";
@@ -26,14 +26,14 @@ struct ListFixture {
     t.SlotTeamNumbers[1] = 5;
     t.TeamNumber = 5;
     t.TeamSlot = 1;
-    t.StatKind = kind;
+    t.ReportStatKind = kind;
     t.PlayerCounts[1] = static_cast<Byte>(players);
     for (int p = 1; p <= players; ++p) {
       t.Players(1, p).TeamNumber = 5;
       t.Players(1, p).ShortName = "P" + std::to_string(p);
     }
   }
-  StatLineRecord& Line(int p) { return s.teamSlots.PlayerStats(s.teamSlots.StatKind, 1, p); }
+  StatLineRecord& Line(int p) { return s.teamSlots.PlayerStats(s.teamSlots.ReportStatKind, 1, p); }
   std::vector<int> List(const PlayerList& list, int count) {
     std::vector<int> out;
     for (int k = 1; k <= count; ++k) out.push_back(list[k]);
@@ -81,7 +81,7 @@ TEST(TeamStatLists, ImplausibleFiguresKeepAPlayerOffAListOrOutOfTheTotals) {
 }
 
 TEST(TeamStatLists, SeasonCapsAreWider) {
-  ListFixture f(2, 2);
+  ListFixture f(2, StatKind::Season);
   f.Line(1).RushAttempts = 1000;
   f.Line(2).RushAttempts = 999;
   BuildTeamStatLists(f.s);
@@ -89,7 +89,7 @@ TEST(TeamStatLists, SeasonCapsAreWider) {
 }
 
 TEST(TeamStatLists, ALongReturnPastTheFieldStaysListedButOutOfTheTotals) {
-  for (int kind = 1; kind <= 3; ++kind) {
+  for (const StatKind kind : kStatKinds) {
     ListFixture f(2, kind);
     f.Line(1).KickReturns = 2;
     f.Line(1).KickReturnYards = 150;
@@ -97,9 +97,9 @@ TEST(TeamStatLists, ALongReturnPastTheFieldStaysListedButOutOfTheTotals) {
     f.Line(1).Tackles = 3;
     f.Line(2).Tackles = 2;
     BuildTeamStatLists(f.s);
-    EXPECT_EQ(f.s.statLists.KickReturnersListCount, 1) << "kind " << kind;
-    EXPECT_EQ(f.s.stats.LongestKickReturnBySlot[1], 0) << "kind " << kind;
-    EXPECT_EQ(f.s.stats.TacklesBySlot[1], 2) << "kind " << kind;
+    EXPECT_EQ(f.s.statLists.KickReturnersListCount, 1) << "kind " << static_cast<int>(kind);
+    EXPECT_EQ(f.s.stats.LongestKickReturnBySlot[1], 0) << "kind " << static_cast<int>(kind);
+    EXPECT_EQ(f.s.stats.TacklesBySlot[1], 2) << "kind " << static_cast<int>(kind);
   }
 }
 
@@ -132,7 +132,7 @@ TEST(TeamStatLists, BasicFiguresByKind) {
   // Kind 1 sums the players, kind 2 takes the season team record, kind 3 keeps the game's
   // running counters; the player sums replace fumbles, touchdown passes and
   // interception return yards in every kind.
-  for (int kind = 1; kind <= 3; ++kind) {
+  for (const StatKind kind : kStatKinds) {
     ListFixture f(2, kind);
     f.s.teamSlots.SlotTeams[1].RushAttempts = 400;
     f.s.stats.RushAttemptsBySlot[1] = 30;
@@ -142,17 +142,18 @@ TEST(TeamStatLists, BasicFiguresByKind) {
     f.Line(2).Fumbles = 2;
     BuildTeamStatLists(f.s);
     const int expected[] = {17, 400, 30};
-    EXPECT_EQ(f.s.stats.RushAttemptsBySlot[1], expected[kind - 1]) << "kind " << kind;
-    EXPECT_EQ(f.s.stats.FumblesBySlot[1], 2) << "kind " << kind;
+    const int k = static_cast<int>(kind);
+    EXPECT_EQ(f.s.stats.RushAttemptsBySlot[1], expected[k - 1]) << "kind " << k;
+    EXPECT_EQ(f.s.stats.FumblesBySlot[1], 2) << "kind " << k;
   }
 }
 
 TEST(TeamStatLists, LongestReceptionStartsAfreshOnEveryBuild) {
-  ListFixture f(1, 2);
+  ListFixture f(1, StatKind::Season);
   f.Line(1).ReceivingLong = 80;
   BuildTeamStatLists(f.s);
   EXPECT_EQ(f.s.stats.LongestReceptionBySlot[1], 80);
-  f.s.teamSlots.StatKind = 3;
+  f.s.teamSlots.ReportStatKind = StatKind::Game;
   f.Line(1).ReceivingLong = 12;
   BuildTeamStatLists(f.s);
   EXPECT_EQ(f.s.stats.LongestReceptionBySlot[1], 12);
@@ -204,7 +205,7 @@ TEST(ExpandedPlayerStats, RushingAndReceivingShareRows) {
 }
 
 TEST(ExpandedPlayerStats, TotalsRowsGiveWayToHugeCounts) {
-  ListFixture f(1, 2);
+  ListFixture f(1, StatKind::Season);
   f.s.teamSlots.SlotTeams[1].PassAttempts = 1000;
   f.s.teamSlots.SlotTeams[1].RushAttempts = 1000;
   f.Line(1).PassAttempts = 500;
@@ -220,10 +221,10 @@ TEST(ExpandedPlayerStats, TotalsRowsGiveWayToHugeCounts) {
 }
 
 TEST(ExpandedPlayerStats, AGameLineOfTwentyFiveKicksIsNotBelieved) {
-  ListFixture f(1, 3);
+  ListFixture f(1, StatKind::Game);
   f.Line(1).FieldGoalAttempts = 25;
   EXPECT_TRUE(Section(f.Expanded(), "Kicking").empty());
-  f.s.teamSlots.StatKind = 2;
+  f.s.teamSlots.ReportStatKind = StatKind::Season;
   f.Line(1).FieldGoalAttempts = 25;
   EXPECT_EQ(Section(f.Expanded(), "Kicking").size(), 1u);
 }
@@ -253,7 +254,7 @@ TEST(ExpandedPlayerStats, DefensiveGridsRunDownTheirColumns) {
 }
 
 TEST(ExpandedPlayerStats, ATeamReportHasNoLeadingEmptyLineAndANicknameDifferentFromTheCity) {
-  ListFixture f(1, 2);
+  ListFixture f(1, StatKind::Season);
   f.s.context.ReportKind = "TEAMREPORT";
   f.s.teamSlots.SlotTeams[1].Nickname = "Ants";
   std::vector<std::string> lines = f.Expanded();

@@ -12,8 +12,10 @@
 
 #include "core/data/season_files.hpp"
 #include "core/data/text.hpp"
+#include "core/game/engine_routines.hpp"
 #include "core/results/end_of_game.hpp"
 #include "core/season/autoplay_display.hpp"
+#include "core/season/computer_game.hpp"
 #include "core/season/unattended_play.hpp"
 #include "support/game_doubles.hpp"
 #include "support/sample_league.hpp"
@@ -40,7 +42,7 @@ TEST(QuickGameTest, PlaysTheWholeGameWithoutDisplay) {
   state->setup.LeagueFolder = dir.path();
   state->setup.ComputerGameSpeed = GameSpeed::Instant;
   state->playRoutines = &routines;
-  state->situation.CoachTypes[1] = "H";  // the schedule's letters do not matter here
+  state->situation.CoachTypes[1] = CoachKind::Human;  // the schedule's letters do not matter here
   ScheduleGameRecord entry;
   entry.Week = 7;
   state->league.Schedule.push_back(entry);
@@ -56,7 +58,7 @@ TEST(QuickGameTest, PlaysTheWholeGameWithoutDisplay) {
   EXPECT_TRUE(state->switches.NoDisplayMode);
   EXPECT_TRUE(state->switches.ScheduleGame);
   EXPECT_TRUE(state->switches.GameStarted);
-  EXPECT_EQ(state->situation.CoachTypes[1], "C");
+  EXPECT_EQ(state->situation.CoachTypes[1], CoachKind::Computer);
   EXPECT_EQ(state->league.ScheduleWeek, 7);
   EXPECT_TRUE(routines.savedFiles.empty());
 }
@@ -101,7 +103,7 @@ struct AutoplayChainTest : ::testing::Test {
   }
   // The schedule as saved.
   List1<ScheduleGameRecord> SavedSchedule() {
-    ProgramState fresh;
+    League fresh;
     fresh.setup.LeagueFolder = s.setup.LeagueFolder;
     fresh.league.TeamCities = s.league.TeamCities;
     LoadSchedule(fresh);
@@ -151,7 +153,7 @@ TEST_F(AutoplayChainTest, TheWindowsMarkingCommands) {
   chain.ClickStatus(a);
   EXPECT_EQ(Game(a).Status, "N");
   chain.ClickCoach(a, GameSide::Home);
-  EXPECT_EQ(Game(a).HomeCoach, "H");
+  EXPECT_EQ(Game(a).HomeCoach, CoachKind::Human);
   chain.ClickStatus(a);
   EXPECT_EQ(Game(a).Status, "U");
   chain.ClickStatus(played);
@@ -160,7 +162,7 @@ TEST_F(AutoplayChainTest, TheWindowsMarkingCommands) {
   EXPECT_EQ(Shown()[0].text, "This game has already been played!");
   EXPECT_EQ(Shown()[0].title, "Game Played");
   chain.ClickCoach(played, GameSide::Visitor);
-  EXPECT_EQ(Game(played).VisitorCoach, "C");
+  EXPECT_EQ(Game(played).VisitorCoach, CoachKind::Computer);
 
   // The week commands work on the week shown, the others on the whole schedule.
   s.league.ScheduleWeek = 3;
@@ -248,11 +250,53 @@ TEST_F(AutoplayChainTest, MarkedGamesArePlayedLowestIndexFirst) {
   EXPECT_EQ(chain.Play().outcome, AutoplayOutcome::NoGamesMarked);
 }
 
+// A game of the chain starts once, at its kickoff: it plays exactly like the same league
+// game started on its own in a program that played nothing before, given only the
+// generator's place.
+TEST(ChainedGameTest, PlaysLikeTheSameGameStartedAloneFromTheGeneratorsPlace) {
+  test::SampleLeague chained(4, 3);
+  ProgramState& c = *chained.state;
+  EngineRoutines chainRoutines;
+  c.playRoutines = &chainRoutines;
+  c.setup.ComputerGameSpeed = GameSpeed::Instant;
+  c.rng.Seed(23);
+  c.rng.SetFixedSeed(true);
+  AutoplayChain chain{c};
+  chain.Activate();
+  chain.ClickStatus(1);
+  const ScheduleGameRecord game = c.league.Schedule[1];
+  const Random where = c.rng;
+  const AutoplayStep step = chain.Play();
+  ASSERT_EQ(step.outcome, AutoplayOutcome::GamePlayed);
+  ASSERT_EQ(step.entry, 1);
+  ASSERT_TRUE(c.stats.StepFailures.empty());
+  std::vector<std::string> summary;
+  for (int line = 1; line <= c.stats.ScoringLineCount; ++line) summary.push_back(c.stats.ScoringSummaryLines[line]);
+
+  test::SampleLeague fresh(4, 3);
+  ProgramState& f = *fresh.state;
+  EngineRoutines aloneRoutines;
+  f.playRoutines = &aloneRoutines;
+  f.rng = where;
+  const ComputerGameOutcome alone = PlayComputerGame(f, {game.VisitorTeam, game.HomeTeam, true});
+  ASSERT_TRUE(alone.Played) << alone.Refusal;
+  EXPECT_TRUE(alone.StepFailures.empty());
+  EXPECT_EQ(summary, alone.ScoringSummary);
+  EXPECT_EQ(c.situation.ScoreBySlot[1], alone.VisitorPoints);
+  EXPECT_EQ(c.situation.ScoreBySlot[2], alone.HomePoints);
+  EXPECT_EQ(c.rng.DrawCount() - where.DrawCount(), f.rng.DrawCount() - where.DrawCount());
+  // The weather is drawn once, for the month the home team has reached.
+  EXPECT_EQ(c.weather.WeatherMonth, f.weather.WeatherMonth);
+  EXPECT_EQ(c.weather.Temperature, f.weather.Temperature);
+  EXPECT_EQ(c.weather.WindSpeed, f.weather.WindSpeed);
+  EXPECT_EQ(c.weather.WeatherText, f.weather.WeatherText);
+}
+
 TEST_F(AutoplayChainTest, PauseBetweenGamesThenPlayGoesOn) {
   chain.SelectAll();
   ASSERT_EQ(chain.Play().outcome, AutoplayOutcome::GamePlayed);
   chain.Pause();
-  EXPECT_TRUE(s.switches.AutoplayPaused);
+  EXPECT_TRUE(chain.Paused());
   EXPECT_FALSE(s.switches.AutoplayContinue);
   EXPECT_FALSE(s.switches.GameInProgress);
   EXPECT_EQ(chain.Tick().outcome, AutoplayOutcome::Nothing);
@@ -267,7 +311,7 @@ TEST_F(AutoplayChainTest, PauseBetweenGamesThenPlayGoesOn) {
   const AutoplayStep step = chain.Play();
   EXPECT_EQ(step.outcome, AutoplayOutcome::GamePlayed);
   EXPECT_EQ(step.entry, 2);
-  EXPECT_FALSE(s.switches.AutoplayPaused);
+  EXPECT_FALSE(chain.Paused());
   EXPECT_TRUE(Shown().empty());
 }
 
@@ -286,8 +330,8 @@ TEST_F(AutoplayChainTest, CancelUnmarksEveryWeekAndSaves) {
 TEST_F(AutoplayChainTest, AHumanCoachStopsTheChainAndHandsOver) {
   const int first = 1, human = 2, after = 3;
   for (int g : {first, human, after}) chain.ClickStatus(g);
-  Game(first).VisitorCoach = "c";  // letters count in either case, and are stored as they were
-  Game(first).HomeCoach = "c";
+  Game(first).VisitorCoach = ParseCoachKind("c");  // letters count in either case, and are stored as they were
+  Game(first).HomeCoach = ParseCoachKind("c");
   chain.ClickCoach(human, GameSide::Home);
   s.setup.PbpSpeed = 7;
 
@@ -299,7 +343,7 @@ TEST_F(AutoplayChainTest, AHumanCoachStopsTheChainAndHandsOver) {
   EXPECT_EQ(last.outcome, AutoplayOutcome::HandedOver);
   EXPECT_EQ(last.entry, human);
   EXPECT_EQ(routines.played, std::vector<int>{first});
-  EXPECT_EQ(Game(first).VisitorCoach, "c");
+  EXPECT_EQ(CoachKindLetter(Game(first).VisitorCoach), "c");
   EXPECT_EQ(Game(first).Status, "P");
 
   // The game is set up for its windows, and nothing of it has been played.
@@ -311,8 +355,8 @@ TEST_F(AutoplayChainTest, AHumanCoachStopsTheChainAndHandsOver) {
   EXPECT_FALSE(w.ComputerOnlyGame);
   EXPECT_EQ(w.ScheduleGameIndex, human);
   EXPECT_EQ(w.GameType, "L");
-  EXPECT_EQ(s.situation.CoachTypes[1], "C");
-  EXPECT_EQ(s.situation.CoachTypes[2], "H");
+  EXPECT_EQ(s.situation.CoachTypes[1], CoachKind::Computer);
+  EXPECT_EQ(s.situation.CoachTypes[2], CoachKind::Human);
   EXPECT_EQ(s.teamSlots.SlotTeamNumbers[1], Game(human).VisitorTeam);
   EXPECT_EQ(s.teamSlots.SlotTeamNumbers[2], Game(human).HomeTeam);
   EXPECT_EQ(s.teamSlots.SlotTeams[2].City, s.league.TeamCities[Game(human).HomeTeam]);
@@ -440,8 +484,8 @@ TEST(AutoplayChainSaves, AScheduleChangedBetweenChainedGamesIsSavedFirst) {
       {"nothing", [](AutoplayChain&, ProgramState&) {}, false},
       {"a mark from the window", [](AutoplayChain& c, ProgramState&) { c.ClickStatus(12); }, true},
       {"a coach letter", [](AutoplayChain& c, ProgramState&) { c.ClickCoach(11, GameSide::Home); }, true},
-      {"an entry edited elsewhere", [](AutoplayChain&, ProgramState& st) { st.league.Schedule[10].VisitorCoach = "H"; },
-       true},
+      {"an entry edited elsewhere",
+       [](AutoplayChain&, ProgramState& st) { st.league.Schedule[10].VisitorCoach = CoachKind::Human; }, true},
       {"the count of entries", [](AutoplayChain&, ProgramState& st) { --st.league.ScheduleCount; }, true},
   };
   for (const Case& c : cases) {
@@ -537,8 +581,8 @@ TEST(AutoplayDisplay, TheWeeksGrid) {
     g.Score = score;
     g.VisitorTeam = 1;
     g.HomeTeam = 2;
-    g.VisitorCoach = "C";
-    g.HomeCoach = "H";
+    g.VisitorCoach = CoachKind::Computer;
+    g.HomeCoach = CoachKind::Human;
     g.RushingLeaderLine = "ASH Ames 18-87";
     g.StarLine = "Star: Ames";
     s.league.Schedule.push_back(g);

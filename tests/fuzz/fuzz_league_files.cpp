@@ -1,10 +1,14 @@
 // Fuzz target: the league's record files as any bytes (the city names CITY, the stadium
 // table FBPARKS, the game scores SCORES, the record book RECORDS, the playoff bracket
-// PLAYOFFS, the big games BIGGAME and the free agents AGENTS), through the loaders and
-// the views that read them.
+// PLAYOFFS, the big games BIGGAME and the free agents AGENTS), through the loaders, the
+// views that read them and the roster tools that rewrite or add to the free agents.
+#include "core/career/rookie_names.hpp"
+#include "core/career/rookies.hpp"
 #include "core/data/directory.hpp"
 #include "core/data/legacy_files.hpp"
 #include "core/data/season_files.hpp"
+#include "core/league/league_tools.hpp"
+#include "core/league/team_batch.hpp"
 #include "core/results/big_games.hpp"
 #include "core/results/game_log.hpp"
 #include "core/results/game_scores.hpp"
@@ -19,6 +23,15 @@ namespace {
 
 constexpr const char* kFiles[] = {"CITY", "FBPARKS", "SCORES", "RECORDS", "PLAYOFFS", "BIGGAME", "AGENTS"};
 constexpr std::size_t kFileCount = std::size(kFiles);
+
+const RookieNameLists& RookieNames() {
+  static const RookieNameLists names = [] {
+    RookieNameLists n;
+    LoadNames(n);
+    return n;
+  }();
+  return names;
+}
 
 }  // namespace
 
@@ -80,6 +93,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // league's conversion gives them.
   BuildPlayerDatabase(s);
   ConvertAgentsFile(s);
+  BuildPlayerDatabase(s);
+  // The roster tools on those agents, without teams (whose loads the team target covers):
+  // salaries for the agents without one, then rookies added after them; read once more.
+  s.league.TeamCities = {};
+  s.rng.Seed(1);
+  SilentProgress progress;
+  ResetSalary(s, progress);
+  RandomRookies(s, fuzz::RookieNames(), 3);
   BuildPlayerDatabase(s);
   return 0;
 }

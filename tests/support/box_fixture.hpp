@@ -28,7 +28,7 @@ struct BoxFixture {
     GameSituation();
   }
 
-  StatLineRecord& Line(int slot, int p) { return s.teamSlots.PlayerStats(3, slot, p); }
+  StatLineRecord& Line(int slot, int p) { return s.teamSlots.PlayerStats(StatKind::Game, slot, p); }
 
   void Player(int slot, int p, const char* shortName, int teamNumber) {
     PlayerRecord& r = s.teamSlots.Players(slot, p);
@@ -38,8 +38,8 @@ struct BoxFixture {
 
   // Splits that follow from the player's index, so a round trip shows every element.
   void Splits(int slot, int p) {
-    PassSplitsRecord& pass = s.teamSlots.PassSplits(3, slot, p);
-    RushReceiveSplitsRecord& run = s.teamSlots.RushReceiveSplits(3, slot, p);
+    PassSplitsRecord& pass = s.teamSlots.PassSplits(StatKind::Game, slot, p);
+    RushReceiveSplitsRecord& run = s.teamSlots.RushReceiveSplits(StatKind::Game, slot, p);
     for (int j = 1; j <= 8; ++j) {
       const int v = slot * 10 + p + j;
       pass.Attempts[j] = static_cast<Integer>(v);
@@ -274,8 +274,8 @@ struct BoxFixture {
     sit.PlayCallMode = PlayPhase::None;
     sit.OffenseSlot = 2;
     sit.DefenseSlot = 1;
-    sit.CoachTypes[1] = "H";
-    sit.CoachTypes[2] = "C";
+    sit.CoachTypes[1] = CoachKind::Human;
+    sit.CoachTypes[2] = CoachKind::Computer;
     sit.TimeoutsLeft[1] = 1;
     sit.TimeoutsLeft[2] = 2;
     s.flow.StartingTimeouts[1] = 3;

@@ -13,6 +13,7 @@
 #include "core/coach/lineups.hpp"
 #include "core/coach/offense_calls.hpp"
 #include "core/data/text.hpp"
+#include "support/formula_inputs.hpp"
 #include "support/sample_roster.hpp"
 
 namespace tolvane::test {
@@ -27,10 +28,13 @@ inline const std::set<std::string> kPassRoutes = {"",         "OUT",  "SLANT", "
 inline const std::set<std::string> kDefenseCalls = {"BASIC", "KEY",  "DOUBLE",  "RUN",
                                                     "RUN-STUFF", "PASS", "PREVENT", "GOALLINE"};
 
-class CoachGame {
+// The state is the whole program's for the tests of a play, and only what the calls read
+// (FormulaInputs) for the tests of the calls.
+template <class State>
+class BasicCoachGame {
  public:
-  std::unique_ptr<ProgramState> owner = std::make_unique<ProgramState>();
-  ProgramState& s = *owner;
+  std::unique_ptr<State> owner = std::make_unique<State>();
+  State& s = *owner;
 
   // Both slots filled from rosters of the given seasons, with default programs.
   void Load(const std::vector<PlayerEntry>& visitors, const std::vector<PlayerEntry>& home, int visitorYear = 2004,
@@ -51,7 +55,7 @@ class CoachGame {
     s.rules.GoalPostRule = "ENDLINE";
     Situation& sit = s.situation;
     for (int slot = 1; slot <= kSlots; ++slot) {
-      sit.CoachTypes[slot] = "C";
+      sit.CoachTypes[slot] = CoachKind::Computer;
       sit.TimeoutsLeft[slot] = 3;
     }
     sit.OffenseSlot = 1;
@@ -67,7 +71,7 @@ class CoachGame {
     BuildDefaultOffenseProgram(s);
     BuildDefaultDefenseProgram(s);
     s.teamSlots.CoachPrograms[slot].ValidMark = 56;
-    FillLineups(s);
+    FillLineups(s, s.rules, s.rng);
   }
 
   // The ball in a situation; margin is the offence's points minus the defence's.
@@ -140,14 +144,17 @@ class CoachGame {
 
   void CallOffense() {
     ClearOffense();
-    CallOffensePlay(s);
+    CallOffensePlay(s, s.rules, s.rng);
   }
   void CallDefense() {
     ClearDefense();
     s.situation.PlayCallMode = PlayPhase::Defense;
-    CallDefensePlay(s);
+    CallDefensePlay(s, s.rng);
   }
 };
+
+using CoachGame = BasicCoachGame<ProgramState>;
+using CoachCallGame = BasicCoachGame<FormulaInputs>;
 
 // The sample roster with every statistics line emptied.
 inline std::vector<PlayerEntry> RosterWithoutFigures(int teamNumber) {

@@ -2,7 +2,10 @@
 // A league game between two copies of the realistic sample roster, line-ups filled and
 // platoons rated, ready for the play formulas: first and ten at the own 30, both sides in
 // their first platoon, a basic zone defence, and a simple man pairing of receivers and
-// backs with corners, safeties and linebackers. Players are found by last name.
+// backs with corners, safeties and linebackers. Players are found by last name. The
+// formulas read only the game and, of the league, its rules, phrase table and generator,
+// so that is all the fixture builds; a test that also loads league files uses the whole
+// state (BasicFormulaFixture<ProgramState>).
 
 #include <memory>
 #include <string>
@@ -11,6 +14,7 @@
 #include "core/coach/platoon_ratings.hpp"
 #include "core/data/state.hpp"
 #include "core/data/text.hpp"
+#include "support/formula_inputs.hpp"
 #include "support/sample_roster.hpp"
 
 namespace tolvane::test {
@@ -20,7 +24,7 @@ namespace tolvane::test {
 // "Basic 1" platoon rates about 28 against the run, 30 against the pass and 8 in the
 // rush). This rates every defender of a slot as an average player of his position and
 // rates the platoons again.
-inline void MakeAverageDefence(ProgramState& s, int slot) {
+inline void MakeAverageDefence(Game& s, int slot) {
   for (int p = 1; p <= kMaxPlayers; ++p) {
     PlayerRecord& r = s.teamSlots.Players(slot, p);
     const std::string position = Trim(r.DefensePosition);
@@ -40,17 +44,18 @@ inline void MakeAverageDefence(ProgramState& s, int slot) {
   RatePlatoons(s);
 }
 
-struct FormulaFixture {
-  std::unique_ptr<ProgramState> owned = std::make_unique<ProgramState>();
-  ProgramState& s = *owned;
+template <class State>
+struct BasicFormulaFixture {
+  std::unique_ptr<State> owned = std::make_unique<State>();
+  State& s = *owned;
 
-  FormulaFixture() {
+  BasicFormulaFixture() {
     s.rng.Seed(1);
     for (int slot = 1; slot <= 2; ++slot) {
       LoadSampleTeam(s, slot, slot);
       s.teamSlots.SlotTeams[slot].TeamKind = "P";
       s.teamSlots.TeamSlot = slot;
-      FillLineups(s);
+      FillLineups(s, s.rules, s.rng);
     }
     s.rules.LeagueType = "PRO";
     s.rules.HomeFieldOption = "NO";
@@ -101,7 +106,7 @@ struct FormulaFixture {
     return 0;
   }
   PlayerRecord& Player(int slot, int p) { return s.teamSlots.Players(slot, p); }
-  StatLineRecord& Real(int slot, int p) { return s.teamSlots.PlayerStats(1, slot, p); }
+  StatLineRecord& Real(int slot, int p) { return s.teamSlots.PlayerStats(StatKind::RealLife, slot, p); }
 
   // Backs, tight ends and receivers among offensive places 1..5, the tailback and the
   // lead blocker, as the personnel count before the snap gives them.
@@ -150,5 +155,7 @@ struct FormulaFixture {
       if (Off(pair[0]) > 0) c.CoverageAssignments[Off(pair[0])] = Def(pair[1]);
   }
 };
+
+using FormulaFixture = BasicFormulaFixture<FormulaInputs>;
 
 }  // namespace tolvane::test

@@ -66,8 +66,8 @@ inline std::unique_ptr<ProgramState> TwoTeamState() {
   state->switches.GameType = "L";
   FillTeam(*state, 1, "Alpha", "ALP");
   FillTeam(*state, 2, "Beta", "BET");
-  state->situation.CoachTypes[1] = "C";
-  state->situation.CoachTypes[2] = "C";
+  state->situation.CoachTypes[1] = CoachKind::Computer;
+  state->situation.CoachTypes[2] = CoachKind::Computer;
   return state;
 }
 
@@ -125,7 +125,7 @@ class StandInRoutines : public PlayRoutines {
     Situation& s = state.situation;
     s.ScoreBySlot[s.OffenseSlot] += 3;
     std::swap(s.OffenseSlot, s.DefenseSlot);  // the scorer kicks off
-    s.YardsToGoal = KickoffSpot(state);
+    s.YardsToGoal = KickoffSpot(state.rules);
     s.QuarterClock = std::max(s.QuarterClock - 5, 0);
     EndPlay(state, "KICKOFF");
   }
@@ -134,7 +134,7 @@ class StandInRoutines : public PlayRoutines {
     Situation& s = state.situation;
     s.ScoreBySlot[s.OffenseSlot] += s.TryState == "TRYTWO" ? 2 : 1;
     std::swap(s.OffenseSlot, s.DefenseSlot);
-    s.YardsToGoal = KickoffSpot(state);
+    s.YardsToGoal = KickoffSpot(state.rules);
     s.PlayCallMode = PlayPhase::Kickoff;
     ResetPlayFlags(state);
     s.TryState.clear();
@@ -165,10 +165,8 @@ class StandInRoutines : public PlayRoutines {
                " clock " + std::to_string(state.situation.QuarterClock);
     WriteWholeFile(file, content);
   }
-  void ClearGameRecords(ProgramState&) override { ++clears; }
   int PlayCount(const ProgramState&) const override { return plays; }
   int PlayLogCount(const ProgramState&) const override { return static_cast<int>(log.size()); }
-  void ClearPlayLog(ProgramState&) override { log.clear(); }
   void AddPlayLogRow(ProgramState&) override { log.emplace_back(); }
   std::string PlayLogText(const ProgramState&, int row, PlayLogColumn column) const override {
     if (row < 1 || row > static_cast<int>(log.size())) return "";
@@ -184,7 +182,7 @@ class StandInRoutines : public PlayRoutines {
   }
 
   int plays = 0, kickoffs = 0, punts = 0, fieldGoals = 0, tries = 0;
-  int offenceCalls = 0, defenceCalls = 0, finishCalls = 0, finishedGames = 0, clears = 0;
+  int offenceCalls = 0, defenceCalls = 0, finishCalls = 0, finishedGames = 0;
   int maxBusy = 0;
   bool reenterPlaybox = false;
   std::vector<std::filesystem::path> savedFiles;

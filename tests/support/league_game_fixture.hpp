@@ -113,8 +113,8 @@ struct LeagueGameFixture {
       g.Week = static_cast<Byte>(week);
       g.VisitorTeam = static_cast<Byte>(v);
       g.HomeTeam = static_cast<Byte>(h);
-      g.VisitorCoach = "C";
-      g.HomeCoach = "C";
+      g.VisitorCoach = CoachKind::Computer;
+      g.HomeCoach = CoachKind::Computer;
       g.FormatVersion = kScheduleFormatVersion;
       return g;
     };
@@ -133,7 +133,7 @@ struct LeagueGameFixture {
     s.teamSlots.TeamNumber = number;
     s.teamSlots.SlotTeamNumbers[slot] = number;
     LoadTeam(s);
-    for (int p = 1; p <= kMaxPlayers; ++p) seasonBefore(slot, p) = s.teamSlots.PlayerStats(2, slot, p);
+    for (int p = 1; p <= kMaxPlayers; ++p) seasonBefore(slot, p) = s.teamSlots.PlayerStats(StatKind::Season, slot, p);
   }
 
   // The game as it stands when its last play is over.
@@ -144,14 +144,14 @@ struct LeagueGameFixture {
       const int count = slot == 1 ? 14 : 12;
       for (int k = 1; k <= count; ++k) {
         const int p = slot == 1 ? kVisitorRoles[k - 1] : kHomeRoles[k - 1];
-        StatLineRecord line = box.s.teamSlots.PlayerStats(3, slot, k);
+        StatLineRecord line = box.s.teamSlots.PlayerStats(StatKind::Game, slot, k);
         line.Games = 1;
-        t.PlayerStats(3, slot, p) = line;
-        t.PassSplits(3, slot, p) = box.s.teamSlots.PassSplits(3, slot, k);
-        t.RushReceiveSplits(3, slot, p) = box.s.teamSlots.RushReceiveSplits(3, slot, k);
+        t.PlayerStats(StatKind::Game, slot, p) = line;
+        t.PassSplits(StatKind::Game, slot, p) = box.s.teamSlots.PassSplits(StatKind::Game, slot, k);
+        t.RushReceiveSplits(StatKind::Game, slot, p) = box.s.teamSlots.RushReceiveSplits(StatKind::Game, slot, k);
         t.OutOfGameFlags(slot, p) = box.s.teamSlots.OutOfGameFlags(slot, k);
       }
-      for (int p = 1; p <= kMaxPlayers; ++p) gameLines(slot, p) = t.PlayerStats(3, slot, p);
+      for (int p = 1; p <= kMaxPlayers; ++p) gameLines(slot, p) = t.PlayerStats(StatKind::Game, slot, p);
       TeamMiscRecord& m = t.TeamMiscs[slot];
       const TeamMiscRecord& from = box.s.teamSlots.TeamMiscs[slot];
       m.PossessionSeconds[3] = from.PossessionSeconds[3];

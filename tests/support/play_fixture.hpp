@@ -102,7 +102,7 @@ struct PlayFixture {
     s.lastPlay.PlayYards = yards;
   }
 
-  StatLineRecord& Game(int slot, int player) { return s.teamSlots.PlayerStats(3, slot, player); }
+  StatLineRecord& Game(int slot, int player) { return s.teamSlots.PlayerStats(StatKind::Game, slot, player); }
   PlayLogLine& Row() { return CurrentPlayLogRow(s.stats); }
 };
 

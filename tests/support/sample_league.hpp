@@ -39,7 +39,7 @@ inline void LoadLeagueTeam(ProgramState& state, int slot, int teamNumber) {
   LoadTeam(state);
   state.teamSlots.SlotTeamNumbers[slot] = teamNumber;
   BuildLineups(state);
-  FillLineups(state);
+  FillLineups(state, state.rules, state.rng);
 }
 
 // The fixture as one object: its folder goes when the test ends.

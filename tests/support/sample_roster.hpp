@@ -202,11 +202,11 @@ inline std::vector<PlayerEntry> SampleRoster(int teamNumber = 1) {
 // Places an entry into player place p of a slot, as a team load does.
 inline void PutPlayer(SlotState& ts, int slot, int p, const PlayerEntry& e) {
   ts.Players(slot, p) = e.Player;
-  ts.PlayerStats(1, slot, p) = e.RealLine;
-  ts.PlayerStats(2, slot, p) = e.SeasonLine;
-  ts.PlayerStats(3, slot, p) = StatLineRecord{};
-  ts.PassSplits(2, slot, p) = e.PassSplits;
-  ts.RushReceiveSplits(2, slot, p) = e.RushReceiveSplits;
+  ts.PlayerStats(StatKind::RealLife, slot, p) = e.RealLine;
+  ts.PlayerStats(StatKind::Season, slot, p) = e.SeasonLine;
+  ts.PlayerStats(StatKind::Game, slot, p) = StatLineRecord{};
+  ts.PassSplits(StatKind::Season, slot, p) = e.PassSplits;
+  ts.RushReceiveSplits(StatKind::Season, slot, p) = e.RushReceiveSplits;
   ts.PlayerExtras(slot, p) = e.Extra;
   ts.DepthRanks(slot, p) = e.DepthRanks;
   const std::string& name = e.Player.FullName;
@@ -239,7 +239,7 @@ inline void ClearLineups(SlotState& ts, int slot) {
 
 // Puts a whole roster into a slot as team `teamNumber` of season `baseYear`, with the
 // line-ups and jobs empty. Players beyond 75 are left out.
-inline void LoadRoster(ProgramState& state, int slot, int teamNumber, const std::vector<PlayerEntry>& roster,
+inline void LoadRoster(Game& state, int slot, int teamNumber, const std::vector<PlayerEntry>& roster,
                        int baseYear = 2004) {
   SlotState& ts = state.teamSlots;
   const int count = std::min<int>(static_cast<int>(roster.size()), kMaxPlayers);
@@ -258,7 +258,7 @@ inline void LoadRoster(ProgramState& state, int slot, int teamNumber, const std:
   ClearLineups(ts, slot);
 }
 
-inline void LoadSampleTeam(ProgramState& state, int slot, int teamNumber = 1) {
+inline void LoadSampleTeam(Game& state, int slot, int teamNumber = 1) {
   LoadRoster(state, slot, teamNumber, SampleRoster(teamNumber));
 }
 

@@ -13,7 +13,7 @@ namespace tolvane::test {
 
 // The league's SKED as a new program would load it.
 inline List1<ScheduleGameRecord> SavedSchedule(const ProgramState& s) {
-  ProgramState fresh;
+  League fresh;
   fresh.setup.LeagueFolder = s.setup.LeagueFolder;
   fresh.league.TeamCities = s.league.TeamCities;
   LoadSchedule(fresh);

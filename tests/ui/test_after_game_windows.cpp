@@ -181,7 +181,7 @@ class TestAfterGameWindows : public QObject {
       g.s.switches.InternetClient = c.client;
       g.s.flow.BoxScoreSent = c.boxSent;
       g.s.flow.StatisticianSent = c.statisticianSent;
-      g.s.situation.CoachTypes[2] = "C";
+      g.s.situation.CoachTypes[2] = CoachKind::Computer;
       g.w.steps["GAMEDONEFORM"] = [&](QWidget* w) {
         QCOMPARE(Child<QLabel>(w, "Label1")->text(), QString("Riverton"));
         QCOMPARE(Child<QLabel>(w, "Label2")->text(), QString("Lakeport"));
@@ -191,7 +191,7 @@ class TestAfterGameWindows : public QObject {
         QVERIFY2(Child<QPushButton>(w, "SendBoxScoreCommand")->isEnabled() == c.box, c.what);
         QVERIFY2(Child<QPushButton>(w, "StatisticianCommand")->isEnabled() == c.statistician, c.what);
         // Both coaches are human while the window is up.
-        QCOMPARE(g.s.situation.CoachTypes[2], std::string("H"));
+        QCOMPARE(g.s.situation.CoachTypes[2], CoachKind::Human);
         // No close box: closing leaves the window up.
         w->close();
         QVERIFY(w->isVisible());
@@ -505,8 +505,8 @@ class TestAfterGameWindows : public QObject {
     ProgramState& s = game.s;
     s.switches.GameOver = false;
     s.switches.ComputerOnlyGame = false;
-    s.situation.CoachTypes[1] = "H";
-    s.situation.CoachTypes[2] = "C";
+    s.situation.CoachTypes[1] = CoachKind::Human;
+    s.situation.CoachTypes[2] = CoachKind::Computer;
     s.situation.PlayCallMode = PlayPhase::Defense;
     s.situation.Quarter = 3;
     s.situation.QuarterClock = 400;

@@ -72,7 +72,7 @@ struct Fixture {
     return 0;
   }
   // Marks entries in the saved schedule, which the window reads when it opens.
-  void MarkSaved(std::initializer_list<int> entries, const char* coach = "C") {
+  void MarkSaved(std::initializer_list<int> entries, CoachKind coach = CoachKind::Computer) {
     LoadSchedule(s);
     for (int e : entries) {
       Game(e).Status = "N";
@@ -147,7 +147,7 @@ class AutoplayWindowTest : public QObject {
     f.window->Button("Command7")->click();
     QCOMPARE(f.routines.played.size(), 1u);
     f.window->Button("Command1")->click();
-    QVERIFY(f.s.switches.AutoplayPaused);
+    QVERIFY(f.window->Paused());
     f.window->Timer1_Timer();
     QCOMPARE(f.routines.played.size(), 1u);
     int marked = 0;
@@ -167,7 +167,7 @@ class AutoplayWindowTest : public QObject {
       Fixture f;
       const int human = f.EntryOfWeek(3), later = f.EntryOfWeek(5);
       f.MarkSaved({later});
-      f.MarkSaved({human}, "H");
+      f.MarkSaved({human}, CoachKind::Human);
       f.Show();
       f.window->Play();
       QCOMPARE(f.window->LastStep().outcome, AutoplayOutcome::HandedOver);
@@ -184,7 +184,7 @@ class AutoplayWindowTest : public QObject {
     Fixture f;
     const int human = f.EntryOfWeek(3), later = f.EntryOfWeek(5);
     f.MarkSaved({later});
-    f.MarkSaved({human}, "H");
+    f.MarkSaved({human}, CoachKind::Human);
     QStringList opened;
     for (const char* form : {"GAMESETUP", "GAMEFORM"})
       f.host.Register(form, [form](QWidget* parent) {

@@ -391,7 +391,7 @@ class CoachingWindowsTest : public QObject {
     Fixture f;
     SlotState& ts = f.s.teamSlots;
     ts.TeamSlot = 1;
-    ts.StatKind = 2;
+    ts.ReportStatKind = StatKind::Season;
     ts.TeamMiscs[1].RunPlays[2] = 10;
     ts.TeamMiscs[1].RunsByType(1, 2) = 5;
     ui::ScoutingReportWindow w(f.s);

@@ -50,8 +50,8 @@ struct GameFixture {
     state->setup.ProgramFolder = dir.path();
     state->setup.LeagueFolder = dir.path();
     Situation& s = state->situation;
-    s.CoachTypes[1] = "H";
-    s.CoachTypes[2] = "H";
+    s.CoachTypes[1] = CoachKind::Human;
+    s.CoachTypes[2] = CoachKind::Human;
     s.OffenseSlot = 1;
     s.DefenseSlot = 2;
     s.Down = 3;
@@ -92,7 +92,7 @@ struct GameFixture {
   }
 
   // A pass ruled complete that the defence (slot 2) may challenge.
-  void Reviewable(const char* who) {
+  void Reviewable(CoachKind who) {
     LastPlay& p = state->lastPlay;
     p.ChallengeSituation = "CATCH-TRAPPED";
     p.ChallengingSlot = 2;
@@ -141,6 +141,7 @@ class TestDecisionWindows : public QObject {
     g.Flag("Defense Holding");
     g.state->lastPlay.PenaltyAutoFirstDown = true;
     bool checked = false;
+    QWidget* shown = nullptr;
     g.step = [&](QWidget* w) {
       Settle();
       QCOMPARE(w->windowTitle(), QString("Penalty!"));
@@ -151,7 +152,11 @@ class TestDecisionWindows : public QObject {
       QVERIFY(Child<QLabel>(w, "RefereeImage")->isVisible());
       QCOMPARE(static_cast<ui::PenaltyWindow*>(w)->ShownSignal(), PenaltySignal::Holding);
       QVERIFY(!Child<QLabel>(w, "Shape1")->isVisible());
-      QCOMPARE(g.state->flow.RefereeFormOpen, 1);
+      // Asked again while it is up, the decision is taken without a second window.
+      g.state->decisions->PenaltyDecision(*g.state);
+      QVERIFY(!g.state->lastPlay.PlayDecision.empty());
+      g.state->lastPlay.PlayDecision.clear();
+      shown = w;
       QVERIFY(test::SaveScreenshot(*w, "penalty_window"));
       // Enter, Esc, the close box and other keys decide nothing.
       for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_X}) QTest::keyClick(w, Qt::Key(key));
@@ -164,7 +169,7 @@ class TestDecisionWindows : public QObject {
     g.state->decisions->PenaltyDecision(*g.state);
     QVERIFY(checked);
     QCOMPARE(g.state->lastPlay.PlayDecision, std::string("D"));
-    QCOMPARE(g.state->flow.RefereeFormOpen, 0);
+    QVERIFY(shown != nullptr && !shown->isVisible());
   }
 
   void PenaltyButtonsFollowAForcedDecision() {
@@ -224,8 +229,8 @@ class TestDecisionWindows : public QObject {
 
   void BetweenComputerCoachesThePenaltyWindowClosesItselfWithTheComputersDecision() {
     GameFixture g;
-    g.state->situation.CoachTypes[1] = "C";
-    g.state->situation.CoachTypes[2] = "C";
+    g.state->situation.CoachTypes[1] = CoachKind::Computer;
+    g.state->situation.CoachTypes[2] = CoachKind::Computer;
     g.state->setup.Settings.PenaltyDisplayPause = 1;
     g.Flag("Defense Holding");
     // The computer coach declined: the decline is forced before the window opens.
@@ -252,7 +257,7 @@ class TestDecisionWindows : public QObject {
       ui::SetProgramClock(&clock);
       GameFixture g;
       g.state->setup.Settings.PenaltyDisplayPause = static_cast<Byte>(c.preference);
-      g.state->situation.CoachTypes[2] = c.home;
+      g.state->situation.CoachTypes[2] = ParseCoachKind(c.home);
       g.Flag("Defense Holding");
       bool hiddenBeforePause = false;
       g.step = [&](QWidget* w) {
@@ -344,7 +349,7 @@ class TestDecisionWindows : public QObject {
     };
     for (const Case& c : cases) {
       GameFixture g;
-      g.Reviewable("H");
+      g.Reviewable(CoachKind::Human);
       g.state->situation.ChallengesLeft[2] = c.challengesBefore;
       g.state->teamSlots.TeamMiscs[2].ChallengesMade[3] = static_cast<Byte>(c.made);
       g.state->teamSlots.TeamMiscs[2].ChallengesWon[3] = static_cast<Byte>(c.won);
@@ -377,7 +382,7 @@ class TestDecisionWindows : public QObject {
 
   void ChallengeCountdownReachingZeroDecidesNothing() {
     GameFixture g;
-    g.Reviewable("H");
+    g.Reviewable(CoachKind::Human);
     int shownSeconds = -1;
     g.step = [&](QWidget* w) {
       auto* window = static_cast<ui::ReplayChallengeWindow*>(w);
@@ -398,7 +403,7 @@ class TestDecisionWindows : public QObject {
   void ChallengeCancelOrEscDecidesNothing() {
     for (bool esc : {false, true}) {
       GameFixture g;
-      g.Reviewable("H");
+      g.Reviewable(CoachKind::Human);
       g.step = [&](QWidget* w) {
         if (esc) QTest::keyClick(w, Qt::Key_Escape);
         else Child<QPushButton>(w, "CancelCommand")->click();
@@ -425,7 +430,7 @@ class TestDecisionWindows : public QObject {
     };
     for (const Case& c : cases) {
       GameFixture g;
-      g.Reviewable(c.coach);
+      g.Reviewable(ParseCoachKind(c.coach));
       g.state->lastPlay.BoothReview = c.booth;
       g.state->rng.ScriptNumber(90, 100);  // the ruling stands
       QString caption;
@@ -454,11 +459,14 @@ class TestDecisionWindows : public QObject {
 
   void ClockWindowShowsTheGameAndEnablesTheAllowedChoices() {
     GameFixture g;
-    g.state->situation.CoachTypes[2] = "C";
+    g.state->situation.CoachTypes[2] = CoachKind::Computer;
     g.state->situation.TimeoutsLeft[1] = 0;
     g.state->teamSlots.SlotTeams[1].BaseYear = 1984;
     g.state->situation.QuarterClock = 125;
+    QWidget* shown = nullptr;
+    int steps = 0;
     g.step = [&](QWidget* w) {
+      ++steps;
       QCOMPARE(w->windowTitle(), QString("Clock Management"));
       QCOMPARE(Text(w, "DOWNLabel"), QString("3rd  and 7"));
       QCOMPARE(Text(w, "QUARTERLabel"), QString("Quarter:2"));
@@ -469,8 +477,11 @@ class TestDecisionWindows : public QObject {
       QVERIFY(Child<QPushButton>(w, "HURRYCOMMAND")->isEnabled());
       QVERIFY(!Child<QPushButton>(w, "SPIKECommand")->isEnabled());  // a 1984 offence
       QVERIFY(Child<QPushButton>(w, "SLOWCommand")->isEnabled());
-      QCOMPARE(g.state->flow.ClockDialogOpen, 1);
       QCOMPARE(g.state->flow.TwoMinuteClock, 125);
+      // Asked again while it is up, the choice is made without a second window.
+      g.state->decisions->ClockManagement(*g.state);
+      QVERIFY(w->isVisible());
+      shown = w;
       QVERIFY(test::SaveScreenshot(*w, "clock_management_window"));
       QTest::keyClick(w, Qt::Key_S);  // disabled: nothing
       w->close();                     // the close box does nothing
@@ -478,7 +489,8 @@ class TestDecisionWindows : public QObject {
       QTest::keyClick(w, Qt::Key_H);
     };
     QCOMPARE(g.state->decisions->ClockManagement(*g.state), std::string("3"));
-    QCOMPARE(g.state->flow.ClockDialogOpen, 0);
+    QCOMPARE(steps, 1);
+    QVERIFY(shown != nullptr && !shown->isVisible());
     QCOMPARE(g.state->flow.ClockWindowShown, 1);
   }
 

@@ -149,7 +149,7 @@ class TestFieldWidgets : public QObject {
     for (QWidget* w : std::initializer_list<QWidget*>{&visitor, &home, &cover}) w->show();
     auto refresh = [&] {
       board.Refresh(s);
-      const display::SidePanes panes = display::BuildSidePanes(s);
+      const display::SidePanes panes = display::BuildSidePanes(s, s.setup.Settings);
       visitor.Refresh(panes, board.Shown(), s.setup.Settings.ScreenTabFont);
       home.Refresh(panes, board.Shown(), s.setup.Settings.ScreenTabFont);
       cover.Refresh(panes);
@@ -209,8 +209,8 @@ class TestFieldWidgets : public QObject {
     const std::string ownLogo = homeMisc.LogoFile;
     auto shown = [&](ui::SideTabWidget& tab, int copy) { return tab.Logo(copy).toImage(); };
     auto refresh = [&](ui::SideTabWidget& tab) {
-      const display::SidePanes panes = display::BuildSidePanes(s);
-      tab.Refresh(panes, display::BuildScoreboard(s), s.setup.Settings.ScreenTabFont);
+      const display::SidePanes panes = display::BuildSidePanes(s, s.setup.Settings);
+      tab.Refresh(panes, display::BuildScoreboard(s, s.rules, s.setup.LogoFolder), s.setup.Settings.ScreenTabFont);
     };
 
     visitorMisc.LogoFile = "nothere.jpg";

@@ -230,8 +230,8 @@ class TestGameSetupWindows : public QObject {
     Program p;
     QVERIFY(p.Start());
     ProgramState& s = *p.state;
-    s.situation.CoachTypes[1] = "H";
-    s.situation.CoachTypes[2] = "C";
+    s.situation.CoachTypes[1] = CoachKind::Human;
+    s.situation.CoachTypes[2] = CoachKind::Computer;
     bool waited = false;
     p.steps["MSGZORL"] = [&](QWidget* w) {
       waited = true;
@@ -246,7 +246,7 @@ class TestGameSetupWindows : public QObject {
     QCOMPARE(s.flow.GameMessageText, std::string("End Of The 1st Half."));
 
     // Two computer coaches: no button, and it closes itself after its pause.
-    s.situation.CoachTypes[1] = "C";
+    s.situation.CoachTypes[1] = CoachKind::Computer;
     s.setup.PbpSpeed = 5;
     p.steps["MSGZORL"] = [&](QWidget* w) { QVERIFY(!Child<QPushButton>(w, "Command1")->isVisible()); };
     p.host.SetModalScript([&](QWidget* w) { p.steps["MSGZORL"](w); });  // no closing by the test

@@ -510,7 +510,7 @@ class TestGameWindow : public QObject {
     QTest::mouseClick(home->tabBar(), Qt::LeftButton, {}, home->tabBar()->tabRect(1).center());
     QCOMPARE(home->currentIndex(), 1);
     QCOMPARE(int(s.setup.Settings.LineupTabs[2]), 1);
-    ProgramState reread;
+    League reread;
     reread.setup.ProgramFolder = s.setup.ProgramFolder;
     LoadSetup(reread);
     QCOMPARE(int(reread.setup.Settings.LineupTabs[2]), 1);
@@ -671,7 +671,7 @@ class TestGameWindow : public QObject {
 
     // "99" and the button check the kicker's range: 50 yards is out of reach.
     const int kicker = s.teamSlots.FieldGoalKickers[1];
-    s.teamSlots.PlayerStats(1, 1, kicker).FieldGoalLong = 40;
+    s.teamSlots.PlayerStats(StatKind::RealLife, 1, kicker).FieldGoalLong = 40;
     const QString refusal =
         ui::FromFileText(TrimRight(s.teamSlots.PlayerLastNames(1, kicker))) + " is out of range - maximum of 49 yards.";
     CallBox(s, "OFFENSE", 33, 4);

@@ -312,7 +312,7 @@ class LeagueWindowsTest : public QObject {
     Retype(w.Text("HOLDERText"), "JONESWORTHINGTON");
     w.Button("Command4")->click();  // Save
     QVERIFY(!w.isVisible());
-    ProgramState fresh;
+    League fresh;
     fresh.setup = f.s.setup;
     LoadRecords(fresh);
     QCOMPARE(int(fresh.league.LeagueRecords[2].Value), -40);
@@ -515,7 +515,7 @@ class LeagueWindowsTest : public QObject {
     QCOMPARE(f.s.setup.LeagueFolder, other);
     QVERIFY(f.s.switches.RefreshNews);
     QVERIFY(fs::exists(other / "RULES"));
-    ProgramState fresh;
+    League fresh;
     fresh.setup.ProgramFolder = f.s.setup.ProgramFolder;
     LoadSetup(fresh);
     QCOMPARE(fresh.setup.LeagueFolder, other);

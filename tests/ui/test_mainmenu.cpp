@@ -331,6 +331,26 @@ class TestMainMenu : public QObject {
     QCOMPARE(window.NewsStandingsLines()[2], std::string("Bravo City   10  5  1 320 200"));
   }
 
+  void tellsOnceTheFilesTheStartUpCouldNotUse() {
+    for (const bool damaged : {false, true}) {
+      LeagueFixture league;
+      league.Standard();
+      const fs::path rules = league.dir.path() / "RULES";
+      if (damaged) fs::create_directory(rules);  // a file that cannot be read
+      ui::MainMenuWindow window(*league.state);
+      league.state->messages = &league.state->silentMessages;
+      QVERIFY(window.RunStartup());
+      int told = 0;
+      for (const SilentMessages::Shown& shown : league.state->silentMessages.shown) {
+        if (shown.title != "Start-up problems") continue;
+        ++told;
+        QVERIFY2(shown.text.find(rules.string() + ":\n") != std::string::npos, shown.text.c_str());
+        QVERIFY2(shown.text.find("the league plays by the default rules") != std::string::npos, shown.text.c_str());
+      }
+      QCOMPARE(told, damaged ? 1 : 0);
+    }
+  }
+
   void foreignStadiumTableStops() {
     test::TempFolder dir;
     auto state = std::make_unique<ProgramState>();

@@ -31,7 +31,7 @@ struct Seen {
   ui::Modality modality;
   GameSwitches switches;
   std::string formCallerMode;
-  PerSlot<std::string> coachTypes;
+  PerSlot<CoachKind> coachTypes;
   int scheduleWeek = 0;
   int teamSlot = 0;
   int teamNumber = 0;
@@ -144,7 +144,7 @@ std::vector<Row> Rows() {
       QCOMPARE(s.switches.GameType, std::string(type));
       QCOMPARE(s.switches.ScenarioGame, scenario);
       QCOMPARE(s.formCallerMode, std::string("GAME"));
-      QCOMPARE(s.coachTypes[1] + s.coachTypes[2], std::string("HH"));
+      QVERIFY(s.coachTypes[1] == CoachKind::Human && s.coachTypes[2] == CoachKind::Human);
       QVERIFY(!s.switches.PlayoffGame);
     };
   };
@@ -163,9 +163,9 @@ std::vector<Row> Rows() {
          QVERIFY(!s.switches.GameInProgress);  // left as it was
          QVERIFY(!s.switches.NoDisplayMode && !s.switches.BothOffensesComputer && !s.switches.BothDefensesComputer);
          // A new game: nothing of the last one's coaches; the schedule decides, game by game.
-         QCOMPARE(s.coachTypes[1], std::string(""));
+         QCOMPARE(s.coachTypes[1], CoachKind::Unset);
        },
-       [](Fixture& f) { f.state->situation.CoachTypes[1] = "C"; }},
+       [](Fixture& f) { f.state->situation.CoachTypes[1] = CoachKind::Computer; }},
       // Nothing picked among the halted games: no game window.
       {"RESUME", {{"RESUMECHOICES", Modal}}, none, {}},
       {"TEAMS", {{"TEAMMENU", Modal}},
@@ -317,7 +317,6 @@ class TestMainMenuCommands : public QObject {
                    Case{"TeamStatsLabel", "TEAMREPORTS"}, Case{"Label3", nullptr},
                    Case{"LeagueToolsLabel", "FBLEAGUETOOLS"}, Case{"SetupLabel", "SETUPFORM"}}) {
       f.Idle();
-      f.state->switches.AutoplayStalled = true;
       QPushButton* button = f.window->Button(c.button);
       QCOMPARE(button->isEnabled(), c.form != nullptr);
       QTest::mouseClick(button, Qt::LeftButton);
@@ -325,8 +324,6 @@ class TestMainMenuCommands : public QObject {
       if (c.form == nullptr) continue;
       QCOMPARE(f.seen[0].form, QString(c.form));
       QCOMPARE(f.seen[0].modality, Modal);
-      // "Play" first clears a stalled autoplay chain.
-      QCOMPARE(f.seen[0].switches.AutoplayStalled, QString(c.button) != "Label5");
     }
   }
 

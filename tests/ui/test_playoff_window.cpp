@@ -176,7 +176,7 @@ class PlayoffWindowTest : public QObject {
     f.window->Button("Command1")->click();
     QVERIFY(!f.window->isVisible());
     QVERIFY(f.s.switches.RefreshNews);
-    ProgramState fresh;
+    League fresh;
     fresh.setup.LeagueFolder = f.s.setup.LeagueFolder;
     LoadPlayoffs(fresh);
     QCOMPARE(int(fresh.league.PlayoffBracket.HomeTeams[15]), 1);
@@ -242,7 +242,7 @@ class PlayoffWindowTest : public QObject {
       ++started;
       ProgramState& s = f.s;
       s.playRoutines = &engine;
-      s.situation.CoachTypes[1] = s.situation.CoachTypes[2] = "C";
+      s.situation.CoachTypes[1] = s.situation.CoachTypes[2] = CoachKind::Computer;
       ResetPlayFlags(s);
       s.situation.PlayCallMode = PlayPhase::Kickoff;
       InitAutoplayGame(s);

@@ -89,13 +89,13 @@ class ScheduleWindowTest : public QObject {
     QCOMPARE(f.Cell(0, 1), QString("Computer"));
 
     f.window->SkedGrid_Click(0, 1);
-    QCOMPARE(g.VisitorCoach, std::string("H"));
+    QCOMPARE(g.VisitorCoach, CoachKind::Human);
     QCOMPARE(f.Cell(0, 1), QString("Human"));
     QCOMPARE(f.s.switches.ScheduleGameIndex, week1[0]);
     f.window->SkedGrid_Click(0, 1);
     QCOMPARE(f.Cell(0, 1), QString("Computer"));
     f.window->SkedGrid_Click(1, 3);
-    QCOMPARE(f.s.league.Schedule[week1[1]].HomeCoach, std::string("H"));
+    QCOMPARE(f.s.league.Schedule[week1[1]].HomeCoach, CoachKind::Human);
 
     // Played games show their score, or "Played" under the ticker; the weeks stop at 1 and 50.
     f.s.league.Schedule[week1[0]].Status = "P";
@@ -180,7 +180,7 @@ class ScheduleWindowTest : public QObject {
     f.window->close();
     QVERIFY(!f.window->isVisible());
     QCOMPARE(f.Saved().size(), before.size());
-    for (const auto& g : f.Saved()) QCOMPARE(g.HomeCoach, std::string("C"));
+    for (const auto& g : f.Saved()) QCOMPARE(g.HomeCoach, CoachKind::Computer);
     f.window->show();
     QTest::keyClick(f.window.get(), Qt::Key_Escape);
     QVERIFY(!f.window->isVisible());
@@ -231,11 +231,11 @@ class ScheduleWindowTest : public QObject {
     // The favourite team gets a human coach on its side of every game.
     f.window->ChooseFavoriteTeam(1);  // team 2 in number order
     for (const auto& g : schedule) {
-      QCOMPARE(g.VisitorCoach, std::string(g.VisitorTeam == 2 ? "H" : "C"));
-      QCOMPARE(g.HomeCoach, std::string(g.HomeTeam == 2 ? "H" : "C"));
+      QCOMPARE(g.VisitorCoach, g.VisitorTeam == 2 ? CoachKind::Human : CoachKind::Computer);
+      QCOMPARE(g.HomeCoach, g.HomeTeam == 2 ? CoachKind::Human : CoachKind::Computer);
     }
     f.window->Tool("ALLCOMPUTER")->trigger();
-    for (const auto& g : schedule) QVERIFY(g.VisitorCoach == "C" && g.HomeCoach == "C");
+    for (const auto& g : schedule) QVERIFY(g.VisitorCoach == CoachKind::Computer && g.HomeCoach == CoachKind::Computer);
     test::SaveScreenshot(*f.window, "schedule_window");
 
     f.window->Tool("REMOVEALL")->trigger();

@@ -88,12 +88,22 @@ bool Context::Start(LeagueAccess access, MissingProgramFolder missing) {
     league = preferred.folder;
   }
   InstallShippedFiles(state->setup.ProgramFolder);
-  if (RunStartupLoaders(*state) != StartupOutcome::Ready) return false;
+  const StartupOutcome outcome = RunStartupLoaders(*state);
+  ReportStartupProblems();
+  if (outcome != StartupOutcome::Ready) return false;
   if (!league.empty() && state->setup.LeagueFolder != league) {
     std::cerr << "The league folder " << league.string() << " cannot be used\n";
     return false;
   }
   return true;
+}
+
+void Context::ReportStartupProblems() {
+  const std::vector<StartupProblem>& problems = state->startupProblems;
+  for (; startupProblemsReported < problems.size(); ++startupProblemsReported) {
+    const StartupProblem& problem = problems[startupProblemsReported];
+    std::cerr << "Could not use " << problem.file << ": " << problem.reason << "\n";
+  }
 }
 
 CLI::Validator WholeNumber(long long min, long long max) {

@@ -49,6 +49,11 @@ struct Context {
   // stop, or when a command that writes cannot have the league to itself. A command that
   // writes first finishes or undoes what an interrupted run left half done.
   bool Start(LeagueAccess access, MissingProgramFolder missing = MissingProgramFolder::Refuse);
+
+  // Prints on stderr, once each, the files the loaders could not use and went on without
+  // (League::startupProblems).
+  void ReportStartupProblems();
+  std::size_t startupProblemsReported = 0;
 };
 
 // A whole number from `min` to `max` for an option or argument; other text is refused

@@ -45,6 +45,11 @@ void AddHelpCommand(CLI::App& app, Context& ctx) {
 
 int RunCommandLine(CLI::App& app, Context& ctx, int argc, char** argv) {
   app.require_subcommand(0, 1);
+  // What the command's own loading could not use is told when it ends, however it ends.
+  struct ReportAtEnd {
+    Context& ctx;
+    ~ReportAtEnd() { ctx.ReportStartupProblems(); }
+  } reportAtEnd{ctx};
   try {
     app.parse(argc, argv);
   } catch (const CLI::ExtrasError& e) {

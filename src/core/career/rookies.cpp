@@ -532,7 +532,7 @@ PlayerEntry MakeRookie(Random& rng, const RookieNameLists& names) {
   return entry;
 }
 
-void RandomRookies(ProgramState& state, const RookieNameLists& names, int count) {
+void RandomRookies(League& state, const RookieNameLists& names, int count) {
   if (count <= 0) return;
   // Every origin's lists must hold a name where the draws look, or a draw would go on for ever.
   if (!HasNameUpTo(names.RookieSurnames, 1000) || !HasNameUpTo(names.RookieFirstNames, 200) ||

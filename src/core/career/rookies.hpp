@@ -22,6 +22,6 @@ void DrawRookieName(Random& rng, const RookieNameLists& names, PlayerRecord& pla
 // The file is rewritten in one piece: either all rookies are there or none. Throws
 // FileError when AGENTS cannot be read or written, std::invalid_argument when the name
 // lists are empty.
-void RandomRookies(ProgramState& state, const RookieNameLists& names, int count);
+void RandomRookies(League& state, const RookieNameLists& names, int count);
 
 }  // namespace tolvane

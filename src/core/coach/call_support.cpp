@@ -4,16 +4,16 @@
 
 namespace tolvane::coach {
 
-std::string CallPosition(std::string_view stored, int place) {
-  const std::string position = Trim(stored);
-  if (position == "RB-WR") return place == 1 || place == 2 ? "RB" : "WR";
-  if (position == "TE-WR") return place == 5 ? "TE" : "WR";
-  if (position == "QB-WR") return "WR";
-  if (position == "QB-RB") return "RB";
+CodeSet CallPosition(std::string_view stored, int place) {
+  const CodeSet position = CodeOfField(stored);
+  if (position == Codes({"RB-WR"})) return place == 1 || place == 2 ? Codes({"RB"}) : Codes({"WR"});
+  if (position == Codes({"TE-WR"})) return place == 5 ? Codes({"TE"}) : Codes({"WR"});
+  if (position == Codes({"QB-WR"})) return Codes({"WR"});
+  if (position == Codes({"QB-RB"})) return Codes({"RB"});
   return position;
 }
 
-int SeasonYear(const ProgramState& state, int slot) {
+int SeasonYear(const Game& state, int slot) {
   if (slot < 1 || slot > kSlots) return 0;
   return state.teamSlots.SlotTeams[slot].BaseYear;
 }

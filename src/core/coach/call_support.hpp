@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/coach/position_codes.hpp"
 #include "core/data/lineups.hpp"
 #include "core/data/state.hpp"
 
@@ -34,10 +35,11 @@ using tolvane::PlayerOf;
 // A player's offensive position code, trimmed, as the play caller reads it at a place of
 // the backfield and receivers (1..6): "RB-WR" is a back at places 1 and 2 and a receiver
 // elsewhere, "TE-WR" a tight end at place 5 and a receiver elsewhere, "QB-WR" a receiver
-// and "QB-RB" a back.
-std::string CallPosition(std::string_view stored, int place);
+// and "QB-RB" a back. The calls read it many times a play, so it is a code, compared as
+// a number.
+CodeSet CallPosition(std::string_view stored, int place);
 
 // Real-life season of the team in a slot.
-int SeasonYear(const ProgramState& state, int slot);
+int SeasonYear(const Game& state, int slot);
 
 }  // namespace tolvane::coach

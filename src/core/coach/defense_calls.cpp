@@ -24,14 +24,14 @@ enum DefensePlay { kBasicPlay = 0, kRunPlay = 1, kPassPlay = 2, kPreventPlay = 3
 
 class DefenseCall {
  public:
-  explicit DefenseCall(ProgramState& state)
-      : state_(state), sit_(state.situation), calls_(state.calls),
+  DefenseCall(Game& state, Random& rng)
+      : state_(state), rng_(rng), sit_(state.situation), calls_(state.calls),
         program_(state.teamSlots.CoachPrograms[state.situation.DefenseSlot]) {}
 
   void Run();
 
  private:
-  int rnd(long n) { return static_cast<int>(state_.RandomNumber(n)); }
+  int rnd(long n) { return static_cast<int>(rng_.RandomNumber(n)); }
   std::string& call() { return calls_.DefenseCall; }
   bool Is(const char* word) const { return calls_.DefenseCall == word; }
   int& platoon() { return sit_.DefenseLineupNumber; }
@@ -56,7 +56,8 @@ class DefenseCall {
   void Lopsided();
   void KeepLegal();
 
-  ProgramState& state_;
+  Game& state_;
+  Random& rng_;
   Situation& sit_;
   Calls& calls_;
   const CoachProgramRecord& program_;
@@ -218,7 +219,7 @@ void DefenseCall::DrawPlay() {
   const long long sumPass = RoundHalfEven(wBasic_ + wRun_ + wPass_);
   const long long sumPrevent = RoundHalfEven(wBasic_ + wRun_ + wPass_ + wPrevent_);
   const long long sumGoal = RoundHalfEven(wBasic_ + wRun_ + wPass_ + wPrevent_ + wGoal_);
-  const long long n = state_.RandomNumber(static_cast<long>(sumGoal));
+  const long long n = rng_.RandomNumber(static_cast<long>(sumGoal));
   const int m = sit_.ScoreMargin;
   const int left = sit_.GameSecondsLeft;
   if (n <= sumBasic) {
@@ -400,7 +401,7 @@ void DefenseCall::OneBackInTheBackfield() {
       wideBack = p;
   }
   if (wideBack == 0) return;
-  if (!(LineOf(state_, 1, off, wideBack).RushAttempts < rnd(100))) return;
+  if (!(LineOf(state_, StatKind::RealLife, off, wideBack).RushAttempts < rnd(100))) return;
   int& p = platoon();
   if (Is("RUN") || Is("RUN-STUFF")) {
     call() = "BASIC";
@@ -471,27 +472,27 @@ void DefenseCall::Run() {
   PlatoonAgainstCall();
   // 19.
   if (Is("RUN") || Is("KEY"))
-    ChooseKeyedRunner(state_, work_);
+    ChooseKeyedRunner(state_, rng_, work_);
   else if (Is("PASS") || Is("DOUBLE"))
-    ChooseDoubledReceiver(state_, work_);
+    ChooseDoubledReceiver(state_, rng_, work_);
   // 20, 21.
-  SetCoverageDepth(state_, work_);
-  SetLineSlant(state_, work_);
+  SetCoverageDepth(state_, rng_, work_);
+  SetLineSlant(state_, rng_, work_);
   // 22. Behind late: stop the clock.
   if (sit_.ScoreMargin < 0 && sit_.Quarter > 3 && sit_.GameSecondsLeft < 130 && sit_.TimeoutsLeft[def] > 0)
     state_.lastPlay.TimeoutRequests[def] = true;
   // 23.
   if (platoon() < 1 || platoon() > kLineups) platoon() = kBasic1;
   if (platoon() != work_.previousPlatoon) sw.RedrawLineups = true;
-  if (sit_.CoachTypes[def] != "C") state_.lastPlay.TimeoutRequests[def] = false;
+  if (sit_.CoachTypes[def] != CoachKind::Computer) state_.lastPlay.TimeoutRequests[def] = false;
   if (sw.HurryUpRequested) platoon() = work_.previousPlatoon;
   // 24.
   if (IsPassPlatoon(platoon()) && Is("RUN")) call() = "BASIC";
   if (IsRunPlatoon(platoon()) && (Is("PASS") || Is("PREVENT"))) call() = "BASIC";
   if (Is("PREVENT") && sit_.YardsToGoal < 30) call() = "PASS";
   // 25 .. 27.
-  ChooseBlitzers(state_, work_);
-  SetDefenseStyle(state_, work_);
+  ChooseBlitzers(state_, rng_, work_);
+  SetDefenseStyle(state_, rng_, work_);
   PullDepthNearGoal(state_);
   // 28. Nobody blitzes from a prevent or a goal-line defence.
   if (Is("PREVENT") || Is("GOALLINE")) {
@@ -520,7 +521,7 @@ void DefenseCall::Run() {
 
 }  // namespace
 
-void SetDefenseSituationClasses(const ProgramState& state, DefenseCallWork& work) {
+void SetDefenseSituationClasses(const Game& state, DefenseCallWork& work) {
   const Situation& sit = state.situation;
   work.situationIndex = SituationIndexOf(DownClass(sit.Down), ToGoClass(sit.YardsToGo), FieldZone(sit.YardsToGoal));
   // The offence's margin; a runaway score either way reads as the last class.
@@ -533,10 +534,10 @@ void SetDefenseSituationClasses(const ProgramState& state, DefenseCallWork& work
   work.specialIndex = SpecialIndexOf(timeClass, scoreClass);
 }
 
-void CallDefensePlay(ProgramState& state) {
+void CallDefensePlay(Game& state, Random& rng) {
   const Situation& sit = state.situation;
   if (sit.OffenseSlot < 1 || sit.OffenseSlot > kSlots || sit.DefenseSlot < 1 || sit.DefenseSlot > kSlots) return;
-  DefenseCall call(state);
+  DefenseCall call(state, rng);
   call.Run();
 }
 

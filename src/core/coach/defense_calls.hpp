@@ -20,10 +20,10 @@ struct DefenseCallWork {
 };
 
 // The whole defensive call. SetPlaybox and the game window's computer-call button call it.
-void CallDefensePlay(ProgramState& state);
+void CallDefensePlay(Game& state, Random& rng);
 
 // The situation classes the defensive program is read by.
-void SetDefenseSituationClasses(const ProgramState& state, DefenseCallWork& work);
+void SetDefenseSituationClasses(const Game& state, DefenseCallWork& work);
 
 // Pass platoons (Nickel, Dime, Quarter) and run platoons (Run 1, Run 2) of the defence.
 constexpr bool IsPassPlatoon(int platoon) { return platoon >= 3 && platoon <= 5; }

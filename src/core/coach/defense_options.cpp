@@ -1,8 +1,10 @@
 #include "core/coach/defense_options.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "core/coach/call_support.hpp"
+#include "core/coach/position_codes.hpp"
 #include "core/data/text.hpp"
 
 namespace tolvane {
@@ -21,9 +23,9 @@ constexpr int kGaveUp = 99;
 constexpr int kSelectionLooks = 1000;
 
 struct Draws {
-  ProgramState& state;
-  int operator()(long n) const { return static_cast<int>(state.RandomNumber(n)); }
-  double u() const { return state.rng.Uniform(); }
+  Random& rng;
+  int operator()(long n) const { return static_cast<int>(rng.RandomNumber(n)); }
+  double u() const { return rng.Uniform(); }
 };
 
 bool IsBackCode(const std::string& position) {
@@ -39,18 +41,19 @@ struct Runner {
   StatLineRecord game;
 };
 
-Runner RunnerOf(const ProgramState& state, int player) {
+Runner RunnerOf(const Game& state, int player) {
   const int off = state.situation.OffenseSlot;
-  return Runner{player, Trim(PlayerOf(state, off, player).OffensePosition), LineOf(state, 1, off, player),
-                LineOf(state, 2, off, player), LineOf(state, 3, off, player)};
+  return Runner{player, Trim(PlayerOf(state, off, player).OffensePosition),
+                LineOf(state, StatKind::RealLife, off, player), LineOf(state, StatKind::Season, off, player),
+                LineOf(state, StatKind::Game, off, player)};
 }
 
 }  // namespace
 
-void ChooseKeyedRunner(ProgramState& state, const DefenseCallWork& work) {
+void ChooseKeyedRunner(Game& state, Random& rng, const DefenseCallWork& work) {
   const Situation& sit = state.situation;
   Calls& calls = state.calls;
-  Draws rnd{state};
+  Draws rnd{rng};
   int& keyed = calls.KeyedPlayer;
   const int backs = state.flow.RunningBackCount;
   const int quarter = sit.Quarter;
@@ -82,7 +85,7 @@ void ChooseKeyedRunner(ProgramState& state, const DefenseCallWork& work) {
     // 3.
     if (sit.SpecialFormation == 1) {
       const int fullback = OffensePlayerAt(state, 1);
-      if (LineOf(state, 1, sit.OffenseSlot, fullback).RushAttempts > 100) keyed = fullback;
+      if (LineOf(state, StatKind::RealLife, sit.OffenseSlot, fullback).RushAttempts > 100) keyed = fullback;
     }
     Runner c = RunnerOf(state, candidate);
     // 4.
@@ -167,10 +170,10 @@ void ChooseKeyedRunner(ProgramState& state, const DefenseCallWork& work) {
   }
 }
 
-void ChooseDoubledReceiver(ProgramState& state, const DefenseCallWork& work) {
+void ChooseDoubledReceiver(Game& state, Random& rng, const DefenseCallWork& work) {
   const Situation& sit = state.situation;
   Calls& calls = state.calls;
-  Draws rnd{state};
+  Draws rnd{rng};
   Arr<int, 1, 2>& doubled = calls.DoubledReceivers;
   auto Clear = [&] { doubled[1] = doubled[2] = 0; };
   Clear();
@@ -256,10 +259,10 @@ void ChooseDoubledReceiver(ProgramState& state, const DefenseCallWork& work) {
   if (doubled[1] == 0 && doubled[2] == 0 && call == "DOUBLE") call = "BASIC";
 }
 
-void SetCoverageDepth(ProgramState& state, const DefenseCallWork& work) {
+void SetCoverageDepth(Game& state, Random& rng, const DefenseCallWork& work) {
   const Situation& sit = state.situation;
   Calls& calls = state.calls;
-  Draws rnd{state};
+  Draws rnd{rng};
   std::string& depth = calls.CoverageDepth;
   const int toGo = sit.YardsToGo;
   const int toGoal = sit.YardsToGoal;
@@ -360,10 +363,10 @@ void SetCoverageDepth(ProgramState& state, const DefenseCallWork& work) {
   }
 }
 
-void SetLineSlant(ProgramState& state, const DefenseCallWork& work) {
+void SetLineSlant(Game& state, Random& rng, const DefenseCallWork& work) {
   const Situation& sit = state.situation;
   Calls& calls = state.calls;
-  Draws rnd{state};
+  Draws rnd{rng};
   calls.LineShading = "NORMAL";
   if (state.teamSlots.CoachPrograms[sit.DefenseSlot].LineSlantPct[work.situationIndex] < rnd(100)) return;
   switch (rnd(3)) {
@@ -381,10 +384,10 @@ void SetLineSlant(ProgramState& state, const DefenseCallWork& work) {
   }
 }
 
-void ChooseBlitzers(ProgramState& state, const DefenseCallWork& work) {
+void ChooseBlitzers(Game& state, Random& rng, const DefenseCallWork& work) {
   const Situation& sit = state.situation;
   Calls& calls = state.calls;
-  Draws rnd{state};
+  Draws rnd{rng};
   const int def = sit.DefenseSlot;
   const int s = work.situationIndex;
   const CoachProgramRecord& program = state.teamSlots.CoachPrograms[def];
@@ -398,14 +401,18 @@ void ChooseBlitzers(ProgramState& state, const DefenseCallWork& work) {
   calls.BlitzerCount = count;
   if (count == 0) return;
 
-  auto Lineman = [](const std::string& position) {
-    return position == "DE" || position == "DT" || position == "DL";
-  };
+  // The players of places 4..11 and their positions, read once: the passes below may
+  // come back to them many times.
+  std::array<int, kLineupPlaces + 1> players{};
+  std::array<coach::CodeSet, kLineupPlaces + 1> positions{};
+  auto lineman = [](coach::CodeSet position) { return coach::In(position, coach::Codes({"DE", "DT", "DL"})); };
   // A platoon of linemen at places 4..11 has nobody to send.
   bool anyone = false;
   for (int place = 4; place <= kLineupPlaces; ++place) {
-    const int p = DefensePlayerAt(state, place);
-    if (p != 0 && !Lineman(Trim(PlayerOf(state, def, p).DefensePosition))) anyone = true;
+    players[place] = DefensePlayerAt(state, place);
+    if (players[place] == 0) continue;
+    positions[place] = coach::CodeOfField(PlayerOf(state, def, players[place]).DefensePosition);
+    if (!lineman(positions[place])) anyone = true;
   }
   if (!anyone) {
     calls.BlitzerCount = 0;
@@ -416,32 +423,32 @@ void ChooseBlitzers(ProgramState& state, const DefenseCallWork& work) {
   int marks = 0;
   for (int pass = 1; pass <= kBlitzPasses && marks < count; ++pass) {
     const int place = rnd(8) + 3;
-    const int p = DefensePlayerAt(state, place);
+    const int p = players[place];
     if (p == 0) continue;
     const PlayerRecord& player = PlayerOf(state, def, p);
-    const std::string position = Trim(player.DefensePosition);
-    if (Lineman(position)) continue;
+    const coach::CodeSet position = positions[place];
+    if (lineman(position)) continue;
     auto Mark = [&] {
       calls.BlitzingPlayers[p] = 1;
       ++marks;
     };
-    if (position == "DE-LB" || position == "LB" || position == "OLB" || position == "ILB") {
+    if (coach::In(position, coach::Codes({"DE-LB", "LB", "OLB", "ILB"}))) {
       if (3 * player.PassRush + 1 >= rnd(33)) Mark();
-    } else if (position == "DB" || position == "S" || position == "CB" || position == "LB-S") {
+    } else if (coach::In(position, coach::Codes({"DB", "S", "CB", "LB-S"}))) {
       if (All({rnd(3) == 1, player.PassRush >= rnd(10)})) Mark();
     }
-    const int n = position == "LB" || position == "DB" || position == "S" ? 100 : 1000;
+    const int n = coach::In(position, coach::Codes({"LB", "DB", "S"})) ? 100 : 1000;
     if (Any({rnd(n) == 1, All({work.defenseYear < 1940, rnd(3) == 1})})) Mark();
   }
   // Stopped short of the count: the blitz is what was marked.
   if (marks < count) calls.BlitzerCount = marks;
 }
 
-void SetDefenseStyle(ProgramState& state, const DefenseCallWork& work) {
+void SetDefenseStyle(Game& state, Random& rng, const DefenseCallWork& work) {
   (void)work;
   const Situation& sit = state.situation;
   Calls& calls = state.calls;
-  Draws rnd{state};
+  Draws rnd{rng};
   const int m = sit.ScoreMargin;
   std::string& style = calls.DefenseStyle;
   if (sit.Quarter == 4) {
@@ -461,7 +468,7 @@ void SetDefenseStyle(ProgramState& state, const DefenseCallWork& work) {
   }
 }
 
-void PullDepthNearGoal(ProgramState& state) {
+void PullDepthNearGoal(Game& state) {
   std::string& depth = state.calls.CoverageDepth;
   const int toGoal = state.situation.YardsToGoal;
   if (depth == "DEEP" && toGoal < 11) depth = "NORMAL";

@@ -8,13 +8,13 @@
 
 namespace tolvane {
 
-void ChooseKeyedRunner(ProgramState& state, const DefenseCallWork& work);
-void ChooseDoubledReceiver(ProgramState& state, const DefenseCallWork& work);
-void SetCoverageDepth(ProgramState& state, const DefenseCallWork& work);
-void SetLineSlant(ProgramState& state, const DefenseCallWork& work);
-void ChooseBlitzers(ProgramState& state, const DefenseCallWork& work);
-void SetDefenseStyle(ProgramState& state, const DefenseCallWork& work);
-void PullDepthNearGoal(ProgramState& state);
+void ChooseKeyedRunner(Game& state, Random& rng, const DefenseCallWork& work);
+void ChooseDoubledReceiver(Game& state, Random& rng, const DefenseCallWork& work);
+void SetCoverageDepth(Game& state, Random& rng, const DefenseCallWork& work);
+void SetLineSlant(Game& state, Random& rng, const DefenseCallWork& work);
+void ChooseBlitzers(Game& state, Random& rng, const DefenseCallWork& work);
+void SetDefenseStyle(Game& state, Random& rng, const DefenseCallWork& work);
+void PullDepthNearGoal(Game& state);
 
 // The most passes the blitz step makes looking for blitzers before it settles for the
 // marks it has (a platoon of linemen offers nobody).

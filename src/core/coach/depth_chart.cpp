@@ -35,7 +35,7 @@ void Rank(SlotState& ts, int slot, std::vector<Candidate>& list, Member rank) {
 
 }  // namespace
 
-void ClearDepthCharts(ProgramState& state) {
+void ClearDepthCharts(Game& state) {
   SlotState& ts = state.teamSlots;
   const int slot = ts.TeamSlot;
   if (slot < 1 || slot > kSlots) return;
@@ -49,7 +49,7 @@ void ClearDepthCharts(ProgramState& state) {
   }
 }
 
-void ComputerDepth(ProgramState& state) {
+void ComputerDepth(Game& state) {
   SlotState& ts = state.teamSlots;
   const int slot = ts.TeamSlot;
   if (slot < 1 || slot > kSlots) return;
@@ -60,7 +60,7 @@ void ComputerDepth(ProgramState& state) {
   // A player can stand on several charts; his team number is not looked at.
   for (int p = 1; p <= count; ++p) {
     const PlayerRecord& r = ts.Players(slot, p);
-    const StatLineRecord& real = ts.PlayerStats(1, slot, p);
+    const StatLineRecord& real = ts.PlayerStats(StatKind::RealLife, slot, p);
     const std::string position = Trim(r.OffensePosition);
     if (position == "QB" || position == "QB-RB") quarterbacks.push_back({p, static_cast<double>(real.PassAttempts)});
     if (position == "RB" || position == "HB" || position == "RB-WR") {
@@ -120,7 +120,7 @@ bool FitsDepthChart(DepthChart chart, std::string_view position) {
   return false;
 }
 
-void PlaceOnDepthChart(ProgramState& state, DepthChart chart, int row, int player) {
+void PlaceOnDepthChart(Game& state, DepthChart chart, int row, int player) {
   SlotState& ts = state.teamSlots;
   const int slot = ts.TeamSlot;
   if (slot < 1 || slot > kSlots || row < 1 || row > kDepthRows || player < 1 || player > kMaxPlayers) return;

@@ -13,10 +13,10 @@ namespace tolvane {
 // figures: passes for quarterbacks, carries plus half the catches for running backs,
 // blocking first for blocking backs, catches for receivers, catches and blocking for
 // tight ends.
-void ComputerDepth(ProgramState& state);
+void ComputerDepth(Game& state);
 
 // Takes every player 1..75 of the slot off all five charts.
-void ClearDepthCharts(ProgramState& state);
+void ClearDepthCharts(Game& state);
 
 // The five charts, in the order the depth-chart window shows them (columns 1..5).
 enum class DepthChart { Quarterback = 1, RunningBack, BlockingBack, WideReceiver, TightEnd };
@@ -36,6 +36,6 @@ bool FitsDepthChart(DepthChart chart, std::string_view offensePosition);
 
 // Puts `player` of the slot on row 1..10 of a chart: whoever held that row leaves the
 // chart, and a row the player held before on the same chart is left empty.
-void PlaceOnDepthChart(ProgramState& state, DepthChart chart, int row, int player);
+void PlaceOnDepthChart(Game& state, DepthChart chart, int row, int player);
 
 }  // namespace tolvane

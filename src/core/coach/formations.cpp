@@ -13,11 +13,11 @@ using coach::All;
 using coach::LineOf;
 using coach::PlayerOf;
 
-void SetAudibles(ProgramState& state) {
+void SetAudibles(Game& state, Random& rng) {
   const Situation& sit = state.situation;
   const int off = sit.OffenseSlot;
-  auto rnd = [&](long n) { return static_cast<int>(state.RandomNumber(n)); };
-  const bool computer = sit.CoachTypes[off] == "C";
+  auto rnd = [&](long n) { return static_cast<int>(rng.RandomNumber(n)); };
+  const bool computer = sit.CoachTypes[off] == CoachKind::Computer;
   // A human's audibles are his own; the computer sets them afresh every snap.
   if (computer)
     for (int look = 1; look <= kAudibleLooks; ++look) state.flow.AudiblesByLook(off, look) = 0;
@@ -44,9 +44,9 @@ void SetAudibles(ProgramState& state) {
       for (int look = 1; look <= kAudibleLooks; ++look) state.flow.AudiblesByLook(slot, look) = 0;
 }
 
-void ChooseSpecialFormation(ProgramState& state, const OffenseCallWork& work) {
+void ChooseSpecialFormation(Game& state, Random& rng, const OffenseCallWork& work) {
   Situation& sit = state.situation;
-  auto rnd = [&](long n) { return static_cast<int>(state.RandomNumber(n)); };
+  auto rnd = [&](long n) { return static_cast<int>(rng.RandomNumber(n)); };
   // 1.
   sit.SpecialFormation = 0;
   // 2.
@@ -60,8 +60,8 @@ void ChooseSpecialFormation(ProgramState& state, const OffenseCallWork& work) {
   // 5. The single wing of the old game, when the back at place 1 can throw.
   if (work.seasonYear < 1940) {
     const int off = sit.OffenseSlot;
-    const int back = LineOf(state, 1, off, OffensePlayerAt(state, 1)).PassAttempts;
-    const int quarterback = LineOf(state, 1, off, OffensePlayerAt(state, 6)).PassAttempts;
+    const int back = LineOf(state, StatKind::RealLife, off, OffensePlayerAt(state, 1)).PassAttempts;
+    const int quarterback = LineOf(state, StatKind::RealLife, off, OffensePlayerAt(state, 6)).PassAttempts;
     if (All({rnd(2) == 1, quarterback < rnd(100), back > 0})) sit.SpecialFormation = 5;
     if (All({rnd(2) == 1, rnd(5) + rnd(5) < back, quarterback < back})) sit.SpecialFormation = 5;
     if (All({rnd(2) == 1, rnd(5) + rnd(5) < back})) sit.SpecialFormation = 5;
@@ -82,11 +82,11 @@ std::string RestPosition(std::string_view stored, int place) {
 
 }  // namespace
 
-void RestCheck(ProgramState& state, const OffenseCallWork& work) {
+void RestCheck(Game& state, const RulesState& rules, Random& rng, const OffenseCallWork& work) {
   Situation& sit = state.situation;
   SlotState& ts = state.teamSlots;
   const int off = sit.OffenseSlot;
-  auto rnd = [&](long n) { return static_cast<int>(state.RandomNumber(n)); };
+  auto rnd = [&](long n) { return static_cast<int>(rng.RandomNumber(n)); };
 
   // 1.
   ts.RestedPlayers.fill(0);
@@ -130,9 +130,9 @@ void RestCheck(ProgramState& state, const OffenseCallWork& work) {
   for (int place = 1; place <= 6; ++place) {
     const int p = player[place];
     if (p == 0) continue;
-    const StatLineRecord& real = LineOf(state, 1, off, p);
-    const StatLineRecord& league = LineOf(state, 2, off, p);
-    const StatLineRecord& game = LineOf(state, 3, off, p);
+    const StatLineRecord& real = LineOf(state, StatKind::RealLife, off, p);
+    const StatLineRecord& league = LineOf(state, StatKind::Season, off, p);
+    const StatLineRecord& game = LineOf(state, StatKind::Game, off, p);
     int& rests = ts.RestedPlayers(off, p);
     const std::string& pos = position[place];
     if (pos == "RB") {
@@ -176,7 +176,7 @@ void RestCheck(ProgramState& state, const OffenseCallWork& work) {
   // 6.
   if (state.lastPlay.StartersRested) {
     ts.TeamSlot = off;
-    FillLineups(state);
+    FillLineups(state, rules, rng);
     state.switches.RedrawLineups = true;
   }
 }

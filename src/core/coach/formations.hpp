@@ -12,8 +12,8 @@ namespace tolvane {
 // 3 outside run, 4 screen, 5 short, 6 medium, 7 long pass, 8 bomb.
 inline constexpr int kAudibleLooks = 8;
 
-void SetAudibles(ProgramState& state);
-void ChooseSpecialFormation(ProgramState& state, const OffenseCallWork& work);
-void RestCheck(ProgramState& state, const OffenseCallWork& work);
+void SetAudibles(Game& state, Random& rng);
+void ChooseSpecialFormation(Game& state, Random& rng, const OffenseCallWork& work);
+void RestCheck(Game& state, const RulesState& rules, Random& rng, const OffenseCallWork& work);
 
 }  // namespace tolvane

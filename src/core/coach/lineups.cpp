@@ -193,8 +193,11 @@ class Best {
 
 class Filler {
  public:
-  explicit Filler(ProgramState& state)
+  // Spelled tolvane::Game in the class: Game(p) below is a player's line of this game.
+  Filler(tolvane::Game& state, const RulesState& rules, Random& rng)
       : state_(state),
+        rules_(rules),
+        rng_(rng),
         ts_(state.teamSlots),
         sw_(state.switches),
         sit_(state.situation),
@@ -205,12 +208,12 @@ class Filler {
   void Run();
 
  private:
-  long rnd(long n) { return state_.RandomNumber(n); }
+  long rnd(long n) { return rng_.RandomNumber(n); }
 
   const PlayerRecord& Player(int p) const { return ts_.Players(slot_, p); }
-  const StatLineRecord& Real(int p) const { return ts_.PlayerStats(1, slot_, p); }
-  const StatLineRecord& League(int p) const { return ts_.PlayerStats(2, slot_, p); }
-  const StatLineRecord& Game(int p) const { return ts_.PlayerStats(3, slot_, p); }
+  const StatLineRecord& Real(int p) const { return ts_.PlayerStats(StatKind::RealLife, slot_, p); }
+  const StatLineRecord& League(int p) const { return ts_.PlayerStats(StatKind::Season, slot_, p); }
+  const StatLineRecord& Game(int p) const { return ts_.PlayerStats(StatKind::Game, slot_, p); }
   const DepthRankRecord& Ranks(int p) const { return ts_.DepthRanks(slot_, p); }
 
   // The roster as the places weigh it, read when the first empty place or job is met
@@ -251,7 +254,9 @@ class Filler {
 
   void FillSpecialTeams();
 
-  ProgramState& state_;
+  tolvane::Game& state_;
+  const RulesState& rules_;
+  Random& rng_;
   SlotState& ts_;
   GameSwitches& sw_;
   Situation& sit_;
@@ -469,7 +474,7 @@ double Filler::UsageFigure(double real, double realGames, double leagueAndGame, 
     else if (share < 0.9)
       figure *= 1.1;
   }
-  if (sw_.GameStarted && sit_.QuarterClock < state_.rules.LeagueRules.QuarterMinutes * 60) {
+  if (sw_.GameStarted && sit_.QuarterClock < rules_.LeagueRules.QuarterMinutes * 60) {
     const double perGame = real / (realGames > 0 ? realGames : 1);
     const double pace = leagueAndGame / (leagueGames + 1);
     const double q = pace / (0.1 + perGame);
@@ -612,7 +617,7 @@ long long Filler::QuarterbackScore(int p) {
   const Byte penalty = ts_.PassingUsagePenalties(slot_, p);
   const long long attempts = Real(p).PassAttempts;
   const long long used = static_cast<long long>(League(p).PassAttempts) + Game(p).PassAttempts;
-  const bool opening = sit_.Quarter == 1 && sit_.QuarterClock == state_.rules.LeagueRules.QuarterMinutes * 60;
+  const bool opening = sit_.Quarter == 1 && sit_.QuarterClock == rules_.LeagueRules.QuarterMinutes * 60;
 
   long long score = 0;
   if (exhibition_ || !sw_.GameInProgress || (!sw_.GameStarted && penalty == 0) || opening)
@@ -640,7 +645,7 @@ void Filler::FillSpecialTeams() {
   // Return men are chosen by what they have left of their real season only during a
   // league game under the season usage rule.
   const bool byRealSeasonOnly =
-      !sw_.GameInProgress || sw_.GameType == "E" || state_.rules.SeasonUsagePenaltiesRule != "YES";
+      !sw_.GameInProgress || sw_.GameType == "E" || rules_.SeasonUsagePenaltiesRule != "YES";
 
   // Gunners.
   for (int g = 1; g <= 2; ++g) {
@@ -774,10 +779,10 @@ bool CheckDefenseSlotFit(int lineup, int place, std::string_view position) {
 
 bool coach::FitsDefenseSlot(int lineup, int place, CodeSet code) { return DefenseSlotFits(lineup, place, code); }
 
-void FillLineups(ProgramState& state) {
+void FillLineups(Game& state, const RulesState& rules, Random& rng) {
   const int slot = state.teamSlots.TeamSlot;
   if (slot < 1 || slot > kSlots) return;
-  Filler filler(state);
+  Filler filler(state, rules, rng);
   filler.Run();
 }
 

@@ -23,6 +23,6 @@ bool CheckDefenseSlotFit(int lineup, int place, std::string_view position);
 // ScoreMargin set to that slot's score less the other's. Outside a game it clears both
 // slots' game tables (out of the game, rested, usage penalties) and marks the winners of
 // the kicking and return jobs in their player records.
-void FillLineups(ProgramState& state);
+void FillLineups(Game& state, const RulesState& rules, Random& rng);
 
 }  // namespace tolvane

@@ -34,7 +34,7 @@ bool IsCoachRunWord(const std::string& call) {
   return false;
 }
 
-void SetOffenseSituationClasses(const ProgramState& state, OffenseCallWork& work) {
+void SetOffenseSituationClasses(const Game& state, OffenseCallWork& work) {
   const Situation& sit = state.situation;
   // A negative distance (a penalty marched past the marker) counts as inches to go.
   const int toGo = std::max(sit.YardsToGo, 0);
@@ -48,10 +48,10 @@ void SetOffenseSituationClasses(const ProgramState& state, OffenseCallWork& work
   work.specialIndex = SpecialIndexOf(timeClass, scoreClass);
 }
 
-void ChooseOffensePlatoon(ProgramState& state, const OffenseCallWork& work) {
+void ChooseOffensePlatoon(Game& state, Random& rng, const OffenseCallWork& work) {
   Situation& sit = state.situation;
   const CoachProgramRecord& program = state.teamSlots.CoachPrograms[sit.OffenseSlot];
-  auto rnd = [&](long n) { return static_cast<int>(state.RandomNumber(n)); };
+  auto rnd = [&](long n) { return static_cast<int>(rng.RandomNumber(n)); };
   int platoon = sit.OffenseLineupNumber;
 
   const int special = program.OffenseSpecialPlatoons[work.specialIndex];
@@ -83,12 +83,12 @@ void ChooseOffensePlatoon(ProgramState& state, const OffenseCallWork& work) {
   sit.OffenseLineupNumber = platoon;
 }
 
-double RunShare(ProgramState& state, const OffenseCallWork& work) {
+double RunShare(Game& state, Random& rng, const OffenseCallWork& work) {
   const Situation& sit = state.situation;
   const int off = sit.OffenseSlot;
   const int def = sit.DefenseSlot;
   const CoachProgramRecord& program = state.teamSlots.CoachPrograms[off];
-  auto rnd = [&](long n) { return static_cast<int>(state.RandomNumber(n)); };
+  auto rnd = [&](long n) { return static_cast<int>(rng.RandomNumber(n)); };
   const int s = work.situationIndex;
   const int year = work.seasonYear;
   const int margin = sit.ScoreMargin;
@@ -139,12 +139,12 @@ double RunShare(ProgramState& state, const OffenseCallWork& work) {
   for (int place = 1; place <= 6; ++place) {
     const int p = OffensePlayerAt(state, place);
     if (p == 0) continue;
-    const std::string position = coach::CallPosition(PlayerOf(state, off, p).OffensePosition, place);
-    const StatLineRecord& real = LineOf(state, 1, off, p);
-    const StatLineRecord& league = LineOf(state, 2, off, p);
-    const StatLineRecord& game = LineOf(state, 3, off, p);
+    const coach::CodeSet position = coach::CallPosition(PlayerOf(state, off, p).OffensePosition, place);
+    const StatLineRecord& real = LineOf(state, StatKind::RealLife, off, p);
+    const StatLineRecord& league = LineOf(state, StatKind::Season, off, p);
+    const StatLineRecord& game = LineOf(state, StatKind::Game, off, p);
     const bool bothPlayed = real.Games > 0 && league.Games > 0;
-    if (position == "WR" || position == "TE") {
+    if (coach::In(position, coach::Codes({"WR", "TE"}))) {
       if (rnd(10) + 5 < real.Receptions && bothPlayed) {
         const double a1 = static_cast<double>(real.Receptions) / real.Games;
         const double a2 = static_cast<double>(league.Receptions) / league.Games;
@@ -153,7 +153,7 @@ double RunShare(ProgramState& state, const OffenseCallWork& work) {
         if (game.Receptions > a1) h *= 1.1;
         if (firstHalf && game.Receptions > 0.5 * a1) h *= 1.1;
       }
-    } else if (position == "QB") {
+    } else if (position == coach::Codes({"QB"})) {
       const int level = state.teamSlots.PassingUsagePenalties(off, p);
       if (level > 0) h *= 1 + 0.1 * level;
       if (rnd(50) + 50 < real.PassAttempts && bothPlayed) {
@@ -164,7 +164,7 @@ double RunShare(ProgramState& state, const OffenseCallWork& work) {
         if (game.PassAttempts > a1) h *= 1.1;
         if (firstHalf && game.PassAttempts > 0.5 * a1) h *= 1.1;
       }
-    } else if (position == "RB") {
+    } else if (position == coach::Codes({"RB"})) {
       if (rnd(25) + 10 < real.RushAttempts && bothPlayed) {
         const double a1 = static_cast<double>(real.RushAttempts) / real.Games;
         const double a2 = static_cast<double>(league.RushAttempts) / league.Games;
@@ -191,7 +191,7 @@ double RunShare(ProgramState& state, const OffenseCallWork& work) {
   }
 
   // 6. What a human defence has been showing this game.
-  if (sit.CoachTypes[def] == "H") {
+  if (sit.CoachTypes[def] == CoachKind::Human) {
     const TeamMiscRecord& defense = state.teamSlots.TeamMiscs[def];
     const double passPlatoons = defense.DefensiveFormationUse(3, 3) + defense.DefensiveFormationUse(4, 3) +
                                 defense.DefensiveFormationUse(5, 3);
@@ -215,7 +215,7 @@ double RunShare(ProgramState& state, const OffenseCallWork& work) {
 
   // 8. A quarterback who seldom threw.
   if (const int qb = OffensePlayerAt(state, 6); qb != 0) {
-    const StatLineRecord& real = LineOf(state, 1, off, qb);
+    const StatLineRecord& real = LineOf(state, StatKind::RealLife, off, qb);
     if (real.Games > 2) {
       if (real.PassAttempts < rnd(30) + 30) h *= 1.25;
       if (real.PassAttempts < rnd(30)) h *= 1.5;
@@ -270,14 +270,14 @@ double RunShare(ProgramState& state, const OffenseCallWork& work) {
   return h;
 }
 
-void CallOffensePlay(ProgramState& state) {
+void CallOffensePlay(Game& state, const RulesState& rules, Random& rng) {
   Situation& sit = state.situation;
   Calls& calls = state.calls;
   const int off = sit.OffenseSlot;
   const int def = sit.DefenseSlot;
   if (off < 1 || off > kSlots || def < 1 || def > kSlots) return;
   const CoachProgramRecord& program = state.teamSlots.CoachPrograms[off];
-  auto rnd = [&](long n) { return static_cast<int>(state.RandomNumber(n)); };
+  auto rnd = [&](long n) { return static_cast<int>(rng.RandomNumber(n)); };
 
   OffenseCallWork work;
   work.seasonYear = coach::SeasonYear(state, off);
@@ -300,7 +300,7 @@ void CallOffensePlay(ProgramState& state) {
   state.flow.HalfSecondsLeft = sit.Quarter == 2 ? sit.QuarterClock : 901;
 
   // 5, 6.
-  SetAudibles(state);
+  SetAudibles(state, rng);
   SetOffensePace(state);
 
   // 7.
@@ -308,10 +308,10 @@ void CallOffensePlay(ProgramState& state) {
   calls.StrongSide = rnd(2) == 1 ? "L" : "R";
 
   // 8.
-  DrawRunWords(state, work);
+  DrawRunWords(rng, work);
 
   // 9, 10. Punt, field goal or a play from scrimmage.
-  DecideKicks(state, work);
+  DecideKicks(state, rules, rng, work);
   if (calls.PlayCall == "PT" || calls.PlayCall == "FG" || calls.PlayCall == "FIELDGOAL") {
     EndKickCall(state);
     return;
@@ -319,25 +319,25 @@ void CallOffensePlay(ProgramState& state) {
 
   // 11. The situation and the platoon for it.
   SetOffenseSituationClasses(state, work);
-  ChooseOffensePlatoon(state, work);
+  ChooseOffensePlatoon(state, rng, work);
 
   // 12, 13.
-  ChooseSpecialFormation(state, work);
-  if (!state.switches.HurryUpRequested) RestCheck(state, work);
+  ChooseSpecialFormation(state, rng, work);
+  if (!state.switches.HurryUpRequested) RestCheck(state, rules, rng, work);
 
   // 14. The computer coach never splits a back wide.
   calls.RbWideFlags[1] = 0;
   calls.RbWideFlags[2] = 0;
 
   // 15, 16. Run or pass.
-  work.runShare = RunShare(state, work);
+  work.runShare = RunShare(state, rng, work);
   if (RoundHalfEven(work.runShare) < rnd(100))
-    CallPass(state, work);
+    CallPass(state, rng, work);
   else
-    CallRun(state, work);
+    CallRun(state, rules, rng, work);
 
   // 17.
-  EndOffenseCall(state, work);
+  EndOffenseCall(state, rng, work);
 }
 
 }  // namespace tolvane

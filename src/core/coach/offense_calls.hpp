@@ -28,12 +28,12 @@ struct OffenseCallWork {
 };
 
 // The whole offensive call. SetPlaybox and the game window's computer-call button call it.
-void CallOffensePlay(ProgramState& state);
+void CallOffensePlay(Game& state, const RulesState& rules, Random& rng);
 
 // Steps of the call, in the order it runs them.
-void SetOffenseSituationClasses(const ProgramState& state, OffenseCallWork& work);
-void ChooseOffensePlatoon(ProgramState& state, const OffenseCallWork& work);
-double RunShare(ProgramState& state, const OffenseCallWork& work);
+void SetOffenseSituationClasses(const Game& state, OffenseCallWork& work);
+void ChooseOffensePlatoon(Game& state, Random& rng, const OffenseCallWork& work);
+double RunShare(Game& state, Random& rng, const OffenseCallWork& work);
 
 // The words the computer coach counts as runs when it sets PlayKind (its own list: it
 // knows "RBRUN", "QBRUN", "QBPITCH" and "QBFLOP", which the play-call check never sees).

@@ -24,7 +24,7 @@ struct KickView {
   bool twoPointTry;
 };
 
-KickView ViewOf(const ProgramState& state, const OffenseCallWork& work) {
+KickView ViewOf(const Game& state, const RulesState& rules, const OffenseCallWork& work) {
   const Situation& sit = state.situation;
   KickView v{};
   v.down = sit.Down;
@@ -37,22 +37,22 @@ KickView ViewOf(const ProgramState& state, const OffenseCallWork& work) {
   v.halfLeft = state.flow.HalfSecondsLeft;
   v.year = work.seasonYear;
   v.timeouts = sit.TimeoutsLeft[sit.OffenseSlot];
-  v.college = state.rules.LeagueType == "COLLEGE";
+  v.college = rules.LeagueType == "COLLEGE";
   v.twoPointTry = sit.TryState == "TRYTWO";
   return v;
 }
 
 class KickDecision {
  public:
-  KickDecision(ProgramState& state, const OffenseCallWork& work)
-      : state_(state), call_(state.calls.PlayCall), v_(ViewOf(state, work)),
+  KickDecision(Game& state, const RulesState& rules, Random& rng, const OffenseCallWork& work)
+      : state_(state), rng_(rng), call_(state.calls.PlayCall), v_(ViewOf(state, rules, work)),
         d_(work.kickDistance), r_(work.kickerRange), w_(work.kickerAccuracy), work_(work) {}
 
   void Run();
 
  private:
-  int rnd(long n) { return static_cast<int>(state_.RandomNumber(n)); }
-  double u() { return state_.rng.Uniform(); }
+  int rnd(long n) { return static_cast<int>(rng_.RandomNumber(n)); }
+  double u() { return rng_.Uniform(); }
   void Punt() { call_ = kPunt; }
   void Kick() { call_ = kFieldGoal; }
   void Go() { call_.clear(); }
@@ -66,7 +66,8 @@ class KickDecision {
   void OutOfRange();
   void AnyDown();
 
-  ProgramState& state_;
+  Game& state_;
+  Random& rng_;
   std::string& call_;
   const KickView v_;
   const int d_;
@@ -91,7 +92,8 @@ void KickDecision::ThirdDownQuickKick() {
 
 void KickDecision::FourthDown() {
   Punt();
-  if (v_.quarter >= 4 && v_.clock < 180) r_ = LineOf(state_, 1, state_.situation.OffenseSlot, work_.kicker).FieldGoalLong + rnd(4);
+  if (v_.quarter >= 4 && v_.clock < 180)
+    r_ = LineOf(state_, StatKind::RealLife, state_.situation.OffenseSlot, work_.kicker).FieldGoalLong + rnd(4);
   r_ = std::max(r_, 35);
   if (d_ <= r_)
     InRange();
@@ -264,7 +266,7 @@ void KickDecision::AnyDown() {
 
 }  // namespace
 
-void SetOffensePace(ProgramState& state) {
+void SetOffensePace(Game& state) {
   const Situation& sit = state.situation;
   const int m = sit.ScoreMargin;
   const int clock = sit.QuarterClock;
@@ -308,30 +310,30 @@ void SetOffensePace(ProgramState& state) {
   state.flow.OffensePaces[sit.OffenseSlot] = pace;
 }
 
-void MeasureFieldGoal(ProgramState& state, OffenseCallWork& work) {
+void MeasureFieldGoal(Game& state, const RulesState& rules, Random& rng, OffenseCallWork& work) {
   const Situation& sit = state.situation;
   const int off = sit.OffenseSlot;
-  work.kickDistance = FieldGoalDistance(state.rules, sit.YardsToGoal);
+  work.kickDistance = FieldGoalDistance(rules, sit.YardsToGoal);
   work.kicker = state.teamSlots.FieldGoalKickers[off];
-  const StatLineRecord& real = LineOf(state, 1, off, work.kicker);
+  const StatLineRecord& real = LineOf(state, StatKind::RealLife, off, work.kicker);
   work.kickerAccuracy = static_cast<double>(real.FieldGoalsMade) / (real.FieldGoalAttempts + 1);
-  int range = real.FieldGoalLong + static_cast<int>(state.RandomNumber(3));
-  range -= static_cast<int>(state.RandomNumber(3));
+  int range = real.FieldGoalLong + static_cast<int>(rng.RandomNumber(3));
+  range -= static_cast<int>(rng.RandomNumber(3));
   range = std::max(range, 25);
   if (real.FieldGoalsMade > 0) range = std::max(range, 35);
   // A kicker who never made one is trusted with a chip shot at most.
-  if (work.kickerAccuracy == 0) range = static_cast<int>(state.RandomNumber(15)) + 5;
+  if (work.kickerAccuracy == 0) range = static_cast<int>(rng.RandomNumber(15)) + 5;
   work.kickerRange = range;
 }
 
-void DecideKicks(ProgramState& state, OffenseCallWork& work) {
-  MeasureFieldGoal(state, work);
+void DecideKicks(Game& state, const RulesState& rules, Random& rng, OffenseCallWork& work) {
+  MeasureFieldGoal(state, rules, rng, work);
   state.calls.PlayCall.clear();
-  KickDecision decision(state, work);
+  KickDecision decision(state, rules, rng, work);
   decision.Run();
 }
 
-void EndKickCall(ProgramState& state) {
+void EndKickCall(Game& state) {
   Calls& calls = state.calls;
   if (calls.PlayCall == kPunt) {
     state.situation.PlayCallMode = PlayPhase::PuntReturn;
@@ -343,14 +345,14 @@ void EndKickCall(ProgramState& state) {
   if (!state.switches.NoDisplayMode) calls.PlayKind = 4;
 }
 
-void EndOffenseCall(ProgramState& state, OffenseCallWork& work) {
+void EndOffenseCall(Game& state, Random& rng, OffenseCallWork& work) {
   Situation& sit = state.situation;
   Calls& calls = state.calls;
   GameSwitches& sw = state.switches;
   const int off = sit.OffenseSlot;
   const int def = sit.DefenseSlot;
   const CoachProgramRecord& program = state.teamSlots.CoachPrograms[off];
-  auto rnd = [&](long n) { return static_cast<int>(state.RandomNumber(n)); };
+  auto rnd = [&](long n) { return static_cast<int>(rng.RandomNumber(n)); };
   const int m = sit.ScoreMargin;
   const int gameLeft = sit.GameSecondsLeft;
   const int halfLeft = state.flow.HalfSecondsLeft;
@@ -417,7 +419,7 @@ void EndOffenseCall(ProgramState& state, OffenseCallWork& work) {
   // 13.
   if (calls.BallCarrier == 0) calls.BallCarrier = OffensePlayerAt(state, 1);
   // 14. The computer only calls the play for a human side; the timeouts stay the human's.
-  if (sit.CoachTypes[off] != "C") timeout = false;
+  if (sit.CoachTypes[off] != CoachKind::Computer) timeout = false;
   // 15.
   if (program.MotionPct == 0) calls.MotionOption = false;
   if (program.ShotgunPct == 0) calls.ShotgunOption = false;
@@ -450,7 +452,7 @@ void EndOffenseCall(ProgramState& state, OffenseCallWork& work) {
       calls.PlayKind = 2;
       calls.Passer = OffensePlayerAt(state, 6);
       calls.RunCounterOption = false;
-      ChoosePassTarget(state, work);
+      ChoosePassTarget(state, rng, work);
     }
   }
   // 19.

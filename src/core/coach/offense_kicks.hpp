@@ -8,18 +8,18 @@
 namespace tolvane {
 
 // The offence's time between plays, by quarter and margin.
-void SetOffensePace(ProgramState& state);
+void SetOffensePace(Game& state);
 
 // Kick distance, kicker, his accuracy and his range for this snap.
-void MeasureFieldGoal(ProgramState& state, OffenseCallWork& work);
+void MeasureFieldGoal(Game& state, const RulesState& rules, Random& rng, OffenseCallWork& work);
 
 // Leaves PlayCall "PT" (punt), "FG" (field goal) or empty (a play from scrimmage).
-void DecideKicks(ProgramState& state, OffenseCallWork& work);
+void DecideKicks(Game& state, const RulesState& rules, Random& rng, OffenseCallWork& work);
 
 // A punt or a field goal: the return phase it hands to the defence.
-void EndKickCall(ProgramState& state);
+void EndKickCall(Game& state);
 
 // Options, clock requests, play kind and the last overrides of a scrimmage call.
-void EndOffenseCall(ProgramState& state, OffenseCallWork& work);
+void EndOffenseCall(Game& state, Random& rng, OffenseCallWork& work);
 
 }  // namespace tolvane

@@ -43,14 +43,14 @@ enum PassDepth { kScreen = 3, kShort = 4, kMedium = 5, kLong = 6, kBomb = 7 };
 
 class PassCall {
  public:
-  PassCall(ProgramState& state, OffenseCallWork& work)
-      : state_(state), sit_(state.situation), calls_(state.calls), work_(work),
+  PassCall(Game& state, Random& rng, OffenseCallWork& work)
+      : state_(state), rng_(rng), sit_(state.situation), calls_(state.calls), work_(work),
         program_(state.teamSlots.CoachPrograms[state.situation.OffenseSlot]) {}
 
   void Run();
 
  private:
-  int rnd(long n) { return static_cast<int>(state_.RandomNumber(n)); }
+  int rnd(long n) { return static_cast<int>(rng_.RandomNumber(n)); }
   void Call(const char* word, const char* route) {
     calls_.PlayCall = word;
     calls_.PassRoute = route;
@@ -64,7 +64,8 @@ class PassCall {
   void ChoosePasser();
   void SetOptions();
 
-  ProgramState& state_;
+  Game& state_;
+  Random& rng_;
   Situation& sit_;
   Calls& calls_;
   OffenseCallWork& work_;
@@ -190,7 +191,7 @@ void PassCall::ChoosePasser() {
     const int p = OffensePlayerAt(state_, place);
     if (p == 0) continue;
     const int level = state_.teamSlots.PassingUsagePenalties(off, p);
-    if (All({rnd(3) == 1, level == 0, rnd(100) < LineOf(state_, 1, off, p).PassAttempts})) {
+    if (All({rnd(3) == 1, level == 0, rnd(100) < LineOf(state_, StatKind::RealLife, off, p).PassAttempts})) {
       calls_.PlayCall = "RBPASS";
       calls_.Passer = p;
       return;
@@ -209,18 +210,18 @@ void PassCall::Run() {
   CallDepth(DrawDepth());
   Overrides();
   ChoosePasser();
-  ChoosePassTarget(state_, work_);
+  ChoosePassTarget(state_, rng_, work_);
   SetOptions();
 }
 
 }  // namespace
 
-void ChoosePassTarget(ProgramState& state, const OffenseCallWork& work) {
+void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work) {
   const Situation& sit = state.situation;
   Calls& calls = state.calls;
   const SlotState& ts = state.teamSlots;
   const int off = sit.OffenseSlot;
-  auto rnd = [&](long n) { return static_cast<int>(state.RandomNumber(n)); };
+  auto rnd = [&](long n) { return static_cast<int>(rng.RandomNumber(n)); };
   const bool exhibition = state.switches.GameType == "E";
   const std::string& call = calls.PlayCall;
 
@@ -232,9 +233,9 @@ void ChoosePassTarget(ProgramState& state, const OffenseCallWork& work) {
     player[place] = p;
     if (p == 0) continue;
     const PlayerRecord& record = PlayerOf(state, off, p);
-    const StatLineRecord& real = LineOf(state, 1, off, p);
-    const StatLineRecord& league = LineOf(state, 2, off, p);
-    const StatLineRecord& game = LineOf(state, 3, off, p);
+    const StatLineRecord& real = LineOf(state, StatKind::RealLife, off, p);
+    const StatLineRecord& league = LineOf(state, StatKind::Season, off, p);
+    const StatLineRecord& game = LineOf(state, StatKind::Game, off, p);
     const int penalty = ts.ReceivingUsagePenalties(off, p);
     double w = 0;
     // 1. The catches of his real season not yet used.
@@ -256,8 +257,8 @@ void ChoosePassTarget(ProgramState& state, const OffenseCallWork& work) {
     if ((sit.Quarter == 1 || sit.Quarter == 2) && game.Receptions > 0.5 * a1) w *= 0.25;
     if (sit.Quarter == 3 && game.Receptions > 0.75 * a1) w *= 0.25;
     // 6.
-    const std::string position = coach::CallPosition(record.OffensePosition, place);
-    if (position == "RB" && work.seasonYear > 1956) w *= 0.4;
+    const bool back = coach::CallPosition(record.OffensePosition, place) == coach::Codes({"RB"});
+    if (back && work.seasonYear > 1956) w *= 0.4;
     // 7. Nobody throws to himself.
     if (p == calls.Passer) {
       weight[place] = 0;
@@ -291,7 +292,6 @@ void ChoosePassTarget(ProgramState& state, const OffenseCallWork& work) {
     }
     // 10. By the depth of the call.
     const double gain = real.Receptions > 0 ? static_cast<double>(real.ReceivingYards) / real.Receptions : 7.0;
-    const bool back = position == "RB";
     if (call == "SCREEN") {
       if (!back) {
         w *= 0.25;
@@ -338,7 +338,7 @@ void ChoosePassTarget(ProgramState& state, const OffenseCallWork& work) {
   for (;;) {
     const int place = rnd(5);
     const int p = player[place];
-    const bool taken = Any({LineOf(state, 1, off, p).Receptions >= rnd(10) - 1, rnd(100) == 1,
+    const bool taken = Any({LineOf(state, StatKind::RealLife, off, p).Receptions >= rnd(10) - 1, rnd(100) == 1,
                             All({work.seasonYear < 1949, rnd(10) == 1})});
     if (taken && p != 0 && p != calls.Passer) {
       calls.BallCarrier = p;
@@ -347,8 +347,8 @@ void ChoosePassTarget(ProgramState& state, const OffenseCallWork& work) {
   }
 }
 
-void CallPass(ProgramState& state, OffenseCallWork& work) {
-  PassCall pass(state, work);
+void CallPass(Game& state, Random& rng, OffenseCallWork& work) {
+  PassCall pass(state, rng, work);
   pass.Run();
 }
 

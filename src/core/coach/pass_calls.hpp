@@ -9,11 +9,11 @@ namespace tolvane {
 
 // Sets PlayCall (a pass word), PassRoute, Passer, BallCarrier (the target) and the
 // shotgun and play-fake options.
-void CallPass(ProgramState& state, OffenseCallWork& work);
+void CallPass(Game& state, Random& rng, OffenseCallWork& work);
 
 // Weighs the receivers at places 1..5 for the pass in PlayCall thrown by Passer and
 // draws the target into BallCarrier.
-void ChoosePassTarget(ProgramState& state, const OffenseCallWork& work);
+void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work);
 
 // Routes of the coach's route tables, by one draw of 10.
 enum class RouteTable { Short, Medium, Long, LongYardage, ClockKilling };

@@ -113,7 +113,7 @@ bool LinemanFits(int place, CodeSet position) {
 
 }  // namespace
 
-void RatePlatoons(ProgramState& state) {
+void RatePlatoons(Game& state) {
   SlotState& ts = state.teamSlots;
   const int slot = ts.TeamSlot;
   if (slot < 1 || slot > kSlots) return;

@@ -10,6 +10,6 @@ namespace tolvane {
 
 // Rates all fourteen line-ups of slot state.teamSlots.TeamSlot; also leaves
 // RunningBackCount at the number of "RB" players at places 1..5 of offensive line-up 7.
-void RatePlatoons(ProgramState& state);
+void RatePlatoons(Game& state);
 
 }  // namespace tolvane

@@ -23,14 +23,14 @@ constexpr int kCarrierRounds = 1000;
 
 class RunCall {
  public:
-  RunCall(ProgramState& state, OffenseCallWork& work)
-      : state_(state), sit_(state.situation), calls_(state.calls), work_(work),
+  RunCall(Game& state, const RulesState& rules, Random& rng, OffenseCallWork& work)
+      : state_(state), rules_(rules), rng_(rng), sit_(state.situation), calls_(state.calls), work_(work),
         program_(state.teamSlots.CoachPrograms[state.situation.OffenseSlot]) {}
 
   void Run();
 
  private:
-  int rnd(long n) { return static_cast<int>(state_.RandomNumber(n)); }
+  int rnd(long n) { return static_cast<int>(rng_.RandomNumber(n)); }
   bool Is(const std::string& word) const { return calls_.PlayCall == word; }
   static long long Times(long long c, double f) { return RoundHalfEven(static_cast<double>(c) * f); }
 
@@ -39,7 +39,9 @@ class RunCall {
   int DrawCarrier();  // the place of the carrier
   void AfterCarrier(int place);
 
-  ProgramState& state_;
+  Game& state_;
+  const RulesState& rules_;
+  Random& rng_;
   Situation& sit_;
   Calls& calls_;
   OffenseCallWork& work_;
@@ -79,10 +81,10 @@ long long RunCall::CarrierWeight(int place, int p) {
   const int off = sit_.OffenseSlot;
   const SlotState& ts = state_.teamSlots;
   const PlayerRecord& record = PlayerOf(state_, off, p);
-  const StatLineRecord& real = LineOf(state_, 1, off, p);
-  const StatLineRecord& league = LineOf(state_, 2, off, p);
-  const StatLineRecord& game = LineOf(state_, 3, off, p);
-  const std::string position = place == 6 ? "QB" : coach::CallPosition(record.OffensePosition, place);
+  const StatLineRecord& real = LineOf(state_, StatKind::RealLife, off, p);
+  const StatLineRecord& league = LineOf(state_, StatKind::Season, off, p);
+  const StatLineRecord& game = LineOf(state_, StatKind::Game, off, p);
+  const coach::CodeSet position = place == 6 ? coach::Codes({"QB"}) : coach::CallPosition(record.OffensePosition, place);
   const int quarter = sit_.Quarter;
 
   // 1. The carries of his real season not yet used, with ten per cent to spare.
@@ -118,14 +120,14 @@ long long RunCall::CarrierWeight(int place, int p) {
   }
   // 7. The quarterback.
   if (place == 6) {
-    if (state_.rules.LeagueType != "COLLEGE")
+    if (rules_.LeagueType != "COLLEGE")
       c = Times(c, 0.25);
     else if (real.RushAttempts < 100)
       c = Times(c, 0.05);
   }
   // 8.
-  if (position == "QB") c = Times(c, 0.5);
-  if (position == "WR") {
+  if (position == coach::Codes({"QB"})) c = Times(c, 0.5);
+  if (position == coach::Codes({"WR"})) {
     c = Times(c, 3.5);
     if (sit_.YardsToGoal < 15) c = Times(c, 0.01);
   }
@@ -133,13 +135,13 @@ long long RunCall::CarrierWeight(int place, int p) {
   c = Times(c, UsageFactor(record.RushingUsage));
   c = Times(c, 10);
   // 10. Who may carry on this run.
-  if (position == "QB") {
+  if (position == coach::Codes({"QB"})) {
     if (Is("DRAW")) c = Times(c, 1.5);
     if (Is("PITCH")) c = 0;
-  } else if (position == "WR" || position == "TE") {
+  } else if (coach::In(position, coach::Codes({"WR", "TE"}))) {
     if (Is("DRAW") || Is("DELAYDRAW") || Is("DIRECTSNAP") || Is(work_.insideWord)) c = 0;
     if (rnd(3) == 1) c = 0;
-  } else if (position == "RB") {
+  } else if (position == coach::Codes({"RB"})) {
     if (c < 1) c = 1;
   } else {
     c = rnd(2);
@@ -156,7 +158,7 @@ int RunCall::DrawCarrier() {
       weight[place] = p == 0 ? 0 : CarrierWeight(place, p);
       total += weight[place];
     }
-    const long long x = state_.RandomNumber(static_cast<long>(total));
+    const long long x = rng_.RandomNumber(static_cast<long>(total));
     long long sum = 0;
     for (int place = 1; place <= 6; ++place) {
       sum += weight[place];
@@ -203,21 +205,21 @@ void RunCall::Run() {
 
 }  // namespace
 
-void DrawRunWords(ProgramState& state, OffenseCallWork& work) {
-  const int inside = static_cast<int>(state.RandomNumber(10));
+void DrawRunWords(Random& rng, OffenseCallWork& work) {
+  const int inside = static_cast<int>(rng.RandomNumber(10));
   work.insideWord = inside <= 2 ? "TRAP" : inside <= 6 ? "OFFTACKLE" : "DIVE";
-  const int outside = static_cast<int>(state.RandomNumber(10));
+  const int outside = static_cast<int>(rng.RandomNumber(10));
   if (outside <= 4) {
     work.outsideWord = "PITCH";
   } else {
     work.outsideWord = "SWEEP";
-    const int stretch = static_cast<int>(state.RandomNumber(5));
+    const int stretch = static_cast<int>(rng.RandomNumber(5));
     if (work.seasonYear > 2000 && stretch == 1) work.outsideWord = "STRETCH";
   }
 }
 
-void CallRun(ProgramState& state, OffenseCallWork& work) {
-  RunCall run(state, work);
+void CallRun(Game& state, const RulesState& rules, Random& rng, OffenseCallWork& work) {
+  RunCall run(state, rules, rng, work);
   run.Run();
 }
 

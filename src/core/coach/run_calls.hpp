@@ -9,9 +9,9 @@ namespace tolvane {
 
 // The inside word ("TRAP", "OFFTACKLE", "DIVE") and the outside word ("PITCH", "SWEEP",
 // "STRETCH") of this call; drawn on every call, run or not.
-void DrawRunWords(ProgramState& state, OffenseCallWork& work);
+void DrawRunWords(Random& rng, OffenseCallWork& work);
 
 // Sets PlayCall (a run word), BallCarrier and, for a draw, the shotgun.
-void CallRun(ProgramState& state, OffenseCallWork& work);
+void CallRun(Game& state, const RulesState& rules, Random& rng, OffenseCallWork& work);
 
 }  // namespace tolvane

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/data/coach_kind.hpp"
 #include "core/data/legacy_records.hpp"
 #include "core/data/record.hpp"
 #include "core/data/slots.hpp"
@@ -82,7 +83,7 @@ struct BoxTeamRecord {
   Byte KickoffTimeouts = 0;
   Byte TeamNumber = 0;
   Byte PlayerCount = 0;
-  std::string CoachType;  // "H" / "C"
+  CoachKind CoachType = CoachKind::Unset;
   Byte Fumbles = 0;
   Byte RushAttempts = 0;
   Integer RushYards = 0;
@@ -160,7 +161,7 @@ struct RecordLayout<R> {
 // Record 4: the situation of the game, as needed to go on playing.
 struct BoxStateRecord {
   std::string GameKind;
-  Arr<std::string, 1, 2> CoachTypes;
+  Arr<CoachKind, 1, 2> CoachTypes;
   Byte Down = 0;
   Byte YardsToGo = 0;
   std::string TwoMinuteWarningHalf1;  // "Y" / "N"

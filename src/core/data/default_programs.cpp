@@ -117,7 +117,7 @@ int EraBonus(int baseYear) {
 
 int DefaultSpecialPlay(int timeClass, int scoreClass) { return kSpecialPlays[timeClass][scoreClass]; }
 
-void BuildDefaultOffenseProgram(ProgramState& state) {
+void BuildDefaultOffenseProgram(Game& state) {
   SlotState& ts = state.teamSlots;
   const int slot = ts.TeamSlot;
   CoachProgramRecord& c = ts.CoachPrograms[slot];
@@ -127,8 +127,8 @@ void BuildDefaultOffenseProgram(ProgramState& state) {
   double attempts = 0;
   double catches = 0;
   for (int p = 1; p <= ts.PlayerCounts[slot]; ++p) {
-    attempts += ts.PlayerStats(1, slot, p).RushAttempts;
-    catches += ts.PlayerStats(1, slot, p).Receptions;
+    attempts += ts.PlayerStats(StatKind::RealLife, slot, p).RushAttempts;
+    catches += ts.PlayerStats(StatKind::RealLife, slot, p).Receptions;
   }
   if (attempts < 1) attempts = 1;
 
@@ -216,7 +216,7 @@ void BuildDefaultOffenseProgram(ProgramState& state) {
   c.RunWeakPct = 25;
 }
 
-void BuildDefaultDefenseProgram(ProgramState& state) {
+void BuildDefaultDefenseProgram(Game& state) {
   SlotState& ts = state.teamSlots;
   const int slot = ts.TeamSlot;
   CoachProgramRecord& c = ts.CoachPrograms[slot];
@@ -226,7 +226,7 @@ void BuildDefaultDefenseProgram(ProgramState& state) {
   long long blitzBase = 0;
   for (int p = 1; p <= ts.PlayerCounts[slot]; ++p) {
     const std::string code = Trim(ts.Players(slot, p).DefensePosition);
-    if (code != "DL" && code != "DE" && code != "DT") blitzBase += ts.PlayerStats(1, slot, p).Sacks;
+    if (code != "DL" && code != "DE" && code != "DT") blitzBase += ts.PlayerStats(StatKind::RealLife, slot, p).Sacks;
   }
   if (blitzBase < 1) blitzBase = 1;
 

@@ -9,12 +9,12 @@ namespace tolvane {
 
 // Play weights, platoons, special adjustments and the six offensive options, from the
 // real-life rushing attempts and receptions of the roster and the team's season.
-void BuildDefaultOffenseProgram(ProgramState& state);
+void BuildDefaultOffenseProgram(Game& state);
 
 // Defensive weights, platoons, special adjustments and the eight per-situation option
 // blocks, from the real-life sacks outside the line and the team's season. The spare
 // situation block, which no editor shows, is cleared so a rebuilt program is valid.
-void BuildDefaultDefenseProgram(ProgramState& state);
+void BuildDefaultDefenseProgram(Game& state);
 
 // The special play code both halves start from, by game-time class 0..6 and score
 // class 0..8.

@@ -12,7 +12,7 @@ constexpr const char* kCityFile = "CITY";
 constexpr const char* kDivisionFile = "DIVISION";
 constexpr const char* kParksFile = "FBPARKS";
 
-void LoadDivisionsIn(ProgramState& state, const fs::path& folder) {
+void LoadDivisionsIn(League& state, const fs::path& folder) {
   std::error_code ec;
   if (!fs::is_directory(folder, ec)) throw FileError("No folder " + folder.string());
   const fs::path file = FindFile(folder, kDivisionFile);
@@ -37,7 +37,7 @@ void LoadDivisionsIn(ProgramState& state, const fs::path& folder) {
 
 }  // namespace
 
-void LoadCities(ProgramState& state) {
+void LoadCities(League& state) {
   auto& cities = state.league.TeamCities;
   cities.fill("");
   try {
@@ -53,9 +53,11 @@ void LoadCities(ProgramState& state) {
     // A league that cannot be written keeps the names read; the repair waits.
     try {
       repair.Commit();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+      RecordStartupProblem(state, file.path(), "The team directory could not be completed: " + std::string(e.what()));
     }
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    RecordStartupProblem(state, state.LeagueFile(kCityFile), std::string(e.what()) + "; the league shows no teams");
   }
 }
 
@@ -64,7 +66,7 @@ bool HoldsLeague(const fs::path& folder) {
   return fs::is_regular_file(FindFile(folder, kCityFile), ec) || fs::is_regular_file(FindFile(folder, "TEAMS"), ec);
 }
 
-void SaveCities(const ProgramState& state) {
+void SaveCities(const League& state) {
   Bytes out;
   out.reserve(kCityRecordLength * kMaxTeams);
   for (int n = 1; n <= kMaxTeams; ++n) {
@@ -74,11 +76,12 @@ void SaveCities(const ProgramState& state) {
   WriteWholeFile(state.LeagueFile(kCityFile), out);
 }
 
-bool LoadDivisions(ProgramState& state) {
+bool LoadDivisions(League& state) {
   try {
     LoadDivisionsIn(state, state.setup.LeagueFolder);
     return true;
   } catch (const std::exception&) {
+    // Told below.
   }
   // The league folder cannot be used (moved, deleted, unreadable): run this session on
   // the program folder, and keep the stored choice so nothing of the user's is lost.
@@ -86,7 +89,9 @@ bool LoadDivisions(ProgramState& state) {
   state.setup.LeagueFolder = state.setup.ProgramFolder;
   try {
     LoadDivisionsIn(state, state.setup.LeagueFolder);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    RecordStartupProblem(state, state.LeagueFile(kDivisionFile),
+                         std::string(e.what()) + "; the divisions keep the names they had");
   }
   state.messages->MessageBox("The league folder " + missing.string() +
                                  " cannot be opened. The program folder is used as the league folder "
@@ -95,7 +100,7 @@ bool LoadDivisions(ProgramState& state) {
   return false;
 }
 
-void SaveDivisions(const ProgramState& state) {
+void SaveDivisions(const League& state) {
   CsvLineWriter out;
   for (int d = 1; d <= 18; ++d) out.text(state.league.DivisionNames[d]).endLine();
   WriteWholeFile(state.LeagueFile(kDivisionFile), out.str());
@@ -118,7 +123,7 @@ ParkRecord NeutralPark() {
   return p;
 }
 
-bool LoadParks(ProgramState& state) {
+bool LoadParks(League& state) {
   auto& league = state.league;
   league.Stadiums.clear();
   league.Stadiums.push_back(NeutralPark());
@@ -137,16 +142,18 @@ bool LoadParks(ProgramState& state) {
     // A program folder that cannot be written keeps the stadiums read; the repair waits.
     try {
       repair.Commit();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+      RecordStartupProblem(state, file.path(), "The stadium table could not be repaired: " + std::string(e.what()));
     }
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    RecordStartupProblem(state, state.ProgramFile(kParksFile), std::string(e.what()) + "; only the neutral park is known");
   }
   for (const ParkRecord& park : league.Stadiums)
     if (park.StadiumName.compare(0, 6, kMarkerStadium) == 0) return true;
   return false;
 }
 
-void ShowFatalStop(ProgramState& state) {
+void ShowFatalStop(League& state) {
   const std::string table = Utf8ToCp1252(state.ProgramFile(kParksFile).string());
   const std::string text = std::string(kFatalStopText) + "\n\nThe stadium table " + table +
                            " is not the program's own: it is empty, damaged or from another program. "
@@ -156,7 +163,7 @@ void ShowFatalStop(ProgramState& state) {
   state.messages->MessageBox(text, kFatalStopText, MessageIcon::Critical);
 }
 
-void SaveParks(ProgramState& state) {
+void SaveParks(League& state) {
   auto& league = state.league;
   if (league.StadiumCount > kMaxStadiums) league.StadiumCount = kMaxStadiums;
   if (league.StadiumCount > league.Stadiums.size()) league.StadiumCount = league.Stadiums.size();

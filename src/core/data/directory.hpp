@@ -13,23 +13,23 @@ inline constexpr const char* kMarkerStadium = "Tolvan";
 inline constexpr const char* kFatalStopText =
     "Tolvane Football has encountered a fatal error. Please contact Zorl Vimm Vavudu";
 
-void LoadCities(ProgramState& state);        // file errors ignored
+void LoadCities(League& state);  // a file that cannot be used is a start-up problem
 // Whether `folder` holds a league: its team directory CITY or its team file TEAMS.
 bool HoldsLeague(const fs::path& folder);
-void SaveCities(const ProgramState& state);  // throws FileError
+void SaveCities(const League& state);  // throws FileError
 
 // Returns false when the league folder could not be used; the state then runs on the
 // program folder for this session, and the user has been told.
-bool LoadDivisions(ProgramState& state);
-void SaveDivisions(const ProgramState& state);  // throws FileError
+bool LoadDivisions(League& state);
+void SaveDivisions(const League& state);  // throws FileError
 
 // Loads FBPARKS from the program folder, rewriting record 1 as the neutral park.
 // Returns false when the table holds no stadium carrying the marker name (the fatal stop).
-bool LoadParks(ProgramState& state);
+bool LoadParks(League& state);
 // The fatal stop: its message, then which stadium table stopped the program and what the
 // user can do about it, titled with the message alone, with the error icon.
-void ShowFatalStop(ProgramState& state);
-void SaveParks(ProgramState& state);  // throws FileError
+void ShowFatalStop(League& state);
+void SaveParks(League& state);  // throws FileError
 
 ParkRecord NeutralPark();
 // The stadium table shipped with the program (record 1 the neutral park).

@@ -164,6 +164,11 @@ std::size_t FileLength(const fs::path& path) {
   return ec ? 0 : static_cast<std::size_t>(n);
 }
 
+bool FileExists(const fs::path& path) {
+  std::error_code ec;
+  return Staged(path) != nullptr || fs::exists(path, ec);
+}
+
 namespace {
 
 void WriteThrough(const fs::path& path, std::span<const Byte> bytes) {
@@ -192,8 +197,7 @@ void WriteWholeFile(const fs::path& path, std::string_view text) {
 }
 
 void WriteWholeFileIfChanged(const fs::path& path, std::span<const Byte> bytes) {
-  std::error_code ec;
-  if (Staged(path) || fs::exists(path, ec)) {
+  if (FileExists(path)) {
     const Bytes now = ReadWholeFile(path);
     if (std::equal(now.begin(), now.end(), bytes.begin(), bytes.end())) return;
   }

@@ -30,6 +30,8 @@ fs::path FindFile(const fs::path& folder, std::string_view name);
 // cannot be read.
 Bytes ReadWholeFile(const fs::path& path);
 std::size_t FileLength(const fs::path& path);  // 0 when missing
+// Whether the file is there as every read sees it: staged in the open transaction or on disk.
+bool FileExists(const fs::path& path);
 
 // Replaces the file with `bytes`: written to a temporary file of its own beside it,
 // flushed, renamed over the old one, and the folder flushed. Inside a FileTransaction the

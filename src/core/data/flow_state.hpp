@@ -38,14 +38,10 @@ struct GameFlow {
   PerSlot<int> StartingTimeouts;
   PerSlot<int> OffensePaces;         // 0 normal, 1 fast, 2 very fast, 3 slow, 4 very slow
   PerSlot<bool> ShowClockFlags;      // the team wants the clock-management window after each play
-  PerSlot<std::string> SavedCoachTypes;  // the real coaches while a zoom plays both sides
+  PerSlot<CoachKind> SavedCoachTypes;  // the real coaches while a zoom plays both sides; Unset: none
   long GamePbpSpeed = 0;
   int ClockWindowShown = 0;        // 1 once the clock-management window opened after the play
 
-  // The decision windows during a play: each open flag is 1 while its window is up, so
-  // that nothing shows a second one on top of it.
-  int RefereeFormOpen = 0;
-  int ClockDialogOpen = 0;
   int PaceEditSlot = 0;                // the side whose pace the pace window may change; 0 none
   bool ClockReceivedByClient = false;  // network host: the other machine's clock window is up
 
@@ -102,8 +98,6 @@ struct GameFlow {
 
   // Once-per-game marks and hand-offs.
   int WeatherDrawn = 0;
-  int EndZoneLogosLoaded = 0;
-  int FieldPictureLoaded = 0;
   int BoxScoreSent = 0;
   int StatisticianSent = 0;
   bool InternetGameReady = false;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/data/arrays.hpp"
+#include "core/data/coach_kind.hpp"
 #include "core/data/league_records.hpp"
 #include "core/data/play_phase.hpp"
 #include "core/data/slots.hpp"
@@ -33,7 +34,7 @@ struct Situation {
   int ScoreMargin = 0;
   PerSlot<int> TimeoutsLeft;
   PerSlot<int> ChallengesLeft;
-  PerSlot<std::string> CoachTypes;  // "H" human, "C" computer
+  PerSlot<CoachKind> CoachTypes;
   int OffenseLineupNumber = 1;
   int DefenseLineupNumber = 1;
   int SpecialFormation = 0;
@@ -53,7 +54,9 @@ struct Situation {
 };
 
 // Both sides are coached by the computer: nobody at the window decides anything.
-inline bool BothComputer(const Situation& s) { return s.CoachTypes[1] == "C" && s.CoachTypes[2] == "C"; }
+inline bool BothComputer(const Situation& s) {
+  return s.CoachTypes[1] == CoachKind::Computer && s.CoachTypes[2] == CoachKind::Computer;
+}
 
 // The calls of both sides for the play about to run.
 struct Calls {
@@ -310,12 +313,8 @@ struct GameSwitches {
   int PlayoffGameNumber = 0;  // bracket game 1..15; 15 the championship
   bool ResumingGame = false;        // a halted game is being read back
   bool InternetGamePlayed = false;  // the game was played over the network
-  bool GameSetupShown = false;      // the game set-up window has been through this game
   bool RefreshNews = false;         // league results changed: the main menu rebuilds its panels
   bool AutoplayContinue = false;    // the autoplay window starts the next marked game on its next tick
-  bool AutoplayPaused = false;      // the autoplay chain waits for "Play" after the current game
-  bool AutoplayStalled = false;
-  int AutoplayStallTicks = 0;
 };
 
 }  // namespace tolvane

@@ -24,7 +24,7 @@ void SilentGameDecisions::PenaltyDecision(ProgramState& state) {
   const Situation& s = state.situation;
   const int slot = p.PenaltyDecidingSlot;
   const bool bothComputers = BothComputer(s);
-  const bool deciderComputer = (slot == 1 || slot == 2) && s.CoachTypes[slot] == "C";
+  const bool deciderComputer = (slot == 1 || slot == 2) && s.CoachTypes[slot] == CoachKind::Computer;
   const bool chose = p.PlayDecision == "A" || p.PlayDecision == "a" || p.PlayDecision == "D" || p.PlayDecision == "d";
   const bool decline = !bothComputers && deciderComputer && chose && (p.PlayDecision == "D" || p.PlayDecision == "d");
   if (decline)

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/data/coach_kind.hpp"
 #include "core/data/record.hpp"
 
 namespace tolvane {
@@ -194,9 +195,9 @@ struct ScheduleGameRecord {
   std::string Status;  // "U" unplayed, "N" marked, "P" played, "E" erased
   Byte Week = 0;
   Byte HomeTeam = 0;
-  std::string HomeCoach;
+  CoachKind HomeCoach = CoachKind::Unset;
   Byte VisitorTeam = 0;
-  std::string VisitorCoach;
+  CoachKind VisitorCoach = CoachKind::Unset;
   std::string Score;
   Integer FormatVersion = 0;
   std::string RushingLeaderLine;
@@ -230,9 +231,9 @@ struct OldScheduleGameRecord {
   std::string Status;
   Byte Week = 0;
   Byte HomeTeam = 0;
-  std::string HomeCoach;
+  CoachKind HomeCoach = CoachKind::Unset;
   Byte VisitorTeam = 0;
-  std::string VisitorCoach;
+  CoachKind VisitorCoach = CoachKind::Unset;
   std::string Score;
   std::string SpareText;
   bool operator==(const OldScheduleGameRecord&) const = default;

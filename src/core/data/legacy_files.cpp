@@ -30,7 +30,7 @@ void LoadLegacyGameLogs(ProgramState& state) {
   SlotState& ts = state.teamSlots;
   const int slot = ts.TeamSlot;
   const TeamRecord& team = ts.SlotTeams[slot];
-  for (int p = 1; p <= kMaxPlayers; ++p) ts.PlayerGameLogTable(2, slot, p) = {};
+  for (int p = 1; p <= kMaxPlayers; ++p) ts.PlayerGameLogTable(StatKind::Season, slot, p) = {};
 
   // 1 - 3. The team's thirty records, each naming its player.
   const Bytes splits = RecordFile(state.LeagueFile("STAT2000"), kLegacySplitsPerTeam * kCombinedSplitsRecordLength)
@@ -39,7 +39,7 @@ void LoadLegacyGameLogs(ProgramState& state) {
   for (int i = 1; i <= kLegacySplitsPerTeam; ++i) {
     const auto r = RecordAt<CombinedSplitsRecord>(splits, kCombinedSplitsRecordLength, i);
     if (r.PlayerIndex < 1 || r.PlayerIndex > kMaxPlayers || r.TeamSlot < 1 || r.TeamSlot > 2 || !hasPlayed) continue;
-    CombinedSplitsRecord& stored = ts.PlayerGameLogTable(2, slot, r.PlayerIndex);
+    CombinedSplitsRecord& stored = ts.PlayerGameLogTable(StatKind::Season, slot, r.PlayerIndex);
     stored = r;
     if (!CombinedSplitsArePlausible(stored)) {
       stored.PassAttempts.fill(0);
@@ -61,9 +61,9 @@ void LoadLegacyGameLogs(ProgramState& state) {
 
   // 4. Into the league-season splits.
   for (int p = 1; p <= kMaxPlayers; ++p) {
-    const CombinedSplitsRecord& c = ts.PlayerGameLogTable(2, slot, p);
-    PassSplitsRecord& pass = ts.PassSplits(2, slot, p);
-    RushReceiveSplitsRecord& rr = ts.RushReceiveSplits(2, slot, p);
+    const CombinedSplitsRecord& c = ts.PlayerGameLogTable(StatKind::Season, slot, p);
+    PassSplitsRecord& pass = ts.PassSplits(StatKind::Season, slot, p);
+    RushReceiveSplitsRecord& rr = ts.RushReceiveSplits(StatKind::Season, slot, p);
     for (int k = 1; k <= 10; ++k) {
       pass.Attempts[k] = c.PassAttempts[k];
       pass.Completions[k] = c.PassCompletions[k];
@@ -83,7 +83,7 @@ void LoadLegacyGameLogs(ProgramState& state) {
   }
 }
 
-void ConvertAgentsFile(ProgramState& state) {
+void ConvertAgentsFile(League& state) {
   // 1.
   state.agents = FreeAgentPool{};
 

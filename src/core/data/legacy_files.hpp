@@ -21,6 +21,6 @@ bool CombinedSplitsArePlausible(const CombinedSplitsRecord& r);
 // Rewrites AGENTS from three records per free agent to seven (empty splits, extras and
 // ranks); a trailing tenth of an entry or more counts as one more agent. The free-agent
 // pool in memory is emptied and marked to be read again.
-void ConvertAgentsFile(ProgramState& state);
+void ConvertAgentsFile(League& state);
 
 }  // namespace tolvane

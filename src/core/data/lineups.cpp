@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/data/text.hpp"
+
 namespace tolvane {
 
 namespace {
@@ -10,7 +12,7 @@ namespace {
 bool OnTheTeam(const PlayerRecord& r) { return r.TeamNumber != 0 && r.TeamNumber != 255 && r.Status != 99; }
 
 // May the player stand in a line-up? During a game not when injured or out of it.
-bool EligibleForLineups(const ProgramState& state, int slot, int p) {
+bool EligibleForLineups(const Game& state, int slot, int p) {
   const SlotState& ts = state.teamSlots;
   const PlayerRecord& r = ts.Players(slot, p);
   if (!OnTheTeam(r)) return false;
@@ -32,28 +34,36 @@ bool ValidSlotPlayer(int slot, int player) {
 
 }  // namespace
 
-const PlayerRecord& PlayerOf(const ProgramState& state, int slot, int player) {
+const PlayerRecord& PlayerOf(const Game& state, int slot, int player) {
   static const PlayerRecord kNobody{};
   return ValidSlotPlayer(slot, player) ? state.teamSlots.Players(slot, player) : kNobody;
 }
 
-const StatLineRecord& LineOf(const ProgramState& state, int kind, int slot, int player) {
+const StatLineRecord& LineOf(const Game& state, StatKind kind, int slot, int player) {
   static const StatLineRecord kNoFigures{};
-  if (!ValidSlotPlayer(slot, player) || kind < 1 || kind > 3) return kNoFigures;
+  if (!ValidSlotPlayer(slot, player)) return kNoFigures;
   return state.teamSlots.PlayerStats(kind, slot, player);
 }
 
-int OffensePlayerAt(const ProgramState& state, int place) {
+std::string OffensePositionOf(const Game& game, int slot, int player) {
+  return ValidSlotPlayer(slot, player) ? Trim(game.teamSlots.Players(slot, player).OffensePosition) : "";
+}
+
+std::string DefensePositionOf(const Game& game, int slot, int player) {
+  return ValidSlotPlayer(slot, player) ? Trim(game.teamSlots.Players(slot, player).DefensePosition) : "";
+}
+
+int OffensePlayerAt(const Game& state, int place) {
   const Situation& s = state.situation;
   return PlayerAt(state.teamSlots.OffenseLineups, s.OffenseLineupNumber, place, s.OffenseSlot);
 }
 
-int DefensePlayerAt(const ProgramState& state, int place) {
+int DefensePlayerAt(const Game& state, int place) {
   const Situation& s = state.situation;
   return PlayerAt(state.teamSlots.DefenseLineups, s.DefenseLineupNumber, place, s.DefenseSlot);
 }
 
-void BuildLineups(ProgramState& state) {
+void BuildLineups(Game& state) {
   SlotState& ts = state.teamSlots;
   const int slot = ts.TeamSlot;
   const int count = std::min<int>(ts.PlayerCounts[slot], kMaxPlayers);
@@ -72,7 +82,7 @@ void BuildLineups(ProgramState& state) {
 
   // 2. Offence. A computer coach keeps an over-used quarterback out of a league game.
   const bool benchOverusedPasser =
-      state.switches.GameType == "L" && state.situation.CoachTypes[slot] == "C";
+      state.switches.GameType == "L" && state.situation.CoachTypes[slot] == CoachKind::Computer;
   for (int p = 1; p <= count; ++p) {
     if (!EligibleForLineups(state, slot, p)) continue;
     for (int f = 1; f <= kLineups; ++f) {
@@ -143,7 +153,7 @@ double PasserRating(const StatLineRecord& line) {
   return std::floor(rating * 10 + 0.5) / 10;
 }
 
-double ComputeRosterPasserRating(const ProgramState& state, int statKind, int teamSlot, int playerIndex) {
+double ComputeRosterPasserRating(const Game& state, StatKind statKind, int teamSlot, int playerIndex) {
   return PasserRating(state.teamSlots.PlayerStats(statKind, teamSlot, playerIndex));
 }
 

@@ -10,25 +10,28 @@ namespace tolvane {
 // return roles of slot state.teamSlots.TeamSlot from the players' places; a gap is
 // filled by the holder of that place in "Basic 1" (offence: every place; defence: the
 // line only). What stays empty is left to the line-up filler.
-void BuildLineups(ProgramState& state);
+void BuildLineups(Game& state);
 
 // The player at `place` (1..11) of the platoon in use of the side with the ball, or of the
 // side without it; 0 when the place is empty or out of range. A platoon number that is not
 // set reads as "Basic 1", the platoon every game and every change of possession starts in.
-int OffensePlayerAt(const ProgramState& state, int place);
-int DefensePlayerAt(const ProgramState& state, int place);
+int OffensePlayerAt(const Game& state, int place);
+int DefensePlayerAt(const Game& state, int place);
 
-// A player of a slot and one of his statistics lines (1 real life, 2 league season,
-// 3 this game). An empty place (player 0), or a slot, player or kind out of range, reads
-// as a player with no figures at all.
-const PlayerRecord& PlayerOf(const ProgramState& state, int slot, int player);
-const StatLineRecord& LineOf(const ProgramState& state, int kind, int slot, int player);
+// A player of a slot and one of his statistics lines. An empty place (player 0), or a
+// slot or player out of range, reads as a player with no figures at all.
+const PlayerRecord& PlayerOf(const Game& state, int slot, int player);
+const StatLineRecord& LineOf(const Game& state, StatKind kind, int slot, int player);
+
+// A player's offensive and defensive position codes ("QB", "RB-WR", "DE"), without the
+// blanks around them; empty for an empty place or a slot or player out of range.
+std::string OffensePositionOf(const Game& game, int slot, int player);
+std::string DefensePositionOf(const Game& game, int slot, int player);
 
 // The passer rating of professional football from a statistics line, to one decimal.
 double PasserRating(const StatLineRecord& line);
 
-// The passer rating of player `playerIndex` of slot `teamSlot` from his line of kind
-// `statKind` (1 real-life, 2 league season, 3 current game).
-double ComputeRosterPasserRating(const ProgramState& state, int statKind, int teamSlot, int playerIndex);
+// The passer rating of player `playerIndex` of slot `teamSlot` from his `statKind` line.
+double ComputeRosterPasserRating(const Game& state, StatKind statKind, int teamSlot, int playerIndex);
 
 }  // namespace tolvane

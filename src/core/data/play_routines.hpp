@@ -53,13 +53,9 @@ class PlayRoutines {
   virtual void UpdatePlayStats(ProgramState& state) = 0;
   virtual void FinishGame(ProgramState& state) = 0;  // end-of-game processing; runs once per game
   virtual void SaveBoxScore(ProgramState& state, const std::filesystem::path& file) = 0;
-  // Empties what a game accumulates in statistics, play log, film, scoring summary,
-  // injury list and the per-play odds tables, for a new game. The play log is left empty.
-  virtual void ClearGameRecords(ProgramState& state) = 0;
 
   virtual int PlayCount(const ProgramState& state) const = 0;
   virtual int PlayLogCount(const ProgramState& state) const = 0;
-  virtual void ClearPlayLog(ProgramState& state) = 0;
   virtual void AddPlayLogRow(ProgramState& state) = 0;  // a blank row at PlayLogCount + 1
   virtual std::string PlayLogText(const ProgramState& state, int row, PlayLogColumn column) const = 0;
   virtual void SetPlayLogText(ProgramState& state, int row, PlayLogColumn column, const std::string& text) = 0;

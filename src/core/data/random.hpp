@@ -2,9 +2,9 @@
 // The game's one source of chance. Seeded from the clock unless a seed is given; tests
 // can script the uniform values it hands out.
 
+#include <array>
 #include <cstdint>
 #include <deque>
-#include <random>
 
 namespace tolvane {
 
@@ -27,7 +27,7 @@ class Random {
     if (!scripted_.empty()) [[unlikely]]
       return NextScripted();
     // 53 random bits give every double in [0, 1) on the grid of 2^-53.
-    return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+    return static_cast<double>(engine_.Next() >> 11) * 0x1.0p-53;
   }
   // A whole number from 1 to n, each equally likely; 1 when n < 1.
   long RandomNumber(long n) {
@@ -51,7 +51,28 @@ class Random {
  private:
   double NextScripted();
 
-  std::mt19937_64 engine_;
+  // The 64-bit Mersenne Twister (MT19937-64): the same numbers from the same seed as
+  // std::mt19937_64, which this program has always drawn from. The standard engine twists
+  // and tempers one number per call; this one twists and tempers the whole block of 312 at
+  // once, so a draw is a load.
+  class Twister {
+   public:
+    void Seed(std::uint64_t seed);
+    std::uint64_t Next() {
+      if (next_ == kSize) [[unlikely]]
+        Refill();
+      return tempered_[next_++];
+    }
+
+   private:
+    static constexpr int kSize = 312;
+    void Refill();
+    std::array<std::uint64_t, kSize> state_{};
+    std::array<std::uint64_t, kSize> tempered_{};
+    int next_ = kSize;
+  };
+
+  Twister engine_;
   std::deque<double> scripted_;
   std::uint64_t draws_ = 0;
   bool fixed_ = false;

@@ -29,7 +29,7 @@ void NormaliseYesNo(std::string& rule) {
   if (rule != "NO") rule = "YES";
 }
 
-void ReadRulesFile(ProgramState& state) {
+void ReadRulesFile(League& state) {
   RulesState& r = state.rules;
   SetupState& s = state.setup;
   Bytes raw = ReadWholeFile(state.LeagueFile(kRulesFile));
@@ -81,17 +81,22 @@ void LoadRules(ProgramState& state) {
     LoadTeam(state);
     SaveTeam(state);
     if (ts.AgentsConversionPending) ConvertAgentsFile(state);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     // A league whose team 1 cannot be loaded or written (a new or read-only one) is not
     // converted now; its rules are read all the same.
+    RecordStartupProblem(state, state.LeagueFile("TEAMS"),
+                         "Team 1 could not be loaded and saved: " + std::string(e.what()) +
+                             "; the league is not converted now");
   }
   ts.AgentsConversionPending = false;
 
   // 3 - 4.
   try {
     ReadRulesFile(state);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     // Without a readable rules file the league plays by the defaults, repaired below.
+    RecordStartupProblem(state, state.LeagueFile(kRulesFile),
+                         std::string(e.what()) + "; the league plays by the default rules");
   }
 
   // 5.
@@ -110,8 +115,10 @@ void LoadRules(ProgramState& state) {
       r.LeagueRules.GameUsageLevels[3] = 8;
       r.LeagueRules.InjuryFrequency = 3;
     }
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     // Without a readable rules record the defaults stand, repaired below.
+    RecordStartupProblem(state, state.LeagueFile(kRulesRecordFile),
+                         std::string(e.what()) + "; the league plays by the default rules");
   }
   RulesRecord& rec = r.LeagueRules;
 
@@ -161,12 +168,14 @@ void LoadRules(ProgramState& state) {
   try {
     SaveRules(state);
     writeBack.Commit();
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     // A league that cannot be written keeps the rules read; the rewrite waits.
+    RecordStartupProblem(state, state.LeagueFile(kRulesFile),
+                         "The rules could not be written back: " + std::string(e.what()));
   }
 }
 
-void SaveRules(const ProgramState& state) {
+void SaveRules(const League& state) {
   const RulesState& r = state.rules;
   const SetupState& s = state.setup;
   std::error_code ec;

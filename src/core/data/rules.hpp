@@ -15,6 +15,6 @@ inline constexpr std::size_t kShortRulesFile = 1000;  // a RULES2001 below this 
 void LoadRules(ProgramState& state);
 
 // Writes RULES (four lines) and record 1 of RULES2001. Throws FileError.
-void SaveRules(const ProgramState& state);
+void SaveRules(const League& state);
 
 }  // namespace tolvane

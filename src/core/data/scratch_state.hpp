@@ -9,7 +9,7 @@
 
 namespace tolvane {
 
-inline std::unique_ptr<ProgramState> ScratchStateFor(const ProgramState& program) {
+inline std::unique_ptr<ProgramState> ScratchStateFor(const League& program) {
   auto scratch = std::make_unique<ProgramState>();
   scratch->setup = program.setup;
   scratch->league = program.league;

@@ -18,11 +18,11 @@ int CountWithQuarter(std::size_t length, std::size_t recordLength) {
   return static_cast<int>(length / recordLength + (4 * (length % recordLength) >= recordLength ? 1 : 0));
 }
 
-bool TeamIsNamed(const ProgramState& state, int team) {
+bool TeamIsNamed(const League& state, int team) {
   return team >= 1 && team <= kMaxTeams && !state.league.TeamCities[team].empty();
 }
 
-void EraseGamesOfFreeTeams(ProgramState& state) {
+void EraseGamesOfFreeTeams(League& state) {
   for (ScheduleGameRecord& game : state.league.Schedule)
     if (!TeamIsNamed(state, game.HomeTeam) || !TeamIsNamed(state, game.VisitorTeam)) game.Status = "E";
 }
@@ -58,7 +58,7 @@ ScheduleLayout ScheduleLayoutOf(std::span<const Byte> data, const fs::path& path
 
 }  // namespace
 
-void LoadSchedule(ProgramState& state) {
+void LoadSchedule(League& state) {
   const fs::path path = state.LeagueFile(kScheduleFile);
   Bytes data = ReadWholeFile(path);
   auto& league = state.league;
@@ -100,7 +100,7 @@ bool ScheduleGameIsSaved(const ScheduleGameRecord& game) {
          game.Week <= kMaxScheduleWeek;
 }
 
-std::string ScheduleGameFault(const ProgramState& state, int entry) {
+std::string ScheduleGameFault(const League& state, int entry) {
   const std::string where = "SKED game " + std::to_string(entry) + ": ";
   if (entry < 1 || entry > static_cast<int>(state.league.Schedule.size())) return where + "there is no such game";
   const ScheduleGameRecord& game = state.league.Schedule[entry];
@@ -113,7 +113,7 @@ std::string ScheduleGameFault(const ProgramState& state, int entry) {
   return {};
 }
 
-int SaveSchedule(ProgramState& state) {
+int SaveSchedule(League& state) {
   auto& league = state.league;
   if (league.ScheduleCount > league.Schedule.size()) league.ScheduleCount = league.Schedule.size();
   for (int g = 1; g <= league.ScheduleCount; ++g) league.Schedule[g].FormatVersion = kScheduleFormatVersion;
@@ -142,13 +142,13 @@ int SaveSchedule(ProgramState& state) {
   return written;
 }
 
-void LoadRecords(ProgramState& state) {
+void LoadRecords(League& state) {
   Bytes data = ReadWholeFile(state.LeagueFile(kRecordsFile));
   for (int k = 1; k <= kLeagueRecordEntries; ++k)
     state.league.LeagueRecords[k] = RecordAt<LeagueRecordEntry>(data, kRecordsRecordLength, k);
 }
 
-void SaveRecords(const ProgramState& state) {
+void SaveRecords(const League& state) {
   Bytes out;
   out.reserve(kRecordsRecordLength * kLeagueRecordEntries);
   for (int k = 1; k <= kLeagueRecordEntries; ++k) {
@@ -158,12 +158,12 @@ void SaveRecords(const ProgramState& state) {
   WriteWholeFile(state.LeagueFile(kRecordsFile), out);
 }
 
-void LoadPlayoffs(ProgramState& state) {
+void LoadPlayoffs(League& state) {
   Bytes data = ReadWholeFile(state.LeagueFile(kPlayoffsFile));
   state.league.PlayoffBracket = RecordAt<PlayoffsRecord>(data, kPlayoffsRecordLength, 1);
 }
 
-void SavePlayoffs(const ProgramState& state) {
+void SavePlayoffs(const League& state) {
   const fs::path path = state.LeagueFile(kPlayoffsFile);
   // Keep whatever else the file's first record holds beyond the bracket.
   Bytes data = ReadWholeFile(path);

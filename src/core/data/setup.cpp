@@ -93,12 +93,26 @@ std::string_view GameSpeedWord(GameSpeed speed) {
   return speed == GameSpeed::Regular ? "REGULAR" : "INSTANT";
 }
 
-void LoadSetup(ProgramState& state) {
+BoxScoreStyle ParseBoxScoreStyle(std::string_view word) {
+  if (word.empty()) return BoxScoreStyle::Unset;
+  return word == "EXPANDED" ? BoxScoreStyle::Expanded : BoxScoreStyle::Traditional;
+}
+
+std::string_view BoxScoreStyleWord(BoxScoreStyle style) {
+  switch (style) {
+    case BoxScoreStyle::Unset: return "";
+    case BoxScoreStyle::Traditional: return "TRADITIONAL";
+    case BoxScoreStyle::Expanded: return "EXPANDED";
+  }
+  return "";
+}
+
+void LoadSetup(League& state) {
   SetupState& s = state.setup;
   s.LeagueFolder = s.ProgramFolder;
 
+  const fs::path file = FindFile(s.ProgramFolder, kSetupFile);
   try {
-    const fs::path file = FindFile(s.ProgramFolder, kSetupFile);
     Bytes raw = ReadWholeFile(file);
     std::string content(raw.begin(), raw.end());
     if (!content.empty() && content.back() != '\n') content += "\r\n";
@@ -111,7 +125,7 @@ void LoadSetup(ProgramState& state) {
     CsvLineWriter defaults;
     defaults.text(s.ProgramFolder.string()).number(s.BallSpeed).text("").number(5).text(speedDefault)
         .text("").text(s.ExtraRuleFlag).endLine();
-    defaults.text("").text("").text(s.BoxScoreStyle).text("").text(s.SetupSpareText)
+    defaults.text("").text("").text(BoxScoreStyleWord(s.BoxStyle)).text("").text(s.SetupSpareText)
         .text(s.DisableInternetOption);
     for (int i = 0; i < 5; ++i) defaults.text(s.RulesSpareText);
     defaults.endLine();
@@ -128,7 +142,8 @@ void LoadSetup(ProgramState& state) {
     s.ExtraRuleFlag = in.text();
     const std::string unused21 = in.text();
     s.PlayByPlayLength = in.text();
-    s.BoxScoreStyle = in.text();
+    const std::string boxStyle = in.text();  // written back as it stands
+    s.BoxStyle = ParseBoxScoreStyle(boxStyle);
     const std::string unused24 = in.text();
     s.SetupSpareText = in.text();
     s.DisableInternetOption = in.text();
@@ -140,36 +155,39 @@ void LoadSetup(ProgramState& state) {
     CsvLineWriter out;
     out.text(league).number(s.BallSpeed).text(unused13).number(s.PbpSpeed).text(speed)
         .text(unused16).text(s.ExtraRuleFlag).endLine();
-    out.text(unused21).text(s.PlayByPlayLength).text(s.BoxScoreStyle).text(unused24).text(s.SetupSpareText)
+    out.text(unused21).text(s.PlayByPlayLength).text(boxStyle).text(unused24).text(s.SetupSpareText)
         .text(s.DisableInternetOption).text("");
     for (int i = 0; i < 4; ++i) out.text(s.RulesSpareText);
     out.endLine();
     WriteWholeFileIfChanged(file, out.str());
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     // Preferences never stop the program: it carries on with what it has.
+    RecordStartupProblem(state, file, std::string(e.what()) + "; the preferences stay as they were");
   }
 
   if (s.BallSpeed > 500 || s.BallSpeed < 0) s.BallSpeed = 10;
   if (s.PbpSpeed > 10) s.PbpSpeed = 5;
 
+  const fs::path settingsFile = FindFile(s.ProgramFolder, kSettingsFile);
   try {
-    RecordFile settings(FindFile(s.ProgramFolder, kSettingsFile), kSetupRecordLength);
-    if (!fs::exists(settings.path())) WriteWholeFile(settings.path(), std::string_view{});
+    RecordFile settings(settingsFile, kSetupRecordLength);
+    if (!FileExists(settings.path())) WriteWholeFile(settings.path(), std::string_view{});
     s.Settings = settings.read<SettingsRecord>(1);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     // Without a readable settings record the defaults stand, repaired below.
+    RecordStartupProblem(state, settingsFile, std::string(e.what()) + "; the default settings are used");
   }
 
   RepairSettings(s);
   s.StatCategoryNames = StatCategoryNameTable();
 }
 
-void SaveSetup(const ProgramState& state) {
+void SaveSetup(const League& state) {
   const SetupState& s = state.setup;
   CsvLineWriter out;
   out.text(s.LeagueFolder.string()).number(s.BallSpeed).text("").number(s.PbpSpeed)
       .text(GameSpeedWord(s.ComputerGameSpeed)).text("").text(s.ExtraRuleFlag).endLine();
-  out.text("").text(s.PlayByPlayLength).text(s.BoxScoreStyle).text("").text(s.SetupSpareText)
+  out.text("").text(s.PlayByPlayLength).text(BoxScoreStyleWord(s.BoxStyle)).text("").text(s.SetupSpareText)
       .text(s.DisableInternetOption).text("");
   for (int i = 0; i < 4; ++i) out.text(s.RulesSpareText);
   out.endLine();

@@ -2,7 +2,7 @@
 // The two team slots of the game in progress (slot 1 the visitor, slot 2 the home team),
 // or of whatever tool has loaded a team: the team's records, its players with their
 // statistics lines, and what the loader and the line-up builder derive from them.
-// Player indexes are 1..75; statistics kinds are 1 real-life, 2 league season, 3 game.
+// Player indexes are 1..75.
 
 #include <string>
 
@@ -22,8 +22,22 @@ template <class T>
 using PerSlot = Arr<T, 1, kSlots>;
 template <class T>
 using PerSlotPlayer = Arr2<T, 1, kSlots, 1, kMaxPlayers>;          // (slot, player)
-template <class T>
-using PerKindSlotPlayer = Arr3<T, 1, 3, 1, kSlots, 1, kMaxPlayers>;  // (kind, slot, player)
+
+// Which statistics line of a player: the real-life season he is rated by, his season in
+// this league, or the game in progress.
+enum class StatKind { RealLife = 1, Season = 2, Game = 3 };
+inline constexpr StatKind kStatKinds[] = {StatKind::RealLife, StatKind::Season, StatKind::Game};
+
+// (kind, slot, player), for the kinds from `First` on.
+template <class T, StatKind First = StatKind::RealLife>
+struct PerKindSlotPlayer {
+  Arr3<T, static_cast<int>(First), static_cast<int>(StatKind::Game), 1, kSlots, 1, kMaxPlayers> lines;
+  T& operator()(StatKind kind, int slot, int player) { return lines(static_cast<int>(kind), slot, player); }
+  const T& operator()(StatKind kind, int slot, int player) const {
+    return lines(static_cast<int>(kind), slot, player);
+  }
+  void fill(const T& v) { lines.fill(v); }
+};
 template <class T>
 using PerLineupSlotPlayer = Arr3<T, 1, kLineups, 1, kSlots, 1, kMaxPlayers>;  // (line-up, slot, player)
 template <class T>
@@ -35,7 +49,7 @@ struct SlotState {
   // Which team is being loaded or saved, and into which slot.
   int TeamNumber = 0;
   int TeamSlot = 1;
-  int StatKind = 3;  // the statistics line the lists and reports read: 1, 2 or 3
+  StatKind ReportStatKind = StatKind::Game;  // the statistics line the lists and reports read
   PerSlot<int> SlotTeamNumbers;  // team number held by each slot
 
   PerSlot<TeamRecord> SlotTeams;
@@ -44,8 +58,8 @@ struct SlotState {
   PerSlot<Byte> PlayerCounts;
   PerSlotPlayer<PlayerRecord> Players;
   PerKindSlotPlayer<StatLineRecord> PlayerStats;
-  Arr3<PassSplitsRecord, 2, 3, 1, kSlots, 1, kMaxPlayers> PassSplits;                // kinds 2..3
-  Arr3<RushReceiveSplitsRecord, 2, 3, 1, kSlots, 1, kMaxPlayers> RushReceiveSplits;  // kinds 2..3
+  PerKindSlotPlayer<PassSplitsRecord, StatKind::Season> PassSplits;
+  PerKindSlotPlayer<RushReceiveSplitsRecord, StatKind::Season> RushReceiveSplits;
   PerSlotPlayer<PlayerExtraRecord> PlayerExtras;
   PerSlotPlayer<DepthRankRecord> DepthRanks;
   PerSlotPlayer<std::string> PlayerLastNames;
@@ -106,7 +120,7 @@ struct SlotState {
 
   // Split lines of the players: set 2 read from the older league file STAT2000, set 3
   // from a box-score file.
-  Arr3<CombinedSplitsRecord, 2, 3, 1, kSlots, 1, kMaxPlayers> PlayerGameLogTable;
+  PerKindSlotPlayer<CombinedSplitsRecord, StatKind::Season> PlayerGameLogTable;
 
   bool RawTeamLoad = false;              // the league-modelling tool's load from another league
   bool AgentsConversionPending = false;  // read by LoadRules

@@ -43,7 +43,7 @@ StartupOutcome RunStartupLoaders(ProgramState& state) {
   return StartupOutcome::Ready;
 }
 
-bool HoldLeague(ProgramState& state, const fs::path& folder) {
+bool HoldLeague(League& state, const fs::path& folder) {
   if (state.leagueHold == nullptr) return true;
   std::string why;
   if (state.leagueHold->Hold(folder, why)) return true;
@@ -51,7 +51,7 @@ bool HoldLeague(ProgramState& state, const fs::path& folder) {
   return false;
 }
 
-PreferredLeague HoldPreferredLeague(ProgramState& state, LeagueHold& hold) {
+PreferredLeague HoldPreferredLeague(League& state, LeagueHold& hold) {
   LoadSetup(state);
   std::error_code ec;
   PreferredLeague league;
@@ -66,7 +66,7 @@ PreferredLeague HoldPreferredLeague(ProgramState& state, LeagueHold& hold) {
   return league;
 }
 
-int NamedTeamCount(const ProgramState& state) {
+int NamedTeamCount(const League& state) {
   int n = 0;
   for (const std::string& name : state.league.TeamCities)
     if (!name.empty()) ++n;

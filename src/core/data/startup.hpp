@@ -31,7 +31,7 @@ StartupOutcome RunStartupLoaders(ProgramState& state);
 // Makes `folder` this program's to write before it becomes the current league. True when
 // it is held, or when the program holds no leagues (state.leagueHold unset); otherwise the
 // user is told why, naming the folder and the program that has it, and false is returned.
-bool HoldLeague(ProgramState& state, const fs::path& folder);
+bool HoldLeague(League& state, const fs::path& folder);
 
 // The league the stored preferences name (the program folder when that folder is gone),
 // held before anything of it is loaded. A folder that holds no league is refused: nothing
@@ -40,9 +40,9 @@ struct PreferredLeague {
   fs::path folder;
   std::string refusal;  // empty when the league is held
 };
-PreferredLeague HoldPreferredLeague(ProgramState& state, LeagueHold& hold);
+PreferredLeague HoldPreferredLeague(League& state, LeagueHold& hold);
 
 // Team numbers with a name in the directory.
-int NamedTeamCount(const ProgramState& state);
+int NamedTeamCount(const League& state);
 
 }  // namespace tolvane

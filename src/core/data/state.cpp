@@ -27,6 +27,13 @@ void RecordStepFailure(Game& game, std::string_view step, std::string_view what)
   ++stepFailures;
 }
 
+void RecordStartupProblem(League& league, const fs::path& file, std::string_view reason) {
+  StartupProblem problem{file.string(), std::string(reason)};
+  for (const StartupProblem& known : league.startupProblems)
+    if (known == problem) return;
+  league.startupProblems.push_back(std::move(problem));
+}
+
 fs::path League::LeagueFile(std::string_view name) const { return FindFile(setup.LeagueFolder, name); }
 
 fs::path League::ProgramFile(std::string_view name) const { return FindFile(setup.ProgramFolder, name); }

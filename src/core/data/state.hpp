@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/data/address_book_record.hpp"
 #include "core/data/agents_state.hpp"
@@ -42,6 +43,9 @@ class PlayReports;
 // How a game between two computer coaches runs: shown play by play, or to its end at once.
 enum class GameSpeed { Regular, Instant };
 
+// How a box score is laid out. Unset until the user first picks one; laid out as traditional.
+enum class BoxScoreStyle { Unset, Traditional, Expanded };
+
 // Preferences and start-up settings (SETWINFB.DAT, SETUP2001).
 struct SetupState {
   fs::path ProgramFolder;  // the folder the program runs in; never changes
@@ -49,7 +53,7 @@ struct SetupState {
   long BallSpeed = 0;
   long PbpSpeed = 0;
   GameSpeed ComputerGameSpeed = GameSpeed::Instant;
-  std::string BoxScoreStyle;  // "TRADITIONAL" or "EXPANDED"
+  BoxScoreStyle BoxStyle = BoxScoreStyle::Unset;
   std::string DisableInternetOption;  // "Y" / "N"
   std::string ExtraRuleFlag;
   std::string SetupSpareText;
@@ -59,6 +63,15 @@ struct SetupState {
   Arr<std::string, 1, 63> StatCategoryNames;
   fs::path PhotoFolder;  // program folder + PlayerPhotos
   fs::path LogoFolder;   // program folder + TeamLogos: logos, end zones, field pictures
+};
+
+// A file the program could not read or write while loading, and went on without: the
+// preferences, a league table or the phrases are then taken from their defaults or left
+// empty on purpose. Kept for the program to show.
+struct StartupProblem {
+  std::string file;    // the file's path
+  std::string reason;  // why it could not be used, and what the program does instead
+  bool operator==(const StartupProblem&) const = default;
 };
 
 // League-wide tables.
@@ -87,6 +100,8 @@ struct League {
   PhraseTable phrases;
   AddressBookState addressBook;  // the league address book (FBADDRESSBOOK)
   RunTallies tallies;
+  // What the loaders could not read or write and went on without, oldest first, each once.
+  std::vector<StartupProblem> startupProblems;
   // One generator for the whole run: each game draws on from where the last one stopped, so
   // a seeded run plays the same season whatever games it holds.
   Random rng;
@@ -172,6 +187,10 @@ struct ProgramState : League, Game, GamePorts {
   // The game writes the score ticker: its own setting, or the league's rule.
   bool GameWritesTicker() const { return run.Ticker.value_or(rules.TickerRule == "YES"); }
 };
+
+// Keeps a problem of a loader that goes on without the file; the same problem recorded
+// again is kept once.
+void RecordStartupProblem(League& league, const fs::path& file, std::string_view reason);
 
 // A step of the game in progress failed and the game goes on without it: recorded on the
 // game (GameStats::StepFailures) with the quarter, the clock and the phase, and counted.

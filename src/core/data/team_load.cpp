@@ -60,10 +60,10 @@ void EmptyRosterEntry(SlotState& ts, int slot, int p) {
   r.GunnerSpecialist = 0;
   r.HoldSpecialist = 0;
   r.LongSnapSpecialist = 0;
-  ts.PlayerStats(1, slot, p) = {};
-  ts.PlayerStats(2, slot, p) = {};
-  ts.PassSplits(2, slot, p) = {};
-  ts.RushReceiveSplits(2, slot, p) = {};
+  ts.PlayerStats(StatKind::RealLife, slot, p) = {};
+  ts.PlayerStats(StatKind::Season, slot, p) = {};
+  ts.PassSplits(StatKind::Season, slot, p) = {};
+  ts.RushReceiveSplits(StatKind::Season, slot, p) = {};
   ts.PlayerExtras(slot, p) = {};
   ts.DepthRanks(slot, p) = {};
   for (int f = 1; f <= kLineups; ++f) {
@@ -124,20 +124,20 @@ Byte RealGamesOf(const PlayerRecord& r, const StatLineRecord& real, int seasonGa
 
 // Season usage levels: how far the league season's use of a player runs ahead of his
 // real season, in three levels from the rules' thresholds.
-void ComputeUsageLevels(ProgramState& state, int slot, int p) {
+void ComputeUsageLevels(Game& state, const RulesState& rules, int slot, int p) {
   SlotState& ts = state.teamSlots;
-  const RulesRecord& rules = state.rules.LeagueRules;
+  const RulesRecord& leagueRules = rules.LeagueRules;
   const double ratio = ts.SeasonLengthRatios[slot];
   double threshold[4] = {0, 0, 0, 0};
-  for (int k = 1; k <= 3; ++k) threshold[k] = (rules.SeasonUsageLevels[k] * 5 + 100) / 100.0;
+  for (int k = 1; k <= 3; ++k) threshold[k] = (leagueRules.SeasonUsageLevels[k] * 5 + 100) / 100.0;
   auto level = [&](double u, Byte current) -> Byte {
     if (u > threshold[3]) return 3;
     if (u > threshold[2]) return 2;
     if (u > threshold[1]) return 1;
     return current;
   };
-  const StatLineRecord& real = ts.PlayerStats(1, slot, p);
-  const StatLineRecord& season = ts.PlayerStats(2, slot, p);
+  const StatLineRecord& real = ts.PlayerStats(StatKind::RealLife, slot, p);
+  const StatLineRecord& season = ts.PlayerStats(StatKind::Season, slot, p);
   const double rush = season.RushAttempts / ((real.RushAttempts + 1) * ratio);
   const double catches = season.Receptions / ((real.Receptions + 1) * ratio) * 1.03;
   const double passes = season.PassAttempts / ((real.PassAttempts + 1) * ratio);
@@ -200,12 +200,12 @@ void ZeroTeamCounters(TeamMiscRecord& m, int scope) {
   ZeroScope(m.OppPossessionSeconds, scope);
 }
 
-void ClearGameTeamTotals(ProgramState& state) {
+void ClearGameTeamTotals(Game& state) {
   SlotState& ts = state.teamSlots;
   ZeroTeamCounters(ts.TeamMiscs[ts.TeamSlot], 3);
 }
 
-void SplitPlayerNames(ProgramState& state) {
+void SplitPlayerNames(Game& state) {
   SlotState& ts = state.teamSlots;
   const int slot = ts.TeamSlot;
   for (int p = 1; p <= ts.PlayerCounts[slot]; ++p) {
@@ -317,10 +317,10 @@ void LoadTeam(ProgramState& state) {
       continue;
     }
     // 8.5 An older entry has no splits, extras or ranks of its own.
-    ts.PlayerStats(1, slot, p) = e.RealLine;
-    ts.PlayerStats(2, slot, p) = e.SeasonLine;
-    ts.PassSplits(2, slot, p) = e.PassSplits;
-    ts.RushReceiveSplits(2, slot, p) = e.RushReceiveSplits;
+    ts.PlayerStats(StatKind::RealLife, slot, p) = e.RealLine;
+    ts.PlayerStats(StatKind::Season, slot, p) = e.SeasonLine;
+    ts.PassSplits(StatKind::Season, slot, p) = e.PassSplits;
+    ts.RushReceiveSplits(StatKind::Season, slot, p) = e.RushReceiveSplits;
     ts.PlayerExtras(slot, p) = e.Extra;
     ts.DepthRanks(slot, p) = e.DepthRanks;
     // 8.6
@@ -359,7 +359,7 @@ void LoadTeam(ProgramState& state) {
   if (olderMisc) {
     for (int p = 1; p <= ts.PlayerCounts[slot]; ++p) {
       ts.Players(slot, p).Salary = 0;
-      StatLineRecord& s = ts.PlayerStats(2, slot, p);
+      StatLineRecord& s = ts.PlayerStats(StatKind::Season, slot, p);
       s.Reserved92 = 0;
       s.Reserved94 = 0;
       s.Reserved96 = 0;
@@ -377,15 +377,15 @@ void LoadTeam(ProgramState& state) {
   const bool usageRuleOn = usageRule == "YES" || usageRule == "Y";
   for (int p = 1; p <= ts.PlayerCounts[slot]; ++p) {
     ts.RealGamesByPlayer(slot, p) =
-        RealGamesOf(ts.Players(slot, p), ts.PlayerStats(1, slot, p), ts.SeasonGames[slot]);
-    if (usageRuleOn) ComputeUsageLevels(state, slot, p);
+        RealGamesOf(ts.Players(slot, p), ts.PlayerStats(StatKind::RealLife, slot, p), ts.SeasonGames[slot]);
+    if (usageRuleOn) ComputeUsageLevels(state, state.rules, slot, p);
     // Usage levels only exist during a league game.
     if (sw.GameType == "E" || !sw.GameInProgress) ClearUsageLevels(ts);
     ApplyLongestGainRepairs(state, p);
   }
 
   // 18. A computer coach benches an over-used quarterback (a reload during a game).
-  if (sw.GameType != "E" && state.situation.CoachTypes[slot] == "C") {
+  if (sw.GameType != "E" && state.situation.CoachTypes[slot] == CoachKind::Computer) {
     for (int f = 1; f <= kLineups; ++f) {
       const int q = ts.OffenseLineups(f, 6, slot);
       if (q < 1 || q > kMaxPlayers) continue;

@@ -16,14 +16,14 @@ void LoadTeam(ProgramState& state);
 
 // Zeroes the current-game counters of the slot's team-extras record (all but the spare
 // counter).
-void ClearGameTeamTotals(ProgramState& state);
+void ClearGameTeamTotals(Game& state);
 // Zeroes the counters of a team-extras record in one scope (2 season, 3 game): every
 // counter the game keeps but the spare counter.
 void ZeroTeamCounters(TeamMiscRecord& m, int scope);
 
 // Splits each player's full name ("Last,First") at its first comma into
 // PlayerLastNames and PlayerFirstNames; commas are dropped, blanks kept.
-void SplitPlayerNames(ProgramState& state);
+void SplitPlayerNames(Game& state);
 
 // The slot's season length, games played and league-season ratio from its team record
 // and the league's season length (raised to at least 10).

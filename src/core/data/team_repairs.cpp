@@ -54,7 +54,7 @@ bool IsPictureName(std::string_view name) {
   return EndsWithAny(upper, {".JPG", ".BMP", ".WMF", ".GIF", "JPEG"});
 }
 
-void RepairTeamMiscRecord(ProgramState& state) {
+void RepairTeamMiscRecord(Game& state) {
   SlotState& ts = state.teamSlots;
   TeamMiscRecord& m = ts.TeamMiscs[ts.TeamSlot];
 
@@ -146,7 +146,7 @@ void ValidateTeamRecord(ProgramState& state) {
   }
 }
 
-void ApplyEarlyPlayerRepairs(ProgramState& state, int p) {
+void ApplyEarlyPlayerRepairs(Game& state, int p) {
   SlotState& ts = state.teamSlots;
   const int slot = ts.TeamSlot;
   PlayerRecord& r = ts.Players(slot, p);
@@ -162,11 +162,11 @@ void ApplyEarlyPlayerRepairs(ProgramState& state, int p) {
   if (Trim(r.OffensePosition) == "C-G-T") r.OffensePosition = "OL";
 }
 
-void ApplyPlayerSeasonRepairs(ProgramState& state, int p) {
+void ApplyPlayerSeasonRepairs(Game& state, int p) {
   SlotState& ts = state.teamSlots;
   const int slot = ts.TeamSlot;
   PlayerRecord& r = ts.Players(slot, p);
-  StatLineRecord& real = ts.PlayerStats(1, slot, p);
+  StatLineRecord& real = ts.PlayerStats(StatKind::RealLife, slot, p);
   const int baseYear = ts.SlotTeams[slot].BaseYear;
 
   if (baseYear == 2003 && Trim(r.OffensePosition) != "QB" && r.Durability > 3 && real.Games < 8) r.Durability = 3;
@@ -297,7 +297,7 @@ void RepairStatLine(StatLineRecord& s) {
 
 }  // namespace
 
-void ValidatePlayerStats(ProgramState& state, int p) {
+void ValidatePlayerStats(Game& state, int p) {
   SlotState& ts = state.teamSlots;
   const int slot = ts.TeamSlot;
 
@@ -305,11 +305,11 @@ void ValidatePlayerStats(ProgramState& state, int p) {
   for (Byte* rank : {&d.QuarterbackRank, &d.RunningBackRank, &d.BlockingBackRank, &d.WideReceiverRank, &d.TightEndRank})
     if (*rank > 10) *rank = 0;
 
-  RepairStatLine(ts.PlayerStats(1, slot, p));
-  RepairStatLine(ts.PlayerStats(2, slot, p));
+  RepairStatLine(ts.PlayerStats(StatKind::RealLife, slot, p));
+  RepairStatLine(ts.PlayerStats(StatKind::Season, slot, p));
 
   // Games of the real-life line.
-  StatLineRecord& real = ts.PlayerStats(1, slot, p);
+  StatLineRecord& real = ts.PlayerStats(StatKind::RealLife, slot, p);
   if (real.Games == 0 && (real.RushAttempts > 0 || real.Receptions > 0 || real.PassAttempts > 0 || real.Tackles > 0 ||
                           real.Interceptions > 0 || real.KickReturns > 0 || real.PuntReturns > 0))
     real.Games = 1;
@@ -330,7 +330,7 @@ void ValidatePlayerStats(ProgramState& state, int p) {
 // ships; rows go here as they are found.
 std::span<const PlayerCorrection> FixedPlayerCorrections() { return {}; }
 
-void ApplyFixedPlayerCorrections(ProgramState& state, int p, CorrectionStage stage,
+void ApplyFixedPlayerCorrections(Game& state, int p, CorrectionStage stage,
                                  std::span<const PlayerCorrection> table) {
   SlotState& ts = state.teamSlots;
   const int slot = ts.TeamSlot;
@@ -355,7 +355,7 @@ void ApplyFixedPlayerCorrections(ProgramState& state, int p, CorrectionStage sta
       if (row.kickoffDistance >= 0) r.KickoffDistance = ToByte(row.kickoffDistance);
       if (row.durability >= 0) r.Durability = ToByte(row.durability);
     } else if (row.fieldGoalLong >= 0) {
-      ts.PlayerStats(1, slot, p).FieldGoalLong = ToByte(row.fieldGoalLong);
+      ts.PlayerStats(StatKind::RealLife, slot, p).FieldGoalLong = ToByte(row.fieldGoalLong);
     }
   }
 }
@@ -364,7 +364,7 @@ void ApplyFixedPlayerCorrections(ProgramState& state, int p, CorrectionStage sta
 std::span<const char* const> InsideRunnerNames() { return {}; }
 std::span<const char* const> OutsideRunnerNames() { return {}; }
 
-void ApplyLaterPlayerRepairs(ProgramState& state, int p, std::span<const char* const> insideRunners,
+void ApplyLaterPlayerRepairs(Game& state, int p, std::span<const char* const> insideRunners,
                              std::span<const char* const> outsideRunners) {
   SlotState& ts = state.teamSlots;
   const int slot = ts.TeamSlot;
@@ -381,7 +381,7 @@ void ApplyLaterPlayerRepairs(ProgramState& state, int p, std::span<const char* c
     if (full == name) r.RushingStyle = "O";
 
   // Durability from the games he missed in his real season.
-  const StatLineRecord& real = ts.PlayerStats(1, slot, p);
+  const StatLineRecord& real = ts.PlayerStats(StatKind::RealLife, slot, p);
   if (real.Games == 0) return;
   const int missed = ts.SeasonGames[slot] - real.Games;
   int atLeast = 0;
@@ -410,7 +410,7 @@ void ApplyLaterPlayerRepairs(ProgramState& state, int p, std::span<const char* c
   if (Trim(r.OffensePosition) != "QB" && r.Durability > atMost) r.Durability = ToByte(atMost);
 }
 
-void ApplyDefaultPhotoNames(ProgramState& state) {
+void ApplyDefaultPhotoNames(Game& state) {
   SlotState& ts = state.teamSlots;
   const int slot = ts.TeamSlot;
   for (int p = 1; p <= kMaxPlayers; ++p) {
@@ -420,7 +420,7 @@ void ApplyDefaultPhotoNames(ProgramState& state) {
   }
 }
 
-void ApplyPostLoadPlayerRepairs(ProgramState& state, int p) {
+void ApplyPostLoadPlayerRepairs(Game& state, int p) {
   SlotState& ts = state.teamSlots;
   PlayerRecord& r = ts.Players(ts.TeamSlot, p);
   if (r.Age > 45) r.Age = 0;
@@ -432,9 +432,9 @@ void ApplyPostLoadPlayerRepairs(ProgramState& state, int p) {
   }
 }
 
-void ApplyLongestGainRepairs(ProgramState& state, int p) {
+void ApplyLongestGainRepairs(Game& state, int p) {
   SlotState& ts = state.teamSlots;
-  StatLineRecord& s = ts.PlayerStats(1, ts.TeamSlot, p);
+  StatLineRecord& s = ts.PlayerStats(StatKind::RealLife, ts.TeamSlot, p);
   if (s.ForcedFumbles > 30) s.ForcedFumbles = 0;
   if (s.RushLong == 0 && s.RushYards > 10) {
     double a = s.RushAttempts > 0 ? static_cast<double>(s.RushYards) / s.RushAttempts : 0;
@@ -450,7 +450,7 @@ void ApplyLongestGainRepairs(ProgramState& state, int p) {
   }
 }
 
-void RepairTeamRatings(ProgramState& state) {
+void RepairTeamRatings(Game& state) {
   SlotState& ts = state.teamSlots;
   TeamRecord& t = ts.SlotTeams[ts.TeamSlot];
   if (t.ScheduleStrength == 0 || t.ScheduleStrength > 10) t.ScheduleStrength = 5;
@@ -465,7 +465,7 @@ constexpr std::array<Long, 8> kOldColours = {0, 16711680, 65280, 16776960, 255, 
 
 }  // namespace
 
-void ConvertOlderTeamMisc(ProgramState& state) {
+void ConvertOlderTeamMisc(Game& state) {
   SlotState& ts = state.teamSlots;
   const int slot = ts.TeamSlot;
   TeamMiscRecord& m = ts.TeamMiscs[slot];

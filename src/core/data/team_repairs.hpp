@@ -18,7 +18,7 @@ bool IsPictureName(std::string_view name);
 
 // Team-extras record, right after it is read: field pictures, colours, conference
 // splits, picture names.
-void RepairTeamMiscRecord(ProgramState& state);
+void RepairTeamMiscRecord(Game& state);
 
 // Team record, right after it is read (with the standings splits that depend on it);
 // also sets the slot's SeasonGames from the era.
@@ -26,14 +26,14 @@ void ValidateTeamRecord(ProgramState& state);
 
 // Player record, right after it is read: special-teams codes, injury, role flags, the
 // older position codes.
-void ApplyEarlyPlayerRepairs(ProgramState& state, int playerIndex);
+void ApplyEarlyPlayerRepairs(Game& state, int playerIndex);
 
 // Player record once his statistics are read: durability of one season, the season
 // year of his real-life line, defensive ratings of the early era.
-void ApplyPlayerSeasonRepairs(ProgramState& state, int playerIndex);
+void ApplyPlayerSeasonRepairs(Game& state, int playerIndex);
 
 // Depth ranks and both statistics lines (real-life and league season).
-void ValidatePlayerStats(ProgramState& state, int playerIndex);
+void ValidatePlayerStats(Game& state, int playerIndex);
 
 // Fixed per-player corrections of known data errors in shipped seasons. A row names a
 // player by his trimmed full name or short name and a season; the fields it sets are the
@@ -57,7 +57,7 @@ struct PlayerCorrection {
 };
 enum class CorrectionStage { PlayerRecord, RealLifeLine };
 std::span<const PlayerCorrection> FixedPlayerCorrections();
-void ApplyFixedPlayerCorrections(ProgramState& state, int playerIndex, CorrectionStage stage,
+void ApplyFixedPlayerCorrections(Game& state, int playerIndex, CorrectionStage stage,
                                  std::span<const PlayerCorrection> table = FixedPlayerCorrections());
 
 // Full names (trimmed) of known inside and outside runners, whatever the season.
@@ -65,24 +65,24 @@ std::span<const char* const> InsideRunnerNames();
 std::span<const char* const> OutsideRunnerNames();
 
 // Salary, running style and ratings, the runner lists, durability from games missed.
-void ApplyLaterPlayerRepairs(ProgramState& state, int playerIndex,
+void ApplyLaterPlayerRepairs(Game& state, int playerIndex,
                              std::span<const char* const> insideRunners = InsideRunnerNames(),
                              std::span<const char* const> outsideRunners = OutsideRunnerNames());
 
 // Photo names of players 1..75 that are no picture become "<last>_<first>.JPEG".
-void ApplyDefaultPhotoNames(ProgramState& state);
+void ApplyDefaultPhotoNames(Game& state);
 
 // Age, audible and pressure ratings.
-void ApplyPostLoadPlayerRepairs(ProgramState& state, int playerIndex);
+void ApplyPostLoadPlayerRepairs(Game& state, int playerIndex);
 
 // Forced fumbles and the estimated longest run and reception of the real-life line.
-void ApplyLongestGainRepairs(ProgramState& state, int playerIndex);
+void ApplyLongestGainRepairs(Game& state, int playerIndex);
 
 // Schedule strength and penalty rating.
-void RepairTeamRatings(ProgramState& state);
+void RepairTeamRatings(Game& state);
 
 // One-time conversion of a team-extras record of the older layout: colours from the old
 // colour indexes, the helmet logo, and the counters it kept differently.
-void ConvertOlderTeamMisc(ProgramState& state);
+void ConvertOlderTeamMisc(Game& state);
 
 }  // namespace tolvane

@@ -60,7 +60,7 @@ void SaveTeam(ProgramState& state) {
       if (sw.GameInProgress && sw.GameType == "L") {
         // Injuries heal one game per league game, and a team is saved once per game.
         if (r.InjuryGames != 0) --r.InjuryGames;
-        ts.PlayerStats(3, slot, p).InjuryGamesOut = r.InjuryGames;
+        ts.PlayerStats(StatKind::Game, slot, p).InjuryGamesOut = r.InjuryGames;
       } else if (!sw.GameInProgress) {
         // Changes to line-ups made during a game are not kept; outside one they are.
         for (int f = 1; f <= kLineups; ++f) {
@@ -77,10 +77,10 @@ void SaveTeam(ProgramState& state) {
     // 8.3
     PlayerEntry e;
     e.Player = r;
-    e.RealLine = ts.PlayerStats(1, slot, p);
-    e.SeasonLine = ts.PlayerStats(2, slot, p);
-    e.PassSplits = ts.PassSplits(2, slot, p);
-    e.RushReceiveSplits = ts.RushReceiveSplits(2, slot, p);
+    e.RealLine = ts.PlayerStats(StatKind::RealLife, slot, p);
+    e.SeasonLine = ts.PlayerStats(StatKind::Season, slot, p);
+    e.PassSplits = ts.PassSplits(StatKind::Season, slot, p);
+    e.RushReceiveSplits = ts.RushReceiveSplits(StatKind::Season, slot, p);
     e.Extra = ts.PlayerExtras(slot, p);
     e.DepthRanks = ts.DepthRanks(slot, p);
     AppendEntry(roster, e);
@@ -181,12 +181,13 @@ Long DefaultSalary(const PlayerRecord& r, const StatLineRecord& s, int eraYear) 
   return static_cast<Long>(Int(v));
 }
 
-void CalculateSalary(ProgramState& state, int teamSlot, int playerIndex) {
+void CalculateSalary(Game& state, int teamSlot, int playerIndex) {
   // 1.
   if (playerIndex == 0 || teamSlot == 0) return;
   SlotState& ts = state.teamSlots;
   PlayerRecord& r = ts.Players(teamSlot, playerIndex);
-  r.Salary = DefaultSalary(r, ts.PlayerStats(1, teamSlot, playerIndex), ts.SlotTeams[teamSlot].BaseYear);
+  r.Salary =
+      DefaultSalary(r, ts.PlayerStats(StatKind::RealLife, teamSlot, playerIndex), ts.SlotTeams[teamSlot].BaseYear);
 }
 
 }  // namespace tolvane

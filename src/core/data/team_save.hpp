@@ -16,7 +16,7 @@ void SaveTeam(ProgramState& state);
 // The default salary (thousands) of player `playerIndex` of slot `teamSlot` from his
 // real-life line, his ratings and his team's era; set in memory only. Nothing happens
 // when either number is 0.
-void CalculateSalary(ProgramState& state, int teamSlot, int playerIndex);
+void CalculateSalary(Game& state, int teamSlot, int playerIndex);
 
 // The default salary (thousands) of a player from his record and real-life line, at the
 // salary level of the season `eraYear`.

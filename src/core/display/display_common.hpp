@@ -22,7 +22,7 @@ inline std::size_t At(int place) { return static_cast<std::size_t>(place - 1); }
 // real-life receptions, sorted most first by exchange (each later entry with more catches
 // changes places with the entry at the current position); the w-th receiver in place order
 // takes the place-order number found at rank w. Places without a key get 0.
-inline std::array<int, 5> ReceiverKeys(const ProgramState& state, int slot, int platoon,
+inline std::array<int, 5> ReceiverKeys(const Game& state, int slot, int platoon,
                                        const std::array<std::string, 5>& roles) {
   std::vector<int> receivers;
   for (int place = 1; place <= 5; ++place) {
@@ -33,7 +33,7 @@ inline std::array<int, 5> ReceiverKeys(const ProgramState& state, int slot, int 
   for (std::size_t i = 0; i < receivers.size(); ++i) {
     order[i] = static_cast<int>(i) + 1;
     const int p = state.teamSlots.OffenseLineups(platoon, receivers[i], slot);
-    catches[i] = ValidPlayer(p) ? state.teamSlots.PlayerStats(1, slot, p).Receptions : 0;
+    catches[i] = ValidPlayer(p) ? state.teamSlots.PlayerStats(StatKind::RealLife, slot, p).Receptions : 0;
   }
   for (std::size_t i = 0; i < order.size(); ++i) {
     for (std::size_t j = i + 1; j < order.size(); ++j) {

@@ -33,26 +33,26 @@ bool FieldPictureUsable(const std::string& name, std::uintmax_t fileLength) {
   return fileLength > kFieldPictureMinimum;
 }
 
-std::filesystem::path ChooseFieldPicture(const ProgramState& state) {
+std::filesystem::path ChooseFieldPicture(const Game& state, const std::filesystem::path& logoFolder) {
   const std::string name =
       FieldPictureName(state.teamSlots.TeamMiscs[2], state.weather.RainLevel, state.weather.SnowLevel);
-  const std::filesystem::path& folder = state.setup.LogoFolder;
+  const std::filesystem::path& folder = logoFolder;
   if (!FieldPictureUsable(name, LengthIn(folder, Trim(name)))) return {};
   return FindFile(folder, Trim(name));
 }
 
-std::filesystem::path VerticalEndZonePicture(const ProgramState& state) {
+std::filesystem::path VerticalEndZonePicture(const Game& state, const std::filesystem::path& logoFolder) {
   const std::string name = Trim(state.teamSlots.TeamMiscs[2].VerticalEndZoneFile);
-  if (LengthIn(state.setup.LogoFolder, name) <= kEndZoneMinimum) return {};
-  return FindFile(state.setup.LogoFolder, name);
+  if (LengthIn(logoFolder, name) <= kEndZoneMinimum) return {};
+  return FindFile(logoFolder, name);
 }
 
-std::array<std::filesystem::path, 2> HorizontalEndZonePictures(const ProgramState& state) {
+std::array<std::filesystem::path, 2> HorizontalEndZonePictures(const Game& state, const std::filesystem::path& logoFolder) {
   std::array<std::filesystem::path, 2> pictures;
   for (int k = 1; k <= 2; ++k) {
     const std::string name = Trim(state.teamSlots.TeamMiscs[2].EndZoneFiles[k]);
-    if (name.size() <= 6 || LengthIn(state.setup.LogoFolder, name) <= kEndZoneMinimum) continue;
-    pictures[static_cast<std::size_t>(k - 1)] = FindFile(state.setup.LogoFolder, name);
+    if (name.size() <= 6 || LengthIn(logoFolder, name) <= kEndZoneMinimum) continue;
+    pictures[static_cast<std::size_t>(k - 1)] = FindFile(logoFolder, name);
   }
   return pictures;
 }

@@ -25,11 +25,11 @@ bool FieldPictureUsable(const std::string& name, std::uintmax_t fileLength);
 
 // The field picture of the game in the logo folder, or an empty path when none is usable
 // (the field then keeps the picture it had).
-std::filesystem::path ChooseFieldPicture(const ProgramState& state);
+std::filesystem::path ChooseFieldPicture(const Game& state, const std::filesystem::path& logoFolder);
 
 // The home team's end zone of the vertical view, and its left and right end zones of the
 // horizontal view; an empty path where there is none to show.
-std::filesystem::path VerticalEndZonePicture(const ProgramState& state);
-std::array<std::filesystem::path, 2> HorizontalEndZonePictures(const ProgramState& state);
+std::filesystem::path VerticalEndZonePicture(const Game& state, const std::filesystem::path& logoFolder);
+std::array<std::filesystem::path, 2> HorizontalEndZonePictures(const Game& state, const std::filesystem::path& logoFolder);
 
 }  // namespace tolvane::display

@@ -64,7 +64,7 @@ struct VerticalField {
   int wideReceivers = 0;
 };
 
-VerticalField BuildVerticalField(const ProgramState& state, const VerticalSize& size);
+VerticalField BuildVerticalField(const Game& state, const SettingsRecord& settings, const VerticalSize& size);
 
 // How the vertical view's markers look, from the preferences: a square or rounded frame and
 // the text's weight and size in points. The horizontal view's markers keep their own look.
@@ -77,7 +77,7 @@ struct MarkerStyle {
 };
 MarkerStyle MarkerStyleOf(const SettingsRecord& settings);
 // An unattended scheduled game between two computer coaches keeps the style it has.
-bool MarkerStyleApplies(const ProgramState& state);
+bool MarkerStyleApplies(const Game& state);
 
 // The formation before the snap, in whole yards from the ball, by line-up place 1..11.
 // Offence: lateral positive toward its left, depth negative behind the line. Defence:
@@ -95,7 +95,7 @@ struct FormationFrame {
   int wideReceivers = 0;
 };
 
-FormationFrame BuildFormationFrame(const ProgramState& state);
+FormationFrame BuildFormationFrame(const Game& state, const RulesState& rules, const SettingsRecord& settings);
 
 // The horizontal view: the whole field, 120 yards from end line to end line, the visitor
 // moving right. Places in yards: x from the left end line, y from the top sideline edge of
@@ -125,7 +125,7 @@ struct HorizontalField {
   TeamColours defenseColours;
 };
 
-HorizontalField BuildHorizontalField(const ProgramState& state);
+HorizontalField BuildHorizontalField(const Game& state, const RulesState& rules, const SettingsRecord& settings);
 
 // The ball's left edge for a team slot and its distance to the goal it attacks, on a
 // picture `width` wide with a ball mark `ballWidth` wide.

@@ -24,8 +24,8 @@ std::string TwoCharacters(long long n) {
 
 // With uniform numbers shown: "00" for 0, 1..99 in two characters; a higher number keeps
 // the role text.
-std::string UniformOr(const ProgramState& state, const PlayerRecord* p, const std::string& text) {
-  if (state.setup.Settings.ShowUniformNumbers != 1 || p == nullptr) return text;
+std::string UniformOr(const SettingsRecord& settings, const PlayerRecord* p, const std::string& text) {
+  if (settings.ShowUniformNumbers != 1 || p == nullptr) return text;
   if (p->UniformNumber == 0) return "00";
   if (p->UniformNumber <= 99) return TwoCharacters(p->UniformNumber);
   return text;
@@ -55,7 +55,7 @@ std::string PlacingRole(const std::string& code, int place) {
 bool IsPunt(PlayPhase phase) { return phase == PlayPhase::Punt || phase == PlayPhase::PuntReturn; }
 bool IsKickoff(PlayPhase phase) { return phase == PlayPhase::Kickoff || phase == PlayPhase::KickReturn; }
 
-void Offense(const ProgramState& state, FormationFrame& fr) {
+void Offense(const Game& state, const SettingsRecord& settings, FormationFrame& fr) {
   const Situation& s = state.situation;
   const SlotState& t = state.teamSlots;
   const GameFlow& f = state.flow;
@@ -123,17 +123,17 @@ void Offense(const ProgramState& state, FormationFrame& fr) {
     const std::string role = TextRole(code[At(place)], place);
     std::string text = role == "WR" ? "W" : role == "RB" ? " R" : " T";
     if (text == " R" && place == f.LeadBlockerSlot) text = " F";
-    fr.offenseTexts[At(place)] = UniformOr(state, p, text);
+    fr.offenseTexts[At(place)] = UniformOr(settings, p, text);
     const int cover = ValidPlayer(player(place)) ? c.CoverageAssignments[player(place)] : 0;
     fr.offenseTips[At(place)] =
         p == nullptr ? "" : Trim(p->ShortName) + (ValidPlayer(cover) ? " covered by " + TrimRight(t.Players(def, cover).ShortName) + NumberText(t.Players(def, cover).PassDefense) : "");
   }
-  fr.offenseTexts[At(6)] = UniformOr(state, record(6), " Q");
+  fr.offenseTexts[At(6)] = UniformOr(settings, record(6), " Q");
   if (const PlayerRecord* p = record(6)) fr.offenseTips[At(6)] = Trim(p->ShortName);
   for (int place = 7; place <= 11; ++place) {
     const PlayerRecord* p = record(place);
     if (p == nullptr) continue;
-    fr.offenseTexts[At(place)] = UniformOr(state, p, TwoCharacters((p->RunBlock + p->PassBlock) / 2));
+    fr.offenseTexts[At(place)] = UniformOr(settings, p, TwoCharacters((p->RunBlock + p->PassBlock) / 2));
     fr.offenseTips[At(place)] = Trim(p->ShortName) + " Run:" + Plain(p->RunBlock) + " Pass:" + Plain(p->PassBlock);
   }
 
@@ -214,7 +214,7 @@ void Offense(const ProgramState& state, FormationFrame& fr) {
   }
 }
 
-void Defense(const ProgramState& state, FormationFrame& fr) {
+void Defense(const Game& state, const SettingsRecord& settings, FormationFrame& fr) {
   const Situation& s = state.situation;
   const SlotState& t = state.teamSlots;
   const Calls& c = state.calls;
@@ -261,7 +261,7 @@ void Defense(const ProgramState& state, FormationFrame& fr) {
     const PlayerRecord& r = t.Players(def, p);
     fr.defenseTips[At(place)] = TrimRight(r.ShortName) + "  Run-" + Plain(r.RunDefense) + "  Pass-" +
                                 Plain(r.PassDefense) + "  Rush-" + Plain(r.PassRush);
-    fr.defenseTexts[At(place)] = UniformOr(state, &r, TwoCharacters(r.RunDefense + r.PassRush + r.PassDefense));
+    fr.defenseTexts[At(place)] = UniformOr(settings, &r, TwoCharacters(r.RunDefense + r.PassRush + r.PassDefense));
   }
   const std::string& cover = c.CoverageDepth;
   int lb = -5, cb = -4, sf = -11;
@@ -409,19 +409,19 @@ double HorizontalBallLeft(int slot, int yardsToGoal, double width, double ballWi
   return (yardsToGoal + 10) / 120.0 * width;
 }
 
-FormationFrame BuildFormationFrame(const ProgramState& state) {
+FormationFrame BuildFormationFrame(const Game& state, const RulesState& rules, const SettingsRecord& settings) {
   FormationFrame fr;
   const Situation& s = state.situation;
-  fr.yardsToGoal = IsKickoff(s.PlayCallMode) ? KickoffSpot(state.rules.KickoffYardLine) : s.YardsToGoal;
-  Defense(state, fr);
-  Offense(state, fr);
+  fr.yardsToGoal = IsKickoff(s.PlayCallMode) ? KickoffSpot(rules.KickoffYardLine) : s.YardsToGoal;
+  Defense(state, settings, fr);
+  Offense(state, settings, fr);
   return fr;
 }
 
-HorizontalField BuildHorizontalField(const ProgramState& state) {
+HorizontalField BuildHorizontalField(const Game& state, const RulesState& rules, const SettingsRecord& settings) {
   const Situation& s = state.situation;
   HorizontalField h;
-  h.frame = BuildFormationFrame(state);
+  h.frame = BuildFormationFrame(state, rules, settings);
   const int off = s.OffenseSlot == 2 ? 2 : 1;
   const int def = off == 1 ? 2 : 1;
   // The ball in yards from the left end line: the visitor attacks the right goal.
@@ -435,7 +435,7 @@ HorizontalField BuildHorizontalField(const ProgramState& state) {
                                PlayPhase::PuntReturn})) {
     h.firstDownX = off == 1 ? h.ballX + s.YardsToGo : h.ballX - s.YardsToGo;
   }
-  const bool endLine = state.rules.GoalPostRule != "GOALLINE";
+  const bool endLine = rules.GoalPostRule != "GOALLINE";
   h.goalPostX = endLine ? std::array<double, 2>{0, 120} : std::array<double, 2>{10, 110};
   if (state.switches.GameStarted) h.down = Plain(s.Down);
   h.offenseColours = SlotColours(state, off);

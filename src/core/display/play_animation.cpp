@@ -57,8 +57,8 @@ std::optional<std::pair<int, int>> TurnoverLaterals(const std::string& route, in
 
 class Planner {
  public:
-  Planner(const ProgramState& state, const FormationFrame& formation, Random& rng)
-      : st_(state), s_(state.situation), c_(state.calls), p_(state.lastPlay), rng_(rng) {
+  Planner(const Game& state, const RulesState& rules, const FormationFrame& formation, Random& rng)
+      : st_(state), rules_(rules), s_(state.situation), c_(state.calls), p_(state.lastPlay), rng_(rng) {
     off_ = s_.OffenseSlot == 2 ? 2 : 1;
     def_ = off_ == 1 ? 2 : 1;
     offPlatoon_ = Platoon(s_.OffenseLineupNumber);
@@ -167,7 +167,8 @@ class Planner {
   void PlanFumbleReturn(bool defence);
   FramePlan Cut();
 
-  const ProgramState& st_;
+  const Game& st_;
+  const RulesState& rules_;
   const Situation& s_;
   const Calls& c_;
   const LastPlay& p_;
@@ -1081,7 +1082,7 @@ void Planner::PlanKickoff() {
   auto r = [&](long n) { return static_cast<int>(R(n)); };
   const bool onside = c_.PlayCall == "KICKONSIDE";
   const int line = st_.flow.KickoffLine;
-  const int k0 = KickoffSpot(st_.rules.KickoffYardLine + p_.KickoffPenaltyShift);
+  const int k0 = KickoffSpot(rules_.KickoffYardLine + p_.KickoffPenaltyShift);
   // 1. The landing.
   if (kickReturnerUsed_ < 1) kickReturnerUsed_ = 1;
   const int ret = std::clamp(kickReturnerUsed_, 1, 11);
@@ -1306,13 +1307,13 @@ int Latest(const Arr2<int, 0, kLastAnimationFrame, 0, 11>& table, int frame, int
 
 }  // namespace
 
-FramePlan PlanPlay(const ProgramState& state, const FormationFrame& formation, Random& rng) {
-  return Planner(state, formation, rng).Run();
+FramePlan PlanPlay(const Game& state, const RulesState& rules, const FormationFrame& formation, Random& rng) {
+  return Planner(state, rules, formation, rng).Run();
 }
 
 // ---- The player's arithmetic ----
 
-FieldMapping MappingOf(const ProgramState& state) {
+FieldMapping MappingOf(const Game& state) {
   const Situation& s = state.situation;
   FieldMapping map;
   map.s = s.OffenseSlot == 2 ? -1 : 1;
@@ -1321,7 +1322,7 @@ FieldMapping MappingOf(const ProgramState& state) {
   return map;
 }
 
-int SubSteps(const ProgramState& state, const FramePlan& plan, int frame) {
+int SubSteps(const Game& state, const FramePlan& plan, int frame) {
   const Calls& c = state.calls;
   const LastPlay& p = state.lastPlay;
   const bool flies = frame >= 1 && frame <= kLastAnimationFrame && plan.ballInAirFrames[frame] == 1;
@@ -1342,12 +1343,12 @@ int SubSteps(const ProgramState& state, const FramePlan& plan, int frame) {
   return std::max(n, 1);
 }
 
-int FrameTwoSound(const ProgramState& state, Random& rng) {
+int FrameTwoSound(const Game& state, Random& rng) {
   const int kind = state.calls.PlayKind;
   return kind == 1 || kind == 2 ? static_cast<int>(rng.RandomNumber(2)) : 0;
 }
 
-BallFlight BallFlightTarget(const ProgramState& state, FramePlan& plan, const FieldMapping& map, int frame,
+BallFlight BallFlightTarget(const Game& state, FramePlan& plan, const FieldMapping& map, int frame,
                             double ballX, double tipX, double goalPostHalfHeight, Random& rng) {
   const Calls& c = state.calls;
   const LastPlay& p = state.lastPlay;
@@ -1434,10 +1435,9 @@ BallFlight BallFlightTarget(const ProgramState& state, FramePlan& plan, const Fi
   return to;
 }
 
-bool HomeSuccess(const ProgramState& state, Random& rng) { return HomeCrowdCheers(state, rng); }
+bool HomeSuccess(const Game& state, Random& rng) { return HomeCrowdCheers(state, rng); }
 
-std::vector<int> ClosingSounds(const ProgramState& state, Random& rng) {
-  const SettingsRecord& settings = state.setup.Settings;
+std::vector<int> ClosingSounds(const Game& state, const SettingsRecord& settings, Random& rng) {
   std::vector<int> sounds;
   if (settings.SoundEffects == 0) return sounds;
   if (settings.WhistleSound != 0 && !HomeSuccess(state, rng)) sounds.push_back(kSoundWhistle);

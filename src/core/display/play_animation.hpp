@@ -53,7 +53,7 @@ struct FramePlan {
 
 // The whole plan of the play in `state` (the participants, the planner of its kind and the
 // fumble return), cut to 30 frames. Draws from `rng`.
-FramePlan PlanPlay(const ProgramState& state, const FormationFrame& formation, Random& rng);
+FramePlan PlanPlay(const Game& state, const RulesState& rules, const FormationFrame& formation, Random& rng);
 
 // ---- The player's arithmetic ----
 
@@ -66,17 +66,17 @@ struct FieldMapping {
   double Y(double lateral) const { return s * lateral; }
 };
 // The mapping of the play in `state`; at a kickoff the depths count from the catch spot.
-FieldMapping MappingOf(const ProgramState& state);
+FieldMapping MappingOf(const Game& state);
 
 // Screen lengths of the original layout in twips stand for a hundredth of a yard here.
 inline constexpr double kTwipsPerYard = 100.0;
 
 // Sub-steps of frame f.
-int SubSteps(const ProgramState& state, const FramePlan& plan, int frame);
+int SubSteps(const Game& state, const FramePlan& plan, int frame);
 
 // The sound of frame 2 on a run or pass (1 tackle or 2 long block); 0 for other kinds, which
 // keep the narration's own.
-int FrameTwoSound(const ProgramState& state, Random& rng);
+int FrameTwoSound(const Game& state, Random& rng);
 
 // Where the ball flies in frame f, in field yards. May move the punt returner's frame-3
 // spot (the landing decides where he waits).
@@ -84,14 +84,14 @@ struct BallFlight {
   double x = 0;
   double y = 0;
 };
-BallFlight BallFlightTarget(const ProgramState& state, FramePlan& plan, const FieldMapping& map, int frame,
+BallFlight BallFlightTarget(const Game& state, FramePlan& plan, const FieldMapping& map, int frame,
                             double ballX, double tipX, double goalPostHalfHeight, Random& rng);
 
 // The sounds after the last frame, in order: the whistle (8) unless the home crowd has
 // something to cheer, then the cheer (6, or 7 for a long scoring play). Empty with the
 // sound effects off.
-std::vector<int> ClosingSounds(const ProgramState& state, Random& rng);
-bool HomeSuccess(const ProgramState& state, Random& rng);
+std::vector<int> ClosingSounds(const Game& state, const SettingsRecord& settings, Random& rng);
+bool HomeSuccess(const Game& state, Random& rng);
 
 // Pauses in milliseconds: one per sub-step, and the two after the last frame.
 int FramePauseMs(int videoSpeed);

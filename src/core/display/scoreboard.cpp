@@ -54,8 +54,8 @@ std::string RecordText(const TeamRecord& team) {
   return text + ") ";
 }
 
-const StatLineRecord& GameLine(const ProgramState& state, int slot, int player) {
-  return state.teamSlots.PlayerStats(3, slot, player);
+const StatLineRecord& GameLine(const Game& state, int slot, int player) {
+  return state.teamSlots.PlayerStats(StatKind::Game, slot, player);
 }
 
 }  // namespace
@@ -83,14 +83,14 @@ std::string WeatherLine(int temperature, const std::string& weatherTextAsKept, c
   return Plain(temperature) + "\xB0 " + sky + "  " + windText + windSign + " ";
 }
 
-TeamColours SlotColours(const ProgramState& state, int slot) {
+TeamColours SlotColours(const Game& state, int slot) {
   slot = ValidSlot(slot);
   const TeamMiscRecord& misc = state.teamSlots.TeamMiscs[slot];
   if (slot == 1) return {misc.RoadForeColor, misc.RoadBackColor};
   return {misc.HomeForeColor, misc.HomeBackColor};
 }
 
-DownTexts DownAndSpot(const ProgramState& state) {
+DownTexts DownAndSpot(const Game& state) {
   const Situation& s = state.situation;
   DownTexts t;
   t.displayYardLine = s.YardsToGoal < 51 ? s.YardsToGoal : 100 - s.YardsToGoal;
@@ -114,7 +114,7 @@ DownTexts DownAndSpot(const ProgramState& state) {
   return t;
 }
 
-std::vector<std::string> RatingLines(const ProgramState& state, int slot) {
+std::vector<std::string> RatingLines(const Game& state, int slot) {
   const Situation& s = state.situation;
   const SlotState& t = state.teamSlots;
   auto line = [](const char* label, int rating, GradedUnit unit) {
@@ -131,14 +131,14 @@ std::vector<std::string> RatingLines(const ProgramState& state, int slot) {
           line("Pass Block", t.OffensePassRatings(p, slot), GradedUnit::PassBlock)};
 }
 
-std::string YardageTally(const ProgramState& state, int slot) {
+std::string YardageTally(const Game& state, int slot) {
   const GameStats& g = state.stats;
   const int rush = g.RushYardsBySlot[slot];
   const int pass = g.PassYardsBySlot[slot] - g.SackYardsLostBySlot[slot];
   return "Run " + Plain(rush) + "   Pass " + Plain(pass) + "   Tot " + Plain(rush + pass);
 }
 
-std::string OffenseStatCaption(const ProgramState& state, int place) {
+std::string OffenseStatCaption(const Game& state, int place) {
   const Situation& s = state.situation;
   const int slot = ValidSlot(s.OffenseSlot);
   const int player = state.teamSlots.OffenseLineups(Platoon(s.OffenseLineupNumber), place, slot);
@@ -158,7 +158,7 @@ std::string OffenseStatCaption(const ProgramState& state, int place) {
   return Plain(line.Receptions) + "-" + Plain(line.ReceivingYards) + " yds";
 }
 
-std::string DefenseStatCaption(const ProgramState& state, int place) {
+std::string DefenseStatCaption(const Game& state, int place) {
   const Situation& s = state.situation;
   const int slot = ValidSlot(s.DefenseSlot);
   const int player = state.teamSlots.DefenseLineups(Platoon(s.DefenseLineupNumber), place, slot);
@@ -171,7 +171,7 @@ std::string DefenseStatCaption(const ProgramState& state, int place) {
   return Trim(text);
 }
 
-Scoreboard BuildScoreboard(const ProgramState& state) {
+Scoreboard BuildScoreboard(const Game& state, const RulesState& rules, const std::filesystem::path& logoFolder) {
   const Situation& s = state.situation;
   const SlotState& t = state.teamSlots;
   Scoreboard b;
@@ -188,13 +188,13 @@ Scoreboard BuildScoreboard(const ProgramState& state) {
     const std::size_t i = static_cast<std::size_t>(slot - 1);
     b.timeouts[i] = "To: " + Plain(s.TimeoutsLeft[slot]);
     std::string tip = "  " + Plain(s.TimeoutsLeft[slot]) + " timeouts left";
-    if (state.rules.LeagueRules.ReplayChallenges != 0) tip += ", " + Padded(s.ChallengesLeft[slot]) + " challenges";
+    if (rules.LeagueRules.ReplayChallenges != 0) tip += ", " + Padded(s.ChallengesLeft[slot]) + " challenges";
     b.timeoutTips[i] = tip + "  ";
     b.tallies[i] = YardageTally(state, slot);
     b.ratings[i] = RatingLines(state, slot);
     b.colours[i] = SlotColours(state, slot);
     const std::string logo = TrimRight(t.TeamMiscs[slot].LogoFile);
-    if (!logo.empty()) b.logos[i] = FindFile(state.setup.LogoFolder, logo);
+    if (!logo.empty()) b.logos[i] = FindFile(logoFolder, logo);
   }
 
   b.reloadLogos = s.Down == 1 || state.switches.ResumingGame;

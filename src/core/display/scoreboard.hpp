@@ -33,7 +33,7 @@ struct TeamColours {
   Long fore = 0;
   Long back = 0;
 };
-TeamColours SlotColours(const ProgramState& state, int slot);
+TeamColours SlotColours(const Game& state, int slot);
 
 // Down, distance and spot.
 struct DownTexts {
@@ -44,11 +44,11 @@ struct DownTexts {
   bool redZone = false;        // the ball at the 20 or closer
   int displayYardLine = 0;
 };
-DownTexts DownAndSpot(const ProgramState& state);
+DownTexts DownAndSpot(const Game& state);
 
 // One line of a rating picture ("Run Block 38 B+"); the offence's picture starts with an
 // empty line.
-std::vector<std::string> RatingLines(const ProgramState& state, int slot);
+std::vector<std::string> RatingLines(const Game& state, int slot);
 
 struct Scoreboard {
   std::string caption;  // the window caption
@@ -72,14 +72,14 @@ struct Scoreboard {
 
 // Everything above from the game state; the wind sign and the displayed yard line are the
 // ones the situation holds (kept current by the game).
-Scoreboard BuildScoreboard(const ProgramState& state);
+Scoreboard BuildScoreboard(const Game& state, const RulesState& rules, const std::filesystem::path& logoFolder);
 
 // The yardage tally of a slot on the scoreboard: rushing, passing less sack yards, total.
-std::string YardageTally(const ProgramState& state, int slot);
+std::string YardageTally(const Game& state, int slot);
 
 // The statistics captions under the offence's markers (places 1..6) and over the defence's
 // (places 1..11), from the current game; empty when the player has nothing to show.
-std::string OffenseStatCaption(const ProgramState& state, int place);
-std::string DefenseStatCaption(const ProgramState& state, int place);
+std::string OffenseStatCaption(const Game& state, int place);
+std::string DefenseStatCaption(const Game& state, int place);
 
 }  // namespace tolvane::display

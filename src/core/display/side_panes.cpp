@@ -31,7 +31,7 @@ std::string Row(const std::string& label, int column, const std::string& values)
   return Fit(label, static_cast<std::size_t>(column - 1)) + values;
 }
 
-std::string TrimmedShortName(const ProgramState& state, int slot, int player) {
+std::string TrimmedShortName(const Game& state, int slot, int player) {
   return ValidPlayer(player) ? Trim(state.teamSlots.Players(slot, player).ShortName) : "";
 }
 
@@ -53,7 +53,7 @@ bool IsKickingPhase(PlayPhase phase) {
       phase, {PlayPhase::Kickoff, PlayPhase::KickReturn, PlayPhase::Punt, PlayPhase::PuntReturn, PlayPhase::FieldGoal});
 }
 
-std::vector<std::string> TeamGameStatLines(const ProgramState& state) {
+std::vector<std::string> TeamGameStatLines(const Game& state) {
   const GameStats& g = state.stats;
   const SlotState& t = state.teamSlots;
   auto both = [](auto value, std::size_t width, const std::string& between) {
@@ -82,7 +82,7 @@ std::vector<std::string> TeamGameStatLines(const ProgramState& state) {
   return lines;
 }
 
-std::vector<std::array<std::string, 3>> LineupRows(const ProgramState& state, int slot) {
+std::vector<std::array<std::string, 3>> LineupRows(const Game& state, int slot) {
   const Situation& s = state.situation;
   const SlotState& t = state.teamSlots;
   std::vector<std::array<std::string, 3>> rows;
@@ -122,7 +122,7 @@ std::vector<std::array<std::string, 3>> LineupRows(const ProgramState& state, in
   return rows;
 }
 
-std::vector<std::string> PlayerGameStatLines(ProgramState& state, int slot) {
+std::vector<std::string> PlayerGameStatLines(Game& state, int slot) {
   SlotState& t = state.teamSlots;
   const Situation& s = state.situation;
   std::vector<std::string> lines;
@@ -131,21 +131,22 @@ std::vector<std::string> PlayerGameStatLines(ProgramState& state, int slot) {
     for (int place = 1; place <= kLineupPlaces; ++place) {
       const int player = t.DefenseLineups(Platoon(s.DefenseLineupNumber), place, slot);
       if (!ValidPlayer(player)) continue;
-      const StatLineRecord& line = t.PlayerStats(3, slot, player);
+      const StatLineRecord& line = t.PlayerStats(StatKind::Game, slot, player);
       lines.push_back(Fit(t.PlayerLastNames(slot, player), 10) + CountIn(line.Tackles, 3) + CountIn(line.Sacks, 4) +
                       CountIn(line.Interceptions, 4));
     }
     return lines;
   }
   t.TeamSlot = slot;
-  t.StatKind = 3;
+  t.ReportStatKind = StatKind::Game;
   t.TeamNumber = t.SlotTeamNumbers[slot];
   BuildTeamStatLists(state);
   const TeamStatLists& l = state.statLists;
   auto section = [&](const char* header, const PlayerList& list, int count, int most, auto line) {
     if (count <= 0) return;
     lines.push_back(header);
-    for (int i = 1; i <= std::min(count, most); ++i) lines.push_back(line(list[i], t.PlayerStats(3, slot, list[i])));
+    for (int i = 1; i <= std::min(count, most); ++i)
+      lines.push_back(line(list[i], t.PlayerStats(StatKind::Game, slot, list[i])));
     lines.push_back("");
   };
   section("Rushing    Att Yds Td", l.RushersList, l.RushersListCount, 3, [&](int p, const StatLineRecord& x) {
@@ -163,7 +164,7 @@ std::vector<std::string> PlayerGameStatLines(ProgramState& state, int slot) {
   return lines;
 }
 
-std::vector<CoverRow> CoverRows(const ProgramState& state) {
+std::vector<CoverRow> CoverRows(const Game& state) {
   const Situation& s = state.situation;
   const SlotState& t = state.teamSlots;
   const int off = s.OffenseSlot == 2 ? 2 : 1;
@@ -173,7 +174,7 @@ std::vector<CoverRow> CoverRows(const ProgramState& state) {
     const int player = t.OffenseLineups(Platoon(s.OffenseLineupNumber), place, off);
     CoverRow row;
     if (ValidPlayer(player)) {
-      const StatLineRecord& real = t.PlayerStats(1, off, player);
+      const StatLineRecord& real = t.PlayerStats(StatKind::RealLife, off, player);
       const double perCatch = real.Receptions > 0 ? static_cast<double>(real.ReceivingYards) / real.Receptions : 0.0;
       row.receiver = TrimmedShortName(state, off, player) + " " + NumberText(real.Receptions) + " - " + TenthsText(perCatch);
       const int cover = state.calls.CoverageAssignments[player];
@@ -186,7 +187,7 @@ std::vector<CoverRow> CoverRows(const ProgramState& state) {
   return rows;
 }
 
-SidePanes BuildSidePanes(ProgramState& state) {
+SidePanes BuildSidePanes(Game& state, const SettingsRecord& settings) {
   SidePanes panes;
   const Situation& s = state.situation;
   panes.offenseSlot = s.OffenseSlot == 2 ? 2 : 1;
@@ -197,7 +198,7 @@ SidePanes BuildSidePanes(ProgramState& state) {
     pane.lineup = LineupRows(state, slot);
     pane.playerStats = PlayerGameStatLines(state, slot);
     pane.tabCaption = Trim(team.Abbreviation);
-    pane.tab = state.setup.Settings.LineupTabs[slot];
+    pane.tab = settings.LineupTabs[slot];
     pane.teamLabel = Trim(team.Nickname);
     if (team.Wins + team.Losses + team.Ties > 0) {
       pane.teamLabel += NumberText(team.Wins) + "-" + Plain(team.Losses);

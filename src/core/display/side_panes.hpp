@@ -45,11 +45,11 @@ struct SidePanes {
 
 // The panes of both teams. Builds each team's game statistics lists on the way, so the
 // lists and the statistics kind and team number are left as the last team's.
-SidePanes BuildSidePanes(ProgramState& state);
+SidePanes BuildSidePanes(Game& state, const SettingsRecord& settings);
 
-std::vector<std::string> TeamGameStatLines(const ProgramState& state);
-std::vector<std::array<std::string, 3>> LineupRows(const ProgramState& state, int slot);
-std::vector<std::string> PlayerGameStatLines(ProgramState& state, int slot);
-std::vector<CoverRow> CoverRows(const ProgramState& state);
+std::vector<std::string> TeamGameStatLines(const Game& state);
+std::vector<std::array<std::string, 3>> LineupRows(const Game& state, int slot);
+std::vector<std::string> PlayerGameStatLines(Game& state, int slot);
+std::vector<CoverRow> CoverRows(const Game& state);
 
 }  // namespace tolvane::display

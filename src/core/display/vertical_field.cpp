@@ -42,7 +42,7 @@ struct Spot {
 };
 
 // The defence's places (left, top) by platoon and line type, in twips of the reference field.
-std::array<Spot, 11> DefensePlaces(const ProgramState& state, int slot, int platoon) {
+std::array<Spot, 11> DefensePlaces(const Game& state, int slot, int platoon) {
   const SlotState& t = state.teamSlots;
   auto player = [&](int place) { return t.DefenseLineups(platoon, place, slot); };
   auto position = [&](int place) {
@@ -202,7 +202,7 @@ std::pair<int, int> CornerPlaces(int platoon) {
 
 }  // namespace
 
-VerticalField BuildVerticalField(const ProgramState& state, const VerticalSize& size) {
+VerticalField BuildVerticalField(const Game& state, const SettingsRecord& settings, const VerticalSize& size) {
   const Situation& s = state.situation;
   const SlotState& t = state.teamSlots;
   const GameFlow& f = state.flow;
@@ -423,10 +423,10 @@ VerticalField BuildVerticalField(const ProgramState& state, const VerticalSize& 
     for (int place = 1; place <= 5; ++place) clear(o[At(place)]);
     for (Marker& m : d) clear(m);
   }
-  if (state.setup.Settings.OffensiveStatsOnField == 0) {
+  if (settings.OffensiveStatsOnField == 0) {
     for (Marker& m : o) m.stat.clear();
   }
-  if (state.setup.Settings.DefensiveStatsOnField == 0) {
+  if (settings.DefensiveStatsOnField == 0) {
     for (Marker& m : d) m.stat.clear();
   }
   return v;
@@ -440,7 +440,7 @@ MarkerStyle MarkerStyleOf(const SettingsRecord& settings) {
   return style;
 }
 
-bool MarkerStyleApplies(const ProgramState& state) {
+bool MarkerStyleApplies(const Game& state) {
   return !(BothComputer(state.situation) && state.switches.ScheduleGame);
 }
 

@@ -16,21 +16,21 @@ int LookEntry(const Game& state, int look) {
 }
 
 // The kind the defence's look calls for; the later looks win.
-int KindByLook(ProgramState& state) {
+int KindByLook(Game& state, Random& rng) {
   const Situation& s = state.situation;
   const Calls& c = state.calls;
   int kind = 0;
   if (s.DefenseLineupNumber >= 3 && s.DefenseLineupNumber <= 7 && LookEntry(state, s.DefenseLineupNumber - 2) != 0)
     kind = LookEntry(state, s.DefenseLineupNumber - 2);
   if (LookEntry(state, 7) >= 1) {
-    if (c.CoverageDepth == "TIGHT" || (c.CoverageDepth == "SHORT" && state.RandomNumber(2) == 1))
+    if (c.CoverageDepth == "TIGHT" || (c.CoverageDepth == "SHORT" && rng.RandomNumber(2) == 1))
       kind = LookEntry(state, 7);
   }
   if (LookEntry(state, 8) >= 1) {
-    if (c.CoverageDepth == "VERYDEEP" || (c.CoverageDepth == "DEEP" && state.RandomNumber(2) == 1))
+    if (c.CoverageDepth == "VERYDEEP" || (c.CoverageDepth == "DEEP" && rng.RandomNumber(2) == 1))
       kind = LookEntry(state, 8);
   }
-  if (LookEntry(state, 6) >= 1 && c.BlitzerCount >= state.RandomNumber(2)) kind = LookEntry(state, 6);
+  if (LookEntry(state, 6) >= 1 && c.BlitzerCount >= rng.RandomNumber(2)) kind = LookEntry(state, 6);
   return kind;
 }
 
@@ -49,10 +49,10 @@ bool RepeatsCall(int kind, const std::string& call) {
   }
 }
 
-std::string DrawSide(ProgramState& state) { return state.RandomNumber(2) == 1 ? "R" : "L"; }
+std::string DrawSide(Random& rng) { return rng.RandomNumber(2) == 1 ? "R" : "L"; }
 
-std::string DrawRoute(ProgramState& state, bool shortPass) {
-  const long r = state.RandomNumber(10);
+std::string DrawRoute(Random& rng, bool shortPass) {
+  const long r = rng.RandomNumber(10);
   if (r <= 2) return "SLANT";
   if (r <= 4) return "OUT";
   if (r <= 6) return "IN";
@@ -62,13 +62,13 @@ std::string DrawRoute(ProgramState& state, bool shortPass) {
 
 // The runner of a run audible: a back of places 1..5 with enough real-life carries; after
 // the tries run out the quarterback keeps the ball on a draw.
-void ChooseRunner(ProgramState& state) {
+void ChooseRunner(Game& state, Random& rng) {
   Calls& c = state.calls;
   const int o = state.situation.OffenseSlot;
   c.BallCarrier = 0;
   for (int tries = 1; c.BallCarrier == 0; ++tries) {
-    const int p = OffensePlayerAt(state, static_cast<int>(state.RandomNumber(5)));
-    if (rs::RealLine(state, o, p).RushAttempts > state.RandomNumber(25) + 25) c.BallCarrier = p;
+    const int p = OffensePlayerAt(state, static_cast<int>(rng.RandomNumber(5)));
+    if (rs::RealLine(state, o, p).RushAttempts > rng.RandomNumber(25) + 25) c.BallCarrier = p;
     if (c.BallCarrier == 0 && tries > kAudibleRunnerTries) {
       c.PlayCall = "DRAW";
       c.BallCarrier = OffensePlayerAt(state, 6);
@@ -79,8 +79,8 @@ void ChooseRunner(ProgramState& state) {
 
 // Whether candidate P suits the pass called, from his real-life catches R and his yards per
 // catch A.
-bool SuitsPass(ProgramState& state, const std::string& call, const std::string& position, double R, double A) {
-  auto draw = [&](long n) { return state.RandomNumber(n); };
+bool SuitsPass(Random& rng, const std::string& call, const std::string& position, double R, double A) {
+  auto draw = [&](long n) { return rng.RandomNumber(n); };
   if (call == "SCREEN") return position == "RB" || (A < 9 && draw(10) == 1);
   if (call == "SHORT") return A < 11 || (R > draw(50) && draw(5) == 1);
   if (call == "MEDIUM") return A > draw(4) + 7 || (A > 9 && draw(5) == 1) || (draw(100) == 1 && position != "RB");
@@ -92,25 +92,25 @@ bool SuitsPass(ProgramState& state, const std::string& call, const std::string& 
 
 // The target of a pass audible, tried among places 1..5. A platoon that never yields one
 // gives the pass to the first player of places 1..5.
-void ChooseReceiver(ProgramState& state) {
+void ChooseReceiver(Game& state, Random& rng) {
   Calls& c = state.calls;
   const int o = state.situation.OffenseSlot;
   const int asCalled = c.BallCarrier;
   c.BallCarrier = 0;
   for (int tries = 0; c.BallCarrier == 0 && tries < kAudibleReceiverTries; ++tries) {
-    const int p = OffensePlayerAt(state, static_cast<int>(state.RandomNumber(5)));
+    const int p = OffensePlayerAt(state, static_cast<int>(rng.RandomNumber(5)));
     std::string position = OffensePositionOf(state, o, p);
     if (position == "QB-RB") position = "RB";
     if (position == "QB-WR") position = "WR";
     const StatLineRecord& real = rs::RealLine(state, o, p);
     const double R = real.Receptions;
     const double A = real.ReceivingYards / (R + 1);
-    const bool look = state.RandomNumber(100) == 1;
-    const bool often = state.RandomNumber(100) <= R;
-    if ((look || often) && SuitsPass(state, c.PlayCall, position, R, A)) c.BallCarrier = p;
-    const bool catcher = R > state.RandomNumber(100);
-    if (catcher && state.RandomNumber(100) == 1) c.BallCarrier = p;
-    if (state.RandomNumber(1000) == 1) c.BallCarrier = p;
+    const bool look = rng.RandomNumber(100) == 1;
+    const bool often = rng.RandomNumber(100) <= R;
+    if ((look || often) && SuitsPass(rng, c.PlayCall, position, R, A)) c.BallCarrier = p;
+    const bool catcher = R > rng.RandomNumber(100);
+    if (catcher && rng.RandomNumber(100) == 1) c.BallCarrier = p;
+    if (rng.RandomNumber(1000) == 1) c.BallCarrier = p;
   }
   for (int place = 1; place <= 5 && c.BallCarrier == 0; ++place) c.BallCarrier = OffensePlayerAt(state, place);
   if (c.BallCarrier == 0) c.BallCarrier = asCalled;
@@ -137,13 +137,13 @@ void ApplyAudible(ProgramState& state, int kind) {
       c.PlayKind = 1;
       const long r = state.RandomNumber(10);
       c.PlayCall = r <= 3 ? "DRAW" : r <= 7 ? "TRAP" : "DIVE";
-      c.RunSide = DrawSide(state);
+      c.RunSide = DrawSide(state.rng);
       break;
     }
     case 3:
       c.PlayKind = 1;
       c.PlayCall = state.RandomNumber(10) <= 5 ? "SWEEP" : "PITCH";
-      c.RunSide = DrawSide(state);
+      c.RunSide = DrawSide(state.rng);
       break;
     case 4:
       c.PlayKind = 2;
@@ -153,13 +153,13 @@ void ApplyAudible(ProgramState& state, int kind) {
     case 5:
       c.PlayKind = 2;
       c.PlayCall = "SHORT";
-      c.PassRoute = DrawRoute(state, true);
+      c.PassRoute = DrawRoute(state.rng, true);
       break;
     case 6:
     case 7:
       c.PlayKind = 2;
       c.PlayCall = kind == 6 ? "MEDIUM" : "LONG";
-      c.PassRoute = DrawRoute(state, false);
+      c.PassRoute = DrawRoute(state.rng, false);
       break;
     default:
       c.PlayKind = 2;
@@ -169,9 +169,9 @@ void ApplyAudible(ProgramState& state, int kind) {
   }
   RecordPlayKind(state);
   if (kind <= 3)
-    ChooseRunner(state);
+    ChooseRunner(state, state.rng);
   else
-    ChooseReceiver(state);
+    ChooseReceiver(state, state.rng);
 }
 
 void CheckAudibles(ProgramState& state) {
@@ -188,7 +188,7 @@ void CheckAudibles(ProgramState& state) {
   if (state.rules.LeagueRules.AllowAudibles != 0 && !kneel) {
     const bool lateInGame = s.Quarter >= 4 && s.QuarterClock <= 299;
     if (!lateInGame && !BothComputer(state.situation) && s.YardsToGoal >= 21 && quarterback.Audible >= state.RandomNumber(9)) {
-      kind = KindByLook(state);
+      kind = KindByLook(state, state.rng);
       if (kind != 0) p.AudibleCalled = true;
     }
   }

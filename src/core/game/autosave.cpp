@@ -40,7 +40,7 @@ void SaveHaltedGame(ProgramState& state) {
   try {
     const fs::path file = FileInsideFolder(state.setup.LeagueFolder, HaltedGameFileName(state));
     state.box.GameFileName = file.filename().string();
-    if (!fs::exists(file)) WriteWholeFile(file, std::string_view());
+    if (!FileExists(file)) WriteWholeFile(file, std::string_view());
     const std::size_t length = FileLength(file);
     if (length > 100) {
       CopyFile(file, state.LeagueFile("Previous Play.HAL"));

@@ -15,9 +15,9 @@ namespace tolvane {
 
 namespace {
 
-long R(ProgramState& state, long n) { return state.RandomNumber(n); }
+long R(Random& rng, long n) { return rng.RandomNumber(n); }
 
-void AddLine(ProgramState& state, const std::string& text) { narration::Narrator(state).AddLine(text); }
+void AddLine(Game& state, const std::string& text) { narration::AddPlayLine(state.narration, text); }
 
 std::string City(const Game& state, int slot) {
   return ValidSlot(slot) ? Trim(state.teamSlots.SlotTeams[slot].City) : std::string();
@@ -44,9 +44,9 @@ bool Measured(const Game& state) {
 }
 
 // The chance of reversing a fumble: three small draws, or now and then one wide one.
-int FumbleChance(ProgramState& state, long wideOdds) {
-  int chance = static_cast<int>(R(state, 25) + R(state, 25) + R(state, 25));
-  if (R(state, wideOdds) == 1) chance = static_cast<int>(R(state, 99));
+int FumbleChance(Random& rng, long wideOdds) {
+  int chance = static_cast<int>(R(rng, 25) + R(rng, 25) + R(rng, 25));
+  if (R(rng, wideOdds) == 1) chance = static_cast<int>(R(rng, 99));
   return chance;
 }
 
@@ -59,9 +59,9 @@ void ClearFumble(LastPlay& p) {
 }
 
 // The would-be interceptor of a pass ruled incomplete.
-void PickInterceptor(ProgramState& state) {
+void PickInterceptor(Game& state, Random& rng) {
   try {
-    FindInterceptor(state);
+    FindInterceptor(state, rng);
   } catch (const std::exception& e) {
     RecordStepFailure(state, "Interceptor after review", e.what());
   }
@@ -76,7 +76,7 @@ void BookStats(ProgramState& state) {
   // A safety whose result a penalty replaced goes to somebody up front; he is drawn here,
   // so the statistics only book him.
   const LastPlay& p = state.lastPlay;
-  if (p.SafetyFlag && p.PassOutcome == Pass::Nullified) FindSacker(state);
+  if (p.SafetyFlag && p.PassOutcome == Pass::Nullified) FindSacker(state, state.rng);
   try {
     Routines(state).UpdatePlayStats(state);
   } catch (const std::exception& e) {
@@ -90,10 +90,10 @@ void BookPlay(ProgramState& state) {
 }
 
 // Whether a computer coach throws the flag.
-bool ComputerChallenges(ProgramState& state) {
+bool ComputerChallenges(Game& state, Random& rng) {
   const Situation& s = state.situation;
   const LastPlay& p = state.lastPlay;
-  bool challenge = !(p.ChallengeReversalChance < R(state, 15) + 10);
+  bool challenge = !(p.ChallengeReversalChance < R(rng, 15) + 10);
   const bool offence = p.ChallengingSlot == s.OffenseSlot;
   if (offence && p.FumbleResult == Fumble::Lost && (p.PlayYards >= s.YardsToGo || s.Down < 4)) challenge = true;
   if (offence && p.PassOutcome == Pass::Intercepted) challenge = true;
@@ -142,7 +142,7 @@ std::string NextDownText(int down, const std::string& defenceCity) {
 
 }  // namespace
 
-void CheckChallengeablePlay(ProgramState& state) {
+void CheckChallengeablePlay(Game& state, const RulesState& rules, Random& rng) {
   const Situation& s = state.situation;
   const Calls& c = state.calls;
   LastPlay& p = state.lastPlay;
@@ -155,9 +155,9 @@ void CheckChallengeablePlay(ProgramState& state) {
 
   // 1.
   p.ChallengeSituation.clear();
-  int chance = static_cast<int>(R(state, 33) + R(state, 33) + R(state, 33));
-  if (R(state, 3) == 1) chance = static_cast<int>(R(state, 50) + R(state, 49));
-  if (R(state, 2) == 1 && (p.TouchdownFlag || atTheOne)) chance = static_cast<int>(R(state, 35));
+  int chance = static_cast<int>(R(rng, 33) + R(rng, 33) + R(rng, 33));
+  if (R(rng, 3) == 1) chance = static_cast<int>(R(rng, 50) + R(rng, 49));
+  if (R(rng, 2) == 1 && (p.TouchdownFlag || atTheOne)) chance = static_cast<int>(R(rng, 35));
   p.ChallengeReversalChance = chance;
 
   // 2. Each situation that applies replaces the one before.
@@ -166,51 +166,51 @@ void CheckChallengeablePlay(ProgramState& state) {
     p.ChallengingSlot = slot;
   };
   {
-    const bool drawn = R(state, 4) == 1;
+    const bool drawn = R(rng, 4) == 1;
     if (drawn && Measured(state) && noFumble && !(s.Quarter == 1 && s.YardsToGoal > 30))
       propose("FIRSTDOWN-BALL-SPOT", p.MeasurementResult == Measurement::Good ? d : o);
   }
   {
-    const bool drawn = R(state, 3) == 1;
+    const bool drawn = R(rng, 3) == 1;
     if (drawn && p.FumbleResult == Fumble::Lost && (run || pass) && !p.TouchdownFlag &&
         !(s.Down == 4 && p.PlayYards < s.YardsToGo)) {
       propose("FUMBLE-OFFENSE-LOST", o);
-      p.ChallengeReversalChance = FumbleChance(state, 5);
+      p.ChallengeReversalChance = FumbleChance(rng, 5);
     }
   }
   {
-    const bool drawn = R(state, 3) == 1;
+    const bool drawn = R(rng, 3) == 1;
     if (drawn && pass && p.PassOutcome == Pass::Sack && p.FumbleResult == Fumble::Lost) {
       propose("FUMBLE-SACK-INCOMPLETE", o);
-      p.ChallengeReversalChance = FumbleChance(state, 3);
+      p.ChallengeReversalChance = FumbleChance(rng, 3);
     }
   }
   {
-    const bool drawn = R(state, 4) == 1;
-    const bool close = R(state, 10) >= p.PlayYards;
+    const bool drawn = R(rng, 4) == 1;
+    const bool close = R(rng, 10) >= p.PlayYards;
     if (drawn && run && !p.BigHoleRun && p.PlayYards >= s.YardsToGoal && noFumble && close)
       propose("RUN-BARELY-TOUCHDOWN", d);
   }
   {
-    const bool drawn = R(state, 4) == 1;
-    const long reach = R(state, 33) + R(state, 33) + R(state, 33);
+    const bool drawn = R(rng, 4) == 1;
+    const long reach = R(rng, 33) + R(rng, 33) + R(rng, 33);
     if (drawn && run && atTheOne && noFumble && p.PlayYards < reach) propose("RUN-SHORT-OF-TOUCHDOWN", o);
   }
   {
-    const bool drawn = R(state, 7) == 1;
+    const bool drawn = R(rng, 7) == 1;
     if (drawn && p.PassOutcome == Pass::Complete && p.OffTargetThrow == 1 && noFumble) propose("CATCH-TRAPPED", d);
   }
   {
-    const bool drawn = R(state, 14) == 1;
+    const bool drawn = R(rng, 14) == 1;
     if (drawn && p.PassOutcome == Pass::Incomplete && p.OffTargetThrow == 1 && !p.PassThrownAway && !p.PassTippedAtLine)
       propose("CATCH-NOT-TRAPPED", o);
   }
   {
-    const bool drawn = R(state, 11) == 1;
+    const bool drawn = R(rng, 11) == 1;
     if (drawn && p.PassOutcome == Pass::Intercepted && p.AirYards > 10) propose("INTERCEPTION-TRAPPED", o);
   }
   {
-    const bool drawn = R(state, 150) == 1;
+    const bool drawn = R(rng, 150) == 1;
     if (drawn && p.PassOutcome == Pass::Incomplete && state.narration.UncatchablePass == 0)
       propose("POSSIBLE-INTERCEPTION", d);
   }
@@ -225,12 +225,12 @@ void CheckChallengeablePlay(ProgramState& state) {
   if (!Pending(state)) return;
   const int slot = p.ChallengingSlot;
   const bool coachMustChallenge = !p.BoothReview;
-  if (state.rules.LeagueRules.ReplayChallenges == 0 || !p.PlayStands || !ValidSlot(slot) ||
+  if (rules.LeagueRules.ReplayChallenges == 0 || !p.PlayStands || !ValidSlot(slot) ||
       (coachMustChallenge && (s.ChallengesLeft[slot] <= 0 || s.TimeoutsLeft[slot] <= 0)))
     p.ChallengeSituation.clear();
 }
 
-void ChallengeWin(ProgramState& state) {
+void ChallengeWin(Game& state, Random& rng) {
   const Situation& s = state.situation;
   LastPlay& p = state.lastPlay;
   SlotState& t = state.teamSlots;
@@ -258,7 +258,7 @@ void ChallengeWin(ProgramState& state) {
            ". ";
     p.PassOutcome = Pass::Intercepted;
     p.InterceptionReturnYards = 0;
-    p.InterceptionSpot = p.AirYards + static_cast<int>(R(state, 5)) - static_cast<int>(R(state, 5));
+    p.InterceptionSpot = p.AirYards + static_cast<int>(R(rng, 5)) - static_cast<int>(R(rng, 5));
   } else if (situation == "INTERCEPTION-TRAPPED") {
     text = "The pass touched the ground before being secured. The pass is incomplete. ";
     p.PassOutcome = Pass::Incomplete;
@@ -348,8 +348,8 @@ void ChallengeLose(Game& state) {
   p.ChallengeResultText = text;
 }
 
-void ReviewChallenge(ProgramState& state) {
-  if (state.lastPlay.ChallengeReversalChance >= R(state, 100)) ChallengeWin(state);
+void ReviewChallenge(Game& state, Random& rng) {
+  if (state.lastPlay.ChallengeReversalChance >= R(rng, 100)) ChallengeWin(state, rng);
   else ChallengeLose(state);
 }
 
@@ -358,7 +358,7 @@ void ReviewAndBookPlay(ProgramState& state) {
   LastPlay& p = state.lastPlay;
 
   // 1.
-  CheckChallengeablePlay(state);
+  CheckChallengeablePlay(state, state.rules, state.rng);
   if (Pending(state)) ++state.tallies.ChallengeablePlayCount;
 
   // 2.
@@ -385,7 +385,8 @@ void ReviewAndBookPlay(ProgramState& state) {
 
   // 7.
   const int slot = p.ChallengingSlot;
-  if (Pending(state) && ValidSlot(slot) && s.CoachTypes[slot] == "C" && !ComputerChallenges(state)) {
+  if (Pending(state) && ValidSlot(slot) && s.CoachTypes[slot] == CoachKind::Computer &&
+      !ComputerChallenges(state, state.rng)) {
     BookPlay(state);
     p.ChallengeSituation.clear();
   }
@@ -394,16 +395,16 @@ void ReviewAndBookPlay(ProgramState& state) {
   // 8.
   p.ChallengeOutcome.clear();
   p.ChallengeResultText.clear();
-  if (p.ChallengeSituation == "POSSIBLE-INTERCEPTION") PickInterceptor(state);
+  if (p.ChallengeSituation == "POSSIBLE-INTERCEPTION") PickInterceptor(state, state.rng);
   bool review = true;
   if (!BothComputer(s)) {
     const bool thrown = state.decisions->ReplayChallenge(state);
     // Only a human coach's own challenge can be declined; the booth and a computer coach
     // who asked for the review go ahead.
-    if (ValidSlot(slot) && s.CoachTypes[slot] != "C" && !p.BoothReview) review = thrown;
+    if (ValidSlot(slot) && s.CoachTypes[slot] != CoachKind::Computer && !p.BoothReview) review = thrown;
   }
   // The window may have run the review itself to show its finding.
-  if (review && p.ChallengeOutcome.empty()) ReviewChallenge(state);
+  if (review && p.ChallengeOutcome.empty()) ReviewChallenge(state, state.rng);
   BookPlay(state);
 
   // 9.

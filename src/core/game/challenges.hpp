@@ -13,13 +13,13 @@ namespace tolvane {
 // BoothReview. Nothing is reviewable without challenges in the league's rules, after a
 // safety, a flag or a play that does not stand, or for a team without challenges or
 // timeouts left (unless the booth reviews).
-void CheckChallengeablePlay(ProgramState& state);
+void CheckChallengeablePlay(Game& state, const RulesState& rules, Random& rng);
 
 // The review reverses the ruling of ChallengeSituation: ChallengeOutcome "WON", the play's
 // result changed (interception, catch, touchdown, fumble or spot); a coach's challenge
 // costs one challenge but no timeout, and a team that has won its first two gets a third.
 // ChallengeResultText tells the finding.
-void ChallengeWin(ProgramState& state);
+void ChallengeWin(Game& state, Random& rng);
 
 // The ruling stands: ChallengeOutcome "LOST"; a coach's challenge costs one challenge and
 // one timeout. ChallengeResultText tells the finding.
@@ -27,7 +27,7 @@ void ChallengeLose(Game& state);
 
 // The review: a draw of 1..100 at or under ChallengeReversalChance reverses the ruling
 // (ChallengeWin), any other confirms it (ChallengeLose).
-void ReviewChallenge(ProgramState& state);
+void ReviewChallenge(Game& state, Random& rng);
 
 // After the whistle: finds a reviewable ruling, books the play's statistics and down and
 // distance (at once, or after the review), runs the game clock, lets a computer coach

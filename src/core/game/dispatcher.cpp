@@ -24,9 +24,9 @@ void ShowFrameAgain(ProgramState& state) {
   if (Shown(state)) state.display->SetFbPlayCallingBox(state);
 }
 
-void OffenseChoice(ProgramState& state, int choice) {
+void OffenseChoice(Game& state, Random& rng, int choice) {
   Calls& c = state.calls;
-  auto R = [&](long n) { return state.RandomNumber(n); };
+  auto R = [&](long n) { return rng.RandomNumber(n); };
   auto set = [&](const char* call, const char* route = "") {
     c.PlayCall = call;
     c.PassRoute = route;
@@ -116,7 +116,7 @@ void OffensePhase(ProgramState& state) {
   const PlayPhase offencePhase = s.PlayCallMode;
 
   if (choice == 53) {  // punt
-    if (!state.flow.MyTurnToCall || s.PlayCallMode != PlayPhase::Offense || IsCollegeOvertime(state)) return;
+    if (!state.flow.MyTurnToCall || s.PlayCallMode != PlayPhase::Offense || IsCollegeOvertime(state, state.rules)) return;
     const bool punt = s.Down == 4 || state.messages->AskYesNo("Punt, it's not 4th down?", "Punt Decision", true);
     if (punt) {
       s.PlayCallMode = PlayPhase::Punt;
@@ -144,7 +144,7 @@ void OffensePhase(ProgramState& state) {
     c.PlayCall = "TAKESAFETY";
     c.PassRoute.clear();
   } else {
-    OffenseChoice(state, choice);
+    OffenseChoice(state, state.rng, choice);
   }
 
   if (choice == 38 && s.YardsToGoal > 19) {
@@ -182,7 +182,7 @@ void BallCarrierPhase(ProgramState& state) {
     c.BallCarrier = OffensePlayerAt(state, 6);
   if (c.PlayCall == "TRICKPASS") {
     c.Passer = c.BallCarrier;
-    c.BallCarrier = DrawOtherReceiver(state, c.Passer);
+    c.BallCarrier = DrawOtherReceiver(state, state.rng, c.Passer);
   }
   ValidatePlayCall(state);
   if (!c.IllegalPlayCall) {
@@ -280,7 +280,7 @@ void DefensePhase(ProgramState& state) {
       return;
     }
     RunRoutine(state, [&](PlayRoutines& r) { r.RunExtraPointTry(state); });
-    if (IsCollegeOvertime(state)) {
+    if (IsCollegeOvertime(state, state.rules)) {
       s.PlayCallMode = PlayPhase::Offense;
       s.Down = 1;
       s.YardsToGo = 10;
@@ -306,9 +306,9 @@ bool IsRunCall(const std::string& call) {
   return false;
 }
 
-int DrawOtherReceiver(ProgramState& state, int other) {
+int DrawOtherReceiver(Game& state, Random& rng, int other) {
   for (int n = 0; n < kRedrawLimit; ++n) {
-    const int player = OffensePlayerAt(state, static_cast<int>(state.RandomNumber(5)));
+    const int player = OffensePlayerAt(state, static_cast<int>(rng.RandomNumber(5)));
     if (player != other) return player;
   }
   // Every draw gave the same player: take the first place that holds someone else.
@@ -342,13 +342,13 @@ void ValidatePlayCall(ProgramState& state) {
   std::string p = positionOf(c.BallCarrier);
 
   if (call == "SHORT" && c.PassRoute == "SHOVEL" && OffensePositionOf(state, o, c.BallCarrier) != "RB") illegal = true;
-  if (call == "MEDIUM" && c.PassRoute == "LADDER") c.LateralReceiver = DrawOtherReceiver(state, c.BallCarrier);
+  if (call == "MEDIUM" && c.PassRoute == "LADDER") c.LateralReceiver = DrawOtherReceiver(state, state.rng, c.BallCarrier);
 
   if (call == "TRICKPASS") {
     std::string passer = positionOf(c.Passer);
     if (OffensePositionOf(state, o, c.Passer) == "QB" && c.Passer != quarterback) passer = "RB";
     c.PlayCall = passer == "RB" || passer == "QB-RB" ? "RBPASS" : passer == "QB" ? "DOUBLEPASS" : "WRPASS";
-    c.BallCarrier = DrawOtherReceiver(state, c.Passer);
+    c.BallCarrier = DrawOtherReceiver(state, state.rng, c.Passer);
     off(true, false, true);
   } else if (call == "HAILMARY") {
     const int place = static_cast<int>(state.RandomNumber(5));
@@ -412,7 +412,7 @@ void FieldGoalCalled(ProgramState& state) {
   if (s.Down != 4 && !state.messages->AskYesNo("Try a Field Goal, it's not 4th down?", "Field Goal Decision", true))
     return;
   GameFlow& f = state.flow;
-  const FieldGoalReach reach = FieldGoalRange(state);
+  const FieldGoalReach reach = FieldGoalRange(state, state.rules);
   f.FieldGoalDistance = reach.distance;
   f.KickerRange = reach.range;
   const int kicker = ValidSlot(s.OffenseSlot) ? state.teamSlots.FieldGoalKickers[s.OffenseSlot] : 0;
@@ -492,7 +492,7 @@ void PlayCalled(ProgramState& state) {
   } else if (phase == PlayPhase::ExtraPoint) {
     int answer = choice;
     const int o = s.OffenseSlot;
-    if (IsCollegeOvertime(state) && ValidSlot(o) && s.OvertimePossessions[o] > 2) answer = 2;
+    if (IsCollegeOvertime(state, state.rules) && ValidSlot(o) && s.OvertimePossessions[o] > 2) answer = 2;
     if (answer == 1) {
       if (client) return;
       s.TryState = "TRYONE";
@@ -501,7 +501,7 @@ void PlayCalled(ProgramState& state) {
       s.YardsToGoal = 100;
       s.YardsToGo = 10;
       s.PlayCallMode = PlayPhase::Kickoff;
-      if (IsCollegeOvertime(state)) {
+      if (IsCollegeOvertime(state, state.rules)) {
         s.PlayCallMode = PlayPhase::Offense;
         s.YardsToGoal = 25;
       }

@@ -21,6 +21,6 @@ bool IsRunCall(const std::string& call);
 
 // Draws a player of offensive places 1..5 other than `other`; after a bounded number of
 // draws the first such place in order, or 0 when all five hold him.
-int DrawOtherReceiver(ProgramState& state, int other);
+int DrawOtherReceiver(Game& state, Random& rng, int other);
 
 }  // namespace tolvane

@@ -38,13 +38,13 @@ void NewDrive(Game& state) {
   state.situation.DriveSeconds = 0;
 }
 
-void CountOvertimePossession(ProgramState& state) {
+void CountOvertimePossession(Game& state, const RulesState& rules) {
   const int o = state.situation.OffenseSlot;
-  if (IsCollegeOvertime(state) && ValidSlot(o)) ++state.situation.OvertimePossessions[o];
+  if (IsCollegeOvertime(state, rules) && ValidSlot(o)) ++state.situation.OvertimePossessions[o];
 }
 
-void CollegeOvertimeSpot(ProgramState& state) {
-  if (!IsCollegeOvertime(state)) return;
+void CollegeOvertimeSpot(Game& state, const RulesState& rules) {
+  if (!IsCollegeOvertime(state, rules)) return;
   state.situation.YardsToGoal = 25;
   state.situation.PlayCallMode = PlayPhase::Offense;
 }
@@ -94,7 +94,7 @@ void UpdateDownAndDistance(ProgramState& state) {
 
   // 4. Interception.
   if (intercepted) {
-    CountOvertimePossession(state);
+    CountOvertimePossession(state, state.rules);
     w.RedrawLineups = true;
     ZoneCoverage(state);
     s.YardsToGoal = std::max(p.InterceptionSpot - s.YardsToGoal - p.InterceptionReturnYards + 100, 0);
@@ -106,7 +106,7 @@ void UpdateDownAndDistance(ProgramState& state) {
     w.HurryUpRequested = w.HurryUpActive = false;
     p.PossessionChanged = true;
     s.SpecialFormation = 0;
-    CollegeOvertimeSpot(state);
+    CollegeOvertimeSpot(state, state.rules);
   }
 
   // 5-6.
@@ -120,7 +120,7 @@ void UpdateDownAndDistance(ProgramState& state) {
     ++s.Down;
     if (p.PuntDistance > 0) FirstAndTen(s);
   } else if (p.FumbleResult == Fumble::Lost) {
-    CountOvertimePossession(state);
+    CountOvertimePossession(state, state.rules);
     w.RedrawLineups = true;
     ZoneCoverage(state);
     s.YardsToGoal = p.PlayYards + p.PuntDistance - s.YardsToGoal - p.FumbleReturnYards - p.PuntReturnYards -
@@ -139,7 +139,7 @@ void UpdateDownAndDistance(ProgramState& state) {
     }
     NewDrive(state);
     p.PossessionChanged = true;
-    CollegeOvertimeSpot(state);
+    CollegeOvertimeSpot(state, state.rules);
   } else if (p.FumbleResult == Fumble::None) {
     const int moved = p.PlayYards + p.PenaltyYards;
     s.YardsToGoal = std::max(s.YardsToGoal - moved, 0);
@@ -176,7 +176,7 @@ void UpdateDownAndDistance(ProgramState& state) {
 
   // 10. Turnover on downs.
   if (s.Down >= 5 && !p.TouchdownFlag) {
-    CountOvertimePossession(state);
+    CountOvertimePossession(state, state.rules);
     if (!p.SafetyFlag) {
       SwapSides(s);
       s.SpecialFormation = 0;
@@ -188,7 +188,7 @@ void UpdateDownAndDistance(ProgramState& state) {
     p.ClockStops = true;
     s.YardsToGoal = std::abs(100 - s.YardsToGoal);
     FirstAndTenOrGoal(s);
-    CollegeOvertimeSpot(state);
+    CollegeOvertimeSpot(state, state.rules);
   }
 
   // 11. First downs of the game.
@@ -200,11 +200,11 @@ void UpdateDownAndDistance(ProgramState& state) {
     if (p.FlagOnPlay) {
       AddOne(misc.PenaltyFirstDowns[3]);
     } else if (kind == 1) {
-      if (ValidPlayer(carrier)) AddOne(state.teamSlots.PlayerStats(3, offence, carrier).RushFirstDowns);
+      if (ValidPlayer(carrier)) AddOne(state.teamSlots.PlayerStats(StatKind::Game, offence, carrier).RushFirstDowns);
       AddOne(misc.RushFirstDowns[3]);
     } else if (kind == 2) {
       if (p.PassOutcome == Pass::Complete && ValidPlayer(carrier))
-        AddOne(state.teamSlots.PlayerStats(3, offence, carrier).ReceivingFirstDowns);
+        AddOne(state.teamSlots.PlayerStats(StatKind::Game, offence, carrier).ReceivingFirstDowns);
       AddOne(misc.PassFirstDowns[3]);
     }
   }

@@ -43,8 +43,8 @@ void EngineRoutines::RunPunt(ProgramState& state) { tolvane::RunPunt(state); }
 void EngineRoutines::RunFieldGoal(ProgramState& state) { tolvane::RunFieldGoal(state); }
 void EngineRoutines::RunExtraPointTry(ProgramState& state) { tolvane::RunExtraPointTry(state); }
 
-void EngineRoutines::CallOffensePlay(ProgramState& state) { tolvane::CallOffensePlay(state); }
-void EngineRoutines::CallDefensePlay(ProgramState& state) { tolvane::CallDefensePlay(state); }
+void EngineRoutines::CallOffensePlay(ProgramState& state) { tolvane::CallOffensePlay(state, state.rules, state.rng); }
+void EngineRoutines::CallDefensePlay(ProgramState& state) { tolvane::CallDefensePlay(state, state.rng); }
 
 void EngineRoutines::StartPlayLogEntry(ProgramState& state) { tolvane::StartPlayLogEntry(state); }
 void EngineRoutines::UpdatePlayStats(ProgramState& state) { tolvane::UpdatePlayStats(state); }
@@ -53,27 +53,8 @@ void EngineRoutines::SaveBoxScore(ProgramState& state, const std::filesystem::pa
   tolvane::SaveBoxScore(state, file);
 }
 
-void EngineRoutines::ClearGameRecords(ProgramState& state) {
-  // What the end of the last game could not save stays for whoever reports it.
-  std::vector<std::string> failures = std::move(state.stats.FinishGameFailures);
-  std::vector<std::string> stepFailures = std::move(state.stats.StepFailures);  // of this game's start
-  state.stats = GameStats{};
-  state.stats.FinishGameFailures = std::move(failures);
-  state.stats.StepFailures = std::move(stepFailures);
-  state.odds = PlayOdds{};
-  state.situation.PlayCount = 0;
-  state.narration.GameFilmLines.clear();
-  for (int slot = 1; slot <= kSlots; ++slot)
-    for (int p = 1; p <= kMaxPlayers; ++p) state.teamSlots.PlayerStats(3, slot, p) = StatLineRecord{};
-}
-
 int EngineRoutines::PlayCount(const ProgramState& state) const { return state.situation.PlayCount; }
 int EngineRoutines::PlayLogCount(const ProgramState& state) const { return state.stats.PlayLogCount; }
-
-void EngineRoutines::ClearPlayLog(ProgramState& state) {
-  state.stats.PlayLog.clear();
-  state.stats.PlayLogCount = 0;
-}
 
 void EngineRoutines::AddPlayLogRow(ProgramState& state) {
   GameStats& g = state.stats;

@@ -22,11 +22,9 @@ class EngineRoutines : public PlayRoutines {
   void UpdatePlayStats(ProgramState& state) override;
   void FinishGame(ProgramState& state) override;
   void SaveBoxScore(ProgramState& state, const std::filesystem::path& file) override;
-  void ClearGameRecords(ProgramState& state) override;
 
   int PlayCount(const ProgramState& state) const override;
   int PlayLogCount(const ProgramState& state) const override;
-  void ClearPlayLog(ProgramState& state) override;
   void AddPlayLogRow(ProgramState& state) override;
   std::string PlayLogText(const ProgramState& state, int row, PlayLogColumn column) const override;
   void SetPlayLogText(ProgramState& state, int row, PlayLogColumn column, const std::string& text) override;

@@ -32,22 +32,22 @@ namespace {
 // A closed scoring entry holds the score from column 76 on; an open one is shorter.
 constexpr std::size_t kOpenScoringEntryWidth = 74;
 
-bool CollegeRules(const ProgramState& state) {
-  return state.rules.LeagueType == "COLLEGE" || state.rules.LeagueType == "C";
+bool CollegeRules(const RulesState& rules) {
+  return rules.LeagueType == "COLLEGE" || rules.LeagueType == "C";
 }
 
 class ExtraPointTry {
  public:
   explicit ExtraPointTry(ProgramState& state)
       : s_(state), sit_(state.situation), calls_(state.calls), play_(state.lastPlay), t_(state.teamSlots),
-        line_(state) {}
+        line_(state, state.rules, state.setup.Settings, state.rng) {}
 
   void Run();
 
  private:
   int R(long n) { return static_cast<int>(s_.RandomNumber(n)); }
   bool Shown() const { return tolvane::Shown(s_); }
-  bool CollegeOvertime() const { return sit_.Quarter > 4 && CollegeRules(s_); }
+  bool CollegeOvertime() const { return sit_.Quarter > 4 && CollegeRules(s_.rules); }
   void Line(const std::string& text) { line_.AddLine(text); }
 
   void Attempt();
@@ -93,7 +93,7 @@ void ExtraPointTry::Run() {
   // 2. Sudden death: the touchdown has won the game.
   bool played = true;
   if (sit_.Quarter > 4) {
-    if (!CollegeRules(s_)) {
+    if (!CollegeRules(s_.rules)) {
       SendLiveUpdates(s_);
       return;
     }
@@ -123,7 +123,7 @@ void ExtraPointTry::Attempt() {
     const StatLineRecord& real = resolution::RealLine(s_, off_, kicker_);
     const double rate =
         real.ExtraPointAttempts > 0 ? static_cast<double>(real.ExtraPointsMade) / real.ExtraPointAttempts : 0.0;
-    sit_.TryState = KickExtraPoint(s_, rate);
+    sit_.TryState = KickExtraPoint(s_, s_.rng, rate);
   } else if (calls_.PlayKind == 1) {
     TwoPointRun();
   } else {
@@ -140,7 +140,7 @@ void ExtraPointTry::TwoPointRun() {
   const StatLineRecord& real = resolution::RealLine(s_, off_, carrier);
   double average = real.RushAttempts > 0 ? static_cast<double>(real.RushYards) / real.RushAttempts : 0.0;
   average += (28 - t_.DefenseRunRatings(1, def_)) * 0.1 + (t_.OffenseRunRatings(1, off_) - 34) * 0.1;
-  play_.PlayYards = ComputeRunYards(s_, average, real.RushLong);
+  play_.PlayYards = ComputeRunYards(s_, s_.rules, s_.rng, average, real.RushLong);
 }
 
 // 6.
@@ -154,12 +154,12 @@ void ExtraPointTry::TwoPointPass() {
   // The pass protection of an ordinary pass: draft offences block by their rating.
   if (t_.SlotTeams[off_].TeamKind == "D") sacks -= (t_.OffensePassRatings(1, off_) - 31) * 0.012 * a;
   sacks = std::max(sacks, 0.01 * a);
-  play_.PassOutcome = ResolvePassPlay(s_, a, completions, 0, 0, sacks, calls_.PlayCall);
+  play_.PassOutcome = ResolvePassPlay(s_, s_.rules, s_.rng, a, completions, 0, 0, sacks, calls_.PlayCall);
   if (play_.PassOutcome == Pass::Sack) {
     play_.PlayYards = -7;
-    FindSacker(s_);
+    FindSacker(s_, s_.rng);
   } else if (play_.PassOutcome == Pass::Complete || play_.PassOutcome == Pass::DumpOff) {
-    play_.PlayYards = ComputePassGain(s_, 10, 10);
+    play_.PlayYards = ComputePassGain(s_, s_.rng, 10, 10);
   } else {
     play_.PlayYards = 0;
   }
@@ -222,7 +222,7 @@ void ExtraPointTry::Count() {
   g.ScoreClockText = KickClockText(sit_.QuarterClock);
   const std::string drive = DriveText(sit_);
   int quarter = sit_.Quarter;
-  if (sit_.QuarterClock == QuarterSeconds(s_)) quarter = std::max(sit_.Quarter - 1, 1);
+  if (sit_.QuarterClock == QuarterSeconds(s_.rules)) quarter = std::max(sit_.Quarter - 1, 1);
   // Only the touchdown's own entry, still open, is completed.
   std::string unused;
   std::string& entry = openEntry_ ? g.ScoringSummaryLines[g.ScoringLineCount] : unused;
@@ -238,7 +238,7 @@ void ExtraPointTry::Count() {
     AddPoints(s_, off_, 2, quarter);
     entry += " (2 - " + name + ") " + drive;
     PutColumn(row.ResultText, row.ResultText + " (2-" + name + ") ", PlayLogLine::kResultTextWidth);
-    RecordScoreInSummary(s_);
+    RecordScoreInSummary(s_, s_.rules);
     live += " (2 - " + name + ") ";
   } else if (result == "2NO") {
     entry += " (2 - failed) " + drive;
@@ -261,14 +261,14 @@ void ExtraPointTry::Count() {
     AddPoints(s_, off_, 1, quarter);
     entry += " (" + kickerShort + ") " + drive;
     PutColumn(row.ResultText, row.ResultText + " (" + kickerName + ")", PlayLogLine::kResultTextWidth);
-    RecordScoreInSummary(s_);
+    RecordScoreInSummary(s_, s_.rules);
     live += " (" + kickerName + ")";
   }
   // 10.
   g.ScoreClockText = KickClockText(sit_.QuarterClock);
   const std::string clock = Trim(g.ScoreClockText);
   entry = Trim(entry) + " " + clock;
-  RecordScoreInSummary(s_);
+  RecordScoreInSummary(s_, s_.rules);
   live += " " + clock;
   SendLiveUpdates(s_);
   // 11.

@@ -85,7 +85,7 @@ void FieldGoal::Run() {
   defence_ = sit_.DefenseSlot;
   kicker_ = t_.FieldGoalKickers[kick_];
   holder_ = t_.Holders[kick_];
-  college_ = IsCollegeOvertime(s_);
+  college_ = IsCollegeOvertime(s_, s_.rules);
   if (Refused()) return;
   SetUp();
   if (play_.KickPreSnapFoul) {
@@ -157,7 +157,7 @@ void FieldGoal::SetUp() {
   s_.switches.HurryUpRequested = false;
   play_.ClockStops = true;
   // 6.
-  const FieldGoalReach reach = FieldGoalRange(s_);
+  const FieldGoalReach reach = FieldGoalRange(s_, s_.rules);
   s_.flow.FieldGoalDistance = reach.distance;
   s_.narration.KickerName = PlayerLastName(s_, kick_, kicker_);
   s_.flow.KickerRange = reach.range;
@@ -184,7 +184,7 @@ void FieldGoal::Kick() {
   const StatLineRecord& real = resolution::RealLine(s_, kick_, kicker_);
   const double rate =
       real.FieldGoalAttempts > 1 ? static_cast<double>(real.FieldGoalsMade) / real.FieldGoalAttempts : 0.2;
-  play_.FieldGoalResult = KickFieldGoal(s_, rate, real.FieldGoalLong);
+  play_.FieldGoalResult = KickFieldGoal(s_, s_.rules, s_.rng, rate, real.FieldGoalLong);
   if (Result() == "F" || Result() == "BK") {
     calls_.PlayCall = "FUMBLEPUNT";
     play_.FumbleResult = Fumble::Loose;
@@ -211,11 +211,11 @@ void FieldGoal::Narrate() {
   StartPlayLines(s_.narration);
   calls_.PlayKind = 4;
   if (Shown()) BuildPlayDescription(s_);
-  if (Result() == "F" || Result() == "BK") ResolveFumble(s_);
+  if (Result() == "F" || Result() == "BK") ResolveFumble(s_, s_.rules, s_.phrases, s_.rng);
   if (Result() == "G") {
     // The score as it will stand with the three points.
     sit_.ScoreBySlot[kick_] += 3;
-    narration::Narrator line(s_);
+    narration::Narrator line(s_, s_.rules, s_.setup.Settings, s_.rng);
     line.AddLine("");
     line.AddLine(NarrationScoreLine(s_));
     sit_.ScoreBySlot[kick_] -= 3;
@@ -314,7 +314,7 @@ void FieldGoal::Good() {
   ReportLive(s_, SlotAbbreviation(s_, kick_) + " FG " + kickerName + NumberText(distance) + " yards " + clock);
   RunGameClock(s_);
   std::swap(sit_.OffenseSlot, sit_.DefenseSlot);
-  RecordScoreInSummary(s_);
+  RecordScoreInSummary(s_, s_.rules);
   sit_.PlayCallMode = PlayPhase::Kickoff;
   if (college_) StartCollegePossession(sit_);
 }
@@ -350,7 +350,7 @@ void FieldGoal::End() {
   const bool touchdown = play_.TouchdownFlag;
   if (sit_.Quarter > 4 || sit_.QuarterClock < 165) CheckEndOfQuarter(s_);
   if (s_.flow.OvertimeBegun) sit_.PlayCallMode = PlayPhase::Kickoff;
-  if (IsCollegeOvertime(s_) && !s_.switches.GameOver) StartCollegePossession(sit_);
+  if (IsCollegeOvertime(s_, s_.rules) && !s_.switches.GameOver) StartCollegePossession(sit_);
   if (calls_.PlayCall == "STARTHALF") {
     sit_.PlayCallMode = PlayPhase::Kickoff;
     if (ValidSlot(s_.flow.OpeningKickerSlot) && ValidSlot(s_.flow.OpeningReceiverSlot) &&

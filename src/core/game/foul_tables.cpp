@@ -31,7 +31,7 @@ struct Foul {
 // Piling on after a sack is measured from the end of the sack and leaves the sack standing.
 bool PilingOn(const Foul& f) { return f.text == "Defense Piling On"; }
 
-long Draw(ProgramState& state, long n) { return state.RandomNumber(n); }
+long Draw(Random& rng, long n) { return rng.RandomNumber(n); }
 
 // A thrown pass that was caught, dropped, picked off or ended in a sack.
 bool PassPlayOutcome(const LastPlay& p) {
@@ -93,36 +93,36 @@ void NameFoul(Game& state, const Foul& foul) {
 
 // ---- the defence's foul after the play ----------------------------------------------------
 
-int PassInterferenceYards(ProgramState& state, bool scaleB) {
+int PassInterferenceYards(Game& state, const RulesState& rules, Random& rng, bool scaleB) {
   const Situation& s = state.situation;
   const LastPlay& p = state.lastPlay;
   const std::string& call = state.calls.PlayCall;
   long y;
-  if (call == "BOMB") y = scaleB ? Draw(state, 15) + 35 : Draw(state, 25) + 35;
-  else if (call == "HAILMARY") y = scaleB ? Draw(state, 15) + 45 : Draw(state, 25) + 35;
-  else if (call == "LONG") y = scaleB ? Draw(state, 10) + 20 : Draw(state, 15) + 20;
-  else if (call == "SHORT") y = scaleB ? Draw(state, 5) + 5 : Draw(state, 10);
-  else y = scaleB ? Draw(state, 8) + 8 : Draw(state, 10) + 10;
-  if (IsCollegeLeague(state)) y = 15;
+  if (call == "BOMB") y = scaleB ? Draw(rng, 15) + 35 : Draw(rng, 25) + 35;
+  else if (call == "HAILMARY") y = scaleB ? Draw(rng, 15) + 45 : Draw(rng, 25) + 35;
+  else if (call == "LONG") y = scaleB ? Draw(rng, 10) + 20 : Draw(rng, 15) + 20;
+  else if (call == "SHORT") y = scaleB ? Draw(rng, 5) + 5 : Draw(rng, 10);
+  else y = scaleB ? Draw(rng, 8) + 8 : Draw(rng, 10) + 10;
+  if (IsCollegeLeague(rules)) y = 15;
   if (y > p.AirYards) y = p.AirYards;
   if (p.PassOutcome == Pass::Complete && p.AirYards != 0) y = p.AirYards;
   if (y < 5) y = 5;
   if (s.YardsToGoal <= y) y = s.YardsToGoal - 1;  // never into the end zone: at most to the 1
-  if (y < 1) y = Draw(state, 5);
+  if (y < 1) y = Draw(rng, 5);
   return static_cast<int>(y);
 }
 
 // Pass interference by whoever the draw names.
-void DefensivePassInterference(ProgramState& state, Foul& f, bool scaleB) {
+void DefensivePassInterference(Game& state, const RulesState& rules, Random& rng, Foul& f, bool scaleB) {
   const LastPlay& p = state.lastPlay;
   f.text = "Defense Pass Interference";
   state.lastPlay.PenaltyAutoFirstDown = true;
-  f.yards = PassInterferenceYards(state, scaleB);
+  f.yards = PassInterferenceYards(state, rules, rng, scaleB);
   if (scaleB) {
     f.offender = state.narration.CoverManName;
     return;
   }
-  const long who = Draw(state, 100);
+  const long who = Draw(rng, 100);
   f.offender = who <= 4 ? p.PenaltyLinebackerName : who <= 12 ? p.PenaltyDefBackName : state.narration.CoverManName;
 }
 
@@ -136,14 +136,14 @@ void RoughingThePasser(Game& state, Foul& f) {
 
 // Draws 51..55, 61..125 and 153..1000: the foul follows what the play was. False when the
 // draw does not fit the play.
-bool DefensiveFoulByPlay(ProgramState& state, Foul& f) {
+bool DefensiveFoulByPlay(Game& state, const RulesState& rules, Random& rng, Foul& f) {
   LastPlay& p = state.lastPlay;
   const std::string& call = state.calls.PlayCall;
   if (KickCall(call)) {
     if (state.calls.ReturnTeamCall != "BLOCK" || p.PuntResult == "BK" || p.FieldGoalResult == "F" ||
         p.FieldGoalResult == "K")
       return false;
-    if (Draw(state, 2) == 1) {
+    if (Draw(rng, 2) == 1) {
       f.text = "Defense Roughing Kicker";
       f.yards = 15;
       p.PenaltyAutoFirstDown = true;
@@ -155,8 +155,8 @@ bool DefensiveFoulByPlay(ProgramState& state, Foul& f) {
   }
   if (RunOutcome(p)) return false;
   if (p.PassOutcome == Pass::Sack) {
-    if (Draw(state, 100) <= 7) return false;
-    if (Draw(state, 10) == 1) {
+    if (Draw(rng, 100) <= 7) return false;
+    if (Draw(rng, 10) == 1) {
       f.text = "Defense Piling On";
       f.yards = 15;
       p.PenaltyAutoFirstDown = true;
@@ -173,13 +173,13 @@ bool DefensiveFoulByPlay(ProgramState& state, Foul& f) {
     return true;
   }
   if (IsOneOf(p.PassOutcome, {Pass::Complete, Pass::Incomplete, Pass::Intercepted})) {
-    if (Draw(state, 100) >= 96) {
+    if (Draw(rng, 100) >= 96) {
       RoughingThePasser(state, f);
       return true;
     }
-    if (p.PassBrokenUp > 0 || p.PassTippedAtLine || Draw(state, 3) < state.calls.BlitzerCount) return false;
-    DefensivePassInterference(state, f, false);
-    if (p.PassOutcome == Pass::Complete && Draw(state, 10) < 4) RoughingThePasser(state, f);
+    if (p.PassBrokenUp > 0 || p.PassTippedAtLine || Draw(rng, 3) < state.calls.BlitzerCount) return false;
+    DefensivePassInterference(state, rules, rng, f, false);
+    if (p.PassOutcome == Pass::Complete && Draw(rng, 10) < 4) RoughingThePasser(state, f);
     return true;
   }
   return true;  // a dump-off: the offside the draw started from
@@ -191,10 +191,10 @@ double ReceiverRating(const Game& state) {
   const int target = state.calls.BallCarrier;
   const double baseline = state.lastPlay.BaselineReceptions;
   if (!ValidSlot(o) || !ValidPlayer(target) || baseline <= 0) return 0;
-  return state.teamSlots.PlayerStats(1, o, target).Receptions / baseline * 5.5;
+  return state.teamSlots.PlayerStats(StatKind::RealLife, o, target).Receptions / baseline * 5.5;
 }
 
-int CoverManPassDefense(const ProgramState& state) {
+int CoverManPassDefense(const Game& state) {
   const int cover = PenaltyCoverMan(state);
   const int d = state.situation.DefenseSlot;
   return ValidSlot(d) && ValidPlayer(cover) ? state.teamSlots.Players(d, cover).PassDefense : 0;
@@ -202,18 +202,18 @@ int CoverManPassDefense(const ProgramState& state) {
 
 // A receiver too good for his cover man draws the interference or the holding. False when
 // the choice must be drawn again.
-bool CheckPassInterference(ProgramState& state, Foul& f) {
+bool CheckPassInterference(Game& state, const RulesState& rules, Random& rng, Foul& f) {
   LastPlay& p = state.lastPlay;
   if (state.calls.PlayKind != 2 || !PassPlayOutcome(p)) return true;
-  bool on = ReceiverRating(state) > static_cast<double>(Draw(state, 5) + CoverManPassDefense(state));
-  if (on && state.calls.CoverageType == "ZONE" && Draw(state, 2) == 1) on = false;
-  if (on && (p.PassBrokenUp > 0 || p.AirYards < Draw(state, 9) || p.PassThrownAway || state.narration.UncatchablePass != 0))
+  bool on = ReceiverRating(state) > static_cast<double>(Draw(rng, 5) + CoverManPassDefense(state));
+  if (on && state.calls.CoverageType == "ZONE" && Draw(rng, 2) == 1) on = false;
+  if (on && (p.PassBrokenUp > 0 || p.AirYards < Draw(rng, 9) || p.PassThrownAway || state.narration.UncatchablePass != 0))
     on = false;
   if (!on) return true;
-  if (Draw(state, 10) >= 4) {
+  if (Draw(rng, 10) >= 4) {
     if (p.PassOutcome == Pass::Sack || p.PassOutcome == Pass::Intercepted) return false;
     ResetPenaltyDecision(state);
-    DefensivePassInterference(state, f, true);
+    DefensivePassInterference(state, rules, rng, f, true);
   } else {
     ResetPenaltyDecision(state);
     f.text = "Defense Holding";
@@ -227,7 +227,7 @@ bool CheckPassInterference(ProgramState& state, Foul& f) {
 // A foul the narration or the flag decision forced.
 enum class Forced { Applied, DrawAgain, DoesNotFit };
 
-Forced ApplyForcedDefensiveFoul(ProgramState& state, Foul& f) {
+Forced ApplyForcedDefensiveFoul(Game& state, const RulesState& rules, Random& rng, Foul& f) {
   LastPlay& p = state.lastPlay;
   const std::string& code = p.NarrationPenalty;
   const std::string& call = state.calls.PlayCall;
@@ -239,7 +239,7 @@ Forced ApplyForcedDefensiveFoul(ProgramState& state, Foul& f) {
     p.PenaltyAddedToPlay = true;
   };
   if (code == "ROUGHING KICKER") {
-    const bool roughing = Draw(state, 2) == 1;
+    const bool roughing = Draw(rng, 2) == 1;
     f.text = roughing ? "Defense Roughing Kicker" : "Defense Running Into Kicker";
     f.yards = roughing ? 15 : 5;
     p.PenaltyAutoFirstDown = roughing;
@@ -265,7 +265,7 @@ Forced ApplyForcedDefensiveFoul(ProgramState& state, Foul& f) {
     personal("Defense Roughing The Passer", true);
     f.offender = p.PenaltyDefLinemanName;
   } else if (code == "DEF-ENCROACHMENT") {
-    if (state.calls.PlayKind > 2 && Draw(state, 10) != 10) return Forced::DrawAgain;
+    if (state.calls.PlayKind > 2 && Draw(rng, 10) != 10) return Forced::DrawAgain;
     ResetPenaltyDecision(state);
     f = Foul{"Defense Encroachment", 5, p.PenaltyDefLinemanName};
   } else if (code == "DEF-LATEHIT") {
@@ -281,21 +281,21 @@ Forced ApplyForcedDefensiveFoul(ProgramState& state, Foul& f) {
     p.PenaltyAutoFirstDown = true;
   } else if (code == "DEF-INTERFERENCE") {
     ResetPenaltyDecision(state);
-    DefensivePassInterference(state, f, false);
+    DefensivePassInterference(state, rules, rng, f, false);
   }
   return Forced::Applied;
 }
 
 // One pass through the defence's table. False when the choice must start again.
-bool DrawDefensiveFoul(ProgramState& state, Foul& f) {
+bool DrawDefensiveFoul(Game& state, const RulesState& rules, Random& rng, Foul& f) {
   LastPlay& p = state.lastPlay;
   ResetPenaltyDecision(state);
   f = Foul{"Defense Offside", 5, p.PenaltyDefLinemanName};
-  const long d = Draw(state, 1000);
+  const long d = Draw(rng, 1000);
   bool fits = true;
   if (d <= 10) {
     f.text = "Defense Encroachment";
-    fits = state.calls.PlayKind <= 2 || Draw(state, 10) == 10;
+    fits = state.calls.PlayKind <= 2 || Draw(rng, 10) == 10;
   } else if (d == 11) {
     f.text = "Defense 12 Men On Field";
     f.offender = "Team";
@@ -322,17 +322,17 @@ bool DrawDefensiveFoul(ProgramState& state, Foul& f) {
     p.PenaltyAutoFirstDown = true;
     p.PenaltyAddedToPlay = true;
   } else {
-    fits = DefensiveFoulByPlay(state, f);
+    fits = DefensiveFoulByPlay(state, rules, rng, f);
   }
-  return fits && CheckPassInterference(state, f);
+  return fits && CheckPassInterference(state, rules, rng, f);
 }
 
-void ChooseDefensiveFoul(ProgramState& state, Foul& f) {
+void ChooseDefensiveFoul(Game& state, const RulesState& rules, Random& rng, Foul& f) {
   LastPlay& p = state.lastPlay;
   bool chosen = false;
   for (int draw = 1; draw <= kMaxFoulDraws && !chosen; ++draw) {
-    if (!DrawDefensiveFoul(state, f)) continue;
-    switch (ApplyForcedDefensiveFoul(state, f)) {
+    if (!DrawDefensiveFoul(state, rules, rng, f)) continue;
+    switch (ApplyForcedDefensiveFoul(state, rules, rng, f)) {
       case Forced::Applied:
         chosen = true;
         break;
@@ -358,7 +358,7 @@ void ChooseDefensiveFoul(ProgramState& state, Foul& f) {
 }
 
 // The offence's choice when the defence fouled.
-void DecideDefensiveFoul(ProgramState& state, const Foul& f) {
+void DecideDefensiveFoul(Game& state, const RulesState& rules, Random& rng, const Foul& f) {
   const Situation& s = state.situation;
   LastPlay& p = state.lastPlay;
   const int gain = p.PlayYards;
@@ -366,7 +366,7 @@ void DecideDefensiveFoul(ProgramState& state, const Foul& f) {
   const bool interference = f.text == "Defense Pass Interference";
   const bool added = p.PenaltyAddedToPlay;
   const bool goodFieldGoal = p.FieldGoalResult == "G";
-  const bool computer = ValidSlot(s.OffenseSlot) && s.CoachTypes[s.OffenseSlot] == "C";
+  const bool computer = ValidSlot(s.OffenseSlot) && s.CoachTypes[s.OffenseSlot] == CoachKind::Computer;
   const bool shortOfFirstDown = gain < s.YardsToGo;
   if (p.OffsettingFouls) return;  // always taken: the down is played again
 
@@ -402,7 +402,7 @@ void DecideDefensiveFoul(ProgramState& state, const Foul& f) {
 
   if (computer && goodFieldGoal) {
     // The three points against the yards: late in a half or in a close game they stay.
-    const int secondsLeft = s.Quarter >= 4 ? s.QuarterClock : QuarterSeconds(state);
+    const int secondsLeft = s.Quarter >= 4 ? s.QuarterClock : QuarterSeconds(rules);
     const int margin = s.ScoreBySlot[s.OffenseSlot] - s.ScoreBySlot[s.DefenseSlot];
     std::string decision = p.PlayDecision;
     if (secondsLeft <= 180) {
@@ -411,7 +411,7 @@ void DecideDefensiveFoul(ProgramState& state, const Foul& f) {
       decision = "D";
       p.PenaltyAutoDecline = true;
       p.PenaltyAutoAccept = false;
-      if (s.YardsToGoal < 10 && s.YardsToGo < yards && Draw(state, 2) == 1) decision = "A";
+      if (s.YardsToGoal < 10 && s.YardsToGo < yards && Draw(rng, 2) == 1) decision = "A";
       if (s.Quarter < 4 || (s.QuarterClock > 90 && s.YardsToGo < yards) ||
           (s.QuarterClock > 90 && p.PenaltyAutoFirstDown))
         decision = "A";
@@ -486,12 +486,12 @@ void BookDefensiveFoul(Game& state, const Foul& f) {
 // ---- the offence's foul after the play ----------------------------------------------------
 
 // The offence's fouls by the play. False when the draw does not fit.
-bool OffensiveFoulByPlay(ProgramState& state, Foul& f) {
+bool OffensiveFoulByPlay(Game& state, const RulesState& rules, Random& rng, Foul& f) {
   LastPlay& p = state.lastPlay;
-  const int rulesYear = static_cast<int>(state.rules.RulesYear);
+  const int rulesYear = static_cast<int>(rules.RulesYear);
   if (p.PassOutcome == Pass::Scramble || p.PassOutcome == Pass::Sack) return false;
   if (IsOneOf(p.PassOutcome, {Pass::Complete, Pass::Incomplete, Pass::Intercepted})) {
-    const long r = Draw(state, 100);
+    const long r = Draw(rng, 100);
     if (r <= 40) {
       f = Foul{"Intentional Grounding", rulesYear < 1978 ? -15 : -10, state.narration.QuarterbackName};
       p.PenaltyLossOfDown = true;
@@ -516,36 +516,36 @@ bool OffensiveFoulByPlay(ProgramState& state, Foul& f) {
   return true;
 }
 
-bool DrawOffensiveFoul(ProgramState& state, Foul& f) {
+bool DrawOffensiveFoul(Game& state, const RulesState& rules, Random& rng, Foul& f) {
   LastPlay& p = state.lastPlay;
-  const int holding = state.rules.RulesYear < 1974 ? -15 : -10;
+  const int holding = rules.RulesYear < 1974 ? -15 : -10;
   const bool kickPlay = state.calls.PlayKind > 2;
   ResetPenaltyDecision(state);
   f = Foul{"Offense Holding", holding, p.PenaltyLinemanName};
-  const long d = Draw(state, 1000);
+  const long d = Draw(rng, 1000);
   if (d <= 650 || d >= 950) {
-    if (kickPlay && Draw(state, 2) == 1) f.text = "Offense-Illegal Block";
+    if (kickPlay && Draw(rng, 2) == 1) f.text = "Offense-Illegal Block";
   } else if (d <= 675) {
     f.text = "Offense Illegal Formation";
     f.yards = -5;
-    if (Draw(state, 3) == 1) f.offender = p.PenaltyBackName;
+    if (Draw(rng, 3) == 1) f.offender = p.PenaltyBackName;
   } else if (d <= 700) {
     f.text = "Offense Illegal Motion";
     f.yards = -5;
-    if (Draw(state, 5) < 5) f.offender = p.PenaltyBackName;
-    if (state.calls.PlayKind < 3 && Draw(state, 20) == 1) f.offender = state.narration.QuarterbackName;
-    if (Draw(state, 10) == 1) f.offender = p.PenaltyBackName;
+    if (Draw(rng, 5) < 5) f.offender = p.PenaltyBackName;
+    if (state.calls.PlayKind < 3 && Draw(rng, 20) == 1) f.offender = state.narration.QuarterbackName;
+    if (Draw(rng, 10) == 1) f.offender = p.PenaltyBackName;
   } else if (d <= 725) {
     f.text = "Offense Offside";
     f.yards = -5;
-    return !kickPlay || Draw(state, 10) == 10;
+    return !kickPlay || Draw(rng, 10) == 10;
   } else if (d >= 751 && d <= 775) {
     f.text = "Offense Tripping";
-    if (Draw(state, 10) == 1) f.offender = p.PenaltyBackName;
+    if (Draw(rng, 10) == 1) f.offender = p.PenaltyBackName;
   } else if (d >= 776 && d <= 800) {
     f = Foul{"Offense 12 Men On Field", -5, "Team"};
   } else {
-    return OffensiveFoulByPlay(state, f);
+    return OffensiveFoulByPlay(state, rules, rng, f);
   }
   return true;
 }
@@ -559,13 +559,13 @@ std::string TargetName(const Game& state) {
   return ValidSlot(o) && ValidPlayer(target) ? TrimRight(state.teamSlots.PlayerLastNames(o, target)) : std::string();
 }
 
-void ChooseOffensiveFoul(ProgramState& state, Foul& f) {
+void ChooseOffensiveFoul(Game& state, const RulesState& rules, Random& rng, Foul& f) {
   LastPlay& p = state.lastPlay;
   bool chosen = false;
-  for (int draw = 1; draw <= kMaxFoulDraws && !chosen; ++draw) chosen = DrawOffensiveFoul(state, f);
+  for (int draw = 1; draw <= kMaxFoulDraws && !chosen; ++draw) chosen = DrawOffensiveFoul(state, rules, rng, f);
   if (!chosen) {
     ResetPenaltyDecision(state);
-    f = Foul{"Offense Holding", state.rules.RulesYear < 1974 ? -15 : -10, p.PenaltyLinemanName};
+    f = Foul{"Offense Holding", rules.RulesYear < 1974 ? -15 : -10, p.PenaltyLinemanName};
   }
   if (f.text == "Offense Pass Interference") f.offender = TargetName(state);
   if (p.OffsettingFouls) {
@@ -576,26 +576,26 @@ void ChooseOffensiveFoul(ProgramState& state, Foul& f) {
     p.TouchdownFlag = false;
   }
   if (p.NarrationPenalty == "OFF-INTERFERENCE")
-    f = Foul{"Offense Pass Interference", state.rules.RulesYear < 1975 ? -15 : -10, TargetName(state)};
+    f = Foul{"Offense Pass Interference", rules.RulesYear < 1975 ? -15 : -10, TargetName(state)};
 }
 
 // The yards of a field goal the offence would try after the play, against its kicker's
 // longest real-life kick.
-bool FieldGoalInRange(const ProgramState& state) {
+bool FieldGoalInRange(const Game& state, const RulesState& rules) {
   const Situation& s = state.situation;
   const int o = s.OffenseSlot;
   if (!ValidSlot(o)) return false;
-  return FieldGoalDistance(state.rules, s.YardsToGoal - state.lastPlay.PlayYards) < KickerLongestFieldGoal(state);
+  return FieldGoalDistance(rules, s.YardsToGoal - state.lastPlay.PlayYards) < KickerLongestFieldGoal(state);
 }
 
 // The defence's choice when the offence fouled.
-void DecideOffensiveFoul(ProgramState& state) {
+void DecideOffensiveFoul(Game& state, const RulesState& rules) {
   const Situation& s = state.situation;
   LastPlay& p = state.lastPlay;
   const int gain = p.PlayYards;
   const bool goodFieldGoal = p.FieldGoalResult == "G";
   const bool puntReturnTouchdown = state.calls.PlayKind == 3 && p.TouchdownFlag && p.FumbleResult == Fumble::None;
-  const bool computer = ValidSlot(s.DefenseSlot) && s.CoachTypes[s.DefenseSlot] == "C";
+  const bool computer = ValidSlot(s.DefenseSlot) && s.CoachTypes[s.DefenseSlot] == CoachKind::Computer;
   if (p.OffsettingFouls) return;  // always taken: the down is played again
   if (computer) {
     if (goodFieldGoal) p.PenaltyAutoAccept = true;
@@ -610,7 +610,7 @@ void DecideOffensiveFoul(ProgramState& state) {
       p.PlayDecision = "D";
       p.PenaltyAutoDecline = true;
     }
-    if (p.PenaltyAutoDecline && s.Down != 4 && FieldGoalInRange(state)) {
+    if (p.PenaltyAutoDecline && s.Down != 4 && FieldGoalInRange(state, rules)) {
       p.PlayDecision = "A";
       p.PenaltyAutoAccept = true;
       p.PenaltyAutoDecline = false;
@@ -717,10 +717,10 @@ void CallDefensiveFoul(ProgramState& state) {
   LastPlay& p = state.lastPlay;
   if (!Shown(state)) p.NarrationPenalty.clear();
   Foul f;
-  ChooseDefensiveFoul(state, f);
+  ChooseDefensiveFoul(state, state.rules, state.rng, f);
   NameFoul(state, f);
   p.PenaltyYards = DefensiveFoulYards(state, p.PenaltyYards, p.PenaltyAddedToPlay, PilingOn(f));
-  DecideDefensiveFoul(state, f);
+  DecideDefensiveFoul(state, state.rules, state.rng, f);
   AskPenaltyDecision(state);
   BookDefensiveFoul(state, f);
 }
@@ -728,10 +728,10 @@ void CallDefensiveFoul(ProgramState& state) {
 void CallOffensiveFoul(ProgramState& state) {
   LastPlay& p = state.lastPlay;
   Foul f;
-  ChooseOffensiveFoul(state, f);
+  ChooseOffensiveFoul(state, state.rules, state.rng, f);
   NameFoul(state, f);
   p.PenaltyYards = OffensiveFoulYards(state, p.PenaltyYards);
-  DecideOffensiveFoul(state);
+  DecideOffensiveFoul(state, state.rules);
   AskPenaltyDecision(state);
   BookOffensiveFoul(state);
 }
@@ -743,16 +743,16 @@ void CallOffensivePreSnapFoul(ProgramState& state) {
   const Foul delay{"Offense Delay Of Game", 0, "Team"};
   const Foul falseStart{"Offense False Start", 0, p.PenaltyLinemanName};
   Foul f;
-  if (Draw(state, 10) <= 3) {
+  if (Draw(state.rng, 10) <= 3) {
     f = playClock ? falseStart : delay;
   } else {
     f = falseStart;
-    if (Draw(state, 3) == 1) f.offender = p.PenaltyBackName;
+    if (Draw(state.rng, 3) == 1) f.offender = p.PenaltyBackName;
   }
   const int pace = ValidSlot(s.OffenseSlot) ? state.flow.OffensePaces[s.OffenseSlot] : 0;
   if (pace == 1 || pace == 2) {
     f = falseStart;
-    if (Draw(state, 3) == 1) f.offender = p.PenaltyBackName;
+    if (Draw(state.rng, 3) == 1) f.offender = p.PenaltyBackName;
   } else if (pace == 3 || pace == 4) {
     f = playClock ? falseStart : delay;
   }
@@ -777,7 +777,7 @@ void CallOffensivePreSnapFoul(ProgramState& state) {
 void CallDefensivePreSnapFoul(ProgramState& state) {
   Situation& s = state.situation;
   LastPlay& p = state.lastPlay;
-  Foul f{"Defense Encroachment", 5, Draw(state, 100) <= 5 ? p.PenaltyLinebackerName : p.PenaltyDefLinemanName};
+  Foul f{"Defense Encroachment", 5, Draw(state.rng, 100) <= 5 ? p.PenaltyLinebackerName : p.PenaltyDefLinemanName};
   if (s.YardsToGoal <= 1) f.yards = 0;
   else if (s.YardsToGoal <= 9) f.yards = static_cast<int>(Int(s.YardsToGoal / 2.0 + 0.5));
   NameFoul(state, f);
@@ -840,18 +840,18 @@ void CallKickReturnFoul(ProgramState& state) {
     spot = static_cast<int>(Int(state.rng.Uniform() * p.PuntReturnYards));
     if (p.PuntReturnYards > 0) p.PuntReturnYards = spot;
   } else {
-    spot = p.PlayYards + static_cast<int>(Draw(state, 5)) - s.YardsToGoal + 100;
-    if (spot > 10) spot = static_cast<int>(Draw(state, 10)) + 10;
+    spot = p.PlayYards + static_cast<int>(Draw(state.rng, 5)) - s.YardsToGoal + 100;
+    if (spot > 10) spot = static_cast<int>(Draw(state.rng, 10)) + 10;
   }
   if (spot < 0) spot = 0;
   p.ReturnFoulSpot = spot;
 
   // 3-4. The foul and its yards.
-  f.text = Draw(state, 10) <= 3 ? "Holding-Receiving Team" : "Illegal Block-Receiving Team";
+  f.text = Draw(state.rng, 10) <= 3 ? "Holding-Receiving Team" : "Illegal Block-Receiving Team";
   if (kickoff) {
     f.yards = state.rules.RulesYear <= 1980 ? -15 : -10;
     if (100 - spot > 70) f.yards = -static_cast<int>(RoundHalfEven(spot / 2.0));
-    s.YardsToGoal = static_cast<int>(Draw(state, 10)) + 80;
+    s.YardsToGoal = static_cast<int>(Draw(state.rng, 10)) + 80;
   } else {
     f.yards = 15;
     const int r = p.PuntDistance - s.YardsToGoal - spot + 100;
@@ -873,8 +873,8 @@ void CallKickReturnFoul(ProgramState& state) {
   const int charged = kickoff ? s.OffenseSlot : s.DefenseSlot;
   if (Accepted(p.PlayDecision)) {
     if (kickoff) {
-      p.PlayYards = static_cast<int>(Draw(state, p.PlayYards));
-      if (p.PlayYards > 5) p.PlayYards = static_cast<int>(Draw(state, 5)) + 5;
+      p.PlayYards = static_cast<int>(Draw(state.rng, p.PlayYards));
+      if (p.PlayYards > 5) p.PlayYards = static_cast<int>(Draw(state.rng, 5)) + 5;
       p.ReturnFoulSpot = 0;
     } else {
       p.PuntReturnYards = spot;

@@ -101,7 +101,7 @@ void Spike(ProgramState& state) {
   state.flow.GameMessageText = TrimRight(t.SlotTeams[o].Abbreviation) + " " + name + " spikes the ball";
   if (!BothComputer(s)) state.decisions->GameMessage(state, state.flow.GameMessageText);
   if (ValidPlayer(qb)) {
-    Integer& attempts = t.PlayerStats(3, o, qb).PassAttempts;
+    Integer& attempts = t.PlayerStats(StatKind::Game, o, qb).PassAttempts;
     if (attempts < std::numeric_limits<Integer>::max()) ++attempts;
   }
   PlayRoutines* r = state.GameRoutines();
@@ -124,10 +124,10 @@ void Spike(ProgramState& state) {
   r->SetPlayLogText(state, row, PlayLogColumn::ResultText, state.flow.GameMessageText.substr(0, 25));
 }
 
-int BigGainSeconds(ProgramState& state, int gain, int extra) {
+int BigGainSeconds(Random& rng, int gain, int extra) {
   int t = 0;
   for (int line : {10, 30, 50})
-    if (gain > line) t += extra + static_cast<int>(state.RandomNumber(3));
+    if (gain > line) t += extra + static_cast<int>(rng.RandomNumber(3));
   return t;
 }
 
@@ -139,7 +139,7 @@ void RunGameClock(ProgramState& state) {
   GameSwitches& w = state.switches;
   GameFlow& f = state.flow;
   const Calls& c = state.calls;
-  const int quarterLength = QuarterSeconds(state);
+  const int quarterLength = QuarterSeconds(state.rules);
   auto R = [&](long n) { return static_cast<int>(state.RandomNumber(n)); };
 
   // 1.
@@ -159,7 +159,7 @@ void RunGameClock(ProgramState& state) {
   if (s.QuarterClock == quarterLength) f.OffensePaces.fill(0);
 
   // 5. College overtime runs on possessions, not on the clock.
-  if (IsCollegeOvertime(state)) {
+  if (IsCollegeOvertime(state, state.rules)) {
     PerSlot<int>& poss = s.OvertimePossessions;
     if ((poss[1] > 5 && poss[1] + poss[2] > 1) || poss[1] + poss[2] > 14) poss.fill(1);
   }
@@ -184,7 +184,7 @@ void RunGameClock(ProgramState& state) {
   const bool runOrPass = c.PlayKind == 1 || c.PlayKind == 2;
 
   // 7. A computer offence manages the end of a half.
-  if (s.CoachTypes[o] == "C") {
+  if (s.CoachTypes[o] == CoachKind::Computer) {
     const int half = f.HalfSecondsLeft;
     if (half >= 60 && half <= 119) {
       w.HurryUpRequested = true;
@@ -203,7 +203,7 @@ void RunGameClock(ProgramState& state) {
     if (noTimeout) Want(state, o, false);
   }
   // 8. A computer defence saves time when it trails late.
-  if (s.CoachTypes[d] == "C") {
+  if (s.CoachTypes[d] == CoachKind::Computer) {
     const int m = s.ScoreMargin;
     if (s.Quarter == 4 && m >= 1 && m <= 14 && !Wants(state, o)) {
       if ((s.GameSecondsLeft < 90 && s.TimeoutsLeft[d] > 0) || (s.GameSecondsLeft < 150 && s.TimeoutsLeft[d] > 1))
@@ -215,7 +215,7 @@ void RunGameClock(ProgramState& state) {
 
   // 9.
   w.HurryUpActive = false;
-  if (IsCollegeLeague(state) && p.FirstDownMade) p.ClockStops = true;
+  if (IsCollegeLeague(state.rules) && p.FirstDownMade) p.ClockStops = true;
   if (p.PassOutcome == Pass::Sack && s.Down == 4 && s.Quarter == 2) Want(state, o, false);
   const bool recovered = p.FumbleResult == Fumble::Kept || p.FumbleResult == Fumble::Lost;
   if (p.ClockStops || p.TouchdownFlag || recovered) ClearWishes(state);
@@ -253,7 +253,7 @@ void RunGameClock(ProgramState& state) {
     if (c.PlayKind == 1) used += R(3) + 3;
     if (pass && p.PlayYards - p.AirYards > 2) used += 1;
     const int reach = pass ? std::max(p.PlayYards, p.AirYards) : p.PlayYards;
-    used += BigGainSeconds(state, reach, 2);
+    used += BigGainSeconds(state.rng, reach, 2);
     if (p.PassOutcome == Pass::Intercepted && p.InterceptionReturnYards > 0) used += 5;
     const int year = ValidSlot(o) ? state.teamSlots.SlotTeams[o].BaseYear : 0;
     if (year < 1920 - R(20)) used += 1;
@@ -263,11 +263,11 @@ void RunGameClock(ProgramState& state) {
     s.QuarterClock = std::max(s.QuarterClock - used, 0);
 
     // 13.2-13.3
-    if ((s.CoachTypes[o] == "H" && w.HurryUpRequested) || f.ShowClockFlags[1] || f.ShowClockFlags[2])
+    if ((s.CoachTypes[o] == CoachKind::Human && w.HurryUpRequested) || f.ShowClockFlags[1] || f.ShowClockFlags[2])
       p.ClockChoice = "T";
     w.HurryUpRequested = false;
-    if (s.CoachTypes[o] == "C" && s.Down != 4 && s.QuarterClock < 60 && s.Quarter != 1 && s.Quarter != 3 &&
-        !(s.Quarter == 2 && s.YardsToGoal > 70) && !(s.Quarter >= 4 && s.ScoreMargin >= 0) &&
+    if (s.CoachTypes[o] == CoachKind::Computer && s.Down != 4 && s.QuarterClock < 60 && s.Quarter != 1 &&
+        s.Quarter != 3 && !(s.Quarter == 2 && s.YardsToGoal > 70) && !(s.Quarter >= 4 && s.ScoreMargin >= 0) &&
         R(2) == s.TimeoutsLeft[o] + 1)
       p.ClockChoice = "4";
 
@@ -278,12 +278,13 @@ void RunGameClock(ProgramState& state) {
       if (pace == 2) w.HurryUpRequested = true;
       const int between = std::max(static_cast<int>(RoundHalfEven(PaceSeconds(pace) * factor)), 3);
       int run = between + R(9);
-      if (IsCollegeLeague(state)) run += R(2) + 3;
+      if (IsCollegeLeague(state.rules)) run += R(2) + 3;
       if (Shown(state)) run += R(2);
       s.QuarterClock -= run;
     } else {
       if (p.ClockChoice == "T") {
-        if (s.CoachTypes[o] == "C" && s.CoachTypes[d] == "H" && Wants(state, o) && s.TimeoutsLeft[o] > 0) {
+        if (s.CoachTypes[o] == CoachKind::Computer && s.CoachTypes[d] == CoachKind::Human && Wants(state, o) &&
+            s.TimeoutsLeft[o] > 0) {
           p.ClockChoice = o == 2 ? "2" : "1";
         } else if (Shown(state) && runOrPass && !p.TouchdownFlag && s.QuarterClock > 0) {
           UpdateGameDisplay(state);
@@ -325,7 +326,7 @@ void RunGameClock(ProgramState& state) {
     if (pass && !p.PassRushPressure && p.PlayYards < R(8)) t = R(5) + 3;
     if (pass && !outRoute && p.PlayYards - p.AirYards > 2) t += 2;
     const int reach = pass && !outRoute ? std::max(p.PlayYards, p.AirYards) : p.PlayYards;
-    t += BigGainSeconds(state, reach, 2);
+    t += BigGainSeconds(state.rng, reach, 2);
     if (p.PassOutcome == Pass::Incomplete) {
       t = R(3) + 2;
       const int air = p.AirYards;
@@ -373,7 +374,7 @@ void RunGameClock(ProgramState& state) {
   // 21. The zoom has reached its target: the real coaches take over again.
   if (w.ZoomTarget != "N" && LeadingNumber(w.ZoomTarget) >= s.GameSecondsLeft) {
     for (int slot = 1; slot <= 2; ++slot)
-      if (!f.SavedCoachTypes[slot].empty()) s.CoachTypes[slot] = f.SavedCoachTypes[slot];
+      if (f.SavedCoachTypes[slot] != CoachKind::Unset) s.CoachTypes[slot] = f.SavedCoachTypes[slot];
     f.GamePbpSpeed = state.setup.PbpSpeed;
     w.NoDisplayMode = false;
     w.ZoomTarget = "N";

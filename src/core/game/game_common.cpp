@@ -7,8 +7,8 @@
 
 namespace tolvane {
 
-int QuarterSeconds(const ProgramState& state) {
-  const int minutes = state.rules.LeagueRules.QuarterMinutes;
+int QuarterSeconds(const RulesState& rules) {
+  const int minutes = rules.LeagueRules.QuarterMinutes;
   return (minutes > 0 ? minutes : 15) * 60;
 }
 
@@ -21,12 +21,12 @@ int KickoffSpot(long kickoffLine) {
   }
 }
 
-int KickoffSpot(const ProgramState& state) { return KickoffSpot(state.rules.KickoffYardLine); }
+int KickoffSpot(const RulesState& rules) { return KickoffSpot(rules.KickoffYardLine); }
 
-bool IsCollegeLeague(const ProgramState& state) { return state.rules.LeagueType == "COLLEGE"; }
+bool IsCollegeLeague(const RulesState& rules) { return rules.LeagueType == "COLLEGE"; }
 
-bool IsCollegeOvertime(const ProgramState& state) {
-  return IsCollegeLeague(state) && state.situation.Quarter > 4;
+bool IsCollegeOvertime(const Game& state, const RulesState& rules) {
+  return IsCollegeLeague(rules) && state.situation.Quarter > 4;
 }
 
 void StartCollegeOvertimePossession(Situation& s) {
@@ -36,32 +36,22 @@ void StartCollegeOvertimePossession(Situation& s) {
   s.YardsToGoal = 25;
 }
 
-int OffensePlaceOf(const ProgramState& state, int player) {
+int OffensePlaceOf(const Game& state, int player) {
   if (player < 1) return 0;
   for (int place = 1; place <= kLineupPlaces; ++place)
     if (OffensePlayerAt(state, place) == player) return place;
   return 0;
 }
 
-std::string OffensePositionOf(const Game& state, int slot, int player) {
-  if (!ValidSlot(slot) || !ValidPlayer(player)) return "";
-  return TrimRight(state.teamSlots.Players(slot, player).OffensePosition);
-}
-
-std::string DefensePositionOf(const Game& state, int slot, int player) {
-  if (!ValidSlot(slot) || !ValidPlayer(player)) return "";
-  return TrimRight(state.teamSlots.Players(slot, player).DefensePosition);
-}
-
 int KickerLongestFieldGoal(const Game& state) {
   const int o = state.situation.OffenseSlot;
   const int kicker = ValidSlot(o) ? state.teamSlots.FieldGoalKickers[o] : 0;
-  return ValidPlayer(kicker) ? state.teamSlots.PlayerStats(1, o, kicker).FieldGoalLong : 0;
+  return ValidPlayer(kicker) ? state.teamSlots.PlayerStats(StatKind::RealLife, o, kicker).FieldGoalLong : 0;
 }
 
-FieldGoalReach FieldGoalRange(const ProgramState& state) {
+FieldGoalReach FieldGoalRange(const Game& state, const RulesState& rules) {
   FieldGoalReach reach;
-  reach.distance = state.situation.YardsToGoal + (state.rules.RulesYear < 1974 ? 7 : 17);
+  reach.distance = state.situation.YardsToGoal + (rules.RulesYear < 1974 ? 7 : 17);
   reach.range = std::max(KickerLongestFieldGoal(state) + 5, 49);
   return reach;
 }

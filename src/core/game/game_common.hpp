@@ -11,16 +11,16 @@
 namespace tolvane {
 
 // Seconds in one period; 15 minutes when the rules hold none.
-int QuarterSeconds(const ProgramState& state);
+int QuarterSeconds(const RulesState& rules);
 
 // The ball spot of a kickoff from the league's kickoff line: 30 -> 70, 35 -> 65,
 // 40 -> 60, any other line L -> 100 - L.
 int KickoffSpot(long kickoffLine);
-int KickoffSpot(const ProgramState& state);
+int KickoffSpot(const RulesState& rules);
 
 // League type "COLLEGE" past the fourth quarter.
-bool IsCollegeOvertime(const ProgramState& state);
-bool IsCollegeLeague(const ProgramState& state);
+bool IsCollegeOvertime(const Game& state, const RulesState& rules);
+bool IsCollegeLeague(const RulesState& rules);
 // A college overtime possession starts without a kickoff: first and ten at the 25.
 void StartCollegeOvertimePossession(Situation& s);
 
@@ -28,16 +28,13 @@ void StartCollegeOvertimePossession(Situation& s);
 inline bool RuleIsYes(const std::string& rule) { return rule != "NO"; }
 
 // The game is shown on the game window.
-inline bool Shown(const ProgramState& state) { return !state.switches.NoDisplayMode; }
+inline bool Shown(const Game& state) { return !state.switches.NoDisplayMode; }
 inline int OtherSlot(int slot) { return slot == 1 ? 2 : 1; }
 inline bool ValidSlot(int slot) { return slot == 1 || slot == 2; }
 inline bool ValidPlayer(int player) { return player >= 1 && player <= kMaxPlayers; }
 
 // Offensive place 1..11 of a player in the current platoon; 0 when he is not in it.
-int OffensePlaceOf(const ProgramState& state, int player);
-
-std::string OffensePositionOf(const Game& state, int slot, int player);
-std::string DefensePositionOf(const Game& state, int slot, int player);
+int OffensePlaceOf(const Game& state, int player);
 
 // The real-life longest field goal of the offence's kicker; 0 without one.
 int KickerLongestFieldGoal(const Game& state);
@@ -49,7 +46,7 @@ struct FieldGoalReach {
   int range = 0;
   bool InRange() const { return range >= distance; }
 };
-FieldGoalReach FieldGoalRange(const ProgramState& state);
+FieldGoalReach FieldGoalRange(const Game& state, const RulesState& rules);
 
 // Minutes, a colon and two digits of seconds: 545 -> "9:05".
 std::string ClockText(int seconds);

@@ -99,7 +99,7 @@ int GameSecondsLeft(int quarterMinutes, int quarter, int quarterClock) {
   return quarterMinutes * 60 * (4 - quarter) + quarterClock;
 }
 
-void SetNewGameState(ProgramState& state, bool receive) {
+void SetNewGameState(Game& state, const RulesState& rules, Random& rng, bool receive) {
   GameFlow& f = state.flow;
   Situation& s = state.situation;
   GameStats& g = state.stats;
@@ -114,13 +114,13 @@ void SetNewGameState(ProgramState& state, bool receive) {
   s.OffenseLineupNumber = s.DefenseLineupNumber = 1;
   f.StartingTimeouts.fill(3);
   s.ScoreBySlot.fill(0);
-  s.QuarterClock = QuarterSeconds(state);
+  s.QuarterClock = QuarterSeconds(rules);
   s.Quarter = 1;
   s.Down = 1;
   s.YardsToGo = 10;
 
   // 4.-5.
-  s.YardsToGoal = KickoffSpot(state);
+  s.YardsToGoal = KickoffSpot(rules);
   state.calls.PlayCall = "KICKOFF";
   s.TimeoutsLeft.fill(3);
   g.TurnoversBySlot.fill(0);
@@ -131,8 +131,8 @@ void SetNewGameState(ProgramState& state, bool receive) {
 
   // 6. Two computer coaches: the opening kickoff is drawn afresh.
   if (state.switches.ComputerOnlyGame) {
-    state.rng.SeedFromClock();
-    const int receiver = static_cast<int>(state.RandomNumber(2));
+    rng.SeedFromClock();
+    const int receiver = static_cast<int>(rng.RandomNumber(2));
     s.OffenseSlot = f.OpeningReceiverSlot = receiver;
     s.DefenseSlot = f.OpeningKickerSlot = OtherSlot(receiver);
   }
@@ -147,24 +147,24 @@ void SetNewGameState(ProgramState& state, bool receive) {
   s.PlayCallMode = PlayPhase::Kickoff;
 }
 
-void ApplyZoom(ProgramState& state) {
+void ApplyZoom(Game& state, const RulesState& rules) {
   GameSwitches& w = state.switches;
   Situation& s = state.situation;
   if (w.ZoomTarget == "N") return;
-  const int minutes = QuarterSeconds(state) / 60;
+  const int minutes = QuarterSeconds(rules) / 60;
   s.GameSecondsLeft = GameSecondsLeft(minutes, s.Quarter, s.QuarterClock);
   if (s.GameSecondsLeft > std::atoi(w.ZoomTarget.c_str())) {
     state.flow.SavedCoachTypes = s.CoachTypes;
-    s.CoachTypes.fill("C");
+    s.CoachTypes.fill(CoachKind::Computer);
     state.flow.GamePbpSpeed = 0;
   }
 }
 
-void PrepareTossDisplay(ProgramState& state) {
+void PrepareTossDisplay(Game& state, Random& rng) {
   GameFlow& f = state.flow;
   if (f.CoinTossWinnerSlot == 1 || f.CoinTossWinnerSlot == 2) return;
-  state.rng.SeedFromClock();
-  f.CoinTossWinnerSlot = static_cast<int>(state.RandomNumber(2));
+  rng.SeedFromClock();
+  f.CoinTossWinnerSlot = static_cast<int>(rng.RandomNumber(2));
   f.TossLoserSlot = OtherSlot(f.CoinTossWinnerSlot);
   state.situation.OffenseSlot = f.OpeningReceiverSlot = f.CoinTossWinnerSlot;
   state.situation.DefenseSlot = f.OpeningKickerSlot = f.TossLoserSlot;
@@ -212,8 +212,9 @@ bool DeferOffered(const std::string& leagueType, const GameSwitches& switches) {
 
 // ---- Game message box ----
 
-bool MessageBoxClosesItself(const PerSlot<std::string>& coachTypes, const GameSwitches& switches) {
-  return coachTypes[1] + coachTypes[2] == "CC" || switches.InternetHost || switches.InternetClient;
+bool MessageBoxClosesItself(const PerSlot<CoachKind>& coachTypes, const GameSwitches& switches) {
+  return (coachTypes[1] == CoachKind::Computer && coachTypes[2] == CoachKind::Computer) || switches.InternetHost ||
+         switches.InternetClient;
 }
 
 long MessageBoxPauseSteps(long pbpSpeed) { return pbpSpeed * 800000 + 5000000; }

@@ -59,14 +59,14 @@ int GameSecondsLeft(int quarterMinutes, int quarter, int quarterClock);
 
 // The state at the opening kickoff of a new game. `receive` is the toss winner's choice
 // ("Receive 1st Half" or "Kick 1st Half").
-void SetNewGameState(ProgramState& state, bool receive);
+void SetNewGameState(Game& state, const RulesState& rules, Random& rng, bool receive);
 
 // From "&Ok" of the preferences with a game in progress: a zoom that still has time to run
 // hands both sides to the computer and keeps the real coaches.
-void ApplyZoom(ProgramState& state);
+void ApplyZoom(Game& state, const RulesState& rules);
 
 // The toss shown before "&Ok": a winner drawn when there is none, the halves paired with it.
-void PrepareTossDisplay(ProgramState& state);
+void PrepareTossDisplay(Game& state, Random& rng);
 // "<city> won the toss".
 std::string TossWinnerCaption(const Game& state);
 
@@ -86,7 +86,7 @@ bool DeferOffered(const std::string& leagueType, const GameSwitches& switches);
 // ---- Game message box ----
 
 // The box closes itself in a game between two computer coaches and in any network game.
-bool MessageBoxClosesItself(const PerSlot<std::string>& coachTypes, const GameSwitches& switches);
+bool MessageBoxClosesItself(const PerSlot<CoachKind>& coachTypes, const GameSwitches& switches);
 // The pause of a self-closing box: PbpSpeed x 800,000 + 5,000,000 counting steps.
 long MessageBoxPauseSteps(long pbpSpeed);
 // One counting step lasts a quarter of a microsecond: 2.25 s at the default speed 5.

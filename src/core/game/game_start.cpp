@@ -123,22 +123,19 @@ void SampleLeagueEnvironment(ProgramState& state) {
 }
 
 void InitializeGame(ProgramState& state) {
-  GameFlow& f = state.flow;
+  // Every start makes a new game (ProgramState::NewGame), which has the defaults of a game
+  // before its kickoff; what the league's rules and its season decide is set here.
   Situation& s = state.situation;
-  Calls& c = state.calls;
-  SlotState& t = state.teamSlots;
-
-  // 1.
-  state.stats.StepFailures.clear();
-  f.CoinTossShown = f.WeatherDrawn = f.EndZoneLogosLoaded = f.FieldPictureLoaded = 0;
   s.ChallengesLeft.fill(state.rules.LeagueRules.ReplayChallenges);
-  f.LeagueRunAdjustment = 0;
-  f.LeagueCompletionFactor = 1;
-  f.LeagueSackFactor = 1;
-  f.LeagueInterceptionFactor = 1;
-  f.LeaguePassGainAdjustment = 0;
+  s.TimeoutsLeft.fill(3);
+  s.QuarterClock = QuarterSeconds(state.rules);
+  s.YardsToGoal = KickoffSpot(state.rules);
+  s.PlayCallMode = PlayPhase::Kickoff;
+  state.flow.KickoffLine = static_cast<int>(state.rules.KickoffYardLine);
+  state.calls.CoverageType = "ZONE";
+  state.calls.CoverageDepth = "NORMAL";
 
-  // 2. Exhibition games always play neutral.
+  // Exhibition games always play neutral.
   if (state.switches.GameType != "E") {
     try {
       SampleLeagueEnvironment(state);
@@ -147,68 +144,12 @@ void InitializeGame(ProgramState& state) {
     }
   }
 
-  // 3.
-  state.weather.SnowLevel = state.weather.RainLevel = 0;
-  f.BoxScoreSent = f.StatisticianSent = 0;
-  s.TryState.clear();
-  f.ShowClockFlags.fill(false);
-  s.OvertimePossessions.fill(0);
-  for (int slot = 1; slot <= 2; ++slot)
-    for (int look = 1; look <= 8; ++look) f.AudiblesByLook(slot, look) = 0;
-  c.QBSpies.fill(0);
-  f.OffenseCallLinesByPlay.clear();
-  f.DefenseCallLinesByPlay.clear();
-  f.PlayKindByPlay.clear();
-  if (state.GameRoutines() != nullptr) state.GameRoutines()->ClearGameRecords(state);
-
-  // 4.
-  for (int slot = 1; slot <= 2; ++slot)
-    for (int p = 1; p <= kMaxPlayers; ++p) {
-      t.PassSplits(3, slot, p) = PassSplitsRecord{};
-      t.RushReceiveSplits(3, slot, p) = RushReceiveSplitsRecord{};
-    }
-
-  // 5.
-  f.InternetGameReady = false;
-  f.MyTurnToCall = true;
-  s.Quarter = 1;
-  s.QuarterClock = QuarterSeconds(state);
-  f.OffensePaces.fill(0);
-  f.TwoMinuteClock = 120;
-  f.TwoMinuteWarningDue = false;
-  f.TwoMinuteWarningsGiven.fill(false);
-  state.situation.ScoreByQuarter.fill(0);
-  c.CoverageType = "ZONE";
-  c.CoverageDepth = "NORMAL";
-  c.SwapCornersFlags.fill(0);
-  f.CoinTossWinnerSlot = f.TossLoserSlot = f.OpeningKickerSlot = f.OpeningReceiverSlot = 0;
-  t.OutOfGameFlags.fill(0);
-  f.InjuryReturnOption = false;
-
-  // 6.
-  s.YardsToGoal = KickoffSpot(state);
-  f.KickoffLine = static_cast<int>(state.rules.KickoffYardLine);
-  s.OffenseSlot = 1;
-  s.DefenseSlot = 2;
-  s.OffenseLineupNumber = s.DefenseLineupNumber = 1;
-  s.PlayCallMode = PlayPhase::Kickoff;
-  state.switches.NoDisplayMode = false;
-  state.switches.ComputerOnlyGame = false;
+  // The play log opens on the first quarter.
   if (state.GameRoutines() != nullptr) {
     PlayRoutines& r = *state.GameRoutines();
-    r.ClearPlayLog(state);
     r.AddPlayLogRow(state);
     r.SetPlayLogText(state, 1, PlayLogColumn::ResultText, "1st Quarter");
   }
-
-  // 7-9.
-  for (int slot = 1; slot <= 2; ++slot) ClearGameScope(t.TeamMiscs[slot]);
-  f.StartingTimeouts.fill(0);
-  s.TimeoutsLeft.fill(3);
-  t.PassingUsagePenalties.fill(0);
-  t.ReceivingUsagePenalties.fill(0);
-  t.RushingUsagePenalties.fill(0);
-  state.situation.DrivePlays = state.situation.DriveYards = state.situation.DriveSeconds = 0;
 }
 
 int AutoplayMonth(int gamesPlayed) {
@@ -224,13 +165,29 @@ void InitAutoplayGame(ProgramState& state) {
   GameSwitches& w = state.switches;
   SlotState& t = state.teamSlots;
 
-  // 1.
+  ResetPlayFlags(state);
   InitializeGame(state);
   w.GameInProgress = true;
-  t.OutOfGameFlags.fill(0);
-  f.InjuryReturnOption = false;
+  f.StartingTimeouts.fill(3);
+  state.calls.PlayCall = "KICKOFF";
 
-  // 2. The weather of the home stadium for the month the home team has reached.
+  // The teams are loaded before this start (the bench's engine-alone games keep them loaded
+  // from game to game): their lines of this game start at zero, nobody has left the game,
+  // and an unattended game is played without the season usage levels the loading set.
+  for (int slot = 1; slot <= 2; ++slot) {
+    ClearGameScope(t.TeamMiscs[slot]);
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+      t.PlayerStats(StatKind::Game, slot, p) = StatLineRecord{};
+      t.PassSplits(StatKind::Game, slot, p) = PassSplitsRecord{};
+      t.RushReceiveSplits(StatKind::Game, slot, p) = RushReceiveSplitsRecord{};
+    }
+  }
+  t.OutOfGameFlags.fill(0);
+  t.PassingUsagePenalties.fill(0);
+  t.ReceivingUsagePenalties.fill(0);
+  t.RushingUsagePenalties.fill(0);
+
+  // The weather of the home stadium for the month the home team has reached.
   const TeamRecord& home = t.SlotTeams[2];
   state.weather.WeatherMonth = AutoplayMonth(home.Wins + home.Losses + home.Ties);
   state.weather.ParkNumber = home.ParkNumber;
@@ -239,35 +196,13 @@ void InitAutoplayGame(ProgramState& state) {
   } catch (const std::exception& e) {
     RecordStepFailure(state, "Weather", e.what());
   }
-
-  // 3.
-  f.OffensePaces.fill(0);
-  w.ZoomTarget = "N";
-  w.GameOver = false;
-  w.GameStarted = false;
-  w.GameDoneProcessed = false;
   try {
     LoadRecords(state);
   } catch (const std::exception& e) {
     RecordStepFailure(state, "Record book", e.what());
   }
 
-  // 4.
-  f.StartingTimeouts.fill(3);
-  s.ScoreBySlot.fill(0);
-  s.QuarterClock = QuarterSeconds(state);
-  s.Quarter = 1;
-  s.Down = 1;
-  s.YardsToGo = 10;
-  s.YardsToGoal = KickoffSpot(state);
-  s.OffenseLineupNumber = s.DefenseLineupNumber = 1;
-  state.calls.PlayCall = "KICKOFF";
-
-  // 5-6.
-  for (int slot = 1; slot <= 2; ++slot) ClearGameScope(t.TeamMiscs[slot]);
-  s.TimeoutsLeft.fill(3);
-
-  // 7-8. Two computer coaches: a random toss, and the winner receives.
+  // Two computer coaches: a random toss, and the winner receives.
   if (BothComputer(s)) {
     w.ComputerOnlyGame = true;
     if (state.InstantComputerGame()) f.GamePbpSpeed = 0;
@@ -277,21 +212,12 @@ void InitAutoplayGame(ProgramState& state) {
     s.OffenseSlot = f.OpeningReceiverSlot = f.CoinTossWinnerSlot;
     s.DefenseSlot = f.OpeningKickerSlot = OtherSlot(f.CoinTossWinnerSlot);
   }
-
-  // 9.
-  s.LopsidedGame = false;
-  f.TwoMinuteWarningsGiven[2] = f.TwoMinuteWarningsGiven[4] = false;
-  state.situation.ScoreByQuarter.fill(0);
-  state.calls.CoverageType = "ZONE";
-  state.calls.CoverageDepth = "NORMAL";
-  s.OffenseLineupNumber = s.DefenseLineupNumber = 1;
-  s.PlayCallMode = PlayPhase::Kickoff;
 }
 
-void TossCoin(ProgramState& state) {
+void TossCoin(Game& state, Random& rng) {
   GameFlow& f = state.flow;
-  state.rng.SeedFromClock();
-  const int winner = static_cast<int>(state.RandomNumber(2));
+  rng.SeedFromClock();
+  const int winner = static_cast<int>(rng.RandomNumber(2));
   f.CoinTossWinnerSlot = winner;
   state.teamSlots.TeamSlot = winner;
   f.TossLoserSlot = OtherSlot(winner);
@@ -308,7 +234,7 @@ void AnnounceCoinToss(ProgramState& state) {
   if (!ValidSlot(winner)) return;
   state.teamSlots.TeamSlot = f.TossChooserSlot = winner;
   const int loser = OtherSlot(winner);
-  if (s.CoachTypes[winner] == "H") {
+  if (s.CoachTypes[winner] == CoachKind::Human) {
     state.decisions->CoinToss(state);
     return;
   }
@@ -318,7 +244,7 @@ void AnnounceCoinToss(ProgramState& state) {
     f.OpeningReceiverSlot = winner;
     f.OpeningKickerSlot = loser;
   }
-  if (s.CoachTypes[loser] == "H") {
+  if (s.CoachTypes[loser] == CoachKind::Human) {
     f.GameMessageText = TrimRight(state.teamSlots.SlotTeams[winner].City) + " has won the toss and will receive.";
     state.decisions->GameMessage(state, f.GameMessageText);
   }

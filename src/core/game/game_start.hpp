@@ -6,9 +6,15 @@
 
 namespace tolvane {
 
+// The start of a new game (ProgramState::NewGame, once per game) at the opening kickoff:
+// challenges, timeouts, clock and kickoff spot by the league's rules, the league-environment
+// factors of a league game, and the play log's first row.
 void InitializeGame(ProgramState& state);
+// The start of a game between two teams already loaded, played without the game set-up
+// window: the game's start, the teams' lines of this game at zero, the home stadium's
+// weather, the record book, and between two computer coaches the coin toss.
 void InitAutoplayGame(ProgramState& state);
-void TossCoin(ProgramState& state);
+void TossCoin(Game& state, Random& rng);
 void AnnounceCoinToss(ProgramState& state);
 
 // Sets the five league-environment factors from a sample of the league's rosters (season

@@ -24,16 +24,16 @@ constexpr int kPlaceRedraws = 20;
 // A play with more narration lines than this gets no injury or breather.
 constexpr int kMaxLinesForInjury = 17;
 
-long R(ProgramState& state, long n) { return state.RandomNumber(n); }
+long R(Random& rng, long n) { return rng.RandomNumber(n); }
 
-void AddLine(ProgramState& state, const std::string& text) { narration::Narrator(state).AddLine(text); }
+void AddLine(Game& state, const std::string& text) { narration::AddPlayLine(state.narration, text); }
 
-bool InjuriesOn(const ProgramState& state) {
-  const std::string& rule = state.rules.InjuriesRule;
+bool InjuriesOn(const RulesState& rules) {
+  const std::string& rule = rules.InjuriesRule;
   return rule != "NO" && rule != "N";
 }
 
-const PlayerRecord& Record(const ProgramState& state, int slot, int player) {
+const PlayerRecord& Record(const Game& state, int slot, int player) {
   return state.teamSlots.Players(slot, player);
 }
 
@@ -45,7 +45,7 @@ std::string TeamName(const Game& state, int slot) { return TrimRight(state.teamS
 
 // The special-teams positions of kickers and punters; a player who holds the team's
 // kicking or punting job counts as one whatever his listed position.
-bool IsKicker(const ProgramState& state, int slot, int player) {
+bool IsKicker(const Game& state, int slot, int player) {
   const std::string position = Trim(Record(state, slot, player).SpecialPosition);
   if (position == "P" || position == "K" || position == "K-P") return true;
   const SlotState& t = state.teamSlots;
@@ -95,39 +95,40 @@ void MissedGames(const Game& state, Candidate& c) {
   const SlotState& t = state.teamSlots;
   const TeamRecord& team = t.SlotTeams[c.slot];
   const int played = team.Wins + team.Losses + team.Ties;
-  c.missed = std::max(played - static_cast<int>(t.PlayerStats(2, c.slot, c.player).Games), 0);
-  c.realMissed = std::max(t.SeasonGames[c.slot] - static_cast<int>(t.PlayerStats(1, c.slot, c.player).Games), 0);
+  c.missed = std::max(played - static_cast<int>(t.PlayerStats(StatKind::Season, c.slot, c.player).Games), 0);
+  c.realMissed =
+      std::max(t.SeasonGames[c.slot] - static_cast<int>(t.PlayerStats(StatKind::RealLife, c.slot, c.player).Games), 0);
 }
 
-int Durability(const ProgramState& state, int slot, int player) {
+int Durability(const Game& state, int slot, int player) {
   return ValidSlot(slot) && ValidPlayer(player) ? Record(state, slot, player).Durability : 0;
 }
 
-Candidate DrawCandidate(ProgramState& state) {
+Candidate DrawCandidate(Game& state, Random& rng) {
   const Situation& s = state.situation;
   const Calls& c = state.calls;
   Candidate pick;
-  pick.slot = static_cast<int>(R(state, 2));
-  int place = static_cast<int>(R(state, 11));
+  pick.slot = static_cast<int>(R(rng, 2));
+  int place = static_cast<int>(R(rng, 11));
   if (pick.slot == s.OffenseSlot) {
     const int o = s.OffenseSlot;
     const int quarterback = OffensePlayerAt(state, 6);
     // On a run the quarterback is hurt only when he carried the ball.
     if (c.PlayKind == 1 && c.BallCarrier != quarterback) {
-      for (int k = 0; place == 6 && k < kPlaceRedraws; ++k) place = static_cast<int>(R(state, 11));
+      for (int k = 0; place == 6 && k < kPlaceRedraws; ++k) place = static_cast<int>(R(rng, 11));
       if (place == 6) place = 0;
     }
     pick.player = OffensePlayerAt(state, place);
-    const bool carrierDraw = R(state, 5) == 1;
-    const bool carrierWeak = Durability(state, o, c.BallCarrier) < R(state, 5);
+    const bool carrierDraw = R(rng, 5) == 1;
+    const bool carrierWeak = Durability(state, o, c.BallCarrier) < R(rng, 5);
     if (carrierDraw && carrierWeak && ValidPlayer(c.BallCarrier)) pick.player = c.BallCarrier;
     if (state.lastPlay.PassOutcome == Pass::Sack && ValidPlayer(quarterback)) {
       const int durability = Durability(state, o, quarterback);
-      const bool hit = R(state, 2) == 1;
-      const bool weak = R(state, 2) + 2 >= durability;
+      const bool hit = R(rng, 2) == 1;
+      const bool weak = R(rng, 2) + 2 >= durability;
       if (hit && weak) pick.player = quarterback;
-      const bool hardHit = R(state, 10) == 1;
-      const bool weaker = R(state, 5) >= durability;
+      const bool hardHit = R(rng, 10) == 1;
+      const bool weaker = R(rng, 5) >= durability;
       if (hardHit && weaker) pick.player = quarterback;
     }
   } else {
@@ -139,12 +140,12 @@ Candidate DrawCandidate(ProgramState& state) {
 
 // Draws until a player who missed real-life games he has not yet missed in the league is
 // found; otherwise the last candidate drawn stands.
-Candidate PickInjured(ProgramState& state) {
+Candidate PickInjured(Game& state, Random& rng) {
   Candidate pick;
   for (int attempt = 1; attempt <= kPickTries; ++attempt) {
     for (int draw = 1; draw <= kDrawsPerTry; ++draw) {
-      pick = DrawCandidate(state);
-      if (R(state, 10) > 5) break;
+      pick = DrawCandidate(state, rng);
+      if (R(rng, 10) > 5) break;
       if (pick.missed < pick.realMissed) return pick;
     }
   }
@@ -159,13 +160,13 @@ bool HasStandIn(const Game& state, int slot, const std::string& position, int le
     const PlayerRecord& r = t.Players(slot, q);
     if (t.OutOfGameFlags(slot, q) != 0 || r.InjuryGames != 0 || r.Status == 99) continue;
     if (Trim(r.OffensePosition) != position) continue;
-    if (figure(t.PlayerStats(1, slot, q)) > least) return true;
+    if (figure(t.PlayerStats(StatKind::RealLife, slot, q)) > least) return true;
   }
   return false;
 }
 
 // A team keeps its only passer, runner or receiver of note.
-bool Protected(const ProgramState& state, const Candidate& c) {
+bool Protected(const Game& state, const Candidate& c) {
   if (c.slot != state.situation.OffenseSlot) return false;
   const std::string position = Trim(Record(state, c.slot, c.player).OffensePosition);
   if (c.player == OffensePlayerAt(state, 6) &&
@@ -180,21 +181,22 @@ bool Protected(const ProgramState& state, const Candidate& c) {
   return false;
 }
 
-int InjuryLengthFor(ProgramState& state, const Candidate& c) {
+int InjuryLengthFor(Game& state, Random& rng, const Candidate& c) {
   const PlayerRecord& r = Record(state, c.slot, c.player);
   const int m = c.missed;
   const int realMissed = c.realMissed;
-  const bool keep = R(state, 100) < 100;
+  const bool keep = R(rng, 100) < 100;
   int length = m >= realMissed && keep ? 0 : 1;
-  if (R(state, 10) < 10 && m + length < realMissed)
-    length = std::max(realMissed - m + static_cast<int>(R(state, 2)) - static_cast<int>(R(state, 2)), 0);
+  if (R(rng, 10) < 10 && m + length < realMissed)
+    length = std::max(realMissed - m + static_cast<int>(R(rng, 2)) - static_cast<int>(R(rng, 2)), 0);
   if (r.Durability == 5) length = 0;
-  if (r.Durability == 4 && length > 1) length = static_cast<int>(R(state, 2));
-  const bool passer = state.teamSlots.PlayerStats(1, c.slot, c.player).PassAttempts > R(state, 200) + 300;
-  const bool spared = R(state, 10) < 10;
+  if (r.Durability == 4 && length > 1) length = static_cast<int>(R(rng, 2));
+  const bool passer =
+      state.teamSlots.PlayerStats(StatKind::RealLife, c.slot, c.player).PassAttempts > R(rng, 200) + 300;
+  const bool spared = R(rng, 10) < 10;
   if (passer && spared) length = 0;
-  const bool light = R(state, 100) < 31;
-  if (light && length < R(state, 10)) length = 0;
+  const bool light = R(rng, 100) < 31;
+  if (light && length < R(rng, 10)) length = 0;
   // Whatever the draws, a kicker or punter is only shaken up.
   if (IsKicker(state, c.slot, c.player)) length = 0;
   return length;
@@ -211,14 +213,14 @@ void CheckInjury(ProgramState& state) {
   SlotState& t = state.teamSlots;
 
   // 1-3.
-  const Candidate c = PickInjured(state);
+  const Candidate c = PickInjured(state, state.rng);
   if (!ValidSlot(c.slot) || !ValidPlayer(c.player)) return;
-  if (c.missed >= c.realMissed && R(state, 10) <= 9) return;
+  if (c.missed >= c.realMissed && R(state.rng, 10) <= 9) return;
   if (Protected(state, c)) return;
 
   // 4-5.
   p.InjuryOnPlay = true;
-  const int length = InjuryLengthFor(state, c);
+  const int length = InjuryLengthFor(state, state.rng, c);
   p.InjuryLength = length;
   if (length == 0) SitOut(state, c.slot, c.player);
   if (state.flow.InjuryReturnOption) SavePlaces(state, c.slot, c.player);
@@ -228,11 +230,11 @@ void CheckInjury(ProgramState& state) {
                                       "injury on the field",     "injury timeout",
                                       "injury down on the field", "we have an injured player",
                                       "someone is getting up slowly"};
-  const long d = R(state, 10);
+  const long d = R(state.rng, 10);
   AddLine(state, d <= 7 ? kDown[d - 1] : "there's an injury on the field");
   const std::string last = LastName(state, c.slot, c.player);
   AddLine(state, "It's " + last + " from " + TeamName(state, c.slot));
-  if (length >= R(state, 3) + 2) AddLine(state, "this looks bad");
+  if (length >= R(state.rng, 3) + 2) AddLine(state, "this looks bad");
   AddLine(state, LengthText(length));
   AddLine(state, "");
   p.ClockStops = true;
@@ -241,7 +243,7 @@ void CheckInjury(ProgramState& state) {
   const std::string code = TrimRight(t.SlotTeams[c.slot].Abbreviation);
   if (length > 0) {
     state.stats.InjuryList += ", " + last + "(" + code + "-" + NumberText(length - 1) + ")";
-    t.PlayerStats(3, c.slot, c.player).InjuryGamesOut = static_cast<Byte>(std::min(length, 255));
+    t.PlayerStats(StatKind::Game, c.slot, c.player).InjuryGamesOut = static_cast<Byte>(std::min(length, 255));
   }
   if (length > 1) {
     state.stats.LiveUpdateText = code + " Injury: " + TrimRight(t.PlayerFirstNames(c.slot, c.player)) + " " + last +
@@ -255,33 +257,33 @@ void CheckInjury(ProgramState& state) {
 
 // ---- breather ----------------------------------------------------------------------------
 
-int Age(const ProgramState& state, int slot, int player) {
+int Age(const Game& state, int slot, int player) {
   return ValidSlot(slot) && ValidPlayer(player) ? Record(state, slot, player).Age : 0;
 }
 
 // A tired offensive lineman, or 0.
-int TiredLineman(ProgramState& state) {
+int TiredLineman(Game& state, Random& rng) {
   const int o = state.situation.OffenseSlot;
   const int quarter = state.situation.Quarter;
-  const bool late = quarter >= R(state, 2) + 2;
-  const bool drawn = R(state, 20) == 1;
+  const bool late = quarter >= R(rng, 2) + 2;
+  const bool drawn = R(rng, 20) == 1;
   if (!(late && drawn)) return 0;
-  int player = OffensePlayerAt(state, static_cast<int>(R(state, 5)) + 6);
+  int player = OffensePlayerAt(state, static_cast<int>(R(rng, 5)) + 6);
   if (ValidPlayer(player) && Record(state, o, player).OffenseSlots[1] == 0) player = 0;
   if (ValidPlayer(player)) {
-    const bool lucky = R(state, 2) == 1;
-    const bool tough = R(state, 5) < Durability(state, o, player);
+    const bool lucky = R(rng, 2) == 1;
+    const bool tough = R(rng, 5) < Durability(state, o, player);
     if (lucky && tough) player = 0;
   }
-  if (quarter >= R(state, 2) + 2) {
-    const int older = OffensePlayerAt(state, static_cast<int>(R(state, 5)) + 6);
-    if (ValidPlayer(older) && Age(state, o, older) >= R(state, 10) + 30) player = older;
+  if (quarter >= R(rng, 2) + 2) {
+    const int older = OffensePlayerAt(state, static_cast<int>(R(rng, 5)) + 6);
+    if (ValidPlayer(older) && Age(state, o, older) >= R(rng, 10) + 30) player = older;
   }
   return ValidPlayer(player) ? player : 0;
 }
 
 // A tired defender, or 0.
-int TiredDefender(ProgramState& state) {
+int TiredDefender(Game& state, Random& rng) {
   const Situation& s = state.situation;
   const LastPlay& p = state.lastPlay;
   const Calls& c = state.calls;
@@ -296,65 +298,65 @@ int TiredDefender(ProgramState& state) {
 
   bool due = false;
   {
-    const bool longDrive = drive > R(state, 4) + 4;
-    const bool drawn = R(state, 2) == 1;
-    const bool late = quarter >= R(state, 4);
+    const bool longDrive = drive > R(rng, 4) + 4;
+    const bool drawn = R(rng, 2) == 1;
+    const bool late = quarter >= R(rng, 4);
     due = due || (longDrive && drawn && late);
   }
   {
-    const bool hot = state.weather.Temperature > R(state, 20) + 80;
-    const bool late = quarter >= R(state, 4);
+    const bool hot = state.weather.Temperature > R(rng, 20) + 80;
+    const bool late = quarter >= R(rng, 4);
     due = due || (drive > 4 && hot && late);
   }
   {
-    const bool late = quarter >= R(state, 2) + 2;
-    const bool drawn = R(state, 10) == 1;
+    const bool late = quarter >= R(rng, 2) + 2;
+    const bool drawn = R(rng, 10) == 1;
     due = due || (late && drawn);
   }
   {
-    const bool late = quarter >= R(state, 2) + 2;
-    const bool longDrive = drive > R(state, 3) + 3;
+    const bool late = quarter >= R(rng, 2) + 2;
+    const bool longDrive = drive > R(rng, 3) + 3;
     const bool onField = ValidSlot(o) && ValidSlot(d) &&
                          t.TeamMiscs[o].PossessionSeconds[3] > 1.25 * t.TeamMiscs[d].PossessionSeconds[3];
     due = due || (late && longDrive && onField);
   }
   {
-    const bool late = quarter >= R(state, 2) + 2;
-    const bool drawn = R(state, 3) == 1;
-    const bool gain = p.PlayYards > R(state, 20) + 10;
+    const bool late = quarter >= R(rng, 2) + 2;
+    const bool drawn = R(rng, 3) == 1;
+    const bool gain = p.PlayYards > R(rng, 20) + 10;
     due = due || (late && drawn && gain);
   }
   if (pass && p.PlayYards > 30) {
-    const bool late = quarter >= R(state, 2) + 2;
-    const bool old = coverAge > R(state, 7) + 27;
+    const bool late = quarter >= R(rng, 2) + 2;
+    const bool old = coverAge > R(rng, 7) + 27;
     due = due || (late && old && ValidPlayer(coverMan));
   }
   if (!due) return 0;
 
-  int place = static_cast<int>(R(state, 4));
-  if (R(state, 4) == 1) place = static_cast<int>(R(state, 7));
-  if (pass && p.PlayYards > R(state, 20) + 10) place = static_cast<int>(R(state, 11));
+  int place = static_cast<int>(R(rng, 4));
+  if (R(rng, 4) == 1) place = static_cast<int>(R(rng, 7));
+  if (pass && p.PlayYards > R(rng, 20) + 10) place = static_cast<int>(R(rng, 11));
   int player = DefensePlayerAt(state, place);
   if (ValidPlayer(player) && Record(state, d, player).DefenseSlots[1] == 0) player = 0;
   if (quarter >= 2 && pass && p.PlayYards > 20) {
-    const bool late = quarter >= R(state, 2) + 2;
-    const bool old = coverAge > R(state, 7) + 27;
+    const bool late = quarter >= R(rng, 2) + 2;
+    const bool old = coverAge > R(rng, 7) + 27;
     if (late && old && ValidPlayer(coverMan)) player = coverMan;
   }
   if (ValidPlayer(player)) {
-    const bool lucky = R(state, 3) == 1;
-    const bool tough = R(state, 5) < Durability(state, d, player);
+    const bool lucky = R(rng, 3) == 1;
+    const bool tough = R(rng, 5) < Durability(state, d, player);
     if (lucky && tough) player = 0;
   }
-  if (quarter >= R(state, 2) + 2) {
-    const int older = DefensePlayerAt(state, static_cast<int>(R(state, 7)));
-    if (ValidPlayer(older) && Age(state, d, older) >= R(state, 10) + 30) player = older;
+  if (quarter >= R(rng, 2) + 2) {
+    const int older = DefensePlayerAt(state, static_cast<int>(R(rng, 7)));
+    if (ValidPlayer(older) && Age(state, d, older) >= R(rng, 10) + 30) player = older;
   }
   return ValidPlayer(player) ? player : 0;
 }
 
 // The ball carrier when he needs a rest, or 0.
-int TiredCarrier(ProgramState& state) {
+int TiredCarrier(Game& state, Random& rng) {
   const Situation& s = state.situation;
   const LastPlay& p = state.lastPlay;
   const Calls& c = state.calls;
@@ -364,16 +366,16 @@ int TiredCarrier(ProgramState& state) {
   if (!ValidSlot(o) || !ValidPlayer(carrier)) return 0;
   const double quarter = std::max(s.Quarter, 1);
   const std::string position = Trim(Record(state, o, carrier).OffensePosition);
-  const StatLineRecord& real = t.PlayerStats(1, o, carrier);
-  const StatLineRecord& game = t.PlayerStats(3, o, carrier);
+  const StatLineRecord& real = t.PlayerStats(StatKind::RealLife, o, carrier);
+  const StatLineRecord& game = t.PlayerStats(StatKind::Game, o, carrier);
 
   bool tired = false;
   if (c.PlayKind == 1 && (position == "RB" || position == "HB") && game.RushAttempts > 1) {
     const double q = real.RushAttempts / (real.Games + 1.0) / 4.0;
     const double carries = game.RushAttempts;
     if (carries / (quarter - 0.5) > 1.5 * q) tired = true;
-    const bool late = quarter >= R(state, 3);
-    const bool many = carries > R(state, 5) + 10;
+    const bool late = quarter >= R(rng, 3);
+    const bool many = carries > R(rng, 5) + 10;
     if (late && many && c.KeyedPlayer == carrier && q < carries / quarter) tired = true;
   }
   if (c.PlayKind == 1 && p.PlayYards > 30 && carrier != OffensePlayerAt(state, 6)) tired = true;
@@ -382,8 +384,8 @@ int TiredCarrier(ProgramState& state) {
     const double catches = game.Receptions;
     if (catches / (quarter - 0.5) > 1.5 * q) tired = true;
     for (int k = 1; k <= 2; ++k) {
-      const bool late = quarter >= R(state, 3);
-      const bool many = catches > R(state, 2) + 3;
+      const bool late = quarter >= R(rng, 3);
+      const bool many = catches > R(rng, 2) + 3;
       if (late && many && c.DoubledReceivers[k] == carrier && q < catches / quarter) tired = true;
     }
   }
@@ -392,20 +394,20 @@ int TiredCarrier(ProgramState& state) {
   return tired ? carrier : 0;
 }
 
-void CheckBreather(ProgramState& state) {
+void CheckBreather(Game& state, Random& rng) {
   LastPlay& p = state.lastPlay;
   const Situation& s = state.situation;
   int slot = 0;
   int player = 0;
-  if (const int lineman = TiredLineman(state); lineman != 0) {
+  if (const int lineman = TiredLineman(state, rng); lineman != 0) {
     slot = s.OffenseSlot;
     player = lineman;
   }
-  if (const int defender = TiredDefender(state); defender != 0) {
+  if (const int defender = TiredDefender(state, rng); defender != 0) {
     slot = s.DefenseSlot;
     player = defender;
   }
-  if (const int carrier = TiredCarrier(state); carrier != 0) {
+  if (const int carrier = TiredCarrier(state, rng); carrier != 0) {
     slot = s.OffenseSlot;
     player = carrier;
   }
@@ -419,12 +421,12 @@ void CheckBreather(ProgramState& state) {
   p.InjuryOnPlay = true;
   p.InjuryLength = 0;
   const std::string last = LastName(state, slot, player);
-  const long first = R(state, 10);
+  const long first = R(rng, 10);
   if (first <= 4) AddLine(state, last + " from " + TeamName(state, slot) + " is tired");
   else if (first <= 6) AddLine(state, last + " looks fatigued");
   else if (first <= 8) AddLine(state, last + " needs a breather");
   else AddLine(state, last + " looks tired");
-  const long second = R(state, 10);
+  const long second = R(rng, 10);
   if (second == 1) AddLine(state, "he'll sit a few plays");
   else if (second == 2) AddLine(state, "he'll need to sit awhile");
   else if (second <= 4) AddLine(state, "he'll rest a few plays");
@@ -437,14 +439,14 @@ void CheckBreather(ProgramState& state) {
 
 // ---- the checks after the whistle --------------------------------------------------------
 
-bool NothingToCheck(ProgramState& state) {
+bool NothingToCheck(Game& state, Random& rng) {
   const Situation& s = state.situation;
   const LastPlay& p = state.lastPlay;
   if (p.FumbleResult != Fumble::None || p.PassOutcome == Pass::Intercepted || p.SafetyFlag || p.TouchdownFlag ||
       p.FlagOnPlay || s.Down == 4)
     return true;
-  if (static_cast<long>(Trim(state.stats.InjuryList).size()) > R(state, 40) + 30) return true;
-  if (state.switches.PlayoffGame && R(state, 2) == 1) return true;
+  if (static_cast<long>(Trim(state.stats.InjuryList).size()) > R(rng, 40) + 30) return true;
+  if (state.switches.PlayoffGame && R(rng, 2) == 1) return true;
   if (IsOneOf(s.PlayCallMode, {PlayPhase::ExtraPoint, PlayPhase::ExtraPointOffense, PlayPhase::ExtraPointDefense,
                                PlayPhase::ExtraPointOffensePlayer, PlayPhase::FieldGoal, PlayPhase::FieldGoalReturn}))
     return true;
@@ -454,7 +456,7 @@ bool NothingToCheck(ProgramState& state) {
 }
 
 // Rules that call for a breather on this play.
-bool BreatherDue(ProgramState& state) {
+bool BreatherDue(Game& state, Random& rng) {
   const Situation& s = state.situation;
   const LastPlay& p = state.lastPlay;
   const Calls& c = state.calls;
@@ -464,44 +466,44 @@ bool BreatherDue(ProgramState& state) {
   bool due = false;
 
   {  // A hot day.
-    const bool hot = state.weather.Temperature > R(state, 20) + 80;
-    const bool late = quarter >= R(state, 2) + 2;
-    const bool drawn = R(state, 4) == 1;
+    const bool hot = state.weather.Temperature > R(rng, 20) + 80;
+    const bool late = quarter >= R(rng, 2) + 2;
+    const bool drawn = R(rng, 4) == 1;
     due = due || (hot && late && drawn && s.DrivePlays > 3);
   }
   {  // A long play.
-    const bool drawn = R(state, 3) == 1;
+    const bool drawn = R(rng, 3) == 1;
     due = due || ((p.PlayYards > 30 || p.AirYards > 30) && drawn);
   }
-  due = due || p.PlayYards > R(state, 20) + 50;  // a very long gain
+  due = due || p.PlayYards > R(rng, 20) + 50;  // a very long gain
   {                                              // A long drive.
-    const bool longDrive = s.DrivePlays > R(state, 4) + 4;
-    const bool late = R(state, 3) < quarter;
+    const bool longDrive = s.DrivePlays > R(rng, 4) + 4;
+    const bool late = R(rng, 3) < quarter;
     due = due || (longDrive && late);
   }
   {  // Late in the game.
-    const bool late = R(state, 2) < quarter;
-    const bool drawn = R(state, 10) == 1;
+    const bool late = R(rng, 2) < quarter;
+    const bool drawn = R(rng, 10) == 1;
     due = due || (late && drawn);
   }
-  if (c.PlayCall == "BOMB") due = (R(state, 4) == 1) || due;
+  if (c.PlayCall == "BOMB") due = (R(rng, 4) == 1) || due;
 
   const int carrier = c.BallCarrier;
   if (ValidSlot(o) && ValidPlayer(carrier)) {
     const std::string position = Trim(Record(state, o, carrier).OffensePosition);
-    const StatLineRecord& real = t.PlayerStats(1, o, carrier);
-    const StatLineRecord& game = t.PlayerStats(3, o, carrier);
+    const StatLineRecord& real = t.PlayerStats(StatKind::RealLife, o, carrier);
+    const StatLineRecord& game = t.PlayerStats(StatKind::Game, o, carrier);
     const double q = std::max(quarter, 1);
     // A workhorse runner: many more carries than his share of a real-life game.
     if (c.PlayKind == 1 && (position == "RB" || position == "HB" || position == "QB")) {
       const double share = real.RushAttempts / (real.Games + 1.0) / 4.0;
       const double carries = game.RushAttempts;
       if (carries >= 5) {
-        const bool late = quarter >= R(state, 5);
+        const bool late = quarter >= R(rng, 5);
         if (late && carries / (q - 0.5) > 3 * share + 1) due = true;
-        const bool keyedLate = quarter >= R(state, 5);
-        const bool gain = p.PlayYards > R(state, 10) + 10;
-        const bool many = carries > R(state, 15) + 10;
+        const bool keyedLate = quarter >= R(rng, 5);
+        const bool gain = p.PlayYards > R(rng, 10) + 10;
+        const bool many = carries > R(rng, 15) + 10;
         if (c.KeyedPlayer == carrier && keyedLate && gain && many && carries / q > share) due = true;
       }
     }
@@ -513,16 +515,16 @@ bool BreatherDue(ProgramState& state) {
         if (catches / (q - 0.5) > 2 * share + 1) due = true;
         for (int k = 1; k <= 2; ++k) {
           if (c.DoubledReceivers[k] != carrier) continue;
-          const bool late = quarter >= R(state, 5);
-          const bool many = catches > R(state, 2) + 3;
+          const bool late = quarter >= R(rng, 5);
+          const bool many = catches > R(rng, 2) + 3;
           if (late && many && catches / q > share) due = true;
         }
       }
     }
   }
   if (c.PlayKind == 2 && p.AirYards > 35) {  // A deep pass.
-    const bool late = quarter >= R(state, 5);
-    const bool drawn = R(state, 3) == 1;
+    const bool late = quarter >= R(rng, 5);
+    const bool drawn = R(rng, 3) == 1;
     if (late && drawn) due = true;
   }
   if (!due) return false;
@@ -533,7 +535,7 @@ bool BreatherDue(ProgramState& state) {
   if (shortDrive && c.PlayKind == 2 && p.AirYards < 30) return false;
   if (quarter == 4 && s.QuarterClock < 300) return false;
   if (quarter > 4) return false;
-  if (state.switches.PlayoffGame && R(state, 2) == 1) return false;
+  if (state.switches.PlayoffGame && R(rng, 2) == 1) return false;
   return true;
 }
 
@@ -551,10 +553,10 @@ void CheckInjuryAndFatigue(ProgramState& state) {
   p.PickedPlayer = 0;
   p.InjuredPlayer = p.InjuredPlayerSlot = 0;
   p.InjuryOnPlay = false;
-  if (p.FatigueCheckDue != 1 && !InjuriesOn(state)) return;
+  if (p.FatigueCheckDue != 1 && !InjuriesOn(state.rules)) return;
   if (state.narration.PbpLineCount > kMaxLinesForInjury) return;
   AddLine(state, "");
-  if (p.FatigueCheckDue == 1) CheckBreather(state);
+  if (p.FatigueCheckDue == 1) CheckBreather(state, state.rng);
   else CheckInjury(state);
 }
 
@@ -564,16 +566,16 @@ void StartFight(ProgramState& state) {
 
   // 1.
   AddLine(state, "");
-  const long start = R(state, 10);
+  const long start = R(state.rng, 10);
   AddLine(state, start == 1   ? "fists are flying"
                  : start == 2 ? "some pushing and shoving going on"
                               : "there is a fight on the field");
 
   // 2.
-  const long roll = R(state, 100);
+  const long roll = R(state.rng, 100);
   long ejections = 0;
   if (roll == 1) {
-    ejections = R(state, 100) == 1 ? R(state, 10) : R(state, 5);
+    ejections = R(state.rng, 100) == 1 ? R(state.rng, 10) : R(state.rng, 5);
   } else if (roll <= 50) {
     ejections = 1;
   } else if (roll <= 70) {
@@ -588,20 +590,20 @@ void StartFight(ProgramState& state) {
   // 3.
   for (long k = 1; k <= ejections; ++k) {
     p.InjuryLength = 1;
-    const int slot = static_cast<int>(R(state, 2));
+    const int slot = static_cast<int>(R(state.rng, 2));
     int player = 0;
     if (slot == s.OffenseSlot) {
-      int place = static_cast<int>(R(state, 11));
-      if (R(state, 10) < 10) place = static_cast<int>(R(state, 5)) + 6;
+      int place = static_cast<int>(R(state.rng, 11));
+      if (R(state.rng, 10) < 10) place = static_cast<int>(R(state.rng, 5)) + 6;
       player = OffensePlayerAt(state, place);
     } else {
-      int place = static_cast<int>(R(state, 11));
-      if (R(state, 5) < 5) place = static_cast<int>(R(state, 7));
+      int place = static_cast<int>(R(state.rng, 11));
+      if (R(state.rng, 5) < 5) place = static_cast<int>(R(state.rng, 7));
       player = DefensePlayerAt(state, place);
     }
     if (!ValidPlayer(player)) continue;  // an empty place: nobody to send off
     const std::string last = LastName(state, slot, player);
-    const long line = R(state, 10);
+    const long line = R(state.rng, 10);
     AddLine(state, line == 1   ? last + " is being tossed!"
                    : line == 2 ? last + " is being asked to leave!"
                    : line == 3 ? last + " is done for the day!"
@@ -626,8 +628,8 @@ void RemoveInjuredPlayer(ProgramState& state) {
   const int length = std::clamp(p.InjuryLength, 0, 255);
   t.Players(slot, player).InjuryGames = static_cast<Byte>(length);
   if (length > 0) {
-    t.PlayerStats(3, slot, player).InjuryGamesOut = static_cast<Byte>(length);
-    t.PlayerStats(2, slot, player).InjuryGamesOut = static_cast<Byte>(length - 1);
+    t.PlayerStats(StatKind::Game, slot, player).InjuryGamesOut = static_cast<Byte>(length);
+    t.PlayerStats(StatKind::Season, slot, player).InjuryGamesOut = static_cast<Byte>(length - 1);
   }
 
   // 3.
@@ -659,7 +661,7 @@ void RemoveInjuredPlayer(ProgramState& state) {
   }
 
   // 5.
-  FillLineups(state);
+  FillLineups(state, state.rules, state.rng);
   if (state.switches.InternetHost) SendLineup(state);
 }
 
@@ -670,15 +672,15 @@ void CheckInjuriesAndBreathers(ProgramState& state) {
   p.InjuryOnPlay = false;
 
   // 1.
-  if (NothingToCheck(state)) return;
+  if (NothingToCheck(state, state.rng)) return;
 
   // 2.
   p.FatigueCheckDue = 0;
   p.InjuryLength = 0;
   long plays = 6L * state.rules.LeagueRules.InjuryFrequency + 6;
   if (w.PlayoffGame) plays *= 3;
-  const bool roll = R(state, plays) == 1;
-  if (roll && InjuriesOn(state)) {
+  const bool roll = R(state.rng, plays) == 1;
+  if (roll && InjuriesOn(state.rules)) {
     p.PickedPlayer = 0;
     p.InjuredPlayerSlot = 0;
     p.InjuryOnPlay = false;
@@ -691,7 +693,7 @@ void CheckInjuriesAndBreathers(ProgramState& state) {
   }
 
   // 3.
-  if (R(state, 1200) == 1 && !p.InjuryOnPlay && s.Quarter > 2) StartFight(state);
+  if (R(state.rng, 1200) == 1 && !p.InjuryOnPlay && s.Quarter > 2) StartFight(state);
 
   // 4.
   p.FatigueCheckDue = 0;
@@ -699,8 +701,8 @@ void CheckInjuriesAndBreathers(ProgramState& state) {
   if (state.rules.LeagueRules.GameFatigue == 0 || p.InjuryOnPlay || state.calls.PlayKind >= 3 ||
       s.GameSecondsLeft <= 300)
     return;
-  if (s.Quarter < R(state, 3) + 1) return;
-  if (!BreatherDue(state)) return;
+  if (s.Quarter < R(state.rng, 3) + 1) return;
+  if (!BreatherDue(state, state.rng)) return;
   p.FatigueCheckDue = 1;
   CheckInjuryAndFatigue(state);
   if (p.InjuryOnPlay) RedrawAfterTakenOut(state);
@@ -712,8 +714,8 @@ void CheckPlayerReturns(ProgramState& state) {
   const Situation& s = state.situation;
   const int kind = state.calls.PlayKind;
   if ((kind != 1 && kind != 2) || !state.flow.InjuryReturnOption) return;
-  const bool drawn = R(state, 10) < 10;
-  if (!drawn && s.QuarterClock != QuarterSeconds(state)) return;
+  const bool drawn = R(state.rng, 10) < 10;
+  if (!drawn && s.QuarterClock != QuarterSeconds(state.rules)) return;
 
   // 1-2.
   if (p.InjuryOnPlay || state.switches.HurryUpRequested) return;
@@ -723,7 +725,7 @@ void CheckPlayerReturns(ProgramState& state) {
   for (int slot = 1; slot <= kSlots; ++slot) {
     for (int player = 1; player <= std::min<int>(t.PlayerCounts[slot], kMaxPlayers); ++player) {
       if (t.OutOfGameFlags(slot, player) != 1) continue;
-      if (R(state, 3) != 1) continue;
+      if (R(state.rng, 3) != 1) continue;
       AddLine(state, LastName(state, slot, player) + " may return for " + Trim(t.SlotTeams[slot].City));
       for (int lineup = 1; lineup <= kLineups; ++lineup) {
         const int offence = t.SavedOffenseLineupSlots(lineup, slot, player);
@@ -745,9 +747,9 @@ void CheckPlayerReturns(ProgramState& state) {
       }
       t.OutOfGameFlags(slot, player) = 0;
       t.TeamSlot = slot;
-      FillLineups(state);
+      FillLineups(state, state.rules, state.rng);
       if (Shown(state)) {
-        FillLineups(state);
+        FillLineups(state, state.rules, state.rng);
         state.display->DrawOffenseFormation(state);
         state.display->DrawDefenseFormation(state);
         UpdateGameDisplay(state);

@@ -25,7 +25,7 @@ StatLineImage ImageOf(const Game& state, const UpdatePair& pair) {
     image.fill(' ');
     return image;
   }
-  const Bytes bytes = EncodeRecord(state.teamSlots.PlayerStats(3, pair.slot, pair.player));
+  const Bytes bytes = EncodeRecord(state.teamSlots.PlayerStats(StatKind::Game, pair.slot, pair.player));
   for (std::size_t i = 0; i < kStatLineImageBytes; ++i) image[static_cast<int>(i) + 1] = bytes[i];
   return image;
 }
@@ -75,7 +75,7 @@ std::string NarrationScoreLine(const Game& state) {
          TrimmedNumber(s.ScoreBySlot[2]);
 }
 
-void StartScoringEntry(ProgramState& state, int slot, const std::string& playPart) {
+void StartScoringEntry(Game& state, int slot, const std::string& playPart) {
   AddScoringSummaryLine(state, TrimmedNumber(state.situation.Quarter) + " " + SlotAbbreviation(state, slot) + playPart);
 }
 
@@ -92,24 +92,24 @@ void AddPoints(Game& state, int slot, int points, int quarter) {
 }
 
 void PublishNarration(ProgramState& state) {
-  if (Shown(state) && state.lastPlay.FlagOnPlay) SetPenaltyFlagLine(state);
+  if (Shown(state) && state.lastPlay.FlagOnPlay) SetPenaltyFlagLine(state, state.rng);
   if (state.switches.InternetHost) SendPlayByPlay(state);
   state.narration.PbpReplaying = false;
   if (Shown(state)) ShowPlayByPlay(state);
 }
 
-StatLineRecord* GameLineOf(ProgramState& state, int slot, int player) {
-  return ValidSlot(slot) && ValidPlayer(player) ? &state.teamSlots.PlayerStats(3, slot, player) : nullptr;
+StatLineRecord* GameLineOf(Game& state, int slot, int player) {
+  return ValidSlot(slot) && ValidPlayer(player) ? &state.teamSlots.PlayerStats(StatKind::Game, slot, player) : nullptr;
 }
 
-void MarkPlayed(ProgramState& state, int slot, int player) {
+void MarkPlayed(Game& state, int slot, int player) {
   if (StatLineRecord* line = GameLineOf(state, slot, player)) line->Games = 1;
 }
 
-int DrawFakePassTarget(ProgramState& state, int slot) {
+int DrawFakePassTarget(Game& state, Random& rng, int slot) {
   for (int cycle = 0; cycle < resolution::kMaxDrawCycles; ++cycle) {
-    const int p = static_cast<int>(state.RandomNumber(60));
-    if (state.RandomNumber(5) < resolution::RealLine(state, slot, p).Receptions) return p;
+    const int p = static_cast<int>(rng.RandomNumber(60));
+    if (rng.RandomNumber(5) < resolution::RealLine(state, slot, p).Receptions) return p;
   }
   int best = 1;
   for (int p = 2; p <= 60; ++p)
@@ -134,7 +134,7 @@ void RunFakeKick(ProgramState& state, int slot, bool pass, int player) {
   Calls& calls = state.calls;
   if (pass) {
     calls.PlayKind = 2;
-    calls.BallCarrier = DrawFakePassTarget(state, slot);
+    calls.BallCarrier = DrawFakePassTarget(state, state.rng, slot);
     calls.Passer = player;
   } else {
     calls.PlayKind = 1;

@@ -30,7 +30,7 @@ std::string NarrationScoreLine(const Game& state);
 
 // Starts a scoring-summary entry of the current quarter for `slot`: quarter, team code,
 // then `playPart` (" TD Smith 95 kick return").
-void StartScoringEntry(ProgramState& state, int slot, const std::string& playPart);
+void StartScoringEntry(Game& state, int slot, const std::string& playPart);
 // Sets the live-report text and sends it.
 void ReportLive(ProgramState& state, const std::string& text);
 
@@ -43,14 +43,14 @@ void AddPoints(Game& state, int slot, int points, int quarter);
 void PublishNarration(ProgramState& state);
 
 // The current-game line of a player; null for no player.
-StatLineRecord* GameLineOf(ProgramState& state, int slot, int player);
+StatLineRecord* GameLineOf(Game& state, int slot, int player);
 // The player has played in this game.
-void MarkPlayed(ProgramState& state, int slot, int player);
+void MarkPlayed(Game& state, int slot, int player);
 
 // The pass target of a fake kick: players of the first sixty of the kicking team are drawn
 // until one who catches passes passes the test; after many misses, the one with the most
 // catches.
-int DrawFakePassTarget(ProgramState& state, int slot);
+int DrawFakePassTarget(Game& state, Random& rng, int slot);
 
 // The play-log row of a foul before the snap of a kick by `kickSlot`, committed by
 // `foulingSlot`: a fake has no row of its own yet, so one is opened with `fakeCall` in its

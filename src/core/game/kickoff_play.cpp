@@ -43,7 +43,7 @@ class Kickoff {
  public:
   explicit Kickoff(ProgramState& state)
       : s_(state), sit_(state.situation), calls_(state.calls), play_(state.lastPlay), t_(state.teamSlots),
-        line_(state) {}
+        line_(state, state.rules, state.setup.Settings, state.rng) {}
 
   void Run();
 
@@ -127,7 +127,7 @@ void Kickoff::SetUp() {
   if (std::find(std::begin(kKinds), std::end(kKinds), Call()) == std::end(kKinds)) calls_.PlayCall = "KICKDEEP";
   sit_.PlayCallMode = PlayPhase::Offense;
   // 4. The ball on the tee, seen from the kicking team's side.
-  sit_.YardsToGoal = KickoffSpot(s_);
+  sit_.YardsToGoal = KickoffSpot(s_.rules);
   line_.Spot(100 - sit_.YardsToGoal);
   if (line_.Line() + 1 <= kPbpLineCapacity) s_.narration.LineBallInAirFlags[line_.Line() + 1] = 1;
   UpdateGameDisplay(s_, true);
@@ -151,7 +151,7 @@ void Kickoff::SetUp() {
   MarkPlayed(s_, kick_, kicker_);
   s_.flow.KickoffLine = static_cast<int>(s_.rules.KickoffYardLine) + play_.KickoffPenaltyShift;
   // 7.
-  if (sit_.CoachTypes[recv_] == "C") RotateReturners();
+  if (sit_.CoachTypes[recv_] == CoachKind::Computer) RotateReturners();
   // 8.
   play_.ClockStops = true;
   s_.narration.KickerName = PlayerLastName(s_, kick_, kicker_);
@@ -161,7 +161,7 @@ void Kickoff::SetUp() {
   s_.switches.HurryUpRequested = false;
   sit_.Down = 1;
   sit_.YardsToGo = 10;
-  FindTackler(s_);
+  FindTackler(s_, s_.rng);
   // 9.
   if (calls_.WatchOnsideCall) Line("they're looking for an onside kick");
   // 10-11.
@@ -170,7 +170,7 @@ void Kickoff::SetUp() {
 }
 
 void Kickoff::OpeningWords() {
-  if (!(sit_.Quarter == 1 && sit_.QuarterClock == QuarterSeconds(s_))) return;
+  if (!(sit_.Quarter == 1 && sit_.QuarterClock == QuarterSeconds(s_.rules))) return;
   ReportLive(s_, "Game Underway: " + Trim(PointSpreadText(s_)));
   std::string park = s_.weather.GamePark.StadiumName;
   park.resize(25, ' ');
@@ -208,7 +208,7 @@ void Kickoff::RotateReturners() {
   t_.KickReturners(2, recv_) = t_.KickReturners(3, recv_);
   t_.KickReturners(3, recv_) = 0;
   t_.TeamSlot = recv_;
-  FillLineups(s_);
+  FillLineups(s_, s_.rules, s_.rng);
 }
 
 void Kickoff::KickLines() {
@@ -278,7 +278,7 @@ void Kickoff::RegularKick() {
     base = std::max(kicker.KickoffDistance + 2.0, 45.0);
   else
     base = std::max(kicker.KickoffDistance - 7.0, 40.0);
-  play_.KickoffDistance = ComputeKickoffDistance(s_, base);
+  play_.KickoffDistance = ComputeKickoffDistance(s_, s_.rng, base);
   if (Call() == "KICKSQUIB") play_.KickoffDistance -= R(20) + 5;
   // 16-18.
   ChooseReturner();
@@ -377,7 +377,7 @@ void Kickoff::InTheEndZone() {
   }
   const int longest = Real(recv_, calls_.BallCarrier).KickReturnLong;
   std::string decision = "R";
-  if (sit_.CoachTypes[recv_] != "C") {
+  if (sit_.CoachTypes[recv_] != CoachKind::Computer) {
     const std::string& name = play_.ReturnerName;
     const int k = R(10);
     if (k <= 3) {
@@ -467,19 +467,19 @@ void Kickoff::Return() {
   const int returner = calls_.BallCarrier;
   const StatLineRecord& real = Real(recv_, returner);
   const double a = std::max(average_ - (calls_.WatchOnsideCall ? 5 : 0), 1.0);
-  play_.PlayYards = ComputeKickoffReturn(s_, a, real.KickReturns, real.KickReturnTouchdowns, real.KickReturnLong);
+  play_.PlayYards = ComputeKickoffReturn(s_, s_.rules, s_.rng, a, real.KickReturns, real.KickReturnTouchdowns, real.KickReturnLong);
   if (play_.PlayYards >= sit_.YardsToGoal) {
     play_.PlayYards = sit_.YardsToGoal;
     play_.TouchdownFlag = true;
   }
   play_.FumbleResult = play_.TouchdownFlag ? Fumble::None
-                                           : CheckFumble(s_, real.Fumbles, real.RushAttempts, real.Receptions,
+                                           : CheckFumble(s_, s_.rules, s_.rng, real.Fumbles, real.RushAttempts, real.Receptions,
                                                          real.PuntReturns, real.KickReturns, real.TimesSacked);
   if (Shown()) {
     calls_.PlayKind = 5;
     BuildPlayDescription(s_);
   }
-  if (play_.FumbleResult == Fumble::Loose) ResolveFumble(s_);
+  if (play_.FumbleResult == Fumble::Loose) ResolveFumble(s_, s_.rules, s_.phrases, s_.rng);
   PublishNarration(s_);
   Flag();
   who_.tackler = {play_.Tackler, kick_};
@@ -516,7 +516,7 @@ void Kickoff::Return() {
 // 30: a flag on the return is a clip by the return team, and only on a long enough return
 // without a fumble.
 void Kickoff::Flag() {
-  if (IsCollegeOvertime(s_)) return;
+  if (IsCollegeOvertime(s_, s_.rules)) return;
   int chance = 13;
   if (play_.PlayYards > R(20) + 10) chance = 15;
   if (R(100) > chance) return;
@@ -579,7 +579,7 @@ void Kickoff::Safety() {
   AddPoints(s_, kick_, 2, sit_.Quarter);
   int credited = play_.Tackler;
   if (play_.PassOutcome == Pass::Nullified) {
-    FindSacker(s_);
+    FindSacker(s_, s_.rng);
     credited = play_.Sacker;
   }
   if (StatLineRecord* line = GameLineOf(s_, kick_, credited)) AddToCounter(line->Safeties, 1);
@@ -685,7 +685,7 @@ void Kickoff::End() {
   PutColumn(CurrentPlayLogRow(s_.stats).ResultText, result, PlayLogLine::kResultTextWidth);
 
   const bool touchdown = play_.TouchdownFlag;
-  const bool overtimeScore = touchdown && sit_.Quarter > 4 && sit_.QuarterClock < QuarterSeconds(s_);
+  const bool overtimeScore = touchdown && sit_.Quarter > 4 && sit_.QuarterClock < QuarterSeconds(s_.rules);
   if ((!touchdown && sit_.QuarterClock < 165) || overtimeScore)
     CheckEndOfQuarter(s_);
   if (calls_.PlayCall == "STARTHALF") sit_.PlayCallMode = PlayPhase::Kickoff;

@@ -34,7 +34,7 @@ int CoverManOf(const Game& state, int target) {
   return ValidPlayer(target) ? state.calls.CoverageAssignments[target] : 0;
 }
 
-void SetPasser(ProgramState& state) {
+void SetPasser(Game& state) {
   Calls& c = state.calls;
   const int o = state.situation.OffenseSlot;
   if (c.PlayCall == "RBPASS" || c.PlayCall == "WRPASS" || c.PlayCall == "FAKEPASS") return;
@@ -44,59 +44,59 @@ void SetPasser(ProgramState& state) {
     c.Passer = OffensePlayerAt(state, state.situation.SpecialFormation == 5 ? 1 : 6);
 }
 
-bool Draw100Below(ProgramState& state, long limit) { return state.RandomNumber(100) < limit; }
+bool Draw100Below(Random& rng, long limit) { return rng.RandomNumber(100) < limit; }
 
-void IncompletionDetails(ProgramState& state) {
+void IncompletionDetails(Game& state, Random& rng) {
   LastPlay& p = state.lastPlay;
   const Calls& c = state.calls;
   const StatLineRecord& target = rs::RealLine(state, state.situation.OffenseSlot, c.BallCarrier);
   const double field = state.weather.FieldConditionFactor;
 
   if (target.Drops > 0) {
-    p.DroppedPass = state.RandomNumber(target.Receptions) < 1.5 * target.Drops;
+    p.DroppedPass = rng.RandomNumber(target.Receptions) < 1.5 * target.Drops;
   } else {
-    const long r = state.RandomNumber(42);
+    const long r = rng.RandomNumber(42);
     if (r <= 2) p.DroppedPass = true;
-    else if (r <= 8) p.DroppedPass = target.Receptions < state.RandomNumber(100);
+    else if (r <= 8) p.DroppedPass = target.Receptions < rng.RandomNumber(100);
     else if (r <= 12) p.DroppedPass = field < 0;
     else if (r <= 17) p.DroppedPass = field < -0.5;
   }
-  if (Draw100Below(state, 25)) p.PassThrownAway = true;
-  if (field < -0.5 && state.RandomNumber(10) == 1) p.PassThrownAway = true;
+  if (Draw100Below(rng, 25)) p.PassThrownAway = true;
+  if (field < -0.5 && rng.RandomNumber(10) == 1) p.PassThrownAway = true;
 
   const std::string& call = c.PlayCall;
   const long brokenUp = call == "SHORT" || call == "SCREEN" ? 15 : call == "LONG" || call == "BOMB" ? 31 : 21;
-  if (Draw100Below(state, brokenUp)) p.PassBrokenUp = 1;
+  if (Draw100Below(rng, brokenUp)) p.PassBrokenUp = 1;
 
   if (call == "SHORT") {
-    if (Draw100Below(state, 3)) p.PassRushPressure = true;
-    if (c.PassRoute == "SHOVEL" && state.RandomNumber(5) == 1) p.PassRushPressure = true;
+    if (Draw100Below(rng, 3)) p.PassRushPressure = true;
+    if (c.PassRoute == "SHOVEL" && rng.RandomNumber(5) == 1) p.PassRushPressure = true;
   } else if (call == "LONG" || call == "BOMB") {
-    if (Draw100Below(state, 15)) p.PassRushPressure = true;
-  } else if (Draw100Below(state, 11)) {
+    if (Draw100Below(rng, 15)) p.PassRushPressure = true;
+  } else if (Draw100Below(rng, 11)) {
     p.PassRushPressure = true;
   }
 }
 
-void InterceptionDetails(ProgramState& state) {
+void InterceptionDetails(Game& state, Random& rng) {
   LastPlay& p = state.lastPlay;
   const Situation& s = state.situation;
-  p.InterceptionSpot = p.AirYards + static_cast<int>(state.RandomNumber(5)) - static_cast<int>(state.RandomNumber(5));
+  p.InterceptionSpot = p.AirYards + static_cast<int>(rng.RandomNumber(5)) - static_cast<int>(rng.RandomNumber(5));
   if (state.calls.PassRoute == "SHOVEL") p.InterceptionSpot = 0;
-  FindInterceptor(state);
+  FindInterceptor(state, rng);
   p.InterceptionSpot = std::min(p.InterceptionSpot, s.YardsToGoal + 9);
 
   const StatLineRecord& real = rs::RealLine(state, s.DefenseSlot, p.Interceptor);
   p.InterceptionReturnYards = 0;
   if (real.Interceptions > 0) {
     double average = static_cast<double>(real.InterceptionYards) / real.Interceptions;
-    p.InterceptionReturnYards = ComputeInterceptionReturn(state, average);
+    p.InterceptionReturnYards = ComputeInterceptionReturn(state, rng, average);
   }
   if (p.InterceptionSpot - s.YardsToGoal >= p.InterceptionReturnYards) p.InterceptionReturnYards = 0;
 
-  if (state.RandomNumber(10) < 5) p.PassRushPressure = true;
-  if (Draw100Below(state, 42)) p.PassBrokenUp = 1;
-  if (state.RandomNumber(10) < 3) p.PassThrownAway = true;
+  if (rng.RandomNumber(10) < 5) p.PassRushPressure = true;
+  if (Draw100Below(rng, 42)) p.PassBrokenUp = 1;
+  if (rng.RandomNumber(10) < 3) p.PassThrownAway = true;
   p.InterceptorName = ValidPlayer(p.Interceptor) && ValidSlot(s.DefenseSlot)
                           ? TrimRight(state.teamSlots.PlayerLastNames(s.DefenseSlot, p.Interceptor))
                           : std::string();
@@ -107,7 +107,7 @@ void DumpOff(ProgramState& state) {
   Calls& c = state.calls;
   LastPlay& p = state.lastPlay;
   const int o = state.situation.OffenseSlot;
-  p.DumpOffReceiver = ChooseDumpOffReceiver(state);
+  p.DumpOffReceiver = ChooseDumpOffReceiver(state, state.rng);
   if (p.DumpOffReceiver != 0) c.BallCarrier = p.DumpOffReceiver;
   c.PlayCall = "SECONDARY";
   AppendPlayLogMark(state, PlayLogColumn::OffensiveCall, "/Dump");
@@ -120,7 +120,7 @@ void DumpOff(ProgramState& state) {
   if (state.RandomNumber(100) <= 40) p.PassRushPressure = true;
 }
 
-void CommonTail(ProgramState& state) {
+void CommonTail(Game& state, const RulesState& rules, Random& rng) {
   LastPlay& p = state.lastPlay;
   const Calls& c = state.calls;
   const Situation& s = state.situation;
@@ -128,54 +128,54 @@ void CommonTail(ProgramState& state) {
   const std::string& call = c.PlayCall;
 
   // 1: a ball tipped at the line.
-  if (outcome == Pass::Incomplete && state.RandomNumber(10) == 1) p.PassTippedAtLine = true;
+  if (outcome == Pass::Incomplete && rng.RandomNumber(10) == 1) p.PassTippedAtLine = true;
   if (outcome == Pass::Complete) {
-    const bool shortFlight = p.AirYards < state.RandomNumber(10);
-    if (shortFlight && state.RandomNumber(50) == 1) p.PassTippedAtLine = true;
+    const bool shortFlight = p.AirYards < rng.RandomNumber(10);
+    if (shortFlight && rng.RandomNumber(50) == 1) p.PassTippedAtLine = true;
   }
-  if (outcome == Pass::Intercepted && state.RandomNumber(20) == 1) p.PassTippedAtLine = true;
+  if (outcome == Pass::Intercepted && rng.RandomNumber(20) == 1) p.PassTippedAtLine = true;
   if (p.PassBrokenUp == 1 || p.DroppedPass || p.PassThrownAway) p.PassTippedAtLine = false;
   if (call == "ODDPASS" || call == "DEFLECTL" || call == "DEFLECTQB") p.PassTippedAtLine = true;
-  if (p.PassTippedAtLine) FindSacker(state);
+  if (p.PassTippedAtLine) FindSacker(state, rng);
 
   // 2: a passer who runs a lot draws the rush.
-  if (state.RandomNumber(300) < rs::RealLine(state, s.OffenseSlot, c.Passer).RushAttempts) p.PassRushPressure = true;
+  if (rng.RandomNumber(300) < rs::RealLine(state, s.OffenseSlot, c.Passer).RushAttempts) p.PassRushPressure = true;
 
   // 3: the ball after a sack or a catch.
-  if (outcome == Pass::Sack && !p.SafetyFlag && !p.TouchdownFlag) p.FumbleResult = CheckOffenseFumble(state, c.Passer);
+  if (outcome == Pass::Sack && !p.SafetyFlag && !p.TouchdownFlag) p.FumbleResult = CheckOffenseFumble(state, rules, rng, c.Passer);
   if (outcome == Pass::Complete) {
     if (p.PlayYards >= s.YardsToGoal) {
       p.FumbleResult = Fumble::None;
       p.TouchdownFlag = true;
     } else {
-      p.FumbleResult = CheckOffenseFumble(state, c.BallCarrier);
+      p.FumbleResult = CheckOffenseFumble(state, rules, rng, c.BallCarrier);
     }
   }
 
   // 4: pressure by the call.
-  if (call == "SHORT" && state.RandomNumber(5) < 5) p.PassRushPressure = false;
-  if (call == "MEDIUM" && state.RandomNumber(5) < 4) p.PassRushPressure = false;
-  if (call == "SCREEN" && Draw100Below(state, 95)) p.PassRushPressure = true;
-  if (c.DefenseCall == "BLITZ" && state.RandomNumber(3) < 3) p.PassRushPressure = true;
+  if (call == "SHORT" && rng.RandomNumber(5) < 5) p.PassRushPressure = false;
+  if (call == "MEDIUM" && rng.RandomNumber(5) < 4) p.PassRushPressure = false;
+  if (call == "SCREEN" && Draw100Below(rng, 95)) p.PassRushPressure = true;
+  if (c.DefenseCall == "BLITZ" && rng.RandomNumber(3) < 3) p.PassRushPressure = true;
 
   // 5: a hurried passer.
-  if (p.PassRushPressure && state.RandomNumber(10) < 5) {
+  if (p.PassRushPressure && rng.RandomNumber(10) < 5) {
     p.PasserHurried = true;
-    FindHurryingRusher(state);
+    FindHurryingRusher(state, rng);
   }
 
   // 6: drops, throw-aways and break-ups.
   if (p.DroppedPass) p.PassThrownAway = false;
-  if (p.PassThrownAway && state.RandomNumber(15) == 1) p.PassBrokenUp = 1;
+  if (p.PassThrownAway && rng.RandomNumber(15) == 1) p.PassBrokenUp = 1;
   if (p.PassBrokenUp == 1) {
     p.DroppedPass = false;
-    FindPassDefender(state);
+    FindPassDefender(state, rng);
   }
 }
 
 }  // namespace
 
-int ChooseDumpOffReceiver(ProgramState& state) {
+int ChooseDumpOffReceiver(Game& state, Random& rng) {
   const Situation& s = state.situation;
   const Calls& c = state.calls;
   const int o = s.OffenseSlot;
@@ -183,20 +183,20 @@ int ChooseDumpOffReceiver(ProgramState& state) {
   auto placeOf = [&](int drawn) { return drawn == 1 && s.SpecialFormation == 5 ? 6 : drawn; };
   int chosen = 0;
   for (int n = 0; n < kDumpOffDraws && chosen == 0; ++n) {
-    const int P = OffensePlayerAt(state, placeOf(static_cast<int>(state.RandomNumber(5))));
+    const int P = OffensePlayerAt(state, placeOf(static_cast<int>(rng.RandomNumber(5))));
     const StatLineRecord& real = rs::RealLine(state, o, P);
     const std::string position = OffensePositionOf(state, o, P);
     bool rejected = P == 0;
     if (ValidPlayer(P) && t.ReceivingUsagePenalties(o, P) != 0) rejected = true;
     if (real.Receptions < rs::SeasonLine(state, o, P).Receptions) rejected = true;
-    if (real.Receptions < state.RandomNumber(10) + 3) rejected = true;
+    if (real.Receptions < rng.RandomNumber(10) + 3) rejected = true;
     if (P == c.BallCarrier || P == c.Passer) rejected = true;
-    if (IsDoubled(c, P) && Draw100Below(state, 100)) rejected = true;
-    if (P != 0 && P == c.TripleCoveredReceiver && Draw100Below(state, 100)) rejected = true;
-    if (position == "TE" && state.RandomNumber(100) <= 70) rejected = true;
-    if (position != "RB" && position != "RB-WR" && position != "TE" && state.RandomNumber(100) <= 90) rejected = true;
+    if (IsDoubled(c, P) && Draw100Below(rng, 100)) rejected = true;
+    if (P != 0 && P == c.TripleCoveredReceiver && Draw100Below(rng, 100)) rejected = true;
+    if (position == "TE" && rng.RandomNumber(100) <= 70) rejected = true;
+    if (position != "RB" && position != "RB-WR" && position != "TE" && rng.RandomNumber(100) <= 90) rejected = true;
     if (!rejected) chosen = P;
-    if (state.RandomNumber(1000) == 1 && P != c.BallCarrier) chosen = P;
+    if (rng.RandomNumber(1000) == 1 && P != c.BallCarrier) chosen = P;
   }
   for (int place = 1; place <= 5 && chosen == 0; ++place) {
     const int P = OffensePlayerAt(state, placeOf(place));
@@ -251,7 +251,7 @@ double InterceptionsBaseline(int baseYear, const std::string& teamKind) {
   return b;
 }
 
-PassCoverage CoverageOfTarget(const ProgramState& state) {
+PassCoverage CoverageOfTarget(const Game& state) {
   const Situation& s = state.situation;
   const Calls& c = state.calls;
   const int cover = CoverManOf(state, c.BallCarrier);
@@ -261,7 +261,7 @@ PassCoverage CoverageOfTarget(const ProgramState& state) {
   return {0.0095 * (30 - C), 0.13 * (30 - C)};
 }
 
-PassInputs PreparePassInputs(ProgramState& state, const PassCoverage& coverage, PassInputsFor use) {
+PassInputs PreparePassInputs(Game& state, const PassCoverage& coverage, PassInputsFor use) {
   const Situation& s = state.situation;
   const Calls& c = state.calls;
   LastPlay& p = state.lastPlay;
@@ -344,17 +344,17 @@ void ResolvePass(ProgramState& state) {
   for (int round = 1; round <= kPassRounds; ++round) {
     const PassInputs in = PreparePassInputs(state, coverage);
     p.PassOutcome =
-        ResolvePassPlay(state, in.attempts, in.completions, in.interceptions, in.runs, in.sacks, c.PlayCall);
+        ResolvePassPlay(state, state.rules, state.rng, in.attempts, in.completions, in.interceptions, in.runs, in.sacks, c.PlayCall);
     const Pass outcome = p.PassOutcome;
 
     if (outcome == Pass::Sack) {
-      p.PlayYards = ComputeSackLoss(state, c.PlayCall);
-      FindSacker(state);
+      p.PlayYards = ComputeSackLoss(state, state.rng, c.PlayCall);
+      FindSacker(state, state.rng);
       if (state.RandomNumber(100) < 99) p.PassRushPressure = true;
     } else if (outcome == Pass::Incomplete) {
       p.FumbleResult = Fumble::None;
       p.FumbleReturnYards = 0;
-      IncompletionDetails(state);
+      IncompletionDetails(state, state.rng);
       p.DeflectingRusherName = p.SackerName;
       p.PlayYards = 0;
     } else if (outcome == Pass::Complete) {
@@ -362,8 +362,8 @@ void ResolvePass(ProgramState& state) {
       const double perCatch =
           (passer.PassCompletions > 0 ? static_cast<double>(passer.PassYards) / passer.PassCompletions : 7.0) +
           coverage.yards;
-      p.PlayYards = ComputePassGain(state, perCatch, rs::RealLine(state, o, c.BallCarrier).ReceivingLong);
-      p.Tackler = FindTackler(state);
+      p.PlayYards = ComputePassGain(state, state.rng, perCatch, rs::RealLine(state, o, c.BallCarrier).ReceivingLong);
+      p.Tackler = FindTackler(state, state.rng);
       const long r = state.RandomNumber(100);
       if (c.PlayCall == "SHORT") p.PassRushPressure = p.PassRushPressure || r == 1;
       else if (c.PlayCall == "LONG" || c.PlayCall == "BOMB") p.PassRushPressure = p.PassRushPressure || r < 6;
@@ -376,15 +376,15 @@ void ResolvePass(ProgramState& state) {
       p.FumbleResult = Fumble::None;
       p.FumbleReturnYards = 0;
       p.PassRushPressure = !(state.RandomNumber(10) > 8);
-      ResolveRun(state);
+      ResolveRun(state, state.rules, state.rng);
       return;
     } else if (outcome == Pass::Intercepted) {
-      InterceptionDetails(state);
+      InterceptionDetails(state, state.rng);
     } else if (outcome == Pass::DumpOff && round < kPassRounds) {
       DumpOff(state);
       continue;  // the pass again, to the second receiver
     }
-    CommonTail(state);
+    CommonTail(state, state.rules, state.rng);
     return;
   }
 }

@@ -32,7 +32,7 @@ struct PassCoverage {
   double completion = 0;
   double yards = 0;
 };
-PassCoverage CoverageOfTarget(const ProgramState& state);
+PassCoverage CoverageOfTarget(const Game& state);
 
 // The line the pass formula starts from for the passer and target in hand: the passer's
 // line (a fixed one when he never threw), adjusted for the coverage, the receiver's pace
@@ -42,13 +42,13 @@ using PassInputs = PasserLine;
 // never threw (100 attempts, 30 completions, 15 interceptions, 15 sacks, whoever he is),
 // and weighs the receiver's pace by the passer's real attempts only.
 enum class PassInputsFor { Snap, AnalysisBoard };
-PassInputs PreparePassInputs(ProgramState& state, const PassCoverage& coverage,
+PassInputs PreparePassInputs(Game& state, const PassCoverage& coverage,
                              PassInputsFor use = PassInputsFor::Snap);
 
 // The second receiver of a dump-off (0 when the platoon has none besides the target and the
 // passer): places 1..5 are drawn (the single wing's place 1 read as place 6) until one
 // passes; after kDumpOffDraws draws the first other receiver of those places.
-int ChooseDumpOffReceiver(ProgramState& state);
+int ChooseDumpOffReceiver(Game& state, Random& rng);
 
 // The thrower, the call's depth, the outcome and its details. A scramble ends in the run of
 // the passer (ResolveRun).

@@ -20,19 +20,19 @@ namespace {
 // drawn is named then.
 constexpr int kMaxOffenderDraws = 100;
 
-long Draw(ProgramState& state, long n) { return state.RandomNumber(n); }
+long Draw(Random& rng, long n) { return rng.RandomNumber(n); }
 
 bool Blitzing(const Game& state, int player) {
   return ValidPlayer(player) && state.calls.BlitzingPlayers[player] == 1;
 }
 
-const PlayerRecord* OffencePlayer(const ProgramState& state, int place) {
+const PlayerRecord* OffencePlayer(const Game& state, int place) {
   const int o = state.situation.OffenseSlot;
   const int player = OffensePlayerAt(state, place);
   return ValidSlot(o) && ValidPlayer(player) ? &state.teamSlots.Players(o, player) : nullptr;
 }
 
-const PlayerRecord* DefencePlayer(const ProgramState& state, int place) {
+const PlayerRecord* DefencePlayer(const Game& state, int place) {
   const int d = state.situation.DefenseSlot;
   const int player = DefensePlayerAt(state, place);
   return ValidSlot(d) && ValidPlayer(player) ? &state.teamSlots.Players(d, player) : nullptr;
@@ -41,10 +41,10 @@ const PlayerRecord* DefencePlayer(const ProgramState& state, int place) {
 std::string LastName(const Game& state, int slot, int player) {
   return ValidSlot(slot) && ValidPlayer(player) ? TrimRight(state.teamSlots.PlayerLastNames(slot, player)) : "";
 }
-std::string OffenceName(const ProgramState& state, int place) {
+std::string OffenceName(const Game& state, int place) {
   return LastName(state, state.situation.OffenseSlot, OffensePlayerAt(state, place));
 }
-std::string DefenceName(const ProgramState& state, int place) {
+std::string DefenceName(const Game& state, int place) {
   return LastName(state, state.situation.DefenseSlot, DefensePlayerAt(state, place));
 }
 
@@ -52,25 +52,25 @@ int Rating(const PlayerRecord* r, Byte PlayerRecord::*field) { return r != nullp
 
 // The offensive lineman named: strong run blockers are drawn again; then, one time in
 // three, five match-ups against the pass rush, in which a beaten lineman is the one.
-int DrawOffensiveLineman(ProgramState& state) {
-  int place = 6 + static_cast<int>(Draw(state, 5));
+int DrawOffensiveLineman(Game& state, Random& rng) {
+  int place = 6 + static_cast<int>(Draw(rng, 5));
   for (int again = 1; again <= kMaxOffenderDraws; ++again) {
-    if (!(Draw(state, 10) < 9)) break;
-    if (!(Rating(OffencePlayer(state, place), &PlayerRecord::RunBlock) >= Draw(state, 7) + 3)) break;
-    place = 6 + static_cast<int>(Draw(state, 5));
+    if (!(Draw(rng, 10) < 9)) break;
+    if (!(Rating(OffencePlayer(state, place), &PlayerRecord::RunBlock) >= Draw(rng, 7) + 3)) break;
+    place = 6 + static_cast<int>(Draw(rng, 5));
   }
-  if (Draw(state, 3) == 1) {
+  if (Draw(rng, 3) == 1) {
     for (int round = 1; round <= 5; ++round) {
       int lineman = 0, defender = 0;
-      switch (Draw(state, 5)) {
+      switch (Draw(rng, 5)) {
         case 1: lineman = 11, defender = 1; break;
         case 2: lineman = 10, defender = 3; break;
         case 3: lineman = 8, defender = 2; break;
         case 4: lineman = 7, defender = 4; break;
-        default: lineman = 8, defender = static_cast<int>(Draw(state, 2)); break;
+        default: lineman = 8, defender = static_cast<int>(Draw(rng, 2)); break;
       }
       const PlayerRecord* rusher = DefencePlayer(state, defender);
-      if (Draw(state, 4) + Rating(OffencePlayer(state, lineman), &PlayerRecord::RunBlock) <
+      if (Draw(rng, 4) + Rating(OffencePlayer(state, lineman), &PlayerRecord::RunBlock) <
           Rating(rusher, &PlayerRecord::RunDefense) + Rating(rusher, &PlayerRecord::PassRush))
         place = lineman;
     }
@@ -79,62 +79,63 @@ int DrawOffensiveLineman(ProgramState& state) {
 }
 
 // Defensive linemen with many real-life sacks are named more often.
-int DrawDefensiveLineman(ProgramState& state) {
+int DrawDefensiveLineman(Game& state, Random& rng) {
   const int d = state.situation.DefenseSlot;
-  int place = static_cast<int>(Draw(state, 4));
+  int place = static_cast<int>(Draw(rng, 4));
   for (int again = 1; again <= kMaxOffenderDraws; ++again) {
-    if (Draw(state, 2) != 1) break;
+    if (Draw(rng, 2) != 1) break;
     const int player = DefensePlayerAt(state, place);
-    const int sacks = ValidSlot(d) && ValidPlayer(player) ? state.teamSlots.PlayerStats(1, d, player).Sacks : 0;
-    if (!(sacks < Draw(state, 15))) break;
-    place = static_cast<int>(Draw(state, 4));
+    const int sacks =
+        ValidSlot(d) && ValidPlayer(player) ? state.teamSlots.PlayerStats(StatKind::RealLife, d, player).Sacks : 0;
+    if (!(sacks < Draw(rng, 15))) break;
+    place = static_cast<int>(Draw(rng, 4));
   }
   return place;
 }
 
 // Good linebackers and defensive backs are drawn again, half of the time.
-int DrawLinebacker(ProgramState& state) {
-  int place = 3 + static_cast<int>(Draw(state, 4));
+int DrawLinebacker(Game& state, Random& rng) {
+  int place = 3 + static_cast<int>(Draw(rng, 4));
   for (int again = 1; again <= kMaxOffenderDraws; ++again) {
-    if (Draw(state, 2) != 1) break;
+    if (Draw(rng, 2) != 1) break;
     const PlayerRecord* r = DefencePlayer(state, place);
     const int ratings = Rating(r, &PlayerRecord::PassRush) + Rating(r, &PlayerRecord::RunDefense) +
                         Rating(r, &PlayerRecord::PassDefense);
-    if (!(ratings >= Draw(state, 10))) break;
-    place = 3 + static_cast<int>(Draw(state, 4));
+    if (!(ratings >= Draw(rng, 10))) break;
+    place = 3 + static_cast<int>(Draw(rng, 4));
   }
   return place;
 }
 
-int DrawDefensiveBack(ProgramState& state) {
+int DrawDefensiveBack(Game& state, Random& rng) {
   // The pass platoons put more backs on the field: nickel from place 7, dime 6, quarter 5.
   const int platoon = state.situation.DefenseLineupNumber;
   const int first = platoon == 3 ? 7 : platoon == 4 ? 6 : platoon == 5 ? 5 : 8;
   const long count = 12 - first;
-  int place = first - 1 + static_cast<int>(Draw(state, count));
+  int place = first - 1 + static_cast<int>(Draw(rng, count));
   for (int again = 1; again <= kMaxOffenderDraws; ++again) {
-    if (Draw(state, 2) != 1) break;
-    if (!(Rating(DefencePlayer(state, place), &PlayerRecord::PassDefense) >= Draw(state, 10))) break;
-    place = first - 1 + static_cast<int>(Draw(state, count));
+    if (Draw(rng, 2) != 1) break;
+    if (!(Rating(DefencePlayer(state, place), &PlayerRecord::PassDefense) >= Draw(rng, 10))) break;
+    place = first - 1 + static_cast<int>(Draw(rng, count));
   }
   return place;
 }
 
-void PickOffenderCandidates(ProgramState& state) {
+void PickOffenderCandidates(Game& state, Random& rng) {
   LastPlay& p = state.lastPlay;
   NarrationState& n = state.narration;
   const Situation& s = state.situation;
-  p.PenaltyLinemanName = OffenceName(state, DrawOffensiveLineman(state));
-  p.PenaltyBackName = OffenceName(state, static_cast<int>(Draw(state, 5)));
+  p.PenaltyLinemanName = OffenceName(state, DrawOffensiveLineman(state, rng));
+  p.PenaltyBackName = OffenceName(state, static_cast<int>(Draw(rng, 5)));
   n.QuarterbackName = OffenceName(state, s.SpecialFormation == 5 ? 1 : 6);
-  p.PenaltyDefLinemanName = DefenceName(state, DrawDefensiveLineman(state));
-  p.PenaltyLinebackerName = DefenceName(state, DrawLinebacker(state));
-  const int back = DrawDefensiveBack(state);
+  p.PenaltyDefLinemanName = DefenceName(state, DrawDefensiveLineman(state, rng));
+  p.PenaltyLinebackerName = DefenceName(state, DrawLinebacker(state, rng));
+  const int back = DrawDefensiveBack(state, rng);
   p.PenaltyDefBackName = DefenceName(state, back);
   n.CoverManName = LastName(state, s.DefenseSlot, PenaltyCoverMan(state));
   if (p.Tackler > 0) {
     p.PenaltyTacklerName = LastName(state, s.DefenseSlot, p.Tackler);
-  } else if (p.PlayYards < Draw(state, 5)) {
+  } else if (p.PlayYards < Draw(rng, 5)) {
     p.PenaltyTacklerName = p.PenaltyDefLinemanName;
   } else if (p.PlayYards > 9) {
     p.PenaltyTacklerName = p.PenaltyDefBackName;
@@ -149,7 +150,7 @@ void PickOffenderCandidates(ProgramState& state) {
 }
 
 // The penalty below the play's lines in the game film.
-void WriteFilmLine(ProgramState& state) {
+void WriteFilmLine(Game& state) {
   NarrationState& n = state.narration;
   const int play = state.situation.PlayCount;
   const int line = n.PbpLineCount + 2;
@@ -158,17 +159,17 @@ void WriteFilmLine(ProgramState& state) {
   n.GameFilmLines[play][line] = state.lastPlay.PenaltyText + " " + std::to_string(std::abs(state.lastPlay.PenaltyYards));
 }
 
-bool LateInHalf(ProgramState& state) {
+bool LateInHalf(Game& state, Random& rng) {
   const Situation& s = state.situation;
   const bool halfEnds = s.Quarter == 2 || s.Quarter == 4 || s.Quarter == 5 || s.Quarter == 6;
-  return halfEnds && s.QuarterClock < Draw(state, 20) + 30;
+  return halfEnds && s.QuarterClock < Draw(rng, 20) + 30;
 }
 
 int Scaled(int rate, double factor) { return static_cast<int>(RoundHalfEven(rate * factor)); }
 
 }  // namespace
 
-int PenaltyCoverMan(const ProgramState& state) {
+int PenaltyCoverMan(const Game& state) {
   const int target = state.calls.BallCarrier;
   const int cover = ValidPlayer(target) ? state.calls.CoverageAssignments[target] : 0;
   if (ValidPlayer(cover) && !Blitzing(state, cover)) return cover;
@@ -192,7 +193,7 @@ void CallPenalty(ProgramState& state) {
   p.PenaltyText.clear();
   p.PenaltyYards = 10;
   try {
-    PickOffenderCandidates(state);
+    PickOffenderCandidates(state, state.rng);
   } catch (const std::exception& e) {
     RecordStepFailure(state, "Penalty offenders", e.what());
   }
@@ -244,9 +245,9 @@ bool CheckPreSnapFlag(ProgramState& state) {
     CallPenalty(state);
     return true;
   }
-  if (IsCollegeOvertime(state) || c.PlayCall == "QBKNEEL" || s.TryState == "TRYTWO") return false;
+  if (IsCollegeOvertime(state, state.rules) || c.PlayCall == "QBKNEEL" || s.TryState == "TRYTWO") return false;
 
-  const long d = Draw(state, 656);
+  const long d = Draw(state.rng, 656);
   const int pace = ValidSlot(s.OffenseSlot) ? state.flow.OffensePaces[s.OffenseSlot] : 0;
   std::string kind;
   if (d >= 1 && d <= 9) {
@@ -262,12 +263,12 @@ bool CheckPreSnapFlag(ProgramState& state) {
   } else if (d >= 74 && d <= 76) {
     if (pace == 3) kind = "OFFPRE";
   } else if (d >= 77 && d <= 86) {
-    if (c.BlitzerCount >= Draw(state, 3)) kind = "DEFPRE";
+    if (c.BlitzerCount >= Draw(state.rng, 3)) kind = "DEFPRE";
   } else if (d >= 91 && d <= 130) {
     // Fourth and short in the field-goal fringe: both lines try to draw the other offside.
     if (s.Down == 4 && s.YardsToGo >= 2 && s.YardsToGo <= 5 && s.YardsToGoal >= 11 && s.YardsToGoal <= 49 &&
         s.GameSecondsLeft > 120)
-      kind = Draw(state, 3) == 1 ? "OFFPRE" : "DEFPRE";
+      kind = Draw(state.rng, 3) == 1 ? "OFFPRE" : "DEFPRE";
   } else if (d >= 135 && d <= 285) {
     if (p.AudibleCalled) kind = "OFFPRE";
   }
@@ -277,7 +278,7 @@ bool CheckPreSnapFlag(ProgramState& state) {
   return true;
 }
 
-void DecidePostPlayFlag(ProgramState& state) {
+void DecidePostPlayFlag(Game& state, const RulesState& rules, Random& rng) {
   const Situation& s = state.situation;
   const Calls& c = state.calls;
   LastPlay& p = state.lastPlay;
@@ -307,7 +308,7 @@ void DecidePostPlayFlag(ProgramState& state) {
   const double downFactor = s.Down <= 2 ? 1.1 : 0.7;
   offence = Scaled(offence, downFactor);
   play = Scaled(play, downFactor);
-  const double clockFactor = s.Quarter >= 4 && s.QuarterClock < Draw(state, 300) + 120 ? 0.7 : 1.03;
+  const double clockFactor = s.Quarter >= 4 && s.QuarterClock < Draw(rng, 300) + 120 ? 0.7 : 1.03;
   offence = Scaled(offence, clockFactor);
   play = Scaled(play, clockFactor);
 
@@ -315,14 +316,14 @@ void DecidePostPlayFlag(ProgramState& state) {
   if (pass && (p.PassOutcome == Pass::Complete || p.PassOutcome == Pass::Incomplete ||
                p.PassOutcome == Pass::Intercepted || p.PassOutcome == Pass::Sack)) {
     bool on = true;
-    if (c.CoverageType == "ZONE" && Draw(state, 2) == 1) on = false;
+    if (c.CoverageType == "ZONE" && Draw(rng, 2) == 1) on = false;
     if (on && (p.PassOutcome == Pass::Complete || p.PassOutcome == Pass::Intercepted || p.PassOutcome == Pass::Sack) &&
-        Draw(state, 3) <= 2)
+        Draw(rng, 3) <= 2)
       on = false;
     if (on) {
       const int target = c.BallCarrier;
       const double q = ValidPlayer(target) && p.BaselineReceptions > 0
-                           ? t.PlayerStats(1, o, target).Receptions / p.BaselineReceptions * 5.5
+                           ? t.PlayerStats(StatKind::RealLife, o, target).Receptions / p.BaselineReceptions * 5.5
                            : 0;
       const int cover = PenaltyCoverMan(state);
       const int defence = ValidPlayer(cover) ? t.Players(d, cover).PassDefense : 0;
@@ -333,16 +334,16 @@ void DecidePostPlayFlag(ProgramState& state) {
   p.PlayPenaltyRate = play;
 
   // 9-10. The flag, and the first filters.
-  p.FlagOnPlay = Draw(state, 1000) < play;
+  p.FlagOnPlay = Draw(rng, 1000) < play;
   if (p.SafetyFlag) p.OffsettingFouls = false;
   if (p.FlagOnPlay) {
     const bool tooMany =
-        Draw(state, 3) == 1 && (state.stats.PenaltiesBySlot[o] >= s.Quarter + Draw(state, 2 * s.Quarter + 3) ||
-                                state.stats.PenaltiesBySlot[d] >= s.Quarter + Draw(state, 2 * s.Quarter + 3));
-    const bool blowout = Draw(state, 3) == 1 && std::abs(s.ScoreBySlot[1] - s.ScoreBySlot[2]) > Draw(state, 10) + 15;
-    const bool bigPlay = Draw(state, 10) <= 7 && (p.TouchdownFlag || p.PlayYards > Draw(state, 29) + 20);
-    if (tooMany || blowout || bigPlay || IsCollegeOvertime(state) || p.SafetyFlag || c.PlayCall == "FAKEPASS-HOLDER" ||
-        s.YardsToGo == 0 || p.PlayYards == s.YardsToGo || c.PlayCall == "QBKNEEL" || LateInHalf(state) ||
+        Draw(rng, 3) == 1 && (state.stats.PenaltiesBySlot[o] >= s.Quarter + Draw(rng, 2 * s.Quarter + 3) ||
+                                state.stats.PenaltiesBySlot[d] >= s.Quarter + Draw(rng, 2 * s.Quarter + 3));
+    const bool blowout = Draw(rng, 3) == 1 && std::abs(s.ScoreBySlot[1] - s.ScoreBySlot[2]) > Draw(rng, 10) + 15;
+    const bool bigPlay = Draw(rng, 10) <= 7 && (p.TouchdownFlag || p.PlayYards > Draw(rng, 29) + 20);
+    if (tooMany || blowout || bigPlay || IsCollegeOvertime(state, rules) || p.SafetyFlag || c.PlayCall == "FAKEPASS-HOLDER" ||
+        s.YardsToGo == 0 || p.PlayYards == s.YardsToGo || c.PlayCall == "QBKNEEL" || LateInHalf(state, rng) ||
         s.TryState == "TRYTWO" || p.PuntResult == "BK" || (s.Quarter > 4 && BothComputer(state.situation)))
       p.FlagOnPlay = false;
   }
@@ -352,9 +353,9 @@ void DecidePostPlayFlag(ProgramState& state) {
   }
 
   // 11. A defence that jumped offside, and the personal fouls.
-  if (Draw(state, 25) == 1) state.calls.DefenseJumpedOffside = 1;
-  if (Draw(state, 25) == 1) {
-    const long r = Draw(state, 100);
+  if (Draw(rng, 25) == 1) state.calls.DefenseJumpedOffside = 1;
+  if (Draw(rng, 25) == 1) {
+    const long r = Draw(rng, 100);
     if (r == 1) p.NarrationPenalty = "Defense Spearing";
     else if (r == 2) p.NarrationPenalty = "Defense Unsportsmanlike";
     else if (r <= 4 || r >= 51) p.NarrationPenalty = "Defense Grasping Facemask";
@@ -363,7 +364,7 @@ void DecidePostPlayFlag(ProgramState& state) {
   }
 }
 
-void FinishPostPlayFlag(ProgramState& state) {
+void FinishPostPlayFlag(Game& state, const RulesState& rules, Random& rng) {
   const Situation& s = state.situation;
   Calls& c = state.calls;
   LastPlay& p = state.lastPlay;
@@ -376,17 +377,17 @@ void FinishPostPlayFlag(ProgramState& state) {
     p.PenaltyFlagLine = state.narration.OffsideLine;
   }
   if (p.FlagOnPlay) {
-    if (Draw(state, 3) <= 2 && (p.TouchdownFlag || p.PlayYards > Draw(state, 59))) p.FlagOnPlay = false;
-    if (IsCollegeOvertime(state)) p.FlagOnPlay = false;
+    if (Draw(rng, 3) <= 2 && (p.TouchdownFlag || p.PlayYards > Draw(rng, 59))) p.FlagOnPlay = false;
+    if (IsCollegeOvertime(state, rules)) p.FlagOnPlay = false;
   }
   p.OffsettingFouls = false;
   if (p.SafetyFlag || s.YardsToGo == 0 || (p.PlayYards == s.YardsToGo && !p.TouchdownFlag)) p.FlagOnPlay = false;
-  if (p.FlagOnPlay && Draw(state, 50) == 1 && !p.TouchdownFlag && p.PassOutcome != Pass::Intercepted &&
+  if (p.FlagOnPlay && Draw(rng, 50) == 1 && !p.TouchdownFlag && p.PassOutcome != Pass::Intercepted &&
       p.FumbleResult == Fumble::None)
     p.OffsettingFouls = true;
   // (A first-down measurement takes place only on a gain of exactly the yards to go, which
   // the filters above have cleared already.)
-  if (p.FlagOnPlay && (c.PlayCall == "QBKNEEL" || LateInHalf(state))) p.FlagOnPlay = false;
+  if (p.FlagOnPlay && (c.PlayCall == "QBKNEEL" || LateInHalf(state, rng))) p.FlagOnPlay = false;
   if (s.TryState == "TRYTWO" || p.PuntResult == "BK") {
     p.FlagOnPlay = false;
     p.PenaltyFlagLine = 0;
@@ -396,14 +397,14 @@ void FinishPostPlayFlag(ProgramState& state) {
   // 14. Which side fouled; a team flagged more often than the other is given the benefit.
   const bool flagged = p.FlagOnPlay;
   if (flagged) {
-    p.PenaltyKind = Draw(state, p.PlayPenaltyRate) <= p.OffensePenaltyRate ? "OFF" : "DEF";
+    p.PenaltyKind = Draw(rng, p.PlayPenaltyRate) <= p.OffensePenaltyRate ? "OFF" : "DEF";
     const int fouling = p.PenaltyKind == "OFF" ? o : d;
     const int other = fouling == o ? d : o;
     for (int k = 0; k <= 3 && p.FlagOnPlay; ++k)
-      if (Draw(state, 2) == 1 &&
-          state.stats.PenaltiesBySlot[fouling] >= state.stats.PenaltiesBySlot[other] + Draw(state, 2) + k)
+      if (Draw(rng, 2) == 1 &&
+          state.stats.PenaltiesBySlot[fouling] >= state.stats.PenaltiesBySlot[other] + Draw(rng, 2) + k)
         p.FlagOnPlay = false;
-    if (!p.FlagOnPlay && Draw(state, 3) == 1) {
+    if (!p.FlagOnPlay && Draw(rng, 3) == 1) {
       p.FlagOnPlay = true;
       p.PenaltyKind = p.PenaltyKind == "OFF" ? "DEF" : "OFF";
     }
@@ -431,7 +432,7 @@ void FinishPostPlayFlag(ProgramState& state) {
     p.NarrationPenalty.clear();
     p.PenaltyFlagLine = 0;
   } else {
-    SetPenaltyFlagLine(state);
+    SetPenaltyFlagLine(state, rng);
   }
 }
 

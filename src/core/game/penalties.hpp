@@ -35,13 +35,13 @@ bool CheckPreSnapFlag(ProgramState& state);
 // After the play is resolved, before its narration is built: the flag rates of the play,
 // whether a flag is thrown, and the first filters; a flag may bring a defence that jumped
 // offside or a forced personal foul.
-void DecidePostPlayFlag(ProgramState& state);
+void DecidePostPlayFlag(Game& state, const RulesState& rules, Random& rng);
 
 // After the narration, the injury checks and the measurement: the second filters, offsetting
 // fouls, the kind of the foul with the balancing between the teams, the kinds the narration
 // forces, and the narration line of the flag. The caller then shows the play and calls
 // CallPenalty when `FlagOnPlay` is set.
-void FinishPostPlayFlag(ProgramState& state);
+void FinishPostPlayFlag(Game& state, const RulesState& rules, Random& rng);
 
 // Half the distance to the goal: the yards a defensive foul of `yards` moves the ball (added
 // to the play from its end, or piling on after a sack), and the (negative) yards of an
@@ -52,6 +52,6 @@ int OffensiveFoulYards(const Game& state, int yards);
 // The defender charged with covering the target of the play: his man-coverage assignment;
 // a blitzing or missing one leaves the deep safety (the other safety when the deep one
 // blitzes too). 0 when the defence has no such player.
-int PenaltyCoverMan(const ProgramState& state);
+int PenaltyCoverMan(const Game& state);
 
 }  // namespace tolvane

@@ -20,7 +20,7 @@ std::string RoleAt(const std::string& position, int place) {
 
 }  // namespace
 
-void CountOffensePersonnel(ProgramState& state) {
+void CountOffensePersonnel(Game& state) {
   GameFlow& f = state.flow;
   const Situation& s = state.situation;
   const SlotState& t = state.teamSlots;
@@ -48,8 +48,8 @@ void CountOffensePersonnel(ProgramState& state) {
           const int block = t.Players(side, player).RunBlock;
           const int best = t.Players(side, candidate).RunBlock;
           // On an equal rating the back who carries less is the blocker.
-          if (block > best || (block == best && t.PlayerStats(1, side, player).RushAttempts <
-                                                    t.PlayerStats(1, side, candidate).RushAttempts)) {
+          if (block > best || (block == best && t.PlayerStats(StatKind::RealLife, side, player).RushAttempts <
+                                                    t.PlayerStats(StatKind::RealLife, side, candidate).RushAttempts)) {
             candidate = player;
             candidatePlace = place;
           }
@@ -78,11 +78,11 @@ void CountOffensePersonnel(ProgramState& state) {
   }
 }
 
-void SetPenaltyFlagLine(ProgramState& state) {
+void SetPenaltyFlagLine(Game& state, Random& rng) {
   LastPlay& p = state.lastPlay;
   if (p.PenaltyFlagLine == 0) {
-    p.PenaltyFlagLine = state.narration.PbpLineCount - static_cast<int>(state.RandomNumber(5));
-    if (p.PenaltyFlagLine <= 2) p.PenaltyFlagLine = static_cast<int>(state.RandomNumber(3)) + 1;
+    p.PenaltyFlagLine = state.narration.PbpLineCount - static_cast<int>(rng.RandomNumber(5));
+    if (p.PenaltyFlagLine <= 2) p.PenaltyFlagLine = static_cast<int>(rng.RandomNumber(3)) + 1;
   }
   // Personal fouls and offsetting fouls fall on the last line. The foul of this play is not
   // called yet, so what counts is the personal foul the flag decision forced and whether both

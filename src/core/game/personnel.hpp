@@ -6,7 +6,7 @@
 
 namespace tolvane {
 
-void CountOffensePersonnel(ProgramState& state);
-void SetPenaltyFlagLine(ProgramState& state);
+void CountOffensePersonnel(Game& state);
+void SetPenaltyFlagLine(Game& state, Random& rng);
 
 }  // namespace tolvane

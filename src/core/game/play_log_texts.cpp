@@ -23,7 +23,7 @@ auto& Entry(List& list, int n) {
   return list[n];
 }
 
-std::string LastName(const ProgramState& state, int slot, int player) {
+std::string LastName(const Game& state, int slot, int player) {
   if (!ValidSlot(slot) || !ValidPlayer(player)) return "";
   return TrimRight(state.teamSlots.PlayerLastNames(slot, player));
 }

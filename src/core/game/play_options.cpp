@@ -1,6 +1,7 @@
 #include "core/game/play_options.hpp"
 
 #include "core/coach/defense_calls.hpp"
+#include "core/coach/position_codes.hpp"
 #include "core/data/text.hpp"
 #include "core/game/game_common.hpp"
 
@@ -106,7 +107,7 @@ void ApplyOptionKey(ProgramState& state) {
   }
 }
 
-void ListBlitzers(ProgramState& state) {
+void ListBlitzers(Game& state) {
   GameFlow& f = state.flow;
   Calls& c = state.calls;
   c.BlitzingPlayers.fill(0);
@@ -192,7 +193,7 @@ void SetupPlayOptions(ProgramState& state) {
   if (Shown(state)) state.display->ShowPlayOptions(state);
 }
 
-void ListQBSpies(ProgramState& state) {
+void ListQBSpies(Game& state) {
   GameFlow& f = state.flow;
   const Calls& c = state.calls;
   const int d = state.situation.DefenseSlot;
@@ -226,23 +227,33 @@ void ExchangeSort(Keys& keys, Items& items, int n) {
       }
 }
 
-std::string CountedReceiverPosition(const std::string& position, int place) {
-  if (position == "TE-WR") return place <= 3 ? "WR" : "TE";
-  if (position == "HB") return place <= 2 ? "RB" : "TE";
-  if (position == "RB-WR") return place <= 2 ? "RB" : "WR";
-  if (position == "QB-RB") return place == 6 ? "QB" : "RB";
-  if (position == "QB" && place <= 5) return "RB";
+// A position field's code as OffensePositionOf and DefensePositionOf read it (without its
+// trailing blanks): coverage is worked out on every snap, so the codes are compared as
+// numbers rather than texts.
+coach::CodeSet PositionCode(const SlotState& t, int slot, int player, std::string PlayerRecord::*field) {
+  if (!ValidSlot(slot) || !ValidPlayer(player)) return coach::kBlank;
+  std::string_view code = t.Players(slot, player).*field;
+  while (!code.empty() && code.back() == ' ') code.remove_suffix(1);
+  return coach::CodeOf(code);
+}
+
+coach::CodeSet CountedReceiverPosition(coach::CodeSet position, int place) {
+  if (position == coach::Codes({"TE-WR"})) return place <= 3 ? coach::Codes({"WR"}) : coach::Codes({"TE"});
+  if (position == coach::Codes({"HB"})) return place <= 2 ? coach::Codes({"RB"}) : coach::Codes({"TE"});
+  if (position == coach::Codes({"RB-WR"})) return place <= 2 ? coach::Codes({"RB"}) : coach::Codes({"WR"});
+  if (position == coach::Codes({"QB-RB"})) return place == 6 ? coach::Codes({"QB"}) : coach::Codes({"RB"});
+  if (position == coach::Codes({"QB"}) && place <= 5) return coach::Codes({"RB"});
   return position;
 }
 
-std::string CountedDefenderPosition(const std::string& position, int place) {
-  if (position == "LB-S") return place > 6 ? "S" : "LB";
+coach::CodeSet CountedDefenderPosition(coach::CodeSet position, int place) {
+  if (position == coach::Codes({"LB-S"})) return place > 6 ? coach::Codes({"S"}) : coach::Codes({"LB"});
   return position;
 }
 
 }  // namespace
 
-void AssignPassCoverage(ProgramState& state) {
+void AssignPassCoverage(Game& state) {
   GameFlow& f = state.flow;
   Calls& c = state.calls;
   const SlotState& t = state.teamSlots;
@@ -260,11 +271,14 @@ void AssignPassCoverage(ProgramState& state) {
   for (int i = 1; i <= 6; ++i) {
     const int player = OffensePlayerAt(state, i);
     f.SortedIndexes[i] = player;
-    const std::string position = CountedReceiverPosition(OffensePositionOf(state, o, player), i);
-    const int receptions = ValidPlayer(player) ? t.PlayerStats(1, o, player).Receptions : 0;
-    f.ReceiverCoverKeys[i] = position == "WR" ? 2000 + receptions : position == "TE" ? 1000 + receptions : receptions;
-    if (i <= 5 && (position == "WR" || position == "TE" ||
-                   (ValidPlayer(player) && t.PlayerStats(1, o, player).ReceivingYards > 800)))
+    const coach::CodeSet position =
+        CountedReceiverPosition(PositionCode(t, o, player, &PlayerRecord::OffensePosition), i);
+    const int receptions = ValidPlayer(player) ? t.PlayerStats(StatKind::RealLife, o, player).Receptions : 0;
+    f.ReceiverCoverKeys[i] = position == coach::Codes({"WR"})   ? 2000 + receptions
+                             : position == coach::Codes({"TE"}) ? 1000 + receptions
+                                                         : receptions;
+    if (i <= 5 && (coach::In(position, coach::Codes({"WR", "TE"})) ||
+                   (ValidPlayer(player) && t.PlayerStats(StatKind::RealLife, o, player).ReceivingYards > 800)))
       ++f.WideReceiverCount;
   }
   ExchangeSort(f.ReceiverCoverKeys, f.SortedIndexes, 6);
@@ -287,13 +301,14 @@ void AssignPassCoverage(ProgramState& state) {
   for (int j = 1; j <= n; ++j) {
     const int player = DefensePlayerAt(state, j);
     f.CoverCandidates[j] = player;
-    const std::string position = CountedDefenderPosition(DefensePositionOf(state, d, player), j);
+    const coach::CodeSet position =
+        CountedDefenderPosition(PositionCode(t, d, player, &PlayerRecord::DefensePosition), j);
     const int rating = ValidPlayer(player) ? t.Players(d, player).PassDefense : 0;
     int key = 0;
-    if (position == "CB") key = 400 + rating;
-    else if (position == "DB") key = 300 + rating;
-    else if (position == "S") key = 200 + rating;
-    else if (position == "OLB" || position == "ILB" || position == "LB") key = 100 + rating;
+    if (position == coach::Codes({"CB"})) key = 400 + rating;
+    else if (position == coach::Codes({"DB"})) key = 300 + rating;
+    else if (position == coach::Codes({"S"})) key = 200 + rating;
+    else if (coach::In(position, coach::Codes({"OLB", "ILB", "LB"}))) key = 100 + rating;
     if (j == bonus1 || j == bonus2) key += 20;
     f.CoverCandidateKeys[j] = key;
   }
@@ -319,8 +334,9 @@ void AssignPassCoverage(ProgramState& state) {
   std::string label = "Free:";
   for (int place = 11; place >= 1; --place) {
     const int player = DefensePlayerAt(state, place);
-    const std::string position = CountedDefenderPosition(DefensePositionOf(state, d, player), place);
-    if (!ValidPlayer(player) || (position != "DB" && position != "CB" && position != "S")) continue;
+    const coach::CodeSet position =
+        CountedDefenderPosition(PositionCode(t, d, player, &PlayerRecord::DefensePosition), place);
+    if (!ValidPlayer(player) || !coach::In(position, coach::Codes({"DB", "CB", "S"}))) continue;
     bool covers = false;
     for (int i = 1; i <= 5; ++i) {
       const int receiver = OffensePlayerAt(state, i);

@@ -11,11 +11,11 @@ bool IsDefensePhase(PlayPhase phase);  // Defense, ExtraPointDefense
 
 void SetupPlayOptions(ProgramState& state);
 void ApplyOptionKey(ProgramState& state);  // the option number in PlayChoice
-void ListBlitzers(ProgramState& state);
+void ListBlitzers(Game& state);
 // The quarterback-spy list of the defence: "None", then every player of the platoon from
 // the first blitz place on who is not a lineman or a defensive back; the current spy selected.
-void ListQBSpies(ProgramState& state);
-void AssignPassCoverage(ProgramState& state);
+void ListQBSpies(Game& state);
+void AssignPassCoverage(Game& state);
 
 // The blitz candidates offered on the defensive menu: the best pass rusher among
 // BlitzCandidates, and the best of the others (0 when none).

@@ -13,9 +13,8 @@ namespace tolvane {
 
 namespace {
 
-const std::string& CoachOf(const ProgramState& state, int slot) {
-  static const std::string none;
-  return ValidSlot(slot) ? state.situation.CoachTypes[slot] : none;
+CoachKind CoachOf(const Game& state, int slot) {
+  return ValidSlot(slot) ? state.situation.CoachTypes[slot] : CoachKind::Unset;
 }
 
 void DrawBoth(ProgramState& state) {
@@ -27,7 +26,7 @@ void DrawBoth(ProgramState& state) {
 // Step 6: how far a field goal would be and how far the kicker reaches.
 void ShowFieldGoalRange(ProgramState& state) {
   GameFlow& f = state.flow;
-  const FieldGoalReach reach = FieldGoalRange(state);
+  const FieldGoalReach reach = FieldGoalRange(state, state.rules);
   f.FieldGoalDistance = reach.distance;
   f.KickerRange = reach.range;
   if (!Shown(state)) return;
@@ -114,7 +113,7 @@ std::string UsageText(const Game& state, int slot, int player) {
   return text + ")";
 }
 
-void BallCarrierMenu(ProgramState& state) {
+void BallCarrierMenu(Game& state) {
   GameFlow& f = state.flow;
   CountOffensePersonnel(state);
   const int o = state.situation.OffenseSlot;
@@ -160,21 +159,23 @@ bool IsTryTwo(const Game& state) { return state.situation.TryState == "TRYTWO"; 
 
 }  // namespace
 
-bool ComputerAnswers(const ProgramState& state) {
+bool ComputerAnswers(const Game& state) {
   const Situation& s = state.situation;
   const PlayPhase& phase = s.PlayCallMode;
-  if (IsOffensePhase(phase)) return CoachOf(state, s.OffenseSlot) == "C" || state.switches.BothOffensesComputer;
-  if (IsDefensePhase(phase)) return CoachOf(state, s.DefenseSlot) == "C" || state.switches.BothDefensesComputer;
+  if (IsOffensePhase(phase))
+    return CoachOf(state, s.OffenseSlot) == CoachKind::Computer || state.switches.BothOffensesComputer;
+  if (IsDefensePhase(phase))
+    return CoachOf(state, s.DefenseSlot) == CoachKind::Computer || state.switches.BothDefensesComputer;
   if (phase == PlayPhase::FieldGoal || phase == PlayPhase::Punt || phase == PlayPhase::ExtraPoint ||
       phase == PlayPhase::KickReturn || phase == PlayPhase::OffensePlayer ||
       phase == PlayPhase::ExtraPointOffensePlayer)
-    return CoachOf(state, s.OffenseSlot) == "C";
+    return CoachOf(state, s.OffenseSlot) == CoachKind::Computer;
   if (phase == PlayPhase::FieldGoalReturn || phase == PlayPhase::PuntReturn || phase == PlayPhase::Kickoff)
-    return CoachOf(state, s.DefenseSlot) == "C";
+    return CoachOf(state, s.DefenseSlot) == CoachKind::Computer;
   return false;
 }
 
-std::string ComputerKickoffCall(ProgramState& state) {
+std::string ComputerKickoffCall(Game& state, Random& rng) {
   const Situation& s = state.situation;
   if (s.Quarter != 4 || !ValidSlot(s.DefenseSlot) || !ValidSlot(s.OffenseSlot)) return "KICKDEEP";
   const int margin = s.ScoreBySlot[s.DefenseSlot] - s.ScoreBySlot[s.OffenseSlot];
@@ -182,45 +183,45 @@ std::string ComputerKickoffCall(ProgramState& state) {
     const int behind = -margin;
     long window = 0;
     if (behind > 14)
-      window = state.RandomNumber(180) + 360;
+      window = rng.RandomNumber(180) + 360;
     else if (behind >= 8)
-      window = state.RandomNumber(180) + 240;
+      window = rng.RandomNumber(180) + 240;
     else
-      window = state.RandomNumber(60) + 120;
+      window = rng.RandomNumber(60) + 120;
     return s.QuarterClock < window ? "KICKONSIDE" : "KICKDEEP";
   }
   if (margin > 0) {
-    const bool squib = state.RandomNumber(2) == 1;
+    const bool squib = rng.RandomNumber(2) == 1;
     return s.QuarterClock < 120 && squib ? "KICKSQUIB" : "KICKDEEP";
   }
   return "KICKDEEP";
 }
 
-int ComputerTryChoice(ProgramState& state) {
+int ComputerTryChoice(Game& state, const RulesState& rules, Random& rng) {
   const Situation& s = state.situation;
   int choice = 1;
-  if (RuleIsYes(state.rules.TwoPointRule) && s.Quarter == 4 && ValidSlot(s.OffenseSlot) && ValidSlot(s.DefenseSlot)) {
+  if (RuleIsYes(rules.TwoPointRule) && s.Quarter == 4 && ValidSlot(s.OffenseSlot) && ValidSlot(s.DefenseSlot)) {
     const int m = s.ScoreBySlot[s.OffenseSlot] - s.ScoreBySlot[s.DefenseSlot];
     if (m == 1 || m == 5 || m == -5 || m == -2) {
-      if (s.QuarterClock < state.RandomNumber(500) + 480) choice = 2;
+      if (s.QuarterClock < rng.RandomNumber(500) + 480) choice = 2;
     } else if (m == 8 || m == 12 || m == -16 || m == -12 || m == -10 || m == -9) {
       choice = 2;
     }
   }
-  if (IsCollegeOvertime(state) && ValidSlot(s.OffenseSlot) && s.OvertimePossessions[s.OffenseSlot] > 2) choice = 2;
+  if (IsCollegeOvertime(state, rules) && ValidSlot(s.OffenseSlot) && s.OvertimePossessions[s.OffenseSlot] > 2) choice = 2;
   return choice;
 }
 
-std::string ComputerPuntCall(ProgramState& state) {
-  return state.situation.YardsToGoal <= state.RandomNumber(5) + 50 ? "PUNTSIDELINE" : "PUNTDEEP";
+std::string ComputerPuntCall(Game& state, Random& rng) {
+  return state.situation.YardsToGoal <= rng.RandomNumber(5) + 50 ? "PUNTSIDELINE" : "PUNTDEEP";
 }
 
-std::string ComputerPuntReturnCall(ProgramState& state) {
+std::string ComputerPuntReturnCall(Game& state, Random& rng) {
   const int ytg = state.situation.YardsToGoal;
   std::string call = "RETURN";
-  if (ytg < state.RandomNumber(15) + 35) call = "LETROLL";
-  const long near = state.RandomNumber(10);
-  const long half = state.RandomNumber(2);
+  if (ytg < rng.RandomNumber(15) + 35) call = "LETROLL";
+  const long near = rng.RandomNumber(10);
+  const long half = rng.RandomNumber(2);
   if (ytg > near + 80 && half == 1) call = "BLOCK";
   return call;
 }
@@ -243,7 +244,8 @@ void SetPlaybox(ProgramState& state) {
   const bool instant = state.InstantComputerGame();
   if (!client)
     w.NoDisplayMode = ValidSlot(s.OffenseSlot) && ValidSlot(s.DefenseSlot) &&
-                      CoachOf(state, s.OffenseSlot) + CoachOf(state, s.DefenseSlot) == "CC" && instant;
+                      CoachOf(state, s.OffenseSlot) == CoachKind::Computer &&
+                      CoachOf(state, s.DefenseSlot) == CoachKind::Computer && instant;
 
   for (int answers = 0; answers < kMaxComputerAnswers; ++answers) {
     if (!client) {
@@ -254,12 +256,12 @@ void SetPlaybox(ProgramState& state) {
         w.RedrawLineups = false;
       }
       if (!w.GameStarted) DrawBoth(state);
-      s.GameSecondsLeft = s.Quarter < 4 ? QuarterSeconds(state) * (4 - s.Quarter) + s.QuarterClock : s.QuarterClock;
+      s.GameSecondsLeft = s.Quarter < 4 ? QuarterSeconds(state.rules) * (4 - s.Quarter) + s.QuarterClock : s.QuarterClock;
 
       // A zoom whose target has already passed ends here.
       if (w.ZoomTarget != "N" && s.GameSecondsLeft <= static_cast<int>(LeadingNumber(w.ZoomTarget))) {
         for (int slot = 1; slot <= 2; ++slot)
-          if (!f.SavedCoachTypes[slot].empty()) s.CoachTypes[slot] = f.SavedCoachTypes[slot];
+          if (f.SavedCoachTypes[slot] != CoachKind::Unset) s.CoachTypes[slot] = f.SavedCoachTypes[slot];
         f.GamePbpSpeed = state.setup.PbpSpeed;
         w.NoDisplayMode = false;
         w.ZoomTarget = "N";
@@ -288,7 +290,8 @@ void SetPlaybox(ProgramState& state) {
     }
     ArmPlayClock(state);
     if (!client && ValidSlot(s.OffenseSlot) && ValidSlot(s.DefenseSlot) &&
-        CoachOf(state, s.OffenseSlot) + CoachOf(state, s.DefenseSlot) == "CC" && instant)
+        CoachOf(state, s.OffenseSlot) == CoachKind::Computer &&
+        CoachOf(state, s.DefenseSlot) == CoachKind::Computer && instant)
       w.NoDisplayMode = true;
     if (Shown(state)) SetupPlayOptions(state);
     f.PlayMenu.clear();
@@ -322,7 +325,7 @@ void SetPlaybox(ProgramState& state) {
       }
     } else if (phase == PlayPhase::Punt) {
       if (computer) {
-        c.PlayCall = ComputerPuntCall(state);
+        c.PlayCall = ComputerPuntCall(state, state.rng);
         s.PlayCallMode = PlayPhase::PuntReturn;
         again = true;
       } else {
@@ -334,7 +337,7 @@ void SetPlaybox(ProgramState& state) {
     } else if (phase == PlayPhase::PuntReturn) {
       if (computer) {
         c.WatchFakeCall = false;
-        c.ReturnTeamCall = ComputerPuntReturnCall(state);
+        c.ReturnTeamCall = ComputerPuntReturnCall(state, state.rng);
         RunRoutine(state, [&](PlayRoutines& r) { r.RunPunt(state); });
         again = true;
       } else {
@@ -344,15 +347,15 @@ void SetPlaybox(ProgramState& state) {
       s.YardsToGoal = 2;
       if (Shown(state)) DrawBoth(state);
       if (computer) {
-        if (ComputerTryChoice(state) == 1) {
+        if (ComputerTryChoice(state, state.rules, state.rng) == 1) {
           s.TryState = "TRYONE";
           RunRoutine(state, [&](PlayRoutines& r) { r.RunExtraPointTry(state); });
           s.Down = 1;
           s.YardsToGo = 10;
-          s.YardsToGoal = KickoffSpot(state);
+          s.YardsToGoal = KickoffSpot(state.rules);
           ResetPlayFlags(state);
           s.PlayCallMode = PlayPhase::Kickoff;
-          if (IsCollegeOvertime(state)) StartCollegeOvertimePossession(s);
+          if (IsCollegeOvertime(state, state.rules)) StartCollegeOvertimePossession(s);
         } else {
           s.TryState = "TRYTWO";
           s.PlayCallMode = PlayPhase::ExtraPointOffense;
@@ -360,13 +363,13 @@ void SetPlaybox(ProgramState& state) {
         again = true;
       } else {
         f.PlayMenu = {" 1 Kick Extra Point"};
-        const bool onlyTwo = IsCollegeOvertime(state) && ValidSlot(s.OffenseSlot) && s.OvertimePossessions[s.OffenseSlot] >= 3;
+        const bool onlyTwo = IsCollegeOvertime(state, state.rules) && ValidSlot(s.OffenseSlot) && s.OvertimePossessions[s.OffenseSlot] >= 3;
         if (RuleIsYes(state.rules.TwoPointRule) && !onlyTwo) f.PlayMenu.push_back(" 2 Try For Two");
       }
     } else if (phase == PlayPhase::Kickoff) {
       if (Shown(state)) DrawBoth(state);
       if (computer) {
-        c.PlayCall = ComputerKickoffCall(state);
+        c.PlayCall = ComputerKickoffCall(state, state.rng);
         s.PlayCallMode = PlayPhase::KickReturn;
         again = true;
       } else {
@@ -389,7 +392,7 @@ void SetPlaybox(ProgramState& state) {
         if (IsTryTwo(state)) c.PlayCall.clear();
         if (Shown(state) && (w.RedrawLineups || c.ShotgunOption)) state.display->DrawOffenseFormation(state);
         if (c.PlayCall == "PT") {
-          c.PlayCall = ComputerPuntCall(state);
+          c.PlayCall = ComputerPuntCall(state, state.rng);
           s.PlayCallMode = PlayPhase::PuntReturn;
         } else if (c.PlayCall == "FG" || c.PlayCall == "FIELDGOAL") {
           c.PlayCall = "FIELDGOAL";
@@ -425,7 +428,7 @@ void SetPlaybox(ProgramState& state) {
           RunRoutine(state, [&](PlayRoutines& r) { r.RunPlay(state); });
         } else {
           RunRoutine(state, [&](PlayRoutines& r) { r.RunExtraPointTry(state); });
-          if (IsCollegeOvertime(state)) StartCollegeOvertimePossession(s);
+          if (IsCollegeOvertime(state, state.rules)) StartCollegeOvertimePossession(s);
         }
         w.RedrawLineups = false;
         again = true;

@@ -13,13 +13,13 @@ namespace tolvane {
 void SetPlaybox(ProgramState& state);
 
 // Computer answers, exposed for their tables.
-std::string ComputerKickoffCall(ProgramState& state);  // KICKDEEP / KICKONSIDE / KICKSQUIB
-int ComputerTryChoice(ProgramState& state);            // 1 kick, 2 try for two
-std::string ComputerPuntCall(ProgramState& state);     // PUNTDEEP / PUNTSIDELINE
-std::string ComputerPuntReturnCall(ProgramState& state);  // RETURN / LETROLL / BLOCK
+std::string ComputerKickoffCall(Game& state, Random& rng);  // KICKDEEP / KICKONSIDE / KICKSQUIB
+int ComputerTryChoice(Game& state, const RulesState& rules, Random& rng);            // 1 kick, 2 try for two
+std::string ComputerPuntCall(Game& state, Random& rng);     // PUNTDEEP / PUNTSIDELINE
+std::string ComputerPuntReturnCall(Game& state, Random& rng);  // RETURN / LETROLL / BLOCK
 
 // The answer of the phase comes from the computer coach.
-bool ComputerAnswers(const ProgramState& state);
+bool ComputerAnswers(const Game& state);
 
 // Computer answers one call may take before the driver gives the window back; a game
 // needs a few hundred, so reaching it means a routine is not moving the game on.

@@ -17,10 +17,10 @@ namespace {
 
 constexpr int kRosterDrawSize = 60;  // the fake-kick receiver comes from roster entries 1..60
 
-const StatLineRecord& Real(const ProgramState& state, int player) {
+const StatLineRecord& Real(const Game& state, int player) {
   return rs::RealLine(state, state.situation.OffenseSlot, player);
 }
-const StatLineRecord& GameLine(const ProgramState& state, int player) {
+const StatLineRecord& GameLine(const Game& state, int player) {
   return rs::GameLine(state, state.situation.OffenseSlot, player);
 }
 
@@ -35,10 +35,10 @@ bool Doubled(const Calls& c, int player) {
 // The holder's receiver on a fake field goal: roster entries are drawn until one has caught
 // more passes in his real season than a draw of 10. Should the roster have nobody who ever
 // passes that test, the draw settles for the entry with the most real-life catches.
-int DrawFakeKickReceiver(ProgramState& state) {
+int DrawFakeKickReceiver(Game& state, Random& rng) {
   for (int n = 0; n < kFakeReceiverDraws; ++n) {
-    const int player = static_cast<int>(state.RandomNumber(kRosterDrawSize));
-    if (Real(state, player).Receptions > state.RandomNumber(10)) return player;
+    const int player = static_cast<int>(rng.RandomNumber(kRosterDrawSize));
+    if (Real(state, player).Receptions > rng.RandomNumber(10)) return player;
   }
   int best = 0;
   for (int player = 1; player <= kRosterDrawSize; ++player)
@@ -48,33 +48,33 @@ int DrawFakeKickReceiver(ProgramState& state) {
 
 // A new pass target instead of a doubled receiver. Each draw looks at one of places 1..5;
 // one draw in seven keeps the target as called.
-int RedrawTarget(ProgramState& state) {
+int RedrawTarget(Game& state, Random& rng) {
   const Calls& c = state.calls;
   const int o = state.situation.OffenseSlot;
   for (int n = 0; n < kComputerRedraws; ++n) {
-    const int p = OffensePlayerAt(state, static_cast<int>(state.RandomNumber(5)));
+    const int p = OffensePlayerAt(state, static_cast<int>(rng.RandomNumber(5)));
     int choice = 0;
     const bool usable = p != 0 && p != c.BallCarrier && Usage(state.teamSlots.ReceivingUsagePenalties, o, p) == 0;
-    const bool catches = Real(state, p).Receptions > state.RandomNumber(80);
+    const bool catches = Real(state, p).Receptions > rng.RandomNumber(80);
     if (usable && catches && !Doubled(c, p)) choice = p;
-    if (state.RandomNumber(7) == 1) choice = c.BallCarrier;
+    if (rng.RandomNumber(7) == 1) choice = c.BallCarrier;
     if (choice != 0) return choice;
   }
   return c.BallCarrier;
 }
 
 // A new runner instead of a keyed back, drawn the same way among the backs of places 1..5.
-int RedrawRunner(ProgramState& state) {
+int RedrawRunner(Game& state, Random& rng) {
   const Calls& c = state.calls;
   const int o = state.situation.OffenseSlot;
   for (int n = 0; n < kComputerRedraws; ++n) {
-    const int p = OffensePlayerAt(state, static_cast<int>(state.RandomNumber(5)));
+    const int p = OffensePlayerAt(state, static_cast<int>(rng.RandomNumber(5)));
     int choice = 0;
     const bool back = p != 0 && OffensePositionOf(state, o, p) == "RB" && p != c.BallCarrier &&
                       Usage(state.teamSlots.RushingUsagePenalties, o, p) == 0;
-    const bool carries = Real(state, p).RushAttempts > state.RandomNumber(50) + 10;
+    const bool carries = Real(state, p).RushAttempts > rng.RandomNumber(50) + 10;
     if (back && carries && p != c.KeyedPlayer) choice = p;
-    if (state.RandomNumber(7) == 1) choice = c.BallCarrier;
+    if (rng.RandomNumber(7) == 1) choice = c.BallCarrier;
     if (choice != 0) return choice;
   }
   return c.BallCarrier;
@@ -82,13 +82,13 @@ int RedrawRunner(ProgramState& state) {
 
 }  // namespace
 
-void SetFakeKickCarrier(ProgramState& state) {
+void SetFakeKickCarrier(Game& state, Random& rng) {
   Calls& c = state.calls;
   const int o = state.situation.OffenseSlot;
   if (!ValidSlot(o)) return;
   if (c.PlayCall == "FAKEPASS-HOLDER") {
     c.PlayKind = 2;
-    c.BallCarrier = DrawFakeKickReceiver(state);
+    c.BallCarrier = DrawFakeKickReceiver(state, rng);
   } else if (c.PlayCall == "FAKERUN-KICKER") {
     c.PlayKind = 1;
     c.BallCarrier = state.teamSlots.FieldGoalKickers[o];
@@ -98,49 +98,49 @@ void SetFakeKickCarrier(ProgramState& state) {
   }
 }
 
-void AdjustComputerOffense(ProgramState& state) {
+void AdjustComputerOffense(Game& state, Random& rng) {
   Calls& c = state.calls;
   const int o = state.situation.OffenseSlot;
   if (c.PlayKind == 2) {
     if (c.PlayCall == "SHORT" && (c.CoverageDepth == "SHORT" || c.CoverageDepth == "TIGHT")) {
-      if (state.RandomNumber(3) < 3) c.PlayCall = "MEDIUM";
+      if (rng.RandomNumber(3) < 3) c.PlayCall = "MEDIUM";
       if (c.PassRoute == "SHOVEL" || c.PassRoute == "FLAT") c.PassRoute = "HITCH";
     }
     if (c.PlayCall == "LONG" && (c.CoverageDepth == "DEEP" || c.CoverageDepth == "VERYDEEP")) {
-      if (state.RandomNumber(3) < 3) c.PlayCall = "MEDIUM";
+      if (rng.RandomNumber(3) < 3) c.PlayCall = "MEDIUM";
     }
     if (Doubled(c, c.BallCarrier)) {
-      const bool hotToday = GameLine(state, c.BallCarrier).Receptions > state.RandomNumber(3);
-      const bool realCatcher = Real(state, c.BallCarrier).Receptions > state.RandomNumber(30) + 10;
-      if (hotToday && realCatcher) c.BallCarrier = RedrawTarget(state);
+      const bool hotToday = GameLine(state, c.BallCarrier).Receptions > rng.RandomNumber(3);
+      const bool realCatcher = Real(state, c.BallCarrier).Receptions > rng.RandomNumber(30) + 10;
+      if (hotToday && realCatcher) c.BallCarrier = RedrawTarget(state, rng);
     }
   } else if (c.PlayKind == 1) {
     if (c.BallCarrier != 0 && c.KeyedPlayer == c.BallCarrier && OffensePositionOf(state, o, c.BallCarrier) == "RB") {
-      const bool busyToday = GameLine(state, c.BallCarrier).RushAttempts > state.RandomNumber(5) + 5;
-      const bool workhorse = Real(state, c.BallCarrier).RushAttempts > state.RandomNumber(50) + 50;
-      if (busyToday && workhorse) c.BallCarrier = RedrawRunner(state);
+      const bool busyToday = GameLine(state, c.BallCarrier).RushAttempts > rng.RandomNumber(5) + 5;
+      const bool workhorse = Real(state, c.BallCarrier).RushAttempts > rng.RandomNumber(50) + 50;
+      if (busyToday && workhorse) c.BallCarrier = RedrawRunner(state, rng);
     }
   }
 }
 
-void CheckTrickOutcomes(ProgramState& state) {
+void CheckTrickOutcomes(Game& state, Random& rng) {
   Calls& c = state.calls;
   LastPlay& p = state.lastPlay;
   const Situation& s = state.situation;
-  const bool rare = state.RandomNumber(1000) == 1;
-  const bool rarer = state.RandomNumber(250) == 1;
+  const bool rare = rng.RandomNumber(1000) == 1;
+  const bool rarer = rng.RandomNumber(250) == 1;
   if (c.PlayKind == 1 && (c.PlayCall == "DIVE" || c.PlayCall == "TRAP") && s.YardsToGoal > 60 && rare && rarer) {
     c.PlayCall = "WRONGWAY";
     p.PlayYards = s.YardsToGoal - 100;
   }
-  if (c.PlayKind == 2 && state.RandomNumber(1100) == 1) {
+  if (c.PlayKind == 2 && rng.RandomNumber(1100) == 1) {
     p.PassTippedAtLine = true;
-    if (state.RandomNumber(5) == 1) {
+    if (rng.RandomNumber(5) == 1) {
       c.PlayCall = "DEFLECTQB";
       c.BallCarrier = OffensePlayerAt(state, 6);
     } else {
       c.PlayCall = "DEFLECTL";
-      p.LineupSlotIndex = static_cast<int>(state.RandomNumber(5)) + 6;
+      p.LineupSlotIndex = static_cast<int>(rng.RandomNumber(5)) + 6;
       c.BallCarrier = OffensePlayerAt(state, p.LineupSlotIndex);
     }
   }
@@ -203,7 +203,7 @@ bool ChargeForcedTimeout(ProgramState& state) {
   return true;
 }
 
-int BadSnapChance(const ProgramState& state) {
+int BadSnapChance(const Game& state) {
   const Calls& c = state.calls;
   const Situation& s = state.situation;
   const double field = state.weather.FieldConditionFactor;
@@ -222,7 +222,7 @@ int BadSnapChance(const ProgramState& state) {
   return static_cast<int>(n);
 }
 
-void CheckBadSnap(ProgramState& state) {
+void CheckBadSnap(Game& state, Random& rng) {
   Calls& c = state.calls;
   const Situation& s = state.situation;
   const int n = BadSnapChance(state);
@@ -231,9 +231,9 @@ void CheckBadSnap(ProgramState& state) {
   if (c.ShotgunOption) {
     c.BadSnapOdds = 10 * rs::PlayerOf(state, s.OffenseSlot, OffensePlayerAt(state, 9)).RunBlock + 140;
     if (state.weather.FieldConditionFactor < 0) c.BadSnapOdds -= 10;
-    bad = state.RandomNumber(c.BadSnapOdds) == 1;
+    bad = rng.RandomNumber(c.BadSnapOdds) == 1;
   } else {
-    bad = state.RandomNumber(n) == 1;
+    bad = rng.RandomNumber(n) == 1;
   }
   if (!bad) return;
   c.PlayKind = 1;

@@ -38,7 +38,7 @@ class Punt {
  public:
   explicit Punt(ProgramState& state)
       : s_(state), sit_(state.situation), calls_(state.calls), play_(state.lastPlay), t_(state.teamSlots),
-        line_(state) {}
+        line_(state, state.rules, state.setup.Settings, state.rng) {}
 
   void Run();
 
@@ -138,7 +138,7 @@ void Punt::SetUp() {
   s_.switches.RedrawLineups = true;
   calls_.DefenseCall = "BASIC";
   // 4.
-  if (sit_.CoachTypes[recv_] == "C") ChangeReturner();
+  if (sit_.CoachTypes[recv_] == CoachKind::Computer) ChangeReturner();
   // 5.
   returner_ = t_.PuntReturners[recv_];
   play_.ReturnerName = PlayerLastName(s_, recv_, returner_);
@@ -150,7 +150,7 @@ void Punt::SetUp() {
   play_.FlagOnPlay = false;
   if (!freeKick_) {
     play_.KickPreSnapFoul = R(656) < 15;
-    if (!IsCollegeOvertime(s_)) {
+    if (!IsCollegeOvertime(s_, s_.rules)) {
       if (R(100) <= 11) play_.FlagOnPlay = true;
       if (calls_.ReturnTeamCall == "BLOCK" && R(100) < 6) play_.FlagOnPlay = true;
     }
@@ -194,12 +194,12 @@ void Punt::ChangeReturner() {
   if (!overused && !oldTime) return;
   t_.PuntReturners[recv_] = 0;
   t_.TeamSlot = recv_;
-  FillLineups(s_);
+  FillLineups(s_, s_.rules, s_.rng);
 }
 
 // 8: a foul before the snap ends the punt.
 bool Punt::PreSnapFoul() {
-  if (sit_.CoachTypes[recv_] == "C") {
+  if (sit_.CoachTypes[recv_] == CoachKind::Computer) {
     const bool behind = sit_.ScoreBySlot[recv_] < sit_.ScoreBySlot[punt_];
     play_.PlayDecision = sit_.YardsToGoal < 6 || (sit_.QuarterClock < 300 && behind) ? "2" : "1";
   }
@@ -260,7 +260,7 @@ void Punt::Fake() {
 
 // 13-21.
 void Punt::Kick() {
-  FindTackler(s_);
+  FindTackler(s_, s_.rng);
   if (Result() == " ") {
     if (Call() == "PUNTDEEP" && R(100) <= 3) play_.PuntResult = "OB";
     if (Call() == "PUNTSIDELINE" && R(100) <= 86) play_.PuntResult = "OB";
@@ -272,7 +272,7 @@ void Punt::Kick() {
   } else {
     const StatLineRecord& real = Real(punt_, punter_);
     const double average = real.Punts > 0 ? static_cast<double>(real.PuntYards) / real.Punts : 30.0;
-    play_.PuntDistance = ComputePuntDistance(s_, average);
+    play_.PuntDistance = ComputePuntDistance(s_, s_.rules, s_.rng, average);
   }
   if (freeKick_) play_.PuntResult = " ";
   // 15.
@@ -320,12 +320,12 @@ void Punt::Kick() {
   calls_.BallCarrier = returner_;
   play_.PuntReturnYards = 0;
   auto fumbleCheck = [&] {
-    play_.FumbleResult = CheckFumble(s_, ret.Fumbles, ret.RushAttempts, ret.Receptions, ret.PuntReturns,
+    play_.FumbleResult = CheckFumble(s_, s_.rules, s_.rng, ret.Fumbles, ret.RushAttempts, ret.Receptions, ret.PuntReturns,
                                      ret.KickReturns, ret.TimesSacked);
   };
   if (Result() == "RET") {
     if (!play_.TouchdownFlag) fumbleCheck();
-    play_.PuntReturnYards = ComputePuntReturn(s_, a, ret.PuntReturns, ret.PuntReturnTouchdowns, ret.PuntReturnLong);
+    play_.PuntReturnYards = ComputePuntReturn(s_, s_.rules, s_.rng, a, ret.PuntReturns, ret.PuntReturnTouchdowns, ret.PuntReturnLong);
     if (play_.TouchdownFlag) play_.FumbleResult = Fumble::None;
   } else if (Result() == "FC") {
     if (R(7) == 1) fumbleCheck();  // a muffed catch
@@ -351,7 +351,7 @@ void Punt::Narrate() {
     if (std::abs(play_.PlayYards) >= 100 - sit_.YardsToGoal) play_.SafetyFlag = true;
   }
   if (Shown()) BuildPlayDescription(s_);
-  if (play_.FumbleResult == Fumble::Loose || blocked) ResolveFumble(s_);
+  if (play_.FumbleResult == Fumble::Loose || blocked) ResolveFumble(s_, s_.rules, s_.phrases, s_.rng);
   if (blocked && play_.TouchdownFlag) sit_.PlayCallMode = PlayPhase::ExtraPoint;
   if (!blocked && !play_.TouchdownFlag) {
     const int k = R(10);
@@ -548,7 +548,7 @@ void Punt::LogResult(bool enforced) {
 // 31-32.
 void Punt::End() {
   const bool touchdown = play_.TouchdownFlag;
-  const bool overtimeScore = touchdown && sit_.Quarter > 4 && sit_.QuarterClock < QuarterSeconds(s_);
+  const bool overtimeScore = touchdown && sit_.Quarter > 4 && sit_.QuarterClock < QuarterSeconds(s_.rules);
   if ((!touchdown && sit_.QuarterClock < 165) || overtimeScore)
     CheckEndOfQuarter(s_);
   ResetPlayFlags(s_);

@@ -43,7 +43,7 @@ void StartOvertime(ProgramState& state) {
     s.YardsToGo = 10;
     s.OffenseSlot = static_cast<int>(state.RandomNumber(2));
     s.DefenseSlot = OtherSlot(s.OffenseSlot);
-    const bool college = IsCollegeLeague(state);
+    const bool college = IsCollegeLeague(state.rules);
     Message(state, Trim(state.teamSlots.SlotTeams[s.OffenseSlot].City) +
                        (college ? " will receive the ball first" : " will receive the overtime kick"));
     if (college) {
@@ -61,8 +61,8 @@ void StartOvertime(ProgramState& state) {
 
 }  // namespace
 
-bool OvertimeByRule(const ProgramState& state, int quarter) {
-  bool yes = state.rules.RulesYear > 1973;
+bool OvertimeByRule(const Game& state, const RulesState& rules, int quarter) {
+  bool yes = rules.RulesYear > 1973;
   if (quarter >= 6) yes = false;
   if (state.switches.PlayoffGame) yes = true;
   return yes;
@@ -73,19 +73,19 @@ void CheckEndOfQuarter(ProgramState& state) {
   GameFlow& f = state.flow;
   GameSwitches& w = state.switches;
   LastPlay& p = state.lastPlay;
-  const int quarterLength = QuarterSeconds(state);
+  const int quarterLength = QuarterSeconds(state.rules);
 
   // 1.
   if (s.QuarterClock > 200) f.TwoMinuteClock = 120;
   if (s.Quarter == 2 && s.QuarterClock <= 0 && p.TouchdownFlag && ValidSlot(s.OffenseSlot) &&
-      s.CoachTypes[s.OffenseSlot] == "C")
+      s.CoachTypes[s.OffenseSlot] == CoachKind::Computer)
     s.QuarterClock = 1;
 
   // 2.
   f.TwoMinuteWarningDue = false;
   const bool warningQuarter = s.Quarter == 2 || (s.Quarter >= 4 && s.Quarter <= kWarningQuarters);
   if (warningQuarter && s.QuarterClock >= 60 && s.QuarterClock <= 120 && !f.TwoMinuteWarningsGiven[s.Quarter] &&
-      !IsCollegeLeague(state)) {
+      !IsCollegeLeague(state.rules)) {
     f.TwoMinuteWarningDue = true;
     HurryUpOff(state);
     p.ClockChoice = "N";
@@ -109,7 +109,7 @@ void CheckEndOfQuarter(ProgramState& state) {
 
     if (s.Quarter == 2 || s.Quarter == 4) {
       if (s.Quarter == 2 && w.ZoomTarget == "1") {
-        s.CoachTypes.fill("H");
+        s.CoachTypes.fill(CoachKind::Human);
         f.GamePbpSpeed = state.setup.PbpSpeed + 1;
       }
       Message(state, "End Of The Quarter.");
@@ -128,14 +128,14 @@ void CheckEndOfQuarter(ProgramState& state) {
       }
       state.calls.PlayCall = "STARTHALF";
       Message(state, "End Of The 1st Half.");
-      if (ValidSlot(f.SecondHalfChooserSlot) && s.CoachTypes[f.SecondHalfChooserSlot] == "H" && w.HostSlot == 0 &&
-          !w.InternetHost && !w.InternetClient)
+      if (ValidSlot(f.SecondHalfChooserSlot) && s.CoachTypes[f.SecondHalfChooserSlot] == CoachKind::Human &&
+          w.HostSlot == 0 && !w.InternetHost && !w.InternetClient)
         state.decisions->SecondHalfChoice(state);
       f.OffensePaces.fill(0);
       s.PlayCallMode = PlayPhase::Kickoff;
       AddLogHeading(state, "3rd Quarter");
       state.calls.CoverageType = "ZONE";
-      s.YardsToGoal = KickoffSpot(state);
+      s.YardsToGoal = KickoffSpot(state.rules);
       s.Down = 1;
       s.YardsToGo = 10;
       f.PhaseChangeMark = true;
@@ -143,7 +143,7 @@ void CheckEndOfQuarter(ProgramState& state) {
     } else {
       // After the 4th quarter and every overtime period.
       if (s.ScoreBySlot[1] == s.ScoreBySlot[2]) {
-        const bool byRule = OvertimeByRule(state, s.Quarter);
+        const bool byRule = OvertimeByRule(state, state.rules, s.Quarter);
         bool overtime = byRule;
         if (state.switches.GameType == "E") {
           if (s.Quarter <= 5) s.PlayCallMode = PlayPhase::Kickoff;
@@ -197,7 +197,7 @@ void CheckEndOfQuarter(ProgramState& state) {
 
   // 6. A score in overtime.
   if (!quarterEnded && !w.GameOver && s.Quarter >= 5 && s.ScoreBySlot[1] != s.ScoreBySlot[2]) {
-    if (!IsCollegeLeague(state)) {
+    if (!IsCollegeLeague(state.rules)) {
       w.GameOver = true;  // sudden death
     } else if (s.PlayCallMode != PlayPhase::ExtraPoint) {
       const PerSlot<int>& poss = s.OvertimePossessions;

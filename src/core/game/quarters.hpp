@@ -11,6 +11,6 @@ void CheckEndOfQuarter(ProgramState& state);
 
 // Whether a tied game goes on into overtime period `quarter` when nobody is asked: from
 // rules year 1974 on the first overtime period is played, later ones only in the playoffs.
-bool OvertimeByRule(const ProgramState& state, int quarter);
+bool OvertimeByRule(const Game& state, const RulesState& rules, int quarter);
 
 }  // namespace tolvane

@@ -14,30 +14,30 @@ namespace tolvane {
 
 namespace rs = resolution;
 
-Fumble CheckOffenseFumble(ProgramState& state, int player) {
+Fumble CheckOffenseFumble(Game& state, const RulesState& rules, Random& rng, int player) {
   const StatLineRecord& real = rs::RealLine(state, state.situation.OffenseSlot, player);
-  return CheckFumble(state, real.Fumbles, real.RushAttempts, real.Receptions, real.PuntReturns, real.KickReturns,
+  return CheckFumble(state, rules, rng, real.Fumbles, real.RushAttempts, real.Receptions, real.PuntReturns, real.KickReturns,
                      real.TimesSacked);
 }
 
-void ResolveRun(ProgramState& state) {
+void ResolveRun(Game& state, const RulesState& rules, Random& rng) {
   LastPlay& p = state.lastPlay;
   Calls& c = state.calls;
   p.FumbleResult = Fumble::None;
-  if (!p.TouchdownFlag && !p.SafetyFlag) p.FumbleResult = CheckOffenseFumble(state, c.BallCarrier);
+  if (!p.TouchdownFlag && !p.SafetyFlag) p.FumbleResult = CheckOffenseFumble(state, rules, rng, c.BallCarrier);
   if (c.PlayCall == "TAKESAFETY" || p.SafetyFlag) p.FumbleResult = Fumble::None;
   const StatLineRecord& real = rs::RealLine(state, state.situation.OffenseSlot, c.BallCarrier);
   const double average = real.RushAttempts > 0 ? static_cast<double>(real.RushYards) / real.RushAttempts : 0.0;
   p.CalcResult = average;
   p.CarrierLongGain = real.RushLong;
-  p.PlayYards = ComputeRunYards(state, average, p.CarrierLongGain);
-  p.Tackler = FindTackler(state);
+  p.PlayYards = ComputeRunYards(state, rules, rng, average, p.CarrierLongGain);
+  p.Tackler = FindTackler(state, rng);
 }
 
-void CheckOutOfBounds(ProgramState& state) {
+void CheckOutOfBounds(Game& state, Random& rng) {
   LastPlay& p = state.lastPlay;
   const Calls& c = state.calls;
-  auto draw = [&](long n) { return state.RandomNumber(n); };
+  auto draw = [&](long n) { return rng.RandomNumber(n); };
   const bool headOut = c.HeadOutOfBoundsOption;
   const long R = draw(100);
   if (p.PassOutcome == Pass::Complete && c.PassRoute == "OUT") {
@@ -58,7 +58,7 @@ void CheckOutOfBounds(ProgramState& state) {
   if (c.StayInBoundsOption && draw(3) < 3) p.OutOfBounds = false;
 }
 
-void MeasureFirstDown(ProgramState& state) {
+void MeasureFirstDown(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
   LastPlay& p = state.lastPlay;
   const Situation& s = state.situation;
   p.MeasurementResult = Measurement::None;
@@ -72,10 +72,10 @@ void MeasureFirstDown(ProgramState& state) {
     return;
 
   if (!Shown(state)) {
-    p.MeasurementResult = state.RandomNumber(10) <= 8 ? Measurement::Good : Measurement::Short;
+    p.MeasurementResult = rng.RandomNumber(10) <= 8 ? Measurement::Good : Measurement::Short;
     return;
   }
-  narration::Narrator r(state);
+  narration::Narrator r(state, rules, settings, rng);
   NarrationState& n = state.narration;
   const long first = r.Draw(10);
   r.AddLine(first <= 2   ? "near the first down "

@@ -59,7 +59,7 @@ void StartValues(Game& state) {
   p.FumbleResult = Fumble::None;
 }
 
-void RemainingStartValues(ProgramState& state) {
+void RemainingStartValues(Game& state) {
   LastPlay& p = state.lastPlay;
   Calls& c = state.calls;
   NarrationState& n = state.narration;
@@ -103,7 +103,7 @@ void Resolve(ProgramState& state) {
   if (c.PlayKind != 1 && c.PlayKind != 2)
     c.PlayKind = IsRunCall(c.PlayCall) || c.PlayCall.rfind("FAKERUN", 0) == 0 ? 1 : 2;
   if (c.PlayKind == 1)
-    ResolveRun(state);
+    ResolveRun(state, state.rules, state.rng);
   else
     ResolvePass(state);
 }
@@ -126,7 +126,7 @@ void CleanUps(Game& state) {
 void LooseBall(ProgramState& state) {
   LastPlay& p = state.lastPlay;
   if (p.PlayYards >= state.situation.YardsToGoal || p.TouchdownFlag || p.SafetyFlag) p.FumbleResult = Fumble::None;
-  if (p.FumbleResult == Fumble::Loose || p.PuntResult == "BK" || p.FieldGoalResult == "BK") ResolveFumble(state);
+  if (p.FumbleResult == Fumble::Loose || p.PuntResult == "BK" || p.FieldGoalResult == "BK") ResolveFumble(state, state.rules, state.phrases, state.rng);
 }
 
 // Step 32: the player hurt on the play leaves the line-ups.
@@ -168,8 +168,8 @@ bool SetNextPhase(ProgramState& state) {
   }
   if (p.TouchdownFlag) s.PlayCallMode = PlayPhase::ExtraPoint;
   if (!p.TouchdownFlag && s.QuarterClock < 150) CheckEndOfQuarter(state);
-  if (p.TouchdownFlag && s.Quarter > 4 && s.QuarterClock < QuarterSeconds(state)) CheckEndOfQuarter(state);
-  if (f.OvertimeBegun && !IsCollegeLeague(state) && s.Quarter < 6) s.PlayCallMode = PlayPhase::Kickoff;
+  if (p.TouchdownFlag && s.Quarter > 4 && s.QuarterClock < QuarterSeconds(state.rules)) CheckEndOfQuarter(state);
+  if (f.OvertimeBegun && !IsCollegeLeague(state.rules) && s.Quarter < 6) s.PlayCallMode = PlayPhase::Kickoff;
   f.OvertimeBegun = false;
   f.PhaseChangeMark = true;
   return true;
@@ -187,18 +187,35 @@ void EndScrimmagePlay(ProgramState& state) {
     state.display->DrawDefenseFormation(state);
     if (s.QuarterClock > 850) UpdateGameDisplay(state);
   }
-  if (IsCollegeOvertime(state) && s.PlayCallMode == PlayPhase::Kickoff) StartCollegeOvertimePossession(s);
+  if (IsCollegeOvertime(state, state.rules) && s.PlayCallMode == PlayPhase::Kickoff) StartCollegeOvertimePossession(s);
 }
 
 namespace {
 
 // A step that fails is recorded and skipped; the play goes on with the values it has.
-void Step(ProgramState& state, void (*step)(ProgramState&)) {
+template <typename Run>
+void RunStep(Game& state, Run run) {
   try {
-    step(state);
+    run();
   } catch (const std::exception& e) {
     RecordStepFailure(state, "Scrimmage play", e.what());
   }
+}
+// A step takes the whole state, or the game with the parts of the league it reads.
+void Step(ProgramState& state, void (*step)(ProgramState&)) {
+  RunStep(state, [&] { step(state); });
+}
+void Step(ProgramState& state, void (*step)(Game&)) {
+  RunStep(state, [&] { step(state); });
+}
+void Step(ProgramState& state, void (*step)(Game&, Random&)) {
+  RunStep(state, [&] { step(state, state.rng); });
+}
+void Step(ProgramState& state, void (*step)(Game&, const RulesState&, Random&)) {
+  RunStep(state, [&] { step(state, state.rules, state.rng); });
+}
+void Step(ProgramState& state, void (*step)(Game&, const RulesState&, const SettingsRecord&, Random&)) {
+  RunStep(state, [&] { step(state, state.rules, state.setup.Settings, state.rng); });
 }
 
 bool Check(ProgramState& state, bool (*check)(ProgramState&)) {
@@ -223,7 +240,8 @@ void RunPlay(ProgramState& state) {
   StartValues(state);                                                                // 2
   Step(state, SetFakeKickCarrier);                                                   // 3
   RemainingStartValues(state);                                                       // 4
-  if (s.CoachTypes[s.OffenseSlot] == "C" && s.CoachTypes[s.DefenseSlot] == "H" && s.GameSecondsLeft > 120)
+  if (s.CoachTypes[s.OffenseSlot] == CoachKind::Computer && s.CoachTypes[s.DefenseSlot] == CoachKind::Human &&
+      s.GameSecondsLeft > 120)
     Step(state, AdjustComputerOffense);                                              // 5
   Step(state, CheckTrickOutcomes);                                                   // 6
   p.FumbleResult = Fumble::None;                                                     // 7

@@ -19,7 +19,7 @@ const std::vector<std::string>& AudiblePlayItems() {
   return items;
 }
 
-std::string AudibleRatingText(const ProgramState& state) {
+std::string AudibleRatingText(const Game& state) {
   const int o = state.situation.OffenseSlot;
   const int quarterback = OffensePlayerAt(state, 6);
   if (!ValidSlot(o) || !ValidPlayer(quarterback)) return "";

@@ -19,7 +19,7 @@ const std::vector<std::string>& AudiblePlayItems();
 
 // The offence's quarterback (place 6 of its platoon) and his audible rating:
 // "Smith audible: 4"; empty without a quarterback.
-std::string AudibleRatingText(const ProgramState& state);
+std::string AudibleRatingText(const Game& state);
 
 // The play for look 1..8 of the offence, stored at once; an index outside 0..8 is ignored.
 void SetAudible(Game& state, int look, int play);

@@ -254,7 +254,7 @@ void ChooseSpy(Game& state, int entry) {
   state.flow.QBSpySelected = spy == 0 ? 0 : entry;
 }
 
-void ToggleBlitzCandidate(ProgramState& state, int k) {
+void ToggleBlitzCandidate(Game& state, int k) {
   if (k < 1 || k > 8) return;
   GameFlow& f = state.flow;
   Calls& c = state.calls;
@@ -312,7 +312,7 @@ std::array<std::string, 15> DefenseButtonCaptions(const Game& state) {
 }
 
 PlatoonOutcome PlatoonListClicked(ProgramState& state, int platoon) {
-  if (AtOpeningKickoff(state)) return PlatoonOutcome::Ignored;
+  if (AtOpeningKickoff(state, state.rules)) return PlatoonOutcome::Ignored;
   return ChoosePlatoon(state, platoon);
 }
 
@@ -324,7 +324,7 @@ PlatoonOutcome ChoosePlatoon(ProgramState& state, int platoon) {
     if (s.OffenseLineupNumber == platoon) return PlatoonOutcome::Unchanged;
     s.OffenseLineupNumber = platoon;
     state.teamSlots.TeamSlot = s.OffenseSlot;
-    FillLineups(state);
+    FillLineups(state, state.rules, state.rng);
     AssignPassCoverage(state);
     CountOffensePersonnel(state);
     if (Shown(state)) {
@@ -340,7 +340,7 @@ PlatoonOutcome ChoosePlatoon(ProgramState& state, int platoon) {
   s.DefenseLineupNumber = platoon;
   if (changed) {
     state.teamSlots.TeamSlot = s.DefenseSlot;
-    FillLineups(state);
+    FillLineups(state, state.rules, state.rng);
     AssignPassCoverage(state);
     CountOffensePersonnel(state);  // the filler's rating counted the other side's backs
   }

@@ -73,7 +73,7 @@ void SwapCornerbacks(ProgramState& state);
 void ChooseSpy(Game& state, int entry);
 
 // Blitz candidate k (1..8) toggled: what the candidate checks hold decides, not the box.
-void ToggleBlitzCandidate(ProgramState& state, int k);
+void ToggleBlitzCandidate(Game& state, int k);
 
 // ---- Platoons ----
 

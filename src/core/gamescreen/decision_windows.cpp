@@ -13,8 +13,8 @@ namespace {
 
 std::string City(const SlotState& t, int slot) { return ValidSlot(slot) ? Trim(t.SlotTeams[slot].City) : ""; }
 
-bool Human(const Situation& s, int slot) { return ValidSlot(slot) && s.CoachTypes[slot] == "H"; }
-bool Computer(const Situation& s, int slot) { return ValidSlot(slot) && s.CoachTypes[slot] == "C"; }
+bool Human(const Situation& s, int slot) { return ValidSlot(slot) && s.CoachTypes[slot] == CoachKind::Human; }
+bool Computer(const Situation& s, int slot) { return ValidSlot(slot) && s.CoachTypes[slot] == CoachKind::Computer; }
 
 }  // namespace
 
@@ -84,7 +84,8 @@ std::string PenaltyNotice(const LastPlay& p) {
 }
 
 bool PenaltyPauses(const SettingsRecord& settings, const Situation& s) {
-  return settings.PenaltyDisplayPause == 1 && (s.CoachTypes[1] == "H" || s.CoachTypes[2] == "H");
+  return settings.PenaltyDisplayPause == 1 &&
+         (s.CoachTypes[1] == CoachKind::Human || s.CoachTypes[2] == CoachKind::Human);
 }
 
 std::string PenaltyButtonLetter(bool accept, const LastPlay& p) {

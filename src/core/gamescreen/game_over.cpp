@@ -12,12 +12,11 @@ namespace tolvane {
 
 void OpenGameOver(Game& state) {
   GameSwitches& sw = state.switches;
-  sw.AutoplayStalled = false;
   sw.ScheduleGame = false;
   sw.NoDisplayMode = false;
   sw.ComputerOnlyGame = false;
-  state.situation.CoachTypes[1] = "H";
-  state.situation.CoachTypes[2] = "H";
+  state.situation.CoachTypes[1] = CoachKind::Human;
+  state.situation.CoachTypes[2] = CoachKind::Human;
 }
 
 std::string PlayoffProgressMessage(const Game& state) {

@@ -26,7 +26,7 @@ void Tell(League& state, const std::string& text) { state.messages->MessageBox(t
 bool HasAddress(const AddressBookRecord& book, int k) { return Trim(book.MemberEmails[k]).size() > 6; }
 bool HasName(const AddressBookRecord& book, int k) { return Trim(book.MemberNames[k]).size() > 2; }
 
-const AddressBookRecord& Book(const ProgramState& state) { return state.addressBook.AddressBook[1]; }
+const AddressBookRecord& Book(const League& state) { return state.addressBook.AddressBook[1]; }
 
 }  // namespace
 

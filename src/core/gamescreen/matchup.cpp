@@ -76,7 +76,7 @@ MatchupPairing PairReceivers(const Game& state, int o, int d, int offensePlatoon
     receivers[place] = ValidPlayer(player) ? player : 0;
     if (receivers[place] == 0) continue;
     const std::string position = Trim(t.Players(o, player).OffensePosition);
-    const StatLineRecord& real = t.PlayerStats(1, o, player);
+    const StatLineRecord& real = t.PlayerStats(StatKind::RealLife, o, player);
     receiverScores[place] = real.Receptions + (position == "WR" ? 2000 : position == "TE" || position == "TE-WR" ? 1000 : 0);
     if (place <= 5 && (position == "WR" || position == "TE-WR" || position == "TE" || real.ReceivingYards > 800))
       ++wideOuts;
@@ -128,7 +128,7 @@ MatchupPairing PairReceivers(const Game& state, int o, int d, int offensePlatoon
   return pairing;
 }
 
-MatchupGrids RateMatchup(ProgramState& state, int offensePlatoon, int defensePlatoon) {
+MatchupGrids RateMatchup(Game& state, int offensePlatoon, int defensePlatoon) {
   MatchupGrids grids;
   SlotState& t = state.teamSlots;
   const int o = state.situation.OffenseSlot;
@@ -151,7 +151,7 @@ MatchupGrids RateMatchup(ProgramState& state, int offensePlatoon, int defensePla
   for (int rank = 1; rank <= 5; ++rank) {
     const int receiver = pairing.receivers[rank];
     const int defender = pairing.defenders[rank];
-    const int catches = receiver != 0 ? t.PlayerStats(1, o, receiver).Receptions : 0;
+    const int catches = receiver != 0 ? t.PlayerStats(StatKind::RealLife, o, receiver).Receptions : 0;
     const std::string name = receiver != 0 ? Trim(t.Players(o, receiver).ShortName) : "";
     const std::string coverName = defender != 0 ? Trim(t.Players(d, defender).ShortName) : "";
     const int coverRating = defender != 0 ? t.Players(d, defender).PassDefense : 0;

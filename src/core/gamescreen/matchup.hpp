@@ -43,7 +43,7 @@ struct MatchupGrids {
 };
 // Rates the offence's platoons again, sets the receptions baseline, pairs the receivers and
 // fills the three grids for the chosen platoons of the side with the ball and the other.
-MatchupGrids RateMatchup(ProgramState& state, int offensePlatoon, int defensePlatoon);
+MatchupGrids RateMatchup(Game& state, int offensePlatoon, int defensePlatoon);
 
 // The play-clock limits: the window does not open with 9 seconds or less on a running play
 // clock (nor while a network game waits for the other machine), and closes itself at 10.

@@ -159,7 +159,7 @@ std::vector<int> AnalysisTeamOrder(const LeagueTables& league) {
   return order;
 }
 
-PlayAnalysisBoard::PlayAnalysisBoard(const ProgramState& program) : state_(ScratchStateFor(program)) {
+PlayAnalysisBoard::PlayAnalysisBoard(const League& program) : state_(ScratchStateFor(program)) {
   ProgramState& st = *state_;
   st.switches.GameInProgress = false;
   Situation& s = st.situation;
@@ -203,7 +203,7 @@ void PlayAnalysisBoard::LoadSlot(int slot, int teamNumber) {
   ts.SlotTeamNumbers[slot] = teamNumber;
   LoadTeam(*state_);
   BuildLineups(*state_);
-  FillLineups(*state_);
+  FillLineups(*state_, state_->rules, state_->rng);
 }
 
 void PlayAnalysisBoard::ChooseOffenseTeam(int teamNumber) {
@@ -413,7 +413,7 @@ std::vector<std::string> PlayAnalysisBoard::CoverageLines() {
   for (int place = 1; place <= 5; ++place) {
     const int p = OffenseAt(place);
     const PlayerRecord& r = p ? ts.Players(1, p) : blank;
-    const StatLineRecord real = p ? ts.PlayerStats(1, 1, p) : StatLineRecord{};
+    const StatLineRecord real = p ? ts.PlayerStats(StatKind::RealLife, 1, p) : StatLineRecord{};
     const int d = p ? state_->calls.CoverageAssignments[p] : 0;
     const PlayerRecord& cover = d >= 1 && d <= kMaxPlayers ? ts.Players(2, d) : blank;
     const double perCatch = real.Receptions > 0 ? static_cast<double>(real.ReceivingYards) / real.Receptions : 0;
@@ -547,13 +547,13 @@ AnalysisGrid PlayAnalysisBoard::Analyse() {
 
   const PlayOdds& odds = st.odds;
   if (c.PlayKind == 1) {  // 20
-    const StatLineRecord& real = ts.PlayerStats(1, 1, c.BallCarrier);
+    const StatLineRecord& real = ts.PlayerStats(StatKind::RealLife, 1, c.BallCarrier);
     const double average = real.RushAttempts > 0 ? static_cast<double>(real.RushYards) / real.RushAttempts : 0;
-    ComputeRunExpectation(st, average, real.RushLong);
+    ComputeRunExpectation(st, st.rules, st.rng, average, real.RushLong);
     p.PlayYards = 0;
     p.TouchdownFlag = false;
     p.PassOutcome = Pass::None;
-    p.FumbleResult = CheckOffenseFumble(st, c.BallCarrier);
+    p.FumbleResult = CheckOffenseFumble(st, st.rules, st.rng, c.BallCarrier);
     grid.rows = {
         {"Average", PatternText(ByPlayOrZero(odds.RunAverageGainByPlay, 1), "#.0")},
         {"Gain%", Percent(ByPlayOrZero(odds.RunGainChanceByPlay, 1), "##.0")},
@@ -568,7 +568,7 @@ AnalysisGrid PlayAnalysisBoard::Analyse() {
     const PassInputs in = PreparePassInputs(st, CoverageOfTarget(st), PassInputsFor::AnalysisBoard);
     const std::string saved = c.PlayCall;
     std::string drawn = c.PlayCall;
-    ResolvePassPlay(st, in.attempts, in.completions, in.interceptions, in.runs, in.sacks, drawn);
+    ResolvePassPlay(st, st.rules, st.rng, in.attempts, in.completions, in.interceptions, in.runs, in.sacks, drawn);
     p.PassOutcome = Pass::None;
     p.PlayYards = 0;
     c.PlayCall = saved;

@@ -57,7 +57,7 @@ inline constexpr int kBlitzBoxes = 8;
 class PlayAnalysisBoard {
  public:
   // The board's state starts from the program's preferences, league tables and rules.
-  explicit PlayAnalysisBoard(const ProgramState& program);
+  explicit PlayAnalysisBoard(const League& program);
 
   // Teams (team numbers; 0 = none). Loading a team chooses its "Basic 1" platoon.
   // Throws FileError when the team cannot be read.

@@ -282,7 +282,7 @@ void CallTimeout(ProgramState& state) {
 
 // ---- Keyed or doubled player step ----
 
-KeyDoubleStep KeyDoubleOptions(const ProgramState& state) {
+KeyDoubleStep KeyDoubleOptions(const Game& state) {
   KeyDoubleStep step;
   const int o = state.situation.OffenseSlot;
   const GameFlow& f = state.flow;
@@ -403,8 +403,8 @@ void AnswerExpiredClock(ProgramState& state, ClockExpiry expiry) {
 
 // ---- Reports ----
 
-bool AtOpeningKickoff(const ProgramState& state) {
-  return state.situation.Quarter == 1 && state.situation.QuarterClock == QuarterSeconds(state);
+bool AtOpeningKickoff(const Game& state, const RulesState& rules) {
+  return state.situation.Quarter == 1 && state.situation.QuarterClock == QuarterSeconds(rules);
 }
 
 bool PlayClockTooShort(const Game& state) {
@@ -442,12 +442,12 @@ void ActivateGame(ProgramState& state) {
     w.NoDisplayMode = true;
   else if (BothComputer(s) && instant)
     w.NoDisplayMode = true;
-  s.GameSecondsLeft = s.Quarter < 4 ? QuarterSeconds(state) * (4 - s.Quarter) + s.QuarterClock : s.QuarterClock;
+  s.GameSecondsLeft = s.Quarter < 4 ? QuarterSeconds(state.rules) * (4 - s.Quarter) + s.QuarterClock : s.QuarterClock;
 
   static const char* const kZoomTargets[] = {"2700", "1920", "1800", "900", "360", "120"};
   for (const char* target : kZoomTargets) {
     if (w.ZoomTarget != target || s.GameSecondsLeft <= std::stoi(target)) continue;
-    s.CoachTypes[1] = s.CoachTypes[2] = "C";
+    s.CoachTypes[1] = s.CoachTypes[2] = CoachKind::Computer;
     f.GamePbpSpeed = 0;
     w.NoDisplayMode = true;
   }

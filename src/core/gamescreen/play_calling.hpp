@@ -90,7 +90,7 @@ struct KeyDoubleStep {
   bool option3Shown = false;
 };
 // The buttons and options for the current DefenseCall ("KEY", "RUN", "DOUBLE", "PASS").
-KeyDoubleStep KeyDoubleOptions(const ProgramState& state);
+KeyDoubleStep KeyDoubleOptions(const Game& state);
 
 enum class KeyDoubleOutcome { Nothing, Refused, StaysOpen, Complete };
 // Button k of the step with the option chosen; `doublesChosen` counts the picks of
@@ -111,7 +111,7 @@ void AnswerExpiredClock(ProgramState& state, ClockExpiry expiry);
 // ---- Reports ----
 
 // The opening test of the report commands: the game has not kicked off yet.
-bool AtOpeningKickoff(const ProgramState& state);
+bool AtOpeningKickoff(const Game& state, const RulesState& rules);
 // The clock test: a running play clock with 9 seconds or less refuses the command.
 bool PlayClockTooShort(const Game& state);
 // The injury report of both slots.

@@ -154,13 +154,13 @@ std::string HolderLabel(const Game& state, const SubstitutionPlace& at, int play
   return Trim(r.ShortName) + " " + PositionOf(r, at.side);
 }
 
-std::vector<StatsLine> HolderStatsLines(const ProgramState& state, const SubstitutionPlace& at, int player) {
+std::vector<StatsLine> HolderStatsLines(const Game& state, const SubstitutionPlace& at, int player) {
   std::vector<StatsLine> lines;
   if (!ValidSlot(at.slot) || !ValidPlayer(player)) return lines;
   const SlotState& t = state.teamSlots;
   const PlayerRecord& r = t.Players(at.slot, player);
-  const StatLineRecord& real = t.PlayerStats(1, at.slot, player);
-  const StatLineRecord& today = t.PlayerStats(3, at.slot, player);
+  const StatLineRecord& real = t.PlayerStats(StatKind::RealLife, at.slot, player);
+  const StatLineRecord& today = t.PlayerStats(StatKind::Game, at.slot, player);
   auto add = [&](std::string text, bool bold = false) { lines.push_back({std::move(text), bold}); };
   auto n = [](long long v) { return NumberText(v); };
   const std::string rule(40, '-');
@@ -202,7 +202,8 @@ std::vector<StatsLine> HolderStatsLines(const ProgramState& state, const Substit
   add(receiving(real));
   add(" Passing:" + n(real.PassAttempts) + "-" + n(real.PassCompletions) + "  " + n(real.PassTouchdowns) + " Td " +
       n(real.InterceptionsThrown) + " Int");
-  add("             (" + PatternText(ComputeRosterPasserRating(state, 1, at.slot, player), "##0.0") + ")");
+  add("             (" + PatternText(ComputeRosterPasserRating(state, StatKind::RealLife, at.slot, player), "##0.0") +
+      ")");
   add(rule);
   add("       Today", true);
   add(rushing(today));
@@ -221,7 +222,7 @@ bool QuickSubAllowed(ProgramState& state, LineupSide side) {
     if (redraw && Shown(state)) RedrawGame(state);
     return false;
   };
-  if (!ValidSlot(slot) || s.CoachTypes[slot] != "H")
+  if (!ValidSlot(slot) || s.CoachTypes[slot] != CoachKind::Human)
     return refuse("You can only change your team!", "Illegal choice", true);
   const bool hurryUp = state.switches.HurryUpActive;
   const std::string kHurryText = "Invalid choice!";
@@ -247,7 +248,7 @@ void AfterQuickSub(ProgramState& state, LineupSide side) {
   }
   if (ValidSlot(slot)) {
     state.teamSlots.TeamSlot = slot;
-    FillLineups(state);
+    FillLineups(state, state.rules, state.rng);
     AssignPassCoverage(state);
     CountOffensePersonnel(state);  // the filler's rating leaves its own count of backs
   }

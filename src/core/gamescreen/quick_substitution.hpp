@@ -45,7 +45,7 @@ struct StatsLine {
   bool bold = false;
 };
 // The holder's ratings, real-life line and this game's line, as the window prints them.
-std::vector<StatsLine> HolderStatsLines(const ProgramState& state, const SubstitutionPlace& at, int player);
+std::vector<StatsLine> HolderStatsLines(const Game& state, const SubstitutionPlace& at, int player);
 // "Quick sub for " and the short name; the label's short name and position.
 std::string QuickSubCaption(const Game& state, int slot, int player);
 std::string HolderLabel(const Game& state, const SubstitutionPlace& at, int player);

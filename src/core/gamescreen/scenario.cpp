@@ -20,7 +20,7 @@ bool Refuse(League& state, const char* message) {
   return false;
 }
 
-int QuarterSeconds(const ProgramState& state) { return state.rules.LeagueRules.QuarterMinutes * 60; }
+int QuarterSeconds(const RulesState& rules) { return rules.LeagueRules.QuarterMinutes * 60; }
 
 // Steps 1 to 7: the situation, in the order the window checks it.
 bool PlaceSituation(ProgramState& state, const ScenarioEntry& entry) {
@@ -32,9 +32,9 @@ bool PlaceSituation(ProgramState& state, const ScenarioEntry& entry) {
     PlayLogRow(state.stats, 1).ResultText = kHeadings[s.Quarter - 2];
   }
   s.QuarterClock = BoxNumber(entry.minutes) * 60 + BoxNumber(entry.seconds);
-  if (s.QuarterClock <= 0 || s.QuarterClock > QuarterSeconds(state)) return Refuse(state, "Invalid Time!");
+  if (s.QuarterClock <= 0 || s.QuarterClock > QuarterSeconds(state.rules)) return Refuse(state, "Invalid Time!");
   // The game clock follows the scenario's quarter (overtime counts its own period only).
-  s.GameSecondsLeft = s.QuarterClock + std::max(0, 4 - s.Quarter) * QuarterSeconds(state);
+  s.GameSecondsLeft = s.QuarterClock + std::max(0, 4 - s.Quarter) * QuarterSeconds(state.rules);
   s.Down = BoxNumber(entry.down);
   if (s.Down < 1 || s.Down > 4) return Refuse(state, "Invalid Down!");
   s.YardsToGo = BoxNumber(entry.toGo);
@@ -45,9 +45,9 @@ bool PlaceSituation(ProgramState& state, const ScenarioEntry& entry) {
   return true;
 }
 
-void PlacePossession(ProgramState& state, ScenarioPossession possession) {
+void PlacePossession(Game& state, Random& rng, ScenarioPossession possession) {
   if (possession == ScenarioPossession::Random)
-    possession = static_cast<ScenarioPossession>(state.RandomNumber(4) - 1);
+    possession = static_cast<ScenarioPossession>(rng.RandomNumber(4) - 1);
   Situation& s = state.situation;
   struct Row {
     int offense;
@@ -73,12 +73,12 @@ std::vector<std::string> ScenarioPossessionEntries(const Game& state) {
 
 ScenarioOutcome ApplyScenario(ProgramState& state, const ScenarioEntry& entry) {
   if (!PlaceSituation(state, entry)) return ScenarioOutcome::Refused;
-  PlacePossession(state, entry.possession);
+  PlacePossession(state, state.rng, entry.possession);
   Situation& s = state.situation;
   s.ScoreBySlot[1] = BoxNumber(entry.visitorScore);
   s.ScoreBySlot[2] = BoxNumber(entry.homeScore);
   if (s.QuarterClock < 120) state.flow.TwoMinuteWarningsGiven[s.Quarter] = true;
-  if (s.Quarter == 1 && s.QuarterClock == QuarterSeconds(state) &&
+  if (s.Quarter == 1 && s.QuarterClock == QuarterSeconds(state.rules) &&
       state.messages->AskYesNo("You have selected a full game...would you like to change to a 'League' game?",
                                "Change to league game?", false)) {
     state.switches.GameType = "L";
@@ -109,7 +109,7 @@ ScenarioOutcome RandomScenario(ProgramState& state, ScenarioEntry* drawn) {
   Situation& s = state.situation;
   s.Quarter = BoxNumber(entry.quarter);
   s.QuarterClock = BoxNumber(entry.minutes) * 60 + BoxNumber(entry.seconds);
-  s.GameSecondsLeft = s.QuarterClock + (4 - s.Quarter) * QuarterSeconds(state);
+  s.GameSecondsLeft = s.QuarterClock + (4 - s.Quarter) * QuarterSeconds(state.rules);
   PerSlot<int> score;
   const long draws = RoundHalfEven((3600.0 - s.GameSecondsLeft) / 90.0);
   for (long k = 1; k <= draws; ++k) {

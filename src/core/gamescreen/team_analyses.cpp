@@ -27,7 +27,7 @@ void ExchangeSort(std::vector<TeamAnalysis>& teams, Value value) {
 
 }  // namespace
 
-TeamAnalysis AnalyseLoadedTeam(const ProgramState& state) {
+TeamAnalysis AnalyseLoadedTeam(const Game& state) {
   const SlotState& ts = state.teamSlots;
   constexpr int slot = 1;
   TeamAnalysis a;
@@ -40,14 +40,14 @@ TeamAnalysis AnalyseLoadedTeam(const ProgramState& state) {
       const int p = ts.OffenseLineups(platoon, place, slot);
       if (p < 1 || p > kMaxPlayers) continue;  // an empty place adds nothing
       const PlayerRecord& r = ts.Players(slot, p);
-      const StatLineRecord& real = ts.PlayerStats(1, slot, p);
+      const StatLineRecord& real = ts.PlayerStats(StatKind::RealLife, slot, p);
       o.run += r.RunBlock;
       o.pass += r.PassBlock;
       o.rush += real.RushAttempts;
       o.receptions += real.Receptions;
       rushYards += real.RushYards;
       receivingYards += real.ReceivingYards;
-      if (place == 6) o.passing = ComputeRosterPasserRating(state, 1, slot, p);
+      if (place == 6) o.passing = ComputeRosterPasserRating(state, StatKind::RealLife, slot, p);
       const long long blocking = RoundHalfEven((r.RunBlock + r.PassBlock) / 2.0);
       if (blocking > 8) o.stars += Star(r, blocking);
     }
@@ -59,7 +59,7 @@ TeamAnalysis AnalyseLoadedTeam(const ProgramState& state) {
       const int p = ts.DefenseLineups(platoon, place, slot);
       if (p < 1 || p > kMaxPlayers) continue;
       const PlayerRecord& r = ts.Players(slot, p);
-      const StatLineRecord& real = ts.PlayerStats(1, slot, p);
+      const StatLineRecord& real = ts.PlayerStats(StatKind::RealLife, slot, p);
       d.run += r.RunDefense;
       d.pass += r.PassDefense;
       d.rush += r.PassRush;
@@ -73,7 +73,7 @@ TeamAnalysis AnalyseLoadedTeam(const ProgramState& state) {
   return a;
 }
 
-std::vector<TeamAnalysis> GatherTeamAnalyses(const ProgramState& program, const std::vector<int>& chosen) {
+std::vector<TeamAnalysis> GatherTeamAnalyses(const League& program, const std::vector<int>& chosen) {
   std::vector<bool> wanted(kMaxTeams + 1, false);
   for (int n : chosen)
     if (n >= 1 && n <= kMaxTeams) wanted[n] = true;

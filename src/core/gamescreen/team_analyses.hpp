@@ -10,7 +10,9 @@
 
 namespace tolvane {
 
+struct League;
 struct ProgramState;
+struct Game;
 
 struct OffensePlatoonFigures {
   int run = 0;            // run blocking of the eleven
@@ -41,12 +43,12 @@ struct TeamAnalysis {
 };
 
 // The figures of the team loaded in slot 1 of `state`, its line-up tables built.
-TeamAnalysis AnalyseLoadedTeam(const ProgramState& state);
+TeamAnalysis AnalyseLoadedTeam(const Game& state);
 
 // Every named team among `chosen` (team numbers; 1..192), in number order, each loaded in
 // a state of its own: the program's team slots stay as they are. Throws FileError when a
 // team cannot be read.
-std::vector<TeamAnalysis> GatherTeamAnalyses(const ProgramState& program, const std::vector<int>& chosen);
+std::vector<TeamAnalysis> GatherTeamAnalyses(const League& program, const std::vector<int>& chosen);
 
 // Display columns: 0 team, 1..7 the figures, 8 the stars (offence); 0 team, 1..6 the
 // figures, 7 the stars (defence).

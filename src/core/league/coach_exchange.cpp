@@ -64,7 +64,7 @@ fs::path FreeNameIn(const fs::path& folder, const std::string& name, const std::
 
 }  // namespace
 
-Bytes UsageBlockOf(const ProgramState& state, int slot) {
+Bytes UsageBlockOf(const Game& state, int slot) {
   const SlotState& t = state.teamSlots;
   Bytes b(kUsageBlockBytes, 0);
   const int count = std::min<int>(t.PlayerCounts[slot], kMaxPlayers);
@@ -97,7 +97,7 @@ Bytes UsageBlockOf(const ProgramState& state, int slot) {
   return b;
 }
 
-void ApplyUsageBlock(ProgramState& state, int slot, std::span<const Byte> b) {
+void ApplyUsageBlock(Game& state, int slot, std::span<const Byte> b) {
   SlotState& t = state.teamSlots;
   const int count = std::min<int>(t.PlayerCounts[slot], kMaxPlayers);
   // A job whose player is beyond this roster goes to nobody.

@@ -22,10 +22,10 @@ inline constexpr std::size_t kCoachFileBytes = kCoachFileRecordLength + kUsageBl
 inline constexpr std::string_view kCoachFileExtension = ".COA";
 
 // The 1685-byte usage block of the team in slot `slot` (loaded, line-ups built).
-Bytes UsageBlockOf(const ProgramState& state, int slot);
+Bytes UsageBlockOf(const Game& state, int slot);
 // Applies a usage block by roster position to the team in slot `slot`: ranks, usage
 // levels, status, formation places and kicking jobs of players 1..PlayerCounts.
-void ApplyUsageBlock(ProgramState& state, int slot, std::span<const Byte> block);
+void ApplyUsageBlock(Game& state, int slot, std::span<const Byte> block);
 
 // "<team name>.COA", made a safe file name.
 std::string CoachFileName(const League& state, int team);

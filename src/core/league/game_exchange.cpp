@@ -119,10 +119,10 @@ void AddColumn(T& season, U game) {
 }
 
 void AddSplits(SlotState& t, int slot, int p) {
-  const PassSplitsRecord& gp = t.PassSplits(3, slot, p);
-  const RushReceiveSplitsRecord& gr = t.RushReceiveSplits(3, slot, p);
-  PassSplitsRecord& sp = t.PassSplits(2, slot, p);
-  RushReceiveSplitsRecord& sr = t.RushReceiveSplits(2, slot, p);
+  const PassSplitsRecord& gp = t.PassSplits(StatKind::Game, slot, p);
+  const RushReceiveSplitsRecord& gr = t.RushReceiveSplits(StatKind::Game, slot, p);
+  PassSplitsRecord& sp = t.PassSplits(StatKind::Season, slot, p);
+  RushReceiveSplitsRecord& sr = t.RushReceiveSplits(StatKind::Season, slot, p);
   for (int j = 1; j <= 10; ++j) {
     AddColumn(sp.Attempts[j], gp.Attempts[j]);
     AddColumn(sp.Completions[j], gp.Completions[j]);
@@ -150,24 +150,24 @@ void AddPlayerLines(ProgramState& state) {
   for (int slot = 1; slot <= kSlots; ++slot) {
     for (int p = 1; p <= t.PlayerCounts[slot]; ++p) {
       PlayerRecord& player = t.Players(slot, p);
-      const StatLineRecord& game = t.PlayerStats(3, slot, p);
+      const StatLineRecord& game = t.PlayerStats(StatKind::Game, slot, p);
       if (player.TeamNumber != t.SlotTeamNumbers[slot] || !PlausibleGameLine(game)) continue;
       if (game.InjuryGamesOut > 0) {
         // The game line holds the games he still misses after the game, which the season
         // line of a player hurt here keeps too.
         player.InjuryGames = game.InjuryGamesOut;
-        t.PlayerStats(2, slot, p).InjuryGamesOut = game.InjuryGamesOut;
+        t.PlayerStats(StatKind::Season, slot, p).InjuryGamesOut = game.InjuryGamesOut;
       } else if (player.InjuryGames > 0) {
         --player.InjuryGames;
       }
       if (!keepSeason) continue;
-      MergeGameLine(t.PlayerStats(2, slot, p), game);
+      MergeGameLine(t.PlayerStats(StatKind::Season, slot, p), game);
       if (game.RushAttempts + game.Targets + game.PassAttempts > 0) AddSplits(t, slot, p);
     }
   }
 }
 
-void AddNetworkColumns(ProgramState& state) {
+void AddNetworkColumns(Game& state) {
   const PerSlot<int>& score = state.situation.ScoreBySlot;
   for (int slot = 1; slot <= kSlots; ++slot) {
     TeamMiscRecord& m = state.teamSlots.TeamMiscs[slot];
@@ -245,7 +245,7 @@ Refusal CheckAgainstLeague(const ProgramState& state) {
 }
 
 // Players of the game beyond the league team's roster; checked with the team loaded.
-Refusal CheckPlayers(const ProgramState& state, int slot, int boxPlayerCount) {
+Refusal CheckPlayers(const Game& state, int slot, int boxPlayerCount) {
   const SlotState& t = state.teamSlots;
   const int roster = t.PlayerCounts[slot];
   if (boxPlayerCount > roster)
@@ -253,7 +253,7 @@ Refusal CheckPlayers(const ProgramState& state, int slot, int boxPlayerCount) {
             std::to_string(t.SlotTeamNumbers[slot]) + ", its roster " + std::to_string(roster)};
   const StatLineRecord empty{};
   for (int p = roster + 1; p <= kMaxPlayers; ++p)
-    if (!(t.PlayerStats(3, slot, p) == empty))
+    if (!(t.PlayerStats(StatKind::Game, slot, p) == empty))
       return {"player " + std::to_string(p) + " of team " + std::to_string(t.SlotTeamNumbers[slot]) +
               " is not on its roster"};
   return {};
@@ -285,10 +285,10 @@ void ClearGameTables(SlotState& t) {
   ReleaseTeams(t);
   for (int slot = 1; slot <= kSlots; ++slot)
     for (int p = 1; p <= kMaxPlayers; ++p) {
-      t.PassSplits(3, slot, p) = PassSplitsRecord{};
-      t.RushReceiveSplits(3, slot, p) = RushReceiveSplitsRecord{};
-      t.PassSplits(2, slot, p) = PassSplitsRecord{};
-      t.RushReceiveSplits(2, slot, p) = RushReceiveSplitsRecord{};
+      t.PassSplits(StatKind::Game, slot, p) = PassSplitsRecord{};
+      t.RushReceiveSplits(StatKind::Game, slot, p) = RushReceiveSplitsRecord{};
+      t.PassSplits(StatKind::Season, slot, p) = PassSplitsRecord{};
+      t.RushReceiveSplits(StatKind::Season, slot, p) = RushReceiveSplitsRecord{};
     }
 }
 

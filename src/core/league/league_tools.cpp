@@ -77,7 +77,7 @@ std::size_t AgentsBefore(std::size_t length) { return (length + kEntryBytes / 2)
 
 }  // namespace
 
-ToolReport ResetRecords(ProgramState& state) {
+ToolReport ResetRecords(League& state) {
   ToolReport report;
   try {
     LoadRecords(state);
@@ -134,7 +134,7 @@ ToolReport ResetAutofill(ProgramState& state, ToolProgress& progress) {
   ForEachNamedTeam(state, "Autofill line-ups", progress, report, [](ProgramState& s) {
     if (s.teamSlots.PlayerCounts[1] < kMinTeamForDefaults) return false;
     ClearLineupsAndJobs(s.teamSlots);
-    FillLineups(s);
+    FillLineups(s, s.rules, s.rng);
     return true;
   });
   return report;
@@ -224,10 +224,10 @@ ToolReport ReleasePlayers(ProgramState& state, ToolProgress& progress) {
       SetRealLifeUsage(r);
       PlayerEntry e;
       e.Player = r;
-      e.RealLine = ts.PlayerStats(1, 1, p);
-      e.SeasonLine = ts.PlayerStats(2, 1, p);
-      e.PassSplits = ts.PassSplits(2, 1, p);
-      e.RushReceiveSplits = ts.RushReceiveSplits(2, 1, p);
+      e.RealLine = ts.PlayerStats(StatKind::RealLife, 1, p);
+      e.SeasonLine = ts.PlayerStats(StatKind::Season, 1, p);
+      e.PassSplits = ts.PassSplits(StatKind::Season, 1, p);
+      e.RushReceiveSplits = ts.RushReceiveSplits(StatKind::Season, 1, p);
       e.Extra = ts.PlayerExtras(1, p);
       e.DepthRanks = ts.DepthRanks(1, p);
       AppendEntry(agents, e);

@@ -12,7 +12,7 @@
 namespace tolvane {
 
 // Every record-book entry zeroed and blanked.
-ToolReport ResetRecords(ProgramState& state);
+ToolReport ResetRecords(League& state);
 
 // Every player rests `weeks` (0..255) games off his injury. Teams of the 1955 season also
 // get their defenders' floor ratings.

@@ -44,16 +44,17 @@ std::string NotesFileText(std::string_view text) {
   return out;
 }
 
-std::string ReadNotes(const League& state, int page) {
+std::string ReadNotes(League& state, int page) {
+  const fs::path file = NotesFile(state, page);
   try {
-    const fs::path file = NotesFile(state, page);
-    std::error_code ec;
-    if (!fs::exists(file, ec)) WriteWholeFile(file, std::string_view{});
+    if (!FileExists(file)) WriteWholeFile(file, std::string_view{});
     const Bytes raw = ReadWholeFile(file);
     if (raw.size() <= 3) return {};
     return TrimRight(FirstNotesField(std::string_view(reinterpret_cast<const char*>(raw.data()), raw.size())));
-  } catch (const std::exception&) {
-    return {};  // a page that cannot be read shows empty; writing it will say why
+  } catch (const std::exception& e) {
+    // A page that cannot be read shows empty; writing it will say why.
+    RecordStartupProblem(state, file, std::string(e.what()) + "; the notes page shows empty");
+    return {};
   }
 }
 

@@ -20,7 +20,7 @@ fs::path NotesFile(const League& state, int page);
 
 // The page's text (trailing blanks removed); the file is created empty when missing. A
 // file of 3 bytes or less, or one that cannot be read, is an empty page.
-std::string ReadNotes(const League& state, int page);
+std::string ReadNotes(League& state, int page);
 
 // Replaces the page's file with the text (trailing blanks removed) as one quoted field, a
 // double quote inside written twice. Throws FileError.

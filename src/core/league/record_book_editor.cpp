@@ -18,7 +18,7 @@ std::string Fitted(const std::string& text, std::size_t width) { return TrimRigh
 
 }  // namespace
 
-RecordBookEditor::RecordBookEditor(ProgramState& state) : state_(state) { LoadRecords(state_); }
+RecordBookEditor::RecordBookEditor(League& state) : state_(state) { LoadRecords(state_); }
 
 void RecordBookEditor::Previous() { entry_ = entry_ > 1 ? entry_ - 1 : 1; }
 void RecordBookEditor::Next() { entry_ = entry_ < kLeagueRecordEntries ? entry_ + 1 : kLeagueRecordEntries; }

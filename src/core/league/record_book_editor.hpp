@@ -12,7 +12,7 @@ namespace tolvane {
 class RecordBookEditor {
  public:
   // Reads the record book from its file and shows entry 1. Throws FileError.
-  explicit RecordBookEditor(ProgramState& state);
+  explicit RecordBookEditor(League& state);
 
   int entry() const { return entry_; }
   void Previous();     // one back, not below 1
@@ -41,7 +41,7 @@ class RecordBookEditor {
  private:
   LeagueRecordEntry& current() { return state_.league.LeagueRecords[entry_]; }
   const LeagueRecordEntry& current() const { return state_.league.LeagueRecords[entry_]; }
-  ProgramState& state_;
+  League& state_;
   int entry_ = 1;
 };
 

@@ -51,9 +51,9 @@ ToolReport ResetStats(ProgramState& state, ToolProgress& progress) {
   ForEachNamedTeam(state, kTask, progress, report, [](ProgramState& s) {
     SlotState& ts = s.teamSlots;
     for (int p = 1; p <= ts.PlayerCounts[1]; ++p) {
-      ts.PlayerStats(2, 1, p) = StatLineRecord{};
-      ts.PassSplits(2, 1, p) = PassSplitsRecord{};
-      ts.RushReceiveSplits(2, 1, p) = RushReceiveSplitsRecord{};
+      ts.PlayerStats(StatKind::Season, 1, p) = StatLineRecord{};
+      ts.PassSplits(StatKind::Season, 1, p) = PassSplitsRecord{};
+      ts.RushReceiveSplits(StatKind::Season, 1, p) = RushReceiveSplitsRecord{};
     }
     return true;
   });

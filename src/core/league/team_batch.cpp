@@ -22,7 +22,7 @@ void ForEachNamedTeam(ProgramState& state, std::string_view task, ToolProgress& 
   for (int n : teams) {
     try {
       // Split lines read for an older team belong to that team only.
-      for (int kind = 2; kind <= 3; ++kind)
+      for (const StatKind kind : {StatKind::Season, StatKind::Game})
         for (int p = 1; p <= kMaxPlayers; ++p) ts.PlayerGameLogTable(kind, 1, p) = CombinedSplitsRecord{};
       ts.TeamSlot = 1;
       ts.TeamNumber = n;

@@ -17,7 +17,7 @@ namespace {
 // league ends.
 class OtherLeague {
  public:
-  OtherLeague(ProgramState& state, const fs::path& folder)
+  OtherLeague(League& state, const fs::path& folder)
       : state_(state), folder_(state.setup.LeagueFolder), cities_(state.league.TeamCities) {
     state_.setup.LeagueFolder = folder;
   }
@@ -29,7 +29,7 @@ class OtherLeague {
   OtherLeague& operator=(const OtherLeague&) = delete;
 
  private:
-  ProgramState& state_;
+  League& state_;
   fs::path folder_;
   Arr<std::string, 1, kMaxTeams> cities_;
 };

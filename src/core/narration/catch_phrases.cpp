@@ -24,8 +24,8 @@ bool ClearForWrestle(const Narrator& r) {
 
 }  // namespace
 
-void DescribeCatch(ProgramState& state) {
-  Narrator r(state);
+void DescribeCatch(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
+  Narrator r(state, rules, settings, rng);
   if (r.ShortPbp()) return;
   NarrationState& n = r.n;
   LastPlay& play = r.play;
@@ -59,10 +59,10 @@ void DescribeCatch(ProgramState& state) {
     if (attempt) {
       const bool quarter = r.OneIn(4);
       const bool beyond = r.Yards() > play.AirYards + r.Draw(3);
-      if (quarter || beyond) DescribeHighThrow(state);
+      if (quarter || beyond) DescribeHighThrow(state, rules, settings, rng);
     }
   }
-  DescribeReceiverHit(state);
+  DescribeReceiverHit(state, rules, settings, rng);
 
   if (Named(r)) {
     r.AddLine(r.OneIn(10) ? "it's complete" : "complete");
@@ -98,8 +98,8 @@ void DescribeCatch(ProgramState& state) {
   }
 }
 
-void DescribeIncompletion(ProgramState& state) {
-  Narrator r(state);
+void DescribeIncompletion(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
+  Narrator r(state, rules, settings, rng);
   if (r.ShortPbp()) return;
   NarrationState& n = r.n;
   LastPlay& play = r.play;
@@ -127,9 +127,9 @@ void DescribeIncompletion(ProgramState& state) {
     if (play.DroppedPass) effort = false;
     if (effort) {
       if (r.OneIn(2))
-        DescribeHighThrow(state);
+        DescribeHighThrow(state, rules, settings, rng);
       else
-        DescribeLowThrow(state);
+        DescribeLowThrow(state, rules, settings, rng);
       const long k = r.Draw(10);
       r.AddLine(k == 1   ? "but he can't make the catch"
                 : k == 3 ? "but he can't pull it in"
@@ -138,7 +138,7 @@ void DescribeIncompletion(ProgramState& state) {
                          : "but he can't come up with it");
     }
   }
-  DescribeReceiverHit(state);
+  DescribeReceiverHit(state, rules, settings, rng);
 
   if (play.DroppedPass) {
     bool bobbled = false;
@@ -192,8 +192,8 @@ void DescribeIncompletion(ProgramState& state) {
   }
 }
 
-void DescribeInterception(ProgramState& state) {
-  Narrator r(state);
+void DescribeInterception(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
+  Narrator r(state, rules, settings, rng);
   if (r.ShortPbp()) return;
   NarrationState& n = r.n;
   const std::string& b = r.play.BallCarrierName;
@@ -230,8 +230,8 @@ void DescribeInterception(ProgramState& state) {
   }
 }
 
-void DescribeInterceptionReturn(ProgramState& state) {
-  Narrator r(state);
+void DescribeInterceptionReturn(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
+  Narrator r(state, rules, settings, rng);
   if (r.ShortPbp()) return;
   LastPlay& play = r.play;
   int s = r.ToGoal() - play.InterceptionSpot;
@@ -338,8 +338,8 @@ void DescribeInterceptionReturn(ProgramState& state) {
   if (r.OneIn(20)) r.AddLine(r.n.OffenseCoachName + " " + r.Phrase(137));
 }
 
-void DescribeHighThrow(ProgramState& state) {
-  Narrator r(state);
+void DescribeHighThrow(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
+  Narrator r(state, rules, settings, rng);
   NarrationState& n = r.n;
   if (r.ShortPbp() || n.NicePass) return;
   r.play.HighThrow = 1;
@@ -350,8 +350,8 @@ void DescribeHighThrow(ProgramState& state) {
   r.AddLine((Named(r) ? std::string("he") : r.play.BallCarrierName) + " " + verb);
 }
 
-void DescribeLowThrow(ProgramState& state) {
-  Narrator r(state);
+void DescribeLowThrow(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
+  Narrator r(state, rules, settings, rng);
   NarrationState& n = r.n;
   if (r.ShortPbp() || n.NicePass) return;
   r.play.OffTargetThrow = 1;
@@ -377,8 +377,8 @@ void DescribeLowThrow(ProgramState& state) {
   r.AddLine((Named(r) ? std::string("he") : r.play.BallCarrierName) + " " + verb);
 }
 
-void DescribeReceiverHit(ProgramState& state) {
-  Narrator r(state);
+void DescribeReceiverHit(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
+  Narrator r(state, rules, settings, rng);
   if (r.ShortPbp()) return;
   NarrationState& n = r.n;
   LastPlay& play = r.play;

@@ -50,8 +50,8 @@ void DropLine(Narrator& r) {
 
 }  // namespace
 
-void DescribeDropback(ProgramState& state) {
-  Narrator r(state);
+void DescribeDropback(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
+  Narrator r(state, rules, settings, rng);
   const NarrationState& n = r.n;
   const std::string& p = n.PasserName;
   const std::string& q = n.QuarterbackName;
@@ -99,8 +99,8 @@ void DescribeDropback(ProgramState& state) {
   }
 }
 
-void DescribeScramble(ProgramState& state) {
-  Narrator r(state);
+void DescribeScramble(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
+  Narrator r(state, rules, settings, rng);
   if (r.ShortPbp()) return;
   const std::string& p = r.n.PasserName;
   const bool quarterback = r.calls.Passer != 0 && r.calls.Passer == r.OffenseAt(6);

@@ -16,7 +16,7 @@ constexpr int kSpecialistEraAfter = 2001;
 
 void MissedLines(Narrator& r, int distance) {
   r.AddLine("");
-  if (r.s.setup.Settings.ShowVideo != 0 && r.s.setup.Settings.FieldView == 1) {
+  if (r.settings.ShowVideo != 0 && r.settings.FieldView == 1) {
     r.ReplaceLine("no good");
     return;
   }
@@ -98,8 +98,8 @@ void GoodLines(Narrator& r, int distance) {
 
 }  // namespace
 
-void DescribeKickTry(ProgramState& state) {
-  Narrator r(state);
+void DescribeKickTry(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
+  Narrator r(state, rules, settings, rng);
   NarrationState& n = r.n;
   const std::string& result = r.play.FieldGoalResult;
   const int distance = r.s.flow.FieldGoalDistance;
@@ -113,7 +113,7 @@ void DescribeKickTry(ProgramState& state) {
     const std::string& snapper = n.LongSnapperName;
 
     if (r.OneIn(3) || (modern && holderUnmarked)) r.AddLine(n.HolderName + " to hold");
-    AddWindComment(state);
+    AddWindComment(state, rules, settings, rng);
     const int margin = r.sit.ScoreMargin;
     if (margin == 0 || margin == -1 || margin == -2) {
       r.AddLine(r.Phrase(107));

@@ -37,7 +37,7 @@ void PlayLineSound(ProgramState& state, int line) {
   PlayGameSound(state, state.narration.LineSoundCodes[line]);
 }
 
-bool HomeCrowdCheers(const ProgramState& state, Random& rng) {
+bool HomeCrowdCheers(const Game& state, Random& rng) {
   const Situation& s = state.situation;
   const LastPlay& p = state.lastPlay;
   const int kind = state.calls.PlayKind;

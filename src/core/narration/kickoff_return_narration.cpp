@@ -21,7 +21,7 @@ void RoomLines(Narrator& r) {
       r.ReplaceLine("got room to run");
       r.AddLine("slipped and fell!");
     }
-    DescribeTackle(r.s);
+    DescribeTackle(r.s, r.rules, r.settings, r.rng);
   } else if (yards < r.Draw(7) + 17) {
     r.AddLine(r.Phrase(9));
   } else if (yards > r.Draw(10) + 25) {
@@ -73,8 +73,8 @@ void MarkerLines(Narrator& r, int endSpot) {
 
 }  // namespace
 
-void DescribeKickReturn(ProgramState& state) {
-  Narrator r(state);
+void DescribeKickReturn(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
+  Narrator r(state, rules, settings, rng);
   LastPlay& play = r.play;
   const int yards = r.Yards();
   const int endSpot = r.ToGoal() - yards;
@@ -116,7 +116,7 @@ void DescribeKickReturn(ProgramState& state) {
       r.AddLine("they're saying he stepped out");
     }
     if (!play.TouchdownFlag) r.Sound(kSoundTackle);
-    DescribeTackle(state);
+    DescribeTackle(state, rules, settings, rng);
   }
 
   {

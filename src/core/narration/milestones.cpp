@@ -11,7 +11,6 @@ using narration::Plain;
 
 namespace {
 
-constexpr int kGame = 3, kSeason = 2;
 constexpr int kBombColumn = 5;
 
 std::string OrdinalWord(int n) {
@@ -41,8 +40,8 @@ std::string OrdinalEnding(int n) {
 void RunMilestones(Narrator& r) {
   const int carrier = r.calls.BallCarrier;
   const std::string& name = r.play.BallCarrierName;
-  const StatLineRecord& game = r.StatLine(kGame, r.off, carrier);
-  const StatLineRecord& season = r.StatLine(kSeason, r.off, carrier);
+  const StatLineRecord& game = r.StatLine(StatKind::Game, r.off, carrier);
+  const StatLineRecord& season = r.StatLine(StatKind::Season, r.off, carrier);
   const int y = r.Yards();
   const int g = game.RushYards;
   const int s = season.RushYards + game.RushYards;
@@ -73,10 +72,10 @@ void PassMilestones(Narrator& r) {
   const int passer = r.calls.Passer;
   const std::string& targetName = r.play.BallCarrierName;
   const std::string& passerName = r.n.PasserName;
-  const StatLineRecord& targetGame = r.StatLine(kGame, r.off, target);
-  const StatLineRecord& targetSeason = r.StatLine(kSeason, r.off, target);
-  const StatLineRecord& passerGame = r.StatLine(kGame, r.off, passer);
-  const StatLineRecord& passerSeason = r.StatLine(kSeason, r.off, passer);
+  const StatLineRecord& targetGame = r.StatLine(StatKind::Game, r.off, target);
+  const StatLineRecord& targetSeason = r.StatLine(StatKind::Season, r.off, target);
+  const StatLineRecord& passerGame = r.StatLine(StatKind::Game, r.off, passer);
+  const StatLineRecord& passerSeason = r.StatLine(StatKind::Season, r.off, passer);
   const int y = r.Yards();
   const bool touchdown = r.play.TouchdownFlag;
 
@@ -112,10 +111,11 @@ void PassMilestones(Narrator& r) {
   if (outcome == Pass::Sack) {
     const int sacker = r.play.Sacker;
     const std::string name = r.LastName(r.def, sacker);
-    const int k = r.StatLine(kGame, r.def, sacker).Sacks + 1;
+    const int k = r.StatLine(StatKind::Game, r.def, sacker).Sacks + 1;
     if (k == 2) r.AddLine("the 2nd sack of the game for " + name);
     if (k >= 3 && k <= 7) r.AddLine("the " + OrdinalWord(k) + " sack of the game for " + name + "!");
-    const int n = r.StatLine(kSeason, r.def, sacker).Sacks + r.StatLine(kGame, r.def, sacker).Sacks + 1;
+    const int n =
+        r.StatLine(StatKind::Season, r.def, sacker).Sacks + r.StatLine(StatKind::Game, r.def, sacker).Sacks + 1;
     if (n > r.Draw(10) + 5)
       r.AddLine(r.Draw(3) == 1 ? Plain(n) + " sacks for " + name : "sack number" + NumberText(n) + " for " + name);
   }
@@ -133,10 +133,10 @@ void PassMilestones(Narrator& r) {
   if (outcome == Pass::Intercepted) {
     const int interceptor = r.play.Interceptor;
     const std::string name = r.LastName(r.def, interceptor);
-    const StatLineRecord& game = r.StatLine(kGame, r.def, interceptor);
+    const StatLineRecord& game = r.StatLine(StatKind::Game, r.def, interceptor);
     const int k = game.Interceptions + 1;
     if (k >= 2 && k <= 7) r.AddLine("the " + OrdinalWord(k) + " pick of the game for " + name + "!");
-    const int n = r.StatLine(kSeason, r.def, interceptor).Interceptions + game.Interceptions + 1;
+    const int n = r.StatLine(StatKind::Season, r.def, interceptor).Interceptions + game.Interceptions + 1;
     if (n > r.Draw(4)) r.AddLine("interception number" + NumberText(n) + " for " + name);
   }
 
@@ -148,18 +148,18 @@ void PassMilestones(Narrator& r) {
   }
 
   if (complete && r.Call() == "BOMB") {
-    const auto bombs = [&](int kind, bool completions) {
+    const auto bombs = [&](StatKind kind, bool completions) {
       if (!Narrator::ValidPlayer(r.off, passer)) return 0;
       const PassSplitsRecord& splits = r.t.PassSplits(kind, r.off, passer);
       return static_cast<int>(completions ? splits.Completions[kBombColumn] : splits.Attempts[kBombColumn]);
     };
-    const int attempts = bombs(kSeason, false) + bombs(kGame, false) + 1;
-    const int completions = bombs(kSeason, true) + bombs(kGame, true) + 1;
+    const int attempts = bombs(StatKind::Season, false) + bombs(StatKind::Game, false) + 1;
+    const int completions = bombs(StatKind::Season, true) + bombs(StatKind::Game, true) + 1;
     const long long rate = RoundHalfEven(static_cast<double>(completions) / attempts);
     if (attempts > 3)
       r.AddLine(passerName + " is " + Plain(completions) + " for " + Plain(attempts) +
                 (rate == 1 ? " on bombs!" : " on bombs"));
-    const int today = bombs(kGame, true) + 1;
+    const int today = bombs(StatKind::Game, true) + 1;
     if (today >= 3) r.AddLine(passerName + " has hit " + Plain(today) + " bombs today!");
   }
 
@@ -169,8 +169,8 @@ void PassMilestones(Narrator& r) {
 
 }  // namespace
 
-void AddMilestoneCommentary(ProgramState& state) {
-  Narrator r(state);
+void AddMilestoneCommentary(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
+  Narrator r(state, rules, settings, rng);
   if (r.play.FumbleResult != Fumble::None) return;
   if (r.calls.PlayKind == 1) RunMilestones(r);
   if (r.calls.PlayKind == 2) PassMilestones(r);

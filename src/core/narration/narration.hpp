@@ -10,7 +10,11 @@
 namespace tolvane {
 
 struct ProgramState;
+struct Game;
 struct NarrationState;
+struct RulesState;
+struct SettingsRecord;
+class Random;
 
 // The play-call word the narration gives a pass that bounced off its receiver's hands to
 // another player (no other play call uses it).
@@ -25,50 +29,50 @@ void BuildPlayDescription(ProgramState& state);
 
 // The narration of a try after a touchdown; for a two-point try it settles TryState
 // ("2YES"/"2NO") and TouchdownFlag.
-void DescribeTry(ProgramState& state);
+void DescribeTry(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng);
 // Remarks on wind, weather, a slick field and fans leaving.
-void AddConditionsComment(ProgramState& state);
+void AddConditionsComment(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng);
 // Wind remarks of a kick or run.
-void AddWindComment(ProgramState& state);
+void AddWindComment(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng);
 
 // The end of a ball carrier's run: tackle, out of bounds, result line.
-void DescribeTackle(ProgramState& state);
-void DescribeOutOfBounds(ProgramState& state);
-void DescribePlayResult(ProgramState& state);
+void DescribeTackle(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng);
+void DescribeOutOfBounds(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng);
+void DescribePlayResult(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng);
 
 // Passes.
-void DescribePassPlay(ProgramState& state);
-void DescribeTimeToThrow(ProgramState& state);
-void DescribeSack(ProgramState& state);
-void DescribePassThrow(ProgramState& state);
-void DescribeCoverage(ProgramState& state);
-void DescribeThrownAway(ProgramState& state);
-void DescribeBrokenUp(ProgramState& state);
-void DescribeNicePass(ProgramState& state);
-void DescribeIntendedReceiver(ProgramState& state);
-void DescribeTippedAtLine(ProgramState& state);
-void DescribeCatch(ProgramState& state);
-void DescribeIncompletion(ProgramState& state);
-void DescribeInterception(ProgramState& state);
-void DescribeInterceptionReturn(ProgramState& state);
-void DescribeHighThrow(ProgramState& state);
-void DescribeLowThrow(ProgramState& state);
-void DescribeReceiverHit(ProgramState& state);
-void DescribeRunAfterCatch(ProgramState& state);
-void DescribeDropback(ProgramState& state);
-void DescribeScramble(ProgramState& state);
+void DescribePassPlay(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng);
+void DescribeTimeToThrow(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng);
+void DescribeSack(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng);
+void DescribePassThrow(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng);
+void DescribeCoverage(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng);
+void DescribeThrownAway(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng);
+void DescribeBrokenUp(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng);
+void DescribeNicePass(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng);
+void DescribeIntendedReceiver(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng);
+void DescribeTippedAtLine(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng);
+void DescribeCatch(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng);
+void DescribeIncompletion(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng);
+void DescribeInterception(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng);
+void DescribeInterceptionReturn(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng);
+void DescribeHighThrow(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng);
+void DescribeLowThrow(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng);
+void DescribeReceiverHit(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng);
+void DescribeRunAfterCatch(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng);
+void DescribeDropback(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng);
+void DescribeScramble(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng);
 
 // Runs.
-void DescribeRunPlay(ProgramState& state);
+void DescribeRunPlay(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng);
 
 // Kicks.
-void DescribeKick(ProgramState& state);
-void DescribeSteppedOut(ProgramState& state);
-void DescribeKickTry(ProgramState& state);
-void DescribeKickReturn(ProgramState& state);
+void DescribeKick(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng);
+void DescribeSteppedOut(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng);
+void DescribeKickTry(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng);
+void DescribeKickReturn(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng);
 
 // Colour lines on the players' game and season after a shown run or pass without a fumble.
-void AddMilestoneCommentary(ProgramState& state);
+void AddMilestoneCommentary(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng);
 
 // Puts the lines of the play just narrated on the game window's panel one by one (lines
 // past the 25th on the last label), each with its sound when sound effects are on and the

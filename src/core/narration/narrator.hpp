@@ -17,10 +17,26 @@ namespace tolvane::narration {
 // Plain digits ("45", "-3"), as most lines write numbers.
 inline std::string Plain(long long n) { return std::to_string(n); }
 
+// A line number held to the lines a play has room for.
+inline int ClampLine(int line) { return line < 0 ? 0 : (line > kPbpLineCapacity ? kPbpLineCapacity : line); }
+// A new line of the play's narration; with every line in use the last one is written again.
+inline void AddPlayLine(NarrationState& n, const std::string& text) {
+  if (n.PbpLineCount < kPbpLineCapacity) ++n.PbpLineCount;
+  n.PbpLineCount = ClampLine(n.PbpLineCount);
+  n.PlayTextLines[n.PbpLineCount] = text;
+}
+// The current line of the play's narration written again.
+inline void ReplacePlayLine(NarrationState& n, const std::string& text) { n.PlayTextLines[ClampLine(n.PbpLineCount)] = text; }
+
 class Narrator {
  public:
-  explicit Narrator(ProgramState& state)
+  // The phrase builders read two things of the league: the goal-post rule and the
+  // play-by-play settings.
+  Narrator(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng)
       : s(state),
+        rules(rules),
+        settings(settings),
+        rng(rng),
         n(state.narration),
         sit(state.situation),
         calls(state.calls),
@@ -29,7 +45,10 @@ class Narrator {
         off(ValidSlot(state.situation.OffenseSlot) ? state.situation.OffenseSlot : 1),
         def(ValidSlot(state.situation.DefenseSlot) ? state.situation.DefenseSlot : 2) {}
 
-  ProgramState& s;
+  Game& s;
+  const RulesState& rules;
+  const SettingsRecord& settings;
+  Random& rng;
   NarrationState& n;
   Situation& sit;
   Calls& calls;
@@ -39,7 +58,7 @@ class Narrator {
   const int def;
 
   // ---- draws ----
-  long Draw(long count) { return s.RandomNumber(count); }
+  long Draw(long count) { return rng.RandomNumber(count); }
   bool OneIn(long count) { return Draw(count) == 1; }
   // A draw of the sum of the shares; the first text owns the first share's values, and so on.
   std::string Pick(std::initializer_list<std::pair<int, std::string>> shares) {
@@ -55,13 +74,9 @@ class Narrator {
 
   // ---- lines ----
   int Line() const { return n.PbpLineCount; }
-  static int Clamp(int line) { return line < 0 ? 0 : (line > kPbpLineCapacity ? kPbpLineCapacity : line); }
-  void AddLine(const std::string& text) {
-    if (n.PbpLineCount < kPbpLineCapacity) ++n.PbpLineCount;
-    n.PbpLineCount = Clamp(n.PbpLineCount);
-    n.PlayTextLines[n.PbpLineCount] = text;
-  }
-  void ReplaceLine(const std::string& text) { n.PlayTextLines[Clamp(n.PbpLineCount)] = text; }
+  static int Clamp(int line) { return ClampLine(line); }
+  void AddLine(const std::string& text) { AddPlayLine(n, text); }
+  void ReplaceLine(const std::string& text) { ReplacePlayLine(n, text); }
   std::string& Current() { return n.PlayTextLines[Clamp(n.PbpLineCount)]; }
   void Append(const std::string& text) { Current() += text; }
   // The line count goes back by one: the line just added is taken back.
@@ -88,8 +103,8 @@ class Narrator {
 
   // ---- phrases and settings ----
   const std::string& Phrase(int p) const { return n.PlayPhrases[p]; }
-  bool ShortPbp() const { return s.setup.Settings.ShortPlayByPlay != 0; }
-  bool VerticalField() const { return s.setup.Settings.FieldView == 0; }
+  bool ShortPbp() const { return settings.ShortPlayByPlay != 0; }
+  bool VerticalField() const { return settings.FieldView == 0; }
 
   // ---- players ----
   static bool ValidSlot(int slot) { return slot >= 1 && slot <= kSlots; }
@@ -98,10 +113,10 @@ class Narrator {
     static const PlayerRecord kNobody{};
     return ValidPlayer(slot, player) ? t.Players(slot, player) : kNobody;
   }
-  const StatLineRecord& RealLine(int slot, int player) const { return StatLine(1, slot, player); }
-  const StatLineRecord& StatLine(int kind, int slot, int player) const {
+  const StatLineRecord& RealLine(int slot, int player) const { return StatLine(StatKind::RealLife, slot, player); }
+  const StatLineRecord& StatLine(StatKind kind, int slot, int player) const {
     static const StatLineRecord kNoLine{};
-    return ValidPlayer(slot, player) && kind >= 1 && kind <= 3 ? t.PlayerStats(kind, slot, player) : kNoLine;
+    return ValidPlayer(slot, player) ? t.PlayerStats(kind, slot, player) : kNoLine;
   }
   std::string LastNameRaw(int slot, int player) const {
     return ValidPlayer(slot, player) ? t.PlayerLastNames(slot, player) : std::string();

@@ -145,8 +145,8 @@ bool PasserOnTheRun(Narrator& r) {
 
 }  // namespace
 
-void DescribePassPlay(ProgramState& state) {
-  Narrator r(state);
+void DescribePassPlay(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
+  Narrator r(state, rules, settings, rng);
   NarrationState& n = r.n;
   if (r.calls.PassRoute == "LADDER") DrawLateralReceiver(r);
 
@@ -174,22 +174,22 @@ void DescribePassPlay(ProgramState& state) {
         (r.calls.DefenseCall == "RUN" || r.calls.DefenseCall == "RUN-STUFF") && worked)
       r.AddLine(r.Draw(10) <= 4 ? "nice fake by " + r.ShortName(r.off, r.OffenseAt(6)) : "they froze the linebackers");
   }
-  if (!r.ShortPbp()) DescribeDropback(state);
+  if (!r.ShortPbp()) DescribeDropback(state, rules, settings, rng);
   r.play.HurryingRusherName = TrimRight(r.play.HurryingRusherName);
   if (r.play.PassRushPressure && !r.ShortPbp()) PressureLines(r);
-  if (TimeToThrow(r)) DescribeTimeToThrow(state);
+  if (TimeToThrow(r)) DescribeTimeToThrow(state, rules, settings, rng);
 
   n.PasserOnTheRun = PasserOnTheRun(r);
-  if (n.PasserOnTheRun) DescribeScramble(state);
+  if (n.PasserOnTheRun) DescribeScramble(state, rules, settings, rng);
 
-  if (r.Outcome() == Pass::Sack) DescribeSack(state);
+  if (r.Outcome() == Pass::Sack) DescribeSack(state, rules, settings, rng);
   else
-    DescribePassThrow(state);
-  if (r.Outcome() == Pass::Complete) DescribeRunAfterCatch(state);
+    DescribePassThrow(state, rules, settings, rng);
+  if (r.Outcome() == Pass::Complete) DescribeRunAfterCatch(state, rules, settings, rng);
 }
 
-void DescribeTimeToThrow(ProgramState& state) {
-  Narrator r(state);
+void DescribeTimeToThrow(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
+  Narrator r(state, rules, settings, rng);
   if (r.ShortPbp()) return;
   const std::string& p = r.n.PasserName;
   const long k = r.Draw(10);
@@ -205,8 +205,8 @@ void DescribeTimeToThrow(ProgramState& state) {
   }
 }
 
-void DescribeSack(ProgramState& state) {
-  Narrator r(state);
+void DescribeSack(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
+  Narrator r(state, rules, settings, rng);
   const std::string sacker = TrimRight(r.play.SackerName);
   const std::string& p = r.n.PasserName;
   if (r.ShortPbp()) {

@@ -265,20 +265,21 @@ std::string FixedPhraseText(std::string_view text) {
   return fixed;
 }
 
-void LoadDefaultPhrases(ProgramState& state) {
+void LoadDefaultPhrases(League& state) {
   for (int p = 1; p <= kPhrases; ++p) state.phrases.DefaultPhrases[p] = FixedPhraseText(DefaultPhraseText(p));
 }
 
-void LoadPlayByPlayText(ProgramState& state) {
+void LoadPlayByPlayText(League& state) {
   LoadDefaultPhrases(state);
   PhraseTable& table = state.phrases;
   const fs::path path = state.ProgramFile(kPhraseFileName);
   Bytes data;
   try {
-    if (!fs::exists(path)) WriteWholeFile(path, std::string_view());
+    if (!FileExists(path)) WriteWholeFile(path, std::string_view());
     data = ReadWholeFile(path);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     data.clear();  // every wording keeps its default
+    RecordStartupProblem(state, path, std::string(e.what()) + "; the play-by-play keeps its default wordings");
   }
   for (int p = 1; p <= kPhrases; ++p) {
     for (int w = 1; w <= kWordings; ++w) {
@@ -289,7 +290,7 @@ void LoadPlayByPlayText(ProgramState& state) {
   }
 }
 
-bool SavePlayByPlayText(ProgramState& state) {
+bool SavePlayByPlayText(League& state) {
   std::string content;
   content.reserve(static_cast<std::size_t>(kPhrases) * kWordings * kPhraseRecordLength);
   for (int p = 1; p <= kPhrases; ++p)
@@ -303,23 +304,23 @@ bool SavePlayByPlayText(ProgramState& state) {
   return true;
 }
 
-void DrawPlayPhrases(ProgramState& state) {
-  const PhraseTable& table = state.phrases;
+void DrawPlayPhrases(Game& state, const PhraseTable& phrases, Random& rng) {
+  const PhraseTable& table = phrases;
   NarrationState& n = state.narration;
   for (int p = 1; p <= kPhrases; ++p) {
     // 40 % wording 1, 10 % each of 2..4, 12.5 % wording 5, then rarer and rarer wordings.
-    const long d = state.RandomNumber(100);
+    const long d = rng.RandomNumber(100);
     long w = 1;
     if (d <= 40)
       w = 1;
     else if (d <= 80)
-      w = state.RandomNumber(4) + 1;
+      w = rng.RandomNumber(4) + 1;
     else if (d <= 95)
-      w = state.RandomNumber(6) + 4;
+      w = rng.RandomNumber(6) + 4;
     else if (d <= 99)
-      w = state.RandomNumber(5) + 10;
+      w = rng.RandomNumber(5) + 10;
     else
-      w = state.RandomNumber(5) + 15;
+      w = rng.RandomNumber(5) + 15;
     std::string wording = TrimRight(table.PhraseWordings(static_cast<int>(w), p));
     if (wording.size() < kMinDrawnLength) wording = TrimRight(table.DefaultPhrases[p]);
     // A table never loaded has no default either: fall back to the built-in text.
@@ -327,7 +328,7 @@ void DrawPlayPhrases(ProgramState& state) {
     n.PlayPhrases[p] = wording;
   }
   // On a wet field, now and then a drop, a fumble and a fall are all told as slips.
-  const bool slip = state.RandomNumber(5) == 1;
+  const bool slip = rng.RandomNumber(5) == 1;
   if (state.weather.FieldConditionFactor < 0 && slip) {
     n.PlayPhrases[18] = n.PlayPhrases[121];
     n.PlayPhrases[16] = n.PlayPhrases[121];

@@ -9,7 +9,11 @@
 
 namespace tolvane {
 
+struct League;
 struct ProgramState;
+struct Game;
+struct PhraseTable;
+class Random;
 
 inline constexpr const char* kPhraseFileName = "FBpbp";
 inline constexpr int kPhraseRecordLength = 30;
@@ -21,18 +25,18 @@ std::string_view DefaultPhraseText(int phrase);
 std::string FixedPhraseText(std::string_view text);
 
 // DefaultPhrases from the built-in texts.
-void LoadDefaultPhrases(ProgramState& state);
+void LoadDefaultPhrases(League& state);
 
 // The defaults, then every wording from FBpbp. A missing, short or unreadable file gives
 // the default wherever a record is missing; a stored text shorter than 5 characters once
 // trimmed is replaced by the default; wording 1 is always the default.
-void LoadPlayByPlayText(ProgramState& state);
+void LoadPlayByPlayText(League& state);
 
 // Writes all 4,000 wordings to FBpbp. When the file cannot be written the user is told,
 // the wordings stay in memory, and false is returned.
-bool SavePlayByPlayText(ProgramState& state);
+bool SavePlayByPlayText(League& state);
 
 // One wording of each phrase for the coming play, then the wet-field slips.
-void DrawPlayPhrases(ProgramState& state);
+void DrawPlayPhrases(Game& state, const PhraseTable& phrases, Random& rng);
 
 }  // namespace tolvane

@@ -16,6 +16,7 @@
 namespace tolvane {
 
 struct ProgramState;
+struct Game;
 class Random;
 
 // A line sound code's file in the program folder: the stem and, when it has variants, one
@@ -49,12 +50,12 @@ void PlayLineSound(ProgramState& state, int line);
 // Whether the home crowd cheers the play just run (the runs and passes it gains on or
 // stops, a punt it blocks or returns for a score, its good field goal; never a kickoff or
 // a try kick). A home run or pass counts as a gain above a fresh draw of 20 plus 20.
-bool HomeCrowdCheers(const ProgramState& state, Random& rng);
+bool HomeCrowdCheers(const Game& state, Random& rng);
 
 // The defence's call as the panel's header shows it ("Nickel 'PASS' Bz2 d-zone", "Punt:
 // ...", "Field Goal Attempt", "Kickoff: ...", "Extra Point"); with `summary` the line put
 // below the play's narration, which keys a runner with " Key-" and is empty for kicks.
-std::string DefenseCallText(const ProgramState& state, bool summary);
+std::string DefenseCallText(const Game& state, bool summary);
 
 // The label of narration line `line`: lines past the 25th all go to the last label.
 inline int PbpLabelOfLine(int line) { return std::min(line, kPbpLabels); }
@@ -71,7 +72,7 @@ struct PlayAnalysis {
   std::vector<std::pair<std::string, std::string>> rows;  // label, value
   std::string result;                                     // the "Result" row's value
 };
-PlayAnalysis AnalyzePlay(const ProgramState& state, int play);
+PlayAnalysis AnalyzePlay(const Game& state, int play);
 
 // The panel's "< Previous" (step -1) and "Next >" (+1): the stored play one back or on,
 // within 1..PlayCount, shown from the film; nothing is added, played or changed.

@@ -36,7 +36,7 @@ void Wait(ProgramState& state, double seconds) {
 bool Named(int player) { return player >= 1 && player <= kMaxPlayers; }
 
 // An offensive player's short name, right-trimmed.
-std::string OffenseName(const ProgramState& state, int player) {
+std::string OffenseName(const Game& state, int player) {
   const int slot = state.situation.OffenseSlot;
   if (slot < 1 || slot > kSlots || !Named(player)) return {};
   return TrimRight(state.teamSlots.Players(slot, player).ShortName);
@@ -56,7 +56,7 @@ std::string DepthMark(const std::string& depth) {
 }
 
 // The call of a run or pass: platoon, call, blitz, keys and double teams, coverage.
-std::string ScrimmageDefenseText(const ProgramState& state, bool summary) {
+std::string ScrimmageDefenseText(const Game& state, bool summary) {
   const Calls& c = state.calls;
   std::string text = PlatoonName(state.situation.DefenseLineupNumber) + " '" + c.DefenseCall + "'";
   if (c.BlitzerCount > 0) text += " Bz" + std::to_string(c.BlitzerCount);
@@ -73,7 +73,7 @@ std::string ScrimmageDefenseText(const ProgramState& state, bool summary) {
 }
 
 // What the play came to, for the grid's last row; the kicks' call lines for the analysis.
-void RecordPlayResult(ProgramState& state, int play) {
+void RecordPlayResult(Game& state, int play) {
   const Calls& c = state.calls;
   const LastPlay& p = state.lastPlay;
   std::string result;
@@ -111,7 +111,7 @@ std::string RightIn4(const std::string& text) {
 // The number a text starts with, after blanks; 0 when it starts with none.
 double LeadingNumber(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
 
-void StoreFilmOfNewPlay(ProgramState& state) {
+void StoreFilmOfNewPlay(Game& state) {
   NarrationState& n = state.narration;
   const int play = ++state.situation.PlayCount;
   if (n.GameFilmLines.size() < play) n.GameFilmLines.resize(play);
@@ -144,7 +144,7 @@ void ShowLinesOfNewPlay(ProgramState& state, bool horizontalReplay) {
   NarrationState& n = state.narration;
   const SettingsRecord& settings = state.setup.Settings;
   const Situation& s = state.situation;
-  const bool humanCoach = s.CoachTypes[1] == "H" || s.CoachTypes[2] == "H";
+  const bool humanCoach = s.CoachTypes[1] == CoachKind::Human || s.CoachTypes[2] == CoachKind::Human;
   if (humanCoach) Wait(state, kHeaderSeconds + settings.PbpPause * kHeaderPauseStep);
 
   const bool sounds = settings.SoundEffects != 0;
@@ -220,7 +220,7 @@ void ShowStoredPlay(ProgramState& state) {
 
 }  // namespace
 
-std::string DefenseCallText(const ProgramState& state, bool summary) {
+std::string DefenseCallText(const Game& state, bool summary) {
   const Calls& c = state.calls;
   const int kind = c.PlayKind;
   std::string text;
@@ -246,7 +246,7 @@ std::string DefenseCallText(const ProgramState& state, bool summary) {
   return text;
 }
 
-PlayAnalysis AnalyzePlay(const ProgramState& state, int play) {
+PlayAnalysis AnalyzePlay(const Game& state, int play) {
   PlayAnalysis a;
   const GameFlow& f = state.flow;
   const PlayOdds& o = state.odds;

@@ -361,7 +361,7 @@ void BlitzLines(Narrator& r) {
 void DriveLines(Narrator& r) {
   const NarrationState& n = r.n;
   if (r.OneIn(20)) r.AddLine(n.QuarterbackName + " " + r.Phrase(39));
-  if (r.OneIn(3) && r.sit.DrivePlays == 0) AddConditionsComment(r.s);
+  if (r.OneIn(3) && r.sit.DrivePlays == 0) AddConditionsComment(r.s, r.rules, r.settings, r.rng);
 
   const bool oneIn3 = r.OneIn(3);
   const bool longEnough = r.Draw(5) + 5 < r.sit.DrivePlays;
@@ -436,30 +436,30 @@ void StartPlayLines(NarrationState& narration) {
 }
 
 void BuildPlayDescription(ProgramState& state) {
-  Narrator r(state);
+  Narrator r(state, state.rules, state.setup.Settings, state.rng);
   try {
     PrepareNames(r);
-    DrawPlayPhrases(state);
+    DrawPlayPhrases(state, state.phrases, state.rng);
     r.sit.ScoreMargin = r.sit.ScoreBySlot[r.off] - r.sit.ScoreBySlot[r.def];
     if (r.sit.TryState == "TRYONE" || r.sit.TryState == "TRYTWO") {
-      DescribeTry(state);
+      DescribeTry(state, state.rules, state.setup.Settings, state.rng);
     } else {
       SceneLines(r);
       switch (r.calls.PlayKind) {
         case 1:
-          DescribeRunPlay(state);
+          DescribeRunPlay(state, state.rules, state.setup.Settings, state.rng);
           break;
         case 2:
-          DescribePassPlay(state);
+          DescribePassPlay(state, state.rules, state.setup.Settings, state.rng);
           break;
         case 3:
-          DescribeKick(state);
+          DescribeKick(state, state.rules, state.setup.Settings, state.rng);
           break;
         case 4:
-          DescribeKickTry(state);
+          DescribeKickTry(state, state.rules, state.setup.Settings, state.rng);
           break;
         case 5:
-          DescribeKickReturn(state);
+          DescribeKickReturn(state, state.rules, state.setup.Settings, state.rng);
           break;
         default:
           break;
@@ -469,8 +469,8 @@ void BuildPlayDescription(ProgramState& state) {
         r.Sound(kSoundWhistle);
       if (!IsOneOf(r.sit.PlayCallMode, {PlayPhase::Kickoff, PlayPhase::KickReturn}) && kind < 3 &&
           !IncompleteOrIntercepted(r)) {
-        if (r.play.OutOfBounds) DescribeOutOfBounds(state);
-        if (!r.play.PitchFumbled) DescribePlayResult(state);
+        if (r.play.OutOfBounds) DescribeOutOfBounds(state, state.rules, state.setup.Settings, state.rng);
+        if (!r.play.PitchFumbled) DescribePlayResult(state, state.rules, state.setup.Settings, state.rng);
         PhantomFumble(r);
       }
     }
@@ -484,8 +484,8 @@ void BuildPlayDescription(ProgramState& state) {
   }
 }
 
-void DescribeTry(ProgramState& state) {
-  Narrator r(state);
+void DescribeTry(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
+  Narrator r(state, rules, settings, rng);
   NarrationState& n = r.n;
   n.PlayTextLines.fill(std::string());
   n.PbpLineCount = 1;
@@ -495,8 +495,8 @@ void DescribeTry(ProgramState& state) {
     return;
   }
   n.PlayTextLines[1] = r.Draw(10) <= 2 ? r.Phrase(97) : "they're going for two";
-  if (r.calls.PlayKind == 1) DescribeRunPlay(state);
-  if (r.calls.PlayKind == 2) DescribePassPlay(state);
+  if (r.calls.PlayKind == 1) DescribeRunPlay(state, rules, settings, rng);
+  if (r.calls.PlayKind == 2) DescribePassPlay(state, rules, settings, rng);
   if (r.Yards() > 1) r.play.TouchdownFlag = true;
   if (r.Yards() >= 2) {
     r.AddLine(r.Phrase(100));
@@ -508,8 +508,8 @@ void DescribeTry(ProgramState& state) {
   r.Spot(0);
 }
 
-void AddConditionsComment(ProgramState& state) {
-  Narrator r(state);
+void AddConditionsComment(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
+  Narrator r(state, rules, settings, rng);
   if (r.ShortPbp()) return;
   const int v = WindValue(state.weather.WindText);
   const std::string& weather = state.weather.WeatherText;
@@ -550,8 +550,8 @@ void AddConditionsComment(ProgramState& state) {
   }
 }
 
-void AddWindComment(ProgramState& state) {
-  Narrator r(state);
+void AddWindComment(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
+  Narrator r(state, rules, settings, rng);
   const std::string& windText = state.weather.WindText;
   const int v = WindValue(windText);
   if (v > r.Draw(10) + 20) r.AddLine(r.Phrase(145));

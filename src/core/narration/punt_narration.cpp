@@ -57,7 +57,7 @@ void ReturnLines(Narrator& r, const std::string& landing) {
       r.AddLine(r.OneIn(2) ? r.Phrase(12) : ret + " " + r.Phrase(120));
       r.Spot(spot);
     }
-    if (r.OneIn(300) && play.FumbleResult == Fumble::None && !play.TouchdownFlag) DescribeSteppedOut(r.s);
+    if (r.OneIn(300) && play.FumbleResult == Fumble::None && !play.TouchdownFlag) DescribeSteppedOut(r.s, r.rules, r.settings, r.rng);
     if (play.TouchdownFlag) r.AddLine(r.OneIn(2) ? r.Phrase(41) : r.Phrase(13));
     if ((play.TouchdownFlag && yards > 40) || (yards > 30 && 100 - r.ToGoal() + play.PuntDistance - yards < 10)) {
       r.AddLine("30");
@@ -68,7 +68,7 @@ void ReturnLines(Narrator& r, const std::string& landing) {
 
   if (!play.TouchdownFlag) {
     r.Sound(kSoundTackle);
-    DescribeTackle(r.s);
+    DescribeTackle(r.s, r.rules, r.settings, r.rng);
     if (yards < 0) {
       const std::string n = Plain(-yards);
       r.AddLine(r.OneIn(10) ? n + " yard loss on the return" : "loss of " + n + " on the return");
@@ -88,8 +88,8 @@ void ReturnLines(Narrator& r, const std::string& landing) {
 
 }  // namespace
 
-void DescribeKick(ProgramState& state) {
-  Narrator r(state);
+void DescribeKick(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
+  Narrator r(state, rules, settings, rng);
   NarrationState& n = r.n;
   LastPlay& play = r.play;
   const std::string& punter = n.PunterName;
@@ -103,7 +103,7 @@ void DescribeKick(ProgramState& state) {
 
   r.AddLine(punter + " " + r.Phrase(102));
   if (!r.ShortPbp()) {
-    if (r.OneIn(3)) AddWindComment(state);
+    if (r.OneIn(3)) AddWindComment(state, rules, settings, rng);
     if (r.ToGoal() > 90) {
       r.AddLine(r.Pick({{3, "standing in the end zone"}, {2, "in his own end zone"}, {5, "from his own end zone"}}));
       if (r.ToGoal() > 95)
@@ -279,8 +279,8 @@ void DescribeKick(ProgramState& state) {
   }
 }
 
-void DescribeSteppedOut(ProgramState& state) {
-  Narrator r(state);
+void DescribeSteppedOut(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
+  Narrator r(state, rules, settings, rng);
   r.ReplaceLine("down the sideline");
   r.AddLine(r.Phrase(12));
   if (r.OneIn(4)) {

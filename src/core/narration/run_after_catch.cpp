@@ -257,15 +257,15 @@ void RunAfterCatchLines(Narrator& r) {
 
 }  // namespace
 
-void DescribeRunAfterCatch(ProgramState& state) {
-  Narrator r(state);
+void DescribeRunAfterCatch(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
+  Narrator r(state, rules, settings, rng);
   const bool nearGoal = r.ToGoal() - r.Draw(3) < r.play.AirYards;
   if (!r.ShortPbp() && !nearGoal) RunAfterCatchLines(r);
   if (r.Yards() >= r.ToGoal()) {
     r.play.TouchdownFlag = true;
     r.Spot(-r.Draw(5));
   } else {
-    DescribeTackle(state);
+    DescribeTackle(state, rules, settings, rng);
   }
 }
 

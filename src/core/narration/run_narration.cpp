@@ -109,7 +109,7 @@ RunKindEnd RunKindLines(Narrator& r, const RunTexts& x) {
   r.AddLine("");
   if (call == "FUMBLEPUNT") {
     r.ReplaceLine(n.PunterName + " " + r.Phrase(102));
-    if (r.OneIn(3)) AddWindComment(r.s);
+    if (r.OneIn(3)) AddWindComment(r.s, r.rules, r.settings, r.rng);
     r.AddLine(r.Draw(10) <= 3 ? n.LongSnapperName + " with the snap" : "the snap from " + n.LongSnapperName);
     const long k = r.Draw(10);
     r.AddLine(k <= 3 ? "low snap!" : k <= 6 ? "bad snap!" : "high snap!");
@@ -272,14 +272,14 @@ RunKindEnd RunKindLines(Narrator& r, const RunTexts& x) {
     }
   } else if (call == "SCRAMBLE") {
     r.TakeBack();
-    DescribeDropback(r.s);
+    DescribeDropback(r.s, r.rules, r.settings, r.rng);
     if (r.OneIn(1000)) {
       r.AddLine(r.Phrase(45));
       r.AddLine("he's back up");
     }
     if (r.Draw(3) < 3) r.AddLine(r.Phrase(27));
     if (r.OneIn(3)) r.ReplaceLine("good coverage downfield");
-    DescribeScramble(r.s);
+    DescribeScramble(r.s, r.rules, r.settings, r.rng);
     r.AddLine(r.Phrase(50));
   } else {
     // A run the narration has no words for gets no run-kind line.
@@ -523,8 +523,8 @@ void YardLineMarks(Narrator& r, const RunTexts& x) {
 
 }  // namespace
 
-void DescribeRunPlay(ProgramState& state) {
-  Narrator r(state);
+void DescribeRunPlay(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
+  Narrator r(state, rules, settings, rng);
   NarrationState& n = r.n;
   const int carrier = r.calls.BallCarrier;
   n.PositionText = r.OffensePosition(carrier);
@@ -621,7 +621,7 @@ void DescribeRunPlay(ProgramState& state) {
       YardLineMarks(r, x);
     }
   }
-  if (!r.play.TouchdownFlag) DescribeTackle(state);
+  if (!r.play.TouchdownFlag) DescribeTackle(state, rules, settings, rng);
 }
 
 }  // namespace tolvane

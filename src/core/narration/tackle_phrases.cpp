@@ -62,8 +62,8 @@ void HomeCheer(Narrator& r, int line) {
 
 }  // namespace
 
-void DescribeTackle(ProgramState& state) {
-  Narrator r(state);
+void DescribeTackle(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
+  Narrator r(state, rules, settings, rng);
   const int yards = r.Yards();
   if (r.Call() == "KICKONSIDE" || r.play.Tackler == 0 || r.play.TouchdownFlag || yards >= r.ToGoal() ||
       r.Call() == "QBKNEEL" || (r.sit.TryState == "TRYTWO" && yards >= 2))
@@ -195,8 +195,8 @@ void DescribeTackle(ProgramState& state) {
   if (r.sit.YardsToGo > 14 && r.sit.YardsToGo - yards == 10) r.AddLine("near the original line of scrimage");
 }
 
-void DescribeOutOfBounds(ProgramState& state) {
-  Narrator r(state);
+void DescribeOutOfBounds(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
+  Narrator r(state, rules, settings, rng);
   const int end = r.ToGoal() - r.Yards();
   const bool endZone = end > kEndZone;
   const std::string y = endZone ? "in the end zone" : Plain(narration::YardLineNumber(end));
@@ -234,8 +234,8 @@ void DescribeOutOfBounds(ProgramState& state) {
   }
 }
 
-void DescribePlayResult(ProgramState& state) {
-  Narrator r(state);
+void DescribePlayResult(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
+  Narrator r(state, rules, settings, rng);
   LastPlay& play = r.play;
   const int yards = r.Yards();
   if (!play.TouchdownFlag && r.VerticalField()) r.Sound(kSoundWhistle);
@@ -260,7 +260,7 @@ void DescribePlayResult(ProgramState& state) {
   r.AddLine("");
   if (scored) {
     const bool goalpost = r.OneIn(100);
-    if (r.s.rules.GoalPostRule == "GOALLINE" && goalpost) {
+    if (r.rules.GoalPostRule == "GOALLINE" && goalpost) {
       r.ReplaceLine("he ran into the goalpost!");
       r.AddLine("");
     }

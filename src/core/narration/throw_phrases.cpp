@@ -210,8 +210,8 @@ void TippedToAnother(Narrator& r) {
 
 }  // namespace
 
-void DescribePassThrow(ProgramState& state) {
-  Narrator r(state);
+void DescribePassThrow(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
+  Narrator r(state, rules, settings, rng);
   NarrationState& n = r.n;
   LastPlay& play = r.play;
   const Pass outcome = r.Outcome();
@@ -221,7 +221,7 @@ void DescribePassThrow(ProgramState& state) {
   n.ThrowLine = ThrowWording(r);
   n.AcrobaticCatch = AcrobaticCatch(r);
   if (play.PassTippedAtLine) {
-    DescribeTippedAtLine(state);
+    DescribeTippedAtLine(state, rules, settings, rng);
     return;
   }
   const std::string d = PassDescription(r);
@@ -274,19 +274,19 @@ void DescribePassThrow(ProgramState& state) {
   {
     const bool deep = r.Draw(30) < play.AirYards;
     const bool fifth = r.OneIn(5);
-    if (n.TargetCoverageLevel > 2 || (!n.ReceiverNotNamed && (deep || fifth))) DescribeCoverage(state);
+    if (n.TargetCoverageLevel > 2 || (!n.ReceiverNotNamed && (deep || fifth))) DescribeCoverage(state, rules, settings, rng);
   }
   if (r.Call() == "LONG") r.AddLine("..");
   if (r.Call() == "BOMB") {
     r.AddLine("..");
     r.AddLine("..");
   }
-  if (play.PassThrownAway) DescribeThrownAway(state);
-  if (play.PassBrokenUp == 1) DescribeBrokenUp(state);
-  if (n.NicePass) DescribeNicePass(state);
-  if (outcome == Pass::Complete) DescribeCatch(state);
-  else if (outcome == Pass::Incomplete) DescribeIncompletion(state);
-  else if (outcome == Pass::Intercepted) DescribeInterception(state);
+  if (play.PassThrownAway) DescribeThrownAway(state, rules, settings, rng);
+  if (play.PassBrokenUp == 1) DescribeBrokenUp(state, rules, settings, rng);
+  if (n.NicePass) DescribeNicePass(state, rules, settings, rng);
+  if (outcome == Pass::Complete) DescribeCatch(state, rules, settings, rng);
+  else if (outcome == Pass::Incomplete) DescribeIncompletion(state, rules, settings, rng);
+  else if (outcome == Pass::Intercepted) DescribeInterception(state, rules, settings, rng);
 
   if (r.Call() == "ODDPASS") return;
   {
@@ -307,16 +307,16 @@ void DescribePassThrow(ProgramState& state) {
     r.AddLine("he pitches it to " + lateral + "!");
     play.BallCarrierName = lateral;
   }
-  if (r.Outcome() == Pass::Intercepted) DescribeInterceptionReturn(state);
+  if (r.Outcome() == Pass::Intercepted) DescribeInterceptionReturn(state, rules, settings, rng);
   if (r.Outcome() == Pass::Complete) {
     // Every completion has named its receiver by now.
     n.ReceiverNotNamed = false;
-    if (n.ReceiverNotNamed) DescribeIntendedReceiver(state);
+    if (n.ReceiverNotNamed) DescribeIntendedReceiver(state, rules, settings, rng);
   }
 }
 
-void DescribeCoverage(ProgramState& state) {
-  Narrator r(state);
+void DescribeCoverage(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
+  Narrator r(state, rules, settings, rng);
   if (r.ShortPbp() || IsFakeKickPlay(r.Call())) return;
   NarrationState& n = r.n;
   n.CoverManName = r.ShortName(r.def, CoverMan(r));
@@ -379,8 +379,8 @@ void DescribeCoverage(ProgramState& state) {
   if (IsOneOf(r.Call(), {"BOMB", "HAILMARY", "FLEAFLKR"})) r.AddLine("..");
 }
 
-void DescribeThrownAway(ProgramState& state) {
-  Narrator r(state);
+void DescribeThrownAway(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
+  Narrator r(state, rules, settings, rng);
   if (r.ShortPbp()) return;
   const long k = r.Draw(10);
   r.AddLine(k == 1 ? r.Phrase(83) + " " + r.n.PasserName : k == 2 ? r.Phrase(7) : "bad pass");
@@ -391,8 +391,8 @@ void DescribeThrownAway(ProgramState& state) {
   BallArrives(r);
 }
 
-void DescribeBrokenUp(ProgramState& state) {
-  Narrator r(state);
+void DescribeBrokenUp(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
+  Narrator r(state, rules, settings, rng);
   if (r.ShortPbp() || IsFakeKickPlay(r.Call())) return;
   const std::string& d = r.play.PassDefenderName;
   const Pass outcome = r.Outcome();
@@ -436,15 +436,15 @@ void DescribeBrokenUp(ProgramState& state) {
   }
 }
 
-void DescribeNicePass(ProgramState& state) {
-  Narrator r(state);
+void DescribeNicePass(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
+  Narrator r(state, rules, settings, rng);
   if (r.ShortPbp()) return;
   const long k = r.Draw(5);
   r.AddLine(k == 1 ? "nice pass by " + r.n.PasserName : k == 2 ? r.Phrase(86) : "nice pass");
 }
 
-void DescribeIntendedReceiver(ProgramState& state) {
-  Narrator r(state);
+void DescribeIntendedReceiver(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
+  Narrator r(state, rules, settings, rng);
   const NarrationState& n = r.n;
   if (r.play.DroppedPass || n.BallBobbled == 1 || r.play.HighThrow == 1 || r.play.OffTargetThrow == 1 ||
       r.Outcome() == Pass::Intercepted)
@@ -462,8 +462,8 @@ void DescribeIntendedReceiver(ProgramState& state) {
   if (r.Player(r.def, CoverMan(r)).PassDefense >= r.Draw(5) + 5) r.ReplaceLine("good coverage by " + c);
 }
 
-void DescribeTippedAtLine(ProgramState& state) {
-  Narrator r(state);
+void DescribeTippedAtLine(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
+  Narrator r(state, rules, settings, rng);
   if (r.ShortPbp()) return;
   const std::string& l = r.play.DeflectingRusherName;
   const std::string& i = r.play.InterceptorName;

@@ -6,11 +6,11 @@
 
 namespace tolvane {
 
-void LoadAddressBook(ProgramState& state) {
+void LoadAddressBook(League& state) {
   auto& book = state.addressBook.AddressBook;
   book.fill(AddressBookRecord{});
+  const fs::path file = state.LeagueFile(kAddressBookFile);
   try {
-    const fs::path file = state.LeagueFile(kAddressBookFile);
     std::error_code ec;
     if (!fs::exists(file, ec)) {
       std::ofstream create(file, std::ios::binary);
@@ -20,8 +20,9 @@ void LoadAddressBook(ProgramState& state) {
     const std::span<const Byte> data(record);
     book[0] = RecordAt<AddressBookRecord>(data, RecordSize<AddressBookRecord>, 1);
     book[1] = RecordAt<AddressBookRecord>(data, RecordSize<AddressBookRecord>, 2);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     // A league folder that cannot be used leaves the book empty; nothing is lost on disk.
+    RecordStartupProblem(state, file, std::string(e.what()) + "; the address book is empty");
   }
   std::string& name = state.setup.Settings.ScreenName;
   const std::size_t first = name.find_first_not_of(' ');

@@ -140,8 +140,8 @@ Column DefenseColumn(const TeamMiscRecord& m, int k) {
 
 }  // namespace
 
-std::vector<std::string> ScoutingReportLines(TeamMiscRecord& misc, int scope, std::string_view teamName) {
-  const int k = scope == 2 ? 2 : 3;
+std::vector<std::string> ScoutingReportLines(TeamMiscRecord& misc, StatKind scope, std::string_view teamName) {
+  const int k = scope == StatKind::Season ? 2 : 3;  // the counters' columns in the team file
   const Column columns[3] = {OffenseColumn(misc, k), RunCallingColumn(misc, k), DefenseColumn(misc, k)};
 
   std::vector<std::string> lines;
@@ -164,7 +164,7 @@ std::vector<std::string> ScoutingReportLines(TeamMiscRecord& misc, int scope, st
 std::vector<std::string> WriteScoutingReport(ProgramState& state) {
   SlotState& ts = state.teamSlots;
   const int slot = std::clamp(ts.TeamSlot, 1, kSlots);
-  std::vector<std::string> lines = ScoutingReportLines(ts.TeamMiscs[slot], ts.StatKind, ts.SlotTeams[slot].City);
+  std::vector<std::string> lines = ScoutingReportLines(ts.TeamMiscs[slot], ts.ReportStatKind, ts.SlotTeams[slot].City);
   HandOffReport(state, lines, kScoutingReportKind);
   return lines;
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/data/slots.hpp"
 #include "core/data/team_records.hpp"
 
 namespace tolvane {
@@ -16,12 +17,12 @@ struct ProgramState;
 
 inline constexpr const char* kScoutingReportKind = "TENDENCIES";
 
-// The report's lines for the counters of `misc` at `scope` (2 season, 3 game): the title
+// The report's lines for the counters of `misc` at `scope` (the season, or else the game): the title
 // (`teamName` cut to 15 characters) and 50 rows, the columns starting at positions 1, 25
 // and 50. A run-calling counter outside 0..999 is set to 0 on the way.
-std::vector<std::string> ScoutingReportLines(TeamMiscRecord& misc, int scope, std::string_view teamName);
+std::vector<std::string> ScoutingReportLines(TeamMiscRecord& misc, StatKind scope, std::string_view teamName);
 
-// The report of the team in state.teamSlots.TeamSlot at state.teamSlots.StatKind, handed
+// The report of the team in state.teamSlots.TeamSlot at state.teamSlots.ReportStatKind, handed
 // to the report viewer as a "TENDENCIES" report; returns its lines. Throws FileError.
 std::vector<std::string> WriteScoutingReport(ProgramState& state);
 

@@ -27,7 +27,7 @@ double CatchEraFactor(int year) {
 
 }  // namespace
 
-int ComputePassGain(ProgramState& state, double m, double /*longGain*/) {
+int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
   Situation& sit = state.situation;
   const Calls& calls = state.calls;
   LastPlay& play = state.lastPlay;
@@ -55,8 +55,8 @@ int ComputePassGain(ProgramState& state, double m, double /*longGain*/) {
   const bool otherDoubled = !targetDoubled && (calls.DoubledReceivers[1] > 0 || calls.DoubledReceivers[2] > 0);
   const double B = play.BaselineReceptions > 0 ? play.BaselineReceptions : 40;
   const double passRating = t.DefensePassRatings(platoon, def);
-  auto u = [&state] { return state.rng.Uniform(); };
-  auto draw = [&state](long n) { return static_cast<double>(state.RandomNumber(n)); };
+  auto u = [&rng] { return rng.Uniform(); };
+  auto draw = [&rng](long n) { return static_cast<double>(rng.RandomNumber(n)); };
 
   // Mean gain.
   if (calls.RunSafeOption) m -= 3;  // 1
@@ -229,7 +229,7 @@ int ComputePassGain(ProgramState& state, double m, double /*longGain*/) {
   else if (depth == "SHORT") w *= 1.5;
   else if (depth == "DEEP") w *= 0.5;
   else if (depth == "VERYDEEP") w *= 0.25;
-  const long k34 = state.RandomNumber(3);  // 34
+  const long k34 = rng.RandomNumber(3);  // 34
   if (k34 == 1) h *= u();
   else if (k34 == 2) h *= u() * u();
   h = std::max<double>(std::min<double>(h, ytg), M);  // 35
@@ -253,7 +253,7 @@ int ComputePassGain(ProgramState& state, double m, double /*longGain*/) {
     if (draw(6) == 1) E += 15;
     else E -= 3;
   }
-  const long f = state.RandomNumber(100);  // 39
+  const long f = rng.RandomNumber(100);  // 39
   const long d = RoundHalfEven(D);
   double G = 0;
   if (f <= d) {
@@ -324,7 +324,7 @@ int ComputePassGain(ProgramState& state, double m, double /*longGain*/) {
     const bool catcher = targetReal.ReceivingLong + draw(5) >= ytg;
     const bool thrower = passerReal.PassLong + draw(5) >= ytg;
     if (close && catcher && thrower) {
-      const long k = state.RandomNumber(3);
+      const long k = rng.RandomNumber(3);
       const double count = k == 3 ? targetReal.ReceivingTouchdowns : passerReal.PassTouchdowns;
       const double rate = k == 3 ? ra : rp;
       const bool often = draw(3) < count;
@@ -340,7 +340,7 @@ int ComputePassGain(ProgramState& state, double m, double /*longGain*/) {
       else if (call == "LONG") { a = 7; bb = 18; }
       else if (call == "BOMB") { a = 10; bb = 30; }
       if (draw(a) + bb < ytg) {
-        const long k = state.RandomNumber(3);
+        const long k = rng.RandomNumber(3);
         if (k == 1) {
           if (rp < 0.09 * u()) G = ytg - draw(4);
         } else if (k == 2) {
@@ -428,7 +428,7 @@ int ComputePassGain(ProgramState& state, double m, double /*longGain*/) {
 
   if (call == "LONG" && draw(200) == 1) {  // 55: hook and lateral
     state.calls.PlayCall = "HOOK&LAD";
-    play.LineupSlotIndex = static_cast<int>(state.RandomNumber(4));
+    play.LineupSlotIndex = static_cast<int>(rng.RandomNumber(4));
     int lateral = OffensePlayerAt(state, play.LineupSlotIndex);
     if (lateral == target) lateral = OffensePlayerAt(state, 5);
     state.calls.LateralReceiver = lateral;

@@ -3,7 +3,8 @@
 
 namespace tolvane {
 
-struct ProgramState;
+struct Game;
+class Random;
 
 // Blends the passer's yards per completion `m` with the target's yards per catch by the
 // depth of the call into a mean gain, adjusts it for the defence, sets a long gain and its
@@ -11,6 +12,6 @@ struct ProgramState;
 // Returns the gain (at least -3, at most YardsToGoal) and leaves it in FormulaYards with
 // AirYards, YardsAfterCatch, PassMeanGain and, on a score, TouchdownFlag. `longGain` is
 // the caller's long gain; the long gain used comes from both players' real-life longs.
-int ComputePassGain(ProgramState& state, double m, double longGain);
+int ComputePassGain(Game& state, Random& rng, double m, double longGain);
 
 }  // namespace tolvane

@@ -1,9 +1,13 @@
 #include "core/resolution/defender_selection.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "core/data/numbers.hpp"
 #include "core/data/state.hpp"
@@ -42,7 +46,7 @@ bool RushesEveryDown(Group g) { return IsLineman(g) || g == Group::EndLinebacker
 // place or index reads as no group.
 class DefenceGroups {
  public:
-  explicit DefenceGroups(const ProgramState& state) : state_(state) { groups_.fill(Group::Unread); }
+  explicit DefenceGroups(const Game& state) : state_(state) { groups_.fill(Group::Unread); }
   Group Of(int player) {
     if (player < 1 || player > kMaxPlayers) return Group::None;
     Group& g = groups_[player];
@@ -52,19 +56,19 @@ class DefenceGroups {
   Group AtPlace(int place) { return Of(DefensePlayerAt(state_, place)); }
 
  private:
-  const ProgramState& state_;
+  const Game& state_;
   std::array<Group, kMaxPlayers + 1> groups_;
 };
 
 // The defender at a place when he may be credited with a play, else 0.
-int CreditableDefenderAt(const ProgramState& state, int place) {
+int CreditableDefenderAt(const Game& state, int place) {
   const int d = DefensePlayerAt(state, place);
   return CreditablePlayer(state, state.situation.DefenseSlot, d) ? d : 0;
 }
 
 // The fallback of a draw that found nobody: the first defender of the given places, then
 // of the whole line-up, who may be credited; 0 when there is none.
-int FirstCreditableDefender(const ProgramState& state, std::initializer_list<int> preferred) {
+int FirstCreditableDefender(const Game& state, std::initializer_list<int> preferred) {
   for (int place : preferred)
     if (const int d = CreditableDefenderAt(state, place)) return d;
   for (int place = 1; place <= kLineupPlaces; ++place)
@@ -73,30 +77,30 @@ int FirstCreditableDefender(const ProgramState& state, std::initializer_list<int
 }
 
 // The rare switch of a routine: the player at `place` takes the credit when he may.
-void SwitchTo(const ProgramState& state, int place, int& credited) {
+void SwitchTo(const Game& state, int place, int& credited) {
   if (const int d = CreditableDefenderAt(state, place)) credited = d;
 }
 
-bool Blitzing(const ProgramState& state, int player) {
+bool Blitzing(const Game& state, int player) {
   return player >= 1 && player <= kMaxPlayers && state.calls.BlitzingPlayers[player] == 1;
 }
 
 bool InBasicLineup(const PlayerRecord& p) { return p.DefenseSlots[1] != 0; }
 
-bool Completion(const ProgramState& state) { return state.lastPlay.PassOutcome == Pass::Complete; }
+bool Completion(const Game& state) { return state.lastPlay.PassOutcome == Pass::Complete; }
 
-int AssignedDefender(const ProgramState& state) {
+int AssignedDefender(const Game& state) {
   const int carrier = state.calls.BallCarrier;
   return carrier >= 1 && carrier <= kMaxPlayers ? state.calls.CoverageAssignments[carrier] : 0;
 }
 
 bool FourManFront(DefenceGroups& groups) { return groups.AtPlace(4) == Group::Tackle; }
 
-long Draw(ProgramState& state, double n) { return state.RandomNumber(static_cast<long>(RoundHalfEven(n))); }
+long Draw(Random& rng, double n) { return rng.RandomNumber(static_cast<long>(RoundHalfEven(n))); }
 
 // How much a defender at a place figures in a run to one side: the tackler's table and
 // the pursuers' table. "ng" marks a further x 0.1 when the run gained nothing.
-double RunSideFactor(const ProgramState& state, DefenceGroups& groups, int place, bool pursuer) {
+double RunSideFactor(const Game& state, DefenceGroups& groups, int place, bool pursuer) {
   const std::string& side = state.calls.RunSide;
   if (side != "L" && side != "R") return 1;
   const bool left = side == "L";
@@ -135,69 +139,165 @@ double RunSideFactor(const ProgramState& state, DefenceGroups& groups, int place
 
 // Step 1 of the tackler and pursuer cycles: a place, redrawn among places 4..11 on a pass
 // when it holds a lineman (but for one time in ten).
-int DrawScrimmagePlace(ProgramState& state, DefenceGroups& groups) {
-  int p = static_cast<int>(state.RandomNumber(kLineupPlaces));
+int DrawScrimmagePlace(Game& state, Random& rng, DefenceGroups& groups) {
+  int p = static_cast<int>(rng.RandomNumber(kLineupPlaces));
   if (state.calls.PlayKind == 2) {
     if (RushesEveryDown(groups.AtPlace(p))) {
-      if (state.RandomNumber(10) != 10) p = static_cast<int>(state.RandomNumber(8) + 3);
+      if (rng.RandomNumber(10) != 10) p = static_cast<int>(rng.RandomNumber(8) + 3);
     }
   }
   return p;
 }
 
 // Empty places, empty or released entries and inactive players never make a play.
-int Eligible(const ProgramState& state, int slot, int player) {
+int Eligible(const Game& state, int slot, int player) {
   if (!CreditablePlayer(state, slot, player)) return 0;
   return state.teamSlots.Players(slot, player).Status != 0 ? 0 : player;
+}
+
+// The chance that RandomNumber(n) gives a number below x.
+double ChanceBelow(double x, long n) {
+  if (!(x > 1)) return 0;  // nothing is below 1 (nor below a rate that is no number)
+  if (n < 1) return 1;     // RandomNumber gives 1
+  return std::min<double>(std::ceil(x) - 1, static_cast<double>(n)) / static_cast<double>(n);
+}
+
+// An index from 1 to n drawn with the odds upTo[i] - upTo[i - 1] (upTo[0] is 0).
+template <std::size_t N>
+int DrawIndex(Random& rng, const std::array<double, N>& upTo, int n) {
+  const double u = rng.Uniform() * upTo[n];
+  for (int i = 1; i <= n; ++i)
+    if (u < upTo[i]) return i;
+  for (int i = n; i > 1; --i)  // a product rounded up to the whole: the last with any odds
+    if (upTo[i] > upTo[i - 1]) return i;
+  return 1;
+}
+
+// Steps 1 to 3 of the tackler cycle on a run or pass: a first place, up to three places
+// tried on their defender's tackle rate, and on a completion the covering defender taking
+// over. They depend on nothing a cycle changes, so the odds of their outcomes are worked
+// out once per play and each step is one draw among its outcomes, in place of up to six:
+// the candidate and the place he is weighed at are as likely as when every draw is made.
+class TacklerStart {
+ public:
+  TacklerStart(const Game& state, DefenceGroups& groups);
+  // A candidate (0 where the place is empty) and the place his tackle is weighed at.
+  std::pair<int, int> Draw(const Game& state, Random& rng) const;
+
+ private:
+  static constexpr int kPlaces = kLineupPlaces;
+  std::array<double, kPlaces + 1> firstUpTo_{};
+  bool tries_ = false;
+  // Outcomes 1 to 11: a try at that place holds; 12 to 22: all three miss, the last at
+  // the place 11 before.
+  std::array<double, 2 * kPlaces + 1> triesUpTo_{};
+  bool completion_ = false;
+  double toCover_ = 0;  // the chance the candidate is handed over to the covering defender
+  double toDeep_ = 0;   // ... to the defender at place 11
+  int cover_ = 0;
+};
+
+TacklerStart::TacklerStart(const Game& state, DefenceGroups& groups) {
+  const int def = state.situation.DefenseSlot;
+  const int yards = state.lastPlay.PlayYards;
+  constexpr double kEach = 1.0 / kPlaces;  // RandomNumber(kLineupPlaces) gives each place
+
+  // 1. The first place: on a pass, one that holds a lineman is drawn again among places 4
+  // to 11 nine times in ten.
+  std::array<double, kPlaces + 1> first{};
+  for (int p = 1; p <= kPlaces; ++p) {
+    if (state.calls.PlayKind == 2 && RushesEveryDown(groups.AtPlace(p))) {
+      first[p] += kEach / 10;
+      for (int q = 4; q <= kPlaces; ++q) first[q] += kEach * 9 / 10 / 8;
+    } else {
+      first[p] += kEach;
+    }
+  }
+  for (int p = 1; p <= kPlaces; ++p) firstUpTo_[p] = firstUpTo_[p - 1] + first[p];
+
+  // 2. Three tries of a place on the tackle rate of its defender: the first that holds
+  // names him, and the last place tried is where the tackle is weighed.
+  tries_ = yards >= 0;
+  if (tries_) {
+    std::array<double, kPlaces + 1> holds{};
+    double misses = 0;  // the chance that one try fails
+    for (int p = 1; p <= kPlaces; ++p) {
+      const int P = DefensePlayerAt(state, p);
+      const Group group = groups.Of(P);
+      double bound = RushesEveryDown(group) ? 9 : IsLinebacker(group) ? 20 : 12;
+      if (!InBasicLineup(PlayerOf(state, def, P))) bound /= 2;
+      const StatLineRecord& real = RealLine(state, def, P);
+      const double rate = static_cast<double>(real.Tackles) / (real.Games + 1);
+      holds[p] = kEach * ChanceBelow(rate, static_cast<long>(RoundHalfEven(bound)));
+      misses += kEach - holds[p];
+    }
+    for (int p = 1; p <= kPlaces; ++p)
+      triesUpTo_[p] = triesUpTo_[p - 1] + (1 + misses + misses * misses) * holds[p];
+    for (int p = 1; p <= kPlaces; ++p)
+      triesUpTo_[kPlaces + p] = triesUpTo_[kPlaces + p - 1] + misses * misses * (kEach - holds[p]);
+  }
+
+  // 3. On a completion, each of these draws hands the candidate over to the defender
+  // covering the catcher (or to the defender at place 11); the last that does counts.
+  completion_ = Completion(state);
+  if (completion_) {
+    auto handOver = [&](double chance, bool deep) {
+      toCover_ *= 1 - chance;
+      toDeep_ *= 1 - chance;
+      (deep ? toDeep_ : toCover_) += chance;
+    };
+    const bool man = state.calls.CoverageType == "MAN";
+    const int air = state.lastPlay.AirYards;
+    const int carrier = state.calls.BallCarrier;
+    handOver(3.0 / 10, false);
+    if (man) handOver(6.0 / 10, false);
+    if (carrier == state.calls.DoubledReceivers[1] && carrier > 0 && yards > 20) handOver(1.0 / 6, true);
+    if (air > 20) handOver(3.0 / 10, false);
+    handOver(1.0 / 10, false);
+    if (man && yards < air + 10) handOver(2.0 / 5, false);
+    cover_ = AssignedDefender(state);
+  }
+}
+
+std::pair<int, int> TacklerStart::Draw(const Game& state, Random& rng) const {
+  int place = 0;
+  int from = 0;  // the place of the candidate
+  if (tries_) {
+    const int k = DrawIndex(rng, triesUpTo_, 2 * kPlaces);
+    place = k <= kPlaces ? k : k - kPlaces;
+    from = k <= kPlaces ? k : DrawIndex(rng, firstUpTo_, kPlaces);
+  } else {
+    place = from = DrawIndex(rng, firstUpTo_, kPlaces);
+  }
+  int C = DefensePlayerAt(state, from);
+  if (completion_) {
+    const double u = rng.Uniform();
+    if (u < toCover_)
+      C = cover_;
+    else if (u < toCover_ + toDeep_)
+      C = DefensePlayerAt(state, kPlaces);
+  }
+  return {C, place};
 }
 
 // One cycle of the tackler draw on a run or pass; the candidate or 0. Once the candidate
 // is known, every test strikes him on draws of its own, so the cycle ends at the first
 // test that does (the likeliest first) without drawing for the others: the candidate a
 // cycle gives is as likely as if every test were drawn.
-int TacklerCycle(ProgramState& state, DefenceGroups& groups) {
+int TacklerCycle(Game& state, Random& rng, DefenceGroups& groups, const TacklerStart& start) {
   const int def = state.situation.DefenseSlot;
   const int yards = state.lastPlay.PlayYards;
   const bool completion = Completion(state);
   const bool run = state.calls.PlayKind == 1;
-  int place = DrawScrimmagePlace(state, groups);  // 1
-  int C = DefensePlayerAt(state, place);
-  Group lastGroup = groups.Of(C);
-  if (yards >= 0) {  // 2: tackle rate
-    for (int attempt = 1; attempt <= 3; ++attempt) {
-      const int p = static_cast<int>(state.RandomNumber(kLineupPlaces));
-      const int P = DefensePlayerAt(state, p);
-      place = p;
-      lastGroup = groups.Of(P);
-      double bound = RushesEveryDown(lastGroup) ? 9 : IsLinebacker(lastGroup) ? 20 : 12;
-      if (!InBasicLineup(PlayerOf(state, def, P))) bound /= 2;
-      const StatLineRecord& real = RealLine(state, def, P);
-      if (static_cast<double>(real.Tackles) / (real.Games + 1) > Draw(state, bound)) {
-        C = P;
-        break;
-      }
-    }
-  }
-  const int assigned = AssignedDefender(state);
-  if (completion) {  // 3
-    const bool man = state.calls.CoverageType == "MAN";
-    const int air = state.lastPlay.AirYards;
-    if (state.RandomNumber(10) <= 3) C = assigned;
-    if (man && state.RandomNumber(10) < 7) C = assigned;
-    if (state.calls.BallCarrier == state.calls.DoubledReceivers[1] && state.calls.BallCarrier > 0) {
-      if (state.RandomNumber(6) == 1 && yards > 20) C = DefensePlayerAt(state, 11);
-    }
-    if (air > 20 && state.RandomNumber(10) < 4) C = assigned;
-    if (state.RandomNumber(10) == 1) C = assigned;
-    if (man && yards < air + 10 && state.RandomNumber(5) < 3) C = assigned;
-  }
+  auto [C, place] = start.Draw(state, rng);  // 1-3
+  const Group lastGroup = groups.AtPlace(place);
   C = Eligible(state, def, C);  // 4
   if (C == 0) return 0;
   const PlayerRecord& player = PlayerOf(state, def, C);
   const StatLineRecord& real = RealLine(state, def, C);
   if (player.Status != 0) return 0;  // 10 (an inactive player)
   double W = (player.RunDefense + player.PassDefense + player.PassRush) * 10.0;  // 5
-  if (W <= state.RandomNumber(10) && state.RandomNumber(5) < 3) W = 1;
+  if (W <= rng.RandomNumber(10) && rng.RandomNumber(5) < 3) W = 1;
   if (TeamBaseYear(state, def) > 1994 && real.Tackles > 0) {  // 6
     W = static_cast<double>(real.Tackles) / (real.Games + 1) * 2;
     if (!InBasicLineup(player)) W *= 3;
@@ -208,38 +308,38 @@ int TacklerCycle(ProgramState& state, DefenceGroups& groups) {
   }
   const double weight = W;  // step 7 weighs him before the run's side counts
   if (run) W *= RunSideFactor(state, groups, place, false);  // 8
-  if (W < state.RandomNumber(100)) return 0;  // 10
-  if (state.RandomNumber(4) == 1 && Draw(state, weight) < state.RandomNumber(1000)) return 0;  // 7
+  if (W < rng.RandomNumber(100)) return 0;  // 10
+  if (rng.RandomNumber(4) == 1 && Draw(rng, weight) < rng.RandomNumber(1000)) return 0;  // 7
   const Group group = groups.Of(C);  // 9: by his own position
   if (IsLineman(group)) {
-    if (state.RandomNumber(7) + 7 < yards) return 0;
-    if (completion && state.RandomNumber(3) + 3 < yards) return 0;
+    if (rng.RandomNumber(7) + 7 < yards) return 0;
+    if (completion && rng.RandomNumber(3) + 3 < yards) return 0;
   } else if (IsLinebacker(group) || group == Group::EndLinebacker) {
-    if (state.RandomNumber(10) < 4 && yards < state.RandomNumber(3) && real.Stuffs < state.RandomNumber(10)) return 0;
-    if (state.RandomNumber(10) < 3 && state.RandomNumber(12) + 10 < yards) return 0;
-    if (yards > 50 && state.RandomNumber(1000) != 1000) return 0;
+    if (rng.RandomNumber(10) < 4 && yards < rng.RandomNumber(3) && real.Stuffs < rng.RandomNumber(10)) return 0;
+    if (rng.RandomNumber(10) < 3 && rng.RandomNumber(12) + 10 < yards) return 0;
+    if (yards > 50 && rng.RandomNumber(1000) != 1000) return 0;
   } else if (run) {
-    if (yards < state.RandomNumber(6) && state.RandomNumber(10) != 10) return 0;
-    if (yards < state.RandomNumber(9) && state.RandomNumber(10) < 8) return 0;
+    if (yards < rng.RandomNumber(6) && rng.RandomNumber(10) != 10) return 0;
+    if (yards < rng.RandomNumber(9) && rng.RandomNumber(10) < 8) return 0;
   }
-  if (yards < 0 && real.Stuffs < state.RandomNumber(5) && state.RandomNumber(10) < 10) return 0;
+  if (yards < 0 && real.Stuffs < rng.RandomNumber(5) && rng.RandomNumber(10) < 10) return 0;
   const bool blitzing = Blitzing(state, C);
   const bool spy = state.calls.PlayKind == 2 && C == state.calls.QBSpies[def];
   if (blitzing || spy) {
-    if (state.RandomNumber(2) < yards && state.RandomNumber(30000) != 30000) return 0;
-    if (completion && state.RandomNumber(30000) != 30000) return 0;
+    if (rng.RandomNumber(2) < yards && rng.RandomNumber(30000) != 30000) return 0;
+    if (completion && rng.RandomNumber(30000) != 30000) return 0;
   }
-  if (blitzing && state.RandomNumber(3) < yards && state.RandomNumber(30000) != 30000) return 0;  // 10
+  if (blitzing && rng.RandomNumber(3) < yards && rng.RandomNumber(30000) != 30000) return 0;  // 10
   return C;
 }
 
 // One cycle of the kick-coverage tackle by team `K`; the candidate or 0.
-int KickCoverageCycle(ProgramState& state, int K) {
+int KickCoverageCycle(Game& state, Random& rng, int K) {
   const SlotState& t = state.teamSlots;
-  int C = static_cast<int>(state.RandomNumber(t.PlayerCounts[K]));  // 1
-  if (state.RandomNumber(35) == 1) {
+  int C = static_cast<int>(rng.RandomNumber(t.PlayerCounts[K]));  // 1
+  if (rng.RandomNumber(35) == 1) {
     C = t.SpecialTeamers(1, K);
-    if (state.RandomNumber(3) == 1) C = t.SpecialTeamers(2, K);
+    if (rng.RandomNumber(3) == 1) C = t.SpecialTeamers(2, K);
   }
   if (!CreditablePlayer(state, K, C)) return 0;  // 2
   const PlayerRecord& p = t.Players(K, C);
@@ -250,9 +350,9 @@ int KickCoverageCycle(ProgramState& state, int K) {
     const bool offensivePosition = !Trim(p.OffensePosition).empty();
     for (int lineup = 1; lineup <= kLineups; ++lineup) {
       for (int place = 1; place <= kLineupPlaces; ++place) {
-        if (t.DefenseLineups(lineup, place, K) == C && state.RandomNumber(5) < 5) return 0;
-        if (t.OffenseLineups(lineup, place, K) == C && state.RandomNumber(7) < 7) return 0;
-        if (offensivePosition && state.RandomNumber(5) < 5) return 0;
+        if (t.DefenseLineups(lineup, place, K) == C && rng.RandomNumber(5) < 5) return 0;
+        if (t.OffenseLineups(lineup, place, K) == C && rng.RandomNumber(7) < 7) return 0;
+        if (offensivePosition && rng.RandomNumber(5) < 5) return 0;
       }
     }
   }
@@ -265,7 +365,7 @@ int KickCoverageCycle(ProgramState& state, int K) {
 
 // The fallback of a kick-coverage draw that found nobody: the first player of the roster
 // who may cover a kick.
-int FirstKickCoverer(const ProgramState& state, int K) {
+int FirstKickCoverer(const Game& state, int K) {
   const SlotState& t = state.teamSlots;
   for (int c = 1; c <= t.PlayerCounts[K] && c <= kMaxPlayers; ++c) {
     if (!CreditablePlayer(state, K, c)) continue;
@@ -277,12 +377,12 @@ int FirstKickCoverer(const ProgramState& state, int K) {
   return 0;
 }
 
-void FindAssistTackler(ProgramState& state, bool kicking) {
+void FindAssistTackler(Game& state, Random& rng, bool kicking) {
   LastPlay& play = state.lastPlay;
   const int def = state.situation.DefenseSlot;
   play.AssistTackler = 0;
   if (kicking) {
-    play.AssistTackler = static_cast<int>(state.RandomNumber(30));
+    play.AssistTackler = static_cast<int>(rng.RandomNumber(30));
     if (!CreditablePlayer(state, def, play.AssistTackler)) {
       play.AssistTackler = 0;
       for (int c = 1; c <= state.teamSlots.PlayerCounts[def] && c <= kMaxPlayers && play.AssistTackler == 0; ++c)
@@ -298,20 +398,20 @@ void FindAssistTackler(ProgramState& state, bool kicking) {
         play.AssistTackler = FirstCreditableDefender(state, {5, 6, 7});
         break;
       }
-      const int p = static_cast<int>(state.RandomNumber(7));  // 1
+      const int p = static_cast<int>(rng.RandomNumber(7));  // 1
       int A = CreditableDefenderAt(state, p);
       const Group group = groups.Of(A);  // 2
       if (RushesEveryDown(group)) {
-        if (completion && state.RandomNumber(10) != 10) A = 0;
+        if (completion && rng.RandomNumber(10) != 10) A = 0;
       } else if (IsLinebacker(group)) {
-        if (completion && state.RandomNumber(7) + 15 < yards && state.RandomNumber(10) != 10) A = 0;
-      } else if (noPassOutcome && state.RandomNumber(5) != 5) {
+        if (completion && rng.RandomNumber(7) + 15 < yards && rng.RandomNumber(10) != 10) A = 0;
+      } else if (noPassOutcome && rng.RandomNumber(5) != 5) {
         A = 0;
       }
-      if (Blitzing(state, A) && completion && state.RandomNumber(100) != 100) A = 0;  // 3
+      if (Blitzing(state, A) && completion && rng.RandomNumber(100) != 100) A = 0;  // 3
       if (A != 0) {  // 4
         play.AssistTackler = A;
-        if (state.RandomNumber(100) == 1) SwitchTo(state, static_cast<int>(state.RandomNumber(4) + 7), play.AssistTackler);
+        if (rng.RandomNumber(100) == 1) SwitchTo(state, static_cast<int>(rng.RandomNumber(4) + 7), play.AssistTackler);
       }
     }
   }
@@ -319,74 +419,74 @@ void FindAssistTackler(ProgramState& state, bool kicking) {
                                                   : std::string();
 }
 
-int PursuerCycle(ProgramState& state, DefenceGroups& groups, bool second) {
+int PursuerCycle(Game& state, Random& rng, DefenceGroups& groups, bool second) {
   const int def = state.situation.DefenseSlot;
   const int yards = state.lastPlay.PlayYards;
   const bool completion = Completion(state);
   const bool run = state.calls.PlayKind == 1;
   const int assigned = AssignedDefender(state);
   const int air = state.lastPlay.AirYards;
-  const int place = DrawScrimmagePlace(state, groups);  // 1
+  const int place = DrawScrimmagePlace(state, rng, groups);  // 1
   int C = DefensePlayerAt(state, place);
   if (completion) {  // 2
-    if (second ? state.RandomNumber(5) < 5 : state.RandomNumber(5) <= 3) C = assigned;
+    if (second ? rng.RandomNumber(5) < 5 : rng.RandomNumber(5) <= 3) C = assigned;
     if (state.calls.BallCarrier == state.calls.DoubledReceivers[1] && state.calls.BallCarrier > 0) {
-      if (second ? state.RandomNumber(3) == 1 : state.RandomNumber(4) == 1) C = DefensePlayerAt(state, 11);
+      if (second ? rng.RandomNumber(3) == 1 : rng.RandomNumber(4) == 1) C = DefensePlayerAt(state, 11);
     }
-    if (air > 20 && (second || state.RandomNumber(2) == 1)) C = assigned;
+    if (air > 20 && (second || rng.RandomNumber(2) == 1)) C = assigned;
   }
   const PlayerRecord* player = &PlayerOf(state, def, C);
   double W = player->RunDefense + player->PassDefense + player->PassRush;  // 3
-  if (W <= 3 && state.RandomNumber(5) != 5) W = 1;
-  if (completion && state.RandomNumber(5) != 5) C = assigned;  // 4
+  if (W <= 3 && rng.RandomNumber(5) != 5) W = 1;
+  if (completion && rng.RandomNumber(5) != 5) C = assigned;  // 4
   C = Eligible(state, def, C);  // 5
   player = &PlayerOf(state, def, C);
   const StatLineRecord& real = RealLine(state, def, C);
   if (TeamBaseYear(state, def) > 1994 && real.Tackles > 0)  // 6
     W = std::max(static_cast<double>(real.Tackles) / (real.Games + 1) * 2, 1.0);
   if (C == state.lastPlay.Tackler) C = 0;  // 7
-  if (state.RandomNumber(3) == 1 && Draw(state, W) < state.RandomNumber(1000)) C = 0;
+  if (rng.RandomNumber(3) == 1 && Draw(rng, W) < rng.RandomNumber(1000)) C = 0;
   if (run) W *= RunSideFactor(state, groups, place, true);  // 8
   const Group group = groups.Of(C);  // 9
   if (IsLineman(group)) {
-    if (state.RandomNumber(7) + 3 < yards) C = 0;
-    if (completion && state.RandomNumber(5) != 5) C = 0;
+    if (rng.RandomNumber(7) + 3 < yards) C = 0;
+    if (completion && rng.RandomNumber(5) != 5) C = 0;
   } else if (IsLinebacker(group) || group == Group::EndLinebacker) {
-    if (state.RandomNumber(20) + 10 < yards) C = 0;
+    if (rng.RandomNumber(20) + 10 < yards) C = 0;
   } else {
     {
-      const bool a = yards < state.RandomNumber(3);
-      const bool b = state.RandomNumber(3) < 3;
+      const bool a = yards < rng.RandomNumber(3);
+      const bool b = rng.RandomNumber(3) < 3;
       if (a && b) C = 0;
     }
     if (run) {
-      const bool a = yards < state.RandomNumber(9);
-      const bool b = state.RandomNumber(3) < 3;
+      const bool a = yards < rng.RandomNumber(9);
+      const bool b = rng.RandomNumber(3) < 3;
       if (a && b) C = 0;
     }
-    if (state.RandomNumber(3) < 3) C = 0;
+    if (rng.RandomNumber(3) < 3) C = 0;
   }
   if (yards < 0) {
-    const bool b = state.RandomNumber(5) < 5;
-    const bool c = real.Stuffs < state.RandomNumber(10);
+    const bool b = rng.RandomNumber(5) < 5;
+    const bool c = real.Stuffs < rng.RandomNumber(10);
     if (b && c) C = 0;
   }
-  if (Blitzing(state, C) && completion && state.RandomNumber(1000) != 1000) C = 0;
+  if (Blitzing(state, C) && completion && rng.RandomNumber(1000) != 1000) C = 0;
   if (C == state.lastPlay.Tackler) C = 0;  // 10
-  if (state.RandomNumber(25) > W) C = 0;
-  if (C != 0 && state.RandomNumber(30000) == 1) SwitchTo(state, static_cast<int>(state.RandomNumber(4) + 7), C);
+  if (rng.RandomNumber(25) > W) C = 0;
+  if (C != 0 && rng.RandomNumber(30000) == 1) SwitchTo(state, static_cast<int>(rng.RandomNumber(4) + 7), C);
   return C;
 }
 
-int FindPursuer(ProgramState& state, DefenceGroups& groups, bool second) {
+int FindPursuer(Game& state, Random& rng, DefenceGroups& groups, bool second) {
   for (int cycle = 0; cycle < kMaxDrawCycles; ++cycle)
-    if (const int C = PursuerCycle(state, groups, second)) return C;
+    if (const int C = PursuerCycle(state, rng, groups, second)) return C;
   return FirstCreditableDefender(state, {8, 9, 10, 11});
 }
 
 }  // namespace
 
-int FindTackler(ProgramState& state) {
+int FindTackler(Game& state, Random& rng) {
   LastPlay& play = state.lastPlay;
   const Situation& sit = state.situation;
   const SlotState& t = state.teamSlots;
@@ -397,43 +497,45 @@ int FindTackler(ProgramState& state) {
   play.PursuerTwo = 0;
   play.Tackler = 0;
   DefenceGroups groups(state);
+  std::optional<TacklerStart> start;
+  if (!kicking) start.emplace(state, groups);
 
   for (int cycle = 0; play.Tackler == 0; ++cycle) {
     if (cycle == kMaxDrawCycles) {
       play.Tackler = kicking ? FirstKickCoverer(state, K) : FirstCreditableDefender(state, {});
       break;
     }
-    play.Tackler = kicking ? KickCoverageCycle(state, K) : TacklerCycle(state, groups);
+    play.Tackler = kicking ? KickCoverageCycle(state, rng, K) : TacklerCycle(state, rng, groups, *start);
     // Now and then a defensive back gets the tackle, whatever the draw said (which back
     // is drawn only then).
-    if (state.RandomNumber(10000) == 1) SwitchTo(state, static_cast<int>(state.RandomNumber(4) + 7), play.Tackler);
+    if (rng.RandomNumber(10000) == 1) SwitchTo(state, static_cast<int>(rng.RandomNumber(4) + 7), play.Tackler);
   }
 
   if (play.FumbleResult != Fumble::None && (kind == 1 || kind == 2)) {  // who knocked the ball loose
-    if (play.PlayYards < state.RandomNumber(5) + 5) {
+    if (play.PlayYards < rng.RandomNumber(5) + 5) {
       for (int place = kLineupPlaces; place >= 1; --place) {
         const int d = CreditableDefenderAt(state, place);
         const int forced = RealLine(state, sit.DefenseSlot, d).ForcedFumbles;
-        if (state.RandomNumber(10) < forced && d > 0) play.Tackler = d;
+        if (rng.RandomNumber(10) < forced && d > 0) play.Tackler = d;
       }
     }
   }
   play.TacklerName = play.Tackler > 0 ? TrimRight(t.PlayerLastNames(K, play.Tackler)) : std::string();
 
   if (!state.switches.NoDisplayMode) {
-    FindAssistTackler(state, kicking);
+    FindAssistTackler(state, rng, kicking);
     if (kicking) {
       play.PursuerOne = 999;
       play.PursuerTwo = 999;
     } else {
-      play.PursuerOne = FindPursuer(state, groups, false);
-      play.PursuerTwo = FindPursuer(state, groups, true);
+      play.PursuerOne = FindPursuer(state, rng, groups, false);
+      play.PursuerTwo = FindPursuer(state, rng, groups, true);
     }
   }
   return play.Tackler;
 }
 
-void FindSacker(ProgramState& state) {
+void FindSacker(Game& state, Random& rng) {
   const int slot = state.situation.DefenseSlot;
   const SlotState& t = state.teamSlots;
   LastPlay& play = state.lastPlay;
@@ -445,14 +547,14 @@ void FindSacker(ProgramState& state) {
       play.Sacker = FirstCreditableDefender(state, {1, 2, 3, 4});
       break;
     }
-    const int c = CreditableDefenderAt(state, static_cast<int>(state.RandomNumber(kLineupPlaces)));  // 1
+    const int c = CreditableDefenderAt(state, static_cast<int>(rng.RandomNumber(kLineupPlaces)));  // 1
     const StatLineRecord& real = RealLine(state, slot, c);
     const StatLineRecord& season = SeasonLine(state, slot, c);
     const StatLineRecord& game = GameLine(state, slot, c);
     const bool blitzing = Blitzing(state, c);
     double w = season.Sacks + game.Sacks < real.Sacks ? real.Sacks - season.Sacks - game.Sacks : 0;  // 2
     if (ExhibitionGame(state)) w = real.Sacks;
-    if (state.RandomNumber(state.situation.Quarter + 1) < game.Sacks) w = static_cast<double>(RoundHalfEven(w * 0.25));  // 3
+    if (rng.RandomNumber(state.situation.Quarter + 1) < game.Sacks) w = static_cast<double>(RoundHalfEven(w * 0.25));  // 3
     w = blitzing ? w * 25 + 10 : w * 25 + 1;  // 4
     const Group group = groups.Of(c);  // 5
     if (IsLineman(group)) {
@@ -462,10 +564,10 @@ void FindSacker(ProgramState& state) {
     } else if (IsLinebacker(group)) {
       if (!blitzing) w = static_cast<double>(RoundHalfEven(w * 0.15));
     }
-    if (w >= state.RandomNumber(500) && c > 0) play.Sacker = c;  // 6
+    if (w >= rng.RandomNumber(500) && c > 0) play.Sacker = c;  // 6
     // Now and then the sack goes to whoever is up front, whatever the draw said.
-    const int j = static_cast<int>(state.RandomNumber(4));  // 7
-    if (state.RandomNumber(1000) == 1) SwitchTo(state, j, play.Sacker);
+    const int j = static_cast<int>(rng.RandomNumber(4));  // 7
+    if (rng.RandomNumber(1000) == 1) SwitchTo(state, j, play.Sacker);
   }
 
   play.DeflectingRusher = play.Sacker;
@@ -477,26 +579,26 @@ namespace {
 
 // One draw of the rusher who hurried the passer; `first` is the hurrying rusher already
 // named when the second rusher is drawn.
-int DrawRusher(ProgramState& state, int first) {
+int DrawRusher(Game& state, Random& rng, int first) {
   const int def = state.situation.DefenseSlot;
   int rusher = 0;
   DefenceGroups groups(state);
   for (int cycle = 0; rusher == 0; ++cycle) {
     if (cycle == kMaxDrawCycles) return FirstCreditableDefender(state, {1, 2, 3, 4});
-    const int p = static_cast<int>(state.RandomNumber(kLineupPlaces));  // 1
+    const int p = static_cast<int>(rng.RandomNumber(kLineupPlaces));  // 1
     const int C = CreditableDefenderAt(state, p);
-    const long T = state.RandomNumber(50);
+    const long T = rng.RandomNumber(50);
     const bool blitzing = Blitzing(state, C);
     double W = PlayerOf(state, def, C).PassRush * 10.0;  // 2
     if (blitzing) W *= 40;
-    if (W < 1 && state.RandomNumber(100) == 1) W = 1;
+    if (W < 1 && rng.RandomNumber(100) == 1) W = 1;
     const Group group = groups.Of(C);  // 3
     if (IsLineman(group)) {
       // rushes every down
     } else if (IsLinebacker(group) || group == Group::EndLinebacker) {
       if (!state.switches.NoDisplayMode) {
         if (p > 4 && !blitzing) W = 0;  // a linebacker off the line rushes only on a blitz
-      } else if (state.RandomNumber(3) < 3) {
+      } else if (rng.RandomNumber(3) < 3) {
         W = 0;
       }
     } else if (!blitzing) {
@@ -504,25 +606,25 @@ int DrawRusher(ProgramState& state, int first) {
     }
     if (first != 0 && C == first) W = 0;
     if (C > 0 && W >= T) rusher = C;  // 4
-    const int j = static_cast<int>(state.RandomNumber(4));  // 5
-    if (state.RandomNumber(1000) == 1) SwitchTo(state, j, rusher);
+    const int j = static_cast<int>(rng.RandomNumber(4));  // 5
+    if (rng.RandomNumber(1000) == 1) SwitchTo(state, j, rusher);
   }
   return rusher;
 }
 
 }  // namespace
 
-void FindHurryingRusher(ProgramState& state) {
+void FindHurryingRusher(Game& state, Random& rng) {
   LastPlay& play = state.lastPlay;
   const int def = state.situation.DefenseSlot;
-  play.HurryingRusher = DrawRusher(state, 0);
+  play.HurryingRusher = DrawRusher(state, rng, 0);
   play.HurryingRusherName = play.HurryingRusher > 0 ? state.teamSlots.PlayerLastNames(def, play.HurryingRusher)
                                                     : std::string();
   if (state.switches.NoDisplayMode) return;
-  play.SecondRusher = DrawRusher(state, play.HurryingRusher);
+  play.SecondRusher = DrawRusher(state, rng, play.HurryingRusher);
 }
 
-void FindPassDefender(ProgramState& state) {
+void FindPassDefender(Game& state, Random& rng) {
   LastPlay& play = state.lastPlay;
   const int def = state.situation.DefenseSlot;
   const int assigned = AssignedDefender(state);
@@ -535,33 +637,33 @@ void FindPassDefender(ProgramState& state) {
         play.PassDefender = FirstCreditableDefender(state, {8, 9, 10, 11});
         break;
       }
-      const int p = static_cast<int>(state.RandomNumber(kLineupPlaces));  // 1
+      const int p = static_cast<int>(rng.RandomNumber(kLineupPlaces));  // 1
       const int C = CreditableDefenderAt(state, p);
-      const long T = state.RandomNumber(100);
+      const long T = rng.RandomNumber(100);
       const Group group = groups.Of(C);
       double W = PlayerOf(state, def, C).PassDefense * 10.0 + 1;  // 2
       if (!IsLineman(group)) W += 2;  // 3
       if (C > 0 && C == assigned) W *= 10;  // 4
       if (state.calls.BallCarrier > 0 && state.calls.BallCarrier == state.calls.DoubledReceivers[1]) {  // 5
-        if (state.RandomNumber(3) == 1 && p == 11) W *= 3;
+        if (rng.RandomNumber(3) == 1 && p == 11) W *= 3;
       }
       if (IsLinebacker(group) || group == Group::EndLinebacker) W *= 5;  // 6
       if (call == "LONG" || call == "BOMB") W = IsBack(group) ? W * 10 : 1;  // 7
       if (W < 1) W = 1;  // 8
       if (C > 0 && W >= T) play.PassDefender = C;
-      const int j = static_cast<int>(state.RandomNumber(4) + 7);  // 9
-      if (state.RandomNumber(1000) == 1) SwitchTo(state, j, play.PassDefender);
+      const int j = static_cast<int>(rng.RandomNumber(4) + 7);  // 9
+      if (rng.RandomNumber(1000) == 1) SwitchTo(state, j, play.PassDefender);
     }
     // A blitzer is seldom the one who breaks up the pass: the selection is made again
     // (a line-up of nothing but blitzers keeps its pick after a while).
     if (!Blitzing(state, play.PassDefender) || selection + 1 >= kMaxReselections) break;
-    if (state.RandomNumber(30000) == 30000) break;
+    if (rng.RandomNumber(30000) == 30000) break;
   }
   play.PassDefenderName = play.PassDefender > 0 ? state.teamSlots.PlayerLastNames(def, play.PassDefender)
                                                 : std::string();
 }
 
-void FindInterceptor(ProgramState& state) {
+void FindInterceptor(Game& state, Random& rng) {
   LastPlay& play = state.lastPlay;
   const int def = state.situation.DefenseSlot;
   const int assigned = AssignedDefender(state);
@@ -574,17 +676,17 @@ void FindInterceptor(ProgramState& state) {
       play.Interceptor = FirstCreditableDefender(state, {8, 9, 10, 11});
       break;
     }
-    const int C = CreditableDefenderAt(state, static_cast<int>(state.RandomNumber(kLineupPlaces)));  // 1
+    const int C = CreditableDefenderAt(state, static_cast<int>(rng.RandomNumber(kLineupPlaces)));  // 1
     if (C == 0) continue;
     const PlayerRecord& player = PlayerOf(state, def, C);
     const StatLineRecord& real = RealLine(state, def, C);
     const double used = SeasonLine(state, def, C).Interceptions + GameLine(state, def, C).Interceptions;
     double W = 0;  // 2: interceptions left of his real-life season
-    if (used <= real.Interceptions) W = real.Interceptions - used + state.rng.Uniform();
+    if (used <= real.Interceptions) W = real.Interceptions - used + rng.Uniform();
     if (real.Interceptions == 0) W = 0;
     if (ExhibitionGame(state)) W = real.Interceptions;
     W = real.Interceptions + 10 * W;  // 3
-    if (real.Games < state.RandomNumber(10) + 5) W *= 2;  // 4
+    if (real.Games < rng.RandomNumber(10) + 5) W *= 2;  // 4
     if (!InBasicLineup(player)) W *= 2;
     if (player.DefenseSlots[3] == 0) W *= 1.5;
     if (C == assigned) {  // 5
@@ -605,24 +707,24 @@ void FindInterceptor(ProgramState& state) {
       if (IsLineman(group)) {
         W = 0;
       } else if (IsBack(group)) {
-        if (state.RandomNumber(10) <= 4) W = 0;
+        if (rng.RandomNumber(10) <= 4) W = 0;
       } else if (linebackerGroup) {
-        if (state.RandomNumber(100) < 45) W = 0;
-        const bool deep = play.InterceptionSpot > state.RandomNumber(10) + 15;
-        if (deep && state.RandomNumber(10) < 9) W = 0;
+        if (rng.RandomNumber(100) < 45) W = 0;
+        const bool deep = play.InterceptionSpot > rng.RandomNumber(10) + 15;
+        if (deep && rng.RandomNumber(10) < 9) W = 0;
       }
     } else if (call == "LONG" || call == "BOMB") {
       if (IsLineman(group)) W = 0;
-      else if (linebackerGroup && state.RandomNumber(100) != 100) W = 0;
+      else if (linebackerGroup && rng.RandomNumber(100) != 100) W = 0;
     }
-    if (play.PassTippedAtLine && play.AirYards > 10 && IsBack(group) && state.RandomNumber(100) != 100) W = 0;  // 10
-    if ((Blitzing(state, C) || C == state.calls.QBSpies[def]) && state.RandomNumber(30000) != 30000) W = 0;  // 11
-    if (W >= state.RandomNumber(100)) play.Interceptor = C;  // 12
-    const int j = static_cast<int>(state.RandomNumber(4) + 7);  // 13
-    if (state.RandomNumber(30000) == 1) SwitchTo(state, j, play.Interceptor);
-    if (state.calls.BlitzerCount >= state.RandomNumber(3) + 4) {
-      const int j2 = static_cast<int>(state.RandomNumber(4) + 7);
-      if (state.RandomNumber(1000) == 1) SwitchTo(state, j2, play.Interceptor);
+    if (play.PassTippedAtLine && play.AirYards > 10 && IsBack(group) && rng.RandomNumber(100) != 100) W = 0;  // 10
+    if ((Blitzing(state, C) || C == state.calls.QBSpies[def]) && rng.RandomNumber(30000) != 30000) W = 0;  // 11
+    if (W >= rng.RandomNumber(100)) play.Interceptor = C;  // 12
+    const int j = static_cast<int>(rng.RandomNumber(4) + 7);  // 13
+    if (rng.RandomNumber(30000) == 1) SwitchTo(state, j, play.Interceptor);
+    if (state.calls.BlitzerCount >= rng.RandomNumber(3) + 4) {
+      const int j2 = static_cast<int>(rng.RandomNumber(4) + 7);
+      if (rng.RandomNumber(1000) == 1) SwitchTo(state, j2, play.Interceptor);
     }
   }
 }

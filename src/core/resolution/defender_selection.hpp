@@ -7,30 +7,31 @@
 
 namespace tolvane {
 
-struct ProgramState;
+struct Game;
+class Random;
 
 // The tackler of a run, completion or kick return (from the punting team on a punt), with
 // TacklerName; in a displayed game also the assisting tackler and the two pursuers the
 // animation shows (999 on kicking plays). A loose ball on a short gain goes to the
 // defender most given to forcing fumbles. Returns the tackler.
-int FindTackler(ProgramState& state);
+int FindTackler(Game& state, Random& rng);
 
 // Draws the sacker from the eleven places of the defence's line-up in use, weighted by the
 // sacks he has left against his real-life season (linemen favoured, defensive backs only
 // when blitzing). Sets Sacker and DeflectingRusher with their names; both stay 0 when the
 // line-up has nobody who may be credited.
-void FindSacker(ProgramState& state);
+void FindSacker(Game& state, Random& rng);
 
 // The pass rusher who hurried the passer, with his name; in a displayed game also a
 // second rusher for the animation.
-void FindHurryingRusher(ProgramState& state);
+void FindHurryingRusher(Game& state, Random& rng);
 
 // The defender who broke up an incomplete pass, with his name; never a blitzer but by a
 // very rare chance.
-void FindPassDefender(ProgramState& state);
+void FindPassDefender(Game& state, Random& rng);
 
 // The defender who intercepted, weighted by the interceptions he has left against his
 // real-life season, his coverage and the call. The caller sets InterceptorName.
-void FindInterceptor(ProgramState& state);
+void FindInterceptor(Game& state, Random& rng);
 
 }  // namespace tolvane

@@ -17,26 +17,26 @@ using namespace resolution;
 namespace {
 
 // A new narration line of the play.
-void NewLine(ProgramState& state, const std::string& text) { narration::Narrator(state).AddLine(text); }
+void NewLine(Game& state, const std::string& text) { narration::AddPlayLine(state.narration, text); }
 
 // The current narration line written again.
-void RewriteLine(ProgramState& state, const std::string& text) {
+void RewriteLine(Game& state, const std::string& text) {
   if (state.narration.PbpLineCount < 1) state.narration.PbpLineCount = 1;
-  narration::Narrator(state).ReplaceLine(text);
+  narration::ReplacePlayLine(state.narration, text);
 }
 
 // The play's wording of a narration phrase, or its default wording.
-std::string PlayPhrase(const ProgramState& state, int phrase, const char* fallback) {
+std::string PlayPhrase(const Game& state, int phrase, const char* fallback) {
   const std::string wording = TrimRight(state.narration.PlayPhrases[phrase]);
   return wording.empty() ? fallback : wording;
 }
 
-std::string ShortNameOf(const ProgramState& state, int slot, int player) {
+std::string ShortNameOf(const Game& state, int slot, int player) {
   return Trim(PlayerOf(state, slot, player).ShortName);
 }
 
 // A player of a side who may be credited with the recovery, else 0.
-int Creditable(const ProgramState& state, int slot, int player) {
+int Creditable(const Game& state, int slot, int player) {
   return CreditablePlayer(state, slot, player) ? player : 0;
 }
 
@@ -44,7 +44,7 @@ bool IsBlank(const std::string& text) { return Trim(text).empty(); }
 
 }  // namespace
 
-Fumble CheckFumble(ProgramState& state, double fumbles, double rushes, double receptions, double puntReturns,
+Fumble CheckFumble(Game& state, const RulesState& rules, Random& rng, double fumbles, double rushes, double receptions, double puntReturns,
                         double kickReturns, double sacked) {
   const Situation& sit = state.situation;
   const Calls& calls = state.calls;
@@ -64,8 +64,8 @@ Fumble CheckFumble(ProgramState& state, double fumbles, double rushes, double re
   double F = fumbles * 10 * (4 - state.weather.FieldConditionFactor) / 4 * 0.75;  // 2: a wet field raises it
   const double touches = rushes + receptions + puntReturns + kickReturns + sacked;
   if (F == 0) {  // 3
-    if (touches < state.RandomNumber(25)) F = 1;
-    else if (touches < state.RandomNumber(10)) F = state.RandomNumber(2);
+    if (touches < rng.RandomNumber(25)) F = 1;
+    else if (touches < rng.RandomNumber(10)) F = rng.RandomNumber(2);
   }
   if (calls.DefenseStyle == "AGGRESSIVE") F = F * 2.5 + 1;  // 4
   else if (calls.DefenseStyle == "CONSERVATIVE") F *= 0.5;
@@ -82,7 +82,7 @@ Fumble CheckFumble(ProgramState& state, double fumbles, double rushes, double re
     if (L != 0) F = (F + L) * (1 + 0.1 * L);
     if (kind == 5) {
       switch (SpecialTeamsUsagePenalty(
-          state, off, carrier, [](const StatLineRecord& l) { return static_cast<int>(l.KickReturns); }, 15)) {
+          state, rules, off, carrier, [](const StatLineRecord& l) { return static_cast<int>(l.KickReturns); }, 15)) {
         case 3: F = (F + 2) * 1.2; break;
         case 2: F = (F + 3) * 1.4; break;
         case 1: F = (F + 4) * 1.6; break;
@@ -152,32 +152,32 @@ Fumble CheckFumble(ProgramState& state, double fumbles, double rushes, double re
     if (GameLine(state, off, carrier).Fumbles > 2) F *= 0.25;
     if (SeasonLine(state, off, carrier).Fumbles > 1.2 * RealLine(state, off, carrier).Fumbles + 2) F *= 0.5;
   }
-  if (state.rules.LeagueRules.ReplayChallenges != 0) F *= 1.07;  // 18
+  if (rules.LeagueRules.ReplayChallenges != 0) F *= 1.07;  // 18
   F = std::max(F, 1.0);
   Fumble result = Fumble::Loose;  // 19: the draw
   const long long X = RoundHalfEven(3000 * F / G);
-  if (X < state.RandomNumber(3000)) {
-    result = state.RandomNumber(1000) == 1 ? Fumble::Loose : Fumble::None;
+  if (X < rng.RandomNumber(3000)) {
+    result = rng.RandomNumber(1000) == 1 ? Fumble::Loose : Fumble::None;
   } else {
     state.switches.RedrawLineups = true;
   }
   if (call == "QBKNEEL" || call == "TAKESAFETY") result = Fumble::None;  // 20: overrides
   else if (call == "BADSNAP" || call == "FUMBLEPUNT") result = Fumble::Loose;
   if (call == "MEDIUM" && calls.PassRoute == "LADDER") {
-    const bool shortGain = yards < state.RandomNumber(7) + 10;
-    if (shortGain && state.RandomNumber(5) == 1) result = Fumble::Loose;
+    const bool shortGain = yards < rng.RandomNumber(7) + 10;
+    if (shortGain && rng.RandomNumber(5) == 1) result = Fumble::Loose;
   }
   if (yards >= sit.YardsToGoal) result = Fumble::None;
   if ((run || pass) && sit.YardsToGoal - yards > 99) result = Fumble::None;
   if (play.TouchdownFlag || play.SafetyFlag) result = Fumble::None;
   if (play.PuntResult == "BK") result = Fumble::None;
   if (play.PassOutcome == Pass::Incomplete || play.PassOutcome == Pass::Intercepted) result = Fumble::None;
-  if (result == Fumble::Loose && call == "PITCH" && yards < 0 && state.RandomNumber(3) == 1)  // 21
+  if (result == Fumble::Loose && call == "PITCH" && yards < 0 && rng.RandomNumber(3) == 1)  // 21
     play.PitchFumbled = true;
   return result;
 }
 
-void ResolveFumble(ProgramState& state) {
+void ResolveFumble(Game& state, const RulesState& rules, const PhraseTable& phrases, Random& rng) {
   Situation& sit = state.situation;
   const Calls& calls = state.calls;
   LastPlay& play = state.lastPlay;
@@ -190,7 +190,7 @@ void ResolveFumble(ProgramState& state) {
   const bool completion = play.PassOutcome == Pass::Complete;
   const int yards = play.PlayYards;
   const std::string& call = calls.PlayCall;
-  auto draw = [&state](long n) { return state.RandomNumber(n); };
+  auto draw = [&rng](long n) { return rng.RandomNumber(n); };
 
   if (play.PassOutcome == Pass::Incomplete) {
     play.FumbleResult = Fumble::None;
@@ -262,7 +262,7 @@ void ResolveFumble(ProgramState& state) {
   play.FumbleRecoveredBy = recoverer;
 
   // Return and score.
-  play.FumbleReturnYards = ComputeFumbleReturn(state);  // 5
+  play.FumbleReturnYards = ComputeFumbleReturn(state, rules, rng);  // 5
   if (play.FumbleInPile) play.FumbleReturnYards = 0;
   if (side == Fumble::Kept) {  // 6
     const int N = sit.YardsToGoal + play.PuntReturnYards - play.PuntDistance - play.FumbleReturnYards - yards;
@@ -292,7 +292,7 @@ void ResolveFumble(ProgramState& state) {
       case 9: NewLine(state, "there's a fumble!"); break;
       default: {
         const int w = draw(2) == 1 ? 1 : static_cast<int>(draw(20));
-        const std::string wording = TrimRight(state.phrases.PhraseWordings(w, 16));
+        const std::string wording = TrimRight(phrases.PhraseWordings(w, 16));
         NewLine(state, wording.empty() ? "fumble" : wording);
         break;
       }
@@ -354,7 +354,7 @@ void ResolveFumble(ProgramState& state) {
         default: NewLine(state, "now he lost it!"); break;
       }
       if (CreditablePlayer(state, s, X)) {
-        StatLineRecord& game = t.PlayerStats(3, s, X);
+        StatLineRecord& game = t.PlayerStats(StatKind::Game, s, X);
         game.Fumbles = static_cast<Byte>(game.Fumbles + 1);
         game.FumblesRecovered = static_cast<Byte>(game.FumblesRecovered + 1);
       }

@@ -11,25 +11,25 @@ using namespace resolution;
 
 namespace {
 
-bool CollegeTeam(const ProgramState& state, int slot) { return state.teamSlots.SlotTeams[slot].TeamKind == "C"; }
+bool CollegeTeam(const Game& state, int slot) { return state.teamSlots.SlotTeams[slot].TeamKind == "C"; }
 
 }  // namespace
 
-int SpecialTeamsUsagePenalty(const ProgramState& state, int slot, int player, StatCount statistic, double m) {
-  const RulesRecord& rules = state.rules.LeagueRules;
-  if (rules.SpecialTeamsUsagePenalties != 1 || player < 1 || player > kMaxPlayers) return 0;
+int SpecialTeamsUsagePenalty(const Game& state, const RulesState& rules, int slot, int player, StatCount statistic, double m) {
+  const RulesRecord& leagueRules = rules.LeagueRules;
+  if (leagueRules.SpecialTeamsUsagePenalties != 1 || player < 1 || player > kMaxPlayers) return 0;
   const double divisor = (statistic(RealLine(state, slot, player)) + 1) * state.teamSlots.SeasonLengthRatios[slot];
   if (divisor <= 0) return 0;  // a team without a season length to measure against
   const double ratio =
       (statistic(GameLine(state, slot, player)) + statistic(SeasonLine(state, slot, player))) / divisor;
   for (int k = 3; k >= 1; --k) {
-    const double threshold = (rules.SeasonUsageLevels[k] * m + 100) / 100;
+    const double threshold = (leagueRules.SeasonUsageLevels[k] * m + 100) / 100;
     if (ratio > threshold) return k;
   }
   return 0;
 }
 
-int SnapAndHoldRisk(const ProgramState& state, bool snapperOnly) {
+int SnapAndHoldRisk(const Game& state, bool snapperOnly) {
   const int slot = state.situation.OffenseSlot;
   const bool specialists = TeamBaseYear(state, slot) > 2001;
   int r = 0;
@@ -64,13 +64,13 @@ int SnapAndHoldRisk(const ProgramState& state, bool snapperOnly) {
   return std::clamp(r, 1, 15);  // 7
 }
 
-int ComputeKickoffDistance(ProgramState& state, double B) {
+int ComputeKickoffDistance(Game& state, Random& rng, double B) {
   const Situation& sit = state.situation;
   const int receiving = sit.OffenseSlot;
   const int kicking = sit.DefenseSlot;
   const int receivingYear = TeamBaseYear(state, receiving);
   const int kickingYear = TeamBaseYear(state, kicking);
-  if (sit.QuarterClock > 880) state.rng.SeedFromClock();  // 1
+  if (sit.QuarterClock > 880) rng.SeedFromClock();  // 1
   if (state.flow.KickoffLine < 35 && receivingYear <= 2000) B += 2;  // 2
   B = std::max(B, 50.0);  // 3
   if (kickingYear == 1965) B -= 5;  // 4
@@ -79,20 +79,20 @@ int ComputeKickoffDistance(ProgramState& state, double B) {
   if (CollegeTeam(state, kicking)) B -= 6;
   ByPlay(state.odds.KickoffDistanceByPlay, OddsPlay(state)) = B;  // 5
   ByPlay(state.odds.PlayKindByPlay, OddsPlay(state)) = 5;
-  const long c = state.RandomNumber(7);  // 6: early-era boost
-  const long d = state.RandomNumber(3);
+  const long c = rng.RandomNumber(7);  // 6: early-era boost
+  const long d = rng.RandomNumber(3);
   if (receivingYear < 1928 + c && d == 1) B += 10;
-  const long e = state.RandomNumber(100);  // 7: spread
+  const long e = rng.RandomNumber(100);  // 7: spread
   const long f = e <= 2 ? 15 : e <= 10 ? 9 : 6;
-  double D = B + state.RandomNumber(f);
-  D -= state.RandomNumber(f);
-  const long g = state.RandomNumber(10);  // 8: booming kick
-  const long h = state.RandomNumber(10);
-  if (!CollegeTeam(state, kicking) && kickingYear > 2001 && h < 8 && B > g + 60) D = B + state.RandomNumber(15);
+  double D = B + rng.RandomNumber(f);
+  D -= rng.RandomNumber(f);
+  const long g = rng.RandomNumber(10);  // 8: booming kick
+  const long h = rng.RandomNumber(10);
+  if (!CollegeTeam(state, kicking) && kickingYear > 2001 && h < 8 && B > g + 60) D = B + rng.RandomNumber(15);
   return static_cast<int>(RoundHalfEven(D));  // 9
 }
 
-int ComputePuntDistance(ProgramState& state, double P) {
+int ComputePuntDistance(Game& state, const RulesState& rules, Random& rng, double P) {
   const Situation& sit = state.situation;
   LastPlay& play = state.lastPlay;
   const int punting = sit.OffenseSlot;
@@ -103,18 +103,18 @@ int ComputePuntDistance(ProgramState& state, double P) {
   P = std::max(P, 20.0);
   play.PuntBouncedBack = false;  // 2
   if (state.calls.ReturnTeamCall == "LETROLL") {
-    if (state.RandomNumber(10) == 1) {
-      P -= state.RandomNumber(15);
+    if (rng.RandomNumber(10) == 1) {
+      P -= rng.RandomNumber(15);
       play.PuntBouncedBack = true;
     } else {
-      P += 5 + state.RandomNumber(5);
+      P += 5 + rng.RandomNumber(5);
     }
   }
   state.situation.WindSign = WindSignFor(state, punting);  // 3
   P += (state.situation.WindSign == "+" ? 0.5 : -0.5) * state.weather.WindSpeed;
   if (call == "PUNTDEEP") P += 2;  // 4
   else if (call == "PUNTSIDELINE") P -= 6;
-  switch (SpecialTeamsUsagePenalty(state, punting, state.teamSlots.Punters[punting],  // 5
+  switch (SpecialTeamsUsagePenalty(state, rules, punting, state.teamSlots.Punters[punting],  // 5
                                    [](const StatLineRecord& l) { return static_cast<int>(l.Punts); }, 15)) {
     case 3: P *= 0.5; break;
     case 2: P *= 0.75; break;
@@ -123,35 +123,35 @@ int ComputePuntDistance(ProgramState& state, double P) {
   }
   ByPlay(state.odds.PuntAverageByPlay, OddsPlay(state)) = P;  // 6
   ByPlay(state.odds.PlayKindByPlay, OddsPlay(state)) = 3;
-  const long k = state.RandomNumber(100);  // 7: band draw
-  const double W = static_cast<double>(Int(P + state.rng.Uniform()));
+  const long k = rng.RandomNumber(100);  // 7: band draw
+  const double W = static_cast<double>(Int(P + rng.Uniform()));
   double D = 0;
-  if (k == 1) D = W + state.RandomNumber(61);
-  else if (k == 2) D = W - state.RandomNumber(21) - 20;
-  else if (k <= 5) D = W - state.RandomNumber(20);
-  else if (k <= 8) D = W + state.RandomNumber(20);
+  if (k == 1) D = W + rng.RandomNumber(61);
+  else if (k == 2) D = W - rng.RandomNumber(21) - 20;
+  else if (k <= 5) D = W - rng.RandomNumber(20);
+  else if (k <= 8) D = W + rng.RandomNumber(20);
   else {
-    D = W - state.RandomNumber(8);
-    D += state.RandomNumber(8);
+    D = W - rng.RandomNumber(8);
+    D += rng.RandomNumber(8);
   }
-  if (call == "PUNTSIDELINE" && state.RandomNumber(10) == 1) D -= 15;  // 8
+  if (call == "PUNTSIDELINE" && rng.RandomNumber(10) == 1) D -= 15;  // 8
   {  // 9: coffin corner
     const double x = D - ytg;
     if (call == "PUNTSIDELINE") {
-      const double reach = state.RandomNumber(10) + 10;
-      const bool aimed = state.RandomNumber(7) <= 6;
+      const double reach = rng.RandomNumber(10) + 10;
+      const bool aimed = rng.RandomNumber(7) <= 6;
       const bool inRange = x >= 0 && x <= reach;
-      if (inRange && aimed) D = ytg - state.RandomNumber(12);
+      if (inRange && aimed) D = ytg - rng.RandomNumber(12);
     } else if (call == "PUNTDEEP") {
-      const double reach = state.RandomNumber(10) + 10;
-      const bool aimed = state.RandomNumber(3) == 1;
+      const double reach = rng.RandomNumber(10) + 10;
+      const bool aimed = rng.RandomNumber(3) == 1;
       const bool inRange = x >= 0 && x <= reach;
-      if (inRange && aimed) D = ytg - state.RandomNumber(15);
+      if (inRange && aimed) D = ytg - rng.RandomNumber(15);
     }
   }
   if (call == "PUNTDEEP") {  // 10: into the end zone
-    const bool close = ytg - D < state.RandomNumber(5) + 10;
-    const bool carries = state.RandomNumber(3) < 3;
+    const bool close = ytg - D < rng.RandomNumber(5) + 10;
+    const bool carries = rng.RandomNumber(3) < 3;
     if (close && carries) D = ytg;
   }
   D = std::max(D, 0.0);  // 11
@@ -161,7 +161,7 @@ int ComputePuntDistance(ProgramState& state, double P) {
   return play.FormulaYards;
 }
 
-std::string KickFieldGoal(ProgramState& state, double p, double q) {
+std::string KickFieldGoal(Game& state, const RulesState& rules, Random& rng, double p, double q) {
   Situation& sit = state.situation;
   const int kicking = sit.OffenseSlot;
   const int kicker = state.teamSlots.FieldGoalKickers[kicking];
@@ -181,16 +181,16 @@ std::string KickFieldGoal(ProgramState& state, double p, double q) {
   state.situation.WindSign = WindSignFor(state, kicking);  // 5
   p += (state.situation.WindSign == "+" ? 1 : -1) * state.weather.WindSpeed / 30.0;
   const auto attempts = [](const StatLineRecord& l) { return static_cast<int>(l.FieldGoalAttempts); };
-  switch (SpecialTeamsUsagePenalty(state, kicking, kicker, attempts, 20)) {  // 6
+  switch (SpecialTeamsUsagePenalty(state, rules, kicking, kicker, attempts, 20)) {  // 6
     case 3: p *= 0.5; break;
     case 2: p *= 0.7; break;
     case 1: p *= 0.9; break;
     default: break;
   }
-  if (state.rules.LeagueRules.SpecialTeamsUsagePenalties == 1 &&
+  if (rules.LeagueRules.SpecialTeamsUsagePenalties == 1 &&
       real.FieldGoalAttempts < SeasonLine(state, kicking, kicker).FieldGoalAttempts)
     q -= 5;
-  state.flow.FieldGoalDistance = FieldGoalDistance(state.rules, sit.YardsToGoal);  // 7
+  state.flow.FieldGoalDistance = FieldGoalDistance(rules, sit.YardsToGoal);  // 7
   const int distance = state.flow.FieldGoalDistance;
   p += (35 - distance) * 0.015;  // 8
   p *= 1.07;  // 9
@@ -210,18 +210,18 @@ std::string KickFieldGoal(ProgramState& state, double p, double q) {
   }
   p = std::clamp(p, 0.0, 0.999);  // 13
   std::string result = "G";  // 14
-  if (Int(p * 1000 + 0.5) < state.RandomNumber(1000)) {
+  if (Int(p * 1000 + 0.5) < rng.RandomNumber(1000)) {
     result = "M";
-    if (state.RandomNumber(20) == 1 && defense != "WATCHFAKES") result = "BK";
+    if (rng.RandomNumber(20) == 1 && defense != "WATCHFAKES") result = "BK";
   }
-  if (state.RandomNumber(100) <= r) result = "F";  // 15
+  if (rng.RandomNumber(100) <= r) result = "F";  // 15
   state.calls.BadSnapOdds = static_cast<int>(RoundHalfEven(100.0 / r));  // 16
   ByPlay(state.odds.FieldGoalChanceByPlay, OddsPlay(state)) = 100 * p;
   ByPlay(state.odds.PlayKindByPlay, OddsPlay(state)) = 4;
   return result;
 }
 
-std::string KickExtraPoint(ProgramState& state, double p) {
+std::string KickExtraPoint(Game& state, Random& rng, double p) {
   LastPlay& play = state.lastPlay;
   const int r = SnapAndHoldRisk(state);  // 1
   p -= 0.02 * (r - 1);
@@ -229,25 +229,25 @@ std::string KickExtraPoint(ProgramState& state, double p) {
   if (p >= 1) p = 0.999;  // 2
   if (p < 0.7) p = 0.7;
   std::string result = "M";  // 3
-  if (state.RandomNumber(1000) <= Int(p * 1000 + 0.5)) result = "G";
-  else if (state.RandomNumber(3) == 1) result = "BK";
-  if (state.RandomNumber(100) < r) result = "F";  // 4
+  if (rng.RandomNumber(1000) <= Int(p * 1000 + 0.5)) result = "G";
+  else if (rng.RandomNumber(3) == 1) result = "BK";
+  if (rng.RandomNumber(100) < r) result = "F";  // 4
   play.PlayDecision = result;  // 5
   return result;
 }
 
-int ComputeSackLoss(ProgramState& state, const std::string& call) {
+int ComputeSackLoss(Game& state, Random& rng, const std::string& call) {
   const int ytg = state.situation.YardsToGoal;
   long loss = 0;  // 1
   if (call == "SHORT") {
-    loss = -(state.RandomNumber(4) + state.RandomNumber(4));
+    loss = -(rng.RandomNumber(4) + rng.RandomNumber(4));
   } else if (call == "LONG" || call == "BOMB" || call == "SCREEN") {
-    loss = -(state.RandomNumber(7) + state.RandomNumber(7));
-    if (state.RandomNumber(100) == 1) loss = -(state.RandomNumber(15) + state.RandomNumber(15));
+    loss = -(rng.RandomNumber(7) + rng.RandomNumber(7));
+    if (rng.RandomNumber(100) == 1) loss = -(rng.RandomNumber(15) + rng.RandomNumber(15));
   } else {
-    loss = -(state.RandomNumber(6) + state.RandomNumber(6));
+    loss = -(rng.RandomNumber(6) + rng.RandomNumber(6));
   }
-  if (ytg < 99 && ytg - loss >= 100 && state.RandomNumber(10) <= 9) loss = ytg - 99;  // 2: down at the 1
+  if (ytg < 99 && ytg - loss >= 100 && rng.RandomNumber(10) <= 9) loss = ytg - 99;  // 2: down at the 1
   if (ytg - loss >= 100) {  // 3
     loss = ytg - 100;
     state.lastPlay.SafetyFlag = true;

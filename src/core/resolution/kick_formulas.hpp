@@ -6,7 +6,9 @@
 
 namespace tolvane {
 
-struct ProgramState;
+struct RulesState;
+struct Game;
+class Random;
 struct StatLineRecord;
 
 // Statistics a special-teams usage penalty can be measured on.
@@ -16,28 +18,28 @@ using StatCount = int (*)(const StatLineRecord&);
 // 0 none, else 1..3 by the highest of the league's three thresholds his game plus season
 // count exceeds against his real-life count (m is 15 for punts and returns, 20 for field
 // goals). Always 0 while the league plays without special-teams usage penalties.
-int SpecialTeamsUsagePenalty(const ProgramState& state, int slot, int player, StatCount statistic, double m);
+int SpecialTeamsUsagePenalty(const Game& state, const RulesState& rules, int slot, int player, StatCount statistic, double m);
 
 // The risk of a bad snap or hold of the kicking team (OffenseSlot), 1..15: 1 with a true
 // holder and a true long snapper. `snapperOnly` leaves the holder out (the punt).
-int SnapAndHoldRisk(const ProgramState& state, bool snapperOnly = false);
+int SnapAndHoldRisk(const Game& state, bool snapperOnly = false);
 
 // Yards a kickoff travels from `base` (the kicker's distance as the kickoff play adjusted
 // it). Records the base in the odds and reseeds the generator in a period's first seconds.
-int ComputeKickoffDistance(ProgramState& state, double base);
+int ComputeKickoffDistance(Game& state, Random& rng, double base);
 
 // Yards a punt travels from the punter's average (PlayCall "PUNTDEEP" or
 // "PUNTSIDELINE"); 0..YardsToGoal, also left in FormulaYards.
-int ComputePuntDistance(ProgramState& state, double average);
+int ComputePuntDistance(Game& state, const RulesState& rules, Random& rng, double average);
 
 // A field-goal try: "G" good, "M" missed, "BK" blocked, "F" fumbled snap or hold, from the
 // kicker's success rate (0..1) and his longest field goal.
-std::string KickFieldGoal(ProgramState& state, double rate, double range);
+std::string KickFieldGoal(Game& state, const RulesState& rules, Random& rng, double rate, double range);
 
 // A kicked try after a touchdown: "G", "M", "BK" or "F"; also left in PlayDecision.
-std::string KickExtraPoint(ProgramState& state, double rate);
+std::string KickExtraPoint(Game& state, Random& rng, double rate);
 
 // Yards lost on a sack (negative); a sack in the end zone sets SafetyFlag.
-int ComputeSackLoss(ProgramState& state, const std::string& call);
+int ComputeSackLoss(Game& state, Random& rng, const std::string& call);
 
 }  // namespace tolvane

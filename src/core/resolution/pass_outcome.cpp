@@ -22,7 +22,7 @@ void DumpOffFromA(PassWeights& w, double f) {
 
 }  // namespace
 
-PassWeightInputs ReadPassWeightInputs(ProgramState& state, const std::string& call) {
+PassWeightInputs ReadPassWeightInputs(Game& state, const RulesState& rules, const std::string& call) {
   const Situation& sit = state.situation;
   const Calls& calls = state.calls;
   LastPlay& play = state.lastPlay;
@@ -64,7 +64,7 @@ PassWeightInputs ReadPassWeightInputs(ProgramState& state, const std::string& ca
   in.SpecialFormation = sit.SpecialFormation;
   in.OffenseYear = TeamBaseYear(state, off);
   in.DefenseYear = TeamBaseYear(state, def);
-  in.College = state.rules.LeagueType == "COLLEGE";
+  in.College = rules.LeagueType == "COLLEGE";
   in.ScheduleEdge = t.SlotTeams[off].ScheduleStrength - t.SlotTeams[def].ScheduleStrength;
 
   in.PasserIsQuarterback = passer == qb;
@@ -158,7 +158,7 @@ PassWeightInputs ReadPassWeightInputs(ProgramState& state, const std::string& ca
   in.WindAtBack = state.situation.WindSign == "+";
   in.WindSpeed = state.weather.WindSpeed;
   in.FieldCondition = state.weather.FieldConditionFactor;
-  in.HomeEdge = HomeFieldEdge(state);
+  in.HomeEdge = HomeFieldEdge(state, rules);
   in.HurryUp = state.switches.HurryUpRequested;
   return in;
 }
@@ -786,15 +786,15 @@ PassWeights BuildPassWeights(const PassWeightInputs& in, const PasserLine& line,
   return w;
 }
 
-PassWeights BuildPassWeights(ProgramState& state, double attempts, double completions, double interceptions,
+PassWeights BuildPassWeights(Game& state, const RulesState& rules, Random& rng, double attempts, double completions, double interceptions,
                              double runs, double sacks, const std::string& call) {
-  const PassWeightInputs in = ReadPassWeightInputs(state, call);
-  const PassWeights w = BuildPassWeights(in, {attempts, completions, interceptions, runs, sacks}, state.rng);
+  const PassWeightInputs in = ReadPassWeightInputs(state, rules, call);
+  const PassWeights w = BuildPassWeights(in, {attempts, completions, interceptions, runs, sacks}, rng);
   if (state.lastPlay.BaselineReceptions <= 0) state.lastPlay.BaselineReceptions = 40;
   return w;
 }
 
-Pass DrawPassOutcome(ProgramState& state, PassWeights& weights, std::string& call) {
+Pass DrawPassOutcome(Game& state, Random& rng, PassWeights& weights, std::string& call) {
   const Situation& sit = state.situation;
   LastPlay& play = state.lastPlay;
   PlayOdds& odds = state.odds;
@@ -852,7 +852,7 @@ Pass DrawPassOutcome(ProgramState& state, PassWeights& weights, std::string& cal
     play.CalcResult = m;
     const double longGain = std::min<double>(targetReal.ReceivingLong, passerReal.PassLong);
     play.SavedPlayCall = state.calls.PlayCall;
-    ComputePassGain(state, m, longGain);
+    ComputePassGain(state, rng, m, longGain);
     state.calls.PlayCall = play.SavedPlayCall;
     play.FumbleResult = Fumble::None;
     play.TouchdownFlag = false;
@@ -866,14 +866,14 @@ Pass DrawPassOutcome(ProgramState& state, PassWeights& weights, std::string& cal
   {  // a winning team's passing is cut back, a losing team's helped
     const TeamRecord& team = state.teamSlots.SlotTeams[off];
     const int decided = team.Wins + team.Losses;
-    const bool played = decided >= state.RandomNumber(4) + 3;
-    const bool busy = state.RandomNumber(30) + 30 < SeasonLine(state, off, passer).PassAttempts;
+    const bool played = decided >= rng.RandomNumber(4) + 3;
+    const bool busy = rng.RandomNumber(30) + 30 < SeasonLine(state, off, passer).PassAttempts;
     if (played && busy) {
       const double q = static_cast<double>(team.Wins) / decided;
-      if (q > 0.5 + 0.5 * state.rng.Uniform()) {
+      if (q > 0.5 + 0.5 * rng.Uniform()) {
         C -= 0.02 * A;
         I += 0.005 * A;
-      } else if (q < 0.5 * state.rng.Uniform()) {
+      } else if (q < 0.5 * rng.Uniform()) {
         C += 0.02 * A;
         I -= 0.005 * A;
       }
@@ -884,8 +884,8 @@ Pass DrawPassOutcome(ProgramState& state, PassWeights& weights, std::string& cal
     const StatLineRecord& game = GameLine(state, off, passer);
     const double a = game.PassAttempts;
     const double h = game.PassCompletions;
-    if (state.RandomNumber(7) + 7 < a && h / a > 0.7 && c < 0.95) C -= 0.05 * A;
-    if (state.RandomNumber(7) + 7 < a && h / a < 0.25 && c > 0.1) C += 0.05 * A;
+    if (rng.RandomNumber(7) + 7 < a && h / a > 0.7 && c < 0.95) C -= 0.05 * A;
+    if (rng.RandomNumber(7) + 7 < a && h / a < 0.25 && c > 0.1) C += 0.05 * A;
   }
 
   C *= state.flow.LeagueCompletionFactor;  // the league's passing level
@@ -894,7 +894,7 @@ Pass DrawPassOutcome(ProgramState& state, PassWeights& weights, std::string& cal
 
   {  // a passer picked off as often as the quarter's number is spared one more half the time
     const bool pickedOff = GameLine(state, off, passer).InterceptionsThrown >= sit.Quarter;
-    if (state.RandomNumber(2) == 1 && pickedOff) I = 0;
+    if (rng.RandomNumber(2) == 1 && pickedOff) I = 0;
     I = std::max(I, 1.0);
     K = std::max(K, 0.01 * W);
     R = std::max(R, 0.0);
@@ -917,8 +917,8 @@ Pass DrawPassOutcome(ProgramState& state, PassWeights& weights, std::string& cal
     if (call == "HAILMARY") R = 0;
     X = std::max(X, 0.0);
     const long n = Yards16(Int(W + 0.5));
-    const double T = state.RandomNumber(n) * 1.2;
-    const long k = state.RandomNumber(6);
+    const double T = rng.RandomNumber(n) * 1.2;
+    const long k = rng.RandomNumber(6);
     switch (k) {
       case 1:
         if (C >= T) outcome = Pass::Complete;
@@ -955,43 +955,43 @@ Pass DrawPassOutcome(ProgramState& state, PassWeights& weights, std::string& cal
   }
   // A deflected pass is caught or falls, whatever was drawn.
   if (call == "DEFLECTL" || call == "DEFLECTQB")
-    outcome = state.RandomNumber(2) == 1 ? Pass::Complete : Pass::Incomplete;
+    outcome = rng.RandomNumber(2) == 1 ? Pass::Complete : Pass::Incomplete;
 
   {  // air yards by the call as it now stands
     const std::string& route = state.calls.PassRoute;
     const int ytg = sit.YardsToGoal;
     int air = 0;
     if (call == "SCREEN") {
-      air = static_cast<int>(2 - state.RandomNumber(3));
+      air = static_cast<int>(2 - rng.RandomNumber(3));
     } else if (call == "SHORT") {
       if (route == "FLAT") {
-        air = static_cast<int>(-state.RandomNumber(3) - 3);
+        air = static_cast<int>(-rng.RandomNumber(3) - 3);
         if (ytg > 95) air = 1;
       } else if (route == "OUT") {
-        air = static_cast<int>(state.RandomNumber(3) + 1);
+        air = static_cast<int>(rng.RandomNumber(3) + 1);
       } else {
-        air = static_cast<int>(state.RandomNumber(3) + 7);
-        if (route == "SHOVEL") air = static_cast<int>(-state.RandomNumber(3) - 2);
+        air = static_cast<int>(rng.RandomNumber(3) + 7);
+        if (route == "SHOVEL") air = static_cast<int>(-rng.RandomNumber(3) - 2);
       }
     } else if (call == "LONG" || call == "FLEAFLKR") {
-      air = static_cast<int>(state.RandomNumber(4) + 19);
+      air = static_cast<int>(rng.RandomNumber(4) + 19);
     } else if (call == "BOMB") {
-      air = static_cast<int>(state.RandomNumber(7) + 35);
+      air = static_cast<int>(rng.RandomNumber(7) + 35);
     } else if (call == "HAILMARY") {
-      air = static_cast<int>(state.RandomNumber(7) + 43);
+      air = static_cast<int>(rng.RandomNumber(7) + 43);
     } else if (call == "SECONDARY") {
-      air = OffensePositionOf(state, off, target) == "WR" ? static_cast<int>(state.RandomNumber(3) + 8)
-                                                           : static_cast<int>(state.RandomNumber(3) + 5);
+      air = OffensePositionOf(state, off, target) == "WR" ? static_cast<int>(rng.RandomNumber(3) + 8)
+                                                           : static_cast<int>(rng.RandomNumber(3) + 5);
     } else {
-      air = static_cast<int>(state.RandomNumber(5) + 9);
+      air = static_cast<int>(rng.RandomNumber(5) + 9);
     }
-    if (air > ytg + 5) air = static_cast<int>(ytg + state.RandomNumber(3) + 3);
+    if (air > ytg + 5) air = static_cast<int>(ytg + rng.RandomNumber(3) + 3);
     play.AirYards = air;
   }
 
   if (outcome == Pass::Incomplete) play.PlayYards = 0;
 
-  if (state.teamSlots.SlotGamesPlayed[off] > state.RandomNumber(5) + 3) {  // a defender ahead of his pace
+  if (state.teamSlots.SlotGamesPlayed[off] > rng.RandomNumber(5) + 3) {  // a defender ahead of his pace
     const int cover = target >= 1 && target <= kMaxPlayers ? state.calls.CoverageAssignments[target] : 0;
     const StatLineRecord& real = RealLine(state, def, cover);
     const StatLineRecord& season = SeasonLine(state, def, cover);
@@ -999,15 +999,15 @@ Pass DrawPassOutcome(ProgramState& state, PassWeights& weights, std::string& cal
     const double seasonRate = season.Games > 0 ? static_cast<double>(season.Interceptions) / season.Games : 0;
     const double ratio = realRate == 0 ? 1 : seasonRate / realRate;
     const int chance = ratio > 1.25 ? 9 : ratio > 1.15 ? 6 : ratio > 1.05 ? 3 : 0;
-    if (chance > 0 && state.RandomNumber(10) < chance && outcome == Pass::Intercepted) outcome = Pass::Incomplete;
+    if (chance > 0 && rng.RandomNumber(10) < chance && outcome == Pass::Intercepted) outcome = Pass::Incomplete;
   }
   return outcome;
 }
 
-Pass ResolvePassPlay(ProgramState& state, double attempts, double completions, double interceptions, double runs,
+Pass ResolvePassPlay(Game& state, const RulesState& rules, Random& rng, double attempts, double completions, double interceptions, double runs,
                      double sacks, std::string& call) {
-  PassWeights weights = BuildPassWeights(state, attempts, completions, interceptions, runs, sacks, call);
-  return DrawPassOutcome(state, weights, call);
+  PassWeights weights = BuildPassWeights(state, rules, rng, attempts, completions, interceptions, runs, sacks, call);
+  return DrawPassOutcome(state, rng, weights, call);
 }
 
 }  // namespace tolvane

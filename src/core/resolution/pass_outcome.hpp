@@ -9,7 +9,8 @@
 
 namespace tolvane {
 
-struct ProgramState;
+struct RulesState;
+struct Game;
 class Random;
 
 // The outcome weights of a pass play: attempts A, completion C, interception I, sack K,
@@ -114,7 +115,7 @@ struct PassWeightInputs {
 // narration and the later formulas read of it: the blitzing backs, the coverage depth a
 // goal-line or prevent call forces, the depth level of the pass, the blitz units and
 // strength, the wind side and whether both receivers are doubled.
-PassWeightInputs ReadPassWeightInputs(ProgramState& state, const std::string& call);
+PassWeightInputs ReadPassWeightInputs(Game& state, const RulesState& rules, const std::string& call);
 
 // The stages of the pass weights, in the order they run; each works on the weights the
 // one before left.
@@ -158,17 +159,17 @@ void BoundFinalWeights(const PassWeightInputs& in, PassWeights& w);
 // The passer's line worked into the six outcome weights, every stage in turn.
 PassWeights BuildPassWeights(const PassWeightInputs& in, const PasserLine& line, Random& rng);
 // The same, reading the inputs from the game.
-PassWeights BuildPassWeights(ProgramState& state, double attempts, double completions, double interceptions,
+PassWeights BuildPassWeights(Game& state, const RulesState& rules, Random& rng, double attempts, double completions, double interceptions,
                              double runs, double sacks, const std::string& call);
 
 // Records the play's pass odds (in a displayed game), adjusts the weights for the season,
 // the passer's game and the league, and draws the outcome. A dump-off turns `call`
 // into "SECONDARY". Sets AirYards; an interception by a defender far ahead of his pace
 // may come back as an incompletion.
-Pass DrawPassOutcome(ProgramState& state, PassWeights& weights, std::string& call);
+Pass DrawPassOutcome(Game& state, Random& rng, PassWeights& weights, std::string& call);
 
 // Both halves: the outcome of the pass play. Callers pass state.calls.PlayCall as `call`.
-Pass ResolvePassPlay(ProgramState& state, double attempts, double completions, double interceptions, double runs,
+Pass ResolvePassPlay(Game& state, const RulesState& rules, Random& rng, double attempts, double completions, double interceptions, double runs,
                      double sacks, std::string& call);
 
 }  // namespace tolvane

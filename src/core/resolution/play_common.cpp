@@ -14,23 +14,21 @@ bool ValidIndex(int slot, int player) { return slot >= 1 && slot <= kSlots && pl
 
 }  // namespace
 
-int PlayerAtPlace(const ProgramState& state, int slot, int place) {
+int PlayerAtPlace(const Game& state, int slot, int place) {
   return slot == state.situation.OffenseSlot ? OffensePlayerAt(state, place) : DefensePlayerAt(state, place);
 }
 
-const StatLineRecord& RealLine(const ProgramState& state, int slot, int player) { return LineOf(state, 1, slot, player); }
-const StatLineRecord& SeasonLine(const ProgramState& state, int slot, int player) {
-  return LineOf(state, 2, slot, player);
+const StatLineRecord& RealLine(const Game& state, int slot, int player) {
+  return LineOf(state, StatKind::RealLife, slot, player);
 }
-const StatLineRecord& GameLine(const ProgramState& state, int slot, int player) { return LineOf(state, 3, slot, player); }
+const StatLineRecord& SeasonLine(const Game& state, int slot, int player) {
+  return LineOf(state, StatKind::Season, slot, player);
+}
+const StatLineRecord& GameLine(const Game& state, int slot, int player) {
+  return LineOf(state, StatKind::Game, slot, player);
+}
 
-std::string OffensePositionOf(const ProgramState& state, int slot, int player) {
-  return Trim(PlayerOf(state, slot, player).OffensePosition);
-}
-std::string DefensePositionOf(const ProgramState& state, int slot, int player) {
-  return Trim(PlayerOf(state, slot, player).DefensePosition);
-}
-std::string SpecialPositionOf(const ProgramState& state, int slot, int player) {
+std::string SpecialPositionOf(const Game& state, int slot, int player) {
   return Trim(PlayerOf(state, slot, player).SpecialPosition);
 }
 
@@ -45,13 +43,13 @@ double ByPlatoon(int platoon, double basic, double nickel, double dime, double q
   }
 }
 
-bool CreditablePlayer(const ProgramState& state, int slot, int player) {
+bool CreditablePlayer(const Game& state, int slot, int player) {
   if (!ValidIndex(slot, player)) return false;
   const int team = state.teamSlots.Players(slot, player).TeamNumber;
   return team != 0 && team != 255;
 }
 
-int TeamBaseYear(const ProgramState& state, int slot) {
+int TeamBaseYear(const Game& state, int slot) {
   return slot >= 1 && slot <= kSlots ? state.teamSlots.SlotTeams[slot].BaseYear : 0;
 }
 
@@ -64,7 +62,7 @@ int CountBlitzUnits(int blitzerCount, double step) {
   return static_cast<int>(units);
 }
 
-void MarkBlitzingBacks(ProgramState& state) {
+void MarkBlitzingBacks(Game& state) {
   LastPlay& play = state.lastPlay;
   play.SafetyBlitzing = false;
   play.CornerBlitzing = false;
@@ -77,7 +75,7 @@ void MarkBlitzingBacks(ProgramState& state) {
   }
 }
 
-std::string WindSignFor(const ProgramState& state, int slot) {
+std::string WindSignFor(const Game& state, int slot) {
   const int q = state.situation.Quarter;
   const bool tossWinner = slot == state.flow.CoinTossWinnerSlot;
   if ((q == 1 || q == 4 || q == 5) && !tossWinner) return "+";
@@ -85,12 +83,12 @@ std::string WindSignFor(const ProgramState& state, int slot) {
   return "-";
 }
 
-double HomeFieldEdge(const ProgramState& state) {
+double HomeFieldEdge(const Game& state, const RulesState& rules) {
   const bool board = !state.switches.GameInProgress;
-  const std::string& option = state.rules.HomeFieldOption;
+  const std::string& option = rules.HomeFieldOption;
   if (!board && option != "YES" && option != "Y") return 0;
   double h = state.weather.GamePark.HomeAdvantage;
-  if (state.rules.LeagueRules.HomeFieldOverride != 0) h = state.rules.LeagueRules.HomeFieldOverride;
+  if (rules.LeagueRules.HomeFieldOverride != 0) h = rules.LeagueRules.HomeFieldOverride;
   const bool atHome = board ? state.situation.AnalysisOffenseAtHome : state.situation.OffenseSlot == 2;
   return atHome ? h : -h;
 }

@@ -19,20 +19,20 @@ inline constexpr int kMaxDrawCycles = 10000;
 
 // Player index at place 1..11 of a slot's line-up in use (the offence's or the defence's
 // platoon, whichever side the slot is on).
-int PlayerAtPlace(const ProgramState& state, int slot, int place);
+int PlayerAtPlace(const Game& state, int slot, int place);
 
 // A player's record and statistics lines (core/data/lineups.hpp); an empty record for
 // index 0 or out of range.
 using tolvane::LineOf;
 using tolvane::PlayerOf;
-const StatLineRecord& RealLine(const ProgramState& state, int slot, int player);
-const StatLineRecord& SeasonLine(const ProgramState& state, int slot, int player);
-const StatLineRecord& GameLine(const ProgramState& state, int slot, int player);
+const StatLineRecord& RealLine(const Game& state, int slot, int player);
+const StatLineRecord& SeasonLine(const Game& state, int slot, int player);
+const StatLineRecord& GameLine(const Game& state, int slot, int player);
 
 // Trimmed position codes; empty for index 0.
-std::string OffensePositionOf(const ProgramState& state, int slot, int player);
-std::string DefensePositionOf(const ProgramState& state, int slot, int player);
-std::string SpecialPositionOf(const ProgramState& state, int slot, int player);
+using tolvane::DefensePositionOf;
+using tolvane::OffensePositionOf;
+std::string SpecialPositionOf(const Game& state, int slot, int player);
 
 
 // The figure of a defensive platoon: the two basic platoons (1, 2), nickel (3), dime (4),
@@ -41,10 +41,10 @@ double ByPlatoon(int platoon, double basic, double nickel, double dime, double q
 
 // A player who may be credited with a play: a real index whose roster entry is neither
 // empty nor released.
-bool CreditablePlayer(const ProgramState& state, int slot, int player);
+bool CreditablePlayer(const Game& state, int slot, int player);
 
 // The season of a team (its base year) and of a player's real-life line.
-int TeamBaseYear(const ProgramState& state, int slot);
+int TeamBaseYear(const Game& state, int slot);
 int PlayerSeason(const StatLineRecord& real);
 
 // Blitzers counted with diminishing weight: each further blitzer counts `step` less,
@@ -52,23 +52,23 @@ int PlayerSeason(const StatLineRecord& real);
 int CountBlitzUnits(int blitzerCount, double step);
 
 // Marks whether a safety and whether a corner are among the blitzers (places 4..11).
-void MarkBlitzingBacks(ProgramState& state);
+void MarkBlitzingBacks(Game& state);
 
 // "+" when the wind is at the back of the team in `slot` in the current period, else "-".
-std::string WindSignFor(const ProgramState& state, int slot);
+std::string WindSignFor(const Game& state, int slot);
 
 // The home-field edge for the offence: the park's advantage (or the league's fixed one),
 // positive for an offence at home, negative for a visiting one, 0 when the league plays
 // without it. The analysis board always counts it.
-double HomeFieldEdge(const ProgramState& state);
+double HomeFieldEdge(const Game& state, const RulesState& rules);
 
 // The play number the odds records are kept under.
-inline int OddsPlay(const ProgramState& state) { return state.situation.PlayCount + 1; }
+inline int OddsPlay(const Game& state) { return state.situation.PlayCount + 1; }
 
 // A whole number of yards as the 16-bit fields hold it.
 int Yards16(long long yards);
 
 // The exhibition-or-league test of the selection weights.
-inline bool ExhibitionGame(const ProgramState& state) { return state.switches.GameType == "E"; }
+inline bool ExhibitionGame(const Game& state) { return state.switches.GameType == "E"; }
 
 }  // namespace tolvane::resolution

@@ -23,7 +23,7 @@ void FillMissingLongest(double& a, double& t, double& L) {
 
 // Half a yard for each of the covering team's two special-teams players who is not a
 // true gunner (seasons in which gunners exist).
-double GunnerGap(const ProgramState& state, int coveringSlot) {
+double GunnerGap(const Game& state, int coveringSlot) {
   if (TeamBaseYear(state, coveringSlot) <= 2001) return 0;
   double gap = 0;
   for (int k = 1; k <= 2; ++k) {
@@ -33,11 +33,11 @@ double GunnerGap(const ProgramState& state, int coveringSlot) {
   return gap;
 }
 
-long DrawWhole(ProgramState& state, double n) { return state.RandomNumber(static_cast<long>(Int(n))); }
+long DrawWhole(Random& rng, double n) { return rng.RandomNumber(static_cast<long>(Int(n))); }
 
 }  // namespace
 
-int ComputeKickoffReturn(ProgramState& state, double a, double n, double t, double L) {
+int ComputeKickoffReturn(Game& state, const RulesState& rules, Random& rng, double a, double n, double t, double L) {
   const Situation& sit = state.situation;
   const int receiving = sit.OffenseSlot;
   const int kicking = sit.DefenseSlot;
@@ -47,51 +47,51 @@ int ComputeKickoffReturn(ProgramState& state, double a, double n, double t, doub
   const StatLineRecord& real = RealLine(state, receiving, returner);
   const StatLineRecord& season = SeasonLine(state, receiving, returner);
   const StatLineRecord& game = GameLine(state, receiving, returner);
-  auto U = [&state] { return state.rng.Uniform(); };
+  auto U = [&rng] { return rng.Uniform(); };
 
   FillMissingLongest(a, t, L);  // 1
   if (TeamBaseYear(state, receiving) <= 1928) a += 5;
   a += 1.9;  // 2
   if (TeamBaseYear(state, receiving) == 1965) a += 1;
   a += GunnerGap(state, kicking);  // 3
-  if (game.KickReturnTouchdowns > 0 && state.RandomNumber(10) < 10) t = 0;  // 4
+  if (game.KickReturnTouchdowns > 0 && rng.RandomNumber(10) < 10) t = 0;  // 4
   n = std::max(n, 3.0);  // 5
   a = std::max(a, 10.0);
   if (call == "KICKSQUIB") {  // 6
     a *= 0.35;
-    if (state.RandomNumber(5) < 5) L = a;
-    if (state.RandomNumber(100) < 100) t = 0;
+    if (rng.RandomNumber(5) < 5) L = a;
+    if (rng.RandomNumber(100) < 100) t = 0;
   } else if (call == "KICKANGLE") {
     a -= 6;
-    if (state.RandomNumber(5) < 5) t = 0;
+    if (rng.RandomNumber(5) < 5) t = 0;
   }
-  if (state.RandomNumber(7) < 7 && season.KickReturnTouchdowns + game.KickReturnTouchdowns >= real.KickReturnTouchdowns)  // 7
+  if (rng.RandomNumber(7) < 7 && season.KickReturnTouchdowns + game.KickReturnTouchdowns >= real.KickReturnTouchdowns)  // 7
     t = 0;
   {  // 8: usage
     const double realCount = real.KickReturns;
     const double used = season.KickReturns + game.KickReturns;
     const int level = SpecialTeamsUsagePenalty(
-        state, receiving, returner, [](const StatLineRecord& l) { return static_cast<int>(l.KickReturns); }, 15);
+        state, rules, receiving, returner, [](const StatLineRecord& l) { return static_cast<int>(l.KickReturns); }, 15);
     bool flag = false;
     if (level == 3) {
       a *= 0.4;
-      if (realCount < state.RandomNumber(50) && a > 12) a = 12;
+      if (realCount < rng.RandomNumber(50) && a > 12) a = 12;
       flag = a > 10;
     } else if (level == 2) {
       a *= 0.6;
-      if (realCount < state.RandomNumber(50) && a > 10) a = 15;
+      if (realCount < rng.RandomNumber(50) && a > 10) a = 15;
       flag = a > 15;
     } else if (level == 1) {
       a *= 0.8;
-      if (realCount < state.RandomNumber(50) && a > 18) a = 18;
+      if (realCount < rng.RandomNumber(50) && a > 18) a = 18;
       flag = a > 10;
     }
-    if (level > 0 && realCount < state.RandomNumber(5) && flag) a = 10;
+    if (level > 0 && realCount < rng.RandomNumber(5) && flag) a = 10;
     if (realCount < used) {
       L = U() * L;
       t *= 0.5;
     }
-    if (season.KickReturns < state.RandomNumber(10) && used >= realCount) {
+    if (season.KickReturns < rng.RandomNumber(10) && used >= realCount) {
       t = 0;
       L = U() * U() * L;
       a = std::min(a * 0.5, 10.0);
@@ -100,16 +100,16 @@ int ComputeKickoffReturn(ProgramState& state, double a, double n, double t, doub
   ByPlay(state.odds.KickReturnAverageByPlay, OddsPlay(state)) = a;  // 9
   const double B = n == t ? 0 : (n * a - 100 * t) / (n - t);  // 10: touchdown returns counted as 100 yards
   double D = 0;  // 11: the touchdown draw, then the bands
-  if (t >= DrawWhole(state, n)) {
+  if (t >= DrawWhole(rng, n)) {
     D = ytg;
   } else {
-    const long k = state.RandomNumber(100);
+    const long k = rng.RandomNumber(100);
     if (k <= 3) {
       D = B + U() * 32;
       D += U() * 32;
-      if (L <= state.RandomNumber(10) + 70 && D > L) {
-        D = L + state.RandomNumber(5);
-        D -= state.RandomNumber(5);
+      if (L <= rng.RandomNumber(10) + 70 && D > L) {
+        D = L + rng.RandomNumber(5);
+        D -= rng.RandomNumber(5);
       }
     } else if (k <= 12) {
       D = B - U() * 8;
@@ -127,8 +127,8 @@ int ComputeKickoffReturn(ProgramState& state, double a, double n, double t, doub
     }
   }
   if (L < 60 && D > L + 5) D = L + 3;  // 12: a modest returner
-  if (call == "KICKDEEP" && D < 12 && state.RandomNumber(10) < 10) D = state.RandomNumber(5) + 8;  // 13
-  else if (call == "KICKANGLE" && D < 10 && state.RandomNumber(10) < 10) D = state.RandomNumber(5) + 5;
+  if (call == "KICKDEEP" && D < 12 && rng.RandomNumber(10) < 10) D = rng.RandomNumber(5) + 8;  // 13
+  else if (call == "KICKANGLE" && D < 10 && rng.RandomNumber(10) < 10) D = rng.RandomNumber(5) + 5;
   D = std::max(D, 0.0);  // 14
   D = std::min<double>(D, ytg);
   // Out of his end zone at least to the 1, judged on the whole yards the return counts
@@ -138,13 +138,13 @@ int ComputeKickoffReturn(ProgramState& state, double a, double n, double t, doub
   return static_cast<int>(yards);
 }
 
-int ComputePuntReturn(ProgramState& state, double& a, double n, double t, double L) {
+int ComputePuntReturn(Game& state, const RulesState& rules, Random& rng, double& a, double n, double t, double L) {
   const Situation& sit = state.situation;
   LastPlay& play = state.lastPlay;
   const int punting = sit.OffenseSlot;
   const int receiving = sit.DefenseSlot;
   const int ytg = sit.YardsToGoal;
-  auto U = [&state] { return state.rng.Uniform(); };
+  auto U = [&rng] { return rng.Uniform(); };
 
   FillMissingLongest(a, t, L);  // 1
   if (TeamBaseYear(state, punting) <= 1928) a += 3;
@@ -169,18 +169,18 @@ int ComputePuntReturn(ProgramState& state, double& a, double n, double t, double
     const double realCount = real.PuntReturns;
     const double used = season.PuntReturns + game.PuntReturns;
     const int level = SpecialTeamsUsagePenalty(
-        state, receiving, returner, [](const StatLineRecord& l) { return static_cast<int>(l.PuntReturns); }, 15);
+        state, rules, receiving, returner, [](const StatLineRecord& l) { return static_cast<int>(l.PuntReturns); }, 15);
     if (level > 0) {
       const double factor = level == 3 ? 0.4 : level == 2 ? 0.6 : 0.8;
       const double value = level == 3 ? 5 : level == 2 ? 6 : 7;
       a *= factor;
-      if (realCount < state.RandomNumber(50) && a > 5) a = value;
+      if (realCount < rng.RandomNumber(50) && a > 5) a = value;
     }
     if (used > 1.25 * realCount) {
       L = U() * L;
-      if (state.RandomNumber(10) < 10) t *= 0.5;
+      if (rng.RandomNumber(10) < 10) t *= 0.5;
     }
-    if (season.PuntReturns < state.RandomNumber(10) && used >= realCount) {
+    if (season.PuntReturns < rng.RandomNumber(10) && used >= realCount) {
       a = std::min(a * 0.5, 3.0);
       t = 0;
       L = U() * U() * L;
@@ -189,20 +189,20 @@ int ComputePuntReturn(ProgramState& state, double& a, double n, double t, double
   if (state.calls.WatchFakeCall) state.calls.ReturnTeamCall = "WATCHFAKES";  // 8
   const std::string& returnCall = state.calls.ReturnTeamCall;  // 9
   if (returnCall == "RETURN") {
-    if (state.RandomNumber(40) == 1 && season.PuntReturns + game.PuntReturns < real.PuntReturns) t += 1;
+    if (rng.RandomNumber(40) == 1 && season.PuntReturns + game.PuntReturns < real.PuntReturns) t += 1;
   } else if (returnCall == "BLOCK" || returnCall == "WATCHFAKES") {
     a *= 0.5;
     L *= U();
-    if (state.RandomNumber(5) < 5) t = 0;
+    if (rng.RandomNumber(5) < 5) t = 0;
   }
   const double B = n == t ? 0 : (n * a - 70 * t) / (n - t);  // 10: touchdown returns counted as 70 yards
   ByPlay(state.odds.PuntReturnAverageByPlay, OddsPlay(state)) = a;
   ByPlay(state.odds.PlayKindByPlay, OddsPlay(state)) = 3;
   double c = 0;  // 11
-  if (t >= DrawWhole(state, n)) {
+  if (t >= DrawWhole(rng, n)) {
     c = 99;
   } else {
-    const long k = state.RandomNumber(100);
+    const long k = rng.RandomNumber(100);
     if (k <= 2) {
       c = B + U() * 20;
       c += U() * 20;
@@ -229,7 +229,7 @@ int ComputePuntReturn(ProgramState& state, double& a, double n, double t, double
   return static_cast<int>(yards);
 }
 
-int ComputeInterceptionReturn(ProgramState& state, double& a) {
+int ComputeInterceptionReturn(Game& state, Random& rng, double& a) {
   const Situation& sit = state.situation;
   LastPlay& play = state.lastPlay;
   const int slot = sit.DefenseSlot;
@@ -244,66 +244,66 @@ int ComputeInterceptionReturn(ProgramState& state, double& a) {
   double t = realTouchdowns;
   double L = real.InterceptionLong;
   const int year = TeamBaseYear(state, slot);
-  auto U = [&state] { return state.rng.Uniform(); };
+  auto U = [&rng] { return rng.Uniform(); };
 
   a *= 1.55;  // 1
   if (year == 1965) a -= 2;
-  if (state.calls.PassRoute == "SIDE" && state.RandomNumber(3) == 1) a += 25;  // 2
-  if (n <= 3 && state.RandomNumber(5) < 5) n = 3;  // 3
-  if (state.RandomNumber(7) < 7 && usedTouchdowns >= t) {  // 4
+  if (state.calls.PassRoute == "SIDE" && rng.RandomNumber(3) == 1) a += 25;  // 2
+  if (n <= 3 && rng.RandomNumber(5) < 5) n = 3;  // 3
+  if (rng.RandomNumber(7) < 7 && usedTouchdowns >= t) {  // 4
     t = 0;
     n += 2;
   }
   {  // 5: early season
     const TeamRecord& team = state.teamSlots.SlotTeams[slot];
-    if (state.RandomNumber(8) + 3 >= team.Wins + team.Losses) n += state.RandomNumber(2);
+    if (rng.RandomNumber(8) + 3 >= team.Wins + team.Losses) n += rng.RandomNumber(2);
   }
   t = std::max(t, 1.0);  // 6
-  if (state.RandomNumber(10) < 10 && usedInterceptions >= real.Interceptions) {  // 7
+  if (rng.RandomNumber(10) < 10 && usedInterceptions >= real.Interceptions) {  // 7
     L = L * U() * U();
     a *= U();
   }
-  if (state.RandomNumber(10) < 10 && usedTouchdowns >= realTouchdowns) {
+  if (rng.RandomNumber(10) < 10 && usedTouchdowns >= realTouchdowns) {
     L = L * U() * U();
     a *= U();
   }
-  if (state.calls.PlayCall == "FAKEPASS") a = state.RandomNumber(5);  // 8: the punter's pass
+  if (state.calls.PlayCall == "FAKEPASS") a = rng.RandomNumber(5);  // 8: the punter's pass
   if (n > 0 && usedTouchdowns / (usedInterceptions + 1) >= realTouchdowns / n) n = 3 * n + 1;  // 9: scoring pace
   if (usedTouchdowns >= realTouchdowns) n = 3 * n + 1;
   double Y = 0;
-  if (t < DrawWhole(state, n)) {  // 10: an ordinary return
+  if (t < DrawWhole(rng, n)) {  // 10: an ordinary return
     const double ratio = (n * a - 30 * t) / std::max(n - t, 1.0);
-    const long V = state.RandomNumber(10);
+    const long V = rng.RandomNumber(10);
     if (V <= 2) {
       Y = 0;
     } else if (V <= 4) {
       Y = 2 * ratio + U() * 10;
       Y -= U() * 10;
-      if (state.RandomNumber(2) == 1 && a > state.RandomNumber(20) + 10) Y += U() * 50;
+      if (rng.RandomNumber(2) == 1 && a > rng.RandomNumber(20) + 10) Y += U() * 50;
     } else {
       Y = U() * ratio;
       Y += U() * ratio;
     }
-    if (state.RandomNumber(5) == 1 && a > 0) Y += state.RandomNumber(20);
+    if (rng.RandomNumber(5) == 1 && a > 0) Y += rng.RandomNumber(20);
   } else {  // 11: a long return
     Y = 110;
-    if (state.RandomNumber(2) == 1 && usedTouchdowns >= realTouchdowns) Y = U() * 30;
+    if (rng.RandomNumber(2) == 1 && usedTouchdowns >= realTouchdowns) Y = U() * 30;
     if (L < 3) Y = U() * 5;
     else if (L < 10) Y = U() * 15;
     else if (L < 20) Y = 7 + U() * 15;
     else if (L < 30) Y = 15 + U() * 15;
-    if (state.RandomNumber(2) == 1 && realTouchdowns == 0) {
-      Y = DrawWhole(state, L) + U() * 5;
+    if (rng.RandomNumber(2) == 1 && realTouchdowns == 0) {
+      Y = DrawWhole(rng, L) + U() * 5;
       Y -= U() * 5;
     }
     if (year == 1965) Y = 110;
   }
   {  // 12: a modest returner
-    const long v = state.RandomNumber(20);
+    const long v = rng.RandomNumber(20);
     const double longest = real.InterceptionLong;
-    if (longest < 30 && Y > longest + v + 10) Y = state.RandomNumber(2) == 1 ? longest : longest + state.RandomNumber(10);
+    if (longest < 30 && Y > longest + v + 10) Y = rng.RandomNumber(2) == 1 ? longest : longest + rng.RandomNumber(10);
   }
-  if (play.InterceptionSpot >= sit.YardsToGoal && state.RandomNumber(5) < 5) Y = 0;  // 13: downed in the end zone
+  if (play.InterceptionSpot >= sit.YardsToGoal && rng.RandomNumber(5) < 5) Y = 0;  // 13: downed in the end zone
   Y = std::max(Y, 0.0);
   const double e = play.InterceptionSpot - sit.YardsToGoal + 100;  // 14
   if (e - Y < 1) {
@@ -313,26 +313,26 @@ int ComputeInterceptionReturn(ProgramState& state, double& a) {
   return static_cast<int>(Int(Y + 0.5));
 }
 
-int ComputeFumbleReturn(ProgramState& state) {
+int ComputeFumbleReturn(Game& state, const RulesState& rules, Random& rng) {
   const LastPlay& play = state.lastPlay;
   const int slot = play.FumbleRecoverySlot;
   const int recoverer = play.FumbleRecoveredBy;
-  auto U = [&state] { return state.rng.Uniform(); };
+  auto U = [&rng] { return rng.Uniform(); };
   double x = 0;
-  const long k = state.RandomNumber(100);  // 1
+  const long k = rng.RandomNumber(100);  // 1
   if (k >= 71 && k <= 89) {
-    x = play.PitchFumbled && state.RandomNumber(3) == 1 ? U() * 100 : U() * 6;
+    x = play.PitchFumbled && rng.RandomNumber(3) == 1 ? U() * 100 : U() * 6;
   } else if (k >= 90) {
     x = U() * 100;
     const bool lineman = IsOneOf(DefensePositionOf(state, slot, recoverer), {"DE", "DT", "DL"});
-    if (lineman && state.RandomNumber(2) == 1 && x > state.RandomNumber(20) + 20) x = U() * 100;
-    if (state.RandomNumber(10) < (lineman ? 2 : 7)) x = 100;
+    if (lineman && rng.RandomNumber(2) == 1 && x > rng.RandomNumber(20) + 20) x = U() * 100;
+    if (rng.RandomNumber(10) < (lineman ? 2 : 7)) x = 100;
   }
   if (play.FumbleResult == Fumble::Kept) x = x * U() * U() * U() * U();  // 2: the offence only falls on it
   const bool offenceWithoutCarries =  // 3
       play.FumbleResult == Fumble::Kept && RealLine(state, slot, recoverer).RushAttempts == 0;
   if (offenceWithoutCarries || state.calls.PlayKind > 2 ||
-      (state.rules.LeagueType == "COLLEGE" && state.rules.RulesYear < 1970) || state.situation.QuarterClock < 19)
+      (rules.LeagueType == "COLLEGE" && rules.RulesYear < 1970) || state.situation.QuarterClock < 19)
     return 0;
   return static_cast<int>(Int(x));
 }

@@ -17,7 +17,7 @@ bool IsReverseCall(const std::string& call) { return IsOneOf(call, {"REVERSE", "
 
 }  // namespace
 
-RunInputs ReadRunInputs(ProgramState& state, double average, double longest) {
+RunInputs ReadRunInputs(Game& state, const RulesState& rules, double average, double longest) {
   const Situation& sit = state.situation;
   const Calls& calls = state.calls;
   const LastPlay& play = state.lastPlay;
@@ -47,7 +47,7 @@ RunInputs ReadRunInputs(ProgramState& state, double average, double longest) {
   in.SpecialFormation = sit.SpecialFormation;
   in.OffenseYear = TeamBaseYear(state, off);
   in.DefenseYear = TeamBaseYear(state, def);
-  in.College = state.rules.LeagueType == "COLLEGE";
+  in.College = rules.LeagueType == "COLLEGE";
   in.ScheduleEdge = t.SlotTeams[off].ScheduleStrength - t.SlotTeams[def].ScheduleStrength;
 
   in.Position = OffensePositionOf(state, off, carrier);
@@ -125,7 +125,7 @@ RunInputs ReadRunInputs(ProgramState& state, double average, double longest) {
   }
 
   in.FieldCondition = state.weather.FieldConditionFactor;
-  in.HomeEdge = HomeFieldEdge(state);
+  in.HomeEdge = HomeFieldEdge(state, rules);
   return in;
 }
 
@@ -642,9 +642,9 @@ RunExpectation ComputeRunExpectation(const RunInputs& in, Random& rng) {
   return run;
 }
 
-RunExpectation ComputeRunExpectation(ProgramState& state, double average, double longest) {
-  const RunInputs in = ReadRunInputs(state, average, longest);
-  const RunExpectation run = ComputeRunExpectation(in, state.rng);
+RunExpectation ComputeRunExpectation(Game& state, const RulesState& rules, Random& rng, double average, double longest) {
+  const RunInputs in = ReadRunInputs(state, rules, average, longest);
+  const RunExpectation run = ComputeRunExpectation(in, rng);
   const RunOddsLine line = RunOdds(in, run);
   const int n = OddsPlay(state);
   PlayOdds& odds = state.odds;
@@ -657,7 +657,7 @@ RunExpectation ComputeRunExpectation(ProgramState& state, double average, double
   return run;
 }
 
-int DrawRunYards(ProgramState& state, RunExpectation run) {
+int DrawRunYards(Game& state, Random& rng, RunExpectation run) {
   Situation& sit = state.situation;
   Calls& calls = state.calls;
   LastPlay& play = state.lastPlay;
@@ -675,8 +675,8 @@ int DrawRunYards(ProgramState& state, RunExpectation run) {
   const int defYear = TeamBaseYear(state, sit.DefenseSlot);
   const bool keyedCarrier = carrier > 0 && calls.KeyedPlayer == carrier;
   auto& [M, K, L, F, B, P, e] = run;
-  auto u = [&state] { return state.rng.Uniform(); };
-  auto draw = [&state](long n) { return static_cast<double>(state.RandomNumber(n)); };
+  auto u = [&rng] { return rng.Uniform(); };
+  auto draw = [&rng](long n) { return static_cast<double>(rng.RandomNumber(n)); };
 
   // The longest run.
   if (draw(50) + 150 < game.RushYards) {  // workload
@@ -713,7 +713,7 @@ int DrawRunYards(ProgramState& state, RunExpectation run) {
     const bool coin = draw(2) == 1;
     if (scoring && coin) B *= 0.5;
   }
-  switch (state.RandomNumber(10)) {  // the shape of the longest run
+  switch (rng.RandomNumber(10)) {  // the shape of the longest run
     case 1: B = 0.25 * B * u() * u(); break;
     case 2: B = 0.5 * B * u() * u(); break;
     case 3: B = 0.5 * B * u(); break;
@@ -743,7 +743,7 @@ int DrawRunYards(ProgramState& state, RunExpectation run) {
   const double Gm = (100 * M - K * B - L1 * F) / D;
   const double s = Gm - 1.25;
   double G = 0;
-  const long f = state.RandomNumber(100);
+  const long f = rng.RandomNumber(100);
   if (f <= RoundHalfEven(K)) {
     G = B;
   } else if (f <= RoundHalfEven(L1 + K)) {
@@ -755,7 +755,7 @@ int DrawRunYards(ProgramState& state, RunExpectation run) {
     }
   } else if (f <= RoundHalfEven(L0 + L1 + K)) {
     G = 0;
-    const long k = state.RandomNumber(6);
+    const long k = rng.RandomNumber(6);
     if (k == 1) G = -1;
     else if (k == 2) G = 1;
   } else {
@@ -784,22 +784,22 @@ int DrawRunYards(ProgramState& state, RunExpectation run) {
   play.DuelDefender = 0;
   if (draw(4) == 1 && (sit.Down <= 2 || toGo < 4) && P > 30 && P < 90) {
     const std::string& side = calls.RunSide;
-    long i = state.RandomNumber(11);
+    long i = rng.RandomNumber(11);
     if (draw(2) == 1) {
       if (side == "L") {
         static constexpr long kLeft[] = {2, 4, 5};
-        i = kLeft[state.RandomNumber(3) - 1];
+        i = kLeft[rng.RandomNumber(3) - 1];
         if (draw(5) <= 2) {
           if (platoon == 6) i = draw(2) == 1 ? 8 : 6;
           else if (platoon == 7) i = draw(2) == 1 ? 9 : 7;
         }
       } else if (side == "R") {
         static constexpr long kRight[] = {1, 3, 6};
-        i = kRight[state.RandomNumber(3) - 1];
+        i = kRight[rng.RandomNumber(3) - 1];
         if (draw(5) <= 2) {
           if (platoon == 6) i = draw(2) == 1 ? 7 : 5;
           else if (platoon == 7) {
-            i = state.RandomNumber(2) + 4;
+            i = rng.RandomNumber(2) + 4;
             if (draw(2) == 1) i = 8;
           }
         }
@@ -808,16 +808,16 @@ int DrawRunYards(ProgramState& state, RunExpectation run) {
     {
       const bool beyond = G > draw(3) + 5;
       const bool coin = draw(2) == 1;
-      if (beyond && coin) i = state.RandomNumber(8) + 3;
+      if (beyond && coin) i = rng.RandomNumber(8) + 3;
     }
     play.DuelDefender = DefensePlayerAt(state, static_cast<int>(i));
     const double dv = 1.5 * PlayerOf(state, sit.DefenseSlot, play.DuelDefender).RunDefense;
-    long j = state.RandomNumber(5) + 6;
+    long j = rng.RandomNumber(5) + 6;
     if (draw(2) == 1) {
-      if (side == "L") j = state.RandomNumber(3) + 6;
-      else if (side == "R") j = state.RandomNumber(3) + 8;
+      if (side == "L") j = rng.RandomNumber(3) + 6;
+      else if (side == "R") j = rng.RandomNumber(3) + 8;
     }
-    play.LineupSlotIndex = static_cast<int>(state.RandomNumber(5));
+    play.LineupSlotIndex = static_cast<int>(rng.RandomNumber(5));
     {
       const int p = OffensePlayerAt(state, play.LineupSlotIndex);
       if (p != carrier && IsOneOf(OffensePositionOf(state, off, p), {"TE", "RB"})) j = play.LineupSlotIndex;
@@ -929,7 +929,7 @@ int DrawRunYards(ProgramState& state, RunExpectation run) {
   {
     const int age = PlayerOf(state, off, qb).Age;
     if (age >= 2 && age <= 50) {
-      const long tAge = state.RandomNumber(7) + 27;
+      const long tAge = rng.RandomNumber(7) + 27;
       if (age < tAge) {
         if (age <= draw(5) + 20) play.BustedPlayOdds = 200;
       } else {
@@ -938,16 +938,16 @@ int DrawRunYards(ProgramState& state, RunExpectation run) {
     }
   }
   if (play.AudibleCalled) play.BustedPlayOdds = static_cast<int>(RoundHalfEven(play.BustedPlayOdds * 0.35));
-  if (state.RandomNumber(play.BustedPlayOdds) == 1) {
+  if (rng.RandomNumber(play.BustedPlayOdds) == 1) {
     calls.PlayCall = "BUSTED";
     calls.BallCarrier = qb;
     G = 3 - draw(7);
     if (draw(100) == 1) G = draw(50);
   }
-  if (state.RandomNumber(5000) == 1) {  // a lineman ends up with the ball
+  if (rng.RandomNumber(5000) == 1) {  // a lineman ends up with the ball
     calls.PlayCall = "BUSTEDL";
     play.OriginalPlayCall = "BUSTEDL";
-    play.LineupSlotIndex = static_cast<int>(state.RandomNumber(5) + 6);
+    play.LineupSlotIndex = static_cast<int>(rng.RandomNumber(5) + 6);
     calls.BallCarrier = OffensePlayerAt(state, play.LineupSlotIndex);
     G = 3 - draw(7);
     if (draw(100) == 1) G = draw(50);
@@ -975,8 +975,8 @@ int DrawRunYards(ProgramState& state, RunExpectation run) {
   return play.FormulaYards;
 }
 
-int ComputeRunYards(ProgramState& state, double average, double longest) {
-  return DrawRunYards(state, ComputeRunExpectation(state, average, longest));
+int ComputeRunYards(Game& state, const RulesState& rules, Random& rng, double average, double longest) {
+  return DrawRunYards(state, rng, ComputeRunExpectation(state, rules, rng, average, longest));
 }
 
 }  // namespace tolvane

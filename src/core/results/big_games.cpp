@@ -109,7 +109,7 @@ std::vector<BigGameRecord> BigGamesOfGame(const Game& state, std::string_view da
     for (int p = 1; p <= count; ++p) {
       const PlayerRecord& player = t.Players(slot, p);
       if (player.TeamNumber != t.SlotTeamNumbers[slot]) continue;
-      const StatLineRecord& line = t.PlayerStats(3, slot, p);
+      const StatLineRecord& line = t.PlayerStats(StatKind::Game, slot, p);
       for (const PlayerCategory& c : kPlayerCategories) {
         if (!c.taken(line)) continue;
         BigGameRecord r;
@@ -144,7 +144,7 @@ std::vector<BigGameRecord> BigGamesOfGame(const Game& state, std::string_view da
   return out;
 }
 
-void AppendBigGame(const ProgramState& state, const BigGameRecord& record) {
+void AppendBigGame(const League& state, const BigGameRecord& record) {
   const fs::path path = state.LeagueFile(kBigGameFile);
   const long at = NextShortRecord(FileLength(path), kBigGameSlotLength);
   WriteShortRecord(path, kBigGameSlotLength, at, EncodeRecord(record));

@@ -14,6 +14,7 @@
 
 namespace tolvane {
 
+struct League;
 struct ProgramState;
 struct Game;
 
@@ -33,7 +34,7 @@ void SaveBigGames(const ProgramState& state, std::string_view dateText = {});
 
 // Appends one record: at record L / 80 + 1 rounded, L the file's length, so a file of k
 // records (80 x (k - 1) + 70 bytes) takes the next one at k + 1.
-void AppendBigGame(const ProgramState& state, const BigGameRecord& record);
+void AppendBigGame(const League& state, const BigGameRecord& record);
 
 // ---- the big-game chart ----------------------------------------------------------------
 

@@ -285,17 +285,18 @@ void ApplyParsedBox(ProgramState& state, const ParsedBox& b) {
     for (int p = 1; p <= kMaxPlayers; ++p) {
       t.OutOfGameFlags(slot, p) = t.TeamMiscs[slot].PlayerInjuredInGame[p];
       t.Players(slot, p).InjuryGames = t.TeamMiscs[slot].PlayerInjuryWeeks[p];
-      t.PlayerStats(3, slot, p) = b.lines(slot, p);
+      t.PlayerStats(StatKind::Game, slot, p) = b.lines(slot, p);
     }
   }
 
   for (int slot = 1; slot <= kSlots; ++slot) {
-    for (int p = 1; p <= kMaxPlayers; ++p) t.PlayerGameLogTable(3, slot, p) = CombinedSplitsRecord{};
+    for (int p = 1; p <= kMaxPlayers; ++p) t.PlayerGameLogTable(StatKind::Game, slot, p) = CombinedSplitsRecord{};
   }
-  for (const CombinedSplitsRecord& r : b.splits) t.PlayerGameLogTable(3, r.TeamSlot, r.PlayerIndex) = r;
+  for (const CombinedSplitsRecord& r : b.splits) t.PlayerGameLogTable(StatKind::Game, r.TeamSlot, r.PlayerIndex) = r;
   for (int slot = 1; slot <= kSlots; ++slot) {
     for (int p = 1; p <= kMaxPlayers; ++p) {
-      UnpackSplits(t.PlayerGameLogTable(3, slot, p), t.PassSplits(3, slot, p), t.RushReceiveSplits(3, slot, p));
+      UnpackSplits(t.PlayerGameLogTable(StatKind::Game, slot, p), t.PassSplits(StatKind::Game, slot, p),
+                   t.RushReceiveSplits(StatKind::Game, slot, p));
     }
   }
 }
@@ -423,9 +424,9 @@ BuiltBox Build(ProgramState& state, std::string_view dateText) {
   // 1. The players' game splits, packed into set 3 of the split table.
   for (int slot = 1; slot <= kSlots; ++slot) {
     for (int p = 1; p <= kMaxPlayers; ++p) {
-      CombinedSplitsRecord& entry = t.PlayerGameLogTable(3, slot, p);
+      CombinedSplitsRecord& entry = t.PlayerGameLogTable(StatKind::Game, slot, p);
       entry = CombinedSplitsRecord{};
-      PackSplits(t.PassSplits(3, slot, p), t.RushReceiveSplits(3, slot, p), entry);
+      PackSplits(t.PassSplits(StatKind::Game, slot, p), t.RushReceiveSplits(StatKind::Game, slot, p), entry);
     }
   }
 
@@ -472,7 +473,7 @@ BuiltBox Build(ProgramState& state, std::string_view dateText) {
   // 10. Every player's game line, whether he played or not.
   for (int slot = 1; slot <= kSlots; ++slot) {
     for (int p = 1; p <= kMaxPlayers; ++p)
-      Put(file, layout.statLines, (slot - 1) * kMaxPlayers + p, t.PlayerStats(3, slot, p));
+      Put(file, layout.statLines, (slot - 1) * kMaxPlayers + p, t.PlayerStats(StatKind::Game, slot, p));
   }
 
   // 11. Split lines of the players who ran, threw or were thrown at; the first slot stays
@@ -484,9 +485,9 @@ BuiltBox Build(ProgramState& state, std::string_view dateText) {
   int next = 2;
   for (int slot = 1; slot <= kSlots; ++slot) {
     for (int p = 1; p <= kMaxPlayers && next <= layout.splits.count; ++p) {
-      const StatLineRecord& s = t.PlayerStats(3, slot, p);
+      const StatLineRecord& s = t.PlayerStats(StatKind::Game, slot, p);
       if (s.RushAttempts <= 0 && s.PassAttempts <= 0 && s.Targets <= 0) continue;
-      CombinedSplitsRecord& entry = t.PlayerGameLogTable(3, slot, p);
+      CombinedSplitsRecord& entry = t.PlayerGameLogTable(StatKind::Game, slot, p);
       entry.TeamSlot = static_cast<Byte>(slot);
       entry.PlayerIndex = static_cast<Byte>(p);
       Put(file, layout.splits, next, entry);

@@ -51,7 +51,7 @@ void PrintBoxScoreSummary(Game& state, PrintedText& out, std::string_view dateTe
   const Situation& sit = state.situation;
   const GameSwitches& sw = state.switches;
   const GameWeather& w = state.weather;
-  t.StatKind = 3;
+  t.ReportStatKind = StatKind::Game;
 
   // 1. The banner.
   if (sw.PlayoffGame) out.Text(sw.PlayoffGameNumber == 15 ? "* Championship * " : "* Playoff * ");
@@ -147,7 +147,7 @@ std::vector<std::string> BoxScoreLines(ProgramState& state, std::string_view dat
   state.context.ReportKind = "BOXSCORE";
   PrintedText out;
   PrintBoxScoreSummary(state, out, dateText);
-  if (state.setup.BoxScoreStyle == "EXPANDED") {
+  if (state.setup.BoxStyle == BoxScoreStyle::Expanded) {
     for (int slot = 1; slot <= kSlots; ++slot) {
       t.TeamSlot = slot;
       t.TeamNumber = t.SlotTeamNumbers[slot];

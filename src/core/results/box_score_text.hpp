@@ -16,7 +16,7 @@ class PrintedText;
 // Today as the box score dates it: month-day-year, "03-09-2005".
 std::string TodayText();
 
-// The summary lines. Sets StatKind to 3, stores each side's net offense and, once the
+// The summary lines. Sets ReportStatKind to the game, stores each side's net offense and, once the
 // game is over without injuries, the injury list "none". `dateText` replaces today's
 // date when given.
 void PrintBoxScoreSummary(Game& state, PrintedText& out, std::string_view dateText = {});
@@ -26,7 +26,7 @@ void PrintBoxScoreSummary(Game& state, PrintedText& out, std::string_view dateTe
 void PrintPlayByPlay(Game& state, PrintedText& out);
 
 // The box score: the summary, then the players' statistics in the style of
-// state.setup.BoxScoreStyle ("EXPANDED": each team in full; otherwise the compact form).
+// state.setup.BoxStyle (expanded: each team in full; otherwise the compact form).
 std::vector<std::string> BoxScoreLines(ProgramState& state, std::string_view dateText = {});
 
 // The fine print alone.

@@ -228,7 +228,7 @@ void MergeSeasonLines(ProgramState& state) {
     const int count = std::min<int>(t.PlayerCounts[slot], kMaxPlayers);
     for (int p = 1; p <= count; ++p) {
       if (t.Players(slot, p).TeamNumber != t.SlotTeamNumbers[slot]) continue;
-      MergeGameLine(t.PlayerStats(2, slot, p), t.PlayerStats(3, slot, p));
+      MergeGameLine(t.PlayerStats(StatKind::Season, slot, p), t.PlayerStats(StatKind::Game, slot, p));
     }
   }
 }
@@ -529,7 +529,7 @@ FinishGameResult FinishGame(ProgramState& state, std::string_view dateText) {
   }
 
   // 11. The game-over window works on the game lines still loaded.
-  t.StatKind = 3;
+  t.ReportStatKind = StatKind::Game;
   steps.Run("Game display", [&] {
     state.display->ShowCallList(false);
     if (!sw.ComputerOnlyGame) state.display->ShowGameOverWindow(state);

@@ -63,7 +63,7 @@ void GameLeaders2005(const Game& state, ScheduleGameRecord& entry) {
   for (int slot = 1; slot <= kSlots; ++slot) {
     for (int p = 1; p <= kMaxPlayers; ++p) {
       if (t.Players(slot, p).TeamNumber != t.SlotTeamNumbers[slot]) continue;
-      const StatLineRecord& l = t.PlayerStats(3, slot, p);
+      const StatLineRecord& l = t.PlayerStats(StatKind::Game, slot, p);
       const std::string& name = t.PlayerLastNames(slot, p);
 
       if (l.RushYards > bestRush) {
@@ -102,7 +102,7 @@ void GameLeaders2005(const Game& state, ScheduleGameRecord& entry) {
 }
 
 int PlayerOfGameScore(const Game& state, int slot, int player) {
-  const StatLineRecord& l = state.teamSlots.PlayerStats(3, slot, player);
+  const StatLineRecord& l = state.teamSlots.PlayerStats(StatKind::Game, slot, player);
   return l.PassTouchdowns * 2 + l.RushTouchdowns * 3 + l.ReceivingTouchdowns * 2 + l.PuntReturnTouchdowns * 3 +
          l.InterceptionTouchdowns * 3 + l.KickReturnTouchdowns * 4 + l.FumbleTouchdowns * 4 + Down(l.PassYards, 40) +
          Down(l.ReceivingYards, 12) + Down(l.RushYards, 12) + Down(l.PuntReturnYards, 12) +

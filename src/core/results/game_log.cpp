@@ -74,7 +74,7 @@ std::string SeasonLogLine(const StatLineRecord& s, GameLogTab tab, double passer
   return Line(s, tab, true, passerRating);
 }
 
-std::vector<GameScoreRecord> TeamGameScores(const ProgramState& state, int team) {
+std::vector<GameScoreRecord> TeamGameScores(const League& state, int team) {
   const Bytes scores = ReadWholeFile(state.LeagueFile("SCORES"));
   const long records = std::lround(static_cast<double>(scores.size()) / kScoresRecordLength);
   std::vector<GameScoreRecord> games;

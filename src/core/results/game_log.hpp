@@ -12,7 +12,7 @@
 
 namespace tolvane {
 
-struct ProgramState;
+struct League;
 
 enum class GameLogTab { Run, Rec, Pass, Def };
 
@@ -27,7 +27,7 @@ std::string SeasonLogLine(const StatLineRecord& line, GameLogTab tab, double pas
 
 // The team's records in the league's SCORES, in file order, each with BoxNumber set to
 // the game's number (records 2n - 1 and 2n are game n). Throws FileError.
-std::vector<GameScoreRecord> TeamGameScores(const ProgramState& state, int team);
+std::vector<GameScoreRecord> TeamGameScores(const League& state, int team);
 
 // The player's line in a box file: the home team's players follow the visitor's. No line
 // when the file is missing; nothing is created. Throws FileError when it cannot be read.

@@ -27,7 +27,7 @@ void PutAt(Bytes& data, long record, std::span<const Byte> bytes) {
 
 }  // namespace
 
-int NextGameNumber(const ProgramState& state) {
+int NextGameNumber(const League& state) {
   const Bytes scores = ReadWholeFile(state.LeagueFile(kScoresFile));
   int next = static_cast<int>(Int(static_cast<double>(scores.size()) / (2 * kScoresRecordLength) + 0.5)) + 1;
   // A number once given is never given again: a score file cut short must not make the
@@ -115,7 +115,7 @@ GameScorePlaces SaveGameScores(ProgramState& state, int gameNumber) {
   return places;
 }
 
-void SetGameScoreBoxNumber(const ProgramState& state, const GameScorePlaces& places, int boxNumber) {
+void SetGameScoreBoxNumber(const League& state, const GameScorePlaces& places, int boxNumber) {
   const fs::path path = state.LeagueFile(kScoresFile);
   Bytes data = ReadWholeFile(path);
   for (long record : {places.visitor, places.home}) {

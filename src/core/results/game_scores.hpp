@@ -10,11 +10,12 @@
 
 namespace tolvane {
 
+struct League;
 struct ProgramState;
 
 // The game number of the game about to be added: the complete pairs already stored plus
 // one, the whole part of (L / 80 + 0.5) + 1 for a file of L bytes (1 for a missing file).
-int NextGameNumber(const ProgramState& state);
+int NextGameNumber(const League& state);
 
 // The numbers n of the box files BOX<n>.BOX in `folder`, its name spelt in any case,
 // ascending. Throws FileError when the folder cannot be listed.
@@ -38,6 +39,6 @@ GameScorePlaces SaveGameScores(ProgramState& state, int gameNumber);
 
 // Rewrites the box number of the game's two records: 0 says the game has no box file.
 // Throws FileError.
-void SetGameScoreBoxNumber(const ProgramState& state, const GameScorePlaces& places, int boxNumber);
+void SetGameScoreBoxNumber(const League& state, const GameScorePlaces& places, int boxNumber);
 
 }  // namespace tolvane

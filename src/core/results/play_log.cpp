@@ -88,10 +88,10 @@ void StartPlayLogEntry(Game& state) {
   PutColumn(row.DefensiveFormation, defense, PlayLogLine::kDefensiveFormationWidth);
 }
 
-void RecordScoreInSummary(ProgramState& state) {
+void RecordScoreInSummary(Game& state, const RulesState& rules) {
   GameStats& stats = state.stats;
   int n = stats.PlayLogCount;
-  if (state.situation.QuarterClock == state.rules.LeagueRules.QuarterMinutes * 60) --n;
+  if (state.situation.QuarterClock == rules.LeagueRules.QuarterMinutes * 60) --n;
   if (n < 1) n = 1;
   PutColumn(PlayLogRow(stats, n).ScoreText,
             std::to_string(state.situation.ScoreBySlot[1]) + "-" + std::to_string(state.situation.ScoreBySlot[2]),

@@ -11,6 +11,7 @@ namespace tolvane {
 
 struct ProgramState;
 struct Game;
+struct RulesState;
 
 // Opens the row of the coming play with the situation before the snap: down and distance,
 // ball spot, clock and both formations. The network client gets its rows from the host
@@ -30,6 +31,6 @@ std::string PlayLogRowText(const PlayLogLine& row);
 
 // Stamps the running score ("14-7") on the scoring play's row: the last row, or the one
 // before it when a new period has just begun and its heading row is already in the log.
-void RecordScoreInSummary(ProgramState& state);
+void RecordScoreInSummary(Game& state, const RulesState& rules);
 
 }  // namespace tolvane

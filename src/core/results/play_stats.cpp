@@ -16,7 +16,6 @@ namespace tolvane {
 
 namespace {
 
-constexpr int kGameLine = 3;
 constexpr int kTackleLimit = 250;
 constexpr int kQuarterbackPlace = 6;
 
@@ -71,8 +70,8 @@ class PlayBooking {
   // is written before the credits, and the usage levels see this play's counts.
   void Run() {
     RecordHostMessage();
-    AddSplits(2);
-    AddSplits(3);
+    AddSplits(StatKind::Season);
+    AddSplits(StatKind::Game);
     SettleFumbleAtGoalLine();
     WriteResultText();
     stats_.ScoreClockText = ScoreClock(sit_.QuarterClock);
@@ -97,10 +96,10 @@ class PlayBooking {
   // The runner of a run: the ball carrier, or the punter on a fake punt run.
   int Runner() const { return Call() == "FAKERUN" ? t_.Punters[off_] : calls_.BallCarrier; }
 
-  StatLineRecord* Line(int kind, int slot, int player) {
+  StatLineRecord* Line(StatKind kind, int slot, int player) {
     return ValidPlayer(slot, player) ? &t_.PlayerStats(kind, slot, player) : nullptr;
   }
-  StatLineRecord* GameLine(int slot, int player) { return Line(kGameLine, slot, player); }
+  StatLineRecord* GameLine(int slot, int player) { return Line(StatKind::Game, slot, player); }
 
   std::string Name(int slot, int player) const {
     return ValidPlayer(slot, player) ? Trim(t_.PlayerLastNames(slot, player)) : std::string();
@@ -139,8 +138,8 @@ class PlayBooking {
     }
   }
 
-  // Pass and run splits of one kind (2 league season, 3 this game).
-  void AddSplits(int kind) {
+  // Pass and run splits of one kind: the league season or this game.
+  void AddSplits(StatKind kind) {
     const bool touchdown = play_.TouchdownFlag && !Fumbled();
     const int runner = calls_.BallCarrier;
     auto addRush = [&](int column) {
@@ -246,7 +245,7 @@ class PlayBooking {
     const std::string name = Name(def_, scorer);
     AddScoringSummaryLine(
         s_, Plain(sit_.Quarter) + " " + Abbr(def_) + " SAFETY " + name + " " + Trim(stats_.ScoreClockText));
-    RecordScoreInSummary(s_);
+    RecordScoreInSummary(s_, s_.rules);
     CloseScoringSummaryLine(s_);
     Report(Trim(Abbr(def_)) + " Safety " + name);
   }
@@ -584,7 +583,8 @@ class PlayBooking {
         const StatLineRecord& season;
         const StatLineRecord& game;
       };
-      return Lines{t_.PlayerStats(1, off_, player), t_.PlayerStats(2, off_, player), t_.PlayerStats(3, off_, player)};
+      return Lines{t_.PlayerStats(StatKind::RealLife, off_, player), t_.PlayerStats(StatKind::Season, off_, player),
+                   t_.PlayerStats(StatKind::Game, off_, player)};
     };
 
     if (s_.switches.GameType == "L" && IsYes(s_.rules.SeasonUsagePenaltiesRule)) {

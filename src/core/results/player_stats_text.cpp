@@ -44,19 +44,19 @@ std::vector<std::string> ListEntries(const Game& state, int slot, const PlayerLi
   std::vector<std::string> out;
   for (int k = 1; k <= count; ++k) {
     const int p = list[k];
-    out.push_back(entry(state.teamSlots.Players(slot, p), state.teamSlots.PlayerStats(3, slot, p)));
+    out.push_back(entry(state.teamSlots.Players(slot, p), state.teamSlots.PlayerStats(StatKind::Game, slot, p)));
   }
   return out;
 }
 
 // Every player of the slot's team with the figure above 0, in roster order.
-std::vector<std::string> RosterEntries(const ProgramState& state, int slot, int (*figure)(const StatLineRecord&)) {
+std::vector<std::string> RosterEntries(const Game& state, int slot, int (*figure)(const StatLineRecord&)) {
   const SlotState& t = state.teamSlots;
   std::vector<std::string> out;
   const int players = std::min<int>(t.PlayerCounts[slot], kMaxPlayers);
   for (int p = 1; p <= players; ++p) {
     if (t.Players(slot, p).TeamNumber != t.TeamNumber) continue;
-    const int value = figure(t.PlayerStats(3, slot, p));
+    const int value = figure(t.PlayerStats(StatKind::Game, slot, p));
     if (value > 0) out.push_back(TrimRight(t.Players(slot, p).ShortName) + " " + std::to_string(value));
   }
   return out;
@@ -90,10 +90,10 @@ int GridColumn(int c) { return c == 1 ? 1 : 15 * (c - 1); }
 
 }  // namespace
 
-void PrintCompactPlayerStats(ProgramState& state, PrintedText& out) {
+void PrintCompactPlayerStats(Game& state, PrintedText& out) {
   SlotState& t = state.teamSlots;
   const TeamStatLists& l = state.statLists;
-  t.StatKind = 3;
+  t.ReportStatKind = StatKind::Game;
 
   auto forEachSlot = [&](const std::function<std::vector<std::string>(int)>& entries,
                          std::initializer_list<int> breaks) {
@@ -168,11 +168,11 @@ void PrintTeamPlayerStats(ProgramState& state, PrintedText& out) {
   const GameStats& g = state.stats;
   const TeamStatLists& l = state.statLists;
   const int slot = t.TeamSlot;
-  if (slot < 1 || slot > kSlots || t.StatKind < 1 || t.StatKind > 3) return;
+  if (slot < 1 || slot > kSlots) return;
   if (state.switches.GameInProgress) t.TeamNumber = t.SlotTeamNumbers[slot];
   BuildTeamStatLists(state);
-  const int kind = t.StatKind;
-  const bool game = kind == 3;
+  const StatKind kind = t.ReportStatKind;
+  const bool game = kind == StatKind::Game;
   auto player = [&](int p) -> const PlayerRecord& { return t.Players(slot, p); };
   auto line = [&](int p) -> const StatLineRecord& { return t.PlayerStats(kind, slot, p); };
   const int players = std::min<int>(t.PlayerCounts[slot], kMaxPlayers);

@@ -5,12 +5,13 @@
 namespace tolvane {
 
 struct ProgramState;
+struct Game;
 class PrintedText;
 
-// Both slots' game statistics, one paragraph per category and team (sets StatKind 3).
-void PrintCompactPlayerStats(ProgramState& state, PrintedText& out);
+// Both slots' game statistics, one paragraph per category and team (sets ReportStatKind to the game).
+void PrintCompactPlayerStats(Game& state, PrintedText& out);
 
-// The statistics of slot state.teamSlots.TeamSlot for state.teamSlots.StatKind, section
+// The statistics of slot state.teamSlots.TeamSlot for state.teamSlots.ReportStatKind, section
 // by section in fixed columns. During a game the team number comes from the slot;
 // otherwise the caller sets state.teamSlots.TeamNumber.
 void PrintTeamPlayerStats(ProgramState& state, PrintedText& out);

@@ -133,7 +133,7 @@ void SetRecordEntry(ProgramState& state, int slot, int player, int entry, long l
   e.Holder = t.Players(slot, player).ShortName.substr(0, 10);
   e.TeamCode = TrimRight(t.SlotTeams[slot].Abbreviation);
   e.When = std::string(dateText.substr(0, 10));
-  if (t.StatKind == 2) e.When = NumberText(t.SlotTeams[slot].BaseYear);
+  if (t.ReportStatKind == StatKind::Season) e.When = NumberText(t.SlotTeams[slot].BaseYear);
 }
 
 void UpdateRecordBook(ProgramState& state, std::string_view dateText) {
@@ -141,14 +141,14 @@ void UpdateRecordBook(ProgramState& state, std::string_view dateText) {
   const std::string today = dateText.empty() ? TodayText() : std::string(dateText);
 
   // 1. Game records.
-  t.StatKind = 3;
+  t.ReportStatKind = StatKind::Game;
   for (int slot = 1; slot <= kSlots; ++slot) {
     const int count = std::min<int>(t.PlayerCounts[slot], kMaxPlayers);
     for (int p = 1; p <= count; ++p) {
       if (!OnSlotTeam(t, slot, p)) continue;
-      StatLineRecord& game = t.PlayerStats(3, slot, p);
+      StatLineRecord& game = t.PlayerStats(StatKind::Game, slot, p);
       if (!PlausibleGameLine(game)) continue;
-      StatLineRecord& season = t.PlayerStats(2, slot, p);
+      StatLineRecord& season = t.PlayerStats(StatKind::Season, slot, p);
       if (game.KickReturnYards > 500) game.KickReturnYards = 500;
       if (season.KickReturnYards > 2500) season.KickReturnYards = 2500;
       CompareWithBook(state, slot, p, game, 0, today);
@@ -156,12 +156,12 @@ void UpdateRecordBook(ProgramState& state, std::string_view dateText) {
   }
 
   // 2. Season records.
-  t.StatKind = 2;
+  t.ReportStatKind = StatKind::Season;
   for (int slot = 1; slot <= kSlots; ++slot) {
     const int count = std::min<int>(t.PlayerCounts[slot], kMaxPlayers);
     for (int p = 1; p <= count; ++p) {
       if (!OnSlotTeam(t, slot, p)) continue;
-      CompareWithBook(state, slot, p, t.PlayerStats(2, slot, p), kSeasonRecordOffset, today);
+      CompareWithBook(state, slot, p, t.PlayerStats(StatKind::Season, slot, p), kSeasonRecordOffset, today);
     }
   }
 }

@@ -21,10 +21,10 @@ long long RecordFigure(int category, const StatLineRecord& line);
 // a greater figure does).
 bool EqualFigureReplaces(int category);
 
-// Compares the game lines (kind 3) with entries 1..63 and the season lines (kind 2) with
+// Compares the game lines with entries 1..63 and the season lines with
 // entries 101..163. Game records are dated `dateText` (month-day-year, today when empty).
 // Caps the kick-return yards of players taken for the game records (500 in the game,
-// 2500 in the season) and leaves StatKind at 2.
+// 2500 in the season) and leaves ReportStatKind at the season.
 void UpdateRecordBook(ProgramState& state, std::string_view dateText = {});
 
 // Makes player `player` of slot `slot` the holder of `entry` with `figure`; a season

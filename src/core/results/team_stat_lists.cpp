@@ -53,16 +53,16 @@ void BuildTeamStatLists(Game& state) {
   TeamStatLists& l = state.statLists;
   GameStats& g = state.stats;
   const int slot = t.TeamSlot;
-  const int kind = t.StatKind;
+  const StatKind kind = t.ReportStatKind;
 
   l.RushersListCount = l.ReceiversListCount = l.PassersListCount = 0;
   l.KickReturnersListCount = l.PuntReturnersListCount = l.TacklersListCount = 0;
   l.InterceptorsListCount = l.ListEntryCount = l.SackersListCount = 0;
   l.HurriersListCount = l.StuffersListCount = l.FumbleRecoverersListCount = 0;
   l.ForcedFumblersListCount = l.DeflectorsListCount = 0;
-  if (slot < 1 || slot > kSlots || kind < 1 || kind > 3) return;
+  if (slot < 1 || slot > kSlots) return;
 
-  const bool game = kind == 3;
+  const bool game = kind == StatKind::Game;
   const int players = std::min<int>(t.PlayerCounts[slot], kMaxPlayers);
   auto belongs = [&](int p) { return t.Players(slot, p).TeamNumber == t.TeamNumber; };
 
@@ -134,9 +134,9 @@ void BuildTeamStatLists(Game& state) {
                                   &g.PassCompletionsBySlot,  &g.PassYardsBySlot,        &g.InterceptionsThrownBySlot,
                                   &g.TimesSackedBySlot,      &g.KickReturnsBySlot,      &g.KickReturnYardsBySlot,
                                   &g.PuntReturnsBySlot,      &g.PuntReturnYardsBySlot};
-  if (kind == 1) {
+  if (kind == StatKind::RealLife) {
     for (PerSlot<int>* basic : basics) (*basic)[slot] = 0;
-  } else if (kind == 2) {
+  } else if (kind == StatKind::Season) {
     const TeamRecord& team = t.SlotTeams[slot];
     const int season[] = {team.RushAttempts, team.RushYards,           team.PassAttempts, team.PassCompletions,
                           team.PassYards,    team.InterceptionsThrown, team.TimesSacked,  team.KickReturns,
@@ -157,7 +157,7 @@ void BuildTeamStatLists(Game& state) {
                  s.ForcedFumbles > 20 || s.Punts > 20 || s.Interceptions > 20 || s.Tackles > 50)) {
       continue;
     }
-    if (kind == 1) {
+    if (kind == StatKind::RealLife) {
       const int line[] = {s.RushAttempts, s.RushYards,           s.PassAttempts, s.PassCompletions,
                           s.PassYards,    s.InterceptionsThrown, s.TimesSacked,  s.KickReturns,
                           s.KickReturnYards, s.PuntReturns,      s.PuntReturnYards};

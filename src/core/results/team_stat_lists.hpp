@@ -9,10 +9,10 @@ struct ProgramState;
 struct Game;
 
 // Rebuilds the lists and totals of slot state.teamSlots.TeamSlot for
-// state.teamSlots.StatKind, over the players whose team number is
-// state.teamSlots.TeamNumber. Kind 1 sums the rushing, passing and return figures from
-// the players, kind 2 takes them from the season team record, kind 3 keeps the game's
-// running counters.
+// state.teamSlots.ReportStatKind, over the players whose team number is
+// state.teamSlots.TeamNumber. The real-life kind sums the rushing, passing and return
+// figures from the players, the season takes them from the season team record, the game
+// keeps the game's running counters.
 void BuildTeamStatLists(Game& state);
 
 // The passer rating of a statistics line: four terms of completions, yards, touchdowns

@@ -84,9 +84,9 @@ std::vector<AutoplayGridRow> AutoplayGridRows(const League& state) {
     row.Entry = entry;
     row.Status = StatusText(state, game);
     row.Visitor = CityName(state, game.VisitorTeam);
-    row.VisitorCoach = game.VisitorCoach;
+    row.VisitorCoach = CoachKindLetter(game.VisitorCoach);
     row.Home = CityName(state, game.HomeTeam);
-    row.HomeCoach = game.HomeCoach;
+    row.HomeCoach = CoachKindLetter(game.HomeCoach);
     if (game.Status == "P" && TickerOn(state)) {
       row.Rushing = row.Receiving = row.Passing = row.Misc = kHiddenLeaderText;
     } else {
@@ -104,8 +104,10 @@ std::vector<AutoplayStandingGroup> AutoplayStandings(League& state, int tab) {
   Bytes teams;
   try {
     teams = ReadWholeFile(state.LeagueFile("TEAMS"));
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     // A league without its team file shows every team at 0-0-0.
+    RecordStartupProblem(state, state.LeagueFile("TEAMS"),
+                         std::string(e.what()) + "; the standings show every team at 0-0-0");
   }
   const bool ticker = TickerOn(state);
 

@@ -6,7 +6,6 @@
 #include "core/data/text.hpp"
 #include "core/game/engine_routines.hpp"
 #include "core/game/game_start.hpp"
-#include "core/game/play_flags.hpp"
 #include "core/game/playbox.hpp"
 #include "core/season/league_teams.hpp"
 #include "core/season/unattended_play.hpp"
@@ -40,7 +39,7 @@ ComputerGameOutcome PlayComputerGame(ProgramState& state, const ComputerGameRequ
   if (state.GameRoutines() == nullptr) state.run.OwnRoutines = std::make_shared<EngineRoutines>();
   w.GameInProgress = true;
   w.GameType = request.LeagueGame ? "L" : "E";
-  state.situation.CoachTypes.fill("C");
+  state.situation.CoachTypes.fill(CoachKind::Computer);
   t.SlotTeamNumbers[1] = request.Visitor;
   t.SlotTeamNumbers[2] = request.Home;
   try {
@@ -57,8 +56,6 @@ ComputerGameOutcome PlayComputerGame(ProgramState& state, const ComputerGameRequ
 
   try {
     if (request.Shown) {
-      ResetPlayFlags(state);
-      state.situation.PlayCallMode = PlayPhase::Kickoff;
       InitAutoplayGame(state);
       SetPlaybox(state);
     } else {

@@ -1,7 +1,6 @@
 #include "core/season/game_launchers.hpp"
 
 #include "core/data/season_files.hpp"
-#include "core/game/game_start.hpp"
 
 namespace tolvane {
 
@@ -22,7 +21,7 @@ namespace {
 // chosen kind shown on the screen.
 void HumanGame(ProgramState& state, const char* gameType, bool scenario) {
   GameSwitches& sw = state.switches;
-  state.situation.CoachTypes.fill("H");
+  state.situation.CoachTypes.fill(CoachKind::Human);
   sw.GameInProgress = true;
   state.context.FormCallerMode = "GAME";
   sw.GameType = gameType;
@@ -56,8 +55,8 @@ void PrepareGameLaunch(ProgramState& state, GameLauncher launcher) {
       LoadPlayoffs(state);
       break;
     case GameLauncher::ScheduledLeague:
-      // Coaches and kind of game come from the schedule, game by game.
-      InitializeGame(state);
+      // Coaches and kind of game come from the schedule: the schedule's chain starts each
+      // game of its own.
       break;
   }
 }

@@ -36,7 +36,7 @@ std::optional<std::string> StartChosenGame(ProgramState& state, ChosenGameKind k
   w.GameInProgress = true;
   w.GameType = kind == ChosenGameKind::League ? "L" : "E";
   w.ScenarioGame = scenario;
-  state.situation.CoachTypes.fill("H");
+  state.situation.CoachTypes.fill(CoachKind::Human);
   InitializeGame(state);
   state.context.FormCallerMode = "GAME";
   w.GameDoneProcessed = false;
@@ -86,24 +86,23 @@ bool ApplyGameChoices(ProgramState& state, const GameChoices& choices) {
   // 4.6 A scenario between two computer coaches is left to the scenario's own start.
   bool newGame = !w.GameStarted;
   if (w.ScenarioGame && newGame && BothComputer(s)) {
-    s.CoachTypes.fill("H");
+    s.CoachTypes.fill(CoachKind::Human);
     w.GameStarted = true;
     newGame = false;
   }
   // 4.7-4.8
-  state.setup.BoxScoreStyle = choices.ExpandedBoxScore ? "EXPANDED" : "TRADITIONAL";
-  if (newGame) SetNewGameState(state, choices.ReceiveFirstHalf);
+  state.setup.BoxStyle = choices.ExpandedBoxScore ? BoxScoreStyle::Expanded : BoxScoreStyle::Traditional;
+  if (newGame) SetNewGameState(state, state.rules, state.rng, choices.ReceiveFirstHalf);
   // 4.9-4.11
-  ApplyZoom(state);
+  ApplyZoom(state, state.rules);
   if (BothComputer(s) && state.InstantComputerGame())
     w.NoDisplayMode = true;
-  w.GameSetupShown = true;
   SaveSetup(state);
   return newGame;
 }
 
 void RunOpeningToss(ProgramState& state) {
-  TossCoin(state);
+  TossCoin(state, state.rng);
   // The toss is drawn afresh: the halves follow the new winner, who receives unless its
   // coach chooses otherwise, so the other side gets the second-half kickoff.
   GameFlow& f = state.flow;
@@ -113,8 +112,8 @@ void RunOpeningToss(ProgramState& state) {
 }
 
 bool GameNeedsWindow(const ProgramState& state) {
-  const PerSlot<std::string>& coaches = state.situation.CoachTypes;
-  if (coaches[1] == "H" || coaches[2] == "H") return true;
+  const PerSlot<CoachKind>& coaches = state.situation.CoachTypes;
+  if (coaches[1] == CoachKind::Human || coaches[2] == CoachKind::Human) return true;
   return !state.InstantComputerGame();
 }
 
@@ -122,7 +121,6 @@ InstantGameOutcome PlayInstantGame(ProgramState& state) {
   InstantGameOutcome outcome;
   GameSwitches& w = state.switches;
   if (state.GameRoutines() == nullptr) state.run.OwnRoutines = std::make_shared<EngineRoutines>();
-  w.AutoplayStalled = false;
   w.NoDisplayMode = true;
   w.ComputerOnlyGame = true;
   ResetPlayFlags(state);

@@ -30,7 +30,7 @@ void CancelChosenGame(GameSwitches& switches);
 
 // What the preferences window decides for a game in progress.
 struct GameChoices {
-  PerSlot<std::string> CoachTypes;  // "C" / "H"
+  PerSlot<CoachKind> CoachTypes;
   bool BothDefensesComputer = false;
   bool BothOffensesComputer = false;
   int ZoomIndex = 0;

@@ -43,11 +43,11 @@ LeagueLines SumLeagueLines(ProgramState& state) {
     LoadTeam(state);
     int realGames = 0;
     for (int p = 1; p <= ts.PlayerCounts[1]; ++p) {
-      const StatLineRecord& real = ts.PlayerStats(1, 1, p);
+      const StatLineRecord& real = ts.PlayerStats(StatKind::RealLife, 1, p);
       AddLine(out.Real, real);
       out.Real.Points += LinePoints(real);
       realGames = std::max<int>(realGames, real.Games);
-      AddLine(out.Season, ts.PlayerStats(2, 1, p));
+      AddLine(out.Season, ts.PlayerStats(StatKind::Season, 1, p));
     }
     out.Real.TeamGames += realGames;
     const TeamRecord& record = ts.SlotTeams[1];

@@ -49,7 +49,7 @@ void LoadGameTeams(ProgramState& state) {
     if (t.PlayerCounts[slot] == 0)
       throw FileError(state.LeagueFile("FB3." + std::to_string(t.TeamNumber)).string() + " holds no players");
     BuildLineups(state);
-    FillLineups(state);
+    FillLineups(state, state.rules, state.rng);
   }
   t.TeamSlot = 1;
   state.context.PlatoonSide = 'O';

@@ -13,7 +13,7 @@ namespace tolvane {
 
 namespace {
 
-void EmptyGameSlots(ProgramState& state) {
+void EmptyGameSlots(Game& state) {
   SlotState& ts = state.teamSlots;
   ts.PlayerGameLogTable.fill(CombinedSplitsRecord{});
   ts.Players.fill(PlayerRecord{});
@@ -44,7 +44,6 @@ StartupOutcome LoadMainMenu(ProgramState& state) {
   sw.RefreshNews = true;
   sw.GameStarted = false;
   sw.GameInProgress = false;
-  sw.GameSetupShown = false;
   EmptyGameSlots(state);
 
   LoadSessionSetup(state);
@@ -60,7 +59,7 @@ StartupOutcome LoadMainMenu(ProgramState& state) {
   return StartupOutcome::Ready;
 }
 
-void LoadSessionSetup(ProgramState& state) {
+void LoadSessionSetup(League& state) {
   LoadSetup(state);
   std::error_code ec;
   if (!fs::is_directory(state.setup.LeagueFolder, ec)) state.setup.LeagueFolder = state.setup.ProgramFolder;

@@ -20,7 +20,7 @@ StartupOutcome LoadMainMenu(ProgramState& state);
 
 // Preferences again. A stored league folder that cannot be used keeps this session on the
 // program folder, as the start-up decided, without telling the user a second time.
-void LoadSessionSetup(ProgramState& state);
+void LoadSessionSetup(League& state);
 
 // Address book, preferences and rules, reloaded on activation outside a game.
 void ReloadOutsideGame(ProgramState& state);

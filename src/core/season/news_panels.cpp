@@ -16,10 +16,11 @@ constexpr int kRankedTeams = 10;
 constexpr int kSecondColumnAfter = 20;
 
 // The whole TEAMS file; a league without one, or one that cannot be read, shows zeros.
-Bytes ReadTeamsFile(const League& state) {
+Bytes ReadTeamsFile(League& state) {
   try {
     return ReadWholeFile(state.LeagueFile("TEAMS"));
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    RecordStartupProblem(state, state.LeagueFile("TEAMS"), std::string(e.what()) + "; the news shows no figures");
     return {};
   }
 }
@@ -105,7 +106,7 @@ const std::vector<int>& StandingsDivisionOrder() {
   return order;
 }
 
-std::vector<std::string> StandingsNewsLines(ProgramState& state) {
+std::vector<std::string> StandingsNewsLines(League& state) {
   LoadCities(state);
   const Bytes teams = ReadTeamsFile(state);
 
@@ -142,7 +143,7 @@ std::vector<std::string> StandingsNewsLines(ProgramState& state) {
   return out.TakeLines();
 }
 
-std::vector<std::string> RankingNewsLines(const League& state) {
+std::vector<std::string> RankingNewsLines(League& state) {
   const Bytes teams = ReadTeamsFile(state);
   std::vector<SideFigures> offence;
   std::vector<SideFigures> defence;

@@ -20,13 +20,13 @@ const std::vector<int>& StandingsDivisionOrder();
 
 // Reloads the team directory, then: for every division with teams an empty line, a
 // heading and one line per team, best first (equal keys keep team-number order).
-std::vector<std::string> StandingsNewsLines(ProgramState& state);
+std::vector<std::string> StandingsNewsLines(League& state);
 
 // The team rankings: "Offense" heading and ranks 1..10, an empty line, "Defense" heading
 // and ranks 1..10, ordered by the news sort preference (0 yards per play, 1 total yards
 // per game, 2 points per game; offences highest first, defences lowest first). Teams
 // without games are left out; a rank without a team that gained yards is an empty line.
-std::vector<std::string> RankingNewsLines(const League& state);
+std::vector<std::string> RankingNewsLines(League& state);
 
 // The standings panel as printed: a first blank line, then each line after one blank.
 // From the first blank line past line 20 on, the lines go to a second column, which starts

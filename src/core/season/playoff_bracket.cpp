@@ -61,7 +61,7 @@ bool SeedChoiceAllowed(const PlayoffsRecord& bracket, int seed) {
   return seed == 1 || seed == 9 || bracket.Seeds[seed - 1] != 0;
 }
 
-bool ChoosePlayoffSeed(ProgramState& state, int seed, int team) {
+bool ChoosePlayoffSeed(League& state, int seed, int team) {
   if (seed < 1 || seed > kPlayoffSeeds) return false;
   if (team != 0 && !TeamIsOccupied(state, team)) return false;
   if (!SeedChoiceAllowed(state.league.PlayoffBracket, seed)) {
@@ -194,7 +194,7 @@ bool StartPlayoffGame(ProgramState& state, int game, bool keepSeasonStats) {
   // 4.-5. A new game: nothing of the game played before it (its schedule entry, its scores)
   // reaches this one.
   state.NewGame();
-  s.CoachTypes.fill("H");
+  s.CoachTypes.fill(CoachKind::Human);
   w.PlayoffGameNumber = game;
   w.PlayoffGame = true;
   w.GameInProgress = true;
@@ -222,8 +222,10 @@ bool StartPlayoffGame(ProgramState& state, int game, bool keepSeasonStats) {
   try {
     state.weather.GamePark =
         RecordFile(state.ProgramFile("FBPARKS"), kParkRecordLength).read<ParkRecord>(state.weather.ParkNumber);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     // The weather draw falls back on the neutral park.
+    RecordStartupProblem(state, state.ProgramFile("FBPARKS"),
+                         std::string(e.what()) + "; the playoff game's weather is drawn at the neutral park");
   }
 
   // 8. The set-up and game windows take over.

@@ -22,7 +22,7 @@ bool SeedChoiceAllowed(const PlayoffsRecord& bracket, int seed);
 // Puts `team` (0 = the empty choice) at `seed` and saves the bracket at once; refused with
 // "The higher seed must be selected first!" when the seed above is empty. False when
 // refused or when `team` is not a team of the league.
-bool ChoosePlayoffSeed(ProgramState& state, int seed, int team);
+bool ChoosePlayoffSeed(League& state, int seed, int team);
 // The first seed position (1..16) that holds the team; 0 when none does.
 int SeedOfTeam(const PlayoffsRecord& bracket, int team);
 // Seeded teams of a half: 1 counts seeds 1..8, 2 counts seeds 9..16.

@@ -76,8 +76,8 @@ bool KeepsSplits(const PlayerRecord& player) {
 void MergeSplits(SlotState& t, int slot) {
   for (int p = 1; p <= kMaxPlayers; ++p) {
     if (!KeepsSplits(t.Players(slot, p))) continue;
-    const CombinedSplitsRecord& game = t.PlayerGameLogTable(3, slot, p);
-    PassSplitsRecord& pass = t.PassSplits(2, slot, p);
+    const CombinedSplitsRecord& game = t.PlayerGameLogTable(StatKind::Game, slot, p);
+    PassSplitsRecord& pass = t.PassSplits(StatKind::Season, slot, p);
     for (int c = 1; c <= 10; ++c) {
       pass.Attempts[c] = Added<Integer>(pass.Attempts[c], game.PassAttempts[c]);
       pass.Completions[c] = Added<Integer>(pass.Completions[c], game.PassCompletions[c]);
@@ -86,7 +86,7 @@ void MergeSplits(SlotState& t, int slot) {
       pass.Interceptions[c] = Added<Byte>(pass.Interceptions[c], game.PassInterceptions[c]);
       pass.Sacks[c] = Added<Byte>(pass.Sacks[c], game.PassSacks[c]);
     }
-    RushReceiveSplitsRecord& run = t.RushReceiveSplits(2, slot, p);
+    RushReceiveSplitsRecord& run = t.RushReceiveSplits(StatKind::Season, slot, p);
     AddColumns(run.Targets, game.Targets);
     AddColumns(run.Receptions, game.Receptions);
     AddColumns(run.ReceivingYards, game.ReceivingYards);
@@ -106,7 +106,7 @@ void EmptyGameSlots(SlotState& t) {
     t.TeamMiscs[slot] = TeamMiscRecord{};
     for (int p = 1; p <= kMaxPlayers; ++p) {
       t.Players(slot, p) = PlayerRecord{};
-      for (int kind = 1; kind <= 3; ++kind) t.PlayerStats(kind, slot, p) = StatLineRecord{};
+      for (const StatKind kind : kStatKinds) t.PlayerStats(kind, slot, p) = StatLineRecord{};
     }
   }
 }
@@ -116,7 +116,7 @@ std::string InjuryListOf(const SlotState& t) {
   std::string list;
   for (int slot = 1; slot <= kSlots; ++slot) {
     for (int p = 1; p <= kMaxPlayers; ++p) {
-      const int out = t.PlayerStats(3, slot, p).InjuryGamesOut;
+      const int out = t.PlayerStats(StatKind::Game, slot, p).InjuryGamesOut;
       if (out == 0) continue;
       if (!list.empty()) list += ", ";
       list += Trim(t.Players(slot, p).ShortName) + "(" + Trim(t.SlotTeams[slot].Abbreviation) + "-" +
@@ -259,13 +259,12 @@ ResumeOutcome ResumeHaltedGame(ProgramState& state, const std::string& fileName)
     t.TeamSlot = slot;
     t.TeamNumber = t.SlotTeamNumbers[slot];
     BuildLineups(state);
-    FillLineups(state);
+    FillLineups(state, state.rules, state.rng);
   }
 
   t.TeamSlot = 1;
   state.context.PlatoonSide = "O";
   state.context.FormCallerMode = "GAME";
-  sw.GameSetupShown = true;
   sw.GameStarted = true;
   sw.GameOver = false;
   sw.GameDoneProcessed = false;
@@ -298,7 +297,6 @@ ResumeOutcome ResumeHaltedGame(ProgramState& state, const std::string& fileName)
     row.ResultText = "Game Resumed-Prev Play";
   }
   sw.AutoplayContinue = false;
-  sw.AutoplayStalled = false;
   state.stats.InjuryList = InjuryListOf(t);
   return ResumeOutcome::Resumed;
 }

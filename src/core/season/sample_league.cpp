@@ -206,7 +206,7 @@ std::vector<std::string> MadeUpNames(Dice& d, const char* const* firsts, std::si
   return all;
 }
 
-std::vector<Identity> ChooseIdentities(Dice& d, const ProgramState& state, std::vector<int> parks, int teams,
+std::vector<Identity> ChooseIdentities(Dice& d, const League& state, std::vector<int> parks, int teams,
                                        const RookieNameLists& names) {
   d.Shuffle(parks);
   const std::size_t own = std::min(parks.size(), static_cast<std::size_t>(teams));
@@ -621,12 +621,12 @@ std::vector<SamplePlayer> MakeRoster(Dice& d, int teamNumber, const RookieNameLi
 
 // ---- a team into its files ---------------------------------------------------------
 
-void ClearSlots(ProgramState& state) {
+void ClearSlots(Game& state) {
   auto fresh = std::make_unique<SlotState>();
   state.teamSlots = *fresh;
 }
 
-void SetTeamRecords(ProgramState& state, int teamNumber, const Identity& id, Dice& d) {
+void SetTeamRecords(Game& state, int teamNumber, const Identity& id, Dice& d) {
   SlotState& ts = state.teamSlots;
   TeamRecord& team = ts.SlotTeams[1];
   team = TeamRecord{};
@@ -679,7 +679,7 @@ int BuildTeam(ProgramState& state, int teamNumber, const Identity& id, const Tea
   ts.PlayerCounts[1] = static_cast<Byte>(count);
   for (int p = 1; p <= count; ++p) {
     ts.Players(1, p) = roster[static_cast<std::size_t>(p - 1)].Player;
-    ts.PlayerStats(1, 1, p) = roster[static_cast<std::size_t>(p - 1)].Line;
+    ts.PlayerStats(StatKind::RealLife, 1, p) = roster[static_cast<std::size_t>(p - 1)].Line;
     ts.PlayerExtras(1, p).TeamAbbreviation = id.abbreviation;
   }
   SplitPlayerNames(state);
@@ -696,7 +696,7 @@ int BuildTeam(ProgramState& state, int teamNumber, const Identity& id, const Tea
   program.TeamNumber = static_cast<Byte>(teamNumber);
   ComputerDepth(state);
   BuildLineups(state);
-  FillLineups(state);
+  FillLineups(state, state.rules, state.rng);
 
   for (int p = 1; p <= count; ++p) {
     CalculateSalary(state, 1, p);

@@ -37,9 +37,9 @@ int SeasonGameCount(const League& state) {
   return count;
 }
 
-std::string CoachText(std::string_view letter) {
-  if (letter == "H") return "Human";
-  if (letter == "C") return "Computer";
+std::string CoachText(CoachKind kind) {
+  if (kind == CoachKind::Human) return "Human";
+  if (kind == CoachKind::Computer) return "Computer";
   return {};
 }
 
@@ -48,18 +48,18 @@ std::string ScoreText(const League& state, const ScheduleGameRecord& game) {
   return state.rules.TickerRule == "YES" ? "Played" : game.Score;
 }
 
-void ToggleCoachLetter(std::string& letter) {
-  if (letter == "C")
-    letter = "H";
-  else if (letter == "H")
-    letter = "C";
+void ToggleCoachKind(CoachKind& kind) {
+  if (kind == CoachKind::Computer)
+    kind = CoachKind::Human;
+  else if (kind == CoachKind::Human)
+    kind = CoachKind::Computer;
 }
 
 void ToggleScheduleCoach(ProgramState& state, int index, GameSide side) {
   if (!ValidIndex(state, index)) return;
   state.switches.ScheduleGameIndex = index;
   ScheduleGameRecord& game = state.league.Schedule[index];
-  ToggleCoachLetter(side == GameSide::Visitor ? game.VisitorCoach : game.HomeCoach);
+  ToggleCoachKind(side == GameSide::Visitor ? game.VisitorCoach : game.HomeCoach);
 }
 
 void NextScheduleWeek(League& state) {
@@ -88,8 +88,8 @@ bool AddScheduleGame(ProgramState& state, int visitor, int home) {
   game.Week = static_cast<Byte>(week);
   game.VisitorTeam = static_cast<Byte>(visitor);
   game.HomeTeam = static_cast<Byte>(home);
-  game.VisitorCoach = "C";
-  game.HomeCoach = "C";
+  game.VisitorCoach = CoachKind::Computer;
+  game.HomeCoach = CoachKind::Computer;
   state.league.Schedule.push_back(std::move(game));
   SyncCount(state);
   state.switches.ScheduleGameIndex = state.league.ScheduleCount;
@@ -108,15 +108,15 @@ bool RemoveScheduleGame(League& state, int index) {
 
 void SetFavoriteTeam(League& state, int team) {
   for (ScheduleGameRecord& game : state.league.Schedule) {
-    if (game.HomeTeam == team) game.HomeCoach = "H";
-    if (game.VisitorTeam == team) game.VisitorCoach = "H";
+    if (game.HomeTeam == team) game.HomeCoach = CoachKind::Human;
+    if (game.VisitorTeam == team) game.VisitorCoach = CoachKind::Human;
   }
 }
 
-void SetAllCoaches(League& state, std::string_view letter) {
+void SetAllCoaches(League& state, CoachKind kind) {
   for (ScheduleGameRecord& game : state.league.Schedule) {
-    game.HomeCoach = std::string(letter);
-    game.VisitorCoach = std::string(letter);
+    game.HomeCoach = kind;
+    game.VisitorCoach = kind;
   }
 }
 
@@ -136,7 +136,7 @@ bool EraseAllScores(League& state) {
   return true;
 }
 
-void RestoreOriginalSchedule(ProgramState& state) {
+void RestoreOriginalSchedule(League& state) {
   LoadSchedule(state);
   SaveSchedule(state);
 }
@@ -190,7 +190,7 @@ void ToggleAutoplayCoach(League& state, int index, GameSide side) {
   if (!ValidIndex(state, index)) return;
   ScheduleGameRecord& game = state.league.Schedule[index];
   if (game.Status != "U" && game.Status != "N") return;
-  ToggleCoachLetter(side == GameSide::Visitor ? game.VisitorCoach : game.HomeCoach);
+  ToggleCoachKind(side == GameSide::Visitor ? game.VisitorCoach : game.HomeCoach);
 }
 
 void MarkGames(League& state, const std::vector<int>& indexes) {

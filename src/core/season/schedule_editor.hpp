@@ -23,14 +23,14 @@ enum class GameSide { Visitor, Home };
 std::vector<int> WeekGames(const League& state, int week);
 // Games of the season: played and unplayed, not those marked to play next or removed.
 int SeasonGameCount(const League& state);
-// "Human" for "H", "Computer" for "C", empty for any other letter.
-std::string CoachText(std::string_view letter);
+// "Human" for the human, "Computer" for the computer, empty for any other letter.
+std::string CoachText(CoachKind kind);
 // The score column: empty before the game is played; the stored score, or "Played"
 // while the ten-minute ticker keeps results hidden.
 std::string ScoreText(const League& state, const ScheduleGameRecord& game);
 
-// "C" becomes "H" and "H" becomes "C"; any other letter stays.
-void ToggleCoachLetter(std::string& letter);
+// The computer becomes the human and the human the computer; any other letter stays.
+void ToggleCoachKind(CoachKind& kind);
 // The schedule window's coach columns: any game; the game becomes ScheduleGameIndex.
 void ToggleScheduleCoach(ProgramState& state, int index, GameSide side);
 
@@ -46,17 +46,17 @@ bool AddScheduleGame(ProgramState& state, int visitor, int home);
 // dropped at the next save). False when not removed.
 bool RemoveScheduleGame(League& state, int index);
 
-// Every game of the team gets "H" on the team's side.
+// Every game of the team gets the human on the team's side.
 void SetFavoriteTeam(League& state, int team);
-// Both coach letters of every game become `letter` ("C" or "H").
-void SetAllCoaches(League& state, std::string_view letter);
+// Both coaches of every game become `kind`.
+void SetAllCoaches(League& state, CoachKind kind);
 // Asks first; on Yes the schedule in memory is emptied.
 bool RemoveAllGames(League& state);
 // Asks first; on Yes every game is unplayed with a blank score (removed games come back;
 // leader lines and box numbers stay).
 bool EraseAllScores(League& state);
 // Throws away the changes since the last save: LoadSchedule, then SaveSchedule.
-void RestoreOriginalSchedule(ProgramState& state);
+void RestoreOriginalSchedule(League& state);
 
 struct TeamSeasonRow {
   int Week = 0;

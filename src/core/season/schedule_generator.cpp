@@ -114,8 +114,8 @@ class ScheduleBuilder {
     game.Week = static_cast<Byte>(week);
     game.HomeTeam = static_cast<Byte>(home);
     game.VisitorTeam = static_cast<Byte>(visitor);
-    game.HomeCoach = "C";
-    game.VisitorCoach = "C";
+    game.HomeCoach = CoachKind::Computer;
+    game.VisitorCoach = CoachKind::Computer;
     auto& league = state_.league;
     league.Schedule.push_back(std::move(game));
     league.ScheduleCount = league.Schedule.size();

@@ -236,7 +236,7 @@ std::vector<std::string> SplitDelimitedFields(const std::string& text) {
   return fields;
 }
 
-ConversionResult ConvertSeasonData(ProgramState& program) {
+ConversionResult ConvertSeasonData(League& program) {
   const fs::path path = program.LeagueFile(kSeasonDataFileName);
   std::error_code ec;
   if (!fs::is_regular_file(path, ec))
@@ -293,8 +293,8 @@ ConversionResult ConvertSeasonData(ProgramState& program) {
     for (const PlayerEntry& e : teams[t].players) {
       ++p;
       ts.Players(1, p) = e.Player;
-      ts.PlayerStats(1, 1, p) = e.RealLine;
-      ts.PlayerStats(1, 1, p).SeasonYear = static_cast<Byte>(2005 - 1850);
+      ts.PlayerStats(StatKind::RealLife, 1, p) = e.RealLine;
+      ts.PlayerStats(StatKind::RealLife, 1, p).SeasonYear = static_cast<Byte>(2005 - 1850);
     }
     ts.PlayerCounts[1] = static_cast<Byte>(p);
     SaveTeam(*scratch);

@@ -9,7 +9,7 @@
 
 namespace tolvane {
 
-struct ProgramState;
+struct League;
 
 inline constexpr const char* kSeasonDataFileName = "ZORLVIMMFB.TXT";
 inline constexpr int kSeasonDataFields = 60;
@@ -37,6 +37,6 @@ std::vector<std::string> SplitDelimitedFields(const std::string& text);
 // games played. Then the file's teams become team numbers 1, 2, ... in their order, each
 // built in a cleared slot and saved, and the team directory is saved. FileError when a
 // file cannot be written.
-ConversionResult ConvertSeasonData(ProgramState& program);
+ConversionResult ConvertSeasonData(League& program);
 
 }  // namespace tolvane

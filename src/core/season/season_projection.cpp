@@ -169,7 +169,7 @@ void ProjectPlayer(PlayerRecord& player, StatLineRecord& s, int baseYear, Random
   if (s.Interceptions < s.InterceptionTouchdowns) s.InterceptionTouchdowns = s.Interceptions;
 }
 
-ProjectionResult ProjectSeason(ProgramState& program) {
+ProjectionResult ProjectSeason(League& program) {
   auto scratch = ScratchStateFor(program);
   SlotState& ts = scratch->teamSlots;
   ProjectionResult result;
@@ -186,7 +186,7 @@ ProjectionResult ProjectSeason(ProgramState& program) {
     first = false;
     ts.SlotTeams[1].BaseYear = kProjectionYear;
     for (int p = 1; p <= kMaxPlayers; ++p)
-      ProjectPlayer(ts.Players(1, p), ts.PlayerStats(1, 1, p), kProjectionYear, program.rng);
+      ProjectPlayer(ts.Players(1, p), ts.PlayerStats(StatKind::RealLife, 1, p), kProjectionYear, program.rng);
     SaveTeam(*scratch);
     ++result.teams;
   }

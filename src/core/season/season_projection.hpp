@@ -9,7 +9,7 @@
 namespace tolvane {
 
 struct PlayerRecord;
-struct ProgramState;
+struct League;
 struct StatLineRecord;
 class Random;
 
@@ -33,6 +33,6 @@ struct ProjectionResult {
 // Every named team of numbers 1..48, loaded in a state of its own, projected and saved.
 // Refused (alreadyMade) when the first of them already has the projection year as its base
 // year. Draws from program.rng. Throws FileError.
-ProjectionResult ProjectSeason(ProgramState& program);
+ProjectionResult ProjectSeason(League& program);
 
 }  // namespace tolvane

@@ -14,7 +14,6 @@
 #include "core/data/startup.hpp"
 #include "core/game/engine_routines.hpp"
 #include "core/game/game_start.hpp"
-#include "core/game/play_flags.hpp"
 #include "core/game/playbox.hpp"
 #include "core/results/end_of_game.hpp"
 #include "core/season/computer_game.hpp"
@@ -168,12 +167,14 @@ SignatureRun RunSignatureSeason(const fs::path& programFolder, const SignatureRu
 }
 
 void PlayEngineGame(ProgramState& s) {
-  s.situation.CoachTypes[1] = "C";
-  s.situation.CoachTypes[2] = "C";
-  s.switches.GameOver = false;
-  s.switches.GameDoneProcessed = false;
-  ResetPlayFlags(s);
-  s.situation.PlayCallMode = PlayPhase::Kickoff;
+  // Every game is a new game; the two teams stay loaded.
+  auto teams = std::make_unique<SlotState>(std::move(s.teamSlots));
+  s.NewGame();
+  s.teamSlots = std::move(*teams);
+  s.switches.GameInProgress = true;
+  s.switches.GameType = "L";
+  s.situation.CoachTypes[1] = CoachKind::Computer;
+  s.situation.CoachTypes[2] = CoachKind::Computer;
   InitAutoplayGame(s);
   s.switches.NoDisplayMode = true;
   s.switches.ComputerOnlyGame = true;

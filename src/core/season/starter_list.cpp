@@ -33,7 +33,7 @@ bool Matches(const std::string& position, const Block& block) {
 
 }  // namespace
 
-std::vector<std::string> StarterListLines(const ProgramState& state) {
+std::vector<std::string> StarterListLines(const Game& state) {
   const SlotState& ts = state.teamSlots;
   constexpr int slot = 1;
   PrintedText out;
@@ -47,7 +47,7 @@ std::vector<std::string> StarterListLines(const ProgramState& state) {
       const std::string& position = offense ? r.OffensePosition : r.DefensePosition;
       if (!Matches(position, block)) continue;
       out.Text(Fixed(r.FullName, 20)).Text(" ").Text(Fixed(position, 5)).Text(NumberText(r.GamesStarted));
-      out.Tab(32).Text(NumberText(ts.PlayerStats(1, slot, p).Games)).EndLine();
+      out.Tab(32).Text(NumberText(ts.PlayerStats(StatKind::RealLife, slot, p).Games)).EndLine();
     }
   };
   for (const Block& b : {Block{{"RB"}, true}, Block{{"TE"}, true}, Block{{"C"}, true}, Block{{"G"}, false},
@@ -60,7 +60,7 @@ std::vector<std::string> StarterListLines(const ProgramState& state) {
   return out.TakeLines();
 }
 
-std::vector<StarterListPage> StarterLists(const ProgramState& program) {
+std::vector<StarterListPage> StarterLists(const League& program) {
   auto scratch = ScratchStateFor(program);
   std::vector<StarterListPage> pages;
   for (int n = 1; n <= kMaxTeams; ++n) {

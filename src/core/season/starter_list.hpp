@@ -7,7 +7,9 @@
 
 namespace tolvane {
 
+struct League;
 struct ProgramState;
+struct Game;
 
 struct StarterListPage {
   int teamNumber = 0;
@@ -15,10 +17,10 @@ struct StarterListPage {
 };
 
 // The lines of the team loaded in slot 1 of `state`.
-std::vector<std::string> StarterListLines(const ProgramState& state);
+std::vector<std::string> StarterListLines(const Game& state);
 
 // One page per named team, in number order, each team loaded in a state of its own.
 // Throws FileError when a team cannot be read.
-std::vector<StarterListPage> StarterLists(const ProgramState& program);
+std::vector<StarterListPage> StarterLists(const League& program);
 
 }  // namespace tolvane

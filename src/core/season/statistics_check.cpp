@@ -116,7 +116,7 @@ std::string Right(const std::string& s, std::size_t k) { return s.size() <= k ? 
 
 }  // namespace
 
-std::vector<std::string> StatisticsCheckReport(const ProgramState& program) {
+std::vector<std::string> StatisticsCheckReport(const League& program) {
   auto scratch = ScratchStateFor(program);
   ProgramState& st = *scratch;
   LoadSchedule(st);
@@ -138,14 +138,15 @@ std::vector<std::string> StatisticsCheckReport(const ProgramState& program) {
     league.penalties += ts.SlotTeams[1].Penalties;
     league.penaltyYards += ts.SlotTeams[1].PenaltyYards;
     for (int p = 1; p <= ts.PlayerCounts[1] && p <= kMaxPlayers; ++p) {
-      const PassSplitsRecord& splits = ts.PassSplits(2, 1, p);
+      const PassSplitsRecord& splits = ts.PassSplits(StatKind::Season, 1, p);
       for (int t = 1; t <= 6; ++t) {
         league.typeAttempts[t] += splits.Attempts[t];
         league.typeCompletions[t] += splits.Completions[t];
         league.typeYards[t] += splits.Yards[t];
       }
-      const StatLineRecord& real = ts.PlayerStats(1, 1, p);
-      for (int kind = 1; kind <= 2; ++kind) AddPlayer(k[kind], ts.Players(1, p), ts.PlayerStats(kind, 1, p), real);
+      const StatLineRecord& real = ts.PlayerStats(StatKind::RealLife, 1, p);
+      AddPlayer(k[1], ts.Players(1, p), real, real);
+      AddPlayer(k[2], ts.Players(1, p), ts.PlayerStats(StatKind::Season, 1, p), real);
     }
   }
 

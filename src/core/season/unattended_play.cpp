@@ -27,7 +27,7 @@ std::string GameName(const League& state, int entry) {
 }
 
 // Saves the schedule; a failure is told the user. False when it could not be saved.
-bool SaveScheduleTelling(ProgramState& state) {
+bool SaveScheduleTelling(League& state) {
   try {
     SaveSchedule(state);
     return true;
@@ -42,21 +42,13 @@ bool SaveScheduleTelling(ProgramState& state) {
 
 void QuickAutoLoadAndPlay(ProgramState& state) {
   GameSwitches& w = state.switches;
-  w.GameOver = false;
-  w.GameDoneProcessed = false;
   w.ComputerOnlyGame = true;
   w.NoDisplayMode = true;
   w.ScheduleGame = true;
   state.flow.GamePbpSpeed = 0;
-  state.situation.CoachTypes[1] = "C";
-  state.situation.CoachTypes[2] = "C";
-  w.GameInProgress = true;
-  ResetPlayFlags(state);
-  state.situation.PlayCallMode = PlayPhase::Kickoff;
+  state.situation.CoachTypes[1] = CoachKind::Computer;
+  state.situation.CoachTypes[2] = CoachKind::Computer;
   InitAutoplayGame(state);
-  // Starting the game clears the display switches; this game has no window.
-  w.NoDisplayMode = true;
-  w.ComputerOnlyGame = true;
   SetPlaybox(state);
   w.GameStarted = true;
   const int entry = w.ScheduleGameIndex;
@@ -114,8 +106,9 @@ AutoplayStep AutoplayChain::Stop(int entry, const std::string& why) {
 }
 
 AutoplayStep AutoplayChain::Play() {
-  // 1. Every game of the chain is a new game.
+  // 1. Every game of the chain is a new game; "Play" ends a pause.
   state_.NewGame();
+  paused_ = false;
   GameSwitches& w = state_.switches;
   SlotState& t = state_.teamSlots;
   Situation& s = state_.situation;
@@ -127,10 +120,6 @@ AutoplayStep AutoplayChain::Play() {
                               savedScheduleCount_ == state_.league.ScheduleCount;
   savedSchedule_.reset();
   if (!scheduleStands && !SaveScheduleTelling(state_)) return Stop(0, "");
-
-  // 3.
-  w.ZoomTarget = "N";
-  w.AutoplayPaused = false;
 
   // 4.
   if (!startedByTimer_ && NextMarkedGame(state_) == 0) {
@@ -166,22 +155,18 @@ AutoplayStep AutoplayChain::Play() {
   t.SlotTeamNumbers[2] = game.HomeTeam;
   w.AutoplayContinue = false;
 
-  // 9.
-  InitializeGame(state_);
-  w.ZoomTarget = "N";
-  w.GameStarted = false;
-
-  // 10-11. The stored letters stay as they are.
-  s.CoachTypes[1] = UpperCase(game.VisitorCoach);
-  s.CoachTypes[2] = UpperCase(game.HomeCoach);
-  w.NoDisplayMode = false;
+  // 9-11. The stored letters stay as they are; two computer coaches at the instant speed
+  // play without display.
+  s.CoachTypes[1] = CoachKindAnyCase(game.VisitorCoach);
+  s.CoachTypes[2] = CoachKindAnyCase(game.HomeCoach);
   if (BothComputer(s) && state_.setup.ComputerGameSpeed == GameSpeed::Instant)
     w.ComputerOnlyGame = true;
 
-  // 12.
+  // 12. A game with display starts now, before its teams are loaded; a game without
+  // display starts once, at its kickoff (QuickAutoLoadAndPlay).
   w.GameType = "L";
-  w.GameInProgress = true;
   w.RefreshNews = false;
+  if (!w.ComputerOnlyGame) InitializeGame(state_);
 
   // 13.
   try {
@@ -190,39 +175,28 @@ AutoplayStep AutoplayChain::Play() {
     return Stop(entry, GameName(state_, entry) + " could not be played:\n" + e.what());
   }
   state_.context.FormCallerMode = "GAME";
-  w.GameSetupShown = false;
-  w.GameStarted = false;
-  w.GameOver = false;
 
-  // 14. The home team's stadium gives the weather.
-  const int park = t.SlotTeams[2].ParkNumber;
-  state_.weather.ParkNumber = park <= 0 ? 1 : park;
-  try {
-    SetWeather(state_);
-  } catch (const std::exception&) {
-    // Without the stadium table the game is played in the weather it has.
-  }
-
-  // 15. A game with display starts at the preferred narration speed; a game without
-  // display runs at speed 0 whatever the preference.
-  w.GameDoneProcessed = false;
-  state_.flow.GamePbpSpeed = state_.setup.PbpSpeed;
-  t.OutOfGameFlags.fill(0);
-  try {
-    LoadRecords(state_);
-  } catch (const std::exception&) {
-    // The record book is read again at the kickoff of a game without display.
-  }
-  w.AutoplayContinue = true;
-
-  // 16. A game with display: the chain stops and the game's windows take over.
+  // 14-16. A game with display: the home team's stadium gives the weather, the narration
+  // runs at the preferred speed, and the chain stops while the game's windows take over.
   if (!w.ComputerOnlyGame) {
-    w.GameInProgress = true;
-    w.GameStarted = false;
+    const int park = t.SlotTeams[2].ParkNumber;
+    state_.weather.ParkNumber = park <= 0 ? 1 : park;
+    try {
+      SetWeather(state_);
+    } catch (const std::exception& e) {
+      // Without the stadium table the game is played in the weather it has.
+      RecordStartupProblem(state_, state_.ProgramFile("FBPARKS"),
+                           std::string(e.what()) + "; the game is played in the weather it has");
+    }
+    state_.flow.GamePbpSpeed = state_.setup.PbpSpeed;
+    try {
+      LoadRecords(state_);
+    } catch (const std::exception& e) {
+      // The record book is read again at the kickoff.
+      RecordStartupProblem(state_, state_.LeagueFile("RECORDS"), std::string(e.what()) + "; read again at the kickoff");
+    }
     t.TeamSlot = 1;
     t.TeamNumber = t.SlotTeamNumbers[1];
-    w.ScheduleGame = true;
-    w.AutoplayContinue = false;
     return {AutoplayOutcome::HandedOver, entry};
   }
 
@@ -247,20 +221,18 @@ AutoplayStep AutoplayChain::Tick() {
   GameSwitches& w = state_.switches;
   if (!w.AutoplayContinue) return {};
   w.AutoplayContinue = false;
-  if (w.AutoplayPaused) return {};
+  if (paused_) return {};
   startedByTimer_ = true;
   return Play();
 }
 
 void AutoplayChain::Pause() {
   GameSwitches& w = state_.switches;
-  w.AutoplayStalled = false;
   w.ScheduleGame = false;
   w.ComputerOnlyGame = false;
   w.NoDisplayMode = false;
   w.AutoplayContinue = false;
-  w.AutoplayStallTicks = 0;
-  w.AutoplayPaused = true;
+  paused_ = true;
   w.GameInProgress = false;
   w.SavingHaltedGame = false;
   w.ScenarioGame = false;
@@ -275,19 +247,18 @@ void AutoplayChain::Cancel() {
   w.RefreshNews = true;
   w.GameInProgress = false;
   w.AutoplayContinue = false;
-  w.AutoplayStalled = false;
   UnselectAll();
   SaveScheduleTelling(state_);
 }
 
 bool BeginHandedOverGame(ProgramState& state) {
   GameSwitches& w = state.switches;
-  w.AutoplayStalled = false;
   w.NoDisplayMode = false;
   w.ComputerOnlyGame = false;
-  const PerSlot<std::string>& coach = state.situation.CoachTypes;
-  return coach[1] == "H" || coach[2] == "H" ||
-         (coach[1] == "C" && coach[2] == "C" && state.setup.ComputerGameSpeed == GameSpeed::Regular);
+  const PerSlot<CoachKind>& coach = state.situation.CoachTypes;
+  return coach[1] == CoachKind::Human || coach[2] == CoachKind::Human ||
+         (coach[1] == CoachKind::Computer && coach[2] == CoachKind::Computer &&
+          state.setup.ComputerGameSpeed == GameSpeed::Regular);
 }
 
 AutoplayStep RunAutoplayChain(AutoplayChain& chain, ProgramState& state,

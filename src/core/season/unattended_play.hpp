@@ -83,6 +83,8 @@ class AutoplayChain {
 
   // Once the chain's timer has started a game since the window was last activated.
   bool StartedByTimer() const { return startedByTimer_; }
+  // The chain waits for "Play" after the current game.
+  bool Paused() const { return paused_; }
 
  private:
   AutoplayStep Stop(int entry, const std::string& why);
@@ -90,6 +92,7 @@ class AutoplayChain {
 
   ProgramState& state_;
   bool startedByTimer_ = false;
+  bool paused_ = false;
   // The schedule as the last game of the chain saved it; a game started by the timer saves
   // it again only when it has changed since (a mark or coach letter set in between).
   std::optional<List1<ScheduleGameRecord>> savedSchedule_;

@@ -130,7 +130,7 @@ void GameOverWindow::showEvent(QShowEvent* e) {
   homeScore_->setText(QString::number(state_.situation.ScoreBySlot[2]));
   // The first game takes the preference; later games keep the kind last chosen here.
   if (!kindChosen_) {
-    (state_.setup.BoxScoreStyle == "EXPANDED" ? expanded_ : traditional_)->setChecked(true);
+    (state_.setup.BoxStyle == BoxScoreStyle::Expanded ? expanded_ : traditional_)->setChecked(true);
     kindChosen_ = true;
   }
   exiting_ = false;

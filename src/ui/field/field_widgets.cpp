@@ -45,7 +45,7 @@ ScoreboardWidget::ScoreboardWidget(QWidget* parent) : QWidget(parent) {
 }
 
 void ScoreboardWidget::Refresh(const ProgramState& state) {
-  board_ = display::BuildScoreboard(state);
+  board_ = display::BuildScoreboard(state, state.rules, state.setup.LogoFolder);
   setToolTip(PlainToolTip(FromFileText(board_.caption)));
   update();
 }
@@ -104,8 +104,8 @@ void VerticalFieldView::Refresh(const ProgramState& state) {
   insetShown_ = state.setup.Settings.DisplayInsetField == 1;
   display::VerticalSize size;
   if (insetShown_) size.insetLeft = display::kReferenceFieldWidth * 0.93;
-  field_ = display::BuildVerticalField(state, size);
-  const std::filesystem::path endZone = display::VerticalEndZonePicture(state);
+  field_ = display::BuildVerticalField(state, state.setup.Settings, size);
+  const std::filesystem::path endZone = display::VerticalEndZonePicture(state, state.setup.LogoFolder);
   endZone_ = endZone.empty() ? QPixmap() : LoadPictureFile(endZone, kLogoMinimumBytes);
   update();
 }
@@ -236,14 +236,14 @@ HorizontalFieldView::HorizontalFieldView(QWidget* parent) : QWidget(parent) {
 }
 
 void HorizontalFieldView::Refresh(const ProgramState& state) {
-  field_ = display::BuildHorizontalField(state);
-  const std::filesystem::path file = display::ChooseFieldPicture(state);
+  field_ = display::BuildHorizontalField(state, state.rules, state.setup.Settings);
+  const std::filesystem::path file = display::ChooseFieldPicture(state, state.setup.LogoFolder);
   if (!file.empty()) {
     const QPixmap chosen = LoadPictureFile(file, kFieldMinimumBytes);
     if (!chosen.isNull()) picture_ = chosen;
   }
   showEndZones_ = state.setup.Settings.ShowEndZoneLogos == 1;
-  const auto zones = display::HorizontalEndZonePictures(state);
+  const auto zones = display::HorizontalEndZonePictures(state, state.setup.LogoFolder);
   for (int i = 0; i < 2; ++i) {
     const auto& zone = zones[static_cast<std::size_t>(i)];
     if (!zone.empty()) endZones_[i] = LoadPictureFile(zone, kLogoMinimumBytes);

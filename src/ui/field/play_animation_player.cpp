@@ -44,7 +44,7 @@ void PlayAnimationPlayer::Play() {
   tipX_ = scene_.ballX + 0.6;  // the ball's far edge before the snap
   const int speed = state_.setup.Settings.VideoSpeed;
   for (int i = 0; i < 3; ++i) Pause(display::FramePauseMs(speed));
-  plan_ = display::PlanPlay(state_, scene_.frame, rng_);
+  plan_ = display::PlanPlay(state_, state_.rules, scene_.frame, rng_);
   map_ = display::MappingOf(state_);
   scene_.ballBorder = BallBorder::Black;
   Snap();
@@ -69,7 +69,7 @@ void PlayAnimationPlayer::Play() {
     scene_.ballX -= 1000 / kTwipsPerYard * map_.s;
   }
   Show();
-  for (int code : display::ClosingSounds(state_, rng_)) Sound(code);
+  for (int code : display::ClosingSounds(state_, state_.setup.Settings, rng_)) Sound(code);
   Pause(display::ClosingPauseMs(speed));
   Pause(display::kClosingSettleMs);
 }

@@ -118,7 +118,6 @@ void ClockManagementWindow::showEvent(QShowEvent* e) {
   closing_ = false;
   st.flow.ClockWindowShown = 1;
   st.lastPlay.ClockChoice = "N";
-  st.flow.ClockDialogOpen = 1;
   st.flow.TwoMinuteClock = s.QuarterClock;
   // The defence answers first in a network game.
   light_->setVisible(w.HostSlot > 0 && NetworkGame(w));
@@ -195,7 +194,6 @@ void ClockManagementWindow::Cancel() {
   const bool defence = OwnNetworkSlot(w) == state_.situation.DefenseSlot;
   if (w.InternetHost && defence) return;  // the client's offence answers into this window
   closing_ = true;
-  state_.flow.ClockDialogOpen = 0;
   hide();
 }
 
@@ -216,7 +214,6 @@ void ClockManagementWindow::ExitClock() {
   if (!LightGreen()) return;
   if (NetworkGame(state_.switches)) Q_EMIT Chosen(QString::fromStdString(state_.lastPlay.ClockChoice));
   closing_ = true;
-  state_.flow.ClockDialogOpen = 0;
   hide();
 }
 

@@ -17,7 +17,7 @@ namespace tolvane::ui {
 
 struct GameMessageParts {
   const std::string& text;  // GameMessageText
-  const PerSlot<std::string>& coachTypes;
+  const PerSlot<CoachKind>& coachTypes;
   const GameSwitches& switches;
   const long& pbpSpeed;
 };

@@ -474,7 +474,6 @@ void GameSetupWindow::Activate() {
   defenseClock_->setCurrentIndex(s.DefensePlayClock < kPlayClockEntries ? s.DefensePlayClock : -1);
 
   // 10.-13.
-  w.GameSetupShown = true;
   ShowSpread();
   const QString address = OwnNetworkAddress();
   ip_->setText(address.size() >= 4 ? "IP:" + address : QString());
@@ -482,7 +481,7 @@ void GameSetupWindow::Activate() {
 
   // 14. The toss as it stands, a winner drawn when there is none yet.
   if (!network && (!started || st.flow.CoinTossWinnerSlot == 0)) {
-    PrepareTossDisplay(st);
+    PrepareTossDisplay(st, st.rng);
     tossFrame_->setTitle(FromFileText(TossWinnerCaption(st)));
   }
 
@@ -490,7 +489,7 @@ void GameSetupWindow::Activate() {
   w.NoDisplayMode = false;
   zoom_->setCurrentIndex(ZoomIndex(w.ZoomTarget));
   (w.GameType == "L" ? leagueGame_ : exhibitionGame_)->setChecked(w.GameType == "L" || w.GameType == "E");
-  (st.setup.BoxScoreStyle == "EXPANDED" ? expanded_ : traditional_)->setChecked(true);
+  (st.setup.BoxStyle == BoxScoreStyle::Expanded ? expanded_ : traditional_)->setChecked(true);
   ShowWeatherLabels();
   pbpSpeed_->setValue(static_cast<int>(st.setup.PbpSpeed));
   pbpPause_->setValue(s.PbpPause);
@@ -503,8 +502,8 @@ void GameSetupWindow::Activate() {
   if (!inGame || visitorFrame_->title().isEmpty()) visitorFrame_->setTitle("Visiting Coach");
   if (!inGame || homeFrame_->title().isEmpty()) homeFrame_->setTitle("Home Coach");
   if (!inGame) tossFrame_->setTitle("Coin Toss");
-  (st.situation.CoachTypes[1] == "C" ? visitorComputer_ : visitorHuman_)->setChecked(true);
-  (st.situation.CoachTypes[2] == "C" ? homeComputer_ : homeHuman_)->setChecked(true);
+  (st.situation.CoachTypes[1] == CoachKind::Computer ? visitorComputer_ : visitorHuman_)->setChecked(true);
+  (st.situation.CoachTypes[2] == CoachKind::Computer ? homeComputer_ : homeHuman_)->setChecked(true);
   (st.setup.ComputerGameSpeed == GameSpeed::Regular ? regular_ : instant_)->setChecked(true);
   for (QWidget* c : {static_cast<QWidget*>(tossFrame_), static_cast<QWidget*>(kindFrame_),
                      static_cast<QWidget*>(monthFrame_), static_cast<QWidget*>(stadiums_)})
@@ -660,8 +659,8 @@ void GameSetupWindow::Ok() {
     s.PlayerFontBold = playerBold_->isChecked() ? 1 : 0;
     st.setup.PbpSpeed = pbpSpeed_->value();
     GameChoices choices;
-    choices.CoachTypes[1] = visitorComputer_->isChecked() ? "C" : "H";
-    choices.CoachTypes[2] = homeComputer_->isChecked() ? "C" : "H";
+    choices.CoachTypes[1] = visitorComputer_->isChecked() ? CoachKind::Computer : CoachKind::Human;
+    choices.CoachTypes[2] = homeComputer_->isChecked() ? CoachKind::Computer : CoachKind::Human;
     choices.BothDefensesComputer = bothDefenses_->isChecked();
     choices.BothOffensesComputer = bothOffenses_->isChecked();
     choices.ZoomIndex = zoom_->currentIndex();

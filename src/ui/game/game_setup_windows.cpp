@@ -63,13 +63,18 @@ void GameSetupWindows::TickerEntry(const std::string& score, const std::string& 
   windows_.Open("TICKERFORM", Modality::Modal);
 }
 
+bool GameSetupWindows::Showing(const QString& form) const {
+  const QWidget* window = windows_.Find(form);
+  return window != nullptr && window->isVisible();
+}
+
 void GameSetupWindows::PenaltyDecision(ProgramState& state) {
-  if (!windows_.Has("REFEREE") || state.flow.RefereeFormOpen != 0) {
+  // A decision asked for while the window is up already is answered without it.
+  if (!windows_.Has("REFEREE") || Showing("REFEREE")) {
     silent_.PenaltyDecision(state);
     return;
   }
   windows_.Open("REFEREE", Modality::Modal);
-  state.flow.RefereeFormOpen = 0;
 }
 
 bool GameSetupWindows::ReplayChallenge(ProgramState& state) {
@@ -79,9 +84,8 @@ bool GameSetupWindows::ReplayChallenge(ProgramState& state) {
 }
 
 std::string GameSetupWindows::ClockManagement(ProgramState& state) {
-  if (!windows_.Has("CLOCKMANAGEMENT") || state.flow.ClockDialogOpen != 0) return silent_.ClockManagement(state);
+  if (!windows_.Has("CLOCKMANAGEMENT") || Showing("CLOCKMANAGEMENT")) return silent_.ClockManagement(state);
   windows_.Open("CLOCKMANAGEMENT", Modality::Modal);
-  state.flow.ClockDialogOpen = 0;
   return state.lastPlay.ClockChoice;
 }
 

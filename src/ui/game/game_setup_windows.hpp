@@ -31,6 +31,8 @@ class GameSetupWindows : public GameDecisions {
   void TickerEntry(const std::string& score, const std::string& lastScore, const std::string& time) override;
 
  private:
+  // The form's window is up (a decision window shows one at a time).
+  bool Showing(const QString& form) const;
   ProgramState& state_;
   WindowHost& windows_;
   GameDecisions* previous_;

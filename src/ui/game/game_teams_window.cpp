@@ -155,9 +155,6 @@ GameTeamsWindow::GameTeamsWindow(ProgramState& state, WindowHost& windows, Messa
 void GameTeamsWindow::showEvent(QShowEvent* e) {
   // The activation.
   GameSwitches& w = state_.switches;
-  w.AutoplayPaused = true;
-  w.AutoplayStallTicks = 0;
-  w.AutoplayStalled = false;
   w.PlayoffGame = false;
   closingByButton_ = false;
   if (const auto kind = KindOfLaunchedGame(w)) {
@@ -168,7 +165,6 @@ void GameTeamsWindow::showEvent(QShowEvent* e) {
   // A fresh game with no team chosen, once per showing.
   w.ZoomTarget = "N";
   w.GameOver = false;
-  w.GameSetupShown = false;
   w.GameStarted = false;
   visitorChoice_ = homeChoice_ = 0;
   visitor_->setText("&Visitor");
@@ -261,7 +257,6 @@ void GameTeamsWindow::Play() {
 
 void GameTeamsWindow::StartGameOrStop() {
   GameSwitches& w = state_.switches;
-  w.AutoplayStalled = false;
   w.NoDisplayMode = false;
   w.ComputerOnlyGame = false;
   if (GameNeedsWindow(state_)) {

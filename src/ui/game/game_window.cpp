@@ -1192,13 +1192,13 @@ void GameWindow::ShowReport(const QString& title, const std::vector<std::string>
 }
 
 void GameWindow::BoxScoreView() {
-  if (AtOpeningKickoff(state_) || !CallerGuards() || PlayClockTooShort(state_)) return;
-  state_.teamSlots.StatKind = 3;
+  if (AtOpeningKickoff(state_, state_.rules) || !CallerGuards() || PlayClockTooShort(state_)) return;
+  state_.teamSlots.ReportStatKind = StatKind::Game;
   ShowReport("Box Score", BoxScoreLines(state_), "BOXSCORE");
 }
 
 void GameWindow::PbpView() {
-  if (AtOpeningKickoff(state_) || !CallerGuards() || PlayClockTooShort(state_)) return;
+  if (AtOpeningKickoff(state_, state_.rules) || !CallerGuards() || PlayClockTooShort(state_)) return;
   ShowReport("Play-By-Play", FinePrintLines(state_), "FINEPRINT");
 }
 
@@ -1225,7 +1225,7 @@ void GameWindow::SetupCommand() {
 }
 
 void GameWindow::AudibleCommand() {
-  if (AtOpeningKickoff(state_) || state_.situation.PlayCallMode != PlayPhase::Offense) return;
+  if (AtOpeningKickoff(state_, state_.rules) || state_.situation.PlayCallMode != PlayPhase::Offense) return;
   if (!CallerGuards() || PlayClockTooShort(state_)) return;
   if (state_.rules.LeagueRules.AllowAudibles == 0) {
     messages_.Inform("Audibles are not allowed in this league", "Audibles are not allowed in this league");
@@ -1472,7 +1472,7 @@ void InstallFieldDisplay(GameWindow& window, ProgramState& state) {
       window.setWindowTitle(FromFileText(board->Shown().caption));
     if (state.switches.NoDisplayMode) return;
     if (!state.switches.GameStarted) applyStyle();
-    const display::SidePanes panes = display::BuildSidePanes(state);
+    const display::SidePanes panes = display::BuildSidePanes(state, state.setup.Settings);
     for (SideTabWidget* tab : tabs) tab->Refresh(panes, board->Shown(), state.setup.Settings.ScreenTabFont);
     cover->Refresh(panes);
   });

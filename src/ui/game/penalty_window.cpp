@@ -144,7 +144,6 @@ void PenaltyWindow::showEvent(QShowEvent* e) {
   anyKey_->hide();
   closing_ = false;
   detailsShown_ = false;
-  state_.flow.RefereeFormOpen = 1;
   light_->setVisible(NetworkGame(w));
   SetTurnLight(light_, AnswersHere());
   ShowSignal(SignalForPenalty(p.FlaggedPenaltyName));
@@ -206,7 +205,6 @@ bool PenaltyWindow::PeerDecision(bool accept) {
   state_.lastPlay.PlayDecision = PenaltyButtonLetter(accept, state_.lastPlay);
   closing_ = true;
   hide();
-  state_.flow.RefereeFormOpen = 0;
   return true;
 }
 

@@ -121,7 +121,7 @@ void ReplayChallengeWindow::showEvent(QShowEvent* e) {
 void ReplayChallengeWindow::Tick() {
   const LastPlay& p = state_.lastPlay;
   const int slot = p.ChallengingSlot;
-  const bool computer = (slot == 1 || slot == 2) && state_.situation.CoachTypes[slot] == "C";
+  const bool computer = (slot == 1 || slot == 2) && state_.situation.CoachTypes[slot] == CoachKind::Computer;
   if (p.ChallengeSituation.empty() || computer || !countdown_->isVisible() || closing_) return;
   seconds_ = std::max(seconds_ - 1, 0);
   countdown_->setText(QString::number(seconds_));
@@ -171,7 +171,7 @@ void ReplayChallengeWindow::Review() {
   if (reviewed_) return;
   reviewed_ = true;
   timer_->stop();
-  ReviewChallenge(state_);
+  ReviewChallenge(state_, state_.rng);
   ShowFinding();
 }
 

@@ -220,8 +220,9 @@ void GameLogWindow::DisplayPlayer() {
     }
     grid_->setItem(k, 1, ReadOnlyCell(text));
   }
-  const StatLineRecord& season = ts.PlayerStats(2, 1, selectedPlayer_);
-  const double rating = tab == GameLogTab::Pass ? ComputeRosterPasserRating(state_, 2, 1, selectedPlayer_) : 0;
+  const StatLineRecord& season = ts.PlayerStats(StatKind::Season, 1, selectedPlayer_);
+  const double rating =
+      tab == GameLogTab::Pass ? ComputeRosterPasserRating(state_, StatKind::Season, 1, selectedPlayer_) : 0;
   grid_->setItem(games + 1, 1, ReadOnlyCell(FromFileText(SeasonLogLine(season, tab, rating))));
 }
 

@@ -55,6 +55,7 @@ class AutoplayWindow : public QDialog {
   QTimer* Timer() const { return timer1_; }
   // The last step the chain took, for the caller.
   AutoplayStep LastStep() const { return lastStep_; }
+  bool Paused() const { return chain_.Paused(); }
 
  protected:
   void showEvent(QShowEvent* e) override;

@@ -300,9 +300,7 @@ QWidget* MainMenuWindow::BuildButtons() {
       connect(button, &QPushButton::clicked, this, &MainMenuWindow::ExitLabel_Click);
     } else {
       const QString runs = b.runs;
-      const bool play = QString(b.control) == "Label5";
-      connect(button, &QPushButton::clicked, this, [this, runs, play] {
-        if (play) state_.switches.AutoplayStalled = false;
+      connect(button, &QPushButton::clicked, this, [this, runs] {
         if (const MenuCommand* c = FindCommand(runs); c != nullptr && CommandReady(runs)) RunCommand(*c);
       });
     }
@@ -586,7 +584,19 @@ void MainMenuWindow::NewsHeader_Click() {
 
 // ---- start-up, activation, exit ------------------------------------------------------
 
-bool MainMenuWindow::RunStartup() { return Form_Initialize() && Form_Load(); }
+bool MainMenuWindow::RunStartup() {
+  const bool ready = Form_Initialize() && Form_Load();
+  ShowStartupProblems();
+  return ready;
+}
+
+void MainMenuWindow::ShowStartupProblems() {
+  const std::vector<StartupProblem>& problems = state_.startupProblems;
+  if (problems.empty()) return;
+  std::string text = "These files could not be used; the program goes on without them:";
+  for (const StartupProblem& problem : problems) text += "\n\n" + problem.file + ":\n" + problem.reason;
+  state_.messages->MessageBox(text, "Start-up problems", MessageIcon::Exclamation);
+}
 
 bool MainMenuWindow::Form_Initialize() { return InitializeMainMenu(state_) == StartupOutcome::Ready; }
 

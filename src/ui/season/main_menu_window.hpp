@@ -57,7 +57,8 @@ class MainMenuWindow : public QMainWindow {
   explicit MainMenuWindow(ProgramState& state, WindowHost* windows = nullptr, QWidget* parent = nullptr);
   ~MainMenuWindow() override;
 
-  // Creation, then loading; false after the fatal stop (the program must end).
+  // Creation, then loading, then one message naming the files the loaders could not use
+  // (none when all went well); false after the fatal stop (the program must end).
   bool RunStartup();
   bool Form_Initialize();
   bool Form_Load();
@@ -108,6 +109,7 @@ class MainMenuWindow : public QMainWindow {
   void resizeEvent(QResizeEvent* e) override;
 
  private:
+  void ShowStartupProblems();
   void BuildMenus();
   QWidget* BuildButtons();
   QWidget* BuildPanel(const QString& title, const QString& headerName, QTableWidget*& table, const QString& name);

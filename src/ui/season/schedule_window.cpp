@@ -330,12 +330,12 @@ void ScheduleWindow::ChooseFavoriteTeam(int position) {
 }
 
 void ScheduleWindow::SetAllComputer() {
-  SetAllCoaches(state_, "C");
+  SetAllCoaches(state_, CoachKind::Computer);
   DisplaySked();
 }
 
 void ScheduleWindow::SetAllHuman() {
-  SetAllCoaches(state_, "H");
+  SetAllCoaches(state_, CoachKind::Human);
   DisplaySked();
 }
 
