@@ -11,6 +11,7 @@ namespace tolvane {
 
 struct ProgramState;
 struct Game;
+struct RulesState;
 
 // Opens the row of the coming play with the situation before the snap: down and distance,
 // ball spot, clock and both formations. The network client gets its rows from the host
