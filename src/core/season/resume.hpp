@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/data/play_phase.hpp"
+
 namespace tolvane {
 
 struct ProgramState;
