@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <span>
+#include <stdexcept>
 
 #include "core/data/files.hpp"
 #include "core/data/league_lock.hpp"
@@ -194,6 +196,55 @@ TEST(GameExchange, ImportGivesTheSecondCopyExactlyTheGameInEitherLayout) {
     const Snapshot after = FilesOf(c.b.setup.LeagueFolder);
     EXPECT_EQ(before.at("FB3.3"), after.at("FB3.3"));
     EXPECT_EQ(before.at("FB3.4"), after.at("FB3.4"));
+  }
+}
+
+// The game file with one more sack: the last player of team 2 (slot 2) who neither ran,
+// threw nor was thrown at was sacked once, as a passer who never got a throw away. The
+// sack is on his game line and in a split line of his own after the others. Gives his
+// roster position.
+int AddSackOfAPasserWhoNeverThrew(Bytes& bytes) {
+  constexpr std::size_t kGameLines = 44000, kSplitLines = 59000;
+  auto gameLine = [&](int p) { return std::span<Byte>(bytes.data() + kGameLines + 100 * (75 + p - 1), 100); };
+  auto splitLine = [&](int i) { return std::span<Byte>(bytes.data() + kSplitLines + 250 * (i - 1), 250); };
+  const int roster = DecodeRecord<BoxTeamRecord>(std::span<Byte>(bytes.data() + 200, 100)).PlayerCount;
+  int sacked = roster;
+  while (sacked >= 1 && KeepsSplitLine(DecodeRecord<StatLineRecord>(gameLine(sacked)))) --sacked;
+  if (sacked < 1) throw std::runtime_error("every player of team 2 has a split line");
+  StatLineRecord line = DecodeRecord<StatLineRecord>(gameLine(sacked));
+  line.TimesSacked = 1;
+  EncodeRecord(line, gameLine(sacked));
+  int next = 2;  // the first slot stays blank
+  while (next <= 60 && (splitLine(next)[0] == 1 || splitLine(next)[0] == 2)) ++next;
+  if (next > 60) throw std::runtime_error("no free split line");
+  CombinedSplitsRecord splits;
+  splits.TeamSlot = 2;
+  splits.PlayerIndex = static_cast<Byte>(sacked);
+  splits.PassSacks[2] = 1;
+  EncodeRecord(splits, splitLine(next).first(RecordSize<CombinedSplitsRecord>));
+  return sacked;
+}
+
+// A sack counts in the passer's splits although it is no pass attempt: the import adds it
+// to his season splits for a passer who never got a throw away too.
+TEST(GameExchange, ASackOfAPasserWhoNeverThrewReachesHisSeasonSplits) {
+  for (const bool older : {false, true}) {
+    SCOPED_TRACE(older ? "older layout" : "current layout");
+    TwoCopies c;
+    Bytes bytes = ReadWholeFile(c.gameFile);
+    const int sacked = AddSackOfAPasserWhoNeverThrew(bytes);
+    WriteWholeFile(c.gameFile, older ? OlderLayout(bytes) : bytes);
+    const LoadedTeam before = Load(c.b, 2);
+
+    const GameImportOutcome out = ImportGames(c.b, c.exchange.path(), {c.gameFile.filename().string()});
+    ASSERT_EQ(out.games.size(), 1u);
+    ASSERT_EQ(out.games[0].status, GameImportStatus::Imported) << out.games[0].message << out.games[0].detail;
+    const LoadedTeam after = Load(c.b, 2);
+    const std::size_t p = static_cast<std::size_t>(sacked - 1);
+    PassSplitsRecord expected = before.pass[p];
+    ++expected.Sacks[2];
+    EXPECT_EQ(after.pass[p], expected) << "player " << sacked;
+    EXPECT_EQ(after.season[p].TimesSacked, before.season[p].TimesSacked + 1);
   }
 }
 
