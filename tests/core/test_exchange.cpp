@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <span>
 #include <stdexcept>
@@ -108,12 +110,18 @@ void ExpectSameSeason(const LoadedTeam& a, const LoadedTeam& b) {
 
 // The game file in the older layout: the header as now, the team extras, game lines and
 // splits at their older places (the printed texts are left out; the import reads none).
+// The older fine print holds 220 play-log rows, so a longer game keeps its first 220.
 Bytes OlderLayout(const Bytes& current) {
+  constexpr int kOlderPlayLogRows = 220;
   Bytes old(kOldBoxFileBytes, 0);
   auto move = [&](std::size_t from, std::size_t to, std::size_t n) {
     std::copy_n(current.begin() + static_cast<std::ptrdiff_t>(from), n, old.begin() + static_cast<std::ptrdiff_t>(to));
   };
   move(0, 0, 400);               // game header, team headers, situation
+  const std::span<Byte> situation(old.data() + 300, 100);
+  BoxStateRecord state = DecodeRecord<BoxStateRecord>(situation);
+  state.PlayLogLines = std::min<Byte>(state.PlayLogLines, kOlderPlayLogRows);
+  EncodeRecord(state, situation);
   move(42000, 28000, 2000);      // team extras, record 43 -> 29 of 1000 bytes
   move(44000, 30000, 15000);     // game lines, record 441 -> 301 of 100 bytes
   // Split lines, record 238 -> 181 of 250 bytes: the older writer began at its first
@@ -124,8 +132,11 @@ Bytes OlderLayout(const Bytes& current) {
 }
 
 // Two copies of one sample league; the first plays a game between teams 1 and 2, and its
-// box file is exported into a third folder.
+// box file is exported into a third folder. The game is drawn from a fixed seed, so a
+// failure comes back on every run (when it was chosen, this seed's game had team 2's
+// quarterback sacked without a throw; the sack has a test of its own below).
 struct TwoCopies {
+  static constexpr std::uint64_t kGameSeed = 183;
   test::SampleLeague first{4, 7};
   test::SampleLeague second{4, 7};
   test::TempFolder exchange;
@@ -138,6 +149,8 @@ struct TwoCopies {
     request.Visitor = 1;
     request.Home = 2;
     request.LeagueGame = true;
+    a.rng.Seed(kGameSeed);
+    a.rng.SetFixedSeed(true);  // the game's own reseeding from the clock is held off
     const ComputerGameOutcome played = PlayComputerGame(a, request);
     if (!played.Played) throw std::runtime_error(played.Refusal);
     const ExportOutcome exported = ExportGames(a, {1}, exchange.path());
