@@ -194,15 +194,18 @@ TEST(BoxFile, ALongBoxScoreKeepsItsEndLineAndThirtyScoringLines) {
   EXPECT_TRUE(Loaded(b, BoxLayout::Current)->stats.ScoringLineCount == 30);
 }
 
-TEST(BoxFile, SplitLinesOfRunnersPassersAndTargetsOnly) {
+TEST(BoxFile, SplitLinesOfRunnersPassersTargetsAndSackedPassersOnly) {
   BoxFixture f;
+  // Zeller (slot 2, player 12) came in at quarterback and was sacked before he could throw.
+  f.Line(2, 12).TimesSacked = 1;
+  f.s.teamSlots.PassSplits(StatKind::Game, 2, 12).Sacks[2] = 1;
   const Bytes b = BuildBoxFile(f.s, kBoxDate);
   EXPECT_TRUE(AllBytes(b, At(237, 250), 250, ' '));
   // Slot 1: players 1..6 ran, threw or were thrown at, and so did player 14, whose line
   // is kept although he has left the team; slot 2: players 1..4 (Reyes was only thrown
-  // at). The tacklers have none.
+  // at) and Zeller, whose sack counts in his splits. The other tacklers have none.
   const int expected[][2] = {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 14},
-                             {2, 1}, {2, 2}, {2, 3}, {2, 4}};
+                             {2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 12}};
   long record = 238;
   for (const auto& [slot, player] : expected) {
     const std::size_t at = At(record, 250);
@@ -215,6 +218,7 @@ TEST(BoxFile, SplitLinesOfRunnersPassersAndTargetsOnly) {
   EXPECT_TRUE(AllBytes(b, At(record, 250), 250, ' '));
   // Pass completions are kept in a byte.
   EXPECT_EQ(b[At(238, 250) + 22], f.s.teamSlots.PassSplits(StatKind::Game, 1, 1).Completions[1]);
+  EXPECT_EQ(Loaded(b, BoxLayout::Current)->teamSlots.PassSplits(StatKind::Game, 2, 12).Sacks[2], 1);
 }
 
 TEST(BoxFile, NoMoreThanFiftyNineSplitLines) {

@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
+#include <span>
+#include <stdexcept>
 
 #include "core/data/files.hpp"
 #include "core/data/league_lock.hpp"
@@ -106,12 +110,18 @@ void ExpectSameSeason(const LoadedTeam& a, const LoadedTeam& b) {
 
 // The game file in the older layout: the header as now, the team extras, game lines and
 // splits at their older places (the printed texts are left out; the import reads none).
+// The older fine print holds 220 play-log rows, so a longer game keeps its first 220.
 Bytes OlderLayout(const Bytes& current) {
+  constexpr int kOlderPlayLogRows = 220;
   Bytes old(kOldBoxFileBytes, 0);
   auto move = [&](std::size_t from, std::size_t to, std::size_t n) {
     std::copy_n(current.begin() + static_cast<std::ptrdiff_t>(from), n, old.begin() + static_cast<std::ptrdiff_t>(to));
   };
   move(0, 0, 400);               // game header, team headers, situation
+  const std::span<Byte> situation(old.data() + 300, 100);
+  BoxStateRecord state = DecodeRecord<BoxStateRecord>(situation);
+  state.PlayLogLines = std::min<Byte>(state.PlayLogLines, kOlderPlayLogRows);
+  EncodeRecord(state, situation);
   move(42000, 28000, 2000);      // team extras, record 43 -> 29 of 1000 bytes
   move(44000, 30000, 15000);     // game lines, record 441 -> 301 of 100 bytes
   // Split lines, record 238 -> 181 of 250 bytes: the older writer began at its first
@@ -122,8 +132,11 @@ Bytes OlderLayout(const Bytes& current) {
 }
 
 // Two copies of one sample league; the first plays a game between teams 1 and 2, and its
-// box file is exported into a third folder.
+// box file is exported into a third folder. The game is drawn from a fixed seed, so a
+// failure comes back on every run (when it was chosen, this seed's game had team 2's
+// quarterback sacked without a throw; the sack has a test of its own below).
 struct TwoCopies {
+  static constexpr std::uint64_t kGameSeed = 183;
   test::SampleLeague first{4, 7};
   test::SampleLeague second{4, 7};
   test::TempFolder exchange;
@@ -136,6 +149,8 @@ struct TwoCopies {
     request.Visitor = 1;
     request.Home = 2;
     request.LeagueGame = true;
+    a.rng.Seed(kGameSeed);
+    a.rng.SetFixedSeed(true);  // the game's own reseeding from the clock is held off
     const ComputerGameOutcome played = PlayComputerGame(a, request);
     if (!played.Played) throw std::runtime_error(played.Refusal);
     const ExportOutcome exported = ExportGames(a, {1}, exchange.path());
@@ -194,6 +209,55 @@ TEST(GameExchange, ImportGivesTheSecondCopyExactlyTheGameInEitherLayout) {
     const Snapshot after = FilesOf(c.b.setup.LeagueFolder);
     EXPECT_EQ(before.at("FB3.3"), after.at("FB3.3"));
     EXPECT_EQ(before.at("FB3.4"), after.at("FB3.4"));
+  }
+}
+
+// The game file with one more sack: the last player of team 2 (slot 2) who neither ran,
+// threw nor was thrown at was sacked once, as a passer who never got a throw away. The
+// sack is on his game line and in a split line of his own after the others. Gives his
+// roster position.
+int AddSackOfAPasserWhoNeverThrew(Bytes& bytes) {
+  constexpr std::size_t kGameLines = 44000, kSplitLines = 59000;
+  auto gameLine = [&](int p) { return std::span<Byte>(bytes.data() + kGameLines + 100 * (75 + p - 1), 100); };
+  auto splitLine = [&](int i) { return std::span<Byte>(bytes.data() + kSplitLines + 250 * (i - 1), 250); };
+  const int roster = DecodeRecord<BoxTeamRecord>(std::span<Byte>(bytes.data() + 200, 100)).PlayerCount;
+  int sacked = roster;
+  while (sacked >= 1 && KeepsSplitLine(DecodeRecord<StatLineRecord>(gameLine(sacked)))) --sacked;
+  if (sacked < 1) throw std::runtime_error("every player of team 2 has a split line");
+  StatLineRecord line = DecodeRecord<StatLineRecord>(gameLine(sacked));
+  line.TimesSacked = 1;
+  EncodeRecord(line, gameLine(sacked));
+  int next = 2;  // the first slot stays blank
+  while (next <= 60 && (splitLine(next)[0] == 1 || splitLine(next)[0] == 2)) ++next;
+  if (next > 60) throw std::runtime_error("no free split line");
+  CombinedSplitsRecord splits;
+  splits.TeamSlot = 2;
+  splits.PlayerIndex = static_cast<Byte>(sacked);
+  splits.PassSacks[2] = 1;
+  EncodeRecord(splits, splitLine(next).first(RecordSize<CombinedSplitsRecord>));
+  return sacked;
+}
+
+// A sack counts in the passer's splits although it is no pass attempt: the import adds it
+// to his season splits for a passer who never got a throw away too.
+TEST(GameExchange, ASackOfAPasserWhoNeverThrewReachesHisSeasonSplits) {
+  for (const bool older : {false, true}) {
+    SCOPED_TRACE(older ? "older layout" : "current layout");
+    TwoCopies c;
+    Bytes bytes = ReadWholeFile(c.gameFile);
+    const int sacked = AddSackOfAPasserWhoNeverThrew(bytes);
+    WriteWholeFile(c.gameFile, older ? OlderLayout(bytes) : bytes);
+    const LoadedTeam before = Load(c.b, 2);
+
+    const GameImportOutcome out = ImportGames(c.b, c.exchange.path(), {c.gameFile.filename().string()});
+    ASSERT_EQ(out.games.size(), 1u);
+    ASSERT_EQ(out.games[0].status, GameImportStatus::Imported) << out.games[0].message << out.games[0].detail;
+    const LoadedTeam after = Load(c.b, 2);
+    const std::size_t p = static_cast<std::size_t>(sacked - 1);
+    PassSplitsRecord expected = before.pass[p];
+    ++expected.Sacks[2];
+    EXPECT_EQ(after.pass[p], expected) << "player " << sacked;
+    EXPECT_EQ(after.season[p].TimesSacked, before.season[p].TimesSacked + 1);
   }
 }
 

@@ -162,7 +162,7 @@ void AddPlayerLines(ProgramState& state) {
       }
       if (!keepSeason) continue;
       MergeGameLine(t.PlayerStats(StatKind::Season, slot, p), game);
-      if (game.RushAttempts + game.Targets + game.PassAttempts > 0) AddSplits(t, slot, p);
+      if (KeepsSplitLine(game)) AddSplits(t, slot, p);
     }
   }
 }

@@ -476,8 +476,8 @@ BuiltBox Build(ProgramState& state, std::string_view dateText) {
       Put(file, layout.statLines, (slot - 1) * kMaxPlayers + p, t.PlayerStats(StatKind::Game, slot, p));
   }
 
-  // 11. Split lines of the players who ran, threw or were thrown at; the first slot stays
-  // blank, and the region holds 59 of them.
+  // 11. Split lines of the players who ran, threw, were thrown at or were sacked; the first
+  // slot stays blank, and the region holds 59 of them.
   for (int i = 1; i <= layout.splits.count; ++i) {
     std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(layout.splits.Offset(i)), layout.splits.length, Byte{' '});
   }
@@ -486,7 +486,7 @@ BuiltBox Build(ProgramState& state, std::string_view dateText) {
   for (int slot = 1; slot <= kSlots; ++slot) {
     for (int p = 1; p <= kMaxPlayers && next <= layout.splits.count; ++p) {
       const StatLineRecord& s = t.PlayerStats(StatKind::Game, slot, p);
-      if (s.RushAttempts <= 0 && s.PassAttempts <= 0 && s.Targets <= 0) continue;
+      if (!KeepsSplitLine(s)) continue;
       CombinedSplitsRecord& entry = t.PlayerGameLogTable(StatKind::Game, slot, p);
       entry.TeamSlot = static_cast<Byte>(slot);
       entry.PlayerIndex = static_cast<Byte>(p);
@@ -501,6 +501,10 @@ BuiltBox Build(ProgramState& state, std::string_view dateText) {
 }
 
 }  // namespace
+
+bool KeepsSplitLine(const StatLineRecord& game) {
+  return game.RushAttempts > 0 || game.PassAttempts > 0 || game.Targets > 0 || game.TimesSacked > 0;
+}
 
 Bytes BuildBoxFile(ProgramState& state, std::string_view dateText) { return Build(state, dateText).bytes; }
 

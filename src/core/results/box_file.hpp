@@ -15,6 +15,7 @@
 namespace tolvane {
 
 struct ProgramState;
+struct StatLineRecord;
 
 inline constexpr std::size_t kBoxFileBytes = 74000;
 inline constexpr std::size_t kOldBoxFileBytes = 60000;
@@ -27,6 +28,10 @@ BoxLayout BoxLayoutOfLength(std::size_t bytes);
 
 // "BOX<n>.BOX".
 std::string BoxFileName(int gameNumber);
+
+// Whether the box file keeps a player's split line for his game line: he ran, threw, was
+// thrown at or was sacked (a sack counts in the passer's splits but is no pass attempt).
+bool KeepsSplitLine(const StatLineRecord& game);
 
 // The 74,000 bytes of the game in `state`, region by region. Packs the players' game
 // splits into set 3 of the split table, prints the box score and the fine print (which
