@@ -738,7 +738,10 @@ class TestGameWindow : public QObject {
     game->Timer1_Timer();
     QCOMPARE(s.flow.PlayClockSeconds, 9);
 
-    // Expiry on offence: a delay of game, then the next box.
+    // Expiry on offence: a delay of game, then the next box. The draws are fixed, so that no
+    // timeout drawn for a computer coach comes before the flag.
+    s.rng.Seed(1);
+    s.rng.SetFixedSeed(true);
     s.flow.PlayClockSeconds = 999;
     CallBox(s, "OFFENSE");
     for (int i = 0; i < 10; ++i) game->Timer1_Timer();
