@@ -1,6 +1,12 @@
 #include "core/results/game_scores.hpp"
 
+#include <dirent.h>
+
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <string_view>
 
 #include "core/data/files.hpp"
 #include "core/data/numbers.hpp"
@@ -15,6 +21,13 @@ namespace {
 
 constexpr const char* kScoresFile = "SCORES";
 constexpr std::size_t kScoreBytes = RecordLayout<GameScoreRecord>::size;
+
+// Whether `name` is `upper` (capitals and signs) spelt in any case.
+bool SameLetters(std::string_view name, std::string_view upper) {
+  for (std::size_t i = 0; i < upper.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(name[i])) != upper[i]) return false;
+  return true;
+}
 
 Byte ToByte(int v) { return static_cast<Byte>(std::clamp(v, 0, 255)); }
 
@@ -51,19 +64,38 @@ int NextGameNumber(const League& state) {
 }
 
 std::vector<int> BoxNumbersInFolder(const fs::path& folder) {
+  // Read with readdir: a league folder holds thousands of files by the end of a season,
+  // and this runs once a game, so no name is copied unless it is a box file's.
   std::vector<int> numbers;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = UpperCase(it->path().filename().string());
-    if (name.size() < 8 || !name.starts_with("BOX") || !name.ends_with(".BOX")) continue;
-    const std::string_view digits = std::string_view(name).substr(3, name.size() - 7);
-    if (digits.size() > 5 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-      continue;
-    numbers.push_back(std::stoi(std::string(digits)));
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) {
+    // A folder not made yet holds no box file.
+    if (errno == ENOENT) return numbers;
+    throw FileError("Cannot list " + folder.string() + ": " + std::strerror(errno));
   }
-  // A folder not made yet holds no box file.
-  if (ec && ec != std::errc::no_such_file_or_directory)
-    throw FileError("Cannot list " + folder.string() + ": " + ec.message());
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(dir);
+    if (!entry) break;
+    const std::string_view name(entry->d_name);
+    // BOX<1 to 5 digits>.BOX in any case.
+    if (name.size() < 8 || name.size() > 12) continue;
+    if (!SameLetters(name.substr(0, 3), "BOX") || !SameLetters(name.substr(name.size() - 4), ".BOX")) continue;
+    const std::string_view digits = name.substr(3, name.size() - 7);
+    int n = 0;
+    bool allDigits = true;
+    for (const char c : digits) {
+      if (c < '0' || c > '9') {
+        allDigits = false;
+        break;
+      }
+      n = n * 10 + (c - '0');
+    }
+    if (allDigits) numbers.push_back(n);
+  }
+  const int readError = errno;
+  ::closedir(dir);
+  if (readError != 0) throw FileError("Cannot list " + folder.string() + ": " + std::strerror(readError));
   std::sort(numbers.begin(), numbers.end());
   return numbers;
 }
