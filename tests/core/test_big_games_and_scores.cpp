@@ -2,6 +2,7 @@
 // where records go in files whose records end short of their slots, and the game number.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <limits>
 #include <memory>
 
@@ -283,6 +284,34 @@ TEST_F(GameScores, BoxFilesUnderAnySpellingHoldTheirNumbers) {
   WriteWholeFile(league.path() / "BOX1.BOX", Bytes{1});
   EXPECT_FALSE(fs::exists(league.path() / "BOX1.BOX"));
   EXPECT_EQ(NextGameNumber(s), 2);
+}
+
+TEST_F(GameScores, ABoxFilePutInAfterTheFolderWasListedTakesItsNumber) {
+  // A folder unchanged for a while is not listed again for every game; anything put in,
+  // renamed or taken out since is still seen.
+  test::TempFolder league;
+  s.setup.LeagueFolder = league.path();
+  auto settle = [&] {
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    fs::last_write_time(league.path(), old);
+  };
+  settle();
+  EXPECT_EQ(NextGameNumber(s), 1);
+  WriteWholeFile(league.path() / "box1.box", Bytes{1});
+  EXPECT_EQ(NextGameNumber(s), 2);
+  settle();
+  EXPECT_EQ(NextGameNumber(s), 2);
+  fs::rename(league.path() / "box1.box", league.path() / "BOX2.BOX");
+  EXPECT_EQ(NextGameNumber(s), 1);  // the gap left by the rename is free again
+  settle();
+  EXPECT_EQ(NextGameNumber(s), 1);
+  WriteWholeFile(league.path() / "BOX1.BOX", Bytes{1});
+  EXPECT_EQ(NextGameNumber(s), 3);
+  // Another folder, even one whose change time matches, is listed for itself.
+  test::TempFolder other;
+  fs::last_write_time(other.path(), fs::last_write_time(league.path()));
+  s.setup.LeagueFolder = other.path();
+  EXPECT_EQ(NextGameNumber(s), 1);
 }
 
 TEST_F(GameScores, BothRecordsOfAGame) {

@@ -1,6 +1,8 @@
 #include "core/results/game_scores.hpp"
 
 #include <dirent.h>
+#include <sys/stat.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cctype>
@@ -38,6 +40,45 @@ void PutAt(Bytes& data, long record, std::span<const Byte> bytes) {
   std::copy(bytes.begin(), bytes.end(), data.begin() + static_cast<std::ptrdiff_t>(start));
 }
 
+// The box numbers of a league folder, listed again only when the folder has changed: a
+// long run numbers a game every few milliseconds, and between two saves of the run the
+// folder stays as it is. Any file put in, taken out or renamed moves the folder's change
+// times. A change made within the same tick of the file system's clock as the last one
+// would not move them, so a listing is reused only when the folder's contents had been
+// unchanged for a second before it was made.
+const std::vector<int>& BoxNumbersOnDisk(const fs::path& folder) {
+  struct Listing {
+    bool reusable = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    timespec modified{};
+    timespec changed{};
+    std::vector<int> numbers;
+  };
+  thread_local Listing last;
+  auto same = [](const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; };
+  struct stat now {};
+  if (::stat(folder.c_str(), &now) != 0) {
+    last.reusable = false;
+    last.numbers = BoxNumbersInFolder(folder);  // a missing folder holds none; any other fault is reported
+    return last.numbers;
+  }
+  if (last.reusable && last.device == now.st_dev && last.inode == now.st_ino && same(last.modified, now.st_mtim) &&
+      same(last.changed, now.st_ctim))
+    return last.numbers;
+  timespec clock{};
+  ::clock_gettime(CLOCK_REALTIME, &clock);
+  last.reusable = false;
+  last.numbers = BoxNumbersInFolder(folder);
+  auto settled = [&](const timespec& t) { return t.tv_sec + 1 < clock.tv_sec; };
+  last.device = now.st_dev;
+  last.inode = now.st_ino;
+  last.modified = now.st_mtim;
+  last.changed = now.st_ctim;
+  last.reusable = settled(now.st_mtim);
+  return last.numbers;
+}
+
 }  // namespace
 
 int NextGameNumber(const League& state) {
@@ -52,7 +93,7 @@ int NextGameNumber(const League& state) {
   // Box files the records do not name (a score file cut short, a copy put in by hand)
   // still hold their numbers. The folder is listed once for every spelling of the name;
   // a box file of this run not yet on disk is found where it is staged.
-  const std::vector<int> onDisk = BoxNumbersInFolder(state.setup.LeagueFolder);
+  const std::vector<int>& onDisk = BoxNumbersOnDisk(state.setup.LeagueFolder);
   auto taken = [&](int n) {
     if (std::binary_search(onDisk.begin(), onDisk.end(), n)) return true;
     const fs::path box = state.setup.LeagueFolder / BoxFileName(n);
