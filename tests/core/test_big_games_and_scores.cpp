@@ -286,6 +286,30 @@ TEST_F(GameScores, BoxFilesUnderAnySpellingHoldTheirNumbers) {
   EXPECT_EQ(NextGameNumber(s), 2);
 }
 
+TEST_F(GameScores, ANumberARecordHoldsIsNeverGivenAgain) {
+  // Score files of any length, cut anywhere: every record's box number stays taken.
+  struct Case {
+    std::size_t length;
+    std::size_t boxAt;  // where the two bytes of a box number are put, if inside the file
+    int boxNumber;
+    int next;
+  };
+  const std::vector<Case> cases = {
+      {40, 33, 9, 10},        // one whole record
+      {34, 33, 7, 8},         // cut after the box number's first byte: the second reads as zero
+      {34, 33, 300, 45},      // 300 cut to its first byte, 44
+      {115, 113, 300, 301},   // the third record, its last bytes missing
+      {120, 113, 1, 3},       // three records: the count gives the number
+  };
+  for (const Case& c : cases) {
+    Bytes scores(c.length, 0);
+    for (std::size_t i = 0; i < 2; ++i)
+      if (c.boxAt + i < scores.size()) scores[c.boxAt + i] = static_cast<Byte>(c.boxNumber >> (8 * i));
+    WriteWholeFile(dir.path() / "SCORES", scores);
+    EXPECT_EQ(NextGameNumber(s), c.next) << c.length << " bytes";
+  }
+}
+
 TEST_F(GameScores, ABoxFilePutInAfterTheFolderWasListedTakesItsNumber) {
   // A folder unchanged for a while is not listed again for every game; anything put in,
   // renamed or taken out since is still seen.

@@ -86,9 +86,20 @@ int NextGameNumber(const League& state) {
   int next = static_cast<int>(Int(static_cast<double>(scores.size()) / (2 * kScoresRecordLength) + 0.5)) + 1;
   // A number once given is never given again: a score file cut short must not make the
   // next game take the number, and overwrite the box file, of an earlier one.
-  const long records = static_cast<long>(scores.size() / kScoresRecordLength) + 1;
-  for (long k = 1; k <= records; ++k)
-    next = std::max(next, RecordAt<GameScoreRecord>(scores, kScoresRecordLength, k).BoxNumber + 1);
+  // Only the box number of each record is read, where it stands (the file holds two
+  // records a game, so this runs thousands of times a game late in a large season); bytes
+  // past the end of the file read as zeros, as in a whole record.
+  constexpr auto kBoxNumberAt = FieldPlace<GameScoreRecord>("BoxNumber");
+  static_assert(kBoxNumberAt.second == sizeof(Integer));
+  const std::size_t records = scores.size() / kScoresRecordLength + 1;
+  for (std::size_t k = 0; k < records; ++k) {
+    const std::size_t at = k * kScoresRecordLength + kBoxNumberAt.first;
+    Byte field[sizeof(Integer)] = {};
+    if (at < scores.size()) std::memcpy(field, scores.data() + at, std::min(sizeof field, scores.size() - at));
+    Integer boxNumber = 0;
+    std::memcpy(&boxNumber, field, sizeof boxNumber);
+    next = std::max(next, boxNumber + 1);
+  }
   for (const ScheduleGameRecord& game : state.league.Schedule) next = std::max(next, game.BoxNumber + 1);
   // Box files the records do not name (a score file cut short, a copy put in by hand)
   // still hold their numbers. The folder is listed once for every spelling of the name;
