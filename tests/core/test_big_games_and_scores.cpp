@@ -2,6 +2,7 @@
 // where records go in files whose records end short of their slots, and the game number.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <limits>
 #include <memory>
 
@@ -283,6 +284,58 @@ TEST_F(GameScores, BoxFilesUnderAnySpellingHoldTheirNumbers) {
   WriteWholeFile(league.path() / "BOX1.BOX", Bytes{1});
   EXPECT_FALSE(fs::exists(league.path() / "BOX1.BOX"));
   EXPECT_EQ(NextGameNumber(s), 2);
+}
+
+TEST_F(GameScores, ANumberARecordHoldsIsNeverGivenAgain) {
+  // Score files of any length, cut anywhere: every record's box number stays taken.
+  struct Case {
+    std::size_t length;
+    std::size_t boxAt;  // where the two bytes of a box number are put, if inside the file
+    int boxNumber;
+    int next;
+  };
+  const std::vector<Case> cases = {
+      {40, 33, 9, 10},        // one whole record
+      {34, 33, 7, 8},         // cut after the box number's first byte: the second reads as zero
+      {34, 33, 300, 45},      // 300 cut to its first byte, 44
+      {115, 113, 300, 301},   // the third record, its last bytes missing
+      {120, 113, 1, 3},       // three records: the count gives the number
+  };
+  for (const Case& c : cases) {
+    Bytes scores(c.length, 0);
+    for (std::size_t i = 0; i < 2; ++i)
+      if (c.boxAt + i < scores.size()) scores[c.boxAt + i] = static_cast<Byte>(c.boxNumber >> (8 * i));
+    WriteWholeFile(dir.path() / "SCORES", scores);
+    EXPECT_EQ(NextGameNumber(s), c.next) << c.length << " bytes";
+  }
+}
+
+TEST_F(GameScores, ABoxFilePutInAfterTheFolderWasListedTakesItsNumber) {
+  // A folder unchanged for a while is not listed again for every game; anything put in,
+  // renamed or taken out since is still seen.
+  test::TempFolder league;
+  s.setup.LeagueFolder = league.path();
+  auto settle = [&] {
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    fs::last_write_time(league.path(), old);
+  };
+  settle();
+  EXPECT_EQ(NextGameNumber(s), 1);
+  WriteWholeFile(league.path() / "box1.box", Bytes{1});
+  EXPECT_EQ(NextGameNumber(s), 2);
+  settle();
+  EXPECT_EQ(NextGameNumber(s), 2);
+  fs::rename(league.path() / "box1.box", league.path() / "BOX2.BOX");
+  EXPECT_EQ(NextGameNumber(s), 1);  // the gap left by the rename is free again
+  settle();
+  EXPECT_EQ(NextGameNumber(s), 1);
+  WriteWholeFile(league.path() / "BOX1.BOX", Bytes{1});
+  EXPECT_EQ(NextGameNumber(s), 3);
+  // Another folder, even one whose change time matches, is listed for itself.
+  test::TempFolder other;
+  fs::last_write_time(other.path(), fs::last_write_time(league.path()));
+  s.setup.LeagueFolder = other.path();
+  EXPECT_EQ(NextGameNumber(s), 1);
 }
 
 TEST_F(GameScores, BothRecordsOfAGame) {

@@ -87,6 +87,56 @@ TEST(FileTransactions, ADroppedOrNestedTransactionWritesNothingOfItsOwn) {
   EXPECT_EQ(Folder(dir.path()), (std::map<std::string, std::string>{{"RULES", "rules"}}));
 }
 
+// A record written inside a nested transaction into a file an outer one holds changes the
+// outer one's copy in place; dropping the nested transaction puts back what was there, at
+// any depth, and committing it keeps the change.
+TEST(FileTransactions, RecordsWrittenIntoAnOuterTransactionsFileArePutBackWhenDropped) {
+  test::TempFolder dir;
+  const fs::path teams = dir.path() / "TEAMS";
+  Put(teams, std::string(90, 'a'));
+  auto record = [&](long n, char c) { RecordFile(teams, 30).writeRaw(n, Bytes(30, static_cast<Byte>(c))); };
+  const std::string a30(30, 'a');
+  {
+    FileTransaction batch;
+    record(1, 'b');  // staged in the batch from the disk
+    {
+      FileTransaction game;
+      record(2, 'c');
+      record(2, 'd');
+      record(5, 'e');  // past the end: the file grows
+      EXPECT_EQ(Text(teams), "b" + std::string(29, 'b') + std::string(30, 'd') + a30 + std::string(30, '\0') +
+                                 std::string(30, 'e'));
+    }
+    EXPECT_EQ(Text(teams), std::string(30, 'b') + a30 + a30);
+    {
+      FileTransaction game;
+      record(3, 'f');
+      game.Commit();
+    }
+    EXPECT_EQ(Text(teams), std::string(30, 'b') + a30 + std::string(30, 'f'));
+    {
+      FileTransaction run;
+      {
+        FileTransaction game;
+        record(2, 'g');
+        record(4, 'h');
+        game.Commit();  // into the run, which is dropped below
+      }
+      {
+        FileTransaction game;
+        record(1, 'i');
+        Put(teams, "whole");  // staged whole in the game, then handed to the run
+        game.Commit();
+      }
+      EXPECT_EQ(Text(teams), "whole");
+    }
+    EXPECT_EQ(Text(teams), std::string(30, 'b') + a30 + std::string(30, 'f'));
+    EXPECT_EQ(DiskText(teams), std::string(90, 'a'));
+    batch.Commit();
+  }
+  EXPECT_EQ(DiskText(teams), std::string(30, 'b') + a30 + std::string(30, 'f'));
+}
+
 // A file the transaction has staged is the one a name finds, even where the disk holds a
 // file of that name in another case: the thread reads what it wrote.
 TEST(FileTransactions, AStagedFileIsFoundByItsName) {

@@ -192,6 +192,14 @@ void WriteWholeFile(const fs::path& path, std::span<const Byte> bytes) {
   WriteThrough(path, bytes);
 }
 
+void WriteWholeFile(const fs::path& path, Bytes&& bytes) {
+  if (activeTransaction) {
+    activeTransaction->Stage(path, std::move(bytes));
+    return;
+  }
+  WriteThrough(path, bytes);
+}
+
 void WriteWholeFile(const fs::path& path, std::string_view text) {
   WriteWholeFile(path, std::span<const Byte>(reinterpret_cast<const Byte*>(text.data()), text.size()));
 }
@@ -227,7 +235,15 @@ void SyncFolder(const fs::path& folder) {
 
 FileTransaction::FileTransaction() : outer_(activeTransaction) { activeTransaction = this; }
 
-FileTransaction::~FileTransaction() { activeTransaction = outer_; }
+FileTransaction::~FileTransaction() {
+  // Dropped: the files of outer transactions changed in place get back what they held.
+  for (auto it = undo_.rbegin(); it != undo_.rend(); ++it) {
+    Bytes& data = it->owner->files_[it->place].second;
+    std::copy(it->oldBytes.begin(), it->oldBytes.end(), data.begin() + static_cast<std::ptrdiff_t>(it->offset));
+    data.resize(it->oldSize);
+  }
+  activeTransaction = outer_;
+}
 
 FileTransaction* FileTransaction::Active() { return activeTransaction; }
 
@@ -256,6 +272,25 @@ Bytes& FileTransaction::StagedForChange(const fs::path& path) {
   index_.emplace(key.string(), files_.size());
   files_.emplace_back(key, std::move(bytes));
   return files_.back().second;
+}
+
+void FileTransaction::WriteAt(const fs::path& path, std::size_t offset, std::span<const Byte> bytes) {
+  const std::string key = NormalPath(path).string();
+  Bytes* data = nullptr;
+  if (const auto it = index_.find(key); it != index_.end()) data = &files_[it->second].second;
+  for (FileTransaction* t = outer_; !data && t; t = t->outer_) {
+    const auto it = t->index_.find(key);
+    if (it == t->index_.end()) continue;
+    data = &t->files_[it->second].second;
+    const std::size_t oldEnd = std::min(data->size(), offset + bytes.size());
+    Bytes old;
+    if (offset < oldEnd)
+      old.assign(data->begin() + static_cast<std::ptrdiff_t>(offset), data->begin() + static_cast<std::ptrdiff_t>(oldEnd));
+    undo_.push_back(Undo{t, it->second, offset, data->size(), std::move(old)});
+  }
+  if (!data) data = &StagedForChange(path);  // read from the disk
+  if (data->size() < offset + bytes.size()) data->resize(offset + bytes.size(), 0);
+  std::copy(bytes.begin(), bytes.end(), data->begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
 std::vector<fs::path> FileTransaction::stagedFiles() const {
@@ -359,6 +394,11 @@ void FileTransaction::Commit() {
     for (auto& [path, bytes] : files_) outer_->Stage(path, std::move(bytes));
     files_.clear();
     index_.clear();
+    // The changes made in place now belong to the outer transaction, to be put back if it
+    // is dropped; those to its own files need nothing, as its files go when it is dropped.
+    for (Undo& u : undo_)
+      if (u.owner != outer_) outer_->undo_.push_back(std::move(u));
+    undo_.clear();
     return;
   }
   // Whatever happens below, the staged files are gone from the transaction.
@@ -530,10 +570,7 @@ void RecordFile::writeRaw(long record, std::span<const Byte> bytes) {
   Bytes slot(length_, 0);
   std::memcpy(slot.data(), bytes.data(), std::min(bytes.size(), length_));
   if (FileTransaction* transaction = FileTransaction::Active()) {
-    Bytes& data = transaction->StagedForChange(path_);
-    const std::size_t start = static_cast<std::size_t>(record - 1) * length_;
-    data.resize(std::max(data.size(), start + length_), 0);
-    std::copy(slot.begin(), slot.end(), data.begin() + static_cast<std::ptrdiff_t>(start));
+    transaction->WriteAt(path_, static_cast<std::size_t>(record - 1) * length_, slot);
     return;
   }
   int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);

@@ -38,6 +38,8 @@ bool FileExists(const fs::path& path);
 // file is only staged. Throws FileError.
 void WriteWholeFile(const fs::path& path, std::span<const Byte> bytes);
 void WriteWholeFile(const fs::path& path, std::string_view text);
+// The same for contents the caller gives up: a transaction keeps them without a copy.
+void WriteWholeFile(const fs::path& path, Bytes&& bytes);
 // The same, but nothing is written when the file already holds exactly `bytes`: loaders
 // that complete or repair a file write only when there is something to change.
 void WriteWholeFileIfChanged(const fs::path& path, std::span<const Byte> bytes);
@@ -88,12 +90,27 @@ class FileTransaction {
   // The contents of `path` staged in this transaction, to change in place: staged first,
   // from an outer transaction or the disk, when it is not.
   Bytes& StagedForChange(const fs::path& path);
+  // Puts `bytes` at `offset` of the file as this transaction sees it, extending it with
+  // zeros when it is shorter. A file an outer transaction holds is changed there in place,
+  // with what was there kept to be put back should this transaction be dropped, so a
+  // record written into a big file costs the record, not a copy of the file.
+  void WriteAt(const fs::path& path, std::size_t offset, std::span<const Byte> bytes);
 
  private:
   const Bytes* FindNormal(const std::string& key) const;
+  // What a change in place made to a file of `owner` (this transaction or an outer one)
+  // replaced.
+  struct Undo {
+    FileTransaction* owner;
+    std::size_t place;      // in owner->files_
+    std::size_t offset;
+    std::size_t oldSize;
+    Bytes oldBytes;         // what stood at offset, up to oldSize
+  };
   FileTransaction* outer_;
   std::vector<std::pair<fs::path, Bytes>> files_;  // in the order first staged
   std::unordered_map<std::string, std::size_t> index_;  // normal path -> place in files_
+  std::vector<Undo> undo_;  // in the order made; put back last first when dropped
 };
 
 // Many units of work (games), one commit: a transaction kept open across them, put on disk

@@ -1,6 +1,7 @@
 #include "core/data/season_files.hpp"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "core/data/files.hpp"
@@ -138,7 +139,7 @@ int SaveSchedule(League& state) {
       out.insert(out.end(), rec.begin(), rec.end());
     }
   }
-  WriteWholeFile(state.LeagueFile(kScheduleFile), out);
+  WriteWholeFile(state.LeagueFile(kScheduleFile), std::move(out));
   return written;
 }
 

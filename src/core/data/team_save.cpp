@@ -1,6 +1,7 @@
 #include "core/data/team_save.hpp"
 
 #include <string>
+#include <utility>
 
 #include "core/data/files.hpp"
 #include "core/data/lineups.hpp"
@@ -85,7 +86,7 @@ void SaveTeam(ProgramState& state) {
     e.DepthRanks = ts.DepthRanks(slot, p);
     AppendEntry(roster, e);
   }
-  WriteWholeFile(state.LeagueFile("FB3." + std::to_string(n)), roster);
+  WriteWholeFile(state.LeagueFile("FB3." + std::to_string(n)), std::move(roster));
 }
 
 namespace {

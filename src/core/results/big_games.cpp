@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -152,7 +154,20 @@ void AppendBigGame(const League& state, const BigGameRecord& record) {
 
 void SaveBigGames(const ProgramState& state, std::string_view dateText) {
   const std::string today = dateText.empty() ? TodayText() : std::string(dateText);
-  for (const BigGameRecord& r : BigGamesOfGame(state, today)) AppendBigGame(state, r);
+  const std::vector<BigGameRecord> records = BigGamesOfGame(state, today);
+  if (records.empty()) return;
+  // The game's records are appended one after another, as AppendBigGame would, but the
+  // file (which grows all season) is read and rewritten once.
+  const fs::path path = state.LeagueFile(kBigGameFile);
+  Bytes data = ReadWholeFile(path);
+  for (const BigGameRecord& r : records) {
+    const long at = NextShortRecord(data.size(), kBigGameSlotLength);
+    const Bytes bytes = EncodeRecord(r);
+    const std::size_t start = static_cast<std::size_t>(at - 1) * kBigGameSlotLength;
+    data.resize(std::max(data.size(), start + bytes.size()), 0);
+    std::copy(bytes.begin(), bytes.end(), data.begin() + static_cast<std::ptrdiff_t>(start));
+  }
+  WriteWholeFile(path, std::move(data));
 }
 
 // ---- the big-game chart ----------------------------------------------------------------

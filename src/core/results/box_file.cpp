@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <utility>
 
 #include "core/data/files.hpp"
 #include "core/data/numbers.hpp"
@@ -514,11 +515,11 @@ void SaveBoxScore(ProgramState& state) {
 }
 
 void SaveBoxScore(ProgramState& state, const std::filesystem::path& file, std::string_view dateText) {
-  const BuiltBox built = Build(state, dateText);
+  BuiltBox built = Build(state, dateText);
   // The printed text passes through the report hand-off file beside the box file; the
   // fine print, printed last, stays in it.
   WriteReportFile(file.parent_path(), built.finePrint);
-  WriteWholeFile(file, built.bytes);
+  WriteWholeFile(file, std::move(built.bytes));
 }
 
 BoxLoadResult LoadBoxScore(ProgramState& state, const std::filesystem::path& file) {

@@ -1,6 +1,14 @@
 #include "core/results/game_scores.hpp"
 
+#include <dirent.h>
+#include <sys/stat.h>
+#include <time.h>
+
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <string_view>
 
 #include "core/data/files.hpp"
 #include "core/data/numbers.hpp"
@@ -16,6 +24,13 @@ namespace {
 constexpr const char* kScoresFile = "SCORES";
 constexpr std::size_t kScoreBytes = RecordLayout<GameScoreRecord>::size;
 
+// Whether `name` is `upper` (capitals and signs) spelt in any case.
+bool SameLetters(std::string_view name, std::string_view upper) {
+  for (std::size_t i = 0; i < upper.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(name[i])) != upper[i]) return false;
+  return true;
+}
+
 Byte ToByte(int v) { return static_cast<Byte>(std::clamp(v, 0, 255)); }
 
 // Places `bytes` at slot `record` of the file held in memory.
@@ -25,6 +40,45 @@ void PutAt(Bytes& data, long record, std::span<const Byte> bytes) {
   std::copy(bytes.begin(), bytes.end(), data.begin() + static_cast<std::ptrdiff_t>(start));
 }
 
+// The box numbers of a league folder, listed again only when the folder has changed: a
+// long run numbers a game every few milliseconds, and between two saves of the run the
+// folder stays as it is. Any file put in, taken out or renamed moves the folder's change
+// times. A change made within the same tick of the file system's clock as the last one
+// would not move them, so a listing is reused only when the folder's contents had been
+// unchanged for a second before it was made.
+const std::vector<int>& BoxNumbersOnDisk(const fs::path& folder) {
+  struct Listing {
+    bool reusable = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    timespec modified{};
+    timespec changed{};
+    std::vector<int> numbers;
+  };
+  thread_local Listing last;
+  auto same = [](const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; };
+  struct stat now {};
+  if (::stat(folder.c_str(), &now) != 0) {
+    last.reusable = false;
+    last.numbers = BoxNumbersInFolder(folder);  // a missing folder holds none; any other fault is reported
+    return last.numbers;
+  }
+  if (last.reusable && last.device == now.st_dev && last.inode == now.st_ino && same(last.modified, now.st_mtim) &&
+      same(last.changed, now.st_ctim))
+    return last.numbers;
+  timespec clock{};
+  ::clock_gettime(CLOCK_REALTIME, &clock);
+  last.reusable = false;
+  last.numbers = BoxNumbersInFolder(folder);
+  auto settled = [&](const timespec& t) { return t.tv_sec + 1 < clock.tv_sec; };
+  last.device = now.st_dev;
+  last.inode = now.st_ino;
+  last.modified = now.st_mtim;
+  last.changed = now.st_ctim;
+  last.reusable = settled(now.st_mtim);
+  return last.numbers;
+}
+
 }  // namespace
 
 int NextGameNumber(const League& state) {
@@ -32,14 +86,25 @@ int NextGameNumber(const League& state) {
   int next = static_cast<int>(Int(static_cast<double>(scores.size()) / (2 * kScoresRecordLength) + 0.5)) + 1;
   // A number once given is never given again: a score file cut short must not make the
   // next game take the number, and overwrite the box file, of an earlier one.
-  const long records = static_cast<long>(scores.size() / kScoresRecordLength) + 1;
-  for (long k = 1; k <= records; ++k)
-    next = std::max(next, RecordAt<GameScoreRecord>(scores, kScoresRecordLength, k).BoxNumber + 1);
+  // Only the box number of each record is read, where it stands (the file holds two
+  // records a game, so this runs thousands of times a game late in a large season); bytes
+  // past the end of the file read as zeros, as in a whole record.
+  constexpr auto kBoxNumberAt = FieldPlace<GameScoreRecord>("BoxNumber");
+  static_assert(kBoxNumberAt.second == sizeof(Integer));
+  const std::size_t records = scores.size() / kScoresRecordLength + 1;
+  for (std::size_t k = 0; k < records; ++k) {
+    const std::size_t at = k * kScoresRecordLength + kBoxNumberAt.first;
+    Byte field[sizeof(Integer)] = {};
+    if (at < scores.size()) std::memcpy(field, scores.data() + at, std::min(sizeof field, scores.size() - at));
+    Integer boxNumber = 0;
+    std::memcpy(&boxNumber, field, sizeof boxNumber);
+    next = std::max(next, boxNumber + 1);
+  }
   for (const ScheduleGameRecord& game : state.league.Schedule) next = std::max(next, game.BoxNumber + 1);
   // Box files the records do not name (a score file cut short, a copy put in by hand)
   // still hold their numbers. The folder is listed once for every spelling of the name;
   // a box file of this run not yet on disk is found where it is staged.
-  const std::vector<int> onDisk = BoxNumbersInFolder(state.setup.LeagueFolder);
+  const std::vector<int>& onDisk = BoxNumbersOnDisk(state.setup.LeagueFolder);
   auto taken = [&](int n) {
     if (std::binary_search(onDisk.begin(), onDisk.end(), n)) return true;
     const fs::path box = state.setup.LeagueFolder / BoxFileName(n);
@@ -51,19 +116,38 @@ int NextGameNumber(const League& state) {
 }
 
 std::vector<int> BoxNumbersInFolder(const fs::path& folder) {
+  // Read with readdir: a league folder holds thousands of files by the end of a season,
+  // and this runs once a game, so no name is copied unless it is a box file's.
   std::vector<int> numbers;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = UpperCase(it->path().filename().string());
-    if (name.size() < 8 || !name.starts_with("BOX") || !name.ends_with(".BOX")) continue;
-    const std::string_view digits = std::string_view(name).substr(3, name.size() - 7);
-    if (digits.size() > 5 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-      continue;
-    numbers.push_back(std::stoi(std::string(digits)));
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) {
+    // A folder not made yet holds no box file.
+    if (errno == ENOENT) return numbers;
+    throw FileError("Cannot list " + folder.string() + ": " + std::strerror(errno));
   }
-  // A folder not made yet holds no box file.
-  if (ec && ec != std::errc::no_such_file_or_directory)
-    throw FileError("Cannot list " + folder.string() + ": " + ec.message());
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(dir);
+    if (!entry) break;
+    const std::string_view name(entry->d_name);
+    // BOX<1 to 5 digits>.BOX in any case.
+    if (name.size() < 8 || name.size() > 12) continue;
+    if (!SameLetters(name.substr(0, 3), "BOX") || !SameLetters(name.substr(name.size() - 4), ".BOX")) continue;
+    const std::string_view digits = name.substr(3, name.size() - 7);
+    int n = 0;
+    bool allDigits = true;
+    for (const char c : digits) {
+      if (c < '0' || c > '9') {
+        allDigits = false;
+        break;
+      }
+      n = n * 10 + (c - '0');
+    }
+    if (allDigits) numbers.push_back(n);
+  }
+  const int readError = errno;
+  ::closedir(dir);
+  if (readError != 0) throw FileError("Cannot list " + folder.string() + ": " + std::strerror(readError));
   std::sort(numbers.begin(), numbers.end());
   return numbers;
 }
