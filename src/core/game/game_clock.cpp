@@ -372,12 +372,12 @@ void RunGameClock(ProgramState& state) {
   s.GameSecondsLeft = s.Quarter < 4 ? quarterLength * (4 - s.Quarter) + s.QuarterClock : s.QuarterClock;
 
   // 21. The zoom has reached its target: the real coaches take over again.
-  if (w.ZoomTarget != "N" && LeadingNumber(w.ZoomTarget) >= s.GameSecondsLeft) {
+  if (w.ZoomTarget != Zoom::None && ZoomSecondsLeft(w.ZoomTarget) >= s.GameSecondsLeft) {
     for (int slot = 1; slot <= 2; ++slot)
       if (f.SavedCoachTypes[slot] != CoachKind::Unset) s.CoachTypes[slot] = f.SavedCoachTypes[slot];
     f.GamePbpSpeed = state.setup.PbpSpeed;
     w.NoDisplayMode = false;
-    w.ZoomTarget = "N";
+    w.ZoomTarget = Zoom::None;
     state.messages->MessageBox("Zoom complete!", "Zoom complete!", MessageIcon::Information);
     RedrawGame(state);
     state.display->ReturnFromZoom(state);
