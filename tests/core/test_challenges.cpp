@@ -32,9 +32,9 @@ class ChallengeWindow : public SilentGameDecisions {
     if (reviewDraw > 0) state.rng.ScriptNumber(reviewDraw, 100);
     return throwFlag;
   }
-  std::string ClockManagement(ProgramState&) override {
+  ClockAction ClockManagement(ProgramState&) override {
     ++clockShown;
-    return "N";
+    return ClockAction::None;
   }
   int shown = 0;
   int clockShown = 0;

@@ -488,7 +488,7 @@ class TestDecisionWindows : public QObject {
       QVERIFY(w->isVisible());
       QTest::keyClick(w, Qt::Key_H);
     };
-    QCOMPARE(g.state->decisions->ClockManagement(*g.state), std::string("3"));
+    QVERIFY(g.state->decisions->ClockManagement(*g.state) == ClockAction::HurryUp);
     QCOMPARE(steps, 1);
     QVERIFY(shown != nullptr && !shown->isVisible());
     QCOMPARE(g.state->flow.ClockWindowShown, 1);
@@ -498,19 +498,19 @@ class TestDecisionWindows : public QObject {
     struct Case {
       int seconds;
       const char* button;
-      const char* code;
+      ClockAction action;
       int questions;
     };
     const Case cases[] = {
-        {29, "Command1", "8", 1},  // the side with the ball, answered "Yes"
-        {30, "Command1", "1", 0},
-        {29, "Command2", "2", 0},  // the defence is not asked
+        {29, "Command1", ClockAction::RunDownTimeout1, 1},  // the side with the ball, answered "Yes"
+        {30, "Command1", ClockAction::Timeout1, 0},
+        {29, "Command2", ClockAction::Timeout2, 0},  // the defence is not asked
     };
     for (const Case& c : cases) {
       GameFixture g;
       g.state->situation.QuarterClock = c.seconds;
       g.step = [&](QWidget* w) { Child<QPushButton>(w, c.button)->click(); };
-      QCOMPARE(g.state->decisions->ClockManagement(*g.state), std::string(c.code));
+      QVERIFY(g.state->decisions->ClockManagement(*g.state) == c.action);
       QCOMPARE(int(g.messages.History().size()), c.questions);
       if (c.questions > 0)
         QCOMPARE(g.messages.History().front().text, QString("Would you like to run the clock down to 3 seconds?"));
@@ -525,7 +525,7 @@ class TestDecisionWindows : public QObject {
       QVERIFY(w->isVisible());
       QTest::keyClick(w, Qt::Key_C);
     };
-    QCOMPARE(g.state->decisions->ClockManagement(*g.state), std::string("N"));
+    QVERIFY(g.state->decisions->ClockManagement(*g.state) == ClockAction::None);
     QCOMPARE(g.messages.History().size(), std::size_t(1));
     QCOMPARE(g.messages.History().front().text, QString("It is 4th Down!"));
     QCOMPARE(g.messages.History().front().title, QString("4th Down!"));
@@ -544,7 +544,7 @@ class TestDecisionWindows : public QObject {
       QVERIFY(!Child<QPushButton>(w, "SLOWCommand")->isEnabled());
       Child<QPushButton>(w, "Command1")->click();
       QVERIFY(w->isVisible());
-      QCOMPARE(g.state->lastPlay.ClockChoice, std::string("N"));
+      QVERIFY(g.state->lastPlay.ClockChoice == ClockAction::None);
       // The client may not call the host's timeout; its "nothing" passes the turn.
       QVERIFY(!window->PeerClockChoice("1"));
       QVERIFY(window->PeerClockChoice("N"));
@@ -552,7 +552,7 @@ class TestDecisionWindows : public QObject {
       refusedWhileGreen = !window->PeerClockChoice("2");
       Child<QPushButton>(w, "CANCELCommand")->click();
     };
-    QCOMPARE(g.state->decisions->ClockManagement(*g.state), std::string("N"));
+    QVERIFY(g.state->decisions->ClockManagement(*g.state) == ClockAction::None);
     QVERIFY(refusedWhileGreen);
     QCOMPARE(g.state->situation.TimeoutsLeft[1], 3);
   }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/data/arrays.hpp"
+#include "core/data/clock_action.hpp"
 #include "core/data/coach_kind.hpp"
 #include "core/data/league_records.hpp"
 #include "core/data/play_phase.hpp"
@@ -214,7 +215,7 @@ struct LastPlay {
   // yards (11 to 14, drawn with the fumble).
   int LateralFumbleYards = 0;
   bool FumblePossessionChanged = false;
-  std::string ClockChoice = "N";  // "N", "1"/"2" timeout, "8"/"9" timeout at 3 s, "3" hurry, "4" spike, "5" slow, "T" ask
+  ClockAction ClockChoice = ClockAction::None;
   bool PassTippedAtLine = false;
   bool AudibleCalled = false;
   std::string ReverseManName;

@@ -88,7 +88,7 @@ void CheckEndOfQuarter(ProgramState& state) {
       !IsCollegeLeague(state.rules)) {
     f.TwoMinuteWarningDue = true;
     HurryUpOff(state);
-    p.ClockChoice = "N";
+    p.ClockChoice = ClockAction::None;
   }
 
   // 3. The period has ended.
