@@ -32,9 +32,9 @@ class ChallengeWindow : public SilentGameDecisions {
     if (reviewDraw > 0) state.rng.ScriptNumber(reviewDraw, 100);
     return throwFlag;
   }
-  std::string ClockManagement(ProgramState&) override {
+  ClockAction ClockManagement(ProgramState&) override {
     ++clockShown;
-    return "N";
+    return ClockAction::None;
   }
   int shown = 0;
   int clockShown = 0;
@@ -149,8 +149,8 @@ TEST_F(ChallengeTest, BetweenComputerCoachesAReversalChanceOf30WinsAbout30In100)
     ScriptCheck(s.rng, {10, 10, 10}, kCatchTrapped);
     ReviewAndBookPlay(s);
     ASSERT_EQ(s.lastPlay.ChallengeReversalChance, 30);
-    ASSERT_FALSE(s.lastPlay.ChallengeOutcome.empty()) << "trial " << k;
-    if (s.lastPlay.ChallengeOutcome == "WON") ++won;
+    ASSERT_NE(s.lastPlay.ChallengeOutcome, Challenge::None) << "trial " << k;
+    if (s.lastPlay.ChallengeOutcome == Challenge::Won) ++won;
   }
   EXPECT_NEAR(won, 600, 82);
   EXPECT_EQ(routines.booked, trials);  // every play booked exactly once
@@ -207,7 +207,7 @@ TEST_F(ChallengeTest, NothingIsReviewedInTheLast45SecondsOfAQuarterOrInOvertime)
     Catch();
     ScriptCheck(s.rng, {10, 10, 10}, kCatchTrapped);
     ReviewAndBookPlay(s);
-    EXPECT_EQ(!s.lastPlay.ChallengeOutcome.empty(), c.reviewed);
+    EXPECT_EQ(s.lastPlay.ChallengeOutcome != Challenge::None, c.reviewed);
     EXPECT_EQ(routines.booked, 1);
     if (!c.reviewed) {
       EXPECT_TRUE(s.lastPlay.ChallengeSituation.empty());
@@ -235,9 +235,9 @@ TEST_F(ChallengeTest, TheBoothReviewsTheLastTwoMinutesOfEachHalfAndCoachesChalle
     Catch();
     ScriptCheck(s.rng, {10, 10, 10}, kCatchTrapped);
     ReviewAndBookPlay(s);
-    ASSERT_FALSE(s.lastPlay.ChallengeOutcome.empty());
+    ASSERT_NE(s.lastPlay.ChallengeOutcome, Challenge::None);
     EXPECT_EQ(s.lastPlay.BoothReview, c.booth);
-    const bool lost = s.lastPlay.ChallengeOutcome == "LOST";
+    const bool lost = s.lastPlay.ChallengeOutcome == Challenge::Lost;
     if (c.booth) {  // nothing is counted or charged
       EXPECT_EQ(Misc(2).ChallengesMade[3], 0);
       EXPECT_EQ(s.situation.ChallengesLeft[2], 2);
@@ -348,7 +348,7 @@ TEST_F(ChallengeTest, AComputerCoachChallengesByTheChanceUnlessItLostTheBall) {
     if (c.situation == kFumbleLost || c.situation == kSackFumble) chance = {10, 10, 10};
     ScriptCheck(s.rng, chance, c.situation, 10, fumbleChance);
     ReviewAndBookPlay(s);
-    EXPECT_EQ(!s.lastPlay.ChallengeOutcome.empty(), c.challenged);
+    EXPECT_EQ(s.lastPlay.ChallengeOutcome != Challenge::None, c.challenged);
     EXPECT_EQ(routines.booked, 1);
     if (!c.challenged) {
       EXPECT_TRUE(s.lastPlay.ChallengeSituation.empty());
@@ -371,7 +371,7 @@ TEST_F(ChallengeTest, AWonChallengeLeavesThePlaysRowAndAChallengeRowWithoutCalls
   ReviewAndBookPlay(s);
 
   EXPECT_EQ(window.shown, 1);
-  EXPECT_EQ(s.lastPlay.ChallengeOutcome, "WON");
+  EXPECT_EQ(s.lastPlay.ChallengeOutcome, Challenge::Won);
   EXPECT_EQ(s.lastPlay.PassOutcome, Pass::Incomplete);  // the catch was trapped
   EXPECT_EQ(s.lastPlay.PlayYards, 0);
   ASSERT_EQ(routines.PlayLogCount(s), 2);
@@ -401,7 +401,7 @@ TEST_F(ChallengeTest, ALostChallengeCostsATimeoutAndADeclinedOneNothing) {
     Catch();
     ScriptCheck(s.rng, {10, 10, 10}, kCatchTrapped);
     ReviewAndBookPlay(s);
-    EXPECT_EQ(s.lastPlay.ChallengeOutcome, "LOST");
+    EXPECT_EQ(s.lastPlay.ChallengeOutcome, Challenge::Lost);
     EXPECT_EQ(s.lastPlay.PassOutcome, Pass::Complete);
     ASSERT_EQ(routines.PlayLogCount(s), 2);
     EXPECT_EQ(LogText(2, PlayLogColumn::ResultText), "BET Loses Challenge");
@@ -418,7 +418,7 @@ TEST_F(ChallengeTest, ALostChallengeCostsATimeoutAndADeclinedOneNothing) {
     Catch();
     ScriptCheck(s.rng, {10, 10, 10}, kCatchTrapped);
     ReviewAndBookPlay(s);
-    EXPECT_EQ(s.lastPlay.ChallengeOutcome, "WON");
+    EXPECT_EQ(s.lastPlay.ChallengeOutcome, Challenge::Won);
   }
   {
     SCOPED_TRACE("declined after a won challenge");
@@ -430,7 +430,7 @@ TEST_F(ChallengeTest, ALostChallengeCostsATimeoutAndADeclinedOneNothing) {
     ScriptCheck(s.rng, {10, 10, 10}, kCatchTrapped);
     const int lines = s.narration.PbpLineCount;
     ReviewAndBookPlay(s);
-    EXPECT_EQ(s.lastPlay.ChallengeOutcome, "");
+    EXPECT_EQ(s.lastPlay.ChallengeOutcome, Challenge::None);
     EXPECT_EQ(routines.PlayLogCount(s), 1);
     EXPECT_EQ(s.narration.PbpLineCount, lines);
     EXPECT_EQ(s.situation.ChallengesLeft[2], 2);
@@ -451,7 +451,7 @@ TEST_F(ChallengeTest, TheBoothReviewsEvenWhenTheCoachWouldNotAndCountsNothing) {
     ScriptCheck(s.rng, {10, 10, 10}, kCatchTrapped);
     ReviewAndBookPlay(s);
     EXPECT_TRUE(s.lastPlay.BoothReview);
-    EXPECT_EQ(s.lastPlay.ChallengeOutcome, "WON");
+    EXPECT_EQ(s.lastPlay.ChallengeOutcome, Challenge::Won);
     ASSERT_EQ(routines.PlayLogCount(s), 2);
     EXPECT_EQ(LogText(2, PlayLogColumn::ResultText), "    Booth Reverses Call");
     EXPECT_EQ(LastLine(), "Replay Booth Reverses Call");
@@ -466,7 +466,7 @@ TEST_F(ChallengeTest, TheBoothReviewsEvenWhenTheCoachWouldNotAndCountsNothing) {
     Catch();
     ScriptCheck(s.rng, {10, 10, 10}, kCatchTrapped);
     ReviewAndBookPlay(s);
-    EXPECT_EQ(s.lastPlay.ChallengeOutcome, "LOST");
+    EXPECT_EQ(s.lastPlay.ChallengeOutcome, Challenge::Lost);
     EXPECT_EQ(routines.PlayLogCount(s), 1);
     EXPECT_EQ(s.situation.TimeoutsLeft[2], 3);
     EXPECT_EQ(s.situation.ChallengesLeft[2], 2);
@@ -486,7 +486,7 @@ TEST_F(ChallengeTest, ATeamThatWinsItsFirstTwoChallengesGetsAThird) {
     Catch();
     ScriptCheck(s.rng, {10, 10, 10}, kCatchTrapped);
     ReviewAndBookPlay(s);
-    ASSERT_EQ(s.lastPlay.ChallengeOutcome, "WON");
+    ASSERT_EQ(s.lastPlay.ChallengeOutcome, Challenge::Won);
     EXPECT_EQ(s.situation.ChallengesLeft[2], k == 1 ? left - 1 : 1);
   }
   EXPECT_EQ(Misc(2).ChallengesWon[3], 2);
@@ -503,7 +503,7 @@ TEST_F(ChallengeTest, TheClockWindowAfterThePlayDropsAPendingReview) {
   EXPECT_EQ(window.clockShown, 1);
   EXPECT_EQ(window.shown, 0);
   EXPECT_TRUE(s.lastPlay.ChallengeSituation.empty());
-  EXPECT_EQ(s.lastPlay.ChallengeOutcome, "");
+  EXPECT_EQ(s.lastPlay.ChallengeOutcome, Challenge::None);
   EXPECT_EQ(s.lastPlay.PassOutcome, Pass::Complete);
   EXPECT_EQ(routines.booked, 1);
   EXPECT_EQ(routines.PlayLogCount(s), 1);
@@ -600,7 +600,7 @@ TEST_F(ChallengeTest, AWonReviewReversesEachKindOfRuling) {
     s.lastPlay.ChallengingSlot = c.challenger;
     c.play(s);
     ChallengeWin(s, s.rng);
-    EXPECT_EQ(s.lastPlay.ChallengeOutcome, "WON");
+    EXPECT_EQ(s.lastPlay.ChallengeOutcome, Challenge::Won);
     c.check(s);
     EXPECT_EQ(s.lastPlay.ChallengeResultText, c.text);
   }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -290,10 +291,10 @@ TEST_F(PlayWindowTest, TheRunDownIsOfferedToTheSideWithTheBallUnder30Seconds) {
     state->situation.QuarterClock = c.seconds;
     EXPECT_EQ(RunDownOffered(state->situation, c.slot), c.offered) << c.seconds << " " << c.slot;
   }
-  EXPECT_EQ(TimeoutCode(1, false), "1");
-  EXPECT_EQ(TimeoutCode(2, false), "2");
-  EXPECT_EQ(TimeoutCode(1, true), "8");
-  EXPECT_EQ(TimeoutCode(2, true), "9");
+  EXPECT_EQ(TimeoutAction(1, false), ClockAction::Timeout1);
+  EXPECT_EQ(TimeoutAction(2, false), ClockAction::Timeout2);
+  EXPECT_EQ(TimeoutAction(1, true), ClockAction::RunDownTimeout1);
+  EXPECT_EQ(TimeoutAction(2, true), ClockAction::RunDownTimeout2);
   state->situation.Down = 4;
   EXPECT_TRUE(SpikeRefused(state->situation));
   state->situation.Down = 3;
@@ -382,6 +383,20 @@ TEST(PeerDecisions, APenaltyOrChallengeComesOnlyFromTheMachineThatOwnsIt) {
   }
 }
 
+// The codes the two machines exchange keep their letters, and a stray code names no action.
+TEST(PeerDecisions, ClockActionsTravelAsTheirOneLetterCodes) {
+  const std::pair<ClockAction, char> codes[] = {
+      {ClockAction::None, 'N'},  {ClockAction::Timeout1, '1'},        {ClockAction::Timeout2, '2'},
+      {ClockAction::HurryUp, '3'}, {ClockAction::RunDownTimeout1, '8'}, {ClockAction::RunDownTimeout2, '9'},
+      {ClockAction::Spike, '4'},   {ClockAction::SlowDown, '5'},        {ClockAction::Ask, 'T'},
+  };
+  for (const auto& [action, code] : codes) {
+    EXPECT_EQ(ClockActionCode(action), code);
+    EXPECT_EQ(ClockActionOfCode(std::string(1, code)), action) << code;
+  }
+  for (const char* stray : {"", "7", "n", "22", "N "}) EXPECT_EQ(ClockActionOfCode(stray), std::nullopt) << stray;
+}
+
 TEST(PeerDecisions, ClockCodesOnlyForTheOtherMachinesOwnTimeoutsAndBall) {
   struct Case {
     const char* name;
@@ -419,12 +434,14 @@ TEST(PeerDecisions, ClockCodesOnlyForTheOtherMachinesOwnTimeoutsAndBall) {
     s.DefenseSlot = 3 - c.offense;
     s.TimeoutsLeft[c.peerSlot] = c.peerTimeouts;
     s.TimeoutsLeft[3 - c.peerSlot] = 3;
-    EXPECT_EQ(PeerClockCodeAllowed(w, c.waiting, c.code, s), c.allowed) << c.name;
+    const std::optional<ClockAction> action = AllowedPeerClockAction(w, c.waiting, c.code, s);
+    EXPECT_EQ(action.has_value(), c.allowed) << c.name;
+    if (action) EXPECT_EQ(ClockActionCode(*action), c.code[0]) << c.name;
   }
   // Outside a network game nothing comes from another machine.
   Situation s;
   s.TimeoutsLeft[1] = 3;
-  EXPECT_FALSE(PeerClockCodeAllowed(GameSwitches{}, WaitingWindow::Clock, "N", s));
+  EXPECT_FALSE(AllowedPeerClockAction(GameSwitches{}, WaitingWindow::Clock, "N", s));
 }
 
 }  // namespace

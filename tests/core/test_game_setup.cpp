@@ -112,11 +112,16 @@ TEST(GamePreferences, PlayClockEntriesAreTheSecondsLessFive) {
 
 TEST(GamePreferences, ZoomEntriesAndTheirTargets) {
   ASSERT_EQ(ZoomEntries().size(), 7u);
-  EXPECT_EQ(ZoomIndex("360"), 5);
+  EXPECT_EQ(ZoomIndex(Zoom::SixMinutesFourthQuarter), 5);
   EXPECT_STREQ(ZoomEntries()[5].text, "Six minutes 4th quarter");
-  EXPECT_STREQ(ZoomEntries()[1].target, "2700");
-  EXPECT_EQ(ZoomIndex("N"), 0);
-  EXPECT_EQ(ZoomIndex("1234"), 0);
+  EXPECT_EQ(ZoomEntries()[1].target, Zoom::EndFirstQuarter);
+  EXPECT_EQ(ZoomIndex(Zoom::None), 0);
+  // Each entry is found again, and the later the point, the fewer seconds are left.
+  const int seconds[] = {0, 2700, 1920, 1800, 900, 360, 120};
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(ZoomIndex(ZoomEntries()[i].target), i);
+    EXPECT_EQ(ZoomSecondsLeft(ZoomEntries()[i].target), seconds[i]) << ZoomEntries()[i].text;
+  }
   EXPECT_EQ(GameSecondsLeft(15, 1, 900), 3600);
   EXPECT_EQ(GameSecondsLeft(15, 3, 100), 1000);
   EXPECT_EQ(GameSecondsLeft(15, 4, 100), 100);
@@ -184,11 +189,14 @@ TEST_F(NewGame, TwoComputerCoachesDrawTheOpeningKickoffAfresh) {
 
 TEST_F(NewGame, ZoomBeforeKickoffHandsBothSidesToTheComputer) {
   struct Case {
-    const char* target;
+    Zoom target;
     int quarter, clock;
     bool zooms;
   };
-  const Case cases[] = {{"2700", 1, 900, true}, {"N", 1, 900, false}, {"120", 4, 100, false}, {"120", 4, 121, true}};
+  const Case cases[] = {{Zoom::EndFirstQuarter, 1, 900, true},
+                        {Zoom::None, 1, 900, false},
+                        {Zoom::TwoMinutesFourthQuarter, 4, 100, false},
+                        {Zoom::TwoMinutesFourthQuarter, 4, 121, true}};
   for (const Case& c : cases) {
     state->situation.CoachTypes[1] = CoachKind::Human;
     state->situation.CoachTypes[2] = CoachKind::Computer;
@@ -199,9 +207,9 @@ TEST_F(NewGame, ZoomBeforeKickoffHandsBothSidesToTheComputer) {
     state->situation.QuarterClock = c.clock;
     ApplyZoom(*state, state->rules);
     const PerSlot<CoachKind>& coaches = state->situation.CoachTypes;
-    EXPECT_EQ(CoachKindLetter(coaches[1]) + CoachKindLetter(coaches[2]), c.zooms ? "CC" : "HC") << c.target;
-    EXPECT_EQ(state->flow.SavedCoachTypes[1], c.zooms ? CoachKind::Human : CoachKind::Unset) << c.target;
-    EXPECT_EQ(state->flow.SavedCoachTypes[2], c.zooms ? CoachKind::Computer : CoachKind::Unset) << c.target;
+    EXPECT_EQ(CoachKindLetter(coaches[1]) + CoachKindLetter(coaches[2]), c.zooms ? "CC" : "HC") << ZoomSecondsLeft(c.target);
+    EXPECT_EQ(state->flow.SavedCoachTypes[1], c.zooms ? CoachKind::Human : CoachKind::Unset) << ZoomSecondsLeft(c.target);
+    EXPECT_EQ(state->flow.SavedCoachTypes[2], c.zooms ? CoachKind::Computer : CoachKind::Unset) << ZoomSecondsLeft(c.target);
     EXPECT_EQ(state->flow.GamePbpSpeed, c.zooms ? 0 : 5);
   }
 }

@@ -316,12 +316,15 @@ TEST_F(PlayCallingTest, InjuryReport) {
 
 TEST_F(PlayCallingTest, ActivationZoomsOnlyBeforeItsTarget) {
   struct Case {
-    const char* target;
+    Zoom target;
     int quarter;
     int clock;
     bool zoom;
   };
-  const Case cases[] = {{"900", 4, 900, false}, {"900", 3, 900, true}, {"N", 1, 900, false}, {"120", 4, 121, true}};
+  const Case cases[] = {{Zoom::EndThirdQuarter, 4, 900, false},
+                        {Zoom::EndThirdQuarter, 3, 900, true},
+                        {Zoom::None, 1, 900, false},
+                        {Zoom::TwoMinutesFourthQuarter, 4, 121, true}};
   for (const Case& c : cases) {
     state->situation.CoachTypes[1] = CoachKind::Human;
     state->situation.CoachTypes[2] = CoachKind::Human;
@@ -330,8 +333,8 @@ TEST_F(PlayCallingTest, ActivationZoomsOnlyBeforeItsTarget) {
     state->situation.Quarter = c.quarter;
     state->situation.QuarterClock = c.clock;
     ActivateGame(*state);
-    EXPECT_EQ(BothComputer(state->situation), c.zoom) << c.target << " q" << c.quarter;
-    EXPECT_EQ(state->switches.NoDisplayMode, c.zoom) << c.target;
+    EXPECT_EQ(BothComputer(state->situation), c.zoom) << ZoomSecondsLeft(c.target) << " q" << c.quarter;
+    EXPECT_EQ(state->switches.NoDisplayMode, c.zoom) << ZoomSecondsLeft(c.target);
     EXPECT_TRUE(state->switches.GameInProgress);
   }
 }

@@ -98,7 +98,7 @@ struct GameFixture {
     p.ChallengingSlot = 2;
     p.ChallengeReversalChance = 40;
     p.BoothReview = false;
-    p.ChallengeOutcome.clear();
+    p.ChallengeOutcome = Challenge::None;
     p.ChallengeResultText.clear();
     p.BallCarrierName = "Catcher";
     p.PassOutcome = Pass::Complete;
@@ -334,18 +334,18 @@ class TestDecisionWindows : public QObject {
   void ChallengeByAHumanCoachIsReviewedAndCounted() {
     struct Case {
       long draw;
-      const char* outcome;
+      Challenge outcome;
       int challengesBefore;
       int timeouts, challenges;  // the challenger's, afterwards
       int made, won;             // before
       const char* finding;
     };
     const Case cases[] = {
-        {40, "WON", 2, 3, 1, 0, 0,
+        {40, Challenge::Won, 2, 3, 1, 0, 0,
          "The ball touched the ground. The pass is incomplete.  Beta will not be charged a timeout. "},
-        {41, "LOST", 2, 2, 1, 0, 0, "The ruling on the field stands.  The pass is complete. Beta will be charged a timeout."},
+        {41, Challenge::Lost, 2, 2, 1, 0, 0, "The ruling on the field stands.  The pass is complete. Beta will be charged a timeout."},
         // The second win in a row leaves the team a third challenge.
-        {1, "WON", 1, 3, 1, 1, 1, nullptr},
+        {1, Challenge::Won, 1, 3, 1, 1, 1, nullptr},
     };
     for (const Case& c : cases) {
       GameFixture g;
@@ -369,7 +369,7 @@ class TestDecisionWindows : public QObject {
       };
       QVERIFY(g.state->decisions->ReplayChallenge(*g.state));
       const LastPlay& p = g.state->lastPlay;
-      QCOMPARE(p.ChallengeOutcome, std::string(c.outcome));
+      QVERIFY(p.ChallengeOutcome == c.outcome);
       if (c.finding != nullptr) QCOMPARE(finding, QString(c.finding));
       QCOMPARE(g.state->situation.TimeoutsLeft[2], c.timeouts);
       QCOMPARE(g.state->situation.ChallengesLeft[2], c.challenges);
@@ -394,7 +394,7 @@ class TestDecisionWindows : public QObject {
     QVERIFY(!g.state->decisions->ReplayChallenge(*g.state));
     QCOMPARE(shownSeconds, 1);
     const LastPlay& p = g.state->lastPlay;
-    QVERIFY(p.ChallengeOutcome.empty());
+    QVERIFY(p.ChallengeOutcome == Challenge::None);
     QVERIFY(p.PassOutcome == Pass::Complete);
     QCOMPARE(g.state->situation.TimeoutsLeft[2], 3);
     QCOMPARE(g.state->situation.ChallengesLeft[2], 2);
@@ -409,7 +409,7 @@ class TestDecisionWindows : public QObject {
         else Child<QPushButton>(w, "CancelCommand")->click();
       };
       QVERIFY(!g.state->decisions->ReplayChallenge(*g.state));
-      QVERIFY(g.state->lastPlay.ChallengeOutcome.empty());
+      QVERIFY(g.state->lastPlay.ChallengeOutcome == Challenge::None);
       QCOMPARE(g.state->situation.ChallengesLeft[2], 2);
     }
   }
@@ -447,7 +447,7 @@ class TestDecisionWindows : public QObject {
       QCOMPARE(caption, QString(c.caption));
       QVERIFY(!buttons);
       QVERIFY(!countdown);
-      QCOMPARE(g.state->lastPlay.ChallengeOutcome, std::string("LOST"));
+      QVERIFY(g.state->lastPlay.ChallengeOutcome == Challenge::Lost);
       QCOMPARE(g.state->situation.ChallengesLeft[2], c.challengesAfter);
       QCOMPARE(g.state->situation.TimeoutsLeft[2], c.booth ? 3 : 2);
       // The statement stays 4 seconds before the review, the finding 4 seconds after.
@@ -488,7 +488,7 @@ class TestDecisionWindows : public QObject {
       QVERIFY(w->isVisible());
       QTest::keyClick(w, Qt::Key_H);
     };
-    QCOMPARE(g.state->decisions->ClockManagement(*g.state), std::string("3"));
+    QVERIFY(g.state->decisions->ClockManagement(*g.state) == ClockAction::HurryUp);
     QCOMPARE(steps, 1);
     QVERIFY(shown != nullptr && !shown->isVisible());
     QCOMPARE(g.state->flow.ClockWindowShown, 1);
@@ -498,19 +498,19 @@ class TestDecisionWindows : public QObject {
     struct Case {
       int seconds;
       const char* button;
-      const char* code;
+      ClockAction action;
       int questions;
     };
     const Case cases[] = {
-        {29, "Command1", "8", 1},  // the side with the ball, answered "Yes"
-        {30, "Command1", "1", 0},
-        {29, "Command2", "2", 0},  // the defence is not asked
+        {29, "Command1", ClockAction::RunDownTimeout1, 1},  // the side with the ball, answered "Yes"
+        {30, "Command1", ClockAction::Timeout1, 0},
+        {29, "Command2", ClockAction::Timeout2, 0},  // the defence is not asked
     };
     for (const Case& c : cases) {
       GameFixture g;
       g.state->situation.QuarterClock = c.seconds;
       g.step = [&](QWidget* w) { Child<QPushButton>(w, c.button)->click(); };
-      QCOMPARE(g.state->decisions->ClockManagement(*g.state), std::string(c.code));
+      QVERIFY(g.state->decisions->ClockManagement(*g.state) == c.action);
       QCOMPARE(int(g.messages.History().size()), c.questions);
       if (c.questions > 0)
         QCOMPARE(g.messages.History().front().text, QString("Would you like to run the clock down to 3 seconds?"));
@@ -525,7 +525,7 @@ class TestDecisionWindows : public QObject {
       QVERIFY(w->isVisible());
       QTest::keyClick(w, Qt::Key_C);
     };
-    QCOMPARE(g.state->decisions->ClockManagement(*g.state), std::string("N"));
+    QVERIFY(g.state->decisions->ClockManagement(*g.state) == ClockAction::None);
     QCOMPARE(g.messages.History().size(), std::size_t(1));
     QCOMPARE(g.messages.History().front().text, QString("It is 4th Down!"));
     QCOMPARE(g.messages.History().front().title, QString("4th Down!"));
@@ -544,7 +544,7 @@ class TestDecisionWindows : public QObject {
       QVERIFY(!Child<QPushButton>(w, "SLOWCommand")->isEnabled());
       Child<QPushButton>(w, "Command1")->click();
       QVERIFY(w->isVisible());
-      QCOMPARE(g.state->lastPlay.ClockChoice, std::string("N"));
+      QVERIFY(g.state->lastPlay.ClockChoice == ClockAction::None);
       // The client may not call the host's timeout; its "nothing" passes the turn.
       QVERIFY(!window->PeerClockChoice("1"));
       QVERIFY(window->PeerClockChoice("N"));
@@ -552,7 +552,7 @@ class TestDecisionWindows : public QObject {
       refusedWhileGreen = !window->PeerClockChoice("2");
       Child<QPushButton>(w, "CANCELCommand")->click();
     };
-    QCOMPARE(g.state->decisions->ClockManagement(*g.state), std::string("N"));
+    QVERIFY(g.state->decisions->ClockManagement(*g.state) == ClockAction::None);
     QVERIFY(refusedWhileGreen);
     QCOMPARE(g.state->situation.TimeoutsLeft[1], 3);
   }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/data/arrays.hpp"
+#include "core/data/clock_action.hpp"
 #include "core/data/coach_kind.hpp"
 #include "core/data/league_records.hpp"
 #include "core/data/play_phase.hpp"
@@ -131,6 +132,10 @@ enum class Pass { None, Complete, Incomplete, Intercepted, Sack, Scramble, DumpO
 // a first down.
 enum class Measurement { None, Short, Good };
 
+// A replay review's finding: nothing reviewed, the ruling reversed (the challenge won) or the
+// ruling confirmed (the challenge lost).
+enum class Challenge { None, Won, Lost };
+
 // What the last play did, and the details the narration, statistics and display read.
 struct LastPlay {
   Pass PassOutcome = Pass::None;
@@ -210,7 +215,7 @@ struct LastPlay {
   // yards (11 to 14, drawn with the fumble).
   int LateralFumbleYards = 0;
   bool FumblePossessionChanged = false;
-  std::string ClockChoice = "N";  // "N", "1"/"2" timeout, "8"/"9" timeout at 3 s, "3" hurry, "4" spike, "5" slow, "T" ask
+  ClockAction ClockChoice = ClockAction::None;
   bool PassTippedAtLine = false;
   bool AudibleCalled = false;
   std::string ReverseManName;
@@ -279,10 +284,36 @@ struct LastPlay {
   // Replay review of the play.
   int ChallengingSlot = 0;          // the side the ruling went against
   int ChallengeReversalChance = 0;  // percent chance that a review reverses the ruling
-  std::string ChallengeOutcome;     // "WON", "LOST"; empty when nothing was reviewed
+  Challenge ChallengeOutcome = Challenge::None;
   bool BoothReview = false;         // the booth reviews: no challenge or timeout at stake
   std::string ChallengeResultText;  // the review's finding as the challenge window tells it
 };
+
+// The point a zoom runs the game to, both sides played by the computer until then; none
+// when no zoom runs.
+enum class Zoom {
+  None,
+  EndFirstQuarter,
+  TwoMinutesFirstHalf,
+  EndFirstHalf,
+  EndThirdQuarter,
+  SixMinutesFourthQuarter,
+  TwoMinutesFourthQuarter,
+};
+
+// Seconds of game time left when the zoom reaches its point (0 for none).
+constexpr int ZoomSecondsLeft(Zoom zoom) {
+  switch (zoom) {
+    case Zoom::None: return 0;
+    case Zoom::EndFirstQuarter: return 2700;
+    case Zoom::TwoMinutesFirstHalf: return 1920;
+    case Zoom::EndFirstHalf: return 1800;
+    case Zoom::EndThirdQuarter: return 900;
+    case Zoom::SixMinutesFourthQuarter: return 360;
+    case Zoom::TwoMinutesFourthQuarter: return 120;
+  }
+  return 0;
+}
 
 // What kind of game is running.
 struct GameSwitches {
@@ -292,7 +323,7 @@ struct GameSwitches {
   bool GameDoneProcessed = false;
   bool NoDisplayMode = false;
   bool ComputerOnlyGame = false;
-  std::string ZoomTarget = "N";  // "N" or seconds of game time left, as text
+  Zoom ZoomTarget = Zoom::None;
   bool ScheduleGame = false;
   bool PlayoffGame = false;
   std::string GameType;  // "L" league, "E" exhibition

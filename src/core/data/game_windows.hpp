@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/data/clock_action.hpp"
+
 namespace tolvane {
 
 struct ProgramState;
@@ -65,8 +67,8 @@ class GameDecisions {
   // A window that runs the review itself (ReviewChallenge) to show its finding leaves
   // ChallengeOutcome set, and the review is not drawn again.
   virtual bool ReplayChallenge(ProgramState& state) = 0;
-  // Clock management after a play: the ClockChoice code.
-  virtual std::string ClockManagement(ProgramState& state) = 0;
+  // Clock management after a play: the clock's action before the next snap.
+  virtual ClockAction ClockManagement(ProgramState& state) = 0;
   // The self-closing game message box.
   virtual void GameMessage(ProgramState& state, const std::string& text) = 0;
   // One entry of the ten-minute ticker.
@@ -106,7 +108,7 @@ class SilentGameDecisions : public GameDecisions {
   void SecondHalfChoice(ProgramState&) override {}
   void PenaltyDecision(ProgramState& state) override;
   bool ReplayChallenge(ProgramState&) override { return false; }
-  std::string ClockManagement(ProgramState&) override { return "N"; }
+  ClockAction ClockManagement(ProgramState&) override { return ClockAction::None; }
   void GameMessage(ProgramState&, const std::string& text) override { messages.push_back(text); }
   void TickerEntry(const std::string& score, const std::string& lastScore, const std::string& time) override {
     tickerEntries.push_back(score + "|" + lastScore + "|" + time);

@@ -103,8 +103,8 @@ bool ComputerChallenges(Game& state, Random& rng) {
 // The challenge's row in the play log and its line in the narration.
 void AddChallengeRow(ProgramState& state) {
   const LastPlay& p = state.lastPlay;
-  const bool won = p.ChallengeOutcome == "WON";
-  if (!won && (p.ChallengeOutcome != "LOST" || p.BoothReview)) return;
+  const bool won = p.ChallengeOutcome == Challenge::Won;
+  if (!won && (p.ChallengeOutcome != Challenge::Lost || p.BoothReview)) return;
   const int slot = p.ChallengingSlot;
   std::string result;
   std::string line;
@@ -238,7 +238,7 @@ void ChallengeWin(Game& state, Random& rng) {
   const bool coachChallenge = !p.BoothReview && ValidSlot(slot);
 
   // 1.
-  p.ChallengeOutcome = "WON";
+  p.ChallengeOutcome = Challenge::Won;
   if (coachChallenge) {
     int& left = state.situation.ChallengesLeft[slot];
     left = std::max(left - 1, 0);
@@ -322,7 +322,7 @@ void ChallengeLose(Game& state) {
   const bool coachChallenge = !p.BoothReview && ValidSlot(slot);
 
   // 1.
-  p.ChallengeOutcome = "LOST";
+  p.ChallengeOutcome = Challenge::Lost;
   if (coachChallenge) AddOne(state.teamSlots.TeamMiscs[slot].ChallengesMade[3]);
 
   // 2.
@@ -393,7 +393,7 @@ void ReviewAndBookPlay(ProgramState& state) {
   if (!Pending(state)) return;
 
   // 8.
-  p.ChallengeOutcome.clear();
+  p.ChallengeOutcome = Challenge::None;
   p.ChallengeResultText.clear();
   if (p.ChallengeSituation == "POSSIBLE-INTERCEPTION") PickInterceptor(state, state.rng);
   bool review = true;
@@ -404,7 +404,7 @@ void ReviewAndBookPlay(ProgramState& state) {
     if (ValidSlot(slot) && s.CoachTypes[slot] != CoachKind::Computer && !p.BoothReview) review = thrown;
   }
   // The window may have run the review itself to show its finding.
-  if (review && p.ChallengeOutcome.empty()) ReviewChallenge(state, state.rng);
+  if (review && p.ChallengeOutcome == Challenge::None) ReviewChallenge(state, state.rng);
   BookPlay(state);
 
   // 9.

@@ -15,13 +15,13 @@ namespace tolvane {
 // timeouts left (unless the booth reviews).
 void CheckChallengeablePlay(Game& state, const RulesState& rules, Random& rng);
 
-// The review reverses the ruling of ChallengeSituation: ChallengeOutcome "WON", the play's
+// The review reverses the ruling of ChallengeSituation: ChallengeOutcome won, the play's
 // result changed (interception, catch, touchdown, fumble or spot); a coach's challenge
 // costs one challenge but no timeout, and a team that has won its first two gets a third.
 // ChallengeResultText tells the finding.
 void ChallengeWin(Game& state, Random& rng);
 
-// The ruling stands: ChallengeOutcome "LOST"; a coach's challenge costs one challenge and
+// The ruling stands: ChallengeOutcome lost; a coach's challenge costs one challenge and
 // one timeout. ChallengeResultText tells the finding.
 void ChallengeLose(Game& state);
 

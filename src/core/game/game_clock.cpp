@@ -175,7 +175,7 @@ void RunGameClock(ProgramState& state) {
   }
 
   // 6.
-  p.ClockChoice = "N";
+  p.ClockChoice = ClockAction::None;
   if (p.SafetyFlag || p.TouchdownFlag) p.ClockStops = true;
   const int clockBefore = s.QuarterClock;
   f.OvertimeBegun = false;
@@ -228,7 +228,7 @@ void RunGameClock(ProgramState& state) {
 
   // 11.
   const bool bothComputer = BothComputer(s);
-  if (!bothComputer && Shown(state) && (s.Quarter >= 4 || s.Quarter == 2) && s.QuarterClock < 181) p.ClockChoice = "T";
+  if (!bothComputer && Shown(state) && (s.Quarter >= 4 || s.Quarter == 2) && s.QuarterClock < 181) p.ClockChoice = ClockAction::Ask;
 
   // 12.
   if (p.ClockStops) {
@@ -241,7 +241,7 @@ void RunGameClock(ProgramState& state) {
       Want(state, slot, false);
       continue;
     }
-    p.ClockChoice = "N";
+    p.ClockChoice = ClockAction::None;
     p.ClockStops = true;
     AppendToLogCall(state, slot == o, "/to");
   }
@@ -264,15 +264,15 @@ void RunGameClock(ProgramState& state) {
 
     // 13.2-13.3
     if ((s.CoachTypes[o] == CoachKind::Human && w.HurryUpRequested) || f.ShowClockFlags[1] || f.ShowClockFlags[2])
-      p.ClockChoice = "T";
+      p.ClockChoice = ClockAction::Ask;
     w.HurryUpRequested = false;
     if (s.CoachTypes[o] == CoachKind::Computer && s.Down != 4 && s.QuarterClock < 60 && s.Quarter != 1 &&
         s.Quarter != 3 && !(s.Quarter == 2 && s.YardsToGoal > 70) && !(s.Quarter >= 4 && s.ScoreMargin >= 0) &&
         R(2) == s.TimeoutsLeft[o] + 1)
-      p.ClockChoice = "4";
+      p.ClockChoice = ClockAction::Spike;
 
     // 13.4-13.6 Time between the snaps.
-    if (p.ClockChoice == "N") {
+    if (p.ClockChoice == ClockAction::None) {
       const double factor = EraClockFactor(ValidSlot(o) ? state.teamSlots.SlotTeams[o].BaseYear : 0);
       const int pace = f.OffensePaces[o];
       if (pace == 2) w.HurryUpRequested = true;
@@ -282,10 +282,10 @@ void RunGameClock(ProgramState& state) {
       if (Shown(state)) run += R(2);
       s.QuarterClock -= run;
     } else {
-      if (p.ClockChoice == "T") {
+      if (p.ClockChoice == ClockAction::Ask) {
         if (s.CoachTypes[o] == CoachKind::Computer && s.CoachTypes[d] == CoachKind::Human && Wants(state, o) &&
             s.TimeoutsLeft[o] > 0) {
-          p.ClockChoice = o == 2 ? "2" : "1";
+          p.ClockChoice = o == 2 ? ClockAction::Timeout2 : ClockAction::Timeout1;
         } else if (Shown(state) && runOrPass && !p.TouchdownFlag && s.QuarterClock > 0) {
           UpdateGameDisplay(state);
           f.ClockWindowShown = 1;  // a replay review pending on this play is dropped
@@ -294,20 +294,21 @@ void RunGameClock(ProgramState& state) {
           HurryUpOff(state);
         }
       }
-      const std::string& choice = p.ClockChoice;
-      if (choice == "T") {
+      const ClockAction& choice = p.ClockChoice;
+      const bool runDown = choice == ClockAction::RunDownTimeout1 || choice == ClockAction::RunDownTimeout2;
+      if (choice == ClockAction::Ask) {
         // No window: no time runs between the plays.
-      } else if (choice == "1" || choice == "2" || choice == "8" || choice == "9") {
-        const int slot = choice == "1" || choice == "8" ? 1 : 2;
+      } else if (choice == ClockAction::Timeout1 || choice == ClockAction::Timeout2 || runDown) {
+        const int slot = choice == ClockAction::Timeout1 || choice == ClockAction::RunDownTimeout1 ? 1 : 2;
         Want(state, slot, true);
         HurryUpOff(state);
-        if (choice == "8" || choice == "9") s.QuarterClock = 3;
-      } else if (choice == "3") {
+        if (choice == ClockAction::RunDownTimeout1 || choice == ClockAction::RunDownTimeout2) s.QuarterClock = 3;
+      } else if (choice == ClockAction::HurryUp) {
         w.HurryUpRequested = true;
         s.QuarterClock -= R(6) + 12;
-      } else if (choice == "5") {
+      } else if (choice == ClockAction::SlowDown) {
         s.QuarterClock -= R(7) + 33;
-      } else if (choice == "4") {
+      } else if (choice == ClockAction::Spike) {
         Spike(state);
       } else if (!p.OutOfBounds) {
         s.QuarterClock -= R(9) + 24;
@@ -372,12 +373,12 @@ void RunGameClock(ProgramState& state) {
   s.GameSecondsLeft = s.Quarter < 4 ? quarterLength * (4 - s.Quarter) + s.QuarterClock : s.QuarterClock;
 
   // 21. The zoom has reached its target: the real coaches take over again.
-  if (w.ZoomTarget != "N" && LeadingNumber(w.ZoomTarget) >= s.GameSecondsLeft) {
+  if (w.ZoomTarget != Zoom::None && ZoomSecondsLeft(w.ZoomTarget) >= s.GameSecondsLeft) {
     for (int slot = 1; slot <= 2; ++slot)
       if (f.SavedCoachTypes[slot] != CoachKind::Unset) s.CoachTypes[slot] = f.SavedCoachTypes[slot];
     f.GamePbpSpeed = state.setup.PbpSpeed;
     w.NoDisplayMode = false;
-    w.ZoomTarget = "N";
+    w.ZoomTarget = Zoom::None;
     state.messages->MessageBox("Zoom complete!", "Zoom complete!", MessageIcon::Information);
     RedrawGame(state);
     state.display->ReturnFromZoom(state);

@@ -76,18 +76,18 @@ void RepairPlayClocks(SettingsRecord& settings) {
 
 const std::vector<ZoomEntry>& ZoomEntries() {
   static const std::vector<ZoomEntry> entries = {
-      {"None", "N"},
-      {"End 1st quarter", "2700"},
-      {"Two minutes 1st half", "1920"},
-      {"End 1st half", "1800"},
-      {"End 3rd quarter", "900"},
-      {"Six minutes 4th quarter", "360"},
-      {"Two minutes 4th quarter", "120"},
+      {"None", Zoom::None},
+      {"End 1st quarter", Zoom::EndFirstQuarter},
+      {"Two minutes 1st half", Zoom::TwoMinutesFirstHalf},
+      {"End 1st half", Zoom::EndFirstHalf},
+      {"End 3rd quarter", Zoom::EndThirdQuarter},
+      {"Six minutes 4th quarter", Zoom::SixMinutesFourthQuarter},
+      {"Two minutes 4th quarter", Zoom::TwoMinutesFourthQuarter},
   };
   return entries;
 }
 
-int ZoomIndex(const std::string& target) {
+int ZoomIndex(Zoom target) {
   const auto& entries = ZoomEntries();
   for (std::size_t i = 0; i < entries.size(); ++i)
     if (target == entries[i].target) return static_cast<int>(i);
@@ -150,10 +150,10 @@ void SetNewGameState(Game& state, const RulesState& rules, Random& rng, bool rec
 void ApplyZoom(Game& state, const RulesState& rules) {
   GameSwitches& w = state.switches;
   Situation& s = state.situation;
-  if (w.ZoomTarget == "N") return;
+  if (w.ZoomTarget == Zoom::None) return;
   const int minutes = QuarterSeconds(rules) / 60;
   s.GameSecondsLeft = GameSecondsLeft(minutes, s.Quarter, s.QuarterClock);
-  if (s.GameSecondsLeft > std::atoi(w.ZoomTarget.c_str())) {
+  if (s.GameSecondsLeft > ZoomSecondsLeft(w.ZoomTarget)) {
     state.flow.SavedCoachTypes = s.CoachTypes;
     s.CoachTypes.fill(CoachKind::Computer);
     state.flow.GamePbpSpeed = 0;

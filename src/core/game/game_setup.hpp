@@ -49,10 +49,10 @@ void RepairPlayClocks(SettingsRecord& settings);
 // The zoom list: entry texts, the ZoomTarget each stands for, and back.
 struct ZoomEntry {
   const char* text;
-  const char* target;
+  Zoom target;
 };
 const std::vector<ZoomEntry>& ZoomEntries();
-int ZoomIndex(const std::string& target);  // 0 ("None") for "N" and anything not listed
+int ZoomIndex(Zoom target);  // 0 ("None") for none
 
 // Seconds of game time left at the current quarter and clock.
 int GameSecondsLeft(int quarterMinutes, int quarter, int quarterClock);

@@ -58,7 +58,7 @@ void ResetPlayFlags(Game& state) {
   p.PenaltyEnforced = false;
   c.WatchFakeCall = false;
   p.MeasurementResult = Measurement::Short;
-  p.ClockChoice = "N";
+  p.ClockChoice = ClockAction::None;
   p.PassTippedAtLine = false;
   c.NoScrambleOption = false;
   p.AudibleCalled = false;

@@ -259,12 +259,12 @@ void SetPlaybox(ProgramState& state) {
       s.GameSecondsLeft = s.Quarter < 4 ? QuarterSeconds(state.rules) * (4 - s.Quarter) + s.QuarterClock : s.QuarterClock;
 
       // A zoom whose target has already passed ends here.
-      if (w.ZoomTarget != "N" && s.GameSecondsLeft <= static_cast<int>(LeadingNumber(w.ZoomTarget))) {
+      if (w.ZoomTarget != Zoom::None && s.GameSecondsLeft <= ZoomSecondsLeft(w.ZoomTarget)) {
         for (int slot = 1; slot <= 2; ++slot)
           if (f.SavedCoachTypes[slot] != CoachKind::Unset) s.CoachTypes[slot] = f.SavedCoachTypes[slot];
         f.GamePbpSpeed = state.setup.PbpSpeed;
         w.NoDisplayMode = false;
-        w.ZoomTarget = "N";
+        w.ZoomTarget = Zoom::None;
         DrawBoth(state);
       }
       if (BothComputer(state.situation) && instant) w.NoDisplayMode = true;

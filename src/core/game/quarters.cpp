@@ -88,7 +88,7 @@ void CheckEndOfQuarter(ProgramState& state) {
       !IsCollegeLeague(state.rules)) {
     f.TwoMinuteWarningDue = true;
     HurryUpOff(state);
-    p.ClockChoice = "N";
+    p.ClockChoice = ClockAction::None;
   }
 
   // 3. The period has ended.
@@ -108,10 +108,6 @@ void CheckEndOfQuarter(ProgramState& state) {
     s.QuarterClock = quarterLength;
 
     if (s.Quarter == 2 || s.Quarter == 4) {
-      if (s.Quarter == 2 && w.ZoomTarget == "1") {
-        s.CoachTypes.fill(CoachKind::Human);
-        f.GamePbpSpeed = state.setup.PbpSpeed + 1;
-      }
       Message(state, "End Of The Quarter.");
       UpdateGameDisplay(state, true);
       AddLogHeading(state, s.Quarter == 2 ? "2nd Quarter" : "4th Quarter");

@@ -199,9 +199,9 @@ ClockButtons ClockManagementButtons(const Game& state) {
 
 bool RunDownOffered(const Situation& s, int slot) { return s.OffenseSlot == slot && s.QuarterClock < 30; }
 
-std::string TimeoutCode(int slot, bool runDown) {
-  if (runDown) return slot == 2 ? "9" : "8";
-  return slot == 2 ? "2" : "1";
+ClockAction TimeoutAction(int slot, bool runDown) {
+  if (runDown) return slot == 2 ? ClockAction::RunDownTimeout2 : ClockAction::RunDownTimeout1;
+  return slot == 2 ? ClockAction::Timeout2 : ClockAction::Timeout1;
 }
 
 PerSlot<bool> PaceFramesEnabled(const Game& state) {

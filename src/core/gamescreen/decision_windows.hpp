@@ -103,8 +103,8 @@ struct ClockButtons {
 ClockButtons ClockManagementButtons(const Game& state);
 // A timeout by the side with the ball under 30 seconds may first run the clock down.
 bool RunDownOffered(const Situation& s, int slot);
-// The code of a timeout by `slot`, run down to 3 seconds or not.
-std::string TimeoutCode(int slot, bool runDown);
+// A timeout by `slot`, run down to 3 seconds or not.
+ClockAction TimeoutAction(int slot, bool runDown);
 // A spike on fourth down is refused.
 inline bool SpikeRefused(const Situation& s) { return s.Down == 4; }
 

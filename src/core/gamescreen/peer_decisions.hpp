@@ -5,6 +5,7 @@
 // machine's own timeouts, and the offence's codes only while it has the ball. Anything
 // else is refused and changes nothing.
 
+#include <optional>
 #include <string_view>
 
 #include "core/data/game_state.hpp"
@@ -21,9 +22,16 @@ bool PeerMayDecidePenalty(const GameSwitches& w, WaitingWindow waiting, int deci
 // `challengingSlot`; a booth review has no challenger.
 bool PeerMayAnswerChallenge(const GameSwitches& w, WaitingWindow waiting, int challengingSlot, bool boothReview);
 
-// A clock code from the other machine: "N" (no decision), its own timeout "1"/"2" (while
-// it has one left), the run-down timeout "8"/"9" (its own, with the ball), hurry-up "3"
-// and spike "4" (with the ball). Slow-down is not offered in network games.
-bool PeerClockCodeAllowed(const GameSwitches& w, WaitingWindow waiting, std::string_view code, const Situation& s);
+// The one-letter code a clock action travels as between the two machines: "N" nothing,
+// "1"/"2" a timeout, "8"/"9" a timeout at 3 seconds, "3" hurry-up, "4" spike, "5" slow-down,
+// "T" ask; and back, nothing for a code that names no action.
+char ClockActionCode(ClockAction action);
+std::optional<ClockAction> ClockActionOfCode(std::string_view code);
+
+// The action a clock code from the other machine asks for, when it may: nothing, its own
+// timeout (while it has one left), its own run-down timeout (with the ball), the hurry-up
+// and the spike (with the ball). Slow-down is not offered in network games.
+std::optional<ClockAction> AllowedPeerClockAction(const GameSwitches& w, WaitingWindow waiting, std::string_view code,
+                                                  const Situation& s);
 
 }  // namespace tolvane

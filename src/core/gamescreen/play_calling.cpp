@@ -444,9 +444,7 @@ void ActivateGame(ProgramState& state) {
     w.NoDisplayMode = true;
   s.GameSecondsLeft = s.Quarter < 4 ? QuarterSeconds(state.rules) * (4 - s.Quarter) + s.QuarterClock : s.QuarterClock;
 
-  static const char* const kZoomTargets[] = {"2700", "1920", "1800", "900", "360", "120"};
-  for (const char* target : kZoomTargets) {
-    if (w.ZoomTarget != target || s.GameSecondsLeft <= std::stoi(target)) continue;
+  if (w.ZoomTarget != Zoom::None && s.GameSecondsLeft > ZoomSecondsLeft(w.ZoomTarget)) {
     s.CoachTypes[1] = s.CoachTypes[2] = CoachKind::Computer;
     f.GamePbpSpeed = 0;
     w.NoDisplayMode = true;

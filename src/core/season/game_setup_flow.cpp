@@ -80,7 +80,7 @@ bool ApplyGameChoices(ProgramState& state, const GameChoices& choices) {
   const auto& zooms = ZoomEntries();
   w.ZoomTarget = choices.ZoomIndex >= 0 && choices.ZoomIndex < static_cast<int>(zooms.size())
                      ? zooms[choices.ZoomIndex].target
-                     : "N";
+                     : Zoom::None;
   state.flow.GamePbpSpeed = state.setup.PbpSpeed;
 
   // 4.6 A scenario between two computer coaches is left to the scenario's own start.

@@ -280,7 +280,7 @@ ResumeOutcome ResumeHaltedGame(ProgramState& state, const std::string& fileName)
   }
 
   sw.NoDisplayMode = false;
-  sw.ZoomTarget = "N";
+  sw.ZoomTarget = Zoom::None;
   // From here only the injury games keep a hurt player out.
   for (int slot = 1; slot <= kSlots; ++slot)
     for (int p = 1; p <= kMaxPlayers; ++p) t.OutOfGameFlags(slot, p) = 0;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "core/data/state.hpp"
 #include "core/gamescreen/decision_windows.hpp"
@@ -117,7 +118,7 @@ void ClockManagementWindow::showEvent(QShowEvent* e) {
   const GameSwitches& w = st.switches;
   closing_ = false;
   st.flow.ClockWindowShown = 1;
-  st.lastPlay.ClockChoice = "N";
+  st.lastPlay.ClockChoice = ClockAction::None;
   st.flow.TwoMinuteClock = s.QuarterClock;
   // The defence answers first in a network game.
   light_->setVisible(w.HostSlot > 0 && NetworkGame(w));
@@ -148,18 +149,18 @@ bool ClockManagementWindow::WaitingForClient() {
 void ClockManagementWindow::Timeout(int slot) {
   if (closing_ || !timeouts_[slot]->isEnabled() || WaitingForClient() || !LightGreen()) return;
   ProgramState& st = state_;
-  st.lastPlay.ClockChoice = TimeoutCode(slot, false);
+  st.lastPlay.ClockChoice = TimeoutAction(slot, false);
   st.switches.HurryUpRequested = false;
   if (RunDownOffered(st.situation, slot) &&
       messages_.Ask("Would you like to run the clock down to 3 seconds?",
                     "Would you like to run the clock down to 3 seconds?"))
-    st.lastPlay.ClockChoice = TimeoutCode(slot, true);
+    st.lastPlay.ClockChoice = TimeoutAction(slot, true);
   ExitClock();
 }
 
 void ClockManagementWindow::HurryUp() {
   if (closing_ || !hurry_->isEnabled() || !LightGreen()) return;
-  state_.lastPlay.ClockChoice = "3";
+  state_.lastPlay.ClockChoice = ClockAction::HurryUp;
   ExitClock();
 }
 
@@ -170,27 +171,27 @@ void ClockManagementWindow::Spike() {
     return;
   }
   if (!LightGreen()) return;
-  state_.lastPlay.ClockChoice = "4";
+  state_.lastPlay.ClockChoice = ClockAction::Spike;
   ExitClock();
 }
 
 void ClockManagementWindow::SlowDown() {
   if (closing_ || !slow_->isEnabled() || !LightGreen()) return;
-  state_.lastPlay.ClockChoice = "5";
+  state_.lastPlay.ClockChoice = ClockAction::SlowDown;
   ExitClock();
 }
 
 void ClockManagementWindow::Cancel() {
   if (closing_ || WaitingForClient() || !LightGreen()) return;
   const GameSwitches& w = state_.switches;
-  state_.lastPlay.ClockChoice = "N";
+  state_.lastPlay.ClockChoice = ClockAction::None;
   if (!NetworkGame(w)) {
     ExitClock();
     return;
   }
   // The turn passes: the defence's "nothing" lets the offence decide.
   SetTurnLight(light_, false);
-  Q_EMIT Chosen("N");
+  Q_EMIT Chosen(QString(QChar(ClockActionCode(ClockAction::None))));
   const bool defence = OwnNetworkSlot(w) == state_.situation.DefenseSlot;
   if (w.InternetHost && defence) return;  // the client's offence answers into this window
   closing_ = true;
@@ -199,20 +200,19 @@ void ClockManagementWindow::Cancel() {
 
 bool ClockManagementWindow::PeerClockChoice(const QString& code) {
   const bool waiting = isVisible() && !closing_ && !LightGreen();
-  const std::string c = code.toStdString();
-  if (!PeerClockCodeAllowed(state_.switches, waiting ? WaitingWindow::Clock : WaitingWindow::None, c,
-                            state_.situation))
-    return false;
-  state_.lastPlay.ClockChoice = c;
+  const std::optional<ClockAction> action = AllowedPeerClockAction(
+      state_.switches, waiting ? WaitingWindow::Clock : WaitingWindow::None, code.toStdString(), state_.situation);
+  if (!action) return false;
+  state_.lastPlay.ClockChoice = *action;
   SetTurnLight(light_, true);
   const bool defence = OwnNetworkSlot(state_.switches) == state_.situation.DefenseSlot;
-  if (c != "N" || defence) ExitClock();
+  if (*action != ClockAction::None || defence) ExitClock();
   return true;
 }
 
 void ClockManagementWindow::ExitClock() {
   if (!LightGreen()) return;
-  if (NetworkGame(state_.switches)) Q_EMIT Chosen(QString::fromStdString(state_.lastPlay.ClockChoice));
+  if (NetworkGame(state_.switches)) Q_EMIT Chosen(QString(QChar(ClockActionCode(state_.lastPlay.ClockChoice))));
   closing_ = true;
   hide();
 }

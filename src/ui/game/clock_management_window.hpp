@@ -1,6 +1,6 @@
 #pragma once
 // The clock-management window (form CLOCKMANAGEMENT): between two plays, one decision for
-// the coming play, recorded in ClockChoice: a timeout by either team (the side with the
+// the coming play, recorded in ClockChoice as a ClockAction: a timeout by either team (the side with the
 // ball may first run the clock down to 3 seconds), a hurry-up, a spike, a slow-down, or
 // nothing. The game clock then applies it. Only the buttons of the coaches who answer on
 // this machine are enabled; the close box does nothing.

@@ -83,7 +83,7 @@ bool GameSetupWindows::ReplayChallenge(ProgramState& state) {
   return window != nullptr && window->Reviewed();
 }
 
-std::string GameSetupWindows::ClockManagement(ProgramState& state) {
+ClockAction GameSetupWindows::ClockManagement(ProgramState& state) {
   if (!windows_.Has("CLOCKMANAGEMENT") || Showing("CLOCKMANAGEMENT")) return silent_.ClockManagement(state);
   windows_.Open("CLOCKMANAGEMENT", Modality::Modal);
   return state.lastPlay.ClockChoice;

@@ -26,7 +26,7 @@ class GameSetupWindows : public GameDecisions {
   void SecondHalfChoice(ProgramState& state) override { silent_.SecondHalfChoice(state); }
   void PenaltyDecision(ProgramState& state) override;
   bool ReplayChallenge(ProgramState& state) override;
-  std::string ClockManagement(ProgramState& state) override;
+  ClockAction ClockManagement(ProgramState& state) override;
   // One entry of the ten-minute ticker in the ticker window (TICKERFORM), modal.
   void TickerEntry(const std::string& score, const std::string& lastScore, const std::string& time) override;
 

@@ -163,7 +163,7 @@ void GameTeamsWindow::showEvent(QShowEvent* e) {
     scenario_->setChecked(*kind == ChosenGameKind::Scenario);
   }
   // A fresh game with no team chosen, once per showing.
-  w.ZoomTarget = "N";
+  w.ZoomTarget = Zoom::None;
   w.GameOver = false;
   w.GameStarted = false;
   visitorChoice_ = homeChoice_ = 0;
