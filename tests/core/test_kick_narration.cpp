@@ -2,6 +2,7 @@
 // sound, the ball in the air, the landing spots and the home crowd.
 #include <gtest/gtest.h>
 
+#include "support/kick_words.hpp"
 #include "support/narration_fixture.hpp"
 
 namespace tolvane {
@@ -22,7 +23,7 @@ struct KickNarrationTest : ::testing::Test, test::NarrationFixture {
     s.calls.PlayKind = 3;
     s.calls.PlayCall = s.lastPlay.OriginalPlayCall = "PUNTDEEP";
     s.calls.BallCarrier = 13;
-    s.lastPlay.PuntResult = result;
+    s.lastPlay.PuntResult = test::PuntOf(result);
     s.lastPlay.PuntDistance = distance;
     s.lastPlay.PuntReturnYards = returnYards;
     s.lastPlay.ReturnerName = "Returner";

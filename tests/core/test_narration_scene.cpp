@@ -7,6 +7,7 @@
 
 #include "support/narration_fixture.hpp"
 #include "support/pass_letters.hpp"
+#include "support/kick_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -318,8 +319,8 @@ TEST_F(SceneTest, RandomPlaysNeverLeaveAnEmptyLineOrRunPastTheLines) {
     } else if (kind == 3) {
       s.situation.PlayCallMode = PlayPhase::PuntReturn;
       s.calls.PlayCall = "PUNTDEEP";
-      s.lastPlay.PuntResult = OneOf(g, punts);
-      s.lastPlay.PuntDistance = s.lastPlay.PuntResult == "BK" ? -pick(1, 10) : pick(10, 70);
+      s.lastPlay.PuntResult = test::PuntOf(OneOf(g, punts));
+      s.lastPlay.PuntDistance = s.lastPlay.PuntResult == Punt::Blocked ? -pick(1, 10) : pick(10, 70);
       s.lastPlay.PuntReturnYards = pick(-5, 60);
       s.calls.ReturnTeamCall = OneOf(g, std::vector<std::string>{"RETURN", "BLOCK", "FAIRCATCH", "LETROLL"});
       s.lastPlay.FlagOnPlay = yes(10);

@@ -8,6 +8,7 @@
 
 #include "core/data/arrays.hpp"
 #include "core/data/coach_kind.hpp"
+#include "core/data/kick_results.hpp"
 #include "core/data/league_records.hpp"
 #include "core/data/play_phase.hpp"
 #include "core/data/slots.hpp"
@@ -138,7 +139,7 @@ struct LastPlay {
   Fumble FumbleResult = Fumble::None;
   bool TouchdownFlag = false;
   bool SafetyFlag = false;
-  std::string PuntResult;       // "RET", "FC", "TB", "OB", "BK", "F"
+  Punt PuntResult = Punt::None;
   std::string FieldGoalResult = " ";  // "G", "M", "BK"; " " none
   bool KickBlocked = false;
   std::string PlayDecision;

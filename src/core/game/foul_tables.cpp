@@ -140,7 +140,7 @@ bool DefensiveFoulByPlay(Game& state, const RulesState& rules, Random& rng, Foul
   LastPlay& p = state.lastPlay;
   const std::string& call = state.calls.PlayCall;
   if (KickCall(call)) {
-    if (state.calls.ReturnTeamCall != "BLOCK" || p.PuntResult == "BK" || p.FieldGoalResult == "F" ||
+    if (state.calls.ReturnTeamCall != "BLOCK" || p.PuntResult == Punt::Blocked || p.FieldGoalResult == "F" ||
         p.FieldGoalResult == "K")
       return false;
     if (Draw(rng, 2) == 1) {
@@ -827,7 +827,7 @@ void CallKickoffOutOfBounds(ProgramState& state) {
 void CallKickReturnFoul(ProgramState& state) {
   Situation& s = state.situation;
   LastPlay& p = state.lastPlay;
-  const bool punt = !Trim(p.PuntResult).empty();
+  const bool punt = p.PuntResult != Punt::None && p.PuntResult != Punt::Unsettled;
   const bool kickoff = state.calls.PlayKind == 5;
   p.ReturnTeamFoul = true;
   p.PlayStands = true;

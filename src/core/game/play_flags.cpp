@@ -103,7 +103,7 @@ void ResetPlayFlags(Game& state) {
 
   // 10. The outcome of the play.
   p.PlayDecision.clear();
-  p.PuntResult.clear();
+  p.PuntResult = Punt::None;
   p.ReturnTeamFoul = false;
   p.PenaltyYards = 0;
   c.DefenseStyle = "NORMAL";

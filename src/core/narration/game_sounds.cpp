@@ -50,7 +50,7 @@ bool HomeCrowdCheers(const Game& state, Random& rng) {
     return p.PassOutcome == Pass::Intercepted || p.FumbleResult == Fumble::Lost || p.PlayYards < -3;
   }
   if (kind == 3)
-    return s.DefenseSlot == 2 && (p.PuntResult == "BK" || (p.TouchdownFlag && p.FumbleResult != Fumble::Kept));
+    return s.DefenseSlot == 2 && (p.PuntResult == Punt::Blocked || (p.TouchdownFlag && p.FumbleResult != Fumble::Kept));
   if (kind == 4) return homeBall && p.FieldGoalResult == "G";
   return false;  // kickoffs and try kicks
 }
