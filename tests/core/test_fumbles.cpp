@@ -23,7 +23,7 @@ struct FumblesTest : ::testing::Test, test::FormulaFixture {
     s.calls.PlayKind = 1;
     s.calls.PlayCall = "DIVE";
     s.lastPlay.PlayYards = 3;
-    s.lastPlay.FieldGoalResult = " ";
+    s.lastPlay.FieldGoalResult = FieldGoal::None;
   }
 
   Fumble Check() {

@@ -327,7 +327,7 @@ TEST_F(SceneTest, RandomPlaysNeverLeaveAnEmptyLineOrRunPastTheLines) {
     } else if (kind == 4) {
       s.situation.PlayCallMode = PlayPhase::FieldGoalReturn;
       s.calls.PlayCall = "FIELDGOAL";
-      s.lastPlay.FieldGoalResult = OneOf(g, goals);
+      s.lastPlay.FieldGoalResult = test::FieldGoalOf(OneOf(g, goals));
       s.flow.FieldGoalDistance = toGoal + 17;
       s.teamSlots.SlotTeams[s.situation.OffenseSlot].BaseYear = yes(50) ? 2005 : 1985;
     } else {

@@ -90,7 +90,7 @@ void MissedFieldGoal(Play& p) {
   p.s.situation.PlayCallMode = PlayPhase::FieldGoalReturn;
   p.s.calls.PlayKind = 4;
   p.s.calls.PlayCall = p.s.lastPlay.OriginalPlayCall = "FIELDGOAL";
-  p.s.lastPlay.FieldGoalResult = "M";
+  p.s.lastPlay.FieldGoalResult = FieldGoal::Missed;
   p.s.flow.FieldGoalDistance = 47;
 }
 

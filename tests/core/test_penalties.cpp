@@ -424,7 +424,7 @@ TEST(PenaltyDecisions, ComputerCoachesByWhatThePlayDid) {
          g.s.Quarter = 5;
          g.c.PlayKind = 4;
          g.c.PlayCall = "FIELDGOAL";
-         g.p.FieldGoalResult = "G";
+         g.p.FieldGoalResult = FieldGoal::Good;
          g.rng.ScriptNumber(11, 1000);
        },
        false},

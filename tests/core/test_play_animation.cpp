@@ -267,7 +267,7 @@ TEST(KickPlan, FieldGoalHolderKeepsTheBall) {
   fx.s.situation.PlayCallMode = PlayPhase::FieldGoal;
   fx.s.calls.PlayKind = 4;
   fx.s.calls.PlayCall = "FIELDGOAL";
-  fx.s.lastPlay.FieldGoalResult = "G";
+  fx.s.lastPlay.FieldGoalResult = FieldGoal::Good;
   FramePlan plan = fx.PlanWithOnes();
   EXPECT_EQ(plan.animationFrameCount, 5);
   EXPECT_EQ(plan.ballInAirFrames[3], 1);

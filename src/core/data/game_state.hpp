@@ -140,7 +140,7 @@ struct LastPlay {
   bool TouchdownFlag = false;
   bool SafetyFlag = false;
   Punt PuntResult = Punt::None;
-  std::string FieldGoalResult = " ";  // "G", "M", "BK"; " " none
+  FieldGoal FieldGoalResult = FieldGoal::None;
   bool KickBlocked = false;
   std::string PlayDecision;
   Measurement MeasurementResult = Measurement::Short;

@@ -1,6 +1,6 @@
 #pragma once
-// How a kicking play ended. The game compares these values; the words are written only where
-// the play's odds line shows them.
+// How a kicking play ended. The game compares these values; a punt's word is written only
+// where the play's odds line shows it.
 
 #include <string_view>
 
@@ -14,5 +14,9 @@ enum class Punt { None, Unsettled, Returned, FairCatch, Touchback, OutOfBounds, 
 // The punt's word on the odds line: "RET", "FC", "TB", "OB", "BK", "F"; " " while unsettled
 // and "" for None.
 std::string_view PuntWord(Punt result);
+
+// How a field goal ended: good, missed, blocked, a fumbled snap or hold, or a good kick a
+// penalty took away; None before the kick and on any other play.
+enum class FieldGoal { None, Good, Missed, Blocked, Fumbled, Nullified };
 
 }  // namespace tolvane

@@ -1410,18 +1410,27 @@ BallFlight BallFlightTarget(const Game& state, FramePlan& plan, const FieldMappi
     }
     case 4:
     case 6: {
-      const std::string result = s.PlayCallMode == PlayPhase::ExtraPoint ? s.TryState : p.FieldGoalResult;
+      // A kicked try keeps its result with the try; a field goal with the play.
+      bool good = p.FieldGoalResult == FieldGoal::Good;
+      bool missed = p.FieldGoalResult == FieldGoal::Missed;
+      bool blocked = p.FieldGoalResult == FieldGoal::Blocked;
+      if (s.PlayCallMode == PlayPhase::ExtraPoint) {
+        const std::string& result = s.TryState;
+        good = result == "G";
+        missed = result == "M";
+        blocked = result == "BK" || result == "K";
+      }
       // Off the picture beyond the goal being attacked.
       to.x = map.s == 1 ? 125.0 : -0.5;
       const double h = goalPostHalfHeight * kTwipsPerYard;
-      if (result == "G") {
+      if (good) {
         const long k = RoundHalfEven(0.95 * h);
         to.y = static_cast<double>(rng.RandomNumber(k) - rng.RandomNumber(k)) / kTwipsPerYard;
-      } else if (result == "M") {
+      } else if (missed) {
         const bool high = R(2) == 1;
         const double off = h + 35 + R(100);
         to.y = (high ? off : -off) / kTwipsPerYard;
-      } else if (result == "BK" || result == "K") {
+      } else if (blocked) {
         // A blocked kick drops behind the line.
         to.x = map.lineX - map.s * 7.0;
         to.y = 0;

@@ -54,7 +54,7 @@ void StartValues(Game& state) {
   p.BustedPlayOdds = c.PlayKind < 3 ? 600 : 0;
   p.AudibleCalled = false;
   p.KickBlocked = false;
-  p.FieldGoalResult.clear();
+  p.FieldGoalResult = FieldGoal::None;
   p.PuntResult = Punt::None;
   p.FumbleResult = Fumble::None;
 }
@@ -126,7 +126,8 @@ void CleanUps(Game& state) {
 void LooseBall(ProgramState& state) {
   LastPlay& p = state.lastPlay;
   if (p.PlayYards >= state.situation.YardsToGoal || p.TouchdownFlag || p.SafetyFlag) p.FumbleResult = Fumble::None;
-  if (p.FumbleResult == Fumble::Loose || p.PuntResult == Punt::Blocked || p.FieldGoalResult == "BK") ResolveFumble(state, state.rules, state.phrases, state.rng);
+  if (p.FumbleResult == Fumble::Loose || p.PuntResult == Punt::Blocked || p.FieldGoalResult == FieldGoal::Blocked)
+    ResolveFumble(state, state.rules, state.phrases, state.rng);
 }
 
 // Step 32: the player hurt on the play leaves the line-ups.

@@ -51,7 +51,7 @@ bool HomeCrowdCheers(const Game& state, Random& rng) {
   }
   if (kind == 3)
     return s.DefenseSlot == 2 && (p.PuntResult == Punt::Blocked || (p.TouchdownFlag && p.FumbleResult != Fumble::Kept));
-  if (kind == 4) return homeBall && p.FieldGoalResult == "G";
+  if (kind == 4) return homeBall && p.FieldGoalResult == FieldGoal::Good;
   return false;  // kickoffs and try kicks
 }
 

@@ -208,7 +208,9 @@ void ResolveFumble(Game& state, const RulesState& rules, const PhraseTable& phra
       if (RealLine(state, s, player).FumblesRecovered >= draw(3)) side = s == off ? Fumble::Kept : Fumble::Lost;
     }
   }
-  if (play.PitchFumbled || (play.PuntResult != Punt::None && play.PuntResult != Punt::Unsettled) || !IsBlank(play.FieldGoalResult)) side = Fumble::Lost;  // 4
+  const bool kicked = (play.PuntResult != Punt::None && play.PuntResult != Punt::Unsettled) ||
+                      play.FieldGoalResult != FieldGoal::None;
+  if (play.PitchFumbled || kicked) side = Fumble::Lost;  // 4
   play.FumbleResult = side;
   play.FumbleRecoverySlot = side == Fumble::Kept ? off : def;
   // A ladder that went far enough was lateralled before the ball came loose: how far is
@@ -278,7 +280,7 @@ void ResolveFumble(Game& state, const RulesState& rules, const PhraseTable& phra
       play.FumbleReturnYards = play.PuntDistance + yards - sit.YardsToGoal - play.PuntReturnYards + 101;
     }
   }
-  play.KickBlocked = play.PuntResult == Punt::Blocked || play.FieldGoalResult == "BK";  // 8
+  play.KickBlocked = play.PuntResult == Punt::Blocked || play.FieldGoalResult == FieldGoal::Blocked;  // 8
 
   // Narration.
   if (!play.KickBlocked && !play.PitchFumbled) {  // 9
