@@ -23,7 +23,7 @@ struct FumblesTest : ::testing::Test, test::FormulaFixture {
     s.calls.PlayKind = 1;
     s.calls.PlayCall = "DIVE";
     s.lastPlay.PlayYards = 3;
-    s.lastPlay.FieldGoalResult = " ";
+    s.lastPlay.FieldGoalResult = FieldGoal::None;
   }
 
   Fumble Check() {
@@ -113,7 +113,7 @@ TEST_F(FumblesTest, IncompletionOnlyClearsTheFumble) {
 
 TEST_F(FumblesTest, BlockedPuntIsTheDefencesBallWithAReturnLine) {
   s.calls.PlayKind = 3;
-  s.lastPlay.PuntResult = "BK";
+  s.lastPlay.PuntResult = Punt::Blocked;
   for (int seed = 1; seed <= 200; ++seed) {
     s.rng.Seed(seed);
     s.narration.PbpLineCount = 0;

@@ -7,6 +7,7 @@
 #include "core/game/play_flags.hpp"
 #include "core/game/quarters.hpp"
 #include "support/game_doubles.hpp"
+#include "support/kick_words.hpp"
 #include "support/pass_letters.hpp"
 
 namespace tolvane {
@@ -45,7 +46,7 @@ TEST_F(GameRulesTest, ResetClearsThePlayAndKeepsWhatCarriesOver) {
   s.LopsidedGame = true;  // a close game again is no longer decided
   p.ClockStops = true;
   p.MeasurementResult = Measurement::Good;
-  p.FieldGoalResult = "G";
+  p.FieldGoalResult = FieldGoal::Good;
   p.TimeoutRequests[1] = true;
   state->switches.HurryUpRequested = true;
   state->calls.StrongSide = "L";
@@ -57,7 +58,7 @@ TEST_F(GameRulesTest, ResetClearsThePlayAndKeepsWhatCarriesOver) {
   ResetPlayFlags(*state);
   EXPECT_FALSE(s.LopsidedGame);
   EXPECT_EQ(p.MeasurementResult, Measurement::Short);
-  EXPECT_EQ(p.FieldGoalResult, " ");
+  EXPECT_EQ(p.FieldGoalResult, FieldGoal::None);
   EXPECT_FALSE(p.TimeoutRequests[1]);
   EXPECT_FALSE(state->switches.HurryUpRequested);
   EXPECT_FALSE(p.ClockStops);

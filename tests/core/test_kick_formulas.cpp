@@ -7,6 +7,7 @@
 
 #include "core/resolution/kick_formulas.hpp"
 #include "support/formula_fixture.hpp"
+#include "support/kick_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -75,7 +76,9 @@ TEST_F(KickFormulasTest, MissIsBlockedOnlyWhenTheDefenceGoesForTheBlock) {
     s.rng.ScriptNumber(1000, 1000);  // a miss
     s.rng.ScriptNumber(1, 20);       // the one miss in twenty that is blocked
     s.rng.ScriptNumber(100, 100);    // a clean snap
-    EXPECT_EQ(KickFieldGoal(s, s.rules, s.rng, 0.8, 50), std::string(defence) == "BLOCK" ? "BK" : "M") << defence;
+    EXPECT_EQ(KickFieldGoal(s, s.rules, s.rng, 0.8, 50),
+              std::string(defence) == "BLOCK" ? FieldGoal::Blocked : FieldGoal::Missed)
+        << defence;
     EXPECT_EQ(s.rng.ScriptedLeft(), 0u);
   }
 }
@@ -126,7 +129,7 @@ TEST_F(KickFormulasTest, BadSnapsAndHolds) {
     s.situation.YardsToGoal = 10;
     s.rng.ScriptNumber(1, 1000);     // good,
     s.rng.ScriptNumber(c.risk, 100);  // but the snap or the hold is fumbled
-    EXPECT_EQ(KickFieldGoal(s, s.rules, s.rng, 0.8, 50), "F");
+    EXPECT_EQ(KickFieldGoal(s, s.rules, s.rng, 0.8, 50), FieldGoal::Fumbled);
     EXPECT_EQ(s.calls.BadSnapOdds, c.odds);
     // The try after a touchdown is a point more forgiving.
     s.rng.ScriptNumber(1, 1000);

@@ -2,6 +2,7 @@
 // sound, the ball in the air, the landing spots and the home crowd.
 #include <gtest/gtest.h>
 
+#include "support/kick_words.hpp"
 #include "support/narration_fixture.hpp"
 
 namespace tolvane {
@@ -22,7 +23,7 @@ struct KickNarrationTest : ::testing::Test, test::NarrationFixture {
     s.calls.PlayKind = 3;
     s.calls.PlayCall = s.lastPlay.OriginalPlayCall = "PUNTDEEP";
     s.calls.BallCarrier = 13;
-    s.lastPlay.PuntResult = result;
+    s.lastPlay.PuntResult = test::PuntOf(result);
     s.lastPlay.PuntDistance = distance;
     s.lastPlay.PuntReturnYards = returnYards;
     s.lastPlay.ReturnerName = "Returner";
@@ -113,7 +114,7 @@ TEST_F(KickNarrationTest, BlockedFieldGoal) {
   s.calls.PlayKind = 4;
   s.calls.PlayCall = s.lastPlay.OriginalPlayCall = "FIELDGOAL";
   Down(4, 6, 25);
-  s.lastPlay.FieldGoalResult = "BK";
+  s.lastPlay.FieldGoalResult = FieldGoal::Blocked;
   s.flow.FieldGoalDistance = 42;
   s.teamSlots.SlotTeams[1].BaseYear = 1990;
   Start();
@@ -141,7 +142,7 @@ TEST_F(KickNarrationTest, ModernSideWithUnmarkedSpecialistsAndAGameWinner) {
   s.calls.PlayKind = 4;
   s.calls.PlayCall = s.lastPlay.OriginalPlayCall = "FIELDGOAL";
   Down(4, 10, 35);
-  s.lastPlay.FieldGoalResult = "G";
+  s.lastPlay.FieldGoalResult = FieldGoal::Good;
   s.flow.FieldGoalDistance = 52;
   s.teamSlots.SlotTeams[2].BaseYear = 2006;
   Start();
@@ -172,7 +173,7 @@ TEST_F(KickNarrationTest, MissedFieldGoalWithTheAnimatedFieldIsOneLine) {
   s.situation.PlayCallMode = PlayPhase::FieldGoalReturn;
   s.calls.PlayKind = 4;
   s.calls.PlayCall = s.lastPlay.OriginalPlayCall = "FIELDGOAL";
-  s.lastPlay.FieldGoalResult = "M";
+  s.lastPlay.FieldGoalResult = FieldGoal::Missed;
   s.flow.FieldGoalDistance = 30;
   Start();
   BuildPlayDescription(s);

@@ -7,6 +7,7 @@
 
 #include "support/narration_fixture.hpp"
 #include "support/pass_letters.hpp"
+#include "support/kick_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -318,15 +319,15 @@ TEST_F(SceneTest, RandomPlaysNeverLeaveAnEmptyLineOrRunPastTheLines) {
     } else if (kind == 3) {
       s.situation.PlayCallMode = PlayPhase::PuntReturn;
       s.calls.PlayCall = "PUNTDEEP";
-      s.lastPlay.PuntResult = OneOf(g, punts);
-      s.lastPlay.PuntDistance = s.lastPlay.PuntResult == "BK" ? -pick(1, 10) : pick(10, 70);
+      s.lastPlay.PuntResult = test::PuntOf(OneOf(g, punts));
+      s.lastPlay.PuntDistance = s.lastPlay.PuntResult == Punt::Blocked ? -pick(1, 10) : pick(10, 70);
       s.lastPlay.PuntReturnYards = pick(-5, 60);
       s.calls.ReturnTeamCall = OneOf(g, std::vector<std::string>{"RETURN", "BLOCK", "FAIRCATCH", "LETROLL"});
       s.lastPlay.FlagOnPlay = yes(10);
     } else if (kind == 4) {
       s.situation.PlayCallMode = PlayPhase::FieldGoalReturn;
       s.calls.PlayCall = "FIELDGOAL";
-      s.lastPlay.FieldGoalResult = OneOf(g, goals);
+      s.lastPlay.FieldGoalResult = test::FieldGoalOf(OneOf(g, goals));
       s.flow.FieldGoalDistance = toGoal + 17;
       s.teamSlots.SlotTeams[s.situation.OffenseSlot].BaseYear = yes(50) ? 2005 : 1985;
     } else {

@@ -74,7 +74,7 @@ void PuntReturn(Play& p) {
   p.s.calls.PlayCall = p.s.lastPlay.OriginalPlayCall = "PUNTDEEP";
   p.s.calls.ReturnTeamCall = "RETURN";
   p.s.calls.BallCarrier = 13;
-  p.s.lastPlay.PuntResult = "RET";
+  p.s.lastPlay.PuntResult = Punt::Returned;
   p.s.lastPlay.PuntDistance = 45;
   p.s.lastPlay.PuntReturnYards = 12;
   p.s.lastPlay.ReturnerName = "Returner";
@@ -90,7 +90,7 @@ void MissedFieldGoal(Play& p) {
   p.s.situation.PlayCallMode = PlayPhase::FieldGoalReturn;
   p.s.calls.PlayKind = 4;
   p.s.calls.PlayCall = p.s.lastPlay.OriginalPlayCall = "FIELDGOAL";
-  p.s.lastPlay.FieldGoalResult = "M";
+  p.s.lastPlay.FieldGoalResult = FieldGoal::Missed;
   p.s.flow.FieldGoalDistance = 47;
 }
 

@@ -424,7 +424,7 @@ TEST(PenaltyDecisions, ComputerCoachesByWhatThePlayDid) {
          g.s.Quarter = 5;
          g.c.PlayKind = 4;
          g.c.PlayCall = "FIELDGOAL";
-         g.p.FieldGoalResult = "G";
+         g.p.FieldGoalResult = FieldGoal::Good;
          g.rng.ScriptNumber(11, 1000);
        },
        false},
@@ -666,7 +666,7 @@ TEST(KickReturnFoul, KickoffAndPunt) {
     PenaltyGame g;
     g.c.PlayKind = 3;
     g.s.YardsToGoal = 80;
-    g.p.PuntResult = "RET";
+    g.p.PuntResult = Punt::Returned;
     g.p.PuntDistance = 40;
     g.p.PuntReturnYards = 20;
     g.Call("CLIP");
@@ -723,7 +723,7 @@ TEST(PostPlayFlag, NeverThrownWhereTheRulesForbidIt) {
   } cases[] = {
       {"kneel", [](PenaltyGame& g) { g.c.PlayCall = "QBKNEEL"; }},
       {"two-point try", [](PenaltyGame& g) { g.s.TryState = "TRYTWO"; }},
-      {"blocked punt", [](PenaltyGame& g) { g.p.PuntResult = "BK"; }},
+      {"blocked punt", [](PenaltyGame& g) { g.p.PuntResult = Punt::Blocked; }},
       {"safety", [](PenaltyGame& g) { g.p.SafetyFlag = true; }},
       {"gain exactly the yards to go", [](PenaltyGame& g) { g.s.YardsToGo = 3; }},
       {"last 30 seconds of the half", [](PenaltyGame& g) { g.s.Quarter = 2, g.s.QuarterClock = 30; }},

@@ -11,6 +11,7 @@
 #include "core/display/play_animation.hpp"
 #include "support/field_fixture.hpp"
 #include "support/pass_letters.hpp"
+#include "support/kick_words.hpp"
 
 namespace tolvane::display {
 namespace {
@@ -219,7 +220,7 @@ TEST(KickPlan, PuntReturn) {
   fx.s.situation.PlayCallMode = PlayPhase::Punt;
   fx.s.calls.PlayKind = 3;
   fx.s.calls.PlayCall = "PUNT";
-  fx.s.lastPlay.PuntResult = "RET";
+  fx.s.lastPlay.PuntResult = Punt::Returned;
   fx.s.lastPlay.PuntDistance = 40;
   fx.s.lastPlay.PuntReturnYards = 12;
   const FramePlan plan = fx.PlanWithOnes();
@@ -266,7 +267,7 @@ TEST(KickPlan, FieldGoalHolderKeepsTheBall) {
   fx.s.situation.PlayCallMode = PlayPhase::FieldGoal;
   fx.s.calls.PlayKind = 4;
   fx.s.calls.PlayCall = "FIELDGOAL";
-  fx.s.lastPlay.FieldGoalResult = "G";
+  fx.s.lastPlay.FieldGoalResult = FieldGoal::Good;
   FramePlan plan = fx.PlanWithOnes();
   EXPECT_EQ(plan.animationFrameCount, 5);
   EXPECT_EQ(plan.ballInAirFrames[3], 1);
@@ -375,7 +376,7 @@ TEST(FramePlanSweep, RandomOutcomesStayInsideTheTables) {
     }
     if (kind == 3) {
       s.situation.PlayCallMode = PlayPhase::Punt;
-      p.PuntResult = pick(punts);
+      p.PuntResult = test::PuntOf(pick(punts));
     }
     if (kind == 5) {
       s.situation.PlayCallMode = PlayPhase::Kickoff;
@@ -446,7 +447,7 @@ TEST(AnimationPlayer, SubStepsByFrame) {
     fx.s.calls.PlayKind = c.kind;
     fx.s.calls.PlayCall = c.call;
     fx.s.calls.PassRoute = c.route;
-    fx.s.lastPlay.PuntResult = c.punt;
+    fx.s.lastPlay.PuntResult = test::PuntOf(c.punt);
     FramePlan plan;
     plan.kickoffDistance = c.kickoff;
     plan.ballInAirFrames[3] = c.flies ? 1 : 0;

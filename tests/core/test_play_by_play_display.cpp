@@ -17,6 +17,7 @@
 #include "core/narration/play_by_play.hpp"
 #include "support/pass_letters.hpp"
 #include "support/phase_words.hpp"
+#include "support/kick_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -246,7 +247,7 @@ TEST_F(PlayByPlayTest, TheHomeCrowdCheersOnTheLastLine) {
     s.lastPlay.PlayYards = c.yards;
     s.lastPlay.TouchdownFlag = c.touchdown;
     s.lastPlay.PassOutcome = test::PassOf(c.pass);
-    s.lastPlay.PuntResult = c.punt;
+    s.lastPlay.PuntResult = test::PuntOf(c.punt);
     s.rng.ScriptNumber(20, 20);  // a home gain must top 40
     Lines(5);
     ShowPlayByPlay(s);

@@ -14,6 +14,7 @@
 #include "core/resolution/returns.hpp"
 #include "core/resolution/run_formula.hpp"
 #include "support/formula_fixture.hpp"
+#include "support/kick_words.hpp"
 #include "support/pass_letters.hpp"
 
 namespace tolvane {
@@ -165,8 +166,10 @@ TEST_F(FormulaRangesTest, PassesRunsKicksAndReturnsStayInRange) {
     EXPECT_LE(back, punt - ytg + 100);
 
     s.calls.PlayKind = 4;
-    const std::string kick = KickFieldGoal(s, s.rules, s.rng, 0.8, 50);
-    EXPECT_TRUE(kick == "G" || kick == "M" || kick == "BK" || kick == "F") << kick;
+    const FieldGoal kick = KickFieldGoal(s, s.rules, s.rng, 0.8, 50);
+    EXPECT_TRUE(kick == FieldGoal::Good || kick == FieldGoal::Missed || kick == FieldGoal::Blocked ||
+                kick == FieldGoal::Fumbled)
+        << test::FieldGoalWord(kick);
   }
 }
 

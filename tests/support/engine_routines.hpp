@@ -22,7 +22,7 @@ class WatchedEngineRoutines : public EngineRoutines {
     // Every look at the log during a play notes a thrown flag and a foul before the snap:
     // the per-play reset clears both before the play is over.
     flagSeen = flagSeen || state.lastPlay.FlagOnPlay;
-    if (state.lastPlay.FlagOnPlay && state.lastPlay.PuntResult == "BK") flagOnBlockedPunt = true;
+    if (state.lastPlay.FlagOnPlay && state.lastPlay.PuntResult == Punt::Blocked) flagOnBlockedPunt = true;
     const std::string& kind = state.lastPlay.PenaltyKind;
     preSnapFoulSeen = preSnapFoulSeen || kind == "OFFPRE" || kind == "DEFPRE";
     return EngineRoutines::PlayLogCount(state);

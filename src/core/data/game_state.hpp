@@ -9,6 +9,7 @@
 #include "core/data/arrays.hpp"
 #include "core/data/clock_action.hpp"
 #include "core/data/coach_kind.hpp"
+#include "core/data/kick_results.hpp"
 #include "core/data/league_records.hpp"
 #include "core/data/play_phase.hpp"
 #include "core/data/slots.hpp"
@@ -143,8 +144,8 @@ struct LastPlay {
   Fumble FumbleResult = Fumble::None;
   bool TouchdownFlag = false;
   bool SafetyFlag = false;
-  std::string PuntResult;       // "RET", "FC", "TB", "OB", "BK", "F"
-  std::string FieldGoalResult = " ";  // "G", "M", "BK"; " " none
+  Punt PuntResult = Punt::None;
+  FieldGoal FieldGoalResult = FieldGoal::None;
   bool KickBlocked = false;
   std::string PlayDecision;
   Measurement MeasurementResult = Measurement::Short;

@@ -995,8 +995,8 @@ void Planner::Pursue(int d, int which) {
 
 void Planner::PlanPunt() {
   auto r = [&](long n) { return static_cast<int>(R(n)); };
-  const std::string& result = p_.PuntResult;
-  const bool blocked = result == "BK";
+  const Punt result = p_.PuntResult;
+  const bool blocked = result == Punt::Blocked;
   // 1. The blocker.
   const int blocker = blocked ? r(5) + 2 : 0;
   // 2. Where the ball lands.
@@ -1005,7 +1005,7 @@ void Planner::PlanPunt() {
     kickLandingLateral_ = r(5) + 12;
     if (Chance(2)) kickLandingLateral_ = r(6);
   }
-  if (result == "OB") kickLandingLateral_ = Chance(2) ? 24 : -24;
+  if (result == Punt::OutOfBounds) kickLandingLateral_ = Chance(2) ? 24 : -24;
   if (blocked) kickLandingLateral_ = 0;
   // 3. The kick, the returner and the rush.
   fc_ = 5;
@@ -1044,12 +1044,12 @@ void Planner::PlanPunt() {
     if (!blocked) DD(3, d) = OD(3, d) + h + r(5) - r(5);
   }
   // 6. By the result.
-  if (result == "TB") {
+  if (result == Punt::Touchback) {
     fc_ = 3;
     DD(3, 1) = 95 - s_.YardsToGoal;
-  } else if (result == "OB") {
+  } else if (result == Punt::OutOfBounds) {
     fc_ = 5;
-  } else if (result == "FC") {
+  } else if (result == Punt::FairCatch) {
     fc_ = 4;
   } else if (blocked) {
     fc_ = 3;
@@ -1333,7 +1333,7 @@ int SubSteps(const Game& state, const FramePlan& plan, int frame) {
     else n = 15;
   }
   if (c.PlayKind == 2 && c.PassRoute == "OUT") n += 5;
-  if (c.PlayKind == 3 && flies && !p.PuntResult.empty()) n = p.PuntResult == "BK" ? 10 : 40;
+  if (c.PlayKind == 3 && flies && p.PuntResult != Punt::None) n = p.PuntResult == Punt::Blocked ? 10 : 40;
   if (flies && c.PlayCall == "EXTRAPOINT") n = 10;
   if (flies && c.PlayKind == 4) n = state.situation.YardsToGoal + 17;
   if (c.PlayKind == 5) {
@@ -1392,14 +1392,14 @@ BallFlight BallFlightTarget(const Game& state, FramePlan& plan, const FieldMappi
     }
     case 3: {
       int flight = p.PuntDistance + 14;
-      if (p.PuntResult == "TB") flight += 3 + R(5);
-      if (p.PuntResult == "K" || p.PuntResult == "BK") flight = 0;
+      if (p.PuntResult == Punt::Touchback) flight += 3 + R(5);
+      if (p.PuntResult == Punt::Blocked) flight = 0;
       to.x = ballX + map.s * (flight + 1.5);
       to.y = map.Y(plan.kickLandingLateral);
       int lateral = plan.kickLandingLateral - 2 * map.s + (s.DefenseSlot == 2 ? 3 : 0);
-      if (p.PuntResult == "OB") lateral = std::clamp(lateral, -kSidelineLateral, kSidelineLateral);
+      if (p.PuntResult == Punt::OutOfBounds) lateral = std::clamp(lateral, -kSidelineLateral, kSidelineLateral);
       plan.defenseLateral(3, 1) = lateral;
-      if (p.PuntResult == "TB") plan.defenseDepth(3, 1) = s.YardsToGoal - R(5) - 3;
+      if (p.PuntResult == Punt::Touchback) plan.defenseDepth(3, 1) = s.YardsToGoal - R(5) - 3;
       break;
     }
     case 5: {
@@ -1410,18 +1410,27 @@ BallFlight BallFlightTarget(const Game& state, FramePlan& plan, const FieldMappi
     }
     case 4:
     case 6: {
-      const std::string result = s.PlayCallMode == PlayPhase::ExtraPoint ? s.TryState : p.FieldGoalResult;
+      // A kicked try keeps its result with the try; a field goal with the play.
+      bool good = p.FieldGoalResult == FieldGoal::Good;
+      bool missed = p.FieldGoalResult == FieldGoal::Missed;
+      bool blocked = p.FieldGoalResult == FieldGoal::Blocked;
+      if (s.PlayCallMode == PlayPhase::ExtraPoint) {
+        const std::string& result = s.TryState;
+        good = result == "G";
+        missed = result == "M";
+        blocked = result == "BK" || result == "K";
+      }
       // Off the picture beyond the goal being attacked.
       to.x = map.s == 1 ? 125.0 : -0.5;
       const double h = goalPostHalfHeight * kTwipsPerYard;
-      if (result == "G") {
+      if (good) {
         const long k = RoundHalfEven(0.95 * h);
         to.y = static_cast<double>(rng.RandomNumber(k) - rng.RandomNumber(k)) / kTwipsPerYard;
-      } else if (result == "M") {
+      } else if (missed) {
         const bool high = R(2) == 1;
         const double off = h + 35 + R(100);
         to.y = (high ? off : -off) / kTwipsPerYard;
-      } else if (result == "BK" || result == "K") {
+      } else if (blocked) {
         // A blocked kick drops behind the line.
         to.x = map.lineX - map.s * 7.0;
         to.y = 0;

@@ -40,9 +40,9 @@ void StartCollegePossession(Situation& s) {
   s.YardsToGoal = 25;
 }
 
-class FieldGoal {
+class FieldGoalPlay {
  public:
-  explicit FieldGoal(ProgramState& state)
+  explicit FieldGoalPlay(ProgramState& state)
       : s_(state), sit_(state.situation), calls_(state.calls), play_(state.lastPlay), t_(state.teamSlots) {}
 
   void Run();
@@ -51,7 +51,7 @@ class FieldGoal {
   int R(long n) { return static_cast<int>(s_.RandomNumber(n)); }
   bool Shown() const { return tolvane::Shown(s_); }
   const std::string& Call() const { return calls_.PlayCall; }
-  const std::string& Result() const { return play_.FieldGoalResult; }
+  FieldGoal Result() const { return play_.FieldGoalResult; }
   StatLineRecord* KickerLine() { return GameLineOf(s_, kick_, kicker_); }
 
   bool Refused();
@@ -78,7 +78,7 @@ class FieldGoal {
   bool college_ = false;  // college overtime
 };
 
-void FieldGoal::Run() {
+void FieldGoalPlay::Run() {
   if (!ValidSlot(sit_.DefenseSlot)) sit_.DefenseSlot = 2;
   sit_.OffenseSlot = OtherSlot(sit_.DefenseSlot);
   kick_ = sit_.OffenseSlot;
@@ -100,9 +100,9 @@ void FieldGoal::Run() {
   Kick();
   Narrate();
   if (PenaltyEnforced()) return;
-  if (Result() == "M")
+  if (Result() == FieldGoal::Missed)
     Missed();
-  else if (Result() == "G")
+  else if (Result() == FieldGoal::Good)
     Good();
   else
     Loose();
@@ -110,7 +110,7 @@ void FieldGoal::Run() {
 }
 
 // 1: beyond the kicker's reach the offence is asked again.
-bool FieldGoal::Refused() {
+bool FieldGoalPlay::Refused() {
   const int distance = FieldGoalDistance(s_.rules, sit_.YardsToGoal);
   const int reach = std::max(resolution::RealLine(s_, kick_, kicker_).FieldGoalLong + 10, 45);
   if (distance <= reach + 7) return false;
@@ -119,7 +119,7 @@ bool FieldGoal::Refused() {
   return true;
 }
 
-void FieldGoal::SetUp() {
+void FieldGoalPlay::SetUp() {
   // 2.
   MarkPlayed(s_, kick_, t_.LongSnappers[kick_]);
   MarkPlayed(s_, kick_, holder_);
@@ -164,7 +164,7 @@ void FieldGoal::SetUp() {
 }
 
 // 7.
-void FieldGoal::PreSnapFoul() {
+void FieldGoalPlay::PreSnapFoul() {
   play_.FlagOnPlay = true;
   const bool offence = R(12) <= 8;
   play_.PenaltyKind = offence ? "OFFPRE" : "DEFPRE";
@@ -174,23 +174,23 @@ void FieldGoal::PreSnapFoul() {
 }
 
 // 8: the fakes are scrimmage plays of the holder or the kicker.
-void FieldGoal::Fake() {
+void FieldGoalPlay::Fake() {
   const bool pass = Call() == "FAKEPASS-HOLDER";
   RunFakeKick(s_, kick_, pass, !pass && Call() == "FAKERUN-KICKER" ? kicker_ : holder_);
 }
 
 // 9-11.
-void FieldGoal::Kick() {
+void FieldGoalPlay::Kick() {
   const StatLineRecord& real = resolution::RealLine(s_, kick_, kicker_);
   const double rate =
       real.FieldGoalAttempts > 1 ? static_cast<double>(real.FieldGoalsMade) / real.FieldGoalAttempts : 0.2;
   play_.FieldGoalResult = KickFieldGoal(s_, s_.rules, s_.rng, rate, real.FieldGoalLong);
-  if (Result() == "F" || Result() == "BK") {
+  if (Result() == FieldGoal::Fumbled || Result() == FieldGoal::Blocked) {
     calls_.PlayCall = "FUMBLEPUNT";
     play_.FumbleResult = Fumble::Loose;
     calls_.BallCarrier = holder_;
     play_.PlayYards = -(R(5) + 6);
-    if (Result() == "BK") {
+    if (Result() == FieldGoal::Blocked) {
       if (StatLineRecord* line = KickerLine()) AddToCounter(line->FieldGoalAttempts, 1);
       s_.stats.FieldGoalAttemptsBySlot[kick_] += 1;
     }
@@ -207,12 +207,12 @@ void FieldGoal::Kick() {
 }
 
 // 12.
-void FieldGoal::Narrate() {
+void FieldGoalPlay::Narrate() {
   StartPlayLines(s_.narration);
   calls_.PlayKind = 4;
   if (Shown()) BuildPlayDescription(s_);
-  if (Result() == "F" || Result() == "BK") ResolveFumble(s_, s_.rules, s_.phrases, s_.rng);
-  if (Result() == "G") {
+  if (Result() == FieldGoal::Fumbled || Result() == FieldGoal::Blocked) ResolveFumble(s_, s_.rules, s_.phrases, s_.rng);
+  if (Result() == FieldGoal::Good) {
     // The score as it will stand with the three points.
     sit_.ScoreBySlot[kick_] += 3;
     narration::Narrator line(s_, s_.rules, s_.setup.Settings, s_.rng);
@@ -228,19 +228,19 @@ void FieldGoal::Narrate() {
 }
 
 // 13, with a penalty enforced: the kick does not count.
-bool FieldGoal::PenaltyEnforced() {
+bool FieldGoalPlay::PenaltyEnforced() {
   const std::string code = SlotAbbreviation(s_, kick_);
   PlayLogLine& row = CurrentPlayLogRow(s_.stats);
   const std::string distance = NumberText(s_.flow.FieldGoalDistance);
   const std::string kick = code + " FG " + s_.narration.KickerName + distance;
-  if (Result() == "G")
+  if (Result() == FieldGoal::Good)
     PutColumn(row.ResultText, kick + " good", PlayLogLine::kResultTextWidth);
-  else if (Result() == "M")
+  else if (Result() == FieldGoal::Missed)
     PutColumn(row.ResultText, kick + " no good", PlayLogLine::kResultTextWidth);
   else
     PutColumn(row.ResultText, code, PlayLogLine::kResultTextWidth);
   if (!play_.PenaltyEnforced) return false;
-  play_.FieldGoalResult.clear();
+  play_.FieldGoalResult = FieldGoal::None;
   const std::string& kind = play_.PenaltyKind;
   if (kind == "OFF" || kind == "DEF") {
     const int fouling = kind == "OFF" ? kick_ : defence_;
@@ -262,7 +262,7 @@ bool FieldGoal::PenaltyEnforced() {
 }
 
 // 13, a miss: the other team's ball by the league's rule.
-void FieldGoal::Missed() {
+void FieldGoalPlay::Missed() {
   const int distance = s_.flow.FieldGoalDistance;
   if (StatLineRecord* line = KickerLine()) {
     AddToCounter(line->FieldGoalAttempts, 1);
@@ -287,7 +287,7 @@ void FieldGoal::Missed() {
 }
 
 // 13, good: three points, and the scorer kicks off.
-void FieldGoal::Good() {
+void FieldGoalPlay::Good() {
   const int distance = s_.flow.FieldGoalDistance;
   const std::string kickerName = PlayerLastName(s_, kick_, kicker_);
   const std::string clock = TrimmedClockText(sit_.QuarterClock);
@@ -320,9 +320,9 @@ void FieldGoal::Good() {
 }
 
 // 13, a fumbled snap or a blocked kick: the defence has the loose ball.
-void FieldGoal::Loose() {
+void FieldGoalPlay::Loose() {
   PutColumn(CurrentPlayLogRow(s_.stats).ResultText,
-            SlotAbbreviation(s_, kick_) + (Result() == "F" ? " FG fumbled" : " FG blocked"),
+            SlotAbbreviation(s_, kick_) + (Result() == FieldGoal::Fumbled ? " FG fumbled" : " FG blocked"),
             PlayLogLine::kResultTextWidth);
   UpdateDownAndDistance(s_);
   RunGameClock(s_);
@@ -345,7 +345,7 @@ void FieldGoal::Loose() {
 }
 
 // 14.
-void FieldGoal::End() {
+void FieldGoalPlay::End() {
   s_.flow.PhaseChangeMark = true;
   const bool touchdown = play_.TouchdownFlag;
   if (sit_.Quarter > 4 || sit_.QuarterClock < 165) CheckEndOfQuarter(s_);
@@ -370,6 +370,6 @@ void FieldGoal::End() {
 
 }  // namespace
 
-void RunFieldGoal(ProgramState& state) { FieldGoal(state).Run(); }
+void RunFieldGoal(ProgramState& state) { FieldGoalPlay(state).Run(); }
 
 }  // namespace tolvane

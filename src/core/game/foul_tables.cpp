@@ -140,8 +140,8 @@ bool DefensiveFoulByPlay(Game& state, const RulesState& rules, Random& rng, Foul
   LastPlay& p = state.lastPlay;
   const std::string& call = state.calls.PlayCall;
   if (KickCall(call)) {
-    if (state.calls.ReturnTeamCall != "BLOCK" || p.PuntResult == "BK" || p.FieldGoalResult == "F" ||
-        p.FieldGoalResult == "K")
+    if (state.calls.ReturnTeamCall != "BLOCK" || p.PuntResult == Punt::Blocked ||
+        p.FieldGoalResult == FieldGoal::Fumbled)
       return false;
     if (Draw(rng, 2) == 1) {
       f.text = "Defense Roughing Kicker";
@@ -365,7 +365,7 @@ void DecideDefensiveFoul(Game& state, const RulesState& rules, Random& rng, cons
   const int yards = p.PenaltyYards;
   const bool interference = f.text == "Defense Pass Interference";
   const bool added = p.PenaltyAddedToPlay;
-  const bool goodFieldGoal = p.FieldGoalResult == "G";
+  const bool goodFieldGoal = p.FieldGoalResult == FieldGoal::Good;
   const bool computer = ValidSlot(s.OffenseSlot) && s.CoachTypes[s.OffenseSlot] == CoachKind::Computer;
   const bool shortOfFirstDown = gain < s.YardsToGo;
   if (p.OffsettingFouls) return;  // always taken: the down is played again
@@ -593,7 +593,7 @@ void DecideOffensiveFoul(Game& state, const RulesState& rules) {
   const Situation& s = state.situation;
   LastPlay& p = state.lastPlay;
   const int gain = p.PlayYards;
-  const bool goodFieldGoal = p.FieldGoalResult == "G";
+  const bool goodFieldGoal = p.FieldGoalResult == FieldGoal::Good;
   const bool puntReturnTouchdown = state.calls.PlayKind == 3 && p.TouchdownFlag && p.FumbleResult == Fumble::None;
   const bool computer = ValidSlot(s.DefenseSlot) && s.CoachTypes[s.DefenseSlot] == CoachKind::Computer;
   if (p.OffsettingFouls) return;  // always taken: the down is played again
@@ -644,7 +644,7 @@ void BookOffensiveFoul(Game& state) {
   }
   if (state.calls.PlayCall == "FIELDGOAL") {
     state.calls.PlayCall.clear();
-    p.FieldGoalResult = "N";
+    p.FieldGoalResult = FieldGoal::Nullified;
   }
   if (p.FumbleResult == Fumble::Kept) p.FumbleReturnYards = 0;
   p.PenaltyEnforced = true;
@@ -827,7 +827,7 @@ void CallKickoffOutOfBounds(ProgramState& state) {
 void CallKickReturnFoul(ProgramState& state) {
   Situation& s = state.situation;
   LastPlay& p = state.lastPlay;
-  const bool punt = !Trim(p.PuntResult).empty();
+  const bool punt = p.PuntResult != Punt::None && p.PuntResult != Punt::Unsettled;
   const bool kickoff = state.calls.PlayKind == 5;
   p.ReturnTeamFoul = true;
   p.PlayStands = true;

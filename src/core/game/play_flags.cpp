@@ -103,7 +103,7 @@ void ResetPlayFlags(Game& state) {
 
   // 10. The outcome of the play.
   p.PlayDecision.clear();
-  p.PuntResult.clear();
+  p.PuntResult = Punt::None;
   p.ReturnTeamFoul = false;
   p.PenaltyYards = 0;
   c.DefenseStyle = "NORMAL";
@@ -127,7 +127,7 @@ void ResetPlayFlags(Game& state) {
   c.DoubledReceivers.fill(0);
   c.TripleCoveredReceiver = 0;
   p.PassBrokenUp = 0;
-  p.FieldGoalResult = " ";
+  p.FieldGoalResult = FieldGoal::None;
   p.Tackler = 0;
   p.InjuryOnPlay = false;
   p.Interceptor = 0;

@@ -34,9 +34,9 @@ namespace {
 
 constexpr int kTackleLimit = 250;
 
-class Punt {
+class PuntPlay {
  public:
-  explicit Punt(ProgramState& state)
+  explicit PuntPlay(ProgramState& state)
       : s_(state), sit_(state.situation), calls_(state.calls), play_(state.lastPlay), t_(state.teamSlots),
         line_(state, state.rules, state.setup.Settings, state.rng) {}
 
@@ -47,9 +47,9 @@ class Punt {
   const StatLineRecord& Real(int slot, int player) const { return resolution::RealLine(s_, slot, player); }
   bool Shown() const { return tolvane::Shown(s_); }
   const std::string& Call() const { return calls_.PlayCall; }
-  const std::string& Result() const { return play_.PuntResult; }
-  bool ResultIs(std::initializer_list<std::string_view> results) const {
-    return IsOneOf(play_.PuntResult, results);
+  Punt Result() const { return play_.PuntResult; }
+  bool ResultIs(std::initializer_list<Punt> results) const {
+    return std::find(results.begin(), results.end(), play_.PuntResult) != results.end();
   }
 
   void SetUp();
@@ -84,7 +84,7 @@ class Punt {
   SpecialTeamsParticipants who_;
 };
 
-void Punt::Run() {
+void PuntPlay::Run() {
   SetUp();
   if (!freeKick_ && PreSnapFoul()) return;
   if (freeKick_) {
@@ -119,7 +119,7 @@ void Punt::Run() {
   End();
 }
 
-void Punt::SetUp() {
+void PuntPlay::SetUp() {
   if (!ValidSlot(sit_.DefenseSlot)) sit_.DefenseSlot = 2;
   sit_.OffenseSlot = OtherSlot(sit_.DefenseSlot);
   punt_ = sit_.OffenseSlot;
@@ -130,7 +130,7 @@ void Punt::SetUp() {
   // 1-2.
   sit_.SpecialFormation = 0;
   play_.PenaltyFlagLine = 0;
-  play_.PuntResult = "RET";
+  play_.PuntResult = Punt::Returned;
   calls_.PlayKind = 3;
   sit_.OffenseLineupNumber = sit_.DefenseLineupNumber = 1;
   if (!fake_) LogRow();
@@ -160,11 +160,11 @@ void Punt::SetUp() {
   if (Shown()) s_.display->SetCoverageOptionZone();
   s_.switches.HurryUpRequested = false;
   play_.ClockStops = true;
-  play_.PuntResult = " ";
+  play_.PuntResult = Punt::Unsettled;
   play_.PenaltyEnforced = false;
 }
 
-void Punt::LogRow() {
+void PuntPlay::LogRow() {
   StartPlayLogEntry(s_);
   PlayLogLine& row = CurrentPlayLogRow(s_.stats);
   PutColumn(row.OffensiveFormation, "--", PlayLogLine::kOffensiveFormationWidth);
@@ -181,7 +181,7 @@ void Punt::LogRow() {
 }
 
 // A computer coach gives an overused punt returner a rest, and old-time teams shared the job.
-void Punt::ChangeReturner() {
+void PuntPlay::ChangeReturner() {
   const int returner = t_.PuntReturners[recv_];
   const std::string& rule = s_.rules.SeasonUsagePenaltiesRule;
   const bool usage = rule == "YES" || rule == "Y";
@@ -198,7 +198,7 @@ void Punt::ChangeReturner() {
 }
 
 // 8: a foul before the snap ends the punt.
-bool Punt::PreSnapFoul() {
+bool PuntPlay::PreSnapFoul() {
   if (sit_.CoachTypes[recv_] == CoachKind::Computer) {
     const bool behind = sit_.ScoreBySlot[recv_] < sit_.ScoreBySlot[punt_];
     play_.PlayDecision = sit_.YardsToGoal < 6 || (sit_.QuarterClock < 300 && behind) ? "2" : "1";
@@ -215,7 +215,7 @@ bool Punt::PreSnapFoul() {
 }
 
 // 10.
-void Punt::Block() {
+void PuntPlay::Block() {
   const StatLineRecord& real = Real(punt_, punter_);
   const int P = real.Punts;
   const int B = real.PuntsBlocked;
@@ -229,65 +229,65 @@ void Punt::Block() {
   }
   if (blocked && calls_.WatchFakeCall && R(10) < 10) blocked = false;
   if (blocked) {
-    play_.PuntResult = "BK";
+    play_.PuntResult = Punt::Blocked;
     play_.KickBlocked = true;
   }
 }
 
 // 11.
-void Punt::BadSnap() {
+void PuntPlay::BadSnap() {
   if (freeKick_) {
-    play_.PuntResult = "RET";
+    play_.PuntResult = Punt::Returned;
     return;
   }
-  if (Result() == "BK") return;
+  if (Result() == Punt::Blocked) return;
   const int snapper = t_.LongSnappers[punt_];
   const PlayerRecord& p = resolution::PlayerOf(s_, punt_, snapper);
   const int points = SnapAndHoldRisk(s_, true);
   calls_.BadSnapOdds = static_cast<int>(RoundHalfEven((p.RunBlock + p.PassBlock) * 10 + 200.0 / points));
   if (R(calls_.BadSnapOdds) == 1) {
-    play_.PuntResult = "F";
+    play_.PuntResult = Punt::Fumbled;
     calls_.PlayCall = "FUMBLEPUNT";
   }
 }
 
 // 12: the fakes and the fumbled snap are scrimmage plays of the punter.
-void Punt::Fake() {
+void PuntPlay::Fake() {
   // The scrimmage play opens the row of a fumbled snap itself.
   if (Call() == "FUMBLEPUNT" && !fake_ && s_.stats.PlayLogCount > 0) --s_.stats.PlayLogCount;
   RunFakeKick(s_, punt_, Call() == "FAKEPASS", punter_);
 }
 
 // 13-21.
-void Punt::Kick() {
+void PuntPlay::Kick() {
   FindTackler(s_, s_.rng);
-  if (Result() == " ") {
-    if (Call() == "PUNTDEEP" && R(100) <= 3) play_.PuntResult = "OB";
-    if (Call() == "PUNTSIDELINE" && R(100) <= 86) play_.PuntResult = "OB";
+  if (Result() == Punt::Unsettled) {
+    if (Call() == "PUNTDEEP" && R(100) <= 3) play_.PuntResult = Punt::OutOfBounds;
+    if (Call() == "PUNTSIDELINE" && R(100) <= 86) play_.PuntResult = Punt::OutOfBounds;
   }
   const int ytg = sit_.YardsToGoal;
   // 14.
-  if (Result() == "BK") {
+  if (Result() == Punt::Blocked) {
     play_.PuntDistance = -(R(10) + 5);
   } else {
     const StatLineRecord& real = Real(punt_, punter_);
     const double average = real.Punts > 0 ? static_cast<double>(real.PuntYards) / real.Punts : 30.0;
     play_.PuntDistance = ComputePuntDistance(s_, s_.rules, s_.rng, average);
   }
-  if (freeKick_) play_.PuntResult = " ";
+  if (freeKick_) play_.PuntResult = Punt::Unsettled;
   // 15.
-  if (Result() != "BK") {
-    if (play_.PuntDistance >= ytg) play_.PuntResult = "TB";
-    if (calls_.ReturnTeamCall == "LETROLL" && !ResultIs({"TB", "BK"})) play_.PuntResult = "OB";
-    if (calls_.ReturnTeamCall == "FAIRCATCH" && play_.PuntDistance > 10 && !ResultIs({"OB", "TB", "BK"}))
-      play_.PuntResult = "FC";
+  if (Result() != Punt::Blocked) {
+    if (play_.PuntDistance >= ytg) play_.PuntResult = Punt::Touchback;
+    if (calls_.ReturnTeamCall == "LETROLL" && !ResultIs({Punt::Touchback, Punt::Blocked})) play_.PuntResult = Punt::OutOfBounds;
+    if (calls_.ReturnTeamCall == "FAIRCATCH" && play_.PuntDistance > 10 && !ResultIs({Punt::OutOfBounds, Punt::Touchback, Punt::Blocked}))
+      play_.PuntResult = Punt::FairCatch;
     if (ytg - play_.PuntDistance < R(7) + 5) {
-      if (R(20) == 1) play_.PuntResult = "TB";
-      if (Result() == "TB") play_.PuntDistance = ytg;
+      if (R(20) == 1) play_.PuntResult = Punt::Touchback;
+      if (Result() == Punt::Touchback) play_.PuntDistance = ytg;
     }
   }
   // 16. The returner's habit of calling for the fair catch.
-  if (!freeKick_ && ResultIs({"RET", "FC", " ", ""})) {
+  if (!freeKick_ && ResultIs({Punt::Returned, Punt::FairCatch, Punt::Unsettled, Punt::None})) {
     const StatLineRecord& ret = Real(recv_, returner_);
     const StatLineRecord& punter = Real(punt_, punter_);
     double q = ret.FairCatches;
@@ -297,14 +297,14 @@ void Punt::Kick() {
     f = std::min<double>(f, ret.PuntReturns);
     if (resolution::TeamBaseYear(s_, recv_) == 1965) f *= 0.65;
     if (play_.PuntDistance > 10 && R(ret.PuntReturns + ret.FairCatches) <= f) {
-      play_.PuntResult = "FC";
+      play_.PuntResult = Punt::FairCatch;
       const int a = R(100);
-      if (a < 100 && ytg - play_.PuntDistance < R(5) + 3) play_.PuntResult = R(7) == 1 ? "TB" : "OB";
+      if (a < 100 && ytg - play_.PuntDistance < R(5) + 3) play_.PuntResult = R(7) == 1 ? Punt::Touchback : Punt::OutOfBounds;
     }
-    if (calls_.ReturnTeamCall == "FAIRCATCH" && play_.PuntDistance > 10) play_.PuntResult = "FC";
+    if (calls_.ReturnTeamCall == "FAIRCATCH" && play_.PuntDistance > 10) play_.PuntResult = Punt::FairCatch;
   }
   // 17. Whatever is left is returned (the free kick too).
-  if (!ResultIs({"BK", "F", "OB", "TB", "FC"})) play_.PuntResult = "RET";
+  if (!ResultIs({Punt::Blocked, Punt::Fumbled, Punt::OutOfBounds, Punt::Touchback, Punt::FairCatch})) play_.PuntResult = Punt::Returned;
   // 18.
   const StatLineRecord& ret = Real(recv_, returner_);
   double a = ret.PuntReturns > 0 ? static_cast<double>(ret.PuntReturnYards) / ret.PuntReturns : 3.0;
@@ -323,17 +323,17 @@ void Punt::Kick() {
     play_.FumbleResult = CheckFumble(s_, s_.rules, s_.rng, ret.Fumbles, ret.RushAttempts, ret.Receptions, ret.PuntReturns,
                                      ret.KickReturns, ret.TimesSacked);
   };
-  if (Result() == "RET") {
+  if (Result() == Punt::Returned) {
     if (!play_.TouchdownFlag) fumbleCheck();
     play_.PuntReturnYards = ComputePuntReturn(s_, s_.rules, s_.rng, a, ret.PuntReturns, ret.PuntReturnTouchdowns, ret.PuntReturnLong);
     if (play_.TouchdownFlag) play_.FumbleResult = Fumble::None;
-  } else if (Result() == "FC") {
+  } else if (Result() == Punt::FairCatch) {
     if (R(7) == 1) fumbleCheck();  // a muffed catch
   }
   // 20.
   const int n = resolution::OddsPlay(s_);
   ByPlay(s_.odds.PuntReturnAverageByPlay, n) = average;
-  ByPlay(s_.odds.PlayResultByPlay, n) = Result() == "RET" ? TrimmedNumber(play_.PuntReturnYards) : Result();
+  ByPlay(s_.odds.PlayResultByPlay, n) = Result() == Punt::Returned ? TrimmedNumber(play_.PuntReturnYards) : std::string(PuntWord(Result()));
   // 21.
   who_.punter = {punter_, punt_};
   who_.returner = {returner_, recv_};
@@ -341,10 +341,10 @@ void Punt::Kick() {
 }
 
 // 22.
-void Punt::Narrate() {
+void PuntPlay::Narrate() {
   StartPlayLines(s_.narration);
   calls_.PlayKind = 3;
-  const bool blocked = Result() == "BK";
+  const bool blocked = Result() == Punt::Blocked;
   if (blocked) {
     play_.PlayYards = -(R(7) + 7);
     if (sit_.YardsToGoal < 70 && R(10) == 1) play_.PlayYards = -(R(15) + 15);
@@ -369,10 +369,10 @@ void Punt::Narrate() {
 
 // 23: returns true when the kick was wiped out by an enforced penalty of the kicking side
 // or of the return team before the kick.
-bool Punt::Flag() {
+bool PuntPlay::Flag() {
   if (freeKick_ || !play_.FlagOnPlay) return false;
   std::string kind;
-  if (ResultIs({"TB", "OB", "FC"})) {
+  if (ResultIs({Punt::Touchback, Punt::OutOfBounds, Punt::FairCatch})) {
     kind = R(100) <= 85 ? (block_ ? "DEF" : "OFF") : "DEF";
   } else if (play_.PuntReturnYards < 4) {
     kind = R(100) <= 80 ? (block_ ? "DEF" : "OFF") : "DEF";
@@ -408,10 +408,10 @@ bool Punt::Flag() {
 }
 
 // 25.
-void Punt::Book() {
+void PuntPlay::Book() {
   GameStats& g = s_.stats;
   const bool loose = play_.FumbleResult != Fumble::None;
-  const bool returned = Result() == "RET";
+  const bool returned = Result() == Punt::Returned;
   // Nobody is tackled on a fair catch, a touchback or a ball out of bounds.
   if (!play_.TouchdownFlag && (returned || loose)) {
     if (StatLineRecord* tackler = GameLineOf(s_, punt_, play_.Tackler)) {
@@ -422,7 +422,7 @@ void Punt::Book() {
   }
   if (freeKick_) return;
   StatLineRecord* punter = GameLineOf(s_, punt_, punter_);
-  if (Result() == "BK") {
+  if (Result() == Punt::Blocked) {
     if (punter != nullptr) AddToCounter(punter->PuntsBlocked, 1);
     return;
   }
@@ -447,20 +447,20 @@ void Punt::Book() {
     }
     g.PuntReturnsBySlot[recv_] += 1;
     g.PuntReturnYardsBySlot[recv_] += play_.PuntReturnYards;
-  } else if (Result() == "FC") {
+  } else if (Result() == Punt::FairCatch) {
     if (returner != nullptr) AddToCounter(returner->FairCatches, 1);
     if (punter != nullptr && e > 0 && e <= 20) AddToCounter(punter->PuntsInside20, 1);
-  } else if (Result() == "TB") {
+  } else if (Result() == Punt::Touchback) {
     if (punter != nullptr) AddToCounter(punter->PuntTouchbacks, 1);
-  } else if (Result() == "OB") {
+  } else if (Result() == Punt::OutOfBounds) {
     if (punter != nullptr && e > 0 && e <= 20) AddToCounter(punter->PuntsInside20, 1);
   }
 }
 
 // 26-29.
-void Punt::PlaceBall() {
+void PuntPlay::PlaceBall() {
   play_.SafetyFlag = false;  // the free kick is over
-  const bool touchback = Result() == "TB";
+  const bool touchback = Result() == Punt::Touchback;
   if (touchback) sit_.YardsToGoal = 80;
   if (play_.FumbleResult == Fumble::None) {
     sit_.Down = 1;
@@ -489,12 +489,12 @@ void Punt::PlaceBall() {
 }
 
 // 28: a muffed or blocked punt recovered by either side.
-void Punt::LooseBall() {
+void PuntPlay::LooseBall() {
   GameStats& g = s_.stats;
   const bool punting = play_.FumbleResult == Fumble::Kept;
   const int m = punting ? punt_ : recv_;
   const int recoverer = play_.FumbleRecoveredBy;
-  const bool blocked = Result() == "BK";
+  const bool blocked = Result() == Punt::Blocked;
   who_.recoverer = {recoverer, m};
   if (!blocked) {
     if (StatLineRecord* line = GameLineOf(s_, recv_, returner_)) AddToCounter(line->Fumbles, 1);
@@ -531,9 +531,9 @@ void Punt::LooseBall() {
 }
 
 // 30.
-void Punt::LogResult(bool enforced) {
+void PuntPlay::LogResult(bool enforced) {
   std::string text;
-  if (Result() == "BK") {
+  if (Result() == Punt::Blocked) {
     text = SlotAbbreviation(s_, punt_) + " Punt blocked";
   } else {
     text = SlotAbbreviation(s_, punt_) + " " + PlayerLastName(s_, punt_, punter_) + NumberText(play_.PuntDistance) +
@@ -546,7 +546,7 @@ void Punt::LogResult(bool enforced) {
 }
 
 // 31-32.
-void Punt::End() {
+void PuntPlay::End() {
   const bool touchdown = play_.TouchdownFlag;
   const bool overtimeScore = touchdown && sit_.Quarter > 4 && sit_.QuarterClock < QuarterSeconds(s_.rules);
   if ((!touchdown && sit_.QuarterClock < 165) || overtimeScore)
@@ -565,6 +565,6 @@ void Punt::End() {
 
 }  // namespace
 
-void RunPunt(ProgramState& state) { Punt(state).Run(); }
+void RunPunt(ProgramState& state) { PuntPlay(state).Run(); }
 
 }  // namespace tolvane

@@ -54,8 +54,8 @@ void StartValues(Game& state) {
   p.BustedPlayOdds = c.PlayKind < 3 ? 600 : 0;
   p.AudibleCalled = false;
   p.KickBlocked = false;
-  p.FieldGoalResult.clear();
-  p.PuntResult.clear();
+  p.FieldGoalResult = FieldGoal::None;
+  p.PuntResult = Punt::None;
   p.FumbleResult = Fumble::None;
 }
 
@@ -72,7 +72,7 @@ void RemainingStartValues(Game& state) {
   p.FumbleResult = Fumble::None;
   p.FlagOnPlay = false;
   p.PassOutcome = Pass::None;
-  p.PuntResult.clear();
+  p.PuntResult = Punt::None;
   c.ReturnTeamCall.clear();
   p.FumbleReturnYards = 0;
   p.PuntDistance = 0;
@@ -126,7 +126,8 @@ void CleanUps(Game& state) {
 void LooseBall(ProgramState& state) {
   LastPlay& p = state.lastPlay;
   if (p.PlayYards >= state.situation.YardsToGoal || p.TouchdownFlag || p.SafetyFlag) p.FumbleResult = Fumble::None;
-  if (p.FumbleResult == Fumble::Loose || p.PuntResult == "BK" || p.FieldGoalResult == "BK") ResolveFumble(state, state.rules, state.phrases, state.rng);
+  if (p.FumbleResult == Fumble::Loose || p.PuntResult == Punt::Blocked || p.FieldGoalResult == FieldGoal::Blocked)
+    ResolveFumble(state, state.rules, state.phrases, state.rng);
 }
 
 // Step 32: the player hurt on the play leaves the line-ups.
@@ -293,7 +294,7 @@ void RunPlay(ProgramState& state) {
     EndScrimmagePlay(state);
     return;
   }
-  if (p.SafetyFlag && p.PuntResult == "BK") std::swap(s.OffenseSlot, s.DefenseSlot);
+  if (p.SafetyFlag && p.PuntResult == Punt::Blocked) std::swap(s.OffenseSlot, s.DefenseSlot);
   Step(state, RemoveHurtPlayer);                                                     // 32
   if (!SetNextPhase(state)) return;                                                  // 33
   EndScrimmagePlay(state);                                                           // 34

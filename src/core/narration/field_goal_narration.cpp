@@ -101,7 +101,7 @@ void GoodLines(Narrator& r, int distance) {
 void DescribeKickTry(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
   Narrator r(state, rules, settings, rng);
   NarrationState& n = r.n;
-  const std::string& result = r.play.FieldGoalResult;
+  const FieldGoal result = r.play.FieldGoalResult;
   const int distance = r.s.flow.FieldGoalDistance;
   r.sit.GameSecondsLeft = r.sit.Quarter < 4 ? 999 : r.sit.QuarterClock;
 
@@ -128,7 +128,7 @@ void DescribeKickTry(Game& state, const RulesState& rules, const SettingsRecord&
     bool goodSnap = false;
     {
       const bool twoIn3 = r.Draw(3) < 3;
-      if ((result == "G" || result == "M" || result == "BK") && twoIn3) {
+      if ((result == FieldGoal::Good || result == FieldGoal::Missed || result == FieldGoal::Blocked) && twoIn3) {
         r.AddLine(r.Phrase(110));
         if (r.OneIn(2)) {
           r.ReplaceLine("clean snap from " + snapper);
@@ -150,7 +150,7 @@ void DescribeKickTry(Game& state, const RulesState& rules, const SettingsRecord&
         bad = half || (snapperUnmarked && twentieth);
       }
       const bool seventh = r.OneIn(7);
-      if ((result == "M" || result == "BK") && seventh) bad = true;
+      if ((result == FieldGoal::Missed || result == FieldGoal::Blocked) && seventh) bad = true;
       if (goodSnap) bad = false;
       if (bad) {
         r.AddLine(modern && snapperUnmarked ? "bad snap from " + snapper + "!" : r.Phrase(111));
@@ -159,28 +159,28 @@ void DescribeKickTry(Game& state, const RulesState& rules, const SettingsRecord&
     }
     r.Sound(kSoundKick);
     bool low = false;
-    if (result == "G" || result == "M") {
+    if (result == FieldGoal::Good || result == FieldGoal::Missed) {
       r.AddLine(r.Phrase(112));
       if (r.OneIn(30)) {
         low = true;
         r.AddLine(r.Pick({{2, "it's low"}, {8, "low kick"}}));
       }
     }
-    if (!low && result != "BK") {
+    if (!low && result != FieldGoal::Blocked) {
       if (distance > 30) r.AddLine("..");
       if (distance > r.Draw(15) + 30) r.AddLine("..");
       if (distance > r.Draw(15) + 40) r.AddLine("..");
     }
   }
 
-  if (result == "BK") {
+  if (result == FieldGoal::Blocked) {
     r.AddLine(r.Phrase(104));
-  } else if (result == "M") {
+  } else if (result == FieldGoal::Missed) {
     MissedLines(r, distance);
-  } else if (result == "G") {
+  } else if (result == FieldGoal::Good) {
     GoodLines(r, distance);
   }
-  if (result == "G" && r.off == 2) r.Sound(kSoundCheer);
+  if (result == FieldGoal::Good && r.off == 2) r.Sound(kSoundCheer);
 }
 
 }  // namespace tolvane

@@ -50,8 +50,8 @@ bool HomeCrowdCheers(const Game& state, Random& rng) {
     return p.PassOutcome == Pass::Intercepted || p.FumbleResult == Fumble::Lost || p.PlayYards < -3;
   }
   if (kind == 3)
-    return s.DefenseSlot == 2 && (p.PuntResult == "BK" || (p.TouchdownFlag && p.FumbleResult != Fumble::Kept));
-  if (kind == 4) return homeBall && p.FieldGoalResult == "G";
+    return s.DefenseSlot == 2 && (p.PuntResult == Punt::Blocked || (p.TouchdownFlag && p.FumbleResult != Fumble::Kept));
+  if (kind == 4) return homeBall && p.FieldGoalResult == FieldGoal::Good;
   return false;  // kickoffs and try kicks
 }
 

@@ -396,8 +396,9 @@ void SceneLines(Narrator& r) {
 
   DownAndDistance(r);
   ScoreLine(r, ClockLine(r));
-  if (r.play.PuntResult.empty() && Trim(r.play.FieldGoalResult).empty() && r.sit.Down == 4 && r.sit.YardsToGo >= 2 &&
-      r.sit.YardsToGo <= 5 && r.ToGoal() >= 11 && r.ToGoal() <= 49 && r.sit.GameSecondsLeft > 120)
+  if (r.play.PuntResult == Punt::None && r.play.FieldGoalResult == FieldGoal::None && r.sit.Down == 4 &&
+      r.sit.YardsToGo >= 2 && r.sit.YardsToGo <= 5 && r.ToGoal() >= 11 && r.ToGoal() <= 49 &&
+      r.sit.GameSecondsLeft > 120)
     r.AddLine(r.n.QuarterbackName + " is trying to draw them offside");
   FormationLines(r);
   OptionLines(r);

@@ -94,7 +94,7 @@ void DescribeKick(Game& state, const RulesState& rules, const SettingsRecord& se
   LastPlay& play = r.play;
   const std::string& punter = n.PunterName;
   const std::string& ret = play.ReturnerName;
-  const std::string& result = play.PuntResult;
+  const Punt result = play.PuntResult;
   const int distance = play.PuntDistance;
   const int landingNumber = LandingYardLine(r);
   const std::string landing = NumberText(landingNumber);
@@ -114,23 +114,23 @@ void DescribeKick(Game& state, const RulesState& rules, const SettingsRecord& se
       const std::string& snapper = n.LongSnapperName;
       r.AddLine(r.Pick({{3, snapper + " with the snap"}, {1, snapper + " snaps it"}, {6, "the snap from " + snapper}}));
       bool badSnap = false;
-      if (result == "F" || result == "BK")
+      if (result == Punt::Fumbled || result == Punt::Blocked)
         badSnap = r.OneIn(5);
       else
         badSnap = r.OneIn(30);
-      if (result == "F" && r.Yards() < -15) badSnap = true;
+      if (result == Punt::Fumbled && r.Yards() < -15) badSnap = true;
       if (badSnap) {
         r.AddLine(r.Pick({{3, "low snap!"}, {3, "bad snap!"}, {4, "high snap!"}}));
         if (r.Yards() < -15) r.ReplaceLine("it's over the head of " + punter + "!");
         const bool third = r.OneIn(3);
-        if (result != "F" && third)
+        if (result != Punt::Fumbled && third)
           r.AddLine(punter + r.Pick({{2, " has got it"}, {1, " came up with it"}, {7, " has it"}}));
       }
       int chance = 2;
-      if (result == "F") chance = 70;
-      if (result != "OB" && r.ToGoal() > 50 && distance < 30) chance = 90;
+      if (result == Punt::Fumbled) chance = 70;
+      if (result != Punt::OutOfBounds && r.ToGoal() > 50 && distance < 30) chance = 90;
       if (r.calls.ReturnTeamCall == "BLOCK") chance = 99;
-      if (result == "BK") chance = 100;
+      if (result == Punt::Blocked) chance = 100;
       if (r.Draw(100) <= chance) {
         r.AddLine(r.Pick({{3, r.Phrase(27)},
                           {1, "here comes the rush"},
@@ -142,8 +142,8 @@ void DescribeKick(Game& state, const RulesState& rules, const SettingsRecord& se
     }
 
     bool tipped = false;
-    if (!(result != "BK" && play.SafetyFlag)) {
-      if (result != "BK") {
+    if (!(result != Punt::Blocked && play.SafetyFlag)) {
+      if (result != Punt::Blocked) {
         if (!rushed) {
           r.AddLine(r.Pick({{1, "the kick"},
                             {2, "the kick from " + punter},
@@ -166,20 +166,20 @@ void DescribeKick(Game& state, const RulesState& rules, const SettingsRecord& se
       r.Spot(RoundHalfEven(r.ToGoal() - 0.4 * distance));
       r.InAir();
       r.Sound(kSoundKick);
-      if (play.FlagOnPlay && r.calls.ReturnTeamCall == "BLOCK" && result != "BK" && result != "F" &&
+      if (play.FlagOnPlay && r.calls.ReturnTeamCall == "BLOCK" && result != Punt::Blocked && result != Punt::Fumbled &&
           play.FumbleResult == Fumble::None) {
         play.NarrationPenalty = "ROUGHING KICKER";
         play.PenaltyFlagLine = r.Line();
       }
       const bool quarter = r.OneIn(4);
       const bool shortKick = distance < r.Draw(15) + 15;
-      if (quarter && result != "BK" && result != "F" && result != "OB" && r.ToGoal() > 50 && shortKick) {
+      if (quarter && result != Punt::Blocked && result != Punt::Fumbled && result != Punt::OutOfBounds && r.ToGoal() > 50 && shortKick) {
         r.AddLine(r.Pick({{2, "someone tipped it!"}, {2, "it's tipped!"}, {6, "someone got a hand on it!"}}));
         tipped = true;
       }
     }
 
-    if (result != "BK") {
+    if (result != Punt::Blocked) {
       if (distance > r.Draw(7) + 30) r.AddLine("..");
       if (distance > r.Draw(7) + 49) {
         r.AddInAir(r.Pick({{1, "booming kick"}, {1, "he got all of that one"}, {8, r.Phrase(25)}}));
@@ -198,9 +198,9 @@ void DescribeKick(Game& state, const RulesState& rules, const SettingsRecord& se
     r.Spot(r.ToGoal() - distance);
     r.InAir();
 
-    if (result != "BK") {
+    if (result != Punt::Blocked) {
       bool hang = false;
-      if (result == "FC") {
+      if (result == Punt::FairCatch) {
         hang = r.Draw(10) <= 9;
       } else {
         const bool a = play.PuntReturnYards < r.Draw(10);
@@ -216,11 +216,11 @@ void DescribeKick(Game& state, const RulesState& rules, const SettingsRecord& se
     }
 
     bool corner = false, sideline = false;
-    if (result == "TB") {
+    if (result == Punt::Touchback) {
       const bool a = r.Draw(10) < 9;
       const bool b = r.Draw(10) < 9;
       corner = (distance > 30 && a) || (distance > 40 && b);
-    } else if (result == "OB") {
+    } else if (result == Punt::OutOfBounds) {
       if (landingNumber < r.Draw(15)) {
         corner = r.Draw(3) <= 2;
         if (!corner) sideline = r.OneIn(2);
@@ -234,7 +234,7 @@ void DescribeKick(Game& state, const RulesState& rules, const SettingsRecord& se
     r.ReplaceLine(punter + " kicks");
   }
 
-  if (result == "FC") {
+  if (result == Punt::FairCatch) {
     r.AddInAir(r.Pick({{1, ret + " calls for a fair catch"},
                        {1, ret + " waves his hand in the air"},
                        {1, "fair catch signaled for by " + ret},
@@ -247,20 +247,20 @@ void DescribeKick(Game& state, const RulesState& rules, const SettingsRecord& se
                       {6, "they'll let it roll"}}));
   if (play.PuntBouncedBack) r.AddLine("it bounces backwards!");
 
-  if (result == "F") {
+  if (result == Punt::Fumbled) {
     r.AddLine("fumble!");
-  } else if (result == "BK") {
+  } else if (result == Punt::Blocked) {
     r.AddLine(
         r.Pick({{2, "it's blocked!"}, {2, "the kick is blocked!"}, {2, "the punt is blocked!"}, {4, "blocked!"}}));
     r.Sound(kSoundKick);
-  } else if (result == "TB") {
+  } else if (result == Punt::Touchback) {
     r.AddLine("touchback");
     r.Spot(-r.Draw(7));
     r.InAir();
-  } else if (result == "OB") {
+  } else if (result == Punt::OutOfBounds) {
     r.AddInAir(r.Pick({{1, "it rolls out of bounds at the"}, {1, "it's out at the"}, {1, "out of bounds at the"}}) +
                landing);
-  } else if (result == "FC") {
+  } else if (result == Punt::FairCatch) {
     if (r.calls.ReturnTeamCall == "LETROLL") return;
     r.AddInAir(r.Pick({{1, "and he catches it at the"}, {4, "he makes the catch at the"}}) + landing);
     const bool muff = r.OneIn(20) && !play.PuntBouncedBack;
@@ -274,7 +274,7 @@ void DescribeKick(Game& state, const RulesState& rules, const SettingsRecord& se
       const bool experienced = regular.PuntReturns >= r.Draw(10);
       if (!(fewFumbles && experienced)) r.AddLine("a little unsure back there");
     }
-  } else if (result == "RET") {
+  } else if (result == Punt::Returned) {
     ReturnLines(r, landing);
   }
 }

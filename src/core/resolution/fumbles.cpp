@@ -170,7 +170,7 @@ Fumble CheckFumble(Game& state, const RulesState& rules, Random& rng, double fum
   if (yards >= sit.YardsToGoal) result = Fumble::None;
   if ((run || pass) && sit.YardsToGoal - yards > 99) result = Fumble::None;
   if (play.TouchdownFlag || play.SafetyFlag) result = Fumble::None;
-  if (play.PuntResult == "BK") result = Fumble::None;
+  if (play.PuntResult == Punt::Blocked) result = Fumble::None;
   if (play.PassOutcome == Pass::Incomplete || play.PassOutcome == Pass::Intercepted) result = Fumble::None;
   if (result == Fumble::Loose && call == "PITCH" && yards < 0 && rng.RandomNumber(3) == 1)  // 21
     play.PitchFumbled = true;
@@ -208,7 +208,9 @@ void ResolveFumble(Game& state, const RulesState& rules, const PhraseTable& phra
       if (RealLine(state, s, player).FumblesRecovered >= draw(3)) side = s == off ? Fumble::Kept : Fumble::Lost;
     }
   }
-  if (play.PitchFumbled || !IsBlank(play.PuntResult) || !IsBlank(play.FieldGoalResult)) side = Fumble::Lost;  // 4
+  const bool kicked = (play.PuntResult != Punt::None && play.PuntResult != Punt::Unsettled) ||
+                      play.FieldGoalResult != FieldGoal::None;
+  if (play.PitchFumbled || kicked) side = Fumble::Lost;  // 4
   play.FumbleResult = side;
   play.FumbleRecoverySlot = side == Fumble::Kept ? off : def;
   // A ladder that went far enough was lateralled before the ball came loose: how far is
@@ -278,7 +280,7 @@ void ResolveFumble(Game& state, const RulesState& rules, const PhraseTable& phra
       play.FumbleReturnYards = play.PuntDistance + yards - sit.YardsToGoal - play.PuntReturnYards + 101;
     }
   }
-  play.KickBlocked = play.PuntResult == "BK" || play.FieldGoalResult == "BK";  // 8
+  play.KickBlocked = play.PuntResult == Punt::Blocked || play.FieldGoalResult == FieldGoal::Blocked;  // 8
 
   // Narration.
   if (!play.KickBlocked && !play.PitchFumbled) {  // 9
@@ -398,7 +400,7 @@ void ResolveFumble(Game& state, const RulesState& rules, const PhraseTable& phra
   } else if (play.FumbleReturnYards >= 6) {
     NewLine(state, PlayPhrase(state, 11, "fights for yardage"));
   }
-  if (play.FumbleReturnYards > draw(5) || play.PuntResult == "BK") {  // 17
+  if (play.FumbleReturnYards > draw(5) || play.PuntResult == Punt::Blocked) {  // 17
     const std::string yardsText = TrimmedNumber(play.FumbleReturnYards);
     if (play.TouchdownFlag) {
       NewLine(state, "Touchdown!");

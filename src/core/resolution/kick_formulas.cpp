@@ -161,7 +161,7 @@ int ComputePuntDistance(Game& state, const RulesState& rules, Random& rng, doubl
   return play.FormulaYards;
 }
 
-std::string KickFieldGoal(Game& state, const RulesState& rules, Random& rng, double p, double q) {
+FieldGoal KickFieldGoal(Game& state, const RulesState& rules, Random& rng, double p, double q) {
   Situation& sit = state.situation;
   const int kicking = sit.OffenseSlot;
   const int kicker = state.teamSlots.FieldGoalKickers[kicking];
@@ -209,12 +209,12 @@ std::string KickFieldGoal(Game& state, const RulesState& rules, Random& rng, dou
     }
   }
   p = std::clamp(p, 0.0, 0.999);  // 13
-  std::string result = "G";  // 14
+  FieldGoal result = FieldGoal::Good;  // 14
   if (Int(p * 1000 + 0.5) < rng.RandomNumber(1000)) {
-    result = "M";
-    if (rng.RandomNumber(20) == 1 && defense != "WATCHFAKES") result = "BK";
+    result = FieldGoal::Missed;
+    if (rng.RandomNumber(20) == 1 && defense != "WATCHFAKES") result = FieldGoal::Blocked;
   }
-  if (rng.RandomNumber(100) <= r) result = "F";  // 15
+  if (rng.RandomNumber(100) <= r) result = FieldGoal::Fumbled;  // 15
   state.calls.BadSnapOdds = static_cast<int>(RoundHalfEven(100.0 / r));  // 16
   ByPlay(state.odds.FieldGoalChanceByPlay, OddsPlay(state)) = 100 * p;
   ByPlay(state.odds.PlayKindByPlay, OddsPlay(state)) = 4;

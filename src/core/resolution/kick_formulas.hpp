@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/data/kick_results.hpp"
+
 namespace tolvane {
 
 struct RulesState;
@@ -32,9 +34,9 @@ int ComputeKickoffDistance(Game& state, Random& rng, double base);
 // "PUNTSIDELINE"); 0..YardsToGoal, also left in FormulaYards.
 int ComputePuntDistance(Game& state, const RulesState& rules, Random& rng, double average);
 
-// A field-goal try: "G" good, "M" missed, "BK" blocked, "F" fumbled snap or hold, from the
-// kicker's success rate (0..1) and his longest field goal.
-std::string KickFieldGoal(Game& state, const RulesState& rules, Random& rng, double rate, double range);
+// A field-goal try: good, missed, blocked, or a fumbled snap or hold, from the kicker's
+// success rate (0..1) and his longest field goal.
+FieldGoal KickFieldGoal(Game& state, const RulesState& rules, Random& rng, double rate, double range);
 
 // A kicked try after a touchdown: "G", "M", "BK" or "F"; also left in PlayDecision.
 std::string KickExtraPoint(Game& state, Random& rng, double rate);

@@ -170,7 +170,7 @@ void PlayAnimationPlayer::BallWithHolder(int f) {
   const display::FramePlan& plan = plan_;
   const Calls& c = state_.calls;
   const LastPlay& p = state_.lastPlay;
-  const bool puntCaught = c.PlayKind == 3 && (p.PuntResult == "RET" || p.PuntResult == "FC");
+  const bool puntCaught = c.PlayKind == 3 && (p.PuntResult == Punt::Returned || p.PuntResult == Punt::FairCatch);
   if (!(c.PlayKind == 1 || c.PlayKind == 2 || c.PlayKind == 5 || puntCaught)) return;
   const int holder = plan.ballHolderSlot[f];
   if (plan.animationFrameCount <= 1 || holder < 1 || holder > 11) return;
