@@ -223,7 +223,7 @@ class RandomSituations : public ::testing::Test, public CoachGame {
     const int toGoal = Pick(1, 99);
     Ball(Pick(1, 6), Pick(0, 900), Pick(1, 4), std::min(Pick(0, 25), toGoal), toGoal, Pick(-45, 45));
     if (Pick(1, 20) == 1) {
-      sit.TryState = "TRYTWO";
+      sit.TryState = Try::TwoPoint;
       sit.Down = 1;
       sit.YardsToGo = sit.YardsToGoal = 2;
     }
@@ -283,13 +283,13 @@ class RandomSituations : public ::testing::Test, public CoachGame {
     }
     if (k.PlayCall == "PT") {
       EXPECT_EQ(sit.PlayCallMode, PlayPhase::PuntReturn);
-      EXPECT_FALSE(sit.TryState == "TRYTWO");
+      EXPECT_FALSE(sit.TryState == Try::TwoPoint);
       EXPECT_FALSE(s.rules.LeagueType == "COLLEGE" && sit.Quarter > 4);
       return;
     }
     if (k.PlayCall == "FIELDGOAL") {
       EXPECT_EQ(sit.PlayCallMode, PlayPhase::FieldGoalReturn);
-      EXPECT_FALSE(sit.TryState == "TRYTWO");
+      EXPECT_FALSE(sit.TryState == Try::TwoPoint);
       return;
     }
     const bool run = test::kOffenseRunWords.count(k.PlayCall) == 1;

@@ -355,7 +355,7 @@ TEST_F(DispatcherTest, KickingPhasesAdvanceAndRunTheirPlays) {
 TEST_F(DispatcherTest, TryChoicesKickOrGoForTwo) {
   state->situation.PlayCallMode = PlayPhase::ExtraPoint;
   Call(2);
-  EXPECT_EQ(state->situation.TryState, "TRYTWO");
+  EXPECT_EQ(state->situation.TryState, Try::TwoPoint);
   EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::ExtraPointOffense);
   EXPECT_EQ(state->situation.YardsToGoal, 2);
   EXPECT_EQ(state->situation.YardsToGo, 2);

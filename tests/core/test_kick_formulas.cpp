@@ -134,14 +134,14 @@ TEST_F(KickFormulasTest, BadSnapsAndHolds) {
     // The try after a touchdown is a point more forgiving.
     s.rng.ScriptNumber(1, 1000);
     s.rng.ScriptNumber(c.risk, 100);
-    EXPECT_EQ(KickExtraPoint(s, s.rng, 0.95), "G");
+    EXPECT_EQ(KickExtraPoint(s, s.rng, 0.95), FieldGoal::Good);
     EXPECT_EQ(s.lastPlay.PlayDecision, "G");
     EXPECT_EQ(s.rng.ScriptedLeft(), 0u);
   }
 }
 
 TEST_F(KickFormulasTest, TryKickerWithoutAttemptsKicksAtSeventyPercent) {
-  for (const auto& [x, result] : {std::pair{700L, "G"}, std::pair{701L, "M"}}) {
+  for (const auto& [x, result] : {std::pair{700L, FieldGoal::Good}, std::pair{701L, FieldGoal::Missed}}) {
     s.rng.ScriptNumber(x, 1000);
     s.rng.ScriptNumber(2, 3);  // a miss not blocked
     s.rng.ScriptNumber(100, 100);

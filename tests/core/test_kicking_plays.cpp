@@ -490,7 +490,7 @@ class TryReports : public PlayReports {
   void SendStatsUpdate(const ProgramState&) override {}
   int reports = 0;
   int yards = 0;
-  std::string result;
+  Try result = Try::None;
   std::string text;
 };
 
@@ -502,14 +502,14 @@ TEST_F(SpecialTeams, AProfessionalOvertimeTouchdownGetsNoTry) {
   sit.QuarterClock = 500;
   sit.ScoreBySlot[1] = 23;
   sit.ScoreBySlot[2] = 17;
-  sit.TryState = "TRYONE";
+  sit.TryState = Try::Kick;
   AddScoringSummaryLine(s, "5 NOR TD Last3 12 run");
   s.stats.LiveUpdateText = "NOR TD Last3 12 yd run";
   Play(RunExtraPointTry);
   EXPECT_EQ(reports.reports, 1);
   EXPECT_EQ(reports.text, "NOR TD Last3 12 yd run");
   EXPECT_EQ(sit.ScoreBySlot[1], 23);
-  EXPECT_EQ(sit.TryState, "TRYONE");
+  EXPECT_EQ(sit.TryState, Try::Kick);
   EXPECT_EQ(s.stats.ScoringSummaryLines[1], "5 NOR TD Last3 12 run");
   EXPECT_EQ(Game(1, FieldGoalKicker(1)).ExtraPointAttempts, 0);
 }
@@ -522,7 +522,7 @@ TEST_F(SpecialTeams, AKickedTryAfterTheLastPlayOfAQuarterCountsInThatQuarter) {
   sit.QuarterClock = 900;  // the touchdown ended the second quarter
   sit.ScoreBySlot[1] = 13;
   sit.ScoreBySlot[2] = 10;
-  sit.TryState = "TRYONE";
+  sit.TryState = Try::Kick;
   AddScoringSummaryLine(s, "2 NOR TD Last3 12 run");
   s.rng.ScriptNumber(1, 1000);  // good
   s.rng.ScriptNumber(100, 100);  // held cleanly
@@ -532,7 +532,7 @@ TEST_F(SpecialTeams, AKickedTryAfterTheLastPlayOfAQuarterCountsInThatQuarter) {
   EXPECT_EQ(sit.ScoreByQuarter(1, 3), 0);
   EXPECT_EQ(sit.PlayCallMode, PlayPhase::Kickoff);
   EXPECT_EQ(sit.DefenseSlot, 1);
-  EXPECT_TRUE(sit.TryState.empty());
+  EXPECT_TRUE(sit.TryState == Try::None);
   const std::string line = s.stats.ScoringSummaryLines[1];
   EXPECT_EQ(line.substr(75), "14-10");
   EXPECT_NE(line.find("(" + PlayerShortName(s, 1, FieldGoalKicker(1)) + ")"), std::string::npos) << line;
@@ -553,7 +553,7 @@ TEST_F(SpecialTeams, ATwoPointTryOfTwoYardsScoresAndOfOneFails) {
     sit.OffenseLineupNumber = 1;
     sit.ScoreBySlot[1] = 20;
     sit.ScoreBySlot[2] = 20;
-    sit.TryState = "TRYTWO";
+    sit.TryState = Try::TwoPoint;
     s.calls.PlayKind = 1;
     s.calls.PlayCall = "DIVE";
     s.calls.BallCarrier = g.OffensePlayer(1);
@@ -562,13 +562,13 @@ TEST_F(SpecialTeams, ATwoPointTryOfTwoYardsScoresAndOfOneFails) {
     const std::string& line = s.stats.ScoringSummaryLines[s.stats.ScoringLineCount];
     if (reports.yards == 2) {
       ++twos;
-      EXPECT_EQ(reports.result, "2YES");
+      EXPECT_EQ(reports.result, Try::TwoPointGood);
       EXPECT_EQ(sit.ScoreBySlot[1], 22);
       EXPECT_NE(line.find("(2 - " + PlayerLastName(s, 1, s.calls.BallCarrier) + ")"), std::string::npos) << line;
     } else {
       if (reports.yards == 1) ++ones;
       EXPECT_LT(reports.yards, 2);
-      EXPECT_EQ(reports.result, "2NO");
+      EXPECT_EQ(reports.result, Try::TwoPointFailed);
       EXPECT_EQ(sit.ScoreBySlot[1], 20);
       EXPECT_NE(line.find("(2 - failed)"), std::string::npos) << line;
     }

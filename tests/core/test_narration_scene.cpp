@@ -247,8 +247,8 @@ TEST_F(SceneTest, RandomPlaysNeverLeaveAnEmptyLineOrRunPastTheLines) {
     s.flow.WideReceiverCount = pick(1, 4);
     s.situation.OffenseLineupNumber = pick(1, 7);
     s.situation.DefenseLineupNumber = pick(1, 7);
-    s.situation.TryState = yes(5) ? "TRYTWO" : "";
-    const int toGoal = s.situation.TryState.empty() ? pick(1, 99) : 2;
+    s.situation.TryState = yes(5) ? Try::TwoPoint : Try::None;
+    const int toGoal = s.situation.TryState == Try::None ? pick(1, 99) : 2;
     Down(pick(1, 4), std::min(toGoal, pick(0, 25)), toGoal);
     s.calls.DefenseCall = OneOf(g, defenses);
     s.calls.CoverageType = yes(50) ? "MAN" : "ZONE";
@@ -305,7 +305,7 @@ TEST_F(SceneTest, RandomPlaysNeverLeaveAnEmptyLineOrRunPastTheLines) {
     s.calls.Passer = yes(90) ? 6 : pick(0, 15);
     s.calls.LateralReceiver = pick(0, 5);
 
-    const int kind = s.situation.TryState.empty() ? pick(1, 5) : pick(1, 2);
+    const int kind = s.situation.TryState == Try::None ? pick(1, 5) : pick(1, 2);
     s.calls.PlayKind = kind;
     s.situation.PlayCallMode = PlayPhase::Defense;
     if (kind == 1) {

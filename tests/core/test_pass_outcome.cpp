@@ -44,20 +44,20 @@ struct PassOutcomeTest : ::testing::Test, test::FormulaFixture {
 };
 
 TEST_F(PassOutcomeTest, TwoPointPassIsNeverIntercepted) {
-  for (const char* tryState : {"", "TRYTWO"}) {
-    SCOPED_TRACE(tryState);
+  for (const Try tryState : {Try::None, Try::TwoPoint}) {
+    SCOPED_TRACE(tryState == Try::None ? "no try" : "two-point try");
     s.situation.TryState = tryState;
     std::string call = "MEDIUM";
     ScriptBeforeTheDraw();
     ScriptLoop(3);                  // the interception is picked and passes its test
     s.rng.ScriptNumber(2, 5);       // air yards 11
     ScriptPaceTest();
-    EXPECT_EQ(Resolve(call), std::string(tryState).empty() ? "I" : "X");
+    EXPECT_EQ(Resolve(call), tryState == Try::None ? "I" : "X");
     EXPECT_EQ(s.rng.ScriptedLeft(), 0u);
     EXPECT_EQ(s.lastPlay.AirYards, 11);
   }
   // Whatever the draws, a two-point bomb comes down incomplete rather than intercepted.
-  s.situation.TryState = "TRYTWO";
+  s.situation.TryState = Try::TwoPoint;
   std::map<std::string, int> seen;
   for (int seed = 1; seed <= 3000; ++seed) {
     s.rng.Seed(seed);

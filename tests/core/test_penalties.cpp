@@ -336,9 +336,9 @@ TEST_F(PenaltyTest, NoPreSnapDrawOnAKneelATwoPointTryOrInCollegeOvertime) {
   c.PlayCall = "QBKNEEL";
   noDraw("kneel");
   c.PlayCall = "DIVE";
-  s.TryState = "TRYTWO";
+  s.TryState = Try::TwoPoint;
   noDraw("two-point try");
-  s.TryState.clear();
+  s.TryState = Try::None;
   state.rules.LeagueType = "COLLEGE";
   s.Quarter = 5;
   noDraw("college overtime");
@@ -722,7 +722,7 @@ TEST(PostPlayFlag, NeverThrownWhereTheRulesForbidIt) {
     std::function<void(PenaltyGame&)> set;
   } cases[] = {
       {"kneel", [](PenaltyGame& g) { g.c.PlayCall = "QBKNEEL"; }},
-      {"two-point try", [](PenaltyGame& g) { g.s.TryState = "TRYTWO"; }},
+      {"two-point try", [](PenaltyGame& g) { g.s.TryState = Try::TwoPoint; }},
       {"blocked punt", [](PenaltyGame& g) { g.p.PuntResult = Punt::Blocked; }},
       {"safety", [](PenaltyGame& g) { g.p.SafetyFlag = true; }},
       {"gain exactly the yards to go", [](PenaltyGame& g) { g.s.YardsToGo = 3; }},

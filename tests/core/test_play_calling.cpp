@@ -209,7 +209,7 @@ TEST_F(PlayCallingTest, TryWithoutTwoPointConversionsKicksOnAnyDigit) {
   state->situation.PlayCallMode = PlayPhase::ExtraPoint;
   Type("2");
   EXPECT_EQ(routines.tries, 1);
-  EXPECT_EQ(state->situation.TryState, "");
+  EXPECT_EQ(state->situation.TryState, Try::None);
   EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::Kickoff);
 }
 

@@ -233,7 +233,7 @@ TEST_F(RunNarrationTest, SafetyAfterTheLoss) {
 }
 
 TEST_F(RunNarrationTest, TwoPointTryGainingTwo) {
-  s.situation.TryState = "TRYTWO";
+  s.situation.TryState = Try::TwoPoint;
   Down(1, 2, 2);
   RunPlay("DIVE", 1, 2, 0);
   Start();
@@ -246,7 +246,7 @@ TEST_F(RunNarrationTest, TwoPointTryGainingTwo) {
   BuildPlayDescription(s);
   d.Verify();
   EXPECT_EQ(TextLines(), (Lines{"they're going for two", "Passer gives to Runner", "dive play", "two points!"}));
-  EXPECT_EQ(s.situation.TryState, "2YES");
+  EXPECT_EQ(s.situation.TryState, Try::TwoPointGood);
   EXPECT_TRUE(s.lastPlay.TouchdownFlag);
   EXPECT_EQ(n.LineBallSpots[4], 0);
 }

@@ -181,14 +181,14 @@ TEST_F(RunResolutionTest, WhatIsNeverMeasured) {
          s.lastPlay.FumbleResult = Fumble::Loose;
        }},
       {"a pre-snap foul", [](ProgramState& s) { s.lastPlay.PenaltyKind = "DEFPRE"; }},
-      {"a two-point try", [](ProgramState& s) { s.situation.TryState = "TRYTWO"; }},
+      {"a two-point try", [](ProgramState& s) { s.situation.TryState = Try::TwoPoint; }},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     Snap();
     game.s.situation.YardsToGo = 4;
     game.s.situation.YardsToGoal = 40;
-    game.s.situation.TryState.clear();
+    game.s.situation.TryState = Try::None;
     p.PlayYards = 4;
     p.FumbleInPile = false;
     p.PenaltyKind = "N";

@@ -382,7 +382,7 @@ TEST(ScrimmagePlayPropertyTest, PlaysAlwaysEndInAValidSituation) {
     sit.TimeoutsLeft[1] = static_cast<int>(s.RandomNumber(4)) - 1;
     sit.TimeoutsLeft[2] = static_cast<int>(s.RandomNumber(4)) - 1;
     sit.DrivePlays = static_cast<int>(s.RandomNumber(12)) - 1;
-    sit.TryState.clear();
+    sit.TryState = Try::None;
     s.rules.LeagueType = seed % 7 == 0 ? "COLLEGE" : "PRO";
     s.weather.FieldConditionFactor = seed % 4 == 0 ? -0.8 : 0.1;
 

@@ -85,7 +85,7 @@ class BasicCoachGame {
     sit.ScoreBySlot[sit.OffenseSlot] = 10 + (margin > 0 ? margin : 0);
     sit.ScoreBySlot[sit.DefenseSlot] = 10 + (margin < 0 ? -margin : 0);
     sit.DrivePlays = 3;
-    sit.TryState.clear();
+    sit.TryState = Try::None;
   }
 
   int OffensePlayer(int place) const {

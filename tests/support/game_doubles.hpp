@@ -132,12 +132,12 @@ class StandInRoutines : public PlayRoutines {
   void RunExtraPointTry(ProgramState& state) override {
     ++tries;
     Situation& s = state.situation;
-    s.ScoreBySlot[s.OffenseSlot] += s.TryState == "TRYTWO" ? 2 : 1;
+    s.ScoreBySlot[s.OffenseSlot] += s.TryState == Try::TwoPoint ? 2 : 1;
     std::swap(s.OffenseSlot, s.DefenseSlot);
     s.YardsToGoal = KickoffSpot(state.rules);
     s.PlayCallMode = PlayPhase::Kickoff;
     ResetPlayFlags(state);
-    s.TryState.clear();
+    s.TryState = Try::None;
   }
   void CallOffensePlay(ProgramState& state) override {
     ++offenceCalls;

@@ -38,7 +38,7 @@ KickView ViewOf(const Game& state, const RulesState& rules, const OffenseCallWor
   v.year = work.seasonYear;
   v.timeouts = sit.TimeoutsLeft[sit.OffenseSlot];
   v.college = rules.LeagueType == "COLLEGE";
-  v.twoPointTry = sit.TryState == "TRYTWO";
+  v.twoPointTry = sit.TryState == Try::TwoPoint;
   return v;
 }
 

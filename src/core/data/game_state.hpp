@@ -40,7 +40,7 @@ struct Situation {
   int OffenseLineupNumber = 1;
   int DefenseLineupNumber = 1;
   int SpecialFormation = 0;
-  std::string TryState;  // "TRYONE", "TRYTWO", then the try's result
+  Try TryState = Try::None;  // the try after a touchdown, from its choice to its result
   PerSlot<int> OvertimePossessions;
   bool LopsidedGame = false;
   // The current drive: plays, yards and seconds, 0 on every change of possession.

@@ -16,4 +16,28 @@ std::string_view PuntWord(Punt result) {
   return "";
 }
 
+std::string_view FieldGoalWord(FieldGoal result) {
+  switch (result) {
+    case FieldGoal::Good: return "G";
+    case FieldGoal::Missed: return "M";
+    case FieldGoal::Blocked: return "BK";
+    case FieldGoal::Fumbled: return "F";
+    case FieldGoal::None:
+    case FieldGoal::Nullified: return "";
+  }
+  return "";
+}
+
+Try KickedTry(FieldGoal kick) {
+  switch (kick) {
+    case FieldGoal::Good: return Try::KickGood;
+    case FieldGoal::Missed: return Try::KickMissed;
+    case FieldGoal::Blocked: return Try::KickBlocked;
+    case FieldGoal::Fumbled: return Try::KickFumbled;
+    case FieldGoal::None:
+    case FieldGoal::Nullified: return Try::Kick;
+  }
+  return Try::Kick;
+}
+
 }  // namespace tolvane

@@ -1415,10 +1415,9 @@ BallFlight BallFlightTarget(const Game& state, FramePlan& plan, const FieldMappi
       bool missed = p.FieldGoalResult == FieldGoal::Missed;
       bool blocked = p.FieldGoalResult == FieldGoal::Blocked;
       if (s.PlayCallMode == PlayPhase::ExtraPoint) {
-        const std::string& result = s.TryState;
-        good = result == "G";
-        missed = result == "M";
-        blocked = result == "BK" || result == "K";
+        good = s.TryState == Try::KickGood;
+        missed = s.TryState == Try::KickMissed;
+        blocked = s.TryState == Try::KickBlocked;
       }
       // Off the picture beyond the goal being attacked.
       to.x = map.s == 1 ? 125.0 : -0.5;

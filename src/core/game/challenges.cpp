@@ -40,7 +40,7 @@ bool Measured(const Game& state) {
   const LastPlay& p = state.lastPlay;
   return p.PlayYards == s.YardsToGo && p.PlayYards < s.YardsToGoal && !p.TouchdownFlag &&
          p.PassOutcome != Pass::Incomplete && p.PassOutcome != Pass::Intercepted && p.PenaltyKind != "OFFPRE" &&
-         p.PenaltyKind != "DEFPRE" && s.TryState != "TRYTWO";
+         p.PenaltyKind != "DEFPRE" && s.TryState != Try::TwoPoint;
 }
 
 // The chance of reversing a fumble: three small draws, or now and then one wide one.

@@ -274,9 +274,9 @@ void DefensePhase(ProgramState& state) {
     if (state.switches.InternetClient) return;
     RunRoutine(state, [&](PlayRoutines& r) { r.RunPlay(state); });
   } else {
-    s.TryState = "TRYTWO";
+    s.TryState = Try::TwoPoint;
     if (state.switches.InternetClient) {
-      s.TryState.clear();
+      s.TryState = Try::None;
       return;
     }
     RunRoutine(state, [&](PlayRoutines& r) { r.RunExtraPointTry(state); });
@@ -451,7 +451,7 @@ void PlayCalled(ProgramState& state) {
   } else if (phase == PlayPhase::KickReturn) {
     c.WatchOnsideCall = choice == 2;
     if (client) {
-      s.TryState.clear();
+      s.TryState = Try::None;
       return;
     }
     RunRoutine(state, [&](PlayRoutines& r) { r.RunKickoff(state); });
@@ -495,7 +495,7 @@ void PlayCalled(ProgramState& state) {
     if (IsCollegeOvertime(state, state.rules) && ValidSlot(o) && s.OvertimePossessions[o] > 2) answer = 2;
     if (answer == 1) {
       if (client) return;
-      s.TryState = "TRYONE";
+      s.TryState = Try::Kick;
       RunRoutine(state, [&](PlayRoutines& r) { r.RunExtraPointTry(state); });
       s.Down = 1;
       s.YardsToGoal = 100;
@@ -506,7 +506,7 @@ void PlayCalled(ProgramState& state) {
         s.YardsToGoal = 25;
       }
     } else if (answer == 2) {
-      s.TryState = "TRYTWO";
+      s.TryState = Try::TwoPoint;
       s.PlayCallMode = PlayPhase::ExtraPointOffense;
       s.YardsToGoal = 2;
       s.YardsToGo = 2;

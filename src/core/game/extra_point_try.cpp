@@ -77,7 +77,7 @@ void ExtraPointTry::Run() {
   off_ = sit_.OffenseSlot;
   def_ = sit_.DefenseSlot;
   kicker_ = t_.FieldGoalKickers[off_];
-  kick_ = sit_.TryState != "TRYTWO";
+  kick_ = sit_.TryState != Try::TwoPoint;
   {
     const GameStats& g = s_.stats;
     openEntry_ = g.ScoringLineCount >= 1 && g.ScoringSummaryLines.size() >= g.ScoringLineCount &&
@@ -123,7 +123,7 @@ void ExtraPointTry::Attempt() {
     const StatLineRecord& real = resolution::RealLine(s_, off_, kicker_);
     const double rate =
         real.ExtraPointAttempts > 0 ? static_cast<double>(real.ExtraPointsMade) / real.ExtraPointAttempts : 0.0;
-    sit_.TryState = KickExtraPoint(s_, s_.rng, rate);
+    sit_.TryState = KickedTry(KickExtraPoint(s_, s_.rng, rate));
   } else if (calls_.PlayKind == 1) {
     TwoPointRun();
   } else {
@@ -170,15 +170,15 @@ void ExtraPointTry::Narrate() {
   NarrationState& n = s_.narration;
   n.PlayTextLines.fill(std::string());
   n.PbpLineCount = 1;
-  const std::string& result = sit_.TryState;
+  const Try result = sit_.TryState;
   if (kick_) {
     n.PlayTextLines[1] = PlayerShortName(s_, off_, kicker_) + " will try the point after";
-    if (result == "F") {
+    if (result == Try::KickFumbled) {
       Line("the snap is fumbled!");
     } else {
-      if (result == "BK") {
+      if (result == Try::KickBlocked) {
         Line("the kick is blocked!");
-      } else if (result == "M") {
+      } else if (result == Try::KickMissed) {
         const int k = R(100);
         if (k == 1) {
           Line("the snap is fumbled!");
@@ -213,7 +213,7 @@ void ExtraPointTry::Narrate() {
   if (Shown()) BuildPlayDescription(s_);
   play_.TouchdownFlag = play_.PlayYards >= 2;
   if (n.PbpLineCount < kPbpLineCapacity) ++n.PbpLineCount;
-  sit_.TryState = play_.PlayYards >= 2 ? "2YES" : "2NO";
+  sit_.TryState = play_.PlayYards >= 2 ? Try::TwoPointGood : Try::TwoPointFailed;
 }
 
 // 8-12: the touchdown's scoring entry, log text and live report completed.
@@ -228,10 +228,10 @@ void ExtraPointTry::Count() {
   std::string& entry = openEntry_ ? g.ScoringSummaryLines[g.ScoringLineCount] : unused;
   PlayLogLine& row = CurrentPlayLogRow(g);
   std::string& live = g.LiveUpdateText;
-  const std::string& result = sit_.TryState;
+  const Try result = sit_.TryState;
   const std::string kickerShort = PlayerShortName(s_, off_, kicker_);
   const std::string& kickerName = s_.narration.KickerName;
-  if (result == "2YES") {
+  if (result == Try::TwoPointGood) {
     const int scorer = calls_.BallCarrier;
     const std::string name = PlayerLastName(s_, off_, scorer);
     if (StatLineRecord* line = GameLineOf(s_, off_, scorer)) AddToCounter(line->TwoPointConversions, 1);
@@ -240,13 +240,13 @@ void ExtraPointTry::Count() {
     PutColumn(row.ResultText, row.ResultText + " (2-" + name + ") ", PlayLogLine::kResultTextWidth);
     RecordScoreInSummary(s_, s_.rules);
     live += " (2 - " + name + ") ";
-  } else if (result == "2NO") {
+  } else if (result == Try::TwoPointFailed) {
     entry += " (2 - failed) " + drive;
     live += " (2 - failed)";
-  } else if (result == "F") {
+  } else if (result == Try::KickFumbled) {
     entry += " (fumbled) " + drive;
     live += " (fumbled attempt)";
-  } else if (result == "BK" || result == "M") {
+  } else if (result == Try::KickBlocked || result == Try::KickMissed) {
     if (StatLineRecord* line = GameLineOf(s_, off_, kicker_)) AddToCounter(line->ExtraPointAttempts, 1);
     g.ExtraPointAttemptsBySlot[off_] += 1;
     entry += " (no good) " + drive;
@@ -303,7 +303,7 @@ void ExtraPointTry::Finish() {
   ResetPlayFlags(s_);
   if (openEntry_) CloseScoringSummaryLine(s_);
   NextPhase();
-  sit_.TryState.clear();
+  sit_.TryState = Try::None;
   if (Shown()) SaveHaltedGame(s_);
   play_.SuppressTouchdown = false;
   if (Shown()) SetPlaybox(s_);

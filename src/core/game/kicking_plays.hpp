@@ -25,7 +25,7 @@ void RunPunt(ProgramState& state);
 // "WATCHFAKES". A kick beyond the kicker's reach is refused: the offence calls again.
 void RunFieldGoal(ProgramState& state);
 
-// The scoring team is OffenseSlot; TryState "TRYONE" kicks, "TRYTWO" runs or passes from
+// The scoring team is OffenseSlot; TryState Kick kicks, TwoPoint runs or passes from
 // the 2 with the call's PlayKind and BallCarrier. In professional overtime the touchdown
 // has ended the game and nothing is tried.
 void RunExtraPointTry(ProgramState& state);

@@ -245,7 +245,7 @@ bool CheckPreSnapFlag(ProgramState& state) {
     CallPenalty(state);
     return true;
   }
-  if (IsCollegeOvertime(state, state.rules) || c.PlayCall == "QBKNEEL" || s.TryState == "TRYTWO") return false;
+  if (IsCollegeOvertime(state, state.rules) || c.PlayCall == "QBKNEEL" || s.TryState == Try::TwoPoint) return false;
 
   const long d = Draw(state.rng, 656);
   const int pace = ValidSlot(s.OffenseSlot) ? state.flow.OffensePaces[s.OffenseSlot] : 0;
@@ -344,7 +344,7 @@ void DecidePostPlayFlag(Game& state, const RulesState& rules, Random& rng) {
     const bool bigPlay = Draw(rng, 10) <= 7 && (p.TouchdownFlag || p.PlayYards > Draw(rng, 29) + 20);
     if (tooMany || blowout || bigPlay || IsCollegeOvertime(state, rules) || p.SafetyFlag || c.PlayCall == "FAKEPASS-HOLDER" ||
         s.YardsToGo == 0 || p.PlayYards == s.YardsToGo || c.PlayCall == "QBKNEEL" || LateInHalf(state, rng) ||
-        s.TryState == "TRYTWO" || p.PuntResult == Punt::Blocked || (s.Quarter > 4 && BothComputer(state.situation)))
+        s.TryState == Try::TwoPoint || p.PuntResult == Punt::Blocked || (s.Quarter > 4 && BothComputer(state.situation)))
       p.FlagOnPlay = false;
   }
   if (!p.FlagOnPlay) {
@@ -388,7 +388,7 @@ void FinishPostPlayFlag(Game& state, const RulesState& rules, Random& rng) {
   // (A first-down measurement takes place only on a gain of exactly the yards to go, which
   // the filters above have cleared already.)
   if (p.FlagOnPlay && (c.PlayCall == "QBKNEEL" || LateInHalf(state, rng))) p.FlagOnPlay = false;
-  if (s.TryState == "TRYTWO" || p.PuntResult == Punt::Blocked) {
+  if (s.TryState == Try::TwoPoint || p.PuntResult == Punt::Blocked) {
     p.FlagOnPlay = false;
     p.PenaltyFlagLine = 0;
   }

@@ -155,7 +155,7 @@ void DefenceMenu(Game& state) {
                 " 924 Run - Inside", " 934 Run - Outside"};
 }
 
-bool IsTryTwo(const Game& state) { return state.situation.TryState == "TRYTWO"; }
+bool IsTryTwo(const Game& state) { return state.situation.TryState == Try::TwoPoint; }
 
 }  // namespace
 
@@ -348,7 +348,7 @@ void SetPlaybox(ProgramState& state) {
       if (Shown(state)) DrawBoth(state);
       if (computer) {
         if (ComputerTryChoice(state, state.rules, state.rng) == 1) {
-          s.TryState = "TRYONE";
+          s.TryState = Try::Kick;
           RunRoutine(state, [&](PlayRoutines& r) { r.RunExtraPointTry(state); });
           s.Down = 1;
           s.YardsToGo = 10;
@@ -357,7 +357,7 @@ void SetPlaybox(ProgramState& state) {
           s.PlayCallMode = PlayPhase::Kickoff;
           if (IsCollegeOvertime(state, state.rules)) StartCollegeOvertimePossession(s);
         } else {
-          s.TryState = "TRYTWO";
+          s.TryState = Try::TwoPoint;
           s.PlayCallMode = PlayPhase::ExtraPointOffense;
         }
         again = true;

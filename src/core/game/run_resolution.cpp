@@ -67,7 +67,7 @@ void MeasureFirstDown(Game& state, const RulesState& rules, const SettingsRecord
   const bool inThePile = p.FumbleInPile && p.FumbleResult != Fumble::None;
   const bool turnedOver = p.FumbleResult == Fumble::Kept || p.FumbleResult == Fumble::Lost;
   const bool thrownAndLost = p.PassOutcome == Pass::Incomplete || p.PassOutcome == Pass::Intercepted;
-  if (!exact || preSnapFoul || inThePile || s.TryState == "TRYTWO" || turnedOver || p.TouchdownFlag ||
+  if (!exact || preSnapFoul || inThePile || s.TryState == Try::TwoPoint || turnedOver || p.TouchdownFlag ||
       p.PlayYards >= s.YardsToGoal || thrownAndLost)
     return;
 

@@ -28,7 +28,7 @@ void StartPlayLines(NarrationState& narration);
 void BuildPlayDescription(ProgramState& state);
 
 // The narration of a try after a touchdown; for a two-point try it settles TryState
-// ("2YES"/"2NO") and TouchdownFlag.
+// (TwoPointGood or TwoPointFailed) and TouchdownFlag.
 void DescribeTry(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng);
 // Remarks on wind, weather, a slick field and fans leaving.
 void AddConditionsComment(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng);

@@ -442,7 +442,7 @@ void BuildPlayDescription(ProgramState& state) {
     PrepareNames(r);
     DrawPlayPhrases(state, state.phrases, state.rng);
     r.sit.ScoreMargin = r.sit.ScoreBySlot[r.off] - r.sit.ScoreBySlot[r.def];
-    if (r.sit.TryState == "TRYONE" || r.sit.TryState == "TRYTWO") {
+    if (r.sit.TryState == Try::Kick || r.sit.TryState == Try::TwoPoint) {
       DescribeTry(state, state.rules, state.setup.Settings, state.rng);
     } else {
       SceneLines(r);
@@ -490,7 +490,7 @@ void DescribeTry(Game& state, const RulesState& rules, const SettingsRecord& set
   NarrationState& n = r.n;
   n.PlayTextLines.fill(std::string());
   n.PbpLineCount = 1;
-  if (r.sit.TryState != "TRYTWO") {
+  if (r.sit.TryState != Try::TwoPoint) {
     n.PlayTextLines[1] = n.KickerName + " " + r.Phrase(179);
     n.PbpLineCount = 2;
     return;
@@ -501,10 +501,10 @@ void DescribeTry(Game& state, const RulesState& rules, const SettingsRecord& set
   if (r.Yards() > 1) r.play.TouchdownFlag = true;
   if (r.Yards() >= 2) {
     r.AddLine(r.Phrase(100));
-    r.sit.TryState = "2YES";
+    r.sit.TryState = Try::TwoPointGood;
   } else {
     r.AddLine(r.Phrase(101));
-    r.sit.TryState = "2NO";
+    r.sit.TryState = Try::TwoPointFailed;
   }
   r.Spot(0);
 }

@@ -66,7 +66,7 @@ void DescribeTackle(Game& state, const RulesState& rules, const SettingsRecord& 
   Narrator r(state, rules, settings, rng);
   const int yards = r.Yards();
   if (r.Call() == "KICKONSIDE" || r.play.Tackler == 0 || r.play.TouchdownFlag || yards >= r.ToGoal() ||
-      r.Call() == "QBKNEEL" || (r.sit.TryState == "TRYTWO" && yards >= 2))
+      r.Call() == "QBKNEEL" || (r.sit.TryState == Try::TwoPoint && yards >= 2))
     return;
   const int end = r.ToGoal() - yards;
   r.SpotAt(r.Line() - 1, end);
@@ -266,7 +266,7 @@ void DescribePlayResult(Game& state, const RulesState& rules, const SettingsReco
     }
     const long k = r.Draw(10);
     std::string text = k <= 2 ? r.Phrase(152) : k == 3 ? "Touchdown " + r.OffenseCity() + "!" : "Touchdown!";
-    if (r.sit.TryState == "TRYTWO") text = "that's two!";
+    if (r.sit.TryState == Try::TwoPoint) text = "that's two!";
     r.ReplaceLine(text);
     r.Spot(0);
     if (r.off == 2) HomeCheer(r, r.Line());

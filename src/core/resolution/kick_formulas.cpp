@@ -221,18 +221,18 @@ FieldGoal KickFieldGoal(Game& state, const RulesState& rules, Random& rng, doubl
   return result;
 }
 
-std::string KickExtraPoint(Game& state, Random& rng, double p) {
+FieldGoal KickExtraPoint(Game& state, Random& rng, double p) {
   LastPlay& play = state.lastPlay;
   const int r = SnapAndHoldRisk(state);  // 1
   p -= 0.02 * (r - 1);
   state.calls.BadSnapOdds = static_cast<int>(RoundHalfEven(100.0 / r));
   if (p >= 1) p = 0.999;  // 2
   if (p < 0.7) p = 0.7;
-  std::string result = "M";  // 3
-  if (rng.RandomNumber(1000) <= Int(p * 1000 + 0.5)) result = "G";
-  else if (rng.RandomNumber(3) == 1) result = "BK";
-  if (rng.RandomNumber(100) < r) result = "F";  // 4
-  play.PlayDecision = result;  // 5
+  FieldGoal result = FieldGoal::Missed;  // 3
+  if (rng.RandomNumber(1000) <= Int(p * 1000 + 0.5)) result = FieldGoal::Good;
+  else if (rng.RandomNumber(3) == 1) result = FieldGoal::Blocked;
+  if (rng.RandomNumber(100) < r) result = FieldGoal::Fumbled;  // 4
+  play.PlayDecision = FieldGoalWord(result);  // 5
   return result;
 }
 

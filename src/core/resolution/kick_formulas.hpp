@@ -38,8 +38,9 @@ int ComputePuntDistance(Game& state, const RulesState& rules, Random& rng, doubl
 // success rate (0..1) and his longest field goal.
 FieldGoal KickFieldGoal(Game& state, const RulesState& rules, Random& rng, double rate, double range);
 
-// A kicked try after a touchdown: "G", "M", "BK" or "F"; also left in PlayDecision.
-std::string KickExtraPoint(Game& state, Random& rng, double rate);
+// A kicked try after a touchdown: good, missed, blocked, or a fumbled snap or hold; its word
+// is also left in PlayDecision.
+FieldGoal KickExtraPoint(Game& state, Random& rng, double rate);
 
 // Yards lost on a sack (negative); a sack in the end zone sets SafetyFlag.
 int ComputeSackLoss(Game& state, Random& rng, const std::string& call);

@@ -929,7 +929,7 @@ Pass DrawPassOutcome(Game& state, Random& rng, PassWeights& weights, std::string
         break;
       case 3:
         if (I >= T) outcome = Pass::Intercepted;
-        if (sit.TryState == "TRYTWO") outcome = Pass::Incomplete;  // a two-point pass is never run back
+        if (sit.TryState == Try::TwoPoint) outcome = Pass::Incomplete;  // a two-point pass is never run back
         play.PlayYards = 0;
         break;
       case 4:
