@@ -285,6 +285,32 @@ TEST(KickPlan, FieldGoalHolderKeepsTheBall) {
   EXPECT_LT(BallFlightTarget(fx.s, plan, MappingOf(fx.s), 3, 45, 45.6, 3.0, rng).x, 0);
 }
 
+// A kicked try flies by the try's own result, whatever the last field goal did.
+TEST(KickPlan, KickedTryFliesByTheTrysResult) {
+  PlayFixture fx;
+  fx.s.situation.PlayCallMode = PlayPhase::ExtraPoint;
+  fx.s.situation.YardsToGoal = 2;
+  fx.s.calls.PlayKind = 6;
+  fx.s.lastPlay.FieldGoalResult = FieldGoal::Missed;
+  FramePlan plan = fx.PlanWithOnes();
+  const FieldMapping map = MappingOf(fx.s);
+  Random rng(5);
+  for (int i = 0; i < 100; ++i) {
+    fx.s.situation.TryState = Try::KickGood;
+    BallFlight to = BallFlightTarget(fx.s, plan, map, 3, 45, 45.6, 3.0, rng);
+    EXPECT_GT(to.x, 120);
+    EXPECT_LE(std::abs(to.y), 0.95 * 3.0 + 0.01);
+    fx.s.situation.TryState = Try::KickMissed;
+    to = BallFlightTarget(fx.s, plan, map, 3, 45, 45.6, 3.0, rng);
+    EXPECT_GT(to.x, 120);
+    EXPECT_GT(std::abs(to.y), 3.0);
+  }
+  fx.s.situation.TryState = Try::KickBlocked;
+  const BallFlight blocked = BallFlightTarget(fx.s, plan, map, 3, 45, 45.6, 3.0, rng);
+  EXPECT_DOUBLE_EQ(blocked.x, map.lineX - map.s * 7.0);
+  EXPECT_EQ(blocked.y, 0);
+}
+
 TEST(FumblePlan, DefenceReturnsItSevenYardsAFrame) {
   PlayFixture fx;
   fx.Run("OVERTOP", 1, 4);
