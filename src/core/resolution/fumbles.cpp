@@ -40,8 +40,6 @@ int Creditable(const Game& state, int slot, int player) {
   return CreditablePlayer(state, slot, player) ? player : 0;
 }
 
-bool IsBlank(const std::string& text) { return Trim(text).empty(); }
-
 }  // namespace
 
 Fumble CheckFumble(Game& state, const RulesState& rules, Random& rng, double fumbles, double rushes, double receptions, double puntReturns,

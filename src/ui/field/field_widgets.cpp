@@ -18,13 +18,6 @@ namespace tolvane::ui {
 
 namespace {
 
-QFont Monospace(double pixels) {
-  QFont font("Liberation Mono");
-  font.setStyleHint(QFont::Monospace);
-  font.setPixelSize(std::max(6, static_cast<int>(pixels)));
-  return font;
-}
-
 QFont Sans(double pixels, bool bold = false) {
   QFont font("Liberation Sans");
   font.setPixelSize(std::max(6, static_cast<int>(pixels)));
