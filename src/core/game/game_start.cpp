@@ -124,7 +124,8 @@ void SampleLeagueEnvironment(ProgramState& state) {
 
 void InitializeGame(ProgramState& state) {
   // Every start makes a new game (ProgramState::NewGame), which has the defaults of a game
-  // before its kickoff; what the league's rules and its season decide is set here.
+  // before its kickoff; what the league's rules decide is set here. The league's season
+  // (SetLeagueEnvironment) is read once the teams are loaded.
   Situation& s = state.situation;
   s.ChallengesLeft.fill(state.rules.LeagueRules.ReplayChallenges);
   s.TimeoutsLeft.fill(3);
@@ -135,20 +136,21 @@ void InitializeGame(ProgramState& state) {
   state.calls.CoverageType = "ZONE";
   state.calls.CoverageDepth = "NORMAL";
 
-  // Exhibition games always play neutral.
-  if (state.switches.GameType != "E") {
-    try {
-      SampleLeagueEnvironment(state);
-    } catch (const std::exception& e) {
-      RecordStepFailure(state, "League environment", e.what());
-    }
-  }
-
   // The play log opens on the first quarter.
   if (state.GameRoutines() != nullptr) {
     PlayRoutines& r = *state.GameRoutines();
     r.AddPlayLogRow(state);
     r.SetPlayLogText(state, 1, PlayLogColumn::ResultText, "1st Quarter");
+  }
+}
+
+void SetLeagueEnvironment(ProgramState& state) {
+  // Exhibition games always play neutral.
+  if (state.switches.GameType == "E") return;
+  try {
+    SampleLeagueEnvironment(state);
+  } catch (const std::exception& e) {
+    RecordStepFailure(state, "League environment", e.what());
   }
 }
 
@@ -167,6 +169,7 @@ void InitAutoplayGame(ProgramState& state) {
 
   ResetPlayFlags(state);
   InitializeGame(state);
+  SetLeagueEnvironment(state);
   w.GameInProgress = true;
   f.StartingTimeouts.fill(3);
   state.calls.PlayCall = "KICKOFF";

@@ -7,12 +7,17 @@
 namespace tolvane {
 
 // The start of a new game (ProgramState::NewGame, once per game) at the opening kickoff:
-// challenges, timeouts, clock and kickoff spot by the league's rules, the league-environment
-// factors of a league game, and the play log's first row.
+// challenges, timeouts, clock and kickoff spot by the league's rules, and the play log's
+// first row. The teams may still be unloaded.
 void InitializeGame(ProgramState& state);
+// The league-environment factors of a game, once per game after both teams are loaded (the
+// sample reads their records): measured in a league game, neutral in an exhibition. A
+// sample that fails is recorded with the game, which plays on with the factors it reached.
+void SetLeagueEnvironment(ProgramState& state);
 // The start of a game between two teams already loaded, played without the game set-up
-// window: the game's start, the teams' lines of this game at zero, the home stadium's
-// weather, the record book, and between two computer coaches the coin toss.
+// window: the game's start and its league environment, the teams' lines of this game at
+// zero, the home stadium's weather, the record book, and between two computer coaches the
+// coin toss.
 void InitAutoplayGame(ProgramState& state);
 void TossCoin(Game& state, Random& rng);
 void AnnounceCoinToss(ProgramState& state);

@@ -6,6 +6,7 @@
 #include "core/data/numbers.hpp"
 #include "core/data/state.hpp"
 #include "core/data/text.hpp"
+#include "core/game/game_start.hpp"
 #include "core/results/play_log.hpp"
 #include "core/season/league_teams.hpp"
 
@@ -84,6 +85,7 @@ ScenarioOutcome ApplyScenario(ProgramState& state, const ScenarioEntry& entry) {
     state.switches.GameType = "L";
     state.switches.ScenarioGame = false;
     LoadGameTeams(state);
+    SetLeagueEnvironment(state);
     return ScenarioOutcome::LeagueGame;
   }
   return ScenarioOutcome::Scenario;

@@ -50,6 +50,7 @@ std::optional<std::string> StartChosenGame(ProgramState& state, ChosenGameKind k
   t.SlotTeamNumbers[1] = visitor;
   t.SlotTeamNumbers[2] = home;
   LoadGameTeams(state);
+  SetLeagueEnvironment(state);
 
   // 10.
   TeamRecord& homeTeam = t.SlotTeams[2];

@@ -242,6 +242,9 @@ ResumeOutcome ResumeHaltedGame(ProgramState& state, const std::string& fileName)
     Refuse(state, "The game file " + fileName + " could not be resumed: " + e.what());
     return ResumeOutcome::Refused;
   }
+  // The halted game does not keep its league environment: it is measured again, on the
+  // teams' records as the league files have them.
+  SetLeagueEnvironment(state);
 
   for (int slot = 1; slot <= kSlots; ++slot) {
     const TeamMiscRecord& halted = saved[static_cast<std::size_t>(slot)];

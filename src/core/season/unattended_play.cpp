@@ -162,8 +162,9 @@ AutoplayStep AutoplayChain::Play() {
   if (BothComputer(s) && state_.setup.ComputerGameSpeed == GameSpeed::Instant)
     w.ComputerOnlyGame = true;
 
-  // 12. A game with display starts now, before its teams are loaded; a game without
-  // display starts once, at its kickoff (QuickAutoLoadAndPlay).
+  // 12. A game with display starts now, before its teams are loaded, and measures its
+  // league environment once they are; a game without display starts once, at its kickoff
+  // (QuickAutoLoadAndPlay).
   w.GameType = "L";
   w.RefreshNews = false;
   if (!w.ComputerOnlyGame) InitializeGame(state_);
@@ -174,6 +175,7 @@ AutoplayStep AutoplayChain::Play() {
   } catch (const std::exception& e) {
     return Stop(entry, GameName(state_, entry) + " could not be played:\n" + e.what());
   }
+  if (!w.ComputerOnlyGame) SetLeagueEnvironment(state_);
   state_.context.FormCallerMode = "GAME";
 
   // 14-16. A game with display: the home team's stadium gives the weather, the narration
