@@ -105,7 +105,6 @@ TEST_F(ScheduleEditorTest, AddingAGameAndItsRefusals) {
       EXPECT_TRUE(added);
       EXPECT_TRUE(Shown().empty());
       ASSERT_EQ(state->league.ScheduleCount, before + 1);
-      EXPECT_EQ(state->switches.ScheduleGameIndex, before + 1);
       const ScheduleGameRecord& g = Game(before + 1);
       EXPECT_EQ(g.Status, "U");
       EXPECT_EQ(g.Week, c.week);
@@ -154,7 +153,6 @@ TEST_F(ScheduleEditorTest, CoachLetters) {
   // The schedule window turns any game's letters, played ones too.
   ToggleScheduleCoach(*state, 1, GameSide::Visitor);
   EXPECT_EQ(Game(1).VisitorCoach, CoachKind::Human);
-  EXPECT_EQ(state->switches.ScheduleGameIndex, 1);
   ToggleScheduleCoach(*state, 2, GameSide::Home);
   EXPECT_EQ(Game(2).HomeCoach, ParseCoachKind("X"));
   ToggleScheduleCoach(*state, 2, GameSide::Visitor);

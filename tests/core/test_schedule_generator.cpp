@@ -360,7 +360,6 @@ TEST(ScheduleGenerator, ReplacesTheOldScheduleAndRepeatsWithAFixedSeed) {
   ASSERT_EQ(static_cast<int>(passes.size()), out.Passes);
   for (int p = 1; p <= out.Passes; ++p) EXPECT_EQ(passes[static_cast<std::size_t>(p - 1)], p);
   for (const ScheduleGameRecord& g : a->league.Schedule) EXPECT_EQ(g.Status, "U");
-  EXPECT_EQ(a->switches.ScheduleGameIndex, a->league.ScheduleCount);
 
   auto b = LeagueOf(Range(1, 24), 42);
   Schedule2002(*b, {12, 14, 2});

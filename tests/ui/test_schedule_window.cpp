@@ -91,7 +91,6 @@ class ScheduleWindowTest : public QObject {
     f.window->SkedGrid_Click(0, 1);
     QCOMPARE(g.VisitorCoach, CoachKind::Human);
     QCOMPARE(f.Cell(0, 1), QString("Human"));
-    QCOMPARE(f.s.switches.ScheduleGameIndex, week1[0]);
     f.window->SkedGrid_Click(0, 1);
     QCOMPARE(f.Cell(0, 1), QString("Computer"));
     f.window->SkedGrid_Click(1, 3);

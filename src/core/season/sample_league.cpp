@@ -740,7 +740,6 @@ ScheduleOutcome MakeSchedule(ProgramState& state, const std::vector<int>& teamNu
   }
   state.league.Schedule = bestGames;
   state.league.ScheduleCount = bestGames.size();
-  state.switches.ScheduleGameIndex = 0;
   return best;
 }
 

@@ -55,9 +55,8 @@ void ToggleCoachKind(CoachKind& kind) {
     kind = CoachKind::Computer;
 }
 
-void ToggleScheduleCoach(ProgramState& state, int index, GameSide side) {
+void ToggleScheduleCoach(League& state, int index, GameSide side) {
   if (!ValidIndex(state, index)) return;
-  state.switches.ScheduleGameIndex = index;
   ScheduleGameRecord& game = state.league.Schedule[index];
   ToggleCoachKind(side == GameSide::Visitor ? game.VisitorCoach : game.HomeCoach);
 }
@@ -70,7 +69,7 @@ void PreviousScheduleWeek(League& state) {
   if (state.league.ScheduleWeek > 1) --state.league.ScheduleWeek;
 }
 
-bool AddScheduleGame(ProgramState& state, int visitor, int home) {
+bool AddScheduleGame(League& state, int visitor, int home) {
   auto refuse = [&](const char* text) {
     state.messages->MessageBox(text, kScheduleMenuTitle, MessageIcon::None);
     return false;
@@ -92,7 +91,6 @@ bool AddScheduleGame(ProgramState& state, int visitor, int home) {
   game.HomeCoach = CoachKind::Computer;
   state.league.Schedule.push_back(std::move(game));
   SyncCount(state);
-  state.switches.ScheduleGameIndex = state.league.ScheduleCount;
   return true;
 }
 

@@ -31,17 +31,16 @@ std::string ScoreText(const League& state, const ScheduleGameRecord& game);
 
 // The computer becomes the human and the human the computer; any other letter stays.
 void ToggleCoachKind(CoachKind& kind);
-// The schedule window's coach columns: any game; the game becomes ScheduleGameIndex.
-void ToggleScheduleCoach(ProgramState& state, int index, GameSide side);
+// The schedule window's coach columns: any game.
+void ToggleScheduleCoach(League& state, int index, GameSide side);
 
 // "&Next Week" / "&Previous Week": ScheduleWeek moves by one within 1..50.
 void NextScheduleWeek(League& state);
 void PreviousScheduleWeek(League& state);
 
-// Appends an unplayed game between two computer coaches in week ScheduleWeek and makes it
-// ScheduleGameIndex. Refused with a message when a team is missing, both are the same
+// Appends an unplayed game between two computer coaches in week ScheduleWeek. Refused with a message when a team is missing, both are the same
 // team, or the week is one the schedule file cannot keep (beyond week 30).
-bool AddScheduleGame(ProgramState& state, int visitor, int home);
+bool AddScheduleGame(League& state, int visitor, int home);
 // Asks "Remove <visitor> @ <home>?"; on Yes the game's status becomes "E" (hidden, and
 // dropped at the next save). False when not removed.
 bool RemoveScheduleGame(League& state, int index);

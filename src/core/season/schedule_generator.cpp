@@ -58,7 +58,7 @@ int LeadingNumber(std::string_view text, std::size_t boxLength) {
 
 class ScheduleBuilder {
  public:
-  ScheduleBuilder(ProgramState& state, const ScheduleInputs& inputs)
+  ScheduleBuilder(League& state, const ScheduleInputs& inputs)
       : state_(state),
         inputs_(inputs),
         homeGameCap_(static_cast<int>(Int(inputs.Games / 2.0 + 0.5))),
@@ -73,7 +73,6 @@ class ScheduleBuilder {
     auto& league = state_.league;
     league.Schedule.clear();
     league.ScheduleCount = 0;
-    state_.switches.ScheduleGameIndex = 0;
     playsInWeek_.fill(false);
     std::fill(timesMet_.begin(), timesMet_.end(), 0);
     gamesPerTeam_.fill(0);
@@ -119,7 +118,6 @@ class ScheduleBuilder {
     auto& league = state_.league;
     league.Schedule.push_back(std::move(game));
     league.ScheduleCount = league.Schedule.size();
-    state_.switches.ScheduleGameIndex = league.ScheduleCount;
 
     playsInWeek_(week, home) = true;
     playsInWeek_(week, visitor) = true;
@@ -235,7 +233,7 @@ class ScheduleBuilder {
 
   int& Met(int a, int b) { return timesMet_[static_cast<std::size_t>(a * (kMaxTeams + 1) + b)]; }
 
-  ProgramState& state_;
+  League& state_;
   const ScheduleInputs inputs_;
   const int homeGameCap_;
   const std::vector<int> occupied_;
@@ -273,7 +271,7 @@ std::vector<DivisionTableGame> DivisionTable(int teams, int divisionGames) {
   return table;
 }
 
-ScheduleOutcome Schedule2002(ProgramState& state, ScheduleInputs inputs, const ScheduleProgress& progress) {
+ScheduleOutcome Schedule2002(League& state, ScheduleInputs inputs, const ScheduleProgress& progress) {
   inputs = CapScheduleInputs(inputs);
   state.rng.SeedFromClock();
 

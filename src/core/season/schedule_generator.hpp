@@ -52,7 +52,7 @@ using ScheduleProgress = std::function<void(int pass)>;
 // Replaces every game of Schedule, played ones included, with a new schedule; nothing is
 // written to SKED. Reseeds the random generator from the clock first (a fixed seed
 // stays). The caller shows Message under kScheduleMessageTitle.
-ScheduleOutcome Schedule2002(ProgramState& state, ScheduleInputs inputs, const ScheduleProgress& progress = {});
+ScheduleOutcome Schedule2002(League& state, ScheduleInputs inputs, const ScheduleProgress& progress = {});
 
 // One game of a division table: in table week Week, the team at position Home of the
 // group hosts the team at position Visitor.

@@ -276,7 +276,6 @@ void ScheduleWindow::DisplaySked() {
 void ScheduleWindow::SkedGrid_Click(int row, int column) {
   if (row < 0 || row >= static_cast<int>(rows_.size())) return;
   const int entry = rows_[row];
-  state_.switches.ScheduleGameIndex = entry;
   if (column != 1 && column != 3) return;
   ToggleScheduleCoach(state_, entry, column == 1 ? GameSide::Visitor : GameSide::Home);
   const ScheduleGameRecord& g = state_.league.Schedule[entry];
