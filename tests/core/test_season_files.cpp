@@ -1,6 +1,10 @@
 // The schedule, the record book and the playoff bracket files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "core/data/files.hpp"
 #include "core/data/season_files.hpp"
 #include "support/temp_folder.hpp"
@@ -181,6 +185,70 @@ TEST_F(SeasonFilesTest, AGameOfAFreeTeamNumberIsErasedAtLoad) {
   SaveSchedule(*state);
   LoadSchedule(*state);
   EXPECT_EQ(state->league.ScheduleCount, 1);
+}
+
+// A game's result goes into SKED as its own record when the file is the schedule in
+// memory, and as a whole save otherwise; either way the file ends as SaveSchedule writes it.
+TEST_F(SeasonFilesTest, OneGameIsSavedAsAWholeSaveWouldSaveIt) {
+  struct Case {
+    const char* what;
+    bool inPlace;
+    std::function<void(League&, const fs::path&)> before;  // after the load, before the game
+    bool transaction = true;
+  };
+  const std::vector<Case> cases = {
+      {"the file as loaded", true, [](League&, const fs::path&) {}},
+      {"no transaction open", false, [](League&, const fs::path&) {}, false},
+      {"the file's games in another order", false,
+       [](League&, const fs::path& sked) {
+         Bytes data = ReadWholeFile(sked);
+         std::swap_ranges(data.begin() + 3 * 350, data.begin() + 4 * 350, data.begin() + 4 * 350);
+         WriteWholeFile(sked, data);
+       }},
+      {"the file a game shorter", false,
+       [](League&, const fs::path& sked) {
+         Bytes data = ReadWholeFile(sked);
+         data.resize(data.size() - 350);
+         WriteWholeFile(sked, data);
+       }},
+      {"the weeks out of order in memory", false,
+       [](League& l, const fs::path&) { std::swap(l.league.Schedule[1], l.league.Schedule[6]); }},
+      {"a team gone from the league", false, [](League& l, const fs::path&) { l.league.TeamCities[8] = ""; }},
+      {"a game erased in memory", false, [](League& l, const fs::path&) { l.league.Schedule[2].Status = "E"; }},
+  };
+  for (const Case& c : cases) {
+    auto& sked = state->league.Schedule;
+    sked.clear();
+    for (int g = 1; g <= 8; ++g) sked.push_back(Game(1 + (g - 1) / 2, g, 1 + g % 8, g == 7 ? "N" : "U"));
+    state->league.ScheduleCount = sked.size();
+    SaveSchedule(*state);
+    LoadSchedule(*state);
+    const fs::path path = dir.path() / "SKED";
+    c.before(*state, path);
+
+    const ScheduleGameRecord was = state->league.Schedule[4];
+    state->league.Schedule[4].Status = "P";
+    state->league.Schedule[4].Score = "24-17";
+    state->league.Schedule[4].RushingLeaderLine = "Harlan 22-131, 2 TD";
+    bool inPlace = false;
+    if (c.transaction) {
+      FileTransaction saving;
+      inPlace = SaveScheduleGame(*state, 4, was);
+      saving.Commit();
+    } else {
+      inPlace = SaveScheduleGame(*state, 4, was);
+    }
+    EXPECT_EQ(inPlace, c.inPlace) << c.what;
+    const Bytes saved = ReadWholeFile(path);
+    Bytes whole;
+    {
+      FileTransaction dropped;  // writes nothing
+      SaveSchedule(*state);
+      whole = ReadWholeFile(path);
+    }
+    EXPECT_EQ(saved, whole) << c.what;
+    EXPECT_EQ(ReadWholeFile(path), saved) << c.what;
+  }
 }
 
 TEST_F(SeasonFilesTest, RecordBookAndBracketRoundTrip) {

@@ -44,14 +44,13 @@ const Bytes* Staged(const fs::path& path);
 
 fs::path FindFile(const fs::path& folder, std::string_view name) {
   fs::path exact = folder / fs::path(std::string(name));
-  // A file this thread has staged exists for it, on the disk or not yet.
+  // A file this thread has staged exists for it, on the disk or not yet, and is the one
+  // meant: the name was looked up when it was staged. (The games of an unattended run are
+  // saved together, so their new box files are not on disk yet; the folder is not listed
+  // again for each.)
   if (Staged(exact)) return exact;
   std::error_code ec;
   if (fs::exists(exact, ec)) return exact;
-  // A file the open transaction holds under this name is the one meant: the name was
-  // looked up when it was staged. (The games of an unattended run are saved together, so
-  // their new box files are not on disk yet; the folder is not listed again for each.)
-  if (Staged(exact)) return exact;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string candidate = it->path().filename().string();
     if (SameNameIgnoringCase(candidate, name)) return it->path();
@@ -148,7 +147,26 @@ void RenameOver(const fs::path& from, const fs::path& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) throw FileError("Cannot replace " + to.string() + ": " + ErrnoText());
 }
 
-fs::path NormalPath(const fs::path& path) { return fs::absolute(path).lexically_normal(); }
+// Whether an absolute path is already in its normal form: no empty, "." or ".." part and
+// no trailing separator. The league's own paths are, and a transaction looks them up for
+// every read and write of a file.
+bool IsPlainAbsolute(const std::string& text) {
+  if (text.size() < 2 || text.front() != '/' || text.back() == '/') return false;
+  std::size_t start = 1;
+  while (start <= text.size()) {
+    std::size_t end = text.find('/', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string_view part(text.data() + start, end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+fs::path NormalPath(const fs::path& path) {
+  if (IsPlainAbsolute(path.native())) return path;
+  return fs::absolute(path).lexically_normal();
+}
 
 }  // namespace
 

@@ -143,6 +143,37 @@ int SaveSchedule(League& state) {
   return written;
 }
 
+bool ScheduleInFileOrder(const League& state) {
+  const auto& league = state.league;
+  if (league.ScheduleCount != league.Schedule.size()) return false;
+  int week = 0;
+  for (const ScheduleGameRecord& game : league.Schedule) {
+    if (!ScheduleGameIsSaved(game) || game.Week < week || game.FormatVersion != kScheduleFormatVersion ||
+        !TeamIsNamed(state, game.HomeTeam) || !TeamIsNamed(state, game.VisitorTeam))
+      return false;
+    week = game.Week;
+  }
+  return true;
+}
+
+bool SaveScheduleGame(League& state, int entry, const ScheduleGameRecord& before) {
+  const auto& league = state.league;
+  FileTransaction* saving = FileTransaction::Active();
+  if (saving && entry >= 1 && entry <= league.ScheduleCount && ScheduleInFileOrder(state)) {
+    const fs::path path = state.LeagueFile(kScheduleFile);
+    RecordFile file(path, kScheduleRecordLength);
+    // The file must hold this schedule, as far as one look can tell: a record for every
+    // game and the game as it was at its place.
+    if (file.byteLength() == static_cast<std::size_t>(league.ScheduleCount) * kScheduleRecordLength &&
+        file.readRaw(entry) == EncodeRecord(before, kScheduleRecordLength)) {
+      file.write(entry, league.Schedule[entry]);
+      return true;
+    }
+  }
+  SaveSchedule(state);
+  return false;
+}
+
 void LoadRecords(League& state) {
   Bytes data = ReadWholeFile(state.LeagueFile(kRecordsFile));
   for (int k = 1; k <= kLeagueRecordEntries; ++k)

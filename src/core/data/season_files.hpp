@@ -14,6 +14,15 @@ void LoadSchedule(League& state);
 int SaveSchedule(League& state);
 // Whether SaveSchedule would keep this game.
 bool ScheduleGameIsSaved(const ScheduleGameRecord& game);
+// Whether the schedule in memory is laid out as SaveSchedule writes it and changes nothing
+// of it: every game kept, week by week, in the current format, between teams of the league.
+// Then entry g is record g of SKED.
+bool ScheduleInFileOrder(const League& state);
+// Saves schedule entry `entry` after a change to it alone (`before` is the entry as it was):
+// inside an open transaction, when the schedule is in file order and SKED holds `before`
+// at its place, only that record is written, in place; otherwise the whole schedule is
+// saved as SaveSchedule does. True when one record was written.
+bool SaveScheduleGame(League& state, int entry, const ScheduleGameRecord& before);
 // Why schedule entry `entry` cannot be played ("SKED game 5: team 3 cannot play
 // itself"), or "" when it can: two different teams of the league in a week of 1..30.
 std::string ScheduleGameFault(const League& state, int entry);

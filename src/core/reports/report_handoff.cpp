@@ -6,9 +6,16 @@
 namespace tolvane {
 
 void WriteReportFile(const std::filesystem::path& folder, const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  WriteWholeFile(FindFile(folder, kReportFileName), text);
+  std::size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + 2;
+  Bytes text;
+  text.reserve(size);
+  for (const std::string& line : lines) {
+    text.insert(text.end(), line.begin(), line.end());
+    text.push_back('\r');
+    text.push_back('\n');
+  }
+  WriteWholeFile(FindFile(folder, kReportFileName), std::move(text));
 }
 
 void HandOffReport(ProgramState& state, const std::vector<std::string>& lines, std::string_view reportKind) {

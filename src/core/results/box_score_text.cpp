@@ -134,9 +134,12 @@ void PrintPlayByPlay(Game& state, PrintedText& out) {
     if (LeadingNumber(row.ClockText) < 0) return;
     // The result and the calls print one character short of their columns, which
     // keeps a blank between the columns; the row keeps what was printed.
-    row.ResultText = row.ResultText.substr(0, PlayLogLine::kResultTextWidth - 1);
-    row.OffensiveCall = row.OffensiveCall.substr(0, PlayLogLine::kOffensiveCallWidth - 1);
-    row.DefensiveCall = row.DefensiveCall.substr(0, PlayLogLine::kDefensiveCallWidth - 1);
+    auto cut = [](std::string& text, std::size_t width) {
+      if (text.size() > width) text.resize(width);
+    };
+    cut(row.ResultText, PlayLogLine::kResultTextWidth - 1);
+    cut(row.OffensiveCall, PlayLogLine::kOffensiveCallWidth - 1);
+    cut(row.DefensiveCall, PlayLogLine::kDefensiveCallWidth - 1);
     out.Text(PlayLogRowText(row)).EndLine();
   }
   if (state.switches.GameOver) out.Text("Game").EndLine();

@@ -90,16 +90,25 @@ bool ScheduleEntryInHand(const Game& state) {
 
 // What the end of a game changes in the league's tables in memory, kept so that a save
 // that does not go through leaves them as the files still have them.
+// The schedule is kept whole only when its save may change more than the game's own entry.
 struct LeagueTablesBefore {
-  List1<ScheduleGameRecord> schedule;
+  std::optional<List1<ScheduleGameRecord>> schedule;
+  int scheduleEntry = 0;
+  ScheduleGameRecord scheduleGame;  // entry scheduleEntry as it was
   int scheduleCount;
   Arr<LeagueRecordEntry, 1, kLeagueRecordEntries> records;
   PlayoffsRecord bracket;
 
   explicit LeagueTablesBefore(const LeagueTables& l)
-      : schedule(l.Schedule), scheduleCount(l.ScheduleCount), records(l.LeagueRecords), bracket(l.PlayoffBracket) {}
+      : scheduleCount(l.ScheduleCount), records(l.LeagueRecords), bracket(l.PlayoffBracket) {}
+  void KeepScheduleGame(const League& state, int entry) {
+    if (!ScheduleInFileOrder(state)) schedule = state.league.Schedule;
+    scheduleEntry = entry;
+    scheduleGame = state.league.Schedule[entry];
+  }
   void Restore(LeagueTables& l) const {
-    l.Schedule = schedule;
+    if (schedule) l.Schedule = *schedule;
+    else if (scheduleEntry >= 1 && scheduleEntry <= l.Schedule.size()) l.Schedule[scheduleEntry] = scheduleGame;
     l.ScheduleCount = scheduleCount;
     l.LeagueRecords = records;
     l.PlayoffBracket = bracket;
@@ -402,7 +411,7 @@ FinishGameResult FinishGame(ProgramState& state, std::string_view dateText) {
 
   // The game goes into the league's files as one unit: every file is staged, and written
   // only when every step has succeeded; otherwise no file is changed.
-  const LeagueTablesBefore tablesBefore(state.league);
+  LeagueTablesBefore tablesBefore(state.league);
   std::optional<FileTransaction> saving;
   saving.emplace();
   bool saveFailed = false;
@@ -444,13 +453,14 @@ FinishGameResult FinishGame(ProgramState& state, std::string_view dateText) {
     fileStep("Schedule", [&] {
       if (entry > static_cast<int>(state.league.Schedule.size()))
         throw FileError("there is no schedule entry " + std::to_string(entry));
+      tablesBefore.KeepScheduleGame(state, entry);
       ScheduleGameRecord& game = state.league.Schedule[entry];
       game.Status = "P";
       game.Score = (std::to_string(visitorPoints) + "-" + std::to_string(homePoints)).substr(0, 5);
       GameLeaders2005(state, game);
       // Only a game that writes its box file names one.
       game.BoxNumber = league ? static_cast<Integer>(std::min(gameNumber, 32767)) : 0;
-      SaveSchedule(state);
+      SaveScheduleGame(state, entry, tablesBefore.scheduleGame);
     });
   }
 

@@ -36,8 +36,10 @@ void PutColumn(std::string& column, std::string_view text, std::size_t width) {
 }
 
 std::string PlayLogRowText(const PlayLogLine& row) {
-  const Bytes bytes = EncodeRecord(row);
-  return std::string(bytes.begin(), bytes.end());
+  // Every byte of the row belongs to a column, so the text is encoded in place.
+  std::string text(RecordLayout<PlayLogLine>::size, ' ');
+  EncodeRecord(row, std::span<Byte>(reinterpret_cast<Byte*>(text.data()), text.size()));
+  return text;
 }
 
 void StartPlayLogEntry(Game& state) {

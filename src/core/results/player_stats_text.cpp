@@ -95,12 +95,20 @@ void PrintCompactPlayerStats(Game& state, PrintedText& out) {
   const TeamStatLists& l = state.statLists;
   t.ReportStatKind = StatKind::Game;
 
+  // A side's lists depend on nothing the paragraphs change: each is built once.
+  PerSlot<TeamStatLists> built;
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    t.TeamSlot = slot;
+    t.TeamNumber = t.SlotTeamNumbers[slot];
+    BuildTeamStatLists(state);
+    built[slot] = state.statLists;
+  }
   auto forEachSlot = [&](const std::function<std::vector<std::string>(int)>& entries,
                          std::initializer_list<int> breaks) {
     for (int slot = 1; slot <= kSlots; ++slot) {
       t.TeamSlot = slot;
       t.TeamNumber = t.SlotTeamNumbers[slot];
-      BuildTeamStatLists(state);
+      state.statLists = built[slot];
       CompactParagraph(state, out, slot, entries(slot), breaks);
     }
     out.EndLine();
