@@ -189,7 +189,9 @@ TEST_F(SelectionTest, TheTacklerIsAsLikelyAsWhenEveryTestOfEveryCycleWasDrawn) {
   // without drawing for the tests after it. Who makes the tackle must be as likely as when
   // every draw was made: the shares below are those of a draw that made every draw of the
   // first steps (of every step and test, in the first two kinds) over 100000 plays of each
-  // kind, and 40000 plays may stray from them by 5 standard errors of both samples at most.
+  // of the first five kinds, and 40000 plays may stray from them by 5 standard errors of
+  // both samples at most. The last five (blitzers, a long run, a defence weighed by its
+  // ratings) hold the shares of this draw over 100000 plays, for a draw made another way.
   MakeAverageDefence(2);
   PairCoverage();
   struct Kind {
@@ -200,6 +202,8 @@ TEST_F(SelectionTest, TheTacklerIsAsLikelyAsWhenEveryTestOfEveryCycleWasDrawn) {
     bool man;
     bool doubled;  // the catcher is the receiver the defence doubles
     std::array<int, 12> fullDraw;  // tackles per place 1..11 in 100000 plays
+    int blitzer = 0;  // the place of a blitzing defender, 0 for none
+    int year = 0;     // the defence's base year when not its own
   };
   const Kind kinds[] = {
       {"a sweep left, 4 yards", false, 4, 0, false, false,
@@ -209,12 +213,21 @@ TEST_F(SelectionTest, TheTacklerIsAsLikelyAsWhenEveryTestOfEveryCycleWasDrawn) {
       {"a sweep left for a loss of 2", false, -2, 0, false, false, {0, 0, 43982, 10083, 1221, 11549, 0, 30476, 169, 1437, 572, 511}},
       {"a catch in man coverage, 7 yards", true, 7, 3, true, false, {0, 0, 0, 0, 672, 2849, 1138, 1205, 88347, 1133, 2774, 1882}},
       {"a deep catch by the doubled receiver, 25 yards", true, 25, 22, true, true, {0, 0, 0, 0, 321, 1275, 529, 555, 87043, 718, 1644, 7915}},
+      {"a catch against a blitzing linebacker, 6 yards", true, 6, 2, false, false, {0, 1470, 2392, 2780, 3132, 0, 5357, 5840, 50591, 5632, 13924, 8882}, 5},
+      {"a sweep left against a blitzing end, 3 yards", false, 3, 0, false, false, {0, 1546, 1, 13713, 11127, 20778, 2058, 29841, 612, 10254, 6000, 4070}, 2},
+      {"a run of 55 yards by a team of 1980", false, 55, 0, false, false, {0, 0, 0, 0, 15, 28, 3, 23, 4150, 34312, 33926, 27543}, 0, 1980},
+      {"a short catch by a team of 1980 against a blitzing safety, 9 yards", true, 9, 6, false, false, {0, 0, 0, 0, 4148, 8701, 5222, 5294, 60877, 7469, 2, 8287}, 10, 1980},
+      {"a sweep left for a loss of 1 by a team of 1980", false, -1, 0, false, false, {0, 0, 34513, 20591, 3648, 14403, 0, 24078, 156, 1112, 712, 787}, 0, 1980},
   };
+  const int ownYear = s.teamSlots.SlotTeams[2].BaseYear;
   const int plays = 40000;
   for (const Kind& kind : kinds) {
     SCOPED_TRACE(kind.name);
     s.calls.CoverageType = kind.man ? "MAN" : "ZONE";
     s.calls.DoubledReceivers[1] = kind.doubled ? s.calls.BallCarrier : 0;
+    s.calls.BlitzingPlayers.fill(0);
+    if (kind.blitzer != 0) s.calls.BlitzingPlayers[Def(kind.blitzer)] = 1;
+    s.teamSlots.SlotTeams[2].BaseYear = kind.year != 0 ? kind.year : ownYear;
     std::map<int, int> tackles;
     for (int seed = 1; seed <= plays; ++seed) {
       s.rng.Seed(seed);

@@ -1,11 +1,14 @@
-// Platoon ratings and the computer depth chart.
+// Platoon ratings, the position codes they read, and the computer depth chart.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "core/coach/depth_chart.hpp"
 #include "core/coach/lineups.hpp"
 #include "core/coach/platoon_ratings.hpp"
+#include "core/coach/position_codes.hpp"
 #include "support/sample_roster.hpp"
 
 namespace tolvane {
@@ -38,6 +41,20 @@ struct RatingsTest : ::testing::Test {
   void PlaceOffense(int lineup, int place, int p) { ts.OffenseLineups(lineup, place, kSlot) = static_cast<Byte>(p); }
   void PlaceDefense(int lineup, int place, int p) { ts.DefenseLineups(lineup, place, kSlot) = static_cast<Byte>(p); }
 };
+
+// Every code of the table reads as its own bit, padded or not; a word that is no code
+// (a near miss, another case, too long) reads as none.
+TEST(PositionCodes, EachCodeReadsAsItsOwnBitAndNoOtherWordAsACode) {
+  for (std::size_t i = 0; i < coach::kCodeWords.size(); ++i) {
+    const std::string word(coach::kCodeWords[i]);
+    EXPECT_EQ(coach::CodeOf(word), coach::CodeSet{1} << i) << word;
+    EXPECT_EQ(coach::CodeOfField("  " + word + "   "), coach::CodeSet{1} << i) << word;
+  }
+  for (std::string_view word : {"rb", "Rb", "R", "RB-", "TEWR", "QB-TE", "LBS", "KRPR", "DE-LBX", "RETURN",
+                                "KR-PR-RET", "ABCDEFGH", "OL\t", "-", " RB"}) {
+    EXPECT_EQ(coach::CodeOf(word), 0u) << word;
+  }
+}
 
 TEST_F(RatingsTest, OffensiveLineBlocksByPlaceWithOutOfPositionPlayersCutToSevenTenths) {
   PlaceOffense(1, 7, Add("T", "", 8, 7));

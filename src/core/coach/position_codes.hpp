@@ -33,11 +33,35 @@ constexpr std::array<std::uint64_t, kCodeWords.size()> kPackedCodes = [] {
   return packed;
 }();
 
+// A multiplier that sends every packed code to a slot of its own among 256 (the top
+// byte of the product), so a lookup is one multiplication and one comparison.
+constexpr std::uint64_t kCodeHash = [] {
+  for (std::uint64_t m = 0x9E3779B97F4A7C15ull;; m += 0x2545F4914F6CDD1Eull) {
+    std::array<bool, 256> taken{};
+    bool clash = false;
+    for (std::uint64_t packed : kPackedCodes) {
+      bool& slot = taken[(packed * m) >> 56];
+      clash = clash || slot;
+      slot = true;
+    }
+    if (!clash) return m;
+  }
+}();
+
+// The index of the code in each slot; kNoCode where none lands.
+inline constexpr std::uint8_t kNoCode = 0xFF;
+constexpr std::array<std::uint8_t, 256> kCodeSlots = [] {
+  std::array<std::uint8_t, 256> slots{};
+  slots.fill(kNoCode);
+  for (std::size_t i = 0; i < kPackedCodes.size(); ++i)
+    slots[(kPackedCodes[i] * kCodeHash) >> 56] = static_cast<std::uint8_t>(i);
+  return slots;
+}();
+
 constexpr CodeSet CodeOf(std::string_view word) {
   const std::uint64_t packed = Packed(word);
-  for (std::size_t i = 0; i < kPackedCodes.size(); ++i)
-    if (kPackedCodes[i] == packed) return CodeSet{1} << i;
-  return 0;
+  const std::uint8_t i = kCodeSlots[(packed * kCodeHash) >> 56];
+  return i != kNoCode && kPackedCodes[i] == packed ? CodeSet{1} << i : 0;
 }
 
 consteval CodeSet Codes(std::initializer_list<std::string_view> words) {

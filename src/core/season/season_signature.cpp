@@ -167,10 +167,11 @@ SignatureRun RunSignatureSeason(const fs::path& programFolder, const SignatureRu
 }
 
 void PlayEngineGame(ProgramState& s) {
-  // Every game is a new game; the two teams stay loaded.
-  auto teams = std::make_unique<SlotState>(std::move(s.teamSlots));
-  s.NewGame();
-  s.teamSlots = std::move(*teams);
+  // Every game is a new game; the two teams stay loaded. They are moved into the new game
+  // before it replaces the old one (what NewGame does), so the team tables are copied once.
+  auto fresh = std::make_unique<Game>();
+  fresh->teamSlots = std::move(s.teamSlots);
+  static_cast<Game&>(s) = std::move(*fresh);
   s.switches.GameInProgress = true;
   s.switches.GameType = "L";
   s.situation.CoachTypes[1] = CoachKind::Computer;
