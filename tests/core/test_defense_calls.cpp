@@ -12,6 +12,7 @@
 #include "core/coach/defense_options.hpp"
 #include "support/coach_game.hpp"
 #include "support/formula_fixture.hpp"
+#include "support/defense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -56,7 +57,7 @@ TEST_F(DefenseCalls, ManCoverageOnlyAboveASettingOfOne) {
       Ball(1, 900, 1, 10, 50, 0);
       OffenseRuns();
       CallDefense();
-      EXPECT_EQ(s.calls.CoverageType, "ZONE") << "setting " << pct;
+      EXPECT_EQ(s.calls.CoverageType, Coverage::Zone) << "setting " << pct;
     }
   }
   DefenseProgram().ManCoveragePct.fill(100);
@@ -66,7 +67,7 @@ TEST_F(DefenseCalls, ManCoverageOnlyAboveASettingOfOne) {
     Ball(1, 900, 1, 10, 50, 0);
     OffenseRuns();
     CallDefense();
-    if (s.calls.CoverageType == "MAN") ++man;
+    if (s.calls.CoverageType == Coverage::Man) ++man;
   }
   EXPECT_GT(man, 180);  // 99 in 100, less the prevent calls that play zone
 }
@@ -107,7 +108,7 @@ TEST_F(DefenseCalls, LastSecondPreventWhenLeading) {
     s.calls.BallCarrier = OffensePlayer(3);
     CallDefense();
     EXPECT_EQ(s.calls.DefenseCall, "PREVENT");
-    EXPECT_EQ(s.calls.CoverageDepth, "VERYDEEP");
+    EXPECT_EQ(s.calls.CoverageDepth, CoverDepth::VeryDeep);
     EXPECT_EQ(s.calls.BlitzerCount, 0);
     EXPECT_FALSE(IsRunPlatoon(s.situation.DefenseLineupNumber));
   }
@@ -137,7 +138,7 @@ TEST_F(DefenseCalls, DoubleCoverage) {
   OffenseRuns();
   // Zone: the call stays, nobody is doubled.
   ClearDefense();
-  s.calls.CoverageType = "ZONE";
+  s.calls.CoverageType = Coverage::Zone;
   s.calls.DefenseCall = "DOUBLE";
   ChooseDoubledReceiver(s, s.rng, work);
   EXPECT_EQ(s.calls.DefenseCall, "DOUBLE");
@@ -146,7 +147,7 @@ TEST_F(DefenseCalls, DoubleCoverage) {
   for (int seed = 1; seed <= 30; ++seed) {
     s.rng.Seed(static_cast<std::uint64_t>(seed));
     ClearDefense();
-    s.calls.CoverageType = "MAN";
+    s.calls.CoverageType = Coverage::Man;
     s.calls.DefenseCall = "DOUBLE";
     s.flow.WideReceiverCount = 4;
     ChooseDoubledReceiver(s, s.rng, work);
@@ -180,7 +181,7 @@ TEST_F(DefenseCalls, KeyAndDoubleLooksEndWhenTheDrawsNeverGiveUp) {
 
   OffenseRuns();
   ClearDefense();
-  s.calls.CoverageType = "MAN";
+  s.calls.CoverageType = Coverage::Man;
   s.calls.DefenseCall = "DOUBLE";
   ScriptHighest();
   ChooseDoubledReceiver(s, s.rng, work);
@@ -200,10 +201,10 @@ TEST(DefenseDepth, PulledInNearTheGoal) {
   } cases[] = {{"DEEP", 10, "NORMAL"}, {"DEEP", 11, "DEEP"},     {"VERYDEEP", 20, "DEEP"},
                {"VERYDEEP", 21, "VERYDEEP"}, {"VERYDEEP", 5, "DEEP"}, {"SHORT", 5, "SHORT"}};
   for (const auto& c : cases) {
-    state->calls.CoverageDepth = c.depth;
+    state->calls.CoverageDepth = test::DepthOf(c.depth);
     state->situation.YardsToGoal = c.toGoal;
     PullDepthNearGoal(*state);
-    EXPECT_EQ(state->calls.CoverageDepth, c.result) << c.depth << " at " << c.toGoal;
+    EXPECT_EQ(state->calls.CoverageDepth, test::DepthOf(c.result)) << c.depth << " at " << c.toGoal;
   }
 }
 
@@ -319,13 +320,6 @@ class RandomSituations : public ::testing::Test, public CoachGame {
     EXPECT_EQ(test::kDefenseCalls.count(k.DefenseCall), 1u);
     EXPECT_GE(platoon, 1);
     EXPECT_LE(platoon, 7);
-    EXPECT_TRUE(k.CoverageType == "ZONE" || k.CoverageType == "MAN");
-    EXPECT_TRUE(k.CoverageDepth == "NORMAL" || k.CoverageDepth == "TIGHT" || k.CoverageDepth == "SHORT" ||
-                k.CoverageDepth == "DEEP" || k.CoverageDepth == "VERYDEEP");
-    EXPECT_TRUE(k.PassSpread == "NORMAL" || k.PassSpread == "IN" || k.PassSpread == "OUT");
-    EXPECT_TRUE(k.LineShading == "NORMAL" || k.LineShading == "LEFT" || k.LineShading == "RIGHT" ||
-                k.LineShading == "INSIDE" || k.LineShading == "OUTSIDE");
-    EXPECT_TRUE(k.DefenseStyle == "NORMAL" || k.DefenseStyle == "AGGRESSIVE" || k.DefenseStyle == "CONSERVATIVE");
     EXPECT_GE(k.BlitzerCount, 0);
     EXPECT_LE(k.BlitzerCount, 3);
     int blitzers = 0;
@@ -351,10 +345,10 @@ class RandomSituations : public ::testing::Test, public CoachGame {
     }
     // Deep zones are pulled in near the goal.
     if (sit.YardsToGoal < 11) {
-      EXPECT_NE(k.CoverageDepth, "DEEP");
+      EXPECT_NE(k.CoverageDepth, CoverDepth::Deep);
     }
     if (sit.YardsToGoal < 21) {
-      EXPECT_NE(k.CoverageDepth, "VERYDEEP");
+      EXPECT_NE(k.CoverageDepth, CoverDepth::VeryDeep);
     }
   }
 

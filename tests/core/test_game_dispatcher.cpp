@@ -247,7 +247,7 @@ TEST_F(DispatcherTest, DefensiveChoicesAndPlatoonRefusals) {
   };
   CaptureRoutines capture;
   std::string seenDepth;
-  capture.onPlay = [&](ProgramState& s) { seenDepth = s.calls.CoverageDepth; };
+  capture.onPlay = [&](ProgramState& s) { seenDepth = CoverDepthWord(s.calls.CoverageDepth); };
   state->playRoutines = &capture;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.choice * 10 + c.platoon);
@@ -256,7 +256,7 @@ TEST_F(DispatcherTest, DefensiveChoicesAndPlatoonRefusals) {
     seenDepth.clear();
     state->situation.PlayCallMode = PlayPhase::Defense;
     state->situation.DefenseLineupNumber = c.platoon;
-    state->calls.CoverageDepth = "NORMAL";
+    state->calls.CoverageDepth = CoverDepth::Normal;
     state->calls.PlayCall = "DIVE";
     Call(c.choice);
     EXPECT_EQ(state->calls.DefenseCall, c.call);
@@ -341,7 +341,7 @@ TEST_F(DispatcherTest, KickingPhasesAdvanceAndRunTheirPlays) {
   Call(1);
   EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::FieldGoalReturn);
   Call(1);
-  EXPECT_EQ(state->calls.FieldGoalDefenseCall, "BLOCK");
+  EXPECT_EQ(state->calls.FieldGoalDefenseCall, FieldGoalDefense::Block);
   EXPECT_EQ(routines.fieldGoals, 1);
   // A fake runs as a scrimmage play.
   state->situation.PlayCallMode = PlayPhase::FieldGoal;

@@ -28,6 +28,7 @@
 #include "support/formula_fixture.hpp"
 #include "support/sample_league.hpp"
 #include "support/pass_letters.hpp"
+#include "support/defense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -69,9 +70,9 @@ struct CalibrationTest : ::testing::Test, test::BasicFormulaFixture<ProgramState
     static constexpr Pick kRunPlatoons[] = {{"1", 70}, {"6", 20}, {"3", 10}};
     s.situation.DefenseLineupNumber = std::stoi(passDown ? Choose(chooser, kPlatoons) : Choose(chooser, kRunPlatoons));
     static constexpr Pick kCoverage[] = {{"ZONE", 65}, {"MAN", 35}};
-    c.CoverageType = Choose(chooser, kCoverage);
+    c.CoverageType = test::CoverageOf(Choose(chooser, kCoverage));
     static constexpr Pick kDepth[] = {{"NORMAL", 60}, {"SHORT", 15}, {"DEEP", 20}, {"TIGHT", 5}};
-    c.CoverageDepth = Choose(chooser, kDepth);
+    c.CoverageDepth = test::DepthOf(Choose(chooser, kDepth));
     for (int p = 1; p <= kMaxPlayers; ++p) c.BlitzingPlayers[p] = 0;
     c.BlitzerCount = 0;
     const int blitz = static_cast<int>(chooser() % 100);
@@ -104,7 +105,7 @@ struct CalibrationTest : ::testing::Test, test::BasicFormulaFixture<ProgramState
       const double depth = call == "SCREEN" ? 2 : call == "SHORT" ? 3 : call == "LONG" ? 7 : call == "BOMB" ? 8 : 5;
       const double single = 30 + (Player(def, cover).PassDefense - 4.7) * depth;
       const double team = s.teamSlots.DefensePassRatings(platoon, def);
-      const double figure = s.calls.CoverageType == "MAN" ? (8 * single + 2 * team) / 10 : (3 * single + 7 * team) / 10;
+      const double figure = s.calls.CoverageType == Coverage::Man ? (8 * single + 2 * team) / 10 : (3 * single + 7 * team) / 10;
       const double N = real.PassAttempts;
       const double M = real.PassCompletions + 0.0095 * (30 - figure) * N;
       double hawks = 0;

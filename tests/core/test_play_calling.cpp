@@ -153,7 +153,7 @@ TEST_F(PlayCallingTest, TypedCodesReachTheDispatcher) {
   Type("1");
   EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::Defense);
   // "04" is a coverage depth, then "5" the pass call in zone coverage runs the play.
-  state->calls.CoverageType = "ZONE";
+  state->calls.CoverageType = Coverage::Zone;
   Type("045");
   EXPECT_EQ(routines.plays, 1);
 }

@@ -21,8 +21,8 @@ class RunResolutionTest : public ::testing::Test {
     c.PlayCall = "OFFTACKLE";
     c.RunSide = "L";
     c.DefenseCall = "BASIC";
-    c.CoverageType = "ZONE";
-    c.CoverageDepth = "NORMAL";
+    c.CoverageType = Coverage::Zone;
+    c.CoverageDepth = CoverDepth::Normal;
     c.BallCarrier = game.OffensePlayer(1);
     AssignPassCoverage(game.s);
   }

@@ -57,7 +57,7 @@ class ScrimmagePlayTest : public ::testing::Test {
     c.PlayKind = 1;
     c.BallCarrier = game.OffensePlayer(carrierPlace);
     c.DefenseCall = "BASIC";
-    c.CoverageType = "ZONE";
+    c.CoverageType = Coverage::Zone;
     game.s.situation.PlayCallMode = PlayPhase::Defense;
   }
   void Script(long k, long n) { game.s.rng.ScriptNumber(k, n); }

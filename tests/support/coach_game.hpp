@@ -123,7 +123,10 @@ class BasicCoachGame {
     c.DoubledReceivers.fill(0);
     c.BlitzingPlayers.fill(0);
     c.BlitzerCount = 0;
-    c.LineShading = c.PassSpread = c.DefenseStyle = c.CoverageDepth = "NORMAL";
+    c.LineShading = Shade::Normal;
+    c.PassSpread = Spread::Normal;
+    c.DefenseStyle = Aggression::Normal;
+    c.CoverageDepth = CoverDepth::Normal;
     s.lastPlay.SecondDoubleChosen = false;
   }
 

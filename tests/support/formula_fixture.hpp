@@ -77,11 +77,11 @@ struct BasicFormulaFixture {
     s.lastPlay.BaselineReceptions = 43;
     Calls& c = s.calls;
     c.DefenseCall = "BASIC";
-    c.CoverageType = "ZONE";
-    c.CoverageDepth = "NORMAL";
-    c.PassSpread = "NORMAL";
-    c.LineShading = "NORMAL";
-    c.DefenseStyle = "NORMAL";
+    c.CoverageType = Coverage::Zone;
+    c.CoverageDepth = CoverDepth::Normal;
+    c.PassSpread = Spread::Normal;
+    c.LineShading = Shade::Normal;
+    c.DefenseStyle = Aggression::Normal;
     c.StrongSide = "R";
     CountPersonnel();
     PairCoverage();

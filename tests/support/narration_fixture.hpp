@@ -105,7 +105,7 @@ struct NarrationFixture {
     s.situation.GameSecondsLeft = 3600;
     s.situation.DrivePlays = 1;
     s.calls.DefenseCall = "BASIC";
-    s.calls.CoverageType = "ZONE";
+    s.calls.CoverageType = Coverage::Zone;
     s.calls.RunSide = "R";
     s.calls.Passer = 6;
     Down(1, 10, 80);

@@ -83,11 +83,6 @@ void DefenseCall::SetUp() {
   const TeamMiscRecord& offense = state_.teamSlots.TeamMiscs[off];
   work_.offensePlays = offense.RunPlays[3] + offense.PassPlays[3] + 4;
   work_.passShare = static_cast<double>(offense.PassPlays[3] + 2) / work_.offensePlays;
-  // The options the call starts from, as the play box leaves them.
-  if (calls_.DefenseStyle.empty()) calls_.DefenseStyle = "NORMAL";
-  if (calls_.CoverageDepth.empty()) calls_.CoverageDepth = "NORMAL";
-  if (calls_.PassSpread.empty()) calls_.PassSpread = "NORMAL";
-  if (calls_.LineShading.empty()) calls_.LineShading = "NORMAL";
   state_.lastPlay.SecondDoubleChosen = false;
 }
 
@@ -242,7 +237,7 @@ void DefenseCall::DrawPlay() {
     if (m < 0 && left < 120) call() = "BASIC";
   } else if (n <= sumPrevent) {
     call() = "PREVENT";
-    calls_.CoverageType = "ZONE";
+    calls_.CoverageType = Coverage::Zone;
     if (sit_.YardsToGo < 11) call() = "PASS";
     if (m < 0 && left < 120) call() = "BASIC";
   } else if (n <= sumGoal) {
@@ -458,8 +453,8 @@ void DefenseCall::Run() {
   if (sw.HurryUpRequested) platoon() = work_.previousPlatoon;
   if (platoon() != work_.previousPlatoon) sw.RedrawLineups = true;
   // 8.
-  calls_.CoverageType = "ZONE";
-  if (rnd(100) < Pct(program_.ManCoveragePct)) calls_.CoverageType = "MAN";
+  calls_.CoverageType = Coverage::Zone;
+  if (rnd(100) < Pct(program_.ManCoveragePct)) calls_.CoverageType = Coverage::Man;
   // 9 .. 12. The program's play; 10 puts in the special platoon on the way.
   SpecialPlatoon();
   DrawPlay();
@@ -509,7 +504,7 @@ void DefenseCall::Run() {
   // 31. The last play of a game the defence leads: keep everything in front.
   if (sit_.ScoreMargin > 0 && sit_.Quarter == 4 && sit_.YardsToGoal > 40 && sit_.QuarterClock < 10) {
     call() = "PREVENT";
-    calls_.CoverageDepth = "VERYDEEP";
+    calls_.CoverageDepth = CoverDepth::VeryDeep;
     calls_.BlitzerCount = 0;
     calls_.BlitzingPlayers.fill(0);
   }

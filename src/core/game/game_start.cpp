@@ -132,8 +132,8 @@ void InitializeGame(ProgramState& state) {
   s.YardsToGoal = KickoffSpot(state.rules);
   s.PlayCallMode = PlayPhase::Kickoff;
   state.flow.KickoffLine = static_cast<int>(state.rules.KickoffYardLine);
-  state.calls.CoverageType = "ZONE";
-  state.calls.CoverageDepth = "NORMAL";
+  state.calls.CoverageType = Coverage::Zone;
+  state.calls.CoverageDepth = CoverDepth::Normal;
 
   // Exhibition games always play neutral.
   if (state.switches.GameType != "E") {

@@ -73,7 +73,7 @@ void RemainingStartValues(Game& state) {
   p.FlagOnPlay = false;
   p.PassOutcome = Pass::None;
   p.PuntResult = Punt::None;
-  c.ReturnTeamCall.clear();
+  c.ReturnTeamCall = ReturnCall::None;
   p.FumbleReturnYards = 0;
   p.PuntDistance = 0;
   p.PuntReturnYards = 0;

@@ -81,14 +81,17 @@ const OffenseItem kOffenseItems[] = {
 };
 
 const char* const kDefenseCalls[] = {"BASIC", "BASIC-KEY", "BASIC-DOUBLE", "RUN", "PASS", "GOALLINE", "PREVENT"};
-const char* const kLineWords[] = {"NORMAL", "INSIDE", "OUTSIDE", "LEFT", "RIGHT"};
-const char* const kStyleWords[] = {"NORMAL", "AGGRESSIVE", "CONSERVATIVE"};
-const char* const kSpreadWords[] = {"NORMAL", "OUT", "IN"};
-const char* const kDepthWords[] = {"NORMAL", "TIGHT", "SHORT", "DEEP", "VERYDEEP"};
+// The settings in the order of their lists.
+constexpr Shade kLines[] = {Shade::Normal, Shade::Inside, Shade::Outside, Shade::Left, Shade::Right};
+constexpr Aggression kStyles[] = {Aggression::Normal, Aggression::Aggressive, Aggression::Conservative};
+constexpr Spread kSpreads[] = {Spread::Normal, Spread::Out, Spread::In};
+constexpr CoverDepth kDepths[] = {CoverDepth::Normal, CoverDepth::Tight, CoverDepth::Short, CoverDepth::Deep,
+                                  CoverDepth::VeryDeep};
 
-template <std::size_t N>
-const char* Word(const char* const (&words)[N], int item) {
-  return words[item >= 0 && item < static_cast<int>(N) ? item : 0];
+// Entry `item` of a list; the first one for an item outside it.
+template <class T, std::size_t N>
+T Item(const T (&items)[N], int item) {
+  return items[item >= 0 && item < static_cast<int>(N) ? item : 0];
 }
 
 std::string Percent(double x, const char* pattern) { return PatternText(x, pattern) + "%"; }
@@ -172,12 +175,12 @@ PlayAnalysisBoard::PlayAnalysisBoard(const League& program) : state_(ScratchStat
   s.AnalysisWindSign = "+";
   s.AnalysisOffenseAtHome = false;
   Calls& c = st.calls;
-  c.DefenseStyle = "NORMAL";
+  c.DefenseStyle = Aggression::Normal;
   c.DefenseCall = "BASIC";
-  c.LineShading = "NORMAL";
-  c.CoverageType = "ZONE";
-  c.PassSpread = "NORMAL";
-  c.CoverageDepth = "NORMAL";
+  c.LineShading = Shade::Normal;
+  c.CoverageType = Coverage::Zone;
+  c.PassSpread = Spread::Normal;
+  c.CoverageDepth = CoverDepth::Normal;
   c.StrongSide = "R";
   st.weather.Temperature = temperature_;
   st.weather.WindSpeed = 0;
@@ -261,7 +264,7 @@ std::string PlayAnalysisBoard::ChooseOffenseCall(const std::string& item) {
 void PlayAnalysisBoard::ChooseDefenseCall(int item) {
   defenseItem_ = item;
   Calls& c = state_->calls;
-  c.DefenseCall = item >= 0 ? Word(kDefenseCalls, item) : "BASIC";
+  c.DefenseCall = item >= 0 ? Item(kDefenseCalls, item) : "BASIC";
   keyItem_ = 0;
   doubleItems_ = {0, 0};
   c.DoubledReceivers = {};
@@ -275,19 +278,19 @@ void PlayAnalysisBoard::ChooseCoverage(bool man) {
   Calls& c = state_->calls;
   doubleItems_ = {0, 0};
   if (man) {
-    c.CoverageType = "MAN";
+    c.CoverageType = Coverage::Man;
     doublesEnabled_ = true;
   } else {
-    c.CoverageType = "ZONE";
+    c.CoverageType = Coverage::Zone;
     doublesEnabled_ = false;
     c.DoubledReceivers = {};
     c.KeyedPlayer = 0;
   }
 }
 
-void PlayAnalysisBoard::ChooseDepth(int item) { state_->calls.CoverageDepth = Word(kDepthWords, item); }
-void PlayAnalysisBoard::ChooseSpread(int item) { state_->calls.PassSpread = Word(kSpreadWords, item); }
-void PlayAnalysisBoard::ChooseLine(int item) { state_->calls.LineShading = Word(kLineWords, item); }
+void PlayAnalysisBoard::ChooseDepth(int item) { state_->calls.CoverageDepth = Item(kDepths, item); }
+void PlayAnalysisBoard::ChooseSpread(int item) { state_->calls.PassSpread = Item(kSpreads, item); }
+void PlayAnalysisBoard::ChooseLine(int item) { state_->calls.LineShading = Item(kLines, item); }
 void PlayAnalysisBoard::ChooseStyle(int item) { styleItem_ = std::clamp(item, 0, 2); }
 void PlayAnalysisBoard::ChooseKey(int item) { keyItem_ = std::clamp(item, 0, 7); }
 void PlayAnalysisBoard::ChooseDouble(int which, int item) {
@@ -526,8 +529,8 @@ AnalysisGrid PlayAnalysisBoard::Analyse() {
     return grid;
   }
   // 14.
-  if (defenseItem_ >= 0) c.DefenseCall = Word(kDefenseCalls, defenseItem_);
-  if (c.DefenseCall == "BASIC-DOUBLE") c.CoverageType = "MAN";
+  if (defenseItem_ >= 0) c.DefenseCall = Item(kDefenseCalls, defenseItem_);
+  if (c.DefenseCall == "BASIC-DOUBLE") c.CoverageType = Coverage::Man;
   // 15.
   const int dp = s.DefenseLineupNumber;
   if ((dp >= 3 && dp <= 5 && c.DefenseCall == "RUN") ||
@@ -539,10 +542,10 @@ AnalysisGrid PlayAnalysisBoard::Analyse() {
   if ((c.DefenseCall == "RUN" || c.DefenseCall == "BASIC-KEY") && keyItem_ >= 1 && keyItem_ <= 6)
     c.KeyedPlayer = OffenseAt(keyItem_);
   if (c.DefenseCall == "RUN" && keyItem_ == 7) c.DefenseCall = "RUN-STUFF";
-  if (c.CoverageType == "MAN")
+  if (c.CoverageType == Coverage::Man)
     for (int k = 1; k <= 2; ++k)
       if (doubleItems_[k - 1] >= 1) c.DoubledReceivers[k] = OffenseAt(doubleItems_[k - 1]);
-  c.DefenseStyle = Word(kStyleWords, styleItem_);
+  c.DefenseStyle = Item(kStyles, styleItem_);
   if (c.DefenseCall == "BASIC-KEY" || c.DefenseCall == "BASIC-DOUBLE") c.DefenseCall = "BASIC";
 
   const PlayOdds& odds = st.odds;

@@ -1006,10 +1006,10 @@ void GameWindow::DefCommand(int button) {
     c.DefenseCall = "KEY";
   } else if (button == 3) {
     c.DefenseCall = "DOUBLE";
-    c.CoverageType = "MAN";
+    c.CoverageType = Coverage::Man;
   } else if (button == 4) {
     c.DefenseCall = "RUN";
-  } else if (button == 5 && c.CoverageType == "MAN") {
+  } else if (button == 5 && c.CoverageType == Coverage::Man) {
     c.DefenseCall = "PASS";
   } else {
     step = false;
@@ -1146,10 +1146,10 @@ void GameWindow::List1_KeyPress(QChar typed, bool escape) {
       c.DefenseCall = "KEY";
     } else if (key == '3') {
       c.DefenseCall = "DOUBLE";
-      c.CoverageType = "MAN";
+      c.CoverageType = Coverage::Man;
     } else if (key == '4') {
       c.DefenseCall = "RUN";
-    } else if (key == '5' && c.CoverageType == "MAN") {
+    } else if (key == '5' && c.CoverageType == Coverage::Man) {
       c.DefenseCall = "PASS";
     } else {
       step = false;
