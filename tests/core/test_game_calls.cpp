@@ -273,21 +273,21 @@ TEST_F(CallsTest, OffensiveCallTexts) {
 }
 
 TEST_F(CallsTest, DefensiveCallTexts) {
-  c.DefenseCall = "KEY";
+  c.DefenseCall = DefensivePlay::Key;
   c.KeyedPlayer = 3;
   EXPECT_EQ(DefensiveCallLogText(*state), "Key-ALP3");
   c.BlitzerCount = 1;
   EXPECT_EQ(DefensiveCallLogText(*state), "Key-ALP3/Bz1");
-  c.DefenseCall = "DOUBLE";
+  c.DefenseCall = DefensivePlay::Double;
   c.BlitzerCount = 0;
   c.DoubledReceivers[1] = 4;
   c.TripleCoveredReceiver = 3;
   EXPECT_EQ(DefensiveCallLogText(*state), "Tpl-ALP3");
-  c.DefenseCall = "BASIC";
+  c.DefenseCall = DefensivePlay::Basic;
   c.LineShading = Shade::Left;
   c.DefenseStyle = Aggression::Conservative;
   EXPECT_EQ(DefensiveCallLogText(*state), "Basic/Ll/C");
-  c.DefenseCall = "DELAY";
+  c.DefenseCall = DefensivePlay::Delay;
   EXPECT_EQ(DefensiveCallLogText(*state), "");
 }
 
@@ -300,7 +300,7 @@ TEST_F(CallsTest, PlayRecordsFillTheRowTheLinesAndTheCounters) {
   c.PlayCall = "DRAW";
   c.PlayKind = 1;
   c.BallCarrier = 1;
-  c.DefenseCall = "PASS";
+  c.DefenseCall = DefensivePlay::Pass;
   c.CoverageType = Coverage::Zone;
   c.CoverageDepth = CoverDepth::Deep;
   c.LineShading = Shade::Normal;

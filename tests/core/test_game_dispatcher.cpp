@@ -9,6 +9,7 @@
 #include "support/game_doubles.hpp"
 #include "support/phase_words.hpp"
 #include "support/temp_folder.hpp"
+#include "support/defense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -259,7 +260,7 @@ TEST_F(DispatcherTest, DefensiveChoicesAndPlatoonRefusals) {
     state->calls.CoverageDepth = CoverDepth::Normal;
     state->calls.PlayCall = "DIVE";
     Call(c.choice);
-    EXPECT_EQ(state->calls.DefenseCall, c.call);
+    EXPECT_EQ(state->calls.DefenseCall, test::PlayOf(c.call));
     if (c.refused) {
       ASSERT_FALSE(shown.shown.empty());
       EXPECT_EQ(shown.shown.back().title, "Illegal Defense!");
@@ -296,7 +297,7 @@ TEST_F(DispatcherTest, GoalLineClearsBlitzersAndBlitzChoicesMarkOne) {
 
 TEST_F(DispatcherTest, NoneMarkersAreClearedWhenTheDefenceIsTaken) {
   CaptureRoutines capture;
-  std::string seenCall;
+  DefensivePlay seenCall = DefensivePlay::None;
   int seenKey = -1, seenDouble = -1, seenTriple = -1;
   capture.onPlay = [&](ProgramState& s) {
     seenCall = s.calls.DefenseCall;
@@ -312,7 +313,7 @@ TEST_F(DispatcherTest, NoneMarkersAreClearedWhenTheDefenceIsTaken) {
   state->calls.DoubledReceivers[2] = 4;
   state->calls.TripleCoveredReceiver = 999;
   Call(2);
-  EXPECT_EQ(seenCall, "DELAY");
+  EXPECT_EQ(seenCall, DefensivePlay::Delay);
   EXPECT_EQ(seenKey, 0);
   EXPECT_EQ(seenDouble, 0);
   EXPECT_EQ(seenTriple, 0);

@@ -218,8 +218,9 @@ TEST_F(SceneTest, RandomPlaysNeverLeaveAnEmptyLineOrRunPastTheLines) {
   const std::vector<std::string> winds = {"Calm", "0-5", "5-15", "10-20", "15-25", "20-30", "30-40", "40+", "Dome"};
   const std::vector<std::string> weathers = {"None",       "Dome",       "Light Rain", "Rain",
                                              "Heavy Rain", "Light Snow", "Snow",       "Heavy Snow"};
-  const std::vector<std::string> defenses = {"BASIC",     "KEY",  "DOUBLE",  "RUN",
-                                             "RUN-STUFF", "PASS", "PREVENT", "GOALLINE"};
+  const std::vector<DefensivePlay> defenses = {
+      DefensivePlay::Basic,    DefensivePlay::Key,  DefensivePlay::Double,  DefensivePlay::Run,
+      DefensivePlay::RunStuff, DefensivePlay::Pass, DefensivePlay::Prevent, DefensivePlay::GoalLine};
   s.rng.Seed(99);
 
   for (int play = 0; play < 6000; ++play) {

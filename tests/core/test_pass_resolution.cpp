@@ -39,7 +39,7 @@ class PassResolutionTest : public ::testing::Test {
     c.PassRoute = route;
     c.BallCarrier = target;
     c.Passer = 0;
-    c.DefenseCall = "BASIC";
+    c.DefenseCall = DefensivePlay::Basic;
     c.CoverageType = Coverage::Zone;
     c.CoverageDepth = CoverDepth::Normal;
     AssignPassCoverage(game.s);

@@ -240,7 +240,7 @@ TEST(PassWeightStages, CompletionsAndInterceptionsAreRebuiltByTheDepthOfTheCall)
     PassWeightInputs in;
     in.Call = c.call;
     in.TargetPosition = c.target;
-    in.DefenseCall = "BASIC";
+    in.DefenseCall = DefensivePlay::Basic;
     PassWeights w;
     w.A = 1000;
     w.K = 50;

@@ -82,7 +82,7 @@ class PlayByPlayTest : public ::testing::Test {
     s.situation.YardsToGoal = 60;
     s.situation.DefenseLineupNumber = 1;
     s.calls.PlayKind = 1;
-    s.calls.DefenseCall = "BASIC";
+    s.calls.DefenseCall = DefensivePlay::Basic;
     s.calls.CoverageType = Coverage::Zone;
     s.calls.CoverageDepth = CoverDepth::Normal;
     s.lastPlay.FumbleResult = Fumble::None;
@@ -356,7 +356,7 @@ TEST_F(PlayByPlayTest, TheHeaderAndTheSummaryTellTheDefencesCall) {
     k.PlayKind = c.kind;
     s.situation.DefenseLineupNumber = c.lineup;
     s.situation.PlayCallMode = test::PhaseOf(c.mode);
-    k.DefenseCall = c.call;
+    k.DefenseCall = test::PlayOf(c.call);
     k.CoverageDepth = test::DepthOf(c.depth);
     k.CoverageType = test::CoverageOf(c.coverage);
     k.BlitzerCount = c.blitzers;
@@ -373,7 +373,7 @@ TEST_F(PlayByPlayTest, TheHeaderAndTheSummaryTellTheDefencesCall) {
     EXPECT_EQ(DefenseCallText(s, true), c.summary) << c.what;
   }
   state->calls.KeyedPlayer = 999;  // no key
-  state->calls.DefenseCall = "RUN";
+  state->calls.DefenseCall = DefensivePlay::Run;
   state->calls.PlayKind = 1;
   EXPECT_EQ(DefenseCallText(*state, false).find("Off"), std::string::npos);
 }

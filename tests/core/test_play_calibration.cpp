@@ -65,7 +65,7 @@ struct CalibrationTest : ::testing::Test, test::BasicFormulaFixture<ProgramState
     Calls& c = s.calls;
     static constexpr Pick kCalls[] = {{"BASIC", 55}, {"PASS", 30}, {"RUN", 15}};
     static constexpr Pick kRunDownCalls[] = {{"BASIC", 60}, {"RUN", 30}, {"PASS", 10}};
-    c.DefenseCall = passDown ? Choose(chooser, kCalls) : Choose(chooser, kRunDownCalls);
+    c.DefenseCall = test::PlayOf(passDown ? Choose(chooser, kCalls) : Choose(chooser, kRunDownCalls));
     static constexpr Pick kPlatoons[] = {{"1", 50}, {"3", 40}, {"4", 10}};
     static constexpr Pick kRunPlatoons[] = {{"1", 70}, {"6", 20}, {"3", 10}};
     s.situation.DefenseLineupNumber = std::stoi(passDown ? Choose(chooser, kPlatoons) : Choose(chooser, kRunPlatoons));

@@ -43,7 +43,8 @@ struct FormulaRangesTest : ::testing::Test, test::FormulaFixture {
     s.switches.NoDisplayMode = g() % 2;
     s.teamSlots.SlotTeams[1].BaseYear = Any<Integer>(g, {1923, 1950, 1965, 1985, 2004});
     s.teamSlots.SlotTeams[2].BaseYear = Any<Integer>(g, {1940, 1965, 1990, 2004});
-    c.DefenseCall = Any<std::string>(g, {"BASIC", "RUN", "RUN-STUFF", "PASS", "GOALLINE", "PREVENT"});
+    c.DefenseCall = Any<DefensivePlay>(g, {DefensivePlay::Basic, DefensivePlay::Run, DefensivePlay::RunStuff,
+                                           DefensivePlay::Pass, DefensivePlay::GoalLine, DefensivePlay::Prevent});
     c.CoverageType = Any<Coverage>(g, {Coverage::Zone, Coverage::Man});
     c.CoverageDepth =
         Any<CoverDepth>(g, {CoverDepth::Normal, CoverDepth::Tight, CoverDepth::Short, CoverDepth::Deep, CoverDepth::VeryDeep});

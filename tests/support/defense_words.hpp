@@ -1,6 +1,7 @@
 #pragma once
-// The tests write the defence's settings and the answers to a kick in their tables as the
-// words the play log and the windows show: "DEEP", "MAN", "LETROLL"; "" is an answer not given.
+// The tests write the defence's call, its settings and the answers to a kick in their tables
+// as the words the play log and the windows show: "RUN-STUFF", "DEEP", "MAN", "LETROLL"; ""
+// is a call or an answer not given.
 
 #include <optional>
 #include <ostream>
@@ -20,6 +21,9 @@ E Known(std::optional<E> value, std::string_view word, const char* what) {
   throw std::invalid_argument(std::string("no ") + what + " \"" + std::string(word) + "\"");
 }
 
+inline DefensivePlay PlayOf(std::string_view word) {
+  return word.empty() ? DefensivePlay::None : Known(ParseDefensivePlay(word), word, "defensive call");
+}
 inline Aggression StyleOf(std::string_view word) { return Known(ParseAggression(word), word, "defensive style"); }
 inline Shade ShadeOf(std::string_view word) { return Known(ParseShade(word), word, "line shading"); }
 inline Spread SpreadOf(std::string_view word) { return Known(ParseSpread(word), word, "pass spread"); }
@@ -35,6 +39,7 @@ inline FieldGoalDefense FieldGoalDefenseOf(std::string_view word) {
 }  // namespace test
 
 // A failed expectation names the value by its word.
+inline void PrintTo(DefensivePlay v, std::ostream* out) { *out << '"' << DefensivePlayWord(v) << '"'; }
 inline void PrintTo(Aggression v, std::ostream* out) { *out << '"' << AggressionWord(v) << '"'; }
 inline void PrintTo(Shade v, std::ostream* out) { *out << '"' << ShadeWord(v) << '"'; }
 inline void PrintTo(Spread v, std::ostream* out) { *out << '"' << SpreadWord(v) << '"'; }

@@ -76,7 +76,7 @@ struct BasicFormulaFixture {
     s.flow.CoinTossWinnerSlot = 1;
     s.lastPlay.BaselineReceptions = 43;
     Calls& c = s.calls;
-    c.DefenseCall = "BASIC";
+    c.DefenseCall = DefensivePlay::Basic;
     c.CoverageType = Coverage::Zone;
     c.CoverageDepth = CoverDepth::Normal;
     c.PassSpread = Spread::Normal;

@@ -104,7 +104,7 @@ struct NarrationFixture {
     s.situation.QuarterClock = 900;
     s.situation.GameSecondsLeft = 3600;
     s.situation.DrivePlays = 1;
-    s.calls.DefenseCall = "BASIC";
+    s.calls.DefenseCall = DefensivePlay::Basic;
     s.calls.CoverageType = Coverage::Zone;
     s.calls.RunSide = "R";
     s.calls.Passer = 6;

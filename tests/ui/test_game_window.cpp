@@ -351,7 +351,7 @@ class TestGameWindow : public QObject {
     NarrateLines(s, 5, "the first play");
     ShowPlayByPlay(s);
     RunOf(s, 1, 4, false);
-    s.calls.DefenseCall = "BASIC";
+    s.calls.DefenseCall = DefensivePlay::Basic;
     s.situation.DefenseLineupNumber = 3;
     s.lastPlay.PenaltyFlagLine = 3;
     NarrateLines(s, 27, "the long play");

@@ -140,7 +140,7 @@ void ChooseKeyedRunner(Game& state, Random& rng, const DefenseCallWork& work) {
     const Runner k = RunnerOf(state, keyed);
     if (k.game.RushAttempts < 4.5 * quarter + rnd(3)) {
       keyed = 0;
-      if (calls.DefenseCall == "KEY") calls.DefenseCall = "BASIC";
+      if (calls.DefenseCall == DefensivePlay::Key) calls.DefenseCall = DefensivePlay::Basic;
     }
   }
   // 15. Several runners share the load: nobody to key. Each runner's reasons are drawn
@@ -160,12 +160,12 @@ void ChooseKeyedRunner(Game& state, Random& rng, const DefenseCallWork& work) {
     if (keyed != 0 && calls.RbWideFlags[back] == 1 && keyed == calls.RbWidePlayers[back]) keyed = 0;
   // 17.
   if (keyed == kGaveUp) {
-    calls.DefenseCall = "BASIC";
+    calls.DefenseCall = DefensivePlay::Basic;
     keyed = 0;
   }
   // 18.
   if (rnd(10) == 1 && rnd(2) >= sit.YardsToGo && sit.YardsToGoal < rnd(80) + 20) {
-    calls.DefenseCall = "RUN-STUFF";
+    calls.DefenseCall = DefensivePlay::RunStuff;
     keyed = 0;
   }
 }
@@ -232,10 +232,10 @@ void ChooseDoubledReceiver(Game& state, Random& rng, const DefenseCallWork& work
     if (rnd(100) == 1) doubled[1] = kGaveUp;
   }
 
-  std::string& call = calls.DefenseCall;
+  DefensivePlay& call = calls.DefenseCall;
   auto ClearDouble = [&] {
     Clear();
-    if (call == "DOUBLE") call = "BASIC";
+    if (call == DefensivePlay::Double) call = DefensivePlay::Basic;
   };
   // 12.
   if (doubled[1] == kGaveUp) ClearDouble();
@@ -256,7 +256,7 @@ void ChooseDoubledReceiver(Game& state, Random& rng, const DefenseCallWork& work
   }
   if (threats >= 3 && RunnerOf(state, doubled[1]).real.Receptions < rnd(50) + 75) Clear();
   // 16.
-  if (doubled[1] == 0 && doubled[2] == 0 && call == "DOUBLE") call = "BASIC";
+  if (doubled[1] == 0 && doubled[2] == 0 && call == DefensivePlay::Double) call = DefensivePlay::Basic;
 }
 
 void SetCoverageDepth(Game& state, Random& rng, const DefenseCallWork& work) {
@@ -356,8 +356,8 @@ void SetCoverageDepth(Game& state, Random& rng, const DefenseCallWork& work) {
   // 4.
   if (All({toGoal < rnd(10), rnd(2) == 1})) depth = CoverDepth::Short;
   // 5.
-  if (calls.DefenseCall == "GOALLINE") depth = CoverDepth::Tight;
-  if (calls.DefenseCall == "PREVENT") {
+  if (calls.DefenseCall == DefensivePlay::GoalLine) depth = CoverDepth::Tight;
+  if (calls.DefenseCall == DefensivePlay::Prevent) {
     depth = CoverDepth::VeryDeep;
     calls.CoverageType = Coverage::Zone;
   }
@@ -397,7 +397,7 @@ void ChooseBlitzers(Game& state, Random& rng, const DefenseCallWork& work) {
   if (program.Blitz1Pct[s] >= rnd(100)) count = 1;
   if (program.Blitz2Pct[s] >= rnd(100)) count = 2;
   if (program.Blitz3Pct[s] >= rnd(100)) count = 3;
-  if (calls.DefenseCall == "PREVENT" || calls.DefenseCall == "GOALLINE") count = 0;
+  if (calls.DefenseCall == DefensivePlay::Prevent || calls.DefenseCall == DefensivePlay::GoalLine) count = 0;
   calls.BlitzerCount = count;
   if (count == 0) return;
 

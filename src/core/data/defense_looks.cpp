@@ -8,6 +8,8 @@ namespace tolvane {
 namespace {
 
 // Each vocabulary's words in the order of its values.
+constexpr std::array<std::string_view, 10> kDefensivePlayWords{
+    "", "BASIC", "KEY", "DOUBLE", "RUN", "RUN-STUFF", "PASS", "PREVENT", "GOALLINE", "DELAY"};
 constexpr std::array<std::string_view, 3> kAggressionWords{"NORMAL", "AGGRESSIVE", "CONSERVATIVE"};
 constexpr std::array<std::string_view, 5> kShadeWords{"NORMAL", "INSIDE", "OUTSIDE", "LEFT", "RIGHT"};
 constexpr std::array<std::string_view, 3> kSpreadWords{"NORMAL", "OUT", "IN"};
@@ -31,8 +33,12 @@ std::optional<E> ValueOf(const std::array<std::string_view, N>& words, std::stri
   return std::nullopt;
 }
 
+// A halted game's header keeps 8 characters of the defence's call.
+constexpr std::size_t kHeaderCallLength = 8;
+
 }  // namespace
 
+std::string_view DefensivePlayWord(DefensivePlay call) { return WordOf(kDefensivePlayWords, call); }
 std::string_view AggressionWord(Aggression style) { return WordOf(kAggressionWords, style); }
 std::string_view ShadeWord(Shade shade) { return WordOf(kShadeWords, shade); }
 std::string_view SpreadWord(Spread spread) { return WordOf(kSpreadWords, spread); }
@@ -41,6 +47,14 @@ std::string_view CoverDepthWord(CoverDepth depth) { return WordOf(kCoverDepthWor
 std::string_view ReturnCallWord(ReturnCall call) { return WordOf(kReturnCallWords, call); }
 std::string_view FieldGoalDefenseWord(FieldGoalDefense call) { return WordOf(kFieldGoalDefenseWords, call); }
 
+std::optional<DefensivePlay> ParseDefensivePlay(std::string_view word) {
+  while (!word.empty() && word.back() == ' ') word.remove_suffix(1);
+  if (const auto call = ValueOf<DefensivePlay>(kDefensivePlayWords, word)) return call;
+  if (word.size() != kHeaderCallLength) return std::nullopt;
+  for (std::size_t i = 1; i < kDefensivePlayWords.size(); ++i)
+    if (kDefensivePlayWords[i].substr(0, kHeaderCallLength) == word) return static_cast<DefensivePlay>(i);
+  return std::nullopt;
+}
 std::optional<Aggression> ParseAggression(std::string_view word) { return ValueOf<Aggression>(kAggressionWords, word); }
 std::optional<Shade> ParseShade(std::string_view word) { return ValueOf<Shade>(kShadeWords, word); }
 std::optional<Spread> ParseSpread(std::string_view word) { return ValueOf<Spread>(kSpreadWords, word); }

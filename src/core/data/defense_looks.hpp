@@ -1,13 +1,19 @@
 #pragma once
-// How the defence lines up against the play: its style, the shading of its line, the spread
-// and kind and depth of its pass coverage; and the answers of the team facing a punt or a
-// field goal. The game compares these values; their words are written only where the play
-// log, the narration and the windows show them.
+// How the defence lines up against the play: its call, its style, the shading of its line,
+// the spread and kind and depth of its pass coverage; and the answers of the team facing a
+// punt or a field goal. The game compares these values; their words are written only where
+// the play log, the narration, the windows and a halted game's header show them.
 
 #include <optional>
 #include <string_view>
 
 namespace tolvane {
+
+// The defence's call for a play from scrimmage: "BASIC", "KEY" (a basic defence keying a
+// runner), "DOUBLE" (a basic defence doubling a receiver), "RUN", "RUN-STUFF", "PASS",
+// "PREVENT", "GOALLINE"; "DELAY" when the offence let the play clock run out; None ("")
+// before any call.
+enum class DefensivePlay { None, Basic, Key, Double, Run, RunStuff, Pass, Prevent, GoalLine, Delay };
 
 // How hard the defence plays: "NORMAL", "AGGRESSIVE", "CONSERVATIVE".
 enum class Aggression { Normal, Aggressive, Conservative };
@@ -26,6 +32,7 @@ enum class ReturnCall { None, Return, Block, LetRoll, FairCatch, WatchFakes };
 enum class FieldGoalDefense { None, Block, WatchFakes };
 
 // The word of each value; None is "".
+std::string_view DefensivePlayWord(DefensivePlay call);
 std::string_view AggressionWord(Aggression style);
 std::string_view ShadeWord(Shade shade);
 std::string_view SpreadWord(Spread spread);
@@ -34,7 +41,10 @@ std::string_view CoverDepthWord(CoverDepth depth);
 std::string_view ReturnCallWord(ReturnCall call);
 std::string_view FieldGoalDefenseWord(FieldGoalDefense call);
 
-// The value of a word as written above, upper case; any other word gives nothing.
+// The value of a word as written above, upper case; any other word gives nothing. A
+// defensive call is also read as a halted game's header keeps it: trailing blanks and the
+// header's cut to 8 characters ("RUN-STUF") are taken.
+std::optional<DefensivePlay> ParseDefensivePlay(std::string_view word);
 std::optional<Aggression> ParseAggression(std::string_view word);
 std::optional<Shade> ParseShade(std::string_view word);
 std::optional<Spread> ParseSpread(std::string_view word);

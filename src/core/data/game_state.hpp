@@ -92,7 +92,7 @@ struct Calls {
   int BadSnapOdds = 100;
 
   // Defence.
-  std::string DefenseCall;
+  DefensivePlay DefenseCall = DefensivePlay::None;
   Coverage CoverageType = Coverage::Zone;
   CoverDepth CoverageDepth = CoverDepth::Normal;
   Spread PassSpread = Spread::Normal;

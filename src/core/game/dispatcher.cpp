@@ -215,12 +215,12 @@ void DefensePhase(ProgramState& state) {
     }
   };
   switch (choice) {
-    case 2: c.DefenseCall = "KEY"; break;
-    case 3: c.DefenseCall = "DOUBLE"; break;
+    case 2: c.DefenseCall = DefensivePlay::Key; break;
+    case 3: c.DefenseCall = DefensivePlay::Double; break;
     case 4:
     case 14:
     case 15:
-      if (c.DefenseCall != "RUN-STUFF" || choice != 4) c.DefenseCall = "RUN";
+      if (c.DefenseCall != DefensivePlay::RunStuff || choice != 4) c.DefenseCall = DefensivePlay::Run;
       if (passPlatoon) refusal = "You may not call RUN from a pass platoon!";
       else if (choice == 14) c.LineShading = Shade::Inside;
       else if (choice == 15) c.LineShading = Shade::Outside;
@@ -230,14 +230,14 @@ void DefensePhase(ProgramState& state) {
     case 11:
     case 12:
     case 13:
-      c.DefenseCall = "PASS";
+      c.DefenseCall = DefensivePlay::Pass;
       if (runPlatoon) refusal = "You may not call PASS from a run platoon!";
       else if (choice >= 10)
         c.CoverageDepth = choice == 10 ? CoverDepth::Tight : choice == 11 ? CoverDepth::Short
                           : choice == 12 ? CoverDepth::Deep : CoverDepth::VeryDeep;
       break;
     case 6:
-      c.DefenseCall = "GOALLINE";
+      c.DefenseCall = DefensivePlay::GoalLine;
       if (passPlatoon) {
         refusal = "You may not call GOAL LINE from a pass platoon!";
       } else {
@@ -246,7 +246,7 @@ void DefensePhase(ProgramState& state) {
       }
       break;
     case 7:
-      c.DefenseCall = "PREVENT";
+      c.DefenseCall = DefensivePlay::Prevent;
       if (runPlatoon) {
         refusal = "You may not call PREVENT from a run platoon!";
       } else {
@@ -256,9 +256,9 @@ void DefensePhase(ProgramState& state) {
         ClearBlitzers(c);
       }
       break;
-    case 8: c.DefenseCall = "BASIC"; blitzOne(c.BestBlitzer); break;
-    case 9: c.DefenseCall = "BASIC"; blitzOne(c.SecondBlitzer); break;
-    default: c.DefenseCall = "BASIC"; break;
+    case 8: c.DefenseCall = DefensivePlay::Basic; blitzOne(c.BestBlitzer); break;
+    case 9: c.DefenseCall = DefensivePlay::Basic; blitzOne(c.SecondBlitzer); break;
+    default: c.DefenseCall = DefensivePlay::Basic; break;
   }
   if (!refusal.empty()) {
     Message(state, refusal, "Illegal Defense!");
@@ -267,7 +267,7 @@ void DefensePhase(ProgramState& state) {
     return;
   }
 
-  if (c.PlayCall == "DELAY") c.DefenseCall = "DELAY";
+  if (c.PlayCall == "DELAY") c.DefenseCall = DefensivePlay::Delay;
   if (c.KeyedPlayer == 999) c.KeyedPlayer = 0;
   if (c.DoubledReceivers[1] == 999) c.DoubledReceivers.fill(0);
   if (c.TripleCoveredReceiver == 999) c.TripleCoveredReceiver = 0;

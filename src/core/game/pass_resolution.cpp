@@ -156,7 +156,6 @@ void CommonTail(Game& state, const RulesState& rules, Random& rng) {
   if (call == "SHORT" && rng.RandomNumber(5) < 5) p.PassRushPressure = false;
   if (call == "MEDIUM" && rng.RandomNumber(5) < 4) p.PassRushPressure = false;
   if (call == "SCREEN" && Draw100Below(rng, 95)) p.PassRushPressure = true;
-  if (c.DefenseCall == "BLITZ" && rng.RandomNumber(3) < 3) p.PassRushPressure = true;
 
   // 5: a hurried passer.
   if (p.PassRushPressure && rng.RandomNumber(10) < 5) {

@@ -92,7 +92,9 @@ void WriteCallLines(ProgramState& state) {
   def.fill("");
   static const char* const kDefPlatoons[] = {"Basic-1", "Basic-2", "Nickel", "Dime", "Quarter", "Run-1", "Run-2"};
   if (s.DefenseLineupNumber >= 1 && s.DefenseLineupNumber <= 7) def[1] = kDefPlatoons[s.DefenseLineupNumber - 1];
-  def[2] = c.DefenseCall == "KEY" || c.DefenseCall == "DOUBLE" ? "Basic" : c.DefenseCall;
+  def[2] = c.DefenseCall == DefensivePlay::Key || c.DefenseCall == DefensivePlay::Double
+               ? "Basic"
+               : std::string(DefensivePlayWord(c.DefenseCall));
   const CoverDepth depth = c.CoverageDepth;
   def[3] = (depth == CoverDepth::Tight ? "Tight-" : depth == CoverDepth::Short ? "Short-"
             : depth == CoverDepth::Deep ? "Deep-" : depth == CoverDepth::VeryDeep ? "Very Deep-" : "Normal-") +
@@ -162,21 +164,23 @@ std::string OffensiveCallLogText(const Game& state) {
 std::string DefensiveCallLogText(const Game& state) {
   const Calls& c = state.calls;
   const int o = state.situation.OffenseSlot;
-  const std::string& call = c.DefenseCall;
+  const DefensivePlay call = c.DefenseCall;
   std::string text;
-  if (call == "BASIC") text = "Basic";
-  else if (call == "PREVENT") text = "Prevent";
-  else if (call == "GOALLINE") text = "Goalline";
-  else if (call == "RUN-STUFF") text = "Stuff";
-  else if (call == "PASS")
-    text = c.CoverageType == Coverage::Man && Named(c.DoubledReceivers[1]) ? "Dbl-" + ShortName(state, o, c.DoubledReceivers[1]) : "Pass";
-  else if (call == "RUN")
+  if (call == DefensivePlay::Basic) text = "Basic";
+  else if (call == DefensivePlay::Prevent) text = "Prevent";
+  else if (call == DefensivePlay::GoalLine) text = "Goalline";
+  else if (call == DefensivePlay::RunStuff) text = "Stuff";
+  else if (call == DefensivePlay::Pass)
+    text = c.CoverageType == Coverage::Man && Named(c.DoubledReceivers[1])
+               ? "Dbl-" + ShortName(state, o, c.DoubledReceivers[1])
+               : "Pass";
+  else if (call == DefensivePlay::Run)
     text = Named(c.KeyedPlayer) ? "Run-" + ShortName(state, o, c.KeyedPlayer) : "Run";
-  else if (call == "DOUBLE") {
+  else if (call == DefensivePlay::Double) {
     text = "Basic";
     if (Named(c.DoubledReceivers[1])) text = "Dbl-" + ShortName(state, o, c.DoubledReceivers[1]);
     if (Named(c.TripleCoveredReceiver)) text = "Tpl-" + ShortName(state, o, c.TripleCoveredReceiver);
-  } else if (call == "KEY")
+  } else if (call == DefensivePlay::Key)
     text = Named(c.KeyedPlayer) ? "Key-" + ShortName(state, o, c.KeyedPlayer) : "Basic";
   else
     return "";  // left as the row was started
@@ -238,11 +242,11 @@ void CountTendencies(Game& state) {
   }
 
   if (s.DefenseLineupNumber >= 1 && s.DefenseLineupNumber <= 7) Count(def.DefensiveFormationUse, s.DefenseLineupNumber);
-  const std::string& dcall = c.DefenseCall;
-  if (dcall == "RUN" || dcall == "RUN-STUFF") Count(def.RunDefenseCalls);
-  else if (dcall == "PASS") Count(def.PassDefenseCalls);
-  else if (dcall == "PREVENT") Count(def.PreventDefenseCalls);
-  else if (dcall == "GOALLINE") Count(def.GoalLineDefenseCalls);
+  const DefensivePlay dcall = c.DefenseCall;
+  if (dcall == DefensivePlay::Run || dcall == DefensivePlay::RunStuff) Count(def.RunDefenseCalls);
+  else if (dcall == DefensivePlay::Pass) Count(def.PassDefenseCalls);
+  else if (dcall == DefensivePlay::Prevent) Count(def.PreventDefenseCalls);
+  else if (dcall == DefensivePlay::GoalLine) Count(def.GoalLineDefenseCalls);
   else Count(def.BasicDefenseCalls);
   if (c.CoverageType == Coverage::Man) Count(def.ManCoverage);
   if (c.CoverageType == Coverage::Zone) Count(def.ZoneCoverage);
@@ -254,8 +258,8 @@ void CountTendencies(Game& state) {
     case CoverDepth::VeryDeep: Count(def.VeryDeepCoverage); break;
   }
   if (c.BlitzerCount > 0) {
-    if (dcall == "PASS") Count(def.PassBlitzes);
-    else if (dcall == "RUN") Count(def.RunBlitzes);
+    if (dcall == DefensivePlay::Pass) Count(def.PassBlitzes);
+    else if (dcall == DefensivePlay::Run) Count(def.RunBlitzes);
     else Count(def.BasicBlitzes);
   }
 }

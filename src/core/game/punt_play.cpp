@@ -136,7 +136,7 @@ void PuntPlay::SetUp() {
   if (!fake_) LogRow();
   // 3.
   s_.switches.RedrawLineups = true;
-  calls_.DefenseCall = "BASIC";
+  calls_.DefenseCall = DefensivePlay::Basic;
   // 4.
   if (sit_.CoachTypes[recv_] == CoachKind::Computer) ChangeReturner();
   // 5.

@@ -80,7 +80,17 @@ const OffenseItem kOffenseItems[] = {
     {"79 Hook & Ladder", "MEDIUM", "LADDER", ""},
 };
 
-const char* const kDefenseCalls[] = {"BASIC", "BASIC-KEY", "BASIC-DOUBLE", "RUN", "PASS", "GOALLINE", "PREVENT"};
+// The defence list: the call, and whether a basic defence keys the runner or doubles a
+// receiver chosen on the board.
+struct DefenseItem {
+  DefensivePlay play = DefensivePlay::Basic;
+  bool keys = false;
+  bool doubles = false;
+};
+constexpr DefenseItem kDefenseItems[] = {{DefensivePlay::Basic},   {DefensivePlay::Basic, true},
+                                         {DefensivePlay::Basic, false, true}, {DefensivePlay::Run},
+                                         {DefensivePlay::Pass},    {DefensivePlay::GoalLine},
+                                         {DefensivePlay::Prevent}};
 // The settings in the order of their lists.
 constexpr Shade kLines[] = {Shade::Normal, Shade::Inside, Shade::Outside, Shade::Left, Shade::Right};
 constexpr Aggression kStyles[] = {Aggression::Normal, Aggression::Aggressive, Aggression::Conservative};
@@ -176,7 +186,7 @@ PlayAnalysisBoard::PlayAnalysisBoard(const League& program) : state_(ScratchStat
   s.AnalysisOffenseAtHome = false;
   Calls& c = st.calls;
   c.DefenseStyle = Aggression::Normal;
-  c.DefenseCall = "BASIC";
+  c.DefenseCall = DefensivePlay::Basic;
   c.LineShading = Shade::Normal;
   c.CoverageType = Coverage::Zone;
   c.PassSpread = Spread::Normal;
@@ -264,7 +274,7 @@ std::string PlayAnalysisBoard::ChooseOffenseCall(const std::string& item) {
 void PlayAnalysisBoard::ChooseDefenseCall(int item) {
   defenseItem_ = item;
   Calls& c = state_->calls;
-  c.DefenseCall = item >= 0 ? Item(kDefenseCalls, item) : "BASIC";
+  c.DefenseCall = item >= 0 ? Item(kDefenseItems, item).play : DefensivePlay::Basic;
   keyItem_ = 0;
   doubleItems_ = {0, 0};
   c.DoubledReceivers = {};
@@ -481,13 +491,13 @@ AnalysisGrid PlayAnalysisBoard::Analyse() {
   const bool snow = precipitationItem_ >= 4, rain = precipitationItem_ >= 1 && precipitationItem_ <= 3;
   if ((snow && w.Temperature > 35) || (rain && w.Temperature < 30)) return grid;
   // 8.
-  if (defenseItem_ < 0) c.DefenseCall = "BASIC";
+  if (defenseItem_ < 0) c.DefenseCall = DefensivePlay::Basic;
   // 9.
   if (s.YardsToGoal < 20 && (IsOneOf(c.PlayCall, {"LONG", "BOMB", "HAILMARY", "FLEAFLKR"}) ||
                              (c.PlayCall == "MEDIUM" && c.PassRoute == "FADE")))
     return grid;
   // 10.
-  if (ts.SlotTeamNumbers[1] == 0 || ts.SlotTeamNumbers[2] == 0 || c.PlayCall.empty() || c.DefenseCall.empty() ||
+  if (ts.SlotTeamNumbers[1] == 0 || ts.SlotTeamNumbers[2] == 0 || c.PlayCall.empty() || c.DefenseCall == DefensivePlay::None ||
       s.OffenseLineupNumber < 1 || s.OffenseLineupNumber > kLineups || s.DefenseLineupNumber < 1 ||
       s.DefenseLineupNumber > kLineups || c.BallCarrier == 0)
     return grid;
@@ -529,24 +539,24 @@ AnalysisGrid PlayAnalysisBoard::Analyse() {
     return grid;
   }
   // 14.
-  if (defenseItem_ >= 0) c.DefenseCall = Item(kDefenseCalls, defenseItem_);
-  if (c.DefenseCall == "BASIC-DOUBLE") c.CoverageType = Coverage::Man;
+  const DefenseItem chosen = defenseItem_ >= 0 ? Item(kDefenseItems, defenseItem_) : DefenseItem{};
+  c.DefenseCall = chosen.play;
+  if (chosen.doubles) c.CoverageType = Coverage::Man;
   // 15.
   const int dp = s.DefenseLineupNumber;
-  if ((dp >= 3 && dp <= 5 && c.DefenseCall == "RUN") ||
-      (dp >= 6 && (c.DefenseCall == "PASS" || c.DefenseCall == "PREVENT"))) {
+  if ((dp >= 3 && dp <= 5 && c.DefenseCall == DefensivePlay::Run) ||
+      (dp >= 6 && (c.DefenseCall == DefensivePlay::Pass || c.DefenseCall == DefensivePlay::Prevent))) {
     restore();
     return grid;
   }
   // 16 - 19.
-  if ((c.DefenseCall == "RUN" || c.DefenseCall == "BASIC-KEY") && keyItem_ >= 1 && keyItem_ <= 6)
+  if ((c.DefenseCall == DefensivePlay::Run || chosen.keys) && keyItem_ >= 1 && keyItem_ <= 6)
     c.KeyedPlayer = OffenseAt(keyItem_);
-  if (c.DefenseCall == "RUN" && keyItem_ == 7) c.DefenseCall = "RUN-STUFF";
+  if (c.DefenseCall == DefensivePlay::Run && keyItem_ == 7) c.DefenseCall = DefensivePlay::RunStuff;
   if (c.CoverageType == Coverage::Man)
     for (int k = 1; k <= 2; ++k)
       if (doubleItems_[k - 1] >= 1) c.DoubledReceivers[k] = OffenseAt(doubleItems_[k - 1]);
   c.DefenseStyle = Item(kStyles, styleItem_);
-  if (c.DefenseCall == "BASIC-KEY" || c.DefenseCall == "BASIC-DOUBLE") c.DefenseCall = "BASIC";
 
   const PlayOdds& odds = st.odds;
   if (c.PlayKind == 1) {  // 20

@@ -61,15 +61,15 @@ std::string DepthMark(CoverDepth depth) {
 // The call of a run or pass: platoon, call, blitz, keys and double teams, coverage.
 std::string ScrimmageDefenseText(const Game& state, bool summary) {
   const Calls& c = state.calls;
-  std::string text = PlatoonName(state.situation.DefenseLineupNumber) + " '" + c.DefenseCall + "'";
+  std::string text = PlatoonName(state.situation.DefenseLineupNumber) + " '" + std::string(DefensivePlayWord(c.DefenseCall)) + "'";
   if (c.BlitzerCount > 0) text += " Bz" + std::to_string(c.BlitzerCount);
-  const bool basic = c.DefenseCall == "BASIC";
-  if (basic || c.DefenseCall == "PASS") {
+  const bool basic = c.DefenseCall == DefensivePlay::Basic;
+  if (basic || c.DefenseCall == DefensivePlay::Pass) {
     if (basic && Named(c.KeyedPlayer)) text += " Key-" + OffenseName(state, c.KeyedPlayer);
     if (Named(c.DoubledReceivers[1])) text += " Dbl-" + OffenseName(state, c.DoubledReceivers[1]);
     if (Named(c.DoubledReceivers[2])) text += " & " + OffenseName(state, c.DoubledReceivers[2]);
     if (Named(c.TripleCoveredReceiver)) text += " Triple-" + OffenseName(state, c.TripleCoveredReceiver);
-  } else if (c.DefenseCall == "RUN" && Named(c.KeyedPlayer)) {
+  } else if (c.DefenseCall == DefensivePlay::Run && Named(c.KeyedPlayer)) {
     text += (summary ? " Key-" : "-") + OffenseName(state, c.KeyedPlayer);
   }
   return text + DepthMark(c.CoverageDepth) + LowerCase(CoverageWord(c.CoverageType));

@@ -39,7 +39,7 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
   const int toGo = sit.YardsToGo;
   const std::string call = calls.PlayCall;
   const std::string& route = calls.PassRoute;
-  const std::string& defCall = calls.DefenseCall;
+  const DefensivePlay defCall = calls.DefenseCall;
   const CoverDepth depth = calls.CoverageDepth;
   const bool man = calls.CoverageType == Coverage::Man;
   const int target = calls.BallCarrier;
@@ -68,8 +68,8 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
   const double b = play.BlitzUnits;
   if (call == "SCREEN" || call == "SHORT") {  // 4
     const double n = targetReal.Receptions;
-    if (defCall == "RUN") M += n / B;
-    else if (defCall == "RUN-STUFF" || defCall == "GOALLINE") M += 2 * n / B;
+    if (defCall == DefensivePlay::Run) M += n / B;
+    else if (defCall == DefensivePlay::RunStuff || defCall == DefensivePlay::GoalLine) M += 2 * n / B;
   }
   if (calls.DefenseStyle == Aggression::Aggressive) M += 5;  // 5
   else if (calls.DefenseStyle == Aggression::Conservative) M -= 1;
@@ -85,9 +85,9 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
   if (call == "WRPASS" || call == "DOUBLEPASS") M += 3;  // 8
   if (call == "SCREEN") M += targetPos != "RB" ? 0.5 : -0.5;
   if (calls.PlayFakeOption) {  // 9
-    if (defCall == "RUN") M *= 1.1;
-    else if (defCall == "RUN-STUFF") M *= 1.2;
-    else if (defCall == "PASS" || defCall == "PREVENT") M *= 0.9;
+    if (defCall == DefensivePlay::Run) M *= 1.1;
+    else if (defCall == DefensivePlay::RunStuff) M *= 1.2;
+    else if (defCall == DefensivePlay::Pass || defCall == DefensivePlay::Prevent) M *= 0.9;
     else M *= 0.95;
   }
   M = std::min(M, 50.0);  // 10
@@ -132,10 +132,10 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
     else if (call == "LONG") M *= 0.9;
     else if (call == "BOMB") M *= 0.8;
   }
-  if (defCall == "PASS" || defCall == "PREVENT") M *= 0.95;  // 16
-  else if (defCall == "GOALLINE") M *= 4.5;
-  else if (defCall == "RUN") M *= 1.15;
-  else if (defCall == "RUN-STUFF") M *= 1.25;
+  if (defCall == DefensivePlay::Pass || defCall == DefensivePlay::Prevent) M *= 0.95;  // 16
+  else if (defCall == DefensivePlay::GoalLine) M *= 4.5;
+  else if (defCall == DefensivePlay::Run) M *= 1.15;
+  else if (defCall == DefensivePlay::RunStuff) M *= 1.25;
   if (call == "SCREEN" && target > 0 && calls.KeyedPlayer == target) M -= 1;  // 17
   if (targetDoubled) M *= 0.85;  // 18
   else if (otherDoubled) M *= ByPlatoon(platoon, 1.07, 1.11, 1.06, 1.03, 1.25);
@@ -165,8 +165,8 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
   if (calls.DefenseStyle == Aggression::Aggressive) tc *= 1.3;  // 25
   else if (calls.DefenseStyle == Aggression::Conservative) tc *= 0.7;
   if (call == "FLEAFLKR") {  // 26
-    if (defCall == "RUN" || defCall == "RUN-STUFF") M *= 1.28;
-    else if (defCall == "PASS" || defCall == "PREVENT") M *= 0.81;
+    if (defCall == DefensivePlay::Run || defCall == DefensivePlay::RunStuff) M *= 1.28;
+    else if (defCall == DefensivePlay::Pass || defCall == DefensivePlay::Prevent) M *= 0.81;
     else M *= 0.9;
   }
   if (targetPos == "RB") {  // 27
@@ -215,8 +215,8 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
     }
   }
   M = std::min<double>(M, ytg);  // 32
-  if (defCall == "GOALLINE") M += 10;
-  else if (defCall == "RUN-STUFF") M += 1;
+  if (defCall == DefensivePlay::GoalLine) M += 10;
+  else if (defCall == DefensivePlay::RunStuff) M += 1;
   tc = std::min(tc, 30.0);  // 33
   double w = tc;
   if (route == "FLAT" || route == "OUT") w *= 0.5;
@@ -281,8 +281,8 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
                       toGo - G <= 6 && toGo < 7 * play.PassDepthLevel;
     if (near) {
       bool pull = true;
-      if (defCall == "PASS" || defCall == "PREVENT") pull = draw(100) < 56;
-      else if (defCall != "RUN" && defCall != "RUN-STUFF") pull = draw(100) < 91;
+      if (defCall == DefensivePlay::Pass || defCall == DefensivePlay::Prevent) pull = draw(100) < 56;
+      else if (defCall != DefensivePlay::Run && defCall != DefensivePlay::RunStuff) pull = draw(100) < 91;
       if (pull) G = toGo + draw(4) - 1;
     }
   }

@@ -39,8 +39,8 @@ PassWeightInputs ReadPassWeightInputs(Game& state, const RulesState& rules, cons
 
   // The marks of the play come first: the stages below read some of them.
   MarkBlitzingBacks(state);
-  if (calls.DefenseCall == "GOALLINE") state.calls.CoverageDepth = CoverDepth::Tight;
-  if (calls.DefenseCall == "PREVENT") state.calls.CoverageDepth = CoverDepth::VeryDeep;
+  if (calls.DefenseCall == DefensivePlay::GoalLine) state.calls.CoverageDepth = CoverDepth::Tight;
+  if (calls.DefenseCall == DefensivePlay::Prevent) state.calls.CoverageDepth = CoverDepth::VeryDeep;
   play.PassDepthLevel = call == "SCREEN" ? 2 : call == "SHORT" ? 3 : call == "LONG" ? 7 : call == "BOMB" ? 8 : 5;
   play.BlitzUnits = CountBlitzUnits(calls.BlitzerCount, 0.08);
   if (calls.BlitzerCount > 0) {
@@ -274,7 +274,7 @@ void ScaleAndBound(const PassWeightInputs& in, PassWeights& w) {
   K = std::max(K, 0.03 * A);
   R = std::max(R, 0.03 * A);
   if (in.PasserRushAttempts == 0) R = 0;
-  if (in.DefenseCall == "GOALLINE") K *= 1.3;
+  if (in.DefenseCall == DefensivePlay::GoalLine) K *= 1.3;
   if (A < 500) {
     A *= 10;
     C *= 10;
@@ -438,7 +438,7 @@ void SettleSackWeight(const PassWeightInputs& in, PassWeights& w) {
 void RebuildCompletionsAndInterceptions(const PassWeightInputs& in, PassWeights& w) {
   const std::string& call = in.Call;
   const bool secondary = call == "SECONDARY";
-  const std::string& defCall = in.DefenseCall;
+  const DefensivePlay defCall = in.DefenseCall;
   auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
   // The depth of the call sets how often the ball is caught or picked off.
   double fC = 1, fI = 1;
@@ -456,9 +456,9 @@ void RebuildCompletionsAndInterceptions(const PassWeightInputs& in, PassWeights&
   // A play fake fools a defence set for the run and costs time against one set for the
   // pass.
   if (in.PlayFake) {
-    if (defCall == "RUN") C += 0.17 * A;
-    else if (defCall == "RUN-STUFF") C += 0.25 * A;
-    else if (defCall == "PASS" || defCall == "PREVENT") {
+    if (defCall == DefensivePlay::Run) C += 0.17 * A;
+    else if (defCall == DefensivePlay::RunStuff) C += 0.25 * A;
+    else if (defCall == DefensivePlay::Pass || defCall == DefensivePlay::Prevent) {
       C -= 0.12 * A;
       A *= 0.985;
       K += 0.015 * A;
@@ -470,8 +470,8 @@ void RebuildCompletionsAndInterceptions(const PassWeightInputs& in, PassWeights&
     }
   }
   if (call == "FLEAFLKR") {
-    if (defCall == "RUN" || defCall == "RUN-STUFF") C += 0.15 * A;
-    else if (defCall == "PASS" || defCall == "PREVENT") C -= 0.15 * A;
+    if (defCall == DefensivePlay::Run || defCall == DefensivePlay::RunStuff) C += 0.15 * A;
+    else if (defCall == DefensivePlay::Pass || defCall == DefensivePlay::Prevent) C -= 0.15 * A;
     else C -= 0.05 * A;
   }
   if (in.NoScramble) { C *= 0.98; I *= 1.2; }
@@ -720,7 +720,7 @@ void WeighExtraCoverage(const PassWeightInputs& in, PassWeights& w) {
 
 void WeighDefensiveCall(const PassWeightInputs& in, PassWeights& w) {
   const std::string& call = in.Call;
-  const std::string& defCall = in.DefenseCall;
+  const DefensivePlay defCall = in.DefenseCall;
   auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
   C *= ByPlatoon(in.Platoon, 1, 0.95, 0.93, 0.89, 1.21);
   if (in.Keyed) {  // eyes on one man leave the others open
@@ -746,10 +746,10 @@ void WeighDefensiveCall(const PassWeightInputs& in, PassWeights& w) {
     C *= tf;
     I /= tf;
   }
-  if (defCall == "PASS" || defCall == "PREVENT") { C *= 0.88; I *= 1.15; }
-  else if (defCall == "RUN") { C *= 1.39; I *= 0.5; }
-  else if (defCall == "RUN-STUFF") { C *= 1.45; I *= 0.25; }
-  else if (defCall == "GOALLINE") {
+  if (defCall == DefensivePlay::Pass || defCall == DefensivePlay::Prevent) { C *= 0.88; I *= 1.15; }
+  else if (defCall == DefensivePlay::Run) { C *= 1.39; I *= 0.5; }
+  else if (defCall == DefensivePlay::RunStuff) { C *= 1.45; I *= 0.25; }
+  else if (defCall == DefensivePlay::GoalLine) {
     if (call == "LONG") C *= 1.5;
     else if (IsOneOf(call, {"BOMB", "HAILMARY", "FLEAFLKR"})) C *= 1.75;
     else if (call != "SHORT" && call != "SCREEN") C *= 1.35;

@@ -84,7 +84,7 @@ struct PassWeightInputs {
   int PassRating = 0, ShortZoneRating = 0, MediumZoneRating = 0;  // the platoon's ratings
   int Platoon = 1;
   CoverDepth CoverageDepth = CoverDepth::Normal;  // after the goal-line and prevent calls fixed it
-  std::string DefenseCall;
+  DefensivePlay DefenseCall = DefensivePlay::None;
   Aggression DefenseStyle = Aggression::Normal;
   bool TargetDoubled = false;
   int FirstDouble = 0, SecondDouble = 0;  // the doubled receivers (0 none)

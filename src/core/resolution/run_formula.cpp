@@ -33,8 +33,8 @@ RunInputs ReadRunInputs(Game& state, const RulesState& rules, double average, do
 
   // The marks of the play come first: the stages below read some of them.
   MarkBlitzingBacks(state);
-  if (calls.DefenseCall == "GOALLINE") state.calls.CoverageDepth = CoverDepth::Tight;
-  if (calls.DefenseCall == "PREVENT") state.calls.CoverageDepth = CoverDepth::VeryDeep;
+  if (calls.DefenseCall == DefensivePlay::GoalLine) state.calls.CoverageDepth = CoverDepth::Tight;
+  if (calls.DefenseCall == DefensivePlay::Prevent) state.calls.CoverageDepth = CoverDepth::VeryDeep;
   state.lastPlay.BlitzUnits = CountBlitzUnits(calls.BlitzerCount, 0.08);
 
   RunInputs in;
@@ -313,7 +313,7 @@ void WeighRunMatchup(const RunInputs& in, RunExpectation& run, Random& rng) {
     if (style == Aggression::Aggressive) M += 2.5;
     else if (style == Aggression::Conservative) M -= 1.5;
   }
-  if (position == "WR" && M > 5 && (in.DefenseCall == "PASS" || in.DefenseCall == "PREVENT")) M -= 0.5;
+  if (position == "WR" && M > 5 && (in.DefenseCall == DefensivePlay::Pass || in.DefenseCall == DefensivePlay::Prevent)) M -= 0.5;
 }
 
 void LongRunAndStopChances(const RunInputs& in, RunExpectation& run) {
@@ -394,7 +394,7 @@ void LongRunAndStopChances(const RunInputs& in, RunExpectation& run) {
 
 void WeighCallAgainstDefence(const RunInputs& in, RunExpectation& run) {
   const std::string& call = in.Call;
-  const std::string& defCall = in.DefenseCall;
+  const DefensivePlay defCall = in.DefenseCall;
   const int platoon = in.Platoon;
   const double b = in.BlitzUnits;
   auto& [M, K, L, F, B, P, e] = run;
@@ -422,8 +422,8 @@ void WeighCallAgainstDefence(const RunInputs& in, RunExpectation& run) {
   // A blitz against a run: more stops and losses behind the line, but a runner past the
   // blitzers finds room, above all on draws and wide runs past a blitzing back.
   if (b > 0) {
-    if (defCall == "RUN" || defCall == "RUN-STUFF") M -= 0.1 * b;
-    else if (defCall == "PASS" || defCall == "PREVENT") M += 0.5 * b;
+    if (defCall == DefensivePlay::Run || defCall == DefensivePlay::RunStuff) M -= 0.1 * b;
+    else if (defCall == DefensivePlay::Pass || defCall == DefensivePlay::Prevent) M += 0.5 * b;
     else M += 0.3 * b;
     L += 0.75 * b;
     F -= 0.25 * b;
@@ -445,27 +445,27 @@ void WeighCallAgainstDefence(const RunInputs& in, RunExpectation& run) {
   }
   M += ByPlatoon(platoon, 0, 0.15, 0.25, 0.35, -0.4);
   // Early runners are helped by any call but the basic one, which their era knew.
-  if (defCall != "BASIC" && in.RunnerSeason < 1970) M += 0.009 * (in.RunnerSeason - 1920);
-  if (defCall == "BASIC") {
+  if (defCall != DefensivePlay::Basic && in.RunnerSeason < 1970) M += 0.009 * (in.RunnerSeason - 1920);
+  if (defCall == DefensivePlay::Basic) {
     if (IsOneOf(call, {"DRAW", "DELAYDRAW", "DIRECTSNAP"})) M -= 0.2;
     else if (IsReverseCall(call)) M -= 0.4;
     else M += 0.2;
-  } else if (defCall == "PASS") {
+  } else if (defCall == DefensivePlay::Pass) {
     M += 1.64; K *= 0.75; F += 0.5; L *= 0.2;
-  } else if (defCall == "PREVENT") {
+  } else if (defCall == DefensivePlay::Prevent) {
     M += 1.75; K *= 0.5; F += 1.5; L *= 0.5;
-  } else if (defCall == "RUN") {
+  } else if (defCall == DefensivePlay::Run) {
     M -= 1.51; K *= 1.3; F -= 0.5; L *= 1.75;
-  } else if (defCall == "RUN-STUFF") {
+  } else if (defCall == DefensivePlay::RunStuff) {
     M -= 1.75; K *= 1.75; F -= 1; L *= 2.25;
-  } else if (defCall == "GOALLINE") {
+  } else if (defCall == DefensivePlay::GoalLine) {
     M -= 1.05; K *= 3.5; F -= 1; L = 2.5 * (L + 8);
   }
 }
 
 void WeighShadingAndKeys(const RunInputs& in, RunExpectation& run, Random& rng) {
   const std::string& call = in.Call;
-  const std::string& defCall = in.DefenseCall;
+  const DefensivePlay defCall = in.DefenseCall;
   const std::string& position = in.Position;
   const int platoon = in.Platoon;
   auto& [M, K, L, F, B, P, e] = run;
@@ -506,11 +506,12 @@ void WeighShadingAndKeys(const RunInputs& in, RunExpectation& run, Random& rng) 
   }
   // The defence's personnel weighs the shading: a pass look cannot make much of it.
   {
-    std::string look = "BASIC";
-    if (defCall == "PASS" || defCall == "PREVENT" || IsPassPlatoon(platoon)) look = "PASS";
-    if (IsRunPlatoon(platoon)) look = "RUN";
-    if (look == "PASS") M = (M + 3 * M0) / 4;
-    else if (look == "BASIC") M = (M + M0) / 2;
+    DefensivePlay look = DefensivePlay::Basic;
+    if (defCall == DefensivePlay::Pass || defCall == DefensivePlay::Prevent || IsPassPlatoon(platoon))
+      look = DefensivePlay::Pass;
+    if (IsRunPlatoon(platoon)) look = DefensivePlay::Run;
+    if (look == DefensivePlay::Pass) M = (M + 3 * M0) / 4;
+    else if (look == DefensivePlay::Basic) M = (M + M0) / 2;
   }
   if (std::abs(M - M0) > 0.5) {
     L += 4 * (M0 - M);
@@ -843,7 +844,7 @@ int DrawRunYards(Game& state, Random& rng, RunExpectation run) {
     const bool coin = draw(2) == 1;
     const bool shortYardage = draw(6) >= toGo;
     const bool modern = draw(20) + 1970 < defYear;
-    if (coin && shortYardage && modern && (calls.DefenseCall == "RUN" || calls.DefenseCall == "RUN-STUFF")) {
+    if (coin && shortYardage && modern && (calls.DefenseCall == DefensivePlay::Run || calls.DefenseCall == DefensivePlay::RunStuff)) {
       if (G >= 4 && G <= 9) G -= draw(4);
       else if (G >= draw(5) + 10) G += draw(6);
     }
@@ -889,7 +890,7 @@ int DrawRunYards(Game& state, Random& rng, RunExpectation run) {
       if (draw(2) == 1) G = 1;
     }
     if (draw(5) == 1 && keyedCarrier) G = 0;
-    if (draw(2) == 1 && (calls.DefenseCall == "PASS" || calls.DefenseCall == "PREVENT")) G = 1;
+    if (draw(2) == 1 && (calls.DefenseCall == DefensivePlay::Pass || calls.DefenseCall == DefensivePlay::Prevent)) G = 1;
   }
   {  // breakaway
     const bool far = G > draw(20) + 50;

@@ -66,7 +66,7 @@ struct RunInputs {
   int MiddleEdge = 0, LeftEdge = 0, RightEdge = 0;
 
   // The defence.
-  std::string DefenseCall;
+  DefensivePlay DefenseCall = DefensivePlay::None;
   Aggression DefenseStyle = Aggression::Normal;
   CoverDepth CoverageDepth = CoverDepth::Normal;
   Shade LineShading = Shade::Normal;
