@@ -127,7 +127,8 @@ TEST_F(DefenseCalls, KeyedRunnerOfAnOffenceWithoutFigures) {
     s.calls.DefenseCall = DefensivePlay::Key;
     ChooseKeyedRunner(s, s.rng, work);
     EXPECT_EQ(s.calls.KeyedPlayer, 0);
-    EXPECT_TRUE(s.calls.DefenseCall == DefensivePlay::Basic || s.calls.DefenseCall == DefensivePlay::RunStuff) << DefensivePlayWord(s.calls.DefenseCall);
+    EXPECT_TRUE(s.calls.DefenseCall == DefensivePlay::Basic || s.calls.DefenseCall == DefensivePlay::RunStuff)
+        << DefensivePlayWord(s.calls.DefenseCall);
   }
 }
 
@@ -338,7 +339,8 @@ class RandomSituations : public ::testing::Test, public CoachGame {
     EXPECT_TRUE(k.DoubledReceivers[1] >= 0 && k.DoubledReceivers[1] <= kMaxPlayers) << k.DoubledReceivers[1];
     // What the platoon on the field can play.
     if (IsPassPlatoon(platoon)) {
-      EXPECT_TRUE(k.DefenseCall != DefensivePlay::Run && k.DefenseCall != DefensivePlay::RunStuff && k.DefenseCall != DefensivePlay::GoalLine);
+      EXPECT_TRUE(k.DefenseCall != DefensivePlay::Run && k.DefenseCall != DefensivePlay::RunStuff &&
+                  k.DefenseCall != DefensivePlay::GoalLine);
     }
     if (IsRunPlatoon(platoon)) {
       EXPECT_TRUE(k.DefenseCall != DefensivePlay::Pass && k.DefenseCall != DefensivePlay::Prevent);

@@ -332,7 +332,8 @@ void DefenseCall::EndOfGame() {
     platoon() = kBasic1;
   }
   if (sit_.YardsToGoal > 60 && sit_.QuarterClock < 60 && m > 0) call() = DefensivePlay::Prevent;
-  if ((Is(DefensivePlay::Pass) || Is(DefensivePlay::Prevent)) && m < 0 && sit_.GameSecondsLeft < 120) call() = DefensivePlay::Basic;
+  if ((Is(DefensivePlay::Pass) || Is(DefensivePlay::Prevent)) && m < 0 && sit_.GameSecondsLeft < 120)
+    call() = DefensivePlay::Basic;
 }
 
 void DefenseCall::GoalLine() {
@@ -340,7 +341,8 @@ void DefenseCall::GoalLine() {
   const int down = sit_.Down;
   if (All({rnd(3) >= toGoal, rnd(3) == 1, rnd(4) >= down})) call() = DefensivePlay::GoalLine;
   if (All({toGoal < rnd(10), rnd(3) >= down, rnd(3) == 1})) call() = DefensivePlay::GoalLine;
-  if (All({sit_.YardsToGo < 2, toGoal < rnd(10), rnd(3) == 1, sit_.GameSecondsLeft > 360})) call() = DefensivePlay::GoalLine;
+  if (All({sit_.YardsToGo < 2, toGoal < rnd(10), rnd(3) == 1, sit_.GameSecondsLeft > 360}))
+    call() = DefensivePlay::GoalLine;
 }
 
 void DefenseCall::ScoreAgainstCall() {
@@ -425,7 +427,8 @@ void DefenseCall::Lopsided() {
 // a run platoon, unless the hurry-up keeps the players on the field.
 void DefenseCall::KeepLegal() {
   int& p = platoon();
-  if (IsPassPlatoon(p) && (Is(DefensivePlay::Run) || Is(DefensivePlay::RunStuff) || Is(DefensivePlay::GoalLine))) call() = DefensivePlay::Basic;
+  if (IsPassPlatoon(p) && (Is(DefensivePlay::Run) || Is(DefensivePlay::RunStuff) || Is(DefensivePlay::GoalLine)))
+    call() = DefensivePlay::Basic;
   if (IsRunPlatoon(p) && (Is(DefensivePlay::Pass) || Is(DefensivePlay::Prevent))) {
     if (state_.switches.HurryUpRequested) {
       call() = DefensivePlay::Basic;

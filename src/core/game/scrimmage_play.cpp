@@ -257,7 +257,8 @@ void RunPlay(ProgramState& state) {
   s.ScoreMargin = s.ScoreBySlot[s.OffenseSlot] - s.ScoreBySlot[s.DefenseSlot];
   StartPlayLines(state.narration);
   Step(state, AssignPassCoverage);                                                   // 11
-  if (c.DefenseCall == DefensivePlay::Key || c.DefenseCall == DefensivePlay::Double) c.DefenseCall = DefensivePlay::Basic;
+  if (c.DefenseCall == DefensivePlay::Key || c.DefenseCall == DefensivePlay::Double)
+    c.DefenseCall = DefensivePlay::Basic;
   if (Check(state, CheckPreSnapFlag)) {                                              // 12
     Step(state, AfterPreSnapFoul);
     if (SetNextPhase(state)) EndScrimmagePlay(state);

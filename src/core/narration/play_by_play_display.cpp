@@ -61,7 +61,8 @@ std::string DepthMark(CoverDepth depth) {
 // The call of a run or pass: platoon, call, blitz, keys and double teams, coverage.
 std::string ScrimmageDefenseText(const Game& state, bool summary) {
   const Calls& c = state.calls;
-  std::string text = PlatoonName(state.situation.DefenseLineupNumber) + " '" + std::string(DefensivePlayWord(c.DefenseCall)) + "'";
+  std::string text =
+      PlatoonName(state.situation.DefenseLineupNumber) + " '" + std::string(DefensivePlayWord(c.DefenseCall)) + "'";
   if (c.BlitzerCount > 0) text += " Bz" + std::to_string(c.BlitzerCount);
   const bool basic = c.DefenseCall == DefensivePlay::Basic;
   if (basic || c.DefenseCall == DefensivePlay::Pass) {

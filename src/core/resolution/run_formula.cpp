@@ -313,7 +313,8 @@ void WeighRunMatchup(const RunInputs& in, RunExpectation& run, Random& rng) {
     if (style == Aggression::Aggressive) M += 2.5;
     else if (style == Aggression::Conservative) M -= 1.5;
   }
-  if (position == "WR" && M > 5 && (in.DefenseCall == DefensivePlay::Pass || in.DefenseCall == DefensivePlay::Prevent)) M -= 0.5;
+  if (position == "WR" && M > 5 && (in.DefenseCall == DefensivePlay::Pass || in.DefenseCall == DefensivePlay::Prevent))
+    M -= 0.5;
 }
 
 void LongRunAndStopChances(const RunInputs& in, RunExpectation& run) {
@@ -844,7 +845,8 @@ int DrawRunYards(Game& state, Random& rng, RunExpectation run) {
     const bool coin = draw(2) == 1;
     const bool shortYardage = draw(6) >= toGo;
     const bool modern = draw(20) + 1970 < defYear;
-    if (coin && shortYardage && modern && (calls.DefenseCall == DefensivePlay::Run || calls.DefenseCall == DefensivePlay::RunStuff)) {
+    if (coin && shortYardage && modern &&
+        (calls.DefenseCall == DefensivePlay::Run || calls.DefenseCall == DefensivePlay::RunStuff)) {
       if (G >= 4 && G <= 9) G -= draw(4);
       else if (G >= draw(5) + 10) G += draw(6);
     }
@@ -890,7 +892,8 @@ int DrawRunYards(Game& state, Random& rng, RunExpectation run) {
       if (draw(2) == 1) G = 1;
     }
     if (draw(5) == 1 && keyedCarrier) G = 0;
-    if (draw(2) == 1 && (calls.DefenseCall == DefensivePlay::Pass || calls.DefenseCall == DefensivePlay::Prevent)) G = 1;
+    if (draw(2) == 1 && (calls.DefenseCall == DefensivePlay::Pass || calls.DefenseCall == DefensivePlay::Prevent))
+      G = 1;
   }
   {  // breakaway
     const bool far = G > draw(20) + 50;
