@@ -28,7 +28,7 @@ class AudibleTest : public ::testing::Test {
     state->calls.PlayCall = "DIVE";
     state->calls.PlayKind = 1;
     state->calls.BallCarrier = 1;
-    state->calls.CoverageDepth = "NORMAL";
+    state->calls.CoverageDepth = CoverDepth::Normal;
     Quarterback().Audible = 5;
     Quarterback().Age = 30;
     for (int p = 1; p <= 5; ++p) {
@@ -55,7 +55,7 @@ class AudibleTest : public ::testing::Test {
 
 TEST_F(AudibleTest, TheLaterLookWins) {
   state->situation.DefenseLineupNumber = 4;  // dime
-  state->calls.CoverageDepth = "VERYDEEP";
+  state->calls.CoverageDepth = CoverDepth::VeryDeep;
   Look(2) = 1;  // draw against the dime
   Look(8) = 8;  // bomb against very deep coverage
   Script(5, 9);  // a rating of 5 carries it out

@@ -14,6 +14,7 @@
 #include "support/box_fixture.hpp"
 #include "support/phase_words.hpp"
 #include "support/temp_folder.hpp"
+#include "support/defense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -304,7 +305,7 @@ TEST(BoxFileLoading, RoundTripBringsBackTheWholeGame) {
   EXPECT_EQ(is.flow.TwoMinuteWarningsGiven[2], true);
   EXPECT_EQ(is.flow.TwoMinuteWarningsGiven[4], true);
   EXPECT_EQ(is.calls.PlayCall, "KICKOFF");
-  EXPECT_EQ(is.calls.DefenseCall, "BASIC");
+  EXPECT_EQ(is.calls.DefenseCall, DefensivePlay::Basic);
   EXPECT_EQ(is.switches.GameType, "L");
   EXPECT_TRUE(is.switches.GameStarted);
   EXPECT_TRUE(is.switches.ScheduleGame);
@@ -387,6 +388,29 @@ TEST(BoxFileLoading, TheGameHeaderComesBackOnlyForAResumedGame) {
   EXPECT_EQ(resumed->situation.OffenseSlot, 2);
   EXPECT_EQ(resumed->weather.WeatherText, "Light Rain");  // whole, from the situation's copy
   EXPECT_EQ(resumed->weather.WindText, "10-20 ");         // the 6 stored characters
+}
+
+TEST(BoxFileLoading, AResumedGameGetsBackTheDefensiveCallItsHeaderKeeps) {
+  struct Case {
+    DefensivePlay call;
+    const char* stored;  // the header's 8 characters
+  };
+  for (const Case& c : {Case{DefensivePlay::None, "        "}, Case{DefensivePlay::Basic, "BASIC   "},
+                        Case{DefensivePlay::Key, "KEY     "}, Case{DefensivePlay::Double, "DOUBLE  "},
+                        Case{DefensivePlay::Run, "RUN     "}, Case{DefensivePlay::RunStuff, "RUN-STUF"},
+                        Case{DefensivePlay::Pass, "PASS    "}, Case{DefensivePlay::Prevent, "PREVENT "},
+                        Case{DefensivePlay::GoalLine, "GOALLINE"}, Case{DefensivePlay::Delay, "DELAY   "}}) {
+    BoxFixture f;
+    f.s.calls.DefenseCall = c.call;
+    const Bytes b = BuildBoxFile(f.s, kBoxDate);
+    EXPECT_EQ(Text(b, 49, 8), c.stored);
+    EXPECT_EQ(Loaded(b, BoxLayout::Current, true)->calls.DefenseCall, c.call) << c.stored;
+  }
+  // A word this program never writes is no call.
+  BoxFixture f;
+  Bytes b = BuildBoxFile(f.s, kBoxDate);
+  for (std::size_t i = 0; i < 8; ++i) b[49 + i] = static_cast<Byte>("BLITZ   "[i]);
+  EXPECT_EQ(Loaded(b, BoxLayout::Current, true)->calls.DefenseCall, DefensivePlay::None);
 }
 
 TEST(BoxFileLoading, SplitSlotsThatAreNoPlayerLineAreSkipped) {

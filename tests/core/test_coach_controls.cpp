@@ -17,6 +17,7 @@
 #include "core/gamescreen/quick_substitution.hpp"
 #include "support/game_doubles.hpp"
 #include "support/phase_words.hpp"
+#include "support/defense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -164,26 +165,26 @@ TEST_F(ControlsTest, DefensiveSettingsAndSpread) {
   struct Case {
     DefenseSetting setting;
     int index;
-    std::string word;
-    std::string Calls::*field;
+    std::string_view word;
+    std::string_view (*chosen)(const Calls&);  // the word of the setting as the calls hold it
     bool redrawn;
   };
   const std::vector<Case> cases = {
-      {DefenseSetting::Line, 5, "RIGHT", &Calls::LineShading, false},
-      {DefenseSetting::Style, 2, "AGGRESSIVE", &Calls::DefenseStyle, false},
-      {DefenseSetting::Coverage, 2, "MAN", &Calls::CoverageType, false},
-      {DefenseSetting::Depth, 5, "VERYDEEP", &Calls::CoverageDepth, true},
-      {DefenseSetting::Spread, 3, "IN", &Calls::PassSpread, true},
+      {DefenseSetting::Line, 5, "RIGHT", [](const Calls& k) { return ShadeWord(k.LineShading); }, false},
+      {DefenseSetting::Style, 2, "AGGRESSIVE", [](const Calls& k) { return AggressionWord(k.DefenseStyle); }, false},
+      {DefenseSetting::Coverage, 2, "MAN", [](const Calls& k) { return CoverageWord(k.CoverageType); }, false},
+      {DefenseSetting::Depth, 5, "VERYDEEP", [](const Calls& k) { return CoverDepthWord(k.CoverageDepth); }, true},
+      {DefenseSetting::Spread, 3, "IN", [](const Calls& k) { return SpreadWord(k.PassSpread); }, true},
   };
   for (const Case& c : cases) {
     const int before = display.defense;
     ChooseDefenseSetting(*state, c.setting, c.index);
-    EXPECT_EQ(state->calls.*c.field, c.word);
+    EXPECT_EQ(c.chosen(state->calls), c.word);
     EXPECT_EQ(DefenseSettingIndex(state->calls, c.setting), c.index);
     EXPECT_EQ(display.defense > before, c.redrawn) << c.word;
   }
   ChoosePassSpreadItem(*state, 1);
-  EXPECT_EQ(state->calls.PassSpread, "OUT");
+  EXPECT_EQ(state->calls.PassSpread, Spread::Out);
   ChoosePassSpreadItem(*state, 3);  // "99 Swap CBs"
   EXPECT_EQ(state->calls.SwapCornersFlags[2], 1);
   SwapCornerbacks(*state);
@@ -393,7 +394,7 @@ TEST_F(ControlsTest, AudibleTableStoredClearedAndUsedAtTheLine) {
   // Against the dime (look 2, an inside run), a pass call changes at the line.
   state->situation.DefenseLineupNumber = 4;
   state->calls.PlayCall = "SHORT";
-  state->calls.CoverageDepth = "NORMAL";
+  state->calls.CoverageDepth = CoverDepth::Normal;
   ClearAudibles(*state);
   SetAudible(*state, 2, 2);
   state->rng.ScriptNumber(5, 9);     // the quarterback carries it out

@@ -223,7 +223,7 @@ TEST_F(SelectionTest, TheTacklerIsAsLikelyAsWhenEveryTestOfEveryCycleWasDrawn) {
   const int plays = 40000;
   for (const Kind& kind : kinds) {
     SCOPED_TRACE(kind.name);
-    s.calls.CoverageType = kind.man ? "MAN" : "ZONE";
+    s.calls.CoverageType = kind.man ? Coverage::Man : Coverage::Zone;
     s.calls.DoubledReceivers[1] = kind.doubled ? s.calls.BallCarrier : 0;
     s.calls.BlitzingPlayers.fill(0);
     if (kind.blitzer != 0) s.calls.BlitzingPlayers[Def(kind.blitzer)] = 1;

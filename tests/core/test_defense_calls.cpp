@@ -12,6 +12,7 @@
 #include "core/coach/defense_options.hpp"
 #include "support/coach_game.hpp"
 #include "support/formula_fixture.hpp"
+#include "support/defense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -42,7 +43,7 @@ TEST_F(DefenseCalls, NoWeightsAndNoAdjustmentGiveTheBasicDefence) {
     Ball(1, 900, 1, 10, 50, 0);
     OffenseRuns();
     CallDefense();
-    EXPECT_EQ(s.calls.DefenseCall, "BASIC") << "seed " << seed;
+    EXPECT_EQ(s.calls.DefenseCall, DefensivePlay::Basic) << "seed " << seed;
     EXPECT_EQ(s.calls.KeyedPlayer, 0);
     EXPECT_EQ(s.calls.DoubledReceivers[1], 0);
   }
@@ -56,7 +57,7 @@ TEST_F(DefenseCalls, ManCoverageOnlyAboveASettingOfOne) {
       Ball(1, 900, 1, 10, 50, 0);
       OffenseRuns();
       CallDefense();
-      EXPECT_EQ(s.calls.CoverageType, "ZONE") << "setting " << pct;
+      EXPECT_EQ(s.calls.CoverageType, Coverage::Zone) << "setting " << pct;
     }
   }
   DefenseProgram().ManCoveragePct.fill(100);
@@ -66,7 +67,7 @@ TEST_F(DefenseCalls, ManCoverageOnlyAboveASettingOfOne) {
     Ball(1, 900, 1, 10, 50, 0);
     OffenseRuns();
     CallDefense();
-    if (s.calls.CoverageType == "MAN") ++man;
+    if (s.calls.CoverageType == Coverage::Man) ++man;
   }
   EXPECT_GT(man, 180);  // 99 in 100, less the prevent calls that play zone
 }
@@ -106,8 +107,8 @@ TEST_F(DefenseCalls, LastSecondPreventWhenLeading) {
     s.calls.PlayKind = 2;
     s.calls.BallCarrier = OffensePlayer(3);
     CallDefense();
-    EXPECT_EQ(s.calls.DefenseCall, "PREVENT");
-    EXPECT_EQ(s.calls.CoverageDepth, "VERYDEEP");
+    EXPECT_EQ(s.calls.DefenseCall, DefensivePlay::Prevent);
+    EXPECT_EQ(s.calls.CoverageDepth, CoverDepth::VeryDeep);
     EXPECT_EQ(s.calls.BlitzerCount, 0);
     EXPECT_FALSE(IsRunPlatoon(s.situation.DefenseLineupNumber));
   }
@@ -123,10 +124,11 @@ TEST_F(DefenseCalls, KeyedRunnerOfAnOffenceWithoutFigures) {
     s.rng.Seed(static_cast<std::uint64_t>(seed));
     OffenseRuns();
     ClearDefense();
-    s.calls.DefenseCall = "KEY";
+    s.calls.DefenseCall = DefensivePlay::Key;
     ChooseKeyedRunner(s, s.rng, work);
     EXPECT_EQ(s.calls.KeyedPlayer, 0);
-    EXPECT_TRUE(s.calls.DefenseCall == "BASIC" || s.calls.DefenseCall == "RUN-STUFF") << s.calls.DefenseCall;
+    EXPECT_TRUE(s.calls.DefenseCall == DefensivePlay::Basic || s.calls.DefenseCall == DefensivePlay::RunStuff)
+        << DefensivePlayWord(s.calls.DefenseCall);
   }
 }
 
@@ -137,20 +139,20 @@ TEST_F(DefenseCalls, DoubleCoverage) {
   OffenseRuns();
   // Zone: the call stays, nobody is doubled.
   ClearDefense();
-  s.calls.CoverageType = "ZONE";
-  s.calls.DefenseCall = "DOUBLE";
+  s.calls.CoverageType = Coverage::Zone;
+  s.calls.DefenseCall = DefensivePlay::Double;
   ChooseDoubledReceiver(s, s.rng, work);
-  EXPECT_EQ(s.calls.DefenseCall, "DOUBLE");
+  EXPECT_EQ(s.calls.DefenseCall, DefensivePlay::Double);
   EXPECT_EQ(s.calls.DoubledReceivers[1], 0);
   // Four receivers spread the man coverage too thin.
   for (int seed = 1; seed <= 30; ++seed) {
     s.rng.Seed(static_cast<std::uint64_t>(seed));
     ClearDefense();
-    s.calls.CoverageType = "MAN";
-    s.calls.DefenseCall = "DOUBLE";
+    s.calls.CoverageType = Coverage::Man;
+    s.calls.DefenseCall = DefensivePlay::Double;
     s.flow.WideReceiverCount = 4;
     ChooseDoubledReceiver(s, s.rng, work);
-    EXPECT_EQ(s.calls.DefenseCall, "BASIC");
+    EXPECT_EQ(s.calls.DefenseCall, DefensivePlay::Basic);
     EXPECT_EQ(s.calls.DoubledReceivers[1], 0);
   }
 }
@@ -171,23 +173,23 @@ TEST_F(DefenseCalls, KeyAndDoubleLooksEndWhenTheDrawsNeverGiveUp) {
 
   OffenseRuns();
   ClearDefense();
-  s.calls.DefenseCall = "KEY";
+  s.calls.DefenseCall = DefensivePlay::Key;
   ScriptHighest();
   ChooseKeyedRunner(s, s.rng, work);
   EXPECT_GT(s.rng.ScriptedLeft(), 0u);
   EXPECT_EQ(s.calls.KeyedPlayer, 0);
-  EXPECT_EQ(s.calls.DefenseCall, "BASIC");
+  EXPECT_EQ(s.calls.DefenseCall, DefensivePlay::Basic);
 
   OffenseRuns();
   ClearDefense();
-  s.calls.CoverageType = "MAN";
-  s.calls.DefenseCall = "DOUBLE";
+  s.calls.CoverageType = Coverage::Man;
+  s.calls.DefenseCall = DefensivePlay::Double;
   ScriptHighest();
   ChooseDoubledReceiver(s, s.rng, work);
   EXPECT_GT(s.rng.ScriptedLeft(), 0u);
   EXPECT_EQ(s.calls.DoubledReceivers[1], 0);
   EXPECT_EQ(s.calls.DoubledReceivers[2], 0);
-  EXPECT_EQ(s.calls.DefenseCall, "BASIC");
+  EXPECT_EQ(s.calls.DefenseCall, DefensivePlay::Basic);
   s.rng.ClearScript();
 }
 
@@ -200,10 +202,10 @@ TEST(DefenseDepth, PulledInNearTheGoal) {
   } cases[] = {{"DEEP", 10, "NORMAL"}, {"DEEP", 11, "DEEP"},     {"VERYDEEP", 20, "DEEP"},
                {"VERYDEEP", 21, "VERYDEEP"}, {"VERYDEEP", 5, "DEEP"}, {"SHORT", 5, "SHORT"}};
   for (const auto& c : cases) {
-    state->calls.CoverageDepth = c.depth;
+    state->calls.CoverageDepth = test::DepthOf(c.depth);
     state->situation.YardsToGoal = c.toGoal;
     PullDepthNearGoal(*state);
-    EXPECT_EQ(state->calls.CoverageDepth, c.result) << c.depth << " at " << c.toGoal;
+    EXPECT_EQ(state->calls.CoverageDepth, test::DepthOf(c.result)) << c.depth << " at " << c.toGoal;
   }
 }
 
@@ -314,18 +316,11 @@ class RandomSituations : public ::testing::Test, public CoachGame {
   void CheckDefense(int round) {
     const Calls& k = s.calls;
     const Situation& sit = s.situation;
-    SCOPED_TRACE("round " + std::to_string(round) + ": " + k.DefenseCall);
+    SCOPED_TRACE("round " + std::to_string(round) + ": " + std::string(DefensivePlayWord(k.DefenseCall)));
     const int platoon = sit.DefenseLineupNumber;
     EXPECT_EQ(test::kDefenseCalls.count(k.DefenseCall), 1u);
     EXPECT_GE(platoon, 1);
     EXPECT_LE(platoon, 7);
-    EXPECT_TRUE(k.CoverageType == "ZONE" || k.CoverageType == "MAN");
-    EXPECT_TRUE(k.CoverageDepth == "NORMAL" || k.CoverageDepth == "TIGHT" || k.CoverageDepth == "SHORT" ||
-                k.CoverageDepth == "DEEP" || k.CoverageDepth == "VERYDEEP");
-    EXPECT_TRUE(k.PassSpread == "NORMAL" || k.PassSpread == "IN" || k.PassSpread == "OUT");
-    EXPECT_TRUE(k.LineShading == "NORMAL" || k.LineShading == "LEFT" || k.LineShading == "RIGHT" ||
-                k.LineShading == "INSIDE" || k.LineShading == "OUTSIDE");
-    EXPECT_TRUE(k.DefenseStyle == "NORMAL" || k.DefenseStyle == "AGGRESSIVE" || k.DefenseStyle == "CONSERVATIVE");
     EXPECT_GE(k.BlitzerCount, 0);
     EXPECT_LE(k.BlitzerCount, 3);
     int blitzers = 0;
@@ -336,7 +331,7 @@ class RandomSituations : public ::testing::Test, public CoachGame {
       EXPECT_TRUE(position != "DE" && position != "DT" && position != "DL") << "lineman " << p << " blitzes";
     }
     EXPECT_LE(blitzers, k.BlitzerCount);
-    if (k.DefenseCall == "PREVENT" || k.DefenseCall == "GOALLINE") {
+    if (k.DefenseCall == DefensivePlay::Prevent || k.DefenseCall == DefensivePlay::GoalLine) {
       EXPECT_EQ(blitzers, 0);
       EXPECT_EQ(k.BlitzerCount, 0);
     }
@@ -344,17 +339,18 @@ class RandomSituations : public ::testing::Test, public CoachGame {
     EXPECT_TRUE(k.DoubledReceivers[1] >= 0 && k.DoubledReceivers[1] <= kMaxPlayers) << k.DoubledReceivers[1];
     // What the platoon on the field can play.
     if (IsPassPlatoon(platoon)) {
-      EXPECT_TRUE(k.DefenseCall != "RUN" && k.DefenseCall != "RUN-STUFF" && k.DefenseCall != "GOALLINE");
+      EXPECT_TRUE(k.DefenseCall != DefensivePlay::Run && k.DefenseCall != DefensivePlay::RunStuff &&
+                  k.DefenseCall != DefensivePlay::GoalLine);
     }
     if (IsRunPlatoon(platoon)) {
-      EXPECT_TRUE(k.DefenseCall != "PASS" && k.DefenseCall != "PREVENT");
+      EXPECT_TRUE(k.DefenseCall != DefensivePlay::Pass && k.DefenseCall != DefensivePlay::Prevent);
     }
     // Deep zones are pulled in near the goal.
     if (sit.YardsToGoal < 11) {
-      EXPECT_NE(k.CoverageDepth, "DEEP");
+      EXPECT_NE(k.CoverageDepth, CoverDepth::Deep);
     }
     if (sit.YardsToGoal < 21) {
-      EXPECT_NE(k.CoverageDepth, "VERYDEEP");
+      EXPECT_NE(k.CoverageDepth, CoverDepth::VeryDeep);
     }
   }
 
@@ -439,10 +435,10 @@ TEST_F(KeyedRunnerShares, AreThoseOfTheFullDraw) {
     std::map<std::string, int> seen;
     for (int call = 1; call <= calls; ++call) {
       s.rng.Seed(static_cast<std::uint64_t>(call));
-      s.calls.DefenseCall = "KEY";
+      s.calls.DefenseCall = DefensivePlay::Key;
       s.calls.KeyedPlayer = 0;
       ChooseKeyedRunner(s, s.rng, work);
-      ++seen[std::to_string(s.calls.KeyedPlayer) + " " + s.calls.DefenseCall];
+      ++seen[std::to_string(s.calls.KeyedPlayer) + " " + std::string(DefensivePlayWord(s.calls.DefenseCall))];
     }
     int expectedTotal = 0;
     for (const auto& [outcome, count] : kind.fullDraw) {

@@ -250,9 +250,9 @@ TEST(VerticalField, DefencesByPlatoonLineAndCoverage) {
        },
        {{1, 7225, 1537}, {4, 5055, 860}, {5, 3025, 1537}, {10, 5500, 350}}},
       {"tight coverage",
-       [](FieldFixture& f) { f.s.calls.CoverageDepth = "TIGHT"; },
+       [](FieldFixture& f) { f.s.calls.CoverageDepth = CoverDepth::Tight; },
        {{4, 3845, 1537}, {5, 4475, 940}, {8, 8850, 1380}, {10, 5400, 355}}},
-      {"very deep coverage", [](FieldFixture& f) { f.s.calls.CoverageDepth = "VERYDEEP"; }, {{10, 5400, 195}}},
+      {"very deep coverage", [](FieldFixture& f) { f.s.calls.CoverageDepth = CoverDepth::VeryDeep; }, {{10, 5400, 195}}},
       {"better corner on the left",
        [](FieldFixture& f) { f.Defence(9).PassDefense = 9; },
        {{8, 350, 1300}, {9, 8850, 1300}}},
@@ -370,7 +370,7 @@ TEST(HorizontalField, ScrimmageFormations) {
   EXPECT_EQ(fr.offenseTexts[0], "W");
 
   FieldFixture deep;
-  deep.s.calls.CoverageDepth = "VERYDEEP";
+  deep.s.calls.CoverageDepth = CoverDepth::VeryDeep;
   deep.s.situation.YardsToGoal = 5;
   fr = BuildFormationFrame(deep.s, deep.s.rules, deep.s.setup.Settings);
   EXPECT_EQ(fr.defenseDepth[9], -9);   // safeties at -17, held inside the end zone
@@ -379,7 +379,7 @@ TEST(HorizontalField, ScrimmageFormations) {
   EXPECT_EQ(fr.defenseDepth[4], -7);   // linebackers
 
   FieldFixture shaded;
-  shaded.s.calls.LineShading = "OUTSIDE";
+  shaded.s.calls.LineShading = Shade::Outside;
   fr = BuildFormationFrame(shaded.s, shaded.s.rules, shaded.s.setup.Settings);
   EXPECT_EQ(fr.defenseLateral[2], 3);
   EXPECT_EQ(fr.defenseLateral[3], -3);
@@ -387,7 +387,7 @@ TEST(HorizontalField, ScrimmageFormations) {
   EXPECT_EQ(fr.defenseLateral[4], 0);  // the linebacker does not shade
 
   FieldFixture spread;
-  spread.s.calls.PassSpread = "OUT";
+  spread.s.calls.PassSpread = Spread::Out;
   fr = BuildFormationFrame(spread.s, spread.s.rules, spread.s.setup.Settings);
   EXPECT_EQ(fr.defenseLateral[7], 17);   // corner at 14
   EXPECT_EQ(fr.defenseLateral[9], 9);    // safety at 6

@@ -127,13 +127,13 @@ TEST_F(CallsTest, OptionKeysToggleAndExcludeEachOther) {
 
   state->situation.PlayCallMode = PlayPhase::Defense;
   key(201);
-  EXPECT_EQ(c.DefenseStyle, "AGGRESSIVE");
+  EXPECT_EQ(c.DefenseStyle, Aggression::Aggressive);
   key(6);
-  EXPECT_EQ(c.CoverageDepth, "DEEP");
+  EXPECT_EQ(c.CoverageDepth, CoverDepth::Deep);
   key(94);
-  EXPECT_EQ(c.LineShading, "LEFT");
+  EXPECT_EQ(c.LineShading, Shade::Left);
   key(198);
-  EXPECT_EQ(c.PassSpread, "IN");
+  EXPECT_EQ(c.PassSpread, Spread::In);
   key(199);
   EXPECT_EQ(c.SwapCornersFlags[2], 1);
 }
@@ -273,21 +273,21 @@ TEST_F(CallsTest, OffensiveCallTexts) {
 }
 
 TEST_F(CallsTest, DefensiveCallTexts) {
-  c.DefenseCall = "KEY";
+  c.DefenseCall = DefensivePlay::Key;
   c.KeyedPlayer = 3;
   EXPECT_EQ(DefensiveCallLogText(*state), "Key-ALP3");
   c.BlitzerCount = 1;
   EXPECT_EQ(DefensiveCallLogText(*state), "Key-ALP3/Bz1");
-  c.DefenseCall = "DOUBLE";
+  c.DefenseCall = DefensivePlay::Double;
   c.BlitzerCount = 0;
   c.DoubledReceivers[1] = 4;
   c.TripleCoveredReceiver = 3;
   EXPECT_EQ(DefensiveCallLogText(*state), "Tpl-ALP3");
-  c.DefenseCall = "BASIC";
-  c.LineShading = "LEFT";
-  c.DefenseStyle = "CONSERVATIVE";
+  c.DefenseCall = DefensivePlay::Basic;
+  c.LineShading = Shade::Left;
+  c.DefenseStyle = Aggression::Conservative;
   EXPECT_EQ(DefensiveCallLogText(*state), "Basic/Ll/C");
-  c.DefenseCall = "DELAY";
+  c.DefenseCall = DefensivePlay::Delay;
   EXPECT_EQ(DefensiveCallLogText(*state), "");
 }
 
@@ -300,11 +300,11 @@ TEST_F(CallsTest, PlayRecordsFillTheRowTheLinesAndTheCounters) {
   c.PlayCall = "DRAW";
   c.PlayKind = 1;
   c.BallCarrier = 1;
-  c.DefenseCall = "PASS";
-  c.CoverageType = "ZONE";
-  c.CoverageDepth = "DEEP";
-  c.LineShading = "NORMAL";
-  c.DefenseStyle = "NORMAL";
+  c.DefenseCall = DefensivePlay::Pass;
+  c.CoverageType = Coverage::Zone;
+  c.CoverageDepth = CoverDepth::Deep;
+  c.LineShading = Shade::Normal;
+  c.DefenseStyle = Aggression::Normal;
   RecordPlayCalls(*state);
   ASSERT_EQ(routines.PlayLogCount(*state), 1);
   EXPECT_EQ(routines.PlayLogText(*state, 1, PlayLogColumn::OffensiveCall), "Draw");

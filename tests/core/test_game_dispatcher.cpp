@@ -9,6 +9,7 @@
 #include "support/game_doubles.hpp"
 #include "support/phase_words.hpp"
 #include "support/temp_folder.hpp"
+#include "support/defense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -247,7 +248,7 @@ TEST_F(DispatcherTest, DefensiveChoicesAndPlatoonRefusals) {
   };
   CaptureRoutines capture;
   std::string seenDepth;
-  capture.onPlay = [&](ProgramState& s) { seenDepth = s.calls.CoverageDepth; };
+  capture.onPlay = [&](ProgramState& s) { seenDepth = CoverDepthWord(s.calls.CoverageDepth); };
   state->playRoutines = &capture;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.choice * 10 + c.platoon);
@@ -256,10 +257,10 @@ TEST_F(DispatcherTest, DefensiveChoicesAndPlatoonRefusals) {
     seenDepth.clear();
     state->situation.PlayCallMode = PlayPhase::Defense;
     state->situation.DefenseLineupNumber = c.platoon;
-    state->calls.CoverageDepth = "NORMAL";
+    state->calls.CoverageDepth = CoverDepth::Normal;
     state->calls.PlayCall = "DIVE";
     Call(c.choice);
-    EXPECT_EQ(state->calls.DefenseCall, c.call);
+    EXPECT_EQ(state->calls.DefenseCall, test::PlayOf(c.call));
     if (c.refused) {
       ASSERT_FALSE(shown.shown.empty());
       EXPECT_EQ(shown.shown.back().title, "Illegal Defense!");
@@ -296,7 +297,7 @@ TEST_F(DispatcherTest, GoalLineClearsBlitzersAndBlitzChoicesMarkOne) {
 
 TEST_F(DispatcherTest, NoneMarkersAreClearedWhenTheDefenceIsTaken) {
   CaptureRoutines capture;
-  std::string seenCall;
+  DefensivePlay seenCall = DefensivePlay::None;
   int seenKey = -1, seenDouble = -1, seenTriple = -1;
   capture.onPlay = [&](ProgramState& s) {
     seenCall = s.calls.DefenseCall;
@@ -312,7 +313,7 @@ TEST_F(DispatcherTest, NoneMarkersAreClearedWhenTheDefenceIsTaken) {
   state->calls.DoubledReceivers[2] = 4;
   state->calls.TripleCoveredReceiver = 999;
   Call(2);
-  EXPECT_EQ(seenCall, "DELAY");
+  EXPECT_EQ(seenCall, DefensivePlay::Delay);
   EXPECT_EQ(seenKey, 0);
   EXPECT_EQ(seenDouble, 0);
   EXPECT_EQ(seenTriple, 0);
@@ -341,7 +342,7 @@ TEST_F(DispatcherTest, KickingPhasesAdvanceAndRunTheirPlays) {
   Call(1);
   EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::FieldGoalReturn);
   Call(1);
-  EXPECT_EQ(state->calls.FieldGoalDefenseCall, "BLOCK");
+  EXPECT_EQ(state->calls.FieldGoalDefenseCall, FieldGoalDefense::Block);
   EXPECT_EQ(routines.fieldGoals, 1);
   // A fake runs as a scrimmage play.
   state->situation.PlayCallMode = PlayPhase::FieldGoal;

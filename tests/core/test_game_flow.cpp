@@ -14,6 +14,7 @@
 #include "support/game_doubles.hpp"
 #include "support/phase_words.hpp"
 #include "support/temp_folder.hpp"
+#include "support/defense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -168,17 +169,17 @@ TEST_F(FlowTest, ComputerPuntsAndReturns) {
     state->rng.ScriptNumber(k, 15);
     state->rng.ScriptNumber(10, 10);
     state->rng.ScriptNumber(2, 2);
-    EXPECT_EQ(ComputerPuntReturnCall(*state, state->rng), "LETROLL");
+    EXPECT_EQ(ComputerPuntReturnCall(*state, state->rng), ReturnCall::LetRoll);
   }
   s.YardsToGoal = 91;
   state->rng.ScriptNumber(15, 15);
   state->rng.ScriptNumber(10, 10);
   state->rng.ScriptNumber(1, 2);
-  EXPECT_EQ(ComputerPuntReturnCall(*state, state->rng), "BLOCK");
+  EXPECT_EQ(ComputerPuntReturnCall(*state, state->rng), ReturnCall::Block);
   state->rng.ScriptNumber(15, 15);
   state->rng.ScriptNumber(10, 10);
   state->rng.ScriptNumber(2, 2);
-  EXPECT_EQ(ComputerPuntReturnCall(*state, state->rng), "RETURN");
+  EXPECT_EQ(ComputerPuntReturnCall(*state, state->rng), ReturnCall::Return);
 }
 
 TEST_F(FlowTest, ComputerTryGoesForTwoLateWhenItHelps) {
@@ -269,8 +270,8 @@ TEST_F(FlowTest, InitializeGameStartsANewGameAtTheOpeningKickoffOfTheLeaguesRule
   EXPECT_EQ(s.ChallengesLeft[2], 2);
   EXPECT_EQ(s.TimeoutsLeft[1], 3);
   EXPECT_EQ(s.TimeoutsLeft[2], 3);
-  EXPECT_EQ(state->calls.CoverageType, "ZONE");
-  EXPECT_EQ(state->calls.CoverageDepth, "NORMAL");
+  EXPECT_EQ(state->calls.CoverageType, Coverage::Zone);
+  EXPECT_EQ(state->calls.CoverageDepth, CoverDepth::Normal);
   ASSERT_EQ(routines.PlayLogCount(*state), 1);
   EXPECT_EQ(routines.PlayLogText(*state, 1, PlayLogColumn::ResultText), "1st Quarter");
   EXPECT_DOUBLE_EQ(state->flow.LeagueCompletionFactor, 1);  // an exhibition plays neutral

@@ -65,7 +65,7 @@ TEST_F(GameRulesTest, ResetClearsThePlayAndKeepsWhatCarriesOver) {
   EXPECT_EQ(state->calls.StrongSide, "L");
   EXPECT_EQ(state->calls.PlayCall, "DIVE");
   EXPECT_EQ(state->calls.KeyedPlayer, 0);
-  EXPECT_EQ(state->calls.LineShading, "NORMAL");
+  EXPECT_EQ(state->calls.LineShading, Shade::Normal);
 }
 
 TEST_F(GameRulesTest, ResetRemembersWhetherThePlayStoppedTheClock) {

@@ -139,7 +139,7 @@ struct NewGame : ::testing::Test {
     state->situation.TimeoutsLeft.fill(1);
     state->stats.TurnoversBySlot.fill(2);
     state->stats.ScoringLineCount = 4;
-    state->calls.CoverageType = "MAN";
+    state->calls.CoverageType = Coverage::Man;
   }
 };
 
@@ -170,7 +170,7 @@ TEST_F(NewGame, KickoffSpotAndOpeningPairFollowTheTossChoice) {
     EXPECT_EQ(state->stats.TurnoversBySlot[1], 0);
     EXPECT_EQ(state->stats.ScoringLineCount, 0);
     EXPECT_EQ(state->calls.PlayCall, "KICKOFF");
-    EXPECT_EQ(state->calls.CoverageType, "ZONE");
+    EXPECT_EQ(state->calls.CoverageType, Coverage::Zone);
     EXPECT_EQ(s.PlayCallMode, PlayPhase::Kickoff);
   }
 }

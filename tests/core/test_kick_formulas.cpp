@@ -8,6 +8,7 @@
 #include "core/resolution/kick_formulas.hpp"
 #include "support/formula_fixture.hpp"
 #include "support/kick_words.hpp"
+#include "support/defense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -17,7 +18,7 @@ struct KickFormulasTest : ::testing::Test, test::FormulaFixture {
 
   KickFormulasTest() {
     kicker = s.teamSlots.FieldGoalKickers[1];
-    s.calls.FieldGoalDefenseCall = "BLOCK";
+    s.calls.FieldGoalDefenseCall = FieldGoalDefense::Block;
     s.situation.Quarter = 1;  // slot 1 won the toss: the wind is in its face
   }
 
@@ -54,7 +55,7 @@ TEST_F(KickFormulasTest, PerfectRecordOnFewKicksIsDiscounted) {
   SetKicker(8, 8, 50);
   EXPECT_NEAR(ChanceFrom(35, 1.0, 50), 0.9 * 1.07 * 100, 1e-9);
   // Against a defence watching for fakes the kicker gets a fifth more, up to the cap.
-  s.calls.FieldGoalDefenseCall = "WATCHFAKES";
+  s.calls.FieldGoalDefenseCall = FieldGoalDefense::WatchFakes;
   EXPECT_NEAR(ChanceFrom(35, 0.5, 50), 0.6 * 1.07 * 100, 1e-9);
 }
 
@@ -70,15 +71,15 @@ TEST_F(KickFormulasTest, KicksBeyondTheKickersRangeLoseATenthAYard) {
 
 TEST_F(KickFormulasTest, MissIsBlockedOnlyWhenTheDefenceGoesForTheBlock) {
   SetKicker(30, 24, 50);
-  for (const char* defence : {"BLOCK", "WATCHFAKES"}) {
+  for (const FieldGoalDefense defence : {FieldGoalDefense::Block, FieldGoalDefense::WatchFakes}) {
     s.calls.FieldGoalDefenseCall = defence;
     s.situation.YardsToGoal = 20;
     s.rng.ScriptNumber(1000, 1000);  // a miss
     s.rng.ScriptNumber(1, 20);       // the one miss in twenty that is blocked
     s.rng.ScriptNumber(100, 100);    // a clean snap
     EXPECT_EQ(KickFieldGoal(s, s.rules, s.rng, 0.8, 50),
-              std::string(defence) == "BLOCK" ? FieldGoal::Blocked : FieldGoal::Missed)
-        << defence;
+              defence == FieldGoalDefense::Block ? FieldGoal::Blocked : FieldGoal::Missed)
+        << FieldGoalDefenseWord(defence);
     EXPECT_EQ(s.rng.ScriptedLeft(), 0u);
   }
 }
@@ -213,7 +214,7 @@ TEST_F(KickFormulasTest, PuntStaysBetweenTheLineAndTheGoalLine) {
     for (int seed = 1; seed <= 1000; ++seed) {
       s.rng.Seed(seed);
       s.situation.YardsToGoal = 30 + seed % 70;
-      s.calls.ReturnTeamCall = seed % 3 == 0 ? "LETROLL" : "RETURN";
+      s.calls.ReturnTeamCall = seed % 3 == 0 ? ReturnCall::LetRoll : ReturnCall::Return;
       const int distance = ComputePuntDistance(s, s.rules, s.rng, 44);
       EXPECT_GE(distance, 0);
       EXPECT_LE(distance, s.situation.YardsToGoal);

@@ -34,7 +34,7 @@ struct KickNarrationTest : ::testing::Test, test::NarrationFixture {
 TEST_F(KickNarrationTest, PuntWithAFairCatch) {
   Down(4, 8, 70);
   Punt("FC", 45, 0);
-  s.calls.ReturnTeamCall = "FAIRCATCH";
+  s.calls.ReturnTeamCall = ReturnCall::FairCatch;
   Start();
   d(2, 3);                      // no wind remark
   d(5, 10)(2, 30);              // the snap, a good one
@@ -66,7 +66,7 @@ TEST_F(KickNarrationTest, FairCatchTurnedIntoLettingItRoll) {
   BuildPlayDescription(s);
   d.Verify();
   EXPECT_EQ(TextLines(), (Lines{"Punter kicks", "Returner calls for a fair catch", "they'll let it roll"}));
-  EXPECT_EQ(s.calls.ReturnTeamCall, "LETROLL");
+  EXPECT_EQ(s.calls.ReturnTeamCall, ReturnCall::LetRoll);
 }
 
 TEST_F(KickNarrationTest, ShortPlayByPlayReturnedPunt) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/data/text.hpp"
@@ -19,6 +20,7 @@
 #include "support/coach_game.hpp"
 #include "support/formula_fixture.hpp"
 #include "support/game_doubles.hpp"
+#include "support/defense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -87,7 +89,7 @@ class SpecialTeams : public ::testing::Test {
     sit.YardsToGoal = toGoal;
     sit.PlayCallMode = PlayPhase::PuntReturn;
     s.calls.PlayCall = kind;
-    s.calls.ReturnTeamCall = answer;
+    s.calls.ReturnTeamCall = test::ReturnOf(answer);
     s.calls.WatchFakeCall = watchFake;
     s.lastPlay.SafetyFlag = freeKick;
     ByPlay(s.odds.PlayResultByPlay, 1).clear();
@@ -108,7 +110,7 @@ class SpecialTeams : public ::testing::Test {
     sit.YardsToGoal = toGoal;
     sit.PlayCallMode = PlayPhase::FieldGoalReturn;
     s.calls.PlayCall = "FIELDGOAL";
-    s.calls.FieldGoalDefenseCall = defence;
+    s.calls.FieldGoalDefenseCall = test::FieldGoalDefenseOf(defence);
     Play(RunFieldGoal);
   }
 
@@ -395,6 +397,21 @@ TEST_F(SpecialTeams, AFoulBeforeTheSnapOfAPuntIsLoggedWithBothTeamsAndAFakeGetsI
   }
 }
 
+TEST_F(SpecialTeams, ThePlayLogShowsTheReturnTeamsAnswerToAPunt) {
+  struct Case {
+    const char* answer;
+    bool watchFake;
+    const char* logged;
+  };
+  for (const Case& c : {Case{"RETURN", false, "Return"}, Case{"LETROLL", false, "LetRoll"}, Case{"BLOCK", false, "Block"},
+                        Case{"FAIRCATCH", false, "faircatch"}, Case{"RETURN", true, "WatchFake"}}) {
+    const int rows = s.stats.PlayLogCount;
+    Punt(1, 70, "PUNTDEEP", c.answer, c.watchFake);
+    ASSERT_GT(s.stats.PlayLogCount, rows);
+    EXPECT_EQ(TrimRight(PlayLogRow(s.stats, rows + 1).DefensiveCall), c.logged) << c.answer;
+  }
+}
+
 // ---- Field goals ----
 
 TEST_F(SpecialTeams, AKickBeyondTheKickersReachIsRefusedAndTheOffenceCallsAgain) {
@@ -435,6 +452,16 @@ TEST_F(SpecialTeams, AMissGivesTheOtherTeamTheBallWhereTheRuleSays) {
     EXPECT_EQ(sit.PlayCallMode, PlayPhase::Offense);
     EXPECT_EQ(LastRow().substr(0, 7), "NOR FG ");
     EXPECT_EQ(s.stats.FieldGoalsMadeBySlot[1], 0);
+  }
+}
+
+TEST_F(SpecialTeams, ThePlayLogShowsTheDefencesAnswerToAFieldGoal) {
+  for (const auto& [answer, logged] : {std::pair{"BLOCK", "Block"}, std::pair{"WATCHFAKES", "watchfakes"}}) {
+    const int rows = s.stats.PlayLogCount;
+    ScriptFieldGoal(1, 20, 100);  // good
+    FieldGoal(1, 20, answer);
+    ASSERT_GT(s.stats.PlayLogCount, rows);
+    EXPECT_EQ(TrimRight(PlayLogRow(s.stats, rows + 1).DefensiveCall), logged) << answer;
   }
 }
 

@@ -218,8 +218,9 @@ TEST_F(SceneTest, RandomPlaysNeverLeaveAnEmptyLineOrRunPastTheLines) {
   const std::vector<std::string> winds = {"Calm", "0-5", "5-15", "10-20", "15-25", "20-30", "30-40", "40+", "Dome"};
   const std::vector<std::string> weathers = {"None",       "Dome",       "Light Rain", "Rain",
                                              "Heavy Rain", "Light Snow", "Snow",       "Heavy Snow"};
-  const std::vector<std::string> defenses = {"BASIC",     "KEY",  "DOUBLE",  "RUN",
-                                             "RUN-STUFF", "PASS", "PREVENT", "GOALLINE"};
+  const std::vector<DefensivePlay> defenses = {
+      DefensivePlay::Basic,    DefensivePlay::Key,  DefensivePlay::Double,  DefensivePlay::Run,
+      DefensivePlay::RunStuff, DefensivePlay::Pass, DefensivePlay::Prevent, DefensivePlay::GoalLine};
   s.rng.Seed(99);
 
   for (int play = 0; play < 6000; ++play) {
@@ -251,7 +252,7 @@ TEST_F(SceneTest, RandomPlaysNeverLeaveAnEmptyLineOrRunPastTheLines) {
     const int toGoal = s.situation.TryState == Try::None ? pick(1, 99) : 2;
     Down(pick(1, 4), std::min(toGoal, pick(0, 25)), toGoal);
     s.calls.DefenseCall = OneOf(g, defenses);
-    s.calls.CoverageType = yes(50) ? "MAN" : "ZONE";
+    s.calls.CoverageType = yes(50) ? Coverage::Man : Coverage::Zone;
     s.calls.RunSide = yes(50) ? "L" : "R";
     s.calls.ShotgunOption = yes(20);
     s.calls.MotionOption = yes(20);
@@ -322,7 +323,8 @@ TEST_F(SceneTest, RandomPlaysNeverLeaveAnEmptyLineOrRunPastTheLines) {
       s.lastPlay.PuntResult = test::PuntOf(OneOf(g, punts));
       s.lastPlay.PuntDistance = s.lastPlay.PuntResult == Punt::Blocked ? -pick(1, 10) : pick(10, 70);
       s.lastPlay.PuntReturnYards = pick(-5, 60);
-      s.calls.ReturnTeamCall = OneOf(g, std::vector<std::string>{"RETURN", "BLOCK", "FAIRCATCH", "LETROLL"});
+      s.calls.ReturnTeamCall =
+          OneOf(g, std::vector<ReturnCall>{ReturnCall::Return, ReturnCall::Block, ReturnCall::FairCatch, ReturnCall::LetRoll});
       s.lastPlay.FlagOnPlay = yes(10);
     } else if (kind == 4) {
       s.situation.PlayCallMode = PlayPhase::FieldGoalReturn;

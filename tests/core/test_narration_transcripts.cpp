@@ -72,7 +72,7 @@ void PuntReturn(Play& p) {
   p.s.situation.PlayCallMode = PlayPhase::PuntReturn;
   p.s.calls.PlayKind = 3;
   p.s.calls.PlayCall = p.s.lastPlay.OriginalPlayCall = "PUNTDEEP";
-  p.s.calls.ReturnTeamCall = "RETURN";
+  p.s.calls.ReturnTeamCall = ReturnCall::Return;
   p.s.calls.BallCarrier = 13;
   p.s.lastPlay.PuntResult = Punt::Returned;
   p.s.lastPlay.PuntDistance = 45;

@@ -39,9 +39,9 @@ class PassResolutionTest : public ::testing::Test {
     c.PassRoute = route;
     c.BallCarrier = target;
     c.Passer = 0;
-    c.DefenseCall = "BASIC";
-    c.CoverageType = "ZONE";
-    c.CoverageDepth = "NORMAL";
+    c.DefenseCall = DefensivePlay::Basic;
+    c.CoverageType = Coverage::Zone;
+    c.CoverageDepth = CoverDepth::Normal;
     AssignPassCoverage(game.s);
   }
   // The per-play values as the driver leaves them before the resolution, and the play's row.
@@ -75,7 +75,7 @@ TEST(PassBaselineTest, ErasOfReceiversAndDefences) {
 
 TEST_F(PassResolutionTest, ManCoverageWeighsTheCoverMan) {
   Call("LONG", "SLANT", kCarrow);
-  game.s.calls.CoverageType = "MAN";
+  game.s.calls.CoverageType = Coverage::Man;
   game.s.lastPlay.PassDepthLevel = 7;
   const int cover = game.DefensePlayer(8);
   game.s.calls.CoverageAssignments[kCarrow] = cover;

@@ -5,6 +5,7 @@
 
 #include "core/data/random.hpp"
 #include "core/resolution/pass_outcome.hpp"
+#include "support/defense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -239,7 +240,7 @@ TEST(PassWeightStages, CompletionsAndInterceptionsAreRebuiltByTheDepthOfTheCall)
     PassWeightInputs in;
     in.Call = c.call;
     in.TargetPosition = c.target;
-    in.DefenseCall = "BASIC";
+    in.DefenseCall = DefensivePlay::Basic;
     PassWeights w;
     w.A = 1000;
     w.K = 50;
@@ -319,7 +320,7 @@ TEST(PassWeightStages, CoverageDepthTradesCompletionsForInterceptions) {
       SCOPED_TRACE(std::string(call) + " against " + depth);
       PassWeightInputs in;
       in.Call = call;
-      in.CoverageDepth = depth;
+      in.CoverageDepth = test::DepthOf(depth);
       PassWeights w;
       w.C = 400;
       w.I = 20;

@@ -33,7 +33,7 @@ struct PenaltyGame {
     s.QuarterClock = 600;
     s.GameSecondsLeft = 3000;
     s.YardsToGoal = 60;
-    c.CoverageType = "MAN";
+    c.CoverageType = Coverage::Man;
     c.Passer = 6;
     RunPlay(0);
   }

@@ -18,6 +18,7 @@
 #include "support/pass_letters.hpp"
 #include "support/phase_words.hpp"
 #include "support/kick_words.hpp"
+#include "support/defense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -81,9 +82,9 @@ class PlayByPlayTest : public ::testing::Test {
     s.situation.YardsToGoal = 60;
     s.situation.DefenseLineupNumber = 1;
     s.calls.PlayKind = 1;
-    s.calls.DefenseCall = "BASIC";
-    s.calls.CoverageType = "ZONE";
-    s.calls.CoverageDepth = "NORMAL";
+    s.calls.DefenseCall = DefensivePlay::Basic;
+    s.calls.CoverageType = Coverage::Zone;
+    s.calls.CoverageDepth = CoverDepth::Normal;
     s.lastPlay.FumbleResult = Fumble::None;
     for (int p = 1; p <= 11; ++p) s.teamSlots.Players(1, p).ShortName = "Off" + std::to_string(p) + "   ";
   }
@@ -343,11 +344,11 @@ TEST_F(PlayByPlayTest, TheHeaderAndTheSummaryTellTheDefencesCall) {
        "Run-1 'RUN'-Off2 t-zone-out line-L conservative", "Run-1 'RUN' Key-Off2 t-zone-out line-L conservative"},
       {"goal line, short", 1, 7, "DEFENSE", "GOALLINE", "SHORT", "ZONE", 1, 0, 0, 0, 0, "NORMAL", "INSIDE", "NORMAL",
        "Run-2 'GOALLINE' Bz1 s-zone line-I", "Run-2 'GOALLINE' Bz1 s-zone line-I"},
-      {"punt", 3, 1, "PUNT", "", "", "", 0, 0, 0, 0, 0, "NORMAL", "RIGHT", "NORMAL", "Punt: punt/return line-R", ""},
-      {"field goal", 4, 1, "FIELDGOAL", "", "", "", 0, 0, 0, 0, 0, "NORMAL", "NORMAL", "NORMAL", "Field Goal Attempt",
+      {"punt", 3, 1, "PUNT", "", "NORMAL", "ZONE", 0, 0, 0, 0, 0, "NORMAL", "RIGHT", "NORMAL", "Punt: punt/return line-R", ""},
+      {"field goal", 4, 1, "FIELDGOAL", "", "NORMAL", "ZONE", 0, 0, 0, 0, 0, "NORMAL", "NORMAL", "NORMAL", "Field Goal Attempt",
        ""},
-      {"kickoff", 5, 1, "KICKOFF", "", "", "", 0, 0, 0, 0, 0, "NORMAL", "NORMAL", "NORMAL", "Kickoff: onside", ""},
-      {"try kick", 6, 1, "EXTRAPOINT", "", "", "", 0, 0, 0, 0, 0, "NORMAL", "NORMAL", "NORMAL", "Extra Point", ""},
+      {"kickoff", 5, 1, "KICKOFF", "", "NORMAL", "ZONE", 0, 0, 0, 0, 0, "NORMAL", "NORMAL", "NORMAL", "Kickoff: onside", ""},
+      {"try kick", 6, 1, "EXTRAPOINT", "", "NORMAL", "ZONE", 0, 0, 0, 0, 0, "NORMAL", "NORMAL", "NORMAL", "Extra Point", ""},
   };
   for (const Case& c : cases) {
     ProgramState& s = *state;
@@ -355,24 +356,24 @@ TEST_F(PlayByPlayTest, TheHeaderAndTheSummaryTellTheDefencesCall) {
     k.PlayKind = c.kind;
     s.situation.DefenseLineupNumber = c.lineup;
     s.situation.PlayCallMode = test::PhaseOf(c.mode);
-    k.DefenseCall = c.call;
-    k.CoverageDepth = c.depth;
-    k.CoverageType = c.coverage;
+    k.DefenseCall = test::PlayOf(c.call);
+    k.CoverageDepth = test::DepthOf(c.depth);
+    k.CoverageType = test::CoverageOf(c.coverage);
     k.BlitzerCount = c.blitzers;
     k.KeyedPlayer = c.keyed;
     k.DoubledReceivers[1] = c.doubled1;
     k.DoubledReceivers[2] = c.doubled2;
     k.TripleCoveredReceiver = c.triple;
-    k.PassSpread = c.spread;
-    k.LineShading = c.shading;
-    k.DefenseStyle = c.style;
+    k.PassSpread = test::SpreadOf(c.spread);
+    k.LineShading = test::ShadeOf(c.shading);
+    k.DefenseStyle = test::StyleOf(c.style);
     k.PlayCall = c.kind == 3 ? "PUNT" : c.kind == 5 ? "ONSIDE" : "";
-    k.ReturnTeamCall = "RETURN";
+    k.ReturnTeamCall = ReturnCall::Return;
     EXPECT_EQ(DefenseCallText(s, false), c.header) << c.what;
     EXPECT_EQ(DefenseCallText(s, true), c.summary) << c.what;
   }
   state->calls.KeyedPlayer = 999;  // no key
-  state->calls.DefenseCall = "RUN";
+  state->calls.DefenseCall = DefensivePlay::Run;
   state->calls.PlayKind = 1;
   EXPECT_EQ(DefenseCallText(*state, false).find("Off"), std::string::npos);
 }

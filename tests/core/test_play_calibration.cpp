@@ -28,6 +28,7 @@
 #include "support/formula_fixture.hpp"
 #include "support/sample_league.hpp"
 #include "support/pass_letters.hpp"
+#include "support/defense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -64,14 +65,14 @@ struct CalibrationTest : ::testing::Test, test::BasicFormulaFixture<ProgramState
     Calls& c = s.calls;
     static constexpr Pick kCalls[] = {{"BASIC", 55}, {"PASS", 30}, {"RUN", 15}};
     static constexpr Pick kRunDownCalls[] = {{"BASIC", 60}, {"RUN", 30}, {"PASS", 10}};
-    c.DefenseCall = passDown ? Choose(chooser, kCalls) : Choose(chooser, kRunDownCalls);
+    c.DefenseCall = test::PlayOf(passDown ? Choose(chooser, kCalls) : Choose(chooser, kRunDownCalls));
     static constexpr Pick kPlatoons[] = {{"1", 50}, {"3", 40}, {"4", 10}};
     static constexpr Pick kRunPlatoons[] = {{"1", 70}, {"6", 20}, {"3", 10}};
     s.situation.DefenseLineupNumber = std::stoi(passDown ? Choose(chooser, kPlatoons) : Choose(chooser, kRunPlatoons));
     static constexpr Pick kCoverage[] = {{"ZONE", 65}, {"MAN", 35}};
-    c.CoverageType = Choose(chooser, kCoverage);
+    c.CoverageType = test::CoverageOf(Choose(chooser, kCoverage));
     static constexpr Pick kDepth[] = {{"NORMAL", 60}, {"SHORT", 15}, {"DEEP", 20}, {"TIGHT", 5}};
-    c.CoverageDepth = Choose(chooser, kDepth);
+    c.CoverageDepth = test::DepthOf(Choose(chooser, kDepth));
     for (int p = 1; p <= kMaxPlayers; ++p) c.BlitzingPlayers[p] = 0;
     c.BlitzerCount = 0;
     const int blitz = static_cast<int>(chooser() % 100);
@@ -104,7 +105,7 @@ struct CalibrationTest : ::testing::Test, test::BasicFormulaFixture<ProgramState
       const double depth = call == "SCREEN" ? 2 : call == "SHORT" ? 3 : call == "LONG" ? 7 : call == "BOMB" ? 8 : 5;
       const double single = 30 + (Player(def, cover).PassDefense - 4.7) * depth;
       const double team = s.teamSlots.DefensePassRatings(platoon, def);
-      const double figure = s.calls.CoverageType == "MAN" ? (8 * single + 2 * team) / 10 : (3 * single + 7 * team) / 10;
+      const double figure = s.calls.CoverageType == Coverage::Man ? (8 * single + 2 * team) / 10 : (3 * single + 7 * team) / 10;
       const double N = real.PassAttempts;
       const double M = real.PassCompletions + 0.0095 * (30 - figure) * N;
       double hawks = 0;

@@ -153,7 +153,7 @@ TEST_F(PlayCallingTest, TypedCodesReachTheDispatcher) {
   Type("1");
   EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::Defense);
   // "04" is a coverage depth, then "5" the pass call in zone coverage runs the play.
-  state->calls.CoverageType = "ZONE";
+  state->calls.CoverageType = Coverage::Zone;
   Type("045");
   EXPECT_EQ(routines.plays, 1);
 }
@@ -217,7 +217,7 @@ TEST_F(PlayCallingTest, KeyedAndDoubledPlayerStep) {
   state->situation.PlayCallMode = PlayPhase::Defense;
   int doubles = 0;
   // Keyed runner: place 1 is keyed; run stuff is refused from a pass platoon.
-  state->calls.DefenseCall = "RUN";
+  state->calls.DefenseCall = DefensivePlay::Run;
   KeyDoubleStep step = KeyDoubleOptions(*state);
   EXPECT_EQ(step.captions[1], " 1 ALP1  RB");
   EXPECT_EQ(step.captions[7], " 7 No Keys/Doubles");
@@ -231,7 +231,7 @@ TEST_F(PlayCallingTest, KeyedAndDoubledPlayerStep) {
   EXPECT_EQ(state->situation.PlayChoice, 4);
 
   // "Double 2" takes two picks; three blitzers refuse a receiver but not "no doubles".
-  state->calls.DefenseCall = "DOUBLE";
+  state->calls.DefenseCall = DefensivePlay::Double;
   state->situation.DefenseLineupNumber = 1;
   EXPECT_EQ(KeyDoubleAnswer(*state, 3, KeyDoubleMode::Double2, doubles), KeyDoubleOutcome::StaysOpen);
   EXPECT_EQ(KeyDoubleAnswer(*state, 4, KeyDoubleMode::Double2, doubles), KeyDoubleOutcome::Complete);

@@ -43,12 +43,14 @@ struct FormulaRangesTest : ::testing::Test, test::FormulaFixture {
     s.switches.NoDisplayMode = g() % 2;
     s.teamSlots.SlotTeams[1].BaseYear = Any<Integer>(g, {1923, 1950, 1965, 1985, 2004});
     s.teamSlots.SlotTeams[2].BaseYear = Any<Integer>(g, {1940, 1965, 1990, 2004});
-    c.DefenseCall = Any<std::string>(g, {"BASIC", "RUN", "RUN-STUFF", "PASS", "GOALLINE", "PREVENT"});
-    c.CoverageType = Any<std::string>(g, {"ZONE", "MAN"});
-    c.CoverageDepth = Any<std::string>(g, {"NORMAL", "TIGHT", "SHORT", "DEEP", "VERYDEEP"});
-    c.PassSpread = Any<std::string>(g, {"NORMAL", "OUT", "IN"});
-    c.LineShading = Any<std::string>(g, {"NORMAL", "INSIDE", "OUTSIDE", "LEFT", "RIGHT"});
-    c.DefenseStyle = Any<std::string>(g, {"NORMAL", "AGGRESSIVE", "CONSERVATIVE"});
+    c.DefenseCall = Any<DefensivePlay>(g, {DefensivePlay::Basic, DefensivePlay::Run, DefensivePlay::RunStuff,
+                                           DefensivePlay::Pass, DefensivePlay::GoalLine, DefensivePlay::Prevent});
+    c.CoverageType = Any<Coverage>(g, {Coverage::Zone, Coverage::Man});
+    c.CoverageDepth =
+        Any<CoverDepth>(g, {CoverDepth::Normal, CoverDepth::Tight, CoverDepth::Short, CoverDepth::Deep, CoverDepth::VeryDeep});
+    c.PassSpread = Any<Spread>(g, {Spread::Normal, Spread::Out, Spread::In});
+    c.LineShading = Any<Shade>(g, {Shade::Normal, Shade::Inside, Shade::Outside, Shade::Left, Shade::Right});
+    c.DefenseStyle = Any<Aggression>(g, {Aggression::Normal, Aggression::Aggressive, Aggression::Conservative});
     c.PassRoute = Any<std::string>(g, {"", "SLANT", "CROSS", "OUT", "FLY", "FLAT", "IN", "HITCH", "STRAIGHT",
                                        "POST", "SEAM", "ISOLATE", "FADE", "LADDER", "SHOVEL"});
     c.RunSide = Any<std::string>(g, {"", "L", "R"});
@@ -154,7 +156,8 @@ TEST_F(FormulaRangesTest, PassesRunsKicksAndReturnsStayInRange) {
     s.lastPlay = LastPlay{};
     s.calls.PlayKind = 3;
     s.calls.PlayCall = Any<std::string>(g, {"PUNTDEEP", "PUNTSIDELINE"});
-    s.calls.ReturnTeamCall = Any<std::string>(g, {"RETURN", "BLOCK", "LETROLL", "FAIRCATCH"});
+    s.calls.ReturnTeamCall =
+        Any<ReturnCall>(g, {ReturnCall::Return, ReturnCall::Block, ReturnCall::LetRoll, ReturnCall::FairCatch});
     const int punt = ComputePuntDistance(s, s.rules, s.rng, 30 + static_cast<int>(g() % 20));
     EXPECT_GE(punt, 0);
     EXPECT_LE(punt, ytg);

@@ -3,6 +3,7 @@
 
 #include "core/results/play_log.hpp"
 #include "support/play_fixture.hpp"
+#include "support/defense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -62,9 +63,9 @@ TEST_F(PlayLogTest, FormationCodesShowPlatoonDepthCoverageAndSpread) {
     SCOPED_TRACE(c.defenseCode);
     s.situation.OffenseLineupNumber = c.offense;
     s.situation.DefenseLineupNumber = c.defense;
-    s.calls.CoverageType = c.type;
-    s.calls.CoverageDepth = c.depth;
-    s.calls.PassSpread = c.spread;
+    s.calls.CoverageType = test::CoverageOf(c.type);
+    s.calls.CoverageDepth = test::DepthOf(c.depth);
+    s.calls.PassSpread = test::SpreadOf(c.spread);
     Snap(1, 10, 70, 900);
     EXPECT_EQ(Row().OffensiveFormation, c.offenseCode);
     EXPECT_EQ(Row().DefensiveFormation, c.defenseCode);
@@ -72,9 +73,9 @@ TEST_F(PlayLogTest, FormationCodesShowPlatoonDepthCoverageAndSpread) {
   // A platoon number outside 1..7 leaves the platoon code out.
   s.situation.OffenseLineupNumber = 0;
   s.situation.DefenseLineupNumber = 9;
-  s.calls.CoverageType = "ZONE";
-  s.calls.CoverageDepth = "NORMAL";
-  s.calls.PassSpread = "NORMAL";
+  s.calls.CoverageType = Coverage::Zone;
+  s.calls.CoverageDepth = CoverDepth::Normal;
+  s.calls.PassSpread = Spread::Normal;
   Snap(1, 10, 70, 900);
   EXPECT_EQ(Row().OffensiveFormation, "");
   EXPECT_EQ(Row().DefensiveFormation, "  Z");

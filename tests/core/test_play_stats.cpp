@@ -53,8 +53,8 @@ TEST_F(PlayStatsTest, DriveGivesLogRowsGameLinesSplitsCountersAndScore) {
 
   // 3rd and 7 on the opponent's 40 with 3:05 left in the fourth quarter: a medium pass for 15.
   s.situation.DefenseLineupNumber = 4;
-  s.calls.CoverageDepth = "VERYDEEP";
-  s.calls.PassSpread = "OUT";
+  s.calls.CoverageDepth = CoverDepth::VeryDeep;
+  s.calls.PassSpread = Spread::Out;
   Snap(3, 7, 40, 185, 4);
   PassPlay("MEDIUM", "C", kWideout, 15);
   s.calls.PassRoute = "POST";
@@ -69,9 +69,9 @@ TEST_F(PlayStatsTest, DriveGivesLogRowsGameLinesSplitsCountersAndScore) {
 
   // 1st and 10 on the opponent's 25: a sweep all the way.
   s.situation.DefenseLineupNumber = 6;
-  s.calls.CoverageType = "MAN";
-  s.calls.CoverageDepth = "TIGHT";
-  s.calls.PassSpread = "NORMAL";
+  s.calls.CoverageType = Coverage::Man;
+  s.calls.CoverageDepth = CoverDepth::Tight;
+  s.calls.PassSpread = Spread::Normal;
   Snap(1, 10, 25, 160, 4);
   RunPlay("SWEEP", kRunner, 25, kSafety);
   s.lastPlay.TouchdownFlag = true;

@@ -84,7 +84,7 @@ TEST_F(PreSnapTest, ComputerOffencePassesAwayFromTheCoverage) {
   c.PlayKind = 2;
   c.PlayCall = "SHORT";
   c.PassRoute = "FLAT";
-  c.CoverageDepth = "TIGHT";
+  c.CoverageDepth = CoverDepth::Tight;
   Script(3, 3);  // one time in three the call stands, but the flat route never does
   AdjustComputerOffense(*state, state->rng);
   EXPECT_EQ(c.PlayCall, "SHORT");
@@ -97,7 +97,7 @@ TEST_F(PreSnapTest, ComputerOffencePassesAwayFromTheCoverage) {
   EXPECT_EQ(c.PassRoute, "HITCH");
 
   c.PlayCall = "LONG";
-  c.CoverageDepth = "VERYDEEP";
+  c.CoverageDepth = CoverDepth::VeryDeep;
   Script(1, 3);
   AdjustComputerOffense(*state, state->rng);
   EXPECT_EQ(c.PlayCall, "MEDIUM");

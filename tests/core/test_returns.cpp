@@ -108,7 +108,7 @@ TEST_F(ReturnsTest, ShortPuntIsNeverReturned) {
 TEST_F(ReturnsTest, PuntFieldedAtTheThreeIsNeverBroughtBackBehindTheGoalLine) {
   s.situation.YardsToGoal = 50;
   s.lastPlay.PuntDistance = 47;  // caught at the receiving team's 3
-  s.calls.ReturnTeamCall = "RETURN";
+  s.calls.ReturnTeamCall = ReturnCall::Return;
   s.rng.ScriptNumber(1, 10);
   s.rng.ScriptNumber(2, 40);
   s.rng.ScriptNumber(1, 34);  // no touchdown return (he has none)
@@ -125,18 +125,18 @@ TEST_F(ReturnsTest, BlockOrWatchHalvesThePuntReturn) {
   s.lastPlay.PuntDistance = 45;
   double watched = 0, returned = 0;
   for (int seed = 1; seed <= 2000; ++seed) {
-    s.calls.ReturnTeamCall = "RETURN";
+    s.calls.ReturnTeamCall = ReturnCall::Return;
     s.rng.Seed(seed);
     returned += PuntReturn(10.5);
-    s.calls.ReturnTeamCall = "BLOCK";
+    s.calls.ReturnTeamCall = ReturnCall::Block;
     s.rng.Seed(seed);
     watched += PuntReturn(10.5);
   }
   EXPECT_LT(watched, 0.7 * returned);
   s.calls.WatchFakeCall = true;
-  s.calls.ReturnTeamCall = "RETURN";
+  s.calls.ReturnTeamCall = ReturnCall::Return;
   PuntReturn(10.5);
-  EXPECT_EQ(s.calls.ReturnTeamCall, "WATCHFAKES");
+  EXPECT_EQ(s.calls.ReturnTeamCall, ReturnCall::WatchFakes);
 }
 
 TEST_F(ReturnsTest, InterceptionInTheEndZoneIsUsuallyDowned) {

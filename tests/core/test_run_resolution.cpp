@@ -20,9 +20,9 @@ class RunResolutionTest : public ::testing::Test {
     c.PlayKind = 1;
     c.PlayCall = "OFFTACKLE";
     c.RunSide = "L";
-    c.DefenseCall = "BASIC";
-    c.CoverageType = "ZONE";
-    c.CoverageDepth = "NORMAL";
+    c.DefenseCall = DefensivePlay::Basic;
+    c.CoverageType = Coverage::Zone;
+    c.CoverageDepth = CoverDepth::Normal;
     c.BallCarrier = game.OffensePlayer(1);
     AssignPassCoverage(game.s);
   }

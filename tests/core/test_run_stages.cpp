@@ -5,6 +5,7 @@
 
 #include "core/data/random.hpp"
 #include "core/resolution/run_formula.hpp"
+#include "support/defense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -24,9 +25,9 @@ RunInputs PlainRun(const char* call = "DIVE") {
   in.TightEnds = 1;
   in.DefenseTotal = 60;
   in.DefenseRun = 28;
-  in.DefenseCall = "BASIC";
-  in.CoverageDepth = "NORMAL";
-  in.LineShading = "NORMAL";
+  in.DefenseCall = DefensivePlay::Basic;
+  in.CoverageDepth = CoverDepth::Normal;
+  in.LineShading = Shade::Normal;
   in.ToStrongSide = true;
   in.RunnerSeason = 2000;
   in.OffenseYear = 2000;
@@ -107,7 +108,7 @@ TEST(RunStages, StopAndLongRunChancesByRunnerDepthAndPlatoon) {
     in.DefenseTotal = 65;  // the norm: neither chance is scaled
     in.Breakaway = 2;
     in.ShortYardage = c.shortYardage;
-    in.CoverageDepth = c.depth;
+    in.CoverageDepth = test::DepthOf(c.depth);
     in.Platoon = c.platoon;
     RunExpectation run;
     LongRunAndStopChances(in, run);

@@ -56,8 +56,8 @@ class ScrimmagePlayTest : public ::testing::Test {
     c.PlayCall = call;
     c.PlayKind = 1;
     c.BallCarrier = game.OffensePlayer(carrierPlace);
-    c.DefenseCall = "BASIC";
-    c.CoverageType = "ZONE";
+    c.DefenseCall = DefensivePlay::Basic;
+    c.CoverageType = Coverage::Zone;
     game.s.situation.PlayCallMode = PlayPhase::Defense;
   }
   void Script(long k, long n) { game.s.rng.ScriptNumber(k, n); }
@@ -98,7 +98,7 @@ TEST_F(ScrimmagePlayTest, DelayOfGameIsAFoulAndNoPlay) {
   game.Ball(2, 400, 3, 4, 60, 0);
   Call("DELAY", 1);
   s.calls.PlayKind = 2;
-  s.calls.DefenseCall = "DELAY";
+  s.calls.DefenseCall = DefensivePlay::Delay;
   const int penalties = s.stats.PenaltiesBySlot[1];
   RunPlay(s);
   EXPECT_EQ(s.situation.PlayCallMode, PlayPhase::Offense);

@@ -291,7 +291,7 @@ struct BoxFixture {
     s.flow.OpeningReceiverSlot = 1;
     s.flow.GamePbpSpeed = 5;
     s.calls.PlayCall = "KICKOFF";
-    s.calls.DefenseCall = "BASIC";
+    s.calls.DefenseCall = DefensivePlay::Basic;
 
     GameSwitches& sw = s.switches;
     sw.GameType = "L";

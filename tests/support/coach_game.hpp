@@ -25,8 +25,10 @@ inline const std::set<std::string> kOffensePassWords = {"SCREEN",   "SHORT",    
                                                         "HAILMARY", "FLEAFLKR", "HOOK&LAD", "SHOVEL", "RBPASS"};
 inline const std::set<std::string> kPassRoutes = {"",         "OUT",  "SLANT", "CROSS", "HITCH",
                                                   "STRAIGHT", "FLAT", "FADE",  "POST",  "FLY"};
-inline const std::set<std::string> kDefenseCalls = {"BASIC", "KEY",  "DOUBLE",  "RUN",
-                                                    "RUN-STUFF", "PASS", "PREVENT", "GOALLINE"};
+// The calls a computer defence makes.
+inline const std::set<DefensivePlay> kDefenseCalls = {
+    DefensivePlay::Basic,    DefensivePlay::Key,  DefensivePlay::Double,  DefensivePlay::Run,
+    DefensivePlay::RunStuff, DefensivePlay::Pass, DefensivePlay::Prevent, DefensivePlay::GoalLine};
 
 // The state is the whole program's for the tests of a play, and only what the calls read
 // (FormulaInputs) for the tests of the calls.
@@ -123,7 +125,10 @@ class BasicCoachGame {
     c.DoubledReceivers.fill(0);
     c.BlitzingPlayers.fill(0);
     c.BlitzerCount = 0;
-    c.LineShading = c.PassSpread = c.DefenseStyle = c.CoverageDepth = "NORMAL";
+    c.LineShading = Shade::Normal;
+    c.PassSpread = Spread::Normal;
+    c.DefenseStyle = Aggression::Normal;
+    c.CoverageDepth = CoverDepth::Normal;
     s.lastPlay.SecondDoubleChosen = false;
   }
 

@@ -37,7 +37,7 @@ inline void PutElevenASide(ProgramState& s) {
   s.flow.RunningBackCount = 2;
   s.flow.TightEndCount = 1;
   s.calls.StrongSide = "R";
-  s.calls.CoverageDepth = "NORMAL";
+  s.calls.CoverageDepth = CoverDepth::Normal;
   s.rules.KickoffYardLine = 35;
   s.flow.KickoffLine = 35;
 }

@@ -76,12 +76,12 @@ struct BasicFormulaFixture {
     s.flow.CoinTossWinnerSlot = 1;
     s.lastPlay.BaselineReceptions = 43;
     Calls& c = s.calls;
-    c.DefenseCall = "BASIC";
-    c.CoverageType = "ZONE";
-    c.CoverageDepth = "NORMAL";
-    c.PassSpread = "NORMAL";
-    c.LineShading = "NORMAL";
-    c.DefenseStyle = "NORMAL";
+    c.DefenseCall = DefensivePlay::Basic;
+    c.CoverageType = Coverage::Zone;
+    c.CoverageDepth = CoverDepth::Normal;
+    c.PassSpread = Spread::Normal;
+    c.LineShading = Shade::Normal;
+    c.DefenseStyle = Aggression::Normal;
     c.StrongSide = "R";
     CountPersonnel();
     PairCoverage();

@@ -147,7 +147,7 @@ class StandInRoutines : public PlayRoutines {
   }
   void CallDefensePlay(ProgramState& state) override {
     ++defenceCalls;
-    state.calls.DefenseCall = "BASIC";
+    state.calls.DefenseCall = DefensivePlay::Basic;
   }
   void StartPlayLogEntry(ProgramState& state) override { AddPlayLogRow(state); }
   void UpdatePlayStats(ProgramState&) override {}

@@ -104,8 +104,8 @@ struct NarrationFixture {
     s.situation.QuarterClock = 900;
     s.situation.GameSecondsLeft = 3600;
     s.situation.DrivePlays = 1;
-    s.calls.DefenseCall = "BASIC";
-    s.calls.CoverageType = "ZONE";
+    s.calls.DefenseCall = DefensivePlay::Basic;
+    s.calls.CoverageType = Coverage::Zone;
     s.calls.RunSide = "R";
     s.calls.Passer = 6;
     Down(1, 10, 80);

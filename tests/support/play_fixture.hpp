@@ -63,9 +63,9 @@ struct PlayFixture {
     s.rules.GameUsagePenaltiesRule = "NO";
     s.rules.LeagueRules.QuarterMinutes = 15;
     s.switches.GameType = "L";
-    s.calls.CoverageType = "ZONE";
-    s.calls.CoverageDepth = "NORMAL";
-    s.calls.PassSpread = "NORMAL";
+    s.calls.CoverageType = Coverage::Zone;
+    s.calls.CoverageDepth = CoverDepth::Normal;
+    s.calls.PassSpread = Spread::Normal;
     s.stats.PlayLogCount = 1;
     PlayLogRow(s.stats, 1).ResultText = "1st Quarter";
     s.situation.OffenseSlot = 1;

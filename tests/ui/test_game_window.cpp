@@ -351,7 +351,7 @@ class TestGameWindow : public QObject {
     NarrateLines(s, 5, "the first play");
     ShowPlayByPlay(s);
     RunOf(s, 1, 4, false);
-    s.calls.DefenseCall = "BASIC";
+    s.calls.DefenseCall = DefensivePlay::Basic;
     s.situation.DefenseLineupNumber = 3;
     s.lastPlay.PenaltyFlagLine = 3;
     NarrateLines(s, 27, "the long play");
@@ -597,7 +597,7 @@ class TestGameWindow : public QObject {
     CallBox(s, "DEFENSE");
     Click(game, "DefCommand3");
     QCOMPARE(game->ShownFrame(), QString("DefPlayerFrame"));
-    QCOMPARE(s.calls.CoverageType, std::string("MAN"));
+    QCOMPARE(s.calls.CoverageType, Coverage::Man);
     QVERIFY(Child<QRadioButton>(game, "Option2")->isVisible());
     QVERIFY(test::SaveScreenshot(*game, "GAMEFORM-keyed-player"));
     Click(game, "BackToDefenseCommand");
@@ -827,9 +827,9 @@ class TestGameWindow : public QObject {
     QVERIFY(!box->isChecked());
     // Coverage and depth by their option buttons.
     Child<QRadioButton>(game, "CoverageOption2")->click();
-    QCOMPARE(s.calls.CoverageType, std::string("MAN"));
+    QCOMPARE(s.calls.CoverageType, Coverage::Man);
     Child<QRadioButton>(game, "DepthOption2")->click();
-    QCOMPARE(s.calls.CoverageDepth, std::string("TIGHT"));
+    QCOMPARE(s.calls.CoverageDepth, CoverDepth::Tight);
     QVERIFY(test::SaveScreenshot(*game, "GAMEFORM-defense-options"));
     QCOMPARE(test::UnnamedOrRichControl(*game), QString());
   }

@@ -32,8 +32,8 @@ class DefenseCall {
 
  private:
   int rnd(long n) { return static_cast<int>(rng_.RandomNumber(n)); }
-  std::string& call() { return calls_.DefenseCall; }
-  bool Is(const char* word) const { return calls_.DefenseCall == word; }
+  DefensivePlay& call() { return calls_.DefenseCall; }
+  bool Is(DefensivePlay play) const { return calls_.DefenseCall == play; }
   int& platoon() { return sit_.DefenseLineupNumber; }
   bool Before1972() const { return work_.defenseYear < 1972; }
   bool After1972() const { return work_.defenseYear > 1972; }
@@ -83,11 +83,6 @@ void DefenseCall::SetUp() {
   const TeamMiscRecord& offense = state_.teamSlots.TeamMiscs[off];
   work_.offensePlays = offense.RunPlays[3] + offense.PassPlays[3] + 4;
   work_.passShare = static_cast<double>(offense.PassPlays[3] + 2) / work_.offensePlays;
-  // The options the call starts from, as the play box leaves them.
-  if (calls_.DefenseStyle.empty()) calls_.DefenseStyle = "NORMAL";
-  if (calls_.CoverageDepth.empty()) calls_.CoverageDepth = "NORMAL";
-  if (calls_.PassSpread.empty()) calls_.PassSpread = "NORMAL";
-  if (calls_.LineShading.empty()) calls_.LineShading = "NORMAL";
   state_.lastPlay.SecondDoubleChosen = false;
 }
 
@@ -223,32 +218,32 @@ void DefenseCall::DrawPlay() {
   const int m = sit_.ScoreMargin;
   const int left = sit_.GameSecondsLeft;
   if (n <= sumBasic) {
-    call() = "BASIC";
+    call() = DefensivePlay::Basic;
     const int d = rnd(3);
-    if (d == 1) call() = "DOUBLE";
-    if (d == 2) call() = "KEY";
-    if (rnd(100) < Pct(program_.KeyRunnerPct)) call() = "KEY";
-    if (rnd(100) < Pct(program_.DoubleReceiverPct)) call() = "DOUBLE";
-    if (Is("DOUBLE") && m < 0 && left < 240) call() = "BASIC";
-    if (Is("KEY")) {
+    if (d == 1) call() = DefensivePlay::Double;
+    if (d == 2) call() = DefensivePlay::Key;
+    if (rnd(100) < Pct(program_.KeyRunnerPct)) call() = DefensivePlay::Key;
+    if (rnd(100) < Pct(program_.DoubleReceiverPct)) call() = DefensivePlay::Double;
+    if (Is(DefensivePlay::Double) && m < 0 && left < 240) call() = DefensivePlay::Basic;
+    if (Is(DefensivePlay::Key)) {
       const int toGo = sit_.YardsToGo;
       const bool longForDown = sit_.Down == 1 ? toGo > 13 : sit_.Down == 2 ? toGo > 10 : toGo > 6;
-      if (longForDown || (sit_.Quarter == 4 && m < -8)) call() = "BASIC";
+      if (longForDown || (sit_.Quarter == 4 && m < -8)) call() = DefensivePlay::Basic;
     }
   } else if (n <= sumRun) {
-    call() = "RUN";
+    call() = DefensivePlay::Run;
   } else if (n <= sumPass) {
-    call() = "PASS";
-    if (m < 0 && left < 120) call() = "BASIC";
+    call() = DefensivePlay::Pass;
+    if (m < 0 && left < 120) call() = DefensivePlay::Basic;
   } else if (n <= sumPrevent) {
-    call() = "PREVENT";
-    calls_.CoverageType = "ZONE";
-    if (sit_.YardsToGo < 11) call() = "PASS";
-    if (m < 0 && left < 120) call() = "BASIC";
+    call() = DefensivePlay::Prevent;
+    calls_.CoverageType = Coverage::Zone;
+    if (sit_.YardsToGo < 11) call() = DefensivePlay::Pass;
+    if (m < 0 && left < 120) call() = DefensivePlay::Basic;
   } else if (n <= sumGoal) {
-    call() = "GOALLINE";
+    call() = DefensivePlay::GoalLine;
   } else {
-    call() = "BASIC";
+    call() = DefensivePlay::Basic;
   }
 }
 
@@ -257,53 +252,53 @@ void DefenseCall::ByDown() {
   const double p = work_.passShare;
   const bool counts = work_.offensePlays > 10;
   if (sit_.Down == 1) {
-    if (toGo > 19) call() = "PASS";
-    if (All({rnd(2) >= toGo, rnd(4) == 1})) call() = "RUN";
+    if (toGo > 19) call() = DefensivePlay::Pass;
+    if (All({rnd(2) >= toGo, rnd(4) == 1})) call() = DefensivePlay::Run;
     if (!counts) return;
     if (p > 0.85) {
-      if (All({toGo > 7, rnd(10) < 10})) call() = "PASS";
+      if (All({toGo > 7, rnd(10) < 10})) call() = DefensivePlay::Pass;
     } else if (p > 0.75) {
-      if (All({toGo > 7, rnd(10) < 8})) call() = "PASS";
+      if (All({toGo > 7, rnd(10) < 8})) call() = DefensivePlay::Pass;
     } else if (p >= 0.51) {
       // a balanced offence: nothing to guess
     } else if (p >= 0.35) {
-      if (All({rnd(5) + 3 >= toGo, rnd(10) < 4})) call() = "RUN";
+      if (All({rnd(5) + 3 >= toGo, rnd(10) < 4})) call() = DefensivePlay::Run;
     } else if (p >= 0.25) {
-      if (All({rnd(5) + 3 >= toGo, rnd(10) < 6})) call() = "RUN";
+      if (All({rnd(5) + 3 >= toGo, rnd(10) < 6})) call() = DefensivePlay::Run;
     } else {
-      if (All({rnd(5) + 3 >= toGo, rnd(10) < 7})) call() = "RUN";
+      if (All({rnd(5) + 3 >= toGo, rnd(10) < 7})) call() = DefensivePlay::Run;
     }
   } else if (sit_.Down == 2) {
-    if (toGo >= rnd(5) + 10) call() = "PASS";
-    if (All({rnd(2) >= toGo, rnd(4) < 2})) call() = "RUN";
+    if (toGo >= rnd(5) + 10) call() = DefensivePlay::Pass;
+    if (All({rnd(2) >= toGo, rnd(4) < 2})) call() = DefensivePlay::Run;
     if (!counts) return;
     if (p > 0.85) {
-      if (rnd(2) + 3 < toGo) call() = "PASS";
+      if (rnd(2) + 3 < toGo) call() = DefensivePlay::Pass;
     } else if (p > 0.75) {
-      if (rnd(2) + 4 < toGo) call() = "PASS";
+      if (rnd(2) + 4 < toGo) call() = DefensivePlay::Pass;
     } else if (p >= 0.45) {
     } else if (p >= 0.35) {
-      if (toGo < rnd(2) + 2) call() = "RUN";
+      if (toGo < rnd(2) + 2) call() = DefensivePlay::Run;
     } else if (p >= 0.25) {
-      if (toGo < rnd(2) + 3) call() = "RUN";
+      if (toGo < rnd(2) + 3) call() = DefensivePlay::Run;
     } else {
-      if (toGo < rnd(2) + 4) call() = "RUN";
+      if (toGo < rnd(2) + 4) call() = DefensivePlay::Run;
     }
   } else {
-    if (All({rnd(2) >= toGo, rnd(3) < 2})) call() = "RUN";
-    if (toGo >= rnd(4) + 3) call() = "PASS";
+    if (All({rnd(2) >= toGo, rnd(3) < 2})) call() = DefensivePlay::Run;
+    if (toGo >= rnd(4) + 3) call() = DefensivePlay::Pass;
     if (!counts) return;
     if (p > 0.85) {
-      if (rnd(2) + 2 < toGo) call() = "PASS";
+      if (rnd(2) + 2 < toGo) call() = DefensivePlay::Pass;
     } else if (p > 0.75) {
-      if (rnd(2) + 3 < toGo) call() = "PASS";
+      if (rnd(2) + 3 < toGo) call() = DefensivePlay::Pass;
     } else if (p >= 0.45) {
     } else if (p >= 0.35) {
-      if (toGo < rnd(2) + 1) call() = "RUN";
+      if (toGo < rnd(2) + 1) call() = DefensivePlay::Run;
     } else if (p >= 0.25) {
-      if (toGo < rnd(2) + 2) call() = "RUN";
+      if (toGo < rnd(2) + 2) call() = DefensivePlay::Run;
     } else {
-      if (toGo < rnd(2) + 3) call() = "RUN";
+      if (toGo < rnd(2) + 3) call() = DefensivePlay::Run;
     }
   }
 }
@@ -313,11 +308,11 @@ void DefenseCall::ReadTheOffense() {
   const int downDistance = sit_.Down * sit_.YardsToGo;
   int& p = platoon();
   if (All({rnd(5) == 1, downDistance < 10, calls_.PlayKind == 1})) {
-    call() = "RUN";
+    call() = DefensivePlay::Run;
     if (p <= kQuarter) p = kBasic1;
   }
   if (All({rnd(5) == 1, downDistance > 30, calls_.PlayKind == 2})) {
-    if (!Is("PASS") && !Is("PREVENT")) call() = "PASS";
+    if (!Is(DefensivePlay::Pass) && !Is(DefensivePlay::Prevent)) call() = DefensivePlay::Pass;
     if (IsRunPlatoon(p)) p = kBasic1;
   }
 }
@@ -326,51 +321,53 @@ void DefenseCall::EndOfGame() {
   if (!All({sit_.GameSecondsLeft < rnd(420) + 120, rnd(10) + 5 < sit_.YardsToGoal})) return;
   const int m = sit_.ScoreMargin;
   const int downDistance = sit_.Down * sit_.YardsToGo;
-  if (m > 14 && !Is("PREVENT")) call() = "PASS";
-  if (All({m > 8, rnd(5) < sit_.YardsToGo, !Is("PREVENT")})) call() = "PASS";
+  if (m > 14 && !Is(DefensivePlay::Prevent)) call() = DefensivePlay::Pass;
+  if (All({m > 8, rnd(5) < sit_.YardsToGo, !Is(DefensivePlay::Prevent)})) call() = DefensivePlay::Pass;
   if (m < -14 && downDistance < 27) {
-    call() = "RUN";
+    call() = DefensivePlay::Run;
     platoon() = kBasic1;
   }
   if (m < -8 && downDistance < 17) {
-    call() = "RUN";
+    call() = DefensivePlay::Run;
     platoon() = kBasic1;
   }
-  if (sit_.YardsToGoal > 60 && sit_.QuarterClock < 60 && m > 0) call() = "PREVENT";
-  if ((Is("PASS") || Is("PREVENT")) && m < 0 && sit_.GameSecondsLeft < 120) call() = "BASIC";
+  if (sit_.YardsToGoal > 60 && sit_.QuarterClock < 60 && m > 0) call() = DefensivePlay::Prevent;
+  if ((Is(DefensivePlay::Pass) || Is(DefensivePlay::Prevent)) && m < 0 && sit_.GameSecondsLeft < 120)
+    call() = DefensivePlay::Basic;
 }
 
 void DefenseCall::GoalLine() {
   const int toGoal = sit_.YardsToGoal;
   const int down = sit_.Down;
-  if (All({rnd(3) >= toGoal, rnd(3) == 1, rnd(4) >= down})) call() = "GOALLINE";
-  if (All({toGoal < rnd(10), rnd(3) >= down, rnd(3) == 1})) call() = "GOALLINE";
-  if (All({sit_.YardsToGo < 2, toGoal < rnd(10), rnd(3) == 1, sit_.GameSecondsLeft > 360})) call() = "GOALLINE";
+  if (All({rnd(3) >= toGoal, rnd(3) == 1, rnd(4) >= down})) call() = DefensivePlay::GoalLine;
+  if (All({toGoal < rnd(10), rnd(3) >= down, rnd(3) == 1})) call() = DefensivePlay::GoalLine;
+  if (All({sit_.YardsToGo < 2, toGoal < rnd(10), rnd(3) == 1, sit_.GameSecondsLeft > 360}))
+    call() = DefensivePlay::GoalLine;
 }
 
 void DefenseCall::ScoreAgainstCall() {
   const int m = sit_.ScoreMargin;
-  if (Is("PREVENT") && m < -14 && sit_.YardsToGo < 20) call() = "PASS";
-  if (Is("PREVENT") && sit_.Quarter == 4 && m < -8) call() = "PASS";
-  if (Is("PASS") && m < -14 && sit_.Quarter > 2) call() = "BASIC";
-  if (Is("RUN")) {
+  if (Is(DefensivePlay::Prevent) && m < -14 && sit_.YardsToGo < 20) call() = DefensivePlay::Pass;
+  if (Is(DefensivePlay::Prevent) && sit_.Quarter == 4 && m < -8) call() = DefensivePlay::Pass;
+  if (Is(DefensivePlay::Pass) && m < -14 && sit_.Quarter > 2) call() = DefensivePlay::Basic;
+  if (Is(DefensivePlay::Run)) {
     if ((m > 14 && sit_.Quarter > 2) || (m > 8 && sit_.GameSecondsLeft < 240) ||
         (m < 0 && sit_.GameSecondsLeft < 60 && sit_.YardsToGoal > 50))
-      call() = "BASIC";
+      call() = DefensivePlay::Basic;
   }
 }
 
 void DefenseCall::PlatoonAgainstCall() {
   const int p = platoon();
   if (p == kBasic2 || p == kNickel || p == kDime) {
-    if (Is("RUN") || Is("GOALLINE") || Is("RUN-STUFF")) {
-      call() = "BASIC";
-      if (rnd(10) == 1) call() = "PASS";
+    if (Is(DefensivePlay::Run) || Is(DefensivePlay::GoalLine) || Is(DefensivePlay::RunStuff)) {
+      call() = DefensivePlay::Basic;
+      if (rnd(10) == 1) call() = DefensivePlay::Pass;
     }
   } else if (IsRunPlatoon(p)) {
-    if (Is("PASS") || Is("PREVENT")) {
-      call() = "BASIC";
-      if (rnd(10) == 1) call() = "RUN";
+    if (Is(DefensivePlay::Pass) || Is(DefensivePlay::Prevent)) {
+      call() = DefensivePlay::Basic;
+      if (rnd(10) == 1) call() = DefensivePlay::Run;
     }
   }
 }
@@ -378,15 +375,15 @@ void DefenseCall::PlatoonAgainstCall() {
 // With nobody to hand the ball to, the offence passes.
 void DefenseCall::NoBackInTheBackfield() {
   int& p = platoon();
-  if (Is("RUN") || Is("RUN-STUFF")) {
-    call() = "BASIC";
+  if (Is(DefensivePlay::Run) || Is(DefensivePlay::RunStuff)) {
+    call() = DefensivePlay::Basic;
     if (rnd(2) == 1) {
-      call() = "PASS";
+      call() = DefensivePlay::Pass;
       if (IsRunPlatoon(p)) p = kNickel;
     }
-  } else if (Is("BASIC") || Is("KEY") || Is("DOUBLE")) {
+  } else if (Is(DefensivePlay::Basic) || Is(DefensivePlay::Key) || Is(DefensivePlay::Double)) {
     if (rnd(2) == 1) {
-      call() = "PASS";
+      call() = DefensivePlay::Pass;
       if (IsRunPlatoon(p)) p = kNickel;
     }
   }
@@ -403,15 +400,15 @@ void DefenseCall::OneBackInTheBackfield() {
   if (wideBack == 0) return;
   if (!(LineOf(state_, StatKind::RealLife, off, wideBack).RushAttempts < rnd(100))) return;
   int& p = platoon();
-  if (Is("RUN") || Is("RUN-STUFF")) {
-    call() = "BASIC";
+  if (Is(DefensivePlay::Run) || Is(DefensivePlay::RunStuff)) {
+    call() = DefensivePlay::Basic;
     if (rnd(3) != 3) {
-      call() = "PASS";
+      call() = DefensivePlay::Pass;
       if (IsRunPlatoon(p)) p = kNickel;
     }
-  } else if (Is("BASIC") || Is("KEY") || Is("DOUBLE")) {
+  } else if (Is(DefensivePlay::Basic) || Is(DefensivePlay::Key) || Is(DefensivePlay::Double)) {
     if (rnd(2) == 1) {
-      call() = "PASS";
+      call() = DefensivePlay::Pass;
       if (IsRunPlatoon(p)) p = kNickel;
     }
   }
@@ -430,10 +427,11 @@ void DefenseCall::Lopsided() {
 // a run platoon, unless the hurry-up keeps the players on the field.
 void DefenseCall::KeepLegal() {
   int& p = platoon();
-  if (IsPassPlatoon(p) && (Is("RUN") || Is("RUN-STUFF") || Is("GOALLINE"))) call() = "BASIC";
-  if (IsRunPlatoon(p) && (Is("PASS") || Is("PREVENT"))) {
+  if (IsPassPlatoon(p) && (Is(DefensivePlay::Run) || Is(DefensivePlay::RunStuff) || Is(DefensivePlay::GoalLine)))
+    call() = DefensivePlay::Basic;
+  if (IsRunPlatoon(p) && (Is(DefensivePlay::Pass) || Is(DefensivePlay::Prevent))) {
     if (state_.switches.HurryUpRequested) {
-      call() = "BASIC";
+      call() = DefensivePlay::Basic;
     } else {
       p = kNickel;
       if (p != work_.previousPlatoon) state_.switches.RedrawLineups = true;
@@ -458,8 +456,8 @@ void DefenseCall::Run() {
   if (sw.HurryUpRequested) platoon() = work_.previousPlatoon;
   if (platoon() != work_.previousPlatoon) sw.RedrawLineups = true;
   // 8.
-  calls_.CoverageType = "ZONE";
-  if (rnd(100) < Pct(program_.ManCoveragePct)) calls_.CoverageType = "MAN";
+  calls_.CoverageType = Coverage::Zone;
+  if (rnd(100) < Pct(program_.ManCoveragePct)) calls_.CoverageType = Coverage::Man;
   // 9 .. 12. The program's play; 10 puts in the special platoon on the way.
   SpecialPlatoon();
   DrawPlay();
@@ -471,9 +469,9 @@ void DefenseCall::Run() {
   ScoreAgainstCall();
   PlatoonAgainstCall();
   // 19.
-  if (Is("RUN") || Is("KEY"))
+  if (Is(DefensivePlay::Run) || Is(DefensivePlay::Key))
     ChooseKeyedRunner(state_, rng_, work_);
-  else if (Is("PASS") || Is("DOUBLE"))
+  else if (Is(DefensivePlay::Pass) || Is(DefensivePlay::Double))
     ChooseDoubledReceiver(state_, rng_, work_);
   // 20, 21.
   SetCoverageDepth(state_, rng_, work_);
@@ -487,19 +485,19 @@ void DefenseCall::Run() {
   if (sit_.CoachTypes[def] != CoachKind::Computer) state_.lastPlay.TimeoutRequests[def] = false;
   if (sw.HurryUpRequested) platoon() = work_.previousPlatoon;
   // 24.
-  if (IsPassPlatoon(platoon()) && Is("RUN")) call() = "BASIC";
-  if (IsRunPlatoon(platoon()) && (Is("PASS") || Is("PREVENT"))) call() = "BASIC";
-  if (Is("PREVENT") && sit_.YardsToGoal < 30) call() = "PASS";
+  if (IsPassPlatoon(platoon()) && Is(DefensivePlay::Run)) call() = DefensivePlay::Basic;
+  if (IsRunPlatoon(platoon()) && (Is(DefensivePlay::Pass) || Is(DefensivePlay::Prevent))) call() = DefensivePlay::Basic;
+  if (Is(DefensivePlay::Prevent) && sit_.YardsToGoal < 30) call() = DefensivePlay::Pass;
   // 25 .. 27.
   ChooseBlitzers(state_, rng_, work_);
   SetDefenseStyle(state_, rng_, work_);
   PullDepthNearGoal(state_);
   // 28. Nobody blitzes from a prevent or a goal-line defence.
-  if (Is("PREVENT") || Is("GOALLINE")) {
+  if (Is(DefensivePlay::Prevent) || Is(DefensivePlay::GoalLine)) {
     calls_.BlitzerCount = 0;
     calls_.BlitzingPlayers.fill(0);
   }
-  if (Is("PREVENT") && sit_.YardsToGoal < 30) call() = "PASS";
+  if (Is(DefensivePlay::Prevent) && sit_.YardsToGoal < 30) call() = DefensivePlay::Pass;
   // 29, 30. Backs split wide.
   const int backs = state_.flow.RunningBackCount - calls_.RbWideFlags[1] - calls_.RbWideFlags[2];
   if (sit_.SpecialFormation == 2 || backs < 1)
@@ -508,8 +506,8 @@ void DefenseCall::Run() {
     OneBackInTheBackfield();
   // 31. The last play of a game the defence leads: keep everything in front.
   if (sit_.ScoreMargin > 0 && sit_.Quarter == 4 && sit_.YardsToGoal > 40 && sit_.QuarterClock < 10) {
-    call() = "PREVENT";
-    calls_.CoverageDepth = "VERYDEEP";
+    call() = DefensivePlay::Prevent;
+    calls_.CoverageDepth = CoverDepth::VeryDeep;
     calls_.BlitzerCount = 0;
     calls_.BlitzingPlayers.fill(0);
   }

@@ -140,7 +140,7 @@ void ChooseKeyedRunner(Game& state, Random& rng, const DefenseCallWork& work) {
     const Runner k = RunnerOf(state, keyed);
     if (k.game.RushAttempts < 4.5 * quarter + rnd(3)) {
       keyed = 0;
-      if (calls.DefenseCall == "KEY") calls.DefenseCall = "BASIC";
+      if (calls.DefenseCall == DefensivePlay::Key) calls.DefenseCall = DefensivePlay::Basic;
     }
   }
   // 15. Several runners share the load: nobody to key. Each runner's reasons are drawn
@@ -160,12 +160,12 @@ void ChooseKeyedRunner(Game& state, Random& rng, const DefenseCallWork& work) {
     if (keyed != 0 && calls.RbWideFlags[back] == 1 && keyed == calls.RbWidePlayers[back]) keyed = 0;
   // 17.
   if (keyed == kGaveUp) {
-    calls.DefenseCall = "BASIC";
+    calls.DefenseCall = DefensivePlay::Basic;
     keyed = 0;
   }
   // 18.
   if (rnd(10) == 1 && rnd(2) >= sit.YardsToGo && sit.YardsToGoal < rnd(80) + 20) {
-    calls.DefenseCall = "RUN-STUFF";
+    calls.DefenseCall = DefensivePlay::RunStuff;
     keyed = 0;
   }
 }
@@ -178,7 +178,7 @@ void ChooseDoubledReceiver(Game& state, Random& rng, const DefenseCallWork& work
   auto Clear = [&] { doubled[1] = doubled[2] = 0; };
   Clear();
   state.lastPlay.SecondDoubleChosen = false;
-  if (calls.CoverageType != "MAN") return;
+  if (calls.CoverageType != Coverage::Man) return;
 
   const int quarter = sit.Quarter;
   const int q = std::min(quarter, 4);
@@ -232,10 +232,10 @@ void ChooseDoubledReceiver(Game& state, Random& rng, const DefenseCallWork& work
     if (rnd(100) == 1) doubled[1] = kGaveUp;
   }
 
-  std::string& call = calls.DefenseCall;
+  DefensivePlay& call = calls.DefenseCall;
   auto ClearDouble = [&] {
     Clear();
-    if (call == "DOUBLE") call = "BASIC";
+    if (call == DefensivePlay::Double) call = DefensivePlay::Basic;
   };
   // 12.
   if (doubled[1] == kGaveUp) ClearDouble();
@@ -256,25 +256,25 @@ void ChooseDoubledReceiver(Game& state, Random& rng, const DefenseCallWork& work
   }
   if (threats >= 3 && RunnerOf(state, doubled[1]).real.Receptions < rnd(50) + 75) Clear();
   // 16.
-  if (doubled[1] == 0 && doubled[2] == 0 && call == "DOUBLE") call = "BASIC";
+  if (doubled[1] == 0 && doubled[2] == 0 && call == DefensivePlay::Double) call = DefensivePlay::Basic;
 }
 
 void SetCoverageDepth(Game& state, Random& rng, const DefenseCallWork& work) {
   const Situation& sit = state.situation;
   Calls& calls = state.calls;
   Draws rnd{rng};
-  std::string& depth = calls.CoverageDepth;
+  CoverDepth& depth = calls.CoverageDepth;
   const int toGo = sit.YardsToGo;
   const int toGoal = sit.YardsToGoal;
   const CoachProgramRecord& program = state.teamSlots.CoachPrograms[sit.DefenseSlot];
 
   // 1.
-  depth = "NORMAL";
+  depth = CoverDepth::Normal;
   if (program.VaryDepthPct[work.situationIndex] >= rnd(100)) {
-    depth = rnd(2) == 1 ? "DEEP" : "SHORT";
+    depth = rnd(2) == 1 ? CoverDepth::Deep : CoverDepth::Short;
     const int odd = rnd(20);
-    if (odd == 1) depth = "TIGHT";
-    if (odd == 2) depth = "VERYDEEP";
+    if (odd == 1) depth = CoverDepth::Tight;
+    if (odd == 2) depth = CoverDepth::VeryDeep;
     // What the offence has been throwing this game.
     const TeamMiscRecord& offense = state.teamSlots.TeamMiscs[sit.OffenseSlot];
     const int passes = offense.PassPlays[3];
@@ -282,84 +282,84 @@ void SetCoverageDepth(Game& state, Random& rng, const DefenseCallWork& work) {
       const double r = static_cast<double>(offense.PassesByDepth(1, 3) + offense.PassesByDepth(2, 3)) / passes;
       auto OneIn = [&](int b) { return rnd(b) == 1; };
       if (r > 0.75) {
-        depth = OneIn(2) ? "TIGHT" : "SHORT";
+        depth = OneIn(2) ? CoverDepth::Tight : CoverDepth::Short;
       } else if (r > 0.69) {
-        depth = OneIn(4) ? "TIGHT" : "SHORT";
+        depth = OneIn(4) ? CoverDepth::Tight : CoverDepth::Short;
       } else if (r > 0.63) {
-        depth = OneIn(6) ? "TIGHT" : "SHORT";
+        depth = OneIn(6) ? CoverDepth::Tight : CoverDepth::Short;
       } else if (r > 0.57) {
-        if (OneIn(2)) depth = "SHORT";
+        if (OneIn(2)) depth = CoverDepth::Short;
       } else if (r > 0.51) {
-        if (OneIn(4)) depth = "SHORT";
+        if (OneIn(4)) depth = CoverDepth::Short;
       } else if (r > 0.45) {
       } else if (r > 0.39) {
-        if (OneIn(2)) depth = "DEEP";
+        if (OneIn(2)) depth = CoverDepth::Deep;
       } else if (r > 0.33) {
-        depth = OneIn(2) ? "VERYDEEP" : "DEEP";
+        depth = OneIn(2) ? CoverDepth::VeryDeep : CoverDepth::Deep;
       } else if (r > 0.27) {
-        depth = OneIn(4) ? "VERYDEEP" : "DEEP";
+        depth = OneIn(4) ? CoverDepth::VeryDeep : CoverDepth::Deep;
       } else if (r > 0.21) {
-        depth = OneIn(6) ? "VERYDEEP" : "DEEP";
+        depth = OneIn(6) ? CoverDepth::VeryDeep : CoverDepth::Deep;
       } else {
-        depth = OneIn(2) ? "VERYDEEP" : "DEEP";
+        depth = OneIn(2) ? CoverDepth::VeryDeep : CoverDepth::Deep;
       }
-      if (offense.PassesByDepth(5, 3) > 0.7 * passes) depth = "VERYDEEP";
-      if (offense.PassesByDepth(1, 3) > 0.7 * passes) depth = "TIGHT";
+      if (offense.PassesByDepth(5, 3) > 0.7 * passes) depth = CoverDepth::VeryDeep;
+      if (offense.PassesByDepth(1, 3) > 0.7 * passes) depth = CoverDepth::Tight;
     }
     // Against the distance.
-    if (depth == "TIGHT") {
+    if (depth == CoverDepth::Tight) {
       if (toGo > 13)
-        depth = "VERYDEEP";
+        depth = CoverDepth::VeryDeep;
       else if (toGo > 10)
-        depth = "DEEP";
-    } else if (depth == "SHORT") {
+        depth = CoverDepth::Deep;
+    } else if (depth == CoverDepth::Short) {
       if (toGo > 15)
-        depth = "VERYDEEP";
+        depth = CoverDepth::VeryDeep;
       else if (toGo > 12)
-        depth = "DEEP";
-    } else if (depth == "DEEP") {
+        depth = CoverDepth::Deep;
+    } else if (depth == CoverDepth::Deep) {
       if (toGo < 7)
-        depth = "TIGHT";
+        depth = CoverDepth::Tight;
       else if (toGo < 9)
-        depth = "SHORT";
-    } else if (depth == "VERYDEEP") {
+        depth = CoverDepth::Short;
+    } else if (depth == CoverDepth::VeryDeep) {
       if (toGo < 9)
-        depth = "SHORT";
+        depth = CoverDepth::Short;
       else if (toGo < 11)
-        depth = "DEEP";
+        depth = CoverDepth::Deep;
     }
-    if (depth == "TIGHT" && toGo >= rnd(3) + 7) depth = "SHORT";
-    if (toGo < rnd(5) + 3) depth = "SHORT";
-    if (All({toGo < rnd(3) + 1, rnd(3) == 1})) depth = "TIGHT";
-    if (toGo >= rnd(5) + 10) depth = "DEEP";
-    if (All({rnd(5) + 12 < toGo, rnd(3) == 1})) depth = "VERYDEEP";
-    if (All({toGo < rnd(3), toGoal < rnd(20)})) depth = "SHORT";
-    if (All({toGo < rnd(3), toGoal < rnd(10), rnd(3) == 1})) depth = "TIGHT";
-    if (depth == "DEEP" && rnd(3) + 8 >= toGo) depth = "NORMAL";
+    if (depth == CoverDepth::Tight && toGo >= rnd(3) + 7) depth = CoverDepth::Short;
+    if (toGo < rnd(5) + 3) depth = CoverDepth::Short;
+    if (All({toGo < rnd(3) + 1, rnd(3) == 1})) depth = CoverDepth::Tight;
+    if (toGo >= rnd(5) + 10) depth = CoverDepth::Deep;
+    if (All({rnd(5) + 12 < toGo, rnd(3) == 1})) depth = CoverDepth::VeryDeep;
+    if (All({toGo < rnd(3), toGoal < rnd(20)})) depth = CoverDepth::Short;
+    if (All({toGo < rnd(3), toGoal < rnd(10), rnd(3) == 1})) depth = CoverDepth::Tight;
+    if (depth == CoverDepth::Deep && rnd(3) + 8 >= toGo) depth = CoverDepth::Normal;
     // Ahead late: nothing underneath.
     if (sit.ScoreMargin < 0 && sit.GameSecondsLeft < 120) {
-      depth = "SHORT";
-      if (rnd(3) == 1) depth = "TIGHT";
-      if (toGo > 10) depth = "NORMAL";
+      depth = CoverDepth::Short;
+      if (rnd(3) == 1) depth = CoverDepth::Tight;
+      if (toGo > 10) depth = CoverDepth::Normal;
     }
   }
   // 2. Pass spread in the last minutes.
   if (sit.GameSecondsLeft < rnd(120) + 60) {
-    if (sit.ScoreMargin > 0 && rnd(3) == 1) calls.PassSpread = "OUT";
-    if (sit.ScoreMargin < 0 && rnd(3) == 1) calls.PassSpread = "IN";
+    if (sit.ScoreMargin > 0 && rnd(3) == 1) calls.PassSpread = Spread::Out;
+    if (sit.ScoreMargin < 0 && rnd(3) == 1) calls.PassSpread = Spread::In;
   }
   // 3. Long yardage.
-  if (toGo * sit.Down > 35 && depth == "SHORT") {
-    depth = "VERYDEEP";
-    if (rnd(4) < 4) depth = "DEEP";
+  if (toGo * sit.Down > 35 && depth == CoverDepth::Short) {
+    depth = CoverDepth::VeryDeep;
+    if (rnd(4) < 4) depth = CoverDepth::Deep;
   }
   // 4.
-  if (All({toGoal < rnd(10), rnd(2) == 1})) depth = "SHORT";
+  if (All({toGoal < rnd(10), rnd(2) == 1})) depth = CoverDepth::Short;
   // 5.
-  if (calls.DefenseCall == "GOALLINE") depth = "TIGHT";
-  if (calls.DefenseCall == "PREVENT") {
-    depth = "VERYDEEP";
-    calls.CoverageType = "ZONE";
+  if (calls.DefenseCall == DefensivePlay::GoalLine) depth = CoverDepth::Tight;
+  if (calls.DefenseCall == DefensivePlay::Prevent) {
+    depth = CoverDepth::VeryDeep;
+    calls.CoverageType = Coverage::Zone;
   }
 }
 
@@ -367,20 +367,20 @@ void SetLineSlant(Game& state, Random& rng, const DefenseCallWork& work) {
   const Situation& sit = state.situation;
   Calls& calls = state.calls;
   Draws rnd{rng};
-  calls.LineShading = "NORMAL";
+  calls.LineShading = Shade::Normal;
   if (state.teamSlots.CoachPrograms[sit.DefenseSlot].LineSlantPct[work.situationIndex] < rnd(100)) return;
   switch (rnd(3)) {
     case 1:
-      calls.LineShading = "LEFT";
-      if (rnd(2) == 1) calls.LineShading = "RIGHT";
+      calls.LineShading = Shade::Left;
+      if (rnd(2) == 1) calls.LineShading = Shade::Right;
       break;
-    case 2: calls.LineShading = "OUTSIDE"; break;
-    default: calls.LineShading = "INSIDE"; break;
+    case 2: calls.LineShading = Shade::Outside; break;
+    default: calls.LineShading = Shade::Inside; break;
   }
   // Now and then the slant goes where the run is headed.
   if (rnd(3) == 1) {
-    if (calls.RunSide == "L") calls.LineShading = "RIGHT";
-    if (calls.RunSide == "R") calls.LineShading = "LEFT";
+    if (calls.RunSide == "L") calls.LineShading = Shade::Right;
+    if (calls.RunSide == "R") calls.LineShading = Shade::Left;
   }
 }
 
@@ -397,7 +397,7 @@ void ChooseBlitzers(Game& state, Random& rng, const DefenseCallWork& work) {
   if (program.Blitz1Pct[s] >= rnd(100)) count = 1;
   if (program.Blitz2Pct[s] >= rnd(100)) count = 2;
   if (program.Blitz3Pct[s] >= rnd(100)) count = 3;
-  if (calls.DefenseCall == "PREVENT" || calls.DefenseCall == "GOALLINE") count = 0;
+  if (calls.DefenseCall == DefensivePlay::Prevent || calls.DefenseCall == DefensivePlay::GoalLine) count = 0;
   calls.BlitzerCount = count;
   if (count == 0) return;
 
@@ -450,29 +450,29 @@ void SetDefenseStyle(Game& state, Random& rng, const DefenseCallWork& work) {
   Calls& calls = state.calls;
   Draws rnd{rng};
   const int m = sit.ScoreMargin;
-  std::string& style = calls.DefenseStyle;
+  Aggression& style = calls.DefenseStyle;
   if (sit.Quarter == 4) {
     if (sit.GameSecondsLeft < rnd(600) + 120) {
-      if (All({m < -14, rnd(5) == 1})) style = "AGGRESSIVE";
-      if (All({m < -7, rnd(5) == 1})) style = "AGGRESSIVE";
-      if (All({m > 14, rnd(10) == 1})) style = "CONSERVATIVE";
-      if (All({m > 7, rnd(10) == 1})) style = "CONSERVATIVE";
+      if (All({m < -14, rnd(5) == 1})) style = Aggression::Aggressive;
+      if (All({m < -7, rnd(5) == 1})) style = Aggression::Aggressive;
+      if (All({m > 14, rnd(10) == 1})) style = Aggression::Conservative;
+      if (All({m > 7, rnd(10) == 1})) style = Aggression::Conservative;
     }
     return;
   }
-  if (rnd(250) == 1) style = "CONSERVATIVE";
-  if (rnd(250) == 1) style = "AGGRESSIVE";
+  if (rnd(250) == 1) style = Aggression::Conservative;
+  if (rnd(250) == 1) style = Aggression::Aggressive;
   if (Any({sit.GameSecondsLeft < rnd(200) + 100, sit.Quarter == 2 && sit.QuarterClock < 120})) {
-    if (All({m < 7, rnd(50) == 1})) style = "AGGRESSIVE";
-    if (All({m > 6, rnd(50) == 1})) style = "CONSERVATIVE";
+    if (All({m < 7, rnd(50) == 1})) style = Aggression::Aggressive;
+    if (All({m > 6, rnd(50) == 1})) style = Aggression::Conservative;
   }
 }
 
 void PullDepthNearGoal(Game& state) {
-  std::string& depth = state.calls.CoverageDepth;
+  CoverDepth& depth = state.calls.CoverageDepth;
   const int toGoal = state.situation.YardsToGoal;
-  if (depth == "DEEP" && toGoal < 11) depth = "NORMAL";
-  if (depth == "VERYDEEP" && toGoal < 21) depth = "DEEP";
+  if (depth == CoverDepth::Deep && toGoal < 11) depth = CoverDepth::Normal;
+  if (depth == CoverDepth::VeryDeep && toGoal < 21) depth = CoverDepth::Deep;
 }
 
 }  // namespace tolvane

@@ -9,6 +9,7 @@
 #include "core/data/arrays.hpp"
 #include "core/data/clock_action.hpp"
 #include "core/data/coach_kind.hpp"
+#include "core/data/defense_looks.hpp"
 #include "core/data/kick_results.hpp"
 #include "core/data/league_records.hpp"
 #include "core/data/play_phase.hpp"
@@ -91,12 +92,12 @@ struct Calls {
   int BadSnapOdds = 100;
 
   // Defence.
-  std::string DefenseCall;
-  std::string CoverageType;   // "ZONE" / "MAN"
-  std::string CoverageDepth;  // "NORMAL", "TIGHT", "SHORT", "DEEP", "VERYDEEP"
-  std::string PassSpread;     // "NORMAL", "OUT", "IN"
-  std::string LineShading;    // "NORMAL", "INSIDE", "OUTSIDE", "LEFT", "RIGHT"
-  std::string DefenseStyle;   // "NORMAL", "AGGRESSIVE", "CONSERVATIVE"
+  DefensivePlay DefenseCall = DefensivePlay::None;
+  Coverage CoverageType = Coverage::Zone;
+  CoverDepth CoverageDepth = CoverDepth::Normal;
+  Spread PassSpread = Spread::Normal;
+  Shade LineShading = Shade::Normal;
+  Aggression DefenseStyle = Aggression::Normal;
   Arr<int, 1, kMaxPlayers> BlitzingPlayers;
   int BlitzerCount = 0;
   int BestBlitzer = 0;
@@ -110,8 +111,8 @@ struct Calls {
   int DefenseJumpedOffside = 0;  // 1 when the defence jumped offside
 
   // Special teams.
-  std::string ReturnTeamCall;        // "RETURN", "BLOCK", "LETROLL", "FAIRCATCH", "WATCHFAKES"
-  std::string FieldGoalDefenseCall;  // "BLOCK", "WATCHFAKES"
+  ReturnCall ReturnTeamCall = ReturnCall::None;
+  FieldGoalDefense FieldGoalDefenseCall = FieldGoalDefense::None;
   bool WatchOnsideCall = false;
   bool WatchFakeCall = false;
 

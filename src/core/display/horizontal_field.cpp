@@ -263,12 +263,12 @@ void Defense(const Game& state, const SettingsRecord& settings, FormationFrame& 
                                 Plain(r.PassDefense) + "  Rush-" + Plain(r.PassRush);
     fr.defenseTexts[At(place)] = UniformOr(settings, &r, TwoCharacters(r.RunDefense + r.PassRush + r.PassDefense));
   }
-  const std::string& cover = c.CoverageDepth;
+  const CoverDepth cover = c.CoverageDepth;
   int lb = -5, cb = -4, sf = -11;
-  if (cover == "TIGHT") lb = -4, cb = -1, sf = -8;
-  if (cover == "SHORT") lb = -4, cb = -3, sf = -10;
-  if (cover == "DEEP") lb = -6, cb = -6, sf = -14;
-  if (cover == "VERYDEEP") lb = -7, cb = -8, sf = -17;
+  if (cover == CoverDepth::Tight) lb = -4, cb = -1, sf = -8;
+  if (cover == CoverDepth::Short) lb = -4, cb = -3, sf = -10;
+  if (cover == CoverDepth::Deep) lb = -6, cb = -6, sf = -14;
+  if (cover == CoverDepth::VeryDeep) lb = -7, cb = -8, sf = -17;
 
   const std::string four = position(4);
   const bool three = IsOneOf(four, {"LB", "DE-LB", "ILB", "OLB", "LB-S"});
@@ -367,8 +367,8 @@ void Defense(const Game& state, const SettingsRecord& settings, FormationFrame& 
     }
   }
   // Backs spread out or pinch in.
-  if (c.PassSpread == "OUT" || c.PassSpread == "IN") {
-    const int sign = c.PassSpread == "OUT" ? 1 : -1;
+  if (c.PassSpread == Spread::Out || c.PassSpread == Spread::In) {
+    const int sign = c.PassSpread == Spread::Out ? 1 : -1;
     for (int place = 4; place <= 11; ++place) {
       std::string pos = position(place);
       if (pos == "LB-S") pos = place < 7 ? "LB" : "S";
@@ -387,11 +387,11 @@ void Defense(const Game& state, const SettingsRecord& settings, FormationFrame& 
   for (int place = 1; place <= std::min(linemen, 11); ++place) {
     if (!IsOneOf(position(place), {"DE", "DE-LB", "DT", "DL"})) continue;
     int& lateral = fr.defenseLateral[At(place)];
-    const std::string& shade = c.LineShading;
-    if (shade == "LEFT") lateral += 2;
-    if (shade == "RIGHT") lateral -= 2;
-    if (shade == "INSIDE" && lateral != 0) lateral += lateral > 0 ? -1 : 1;
-    if (shade == "OUTSIDE" && lateral != 0) lateral += lateral > 0 ? 1 : -1;
+    const Shade shade = c.LineShading;
+    if (shade == Shade::Left) lateral += 2;
+    if (shade == Shade::Right) lateral -= 2;
+    if (shade == Shade::Inside && lateral != 0) lateral += lateral > 0 ? -1 : 1;
+    if (shade == Shade::Outside && lateral != 0) lateral += lateral > 0 ? 1 : -1;
   }
   if (c.SwapCornersFlags[def] == 1 && corners.first != 0) {
     std::swap(fr.defenseTexts[At(corners.first)], fr.defenseTexts[At(corners.second)]);

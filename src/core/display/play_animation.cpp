@@ -822,8 +822,9 @@ void Planner::PlanDefenseAndPursuit() {
     }
   }
   // 4. The defence starts two yards off its formation spot; 5. by the coverage depth.
-  const std::string& cover = c_.CoverageDepth;
-  const int coverShift = cover == "TIGHT" ? -3 : cover == "SHORT" ? -1 : cover == "DEEP" ? 1 : cover == "VERYDEEP" ? 3 : 0;
+  const CoverDepth cover = c_.CoverageDepth;
+  const int coverShift = cover == CoverDepth::Tight ? -3 : cover == CoverDepth::Short ? -1
+                         : cover == CoverDepth::Deep ? 1 : cover == CoverDepth::VeryDeep ? 3 : 0;
   for (int d = 1; d <= 11; ++d) {
     DD(2, d) = 2 - DD(0, d);
     DL(2, d) = DL(0, d);

@@ -181,8 +181,9 @@ std::array<Spot, 11> DefensePlaces(const Game& state, int slot, int platoon) {
     }
   }
   // Linebackers and backs stand tighter or deeper with the coverage depth.
-  const std::string& depth = state.calls.CoverageDepth;
-  const double shift = depth == "TIGHT" ? 80 : depth == "SHORT" ? 40 : depth == "DEEP" ? -40 : depth == "VERYDEEP" ? -80 : 0;
+  const CoverDepth depth = state.calls.CoverageDepth;
+  const double shift = depth == CoverDepth::Tight ? 80 : depth == CoverDepth::Short ? 40
+                       : depth == CoverDepth::Deep ? -40 : depth == CoverDepth::VeryDeep ? -80 : 0;
   for (int place = 5; place <= 11; ++place) {
     if (IsOneOf(position(place), {"LB", "DE-LB", "OLB", "ILB", "DB", "S", "CB"})) at[At(place)].top += shift;
   }

@@ -23,11 +23,11 @@ int KindByLook(Game& state, Random& rng) {
   if (s.DefenseLineupNumber >= 3 && s.DefenseLineupNumber <= 7 && LookEntry(state, s.DefenseLineupNumber - 2) != 0)
     kind = LookEntry(state, s.DefenseLineupNumber - 2);
   if (LookEntry(state, 7) >= 1) {
-    if (c.CoverageDepth == "TIGHT" || (c.CoverageDepth == "SHORT" && rng.RandomNumber(2) == 1))
+    if (c.CoverageDepth == CoverDepth::Tight || (c.CoverageDepth == CoverDepth::Short && rng.RandomNumber(2) == 1))
       kind = LookEntry(state, 7);
   }
   if (LookEntry(state, 8) >= 1) {
-    if (c.CoverageDepth == "VERYDEEP" || (c.CoverageDepth == "DEEP" && rng.RandomNumber(2) == 1))
+    if (c.CoverageDepth == CoverDepth::VeryDeep || (c.CoverageDepth == CoverDepth::Deep && rng.RandomNumber(2) == 1))
       kind = LookEntry(state, 8);
   }
   if (LookEntry(state, 6) >= 1 && c.BlitzerCount >= rng.RandomNumber(2)) kind = LookEntry(state, 6);

@@ -215,48 +215,50 @@ void DefensePhase(ProgramState& state) {
     }
   };
   switch (choice) {
-    case 2: c.DefenseCall = "KEY"; break;
-    case 3: c.DefenseCall = "DOUBLE"; break;
+    case 2: c.DefenseCall = DefensivePlay::Key; break;
+    case 3: c.DefenseCall = DefensivePlay::Double; break;
     case 4:
     case 14:
     case 15:
-      if (c.DefenseCall != "RUN-STUFF" || choice != 4) c.DefenseCall = "RUN";
+      if (c.DefenseCall != DefensivePlay::RunStuff || choice != 4) c.DefenseCall = DefensivePlay::Run;
       if (passPlatoon) refusal = "You may not call RUN from a pass platoon!";
-      else if (choice == 14) c.LineShading = "INSIDE";
-      else if (choice == 15) c.LineShading = "OUTSIDE";
+      else if (choice == 14) c.LineShading = Shade::Inside;
+      else if (choice == 15) c.LineShading = Shade::Outside;
       break;
     case 5:
     case 10:
     case 11:
     case 12:
     case 13:
-      c.DefenseCall = "PASS";
+      c.DefenseCall = DefensivePlay::Pass;
       if (runPlatoon) refusal = "You may not call PASS from a run platoon!";
-      else if (choice >= 10) c.CoverageDepth = choice == 10 ? "TIGHT" : choice == 11 ? "SHORT" : choice == 12 ? "DEEP" : "VERYDEEP";
+      else if (choice >= 10)
+        c.CoverageDepth = choice == 10 ? CoverDepth::Tight : choice == 11 ? CoverDepth::Short
+                          : choice == 12 ? CoverDepth::Deep : CoverDepth::VeryDeep;
       break;
     case 6:
-      c.DefenseCall = "GOALLINE";
+      c.DefenseCall = DefensivePlay::GoalLine;
       if (passPlatoon) {
         refusal = "You may not call GOAL LINE from a pass platoon!";
       } else {
-        c.CoverageDepth = "TIGHT";
+        c.CoverageDepth = CoverDepth::Tight;
         ClearBlitzers(c);
       }
       break;
     case 7:
-      c.DefenseCall = "PREVENT";
+      c.DefenseCall = DefensivePlay::Prevent;
       if (runPlatoon) {
         refusal = "You may not call PREVENT from a run platoon!";
       } else {
-        c.CoverageDepth = "VERYDEEP";
-        c.CoverageType = "ZONE";
+        c.CoverageDepth = CoverDepth::VeryDeep;
+        c.CoverageType = Coverage::Zone;
         if (Shown(state)) state.display->SetCoverageOptionZone();
         ClearBlitzers(c);
       }
       break;
-    case 8: c.DefenseCall = "BASIC"; blitzOne(c.BestBlitzer); break;
-    case 9: c.DefenseCall = "BASIC"; blitzOne(c.SecondBlitzer); break;
-    default: c.DefenseCall = "BASIC"; break;
+    case 8: c.DefenseCall = DefensivePlay::Basic; blitzOne(c.BestBlitzer); break;
+    case 9: c.DefenseCall = DefensivePlay::Basic; blitzOne(c.SecondBlitzer); break;
+    default: c.DefenseCall = DefensivePlay::Basic; break;
   }
   if (!refusal.empty()) {
     Message(state, refusal, "Illegal Defense!");
@@ -265,7 +267,7 @@ void DefensePhase(ProgramState& state) {
     return;
   }
 
-  if (c.PlayCall == "DELAY") c.DefenseCall = "DELAY";
+  if (c.PlayCall == "DELAY") c.DefenseCall = DefensivePlay::Delay;
   if (c.KeyedPlayer == 999) c.KeyedPlayer = 0;
   if (c.DoubledReceivers[1] == 999) c.DoubledReceivers.fill(0);
   if (c.TripleCoveredReceiver == 999) c.TripleCoveredReceiver = 0;
@@ -465,7 +467,8 @@ void PlayCalled(ProgramState& state) {
     s.PlayCallMode = choice == 5 ? PlayPhase::Offense : PlayPhase::PuntReturn;
     SetPlaybox(state);
   } else if (phase == PlayPhase::PuntReturn) {
-    static const char* const kReturns[] = {"RETURN", "BLOCK", "LETROLL", "FAIRCATCH", "RETURN"};
+    static constexpr ReturnCall kReturns[] = {ReturnCall::Return, ReturnCall::Block, ReturnCall::LetRoll,
+                                              ReturnCall::FairCatch, ReturnCall::Return};
     if (choice >= 1 && choice <= 5) c.ReturnTeamCall = kReturns[choice - 1];
     if (choice == 5) c.WatchFakeCall = true;
     if (client) return;
@@ -480,8 +483,8 @@ void PlayCalled(ProgramState& state) {
     s.PlayCallMode = choice == 5 ? PlayPhase::Offense : PlayPhase::FieldGoalReturn;
     SetPlaybox(state);
   } else if (phase == PlayPhase::FieldGoalReturn) {
-    if (choice == 1) c.FieldGoalDefenseCall = "BLOCK";
-    if (choice == 2) c.FieldGoalDefenseCall = "WATCHFAKES";
+    if (choice == 1) c.FieldGoalDefenseCall = FieldGoalDefense::Block;
+    if (choice == 2) c.FieldGoalDefenseCall = FieldGoalDefense::WatchFakes;
     if (client) return;
     const bool fake = c.PlayCall == "FAKEPASS-HOLDER" || c.PlayCall == "FAKERUN-KICKER" || c.PlayCall == "FAKERUN-HOLDER";
     if (fake)

@@ -28,7 +28,7 @@ void SwapSides(Situation& s) {
 }
 
 void ZoneCoverage(ProgramState& state) {
-  state.calls.CoverageType = "ZONE";
+  state.calls.CoverageType = Coverage::Zone;
   if (Shown(state)) state.display->SetCoverageOptionZone();
 }
 

@@ -141,8 +141,9 @@ void FieldGoalPlay::SetUp() {
     PutColumn(row.OffensiveCall, "FG", PlayLogLine::kOffensiveCallWidth);
     PutColumn(row.OffensiveFormation, "--", PlayLogLine::kOffensiveFormationWidth);
     PutColumn(row.DefensiveFormation, "--", PlayLogLine::kDefensiveFormationWidth);
-    const std::string& answer = calls_.FieldGoalDefenseCall;
-    PutColumn(row.DefensiveCall, answer == "BLOCK" ? "Block" : LowerCase(answer), PlayLogLine::kDefensiveCallWidth);
+    const FieldGoalDefense answer = calls_.FieldGoalDefenseCall;
+    PutColumn(row.DefensiveCall, answer == FieldGoalDefense::Block ? "Block" : LowerCase(FieldGoalDefenseWord(answer)),
+              PlayLogLine::kDefensiveCallWidth);
   }
   // 5.
   s_.switches.RedrawLineups = true;
@@ -152,7 +153,7 @@ void FieldGoalPlay::SetUp() {
     play_.KickPreSnapFoul = R(656) < 4;
     if (R(100) < 2 && Shown()) play_.FlagOnPlay = true;
   }
-  calls_.CoverageType = "ZONE";
+  calls_.CoverageType = Coverage::Zone;
   if (Shown()) s_.display->SetCoverageOptionZone();
   s_.switches.HurryUpRequested = false;
   play_.ClockStops = true;

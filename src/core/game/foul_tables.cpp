@@ -140,7 +140,7 @@ bool DefensiveFoulByPlay(Game& state, const RulesState& rules, Random& rng, Foul
   LastPlay& p = state.lastPlay;
   const std::string& call = state.calls.PlayCall;
   if (KickCall(call)) {
-    if (state.calls.ReturnTeamCall != "BLOCK" || p.PuntResult == Punt::Blocked ||
+    if (state.calls.ReturnTeamCall != ReturnCall::Block || p.PuntResult == Punt::Blocked ||
         p.FieldGoalResult == FieldGoal::Fumbled)
       return false;
     if (Draw(rng, 2) == 1) {
@@ -206,7 +206,7 @@ bool CheckPassInterference(Game& state, const RulesState& rules, Random& rng, Fo
   LastPlay& p = state.lastPlay;
   if (state.calls.PlayKind != 2 || !PassPlayOutcome(p)) return true;
   bool on = ReceiverRating(state) > static_cast<double>(Draw(rng, 5) + CoverManPassDefense(state));
-  if (on && state.calls.CoverageType == "ZONE" && Draw(rng, 2) == 1) on = false;
+  if (on && state.calls.CoverageType == Coverage::Zone && Draw(rng, 2) == 1) on = false;
   if (on && (p.PassBrokenUp > 0 || p.AirYards < Draw(rng, 9) || p.PassThrownAway || state.narration.UncatchablePass != 0))
     on = false;
   if (!on) return true;

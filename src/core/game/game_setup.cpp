@@ -142,8 +142,8 @@ void SetNewGameState(Game& state, const RulesState& rules, Random& rng, bool rec
   f.TwoMinuteWarningsGiven[2] = f.TwoMinuteWarningsGiven[4] = false;
   s.ScoreByQuarter.fill(0);
   g.ScoringLineCount = 0;
-  state.calls.CoverageType = "ZONE";
-  state.calls.CoverageDepth = "NORMAL";
+  state.calls.CoverageType = Coverage::Zone;
+  state.calls.CoverageDepth = CoverDepth::Normal;
   s.PlayCallMode = PlayPhase::Kickoff;
 }
 

@@ -133,8 +133,8 @@ void InitializeGame(ProgramState& state) {
   s.YardsToGoal = KickoffSpot(state.rules);
   s.PlayCallMode = PlayPhase::Kickoff;
   state.flow.KickoffLine = static_cast<int>(state.rules.KickoffYardLine);
-  state.calls.CoverageType = "ZONE";
-  state.calls.CoverageDepth = "NORMAL";
+  state.calls.CoverageType = Coverage::Zone;
+  state.calls.CoverageDepth = CoverDepth::Normal;
 
   // The play log opens on the first quarter.
   if (state.GameRoutines() != nullptr) {

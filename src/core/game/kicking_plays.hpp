@@ -21,8 +21,8 @@ void RunKickoff(ProgramState& state);
 void RunPunt(ProgramState& state);
 
 // The kicking team is OffenseSlot; PlayCall "FIELDGOAL" or one of the fakes
-// "FAKERUN-HOLDER", "FAKERUN-KICKER", "FAKEPASS-HOLDER", FieldGoalDefenseCall "BLOCK" or
-// "WATCHFAKES". A kick beyond the kicker's reach is refused: the offence calls again.
+// "FAKERUN-HOLDER", "FAKERUN-KICKER", "FAKEPASS-HOLDER", FieldGoalDefenseCall Block or
+// WatchFakes. A kick beyond the kicker's reach is refused: the offence calls again.
 void RunFieldGoal(ProgramState& state);
 
 // The scoring team is OffenseSlot; TryState Kick kicks, TwoPoint runs or passes from

@@ -155,7 +155,7 @@ void Kickoff::SetUp() {
   // 8.
   play_.ClockStops = true;
   s_.narration.KickerName = PlayerLastName(s_, kick_, kicker_);
-  calls_.CoverageType = "ZONE";
+  calls_.CoverageType = Coverage::Zone;
   if (Shown()) s_.display->SetCoverageOptionZone();
   sit_.DrivePlays = sit_.DriveYards = sit_.DriveSeconds = 0;
   s_.switches.HurryUpRequested = false;

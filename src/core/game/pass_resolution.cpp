@@ -156,7 +156,6 @@ void CommonTail(Game& state, const RulesState& rules, Random& rng) {
   if (call == "SHORT" && rng.RandomNumber(5) < 5) p.PassRushPressure = false;
   if (call == "MEDIUM" && rng.RandomNumber(5) < 4) p.PassRushPressure = false;
   if (call == "SCREEN" && Draw100Below(rng, 95)) p.PassRushPressure = true;
-  if (c.DefenseCall == "BLITZ" && rng.RandomNumber(3) < 3) p.PassRushPressure = true;
 
   // 5: a hurried passer.
   if (p.PassRushPressure && rng.RandomNumber(10) < 5) {
@@ -257,7 +256,7 @@ PassCoverage CoverageOfTarget(const Game& state) {
   const int cover = CoverManOf(state, c.BallCarrier);
   const double I = 30 + (rs::PlayerOf(state, s.DefenseSlot, cover).PassDefense - 4.7) * state.lastPlay.PassDepthLevel;
   const double P = state.teamSlots.DefensePassRatings(Platoon(s.DefenseLineupNumber), s.DefenseSlot);
-  const double C = c.CoverageType == "MAN" ? (8 * I + 2 * P) / 10 : (3 * I + 7 * P) / 10;
+  const double C = c.CoverageType == Coverage::Man ? (8 * I + 2 * P) / 10 : (3 * I + 7 * P) / 10;
   return {0.0095 * (30 - C), 0.13 * (30 - C)};
 }
 
@@ -306,7 +305,7 @@ PassInputs PreparePassInputs(Game& state, const PassCoverage& coverage, PassInpu
   double D = 0;
   for (int place = 4; place <= kLineupPlaces; ++place)
     D += rs::RealLine(state, d, DefensePlayerAt(state, place)).Interceptions;
-  if (c.CoverageType == "MAN") {
+  if (c.CoverageType == Coverage::Man) {
     const double coverMan = rs::RealLine(state, d, CoverManOf(state, c.BallCarrier)).Interceptions;
     D = static_cast<double>(RoundHalfEven(0.5 * D + 2.0 * coverMan));
   }

@@ -316,7 +316,7 @@ void DecidePostPlayFlag(Game& state, const RulesState& rules, Random& rng) {
   if (pass && (p.PassOutcome == Pass::Complete || p.PassOutcome == Pass::Incomplete ||
                p.PassOutcome == Pass::Intercepted || p.PassOutcome == Pass::Sack)) {
     bool on = true;
-    if (c.CoverageType == "ZONE" && Draw(rng, 2) == 1) on = false;
+    if (c.CoverageType == Coverage::Zone && Draw(rng, 2) == 1) on = false;
     if (on && (p.PassOutcome == Pass::Complete || p.PassOutcome == Pass::Intercepted || p.PassOutcome == Pass::Sack) &&
         Draw(rng, 3) <= 2)
       on = false;

@@ -73,8 +73,8 @@ void ResetPlayFlags(Game& state) {
   w.ClockWasStopped = p.ClockStops;
 
   // 6.
-  c.PassSpread = "NORMAL";
-  c.LineShading = "NORMAL";
+  c.PassSpread = Spread::Normal;
+  c.LineShading = Shade::Normal;
   p.FirstDownMade = false;
   c.RolloutOption = false;
   c.BlitzerCount = 0;
@@ -106,8 +106,8 @@ void ResetPlayFlags(Game& state) {
   p.PuntResult = Punt::None;
   p.ReturnTeamFoul = false;
   p.PenaltyYards = 0;
-  c.DefenseStyle = "NORMAL";
-  c.CoverageDepth = "NORMAL";
+  c.DefenseStyle = Aggression::Normal;
+  c.CoverageDepth = CoverDepth::Normal;
   p.PenaltyText.clear();
   p.ClockStops = false;
   p.OutOfBounds = false;
@@ -120,7 +120,7 @@ void ResetPlayFlags(Game& state) {
   p.FumbleReturnYards = 0;
   p.PuntDistance = 0;
   p.PuntReturnYards = 0;
-  c.ReturnTeamCall.clear();
+  c.ReturnTeamCall = ReturnCall::None;
 
   // 11. Players credited on the play.
   c.KeyedPlayer = 0;

@@ -92,11 +92,14 @@ void WriteCallLines(ProgramState& state) {
   def.fill("");
   static const char* const kDefPlatoons[] = {"Basic-1", "Basic-2", "Nickel", "Dime", "Quarter", "Run-1", "Run-2"};
   if (s.DefenseLineupNumber >= 1 && s.DefenseLineupNumber <= 7) def[1] = kDefPlatoons[s.DefenseLineupNumber - 1];
-  def[2] = c.DefenseCall == "KEY" || c.DefenseCall == "DOUBLE" ? "Basic" : c.DefenseCall;
-  const std::string& depth = c.CoverageDepth;
-  def[3] = (depth == "TIGHT" ? "Tight-" : depth == "SHORT" ? "Short-" : depth == "DEEP" ? "Deep-"
-            : depth == "VERYDEEP" ? "Very Deep-" : "Normal-") + Lower(c.CoverageType);
-  if (!c.LineShading.empty() && c.LineShading[0] != 'N') def[4] = "Def Line-" + Lower(c.LineShading);
+  def[2] = c.DefenseCall == DefensivePlay::Key || c.DefenseCall == DefensivePlay::Double
+               ? "Basic"
+               : std::string(DefensivePlayWord(c.DefenseCall));
+  const CoverDepth depth = c.CoverageDepth;
+  def[3] = (depth == CoverDepth::Tight ? "Tight-" : depth == CoverDepth::Short ? "Short-"
+            : depth == CoverDepth::Deep ? "Deep-" : depth == CoverDepth::VeryDeep ? "Very Deep-" : "Normal-") +
+           LowerCase(CoverageWord(c.CoverageType));
+  if (c.LineShading != Shade::Normal) def[4] = "Def Line-" + LowerCase(ShadeWord(c.LineShading));
   if (c.BlitzerCount > 0) def[5] = std::to_string(c.BlitzerCount) + " blitzer(s)";
   const int o = s.OffenseSlot;
   if (Named(c.KeyedPlayer)) def[6] = LastName(state, o, c.KeyedPlayer) + " keyed";
@@ -161,28 +164,30 @@ std::string OffensiveCallLogText(const Game& state) {
 std::string DefensiveCallLogText(const Game& state) {
   const Calls& c = state.calls;
   const int o = state.situation.OffenseSlot;
-  const std::string& call = c.DefenseCall;
+  const DefensivePlay call = c.DefenseCall;
   std::string text;
-  if (call == "BASIC") text = "Basic";
-  else if (call == "PREVENT") text = "Prevent";
-  else if (call == "GOALLINE") text = "Goalline";
-  else if (call == "RUN-STUFF") text = "Stuff";
-  else if (call == "PASS")
-    text = c.CoverageType == "MAN" && Named(c.DoubledReceivers[1]) ? "Dbl-" + ShortName(state, o, c.DoubledReceivers[1]) : "Pass";
-  else if (call == "RUN")
+  if (call == DefensivePlay::Basic) text = "Basic";
+  else if (call == DefensivePlay::Prevent) text = "Prevent";
+  else if (call == DefensivePlay::GoalLine) text = "Goalline";
+  else if (call == DefensivePlay::RunStuff) text = "Stuff";
+  else if (call == DefensivePlay::Pass)
+    text = c.CoverageType == Coverage::Man && Named(c.DoubledReceivers[1])
+               ? "Dbl-" + ShortName(state, o, c.DoubledReceivers[1])
+               : "Pass";
+  else if (call == DefensivePlay::Run)
     text = Named(c.KeyedPlayer) ? "Run-" + ShortName(state, o, c.KeyedPlayer) : "Run";
-  else if (call == "DOUBLE") {
+  else if (call == DefensivePlay::Double) {
     text = "Basic";
     if (Named(c.DoubledReceivers[1])) text = "Dbl-" + ShortName(state, o, c.DoubledReceivers[1]);
     if (Named(c.TripleCoveredReceiver)) text = "Tpl-" + ShortName(state, o, c.TripleCoveredReceiver);
-  } else if (call == "KEY")
+  } else if (call == DefensivePlay::Key)
     text = Named(c.KeyedPlayer) ? "Key-" + ShortName(state, o, c.KeyedPlayer) : "Basic";
   else
     return "";  // left as the row was started
   text = TrimRight(text);
   if (c.BlitzerCount > 0) text += "/Bz" + std::to_string(c.BlitzerCount);
-  if (IsOneOf(c.LineShading, {"LEFT", "RIGHT", "INSIDE", "OUTSIDE"})) text += "/L" + Lower(c.LineShading.substr(0, 1));
-  if (!c.DefenseStyle.empty() && c.DefenseStyle != "NORMAL") text += "/" + c.DefenseStyle.substr(0, 1);
+  if (c.LineShading != Shade::Normal) text += "/L" + LowerCase(ShadeWord(c.LineShading).substr(0, 1));
+  if (c.DefenseStyle != Aggression::Normal) text += "/" + std::string(AggressionWord(c.DefenseStyle).substr(0, 1));
   return text.substr(0, 21);
 }
 
@@ -204,9 +209,9 @@ void CountTendencies(Game& state) {
   TeamMiscRecord& off = state.teamSlots.TeamMiscs[s.OffenseSlot];
   TeamMiscRecord& def = state.teamSlots.TeamMiscs[s.DefenseSlot];
   if (s.OffenseLineupNumber >= 1 && s.OffenseLineupNumber <= 7) Count(off.OffensiveFormationUse, s.OffenseLineupNumber);
-  if (!c.LineShading.empty() && c.LineShading != "NORMAL") Count(def.DefensiveStyleUse, 1);
-  if (c.DefenseStyle == "AGGRESSIVE") Count(def.DefensiveStyleUse, 2);
-  if (c.DefenseStyle == "CONSERVATIVE") Count(def.DefensiveStyleUse, 3);
+  if (c.LineShading != Shade::Normal) Count(def.DefensiveStyleUse, 1);
+  if (c.DefenseStyle == Aggression::Aggressive) Count(def.DefensiveStyleUse, 2);
+  if (c.DefenseStyle == Aggression::Conservative) Count(def.DefensiveStyleUse, 3);
 
   const int downClass = s.Down <= 1 ? 1 : s.Down == 2 ? 2 : 3;
   const int togo = s.YardsToGo;
@@ -237,23 +242,24 @@ void CountTendencies(Game& state) {
   }
 
   if (s.DefenseLineupNumber >= 1 && s.DefenseLineupNumber <= 7) Count(def.DefensiveFormationUse, s.DefenseLineupNumber);
-  const std::string& dcall = c.DefenseCall;
-  if (dcall == "RUN" || dcall == "RUN-STUFF") Count(def.RunDefenseCalls);
-  else if (dcall == "PASS") Count(def.PassDefenseCalls);
-  else if (dcall == "PREVENT") Count(def.PreventDefenseCalls);
-  else if (dcall == "GOALLINE") Count(def.GoalLineDefenseCalls);
+  const DefensivePlay dcall = c.DefenseCall;
+  if (dcall == DefensivePlay::Run || dcall == DefensivePlay::RunStuff) Count(def.RunDefenseCalls);
+  else if (dcall == DefensivePlay::Pass) Count(def.PassDefenseCalls);
+  else if (dcall == DefensivePlay::Prevent) Count(def.PreventDefenseCalls);
+  else if (dcall == DefensivePlay::GoalLine) Count(def.GoalLineDefenseCalls);
   else Count(def.BasicDefenseCalls);
-  if (c.CoverageType == "MAN") Count(def.ManCoverage);
-  if (c.CoverageType == "ZONE") Count(def.ZoneCoverage);
-  const std::string& depth = c.CoverageDepth;
-  if (depth == "TIGHT") Count(def.TightCoverage);
-  if (depth == "SHORT") Count(def.ShortCoverage);
-  if (depth == "NORMAL") Count(def.NormalCoverage);
-  if (depth == "DEEP") Count(def.DeepCoverage);
-  if (depth == "VERYDEEP") Count(def.VeryDeepCoverage);
+  if (c.CoverageType == Coverage::Man) Count(def.ManCoverage);
+  if (c.CoverageType == Coverage::Zone) Count(def.ZoneCoverage);
+  switch (c.CoverageDepth) {
+    case CoverDepth::Tight: Count(def.TightCoverage); break;
+    case CoverDepth::Short: Count(def.ShortCoverage); break;
+    case CoverDepth::Normal: Count(def.NormalCoverage); break;
+    case CoverDepth::Deep: Count(def.DeepCoverage); break;
+    case CoverDepth::VeryDeep: Count(def.VeryDeepCoverage); break;
+  }
   if (c.BlitzerCount > 0) {
-    if (dcall == "PASS") Count(def.PassBlitzes);
-    else if (dcall == "RUN") Count(def.RunBlitzes);
+    if (dcall == DefensivePlay::Pass) Count(def.PassBlitzes);
+    else if (dcall == DefensivePlay::Run) Count(def.RunBlitzes);
     else Count(def.BasicBlitzes);
   }
 }

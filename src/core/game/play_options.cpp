@@ -70,24 +70,24 @@ void ApplyOptionKey(ProgramState& state) {
   }
   if (!IsDefensePhase(phase)) return;
   switch (key) {
-    case 0: case 200: c.DefenseStyle = "NORMAL"; break;
-    case 8: case 201: c.DefenseStyle = "AGGRESSIVE"; break;
-    case 9: case 202: c.DefenseStyle = "CONSERVATIVE"; break;
-    case 1: c.CoverageType = "ZONE"; break;
-    case 2: c.CoverageType = "MAN"; break;
-    case 3: c.CoverageDepth = "NORMAL"; break;
-    case 4: c.CoverageDepth = "TIGHT"; break;
-    case 5: c.CoverageDepth = "SHORT"; break;
-    case 6: c.CoverageDepth = "DEEP"; break;
-    case 7: c.CoverageDepth = "VERYDEEP"; break;
-    case 91: case 191: c.LineShading = "NORMAL"; break;
-    case 92: case 192: c.LineShading = "INSIDE"; break;
-    case 93: case 193: c.LineShading = "OUTSIDE"; break;
-    case 94: case 194: c.LineShading = "LEFT"; break;
-    case 95: case 195: c.LineShading = "RIGHT"; break;
-    case 96: case 196: c.PassSpread = "NORMAL"; break;
-    case 97: case 197: c.PassSpread = "OUT"; break;
-    case 98: case 198: c.PassSpread = "IN"; break;
+    case 0: case 200: c.DefenseStyle = Aggression::Normal; break;
+    case 8: case 201: c.DefenseStyle = Aggression::Aggressive; break;
+    case 9: case 202: c.DefenseStyle = Aggression::Conservative; break;
+    case 1: c.CoverageType = Coverage::Zone; break;
+    case 2: c.CoverageType = Coverage::Man; break;
+    case 3: c.CoverageDepth = CoverDepth::Normal; break;
+    case 4: c.CoverageDepth = CoverDepth::Tight; break;
+    case 5: c.CoverageDepth = CoverDepth::Short; break;
+    case 6: c.CoverageDepth = CoverDepth::Deep; break;
+    case 7: c.CoverageDepth = CoverDepth::VeryDeep; break;
+    case 91: case 191: c.LineShading = Shade::Normal; break;
+    case 92: case 192: c.LineShading = Shade::Inside; break;
+    case 93: case 193: c.LineShading = Shade::Outside; break;
+    case 94: case 194: c.LineShading = Shade::Left; break;
+    case 95: case 195: c.LineShading = Shade::Right; break;
+    case 96: case 196: c.PassSpread = Spread::Normal; break;
+    case 97: case 197: c.PassSpread = Spread::Out; break;
+    case 98: case 198: c.PassSpread = Spread::In; break;
     case 99:
     case 199: {
       const int d = state.situation.DefenseSlot;

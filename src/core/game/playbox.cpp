@@ -216,13 +216,13 @@ std::string ComputerPuntCall(Game& state, Random& rng) {
   return state.situation.YardsToGoal <= rng.RandomNumber(5) + 50 ? "PUNTSIDELINE" : "PUNTDEEP";
 }
 
-std::string ComputerPuntReturnCall(Game& state, Random& rng) {
+ReturnCall ComputerPuntReturnCall(Game& state, Random& rng) {
   const int ytg = state.situation.YardsToGoal;
-  std::string call = "RETURN";
-  if (ytg < rng.RandomNumber(15) + 35) call = "LETROLL";
+  ReturnCall call = ReturnCall::Return;
+  if (ytg < rng.RandomNumber(15) + 35) call = ReturnCall::LetRoll;
   const long near = rng.RandomNumber(10);
   const long half = rng.RandomNumber(2);
-  if (ytg > near + 80 && half == 1) call = "BLOCK";
+  if (ytg > near + 80 && half == 1) call = ReturnCall::Block;
   return call;
 }
 
@@ -317,7 +317,7 @@ void SetPlaybox(ProgramState& state) {
         state.display->DrawOffenseFormation(state);
       }
       if (computer) {
-        c.FieldGoalDefenseCall = "BLOCK";
+        c.FieldGoalDefenseCall = FieldGoalDefense::Block;
         RunRoutine(state, [&](PlayRoutines& r) { r.RunFieldGoal(state); });
         again = true;
       } else {
@@ -414,9 +414,9 @@ void SetPlaybox(ProgramState& state) {
         BallCarrierMenu(state);
       }
     } else if (IsDefensePhase(phase)) {
-      c.DefenseStyle = "NORMAL";
-      c.CoverageDepth = "NORMAL";
-      c.PassSpread = "NORMAL";
+      c.DefenseStyle = Aggression::Normal;
+      c.CoverageDepth = CoverDepth::Normal;
+      c.PassSpread = Spread::Normal;
       if (computer) {
         RunRoutine(state, [&](PlayRoutines& r) { r.CallDefensePlay(state); });
         if (Shown(state) && w.RedrawLineups) {

@@ -16,7 +16,7 @@ void SetPlaybox(ProgramState& state);
 std::string ComputerKickoffCall(Game& state, Random& rng);  // KICKDEEP / KICKONSIDE / KICKSQUIB
 int ComputerTryChoice(Game& state, const RulesState& rules, Random& rng);            // 1 kick, 2 try for two
 std::string ComputerPuntCall(Game& state, Random& rng);     // PUNTDEEP / PUNTSIDELINE
-std::string ComputerPuntReturnCall(Game& state, Random& rng);  // RETURN / LETROLL / BLOCK
+ReturnCall ComputerPuntReturnCall(Game& state, Random& rng);  // Return, LetRoll or Block
 
 // The answer of the phase comes from the computer coach.
 bool ComputerAnswers(const Game& state);

@@ -102,11 +102,11 @@ void AdjustComputerOffense(Game& state, Random& rng) {
   Calls& c = state.calls;
   const int o = state.situation.OffenseSlot;
   if (c.PlayKind == 2) {
-    if (c.PlayCall == "SHORT" && (c.CoverageDepth == "SHORT" || c.CoverageDepth == "TIGHT")) {
+    if (c.PlayCall == "SHORT" && (c.CoverageDepth == CoverDepth::Short || c.CoverageDepth == CoverDepth::Tight)) {
       if (rng.RandomNumber(3) < 3) c.PlayCall = "MEDIUM";
       if (c.PassRoute == "SHOVEL" || c.PassRoute == "FLAT") c.PassRoute = "HITCH";
     }
-    if (c.PlayCall == "LONG" && (c.CoverageDepth == "DEEP" || c.CoverageDepth == "VERYDEEP")) {
+    if (c.PlayCall == "LONG" && (c.CoverageDepth == CoverDepth::Deep || c.CoverageDepth == CoverDepth::VeryDeep)) {
       if (rng.RandomNumber(3) < 3) c.PlayCall = "MEDIUM";
     }
     if (Doubled(c, c.BallCarrier)) {

@@ -89,9 +89,9 @@ void PuntPlay::Run() {
   if (!freeKick_ && PreSnapFoul()) return;
   if (freeKick_) {
     calls_.PlayCall = "PUNTDEEP";
-    calls_.ReturnTeamCall = "RETURN";
+    calls_.ReturnTeamCall = ReturnCall::Return;
   }
-  block_ = calls_.ReturnTeamCall == "BLOCK";
+  block_ = calls_.ReturnTeamCall == ReturnCall::Block;
   // 9. A provisional tackler from the punting team.
   {
     const int place = R(11);
@@ -136,7 +136,7 @@ void PuntPlay::SetUp() {
   if (!fake_) LogRow();
   // 3.
   s_.switches.RedrawLineups = true;
-  calls_.DefenseCall = "BASIC";
+  calls_.DefenseCall = DefensivePlay::Basic;
   // 4.
   if (sit_.CoachTypes[recv_] == CoachKind::Computer) ChangeReturner();
   // 5.
@@ -152,11 +152,11 @@ void PuntPlay::SetUp() {
     play_.KickPreSnapFoul = R(656) < 15;
     if (!IsCollegeOvertime(s_, s_.rules)) {
       if (R(100) <= 11) play_.FlagOnPlay = true;
-      if (calls_.ReturnTeamCall == "BLOCK" && R(100) < 6) play_.FlagOnPlay = true;
+      if (calls_.ReturnTeamCall == ReturnCall::Block && R(100) < 6) play_.FlagOnPlay = true;
     }
   }
   // 7.
-  calls_.CoverageType = "ZONE";
+  calls_.CoverageType = Coverage::Zone;
   if (Shown()) s_.display->SetCoverageOptionZone();
   s_.switches.HurryUpRequested = false;
   play_.ClockStops = true;
@@ -169,11 +169,11 @@ void PuntPlay::LogRow() {
   PlayLogLine& row = CurrentPlayLogRow(s_.stats);
   PutColumn(row.OffensiveFormation, "--", PlayLogLine::kOffensiveFormationWidth);
   PutColumn(row.DefensiveFormation, "--", PlayLogLine::kDefensiveFormationWidth);
-  const std::string& answer = calls_.ReturnTeamCall;
-  std::string defence = LowerCase(answer);
-  if (answer == "RETURN") defence = "Return";
-  if (answer == "LETROLL") defence = "LetRoll";
-  if (answer == "BLOCK") defence = "Block";
+  const ReturnCall answer = calls_.ReturnTeamCall;
+  std::string defence = LowerCase(ReturnCallWord(answer));
+  if (answer == ReturnCall::Return) defence = "Return";
+  if (answer == ReturnCall::LetRoll) defence = "LetRoll";
+  if (answer == ReturnCall::Block) defence = "Block";
   if (calls_.WatchFakeCall) defence = "WatchFake";
   PutColumn(row.DefensiveCall, defence, PlayLogLine::kDefensiveCallWidth);
   if (Call() == "PUNTDEEP") PutColumn(row.OffensiveCall, "Pt-deep", PlayLogLine::kOffensiveCallWidth);
@@ -278,8 +278,8 @@ void PuntPlay::Kick() {
   // 15.
   if (Result() != Punt::Blocked) {
     if (play_.PuntDistance >= ytg) play_.PuntResult = Punt::Touchback;
-    if (calls_.ReturnTeamCall == "LETROLL" && !ResultIs({Punt::Touchback, Punt::Blocked})) play_.PuntResult = Punt::OutOfBounds;
-    if (calls_.ReturnTeamCall == "FAIRCATCH" && play_.PuntDistance > 10 && !ResultIs({Punt::OutOfBounds, Punt::Touchback, Punt::Blocked}))
+    if (calls_.ReturnTeamCall == ReturnCall::LetRoll && !ResultIs({Punt::Touchback, Punt::Blocked})) play_.PuntResult = Punt::OutOfBounds;
+    if (calls_.ReturnTeamCall == ReturnCall::FairCatch && play_.PuntDistance > 10 && !ResultIs({Punt::OutOfBounds, Punt::Touchback, Punt::Blocked}))
       play_.PuntResult = Punt::FairCatch;
     if (ytg - play_.PuntDistance < R(7) + 5) {
       if (R(20) == 1) play_.PuntResult = Punt::Touchback;
@@ -301,7 +301,7 @@ void PuntPlay::Kick() {
       const int a = R(100);
       if (a < 100 && ytg - play_.PuntDistance < R(5) + 3) play_.PuntResult = R(7) == 1 ? Punt::Touchback : Punt::OutOfBounds;
     }
-    if (calls_.ReturnTeamCall == "FAIRCATCH" && play_.PuntDistance > 10) play_.PuntResult = Punt::FairCatch;
+    if (calls_.ReturnTeamCall == ReturnCall::FairCatch && play_.PuntDistance > 10) play_.PuntResult = Punt::FairCatch;
   }
   // 17. Whatever is left is returned (the free kick too).
   if (!ResultIs({Punt::Blocked, Punt::Fumbled, Punt::OutOfBounds, Punt::Touchback, Punt::FairCatch})) play_.PuntResult = Punt::Returned;

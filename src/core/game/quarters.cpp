@@ -130,7 +130,7 @@ void CheckEndOfQuarter(ProgramState& state) {
       f.OffensePaces.fill(0);
       s.PlayCallMode = PlayPhase::Kickoff;
       AddLogHeading(state, "3rd Quarter");
-      state.calls.CoverageType = "ZONE";
+      state.calls.CoverageType = Coverage::Zone;
       s.YardsToGoal = KickoffSpot(state.rules);
       s.Down = 1;
       s.YardsToGo = 10;

@@ -73,7 +73,7 @@ void RemainingStartValues(Game& state) {
   p.FlagOnPlay = false;
   p.PassOutcome = Pass::None;
   p.PuntResult = Punt::None;
-  c.ReturnTeamCall.clear();
+  c.ReturnTeamCall = ReturnCall::None;
   p.FumbleReturnYards = 0;
   p.PuntDistance = 0;
   p.PuntReturnYards = 0;
@@ -257,7 +257,8 @@ void RunPlay(ProgramState& state) {
   s.ScoreMargin = s.ScoreBySlot[s.OffenseSlot] - s.ScoreBySlot[s.DefenseSlot];
   StartPlayLines(state.narration);
   Step(state, AssignPassCoverage);                                                   // 11
-  if (c.DefenseCall == "KEY" || c.DefenseCall == "DOUBLE") c.DefenseCall = "BASIC";
+  if (c.DefenseCall == DefensivePlay::Key || c.DefenseCall == DefensivePlay::Double)
+    c.DefenseCall = DefensivePlay::Basic;
   if (Check(state, CheckPreSnapFlag)) {                                              // 12
     Step(state, AfterPreSnapFoul);
     if (SetNextPhase(state)) EndScrimmagePlay(state);

@@ -170,51 +170,31 @@ const std::vector<std::string>& DefenseSettingCaptions(DefenseSetting setting) {
   return line;
 }
 
-const std::vector<std::string>& DefenseSettingWords(DefenseSetting setting) {
-  static const std::vector<std::string> line = {"NORMAL", "INSIDE", "OUTSIDE", "LEFT", "RIGHT"};
-  static const std::vector<std::string> style = {"NORMAL", "AGGRESSIVE", "CONSERVATIVE"};
-  static const std::vector<std::string> coverage = {"ZONE", "MAN"};
-  static const std::vector<std::string> depth = {"NORMAL", "TIGHT", "SHORT", "DEEP", "VERYDEEP"};
-  static const std::vector<std::string> spread = {"NORMAL", "OUT", "IN"};
-  switch (setting) {
-    case DefenseSetting::Line: return line;
-    case DefenseSetting::Style: return style;
-    case DefenseSetting::Coverage: return coverage;
-    case DefenseSetting::Depth: return depth;
-    case DefenseSetting::Spread: return spread;
-  }
-  return line;
-}
-
-namespace {
-
-template <class C>
-auto& SettingWord(C& c, DefenseSetting setting) {
-  switch (setting) {
-    case DefenseSetting::Line: return c.LineShading;
-    case DefenseSetting::Style: return c.DefenseStyle;
-    case DefenseSetting::Coverage: return c.CoverageType;
-    case DefenseSetting::Depth: return c.CoverageDepth;
-    case DefenseSetting::Spread: return c.PassSpread;
-  }
-  return c.LineShading;
-}
-
-}  // namespace
-
 void ChooseDefenseSetting(ProgramState& state, DefenseSetting setting, int index) {
-  const std::vector<std::string>& words = DefenseSettingWords(setting);
-  if (index < 1 || index > static_cast<int>(words.size())) return;
-  SettingWord(state.calls, setting) = words[index - 1];
+  if (index < 1 || index > static_cast<int>(DefenseSettingCaptions(setting).size())) return;
+  // The buttons come in the order of the setting's values.
+  const int value = index - 1;
+  Calls& c = state.calls;
+  switch (setting) {
+    case DefenseSetting::Line: c.LineShading = static_cast<Shade>(value); break;
+    case DefenseSetting::Style: c.DefenseStyle = static_cast<Aggression>(value); break;
+    case DefenseSetting::Coverage: c.CoverageType = static_cast<Coverage>(value); break;
+    case DefenseSetting::Depth: c.CoverageDepth = static_cast<CoverDepth>(value); break;
+    case DefenseSetting::Spread: c.PassSpread = static_cast<Spread>(value); break;
+  }
   if ((setting == DefenseSetting::Depth || setting == DefenseSetting::Spread) && Shown(state))
     state.display->DrawDefenseFormation(state);
 }
 
 int DefenseSettingIndex(const Calls& calls, DefenseSetting setting) {
-  const std::vector<std::string>& words = DefenseSettingWords(setting);
-  const std::string& word = SettingWord(calls, setting);
-  const auto it = std::find(words.begin(), words.end(), word);
-  return it == words.end() ? 0 : static_cast<int>(it - words.begin()) + 1;
+  switch (setting) {
+    case DefenseSetting::Line: return static_cast<int>(calls.LineShading) + 1;
+    case DefenseSetting::Style: return static_cast<int>(calls.DefenseStyle) + 1;
+    case DefenseSetting::Coverage: return static_cast<int>(calls.CoverageType) + 1;
+    case DefenseSetting::Depth: return static_cast<int>(calls.CoverageDepth) + 1;
+    case DefenseSetting::Spread: return static_cast<int>(calls.PassSpread) + 1;
+  }
+  return 0;
 }
 
 const std::vector<std::string>& PassSpreadItems() {

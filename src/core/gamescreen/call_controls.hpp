@@ -51,13 +51,12 @@ FormationChoice SetBackSplitWide(ProgramState& state, int back, bool wide);
 // ---- Defensive settings ----
 
 enum class DefenseSetting { Line, Style, Coverage, Depth, Spread };
-// The option buttons of each setting, in order ("91 Normal" .. "95 Right (Run-L)").
+// The option buttons of each setting, one per value in the order of the values ("91 Normal"
+// .. "95 Right (Run-L)" for Shade::Normal .. Shade::Right).
 const std::vector<std::string>& DefenseSettingCaptions(DefenseSetting setting);
-// The words each setting takes, in the same order ("NORMAL", "INSIDE", ...).
-const std::vector<std::string>& DefenseSettingWords(DefenseSetting setting);
 // Button `index` (1-based) of a setting chosen.
 void ChooseDefenseSetting(ProgramState& state, DefenseSetting setting, int index);
-// The button of a setting that the current calls select (1-based; 0 none).
+// The button of a setting that the current calls select (1-based).
 int DefenseSettingIndex(const Calls& calls, DefenseSetting setting);
 
 // "96 Normal", "97 Cover-Out", "98 Cover-In", "99 Swap CBs": entry 0..3 of the spread list.

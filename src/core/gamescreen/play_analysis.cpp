@@ -80,15 +80,28 @@ const OffenseItem kOffenseItems[] = {
     {"79 Hook & Ladder", "MEDIUM", "LADDER", ""},
 };
 
-const char* const kDefenseCalls[] = {"BASIC", "BASIC-KEY", "BASIC-DOUBLE", "RUN", "PASS", "GOALLINE", "PREVENT"};
-const char* const kLineWords[] = {"NORMAL", "INSIDE", "OUTSIDE", "LEFT", "RIGHT"};
-const char* const kStyleWords[] = {"NORMAL", "AGGRESSIVE", "CONSERVATIVE"};
-const char* const kSpreadWords[] = {"NORMAL", "OUT", "IN"};
-const char* const kDepthWords[] = {"NORMAL", "TIGHT", "SHORT", "DEEP", "VERYDEEP"};
+// The defence list: the call, and whether a basic defence keys the runner or doubles a
+// receiver chosen on the board.
+struct DefenseItem {
+  DefensivePlay play = DefensivePlay::Basic;
+  bool keys = false;
+  bool doubles = false;
+};
+constexpr DefenseItem kDefenseItems[] = {{DefensivePlay::Basic},   {DefensivePlay::Basic, true},
+                                         {DefensivePlay::Basic, false, true}, {DefensivePlay::Run},
+                                         {DefensivePlay::Pass},    {DefensivePlay::GoalLine},
+                                         {DefensivePlay::Prevent}};
+// The settings in the order of their lists.
+constexpr Shade kLines[] = {Shade::Normal, Shade::Inside, Shade::Outside, Shade::Left, Shade::Right};
+constexpr Aggression kStyles[] = {Aggression::Normal, Aggression::Aggressive, Aggression::Conservative};
+constexpr Spread kSpreads[] = {Spread::Normal, Spread::Out, Spread::In};
+constexpr CoverDepth kDepths[] = {CoverDepth::Normal, CoverDepth::Tight, CoverDepth::Short, CoverDepth::Deep,
+                                  CoverDepth::VeryDeep};
 
-template <std::size_t N>
-const char* Word(const char* const (&words)[N], int item) {
-  return words[item >= 0 && item < static_cast<int>(N) ? item : 0];
+// Entry `item` of a list; the first one for an item outside it.
+template <class T, std::size_t N>
+T Item(const T (&items)[N], int item) {
+  return items[item >= 0 && item < static_cast<int>(N) ? item : 0];
 }
 
 std::string Percent(double x, const char* pattern) { return PatternText(x, pattern) + "%"; }
@@ -172,12 +185,12 @@ PlayAnalysisBoard::PlayAnalysisBoard(const League& program) : state_(ScratchStat
   s.AnalysisWindSign = "+";
   s.AnalysisOffenseAtHome = false;
   Calls& c = st.calls;
-  c.DefenseStyle = "NORMAL";
-  c.DefenseCall = "BASIC";
-  c.LineShading = "NORMAL";
-  c.CoverageType = "ZONE";
-  c.PassSpread = "NORMAL";
-  c.CoverageDepth = "NORMAL";
+  c.DefenseStyle = Aggression::Normal;
+  c.DefenseCall = DefensivePlay::Basic;
+  c.LineShading = Shade::Normal;
+  c.CoverageType = Coverage::Zone;
+  c.PassSpread = Spread::Normal;
+  c.CoverageDepth = CoverDepth::Normal;
   c.StrongSide = "R";
   st.weather.Temperature = temperature_;
   st.weather.WindSpeed = 0;
@@ -261,7 +274,7 @@ std::string PlayAnalysisBoard::ChooseOffenseCall(const std::string& item) {
 void PlayAnalysisBoard::ChooseDefenseCall(int item) {
   defenseItem_ = item;
   Calls& c = state_->calls;
-  c.DefenseCall = item >= 0 ? Word(kDefenseCalls, item) : "BASIC";
+  c.DefenseCall = item >= 0 ? Item(kDefenseItems, item).play : DefensivePlay::Basic;
   keyItem_ = 0;
   doubleItems_ = {0, 0};
   c.DoubledReceivers = {};
@@ -275,19 +288,19 @@ void PlayAnalysisBoard::ChooseCoverage(bool man) {
   Calls& c = state_->calls;
   doubleItems_ = {0, 0};
   if (man) {
-    c.CoverageType = "MAN";
+    c.CoverageType = Coverage::Man;
     doublesEnabled_ = true;
   } else {
-    c.CoverageType = "ZONE";
+    c.CoverageType = Coverage::Zone;
     doublesEnabled_ = false;
     c.DoubledReceivers = {};
     c.KeyedPlayer = 0;
   }
 }
 
-void PlayAnalysisBoard::ChooseDepth(int item) { state_->calls.CoverageDepth = Word(kDepthWords, item); }
-void PlayAnalysisBoard::ChooseSpread(int item) { state_->calls.PassSpread = Word(kSpreadWords, item); }
-void PlayAnalysisBoard::ChooseLine(int item) { state_->calls.LineShading = Word(kLineWords, item); }
+void PlayAnalysisBoard::ChooseDepth(int item) { state_->calls.CoverageDepth = Item(kDepths, item); }
+void PlayAnalysisBoard::ChooseSpread(int item) { state_->calls.PassSpread = Item(kSpreads, item); }
+void PlayAnalysisBoard::ChooseLine(int item) { state_->calls.LineShading = Item(kLines, item); }
 void PlayAnalysisBoard::ChooseStyle(int item) { styleItem_ = std::clamp(item, 0, 2); }
 void PlayAnalysisBoard::ChooseKey(int item) { keyItem_ = std::clamp(item, 0, 7); }
 void PlayAnalysisBoard::ChooseDouble(int which, int item) {
@@ -478,13 +491,13 @@ AnalysisGrid PlayAnalysisBoard::Analyse() {
   const bool snow = precipitationItem_ >= 4, rain = precipitationItem_ >= 1 && precipitationItem_ <= 3;
   if ((snow && w.Temperature > 35) || (rain && w.Temperature < 30)) return grid;
   // 8.
-  if (defenseItem_ < 0) c.DefenseCall = "BASIC";
+  if (defenseItem_ < 0) c.DefenseCall = DefensivePlay::Basic;
   // 9.
   if (s.YardsToGoal < 20 && (IsOneOf(c.PlayCall, {"LONG", "BOMB", "HAILMARY", "FLEAFLKR"}) ||
                              (c.PlayCall == "MEDIUM" && c.PassRoute == "FADE")))
     return grid;
   // 10.
-  if (ts.SlotTeamNumbers[1] == 0 || ts.SlotTeamNumbers[2] == 0 || c.PlayCall.empty() || c.DefenseCall.empty() ||
+  if (ts.SlotTeamNumbers[1] == 0 || ts.SlotTeamNumbers[2] == 0 || c.PlayCall.empty() || c.DefenseCall == DefensivePlay::None ||
       s.OffenseLineupNumber < 1 || s.OffenseLineupNumber > kLineups || s.DefenseLineupNumber < 1 ||
       s.DefenseLineupNumber > kLineups || c.BallCarrier == 0)
     return grid;
@@ -526,24 +539,24 @@ AnalysisGrid PlayAnalysisBoard::Analyse() {
     return grid;
   }
   // 14.
-  if (defenseItem_ >= 0) c.DefenseCall = Word(kDefenseCalls, defenseItem_);
-  if (c.DefenseCall == "BASIC-DOUBLE") c.CoverageType = "MAN";
+  const DefenseItem chosen = defenseItem_ >= 0 ? Item(kDefenseItems, defenseItem_) : DefenseItem{};
+  c.DefenseCall = chosen.play;
+  if (chosen.doubles) c.CoverageType = Coverage::Man;
   // 15.
   const int dp = s.DefenseLineupNumber;
-  if ((dp >= 3 && dp <= 5 && c.DefenseCall == "RUN") ||
-      (dp >= 6 && (c.DefenseCall == "PASS" || c.DefenseCall == "PREVENT"))) {
+  if ((dp >= 3 && dp <= 5 && c.DefenseCall == DefensivePlay::Run) ||
+      (dp >= 6 && (c.DefenseCall == DefensivePlay::Pass || c.DefenseCall == DefensivePlay::Prevent))) {
     restore();
     return grid;
   }
   // 16 - 19.
-  if ((c.DefenseCall == "RUN" || c.DefenseCall == "BASIC-KEY") && keyItem_ >= 1 && keyItem_ <= 6)
+  if ((c.DefenseCall == DefensivePlay::Run || chosen.keys) && keyItem_ >= 1 && keyItem_ <= 6)
     c.KeyedPlayer = OffenseAt(keyItem_);
-  if (c.DefenseCall == "RUN" && keyItem_ == 7) c.DefenseCall = "RUN-STUFF";
-  if (c.CoverageType == "MAN")
+  if (c.DefenseCall == DefensivePlay::Run && keyItem_ == 7) c.DefenseCall = DefensivePlay::RunStuff;
+  if (c.CoverageType == Coverage::Man)
     for (int k = 1; k <= 2; ++k)
       if (doubleItems_[k - 1] >= 1) c.DoubledReceivers[k] = OffenseAt(doubleItems_[k - 1]);
-  c.DefenseStyle = Word(kStyleWords, styleItem_);
-  if (c.DefenseCall == "BASIC-KEY" || c.DefenseCall == "BASIC-DOUBLE") c.DefenseCall = "BASIC";
+  c.DefenseStyle = Item(kStyles, styleItem_);
 
   const PlayOdds& odds = st.odds;
   if (c.PlayKind == 1) {  // 20

@@ -105,7 +105,7 @@ class PlayAnalysisBoard {
   // Whether the key and double lists take a choice for the defensive call and coverage.
   bool KeyListEnabled() const { return keyEnabled_; }
   bool DoubleListsEnabled() const { return doublesEnabled_; }
-  bool CoverageIsMan() const { return state_->calls.CoverageType == "MAN"; }
+  bool CoverageIsMan() const { return state_->calls.CoverageType == Coverage::Man; }
 
   ProgramState& State() { return *state_; }
   const ProgramState& State() const { return *state_; }

@@ -298,12 +298,12 @@ KeyDoubleStep KeyDoubleOptions(const Game& state) {
     step.captions[k] = caption;
   }
   step.captions[7] = " 7 No Keys/Doubles";
-  const std::string& call = state.calls.DefenseCall;
-  if (call == "KEY" || call == "RUN") {
+  const DefensivePlay call = state.calls.DefenseCall;
+  if (call == DefensivePlay::Key || call == DefensivePlay::Run) {
     step.option1 = "Key Runner";
     step.captions[8] = " 8 Run Stuff!";
     step.button8Shown = true;
-  } else if (call == "DOUBLE" || call == "PASS") {
+  } else if (call == DefensivePlay::Double || call == DefensivePlay::Pass) {
     step.option1 = "Double 1";
     const bool runPlatoon = state.situation.DefenseLineupNumber == 6;
     step.option2Shown = !runPlatoon;
@@ -315,10 +315,10 @@ KeyDoubleStep KeyDoubleOptions(const Game& state) {
 KeyDoubleOutcome KeyDoubleAnswer(ProgramState& state, int k, KeyDoubleMode mode, int& doublesChosen) {
   Situation& s = state.situation;
   Calls& c = state.calls;
-  const std::string call = c.DefenseCall;
+  const DefensivePlay call = c.DefenseCall;
   auto playerAt = [&](int place) { return OffensePlayerAt(state, place); };
-  if (call == "KEY" || call == "RUN") {
-    s.PlayChoice = call == "KEY" ? 2 : 4;
+  if (call == DefensivePlay::Key || call == DefensivePlay::Run) {
+    s.PlayChoice = call == DefensivePlay::Key ? 2 : 4;
     if (k >= 1 && k <= 6) {
       c.KeyedPlayer = playerAt(k);
     } else if (k == 7) {
@@ -329,13 +329,13 @@ KeyDoubleOutcome KeyDoubleAnswer(ProgramState& state, int k, KeyDoubleMode mode,
                                    MessageIcon::Exclamation);
         return KeyDoubleOutcome::Refused;
       }
-      c.DefenseCall = "RUN-STUFF";
+      c.DefenseCall = DefensivePlay::RunStuff;
       c.KeyedPlayer = 999;
     }
     return KeyDoubleOutcome::Complete;
   }
-  if (call != "DOUBLE" && call != "PASS") return KeyDoubleOutcome::Nothing;
-  s.PlayChoice = call == "DOUBLE" ? 3 : 5;
+  if (call != DefensivePlay::Double && call != DefensivePlay::Pass) return KeyDoubleOutcome::Nothing;
+  s.PlayChoice = call == DefensivePlay::Double ? 3 : 5;
   if (c.BlitzerCount > 2 && k < 7) {
     state.messages->MessageBox("You may not double a receiver when blitzing 3 or more players!", "Illegal Defense!",
                                MessageIcon::Exclamation);
@@ -392,7 +392,7 @@ void AnswerExpiredClock(ProgramState& state, ClockExpiry expiry) {
   if (expiry == ClockExpiry::DelayOfGame) {
     s.PlayChoice = 1;
     state.calls.PlayCall = "DELAY";
-    state.calls.DefenseCall = "DELAY";
+    state.calls.DefenseCall = DefensivePlay::Delay;
     s.PlayCallMode = PlayPhase::Defense;
     PlayCalled(state);
   } else if (expiry == ClockExpiry::BasicDefense) {

@@ -89,7 +89,7 @@ struct KeyDoubleStep {
   bool option2Shown = false;
   bool option3Shown = false;
 };
-// The buttons and options for the current DefenseCall ("KEY", "RUN", "DOUBLE", "PASS").
+// The buttons and options for the current DefenseCall (Key, Run, Double, Pass).
 KeyDoubleStep KeyDoubleOptions(const Game& state);
 
 enum class KeyDoubleOutcome { Nothing, Refused, StaysOpen, Complete };

@@ -171,7 +171,7 @@ void DescribePassPlay(Game& state, const RulesState& rules, const SettingsRecord
     const bool tenth = r.OneIn(10);
     const bool worked = r.Outcome() == Pass::Complete || (r.Outcome() == Pass::Incomplete && tenth);
     if (r.Call() != "SECONDARY" && r.calls.PlayFakeOption &&
-        (r.calls.DefenseCall == "RUN" || r.calls.DefenseCall == "RUN-STUFF") && worked)
+        (r.calls.DefenseCall == DefensivePlay::Run || r.calls.DefenseCall == DefensivePlay::RunStuff) && worked)
       r.AddLine(r.Draw(10) <= 4 ? "nice fake by " + r.ShortName(r.off, r.OffenseAt(6)) : "they froze the linebackers");
   }
   if (!r.ShortPbp()) DescribeDropback(state, rules, settings, rng);

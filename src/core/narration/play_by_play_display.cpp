@@ -47,29 +47,33 @@ std::string PlatoonName(int lineup) {
   return lineup >= 1 && lineup <= 7 ? kPlatoons[lineup - 1] : "";
 }
 
-std::string DepthMark(const std::string& depth) {
-  if (depth == "TIGHT") return " t-";
-  if (depth == "SHORT") return " s-";
-  if (depth == "DEEP") return " d-";
-  if (depth == "VERYDEEP") return " vd-";
+std::string DepthMark(CoverDepth depth) {
+  switch (depth) {
+    case CoverDepth::Tight: return " t-";
+    case CoverDepth::Short: return " s-";
+    case CoverDepth::Deep: return " d-";
+    case CoverDepth::VeryDeep: return " vd-";
+    case CoverDepth::Normal: break;
+  }
   return "   ";
 }
 
 // The call of a run or pass: platoon, call, blitz, keys and double teams, coverage.
 std::string ScrimmageDefenseText(const Game& state, bool summary) {
   const Calls& c = state.calls;
-  std::string text = PlatoonName(state.situation.DefenseLineupNumber) + " '" + c.DefenseCall + "'";
+  std::string text =
+      PlatoonName(state.situation.DefenseLineupNumber) + " '" + std::string(DefensivePlayWord(c.DefenseCall)) + "'";
   if (c.BlitzerCount > 0) text += " Bz" + std::to_string(c.BlitzerCount);
-  const bool basic = c.DefenseCall == "BASIC";
-  if (basic || c.DefenseCall == "PASS") {
+  const bool basic = c.DefenseCall == DefensivePlay::Basic;
+  if (basic || c.DefenseCall == DefensivePlay::Pass) {
     if (basic && Named(c.KeyedPlayer)) text += " Key-" + OffenseName(state, c.KeyedPlayer);
     if (Named(c.DoubledReceivers[1])) text += " Dbl-" + OffenseName(state, c.DoubledReceivers[1]);
     if (Named(c.DoubledReceivers[2])) text += " & " + OffenseName(state, c.DoubledReceivers[2]);
     if (Named(c.TripleCoveredReceiver)) text += " Triple-" + OffenseName(state, c.TripleCoveredReceiver);
-  } else if (c.DefenseCall == "RUN" && Named(c.KeyedPlayer)) {
+  } else if (c.DefenseCall == DefensivePlay::Run && Named(c.KeyedPlayer)) {
     text += (summary ? " Key-" : "-") + OffenseName(state, c.KeyedPlayer);
   }
-  return text + DepthMark(c.CoverageDepth) + Lower(c.CoverageType);
+  return text + DepthMark(c.CoverageDepth) + LowerCase(CoverageWord(c.CoverageType));
 }
 
 // What the play came to, for the grid's last row; the kicks' call lines for the analysis.
@@ -231,18 +235,19 @@ std::string DefenseCallText(const Game& state, bool summary) {
   } else if (state.situation.PlayCallMode == PlayPhase::ExtraPoint) {
     text = "Extra Point";
   } else if (kind == 3) {
-    text = "Punt: " + Lower(c.PlayCall) + "/" + Lower(c.ReturnTeamCall);
+    text = "Punt: " + Lower(c.PlayCall) + "/" + LowerCase(ReturnCallWord(c.ReturnTeamCall));
   } else if (kind == 4) {
     text = "Field Goal Attempt";
   } else if (kind == 5) {
     text = "Kickoff: " + Lower(c.PlayCall);
   }
-  if (c.PassSpread == "IN" || c.PassSpread == "OUT") text += "-" + Lower(c.PassSpread);
-  if (c.LineShading == "OUTSIDE") text += " line-out";
-  else if (c.LineShading == "INSIDE") text += " line-I";
-  else if (c.LineShading == "LEFT") text += " line-L";
-  else if (c.LineShading == "RIGHT") text += " line-R";
-  if (c.DefenseStyle == "AGGRESSIVE" || c.DefenseStyle == "CONSERVATIVE") text += " " + Lower(c.DefenseStyle);
+  if (c.PassSpread == Spread::In || c.PassSpread == Spread::Out) text += "-" + LowerCase(SpreadWord(c.PassSpread));
+  if (c.LineShading == Shade::Outside) text += " line-out";
+  else if (c.LineShading == Shade::Inside) text += " line-I";
+  else if (c.LineShading == Shade::Left) text += " line-L";
+  else if (c.LineShading == Shade::Right) text += " line-R";
+  if (c.DefenseStyle == Aggression::Aggressive || c.DefenseStyle == Aggression::Conservative)
+    text += " " + LowerCase(AggressionWord(c.DefenseStyle));
   return text;
 }
 

@@ -260,10 +260,10 @@ void OptionLines(Narrator& r) {
 }
 
 void DefenseLines(Narrator& r) {
-  const std::string& call = r.calls.DefenseCall;
-  if (call == "PREVENT") {
+  const DefensivePlay call = r.calls.DefenseCall;
+  if (call == DefensivePlay::Prevent) {
     if (r.Draw(10) >= 6) r.AddLine("prevent defense");
-  } else if (call == "GOALLINE") {
+  } else if (call == DefensivePlay::GoalLine) {
     r.AddLine(r.Draw(10) <= 3 ? "stacked line" : "goal line defense");
     if (r.Draw(30) + 40 < r.ToGoal()) {
       const long k = r.Draw(10);

@@ -129,7 +129,7 @@ void DescribeKick(Game& state, const RulesState& rules, const SettingsRecord& se
       int chance = 2;
       if (result == Punt::Fumbled) chance = 70;
       if (result != Punt::OutOfBounds && r.ToGoal() > 50 && distance < 30) chance = 90;
-      if (r.calls.ReturnTeamCall == "BLOCK") chance = 99;
+      if (r.calls.ReturnTeamCall == ReturnCall::Block) chance = 99;
       if (result == Punt::Blocked) chance = 100;
       if (r.Draw(100) <= chance) {
         r.AddLine(r.Pick({{3, r.Phrase(27)},
@@ -166,7 +166,7 @@ void DescribeKick(Game& state, const RulesState& rules, const SettingsRecord& se
       r.Spot(RoundHalfEven(r.ToGoal() - 0.4 * distance));
       r.InAir();
       r.Sound(kSoundKick);
-      if (play.FlagOnPlay && r.calls.ReturnTeamCall == "BLOCK" && result != Punt::Blocked && result != Punt::Fumbled &&
+      if (play.FlagOnPlay && r.calls.ReturnTeamCall == ReturnCall::Block && result != Punt::Blocked && result != Punt::Fumbled &&
           play.FumbleResult == Fumble::None) {
         play.NarrationPenalty = "ROUGHING KICKER";
         play.PenaltyFlagLine = r.Line();
@@ -239,9 +239,9 @@ void DescribeKick(Game& state, const RulesState& rules, const SettingsRecord& se
                        {1, ret + " waves his hand in the air"},
                        {1, "fair catch signaled for by " + ret},
                        {2, ret + " signals for a fair catch"}}));
-    if (r.OneIn(10)) r.calls.ReturnTeamCall = "LETROLL";
+    if (r.OneIn(10)) r.calls.ReturnTeamCall = ReturnCall::LetRoll;
   }
-  if (r.calls.ReturnTeamCall == "LETROLL")
+  if (r.calls.ReturnTeamCall == ReturnCall::LetRoll)
     r.AddLine(r.Pick({{2, TrimRight(r.t.SlotTeams[r.def].City) + " will let it roll"},
                       {2, ret + " will let it roll"},
                       {6, "they'll let it roll"}}));
@@ -261,7 +261,7 @@ void DescribeKick(Game& state, const RulesState& rules, const SettingsRecord& se
     r.AddInAir(r.Pick({{1, "it rolls out of bounds at the"}, {1, "it's out at the"}, {1, "out of bounds at the"}}) +
                landing);
   } else if (result == Punt::FairCatch) {
-    if (r.calls.ReturnTeamCall == "LETROLL") return;
+    if (r.calls.ReturnTeamCall == ReturnCall::LetRoll) return;
     r.AddInAir(r.Pick({{1, "and he catches it at the"}, {4, "he makes the catch at the"}}) + landing);
     const bool muff = r.OneIn(20) && !play.PuntBouncedBack;
     const StatLineRecord& returner = r.RealLine(r.def, r.calls.BallCarrier);

@@ -355,7 +355,7 @@ void DescribeCoverage(Game& state, const RulesState& rules, const SettingsRecord
       r.AddLine(r.Draw(10) <= 2 ? "covered by " + c : r.Phrase(149) + " " + c);
       const bool half = r.OneIn(2);
       const bool good = r.Player(r.def, CoverMan(r)).PassDefense >= r.Draw(6) + 4;
-      if (r.calls.CoverageType == "MAN" && half && good) {
+      if (r.calls.CoverageType == Coverage::Man && half && good) {
         r.ReplaceLine(r.Phrase(81));
         if (r.OneIn(2)) r.ReplaceLine("well covered by " + c);
       }

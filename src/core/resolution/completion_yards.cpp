@@ -39,9 +39,9 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
   const int toGo = sit.YardsToGo;
   const std::string call = calls.PlayCall;
   const std::string& route = calls.PassRoute;
-  const std::string& defCall = calls.DefenseCall;
-  const std::string& depth = calls.CoverageDepth;
-  const bool man = calls.CoverageType == "MAN";
+  const DefensivePlay defCall = calls.DefenseCall;
+  const CoverDepth depth = calls.CoverageDepth;
+  const bool man = calls.CoverageType == Coverage::Man;
   const int target = calls.BallCarrier;
   if (state.calls.Passer == 0) state.calls.Passer = OffensePlayerAt(state, 6);
   const int passer = state.calls.Passer;
@@ -68,11 +68,11 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
   const double b = play.BlitzUnits;
   if (call == "SCREEN" || call == "SHORT") {  // 4
     const double n = targetReal.Receptions;
-    if (defCall == "RUN") M += n / B;
-    else if (defCall == "RUN-STUFF" || defCall == "GOALLINE") M += 2 * n / B;
+    if (defCall == DefensivePlay::Run) M += n / B;
+    else if (defCall == DefensivePlay::RunStuff || defCall == DefensivePlay::GoalLine) M += 2 * n / B;
   }
-  if (calls.DefenseStyle == "AGGRESSIVE") M += 5;  // 5
-  else if (calls.DefenseStyle == "CONSERVATIVE") M -= 1;
+  if (calls.DefenseStyle == Aggression::Aggressive) M += 5;  // 5
+  else if (calls.DefenseStyle == Aggression::Conservative) M -= 1;
   if (route == "SHOVEL") M -= 3;
   if (OffensePositionOf(state, off, passer) == "QB" && passerReal.PassAttempts < 30) M = std::max(M, 8.0);  // 6
   const int passingUsage = passer >= 1 && passer <= kMaxPlayers ? t.PassingUsagePenalties(off, passer) : 0;  // 7
@@ -85,9 +85,9 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
   if (call == "WRPASS" || call == "DOUBLEPASS") M += 3;  // 8
   if (call == "SCREEN") M += targetPos != "RB" ? 0.5 : -0.5;
   if (calls.PlayFakeOption) {  // 9
-    if (defCall == "RUN") M *= 1.1;
-    else if (defCall == "RUN-STUFF") M *= 1.2;
-    else if (defCall == "PASS" || defCall == "PREVENT") M *= 0.9;
+    if (defCall == DefensivePlay::Run) M *= 1.1;
+    else if (defCall == DefensivePlay::RunStuff) M *= 1.2;
+    else if (defCall == DefensivePlay::Pass || defCall == DefensivePlay::Prevent) M *= 0.9;
     else M *= 0.95;
   }
   M = std::min(M, 50.0);  // 10
@@ -111,31 +111,31 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
   if (calls.RolloutOption) M -= 2.5;  // 13
   if (calls.ShotgunOption) M -= 2.5;
   M *= ByPlatoon(platoon, 1, 1, 0.97, 0.95, 1.1);  // 14
-  if (depth == "TIGHT") {  // 15
+  if (depth == CoverDepth::Tight) {  // 15
     if (call == "SCREEN") M = 0.8 * M - 2;
     else if (call == "SHORT") M = 0.9 * M - 2;
     else if (call == "LONG") M *= 1.2;
     else if (call == "BOMB") M *= 1.3;
-  } else if (depth == "SHORT") {
+  } else if (depth == CoverDepth::Short) {
     if (call == "SCREEN") M = 0.9 * M - 1;
     else if (call == "SHORT") M = 0.95 * M - 1;
     else if (call == "LONG") M *= 1.05;
     else if (call == "BOMB") M *= 1.1;
-  } else if (depth == "DEEP") {
+  } else if (depth == CoverDepth::Deep) {
     if (call == "SCREEN") M *= 1.1;
     else if (call == "SHORT") M *= 1.05;
     else if (call == "LONG") M = 0.95 * M + 1;
     else if (call == "BOMB") M = 0.9 * M + 1;
-  } else if (depth == "VERYDEEP") {
+  } else if (depth == CoverDepth::VeryDeep) {
     if (call == "SCREEN") M = 1.3 * M + 2;
     else if (call == "SHORT") M = 1.2 * M + 2;
     else if (call == "LONG") M *= 0.9;
     else if (call == "BOMB") M *= 0.8;
   }
-  if (defCall == "PASS" || defCall == "PREVENT") M *= 0.95;  // 16
-  else if (defCall == "GOALLINE") M *= 4.5;
-  else if (defCall == "RUN") M *= 1.15;
-  else if (defCall == "RUN-STUFF") M *= 1.25;
+  if (defCall == DefensivePlay::Pass || defCall == DefensivePlay::Prevent) M *= 0.95;  // 16
+  else if (defCall == DefensivePlay::GoalLine) M *= 4.5;
+  else if (defCall == DefensivePlay::Run) M *= 1.15;
+  else if (defCall == DefensivePlay::RunStuff) M *= 1.25;
   if (call == "SCREEN" && target > 0 && calls.KeyedPlayer == target) M -= 1;  // 17
   if (targetDoubled) M *= 0.85;  // 18
   else if (otherDoubled) M *= ByPlatoon(platoon, 1.07, 1.11, 1.06, 1.03, 1.25);
@@ -143,8 +143,8 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
   {  // 20
     const bool inside = route == "SLANT" || route == "CROSS";
     const bool outside = IsOneOf(route, {"OUT", "FLY", "FLAT"});
-    if (calls.PassSpread == "OUT") M *= inside ? 1.15 : outside ? 0.85 : 1;
-    else if (calls.PassSpread == "IN") M *= inside ? 0.85 : outside ? 1.15 : 1;
+    if (calls.PassSpread == Spread::Out) M *= inside ? 1.15 : outside ? 0.85 : 1;
+    else if (calls.PassSpread == Spread::In) M *= inside ? 0.85 : outside ? 1.15 : 1;
   }
 
   // Long gain and its chance.
@@ -162,11 +162,11 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
     else if (r > 0.1) tc *= 1.5;
     else if (r <= 0.04) tc *= 0.5;
   }
-  if (calls.DefenseStyle == "AGGRESSIVE") tc *= 1.3;  // 25
-  else if (calls.DefenseStyle == "CONSERVATIVE") tc *= 0.7;
+  if (calls.DefenseStyle == Aggression::Aggressive) tc *= 1.3;  // 25
+  else if (calls.DefenseStyle == Aggression::Conservative) tc *= 0.7;
   if (call == "FLEAFLKR") {  // 26
-    if (defCall == "RUN" || defCall == "RUN-STUFF") M *= 1.28;
-    else if (defCall == "PASS" || defCall == "PREVENT") M *= 0.81;
+    if (defCall == DefensivePlay::Run || defCall == DefensivePlay::RunStuff) M *= 1.28;
+    else if (defCall == DefensivePlay::Pass || defCall == DefensivePlay::Prevent) M *= 0.81;
     else M *= 0.9;
   }
   if (targetPos == "RB") {  // 27
@@ -215,8 +215,8 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
     }
   }
   M = std::min<double>(M, ytg);  // 32
-  if (defCall == "GOALLINE") M += 10;
-  else if (defCall == "RUN-STUFF") M += 1;
+  if (defCall == DefensivePlay::GoalLine) M += 10;
+  else if (defCall == DefensivePlay::RunStuff) M += 1;
   tc = std::min(tc, 30.0);  // 33
   double w = tc;
   if (route == "FLAT" || route == "OUT") w *= 0.5;
@@ -225,10 +225,10 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
   else if (route == "SLANT") w *= 1.5;
   else if (route == "LADDER") w *= 2.5;
   if (man) w *= 1.25;
-  if (depth == "TIGHT") w *= 2.5;
-  else if (depth == "SHORT") w *= 1.5;
-  else if (depth == "DEEP") w *= 0.5;
-  else if (depth == "VERYDEEP") w *= 0.25;
+  if (depth == CoverDepth::Tight) w *= 2.5;
+  else if (depth == CoverDepth::Short) w *= 1.5;
+  else if (depth == CoverDepth::Deep) w *= 0.5;
+  else if (depth == CoverDepth::VeryDeep) w *= 0.25;
   const long k34 = rng.RandomNumber(3);  // 34
   if (k34 == 1) h *= u();
   else if (k34 == 2) h *= u() * u();
@@ -281,8 +281,8 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
                       toGo - G <= 6 && toGo < 7 * play.PassDepthLevel;
     if (near) {
       bool pull = true;
-      if (defCall == "PASS" || defCall == "PREVENT") pull = draw(100) < 56;
-      else if (defCall != "RUN" && defCall != "RUN-STUFF") pull = draw(100) < 91;
+      if (defCall == DefensivePlay::Pass || defCall == DefensivePlay::Prevent) pull = draw(100) < 56;
+      else if (defCall != DefensivePlay::Run && defCall != DefensivePlay::RunStuff) pull = draw(100) < 91;
       if (pull) G = toGo + draw(4) - 1;
     }
   }

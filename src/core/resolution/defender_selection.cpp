@@ -246,7 +246,7 @@ TacklerStart::TacklerStart(const Game& state, DefenceGroups& groups) {
       toDeep_ *= 1 - chance;
       (deep ? toDeep_ : toCover_) += chance;
     };
-    const bool man = state.calls.CoverageType == "MAN";
+    const bool man = state.calls.CoverageType == Coverage::Man;
     const int air = state.lastPlay.AirYards;
     const int carrier = state.calls.BallCarrier;
     handOver(3.0 / 10, false);
@@ -668,7 +668,7 @@ void FindInterceptor(Game& state, Random& rng) {
   const int def = state.situation.DefenseSlot;
   const int assigned = AssignedDefender(state);
   const std::string& call = state.calls.PlayCall;
-  const bool man = state.calls.CoverageType == "MAN";
+  const bool man = state.calls.CoverageType == Coverage::Man;
   play.Interceptor = 0;
   DefenceGroups groups(state);
   for (int cycle = 0; play.Interceptor == 0; ++cycle) {

@@ -65,8 +65,8 @@ Fumble CheckFumble(Game& state, const RulesState& rules, Random& rng, double fum
     if (touches < rng.RandomNumber(25)) F = 1;
     else if (touches < rng.RandomNumber(10)) F = rng.RandomNumber(2);
   }
-  if (calls.DefenseStyle == "AGGRESSIVE") F = F * 2.5 + 1;  // 4
-  else if (calls.DefenseStyle == "CONSERVATIVE") F *= 0.5;
+  if (calls.DefenseStyle == Aggression::Aggressive) F = F * 2.5 + 1;  // 4
+  else if (calls.DefenseStyle == Aggression::Conservative) F *= 0.5;
   if (TeamBaseYear(state, off) == 1965) F *= 1.1;  // 5
   double G = 10 * touches + 1;  // 6
   if (call == "QBKNEEL") {
@@ -132,18 +132,18 @@ Fumble CheckFumble(Game& state, const RulesState& rules, Random& rng, double fum
     }
     if (calls.BlitzerCount == 1 || calls.BlitzerCount == 2) F *= 1.2;
     else if (calls.BlitzerCount > 2) F = F * 1.25 + 1;
-    const std::string& shade = calls.LineShading;
+    const Shade shade = calls.LineShading;
     if (call == "DIVE" || call == "TRAP") {
       if (call == "DIVE") F *= 0.9;
-      if (shade != "NORMAL") F *= shade == "INSIDE" ? 1.2 : 0.7;
+      if (shade != Shade::Normal) F *= shade == Shade::Inside ? 1.2 : 0.7;
     } else if (call == "SWEEP" || call == "PITCH") {
-      if (shade == "LEFT") F *= calls.RunSide == "L" ? 0.5 : calls.RunSide == "R" ? 1.5 : 1;
-      else if (shade == "RIGHT") F *= calls.RunSide == "L" ? 1.5 : calls.RunSide == "R" ? 0.5 : 1;
+      if (shade == Shade::Left) F *= calls.RunSide == "L" ? 0.5 : calls.RunSide == "R" ? 1.5 : 1;
+      else if (shade == Shade::Right) F *= calls.RunSide == "L" ? 1.5 : calls.RunSide == "R" ? 0.5 : 1;
     }
   }
   if (run || pass) {  // 15
-    if (calls.CoverageType == "MAN") F *= 1.02;
-    else if (calls.CoverageType == "ZONE") F *= 0.98;
+    if (calls.CoverageType == Coverage::Man) F *= 1.02;
+    else if (calls.CoverageType == Coverage::Zone) F *= 0.98;
   }
   ByPlay(state.odds.FumbleChanceByPlay, n) = F / G * 100;  // 16
   if (state.switches.GameInProgress) {  // 17: a carrier who has already put it on the ground

@@ -102,7 +102,7 @@ int ComputePuntDistance(Game& state, const RulesState& rules, Random& rng, doubl
   if (TeamBaseYear(state, punting) == 1965) P += 3.6;
   P = std::max(P, 20.0);
   play.PuntBouncedBack = false;  // 2
-  if (state.calls.ReturnTeamCall == "LETROLL") {
+  if (state.calls.ReturnTeamCall == ReturnCall::LetRoll) {
     if (rng.RandomNumber(10) == 1) {
       P -= rng.RandomNumber(15);
       play.PuntBouncedBack = true;
@@ -167,9 +167,9 @@ FieldGoal KickFieldGoal(Game& state, const RulesState& rules, Random& rng, doubl
   const int kicker = state.teamSlots.FieldGoalKickers[kicking];
   const StatLineRecord& real = RealLine(state, kicking, kicker);
   const int season = TeamBaseYear(state, kicking);
-  const std::string& defense = state.calls.FieldGoalDefenseCall;
+  const FieldGoalDefense defense = state.calls.FieldGoalDefenseCall;
   q = std::max(q, 35.0);  // 1
-  if (defense != "BLOCK") p *= 1.2;  // 2: the defence watches for fakes
+  if (defense != FieldGoalDefense::Block) p *= 1.2;  // 2: the defence watches for fakes
   const double v = p;
   if (p >= 0.99) {  // 3: small samples
     if (real.FieldGoalAttempts <= 5) p -= 0.2;
@@ -212,7 +212,7 @@ FieldGoal KickFieldGoal(Game& state, const RulesState& rules, Random& rng, doubl
   FieldGoal result = FieldGoal::Good;  // 14
   if (Int(p * 1000 + 0.5) < rng.RandomNumber(1000)) {
     result = FieldGoal::Missed;
-    if (rng.RandomNumber(20) == 1 && defense != "WATCHFAKES") result = FieldGoal::Blocked;
+    if (rng.RandomNumber(20) == 1 && defense != FieldGoalDefense::WatchFakes) result = FieldGoal::Blocked;
   }
   if (rng.RandomNumber(100) <= r) result = FieldGoal::Fumbled;  // 15
   state.calls.BadSnapOdds = static_cast<int>(RoundHalfEven(100.0 / r));  // 16

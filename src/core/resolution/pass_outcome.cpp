@@ -39,8 +39,8 @@ PassWeightInputs ReadPassWeightInputs(Game& state, const RulesState& rules, cons
 
   // The marks of the play come first: the stages below read some of them.
   MarkBlitzingBacks(state);
-  if (calls.DefenseCall == "GOALLINE") state.calls.CoverageDepth = "TIGHT";
-  if (calls.DefenseCall == "PREVENT") state.calls.CoverageDepth = "VERYDEEP";
+  if (calls.DefenseCall == DefensivePlay::GoalLine) state.calls.CoverageDepth = CoverDepth::Tight;
+  if (calls.DefenseCall == DefensivePlay::Prevent) state.calls.CoverageDepth = CoverDepth::VeryDeep;
   play.PassDepthLevel = call == "SCREEN" ? 2 : call == "SHORT" ? 3 : call == "LONG" ? 7 : call == "BOMB" ? 8 : 5;
   play.BlitzUnits = CountBlitzUnits(calls.BlitzerCount, 0.08);
   if (calls.BlitzerCount > 0) {
@@ -57,7 +57,7 @@ PassWeightInputs ReadPassWeightInputs(Game& state, const RulesState& rules, cons
   PassWeightInputs in;
   in.Call = call;
   in.Route = calls.PassRoute;
-  in.Spread = calls.PassSpread;
+  in.PassSpread = calls.PassSpread;
   in.YardsToGoal = sit.YardsToGoal;
   in.Down = sit.Down;
   in.Quarter = sit.Quarter;
@@ -106,7 +106,7 @@ PassWeightInputs ReadPassWeightInputs(Game& state, const RulesState& rules, cons
   in.RateProtection = !state.switches.GameInProgress || draftGame;
   in.OffensePassRating = t.OffensePassRatings(sit.OffenseLineupNumber, off);
 
-  in.Man = calls.CoverageType == "MAN";
+  in.Man = calls.CoverageType == Coverage::Man;
   in.CoverAssigned = cover > 0;
   in.CoverRating = PlayerOf(state, def, cover).PassDefense;
   in.CoverBlitzes = cover >= 1 && cover <= kMaxPlayers && calls.BlitzingPlayers[cover] == 1;
@@ -129,7 +129,7 @@ PassWeightInputs ReadPassWeightInputs(Game& state, const RulesState& rules, cons
   in.Keyed = calls.KeyedPlayer > 0;
   in.TargetKeyed = in.Keyed && calls.KeyedPlayer == target;
   in.WatchFake = calls.WatchFakeCall;
-  in.WatchFieldGoalFakes = calls.FieldGoalDefenseCall == "WATCHFAKES";
+  in.WatchFieldGoalFakes = calls.FieldGoalDefenseCall == FieldGoalDefense::WatchFakes;
 
   in.BlitzerCount = calls.BlitzerCount;
   in.BlitzUnits = play.BlitzUnits;
@@ -274,7 +274,7 @@ void ScaleAndBound(const PassWeightInputs& in, PassWeights& w) {
   K = std::max(K, 0.03 * A);
   R = std::max(R, 0.03 * A);
   if (in.PasserRushAttempts == 0) R = 0;
-  if (in.DefenseCall == "GOALLINE") K *= 1.3;
+  if (in.DefenseCall == DefensivePlay::GoalLine) K *= 1.3;
   if (A < 500) {
     A *= 10;
     C *= 10;
@@ -346,17 +346,19 @@ void SplitOffDumpOffsAndScrambles(const PassWeightInputs& in, PassWeights& w) {
   double f = 1;
   const bool inside = in.Route == "SLANT" || in.Route == "CROSS";
   const bool outside = IsOneOf(in.Route, {"OUT", "FLY", "FLAT"});
-  if (in.Spread == "OUT") f = inside ? 0.8 : outside ? 1.1 : 1;
-  else if (in.Spread == "IN") f = inside ? 1.1 : outside ? 0.8 : 1;
+  if (in.PassSpread == Spread::Out) f = inside ? 0.8 : outside ? 1.1 : 1;
+  else if (in.PassSpread == Spread::In) f = inside ? 1.1 : outside ? 0.8 : 1;
   DumpOffFromA(w, f);
 
   // Coverage sitting on the depth of the call.
   f = 1;
-  const std::string& d = in.CoverageDepth;
+  const CoverDepth d = in.CoverageDepth;
   if (call == "SCREEN" || call == "SHORT") {
-    f = d == "TIGHT" ? 1.2 : d == "SHORT" ? 1.05 : d == "DEEP" ? 0.9 : d == "VERYDEEP" ? 0.6 : 1;
+    f = d == CoverDepth::Tight ? 1.2 : d == CoverDepth::Short ? 1.05 : d == CoverDepth::Deep ? 0.9
+        : d == CoverDepth::VeryDeep ? 0.6 : 1;
   } else if (call == "LONG" || call == "BOMB") {
-    f = d == "TIGHT" ? 0.6 : d == "SHORT" ? 0.9 : d == "DEEP" ? 1.05 : d == "VERYDEEP" ? 1.2 : 1;
+    f = d == CoverDepth::Tight ? 0.6 : d == CoverDepth::Short ? 0.9 : d == CoverDepth::Deep ? 1.05
+        : d == CoverDepth::VeryDeep ? 1.2 : 1;
   }
   DumpOffFromA(w, f);
 
@@ -436,7 +438,7 @@ void SettleSackWeight(const PassWeightInputs& in, PassWeights& w) {
 void RebuildCompletionsAndInterceptions(const PassWeightInputs& in, PassWeights& w) {
   const std::string& call = in.Call;
   const bool secondary = call == "SECONDARY";
-  const std::string& defCall = in.DefenseCall;
+  const DefensivePlay defCall = in.DefenseCall;
   auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
   // The depth of the call sets how often the ball is caught or picked off.
   double fC = 1, fI = 1;
@@ -454,9 +456,9 @@ void RebuildCompletionsAndInterceptions(const PassWeightInputs& in, PassWeights&
   // A play fake fools a defence set for the run and costs time against one set for the
   // pass.
   if (in.PlayFake) {
-    if (defCall == "RUN") C += 0.17 * A;
-    else if (defCall == "RUN-STUFF") C += 0.25 * A;
-    else if (defCall == "PASS" || defCall == "PREVENT") {
+    if (defCall == DefensivePlay::Run) C += 0.17 * A;
+    else if (defCall == DefensivePlay::RunStuff) C += 0.25 * A;
+    else if (defCall == DefensivePlay::Pass || defCall == DefensivePlay::Prevent) {
       C -= 0.12 * A;
       A *= 0.985;
       K += 0.015 * A;
@@ -468,8 +470,8 @@ void RebuildCompletionsAndInterceptions(const PassWeightInputs& in, PassWeights&
     }
   }
   if (call == "FLEAFLKR") {
-    if (defCall == "RUN" || defCall == "RUN-STUFF") C += 0.15 * A;
-    else if (defCall == "PASS" || defCall == "PREVENT") C -= 0.15 * A;
+    if (defCall == DefensivePlay::Run || defCall == DefensivePlay::RunStuff) C += 0.15 * A;
+    else if (defCall == DefensivePlay::Pass || defCall == DefensivePlay::Prevent) C -= 0.15 * A;
     else C -= 0.05 * A;
   }
   if (in.NoScramble) { C *= 0.98; I *= 1.2; }
@@ -537,12 +539,12 @@ void WeighSpyFakesAndPressure(const PassWeightInputs& in, PassWeights& w) {
   }
   // A pass by someone other than the quarterback surprises a defence playing close.
   if (!in.PasserIsQuarterback) {
-    const std::string& d = in.CoverageDepth;
-    if (IsOneOf(d, {"NORMAL", "DEEP", "VERYDEEP"})) C *= 0.8;
-    else if (d == "TIGHT" || d == "SHORT") C *= 1.2;
-    if (in.DefenseStyle == "AGGRESSIVE") C *= 1.2;
-    else if (in.DefenseStyle == "CONSERVATIVE") C *= 0.5;
-    else if (in.DefenseStyle == "NORMAL") C *= 0.8;
+    const CoverDepth d = in.CoverageDepth;
+    if (IsOneOf(d, {CoverDepth::Normal, CoverDepth::Deep, CoverDepth::VeryDeep})) C *= 0.8;
+    else if (d == CoverDepth::Tight || d == CoverDepth::Short) C *= 1.2;
+    if (in.DefenseStyle == Aggression::Aggressive) C *= 1.2;
+    else if (in.DefenseStyle == Aggression::Conservative) C *= 0.5;
+    else if (in.DefenseStyle == Aggression::Normal) C *= 0.8;
     if (in.BlitzerCount > 1) C *= 1.1;
   }
   if (in.Route == "SHOVEL") I = 0;
@@ -585,13 +587,13 @@ void WeighRouteAgainstCoverage(const PassWeightInputs& in, PassWeights& w) {
   {
     const bool inside = route == "SLANT" || route == "CROSS";
     const bool outside = IsOneOf(route, {"OUT", "FLY", "FLAT"});
-    const bool helps = (in.Spread == "OUT" && inside) || (in.Spread == "IN" && outside);
-    const bool hurts = (in.Spread == "OUT" && outside) || (in.Spread == "IN" && inside);
+    const bool helps = (in.PassSpread == Spread::Out && inside) || (in.PassSpread == Spread::In && outside);
+    const bool hurts = (in.PassSpread == Spread::Out && outside) || (in.PassSpread == Spread::In && inside);
     if (helps) { C += 0.1 * A; I *= 0.6; }
     if (hurts) { C -= 0.1 * A; I *= 1.2; }
   }
-  if (in.DefenseStyle == "AGGRESSIVE") { C -= 0.04 * A; I *= 1.2; }
-  else if (in.DefenseStyle == "CONSERVATIVE") { C += 0.04 * A; I *= 0.7; }
+  if (in.DefenseStyle == Aggression::Aggressive) { C -= 0.04 * A; I *= 1.2; }
+  else if (in.DefenseStyle == Aggression::Conservative) { C += 0.04 * A; I *= 0.7; }
 }
 
 void WeighErasAndSurroundings(const PassWeightInputs& in, PassWeights& w) {
@@ -632,8 +634,8 @@ void WeighFadeAndBlitz(const PassWeightInputs& in, PassWeights& w, Random& rng) 
   if (route == "FADE") {
     C *= 0.8;
     if (targetPos == "RB") C -= 0.2 * A;
-    if (in.Spread == "OUT") C -= 0.2 * A;
-    else if (in.Spread == "IN") C += 0.2 * A;
+    if (in.PassSpread == Spread::Out) C -= 0.2 * A;
+    else if (in.PassSpread == Spread::In) C += 0.2 * A;
     C += man ? 0.05 * A : -0.1 * A;
   }
   if (in.BlitzerCount <= 0) return;
@@ -718,7 +720,7 @@ void WeighExtraCoverage(const PassWeightInputs& in, PassWeights& w) {
 
 void WeighDefensiveCall(const PassWeightInputs& in, PassWeights& w) {
   const std::string& call = in.Call;
-  const std::string& defCall = in.DefenseCall;
+  const DefensivePlay defCall = in.DefenseCall;
   auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
   C *= ByPlatoon(in.Platoon, 1, 0.95, 0.93, 0.89, 1.21);
   if (in.Keyed) {  // eyes on one man leave the others open
@@ -727,7 +729,7 @@ void WeighDefensiveCall(const PassWeightInputs& in, PassWeights& w) {
     if (in.TargetKeyed && call == "SCREEN") { C *= 0.65; I *= 1.25; }
   }
   {  // the coverage depth against the depth of the call
-    const std::string& d = in.CoverageDepth;
+    const CoverDepth d = in.CoverageDepth;
     double tf = 1;
     const int column = call == "SCREEN" ? 0 : call == "SHORT" ? 1 : call == "LONG" ? 2
                        : IsOneOf(call, {"BOMB", "HAILMARY", "FLEAFLKR"}) ? 3 : -1;
@@ -736,18 +738,18 @@ void WeighDefensiveCall(const PassWeightInputs& in, PassWeights& w) {
     static constexpr double kDeep[] = {1.6, 1.3, 0.8, 0.6};
     static constexpr double kVeryDeep[] = {1.8, 1.3, 0.6, 0.4};
     if (column >= 0) {
-      if (d == "TIGHT") tf = kTight[column];
-      else if (d == "SHORT") tf = kShort[column];
-      else if (d == "DEEP") tf = kDeep[column];
-      else if (d == "VERYDEEP") tf = kVeryDeep[column];
+      if (d == CoverDepth::Tight) tf = kTight[column];
+      else if (d == CoverDepth::Short) tf = kShort[column];
+      else if (d == CoverDepth::Deep) tf = kDeep[column];
+      else if (d == CoverDepth::VeryDeep) tf = kVeryDeep[column];
     }
     C *= tf;
     I /= tf;
   }
-  if (defCall == "PASS" || defCall == "PREVENT") { C *= 0.88; I *= 1.15; }
-  else if (defCall == "RUN") { C *= 1.39; I *= 0.5; }
-  else if (defCall == "RUN-STUFF") { C *= 1.45; I *= 0.25; }
-  else if (defCall == "GOALLINE") {
+  if (defCall == DefensivePlay::Pass || defCall == DefensivePlay::Prevent) { C *= 0.88; I *= 1.15; }
+  else if (defCall == DefensivePlay::Run) { C *= 1.39; I *= 0.5; }
+  else if (defCall == DefensivePlay::RunStuff) { C *= 1.45; I *= 0.25; }
+  else if (defCall == DefensivePlay::GoalLine) {
     if (call == "LONG") C *= 1.5;
     else if (IsOneOf(call, {"BOMB", "HAILMARY", "FLEAFLKR"})) C *= 1.75;
     else if (call != "SHORT" && call != "SCREEN") C *= 1.35;

@@ -32,7 +32,8 @@ struct PasserLine {
 // stages run, so each stage can be tried with just the figures it reads.
 struct PassWeightInputs {
   std::string Call;  // the pass call; "SECONDARY" for a throw to the outlet receiver
-  std::string Route, Spread;  // the route and the spread of the receivers
+  std::string Route;                     // the route of the receivers
+  Spread PassSpread = Spread::Normal;  // where the pass coverage leans
   int YardsToGoal = 0;
   int Down = 1, Quarter = 1;
   int SpecialFormation = 0;  // 1 I formation, 2 empty backfield, 3-4 trips, 5 single wing
@@ -82,8 +83,9 @@ struct PassWeightInputs {
   bool CoverBlitzes = false;
   int PassRating = 0, ShortZoneRating = 0, MediumZoneRating = 0;  // the platoon's ratings
   int Platoon = 1;
-  std::string CoverageDepth;  // after the goal-line and prevent calls fixed it
-  std::string DefenseCall, DefenseStyle;
+  CoverDepth CoverageDepth = CoverDepth::Normal;  // after the goal-line and prevent calls fixed it
+  DefensivePlay DefenseCall = DefensivePlay::None;
+  Aggression DefenseStyle = Aggression::Normal;
   bool TargetDoubled = false;
   int FirstDouble = 0, SecondDouble = 0;  // the doubled receivers (0 none)
   bool SecondDoubleChosen = false;

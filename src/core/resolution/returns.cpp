@@ -186,11 +186,11 @@ int ComputePuntReturn(Game& state, const RulesState& rules, Random& rng, double&
       L = U() * U() * L;
     }
   }
-  if (state.calls.WatchFakeCall) state.calls.ReturnTeamCall = "WATCHFAKES";  // 8
-  const std::string& returnCall = state.calls.ReturnTeamCall;  // 9
-  if (returnCall == "RETURN") {
+  if (state.calls.WatchFakeCall) state.calls.ReturnTeamCall = ReturnCall::WatchFakes;  // 8
+  const ReturnCall returnCall = state.calls.ReturnTeamCall;  // 9
+  if (returnCall == ReturnCall::Return) {
     if (rng.RandomNumber(40) == 1 && season.PuntReturns + game.PuntReturns < real.PuntReturns) t += 1;
-  } else if (returnCall == "BLOCK" || returnCall == "WATCHFAKES") {
+  } else if (returnCall == ReturnCall::Block || returnCall == ReturnCall::WatchFakes) {
     a *= 0.5;
     L *= U();
     if (rng.RandomNumber(5) < 5) t = 0;

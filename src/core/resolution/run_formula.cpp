@@ -33,8 +33,8 @@ RunInputs ReadRunInputs(Game& state, const RulesState& rules, double average, do
 
   // The marks of the play come first: the stages below read some of them.
   MarkBlitzingBacks(state);
-  if (calls.DefenseCall == "GOALLINE") state.calls.CoverageDepth = "TIGHT";
-  if (calls.DefenseCall == "PREVENT") state.calls.CoverageDepth = "VERYDEEP";
+  if (calls.DefenseCall == DefensivePlay::GoalLine) state.calls.CoverageDepth = CoverDepth::Tight;
+  if (calls.DefenseCall == DefensivePlay::Prevent) state.calls.CoverageDepth = CoverDepth::VeryDeep;
   state.lastPlay.BlitzUnits = CountBlitzUnits(calls.BlitzerCount, 0.08);
 
   RunInputs in;
@@ -103,7 +103,7 @@ RunInputs ReadRunInputs(Game& state, const RulesState& rules, double average, do
   in.DefenseStyle = calls.DefenseStyle;
   in.CoverageDepth = state.calls.CoverageDepth;
   in.LineShading = calls.LineShading;
-  in.Man = calls.CoverageType == "MAN";
+  in.Man = calls.CoverageType == Coverage::Man;
   in.Platoon = platoon;
   in.DefenseTotal = t.DefenseTotalRatings(platoon, def);
   in.DefenseRun = t.DefenseRunRatings(platoon, def);
@@ -114,7 +114,7 @@ RunInputs ReadRunInputs(Game& state, const RulesState& rules, double average, do
   for (int k = 1; k <= 2; ++k)
     if (calls.DoubledReceivers[k] > 0) ++in.DoubledReceivers;
   in.WatchFake = calls.WatchFakeCall;
-  in.WatchFieldGoalFakes = calls.FieldGoalDefenseCall == "WATCHFAKES";
+  in.WatchFieldGoalFakes = calls.FieldGoalDefenseCall == FieldGoalDefense::WatchFakes;
   in.BlitzUnits = play.BlitzUnits;
   in.SafetyBlitz = play.SafetyBlitzing;
   in.CornerBlitz = play.CornerBlitzing;
@@ -224,7 +224,7 @@ RunExpectation BaseRunExpectation(const RunInputs& in) {
 void WeighRunMatchup(const RunInputs& in, RunExpectation& run, Random& rng) {
   const std::string& call = in.Call;
   const std::string& position = in.Position;
-  const std::string& style = in.DefenseStyle;
+  const Aggression style = in.DefenseStyle;
   auto& [M, K, L, F, B, P, e] = run;
   // The defence's run rating against the norm; draft teams are rated line against line.
   const double q = in.DefenseRun;
@@ -299,35 +299,36 @@ void WeighRunMatchup(const RunInputs& in, RunExpectation& run, Random& rng) {
     if (sided) M += fSide * side;
   }
   // An aggressive defence over-runs misdirection; a conservative one waits for it.
-  if (style == "AGGRESSIVE") {
+  if (style == Aggression::Aggressive) {
     if (IsReverseCall(call)) M += 6.5;
     else if (IsOneOf(call, {"DRAW", "DELAYDRAW", "BOOTLEG", "DIRECTSNAP"})) M += 3.5;
     else if (call == "TRAP") M += 4;
     else M += 1.5;
-  } else if (style == "CONSERVATIVE") {
+  } else if (style == Aggression::Conservative) {
     if (IsReverseCall(call) || IsOneOf(call, {"DRAW", "DELAYDRAW", "DIRECTSNAP"})) M -= 1.5;
     else if (call == "TRAP") M -= 1;
     else M += 0.5;
   }
   if (in.RunCounter) {
-    if (style == "AGGRESSIVE") M += 2.5;
-    else if (style == "CONSERVATIVE") M -= 1.5;
+    if (style == Aggression::Aggressive) M += 2.5;
+    else if (style == Aggression::Conservative) M -= 1.5;
   }
-  if (position == "WR" && M > 5 && (in.DefenseCall == "PASS" || in.DefenseCall == "PREVENT")) M -= 0.5;
+  if (position == "WR" && M > 5 && (in.DefenseCall == DefensivePlay::Pass || in.DefenseCall == DefensivePlay::Prevent))
+    M -= 0.5;
 }
 
 void LongRunAndStopChances(const RunInputs& in, RunExpectation& run) {
   const std::string& call = in.Call;
-  const std::string& style = in.DefenseStyle;
-  const std::string& depth = in.CoverageDepth;
+  const Aggression style = in.DefenseStyle;
+  const CoverDepth depth = in.CoverageDepth;
   const double d = in.DefenseTotal;
   const double U = in.Usage;
   auto& [M, K, L, F, B, P, e] = run;
   // The long-run chance grows with the runner's breakaway speed and shrinks against a
   // strong defence; a safe run gives it up.
   double X = 3.5 * in.Breakaway - 1 - 2 * U;
-  if (style == "AGGRESSIVE") X *= 1.75;
-  else if (style == "CONSERVATIVE") X *= 0.25;
+  if (style == Aggression::Aggressive) X *= 1.75;
+  else if (style == Aggression::Conservative) X *= 0.25;
   if (in.RunSafe) X *= 0.1;
   X *= in.Man ? 1.2 : 0.9;
   double Y = X * std::pow(66 / (d + 1), 1.3);
@@ -349,8 +350,8 @@ void LongRunAndStopChances(const RunInputs& in, RunExpectation& run) {
   for (int k = 0; k < in.WideOnCarrier; ++k) L = 1.25 * (L + 3);
   L *= std::pow((d + 1) / 66, 1.2);
   if (in.DraftOffense) L *= 38 / (in.OffenseRun + 1);
-  if (style == "AGGRESSIVE") L *= 1.2;
-  else if (style == "CONSERVATIVE") L *= 0.8;
+  if (style == Aggression::Aggressive) L *= 1.2;
+  else if (style == Aggression::Conservative) L *= 0.8;
   L = std::max(L, 1.0);
   // A spy waits for the quarterback and leaves the backs more room.
   if (in.Spy) {
@@ -365,17 +366,17 @@ void LongRunAndStopChances(const RunInputs& in, RunExpectation& run) {
     }
   }
   // A defence playing close stops more runs and gives up more long ones.
-  if (depth == "TIGHT") {
+  if (depth == CoverDepth::Tight) {
     L *= 1.2;
     Y *= 1.2;
     if (IsReverseCall(call) || call == "BOOTLEG") M += 1;
-  } else if (depth == "SHORT") {
+  } else if (depth == CoverDepth::Short) {
     L *= 1.1;
     Y *= 1.1;
-  } else if (depth == "DEEP") {
+  } else if (depth == CoverDepth::Deep) {
     L *= 0.8;
     Y *= 0.8;
-  } else if (depth == "VERYDEEP") {
+  } else if (depth == CoverDepth::VeryDeep) {
     L *= 0.7;
     Y *= 0.7;
     if (IsReverseCall(call) || call == "BOOTLEG") M -= 1;
@@ -394,7 +395,7 @@ void LongRunAndStopChances(const RunInputs& in, RunExpectation& run) {
 
 void WeighCallAgainstDefence(const RunInputs& in, RunExpectation& run) {
   const std::string& call = in.Call;
-  const std::string& defCall = in.DefenseCall;
+  const DefensivePlay defCall = in.DefenseCall;
   const int platoon = in.Platoon;
   const double b = in.BlitzUnits;
   auto& [M, K, L, F, B, P, e] = run;
@@ -422,8 +423,8 @@ void WeighCallAgainstDefence(const RunInputs& in, RunExpectation& run) {
   // A blitz against a run: more stops and losses behind the line, but a runner past the
   // blitzers finds room, above all on draws and wide runs past a blitzing back.
   if (b > 0) {
-    if (defCall == "RUN" || defCall == "RUN-STUFF") M -= 0.1 * b;
-    else if (defCall == "PASS" || defCall == "PREVENT") M += 0.5 * b;
+    if (defCall == DefensivePlay::Run || defCall == DefensivePlay::RunStuff) M -= 0.1 * b;
+    else if (defCall == DefensivePlay::Pass || defCall == DefensivePlay::Prevent) M += 0.5 * b;
     else M += 0.3 * b;
     L += 0.75 * b;
     F -= 0.25 * b;
@@ -445,72 +446,73 @@ void WeighCallAgainstDefence(const RunInputs& in, RunExpectation& run) {
   }
   M += ByPlatoon(platoon, 0, 0.15, 0.25, 0.35, -0.4);
   // Early runners are helped by any call but the basic one, which their era knew.
-  if (defCall != "BASIC" && in.RunnerSeason < 1970) M += 0.009 * (in.RunnerSeason - 1920);
-  if (defCall == "BASIC") {
+  if (defCall != DefensivePlay::Basic && in.RunnerSeason < 1970) M += 0.009 * (in.RunnerSeason - 1920);
+  if (defCall == DefensivePlay::Basic) {
     if (IsOneOf(call, {"DRAW", "DELAYDRAW", "DIRECTSNAP"})) M -= 0.2;
     else if (IsReverseCall(call)) M -= 0.4;
     else M += 0.2;
-  } else if (defCall == "PASS") {
+  } else if (defCall == DefensivePlay::Pass) {
     M += 1.64; K *= 0.75; F += 0.5; L *= 0.2;
-  } else if (defCall == "PREVENT") {
+  } else if (defCall == DefensivePlay::Prevent) {
     M += 1.75; K *= 0.5; F += 1.5; L *= 0.5;
-  } else if (defCall == "RUN") {
+  } else if (defCall == DefensivePlay::Run) {
     M -= 1.51; K *= 1.3; F -= 0.5; L *= 1.75;
-  } else if (defCall == "RUN-STUFF") {
+  } else if (defCall == DefensivePlay::RunStuff) {
     M -= 1.75; K *= 1.75; F -= 1; L *= 2.25;
-  } else if (defCall == "GOALLINE") {
+  } else if (defCall == DefensivePlay::GoalLine) {
     M -= 1.05; K *= 3.5; F -= 1; L = 2.5 * (L + 8);
   }
 }
 
 void WeighShadingAndKeys(const RunInputs& in, RunExpectation& run, Random& rng) {
   const std::string& call = in.Call;
-  const std::string& defCall = in.DefenseCall;
+  const DefensivePlay defCall = in.DefenseCall;
   const std::string& position = in.Position;
   const int platoon = in.Platoon;
   auto& [M, K, L, F, B, P, e] = run;
   const double M0 = M;
   // The line shaded against the run's path, or away from it.
   {
-    const std::string& shade = in.LineShading;
+    const Shade shade = in.LineShading;
     const bool left = in.RunSide == "L", right = in.RunSide == "R";
     double add = 0;
     if (IsOneOf(call, {"DIVE", "DRAW", "DELAYDRAW", "DIRECTSNAP"})) {
-      if (shade == "OUTSIDE") add = 1.6;
-      else if (shade == "INSIDE") add = -0.8;
-      else if (shade == "LEFT" || shade == "RIGHT") add = 1;
+      if (shade == Shade::Outside) add = 1.6;
+      else if (shade == Shade::Inside) add = -0.8;
+      else if (shade == Shade::Left || shade == Shade::Right) add = 1;
     } else if (call == "TRAP") {
-      if (shade == "OUTSIDE") add = 1.3;
-      else if (shade == "INSIDE") add = -0.7;
-      else if (shade == "LEFT") add = left ? 1.5 : right ? -0.8 : 0;
-      else if (shade == "RIGHT") add = left ? -0.8 : right ? 1.5 : 0;
-      if ((shade == "LEFT" || shade == "RIGHT") && in.RunCounter) add += 0.5;
+      if (shade == Shade::Outside) add = 1.3;
+      else if (shade == Shade::Inside) add = -0.7;
+      else if (shade == Shade::Left) add = left ? 1.5 : right ? -0.8 : 0;
+      else if (shade == Shade::Right) add = left ? -0.8 : right ? 1.5 : 0;
+      if ((shade == Shade::Left || shade == Shade::Right) && in.RunCounter) add += 0.5;
     } else if (call == "OFFTACKLE") {
-      if (shade == "LEFT") add = left ? 1 : right ? -0.7 : 0;
-      else if (shade == "RIGHT") add = left ? -0.7 : right ? 1 : 0;
+      if (shade == Shade::Left) add = left ? 1 : right ? -0.7 : 0;
+      else if (shade == Shade::Right) add = left ? -0.7 : right ? 1 : 0;
     } else if (call == "SWEEP" || call == "STRETCH") {
-      if (shade == "OUTSIDE") add = -1;
-      else if (shade == "INSIDE") add = 1.5;
-      else if (shade == "LEFT") add = left ? 2 : right ? -1 : 0;
-      else if (shade == "RIGHT") add = left ? -2 : right ? 1 : 0;
+      if (shade == Shade::Outside) add = -1;
+      else if (shade == Shade::Inside) add = 1.5;
+      else if (shade == Shade::Left) add = left ? 2 : right ? -1 : 0;
+      else if (shade == Shade::Right) add = left ? -2 : right ? 1 : 0;
     } else if (call == "PITCH") {
-      if (shade == "OUTSIDE") add = -1.25;
-      else if (shade == "INSIDE") add = 2.25;
-      else if (shade == "LEFT") add = left ? 2 : right ? -2 : 0;
-      else if (shade == "RIGHT") add = left ? -2 : right ? 2 : 0;
+      if (shade == Shade::Outside) add = -1.25;
+      else if (shade == Shade::Inside) add = 2.25;
+      else if (shade == Shade::Left) add = left ? 2 : right ? -2 : 0;
+      else if (shade == Shade::Right) add = left ? -2 : right ? 2 : 0;
     } else if (IsReverseCall(call)) {
-      if (shade == "OUTSIDE") add = -5;
-      else if (shade == "INSIDE") add = 0.5;
+      if (shade == Shade::Outside) add = -5;
+      else if (shade == Shade::Inside) add = 0.5;
     }
     M += add;
   }
   // The defence's personnel weighs the shading: a pass look cannot make much of it.
   {
-    std::string look = "BASIC";
-    if (defCall == "PASS" || defCall == "PREVENT" || IsPassPlatoon(platoon)) look = "PASS";
-    if (IsRunPlatoon(platoon)) look = "RUN";
-    if (look == "PASS") M = (M + 3 * M0) / 4;
-    else if (look == "BASIC") M = (M + M0) / 2;
+    DefensivePlay look = DefensivePlay::Basic;
+    if (defCall == DefensivePlay::Pass || defCall == DefensivePlay::Prevent || IsPassPlatoon(platoon))
+      look = DefensivePlay::Pass;
+    if (IsRunPlatoon(platoon)) look = DefensivePlay::Run;
+    if (look == DefensivePlay::Pass) M = (M + 3 * M0) / 4;
+    else if (look == DefensivePlay::Basic) M = (M + M0) / 2;
   }
   if (std::abs(M - M0) > 0.5) {
     L += 4 * (M0 - M);
@@ -843,7 +845,8 @@ int DrawRunYards(Game& state, Random& rng, RunExpectation run) {
     const bool coin = draw(2) == 1;
     const bool shortYardage = draw(6) >= toGo;
     const bool modern = draw(20) + 1970 < defYear;
-    if (coin && shortYardage && modern && (calls.DefenseCall == "RUN" || calls.DefenseCall == "RUN-STUFF")) {
+    if (coin && shortYardage && modern &&
+        (calls.DefenseCall == DefensivePlay::Run || calls.DefenseCall == DefensivePlay::RunStuff)) {
       if (G >= 4 && G <= 9) G -= draw(4);
       else if (G >= draw(5) + 10) G += draw(6);
     }
@@ -882,14 +885,15 @@ int DrawRunYards(Game& state, Random& rng, RunExpectation run) {
     if (draw(100) > RoundHalfEven(L)) G = draw(30) == 1 ? 2 : 1;
     else G = draw(10) == 1 ? -1 : 0;
     if (draw(2) == 1 && carrier == qb) G = 1;
-    const std::string& shade = calls.LineShading;
-    if (shade == "INSIDE") {
+    const Shade shade = calls.LineShading;
+    if (shade == Shade::Inside) {
       if (draw(3) == 1) G = 0;
-    } else if (IsOneOf(shade, {"LEFT", "RIGHT", "OUTSIDE"})) {
+    } else if (IsOneOf(shade, {Shade::Left, Shade::Right, Shade::Outside})) {
       if (draw(2) == 1) G = 1;
     }
     if (draw(5) == 1 && keyedCarrier) G = 0;
-    if (draw(2) == 1 && (calls.DefenseCall == "PASS" || calls.DefenseCall == "PREVENT")) G = 1;
+    if (draw(2) == 1 && (calls.DefenseCall == DefensivePlay::Pass || calls.DefenseCall == DefensivePlay::Prevent))
+      G = 1;
   }
   {  // breakaway
     const bool far = G > draw(20) + 50;

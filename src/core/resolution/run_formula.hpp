@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "core/data/defense_looks.hpp"
+
 namespace tolvane {
 
 struct RulesState;
@@ -64,7 +66,10 @@ struct RunInputs {
   int MiddleEdge = 0, LeftEdge = 0, RightEdge = 0;
 
   // The defence.
-  std::string DefenseCall, DefenseStyle, CoverageDepth, LineShading;
+  DefensivePlay DefenseCall = DefensivePlay::None;
+  Aggression DefenseStyle = Aggression::Normal;
+  CoverDepth CoverageDepth = CoverDepth::Normal;
+  Shade LineShading = Shade::Normal;
   bool Man = false;
   int Platoon = 1;
   double DefenseTotal = 0, DefenseRun = 0;  // the platoon's ratings

@@ -383,7 +383,7 @@ void WriteBoxHeader(ProgramState& state, std::span<Byte> file) {
   h.ScheduleGame = Fit<Integer>(state.switches.ScheduleGameIndex);
   h.GameKind = sw.GameType;
   h.OffensiveCall = state.calls.PlayCall;
-  h.DefensiveCall = state.calls.DefenseCall;
+  h.DefensiveCall = DefensivePlayWord(state.calls.DefenseCall);
   h.OffenseSlot = Fit<Byte>(sit.OffenseSlot);
   h.DefenseSlot = Fit<Byte>(sit.DefenseSlot);
   h.WindTeam = Fit<Byte>(state.flow.CoinTossWinnerSlot);
@@ -576,7 +576,7 @@ void ReadBoxHeader(ProgramState& state) {
     state.league.ScheduleIndex = h.AutoplayGame;
     state.switches.ScheduleGameIndex = h.ScheduleGame;
     state.calls.PlayCall = h.OffensiveCall;
-    state.calls.DefenseCall = h.DefensiveCall;
+    state.calls.DefenseCall = ParseDefensivePlay(h.DefensiveCall).value_or(DefensivePlay::None);
     sit.OffenseSlot = h.OffenseSlot;
     sit.DefenseSlot = h.DefenseSlot;
     state.flow.CoinTossWinnerSlot = h.WindTeam;

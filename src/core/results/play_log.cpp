@@ -15,7 +15,7 @@ std::string RightAligned(std::string text, std::size_t width) {
   return text;
 }
 
-std::string LowerFirstLetter(const std::string& word) {
+std::string LowerFirstLetter(std::string_view word) {
   if (word.empty()) return {};
   const char c = word[0];
   return std::string(1, (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c);
@@ -84,9 +84,10 @@ void StartPlayLogEntry(Game& state) {
   if (sit.DefenseLineupNumber >= 1 && sit.DefenseLineupNumber <= 7) {
     defense = kDefensePlatoonCodes[sit.DefenseLineupNumber - 1];
   }
-  defense += calls.CoverageDepth == "NORMAL" ? "  " : " " + LowerFirstLetter(calls.CoverageDepth);
-  defense += calls.CoverageType.substr(0, 1);
-  if (calls.PassSpread != "NORMAL") defense += LowerFirstLetter(calls.PassSpread);
+  defense += calls.CoverageDepth == CoverDepth::Normal ? "  "
+                                                       : " " + LowerFirstLetter(CoverDepthWord(calls.CoverageDepth));
+  defense += CoverageWord(calls.CoverageType).substr(0, 1);
+  if (calls.PassSpread != Spread::Normal) defense += LowerFirstLetter(SpreadWord(calls.PassSpread));
   PutColumn(row.DefensiveFormation, defense, PlayLogLine::kDefensiveFormationWidth);
 }
 

@@ -1003,14 +1003,14 @@ void GameWindow::DefCommand(int button) {
   state_.situation.PlayChoice = button;
   bool step = true;
   if (button == 2) {
-    c.DefenseCall = "KEY";
+    c.DefenseCall = DefensivePlay::Key;
   } else if (button == 3) {
-    c.DefenseCall = "DOUBLE";
-    c.CoverageType = "MAN";
+    c.DefenseCall = DefensivePlay::Double;
+    c.CoverageType = Coverage::Man;
   } else if (button == 4) {
-    c.DefenseCall = "RUN";
-  } else if (button == 5 && c.CoverageType == "MAN") {
-    c.DefenseCall = "PASS";
+    c.DefenseCall = DefensivePlay::Run;
+  } else if (button == 5 && c.CoverageType == Coverage::Man) {
+    c.DefenseCall = DefensivePlay::Pass;
   } else {
     step = false;
   }
@@ -1143,14 +1143,14 @@ void GameWindow::List1_KeyPress(QChar typed, bool escape) {
     Calls& c = state_.calls;
     bool step = true;
     if (key == '2') {
-      c.DefenseCall = "KEY";
+      c.DefenseCall = DefensivePlay::Key;
     } else if (key == '3') {
-      c.DefenseCall = "DOUBLE";
-      c.CoverageType = "MAN";
+      c.DefenseCall = DefensivePlay::Double;
+      c.CoverageType = Coverage::Man;
     } else if (key == '4') {
-      c.DefenseCall = "RUN";
-    } else if (key == '5' && c.CoverageType == "MAN") {
-      c.DefenseCall = "PASS";
+      c.DefenseCall = DefensivePlay::Run;
+    } else if (key == '5' && c.CoverageType == Coverage::Man) {
+      c.DefenseCall = DefensivePlay::Pass;
     } else {
       step = false;
     }
