@@ -10,6 +10,7 @@
 #include "core/game/personnel.hpp"
 #include "support/game_doubles.hpp"
 #include "support/pass_letters.hpp"
+#include "support/penalty_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -135,7 +136,7 @@ TEST_F(PenaltyTest, DefensiveFoulAtTheOneMovesNothingAndReplaysTheDown) {
   EXPECT_EQ(p.PenaltyText, "Team - Defense 12 Men On Field");
   EXPECT_EQ(p.FlaggedPenaltyName, "Defense 12 Men On Field");
   EXPECT_EQ(p.PenaltyDecidingSlot, 1);
-  EXPECT_EQ(p.PlayDecision, "A");
+  EXPECT_EQ(p.PenaltyDecision, PenaltyChoice::Accept);
   EXPECT_TRUE(p.PenaltyEnforced);
   EXPECT_TRUE(p.ClockStops);
   EXPECT_EQ(p.PenaltyYards, 0);
@@ -174,7 +175,7 @@ TEST(PenaltyEnforcement, OffensiveHoldingNearItsOwnGoalIsHalfTheDistance) {
     EXPECT_EQ(g.p.PenaltyText, "Last7 - Offense Holding") << toGoal;
     EXPECT_EQ(g.p.PenaltyYards, yards) << toGoal;
     EXPECT_EQ(g.p.PenaltyDecidingSlot, 2);
-    EXPECT_EQ(g.p.PlayDecision, "A") << toGoal;
+    EXPECT_EQ(g.p.PenaltyDecision, PenaltyChoice::Accept) << toGoal;
     EXPECT_FALSE(g.p.PlayStands);
     EXPECT_EQ(g.p.PlayYards, 0);
     EXPECT_EQ(g.state.stats.PenaltiesBySlot[1], 1);
@@ -195,7 +196,7 @@ TEST_F(PenaltyTest, OffsettingFoulsCarryNoYardsAndReplayTheDown) {
   EXPECT_EQ(p.PenaltyOffenderName, "");
   EXPECT_EQ(p.PenaltyYards, 0);
   EXPECT_TRUE(p.PenaltyAutoAccept);
-  EXPECT_EQ(p.PlayDecision, "A");
+  EXPECT_EQ(p.PenaltyDecision, PenaltyChoice::Accept);
   EXPECT_FALSE(p.PlayStands);
   EXPECT_EQ(p.PlayYards, 0);
   EXPECT_FALSE(p.OffsettingFouls);  // they belong to this flag only
@@ -225,7 +226,7 @@ TEST_F(PenaltyTest, DefensiveFoulOnAnInterceptionIsAcceptedAndUndoesIt) {
   rng.ScriptNumber(11, 1000);  // 12 men
   Call("DEF");
   EXPECT_TRUE(p.PenaltyAutoAccept);
-  EXPECT_EQ(p.PlayDecision, "A");
+  EXPECT_EQ(p.PenaltyDecision, PenaltyChoice::Accept);
   EXPECT_TRUE(p.PenaltyEnforced);
   EXPECT_NE(p.PassOutcome, Pass::Intercepted);
   EXPECT_FALSE(p.PlayStands);
@@ -364,7 +365,7 @@ TEST_F(PenaltyTest, InterferenceOnACompletionThatGainedMoreIsDeclined) {
   EXPECT_EQ(p.FlaggedPenaltyName, "Defense Pass Interference");
   EXPECT_EQ(p.PenaltyOffenderName, "Last22");  // no man assigned: the deep safety
   EXPECT_TRUE(p.PenaltyAutoDecline);
-  EXPECT_EQ(p.PlayDecision, "D");
+  EXPECT_EQ(p.PenaltyDecision, PenaltyChoice::Decline);
   EXPECT_EQ(p.PenaltyYards, 0);
   EXPECT_FALSE(p.PenaltyAutoFirstDown);
   EXPECT_TRUE(p.PlayStands);
@@ -480,7 +481,7 @@ TEST(PenaltyDecisions, ComputerCoachesByWhatThePlayDid) {
     k.play(g);
     const bool touchdown = g.p.TouchdownFlag;
     g.Call(k.kind);
-    EXPECT_EQ(g.p.PlayDecision, k.accepted ? "A" : "D") << k.name;
+    EXPECT_EQ(g.p.PenaltyDecision, k.accepted ? PenaltyChoice::Accept : PenaltyChoice::Decline) << k.name;
     EXPECT_EQ(g.p.PenaltyEnforced, k.accepted) << k.name;
     EXPECT_EQ(g.state.stats.PenaltiesBySlot[std::string(k.kind) == "OFF" ? 1 : 2], k.accepted ? 1 : 0) << k.name;
     if (!k.accepted) {
@@ -506,26 +507,28 @@ TEST(PenaltyDecisions, TheWindowPressesTheComputersButton) {
   PenaltyGame g;
   SilentGameDecisions window;
   LastPlay& p = g.p;
-  auto answer = [&](const char* computed, bool autoAccept, bool autoDecline) {
-    p.PlayDecision = computed;
+  auto answer = [&](PenaltyChoice computed, bool autoAccept, bool autoDecline) {
+    p.PenaltyDecision = computed;
     p.PenaltyAutoAccept = autoAccept;
     p.PenaltyAutoDecline = autoDecline;
     window.PenaltyDecision(g.state);
-    return p.PlayDecision;
+    return p.PenaltyDecision;
   };
+  constexpr PenaltyChoice accept = PenaltyChoice::Accept, decline = PenaltyChoice::Decline;
+  constexpr PenaltyChoice none = PenaltyChoice::Undecided;
   p.PenaltyDecidingSlot = 1;
   // Two computer coaches: Accept is pressed, and a forced decline turns it into a decline.
-  EXPECT_EQ(answer("D", false, false), "A");
-  EXPECT_EQ(answer("", false, true), "D");
+  EXPECT_EQ(answer(decline, false, false), accept);
+  EXPECT_EQ(answer(none, false, true), decline);
   // A computer coach against a human: the computer's choice, the forced one winning.
   g.s.CoachTypes[2] = CoachKind::Human;
-  EXPECT_EQ(answer("D", false, false), "D");
-  EXPECT_EQ(answer("D", true, false), "A");
-  EXPECT_EQ(answer("A", false, true), "D");
+  EXPECT_EQ(answer(decline, false, false), decline);
+  EXPECT_EQ(answer(decline, true, false), accept);
+  EXPECT_EQ(answer(accept, false, true), decline);
   // Nobody chose: Accept.
   p.PenaltyDecidingSlot = 2;
-  EXPECT_EQ(answer("", false, false), "A");
-  EXPECT_EQ(answer("", false, true), "D");
+  EXPECT_EQ(answer(none, false, false), accept);
+  EXPECT_EQ(answer(none, false, true), decline);
 
   // The call asks the window only while the game is shown.
   CountingDecisions counting;
@@ -537,7 +540,7 @@ TEST(PenaltyDecisions, TheWindowPressesTheComputersButton) {
   shown.state.switches.NoDisplayMode = false;
   EXPECT_TRUE(CheckPreSnapFlag(shown.state));
   EXPECT_EQ(counting.asked, 1);
-  EXPECT_EQ(shown.p.PlayDecision, "A");
+  EXPECT_EQ(shown.p.PenaltyDecision, PenaltyChoice::Accept);
 }
 
 // ---- forced fouls and bounded redraws --------------------------------------------------------
@@ -556,7 +559,7 @@ TEST(ForcedFouls, RoughingThePasserKeepsTheNameTheFlagLineKnows) {
   EXPECT_EQ(g.p.PenaltyText, "Last12 - Defense Roughing The Passer");
   EXPECT_EQ(g.p.PenaltyYards, 15);
   EXPECT_TRUE(g.p.PenaltyAddedToPlay);
-  EXPECT_EQ(g.p.PlayDecision, "A");
+  EXPECT_EQ(g.p.PenaltyDecision, PenaltyChoice::Accept);
   EXPECT_TRUE(g.p.PlayStands);
   EXPECT_EQ(g.p.PlayYards, 8);
   // A personal foul shows its flag on the last line of the narration.
@@ -642,7 +645,7 @@ TEST(KickReturnFoul, KickoffAndPunt) {
     g.p.PlayYards = 30;
     g.Call("CLIP");
     EXPECT_TRUE(g.p.ReturnTeamFoul);
-    EXPECT_EQ(g.p.PlayDecision, "A");
+    EXPECT_EQ(g.p.PenaltyDecision, PenaltyChoice::Accept);
     EXPECT_TRUE(g.p.PenaltyEnforced);
     EXPECT_LT(g.p.PenaltyYards, 0);
     EXPECT_LE(g.p.PlayYards, 10);
@@ -657,7 +660,7 @@ TEST(KickReturnFoul, KickoffAndPunt) {
     g.p.PlayYards = 30;
     g.p.FumbleResult = Fumble::Lost;
     g.Call("CLIP");
-    EXPECT_EQ(g.p.PlayDecision, "D");
+    EXPECT_EQ(g.p.PenaltyDecision, PenaltyChoice::Decline);
     EXPECT_EQ(g.p.PenaltyYards, 0);
     EXPECT_EQ(g.p.FumbleResult, Fumble::Lost);
     EXPECT_EQ(g.state.stats.PenaltiesBySlot[1], 0);
@@ -671,7 +674,7 @@ TEST(KickReturnFoul, KickoffAndPunt) {
     g.p.PuntReturnYards = 20;
     g.Call("CLIP");
     EXPECT_EQ(g.p.PenaltyDecidingSlot, 1);
-    EXPECT_EQ(g.p.PlayDecision, "A");
+    EXPECT_EQ(g.p.PenaltyDecision, PenaltyChoice::Accept);
     EXPECT_EQ(g.p.PenaltyYards, 15);
     EXPECT_EQ(g.p.PuntReturnYards, g.p.ReturnFoulSpot);
     EXPECT_LT(g.p.PuntReturnYards, 20);

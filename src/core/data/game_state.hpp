@@ -11,6 +11,7 @@
 #include "core/data/coach_kind.hpp"
 #include "core/data/kick_results.hpp"
 #include "core/data/league_records.hpp"
+#include "core/data/penalty_call.hpp"
 #include "core/data/play_phase.hpp"
 #include "core/data/slots.hpp"
 
@@ -147,7 +148,7 @@ struct LastPlay {
   Punt PuntResult = Punt::None;
   FieldGoal FieldGoalResult = FieldGoal::None;
   bool KickBlocked = false;
-  std::string PlayDecision;
+  PenaltyChoice PenaltyDecision = PenaltyChoice::Undecided;  // of the flag on this play
   Measurement MeasurementResult = Measurement::Short;
   bool ClockStops = false;
   bool OutOfBounds = false;

@@ -47,11 +47,9 @@ int OffenceSeasonYear(const Game& state) {
   return ValidSlot(o) ? state.teamSlots.SlotTeams[o].BaseYear : 0;
 }
 
-bool Accepted(const std::string& decision) { return decision == "A" || decision == "a" || decision == "1"; }
-
 // The decline wins over an earlier acceptance: the penalty will be declined.
 void ForceDecline(LastPlay& p) {
-  p.PlayDecision = "D";
+  p.PenaltyDecision = PenaltyChoice::Decline;
   p.PenaltyAutoDecline = true;
   p.PenaltyAutoAccept = false;
 }
@@ -74,7 +72,8 @@ void AskPenaltyDecision(ProgramState& state) {
       RecordStepFailure(state, "Penalty decision", e.what());
     }
   }
-  if (p.PlayDecision.empty()) p.PlayDecision = p.PenaltyAutoDecline ? "D" : "A";
+  if (p.PenaltyDecision == PenaltyChoice::Undecided)
+    p.PenaltyDecision = p.PenaltyAutoDecline ? PenaltyChoice::Decline : PenaltyChoice::Accept;
 }
 
 // The prefixed text and the bare name of the foul chosen.
@@ -387,7 +386,7 @@ void DecideDefensiveFoul(Game& state, const RulesState& rules, Random& rng, cons
 
   if (computer) {
     if (shortOfFirstDown) {
-      p.PlayDecision = "A";
+      p.PenaltyDecision = PenaltyChoice::Accept;
       if (added) p.PenaltyAutoAccept = true;
     }
     if (yards < gain) {
@@ -396,7 +395,7 @@ void DecideDefensiveFoul(Game& state, const RulesState& rules, Random& rng, cons
     }
     if (shortOfFirstDown && gain - yards <= 2) p.PenaltyAutoAccept = true;
     if (yards >= gain) p.PenaltyAutoAccept = true;
-    if (yards < gain && !added) p.PlayDecision = "D";
+    if (yards < gain && !added) p.PenaltyDecision = PenaltyChoice::Decline;
     declineBetterCompletion();
   }
 
@@ -404,29 +403,29 @@ void DecideDefensiveFoul(Game& state, const RulesState& rules, Random& rng, cons
     // The three points against the yards: late in a half or in a close game they stay.
     const int secondsLeft = s.Quarter >= 4 ? s.QuarterClock : QuarterSeconds(rules);
     const int margin = s.ScoreBySlot[s.OffenseSlot] - s.ScoreBySlot[s.DefenseSlot];
-    std::string decision = p.PlayDecision;
+    PenaltyChoice decision = p.PenaltyDecision;
     if (secondsLeft <= 180) {
-      if (p.PenaltyAutoFirstDown && secondsLeft > 30) decision = "A";
+      if (p.PenaltyAutoFirstDown && secondsLeft > 30) decision = PenaltyChoice::Accept;
     } else {
-      decision = "D";
+      decision = PenaltyChoice::Decline;
       p.PenaltyAutoDecline = true;
       p.PenaltyAutoAccept = false;
-      if (s.YardsToGoal < 10 && s.YardsToGo < yards && Draw(rng, 2) == 1) decision = "A";
+      if (s.YardsToGoal < 10 && s.YardsToGo < yards && Draw(rng, 2) == 1) decision = PenaltyChoice::Accept;
       if (s.Quarter < 4 || (s.QuarterClock > 90 && s.YardsToGo < yards) ||
           (s.QuarterClock > 90 && p.PenaltyAutoFirstDown))
-        decision = "A";
+        decision = PenaltyChoice::Accept;
       if (s.Quarter == 2 && s.QuarterClock < 30) {
-        decision = "D";
+        decision = PenaltyChoice::Decline;
         p.PenaltyAutoAccept = false;
       }
     }
     if (margin <= 0 && margin >= -3) {
-      decision = "D";
+      decision = PenaltyChoice::Decline;
       p.PenaltyAutoDecline = true;
       p.PenaltyAutoAccept = false;
     }
-    p.PlayDecision = decision;
-    if (decision == "A") p.PenaltyAutoAccept = true;
+    p.PenaltyDecision = decision;
+    if (decision == PenaltyChoice::Accept) p.PenaltyAutoAccept = true;
     if (s.Quarter > 4) ForceDecline(p);
   }
 
@@ -445,11 +444,11 @@ void BookDefensiveFoul(Game& state, const Foul& f) {
   LastPlay& p = state.lastPlay;
   const bool added = p.PenaltyAddedToPlay;
   if (p.PenaltyAutoAccept) {
-    p.PlayDecision = "A";
+    p.PenaltyDecision = PenaltyChoice::Accept;
     p.PlayStands = added && p.PlayYards >= 1;
     if (!p.PlayStands) p.PlayYards = 0;
   }
-  if (!Accepted(p.PlayDecision)) {
+  if (p.PenaltyDecision != PenaltyChoice::Accept) {
     p.PenaltyYards = 0;
     p.PenaltyAutoFirstDown = false;
     return;
@@ -600,22 +599,22 @@ void DecideOffensiveFoul(Game& state, const RulesState& rules) {
   if (computer) {
     if (goodFieldGoal) p.PenaltyAutoAccept = true;
     if (gain < -2) {
-      p.PlayDecision = "D";
+      p.PenaltyDecision = PenaltyChoice::Decline;
       p.PenaltyAutoDecline = true;
     } else {
-      p.PlayDecision = "A";
+      p.PenaltyDecision = PenaltyChoice::Accept;
       if (gain < s.YardsToGo) p.PenaltyAutoDecline = true;
     }
     if (s.Down >= 3 && gain < s.YardsToGo) {
-      p.PlayDecision = "D";
+      p.PenaltyDecision = PenaltyChoice::Decline;
       p.PenaltyAutoDecline = true;
     }
     if (p.PenaltyAutoDecline && s.Down != 4 && FieldGoalInRange(state, rules)) {
-      p.PlayDecision = "A";
+      p.PenaltyDecision = PenaltyChoice::Accept;
       p.PenaltyAutoAccept = true;
       p.PenaltyAutoDecline = false;
     }
-    if (p.PlayDecision == "A") p.PenaltyAutoAccept = true;
+    if (p.PenaltyDecision == PenaltyChoice::Accept) p.PenaltyAutoAccept = true;
     if (puntReturnTouchdown) ForceDecline(p);
   }
   auto forceAccept = [&] {
@@ -633,11 +632,11 @@ void BookOffensiveFoul(Game& state) {
   Situation& s = state.situation;
   LastPlay& p = state.lastPlay;
   if (p.PenaltyAutoAccept) {
-    p.PlayDecision = "A";
+    p.PenaltyDecision = PenaltyChoice::Accept;
     p.PlayYards = 0;
     p.PlayStands = false;
   }
-  if (!Accepted(p.PlayDecision)) {
+  if (p.PenaltyDecision != PenaltyChoice::Accept) {
     p.PenaltyYards = 0;
     p.PenaltyLossOfDown = false;
     return;
@@ -764,7 +763,7 @@ void CallOffensivePreSnapFoul(ProgramState& state) {
   if (s.YardsToGoal >= 99) f.yards = 0;
   NameFoul(state, f);
   p.PenaltyAutoAccept = true;
-  p.PlayDecision = "A";
+  p.PenaltyDecision = PenaltyChoice::Accept;
   AskPenaltyDecision(state);
 
   AddPenalty(state, s.OffenseSlot, f.yards);
@@ -782,7 +781,7 @@ void CallDefensivePreSnapFoul(ProgramState& state) {
   else if (s.YardsToGoal <= 9) f.yards = static_cast<int>(Int(s.YardsToGoal / 2.0 + 0.5));
   NameFoul(state, f);
   p.PenaltyAutoAccept = true;
-  p.PlayDecision = "A";
+  p.PenaltyDecision = PenaltyChoice::Accept;
   AskPenaltyDecision(state);
 
   const int offence = s.OffenseSlot;
@@ -814,7 +813,7 @@ void CallKickoffOutOfBounds(ProgramState& state) {
   if (p.OffsettingFouls) name.clear();
   NameFoul(state, Foul{"Kick out of bounds", 0, name});
   p.PenaltyAutoAccept = true;
-  p.PlayDecision = "A";
+  p.PenaltyDecision = PenaltyChoice::Accept;
   AskPenaltyDecision(state);
 
   AddPenalty(state, kicking, 0);
@@ -864,14 +863,14 @@ void CallKickReturnFoul(ProgramState& state) {
   if (keepBall) {
     ForceDecline(p);
   } else {
-    p.PlayDecision = "A";
+    p.PenaltyDecision = PenaltyChoice::Accept;
     p.PenaltyAutoAccept = true;
   }
   AskPenaltyDecision(state);
 
   // 6. Enforced, or declined.
   const int charged = kickoff ? s.OffenseSlot : s.DefenseSlot;
-  if (Accepted(p.PlayDecision)) {
+  if (p.PenaltyDecision == PenaltyChoice::Accept) {
     if (kickoff) {
       p.PlayYards = static_cast<int>(Draw(state.rng, p.PlayYards));
       if (p.PlayYards > 5) p.PlayYards = static_cast<int>(Draw(state.rng, 5)) + 5;

@@ -189,7 +189,7 @@ void CallPenalty(ProgramState& state) {
   w.HurryUpRequested = false;
   p.PenaltyAutoDecline = p.PenaltyEnforced = p.PenaltyAddedToPlay = false;
   p.PenaltyLossOfDown = p.PenaltyAutoFirstDown = p.PenaltyAutoAccept = false;
-  p.PlayDecision.clear();
+  p.PenaltyDecision = PenaltyChoice::Undecided;
   p.PenaltyText.clear();
   p.PenaltyYards = 10;
   try {

@@ -102,7 +102,7 @@ void ResetPlayFlags(Game& state) {
   if (p.ClockStops) w.HurryUpRequested = false;
 
   // 10. The outcome of the play.
-  p.PlayDecision.clear();
+  p.PenaltyDecision = PenaltyChoice::Undecided;
   p.PuntResult = Punt::None;
   p.ReturnTeamFoul = false;
   p.PenaltyYards = 0;

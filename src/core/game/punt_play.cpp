@@ -199,10 +199,6 @@ void PuntPlay::ChangeReturner() {
 
 // 8: a foul before the snap ends the punt.
 bool PuntPlay::PreSnapFoul() {
-  if (sit_.CoachTypes[recv_] == CoachKind::Computer) {
-    const bool behind = sit_.ScoreBySlot[recv_] < sit_.ScoreBySlot[punt_];
-    play_.PlayDecision = sit_.YardsToGoal < 6 || (sit_.QuarterClock < 300 && behind) ? "2" : "1";
-  }
   if (!play_.KickPreSnapFoul) return false;
   const bool offence = R(12) <= 8;
   play_.PenaltyKind = offence ? "OFFPRE" : "DEFPRE";
