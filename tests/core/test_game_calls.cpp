@@ -339,7 +339,7 @@ TEST_F(CallsTest, PlayRecordsFillTheRowTheLinesAndTheCounters) {
 TEST_F(CallsTest, PenaltyAndOutOfBoundsMarks) {
   LastPlay& p = state->lastPlay;
   routines.AddPlayLogRow(*state);
-  p.PenaltyKind = "DEFPRE";
+  p.PenaltyKind = FoulKind::DefensePreSnap;
   p.PenaltyYards = 5;
   p.PenaltyOffenderName = "Doe";
   LogPreSnapPenalty(*state);
@@ -355,7 +355,7 @@ TEST_F(CallsTest, PenaltyAndOutOfBoundsMarks) {
   EXPECT_EQ(routines.PlayLogText(*state, 1, PlayLogColumn::ResultText), "Pen/Offset");
   // A delay of game leaves the row alone.
   state->calls.PlayCall = "DELAY";
-  p.PenaltyKind = "OFFPRE";
+  p.PenaltyKind = FoulKind::OffensePreSnap;
   LogPreSnapPenalty(*state);
   EXPECT_EQ(routines.PlayLogText(*state, 1, PlayLogColumn::ResultText), "Pen/Offset");
 }

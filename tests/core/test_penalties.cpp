@@ -52,7 +52,7 @@ struct PenaltyGame {
     }
   }
 
-  void Call(const std::string& kind) {
+  void Call(FoulKind kind) {
     p.PenaltyKind = kind;
     CallPenalty(state);
   }
@@ -132,7 +132,7 @@ TEST_F(PenaltyTest, DefensiveFoulAtTheOneMovesNothingAndReplaysTheDown) {
   s.Down = 3;
   ScriptCandidates();
   rng.ScriptNumber(11, 1000);  // 12 men on the field
-  Call("DEF");
+  Call(FoulKind::Defense);
   EXPECT_EQ(p.PenaltyText, "Team - Defense 12 Men On Field");
   EXPECT_EQ(p.FlaggedPenaltyName, "Defense 12 Men On Field");
   EXPECT_EQ(p.PenaltyDecidingSlot, 1);
@@ -151,7 +151,7 @@ TEST_F(PenaltyTest, FifteenYardsAddedAtTheTwentyBecomeTen) {
   s.YardsToGoal = 20;
   ScriptCandidates();
   rng.ScriptNumber(56, 1000);  // unsportsmanlike
-  Call("DEF");
+  Call(FoulKind::Defense);
   EXPECT_EQ(p.PenaltyText, "Last12 - Defense Unsportsmanlike");
   EXPECT_EQ(p.PenaltyYards, 10);
   EXPECT_TRUE(p.PenaltyAddedToPlay);
@@ -171,7 +171,7 @@ TEST(PenaltyEnforcement, OffensiveHoldingNearItsOwnGoalIsHalfTheDistance) {
     g.RunPlay(4);
     g.ScriptCandidates();
     g.rng.ScriptNumber(1, 1000);  // holding
-    g.Call("OFF");
+    g.Call(FoulKind::Offense);
     EXPECT_EQ(g.p.PenaltyText, "Last7 - Offense Holding") << toGoal;
     EXPECT_EQ(g.p.PenaltyYards, yards) << toGoal;
     EXPECT_EQ(g.p.PenaltyDecidingSlot, 2);
@@ -191,7 +191,7 @@ TEST_F(PenaltyTest, OffsettingFoulsCarryNoYardsAndReplayTheDown) {
   s.YardsToGo = 7;
   PassPlay("C", 12, 8);
   p.OffsettingFouls = true;
-  Call("DEF");
+  Call(FoulKind::Defense);
   EXPECT_EQ(p.PenaltyText, "Offsetting Penalties");
   EXPECT_EQ(p.PenaltyOffenderName, "");
   EXPECT_EQ(p.PenaltyYards, 0);
@@ -210,7 +210,7 @@ TEST_F(PenaltyTest, OffsettingFoulsCarryNoYardsAndReplayTheDown) {
   RunPlay(2);
   ScriptCandidates();
   rng.ScriptNumber(11, 1000);
-  Call("DEF");
+  Call(FoulKind::Defense);
   EXPECT_EQ(p.FlaggedPenaltyName, "Defense 12 Men On Field");
 }
 
@@ -224,7 +224,7 @@ TEST_F(PenaltyTest, DefensiveFoulOnAnInterceptionIsAcceptedAndUndoesIt) {
   ScriptCandidates();
   rng.ScriptNumber(1, 5);      // nobody tackled: the defensive lineman may be named
   rng.ScriptNumber(11, 1000);  // 12 men
-  Call("DEF");
+  Call(FoulKind::Defense);
   EXPECT_TRUE(p.PenaltyAutoAccept);
   EXPECT_EQ(p.PenaltyDecision, PenaltyChoice::Accept);
   EXPECT_TRUE(p.PenaltyEnforced);
@@ -246,7 +246,7 @@ TEST_F(PenaltyTest, PreSnapFoulsAreEnforcedAtOnceWithoutPlayStatistics) {
   c.PlayCall = "DELAY";
   ScriptCandidates();
   EXPECT_TRUE(CheckPreSnapFlag(state));
-  EXPECT_EQ(p.PenaltyKind, "OFFPRE");
+  EXPECT_EQ(p.PenaltyKind, FoulKind::OffensePreSnap);
   EXPECT_EQ(p.PenaltyText, "Team - Offense Delay Of Game");
   EXPECT_EQ(p.PenaltyYards, 2);
   EXPECT_TRUE(p.PenaltyAutoAccept);
@@ -297,16 +297,16 @@ TEST(PreSnapFlag, DrawnKindsAndTheirConditions) {
     const char* name;
     long draw;
     std::function<void(PenaltyGame&)> set;
-    const char* kind;  // empty: no foul
+    FoulKind kind;  // None: no foul
   } cases[] = {
-      {"offence's band", 5, {}, "OFFPRE"},
-      {"defence's band", 15, {}, "DEFPRE"},
-      {"no foul", 400, {}, ""},
-      {"hurry-up not asked for", 25, {}, ""},
-      {"hurry-up asked for", 25, [](PenaltyGame& g) { g.state.switches.HurryUpRequested = true; }, "OFFPRE"},
-      {"fast pace", 60, [](PenaltyGame& g) { g.state.flow.OffensePaces[1] = 1; }, "OFFPRE"},
-      {"normal pace", 60, {}, ""},
-      {"audible", 200, [](PenaltyGame& g) { g.p.AudibleCalled = true; }, "OFFPRE"},
+      {"offence's band", 5, {}, FoulKind::OffensePreSnap},
+      {"defence's band", 15, {}, FoulKind::DefensePreSnap},
+      {"no foul", 400, {}, FoulKind::None},
+      {"hurry-up not asked for", 25, {}, FoulKind::None},
+      {"hurry-up asked for", 25, [](PenaltyGame& g) { g.state.switches.HurryUpRequested = true; }, FoulKind::OffensePreSnap},
+      {"fast pace", 60, [](PenaltyGame& g) { g.state.flow.OffensePaces[1] = 1; }, FoulKind::OffensePreSnap},
+      {"normal pace", 60, {}, FoulKind::None},
+      {"audible", 200, [](PenaltyGame& g) { g.p.AudibleCalled = true; }, FoulKind::OffensePreSnap},
       {"fourth and short, but the clock is nearly out", 100,
        [](PenaltyGame& g) {
          g.s.Down = 4;
@@ -314,13 +314,13 @@ TEST(PreSnapFlag, DrawnKindsAndTheirConditions) {
          g.s.YardsToGoal = 30;
          g.s.GameSecondsLeft = 100;
        },
-       ""},
+       FoulKind::None},
   };
   for (const Case& k : cases) {
     PenaltyGame g;
     if (k.set) k.set(g);
     g.rng.ScriptNumber(k.draw, 656);
-    const bool foul = *k.kind != '\0';
+    const bool foul = k.kind != FoulKind::None;
     EXPECT_EQ(CheckPreSnapFlag(g.state), foul) << k.name;
     if (foul) {
       EXPECT_EQ(g.p.PenaltyKind, k.kind) << k.name;
@@ -361,7 +361,7 @@ TEST_F(PenaltyTest, InterferenceOnACompletionThatGainedMoreIsDeclined) {
   rng.ScriptNumber(50, 100);    // by the cover man
   rng.ScriptNumber(8, 10);      // stays interference
   rng.ScriptNumber(1, 5);       // the receiver is no match for his man
-  Call("DEF");
+  Call(FoulKind::Defense);
   EXPECT_EQ(p.FlaggedPenaltyName, "Defense Pass Interference");
   EXPECT_EQ(p.PenaltyOffenderName, "Last22");  // no man assigned: the deep safety
   EXPECT_TRUE(p.PenaltyAutoDecline);
@@ -385,7 +385,7 @@ TEST_F(PenaltyTest, InterferenceGivesTheBallAtTheOneAtMost) {
   rng.ScriptNumber(5, 10);      // 15 yards, cut to the air yards
   rng.ScriptNumber(50, 100);    // by the cover man
   rng.ScriptNumber(1, 5);       // the receiver is no match for his man
-  Call("DEF");
+  Call(FoulKind::Defense);
   EXPECT_EQ(p.FlaggedPenaltyName, "Defense Pass Interference");
   EXPECT_EQ(p.PenaltyYards, 11);
   EXPECT_TRUE(p.PenaltyAutoAccept);
@@ -399,12 +399,12 @@ TEST_F(PenaltyTest, InterferenceGivesTheBallAtTheOneAtMost) {
 TEST(PenaltyDecisions, ComputerCoachesByWhatThePlayDid) {
   struct Case {
     const char* name;
-    const char* kind;
+    FoulKind kind;
     std::function<void(PenaltyGame&)> play;  // sets the play and scripts the foul's draws
     bool accepted;
   } cases[] = {
       // The offence keeps its touchdown, even against a foul added to the play.
-      {"offence scored, defence fouled", "DEF",
+      {"offence scored, defence fouled", FoulKind::Defense,
        [](PenaltyGame& g) {
          g.s.YardsToGoal = 20;
          g.RunPlay(20);
@@ -412,7 +412,7 @@ TEST(PenaltyDecisions, ComputerCoachesByWhatThePlayDid) {
          g.rng.ScriptNumber(56, 1000);
        },
        false},
-      {"defence recovered a fumble, defence fouled", "DEF",
+      {"defence recovered a fumble, defence fouled", FoulKind::Defense,
        [](PenaltyGame& g) {
          g.RunPlay(3);
          g.p.FumbleResult = Fumble::Lost;
@@ -420,7 +420,7 @@ TEST(PenaltyDecisions, ComputerCoachesByWhatThePlayDid) {
        },
        true},
       // A good field goal in overtime ends the game: the defence's offside is declined.
-      {"good field goal in overtime", "DEF",
+      {"good field goal in overtime", FoulKind::Defense,
        [](PenaltyGame& g) {
          g.s.Quarter = 5;
          g.c.PlayKind = 4;
@@ -430,13 +430,13 @@ TEST(PenaltyDecisions, ComputerCoachesByWhatThePlayDid) {
        },
        false},
       // The defence keeps its interception and its fumble recovery.
-      {"offence fouled on an interception", "OFF",
+      {"offence fouled on an interception", FoulKind::Offense,
        [](PenaltyGame& g) {
          g.PassPlay("I", 0, 20);
          g.rng.ScriptNumber(1, 1000);
        },
        false},
-      {"offence fouled, defence recovered a fumble", "OFF",
+      {"offence fouled, defence recovered a fumble", FoulKind::Offense,
        [](PenaltyGame& g) {
          g.RunPlay(3);
          g.p.FumbleResult = Fumble::Lost;
@@ -444,14 +444,14 @@ TEST(PenaltyDecisions, ComputerCoachesByWhatThePlayDid) {
        },
        false},
       // A third-down stop is kept, unless the offence could kick a field goal from there.
-      {"third down short", "OFF",
+      {"third down short", FoulKind::Offense,
        [](PenaltyGame& g) {
          g.s.Down = 3;
          g.RunPlay(2);
          g.rng.ScriptNumber(1, 1000);
        },
        false},
-      {"third down short in field-goal range", "OFF",
+      {"third down short in field-goal range", FoulKind::Offense,
        [](PenaltyGame& g) {
          g.s.Down = 3;
          g.s.YardsToGoal = 30;
@@ -460,7 +460,7 @@ TEST(PenaltyDecisions, ComputerCoachesByWhatThePlayDid) {
          g.rng.ScriptNumber(1, 1000);
        },
        true},
-      {"offence scored, offence fouled", "OFF",
+      {"offence scored, offence fouled", FoulKind::Offense,
        [](PenaltyGame& g) {
          g.s.YardsToGoal = 20;
          g.RunPlay(20);
@@ -468,7 +468,7 @@ TEST(PenaltyDecisions, ComputerCoachesByWhatThePlayDid) {
          g.rng.ScriptNumber(1, 1000);
        },
        true},
-      {"first down, short of the sticks", "OFF",
+      {"first down, short of the sticks", FoulKind::Offense,
        [](PenaltyGame& g) {
          g.RunPlay(3);
          g.rng.ScriptNumber(1, 1000);
@@ -483,7 +483,7 @@ TEST(PenaltyDecisions, ComputerCoachesByWhatThePlayDid) {
     g.Call(k.kind);
     EXPECT_EQ(g.p.PenaltyDecision, k.accepted ? PenaltyChoice::Accept : PenaltyChoice::Decline) << k.name;
     EXPECT_EQ(g.p.PenaltyEnforced, k.accepted) << k.name;
-    EXPECT_EQ(g.state.stats.PenaltiesBySlot[std::string(k.kind) == "OFF" ? 1 : 2], k.accepted ? 1 : 0) << k.name;
+    EXPECT_EQ(g.state.stats.PenaltiesBySlot[k.kind == FoulKind::Offense ? 1 : 2], k.accepted ? 1 : 0) << k.name;
     if (!k.accepted) {
       EXPECT_EQ(g.p.PenaltyYards, 0) << k.name;
     }
@@ -554,7 +554,7 @@ TEST(ForcedFouls, RoughingThePasserKeepsTheNameTheFlagLineKnows) {
   g.ScriptCandidates();
   g.rng.ScriptNumber(11, 1000);
   g.rng.ScriptNumber(1, 5);  // the receiver is no match for his man
-  g.Call("DEF");
+  g.Call(FoulKind::Defense);
   EXPECT_EQ(g.p.FlaggedPenaltyName, "Defense Roughing The Passer");
   EXPECT_EQ(g.p.PenaltyText, "Last12 - Defense Roughing The Passer");
   EXPECT_EQ(g.p.PenaltyYards, 15);
@@ -578,7 +578,7 @@ TEST(ForcedFouls, AForcedFoulThatCannotFitThePlayEndsInADrawnOne) {
       g.state.teamSlots.SlotTeams[1].BaseYear = 1940;  // no facemask fouls yet
       g.RunPlay(4);
       g.p.NarrationPenalty = forced;
-      g.Call("DEF");
+      g.Call(FoulKind::Defense);
       EXPECT_EQ(g.p.NarrationPenalty, "") << seed;
       EXPECT_EQ(g.p.FlaggedPenaltyName.find("Facemask"), std::string::npos) << seed << " " << g.p.FlaggedPenaltyName;
     }
@@ -587,7 +587,7 @@ TEST(ForcedFouls, AForcedFoulThatCannotFitThePlayEndsInADrawnOne) {
     g.state.switches.NoDisplayMode = false;
     g.RunPlay(4);
     g.p.NarrationPenalty = "DEF-HOLDING";
-    g.Call("DEF");
+    g.Call(FoulKind::Defense);
     EXPECT_NE(g.p.FlaggedPenaltyName, "Defense Holding") << seed;
   }
 }
@@ -596,7 +596,7 @@ TEST_F(PenaltyTest, RedrawsEndAfterTheirBound) {
   // A foul that never fits: every draw falls to the play, and a run takes none of those.
   ScriptCandidates();
   for (int i = 0; i < 1000; ++i) rng.ScriptNumber(500, 1000);
-  Call("DEF");
+  Call(FoulKind::Defense);
   EXPECT_EQ(p.PenaltyText, "Last12 - Defense Offside");
   EXPECT_EQ(p.PenaltyYards, 5);
   EXPECT_EQ(rng.ScriptedLeft(), 0u);
@@ -613,7 +613,7 @@ TEST_F(PenaltyTest, RedrawsEndAfterTheirBound) {
   rng.ScriptNumber(1, 5);
   for (int i = 0; i < 3; ++i) rng.ScriptNumber(1, 4), rng.ScriptNumber(2, 2);
   rng.ScriptNumber(1, 1000);  // holding by the lineman
-  Call("OFF");
+  Call(FoulKind::Offense);
   EXPECT_EQ(p.PenaltyText, "Last11 - Offense Holding");
   EXPECT_EQ(rng.ScriptedLeft(), 0u);
 }
@@ -625,7 +625,7 @@ TEST_F(PenaltyTest, KickoffOutOfBoundsIsChargedToTheKickingTeam) {
   c.PlayKind = 5;
   state.teamSlots.KickoffKickers[2] = 22;
   s.DriveYards = 12;
-  Call("KICKOB");
+  Call(FoulKind::KickoffOutOfBounds);
   EXPECT_EQ(p.PenaltyText, "Last22 - Kick out of bounds");
   EXPECT_EQ(p.PenaltyYards, 0);
   EXPECT_EQ(p.PenaltyDecidingSlot, 1);
@@ -643,7 +643,7 @@ TEST(KickReturnFoul, KickoffAndPunt) {
     g.c.PlayKind = 5;
     g.s.YardsToGoal = 100;
     g.p.PlayYards = 30;
-    g.Call("CLIP");
+    g.Call(FoulKind::KickReturn);
     EXPECT_TRUE(g.p.ReturnTeamFoul);
     EXPECT_EQ(g.p.PenaltyDecision, PenaltyChoice::Accept);
     EXPECT_TRUE(g.p.PenaltyEnforced);
@@ -659,7 +659,7 @@ TEST(KickReturnFoul, KickoffAndPunt) {
     g.s.YardsToGoal = 100;
     g.p.PlayYards = 30;
     g.p.FumbleResult = Fumble::Lost;
-    g.Call("CLIP");
+    g.Call(FoulKind::KickReturn);
     EXPECT_EQ(g.p.PenaltyDecision, PenaltyChoice::Decline);
     EXPECT_EQ(g.p.PenaltyYards, 0);
     EXPECT_EQ(g.p.FumbleResult, Fumble::Lost);
@@ -672,7 +672,7 @@ TEST(KickReturnFoul, KickoffAndPunt) {
     g.p.PuntResult = Punt::Returned;
     g.p.PuntDistance = 40;
     g.p.PuntReturnYards = 20;
-    g.Call("CLIP");
+    g.Call(FoulKind::KickReturn);
     EXPECT_EQ(g.p.PenaltyDecidingSlot, 1);
     EXPECT_EQ(g.p.PenaltyDecision, PenaltyChoice::Accept);
     EXPECT_EQ(g.p.PenaltyYards, 15);
@@ -703,7 +703,7 @@ int FlagsThrown(const std::function<void(PenaltyGame&)>& set, int tries = 150) {
     FinishPostPlayFlag(g.state, g.state.rules, g.state.rng);
     if (g.p.FlagOnPlay) {
       ++flags;
-      EXPECT_TRUE(g.p.PenaltyKind == "OFF" || g.p.PenaltyKind == "DEF");
+      EXPECT_TRUE(g.p.PenaltyKind == FoulKind::Offense || g.p.PenaltyKind == FoulKind::Defense);
       EXPECT_GE(g.p.PenaltyFlagLine, 1);
     } else {
       EXPECT_EQ(g.p.PenaltyFlagLine, 0);
@@ -762,10 +762,10 @@ TEST(PostPlayFlag, TheNarrationsFoulIsCalledAndBalancingFavoursTheLessPenalised)
       FinishPostPlayFlag(g.state, g.state.rules, g.state.rng);
       if (!g.p.FlagOnPlay) continue;
       if (told) {
-        EXPECT_EQ(g.p.PenaltyKind, "DEF") << seed;
+        EXPECT_EQ(g.p.PenaltyKind, FoulKind::Defense) << seed;
         ++holding;
       } else {
-        (g.p.PenaltyKind == "DEF" ? defence : offence) += 1;
+        (g.p.PenaltyKind == FoulKind::Defense ? defence : offence) += 1;
       }
     }
   }

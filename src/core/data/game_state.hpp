@@ -171,7 +171,7 @@ struct LastPlay {
   bool InjuryOnPlay = false;
 
   // Penalties.
-  std::string PenaltyKind = "N";  // "N", "OFF", "DEF", "OFFPRE", "DEFPRE", "KICKOB", "CLIP"
+  FoulKind PenaltyKind = FoulKind::None;  // the kind of foul to call, set before CallPenalty
   int PenaltyYards = 0;           // positive for the offence (fouls of the defence)
   std::string PenaltyText;
   bool PenaltyLossOfDown = false;

@@ -1,10 +1,18 @@
 #pragma once
-// The accept-or-decline decision of a flag thrown on the play. The game compares the value;
-// its letter is written only where the penalty window hands it to the other machine.
+// A flag thrown on the play: the kind of foul it calls and the accept-or-decline decision.
+// The game compares the values; the kind's word names the flag until its foul is chosen, and
+// the decision's letter is written only where the penalty window hands it to the other machine.
 
 #include <string_view>
 
 namespace tolvane {
+
+// The kind of foul a flag calls: the offence's or the defence's after the snap, either one
+// before the snap, a kickoff out of bounds, or a foul of the return team; None without a flag.
+enum class FoulKind { None, Offense, Defense, OffensePreSnap, DefensePreSnap, KickoffOutOfBounds, KickReturn };
+
+// The kind's word: "N", "OFF", "DEF", "OFFPRE", "DEFPRE", "KICKOB", "CLIP".
+std::string_view PenaltyKindWord(FoulKind kind);
 
 // Whether the penalty is taken: undecided until the deciding computer coach, the window or
 // a forced acceptance or decline settles it.

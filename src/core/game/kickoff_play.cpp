@@ -257,7 +257,7 @@ void Kickoff::KickOutOfBounds() {
   Line(R(10) <= 2 ? "the kick goes out of bounds" : "out of bounds");
   play_.FlagOnPlay = true;
   PublishNarration(s_);
-  play_.PenaltyKind = "KICKOB";
+  play_.PenaltyKind = FoulKind::KickoffOutOfBounds;
   CallPenalty(s_);
   PutColumn(CurrentPlayLogRow(s_.stats).ResultText, SlotAbbreviation(s_, kick_) + " Pen-kick ob ",
             PlayLogLine::kResultTextWidth);
@@ -521,7 +521,7 @@ void Kickoff::Flag() {
   if (R(100) > chance) return;
   if (play_.PlayYards > R(10) + 10 && play_.FumbleResult == Fumble::None) {
     play_.FlagOnPlay = true;
-    play_.PenaltyKind = "CLIP";
+    play_.PenaltyKind = FoulKind::KickReturn;
     play_.ReturnTeamFoul = true;
     CallPenalty(s_);
   }

@@ -33,7 +33,7 @@ void ResetPlayFlags(Game& state) {
   p.PhantomFumble = false;
   p.FumbleInPile = false;
   p.QuarterbackAudible = false;
-  p.PenaltyKind = "N";
+  p.PenaltyKind = FoulKind::None;
   p.KickoffPenaltyShift = 0;
   p.PitchFumbled = false;
   p.LateralFumbleYards = 0;
