@@ -82,10 +82,10 @@ TEST_F(CallsTest, FlagLineNearTheEndOfTheNarration) {
   p.PenaltyFlagLine = 2;
   SetPenaltyFlagLine(*state, state->rng);
   EXPECT_EQ(p.PenaltyFlagLine, 2);
-  p.NarrationPenalty = "Defense Roughing The Passer";
+  p.NarrationPenalty = ForcedFoul::RoughingThePasser;
   SetPenaltyFlagLine(*state, state->rng);
   EXPECT_EQ(p.PenaltyFlagLine, 4);
-  p.NarrationPenalty.clear();
+  p.NarrationPenalty = ForcedFoul::None;
   p.PenaltyFlagLine = 2;
   p.OffsettingFouls = true;
   SetPenaltyFlagLine(*state, state->rng);

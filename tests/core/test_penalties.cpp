@@ -549,7 +549,7 @@ TEST(ForcedFouls, RoughingThePasserKeepsTheNameTheFlagLineKnows) {
   PenaltyGame g;
   g.state.switches.NoDisplayMode = false;
   g.PassPlay("C", 8, 8);
-  g.p.NarrationPenalty = "Defense Roughing The Passer";
+  g.p.NarrationPenalty = ForcedFoul::RoughingThePasser;
   g.p.FlagOnPlay = true;
   g.ScriptCandidates();
   g.rng.ScriptNumber(11, 1000);
@@ -571,7 +571,7 @@ TEST(ForcedFouls, RoughingThePasserKeepsTheNameTheFlagLineKnows) {
 
 TEST(ForcedFouls, AForcedFoulThatCannotFitThePlayEndsInADrawnOne) {
   for (int seed = 1; seed <= 40; ++seed) {
-    for (const char* forced : {"Defense Twisting Facemask", "Defense Grasping Facemask"}) {
+    for (ForcedFoul forced : {ForcedFoul::TwistingFacemask, ForcedFoul::GraspingFacemask}) {
       PenaltyGame g;
       g.rng.Seed(static_cast<std::uint64_t>(seed));
       g.state.switches.NoDisplayMode = false;
@@ -579,14 +579,14 @@ TEST(ForcedFouls, AForcedFoulThatCannotFitThePlayEndsInADrawnOne) {
       g.RunPlay(4);
       g.p.NarrationPenalty = forced;
       g.Call(FoulKind::Defense);
-      EXPECT_EQ(g.p.NarrationPenalty, "") << seed;
+      EXPECT_EQ(g.p.NarrationPenalty, ForcedFoul::None) << seed;
       EXPECT_EQ(g.p.FlaggedPenaltyName.find("Facemask"), std::string::npos) << seed << " " << g.p.FlaggedPenaltyName;
     }
     PenaltyGame g;  // holding needs a pass
     g.rng.Seed(static_cast<std::uint64_t>(seed));
     g.state.switches.NoDisplayMode = false;
     g.RunPlay(4);
-    g.p.NarrationPenalty = "DEF-HOLDING";
+    g.p.NarrationPenalty = ForcedFoul::DefenseHolding;
     g.Call(FoulKind::Defense);
     EXPECT_NE(g.p.FlaggedPenaltyName, "Defense Holding") << seed;
   }
@@ -707,7 +707,7 @@ int FlagsThrown(const std::function<void(PenaltyGame&)>& set, int tries = 150) {
       EXPECT_GE(g.p.PenaltyFlagLine, 1);
     } else {
       EXPECT_EQ(g.p.PenaltyFlagLine, 0);
-      EXPECT_EQ(g.p.NarrationPenalty, "");
+      EXPECT_EQ(g.p.NarrationPenalty, ForcedFoul::None);
     }
   }
   return flags;
@@ -758,7 +758,7 @@ TEST(PostPlayFlag, TheNarrationsFoulIsCalledAndBalancingFavoursTheLessPenalised)
       if (told) g.state.stats.PenaltiesBySlot[2] = 5;
       else g.state.stats.PenaltiesBySlot[1] = 9;  // the offence has been flagged far more often
       DecidePostPlayFlag(g.state, g.state.rules, g.state.rng);
-      if (told) g.p.NarrationPenalty = "DEF-HOLDING";  // the narration, built in between, told of it
+      if (told) g.p.NarrationPenalty = ForcedFoul::DefenseHolding;  // the narration, built in between, told of it
       FinishPostPlayFlag(g.state, g.state.rules, g.state.rng);
       if (!g.p.FlagOnPlay) continue;
       if (told) {

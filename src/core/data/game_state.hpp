@@ -184,7 +184,7 @@ struct LastPlay {
   bool ReturnTeamFoul = false;
   int KickoffPenaltyShift = 0;
   int PenaltyFlagLine = 0;
-  std::string NarrationPenalty;
+  ForcedFoul NarrationPenalty = ForcedFoul::None;
   bool OffsettingFouls = false;  // both teams fouled; lives from the flag decision to the call
   int PenaltyDecidingSlot = 0;   // the team fouled against, which accepts or declines
   // The players who may be named for the foul, picked when the penalty is called (last names).

@@ -228,7 +228,7 @@ enum class Forced { Applied, DrawAgain, DoesNotFit };
 
 Forced ApplyForcedDefensiveFoul(Game& state, const RulesState& rules, Random& rng, Foul& f) {
   LastPlay& p = state.lastPlay;
-  const std::string& code = p.NarrationPenalty;
+  const ForcedFoul forced = p.NarrationPenalty;
   const std::string& call = state.calls.PlayCall;
   const bool facemaskBarred = OffenceSeasonYear(state) < 1950 || FacemaskBarredCall(call);
   auto personal = [&](const char* text, bool firstDown) {
@@ -237,48 +237,48 @@ Forced ApplyForcedDefensiveFoul(Game& state, const RulesState& rules, Random& rn
     p.PenaltyAutoFirstDown = firstDown;
     p.PenaltyAddedToPlay = true;
   };
-  if (code == "ROUGHING KICKER") {
+  if (forced == ForcedFoul::RoughingKicker) {
     const bool roughing = Draw(rng, 2) == 1;
     f.text = roughing ? "Defense Roughing Kicker" : "Defense Running Into Kicker";
     f.yards = roughing ? 15 : 5;
     p.PenaltyAutoFirstDown = roughing;
-  } else if (code == "Defense Grasping Facemask") {
+  } else if (forced == ForcedFoul::GraspingFacemask) {
     if (facemaskBarred) return Forced::DoesNotFit;
-    f.text = code;
+    f.text = "Defense Grasping Facemask";
     f.yards = 5;
     p.PenaltyAddedToPlay = false;
     f.offender = p.PenaltyTacklerName;
-  } else if (code == "Defense Unsportsmanlike") {
+  } else if (forced == ForcedFoul::Unsportsmanlike) {
     personal("Defense Unsportsmanlike", true);
-  } else if (code == "Defense Roughness") {
+  } else if (forced == ForcedFoul::Roughness) {
     if (PuntCall(call)) return Forced::DoesNotFit;
     personal("Defense Roughness", true);
-  } else if (code == "Defense Twisting Facemask") {
+  } else if (forced == ForcedFoul::TwistingFacemask) {
     if (facemaskBarred) return Forced::DoesNotFit;
     personal("Defense Twisting Facemask", true);
     f.offender = p.PenaltyTacklerName;
-  } else if (code == "Defense Spearing") {
+  } else if (forced == ForcedFoul::Spearing) {
     personal("Defense Spearing", false);
     f.offender = p.PenaltyTacklerName;
-  } else if (code == "Defense Roughing The Passer") {
+  } else if (forced == ForcedFoul::RoughingThePasser) {
     personal("Defense Roughing The Passer", true);
     f.offender = p.PenaltyDefLinemanName;
-  } else if (code == "DEF-ENCROACHMENT") {
+  } else if (forced == ForcedFoul::DefenseEncroachment) {
     if (state.calls.PlayKind > 2 && Draw(rng, 10) != 10) return Forced::DrawAgain;
     ResetPenaltyDecision(state);
     f = Foul{"Defense Encroachment", 5, p.PenaltyDefLinemanName};
-  } else if (code == "DEF-LATEHIT") {
+  } else if (forced == ForcedFoul::DefenseLateHit) {
     if (PuntCall(call)) return Forced::DoesNotFit;
     ResetPenaltyDecision(state);
     f = Foul{"Defense Late Hit", 15, p.TacklerName};
     p.PenaltyAutoFirstDown = true;
     p.PenaltyAddedToPlay = true;
-  } else if (code == "DEF-HOLDING") {
+  } else if (forced == ForcedFoul::DefenseHolding) {
     if (!PassPlayOutcome(p)) return Forced::DoesNotFit;
     ResetPenaltyDecision(state);
     f = Foul{"Defense Holding", 5, state.narration.CoverManName};
     p.PenaltyAutoFirstDown = true;
-  } else if (code == "DEF-INTERFERENCE") {
+  } else if (forced == ForcedFoul::DefenseInterference) {
     ResetPenaltyDecision(state);
     DefensivePassInterference(state, rules, rng, f, false);
   }
@@ -339,7 +339,7 @@ void ChooseDefensiveFoul(Game& state, const RulesState& rules, Random& rng, Foul
         break;
       case Forced::DoesNotFit:
         // The forced foul can never fit this play: the drawn fouls decide instead.
-        p.NarrationPenalty.clear();
+        p.NarrationPenalty = ForcedFoul::None;
         break;
     }
   }
@@ -574,7 +574,7 @@ void ChooseOffensiveFoul(Game& state, const RulesState& rules, Random& rng, Foul
     p.PlayStands = false;
     p.TouchdownFlag = false;
   }
-  if (p.NarrationPenalty == "OFF-INTERFERENCE")
+  if (p.NarrationPenalty == ForcedFoul::OffenseInterference)
     f = Foul{"Offense Pass Interference", rules.RulesYear < 1975 ? -15 : -10, TargetName(state)};
 }
 
@@ -714,7 +714,7 @@ void ResetPenaltyDecision(Game& state) {
 
 void CallDefensiveFoul(ProgramState& state) {
   LastPlay& p = state.lastPlay;
-  if (!Shown(state)) p.NarrationPenalty.clear();
+  if (!Shown(state)) p.NarrationPenalty = ForcedFoul::None;
   Foul f;
   ChooseDefensiveFoul(state, state.rules, state.rng, f);
   NameFoul(state, f);

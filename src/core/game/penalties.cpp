@@ -9,6 +9,7 @@
 
 #include "core/data/numbers.hpp"
 #include "core/data/text.hpp"
+#include "core/data/word_lists.hpp"
 #include "core/game/game_common.hpp"
 #include "core/game/personnel.hpp"
 
@@ -363,11 +364,11 @@ void DecidePostPlayFlag(Game& state, const RulesState& rules, Random& rng) {
   if (Draw(rng, 25) == 1) state.calls.DefenseJumpedOffside = 1;
   if (Draw(rng, 25) == 1) {
     const long r = Draw(rng, 100);
-    if (r == 1) p.NarrationPenalty = "Defense Spearing";
-    else if (r == 2) p.NarrationPenalty = "Defense Unsportsmanlike";
-    else if (r <= 4 || r >= 51) p.NarrationPenalty = "Defense Grasping Facemask";
-    else if (r <= 30) p.NarrationPenalty = "Defense Roughness";
-    else p.NarrationPenalty = "Defense Twisting Facemask";
+    if (r == 1) p.NarrationPenalty = ForcedFoul::Spearing;
+    else if (r == 2) p.NarrationPenalty = ForcedFoul::Unsportsmanlike;
+    else if (r <= 4 || r >= 51) p.NarrationPenalty = ForcedFoul::GraspingFacemask;
+    else if (r <= 30) p.NarrationPenalty = ForcedFoul::Roughness;
+    else p.NarrationPenalty = ForcedFoul::TwistingFacemask;
   }
 }
 
@@ -380,7 +381,7 @@ void FinishPostPlayFlag(Game& state, const RulesState& rules, Random& rng) {
 
   // 13. The second filters.
   if (c.DefenseJumpedOffside == 1) {
-    p.NarrationPenalty = "DEF-ENCROACHMENT";
+    p.NarrationPenalty = ForcedFoul::DefenseEncroachment;
     p.PenaltyFlagLine = state.narration.OffsideLine;
   }
   if (p.FlagOnPlay) {
@@ -419,24 +420,25 @@ void FinishPostPlayFlag(Game& state, const RulesState& rules, Random& rng) {
 
   // 15. Fouls the narration told of are called.
   if (flagged) {
-    const std::string& code = p.NarrationPenalty;
-    if (code == "DEF-INTERFERENCE" || code == "DEF-HOLDING" || code == "DEF-LATEHIT" || code == "DEF-ENCROACHMENT") {
+    const ForcedFoul told = p.NarrationPenalty;
+    if (IsOneOf(told, {ForcedFoul::DefenseInterference, ForcedFoul::DefenseHolding, ForcedFoul::DefenseLateHit,
+                       ForcedFoul::DefenseEncroachment})) {
       p.PenaltyKind = FoulKind::Defense;
       p.FlagOnPlay = true;
-    } else if (code == "OFF-HOLDING" || code == "OFF-INTERFERENCE") {
+    } else if (told == ForcedFoul::OffenseInterference) {
       p.PenaltyKind = FoulKind::Offense;
       p.FlagOnPlay = true;
     }
     if (c.DefenseJumpedOffside == 1) {
       p.PenaltyKind = FoulKind::Defense;
-      p.NarrationPenalty = "DEF-ENCROACHMENT";
+      p.NarrationPenalty = ForcedFoul::DefenseEncroachment;
       p.FlagOnPlay = true;
     }
   }
 
   // 16. The narration line of the flag.
   if (!p.FlagOnPlay) {
-    p.NarrationPenalty.clear();
+    p.NarrationPenalty = ForcedFoul::None;
     p.PenaltyFlagLine = 0;
   } else {
     SetPenaltyFlagLine(state, rng);

@@ -25,7 +25,7 @@ void ResetPlayFlags(Game& state) {
   p.DuelBlocker = 0;
   p.DuelDefender = 0;
   p.PenaltyFlagLine = 0;
-  p.NarrationPenalty.clear();
+  p.NarrationPenalty = ForcedFoul::None;
   p.SafetyBlitzing = false;
   p.CornerBlitzing = false;
   p.OffTargetThrow = 0;
