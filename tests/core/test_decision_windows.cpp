@@ -12,6 +12,7 @@
 #include "core/gamescreen/decision_windows.hpp"
 #include "core/gamescreen/peer_decisions.hpp"
 #include "support/game_doubles.hpp"
+#include "support/penalty_words.hpp"
 
 namespace tolvane::test {
 namespace {
@@ -97,24 +98,25 @@ TEST(PenaltyWindow, TheSituationAndEnforcementLines) {
 }
 
 TEST(PenaltyWindow, AForcedDecisionOverridesTheButtonAndIsAnnounced) {
+  constexpr PenaltyChoice kAccept = PenaltyChoice::Accept, kDecline = PenaltyChoice::Decline;
   struct Case {
     bool autoAccept, autoDecline;
-    const char* accept;   // the letter Accept records
-    const char* decline;  // the letter Decline records
+    PenaltyChoice accept;   // what Accept records
+    PenaltyChoice decline;  // what Decline records
     const char* notice;
   };
   const std::vector<Case> cases = {
-      {false, false, "A", "D", " "},
-      {false, true, "D", "D", "This penalty will be automatically declined."},
-      {true, false, "A", "A", "This penalty will be automatically accepted."},
-      {true, true, "D", "A", "This penalty will be automatically accepted."},
+      {false, false, kAccept, kDecline, " "},
+      {false, true, kDecline, kDecline, "This penalty will be automatically declined."},
+      {true, false, kAccept, kAccept, "This penalty will be automatically accepted."},
+      {true, true, kDecline, kAccept, "This penalty will be automatically accepted."},
   };
   for (const Case& c : cases) {
     LastPlay p;
     p.PenaltyAutoAccept = c.autoAccept;
     p.PenaltyAutoDecline = c.autoDecline;
-    EXPECT_EQ(PenaltyButtonLetter(true, p), c.accept);
-    EXPECT_EQ(PenaltyButtonLetter(false, p), c.decline);
+    EXPECT_EQ(PenaltyButtonChoice(true, p), c.accept);
+    EXPECT_EQ(PenaltyButtonChoice(false, p), c.decline);
     EXPECT_EQ(PenaltyNotice(p), c.notice);
   }
 }

@@ -82,10 +82,10 @@ TEST_F(CallsTest, FlagLineNearTheEndOfTheNarration) {
   p.PenaltyFlagLine = 2;
   SetPenaltyFlagLine(*state, state->rng);
   EXPECT_EQ(p.PenaltyFlagLine, 2);
-  p.NarrationPenalty = "Defense Roughing The Passer";
+  p.NarrationPenalty = ForcedFoul::RoughingThePasser;
   SetPenaltyFlagLine(*state, state->rng);
   EXPECT_EQ(p.PenaltyFlagLine, 4);
-  p.NarrationPenalty.clear();
+  p.NarrationPenalty = ForcedFoul::None;
   p.PenaltyFlagLine = 2;
   p.OffsettingFouls = true;
   SetPenaltyFlagLine(*state, state->rng);
@@ -339,7 +339,7 @@ TEST_F(CallsTest, PlayRecordsFillTheRowTheLinesAndTheCounters) {
 TEST_F(CallsTest, PenaltyAndOutOfBoundsMarks) {
   LastPlay& p = state->lastPlay;
   routines.AddPlayLogRow(*state);
-  p.PenaltyKind = "DEFPRE";
+  p.PenaltyKind = FoulKind::DefensePreSnap;
   p.PenaltyYards = 5;
   p.PenaltyOffenderName = "Doe";
   LogPreSnapPenalty(*state);
@@ -355,7 +355,7 @@ TEST_F(CallsTest, PenaltyAndOutOfBoundsMarks) {
   EXPECT_EQ(routines.PlayLogText(*state, 1, PlayLogColumn::ResultText), "Pen/Offset");
   // A delay of game leaves the row alone.
   state->calls.PlayCall = "DELAY";
-  p.PenaltyKind = "OFFPRE";
+  p.PenaltyKind = FoulKind::OffensePreSnap;
   LogPreSnapPenalty(*state);
   EXPECT_EQ(routines.PlayLogText(*state, 1, PlayLogColumn::ResultText), "Pen/Offset");
 }

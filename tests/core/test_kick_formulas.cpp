@@ -136,7 +136,6 @@ TEST_F(KickFormulasTest, BadSnapsAndHolds) {
     s.rng.ScriptNumber(1, 1000);
     s.rng.ScriptNumber(c.risk, 100);
     EXPECT_EQ(KickExtraPoint(s, s.rng, 0.95), FieldGoal::Good);
-    EXPECT_EQ(s.lastPlay.PlayDecision, "G");
     EXPECT_EQ(s.rng.ScriptedLeft(), 0u);
   }
 }

@@ -157,6 +157,45 @@ TEST_F(SpecialTeams, AKickThroughTheEndZoneIsATouchbackAtTheTwentyWithNoTimeOff)
   EXPECT_EQ(s.stats.KickReturnsBySlot[1], 0);
 }
 
+TEST_F(SpecialTeams, AReturnerDownsADeepKickInTheEndZoneUnlessHisLongestReturnWouldReachTheGoal) {
+  struct Case {
+    CoachKind receiver;
+    int longest;         // the returners' longest kick return in real life
+    int alwaysDownedAt;  // from this many yards deep the kick is always downed; 0: never downed
+  };
+  const Case cases[] = {
+      {CoachKind::Computer, 0, 4},
+      {CoachKind::Human, 0, 6},
+      {CoachKind::Computer, 200, 0},
+      {CoachKind::Human, 200, 0},
+  };
+  // How deep the kick was caught, as the narration tells it; 0 when it does not.
+  auto caughtDeep = [&] {
+    static const std::regex deep(R"((\d+) yards? deep)");
+    std::smatch m;
+    for (int i = 1; i <= s.narration.PbpLineCount; ++i)
+      if (std::regex_search(s.narration.PlayTextLines[i], m, deep)) return std::stoi(m[1]);
+    return 0;
+  };
+  Player(2, Kicker(2)).KickoffDistance = 64;  // most kicks come down in the end zone
+  s.rules.RulesYear = 1994;                   // no kick out of bounds
+  for (const Case& c : cases) {
+    s.situation.CoachTypes[1] = c.receiver;
+    for (int p = 1; p <= kMaxPlayers; ++p) Real(1, p).KickReturnLong = c.longest;
+    int decided = 0;  // kicks caught deep enough for the case to decide them
+    for (int k = 0; k < 400; ++k) {
+      Kickoff(2, "KICKDEEP");
+      const int depth = caughtDeep();
+      if (depth == 0 || depth < c.alwaysDownedAt) continue;
+      ++decided;
+      const bool downed = LastRow() == "NOR kick downed";
+      EXPECT_EQ(downed, c.alwaysDownedAt != 0) << depth << " yards deep, longest " << c.longest;
+      if (downed) EXPECT_EQ(s.situation.YardsToGoal, 80);
+    }
+    EXPECT_GT(decided, 20) << c.longest;
+  }
+}
+
 TEST_F(SpecialTeams, KickoffsGoOutOfBoundsOnlyFromNinetyFiveAndGiveTheBallAtTheForty) {
   struct Case {
     long year;

@@ -116,7 +116,7 @@ TEST_F(PassNarrationTest, DroppedPass) {
   EXPECT_EQ(InAirFlags(), (Codes{0, 0, 0, 1, 0, 0}));
   EXPECT_EQ(n.TargetCoverageLevel, 2);
   EXPECT_EQ(n.CoverageDescribed, 1);
-  EXPECT_TRUE(s.lastPlay.NarrationPenalty.empty());
+  EXPECT_EQ(s.lastPlay.NarrationPenalty, ForcedFoul::None);
 }
 
 TEST_F(PassNarrationTest, InterceptionReturn) {

@@ -10,6 +10,7 @@
 #include "core/game/personnel.hpp"
 #include "support/game_doubles.hpp"
 #include "support/pass_letters.hpp"
+#include "support/penalty_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -51,7 +52,7 @@ struct PenaltyGame {
     }
   }
 
-  void Call(const std::string& kind) {
+  void Call(FoulKind kind) {
     p.PenaltyKind = kind;
     CallPenalty(state);
   }
@@ -131,11 +132,11 @@ TEST_F(PenaltyTest, DefensiveFoulAtTheOneMovesNothingAndReplaysTheDown) {
   s.Down = 3;
   ScriptCandidates();
   rng.ScriptNumber(11, 1000);  // 12 men on the field
-  Call("DEF");
+  Call(FoulKind::Defense);
   EXPECT_EQ(p.PenaltyText, "Team - Defense 12 Men On Field");
   EXPECT_EQ(p.FlaggedPenaltyName, "Defense 12 Men On Field");
   EXPECT_EQ(p.PenaltyDecidingSlot, 1);
-  EXPECT_EQ(p.PlayDecision, "A");
+  EXPECT_EQ(p.PenaltyDecision, PenaltyChoice::Accept);
   EXPECT_TRUE(p.PenaltyEnforced);
   EXPECT_TRUE(p.ClockStops);
   EXPECT_EQ(p.PenaltyYards, 0);
@@ -150,7 +151,7 @@ TEST_F(PenaltyTest, FifteenYardsAddedAtTheTwentyBecomeTen) {
   s.YardsToGoal = 20;
   ScriptCandidates();
   rng.ScriptNumber(56, 1000);  // unsportsmanlike
-  Call("DEF");
+  Call(FoulKind::Defense);
   EXPECT_EQ(p.PenaltyText, "Last12 - Defense Unsportsmanlike");
   EXPECT_EQ(p.PenaltyYards, 10);
   EXPECT_TRUE(p.PenaltyAddedToPlay);
@@ -170,11 +171,11 @@ TEST(PenaltyEnforcement, OffensiveHoldingNearItsOwnGoalIsHalfTheDistance) {
     g.RunPlay(4);
     g.ScriptCandidates();
     g.rng.ScriptNumber(1, 1000);  // holding
-    g.Call("OFF");
+    g.Call(FoulKind::Offense);
     EXPECT_EQ(g.p.PenaltyText, "Last7 - Offense Holding") << toGoal;
     EXPECT_EQ(g.p.PenaltyYards, yards) << toGoal;
     EXPECT_EQ(g.p.PenaltyDecidingSlot, 2);
-    EXPECT_EQ(g.p.PlayDecision, "A") << toGoal;
+    EXPECT_EQ(g.p.PenaltyDecision, PenaltyChoice::Accept) << toGoal;
     EXPECT_FALSE(g.p.PlayStands);
     EXPECT_EQ(g.p.PlayYards, 0);
     EXPECT_EQ(g.state.stats.PenaltiesBySlot[1], 1);
@@ -190,12 +191,12 @@ TEST_F(PenaltyTest, OffsettingFoulsCarryNoYardsAndReplayTheDown) {
   s.YardsToGo = 7;
   PassPlay("C", 12, 8);
   p.OffsettingFouls = true;
-  Call("DEF");
+  Call(FoulKind::Defense);
   EXPECT_EQ(p.PenaltyText, "Offsetting Penalties");
   EXPECT_EQ(p.PenaltyOffenderName, "");
   EXPECT_EQ(p.PenaltyYards, 0);
   EXPECT_TRUE(p.PenaltyAutoAccept);
-  EXPECT_EQ(p.PlayDecision, "A");
+  EXPECT_EQ(p.PenaltyDecision, PenaltyChoice::Accept);
   EXPECT_FALSE(p.PlayStands);
   EXPECT_EQ(p.PlayYards, 0);
   EXPECT_FALSE(p.OffsettingFouls);  // they belong to this flag only
@@ -209,7 +210,7 @@ TEST_F(PenaltyTest, OffsettingFoulsCarryNoYardsAndReplayTheDown) {
   RunPlay(2);
   ScriptCandidates();
   rng.ScriptNumber(11, 1000);
-  Call("DEF");
+  Call(FoulKind::Defense);
   EXPECT_EQ(p.FlaggedPenaltyName, "Defense 12 Men On Field");
 }
 
@@ -223,9 +224,9 @@ TEST_F(PenaltyTest, DefensiveFoulOnAnInterceptionIsAcceptedAndUndoesIt) {
   ScriptCandidates();
   rng.ScriptNumber(1, 5);      // nobody tackled: the defensive lineman may be named
   rng.ScriptNumber(11, 1000);  // 12 men
-  Call("DEF");
+  Call(FoulKind::Defense);
   EXPECT_TRUE(p.PenaltyAutoAccept);
-  EXPECT_EQ(p.PlayDecision, "A");
+  EXPECT_EQ(p.PenaltyDecision, PenaltyChoice::Accept);
   EXPECT_TRUE(p.PenaltyEnforced);
   EXPECT_NE(p.PassOutcome, Pass::Intercepted);
   EXPECT_FALSE(p.PlayStands);
@@ -245,7 +246,7 @@ TEST_F(PenaltyTest, PreSnapFoulsAreEnforcedAtOnceWithoutPlayStatistics) {
   c.PlayCall = "DELAY";
   ScriptCandidates();
   EXPECT_TRUE(CheckPreSnapFlag(state));
-  EXPECT_EQ(p.PenaltyKind, "OFFPRE");
+  EXPECT_EQ(p.PenaltyKind, FoulKind::OffensePreSnap);
   EXPECT_EQ(p.PenaltyText, "Team - Offense Delay Of Game");
   EXPECT_EQ(p.PenaltyYards, 2);
   EXPECT_TRUE(p.PenaltyAutoAccept);
@@ -296,16 +297,16 @@ TEST(PreSnapFlag, DrawnKindsAndTheirConditions) {
     const char* name;
     long draw;
     std::function<void(PenaltyGame&)> set;
-    const char* kind;  // empty: no foul
+    FoulKind kind;  // None: no foul
   } cases[] = {
-      {"offence's band", 5, {}, "OFFPRE"},
-      {"defence's band", 15, {}, "DEFPRE"},
-      {"no foul", 400, {}, ""},
-      {"hurry-up not asked for", 25, {}, ""},
-      {"hurry-up asked for", 25, [](PenaltyGame& g) { g.state.switches.HurryUpRequested = true; }, "OFFPRE"},
-      {"fast pace", 60, [](PenaltyGame& g) { g.state.flow.OffensePaces[1] = 1; }, "OFFPRE"},
-      {"normal pace", 60, {}, ""},
-      {"audible", 200, [](PenaltyGame& g) { g.p.AudibleCalled = true; }, "OFFPRE"},
+      {"offence's band", 5, {}, FoulKind::OffensePreSnap},
+      {"defence's band", 15, {}, FoulKind::DefensePreSnap},
+      {"no foul", 400, {}, FoulKind::None},
+      {"hurry-up not asked for", 25, {}, FoulKind::None},
+      {"hurry-up asked for", 25, [](PenaltyGame& g) { g.state.switches.HurryUpRequested = true; }, FoulKind::OffensePreSnap},
+      {"fast pace", 60, [](PenaltyGame& g) { g.state.flow.OffensePaces[1] = 1; }, FoulKind::OffensePreSnap},
+      {"normal pace", 60, {}, FoulKind::None},
+      {"audible", 200, [](PenaltyGame& g) { g.p.AudibleCalled = true; }, FoulKind::OffensePreSnap},
       {"fourth and short, but the clock is nearly out", 100,
        [](PenaltyGame& g) {
          g.s.Down = 4;
@@ -313,13 +314,13 @@ TEST(PreSnapFlag, DrawnKindsAndTheirConditions) {
          g.s.YardsToGoal = 30;
          g.s.GameSecondsLeft = 100;
        },
-       ""},
+       FoulKind::None},
   };
   for (const Case& k : cases) {
     PenaltyGame g;
     if (k.set) k.set(g);
     g.rng.ScriptNumber(k.draw, 656);
-    const bool foul = *k.kind != '\0';
+    const bool foul = k.kind != FoulKind::None;
     EXPECT_EQ(CheckPreSnapFlag(g.state), foul) << k.name;
     if (foul) {
       EXPECT_EQ(g.p.PenaltyKind, k.kind) << k.name;
@@ -360,11 +361,11 @@ TEST_F(PenaltyTest, InterferenceOnACompletionThatGainedMoreIsDeclined) {
   rng.ScriptNumber(50, 100);    // by the cover man
   rng.ScriptNumber(8, 10);      // stays interference
   rng.ScriptNumber(1, 5);       // the receiver is no match for his man
-  Call("DEF");
+  Call(FoulKind::Defense);
   EXPECT_EQ(p.FlaggedPenaltyName, "Defense Pass Interference");
   EXPECT_EQ(p.PenaltyOffenderName, "Last22");  // no man assigned: the deep safety
   EXPECT_TRUE(p.PenaltyAutoDecline);
-  EXPECT_EQ(p.PlayDecision, "D");
+  EXPECT_EQ(p.PenaltyDecision, PenaltyChoice::Decline);
   EXPECT_EQ(p.PenaltyYards, 0);
   EXPECT_FALSE(p.PenaltyAutoFirstDown);
   EXPECT_TRUE(p.PlayStands);
@@ -384,7 +385,7 @@ TEST_F(PenaltyTest, InterferenceGivesTheBallAtTheOneAtMost) {
   rng.ScriptNumber(5, 10);      // 15 yards, cut to the air yards
   rng.ScriptNumber(50, 100);    // by the cover man
   rng.ScriptNumber(1, 5);       // the receiver is no match for his man
-  Call("DEF");
+  Call(FoulKind::Defense);
   EXPECT_EQ(p.FlaggedPenaltyName, "Defense Pass Interference");
   EXPECT_EQ(p.PenaltyYards, 11);
   EXPECT_TRUE(p.PenaltyAutoAccept);
@@ -398,12 +399,12 @@ TEST_F(PenaltyTest, InterferenceGivesTheBallAtTheOneAtMost) {
 TEST(PenaltyDecisions, ComputerCoachesByWhatThePlayDid) {
   struct Case {
     const char* name;
-    const char* kind;
+    FoulKind kind;
     std::function<void(PenaltyGame&)> play;  // sets the play and scripts the foul's draws
     bool accepted;
   } cases[] = {
       // The offence keeps its touchdown, even against a foul added to the play.
-      {"offence scored, defence fouled", "DEF",
+      {"offence scored, defence fouled", FoulKind::Defense,
        [](PenaltyGame& g) {
          g.s.YardsToGoal = 20;
          g.RunPlay(20);
@@ -411,7 +412,7 @@ TEST(PenaltyDecisions, ComputerCoachesByWhatThePlayDid) {
          g.rng.ScriptNumber(56, 1000);
        },
        false},
-      {"defence recovered a fumble, defence fouled", "DEF",
+      {"defence recovered a fumble, defence fouled", FoulKind::Defense,
        [](PenaltyGame& g) {
          g.RunPlay(3);
          g.p.FumbleResult = Fumble::Lost;
@@ -419,7 +420,7 @@ TEST(PenaltyDecisions, ComputerCoachesByWhatThePlayDid) {
        },
        true},
       // A good field goal in overtime ends the game: the defence's offside is declined.
-      {"good field goal in overtime", "DEF",
+      {"good field goal in overtime", FoulKind::Defense,
        [](PenaltyGame& g) {
          g.s.Quarter = 5;
          g.c.PlayKind = 4;
@@ -429,13 +430,13 @@ TEST(PenaltyDecisions, ComputerCoachesByWhatThePlayDid) {
        },
        false},
       // The defence keeps its interception and its fumble recovery.
-      {"offence fouled on an interception", "OFF",
+      {"offence fouled on an interception", FoulKind::Offense,
        [](PenaltyGame& g) {
          g.PassPlay("I", 0, 20);
          g.rng.ScriptNumber(1, 1000);
        },
        false},
-      {"offence fouled, defence recovered a fumble", "OFF",
+      {"offence fouled, defence recovered a fumble", FoulKind::Offense,
        [](PenaltyGame& g) {
          g.RunPlay(3);
          g.p.FumbleResult = Fumble::Lost;
@@ -443,14 +444,14 @@ TEST(PenaltyDecisions, ComputerCoachesByWhatThePlayDid) {
        },
        false},
       // A third-down stop is kept, unless the offence could kick a field goal from there.
-      {"third down short", "OFF",
+      {"third down short", FoulKind::Offense,
        [](PenaltyGame& g) {
          g.s.Down = 3;
          g.RunPlay(2);
          g.rng.ScriptNumber(1, 1000);
        },
        false},
-      {"third down short in field-goal range", "OFF",
+      {"third down short in field-goal range", FoulKind::Offense,
        [](PenaltyGame& g) {
          g.s.Down = 3;
          g.s.YardsToGoal = 30;
@@ -459,7 +460,7 @@ TEST(PenaltyDecisions, ComputerCoachesByWhatThePlayDid) {
          g.rng.ScriptNumber(1, 1000);
        },
        true},
-      {"offence scored, offence fouled", "OFF",
+      {"offence scored, offence fouled", FoulKind::Offense,
        [](PenaltyGame& g) {
          g.s.YardsToGoal = 20;
          g.RunPlay(20);
@@ -467,7 +468,7 @@ TEST(PenaltyDecisions, ComputerCoachesByWhatThePlayDid) {
          g.rng.ScriptNumber(1, 1000);
        },
        true},
-      {"first down, short of the sticks", "OFF",
+      {"first down, short of the sticks", FoulKind::Offense,
        [](PenaltyGame& g) {
          g.RunPlay(3);
          g.rng.ScriptNumber(1, 1000);
@@ -480,9 +481,9 @@ TEST(PenaltyDecisions, ComputerCoachesByWhatThePlayDid) {
     k.play(g);
     const bool touchdown = g.p.TouchdownFlag;
     g.Call(k.kind);
-    EXPECT_EQ(g.p.PlayDecision, k.accepted ? "A" : "D") << k.name;
+    EXPECT_EQ(g.p.PenaltyDecision, k.accepted ? PenaltyChoice::Accept : PenaltyChoice::Decline) << k.name;
     EXPECT_EQ(g.p.PenaltyEnforced, k.accepted) << k.name;
-    EXPECT_EQ(g.state.stats.PenaltiesBySlot[std::string(k.kind) == "OFF" ? 1 : 2], k.accepted ? 1 : 0) << k.name;
+    EXPECT_EQ(g.state.stats.PenaltiesBySlot[k.kind == FoulKind::Offense ? 1 : 2], k.accepted ? 1 : 0) << k.name;
     if (!k.accepted) {
       EXPECT_EQ(g.p.PenaltyYards, 0) << k.name;
     }
@@ -506,26 +507,28 @@ TEST(PenaltyDecisions, TheWindowPressesTheComputersButton) {
   PenaltyGame g;
   SilentGameDecisions window;
   LastPlay& p = g.p;
-  auto answer = [&](const char* computed, bool autoAccept, bool autoDecline) {
-    p.PlayDecision = computed;
+  auto answer = [&](PenaltyChoice computed, bool autoAccept, bool autoDecline) {
+    p.PenaltyDecision = computed;
     p.PenaltyAutoAccept = autoAccept;
     p.PenaltyAutoDecline = autoDecline;
     window.PenaltyDecision(g.state);
-    return p.PlayDecision;
+    return p.PenaltyDecision;
   };
+  constexpr PenaltyChoice accept = PenaltyChoice::Accept, decline = PenaltyChoice::Decline;
+  constexpr PenaltyChoice none = PenaltyChoice::Undecided;
   p.PenaltyDecidingSlot = 1;
   // Two computer coaches: Accept is pressed, and a forced decline turns it into a decline.
-  EXPECT_EQ(answer("D", false, false), "A");
-  EXPECT_EQ(answer("", false, true), "D");
+  EXPECT_EQ(answer(decline, false, false), accept);
+  EXPECT_EQ(answer(none, false, true), decline);
   // A computer coach against a human: the computer's choice, the forced one winning.
   g.s.CoachTypes[2] = CoachKind::Human;
-  EXPECT_EQ(answer("D", false, false), "D");
-  EXPECT_EQ(answer("D", true, false), "A");
-  EXPECT_EQ(answer("A", false, true), "D");
+  EXPECT_EQ(answer(decline, false, false), decline);
+  EXPECT_EQ(answer(decline, true, false), accept);
+  EXPECT_EQ(answer(accept, false, true), decline);
   // Nobody chose: Accept.
   p.PenaltyDecidingSlot = 2;
-  EXPECT_EQ(answer("", false, false), "A");
-  EXPECT_EQ(answer("", false, true), "D");
+  EXPECT_EQ(answer(none, false, false), accept);
+  EXPECT_EQ(answer(none, false, true), decline);
 
   // The call asks the window only while the game is shown.
   CountingDecisions counting;
@@ -537,7 +540,7 @@ TEST(PenaltyDecisions, TheWindowPressesTheComputersButton) {
   shown.state.switches.NoDisplayMode = false;
   EXPECT_TRUE(CheckPreSnapFlag(shown.state));
   EXPECT_EQ(counting.asked, 1);
-  EXPECT_EQ(shown.p.PlayDecision, "A");
+  EXPECT_EQ(shown.p.PenaltyDecision, PenaltyChoice::Accept);
 }
 
 // ---- forced fouls and bounded redraws --------------------------------------------------------
@@ -546,17 +549,17 @@ TEST(ForcedFouls, RoughingThePasserKeepsTheNameTheFlagLineKnows) {
   PenaltyGame g;
   g.state.switches.NoDisplayMode = false;
   g.PassPlay("C", 8, 8);
-  g.p.NarrationPenalty = "Defense Roughing The Passer";
+  g.p.NarrationPenalty = ForcedFoul::RoughingThePasser;
   g.p.FlagOnPlay = true;
   g.ScriptCandidates();
   g.rng.ScriptNumber(11, 1000);
   g.rng.ScriptNumber(1, 5);  // the receiver is no match for his man
-  g.Call("DEF");
+  g.Call(FoulKind::Defense);
   EXPECT_EQ(g.p.FlaggedPenaltyName, "Defense Roughing The Passer");
   EXPECT_EQ(g.p.PenaltyText, "Last12 - Defense Roughing The Passer");
   EXPECT_EQ(g.p.PenaltyYards, 15);
   EXPECT_TRUE(g.p.PenaltyAddedToPlay);
-  EXPECT_EQ(g.p.PlayDecision, "A");
+  EXPECT_EQ(g.p.PenaltyDecision, PenaltyChoice::Accept);
   EXPECT_TRUE(g.p.PlayStands);
   EXPECT_EQ(g.p.PlayYards, 8);
   // A personal foul shows its flag on the last line of the narration.
@@ -568,23 +571,23 @@ TEST(ForcedFouls, RoughingThePasserKeepsTheNameTheFlagLineKnows) {
 
 TEST(ForcedFouls, AForcedFoulThatCannotFitThePlayEndsInADrawnOne) {
   for (int seed = 1; seed <= 40; ++seed) {
-    for (const char* forced : {"Defense Twisting Facemask", "Defense Grasping Facemask"}) {
+    for (ForcedFoul forced : {ForcedFoul::TwistingFacemask, ForcedFoul::GraspingFacemask}) {
       PenaltyGame g;
       g.rng.Seed(static_cast<std::uint64_t>(seed));
       g.state.switches.NoDisplayMode = false;
       g.state.teamSlots.SlotTeams[1].BaseYear = 1940;  // no facemask fouls yet
       g.RunPlay(4);
       g.p.NarrationPenalty = forced;
-      g.Call("DEF");
-      EXPECT_EQ(g.p.NarrationPenalty, "") << seed;
+      g.Call(FoulKind::Defense);
+      EXPECT_EQ(g.p.NarrationPenalty, ForcedFoul::None) << seed;
       EXPECT_EQ(g.p.FlaggedPenaltyName.find("Facemask"), std::string::npos) << seed << " " << g.p.FlaggedPenaltyName;
     }
     PenaltyGame g;  // holding needs a pass
     g.rng.Seed(static_cast<std::uint64_t>(seed));
     g.state.switches.NoDisplayMode = false;
     g.RunPlay(4);
-    g.p.NarrationPenalty = "DEF-HOLDING";
-    g.Call("DEF");
+    g.p.NarrationPenalty = ForcedFoul::DefenseHolding;
+    g.Call(FoulKind::Defense);
     EXPECT_NE(g.p.FlaggedPenaltyName, "Defense Holding") << seed;
   }
 }
@@ -593,7 +596,7 @@ TEST_F(PenaltyTest, RedrawsEndAfterTheirBound) {
   // A foul that never fits: every draw falls to the play, and a run takes none of those.
   ScriptCandidates();
   for (int i = 0; i < 1000; ++i) rng.ScriptNumber(500, 1000);
-  Call("DEF");
+  Call(FoulKind::Defense);
   EXPECT_EQ(p.PenaltyText, "Last12 - Defense Offside");
   EXPECT_EQ(p.PenaltyYards, 5);
   EXPECT_EQ(rng.ScriptedLeft(), 0u);
@@ -610,7 +613,7 @@ TEST_F(PenaltyTest, RedrawsEndAfterTheirBound) {
   rng.ScriptNumber(1, 5);
   for (int i = 0; i < 3; ++i) rng.ScriptNumber(1, 4), rng.ScriptNumber(2, 2);
   rng.ScriptNumber(1, 1000);  // holding by the lineman
-  Call("OFF");
+  Call(FoulKind::Offense);
   EXPECT_EQ(p.PenaltyText, "Last11 - Offense Holding");
   EXPECT_EQ(rng.ScriptedLeft(), 0u);
 }
@@ -622,7 +625,7 @@ TEST_F(PenaltyTest, KickoffOutOfBoundsIsChargedToTheKickingTeam) {
   c.PlayKind = 5;
   state.teamSlots.KickoffKickers[2] = 22;
   s.DriveYards = 12;
-  Call("KICKOB");
+  Call(FoulKind::KickoffOutOfBounds);
   EXPECT_EQ(p.PenaltyText, "Last22 - Kick out of bounds");
   EXPECT_EQ(p.PenaltyYards, 0);
   EXPECT_EQ(p.PenaltyDecidingSlot, 1);
@@ -640,9 +643,9 @@ TEST(KickReturnFoul, KickoffAndPunt) {
     g.c.PlayKind = 5;
     g.s.YardsToGoal = 100;
     g.p.PlayYards = 30;
-    g.Call("CLIP");
+    g.Call(FoulKind::KickReturn);
     EXPECT_TRUE(g.p.ReturnTeamFoul);
-    EXPECT_EQ(g.p.PlayDecision, "A");
+    EXPECT_EQ(g.p.PenaltyDecision, PenaltyChoice::Accept);
     EXPECT_TRUE(g.p.PenaltyEnforced);
     EXPECT_LT(g.p.PenaltyYards, 0);
     EXPECT_LE(g.p.PlayYards, 10);
@@ -656,8 +659,8 @@ TEST(KickReturnFoul, KickoffAndPunt) {
     g.s.YardsToGoal = 100;
     g.p.PlayYards = 30;
     g.p.FumbleResult = Fumble::Lost;
-    g.Call("CLIP");
-    EXPECT_EQ(g.p.PlayDecision, "D");
+    g.Call(FoulKind::KickReturn);
+    EXPECT_EQ(g.p.PenaltyDecision, PenaltyChoice::Decline);
     EXPECT_EQ(g.p.PenaltyYards, 0);
     EXPECT_EQ(g.p.FumbleResult, Fumble::Lost);
     EXPECT_EQ(g.state.stats.PenaltiesBySlot[1], 0);
@@ -669,9 +672,9 @@ TEST(KickReturnFoul, KickoffAndPunt) {
     g.p.PuntResult = Punt::Returned;
     g.p.PuntDistance = 40;
     g.p.PuntReturnYards = 20;
-    g.Call("CLIP");
+    g.Call(FoulKind::KickReturn);
     EXPECT_EQ(g.p.PenaltyDecidingSlot, 1);
-    EXPECT_EQ(g.p.PlayDecision, "A");
+    EXPECT_EQ(g.p.PenaltyDecision, PenaltyChoice::Accept);
     EXPECT_EQ(g.p.PenaltyYards, 15);
     EXPECT_EQ(g.p.PuntReturnYards, g.p.ReturnFoulSpot);
     EXPECT_LT(g.p.PuntReturnYards, 20);
@@ -700,11 +703,11 @@ int FlagsThrown(const std::function<void(PenaltyGame&)>& set, int tries = 150) {
     FinishPostPlayFlag(g.state, g.state.rules, g.state.rng);
     if (g.p.FlagOnPlay) {
       ++flags;
-      EXPECT_TRUE(g.p.PenaltyKind == "OFF" || g.p.PenaltyKind == "DEF");
+      EXPECT_TRUE(g.p.PenaltyKind == FoulKind::Offense || g.p.PenaltyKind == FoulKind::Defense);
       EXPECT_GE(g.p.PenaltyFlagLine, 1);
     } else {
       EXPECT_EQ(g.p.PenaltyFlagLine, 0);
-      EXPECT_EQ(g.p.NarrationPenalty, "");
+      EXPECT_EQ(g.p.NarrationPenalty, ForcedFoul::None);
     }
   }
   return flags;
@@ -755,14 +758,14 @@ TEST(PostPlayFlag, TheNarrationsFoulIsCalledAndBalancingFavoursTheLessPenalised)
       if (told) g.state.stats.PenaltiesBySlot[2] = 5;
       else g.state.stats.PenaltiesBySlot[1] = 9;  // the offence has been flagged far more often
       DecidePostPlayFlag(g.state, g.state.rules, g.state.rng);
-      if (told) g.p.NarrationPenalty = "DEF-HOLDING";  // the narration, built in between, told of it
+      if (told) g.p.NarrationPenalty = ForcedFoul::DefenseHolding;  // the narration, built in between, told of it
       FinishPostPlayFlag(g.state, g.state.rules, g.state.rng);
       if (!g.p.FlagOnPlay) continue;
       if (told) {
-        EXPECT_EQ(g.p.PenaltyKind, "DEF") << seed;
+        EXPECT_EQ(g.p.PenaltyKind, FoulKind::Defense) << seed;
         ++holding;
       } else {
-        (g.p.PenaltyKind == "DEF" ? defence : offence) += 1;
+        (g.p.PenaltyKind == FoulKind::Defense ? defence : offence) += 1;
       }
     }
   }

@@ -149,11 +149,11 @@ TEST_F(RunNarrationTest, PushedOutOfBoundsCanCallALateHit) {
   d(6, 10)(3, 3)(3, 10)(1, 5);
   DescribeOutOfBounds(s, s.rules, s.setup.Settings, s.rng);
   EXPECT_EQ(n.PlayTextLines[2], "shoved out by Corner at about the 26");
-  EXPECT_EQ(s.lastPlay.NarrationPenalty, "DEF-LATEHIT");
+  EXPECT_EQ(s.lastPlay.NarrationPenalty, ForcedFoul::DefenseLateHit);
   EXPECT_EQ(s.lastPlay.PenaltyFlagLine, 2);
 
   // Stepping out on his own draws no flag; a flag already pending is kept.
-  s.lastPlay.NarrationPenalty = "DEF-HOLDING";
+  s.lastPlay.NarrationPenalty = ForcedFoul::DefenseHolding;
   d(8, 10)(2, 3);
   DescribeOutOfBounds(s, s.rules, s.setup.Settings, s.rng);
   EXPECT_EQ(n.PlayTextLines[2], "he stepped out at the 26");
@@ -161,7 +161,7 @@ TEST_F(RunNarrationTest, PushedOutOfBoundsCanCallALateHit) {
   d(10, 10)(3, 3)(1, 10)(1, 5);
   DescribeOutOfBounds(s, s.rules, s.setup.Settings, s.rng);
   EXPECT_EQ(n.PlayTextLines[2], "pushed out by Corner at the 26");
-  EXPECT_EQ(s.lastPlay.NarrationPenalty, "DEF-HOLDING");
+  EXPECT_EQ(s.lastPlay.NarrationPenalty, ForcedFoul::DefenseHolding);
   d.Verify();
 }
 

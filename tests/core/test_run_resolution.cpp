@@ -180,7 +180,7 @@ TEST_F(RunResolutionTest, WhatIsNeverMeasured) {
          s.lastPlay.FumbleInPile = true;
          s.lastPlay.FumbleResult = Fumble::Loose;
        }},
-      {"a pre-snap foul", [](ProgramState& s) { s.lastPlay.PenaltyKind = "DEFPRE"; }},
+      {"a pre-snap foul", [](ProgramState& s) { s.lastPlay.PenaltyKind = FoulKind::DefensePreSnap; }},
       {"a two-point try", [](ProgramState& s) { s.situation.TryState = Try::TwoPoint; }},
   };
   for (const Case& k : cases) {
@@ -191,7 +191,7 @@ TEST_F(RunResolutionTest, WhatIsNeverMeasured) {
     game.s.situation.TryState = Try::None;
     p.PlayYards = 4;
     p.FumbleInPile = false;
-    p.PenaltyKind = "N";
+    p.PenaltyKind = FoulKind::None;
     k.set(game.s);
     const auto before = game.s.rng.DrawCount();
     p.MeasurementResult = Measurement::Short;

@@ -23,8 +23,8 @@ class WatchedEngineRoutines : public EngineRoutines {
     // the per-play reset clears both before the play is over.
     flagSeen = flagSeen || state.lastPlay.FlagOnPlay;
     if (state.lastPlay.FlagOnPlay && state.lastPlay.PuntResult == Punt::Blocked) flagOnBlockedPunt = true;
-    const std::string& kind = state.lastPlay.PenaltyKind;
-    preSnapFoulSeen = preSnapFoulSeen || kind == "OFFPRE" || kind == "DEFPRE";
+    const FoulKind kind = state.lastPlay.PenaltyKind;
+    preSnapFoulSeen = preSnapFoulSeen || kind == FoulKind::OffensePreSnap || kind == FoulKind::DefensePreSnap;
     return EngineRoutines::PlayLogCount(state);
   }
 

@@ -30,6 +30,11 @@ using namespace tolvane;
 
 namespace {
 
+// The letter the penalty window recorded, as it would go to the other machine.
+std::string Recorded(const ProgramState& state) {
+  return std::string(PenaltyChoiceLetter(state.lastPlay.PenaltyDecision));
+}
+
 void Settle();
 
 // Two teams on the field, the game shown, and the windows of the game behind the engine's
@@ -86,7 +91,7 @@ struct GameFixture {
     p.PenaltyYards = 5;
     p.PlayYards = -2;
     p.PenaltyDecidingSlot = 1;
-    p.PlayDecision.clear();
+    p.PenaltyDecision = PenaltyChoice::Undecided;
     p.PenaltyAutoAccept = false;
     p.PenaltyAutoDecline = false;
   }
@@ -154,21 +159,21 @@ class TestDecisionWindows : public QObject {
       QVERIFY(!Child<QLabel>(w, "Shape1")->isVisible());
       // Asked again while it is up, the decision is taken without a second window.
       g.state->decisions->PenaltyDecision(*g.state);
-      QVERIFY(!g.state->lastPlay.PlayDecision.empty());
-      g.state->lastPlay.PlayDecision.clear();
+      QVERIFY(g.state->lastPlay.PenaltyDecision != PenaltyChoice::Undecided);
+      g.state->lastPlay.PenaltyDecision = PenaltyChoice::Undecided;
       shown = w;
       QVERIFY(test::SaveScreenshot(*w, "penalty_window"));
       // Enter, Esc, the close box and other keys decide nothing.
       for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_X}) QTest::keyClick(w, Qt::Key(key));
       w->close();
       QVERIFY(w->isVisible());
-      QVERIFY(g.state->lastPlay.PlayDecision.empty());
+      QVERIFY(g.state->lastPlay.PenaltyDecision == PenaltyChoice::Undecided);
       QTest::keyClick(w, Qt::Key_D);
       checked = true;
     };
     g.state->decisions->PenaltyDecision(*g.state);
     QVERIFY(checked);
-    QCOMPARE(g.state->lastPlay.PlayDecision, std::string("D"));
+    QCOMPARE(Recorded(*g.state), std::string("D"));
     QVERIFY(shown != nullptr && !shown->isVisible());
   }
 
@@ -196,7 +201,7 @@ class TestDecisionWindows : public QObject {
         Child<QPushButton>(w, c.button)->click();
       };
       g.state->decisions->PenaltyDecision(*g.state);
-      QCOMPARE(g.state->lastPlay.PlayDecision, std::string(c.recorded));
+      QCOMPARE(Recorded(*g.state), std::string(c.recorded));
     }
   }
 
@@ -234,13 +239,13 @@ class TestDecisionWindows : public QObject {
     g.state->setup.Settings.PenaltyDisplayPause = 1;
     g.Flag("Defense Holding");
     // The computer coach declined: the decline is forced before the window opens.
-    g.state->lastPlay.PlayDecision = "D";
+    g.state->lastPlay.PenaltyDecision = PenaltyChoice::Decline;
     g.state->lastPlay.PenaltyAutoDecline = true;
     g.step = [](QWidget*) {};
     g.state->decisions->PenaltyDecision(*g.state);
     QCOMPARE(g.shown, 1);
     QVERIFY(!g.leftOpen);
-    QCOMPARE(g.state->lastPlay.PlayDecision, std::string("D"));
+    QCOMPARE(Recorded(*g.state), std::string("D"));
     // No human watches: no pause.
     QVERIFY(clock_->Pauses().empty());
   }
@@ -311,11 +316,11 @@ class TestDecisionWindows : public QObject {
       QTest::keyClick(w, Qt::Key_D);
       w->close();
       QVERIFY(w->isVisible());
-      QVERIFY(g.state->lastPlay.PlayDecision.empty());
+      QVERIFY(g.state->lastPlay.PenaltyDecision == PenaltyChoice::Undecided);
       window->PeerDecision(false);
     };
     g.state->decisions->PenaltyDecision(*g.state);
-    QCOMPARE(g.state->lastPlay.PlayDecision, std::string("D"));
+    QCOMPARE(Recorded(*g.state), std::string("D"));
     // The host's own decision cannot come from the client.
     g.Flag("Defense Holding");
     g.state->lastPlay.PenaltyDecidingSlot = 2;
@@ -323,12 +328,12 @@ class TestDecisionWindows : public QObject {
       Settle();
       auto* window = static_cast<ui::PenaltyWindow*>(w);
       refusedOwn = !window->PeerDecision(true);
-      QVERIFY(g.state->lastPlay.PlayDecision.empty());
+      QVERIFY(g.state->lastPlay.PenaltyDecision == PenaltyChoice::Undecided);
       Child<QPushButton>(w, "DECLINE")->click();
     };
     g.state->decisions->PenaltyDecision(*g.state);
     QVERIFY(refusedOwn);
-    QCOMPARE(g.state->lastPlay.PlayDecision, std::string("D"));
+    QCOMPARE(Recorded(*g.state), std::string("D"));
   }
 
   void ChallengeByAHumanCoachIsReviewedAndCounted() {

@@ -12,6 +12,7 @@
 #include "core/data/defense_looks.hpp"
 #include "core/data/kick_results.hpp"
 #include "core/data/league_records.hpp"
+#include "core/data/penalty_call.hpp"
 #include "core/data/play_phase.hpp"
 #include "core/data/slots.hpp"
 
@@ -148,7 +149,7 @@ struct LastPlay {
   Punt PuntResult = Punt::None;
   FieldGoal FieldGoalResult = FieldGoal::None;
   bool KickBlocked = false;
-  std::string PlayDecision;
+  PenaltyChoice PenaltyDecision = PenaltyChoice::Undecided;  // of the flag on this play
   Measurement MeasurementResult = Measurement::Short;
   bool ClockStops = false;
   bool OutOfBounds = false;
@@ -171,7 +172,7 @@ struct LastPlay {
   bool InjuryOnPlay = false;
 
   // Penalties.
-  std::string PenaltyKind = "N";  // "N", "OFF", "DEF", "OFFPRE", "DEFPRE", "KICKOB", "CLIP"
+  FoulKind PenaltyKind = FoulKind::None;  // the kind of foul to call, set before CallPenalty
   int PenaltyYards = 0;           // positive for the offence (fouls of the defence)
   std::string PenaltyText;
   bool PenaltyLossOfDown = false;
@@ -184,7 +185,7 @@ struct LastPlay {
   bool ReturnTeamFoul = false;
   int KickoffPenaltyShift = 0;
   int PenaltyFlagLine = 0;
-  std::string NarrationPenalty;
+  ForcedFoul NarrationPenalty = ForcedFoul::None;
   bool OffsettingFouls = false;  // both teams fouled; lives from the flag decision to the call
   int PenaltyDecidingSlot = 0;   // the team fouled against, which accepts or declines
   // The players who may be named for the foul, picked when the penalty is called (last names).

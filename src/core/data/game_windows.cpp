@@ -16,8 +16,8 @@ void SilentGameDecisions::CoinToss(ProgramState& state) {
 }
 
 void SilentGameDecisions::PenaltyDecision(ProgramState& state) {
-  // The window's buttons: Accept records "D" when the decline is forced, Decline records "A"
-  // when the acceptance is. Between two computer coaches the window presses Accept itself;
+  // The window's buttons: Accept declines when the decline is forced, Decline accepts when
+  // the acceptance is. Between two computer coaches the window presses Accept itself;
   // otherwise the button pressed is the one the deciding computer coach chose, and Accept
   // when nobody chose.
   LastPlay& p = state.lastPlay;
@@ -25,12 +25,11 @@ void SilentGameDecisions::PenaltyDecision(ProgramState& state) {
   const int slot = p.PenaltyDecidingSlot;
   const bool bothComputers = BothComputer(s);
   const bool deciderComputer = (slot == 1 || slot == 2) && s.CoachTypes[slot] == CoachKind::Computer;
-  const bool chose = p.PlayDecision == "A" || p.PlayDecision == "a" || p.PlayDecision == "D" || p.PlayDecision == "d";
-  const bool decline = !bothComputers && deciderComputer && chose && (p.PlayDecision == "D" || p.PlayDecision == "d");
+  const bool decline = !bothComputers && deciderComputer && p.PenaltyDecision == PenaltyChoice::Decline;
   if (decline)
-    p.PlayDecision = p.PenaltyAutoAccept ? "A" : "D";
+    p.PenaltyDecision = p.PenaltyAutoAccept ? PenaltyChoice::Accept : PenaltyChoice::Decline;
   else
-    p.PlayDecision = p.PenaltyAutoDecline ? "D" : "A";
+    p.PenaltyDecision = p.PenaltyAutoDecline ? PenaltyChoice::Decline : PenaltyChoice::Accept;
 }
 
 }  // namespace tolvane

@@ -59,7 +59,7 @@ class GameDecisions {
   virtual void CoinToss(ProgramState& state) = 0;
   // Second half: SecondHalfChooserSlot kicks or receives (OffenseSlot, DefenseSlot).
   virtual void SecondHalfChoice(ProgramState& state) = 0;
-  // Penalty accept or decline: sets PlayDecision "A" or "D".
+  // Penalty accept or decline: settles PenaltyDecision.
   virtual void PenaltyDecision(ProgramState& state) = 0;
   // Replay challenge, shown after every play with a pending review unless both coaches are
   // computers: true when the challenging coach throws the flag. A booth review and a

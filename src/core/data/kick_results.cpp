@@ -16,18 +16,6 @@ std::string_view PuntWord(Punt result) {
   return "";
 }
 
-std::string_view FieldGoalWord(FieldGoal result) {
-  switch (result) {
-    case FieldGoal::Good: return "G";
-    case FieldGoal::Missed: return "M";
-    case FieldGoal::Blocked: return "BK";
-    case FieldGoal::Fumbled: return "F";
-    case FieldGoal::None:
-    case FieldGoal::Nullified: return "";
-  }
-  return "";
-}
-
 Try KickedTry(FieldGoal kick) {
   switch (kick) {
     case FieldGoal::Good: return Try::KickGood;

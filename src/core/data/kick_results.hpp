@@ -19,9 +19,6 @@ std::string_view PuntWord(Punt result);
 // penalty took away; None before the kick and on any other play.
 enum class FieldGoal { None, Good, Missed, Blocked, Fumbled, Nullified };
 
-// The field goal's word in PlayDecision: "G", "M", "BK", "F"; "" for None and Nullified.
-std::string_view FieldGoalWord(FieldGoal result);
-
 // The try after a touchdown: None outside a try; Kick or TwoPoint as chosen; then what the
 // kick did (good, missed, blocked, a fumbled snap or hold) or whether the two points were made.
 enum class Try { None, Kick, TwoPoint, KickGood, KickMissed, KickBlocked, KickFumbled, TwoPointGood, TwoPointFailed };

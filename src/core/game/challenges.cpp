@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/data/text.hpp"
+#include "core/data/word_lists.hpp"
 #include "core/game/downs.hpp"
 #include "core/game/game_clock.hpp"
 #include "core/game/game_common.hpp"
@@ -39,8 +40,8 @@ bool Measured(const Game& state) {
   const Situation& s = state.situation;
   const LastPlay& p = state.lastPlay;
   return p.PlayYards == s.YardsToGo && p.PlayYards < s.YardsToGoal && !p.TouchdownFlag &&
-         p.PassOutcome != Pass::Incomplete && p.PassOutcome != Pass::Intercepted && p.PenaltyKind != "OFFPRE" &&
-         p.PenaltyKind != "DEFPRE" && s.TryState != Try::TwoPoint;
+         p.PassOutcome != Pass::Incomplete && p.PassOutcome != Pass::Intercepted &&
+         !IsOneOf(p.PenaltyKind, {FoulKind::OffensePreSnap, FoulKind::DefensePreSnap}) && s.TryState != Try::TwoPoint;
 }
 
 // The chance of reversing a fumble: three small draws, or now and then one wide one.

@@ -115,7 +115,7 @@ void ExtraPointTry::Attempt() {
   play_.ClockStops = true;
   play_.KickoffPenaltyShift = 0;
   play_.PenaltyYards = 0;
-  play_.PenaltyKind = "N";
+  play_.PenaltyKind = FoulKind::None;
   play_.FlagOnPlay = false;
   s_.switches.HurryUpRequested = false;
   UpdateGameDisplay(s_, true);

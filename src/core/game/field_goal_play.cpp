@@ -168,7 +168,7 @@ void FieldGoalPlay::SetUp() {
 void FieldGoalPlay::PreSnapFoul() {
   play_.FlagOnPlay = true;
   const bool offence = R(12) <= 8;
-  play_.PenaltyKind = offence ? "OFFPRE" : "DEFPRE";
+  play_.PenaltyKind = offence ? FoulKind::OffensePreSnap : FoulKind::DefensePreSnap;
   CallPenalty(s_);
   LogKickPreSnapFoul(s_, kick_, offence ? kick_ : defence_, IsFake(Call()), "Fake FG");
   sit_.PlayCallMode = PlayPhase::Offense;
@@ -223,7 +223,7 @@ void FieldGoalPlay::Narrate() {
   }
   PublishNarration(s_);
   if (play_.FlagOnPlay) {
-    play_.PenaltyKind = R(100) <= 75 ? "OFF" : "DEF";
+    play_.PenaltyKind = R(100) <= 75 ? FoulKind::Offense : FoulKind::Defense;
     CallPenalty(s_);
   }
 }
@@ -242,9 +242,9 @@ bool FieldGoalPlay::PenaltyEnforced() {
     PutColumn(row.ResultText, code, PlayLogLine::kResultTextWidth);
   if (!play_.PenaltyEnforced) return false;
   play_.FieldGoalResult = FieldGoal::None;
-  const std::string& kind = play_.PenaltyKind;
-  if (kind == "OFF" || kind == "DEF") {
-    const int fouling = kind == "OFF" ? kick_ : defence_;
+  const FoulKind kind = play_.PenaltyKind;
+  if (kind == FoulKind::Offense || kind == FoulKind::Defense) {
+    const int fouling = kind == FoulKind::Offense ? kick_ : defence_;
     PutColumn(row.ResultText, TrimRight(code) + " Pen:" + TrimRight(SlotAbbreviation(s_, fouling)),
               PlayLogLine::kResultTextWidth);
   }

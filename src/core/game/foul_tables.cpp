@@ -47,11 +47,9 @@ int OffenceSeasonYear(const Game& state) {
   return ValidSlot(o) ? state.teamSlots.SlotTeams[o].BaseYear : 0;
 }
 
-bool Accepted(const std::string& decision) { return decision == "A" || decision == "a" || decision == "1"; }
-
 // The decline wins over an earlier acceptance: the penalty will be declined.
 void ForceDecline(LastPlay& p) {
-  p.PlayDecision = "D";
+  p.PenaltyDecision = PenaltyChoice::Decline;
   p.PenaltyAutoDecline = true;
   p.PenaltyAutoAccept = false;
 }
@@ -74,7 +72,8 @@ void AskPenaltyDecision(ProgramState& state) {
       RecordStepFailure(state, "Penalty decision", e.what());
     }
   }
-  if (p.PlayDecision.empty()) p.PlayDecision = p.PenaltyAutoDecline ? "D" : "A";
+  if (p.PenaltyDecision == PenaltyChoice::Undecided)
+    p.PenaltyDecision = p.PenaltyAutoDecline ? PenaltyChoice::Decline : PenaltyChoice::Accept;
 }
 
 // The prefixed text and the bare name of the foul chosen.
@@ -229,7 +228,7 @@ enum class Forced { Applied, DrawAgain, DoesNotFit };
 
 Forced ApplyForcedDefensiveFoul(Game& state, const RulesState& rules, Random& rng, Foul& f) {
   LastPlay& p = state.lastPlay;
-  const std::string& code = p.NarrationPenalty;
+  const ForcedFoul forced = p.NarrationPenalty;
   const std::string& call = state.calls.PlayCall;
   const bool facemaskBarred = OffenceSeasonYear(state) < 1950 || FacemaskBarredCall(call);
   auto personal = [&](const char* text, bool firstDown) {
@@ -238,48 +237,48 @@ Forced ApplyForcedDefensiveFoul(Game& state, const RulesState& rules, Random& rn
     p.PenaltyAutoFirstDown = firstDown;
     p.PenaltyAddedToPlay = true;
   };
-  if (code == "ROUGHING KICKER") {
+  if (forced == ForcedFoul::RoughingKicker) {
     const bool roughing = Draw(rng, 2) == 1;
     f.text = roughing ? "Defense Roughing Kicker" : "Defense Running Into Kicker";
     f.yards = roughing ? 15 : 5;
     p.PenaltyAutoFirstDown = roughing;
-  } else if (code == "Defense Grasping Facemask") {
+  } else if (forced == ForcedFoul::GraspingFacemask) {
     if (facemaskBarred) return Forced::DoesNotFit;
-    f.text = code;
+    f.text = "Defense Grasping Facemask";
     f.yards = 5;
     p.PenaltyAddedToPlay = false;
     f.offender = p.PenaltyTacklerName;
-  } else if (code == "Defense Unsportsmanlike") {
+  } else if (forced == ForcedFoul::Unsportsmanlike) {
     personal("Defense Unsportsmanlike", true);
-  } else if (code == "Defense Roughness") {
+  } else if (forced == ForcedFoul::Roughness) {
     if (PuntCall(call)) return Forced::DoesNotFit;
     personal("Defense Roughness", true);
-  } else if (code == "Defense Twisting Facemask") {
+  } else if (forced == ForcedFoul::TwistingFacemask) {
     if (facemaskBarred) return Forced::DoesNotFit;
     personal("Defense Twisting Facemask", true);
     f.offender = p.PenaltyTacklerName;
-  } else if (code == "Defense Spearing") {
+  } else if (forced == ForcedFoul::Spearing) {
     personal("Defense Spearing", false);
     f.offender = p.PenaltyTacklerName;
-  } else if (code == "Defense Roughing The Passer") {
+  } else if (forced == ForcedFoul::RoughingThePasser) {
     personal("Defense Roughing The Passer", true);
     f.offender = p.PenaltyDefLinemanName;
-  } else if (code == "DEF-ENCROACHMENT") {
+  } else if (forced == ForcedFoul::DefenseEncroachment) {
     if (state.calls.PlayKind > 2 && Draw(rng, 10) != 10) return Forced::DrawAgain;
     ResetPenaltyDecision(state);
     f = Foul{"Defense Encroachment", 5, p.PenaltyDefLinemanName};
-  } else if (code == "DEF-LATEHIT") {
+  } else if (forced == ForcedFoul::DefenseLateHit) {
     if (PuntCall(call)) return Forced::DoesNotFit;
     ResetPenaltyDecision(state);
     f = Foul{"Defense Late Hit", 15, p.TacklerName};
     p.PenaltyAutoFirstDown = true;
     p.PenaltyAddedToPlay = true;
-  } else if (code == "DEF-HOLDING") {
+  } else if (forced == ForcedFoul::DefenseHolding) {
     if (!PassPlayOutcome(p)) return Forced::DoesNotFit;
     ResetPenaltyDecision(state);
     f = Foul{"Defense Holding", 5, state.narration.CoverManName};
     p.PenaltyAutoFirstDown = true;
-  } else if (code == "DEF-INTERFERENCE") {
+  } else if (forced == ForcedFoul::DefenseInterference) {
     ResetPenaltyDecision(state);
     DefensivePassInterference(state, rules, rng, f, false);
   }
@@ -340,7 +339,7 @@ void ChooseDefensiveFoul(Game& state, const RulesState& rules, Random& rng, Foul
         break;
       case Forced::DoesNotFit:
         // The forced foul can never fit this play: the drawn fouls decide instead.
-        p.NarrationPenalty.clear();
+        p.NarrationPenalty = ForcedFoul::None;
         break;
     }
   }
@@ -387,7 +386,7 @@ void DecideDefensiveFoul(Game& state, const RulesState& rules, Random& rng, cons
 
   if (computer) {
     if (shortOfFirstDown) {
-      p.PlayDecision = "A";
+      p.PenaltyDecision = PenaltyChoice::Accept;
       if (added) p.PenaltyAutoAccept = true;
     }
     if (yards < gain) {
@@ -396,7 +395,7 @@ void DecideDefensiveFoul(Game& state, const RulesState& rules, Random& rng, cons
     }
     if (shortOfFirstDown && gain - yards <= 2) p.PenaltyAutoAccept = true;
     if (yards >= gain) p.PenaltyAutoAccept = true;
-    if (yards < gain && !added) p.PlayDecision = "D";
+    if (yards < gain && !added) p.PenaltyDecision = PenaltyChoice::Decline;
     declineBetterCompletion();
   }
 
@@ -404,29 +403,29 @@ void DecideDefensiveFoul(Game& state, const RulesState& rules, Random& rng, cons
     // The three points against the yards: late in a half or in a close game they stay.
     const int secondsLeft = s.Quarter >= 4 ? s.QuarterClock : QuarterSeconds(rules);
     const int margin = s.ScoreBySlot[s.OffenseSlot] - s.ScoreBySlot[s.DefenseSlot];
-    std::string decision = p.PlayDecision;
+    PenaltyChoice decision = p.PenaltyDecision;
     if (secondsLeft <= 180) {
-      if (p.PenaltyAutoFirstDown && secondsLeft > 30) decision = "A";
+      if (p.PenaltyAutoFirstDown && secondsLeft > 30) decision = PenaltyChoice::Accept;
     } else {
-      decision = "D";
+      decision = PenaltyChoice::Decline;
       p.PenaltyAutoDecline = true;
       p.PenaltyAutoAccept = false;
-      if (s.YardsToGoal < 10 && s.YardsToGo < yards && Draw(rng, 2) == 1) decision = "A";
+      if (s.YardsToGoal < 10 && s.YardsToGo < yards && Draw(rng, 2) == 1) decision = PenaltyChoice::Accept;
       if (s.Quarter < 4 || (s.QuarterClock > 90 && s.YardsToGo < yards) ||
           (s.QuarterClock > 90 && p.PenaltyAutoFirstDown))
-        decision = "A";
+        decision = PenaltyChoice::Accept;
       if (s.Quarter == 2 && s.QuarterClock < 30) {
-        decision = "D";
+        decision = PenaltyChoice::Decline;
         p.PenaltyAutoAccept = false;
       }
     }
     if (margin <= 0 && margin >= -3) {
-      decision = "D";
+      decision = PenaltyChoice::Decline;
       p.PenaltyAutoDecline = true;
       p.PenaltyAutoAccept = false;
     }
-    p.PlayDecision = decision;
-    if (decision == "A") p.PenaltyAutoAccept = true;
+    p.PenaltyDecision = decision;
+    if (decision == PenaltyChoice::Accept) p.PenaltyAutoAccept = true;
     if (s.Quarter > 4) ForceDecline(p);
   }
 
@@ -445,11 +444,11 @@ void BookDefensiveFoul(Game& state, const Foul& f) {
   LastPlay& p = state.lastPlay;
   const bool added = p.PenaltyAddedToPlay;
   if (p.PenaltyAutoAccept) {
-    p.PlayDecision = "A";
+    p.PenaltyDecision = PenaltyChoice::Accept;
     p.PlayStands = added && p.PlayYards >= 1;
     if (!p.PlayStands) p.PlayYards = 0;
   }
-  if (!Accepted(p.PlayDecision)) {
+  if (p.PenaltyDecision != PenaltyChoice::Accept) {
     p.PenaltyYards = 0;
     p.PenaltyAutoFirstDown = false;
     return;
@@ -575,7 +574,7 @@ void ChooseOffensiveFoul(Game& state, const RulesState& rules, Random& rng, Foul
     p.PlayStands = false;
     p.TouchdownFlag = false;
   }
-  if (p.NarrationPenalty == "OFF-INTERFERENCE")
+  if (p.NarrationPenalty == ForcedFoul::OffenseInterference)
     f = Foul{"Offense Pass Interference", rules.RulesYear < 1975 ? -15 : -10, TargetName(state)};
 }
 
@@ -600,22 +599,22 @@ void DecideOffensiveFoul(Game& state, const RulesState& rules) {
   if (computer) {
     if (goodFieldGoal) p.PenaltyAutoAccept = true;
     if (gain < -2) {
-      p.PlayDecision = "D";
+      p.PenaltyDecision = PenaltyChoice::Decline;
       p.PenaltyAutoDecline = true;
     } else {
-      p.PlayDecision = "A";
+      p.PenaltyDecision = PenaltyChoice::Accept;
       if (gain < s.YardsToGo) p.PenaltyAutoDecline = true;
     }
     if (s.Down >= 3 && gain < s.YardsToGo) {
-      p.PlayDecision = "D";
+      p.PenaltyDecision = PenaltyChoice::Decline;
       p.PenaltyAutoDecline = true;
     }
     if (p.PenaltyAutoDecline && s.Down != 4 && FieldGoalInRange(state, rules)) {
-      p.PlayDecision = "A";
+      p.PenaltyDecision = PenaltyChoice::Accept;
       p.PenaltyAutoAccept = true;
       p.PenaltyAutoDecline = false;
     }
-    if (p.PlayDecision == "A") p.PenaltyAutoAccept = true;
+    if (p.PenaltyDecision == PenaltyChoice::Accept) p.PenaltyAutoAccept = true;
     if (puntReturnTouchdown) ForceDecline(p);
   }
   auto forceAccept = [&] {
@@ -633,11 +632,11 @@ void BookOffensiveFoul(Game& state) {
   Situation& s = state.situation;
   LastPlay& p = state.lastPlay;
   if (p.PenaltyAutoAccept) {
-    p.PlayDecision = "A";
+    p.PenaltyDecision = PenaltyChoice::Accept;
     p.PlayYards = 0;
     p.PlayStands = false;
   }
-  if (!Accepted(p.PlayDecision)) {
+  if (p.PenaltyDecision != PenaltyChoice::Accept) {
     p.PenaltyYards = 0;
     p.PenaltyLossOfDown = false;
     return;
@@ -715,7 +714,7 @@ void ResetPenaltyDecision(Game& state) {
 
 void CallDefensiveFoul(ProgramState& state) {
   LastPlay& p = state.lastPlay;
-  if (!Shown(state)) p.NarrationPenalty.clear();
+  if (!Shown(state)) p.NarrationPenalty = ForcedFoul::None;
   Foul f;
   ChooseDefensiveFoul(state, state.rules, state.rng, f);
   NameFoul(state, f);
@@ -764,7 +763,7 @@ void CallOffensivePreSnapFoul(ProgramState& state) {
   if (s.YardsToGoal >= 99) f.yards = 0;
   NameFoul(state, f);
   p.PenaltyAutoAccept = true;
-  p.PlayDecision = "A";
+  p.PenaltyDecision = PenaltyChoice::Accept;
   AskPenaltyDecision(state);
 
   AddPenalty(state, s.OffenseSlot, f.yards);
@@ -782,7 +781,7 @@ void CallDefensivePreSnapFoul(ProgramState& state) {
   else if (s.YardsToGoal <= 9) f.yards = static_cast<int>(Int(s.YardsToGoal / 2.0 + 0.5));
   NameFoul(state, f);
   p.PenaltyAutoAccept = true;
-  p.PlayDecision = "A";
+  p.PenaltyDecision = PenaltyChoice::Accept;
   AskPenaltyDecision(state);
 
   const int offence = s.OffenseSlot;
@@ -814,7 +813,7 @@ void CallKickoffOutOfBounds(ProgramState& state) {
   if (p.OffsettingFouls) name.clear();
   NameFoul(state, Foul{"Kick out of bounds", 0, name});
   p.PenaltyAutoAccept = true;
-  p.PlayDecision = "A";
+  p.PenaltyDecision = PenaltyChoice::Accept;
   AskPenaltyDecision(state);
 
   AddPenalty(state, kicking, 0);
@@ -864,14 +863,14 @@ void CallKickReturnFoul(ProgramState& state) {
   if (keepBall) {
     ForceDecline(p);
   } else {
-    p.PlayDecision = "A";
+    p.PenaltyDecision = PenaltyChoice::Accept;
     p.PenaltyAutoAccept = true;
   }
   AskPenaltyDecision(state);
 
   // 6. Enforced, or declined.
   const int charged = kickoff ? s.OffenseSlot : s.DefenseSlot;
-  if (Accepted(p.PlayDecision)) {
+  if (p.PenaltyDecision == PenaltyChoice::Accept) {
     if (kickoff) {
       p.PlayYards = static_cast<int>(Draw(state.rng, p.PlayYards));
       if (p.PlayYards > 5) p.PlayYards = static_cast<int>(Draw(state.rng, 5)) + 5;

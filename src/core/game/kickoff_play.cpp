@@ -257,7 +257,7 @@ void Kickoff::KickOutOfBounds() {
   Line(R(10) <= 2 ? "the kick goes out of bounds" : "out of bounds");
   play_.FlagOnPlay = true;
   PublishNarration(s_);
-  play_.PenaltyKind = "KICKOB";
+  play_.PenaltyKind = FoulKind::KickoffOutOfBounds;
   CallPenalty(s_);
   PutColumn(CurrentPlayLogRow(s_.stats).ResultText, SlotAbbreviation(s_, kick_) + " Pen-kick ob ",
             PlayLogLine::kResultTextWidth);
@@ -376,7 +376,7 @@ void Kickoff::InTheEndZone() {
     Line(k == 1 ? "very high and deep" : k == 2 ? "very deep!" : k == 3 ? "deep kick" : k <= 6 ? "deep" : "very deep");
   }
   const int longest = Real(recv_, calls_.BallCarrier).KickReturnLong;
-  std::string decision = "R";
+  bool downed = false;  // the returner downs the ball in the end zone rather than bring it out
   if (sit_.CoachTypes[recv_] != CoachKind::Computer) {
     const std::string& name = play_.ReturnerName;
     const int k = R(10);
@@ -390,15 +390,15 @@ void Kickoff::InTheEndZone() {
       Line("taken by " + name + NumberText(n) + yardsDeep);
     }
     if (sit_.YardsToGoal > 100 + R(4)) {
-      if (R(2) == 1) decision = "D";
+      if (R(2) == 1) downed = true;
       const StatLineRecord& real = Real(recv_, calls_.BallCarrier);
       const double avg = static_cast<double>(real.KickReturnYards) / (real.KickReturns + 1);
-      if (avg < R(5) + 12) decision = "D";
-      if (avg > R(10) + 25) decision = "R";
+      if (avg < R(5) + 12) downed = true;
+      if (avg > R(10) + 25) downed = false;
     }
-    if (sit_.YardsToGoal > 103 + R(2) && longest < sit_.YardsToGoal) decision = "D";
-    if (longest >= sit_.YardsToGoal) decision = "R";
-    if (decision == "D") {
+    if (sit_.YardsToGoal > 103 + R(2) && longest < sit_.YardsToGoal) downed = true;
+    if (longest >= sit_.YardsToGoal) downed = false;
+    if (downed) {
       const int d = R(10);
       if (d <= 2) {
         Line("he won't bring it out");
@@ -414,9 +414,9 @@ void Kickoff::InTheEndZone() {
     }
   } else {
     const int a = R(3), b = R(5);
-    if (sit_.YardsToGoal > 100 + a || b == 1) decision = "D";
-    if (longest >= sit_.YardsToGoal) decision = "R";
-    if (decision == "D") {
+    if (sit_.YardsToGoal > 100 + a || b == 1) downed = true;
+    if (longest >= sit_.YardsToGoal) downed = false;
+    if (downed) {
       UseReturner(1);
       play_.ReturnerName = PlayerLastName(s_, recv_, calls_.BallCarrier);
       if (R(2) == 1)
@@ -430,8 +430,7 @@ void Kickoff::InTheEndZone() {
         Line("The kick is taken " + NumberText(n) + " yards deep by " + play_.ReturnerName);
     }
   }
-  play_.PlayDecision = decision;
-  if (decision == "D") {
+  if (downed) {
     Touchback();
     return;
   }
@@ -522,7 +521,7 @@ void Kickoff::Flag() {
   if (R(100) > chance) return;
   if (play_.PlayYards > R(10) + 10 && play_.FumbleResult == Fumble::None) {
     play_.FlagOnPlay = true;
-    play_.PenaltyKind = "CLIP";
+    play_.PenaltyKind = FoulKind::KickReturn;
     play_.ReturnTeamFoul = true;
     CallPenalty(s_);
   }

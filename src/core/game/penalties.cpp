@@ -9,6 +9,7 @@
 
 #include "core/data/numbers.hpp"
 #include "core/data/text.hpp"
+#include "core/data/word_lists.hpp"
 #include "core/game/game_common.hpp"
 #include "core/game/personnel.hpp"
 
@@ -189,7 +190,7 @@ void CallPenalty(ProgramState& state) {
   w.HurryUpRequested = false;
   p.PenaltyAutoDecline = p.PenaltyEnforced = p.PenaltyAddedToPlay = false;
   p.PenaltyLossOfDown = p.PenaltyAutoFirstDown = p.PenaltyAutoAccept = false;
-  p.PlayDecision.clear();
+  p.PenaltyDecision = PenaltyChoice::Undecided;
   p.PenaltyText.clear();
   p.PenaltyYards = 10;
   try {
@@ -198,32 +199,39 @@ void CallPenalty(ProgramState& state) {
     RecordStepFailure(state, "Penalty offenders", e.what());
   }
   p.PenaltyOffenderName = "Team";
-  p.FlaggedPenaltyName = p.PenaltyKind;
+  p.FlaggedPenaltyName = PenaltyKindWord(p.PenaltyKind);
 
   // 4. The foul table of the kind; the team fouled against decides.
-  const std::string& kind = p.PenaltyKind;
   try {
-    if (kind == "OFF") {
-      p.PenaltyDecidingSlot = s.DefenseSlot;
-      CallOffensiveFoul(state);
-    } else if (kind == "DEFPRE") {
-      p.PenaltyDecidingSlot = s.OffenseSlot;
-      CallDefensivePreSnapFoul(state);
-    } else if (kind == "OFFPRE") {
-      p.PenaltyDecidingSlot = s.DefenseSlot;
-      CallOffensivePreSnapFoul(state);
-    } else if (kind == "KICKOB") {
-      p.PenaltyDecidingSlot = s.OffenseSlot;
-      CallKickoffOutOfBounds(state);
-    } else if (kind == "CLIP") {
-      p.PenaltyDecidingSlot = state.calls.PlayKind == 3 ? s.OffenseSlot : s.DefenseSlot;
-      CallKickReturnFoul(state);
-    } else {
-      p.PenaltyDecidingSlot = s.OffenseSlot;
-      CallDefensiveFoul(state);
+    switch (p.PenaltyKind) {
+      case FoulKind::Offense:
+        p.PenaltyDecidingSlot = s.DefenseSlot;
+        CallOffensiveFoul(state);
+        break;
+      case FoulKind::DefensePreSnap:
+        p.PenaltyDecidingSlot = s.OffenseSlot;
+        CallDefensivePreSnapFoul(state);
+        break;
+      case FoulKind::OffensePreSnap:
+        p.PenaltyDecidingSlot = s.DefenseSlot;
+        CallOffensivePreSnapFoul(state);
+        break;
+      case FoulKind::KickoffOutOfBounds:
+        p.PenaltyDecidingSlot = s.OffenseSlot;
+        CallKickoffOutOfBounds(state);
+        break;
+      case FoulKind::KickReturn:
+        p.PenaltyDecidingSlot = state.calls.PlayKind == 3 ? s.OffenseSlot : s.DefenseSlot;
+        CallKickReturnFoul(state);
+        break;
+      case FoulKind::Defense:
+      case FoulKind::None:  // no kind set: called as the defence's foul
+        p.PenaltyDecidingSlot = s.OffenseSlot;
+        CallDefensiveFoul(state);
+        break;
     }
   } catch (const std::exception& e) {
-    RecordStepFailure(state, "Penalty " + p.PenaltyKind, e.what());
+    RecordStepFailure(state, "Penalty " + std::string(PenaltyKindWord(p.PenaltyKind)), e.what());
   }
 
   // 5. Offsetting fouls belong to this flag only; a later kick play must not find them.
@@ -241,7 +249,7 @@ bool CheckPreSnapFlag(ProgramState& state) {
   LastPlay& p = state.lastPlay;
   // The play clock ran out: there is no snap to play, in any period.
   if (c.PlayCall == "DELAY") {
-    p.PenaltyKind = "OFFPRE";
+    p.PenaltyKind = FoulKind::OffensePreSnap;
     CallPenalty(state);
     return true;
   }
@@ -249,30 +257,30 @@ bool CheckPreSnapFlag(ProgramState& state) {
 
   const long d = Draw(state.rng, 656);
   const int pace = ValidSlot(s.OffenseSlot) ? state.flow.OffensePaces[s.OffenseSlot] : 0;
-  std::string kind;
+  FoulKind kind = FoulKind::None;
   if (d >= 1 && d <= 9) {
-    kind = "OFFPRE";
+    kind = FoulKind::OffensePreSnap;
   } else if (d >= 11 && d <= 19) {
-    kind = "DEFPRE";
+    kind = FoulKind::DefensePreSnap;
   } else if (d >= 21 && d <= 34) {
-    if (state.switches.HurryUpRequested) kind = "OFFPRE";
+    if (state.switches.HurryUpRequested) kind = FoulKind::OffensePreSnap;
   } else if (d >= 55 && d <= 62) {
-    if (pace == 1) kind = "OFFPRE";
+    if (pace == 1) kind = FoulKind::OffensePreSnap;
   } else if (d >= 63 && d <= 73) {
-    if (pace == 2) kind = "OFFPRE";
+    if (pace == 2) kind = FoulKind::OffensePreSnap;
   } else if (d >= 74 && d <= 76) {
-    if (pace == 3) kind = "OFFPRE";
+    if (pace == 3) kind = FoulKind::OffensePreSnap;
   } else if (d >= 77 && d <= 86) {
-    if (c.BlitzerCount >= Draw(state.rng, 3)) kind = "DEFPRE";
+    if (c.BlitzerCount >= Draw(state.rng, 3)) kind = FoulKind::DefensePreSnap;
   } else if (d >= 91 && d <= 130) {
     // Fourth and short in the field-goal fringe: both lines try to draw the other offside.
     if (s.Down == 4 && s.YardsToGo >= 2 && s.YardsToGo <= 5 && s.YardsToGoal >= 11 && s.YardsToGoal <= 49 &&
         s.GameSecondsLeft > 120)
-      kind = Draw(state.rng, 3) == 1 ? "OFFPRE" : "DEFPRE";
+      kind = Draw(state.rng, 3) == 1 ? FoulKind::OffensePreSnap : FoulKind::DefensePreSnap;
   } else if (d >= 135 && d <= 285) {
-    if (p.AudibleCalled) kind = "OFFPRE";
+    if (p.AudibleCalled) kind = FoulKind::OffensePreSnap;
   }
-  if (kind.empty()) return false;
+  if (kind == FoulKind::None) return false;
   p.PenaltyKind = kind;
   CallPenalty(state);
   return true;
@@ -356,11 +364,11 @@ void DecidePostPlayFlag(Game& state, const RulesState& rules, Random& rng) {
   if (Draw(rng, 25) == 1) state.calls.DefenseJumpedOffside = 1;
   if (Draw(rng, 25) == 1) {
     const long r = Draw(rng, 100);
-    if (r == 1) p.NarrationPenalty = "Defense Spearing";
-    else if (r == 2) p.NarrationPenalty = "Defense Unsportsmanlike";
-    else if (r <= 4 || r >= 51) p.NarrationPenalty = "Defense Grasping Facemask";
-    else if (r <= 30) p.NarrationPenalty = "Defense Roughness";
-    else p.NarrationPenalty = "Defense Twisting Facemask";
+    if (r == 1) p.NarrationPenalty = ForcedFoul::Spearing;
+    else if (r == 2) p.NarrationPenalty = ForcedFoul::Unsportsmanlike;
+    else if (r <= 4 || r >= 51) p.NarrationPenalty = ForcedFoul::GraspingFacemask;
+    else if (r <= 30) p.NarrationPenalty = ForcedFoul::Roughness;
+    else p.NarrationPenalty = ForcedFoul::TwistingFacemask;
   }
 }
 
@@ -373,7 +381,7 @@ void FinishPostPlayFlag(Game& state, const RulesState& rules, Random& rng) {
 
   // 13. The second filters.
   if (c.DefenseJumpedOffside == 1) {
-    p.NarrationPenalty = "DEF-ENCROACHMENT";
+    p.NarrationPenalty = ForcedFoul::DefenseEncroachment;
     p.PenaltyFlagLine = state.narration.OffsideLine;
   }
   if (p.FlagOnPlay) {
@@ -397,8 +405,8 @@ void FinishPostPlayFlag(Game& state, const RulesState& rules, Random& rng) {
   // 14. Which side fouled; a team flagged more often than the other is given the benefit.
   const bool flagged = p.FlagOnPlay;
   if (flagged) {
-    p.PenaltyKind = Draw(rng, p.PlayPenaltyRate) <= p.OffensePenaltyRate ? "OFF" : "DEF";
-    const int fouling = p.PenaltyKind == "OFF" ? o : d;
+    p.PenaltyKind = Draw(rng, p.PlayPenaltyRate) <= p.OffensePenaltyRate ? FoulKind::Offense : FoulKind::Defense;
+    const int fouling = p.PenaltyKind == FoulKind::Offense ? o : d;
     const int other = fouling == o ? d : o;
     for (int k = 0; k <= 3 && p.FlagOnPlay; ++k)
       if (Draw(rng, 2) == 1 &&
@@ -406,30 +414,31 @@ void FinishPostPlayFlag(Game& state, const RulesState& rules, Random& rng) {
         p.FlagOnPlay = false;
     if (!p.FlagOnPlay && Draw(rng, 3) == 1) {
       p.FlagOnPlay = true;
-      p.PenaltyKind = p.PenaltyKind == "OFF" ? "DEF" : "OFF";
+      p.PenaltyKind = p.PenaltyKind == FoulKind::Offense ? FoulKind::Defense : FoulKind::Offense;
     }
   }
 
   // 15. Fouls the narration told of are called.
   if (flagged) {
-    const std::string& code = p.NarrationPenalty;
-    if (code == "DEF-INTERFERENCE" || code == "DEF-HOLDING" || code == "DEF-LATEHIT" || code == "DEF-ENCROACHMENT") {
-      p.PenaltyKind = "DEF";
+    const ForcedFoul told = p.NarrationPenalty;
+    if (IsOneOf(told, {ForcedFoul::DefenseInterference, ForcedFoul::DefenseHolding, ForcedFoul::DefenseLateHit,
+                       ForcedFoul::DefenseEncroachment})) {
+      p.PenaltyKind = FoulKind::Defense;
       p.FlagOnPlay = true;
-    } else if (code == "OFF-HOLDING" || code == "OFF-INTERFERENCE") {
-      p.PenaltyKind = "OFF";
+    } else if (told == ForcedFoul::OffenseInterference) {
+      p.PenaltyKind = FoulKind::Offense;
       p.FlagOnPlay = true;
     }
     if (c.DefenseJumpedOffside == 1) {
-      p.PenaltyKind = "DEF";
-      p.NarrationPenalty = "DEF-ENCROACHMENT";
+      p.PenaltyKind = FoulKind::Defense;
+      p.NarrationPenalty = ForcedFoul::DefenseEncroachment;
       p.FlagOnPlay = true;
     }
   }
 
   // 16. The narration line of the flag.
   if (!p.FlagOnPlay) {
-    p.NarrationPenalty.clear();
+    p.NarrationPenalty = ForcedFoul::None;
     p.PenaltyFlagLine = 0;
   } else {
     SetPenaltyFlagLine(state, rng);

@@ -3,9 +3,8 @@
 // its offender candidates, the foul tables of each kind, half the distance to the goal, the
 // accept-or-decline decision and the booking of the penalty.
 //
-// `PenaltyKind` names the foul kind to call: "OFF", "DEF", "OFFPRE", "DEFPRE", "KICKOB"
-// (a kickoff out of bounds) or "CLIP" (a foul of the return team); any other kind is called
-// as "DEF". Everything is read from and written to the shared game state; the decision
+// `PenaltyKind` names the kind of foul to call (FoulKind); a flag without a kind is called as
+// the defence's foul. Everything is read from and written to the shared game state; the decision
 // window is reached through `state.decisions` while the game is shown.
 
 #include "core/data/state.hpp"
@@ -18,12 +17,12 @@ namespace tolvane {
 void CallPenalty(ProgramState& state);
 
 // The foul routines, one per kind; called by CallPenalty after it picked the candidates.
-void CallDefensiveFoul(ProgramState& state);         // "DEF"
-void CallOffensiveFoul(ProgramState& state);         // "OFF"
-void CallDefensivePreSnapFoul(ProgramState& state);  // "DEFPRE", enforced at once
-void CallOffensivePreSnapFoul(ProgramState& state);  // "OFFPRE", enforced at once
-void CallKickoffOutOfBounds(ProgramState& state);    // "KICKOB"
-void CallKickReturnFoul(ProgramState& state);        // "CLIP"
+void CallDefensiveFoul(ProgramState& state);         // Defense
+void CallOffensiveFoul(ProgramState& state);         // Offense
+void CallDefensivePreSnapFoul(ProgramState& state);  // DefensePreSnap, enforced at once
+void CallOffensivePreSnapFoul(ProgramState& state);  // OffensePreSnap, enforced at once
+void CallKickoffOutOfBounds(ProgramState& state);    // KickoffOutOfBounds
+void CallKickReturnFoul(ProgramState& state);        // KickReturn
 // Every decision switch "N" and the play standing.
 void ResetPenaltyDecision(Game& state);
 

@@ -1,6 +1,7 @@
 #include "core/game/personnel.hpp"
 
 #include "core/data/text.hpp"
+#include "core/data/word_lists.hpp"
 #include "core/game/game_common.hpp"
 
 namespace tolvane {
@@ -87,13 +88,10 @@ void SetPenaltyFlagLine(Game& state, Random& rng) {
   // Personal fouls and offsetting fouls fall on the last line. The foul of this play is not
   // called yet, so what counts is the personal foul the flag decision forced and whether both
   // teams fouled, not the name of the last penalty called.
-  static const char* const kLastLineFouls[] = {"Defense Grasping Facemask", "Defense Unsportsmanlike",
-                                               "Defense Roughness",         "Defense Twisting Facemask",
-                                               "Defense Spearing",          "Defense Roughing The Passer"};
-  bool lastLine = p.OffsettingFouls;
-  for (const char* name : kLastLineFouls)
-    if (p.NarrationPenalty == name) lastLine = true;
-  if (lastLine) p.PenaltyFlagLine = state.narration.PbpLineCount;
+  const bool personalFoul =
+      IsOneOf(p.NarrationPenalty, {ForcedFoul::GraspingFacemask, ForcedFoul::Unsportsmanlike, ForcedFoul::Roughness,
+                                   ForcedFoul::TwistingFacemask, ForcedFoul::Spearing, ForcedFoul::RoughingThePasser});
+  if (personalFoul || p.OffsettingFouls) p.PenaltyFlagLine = state.narration.PbpLineCount;
   if (!p.FlagOnPlay) p.PenaltyFlagLine = 0;
 }
 

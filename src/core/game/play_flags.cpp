@@ -25,7 +25,7 @@ void ResetPlayFlags(Game& state) {
   p.DuelBlocker = 0;
   p.DuelDefender = 0;
   p.PenaltyFlagLine = 0;
-  p.NarrationPenalty.clear();
+  p.NarrationPenalty = ForcedFoul::None;
   p.SafetyBlitzing = false;
   p.CornerBlitzing = false;
   p.OffTargetThrow = 0;
@@ -33,7 +33,7 @@ void ResetPlayFlags(Game& state) {
   p.PhantomFumble = false;
   p.FumbleInPile = false;
   p.QuarterbackAudible = false;
-  p.PenaltyKind = "N";
+  p.PenaltyKind = FoulKind::None;
   p.KickoffPenaltyShift = 0;
   p.PitchFumbled = false;
   p.LateralFumbleYards = 0;
@@ -102,7 +102,7 @@ void ResetPlayFlags(Game& state) {
   if (p.ClockStops) w.HurryUpRequested = false;
 
   // 10. The outcome of the play.
-  p.PlayDecision.clear();
+  p.PenaltyDecision = PenaltyChoice::Undecided;
   p.PuntResult = Punt::None;
   p.ReturnTeamFoul = false;
   p.PenaltyYards = 0;

@@ -285,7 +285,8 @@ std::string PenaltyLogText(const Game& state, bool preSnap) {
   const Situation& s = state.situation;
   int fouler = 0;
   if (preSnap) {
-    fouler = p.PenaltyKind == "OFFPRE" ? s.OffenseSlot : p.PenaltyKind == "DEFPRE" ? s.DefenseSlot : 0;
+    if (p.PenaltyKind == FoulKind::OffensePreSnap) fouler = s.OffenseSlot;
+    else if (p.PenaltyKind == FoulKind::DefensePreSnap) fouler = s.DefenseSlot;
   } else {
     if (p.PenaltyYards == 0) return "Pen/Offset";
     fouler = p.PenaltyYards < 0 ? s.OffenseSlot : s.DefenseSlot;

@@ -199,13 +199,9 @@ void PuntPlay::ChangeReturner() {
 
 // 8: a foul before the snap ends the punt.
 bool PuntPlay::PreSnapFoul() {
-  if (sit_.CoachTypes[recv_] == CoachKind::Computer) {
-    const bool behind = sit_.ScoreBySlot[recv_] < sit_.ScoreBySlot[punt_];
-    play_.PlayDecision = sit_.YardsToGoal < 6 || (sit_.QuarterClock < 300 && behind) ? "2" : "1";
-  }
   if (!play_.KickPreSnapFoul) return false;
   const bool offence = R(12) <= 8;
-  play_.PenaltyKind = offence ? "OFFPRE" : "DEFPRE";
+  play_.PenaltyKind = offence ? FoulKind::OffensePreSnap : FoulKind::DefensePreSnap;
   CallPenalty(s_);
   LogKickPreSnapFoul(s_, punt_, offence ? punt_ : recv_, fake_, "Pt-fake");
   sit_.PlayCallMode = PlayPhase::Offense;
@@ -371,22 +367,22 @@ void PuntPlay::Narrate() {
 // or of the return team before the kick.
 bool PuntPlay::Flag() {
   if (freeKick_ || !play_.FlagOnPlay) return false;
-  std::string kind;
+  FoulKind kind = FoulKind::None;
   if (ResultIs({Punt::Touchback, Punt::OutOfBounds, Punt::FairCatch})) {
-    kind = R(100) <= 85 ? (block_ ? "DEF" : "OFF") : "DEF";
+    kind = R(100) <= 85 ? (block_ ? FoulKind::Defense : FoulKind::Offense) : FoulKind::Defense;
   } else if (play_.PuntReturnYards < 4) {
-    kind = R(100) <= 80 ? (block_ ? "DEF" : "OFF") : "DEF";
+    kind = R(100) <= 80 ? (block_ ? FoulKind::Defense : FoulKind::Offense) : FoulKind::Defense;
   } else {
     const bool recovered = play_.FumbleResult == Fumble::Kept || play_.FumbleResult == Fumble::Lost;
     if (!recovered && !block_) {
       if (R(10) == 1) {
-        kind = "CLIP";
+        kind = FoulKind::KickReturn;
         play_.ReturnTeamFoul = true;
       } else {
-        kind = "OFF";
+        kind = FoulKind::Offense;
       }
     } else {
-      kind = "DEF";
+      kind = FoulKind::Defense;
     }
   }
   play_.PenaltyKind = kind;

@@ -63,7 +63,7 @@ void MeasureFirstDown(Game& state, const RulesState& rules, const SettingsRecord
   const Situation& s = state.situation;
   p.MeasurementResult = Measurement::None;
   const bool exact = p.PlayYards == s.YardsToGo;
-  const bool preSnapFoul = p.PenaltyKind == "OFFPRE" || p.PenaltyKind == "DEFPRE";
+  const bool preSnapFoul = p.PenaltyKind == FoulKind::OffensePreSnap || p.PenaltyKind == FoulKind::DefensePreSnap;
   const bool inThePile = p.FumbleInPile && p.FumbleResult != Fumble::None;
   const bool turnedOver = p.FumbleResult == Fumble::Kept || p.FumbleResult == Fumble::Lost;
   const bool thrownAndLost = p.PassOutcome == Pass::Incomplete || p.PassOutcome == Pass::Intercepted;

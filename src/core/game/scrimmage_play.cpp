@@ -83,7 +83,7 @@ void RemainingStartValues(Game& state) {
   p.ClockStops = false;
   p.PenaltyYards = 0;
   p.KickoffPenaltyShift = 0;
-  p.PenaltyKind = "N";
+  p.PenaltyKind = FoulKind::None;
   p.PenaltyEnforced = false;
 }
 

@@ -88,9 +88,9 @@ bool PenaltyPauses(const SettingsRecord& settings, const Situation& s) {
          (s.CoachTypes[1] == CoachKind::Human || s.CoachTypes[2] == CoachKind::Human);
 }
 
-std::string PenaltyButtonLetter(bool accept, const LastPlay& p) {
-  if (accept) return p.PenaltyAutoDecline ? "D" : "A";
-  return p.PenaltyAutoAccept ? "A" : "D";
+PenaltyChoice PenaltyButtonChoice(bool accept, const LastPlay& p) {
+  if (accept) return p.PenaltyAutoDecline ? PenaltyChoice::Decline : PenaltyChoice::Accept;
+  return p.PenaltyAutoAccept ? PenaltyChoice::Accept : PenaltyChoice::Decline;
 }
 
 bool PenaltyDecidedByComputer(const Situation& s, const LastPlay& p) {

@@ -1,6 +1,6 @@
 #pragma once
 // What the decision windows of a play show and allow: the penalty window (signal, situation
-// and enforcement lines, the automatic-decision notice, the pause, the letter its buttons
+// and enforcement lines, the automatic-decision notice, the pause, the choice its buttons
 // record), the replay-challenge window (question or statement by situation, countdown and
 // buttons), the clock-management window (its labels and which buttons are enabled) and
 // the pace window (which side may be edited). The windows only display these and record
@@ -66,8 +66,8 @@ std::string PenaltyNotice(const LastPlay& p);
 // The details wait 1.75 s when the preference is set and a human coach is watching.
 bool PenaltyPauses(const SettingsRecord& settings, const Situation& s);
 inline constexpr int kPenaltyPauseMilliseconds = 1750;
-// The letter Accept (or Decline) records: a forced decision overrides the button.
-std::string PenaltyButtonLetter(bool accept, const LastPlay& p);
+// What Accept (or Decline) records: a forced decision overrides the button.
+PenaltyChoice PenaltyButtonChoice(bool accept, const LastPlay& p);
 // The window presses the button itself when the deciding coach is the computer (between
 // two computer coaches always Accept, which records the prepared decision); false when a
 // human answers.

@@ -11,7 +11,7 @@ using narration::Plain;
 
 namespace {
 
-void NameFoul(Narrator& r, const char* foul, int line) {
+void NameFoul(Narrator& r, ForcedFoul foul, int line) {
   r.play.NarrationPenalty = foul;
   r.play.PenaltyFlagLine = line;
 }
@@ -37,16 +37,16 @@ void DescribeCatch(Game& state, const RulesState& rules, const SettingsRecord& s
   {
     const bool fifth = r.OneIn(5);
     const bool deep = r.Draw(12) < play.AirYards;
-    if (fifth && play.PassBrokenUp != 1 && deep && !thrownAway) NameFoul(r, "DEF-INTERFERENCE", r.Line());
+    if (fifth && play.PassBrokenUp != 1 && deep && !thrownAway) NameFoul(r, ForcedFoul::DefenseInterference, r.Line());
   }
   if (r.OneIn(10) && !thrownAway) {
     const bool earlier = r.OneIn(2);
-    NameFoul(r, "OFF-INTERFERENCE", earlier ? r.Line() - static_cast<int>(r.Draw(2)) : r.Line());
+    NameFoul(r, ForcedFoul::OffenseInterference, earlier ? r.Line() - static_cast<int>(r.Draw(2)) : r.Line());
   }
   {
     const bool fifth = r.OneIn(5);
     const bool deep = r.Draw(15) < play.AirYards;
-    if (fifth && deep) NameFoul(r, "OFF-INTERFERENCE", r.Line() - static_cast<int>(r.Draw(2)));
+    if (fifth && deep) NameFoul(r, ForcedFoul::OffenseInterference, r.Line() - static_cast<int>(r.Draw(2)));
   }
 
   // The receiver's effort.
@@ -110,12 +110,12 @@ void DescribeIncompletion(Game& state, const RulesState& rules, const SettingsRe
   {
     const bool third = r.OneIn(3);
     const bool deep = r.Draw(7) < play.AirYards;
-    if (third && deep) NameFoul(r, "DEF-HOLDING", r.Line() - static_cast<int>(r.Draw(3)));
+    if (third && deep) NameFoul(r, ForcedFoul::DefenseHolding, r.Line() - static_cast<int>(r.Draw(3)));
   }
   {
     const bool two = r.Draw(3) < 3;
     const bool deep = r.Draw(12) < play.AirYards;
-    if (two && play.PassBrokenUp != 1 && deep && !thrownAway) NameFoul(r, "DEF-INTERFERENCE", r.Line());
+    if (two && play.PassBrokenUp != 1 && deep && !thrownAway) NameFoul(r, ForcedFoul::DefenseInterference, r.Line());
   }
 
   {
@@ -404,7 +404,7 @@ void DescribeReceiverHit(Game& state, const RulesState& rules, const SettingsRec
   const bool two = r.Draw(3) < 3;
   const bool deep = r.Draw(7) < play.AirYards;
   const bool called = outcome == Pass::Incomplete || r.OneIn(5);
-  if (two && deep && called) NameFoul(r, "DEF-INTERFERENCE", r.Line());
+  if (two && deep && called) NameFoul(r, ForcedFoul::DefenseInterference, r.Line());
 }
 
 }  // namespace tolvane

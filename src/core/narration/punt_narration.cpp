@@ -168,7 +168,7 @@ void DescribeKick(Game& state, const RulesState& rules, const SettingsRecord& se
       r.Sound(kSoundKick);
       if (play.FlagOnPlay && r.calls.ReturnTeamCall == ReturnCall::Block && result != Punt::Blocked && result != Punt::Fumbled &&
           play.FumbleResult == Fumble::None) {
-        play.NarrationPenalty = "ROUGHING KICKER";
+        play.NarrationPenalty = ForcedFoul::RoughingKicker;
         play.PenaltyFlagLine = r.Line();
       }
       const bool quarter = r.OneIn(4);

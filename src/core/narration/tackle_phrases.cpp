@@ -228,8 +228,8 @@ void DescribeOutOfBounds(Game& state, const RulesState& rules, const SettingsRec
   else
     r.ReplaceLine(Trim(r.Current()) + at(connector));
   const bool lateHit = r.OneIn(5);
-  if (lateHit && r.play.NarrationPenalty.empty()) {
-    r.play.NarrationPenalty = "DEF-LATEHIT";
+  if (lateHit && r.play.NarrationPenalty == ForcedFoul::None) {
+    r.play.NarrationPenalty = ForcedFoul::DefenseLateHit;
     r.play.PenaltyFlagLine = r.Line();
   }
 }

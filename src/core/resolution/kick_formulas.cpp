@@ -222,7 +222,6 @@ FieldGoal KickFieldGoal(Game& state, const RulesState& rules, Random& rng, doubl
 }
 
 FieldGoal KickExtraPoint(Game& state, Random& rng, double p) {
-  LastPlay& play = state.lastPlay;
   const int r = SnapAndHoldRisk(state);  // 1
   p -= 0.02 * (r - 1);
   state.calls.BadSnapOdds = static_cast<int>(RoundHalfEven(100.0 / r));
@@ -232,8 +231,7 @@ FieldGoal KickExtraPoint(Game& state, Random& rng, double p) {
   if (rng.RandomNumber(1000) <= Int(p * 1000 + 0.5)) result = FieldGoal::Good;
   else if (rng.RandomNumber(3) == 1) result = FieldGoal::Blocked;
   if (rng.RandomNumber(100) < r) result = FieldGoal::Fumbled;  // 4
-  play.PlayDecision = FieldGoalWord(result);  // 5
-  return result;
+  return result;  // 5
 }
 
 int ComputeSackLoss(Game& state, Random& rng, const std::string& call) {

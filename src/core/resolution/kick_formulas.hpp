@@ -38,8 +38,7 @@ int ComputePuntDistance(Game& state, const RulesState& rules, Random& rng, doubl
 // success rate (0..1) and his longest field goal.
 FieldGoal KickFieldGoal(Game& state, const RulesState& rules, Random& rng, double rate, double range);
 
-// A kicked try after a touchdown: good, missed, blocked, or a fumbled snap or hold; its word
-// is also left in PlayDecision.
+// A kicked try after a touchdown: good, missed, blocked, or a fumbled snap or hold.
 FieldGoal KickExtraPoint(Game& state, Random& rng, double rate);
 
 // Yards lost on a sack (negative); a sack in the end zone sets SafetyFlag.

@@ -190,9 +190,9 @@ void PenaltyWindow::Press(bool accept) {
     return;
   }
   if (!AnswersHere()) return;
-  state_.lastPlay.PlayDecision = PenaltyButtonLetter(accept, state_.lastPlay);
+  state_.lastPlay.PenaltyDecision = PenaltyButtonChoice(accept, state_.lastPlay);
   if (NetworkGame(w)) {
-    Q_EMIT Decided(QString::fromStdString(state_.lastPlay.PlayDecision));
+    Q_EMIT Decided(QString::fromStdString(std::string(PenaltyChoiceLetter(state_.lastPlay.PenaltyDecision))));
     HourglassPointer busy;
     ProgramClock().Pause(Milliseconds(kDecisionWaitMilliseconds));
   }
@@ -202,7 +202,7 @@ void PenaltyWindow::Press(bool accept) {
 bool PenaltyWindow::PeerDecision(bool accept) {
   const WaitingWindow waiting = isVisible() && !AnswersHere() ? WaitingWindow::Penalty : WaitingWindow::None;
   if (!PeerMayDecidePenalty(state_.switches, waiting, state_.lastPlay.PenaltyDecidingSlot)) return false;
-  state_.lastPlay.PlayDecision = PenaltyButtonLetter(accept, state_.lastPlay);
+  state_.lastPlay.PenaltyDecision = PenaltyButtonChoice(accept, state_.lastPlay);
   closing_ = true;
   hide();
   return true;

@@ -1,7 +1,7 @@
 #pragma once
 // The penalty window (form REFEREE): the referee's signal, the situation and the
 // enforcement of the flag just thrown, and the accept-or-decline decision of the coach of
-// the side fouled against. It records "A" or "D" in PlayDecision; which side decides and
+// the side fouled against. It records the choice in PenaltyDecision; which side decides and
 // which decision is forced were settled before it opened. Enter and Esc never decide, the
 // close box never closes it (except on the network client while the host decides), and it
 // remembers where the deciding coach left it.
