@@ -5,6 +5,7 @@
 #include <chrono>
 #include <limits>
 #include <memory>
+#include <utility>
 
 #include "core/data/files.hpp"
 #include "core/data/state.hpp"
@@ -185,6 +186,52 @@ TEST_F(BigGames, AppendingToTheFile) {
   EXPECT_EQ(rec(4).GameDate, 38420.0);
   // The 10 bytes after a record are never written.
   for (std::size_t i = 70; i < 80; ++i) EXPECT_EQ(b[i], 0) << i;
+}
+
+// A game's save holds these files for a whole run of games; its records go into them in
+// place. The bytes are those a save of their own writes, and a save given up takes them
+// back out.
+TEST_F(BigGames, RecordsAddedInsideAnOpenSaveAreTheSameAndGoWithIt) {
+  auto game = [&](int n) {
+    if (n == 1) Line(1, 1).RushYards = 120;
+    if (n == 2) {
+      Line(2, 2).Tackles = 11;
+      Line(2, 3).Sacks = 3;
+    }
+    if (n == 3) Line(2, 4).RushYards = 140;
+    SaveBigGames(s, kDay);
+    SaveGameScores(s, n);
+  };
+  auto files = [&] {
+    return std::make_pair(ReadWholeFile(dir.path() / "BIGGAME"), ReadWholeFile(dir.path() / "SCORES"));
+  };
+
+  game(1);  // each save on its own
+  game(2);
+  const auto alone = files();
+  ASSERT_EQ(alone.first.size(), 80u * 3 + 70);
+  ASSERT_EQ(alone.second.size(), 40u * 3 + 38);
+
+  RemoveFile(dir.path() / "BIGGAME");
+  RemoveFile(dir.path() / "SCORES");
+  for (auto [slot, p] : {std::pair{1, 1}, {2, 2}, {2, 3}}) Line(slot, p) = {};
+  {
+    FileTransaction run;
+    game(1);
+    run.Commit();
+  }
+  {
+    FileTransaction run;  // holds both files from here on
+    game(2);
+    {
+      FileTransaction given;  // a game whose save is given up
+      game(3);
+      EXPECT_GT(FileLength(dir.path() / "SCORES"), alone.second.size());
+    }
+    EXPECT_EQ(files(), alone);
+    run.Commit();
+  }
+  EXPECT_EQ(files(), alone);
 }
 
 TEST(DateValues, DaysSinceTheEndOf1899) {

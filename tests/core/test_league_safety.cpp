@@ -9,6 +9,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/data/files.hpp"
 #include "core/data/league_lock.hpp"
@@ -154,6 +155,31 @@ TEST(FileTransactions, AStagedFileIsFoundByItsName) {
   }
   EXPECT_EQ(FindFile(dir.path(), "SKED"), dir.path() / "sked");
   EXPECT_EQ(Text(FindFile(dir.path(), "SKED")), "on disk");
+}
+
+// However a path to the file is spelled, the transaction holds one file for it.
+TEST(FileTransactions, AStagedFileIsOneFileUnderEverySpellingOfItsPath) {
+  test::TempFolder dir;
+  const std::string folder = dir.path().string();
+  const std::vector<std::string> spellings = {folder + "/./SKED", folder + "//SKED", folder + "/none/../SKED",
+                                              folder + "/./none/.././SKED"};
+  {
+    FileTransaction t;
+    Put(dir.path() / "SKED", "staged");
+    for (const std::string& other : spellings) {
+      ASSERT_NE(t.Find(other), nullptr) << other;
+      EXPECT_EQ(Text(other), "staged") << other;
+    }
+    std::size_t at = 6;
+    for (const std::string& other : spellings) {
+      const Byte mark = '1';
+      t.WriteAt(other, at++, std::span<const Byte>(&mark, 1));
+    }
+    EXPECT_EQ(Text(dir.path() / "SKED"), "staged1111");
+    EXPECT_EQ(t.stagedFiles().size(), 1u);
+    t.Commit();
+  }
+  EXPECT_EQ(Text(dir.path() / "SKED"), "staged1111");
 }
 
 TEST(FileTransactions, FilesThatAlreadyHoldTheirContentsAreNotRewritten) {

@@ -47,6 +47,20 @@ TEST_F(RepairTest, PictureNames) {
   EXPECT_EQ(Misc().FieldFilesSet, 1);
 }
 
+TEST_F(RepairTest, APlayersPhotoNameIsToldByItsEnding) {
+  struct Case {
+    const char* name;
+    bool picture;
+  };
+  const Case cases[] = {
+      {"quinn.gif", true},  {"QUINN.JPG", true},    {"Runner_Ray.JPEG", true}, {"ray.jpeg  ", true},
+      {"  x.Bmp", true},    {"a.wmf", true},        {"jpeg", true},            {"ray.png", false},
+      {"ray.jpg.txt", false}, {"", false},          {"    ", false},           {"jpg", false},
+      {"ray.jp g", false},  {"ray.jpg\t", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsPictureName(c.name), c.picture) << '"' << c.name << '"';
+}
+
 TEST_F(RepairTest, TeamExtrasColoursAndSplits) {
   Misc().HomeBackColor = 1000000000;
   Misc().RoadForeColor = 5;

@@ -97,8 +97,10 @@ void LoadSchedule(League& state) {
 }
 
 bool ScheduleGameIsSaved(const ScheduleGameRecord& game) {
-  return (game.Status == "P" || game.Status == "U" || game.Status == "N") && game.Week >= 1 &&
-         game.Week <= kMaxScheduleWeek;
+  // "P", "U" or "N", told by its one letter: every save of the schedule asks this of each game.
+  const std::string& status = game.Status;
+  const bool kept = status.size() == 1 && (status[0] == 'P' || status[0] == 'U' || status[0] == 'N');
+  return kept && game.Week >= 1 && game.Week <= kMaxScheduleWeek;
 }
 
 std::string ScheduleGameFault(const League& state, int entry) {

@@ -1,6 +1,7 @@
 #include "core/data/team_load.hpp"
 
 #include <string>
+#include <utility>
 
 #include "core/data/coach_program.hpp"
 #include "core/data/default_programs.hpp"
@@ -306,9 +307,9 @@ void LoadTeam(ProgramState& state) {
   // 8. The players.
   bool seasonLengthSet = false;
   for (int p = 1; p <= ts.PlayerCounts[slot]; ++p) {
-    const PlayerEntry e = olderLayout ? OldEntryAt(roster, p) : EntryAt(roster, p);
+    PlayerEntry e = olderLayout ? OldEntryAt(roster, p) : EntryAt(roster, p);
     // 8.1 - 8.2
-    ts.Players(slot, p) = e.Player;
+    ts.Players(slot, p) = std::move(e.Player);
     ApplyEarlyPlayerRepairs(state, p);
     ApplyFixedPlayerCorrections(state, p, CorrectionStage::PlayerRecord);
     // 8.3 - 8.4
@@ -317,12 +318,12 @@ void LoadTeam(ProgramState& state) {
       continue;
     }
     // 8.5 An older entry has no splits, extras or ranks of its own.
-    ts.PlayerStats(StatKind::RealLife, slot, p) = e.RealLine;
-    ts.PlayerStats(StatKind::Season, slot, p) = e.SeasonLine;
-    ts.PassSplits(StatKind::Season, slot, p) = e.PassSplits;
-    ts.RushReceiveSplits(StatKind::Season, slot, p) = e.RushReceiveSplits;
-    ts.PlayerExtras(slot, p) = e.Extra;
-    ts.DepthRanks(slot, p) = e.DepthRanks;
+    ts.PlayerStats(StatKind::RealLife, slot, p) = std::move(e.RealLine);
+    ts.PlayerStats(StatKind::Season, slot, p) = std::move(e.SeasonLine);
+    ts.PassSplits(StatKind::Season, slot, p) = std::move(e.PassSplits);
+    ts.RushReceiveSplits(StatKind::Season, slot, p) = std::move(e.RushReceiveSplits);
+    ts.PlayerExtras(slot, p) = std::move(e.Extra);
+    ts.DepthRanks(slot, p) = std::move(e.DepthRanks);
     // 8.6
     ApplyPlayerSeasonRepairs(state, p);
     ApplyFixedPlayerCorrections(state, p, CorrectionStage::RealLifeLine);

@@ -50,8 +50,17 @@ void ZeroScope(ScopedBy<T, N>& c, int s) {
 }  // namespace
 
 bool IsPictureName(std::string_view name) {
-  const std::string upper = UpperCase(Trim(name));
-  return EndsWithAny(upper, {".JPG", ".BMP", ".WMF", ".GIF", "JPEG"});
+  // Told by its ending, without regard to case or trailing blanks. Every player's photo
+  // name is looked at whenever a team is loaded, so no copy of it is made.
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+  for (std::string_view ending : {".JPG", ".BMP", ".WMF", ".GIF", "JPEG"}) {
+    if (name.size() < ending.size()) continue;
+    const std::string_view end = name.substr(name.size() - ending.size());
+    if (std::equal(end.begin(), end.end(), ending.begin(), [&](char a, char b) { return upper(a) == b; }))
+      return true;
+  }
+  return false;
 }
 
 void RepairTeamMiscRecord(Game& state) {

@@ -156,18 +156,13 @@ void SaveBigGames(const ProgramState& state, std::string_view dateText) {
   const std::string today = dateText.empty() ? TodayText() : std::string(dateText);
   const std::vector<BigGameRecord> records = BigGamesOfGame(state, today);
   if (records.empty()) return;
-  // The game's records are appended one after another, as AppendBigGame would, but the
-  // file (which grows all season) is read and rewritten once.
+  // The game's records are appended one after another, as AppendBigGame would, and saved
+  // together; the file, which grows all season, is not copied for each of them.
   const fs::path path = state.LeagueFile(kBigGameFile);
-  Bytes data = ReadWholeFile(path);
-  for (const BigGameRecord& r : records) {
-    const long at = NextShortRecord(data.size(), kBigGameSlotLength);
-    const Bytes bytes = EncodeRecord(r);
-    const std::size_t start = static_cast<std::size_t>(at - 1) * kBigGameSlotLength;
-    data.resize(std::max(data.size(), start + bytes.size()), 0);
-    std::copy(bytes.begin(), bytes.end(), data.begin() + static_cast<std::ptrdiff_t>(start));
-  }
-  WriteWholeFile(path, std::move(data));
+  FileTransaction saving;
+  for (const BigGameRecord& r : records)
+    WriteShortRecord(path, kBigGameSlotLength, NextShortRecord(FileLength(path), kBigGameSlotLength), EncodeRecord(r));
+  saving.Commit();
 }
 
 // ---- the big-game chart ----------------------------------------------------------------

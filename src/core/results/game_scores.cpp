@@ -186,16 +186,17 @@ GameScoreRecord GameScoreOf(const ProgramState& state, int slot, int gameNumber)
 
 GameScorePlaces SaveGameScores(ProgramState& state, int gameNumber) {
   const fs::path path = state.LeagueFile(kScoresFile);
-  Bytes data = ReadWholeFile(path);
+  // Both records are saved together; the file, which grows all season, is not copied.
+  FileTransaction saving;
   GameScorePlaces places;
   for (int slot = 1; slot <= kSlots; ++slot) {
     state.stats.GameResult = GameScoreOf(state, slot, gameNumber);
     // Each record ends two bytes short of its slot, so the length gives the next free one.
-    const long record = NextShortRecord(data.size(), kScoresRecordLength);
-    PutAt(data, record, EncodeRecord(state.stats.GameResult, kScoreBytes));
+    const long record = NextShortRecord(FileLength(path), kScoresRecordLength);
+    WriteShortRecord(path, kScoresRecordLength, record, EncodeRecord(state.stats.GameResult, kScoreBytes));
     (slot == 1 ? places.visitor : places.home) = record;
   }
-  WriteWholeFile(path, data);
+  saving.Commit();
   return places;
 }
 

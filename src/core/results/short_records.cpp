@@ -13,8 +13,12 @@ long NextShortRecord(std::size_t fileLength, std::size_t slotLength) {
 void WriteShortRecord(const std::filesystem::path& path, std::size_t slotLength, long record,
                       std::span<const Byte> bytes) {
   if (record < 1) throw FileError("Bad record number in " + path.string());
-  Bytes data = ReadWholeFile(path);
   const std::size_t start = static_cast<std::size_t>(record - 1) * slotLength;
+  if (FileTransaction* saving = FileTransaction::Active()) {
+    saving->WriteAt(path, start, bytes);
+    return;
+  }
+  Bytes data = ReadWholeFile(path);
   data.resize(std::max(data.size(), start + bytes.size()), 0);
   std::copy(bytes.begin(), bytes.end(), data.begin() + static_cast<std::ptrdiff_t>(start));
   WriteWholeFile(path, data);

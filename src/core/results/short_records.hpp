@@ -15,8 +15,9 @@ namespace tolvane {
 long NextShortRecord(std::size_t fileLength, std::size_t slotLength);
 
 // Writes `bytes` at the start of slot `record`, leaving the rest of the slot as it is
-// (absent past the end of the file). The file is rewritten whole, so a failure leaves it
-// as it was. Throws FileError.
+// (absent past the end of the file). Inside an open transaction only those bytes are put
+// into the file it holds, so a file that grows all season is not copied for each record;
+// otherwise the file is rewritten whole, so a failure leaves it as it was. Throws FileError.
 void WriteShortRecord(const std::filesystem::path& path, std::size_t slotLength, long record,
                       std::span<const Byte> bytes);
 

@@ -57,8 +57,20 @@ void QuickAutoLoadAndPlay(ProgramState& state) {
 
 // ---- The window ----
 
+void AutoplayChain::KeepSavedSchedule() {
+  const List1<ScheduleGameRecord>& schedule = state_.league.Schedule;
+  savedScheduleValid_ = true;
+  if (savedSchedule_.size() != schedule.size()) {
+    savedSchedule_ = schedule;
+    return;
+  }
+  // A game changes its own entry; the copy of every other one stands.
+  for (int g = 1; g <= schedule.size(); ++g)
+    if (!(savedSchedule_[g] == schedule[g])) savedSchedule_[g] = schedule[g];
+}
+
 void AutoplayChain::Activate() {
-  savedSchedule_.reset();
+  savedScheduleValid_ = false;
   GameSwitches& w = state_.switches;
   w.PlayoffGame = false;
   startedByTimer_ = false;
@@ -93,7 +105,7 @@ void AutoplayChain::SetTicker(bool on) { state_.rules.TickerRule = on ? "YES" : 
 bool AutoplayChain::TickerOn() const { return state_.rules.TickerRule == "YES"; }
 
 AutoplayStep AutoplayChain::Stop(int entry, const std::string& why) {
-  savedSchedule_.reset();
+  savedScheduleValid_ = false;
   GameSwitches& w = state_.switches;
   w.AutoplayContinue = false;
   w.GameInProgress = false;
@@ -116,9 +128,9 @@ AutoplayStep AutoplayChain::Play() {
 
   // 2. The marks and coach letters are kept; no game starts whose result could not be.
   // The game before in the chain has just saved the schedule; unchanged, it stands.
-  const bool scheduleStands = startedByTimer_ && savedSchedule_ && *savedSchedule_ == state_.league.Schedule &&
+  const bool scheduleStands = startedByTimer_ && savedScheduleValid_ && savedSchedule_ == state_.league.Schedule &&
                               savedScheduleCount_ == state_.league.ScheduleCount;
-  savedSchedule_.reset();
+  savedScheduleValid_ = false;
   if (!scheduleStands && !SaveScheduleTelling(state_)) return Stop(0, "");
 
   // 4.
@@ -214,7 +226,7 @@ AutoplayStep AutoplayChain::Play() {
   // A game that never reached its end would be started again at every tick.
   if (!w.GameOver || !ValidEntry(state_, entry) || state_.league.Schedule[entry].Status != "P")
     return Stop(entry, GameName(state_, entry) + " did not finish; no further game is started.");
-  savedSchedule_ = state_.league.Schedule;
+  KeepSavedSchedule();
   savedScheduleCount_ = state_.league.ScheduleCount;
   return {AutoplayOutcome::GamePlayed, entry};
 }

@@ -88,6 +88,8 @@ class AutoplayChain {
 
  private:
   AutoplayStep Stop(int entry, const std::string& why);
+  // Takes the schedule as the game just played left it as the saved one.
+  void KeepSavedSchedule();
   bool SaveMarks(int entry, AutoplayStep& failed);
 
   ProgramState& state_;
@@ -95,7 +97,10 @@ class AutoplayChain {
   bool paused_ = false;
   // The schedule as the last game of the chain saved it; a game started by the timer saves
   // it again only when it has changed since (a mark or coach letter set in between).
-  std::optional<List1<ScheduleGameRecord>> savedSchedule_;
+  // The copy outlives its use, so that the next game's copy changes only the entries
+  // that differ; it stands for the schedule only while savedScheduleValid_ is set.
+  List1<ScheduleGameRecord> savedSchedule_;
+  bool savedScheduleValid_ = false;
   int savedScheduleCount_ = 0;
 };
 
