@@ -222,6 +222,52 @@ TEST_F(OffenseCalls, RestCheckTakesTheStartersOutOfADecidedGame) {
   for (int place = 1; place <= 6; ++place) EXPECT_NE(OffensePlayer(place), 0) << "place " << place;
 }
 
+// The check reads the usage table of a starter's role at his place: the quarterback's at
+// place 6 whatever his position, the receiver's for an RB-WR past place 2 and for a TE-WR,
+// the runner's for everyone else in the backfield places (a wide receiver too).
+TEST_F(OffenseCalls, RestCheckReadsTheUsageTableOfEachPlacesRole) {
+  enum Table { Rushing, Receiving, Passing };
+  struct Case {
+    int place;
+    const char* position;
+    Table table;  // the only table with a penalty for him
+    bool rested;
+  };
+  const Case cases[] = {
+      {1, "RB-WR", Rushing, true},   {1, "RB-WR", Receiving, false}, {3, "RB-WR", Receiving, true},
+      {3, "RB-WR", Rushing, false},  {5, "TE-WR", Receiving, true},  {5, "TE-WR", Rushing, false},
+      {4, "WR", Rushing, true},      {4, "WR", Receiving, false},    {2, "TE", Rushing, true},
+      {6, "RB", Passing, true},      {6, "RB", Rushing, false},
+  };
+  SlotState& ts = s.teamSlots;
+  const auto lineups = ts.OffenseLineups;  // each case starts from the filled line-ups
+  const auto lineupSlots = ts.OffenseLineupSlots;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.position) + " at place " + std::to_string(c.place));
+    ts.OffenseLineups = lineups;
+    ts.OffenseLineupSlots = lineupSlots;
+    Ball(2, 600, 1, 10, 75, 0);
+    CountPersonnel();
+    const int p = OffensePlayer(c.place);
+    ASSERT_GT(p, 0);
+    const std::string ownPosition = ts.Players(1, p).OffensePosition;
+    ts.Players(1, p).OffensePosition = c.position;
+    ts.Players(1, p).Durability = 3;
+    ts.RushingUsagePenalties.fill(0);
+    ts.ReceivingUsagePenalties.fill(0);
+    ts.PassingUsagePenalties.fill(0);
+    (c.table == Rushing ? ts.RushingUsagePenalties : c.table == Receiving ? ts.ReceivingUsagePenalties
+                                                                          : ts.PassingUsagePenalties)(1, p) = 1;
+    s.switches.SkipLineupFill = true;
+    s.rng.ScriptValue(0);  // the check is made
+    OffenseCallWork work;
+    work.seasonYear = 2004;
+    RestCheck(s, s.rules, s.rng, work);
+    EXPECT_EQ(ts.RestedPlayers(1, p), c.rested ? 1 : 0);
+    ts.Players(1, p).OffensePosition = ownPosition;
+  }
+}
+
 TEST_F(OffenseCalls, ADurableQuarterbackIsTakenOutButNotFlagged) {
   Ball(4, 300, 1, 10, 75, 21);
   CountPersonnel();

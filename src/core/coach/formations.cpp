@@ -1,9 +1,11 @@
 #include "core/coach/formations.hpp"
 
 #include <cstdlib>
+#include <string_view>
 
 #include "core/coach/call_support.hpp"
 #include "core/coach/lineups.hpp"
+#include "core/coach/position_codes.hpp"
 #include "core/data/numbers.hpp"
 #include "core/data/text.hpp"
 
@@ -70,14 +72,17 @@ void ChooseSpecialFormation(Game& state, Random& rng, const OffenseCallWork& wor
 
 namespace {
 
+enum class RestRole { Back, Receiver, Quarterback };
+
 // How the rest check reads the player at a place: only the receiver codes make a
-// receiver of a player in the backfield places; everyone else there is judged as a back.
-std::string RestPosition(std::string_view stored, int place) {
-  if (place == 6) return "QB";
-  const std::string position = Trim(stored);
-  if (position == "RB-WR") return place == 1 || place == 2 ? "RB" : "WR";
-  if (position == "TE-WR") return place == 5 ? "TE" : "WR";
-  return "RB";
+// receiver of a player in the backfield places (a tight end counts as one); everyone
+// else there is judged as a back.
+RestRole RestRoleOf(std::string_view stored, int place) {
+  if (place == 6) return RestRole::Quarterback;
+  const coach::CodeSet position = coach::CodeOfField(stored);
+  if (position == coach::Codes({"RB-WR"})) return place == 1 || place == 2 ? RestRole::Back : RestRole::Receiver;
+  if (position == coach::Codes({"TE-WR"})) return RestRole::Receiver;
+  return RestRole::Back;
 }
 
 }  // namespace
@@ -93,17 +98,17 @@ void RestCheck(Game& state, const RulesState& rules, Random& rng, const OffenseC
 
   // 2.
   Arr<int, 1, 6> player;
-  Arr<std::string, 1, 6> position;
+  Arr<RestRole, 1, 6> role;
   Arr<int, 1, 6> level;
   for (int place = 1; place <= 6; ++place) {
     const int p = OffensePlayerAt(state, place);
     player[place] = p;
-    position[place] = RestPosition(PlayerOf(state, off, p).OffensePosition, place);
+    role[place] = RestRoleOf(PlayerOf(state, off, p).OffensePosition, place);
     level[place] = 0;
     if (p == 0) continue;
-    if (position[place] == "QB")
+    if (role[place] == RestRole::Quarterback)
       level[place] = ts.PassingUsagePenalties(off, p);
-    else if (position[place] == "RB")
+    else if (role[place] == RestRole::Back)
       level[place] = ts.RushingUsagePenalties(off, p);
     else
       level[place] = ts.ReceivingUsagePenalties(off, p);
@@ -134,8 +139,8 @@ void RestCheck(Game& state, const RulesState& rules, Random& rng, const OffenseC
     const StatLineRecord& league = LineOf(state, StatKind::Season, off, p);
     const StatLineRecord& game = LineOf(state, StatKind::Game, off, p);
     int& rests = ts.RestedPlayers(off, p);
-    const std::string& pos = position[place];
-    if (pos == "RB") {
+    const RestRole pos = role[place];
+    if (pos == RestRole::Back) {
       const double a1 = static_cast<double>(real.RushAttempts) / (real.Games + 1);
       const double a2 = static_cast<double>(league.RushAttempts) / (league.Games + 1);
       if (level[place] > 0) rests = 1;
@@ -143,7 +148,7 @@ void RestCheck(Game& state, const RulesState& rules, Random& rng, const OffenseC
       if (game.RushAttempts > 1.05 * a1) rests = 1;
       if (firstHalf && game.RushAttempts > 0.6 * a1 + 1) rests = 1;
       if (All({absMargin < 9, quarter >= 4, level[place] == 0, real.RushAttempts > rnd(100) + 100})) rests = 0;
-    } else if (pos == "QB") {
+    } else if (pos == RestRole::Quarterback) {
       if (level[place] > 0) rests = 1;
       if (All({absMargin > 14, sit.GameSecondsLeft < 300, game.PassAttempts > rnd(100) + 200})) rests = 1;
       if (absMargin < 9 && quarter >= 4 && level[place] == 0 && real.PassAttempts > 300) rests = 0;
@@ -163,7 +168,7 @@ void RestCheck(Game& state, const RulesState& rules, Random& rng, const OffenseC
 
     const bool resting = rests == 1;
     // A quarterback who never tires keeps his flag clear, so the filler may bring him back.
-    if (pos == "QB" && PlayerOf(state, off, p).Durability == 5) rests = 0;
+    if (pos == RestRole::Quarterback && PlayerOf(state, off, p).Durability == 5) rests = 0;
     if (!resting) continue;
     for (int platoon = 1; platoon <= kLineups; ++platoon) {
       for (int spot = 1; spot <= kLineupPlaces; ++spot)

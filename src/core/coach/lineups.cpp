@@ -109,7 +109,7 @@ bool DefenseSlotFits(int lineup, int place, CodeSet pos) {
 struct Positions {
   CodeSet offense = 0;
   CodeSet defense = 0;
-  CodeSet special = 0;
+  CodeSet special = 0;  // read by PrepareSpecial
   bool back = false;      // offence in kBacks
   bool receiver = false;  // offence in kReceivers and not a back
 };
@@ -219,6 +219,8 @@ class Filler {
   // The roster as the places weigh it, read when the first empty place or job is met
   // (most fills during a game find nothing empty).
   void Prepare();
+  // The special-teams codes, read only when a kicking or return job is empty.
+  void PrepareSpecial();
   bool MayPlay(int p) const { return mayPlay_[p]; }
   bool WhetherMayPlay(int p) const;
   // Who is in a line-up already, by a place or by his own record of it; read when the
@@ -264,6 +266,7 @@ class Filler {
   const int players_;
   const bool exhibition_;  // the game type does not change while the line-ups are filled
   bool prepared_ = false;
+  bool specialPrepared_ = false;
   std::array<Positions, kMaxPlayers + 1> positions_;
   std::array<bool, kMaxPlayers + 1> mayPlay_{};
   std::array<Usage, kMaxPlayers + 1> usage_;
@@ -278,11 +281,19 @@ void Filler::Prepare() {
   for (int p = 1; p <= players_; ++p) {
     const PlayerRecord& r = ts_.Players(slot_, p);
     Positions& at = positions_[p];
-    at = {CodeOfField(r.OffensePosition), CodeOfField(r.DefensePosition), CodeOfField(r.SpecialPosition)};
+    at.offense = CodeOfField(r.OffensePosition);
+    at.defense = CodeOfField(r.DefensePosition);
     at.back = In(at.offense, kBacks);
     at.receiver = !at.back && In(at.offense, kReceivers);
     mayPlay_[p] = WhetherMayPlay(p);
   }
+}
+
+void Filler::PrepareSpecial() {
+  Prepare();
+  if (specialPrepared_) return;
+  specialPrepared_ = true;
+  for (int p = 1; p <= players_; ++p) positions_[p].special = CodeOfField(ts_.Players(slot_, p).SpecialPosition);
 }
 
 bool Filler::WhetherMayPlay(int p) const {
@@ -734,7 +745,7 @@ void Filler::FillSpecialTeams() {
   };
   for (const OneManJob& job : jobs) {
     if (job.holder != 0) continue;
-    Prepare();
+    PrepareSpecial();
     Best best(job.laterTies);
     for (int p = 1; p <= players_; ++p)
       if (MayPlay(p)) best.Offer(p, job.score(p));
@@ -746,7 +757,7 @@ void Filler::FillSpecialTeams() {
   // Kick returners.
   for (int k = 1; k <= 3; ++k) {
     if (ts_.KickReturners(k, slot_) != 0) continue;
-    Prepare();
+    PrepareSpecial();
     Best best;
     for (int p = 1; p <= players_; ++p) {
       if (!MayPlay(p)) continue;

@@ -18,7 +18,9 @@ namespace {
 // Adds the share numerator/denominator to a running rating and rounds the sum to a whole
 // number, halves to the even neighbour. The shares are exact decimal fractions (a weight
 // of 1.01, seven tenths of a rating), so a half is a true half.
-void AddShare(int& sum, long long numerator, long long denominator) {
+// The denominator is a constant of each call, so the division is a multiplication.
+template <long long denominator>
+void AddShare(int& sum, long long numerator) {
   const long long total = static_cast<long long>(sum) * denominator + numerator;
   long long whole = total / denominator;
   long long rest = total % denominator;
@@ -148,9 +150,9 @@ void RatePlatoons(Game& state) {
       run += runBlock;
       pass += passBlock;
       const Weights& w = kLineWeights[place];
-      AddShare(left, static_cast<long long>(runBlock) * w.left, 100);
-      AddShare(middle, static_cast<long long>(runBlock) * w.middle, 100);
-      AddShare(right, static_cast<long long>(runBlock) * w.right, 100);
+      AddShare<100>(left, static_cast<long long>(runBlock) * w.left);
+      AddShare<100>(middle, static_cast<long long>(runBlock) * w.middle);
+      AddShare<100>(right, static_cast<long long>(runBlock) * w.right);
     }
     ts.OffenseRunRatings(lineup, slot) = run;
     ts.OffensePassRatings(lineup, slot) = pass;
@@ -167,29 +169,36 @@ void RatePlatoons(Game& state) {
       if (!placed(p)) continue;
       const PlayerRecord& r = ts.Players(slot, p);
       const CodeSet position = codes.Defense(p);
-      // In tenths: a player out of position counts seven tenths of each rating.
+      // In tenths: a player out of position counts seven tenths of each rating (one in
+      // position counts whole, nothing to round).
       const int tenths = coach::FitsDefenseSlot(lineup, place, position) ? 10 : 7;
-      AddShare(run, static_cast<long long>(r.RunDefense) * tenths, 10);
-      AddShare(pass, static_cast<long long>(r.PassDefense) * tenths, 10);
-      AddShare(rush, static_cast<long long>(r.PassRush) * tenths, 10);
+      if (tenths == 10) {
+        run += r.RunDefense;
+        pass += r.PassDefense;
+        rush += r.PassRush;
+      } else {
+        AddShare<10>(run, static_cast<long long>(r.RunDefense) * tenths);
+        AddShare<10>(pass, static_cast<long long>(r.PassDefense) * tenths);
+        AddShare<10>(rush, static_cast<long long>(r.PassRush) * tenths);
+      }
 
       const long long stop = static_cast<long long>(r.RunDefense) * tenths;  // in tenths
       const Weights w = StopPattern(lineup, place, position);
       if (w.left != 0 || w.middle != 0 || w.right != 0) {
-        AddShare(left, stop * w.left, 1000);
-        AddShare(middle, stop * w.middle, 1000);
-        AddShare(right, stop * w.right, 1000);
+        AddShare<1000>(left, stop * w.left);
+        AddShare<1000>(middle, stop * w.middle);
+        AddShare<1000>(right, stop * w.right);
       }
 
       const long long d = r.PassDefense;
       if (position == Codes({"S"})) {
-        AddShare(shortZone, -5 * d, 10);
+        AddShare<10>(shortZone, -5 * d);
       } else if (position == Codes({"CB"})) {
-        AddShare(shortZone, d, 10);
-        AddShare(mediumZone, 3 * d, 10);
+        AddShare<10>(shortZone, d);
+        AddShare<10>(mediumZone, 3 * d);
       } else if (In(position, Codes({"LB", "ILB", "OLB", "LB-S"}))) {
-        AddShare(shortZone, 4 * d, 10);
-        AddShare(mediumZone, d, 10);
+        AddShare<10>(shortZone, 4 * d);
+        AddShare<10>(mediumZone, d);
       }
     }
     ts.DefenseRunRatings(lineup, slot) = run;

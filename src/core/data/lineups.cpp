@@ -20,47 +20,14 @@ bool EligibleForLineups(const Game& state, int slot, int p) {
   return true;
 }
 
-// The player at a place of a platoon of a slot; 0 for anything out of range.
-int PlayerAt(const PerLineupPlaceSlot<Byte>& lineups, int platoon, int place, int slot) {
-  if (platoon < 1 || platoon > kLineups) platoon = 1;
-  if (place < 1 || place > kLineupPlaces || slot < 1 || slot > kSlots) return 0;
-  const int player = lineups(platoon, place, slot);
-  return player >= 1 && player <= kMaxPlayers ? player : 0;
-}
-
-bool ValidSlotPlayer(int slot, int player) {
-  return slot >= 1 && slot <= kSlots && player >= 1 && player <= kMaxPlayers;
-}
-
 }  // namespace
 
-const PlayerRecord& PlayerOf(const Game& state, int slot, int player) {
-  static const PlayerRecord kNobody{};
-  return ValidSlotPlayer(slot, player) ? state.teamSlots.Players(slot, player) : kNobody;
-}
-
-const StatLineRecord& LineOf(const Game& state, StatKind kind, int slot, int player) {
-  static const StatLineRecord kNoFigures{};
-  if (!ValidSlotPlayer(slot, player)) return kNoFigures;
-  return state.teamSlots.PlayerStats(kind, slot, player);
-}
-
 std::string OffensePositionOf(const Game& game, int slot, int player) {
-  return ValidSlotPlayer(slot, player) ? Trim(game.teamSlots.Players(slot, player).OffensePosition) : "";
+  return lineup_detail::ValidSlotPlayer(slot, player) ? Trim(game.teamSlots.Players(slot, player).OffensePosition) : "";
 }
 
 std::string DefensePositionOf(const Game& game, int slot, int player) {
-  return ValidSlotPlayer(slot, player) ? Trim(game.teamSlots.Players(slot, player).DefensePosition) : "";
-}
-
-int OffensePlayerAt(const Game& state, int place) {
-  const Situation& s = state.situation;
-  return PlayerAt(state.teamSlots.OffenseLineups, s.OffenseLineupNumber, place, s.OffenseSlot);
-}
-
-int DefensePlayerAt(const Game& state, int place) {
-  const Situation& s = state.situation;
-  return PlayerAt(state.teamSlots.DefenseLineups, s.DefenseLineupNumber, place, s.DefenseSlot);
+  return lineup_detail::ValidSlotPlayer(slot, player) ? Trim(game.teamSlots.Players(slot, player).DefensePosition) : "";
 }
 
 void BuildLineups(Game& state) {

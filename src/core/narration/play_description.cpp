@@ -430,7 +430,7 @@ bool IncompleteOrIntercepted(const Narrator& r) {
 
 void StartPlayLines(NarrationState& narration) {
   narration.PbpLineCount = 0;
-  narration.PlayTextLines.fill(std::string());
+  for (std::string& line : narration.PlayTextLines) line.clear();  // keeps each line's buffer
   narration.LineSoundCodes.fill(kSoundNone);
   narration.LineBallSpots.fill(kNoBallSpot);
   narration.LineBallInAirFlags.fill(0);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/coach/position_codes.hpp"
 #include "core/data/numbers.hpp"
 #include "core/data/state.hpp"
 #include "core/data/text.hpp"
@@ -26,13 +27,15 @@ constexpr int kMaxReselections = 100;
 // What the draws ask of a defender's position code is only the group he plays in.
 enum class Group : std::uint8_t { Unread, None, End, Tackle, EndLinebacker, Linebacker, LinebackerSafety, Back };
 
-Group GroupOf(std::string_view code) {
-  if (code == "DE") return Group::End;
-  if (code == "DT" || code == "DL") return Group::Tackle;
-  if (code == "DE-LB") return Group::EndLinebacker;
-  if (IsOneOf(code, {"LB", "OLB", "ILB"})) return Group::Linebacker;
-  if (code == "LB-S") return Group::LinebackerSafety;
-  if (IsOneOf(code, {"CB", "S", "DB"})) return Group::Back;
+Group GroupOf(coach::CodeSet code) {
+  using coach::Codes;
+  using coach::In;
+  if (code == Codes({"DE"})) return Group::End;
+  if (In(code, Codes({"DT", "DL"}))) return Group::Tackle;
+  if (code == Codes({"DE-LB"})) return Group::EndLinebacker;
+  if (In(code, Codes({"LB", "OLB", "ILB"}))) return Group::Linebacker;
+  if (code == Codes({"LB-S"})) return Group::LinebackerSafety;
+  if (In(code, Codes({"CB", "S", "DB"}))) return Group::Back;
   return Group::None;
 }
 
@@ -50,7 +53,8 @@ class DefenceGroups {
   Group Of(int player) {
     if (player < 1 || player > kMaxPlayers) return Group::None;
     Group& g = groups_[player];
-    if (g == Group::Unread) g = GroupOf(Trim(PlayerOf(state_, state_.situation.DefenseSlot, player).DefensePosition));
+    if (g == Group::Unread)
+      g = GroupOf(coach::CodeOfField(PlayerOf(state_, state_.situation.DefenseSlot, player).DefensePosition));
     return g;
   }
   Group AtPlace(int place) { return Of(DefensePlayerAt(state_, place)); }
