@@ -100,7 +100,6 @@ struct GameFlow {
   int WeatherDrawn = 0;
   int BoxScoreSent = 0;
   int StatisticianSent = 0;
-  bool InternetGameReady = false;
   bool InjuryReturnOption = false;
   std::string GameMessageText;
 
