@@ -176,7 +176,6 @@ AutoplayStep AutoplayChain::Play() {
     return Stop(entry, GameName(state_, entry) + " could not be played:\n" + e.what());
   }
   if (!w.ComputerOnlyGame) SetLeagueEnvironment(state_);
-  state_.context.FormCallerMode = "GAME";
 
   // 14-16. A game with display: the home team's stadium gives the weather, the narration
   // runs at the preferred speed, and the chain stops while the game's windows take over.

@@ -479,7 +479,6 @@ void MainMenuWindow::Resume() {
 }
 
 void MainMenuWindow::Teams() {
-  state_.context.FormCallerMode = "TEAMMENU";
   OpenCommandForm();
 }
 
@@ -502,7 +501,6 @@ void MainMenuWindow::Encyclopedia() {
 void MainMenuWindow::TeamReport() {
   state_.teamSlots.TeamSlot = 1;
   state_.teamSlots.TeamNumber = 0;
-  state_.context.FormCallerMode = "TEAMREPORT";
   OpenCommandForm();
 }
 
