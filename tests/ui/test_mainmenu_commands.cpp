@@ -31,7 +31,6 @@ struct Seen {
   ui::Modality modality;
   GameSwitches switches;
   PerSlot<CoachKind> coachTypes;
-  int scheduleWeek = 0;
   int teamSlot = 0;
   int teamNumber = 0;
   Byte receiveLiveUpdates = 0;
@@ -84,7 +83,7 @@ struct Fixture {
     window->Messages().SetScript(ui::AlwaysAnswer(QMessageBox::Yes));
     QObject::connect(&host, &ui::WindowHost::WindowOpening, [this](const QString& form, QWidget* w, ui::Modality m) {
       Seen s{form, m, state->switches, state->situation.CoachTypes,
-             state->league.ScheduleWeek, state->teamSlots.TeamSlot, state->teamSlots.TeamNumber,
+             state->teamSlots.TeamSlot, state->teamSlots.TeamNumber,
              state->setup.Settings.ReceiveLiveUpdates, window->Database().Count(),
              fs::exists(dir.path() / "GAMEPSECS"), w};
       seen.push_back(s);
@@ -168,8 +167,7 @@ std::vector<Row> Rows() {
       {"RESUME", {{"RESUMECHOICES", Modal}}, none, {}},
       {"TEAMS", {{"TEAMMENU", Modal}}, none, {}},
       {"LEAGUETOOLS", {{"FBLEAGUETOOLS", Modal}}, none, {}},
-      {"SCHEDULELEAGUE", {{"SCHEDULEMENU", Modal}}, [](const Seen& s, Fixture&) { QCOMPARE(s.scheduleWeek, 1); },
-       [](Fixture& f) { f.state->league.ScheduleWeek = 7; }},
+      {"SCHEDULELEAGUE", {{"SCHEDULEMENU", Modal}}, none, {}},
       {"RULES", {{"RULESMENU", Modal}}, none, {}},
       {"DraftPlayers", {}, none, {}},
       {"ModifyDraftOrder", {}, none, {}},

@@ -82,7 +82,6 @@ struct LeagueTables {
   int StadiumCount = 0;
   List1<ScheduleGameRecord> Schedule;
   int ScheduleCount = 0;
-  int ScheduleWeek = 1;       // the week the schedule windows show, 1..50
   Arr<LeagueRecordEntry, 1, kLeagueRecordEntries> LeagueRecords;
   PlayoffsRecord PlayoffBracket;
 

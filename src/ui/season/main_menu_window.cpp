@@ -483,7 +483,6 @@ void MainMenuWindow::Teams() {
 }
 
 void MainMenuWindow::Schedule() {
-  state_.league.ScheduleWeek = 1;
   LoadSchedule(state_);
   OpenCommandForm();
 }
