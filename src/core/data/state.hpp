@@ -171,7 +171,7 @@ struct GamePorts {
 // The running program: the league, the game in progress and the ports. A routine that needs
 // only the league takes `League&`, one of the game `Game&`; a ProgramState is both.
 struct ProgramState : League, Game, GamePorts {
-  // Why a window or report was opened; read and written by the windows and the launchers.
+  // The kind of the report handed to the report viewer; written by the report routines.
   WindowContext context;
 
   // Drops the game in progress and makes a new, empty one; the league and the ports stay.
