@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
 #include <tuple>
 
 #include "core/data/directory.hpp"
@@ -213,6 +214,24 @@ TEST_F(BoardTest, TheFadeOutsideTheTwentyIsRefusedWithItsMessageAndTheCallStays)
   EXPECT_EQ(board.State().calls.PlayCall, "SHORT");
   EXPECT_EQ(board.State().calls.PassRoute, "CROSS");
   EXPECT_EQ(board.Analyse().rows, before.rows);
+}
+
+TEST_F(BoardTest, TheWindChosenOnTheBoardHelpsOrHindersThePass) {
+  // Ten miles an hour at the offence's back (item 8), none (0), in its face (item 16).
+  auto completion = [&](int windItem) {
+    PlayAnalysisBoard b(*league.state);
+    b.ChooseOffenseTeam(1);
+    b.ChooseDefenseTeam(2);
+    b.ChooseBallCarrier(3);
+    b.ChooseOffenseCall("61 Bomb Post");
+    b.ChooseWind(windItem);
+    const AnalysisGrid grid = b.Analyse();
+    EXPECT_TRUE(grid.valid) << windItem;
+    return grid.rows.empty() ? 0.0 : std::stod(grid.rows[0].second);
+  };
+  const double atBack = completion(8), calm = completion(0), inFace = completion(16);
+  EXPECT_GT(atBack, calm);
+  EXPECT_GT(calm, inFace);
 }
 
 TEST_F(BoardTest, ThePassGridAndItsFormats) {

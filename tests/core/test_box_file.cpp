@@ -311,7 +311,6 @@ TEST(BoxFileLoading, RoundTripBringsBackTheWholeGame) {
   EXPECT_TRUE(is.switches.ScheduleGame);
   EXPECT_EQ(is.league.ScheduleIndex, 40);
   EXPECT_EQ(is.switches.ScheduleGameIndex, 41);
-  EXPECT_EQ(is.league.ScheduleWeek, 9);
   EXPECT_EQ(is.weather.Temperature, 45);
   EXPECT_EQ(is.weather.WindSpeed, 14);
   EXPECT_EQ(is.weather.FieldConditionFactor, -0.25);

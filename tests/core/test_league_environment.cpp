@@ -1,6 +1,7 @@
 // The league environment of a game: measured once both teams are loaded, so that a league
 // game started in the windows (chosen, handed over by the schedule's chain, a playoff
-// game, a resumed game) plays in the same environment as the same game played unattended.
+// game, a full-game scenario turned into a league game, a resumed game) plays in the same
+// environment as the same game played unattended.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,6 +13,7 @@
 #include "core/data/text.hpp"
 #include "core/game/autosave.hpp"
 #include "core/game/engine_routines.hpp"
+#include "core/gamescreen/scenario.hpp"
 #include "core/season/computer_game.hpp"
 #include "core/season/game_setup_flow.hpp"
 #include "core/season/playoff_bracket.hpp"
@@ -50,6 +52,13 @@ void ExpectEnvironment(const GameFlow& f, const Environment& e, const std::strin
 // real-life line, so whichever rosters the sample draws, it finds the same league.
 const Environment kMeasured{0.525, (1200.0 / 126 - 10) * 1.75, 1.1, 1, 1};
 const Environment kNeutral{};
+
+// A user who answers every question with yes.
+class Agreeing : public Messages {
+ public:
+  void MessageBox(const std::string&, const std::string&, MessageIcon) override {}
+  bool AskYesNo(const std::string&, const std::string&, bool) override { return true; }
+};
 
 // A sample league of eight teams that have each decided eight games (the sample always
 // runs) and whose season lines run below real life as kMeasured says.
@@ -124,6 +133,21 @@ TEST_F(LeagueEnvironmentTest, EveryStartOfTheGameMeasuresTheSameLeague) {
          s.league.PlayoffBracket.VisitorTeams[1] = static_cast<Byte>(visitor);
          s.league.PlayoffBracket.HomeTeams[1] = static_cast<Byte>(home);
          ASSERT_TRUE(StartPlayoffGame(s, 1, true));
+       },
+       kMeasured},
+      {"a scenario from the opening kickoff turned into a league game",
+       [&] {
+         ASSERT_EQ(StartChosenGame(s, ChosenGameKind::Scenario, visitor, home), std::nullopt);
+         ExpectEnvironment(s.flow, kNeutral, "the scenario before it became a league game");
+         Agreeing yes;
+         s.messages = &yes;
+         ScenarioEntry whole;
+         whole.quarter = "1";
+         whole.minutes = "15";
+         whole.seconds = "0";
+         const ScenarioOutcome outcome = ApplyScenario(s, whole);
+         s.messages = &s.silentMessages;
+         ASSERT_EQ(outcome, ScenarioOutcome::LeagueGame);
        },
        kMeasured},
       {"played unattended", [&] { PlayComputerGame(s, {visitor, home, true}); }, kMeasured},

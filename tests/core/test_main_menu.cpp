@@ -30,7 +30,6 @@ struct MainMenuTest : ::testing::Test {
 TEST_F(MainMenuTest, StartUpResetsTheGameAndPreparesTheFolders) {
   GameSwitches& sw = state->switches;
   sw.PlayoffGame = sw.GameInProgress = sw.GameStarted = true;
-  state->context.FormCallerMode = "GAME";
   state->teamSlots.Players(2, 7).FullName = "Left,Over";
   state->teamSlots.PlayerStats(StatKind::Game, 1, 4).RushYards = 99;
   state->teamSlots.SlotTeams[1].City = "Stale";
@@ -38,7 +37,6 @@ TEST_F(MainMenuTest, StartUpResetsTheGameAndPreparesTheFolders) {
 
   ASSERT_EQ(InitializeMainMenu(*state), StartupOutcome::Ready);
   EXPECT_FALSE(sw.PlayoffGame);
-  EXPECT_EQ(state->context.FormCallerMode, "");
   EXPECT_EQ(state->lastPlay.Tackler, 0);  // the per-play reset
 
   ASSERT_EQ(LoadMainMenu(*state), StartupOutcome::Ready);

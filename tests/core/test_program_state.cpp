@@ -41,7 +41,7 @@ TEST(ProgramState, ANewGameDropsTheLastGameAndKeepsTheLeagueThePortsAndTheGenera
   s->league.TeamCities[4] = "Lakeport";
   s->rules.TickerRule = "YES";
   s->tallies.ChallengeablePlayCount = 12;
-  s->context.FormCallerMode = "GAME";
+  s->context.ReportKind = "BOXSCORE";
   SilentGameDisplay display;
   SilentGameDecisions decisions;
   NoRoutines routines;
@@ -93,7 +93,7 @@ TEST(ProgramState, ANewGameDropsTheLastGameAndKeepsTheLeagueThePortsAndTheGenera
   EXPECT_EQ(s->league.TeamCities[4], "Lakeport");
   EXPECT_EQ(s->rules.TickerRule, "YES");
   EXPECT_EQ(s->tallies.ChallengeablePlayCount, 12);
-  EXPECT_EQ(s->context.FormCallerMode, "GAME");
+  EXPECT_EQ(s->context.ReportKind, "BOXSCORE");
   EXPECT_EQ(s->display, &display);
   EXPECT_EQ(s->decisions, &decisions);
   EXPECT_EQ(s->waits, &s->silentWaits);

@@ -64,14 +64,10 @@ TEST_F(ScheduleEditorTest, WeekRowsAndTheSeasonCount) {
 }
 
 TEST_F(ScheduleEditorTest, WeeksStepWithinOneToFifty) {
-  state->league.ScheduleWeek = 49;
-  NextScheduleWeek(*state);
-  NextScheduleWeek(*state);
-  EXPECT_EQ(state->league.ScheduleWeek, 50);
-  state->league.ScheduleWeek = 2;
-  PreviousScheduleWeek(*state);
-  PreviousScheduleWeek(*state);
-  EXPECT_EQ(state->league.ScheduleWeek, 1);
+  EXPECT_EQ(NextScheduleWeek(49), 50);
+  EXPECT_EQ(NextScheduleWeek(50), 50);
+  EXPECT_EQ(PreviousScheduleWeek(2), 1);
+  EXPECT_EQ(PreviousScheduleWeek(1), 1);
 }
 
 TEST_F(ScheduleEditorTest, AddingAGameAndItsRefusals) {
@@ -92,8 +88,7 @@ TEST_F(ScheduleEditorTest, AddingAGameAndItsRefusals) {
   for (const Case& c : cases) {
     state->silentMessages.shown.clear();
     const int before = state->league.ScheduleCount;
-    state->league.ScheduleWeek = c.week;
-    const bool added = AddScheduleGame(*state, c.visitor, c.home);
+    const bool added = AddScheduleGame(*state, c.week, c.visitor, c.home);
     SCOPED_TRACE(::testing::Message() << c.week << " " << c.visitor << " @ " << c.home);
     if (c.message) {
       EXPECT_FALSE(added);

@@ -39,9 +39,9 @@ struct ListFixture {
     for (int k = 1; k <= count; ++k) out.push_back(list[k]);
     return out;
   }
-  std::vector<std::string> Expanded() {
+  std::vector<std::string> Expanded(PlayerStatsPlace place = PlayerStatsPlace::BoxScore) {
     PrintedText out;
-    PrintTeamPlayerStats(s, out);
+    PrintTeamPlayerStats(s, out, place);
     return out.TakeLines();
   }
   std::vector<std::string> Compact() {
@@ -255,13 +255,11 @@ TEST(ExpandedPlayerStats, DefensiveGridsRunDownTheirColumns) {
 
 TEST(ExpandedPlayerStats, ATeamReportHasNoLeadingEmptyLineAndANicknameDifferentFromTheCity) {
   ListFixture f(1, StatKind::Season);
-  f.s.context.ReportKind = "TEAMREPORT";
   f.s.teamSlots.SlotTeams[1].Nickname = "Ants";
-  std::vector<std::string> lines = f.Expanded();
+  std::vector<std::string> lines = f.Expanded(PlayerStatsPlace::TeamReport);
   EXPECT_EQ(lines[0], "1990 Anytown Ants");
-  f.s.context.ReportKind = "BOXSCORE";
   f.s.teamSlots.SlotTeams[1].Nickname = "Anytown";
-  lines = f.Expanded();
+  lines = f.Expanded(PlayerStatsPlace::BoxScore);
   EXPECT_EQ(lines[0], "");
   EXPECT_EQ(lines[1], "1990 Anytown ");
 }

@@ -59,7 +59,6 @@ TEST(QuickGameTest, PlaysTheWholeGameWithoutDisplay) {
   EXPECT_TRUE(state->switches.ScheduleGame);
   EXPECT_TRUE(state->switches.GameStarted);
   EXPECT_EQ(state->situation.CoachTypes[1], CoachKind::Computer);
-  EXPECT_EQ(state->league.ScheduleWeek, 7);
   EXPECT_TRUE(routines.savedFiles.empty());
 }
 
@@ -118,7 +117,7 @@ struct AutoplayChainTest : ::testing::Test {
 
 TEST_F(AutoplayChainTest, ActivationShowsTheEarliestWeekStillToPlay) {
   ASSERT_EQ(s.league.Schedule.size(), 12);
-  EXPECT_EQ(s.league.ScheduleWeek, 1);
+  EXPECT_EQ(chain.Week(), 1);
   EXPECT_FALSE(chain.StartedByTimer());
 
   for (ScheduleGameRecord& g : s.league.Schedule)
@@ -128,7 +127,7 @@ TEST_F(AutoplayChainTest, ActivationShowsTheEarliestWeekStillToPlay) {
   s.switches.AutoplayContinue = true;
   s.rules.TickerRule = "YES";
   chain.Activate();
-  EXPECT_EQ(s.league.ScheduleWeek, 3);
+  EXPECT_EQ(chain.Week(), 3);
   EXPECT_FALSE(s.switches.PlayoffGame);
   EXPECT_FALSE(s.switches.AutoplayContinue);
   EXPECT_TRUE(chain.TickerOn());
@@ -137,12 +136,12 @@ TEST_F(AutoplayChainTest, ActivationShowsTheEarliestWeekStillToPlay) {
   for (ScheduleGameRecord& g : s.league.Schedule) g.Status = "P";
   SaveSchedule(s);
   chain.Activate();
-  EXPECT_EQ(s.league.ScheduleWeek, 6);
+  EXPECT_EQ(chain.Week(), 6);
   s.league.Schedule.clear();
   s.league.ScheduleCount = 0;
   SaveSchedule(s);
   chain.Activate();
-  EXPECT_EQ(s.league.ScheduleWeek, 1);
+  EXPECT_EQ(chain.Week(), 1);
 }
 
 TEST_F(AutoplayChainTest, TheWindowsMarkingCommands) {
@@ -165,7 +164,9 @@ TEST_F(AutoplayChainTest, TheWindowsMarkingCommands) {
   EXPECT_EQ(Game(played).VisitorCoach, CoachKind::Computer);
 
   // The week commands work on the week shown, the others on the whole schedule.
-  s.league.ScheduleWeek = 3;
+  chain.NextWeek();
+  chain.NextWeek();
+  ASSERT_EQ(chain.Week(), 3);
   chain.SelectWeek();
   EXPECT_EQ(Count(s.league.Schedule, "N"), 1);  // week 3's other game
   chain.SelectAll();
@@ -176,14 +177,10 @@ TEST_F(AutoplayChainTest, TheWindowsMarkingCommands) {
   chain.UnselectAll();
   EXPECT_EQ(Count(s.league.Schedule, "N"), 0);
 
-  s.league.ScheduleWeek = 49;
-  chain.NextWeek();
-  chain.NextWeek();
-  EXPECT_EQ(s.league.ScheduleWeek, 50);
-  s.league.ScheduleWeek = 2;
-  chain.PreviousWeek();
-  chain.PreviousWeek();
-  EXPECT_EQ(s.league.ScheduleWeek, 1);
+  for (int step = 0; step < 60; ++step) chain.NextWeek();
+  EXPECT_EQ(chain.Week(), 50);
+  for (int step = 0; step < 60; ++step) chain.PreviousWeek();
+  EXPECT_EQ(chain.Week(), 1);
 
   // The ticker switch holds for this window's games; the rules file is not written.
   const auto rulesBefore = ReadWholeFile(s.LeagueFile("RULES"));
@@ -216,11 +213,11 @@ TEST_F(AutoplayChainTest, MarkedGamesArePlayedLowestIndexFirst) {
   EXPECT_EQ(step.outcome, AutoplayOutcome::GamePlayed);
   EXPECT_EQ(step.entry, week3);
   EXPECT_TRUE(s.switches.AutoplayContinue);  // the next tick starts the next game
-  EXPECT_EQ(s.league.ScheduleWeek, 3);
+  EXPECT_EQ(chain.Week(), 3);  // the window follows the chain
   step = chain.Tick();
   EXPECT_EQ(step.entry, week5);
   EXPECT_TRUE(chain.StartedByTimer());
-  EXPECT_EQ(s.league.ScheduleWeek, 5);
+  EXPECT_EQ(chain.Week(), 5);
   step = chain.Tick();
   EXPECT_EQ(step.outcome, AutoplayOutcome::AllPlayed);
   ASSERT_EQ(Shown().size(), 1u);
@@ -317,7 +314,7 @@ TEST_F(AutoplayChainTest, PauseBetweenGamesThenPlayGoesOn) {
 
 TEST_F(AutoplayChainTest, CancelUnmarksEveryWeekAndSaves) {
   chain.SelectAll();
-  s.league.ScheduleWeek = 4;
+  for (int step = 0; step < 3; ++step) chain.NextWeek();  // week 4 shown
   chain.Cancel();
   EXPECT_EQ(Count(s.league.Schedule, "N"), 0);
   EXPECT_EQ(Count(SavedSchedule(), "N"), 0);
@@ -363,7 +360,6 @@ TEST_F(AutoplayChainTest, AHumanCoachStopsTheChainAndHandsOver) {
   EXPECT_GT(s.teamSlots.OffenseLineups(1, 6, 1), 0);  // line-ups filled
   EXPECT_EQ(s.teamSlots.TeamSlot, 1);
   EXPECT_EQ(s.teamSlots.TeamNumber, Game(human).VisitorTeam);
-  EXPECT_EQ(s.context.FormCallerMode, "GAME");
   EXPECT_EQ(s.flow.GamePbpSpeed, 7);
   EXPECT_EQ(s.flow.WeatherDrawn, 1);
   const int playsBefore = routines.plays;
@@ -553,7 +549,7 @@ TEST_F(AutoplayChainTest, TheWholeScheduleInOneRun) {
   EXPECT_EQ(games, 12);
   EXPECT_EQ(routines.played, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
   EXPECT_EQ(Count(SavedSchedule(), "P"), 12);
-  EXPECT_EQ(s.league.ScheduleWeek, 6);
+  EXPECT_EQ(chain.Week(), 6);
   // Each team of the division has played its six games.
   for (int n = 1; n <= kMaxTeams; ++n) {
     if (s.league.TeamCities[n].empty()) continue;
@@ -594,13 +590,11 @@ TEST(AutoplayDisplay, TheWeeksGrid) {
   add(3, "U", "");
   s.league.ScheduleCount = s.league.Schedule.size();
 
-  s.league.ScheduleWeek = 5;
-  EXPECT_EQ(AutoplayWeekCaption(s), "Week: 5");
-  EXPECT_TRUE(AutoplayGridRows(s).empty());
+  EXPECT_EQ(AutoplayWeekCaption(5), "Week: 5");
+  EXPECT_TRUE(AutoplayGridRows(s, 5).empty());
 
-  s.league.ScheduleWeek = 3;
   s.rules.TickerRule = "NO";
-  auto rows = AutoplayGridRows(s);
+  auto rows = AutoplayGridRows(s, 3);
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].Entry, 1);
   EXPECT_EQ(rows[0].Status, "Played 21-17");
@@ -616,7 +610,7 @@ TEST(AutoplayDisplay, TheWeeksGrid) {
 
   // The ticker hides the results of played games only.
   s.rules.TickerRule = "YES";
-  rows = AutoplayGridRows(s);
+  rows = AutoplayGridRows(s, 3);
   EXPECT_EQ(rows[0].Status, "Played");
   for (const std::string* cell : {&rows[0].Rushing, &rows[0].Receiving, &rows[0].Passing, &rows[0].Misc})
     EXPECT_EQ(*cell, std::string(29, '*'));

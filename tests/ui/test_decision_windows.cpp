@@ -496,7 +496,6 @@ class TestDecisionWindows : public QObject {
     QVERIFY(g.state->decisions->ClockManagement(*g.state) == ClockAction::HurryUp);
     QCOMPARE(steps, 1);
     QVERIFY(shown != nullptr && !shown->isVisible());
-    QCOMPARE(g.state->flow.ClockWindowShown, 1);
   }
 
   void ClockTimeoutAsksAboutTheRunDownUnder30Seconds() {

@@ -30,9 +30,7 @@ struct Seen {
   QString form;
   ui::Modality modality;
   GameSwitches switches;
-  std::string formCallerMode;
   PerSlot<CoachKind> coachTypes;
-  int scheduleWeek = 0;
   int teamSlot = 0;
   int teamNumber = 0;
   Byte receiveLiveUpdates = 0;
@@ -84,8 +82,8 @@ struct Fixture {
     window = std::make_unique<ui::MainMenuWindow>(*state, &host);
     window->Messages().SetScript(ui::AlwaysAnswer(QMessageBox::Yes));
     QObject::connect(&host, &ui::WindowHost::WindowOpening, [this](const QString& form, QWidget* w, ui::Modality m) {
-      Seen s{form, m, state->switches, state->context.FormCallerMode, state->situation.CoachTypes,
-             state->league.ScheduleWeek, state->teamSlots.TeamSlot, state->teamSlots.TeamNumber,
+      Seen s{form, m, state->switches, state->situation.CoachTypes,
+             state->teamSlots.TeamSlot, state->teamSlots.TeamNumber,
              state->setup.Settings.ReceiveLiveUpdates, window->Database().Count(),
              fs::exists(dir.path() / "GAMEPSECS"), w};
       seen.push_back(s);
@@ -143,7 +141,6 @@ std::vector<Row> Rows() {
       QVERIFY(s.switches.GameInProgress);
       QCOMPARE(s.switches.GameType, std::string(type));
       QCOMPARE(s.switches.ScenarioGame, scenario);
-      QCOMPARE(s.formCallerMode, std::string("GAME"));
       QVERIFY(s.coachTypes[1] == CoachKind::Human && s.coachTypes[2] == CoachKind::Human);
       QVERIFY(!s.switches.PlayoffGame);
     };
@@ -168,11 +165,9 @@ std::vector<Row> Rows() {
        [](Fixture& f) { f.state->situation.CoachTypes[1] = CoachKind::Computer; }},
       // Nothing picked among the halted games: no game window.
       {"RESUME", {{"RESUMECHOICES", Modal}}, none, {}},
-      {"TEAMS", {{"TEAMMENU", Modal}},
-       [](const Seen& s, Fixture&) { QCOMPARE(s.formCallerMode, std::string("TEAMMENU")); }, {}},
+      {"TEAMS", {{"TEAMMENU", Modal}}, none, {}},
       {"LEAGUETOOLS", {{"FBLEAGUETOOLS", Modal}}, none, {}},
-      {"SCHEDULELEAGUE", {{"SCHEDULEMENU", Modal}}, [](const Seen& s, Fixture&) { QCOMPARE(s.scheduleWeek, 1); },
-       [](Fixture& f) { f.state->league.ScheduleWeek = 7; }},
+      {"SCHEDULELEAGUE", {{"SCHEDULEMENU", Modal}}, none, {}},
       {"RULES", {{"RULESMENU", Modal}}, none, {}},
       {"DraftPlayers", {}, none, {}},
       {"ModifyDraftOrder", {}, none, {}},
@@ -202,7 +197,6 @@ std::vector<Row> Rows() {
        [](const Seen& s, Fixture&) {
          QCOMPARE(s.teamSlot, 1);
          QCOMPARE(s.teamNumber, 0);
-         QCOMPARE(s.formCallerMode, std::string("TEAMREPORT"));
        },
        [](Fixture& f) { f.state->teamSlots.TeamSlot = 2, f.state->teamSlots.TeamNumber = 9; }},
       {"LEAGUELEADERS", {{"LEADERFORM", Modal}}, none, {}},

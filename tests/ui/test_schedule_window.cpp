@@ -35,7 +35,6 @@ struct Fixture {
     s.messages = &messages;
     s.rules.TickerRule = "NO";
     // As the main menu opens it.
-    s.league.ScheduleWeek = 1;
     LoadSchedule(s);
     window = std::make_unique<ui::ScheduleWindow>(s);
     window->show();
@@ -111,6 +110,10 @@ class ScheduleWindowTest : public QObject {
     QCOMPARE(grid->rowCount(), 0);
     f.window->Button("REMOVEGAME")->click();  // nothing to remove: no question
     QVERIFY(f.Texts().isEmpty());
+    // Opened again, the window starts at the first week.
+    f.window->hide();
+    f.window->show();
+    QCOMPARE(f.window->WeekNumber()->text(), QString("1"));
   }
 
   void AddingAndRemovingGames() {

@@ -123,8 +123,7 @@ int CmdPlay(Context& ctx, const PlayOptions& options) {
   if (options.all) {
     chain.SelectAll();
   } else if (options.week) {
-    state.league.ScheduleWeek = *options.week;
-    chain.SelectWeek();
+    MarkGames(state, WeekGames(state, *options.week));
   } else if (options.games) {
     MarkGames(state, NextUnplayedGames(state, *options.games));
   }

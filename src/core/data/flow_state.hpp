@@ -40,7 +40,6 @@ struct GameFlow {
   PerSlot<bool> ShowClockFlags;      // the team wants the clock-management window after each play
   PerSlot<CoachKind> SavedCoachTypes;  // the real coaches while a zoom plays both sides; Unset: none
   long GamePbpSpeed = 0;
-  int ClockWindowShown = 0;        // 1 once the clock-management window opened after the play
 
   int PaceEditSlot = 0;                // the side whose pace the pace window may change; 0 none
   bool ClockReceivedByClient = false;  // network host: the other machine's clock window is up
@@ -100,7 +99,6 @@ struct GameFlow {
   int WeatherDrawn = 0;
   int BoxScoreSent = 0;
   int StatisticianSent = 0;
-  bool InternetGameReady = false;
   bool InjuryReturnOption = false;
   std::string GameMessageText;
 

@@ -52,8 +52,8 @@ struct Situation {
   int DisplayYardLine = 0;  // the ball spot as the yard line shown (own or opponent's side)
   std::string WindSign = "-";  // "+" when the offence (the kicking team on kicks) has the wind at its back
   int PlayCount = 0;  // plays run in this game; the play being run is PlayCount + 1
-  // The play-analysis board's own wind side ("+"/"-") and home side for the offence.
-  std::string AnalysisWindSign = "-";
+  // The play-analysis board's side for the offence: the home-field edge of the run and pass
+  // formulas reads it outside a game.
   bool AnalysisOffenseAtHome = false;
 };
 

@@ -82,7 +82,6 @@ struct LeagueTables {
   int StadiumCount = 0;
   List1<ScheduleGameRecord> Schedule;
   int ScheduleCount = 0;
-  int ScheduleWeek = 1;       // the week the schedule windows show, 1..50
   Arr<LeagueRecordEntry, 1, kLeagueRecordEntries> LeagueRecords;
   PlayoffsRecord PlayoffBracket;
 
@@ -172,7 +171,7 @@ struct GamePorts {
 // The running program: the league, the game in progress and the ports. A routine that needs
 // only the league takes `League&`, one of the game `Game&`; a ProgramState is both.
 struct ProgramState : League, Game, GamePorts {
-  // Why a window or report was opened; read and written by the windows and the launchers.
+  // The kind of the report handed to the report viewer; written by the report routines.
   WindowContext context;
 
   // Drops the game in progress and makes a new, empty one; the league and the ports stay.

@@ -375,11 +375,10 @@ void ReviewAndBookPlay(ProgramState& state) {
   }
 
   // 5.
-  state.flow.ClockWindowShown = 0;
-  RunGameClock(state);
+  const bool clockWindowShown = RunGameClock(state);
 
   // 6. A coach who managed the clock has let the moment pass.
-  if (state.flow.ClockWindowShown == 1 && Pending(state)) {
+  if (clockWindowShown && Pending(state)) {
     BookPlay(state);
     p.ChallengeSituation.clear();
   }

@@ -133,7 +133,7 @@ int BigGainSeconds(Random& rng, int gain, int extra) {
 
 }  // namespace
 
-void RunGameClock(ProgramState& state) {
+bool RunGameClock(ProgramState& state) {
   Situation& s = state.situation;
   LastPlay& p = state.lastPlay;
   GameSwitches& w = state.switches;
@@ -141,6 +141,7 @@ void RunGameClock(ProgramState& state) {
   const Calls& c = state.calls;
   const int quarterLength = QuarterSeconds(state.rules);
   auto R = [&](long n) { return static_cast<int>(state.RandomNumber(n)); };
+  bool clockWindowShown = false;
 
   // 1.
   if (p.ClockStops) {
@@ -154,7 +155,7 @@ void RunGameClock(ProgramState& state) {
   // 4.
   const int o = OtherSlot(s.DefenseSlot);
   const int d = s.DefenseSlot;
-  if (!ValidSlot(d)) return;
+  if (!ValidSlot(d)) return false;
   s.ScoreMargin = s.ScoreBySlot[o] - s.ScoreBySlot[d];
   if (s.QuarterClock == quarterLength) f.OffensePaces.fill(0);
 
@@ -171,7 +172,7 @@ void RunGameClock(ProgramState& state) {
       w.GameOver = true;
     s.QuarterClock = 300;
     UpdateGameDisplay(state, true);
-    return;
+    return false;
   }
 
   // 6.
@@ -288,7 +289,7 @@ void RunGameClock(ProgramState& state) {
           p.ClockChoice = o == 2 ? ClockAction::Timeout2 : ClockAction::Timeout1;
         } else if (Shown(state) && runOrPass && !p.TouchdownFlag && s.QuarterClock > 0) {
           UpdateGameDisplay(state);
-          f.ClockWindowShown = 1;  // a replay review pending on this play is dropped
+          clockWindowShown = true;  // a replay review pending on this play is dropped
           p.ClockChoice = state.decisions->ClockManagement(state);
           UpdateGameDisplay(state);
           HurryUpOff(state);
@@ -386,6 +387,7 @@ void RunGameClock(ProgramState& state) {
 
   // 22.
   if (Wants(state, 1) || Wants(state, 2)) HurryUpOff(state);
+  return clockWindowShown;
 }
 
 }  // namespace tolvane

@@ -7,7 +7,8 @@
 
 namespace tolvane {
 
-void RunGameClock(ProgramState& state);
+// True when the clock-management window was shown after the play.
+bool RunGameClock(ProgramState& state);
 
 // Seconds between snaps for a pace (0 normal, 1 fast, 2 very fast, 3 slow, 4 very slow)
 // before the era factor.

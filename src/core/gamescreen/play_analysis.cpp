@@ -182,7 +182,6 @@ PlayAnalysisBoard::PlayAnalysisBoard(const League& program) : state_(ScratchStat
   s.SpecialFormation = 0;
   s.PlayCount = 0;
   s.YardsToGoal = 80;
-  s.AnalysisWindSign = "+";
   s.AnalysisOffenseAtHome = false;
   Calls& c = st.calls;
   c.DefenseStyle = Aggression::Normal;
@@ -308,15 +307,14 @@ void PlayAnalysisBoard::ChooseDouble(int which, int item) {
 }
 
 void PlayAnalysisBoard::ChooseWind(int item) {
-  Situation& s = state_->situation;
   if (item <= 0 || item > 16) {
     state_->weather.WindSpeed = 0;
   } else if (item <= 8) {
     state_->weather.WindSpeed = item + 2;
-    s.AnalysisWindSign = "+";
+    windSign_ = "+";
   } else {
     state_->weather.WindSpeed = item - 6;
-    s.AnalysisWindSign = "-";
+    windSign_ = "-";
   }
 }
 
@@ -578,6 +576,7 @@ AnalysisGrid PlayAnalysisBoard::Analyse() {
   } else {  // 21
     AssignPassCoverage(st);
     p.PassDepthLevel = PassDepthLevelOf(c.PlayCall);
+    st.situation.WindSign = windSign_;
     const PassInputs in = PreparePassInputs(st, CoverageOfTarget(st), PassInputsFor::AnalysisBoard);
     const std::string saved = c.PlayCall;
     std::string drawn = c.PlayCall;

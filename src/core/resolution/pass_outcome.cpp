@@ -51,7 +51,8 @@ PassWeightInputs ReadPassWeightInputs(Game& state, const RulesState& rules, cons
     }
     state.flow.BlitzStrength = strength;
   }
-  state.situation.WindSign = state.switches.GameInProgress ? WindSignFor(state, off) : sit.AnalysisWindSign;
+  // Outside a game (the analysis board) the wind side is the one the caller set.
+  if (state.switches.GameInProgress) state.situation.WindSign = WindSignFor(state, off);
   play.SecondDoubleChosen = calls.DoubledReceivers[1] > 0 && calls.DoubledReceivers[2] > 0;
 
   PassWeightInputs in;

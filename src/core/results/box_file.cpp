@@ -619,7 +619,6 @@ void ReadBoxHeader(ProgramState& state) {
   w.Temperature = s.Temperature;
   w.WindText = s.WindText.text;
   g.PlayerOfGameName = s.PlayerOfGame.text;
-  state.league.ScheduleWeek = s.Week;
   // A resumed game takes its weather from the situation's full-length copy; the header's
   // is cut to 8 characters ("Light Ra").
   if (sw.ResumingGame) w.WeatherText = s.WeatherText;

@@ -171,7 +171,7 @@ void PrintCompactPlayerStats(Game& state, PrintedText& out) {
               {8, 15});
 }
 
-void PrintTeamPlayerStats(ProgramState& state, PrintedText& out) {
+void PrintTeamPlayerStats(ProgramState& state, PrintedText& out, PlayerStatsPlace place) {
   SlotState& t = state.teamSlots;
   const GameStats& g = state.stats;
   const TeamStatLists& l = state.statLists;
@@ -188,7 +188,7 @@ void PrintTeamPlayerStats(ProgramState& state, PrintedText& out) {
 
   // 1. The team.
   const TeamRecord& team = t.SlotTeams[slot];
-  if (state.context.ReportKind != "TEAMREPORT") out.EndLine();
+  if (place != PlayerStatsPlace::TeamReport) out.EndLine();
   out.Text(std::to_string(team.BaseYear)).Text(" ").Text(TrimRight(team.City)).Text(" ");
   if (TrimRight(team.Nickname) != TrimRight(team.City)) out.Text(TrimRight(team.Nickname));
   out.EndLine().EndLine();

@@ -11,9 +11,13 @@ class PrintedText;
 // Both slots' game statistics, one paragraph per category and team (sets ReportStatKind to the game).
 void PrintCompactPlayerStats(Game& state, PrintedText& out);
 
+// Where a team's player statistics are printed: a box score sets them off from the part
+// before with an empty line; a team report begins with them.
+enum class PlayerStatsPlace { BoxScore, TeamReport };
+
 // The statistics of slot state.teamSlots.TeamSlot for state.teamSlots.ReportStatKind, section
 // by section in fixed columns. During a game the team number comes from the slot;
 // otherwise the caller sets state.teamSlots.TeamNumber.
-void PrintTeamPlayerStats(ProgramState& state, PrintedText& out);
+void PrintTeamPlayerStats(ProgramState& state, PrintedText& out, PlayerStatsPlace place);
 
 }  // namespace tolvane

@@ -72,13 +72,11 @@ bool AutoplayBoxScore(League& state, int entry, std::vector<std::string>& lines)
   return true;
 }
 
-std::string AutoplayWeekCaption(const League& state) {
-  return "Week: " + std::to_string(state.league.ScheduleWeek);
-}
+std::string AutoplayWeekCaption(int week) { return "Week: " + std::to_string(week); }
 
-std::vector<AutoplayGridRow> AutoplayGridRows(const League& state) {
+std::vector<AutoplayGridRow> AutoplayGridRows(const League& state, int week) {
   std::vector<AutoplayGridRow> rows;
-  for (int entry : WeekGames(state, state.league.ScheduleWeek)) {
+  for (int entry : WeekGames(state, week)) {
     const ScheduleGameRecord& game = state.league.Schedule[entry];
     AutoplayGridRow row;
     row.Entry = entry;

@@ -13,7 +13,7 @@ namespace tolvane {
 inline constexpr const char* kHiddenLeaderText = "*****************************";
 
 // "Week: " and the week shown.
-std::string AutoplayWeekCaption(const League& state);
+std::string AutoplayWeekCaption(int week);
 
 // One row of the schedule grid: status, visitor and his coach letter, home team and his
 // coach letter, then the rushing, receiving and passing leaders and the star of the game.
@@ -22,7 +22,7 @@ struct AutoplayGridRow {
   std::string Status, Visitor, VisitorCoach, Home, HomeCoach, Rushing, Receiving, Passing, Misc;
 };
 // The games of the week shown, in schedule order.
-std::vector<AutoplayGridRow> AutoplayGridRows(const League& state);
+std::vector<AutoplayGridRow> AutoplayGridRows(const League& state, int week);
 
 struct AutoplayStandingRow {
   int Team = 0;

@@ -23,7 +23,6 @@ void HumanGame(ProgramState& state, const char* gameType, bool scenario) {
   GameSwitches& sw = state.switches;
   state.situation.CoachTypes.fill(CoachKind::Human);
   sw.GameInProgress = true;
-  state.context.FormCallerMode = "GAME";
   sw.GameType = gameType;
   sw.ScenarioGame = scenario;
 }
@@ -49,7 +48,6 @@ void PrepareGameLaunch(ProgramState& state, GameLauncher launcher) {
       break;
     case GameLauncher::Playoffs:
       sw.GameInProgress = true;
-      state.context.FormCallerMode = "GAME";
       sw.GameType = "E";  // the bracket makes it "L" when one of its games starts
       sw.PlayoffGame = true;
       LoadPlayoffs(state);

@@ -38,7 +38,6 @@ std::optional<std::string> StartChosenGame(ProgramState& state, ChosenGameKind k
   w.ScenarioGame = scenario;
   state.situation.CoachTypes.fill(CoachKind::Human);
   InitializeGame(state);
-  state.context.FormCallerMode = "GAME";
   w.GameDoneProcessed = false;
   LoadRecords(state);
 

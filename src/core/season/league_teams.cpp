@@ -52,7 +52,6 @@ void LoadGameTeams(ProgramState& state) {
     FillLineups(state, state.rules, state.rng);
   }
   t.TeamSlot = 1;
-  state.context.PlatoonSide = 'O';
 }
 
 }  // namespace tolvane

@@ -34,7 +34,6 @@ void MakePictureFolders(League& state) {
 
 StartupOutcome InitializeMainMenu(ProgramState& state) {
   state.switches.PlayoffGame = false;
-  state.context.FormCallerMode.clear();
   ResetPlayFlags(state);
   return RunStartupLoaders(state);
 }

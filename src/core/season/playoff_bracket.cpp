@@ -200,7 +200,6 @@ bool StartPlayoffGame(ProgramState& state, int game, bool keepSeasonStats) {
   w.GameInProgress = true;
   w.GameType = "L";
   InitializeGame(state);
-  state.context.FormCallerMode = "GAME";
   w.GameDoneProcessed = false;
 
   // 6.

@@ -202,7 +202,6 @@ ResumeOutcome ResumeHaltedGame(ProgramState& state, const std::string& fileName)
   state.NewGame();
   sw.RefreshNews = true;
   sw.GameStarted = true;
-  state.context.FormCallerMode = "GAME";
   sw.ResumingGame = true;
 
   std::array<TeamMiscRecord, kSlots + 1> saved;
@@ -266,8 +265,6 @@ ResumeOutcome ResumeHaltedGame(ProgramState& state, const std::string& fileName)
   }
 
   t.TeamSlot = 1;
-  state.context.PlatoonSide = "O";
-  state.context.FormCallerMode = "GAME";
   sw.GameStarted = true;
   sw.GameOver = false;
   sw.GameDoneProcessed = false;

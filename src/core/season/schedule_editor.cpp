@@ -61,15 +61,15 @@ void ToggleScheduleCoach(League& state, int index, GameSide side) {
   ToggleCoachKind(side == GameSide::Visitor ? game.VisitorCoach : game.HomeCoach);
 }
 
-void NextScheduleWeek(League& state) {
-  if (state.league.ScheduleWeek < kLastScheduleWeek) ++state.league.ScheduleWeek;
+int NextScheduleWeek(int week) {
+  return std::clamp(week + 1, 1, kLastScheduleWeek);
 }
 
-void PreviousScheduleWeek(League& state) {
-  if (state.league.ScheduleWeek > 1) --state.league.ScheduleWeek;
+int PreviousScheduleWeek(int week) {
+  return std::clamp(week - 1, 1, kLastScheduleWeek);
 }
 
-bool AddScheduleGame(League& state, int visitor, int home) {
+bool AddScheduleGame(League& state, int week, int visitor, int home) {
   auto refuse = [&](const char* text) {
     state.messages->MessageBox(text, kScheduleMenuTitle, MessageIcon::None);
     return false;
@@ -79,7 +79,6 @@ bool AddScheduleGame(League& state, int visitor, int home) {
   if (visitor == home) return refuse("Home and Visiting teams must be different!");
   // The schedule file keeps weeks 1..30 only; a game added later in the season would be
   // lost at the next save.
-  const int week = state.league.ScheduleWeek;
   if (week < 1 || week > kMaxScheduleWeek) return refuse("Games can only be scheduled in weeks 1 to 30!");
 
   ScheduleGameRecord game;

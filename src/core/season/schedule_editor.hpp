@@ -34,13 +34,15 @@ void ToggleCoachKind(CoachKind& kind);
 // The schedule window's coach columns: any game.
 void ToggleScheduleCoach(League& state, int index, GameSide side);
 
-// "&Next Week" / "&Previous Week": ScheduleWeek moves by one within 1..50.
-void NextScheduleWeek(League& state);
-void PreviousScheduleWeek(League& state);
+// "&Next Week" / "&Previous Week" of the schedule windows: the week shown moves by one
+// within 1..50.
+int NextScheduleWeek(int week);
+int PreviousScheduleWeek(int week);
 
-// Appends an unplayed game between two computer coaches in week ScheduleWeek. Refused with a message when a team is missing, both are the same
-// team, or the week is one the schedule file cannot keep (beyond week 30).
-bool AddScheduleGame(League& state, int visitor, int home);
+// Appends an unplayed game between two computer coaches in `week`. Refused with a message
+// when a team is missing, both are the same team, or the week is one the schedule file
+// cannot keep (beyond week 30).
+bool AddScheduleGame(League& state, int week, int visitor, int home);
 // Asks "Remove <visitor> @ <home>?"; on Yes the game's status becomes "E" (hidden, and
 // dropped at the next save). False when not removed.
 bool RemoveScheduleGame(League& state, int index);

@@ -51,8 +51,6 @@ void QuickAutoLoadAndPlay(ProgramState& state) {
   InitAutoplayGame(state);
   SetPlaybox(state);
   w.GameStarted = true;
-  const int entry = w.ScheduleGameIndex;
-  if (entry >= 1 && entry <= state.league.ScheduleCount) state.league.ScheduleWeek = state.league.Schedule[entry].Week;
 }
 
 // ---- The window ----
@@ -81,24 +79,24 @@ void AutoplayChain::Activate() {
     state_.messages->MessageBox(std::string("The schedule could not be read:\n") + e.what(), kAutoplayTitle,
                                 MessageIcon::Exclamation);
   }
-  state_.league.ScheduleWeek = FirstWeekToPlay(state_);
+  week_ = FirstWeekToPlay(state_);
 }
 
 void AutoplayChain::ClickStatus(int entry) { ToggleGameMark(state_, entry); }
 
 void AutoplayChain::ClickCoach(int entry, GameSide side) { ToggleAutoplayCoach(state_, entry, side); }
 
-void AutoplayChain::SelectWeek() { MarkGames(state_, WeekGames(state_, state_.league.ScheduleWeek)); }
+void AutoplayChain::SelectWeek() { MarkGames(state_, WeekGames(state_, week_)); }
 
-void AutoplayChain::UnselectWeek() { UnmarkGames(state_, WeekGames(state_, state_.league.ScheduleWeek)); }
+void AutoplayChain::UnselectWeek() { UnmarkGames(state_, WeekGames(state_, week_)); }
 
 void AutoplayChain::SelectAll() { MarkGames(state_, AllScheduleGames(state_)); }
 
 void AutoplayChain::UnselectAll() { UnmarkGames(state_, AllScheduleGames(state_)); }
 
-void AutoplayChain::NextWeek() { NextScheduleWeek(state_); }
+void AutoplayChain::NextWeek() { week_ = NextScheduleWeek(week_); }
 
-void AutoplayChain::PreviousWeek() { PreviousScheduleWeek(state_); }
+void AutoplayChain::PreviousWeek() { week_ = PreviousScheduleWeek(week_); }
 
 void AutoplayChain::SetTicker(bool on) { state_.rules.TickerRule = on ? "YES" : "NO"; }
 
@@ -188,7 +186,6 @@ AutoplayStep AutoplayChain::Play() {
     return Stop(entry, GameName(state_, entry) + " could not be played:\n" + e.what());
   }
   if (!w.ComputerOnlyGame) SetLeagueEnvironment(state_);
-  state_.context.FormCallerMode = "GAME";
 
   // 14-16. A game with display: the home team's stadium gives the weather, the narration
   // runs at the preferred speed, and the chain stops while the game's windows take over.
@@ -221,6 +218,8 @@ AutoplayStep AutoplayChain::Play() {
   } catch (const std::exception& e) {
     return Stop(entry, GameName(state_, entry) + " could not be played:\n" + e.what());
   }
+  // The window follows the chain to the week of the game just played.
+  if (ValidEntry(state_, entry)) week_ = state_.league.Schedule[entry].Week;
   // Results that could not be saved have been told; the next game is not started on them.
   if (!state_.stats.FinishGameFailures.empty()) return Stop(entry, "");
   // A game that never reached its end would be started again at every tick.

@@ -64,6 +64,8 @@ class AutoplayChain {
   void UnselectAll();
   void NextWeek();      // up to week 50
   void PreviousWeek();  // down to week 1
+  // The week shown: set at activation and followed by the chain's games.
+  int Week() const { return week_; }
   // "Ten Minute Ticker": the league's ticker rule for the games played from here, until
   // the rules are loaded again; the rules file is not written.
   void SetTicker(bool on);
@@ -93,6 +95,7 @@ class AutoplayChain {
   bool SaveMarks(int entry, AutoplayStep& failed);
 
   ProgramState& state_;
+  int week_ = 1;
   bool startedByTimer_ = false;
   bool paused_ = false;
   // The schedule as the last game of the chain saved it; a game started by the timer saves

@@ -117,7 +117,6 @@ void ClockManagementWindow::showEvent(QShowEvent* e) {
   const Situation& s = st.situation;
   const GameSwitches& w = st.switches;
   closing_ = false;
-  st.flow.ClockWindowShown = 1;
   st.lastPlay.ClockChoice = ClockAction::None;
   st.flow.TwoMinuteClock = s.QuarterClock;
   // The defence answers first in a network game.

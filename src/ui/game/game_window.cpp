@@ -969,7 +969,7 @@ bool GameWindow::CallerGuards() {
     list1_->clearSelection();
     return false;
   }
-  return !(state_.switches.HostSlot != 0 && !state_.flow.InternetGameReady);
+  return true;
 }
 
 void GameWindow::FbPlayCallingBoxCommand(int index) {

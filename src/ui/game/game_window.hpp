@@ -163,7 +163,7 @@ class GameWindow : public QMainWindow, public GameDisplay {
                          QWidget* parent);
   void ShowFrame(QWidget* frame);
   void ShowReport(const QString& title, const std::vector<std::string>& lines, const std::string& kind);
-  bool CallerGuards();  // the network and readiness guards
+  bool CallerGuards();  // the network guard: not while the other machine calls
   void SetKeyDoubleOptions();
   void KeyDoubleCalled();
   void RefreshStatus();

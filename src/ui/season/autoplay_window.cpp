@@ -242,9 +242,9 @@ void AutoplayWindow::SetColumnWidths() {
 }
 
 void AutoplayWindow::DisplaySked() {
-  label1_->setText(FromFileText(AutoplayWeekCaption(state_)));
+  label1_->setText(FromFileText(AutoplayWeekCaption(chain_.Week())));
   grid_->clearContents();
-  const std::vector<AutoplayGridRow> rows = AutoplayGridRows(state_);
+  const std::vector<AutoplayGridRow> rows = AutoplayGridRows(state_, chain_.Week());
   rows_.clear();
   grid_->setRowCount(static_cast<int>(rows.size()));
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {

@@ -479,12 +479,10 @@ void MainMenuWindow::Resume() {
 }
 
 void MainMenuWindow::Teams() {
-  state_.context.FormCallerMode = "TEAMMENU";
   OpenCommandForm();
 }
 
 void MainMenuWindow::Schedule() {
-  state_.league.ScheduleWeek = 1;
   LoadSchedule(state_);
   OpenCommandForm();
 }
@@ -502,7 +500,6 @@ void MainMenuWindow::Encyclopedia() {
 void MainMenuWindow::TeamReport() {
   state_.teamSlots.TeamSlot = 1;
   state_.teamSlots.TeamNumber = 0;
-  state_.context.FormCallerMode = "TEAMREPORT";
   OpenCommandForm();
 }
 

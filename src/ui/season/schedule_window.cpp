@@ -238,6 +238,7 @@ int ScheduleWindow::TeamAt(int position) const {
 
 void ScheduleWindow::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
+  week_ = 1;  // each opening starts at the first week
   Form_Activate();
 }
 
@@ -258,9 +259,9 @@ void ScheduleWindow::Form_Activate() {
 }
 
 void ScheduleWindow::DisplaySked() {
-  label2_->setText(QString::number(state_.league.ScheduleWeek));
+  label2_->setText(QString::number(week_));
   skedGrid_->clearContents();
-  rows_ = WeekGames(state_, state_.league.ScheduleWeek);
+  rows_ = WeekGames(state_, week_);
   gameCtLabel_->setText(QString(" %1 Games").arg(SeasonGameCount(state_)));
   skedGrid_->setRowCount(static_cast<int>(rows_.size()));
   for (int r = 0; r < static_cast<int>(rows_.size()); ++r) {
@@ -285,7 +286,7 @@ void ScheduleWindow::SkedGrid_Click(int row, int column) {
 void ScheduleWindow::AddGame() {
   const int visitor = roadList_->currentItem() != nullptr ? TeamAt(roadList_->currentRow()) : 0;
   const int home = homeList_->currentItem() != nullptr ? TeamAt(homeList_->currentRow()) : 0;
-  if (AddScheduleGame(state_, visitor, home)) DisplaySked();
+  if (AddScheduleGame(state_, week_, visitor, home)) DisplaySked();
 }
 
 void ScheduleWindow::RemoveGame() {
@@ -296,12 +297,12 @@ void ScheduleWindow::RemoveGame() {
 }
 
 void ScheduleWindow::NextWeek() {
-  NextScheduleWeek(state_);
+  week_ = NextScheduleWeek(week_);
   DisplaySked();
 }
 
 void ScheduleWindow::PreviousWeek() {
-  PreviousScheduleWeek(state_);
+  week_ = PreviousScheduleWeek(week_);
   DisplaySked();
 }
 

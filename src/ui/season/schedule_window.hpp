@@ -82,6 +82,7 @@ class ScheduleWindow : public QDialog {
   bool Load();
 
   ProgramState& state_;
+  int week_ = 1;                  // the week shown, 1..50
   std::vector<int> rows_;         // the schedule entry of each grid row
   std::vector<int> sortedTeams_;  // the teams by name: ROADList, HOMEList, ViewList
   std::vector<int> numberedTeams_;  // the teams by number: FavoriteTeam
