@@ -14,10 +14,12 @@ namespace tolvane {
 
 struct Game;
 
+// Each method takes what its implementations read of the game; a window that shows the
+// league's values as well reads them through its own reference to the program's state.
 class GameDisplay {
  public:
   virtual ~GameDisplay() = default;
-  virtual void UpdateGameDisplay(const Game& game) = 0;     // scoreboard and side panes
+  virtual void UpdateGameDisplay(const Game& game) = 0;  // scoreboard and side panes
   virtual void DrawOffenseFormation(const Game& game) = 0;
   virtual void DrawDefenseFormation(const Game& game) = 0;
   // The frame of the current phase with the numbered menu of GameFlow::PlayMenu.
