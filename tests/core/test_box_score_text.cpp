@@ -217,7 +217,7 @@ TEST(ReportHandOff, LinesGoIntoTheScratchFileWithTheReportKind) {
   test::TempFolder folder;
   BoxFixture f;
   f.s.setup.ProgramFolder = folder.path();
-  HandOffReport(f.s, FinePrintLines(f.s), "FINEPRINT");
+  HandOffReport(f.s, f.s.context, FinePrintLines(f.s), "FINEPRINT");
   EXPECT_EQ(f.s.context.ReportKind, "FINEPRINT");
   const Bytes bytes = ReadWholeFile(folder.path() / "TEMPQVF.TXT");
   const std::string text(bytes.begin(), bytes.end());

@@ -24,15 +24,16 @@ class CountingRoutines : public StandInRoutines {
 };
 
 // The challenge window: counts its showings, answers with `throwFlag` and, when asked to,
-// scripts the review's draw of 1..100 that follows it.
+// scripts the review's draw of 1..100 that follows it on the game's generator.
 class ChallengeWindow : public SilentGameDecisions {
  public:
-  bool ReplayChallenge(ProgramState& state) override {
+  explicit ChallengeWindow(Random& rng) : rng_(rng) {}
+  bool ReplayChallenge(Game&) override {
     ++shown;
-    if (reviewDraw > 0) state.rng.ScriptNumber(reviewDraw, 100);
+    if (reviewDraw > 0) rng_.ScriptNumber(reviewDraw, 100);
     return throwFlag;
   }
-  ClockAction ClockManagement(ProgramState&) override {
+  ClockAction ClockManagement(Game&) override {
     ++clockShown;
     return ClockAction::None;
   }
@@ -40,6 +41,9 @@ class ChallengeWindow : public SilentGameDecisions {
   int clockShown = 0;
   bool throwFlag = true;
   long reviewDraw = 0;
+
+ private:
+  Random& rng_;
 };
 
 // Situations in the order the review check tests them.
@@ -81,7 +85,7 @@ class ChallengeTest : public ::testing::Test {
   std::unique_ptr<ProgramState> owner = TwoTeamState();
   ProgramState& s = *owner;
   CountingRoutines routines;
-  ChallengeWindow window;
+  ChallengeWindow window{s.rng};
 
   void SetUp() override {
     s.playRoutines = &routines;

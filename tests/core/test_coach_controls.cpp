@@ -24,9 +24,9 @@ namespace {
 
 class RecordingDisplay : public SilentGameDisplay {
  public:
-  void DrawOffenseFormation(const ProgramState&) override { ++offense; }
-  void DrawDefenseFormation(const ProgramState&) override { ++defense; }
-  void UpdateGameDisplay(const ProgramState&) override { ++scoreboard; }
+  void DrawOffenseFormation(const Game&) override { ++offense; }
+  void DrawDefenseFormation(const Game&) override { ++defense; }
+  void UpdateGameDisplay(const Game&) override { ++scoreboard; }
   int offense = 0, defense = 0, scoreboard = 0;
 };
 

@@ -70,14 +70,14 @@ std::map<std::string, Bytes> Snapshot(const fs::path& folder) {
 struct RecordingDisplay : SilentGameDisplay {
   std::vector<std::string> calls;
   std::string loadedAtGameOver;  // the visitor's first player while the window is open
-  void UpdateGameDisplay(const ProgramState&) override { calls.push_back("scoreboard"); }
-  void DrawOffenseFormation(const ProgramState&) override { calls.push_back("offence"); }
-  void DrawDefenseFormation(const ProgramState&) override { calls.push_back("defence"); }
+  void UpdateGameDisplay(const Game&) override { calls.push_back("scoreboard"); }
+  void DrawOffenseFormation(const Game&) override { calls.push_back("offence"); }
+  void DrawDefenseFormation(const Game&) override { calls.push_back("defence"); }
   void ClearCallList() override { calls.push_back("clear list"); }
   void ShowCallList(bool shown) override { calls.push_back(shown ? "show list" : "hide list"); }
-  void ShowGameOverWindow(ProgramState& state) override {
+  void ShowGameOverWindow(Game& game) override {
     calls.push_back("game over");
-    loadedAtGameOver = state.teamSlots.Players(1, 1).ShortName;
+    loadedAtGameOver = game.teamSlots.Players(1, 1).ShortName;
   }
 };
 

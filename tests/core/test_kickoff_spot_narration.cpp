@@ -31,11 +31,11 @@ class Recorder : public SilentGameDisplay {
   void ShowNarrationLine(int, const std::string& text, int, bool) override {
     lines.push_back({text, state_.situation.PlayCount, state_.situation.YardsToGoal, state_.calls.PlayKind});
   }
-  void UpdateGameDisplay(const ProgramState& state) override {
-    const Situation& s = state.situation;
+  void UpdateGameDisplay(const Game& game) override {
+    const Situation& s = game.situation;
     ++displays;
     if (s.DisplayYardLine != DisplayYardLineOf(s.YardsToGoal)) ++staleYardLines;
-    if (s.WindSign != DisplayWindSign(s.Quarter, s.OffenseSlot, state.flow.CoinTossWinnerSlot)) ++staleWindSigns;
+    if (s.WindSign != DisplayWindSign(s.Quarter, s.OffenseSlot, game.flow.CoinTossWinnerSlot)) ++staleWindSigns;
   }
   std::vector<ShownLine> lines;
   int displays = 0;
@@ -51,9 +51,9 @@ class Recorder : public SilentGameDisplay {
 class PenaltyRecorder : public SilentGameDecisions {
  public:
   explicit PenaltyRecorder(const ProgramState& state) : state_(state) {}
-  void PenaltyDecision(ProgramState& state) override {
+  void PenaltyDecision(Game& game) override {
     flaggedPlays.push_back(state_.situation.PlayCount);
-    SilentGameDecisions::PenaltyDecision(state);
+    SilentGameDecisions::PenaltyDecision(game);
   }
   std::vector<int> flaggedPlays;
 

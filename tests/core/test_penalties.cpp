@@ -496,9 +496,9 @@ TEST(PenaltyDecisions, ComputerCoachesByWhatThePlayDid) {
 
 // A window that records that it was asked, and answers as the silent one does.
 struct CountingDecisions : SilentGameDecisions {
-  void PenaltyDecision(ProgramState& state) override {
+  void PenaltyDecision(Game& game) override {
     ++asked;
-    SilentGameDecisions::PenaltyDecision(state);
+    SilentGameDecisions::PenaltyDecision(game);
   }
   int asked = 0;
 };

@@ -19,19 +19,19 @@ class NoRoutines : public PlayRoutines {
   void RunPunt(ProgramState&) override {}
   void RunFieldGoal(ProgramState&) override {}
   void RunExtraPointTry(ProgramState&) override {}
-  void CallOffensePlay(ProgramState&) override {}
-  void CallDefensePlay(ProgramState&) override {}
-  void StartPlayLogEntry(ProgramState&) override {}
+  void CallOffensePlay(Game&, const RulesState&, Random&) override {}
+  void CallDefensePlay(Game&, Random&) override {}
+  void StartPlayLogEntry(Game&) override {}
   void UpdatePlayStats(ProgramState&) override {}
   void FinishGame(ProgramState&) override {}
   void SaveBoxScore(ProgramState&, const std::filesystem::path&) override {}
-  int PlayCount(const ProgramState&) const override { return 0; }
-  int PlayLogCount(const ProgramState&) const override { return 0; }
-  void AddPlayLogRow(ProgramState&) override {}
-  std::string PlayLogText(const ProgramState&, int, PlayLogColumn) const override { return {}; }
-  void SetPlayLogText(ProgramState&, int, PlayLogColumn, const std::string&) override {}
-  std::string LatestScoringSummaryLine(const ProgramState&) const override { return {}; }
-  void AddTeamGameTotal(ProgramState&, TeamGameTotal, int, int) override {}
+  int PlayCount(const Game&) const override { return 0; }
+  int PlayLogCount(const Game&) const override { return 0; }
+  void AddPlayLogRow(Game&) override {}
+  std::string PlayLogText(const Game&, int, PlayLogColumn) const override { return {}; }
+  void SetPlayLogText(Game&, int, PlayLogColumn, const std::string&) override {}
+  std::string LatestScoringSummaryLine(const Game&) const override { return {}; }
+  void AddTeamGameTotal(Game&, TeamGameTotal, int, int) override {}
 };
 
 TEST(ProgramState, ANewGameDropsTheLastGameAndKeepsTheLeagueThePortsAndTheGenerator) {

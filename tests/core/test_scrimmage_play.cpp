@@ -30,7 +30,7 @@ class RecordingDisplay : public SilentGameDisplay {
   void ShowNarrationLine(int, const std::string& text, int soundCode, bool flag) override {
     lines.push_back({text, soundCode, flag});
   }
-  void AnimatePlay(const ProgramState&) override { ++animations; }
+  void AnimatePlay(const Game&) override { ++animations; }
   std::vector<ShownLine> lines;
   int animations = 0;
 };
@@ -390,11 +390,11 @@ TEST(ScrimmagePlayPropertyTest, PlaysAlwaysEndInAValidSituation) {
     sit.PlayCallMode = PlayPhase::Offense;
     s.calls.PlayCall.clear();
     s.calls.PlayKind = 0;
-    routines.CallOffensePlay(s);
+    routines.CallOffensePlay(s, s.rules, s.rng);
     const std::string call = s.calls.PlayCall;
     if (call == "PT" || call == "FG" || call == "FIELDGOAL" || sit.PlayCallMode != PlayPhase::Offense) continue;
     sit.PlayCallMode = PlayPhase::Defense;
-    routines.CallDefensePlay(s);
+    routines.CallDefensePlay(s, s.rng);
 
     SCOPED_TRACE("seed " + std::to_string(seed) + " call " + call);
     routines.flagSeen = false;

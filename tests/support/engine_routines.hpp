@@ -18,14 +18,14 @@ class WatchedEngineRoutines : public EngineRoutines {
     if (bookStatistics) EngineRoutines::UpdatePlayStats(state);
   }
 
-  int PlayLogCount(const ProgramState& state) const override {
+  int PlayLogCount(const Game& game) const override {
     // Every look at the log during a play notes a thrown flag and a foul before the snap:
     // the per-play reset clears both before the play is over.
-    flagSeen = flagSeen || state.lastPlay.FlagOnPlay;
-    if (state.lastPlay.FlagOnPlay && state.lastPlay.PuntResult == Punt::Blocked) flagOnBlockedPunt = true;
-    const FoulKind kind = state.lastPlay.PenaltyKind;
+    flagSeen = flagSeen || game.lastPlay.FlagOnPlay;
+    if (game.lastPlay.FlagOnPlay && game.lastPlay.PuntResult == Punt::Blocked) flagOnBlockedPunt = true;
+    const FoulKind kind = game.lastPlay.PenaltyKind;
     preSnapFoulSeen = preSnapFoulSeen || kind == FoulKind::OffensePreSnap || kind == FoulKind::DefensePreSnap;
-    return EngineRoutines::PlayLogCount(state);
+    return EngineRoutines::PlayLogCount(game);
   }
 
   int statsBooked = 0;

@@ -139,17 +139,17 @@ class StandInRoutines : public PlayRoutines {
     ResetPlayFlags(state);
     s.TryState = Try::None;
   }
-  void CallOffensePlay(ProgramState& state) override {
+  void CallOffensePlay(Game& game, const RulesState&, Random&) override {
     ++offenceCalls;
-    const Situation& s = state.situation;
-    if (s.Down == 4) state.calls.PlayCall = s.YardsToGoal <= 30 ? "FG" : "PT";
-    else state.calls.PlayCall = "DIVE";
+    const Situation& s = game.situation;
+    if (s.Down == 4) game.calls.PlayCall = s.YardsToGoal <= 30 ? "FG" : "PT";
+    else game.calls.PlayCall = "DIVE";
   }
-  void CallDefensePlay(ProgramState& state) override {
+  void CallDefensePlay(Game& game, Random&) override {
     ++defenceCalls;
-    state.calls.DefenseCall = DefensivePlay::Basic;
+    game.calls.DefenseCall = DefensivePlay::Basic;
   }
-  void StartPlayLogEntry(ProgramState& state) override { AddPlayLogRow(state); }
+  void StartPlayLogEntry(Game& game) override { AddPlayLogRow(game); }
   void UpdatePlayStats(ProgramState&) override {}
   void FinishGame(ProgramState& state) override {
     ++finishCalls;
@@ -165,19 +165,19 @@ class StandInRoutines : public PlayRoutines {
                " clock " + std::to_string(state.situation.QuarterClock);
     WriteWholeFile(file, content);
   }
-  int PlayCount(const ProgramState&) const override { return plays; }
-  int PlayLogCount(const ProgramState&) const override { return static_cast<int>(log.size()); }
-  void AddPlayLogRow(ProgramState&) override { log.emplace_back(); }
-  std::string PlayLogText(const ProgramState&, int row, PlayLogColumn column) const override {
+  int PlayCount(const Game&) const override { return plays; }
+  int PlayLogCount(const Game&) const override { return static_cast<int>(log.size()); }
+  void AddPlayLogRow(Game&) override { log.emplace_back(); }
+  std::string PlayLogText(const Game&, int row, PlayLogColumn column) const override {
     if (row < 1 || row > static_cast<int>(log.size())) return "";
     auto it = log[row - 1].texts.find(column);
     return it == log[row - 1].texts.end() ? "" : it->second;
   }
-  void SetPlayLogText(ProgramState&, int row, PlayLogColumn column, const std::string& text) override {
+  void SetPlayLogText(Game&, int row, PlayLogColumn column, const std::string& text) override {
     if (row >= 1 && row <= static_cast<int>(log.size())) log[row - 1].texts[column] = text;
   }
-  std::string LatestScoringSummaryLine(const ProgramState&) const override { return latestScoringLine; }
-  void AddTeamGameTotal(ProgramState&, TeamGameTotal total, int slot, int amount) override {
+  std::string LatestScoringSummaryLine(const Game&) const override { return latestScoringLine; }
+  void AddTeamGameTotal(Game&, TeamGameTotal total, int slot, int amount) override {
     totals[{total, slot}] += amount;
   }
 

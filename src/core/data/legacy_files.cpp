@@ -4,12 +4,11 @@
 
 namespace tolvane {
 
-void LoadLegacyPhotoNames(ProgramState& state) {
-  SlotState& ts = state.teamSlots;
+void LoadLegacyPhotoNames(SlotState& ts, const League& league) {
   const int slot = ts.TeamSlot;
   // The team's 75 records read as one block.
   const Bytes photos =
-      RecordFile(state.LeagueFile("PHOTO"), kLegacyPhotosPerTeam * kLegacyPhotoRecordLength).readRaw(ts.TeamNumber);
+      RecordFile(league.LeagueFile("PHOTO"), kLegacyPhotosPerTeam * kLegacyPhotoRecordLength).readRaw(ts.TeamNumber);
   for (int p = 1; p <= kLegacyPhotosPerTeam; ++p)
     ts.PlayerExtras(slot, p).PhotoFile = RecordAt<LegacyPhotoRecord>(photos, kLegacyPhotoRecordLength, p).PhotoFile;
 }
@@ -26,14 +25,13 @@ bool CombinedSplitsArePlausible(const CombinedSplitsRecord& r) {
   return true;
 }
 
-void LoadLegacyGameLogs(ProgramState& state) {
-  SlotState& ts = state.teamSlots;
+void LoadLegacyGameLogs(SlotState& ts, const League& league) {
   const int slot = ts.TeamSlot;
   const TeamRecord& team = ts.SlotTeams[slot];
   for (int p = 1; p <= kMaxPlayers; ++p) ts.PlayerGameLogTable(StatKind::Season, slot, p) = {};
 
   // 1 - 3. The team's thirty records, each naming its player.
-  const Bytes splits = RecordFile(state.LeagueFile("STAT2000"), kLegacySplitsPerTeam * kCombinedSplitsRecordLength)
+  const Bytes splits = RecordFile(league.LeagueFile("STAT2000"), kLegacySplitsPerTeam * kCombinedSplitsRecordLength)
                            .readRaw(ts.TeamNumber);
   const bool hasPlayed = team.Wins + team.Losses + team.Ties >= 1;
   for (int i = 1; i <= kLegacySplitsPerTeam; ++i) {

@@ -7,13 +7,14 @@
 
 namespace tolvane {
 
-// Photo names of team TeamNumber into the extras of slot TeamSlot (players 1..75).
-void LoadLegacyPhotoNames(ProgramState& state);
+// Photo names of team TeamNumber into the extras of slot TeamSlot (players 1..75), from
+// the league's PHOTO file.
+void LoadLegacyPhotoNames(SlotState& slots, const League& league);
 
 // Splits of team TeamNumber into the league-season splits of slot TeamSlot, through set
 // 2 of PlayerGameLogTable. The table of the slot is emptied first, so a player without
 // a record of his own gets no splits of the team loaded before.
-void LoadLegacyGameLogs(ProgramState& state);
+void LoadLegacyGameLogs(SlotState& slots, const League& league);
 
 // Whether a split record stays within what one player can gain in a season.
 bool CombinedSplitsArePlausible(const CombinedSplitsRecord& r);

@@ -8,7 +8,10 @@
 
 namespace tolvane {
 
+struct Game;
 struct ProgramState;
+struct RulesState;
+class Random;
 
 // Columns of a play-log row.
 enum class PlayLogColumn {
@@ -37,7 +40,8 @@ class PlayRoutines {
  public:
   virtual ~PlayRoutines() = default;
 
-  // The plays. Each leaves the next phase in PlayCallMode and resets the per-play flags.
+  // The plays. Each plays through the other ports and the league as well as the game, and
+  // so takes the whole running program. Each leaves the next phase in PlayCallMode and resets the per-play flags.
   virtual void RunPlay(ProgramState& state) = 0;           // scrimmage play, snap to whistle
   virtual void RunKickoff(ProgramState& state) = 0;
   virtual void RunPunt(ProgramState& state) = 0;
@@ -45,23 +49,26 @@ class PlayRoutines {
   virtual void RunExtraPointTry(ProgramState& state) = 0;  // kicked or two-point, by TryState
 
   // The computer coach's calls for the side on offence and on defence.
-  virtual void CallOffensePlay(ProgramState& state) = 0;
-  virtual void CallDefensePlay(ProgramState& state) = 0;
+  virtual void CallOffensePlay(Game& game, const RulesState& rules, Random& rng) = 0;
+  virtual void CallDefensePlay(Game& game, Random& rng) = 0;
 
   // Statistics, play log and box score.
-  virtual void StartPlayLogEntry(ProgramState& state) = 0;
+  virtual void StartPlayLogEntry(Game& game) = 0;
+  // These three reach past the game: booking sends the host's statistics update through
+  // the report port and sets a league rule, the end of the game writes the league's files,
+  // and the box score reads the league's tables and preferences.
   virtual void UpdatePlayStats(ProgramState& state) = 0;
   virtual void FinishGame(ProgramState& state) = 0;  // end-of-game processing; runs once per game
   virtual void SaveBoxScore(ProgramState& state, const std::filesystem::path& file) = 0;
 
-  virtual int PlayCount(const ProgramState& state) const = 0;
-  virtual int PlayLogCount(const ProgramState& state) const = 0;
-  virtual void AddPlayLogRow(ProgramState& state) = 0;  // a blank row at PlayLogCount + 1
-  virtual std::string PlayLogText(const ProgramState& state, int row, PlayLogColumn column) const = 0;
-  virtual void SetPlayLogText(ProgramState& state, int row, PlayLogColumn column, const std::string& text) = 0;
+  virtual int PlayCount(const Game& game) const = 0;
+  virtual int PlayLogCount(const Game& game) const = 0;
+  virtual void AddPlayLogRow(Game& game) = 0;  // a blank row at PlayLogCount + 1
+  virtual std::string PlayLogText(const Game& game, int row, PlayLogColumn column) const = 0;
+  virtual void SetPlayLogText(Game& game, int row, PlayLogColumn column, const std::string& text) = 0;
   // The newest line of the scoring summary; empty when nobody has scored.
-  virtual std::string LatestScoringSummaryLine(const ProgramState& state) const = 0;
-  virtual void AddTeamGameTotal(ProgramState& state, TeamGameTotal total, int slot, int amount) = 0;
+  virtual std::string LatestScoringSummaryLine(const Game& game) const = 0;
+  virtual void AddTeamGameTotal(Game& game, TeamGameTotal total, int slot, int amount) = 0;
 };
 
 }  // namespace tolvane

@@ -351,9 +351,9 @@ void LoadTeam(ProgramState& state) {
 
   // 10 - 13. Names and photos (from the older league file first, for older rosters).
   SplitPlayerNames(state);
-  if (olderLayout) LoadLegacyPhotoNames(state);
+  if (olderLayout) LoadLegacyPhotoNames(state.teamSlots, state);
   ApplyDefaultPhotoNames(state);
-  if (olderLayout) LoadLegacyGameLogs(state);
+  if (olderLayout) LoadLegacyGameLogs(state.teamSlots, state);
 
   // 14. Salaries and reserved figures of an older team-extras record meant something else.
   const bool olderMisc = misc.ColorsSet != 1;

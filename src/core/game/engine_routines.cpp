@@ -43,46 +43,48 @@ void EngineRoutines::RunPunt(ProgramState& state) { tolvane::RunPunt(state); }
 void EngineRoutines::RunFieldGoal(ProgramState& state) { tolvane::RunFieldGoal(state); }
 void EngineRoutines::RunExtraPointTry(ProgramState& state) { tolvane::RunExtraPointTry(state); }
 
-void EngineRoutines::CallOffensePlay(ProgramState& state) { tolvane::CallOffensePlay(state, state.rules, state.rng); }
-void EngineRoutines::CallDefensePlay(ProgramState& state) { tolvane::CallDefensePlay(state, state.rng); }
+void EngineRoutines::CallOffensePlay(Game& game, const RulesState& rules, Random& rng) {
+  tolvane::CallOffensePlay(game, rules, rng);
+}
+void EngineRoutines::CallDefensePlay(Game& game, Random& rng) { tolvane::CallDefensePlay(game, rng); }
 
-void EngineRoutines::StartPlayLogEntry(ProgramState& state) { tolvane::StartPlayLogEntry(state); }
+void EngineRoutines::StartPlayLogEntry(Game& game) { tolvane::StartPlayLogEntry(game); }
 void EngineRoutines::UpdatePlayStats(ProgramState& state) { tolvane::UpdatePlayStats(state); }
 void EngineRoutines::FinishGame(ProgramState& state) { tolvane::FinishGame(state); }
 void EngineRoutines::SaveBoxScore(ProgramState& state, const std::filesystem::path& file) {
   tolvane::SaveBoxScore(state, file);
 }
 
-int EngineRoutines::PlayCount(const ProgramState& state) const { return state.situation.PlayCount; }
-int EngineRoutines::PlayLogCount(const ProgramState& state) const { return state.stats.PlayLogCount; }
+int EngineRoutines::PlayCount(const Game& game) const { return game.situation.PlayCount; }
+int EngineRoutines::PlayLogCount(const Game& game) const { return game.stats.PlayLogCount; }
 
-void EngineRoutines::AddPlayLogRow(ProgramState& state) {
-  GameStats& g = state.stats;
+void EngineRoutines::AddPlayLogRow(Game& game) {
+  GameStats& g = game.stats;
   ++g.PlayLogCount;
   PlayLogRow(g, g.PlayLogCount) = PlayLogLine{};
 }
 
-std::string EngineRoutines::PlayLogText(const ProgramState& state, int row, PlayLogColumn column) const {
-  const GameStats& g = state.stats;
+std::string EngineRoutines::PlayLogText(const Game& game, int row, PlayLogColumn column) const {
+  const GameStats& g = game.stats;
   if (row < 1 || row > g.PlayLog.size()) return "";
   return *Column(g.PlayLog[row], column).first;
 }
 
-void EngineRoutines::SetPlayLogText(ProgramState& state, int row, PlayLogColumn column, const std::string& text) {
+void EngineRoutines::SetPlayLogText(Game& game, int row, PlayLogColumn column, const std::string& text) {
   if (row < 1) return;
-  const auto [field, width] = Column(PlayLogRow(state.stats, row), column);
+  const auto [field, width] = Column(PlayLogRow(game.stats, row), column);
   PutColumn(*field, text, width);
 }
 
-std::string EngineRoutines::LatestScoringSummaryLine(const ProgramState& state) const {
-  const GameStats& g = state.stats;
+std::string EngineRoutines::LatestScoringSummaryLine(const Game& game) const {
+  const GameStats& g = game.stats;
   if (g.ScoringLineCount < 1 || g.ScoringLineCount > g.ScoringSummaryLines.size()) return "";
   return g.ScoringSummaryLines[g.ScoringLineCount];
 }
 
-void EngineRoutines::AddTeamGameTotal(ProgramState& state, TeamGameTotal total, int slot, int amount) {
+void EngineRoutines::AddTeamGameTotal(Game& game, TeamGameTotal total, int slot, int amount) {
   if (!ValidSlot(slot)) return;
-  GameStats& g = state.stats;
+  GameStats& g = game.stats;
   switch (total) {
     case TeamGameTotal::FirstDowns: g.FirstDownsBySlot[slot] += amount; break;
     case TeamGameTotal::ThirdDownAttempts: g.ThirdDownAttemptsBySlot[slot] += amount; break;

@@ -15,21 +15,21 @@ class EngineRoutines : public PlayRoutines {
   void RunFieldGoal(ProgramState& state) override;
   void RunExtraPointTry(ProgramState& state) override;
 
-  void CallOffensePlay(ProgramState& state) override;
-  void CallDefensePlay(ProgramState& state) override;
+  void CallOffensePlay(Game& game, const RulesState& rules, Random& rng) override;
+  void CallDefensePlay(Game& game, Random& rng) override;
 
-  void StartPlayLogEntry(ProgramState& state) override;
+  void StartPlayLogEntry(Game& game) override;
   void UpdatePlayStats(ProgramState& state) override;
   void FinishGame(ProgramState& state) override;
   void SaveBoxScore(ProgramState& state, const std::filesystem::path& file) override;
 
-  int PlayCount(const ProgramState& state) const override;
-  int PlayLogCount(const ProgramState& state) const override;
-  void AddPlayLogRow(ProgramState& state) override;
-  std::string PlayLogText(const ProgramState& state, int row, PlayLogColumn column) const override;
-  void SetPlayLogText(ProgramState& state, int row, PlayLogColumn column, const std::string& text) override;
-  std::string LatestScoringSummaryLine(const ProgramState& state) const override;
-  void AddTeamGameTotal(ProgramState& state, TeamGameTotal total, int slot, int amount) override;
+  int PlayCount(const Game& game) const override;
+  int PlayLogCount(const Game& game) const override;
+  void AddPlayLogRow(Game& game) override;
+  std::string PlayLogText(const Game& game, int row, PlayLogColumn column) const override;
+  void SetPlayLogText(Game& game, int row, PlayLogColumn column, const std::string& text) override;
+  std::string LatestScoringSummaryLine(const Game& game) const override;
+  void AddTeamGameTotal(Game& game, TeamGameTotal total, int slot, int amount) override;
 };
 
 }  // namespace tolvane

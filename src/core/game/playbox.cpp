@@ -388,7 +388,7 @@ void SetPlaybox(ProgramState& state) {
       c.NoScrambleOption = c.PlayFakeOption = c.StayInBoundsOption = c.HeadOutOfBoundsOption = false;
       if (Shown(state)) ShowQuarterbackPhoto(state);
       if (computer) {
-        RunRoutine(state, [&](PlayRoutines& r) { r.CallOffensePlay(state); });
+        RunRoutine(state, [&](PlayRoutines& r) { r.CallOffensePlay(state, state.rules, state.rng); });
         if (IsTryTwo(state)) c.PlayCall.clear();
         if (Shown(state) && (w.RedrawLineups || c.ShotgunOption)) state.display->DrawOffenseFormation(state);
         if (c.PlayCall == "PT") {
@@ -418,7 +418,7 @@ void SetPlaybox(ProgramState& state) {
       c.CoverageDepth = CoverDepth::Normal;
       c.PassSpread = Spread::Normal;
       if (computer) {
-        RunRoutine(state, [&](PlayRoutines& r) { r.CallDefensePlay(state); });
+        RunRoutine(state, [&](PlayRoutines& r) { r.CallDefensePlay(state, state.rng); });
         if (Shown(state) && w.RedrawLineups) {
           state.display->DrawDefenseFormation(state);
           UpdateGameDisplay(state);

@@ -60,13 +60,15 @@ void ViewGameOverReport(ProgramState& state, GameOverReport report, bool expande
   if (report != GameOverReport::PlayByPlay) PrintGameOverBoxScore(state, out, expanded);
   if (report == GameOverReport::Both) out.EndOpenLine().EndLine().EndLine();
   if (report != GameOverReport::BoxScore) PrintPlayByPlay(state, out);
-  HandOffReport(state, out.TakeLines(), report == GameOverReport::PlayByPlay ? "FINEPRINT" : "BOXSCORE");
+  HandOffReport(state, state.context, out.TakeLines(),
+                report == GameOverReport::PlayByPlay ? "FINEPRINT" : "BOXSCORE");
 }
 
 void ViewBigGameChart(ProgramState& state, int option, const std::string& quantityText) {
   const auto& categories = BigGameChartCategoryList();
   const BigGameChartCategory& category = categories.at(static_cast<std::size_t>(option - 1));
-  HandOffReport(state, BigGameChartLines(ReadBigGames(state.setup.LeagueFolder), category, quantityText), "BIGGAME");
+  HandOffReport(state, state.context,
+                BigGameChartLines(ReadBigGames(state.setup.LeagueFolder), category, quantityText), "BIGGAME");
 }
 
 }  // namespace tolvane

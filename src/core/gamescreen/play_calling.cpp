@@ -231,7 +231,7 @@ void ComputerCall(ProgramState& state) {
   Situation& s = state.situation;
   Calls& c = state.calls;
   if (s.PlayCallMode == PlayPhase::Offense) {
-    RunRoutine(state, [&](PlayRoutines& r) { r.CallOffensePlay(state); });
+    RunRoutine(state, [&](PlayRoutines& r) { r.CallOffensePlay(state, state.rules, state.rng); });
     RedrawGame(state);
     w.RedrawLineups = false;
     if (c.PlayCall == "FG" || c.PlayCall == "FIELDGOAL") {
@@ -247,7 +247,7 @@ void ComputerCall(ProgramState& state) {
     SetPlaybox(state);
   } else if (s.PlayCallMode == PlayPhase::Defense) {
     const int platoon = s.DefenseLineupNumber;
-    RunRoutine(state, [&](PlayRoutines& r) { r.CallDefensePlay(state); });
+    RunRoutine(state, [&](PlayRoutines& r) { r.CallDefensePlay(state, state.rng); });
     if (s.DefenseLineupNumber != platoon && Shown(state)) {
       state.display->DrawDefenseFormation(state);
       state.display->UpdateGameDisplay(state);

@@ -18,9 +18,10 @@ void WriteReportFile(const std::filesystem::path& folder, const std::vector<std:
   WriteWholeFile(FindFile(folder, kReportFileName), std::move(text));
 }
 
-void HandOffReport(ProgramState& state, const std::vector<std::string>& lines, std::string_view reportKind) {
-  WriteReportFile(state.setup.ProgramFolder, lines);
-  state.context.ReportKind = std::string(reportKind);
+void HandOffReport(const League& league, WindowContext& context, const std::vector<std::string>& lines,
+                   std::string_view reportKind) {
+  WriteReportFile(league.setup.ProgramFolder, lines);
+  context.ReportKind = std::string(reportKind);
 }
 
 }  // namespace tolvane

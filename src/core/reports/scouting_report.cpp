@@ -161,11 +161,10 @@ std::vector<std::string> ScoutingReportLines(TeamMiscRecord& misc, StatKind scop
   return lines;
 }
 
-std::vector<std::string> WriteScoutingReport(ProgramState& state) {
-  SlotState& ts = state.teamSlots;
+std::vector<std::string> WriteScoutingReport(SlotState& ts, const League& league, WindowContext& context) {
   const int slot = std::clamp(ts.TeamSlot, 1, kSlots);
   std::vector<std::string> lines = ScoutingReportLines(ts.TeamMiscs[slot], ts.ReportStatKind, ts.SlotTeams[slot].City);
-  HandOffReport(state, lines, kScoutingReportKind);
+  HandOffReport(league, context, lines, kScoutingReportKind);
   return lines;
 }
 

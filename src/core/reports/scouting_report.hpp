@@ -13,7 +13,8 @@
 
 namespace tolvane {
 
-struct ProgramState;
+struct League;
+struct WindowContext;
 
 inline constexpr const char* kScoutingReportKind = "TENDENCIES";
 
@@ -22,8 +23,8 @@ inline constexpr const char* kScoutingReportKind = "TENDENCIES";
 // and 50. A run-calling counter outside 0..999 is set to 0 on the way.
 std::vector<std::string> ScoutingReportLines(TeamMiscRecord& misc, StatKind scope, std::string_view teamName);
 
-// The report of the team in state.teamSlots.TeamSlot at state.teamSlots.ReportStatKind, handed
-// to the report viewer as a "TENDENCIES" report; returns its lines. Throws FileError.
-std::vector<std::string> WriteScoutingReport(ProgramState& state);
+// The report of the team in slots.TeamSlot at slots.ReportStatKind, handed to the report
+// viewer as a "TENDENCIES" report; returns its lines. Throws FileError.
+std::vector<std::string> WriteScoutingReport(SlotState& slots, const League& league, WindowContext& context);
 
 }  // namespace tolvane

@@ -41,15 +41,15 @@ GameSetupWindows::~GameSetupWindows() {
   if (state_.decisions == this) state_.decisions = previous_;
 }
 
-void GameSetupWindows::CoinToss(ProgramState& state) {
+void GameSetupWindows::CoinToss(Game& game) {
   if (windows_.Has("COINTOSS")) windows_.Open("COINTOSS", Modality::Modal);
-  else silent_.CoinToss(state);
+  else silent_.CoinToss(game);
 }
 
-void GameSetupWindows::GameMessage(ProgramState& state, const std::string& text) {
-  state.flow.GameMessageText = text;
+void GameSetupWindows::GameMessage(Game& game, const std::string& text) {
+  game.flow.GameMessageText = text;
   if (windows_.Has("MSGZORL")) windows_.Open("MSGZORL", Modality::Modal);
-  else silent_.GameMessage(state, text);
+  else silent_.GameMessage(game, text);
 }
 
 void GameSetupWindows::TickerEntry(const std::string& score, const std::string& lastScore,
@@ -68,25 +68,25 @@ bool GameSetupWindows::Showing(const QString& form) const {
   return window != nullptr && window->isVisible();
 }
 
-void GameSetupWindows::PenaltyDecision(ProgramState& state) {
+void GameSetupWindows::PenaltyDecision(Game& game) {
   // A decision asked for while the window is up already is answered without it.
   if (!windows_.Has("REFEREE") || Showing("REFEREE")) {
-    silent_.PenaltyDecision(state);
+    silent_.PenaltyDecision(game);
     return;
   }
   windows_.Open("REFEREE", Modality::Modal);
 }
 
-bool GameSetupWindows::ReplayChallenge(ProgramState& state) {
-  if (!windows_.Has("FBReplayChallenge")) return silent_.ReplayChallenge(state);
+bool GameSetupWindows::ReplayChallenge(Game& game) {
+  if (!windows_.Has("FBReplayChallenge")) return silent_.ReplayChallenge(game);
   auto* window = qobject_cast<ReplayChallengeWindow*>(windows_.Open("FBReplayChallenge", Modality::Modal));
   return window != nullptr && window->Reviewed();
 }
 
-ClockAction GameSetupWindows::ClockManagement(ProgramState& state) {
-  if (!windows_.Has("CLOCKMANAGEMENT") || Showing("CLOCKMANAGEMENT")) return silent_.ClockManagement(state);
+ClockAction GameSetupWindows::ClockManagement(Game& game) {
+  if (!windows_.Has("CLOCKMANAGEMENT") || Showing("CLOCKMANAGEMENT")) return silent_.ClockManagement(game);
   windows_.Open("CLOCKMANAGEMENT", Modality::Modal);
-  return state.lastPlay.ClockChoice;
+  return game.lastPlay.ClockChoice;
 }
 
 }  // namespace tolvane::ui

@@ -21,12 +21,12 @@ class GameSetupWindows : public GameDecisions {
   GameSetupWindows(const GameSetupWindows&) = delete;
   GameSetupWindows& operator=(const GameSetupWindows&) = delete;
 
-  void CoinToss(ProgramState& state) override;
-  void GameMessage(ProgramState& state, const std::string& text) override;
-  void SecondHalfChoice(ProgramState& state) override { silent_.SecondHalfChoice(state); }
-  void PenaltyDecision(ProgramState& state) override;
-  bool ReplayChallenge(ProgramState& state) override;
-  ClockAction ClockManagement(ProgramState& state) override;
+  void CoinToss(Game& game) override;
+  void GameMessage(Game& game, const std::string& text) override;
+  void SecondHalfChoice(Game& game) override { silent_.SecondHalfChoice(game); }
+  void PenaltyDecision(Game& game) override;
+  bool ReplayChallenge(Game& game) override;
+  ClockAction ClockManagement(Game& game) override;
   // One entry of the ten-minute ticker in the ticker window (TICKERFORM), modal.
   void TickerEntry(const std::string& score, const std::string& lastScore, const std::string& time) override;
 

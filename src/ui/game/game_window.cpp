@@ -895,7 +895,7 @@ void GameWindow::ShowFrame(QWidget* frame) {
     f->setVisible(f == frame);
 }
 
-void GameWindow::AnimatePlay(const ProgramState&) {
+void GameWindow::AnimatePlay(const Game&) {
   const bool before = playAnimating_;
   playAnimating_ = true;
   if (state_.setup.Settings.FieldView == 1 && animationView_) {
@@ -913,14 +913,14 @@ QString GameWindow::ShownFrame() const {
   return QString();
 }
 
-void GameWindow::SetFbPlayCallingBox(const ProgramState& state) {
-  const std::vector<std::string>& menu = state.flow.PlayMenu;
+void GameWindow::SetFbPlayCallingBox(const Game& game) {
+  const std::vector<std::string>& menu = game.flow.PlayMenu;
   list1_->clear();
   for (const std::string& item : menu) list1_->addItem(FromFileText(item));
   if (list1_->count() > 0) list1_->setCurrentRow(list1_->count() - 1);
   ShowFrame(nullptr);
-  if (!playAnimating_ && state.setup.Settings.AlwaysClickToHidePbp == 0) narration_->hide();
-  const PlayPhase& phase = state.situation.PlayCallMode;
+  if (!playAnimating_ && state_.setup.Settings.AlwaysClickToHidePbp == 0) narration_->hide();
+  const PlayPhase& phase = game.situation.PlayCallMode;
   switch (FrameOfPhase(phase)) {
     case CallFrame::Offense: ShowFrame(offenseFrame_); break;
     case CallFrame::OffPlayer:
@@ -931,8 +931,8 @@ void GameWindow::SetFbPlayCallingBox(const ProgramState& state) {
     case CallFrame::Defense: {
       for (std::size_t k = 0; k < menu.size() && k + 1 < defCommands_.size(); ++k)
         defCommands_[k + 1]->setText(Caption(menu[k]));
-      const GameSwitches& w = state.switches;
-      const int offense = state.situation.OffenseSlot;
+      const GameSwitches& w = game.switches;
+      const int offense = game.situation.OffenseSlot;
       const bool offenseMachine =
           (w.InternetHost && w.HostSlot == offense) || (w.InternetClient && w.ClientSlot == offense);
       if (!offenseMachine) ShowFrame(defenseFrame_);
@@ -1171,7 +1171,7 @@ void GameWindow::List1_KeyPress(QChar typed, bool escape) {
 void GameWindow::ShowReport(const QString& title, const std::vector<std::string>& lines, const std::string& kind) {
   if (windows_.Has("STATREPORT")) {
     try {
-      HandOffReport(state_, lines, kind);
+      HandOffReport(state_, state_.context, lines, kind);
     } catch (const std::exception& e) {
       messages_.Inform("The report cannot be written:\n" + QString::fromLocal8Bit(e.what()), title,
                        MessageIcon::Exclamation);
@@ -1310,7 +1310,7 @@ void GameWindow::RefreshStatus() {
   Q_EMIT GameDisplayChanged();  // the scoreboard and side panes follow
 }
 
-void GameWindow::UpdateGameDisplay(const ProgramState&) { RefreshStatus(); }
+void GameWindow::UpdateGameDisplay(const Game&) { RefreshStatus(); }
 
 void GameWindow::LineupTab_Click(int slot, int tab) {
   if (slot != 1 && slot != 2) return;
@@ -1325,8 +1325,8 @@ void GameWindow::LineupTab_Click(int slot, int tab) {
   RefreshStatus();
 }
 
-void GameWindow::DrawOffenseFormation(const ProgramState&) { Q_EMIT OffenseFormationChanged(); }
-void GameWindow::DrawDefenseFormation(const ProgramState&) { Q_EMIT DefenseFormationChanged(); }
+void GameWindow::DrawOffenseFormation(const Game&) { Q_EMIT OffenseFormationChanged(); }
+void GameWindow::DrawDefenseFormation(const Game&) { Q_EMIT DefenseFormationChanged(); }
 
 void GameWindow::SetFieldGoalButton(bool enabled, const std::string& caption) {
   fgCommand_->setEnabled(enabled);
@@ -1408,7 +1408,7 @@ void GameWindow::FinishPlayByPlay() {
 
 void GameWindow::HideGameWindow() { hide(); }
 
-void GameWindow::ReturnFromZoom(ProgramState&) {
+void GameWindow::ReturnFromZoom(Game&) {
   if (windows_.Has("GAMESETUP")) windows_.Open("GAMESETUP", Modality::Modal);
   show();
 }
@@ -1416,14 +1416,14 @@ void GameWindow::ReturnFromZoom(ProgramState&) {
 void GameWindow::ClearCallList() { list1_->clear(); }
 void GameWindow::ShowCallList(bool shown) { list1_->setVisible(shown); }
 
-void GameWindow::ShowGameOverWindow(ProgramState& state) {
+void GameWindow::ShowGameOverWindow(Game&) {
   if (windows_.Has("GAMEDONEFORM")) {
     windows_.Open("GAMEDONEFORM", Modality::Modal);
     return;
   }
   // Until the game-over window exists, its Exit stands in for it: the playoff news, and
   // the program back to no game in progress.
-  ExitGameOver(state);
+  ExitGameOver(state_);
 }
 
 void InstallFieldDisplay(GameWindow& window, ProgramState& state) {

@@ -111,12 +111,13 @@ class GameWindow : public QMainWindow, public GameDisplay {
   QString ShownFrame() const;
 
   // GameDisplay.
-  void UpdateGameDisplay(const ProgramState& state) override;
-  void DrawOffenseFormation(const ProgramState& state) override;
-  void DrawDefenseFormation(const ProgramState& state) override;
-  void SetFbPlayCallingBox(const ProgramState& state) override;
+  void UpdateGameDisplay(const Game& game) override;
+  void DrawOffenseFormation(const Game& game) override;
+  void DrawDefenseFormation(const Game& game) override;
+  // The menu and frame of the game's phase; the preferences come from the window's own state.
+  void SetFbPlayCallingBox(const Game& game) override;
   // The option, coverage, blitz, split-back, spy and platoon controls as the calls stand.
-  void ShowPlayOptions(const ProgramState&) override { SyncControls(); }
+  void ShowPlayOptions(const Game&) override { SyncControls(); }
   void SetFieldGoalButton(bool enabled, const std::string& caption) override;
   void SetPlayClock(bool shown, const std::string& text) override;
   void SetPaceLabels(const std::string& defence, const std::string& offence) override;
@@ -129,12 +130,12 @@ class GameWindow : public QMainWindow, public GameDisplay {
   void FinishPlayByPlay() override;
   // Replays the play just resolved on the whole-field view (nothing with the vertical one);
   // the window takes no call meanwhile.
-  void AnimatePlay(const ProgramState& state) override;
+  void AnimatePlay(const Game& game) override;
   void HideGameWindow() override;
-  void ReturnFromZoom(ProgramState& state) override;
+  void ReturnFromZoom(Game& game) override;
   void ClearCallList() override;
   void ShowCallList(bool shown) override;
-  void ShowGameOverWindow(ProgramState& state) override;
+  void ShowGameOverWindow(Game& game) override;
 
  Q_SIGNALS:
   // For the scoreboard and field widgets: the engine asked for a redraw.
