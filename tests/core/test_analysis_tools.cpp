@@ -211,7 +211,7 @@ TEST_F(BoardTest, TheFadeOutsideTheTwentyIsRefusedWithItsMessageAndTheCallStays)
   const AnalysisGrid before = board.Analyse();
   EXPECT_EQ(board.ChooseOffenseCall("48 Corner Fade"), kFadeMessage);
   EXPECT_EQ(board.State().calls.PlayCall, "SHORT");
-  EXPECT_EQ(board.State().calls.PassRoute, "CROSS");
+  EXPECT_EQ(board.State().calls.PassRoute, Route::Cross);
   EXPECT_EQ(board.Analyse().rows, before.rows);
 }
 

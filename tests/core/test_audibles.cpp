@@ -66,7 +66,7 @@ TEST_F(AudibleTest, TheLaterLookWins) {
   EXPECT_FALSE(state->lastPlay.QuarterbackAudible);
   EXPECT_EQ(state->calls.PlayCall, "BOMB");
   EXPECT_EQ(state->calls.PlayKind, 2);
-  EXPECT_TRUE(state->calls.PassRoute == "POST" || state->calls.PassRoute == "FLY");
+  EXPECT_TRUE(state->calls.PassRoute == Route::Post || state->calls.PassRoute == Route::Fly);
   EXPECT_GE(state->calls.BallCarrier, 1);
   EXPECT_LE(state->calls.BallCarrier, 5);
   EXPECT_EQ(state->flow.PlayKindByPlay[1], 2);
@@ -81,7 +81,7 @@ TEST_F(AudibleTest, BlitzLookAndItsCoinFlip) {
   Script(2, 1500);
   CheckAudibles(*state);
   EXPECT_EQ(state->calls.PlayCall, "SCREEN");
-  EXPECT_EQ(state->calls.PassRoute, "SCREEN");
+  EXPECT_EQ(state->calls.PassRoute, Route::Screen);
 
   Snap("DIVE");
   Script(5, 9);

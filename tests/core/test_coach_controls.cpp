@@ -152,11 +152,11 @@ TEST_F(ControlsTest, FormationsAndSplitBacks) {
   EXPECT_EQ(choice.listText, "None");
   EXPECT_EQ(c.RbWideFlags[1], 0);
   // The strong side flips and redraws.
-  c.StrongSide = "R";
+  c.StrongSide = FieldSide::Right;
   ToggleStrongSide(*state);
-  EXPECT_EQ(c.StrongSide, "L");
+  EXPECT_EQ(c.StrongSide, FieldSide::Left);
   ToggleStrongSide(*state);
-  EXPECT_EQ(c.StrongSide, "R");
+  EXPECT_EQ(c.StrongSide, FieldSide::Right);
 }
 
 TEST_F(ControlsTest, DefensiveSettingsAndSpread) {

@@ -7,6 +7,7 @@
 
 #include "core/resolution/completion_yards.hpp"
 #include "support/formula_fixture.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -21,7 +22,7 @@ struct CompletionYardsTest : ::testing::Test, test::FormulaFixture {
   // one when not given.
   int Gain(const std::string& call, const std::string& route = "", double perCatch = 0) {
     s.calls.PlayCall = call;
-    s.calls.PassRoute = route;
+    s.calls.PassRoute = test::RouteOf(route);
     s.lastPlay.TouchdownFlag = false;
     const StatLineRecord& real = Real(1, s.calls.Passer);
     if (perCatch == 0) perCatch = static_cast<double>(real.PassYards) / real.PassCompletions;

@@ -93,7 +93,7 @@ struct SelectionTest : ::testing::Test, test::FormulaFixture {
       s.calls.PlayKind = pass ? 2 : 1;
       s.lastPlay.PassOutcome = pass ? Pass::Complete : Pass::None;
       s.calls.PlayCall = pass ? (seed % 4 == 0 ? "LONG" : "SHORT") : "SWEEP";
-      s.calls.RunSide = seed % 3 == 0 ? "L" : "R";
+      s.calls.RunSide = seed % 3 == 0 ? FieldSide::Left : FieldSide::Right;
       s.lastPlay.PlayYards = seed % 25 - 3;
       s.lastPlay.AirYards = pass ? 12 : 0;
       s.lastPlay.FumbleResult = seed % 5 == 0 ? Fumble::Loose : Fumble::None;
@@ -221,7 +221,7 @@ TEST_F(SelectionTest, TheTacklerIsAsLikelyAsWhenEveryTestOfEveryCycleWasDrawn) {
       s.calls.PlayKind = kind.pass ? 2 : 1;
       s.lastPlay.PassOutcome = kind.pass ? Pass::Complete : Pass::None;
       s.calls.PlayCall = kind.pass ? "SHORT" : "SWEEP";
-      s.calls.RunSide = "L";
+      s.calls.RunSide = FieldSide::Left;
       s.lastPlay.PlayYards = kind.yards;
       s.lastPlay.AirYards = kind.air;
       s.lastPlay.FumbleResult = Fumble::None;

@@ -29,7 +29,7 @@ class DefenseCalls : public ::testing::Test, public CoachGame {
     s.calls.PlayCall = "DIVE";
     s.calls.PlayKind = 1;
     s.calls.BallCarrier = OffensePlayer(1);
-    s.calls.RunSide = "L";
+    s.calls.RunSide = FieldSide::Left;
   }
 };
 
@@ -247,7 +247,7 @@ class RandomSituations : public ::testing::Test, public CoachGame {
     sit.DrivePlays = Pick(0, 8);
     sit.OffenseLineupNumber = Pick(1, 7);
     sit.DefenseLineupNumber = Pick(1, 7);
-    s.calls.StrongSide = Pick(1, 2) == 1 ? "L" : "R";
+    s.calls.StrongSide = Pick(1, 2) == 1 ? FieldSide::Left : FieldSide::Right;
     // This game's figures and usage so far.
     for (int p = 1; p <= s.teamSlots.PlayerCounts[off]; ++p) {
       StatLineRecord& game = s.teamSlots.PlayerStats(StatKind::Game, off, p);
@@ -272,9 +272,9 @@ class RandomSituations : public ::testing::Test, public CoachGame {
   void CheckOffense(int round) {
     const Calls& k = s.calls;
     const Situation& sit = s.situation;
-    SCOPED_TRACE("round " + std::to_string(round) + ": " + k.PlayCall + " " + k.PassRoute);
-    EXPECT_TRUE(k.RunSide == "L" || k.RunSide == "R");
-    EXPECT_TRUE(k.StrongSide == "L" || k.StrongSide == "R");
+    SCOPED_TRACE("round " + std::to_string(round) + ": " + k.PlayCall + " " + std::string(RouteWord(k.PassRoute)));
+    EXPECT_TRUE(k.RunSide == FieldSide::Left || k.RunSide == FieldSide::Right);
+    EXPECT_TRUE(k.StrongSide == FieldSide::Left || k.StrongSide == FieldSide::Right);
     EXPECT_GE(s.flow.OffensePaces[sit.OffenseSlot], 0);
     EXPECT_LE(s.flow.OffensePaces[sit.OffenseSlot], 4);
     for (int look = 1; look <= 8; ++look) {

@@ -9,6 +9,7 @@
 #include "core/resolution/fumbles.hpp"
 #include "support/formula_fixture.hpp"
 #include "support/pass_letters.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -137,7 +138,7 @@ TEST_F(FumblesTest, ALadderFumbleDrawsHowFarTheLateralManMustHaveCarried) {
   std::map<int, int> seen;
   for (const char* route : {"LADDER", "SLANT"}) {
     s.calls.PlayCall = "MEDIUM";
-    s.calls.PassRoute = route;
+    s.calls.PassRoute = test::RouteOf(route);
     for (int seed = 1; seed <= 800; ++seed) {
       s.rng.Seed(seed);
       s.lastPlay.TouchdownFlag = s.lastPlay.SafetyFlag = false;

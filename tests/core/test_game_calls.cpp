@@ -10,6 +10,7 @@
 #include "core/game/play_log_texts.hpp"
 #include "core/game/play_options.hpp"
 #include "support/game_doubles.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -256,15 +257,15 @@ TEST_F(CallsTest, OffensiveCallTexts) {
   };
   for (const auto& k : cases) {
     c.PlayCall = k.call;
-    c.PassRoute = k.route;
-    c.RunSide = k.side;
+    c.PassRoute = test::RouteOf(k.route);
+    c.RunSide = test::SideOf(k.side);
     c.PlayKind = k.kind;
     state->lastPlay.AudibleCalled = k.audible;
     c.ShotgunOption = k.shotgun;
     EXPECT_EQ(OffensiveCallLogText(*state), k.text) << k.call;
   }
   c.PlayCall = "MEDIUM";
-  c.PassRoute = "ISOLATE";
+  c.PassRoute = Route::Isolate;
   c.PlayKind = 2;
   c.ShotgunOption = c.MaxProtectOption = c.NoDumpOffOption = c.NoScrambleOption = c.HeadOutOfBoundsOption = true;
   c.RunSafeOption = true;
@@ -329,7 +330,7 @@ TEST_F(CallsTest, PlayRecordsFillTheRowTheLinesAndTheCounters) {
   EXPECT_EQ(d.DefensiveFormationUse(3, 2), 1);
   // A "STRAIGHT" route counts in the fifth route column.
   c.PlayCall = "MEDIUM";
-  c.PassRoute = "STRAIGHT";
+  c.PassRoute = Route::Straight;
   c.PlayKind = 2;
   CountTendencies(*state);
   EXPECT_EQ(o.PassesByRoute(5, 3), 1);

@@ -9,6 +9,7 @@
 #include "support/game_doubles.hpp"
 #include "support/phase_words.hpp"
 #include "support/temp_folder.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -28,7 +29,7 @@ struct DispatcherTest : ::testing::Test {
     state->switches.GameStarted = true;
     state->situation.PlayCallMode = PlayPhase::Offense;
     state->situation.YardsToGoal = 60;
-    state->calls.StrongSide = "L";
+    state->calls.StrongSide = FieldSide::Left;
   }
   void Call(int choice) {
     state->situation.PlayChoice = choice;
@@ -65,13 +66,13 @@ TEST_F(DispatcherTest, OffensiveChoicesSetTheirCalls) {
   for (const auto& c : cases) {
     state->situation.PlayCallMode = PlayPhase::Offense;
     state->calls.PlayCall.clear();
-    state->calls.PassRoute.clear();
+    state->calls.PassRoute = Route::None;
     Call(c.choice);
     SCOPED_TRACE(c.choice);
     EXPECT_EQ(state->calls.PlayCall, c.call);
-    EXPECT_EQ(state->calls.PassRoute, c.route);
+    EXPECT_EQ(state->calls.PassRoute, test::RouteOf(c.route));
     if (*c.side) {
-      EXPECT_EQ(state->calls.RunSide, c.side);
+      EXPECT_EQ(state->calls.RunSide, test::SideOf(c.side));
     }
     EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::OffensePlayer);
     EXPECT_EQ(routines.plays, 0);
@@ -87,33 +88,33 @@ TEST_F(DispatcherTest, RandomChoicesFollowTheirDraws) {
     state->rng.ScriptNumber(1, 2);
     Call(1);
     EXPECT_EQ(state->calls.PlayCall, call);
-    EXPECT_EQ(state->calls.RunSide, "L");
+    EXPECT_EQ(state->calls.RunSide, FieldSide::Left);
   }
   state->situation.PlayCallMode = PlayPhase::Offense;
   state->rng.ScriptNumber(4, 10);
   state->rng.ScriptNumber(2, 2);
   Call(8);
   EXPECT_EQ(state->calls.PlayCall, "PITCH");
-  EXPECT_EQ(state->calls.RunSide, "R");
+  EXPECT_EQ(state->calls.RunSide, FieldSide::Right);
   // Choice 15: a short route, and one time in twenty a screen.
   state->situation.PlayCallMode = PlayPhase::Offense;
   state->rng.ScriptNumber(4, 5);
   state->rng.ScriptNumber(2, 20);
   Call(15);
   EXPECT_EQ(state->calls.PlayCall, "SHORT");
-  EXPECT_EQ(state->calls.PassRoute, "FLAT");
+  EXPECT_EQ(state->calls.PassRoute, Route::Flat);
   state->situation.PlayCallMode = PlayPhase::Offense;
   state->rng.ScriptNumber(4, 5);
   state->rng.ScriptNumber(1, 20);
   Call(15);
   EXPECT_EQ(state->calls.PlayCall, "SCREEN");
-  EXPECT_EQ(state->calls.PassRoute, "");
+  EXPECT_EQ(state->calls.PassRoute, Route::None);
   // Choice 30: a long pass on a drawn route.
   state->situation.PlayCallMode = PlayPhase::Offense;
   state->rng.ScriptNumber(7, 10);
   Call(30);
   EXPECT_EQ(state->calls.PlayCall, "LONG");
-  EXPECT_EQ(state->calls.PassRoute, "OUT");
+  EXPECT_EQ(state->calls.PassRoute, Route::Out);
   // Choice 48: the quarterback option.
   state->situation.PlayCallMode = PlayPhase::Offense;
   state->rng.ScriptNumber(2, 2);
@@ -411,7 +412,7 @@ TEST_F(DispatcherTest, PlayCallCheckByCarrierAndFormation) {
     const int carrier = OffensePlayerAt(s, c.carrierPlace);
     if (*c.carrierPosition) s.teamSlots.Players(1, carrier).OffensePosition = c.carrierPosition;
     s.calls.PlayCall = c.call;
-    s.calls.PassRoute = c.route;
+    s.calls.PassRoute = test::RouteOf(c.route);
     s.calls.BallCarrier = carrier;
     s.situation.SpecialFormation = c.formation;
     ValidatePlayCall(s);
@@ -463,7 +464,7 @@ TEST_F(DispatcherTest, ReceiverRedrawEndsEvenWhenEveryPlaceHoldsThePasser) {
   ValidatePlayCall(*state);
   EXPECT_EQ(state->calls.BallCarrier, 0);
   state->calls.PlayCall = "MEDIUM";
-  state->calls.PassRoute = "LADDER";
+  state->calls.PassRoute = Route::Ladder;
   state->calls.BallCarrier = 3;
   ValidatePlayCall(*state);
   EXPECT_EQ(state->calls.LateralReceiver, 0);

@@ -49,7 +49,7 @@ TEST_F(GameRulesTest, ResetClearsThePlayAndKeepsWhatCarriesOver) {
   p.FieldGoalResult = FieldGoal::Good;
   p.TimeoutRequests[1] = true;
   state->switches.HurryUpRequested = true;
-  state->calls.StrongSide = "L";
+  state->calls.StrongSide = FieldSide::Left;
   state->calls.PlayCall = "DIVE";
   state->calls.KeyedPlayer = 999;
   ResetPlayFlags(*state);
@@ -62,7 +62,7 @@ TEST_F(GameRulesTest, ResetClearsThePlayAndKeepsWhatCarriesOver) {
   EXPECT_FALSE(p.TimeoutRequests[1]);
   EXPECT_FALSE(state->switches.HurryUpRequested);
   EXPECT_FALSE(p.ClockStops);
-  EXPECT_EQ(state->calls.StrongSide, "L");
+  EXPECT_EQ(state->calls.StrongSide, FieldSide::Left);
   EXPECT_EQ(state->calls.PlayCall, "DIVE");
   EXPECT_EQ(state->calls.KeyedPlayer, 0);
   EXPECT_EQ(state->calls.LineShading, "NORMAL");
@@ -78,9 +78,9 @@ TEST_F(GameRulesTest, ResetRemembersWhetherThePlayStoppedTheClock) {
   ResetPlayFlags(*state);
   EXPECT_FALSE(state->switches.ClockWasStopped);
   EXPECT_TRUE(state->switches.HurryUpRequested);
-  state->calls.StrongSide.clear();
+  state->calls.StrongSide = FieldSide::None;
   ResetPlayFlags(*state);
-  EXPECT_EQ(state->calls.StrongSide, "R");
+  EXPECT_EQ(state->calls.StrongSide, FieldSide::Right);
 }
 
 // ---- downs and distance ---------------------------------------------------------------

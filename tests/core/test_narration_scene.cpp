@@ -8,6 +8,7 @@
 #include "support/narration_fixture.hpp"
 #include "support/pass_letters.hpp"
 #include "support/kick_words.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -87,7 +88,7 @@ TEST_F(SceneTest, BlitzPickedUpOnAReadScreen) {
                    "they read that screen"}));
   EXPECT_EQ(SoundCodes(), (Codes{0, 0, 0, 0, kSoundLongBlock, 0, 0, 0, kSoundWhistle}));
   EXPECT_EQ(BallSpots(), (Codes{kNone, kNone, kNone, kNone, kNone, 86, kNone, kNone, kNone}));
-  EXPECT_TRUE(s.calls.PassRoute.empty());
+  EXPECT_EQ(s.calls.PassRoute, Route::None);
 }
 
 TEST_F(SceneTest, OffsideAndAFreePlay) {
@@ -252,7 +253,7 @@ TEST_F(SceneTest, RandomPlaysNeverLeaveAnEmptyLineOrRunPastTheLines) {
     Down(pick(1, 4), std::min(toGoal, pick(0, 25)), toGoal);
     s.calls.DefenseCall = OneOf(g, defenses);
     s.calls.CoverageType = yes(50) ? "MAN" : "ZONE";
-    s.calls.RunSide = yes(50) ? "L" : "R";
+    s.calls.RunSide = yes(50) ? FieldSide::Left : FieldSide::Right;
     s.calls.ShotgunOption = yes(20);
     s.calls.MotionOption = yes(20);
     s.calls.PlayFakeOption = yes(20);
@@ -314,7 +315,7 @@ TEST_F(SceneTest, RandomPlaysNeverLeaveAnEmptyLineOrRunPastTheLines) {
     } else if (kind == 2) {
       s.calls.PlayCall = OneOf(g, passes);
       s.lastPlay.OriginalPlayCall = yes(80) ? s.calls.PlayCall : OneOf(g, passes);
-      s.calls.PassRoute = OneOf(g, routes);
+      s.calls.PassRoute = test::RouteOf(OneOf(g, routes));
       s.lastPlay.PassOutcome = test::PassOf(OneOf(g, outcomes));
     } else if (kind == 3) {
       s.situation.PlayCallMode = PlayPhase::PuntReturn;

@@ -10,6 +10,7 @@
 #include "support/golden.hpp"
 #include "support/narration_fixture.hpp"
 #include "support/pass_letters.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -172,7 +173,7 @@ TEST(Transcripts, EmptyPlacesNameNobodyAndCauseNoFault) {
     if (p.s.calls.PlayKind == 2 && seed % 3 == 0) {
       const std::size_t k = seed % 6;
       p.s.calls.PlayCall = p.s.lastPlay.OriginalPlayCall = calls[k];
-      p.s.calls.PassRoute = routes[k];
+      p.s.calls.PassRoute = test::RouteOf(routes[k]);
       play.PassOutcome = test::PassOf(outcomes[k]);
     }
     p.s.setup.Settings.ShortPlayByPlay = seed % 4 == 0 ? 1 : 0;

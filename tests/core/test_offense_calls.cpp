@@ -10,6 +10,7 @@
 #include "core/coach/pass_calls.hpp"
 #include "core/coach/usage.hpp"
 #include "support/coach_game.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -60,7 +61,7 @@ class OffenseCalls : public ::testing::Test, public CoachGame {
   // Whether the call just made is what the scenario expects; `why` says what came out.
   bool Meets(Expect e, std::string& why) const {
     const Calls& k = s.calls;
-    why = k.PlayCall + " " + k.PassRoute + " mode " + std::string(PlayPhaseWord(s.situation.PlayCallMode));
+    why = k.PlayCall + " " + std::string(RouteWord(k.PassRoute)) + " mode " + std::string(PlayPhaseWord(s.situation.PlayCallMode));
     const bool kick = k.PlayCall == "PT" || k.PlayCall == "FIELDGOAL";
     switch (e) {
       case Expect::FieldGoal:
@@ -73,7 +74,7 @@ class OffenseCalls : public ::testing::Test, public CoachGame {
       case Expect::NoKneel: return !kick && k.PlayCall != "QBKNEEL";
       case Expect::DeepPass:
         return k.PlayCall == "BOMB" && k.PlayKind == 2 &&
-               (k.PassRoute == "FLY" || k.PassRoute == "POST" || k.PassRoute == "OUT") && k.NoDumpOffOption;
+               (k.PassRoute == Route::Fly || k.PassRoute == Route::Post || k.PassRoute == Route::Out) && k.NoDumpOffOption;
       case Expect::HailMary: return k.PlayCall == "HAILMARY" && k.PlayKind == 2;
     }
     return false;
@@ -147,12 +148,12 @@ TEST_F(OffenseCalls, RunSideFollowsTheStrongSideUnlessTheDrawSaysWeak) {
     const char* side;
   } cases[] = {{"L", 1, "R"}, {"L", 49, "R"}, {"L", 50, "L"}, {"R", 1, "L"}, {"R", 100, "R"}, {"", 100, "R"}};
   for (const auto& c : cases) {
-    s.calls.StrongSide = c.strong;
+    s.calls.StrongSide = test::SideOf(c.strong);
     s.rng.ClearScript();
     s.rng.ScriptNumber(c.draw, 100);
     CallOffense();
     if (s.calls.PlayCall == "PT" || s.calls.PlayCall == "FIELDGOAL") continue;
-    EXPECT_EQ(s.calls.RunSide, c.side) << "strong " << c.strong << ", draw " << c.draw;
+    EXPECT_EQ(s.calls.RunSide, test::SideOf(c.side)) << "strong " << c.strong << ", draw " << c.draw;
   }
 }
 

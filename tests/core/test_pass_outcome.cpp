@@ -9,6 +9,7 @@
 #include "core/resolution/play_common.hpp"
 #include "support/formula_fixture.hpp"
 #include "support/pass_letters.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -154,7 +155,7 @@ TEST_F(PassOutcomeTest, AirYardsByCallAndRoute) {
     SCOPED_TRACE(std::string(c.call) + " " + c.route + " " + std::to_string(c.yardsToGoal));
     s.situation.YardsToGoal = c.yardsToGoal;
     s.situation.YardsToGo = std::min(10, c.yardsToGoal);
-    s.calls.PassRoute = c.route;
+    s.calls.PassRoute = test::RouteOf(c.route);
     s.calls.BallCarrier = Off(3);
     std::string call = c.call;
     ScriptBeforeTheDraw();

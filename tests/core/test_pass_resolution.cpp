@@ -12,6 +12,7 @@
 #include "support/coach_game.hpp"
 #include "support/game_doubles.hpp"
 #include "support/pass_letters.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -36,7 +37,7 @@ class PassResolutionTest : public ::testing::Test {
     Calls& c = game.s.calls;
     c.PlayKind = 2;
     c.PlayCall = call;
-    c.PassRoute = route;
+    c.PassRoute = test::RouteOf(route);
     c.BallCarrier = target;
     c.Passer = 0;
     c.DefenseCall = "BASIC";

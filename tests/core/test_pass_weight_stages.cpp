@@ -258,7 +258,7 @@ TEST(PassWeightStages, CompletionsAndInterceptionsAreRebuiltByTheDepthOfTheCall)
 TEST(PassWeightStages, APlainLinebackersSideIsACoinOnlyAgainstAZone) {
   PassWeightInputs in;
   in.Call = "SHORT";
-  in.Route = "SLANT";
+  in.Route = Route::Slant;
   in.TargetPosition = "WR";
   in.BlitzerCount = 1;
   in.BlitzUnits = 1;

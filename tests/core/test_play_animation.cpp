@@ -12,6 +12,7 @@
 #include "support/field_fixture.hpp"
 #include "support/pass_letters.hpp"
 #include "support/kick_words.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane::display {
 namespace {
@@ -42,10 +43,10 @@ struct PlayFixture {
   void Pass(const char* depth, const char* route, const char* outcome, int target, int air, int yards) {
     s.calls.PlayKind = 2;
     s.calls.PlayCall = depth;
-    s.calls.PassRoute = route;
+    s.calls.PassRoute = test::RouteOf(route);
     s.calls.BallCarrier = target;
     s.lastPlay.OriginalPlayCall = depth;
-    s.lastPlay.OriginalPassRoute = route;
+    s.lastPlay.OriginalPassRoute = test::RouteOf(route);
     s.lastPlay.OriginalBallCarrier = target;
     s.lastPlay.PassOutcome = test::PassOf(outcome);
     s.lastPlay.AirYards = air;
@@ -101,7 +102,7 @@ TEST(RunPlan, CarrierPathsByCall) {
 TEST(RunPlan, OffTackleLeansToItsSideAndTheTacklerEndsOnTheCarrier) {
   PlayFixture fx;
   fx.Run("OFFTACKLE", 2, 6);
-  fx.s.calls.RunSide = "L";
+  fx.s.calls.RunSide = FieldSide::Left;
   fx.s.lastPlay.Tackler = 5;
   const FramePlan plan = fx.PlanWithOnes();
   // Aim -4: frames 2..4 at Int(0.2 L), Int(0.6 L), L; later frames keep the last.
@@ -133,7 +134,7 @@ TEST(RunPlan, KneelPlaysOneFrame) {
 TEST(RunPlan, SweepOutOfBoundsBendsToTheSideline) {
   PlayFixture fx;
   fx.Run("SWEEP", 1, 8);
-  fx.s.calls.RunSide = "R";
+  fx.s.calls.RunSide = FieldSide::Right;
   fx.s.lastPlay.OutOfBounds = true;
   const FramePlan plan = fx.PlanWithOnes();
   const int last = plan.animationFrameCount;
@@ -369,7 +370,7 @@ TEST(FramePlanSweep, RandomOutcomesStayInsideTheTables) {
     s.calls.ShotgunOption = dice.RandomNumber(2) == 1;
     s.calls.RolloutOption = dice.RandomNumber(3) == 1;
     s.calls.PlayFakeOption = dice.RandomNumber(3) == 1;
-    s.calls.RunSide = dice.RandomNumber(2) == 1 ? "L" : "R";
+    s.calls.RunSide = dice.RandomNumber(2) == 1 ? FieldSide::Left : FieldSide::Right;
     s.calls.BallCarrier = static_cast<int>(dice.RandomNumber(12)) - 1;
     s.calls.Passer = static_cast<int>(dice.RandomNumber(6));
     LastPlay& p = s.lastPlay;
@@ -395,10 +396,10 @@ TEST(FramePlanSweep, RandomOutcomesStayInsideTheTables) {
     if (kind == 1) s.calls.PlayCall = pick(runCalls);
     if (kind == 2) {
       s.calls.PlayCall = pick(passCalls);
-      s.calls.PassRoute = pick(routes);
+      s.calls.PassRoute = test::RouteOf(pick(routes));
       p.PassOutcome = test::PassOf(pick(outcomes));
       p.OriginalPlayCall = dice.RandomNumber(4) == 1 ? pick(passCalls) : s.calls.PlayCall;
-      p.OriginalPassRoute = pick(routes);
+      p.OriginalPassRoute = test::RouteOf(pick(routes));
     }
     if (kind == 3) {
       s.situation.PlayCallMode = PlayPhase::Punt;
@@ -472,7 +473,7 @@ TEST(AnimationPlayer, SubStepsByFrame) {
     fx.s.situation.YardsToGoal = 30;
     fx.s.calls.PlayKind = c.kind;
     fx.s.calls.PlayCall = c.call;
-    fx.s.calls.PassRoute = c.route;
+    fx.s.calls.PassRoute = test::RouteOf(c.route);
     fx.s.lastPlay.PuntResult = test::PuntOf(c.punt);
     FramePlan plan;
     plan.kickoffDistance = c.kickoff;

@@ -228,7 +228,7 @@ void CalibrationTest::RunMany(int runner, int runs, RunTally& t) {
     CallDefence(false);
     const std::string call = Choose(chooser, kRunCalls);
     s.calls.PlayCall = call;
-    s.calls.RunSide = call == "DIVE" || call == "DRAW" ? "" : (chooser() % 2 ? "L" : "R");
+    s.calls.RunSide = call == "DIVE" || call == "DRAW" ? FieldSide::None : (chooser() % 2 ? FieldSide::Left : FieldSide::Right);
     s.calls.BallCarrier = runner;
     const int yards = ComputeRunYards(s, s.rules, s.rng, average, real.RushLong);
     t.runs += 1;

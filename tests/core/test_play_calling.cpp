@@ -146,7 +146,7 @@ TEST_F(PlayCallingTest, TypedCodesReachTheDispatcher) {
   EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::Offense);
   Type("1");
   EXPECT_EQ(state->calls.PlayCall, "SWEEP");
-  EXPECT_EQ(state->calls.RunSide, "L");
+  EXPECT_EQ(state->calls.RunSide, FieldSide::Left);
   EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::OffensePlayer);
   EXPECT_EQ(state->flow.PlayCodeKeyCount, 0);
   // The ball carrier is one digit.

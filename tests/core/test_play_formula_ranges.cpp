@@ -16,6 +16,7 @@
 #include "support/formula_fixture.hpp"
 #include "support/kick_words.hpp"
 #include "support/pass_letters.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -49,9 +50,10 @@ struct FormulaRangesTest : ::testing::Test, test::FormulaFixture {
     c.PassSpread = Any<std::string>(g, {"NORMAL", "OUT", "IN"});
     c.LineShading = Any<std::string>(g, {"NORMAL", "INSIDE", "OUTSIDE", "LEFT", "RIGHT"});
     c.DefenseStyle = Any<std::string>(g, {"NORMAL", "AGGRESSIVE", "CONSERVATIVE"});
-    c.PassRoute = Any<std::string>(g, {"", "SLANT", "CROSS", "OUT", "FLY", "FLAT", "IN", "HITCH", "STRAIGHT",
-                                       "POST", "SEAM", "ISOLATE", "FADE", "LADDER", "SHOVEL"});
-    c.RunSide = Any<std::string>(g, {"", "L", "R"});
+    using enum Route;
+    c.PassRoute = Any<Route>(g, {None, Slant, Cross, Out, Fly, Flat, In, Hitch, Straight, Post, Seam, Isolate, Fade,
+                                 Ladder, Shovel});
+    c.RunSide = Any<FieldSide>(g, {FieldSide::None, FieldSide::Left, FieldSide::Right});
     c.KeyedPlayer = Any<int>(g, {0, 0, Off(1), Off(3)});
     c.DoubledReceivers[1] = Any<int>(g, {0, 0, Off(3)});
     c.DoubledReceivers[2] = Any<int>(g, {0, 0, Off(4)});

@@ -83,18 +83,18 @@ TEST_F(PreSnapTest, ComputerOffencePassesAwayFromTheCoverage) {
   Calls& c = state->calls;
   c.PlayKind = 2;
   c.PlayCall = "SHORT";
-  c.PassRoute = "FLAT";
+  c.PassRoute = Route::Flat;
   c.CoverageDepth = "TIGHT";
   Script(3, 3);  // one time in three the call stands, but the flat route never does
   AdjustComputerOffense(*state, state->rng);
   EXPECT_EQ(c.PlayCall, "SHORT");
-  EXPECT_EQ(c.PassRoute, "HITCH");
+  EXPECT_EQ(c.PassRoute, Route::Hitch);
 
-  c.PassRoute = "SHOVEL";
+  c.PassRoute = Route::Shovel;
   Script(2, 3);
   AdjustComputerOffense(*state, state->rng);
   EXPECT_EQ(c.PlayCall, "MEDIUM");
-  EXPECT_EQ(c.PassRoute, "HITCH");
+  EXPECT_EQ(c.PassRoute, Route::Hitch);
 
   c.PlayCall = "LONG";
   c.CoverageDepth = "VERYDEEP";

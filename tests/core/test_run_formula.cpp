@@ -8,6 +8,7 @@
 
 #include "core/resolution/run_formula.hpp"
 #include "support/formula_fixture.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -24,7 +25,7 @@ struct RunFormulaTest : ::testing::Test, test::FormulaFixture {
 
   int Run(const std::string& call, const std::string& side = "") {
     s.calls.PlayCall = call;
-    s.calls.RunSide = side;
+    s.calls.RunSide = test::SideOf(side);
     s.calls.BallCarrier = runner;
     s.lastPlay.TouchdownFlag = false;
     s.lastPlay.SafetyFlag = false;

@@ -19,7 +19,7 @@ class RunResolutionTest : public ::testing::Test {
     Calls& c = game.s.calls;
     c.PlayKind = 1;
     c.PlayCall = "OFFTACKLE";
-    c.RunSide = "L";
+    c.RunSide = FieldSide::Left;
     c.DefenseCall = "BASIC";
     c.CoverageType = "ZONE";
     c.CoverageDepth = "NORMAL";
@@ -85,7 +85,7 @@ TEST_F(RunResolutionTest, OutOfBoundsOnRoutesAndCalls) {
   Calls& c = game.s.calls;
   c.PlayKind = 2;
   c.PlayCall = "SHORT";
-  c.PassRoute = "OUT";
+  c.PassRoute = Route::Out;
   p.PassOutcome = Pass::Complete;
   p.PlayYards = 5;
 

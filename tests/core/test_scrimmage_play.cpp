@@ -120,7 +120,7 @@ TEST_F(ScrimmagePlayTest, PreSnapFoulEndsThePlayWithoutStatisticsOrClock) {
     s.rng.Seed(static_cast<std::uint64_t>(seed));
     game.Ball(1, 600, 2, 6, 50, 0);
     Call("OFFTACKLE", 1);
-    s.calls.RunSide = "R";
+    s.calls.RunSide = FieldSide::Right;
     const int booked = routines.statsBooked;
     const int rows = s.stats.PlayLogCount;
     routines.preSnapFoulSeen = false;

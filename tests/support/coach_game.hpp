@@ -14,6 +14,7 @@
 #include "core/coach/offense_calls.hpp"
 #include "core/data/text.hpp"
 #include "support/formula_inputs.hpp"
+#include "support/offense_words.hpp"
 #include "support/sample_roster.hpp"
 
 namespace tolvane::test {
@@ -23,8 +24,8 @@ inline const std::set<std::string> kOffenseRunWords = {"DIVE",  "TRAP",     "OFF
                                                        "REVERSE", "BOOTLEG", "OVERTOP",  "QBKNEEL"};
 inline const std::set<std::string> kOffensePassWords = {"SCREEN",   "SHORT",    "MEDIUM", "LONG",  "BOMB",
                                                         "HAILMARY", "FLEAFLKR", "HOOK&LAD", "SHOVEL", "RBPASS"};
-inline const std::set<std::string> kPassRoutes = {"",         "OUT",  "SLANT", "CROSS", "HITCH",
-                                                  "STRAIGHT", "FLAT", "FADE",  "POST",  "FLY"};
+inline const std::set<Route> kPassRoutes = {Route::None,     Route::Out,  Route::Slant, Route::Cross, Route::Hitch,
+                                            Route::Straight, Route::Flat, Route::Fade,  Route::Post,  Route::Fly};
 inline const std::set<std::string> kDefenseCalls = {"BASIC", "KEY",  "DOUBLE",  "RUN",
                                                     "RUN-STUFF", "PASS", "PREVENT", "GOALLINE"};
 
@@ -49,7 +50,7 @@ class BasicCoachGame {
     s.switches.HurryUpRequested = false;
     s.switches.ClockWasStopped = false;
     s.switches.RedrawLineups = false;
-    s.calls.StrongSide = "R";
+    s.calls.StrongSide = FieldSide::Right;
     s.situation.SpecialFormation = 0;
     s.rules.LeagueType = "PRO";
     s.rules.GoalPostRule = "ENDLINE";
@@ -102,7 +103,7 @@ class BasicCoachGame {
   void ClearOffense() {
     Calls& c = s.calls;
     c.PlayCall.clear();
-    c.PassRoute.clear();
+    c.PassRoute = Route::None;
     c.PlayKind = 0;
     c.BallCarrier = 0;
     c.Passer = 0;

@@ -82,7 +82,7 @@ struct BasicFormulaFixture {
     c.PassSpread = "NORMAL";
     c.LineShading = "NORMAL";
     c.DefenseStyle = "NORMAL";
-    c.StrongSide = "R";
+    c.StrongSide = FieldSide::Right;
     CountPersonnel();
     PairCoverage();
     c.Passer = Off(6);

@@ -13,6 +13,7 @@
 #include "core/data/state.hpp"
 #include "core/narration/narration.hpp"
 #include "core/narration/phrases.hpp"
+#include "support/offense_words.hpp"
 #include "support/pass_letters.hpp"
 
 namespace tolvane::test {
@@ -106,7 +107,7 @@ struct NarrationFixture {
     s.situation.DrivePlays = 1;
     s.calls.DefenseCall = "BASIC";
     s.calls.CoverageType = "ZONE";
-    s.calls.RunSide = "R";
+    s.calls.RunSide = FieldSide::Right;
     s.calls.Passer = 6;
     Down(1, 10, 80);
     StartPlayLines(n);
@@ -133,7 +134,7 @@ struct NarrationFixture {
   void PassPlay(const std::string& call, const std::string& route, const std::string& outcome, int target, int yards) {
     s.calls.PlayKind = 2;
     s.calls.PlayCall = s.lastPlay.OriginalPlayCall = call;
-    s.calls.PassRoute = route;
+    s.calls.PassRoute = test::RouteOf(route);
     s.calls.BallCarrier = target;
     s.lastPlay.PassOutcome = test::PassOf(outcome);
     s.lastPlay.PlayYards = yards;

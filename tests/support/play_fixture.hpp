@@ -76,7 +76,7 @@ struct PlayFixture {
   void Snap(int down, int toGo, int toGoal, int clock, int quarter = 1) {
     s.lastPlay = LastPlay{};
     s.calls.PlayCall.clear();
-    s.calls.PassRoute.clear();
+    s.calls.PassRoute = Route::None;
     s.calls.BallCarrier = 0;
     s.calls.Passer = 6;
     s.calls.LateralReceiver = 0;

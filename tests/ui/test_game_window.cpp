@@ -626,7 +626,7 @@ class TestGameWindow : public QObject {
       Click(game, b.button);
       QCOMPARE(s.situation.PlayChoice, b.choice);
       if (b.call != nullptr) QCOMPARE(s.calls.PlayCall, std::string(b.call));
-      if (b.route != nullptr) QCOMPARE(s.calls.PassRoute, std::string(b.route));
+      if (b.route != nullptr) QCOMPARE(std::string(RouteWord(s.calls.PassRoute)), std::string(b.route));
       QCOMPARE(s.situation.PlayCallMode, PlayPhase::OffensePlayer);
     }
 

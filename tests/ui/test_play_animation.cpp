@@ -169,10 +169,10 @@ class TestPlayAnimation : public QObject {
     Snap(1, 65);
     s.calls.PlayKind = 2;
     s.calls.PlayCall = "SHORT";
-    s.calls.PassRoute = "HITCH";
+    s.calls.PassRoute = Route::Hitch;
     s.calls.BallCarrier = OffensePlayer(3);
     s.lastPlay.OriginalPlayCall = "SHORT";
-    s.lastPlay.OriginalPassRoute = "HITCH";
+    s.lastPlay.OriginalPassRoute = Route::Hitch;
     s.lastPlay.OriginalBallCarrier = OffensePlayer(3);
     s.lastPlay.PassOutcome = Pass::Complete;
     s.lastPlay.AirYards = 5;

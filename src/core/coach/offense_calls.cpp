@@ -286,9 +286,9 @@ void CallOffensePlay(Game& state, const RulesState& rules, Random& rng) {
   sit.LopsidedGame = false;
 
   // 2. The run goes to the strong side unless the program likes the weak side.
-  const std::string strong = calls.StrongSide == "L" ? "L" : "R";
+  const FieldSide strong = calls.StrongSide == FieldSide::Left ? FieldSide::Left : FieldSide::Right;
   calls.RunSide = strong;
-  if (rnd(100) < program.RunWeakPct) calls.RunSide = strong == "L" ? "R" : "L";
+  if (rnd(100) < program.RunWeakPct) calls.RunSide = OtherSide(strong);
 
   // 3.
   state.lastPlay.TimeoutRequests[1] = false;
@@ -305,7 +305,7 @@ void CallOffensePlay(Game& state, const RulesState& rules, Random& rng) {
 
   // 7.
   work.previousPlatoon = sit.OffenseLineupNumber;
-  calls.StrongSide = rnd(2) == 1 ? "L" : "R";
+  calls.StrongSide = rnd(2) == 1 ? FieldSide::Left : FieldSide::Right;
 
   // 8.
   DrawRunWords(rng, work);

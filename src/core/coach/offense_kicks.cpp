@@ -397,11 +397,11 @@ void EndOffenseCall(Game& state, Random& rng, OffenseCallWork& work) {
   }
   // 7. Out of bounds to stop the clock.
   if (All({halfLeft < 150, sit.YardsToGoal < 80, calls.PlayKind == 2, rnd(3) < 3})) {
-    calls.PassRoute = "OUT";
+    calls.PassRoute = Route::Out;
     calls.HeadOutOfBoundsOption = true;
   }
   if (All({gameLeft < 240, calls.PlayKind == 2, m < 1, rnd(3) < 3})) {
-    calls.PassRoute = "OUT";
+    calls.PassRoute = Route::Out;
     calls.HeadOutOfBoundsOption = true;
   }
   // 8. Ahead: keep the clock running.

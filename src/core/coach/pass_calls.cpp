@@ -13,16 +13,13 @@ using coach::Any;
 using coach::LineOf;
 using coach::PlayerOf;
 
-const char* RouteFromTable(RouteTable table, int draw) {
-  static const char* const kShort[10] = {"OUT", "OUT", "SLANT", "SLANT", "FLAT", "HITCH", "HITCH", "CROSS", "CROSS", "CROSS"};
-  static const char* const kMedium[10] = {"OUT",   "STRAIGHT", "SLANT", "SLANT", "CROSS",
-                                          "HITCH", "HITCH",    "CROSS", "CROSS", "CROSS"};
-  static const char* const kLong[10] = {"OUT",   "CROSS",    "SLANT", "SLANT", "HITCH",
-                                        "HITCH", "STRAIGHT", "STRAIGHT", "CROSS", "CROSS"};
-  static const char* const kLongYardage[10] = {"SLANT", "CROSS", "HITCH", "HITCH", "OUT",
-                                               "OUT",   "OUT",   "OUT",   "OUT",   "OUT"};
-  static const char* const kClockKilling[10] = {"SLANT", "SLANT", "CROSS", "CROSS", "HITCH",
-                                                "HITCH", "HITCH", "FLAT",  "FLAT",  "FLAT"};
+Route RouteFromTable(RouteTable table, int draw) {
+  using enum Route;
+  static constexpr Route kShort[10] = {Out, Out, Slant, Slant, Flat, Hitch, Hitch, Cross, Cross, Cross};
+  static constexpr Route kMedium[10] = {Out, Straight, Slant, Slant, Cross, Hitch, Hitch, Cross, Cross, Cross};
+  static constexpr Route kLong[10] = {Out, Cross, Slant, Slant, Hitch, Hitch, Straight, Straight, Cross, Cross};
+  static constexpr Route kLongYardage[10] = {Slant, Cross, Hitch, Hitch, Out, Out, Out, Out, Out, Out};
+  static constexpr Route kClockKilling[10] = {Slant, Slant, Cross, Cross, Hitch, Hitch, Hitch, Flat, Flat, Flat};
   if (draw < 1) draw = 1;
   if (draw > 10) draw = 10;
   const int i = draw - 1;
@@ -51,7 +48,7 @@ class PassCall {
 
  private:
   int rnd(long n) { return static_cast<int>(rng_.RandomNumber(n)); }
-  void Call(const char* word, const char* route) {
+  void Call(const char* word, Route route) {
     calls_.PlayCall = word;
     calls_.PassRoute = route;
   }
@@ -89,33 +86,33 @@ void PassCall::CallDepth(int depth) {
   const int toGoal = sit_.YardsToGoal;
   switch (depth) {
     case kBomb:
-      Call("BOMB", rnd(2) == 1 ? "FLY" : "POST");
-      if (toGoal < 30) Call("MEDIUM", "HITCH");
+      Call("BOMB", rnd(2) == 1 ? Route::Fly : Route::Post);
+      if (toGoal < 30) Call("MEDIUM", Route::Hitch);
       break;
     case kLong:
       CallFromTable("LONG", RouteTable::Long);
       if (rnd(100) <= program_.TrickPlayPct) calls_.PlayCall = "FLEAFLKR";
-      if (toGoal < 20) Call("MEDIUM", "HITCH");
+      if (toGoal < 20) Call("MEDIUM", Route::Hitch);
       break;
     case kMedium:
       CallFromTable("MEDIUM", RouteTable::Medium);
-      if (All({toGoal < rnd(20), rnd(10) == 1})) calls_.PassRoute = "FADE";
+      if (All({toGoal < rnd(20), rnd(10) == 1})) calls_.PassRoute = Route::Fade;
       if (All({rnd(10) == 1, rnd(100) <= program_.TrickPlayPct})) calls_.PlayCall = "HOOK&LAD";
       if (All({sit_.Down == 4, sit_.YardsToGo >= rnd(3) + 10})) calls_.PlayCall = "LONG";
       break;
     case kShort: {
-      const char* route = RouteFromTable(RouteTable::Short, rnd(10));
-      if (std::string(route) == "FLAT" && toGoal < 10) route = "OUT";
+      Route route = RouteFromTable(RouteTable::Short, rnd(10));
+      if (route == Route::Flat && toGoal < 10) route = Route::Out;
       Call("SHORT", route);
       if (All({rnd(2) == 1, rnd(100) <= program_.TrickPlayPct})) calls_.PlayCall = "SHOVEL";
-      if (All({sit_.Down == 4, sit_.YardsToGo >= rnd(3) + 10})) Call("LONG", "HITCH");
+      if (All({sit_.Down == 4, sit_.YardsToGo >= rnd(3) + 10})) Call("LONG", Route::Hitch);
       break;
     }
     default:  // screen
-      Call("SCREEN", "");
-      if (toGoal < rnd(10) + 20) Call("MEDIUM", "HITCH");
-      if (toGoal > rnd(5) + 90) Call("MEDIUM", "HITCH");
-      if (All({sit_.Down == 4, sit_.YardsToGo >= rnd(3) + 10})) Call("LONG", "HITCH");
+      Call("SCREEN", Route::None);
+      if (toGoal < rnd(10) + 20) Call("MEDIUM", Route::Hitch);
+      if (toGoal > rnd(5) + 90) Call("MEDIUM", Route::Hitch);
+      if (All({sit_.Down == 4, sit_.YardsToGo >= rnd(3) + 10})) Call("LONG", Route::Hitch);
       break;
   }
 }
@@ -133,33 +130,33 @@ void PassCall::Overrides() {
 
   // 1. Routes to the sideline when the clock matters.
   if (Is("SHORT") || Is("MEDIUM") || Is("LONG")) {
-    std::string& route = calls_.PassRoute;
-    if (All({m < 0, gameLeft < 180, rnd(4) == 1})) route = "OUT";
-    if (All({m < 0, timeouts == 0, gameLeft < rnd(30) + 30})) route = "OUT";
-    if (All({halfLeft < 120, rnd(3) == 1, toGoal < rnd(20) + 60, rnd(2) == 1})) route = "OUT";
-    if (All({toGoal < 60, timeouts < rnd(3), halfLeft < 120, rnd(2) == 1})) route = "OUT";
-    if (All({toGoal < 60, timeouts == 0, halfLeft < 90, rnd(2) == 1})) route = "OUT";
-    if (All({toGoal < 60, timeouts == 0, halfLeft < 45, rnd(2) == 1})) route = "OUT";
+    Route& route = calls_.PassRoute;
+    if (All({m < 0, gameLeft < 180, rnd(4) == 1})) route = Route::Out;
+    if (All({m < 0, timeouts == 0, gameLeft < rnd(30) + 30})) route = Route::Out;
+    if (All({halfLeft < 120, rnd(3) == 1, toGoal < rnd(20) + 60, rnd(2) == 1})) route = Route::Out;
+    if (All({toGoal < 60, timeouts < rnd(3), halfLeft < 120, rnd(2) == 1})) route = Route::Out;
+    if (All({toGoal < 60, timeouts == 0, halfLeft < 90, rnd(2) == 1})) route = Route::Out;
+    if (All({toGoal < 60, timeouts == 0, halfLeft < 45, rnd(2) == 1})) route = Route::Out;
     // A leading team stays in bounds.
-    if (route == "OUT" &&
+    if (route == Route::Out &&
         Any({All({rnd(30) < m, quarter == 4}), All({m > 0, gameLeft < rnd(300) + 300})}))
-      route = rnd(2) == 1 ? "HITCH" : "SLANT";
+      route = rnd(2) == 1 ? Route::Hitch : Route::Slant;
   }
   // 2. The end of the first half.
-  if (quarter == 2 && sit_.QuarterClock < 15 && toGoal >= 31 && toGoal <= 59) Call("BOMB", "POST");
+  if (quarter == 2 && sit_.QuarterClock < 15 && toGoal >= 31 && toGoal <= 59) Call("BOMB", Route::Post);
   if (quarter == 2 && sit_.QuarterClock < 10 && toGoal >= 21 && toGoal <= 49) {
-    Call("LONG", rnd(2) == 1 ? "OUT" : "SLANT");
-    if (toGoal > rnd(10) + 25) Call("BOMB", "POST");
+    Call("LONG", rnd(2) == 1 ? Route::Out : Route::Slant);
+    if (toGoal > rnd(10) + 25) Call("BOMB", Route::Post);
   }
   // 3. The last seconds, behind by more than a field goal.
   if (gameLeft < 10 && m < -3 && toGoal > 30) {
-    Call("LONG", "OUT");
-    if (rnd(2) == 1) Call("BOMB", rnd(2) == 1 ? "POST" : "FLY");
+    Call("LONG", Route::Out);
+    if (rnd(2) == 1) Call("BOMB", rnd(2) == 1 ? Route::Post : Route::Fly);
   }
   // 4. Fewer long passes.
   if (Any({All({Is("LONG"), rnd(10) == 1}), All({toGo < rnd(7), rnd(3) == 1, quarter < 4, Is("LONG")})})) {
     if (rnd(100) <= 15) CallFromTable("SHORT", RouteTable::Short);
-    if (m < 0 && timeouts == 0 && gameLeft < 120) calls_.PassRoute = "OUT";
+    if (m < 0 && timeouts == 0 && gameLeft < 120) calls_.PassRoute = Route::Out;
   }
   // 5. Depth against distance.
   if (All({Is("SCREEN") || Is("SHORT"), rnd(2) == 1, down * toGo > 20})) CallFromTable("MEDIUM", RouteTable::Medium);
@@ -180,7 +177,7 @@ void PassCall::Overrides() {
     CallFromTable("SHORT", RouteTable::ClockKilling);
   // 8. Behind at the end.
   if (m < 0 && gameLeft < 60 && timeouts == 0 && toGoal > 50) calls_.PlayCall = "LONG";
-  if (m < 0 && gameLeft < 30 && toGoal > 40) Call("BOMB", rnd(2) == 1 ? "POST" : "FLY");
+  if (m < 0 && gameLeft < 30 && toGoal > 40) Call("BOMB", rnd(2) == 1 ? Route::Post : Route::Fly);
 }
 
 void PassCall::ChoosePasser() {

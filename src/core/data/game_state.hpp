@@ -11,6 +11,7 @@
 #include "core/data/coach_kind.hpp"
 #include "core/data/kick_results.hpp"
 #include "core/data/league_records.hpp"
+#include "core/data/offense_words.hpp"
 #include "core/data/play_phase.hpp"
 #include "core/data/slots.hpp"
 
@@ -65,9 +66,9 @@ struct Calls {
   // Offence.
   std::string PlayCall;
   int PlayKind = 0;  // 0 none, 1 run, 2 pass, 3 punt, 4 field goal, 5 kickoff, 6 try
-  std::string PassRoute;
-  std::string RunSide;     // "L" / "R"
-  std::string StrongSide;  // "L" / "R"
+  Route PassRoute = Route::None;
+  FieldSide RunSide = FieldSide::None;
+  FieldSide StrongSide = FieldSide::None;
   int BallCarrier = 0;
   int Passer = 0;
   int LateralReceiver = 0;
@@ -239,7 +240,7 @@ struct LastPlay {
   std::string PenaltyOffenderName;
   // The play as called and how far the ball flew, kept for the clock and the tallies.
   std::string OriginalPlayCall;
-  std::string OriginalPassRoute;
+  Route OriginalPassRoute = Route::None;
   int OriginalBallCarrier = 0;
   std::string FlaggedPenaltyName;   // bare name of the penalty called last
   std::string TacklerName;  // right-trimmed last names of the defenders named on the play

@@ -37,14 +37,14 @@ bool RollsLeft(const std::string& fullName) {
 
 // Where a defender who took the ball cuts in the frame before and the frame of the catch,
 // by the called route and the side the target started on (his formation lateral).
-std::optional<std::pair<int, int>> TurnoverLaterals(const std::string& route, int a, int r5, int r3) {
-  if (IsOneOf(route, {"OUT", "FLAT", "SCREEN", "FLY"})) {
+std::optional<std::pair<int, int>> TurnoverLaterals(Route route, int a, int r5, int r3) {
+  if (IsOneOf(route, {Route::Out, Route::Flat, Route::Screen, Route::Fly})) {
     if (a >= 5) return std::pair{-7 - r5, -11 - r5};
     if (a >= 0) return std::pair{-6 - r5, -11 - r5};
     if (a >= -4) return std::pair{6 + r5, 11 + r5};
     return std::pair{7 + r5, 11 + r5};
   }
-  if (IsOneOf(route, {"HITCH", "CROSS", "STRAIGHT", "POST", "SEAM", "ISOLATE"})) {
+  if (IsOneOf(route, {Route::Hitch, Route::Cross, Route::Straight, Route::Post, Route::Seam, Route::Isolate})) {
     if (a > 9) return std::pair{-9 - r5, -11 - r5};
     if (a >= 5) return std::pair{-3 - r5, -3 - r5};
     if (a >= 0) return std::pair{-r5, -r3};
@@ -231,7 +231,7 @@ void Planner::PlanRunPlay() {
   for (int f = start; f <= fc_; ++f) OD(f, k) = std::min(5 * (f - start), yards - 3);
   OD(fc_, k) = yards >= s_.YardsToGoal ? s_.YardsToGoal + static_cast<int>(R(4)) : yards;
   // 5. The run's aim.
-  const int sided = c_.RunSide == "R" ? -1 : 1;
+  const int sided = c_.RunSide == FieldSide::Right ? -1 : 1;
   int aim = 0;
   if (call == "REVERSE") aim = OL(0, k) < 1 ? -14 : 14;
   else if (call == "ENDAROUND") aim = OL(0, k) < 1 ? -12 : 12;
@@ -324,7 +324,7 @@ void Planner::PlanRunPlay() {
   }
   if (call == "PITCH" || call == "SWEEP") {
     InAir(3) = 1;
-    OL(2, qb) = c_.RunSide == "R" ? 2 : -2;
+    OL(2, qb) = c_.RunSide == FieldSide::Right ? 2 : -2;
   }
   if (IsOneOf(call, {"DIVE", "TRAP", "OFFTACKLE", "SWEEP", "DRAW", "DELAYDRAW"})) OL(2, qb) = OL(2, k);
   // 14. A kneel: the quarterback goes down where he stands.
@@ -361,7 +361,7 @@ void Planner::PlanRunPlay() {
 
 void Planner::BlockingPattern() {
   const std::string& call = c_.PlayCall;
-  const bool right = c_.RunSide == "R";
+  const bool right = c_.RunSide == FieldSide::Right;
   auto r = [&](long n) { return static_cast<int>(R(n)); };
   if (call == "SCRAMBLE") {
     for (int slot = 7; slot <= 11; ++slot) {
@@ -466,20 +466,20 @@ void Planner::PlanReceiverRoute(int p) {
   else if (pos == "TE") depthClass = w <= 60 ? "SHORT" : w <= 62 ? "LONG" : "MEDIUM";
   else if (pos == "WR") depthClass = w <= 10 ? "SHORT" : w <= 31 ? "LONG" : w <= 75 ? "BOMB" : "MEDIUM";
   else depthClass = w <= 60 ? "SHORT" : (w == 81 || w == 82) ? "LONG" : "MEDIUM";
-  std::string route = Chance(5) ? "SLANT" : "HITCH";
+  Route route = Chance(5) ? Route::Slant : Route::Hitch;
   if (target) depthClass = c_.PlayCall, route = c_.PassRoute;
   if (called) depthClass = p_.OriginalPlayCall;
   // 3. The depth.
   if (depthClass == "SHORT" || depthClass == "SECONDARY") {
-    if ((pos == "RB" && R(3) <= 2) || (pos == "TE" && Chance(3))) route = "FLAT";
-    routeDepth_ = route == "FLAT" ? -3 - r(3) : r(3) + 2;
+    if ((pos == "RB" && R(3) <= 2) || (pos == "TE" && Chance(3))) route = Route::Flat;
+    routeDepth_ = route == Route::Flat ? -3 - r(3) : r(3) + 2;
   } else if (depthClass == "MEDIUM") {
-    routeDepth_ = route == "FADE" ? s_.YardsToGoal + r(5) : r(4) + 7;
+    routeDepth_ = route == Route::Fade ? s_.YardsToGoal + r(5) : r(4) + 7;
   } else if (depthClass == "LONG" || depthClass == "FLEAFLKR") {
-    if (Chance(3)) route = "STRAIGHT";
+    if (Chance(3)) route = Route::Straight;
     routeDepth_ = r(6) + 17;
   } else if (depthClass == "BOMB") {
-    route = Chance(3) ? "POST" : "FLY";
+    route = Chance(3) ? Route::Post : Route::Fly;
     routeDepth_ = r(5) + 30;
   }
   if (target) {
@@ -489,8 +489,8 @@ void Planner::PlanReceiverRoute(int p) {
   // 4. The route.
   if (target) route = c_.PassRoute;
   if (called) route = p_.OriginalPassRoute;
-  if (!target && route == c_.PassRoute) route = "HITCH";
-  if (!called && route == p_.OriginalPassRoute) route = "HITCH";
+  if (!target && route == c_.PassRoute) route = Route::Hitch;
+  if (!called && route == p_.OriginalPassRoute) route = Route::Hitch;
   // 5. Key frames.
   const int D = routeDepth_;
   auto m = [&](double x) { return CInt(x * D); };
@@ -500,60 +500,60 @@ void Planner::PlanReceiverRoute(int p) {
   };
   const std::string& cls = depthClass;
   if (cls == "SHORT") {
-    if (route == "HITCH") routeFrames_ = 2, key(2, m(0.5), L), key(3, D, L);
-    else if (route == "STRAIGHT") routeFrames_ = 2, key(2, m(0.4), L), key(3, D, L);
-    else if (route == "FLAT") {
+    if (route == Route::Hitch) routeFrames_ = 2, key(2, m(0.5), L), key(3, D, L);
+    else if (route == Route::Straight) routeFrames_ = 2, key(2, m(0.4), L), key(3, D, L);
+    else if (route == Route::Flat) {
       routeFrames_ = 3;
       const int F = Hold(L < -7 || L > 7 ? L : (L <= 0 ? -8 : 8), 22);
       key(2, D - 3, F);
       const int out = Hold(Out(F, 3), 17);
       key(3, D - 2, out);
       key(4, D, out < 0 ? -20 : 20);
-    } else if (route == "SHOVEL") {
+    } else if (route == Route::Shovel) {
       routeFrames_ = 2;
       key(2, D, r(3) - r(3));
       key(3, D, r(3) - r(3));
-    } else if (route == "SLANT") {
+    } else if (route == Route::Slant) {
       routeFrames_ = 3, key(2, m(0.3), CInt(0.6 * L)), key(3, m(0.6), CInt(0.3 * L)), key(4, D, 0);
-    } else if (route == "OUT") {
+    } else if (route == Route::Out) {
       routeFrames_ = 3, key(2, D - 4, L), key(3, D - 2, Hold(Out(L, 4), 19)), key(4, D, Hold(Out(L, 8), 21));
-    } else if (route == "CROSS") {
+    } else if (route == Route::Cross) {
       routeFrames_ = 3, key(2, m(0.5), L), key(3, D, L), key(4, D, In(L, 6));
     }
   } else if (IsOneOf(cls, {"MEDIUM", "RBPASS", "WRPASS"})) {
-    if (route == "FADE") {
+    if (route == Route::Fade) {
       routeFrames_ = 3;
       const int F = Hold(L < -9 || L > 9 ? L : (L <= 0 ? -9 : 9), 22);
       const int side = F <= 0 ? -kSidelineLateral : kSidelineLateral;
       key(2, D - 3, F);
       key(3, D - 2, side);
       key(4, s_.YardsToGoal + r(6), side);
-    } else if (IsOneOf(route, {"HITCH", "SEAM", "ISOLATE"})) {
+    } else if (IsOneOf(route, {Route::Hitch, Route::Seam, Route::Isolate})) {
       routeFrames_ = 3;
       key(2, m(0.5), L);
       key(3, D + 2, L);
       key(4, D, L + r(2) - r(2));
-    } else if (route == "STRAIGHT") {
+    } else if (route == Route::Straight) {
       routeFrames_ = 3, key(2, m(0.33), L), key(3, m(0.66), L), key(4, D, L);
-    } else if (route == "OUT") {
+    } else if (route == Route::Out) {
       routeFrames_ = 4, key(2, m(0.5), L), key(3, D - 1, L), key(4, D, Out(L, 3)), key(5, D, Hold(Out(L, 8), 22));
-    } else if (route == "CROSS") {
+    } else if (route == Route::Cross) {
       routeFrames_ = 4, key(2, CInt(D / 2.0), L), key(3, D, L), key(4, D, In(L, 5)), key(5, D, In(L, 11));
     } else {
       routeFrames_ = 4;
       key(2, m(0.25), CInt(0.75 * L)), key(3, m(0.5), CInt(0.5 * L)), key(4, m(0.75), CInt(0.25 * L)), key(5, D, 0);
     }
   } else if (cls == "LONG" || cls == "FLEAFLKR") {
-    if (IsOneOf(route, {"HITCH", "FLEAFLKR", "STRAIGHT"})) {
+    if (IsOneOf(route, {Route::Hitch, Route::Straight})) {
       routeFrames_ = 5;
       key(2, m(0.2), L), key(3, m(0.4), L), key(4, m(0.6), L), key(5, m(0.8), L), key(6, D, L);
-    } else if (route == "OUT") {
+    } else if (route == Route::Out) {
       routeFrames_ = 5;
       key(2, m(0.25), L), key(3, m(0.5), L), key(4, m(0.75), L), key(5, D - 1, L), key(6, D, Hold(Out(L, 8), 22));
-    } else if (route == "CROSS") {
+    } else if (route == Route::Cross) {
       routeFrames_ = 5;
       key(2, m(0.33), L), key(3, m(0.66), L), key(4, D, L), key(5, D, In(L, 6)), key(6, D, In(L, 13));
-    } else if (route == "SLANT") {
+    } else if (route == Route::Slant) {
       routeFrames_ = 5;
       const double c = L / 3.0;
       key(2, m(0.15), IntOf(0.9 * (L - c) + c));
@@ -563,10 +563,10 @@ void Planner::PlanReceiverRoute(int p) {
       key(7, D, CInt(c));
     }
   } else if (cls == "BOMB") {
-    if (route == "FLY") {
+    if (route == Route::Fly) {
       routeFrames_ = 6;
       key(2, m(0.15), L), key(3, m(0.32), L), key(4, m(0.49), L), key(5, m(0.66), L), key(6, m(0.83), L), key(7, D, L);
-    } else if (route == "POST") {
+    } else if (route == Route::Post) {
       routeFrames_ = 6;
       key(2, m(0.15), L), key(3, m(0.32), CInt(0.8 * L)), key(4, m(0.49), CInt(0.6 * L));
       key(5, m(0.66), CInt(0.4 * L)), key(6, m(0.83), CInt(0.2 * L)), key(9, D, 0);
@@ -1332,7 +1332,7 @@ int SubSteps(const Game& state, const FramePlan& plan, int frame) {
     else if (c.PlayCall == "BOMB") n = 30;
     else n = 15;
   }
-  if (c.PlayKind == 2 && c.PassRoute == "OUT") n += 5;
+  if (c.PlayKind == 2 && c.PassRoute == Route::Out) n += 5;
   if (c.PlayKind == 3 && flies && p.PuntResult != Punt::None) n = p.PuntResult == Punt::Blocked ? 10 : 40;
   if (flies && c.PlayCall == "EXTRAPOINT") n = 10;
   if (flies && c.PlayKind == 4) n = state.situation.YardsToGoal + 17;

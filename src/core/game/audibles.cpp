@@ -49,15 +49,15 @@ bool RepeatsCall(int kind, const std::string& call) {
   }
 }
 
-std::string DrawSide(Random& rng) { return rng.RandomNumber(2) == 1 ? "R" : "L"; }
+FieldSide DrawSide(Random& rng) { return rng.RandomNumber(2) == 1 ? FieldSide::Right : FieldSide::Left; }
 
-std::string DrawRoute(Random& rng, bool shortPass) {
+Route DrawRoute(Random& rng, bool shortPass) {
   const long r = rng.RandomNumber(10);
-  if (r <= 2) return "SLANT";
-  if (r <= 4) return "OUT";
-  if (r <= 6) return "IN";
-  if (r == 7) return shortPass ? "FLAT" : "STRAIGHT";
-  return "HITCH";
+  if (r <= 2) return Route::Slant;
+  if (r <= 4) return Route::Out;
+  if (r <= 6) return Route::In;
+  if (r == 7) return shortPass ? Route::Flat : Route::Straight;
+  return Route::Hitch;
 }
 
 // The runner of a run audible: a back of places 1..5 with enough real-life carries; after
@@ -148,7 +148,7 @@ void ApplyAudible(ProgramState& state, int kind) {
     case 4:
       c.PlayKind = 2;
       c.PlayCall = "SCREEN";
-      c.PassRoute = "SCREEN";
+      c.PassRoute = Route::Screen;
       break;
     case 5:
       c.PlayKind = 2;
@@ -164,7 +164,7 @@ void ApplyAudible(ProgramState& state, int kind) {
     default:
       c.PlayKind = 2;
       c.PlayCall = "BOMB";
-      c.PassRoute = state.RandomNumber(2) == 1 ? "POST" : "FLY";
+      c.PassRoute = state.RandomNumber(2) == 1 ? Route::Post : Route::Fly;
       break;
   }
   RecordPlayKind(state);

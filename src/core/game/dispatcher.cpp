@@ -27,7 +27,7 @@ void ShowFrameAgain(ProgramState& state) {
 void OffenseChoice(Game& state, Random& rng, int choice) {
   Calls& c = state.calls;
   auto R = [&](long n) { return rng.RandomNumber(n); };
-  auto set = [&](const char* call, const char* route = "") {
+  auto set = [&](const char* call, Route route = Route::None) {
     c.PlayCall = call;
     c.PassRoute = route;
   };
@@ -35,60 +35,60 @@ void OffenseChoice(Game& state, Random& rng, int choice) {
     case 1: {
       const long r = R(10);
       c.PlayCall = r <= 2 ? "DIVE" : r <= 4 ? "TRAP" : r == 5 ? "DRAW" : "OFFTACKLE";
-      c.RunSide = "R";
-      if (R(2) == 1) c.RunSide = "L";
+      c.RunSide = FieldSide::Right;
+      if (R(2) == 1) c.RunSide = FieldSide::Left;
       break;
     }
     case 2: set("DIVE"); break;
     case 3: set("DRAW"); break;
-    case 4: set("TRAP"); c.RunSide = "L"; break;
-    case 5: set("TRAP"); c.RunSide = "R"; break;
-    case 6: set("OFFTACKLE"); c.RunSide = "L"; break;
-    case 7: set("OFFTACKLE"); c.RunSide = "R"; break;
+    case 4: set("TRAP"); c.RunSide = FieldSide::Left; break;
+    case 5: set("TRAP"); c.RunSide = FieldSide::Right; break;
+    case 6: set("OFFTACKLE"); c.RunSide = FieldSide::Left; break;
+    case 7: set("OFFTACKLE"); c.RunSide = FieldSide::Right; break;
     case 8:
       c.PlayCall = R(10) <= 3 ? "SWEEP" : "PITCH";
-      c.RunSide = "R";
-      if (R(2) == 1) c.RunSide = "L";
+      c.RunSide = FieldSide::Right;
+      if (R(2) == 1) c.RunSide = FieldSide::Left;
       break;
-    case 9: set("SWEEP"); c.RunSide = "L"; break;
-    case 10: set("SWEEP"); c.RunSide = "R"; break;
-    case 11: set("PITCH"); c.RunSide = "L"; break;
-    case 12: set("PITCH"); c.RunSide = "R"; break;
+    case 9: set("SWEEP"); c.RunSide = FieldSide::Left; break;
+    case 10: set("SWEEP"); c.RunSide = FieldSide::Right; break;
+    case 11: set("PITCH"); c.RunSide = FieldSide::Left; break;
+    case 12: set("PITCH"); c.RunSide = FieldSide::Right; break;
     case 13: set("STRETCH"); c.RunSide = c.StrongSide; break;
     case 14: set("BOOTLEG"); break;
     case 15: {
-      static const char* const kRoutes[] = {"CROSS", "SLANT", "OUT", "FLAT", "HITCH"};
+      static constexpr Route kRoutes[] = {Route::Cross, Route::Slant, Route::Out, Route::Flat, Route::Hitch};
       set("SHORT", kRoutes[R(5) - 1]);
       if (R(20) == 1) set("SCREEN");
       break;
     }
-    case 16: set("SHORT", "CROSS"); break;
-    case 17: set("SHORT", "SLANT"); break;
-    case 18: set("SHORT", "HITCH"); break;
-    case 19: set("SHORT", "OUT"); break;
-    case 20: set("SHORT", "FLAT"); break;
+    case 16: set("SHORT", Route::Cross); break;
+    case 17: set("SHORT", Route::Slant); break;
+    case 18: set("SHORT", Route::Hitch); break;
+    case 19: set("SHORT", Route::Out); break;
+    case 20: set("SHORT", Route::Flat); break;
     case 21: set("SCREEN"); break;
     case 22:
     case 30: {
       const long r = R(10);
-      set(choice == 22 ? "MEDIUM" : "LONG", r <= 2 ? "CROSS" : r <= 5 ? "SLANT" : r <= 7 ? "OUT" : "HITCH");
+      set(choice == 22 ? "MEDIUM" : "LONG", r <= 2 ? Route::Cross : r <= 5 ? Route::Slant : r <= 7 ? Route::Out : Route::Hitch);
       break;
     }
-    case 23: set("MEDIUM", "CROSS"); break;
-    case 24: set("MEDIUM", "SLANT"); break;
-    case 25: set("MEDIUM", "HITCH"); break;
-    case 26: set("MEDIUM", "OUT"); break;
-    case 27: set("MEDIUM", "STRAIGHT"); break;
-    case 28: set("MEDIUM", "SEAM"); break;
-    case 29: set("MEDIUM", "ISOLATE"); break;
-    case 31: set("LONG", "CROSS"); break;
-    case 32: set("LONG", "SLANT"); break;
-    case 33: set("LONG", "HITCH"); break;
-    case 34: set("LONG", "OUT"); break;
-    case 35: set("LONG", "STRAIGHT"); break;
-    case 36: set("BOMB", "POST"); break;
-    case 37: set("BOMB", "FLY"); break;
-    case 38: set("MEDIUM", "FADE"); break;
+    case 23: set("MEDIUM", Route::Cross); break;
+    case 24: set("MEDIUM", Route::Slant); break;
+    case 25: set("MEDIUM", Route::Hitch); break;
+    case 26: set("MEDIUM", Route::Out); break;
+    case 27: set("MEDIUM", Route::Straight); break;
+    case 28: set("MEDIUM", Route::Seam); break;
+    case 29: set("MEDIUM", Route::Isolate); break;
+    case 31: set("LONG", Route::Cross); break;
+    case 32: set("LONG", Route::Slant); break;
+    case 33: set("LONG", Route::Hitch); break;
+    case 34: set("LONG", Route::Out); break;
+    case 35: set("LONG", Route::Straight); break;
+    case 36: set("BOMB", Route::Post); break;
+    case 37: set("BOMB", Route::Fly); break;
+    case 38: set("MEDIUM", Route::Fade); break;
     case 39: set("HAILMARY"); break;
     case 40: set("FLEAFLKR"); break;
     case 41: set("ENDAROUND"); break;
@@ -102,8 +102,8 @@ void OffenseChoice(Game& state, Random& rng, int choice) {
       c.QbOptionPlay = true;
       set(R(2) == 1 ? "SWEEP" : "PITCH");
       break;
-    case 49: set("SHORT", "SHOVEL"); break;
-    case 50: set("MEDIUM", "LADDER"); break;
+    case 49: set("SHORT", Route::Shovel); break;
+    case 50: set("MEDIUM", Route::Ladder); break;
     case 51: set("DIRECTSNAP"); break;
     default: break;
   }
@@ -142,7 +142,7 @@ void OffensePhase(ProgramState& state) {
       return;
     }
     c.PlayCall = "TAKESAFETY";
-    c.PassRoute.clear();
+    c.PassRoute = Route::None;
   } else {
     OffenseChoice(state, state.rng, choice);
   }
@@ -341,8 +341,8 @@ void ValidatePlayCall(ProgramState& state) {
   const std::string& call = c.PlayCall;
   std::string p = positionOf(c.BallCarrier);
 
-  if (call == "SHORT" && c.PassRoute == "SHOVEL" && OffensePositionOf(state, o, c.BallCarrier) != "RB") illegal = true;
-  if (call == "MEDIUM" && c.PassRoute == "LADDER") c.LateralReceiver = DrawOtherReceiver(state, state.rng, c.BallCarrier);
+  if (call == "SHORT" && c.PassRoute == Route::Shovel && OffensePositionOf(state, o, c.BallCarrier) != "RB") illegal = true;
+  if (call == "MEDIUM" && c.PassRoute == Route::Ladder) c.LateralReceiver = DrawOtherReceiver(state, state.rng, c.BallCarrier);
 
   if (call == "TRICKPASS") {
     std::string passer = positionOf(c.Passer);

@@ -320,7 +320,7 @@ void RunGameClock(ProgramState& state) {
   } else {
     // 15. The play stopped the clock: only its own time runs.
     const bool pass = c.PlayKind == 2;
-    const bool outRoute = c.PassRoute == "OUT";
+    const bool outRoute = c.PassRoute == Route::Out;
     int t = R(3) + 3;
     if (c.HeadOutOfBoundsOption) t -= 1;
     if (c.PlayKind == 1) t += 3;

@@ -70,7 +70,7 @@ void IncompletionDetails(Game& state, Random& rng) {
 
   if (call == "SHORT") {
     if (Draw100Below(rng, 3)) p.PassRushPressure = true;
-    if (c.PassRoute == "SHOVEL" && rng.RandomNumber(5) == 1) p.PassRushPressure = true;
+    if (c.PassRoute == Route::Shovel && rng.RandomNumber(5) == 1) p.PassRushPressure = true;
   } else if (call == "LONG" || call == "BOMB") {
     if (Draw100Below(rng, 15)) p.PassRushPressure = true;
   } else if (Draw100Below(rng, 11)) {
@@ -82,7 +82,7 @@ void InterceptionDetails(Game& state, Random& rng) {
   LastPlay& p = state.lastPlay;
   const Situation& s = state.situation;
   p.InterceptionSpot = p.AirYards + static_cast<int>(rng.RandomNumber(5)) - static_cast<int>(rng.RandomNumber(5));
-  if (state.calls.PassRoute == "SHOVEL") p.InterceptionSpot = 0;
+  if (state.calls.PassRoute == Route::Shovel) p.InterceptionSpot = 0;
   FindInterceptor(state, rng);
   p.InterceptionSpot = std::min(p.InterceptionSpot, s.YardsToGoal + 9);
 

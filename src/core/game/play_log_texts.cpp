@@ -78,12 +78,12 @@ void WriteCallLines(ProgramState& state) {
   off[2] = c.PlayCall;
   if (run && !IsOneOf(c.PlayCall, {"DRAW", "DIVE", "OVERTOP", "DIRECTSNAP", "DELAYEDDRAW", "REVERSE", "DOUBLEREV",
                                  "DOUBLEREVERSE", "ENDAROUND", "QBKNEEL", "QBBOOTLEG"}))
-    off[2] += "-" + c.RunSide;
+    off[2] += "-" + std::string(SideLetter(c.RunSide));
   if (pass) {
     if (c.PlayCall == "SECONDARY")
       off[2] += "-Dump";
     else if (!IsOneOf(c.PlayCall, {"SCREEN", "HAILMARY", "RBPASS", "WRPASS", "FLEAFLKR", "FAKEPASS-HOLDER"}))
-      off[2] += "-" + c.PassRoute;
+      off[2] += "-" + std::string(RouteWord(c.PassRoute));
   }
   off[3] = LastName(state, s.OffenseSlot, c.BallCarrier);
   Entry(f.PlayKindByPlay, play) = c.PlayKind;
@@ -121,12 +121,12 @@ std::string OffensiveCallLogText(const Game& state) {
     text = Lower(call);
     for (const auto& [word, shown] : kRuns)
       if (call == word) text = shown;
-    if (IsOneOf(call, {"STRETCH", "TRAP", "OFFTACKLE", "SWEEP", "PITCH"})) text += "-" + c.RunSide;
+    if (IsOneOf(call, {"STRETCH", "TRAP", "OFFTACKLE", "SWEEP", "PITCH"})) text += "-" + std::string(SideLetter(c.RunSide));
   } else {
-    static const std::pair<const char*, const char*> kRoutes[] = {
-        {"HITCH", "Hitch"}, {"FLY", "Fly"},     {"POST", "Post"},         {"FLAT", "Flat"},
-        {"OUT", "Out"},     {"IN", "In"},       {"SLANT", "Slant"},       {"CROSS", "Cross"},
-        {"STRAIGHT", "Straight"}, {"SEAM", "Seam"}, {"ISOLATE", "Isolate"}};
+    static const std::pair<Route, const char*> kRoutes[] = {
+        {Route::Hitch, "Hitch"}, {Route::Fly, "Fly"},     {Route::Post, "Post"},   {Route::Flat, "Flat"},
+        {Route::Out, "Out"},     {Route::In, "In"},       {Route::Slant, "Slant"}, {Route::Cross, "Cross"},
+        {Route::Straight, "Straight"}, {Route::Seam, "Seam"}, {Route::Isolate, "Isolate"}};
     std::string route;
     for (const auto& [word, shown] : kRoutes)
       if (c.PassRoute == word) route = shown;
@@ -140,7 +140,7 @@ std::string OffensiveCallLogText(const Game& state) {
     else if (call == "MEDIUM") text = "M-" + route;
     else if (call == "LONG") text = "L-" + route;
     else if (call == "BOMB") text = "B-" + route;
-    else text = call.substr(0, 1) + "-" + Lower(c.PassRoute);
+    else text = call.substr(0, 1) + "-" + Lower(std::string(RouteWord(c.PassRoute)));
   }
   const bool run = c.PlayKind == 1, pass = c.PlayKind == 2;
   text = TrimRight(text);
@@ -218,8 +218,8 @@ void CountTendencies(Game& state) {
                    : call == "SWEEP" ? 5 : call == "PITCH" ? 6 : 7;
     Count(off.RunsByType, type);
     if (IsOneOf(call, {"TRAP", "SWEEP", "PITCH", "OFFTACKLE", "STRETCH"})) {
-      if (c.RunSide == "L") Count(off.RunsBySide, 1);
-      if (c.RunSide == "R") Count(off.RunsBySide, 2);
+      if (c.RunSide == FieldSide::Left) Count(off.RunsBySide, 1);
+      if (c.RunSide == FieldSide::Right) Count(off.RunsBySide, 2);
     }
     Add(off.RunCallsBySituation(downClass, band, 2));
     Add(off.RunCallsBySituation(downClass, band, 3));
@@ -228,9 +228,9 @@ void CountTendencies(Game& state) {
     const int depth = call == "SCREEN" ? 1 : call == "SHORT" ? 2 : call == "MEDIUM" ? 3 : call == "LONG" ? 4
                     : call == "BOMB" ? 5 : 6;
     Count(off.PassesByDepth, depth);
-    const std::string& route = c.PassRoute;
-    const int routeClass = route == "CROSS" || route == "POST" ? 1 : route == "OUT" || route == "FLAT" ? 2
-                         : route == "SLANT" ? 3 : route == "HITCH" ? 4 : route == "STRAIGHT" || route == "FLY" ? 5 : 6;
+    const Route route = c.PassRoute;
+    const int routeClass = route == Route::Cross || route == Route::Post ? 1 : route == Route::Out || route == Route::Flat ? 2
+                         : route == Route::Slant ? 3 : route == Route::Hitch ? 4 : route == Route::Straight || route == Route::Fly ? 5 : 6;
     Count(off.PassesByRoute, routeClass);
     Add(off.PassCallsBySituation(downClass, band, 2));
     Add(off.PassCallsBySituation(downClass, band, 3));

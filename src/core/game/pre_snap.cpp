@@ -104,7 +104,7 @@ void AdjustComputerOffense(Game& state, Random& rng) {
   if (c.PlayKind == 2) {
     if (c.PlayCall == "SHORT" && (c.CoverageDepth == "SHORT" || c.CoverageDepth == "TIGHT")) {
       if (rng.RandomNumber(3) < 3) c.PlayCall = "MEDIUM";
-      if (c.PassRoute == "SHOVEL" || c.PassRoute == "FLAT") c.PassRoute = "HITCH";
+      if (c.PassRoute == Route::Shovel || c.PassRoute == Route::Flat) c.PassRoute = Route::Hitch;
     }
     if (c.PlayCall == "LONG" && (c.CoverageDepth == "DEEP" || c.CoverageDepth == "VERYDEEP")) {
       if (rng.RandomNumber(3) < 3) c.PlayCall = "MEDIUM";

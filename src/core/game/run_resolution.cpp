@@ -40,10 +40,10 @@ void CheckOutOfBounds(Game& state, Random& rng) {
   auto draw = [&](long n) { return rng.RandomNumber(n); };
   const bool headOut = c.HeadOutOfBoundsOption;
   const long R = draw(100);
-  if (p.PassOutcome == Pass::Complete && c.PassRoute == "OUT") {
+  if (p.PassOutcome == Pass::Complete && c.PassRoute == Route::Out) {
     if (R < 85) p.OutOfBounds = true;
     if (headOut && draw(2) == 1) p.OutOfBounds = true;
-  } else if (p.PassOutcome == Pass::Complete && (c.PassRoute == "FLY" || c.PassRoute == "FLAT")) {
+  } else if (p.PassOutcome == Pass::Complete && (c.PassRoute == Route::Fly || c.PassRoute == Route::Flat)) {
     if (R < 35) p.OutOfBounds = true;
     if (headOut && draw(2) == 1) p.OutOfBounds = true;
   }

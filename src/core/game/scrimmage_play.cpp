@@ -265,7 +265,7 @@ void RunPlay(ProgramState& state) {
   }
   Step(state, CheckBadSnap);                                                         // 13
   if (!IsOneOf(c.PlayCall, {"TRAP", "SWEEP", "OFFTACKLE", "PITCH", "STRETCH"}))
-    c.RunSide.clear();                                                               // 14
+    c.RunSide = FieldSide::None;                                                               // 14
   Step(state, Resolve);                                                              // 15
   Step(state, DecidePostPlayFlag);                                                   // 16
   Step(state, CheckOutOfBounds);                                                     // 17

@@ -1,6 +1,7 @@
 #include "core/gamescreen/play_analysis.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/coach/lineups.hpp"
 #include "core/coach/platoon_ratings.hpp"
@@ -26,58 +27,58 @@ namespace {
 struct OffenseItem {
   const char* text;
   const char* call;   // "" = the item sets no call of its own
-  const char* route;  // nullptr = route unchanged
-  const char* side;
+  std::optional<Route> route;  // none: the route stays as it is
+  FieldSide side;
 };
 
 // In the order the board lists them.
 const OffenseItem kOffenseItems[] = {
-    {"11 Dive", "DIVE", nullptr, ""},
-    {"12 Draw", "DRAW", nullptr, ""},
-    {"13 Trap-L", "TRAP", nullptr, "L"},
-    {"14 Trap-R", "TRAP", nullptr, "R"},
-    {"15 Off Tackle-L", "OFFTACKLE", nullptr, "L"},
-    {"16 Off Tackle-R", "OFFTACKLE", nullptr, "R"},
-    {"21 Sweep-L", "SWEEP", nullptr, "L"},
-    {"22 Sweep-R", "SWEEP", nullptr, "R"},
-    {"23 Pitch-L", "PITCH", nullptr, "L"},
-    {"24 Pitch-R", "PITCH", nullptr, "R"},
-    {"25 Stretch", "STRETCH", nullptr, ""},
-    {"26 QB Bootleg", "BOOTLEG", nullptr, ""},
-    {"31 Short Cross", "SHORT", "CROSS", ""},
-    {"32 Short Slant", "SHORT", "SLANT", ""},
-    {"33 Short Hitch", "SHORT", "HITCH", ""},
-    {"34 Short Out", "SHORT", "OUT", ""},
-    {"35 Short Flat", "SHORT", "FLAT", ""},
-    {"36 Screen", "SCREEN", nullptr, ""},
-    {"41 Medium Cross", "MEDIUM", "CROSS", ""},
-    {"42 Medium Slant", "MEDIUM", "SLANT", ""},
-    {"43 Medium Hitch", "MEDIUM", "HITCH", ""},
-    {"44 Medium Out", "MEDIUM", "OUT", ""},
-    {"45 Medium Straight", "MEDIUM", "STRAIGHT", ""},
-    {"51 Long Cross", "LONG", "CROSS", ""},
-    {"52 Long Slant", "LONG", "SLANT", ""},
-    {"53 Long Hitch", "LONG", "HITCH", ""},
-    {"54 Long Out", "LONG", "OUT", ""},
-    {"55 Long Straight", "LONG", "STRAIGHT", ""},
-    {"61 Bomb Post", "BOMB", "POST", ""},
-    {"62 Bomb Fly", "BOMB", "FLY", ""},
-    {"63 Hail Mary", "HAILMARY", nullptr, ""},
-    {"64 Flea Flicker", "FLEAFLKR", nullptr, ""},
-    {"46 Medium Seam", "MEDIUM", "SEAM", ""},
-    {"47 Medium Isolate", "MEDIUM", "ISOLATE", ""},
-    {"48 Corner Fade", "MEDIUM", "FADE", ""},
-    {"70 End Around", "ENDAROUND", nullptr, ""},
-    {"71 Reverse", "REVERSE", nullptr, ""},
-    {"72 Over Top", "OVERTOP", nullptr, ""},
-    {"73 QB Kneel", "QBKNEEL", nullptr, ""},
-    {"74 Delay Draw", "DELAYDRAW", nullptr, ""},
-    {"75 Double Reverse", "DOUBLEREV", nullptr, ""},
-    {"76 Trick Pass", "TRICKPASS", nullptr, ""},
+    {"11 Dive", "DIVE", std::nullopt, FieldSide::None},
+    {"12 Draw", "DRAW", std::nullopt, FieldSide::None},
+    {"13 Trap-L", "TRAP", std::nullopt, FieldSide::Left},
+    {"14 Trap-R", "TRAP", std::nullopt, FieldSide::Right},
+    {"15 Off Tackle-L", "OFFTACKLE", std::nullopt, FieldSide::Left},
+    {"16 Off Tackle-R", "OFFTACKLE", std::nullopt, FieldSide::Right},
+    {"21 Sweep-L", "SWEEP", std::nullopt, FieldSide::Left},
+    {"22 Sweep-R", "SWEEP", std::nullopt, FieldSide::Right},
+    {"23 Pitch-L", "PITCH", std::nullopt, FieldSide::Left},
+    {"24 Pitch-R", "PITCH", std::nullopt, FieldSide::Right},
+    {"25 Stretch", "STRETCH", std::nullopt, FieldSide::None},
+    {"26 QB Bootleg", "BOOTLEG", std::nullopt, FieldSide::None},
+    {"31 Short Cross", "SHORT", Route::Cross, FieldSide::None},
+    {"32 Short Slant", "SHORT", Route::Slant, FieldSide::None},
+    {"33 Short Hitch", "SHORT", Route::Hitch, FieldSide::None},
+    {"34 Short Out", "SHORT", Route::Out, FieldSide::None},
+    {"35 Short Flat", "SHORT", Route::Flat, FieldSide::None},
+    {"36 Screen", "SCREEN", std::nullopt, FieldSide::None},
+    {"41 Medium Cross", "MEDIUM", Route::Cross, FieldSide::None},
+    {"42 Medium Slant", "MEDIUM", Route::Slant, FieldSide::None},
+    {"43 Medium Hitch", "MEDIUM", Route::Hitch, FieldSide::None},
+    {"44 Medium Out", "MEDIUM", Route::Out, FieldSide::None},
+    {"45 Medium Straight", "MEDIUM", Route::Straight, FieldSide::None},
+    {"51 Long Cross", "LONG", Route::Cross, FieldSide::None},
+    {"52 Long Slant", "LONG", Route::Slant, FieldSide::None},
+    {"53 Long Hitch", "LONG", Route::Hitch, FieldSide::None},
+    {"54 Long Out", "LONG", Route::Out, FieldSide::None},
+    {"55 Long Straight", "LONG", Route::Straight, FieldSide::None},
+    {"61 Bomb Post", "BOMB", Route::Post, FieldSide::None},
+    {"62 Bomb Fly", "BOMB", Route::Fly, FieldSide::None},
+    {"63 Hail Mary", "HAILMARY", std::nullopt, FieldSide::None},
+    {"64 Flea Flicker", "FLEAFLKR", std::nullopt, FieldSide::None},
+    {"46 Medium Seam", "MEDIUM", Route::Seam, FieldSide::None},
+    {"47 Medium Isolate", "MEDIUM", Route::Isolate, FieldSide::None},
+    {"48 Corner Fade", "MEDIUM", Route::Fade, FieldSide::None},
+    {"70 End Around", "ENDAROUND", std::nullopt, FieldSide::None},
+    {"71 Reverse", "REVERSE", std::nullopt, FieldSide::None},
+    {"72 Over Top", "OVERTOP", std::nullopt, FieldSide::None},
+    {"73 QB Kneel", "QBKNEEL", std::nullopt, FieldSide::None},
+    {"74 Delay Draw", "DELAYDRAW", std::nullopt, FieldSide::None},
+    {"75 Double Reverse", "DOUBLEREV", std::nullopt, FieldSide::None},
+    {"76 Trick Pass", "TRICKPASS", std::nullopt, FieldSide::None},
     // The option's pitch, as a game runs the option when it pitches.
-    {"77 QB Option", "PITCH", nullptr, ""},
-    {"78 Shovel Pass", "SHORT", "SHOVEL", ""},
-    {"79 Hook & Ladder", "MEDIUM", "LADDER", ""},
+    {"77 QB Option", "PITCH", std::nullopt, FieldSide::None},
+    {"78 Shovel Pass", "SHORT", Route::Shovel, FieldSide::None},
+    {"79 Hook & Ladder", "MEDIUM", Route::Ladder, FieldSide::None},
 };
 
 const char* const kDefenseCalls[] = {"BASIC", "BASIC-KEY", "BASIC-DOUBLE", "RUN", "PASS", "GOALLINE", "PREVENT"};
@@ -178,7 +179,7 @@ PlayAnalysisBoard::PlayAnalysisBoard(const League& program) : state_(ScratchStat
   c.CoverageType = "ZONE";
   c.PassSpread = "NORMAL";
   c.CoverageDepth = "NORMAL";
-  c.StrongSide = "R";
+  c.StrongSide = FieldSide::Right;
   st.weather.Temperature = temperature_;
   st.weather.WindSpeed = 0;
   ChooseOffenseCall(kOffenseItems[0].text);
@@ -243,10 +244,10 @@ std::string PlayAnalysisBoard::ChooseOffenseCall(const std::string& item) {
   const std::string key = item.size() > 3 ? UpperCase(item.substr(3)) : std::string{};
   for (const OffenseItem& i : kOffenseItems) {
     if (UpperCase(std::string(i.text).substr(3)) != key) continue;
-    if (std::string_view(i.route ? i.route : "") == "FADE" && state_->situation.YardsToGoal >= 20) return kFadeMessage;
-    c.RunSide.clear();
+    if (i.route == Route::Fade && state_->situation.YardsToGoal >= 20) return kFadeMessage;
+    c.RunSide = FieldSide::None;
     c.PlayCall = i.call;
-    if (i.route) c.PassRoute = i.route;
+    if (i.route) c.PassRoute = *i.route;
     c.RunSide = i.side;
     c.QbOptionPlay = std::string_view(i.text) == "77 QB Option";
     c.Passer = OffenseAt(6);
@@ -331,8 +332,8 @@ void PlayAnalysisBoard::SetRbWide(int k, bool on) {
 }
 
 void PlayAnalysisBoard::ToggleStrongSide() {
-  std::string& side = state_->calls.StrongSide;
-  side = side == "L" ? "R" : "L";
+  FieldSide& side = state_->calls.StrongSide;
+  side = side == FieldSide::Left ? FieldSide::Right : FieldSide::Left;
 }
 
 void PlayAnalysisBoard::SetSwapCorners(bool on) { state_->calls.SwapCornersFlags[2] = on ? 1 : 0; }
@@ -481,7 +482,7 @@ AnalysisGrid PlayAnalysisBoard::Analyse() {
   if (defenseItem_ < 0) c.DefenseCall = "BASIC";
   // 9.
   if (s.YardsToGoal < 20 && (IsOneOf(c.PlayCall, {"LONG", "BOMB", "HAILMARY", "FLEAFLKR"}) ||
-                             (c.PlayCall == "MEDIUM" && c.PassRoute == "FADE")))
+                             (c.PlayCall == "MEDIUM" && c.PassRoute == Route::Fade)))
     return grid;
   // 10.
   if (ts.SlotTeamNumbers[1] == 0 || ts.SlotTeamNumbers[2] == 0 || c.PlayCall.empty() || c.DefenseCall.empty() ||
@@ -508,7 +509,8 @@ AnalysisGrid PlayAnalysisBoard::Analyse() {
   c.NoDumpOffOption = Option(O::NoDumpOff);
   c.RunSafeOption = Option(O::RunSafe);
   // 12. The play-call check of a game; its target and option changes last this run only.
-  const std::string call = c.PlayCall, route = c.PassRoute;
+  const std::string call = c.PlayCall;
+  const Route route = c.PassRoute;
   const int carrier = c.BallCarrier;
   auto restore = [&] {
     c.PlayCall = call;

@@ -45,7 +45,7 @@ void DropLine(Narrator& r) {
                   : k == 3           ? p + " sets to throw"
                                      : p + " " + r.Phrase(23));
   }
-  if (r.calls.PassRoute == "FADE") r.ReplaceLine(p + " " + r.Phrase(69));
+  if (r.calls.PassRoute == Route::Fade) r.ReplaceLine(p + " " + r.Phrase(69));
 }
 
 }  // namespace

@@ -10,25 +10,25 @@ using narration::Plain;
 
 namespace {
 
-std::string RouteWordFor(Narrator& r, const std::string& route) {
-  if (route == "FADE") return r.OneIn(3) ? "corner fade" : "fade";
-  if (route == "SHOVEL") return "shovel";
-  if (route == "FLAT") return "flat";
-  if (route == "FLY") return "fly";
-  if (route == "POST") return r.OneIn(3) ? "post patern" : "post";
-  if (route == "SLANT") return "slant";
-  if (route == "ISOLATE") return "isolation pass";
-  if (route == "SEAM") return "seam";
-  if (route == "STRAIGHT") return "straight pass";
-  if (route == "OUT" || route == "LADDER") {
+std::string RouteWordFor(Narrator& r, Route route) {
+  if (route == Route::Fade) return r.OneIn(3) ? "corner fade" : "fade";
+  if (route == Route::Shovel) return "shovel";
+  if (route == Route::Flat) return "flat";
+  if (route == Route::Fly) return "fly";
+  if (route == Route::Post) return r.OneIn(3) ? "post patern" : "post";
+  if (route == Route::Slant) return "slant";
+  if (route == Route::Isolate) return "isolation pass";
+  if (route == Route::Seam) return "seam";
+  if (route == Route::Straight) return "straight pass";
+  if (route == Route::Out || route == Route::Ladder) {
     const long k = r.Draw(10);
     return k <= 2 ? "sideline pass" : k <= 4 ? "outside pass" : k <= 6 ? "out pass" : "out";
   }
-  if (route == "CROSS" || route == "IN") {
+  if (route == Route::Cross || route == Route::In) {
     const long k = r.Draw(10);
     return k <= 3 ? "in" : k == 4 ? "crossing patern" : k == 5 ? "crossing pass" : "cross";
   }
-  if (route == "HITCH") {
+  if (route == Route::Hitch) {
     const long k = r.Draw(10);
     return k <= 3 ? r.Phrase(169) : k == 4 ? "curl" : k == 5 ? "button hook" : "hitch";
   }
@@ -148,7 +148,7 @@ bool PasserOnTheRun(Narrator& r) {
 void DescribePassPlay(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
   Narrator r(state, rules, settings, rng);
   NarrationState& n = r.n;
-  if (r.calls.PassRoute == "LADDER") DrawLateralReceiver(r);
+  if (r.calls.PassRoute == Route::Ladder) DrawLateralReceiver(r);
 
   const int target = r.calls.BallCarrier;
   const int coverMan = target >= 1 && target <= kMaxPlayers ? r.calls.CoverageAssignments[target] : 0;
@@ -161,8 +161,8 @@ void DescribePassPlay(Game& state, const RulesState& rules, const SettingsRecord
   r.play.OffTargetThrow = r.play.HighThrow = 0;
 
   n.RouteWord = RouteWordFor(r, r.calls.PassRoute);
-  if (r.Call() == "SECONDARY" || r.Call() == "SCREEN" || r.Call() == "FAKEPASS-HOLDER") r.calls.PassRoute.clear();
-  if (r.Call() == "FLEAFLKR") r.calls.PassRoute = "Flicker";
+  if (r.Call() == "SECONDARY" || r.Call() == "SCREEN" || r.Call() == "FAKEPASS-HOLDER") r.calls.PassRoute = Route::None;
+  if (r.Call() == "FLEAFLKR") r.calls.PassRoute = Route::Flicker;
 
   r.Sound(r.OneIn(5) ? kSoundBlock : kSoundLongBlock);
 

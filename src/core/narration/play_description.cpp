@@ -99,11 +99,11 @@ void PrepareNames(Narrator& r) {
   int blocker = static_cast<int>(r.Draw(5)) + 6;
   const long side = r.Draw(7);
   if (side == 5 || side == 7) {
-    if (r.calls.RunSide == "L") blocker = 8;
-    if (r.calls.RunSide == "R") blocker = 10;
+    if (r.calls.RunSide == FieldSide::Left) blocker = 8;
+    if (r.calls.RunSide == FieldSide::Right) blocker = 10;
   }
   if (side == 6) blocker = 9;
-  if (IsOneOf(r.Call(), {"TRAP", "OFFTACKLE", "PITCH", "SWEEP"})) blocker = r.calls.RunSide == "L" ? 7 : 11;
+  if (IsOneOf(r.Call(), {"TRAP", "OFFTACKLE", "PITCH", "SWEEP"})) blocker = r.calls.RunSide == FieldSide::Left ? 7 : 11;
   r.play.RunBlockerName = r.LastName(r.off, r.OffenseAt(blocker));
 
   r.play.PassDefenderName = TrimRight(r.play.PassDefenderName);

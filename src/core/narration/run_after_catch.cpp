@@ -16,7 +16,7 @@ bool ShortCall(const std::string& call) { return call == "SCREEN" || call == "SE
 // gets its own short remark here.
 bool PassesGate(Narrator& r) {
   const std::string& call = r.Call();
-  const std::string& route = r.calls.PassRoute;
+  const Route route = r.calls.PassRoute;
   const int yards = r.Yards();
   if (call == "SCREEN") {
     if (yards < r.Draw(4)) {
@@ -35,12 +35,12 @@ bool PassesGate(Narrator& r) {
     return true;
   }
   if (call == "SHORT") {
-    if (route == "FLAT" || route == "SHOVEL") return yards >= r.Draw(3);
+    if (route == Route::Flat || route == Route::Shovel) return yards >= r.Draw(3);
     return yards >= r.Draw(5) + 5;
   }
   if (call == "MEDIUM") {
-    if (route == "FADE") return false;
-    if (route == "OUT") return yards >= r.Draw(3) + 7;
+    if (route == Route::Fade) return false;
+    if (route == Route::Out) return yards >= r.Draw(3) + 7;
     return yards >= r.Draw(5) + 8;
   }
   if (call == "LONG") return yards >= r.Draw(8) + 18;
@@ -53,8 +53,8 @@ void DangerousAfterCatch(Narrator& r) {
   const bool gained = r.Draw(5) < r.Yards() - r.play.AirYards;
   if (!(half && gained)) return;
   bool kept = true;
-  const std::string& route = r.calls.PassRoute;
-  if (IsOneOf(route, {"CROSS", "OUT", "HITCH", "FLAT"}) && r.Draw(3) < 3) kept = false;
+  const Route route = r.calls.PassRoute;
+  if (IsOneOf(route, {Route::Cross, Route::Out, Route::Hitch, Route::Flat}) && r.Draw(3) < 3) kept = false;
   const int target = r.calls.BallCarrier;
   const StatLineRecord& real = r.RealLine(r.off, target);
   const double perCatch = static_cast<double>(real.ReceivingYards) / (real.Receptions + 1.0);

@@ -309,9 +309,9 @@ void LeadBlockLine(Narrator& r) {
     if (call == "DIVE") {
       r.n.InnerIndex = static_cast<int>(r.Draw(3)) + 7;
       lineman = r.OffenseAt(r.n.InnerIndex);
-    } else if (r.calls.RunSide == "L") {
+    } else if (r.calls.RunSide == FieldSide::Left) {
       lineman = r.OffenseAt(r.OneIn(4) ? 8 : 7);
-    } else if (r.calls.RunSide == "R") {
+    } else if (r.calls.RunSide == FieldSide::Right) {
       lineman = r.OffenseAt(r.OneIn(4) ? 10 : 11);
     }
     if (lineman != 0) {
@@ -538,7 +538,7 @@ void DescribeRunPlay(Game& state, const RulesState& rules, const SettingsRecord&
   n.EndSpotYardLine = r.ToGoal() - r.Yards();
   if (n.EndSpotYardLine > 50) n.EndSpotYardLine = r.Yards() - r.ToGoal() + 100;
   const RunTexts x{r.play.BallCarrierName, n.QuarterbackName, r.calls.RunCounterOption ? "counter " : "",
-                   r.calls.RunSide == "L" ? "left" : "right"};
+                   r.calls.RunSide == FieldSide::Left ? "left" : "right"};
 
   if (r.calls.QbOptionPlay) r.AddLine(x.q + " on the option");
   OpeningLines(r, x);

@@ -106,15 +106,15 @@ int AcrobaticCatch(Narrator& r) {
 // The words for the kind of pass; may add the line "it's deep" on a bomb.
 std::string PassDescription(Narrator& r) {
   const std::string& call = r.Call();
-  const std::string& route = r.calls.PassRoute;
+  const Route route = r.calls.PassRoute;
   const std::string& word = r.n.RouteWord;
   if (call == "SHORT") {
-    if (route == "SHOVEL") return "shovel pass";
-    if (route == "FLAT") {
+    if (route == Route::Shovel) return "shovel pass";
+    if (route == Route::Flat) {
       const long k = r.Draw(10);
       return k <= 3 ? "short pass in the flat" : k <= 5 ? "short flat pass" : "pass in the flat";
     }
-    if (route == "CROSS") return (r.Draw(10) <= 3 ? "quick " : "short ") + word;
+    if (route == Route::Cross) return (r.Draw(10) <= 3 ? "quick " : "short ") + word;
     std::string shortWord = r.Phrase(173);
     for (char& c : shortWord)
       if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -127,16 +127,16 @@ std::string PassDescription(Narrator& r) {
     return r.Draw(10) <= 2 ? "sideline screen" : "screen outside";
   }
   if (call == "MEDIUM") {
-    if (route == "FADE") {
+    if (route == Route::Fade) {
       const long k = r.Draw(10);
       return k == 4 || k == 5 ? "in the corner" : k == 6 ? "lobbed up" : "in the corner of the end zone";
     }
-    if (route == "CROSS") return r.Draw(10) <= 5 ? "crossing pass" : "medium " + word;
+    if (route == Route::Cross) return r.Draw(10) <= 5 ? "crossing pass" : "medium " + word;
     if (r.OneIn(7)) return word.substr(std::min(word.find_first_not_of(' '), word.size())) + " pass";
     return "medium " + word;
   }
   if (call == "LONG") {
-    if (route == "CROSS") {
+    if (route == Route::Cross) {
       const long k = r.Draw(10);
       return k <= 2 ? "deep cross" : k <= 4 ? "long " + word : k <= 6 ? "long cross" : "deep pass over the middle";
     }
@@ -144,7 +144,7 @@ std::string PassDescription(Narrator& r) {
   }
   if (call == "BOMB") {
     const long k = r.Draw(10);
-    if (route == "POST") return k == 1 ? "bomb" : k == 2 ? "deep slant" : "deep post";
+    if (route == Route::Post) return k == 1 ? "bomb" : k == 2 ? "deep slant" : "deep post";
     if (k == 1) return "bomb";
     if (k == 2) return "deep down the sidelines";
     if (k == 3) {
@@ -302,7 +302,7 @@ void DescribePassThrow(Game& state, const RulesState& rules, const SettingsRecor
     TippedToAnother(r);
     return;
   }
-  if (r.calls.PassRoute == "LADDER" && r.Outcome() == Pass::Complete) {
+  if (r.calls.PassRoute == Route::Ladder && r.Outcome() == Pass::Complete) {
     const std::string lateral = r.ShortName(r.off, r.calls.LateralReceiver);
     r.AddLine("he pitches it to " + lateral + "!");
     play.BallCarrierName = lateral;
@@ -386,7 +386,7 @@ void DescribeThrownAway(Game& state, const RulesState& rules, const SettingsReco
   r.AddLine(k == 1 ? r.Phrase(83) + " " + r.n.PasserName : k == 2 ? r.Phrase(7) : "bad pass");
   const bool fifth = r.OneIn(5);
   if (fifth && r.sit.Down != 4 && r.Call() != "SECONDARY" && r.Outcome() != Pass::Intercepted &&
-      r.calls.PassRoute == "OUT")
+      r.calls.PassRoute == Route::Out)
     r.ReplaceLine(r.OneIn(10) ? "over the team bench" : "way out of bounds");
   BallArrives(r);
 }

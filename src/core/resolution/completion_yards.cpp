@@ -38,7 +38,7 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
   const int ytg = sit.YardsToGoal;
   const int toGo = sit.YardsToGo;
   const std::string call = calls.PlayCall;
-  const std::string& route = calls.PassRoute;
+  const Route route = calls.PassRoute;
   const std::string& defCall = calls.DefenseCall;
   const std::string& depth = calls.CoverageDepth;
   const bool man = calls.CoverageType == "MAN";
@@ -73,7 +73,7 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
   }
   if (calls.DefenseStyle == "AGGRESSIVE") M += 5;  // 5
   else if (calls.DefenseStyle == "CONSERVATIVE") M -= 1;
-  if (route == "SHOVEL") M -= 3;
+  if (route == Route::Shovel) M -= 3;
   if (OffensePositionOf(state, off, passer) == "QB" && passerReal.PassAttempts < 30) M = std::max(M, 8.0);  // 6
   const int passingUsage = passer >= 1 && passer <= kMaxPlayers ? t.PassingUsagePenalties(off, passer) : 0;  // 7
   if (passingUsage == 1) M *= 0.9;
@@ -141,8 +141,8 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
   else if (otherDoubled) M *= ByPlatoon(platoon, 1.07, 1.11, 1.06, 1.03, 1.25);
   if (calls.KeyedPlayer > 0) M *= 1.11;  // 19
   {  // 20
-    const bool inside = route == "SLANT" || route == "CROSS";
-    const bool outside = IsOneOf(route, {"OUT", "FLY", "FLAT"});
+    const bool inside = route == Route::Slant || route == Route::Cross;
+    const bool outside = IsOneOf(route, {Route::Out, Route::Fly, Route::Flat});
     if (calls.PassSpread == "OUT") M *= inside ? 1.15 : outside ? 0.85 : 1;
     else if (calls.PassSpread == "IN") M *= inside ? 0.85 : outside ? 1.15 : 1;
   }
@@ -219,11 +219,11 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
   else if (defCall == "RUN-STUFF") M += 1;
   tc = std::min(tc, 30.0);  // 33
   double w = tc;
-  if (route == "FLAT" || route == "OUT") w *= 0.5;
-  else if (route == "HITCH") w *= 0.3;
-  else if (route == "STRAIGHT") w *= 1.25;
-  else if (route == "SLANT") w *= 1.5;
-  else if (route == "LADDER") w *= 2.5;
+  if (route == Route::Flat || route == Route::Out) w *= 0.5;
+  else if (route == Route::Hitch) w *= 0.3;
+  else if (route == Route::Straight) w *= 1.25;
+  else if (route == Route::Slant) w *= 1.5;
+  else if (route == Route::Ladder) w *= 2.5;
   if (man) w *= 1.25;
   if (depth == "TIGHT") w *= 2.5;
   else if (depth == "SHORT") w *= 1.5;
@@ -243,13 +243,13 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
   if (call == "SCREEN") {
     if (draw(5) == 1) E += draw(16);
     else E -= draw(4);
-  } else if (call == "SHORT" && route == "FLAT") {
+  } else if (call == "SHORT" && route == Route::Flat) {
     if (draw(5) == 1) E += draw(12);
     else E -= draw(3);
-  } else if (call == "SHORT" && route == "SHOVEL") {
+  } else if (call == "SHORT" && route == Route::Shovel) {
     if (draw(2) == 1) E += draw(10);
     else E -= draw(10);
-  } else if (call == "MEDIUM" && route == "LADDER") {
+  } else if (call == "MEDIUM" && route == Route::Ladder) {
     if (draw(6) == 1) E += 15;
     else E -= 3;
   }
@@ -359,7 +359,7 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
     if (G >= ytg) G = ytg - draw(5);
   } else if (call == "SHORT") {
     G = std::max(G, 0.0);
-    if (IsOneOf(route, {"SLANT", "IN", "HITCH"}) && G < 3) G = draw(2) + 2;
+    if (IsOneOf(route, {Route::Slant, Route::In, Route::Hitch}) && G < 3) G = draw(2) + 2;
   } else if (call == "LONG") {
     G = std::max(G, 15.0);
   } else if (call == "BOMB") {
@@ -398,7 +398,7 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
   } else if (call == "DEFLECTQB") {
     J = draw(10) - draw(10);
     if (draw(50) == 1) J = draw(100);
-  } else if (route == "FADE") {
+  } else if (route == Route::Fade) {
     J = 99;  // a completed fade scores
   }
   if (ytg - J >= 100) J = 0;  // 52
@@ -414,13 +414,13 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
   int air = 0;  // 54: air yards
   if (call == "SCREEN") air = static_cast<int>(2 - draw(3));
   else if (call == "SHORT") {
-    if (route == "FLAT") air = 1;
-    else if (route == "OUT") air = static_cast<int>(draw(3) + 1);
+    if (route == Route::Flat) air = 1;
+    else if (route == Route::Out) air = static_cast<int>(draw(3) + 1);
     else air = static_cast<int>(draw(3) + 7);
   } else if (call == "LONG" || call == "FLEAFLKR") air = static_cast<int>(draw(4) + 19);
   else if (call == "BOMB" || call == "HAILMARY") air = static_cast<int>(draw(7) + 35);
   else if (call == "SECONDARY") air = static_cast<int>(draw(3) + 5);
-  else if (route == "FADE") air = static_cast<int>(ytg + draw(3) + 2);
+  else if (route == Route::Fade) air = static_cast<int>(ytg + draw(3) + 2);
   else air = static_cast<int>(draw(5) + 9);
   air = static_cast<int>(std::min<long long>(air, gain));
   play.AirYards = air;

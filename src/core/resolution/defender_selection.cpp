@@ -101,9 +101,9 @@ long Draw(Random& rng, double n) { return rng.RandomNumber(static_cast<long>(Rou
 // How much a defender at a place figures in a run to one side: the tackler's table and
 // the pursuers' table. "ng" marks a further x 0.1 when the run gained nothing.
 double RunSideFactor(const Game& state, DefenceGroups& groups, int place, bool pursuer) {
-  const std::string& side = state.calls.RunSide;
-  if (side != "L" && side != "R") return 1;
-  const bool left = side == "L";
+  const FieldSide side = state.calls.RunSide;
+  if (side == FieldSide::None) return 1;
+  const bool left = side == FieldSide::Left;
   const bool four = FourManFront(groups);
   const bool noGain = state.lastPlay.PlayYards <= 0;
   const double ng = noGain ? 0.1 : 1;
@@ -692,7 +692,7 @@ void FindInterceptor(Game& state, Random& rng) {
     if (C == assigned) {  // 5
       if (man) W *= 3;
       W *= 3;
-      if (state.calls.PassRoute == "FLAT" || state.calls.PassRoute == "OUT") W *= 3;
+      if (state.calls.PassRoute == Route::Flat || state.calls.PassRoute == Route::Out) W *= 3;
     }
     const Group group = groups.Of(C);
     if (call == "SECONDARY" || call == "SCREEN") W *= IsLinebacker(group) ? 20 : 0.05;  // 6

@@ -137,8 +137,8 @@ Fumble CheckFumble(Game& state, const RulesState& rules, Random& rng, double fum
       if (call == "DIVE") F *= 0.9;
       if (shade != "NORMAL") F *= shade == "INSIDE" ? 1.2 : 0.7;
     } else if (call == "SWEEP" || call == "PITCH") {
-      if (shade == "LEFT") F *= calls.RunSide == "L" ? 0.5 : calls.RunSide == "R" ? 1.5 : 1;
-      else if (shade == "RIGHT") F *= calls.RunSide == "L" ? 1.5 : calls.RunSide == "R" ? 0.5 : 1;
+      if (shade == "LEFT") F *= calls.RunSide == FieldSide::Left ? 0.5 : calls.RunSide == FieldSide::Right ? 1.5 : 1;
+      else if (shade == "RIGHT") F *= calls.RunSide == FieldSide::Left ? 1.5 : calls.RunSide == FieldSide::Right ? 0.5 : 1;
     }
   }
   if (run || pass) {  // 15
@@ -161,7 +161,7 @@ Fumble CheckFumble(Game& state, const RulesState& rules, Random& rng, double fum
   }
   if (call == "QBKNEEL" || call == "TAKESAFETY") result = Fumble::None;  // 20: overrides
   else if (call == "BADSNAP" || call == "FUMBLEPUNT") result = Fumble::Loose;
-  if (call == "MEDIUM" && calls.PassRoute == "LADDER") {
+  if (call == "MEDIUM" && calls.PassRoute == Route::Ladder) {
     const bool shortGain = yards < rng.RandomNumber(7) + 10;
     if (shortGain && rng.RandomNumber(5) == 1) result = Fumble::Loose;
   }
@@ -213,7 +213,7 @@ void ResolveFumble(Game& state, const RulesState& rules, const PhraseTable& phra
   play.FumbleRecoverySlot = side == Fumble::Kept ? off : def;
   // A ladder that went far enough was lateralled before the ball came loose: how far is
   // decided here, so the statistics only book it.
-  if (call == "MEDIUM" && calls.PassRoute == "LADDER") play.LateralFumbleYards = 10 + static_cast<int>(draw(4));
+  if (call == "MEDIUM" && calls.PassRoute == Route::Ladder) play.LateralFumbleYards = 10 + static_cast<int>(draw(4));
   const int slot = play.FumbleRecoverySlot;
 
   // The recovering player.

@@ -344,8 +344,8 @@ void SplitOffDumpOffsAndScrambles(const PassWeightInputs& in, PassWeights& w) {
 
   // A spread against the route takes away the throw.
   double f = 1;
-  const bool inside = in.Route == "SLANT" || in.Route == "CROSS";
-  const bool outside = IsOneOf(in.Route, {"OUT", "FLY", "FLAT"});
+  const bool inside = in.Route == Route::Slant || in.Route == Route::Cross;
+  const bool outside = IsOneOf(in.Route, {Route::Out, Route::Fly, Route::Flat});
   if (in.Spread == "OUT") f = inside ? 0.8 : outside ? 1.1 : 1;
   else if (in.Spread == "IN") f = inside ? 1.1 : outside ? 0.8 : 1;
   DumpOffFromA(w, f);
@@ -479,7 +479,7 @@ void RebuildCompletionsAndInterceptions(const PassWeightInputs& in, PassWeights&
   }
   W = A + K + R;  // from here on the dump-off weight is outside W
   K0 = K;
-  if (in.Route == "LADDER") { I *= 1.15; C *= 0.9; }
+  if (in.Route == Route::Ladder) { I *= 1.15; C *= 0.9; }
   if (in.Audible) C -= 0.11 * A;
   if (call == "FAKEPASS-HOLDER" && !in.PasserHolds) {
     C -= 0.25 * A;
@@ -545,7 +545,7 @@ void WeighSpyFakesAndPressure(const PassWeightInputs& in, PassWeights& w) {
     else if (in.DefenseStyle == "NORMAL") C *= 0.8;
     if (in.BlitzerCount > 1) C *= 1.1;
   }
-  if (in.Route == "SHOVEL") I = 0;
+  if (in.Route == Route::Shovel) I = 0;
   if (call == "FAKEPASS") {
     C = std::min(C, 0.5 * A);
     I = std::max(I, 0.2 * A);
@@ -567,13 +567,13 @@ void WeighSpyFakesAndPressure(const PassWeightInputs& in, PassWeights& w) {
 
 void WeighRouteAgainstCoverage(const PassWeightInputs& in, PassWeights& w) {
   const std::string& call = in.Call;
-  const std::string& route = in.Route;
+  const Route route = in.Route;
   const bool man = in.Man;
   auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
-  if (route == "ISOLATE") C += man ? 0.05 * A : -0.15 * A;
-  else if (route == "SEAM") C += man ? -0.15 * A : 0.05 * A;
-  else if (IsOneOf(route, {"HITCH", "STRAIGHT", "POST"})) C *= man ? 0.98 : 1.02;
-  else if (IsOneOf(route, {"SLANT", "CROSS", "FLY"})) C *= man ? 1.03 : 0.99;
+  if (route == Route::Isolate) C += man ? 0.05 * A : -0.15 * A;
+  else if (route == Route::Seam) C += man ? -0.15 * A : 0.05 * A;
+  else if (IsOneOf(route, {Route::Hitch, Route::Straight, Route::Post})) C *= man ? 0.98 : 1.02;
+  else if (IsOneOf(route, {Route::Slant, Route::Cross, Route::Fly})) C *= man ? 1.03 : 0.99;
   // The zone defenders at the depth of the call; this one is not scaled by A.
   if (!man) {
     if (call == "SCREEN") C -= in.ShortZoneRating * 0.02;
@@ -583,8 +583,8 @@ void WeighRouteAgainstCoverage(const PassWeightInputs& in, PassWeights& w) {
     else if (call == "BOMB") C -= in.ShortZoneRating * 0.02;
   }
   {
-    const bool inside = route == "SLANT" || route == "CROSS";
-    const bool outside = IsOneOf(route, {"OUT", "FLY", "FLAT"});
+    const bool inside = route == Route::Slant || route == Route::Cross;
+    const bool outside = IsOneOf(route, {Route::Out, Route::Fly, Route::Flat});
     const bool helps = (in.Spread == "OUT" && inside) || (in.Spread == "IN" && outside);
     const bool hurts = (in.Spread == "OUT" && outside) || (in.Spread == "IN" && inside);
     if (helps) { C += 0.1 * A; I *= 0.6; }
@@ -625,11 +625,11 @@ void WeighErasAndSurroundings(const PassWeightInputs& in, PassWeights& w) {
 
 void WeighFadeAndBlitz(const PassWeightInputs& in, PassWeights& w, Random& rng) {
   const std::string& call = in.Call;
-  const std::string& route = in.Route;
+  const Route route = in.Route;
   const std::string& targetPos = in.TargetPosition;
   const bool man = in.Man;
   auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
-  if (route == "FADE") {
+  if (route == Route::Fade) {
     C *= 0.8;
     if (targetPos == "RB") C -= 0.2 * A;
     if (in.Spread == "OUT") C -= 0.2 * A;
@@ -651,7 +651,7 @@ void WeighFadeAndBlitz(const PassWeightInputs& in, PassWeights& w, Random& rng) 
     if (in.SafetyBlitz && deep) { C += 0.25 * A; I *= 0.25; }
   } else {
     if (in.SafetyBlitz && deep) { C += 0.25 * A; I *= 0.25; }
-    if (in.CornerBlitz && underneath && IsOneOf(route, {"HITCH", "OUT", "STRAIGHT", "SEAM", "ISOLATE"})) {
+    if (in.CornerBlitz && underneath && IsOneOf(route, {Route::Hitch, Route::Out, Route::Straight, Route::Seam, Route::Isolate})) {
       double wC = 0.15, v = 0.3;
       if (targetPos != "WR") { wC = 0.15; v = 0.25; }
       else if (in.CoverBlitzes) { wC = 0.25; v = 0.1; }
@@ -663,18 +663,18 @@ void WeighFadeAndBlitz(const PassWeightInputs& in, PassWeights& w, Random& rng) 
     int inside = in.InsideBlitzers, outside = in.OutsideBlitzers;
     for (int k = 1; k <= in.EitherSideBlitzers; ++k) (rng.RandomNumber(2) == 1 ? inside : outside) += 1;
     if (inside + outside > 0 && IsOneOf(call, {"SHORT", "SCREEN", "MEDIUM"})) {
-      if (IsOneOf(route, {"SLANT", "IN", "SCREEN"})) {
+      if (IsOneOf(route, {Route::Slant, Route::In, Route::Screen})) {
         C += 0.15 * inside * A;
         I -= 0.01 * inside * A;
-      } else if ((route == "HITCH" || route == "STRAIGHT") && targetPos != "WR") {
+      } else if ((route == Route::Hitch || route == Route::Straight) && targetPos != "WR") {
         C += 0.15 * u * A;
         I -= 0.01 * inside * A;
       }
     }
   }
   if (in.SafetyBlitz && deep) { C += 0.25 * A; I *= 0.2; }
-  if (in.CornerBlitz && underneath && route == "OUT") { C += 0.15 * A; I *= 0.25; }
-  if (!in.SafetyBlitz && !in.CornerBlitz && underneath && (route == "IN" || route == "SLANT")) {
+  if (in.CornerBlitz && underneath && route == Route::Out) { C += 0.15 * A; I *= 0.25; }
+  if (!in.SafetyBlitz && !in.CornerBlitz && underneath && (route == Route::In || route == Route::Slant)) {
     C += 0.15 * A;
     I *= 0.25;
   }
@@ -697,7 +697,7 @@ void WeighExtraCoverage(const PassWeightInputs& in, PassWeights& w) {
     I *= 0.5;
     if (in.SecondDoubleChosen) { I *= 0.5; C *= 1.2; }
     if (in.DeepSafetyBlitzes) C *= 1.5;
-    if (in.Route == "ISOLATE") {
+    if (in.Route == Route::Isolate) {
       I *= 0.5;
       C *= 1.3;
       if (in.SecondDoubleChosen) { I *= 0.5; C *= 1.3; }
@@ -958,20 +958,20 @@ Pass DrawPassOutcome(Game& state, Random& rng, PassWeights& weights, std::string
     outcome = rng.RandomNumber(2) == 1 ? Pass::Complete : Pass::Incomplete;
 
   {  // air yards by the call as it now stands
-    const std::string& route = state.calls.PassRoute;
+    const Route route = state.calls.PassRoute;
     const int ytg = sit.YardsToGoal;
     int air = 0;
     if (call == "SCREEN") {
       air = static_cast<int>(2 - rng.RandomNumber(3));
     } else if (call == "SHORT") {
-      if (route == "FLAT") {
+      if (route == Route::Flat) {
         air = static_cast<int>(-rng.RandomNumber(3) - 3);
         if (ytg > 95) air = 1;
-      } else if (route == "OUT") {
+      } else if (route == Route::Out) {
         air = static_cast<int>(rng.RandomNumber(3) + 1);
       } else {
         air = static_cast<int>(rng.RandomNumber(3) + 7);
-        if (route == "SHOVEL") air = static_cast<int>(-rng.RandomNumber(3) - 2);
+        if (route == Route::Shovel) air = static_cast<int>(-rng.RandomNumber(3) - 2);
       }
     } else if (call == "LONG" || call == "FLEAFLKR") {
       air = static_cast<int>(rng.RandomNumber(4) + 19);

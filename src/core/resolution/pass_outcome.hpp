@@ -32,7 +32,8 @@ struct PasserLine {
 // stages run, so each stage can be tried with just the figures it reads.
 struct PassWeightInputs {
   std::string Call;  // the pass call; "SECONDARY" for a throw to the outlet receiver
-  std::string Route, Spread;  // the route and the spread of the receivers
+  tolvane::Route Route = tolvane::Route::None;  // the route of the target
+  std::string Spread;                           // the spread of the receivers
   int YardsToGoal = 0;
   int Down = 1, Quarter = 1;
   int SpecialFormation = 0;  // 1 I formation, 2 empty backfield, 3-4 trips, 5 single wing

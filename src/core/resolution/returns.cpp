@@ -248,7 +248,6 @@ int ComputeInterceptionReturn(Game& state, Random& rng, double& a) {
 
   a *= 1.55;  // 1
   if (year == 1965) a -= 2;
-  if (state.calls.PassRoute == "SIDE" && rng.RandomNumber(3) == 1) a += 25;  // 2
   if (n <= 3 && rng.RandomNumber(5) < 5) n = 3;  // 3
   if (rng.RandomNumber(7) < 7 && usedTouchdowns >= t) {  // 4
     t = 0;

@@ -285,8 +285,8 @@ void WeighRunMatchup(const RunInputs& in, RunExpectation& run, Random& rng) {
     const double middle = in.MiddleEdge;
     double side = 0;
     bool sided = true;
-    if (in.RunSide == "L") side = in.LeftEdge;
-    else if (in.RunSide == "R") side = in.RightEdge;
+    if (in.RunSide == FieldSide::Left) side = in.LeftEdge;
+    else if (in.RunSide == FieldSide::Right) side = in.RightEdge;
     else sided = false;
     double fMiddle = 0, fSide = 0;
     if (IsOneOf(call, {"DIVE", "DRAW", "DELAYDRAW", "DIRECTSNAP"})) fMiddle = 0.05;
@@ -473,7 +473,7 @@ void WeighShadingAndKeys(const RunInputs& in, RunExpectation& run, Random& rng) 
   // The line shaded against the run's path, or away from it.
   {
     const std::string& shade = in.LineShading;
-    const bool left = in.RunSide == "L", right = in.RunSide == "R";
+    const bool left = in.RunSide == FieldSide::Left, right = in.RunSide == FieldSide::Right;
     double add = 0;
     if (IsOneOf(call, {"DIVE", "DRAW", "DELAYDRAW", "DIRECTSNAP"})) {
       if (shade == "OUTSIDE") add = 1.6;
@@ -783,17 +783,17 @@ int DrawRunYards(Game& state, Random& rng, RunExpectation run) {
   play.DuelBlocker = 0;  // the duel at the point of attack
   play.DuelDefender = 0;
   if (draw(4) == 1 && (sit.Down <= 2 || toGo < 4) && P > 30 && P < 90) {
-    const std::string& side = calls.RunSide;
+    const FieldSide side = calls.RunSide;
     long i = rng.RandomNumber(11);
     if (draw(2) == 1) {
-      if (side == "L") {
+      if (side == FieldSide::Left) {
         static constexpr long kLeft[] = {2, 4, 5};
         i = kLeft[rng.RandomNumber(3) - 1];
         if (draw(5) <= 2) {
           if (platoon == 6) i = draw(2) == 1 ? 8 : 6;
           else if (platoon == 7) i = draw(2) == 1 ? 9 : 7;
         }
-      } else if (side == "R") {
+      } else if (side == FieldSide::Right) {
         static constexpr long kRight[] = {1, 3, 6};
         i = kRight[rng.RandomNumber(3) - 1];
         if (draw(5) <= 2) {
@@ -814,8 +814,8 @@ int DrawRunYards(Game& state, Random& rng, RunExpectation run) {
     const double dv = 1.5 * PlayerOf(state, sit.DefenseSlot, play.DuelDefender).RunDefense;
     long j = rng.RandomNumber(5) + 6;
     if (draw(2) == 1) {
-      if (side == "L") j = rng.RandomNumber(3) + 6;
-      else if (side == "R") j = rng.RandomNumber(3) + 8;
+      if (side == FieldSide::Left) j = rng.RandomNumber(3) + 6;
+      else if (side == FieldSide::Right) j = rng.RandomNumber(3) + 8;
     }
     play.LineupSlotIndex = static_cast<int>(rng.RandomNumber(5));
     {

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "core/data/offense_words.hpp"
+
 namespace tolvane {
 
 struct RulesState;
@@ -51,7 +53,7 @@ struct RunInputs {
   // The offence.
   bool RunSafe = false, HeadOutOfBounds = false, RunCounter = false;
   bool Audible = false;  // an audible called at the line in a displayed game
-  std::string RunSide;   // "L" / "R"
+  FieldSide RunSide = FieldSide::None;
   bool ToStrongSide = false;
   int RunningBacks = 0, TightEnds = 0;
   int BacksSplitWide = 0;

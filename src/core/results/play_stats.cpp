@@ -91,7 +91,7 @@ class PlayBooking {
   Pass Outcome() const { return play_.PassOutcome; }
   bool Fumbled() const { return play_.FumbleResult != Fumble::None; }
   const std::string& Call() const { return calls_.PlayCall; }
-  bool IsLadder() const { return Call() == "MEDIUM" && calls_.PassRoute == "LADDER"; }
+  bool IsLadder() const { return Call() == "MEDIUM" && calls_.PassRoute == Route::Ladder; }
 
   // The runner of a run: the ball carrier, or the punter on a fake punt run.
   int Runner() const { return Call() == "FAKERUN" ? t_.Punters[off_] : calls_.BallCarrier; }
