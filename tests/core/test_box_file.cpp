@@ -14,6 +14,7 @@
 #include "support/box_fixture.hpp"
 #include "support/phase_words.hpp"
 #include "support/temp_folder.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -303,7 +304,7 @@ TEST(BoxFileLoading, RoundTripBringsBackTheWholeGame) {
   EXPECT_EQ(is.situation.PlayCallMode, was.situation.PlayCallMode);
   EXPECT_EQ(is.flow.TwoMinuteWarningsGiven[2], true);
   EXPECT_EQ(is.flow.TwoMinuteWarningsGiven[4], true);
-  EXPECT_EQ(is.calls.PlayCall, "KICKOFF");
+  EXPECT_EQ(is.calls.PlayCall, OffenseCall::Kickoff);
   EXPECT_EQ(is.calls.DefenseCall, "BASIC");
   EXPECT_EQ(is.switches.GameType, "L");
   EXPECT_TRUE(is.switches.GameStarted);
@@ -368,13 +369,13 @@ TEST(BoxFileLoading, TheGameHeaderComesBackOnlyForAResumedGame) {
   const Bytes b = BuildBoxFile(f.s, kBoxDate);
   auto s = std::make_unique<ProgramState>();
   s->situation.PlayCallMode = PlayPhase::Offense;
-  s->calls.PlayCall = "DIVE";
+  s->calls.PlayCall = OffenseCall::Dive;
   s->situation.OffenseSlot = 1;
   s->weather.WeatherText = "Snow";
   s->flow.CoinTossWinnerSlot = 1;
   ASSERT_TRUE(LoadBoxBytes(*s, b, BoxLayout::Current, "X").ok);
   EXPECT_EQ(s->situation.PlayCallMode, PlayPhase::Offense);
-  EXPECT_EQ(s->calls.PlayCall, "DIVE");
+  EXPECT_EQ(s->calls.PlayCall, OffenseCall::Dive);
   EXPECT_EQ(s->situation.OffenseSlot, 1);
   EXPECT_EQ(s->flow.CoinTossWinnerSlot, 1);
   EXPECT_EQ(s->weather.WeatherText, "Snow");

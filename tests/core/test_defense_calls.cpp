@@ -12,6 +12,7 @@
 #include "core/coach/defense_options.hpp"
 #include "support/coach_game.hpp"
 #include "support/formula_fixture.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -26,7 +27,7 @@ class DefenseCalls : public ::testing::Test, public CoachGame {
   // The offence called in a plain way: the back at place 1 runs.
   void OffenseRuns() {
     ClearOffense();
-    s.calls.PlayCall = "DIVE";
+    s.calls.PlayCall = OffenseCall::Dive;
     s.calls.PlayKind = 1;
     s.calls.BallCarrier = OffensePlayer(1);
     s.calls.RunSide = FieldSide::Left;
@@ -102,7 +103,7 @@ TEST_F(DefenseCalls, LastSecondPreventWhenLeading) {
     Ball(4, 8, 1, 10, 60, -5);
     DefenseProgram().Blitz1Pct.fill(100);
     ClearOffense();
-    s.calls.PlayCall = "BOMB";
+    s.calls.PlayCall = OffenseCall::Bomb;
     s.calls.PlayKind = 2;
     s.calls.BallCarrier = OffensePlayer(3);
     CallDefense();
@@ -272,7 +273,7 @@ class RandomSituations : public ::testing::Test, public CoachGame {
   void CheckOffense(int round) {
     const Calls& k = s.calls;
     const Situation& sit = s.situation;
-    SCOPED_TRACE("round " + std::to_string(round) + ": " + k.PlayCall + " " + std::string(RouteWord(k.PassRoute)));
+    SCOPED_TRACE("round " + std::to_string(round) + ": " + std::string(OffenseCallWord(k.PlayCall)) + " " + std::string(RouteWord(k.PassRoute)));
     EXPECT_TRUE(k.RunSide == FieldSide::Left || k.RunSide == FieldSide::Right);
     EXPECT_TRUE(k.StrongSide == FieldSide::Left || k.StrongSide == FieldSide::Right);
     EXPECT_GE(s.flow.OffensePaces[sit.OffenseSlot], 0);
@@ -281,19 +282,19 @@ class RandomSituations : public ::testing::Test, public CoachGame {
       EXPECT_GE(s.flow.AudiblesByLook(sit.OffenseSlot, look), 0);
       EXPECT_LE(s.flow.AudiblesByLook(sit.OffenseSlot, look), 8);
     }
-    if (k.PlayCall == "PT") {
+    if (k.PlayCall == OffenseCall::Punt) {
       EXPECT_EQ(sit.PlayCallMode, PlayPhase::PuntReturn);
       EXPECT_FALSE(sit.TryState == Try::TwoPoint);
       EXPECT_FALSE(s.rules.LeagueType == "COLLEGE" && sit.Quarter > 4);
       return;
     }
-    if (k.PlayCall == "FIELDGOAL") {
+    if (k.PlayCall == OffenseCall::FieldGoal) {
       EXPECT_EQ(sit.PlayCallMode, PlayPhase::FieldGoalReturn);
       EXPECT_FALSE(sit.TryState == Try::TwoPoint);
       return;
     }
-    const bool run = test::kOffenseRunWords.count(k.PlayCall) == 1;
-    const bool pass = test::kOffensePassWords.count(k.PlayCall) == 1;
+    const bool run = test::kOffenseRunCalls.count(k.PlayCall) == 1;
+    const bool pass = test::kOffensePassCalls.count(k.PlayCall) == 1;
     EXPECT_TRUE(run || pass);
     EXPECT_EQ(test::kPassRoutes.count(k.PassRoute), 1u);
     EXPECT_EQ(k.PlayKind, run ? 1 : 2);
@@ -306,7 +307,7 @@ class RandomSituations : public ::testing::Test, public CoachGame {
       EXPECT_TRUE(AtPlaces(k.Passer, 1, 6)) << "passer " << k.Passer;
       EXPECT_NE(k.BallCarrier, k.Passer);
     }
-    if (k.PlayCall == "QBKNEEL") {
+    if (k.PlayCall == OffenseCall::QbKneel) {
       EXPECT_EQ(k.BallCarrier, OffensePlayer(6));
     }
   }
@@ -364,7 +365,7 @@ class RandomSituations : public ::testing::Test, public CoachGame {
       Scatter();
       CallOffense();
       CheckOffense(round);
-      if (s.calls.PlayCall == "PT" || s.calls.PlayCall == "FIELDGOAL") continue;
+      if (s.calls.PlayCall == OffenseCall::Punt || s.calls.PlayCall == OffenseCall::FieldGoal) continue;
       CallDefense();
       CheckDefense(round);
     }

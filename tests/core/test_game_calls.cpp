@@ -256,7 +256,7 @@ TEST_F(CallsTest, OffensiveCallTexts) {
       {"BUSTED", "", "", 1, false, false, "busted"},
   };
   for (const auto& k : cases) {
-    c.PlayCall = k.call;
+    c.PlayCall = test::CallOf(k.call);
     c.PassRoute = test::RouteOf(k.route);
     c.RunSide = test::SideOf(k.side);
     c.PlayKind = k.kind;
@@ -264,7 +264,7 @@ TEST_F(CallsTest, OffensiveCallTexts) {
     c.ShotgunOption = k.shotgun;
     EXPECT_EQ(OffensiveCallLogText(*state), k.text) << k.call;
   }
-  c.PlayCall = "MEDIUM";
+  c.PlayCall = OffenseCall::Medium;
   c.PassRoute = Route::Isolate;
   c.PlayKind = 2;
   c.ShotgunOption = c.MaxProtectOption = c.NoDumpOffOption = c.NoScrambleOption = c.HeadOutOfBoundsOption = true;
@@ -298,7 +298,7 @@ TEST_F(CallsTest, PlayRecordsFillTheRowTheLinesAndTheCounters) {
   s.YardsToGo = 7;
   s.OffenseLineupNumber = 6;
   s.DefenseLineupNumber = 3;
-  c.PlayCall = "DRAW";
+  c.PlayCall = OffenseCall::Draw;
   c.PlayKind = 1;
   c.BallCarrier = 1;
   c.DefenseCall = "PASS";
@@ -329,7 +329,7 @@ TEST_F(CallsTest, PlayRecordsFillTheRowTheLinesAndTheCounters) {
   EXPECT_EQ(d.ZoneCoverage[3], 1);
   EXPECT_EQ(d.DefensiveFormationUse(3, 2), 1);
   // A "STRAIGHT" route counts in the fifth route column.
-  c.PlayCall = "MEDIUM";
+  c.PlayCall = OffenseCall::Medium;
   c.PassRoute = Route::Straight;
   c.PlayKind = 2;
   CountTendencies(*state);
@@ -355,7 +355,7 @@ TEST_F(CallsTest, PenaltyAndOutOfBoundsMarks) {
   LogPostPlayMarks(*state);
   EXPECT_EQ(routines.PlayLogText(*state, 1, PlayLogColumn::ResultText), "Pen/Offset");
   // A delay of game leaves the row alone.
-  state->calls.PlayCall = "DELAY";
+  state->calls.PlayCall = OffenseCall::Delay;
   p.PenaltyKind = "OFFPRE";
   LogPreSnapPenalty(*state);
   EXPECT_EQ(routines.PlayLogText(*state, 1, PlayLogColumn::ResultText), "Pen/Offset");

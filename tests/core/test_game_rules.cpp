@@ -9,6 +9,7 @@
 #include "support/game_doubles.hpp"
 #include "support/kick_words.hpp"
 #include "support/pass_letters.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -50,7 +51,7 @@ TEST_F(GameRulesTest, ResetClearsThePlayAndKeepsWhatCarriesOver) {
   p.TimeoutRequests[1] = true;
   state->switches.HurryUpRequested = true;
   state->calls.StrongSide = FieldSide::Left;
-  state->calls.PlayCall = "DIVE";
+  state->calls.PlayCall = OffenseCall::Dive;
   state->calls.KeyedPlayer = 999;
   ResetPlayFlags(*state);
   EXPECT_TRUE(s.LopsidedGame);  // 30 points in the 4th quarter
@@ -63,7 +64,7 @@ TEST_F(GameRulesTest, ResetClearsThePlayAndKeepsWhatCarriesOver) {
   EXPECT_FALSE(state->switches.HurryUpRequested);
   EXPECT_FALSE(p.ClockStops);
   EXPECT_EQ(state->calls.StrongSide, FieldSide::Left);
-  EXPECT_EQ(state->calls.PlayCall, "DIVE");
+  EXPECT_EQ(state->calls.PlayCall, OffenseCall::Dive);
   EXPECT_EQ(state->calls.KeyedPlayer, 0);
   EXPECT_EQ(state->calls.LineShading, "NORMAL");
 }
@@ -342,7 +343,7 @@ TEST_F(GameRulesTest, HalfTimeGivesTheBallToTheOpeningKicker) {
   EXPECT_EQ(s.OffenseSlot, 1);  // receives the second-half kickoff
   EXPECT_EQ(s.DefenseSlot, 2);
   EXPECT_EQ(s.PlayCallMode, PlayPhase::Kickoff);
-  EXPECT_EQ(state->calls.PlayCall, "STARTHALF");
+  EXPECT_EQ(state->calls.PlayCall, OffenseCall::StartHalf);
   EXPECT_EQ(s.TimeoutsLeft[1], 3);
   EXPECT_EQ(s.TimeoutsLeft[2], 3);
   EXPECT_EQ(s.YardsToGoal, 65);

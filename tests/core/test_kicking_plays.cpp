@@ -19,6 +19,7 @@
 #include "support/coach_game.hpp"
 #include "support/formula_fixture.hpp"
 #include "support/game_doubles.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -69,7 +70,7 @@ class SpecialTeams : public ::testing::Test {
     sit.QuarterClock = 600;
     sit.YardsToGoal = 65;
     sit.PlayCallMode = PlayPhase::KickReturn;
-    s.calls.PlayCall = kind;
+    s.calls.PlayCall = test::CallOf(kind);
     s.calls.WatchOnsideCall = watchOnside;
     Play(RunKickoff);
   }
@@ -86,7 +87,7 @@ class SpecialTeams : public ::testing::Test {
     sit.YardsToGo = 10;
     sit.YardsToGoal = toGoal;
     sit.PlayCallMode = PlayPhase::PuntReturn;
-    s.calls.PlayCall = kind;
+    s.calls.PlayCall = test::CallOf(kind);
     s.calls.ReturnTeamCall = answer;
     s.calls.WatchFakeCall = watchFake;
     s.lastPlay.SafetyFlag = freeKick;
@@ -107,7 +108,7 @@ class SpecialTeams : public ::testing::Test {
     sit.YardsToGo = 5;
     sit.YardsToGoal = toGoal;
     sit.PlayCallMode = PlayPhase::FieldGoalReturn;
-    s.calls.PlayCall = "FIELDGOAL";
+    s.calls.PlayCall = OffenseCall::FieldGoal;
     s.calls.FieldGoalDefenseCall = defence;
     Play(RunFieldGoal);
   }
@@ -237,7 +238,7 @@ TEST_F(SpecialTeams, AKickoffReturnedForATouchdownInOvertimeEndsTheGameWithoutAT
     sit.Quarter = 5;
     sit.QuarterClock = 600;
     sit.PlayCallMode = PlayPhase::KickReturn;
-    s.calls.PlayCall = "KICKDEEP";
+    s.calls.PlayCall = OffenseCall::KickDeep;
     s.calls.WatchOnsideCall = false;
     Play(RunKickoff);
     scored = sit.ScoreBySlot[1] == 26;
@@ -555,7 +556,7 @@ TEST_F(SpecialTeams, ATwoPointTryOfTwoYardsScoresAndOfOneFails) {
     sit.ScoreBySlot[2] = 20;
     sit.TryState = Try::TwoPoint;
     s.calls.PlayKind = 1;
-    s.calls.PlayCall = "DIVE";
+    s.calls.PlayCall = OffenseCall::Dive;
     s.calls.BallCarrier = g.OffensePlayer(1);
     AddScoringSummaryLine(s, "4 NOR TD Last3 1 run");
     Play(RunExtraPointTry);

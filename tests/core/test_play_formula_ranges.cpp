@@ -100,10 +100,10 @@ TEST_F(FormulaRangesTest, PassesRunsKicksAndReturnsStayInRange) {
     SCOPED_TRACE(play);
 
     s.calls.PlayKind = 2;
-    s.calls.PlayCall = Any(g, passCalls);
+    s.calls.PlayCall = test::CallOf(Any(g, passCalls));
     s.calls.BallCarrier = Off(1 + static_cast<int>(g() % 5));
     const StatLineRecord& passer = Real(1, s.calls.Passer);
-    std::string call = s.calls.PlayCall;
+    OffenseCall call = s.calls.PlayCall;
     const std::string outcome = test::PassLetter(ResolvePassPlay(s, s.rules, s.rng, passer.PassAttempts, passer.PassCompletions,
                                                                  passer.InterceptionsThrown, passer.RushAttempts,
                                                                  passer.TimesSacked, call));
@@ -136,7 +136,7 @@ TEST_F(FormulaRangesTest, PassesRunsKicksAndReturnsStayInRange) {
 
     s.lastPlay = LastPlay{};
     s.calls.PlayKind = 1;
-    s.calls.PlayCall = Any(g, runCalls);
+    s.calls.PlayCall = test::CallOf(Any(g, runCalls));
     s.calls.BallCarrier = Off(1 + static_cast<int>(g() % 2));
     const StatLineRecord& runner = Real(1, s.calls.BallCarrier);
     const Fumble fumble = CheckFumble(s, s.rules, s.rng, runner.Fumbles, runner.RushAttempts, runner.Receptions,
@@ -155,7 +155,7 @@ TEST_F(FormulaRangesTest, PassesRunsKicksAndReturnsStayInRange) {
 
     s.lastPlay = LastPlay{};
     s.calls.PlayKind = 3;
-    s.calls.PlayCall = Any<std::string>(g, {"PUNTDEEP", "PUNTSIDELINE"});
+    s.calls.PlayCall = test::CallOf(Any<std::string>(g, {"PUNTDEEP", "PUNTSIDELINE"}));
     s.calls.ReturnTeamCall = Any<std::string>(g, {"RETURN", "BLOCK", "LETROLL", "FAIRCATCH"});
     const int punt = ComputePuntDistance(s, s.rules, s.rng, 30 + static_cast<int>(g() % 20));
     EXPECT_GE(punt, 0);

@@ -5,6 +5,7 @@
 #include "core/results/play_stats.hpp"
 #include "support/play_fixture.hpp"
 #include "support/pass_letters.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -439,7 +440,7 @@ TEST_F(PlayStatsTest, SafetyIsCreditedForEveryKindOfPlay) {
     f.s.situation.ScoreBySlot[1] = 7;
     f.Snap(2, 10, 98, 250, 2);
     f.s.calls.PlayKind = c.playKind;
-    f.s.calls.PlayCall = c.playKind == 1 ? "DIVE" : "SHORT";
+    f.s.calls.PlayCall = test::CallOf(c.playKind == 1 ? "DIVE" : "SHORT");
     f.s.calls.BallCarrier = c.playKind == 1 ? kRunner : kReceiver;
     f.s.lastPlay.PassOutcome = test::PassOf(c.outcome);
     f.s.lastPlay.PlayYards = -3;

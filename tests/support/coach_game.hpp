@@ -19,11 +19,13 @@
 
 namespace tolvane::test {
 
-inline const std::set<std::string> kOffenseRunWords = {"DIVE",  "TRAP",     "OFFTACKLE", "SWEEP",     "PITCH",
-                                                       "STRETCH", "DRAW",   "DELAYDRAW", "DIRECTSNAP", "ENDAROUND",
-                                                       "REVERSE", "BOOTLEG", "OVERTOP",  "QBKNEEL"};
-inline const std::set<std::string> kOffensePassWords = {"SCREEN",   "SHORT",    "MEDIUM", "LONG",  "BOMB",
-                                                        "HAILMARY", "FLEAFLKR", "HOOK&LAD", "SHOVEL", "RBPASS"};
+inline const std::set<OffenseCall> kOffenseRunCalls = {
+    OffenseCall::Dive,    OffenseCall::Trap,      OffenseCall::OffTackle,  OffenseCall::Sweep,     OffenseCall::Pitch,
+    OffenseCall::Stretch, OffenseCall::Draw,      OffenseCall::DelayDraw,  OffenseCall::DirectSnap, OffenseCall::EndAround,
+    OffenseCall::Reverse, OffenseCall::Bootleg,   OffenseCall::OverTop,    OffenseCall::QbKneel};
+inline const std::set<OffenseCall> kOffensePassCalls = {
+    OffenseCall::Screen,   OffenseCall::Short,       OffenseCall::Medium,        OffenseCall::Long,   OffenseCall::Bomb,
+    OffenseCall::HailMary, OffenseCall::FleaFlicker, OffenseCall::HookAndLadder, OffenseCall::Shovel, OffenseCall::RbPass};
 inline const std::set<Route> kPassRoutes = {Route::None,     Route::Out,  Route::Slant, Route::Cross, Route::Hitch,
                                             Route::Straight, Route::Flat, Route::Fade,  Route::Post,  Route::Fly};
 inline const std::set<std::string> kDefenseCalls = {"BASIC", "KEY",  "DOUBLE",  "RUN",
@@ -102,7 +104,7 @@ class BasicCoachGame {
   // The play box before the offence is asked, after the per-play reset.
   void ClearOffense() {
     Calls& c = s.calls;
-    c.PlayCall.clear();
+    c.PlayCall = OffenseCall::None;
     c.PassRoute = Route::None;
     c.PlayKind = 0;
     c.BallCarrier = 0;

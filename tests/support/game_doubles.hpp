@@ -19,6 +19,7 @@
 #include "core/game/playbox.hpp"
 #include "core/game/quarters.hpp"
 #include "support/phase_words.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane::test {
 
@@ -142,8 +143,8 @@ class StandInRoutines : public PlayRoutines {
   void CallOffensePlay(ProgramState& state) override {
     ++offenceCalls;
     const Situation& s = state.situation;
-    if (s.Down == 4) state.calls.PlayCall = s.YardsToGoal <= 30 ? "FG" : "PT";
-    else state.calls.PlayCall = "DIVE";
+    if (s.Down == 4) state.calls.PlayCall = test::CallOf(s.YardsToGoal <= 30 ? "FG" : "PT");
+    else state.calls.PlayCall = OffenseCall::Dive;
   }
   void CallDefensePlay(ProgramState& state) override {
     ++defenceCalls;

@@ -125,7 +125,7 @@ struct NarrationFixture {
   }
   void RunPlay(const std::string& call, int carrier, int yards, int tackler) {
     s.calls.PlayKind = 1;
-    s.calls.PlayCall = s.lastPlay.OriginalPlayCall = call;
+    s.calls.PlayCall = s.lastPlay.OriginalPlayCall = test::CallOf(call);
     s.calls.BallCarrier = carrier;
     s.lastPlay.PlayYards = yards;
     s.lastPlay.Tackler = tackler;
@@ -133,7 +133,7 @@ struct NarrationFixture {
   }
   void PassPlay(const std::string& call, const std::string& route, const std::string& outcome, int target, int yards) {
     s.calls.PlayKind = 2;
-    s.calls.PlayCall = s.lastPlay.OriginalPlayCall = call;
+    s.calls.PlayCall = s.lastPlay.OriginalPlayCall = test::CallOf(call);
     s.calls.PassRoute = test::RouteOf(route);
     s.calls.BallCarrier = target;
     s.lastPlay.PassOutcome = test::PassOf(outcome);

@@ -1,6 +1,6 @@
 #pragma once
-// The tests write the offence's sides and routes in their tables as the words of the play
-// log: "L", "R", "" none; "SLANT", "OUT", ..., "" none.
+// The tests write the offence's calls, sides and routes in their tables as the words of the
+// play log: "DIVE", "HOOK&LAD", ..., "" none; "L", "R", "" none; "SLANT", "OUT", ..., "" none.
 
 #include <ostream>
 #include <stdexcept>
@@ -25,10 +25,17 @@ inline Route RouteOf(std::string_view word) {
   throw std::invalid_argument("no route \"" + std::string(word) + "\"");
 }
 
+inline OffenseCall CallOf(std::string_view word) {
+  if (const auto call = ParseOffenseCall(word); call && OffenseCallWord(*call) == word) return *call;
+  throw std::invalid_argument("no call \"" + std::string(word) + "\"");
+}
+
 }  // namespace test
 
 // A failed expectation names the side or route by its word.
 inline void PrintTo(FieldSide side, std::ostream* out) { *out << '"' << SideLetter(side) << '"'; }
 inline void PrintTo(Route route, std::ostream* out) { *out << '"' << RouteWord(route) << '"'; }
+inline void PrintTo(OffenseCall call, std::ostream* out) { *out << '"' << OffenseCallWord(call) << '"'; }
+inline std::ostream& operator<<(std::ostream& out, OffenseCall call) { return out << OffenseCallWord(call); }
 
 }  // namespace tolvane

@@ -25,15 +25,6 @@ constexpr int kLastPassPlay = 7;
 
 }  // namespace
 
-bool IsCoachRunWord(const std::string& call) {
-  static const char* const kRuns[] = {"DRAW",  "DIVE",   "TRAP",    "OFFTACKLE", "ENDAROUND", "REVERSE",
-                                      "SWEEP", "PITCH",  "RBRUN",   "QBRUN",     "QBPITCH",   "OVERTOP",
-                                      "BOOTLEG", "QBFLOP", "DOUBLEREV", "DELAYDRAW", "STRETCH", "DIRECTSNAP"};
-  for (const char* run : kRuns)
-    if (call == run) return true;
-  return false;
-}
-
 void SetOffenseSituationClasses(const Game& state, OffenseCallWork& work) {
   const Situation& sit = state.situation;
   // A negative distance (a penalty marched past the marker) counts as inches to go.
@@ -312,7 +303,7 @@ void CallOffensePlay(Game& state, const RulesState& rules, Random& rng) {
 
   // 9, 10. Punt, field goal or a play from scrimmage.
   DecideKicks(state, rules, rng, work);
-  if (calls.PlayCall == "PT" || calls.PlayCall == "FG" || calls.PlayCall == "FIELDGOAL") {
+  if (calls.PlayCall == OffenseCall::Punt || calls.PlayCall == OffenseCall::FieldGoalTry || calls.PlayCall == OffenseCall::FieldGoal) {
     EndKickCall(state);
     return;
   }

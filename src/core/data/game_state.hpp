@@ -64,7 +64,7 @@ inline bool BothComputer(const Situation& s) {
 // The calls of both sides for the play about to run.
 struct Calls {
   // Offence.
-  std::string PlayCall;
+  OffenseCall PlayCall = OffenseCall::None;
   int PlayKind = 0;  // 0 none, 1 run, 2 pass, 3 punt, 4 field goal, 5 kickoff, 6 try
   Route PassRoute = Route::None;
   FieldSide RunSide = FieldSide::None;
@@ -239,7 +239,7 @@ struct LastPlay {
   std::string DeflectingRusherName;
   std::string PenaltyOffenderName;
   // The play as called and how far the ball flew, kept for the clock and the tallies.
-  std::string OriginalPlayCall;
+  OffenseCall OriginalPlayCall = OffenseCall::None;
   Route OriginalPassRoute = Route::None;
   int OriginalBallCarrier = 0;
   std::string FlaggedPenaltyName;   // bare name of the penalty called last
@@ -263,7 +263,7 @@ struct LastPlay {
   double BaselineReceptions = 40; // era baseline of a receiver's season catches
   double PassMeanGain = 0;        // mean yards of a completion as last computed
   double CalcResult = 0;          // the average handed to the last yards formula
-  std::string SavedPlayCall;
+  OffenseCall SavedPlayCall = OffenseCall::None;
   int FormulaYards = 0;
   int LineupSlotIndex = 0;        // offensive place of a lateral or busted-play carrier
   int DumpOffReceiver = 0;        // the second receiver of a dump-off; 0 while none

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "core/data/word_lists.hpp"
+
 namespace tolvane {
 
 namespace {
@@ -25,6 +27,69 @@ constexpr std::array<std::pair<Route, std::string_view>, 16> kRouteWords{{
     {Route::Screen, "SCREEN"},
     {Route::Flicker, "Flicker"},
 }};
+
+constexpr std::array<std::pair<OffenseCall, std::string_view>, 57> kCallWords{{
+    {OffenseCall::Dive, "DIVE"},
+    {OffenseCall::Trap, "TRAP"},
+    {OffenseCall::Draw, "DRAW"},
+    {OffenseCall::OffTackle, "OFFTACKLE"},
+    {OffenseCall::Sweep, "SWEEP"},
+    {OffenseCall::Pitch, "PITCH"},
+    {OffenseCall::Stretch, "STRETCH"},
+    {OffenseCall::Bootleg, "BOOTLEG"},
+    {OffenseCall::EndAround, "ENDAROUND"},
+    {OffenseCall::Reverse, "REVERSE"},
+    {OffenseCall::OverTop, "OVERTOP"},
+    {OffenseCall::QbKneel, "QBKNEEL"},
+    {OffenseCall::DelayDraw, "DELAYDRAW"},
+    {OffenseCall::DoubleReverse, "DOUBLEREV"},
+    {OffenseCall::DirectSnap, "DIRECTSNAP"},
+    {OffenseCall::TakeSafety, "TAKESAFETY"},
+    {OffenseCall::Busted, "BUSTED"},
+    {OffenseCall::BustedLateral, "BUSTEDL"},
+    {OffenseCall::Scramble, "SCRAMBLE"},
+    {OffenseCall::WrongWay, "WRONGWAY"},
+    {OffenseCall::Screen, "SCREEN"},
+    {OffenseCall::Short, "SHORT"},
+    {OffenseCall::Medium, "MEDIUM"},
+    {OffenseCall::Long, "LONG"},
+    {OffenseCall::Bomb, "BOMB"},
+    {OffenseCall::HailMary, "HAILMARY"},
+    {OffenseCall::FleaFlicker, "FLEAFLKR"},
+    {OffenseCall::TrickPass, "TRICKPASS"},
+    {OffenseCall::Shovel, "SHOVEL"},
+    {OffenseCall::HookAndLadder, "HOOK&LAD"},
+    {OffenseCall::RbPass, "RBPASS"},
+    {OffenseCall::WrPass, "WRPASS"},
+    {OffenseCall::DoublePass, "DOUBLEPASS"},
+    {OffenseCall::Secondary, "SECONDARY"},
+    {OffenseCall::OddPass, "ODDPASS"},
+    {OffenseCall::TippedToPasser, "DEFLECTQB"},
+    {OffenseCall::TippedToLineman, "DEFLECTL"},
+    {OffenseCall::TipDrill, "TIPDRILL"},
+    {OffenseCall::Kickoff, "KICKOFF"},
+    {OffenseCall::KickDeep, "KICKDEEP"},
+    {OffenseCall::KickAngle, "KICKANGLE"},
+    {OffenseCall::KickSquib, "KICKSQUIB"},
+    {OffenseCall::KickOnside, "KICKONSIDE"},
+    {OffenseCall::Punt, "PT"},
+    {OffenseCall::PuntDeep, "PUNTDEEP"},
+    {OffenseCall::PuntSideline, "PUNTSIDELINE"},
+    {OffenseCall::FakeRun, "FAKERUN"},
+    {OffenseCall::FakePass, "FAKEPASS"},
+    {OffenseCall::FumblePunt, "FUMBLEPUNT"},
+    {OffenseCall::FieldGoalTry, "FG"},
+    {OffenseCall::FieldGoal, "FIELDGOAL"},
+    {OffenseCall::FakeRunHolder, "FAKERUN-HOLDER"},
+    {OffenseCall::FakeRunKicker, "FAKERUN-KICKER"},
+    {OffenseCall::FakePassHolder, "FAKEPASS-HOLDER"},
+    {OffenseCall::BadSnap, "BADSNAP"},
+    {OffenseCall::StartHalf, "STARTHALF"},
+    {OffenseCall::Delay, "DELAY"},
+}};
+
+// A saved game's header holds the call in 8 characters.
+constexpr std::size_t kSavedCallWidth = 8;
 
 }  // namespace
 
@@ -56,6 +121,47 @@ std::optional<Route> ParseRoute(std::string_view word) {
   for (const auto& [r, w] : kRouteWords)
     if (w == word) return r;
   return std::nullopt;
+}
+
+std::string_view OffenseCallWord(OffenseCall call) {
+  for (const auto& [c, word] : kCallWords)
+    if (c == call) return word;
+  return "";
+}
+
+std::optional<OffenseCall> ParseOffenseCall(std::string_view word) {
+  if (word.empty()) return OffenseCall::None;
+  for (const auto& [c, w] : kCallWords)
+    if (w == word) return c;
+  if (word.size() != kSavedCallWidth) return std::nullopt;
+  std::optional<OffenseCall> cut;
+  for (const auto& [c, w] : kCallWords) {
+    if (w.size() <= kSavedCallWidth || w.substr(0, kSavedCallWidth) != word) continue;
+    if (cut) return std::nullopt;  // the cut names more than one call
+    cut = c;
+  }
+  return cut;
+}
+
+bool IsRunCall(OffenseCall call) {
+  using enum OffenseCall;
+  return IsOneOf(call, {DirectSnap, Draw, Dive, Trap, OffTackle, EndAround, Reverse, Sweep, Busted, Pitch, OverTop,
+                        Bootleg, QbKneel, DoubleReverse, TakeSafety, DelayDraw, Stretch});
+}
+
+bool IsCoachRunCall(OffenseCall call) {
+  using enum OffenseCall;
+  return IsOneOf(call, {Draw, Dive, Trap, OffTackle, EndAround, Reverse, Sweep, Pitch, OverTop, Bootleg,
+                        DoubleReverse, DelayDraw, Stretch, DirectSnap});
+}
+
+bool IsFakeRun(OffenseCall call) {
+  return IsOneOf(call, {OffenseCall::FakeRun, OffenseCall::FakeRunHolder, OffenseCall::FakeRunKicker});
+}
+
+bool IsFakeKick(OffenseCall call) {
+  using enum OffenseCall;
+  return IsOneOf(call, {FakeRun, FakePass, FakeRunHolder, FakeRunKicker, FakePassHolder});
 }
 
 }  // namespace tolvane

@@ -29,8 +29,8 @@ namespace tolvane {
 
 namespace {
 
-bool IsFake(const std::string& call) {
-  return call == "FAKERUN-HOLDER" || call == "FAKERUN-KICKER" || call == "FAKEPASS-HOLDER";
+bool IsFake(OffenseCall call) {
+  return call == OffenseCall::FakeRunHolder || call == OffenseCall::FakeRunKicker || call == OffenseCall::FakePassHolder;
 }
 
 void StartCollegePossession(Situation& s) {
@@ -50,7 +50,7 @@ class FieldGoalPlay {
  private:
   int R(long n) { return static_cast<int>(s_.RandomNumber(n)); }
   bool Shown() const { return tolvane::Shown(s_); }
-  const std::string& Call() const { return calls_.PlayCall; }
+  OffenseCall Call() const { return calls_.PlayCall; }
   FieldGoal Result() const { return play_.FieldGoalResult; }
   StatLineRecord* KickerLine() { return GameLineOf(s_, kick_, kicker_); }
 
@@ -129,7 +129,7 @@ void FieldGoalPlay::SetUp() {
   // 3.
   if (Shown()) {
     play_.SavedPlayCall = calls_.PlayCall;
-    calls_.PlayCall = "FIELDGOAL";
+    calls_.PlayCall = OffenseCall::FieldGoal;
     s_.display->DrawOffenseFormation(s_);
     s_.display->DrawDefenseFormation(s_);
     calls_.PlayCall = play_.SavedPlayCall;
@@ -175,8 +175,8 @@ void FieldGoalPlay::PreSnapFoul() {
 
 // 8: the fakes are scrimmage plays of the holder or the kicker.
 void FieldGoalPlay::Fake() {
-  const bool pass = Call() == "FAKEPASS-HOLDER";
-  RunFakeKick(s_, kick_, pass, !pass && Call() == "FAKERUN-KICKER" ? kicker_ : holder_);
+  const bool pass = Call() == OffenseCall::FakePassHolder;
+  RunFakeKick(s_, kick_, pass, !pass && Call() == OffenseCall::FakeRunKicker ? kicker_ : holder_);
 }
 
 // 9-11.
@@ -186,7 +186,7 @@ void FieldGoalPlay::Kick() {
       real.FieldGoalAttempts > 1 ? static_cast<double>(real.FieldGoalsMade) / real.FieldGoalAttempts : 0.2;
   play_.FieldGoalResult = KickFieldGoal(s_, s_.rules, s_.rng, rate, real.FieldGoalLong);
   if (Result() == FieldGoal::Fumbled || Result() == FieldGoal::Blocked) {
-    calls_.PlayCall = "FUMBLEPUNT";
+    calls_.PlayCall = OffenseCall::FumblePunt;
     play_.FumbleResult = Fumble::Loose;
     calls_.BallCarrier = holder_;
     play_.PlayYards = -(R(5) + 6);
@@ -351,7 +351,7 @@ void FieldGoalPlay::End() {
   if (sit_.Quarter > 4 || sit_.QuarterClock < 165) CheckEndOfQuarter(s_);
   if (s_.flow.OvertimeBegun) sit_.PlayCallMode = PlayPhase::Kickoff;
   if (IsCollegeOvertime(s_, s_.rules) && !s_.switches.GameOver) StartCollegePossession(sit_);
-  if (calls_.PlayCall == "STARTHALF") {
+  if (calls_.PlayCall == OffenseCall::StartHalf) {
     sit_.PlayCallMode = PlayPhase::Kickoff;
     if (ValidSlot(s_.flow.OpeningKickerSlot) && ValidSlot(s_.flow.OpeningReceiverSlot) &&
         s_.flow.OpeningKickerSlot != s_.flow.OpeningReceiverSlot) {

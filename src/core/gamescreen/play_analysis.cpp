@@ -26,59 +26,59 @@ namespace {
 
 struct OffenseItem {
   const char* text;
-  const char* call;   // "" = the item sets no call of its own
+  OffenseCall call;
   std::optional<Route> route;  // none: the route stays as it is
   FieldSide side;
 };
 
 // In the order the board lists them.
 const OffenseItem kOffenseItems[] = {
-    {"11 Dive", "DIVE", std::nullopt, FieldSide::None},
-    {"12 Draw", "DRAW", std::nullopt, FieldSide::None},
-    {"13 Trap-L", "TRAP", std::nullopt, FieldSide::Left},
-    {"14 Trap-R", "TRAP", std::nullopt, FieldSide::Right},
-    {"15 Off Tackle-L", "OFFTACKLE", std::nullopt, FieldSide::Left},
-    {"16 Off Tackle-R", "OFFTACKLE", std::nullopt, FieldSide::Right},
-    {"21 Sweep-L", "SWEEP", std::nullopt, FieldSide::Left},
-    {"22 Sweep-R", "SWEEP", std::nullopt, FieldSide::Right},
-    {"23 Pitch-L", "PITCH", std::nullopt, FieldSide::Left},
-    {"24 Pitch-R", "PITCH", std::nullopt, FieldSide::Right},
-    {"25 Stretch", "STRETCH", std::nullopt, FieldSide::None},
-    {"26 QB Bootleg", "BOOTLEG", std::nullopt, FieldSide::None},
-    {"31 Short Cross", "SHORT", Route::Cross, FieldSide::None},
-    {"32 Short Slant", "SHORT", Route::Slant, FieldSide::None},
-    {"33 Short Hitch", "SHORT", Route::Hitch, FieldSide::None},
-    {"34 Short Out", "SHORT", Route::Out, FieldSide::None},
-    {"35 Short Flat", "SHORT", Route::Flat, FieldSide::None},
-    {"36 Screen", "SCREEN", std::nullopt, FieldSide::None},
-    {"41 Medium Cross", "MEDIUM", Route::Cross, FieldSide::None},
-    {"42 Medium Slant", "MEDIUM", Route::Slant, FieldSide::None},
-    {"43 Medium Hitch", "MEDIUM", Route::Hitch, FieldSide::None},
-    {"44 Medium Out", "MEDIUM", Route::Out, FieldSide::None},
-    {"45 Medium Straight", "MEDIUM", Route::Straight, FieldSide::None},
-    {"51 Long Cross", "LONG", Route::Cross, FieldSide::None},
-    {"52 Long Slant", "LONG", Route::Slant, FieldSide::None},
-    {"53 Long Hitch", "LONG", Route::Hitch, FieldSide::None},
-    {"54 Long Out", "LONG", Route::Out, FieldSide::None},
-    {"55 Long Straight", "LONG", Route::Straight, FieldSide::None},
-    {"61 Bomb Post", "BOMB", Route::Post, FieldSide::None},
-    {"62 Bomb Fly", "BOMB", Route::Fly, FieldSide::None},
-    {"63 Hail Mary", "HAILMARY", std::nullopt, FieldSide::None},
-    {"64 Flea Flicker", "FLEAFLKR", std::nullopt, FieldSide::None},
-    {"46 Medium Seam", "MEDIUM", Route::Seam, FieldSide::None},
-    {"47 Medium Isolate", "MEDIUM", Route::Isolate, FieldSide::None},
-    {"48 Corner Fade", "MEDIUM", Route::Fade, FieldSide::None},
-    {"70 End Around", "ENDAROUND", std::nullopt, FieldSide::None},
-    {"71 Reverse", "REVERSE", std::nullopt, FieldSide::None},
-    {"72 Over Top", "OVERTOP", std::nullopt, FieldSide::None},
-    {"73 QB Kneel", "QBKNEEL", std::nullopt, FieldSide::None},
-    {"74 Delay Draw", "DELAYDRAW", std::nullopt, FieldSide::None},
-    {"75 Double Reverse", "DOUBLEREV", std::nullopt, FieldSide::None},
-    {"76 Trick Pass", "TRICKPASS", std::nullopt, FieldSide::None},
+    {"11 Dive", OffenseCall::Dive, std::nullopt, FieldSide::None},
+    {"12 Draw", OffenseCall::Draw, std::nullopt, FieldSide::None},
+    {"13 Trap-L", OffenseCall::Trap, std::nullopt, FieldSide::Left},
+    {"14 Trap-R", OffenseCall::Trap, std::nullopt, FieldSide::Right},
+    {"15 Off Tackle-L", OffenseCall::OffTackle, std::nullopt, FieldSide::Left},
+    {"16 Off Tackle-R", OffenseCall::OffTackle, std::nullopt, FieldSide::Right},
+    {"21 Sweep-L", OffenseCall::Sweep, std::nullopt, FieldSide::Left},
+    {"22 Sweep-R", OffenseCall::Sweep, std::nullopt, FieldSide::Right},
+    {"23 Pitch-L", OffenseCall::Pitch, std::nullopt, FieldSide::Left},
+    {"24 Pitch-R", OffenseCall::Pitch, std::nullopt, FieldSide::Right},
+    {"25 Stretch", OffenseCall::Stretch, std::nullopt, FieldSide::None},
+    {"26 QB Bootleg", OffenseCall::Bootleg, std::nullopt, FieldSide::None},
+    {"31 Short Cross", OffenseCall::Short, Route::Cross, FieldSide::None},
+    {"32 Short Slant", OffenseCall::Short, Route::Slant, FieldSide::None},
+    {"33 Short Hitch", OffenseCall::Short, Route::Hitch, FieldSide::None},
+    {"34 Short Out", OffenseCall::Short, Route::Out, FieldSide::None},
+    {"35 Short Flat", OffenseCall::Short, Route::Flat, FieldSide::None},
+    {"36 Screen", OffenseCall::Screen, std::nullopt, FieldSide::None},
+    {"41 Medium Cross", OffenseCall::Medium, Route::Cross, FieldSide::None},
+    {"42 Medium Slant", OffenseCall::Medium, Route::Slant, FieldSide::None},
+    {"43 Medium Hitch", OffenseCall::Medium, Route::Hitch, FieldSide::None},
+    {"44 Medium Out", OffenseCall::Medium, Route::Out, FieldSide::None},
+    {"45 Medium Straight", OffenseCall::Medium, Route::Straight, FieldSide::None},
+    {"51 Long Cross", OffenseCall::Long, Route::Cross, FieldSide::None},
+    {"52 Long Slant", OffenseCall::Long, Route::Slant, FieldSide::None},
+    {"53 Long Hitch", OffenseCall::Long, Route::Hitch, FieldSide::None},
+    {"54 Long Out", OffenseCall::Long, Route::Out, FieldSide::None},
+    {"55 Long Straight", OffenseCall::Long, Route::Straight, FieldSide::None},
+    {"61 Bomb Post", OffenseCall::Bomb, Route::Post, FieldSide::None},
+    {"62 Bomb Fly", OffenseCall::Bomb, Route::Fly, FieldSide::None},
+    {"63 Hail Mary", OffenseCall::HailMary, std::nullopt, FieldSide::None},
+    {"64 Flea Flicker", OffenseCall::FleaFlicker, std::nullopt, FieldSide::None},
+    {"46 Medium Seam", OffenseCall::Medium, Route::Seam, FieldSide::None},
+    {"47 Medium Isolate", OffenseCall::Medium, Route::Isolate, FieldSide::None},
+    {"48 Corner Fade", OffenseCall::Medium, Route::Fade, FieldSide::None},
+    {"70 End Around", OffenseCall::EndAround, std::nullopt, FieldSide::None},
+    {"71 Reverse", OffenseCall::Reverse, std::nullopt, FieldSide::None},
+    {"72 Over Top", OffenseCall::OverTop, std::nullopt, FieldSide::None},
+    {"73 QB Kneel", OffenseCall::QbKneel, std::nullopt, FieldSide::None},
+    {"74 Delay Draw", OffenseCall::DelayDraw, std::nullopt, FieldSide::None},
+    {"75 Double Reverse", OffenseCall::DoubleReverse, std::nullopt, FieldSide::None},
+    {"76 Trick Pass", OffenseCall::TrickPass, std::nullopt, FieldSide::None},
     // The option's pitch, as a game runs the option when it pitches.
-    {"77 QB Option", "PITCH", std::nullopt, FieldSide::None},
-    {"78 Shovel Pass", "SHORT", Route::Shovel, FieldSide::None},
-    {"79 Hook & Ladder", "MEDIUM", Route::Ladder, FieldSide::None},
+    {"77 QB Option", OffenseCall::Pitch, std::nullopt, FieldSide::None},
+    {"78 Shovel Pass", OffenseCall::Short, Route::Shovel, FieldSide::None},
+    {"79 Hook & Ladder", OffenseCall::Medium, Route::Ladder, FieldSide::None},
 };
 
 const char* const kDefenseCalls[] = {"BASIC", "BASIC-KEY", "BASIC-DOUBLE", "RUN", "PASS", "GOALLINE", "PREVENT"};
@@ -251,7 +251,7 @@ std::string PlayAnalysisBoard::ChooseOffenseCall(const std::string& item) {
     c.RunSide = i.side;
     c.QbOptionPlay = std::string_view(i.text) == "77 QB Option";
     c.Passer = OffenseAt(6);
-    c.PlayKind = IsOneOf(c.PlayCall, {"DIVE", "DRAW", "TRAP", "OFFTACKLE", "SWEEP", "PITCH", "BOOTLEG", "OVERTOP"})
+    c.PlayKind = IsOneOf(c.PlayCall, {OffenseCall::Dive, OffenseCall::Draw, OffenseCall::Trap, OffenseCall::OffTackle, OffenseCall::Sweep, OffenseCall::Pitch, OffenseCall::Bootleg, OffenseCall::OverTop})
                      ? 1
                      : 2;
     return {};
@@ -481,11 +481,11 @@ AnalysisGrid PlayAnalysisBoard::Analyse() {
   // 8.
   if (defenseItem_ < 0) c.DefenseCall = "BASIC";
   // 9.
-  if (s.YardsToGoal < 20 && (IsOneOf(c.PlayCall, {"LONG", "BOMB", "HAILMARY", "FLEAFLKR"}) ||
-                             (c.PlayCall == "MEDIUM" && c.PassRoute == Route::Fade)))
+  if (s.YardsToGoal < 20 && (IsOneOf(c.PlayCall, {OffenseCall::Long, OffenseCall::Bomb, OffenseCall::HailMary, OffenseCall::FleaFlicker}) ||
+                             (c.PlayCall == OffenseCall::Medium && c.PassRoute == Route::Fade)))
     return grid;
   // 10.
-  if (ts.SlotTeamNumbers[1] == 0 || ts.SlotTeamNumbers[2] == 0 || c.PlayCall.empty() || c.DefenseCall.empty() ||
+  if (ts.SlotTeamNumbers[1] == 0 || ts.SlotTeamNumbers[2] == 0 || c.PlayCall == OffenseCall::None || c.DefenseCall.empty() ||
       s.OffenseLineupNumber < 1 || s.OffenseLineupNumber > kLineups || s.DefenseLineupNumber < 1 ||
       s.DefenseLineupNumber > kLineups || c.BallCarrier == 0)
     return grid;
@@ -509,7 +509,7 @@ AnalysisGrid PlayAnalysisBoard::Analyse() {
   c.NoDumpOffOption = Option(O::NoDumpOff);
   c.RunSafeOption = Option(O::RunSafe);
   // 12. The play-call check of a game; its target and option changes last this run only.
-  const std::string call = c.PlayCall;
+  const OffenseCall call = c.PlayCall;
   const Route route = c.PassRoute;
   const int carrier = c.BallCarrier;
   auto restore = [&] {
@@ -523,7 +523,7 @@ AnalysisGrid PlayAnalysisBoard::Analyse() {
     return grid;
   }
   // 13.
-  if (c.PlayCall == "BOOTLEG" && c.BallCarrier != OffenseAt(6)) {
+  if (c.PlayCall == OffenseCall::Bootleg && c.BallCarrier != OffenseAt(6)) {
     restore();
     return grid;
   }
@@ -568,8 +568,8 @@ AnalysisGrid PlayAnalysisBoard::Analyse() {
     AssignPassCoverage(st);
     p.PassDepthLevel = PassDepthLevelOf(c.PlayCall);
     const PassInputs in = PreparePassInputs(st, CoverageOfTarget(st), PassInputsFor::AnalysisBoard);
-    const std::string saved = c.PlayCall;
-    std::string drawn = c.PlayCall;
+    const OffenseCall saved = c.PlayCall;
+    OffenseCall drawn = c.PlayCall;
     ResolvePassPlay(st, st.rules, st.rng, in.attempts, in.completions, in.interceptions, in.runs, in.sacks, drawn);
     p.PassOutcome = Pass::None;
     p.PlayYards = 0;

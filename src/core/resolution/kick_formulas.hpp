@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/data/offense_words.hpp"
+
 #include "core/data/kick_results.hpp"
 
 namespace tolvane {
@@ -43,6 +45,6 @@ FieldGoal KickFieldGoal(Game& state, const RulesState& rules, Random& rng, doubl
 FieldGoal KickExtraPoint(Game& state, Random& rng, double rate);
 
 // Yards lost on a sack (negative); a sack in the end zone sets SafetyFlag.
-int ComputeSackLoss(Game& state, Random& rng, const std::string& call);
+int ComputeSackLoss(Game& state, Random& rng, OffenseCall call);
 
 }  // namespace tolvane

@@ -22,7 +22,7 @@ struct RunExpectation {
 // Everything the expected gain of a run is worked out from, read from the game once
 // before the stages run, so each stage can be tried with just the figures it reads.
 struct RunInputs {
-  std::string Call;
+  OffenseCall Call = OffenseCall::None;
   double Average = 0;  // the carrier's real-life yards per carry (0 without carries)
   double Longest = 0;  // his real-life longest run
   int YardsToGoal = 0;
