@@ -118,7 +118,8 @@ TEST_F(AudibleTest, NoPlannedAudibleInTheseSituations) {
       Snap("DIVE");
       CheckAudibles(*state);
       // Only the quarterback's own audible may change the play.
-      ASSERT_EQ(state->lastPlay.AudibleCalled, state->lastPlay.QuarterbackAudible && state->calls.PlayCall != OffenseCall::Dive);
+      ASSERT_EQ(state->lastPlay.AudibleCalled, state->lastPlay.QuarterbackAudible
+                && state->calls.PlayCall != OffenseCall::Dive);
     }
   }
 }

@@ -436,6 +436,35 @@ Bytes OlderFile(const Bytes& current, const ProgramState& game) {
   return old;
 }
 
+// The header keeps 8 characters of the offensive call: a longer word comes back as the call
+// it begins, a cut that is a word of its own as that word, an unknown word as no call.
+TEST(BoxFileLoading, AResumedGameReadsBackItsOffensiveCall) {
+  using enum OffenseCall;
+  const struct {
+    OffenseCall saved;
+    const char* stored;
+    OffenseCall resumed;
+  } cases[] = {{Dive, "DIVE    ", Dive},
+               {HookAndLadder, "HOOK&LAD", HookAndLadder},
+               {PuntSideline, "PUNTSIDE", PuntSideline},
+               {FumblePunt, "FUMBLEPU", FumblePunt},
+               {FakePassHolder, "FAKEPASS", FakePass},
+               {FakeRunKicker, "FAKERUN-", FakeRunHolder},
+               {None, "        ", None}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    BoxFixture f;
+    f.s.calls.PlayCall = c.saved;
+    const Bytes b = BuildBoxFile(f.s, kBoxDate);
+    EXPECT_EQ(Text(b, 41, 8), c.stored);
+    EXPECT_EQ(Loaded(b, BoxLayout::Current, true)->calls.PlayCall, c.resumed);
+  }
+  BoxFixture f;
+  Bytes b = BuildBoxFile(f.s, kBoxDate);
+  for (std::size_t i = 0; i < 8; ++i) b[41 + i] = static_cast<Byte>("QBFLOP  "[i]);
+  EXPECT_EQ(Loaded(b, BoxLayout::Current, true)->calls.PlayCall, None);
+}
+
 TEST(BoxFileLoading, AnOlderFileLoads) {
   BoxFixture f;
   const Bytes current = BuildBoxFile(f.s, kBoxDate);

@@ -403,7 +403,8 @@ TEST_F(ControlsTest, AudibleTableStoredClearedAndUsedAtTheLine) {
   CheckAudibles(*state);
   EXPECT_TRUE(state->lastPlay.AudibleCalled);
   EXPECT_EQ(state->calls.PlayKind, 1);
-  EXPECT_TRUE(state->calls.PlayCall == OffenseCall::Dive || state->calls.PlayCall == OffenseCall::Trap || state->calls.PlayCall == OffenseCall::Draw ||
+  EXPECT_TRUE(state->calls.PlayCall == OffenseCall::Dive || state->calls.PlayCall == OffenseCall::Trap
+              || state->calls.PlayCall == OffenseCall::Draw ||
               state->calls.PlayCall == OffenseCall::OffTackle)
       << state->calls.PlayCall;
 

@@ -74,7 +74,8 @@ class OffenseCalls : public ::testing::Test, public CoachGame {
       case Expect::NoKneel: return !kick && k.PlayCall != OffenseCall::QbKneel;
       case Expect::DeepPass:
         return k.PlayCall == OffenseCall::Bomb && k.PlayKind == 2 &&
-               (k.PassRoute == Route::Fly || k.PassRoute == Route::Post || k.PassRoute == Route::Out) && k.NoDumpOffOption;
+               (k.PassRoute == Route::Fly || k.PassRoute == Route::Post
+                || k.PassRoute == Route::Out) && k.NoDumpOffOption;
       case Expect::HailMary: return k.PlayCall == OffenseCall::HailMary && k.PlayKind == 2;
     }
     return false;

@@ -184,7 +184,8 @@ TEST_F(PassResolutionTest, WhatEachOutcomeLeavesBehind) {
     if (p.PassOutcome == Pass::Scramble) {
       ASSERT_EQ(c.PlayKind, 1);
       // The passer runs, unless the run formula's rare busted play hands the ball to a lineman.
-      ASSERT_TRUE(c.PlayCall == OffenseCall::Scramble || c.PlayCall == OffenseCall::Busted || c.PlayCall == OffenseCall::BustedLateral);
+      ASSERT_TRUE(c.PlayCall == OffenseCall::Scramble || c.PlayCall == OffenseCall::Busted
+                  || c.PlayCall == OffenseCall::BustedLateral);
       if (c.PlayCall != OffenseCall::BustedLateral) {
         ASSERT_EQ(c.BallCarrier, kQuarterback);
       }

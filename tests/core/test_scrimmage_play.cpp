@@ -394,7 +394,8 @@ TEST(ScrimmagePlayPropertyTest, PlaysAlwaysEndInAValidSituation) {
     s.calls.PlayKind = 0;
     routines.CallOffensePlay(s);
     const OffenseCall call = s.calls.PlayCall;
-    if (IsOneOf(call, {OffenseCall::Punt, OffenseCall::FieldGoalTry, OffenseCall::FieldGoal}) || sit.PlayCallMode != PlayPhase::Offense) continue;
+    if (IsOneOf(call, {OffenseCall::Punt, OffenseCall::FieldGoalTry, OffenseCall::FieldGoal})
+        || sit.PlayCallMode != PlayPhase::Offense) continue;
     sit.PlayCallMode = PlayPhase::Defense;
     routines.CallDefensePlay(s);
 

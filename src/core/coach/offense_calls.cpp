@@ -303,7 +303,8 @@ void CallOffensePlay(Game& state, const RulesState& rules, Random& rng) {
 
   // 9, 10. Punt, field goal or a play from scrimmage.
   DecideKicks(state, rules, rng, work);
-  if (calls.PlayCall == OffenseCall::Punt || calls.PlayCall == OffenseCall::FieldGoalTry || calls.PlayCall == OffenseCall::FieldGoal) {
+  if (calls.PlayCall == OffenseCall::Punt || calls.PlayCall == OffenseCall::FieldGoalTry
+      || calls.PlayCall == OffenseCall::FieldGoal) {
     EndKickCall(state);
     return;
   }

@@ -154,12 +154,14 @@ void PassCall::Overrides() {
     if (rnd(2) == 1) Call(OffenseCall::Bomb, rnd(2) == 1 ? Route::Post : Route::Fly);
   }
   // 4. Fewer long passes.
-  if (Any({All({Is(OffenseCall::Long), rnd(10) == 1}), All({toGo < rnd(7), rnd(3) == 1, quarter < 4, Is(OffenseCall::Long)})})) {
+  if (Any({All({Is(OffenseCall::Long), rnd(10) == 1}), All({toGo < rnd(7), rnd(3) == 1, quarter < 4,
+                                                            Is(OffenseCall::Long)})})) {
     if (rnd(100) <= 15) CallFromTable(OffenseCall::Short, RouteTable::Short);
     if (m < 0 && timeouts == 0 && gameLeft < 120) calls_.PassRoute = Route::Out;
   }
   // 5. Depth against distance.
-  if (All({Is(OffenseCall::Screen) || Is(OffenseCall::Short), rnd(2) == 1, down * toGo > 20})) CallFromTable(OffenseCall::Medium, RouteTable::Medium);
+  if (All({Is(OffenseCall::Screen) || Is(OffenseCall::Short), rnd(2) == 1,
+           down * toGo > 20})) CallFromTable(OffenseCall::Medium, RouteTable::Medium);
   if (All({Is(OffenseCall::Long) || Is(OffenseCall::Bomb), rnd(2) == 1, down > 2, toGo <= rnd(2) + 9}))
     CallFromTable(OffenseCall::Medium, RouteTable::Medium);
   // 6. Long yardage.

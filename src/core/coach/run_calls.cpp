@@ -139,7 +139,8 @@ long long RunCall::CarrierWeight(int place, int p) {
     if (Is(OffenseCall::Draw)) c = Times(c, 1.5);
     if (Is(OffenseCall::Pitch)) c = 0;
   } else if (coach::In(position, coach::Codes({"WR", "TE"}))) {
-    if (Is(OffenseCall::Draw) || Is(OffenseCall::DelayDraw) || Is(OffenseCall::DirectSnap) || Is(work_.insideWord)) c = 0;
+    if (Is(OffenseCall::Draw) || Is(OffenseCall::DelayDraw) || Is(OffenseCall::DirectSnap)
+        || Is(work_.insideWord)) c = 0;
     if (rnd(3) == 1) c = 0;
   } else if (position == coach::Codes({"RB"})) {
     if (c < 1) c = 1;

@@ -1,8 +1,9 @@
 #pragma once
 // The state of the game in progress: where the ball is, the calls of both sides, what
 // the last play did, and the switches that say what kind of game is running.
-// Yes/no switches are bools and closed sets (the calling phase, results) are enums; call words
-// and the other result codes are the upper-case texts the game uses ("DIVE", "RET", ...).
+// Yes/no switches are bools and closed sets (the calling phase, the offence's call, side and
+// route, results) are enums; the defence's call words and the other result codes are the
+// upper-case texts the game uses ("BASIC", "N", ...).
 
 #include <string>
 

@@ -130,17 +130,14 @@ std::string_view OffenseCallWord(OffenseCall call) {
 }
 
 std::optional<OffenseCall> ParseOffenseCall(std::string_view word) {
+  while (!word.empty() && word.back() == ' ') word.remove_suffix(1);
   if (word.empty()) return OffenseCall::None;
   for (const auto& [c, w] : kCallWords)
     if (w == word) return c;
   if (word.size() != kSavedCallWidth) return std::nullopt;
-  std::optional<OffenseCall> cut;
-  for (const auto& [c, w] : kCallWords) {
-    if (w.size() <= kSavedCallWidth || w.substr(0, kSavedCallWidth) != word) continue;
-    if (cut) return std::nullopt;  // the cut names more than one call
-    cut = c;
-  }
-  return cut;
+  for (const auto& [c, w] : kCallWords)
+    if (w.size() > kSavedCallWidth && w.substr(0, kSavedCallWidth) == word) return c;
+  return std::nullopt;
 }
 
 bool IsRunCall(OffenseCall call) {

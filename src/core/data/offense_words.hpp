@@ -121,8 +121,9 @@ enum class OffenseCall {
 
 // The call's word: "DIVE", "HOOK&LAD", "FAKEPASS-HOLDER", ...; "" for None.
 std::string_view OffenseCallWord(OffenseCall call);
-// A call's word as OffenseCallWord writes it, or cut to a saved game's 8 characters where
-// that names one call; an unknown word gives nothing.
+// A call's word as OffenseCallWord writes it, trailing blanks taken, or cut to a saved game's
+// 8 characters: a cut word that is not a whole word is the first call it begins (the
+// holder's fake run for "FAKERUN-"); an unknown word gives nothing.
 std::optional<OffenseCall> ParseOffenseCall(std::string_view word);
 
 // The runs as the play-call check and the scrimmage play count them.

@@ -225,7 +225,8 @@ void Planner::PlanRunPlay() {
   if (yards > 5) fc_ = std::max(fc_, 6);
   int start = 3;
   if (call == OffenseCall::Scramble) start = 5, fc_ += 2;
-  if (IsOneOf(call, {OffenseCall::Sweep, OffenseCall::Pitch, OffenseCall::Bootleg, OffenseCall::EndAround})) start = 4, fc_ += 1;
+  if (IsOneOf(call, {OffenseCall::Sweep, OffenseCall::Pitch, OffenseCall::Bootleg,
+                     OffenseCall::EndAround})) start = 4, fc_ += 1;
   if (call == OffenseCall::Reverse || call == OffenseCall::DoubleReverse) start = 5, fc_ += 1;
   // 4. The carrier runs ahead 5 yards a frame.
   for (int f = start; f <= fc_; ++f) OD(f, k) = std::min(5 * (f - start), yards - 3);
@@ -326,7 +327,8 @@ void Planner::PlanRunPlay() {
     InAir(3) = 1;
     OL(2, qb) = c_.RunSide == FieldSide::Right ? 2 : -2;
   }
-  if (IsOneOf(call, {OffenseCall::Dive, OffenseCall::Trap, OffenseCall::OffTackle, OffenseCall::Sweep, OffenseCall::Draw, OffenseCall::DelayDraw})) OL(2, qb) = OL(2, k);
+  if (IsOneOf(call, {OffenseCall::Dive, OffenseCall::Trap, OffenseCall::OffTackle, OffenseCall::Sweep,
+                     OffenseCall::Draw, OffenseCall::DelayDraw})) OL(2, qb) = OL(2, k);
   // 14. A kneel: the quarterback goes down where he stands.
   if (call == OffenseCall::QbKneel) OD(2, 6) = OD(3, 6) = yards;
   // 15. Receivers and backs run downfield in their lanes.
@@ -461,7 +463,7 @@ void Planner::PlanReceiverRoute(int p) {
   const bool called = ValidPlayer(OffPlayer(p)) && OffPlayer(p) == p_.OriginalBallCarrier;
   // 2. The depth class.
   const int w = r(100);
-  OffenseCall depthClass;
+  OffenseCall depthClass = OffenseCall::None;
   if (pos == "RB") depthClass = w <= 95 ? OffenseCall::Short : OffenseCall::Medium;
   else if (pos == "TE") depthClass = w <= 60 ? OffenseCall::Short : w <= 62 ? OffenseCall::Long : OffenseCall::Medium;
   else if (pos == "WR") depthClass = w <= 10 ? OffenseCall::Short : w <= 31 ? OffenseCall::Long : w <= 75 ? OffenseCall::Bomb : OffenseCall::Medium;
@@ -887,7 +889,8 @@ void Planner::PlanDefenseAndPursuit() {
       }
       // 2. Deep help on long passes.
       const int helper = freeDefender(1);
-      if ((c_.PlayCall == OffenseCall::Long || c_.PlayCall == OffenseCall::Bomb) && helper != 0 && c_.DoubledReceivers[1] == 0 && Chance(3)) {
+      if ((c_.PlayCall == OffenseCall::Long || c_.PlayCall == OffenseCall::Bomb) && helper != 0
+          && c_.DoubledReceivers[1] == 0 && Chance(3)) {
         for (int f = 2; f <= fc_; ++f) {
           if (!running(f) || (c != 0 && Blitzes(c))) continue;
           DL(f, helper) = OL(f, p);

@@ -83,8 +83,10 @@ bool SuitsPass(Random& rng, OffenseCall call, const std::string& position, doubl
   auto draw = [&](long n) { return rng.RandomNumber(n); };
   if (call == OffenseCall::Screen) return position == "RB" || (A < 9 && draw(10) == 1);
   if (call == OffenseCall::Short) return A < 11 || (R > draw(50) && draw(5) == 1);
-  if (call == OffenseCall::Medium) return A > draw(4) + 7 || (A > 9 && draw(5) == 1) || (draw(100) == 1 && position != "RB");
-  if (call == OffenseCall::Long) return A > draw(4) + 10 || (A > 10 && draw(5) == 1) || (draw(100) == 1 && position != "RB");
+  if (call == OffenseCall::Medium) return A > draw(4) + 7 || (A > 9 && draw(5) == 1) || (draw(100) == 1
+                                                                                         && position != "RB");
+  if (call == OffenseCall::Long) return A > draw(4) + 10 || (A > 10 && draw(5) == 1) || (draw(100) == 1
+                                                                                         && position != "RB");
   if (call == OffenseCall::Bomb)
     return A > draw(4) + 13 || (A > 11 && draw(5) == 1) || (A > 10 && draw(100) == 1 && position != "RB");
   return false;

@@ -71,7 +71,8 @@ void OffenseChoice(Game& state, Random& rng, int choice) {
     case 22:
     case 30: {
       const long r = R(10);
-      set(choice == 22 ? OffenseCall::Medium : OffenseCall::Long, r <= 2 ? Route::Cross : r <= 5 ? Route::Slant : r <= 7 ? Route::Out : Route::Hitch);
+      set(choice == 22 ? OffenseCall::Medium : OffenseCall::Long,
+          r <= 2 ? Route::Cross : r <= 5 ? Route::Slant : r <= 7 ? Route::Out : Route::Hitch);
       break;
     }
     case 23: set(OffenseCall::Medium, Route::Cross); break;
@@ -153,7 +154,8 @@ void OffensePhase(ProgramState& state) {
     return;
   }
   if (c.ShotgunOption &&
-      (c.PlayCall == OffenseCall::Trap || c.PlayCall == OffenseCall::Dive || c.PlayCall == OffenseCall::OffTackle || c.PlayCall == OffenseCall::OverTop)) {
+      (c.PlayCall == OffenseCall::Trap || c.PlayCall == OffenseCall::Dive || c.PlayCall == OffenseCall::OffTackle
+       || c.PlayCall == OffenseCall::OverTop)) {
     Message(state, "Illegal play from the shotgun!", "Illegal play from the shotgun!");
     ShowFrameAgain(state);
     return;
@@ -164,7 +166,8 @@ void OffensePhase(ProgramState& state) {
   std::string refusal;
   if (c.PlayCall == OffenseCall::Long && s.YardsToGoal <= 9)
     refusal = "You must be outside the 10 for a 'long' pass!";
-  else if ((c.PlayCall == OffenseCall::Bomb || c.PlayCall == OffenseCall::FleaFlicker || c.PlayCall == OffenseCall::HailMary) && s.YardsToGoal <= 19)
+  else if ((c.PlayCall == OffenseCall::Bomb || c.PlayCall == OffenseCall::FleaFlicker
+            || c.PlayCall == OffenseCall::HailMary) && s.YardsToGoal <= 19)
     refusal = "You must be outside the 20 for a 'deep' pass!";
   if (refusal.empty()) return;
   Message(state, refusal, "Illegal play call");
@@ -178,7 +181,8 @@ void BallCarrierPhase(ProgramState& state) {
   if (s.PlayChoice < 1 || s.PlayChoice > 6) return;
   const bool tryPhase = s.PlayCallMode == PlayPhase::ExtraPointOffensePlayer;
   c.BallCarrier = OffensePlayerAt(state, s.PlayChoice);
-  if (c.PlayCall == OffenseCall::Bootleg || c.PlayCall == OffenseCall::QbKneel || (c.PlayCall == OffenseCall::Sweep && c.QbOptionPlay))
+  if (c.PlayCall == OffenseCall::Bootleg || c.PlayCall == OffenseCall::QbKneel || (c.PlayCall == OffenseCall::Sweep
+                                                                                   && c.QbOptionPlay))
     c.BallCarrier = OffensePlayerAt(state, 6);
   if (c.PlayCall == OffenseCall::TrickPass) {
     c.Passer = c.BallCarrier;
@@ -364,14 +368,16 @@ void ValidatePlayCall(ProgramState& state) {
       illegal = false;
     }
     off(true, true, true);
-  } else if (call == OffenseCall::Dive || call == OffenseCall::Trap || call == OffenseCall::OffTackle || call == OffenseCall::Sweep || call == OffenseCall::Stretch) {
+  } else if (call == OffenseCall::Dive || call == OffenseCall::Trap || call == OffenseCall::OffTackle
+             || call == OffenseCall::Sweep || call == OffenseCall::Stretch) {
     if (p == "WR" || p == "TE" || p == "TE-WR") illegal = true;
     if (p == "RB-WR" && OffensePlaceOf(state, c.BallCarrier) > 3) illegal = true;
     off(true, true, true);
   }
 
   const OffenseCall now = c.PlayCall;
-  if (now == OffenseCall::Screen || now == OffenseCall::Short || now == OffenseCall::Medium || now == OffenseCall::Long || now == OffenseCall::Bomb || now == OffenseCall::FleaFlicker ||
+  if (now == OffenseCall::Screen || now == OffenseCall::Short || now == OffenseCall::Medium
+      || now == OffenseCall::Long || now == OffenseCall::Bomb || now == OffenseCall::FleaFlicker ||
       now == OffenseCall::HailMary) {
     const int thrower = s.SpecialFormation == 5 ? OffensePlayerAt(state, 1) : quarterback;
     if (c.BallCarrier == thrower) illegal = true;
@@ -435,7 +441,8 @@ void PlayCalled(ProgramState& state) {
   } else if (IsDefensePhase(phase)) {
     DefensePhase(state);
   } else if (phase == PlayPhase::Kickoff) {
-    static constexpr OffenseCall kKicks[] = {OffenseCall::KickDeep, OffenseCall::KickAngle, OffenseCall::KickSquib, OffenseCall::KickOnside};
+    static constexpr OffenseCall kKicks[] = {OffenseCall::KickDeep, OffenseCall::KickAngle, OffenseCall::KickSquib,
+                                             OffenseCall::KickOnside};
     if (choice >= 1 && choice <= 4) c.PlayCall = kKicks[choice - 1];
     if (client) return;
     s.PlayCallMode = PlayPhase::KickReturn;
@@ -449,7 +456,8 @@ void PlayCalled(ProgramState& state) {
     RunRoutine(state, [&](PlayRoutines& r) { r.RunKickoff(state); });
     AfterKickingPlay(state);
   } else if (phase == PlayPhase::Punt) {
-    static constexpr OffenseCall kPunts[] = {OffenseCall::PuntDeep, OffenseCall::PuntSideline, OffenseCall::FakeRun, OffenseCall::FakePass};
+    static constexpr OffenseCall kPunts[] = {OffenseCall::PuntDeep, OffenseCall::PuntSideline, OffenseCall::FakeRun,
+                                             OffenseCall::FakePass};
     if (choice >= 1 && choice <= 4) {
       c.PlayCall = kPunts[choice - 1];
       if (client) return;
@@ -464,7 +472,8 @@ void PlayCalled(ProgramState& state) {
     RunRoutine(state, [&](PlayRoutines& r) { r.RunPunt(state); });
     AfterKickingPlay(state);
   } else if (phase == PlayPhase::FieldGoal) {
-    static constexpr OffenseCall kKicks[] = {OffenseCall::FieldGoal, OffenseCall::FakeRunHolder, OffenseCall::FakeRunKicker, OffenseCall::FakePassHolder};
+    static constexpr OffenseCall kKicks[] = {OffenseCall::FieldGoal, OffenseCall::FakeRunHolder,
+                                             OffenseCall::FakeRunKicker, OffenseCall::FakePassHolder};
     if (choice >= 1 && choice <= 4) {
       c.PlayCall = kKicks[choice - 1];
       if (client) return;

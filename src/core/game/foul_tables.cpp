@@ -39,8 +39,10 @@ bool PassPlayOutcome(const LastPlay& p) {
 }
 bool RunOutcome(const LastPlay& p) { return IsOneOf(p.PassOutcome, {Pass::None, Pass::Nullified, Pass::Scramble}); }
 bool PuntCall(OffenseCall call) { return IsOneOf(call, {OffenseCall::PuntDeep, OffenseCall::PuntSideline}); }
-bool FacemaskBarredCall(OffenseCall call) { return IsOneOf(call, {OffenseCall::FieldGoal, OffenseCall::PuntDeep, OffenseCall::PuntSideline}); }
-bool KickCall(OffenseCall call) { return IsOneOf(call, {OffenseCall::FieldGoal, OffenseCall::PuntSideline, OffenseCall::PuntDeep}); }
+bool FacemaskBarredCall(OffenseCall call) { return IsOneOf(call, {OffenseCall::FieldGoal, OffenseCall::PuntDeep,
+                                                                  OffenseCall::PuntSideline}); }
+bool KickCall(OffenseCall call) { return IsOneOf(call, {OffenseCall::FieldGoal, OffenseCall::PuntSideline,
+                                                        OffenseCall::PuntDeep}); }
 
 int OffenceSeasonYear(const Game& state) {
   const int o = state.situation.OffenseSlot;

@@ -37,7 +37,8 @@ int CoverManOf(const Game& state, int target) {
 void SetPasser(Game& state) {
   Calls& c = state.calls;
   const int o = state.situation.OffenseSlot;
-  if (c.PlayCall == OffenseCall::RbPass || c.PlayCall == OffenseCall::WrPass || c.PlayCall == OffenseCall::FakePass) return;
+  if (c.PlayCall == OffenseCall::RbPass || c.PlayCall == OffenseCall::WrPass
+      || c.PlayCall == OffenseCall::FakePass) return;
   if (c.PlayCall == OffenseCall::FakePassHolder)
     c.Passer = state.teamSlots.Holders[o];
   else
@@ -135,7 +136,8 @@ void CommonTail(Game& state, const RulesState& rules, Random& rng) {
   }
   if (outcome == Pass::Intercepted && rng.RandomNumber(20) == 1) p.PassTippedAtLine = true;
   if (p.PassBrokenUp == 1 || p.DroppedPass || p.PassThrownAway) p.PassTippedAtLine = false;
-  if (call == OffenseCall::OddPass || call == OffenseCall::TippedToLineman || call == OffenseCall::TippedToPasser) p.PassTippedAtLine = true;
+  if (call == OffenseCall::OddPass || call == OffenseCall::TippedToLineman
+      || call == OffenseCall::TippedToPasser) p.PassTippedAtLine = true;
   if (p.PassTippedAtLine) FindSacker(state, rng);
 
   // 2: a passer who runs a lot draws the rush.
@@ -366,7 +368,8 @@ void ResolvePass(ProgramState& state) {
       p.Tackler = FindTackler(state, state.rng);
       const long r = state.RandomNumber(100);
       if (c.PlayCall == OffenseCall::Short) p.PassRushPressure = p.PassRushPressure || r == 1;
-      else if (c.PlayCall == OffenseCall::Long || c.PlayCall == OffenseCall::Bomb) p.PassRushPressure = p.PassRushPressure || r < 6;
+      else if (c.PlayCall == OffenseCall::Long
+               || c.PlayCall == OffenseCall::Bomb) p.PassRushPressure = p.PassRushPressure || r < 6;
       else p.PassRushPressure = p.PassRushPressure || r < 4;
       if (state.RandomNumber(100) == 1) p.PassBrokenUp = 1;
     } else if (outcome == Pass::Scramble) {

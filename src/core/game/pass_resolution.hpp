@@ -16,7 +16,7 @@ namespace tolvane {
 // platoon.
 inline constexpr int kDumpOffDraws = 10000;
 
-// How deep the call throws: "SCREEN" 2, "SHORT" 3, "LONG" 7, "BOMB" 8, any other 5.
+// How deep the call throws: a screen 2, short 3, long 7, a bomb 8, any other 5.
 int PassDepthLevelOf(OffenseCall call);
 
 // Era baselines: a receiver's season catches by the season of his real-life line, a

@@ -245,7 +245,8 @@ bool CheckPreSnapFlag(ProgramState& state) {
     CallPenalty(state);
     return true;
   }
-  if (IsCollegeOvertime(state, state.rules) || c.PlayCall == OffenseCall::QbKneel || s.TryState == Try::TwoPoint) return false;
+  if (IsCollegeOvertime(state, state.rules) || c.PlayCall == OffenseCall::QbKneel
+      || s.TryState == Try::TwoPoint) return false;
 
   const long d = Draw(state.rng, 656);
   const int pace = ValidSlot(s.OffenseSlot) ? state.flow.OffensePaces[s.OffenseSlot] : 0;
@@ -342,7 +343,8 @@ void DecidePostPlayFlag(Game& state, const RulesState& rules, Random& rng) {
                                 state.stats.PenaltiesBySlot[d] >= s.Quarter + Draw(rng, 2 * s.Quarter + 3));
     const bool blowout = Draw(rng, 3) == 1 && std::abs(s.ScoreBySlot[1] - s.ScoreBySlot[2]) > Draw(rng, 10) + 15;
     const bool bigPlay = Draw(rng, 10) <= 7 && (p.TouchdownFlag || p.PlayYards > Draw(rng, 29) + 20);
-    if (tooMany || blowout || bigPlay || IsCollegeOvertime(state, rules) || p.SafetyFlag || c.PlayCall == OffenseCall::FakePassHolder ||
+    if (tooMany || blowout || bigPlay || IsCollegeOvertime(state, rules) || p.SafetyFlag
+        || c.PlayCall == OffenseCall::FakePassHolder ||
         s.YardsToGo == 0 || p.PlayYards == s.YardsToGo || c.PlayCall == OffenseCall::QbKneel || LateInHalf(state, rng) ||
         s.TryState == Try::TwoPoint || p.PuntResult == Punt::Blocked || (s.Quarter > 4 && BothComputer(state.situation)))
       p.FlagOnPlay = false;

@@ -76,12 +76,14 @@ void WriteCallLines(ProgramState& state) {
   static const char* const kOffPlatoons[] = {"Basic-1", "Basic-2", "Basic-3", "Pass-1", "Pass-2", "Run-1", "Run-2"};
   if (s.OffenseLineupNumber >= 1 && s.OffenseLineupNumber <= 7) off[1] = kOffPlatoons[s.OffenseLineupNumber - 1];
   off[2] = OffenseCallWord(c.PlayCall);
-  if (run && !IsOneOf(c.PlayCall, {OffenseCall::Draw, OffenseCall::Dive, OffenseCall::OverTop, OffenseCall::DirectSnap, OffenseCall::Reverse, OffenseCall::DoubleReverse, OffenseCall::EndAround, OffenseCall::QbKneel}))
+  if (run && !IsOneOf(c.PlayCall, {OffenseCall::Draw, OffenseCall::Dive, OffenseCall::OverTop,
+                                   OffenseCall::DirectSnap, OffenseCall::Reverse, OffenseCall::DoubleReverse, OffenseCall::EndAround, OffenseCall::QbKneel}))
     off[2] += "-" + std::string(SideLetter(c.RunSide));
   if (pass) {
     if (c.PlayCall == OffenseCall::Secondary)
       off[2] += "-Dump";
-    else if (!IsOneOf(c.PlayCall, {OffenseCall::Screen, OffenseCall::HailMary, OffenseCall::RbPass, OffenseCall::WrPass, OffenseCall::FleaFlicker, OffenseCall::FakePassHolder}))
+    else if (!IsOneOf(c.PlayCall, {OffenseCall::Screen, OffenseCall::HailMary, OffenseCall::RbPass,
+                                   OffenseCall::WrPass, OffenseCall::FleaFlicker, OffenseCall::FakePassHolder}))
       off[2] += "-" + std::string(RouteWord(c.PassRoute));
   }
   off[3] = LastName(state, s.OffenseSlot, c.BallCarrier);
@@ -121,7 +123,8 @@ std::string OffensiveCallLogText(const Game& state) {
     text = Lower(std::string(OffenseCallWord(call)));
     for (const auto& [word, shown] : kRuns)
       if (call == word) text = shown;
-    if (IsOneOf(call, {OffenseCall::Stretch, OffenseCall::Trap, OffenseCall::OffTackle, OffenseCall::Sweep, OffenseCall::Pitch})) text += "-" + std::string(SideLetter(c.RunSide));
+    if (IsOneOf(call, {OffenseCall::Stretch, OffenseCall::Trap, OffenseCall::OffTackle, OffenseCall::Sweep,
+                       OffenseCall::Pitch})) text += "-" + std::string(SideLetter(c.RunSide));
   } else {
     static const std::pair<Route, const char*> kRoutes[] = {
         {Route::Hitch, "Hitch"}, {Route::Fly, "Fly"},     {Route::Post, "Post"},   {Route::Flat, "Flat"},
@@ -135,7 +138,8 @@ std::string OffensiveCallLogText(const Game& state) {
     else if (call == OffenseCall::FleaFlicker) text = "Flea";
     else if (call == OffenseCall::HailMary) text = "Hail";
     else if (call == OffenseCall::HookAndLadder) text = "Hook&Lad";
-    else if (IsOneOf(call, {OffenseCall::FakePassHolder, OffenseCall::FakeRunKicker, OffenseCall::FakeRunHolder})) text = "Fake FG";
+    else if (IsOneOf(call, {OffenseCall::FakePassHolder, OffenseCall::FakeRunKicker,
+                            OffenseCall::FakeRunHolder})) text = "Fake FG";
     else if (call == OffenseCall::Short) text = "S-" + route;
     else if (call == OffenseCall::Medium) text = "M-" + route;
     else if (call == OffenseCall::Long) text = "L-" + route;
@@ -217,7 +221,8 @@ void CountTendencies(Game& state) {
     const int type = call == OffenseCall::Dive ? 1 : call == OffenseCall::Draw ? 2 : call == OffenseCall::Trap ? 3 : call == OffenseCall::OffTackle ? 4
                    : call == OffenseCall::Sweep ? 5 : call == OffenseCall::Pitch ? 6 : 7;
     Count(off.RunsByType, type);
-    if (IsOneOf(call, {OffenseCall::Trap, OffenseCall::Sweep, OffenseCall::Pitch, OffenseCall::OffTackle, OffenseCall::Stretch})) {
+    if (IsOneOf(call, {OffenseCall::Trap, OffenseCall::Sweep, OffenseCall::Pitch, OffenseCall::OffTackle,
+                       OffenseCall::Stretch})) {
       if (c.RunSide == FieldSide::Left) Count(off.RunsBySide, 1);
       if (c.RunSide == FieldSide::Right) Count(off.RunsBySide, 2);
     }

@@ -129,7 +129,8 @@ void CheckTrickOutcomes(Game& state, Random& rng) {
   const Situation& s = state.situation;
   const bool rare = rng.RandomNumber(1000) == 1;
   const bool rarer = rng.RandomNumber(250) == 1;
-  if (c.PlayKind == 1 && (c.PlayCall == OffenseCall::Dive || c.PlayCall == OffenseCall::Trap) && s.YardsToGoal > 60 && rare && rarer) {
+  if (c.PlayKind == 1 && (c.PlayCall == OffenseCall::Dive || c.PlayCall == OffenseCall::Trap) && s.YardsToGoal > 60
+      && rare && rarer) {
     c.PlayCall = OffenseCall::WrongWay;
     p.PlayYards = s.YardsToGoal - 100;
   }

@@ -47,7 +47,8 @@ void CheckOutOfBounds(Game& state, Random& rng) {
     if (R < 35) p.OutOfBounds = true;
     if (headOut && draw(2) == 1) p.OutOfBounds = true;
   }
-  if (IsOneOf(c.PlayCall, {OffenseCall::Pitch, OffenseCall::Reverse, OffenseCall::DoubleReverse, OffenseCall::Sweep, OffenseCall::Stretch})) {
+  if (IsOneOf(c.PlayCall, {OffenseCall::Pitch, OffenseCall::Reverse, OffenseCall::DoubleReverse, OffenseCall::Sweep,
+                           OffenseCall::Stretch})) {
     if (R < 35) p.OutOfBounds = true;
     if (headOut && draw(2) == 1) p.OutOfBounds = true;
   }

@@ -260,7 +260,8 @@ void RunPlay(ProgramState& state) {
     return;
   }
   Step(state, CheckBadSnap);                                                         // 13
-  if (!IsOneOf(c.PlayCall, {OffenseCall::Trap, OffenseCall::Sweep, OffenseCall::OffTackle, OffenseCall::Pitch, OffenseCall::Stretch}))
+  if (!IsOneOf(c.PlayCall, {OffenseCall::Trap, OffenseCall::Sweep, OffenseCall::OffTackle, OffenseCall::Pitch,
+                            OffenseCall::Stretch}))
     c.RunSide = FieldSide::None;                                                               // 14
   Step(state, Resolve);                                                              // 15
   Step(state, DecidePostPlayFlag);                                                   // 16

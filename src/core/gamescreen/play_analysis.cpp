@@ -251,7 +251,8 @@ std::string PlayAnalysisBoard::ChooseOffenseCall(const std::string& item) {
     c.RunSide = i.side;
     c.QbOptionPlay = std::string_view(i.text) == "77 QB Option";
     c.Passer = OffenseAt(6);
-    c.PlayKind = IsOneOf(c.PlayCall, {OffenseCall::Dive, OffenseCall::Draw, OffenseCall::Trap, OffenseCall::OffTackle, OffenseCall::Sweep, OffenseCall::Pitch, OffenseCall::Bootleg, OffenseCall::OverTop})
+    c.PlayKind = IsOneOf(c.PlayCall, {OffenseCall::Dive, OffenseCall::Draw, OffenseCall::Trap, OffenseCall::OffTackle,
+                                      OffenseCall::Sweep, OffenseCall::Pitch, OffenseCall::Bootleg, OffenseCall::OverTop})
                      ? 1
                      : 2;
     return {};
@@ -481,11 +482,13 @@ AnalysisGrid PlayAnalysisBoard::Analyse() {
   // 8.
   if (defenseItem_ < 0) c.DefenseCall = "BASIC";
   // 9.
-  if (s.YardsToGoal < 20 && (IsOneOf(c.PlayCall, {OffenseCall::Long, OffenseCall::Bomb, OffenseCall::HailMary, OffenseCall::FleaFlicker}) ||
+  if (s.YardsToGoal < 20 && (IsOneOf(c.PlayCall, {OffenseCall::Long, OffenseCall::Bomb, OffenseCall::HailMary,
+                                                  OffenseCall::FleaFlicker}) ||
                              (c.PlayCall == OffenseCall::Medium && c.PassRoute == Route::Fade)))
     return grid;
   // 10.
-  if (ts.SlotTeamNumbers[1] == 0 || ts.SlotTeamNumbers[2] == 0 || c.PlayCall == OffenseCall::None || c.DefenseCall.empty() ||
+  if (ts.SlotTeamNumbers[1] == 0 || ts.SlotTeamNumbers[2] == 0 || c.PlayCall == OffenseCall::None
+      || c.DefenseCall.empty() ||
       s.OffenseLineupNumber < 1 || s.OffenseLineupNumber > kLineups || s.DefenseLineupNumber < 1 ||
       s.DefenseLineupNumber > kLineups || c.BallCarrier == 0)
     return grid;

@@ -161,7 +161,8 @@ void DescribePassPlay(Game& state, const RulesState& rules, const SettingsRecord
   r.play.OffTargetThrow = r.play.HighThrow = 0;
 
   n.RouteWord = RouteWordFor(r, r.calls.PassRoute);
-  if (r.Call() == OffenseCall::Secondary || r.Call() == OffenseCall::Screen || r.Call() == OffenseCall::FakePassHolder) r.calls.PassRoute = Route::None;
+  if (r.Call() == OffenseCall::Secondary || r.Call() == OffenseCall::Screen
+      || r.Call() == OffenseCall::FakePassHolder) r.calls.PassRoute = Route::None;
   if (r.Call() == OffenseCall::FleaFlicker) r.calls.PassRoute = Route::Flicker;
 
   r.Sound(r.OneIn(5) ? kSoundBlock : kSoundLongBlock);

@@ -103,7 +103,8 @@ void PrepareNames(Narrator& r) {
     if (r.calls.RunSide == FieldSide::Right) blocker = 10;
   }
   if (side == 6) blocker = 9;
-  if (IsOneOf(r.Call(), {OffenseCall::Trap, OffenseCall::OffTackle, OffenseCall::Pitch, OffenseCall::Sweep})) blocker = r.calls.RunSide == FieldSide::Left ? 7 : 11;
+  if (IsOneOf(r.Call(), {OffenseCall::Trap, OffenseCall::OffTackle, OffenseCall::Pitch,
+                         OffenseCall::Sweep})) blocker = r.calls.RunSide == FieldSide::Left ? 7 : 11;
   r.play.RunBlockerName = r.LastName(r.off, r.OffenseAt(blocker));
 
   r.play.PassDefenderName = TrimRight(r.play.PassDefenderName);

@@ -10,7 +10,8 @@ using narration::Narrator;
 
 namespace {
 
-bool ShortCall(OffenseCall call) { return call == OffenseCall::Screen || call == OffenseCall::Secondary || call == OffenseCall::Short; }
+bool ShortCall(OffenseCall call) { return call == OffenseCall::Screen || call == OffenseCall::Secondary
+                                  || call == OffenseCall::Short; }
 
 // Whether the run after the catch is worth telling for the call; a screen stopped at once
 // gets its own short remark here.
@@ -44,7 +45,8 @@ bool PassesGate(Narrator& r) {
     return yards >= r.Draw(5) + 8;
   }
   if (call == OffenseCall::Long) return yards >= r.Draw(8) + 18;
-  if (call == OffenseCall::Bomb || call == OffenseCall::FleaFlicker || call == OffenseCall::HailMary) return yards >= r.Draw(15) + 30;
+  if (call == OffenseCall::Bomb || call == OffenseCall::FleaFlicker
+      || call == OffenseCall::HailMary) return yards >= r.Draw(15) + 30;
   return true;
 }
 
@@ -82,7 +84,8 @@ void MidfieldLines(Narrator& r, int endSpot) {
     r.Spot(60);
   }
   if (r.ToGoal() >= 65 && endSpot < 51 &&
-      ((shortCall && yards > 20) || (call == OffenseCall::Medium && yards > 30) || (call == OffenseCall::Long && yards > 50))) {
+      ((shortCall && yards > 20) || (call == OffenseCall::Medium && yards > 30) || (call == OffenseCall::Long
+                                                                                    && yards > 50))) {
     const long k = r.Draw(10);
     r.AddLine(k == 1   ? "across the 50"
               : k == 2 ? "he cuts back at the 50"
@@ -155,7 +158,8 @@ void RunAfterCatchLines(Narrator& r) {
     const long k = r.Draw(10);
     r.AddLine(k <= 2 ? "covering the ball" : k <= 4 ? "protecting the ball" : "carrying it with two hands");
   }
-  if (IsOneOf(call, {OffenseCall::Screen, OffenseCall::Short, OffenseCall::Medium, OffenseCall::Long, OffenseCall::Bomb, OffenseCall::HailMary}) && r.OneIn(15)) {
+  if (IsOneOf(call, {OffenseCall::Screen, OffenseCall::Short, OffenseCall::Medium, OffenseCall::Long,
+                     OffenseCall::Bomb, OffenseCall::HailMary}) && r.OneIn(15)) {
     const long k = r.Draw(10);
     const std::string hit = k == 1 ? "drilled!" : k == 2 ? "hit there" : r.Phrase(142);
     if (r.n.ReceiverHit == 1)

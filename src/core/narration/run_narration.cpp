@@ -69,7 +69,8 @@ void OpeningLines(Narrator& r, const RunTexts& x) {
   } else if (original == OffenseCall::DirectSnap) {
     r.AddLine(r.Draw(10) <= 3 ? Trim(r.LastNameRaw(r.off, r.OffenseAt(9))) + " snaps it to " + x.b
                               : "direct snap to " + x.b);
-  } else if (IsOneOf(original, {OffenseCall::Dive, OffenseCall::OffTackle, OffenseCall::Sweep, OffenseCall::Trap, OffenseCall::WrongWay, OffenseCall::Stretch})) {
+  } else if (IsOneOf(original, {OffenseCall::Dive, OffenseCall::OffTackle, OffenseCall::Sweep, OffenseCall::Trap,
+                                OffenseCall::WrongWay, OffenseCall::Stretch})) {
     r.AddLine("");
     HandoffLine(r, x);
   }
@@ -401,7 +402,8 @@ void GainLines(Narrator& r, const RunTexts& x) {
                 : k == 8 ? "a blocker in front"
                          : "he has " + r.play.RunBlockerName + " in front!");
     }
-  } else if (IsOneOf(call, {OffenseCall::OffTackle, OffenseCall::Dive, OffenseCall::Trap, OffenseCall::WrongWay, OffenseCall::DirectSnap})) {
+  } else if (IsOneOf(call, {OffenseCall::OffTackle, OffenseCall::Dive, OffenseCall::Trap, OffenseCall::WrongWay,
+                            OffenseCall::DirectSnap})) {
     const bool gained = yards >= r.Draw(2);
     const bool half = r.OneIn(2);
     if (gained && half) {
@@ -576,7 +578,8 @@ void DescribeRunPlay(Game& state, const RulesState& rules, const SettingsRecord&
                            : "not much of an inside runner");
       }
       int sound = r.OneIn(5) ? kSoundBlock : kSoundLongBlock;
-      if (IsOneOf(call, {OffenseCall::Sweep, OffenseCall::Pitch, OffenseCall::EndAround, OffenseCall::Reverse})) sound = kSoundBlock;
+      if (IsOneOf(call, {OffenseCall::Sweep, OffenseCall::Pitch, OffenseCall::EndAround,
+                         OffenseCall::Reverse})) sound = kSoundBlock;
       r.Sound(sound);
       {
         const bool little = yards <= r.Draw(3);

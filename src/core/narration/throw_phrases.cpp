@@ -167,7 +167,8 @@ std::string PassDescription(Narrator& r) {
     }
     return d;
   }
-  if (IsOneOf(call, {OffenseCall::OddPass, OffenseCall::TippedToLineman, OffenseCall::TippedToPasser, OffenseCall::FakePassHolder})) return "";
+  if (IsOneOf(call, {OffenseCall::OddPass, OffenseCall::TippedToLineman, OffenseCall::TippedToPasser,
+                     OffenseCall::FakePassHolder})) return "";
   return "he throws";
 }
 
@@ -232,7 +233,8 @@ void DescribePassThrow(Game& state, const RulesState& rules, const SettingsRecor
     const bool deep = r.Draw(30) < play.AirYards;
     n.ReceiverNotNamed = third || (half && deep);
     if (n.TargetCoverageLevel > 2 ||
-        IsOneOf(r.Call(), {OffenseCall::Secondary, OffenseCall::WrPass, OffenseCall::RbPass, OffenseCall::HailMary, OffenseCall::FleaFlicker, OffenseCall::HookAndLadder, OffenseCall::FakePassHolder}) ||
+        IsOneOf(r.Call(), {OffenseCall::Secondary, OffenseCall::WrPass, OffenseCall::RbPass, OffenseCall::HailMary,
+                           OffenseCall::FleaFlicker, OffenseCall::HookAndLadder, OffenseCall::FakePassHolder}) ||
         r.ShortPbp())
       n.ReceiverNotNamed = false;
   }
@@ -482,7 +484,8 @@ void DescribeTippedAtLine(Game& state, const RulesState& rules, const SettingsRe
   r.InAir();
   r.Spot(spot);
   const bool third = r.OneIn(3);
-  if (outcome == Pass::Complete || outcome == Pass::Intercepted || third || call == OffenseCall::TippedToLineman || call == OffenseCall::TippedToPasser) {
+  if (outcome == Pass::Complete || outcome == Pass::Intercepted || third || call == OffenseCall::TippedToLineman
+      || call == OffenseCall::TippedToPasser) {
     const long a = r.Draw(10);
     r.ReplaceLine(a == 2   ? "batted up by " + l
                   : a == 3 ? l + " tipped it up"

@@ -123,7 +123,8 @@ Fumble CheckFumble(Game& state, const RulesState& rules, Random& rng, double fum
     else F *= 0.65;
     if (call == OffenseCall::Sweep) {
       if (yards < 0) F *= 1.05;
-    } else if (IsOneOf(call, {OffenseCall::Pitch, OffenseCall::Reverse, OffenseCall::EndAround, OffenseCall::DoubleReverse, OffenseCall::Bootleg})) {
+    } else if (IsOneOf(call, {OffenseCall::Pitch, OffenseCall::Reverse, OffenseCall::EndAround,
+                              OffenseCall::DoubleReverse, OffenseCall::Bootleg})) {
       F = F * 1.2 + 1;
       if (yards < 0) F *= 1.3;
     } else if (call == OffenseCall::DelayDraw) {
@@ -213,7 +214,8 @@ void ResolveFumble(Game& state, const RulesState& rules, const PhraseTable& phra
   play.FumbleRecoverySlot = side == Fumble::Kept ? off : def;
   // A ladder that went far enough was lateralled before the ball came loose: how far is
   // decided here, so the statistics only book it.
-  if (call == OffenseCall::Medium && calls.PassRoute == Route::Ladder) play.LateralFumbleYards = 10 + static_cast<int>(draw(4));
+  if (call == OffenseCall::Medium
+      && calls.PassRoute == Route::Ladder) play.LateralFumbleYards = 10 + static_cast<int>(draw(4));
   const int slot = play.FumbleRecoverySlot;
 
   // The recovering player.
@@ -254,7 +256,8 @@ void ResolveFumble(Game& state, const RulesState& rules, const PhraseTable& phra
         C = OffensePlayerAt(state, static_cast<int>(draw(5) + 6));
         if (sack && draw(3) != 3) C = OffensePlayerAt(state, 6);
       }
-      if (IsOneOf(call, {OffenseCall::FakePassHolder, OffenseCall::FakeRunKicker, OffenseCall::FakeRunHolder, OffenseCall::FakePass, OffenseCall::FakeRun}))
+      if (IsOneOf(call, {OffenseCall::FakePassHolder, OffenseCall::FakeRunKicker, OffenseCall::FakeRunHolder,
+                         OffenseCall::FakePass, OffenseCall::FakeRun}))
         C = OffensePlayerAt(state, static_cast<int>(draw(5) + 6));
     }
     recoverer = Creditable(state, slot, C);
@@ -316,7 +319,8 @@ void ResolveFumble(Game& state, const RulesState& rules, const PhraseTable& phra
       }
     }
   }
-  if (play.FumbleReturnYards >= -2 && play.FumbleReturnYards <= 2 && !play.PitchFumbled && call != OffenseCall::FumblePunt &&  // 11
+  if (play.FumbleReturnYards >= -2 && play.FumbleReturnYards <= 2 && !play.PitchFumbled
+      && call != OffenseCall::FumblePunt &&  // 11
       draw(10) == 1) {
     switch (draw(10)) {
       case 1: case 2: NewLine(state, "there's a scramble for the ball!"); break;

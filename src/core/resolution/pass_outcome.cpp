@@ -12,7 +12,8 @@ using namespace resolution;
 
 namespace {
 
-bool IsDeepCall(OffenseCall call) { return IsOneOf(call, {OffenseCall::Long, OffenseCall::Bomb, OffenseCall::HailMary, OffenseCall::FleaFlicker}); }
+bool IsDeepCall(OffenseCall call) { return IsOneOf(call, {OffenseCall::Long, OffenseCall::Bomb, OffenseCall::HailMary,
+                                                          OffenseCall::FleaFlicker}); }
 
 // A factor moved "from A": what the dump-off weight gains, the attempt weight gives up.
 void DumpOffFromA(PassWeights& w, double f) {
@@ -291,7 +292,8 @@ void ScaleAndBound(const PassWeightInputs& in, PassWeights& w) {
   // A receiver who gains little a catch is a poor deep target.
   const double y = in.TargetReceptions == 0 ? 5.0
                                             : static_cast<double>(in.TargetReceivingYards) / (in.TargetReceptions + 1);
-  if ((call == OffenseCall::Medium && y < 7) || ((call == OffenseCall::Long || call == OffenseCall::Bomb) && y < 10)) C -= 0.05 * (10 - y) * A;
+  if ((call == OffenseCall::Medium && y < 7) || ((call == OffenseCall::Long || call == OffenseCall::Bomb)
+                                                 && y < 10)) C -= 0.05 * (10 - y) * A;
   // A lineman reporting as eligible near the goal is left uncovered.
   if (in.YardsToGoal < 5 && !in.TargetDoubled &&
       !IsOneOf(in.TargetPosition, {"QB", "WR", "TE", "RB", "ALL", "QB-RB", "RB-WR", "TE-WR", "HB"}))
@@ -651,7 +653,8 @@ void WeighFadeAndBlitz(const PassWeightInputs& in, PassWeights& w, Random& rng) 
     if (in.SafetyBlitz && deep) { C += 0.25 * A; I *= 0.25; }
   } else {
     if (in.SafetyBlitz && deep) { C += 0.25 * A; I *= 0.25; }
-    if (in.CornerBlitz && underneath && IsOneOf(route, {Route::Hitch, Route::Out, Route::Straight, Route::Seam, Route::Isolate})) {
+    if (in.CornerBlitz && underneath && IsOneOf(route, {Route::Hitch, Route::Out, Route::Straight, Route::Seam,
+                                                        Route::Isolate})) {
       double wC = 0.15, v = 0.3;
       if (targetPos != "WR") { wC = 0.15; v = 0.25; }
       else if (in.CoverBlitzes) { wC = 0.25; v = 0.1; }
@@ -925,7 +928,8 @@ Pass DrawPassOutcome(Game& state, Random& rng, PassWeights& weights, OffenseCall
         break;
       case 2:
         if (S >= T) outcome = Pass::DumpOff;
-        if (IsOneOf(call, {OffenseCall::OddPass, OffenseCall::Secondary, OffenseCall::HailMary, OffenseCall::RbPass, OffenseCall::WrPass})) outcome = Pass::None;
+        if (IsOneOf(call, {OffenseCall::OddPass, OffenseCall::Secondary, OffenseCall::HailMary, OffenseCall::RbPass,
+                           OffenseCall::WrPass})) outcome = Pass::None;
         break;
       case 3:
         if (I >= T) outcome = Pass::Intercepted;
@@ -938,7 +942,8 @@ Pass DrawPassOutcome(Game& state, Random& rng, PassWeights& weights, OffenseCall
         break;
       case 5:
         if (R >= T) outcome = Pass::Scramble;
-        if (IsOneOf(call, {OffenseCall::Secondary, OffenseCall::TrickPass, OffenseCall::RbPass, OffenseCall::WrPass, OffenseCall::HailMary})) outcome = Pass::None;
+        if (IsOneOf(call, {OffenseCall::Secondary, OffenseCall::TrickPass, OffenseCall::RbPass, OffenseCall::WrPass,
+                           OffenseCall::HailMary})) outcome = Pass::None;
         break;
       default:
         if (X >= T) outcome = Pass::Incomplete;

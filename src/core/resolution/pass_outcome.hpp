@@ -165,7 +165,7 @@ PassWeights BuildPassWeights(Game& state, const RulesState& rules, Random& rng, 
 
 // Records the play's pass odds (in a displayed game), adjusts the weights for the season,
 // the passer's game and the league, and draws the outcome. A dump-off turns `call`
-// into "SECONDARY". Sets AirYards; an interception by a defender far ahead of his pace
+// into Secondary. Sets AirYards; an interception by a defender far ahead of his pace
 // may come back as an incompletion.
 Pass DrawPassOutcome(Game& state, Random& rng, PassWeights& weights, OffenseCall& call);
 

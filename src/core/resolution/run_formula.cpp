@@ -13,7 +13,8 @@ using namespace resolution;
 
 namespace {
 
-bool IsReverseCall(OffenseCall call) { return IsOneOf(call, {OffenseCall::Reverse, OffenseCall::EndAround, OffenseCall::DoubleReverse}); }
+bool IsReverseCall(OffenseCall call) { return IsOneOf(call, {OffenseCall::Reverse, OffenseCall::EndAround,
+                                                             OffenseCall::DoubleReverse}); }
 
 }  // namespace
 
@@ -289,7 +290,8 @@ void WeighRunMatchup(const RunInputs& in, RunExpectation& run, Random& rng) {
     else if (in.RunSide == FieldSide::Right) side = in.RightEdge;
     else sided = false;
     double fMiddle = 0, fSide = 0;
-    if (IsOneOf(call, {OffenseCall::Dive, OffenseCall::Draw, OffenseCall::DelayDraw, OffenseCall::DirectSnap})) fMiddle = 0.05;
+    if (IsOneOf(call, {OffenseCall::Dive, OffenseCall::Draw, OffenseCall::DelayDraw,
+                       OffenseCall::DirectSnap})) fMiddle = 0.05;
     else if (call == OffenseCall::Trap) { fMiddle = 0.04; fSide = 0.02; }
     else if (call == OffenseCall::OffTackle) { fMiddle = 0.03; fSide = 0.04; }
     else if (call == OffenseCall::Sweep) fSide = 0.05;
@@ -301,11 +303,13 @@ void WeighRunMatchup(const RunInputs& in, RunExpectation& run, Random& rng) {
   // An aggressive defence over-runs misdirection; a conservative one waits for it.
   if (style == "AGGRESSIVE") {
     if (IsReverseCall(call)) M += 6.5;
-    else if (IsOneOf(call, {OffenseCall::Draw, OffenseCall::DelayDraw, OffenseCall::Bootleg, OffenseCall::DirectSnap})) M += 3.5;
+    else if (IsOneOf(call, {OffenseCall::Draw, OffenseCall::DelayDraw, OffenseCall::Bootleg,
+                            OffenseCall::DirectSnap})) M += 3.5;
     else if (call == OffenseCall::Trap) M += 4;
     else M += 1.5;
   } else if (style == "CONSERVATIVE") {
-    if (IsReverseCall(call) || IsOneOf(call, {OffenseCall::Draw, OffenseCall::DelayDraw, OffenseCall::DirectSnap})) M -= 1.5;
+    if (IsReverseCall(call) || IsOneOf(call, {OffenseCall::Draw, OffenseCall::DelayDraw,
+                                              OffenseCall::DirectSnap})) M -= 1.5;
     else if (call == OffenseCall::Trap) M -= 1;
     else M += 0.5;
   }
@@ -401,7 +405,8 @@ void WeighCallAgainstDefence(const RunInputs& in, RunExpectation& run) {
   const double Y = run.K;
   if (call == OffenseCall::DirectSnap) M += 0.5;
   else if (call == OffenseCall::Sweep || call == OffenseCall::Pitch) M += 0.4;
-  else if (IsOneOf(call, {OffenseCall::Stretch, OffenseCall::Trap, OffenseCall::Dive, OffenseCall::OffTackle, OffenseCall::Draw})) M -= 0.25;
+  else if (IsOneOf(call, {OffenseCall::Stretch, OffenseCall::Trap, OffenseCall::Dive, OffenseCall::OffTackle,
+                          OffenseCall::Draw})) M -= 0.25;
   // Each call's own shape: how deep a loss goes, how often it breaks, how often it is
   // stopped.
   if (call == OffenseCall::Draw) { F = -1; K = 1.1 * Y; L *= 1.1; }
