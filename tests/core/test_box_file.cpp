@@ -465,6 +465,23 @@ TEST(BoxFileLoading, AResumedGameReadsBackItsOffensiveCall) {
   EXPECT_EQ(Loaded(b, BoxLayout::Current, true)->calls.PlayCall, None);
 }
 
+// Every call's word reads back as that call, and so does its cut to the header's 8
+// characters, but for the two fakes whose cut is another call or begins one before them.
+TEST(BoxFileLoading, EveryCallWordAndItsCutReadBackAsTheCall) {
+  int calls = 0;
+  for (int i = 1; !OffenseCallWord(static_cast<OffenseCall>(i)).empty(); ++i) {
+    const auto call = static_cast<OffenseCall>(i);
+    const std::string word(OffenseCallWord(call));
+    SCOPED_TRACE(word);
+    EXPECT_EQ(ParseOffenseCall(word), call);
+    const std::string cut = (word + "        ").substr(0, 8);
+    if (call != OffenseCall::FakePassHolder && call != OffenseCall::FakeRunKicker)
+      EXPECT_EQ(ParseOffenseCall(cut), call);
+    ++calls;
+  }
+  EXPECT_EQ(calls, static_cast<int>(OffenseCall::Delay));
+}
+
 TEST(BoxFileLoading, AnOlderFileLoads) {
   BoxFixture f;
   const Bytes current = BuildBoxFile(f.s, kBoxDate);

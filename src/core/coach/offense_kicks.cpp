@@ -384,7 +384,7 @@ void EndOffenseCall(Game& state, Random& rng, OffenseCallWork& work) {
   }
   // 6. Behind at the end: throw it deep and keep it.
   if (All({gameLeft < rnd(60) + 60, m < 0})) {
-    const OffenseCall call = calls.PlayCall;
+    const OffenseCall& call = calls.PlayCall;
     if (call == OffenseCall::Long || call == OffenseCall::Bomb || call == OffenseCall::HailMary) {
       calls.NoDumpOffOption = true;
       if (gameLeft < 60) calls.NoScrambleOption = true;
@@ -427,7 +427,7 @@ void EndOffenseCall(Game& state, Random& rng, OffenseCallWork& work) {
   // 16.
   calls.RunCounterOption = false;
   {
-    const OffenseCall call = calls.PlayCall;
+    const OffenseCall& call = calls.PlayCall;
     const bool counterRun = call == OffenseCall::Trap || call == OffenseCall::OffTackle || call == OffenseCall::Sweep || call == OffenseCall::Pitch;
     if (All({counterRun, rnd(100) < program.RunCounterPct})) calls.RunCounterOption = true;
   }

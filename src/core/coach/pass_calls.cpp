@@ -222,7 +222,7 @@ void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work) {
   const int off = sit.OffenseSlot;
   auto rnd = [&](long n) { return static_cast<int>(rng.RandomNumber(n)); };
   const bool exhibition = state.switches.GameType == "E";
-  const OffenseCall call = calls.PlayCall;
+  const OffenseCall& call = calls.PlayCall;
 
   Arr<double, 1, 5> weight;
   Arr<int, 1, 5> player;

@@ -208,7 +208,7 @@ bool Planner::Room() {
 }
 
 void Planner::PlanRunPlay() {
-  const OffenseCall call = c_.PlayCall;
+  const OffenseCall& call = c_.PlayCall;
   const int yards = p_.PlayYards;
   const int qb = Quarterback();
   // 1. The carrier.
@@ -362,7 +362,7 @@ void Planner::PlanRunPlay() {
 }
 
 void Planner::BlockingPattern() {
-  const OffenseCall call = c_.PlayCall;
+  const OffenseCall& call = c_.PlayCall;
   const bool right = c_.RunSide == FieldSide::Right;
   auto r = [&](long n) { return static_cast<int>(R(n)); };
   if (call == OffenseCall::Scramble) {
@@ -500,7 +500,7 @@ void Planner::PlanReceiverRoute(int p) {
     OD(f, p) = depth;
     OL(f, p) = lateral;
   };
-  const OffenseCall cls = depthClass;
+  const OffenseCall& cls = depthClass;
   if (cls == OffenseCall::Short) {
     if (route == Route::Hitch) routeFrames_ = 2, key(2, m(0.5), L), key(3, D, L);
     else if (route == Route::Straight) routeFrames_ = 2, key(2, m(0.4), L), key(3, D, L);
@@ -606,7 +606,7 @@ void Planner::ScreenBlockers(int receiver, int lane) {
 
 void Planner::PlanPassPlay() {
   auto r = [&](long n) { return static_cast<int>(R(n)); };
-  const OffenseCall call = c_.PlayCall;
+  const OffenseCall& call = c_.PlayCall;
   const int yards = p_.PlayYards;
   const bool sack = p_.PassOutcome == Pass::Sack;
   const int Q = Quarterback();

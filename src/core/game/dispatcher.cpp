@@ -333,7 +333,7 @@ void ValidatePlayCall(ProgramState& state) {
     if (fake) c.PlayFakeOption = false;
     if (shotgun) c.ShotgunOption = false;
   };
-  const OffenseCall call = c.PlayCall;
+  const OffenseCall& call = c.PlayCall;
   std::string p = positionOf(c.BallCarrier);
 
   if (call == OffenseCall::Short && c.PassRoute == Route::Shovel && OffensePositionOf(state, o, c.BallCarrier) != "RB") illegal = true;
@@ -375,7 +375,7 @@ void ValidatePlayCall(ProgramState& state) {
     off(true, true, true);
   }
 
-  const OffenseCall now = c.PlayCall;
+  const OffenseCall& now = c.PlayCall;
   if (now == OffenseCall::Screen || now == OffenseCall::Short || now == OffenseCall::Medium
       || now == OffenseCall::Long || now == OffenseCall::Bomb || now == OffenseCall::FleaFlicker ||
       now == OffenseCall::HailMary) {

@@ -50,7 +50,7 @@ class FieldGoalPlay {
  private:
   int R(long n) { return static_cast<int>(s_.RandomNumber(n)); }
   bool Shown() const { return tolvane::Shown(s_); }
-  OffenseCall Call() const { return calls_.PlayCall; }
+  const OffenseCall& Call() const { return calls_.PlayCall; }
   FieldGoal Result() const { return play_.FieldGoalResult; }
   StatLineRecord* KickerLine() { return GameLineOf(s_, kick_, kicker_); }
 

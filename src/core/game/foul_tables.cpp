@@ -98,7 +98,7 @@ void NameFoul(Game& state, const Foul& foul) {
 int PassInterferenceYards(Game& state, const RulesState& rules, Random& rng, bool scaleB) {
   const Situation& s = state.situation;
   const LastPlay& p = state.lastPlay;
-  const OffenseCall call = state.calls.PlayCall;
+  const OffenseCall& call = state.calls.PlayCall;
   long y;
   if (call == OffenseCall::Bomb) y = scaleB ? Draw(rng, 15) + 35 : Draw(rng, 25) + 35;
   else if (call == OffenseCall::HailMary) y = scaleB ? Draw(rng, 15) + 45 : Draw(rng, 25) + 35;
@@ -140,7 +140,7 @@ void RoughingThePasser(Game& state, Foul& f) {
 // draw does not fit the play.
 bool DefensiveFoulByPlay(Game& state, const RulesState& rules, Random& rng, Foul& f) {
   LastPlay& p = state.lastPlay;
-  const OffenseCall call = state.calls.PlayCall;
+  const OffenseCall& call = state.calls.PlayCall;
   if (KickCall(call)) {
     if (state.calls.ReturnTeamCall != "BLOCK" || p.PuntResult == Punt::Blocked ||
         p.FieldGoalResult == FieldGoal::Fumbled)
@@ -232,7 +232,7 @@ enum class Forced { Applied, DrawAgain, DoesNotFit };
 Forced ApplyForcedDefensiveFoul(Game& state, const RulesState& rules, Random& rng, Foul& f) {
   LastPlay& p = state.lastPlay;
   const std::string& code = p.NarrationPenalty;
-  const OffenseCall call = state.calls.PlayCall;
+  const OffenseCall& call = state.calls.PlayCall;
   const bool facemaskBarred = OffenceSeasonYear(state) < 1950 || FacemaskBarredCall(call);
   auto personal = [&](const char* text, bool firstDown) {
     f.text = text;

@@ -56,7 +56,7 @@ class Kickoff {
     calls_.BallCarrier = Returner(k);
   }
   void Line(const std::string& text) { line_.AddLine(text); }
-  OffenseCall Call() const { return calls_.PlayCall; }
+  const OffenseCall& Call() const { return calls_.PlayCall; }
   bool Shown() const { return tolvane::Shown(s_); }
 
   void SetUp();

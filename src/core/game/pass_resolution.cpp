@@ -65,7 +65,7 @@ void IncompletionDetails(Game& state, Random& rng) {
   if (Draw100Below(rng, 25)) p.PassThrownAway = true;
   if (field < -0.5 && rng.RandomNumber(10) == 1) p.PassThrownAway = true;
 
-  const OffenseCall call = c.PlayCall;
+  const OffenseCall& call = c.PlayCall;
   const long brokenUp = call == OffenseCall::Short || call == OffenseCall::Screen ? 15 : call == OffenseCall::Long || call == OffenseCall::Bomb ? 31 : 21;
   if (Draw100Below(rng, brokenUp)) p.PassBrokenUp = 1;
 
@@ -126,7 +126,7 @@ void CommonTail(Game& state, const RulesState& rules, Random& rng) {
   const Calls& c = state.calls;
   const Situation& s = state.situation;
   const Pass outcome = p.PassOutcome;
-  const OffenseCall call = c.PlayCall;
+  const OffenseCall& call = c.PlayCall;
 
   // 1: a ball tipped at the line.
   if (outcome == Pass::Incomplete && rng.RandomNumber(10) == 1) p.PassTippedAtLine = true;

@@ -111,7 +111,7 @@ void WriteCallLines(ProgramState& state) {
 
 std::string OffensiveCallLogText(const Game& state) {
   const Calls& c = state.calls;
-  const OffenseCall call = c.PlayCall;
+  const OffenseCall& call = c.PlayCall;
   std::string text;
   if (c.PlayKind == 1) {
     using enum OffenseCall;
@@ -215,7 +215,7 @@ void CountTendencies(Game& state) {
   const int downClass = s.Down <= 1 ? 1 : s.Down == 2 ? 2 : 3;
   const int togo = s.YardsToGo;
   const int band = togo <= 1 ? 1 : togo <= 4 ? 2 : togo <= 8 ? 3 : togo <= 13 ? 4 : 5;
-  const OffenseCall call = c.PlayCall;
+  const OffenseCall& call = c.PlayCall;
   if (c.PlayKind == 1) {
     Count(off.RunPlays);
     const int type = call == OffenseCall::Dive ? 1 : call == OffenseCall::Draw ? 2 : call == OffenseCall::Trap ? 3 : call == OffenseCall::OffTackle ? 4
@@ -233,7 +233,7 @@ void CountTendencies(Game& state) {
     const int depth = call == OffenseCall::Screen ? 1 : call == OffenseCall::Short ? 2 : call == OffenseCall::Medium ? 3 : call == OffenseCall::Long ? 4
                     : call == OffenseCall::Bomb ? 5 : 6;
     Count(off.PassesByDepth, depth);
-    const Route route = c.PassRoute;
+    const Route& route = c.PassRoute;
     const int routeClass = route == Route::Cross || route == Route::Post ? 1 : route == Route::Out || route == Route::Flat ? 2
                          : route == Route::Slant ? 3 : route == Route::Hitch ? 4 : route == Route::Straight || route == Route::Fly ? 5 : 6;
     Count(off.PassesByRoute, routeClass);

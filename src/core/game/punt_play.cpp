@@ -46,7 +46,7 @@ class PuntPlay {
   int R(long n) { return static_cast<int>(s_.RandomNumber(n)); }
   const StatLineRecord& Real(int slot, int player) const { return resolution::RealLine(s_, slot, player); }
   bool Shown() const { return tolvane::Shown(s_); }
-  OffenseCall Call() const { return calls_.PlayCall; }
+  const OffenseCall& Call() const { return calls_.PlayCall; }
   Punt Result() const { return play_.PuntResult; }
   bool ResultIs(std::initializer_list<Punt> results) const {
     return std::find(results.begin(), results.end(), play_.PuntResult) != results.end();

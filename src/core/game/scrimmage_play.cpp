@@ -148,7 +148,7 @@ bool SetNextPhase(ProgramState& state) {
   Situation& s = state.situation;
   const LastPlay& p = state.lastPlay;
   GameFlow& f = state.flow;
-  const OffenseCall call = state.calls.PlayCall;
+  const OffenseCall& call = state.calls.PlayCall;
   if (p.SafetyFlag && s.Quarter > 4) {
     state.switches.GameOver = true;
     return false;

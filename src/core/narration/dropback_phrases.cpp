@@ -19,7 +19,7 @@ void DropLine(Narrator& r) {
     return;
   }
   if (r.Draw(3) <= 2) return;
-  const OffenseCall call = r.Call();
+  const OffenseCall& call = r.Call();
   if (call == OffenseCall::Short) {
     const long k = r.Draw(10);
     r.ReplaceLine(k == 1 || k == 5 || k == 6 ? p + " with a short drop"
@@ -57,7 +57,7 @@ void DescribeDropback(Game& state, const RulesState& rules, const SettingsRecord
   const std::string& q = n.QuarterbackName;
   r.s.flow.FieldGoalDistance = r.ToGoal() + 17;
   r.AddLine("");
-  const OffenseCall original = r.play.OriginalPlayCall;
+  const OffenseCall& original = r.play.OriginalPlayCall;
   if (original == OffenseCall::FakePass) {
     r.ReplaceLine(n.PunterName + " back to punt");
     r.AddLine("looking to pass!!!");

@@ -16,8 +16,8 @@ bool ShortCall(OffenseCall call) { return call == OffenseCall::Screen || call ==
 // Whether the run after the catch is worth telling for the call; a screen stopped at once
 // gets its own short remark here.
 bool PassesGate(Narrator& r) {
-  const OffenseCall call = r.Call();
-  const Route route = r.calls.PassRoute;
+  const OffenseCall& call = r.Call();
+  const Route& route = r.calls.PassRoute;
   const int yards = r.Yards();
   if (call == OffenseCall::Screen) {
     if (yards < r.Draw(4)) {
@@ -55,7 +55,7 @@ void DangerousAfterCatch(Narrator& r) {
   const bool gained = r.Draw(5) < r.Yards() - r.play.AirYards;
   if (!(half && gained)) return;
   bool kept = true;
-  const Route route = r.calls.PassRoute;
+  const Route& route = r.calls.PassRoute;
   if (IsOneOf(route, {Route::Cross, Route::Out, Route::Hitch, Route::Flat}) && r.Draw(3) < 3) kept = false;
   const int target = r.calls.BallCarrier;
   const StatLineRecord& real = r.RealLine(r.off, target);
@@ -68,7 +68,7 @@ void DangerousAfterCatch(Narrator& r) {
 
 // The yard-line lines of a long catch and run: the own 40, the 50, the opponents' 40.
 void MidfieldLines(Narrator& r, int endSpot) {
-  const OffenseCall call = r.Call();
+  const OffenseCall& call = r.Call();
   const int yards = r.Yards();
   const bool shortCall = ShortCall(call);
   auto fortyWording = [&](const std::string& y) {
@@ -103,7 +103,7 @@ void MidfieldLines(Narrator& r, int endSpot) {
 }
 
 void Countdown(Narrator& r, int endSpot) {
-  const OffenseCall call = r.Call();
+  const OffenseCall& call = r.Call();
   int e = 0, f = 0;
   if (call == OffenseCall::Screen)
     e = 10, f = 21;
@@ -145,7 +145,7 @@ void Countdown(Narrator& r, int endSpot) {
 }
 
 void RunAfterCatchLines(Narrator& r) {
-  const OffenseCall call = r.Call();
+  const OffenseCall& call = r.Call();
   const std::string& b = r.play.BallCarrierName;
   const int yards = r.Yards();
   const int air = r.play.AirYards;

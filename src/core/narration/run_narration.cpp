@@ -22,7 +22,7 @@ struct RunTexts {
 };
 
 // The play as called; a driver that did not record it leaves the call itself.
-OffenseCall OriginalCall(const Narrator& r) {
+const OffenseCall& OriginalCall(const Narrator& r) {
   return r.play.OriginalPlayCall == OffenseCall::None ? r.calls.PlayCall : r.play.OriginalPlayCall;
 }
 
@@ -50,7 +50,7 @@ void HandoffLine(Narrator& r, const RunTexts& x) {
 }
 
 void OpeningLines(Narrator& r, const RunTexts& x) {
-  const OffenseCall original = OriginalCall(r);
+  const OffenseCall& original = OriginalCall(r);
   if (original == OffenseCall::Busted || original == OffenseCall::BustedLateral) {
     const long k = r.Draw(10);
     if (k <= 3) {
@@ -103,7 +103,7 @@ enum class RunKindEnd { Develop, StraightToEnd, Stop };
 
 RunKindEnd RunKindLines(Narrator& r, const RunTexts& x) {
   NarrationState& n = r.n;
-  const OffenseCall call = r.Call();
+  const OffenseCall& call = r.Call();
   const std::string& b = x.b;
   const std::string& q = x.q;
   const std::string& s = x.s;
@@ -287,7 +287,7 @@ RunKindEnd RunKindLines(Narrator& r, const RunTexts& x) {
 }
 
 void LeadBlockLine(Narrator& r) {
-  const OffenseCall call = r.Call();
+  const OffenseCall& call = r.Call();
   const int yards = r.Yards();
   bool lead = false;
   std::string name;
@@ -381,7 +381,7 @@ void StoppedLines(Narrator& r) {
 }
 
 void GainLines(Narrator& r, const RunTexts& x) {
-  const OffenseCall call = r.Call();
+  const OffenseCall& call = r.Call();
   const int yards = r.Yards();
   if (IsOneOf(call, {OffenseCall::Stretch, OffenseCall::Sweep, OffenseCall::Pitch, OffenseCall::Reverse,
                      OffenseCall::Bootleg, OffenseCall::EndAround, OffenseCall::DoubleReverse})) {
@@ -562,7 +562,7 @@ void DescribeRunPlay(Game& state, const RulesState& rules, const SettingsRecord&
       if (half2 && tiny) toEnd = true;
     }
     if (!toEnd) {
-      const OffenseCall call = r.Call();
+      const OffenseCall& call = r.Call();
       const std::string style = TrimRight(r.Player(r.off, carrier).RushingStyle);
       if ((call == OffenseCall::Sweep || call == OffenseCall::Pitch) && style == "I") {
         const long k = r.Draw(10);

@@ -31,7 +31,7 @@ void BallArrives(Narrator& r) {
 
 int CoverageLevel(Narrator& r) {
   const Pass outcome = r.Outcome();
-  const OffenseCall call = r.Call();
+  const OffenseCall& call = r.Call();
   int level = 0;
   if (outcome == Pass::Complete) level = r.OneIn(5) ? 2 : 1;
   else if (outcome == Pass::Incomplete || outcome == Pass::Intercepted) level = r.OneIn(20) ? 1 : 2;
@@ -62,7 +62,7 @@ bool NicePassTold(Narrator& r, int level) {
   } else if (outcome == Pass::Incomplete || outcome == Pass::Intercepted) {
     if (r.OneIn(7) && r.play.DroppedPass) nice = true;
   }
-  const OffenseCall call = r.Call();
+  const OffenseCall& call = r.Call();
   if (call == OffenseCall::Screen)
     nice = false;
   else if (call == OffenseCall::Short) {
@@ -105,8 +105,8 @@ int AcrobaticCatch(Narrator& r) {
 
 // The words for the kind of pass; may add the line "it's deep" on a bomb.
 std::string PassDescription(Narrator& r) {
-  const OffenseCall call = r.Call();
-  const Route route = r.calls.PassRoute;
+  const OffenseCall& call = r.Call();
+  const Route& route = r.calls.PassRoute;
   const std::string& word = r.n.RouteWord;
   if (call == OffenseCall::Short) {
     if (route == Route::Shovel) return "shovel pass";
@@ -471,7 +471,7 @@ void DescribeTippedAtLine(Game& state, const RulesState& rules, const SettingsRe
   const std::string& i = r.play.InterceptorName;
   const std::string& b = r.play.BallCarrierName;
   const Pass outcome = r.Outcome();
-  const OffenseCall call = r.Call();
+  const OffenseCall& call = r.Call();
   r.AddLine(r.n.ThrowLine);
   const long spot = r.ToGoal() - r.Draw(8) - 2;
   const long k = r.Draw(10);

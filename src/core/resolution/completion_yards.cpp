@@ -38,7 +38,7 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
   const int ytg = sit.YardsToGoal;
   const int toGo = sit.YardsToGo;
   const OffenseCall call = calls.PlayCall;
-  const Route route = calls.PassRoute;
+  const Route& route = calls.PassRoute;
   const std::string& defCall = calls.DefenseCall;
   const std::string& depth = calls.CoverageDepth;
   const bool man = calls.CoverageType == "MAN";

@@ -101,7 +101,7 @@ long Draw(Random& rng, double n) { return rng.RandomNumber(static_cast<long>(Rou
 // How much a defender at a place figures in a run to one side: the tackler's table and
 // the pursuers' table. "ng" marks a further x 0.1 when the run gained nothing.
 double RunSideFactor(const Game& state, DefenceGroups& groups, int place, bool pursuer) {
-  const FieldSide side = state.calls.RunSide;
+  const FieldSide& side = state.calls.RunSide;
   if (side == FieldSide::None) return 1;
   const bool left = side == FieldSide::Left;
   const bool four = FourManFront(groups);
@@ -628,7 +628,7 @@ void FindPassDefender(Game& state, Random& rng) {
   LastPlay& play = state.lastPlay;
   const int def = state.situation.DefenseSlot;
   const int assigned = AssignedDefender(state);
-  const OffenseCall call = state.calls.PlayCall;
+  const OffenseCall& call = state.calls.PlayCall;
   DefenceGroups groups(state);
   for (int selection = 0;; ++selection) {
     play.PassDefender = 0;
@@ -667,7 +667,7 @@ void FindInterceptor(Game& state, Random& rng) {
   LastPlay& play = state.lastPlay;
   const int def = state.situation.DefenseSlot;
   const int assigned = AssignedDefender(state);
-  const OffenseCall call = state.calls.PlayCall;
+  const OffenseCall& call = state.calls.PlayCall;
   const bool man = state.calls.CoverageType == "MAN";
   play.Interceptor = 0;
   DefenceGroups groups(state);

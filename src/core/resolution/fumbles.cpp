@@ -53,7 +53,7 @@ Fumble CheckFumble(Game& state, const RulesState& rules, Random& rng, double fum
   const int kind = calls.PlayKind;
   const bool run = kind == 1;
   const bool pass = kind == 2;
-  const OffenseCall call = calls.PlayCall;
+  const OffenseCall& call = calls.PlayCall;
   const int carrier = calls.BallCarrier;
   const int yards = play.PlayYards;
   const int n = OddsPlay(state);
@@ -188,7 +188,7 @@ void ResolveFumble(Game& state, const RulesState& rules, const PhraseTable& phra
   const bool sack = kind == 2 && play.PassOutcome == Pass::Sack;
   const bool completion = play.PassOutcome == Pass::Complete;
   const int yards = play.PlayYards;
-  const OffenseCall call = calls.PlayCall;
+  const OffenseCall& call = calls.PlayCall;
   auto draw = [&rng](long n) { return rng.RandomNumber(n); };
 
   if (play.PassOutcome == Pass::Incomplete) {

@@ -97,7 +97,7 @@ int ComputePuntDistance(Game& state, const RulesState& rules, Random& rng, doubl
   LastPlay& play = state.lastPlay;
   const int punting = sit.OffenseSlot;
   const int ytg = sit.YardsToGoal;
-  const OffenseCall call = state.calls.PlayCall;
+  const OffenseCall& call = state.calls.PlayCall;
   if (play.SafetyFlag) P += 13;  // 1: the free kick after a safety
   if (TeamBaseYear(state, punting) == 1965) P += 3.6;
   P = std::max(P, 20.0);

@@ -255,7 +255,7 @@ void WeighPersonnel(const PassWeightInputs& in, PassWeights& w) {
 }
 
 void ScaleAndBound(const PassWeightInputs& in, PassWeights& w) {
-  const OffenseCall call = in.Call;
+  const OffenseCall& call = in.Call;
   auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
   if (A == 0) A = 1;
   A *= 10;
@@ -304,7 +304,7 @@ void ScaleAndBound(const PassWeightInputs& in, PassWeights& w) {
 }
 
 void SplitOffDumpOffsAndScrambles(const PassWeightInputs& in, PassWeights& w) {
-  const OffenseCall call = in.Call;
+  const OffenseCall& call = in.Call;
   const bool secondary = call == OffenseCall::Secondary;
   auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
   // The deeper the call, the longer the passer holds the ball: more scrambles, sacks and
@@ -401,7 +401,7 @@ void SplitOffDumpOffsAndScrambles(const PassWeightInputs& in, PassWeights& w) {
 }
 
 void SettleSackWeight(const PassWeightInputs& in, PassWeights& w) {
-  const OffenseCall call = in.Call;
+  const OffenseCall& call = in.Call;
   auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
   // A trick pass thrown by a receiver or a back is never a sack or a scramble.
   if (call == OffenseCall::WrPass || call == OffenseCall::RbPass) {
@@ -436,7 +436,7 @@ void SettleSackWeight(const PassWeightInputs& in, PassWeights& w) {
 }
 
 void RebuildCompletionsAndInterceptions(const PassWeightInputs& in, PassWeights& w) {
-  const OffenseCall call = in.Call;
+  const OffenseCall& call = in.Call;
   const bool secondary = call == OffenseCall::Secondary;
   const std::string& defCall = in.DefenseCall;
   auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
@@ -494,7 +494,7 @@ void RebuildCompletionsAndInterceptions(const PassWeightInputs& in, PassWeights&
 }
 
 void WeighTargetAndFormation(const PassWeightInputs& in, PassWeights& w) {
-  const OffenseCall call = in.Call;
+  const OffenseCall& call = in.Call;
   const std::string& targetPos = in.TargetPosition;
   auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
   // A target who is not a receiver by trade.
@@ -527,7 +527,7 @@ void WeighTargetAndFormation(const PassWeightInputs& in, PassWeights& w) {
 }
 
 void WeighSpyFakesAndPressure(const PassWeightInputs& in, PassWeights& w) {
-  const OffenseCall call = in.Call;
+  const OffenseCall& call = in.Call;
   auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
   // A spy keeps the passer in the pocket, the more so when he also covers the target.
   if (in.Spy) {
@@ -568,8 +568,8 @@ void WeighSpyFakesAndPressure(const PassWeightInputs& in, PassWeights& w) {
 }
 
 void WeighRouteAgainstCoverage(const PassWeightInputs& in, PassWeights& w) {
-  const OffenseCall call = in.Call;
-  const Route route = in.Route;
+  const OffenseCall& call = in.Call;
+  const Route& route = in.Route;
   const bool man = in.Man;
   auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
   if (route == Route::Isolate) C += man ? 0.05 * A : -0.15 * A;
@@ -626,8 +626,8 @@ void WeighErasAndSurroundings(const PassWeightInputs& in, PassWeights& w) {
 }
 
 void WeighFadeAndBlitz(const PassWeightInputs& in, PassWeights& w, Random& rng) {
-  const OffenseCall call = in.Call;
-  const Route route = in.Route;
+  const OffenseCall& call = in.Call;
+  const Route& route = in.Route;
   const std::string& targetPos = in.TargetPosition;
   const bool man = in.Man;
   auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
@@ -720,7 +720,7 @@ void WeighExtraCoverage(const PassWeightInputs& in, PassWeights& w) {
 }
 
 void WeighDefensiveCall(const PassWeightInputs& in, PassWeights& w) {
-  const OffenseCall call = in.Call;
+  const OffenseCall& call = in.Call;
   const std::string& defCall = in.DefenseCall;
   auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
   C *= ByPlatoon(in.Platoon, 1, 0.95, 0.93, 0.89, 1.21);
@@ -758,7 +758,7 @@ void WeighDefensiveCall(const PassWeightInputs& in, PassWeights& w) {
 }
 
 void BoundFinalWeights(const PassWeightInputs& in, PassWeights& w) {
-  const OffenseCall call = in.Call;
+  const OffenseCall& call = in.Call;
   auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
   K = std::clamp(K, 0.1 * K0, std::max(0.1 * K0, 4 * K0));
   R = std::max(R, 0.0);
@@ -963,7 +963,7 @@ Pass DrawPassOutcome(Game& state, Random& rng, PassWeights& weights, OffenseCall
     outcome = rng.RandomNumber(2) == 1 ? Pass::Complete : Pass::Incomplete;
 
   {  // air yards by the call as it now stands
-    const Route route = state.calls.PassRoute;
+    const Route& route = state.calls.PassRoute;
     const int ytg = sit.YardsToGoal;
     int air = 0;
     if (call == OffenseCall::Screen) {

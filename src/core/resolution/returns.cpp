@@ -43,7 +43,7 @@ int ComputeKickoffReturn(Game& state, const RulesState& rules, Random& rng, doub
   const int kicking = sit.DefenseSlot;
   const int returner = state.calls.BallCarrier;
   const int ytg = sit.YardsToGoal;
-  const OffenseCall call = state.calls.PlayCall;
+  const OffenseCall& call = state.calls.PlayCall;
   const StatLineRecord& real = RealLine(state, receiving, returner);
   const StatLineRecord& season = SeasonLine(state, receiving, returner);
   const StatLineRecord& game = GameLine(state, receiving, returner);

@@ -131,7 +131,7 @@ RunInputs ReadRunInputs(Game& state, const RulesState& rules, double average, do
 }
 
 RunExpectation BaseRunExpectation(const RunInputs& in) {
-  const OffenseCall call = in.Call;
+  const OffenseCall& call = in.Call;
   const std::string& position = in.Position;
   const int ytg = in.YardsToGoal;
   const double d = in.DefenseTotal;
@@ -223,7 +223,7 @@ RunExpectation BaseRunExpectation(const RunInputs& in) {
 }
 
 void WeighRunMatchup(const RunInputs& in, RunExpectation& run, Random& rng) {
-  const OffenseCall call = in.Call;
+  const OffenseCall& call = in.Call;
   const std::string& position = in.Position;
   const std::string& style = in.DefenseStyle;
   auto& [M, K, L, F, B, P, e] = run;
@@ -321,7 +321,7 @@ void WeighRunMatchup(const RunInputs& in, RunExpectation& run, Random& rng) {
 }
 
 void LongRunAndStopChances(const RunInputs& in, RunExpectation& run) {
-  const OffenseCall call = in.Call;
+  const OffenseCall& call = in.Call;
   const std::string& style = in.DefenseStyle;
   const std::string& depth = in.CoverageDepth;
   const double d = in.DefenseTotal;
@@ -397,7 +397,7 @@ void LongRunAndStopChances(const RunInputs& in, RunExpectation& run) {
 }
 
 void WeighCallAgainstDefence(const RunInputs& in, RunExpectation& run) {
-  const OffenseCall call = in.Call;
+  const OffenseCall& call = in.Call;
   const std::string& defCall = in.DefenseCall;
   const int platoon = in.Platoon;
   const double b = in.BlitzUnits;
@@ -469,7 +469,7 @@ void WeighCallAgainstDefence(const RunInputs& in, RunExpectation& run) {
 }
 
 void WeighShadingAndKeys(const RunInputs& in, RunExpectation& run, Random& rng) {
-  const OffenseCall call = in.Call;
+  const OffenseCall& call = in.Call;
   const std::string& defCall = in.DefenseCall;
   const std::string& position = in.Position;
   const int platoon = in.Platoon;
@@ -788,7 +788,7 @@ int DrawRunYards(Game& state, Random& rng, RunExpectation run) {
   play.DuelBlocker = 0;  // the duel at the point of attack
   play.DuelDefender = 0;
   if (draw(4) == 1 && (sit.Down <= 2 || toGo < 4) && P > 30 && P < 90) {
-    const FieldSide side = calls.RunSide;
+    const FieldSide& side = calls.RunSide;
     long i = rng.RandomNumber(11);
     if (draw(2) == 1) {
       if (side == FieldSide::Left) {
@@ -959,7 +959,7 @@ int DrawRunYards(Game& state, Random& rng, RunExpectation run) {
   }
 
   // Final yards.
-  const OffenseCall finalCall = calls.PlayCall;
+  const OffenseCall& finalCall = calls.PlayCall;
   if (finalCall == OffenseCall::FumblePunt) G = std::min(G, -1.0);
   else if (finalCall == OffenseCall::QbKneel && G > 0) G = -1;
   else if (finalCall == OffenseCall::OverTop) G = std::min(G, 2.0);

@@ -90,7 +90,7 @@ class PlayBooking {
   bool IsPass() const { return calls_.PlayKind == 2; }
   Pass Outcome() const { return play_.PassOutcome; }
   bool Fumbled() const { return play_.FumbleResult != Fumble::None; }
-  OffenseCall Call() const { return calls_.PlayCall; }
+  const OffenseCall& Call() const { return calls_.PlayCall; }
   bool IsLadder() const { return Call() == OffenseCall::Medium && calls_.PassRoute == Route::Ladder; }
 
   // The runner of a run: the ball carrier, or the punter on a fake punt run.
