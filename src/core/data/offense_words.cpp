@@ -156,6 +156,10 @@ bool IsFakeRun(OffenseCall call) {
   return IsOneOf(call, {OffenseCall::FakeRun, OffenseCall::FakeRunHolder, OffenseCall::FakeRunKicker});
 }
 
+bool IsFakeFieldGoal(OffenseCall call) {
+  return IsOneOf(call, {OffenseCall::FakeRunHolder, OffenseCall::FakeRunKicker, OffenseCall::FakePassHolder});
+}
+
 bool IsFakeKick(OffenseCall call) {
   using enum OffenseCall;
   return IsOneOf(call, {FakeRun, FakePass, FakeRunHolder, FakeRunKicker, FakePassHolder});

@@ -135,5 +135,7 @@ bool IsCoachRunCall(OffenseCall call);
 bool IsFakeRun(OffenseCall call);
 // Every fake kick: the fake runs and passes of the punt team and of the field-goal team.
 bool IsFakeKick(OffenseCall call);
+// The field-goal team's fakes: the holder's run or pass, the kicker's run.
+bool IsFakeFieldGoal(OffenseCall call);
 
 }  // namespace tolvane

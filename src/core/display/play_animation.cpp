@@ -237,7 +237,7 @@ void Planner::PlanRunPlay() {
   if (call == OffenseCall::Reverse) aim = OL(0, k) < 1 ? -14 : 14;
   else if (call == OffenseCall::EndAround) aim = OL(0, k) < 1 ? -12 : 12;
   else if (call == OffenseCall::Sweep) aim = sided * (-3 - static_cast<int>(R(2)));
-  else if (IsOneOf(call, {OffenseCall::FakeRun, OffenseCall::FakeRunKicker, OffenseCall::FakeRunHolder})) {
+  else if (IsFakeRun(call)) {
     aim = -9 - static_cast<int>(R(2));
     if (Chance(2)) aim = -aim;
   } else if (call == OffenseCall::Pitch || call == OffenseCall::Bootleg) {

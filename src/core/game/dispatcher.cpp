@@ -484,7 +484,7 @@ void PlayCalled(ProgramState& state) {
     if (choice == 1) c.FieldGoalDefenseCall = "BLOCK";
     if (choice == 2) c.FieldGoalDefenseCall = "WATCHFAKES";
     if (client) return;
-    const bool fake = c.PlayCall == OffenseCall::FakePassHolder || c.PlayCall == OffenseCall::FakeRunKicker || c.PlayCall == OffenseCall::FakeRunHolder;
+    const bool fake = IsFakeFieldGoal(c.PlayCall);
     if (fake)
       RunRoutine(state, [&](PlayRoutines& r) { r.RunPlay(state); });
     else

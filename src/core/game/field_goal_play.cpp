@@ -29,10 +29,6 @@ namespace tolvane {
 
 namespace {
 
-bool IsFake(OffenseCall call) {
-  return call == OffenseCall::FakeRunHolder || call == OffenseCall::FakeRunKicker || call == OffenseCall::FakePassHolder;
-}
-
 void StartCollegePossession(Situation& s) {
   s.PlayCallMode = PlayPhase::Offense;
   s.Down = 1;
@@ -93,7 +89,7 @@ void FieldGoalPlay::Run() {
     End();
     return;
   }
-  if (IsFake(Call())) {
+  if (IsFakeFieldGoal(Call())) {
     Fake();
     return;
   }
@@ -135,7 +131,7 @@ void FieldGoalPlay::SetUp() {
     calls_.PlayCall = play_.SavedPlayCall;
   }
   // 4.
-  if (!IsFake(Call())) {
+  if (!IsFakeFieldGoal(Call())) {
     StartPlayLogEntry(s_);
     PlayLogLine& row = CurrentPlayLogRow(s_.stats);
     PutColumn(row.OffensiveCall, "FG", PlayLogLine::kOffensiveCallWidth);
@@ -169,7 +165,7 @@ void FieldGoalPlay::PreSnapFoul() {
   const bool offence = R(12) <= 8;
   play_.PenaltyKind = offence ? "OFFPRE" : "DEFPRE";
   CallPenalty(s_);
-  LogKickPreSnapFoul(s_, kick_, offence ? kick_ : defence_, IsFake(Call()), "Fake FG");
+  LogKickPreSnapFoul(s_, kick_, offence ? kick_ : defence_, IsFakeFieldGoal(Call()), "Fake FG");
   sit_.PlayCallMode = PlayPhase::Offense;
 }
 

@@ -138,8 +138,7 @@ std::string OffensiveCallLogText(const Game& state) {
     else if (call == OffenseCall::FleaFlicker) text = "Flea";
     else if (call == OffenseCall::HailMary) text = "Hail";
     else if (call == OffenseCall::HookAndLadder) text = "Hook&Lad";
-    else if (IsOneOf(call, {OffenseCall::FakePassHolder, OffenseCall::FakeRunKicker,
-                            OffenseCall::FakeRunHolder})) text = "Fake FG";
+    else if (IsFakeFieldGoal(call)) text = "Fake FG";
     else if (call == OffenseCall::Short) text = "S-" + route;
     else if (call == OffenseCall::Medium) text = "M-" + route;
     else if (call == OffenseCall::Long) text = "L-" + route;

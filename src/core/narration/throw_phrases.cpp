@@ -14,10 +14,6 @@ using narration::Plain;
 
 namespace {
 
-bool IsFakeKickPlay(OffenseCall call) {
-  return call == OffenseCall::FakePassHolder || call == OffenseCall::FakeRunKicker || call == OffenseCall::FakeRunHolder;
-}
-
 int CoverMan(const Narrator& r) {
   const int target = r.calls.BallCarrier;
   return target >= 1 && target <= kMaxPlayers ? r.calls.CoverageAssignments[target] : 0;
@@ -319,7 +315,7 @@ void DescribePassThrow(Game& state, const RulesState& rules, const SettingsRecor
 
 void DescribeCoverage(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
   Narrator r(state, rules, settings, rng);
-  if (r.ShortPbp() || IsFakeKickPlay(r.Call())) return;
+  if (r.ShortPbp() || IsFakeFieldGoal(r.Call())) return;
   NarrationState& n = r.n;
   n.CoverManName = r.ShortName(r.def, CoverMan(r));
   const std::string& c = n.CoverManName;
@@ -395,7 +391,7 @@ void DescribeThrownAway(Game& state, const RulesState& rules, const SettingsReco
 
 void DescribeBrokenUp(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
   Narrator r(state, rules, settings, rng);
-  if (r.ShortPbp() || IsFakeKickPlay(r.Call())) return;
+  if (r.ShortPbp() || IsFakeFieldGoal(r.Call())) return;
   const std::string& d = r.play.PassDefenderName;
   const Pass outcome = r.Outcome();
   const long k = r.Draw(20);

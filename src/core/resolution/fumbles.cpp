@@ -256,8 +256,7 @@ void ResolveFumble(Game& state, const RulesState& rules, const PhraseTable& phra
         C = OffensePlayerAt(state, static_cast<int>(draw(5) + 6));
         if (sack && draw(3) != 3) C = OffensePlayerAt(state, 6);
       }
-      if (IsOneOf(call, {OffenseCall::FakePassHolder, OffenseCall::FakeRunKicker, OffenseCall::FakeRunHolder,
-                         OffenseCall::FakePass, OffenseCall::FakeRun}))
+      if (IsFakeKick(call))
         C = OffensePlayerAt(state, static_cast<int>(draw(5) + 6));
     }
     recoverer = Creditable(state, slot, C);

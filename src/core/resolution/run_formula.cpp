@@ -857,7 +857,7 @@ int DrawRunYards(Game& state, Random& rng, RunExpectation run) {
 
   // Limits of the calls.
   const OffenseCall call = calls.PlayCall;
-  if (IsOneOf(call, {OffenseCall::FakeRun, OffenseCall::FakeRunHolder, OffenseCall::FakeRunKicker})) {
+  if (IsFakeRun(call)) {
     if (G >= ytg) G = ytg - draw(10);
   } else if (call == OffenseCall::Scramble) {
     G = std::max(G, 1.0);
