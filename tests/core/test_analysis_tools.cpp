@@ -23,6 +23,7 @@
 #include "support/golden.hpp"
 #include "support/sample_league.hpp"
 #include "support/test_league.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -211,8 +212,8 @@ TEST_F(BoardTest, TheFadeOutsideTheTwentyIsRefusedWithItsMessageAndTheCallStays)
   board.ChooseOffenseCall("31 Short Cross");
   const AnalysisGrid before = board.Analyse();
   EXPECT_EQ(board.ChooseOffenseCall("48 Corner Fade"), kFadeMessage);
-  EXPECT_EQ(board.State().calls.PlayCall, "SHORT");
-  EXPECT_EQ(board.State().calls.PassRoute, "CROSS");
+  EXPECT_EQ(board.State().calls.PlayCall, OffenseCall::Short);
+  EXPECT_EQ(board.State().calls.PassRoute, Route::Cross);
   EXPECT_EQ(board.Analyse().rows, before.rows);
 }
 
@@ -250,7 +251,7 @@ TEST_F(BoardTest, ThePassGridAndItsFormats) {
 TEST_F(BoardTest, TheAnalysisLeavesTheProgramsStateAlone) {
   ProgramState& program = *league.state;
   const int slotTeam = program.teamSlots.SlotTeamNumbers[1];
-  const std::string call = program.calls.PlayCall;
+  const OffenseCall call = program.calls.PlayCall;
   const auto draws = program.rng.DrawCount();
   ChooseAll(3);
   board.ChooseOffenseCall("61 Bomb Fly");
@@ -269,7 +270,7 @@ TEST_F(BoardTest, ThePassFormulaGetsTheBoardsOwnInputs) {
   Calls& c = st.calls;
   // A passer who never threw: 100 attempts, 30 completions before the coverage, 15 sacks.
   st.teamSlots.PlayerStats(StatKind::RealLife, 1, c.Passer) = StatLineRecord{};
-  st.lastPlay.PassDepthLevel = PassDepthLevelOf("SHORT");
+  st.lastPlay.PassDepthLevel = PassDepthLevelOf(OffenseCall::Short);
   const PassCoverage coverage = CoverageOfTarget(st);
   const int cover = c.CoverageAssignments[c.BallCarrier];
   const double M = 30 + (st.teamSlots.Players(2, cover).PassDefense - 4.7) * 3;

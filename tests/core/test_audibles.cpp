@@ -8,6 +8,7 @@
 
 #include "core/game/audibles.hpp"
 #include "support/game_doubles.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -25,7 +26,7 @@ class AudibleTest : public ::testing::Test {
     s.CoachTypes[1] = CoachKind::Human;
     s.DefenseLineupNumber = 1;
     state->rules.LeagueRules.AllowAudibles = 1;
-    state->calls.PlayCall = "DIVE";
+    state->calls.PlayCall = OffenseCall::Dive;
     state->calls.PlayKind = 1;
     state->calls.BallCarrier = 1;
     state->calls.CoverageDepth = CoverDepth::Normal;
@@ -44,7 +45,7 @@ class AudibleTest : public ::testing::Test {
   void Script(long k, long n) { state->rng.ScriptNumber(k, n); }
   // A fresh snap: the driver clears the audible marks before every play.
   void Snap(const std::string& call) {
-    state->calls.PlayCall = call;
+    state->calls.PlayCall = test::CallOf(call);
     state->lastPlay.QuarterbackAudible = false;
     state->lastPlay.AudibleCalled = false;
   }
@@ -64,9 +65,9 @@ TEST_F(AudibleTest, TheLaterLookWins) {
   CheckAudibles(*state);
   EXPECT_TRUE(state->lastPlay.AudibleCalled);
   EXPECT_FALSE(state->lastPlay.QuarterbackAudible);
-  EXPECT_EQ(state->calls.PlayCall, "BOMB");
+  EXPECT_EQ(state->calls.PlayCall, OffenseCall::Bomb);
   EXPECT_EQ(state->calls.PlayKind, 2);
-  EXPECT_TRUE(state->calls.PassRoute == "POST" || state->calls.PassRoute == "FLY");
+  EXPECT_TRUE(state->calls.PassRoute == Route::Post || state->calls.PassRoute == Route::Fly);
   EXPECT_GE(state->calls.BallCarrier, 1);
   EXPECT_LE(state->calls.BallCarrier, 5);
   EXPECT_EQ(state->flow.PlayKindByPlay[1], 2);
@@ -80,8 +81,8 @@ TEST_F(AudibleTest, BlitzLookAndItsCoinFlip) {
   Script(2, 3000);
   Script(2, 1500);
   CheckAudibles(*state);
-  EXPECT_EQ(state->calls.PlayCall, "SCREEN");
-  EXPECT_EQ(state->calls.PassRoute, "SCREEN");
+  EXPECT_EQ(state->calls.PlayCall, OffenseCall::Screen);
+  EXPECT_EQ(state->calls.PassRoute, Route::Screen);
 
   Snap("DIVE");
   Script(5, 9);
@@ -89,7 +90,7 @@ TEST_F(AudibleTest, BlitzLookAndItsCoinFlip) {
   Script(2, 3000);
   Script(2, 1500);
   CheckAudibles(*state);
-  EXPECT_EQ(state->calls.PlayCall, "DIVE");
+  EXPECT_EQ(state->calls.PlayCall, OffenseCall::Dive);
   EXPECT_FALSE(state->lastPlay.AudibleCalled);
 }
 
@@ -117,7 +118,8 @@ TEST_F(AudibleTest, NoPlannedAudibleInTheseSituations) {
       Snap("DIVE");
       CheckAudibles(*state);
       // Only the quarterback's own audible may change the play.
-      ASSERT_EQ(state->lastPlay.AudibleCalled, state->lastPlay.QuarterbackAudible && state->calls.PlayCall != "DIVE");
+      ASSERT_EQ(state->lastPlay.AudibleCalled, state->lastPlay.QuarterbackAudible
+                && state->calls.PlayCall != OffenseCall::Dive);
     }
   }
 }
@@ -132,7 +134,7 @@ TEST_F(AudibleTest, QuarterbacksOwnAudibleByDownAndDistance) {
   CheckAudibles(*state);
   EXPECT_TRUE(state->lastPlay.QuarterbackAudible);
   EXPECT_TRUE(state->lastPlay.AudibleCalled);
-  EXPECT_EQ(state->calls.PlayCall, "SCREEN");
+  EXPECT_EQ(state->calls.PlayCall, OffenseCall::Screen);
   EXPECT_EQ(state->calls.PlayKind, 2);
 
   // A young passer gets a second chance at it.
@@ -147,7 +149,7 @@ TEST_F(AudibleTest, QuarterbacksOwnAudibleByDownAndDistance) {
   Script(7, 8);    // so any kind may come, here the long pass
   CheckAudibles(*state);
   EXPECT_TRUE(state->lastPlay.QuarterbackAudible);
-  EXPECT_EQ(state->calls.PlayCall, "LONG");
+  EXPECT_EQ(state->calls.PlayCall, OffenseCall::Long);
 
   // Never on a kneel: nothing is even drawn.
   Snap("QBKNEEL");
@@ -155,7 +157,7 @@ TEST_F(AudibleTest, QuarterbacksOwnAudibleByDownAndDistance) {
   const auto before = state->rng.DrawCount();
   CheckAudibles(*state);
   EXPECT_EQ(state->rng.DrawCount(), before);
-  EXPECT_EQ(state->calls.PlayCall, "QBKNEEL");
+  EXPECT_EQ(state->calls.PlayCall, OffenseCall::QbKneel);
   EXPECT_FALSE(state->lastPlay.AudibleCalled);
 }
 
@@ -168,7 +170,7 @@ TEST_F(AudibleTest, AnAudibleThatRepeatsTheCallIsDropped) {
   Script(2, 1500);
   CheckAudibles(*state);
   EXPECT_FALSE(state->lastPlay.AudibleCalled);
-  EXPECT_EQ(state->calls.PlayCall, "DRAW");
+  EXPECT_EQ(state->calls.PlayCall, OffenseCall::Draw);
   EXPECT_EQ(state->calls.BallCarrier, 1);
 }
 
@@ -176,7 +178,7 @@ TEST_F(AudibleTest, RunAudibleWithoutARunnerEndsWithTheQuarterbackOnADraw) {
   for (int p = 1; p <= 5; ++p) Real(p).RushAttempts = 26;  // never above a draw of 25 + 25
   const auto before = state->rng.DrawCount();
   ApplyAudible(*state, 3);
-  EXPECT_EQ(state->calls.PlayCall, "DRAW");
+  EXPECT_EQ(state->calls.PlayCall, OffenseCall::Draw);
   EXPECT_EQ(state->calls.BallCarrier, 6);
   EXPECT_EQ(state->calls.PlayKind, 1);
   // The call and the side, then 101 tries of a place and a carry count each.
@@ -188,7 +190,7 @@ TEST_F(AudibleTest, PassAudibleOnAnEmptyPlatoonStillEnds) {
     for (int place = 1; place <= 5; ++place) state->teamSlots.OffenseLineups(lineup, place, 1) = 0;
   state->calls.BallCarrier = 4;
   ApplyAudible(*state, 6);
-  EXPECT_EQ(state->calls.PlayCall, "MEDIUM");
+  EXPECT_EQ(state->calls.PlayCall, OffenseCall::Medium);
   EXPECT_EQ(state->calls.BallCarrier, 4);  // nobody else to throw to
 }
 
@@ -204,9 +206,9 @@ TEST_F(AudibleTest, NewPlaysOfEachKind) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.kind);
     for (int n = 0; n < 30; ++n) {
-      state->calls.PlayCall = "OVERTOP";
+      state->calls.PlayCall = OffenseCall::OverTop;
       ApplyAudible(*state, k.kind);
-      EXPECT_NE(std::string(k.calls).find(state->calls.PlayCall), std::string::npos);
+      EXPECT_NE(std::string(k.calls).find(OffenseCallWord(state->calls.PlayCall)), std::string::npos);
       EXPECT_EQ(state->calls.PlayKind, k.playKind);
       EXPECT_GE(state->calls.BallCarrier, 1);
       EXPECT_LE(state->calls.BallCarrier, 6);

@@ -15,6 +15,7 @@
 #include "support/phase_words.hpp"
 #include "support/temp_folder.hpp"
 #include "support/defense_words.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -304,7 +305,7 @@ TEST(BoxFileLoading, RoundTripBringsBackTheWholeGame) {
   EXPECT_EQ(is.situation.PlayCallMode, was.situation.PlayCallMode);
   EXPECT_EQ(is.flow.TwoMinuteWarningsGiven[2], true);
   EXPECT_EQ(is.flow.TwoMinuteWarningsGiven[4], true);
-  EXPECT_EQ(is.calls.PlayCall, "KICKOFF");
+  EXPECT_EQ(is.calls.PlayCall, OffenseCall::Kickoff);
   EXPECT_EQ(is.calls.DefenseCall, DefensivePlay::Basic);
   EXPECT_EQ(is.switches.GameType, "L");
   EXPECT_TRUE(is.switches.GameStarted);
@@ -368,13 +369,13 @@ TEST(BoxFileLoading, TheGameHeaderComesBackOnlyForAResumedGame) {
   const Bytes b = BuildBoxFile(f.s, kBoxDate);
   auto s = std::make_unique<ProgramState>();
   s->situation.PlayCallMode = PlayPhase::Offense;
-  s->calls.PlayCall = "DIVE";
+  s->calls.PlayCall = OffenseCall::Dive;
   s->situation.OffenseSlot = 1;
   s->weather.WeatherText = "Snow";
   s->flow.CoinTossWinnerSlot = 1;
   ASSERT_TRUE(LoadBoxBytes(*s, b, BoxLayout::Current, "X").ok);
   EXPECT_EQ(s->situation.PlayCallMode, PlayPhase::Offense);
-  EXPECT_EQ(s->calls.PlayCall, "DIVE");
+  EXPECT_EQ(s->calls.PlayCall, OffenseCall::Dive);
   EXPECT_EQ(s->situation.OffenseSlot, 1);
   EXPECT_EQ(s->flow.CoinTossWinnerSlot, 1);
   EXPECT_EQ(s->weather.WeatherText, "Snow");
@@ -456,6 +457,52 @@ Bytes OlderFile(const Bytes& current, const ProgramState& game) {
   std::copy_n(current.begin() + static_cast<std::ptrdiff_t>(At(248, 250)), 250,
               old.begin() + static_cast<std::ptrdiff_t>(At(192, 250)));
   return old;
+}
+
+// The header keeps 8 characters of the offensive call: a longer word comes back as the call
+// it begins, a cut that is a word of its own as that word, an unknown word as no call.
+TEST(BoxFileLoading, AResumedGameReadsBackItsOffensiveCall) {
+  using enum OffenseCall;
+  const struct {
+    OffenseCall saved;
+    const char* stored;
+    OffenseCall resumed;
+  } cases[] = {{Dive, "DIVE    ", Dive},
+               {HookAndLadder, "HOOK&LAD", HookAndLadder},
+               {PuntSideline, "PUNTSIDE", PuntSideline},
+               {FumblePunt, "FUMBLEPU", FumblePunt},
+               {FakePassHolder, "FAKEPASS", FakePass},
+               {FakeRunKicker, "FAKERUN-", FakeRunHolder},
+               {None, "        ", None}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    BoxFixture f;
+    f.s.calls.PlayCall = c.saved;
+    const Bytes b = BuildBoxFile(f.s, kBoxDate);
+    EXPECT_EQ(Text(b, 41, 8), c.stored);
+    EXPECT_EQ(Loaded(b, BoxLayout::Current, true)->calls.PlayCall, c.resumed);
+  }
+  BoxFixture f;
+  Bytes b = BuildBoxFile(f.s, kBoxDate);
+  for (std::size_t i = 0; i < 8; ++i) b[41 + i] = static_cast<Byte>("QBFLOP  "[i]);
+  EXPECT_EQ(Loaded(b, BoxLayout::Current, true)->calls.PlayCall, None);
+}
+
+// Every call's word reads back as that call, and so does its cut to the header's 8
+// characters, but for the two fakes whose cut is another call or begins one before them.
+TEST(BoxFileLoading, EveryCallWordAndItsCutReadBackAsTheCall) {
+  int calls = 0;
+  for (int i = 1; !OffenseCallWord(static_cast<OffenseCall>(i)).empty(); ++i) {
+    const auto call = static_cast<OffenseCall>(i);
+    const std::string word(OffenseCallWord(call));
+    SCOPED_TRACE(word);
+    EXPECT_EQ(ParseOffenseCall(word), call);
+    const std::string cut = (word + "        ").substr(0, 8);
+    if (call != OffenseCall::FakePassHolder && call != OffenseCall::FakeRunKicker)
+      EXPECT_EQ(ParseOffenseCall(cut), call);
+    ++calls;
+  }
+  EXPECT_EQ(calls, static_cast<int>(OffenseCall::Delay));
 }
 
 TEST(BoxFileLoading, AnOlderFileLoads) {

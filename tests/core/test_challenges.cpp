@@ -13,6 +13,7 @@
 #include "core/game/challenges.hpp"
 #include "support/game_doubles.hpp"
 #include "support/pass_letters.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane::test {
 namespace {
@@ -111,7 +112,7 @@ class ChallengeTest : public ::testing::Test {
     s.lastPlay = LastPlay{};
     s.lastPlay.MeasurementResult = Measurement::None;
     s.calls.PlayKind = 2;
-    s.calls.PlayCall = "SHORT";
+    s.calls.PlayCall = OffenseCall::Short;
     s.narration.PbpLineCount = 0;
     routines.log.clear();
     routines.StartPlayLogEntry(s);
@@ -335,7 +336,7 @@ TEST_F(ChallengeTest, AComputerCoachChallengesByTheChanceUnlessItLostTheBall) {
       case kInterceptionTrapped: Interception(); break;
       case kFumbleLost:
         s.calls.PlayKind = 1;
-        s.calls.PlayCall = "DIVE";
+        s.calls.PlayCall = OffenseCall::Dive;
         s.lastPlay.PlayYards = 3;
         s.lastPlay.FumbleResult = Fumble::Lost;
         break;

@@ -18,6 +18,7 @@
 #include "support/game_doubles.hpp"
 #include "support/phase_words.hpp"
 #include "support/defense_words.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -153,11 +154,11 @@ TEST_F(ControlsTest, FormationsAndSplitBacks) {
   EXPECT_EQ(choice.listText, "None");
   EXPECT_EQ(c.RbWideFlags[1], 0);
   // The strong side flips and redraws.
-  c.StrongSide = "R";
+  c.StrongSide = FieldSide::Right;
   ToggleStrongSide(*state);
-  EXPECT_EQ(c.StrongSide, "L");
+  EXPECT_EQ(c.StrongSide, FieldSide::Left);
   ToggleStrongSide(*state);
-  EXPECT_EQ(c.StrongSide, "R");
+  EXPECT_EQ(c.StrongSide, FieldSide::Right);
 }
 
 TEST_F(ControlsTest, DefensiveSettingsAndSpread) {
@@ -393,7 +394,7 @@ TEST_F(ControlsTest, AudibleTableStoredClearedAndUsedAtTheLine) {
 
   // Against the dime (look 2, an inside run), a pass call changes at the line.
   state->situation.DefenseLineupNumber = 4;
-  state->calls.PlayCall = "SHORT";
+  state->calls.PlayCall = OffenseCall::Short;
   state->calls.CoverageDepth = CoverDepth::Normal;
   ClearAudibles(*state);
   SetAudible(*state, 2, 2);
@@ -403,20 +404,21 @@ TEST_F(ControlsTest, AudibleTableStoredClearedAndUsedAtTheLine) {
   CheckAudibles(*state);
   EXPECT_TRUE(state->lastPlay.AudibleCalled);
   EXPECT_EQ(state->calls.PlayKind, 1);
-  EXPECT_TRUE(state->calls.PlayCall == "DIVE" || state->calls.PlayCall == "TRAP" || state->calls.PlayCall == "DRAW" ||
-              state->calls.PlayCall == "OFFTACKLE")
+  EXPECT_TRUE(state->calls.PlayCall == OffenseCall::Dive || state->calls.PlayCall == OffenseCall::Trap
+              || state->calls.PlayCall == OffenseCall::Draw ||
+              state->calls.PlayCall == OffenseCall::OffTackle)
       << state->calls.PlayCall;
 
   // Cleared, nothing changes at the line.
   ClearAudibles(*state);
   for (int look = 1; look <= kAudibleLookCount; ++look) EXPECT_EQ(AudibleFor(*state, look), 0);
-  state->calls.PlayCall = "SHORT";
+  state->calls.PlayCall = OffenseCall::Short;
   state->rng.ScriptNumber(1, 9);
   state->rng.ScriptNumber(2, 3000);
   state->rng.ScriptNumber(2, 1500);
   CheckAudibles(*state);
   EXPECT_FALSE(state->lastPlay.AudibleCalled);
-  EXPECT_EQ(state->calls.PlayCall, "SHORT");
+  EXPECT_EQ(state->calls.PlayCall, OffenseCall::Short);
 }
 
 // ---- Match-ups ----

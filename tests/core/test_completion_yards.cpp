@@ -7,6 +7,7 @@
 
 #include "core/resolution/completion_yards.hpp"
 #include "support/formula_fixture.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -20,8 +21,8 @@ struct CompletionYardsTest : ::testing::Test, test::FormulaFixture {
   // The gain of a completion; `perCatch` is the passer's yards per completion, his real
   // one when not given.
   int Gain(const std::string& call, const std::string& route = "", double perCatch = 0) {
-    s.calls.PlayCall = call;
-    s.calls.PassRoute = route;
+    s.calls.PlayCall = test::CallOf(call);
+    s.calls.PassRoute = test::RouteOf(route);
     s.lastPlay.TouchdownFlag = false;
     const StatLineRecord& real = Real(1, s.calls.Passer);
     if (perCatch == 0) perCatch = static_cast<double>(real.PassYards) / real.PassCompletions;
@@ -80,7 +81,7 @@ TEST_F(CompletionYardsTest, LongCallsGainAtLeastTheirFloor) {
     for (int seed = 1; seed <= 2000; ++seed) {
       s.rng.Seed(seed);
       const int gain = Gain(f.call, f.route, 5);
-      if (s.calls.PlayCall != f.call) continue;  // a hook and lateral
+      if (s.calls.PlayCall != test::CallOf(f.call)) continue;  // a hook and lateral
       EXPECT_GE(gain, f.floor);
       EXPECT_LE(gain, s.situation.YardsToGoal);
       atFloor += gain == f.floor;
@@ -153,7 +154,7 @@ TEST_F(CompletionYardsTest, OneLongPassInTwoHundredBecomesAHookAndLateral) {
   for (int seed = 1; seed <= 4000; ++seed) {
     s.rng.Seed(seed);
     Gain("LONG", "POST");
-    if (s.calls.PlayCall != "HOOK&LAD") continue;
+    if (s.calls.PlayCall != OffenseCall::HookAndLadder) continue;
     ++laterals;
     const int place = s.lastPlay.LineupSlotIndex;
     ASSERT_GE(place, 1);

@@ -13,6 +13,7 @@
 #include "core/resolution/defender_selection.hpp"
 #include "support/formula_fixture.hpp"
 #include "support/play_fixture.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -75,7 +76,7 @@ struct SelectionTest : ::testing::Test, test::FormulaFixture {
   SelectionTest() {
     s.situation.Quarter = 2;
     s.calls.PlayKind = 1;
-    s.calls.PlayCall = "DIVE";
+    s.calls.PlayCall = OffenseCall::Dive;
     s.lastPlay.PlayYards = 3;
   }
 
@@ -92,8 +93,8 @@ struct SelectionTest : ::testing::Test, test::FormulaFixture {
       const bool pass = seed % 2 == 0;
       s.calls.PlayKind = pass ? 2 : 1;
       s.lastPlay.PassOutcome = pass ? Pass::Complete : Pass::None;
-      s.calls.PlayCall = pass ? (seed % 4 == 0 ? "LONG" : "SHORT") : "SWEEP";
-      s.calls.RunSide = seed % 3 == 0 ? "L" : "R";
+      s.calls.PlayCall = test::CallOf(pass ? (seed % 4 == 0 ? "LONG" : "SHORT") : "SWEEP");
+      s.calls.RunSide = seed % 3 == 0 ? FieldSide::Left : FieldSide::Right;
       s.lastPlay.PlayYards = seed % 25 - 3;
       s.lastPlay.AirYards = pass ? 12 : 0;
       s.lastPlay.FumbleResult = seed % 5 == 0 ? Fumble::Loose : Fumble::None;
@@ -233,8 +234,8 @@ TEST_F(SelectionTest, TheTacklerIsAsLikelyAsWhenEveryTestOfEveryCycleWasDrawn) {
       s.rng.Seed(seed);
       s.calls.PlayKind = kind.pass ? 2 : 1;
       s.lastPlay.PassOutcome = kind.pass ? Pass::Complete : Pass::None;
-      s.calls.PlayCall = kind.pass ? "SHORT" : "SWEEP";
-      s.calls.RunSide = "L";
+      s.calls.PlayCall = test::CallOf(kind.pass ? "SHORT" : "SWEEP");
+      s.calls.RunSide = FieldSide::Left;
       s.lastPlay.PlayYards = kind.yards;
       s.lastPlay.AirYards = kind.air;
       s.lastPlay.FumbleResult = Fumble::None;
@@ -256,7 +257,7 @@ TEST_F(SelectionTest, LinemenNeverInterceptADeepPass) {
   s.calls.PlayKind = 2;
   std::map<std::string, int> byPosition;
   for (const char* call : {"LONG", "BOMB"}) {
-    s.calls.PlayCall = call;
+    s.calls.PlayCall = test::CallOf(call);
     for (int seed = 1; seed <= 1000; ++seed) {
       s.rng.Seed(seed);
       FindInterceptor(s, s.rng);

@@ -13,6 +13,7 @@
 #include "support/coach_game.hpp"
 #include "support/formula_fixture.hpp"
 #include "support/defense_words.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -27,10 +28,10 @@ class DefenseCalls : public ::testing::Test, public CoachGame {
   // The offence called in a plain way: the back at place 1 runs.
   void OffenseRuns() {
     ClearOffense();
-    s.calls.PlayCall = "DIVE";
+    s.calls.PlayCall = OffenseCall::Dive;
     s.calls.PlayKind = 1;
     s.calls.BallCarrier = OffensePlayer(1);
-    s.calls.RunSide = "L";
+    s.calls.RunSide = FieldSide::Left;
   }
 };
 
@@ -103,7 +104,7 @@ TEST_F(DefenseCalls, LastSecondPreventWhenLeading) {
     Ball(4, 8, 1, 10, 60, -5);
     DefenseProgram().Blitz1Pct.fill(100);
     ClearOffense();
-    s.calls.PlayCall = "BOMB";
+    s.calls.PlayCall = OffenseCall::Bomb;
     s.calls.PlayKind = 2;
     s.calls.BallCarrier = OffensePlayer(3);
     CallDefense();
@@ -249,7 +250,7 @@ class RandomSituations : public ::testing::Test, public CoachGame {
     sit.DrivePlays = Pick(0, 8);
     sit.OffenseLineupNumber = Pick(1, 7);
     sit.DefenseLineupNumber = Pick(1, 7);
-    s.calls.StrongSide = Pick(1, 2) == 1 ? "L" : "R";
+    s.calls.StrongSide = Pick(1, 2) == 1 ? FieldSide::Left : FieldSide::Right;
     // This game's figures and usage so far.
     for (int p = 1; p <= s.teamSlots.PlayerCounts[off]; ++p) {
       StatLineRecord& game = s.teamSlots.PlayerStats(StatKind::Game, off, p);
@@ -274,28 +275,28 @@ class RandomSituations : public ::testing::Test, public CoachGame {
   void CheckOffense(int round) {
     const Calls& k = s.calls;
     const Situation& sit = s.situation;
-    SCOPED_TRACE("round " + std::to_string(round) + ": " + k.PlayCall + " " + k.PassRoute);
-    EXPECT_TRUE(k.RunSide == "L" || k.RunSide == "R");
-    EXPECT_TRUE(k.StrongSide == "L" || k.StrongSide == "R");
+    SCOPED_TRACE("round " + std::to_string(round) + ": " + std::string(OffenseCallWord(k.PlayCall)) + " " + std::string(RouteWord(k.PassRoute)));
+    EXPECT_TRUE(k.RunSide == FieldSide::Left || k.RunSide == FieldSide::Right);
+    EXPECT_TRUE(k.StrongSide == FieldSide::Left || k.StrongSide == FieldSide::Right);
     EXPECT_GE(s.flow.OffensePaces[sit.OffenseSlot], 0);
     EXPECT_LE(s.flow.OffensePaces[sit.OffenseSlot], 4);
     for (int look = 1; look <= 8; ++look) {
       EXPECT_GE(s.flow.AudiblesByLook(sit.OffenseSlot, look), 0);
       EXPECT_LE(s.flow.AudiblesByLook(sit.OffenseSlot, look), 8);
     }
-    if (k.PlayCall == "PT") {
+    if (k.PlayCall == OffenseCall::Punt) {
       EXPECT_EQ(sit.PlayCallMode, PlayPhase::PuntReturn);
       EXPECT_FALSE(sit.TryState == Try::TwoPoint);
       EXPECT_FALSE(s.rules.LeagueType == "COLLEGE" && sit.Quarter > 4);
       return;
     }
-    if (k.PlayCall == "FIELDGOAL") {
+    if (k.PlayCall == OffenseCall::FieldGoal) {
       EXPECT_EQ(sit.PlayCallMode, PlayPhase::FieldGoalReturn);
       EXPECT_FALSE(sit.TryState == Try::TwoPoint);
       return;
     }
-    const bool run = test::kOffenseRunWords.count(k.PlayCall) == 1;
-    const bool pass = test::kOffensePassWords.count(k.PlayCall) == 1;
+    const bool run = test::kOffenseRunCalls.count(k.PlayCall) == 1;
+    const bool pass = test::kOffensePassCalls.count(k.PlayCall) == 1;
     EXPECT_TRUE(run || pass);
     EXPECT_EQ(test::kPassRoutes.count(k.PassRoute), 1u);
     EXPECT_EQ(k.PlayKind, run ? 1 : 2);
@@ -308,7 +309,7 @@ class RandomSituations : public ::testing::Test, public CoachGame {
       EXPECT_TRUE(AtPlaces(k.Passer, 1, 6)) << "passer " << k.Passer;
       EXPECT_NE(k.BallCarrier, k.Passer);
     }
-    if (k.PlayCall == "QBKNEEL") {
+    if (k.PlayCall == OffenseCall::QbKneel) {
       EXPECT_EQ(k.BallCarrier, OffensePlayer(6));
     }
   }
@@ -360,7 +361,7 @@ class RandomSituations : public ::testing::Test, public CoachGame {
       Scatter();
       CallOffense();
       CheckOffense(round);
-      if (s.calls.PlayCall == "PT" || s.calls.PlayCall == "FIELDGOAL") continue;
+      if (s.calls.PlayCall == OffenseCall::Punt || s.calls.PlayCall == OffenseCall::FieldGoal) continue;
       CallDefense();
       CheckDefense(round);
     }

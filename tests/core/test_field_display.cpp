@@ -184,12 +184,12 @@ TEST(VerticalField, OffensiveFormationsAtTheReferenceSize) {
       {"single wing",
        [](FieldFixture& f) { f.s.situation.SpecialFormation = 5; },
        {{1, 4425, 3000}, {2, 3225, 3000}, {3, 300, 2300}, {6, 6925, 2425}, {7, 3175, 2010}, {11, 8075, 2010}}},
-      {"one tight end strong left", [](FieldFixture& f) { f.s.calls.StrongSide = "L"; }, {{5, 650, 2010}}},
+      {"one tight end strong left", [](FieldFixture& f) { f.s.calls.StrongSide = FieldSide::Left; }, {{5, 650, 2010}}},
       {"two tight ends",
        [](FieldFixture& f) {
          f.Offence(4).OffensePosition = "TE";
          f.s.flow.TightEndCount = 2;
-         f.s.calls.StrongSide = "L";
+         f.s.calls.StrongSide = FieldSide::Left;
        },
        {{4, 8350, 2010}, {5, 650, 2010}, {3, 8850, 2550}}},
       {"three tight ends",

@@ -9,6 +9,7 @@
 #include "core/resolution/fumbles.hpp"
 #include "support/formula_fixture.hpp"
 #include "support/pass_letters.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -21,7 +22,7 @@ struct FumblesTest : ::testing::Test, test::FormulaFixture {
     runner = Off(1);
     s.calls.BallCarrier = runner;
     s.calls.PlayKind = 1;
-    s.calls.PlayCall = "DIVE";
+    s.calls.PlayCall = OffenseCall::Dive;
     s.lastPlay.PlayYards = 3;
     s.lastPlay.FieldGoalResult = FieldGoal::None;
   }
@@ -70,12 +71,12 @@ TEST_F(FumblesTest, CallsThatAlwaysOrNeverFumble) {
   for (int seed = 1; seed <= 500; ++seed) {
     s.rng.Seed(seed);
     for (const char* call : {"QBKNEEL", "TAKESAFETY"}) {
-      s.calls.PlayCall = call;
+      s.calls.PlayCall = test::CallOf(call);
       EXPECT_EQ(Check(), Fumble::None) << call;
     }
-    s.calls.PlayCall = "BADSNAP";
+    s.calls.PlayCall = OffenseCall::BadSnap;
     badSnaps += Check() == Fumble::Loose;
-    s.calls.PlayCall = "DIVE";
+    s.calls.PlayCall = OffenseCall::Dive;
     s.lastPlay.PlayYards = s.situation.YardsToGoal;  // a run that reaches the goal line
     EXPECT_EQ(Check(), Fumble::None);
     s.lastPlay.PlayYards = 3;
@@ -84,7 +85,7 @@ TEST_F(FumblesTest, CallsThatAlwaysOrNeverFumble) {
 }
 
 TEST_F(FumblesTest, FumbledPitchBehindTheLine) {
-  s.calls.PlayCall = "PITCH";
+  s.calls.PlayCall = OffenseCall::Pitch;
   s.lastPlay.PlayYards = -2;
   s.rng.ScriptNumber(1, 3000);  // the fumble
   s.rng.ScriptNumber(1, 3);     // and it was the pitch
@@ -136,8 +137,8 @@ TEST_F(FumblesTest, ALadderFumbleDrawsHowFarTheLateralManMustHaveCarried) {
   s.lastPlay.PassOutcome = Pass::Complete;
   std::map<int, int> seen;
   for (const char* route : {"LADDER", "SLANT"}) {
-    s.calls.PlayCall = "MEDIUM";
-    s.calls.PassRoute = route;
+    s.calls.PlayCall = OffenseCall::Medium;
+    s.calls.PassRoute = test::RouteOf(route);
     for (int seed = 1; seed <= 800; ++seed) {
       s.rng.Seed(seed);
       s.lastPlay.TouchdownFlag = s.lastPlay.SafetyFlag = false;

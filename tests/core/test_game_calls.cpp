@@ -10,6 +10,7 @@
 #include "core/game/play_log_texts.hpp"
 #include "core/game/play_options.hpp"
 #include "support/game_doubles.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -255,16 +256,16 @@ TEST_F(CallsTest, OffensiveCallTexts) {
       {"BUSTED", "", "", 1, false, false, "busted"},
   };
   for (const auto& k : cases) {
-    c.PlayCall = k.call;
-    c.PassRoute = k.route;
-    c.RunSide = k.side;
+    c.PlayCall = test::CallOf(k.call);
+    c.PassRoute = test::RouteOf(k.route);
+    c.RunSide = test::SideOf(k.side);
     c.PlayKind = k.kind;
     state->lastPlay.AudibleCalled = k.audible;
     c.ShotgunOption = k.shotgun;
     EXPECT_EQ(OffensiveCallLogText(*state), k.text) << k.call;
   }
-  c.PlayCall = "MEDIUM";
-  c.PassRoute = "ISOLATE";
+  c.PlayCall = OffenseCall::Medium;
+  c.PassRoute = Route::Isolate;
   c.PlayKind = 2;
   c.ShotgunOption = c.MaxProtectOption = c.NoDumpOffOption = c.NoScrambleOption = c.HeadOutOfBoundsOption = true;
   c.RunSafeOption = true;
@@ -297,7 +298,7 @@ TEST_F(CallsTest, PlayRecordsFillTheRowTheLinesAndTheCounters) {
   s.YardsToGo = 7;
   s.OffenseLineupNumber = 6;
   s.DefenseLineupNumber = 3;
-  c.PlayCall = "DRAW";
+  c.PlayCall = OffenseCall::Draw;
   c.PlayKind = 1;
   c.BallCarrier = 1;
   c.DefenseCall = DefensivePlay::Pass;
@@ -328,8 +329,8 @@ TEST_F(CallsTest, PlayRecordsFillTheRowTheLinesAndTheCounters) {
   EXPECT_EQ(d.ZoneCoverage[3], 1);
   EXPECT_EQ(d.DefensiveFormationUse(3, 2), 1);
   // A "STRAIGHT" route counts in the fifth route column.
-  c.PlayCall = "MEDIUM";
-  c.PassRoute = "STRAIGHT";
+  c.PlayCall = OffenseCall::Medium;
+  c.PassRoute = Route::Straight;
   c.PlayKind = 2;
   CountTendencies(*state);
   EXPECT_EQ(o.PassesByRoute(5, 3), 1);
@@ -354,7 +355,7 @@ TEST_F(CallsTest, PenaltyAndOutOfBoundsMarks) {
   LogPostPlayMarks(*state);
   EXPECT_EQ(routines.PlayLogText(*state, 1, PlayLogColumn::ResultText), "Pen/Offset");
   // A delay of game leaves the row alone.
-  state->calls.PlayCall = "DELAY";
+  state->calls.PlayCall = OffenseCall::Delay;
   p.PenaltyKind = FoulKind::OffensePreSnap;
   LogPreSnapPenalty(*state);
   EXPECT_EQ(routines.PlayLogText(*state, 1, PlayLogColumn::ResultText), "Pen/Offset");

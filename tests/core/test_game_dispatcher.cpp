@@ -10,6 +10,7 @@
 #include "support/phase_words.hpp"
 #include "support/temp_folder.hpp"
 #include "support/defense_words.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -29,7 +30,7 @@ struct DispatcherTest : ::testing::Test {
     state->switches.GameStarted = true;
     state->situation.PlayCallMode = PlayPhase::Offense;
     state->situation.YardsToGoal = 60;
-    state->calls.StrongSide = "L";
+    state->calls.StrongSide = FieldSide::Left;
   }
   void Call(int choice) {
     state->situation.PlayChoice = choice;
@@ -65,14 +66,14 @@ TEST_F(DispatcherTest, OffensiveChoicesSetTheirCalls) {
   };
   for (const auto& c : cases) {
     state->situation.PlayCallMode = PlayPhase::Offense;
-    state->calls.PlayCall.clear();
-    state->calls.PassRoute.clear();
+    state->calls.PlayCall = OffenseCall::None;
+    state->calls.PassRoute = Route::None;
     Call(c.choice);
     SCOPED_TRACE(c.choice);
-    EXPECT_EQ(state->calls.PlayCall, c.call);
-    EXPECT_EQ(state->calls.PassRoute, c.route);
+    EXPECT_EQ(state->calls.PlayCall, test::CallOf(c.call));
+    EXPECT_EQ(state->calls.PassRoute, test::RouteOf(c.route));
     if (*c.side) {
-      EXPECT_EQ(state->calls.RunSide, c.side);
+      EXPECT_EQ(state->calls.RunSide, test::SideOf(c.side));
     }
     EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::OffensePlayer);
     EXPECT_EQ(routines.plays, 0);
@@ -87,39 +88,39 @@ TEST_F(DispatcherTest, RandomChoicesFollowTheirDraws) {
     state->rng.ScriptNumber(draw, 10);
     state->rng.ScriptNumber(1, 2);
     Call(1);
-    EXPECT_EQ(state->calls.PlayCall, call);
-    EXPECT_EQ(state->calls.RunSide, "L");
+    EXPECT_EQ(state->calls.PlayCall, test::CallOf(call));
+    EXPECT_EQ(state->calls.RunSide, FieldSide::Left);
   }
   state->situation.PlayCallMode = PlayPhase::Offense;
   state->rng.ScriptNumber(4, 10);
   state->rng.ScriptNumber(2, 2);
   Call(8);
-  EXPECT_EQ(state->calls.PlayCall, "PITCH");
-  EXPECT_EQ(state->calls.RunSide, "R");
+  EXPECT_EQ(state->calls.PlayCall, OffenseCall::Pitch);
+  EXPECT_EQ(state->calls.RunSide, FieldSide::Right);
   // Choice 15: a short route, and one time in twenty a screen.
   state->situation.PlayCallMode = PlayPhase::Offense;
   state->rng.ScriptNumber(4, 5);
   state->rng.ScriptNumber(2, 20);
   Call(15);
-  EXPECT_EQ(state->calls.PlayCall, "SHORT");
-  EXPECT_EQ(state->calls.PassRoute, "FLAT");
+  EXPECT_EQ(state->calls.PlayCall, OffenseCall::Short);
+  EXPECT_EQ(state->calls.PassRoute, Route::Flat);
   state->situation.PlayCallMode = PlayPhase::Offense;
   state->rng.ScriptNumber(4, 5);
   state->rng.ScriptNumber(1, 20);
   Call(15);
-  EXPECT_EQ(state->calls.PlayCall, "SCREEN");
-  EXPECT_EQ(state->calls.PassRoute, "");
+  EXPECT_EQ(state->calls.PlayCall, OffenseCall::Screen);
+  EXPECT_EQ(state->calls.PassRoute, Route::None);
   // Choice 30: a long pass on a drawn route.
   state->situation.PlayCallMode = PlayPhase::Offense;
   state->rng.ScriptNumber(7, 10);
   Call(30);
-  EXPECT_EQ(state->calls.PlayCall, "LONG");
-  EXPECT_EQ(state->calls.PassRoute, "OUT");
+  EXPECT_EQ(state->calls.PlayCall, OffenseCall::Long);
+  EXPECT_EQ(state->calls.PassRoute, Route::Out);
   // Choice 48: the quarterback option.
   state->situation.PlayCallMode = PlayPhase::Offense;
   state->rng.ScriptNumber(2, 2);
   Call(48);
-  EXPECT_EQ(state->calls.PlayCall, "PITCH");
+  EXPECT_EQ(state->calls.PlayCall, OffenseCall::Pitch);
   EXPECT_TRUE(state->calls.QbOptionPlay);
 }
 
@@ -162,7 +163,7 @@ TEST_F(DispatcherTest, SafetyIsOfferedOnlyFromTheOwnTwenty) {
   state->situation.YardsToGoal = 80;
   Call(52);
   EXPECT_EQ(shown.shown.back().title, "Take Safety?");
-  EXPECT_EQ(state->calls.PlayCall, "TAKESAFETY");
+  EXPECT_EQ(state->calls.PlayCall, OffenseCall::TakeSafety);
   EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::OffensePlayer);
 }
 
@@ -258,7 +259,7 @@ TEST_F(DispatcherTest, DefensiveChoicesAndPlatoonRefusals) {
     state->situation.PlayCallMode = PlayPhase::Defense;
     state->situation.DefenseLineupNumber = c.platoon;
     state->calls.CoverageDepth = CoverDepth::Normal;
-    state->calls.PlayCall = "DIVE";
+    state->calls.PlayCall = OffenseCall::Dive;
     Call(c.choice);
     EXPECT_EQ(state->calls.DefenseCall, test::PlayOf(c.call));
     if (c.refused) {
@@ -307,7 +308,7 @@ TEST_F(DispatcherTest, NoneMarkersAreClearedWhenTheDefenceIsTaken) {
   };
   state->playRoutines = &capture;
   state->situation.PlayCallMode = PlayPhase::Defense;
-  state->calls.PlayCall = "DELAY";
+  state->calls.PlayCall = OffenseCall::Delay;
   state->calls.KeyedPlayer = 999;
   state->calls.DoubledReceivers[1] = 999;
   state->calls.DoubledReceivers[2] = 4;
@@ -322,7 +323,7 @@ TEST_F(DispatcherTest, NoneMarkersAreClearedWhenTheDefenceIsTaken) {
 TEST_F(DispatcherTest, KickingPhasesAdvanceAndRunTheirPlays) {
   state->situation.PlayCallMode = PlayPhase::Kickoff;
   Call(4);
-  EXPECT_EQ(state->calls.PlayCall, "KICKONSIDE");
+  EXPECT_EQ(state->calls.PlayCall, OffenseCall::KickOnside);
   EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::KickReturn);
   Call(2);
   EXPECT_TRUE(state->calls.WatchOnsideCall);
@@ -333,7 +334,7 @@ TEST_F(DispatcherTest, KickingPhasesAdvanceAndRunTheirPlays) {
   EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::Offense);
   state->situation.PlayCallMode = PlayPhase::Punt;
   Call(2);
-  EXPECT_EQ(state->calls.PlayCall, "PUNTSIDELINE");
+  EXPECT_EQ(state->calls.PlayCall, OffenseCall::PuntSideline);
   EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::PuntReturn);
   Call(5);
   EXPECT_EQ(routines.punts, 1);
@@ -347,7 +348,7 @@ TEST_F(DispatcherTest, KickingPhasesAdvanceAndRunTheirPlays) {
   // A fake runs as a scrimmage play.
   state->situation.PlayCallMode = PlayPhase::FieldGoal;
   Call(3);
-  EXPECT_EQ(state->calls.PlayCall, "FAKERUN-KICKER");
+  EXPECT_EQ(state->calls.PlayCall, OffenseCall::FakeRunKicker);
   Call(2);
   EXPECT_EQ(routines.plays, 1);
   EXPECT_EQ(routines.fieldGoals, 1);
@@ -411,8 +412,8 @@ TEST_F(DispatcherTest, PlayCallCheckByCarrierAndFormation) {
     s.playRoutines = &routines;
     const int carrier = OffensePlayerAt(s, c.carrierPlace);
     if (*c.carrierPosition) s.teamSlots.Players(1, carrier).OffensePosition = c.carrierPosition;
-    s.calls.PlayCall = c.call;
-    s.calls.PassRoute = c.route;
+    s.calls.PlayCall = test::CallOf(c.call);
+    s.calls.PassRoute = test::RouteOf(c.route);
     s.calls.BallCarrier = carrier;
     s.situation.SpecialFormation = c.formation;
     ValidatePlayCall(s);
@@ -424,14 +425,14 @@ TEST_F(DispatcherTest, PlayCallCheckByCarrierAndFormation) {
 }
 
 TEST_F(DispatcherTest, ReverseBySplitWideBackIsLegal) {
-  state->calls.PlayCall = "REVERSE";
+  state->calls.PlayCall = OffenseCall::Reverse;
   state->calls.BallCarrier = 1;
   state->calls.RbWideFlags[1] = 1;
   state->calls.RbWidePlayers[1] = 1;
   ValidatePlayCall(*state);
   EXPECT_FALSE(state->calls.IllegalPlayCall);
   // ... but a split-wide back may not run from an empty backfield.
-  state->calls.PlayCall = "SWEEP";
+  state->calls.PlayCall = OffenseCall::Sweep;
   state->situation.SpecialFormation = 2;
   ValidatePlayCall(*state);
   EXPECT_TRUE(state->calls.IllegalPlayCall);
@@ -445,26 +446,26 @@ TEST_F(DispatcherTest, TrickPassIsNamedByItsThrowerAndNeverThrownToHim) {
     Call(47);
     state->rng.ScriptNumber(place == 6 ? 1 : place, 5);  // first draw hits the passer when he stands in 1..5
     Call(place);
-    EXPECT_EQ(state->calls.PlayCall, call);
+    EXPECT_EQ(state->calls.PlayCall, test::CallOf(call));
     EXPECT_EQ(state->calls.Passer, place);
     EXPECT_NE(state->calls.BallCarrier, state->calls.Passer);
   }
   // A quarterback standing outside place 6 throws as a back.
   state->teamSlots.Players(1, 2).OffensePosition = "QB";
-  state->calls.PlayCall = "TRICKPASS";
+  state->calls.PlayCall = OffenseCall::TrickPass;
   state->calls.Passer = 2;
   ValidatePlayCall(*state);
-  EXPECT_EQ(state->calls.PlayCall, "RBPASS");
+  EXPECT_EQ(state->calls.PlayCall, OffenseCall::RbPass);
 }
 
 TEST_F(DispatcherTest, ReceiverRedrawEndsEvenWhenEveryPlaceHoldsThePasser) {
   for (int place = 1; place <= 5; ++place) state->teamSlots.OffenseLineups(1, place, 1) = 3;
-  state->calls.PlayCall = "TRICKPASS";
+  state->calls.PlayCall = OffenseCall::TrickPass;
   state->calls.Passer = 3;
   ValidatePlayCall(*state);
   EXPECT_EQ(state->calls.BallCarrier, 0);
-  state->calls.PlayCall = "MEDIUM";
-  state->calls.PassRoute = "LADDER";
+  state->calls.PlayCall = OffenseCall::Medium;
+  state->calls.PassRoute = Route::Ladder;
   state->calls.BallCarrier = 3;
   ValidatePlayCall(*state);
   EXPECT_EQ(state->calls.LateralReceiver, 0);

@@ -136,22 +136,22 @@ TEST_F(FlowTest, ComputerKickoffByScoreAndTime) {
   s.QuarterClock = 100;
   for (int k = 1; k <= 60; ++k) {
     state->rng.ScriptNumber(k, 60);
-    EXPECT_EQ(ComputerKickoffCall(*state, state->rng), "KICKONSIDE");
+    EXPECT_EQ(ComputerKickoffCall(*state, state->rng), OffenseCall::KickOnside);
   }
   s.ScoreBySlot[2] = 30;  // 20 behind with 400 s: onside when the window 361..540 passes 400
   s.QuarterClock = 400;
   state->rng.ScriptNumber(40, 180);
-  EXPECT_EQ(ComputerKickoffCall(*state, state->rng), "KICKDEEP");
+  EXPECT_EQ(ComputerKickoffCall(*state, state->rng), OffenseCall::KickDeep);
   state->rng.ScriptNumber(41, 180);
-  EXPECT_EQ(ComputerKickoffCall(*state, state->rng), "KICKONSIDE");
+  EXPECT_EQ(ComputerKickoffCall(*state, state->rng), OffenseCall::KickOnside);
   s.ScoreBySlot[2] = 7;  // leading with 60 s: a squib half the time
   s.QuarterClock = 60;
   state->rng.ScriptNumber(1, 2);
-  EXPECT_EQ(ComputerKickoffCall(*state, state->rng), "KICKSQUIB");
+  EXPECT_EQ(ComputerKickoffCall(*state, state->rng), OffenseCall::KickSquib);
   state->rng.ScriptNumber(2, 2);
-  EXPECT_EQ(ComputerKickoffCall(*state, state->rng), "KICKDEEP");
+  EXPECT_EQ(ComputerKickoffCall(*state, state->rng), OffenseCall::KickDeep);
   s.ScoreBySlot[2] = 10;
-  EXPECT_EQ(ComputerKickoffCall(*state, state->rng), "KICKDEEP");
+  EXPECT_EQ(ComputerKickoffCall(*state, state->rng), OffenseCall::KickDeep);
 }
 
 TEST_F(FlowTest, ComputerPuntsAndReturns) {
@@ -159,10 +159,10 @@ TEST_F(FlowTest, ComputerPuntsAndReturns) {
   for (int k = 1; k <= 5; ++k) {
     s.YardsToGoal = 50;
     state->rng.ScriptNumber(k, 5);
-    EXPECT_EQ(ComputerPuntCall(*state, state->rng), "PUNTSIDELINE");
+    EXPECT_EQ(ComputerPuntCall(*state, state->rng), OffenseCall::PuntSideline);
     s.YardsToGoal = 56;
     state->rng.ScriptNumber(k, 5);
-    EXPECT_EQ(ComputerPuntCall(*state, state->rng), "PUNTDEEP");
+    EXPECT_EQ(ComputerPuntCall(*state, state->rng), OffenseCall::PuntDeep);
   }
   s.YardsToGoal = 35;
   for (int k = 1; k <= 15; ++k) {

@@ -9,6 +9,7 @@
 #include "support/game_doubles.hpp"
 #include "support/kick_words.hpp"
 #include "support/pass_letters.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -49,8 +50,8 @@ TEST_F(GameRulesTest, ResetClearsThePlayAndKeepsWhatCarriesOver) {
   p.FieldGoalResult = FieldGoal::Good;
   p.TimeoutRequests[1] = true;
   state->switches.HurryUpRequested = true;
-  state->calls.StrongSide = "L";
-  state->calls.PlayCall = "DIVE";
+  state->calls.StrongSide = FieldSide::Left;
+  state->calls.PlayCall = OffenseCall::Dive;
   state->calls.KeyedPlayer = 999;
   ResetPlayFlags(*state);
   EXPECT_TRUE(s.LopsidedGame);  // 30 points in the 4th quarter
@@ -62,8 +63,8 @@ TEST_F(GameRulesTest, ResetClearsThePlayAndKeepsWhatCarriesOver) {
   EXPECT_FALSE(p.TimeoutRequests[1]);
   EXPECT_FALSE(state->switches.HurryUpRequested);
   EXPECT_FALSE(p.ClockStops);
-  EXPECT_EQ(state->calls.StrongSide, "L");
-  EXPECT_EQ(state->calls.PlayCall, "DIVE");
+  EXPECT_EQ(state->calls.StrongSide, FieldSide::Left);
+  EXPECT_EQ(state->calls.PlayCall, OffenseCall::Dive);
   EXPECT_EQ(state->calls.KeyedPlayer, 0);
   EXPECT_EQ(state->calls.LineShading, Shade::Normal);
 }
@@ -78,9 +79,9 @@ TEST_F(GameRulesTest, ResetRemembersWhetherThePlayStoppedTheClock) {
   ResetPlayFlags(*state);
   EXPECT_FALSE(state->switches.ClockWasStopped);
   EXPECT_TRUE(state->switches.HurryUpRequested);
-  state->calls.StrongSide.clear();
+  state->calls.StrongSide = FieldSide::None;
   ResetPlayFlags(*state);
-  EXPECT_EQ(state->calls.StrongSide, "R");
+  EXPECT_EQ(state->calls.StrongSide, FieldSide::Right);
 }
 
 // ---- downs and distance ---------------------------------------------------------------
@@ -342,7 +343,7 @@ TEST_F(GameRulesTest, HalfTimeGivesTheBallToTheOpeningKicker) {
   EXPECT_EQ(s.OffenseSlot, 1);  // receives the second-half kickoff
   EXPECT_EQ(s.DefenseSlot, 2);
   EXPECT_EQ(s.PlayCallMode, PlayPhase::Kickoff);
-  EXPECT_EQ(state->calls.PlayCall, "STARTHALF");
+  EXPECT_EQ(state->calls.PlayCall, OffenseCall::StartHalf);
   EXPECT_EQ(s.TimeoutsLeft[1], 3);
   EXPECT_EQ(s.TimeoutsLeft[2], 3);
   EXPECT_EQ(s.YardsToGoal, 65);

@@ -13,6 +13,7 @@
 #include "core/season/game_setup_flow.hpp"
 #include "support/sample_league.hpp"
 #include "support/temp_folder.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -169,7 +170,7 @@ TEST_F(NewGame, KickoffSpotAndOpeningPairFollowTheTossChoice) {
     EXPECT_EQ(state->flow.StartingTimeouts[2], 3);
     EXPECT_EQ(state->stats.TurnoversBySlot[1], 0);
     EXPECT_EQ(state->stats.ScoringLineCount, 0);
-    EXPECT_EQ(state->calls.PlayCall, "KICKOFF");
+    EXPECT_EQ(state->calls.PlayCall, OffenseCall::Kickoff);
     EXPECT_EQ(state->calls.CoverageType, Coverage::Zone);
     EXPECT_EQ(s.PlayCallMode, PlayPhase::Kickoff);
   }

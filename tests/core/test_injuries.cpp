@@ -8,6 +8,7 @@
 
 #include "core/game/injuries.hpp"
 #include "support/coach_game.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane::test {
 namespace {
@@ -39,7 +40,7 @@ class InjuryTest : public ::testing::Test {
     s.lastPlay = LastPlay{};
     s.narration.PbpLineCount = 0;
     s.calls.PlayKind = 2;
-    s.calls.PlayCall = "SHORT";
+    s.calls.PlayCall = OffenseCall::Short;
     s.calls.BallCarrier = receiver;
     s.lastPlay.PassOutcome = Pass::Complete;
     s.lastPlay.PlayYards = yards;
@@ -49,7 +50,7 @@ class InjuryTest : public ::testing::Test {
     s.lastPlay = LastPlay{};
     s.narration.PbpLineCount = 0;
     s.calls.PlayKind = 1;
-    s.calls.PlayCall = "DIVE";
+    s.calls.PlayCall = OffenseCall::Dive;
     s.calls.BallCarrier = carrier;
     s.lastPlay.PlayYards = yards;
   }
@@ -223,7 +224,7 @@ TEST_F(InjuryTest, NothingIsCheckedAfterScoresTurnoversFlagsKneelsOrLateInAHalf)
       {"interception", [](ProgramState& st) { st.lastPlay.PassOutcome = Pass::Intercepted; }},
       {"fourth down", [](ProgramState& st) { st.situation.Down = 4; }},
       {"flag", [](ProgramState& st) { st.lastPlay.FlagOnPlay = true; }},
-      {"kneel", [](ProgramState& st) { st.calls.PlayCall = "QBKNEEL"; }},
+      {"kneel", [](ProgramState& st) { st.calls.PlayCall = OffenseCall::QbKneel; }},
       {"new possession", [](ProgramState& st) { st.lastPlay.PossessionChanged = true; }},
       {"field goal phase", [](ProgramState& st) { st.situation.PlayCallMode = PlayPhase::FieldGoalReturn; }},
       {"try", [](ProgramState& st) { st.situation.PlayCallMode = PlayPhase::ExtraPointDefense; }},
@@ -336,7 +337,7 @@ TEST_F(InjuryTest, ARestedPlayerTakesBackExactlyHisPlaces) {
 
   // A bomb leaves the receiver in need of a breather, whatever else the check finds.
   Pass(receiver, 45);
-  s.calls.PlayCall = "BOMB";
+  s.calls.PlayCall = OffenseCall::Bomb;
   s.situation.Quarter = 3;
   s.lastPlay.FatigueCheckDue = 1;
   CheckInjuryAndFatigue(s);

@@ -9,6 +9,7 @@
 #include "support/formula_fixture.hpp"
 #include "support/kick_words.hpp"
 #include "support/defense_words.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -168,7 +169,7 @@ TEST_F(KickFormulasTest, SackNearTheOwnGoalLine) {
     s.situation.YardsToGoal = c.yardsToGoal;
     s.lastPlay.SafetyFlag = false;
     for (const auto& [k, n] : c.draws) s.rng.ScriptNumber(k, n);
-    EXPECT_EQ(ComputeSackLoss(s, s.rng, "MEDIUM"), c.loss);
+    EXPECT_EQ(ComputeSackLoss(s, s.rng, OffenseCall::Medium), c.loss);
     EXPECT_EQ(s.lastPlay.SafetyFlag, c.safety);
     EXPECT_EQ(s.rng.ScriptedLeft(), 0u);
   }
@@ -179,11 +180,11 @@ TEST_F(KickFormulasTest, SackNearTheOwnGoalLine) {
   s.rng.ScriptNumber(1, 100);
   s.rng.ScriptNumber(15, 15);
   s.rng.ScriptNumber(15, 15);
-  EXPECT_EQ(ComputeSackLoss(s, s.rng, "BOMB"), -30);
+  EXPECT_EQ(ComputeSackLoss(s, s.rng, OffenseCall::Bomb), -30);
 }
 
 TEST_F(KickFormulasTest, DeepPuntAtTheGoalLineIsPulledBackOrCarriesIntoTheEndZone) {
-  s.calls.PlayCall = "PUNTDEEP";
+  s.calls.PlayCall = OffenseCall::PuntDeep;
   s.situation.YardsToGoal = 40;
   auto punt = [&](long coffin, long endZone) {
     s.rng.ScriptNumber(50, 100);  // the usual band
@@ -209,7 +210,7 @@ TEST_F(KickFormulasTest, DeepPuntAtTheGoalLineIsPulledBackOrCarriesIntoTheEndZon
 
 TEST_F(KickFormulasTest, PuntStaysBetweenTheLineAndTheGoalLine) {
   for (const char* call : {"PUNTDEEP", "PUNTSIDELINE"}) {
-    s.calls.PlayCall = call;
+    s.calls.PlayCall = test::CallOf(call);
     for (int seed = 1; seed <= 1000; ++seed) {
       s.rng.Seed(seed);
       s.situation.YardsToGoal = 30 + seed % 70;

@@ -4,6 +4,7 @@
 
 #include "support/kick_words.hpp"
 #include "support/narration_fixture.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -21,7 +22,7 @@ struct KickNarrationTest : ::testing::Test, test::NarrationFixture {
   void Punt(const std::string& result, int distance, int returnYards) {
     s.situation.PlayCallMode = PlayPhase::PuntReturn;
     s.calls.PlayKind = 3;
-    s.calls.PlayCall = s.lastPlay.OriginalPlayCall = "PUNTDEEP";
+    s.calls.PlayCall = s.lastPlay.OriginalPlayCall = OffenseCall::PuntDeep;
     s.calls.BallCarrier = 13;
     s.lastPlay.PuntResult = test::PuntOf(result);
     s.lastPlay.PuntDistance = distance;
@@ -112,7 +113,7 @@ TEST_F(KickNarrationTest, BlockedFieldGoal) {
   s.situation.PlayCallMode = PlayPhase::FieldGoalReturn;
   s.situation.Quarter = 2;
   s.calls.PlayKind = 4;
-  s.calls.PlayCall = s.lastPlay.OriginalPlayCall = "FIELDGOAL";
+  s.calls.PlayCall = s.lastPlay.OriginalPlayCall = OffenseCall::FieldGoal;
   Down(4, 6, 25);
   s.lastPlay.FieldGoalResult = FieldGoal::Blocked;
   s.flow.FieldGoalDistance = 42;
@@ -140,7 +141,7 @@ TEST_F(KickNarrationTest, ModernSideWithUnmarkedSpecialistsAndAGameWinner) {
   s.situation.Quarter = 4;
   s.situation.QuarterClock = 20;
   s.calls.PlayKind = 4;
-  s.calls.PlayCall = s.lastPlay.OriginalPlayCall = "FIELDGOAL";
+  s.calls.PlayCall = s.lastPlay.OriginalPlayCall = OffenseCall::FieldGoal;
   Down(4, 10, 35);
   s.lastPlay.FieldGoalResult = FieldGoal::Good;
   s.flow.FieldGoalDistance = 52;
@@ -172,7 +173,7 @@ TEST_F(KickNarrationTest, MissedFieldGoalWithTheAnimatedFieldIsOneLine) {
   s.setup.Settings.FieldView = 1;
   s.situation.PlayCallMode = PlayPhase::FieldGoalReturn;
   s.calls.PlayKind = 4;
-  s.calls.PlayCall = s.lastPlay.OriginalPlayCall = "FIELDGOAL";
+  s.calls.PlayCall = s.lastPlay.OriginalPlayCall = OffenseCall::FieldGoal;
   s.lastPlay.FieldGoalResult = FieldGoal::Missed;
   s.flow.FieldGoalDistance = 30;
   Start();
@@ -187,7 +188,7 @@ TEST_F(KickNarrationTest, KickoffReturnedForATouchdownByTheHomeTeam) {
   s.situation.DefenseSlot = 1;
   s.situation.PlayCallMode = PlayPhase::KickReturn;
   s.calls.PlayKind = 5;
-  s.calls.PlayCall = s.lastPlay.OriginalPlayCall = "KICKDEEP";
+  s.calls.PlayCall = s.lastPlay.OriginalPlayCall = OffenseCall::KickDeep;
   s.calls.BallCarrier = 13;
   Down(1, 10, 95);
   s.lastPlay.PlayYards = 95;
@@ -217,7 +218,7 @@ TEST_F(KickNarrationTest, ShortKickoffReturnGetsTheSpotAndTheYards) {
   s.setup.Settings.ShortPlayByPlay = 1;
   s.situation.PlayCallMode = PlayPhase::KickReturn;
   s.calls.PlayKind = 5;
-  s.calls.PlayCall = "KICKDEEP";
+  s.calls.PlayCall = OffenseCall::KickDeep;
   Down(1, 10, 92);
   s.lastPlay.PlayYards = 22;
   s.lastPlay.Tackler = 7;

@@ -21,6 +21,7 @@
 #include "support/formula_fixture.hpp"
 #include "support/game_doubles.hpp"
 #include "support/defense_words.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -71,7 +72,7 @@ class SpecialTeams : public ::testing::Test {
     sit.QuarterClock = 600;
     sit.YardsToGoal = 65;
     sit.PlayCallMode = PlayPhase::KickReturn;
-    s.calls.PlayCall = kind;
+    s.calls.PlayCall = test::CallOf(kind);
     s.calls.WatchOnsideCall = watchOnside;
     Play(RunKickoff);
   }
@@ -88,7 +89,7 @@ class SpecialTeams : public ::testing::Test {
     sit.YardsToGo = 10;
     sit.YardsToGoal = toGoal;
     sit.PlayCallMode = PlayPhase::PuntReturn;
-    s.calls.PlayCall = kind;
+    s.calls.PlayCall = test::CallOf(kind);
     s.calls.ReturnTeamCall = test::ReturnOf(answer);
     s.calls.WatchFakeCall = watchFake;
     s.lastPlay.SafetyFlag = freeKick;
@@ -109,7 +110,7 @@ class SpecialTeams : public ::testing::Test {
     sit.YardsToGo = 5;
     sit.YardsToGoal = toGoal;
     sit.PlayCallMode = PlayPhase::FieldGoalReturn;
-    s.calls.PlayCall = "FIELDGOAL";
+    s.calls.PlayCall = OffenseCall::FieldGoal;
     s.calls.FieldGoalDefenseCall = test::FieldGoalDefenseOf(defence);
     Play(RunFieldGoal);
   }
@@ -278,7 +279,7 @@ TEST_F(SpecialTeams, AKickoffReturnedForATouchdownInOvertimeEndsTheGameWithoutAT
     sit.Quarter = 5;
     sit.QuarterClock = 600;
     sit.PlayCallMode = PlayPhase::KickReturn;
-    s.calls.PlayCall = "KICKDEEP";
+    s.calls.PlayCall = OffenseCall::KickDeep;
     s.calls.WatchOnsideCall = false;
     Play(RunKickoff);
     scored = sit.ScoreBySlot[1] == 26;
@@ -621,7 +622,7 @@ TEST_F(SpecialTeams, ATwoPointTryOfTwoYardsScoresAndOfOneFails) {
     sit.ScoreBySlot[2] = 20;
     sit.TryState = Try::TwoPoint;
     s.calls.PlayKind = 1;
-    s.calls.PlayCall = "DIVE";
+    s.calls.PlayCall = OffenseCall::Dive;
     s.calls.BallCarrier = g.OffensePlayer(1);
     AddScoringSummaryLine(s, "4 NOR TD Last3 1 run");
     Play(RunExtraPointTry);

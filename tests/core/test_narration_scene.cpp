@@ -8,6 +8,7 @@
 #include "support/narration_fixture.hpp"
 #include "support/pass_letters.hpp"
 #include "support/kick_words.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -87,7 +88,7 @@ TEST_F(SceneTest, BlitzPickedUpOnAReadScreen) {
                    "they read that screen"}));
   EXPECT_EQ(SoundCodes(), (Codes{0, 0, 0, 0, kSoundLongBlock, 0, 0, 0, kSoundWhistle}));
   EXPECT_EQ(BallSpots(), (Codes{kNone, kNone, kNone, kNone, kNone, 86, kNone, kNone, kNone}));
-  EXPECT_TRUE(s.calls.PassRoute.empty());
+  EXPECT_EQ(s.calls.PassRoute, Route::None);
 }
 
 TEST_F(SceneTest, OffsideAndAFreePlay) {
@@ -206,7 +207,7 @@ TEST_F(SceneTest, RandomPlaysNeverLeaveAnEmptyLineOrRunPastTheLines) {
       "DIVE",       "DRAW",       "TRAP",    "OFFTACKLE",      "SWEEP",          "PITCH",     "STRETCH",
       "BOOTLEG",    "ENDAROUND",  "REVERSE", "OVERTOP",        "QBKNEEL",        "DELAYDRAW", "DOUBLEREV",
       "DIRECTSNAP", "TAKESAFETY", "BUSTED",  "BUSTEDL",        "BADSNAP",        "SCRAMBLE",  "WRONGWAY",
-      "QBPITCH",    "QBRUN",      "FAKERUN", "FAKERUN-HOLDER", "FAKERUN-KICKER", "FUMBLEPUNT"};
+      "FAKERUN",    "FAKERUN-HOLDER", "FAKERUN-KICKER", "FUMBLEPUNT"};
   const std::vector<std::string> passes = {
       "SCREEN", "SHORT",      "MEDIUM",    "LONG",     "BOMB",      "HAILMARY", "FLEAFLKR", "HOOK&LAD",       "RBPASS",
       "WRPASS", "DOUBLEPASS", "SECONDARY", "DEFLECTL", "DEFLECTQB", "ODDPASS",  "FAKEPASS", "FAKEPASS-HOLDER"};
@@ -253,7 +254,7 @@ TEST_F(SceneTest, RandomPlaysNeverLeaveAnEmptyLineOrRunPastTheLines) {
     Down(pick(1, 4), std::min(toGoal, pick(0, 25)), toGoal);
     s.calls.DefenseCall = OneOf(g, defenses);
     s.calls.CoverageType = yes(50) ? Coverage::Man : Coverage::Zone;
-    s.calls.RunSide = yes(50) ? "L" : "R";
+    s.calls.RunSide = yes(50) ? FieldSide::Left : FieldSide::Right;
     s.calls.ShotgunOption = yes(20);
     s.calls.MotionOption = yes(20);
     s.calls.PlayFakeOption = yes(20);
@@ -310,16 +311,16 @@ TEST_F(SceneTest, RandomPlaysNeverLeaveAnEmptyLineOrRunPastTheLines) {
     s.calls.PlayKind = kind;
     s.situation.PlayCallMode = PlayPhase::Defense;
     if (kind == 1) {
-      s.calls.PlayCall = OneOf(g, runs);
-      s.lastPlay.OriginalPlayCall = yes(80) ? s.calls.PlayCall : OneOf(g, runs);
+      s.calls.PlayCall = test::CallOf(OneOf(g, runs));
+      s.lastPlay.OriginalPlayCall = yes(80) ? s.calls.PlayCall : test::CallOf(OneOf(g, runs));
     } else if (kind == 2) {
-      s.calls.PlayCall = OneOf(g, passes);
-      s.lastPlay.OriginalPlayCall = yes(80) ? s.calls.PlayCall : OneOf(g, passes);
-      s.calls.PassRoute = OneOf(g, routes);
+      s.calls.PlayCall = test::CallOf(OneOf(g, passes));
+      s.lastPlay.OriginalPlayCall = yes(80) ? s.calls.PlayCall : test::CallOf(OneOf(g, passes));
+      s.calls.PassRoute = test::RouteOf(OneOf(g, routes));
       s.lastPlay.PassOutcome = test::PassOf(OneOf(g, outcomes));
     } else if (kind == 3) {
       s.situation.PlayCallMode = PlayPhase::PuntReturn;
-      s.calls.PlayCall = "PUNTDEEP";
+      s.calls.PlayCall = OffenseCall::PuntDeep;
       s.lastPlay.PuntResult = test::PuntOf(OneOf(g, punts));
       s.lastPlay.PuntDistance = s.lastPlay.PuntResult == Punt::Blocked ? -pick(1, 10) : pick(10, 70);
       s.lastPlay.PuntReturnYards = pick(-5, 60);
@@ -328,13 +329,13 @@ TEST_F(SceneTest, RandomPlaysNeverLeaveAnEmptyLineOrRunPastTheLines) {
       s.lastPlay.FlagOnPlay = yes(10);
     } else if (kind == 4) {
       s.situation.PlayCallMode = PlayPhase::FieldGoalReturn;
-      s.calls.PlayCall = "FIELDGOAL";
+      s.calls.PlayCall = OffenseCall::FieldGoal;
       s.lastPlay.FieldGoalResult = test::FieldGoalOf(OneOf(g, goals));
       s.flow.FieldGoalDistance = toGoal + 17;
       s.teamSlots.SlotTeams[s.situation.OffenseSlot].BaseYear = yes(50) ? 2005 : 1985;
     } else {
       s.situation.PlayCallMode = PlayPhase::KickReturn;
-      s.calls.PlayCall = "KICKDEEP";
+      s.calls.PlayCall = OffenseCall::KickDeep;
       Down(1, 10, pick(60, 109));
       s.lastPlay.PlayYards = pick(0, s.situation.YardsToGoal);
       s.lastPlay.TouchdownFlag = s.lastPlay.PlayYards >= s.situation.YardsToGoal;

@@ -10,6 +10,7 @@
 #include "support/golden.hpp"
 #include "support/narration_fixture.hpp"
 #include "support/pass_letters.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -71,7 +72,7 @@ void PuntReturn(Play& p) {
   p.Down(4, 6, 70);
   p.s.situation.PlayCallMode = PlayPhase::PuntReturn;
   p.s.calls.PlayKind = 3;
-  p.s.calls.PlayCall = p.s.lastPlay.OriginalPlayCall = "PUNTDEEP";
+  p.s.calls.PlayCall = p.s.lastPlay.OriginalPlayCall = OffenseCall::PuntDeep;
   p.s.calls.ReturnTeamCall = ReturnCall::Return;
   p.s.calls.BallCarrier = 13;
   p.s.lastPlay.PuntResult = Punt::Returned;
@@ -89,7 +90,7 @@ void MissedFieldGoal(Play& p) {
   p.s.situation.Quarter = 3;
   p.s.situation.PlayCallMode = PlayPhase::FieldGoalReturn;
   p.s.calls.PlayKind = 4;
-  p.s.calls.PlayCall = p.s.lastPlay.OriginalPlayCall = "FIELDGOAL";
+  p.s.calls.PlayCall = p.s.lastPlay.OriginalPlayCall = OffenseCall::FieldGoal;
   p.s.lastPlay.FieldGoalResult = FieldGoal::Missed;
   p.s.flow.FieldGoalDistance = 47;
 }
@@ -171,8 +172,8 @@ TEST(Transcripts, EmptyPlacesNameNobodyAndCauseNoFault) {
     p.s.calls.Passer = 0;
     if (p.s.calls.PlayKind == 2 && seed % 3 == 0) {
       const std::size_t k = seed % 6;
-      p.s.calls.PlayCall = p.s.lastPlay.OriginalPlayCall = calls[k];
-      p.s.calls.PassRoute = routes[k];
+      p.s.calls.PlayCall = p.s.lastPlay.OriginalPlayCall = test::CallOf(calls[k]);
+      p.s.calls.PassRoute = test::RouteOf(routes[k]);
       play.PassOutcome = test::PassOf(outcomes[k]);
     }
     p.s.setup.Settings.ShortPlayByPlay = seed % 4 == 0 ? 1 : 0;

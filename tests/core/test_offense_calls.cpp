@@ -10,6 +10,7 @@
 #include "core/coach/pass_calls.hpp"
 #include "core/coach/usage.hpp"
 #include "support/coach_game.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -60,21 +61,22 @@ class OffenseCalls : public ::testing::Test, public CoachGame {
   // Whether the call just made is what the scenario expects; `why` says what came out.
   bool Meets(Expect e, std::string& why) const {
     const Calls& k = s.calls;
-    why = k.PlayCall + " " + k.PassRoute + " mode " + std::string(PlayPhaseWord(s.situation.PlayCallMode));
-    const bool kick = k.PlayCall == "PT" || k.PlayCall == "FIELDGOAL";
+    why = std::string(OffenseCallWord(k.PlayCall)) + " " + std::string(RouteWord(k.PassRoute)) + " mode " + std::string(PlayPhaseWord(s.situation.PlayCallMode));
+    const bool kick = k.PlayCall == OffenseCall::Punt || k.PlayCall == OffenseCall::FieldGoal;
     switch (e) {
       case Expect::FieldGoal:
-        return k.PlayCall == "FIELDGOAL" && s.situation.PlayCallMode == PlayPhase::FieldGoalReturn;
-      case Expect::Punt: return k.PlayCall == "PT" && s.situation.PlayCallMode == PlayPhase::PuntReturn;
+        return k.PlayCall == OffenseCall::FieldGoal && s.situation.PlayCallMode == PlayPhase::FieldGoalReturn;
+      case Expect::Punt: return k.PlayCall == OffenseCall::Punt && s.situation.PlayCallMode == PlayPhase::PuntReturn;
       case Expect::Go: return !kick && s.situation.PlayCallMode == PlayPhase::Offense;
       case Expect::Kneel:
-        return k.PlayCall == "QBKNEEL" && k.PlayKind == 1 && k.BallCarrier == OffensePlayer(6) &&
+        return k.PlayCall == OffenseCall::QbKneel && k.PlayKind == 1 && k.BallCarrier == OffensePlayer(6) &&
                !k.StayInBoundsOption;
-      case Expect::NoKneel: return !kick && k.PlayCall != "QBKNEEL";
+      case Expect::NoKneel: return !kick && k.PlayCall != OffenseCall::QbKneel;
       case Expect::DeepPass:
-        return k.PlayCall == "BOMB" && k.PlayKind == 2 &&
-               (k.PassRoute == "FLY" || k.PassRoute == "POST" || k.PassRoute == "OUT") && k.NoDumpOffOption;
-      case Expect::HailMary: return k.PlayCall == "HAILMARY" && k.PlayKind == 2;
+        return k.PlayCall == OffenseCall::Bomb && k.PlayKind == 2 &&
+               (k.PassRoute == Route::Fly || k.PassRoute == Route::Post
+                || k.PassRoute == Route::Out) && k.NoDumpOffOption;
+      case Expect::HailMary: return k.PlayCall == OffenseCall::HailMary && k.PlayKind == 2;
     }
     return false;
   }
@@ -147,12 +149,12 @@ TEST_F(OffenseCalls, RunSideFollowsTheStrongSideUnlessTheDrawSaysWeak) {
     const char* side;
   } cases[] = {{"L", 1, "R"}, {"L", 49, "R"}, {"L", 50, "L"}, {"R", 1, "L"}, {"R", 100, "R"}, {"", 100, "R"}};
   for (const auto& c : cases) {
-    s.calls.StrongSide = c.strong;
+    s.calls.StrongSide = test::SideOf(c.strong);
     s.rng.ClearScript();
     s.rng.ScriptNumber(c.draw, 100);
     CallOffense();
-    if (s.calls.PlayCall == "PT" || s.calls.PlayCall == "FIELDGOAL") continue;
-    EXPECT_EQ(s.calls.RunSide, c.side) << "strong " << c.strong << ", draw " << c.draw;
+    if (s.calls.PlayCall == OffenseCall::Punt || s.calls.PlayCall == OffenseCall::FieldGoal) continue;
+    EXPECT_EQ(s.calls.RunSide, test::SideOf(c.side)) << "strong " << c.strong << ", draw " << c.draw;
   }
 }
 
@@ -294,7 +296,7 @@ TEST_F(OffenseCalls, TheHurryUpKeepsThePlatoonAndSkipsTheRest) {
     s.switches.HurryUpRequested = true;
     s.switches.ClockWasStopped = false;
     CallOffense();
-    if (s.calls.PlayCall == "PT" || s.calls.PlayCall == "FIELDGOAL") continue;
+    if (s.calls.PlayCall == OffenseCall::Punt || s.calls.PlayCall == OffenseCall::FieldGoal) continue;
     EXPECT_EQ(s.situation.OffenseLineupNumber, 3) << "seed " << seed;
     EXPECT_FALSE(s.lastPlay.StartersRested) << "seed " << seed;
   }
@@ -328,7 +330,7 @@ TEST_F(OffenseCalls, TargetOfAReceiverWithCatchesAndNoGames) {
   work.seasonYear = 2004;
   for (int seed = 1; seed <= 50; ++seed) {
     s.rng.Seed(static_cast<std::uint64_t>(seed));
-    s.calls.PlayCall = "SHORT";
+    s.calls.PlayCall = OffenseCall::Short;
     s.calls.Passer = OffensePlayer(6);
     s.calls.BallCarrier = 0;
     ChoosePassTarget(s, s.rng, work);
@@ -347,7 +349,7 @@ TEST_F(OffenseCalls, AHalfbackPasserIsNeverHisOwnTarget) {
     s.teamSlots.PlayerStats(StatKind::RealLife, 1, OffensePlayer(place)).Receptions = 0;
   for (int seed = 1; seed <= 100; ++seed) {
     s.rng.Seed(static_cast<std::uint64_t>(seed));
-    s.calls.PlayCall = "RBPASS";
+    s.calls.PlayCall = OffenseCall::RbPass;
     s.calls.Passer = OffensePlayer(1);
     ChoosePassTarget(s, s.rng, work);
     EXPECT_NE(s.calls.BallCarrier, OffensePlayer(1)) << "seed " << seed;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/narration_fixture.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -60,7 +61,7 @@ TEST_F(PassNarrationTest, ShortPlayByPlaySackIsOneLine) {
 TEST_F(PassNarrationTest, Scramble) {
   // A called medium pass that the passer ran with: a run of 12 yards.
   RunPlay("SCRAMBLE", 6, 12, 10);
-  s.lastPlay.OriginalPlayCall = "MEDIUM";
+  s.lastPlay.OriginalPlayCall = OffenseCall::Medium;
   Start();
   QuietScene(d);
   d(2, 6)(3, 3)(1, 3)(2, 10);                                    // the drop: 5 yards deep, then "back to pass"

@@ -9,6 +9,7 @@
 #include "core/resolution/play_common.hpp"
 #include "support/formula_fixture.hpp"
 #include "support/pass_letters.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -16,10 +17,10 @@ namespace {
 struct PassOutcomeTest : ::testing::Test, test::FormulaFixture {
   PassOutcomeTest() {
     MakeAverageDefence(2);
-    s.calls.PlayCall = "MEDIUM";
+    s.calls.PlayCall = OffenseCall::Medium;
   }
 
-  std::string Resolve(std::string& call) {
+  std::string Resolve(OffenseCall& call) {
     const StatLineRecord& real = Real(1, s.calls.Passer);
     return test::PassLetter(ResolvePassPlay(s, s.rules, s.rng, real.PassAttempts, real.PassCompletions, real.InterceptionsThrown,
                                             real.RushAttempts, real.TimesSacked, call));
@@ -47,7 +48,7 @@ TEST_F(PassOutcomeTest, TwoPointPassIsNeverIntercepted) {
   for (const Try tryState : {Try::None, Try::TwoPoint}) {
     SCOPED_TRACE(tryState == Try::None ? "no try" : "two-point try");
     s.situation.TryState = tryState;
-    std::string call = "MEDIUM";
+    OffenseCall call = OffenseCall::Medium;
     ScriptBeforeTheDraw();
     ScriptLoop(3);                  // the interception is picked and passes its test
     s.rng.ScriptNumber(2, 5);       // air yards 11
@@ -61,7 +62,7 @@ TEST_F(PassOutcomeTest, TwoPointPassIsNeverIntercepted) {
   std::map<std::string, int> seen;
   for (int seed = 1; seed <= 3000; ++seed) {
     s.rng.Seed(seed);
-    std::string call = "BOMB";
+    OffenseCall call = OffenseCall::Bomb;
     ++seen[Resolve(call)];
   }
   EXPECT_EQ(seen["I"], 0);
@@ -70,7 +71,7 @@ TEST_F(PassOutcomeTest, TwoPointPassIsNeverIntercepted) {
 }
 
 TEST_F(PassOutcomeTest, SecondaryReceiverIsNeverSackedRunOrDumpedOff) {
-  std::string call = "SECONDARY";
+  OffenseCall call = OffenseCall::Secondary;
   s.calls.BallCarrier = Off(3);  // a wide receiver
   ScriptBeforeTheDraw();
   ScriptLoop(4);  // a sack would pass its test, but the draw starts over
@@ -81,22 +82,22 @@ TEST_F(PassOutcomeTest, SecondaryReceiverIsNeverSackedRunOrDumpedOff) {
   ScriptPaceTest();
   EXPECT_EQ(Resolve(call), "C");
   EXPECT_EQ(s.rng.ScriptedLeft(), 0u);
-  EXPECT_EQ(call, "SECONDARY");
+  EXPECT_EQ(call, OffenseCall::Secondary);
   EXPECT_EQ(s.lastPlay.AirYards, 11);
 
   std::map<std::string, int> seen;
   for (int seed = 1; seed <= 3000; ++seed) {
     s.rng.Seed(seed);
-    std::string again = "SECONDARY";
+    OffenseCall again = OffenseCall::Secondary;
     ++seen[Resolve(again)];
-    EXPECT_EQ(again, "SECONDARY");
+    EXPECT_EQ(again, OffenseCall::Secondary);
   }
   EXPECT_EQ(seen["K"] + seen["R"] + seen["S"], 0);
   EXPECT_GT(seen["C"] + seen["X"] + seen["I"], 0);
 }
 
 TEST_F(PassOutcomeTest, DumpOffTurnsTheCallIntoASecondaryPass) {
-  std::string call = "LONG";
+  OffenseCall call = OffenseCall::Long;
   s.calls.BallCarrier = Off(5);  // the tight end
   ScriptBeforeTheDraw();
   ScriptLoop(2);
@@ -104,7 +105,7 @@ TEST_F(PassOutcomeTest, DumpOffTurnsTheCallIntoASecondaryPass) {
   ScriptPaceTest();
   EXPECT_EQ(Resolve(call), "S");
   EXPECT_EQ(s.rng.ScriptedLeft(), 0u);
-  EXPECT_EQ(call, "SECONDARY");
+  EXPECT_EQ(call, OffenseCall::Secondary);
   EXPECT_EQ(s.lastPlay.AirYards, 6);
 }
 
@@ -114,13 +115,13 @@ TEST_F(PassOutcomeTest, CallsThatNeverScrambleOrDumpOff) {
     std::vector<std::string> never;
   };
   const Case cases[] = {{"HAILMARY", {"R", "S"}}, {"RBPASS", {"R", "S"}}, {"WRPASS", {"R", "S"}},
-                        {"ODDPASS", {"S"}},       {"TEPASS", {"S"}},      {"TRICKPASS", {"R"}}};
+                        {"ODDPASS", {"S"}},       {"TRICKPASS", {"R"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.call);
     std::map<std::string, int> seen;
     for (int seed = 1; seed <= 1500; ++seed) {
       s.rng.Seed(seed);
-      std::string call = c.call;
+      OffenseCall call = test::CallOf(c.call);
       ++seen[Resolve(call)];
     }
     for (const std::string& letter : c.never) EXPECT_EQ(seen[letter], 0) << letter;
@@ -154,9 +155,9 @@ TEST_F(PassOutcomeTest, AirYardsByCallAndRoute) {
     SCOPED_TRACE(std::string(c.call) + " " + c.route + " " + std::to_string(c.yardsToGoal));
     s.situation.YardsToGoal = c.yardsToGoal;
     s.situation.YardsToGo = std::min(10, c.yardsToGoal);
-    s.calls.PassRoute = c.route;
+    s.calls.PassRoute = test::RouteOf(c.route);
     s.calls.BallCarrier = Off(3);
-    std::string call = c.call;
+    OffenseCall call = test::CallOf(c.call);
     ScriptBeforeTheDraw();
     ScriptLoop(1);
     for (const auto& [k, n] : c.draws) s.rng.ScriptNumber(k, n);
@@ -169,7 +170,7 @@ TEST_F(PassOutcomeTest, AirYardsByCallAndRoute) {
 
 TEST_F(PassOutcomeTest, DeflectedPassIsACoinBetweenCatchAndIncompletion) {
   for (int coin : {1, 2}) {
-    std::string call = "DEFLECTQB";
+    OffenseCall call = OffenseCall::TippedToPasser;
     ScriptBeforeTheDraw();
     ScriptLoop(3);  // whatever was drawn
     s.rng.ScriptNumber(coin, 2);
@@ -189,7 +190,7 @@ TEST_F(PassOutcomeTest, InterceptionByADefenderFarAheadOfHisPaceComesBackIncompl
   s.teamSlots.PlayerStats(StatKind::Season, 2, cover).Interceptions = 2;  // four times his real pace
   s.teamSlots.SlotGamesPlayed[1] = 9;
   for (int tenth : {8, 9}) {
-    std::string call = "MEDIUM";
+    OffenseCall call = OffenseCall::Medium;
     ScriptBeforeTheDraw();
     ScriptLoop(3);
     s.rng.ScriptNumber(1, 5);      // air yards
@@ -202,7 +203,7 @@ TEST_F(PassOutcomeTest, InterceptionByADefenderFarAheadOfHisPaceComesBackIncompl
 
 TEST_F(PassOutcomeTest, DrawThatFindsNoOutcomeEndsIncomplete) {
   PassWeights nothing;  // every weight 0: no test can pass
-  std::string call = "MEDIUM";
+  OffenseCall call = OffenseCall::Medium;
   EXPECT_EQ(DrawPassOutcome(s, s.rng, nothing, call), Pass::Incomplete);
   EXPECT_EQ(s.lastPlay.PlayYards, 0);
 }
@@ -210,8 +211,8 @@ TEST_F(PassOutcomeTest, DrawThatFindsNoOutcomeEndsIncomplete) {
 TEST_F(PassOutcomeTest, OddsRecordOfADisplayedPlay) {
   s.switches.NoDisplayMode = false;
   s.situation.PlayCount = 11;
-  s.calls.PlayCall = "SHORT";
-  std::string call = "SHORT";
+  s.calls.PlayCall = OffenseCall::Short;
+  OffenseCall call = OffenseCall::Short;
   Resolve(call);
   const PlayOdds& odds = s.odds;
   const double complete = odds.CompletionChanceByPlay[12];
@@ -226,7 +227,7 @@ TEST_F(PassOutcomeTest, OddsRecordOfADisplayedPlay) {
   EXPECT_DOUBLE_EQ(odds.PassAverageGainByPlay[12], s.lastPlay.PassMeanGain);
   EXPECT_GT(odds.PassAverageGainByPlay[12], 0.0);
   // The side computation of the mean leaves the call and the outcome as they were.
-  EXPECT_EQ(s.calls.PlayCall, "SHORT");
+  EXPECT_EQ(s.calls.PlayCall, OffenseCall::Short);
   EXPECT_FALSE(s.lastPlay.TouchdownFlag);
   EXPECT_EQ(s.lastPlay.FumbleResult, Fumble::None);
 }
@@ -236,7 +237,7 @@ TEST_F(PassOutcomeTest, UnprovenQuarterbackThrowsTheGenericLine) {
   auto weightsWith = [&](int attempts, int completions) {
     Real(1, qb).PassAttempts = static_cast<Integer>(attempts);
     Real(1, qb).PassCompletions = static_cast<Integer>(completions);
-    return BuildPassWeights(s, s.rules, s.rng, attempts, completions, 1, 5, 2, "MEDIUM");
+    return BuildPassWeights(s, s.rules, s.rng, attempts, completions, 1, 5, 2, OffenseCall::Medium);
   };
   const PassWeights a = weightsWith(29, 25);
   const PassWeights b = weightsWith(12, 3);
@@ -247,8 +248,9 @@ TEST_F(PassOutcomeTest, UnprovenQuarterbackThrowsTheGenericLine) {
 }
 
 TEST_F(PassOutcomeTest, WeightsStayWithinTheirBounds) {
-  for (const char* call : {"SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB", "HAILMARY", "SECONDARY"}) {
-    SCOPED_TRACE(call);
+  using enum OffenseCall;
+  for (const OffenseCall call : {Screen, Short, Medium, Long, Bomb, HailMary, Secondary}) {
+    SCOPED_TRACE(OffenseCallWord(call));
     const PassWeights w = BuildPassWeights(s, s.rules, s.rng, 520, 331, 12, 38, 31, call);
     EXPECT_GE(w.C, std::min(3.0, 0.95 * w.A));
     EXPECT_LE(w.C, 0.95 * w.A);

@@ -12,6 +12,7 @@
 #include "support/coach_game.hpp"
 #include "support/game_doubles.hpp"
 #include "support/pass_letters.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -35,8 +36,8 @@ class PassResolutionTest : public ::testing::Test {
   void Call(const std::string& call, const std::string& route, int target) {
     Calls& c = game.s.calls;
     c.PlayKind = 2;
-    c.PlayCall = call;
-    c.PassRoute = route;
+    c.PlayCall = test::CallOf(call);
+    c.PassRoute = test::RouteOf(route);
     c.BallCarrier = target;
     c.Passer = 0;
     c.DefenseCall = DefensivePlay::Basic;
@@ -169,10 +170,10 @@ TEST_F(PassResolutionTest, WhatEachOutcomeLeavesBehind) {
     const LastPlay& p = game.s.lastPlay;
     const Calls& c = game.s.calls;
     const Situation& s = game.s.situation;
-    SCOPED_TRACE(std::to_string(n) + " " + test::PassLetter(p.PassOutcome) + " " + c.PlayCall);
+    SCOPED_TRACE(std::to_string(n) + " " + test::PassLetter(p.PassOutcome) + " " + std::string(OffenseCallWord(c.PlayCall)));
     ASSERT_EQ(c.Passer, kQuarterback);
     ++seen[test::PassLetter(p.PassOutcome)];
-    if (c.PlayCall == "SECONDARY") {
+    if (c.PlayCall == OffenseCall::Secondary) {
       ++seen["dump"];
       ASSERT_NE(c.BallCarrier, target);
       ASSERT_EQ(c.BallCarrier, p.DumpOffReceiver);
@@ -183,8 +184,9 @@ TEST_F(PassResolutionTest, WhatEachOutcomeLeavesBehind) {
     if (p.PassOutcome == Pass::Scramble) {
       ASSERT_EQ(c.PlayKind, 1);
       // The passer runs, unless the run formula's rare busted play hands the ball to a lineman.
-      ASSERT_TRUE(c.PlayCall == "SCRAMBLE" || c.PlayCall == "BUSTED" || c.PlayCall == "BUSTEDL");
-      if (c.PlayCall != "BUSTEDL") {
+      ASSERT_TRUE(c.PlayCall == OffenseCall::Scramble || c.PlayCall == OffenseCall::Busted
+                  || c.PlayCall == OffenseCall::BustedLateral);
+      if (c.PlayCall != OffenseCall::BustedLateral) {
         ASSERT_EQ(c.BallCarrier, kQuarterback);
       }
     } else {

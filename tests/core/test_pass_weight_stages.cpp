@@ -6,6 +6,7 @@
 #include "core/data/random.hpp"
 #include "core/resolution/pass_outcome.hpp"
 #include "support/defense_words.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -87,7 +88,7 @@ TEST(PassWeightStages, RushFactorByOptionsAndProtection) {
     in.Rollout = c.rollout;
     in.MaxProtect = c.maxProtect;
     in.RateProtection = c.rated;
-    in.Call = c.call;
+    in.Call = test::CallOf(c.call);
     in.OffensePassRating = c.protection;
     EXPECT_NEAR(RushFactor(in), c.factor, kTight);
   }
@@ -95,7 +96,7 @@ TEST(PassWeightStages, RushFactorByOptionsAndProtection) {
 
 TEST(PassWeightStages, ScalingKeepsTheRatesAndAShortLineTakesFixedShares) {
   PassWeightInputs in;
-  in.Call = "SHORT";
+  in.Call = test::CallOf("SHORT");
   in.YardsToGoal = 50;
   in.TargetReceptions = 30;
   in.TargetReceivingYards = 310;
@@ -145,7 +146,7 @@ PassWeights SplitWith(const PassWeightInputs& in) {
 
 PassWeightInputs NeutralCoverage(const char* call) {
   PassWeightInputs in;
-  in.Call = call;
+  in.Call = test::CallOf(call);
   in.CoverRating = 5;  // with the zone's small weight the cover man moves little
   in.TargetReceptions = 40;
   in.BaselineReceptions = 40;
@@ -196,7 +197,7 @@ TEST(PassWeightStages, RushersWhoDropIntoCoverageTakeTheirSacksToTheAttempts) {
   for (const auto& [rush, kept] : {std::pair{1, 0.75}, std::pair{2, 0.65}, std::pair{3, 0.55}, std::pair{4, 0.45}}) {
     SCOPED_TRACE(rush);
     PassWeightInputs in;
-    in.Call = "MEDIUM";
+    in.Call = test::CallOf("MEDIUM");
     in.PasserPassAttempts = 99;
     in.PasserTimesSacked = 10;  // sacked often enough to keep his sack weight
     in.RushersInCoverage = {rush};
@@ -210,7 +211,7 @@ TEST(PassWeightStages, RushersWhoDropIntoCoverageTakeTheirSacksToTheAttempts) {
   // A receiver's or a back's pass is neither a sack nor a scramble.
   for (const char* call : {"WRPASS", "RBPASS"}) {
     PassWeightInputs in;
-    in.Call = call;
+    in.Call = test::CallOf(call);
     in.PasserPassAttempts = 99;
     in.PasserTimesSacked = 10;
     PassWeights w;
@@ -238,7 +239,7 @@ TEST(PassWeightStages, CompletionsAndInterceptionsAreRebuiltByTheDepthOfTheCall)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.call + std::string(" to ") + c.target);
     PassWeightInputs in;
-    in.Call = c.call;
+    in.Call = test::CallOf(c.call);
     in.TargetPosition = c.target;
     in.DefenseCall = DefensivePlay::Basic;
     PassWeights w;
@@ -258,8 +259,8 @@ TEST(PassWeightStages, CompletionsAndInterceptionsAreRebuiltByTheDepthOfTheCall)
 
 TEST(PassWeightStages, APlainLinebackersSideIsACoinOnlyAgainstAZone) {
   PassWeightInputs in;
-  in.Call = "SHORT";
-  in.Route = "SLANT";
+  in.Call = test::CallOf("SHORT");
+  in.Route = Route::Slant;
   in.TargetPosition = "WR";
   in.BlitzerCount = 1;
   in.BlitzUnits = 1;
@@ -319,7 +320,7 @@ TEST(PassWeightStages, CoverageDepthTradesCompletionsForInterceptions) {
     for (const char* depth : {"TIGHT", "SHORT", "DEEP", "VERYDEEP"}) {
       SCOPED_TRACE(std::string(call) + " against " + depth);
       PassWeightInputs in;
-      in.Call = call;
+      in.Call = test::CallOf(call);
       in.CoverageDepth = test::DepthOf(depth);
       PassWeights w;
       w.C = 400;
@@ -343,7 +344,7 @@ TEST(PassWeightStages, FinalBoundsByTheCall) {
   for (const Case& c : {Case{"SCREEN", 5}, Case{"SHORT", 15}, Case{"MEDIUM", 15}, Case{"LONG", 25}, Case{"BOMB", 35}}) {
     SCOPED_TRACE(c.call);
     PassWeightInputs in;
-    in.Call = c.call;
+    in.Call = test::CallOf(c.call);
     PassWeights w;
     w.A = 1000;
     w.K0 = 100;

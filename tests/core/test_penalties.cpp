@@ -10,6 +10,7 @@
 #include "core/game/personnel.hpp"
 #include "support/game_doubles.hpp"
 #include "support/pass_letters.hpp"
+#include "support/offense_words.hpp"
 #include "support/penalty_words.hpp"
 
 namespace tolvane {
@@ -59,7 +60,7 @@ struct PenaltyGame {
 
   void RunPlay(int gain, int tackler = 16) {
     c.PlayKind = 1;
-    c.PlayCall = "DIVE";
+    c.PlayCall = OffenseCall::Dive;
     c.BallCarrier = 1;
     p.PassOutcome = Pass::None;
     p.PlayYards = gain;
@@ -67,7 +68,7 @@ struct PenaltyGame {
   }
   void PassPlay(const std::string& outcome, int gain, int airYards) {
     c.PlayKind = 2;
-    c.PlayCall = "MEDIUM";
+    c.PlayCall = OffenseCall::Medium;
     c.BallCarrier = 3;
     p.PassOutcome = test::PassOf(outcome);
     p.PlayYards = gain;
@@ -243,7 +244,7 @@ TEST_F(PenaltyTest, PreSnapFoulsAreEnforcedAtOnceWithoutPlayStatistics) {
   s.Down = 3;
   s.YardsToGo = 4;
   s.DriveYards = 10;
-  c.PlayCall = "DELAY";
+  c.PlayCall = OffenseCall::Delay;
   ScriptCandidates();
   EXPECT_TRUE(CheckPreSnapFlag(state));
   EXPECT_EQ(p.PenaltyKind, FoulKind::OffensePreSnap);
@@ -266,7 +267,7 @@ TEST_F(PenaltyTest, PreSnapFoulsAreEnforcedAtOnceWithoutPlayStatistics) {
   EXPECT_EQ(s.YardsToGoal, 99);
 
   // Encroachment at the 7 is 4 yards and a first down with 4 to go: goal to go at the 3.
-  c.PlayCall = "DIVE";
+  c.PlayCall = OffenseCall::Dive;
   s.YardsToGoal = 7;
   s.YardsToGo = 4;
   s.Down = 3;
@@ -334,9 +335,9 @@ TEST_F(PenaltyTest, NoPreSnapDrawOnAKneelATwoPointTryOrInCollegeOvertime) {
     EXPECT_FALSE(CheckPreSnapFlag(state)) << what;
     EXPECT_EQ(rng.DrawCount(), before) << what;
   };
-  c.PlayCall = "QBKNEEL";
+  c.PlayCall = OffenseCall::QbKneel;
   noDraw("kneel");
-  c.PlayCall = "DIVE";
+  c.PlayCall = OffenseCall::Dive;
   s.TryState = Try::TwoPoint;
   noDraw("two-point try");
   s.TryState = Try::None;
@@ -344,7 +345,7 @@ TEST_F(PenaltyTest, NoPreSnapDrawOnAKneelATwoPointTryOrInCollegeOvertime) {
   s.Quarter = 5;
   noDraw("college overtime");
   // The play clock ran out: a delay of game even there, never a play.
-  c.PlayCall = "DELAY";
+  c.PlayCall = OffenseCall::Delay;
   EXPECT_TRUE(CheckPreSnapFlag(state));
   EXPECT_EQ(p.FlaggedPenaltyName, "Offense Delay Of Game");
 }
@@ -424,7 +425,7 @@ TEST(PenaltyDecisions, ComputerCoachesByWhatThePlayDid) {
        [](PenaltyGame& g) {
          g.s.Quarter = 5;
          g.c.PlayKind = 4;
-         g.c.PlayCall = "FIELDGOAL";
+         g.c.PlayCall = OffenseCall::FieldGoal;
          g.p.FieldGoalResult = FieldGoal::Good;
          g.rng.ScriptNumber(11, 1000);
        },
@@ -534,7 +535,7 @@ TEST(PenaltyDecisions, TheWindowPressesTheComputersButton) {
   CountingDecisions counting;
   PenaltyGame shown;
   shown.state.decisions = &counting;
-  shown.c.PlayCall = "DELAY";
+  shown.c.PlayCall = OffenseCall::Delay;
   EXPECT_TRUE(CheckPreSnapFlag(shown.state));
   EXPECT_EQ(counting.asked, 0);
   shown.state.switches.NoDisplayMode = false;
@@ -724,7 +725,7 @@ TEST(PostPlayFlag, NeverThrownWhereTheRulesForbidIt) {
     const char* name;
     std::function<void(PenaltyGame&)> set;
   } cases[] = {
-      {"kneel", [](PenaltyGame& g) { g.c.PlayCall = "QBKNEEL"; }},
+      {"kneel", [](PenaltyGame& g) { g.c.PlayCall = OffenseCall::QbKneel; }},
       {"two-point try", [](PenaltyGame& g) { g.s.TryState = Try::TwoPoint; }},
       {"blocked punt", [](PenaltyGame& g) { g.p.PuntResult = Punt::Blocked; }},
       {"safety", [](PenaltyGame& g) { g.p.SafetyFlag = true; }},

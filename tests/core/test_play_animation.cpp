@@ -12,6 +12,7 @@
 #include "support/field_fixture.hpp"
 #include "support/pass_letters.hpp"
 #include "support/kick_words.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane::display {
 namespace {
@@ -35,17 +36,17 @@ struct PlayFixture {
 
   void Run(const char* call, int carrier, int yards) {
     s.calls.PlayKind = 1;
-    s.calls.PlayCall = call;
+    s.calls.PlayCall = test::CallOf(call);
     s.calls.BallCarrier = carrier;
     s.lastPlay.PlayYards = yards;
   }
   void Pass(const char* depth, const char* route, const char* outcome, int target, int air, int yards) {
     s.calls.PlayKind = 2;
-    s.calls.PlayCall = depth;
-    s.calls.PassRoute = route;
+    s.calls.PlayCall = test::CallOf(depth);
+    s.calls.PassRoute = test::RouteOf(route);
     s.calls.BallCarrier = target;
-    s.lastPlay.OriginalPlayCall = depth;
-    s.lastPlay.OriginalPassRoute = route;
+    s.lastPlay.OriginalPlayCall = test::CallOf(depth);
+    s.lastPlay.OriginalPassRoute = test::RouteOf(route);
     s.lastPlay.OriginalBallCarrier = target;
     s.lastPlay.PassOutcome = test::PassOf(outcome);
     s.lastPlay.AirYards = air;
@@ -101,7 +102,7 @@ TEST(RunPlan, CarrierPathsByCall) {
 TEST(RunPlan, OffTackleLeansToItsSideAndTheTacklerEndsOnTheCarrier) {
   PlayFixture fx;
   fx.Run("OFFTACKLE", 2, 6);
-  fx.s.calls.RunSide = "L";
+  fx.s.calls.RunSide = FieldSide::Left;
   fx.s.lastPlay.Tackler = 5;
   const FramePlan plan = fx.PlanWithOnes();
   // Aim -4: frames 2..4 at Int(0.2 L), Int(0.6 L), L; later frames keep the last.
@@ -133,7 +134,7 @@ TEST(RunPlan, KneelPlaysOneFrame) {
 TEST(RunPlan, SweepOutOfBoundsBendsToTheSideline) {
   PlayFixture fx;
   fx.Run("SWEEP", 1, 8);
-  fx.s.calls.RunSide = "R";
+  fx.s.calls.RunSide = FieldSide::Right;
   fx.s.lastPlay.OutOfBounds = true;
   const FramePlan plan = fx.PlanWithOnes();
   const int last = plan.animationFrameCount;
@@ -219,7 +220,7 @@ TEST(KickPlan, PuntReturn) {
   PlayFixture fx;
   fx.s.situation.PlayCallMode = PlayPhase::Punt;
   fx.s.calls.PlayKind = 3;
-  fx.s.calls.PlayCall = "PUNT";
+  fx.s.calls.PlayCall = OffenseCall::PuntDeep;
   fx.s.lastPlay.PuntResult = Punt::Returned;
   fx.s.lastPlay.PuntDistance = 40;
   fx.s.lastPlay.PuntReturnYards = 12;
@@ -240,7 +241,7 @@ TEST(KickPlan, KickoffOutOfBoundsAndOnside) {
   PlayFixture fx;
   fx.s.situation.PlayCallMode = PlayPhase::Kickoff;
   fx.s.calls.PlayKind = 5;
-  fx.s.calls.PlayCall = "KICKOFF";
+  fx.s.calls.PlayCall = OffenseCall::Kickoff;
   fx.s.lastPlay.KickoffOutOfBounds = true;
   fx.s.lastPlay.KickoffDistance = 65;
   fx.s.lastPlay.KickReturnerUsed = 0;
@@ -253,7 +254,7 @@ TEST(KickPlan, KickoffOutOfBoundsAndOnside) {
   EXPECT_EQ(out.ballHolderSlot[3], 6);
 
   fx.s.lastPlay.KickoffOutOfBounds = false;
-  fx.s.calls.PlayCall = "KICKONSIDE";
+  fx.s.calls.PlayCall = OffenseCall::KickOnside;
   fx.s.lastPlay.KickoffDistance = 11;
   fx.s.lastPlay.PlayYards = 0;
   const FramePlan onside = fx.PlanWithOnes();
@@ -266,7 +267,7 @@ TEST(KickPlan, FieldGoalHolderKeepsTheBall) {
   PlayFixture fx;
   fx.s.situation.PlayCallMode = PlayPhase::FieldGoal;
   fx.s.calls.PlayKind = 4;
-  fx.s.calls.PlayCall = "FIELDGOAL";
+  fx.s.calls.PlayCall = OffenseCall::FieldGoal;
   fx.s.lastPlay.FieldGoalResult = FieldGoal::Good;
   FramePlan plan = fx.PlanWithOnes();
   EXPECT_EQ(plan.animationFrameCount, 5);
@@ -369,7 +370,7 @@ TEST(FramePlanSweep, RandomOutcomesStayInsideTheTables) {
     s.calls.ShotgunOption = dice.RandomNumber(2) == 1;
     s.calls.RolloutOption = dice.RandomNumber(3) == 1;
     s.calls.PlayFakeOption = dice.RandomNumber(3) == 1;
-    s.calls.RunSide = dice.RandomNumber(2) == 1 ? "L" : "R";
+    s.calls.RunSide = dice.RandomNumber(2) == 1 ? FieldSide::Left : FieldSide::Right;
     s.calls.BallCarrier = static_cast<int>(dice.RandomNumber(12)) - 1;
     s.calls.Passer = static_cast<int>(dice.RandomNumber(6));
     LastPlay& p = s.lastPlay;
@@ -392,13 +393,13 @@ TEST(FramePlanSweep, RandomOutcomesStayInsideTheTables) {
     p.KickoffOutOfBounds = dice.RandomNumber(8) == 1;
     p.KickReturnerUsed = static_cast<int>(dice.RandomNumber(4)) - 1;
     p.OriginalBallCarrier = static_cast<int>(dice.RandomNumber(11));
-    if (kind == 1) s.calls.PlayCall = pick(runCalls);
+    if (kind == 1) s.calls.PlayCall = test::CallOf(pick(runCalls));
     if (kind == 2) {
-      s.calls.PlayCall = pick(passCalls);
-      s.calls.PassRoute = pick(routes);
+      s.calls.PlayCall = test::CallOf(pick(passCalls));
+      s.calls.PassRoute = test::RouteOf(pick(routes));
       p.PassOutcome = test::PassOf(pick(outcomes));
-      p.OriginalPlayCall = dice.RandomNumber(4) == 1 ? pick(passCalls) : s.calls.PlayCall;
-      p.OriginalPassRoute = pick(routes);
+      p.OriginalPlayCall = dice.RandomNumber(4) == 1 ? test::CallOf(pick(passCalls)) : s.calls.PlayCall;
+      p.OriginalPassRoute = test::RouteOf(pick(routes));
     }
     if (kind == 3) {
       s.situation.PlayCallMode = PlayPhase::Punt;
@@ -406,7 +407,7 @@ TEST(FramePlanSweep, RandomOutcomesStayInsideTheTables) {
     }
     if (kind == 5) {
       s.situation.PlayCallMode = PlayPhase::Kickoff;
-      s.calls.PlayCall = dice.RandomNumber(5) == 1 ? "KICKONSIDE" : "KICKOFF";
+      s.calls.PlayCall = test::CallOf(dice.RandomNumber(5) == 1 ? "KICKONSIDE" : "KICKOFF");
     }
     const int seed = trial;
     Random rng(static_cast<std::uint64_t>(seed));
@@ -461,8 +462,8 @@ TEST(AnimationPlayer, SubStepsByFrame) {
       {"a bomb in the air", 2, "BOMB", "FLY", "", 0, true, 30},
       {"an out route, every frame", 2, "SHORT", "OUT", "", 0, false, 15},
       {"an out route in the air", 2, "MEDIUM", "OUT", "", 0, true, 20},
-      {"a punt in the air", 3, "PUNT", "", "RET", 0, true, 40},
-      {"a blocked punt", 3, "PUNT", "", "BK", 0, true, 10},
+      {"a punt in the air", 3, "PUNTDEEP", "", "RET", 0, true, 40},
+      {"a blocked punt", 3, "PUNTDEEP", "", "BK", 0, true, 10},
       {"a field goal from the 30", 4, "FIELDGOAL", "", "", 0, true, 47},
       {"a kickoff in the air", 5, "KICKOFF", "", "", 60, true, 40},
       {"a short onside kick", 5, "KICKONSIDE", "", "", 12, false, 15},
@@ -471,8 +472,8 @@ TEST(AnimationPlayer, SubStepsByFrame) {
     PlayFixture fx;
     fx.s.situation.YardsToGoal = 30;
     fx.s.calls.PlayKind = c.kind;
-    fx.s.calls.PlayCall = c.call;
-    fx.s.calls.PassRoute = c.route;
+    fx.s.calls.PlayCall = test::CallOf(c.call);
+    fx.s.calls.PassRoute = test::RouteOf(c.route);
     fx.s.lastPlay.PuntResult = test::PuntOf(c.punt);
     FramePlan plan;
     plan.kickoffDistance = c.kickoff;

@@ -19,6 +19,7 @@
 #include "support/phase_words.hpp"
 #include "support/kick_words.hpp"
 #include "support/defense_words.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -344,10 +345,11 @@ TEST_F(PlayByPlayTest, TheHeaderAndTheSummaryTellTheDefencesCall) {
        "Run-1 'RUN'-Off2 t-zone-out line-L conservative", "Run-1 'RUN' Key-Off2 t-zone-out line-L conservative"},
       {"goal line, short", 1, 7, "DEFENSE", "GOALLINE", "SHORT", "ZONE", 1, 0, 0, 0, 0, "NORMAL", "INSIDE", "NORMAL",
        "Run-2 'GOALLINE' Bz1 s-zone line-I", "Run-2 'GOALLINE' Bz1 s-zone line-I"},
-      {"punt", 3, 1, "PUNT", "", "NORMAL", "ZONE", 0, 0, 0, 0, 0, "NORMAL", "RIGHT", "NORMAL", "Punt: punt/return line-R", ""},
+      {"punt", 3, 1, "PUNT", "", "NORMAL", "ZONE", 0, 0, 0, 0, 0, "NORMAL", "RIGHT", "NORMAL", "Punt: puntdeep/return line-R",
+       ""},
       {"field goal", 4, 1, "FIELDGOAL", "", "NORMAL", "ZONE", 0, 0, 0, 0, 0, "NORMAL", "NORMAL", "NORMAL", "Field Goal Attempt",
        ""},
-      {"kickoff", 5, 1, "KICKOFF", "", "NORMAL", "ZONE", 0, 0, 0, 0, 0, "NORMAL", "NORMAL", "NORMAL", "Kickoff: onside", ""},
+      {"kickoff", 5, 1, "KICKOFF", "", "NORMAL", "ZONE", 0, 0, 0, 0, 0, "NORMAL", "NORMAL", "NORMAL", "Kickoff: kickonside", ""},
       {"try kick", 6, 1, "EXTRAPOINT", "", "NORMAL", "ZONE", 0, 0, 0, 0, 0, "NORMAL", "NORMAL", "NORMAL", "Extra Point", ""},
   };
   for (const Case& c : cases) {
@@ -367,7 +369,7 @@ TEST_F(PlayByPlayTest, TheHeaderAndTheSummaryTellTheDefencesCall) {
     k.PassSpread = test::SpreadOf(c.spread);
     k.LineShading = test::ShadeOf(c.shading);
     k.DefenseStyle = test::StyleOf(c.style);
-    k.PlayCall = c.kind == 3 ? "PUNT" : c.kind == 5 ? "ONSIDE" : "";
+    k.PlayCall = c.kind == 3 ? OffenseCall::PuntDeep : c.kind == 5 ? OffenseCall::KickOnside : OffenseCall::None;
     k.ReturnTeamCall = ReturnCall::Return;
     EXPECT_EQ(DefenseCallText(s, false), c.header) << c.what;
     EXPECT_EQ(DefenseCallText(s, true), c.summary) << c.what;
@@ -408,7 +410,7 @@ TEST_F(PlayByPlayTest, TheAnalysisGridShowsThePlaysOddsAndResult) {
     PlayOdds& o = s.odds;
     const int play = s.situation.PlayCount + 1;
     s.calls.PlayKind = c.kind;
-    s.calls.PlayCall = "DIVE";
+    s.calls.PlayCall = OffenseCall::Dive;
     s.lastPlay.PassOutcome = test::PassOf(c.passOutcome);
     s.lastPlay.PlayYards = c.yards;
     ByPlay(s.flow.PlayKindByPlay, play) = c.kind <= 2 ? c.kind : 0;

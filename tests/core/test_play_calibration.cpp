@@ -29,6 +29,7 @@
 #include "support/sample_league.hpp"
 #include "support/pass_letters.hpp"
 #include "support/defense_words.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -99,10 +100,11 @@ struct CalibrationTest : ::testing::Test, test::BasicFormulaFixture<ProgramState
     s.calls.Passer = passer;
     std::string outcome;
     for (int attempt = 0; attempt < 3; ++attempt) {
-      const std::string& call = s.calls.PlayCall;
+      const OffenseCall call = s.calls.PlayCall;
       const int target = s.calls.BallCarrier;
       const int cover = s.calls.CoverageAssignments[target];
-      const double depth = call == "SCREEN" ? 2 : call == "SHORT" ? 3 : call == "LONG" ? 7 : call == "BOMB" ? 8 : 5;
+      const double depth = call == OffenseCall::Screen ? 2 : call == OffenseCall::Short ? 3 : call == OffenseCall::Long ? 7
+                         : call == OffenseCall::Bomb ? 8 : 5;
       const double single = 30 + (Player(def, cover).PassDefense - 4.7) * depth;
       const double team = s.teamSlots.DefensePassRatings(platoon, def);
       const double figure = s.calls.CoverageType == Coverage::Man ? (8 * single + 2 * team) / 10 : (3 * single + 7 * team) / 10;
@@ -113,7 +115,7 @@ struct CalibrationTest : ::testing::Test, test::BasicFormulaFixture<ProgramState
       const double receiverFactor = std::clamp(43.0 / (Real(1, target).Receptions + 1), 0.5, 1.5);
       const double T = real.InterceptionsThrown * hawks / 14 * receiverFactor;
       const double K = std::max(real.TimesSacked + (s.teamSlots.DefenseRushRatings(platoon, def) - 8) * 0.012 * N, 0.01 * N);
-      std::string thrown = call;
+      OffenseCall thrown = call;
       outcome = test::PassLetter(ResolvePassPlay(s, s.rules, s.rng, N, M, T, real.RushAttempts, K, thrown));
       s.calls.PlayCall = thrown;
       if (outcome == "C") {
@@ -165,7 +167,7 @@ void CalibrationTest::ThrowPasses(int passer, int plays, PassTally& t) {
   for (int i = 0; i < plays; ++i) {
     NewPlay(static_cast<std::uint64_t>(i) + 1);
     CallDefence(true);
-    s.calls.PlayCall = Choose(chooser, kPassCalls);
+    s.calls.PlayCall = test::CallOf(Choose(chooser, kPassCalls));
     s.calls.BallCarrier = Off(targets[chooser() % 8]);
     int gained = 0;
     const std::string outcome = ThrowPass(passer, gained);
@@ -228,8 +230,8 @@ void CalibrationTest::RunMany(int runner, int runs, RunTally& t) {
     NewPlay(static_cast<std::uint64_t>(i) + 1);
     CallDefence(false);
     const std::string call = Choose(chooser, kRunCalls);
-    s.calls.PlayCall = call;
-    s.calls.RunSide = call == "DIVE" || call == "DRAW" ? "" : (chooser() % 2 ? "L" : "R");
+    s.calls.PlayCall = test::CallOf(call);
+    s.calls.RunSide = call == "DIVE" || call == "DRAW" ? FieldSide::None : (chooser() % 2 ? FieldSide::Left : FieldSide::Right);
     s.calls.BallCarrier = runner;
     const int yards = ComputeRunYards(s, s.rules, s.rng, average, real.RushLong);
     t.runs += 1;

@@ -12,6 +12,7 @@
 #include "support/game_doubles.hpp"
 #include "support/phase_words.hpp"
 #include "support/temp_folder.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -145,8 +146,8 @@ TEST_F(PlayCallingTest, TypedCodesReachTheDispatcher) {
   EXPECT_EQ(state->flow.PlayCodeKeyCount, 1);
   EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::Offense);
   Type("1");
-  EXPECT_EQ(state->calls.PlayCall, "SWEEP");
-  EXPECT_EQ(state->calls.RunSide, "L");
+  EXPECT_EQ(state->calls.PlayCall, OffenseCall::Sweep);
+  EXPECT_EQ(state->calls.RunSide, FieldSide::Left);
   EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::OffensePlayer);
   EXPECT_EQ(state->flow.PlayCodeKeyCount, 0);
   // The ball carrier is one digit.
@@ -180,7 +181,7 @@ TEST_F(PlayCallingTest, RefusedCodesLeaveNothingPending) {
   EXPECT_EQ(LastMessage(), "Invalid choice!|Lineups can't be changed while in a hurry up");
   EXPECT_EQ(state->situation.OffenseLineupNumber, 1);
   Type("12");
-  EXPECT_EQ(state->calls.PlayCall, "DRAW");
+  EXPECT_EQ(state->calls.PlayCall, OffenseCall::Draw);
   EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::OffensePlayer);
 }
 
@@ -263,7 +264,7 @@ TEST_F(PlayCallingTest, PlayClockCountsDownAndAnswersForTheSide) {
   EXPECT_EQ(state->flow.PlayClockText, ":01");
   // A play chosen but its ball carrier not yet picked: the delay replaces it.
   state->situation.PlayCallMode = PlayPhase::OffensePlayer;
-  state->calls.PlayCall = "SWEEP";
+  state->calls.PlayCall = OffenseCall::Sweep;
   const ClockExpiry delay = PlayClockTick(*state);
   EXPECT_EQ(delay, ClockExpiry::DelayOfGame);
   AnswerExpiredClock(*state, delay);

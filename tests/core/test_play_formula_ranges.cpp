@@ -16,6 +16,7 @@
 #include "support/formula_fixture.hpp"
 #include "support/kick_words.hpp"
 #include "support/pass_letters.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -51,9 +52,10 @@ struct FormulaRangesTest : ::testing::Test, test::FormulaFixture {
     c.PassSpread = Any<Spread>(g, {Spread::Normal, Spread::Out, Spread::In});
     c.LineShading = Any<Shade>(g, {Shade::Normal, Shade::Inside, Shade::Outside, Shade::Left, Shade::Right});
     c.DefenseStyle = Any<Aggression>(g, {Aggression::Normal, Aggression::Aggressive, Aggression::Conservative});
-    c.PassRoute = Any<std::string>(g, {"", "SLANT", "CROSS", "OUT", "FLY", "FLAT", "IN", "HITCH", "STRAIGHT",
-                                       "POST", "SEAM", "ISOLATE", "FADE", "LADDER", "SHOVEL"});
-    c.RunSide = Any<std::string>(g, {"", "L", "R"});
+    using enum Route;
+    c.PassRoute = Any<Route>(g, {None, Slant, Cross, Out, Fly, Flat, In, Hitch, Straight, Post, Seam, Isolate, Fade,
+                                 Ladder, Shovel});
+    c.RunSide = Any<FieldSide>(g, {FieldSide::None, FieldSide::Left, FieldSide::Right});
     c.KeyedPlayer = Any<int>(g, {0, 0, Off(1), Off(3)});
     c.DoubledReceivers[1] = Any<int>(g, {0, 0, Off(3)});
     c.DoubledReceivers[2] = Any<int>(g, {0, 0, Off(4)});
@@ -100,10 +102,10 @@ TEST_F(FormulaRangesTest, PassesRunsKicksAndReturnsStayInRange) {
     SCOPED_TRACE(play);
 
     s.calls.PlayKind = 2;
-    s.calls.PlayCall = Any(g, passCalls);
+    s.calls.PlayCall = test::CallOf(Any(g, passCalls));
     s.calls.BallCarrier = Off(1 + static_cast<int>(g() % 5));
     const StatLineRecord& passer = Real(1, s.calls.Passer);
-    std::string call = s.calls.PlayCall;
+    OffenseCall call = s.calls.PlayCall;
     const std::string outcome = test::PassLetter(ResolvePassPlay(s, s.rules, s.rng, passer.PassAttempts, passer.PassCompletions,
                                                                  passer.InterceptionsThrown, passer.RushAttempts,
                                                                  passer.TimesSacked, call));
@@ -136,7 +138,7 @@ TEST_F(FormulaRangesTest, PassesRunsKicksAndReturnsStayInRange) {
 
     s.lastPlay = LastPlay{};
     s.calls.PlayKind = 1;
-    s.calls.PlayCall = Any(g, runCalls);
+    s.calls.PlayCall = test::CallOf(Any(g, runCalls));
     s.calls.BallCarrier = Off(1 + static_cast<int>(g() % 2));
     const StatLineRecord& runner = Real(1, s.calls.BallCarrier);
     const Fumble fumble = CheckFumble(s, s.rules, s.rng, runner.Fumbles, runner.RushAttempts, runner.Receptions,
@@ -155,7 +157,7 @@ TEST_F(FormulaRangesTest, PassesRunsKicksAndReturnsStayInRange) {
 
     s.lastPlay = LastPlay{};
     s.calls.PlayKind = 3;
-    s.calls.PlayCall = Any<std::string>(g, {"PUNTDEEP", "PUNTSIDELINE"});
+    s.calls.PlayCall = test::CallOf(Any<std::string>(g, {"PUNTDEEP", "PUNTSIDELINE"}));
     s.calls.ReturnTeamCall =
         Any<ReturnCall>(g, {ReturnCall::Return, ReturnCall::Block, ReturnCall::LetRoll, ReturnCall::FairCatch});
     const int punt = ComputePuntDistance(s, s.rules, s.rng, 30 + static_cast<int>(g() % 20));

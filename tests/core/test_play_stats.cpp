@@ -5,6 +5,7 @@
 #include "core/results/play_stats.hpp"
 #include "support/play_fixture.hpp"
 #include "support/pass_letters.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -42,7 +43,7 @@ TEST_F(PlayStatsTest, DriveGivesLogRowsGameLinesSplitsCountersAndScore) {
   // 2nd and 4 on the own 26: a short pass, 12 yards in the air, 20 in all.
   Snap(2, 4, 74, 720);
   PassPlay("SHORT", "C", kReceiver, 20);
-  s.calls.PassRoute = "SLANT";
+  s.calls.PassRoute = Route::Slant;
   s.lastPlay.AirYards = 12;
   s.lastPlay.Tackler = kCorner;
   s.lastPlay.PasserHurried = true;
@@ -57,7 +58,7 @@ TEST_F(PlayStatsTest, DriveGivesLogRowsGameLinesSplitsCountersAndScore) {
   s.calls.PassSpread = Spread::Out;
   Snap(3, 7, 40, 185, 4);
   PassPlay("MEDIUM", "C", kWideout, 15);
-  s.calls.PassRoute = "POST";
+  s.calls.PassRoute = Route::Post;
   s.lastPlay.AirYards = 15;
   s.lastPlay.Tackler = kSafety;
   UpdatePlayStats(s);
@@ -242,7 +243,7 @@ TEST_F(PlayStatsTest, HookAndLateralNeverRaisesThePassersLong) {
 TEST_F(PlayStatsTest, LadderGivesTheLateralManTheYardsAfterTheCatch) {
   Snap(1, 10, 60, 500);
   PassPlay("MEDIUM", "C", kReceiver, 28);
-  s.calls.PassRoute = "LADDER";
+  s.calls.PassRoute = Route::Ladder;
   s.calls.LateralReceiver = kLateral;
   s.lastPlay.AirYards = 10;
   UpdatePlayStats(s);
@@ -258,7 +259,7 @@ TEST_F(PlayStatsTest, InterceptionReturnedForATouchdownScoresForTheDefence) {
   s.situation.DriveYards = 20;
   Snap(2, 10, 55, 610);
   PassPlay("SHORT", "I", kReceiver, 0);
-  s.calls.PassRoute = "OUT";
+  s.calls.PassRoute = Route::Out;
   s.lastPlay.Interceptor = kCorner;
   s.lastPlay.InterceptionReturnYards = 45;
   s.lastPlay.TouchdownFlag = true;
@@ -355,7 +356,7 @@ TEST_F(PlayStatsTest, FumbleCreditsGoToTheRightPlayers) {
   // The ladder's lateral man fumbles when the play went far enough.
   Snap(1, 10, 70, 760);
   PassPlay("MEDIUM", "C", kReceiver, 16);
-  s.calls.PassRoute = "LADDER";
+  s.calls.PassRoute = Route::Ladder;
   s.calls.LateralReceiver = kLateral;
   s.lastPlay.FumbleResult = Fumble::Kept;
   s.lastPlay.FumbleRecoveredBy = kReceiver;
@@ -387,7 +388,7 @@ TEST_F(PlayStatsTest, ALadderFumbleIsTheLateralMansOnlyBeyondTheDistanceTheFumbl
     test::PlayFixture f;
     f.Snap(1, 10, 70, 760);
     f.PassPlay("MEDIUM", "C", kReceiver, c.yards);
-    f.s.calls.PassRoute = "LADDER";
+    f.s.calls.PassRoute = Route::Ladder;
     f.s.calls.LateralReceiver = kLateral;
     f.s.lastPlay.FumbleResult = Fumble::Lost;
     f.s.lastPlay.FumbleRecoveredBy = kSafety;
@@ -439,7 +440,7 @@ TEST_F(PlayStatsTest, SafetyIsCreditedForEveryKindOfPlay) {
     f.s.situation.ScoreBySlot[1] = 7;
     f.Snap(2, 10, 98, 250, 2);
     f.s.calls.PlayKind = c.playKind;
-    f.s.calls.PlayCall = c.playKind == 1 ? "DIVE" : "SHORT";
+    f.s.calls.PlayCall = test::CallOf(c.playKind == 1 ? "DIVE" : "SHORT");
     f.s.calls.BallCarrier = c.playKind == 1 ? kRunner : kReceiver;
     f.s.lastPlay.PassOutcome = test::PassOf(c.outcome);
     f.s.lastPlay.PlayYards = -3;

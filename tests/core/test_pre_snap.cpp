@@ -8,6 +8,7 @@
 
 #include "core/game/pre_snap.hpp"
 #include "support/game_doubles.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -25,7 +26,7 @@ class PreSnapTest : public ::testing::Test {
     s.Quarter = 1;
     s.QuarterClock = 600;
     s.TimeoutsLeft.fill(3);
-    state->calls.PlayCall = "DIVE";
+    state->calls.PlayCall = OffenseCall::Dive;
     state->calls.PlayKind = 1;
     state->calls.BallCarrier = 1;
     state->switches.NoDisplayMode = false;
@@ -42,19 +43,19 @@ class PreSnapTest : public ::testing::Test {
 
 TEST_F(PreSnapTest, FakeFieldGoalsHaveTheirCarriers) {
   Calls& c = state->calls;
-  c.PlayCall = "FAKERUN-KICKER";
+  c.PlayCall = OffenseCall::FakeRunKicker;
   c.PlayKind = 2;
   SetFakeKickCarrier(*state, state->rng);
   EXPECT_EQ(c.PlayKind, 1);
   EXPECT_EQ(c.BallCarrier, 11);
 
-  c.PlayCall = "FAKERUN-HOLDER";
+  c.PlayCall = OffenseCall::FakeRunHolder;
   SetFakeKickCarrier(*state, state->rng);
   EXPECT_EQ(c.BallCarrier, 12);
 
   // The holder's pass: roster entries are drawn until one has more catches than a draw of 10.
   Real(3).Receptions = 30;
-  c.PlayCall = "FAKEPASS-HOLDER";
+  c.PlayCall = OffenseCall::FakePassHolder;
   c.PlayKind = 1;
   Script(40, 60);  // nobody there
   Script(1, 10);
@@ -65,7 +66,7 @@ TEST_F(PreSnapTest, FakeFieldGoalsHaveTheirCarriers) {
   EXPECT_EQ(c.BallCarrier, 3);
   EXPECT_EQ(state->rng.ScriptedLeft(), 0u);
 
-  c.PlayCall = "DIVE";
+  c.PlayCall = OffenseCall::Dive;
   c.BallCarrier = 2;
   SetFakeKickCarrier(*state, state->rng);
   EXPECT_EQ(c.BallCarrier, 2);
@@ -74,7 +75,7 @@ TEST_F(PreSnapTest, FakeFieldGoalsHaveTheirCarriers) {
 TEST_F(PreSnapTest, FakePassOnARosterWithoutReceiversStillEnds) {
   // One catch never beats a draw of 10: the draws give up and take the best receiver.
   Real(5).Receptions = 1;
-  state->calls.PlayCall = "FAKEPASS-HOLDER";
+  state->calls.PlayCall = OffenseCall::FakePassHolder;
   SetFakeKickCarrier(*state, state->rng);
   EXPECT_EQ(state->calls.BallCarrier, 5);
 }
@@ -82,31 +83,31 @@ TEST_F(PreSnapTest, FakePassOnARosterWithoutReceiversStillEnds) {
 TEST_F(PreSnapTest, ComputerOffencePassesAwayFromTheCoverage) {
   Calls& c = state->calls;
   c.PlayKind = 2;
-  c.PlayCall = "SHORT";
-  c.PassRoute = "FLAT";
+  c.PlayCall = OffenseCall::Short;
+  c.PassRoute = Route::Flat;
   c.CoverageDepth = CoverDepth::Tight;
   Script(3, 3);  // one time in three the call stands, but the flat route never does
   AdjustComputerOffense(*state, state->rng);
-  EXPECT_EQ(c.PlayCall, "SHORT");
-  EXPECT_EQ(c.PassRoute, "HITCH");
+  EXPECT_EQ(c.PlayCall, OffenseCall::Short);
+  EXPECT_EQ(c.PassRoute, Route::Hitch);
 
-  c.PassRoute = "SHOVEL";
+  c.PassRoute = Route::Shovel;
   Script(2, 3);
   AdjustComputerOffense(*state, state->rng);
-  EXPECT_EQ(c.PlayCall, "MEDIUM");
-  EXPECT_EQ(c.PassRoute, "HITCH");
+  EXPECT_EQ(c.PlayCall, OffenseCall::Medium);
+  EXPECT_EQ(c.PassRoute, Route::Hitch);
 
-  c.PlayCall = "LONG";
+  c.PlayCall = OffenseCall::Long;
   c.CoverageDepth = CoverDepth::VeryDeep;
   Script(1, 3);
   AdjustComputerOffense(*state, state->rng);
-  EXPECT_EQ(c.PlayCall, "MEDIUM");
+  EXPECT_EQ(c.PlayCall, OffenseCall::Medium);
 }
 
 TEST_F(PreSnapTest, DoubledReceiverIsReplacedOnlyWhenHotToday) {
   Calls& c = state->calls;
   c.PlayKind = 2;
-  c.PlayCall = "MEDIUM";
+  c.PlayCall = OffenseCall::Medium;
   c.BallCarrier = 3;
   c.DoubledReceivers[1] = 3;
   Real(3).Receptions = 90;
@@ -139,7 +140,7 @@ TEST_F(PreSnapTest, DoubledReceiverIsReplacedOnlyWhenHotToday) {
 TEST_F(PreSnapTest, KeyedWorkhorseGivesWayToAnotherBack) {
   Calls& c = state->calls;
   c.PlayKind = 1;
-  c.PlayCall = "OFFTACKLE";
+  c.PlayCall = OffenseCall::OffTackle;
   c.BallCarrier = 1;
   c.KeyedPlayer = 1;
   Real(1).RushAttempts = 300;
@@ -169,40 +170,40 @@ TEST_F(PreSnapTest, WrongWayRunOnlyFromDeepInOwnTerritory) {
   Script(1, 1000);
   Script(1, 250);
   CheckTrickOutcomes(*state, state->rng);
-  EXPECT_EQ(c.PlayCall, "WRONGWAY");
+  EXPECT_EQ(c.PlayCall, OffenseCall::WrongWay);
   EXPECT_EQ(p.PlayYards, -35);
 
-  c.PlayCall = "TRAP";
+  c.PlayCall = OffenseCall::Trap;
   p.PlayYards = 0;
   state->situation.YardsToGoal = 60;
   Script(1, 1000);
   Script(1, 250);
   CheckTrickOutcomes(*state, state->rng);
-  EXPECT_EQ(c.PlayCall, "TRAP");
+  EXPECT_EQ(c.PlayCall, OffenseCall::Trap);
   EXPECT_EQ(p.PlayYards, 0);
 }
 
 TEST_F(PreSnapTest, PassTippedAtTheLine) {
   Calls& c = state->calls;
   c.PlayKind = 2;
-  c.PlayCall = "SHORT";
+  c.PlayCall = OffenseCall::Short;
   Script(5, 1000);
   Script(5, 250);
   Script(1, 1100);
   Script(1, 5);
   CheckTrickOutcomes(*state, state->rng);
   EXPECT_TRUE(state->lastPlay.PassTippedAtLine);
-  EXPECT_EQ(c.PlayCall, "DEFLECTQB");
+  EXPECT_EQ(c.PlayCall, OffenseCall::TippedToPasser);
   EXPECT_EQ(c.BallCarrier, 6);
 
-  c.PlayCall = "SHORT";
+  c.PlayCall = OffenseCall::Short;
   Script(5, 1000);
   Script(5, 250);
   Script(1, 1100);
   Script(2, 5);
   Script(3, 5);  // place 9
   CheckTrickOutcomes(*state, state->rng);
-  EXPECT_EQ(c.PlayCall, "DEFLECTL");
+  EXPECT_EQ(c.PlayCall, OffenseCall::TippedToLineman);
   EXPECT_EQ(c.BallCarrier, 9);
 }
 
@@ -253,7 +254,7 @@ TEST_F(PreSnapTest, ForcedTimeoutsNeverInTheseSituations) {
       {"end of overtime", [](ProgramState& s) { s.situation.Quarter = 5; s.situation.QuarterClock = 100; }, false},
       {"network host", [](ProgramState& s) { s.switches.InternetHost = true; }, false},
       {"network slot", [](ProgramState& s) { s.switches.HostSlot = 1; }, false},
-      {"kneel", [](ProgramState& s) { s.calls.PlayCall = "QBKNEEL"; }, true},
+      {"kneel", [](ProgramState& s) { s.calls.PlayCall = OffenseCall::QbKneel; }, true},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -283,9 +284,9 @@ TEST_F(PreSnapTest, BadSnapOddsByFieldCentreAndCall) {
   state->weather.FieldConditionFactor = -0.1;
   EXPECT_EQ(BadSnapChance(*state), 350);
   state->weather.FieldConditionFactor = 0;
-  c.PlayCall = "DIRECTSNAP";
+  c.PlayCall = OffenseCall::DirectSnap;
   EXPECT_EQ(BadSnapChance(*state), 325);
-  c.PlayCall = "DIVE";
+  c.PlayCall = OffenseCall::Dive;
   state->lastPlay.AudibleCalled = true;
   EXPECT_EQ(BadSnapChance(*state), 162);  // 650 / 4 with the half to the even neighbour
   centre.RunBlock = 0;
@@ -317,25 +318,25 @@ TEST_F(PreSnapTest, ShotgunSnapOddsStandAlone) {
   Script(2, 190);
   CheckBadSnap(*state, state->rng);
   EXPECT_EQ(state->calls.BadSnapOdds, 190);
-  EXPECT_EQ(state->calls.PlayCall, "DIVE");
+  EXPECT_EQ(state->calls.PlayCall, OffenseCall::Dive);
 }
 
 TEST_F(PreSnapTest, BadSnapTurnsThePlayIntoTheQuarterbacksFumbledSnap) {
   Calls& c = state->calls;
   c.PlayKind = 2;
-  c.PlayCall = "SHORT";
+  c.PlayCall = OffenseCall::Short;
   c.BallCarrier = 3;
   Script(1, BadSnapChance(*state));
   CheckBadSnap(*state, state->rng);
-  EXPECT_EQ(c.PlayCall, "BADSNAP");
+  EXPECT_EQ(c.PlayCall, OffenseCall::BadSnap);
   EXPECT_EQ(c.PlayKind, 1);
   EXPECT_EQ(c.BallCarrier, 6);
 
-  c.PlayCall = "DIRECTSNAP";
+  c.PlayCall = OffenseCall::DirectSnap;
   c.BallCarrier = 1;
   Script(1, BadSnapChance(*state));
   CheckBadSnap(*state, state->rng);
-  EXPECT_EQ(c.PlayCall, "BADSNAP");
+  EXPECT_EQ(c.PlayCall, OffenseCall::BadSnap);
   EXPECT_EQ(c.BallCarrier, 1);  // the direct-snap back keeps it
 }
 

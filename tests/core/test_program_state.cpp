@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/data/state.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -57,7 +58,7 @@ TEST(ProgramState, ANewGameDropsTheLastGameAndKeepsTheLeagueThePortsAndTheGenera
   s->situation.ScoreBySlot[1] = 24;
   s->situation.Quarter = 4;
   s->situation.CoachTypes.fill(CoachKind::Computer);
-  s->calls.PlayCall = "DIVE";
+  s->calls.PlayCall = OffenseCall::Dive;
   s->lastPlay.PlayYards = 17;
   s->switches.GameOver = true;
   s->switches.AutoplayContinue = true;
@@ -78,7 +79,7 @@ TEST(ProgramState, ANewGameDropsTheLastGameAndKeepsTheLeagueThePortsAndTheGenera
   EXPECT_EQ(s->situation.ScoreBySlot[1], 0);
   EXPECT_EQ(s->situation.Quarter, fresh.situation.Quarter);
   EXPECT_EQ(s->situation.CoachTypes[1], fresh.situation.CoachTypes[1]);
-  EXPECT_EQ(s->calls.PlayCall, "");
+  EXPECT_EQ(s->calls.PlayCall, OffenseCall::None);
   EXPECT_EQ(s->lastPlay.PlayYards, 0);
   EXPECT_FALSE(s->switches.GameOver);
   EXPECT_FALSE(s->switches.AutoplayContinue);

@@ -6,6 +6,7 @@
 
 #include "core/resolution/returns.hpp"
 #include "support/formula_fixture.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -24,7 +25,7 @@ struct ReturnsTest : ::testing::Test, test::FormulaFixture {
   }
 
   int KickReturn(const std::string& kick) {
-    s.calls.PlayCall = kick;
+    s.calls.PlayCall = test::CallOf(kick);
     s.calls.BallCarrier = kickReturner;
     const StatLineRecord& r = Real(1, kickReturner);
     return ComputeKickoffReturn(s, s.rules, s.rng, static_cast<double>(r.KickReturnYards) / r.KickReturns, r.KickReturns,

@@ -8,6 +8,7 @@
 
 #include "core/resolution/run_formula.hpp"
 #include "support/formula_fixture.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -23,8 +24,8 @@ struct RunFormulaTest : ::testing::Test, test::FormulaFixture {
   }
 
   int Run(const std::string& call, const std::string& side = "") {
-    s.calls.PlayCall = call;
-    s.calls.RunSide = side;
+    s.calls.PlayCall = test::CallOf(call);
+    s.calls.RunSide = test::SideOf(side);
     s.calls.BallCarrier = runner;
     s.lastPlay.TouchdownFlag = false;
     s.lastPlay.SafetyFlag = false;
@@ -49,7 +50,7 @@ TEST_F(RunFormulaTest, KneelEndsAtNothingOrALossOfOne) {
   for (int seed = 1; seed <= 3000; ++seed) {
     s.rng.Seed(seed);
     const int gain = Run("QBKNEEL");
-    if (s.calls.PlayCall != "QBKNEEL") continue;  // a busted play
+    if (s.calls.PlayCall != OffenseCall::QbKneel) continue;  // a busted play
     ++seen[gain];
   }
   EXPECT_EQ(seen.size(), 2u);
@@ -78,7 +79,7 @@ TEST_F(RunFormulaTest, CallLimits) {
     for (int seed = 1; seed <= 3000; ++seed) {
       s.rng.Seed(seed);
       const int gain = Run(l.call, l.side);
-      if (s.calls.PlayCall != l.call) continue;  // busted
+      if (s.calls.PlayCall != test::CallOf(l.call)) continue;  // busted
       EXPECT_GE(gain, l.low);
       EXPECT_LE(gain, l.high);
       gains.insert(gain);
@@ -133,7 +134,7 @@ TEST_F(RunFormulaTest, LossIntoTheOwnEndZoneStopsAtTheOneNineTimesInTen) {
     s.rng.Seed(seed);
     const int gain = Run("BADSNAP");
     EXPECT_GE(gain, -1);
-    if (s.calls.PlayCall != "BADSNAP") continue;
+    if (s.calls.PlayCall != OffenseCall::BadSnap) continue;
     if (gain <= 0) ++losses;
     if (s.lastPlay.SafetyFlag) {
       ++safeties;
@@ -151,7 +152,7 @@ TEST_F(RunFormulaTest, TakingASafetyAlwaysEndsInTheEndZone) {
       s.rng.Seed(seed);
       s.situation.YardsToGoal = 80 + seed % 19;
       const int gain = Run(call);
-      if (s.calls.PlayCall != call) continue;
+      if (s.calls.PlayCall != test::CallOf(call)) continue;
       EXPECT_EQ(gain, s.situation.YardsToGoal - 100);
       EXPECT_TRUE(s.lastPlay.SafetyFlag);
     }
@@ -165,7 +166,7 @@ TEST_F(RunFormulaTest, BustedPlayGivesTheBallToTheQuarterback) {
   ScriptConstant(0.001);
   EXPECT_EQ(Run("DIVE"), 1);
   s.rng.ClearScript();
-  EXPECT_EQ(s.calls.PlayCall, "BUSTED");
+  EXPECT_EQ(s.calls.PlayCall, OffenseCall::Busted);
   EXPECT_EQ(s.calls.BallCarrier, Off(6));
   EXPECT_EQ(s.lastPlay.BustedPlayOdds, 500);
 }
@@ -198,9 +199,9 @@ TEST_F(RunFormulaTest, OneRunInFiveThousandEndsWithALineman) {
   for (int seed = 1; seed <= 30000 && found < 3; ++seed) {
     s.rng.Seed(seed);
     Run("DIVE");
-    if (s.calls.PlayCall != "BUSTEDL") continue;
+    if (s.calls.PlayCall != OffenseCall::BustedLateral) continue;
     ++found;
-    EXPECT_EQ(s.lastPlay.OriginalPlayCall, "BUSTEDL");
+    EXPECT_EQ(s.lastPlay.OriginalPlayCall, OffenseCall::BustedLateral);
     EXPECT_GE(s.lastPlay.LineupSlotIndex, 7);
     EXPECT_LE(s.lastPlay.LineupSlotIndex, 11);
     EXPECT_EQ(s.calls.BallCarrier, Off(s.lastPlay.LineupSlotIndex));
@@ -213,7 +214,7 @@ TEST_F(RunFormulaTest, GainNeverBelowTheRecordedWorstGain) {
     s.rng.Seed(seed);
     s.situation.PlayCount = seed % 5;
     const int gain = Run("SWEEP", seed % 2 ? "L" : "R");
-    if (s.calls.PlayCall != "SWEEP") continue;
+    if (s.calls.PlayCall != OffenseCall::Sweep) continue;
     EXPECT_GE(gain, s.odds.RunWorstGainByPlay[s.situation.PlayCount + 1] - 1);  // random rounding of the last yard
     EXPECT_GE(gain, -5);
   }
@@ -236,7 +237,7 @@ TEST_F(RunFormulaTest, OddsRecordOfARun) {
 TEST_F(RunFormulaTest, EarlyEraOffenceRunsBetter) {
   const StatLineRecord& real = Real(1, runner);
   const double average = static_cast<double>(real.RushYards) / real.RushAttempts;
-  s.calls.PlayCall = "DIVE";
+  s.calls.PlayCall = OffenseCall::Dive;
   s.teamSlots.SlotTeams[1].BaseYear = 1929;
   const double base = ComputeRunExpectation(s, s.rules, s.rng, average, real.RushLong).M;
   s.teamSlots.SlotTeams[1].BaseYear = 1923;

@@ -7,6 +7,7 @@
 #include "core/game/play_options.hpp"
 #include "core/game/run_resolution.hpp"
 #include "support/coach_game.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -18,8 +19,8 @@ class RunResolutionTest : public ::testing::Test {
     game.s.rng.Seed(77);
     Calls& c = game.s.calls;
     c.PlayKind = 1;
-    c.PlayCall = "OFFTACKLE";
-    c.RunSide = "L";
+    c.PlayCall = OffenseCall::OffTackle;
+    c.RunSide = FieldSide::Left;
     c.DefenseCall = DefensivePlay::Basic;
     c.CoverageType = Coverage::Zone;
     c.CoverageDepth = CoverDepth::Normal;
@@ -46,7 +47,7 @@ TEST_F(RunResolutionTest, ACarrierWithoutCarriesRunsFromAnAverageOfNothing) {
   game.s.teamSlots.PlayerStats(StatKind::RealLife, 1, carrier).RushLong = 0;
   for (int n = 0; n < 200; ++n) {
     Snap();
-    game.s.calls.PlayCall = "OFFTACKLE";
+    game.s.calls.PlayCall = OffenseCall::OffTackle;
     game.s.calls.BallCarrier = carrier;  // a busted play gives the ball to the quarterback
     ResolveRun(game.s, game.s.rules, game.s.rng);
     ASSERT_EQ(game.s.lastPlay.CarrierLongGain, 0);
@@ -72,7 +73,7 @@ TEST_F(RunResolutionTest, GivingUpASafetyNeverFumbles) {
   int safeties = 0;
   for (int n = 0; n < 300; ++n) {
     Snap();
-    c.PlayCall = "TAKESAFETY";
+    c.PlayCall = OffenseCall::TakeSafety;
     ResolveRun(game.s, game.s.rules, game.s.rng);
     ASSERT_EQ(game.s.lastPlay.FumbleResult, Fumble::None);
     if (game.s.lastPlay.SafetyFlag) ++safeties;
@@ -84,8 +85,8 @@ TEST_F(RunResolutionTest, OutOfBoundsOnRoutesAndCalls) {
   LastPlay& p = game.s.lastPlay;
   Calls& c = game.s.calls;
   c.PlayKind = 2;
-  c.PlayCall = "SHORT";
-  c.PassRoute = "OUT";
+  c.PlayCall = OffenseCall::Short;
+  c.PassRoute = Route::Out;
   p.PassOutcome = Pass::Complete;
   p.PlayYards = 5;
 
@@ -128,7 +129,7 @@ TEST_F(RunResolutionTest, LongGainsAndTheCallsThatKeepTheRunnerIn) {
   EXPECT_FALSE(p.OutOfBounds);
 
   // A dive never ends out of bounds.
-  c.PlayCall = "DIVE";
+  c.PlayCall = OffenseCall::Dive;
   c.HeadOutOfBoundsOption = true;
   for (int n = 0; n < 300; ++n) {
     p.OutOfBounds = false;
@@ -136,7 +137,7 @@ TEST_F(RunResolutionTest, LongGainsAndTheCallsThatKeepTheRunnerIn) {
     ASSERT_FALSE(p.OutOfBounds);
   }
   // A sweep goes out about a third of the time, and more with the option.
-  c.PlayCall = "SWEEP";
+  c.PlayCall = OffenseCall::Sweep;
   c.HeadOutOfBoundsOption = false;
   p.PlayYards = 3;
   int out = 0;

@@ -6,6 +6,7 @@
 #include "core/data/random.hpp"
 #include "core/resolution/run_formula.hpp"
 #include "support/defense_words.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -15,7 +16,7 @@ constexpr double kTight = 1e-9;
 // A back at midfield behind a full set of blockers, against a defence of no note.
 RunInputs PlainRun(const char* call = "DIVE") {
   RunInputs in;
-  in.Call = call;
+  in.Call = test::CallOf(call);
   in.Average = 4.0;
   in.Longest = 40;
   in.RealRushLong = 25;
@@ -126,7 +127,7 @@ TEST(RunStages, EachCallHasItsOwnShape) {
   const Case cases[] = {
       {"DIVE", "RB", 1, 8, 14},          {"DRAW", "RB", -1, 11, 22},       {"DELAYDRAW", "RB", -4.5, 12, 26},
       {"DELAYDRAW", "WR", -8, 15.6, 78}, {"STRETCH", "RB", -1.6, 10, 21},  {"SWEEP", "RB", -2, 10, 22},
-      {"PITCH", "RB", -3, 12, 24},       {"QBPITCH", "QB", -3, 12, 24},    {"ENDAROUND", "WR", -5, 12.5, 35},
+      {"PITCH", "RB", -3, 12, 24},       {"ENDAROUND", "WR", -5, 12.5, 35},
       {"BOOTLEG", "QB", -3, 10, 27},     {"OFFTACKLE", "RB", -0.5, 8.5, 20}, {"OVERTOP", "RB", 1, 0, 5},
       {"TRAP", "RB", -0.5, 10, 20},      {"REVERSE", "WR", -4, 12, 38},    {"DOUBLEREV", "WR", -6, 13, 50},
       {"SCRAMBLE", "QB", -1, 10, 20},

@@ -10,11 +10,13 @@
 
 #include "core/game/dispatcher.hpp"
 #include "core/game/scrimmage_play.hpp"
+#include "core/data/word_lists.hpp"
 #include "core/narration/narration.hpp"
 #include "support/coach_game.hpp"
 #include "support/engine_routines.hpp"
 #include "support/phase_words.hpp"
 #include "support/sample_league.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane {
 namespace {
@@ -53,7 +55,7 @@ class ScrimmagePlayTest : public ::testing::Test {
     game.ClearOffense();
     game.ClearDefense();
     Calls& c = game.s.calls;
-    c.PlayCall = call;
+    c.PlayCall = test::CallOf(call);
     c.PlayKind = 1;
     c.BallCarrier = game.OffensePlayer(carrierPlace);
     c.DefenseCall = DefensivePlay::Basic;
@@ -120,7 +122,7 @@ TEST_F(ScrimmagePlayTest, PreSnapFoulEndsThePlayWithoutStatisticsOrClock) {
     s.rng.Seed(static_cast<std::uint64_t>(seed));
     game.Ball(1, 600, 2, 6, 50, 0);
     Call("OFFTACKLE", 1);
-    s.calls.RunSide = "R";
+    s.calls.RunSide = FieldSide::Right;
     const int booked = routines.statsBooked;
     const int rows = s.stats.PlayLogCount;
     routines.preSnapFoulSeen = false;
@@ -201,7 +203,7 @@ TEST_F(ScrimmagePlayTest, NextPhaseAfterThePlay) {
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.call) + (k.touchdown ? " touchdown" : "") + (k.safety ? " safety" : ""));
     game.Ball(1, 600, 2, 5, 40, 0);
-    c.PlayCall = k.call;
+    c.PlayCall = test::CallOf(k.call);
     p.TouchdownFlag = k.touchdown;
     p.SafetyFlag = k.safety;
     EXPECT_TRUE(SetNextPhase(s));
@@ -212,7 +214,7 @@ TEST_F(ScrimmagePlayTest, NextPhaseAfterThePlay) {
 
   // Overtime has begun: a pro league kicks off, a college league does not.
   p.TouchdownFlag = p.SafetyFlag = false;
-  c.PlayCall = "DIVE";
+  c.PlayCall = OffenseCall::Dive;
   game.Ball(5, 900, 1, 10, 40, 0);
   s.flow.OvertimeBegun = true;
   EXPECT_TRUE(SetNextPhase(s));
@@ -388,19 +390,20 @@ TEST(ScrimmagePlayPropertyTest, PlaysAlwaysEndInAValidSituation) {
 
     // The calls as the play box gets them from the computer coaches.
     sit.PlayCallMode = PlayPhase::Offense;
-    s.calls.PlayCall.clear();
+    s.calls.PlayCall = OffenseCall::None;
     s.calls.PlayKind = 0;
     routines.CallOffensePlay(s, s.rules, s.rng);
-    const std::string call = s.calls.PlayCall;
-    if (call == "PT" || call == "FG" || call == "FIELDGOAL" || sit.PlayCallMode != PlayPhase::Offense) continue;
+    const OffenseCall call = s.calls.PlayCall;
+    if (IsOneOf(call, {OffenseCall::Punt, OffenseCall::FieldGoalTry, OffenseCall::FieldGoal})
+        || sit.PlayCallMode != PlayPhase::Offense) continue;
     sit.PlayCallMode = PlayPhase::Defense;
     routines.CallDefensePlay(s, s.rng);
 
-    SCOPED_TRACE("seed " + std::to_string(seed) + " call " + call);
+    SCOPED_TRACE("seed " + std::to_string(seed) + " call " + std::string(OffenseCallWord(call)));
     routines.flagSeen = false;
     RunPlay(s);
     ++plays;
-    if (call == "QBKNEEL") ++kneels;
+    if (call == OffenseCall::QbKneel) ++kneels;
     if (IsRunCall(call)) ++runs;
     else ++passes;
 
@@ -417,7 +420,7 @@ TEST(ScrimmagePlayPropertyTest, PlaysAlwaysEndInAValidSituation) {
       ASSERT_LE(sit.Down, sit.PlayCallMode == PlayPhase::ExtraPoint ? 5 : 4);
     }
     ASSERT_FALSE(sit.PlayCallMode == PlayPhase::None);
-    if (call == "QBKNEEL") {
+    if (call == OffenseCall::QbKneel) {
       ASSERT_FALSE(routines.flagSeen);
     }
     if (routines.flagSeen) ++flagged;

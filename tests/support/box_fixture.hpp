@@ -290,7 +290,7 @@ struct BoxFixture {
     s.flow.OpeningKickerSlot = 2;
     s.flow.OpeningReceiverSlot = 1;
     s.flow.GamePbpSpeed = 5;
-    s.calls.PlayCall = "KICKOFF";
+    s.calls.PlayCall = OffenseCall::Kickoff;
     s.calls.DefenseCall = DefensivePlay::Basic;
 
     GameSwitches& sw = s.switches;

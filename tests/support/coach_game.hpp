@@ -14,17 +14,20 @@
 #include "core/coach/offense_calls.hpp"
 #include "core/data/text.hpp"
 #include "support/formula_inputs.hpp"
+#include "support/offense_words.hpp"
 #include "support/sample_roster.hpp"
 
 namespace tolvane::test {
 
-inline const std::set<std::string> kOffenseRunWords = {"DIVE",  "TRAP",     "OFFTACKLE", "SWEEP",     "PITCH",
-                                                       "STRETCH", "DRAW",   "DELAYDRAW", "DIRECTSNAP", "ENDAROUND",
-                                                       "REVERSE", "BOOTLEG", "OVERTOP",  "QBKNEEL"};
-inline const std::set<std::string> kOffensePassWords = {"SCREEN",   "SHORT",    "MEDIUM", "LONG",  "BOMB",
-                                                        "HAILMARY", "FLEAFLKR", "HOOK&LAD", "SHOVEL", "RBPASS"};
-inline const std::set<std::string> kPassRoutes = {"",         "OUT",  "SLANT", "CROSS", "HITCH",
-                                                  "STRAIGHT", "FLAT", "FADE",  "POST",  "FLY"};
+inline const std::set<OffenseCall> kOffenseRunCalls = {
+    OffenseCall::Dive,    OffenseCall::Trap,      OffenseCall::OffTackle,  OffenseCall::Sweep,     OffenseCall::Pitch,
+    OffenseCall::Stretch, OffenseCall::Draw,      OffenseCall::DelayDraw,  OffenseCall::DirectSnap, OffenseCall::EndAround,
+    OffenseCall::Reverse, OffenseCall::Bootleg,   OffenseCall::OverTop,    OffenseCall::QbKneel};
+inline const std::set<OffenseCall> kOffensePassCalls = {
+    OffenseCall::Screen,   OffenseCall::Short,       OffenseCall::Medium,        OffenseCall::Long,   OffenseCall::Bomb,
+    OffenseCall::HailMary, OffenseCall::FleaFlicker, OffenseCall::HookAndLadder, OffenseCall::Shovel, OffenseCall::RbPass};
+inline const std::set<Route> kPassRoutes = {Route::None,     Route::Out,  Route::Slant, Route::Cross, Route::Hitch,
+                                            Route::Straight, Route::Flat, Route::Fade,  Route::Post,  Route::Fly};
 // The calls a computer defence makes.
 inline const std::set<DefensivePlay> kDefenseCalls = {
     DefensivePlay::Basic,    DefensivePlay::Key,  DefensivePlay::Double,  DefensivePlay::Run,
@@ -51,7 +54,7 @@ class BasicCoachGame {
     s.switches.HurryUpRequested = false;
     s.switches.ClockWasStopped = false;
     s.switches.RedrawLineups = false;
-    s.calls.StrongSide = "R";
+    s.calls.StrongSide = FieldSide::Right;
     s.situation.SpecialFormation = 0;
     s.rules.LeagueType = "PRO";
     s.rules.GoalPostRule = "ENDLINE";
@@ -103,8 +106,8 @@ class BasicCoachGame {
   // The play box before the offence is asked, after the per-play reset.
   void ClearOffense() {
     Calls& c = s.calls;
-    c.PlayCall.clear();
-    c.PassRoute.clear();
+    c.PlayCall = OffenseCall::None;
+    c.PassRoute = Route::None;
     c.PlayKind = 0;
     c.BallCarrier = 0;
     c.Passer = 0;

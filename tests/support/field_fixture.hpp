@@ -36,7 +36,7 @@ inline void PutElevenASide(ProgramState& s) {
   sit.YardsToGoal = 65;
   s.flow.RunningBackCount = 2;
   s.flow.TightEndCount = 1;
-  s.calls.StrongSide = "R";
+  s.calls.StrongSide = FieldSide::Right;
   s.calls.CoverageDepth = CoverDepth::Normal;
   s.rules.KickoffYardLine = 35;
   s.flow.KickoffLine = 35;

@@ -82,7 +82,7 @@ struct BasicFormulaFixture {
     c.PassSpread = Spread::Normal;
     c.LineShading = Shade::Normal;
     c.DefenseStyle = Aggression::Normal;
-    c.StrongSide = "R";
+    c.StrongSide = FieldSide::Right;
     CountPersonnel();
     PairCoverage();
     c.Passer = Off(6);

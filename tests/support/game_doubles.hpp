@@ -19,6 +19,7 @@
 #include "core/game/playbox.hpp"
 #include "core/game/quarters.hpp"
 #include "support/phase_words.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane::test {
 
@@ -142,8 +143,8 @@ class StandInRoutines : public PlayRoutines {
   void CallOffensePlay(Game& game, const RulesState&, Random&) override {
     ++offenceCalls;
     const Situation& s = game.situation;
-    if (s.Down == 4) game.calls.PlayCall = s.YardsToGoal <= 30 ? "FG" : "PT";
-    else game.calls.PlayCall = "DIVE";
+    if (s.Down == 4) game.calls.PlayCall = test::CallOf(s.YardsToGoal <= 30 ? "FG" : "PT");
+    else game.calls.PlayCall = OffenseCall::Dive;
   }
   void CallDefensePlay(Game& game, Random&) override {
     ++defenceCalls;

@@ -13,6 +13,7 @@
 #include "core/data/state.hpp"
 #include "core/narration/narration.hpp"
 #include "core/narration/phrases.hpp"
+#include "support/offense_words.hpp"
 #include "support/pass_letters.hpp"
 
 namespace tolvane::test {
@@ -106,7 +107,7 @@ struct NarrationFixture {
     s.situation.DrivePlays = 1;
     s.calls.DefenseCall = DefensivePlay::Basic;
     s.calls.CoverageType = Coverage::Zone;
-    s.calls.RunSide = "R";
+    s.calls.RunSide = FieldSide::Right;
     s.calls.Passer = 6;
     Down(1, 10, 80);
     StartPlayLines(n);
@@ -124,7 +125,7 @@ struct NarrationFixture {
   }
   void RunPlay(const std::string& call, int carrier, int yards, int tackler) {
     s.calls.PlayKind = 1;
-    s.calls.PlayCall = s.lastPlay.OriginalPlayCall = call;
+    s.calls.PlayCall = s.lastPlay.OriginalPlayCall = test::CallOf(call);
     s.calls.BallCarrier = carrier;
     s.lastPlay.PlayYards = yards;
     s.lastPlay.Tackler = tackler;
@@ -132,8 +133,8 @@ struct NarrationFixture {
   }
   void PassPlay(const std::string& call, const std::string& route, const std::string& outcome, int target, int yards) {
     s.calls.PlayKind = 2;
-    s.calls.PlayCall = s.lastPlay.OriginalPlayCall = call;
-    s.calls.PassRoute = route;
+    s.calls.PlayCall = s.lastPlay.OriginalPlayCall = test::CallOf(call);
+    s.calls.PassRoute = test::RouteOf(route);
     s.calls.BallCarrier = target;
     s.lastPlay.PassOutcome = test::PassOf(outcome);
     s.lastPlay.PlayYards = yards;

@@ -11,6 +11,7 @@
 #include "core/results/play_log.hpp"
 #include "core/results/play_reports.hpp"
 #include "support/pass_letters.hpp"
+#include "support/offense_words.hpp"
 
 namespace tolvane::test {
 
@@ -75,8 +76,8 @@ struct PlayFixture {
   // The situation before the snap, the per-play values cleared, and the play's log row opened.
   void Snap(int down, int toGo, int toGoal, int clock, int quarter = 1) {
     s.lastPlay = LastPlay{};
-    s.calls.PlayCall.clear();
-    s.calls.PassRoute.clear();
+    s.calls.PlayCall = OffenseCall::None;
+    s.calls.PassRoute = Route::None;
     s.calls.BallCarrier = 0;
     s.calls.Passer = 6;
     s.calls.LateralReceiver = 0;
@@ -89,14 +90,14 @@ struct PlayFixture {
   }
   void RunPlay(const std::string& call, int carrier, int yards, int tackler) {
     s.calls.PlayKind = 1;
-    s.calls.PlayCall = call;
+    s.calls.PlayCall = test::CallOf(call);
     s.calls.BallCarrier = carrier;
     s.lastPlay.PlayYards = yards;
     s.lastPlay.Tackler = tackler;
   }
   void PassPlay(const std::string& call, const std::string& outcome, int receiver, int yards) {
     s.calls.PlayKind = 2;
-    s.calls.PlayCall = call;
+    s.calls.PlayCall = test::CallOf(call);
     s.calls.BallCarrier = receiver;
     s.lastPlay.PassOutcome = test::PassOf(outcome);
     s.lastPlay.PlayYards = yards;

@@ -34,6 +34,7 @@
 #include "support/screenshots.hpp"
 #include "support/temp_folder.hpp"
 #include "support/window_controls.hpp"
+#include "support/offense_words.hpp"
 #include "ui/common/media.hpp"
 #include "ui/common/qt_text.hpp"
 #include "ui/common/sound_player.hpp"
@@ -181,7 +182,7 @@ void RunOf(ProgramState& s, int slot, int yards, bool touchdown, int kind = 1) {
   s.situation.DefenseSlot = 3 - slot;
   s.situation.YardsToGoal = 70;
   s.calls.PlayKind = kind;
-  s.calls.PlayCall = kind == 1 ? "DIVE" : "DEEP";
+  s.calls.PlayCall = kind == 1 ? OffenseCall::Dive : OffenseCall::Medium;
   s.calls.BallCarrier = s.teamSlots.OffenseLineups(1, 1, slot);
   s.lastPlay.PlayYards = yards;
   s.lastPlay.TouchdownFlag = touchdown;
@@ -319,7 +320,7 @@ class TestGameWindow : public QObject {
       QTest::keyClicks(game->CallList(), "11");
     };
     s.calls.PlayKind = 1;
-    s.calls.PlayCall = "DIVE";
+    s.calls.PlayCall = OffenseCall::Dive;
     s.calls.BallCarrier = s.teamSlots.OffenseLineups(1, 1, 1);
     s.lastPlay.PlayYards = 3;
     s.lastPlay.FumbleResult = Fumble::None;
@@ -625,8 +626,8 @@ class TestGameWindow : public QObject {
       CallBox(s, "OFFENSE");
       Click(game, b.button);
       QCOMPARE(s.situation.PlayChoice, b.choice);
-      if (b.call != nullptr) QCOMPARE(s.calls.PlayCall, std::string(b.call));
-      if (b.route != nullptr) QCOMPARE(s.calls.PassRoute, std::string(b.route));
+      if (b.call != nullptr) QCOMPARE(std::string(OffenseCallWord(s.calls.PlayCall)), std::string(b.call));
+      if (b.route != nullptr) QCOMPARE(std::string(RouteWord(s.calls.PassRoute)), std::string(b.route));
       QCOMPARE(s.situation.PlayCallMode, PlayPhase::OffensePlayer);
     }
 
@@ -656,7 +657,7 @@ class TestGameWindow : public QObject {
     Click(game, "OffCommand1");
     Click(game, "CancelOffPlayer");
     QTest::keyClicks(game->CallList(), "12");
-    QCOMPARE(s.calls.PlayCall, std::string("DRAW"));
+    QCOMPARE(s.calls.PlayCall, OffenseCall::Draw);
 
     // "P3" selects the third platoon, refused during a hurry-up; later codes still work.
     CallBox(s, "OFFENSE");
@@ -667,7 +668,7 @@ class TestGameWindow : public QObject {
     QCOMPARE(p.MessageTexts().last(), QString("Invalid choice!"));
     QCOMPARE(s.situation.OffenseLineupNumber, 3);
     QTest::keyClicks(game->CallList(), "11");
-    QCOMPARE(s.calls.PlayCall, std::string("DIVE"));
+    QCOMPARE(s.calls.PlayCall, OffenseCall::Dive);
 
     // "99" and the button check the kicker's range: 50 yards is out of reach.
     const int kicker = s.teamSlots.FieldGoalKickers[1];
@@ -681,7 +682,7 @@ class TestGameWindow : public QObject {
     QCOMPARE(p.MessageTexts().last(), refusal);
     QCOMPARE(s.situation.PlayCallMode, PlayPhase::Offense);
     QTest::keyClicks(game->CallList(), "12");
-    QCOMPARE(s.calls.PlayCall, std::string("DRAW"));
+    QCOMPARE(s.calls.PlayCall, OffenseCall::Draw);
     CallBox(s, "OFFENSE", 32, 4);  // 49 yards
     QVERIFY(Child<QPushButton>(game, "FgCommand")->isEnabled());
     QTest::keyClicks(game->CallList(), "99");

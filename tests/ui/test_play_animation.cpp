@@ -8,6 +8,7 @@
 #include "core/game/play_options.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
+#include "support/offense_words.hpp"
 #include "ui/common/media.hpp"
 #include "ui/common/waits.hpp"
 #include "ui/field/field_widgets.hpp"
@@ -47,7 +48,7 @@ class TestPlayAnimation : public QObject {
   void RunPlay(int yards, bool touchdown) {
     ProgramState& s = State();
     s.calls.PlayKind = 1;
-    s.calls.PlayCall = "OVERTOP";
+    s.calls.PlayCall = OffenseCall::OverTop;
     s.calls.BallCarrier = OffensePlayer(1);
     s.lastPlay.PlayYards = yards;
     s.lastPlay.TouchdownFlag = touchdown;
@@ -168,11 +169,11 @@ class TestPlayAnimation : public QObject {
     ProgramState& s = State();
     Snap(1, 65);
     s.calls.PlayKind = 2;
-    s.calls.PlayCall = "SHORT";
-    s.calls.PassRoute = "HITCH";
+    s.calls.PlayCall = OffenseCall::Short;
+    s.calls.PassRoute = Route::Hitch;
     s.calls.BallCarrier = OffensePlayer(3);
-    s.lastPlay.OriginalPlayCall = "SHORT";
-    s.lastPlay.OriginalPassRoute = "HITCH";
+    s.lastPlay.OriginalPlayCall = OffenseCall::Short;
+    s.lastPlay.OriginalPassRoute = Route::Hitch;
     s.lastPlay.OriginalBallCarrier = OffensePlayer(3);
     s.lastPlay.PassOutcome = Pass::Complete;
     s.lastPlay.AirYards = 5;

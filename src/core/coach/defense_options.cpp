@@ -379,8 +379,8 @@ void SetLineSlant(Game& state, Random& rng, const DefenseCallWork& work) {
   }
   // Now and then the slant goes where the run is headed.
   if (rnd(3) == 1) {
-    if (calls.RunSide == "L") calls.LineShading = Shade::Right;
-    if (calls.RunSide == "R") calls.LineShading = Shade::Left;
+    if (calls.RunSide == FieldSide::Left) calls.LineShading = Shade::Right;
+    if (calls.RunSide == FieldSide::Right) calls.LineShading = Shade::Left;
   }
 }
 

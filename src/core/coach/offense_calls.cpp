@@ -25,15 +25,6 @@ constexpr int kLastPassPlay = 7;
 
 }  // namespace
 
-bool IsCoachRunWord(const std::string& call) {
-  static const char* const kRuns[] = {"DRAW",  "DIVE",   "TRAP",    "OFFTACKLE", "ENDAROUND", "REVERSE",
-                                      "SWEEP", "PITCH",  "RBRUN",   "QBRUN",     "QBPITCH",   "OVERTOP",
-                                      "BOOTLEG", "QBFLOP", "DOUBLEREV", "DELAYDRAW", "STRETCH", "DIRECTSNAP"};
-  for (const char* run : kRuns)
-    if (call == run) return true;
-  return false;
-}
-
 void SetOffenseSituationClasses(const Game& state, OffenseCallWork& work) {
   const Situation& sit = state.situation;
   // A negative distance (a penalty marched past the marker) counts as inches to go.
@@ -286,9 +277,9 @@ void CallOffensePlay(Game& state, const RulesState& rules, Random& rng) {
   sit.LopsidedGame = false;
 
   // 2. The run goes to the strong side unless the program likes the weak side.
-  const std::string strong = calls.StrongSide == "L" ? "L" : "R";
+  const FieldSide strong = calls.StrongSide == FieldSide::Left ? FieldSide::Left : FieldSide::Right;
   calls.RunSide = strong;
-  if (rnd(100) < program.RunWeakPct) calls.RunSide = strong == "L" ? "R" : "L";
+  if (rnd(100) < program.RunWeakPct) calls.RunSide = OtherSide(strong);
 
   // 3.
   state.lastPlay.TimeoutRequests[1] = false;
@@ -305,14 +296,15 @@ void CallOffensePlay(Game& state, const RulesState& rules, Random& rng) {
 
   // 7.
   work.previousPlatoon = sit.OffenseLineupNumber;
-  calls.StrongSide = rnd(2) == 1 ? "L" : "R";
+  calls.StrongSide = rnd(2) == 1 ? FieldSide::Left : FieldSide::Right;
 
   // 8.
   DrawRunWords(rng, work);
 
   // 9, 10. Punt, field goal or a play from scrimmage.
   DecideKicks(state, rules, rng, work);
-  if (calls.PlayCall == "PT" || calls.PlayCall == "FG" || calls.PlayCall == "FIELDGOAL") {
+  if (calls.PlayCall == OffenseCall::Punt || calls.PlayCall == OffenseCall::FieldGoalTry
+      || calls.PlayCall == OffenseCall::FieldGoal) {
     EndKickCall(state);
     return;
   }

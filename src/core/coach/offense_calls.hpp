@@ -16,8 +16,8 @@ namespace tolvane {
 struct OffenseCallWork {
   int seasonYear = 0;       // the offence's real-life season (its team's base year)
   int previousPlatoon = 1;  // the platoon on the field when the call started
-  std::string insideWord;   // "TRAP", "OFFTACKLE" or "DIVE"
-  std::string outsideWord;  // "PITCH", "SWEEP" or "STRETCH"
+  OffenseCall insideWord = OffenseCall::None;   // trap, off tackle or dive
+  OffenseCall outsideWord = OffenseCall::None;  // pitch, sweep or stretch
   int kickDistance = 0;     // how long a field goal from here would be
   int kicker = 0;           // the field-goal kicker's player index
   double kickerAccuracy = 0;  // his real-life field goals made per attempt (one attempt added)
@@ -34,9 +34,5 @@ void CallOffensePlay(Game& state, const RulesState& rules, Random& rng);
 void SetOffenseSituationClasses(const Game& state, OffenseCallWork& work);
 void ChooseOffensePlatoon(Game& state, Random& rng, const OffenseCallWork& work);
 double RunShare(Game& state, Random& rng, const OffenseCallWork& work);
-
-// The words the computer coach counts as runs when it sets PlayKind (its own list: it
-// knows "RBRUN", "QBRUN", "QBPITCH" and "QBFLOP", which the play-call check never sees).
-bool IsCoachRunWord(const std::string& call);
 
 }  // namespace tolvane

@@ -13,8 +13,8 @@ using coach::LineOf;
 
 namespace {
 
-const char* const kPunt = "PT";
-const char* const kFieldGoal = "FG";
+constexpr OffenseCall kPunt = OffenseCall::Punt;
+constexpr OffenseCall kFieldGoal = OffenseCall::FieldGoalTry;
 
 // The quantities every kick rule reads, taken once per call.
 struct KickView {
@@ -55,7 +55,7 @@ class KickDecision {
   double u() { return rng_.Uniform(); }
   void Punt() { call_ = kPunt; }
   void Kick() { call_ = kFieldGoal; }
-  void Go() { call_.clear(); }
+  void Go() { call_ = OffenseCall::None; }
   bool Punting() const { return call_ == kPunt; }
   bool Kicking() const { return call_ == kFieldGoal; }
 
@@ -68,7 +68,7 @@ class KickDecision {
 
   Game& state_;
   Random& rng_;
-  std::string& call_;
+  OffenseCall& call_;
   const KickView v_;
   const int d_;
   int r_;
@@ -174,7 +174,7 @@ void KickDecision::InRangeList() {
     if (v_.toGoal > rnd(5) + 35) Punt();
   }
   // 21.
-  if (All({call_.empty(), v_.quarter < 4, v_.toGo >= rnd(3) + 3, v_.toGoal >= rnd(10) + 35})) Punt();
+  if (All({call_ == OffenseCall::None, v_.quarter < 4, v_.toGo >= rnd(3) + 3, v_.toGoal >= rnd(10) + 35})) Punt();
 }
 
 void KickDecision::OutOfRange() {
@@ -328,7 +328,7 @@ void MeasureFieldGoal(Game& state, const RulesState& rules, Random& rng, Offense
 
 void DecideKicks(Game& state, const RulesState& rules, Random& rng, OffenseCallWork& work) {
   MeasureFieldGoal(state, rules, rng, work);
-  state.calls.PlayCall.clear();
+  state.calls.PlayCall = OffenseCall::None;
   KickDecision decision(state, rules, rng, work);
   decision.Run();
 }
@@ -340,7 +340,7 @@ void EndKickCall(Game& state) {
     if (!state.switches.NoDisplayMode) calls.PlayKind = 3;
     return;
   }
-  calls.PlayCall = "FIELDGOAL";
+  calls.PlayCall = OffenseCall::FieldGoal;
   state.situation.PlayCallMode = PlayPhase::FieldGoalReturn;
   if (!state.switches.NoDisplayMode) calls.PlayKind = 4;
 }
@@ -373,10 +373,10 @@ void EndOffenseCall(Game& state, Random& rng, OffenseCallWork& work) {
   }
   if (halfLeft < 110 && sit.YardsToGoal < 80 && timeoutsLeft) timeout = true;
   // 5. Run or pass; a run in the last minute with the lead is a kneel-down.
-  if (IsCoachRunWord(calls.PlayCall)) {
+  if (IsCoachRunCall(calls.PlayCall)) {
     calls.PlayKind = 1;
     if (gameLeft < 60 && m > 0 && !defenseHasTimeouts) {
-      calls.PlayCall = "QBKNEEL";
+      calls.PlayCall = OffenseCall::QbKneel;
       calls.BallCarrier = OffensePlayerAt(state, 6);
     }
   } else {
@@ -384,11 +384,11 @@ void EndOffenseCall(Game& state, Random& rng, OffenseCallWork& work) {
   }
   // 6. Behind at the end: throw it deep and keep it.
   if (All({gameLeft < rnd(60) + 60, m < 0})) {
-    const std::string& call = calls.PlayCall;
-    if (call == "LONG" || call == "BOMB" || call == "HAILMARY") {
+    const OffenseCall& call = calls.PlayCall;
+    if (call == OffenseCall::Long || call == OffenseCall::Bomb || call == OffenseCall::HailMary) {
       calls.NoDumpOffOption = true;
       if (gameLeft < 60) calls.NoScrambleOption = true;
-    } else if (call == "MEDIUM") {
+    } else if (call == OffenseCall::Medium) {
       if (All({sit.YardsToGoal > 20, rnd(2) == 1, gameLeft < 60})) {
         calls.NoDumpOffOption = true;
         if (rnd(2) == 1) calls.NoScrambleOption = true;
@@ -397,16 +397,16 @@ void EndOffenseCall(Game& state, Random& rng, OffenseCallWork& work) {
   }
   // 7. Out of bounds to stop the clock.
   if (All({halfLeft < 150, sit.YardsToGoal < 80, calls.PlayKind == 2, rnd(3) < 3})) {
-    calls.PassRoute = "OUT";
+    calls.PassRoute = Route::Out;
     calls.HeadOutOfBoundsOption = true;
   }
   if (All({gameLeft < 240, calls.PlayKind == 2, m < 1, rnd(3) < 3})) {
-    calls.PassRoute = "OUT";
+    calls.PassRoute = Route::Out;
     calls.HeadOutOfBoundsOption = true;
   }
   // 8. Ahead: keep the clock running.
   if (All({gameLeft < rnd(120) + 120, m > 0})) calls.StayInBoundsOption = true;
-  if (calls.PlayCall == "QBKNEEL") calls.StayInBoundsOption = false;
+  if (calls.PlayCall == OffenseCall::QbKneel) calls.StayInBoundsOption = false;
   // 9.
   if (m < 1 && gameLeft < 120 && timeoutsLeft) timeout = true;
   // 10. A new drive starts at the huddle.
@@ -427,15 +427,15 @@ void EndOffenseCall(Game& state, Random& rng, OffenseCallWork& work) {
   // 16.
   calls.RunCounterOption = false;
   {
-    const std::string& call = calls.PlayCall;
-    const bool counterRun = call == "TRAP" || call == "OFFTACKLE" || call == "SWEEP" || call == "PITCH";
+    const OffenseCall& call = calls.PlayCall;
+    const bool counterRun = call == OffenseCall::Trap || call == OffenseCall::OffTackle || call == OffenseCall::Sweep || call == OffenseCall::Pitch;
     if (All({counterRun, rnd(100) < program.RunCounterPct})) calls.RunCounterOption = true;
   }
   // 17. Running out the first half.
   if (sit.Quarter == 2 && sit.QuarterClock < 20 && sit.YardsToGoal > 70 && sit.Down < 4 && !defenseHasTimeouts) {
     calls.PlayKind = 1;
     calls.BallCarrier = OffensePlayerAt(state, 6);
-    calls.PlayCall = "QBKNEEL";
+    calls.PlayCall = OffenseCall::QbKneel;
     calls.HeadOutOfBoundsOption = false;
     calls.StayInBoundsOption = false;
     calls.ShotgunOption = false;
@@ -445,7 +445,7 @@ void EndOffenseCall(Game& state, Random& rng, OffenseCallWork& work) {
   const bool lastPlayOfGame = sit.Quarter == 4 && m < 0 && sit.QuarterClock < 10 && sit.YardsToGoal > 40;
   const bool lastPlayOfHalf = sit.Quarter == 2 && sit.QuarterClock < 5 && sit.YardsToGoal > 40;
   if (lastPlayOfGame || lastPlayOfHalf) {
-    calls.PlayCall = "HAILMARY";
+    calls.PlayCall = OffenseCall::HailMary;
     // A run turned into a Hail Mary needs a thrower and a target: the quarterback throws
     // to a receiver chosen as for any pass.
     if (calls.PlayKind != 2) {

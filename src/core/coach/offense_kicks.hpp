@@ -13,7 +13,7 @@ void SetOffensePace(Game& state);
 // Kick distance, kicker, his accuracy and his range for this snap.
 void MeasureFieldGoal(Game& state, const RulesState& rules, Random& rng, OffenseCallWork& work);
 
-// Leaves PlayCall "PT" (punt), "FG" (field goal) or empty (a play from scrimmage).
+// Leaves PlayCall Punt, FieldGoalTry or None (a play from scrimmage).
 void DecideKicks(Game& state, const RulesState& rules, Random& rng, OffenseCallWork& work);
 
 // A punt or a field goal: the return phase it hands to the defence.

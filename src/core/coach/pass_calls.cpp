@@ -13,16 +13,13 @@ using coach::Any;
 using coach::LineOf;
 using coach::PlayerOf;
 
-const char* RouteFromTable(RouteTable table, int draw) {
-  static const char* const kShort[10] = {"OUT", "OUT", "SLANT", "SLANT", "FLAT", "HITCH", "HITCH", "CROSS", "CROSS", "CROSS"};
-  static const char* const kMedium[10] = {"OUT",   "STRAIGHT", "SLANT", "SLANT", "CROSS",
-                                          "HITCH", "HITCH",    "CROSS", "CROSS", "CROSS"};
-  static const char* const kLong[10] = {"OUT",   "CROSS",    "SLANT", "SLANT", "HITCH",
-                                        "HITCH", "STRAIGHT", "STRAIGHT", "CROSS", "CROSS"};
-  static const char* const kLongYardage[10] = {"SLANT", "CROSS", "HITCH", "HITCH", "OUT",
-                                               "OUT",   "OUT",   "OUT",   "OUT",   "OUT"};
-  static const char* const kClockKilling[10] = {"SLANT", "SLANT", "CROSS", "CROSS", "HITCH",
-                                                "HITCH", "HITCH", "FLAT",  "FLAT",  "FLAT"};
+Route RouteFromTable(RouteTable table, int draw) {
+  using enum Route;
+  static constexpr Route kShort[10] = {Out, Out, Slant, Slant, Flat, Hitch, Hitch, Cross, Cross, Cross};
+  static constexpr Route kMedium[10] = {Out, Straight, Slant, Slant, Cross, Hitch, Hitch, Cross, Cross, Cross};
+  static constexpr Route kLong[10] = {Out, Cross, Slant, Slant, Hitch, Hitch, Straight, Straight, Cross, Cross};
+  static constexpr Route kLongYardage[10] = {Slant, Cross, Hitch, Hitch, Out, Out, Out, Out, Out, Out};
+  static constexpr Route kClockKilling[10] = {Slant, Slant, Cross, Cross, Hitch, Hitch, Hitch, Flat, Flat, Flat};
   if (draw < 1) draw = 1;
   if (draw > 10) draw = 10;
   const int i = draw - 1;
@@ -51,12 +48,12 @@ class PassCall {
 
  private:
   int rnd(long n) { return static_cast<int>(rng_.RandomNumber(n)); }
-  void Call(const char* word, const char* route) {
+  void Call(OffenseCall word, Route route) {
     calls_.PlayCall = word;
     calls_.PassRoute = route;
   }
-  void CallFromTable(const char* word, RouteTable table) { Call(word, RouteFromTable(table, rnd(10))); }
-  bool Is(const char* word) const { return calls_.PlayCall == word; }
+  void CallFromTable(OffenseCall word, RouteTable table) { Call(word, RouteFromTable(table, rnd(10))); }
+  bool Is(OffenseCall word) const { return calls_.PlayCall == word; }
 
   int DrawDepth();
   void CallDepth(int depth);
@@ -89,33 +86,33 @@ void PassCall::CallDepth(int depth) {
   const int toGoal = sit_.YardsToGoal;
   switch (depth) {
     case kBomb:
-      Call("BOMB", rnd(2) == 1 ? "FLY" : "POST");
-      if (toGoal < 30) Call("MEDIUM", "HITCH");
+      Call(OffenseCall::Bomb, rnd(2) == 1 ? Route::Fly : Route::Post);
+      if (toGoal < 30) Call(OffenseCall::Medium, Route::Hitch);
       break;
     case kLong:
-      CallFromTable("LONG", RouteTable::Long);
-      if (rnd(100) <= program_.TrickPlayPct) calls_.PlayCall = "FLEAFLKR";
-      if (toGoal < 20) Call("MEDIUM", "HITCH");
+      CallFromTable(OffenseCall::Long, RouteTable::Long);
+      if (rnd(100) <= program_.TrickPlayPct) calls_.PlayCall = OffenseCall::FleaFlicker;
+      if (toGoal < 20) Call(OffenseCall::Medium, Route::Hitch);
       break;
     case kMedium:
-      CallFromTable("MEDIUM", RouteTable::Medium);
-      if (All({toGoal < rnd(20), rnd(10) == 1})) calls_.PassRoute = "FADE";
-      if (All({rnd(10) == 1, rnd(100) <= program_.TrickPlayPct})) calls_.PlayCall = "HOOK&LAD";
-      if (All({sit_.Down == 4, sit_.YardsToGo >= rnd(3) + 10})) calls_.PlayCall = "LONG";
+      CallFromTable(OffenseCall::Medium, RouteTable::Medium);
+      if (All({toGoal < rnd(20), rnd(10) == 1})) calls_.PassRoute = Route::Fade;
+      if (All({rnd(10) == 1, rnd(100) <= program_.TrickPlayPct})) calls_.PlayCall = OffenseCall::HookAndLadder;
+      if (All({sit_.Down == 4, sit_.YardsToGo >= rnd(3) + 10})) calls_.PlayCall = OffenseCall::Long;
       break;
     case kShort: {
-      const char* route = RouteFromTable(RouteTable::Short, rnd(10));
-      if (std::string(route) == "FLAT" && toGoal < 10) route = "OUT";
-      Call("SHORT", route);
-      if (All({rnd(2) == 1, rnd(100) <= program_.TrickPlayPct})) calls_.PlayCall = "SHOVEL";
-      if (All({sit_.Down == 4, sit_.YardsToGo >= rnd(3) + 10})) Call("LONG", "HITCH");
+      Route route = RouteFromTable(RouteTable::Short, rnd(10));
+      if (route == Route::Flat && toGoal < 10) route = Route::Out;
+      Call(OffenseCall::Short, route);
+      if (All({rnd(2) == 1, rnd(100) <= program_.TrickPlayPct})) calls_.PlayCall = OffenseCall::Shovel;
+      if (All({sit_.Down == 4, sit_.YardsToGo >= rnd(3) + 10})) Call(OffenseCall::Long, Route::Hitch);
       break;
     }
     default:  // screen
-      Call("SCREEN", "");
-      if (toGoal < rnd(10) + 20) Call("MEDIUM", "HITCH");
-      if (toGoal > rnd(5) + 90) Call("MEDIUM", "HITCH");
-      if (All({sit_.Down == 4, sit_.YardsToGo >= rnd(3) + 10})) Call("LONG", "HITCH");
+      Call(OffenseCall::Screen, Route::None);
+      if (toGoal < rnd(10) + 20) Call(OffenseCall::Medium, Route::Hitch);
+      if (toGoal > rnd(5) + 90) Call(OffenseCall::Medium, Route::Hitch);
+      if (All({sit_.Down == 4, sit_.YardsToGo >= rnd(3) + 10})) Call(OffenseCall::Long, Route::Hitch);
       break;
   }
 }
@@ -132,39 +129,41 @@ void PassCall::Overrides() {
   const int timeouts = sit_.TimeoutsLeft[sit_.OffenseSlot];
 
   // 1. Routes to the sideline when the clock matters.
-  if (Is("SHORT") || Is("MEDIUM") || Is("LONG")) {
-    std::string& route = calls_.PassRoute;
-    if (All({m < 0, gameLeft < 180, rnd(4) == 1})) route = "OUT";
-    if (All({m < 0, timeouts == 0, gameLeft < rnd(30) + 30})) route = "OUT";
-    if (All({halfLeft < 120, rnd(3) == 1, toGoal < rnd(20) + 60, rnd(2) == 1})) route = "OUT";
-    if (All({toGoal < 60, timeouts < rnd(3), halfLeft < 120, rnd(2) == 1})) route = "OUT";
-    if (All({toGoal < 60, timeouts == 0, halfLeft < 90, rnd(2) == 1})) route = "OUT";
-    if (All({toGoal < 60, timeouts == 0, halfLeft < 45, rnd(2) == 1})) route = "OUT";
+  if (Is(OffenseCall::Short) || Is(OffenseCall::Medium) || Is(OffenseCall::Long)) {
+    Route& route = calls_.PassRoute;
+    if (All({m < 0, gameLeft < 180, rnd(4) == 1})) route = Route::Out;
+    if (All({m < 0, timeouts == 0, gameLeft < rnd(30) + 30})) route = Route::Out;
+    if (All({halfLeft < 120, rnd(3) == 1, toGoal < rnd(20) + 60, rnd(2) == 1})) route = Route::Out;
+    if (All({toGoal < 60, timeouts < rnd(3), halfLeft < 120, rnd(2) == 1})) route = Route::Out;
+    if (All({toGoal < 60, timeouts == 0, halfLeft < 90, rnd(2) == 1})) route = Route::Out;
+    if (All({toGoal < 60, timeouts == 0, halfLeft < 45, rnd(2) == 1})) route = Route::Out;
     // A leading team stays in bounds.
-    if (route == "OUT" &&
+    if (route == Route::Out &&
         Any({All({rnd(30) < m, quarter == 4}), All({m > 0, gameLeft < rnd(300) + 300})}))
-      route = rnd(2) == 1 ? "HITCH" : "SLANT";
+      route = rnd(2) == 1 ? Route::Hitch : Route::Slant;
   }
   // 2. The end of the first half.
-  if (quarter == 2 && sit_.QuarterClock < 15 && toGoal >= 31 && toGoal <= 59) Call("BOMB", "POST");
+  if (quarter == 2 && sit_.QuarterClock < 15 && toGoal >= 31 && toGoal <= 59) Call(OffenseCall::Bomb, Route::Post);
   if (quarter == 2 && sit_.QuarterClock < 10 && toGoal >= 21 && toGoal <= 49) {
-    Call("LONG", rnd(2) == 1 ? "OUT" : "SLANT");
-    if (toGoal > rnd(10) + 25) Call("BOMB", "POST");
+    Call(OffenseCall::Long, rnd(2) == 1 ? Route::Out : Route::Slant);
+    if (toGoal > rnd(10) + 25) Call(OffenseCall::Bomb, Route::Post);
   }
   // 3. The last seconds, behind by more than a field goal.
   if (gameLeft < 10 && m < -3 && toGoal > 30) {
-    Call("LONG", "OUT");
-    if (rnd(2) == 1) Call("BOMB", rnd(2) == 1 ? "POST" : "FLY");
+    Call(OffenseCall::Long, Route::Out);
+    if (rnd(2) == 1) Call(OffenseCall::Bomb, rnd(2) == 1 ? Route::Post : Route::Fly);
   }
   // 4. Fewer long passes.
-  if (Any({All({Is("LONG"), rnd(10) == 1}), All({toGo < rnd(7), rnd(3) == 1, quarter < 4, Is("LONG")})})) {
-    if (rnd(100) <= 15) CallFromTable("SHORT", RouteTable::Short);
-    if (m < 0 && timeouts == 0 && gameLeft < 120) calls_.PassRoute = "OUT";
+  if (Any({All({Is(OffenseCall::Long), rnd(10) == 1}), All({toGo < rnd(7), rnd(3) == 1, quarter < 4,
+                                                            Is(OffenseCall::Long)})})) {
+    if (rnd(100) <= 15) CallFromTable(OffenseCall::Short, RouteTable::Short);
+    if (m < 0 && timeouts == 0 && gameLeft < 120) calls_.PassRoute = Route::Out;
   }
   // 5. Depth against distance.
-  if (All({Is("SCREEN") || Is("SHORT"), rnd(2) == 1, down * toGo > 20})) CallFromTable("MEDIUM", RouteTable::Medium);
-  if (All({Is("LONG") || Is("BOMB"), rnd(2) == 1, down > 2, toGo <= rnd(2) + 9}))
-    CallFromTable("MEDIUM", RouteTable::Medium);
+  if (All({Is(OffenseCall::Screen) || Is(OffenseCall::Short), rnd(2) == 1,
+           down * toGo > 20})) CallFromTable(OffenseCall::Medium, RouteTable::Medium);
+  if (All({Is(OffenseCall::Long) || Is(OffenseCall::Bomb), rnd(2) == 1, down > 2, toGo <= rnd(2) + 9}))
+    CallFromTable(OffenseCall::Medium, RouteTable::Medium);
   // 6. Long yardage.
   if (rnd(4) == 1) {
     const bool longYardage =
@@ -172,15 +171,15 @@ void PassCall::Overrides() {
              m < 0 && gameLeft < 60 && toGoal > 60, down > 2 && toGo > 13 && quarter < 4,
              m < -7 && toGo > 15 && down > 2 && quarter > 2, All({down > 2, toGo > rnd(5) + 15, m > 0}),
              toGoal < 90 && toGo > 15 && down > 2 && m < 9});
-    if (longYardage && toGoal >= 20) CallFromTable("LONG", RouteTable::LongYardage);
+    if (longYardage && toGoal >= 20) CallFromTable(OffenseCall::Long, RouteTable::LongYardage);
   }
   // 7. Killing the clock.
   if (Any({All({rnd(3) == 1, m > 14, rnd(30) < absMargin, gameLeft < rnd(240)}),
            All({rnd(3) == 1, m > 7, gameLeft < rnd(120)})}))
-    CallFromTable("SHORT", RouteTable::ClockKilling);
+    CallFromTable(OffenseCall::Short, RouteTable::ClockKilling);
   // 8. Behind at the end.
-  if (m < 0 && gameLeft < 60 && timeouts == 0 && toGoal > 50) calls_.PlayCall = "LONG";
-  if (m < 0 && gameLeft < 30 && toGoal > 40) Call("BOMB", rnd(2) == 1 ? "POST" : "FLY");
+  if (m < 0 && gameLeft < 60 && timeouts == 0 && toGoal > 50) calls_.PlayCall = OffenseCall::Long;
+  if (m < 0 && gameLeft < 30 && toGoal > 40) Call(OffenseCall::Bomb, rnd(2) == 1 ? Route::Post : Route::Fly);
 }
 
 void PassCall::ChoosePasser() {
@@ -192,7 +191,7 @@ void PassCall::ChoosePasser() {
     if (p == 0) continue;
     const int level = state_.teamSlots.PassingUsagePenalties(off, p);
     if (All({rnd(3) == 1, level == 0, rnd(100) < LineOf(state_, StatKind::RealLife, off, p).PassAttempts})) {
-      calls_.PlayCall = "RBPASS";
+      calls_.PlayCall = OffenseCall::RbPass;
       calls_.Passer = p;
       return;
     }
@@ -203,7 +202,7 @@ void PassCall::SetOptions() {
   if (program_.ShotgunPct >= rnd(100) + 1) calls_.ShotgunOption = true;
   if (All({sit_.YardsToGo < rnd(4), program_.PlayFakePct >= rnd(100)})) calls_.PlayFakeOption = true;
   if (All({sit_.YardsToGo < rnd(3), rnd(10) == 1})) calls_.PlayFakeOption = true;
-  if (calls_.ShotgunOption || Is("FLEAFLKR")) calls_.PlayFakeOption = false;
+  if (calls_.ShotgunOption || Is(OffenseCall::FleaFlicker)) calls_.PlayFakeOption = false;
 }
 
 void PassCall::Run() {
@@ -223,7 +222,7 @@ void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work) {
   const int off = sit.OffenseSlot;
   auto rnd = [&](long n) { return static_cast<int>(rng.RandomNumber(n)); };
   const bool exhibition = state.switches.GameType == "E";
-  const std::string& call = calls.PlayCall;
+  const OffenseCall& call = calls.PlayCall;
 
   Arr<double, 1, 5> weight;
   Arr<int, 1, 5> player;
@@ -292,15 +291,15 @@ void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work) {
     }
     // 10. By the depth of the call.
     const double gain = real.Receptions > 0 ? static_cast<double>(real.ReceivingYards) / real.Receptions : 7.0;
-    if (call == "SCREEN") {
+    if (call == OffenseCall::Screen) {
       if (!back) {
         w *= 0.25;
         if (gain > rnd(10) + 10) w *= 0.1;
       }
-    } else if (call == "SHORT") {
+    } else if (call == OffenseCall::Short) {
       if (Any({gain > rnd(10) + 10, gain < rnd(6) + 3})) w *= 0.5;
-    } else if (call == "LONG" || call == "BOMB") {
-      const double floor = call == "LONG" ? 9 : 10;
+    } else if (call == OffenseCall::Long || call == OffenseCall::Bomb) {
+      const double floor = call == OffenseCall::Long ? 9 : 10;
       const int d5 = rnd(4), d6 = rnd(4);
       if (gain < floor)
         w *= 0.05;
@@ -308,7 +307,7 @@ void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work) {
         w *= 0.5;
       else if (gain > d6 + 9)
         w *= 3;
-      if (back) w *= call == "LONG" ? 0.75 : 0.5;
+      if (back) w *= call == OffenseCall::Long ? 0.75 : 0.5;
     } else {
       if (gain < rnd(5) + 7) w *= 0.25;
       if (back) w *= 0.75;

@@ -17,6 +17,6 @@ void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work);
 
 // Routes of the coach's route tables, by one draw of 10.
 enum class RouteTable { Short, Medium, Long, LongYardage, ClockKilling };
-const char* RouteFromTable(RouteTable table, int draw);
+Route RouteFromTable(RouteTable table, int draw);
 
 }  // namespace tolvane

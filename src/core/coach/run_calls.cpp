@@ -31,7 +31,7 @@ class RunCall {
 
  private:
   int rnd(long n) { return static_cast<int>(rng_.RandomNumber(n)); }
-  bool Is(const std::string& word) const { return calls_.PlayCall == word; }
+  bool Is(OffenseCall word) const { return calls_.PlayCall == word; }
   static long long Times(long long c, double f) { return RoundHalfEven(static_cast<double>(c) * f); }
 
   void ChooseKind();
@@ -57,7 +57,7 @@ void RunCall::ChooseKind() {
   const int down = sit_.Down;
   const int toGo = sit_.YardsToGo;
   if (x <= draw) {
-    calls_.PlayCall = rnd(30) == 1 ? "DELAYDRAW" : "DRAW";
+    calls_.PlayCall = rnd(30) == 1 ? OffenseCall::DelayDraw : OffenseCall::Draw;
     // A draw needs room; on short yardage the coach runs inside instead.
     if (All({down == 1, rnd(10) < 10, toGo < 11})) calls_.PlayCall = work_.insideWord;
     if (All({down == 2, toGo < 6, rnd(10) < 10})) calls_.PlayCall = work_.insideWord;
@@ -69,12 +69,12 @@ void RunCall::ChooseKind() {
   }
   // 1.
   const bool backs = state_.flow.RunningBackCount > 0;
-  if (All({backs, work_.seasonYear > 2004, rnd(1000) == 1})) calls_.PlayCall = "DIRECTSNAP";
-  if (All({backs, rnd(3000) == 1})) calls_.PlayCall = "DIRECTSNAP";
+  if (All({backs, work_.seasonYear > 2004, rnd(1000) == 1})) calls_.PlayCall = OffenseCall::DirectSnap;
+  if (All({backs, rnd(3000) == 1})) calls_.PlayCall = OffenseCall::DirectSnap;
   // 2. Ahead late: straight ahead.
   if (All({sit_.ScoreMargin > 13, sit_.Quarter > 2, rnd(2) == 1})) calls_.PlayCall = work_.insideWord;
   // 3.
-  if (All({rnd(2) == 1, toGo > 15})) calls_.PlayCall = "DRAW";
+  if (All({rnd(2) == 1, toGo > 15})) calls_.PlayCall = OffenseCall::Draw;
 }
 
 long long RunCall::CarrierWeight(int place, int p) {
@@ -136,10 +136,11 @@ long long RunCall::CarrierWeight(int place, int p) {
   c = Times(c, 10);
   // 10. Who may carry on this run.
   if (position == coach::Codes({"QB"})) {
-    if (Is("DRAW")) c = Times(c, 1.5);
-    if (Is("PITCH")) c = 0;
+    if (Is(OffenseCall::Draw)) c = Times(c, 1.5);
+    if (Is(OffenseCall::Pitch)) c = 0;
   } else if (coach::In(position, coach::Codes({"WR", "TE"}))) {
-    if (Is("DRAW") || Is("DELAYDRAW") || Is("DIRECTSNAP") || Is(work_.insideWord)) c = 0;
+    if (Is(OffenseCall::Draw) || Is(OffenseCall::DelayDraw) || Is(OffenseCall::DirectSnap)
+        || Is(work_.insideWord)) c = 0;
     if (rnd(3) == 1) c = 0;
   } else if (position == coach::Codes({"RB"})) {
     if (c < 1) c = 1;
@@ -179,20 +180,20 @@ void RunCall::AfterCarrier(int place) {
       place == 6 ? "QB" : Trim(PlayerOf(state_, sit_.OffenseSlot, carrier).OffensePosition);
   // 1. A receiver carries on a run around the end.
   if (position == "WR" || position == "TE" || position == "TE-WR") {
-    calls_.PlayCall = "ENDAROUND";
-    if (rnd(10) == 1) calls_.PlayCall = "REVERSE";
-    if (program_.TrickPlayPct >= rnd(100)) calls_.PlayCall = "REVERSE";
+    calls_.PlayCall = OffenseCall::EndAround;
+    if (rnd(10) == 1) calls_.PlayCall = OffenseCall::Reverse;
+    if (program_.TrickPlayPct >= rnd(100)) calls_.PlayCall = OffenseCall::Reverse;
   }
   // 2.
-  if (place == 6 && rnd(3) == 1) calls_.PlayCall = "BOOTLEG";
+  if (place == 6 && rnd(3) == 1) calls_.PlayCall = OffenseCall::Bootleg;
   // 3.
-  if (All({sit_.YardsToGo < 2, rnd(3) == 1, Is(work_.insideWord)})) calls_.PlayCall = "OVERTOP";
+  if (All({sit_.YardsToGo < 2, rnd(3) == 1, Is(work_.insideWord)})) calls_.PlayCall = OffenseCall::OverTop;
   // 4.
-  if (All({Is("DRAW"), program_.ShotgunPct >= rnd(100)})) calls_.ShotgunOption = true;
+  if (All({Is(OffenseCall::Draw), program_.ShotgunPct >= rnd(100)})) calls_.ShotgunOption = true;
   // 5. With nobody in the backfield the quarterback keeps it.
   if (sit_.SpecialFormation == 2) {
     calls_.BallCarrier = OffensePlayerAt(state_, 6);
-    calls_.PlayCall = "DRAW";
+    calls_.PlayCall = OffenseCall::Draw;
   }
 }
 
@@ -207,14 +208,14 @@ void RunCall::Run() {
 
 void DrawRunWords(Random& rng, OffenseCallWork& work) {
   const int inside = static_cast<int>(rng.RandomNumber(10));
-  work.insideWord = inside <= 2 ? "TRAP" : inside <= 6 ? "OFFTACKLE" : "DIVE";
+  work.insideWord = inside <= 2 ? OffenseCall::Trap : inside <= 6 ? OffenseCall::OffTackle : OffenseCall::Dive;
   const int outside = static_cast<int>(rng.RandomNumber(10));
   if (outside <= 4) {
-    work.outsideWord = "PITCH";
+    work.outsideWord = OffenseCall::Pitch;
   } else {
-    work.outsideWord = "SWEEP";
+    work.outsideWord = OffenseCall::Sweep;
     const int stretch = static_cast<int>(rng.RandomNumber(5));
-    if (work.seasonYear > 2000 && stretch == 1) work.outsideWord = "STRETCH";
+    if (work.seasonYear > 2000 && stretch == 1) work.outsideWord = OffenseCall::Stretch;
   }
 }
 

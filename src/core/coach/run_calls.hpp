@@ -7,8 +7,8 @@
 
 namespace tolvane {
 
-// The inside word ("TRAP", "OFFTACKLE", "DIVE") and the outside word ("PITCH", "SWEEP",
-// "STRETCH") of this call; drawn on every call, run or not.
+// The inside run (trap, off tackle, dive) and the outside run (pitch, sweep, stretch) of
+// this call; drawn on every call, run or not.
 void DrawRunWords(Random& rng, OffenseCallWork& work);
 
 // Sets PlayCall (a run word), BallCarrier and, for a draw, the shotgun.

@@ -1,8 +1,9 @@
 #pragma once
 // The state of the game in progress: where the ball is, the calls of both sides, what
 // the last play did, and the switches that say what kind of game is running.
-// Yes/no switches are bools and closed sets (the calling phase, results) are enums; call words
-// and the other result codes are the upper-case texts the game uses ("DIVE", "RET", ...).
+// Yes/no switches are bools and closed sets (the calling phase, the offence's call, side and
+// route, results) are enums; the defence's call words and the other result codes are the
+// upper-case texts the game uses ("BASIC", "N", ...).
 
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "core/data/defense_looks.hpp"
 #include "core/data/kick_results.hpp"
 #include "core/data/league_records.hpp"
+#include "core/data/offense_words.hpp"
 #include "core/data/penalty_call.hpp"
 #include "core/data/play_phase.hpp"
 #include "core/data/slots.hpp"
@@ -65,11 +67,11 @@ inline bool BothComputer(const Situation& s) {
 // The calls of both sides for the play about to run.
 struct Calls {
   // Offence.
-  std::string PlayCall;
+  OffenseCall PlayCall = OffenseCall::None;
   int PlayKind = 0;  // 0 none, 1 run, 2 pass, 3 punt, 4 field goal, 5 kickoff, 6 try
-  std::string PassRoute;
-  std::string RunSide;     // "L" / "R"
-  std::string StrongSide;  // "L" / "R"
+  Route PassRoute = Route::None;
+  FieldSide RunSide = FieldSide::None;
+  FieldSide StrongSide = FieldSide::None;
   int BallCarrier = 0;
   int Passer = 0;
   int LateralReceiver = 0;
@@ -240,8 +242,8 @@ struct LastPlay {
   std::string DeflectingRusherName;
   std::string PenaltyOffenderName;
   // The play as called and how far the ball flew, kept for the clock and the tallies.
-  std::string OriginalPlayCall;
-  std::string OriginalPassRoute;
+  OffenseCall OriginalPlayCall = OffenseCall::None;
+  Route OriginalPassRoute = Route::None;
   int OriginalBallCarrier = 0;
   std::string FlaggedPenaltyName;   // bare name of the penalty called last
   std::string TacklerName;  // right-trimmed last names of the defenders named on the play
@@ -264,7 +266,7 @@ struct LastPlay {
   double BaselineReceptions = 40; // era baseline of a receiver's season catches
   double PassMeanGain = 0;        // mean yards of a completion as last computed
   double CalcResult = 0;          // the average handed to the last yards formula
-  std::string SavedPlayCall;
+  OffenseCall SavedPlayCall = OffenseCall::None;
   int FormulaYards = 0;
   int LineupSlotIndex = 0;        // offensive place of a lateral or busted-play carrier
   int DumpOffReceiver = 0;        // the second receiver of a dump-off; 0 while none

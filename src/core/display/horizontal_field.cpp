@@ -156,7 +156,7 @@ void Offense(const Game& state, const SettingsRecord& settings, FormationFrame& 
       ++tightEnd;
       const int count = std::max(f.TightEndCount, tightEnd);
       if (count <= 1) {
-        set(place, c.StrongSide == "L" ? 9 : -9, 0);
+        set(place, c.StrongSide == FieldSide::Left ? 9 : -9, 0);
       } else if (tightEnd <= 2) {
         set(place, tightEnd == 1 ? -9 : 9, 0);
       } else {
@@ -204,7 +204,7 @@ void Offense(const Game& state, const SettingsRecord& settings, FormationFrame& 
     }
   }
   if (s.SpecialFormation == 5) {
-    const bool left = c.StrongSide == "L";
+    const bool left = c.StrongSide == FieldSide::Left;
     const std::array<std::pair<int, int>, 6> wing =
         left ? std::array<std::pair<int, int>, 6>{{{0, -5}, {3, -4}, {15, -3}, {-6, 0}, {12, 0}, {9, -4}}}
              : std::array<std::pair<int, int>, 6>{{{0, -5}, {-3, -4}, {-15, -3}, {6, 0}, {-12, 0}, {-9, -4}}};

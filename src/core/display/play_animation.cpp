@@ -37,14 +37,14 @@ bool RollsLeft(const std::string& fullName) {
 
 // Where a defender who took the ball cuts in the frame before and the frame of the catch,
 // by the called route and the side the target started on (his formation lateral).
-std::optional<std::pair<int, int>> TurnoverLaterals(const std::string& route, int a, int r5, int r3) {
-  if (IsOneOf(route, {"OUT", "FLAT", "SCREEN", "FLY"})) {
+std::optional<std::pair<int, int>> TurnoverLaterals(Route route, int a, int r5, int r3) {
+  if (IsOneOf(route, {Route::Out, Route::Flat, Route::Screen, Route::Fly})) {
     if (a >= 5) return std::pair{-7 - r5, -11 - r5};
     if (a >= 0) return std::pair{-6 - r5, -11 - r5};
     if (a >= -4) return std::pair{6 + r5, 11 + r5};
     return std::pair{7 + r5, 11 + r5};
   }
-  if (IsOneOf(route, {"HITCH", "CROSS", "STRAIGHT", "POST", "SEAM", "ISOLATE"})) {
+  if (IsOneOf(route, {Route::Hitch, Route::Cross, Route::Straight, Route::Post, Route::Seam, Route::Isolate})) {
     if (a > 9) return std::pair{-9 - r5, -11 - r5};
     if (a >= 5) return std::pair{-3 - r5, -3 - r5};
     if (a >= 0) return std::pair{-r5, -r3};
@@ -208,14 +208,14 @@ bool Planner::Room() {
 }
 
 void Planner::PlanRunPlay() {
-  const std::string& call = c_.PlayCall;
+  const OffenseCall& call = c_.PlayCall;
   const int yards = p_.PlayYards;
   const int qb = Quarterback();
   // 1. The carrier.
   for (int f = 1; f <= kLastWorkFrame; ++f) InAir(f) = Holder(f) = 0;
   carrier_ = OffSlotOf(c_.BallCarrier);
-  if (call == "FAKERUN" || call == "FAKERUN-KICKER") carrier_ = 6;
-  if (call == "FAKERUN-HOLDER") carrier_ = 1;
+  if (call == OffenseCall::FakeRun || call == OffenseCall::FakeRunKicker) carrier_ = 6;
+  if (call == OffenseCall::FakeRunHolder) carrier_ = 1;
   if (carrier_ == 0) carrier_ = 1;
   const int k = carrier_;
   // 2. Who holds the ball.
@@ -224,51 +224,52 @@ void Planner::PlanRunPlay() {
   fc_ = std::max(IntOf(std::abs(yards) / 5.0) + 3, 4);
   if (yards > 5) fc_ = std::max(fc_, 6);
   int start = 3;
-  if (call == "SCRAMBLE") start = 5, fc_ += 2;
-  if (IsOneOf(call, {"SWEEP", "PITCH", "BOOTLEG", "ENDAROUND"})) start = 4, fc_ += 1;
-  if (call == "REVERSE" || call == "DOUBLEREV") start = 5, fc_ += 1;
+  if (call == OffenseCall::Scramble) start = 5, fc_ += 2;
+  if (IsOneOf(call, {OffenseCall::Sweep, OffenseCall::Pitch, OffenseCall::Bootleg,
+                     OffenseCall::EndAround})) start = 4, fc_ += 1;
+  if (call == OffenseCall::Reverse || call == OffenseCall::DoubleReverse) start = 5, fc_ += 1;
   // 4. The carrier runs ahead 5 yards a frame.
   for (int f = start; f <= fc_; ++f) OD(f, k) = std::min(5 * (f - start), yards - 3);
   OD(fc_, k) = yards >= s_.YardsToGoal ? s_.YardsToGoal + static_cast<int>(R(4)) : yards;
   // 5. The run's aim.
-  const int sided = c_.RunSide == "R" ? -1 : 1;
+  const int sided = c_.RunSide == FieldSide::Right ? -1 : 1;
   int aim = 0;
-  if (call == "REVERSE") aim = OL(0, k) < 1 ? -14 : 14;
-  else if (call == "ENDAROUND") aim = OL(0, k) < 1 ? -12 : 12;
-  else if (call == "SWEEP") aim = sided * (-3 - static_cast<int>(R(2)));
-  else if (IsOneOf(call, {"FAKERUN", "FAKERUN-KICKER", "FAKERUN-HOLDER"})) {
+  if (call == OffenseCall::Reverse) aim = OL(0, k) < 1 ? -14 : 14;
+  else if (call == OffenseCall::EndAround) aim = OL(0, k) < 1 ? -12 : 12;
+  else if (call == OffenseCall::Sweep) aim = sided * (-3 - static_cast<int>(R(2)));
+  else if (IsFakeRun(call)) {
     aim = -9 - static_cast<int>(R(2));
     if (Chance(2)) aim = -aim;
-  } else if (call == "PITCH" || call == "BOOTLEG") {
+  } else if (call == OffenseCall::Pitch || call == OffenseCall::Bootleg) {
     aim = -4 - static_cast<int>(R(3));
     if (p_.OutOfBounds) aim -= 2 + static_cast<int>(R(2));
     aim *= sided;
-  } else if (call == "DIVE") aim = static_cast<int>(R(2) - R(2));
-  else if (call == "OFFTACKLE") aim = sided * (-3 - static_cast<int>(R(2)));
-  else if (call == "TRAP") aim = sided * (-2 - static_cast<int>(R(2)));
+  } else if (call == OffenseCall::Dive) aim = static_cast<int>(R(2) - R(2));
+  else if (call == OffenseCall::OffTackle) aim = sided * (-3 - static_cast<int>(R(2)));
+  else if (call == OffenseCall::Trap) aim = sided * (-2 - static_cast<int>(R(2)));
   runLateral_ = aim;
   // 6. The carrier's first spot.
-  if (call == "SWEEP") OD(2, k) = OD(0, k) + 2;
-  else if (call == "PITCH") {
+  if (call == OffenseCall::Sweep) OD(2, k) = OD(0, k) + 2;
+  else if (call == OffenseCall::Pitch) {
     OD(2, k) = OD(3, k) = OD(0, k);
     OD(4, k) = OD(0, k) + 1;
-  } else if (call == "OFFTACKLE") OD(2, k) = -5;
-  else if (IsOneOf(call, {"DIVE", "TRAP", "OVERTOP"})) OD(2, k) = -3;
+  } else if (call == OffenseCall::OffTackle) OD(2, k) = -5;
+  else if (IsOneOf(call, {OffenseCall::Dive, OffenseCall::Trap, OffenseCall::OverTop})) OD(2, k) = -3;
   else OD(2, k) = -6;
   // 7. The carrier's laterals.
   const double L = aim;
-  if (call == "PITCH") {
+  if (call == OffenseCall::Pitch) {
     OL(2, k) = IntOf(0.5 * L), OL(3, k) = IntOf(0.7 * L), OL(4, k) = IntOf(0.9 * L), OL(5, k) = aim;
-  } else if (call == "BOOTLEG" || call == "ENDAROUND") {
+  } else if (call == OffenseCall::Bootleg || call == OffenseCall::EndAround) {
     OL(2, k) = -IntOf(0.3 * L), OL(3, k) = IntOf(0.5 * L), OL(4, k) = IntOf(0.9 * L), OL(5, k) = IntOf(1.3 * L);
-  } else if (call == "REVERSE") {
+  } else if (call == OffenseCall::Reverse) {
     OL(2, k) = -IntOf(0.8 * L), OL(3, k) = -IntOf(0.4 * L), OL(4, k) = IntOf(0.01 * L);
     OL(5, k) = IntOf(0.7 * L), OL(6, k) = IntOf(1.3 * L);
   } else {
     OL(2, k) = IntOf(0.2 * L), OL(3, k) = IntOf(0.6 * L), OL(4, k) = aim;
   }
   // 8. On a scramble the receivers run their routes.
-  if (call == "SCRAMBLE")
+  if (call == OffenseCall::Scramble)
     for (int slot = 1; slot <= 5; ++slot) PlanReceiverRoute(slot);
   // 9. Release and drift of the line, the tight ends and the other backs.
   auto drifts = [&](int slot) {
@@ -279,7 +280,7 @@ void Planner::PlanRunPlay() {
   for (int slot = 1; slot <= 11; ++slot) {
     if (!drifts(slot)) continue;
     OD(2, slot) = firstStep();
-    if (call == "SCRAMBLE") continue;
+    if (call == OffenseCall::Scramble) continue;
     for (int f = 3; f <= 7; ++f) {
       int step = 0;
       if (yards > 0) {
@@ -304,31 +305,32 @@ void Planner::PlanRunPlay() {
   int g = 0;
   if (yards > 10) g = 3;
   else if (R(5) < yards) g = 2;
-  if (g > 0 && !IsOneOf(call, {"DRAW", "SCRAMBLE", "DELAYDRAW"})) {
+  if (g > 0 && !IsOneOf(call, {OffenseCall::Draw, OffenseCall::Scramble, OffenseCall::DelayDraw})) {
     for (int slot = 7; slot <= 11; ++slot)
       for (int f = 3; f <= 15; ++f) OD(f, slot) = OD(f - 1, slot) + static_cast<int>(R(g));
   }
   // 13. The quarterback.
   OD(1, qb) = -4;
   if (qb != k) {
-    if (call == "PITCH" || call == "BOOTLEG") OD(2, qb) = -4;
-    else if (call == "OFFTACKLE" || call == "SWEEP") OD(2, qb) = OD(0, qb) - 1;
-    else if (IsOneOf(call, {"DIVE", "OVERTOP", "TRAP"})) {
-    } else if (call == "QBKNEEL") {
+    if (call == OffenseCall::Pitch || call == OffenseCall::Bootleg) OD(2, qb) = -4;
+    else if (call == OffenseCall::OffTackle || call == OffenseCall::Sweep) OD(2, qb) = OD(0, qb) - 1;
+    else if (IsOneOf(call, {OffenseCall::Dive, OffenseCall::OverTop, OffenseCall::Trap})) {
+    } else if (call == OffenseCall::QbKneel) {
       OD(2, qb) = -1;
       OD(3, qb) = yards;
     } else {
       OD(2, qb) = -6;
     }
-    if (call != "PITCH" && call != "QBKNEEL") OD(3, qb) = -6;
+    if (call != OffenseCall::Pitch && call != OffenseCall::QbKneel) OD(3, qb) = -6;
   }
-  if (call == "PITCH" || call == "SWEEP") {
+  if (call == OffenseCall::Pitch || call == OffenseCall::Sweep) {
     InAir(3) = 1;
-    OL(2, qb) = c_.RunSide == "R" ? 2 : -2;
+    OL(2, qb) = c_.RunSide == FieldSide::Right ? 2 : -2;
   }
-  if (IsOneOf(call, {"DIVE", "TRAP", "OFFTACKLE", "SWEEP", "DRAW", "DELAYDRAW"})) OL(2, qb) = OL(2, k);
+  if (IsOneOf(call, {OffenseCall::Dive, OffenseCall::Trap, OffenseCall::OffTackle, OffenseCall::Sweep,
+                     OffenseCall::Draw, OffenseCall::DelayDraw})) OL(2, qb) = OL(2, k);
   // 14. A kneel: the quarterback goes down where he stands.
-  if (call == "QBKNEEL") OD(2, 6) = OD(3, 6) = yards;
+  if (call == OffenseCall::QbKneel) OD(2, 6) = OD(3, 6) = yards;
   // 15. Receivers and backs run downfield in their lanes.
   for (int slot = 1; slot <= 5; ++slot) {
     if (slot == k) continue;
@@ -341,14 +343,14 @@ void Planner::PlanRunPlay() {
       OL(f, slot) = Lane(slot) + static_cast<int>(R(3) - R(3));
     }
   }
-  if (call == "QBKNEEL") fc_ = 2;
+  if (call == OffenseCall::QbKneel) fc_ = 2;
   // 16. A cut.
   if (Chance(2)) {
     const int f = static_cast<int>(R(4)) + 3;
     if (OL(f, k) != kNoTarget) OL(f, k) = Hold(OL(f, k) + static_cast<int>(R(4) - R(4)), 16);
   }
   // 17. The reverse: a second handoff.
-  if (call == "REVERSE") {
+  if (call == OffenseCall::Reverse) {
     OD(2, 1) = OD(2, qb), OL(2, 1) = OL(2, qb);
     Holder(3) = 1;
     OD(3, 1) = OD(3, k), OL(3, 1) = OL(3, k);
@@ -360,17 +362,17 @@ void Planner::PlanRunPlay() {
 }
 
 void Planner::BlockingPattern() {
-  const std::string& call = c_.PlayCall;
-  const bool right = c_.RunSide == "R";
+  const OffenseCall& call = c_.PlayCall;
+  const bool right = c_.RunSide == FieldSide::Right;
   auto r = [&](long n) { return static_cast<int>(R(n)); };
-  if (call == "SCRAMBLE") {
+  if (call == OffenseCall::Scramble) {
     for (int slot = 7; slot <= 11; ++slot) {
       if (slot == 9) OD(2, slot) = Chance(2) ? -3 - r(2) : -3;
       else if (slot == 7 || slot == 11) OD(2, slot) = -3 - r(3);
       else OD(2, slot) = -3 - r(2);
       for (int f = 3; f <= 5; ++f) OD(f, slot) = OD(2, slot);
     }
-  } else if (call == "DRAW" || call == "DELAYDRAW") {
+  } else if (call == OffenseCall::Draw || call == OffenseCall::DelayDraw) {
     for (int slot = 7; slot <= 11; ++slot) {
       if (slot == 9) OD(2, slot) = Chance(3) ? -3 - r(2) : -3;
       else if (slot == 7 || slot == 11) OD(2, slot) = -4 - r(2);
@@ -384,7 +386,7 @@ void Planner::BlockingPattern() {
       OL(2, 7) = -5 - r(3);
       OL(2, 11) = 5 + r(3);
     }
-  } else if (call == "DIVE") {
+  } else if (call == OffenseCall::Dive) {
     if (Room()) {
       OL(2, 9) = Chance(2) ? r(3) : -r(3);
       OL(2, 8) = -3 - r(4);
@@ -392,7 +394,7 @@ void Planner::BlockingPattern() {
       OL(2, 7) = -5 - r(3);
       OL(2, 11) = 5 + r(3);
     }
-  } else if (call == "OFFTACKLE") {
+  } else if (call == OffenseCall::OffTackle) {
     const int sign = right ? -1 : 1;
     for (int slot = 7; slot <= 11; ++slot) {
       const PlayerRecord* rec = OffRecord(slot);
@@ -407,7 +409,7 @@ void Planner::BlockingPattern() {
       if (right) OL(3, 11) -= r(2);
       else OL(3, 7) += r(2);
     }
-  } else if (call == "SWEEP") {
+  } else if (call == OffenseCall::Sweep) {
     // The guards pull: (depth, lateral) by frame.
     if (right) {
       OD(2, 8) = -2, OL(2, 8) = 4;
@@ -461,25 +463,25 @@ void Planner::PlanReceiverRoute(int p) {
   const bool called = ValidPlayer(OffPlayer(p)) && OffPlayer(p) == p_.OriginalBallCarrier;
   // 2. The depth class.
   const int w = r(100);
-  std::string depthClass;
-  if (pos == "RB") depthClass = w <= 95 ? "SHORT" : "MEDIUM";
-  else if (pos == "TE") depthClass = w <= 60 ? "SHORT" : w <= 62 ? "LONG" : "MEDIUM";
-  else if (pos == "WR") depthClass = w <= 10 ? "SHORT" : w <= 31 ? "LONG" : w <= 75 ? "BOMB" : "MEDIUM";
-  else depthClass = w <= 60 ? "SHORT" : (w == 81 || w == 82) ? "LONG" : "MEDIUM";
-  std::string route = Chance(5) ? "SLANT" : "HITCH";
+  OffenseCall depthClass = OffenseCall::None;
+  if (pos == "RB") depthClass = w <= 95 ? OffenseCall::Short : OffenseCall::Medium;
+  else if (pos == "TE") depthClass = w <= 60 ? OffenseCall::Short : w <= 62 ? OffenseCall::Long : OffenseCall::Medium;
+  else if (pos == "WR") depthClass = w <= 10 ? OffenseCall::Short : w <= 31 ? OffenseCall::Long : w <= 75 ? OffenseCall::Bomb : OffenseCall::Medium;
+  else depthClass = w <= 60 ? OffenseCall::Short : (w == 81 || w == 82) ? OffenseCall::Long : OffenseCall::Medium;
+  Route route = Chance(5) ? Route::Slant : Route::Hitch;
   if (target) depthClass = c_.PlayCall, route = c_.PassRoute;
   if (called) depthClass = p_.OriginalPlayCall;
   // 3. The depth.
-  if (depthClass == "SHORT" || depthClass == "SECONDARY") {
-    if ((pos == "RB" && R(3) <= 2) || (pos == "TE" && Chance(3))) route = "FLAT";
-    routeDepth_ = route == "FLAT" ? -3 - r(3) : r(3) + 2;
-  } else if (depthClass == "MEDIUM") {
-    routeDepth_ = route == "FADE" ? s_.YardsToGoal + r(5) : r(4) + 7;
-  } else if (depthClass == "LONG" || depthClass == "FLEAFLKR") {
-    if (Chance(3)) route = "STRAIGHT";
+  if (depthClass == OffenseCall::Short || depthClass == OffenseCall::Secondary) {
+    if ((pos == "RB" && R(3) <= 2) || (pos == "TE" && Chance(3))) route = Route::Flat;
+    routeDepth_ = route == Route::Flat ? -3 - r(3) : r(3) + 2;
+  } else if (depthClass == OffenseCall::Medium) {
+    routeDepth_ = route == Route::Fade ? s_.YardsToGoal + r(5) : r(4) + 7;
+  } else if (depthClass == OffenseCall::Long || depthClass == OffenseCall::FleaFlicker) {
+    if (Chance(3)) route = Route::Straight;
     routeDepth_ = r(6) + 17;
-  } else if (depthClass == "BOMB") {
-    route = Chance(3) ? "POST" : "FLY";
+  } else if (depthClass == OffenseCall::Bomb) {
+    route = Chance(3) ? Route::Post : Route::Fly;
     routeDepth_ = r(5) + 30;
   }
   if (target) {
@@ -489,8 +491,8 @@ void Planner::PlanReceiverRoute(int p) {
   // 4. The route.
   if (target) route = c_.PassRoute;
   if (called) route = p_.OriginalPassRoute;
-  if (!target && route == c_.PassRoute) route = "HITCH";
-  if (!called && route == p_.OriginalPassRoute) route = "HITCH";
+  if (!target && route == c_.PassRoute) route = Route::Hitch;
+  if (!called && route == p_.OriginalPassRoute) route = Route::Hitch;
   // 5. Key frames.
   const int D = routeDepth_;
   auto m = [&](double x) { return CInt(x * D); };
@@ -498,62 +500,62 @@ void Planner::PlanReceiverRoute(int p) {
     OD(f, p) = depth;
     OL(f, p) = lateral;
   };
-  const std::string& cls = depthClass;
-  if (cls == "SHORT") {
-    if (route == "HITCH") routeFrames_ = 2, key(2, m(0.5), L), key(3, D, L);
-    else if (route == "STRAIGHT") routeFrames_ = 2, key(2, m(0.4), L), key(3, D, L);
-    else if (route == "FLAT") {
+  const OffenseCall& cls = depthClass;
+  if (cls == OffenseCall::Short) {
+    if (route == Route::Hitch) routeFrames_ = 2, key(2, m(0.5), L), key(3, D, L);
+    else if (route == Route::Straight) routeFrames_ = 2, key(2, m(0.4), L), key(3, D, L);
+    else if (route == Route::Flat) {
       routeFrames_ = 3;
       const int F = Hold(L < -7 || L > 7 ? L : (L <= 0 ? -8 : 8), 22);
       key(2, D - 3, F);
       const int out = Hold(Out(F, 3), 17);
       key(3, D - 2, out);
       key(4, D, out < 0 ? -20 : 20);
-    } else if (route == "SHOVEL") {
+    } else if (route == Route::Shovel) {
       routeFrames_ = 2;
       key(2, D, r(3) - r(3));
       key(3, D, r(3) - r(3));
-    } else if (route == "SLANT") {
+    } else if (route == Route::Slant) {
       routeFrames_ = 3, key(2, m(0.3), CInt(0.6 * L)), key(3, m(0.6), CInt(0.3 * L)), key(4, D, 0);
-    } else if (route == "OUT") {
+    } else if (route == Route::Out) {
       routeFrames_ = 3, key(2, D - 4, L), key(3, D - 2, Hold(Out(L, 4), 19)), key(4, D, Hold(Out(L, 8), 21));
-    } else if (route == "CROSS") {
+    } else if (route == Route::Cross) {
       routeFrames_ = 3, key(2, m(0.5), L), key(3, D, L), key(4, D, In(L, 6));
     }
-  } else if (IsOneOf(cls, {"MEDIUM", "RBPASS", "WRPASS"})) {
-    if (route == "FADE") {
+  } else if (IsOneOf(cls, {OffenseCall::Medium, OffenseCall::RbPass, OffenseCall::WrPass})) {
+    if (route == Route::Fade) {
       routeFrames_ = 3;
       const int F = Hold(L < -9 || L > 9 ? L : (L <= 0 ? -9 : 9), 22);
       const int side = F <= 0 ? -kSidelineLateral : kSidelineLateral;
       key(2, D - 3, F);
       key(3, D - 2, side);
       key(4, s_.YardsToGoal + r(6), side);
-    } else if (IsOneOf(route, {"HITCH", "SEAM", "ISOLATE"})) {
+    } else if (IsOneOf(route, {Route::Hitch, Route::Seam, Route::Isolate})) {
       routeFrames_ = 3;
       key(2, m(0.5), L);
       key(3, D + 2, L);
       key(4, D, L + r(2) - r(2));
-    } else if (route == "STRAIGHT") {
+    } else if (route == Route::Straight) {
       routeFrames_ = 3, key(2, m(0.33), L), key(3, m(0.66), L), key(4, D, L);
-    } else if (route == "OUT") {
+    } else if (route == Route::Out) {
       routeFrames_ = 4, key(2, m(0.5), L), key(3, D - 1, L), key(4, D, Out(L, 3)), key(5, D, Hold(Out(L, 8), 22));
-    } else if (route == "CROSS") {
+    } else if (route == Route::Cross) {
       routeFrames_ = 4, key(2, CInt(D / 2.0), L), key(3, D, L), key(4, D, In(L, 5)), key(5, D, In(L, 11));
     } else {
       routeFrames_ = 4;
       key(2, m(0.25), CInt(0.75 * L)), key(3, m(0.5), CInt(0.5 * L)), key(4, m(0.75), CInt(0.25 * L)), key(5, D, 0);
     }
-  } else if (cls == "LONG" || cls == "FLEAFLKR") {
-    if (IsOneOf(route, {"HITCH", "FLEAFLKR", "STRAIGHT"})) {
+  } else if (cls == OffenseCall::Long || cls == OffenseCall::FleaFlicker) {
+    if (IsOneOf(route, {Route::Hitch, Route::Straight})) {
       routeFrames_ = 5;
       key(2, m(0.2), L), key(3, m(0.4), L), key(4, m(0.6), L), key(5, m(0.8), L), key(6, D, L);
-    } else if (route == "OUT") {
+    } else if (route == Route::Out) {
       routeFrames_ = 5;
       key(2, m(0.25), L), key(3, m(0.5), L), key(4, m(0.75), L), key(5, D - 1, L), key(6, D, Hold(Out(L, 8), 22));
-    } else if (route == "CROSS") {
+    } else if (route == Route::Cross) {
       routeFrames_ = 5;
       key(2, m(0.33), L), key(3, m(0.66), L), key(4, D, L), key(5, D, In(L, 6)), key(6, D, In(L, 13));
-    } else if (route == "SLANT") {
+    } else if (route == Route::Slant) {
       routeFrames_ = 5;
       const double c = L / 3.0;
       key(2, m(0.15), IntOf(0.9 * (L - c) + c));
@@ -562,20 +564,20 @@ void Planner::PlanReceiverRoute(int p) {
       key(5, m(0.75), IntOf(0.25 * (L - c) + c));
       key(7, D, CInt(c));
     }
-  } else if (cls == "BOMB") {
-    if (route == "FLY") {
+  } else if (cls == OffenseCall::Bomb) {
+    if (route == Route::Fly) {
       routeFrames_ = 6;
       key(2, m(0.15), L), key(3, m(0.32), L), key(4, m(0.49), L), key(5, m(0.66), L), key(6, m(0.83), L), key(7, D, L);
-    } else if (route == "POST") {
+    } else if (route == Route::Post) {
       routeFrames_ = 6;
       key(2, m(0.15), L), key(3, m(0.32), CInt(0.8 * L)), key(4, m(0.49), CInt(0.6 * L));
       key(5, m(0.66), CInt(0.4 * L)), key(6, m(0.83), CInt(0.2 * L)), key(9, D, 0);
     }
-  } else if (cls == "SECONDARY") {
+  } else if (cls == OffenseCall::Secondary) {
     routeFrames_ = r(3) + 3;
     key(2, m(0.3), L), key(3, m(0.6), L);
     for (int f = 4; f <= 7; ++f) key(f, D, L);
-  } else if (cls == "SCREEN") {
+  } else if (cls == OffenseCall::Screen) {
     routeFrames_ = 4;
     const int F = Hold(L < -7 || L > 7 ? L : (L <= 0 ? -6 : 6), 15);
     const int out = Hold(Out(F, 3), 15);
@@ -604,7 +606,7 @@ void Planner::ScreenBlockers(int receiver, int lane) {
 
 void Planner::PlanPassPlay() {
   auto r = [&](long n) { return static_cast<int>(R(n)); };
-  const std::string& call = c_.PlayCall;
+  const OffenseCall& call = c_.PlayCall;
   const int yards = p_.PlayYards;
   const bool sack = p_.PassOutcome == Pass::Sack;
   const int Q = Quarterback();
@@ -618,7 +620,7 @@ void Planner::PlanPassPlay() {
   OD(2, Q) = quick ? -4 - r(2) : deep ? -7 - r(4) : -6 - r(2);
   Holder(2) = Q;
   int v = quick ? 1 - r(2) : deep ? -1 - r(2) : -r(2);
-  if (call == "SCREEN") v = 0, OD(2, Q) = -9;
+  if (call == OffenseCall::Screen) v = 0, OD(2, Q) = -9;
   // 3. Pass protection.
   for (int slot = 7; slot <= 11; ++slot) OD(2, slot) = Chance(2) ? v - r(2) : v;
   OD(2, 7) = v - r(3);
@@ -637,8 +639,8 @@ void Planner::PlanPassPlay() {
       for (int f = 4; f <= 6; ++f) OL(f, Q) += r(3);
   }
   // 5. Eligible receivers: blockers and routes.
-  const bool trickPass = IsOneOf(call, {"RBPASS", "WRPASS", "TEPASS"});
-  const bool fleaFlicker = p_.OriginalPlayCall == "FLEAFLKR";
+  const bool trickPass = IsOneOf(call, {OffenseCall::RbPass, OffenseCall::WrPass});
+  const bool fleaFlicker = p_.OriginalPlayCall == OffenseCall::FleaFlicker;
   int trickPasser = 0;
   for (int slot = 1; slot <= 5; ++slot)
     if (ValidPlayer(c_.Passer) && OffPlayer(slot) == c_.Passer) trickPasser = slot;
@@ -855,7 +857,7 @@ void Planner::PlanDefenseAndPursuit() {
       const int rush = rec != nullptr ? rec->PassRush : 0;
       auto push = [&] { return r(2) + (Chance(2) && R(2) < rush ? 1 : 0); };
       int strength = push();
-      if (p_.OriginalPlayCall == "SCREEN") strength += r(2);
+      if (p_.OriginalPlayCall == OffenseCall::Screen) strength += r(2);
       DD(3, d) = DD(2, d) - r(strength);
       strength = push();
       DD(4, d) = DD(3, d) - r(strength);
@@ -888,7 +890,8 @@ void Planner::PlanDefenseAndPursuit() {
       }
       // 2. Deep help on long passes.
       const int helper = freeDefender(1);
-      if ((c_.PlayCall == "LONG" || c_.PlayCall == "BOMB") && helper != 0 && c_.DoubledReceivers[1] == 0 && Chance(3)) {
+      if ((c_.PlayCall == OffenseCall::Long || c_.PlayCall == OffenseCall::Bomb) && helper != 0
+          && c_.DoubledReceivers[1] == 0 && Chance(3)) {
         for (int f = 2; f <= fc_; ++f) {
           if (!running(f) || (c != 0 && Blitzes(c))) continue;
           DL(f, helper) = OL(f, p);
@@ -1002,7 +1005,7 @@ void Planner::PlanPunt() {
   const int blocker = blocked ? r(5) + 2 : 0;
   // 2. Where the ball lands.
   kickLandingLateral_ = r(9) - r(9);
-  if (c_.PlayCall == "PUNTSIDELINE" || Chance(4)) {
+  if (c_.PlayCall == OffenseCall::PuntSideline || Chance(4)) {
     kickLandingLateral_ = r(5) + 12;
     if (Chance(2)) kickLandingLateral_ = r(6);
   }
@@ -1081,14 +1084,14 @@ void Planner::PlanPunt() {
 
 void Planner::PlanKickoff() {
   auto r = [&](long n) { return static_cast<int>(R(n)); };
-  const bool onside = c_.PlayCall == "KICKONSIDE";
+  const bool onside = c_.PlayCall == OffenseCall::KickOnside;
   const int line = st_.flow.KickoffLine;
   const int k0 = KickoffSpot(rules_.KickoffYardLine + p_.KickoffPenaltyShift);
   // 1. The landing.
   if (kickReturnerUsed_ < 1) kickReturnerUsed_ = 1;
   const int ret = std::clamp(kickReturnerUsed_, 1, 11);
   kickLandingLateral_ = r(9) - r(9);
-  if (c_.PlayCall == "KICKANGLE" || Chance(4)) {
+  if (c_.PlayCall == OffenseCall::KickAngle || Chance(4)) {
     kickLandingLateral_ = r(5) + 10;
     if (Chance(2)) kickLandingLateral_ = -kickLandingLateral_;
   }
@@ -1329,13 +1332,12 @@ int SubSteps(const Game& state, const FramePlan& plan, int frame) {
   const bool flies = frame >= 1 && frame <= kLastAnimationFrame && plan.ballInAirFrames[frame] == 1;
   int n = 10;
   if (flies) {
-    if (c.PlayCall == "LONG" || c.PlayCall == "FLEAFLKR") n = 20;
-    else if (c.PlayCall == "BOMB") n = 30;
+    if (c.PlayCall == OffenseCall::Long || c.PlayCall == OffenseCall::FleaFlicker) n = 20;
+    else if (c.PlayCall == OffenseCall::Bomb) n = 30;
     else n = 15;
   }
-  if (c.PlayKind == 2 && c.PassRoute == "OUT") n += 5;
+  if (c.PlayKind == 2 && c.PassRoute == Route::Out) n += 5;
   if (c.PlayKind == 3 && flies && p.PuntResult != Punt::None) n = p.PuntResult == Punt::Blocked ? 10 : 40;
-  if (flies && c.PlayCall == "EXTRAPOINT") n = 10;
   if (flies && c.PlayKind == 4) n = state.situation.YardsToGoal + 17;
   if (c.PlayKind == 5) {
     if (flies && plan.kickoffDistance > 0) n = 40;
@@ -1366,7 +1368,7 @@ BallFlight BallFlightTarget(const Game& state, FramePlan& plan, const FieldMappi
         lateral = Latest(plan.defenseLateral, f, plan.interceptorSlot);
       } else {
         int slot = plan.carrierSlot;
-        if (f == 3 && IsOneOf(c.PlayCall, {"RBPASS", "WRPASS", "TEPASS"})) {
+        if (f == 3 && IsOneOf(c.PlayCall, {OffenseCall::RbPass, OffenseCall::WrPass})) {
           int passer = 6;
           const int platoon = Platoon(s.OffenseLineupNumber);
           const int off = s.OffenseSlot == 2 ? 2 : 1;

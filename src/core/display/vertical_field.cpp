@@ -303,7 +303,7 @@ VerticalField BuildVerticalField(const Game& state, const SettingsRecord& settin
       // A tight end beyond the counted ones is placed as if the count had included him.
       const int count = std::max(f.TightEndCount, std::min(placedTightEnds, 3));
       if (count <= 1) {
-        m.left = state.calls.StrongSide == "L" ? 650 : 8350;
+        m.left = state.calls.StrongSide == FieldSide::Left ? 650 : 8350;
       } else if (tightEnd == 1) {
         m.left = 8350;
       } else if (tightEnd == 2) {
@@ -358,7 +358,7 @@ VerticalField BuildVerticalField(const Game& state, const SettingsRecord& settin
     }
   }
   if (s.SpecialFormation == 5) {
-    const bool left = state.calls.StrongSide == "L";
+    const bool left = state.calls.StrongSide == FieldSide::Left;
     const std::array<Spot, 6> wing = left ? std::array<Spot, 6>{{{4425, 3000}, {5625, 3000}, {300, 3000},
                                                                  {8075, 2260}, {675, 2460}, {1925, 2425}}}
                                           : std::array<Spot, 6>{{{4425, 3000}, {3225, 3000}, {300, 2300},

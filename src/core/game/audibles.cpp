@@ -35,29 +35,29 @@ int KindByLook(Game& state, Random& rng) {
 }
 
 // An audible that asks for the play already called changes nothing.
-bool RepeatsCall(int kind, const std::string& call) {
+bool RepeatsCall(int kind, OffenseCall call) {
   switch (kind) {
-    case 1: return call == "DRAW";
-    case 2: return call == "DIVE" || call == "TRAP" || call == "OFFTACKLE";
-    case 3: return call == "SWEEP" || call == "PITCH" || call == "STRETCH";
-    case 4: return call == "SCREEN";
-    case 5: return call == "SHORT";
-    case 6: return call == "MEDIUM";
-    case 7: return call == "LONG";
-    case 8: return call == "BOMB";
+    case 1: return call == OffenseCall::Draw;
+    case 2: return call == OffenseCall::Dive || call == OffenseCall::Trap || call == OffenseCall::OffTackle;
+    case 3: return call == OffenseCall::Sweep || call == OffenseCall::Pitch || call == OffenseCall::Stretch;
+    case 4: return call == OffenseCall::Screen;
+    case 5: return call == OffenseCall::Short;
+    case 6: return call == OffenseCall::Medium;
+    case 7: return call == OffenseCall::Long;
+    case 8: return call == OffenseCall::Bomb;
     default: return false;
   }
 }
 
-std::string DrawSide(Random& rng) { return rng.RandomNumber(2) == 1 ? "R" : "L"; }
+FieldSide DrawSide(Random& rng) { return rng.RandomNumber(2) == 1 ? FieldSide::Right : FieldSide::Left; }
 
-std::string DrawRoute(Random& rng, bool shortPass) {
+Route DrawRoute(Random& rng, bool shortPass) {
   const long r = rng.RandomNumber(10);
-  if (r <= 2) return "SLANT";
-  if (r <= 4) return "OUT";
-  if (r <= 6) return "IN";
-  if (r == 7) return shortPass ? "FLAT" : "STRAIGHT";
-  return "HITCH";
+  if (r <= 2) return Route::Slant;
+  if (r <= 4) return Route::Out;
+  if (r <= 6) return Route::In;
+  if (r == 7) return shortPass ? Route::Flat : Route::Straight;
+  return Route::Hitch;
 }
 
 // The runner of a run audible: a back of places 1..5 with enough real-life carries; after
@@ -70,7 +70,7 @@ void ChooseRunner(Game& state, Random& rng) {
     const int p = OffensePlayerAt(state, static_cast<int>(rng.RandomNumber(5)));
     if (rs::RealLine(state, o, p).RushAttempts > rng.RandomNumber(25) + 25) c.BallCarrier = p;
     if (c.BallCarrier == 0 && tries > kAudibleRunnerTries) {
-      c.PlayCall = "DRAW";
+      c.PlayCall = OffenseCall::Draw;
       c.BallCarrier = OffensePlayerAt(state, 6);
       break;
     }
@@ -79,13 +79,15 @@ void ChooseRunner(Game& state, Random& rng) {
 
 // Whether candidate P suits the pass called, from his real-life catches R and his yards per
 // catch A.
-bool SuitsPass(Random& rng, const std::string& call, const std::string& position, double R, double A) {
+bool SuitsPass(Random& rng, OffenseCall call, const std::string& position, double R, double A) {
   auto draw = [&](long n) { return rng.RandomNumber(n); };
-  if (call == "SCREEN") return position == "RB" || (A < 9 && draw(10) == 1);
-  if (call == "SHORT") return A < 11 || (R > draw(50) && draw(5) == 1);
-  if (call == "MEDIUM") return A > draw(4) + 7 || (A > 9 && draw(5) == 1) || (draw(100) == 1 && position != "RB");
-  if (call == "LONG") return A > draw(4) + 10 || (A > 10 && draw(5) == 1) || (draw(100) == 1 && position != "RB");
-  if (call == "BOMB")
+  if (call == OffenseCall::Screen) return position == "RB" || (A < 9 && draw(10) == 1);
+  if (call == OffenseCall::Short) return A < 11 || (R > draw(50) && draw(5) == 1);
+  if (call == OffenseCall::Medium) return A > draw(4) + 7 || (A > 9 && draw(5) == 1) || (draw(100) == 1
+                                                                                         && position != "RB");
+  if (call == OffenseCall::Long) return A > draw(4) + 10 || (A > 10 && draw(5) == 1) || (draw(100) == 1
+                                                                                         && position != "RB");
+  if (call == OffenseCall::Bomb)
     return A > draw(4) + 13 || (A > 11 && draw(5) == 1) || (A > 10 && draw(100) == 1 && position != "RB");
   return false;
 }
@@ -131,40 +133,40 @@ void ApplyAudible(ProgramState& state, int kind) {
   switch (kind) {
     case 1:
       c.PlayKind = 1;
-      c.PlayCall = "DRAW";
+      c.PlayCall = OffenseCall::Draw;
       break;
     case 2: {
       c.PlayKind = 1;
       const long r = state.RandomNumber(10);
-      c.PlayCall = r <= 3 ? "DRAW" : r <= 7 ? "TRAP" : "DIVE";
+      c.PlayCall = r <= 3 ? OffenseCall::Draw : r <= 7 ? OffenseCall::Trap : OffenseCall::Dive;
       c.RunSide = DrawSide(state.rng);
       break;
     }
     case 3:
       c.PlayKind = 1;
-      c.PlayCall = state.RandomNumber(10) <= 5 ? "SWEEP" : "PITCH";
+      c.PlayCall = state.RandomNumber(10) <= 5 ? OffenseCall::Sweep : OffenseCall::Pitch;
       c.RunSide = DrawSide(state.rng);
       break;
     case 4:
       c.PlayKind = 2;
-      c.PlayCall = "SCREEN";
-      c.PassRoute = "SCREEN";
+      c.PlayCall = OffenseCall::Screen;
+      c.PassRoute = Route::Screen;
       break;
     case 5:
       c.PlayKind = 2;
-      c.PlayCall = "SHORT";
+      c.PlayCall = OffenseCall::Short;
       c.PassRoute = DrawRoute(state.rng, true);
       break;
     case 6:
     case 7:
       c.PlayKind = 2;
-      c.PlayCall = kind == 6 ? "MEDIUM" : "LONG";
+      c.PlayCall = kind == 6 ? OffenseCall::Medium : OffenseCall::Long;
       c.PassRoute = DrawRoute(state.rng, false);
       break;
     default:
       c.PlayKind = 2;
-      c.PlayCall = "BOMB";
-      c.PassRoute = state.RandomNumber(2) == 1 ? "POST" : "FLY";
+      c.PlayCall = OffenseCall::Bomb;
+      c.PassRoute = state.RandomNumber(2) == 1 ? Route::Post : Route::Fly;
       break;
   }
   RecordPlayKind(state);
@@ -181,7 +183,7 @@ void CheckAudibles(ProgramState& state) {
   const int o = s.OffenseSlot;
   if (!ValidSlot(o)) return;
   const PlayerRecord& quarterback = rs::PlayerOf(state, o, OffensePlayerAt(state, 6));
-  const bool kneel = c.PlayCall == "QBKNEEL";
+  const bool kneel = c.PlayCall == OffenseCall::QbKneel;
 
   p.AudibleCalled = false;
   int kind = 0;

@@ -27,84 +27,85 @@ void ShowFrameAgain(ProgramState& state) {
 void OffenseChoice(Game& state, Random& rng, int choice) {
   Calls& c = state.calls;
   auto R = [&](long n) { return rng.RandomNumber(n); };
-  auto set = [&](const char* call, const char* route = "") {
+  auto set = [&](OffenseCall call, Route route = Route::None) {
     c.PlayCall = call;
     c.PassRoute = route;
   };
   switch (choice) {
     case 1: {
       const long r = R(10);
-      c.PlayCall = r <= 2 ? "DIVE" : r <= 4 ? "TRAP" : r == 5 ? "DRAW" : "OFFTACKLE";
-      c.RunSide = "R";
-      if (R(2) == 1) c.RunSide = "L";
+      c.PlayCall = r <= 2 ? OffenseCall::Dive : r <= 4 ? OffenseCall::Trap : r == 5 ? OffenseCall::Draw : OffenseCall::OffTackle;
+      c.RunSide = FieldSide::Right;
+      if (R(2) == 1) c.RunSide = FieldSide::Left;
       break;
     }
-    case 2: set("DIVE"); break;
-    case 3: set("DRAW"); break;
-    case 4: set("TRAP"); c.RunSide = "L"; break;
-    case 5: set("TRAP"); c.RunSide = "R"; break;
-    case 6: set("OFFTACKLE"); c.RunSide = "L"; break;
-    case 7: set("OFFTACKLE"); c.RunSide = "R"; break;
+    case 2: set(OffenseCall::Dive); break;
+    case 3: set(OffenseCall::Draw); break;
+    case 4: set(OffenseCall::Trap); c.RunSide = FieldSide::Left; break;
+    case 5: set(OffenseCall::Trap); c.RunSide = FieldSide::Right; break;
+    case 6: set(OffenseCall::OffTackle); c.RunSide = FieldSide::Left; break;
+    case 7: set(OffenseCall::OffTackle); c.RunSide = FieldSide::Right; break;
     case 8:
-      c.PlayCall = R(10) <= 3 ? "SWEEP" : "PITCH";
-      c.RunSide = "R";
-      if (R(2) == 1) c.RunSide = "L";
+      c.PlayCall = R(10) <= 3 ? OffenseCall::Sweep : OffenseCall::Pitch;
+      c.RunSide = FieldSide::Right;
+      if (R(2) == 1) c.RunSide = FieldSide::Left;
       break;
-    case 9: set("SWEEP"); c.RunSide = "L"; break;
-    case 10: set("SWEEP"); c.RunSide = "R"; break;
-    case 11: set("PITCH"); c.RunSide = "L"; break;
-    case 12: set("PITCH"); c.RunSide = "R"; break;
-    case 13: set("STRETCH"); c.RunSide = c.StrongSide; break;
-    case 14: set("BOOTLEG"); break;
+    case 9: set(OffenseCall::Sweep); c.RunSide = FieldSide::Left; break;
+    case 10: set(OffenseCall::Sweep); c.RunSide = FieldSide::Right; break;
+    case 11: set(OffenseCall::Pitch); c.RunSide = FieldSide::Left; break;
+    case 12: set(OffenseCall::Pitch); c.RunSide = FieldSide::Right; break;
+    case 13: set(OffenseCall::Stretch); c.RunSide = c.StrongSide; break;
+    case 14: set(OffenseCall::Bootleg); break;
     case 15: {
-      static const char* const kRoutes[] = {"CROSS", "SLANT", "OUT", "FLAT", "HITCH"};
-      set("SHORT", kRoutes[R(5) - 1]);
-      if (R(20) == 1) set("SCREEN");
+      static constexpr Route kRoutes[] = {Route::Cross, Route::Slant, Route::Out, Route::Flat, Route::Hitch};
+      set(OffenseCall::Short, kRoutes[R(5) - 1]);
+      if (R(20) == 1) set(OffenseCall::Screen);
       break;
     }
-    case 16: set("SHORT", "CROSS"); break;
-    case 17: set("SHORT", "SLANT"); break;
-    case 18: set("SHORT", "HITCH"); break;
-    case 19: set("SHORT", "OUT"); break;
-    case 20: set("SHORT", "FLAT"); break;
-    case 21: set("SCREEN"); break;
+    case 16: set(OffenseCall::Short, Route::Cross); break;
+    case 17: set(OffenseCall::Short, Route::Slant); break;
+    case 18: set(OffenseCall::Short, Route::Hitch); break;
+    case 19: set(OffenseCall::Short, Route::Out); break;
+    case 20: set(OffenseCall::Short, Route::Flat); break;
+    case 21: set(OffenseCall::Screen); break;
     case 22:
     case 30: {
       const long r = R(10);
-      set(choice == 22 ? "MEDIUM" : "LONG", r <= 2 ? "CROSS" : r <= 5 ? "SLANT" : r <= 7 ? "OUT" : "HITCH");
+      set(choice == 22 ? OffenseCall::Medium : OffenseCall::Long,
+          r <= 2 ? Route::Cross : r <= 5 ? Route::Slant : r <= 7 ? Route::Out : Route::Hitch);
       break;
     }
-    case 23: set("MEDIUM", "CROSS"); break;
-    case 24: set("MEDIUM", "SLANT"); break;
-    case 25: set("MEDIUM", "HITCH"); break;
-    case 26: set("MEDIUM", "OUT"); break;
-    case 27: set("MEDIUM", "STRAIGHT"); break;
-    case 28: set("MEDIUM", "SEAM"); break;
-    case 29: set("MEDIUM", "ISOLATE"); break;
-    case 31: set("LONG", "CROSS"); break;
-    case 32: set("LONG", "SLANT"); break;
-    case 33: set("LONG", "HITCH"); break;
-    case 34: set("LONG", "OUT"); break;
-    case 35: set("LONG", "STRAIGHT"); break;
-    case 36: set("BOMB", "POST"); break;
-    case 37: set("BOMB", "FLY"); break;
-    case 38: set("MEDIUM", "FADE"); break;
-    case 39: set("HAILMARY"); break;
-    case 40: set("FLEAFLKR"); break;
-    case 41: set("ENDAROUND"); break;
-    case 42: set("REVERSE"); break;
-    case 43: set("OVERTOP"); break;
-    case 44: set("QBKNEEL"); break;
-    case 45: set("DELAYDRAW"); break;
-    case 46: set("DOUBLEREV"); break;
-    case 47: set("TRICKPASS"); break;
+    case 23: set(OffenseCall::Medium, Route::Cross); break;
+    case 24: set(OffenseCall::Medium, Route::Slant); break;
+    case 25: set(OffenseCall::Medium, Route::Hitch); break;
+    case 26: set(OffenseCall::Medium, Route::Out); break;
+    case 27: set(OffenseCall::Medium, Route::Straight); break;
+    case 28: set(OffenseCall::Medium, Route::Seam); break;
+    case 29: set(OffenseCall::Medium, Route::Isolate); break;
+    case 31: set(OffenseCall::Long, Route::Cross); break;
+    case 32: set(OffenseCall::Long, Route::Slant); break;
+    case 33: set(OffenseCall::Long, Route::Hitch); break;
+    case 34: set(OffenseCall::Long, Route::Out); break;
+    case 35: set(OffenseCall::Long, Route::Straight); break;
+    case 36: set(OffenseCall::Bomb, Route::Post); break;
+    case 37: set(OffenseCall::Bomb, Route::Fly); break;
+    case 38: set(OffenseCall::Medium, Route::Fade); break;
+    case 39: set(OffenseCall::HailMary); break;
+    case 40: set(OffenseCall::FleaFlicker); break;
+    case 41: set(OffenseCall::EndAround); break;
+    case 42: set(OffenseCall::Reverse); break;
+    case 43: set(OffenseCall::OverTop); break;
+    case 44: set(OffenseCall::QbKneel); break;
+    case 45: set(OffenseCall::DelayDraw); break;
+    case 46: set(OffenseCall::DoubleReverse); break;
+    case 47: set(OffenseCall::TrickPass); break;
     case 48:
       c.QbOptionPlay = true;
-      set(R(2) == 1 ? "SWEEP" : "PITCH");
+      set(R(2) == 1 ? OffenseCall::Sweep : OffenseCall::Pitch);
       break;
-    case 49: set("SHORT", "SHOVEL"); break;
-    case 50: set("MEDIUM", "LADDER"); break;
-    case 51: set("DIRECTSNAP"); break;
+    case 49: set(OffenseCall::Short, Route::Shovel); break;
+    case 50: set(OffenseCall::Medium, Route::Ladder); break;
+    case 51: set(OffenseCall::DirectSnap); break;
     default: break;
   }
 }
@@ -141,8 +142,8 @@ void OffensePhase(ProgramState& state) {
       ShowFrameAgain(state);
       return;
     }
-    c.PlayCall = "TAKESAFETY";
-    c.PassRoute.clear();
+    c.PlayCall = OffenseCall::TakeSafety;
+    c.PassRoute = Route::None;
   } else {
     OffenseChoice(state, state.rng, choice);
   }
@@ -153,7 +154,8 @@ void OffensePhase(ProgramState& state) {
     return;
   }
   if (c.ShotgunOption &&
-      (c.PlayCall == "TRAP" || c.PlayCall == "DIVE" || c.PlayCall == "OFFTACKLE" || c.PlayCall == "OVERTOP")) {
+      (c.PlayCall == OffenseCall::Trap || c.PlayCall == OffenseCall::Dive || c.PlayCall == OffenseCall::OffTackle
+       || c.PlayCall == OffenseCall::OverTop)) {
     Message(state, "Illegal play from the shotgun!", "Illegal play from the shotgun!");
     ShowFrameAgain(state);
     return;
@@ -162,9 +164,10 @@ void OffensePhase(ProgramState& state) {
   SetPlaybox(state);
 
   std::string refusal;
-  if (c.PlayCall == "LONG" && s.YardsToGoal <= 9)
+  if (c.PlayCall == OffenseCall::Long && s.YardsToGoal <= 9)
     refusal = "You must be outside the 10 for a 'long' pass!";
-  else if ((c.PlayCall == "BOMB" || c.PlayCall == "FLEAFLKR" || c.PlayCall == "HAILMARY") && s.YardsToGoal <= 19)
+  else if ((c.PlayCall == OffenseCall::Bomb || c.PlayCall == OffenseCall::FleaFlicker
+            || c.PlayCall == OffenseCall::HailMary) && s.YardsToGoal <= 19)
     refusal = "You must be outside the 20 for a 'deep' pass!";
   if (refusal.empty()) return;
   Message(state, refusal, "Illegal play call");
@@ -178,9 +181,10 @@ void BallCarrierPhase(ProgramState& state) {
   if (s.PlayChoice < 1 || s.PlayChoice > 6) return;
   const bool tryPhase = s.PlayCallMode == PlayPhase::ExtraPointOffensePlayer;
   c.BallCarrier = OffensePlayerAt(state, s.PlayChoice);
-  if (c.PlayCall == "BOOTLEG" || c.PlayCall == "QBKNEEL" || (c.PlayCall == "SWEEP" && c.QbOptionPlay))
+  if (c.PlayCall == OffenseCall::Bootleg || c.PlayCall == OffenseCall::QbKneel || (c.PlayCall == OffenseCall::Sweep
+                                                                                   && c.QbOptionPlay))
     c.BallCarrier = OffensePlayerAt(state, 6);
-  if (c.PlayCall == "TRICKPASS") {
+  if (c.PlayCall == OffenseCall::TrickPass) {
     c.Passer = c.BallCarrier;
     c.BallCarrier = DrawOtherReceiver(state, state.rng, c.Passer);
   }
@@ -267,7 +271,7 @@ void DefensePhase(ProgramState& state) {
     return;
   }
 
-  if (c.PlayCall == "DELAY") c.DefenseCall = DefensivePlay::Delay;
+  if (c.PlayCall == OffenseCall::Delay) c.DefenseCall = DefensivePlay::Delay;
   if (c.KeyedPlayer == 999) c.KeyedPlayer = 0;
   if (c.DoubledReceivers[1] == 999) c.DoubledReceivers.fill(0);
   if (c.TripleCoveredReceiver == 999) c.TripleCoveredReceiver = 0;
@@ -298,15 +302,6 @@ void DefensePhase(ProgramState& state) {
 void AfterKickingPlay(ProgramState& state) { SetPlaybox(state); }
 
 }  // namespace
-
-bool IsRunCall(const std::string& call) {
-  static const char* const kRuns[] = {"DIRECTSNAP", "DRAW",     "DIVE",     "TRAP",    "OFFTACKLE", "ENDAROUND",
-                                      "REVERSE",    "SWEEP",    "BUSTED",   "PITCH",   "OVERTOP",   "BOOTLEG",
-                                      "QBKNEEL",    "DOUBLEREV", "TAKESAFETY", "DELAYDRAW", "STRETCH"};
-  for (const char* run : kRuns)
-    if (call == run) return true;
-  return false;
-}
 
 int DrawOtherReceiver(Game& state, Random& rng, int other) {
   for (int n = 0; n < kRedrawLimit; ++n) {
@@ -340,61 +335,64 @@ void ValidatePlayCall(ProgramState& state) {
     if (fake) c.PlayFakeOption = false;
     if (shotgun) c.ShotgunOption = false;
   };
-  const std::string& call = c.PlayCall;
+  const OffenseCall& call = c.PlayCall;
   std::string p = positionOf(c.BallCarrier);
 
-  if (call == "SHORT" && c.PassRoute == "SHOVEL" && OffensePositionOf(state, o, c.BallCarrier) != "RB") illegal = true;
-  if (call == "MEDIUM" && c.PassRoute == "LADDER") c.LateralReceiver = DrawOtherReceiver(state, state.rng, c.BallCarrier);
+  if (call == OffenseCall::Short && c.PassRoute == Route::Shovel && OffensePositionOf(state, o, c.BallCarrier) != "RB") illegal = true;
+  if (call == OffenseCall::Medium && c.PassRoute == Route::Ladder) c.LateralReceiver = DrawOtherReceiver(state, state.rng, c.BallCarrier);
 
-  if (call == "TRICKPASS") {
+  if (call == OffenseCall::TrickPass) {
     std::string passer = positionOf(c.Passer);
     if (OffensePositionOf(state, o, c.Passer) == "QB" && c.Passer != quarterback) passer = "RB";
-    c.PlayCall = passer == "RB" || passer == "QB-RB" ? "RBPASS" : passer == "QB" ? "DOUBLEPASS" : "WRPASS";
+    c.PlayCall = passer == "RB" || passer == "QB-RB" ? OffenseCall::RbPass : passer == "QB" ? OffenseCall::DoublePass : OffenseCall::WrPass;
     c.BallCarrier = DrawOtherReceiver(state, state.rng, c.Passer);
     off(true, false, true);
-  } else if (call == "HAILMARY") {
+  } else if (call == OffenseCall::HailMary) {
     const int place = static_cast<int>(state.RandomNumber(5));
     if (state.RandomNumber(3) < 3) c.BallCarrier = OffensePlayerAt(state, place);
-  } else if (call == "DOUBLEREV") {
+  } else if (call == OffenseCall::DoubleReverse) {
     if (p == "RB" || p == "QB" || p == "QB-RB") illegal = true;
     off(true, false, true);
-  } else if (call == "REVERSE" || call == "ENDAROUND") {
+  } else if (call == OffenseCall::Reverse || call == OffenseCall::EndAround) {
     if (p == "QB" || p == "QB-RB") illegal = true;
     if (p == "RB" && !splitWide(c.BallCarrier) && s.SpecialFormation != 2) illegal = true;
     off(true, false, true);
-  } else if (call == "OVERTOP" || call == "DRAW") {
+  } else if (call == OffenseCall::OverTop || call == OffenseCall::Draw) {
     if (p == "WR" || p == "TE" || p == "TE-WR") illegal = true;
     off(true, true, false);
-  } else if (call == "DIRECTSNAP") {
+  } else if (call == OffenseCall::DirectSnap) {
     if (p != "RB") illegal = true;
     off(true, true, false);
-  } else if (call == "PITCH") {
+  } else if (call == OffenseCall::Pitch) {
     if ((p == "WR" || p == "TE" || p == "QB") && s.SpecialFormation != 5) illegal = true;
     if (c.QbOptionPlay && p == "QB") {
       c.BallCarrier = OffensePlayerAt(state, 1);
       illegal = false;
     }
     off(true, true, true);
-  } else if (call == "DIVE" || call == "TRAP" || call == "OFFTACKLE" || call == "SWEEP" || call == "STRETCH") {
+  } else if (call == OffenseCall::Dive || call == OffenseCall::Trap || call == OffenseCall::OffTackle
+             || call == OffenseCall::Sweep || call == OffenseCall::Stretch) {
     if (p == "WR" || p == "TE" || p == "TE-WR") illegal = true;
     if (p == "RB-WR" && OffensePlaceOf(state, c.BallCarrier) > 3) illegal = true;
     off(true, true, true);
   }
 
-  const std::string& now = c.PlayCall;
-  if (now == "SCREEN" || now == "SHORT" || now == "MEDIUM" || now == "LONG" || now == "BOMB" || now == "FLEAFLKR" ||
-      now == "HAILMARY") {
+  const OffenseCall& now = c.PlayCall;
+  if (now == OffenseCall::Screen || now == OffenseCall::Short || now == OffenseCall::Medium
+      || now == OffenseCall::Long || now == OffenseCall::Bomb || now == OffenseCall::FleaFlicker ||
+      now == OffenseCall::HailMary) {
     const int thrower = s.SpecialFormation == 5 ? OffensePlayerAt(state, 1) : quarterback;
     if (c.BallCarrier == thrower) illegal = true;
   }
-  static const char* const kBackfieldRuns[] = {"DIVE",      "TRAP",  "OFFTACKLE", "OVERTOP", "DRAW",
-                                               "DELAYDRAW", "SWEEP", "PITCH",     "STRETCH"};
+  static constexpr OffenseCall kBackfieldRuns[] = {OffenseCall::Dive,      OffenseCall::Trap,  OffenseCall::OffTackle,
+                                                   OffenseCall::OverTop,   OffenseCall::Draw,  OffenseCall::DelayDraw,
+                                                   OffenseCall::Sweep,     OffenseCall::Pitch, OffenseCall::Stretch};
   if (s.SpecialFormation == 2) {
-    for (const char* run : kBackfieldRuns)
+    for (const OffenseCall run : kBackfieldRuns)
       if (now == run && (c.BallCarrier != quarterback || splitWide(c.BallCarrier))) illegal = true;
   }
-  if (s.SpecialFormation == 5 && now == "PITCH" && c.BallCarrier == OffensePlayerAt(state, 1)) illegal = true;
-  if (now == "QBKNEEL") {
+  if (s.SpecialFormation == 5 && now == OffenseCall::Pitch && c.BallCarrier == OffensePlayerAt(state, 1)) illegal = true;
+  if (now == OffenseCall::QbKneel) {
     c.BallCarrier = quarterback;
     illegal = false;
   }
@@ -445,7 +443,8 @@ void PlayCalled(ProgramState& state) {
   } else if (IsDefensePhase(phase)) {
     DefensePhase(state);
   } else if (phase == PlayPhase::Kickoff) {
-    static const char* const kKicks[] = {"KICKDEEP", "KICKANGLE", "KICKSQUIB", "KICKONSIDE"};
+    static constexpr OffenseCall kKicks[] = {OffenseCall::KickDeep, OffenseCall::KickAngle, OffenseCall::KickSquib,
+                                             OffenseCall::KickOnside};
     if (choice >= 1 && choice <= 4) c.PlayCall = kKicks[choice - 1];
     if (client) return;
     s.PlayCallMode = PlayPhase::KickReturn;
@@ -459,7 +458,8 @@ void PlayCalled(ProgramState& state) {
     RunRoutine(state, [&](PlayRoutines& r) { r.RunKickoff(state); });
     AfterKickingPlay(state);
   } else if (phase == PlayPhase::Punt) {
-    static const char* const kPunts[] = {"PUNTDEEP", "PUNTSIDELINE", "FAKERUN", "FAKEPASS"};
+    static constexpr OffenseCall kPunts[] = {OffenseCall::PuntDeep, OffenseCall::PuntSideline, OffenseCall::FakeRun,
+                                             OffenseCall::FakePass};
     if (choice >= 1 && choice <= 4) {
       c.PlayCall = kPunts[choice - 1];
       if (client) return;
@@ -475,7 +475,8 @@ void PlayCalled(ProgramState& state) {
     RunRoutine(state, [&](PlayRoutines& r) { r.RunPunt(state); });
     AfterKickingPlay(state);
   } else if (phase == PlayPhase::FieldGoal) {
-    static const char* const kKicks[] = {"FIELDGOAL", "FAKERUN-HOLDER", "FAKERUN-KICKER", "FAKEPASS-HOLDER"};
+    static constexpr OffenseCall kKicks[] = {OffenseCall::FieldGoal, OffenseCall::FakeRunHolder,
+                                             OffenseCall::FakeRunKicker, OffenseCall::FakePassHolder};
     if (choice >= 1 && choice <= 4) {
       c.PlayCall = kKicks[choice - 1];
       if (client) return;
@@ -486,7 +487,7 @@ void PlayCalled(ProgramState& state) {
     if (choice == 1) c.FieldGoalDefenseCall = FieldGoalDefense::Block;
     if (choice == 2) c.FieldGoalDefenseCall = FieldGoalDefense::WatchFakes;
     if (client) return;
-    const bool fake = c.PlayCall == "FAKEPASS-HOLDER" || c.PlayCall == "FAKERUN-KICKER" || c.PlayCall == "FAKERUN-HOLDER";
+    const bool fake = IsFakeFieldGoal(c.PlayCall);
     if (fake)
       RunRoutine(state, [&](PlayRoutines& r) { r.RunPlay(state); });
     else

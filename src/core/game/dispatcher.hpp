@@ -16,9 +16,6 @@ void ValidatePlayCall(ProgramState& state);
 // The field-goal button: range check and the field-goal phase.
 void FieldGoalCalled(ProgramState& state);
 
-// A scrimmage call word that is a run (PlayKind 1); any other call is a pass.
-bool IsRunCall(const std::string& call);
-
 // Draws a player of offensive places 1..5 other than `other`; after a bounded number of
 // draws the first such place in order, or 0 when all five hold him.
 int DrawOtherReceiver(Game& state, Random& rng, int other);

@@ -29,10 +29,6 @@ namespace tolvane {
 
 namespace {
 
-bool IsFake(const std::string& call) {
-  return call == "FAKERUN-HOLDER" || call == "FAKERUN-KICKER" || call == "FAKEPASS-HOLDER";
-}
-
 void StartCollegePossession(Situation& s) {
   s.PlayCallMode = PlayPhase::Offense;
   s.Down = 1;
@@ -50,7 +46,7 @@ class FieldGoalPlay {
  private:
   int R(long n) { return static_cast<int>(s_.RandomNumber(n)); }
   bool Shown() const { return tolvane::Shown(s_); }
-  const std::string& Call() const { return calls_.PlayCall; }
+  const OffenseCall& Call() const { return calls_.PlayCall; }
   FieldGoal Result() const { return play_.FieldGoalResult; }
   StatLineRecord* KickerLine() { return GameLineOf(s_, kick_, kicker_); }
 
@@ -93,7 +89,7 @@ void FieldGoalPlay::Run() {
     End();
     return;
   }
-  if (IsFake(Call())) {
+  if (IsFakeFieldGoal(Call())) {
     Fake();
     return;
   }
@@ -129,13 +125,13 @@ void FieldGoalPlay::SetUp() {
   // 3.
   if (Shown()) {
     play_.SavedPlayCall = calls_.PlayCall;
-    calls_.PlayCall = "FIELDGOAL";
+    calls_.PlayCall = OffenseCall::FieldGoal;
     s_.display->DrawOffenseFormation(s_);
     s_.display->DrawDefenseFormation(s_);
     calls_.PlayCall = play_.SavedPlayCall;
   }
   // 4.
-  if (!IsFake(Call())) {
+  if (!IsFakeFieldGoal(Call())) {
     StartPlayLogEntry(s_);
     PlayLogLine& row = CurrentPlayLogRow(s_.stats);
     PutColumn(row.OffensiveCall, "FG", PlayLogLine::kOffensiveCallWidth);
@@ -170,14 +166,14 @@ void FieldGoalPlay::PreSnapFoul() {
   const bool offence = R(12) <= 8;
   play_.PenaltyKind = offence ? FoulKind::OffensePreSnap : FoulKind::DefensePreSnap;
   CallPenalty(s_);
-  LogKickPreSnapFoul(s_, kick_, offence ? kick_ : defence_, IsFake(Call()), "Fake FG");
+  LogKickPreSnapFoul(s_, kick_, offence ? kick_ : defence_, IsFakeFieldGoal(Call()), "Fake FG");
   sit_.PlayCallMode = PlayPhase::Offense;
 }
 
 // 8: the fakes are scrimmage plays of the holder or the kicker.
 void FieldGoalPlay::Fake() {
-  const bool pass = Call() == "FAKEPASS-HOLDER";
-  RunFakeKick(s_, kick_, pass, !pass && Call() == "FAKERUN-KICKER" ? kicker_ : holder_);
+  const bool pass = Call() == OffenseCall::FakePassHolder;
+  RunFakeKick(s_, kick_, pass, !pass && Call() == OffenseCall::FakeRunKicker ? kicker_ : holder_);
 }
 
 // 9-11.
@@ -187,7 +183,7 @@ void FieldGoalPlay::Kick() {
       real.FieldGoalAttempts > 1 ? static_cast<double>(real.FieldGoalsMade) / real.FieldGoalAttempts : 0.2;
   play_.FieldGoalResult = KickFieldGoal(s_, s_.rules, s_.rng, rate, real.FieldGoalLong);
   if (Result() == FieldGoal::Fumbled || Result() == FieldGoal::Blocked) {
-    calls_.PlayCall = "FUMBLEPUNT";
+    calls_.PlayCall = OffenseCall::FumblePunt;
     play_.FumbleResult = Fumble::Loose;
     calls_.BallCarrier = holder_;
     play_.PlayYards = -(R(5) + 6);
@@ -352,7 +348,7 @@ void FieldGoalPlay::End() {
   if (sit_.Quarter > 4 || sit_.QuarterClock < 165) CheckEndOfQuarter(s_);
   if (s_.flow.OvertimeBegun) sit_.PlayCallMode = PlayPhase::Kickoff;
   if (IsCollegeOvertime(s_, s_.rules) && !s_.switches.GameOver) StartCollegePossession(sit_);
-  if (calls_.PlayCall == "STARTHALF") {
+  if (calls_.PlayCall == OffenseCall::StartHalf) {
     sit_.PlayCallMode = PlayPhase::Kickoff;
     if (ValidSlot(s_.flow.OpeningKickerSlot) && ValidSlot(s_.flow.OpeningReceiverSlot) &&
         s_.flow.OpeningKickerSlot != s_.flow.OpeningReceiverSlot) {

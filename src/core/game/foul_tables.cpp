@@ -38,9 +38,11 @@ bool PassPlayOutcome(const LastPlay& p) {
   return IsOneOf(p.PassOutcome, {Pass::Complete, Pass::Sack, Pass::Incomplete, Pass::Intercepted});
 }
 bool RunOutcome(const LastPlay& p) { return IsOneOf(p.PassOutcome, {Pass::None, Pass::Nullified, Pass::Scramble}); }
-bool PuntCall(const std::string& call) { return IsOneOf(call, {"PUNTDEEP", "PUNTSIDELINE"}); }
-bool FacemaskBarredCall(const std::string& call) { return IsOneOf(call, {"FIELDGOAL", "PUNTDEEP", "PUNTSIDELINE"}); }
-bool KickCall(const std::string& call) { return IsOneOf(call, {"FIELDGOAL", "PUNTSIDELINE", "PUNTANGLE", "PUNTDEEP"}); }
+bool PuntCall(OffenseCall call) { return IsOneOf(call, {OffenseCall::PuntDeep, OffenseCall::PuntSideline}); }
+bool FacemaskBarredCall(OffenseCall call) { return IsOneOf(call, {OffenseCall::FieldGoal, OffenseCall::PuntDeep,
+                                                                  OffenseCall::PuntSideline}); }
+bool KickCall(OffenseCall call) { return IsOneOf(call, {OffenseCall::FieldGoal, OffenseCall::PuntSideline,
+                                                        OffenseCall::PuntDeep}); }
 
 int OffenceSeasonYear(const Game& state) {
   const int o = state.situation.OffenseSlot;
@@ -95,12 +97,12 @@ void NameFoul(Game& state, const Foul& foul) {
 int PassInterferenceYards(Game& state, const RulesState& rules, Random& rng, bool scaleB) {
   const Situation& s = state.situation;
   const LastPlay& p = state.lastPlay;
-  const std::string& call = state.calls.PlayCall;
+  const OffenseCall& call = state.calls.PlayCall;
   long y;
-  if (call == "BOMB") y = scaleB ? Draw(rng, 15) + 35 : Draw(rng, 25) + 35;
-  else if (call == "HAILMARY") y = scaleB ? Draw(rng, 15) + 45 : Draw(rng, 25) + 35;
-  else if (call == "LONG") y = scaleB ? Draw(rng, 10) + 20 : Draw(rng, 15) + 20;
-  else if (call == "SHORT") y = scaleB ? Draw(rng, 5) + 5 : Draw(rng, 10);
+  if (call == OffenseCall::Bomb) y = scaleB ? Draw(rng, 15) + 35 : Draw(rng, 25) + 35;
+  else if (call == OffenseCall::HailMary) y = scaleB ? Draw(rng, 15) + 45 : Draw(rng, 25) + 35;
+  else if (call == OffenseCall::Long) y = scaleB ? Draw(rng, 10) + 20 : Draw(rng, 15) + 20;
+  else if (call == OffenseCall::Short) y = scaleB ? Draw(rng, 5) + 5 : Draw(rng, 10);
   else y = scaleB ? Draw(rng, 8) + 8 : Draw(rng, 10) + 10;
   if (IsCollegeLeague(rules)) y = 15;
   if (y > p.AirYards) y = p.AirYards;
@@ -137,7 +139,7 @@ void RoughingThePasser(Game& state, Foul& f) {
 // draw does not fit the play.
 bool DefensiveFoulByPlay(Game& state, const RulesState& rules, Random& rng, Foul& f) {
   LastPlay& p = state.lastPlay;
-  const std::string& call = state.calls.PlayCall;
+  const OffenseCall& call = state.calls.PlayCall;
   if (KickCall(call)) {
     if (state.calls.ReturnTeamCall != ReturnCall::Block || p.PuntResult == Punt::Blocked ||
         p.FieldGoalResult == FieldGoal::Fumbled)
@@ -229,7 +231,7 @@ enum class Forced { Applied, DrawAgain, DoesNotFit };
 Forced ApplyForcedDefensiveFoul(Game& state, const RulesState& rules, Random& rng, Foul& f) {
   LastPlay& p = state.lastPlay;
   const ForcedFoul forced = p.NarrationPenalty;
-  const std::string& call = state.calls.PlayCall;
+  const OffenseCall& call = state.calls.PlayCall;
   const bool facemaskBarred = OffenceSeasonYear(state) < 1950 || FacemaskBarredCall(call);
   auto personal = [&](const char* text, bool firstDown) {
     f.text = text;
@@ -641,8 +643,8 @@ void BookOffensiveFoul(Game& state) {
     p.PenaltyLossOfDown = false;
     return;
   }
-  if (state.calls.PlayCall == "FIELDGOAL") {
-    state.calls.PlayCall.clear();
+  if (state.calls.PlayCall == OffenseCall::FieldGoal) {
+    state.calls.PlayCall = OffenseCall::None;
     p.FieldGoalResult = FieldGoal::Nullified;
   }
   if (p.FumbleResult == Fumble::Kept) p.FumbleReturnYards = 0;
@@ -755,7 +757,7 @@ void CallOffensivePreSnapFoul(ProgramState& state) {
   } else if (pace == 3 || pace == 4) {
     f = playClock ? falseStart : delay;
   }
-  if (state.calls.PlayCall == "DELAY") f = delay;
+  if (state.calls.PlayCall == OffenseCall::Delay) f = delay;
 
   // Half the distance to the offence's own goal line; none from its own 1.
   f.yards = 5;

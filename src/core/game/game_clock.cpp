@@ -43,12 +43,12 @@ double EraClockFactor(int year) {
 
 namespace {
 
-int DepthIndex(const std::string& call) {
-  if (call == "SCREEN") return 1;
-  if (call == "SHORT") return 2;
-  if (call == "MEDIUM") return 3;
-  if (call == "LONG") return 4;
-  if (call == "BOMB") return 5;
+int DepthIndex(OffenseCall call) {
+  if (call == OffenseCall::Screen) return 1;
+  if (call == OffenseCall::Short) return 2;
+  if (call == OffenseCall::Medium) return 3;
+  if (call == OffenseCall::Long) return 4;
+  if (call == OffenseCall::Bomb) return 5;
   return 0;
 }
 
@@ -258,8 +258,8 @@ bool RunGameClock(ProgramState& state) {
     if (p.PassOutcome == Pass::Intercepted && p.InterceptionReturnYards > 0) used += 5;
     const int year = ValidSlot(o) ? state.teamSlots.SlotTeams[o].BaseYear : 0;
     if (year < 1920 - R(20)) used += 1;
-    if (p.PlayYards < 2 && s.QuarterClock < 180 && used > 5 && c.PlayCall != "LONG" && c.PlayCall != "DEEP" &&
-        c.PlayCall != "HAILMARY")
+    if (p.PlayYards < 2 && s.QuarterClock < 180 && used > 5 && c.PlayCall != OffenseCall::Long &&
+        c.PlayCall != OffenseCall::HailMary)
       used -= 3;
     s.QuarterClock = std::max(s.QuarterClock - used, 0);
 
@@ -321,7 +321,7 @@ bool RunGameClock(ProgramState& state) {
   } else {
     // 15. The play stopped the clock: only its own time runs.
     const bool pass = c.PlayKind == 2;
-    const bool outRoute = c.PassRoute == "OUT";
+    const bool outRoute = c.PassRoute == Route::Out;
     int t = R(3) + 3;
     if (c.HeadOutOfBoundsOption) t -= 1;
     if (c.PlayKind == 1) t += 3;
@@ -336,7 +336,7 @@ bool RunGameClock(ProgramState& state) {
       if (p.PassRushPressure) t += 1 + R(3);
     }
     if (p.PassOutcome == Pass::Intercepted && p.InterceptionReturnYards > 0) t += 5;
-    if ((c.PlayCall == "DEEP" || c.PlayCall == "HAILMARY") && t < 10) t = R(6) + 9;
+    if (c.PlayCall == OffenseCall::HailMary && t < 10) t = R(6) + 9;
     s.QuarterClock -= t;
   }
 

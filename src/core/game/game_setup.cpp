@@ -121,7 +121,7 @@ void SetNewGameState(Game& state, const RulesState& rules, Random& rng, bool rec
 
   // 4.-5.
   s.YardsToGoal = KickoffSpot(rules);
-  state.calls.PlayCall = "KICKOFF";
+  state.calls.PlayCall = OffenseCall::Kickoff;
   s.TimeoutsLeft.fill(3);
   g.TurnoversBySlot.fill(0);
   g.FirstDownsBySlot.fill(0);

@@ -172,7 +172,7 @@ void InitAutoplayGame(ProgramState& state) {
   SetLeagueEnvironment(state);
   w.GameInProgress = true;
   f.StartingTimeouts.fill(3);
-  state.calls.PlayCall = "KICKOFF";
+  state.calls.PlayCall = OffenseCall::Kickoff;
 
   // The teams are loaded before this start (the bench's engine-alone games keep them loaded
   // from game to game): their lines of this game start at zero, nobody has left the game,

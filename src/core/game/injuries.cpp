@@ -390,7 +390,7 @@ int TiredCarrier(Game& state, Random& rng) {
     }
   }
   if (c.PlayKind == 2 && p.AirYards > 35) tired = true;
-  if (c.PlayCall == "BOMB") tired = true;
+  if (c.PlayCall == OffenseCall::Bomb) tired = true;
   return tired ? carrier : 0;
 }
 
@@ -452,7 +452,7 @@ bool NothingToCheck(Game& state, Random& rng) {
     return true;
   if (p.PossessionChanged) return true;
   if (s.QuarterClock < 180 && (s.Quarter == 2 || s.Quarter > 3)) return true;
-  return state.calls.PlayCall == "QBKNEEL";
+  return state.calls.PlayCall == OffenseCall::QbKneel;
 }
 
 // Rules that call for a breather on this play.
@@ -486,7 +486,7 @@ bool BreatherDue(Game& state, Random& rng) {
     const bool drawn = R(rng, 10) == 1;
     due = due || (late && drawn);
   }
-  if (c.PlayCall == "BOMB") due = (R(rng, 4) == 1) || due;
+  if (c.PlayCall == OffenseCall::Bomb) due = (R(rng, 4) == 1) || due;
 
   const int carrier = c.BallCarrier;
   if (ValidSlot(o) && ValidPlayer(carrier)) {

@@ -11,18 +11,18 @@
 namespace tolvane {
 
 // The kicking team is DefenseSlot, the receiving team OffenseSlot; PlayCall holds the
-// kind of kick ("KICKDEEP", "KICKANGLE", "KICKSQUIB", "KICKONSIDE") and WatchOnsideCall
+// kind of kick (KickDeep, KickAngle, KickSquib, KickOnside) and WatchOnsideCall
 // the return team's answer.
 void RunKickoff(ProgramState& state);
 
-// The punting team is OffenseSlot; PlayCall "PUNTDEEP", "PUNTSIDELINE", "FAKERUN" or
-// "FAKEPASS", ReturnTeamCall and WatchFakeCall the return team's answer. A SafetyFlag set
+// The punting team is OffenseSlot; PlayCall PuntDeep, PuntSideline, FakeRun or FakePass,
+// ReturnTeamCall and WatchFakeCall the return team's answer. A SafetyFlag set
 // on entry makes it the free kick after a safety.
 void RunPunt(ProgramState& state);
 
-// The kicking team is OffenseSlot; PlayCall "FIELDGOAL" or one of the fakes
-// "FAKERUN-HOLDER", "FAKERUN-KICKER", "FAKEPASS-HOLDER", FieldGoalDefenseCall Block or
-// WatchFakes. A kick beyond the kicker's reach is refused: the offence calls again.
+// The kicking team is OffenseSlot; PlayCall FieldGoal or one of the fakes FakeRunHolder,
+// FakeRunKicker, FakePassHolder, FieldGoalDefenseCall Block or WatchFakes. A kick beyond
+// the kicker's reach is refused: the offence calls again.
 void RunFieldGoal(ProgramState& state);
 
 // The scoring team is OffenseSlot; TryState Kick kicks, TwoPoint runs or passes from

@@ -32,10 +32,10 @@ namespace {
 
 constexpr int kTackleLimit = 250;
 
-const char* KickLogText(const std::string& call) {
-  if (call == "KICKONSIDE") return "KO-onside";
-  if (call == "KICKANGLE") return "KO-angle";
-  if (call == "KICKSQUIB") return "KO-squib";
+const char* KickLogText(OffenseCall call) {
+  if (call == OffenseCall::KickOnside) return "KO-onside";
+  if (call == OffenseCall::KickAngle) return "KO-angle";
+  if (call == OffenseCall::KickSquib) return "KO-squib";
   return "KO-deep";
 }
 
@@ -56,7 +56,7 @@ class Kickoff {
     calls_.BallCarrier = Returner(k);
   }
   void Line(const std::string& text) { line_.AddLine(text); }
-  const std::string& Call() const { return calls_.PlayCall; }
+  const OffenseCall& Call() const { return calls_.PlayCall; }
   bool Shown() const { return tolvane::Shown(s_); }
 
   void SetUp();
@@ -95,7 +95,7 @@ class Kickoff {
 
 void Kickoff::Run() {
   SetUp();
-  if (Call() == "KICKONSIDE") {
+  if (Call() == OffenseCall::KickOnside) {
     Onside();
   } else {
     RegularKick();
@@ -123,8 +123,8 @@ void Kickoff::SetUp() {
   OpeningWords();
   // 3.
   calls_.PlayKind = 5;
-  static const char* const kKinds[] = {"KICKDEEP", "KICKANGLE", "KICKSQUIB", "KICKONSIDE"};
-  if (std::find(std::begin(kKinds), std::end(kKinds), Call()) == std::end(kKinds)) calls_.PlayCall = "KICKDEEP";
+  using enum OffenseCall;
+  if (!IsOneOf(Call(), {KickDeep, KickAngle, KickSquib, KickOnside})) calls_.PlayCall = KickDeep;
   sit_.PlayCallMode = PlayPhase::Offense;
   // 4. The ball on the tee, seen from the kicking team's side.
   sit_.YardsToGoal = KickoffSpot(s_.rules);
@@ -225,8 +225,8 @@ void Kickoff::KickLines() {
     Line(kicker + " boots it");
   else
     Line("here's the kick from " + kicker);
-  if (Call() == "KICKSQUIB") Line(R(10) <= 2 ? "short squib kick" : "squib kick");
-  if ((Call() == "KICKDEEP" || Call() == "KICKANGLE") && s_.setup.Settings.ShortPlayByPlay == 0) {
+  if (Call() == OffenseCall::KickSquib) Line(R(10) <= 2 ? "short squib kick" : "squib kick");
+  if ((Call() == OffenseCall::KickDeep || Call() == OffenseCall::KickAngle) && s_.setup.Settings.ShortPlayByPlay == 0) {
     Line("..");
     Line("..");
   }
@@ -236,14 +236,14 @@ void Kickoff::KickLines() {
 bool Kickoff::OutOfBounds() {
   bool out = false;
   if (s_.rules.RulesYear >= 1995) {
-    if (Call() == "KICKANGLE") out = R(20) == 1;
-    else if (Call() == "KICKSQUIB") out = R(60) == 1;
+    if (Call() == OffenseCall::KickAngle) out = R(20) == 1;
+    else if (Call() == OffenseCall::KickSquib) out = R(60) == 1;
     else out = R(100) == 1;
   }
   bool sideline = false;
-  if (Call() == "KICKANGLE") sideline = R(3) < 3;
-  else if (Call() == "KICKDEEP") sideline = R(25) == 1;
-  else if (Call() == "KICKSQUIB") sideline = R(13) == 1;
+  if (Call() == OffenseCall::KickAngle) sideline = R(3) < 3;
+  else if (Call() == OffenseCall::KickDeep) sideline = R(25) == 1;
+  else if (Call() == OffenseCall::KickSquib) sideline = R(13) == 1;
   if (sideline || out) {
     const int k = R(10);
     Line(k <= 2 ? "toward the sideline" : k <= 4 ? "near the sideline" : "heading towards the sideline");
@@ -274,12 +274,12 @@ void Kickoff::RegularKick() {
   // 15.
   const PlayerRecord& kicker = resolution::PlayerOf(s_, kick_, kicker_);
   double base = 0;
-  if (Call() == "KICKDEEP")
+  if (Call() == OffenseCall::KickDeep)
     base = std::max(kicker.KickoffDistance + 2.0, 45.0);
   else
     base = std::max(kicker.KickoffDistance - 7.0, 40.0);
   play_.KickoffDistance = ComputeKickoffDistance(s_, s_.rng, base);
-  if (Call() == "KICKSQUIB") play_.KickoffDistance -= R(20) + 5;
+  if (Call() == OffenseCall::KickSquib) play_.KickoffDistance -= R(20) + 5;
   // 16-18.
   ChooseReturner();
   play_.ReturnerName = PlayerLastName(s_, recv_, calls_.BallCarrier);
@@ -301,10 +301,10 @@ void Kickoff::RegularKick() {
 }
 
 void Kickoff::ChooseReturner() {
-  if (Call() == "KICKANGLE" || Call() == "KICKSQUIB") {
+  if (Call() == OffenseCall::KickAngle || Call() == OffenseCall::KickSquib) {
     const int u = R(100);
     UseReturner(u <= 65 ? 1 : u <= 95 ? 2 : 3);
-    if (Call() == "KICKSQUIB" && R(3) == 1) {
+    if (Call() == OffenseCall::KickSquib && R(3) == 1) {
       // An up man fields the squib: a lineman of the receiving team.
       const int k = R(7);
       const int place = R(5) + 6;
@@ -653,7 +653,7 @@ void Kickoff::Onside() {
     PublishNarration(s_);
     std::swap(sit_.OffenseSlot, sit_.DefenseSlot);
   }
-  calls_.PlayCall.clear();
+  calls_.PlayCall = OffenseCall::None;
 }
 
 // 38-41.
@@ -687,7 +687,7 @@ void Kickoff::End() {
   const bool overtimeScore = touchdown && sit_.Quarter > 4 && sit_.QuarterClock < QuarterSeconds(s_.rules);
   if ((!touchdown && sit_.QuarterClock < 165) || overtimeScore)
     CheckEndOfQuarter(s_);
-  if (calls_.PlayCall == "STARTHALF") sit_.PlayCallMode = PlayPhase::Kickoff;
+  if (calls_.PlayCall == OffenseCall::StartHalf) sit_.PlayCallMode = PlayPhase::Kickoff;
 
   who_.kicker = {kicker_, kick_};
   if (play_.FumbleResult == Fumble::Kept || play_.FumbleResult == Fumble::Lost)

@@ -37,8 +37,9 @@ int CoverManOf(const Game& state, int target) {
 void SetPasser(Game& state) {
   Calls& c = state.calls;
   const int o = state.situation.OffenseSlot;
-  if (c.PlayCall == "RBPASS" || c.PlayCall == "WRPASS" || c.PlayCall == "FAKEPASS") return;
-  if (c.PlayCall == "FAKEPASS-HOLDER")
+  if (c.PlayCall == OffenseCall::RbPass || c.PlayCall == OffenseCall::WrPass
+      || c.PlayCall == OffenseCall::FakePass) return;
+  if (c.PlayCall == OffenseCall::FakePassHolder)
     c.Passer = state.teamSlots.Holders[o];
   else
     c.Passer = OffensePlayerAt(state, state.situation.SpecialFormation == 5 ? 1 : 6);
@@ -64,14 +65,14 @@ void IncompletionDetails(Game& state, Random& rng) {
   if (Draw100Below(rng, 25)) p.PassThrownAway = true;
   if (field < -0.5 && rng.RandomNumber(10) == 1) p.PassThrownAway = true;
 
-  const std::string& call = c.PlayCall;
-  const long brokenUp = call == "SHORT" || call == "SCREEN" ? 15 : call == "LONG" || call == "BOMB" ? 31 : 21;
+  const OffenseCall& call = c.PlayCall;
+  const long brokenUp = call == OffenseCall::Short || call == OffenseCall::Screen ? 15 : call == OffenseCall::Long || call == OffenseCall::Bomb ? 31 : 21;
   if (Draw100Below(rng, brokenUp)) p.PassBrokenUp = 1;
 
-  if (call == "SHORT") {
+  if (call == OffenseCall::Short) {
     if (Draw100Below(rng, 3)) p.PassRushPressure = true;
-    if (c.PassRoute == "SHOVEL" && rng.RandomNumber(5) == 1) p.PassRushPressure = true;
-  } else if (call == "LONG" || call == "BOMB") {
+    if (c.PassRoute == Route::Shovel && rng.RandomNumber(5) == 1) p.PassRushPressure = true;
+  } else if (call == OffenseCall::Long || call == OffenseCall::Bomb) {
     if (Draw100Below(rng, 15)) p.PassRushPressure = true;
   } else if (Draw100Below(rng, 11)) {
     p.PassRushPressure = true;
@@ -82,7 +83,7 @@ void InterceptionDetails(Game& state, Random& rng) {
   LastPlay& p = state.lastPlay;
   const Situation& s = state.situation;
   p.InterceptionSpot = p.AirYards + static_cast<int>(rng.RandomNumber(5)) - static_cast<int>(rng.RandomNumber(5));
-  if (state.calls.PassRoute == "SHOVEL") p.InterceptionSpot = 0;
+  if (state.calls.PassRoute == Route::Shovel) p.InterceptionSpot = 0;
   FindInterceptor(state, rng);
   p.InterceptionSpot = std::min(p.InterceptionSpot, s.YardsToGoal + 9);
 
@@ -109,10 +110,10 @@ void DumpOff(ProgramState& state) {
   const int o = state.situation.OffenseSlot;
   p.DumpOffReceiver = ChooseDumpOffReceiver(state, state.rng);
   if (p.DumpOffReceiver != 0) c.BallCarrier = p.DumpOffReceiver;
-  c.PlayCall = "SECONDARY";
+  c.PlayCall = OffenseCall::Secondary;
   AppendPlayLogMark(state, PlayLogColumn::OffensiveCall, "/Dump");
   if (state.RandomNumber(100) == 1) {
-    c.PlayCall = "ODDPASS";
+    c.PlayCall = OffenseCall::OddPass;
     c.BallCarrier = OffensePlayerAt(state, static_cast<int>(state.RandomNumber(6)) + 5);
   }
   p.BallCarrierName =
@@ -125,7 +126,7 @@ void CommonTail(Game& state, const RulesState& rules, Random& rng) {
   const Calls& c = state.calls;
   const Situation& s = state.situation;
   const Pass outcome = p.PassOutcome;
-  const std::string& call = c.PlayCall;
+  const OffenseCall& call = c.PlayCall;
 
   // 1: a ball tipped at the line.
   if (outcome == Pass::Incomplete && rng.RandomNumber(10) == 1) p.PassTippedAtLine = true;
@@ -135,7 +136,8 @@ void CommonTail(Game& state, const RulesState& rules, Random& rng) {
   }
   if (outcome == Pass::Intercepted && rng.RandomNumber(20) == 1) p.PassTippedAtLine = true;
   if (p.PassBrokenUp == 1 || p.DroppedPass || p.PassThrownAway) p.PassTippedAtLine = false;
-  if (call == "ODDPASS" || call == "DEFLECTL" || call == "DEFLECTQB") p.PassTippedAtLine = true;
+  if (call == OffenseCall::OddPass || call == OffenseCall::TippedToLineman
+      || call == OffenseCall::TippedToPasser) p.PassTippedAtLine = true;
   if (p.PassTippedAtLine) FindSacker(state, rng);
 
   // 2: a passer who runs a lot draws the rush.
@@ -153,9 +155,9 @@ void CommonTail(Game& state, const RulesState& rules, Random& rng) {
   }
 
   // 4: pressure by the call.
-  if (call == "SHORT" && rng.RandomNumber(5) < 5) p.PassRushPressure = false;
-  if (call == "MEDIUM" && rng.RandomNumber(5) < 4) p.PassRushPressure = false;
-  if (call == "SCREEN" && Draw100Below(rng, 95)) p.PassRushPressure = true;
+  if (call == OffenseCall::Short && rng.RandomNumber(5) < 5) p.PassRushPressure = false;
+  if (call == OffenseCall::Medium && rng.RandomNumber(5) < 4) p.PassRushPressure = false;
+  if (call == OffenseCall::Screen && Draw100Below(rng, 95)) p.PassRushPressure = true;
 
   // 5: a hurried passer.
   if (p.PassRushPressure && rng.RandomNumber(10) < 5) {
@@ -204,8 +206,8 @@ int ChooseDumpOffReceiver(Game& state, Random& rng) {
   return chosen;
 }
 
-int PassDepthLevelOf(const std::string& call) {
-  return call == "SCREEN" ? 2 : call == "SHORT" ? 3 : call == "LONG" ? 7 : call == "BOMB" ? 8 : 5;
+int PassDepthLevelOf(OffenseCall call) {
+  return call == OffenseCall::Screen ? 2 : call == OffenseCall::Short ? 3 : call == OffenseCall::Long ? 7 : call == OffenseCall::Bomb ? 8 : 5;
 }
 
 double ReceptionsBaseline(int season) {
@@ -364,14 +366,15 @@ void ResolvePass(ProgramState& state) {
       p.PlayYards = ComputePassGain(state, state.rng, perCatch, rs::RealLine(state, o, c.BallCarrier).ReceivingLong);
       p.Tackler = FindTackler(state, state.rng);
       const long r = state.RandomNumber(100);
-      if (c.PlayCall == "SHORT") p.PassRushPressure = p.PassRushPressure || r == 1;
-      else if (c.PlayCall == "LONG" || c.PlayCall == "BOMB") p.PassRushPressure = p.PassRushPressure || r < 6;
+      if (c.PlayCall == OffenseCall::Short) p.PassRushPressure = p.PassRushPressure || r == 1;
+      else if (c.PlayCall == OffenseCall::Long
+               || c.PlayCall == OffenseCall::Bomb) p.PassRushPressure = p.PassRushPressure || r < 6;
       else p.PassRushPressure = p.PassRushPressure || r < 4;
       if (state.RandomNumber(100) == 1) p.PassBrokenUp = 1;
     } else if (outcome == Pass::Scramble) {
       c.BallCarrier = c.Passer;
       c.PlayKind = 1;
-      c.PlayCall = "SCRAMBLE";
+      c.PlayCall = OffenseCall::Scramble;
       p.FumbleResult = Fumble::None;
       p.FumbleReturnYards = 0;
       p.PassRushPressure = !(state.RandomNumber(10) > 8);

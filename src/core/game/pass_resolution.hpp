@@ -16,8 +16,8 @@ namespace tolvane {
 // platoon.
 inline constexpr int kDumpOffDraws = 10000;
 
-// How deep the call throws: "SCREEN" 2, "SHORT" 3, "LONG" 7, "BOMB" 8, any other 5.
-int PassDepthLevelOf(const std::string& call);
+// How deep the call throws: a screen 2, short 3, long 7, a bomb 8, any other 5.
+int PassDepthLevelOf(OffenseCall call);
 
 // Era baselines: a receiver's season catches by the season of his real-life line, a
 // team's season interceptions by its base year and kind ("P", "D", "C").

@@ -248,12 +248,13 @@ bool CheckPreSnapFlag(ProgramState& state) {
   const Calls& c = state.calls;
   LastPlay& p = state.lastPlay;
   // The play clock ran out: there is no snap to play, in any period.
-  if (c.PlayCall == "DELAY") {
+  if (c.PlayCall == OffenseCall::Delay) {
     p.PenaltyKind = FoulKind::OffensePreSnap;
     CallPenalty(state);
     return true;
   }
-  if (IsCollegeOvertime(state, state.rules) || c.PlayCall == "QBKNEEL" || s.TryState == Try::TwoPoint) return false;
+  if (IsCollegeOvertime(state, state.rules) || c.PlayCall == OffenseCall::QbKneel
+      || s.TryState == Try::TwoPoint) return false;
 
   const long d = Draw(state.rng, 656);
   const int pace = ValidSlot(s.OffenseSlot) ? state.flow.OffensePaces[s.OffenseSlot] : 0;
@@ -303,8 +304,8 @@ void DecidePostPlayFlag(Game& state, const RulesState& rules, Random& rng) {
   if (pass) {
     offence += 5;
     play += 6;
-    if (c.PlayCall == "LONG") play += 3;
-    if (c.PlayCall == "BOMB") play += 5;
+    if (c.PlayCall == OffenseCall::Long) play += 3;
+    if (c.PlayCall == OffenseCall::Bomb) play += 5;
   }
   // 5-7. Tighter play in the playoffs and at the end of the season, on late downs and late
   // in the game.
@@ -350,8 +351,9 @@ void DecidePostPlayFlag(Game& state, const RulesState& rules, Random& rng) {
                                 state.stats.PenaltiesBySlot[d] >= s.Quarter + Draw(rng, 2 * s.Quarter + 3));
     const bool blowout = Draw(rng, 3) == 1 && std::abs(s.ScoreBySlot[1] - s.ScoreBySlot[2]) > Draw(rng, 10) + 15;
     const bool bigPlay = Draw(rng, 10) <= 7 && (p.TouchdownFlag || p.PlayYards > Draw(rng, 29) + 20);
-    if (tooMany || blowout || bigPlay || IsCollegeOvertime(state, rules) || p.SafetyFlag || c.PlayCall == "FAKEPASS-HOLDER" ||
-        s.YardsToGo == 0 || p.PlayYards == s.YardsToGo || c.PlayCall == "QBKNEEL" || LateInHalf(state, rng) ||
+    if (tooMany || blowout || bigPlay || IsCollegeOvertime(state, rules) || p.SafetyFlag
+        || c.PlayCall == OffenseCall::FakePassHolder ||
+        s.YardsToGo == 0 || p.PlayYards == s.YardsToGo || c.PlayCall == OffenseCall::QbKneel || LateInHalf(state, rng) ||
         s.TryState == Try::TwoPoint || p.PuntResult == Punt::Blocked || (s.Quarter > 4 && BothComputer(state.situation)))
       p.FlagOnPlay = false;
   }
@@ -395,7 +397,7 @@ void FinishPostPlayFlag(Game& state, const RulesState& rules, Random& rng) {
     p.OffsettingFouls = true;
   // (A first-down measurement takes place only on a gain of exactly the yards to go, which
   // the filters above have cleared already.)
-  if (p.FlagOnPlay && (c.PlayCall == "QBKNEEL" || LateInHalf(state, rng))) p.FlagOnPlay = false;
+  if (p.FlagOnPlay && (c.PlayCall == OffenseCall::QbKneel || LateInHalf(state, rng))) p.FlagOnPlay = false;
   if (s.TryState == Try::TwoPoint || p.PuntResult == Punt::Blocked) {
     p.FlagOnPlay = false;
     p.PenaltyFlagLine = 0;

@@ -46,7 +46,7 @@ void ResetPlayFlags(Game& state) {
   c.RbWideFlags.fill(0);
   c.RunSafeOption = false;
   c.NoDumpOffOption = false;
-  c.PassRoute.clear();
+  c.PassRoute = Route::None;
   p.KickBlocked = false;
 
   // 4. Penalty decisions and the rest of the call.
@@ -88,7 +88,7 @@ void ResetPlayFlags(Game& state) {
   c.PlayFakeOption = false;
 
   // 7. A strong side once chosen stays from play to play.
-  if (c.StrongSide.empty()) c.StrongSide = "R";
+  if (c.StrongSide == FieldSide::None) c.StrongSide = FieldSide::Right;
 
   // 8.
   c.RunCounterOption = false;

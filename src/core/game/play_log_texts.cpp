@@ -75,15 +75,16 @@ void WriteCallLines(ProgramState& state) {
   }
   static const char* const kOffPlatoons[] = {"Basic-1", "Basic-2", "Basic-3", "Pass-1", "Pass-2", "Run-1", "Run-2"};
   if (s.OffenseLineupNumber >= 1 && s.OffenseLineupNumber <= 7) off[1] = kOffPlatoons[s.OffenseLineupNumber - 1];
-  off[2] = c.PlayCall;
-  if (run && !IsOneOf(c.PlayCall, {"DRAW", "DIVE", "OVERTOP", "DIRECTSNAP", "DELAYEDDRAW", "REVERSE", "DOUBLEREV",
-                                 "DOUBLEREVERSE", "ENDAROUND", "QBKNEEL", "QBBOOTLEG"}))
-    off[2] += "-" + c.RunSide;
+  off[2] = OffenseCallWord(c.PlayCall);
+  if (run && !IsOneOf(c.PlayCall, {OffenseCall::Draw, OffenseCall::Dive, OffenseCall::OverTop,
+                                   OffenseCall::DirectSnap, OffenseCall::Reverse, OffenseCall::DoubleReverse, OffenseCall::EndAround, OffenseCall::QbKneel}))
+    off[2] += "-" + std::string(SideLetter(c.RunSide));
   if (pass) {
-    if (c.PlayCall == "SECONDARY")
+    if (c.PlayCall == OffenseCall::Secondary)
       off[2] += "-Dump";
-    else if (!IsOneOf(c.PlayCall, {"SCREEN", "HAILMARY", "RBPASS", "WRPASS", "FLEAFLKR", "FAKEPASS-HOLDER"}))
-      off[2] += "-" + c.PassRoute;
+    else if (!IsOneOf(c.PlayCall, {OffenseCall::Screen, OffenseCall::HailMary, OffenseCall::RbPass,
+                                   OffenseCall::WrPass, OffenseCall::FleaFlicker, OffenseCall::FakePassHolder}))
+      off[2] += "-" + std::string(RouteWord(c.PassRoute));
   }
   off[3] = LastName(state, s.OffenseSlot, c.BallCarrier);
   Entry(f.PlayKindByPlay, play) = c.PlayKind;
@@ -113,37 +114,39 @@ void WriteCallLines(ProgramState& state) {
 
 std::string OffensiveCallLogText(const Game& state) {
   const Calls& c = state.calls;
-  const std::string& call = c.PlayCall;
+  const OffenseCall& call = c.PlayCall;
   std::string text;
   if (c.PlayKind == 1) {
-    static const std::pair<const char*, const char*> kRuns[] = {
-        {"DIVE", "Dive"},     {"TRAP", "Trap"},       {"SWEEP", "Sweep"},         {"STRETCH", "Stretch"},
-        {"PITCH", "Pitch"},   {"OFFTACKLE", "OffTkl"}, {"BOOTLEG", "Bootleg"},    {"DRAW", "Draw"},
-        {"REVERSE", "Reverse"}, {"ENDAROUND", "EndAround"}, {"QBKNEEL", "QbKneel"}, {"OVERTOP", "Overtop"},
-        {"DIRECTSNAP", "DirectSnap"}};
-    text = Lower(call);
+    using enum OffenseCall;
+    static const std::pair<OffenseCall, const char*> kRuns[] = {
+        {Dive, "Dive"},       {Trap, "Trap"},            {Sweep, "Sweep"},       {Stretch, "Stretch"},
+        {Pitch, "Pitch"},     {OffTackle, "OffTkl"},     {Bootleg, "Bootleg"},   {Draw, "Draw"},
+        {Reverse, "Reverse"}, {EndAround, "EndAround"},  {QbKneel, "QbKneel"},   {OverTop, "Overtop"},
+        {DirectSnap, "DirectSnap"}};
+    text = Lower(std::string(OffenseCallWord(call)));
     for (const auto& [word, shown] : kRuns)
       if (call == word) text = shown;
-    if (IsOneOf(call, {"STRETCH", "TRAP", "OFFTACKLE", "SWEEP", "PITCH"})) text += "-" + c.RunSide;
+    if (IsOneOf(call, {OffenseCall::Stretch, OffenseCall::Trap, OffenseCall::OffTackle, OffenseCall::Sweep,
+                       OffenseCall::Pitch})) text += "-" + std::string(SideLetter(c.RunSide));
   } else {
-    static const std::pair<const char*, const char*> kRoutes[] = {
-        {"HITCH", "Hitch"}, {"FLY", "Fly"},     {"POST", "Post"},         {"FLAT", "Flat"},
-        {"OUT", "Out"},     {"IN", "In"},       {"SLANT", "Slant"},       {"CROSS", "Cross"},
-        {"STRAIGHT", "Straight"}, {"SEAM", "Seam"}, {"ISOLATE", "Isolate"}};
+    static const std::pair<Route, const char*> kRoutes[] = {
+        {Route::Hitch, "Hitch"}, {Route::Fly, "Fly"},     {Route::Post, "Post"},   {Route::Flat, "Flat"},
+        {Route::Out, "Out"},     {Route::In, "In"},       {Route::Slant, "Slant"}, {Route::Cross, "Cross"},
+        {Route::Straight, "Straight"}, {Route::Seam, "Seam"}, {Route::Isolate, "Isolate"}};
     std::string route;
     for (const auto& [word, shown] : kRoutes)
       if (c.PassRoute == word) route = shown;
-    if (call == "SCREEN") text = "Screen";
-    else if (call == "RBPASS" || call == "WRPASS") text = "Trick";
-    else if (call == "FLEAFLKR") text = "Flea";
-    else if (call == "HAILMARY") text = "Hail";
-    else if (call == "HOOK&LAD") text = "Hook&Lad";
-    else if (IsOneOf(call, {"FAKEPASS-HOLDER", "FAKERUN-KICKER", "FAKERUN-HOLDER"})) text = "Fake FG";
-    else if (call == "SHORT") text = "S-" + route;
-    else if (call == "MEDIUM") text = "M-" + route;
-    else if (call == "LONG") text = "L-" + route;
-    else if (call == "BOMB") text = "B-" + route;
-    else text = call.substr(0, 1) + "-" + Lower(c.PassRoute);
+    if (call == OffenseCall::Screen) text = "Screen";
+    else if (call == OffenseCall::RbPass || call == OffenseCall::WrPass) text = "Trick";
+    else if (call == OffenseCall::FleaFlicker) text = "Flea";
+    else if (call == OffenseCall::HailMary) text = "Hail";
+    else if (call == OffenseCall::HookAndLadder) text = "Hook&Lad";
+    else if (IsFakeFieldGoal(call)) text = "Fake FG";
+    else if (call == OffenseCall::Short) text = "S-" + route;
+    else if (call == OffenseCall::Medium) text = "M-" + route;
+    else if (call == OffenseCall::Long) text = "L-" + route;
+    else if (call == OffenseCall::Bomb) text = "B-" + route;
+    else text = std::string(OffenseCallWord(call).substr(0, 1)) + "-" + Lower(std::string(RouteWord(c.PassRoute)));
   }
   const bool run = c.PlayKind == 1, pass = c.PlayKind == 2;
   text = TrimRight(text);
@@ -216,26 +219,27 @@ void CountTendencies(Game& state) {
   const int downClass = s.Down <= 1 ? 1 : s.Down == 2 ? 2 : 3;
   const int togo = s.YardsToGo;
   const int band = togo <= 1 ? 1 : togo <= 4 ? 2 : togo <= 8 ? 3 : togo <= 13 ? 4 : 5;
-  const std::string& call = c.PlayCall;
+  const OffenseCall& call = c.PlayCall;
   if (c.PlayKind == 1) {
     Count(off.RunPlays);
-    const int type = call == "DIVE" ? 1 : call == "DRAW" ? 2 : call == "TRAP" ? 3 : call == "OFFTACKLE" ? 4
-                   : call == "SWEEP" ? 5 : call == "PITCH" ? 6 : 7;
+    const int type = call == OffenseCall::Dive ? 1 : call == OffenseCall::Draw ? 2 : call == OffenseCall::Trap ? 3 : call == OffenseCall::OffTackle ? 4
+                   : call == OffenseCall::Sweep ? 5 : call == OffenseCall::Pitch ? 6 : 7;
     Count(off.RunsByType, type);
-    if (IsOneOf(call, {"TRAP", "SWEEP", "PITCH", "OFFTACKLE", "STRETCH"})) {
-      if (c.RunSide == "L") Count(off.RunsBySide, 1);
-      if (c.RunSide == "R") Count(off.RunsBySide, 2);
+    if (IsOneOf(call, {OffenseCall::Trap, OffenseCall::Sweep, OffenseCall::Pitch, OffenseCall::OffTackle,
+                       OffenseCall::Stretch})) {
+      if (c.RunSide == FieldSide::Left) Count(off.RunsBySide, 1);
+      if (c.RunSide == FieldSide::Right) Count(off.RunsBySide, 2);
     }
     Add(off.RunCallsBySituation(downClass, band, 2));
     Add(off.RunCallsBySituation(downClass, band, 3));
   } else if (c.PlayKind == 2) {
     Count(off.PassPlays);
-    const int depth = call == "SCREEN" ? 1 : call == "SHORT" ? 2 : call == "MEDIUM" ? 3 : call == "LONG" ? 4
-                    : call == "BOMB" ? 5 : 6;
+    const int depth = call == OffenseCall::Screen ? 1 : call == OffenseCall::Short ? 2 : call == OffenseCall::Medium ? 3 : call == OffenseCall::Long ? 4
+                    : call == OffenseCall::Bomb ? 5 : 6;
     Count(off.PassesByDepth, depth);
-    const std::string& route = c.PassRoute;
-    const int routeClass = route == "CROSS" || route == "POST" ? 1 : route == "OUT" || route == "FLAT" ? 2
-                         : route == "SLANT" ? 3 : route == "HITCH" ? 4 : route == "STRAIGHT" || route == "FLY" ? 5 : 6;
+    const Route& route = c.PassRoute;
+    const int routeClass = route == Route::Cross || route == Route::Post ? 1 : route == Route::Out || route == Route::Flat ? 2
+                         : route == Route::Slant ? 3 : route == Route::Hitch ? 4 : route == Route::Straight || route == Route::Fly ? 5 : 6;
     Count(off.PassesByRoute, routeClass);
     Add(off.PassCallsBySituation(downClass, band, 2));
     Add(off.PassCallsBySituation(downClass, band, 3));
@@ -297,7 +301,7 @@ std::string PenaltyLogText(const Game& state, bool preSnap) {
 
 void LogPreSnapPenalty(ProgramState& state) {
   PlayRoutines* r = state.GameRoutines();
-  if (r == nullptr || state.calls.PlayCall == "DELAY") return;
+  if (r == nullptr || state.calls.PlayCall == OffenseCall::Delay) return;
   const int row = r->PlayLogCount(state);
   if (row >= 1) r->SetPlayLogText(state, row, PlayLogColumn::ResultText, PenaltyLogText(state, true));
 }

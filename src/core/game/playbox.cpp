@@ -175,9 +175,9 @@ bool ComputerAnswers(const Game& state) {
   return false;
 }
 
-std::string ComputerKickoffCall(Game& state, Random& rng) {
+OffenseCall ComputerKickoffCall(Game& state, Random& rng) {
   const Situation& s = state.situation;
-  if (s.Quarter != 4 || !ValidSlot(s.DefenseSlot) || !ValidSlot(s.OffenseSlot)) return "KICKDEEP";
+  if (s.Quarter != 4 || !ValidSlot(s.DefenseSlot) || !ValidSlot(s.OffenseSlot)) return OffenseCall::KickDeep;
   const int margin = s.ScoreBySlot[s.DefenseSlot] - s.ScoreBySlot[s.OffenseSlot];
   if (margin < 0) {
     const int behind = -margin;
@@ -188,13 +188,13 @@ std::string ComputerKickoffCall(Game& state, Random& rng) {
       window = rng.RandomNumber(180) + 240;
     else
       window = rng.RandomNumber(60) + 120;
-    return s.QuarterClock < window ? "KICKONSIDE" : "KICKDEEP";
+    return s.QuarterClock < window ? OffenseCall::KickOnside : OffenseCall::KickDeep;
   }
   if (margin > 0) {
     const bool squib = rng.RandomNumber(2) == 1;
-    return s.QuarterClock < 120 && squib ? "KICKSQUIB" : "KICKDEEP";
+    return s.QuarterClock < 120 && squib ? OffenseCall::KickSquib : OffenseCall::KickDeep;
   }
-  return "KICKDEEP";
+  return OffenseCall::KickDeep;
 }
 
 int ComputerTryChoice(Game& state, const RulesState& rules, Random& rng) {
@@ -212,8 +212,8 @@ int ComputerTryChoice(Game& state, const RulesState& rules, Random& rng) {
   return choice;
 }
 
-std::string ComputerPuntCall(Game& state, Random& rng) {
-  return state.situation.YardsToGoal <= rng.RandomNumber(5) + 50 ? "PUNTSIDELINE" : "PUNTDEEP";
+OffenseCall ComputerPuntCall(Game& state, Random& rng) {
+  return state.situation.YardsToGoal <= rng.RandomNumber(5) + 50 ? OffenseCall::PuntSideline : OffenseCall::PuntDeep;
 }
 
 ReturnCall ComputerPuntReturnCall(Game& state, Random& rng) {
@@ -303,7 +303,7 @@ void SetPlaybox(ProgramState& state) {
 
     if (phase == PlayPhase::FieldGoal) {
       if (computer) {
-        c.PlayCall = "FIELDGOAL";
+        c.PlayCall = OffenseCall::FieldGoal;
         s.PlayCallMode = PlayPhase::FieldGoalReturn;
         again = true;
       } else {
@@ -383,19 +383,19 @@ void SetPlaybox(ProgramState& state) {
         f.PlayMenu = {" 1 Return", " 2 Watch Onside"};
       }
     } else if (IsOffensePhase(phase)) {
-      c.PlayCall.clear();
+      c.PlayCall = OffenseCall::None;
       c.RunCounterOption = c.RolloutOption = c.ShotgunOption = c.QbOptionPlay = false;
       c.NoScrambleOption = c.PlayFakeOption = c.StayInBoundsOption = c.HeadOutOfBoundsOption = false;
       if (Shown(state)) ShowQuarterbackPhoto(state);
       if (computer) {
         RunRoutine(state, [&](PlayRoutines& r) { r.CallOffensePlay(state, state.rules, state.rng); });
-        if (IsTryTwo(state)) c.PlayCall.clear();
+        if (IsTryTwo(state)) c.PlayCall = OffenseCall::None;
         if (Shown(state) && (w.RedrawLineups || c.ShotgunOption)) state.display->DrawOffenseFormation(state);
-        if (c.PlayCall == "PT") {
+        if (c.PlayCall == OffenseCall::Punt) {
           c.PlayCall = ComputerPuntCall(state, state.rng);
           s.PlayCallMode = PlayPhase::PuntReturn;
-        } else if (c.PlayCall == "FG" || c.PlayCall == "FIELDGOAL") {
-          c.PlayCall = "FIELDGOAL";
+        } else if (c.PlayCall == OffenseCall::FieldGoalTry || c.PlayCall == OffenseCall::FieldGoal) {
+          c.PlayCall = OffenseCall::FieldGoal;
           s.PlayCallMode = PlayPhase::FieldGoalReturn;
         } else if (s.PlayCallMode == phase) {
           // (The coach may already have moved to a kicking phase itself on fourth down.)

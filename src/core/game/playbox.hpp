@@ -13,9 +13,9 @@ namespace tolvane {
 void SetPlaybox(ProgramState& state);
 
 // Computer answers, exposed for their tables.
-std::string ComputerKickoffCall(Game& state, Random& rng);  // KICKDEEP / KICKONSIDE / KICKSQUIB
+OffenseCall ComputerKickoffCall(Game& state, Random& rng);  // KICKDEEP / KICKONSIDE / KICKSQUIB
 int ComputerTryChoice(Game& state, const RulesState& rules, Random& rng);            // 1 kick, 2 try for two
-std::string ComputerPuntCall(Game& state, Random& rng);     // PUNTDEEP / PUNTSIDELINE
+OffenseCall ComputerPuntCall(Game& state, Random& rng);     // PUNTDEEP / PUNTSIDELINE
 ReturnCall ComputerPuntReturnCall(Game& state, Random& rng);  // Return, LetRoll or Block
 
 // The answer of the phase comes from the computer coach.

@@ -86,13 +86,13 @@ void SetFakeKickCarrier(Game& state, Random& rng) {
   Calls& c = state.calls;
   const int o = state.situation.OffenseSlot;
   if (!ValidSlot(o)) return;
-  if (c.PlayCall == "FAKEPASS-HOLDER") {
+  if (c.PlayCall == OffenseCall::FakePassHolder) {
     c.PlayKind = 2;
     c.BallCarrier = DrawFakeKickReceiver(state, rng);
-  } else if (c.PlayCall == "FAKERUN-KICKER") {
+  } else if (c.PlayCall == OffenseCall::FakeRunKicker) {
     c.PlayKind = 1;
     c.BallCarrier = state.teamSlots.FieldGoalKickers[o];
-  } else if (c.PlayCall == "FAKERUN-HOLDER") {
+  } else if (c.PlayCall == OffenseCall::FakeRunHolder) {
     c.PlayKind = 1;
     c.BallCarrier = state.teamSlots.Holders[o];
   }
@@ -102,12 +102,12 @@ void AdjustComputerOffense(Game& state, Random& rng) {
   Calls& c = state.calls;
   const int o = state.situation.OffenseSlot;
   if (c.PlayKind == 2) {
-    if (c.PlayCall == "SHORT" && (c.CoverageDepth == CoverDepth::Short || c.CoverageDepth == CoverDepth::Tight)) {
-      if (rng.RandomNumber(3) < 3) c.PlayCall = "MEDIUM";
-      if (c.PassRoute == "SHOVEL" || c.PassRoute == "FLAT") c.PassRoute = "HITCH";
+    if (c.PlayCall == OffenseCall::Short && (c.CoverageDepth == CoverDepth::Short || c.CoverageDepth == CoverDepth::Tight)) {
+      if (rng.RandomNumber(3) < 3) c.PlayCall = OffenseCall::Medium;
+      if (c.PassRoute == Route::Shovel || c.PassRoute == Route::Flat) c.PassRoute = Route::Hitch;
     }
-    if (c.PlayCall == "LONG" && (c.CoverageDepth == CoverDepth::Deep || c.CoverageDepth == CoverDepth::VeryDeep)) {
-      if (rng.RandomNumber(3) < 3) c.PlayCall = "MEDIUM";
+    if (c.PlayCall == OffenseCall::Long && (c.CoverageDepth == CoverDepth::Deep || c.CoverageDepth == CoverDepth::VeryDeep)) {
+      if (rng.RandomNumber(3) < 3) c.PlayCall = OffenseCall::Medium;
     }
     if (Doubled(c, c.BallCarrier)) {
       const bool hotToday = GameLine(state, c.BallCarrier).Receptions > rng.RandomNumber(3);
@@ -129,17 +129,18 @@ void CheckTrickOutcomes(Game& state, Random& rng) {
   const Situation& s = state.situation;
   const bool rare = rng.RandomNumber(1000) == 1;
   const bool rarer = rng.RandomNumber(250) == 1;
-  if (c.PlayKind == 1 && (c.PlayCall == "DIVE" || c.PlayCall == "TRAP") && s.YardsToGoal > 60 && rare && rarer) {
-    c.PlayCall = "WRONGWAY";
+  if (c.PlayKind == 1 && (c.PlayCall == OffenseCall::Dive || c.PlayCall == OffenseCall::Trap) && s.YardsToGoal > 60
+      && rare && rarer) {
+    c.PlayCall = OffenseCall::WrongWay;
     p.PlayYards = s.YardsToGoal - 100;
   }
   if (c.PlayKind == 2 && rng.RandomNumber(1100) == 1) {
     p.PassTippedAtLine = true;
     if (rng.RandomNumber(5) == 1) {
-      c.PlayCall = "DEFLECTQB";
+      c.PlayCall = OffenseCall::TippedToPasser;
       c.BallCarrier = OffensePlayerAt(state, 6);
     } else {
-      c.PlayCall = "DEFLECTL";
+      c.PlayCall = OffenseCall::TippedToLineman;
       p.LineupSlotIndex = static_cast<int>(rng.RandomNumber(5)) + 6;
       c.BallCarrier = OffensePlayerAt(state, p.LineupSlotIndex);
     }
@@ -167,7 +168,7 @@ bool ChargeForcedTimeout(ProgramState& state) {
   if (state.RandomNumber(100) == 1) {
     bool skip = excluded(s.OffenseSlot);
     if (!skip && s.Quarter == 1 && state.RandomNumber(700) < s.QuarterClock) skip = true;
-    if (networkGame || state.calls.PlayCall == "QBKNEEL") skip = true;
+    if (networkGame || state.calls.PlayCall == OffenseCall::QbKneel) skip = true;
     if (!skip) {
       side = s.OffenseSlot;
       const int quarterback = OffensePlayerAt(state, 6);
@@ -209,7 +210,7 @@ int BadSnapChance(const Game& state) {
   const double field = state.weather.FieldConditionFactor;
   long long n = field < -0.7 ? 100 : field < -0.4 ? 200 : field < 0 ? 350 : 650;
   if (state.switches.HurryUpRequested) n = Int(n * 0.5);
-  if (c.PlayCall == "DIRECTSNAP") n = RoundHalfEven(n * 0.5);
+  if (c.PlayCall == OffenseCall::DirectSnap) n = RoundHalfEven(n * 0.5);
   n += 25LL * rs::PlayerOf(state, s.OffenseSlot, OffensePlayerAt(state, 9)).RunBlock - 150;
   if (state.lastPlay.AudibleCalled) n = RoundHalfEven(n * 0.25);
   if (s.SpecialFormation == 5) {
@@ -237,8 +238,8 @@ void CheckBadSnap(Game& state, Random& rng) {
   }
   if (!bad) return;
   c.PlayKind = 1;
-  if (c.PlayCall != "DIRECTSNAP") c.BallCarrier = OffensePlayerAt(state, 6);
-  c.PlayCall = "BADSNAP";
+  if (c.PlayCall != OffenseCall::DirectSnap) c.BallCarrier = OffensePlayerAt(state, 6);
+  c.PlayCall = OffenseCall::BadSnap;
 }
 
 }  // namespace tolvane

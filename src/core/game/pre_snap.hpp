@@ -34,7 +34,7 @@ bool ChargeForcedTimeout(ProgramState& state);
 int BadSnapChance(const Game& state);
 
 // Sets BadSnapOdds and, on a bad snap, turns the play into the quarterback's (or the
-// direct-snap back's) run with the fumbled snap, "BADSNAP".
+// direct-snap back's) run with the fumbled snap, BadSnap.
 void CheckBadSnap(Game& state, Random& rng);
 
 }  // namespace tolvane

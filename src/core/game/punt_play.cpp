@@ -46,7 +46,7 @@ class PuntPlay {
   int R(long n) { return static_cast<int>(s_.RandomNumber(n)); }
   const StatLineRecord& Real(int slot, int player) const { return resolution::RealLine(s_, slot, player); }
   bool Shown() const { return tolvane::Shown(s_); }
-  const std::string& Call() const { return calls_.PlayCall; }
+  const OffenseCall& Call() const { return calls_.PlayCall; }
   Punt Result() const { return play_.PuntResult; }
   bool ResultIs(std::initializer_list<Punt> results) const {
     return std::find(results.begin(), results.end(), play_.PuntResult) != results.end();
@@ -88,7 +88,7 @@ void PuntPlay::Run() {
   SetUp();
   if (!freeKick_ && PreSnapFoul()) return;
   if (freeKick_) {
-    calls_.PlayCall = "PUNTDEEP";
+    calls_.PlayCall = OffenseCall::PuntDeep;
     calls_.ReturnTeamCall = ReturnCall::Return;
   }
   block_ = calls_.ReturnTeamCall == ReturnCall::Block;
@@ -101,7 +101,7 @@ void PuntPlay::Run() {
   }
   if (!freeKick_) Block();
   BadSnap();
-  if (fake_ || Call() == "FUMBLEPUNT") {
+  if (fake_ || Call() == OffenseCall::FumblePunt) {
     Fake();
     return;
   }
@@ -126,7 +126,7 @@ void PuntPlay::SetUp() {
   recv_ = sit_.DefenseSlot;
   punter_ = t_.Punters[punt_];
   freeKick_ = play_.SafetyFlag;
-  fake_ = Call() == "FAKERUN" || Call() == "FAKEPASS";
+  fake_ = Call() == OffenseCall::FakeRun || Call() == OffenseCall::FakePass;
   // 1-2.
   sit_.SpecialFormation = 0;
   play_.PenaltyFlagLine = 0;
@@ -176,8 +176,8 @@ void PuntPlay::LogRow() {
   if (answer == ReturnCall::Block) defence = "Block";
   if (calls_.WatchFakeCall) defence = "WatchFake";
   PutColumn(row.DefensiveCall, defence, PlayLogLine::kDefensiveCallWidth);
-  if (Call() == "PUNTDEEP") PutColumn(row.OffensiveCall, "Pt-deep", PlayLogLine::kOffensiveCallWidth);
-  if (Call() == "PUNTSIDELINE") PutColumn(row.OffensiveCall, "Pt-side", PlayLogLine::kOffensiveCallWidth);
+  if (Call() == OffenseCall::PuntDeep) PutColumn(row.OffensiveCall, "Pt-deep", PlayLogLine::kOffensiveCallWidth);
+  if (Call() == OffenseCall::PuntSideline) PutColumn(row.OffensiveCall, "Pt-side", PlayLogLine::kOffensiveCallWidth);
 }
 
 // A computer coach gives an overused punt returner a rest, and old-time teams shared the job.
@@ -243,23 +243,23 @@ void PuntPlay::BadSnap() {
   calls_.BadSnapOdds = static_cast<int>(RoundHalfEven((p.RunBlock + p.PassBlock) * 10 + 200.0 / points));
   if (R(calls_.BadSnapOdds) == 1) {
     play_.PuntResult = Punt::Fumbled;
-    calls_.PlayCall = "FUMBLEPUNT";
+    calls_.PlayCall = OffenseCall::FumblePunt;
   }
 }
 
 // 12: the fakes and the fumbled snap are scrimmage plays of the punter.
 void PuntPlay::Fake() {
   // The scrimmage play opens the row of a fumbled snap itself.
-  if (Call() == "FUMBLEPUNT" && !fake_ && s_.stats.PlayLogCount > 0) --s_.stats.PlayLogCount;
-  RunFakeKick(s_, punt_, Call() == "FAKEPASS", punter_);
+  if (Call() == OffenseCall::FumblePunt && !fake_ && s_.stats.PlayLogCount > 0) --s_.stats.PlayLogCount;
+  RunFakeKick(s_, punt_, Call() == OffenseCall::FakePass, punter_);
 }
 
 // 13-21.
 void PuntPlay::Kick() {
   FindTackler(s_, s_.rng);
   if (Result() == Punt::Unsettled) {
-    if (Call() == "PUNTDEEP" && R(100) <= 3) play_.PuntResult = Punt::OutOfBounds;
-    if (Call() == "PUNTSIDELINE" && R(100) <= 86) play_.PuntResult = Punt::OutOfBounds;
+    if (Call() == OffenseCall::PuntDeep && R(100) <= 3) play_.PuntResult = Punt::OutOfBounds;
+    if (Call() == OffenseCall::PuntSideline && R(100) <= 86) play_.PuntResult = Punt::OutOfBounds;
   }
   const int ytg = sit_.YardsToGoal;
   // 14.
@@ -548,7 +548,7 @@ void PuntPlay::End() {
   if ((!touchdown && sit_.QuarterClock < 165) || overtimeScore)
     CheckEndOfQuarter(s_);
   ResetPlayFlags(s_);
-  if (calls_.PlayCall == "STARTHALF") sit_.PlayCallMode = PlayPhase::Kickoff;
+  if (calls_.PlayCall == OffenseCall::StartHalf) sit_.PlayCallMode = PlayPhase::Kickoff;
   if (Shown()) {
     s_.display->DrawOffenseFormation(s_);
     s_.display->DrawDefenseFormation(s_);

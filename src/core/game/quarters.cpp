@@ -122,7 +122,7 @@ void CheckEndOfQuarter(ProgramState& state) {
         s.OffenseSlot = f.OpeningKickerSlot;
         s.DefenseSlot = f.OpeningReceiverSlot;
       }
-      state.calls.PlayCall = "STARTHALF";
+      state.calls.PlayCall = OffenseCall::StartHalf;
       Message(state, "End Of The 1st Half.");
       if (ValidSlot(f.SecondHalfChooserSlot) && s.CoachTypes[f.SecondHalfChooserSlot] == CoachKind::Human &&
           w.HostSlot == 0 && !w.InternetHost && !w.InternetClient)

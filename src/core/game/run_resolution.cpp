@@ -25,7 +25,7 @@ void ResolveRun(Game& state, const RulesState& rules, Random& rng) {
   Calls& c = state.calls;
   p.FumbleResult = Fumble::None;
   if (!p.TouchdownFlag && !p.SafetyFlag) p.FumbleResult = CheckOffenseFumble(state, rules, rng, c.BallCarrier);
-  if (c.PlayCall == "TAKESAFETY" || p.SafetyFlag) p.FumbleResult = Fumble::None;
+  if (c.PlayCall == OffenseCall::TakeSafety || p.SafetyFlag) p.FumbleResult = Fumble::None;
   const StatLineRecord& real = rs::RealLine(state, state.situation.OffenseSlot, c.BallCarrier);
   const double average = real.RushAttempts > 0 ? static_cast<double>(real.RushYards) / real.RushAttempts : 0.0;
   p.CalcResult = average;
@@ -40,21 +40,22 @@ void CheckOutOfBounds(Game& state, Random& rng) {
   auto draw = [&](long n) { return rng.RandomNumber(n); };
   const bool headOut = c.HeadOutOfBoundsOption;
   const long R = draw(100);
-  if (p.PassOutcome == Pass::Complete && c.PassRoute == "OUT") {
+  if (p.PassOutcome == Pass::Complete && c.PassRoute == Route::Out) {
     if (R < 85) p.OutOfBounds = true;
     if (headOut && draw(2) == 1) p.OutOfBounds = true;
-  } else if (p.PassOutcome == Pass::Complete && (c.PassRoute == "FLY" || c.PassRoute == "FLAT")) {
+  } else if (p.PassOutcome == Pass::Complete && (c.PassRoute == Route::Fly || c.PassRoute == Route::Flat)) {
     if (R < 35) p.OutOfBounds = true;
     if (headOut && draw(2) == 1) p.OutOfBounds = true;
   }
-  if (IsOneOf(c.PlayCall, {"PITCH", "REVERSE", "DOUBLEREV", "QBRUN", "SWEEP", "STRETCH"})) {
+  if (IsOneOf(c.PlayCall, {OffenseCall::Pitch, OffenseCall::Reverse, OffenseCall::DoubleReverse, OffenseCall::Sweep,
+                           OffenseCall::Stretch})) {
     if (R < 35) p.OutOfBounds = true;
     if (headOut && draw(2) == 1) p.OutOfBounds = true;
   }
   if (p.PlayYards > draw(20) + 30 && draw(3) == 1) p.OutOfBounds = true;
   if (headOut && p.PlayYards > draw(10) + 10 && draw(3) < 3) p.OutOfBounds = true;
-  if (c.PlayCall == "DIVE") p.OutOfBounds = false;
-  if (c.PlayCall == "TRAP" && draw(3) < 3) p.OutOfBounds = false;
+  if (c.PlayCall == OffenseCall::Dive) p.OutOfBounds = false;
+  if (c.PlayCall == OffenseCall::Trap && draw(3) < 3) p.OutOfBounds = false;
   if (c.StayInBoundsOption && draw(3) < 3) p.OutOfBounds = false;
 }
 

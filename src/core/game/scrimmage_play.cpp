@@ -29,10 +29,6 @@ namespace {
 
 constexpr double kHostWaitSeconds = 0.25;
 
-bool IsFakeKick(const std::string& call) {
-  return IsOneOf(call, {"FAKERUN", "FAKEPASS", "FAKERUN-HOLDER", "FAKEPASS-HOLDER", "FAKERUN-KICKER"});
-}
-
 // The network host lets the client catch up: the hourglass for a quarter of a second.
 void HostWait(ProgramState& state) {
   if (!state.switches.InternetHost || !Shown(state)) return;
@@ -101,7 +97,7 @@ void AfterPreSnapFoul(ProgramState& state) {
 void Resolve(ProgramState& state) {
   Calls& c = state.calls;
   if (c.PlayKind != 1 && c.PlayKind != 2)
-    c.PlayKind = IsRunCall(c.PlayCall) || c.PlayCall.rfind("FAKERUN", 0) == 0 ? 1 : 2;
+    c.PlayKind = IsRunCall(c.PlayCall) || IsFakeRun(c.PlayCall) ? 1 : 2;
   if (c.PlayKind == 1)
     ResolveRun(state, state.rules, state.rng);
   else
@@ -111,7 +107,7 @@ void Resolve(ProgramState& state) {
 // Step 18.
 void CleanUps(Game& state) {
   LastPlay& p = state.lastPlay;
-  if (p.SafetyFlag || state.calls.PlayCall == "QBKNEEL") {
+  if (p.SafetyFlag || state.calls.PlayCall == OffenseCall::QbKneel) {
     p.OutOfBounds = false;
     p.FumbleResult = Fumble::None;
   }
@@ -152,7 +148,7 @@ bool SetNextPhase(ProgramState& state) {
   Situation& s = state.situation;
   const LastPlay& p = state.lastPlay;
   GameFlow& f = state.flow;
-  const std::string& call = state.calls.PlayCall;
+  const OffenseCall& call = state.calls.PlayCall;
   if (p.SafetyFlag && s.Quarter > 4) {
     state.switches.GameOver = true;
     return false;
@@ -161,8 +157,8 @@ bool SetNextPhase(ProgramState& state) {
     s.YardsToGoal = 80;  // the side scored on kicks from its own 20
     s.PlayCallMode = PlayPhase::Punt;
   } else {
-    s.PlayCallMode = call == "STARTHALF" ? PlayPhase::Kickoff
-                     : call == "KICKOFF" ? PlayPhase::KickReturn
+    s.PlayCallMode = call == OffenseCall::StartHalf ? PlayPhase::Kickoff
+                     : call == OffenseCall::Kickoff ? PlayPhase::KickReturn
                                          : PlayPhase::Offense;
     // A fake kick is followed by a scrimmage down; a safety on one still means the free kick.
     if (IsFakeKick(call)) s.PlayCallMode = PlayPhase::Offense;
@@ -265,8 +261,9 @@ void RunPlay(ProgramState& state) {
     return;
   }
   Step(state, CheckBadSnap);                                                         // 13
-  if (!IsOneOf(c.PlayCall, {"TRAP", "SWEEP", "OFFTACKLE", "PITCH", "STRETCH"}))
-    c.RunSide.clear();                                                               // 14
+  if (!IsOneOf(c.PlayCall, {OffenseCall::Trap, OffenseCall::Sweep, OffenseCall::OffTackle, OffenseCall::Pitch,
+                            OffenseCall::Stretch}))
+    c.RunSide = FieldSide::None;                                                               // 14
   Step(state, Resolve);                                                              // 15
   Step(state, DecidePostPlayFlag);                                                   // 16
   Step(state, CheckOutOfBounds);                                                     // 17

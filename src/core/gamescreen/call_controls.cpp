@@ -100,8 +100,8 @@ void SetCallOption(ProgramState& state, CallOption option, bool on) {
 }
 
 void ToggleStrongSide(ProgramState& state) {
-  std::string& side = state.calls.StrongSide;
-  side = side == "L" ? "R" : "L";
+  FieldSide& side = state.calls.StrongSide;
+  side = side == FieldSide::Left ? FieldSide::Right : FieldSide::Left;
   RedrawOffense(state);
 }
 

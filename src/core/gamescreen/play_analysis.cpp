@@ -1,6 +1,7 @@
 #include "core/gamescreen/play_analysis.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/coach/lineups.hpp"
 #include "core/coach/platoon_ratings.hpp"
@@ -25,59 +26,59 @@ namespace {
 
 struct OffenseItem {
   const char* text;
-  const char* call;   // "" = the item sets no call of its own
-  const char* route;  // nullptr = route unchanged
-  const char* side;
+  OffenseCall call;
+  std::optional<Route> route;  // none: the route stays as it is
+  FieldSide side;
 };
 
 // In the order the board lists them.
 const OffenseItem kOffenseItems[] = {
-    {"11 Dive", "DIVE", nullptr, ""},
-    {"12 Draw", "DRAW", nullptr, ""},
-    {"13 Trap-L", "TRAP", nullptr, "L"},
-    {"14 Trap-R", "TRAP", nullptr, "R"},
-    {"15 Off Tackle-L", "OFFTACKLE", nullptr, "L"},
-    {"16 Off Tackle-R", "OFFTACKLE", nullptr, "R"},
-    {"21 Sweep-L", "SWEEP", nullptr, "L"},
-    {"22 Sweep-R", "SWEEP", nullptr, "R"},
-    {"23 Pitch-L", "PITCH", nullptr, "L"},
-    {"24 Pitch-R", "PITCH", nullptr, "R"},
-    {"25 Stretch", "STRETCH", nullptr, ""},
-    {"26 QB Bootleg", "BOOTLEG", nullptr, ""},
-    {"31 Short Cross", "SHORT", "CROSS", ""},
-    {"32 Short Slant", "SHORT", "SLANT", ""},
-    {"33 Short Hitch", "SHORT", "HITCH", ""},
-    {"34 Short Out", "SHORT", "OUT", ""},
-    {"35 Short Flat", "SHORT", "FLAT", ""},
-    {"36 Screen", "SCREEN", nullptr, ""},
-    {"41 Medium Cross", "MEDIUM", "CROSS", ""},
-    {"42 Medium Slant", "MEDIUM", "SLANT", ""},
-    {"43 Medium Hitch", "MEDIUM", "HITCH", ""},
-    {"44 Medium Out", "MEDIUM", "OUT", ""},
-    {"45 Medium Straight", "MEDIUM", "STRAIGHT", ""},
-    {"51 Long Cross", "LONG", "CROSS", ""},
-    {"52 Long Slant", "LONG", "SLANT", ""},
-    {"53 Long Hitch", "LONG", "HITCH", ""},
-    {"54 Long Out", "LONG", "OUT", ""},
-    {"55 Long Straight", "LONG", "STRAIGHT", ""},
-    {"61 Bomb Post", "BOMB", "POST", ""},
-    {"62 Bomb Fly", "BOMB", "FLY", ""},
-    {"63 Hail Mary", "HAILMARY", nullptr, ""},
-    {"64 Flea Flicker", "FLEAFLKR", nullptr, ""},
-    {"46 Medium Seam", "MEDIUM", "SEAM", ""},
-    {"47 Medium Isolate", "MEDIUM", "ISOLATE", ""},
-    {"48 Corner Fade", "MEDIUM", "FADE", ""},
-    {"70 End Around", "ENDAROUND", nullptr, ""},
-    {"71 Reverse", "REVERSE", nullptr, ""},
-    {"72 Over Top", "OVERTOP", nullptr, ""},
-    {"73 QB Kneel", "QBKNEEL", nullptr, ""},
-    {"74 Delay Draw", "DELAYDRAW", nullptr, ""},
-    {"75 Double Reverse", "DOUBLEREV", nullptr, ""},
-    {"76 Trick Pass", "TRICKPASS", nullptr, ""},
+    {"11 Dive", OffenseCall::Dive, std::nullopt, FieldSide::None},
+    {"12 Draw", OffenseCall::Draw, std::nullopt, FieldSide::None},
+    {"13 Trap-L", OffenseCall::Trap, std::nullopt, FieldSide::Left},
+    {"14 Trap-R", OffenseCall::Trap, std::nullopt, FieldSide::Right},
+    {"15 Off Tackle-L", OffenseCall::OffTackle, std::nullopt, FieldSide::Left},
+    {"16 Off Tackle-R", OffenseCall::OffTackle, std::nullopt, FieldSide::Right},
+    {"21 Sweep-L", OffenseCall::Sweep, std::nullopt, FieldSide::Left},
+    {"22 Sweep-R", OffenseCall::Sweep, std::nullopt, FieldSide::Right},
+    {"23 Pitch-L", OffenseCall::Pitch, std::nullopt, FieldSide::Left},
+    {"24 Pitch-R", OffenseCall::Pitch, std::nullopt, FieldSide::Right},
+    {"25 Stretch", OffenseCall::Stretch, std::nullopt, FieldSide::None},
+    {"26 QB Bootleg", OffenseCall::Bootleg, std::nullopt, FieldSide::None},
+    {"31 Short Cross", OffenseCall::Short, Route::Cross, FieldSide::None},
+    {"32 Short Slant", OffenseCall::Short, Route::Slant, FieldSide::None},
+    {"33 Short Hitch", OffenseCall::Short, Route::Hitch, FieldSide::None},
+    {"34 Short Out", OffenseCall::Short, Route::Out, FieldSide::None},
+    {"35 Short Flat", OffenseCall::Short, Route::Flat, FieldSide::None},
+    {"36 Screen", OffenseCall::Screen, std::nullopt, FieldSide::None},
+    {"41 Medium Cross", OffenseCall::Medium, Route::Cross, FieldSide::None},
+    {"42 Medium Slant", OffenseCall::Medium, Route::Slant, FieldSide::None},
+    {"43 Medium Hitch", OffenseCall::Medium, Route::Hitch, FieldSide::None},
+    {"44 Medium Out", OffenseCall::Medium, Route::Out, FieldSide::None},
+    {"45 Medium Straight", OffenseCall::Medium, Route::Straight, FieldSide::None},
+    {"51 Long Cross", OffenseCall::Long, Route::Cross, FieldSide::None},
+    {"52 Long Slant", OffenseCall::Long, Route::Slant, FieldSide::None},
+    {"53 Long Hitch", OffenseCall::Long, Route::Hitch, FieldSide::None},
+    {"54 Long Out", OffenseCall::Long, Route::Out, FieldSide::None},
+    {"55 Long Straight", OffenseCall::Long, Route::Straight, FieldSide::None},
+    {"61 Bomb Post", OffenseCall::Bomb, Route::Post, FieldSide::None},
+    {"62 Bomb Fly", OffenseCall::Bomb, Route::Fly, FieldSide::None},
+    {"63 Hail Mary", OffenseCall::HailMary, std::nullopt, FieldSide::None},
+    {"64 Flea Flicker", OffenseCall::FleaFlicker, std::nullopt, FieldSide::None},
+    {"46 Medium Seam", OffenseCall::Medium, Route::Seam, FieldSide::None},
+    {"47 Medium Isolate", OffenseCall::Medium, Route::Isolate, FieldSide::None},
+    {"48 Corner Fade", OffenseCall::Medium, Route::Fade, FieldSide::None},
+    {"70 End Around", OffenseCall::EndAround, std::nullopt, FieldSide::None},
+    {"71 Reverse", OffenseCall::Reverse, std::nullopt, FieldSide::None},
+    {"72 Over Top", OffenseCall::OverTop, std::nullopt, FieldSide::None},
+    {"73 QB Kneel", OffenseCall::QbKneel, std::nullopt, FieldSide::None},
+    {"74 Delay Draw", OffenseCall::DelayDraw, std::nullopt, FieldSide::None},
+    {"75 Double Reverse", OffenseCall::DoubleReverse, std::nullopt, FieldSide::None},
+    {"76 Trick Pass", OffenseCall::TrickPass, std::nullopt, FieldSide::None},
     // The option's pitch, as a game runs the option when it pitches.
-    {"77 QB Option", "PITCH", nullptr, ""},
-    {"78 Shovel Pass", "SHORT", "SHOVEL", ""},
-    {"79 Hook & Ladder", "MEDIUM", "LADDER", ""},
+    {"77 QB Option", OffenseCall::Pitch, std::nullopt, FieldSide::None},
+    {"78 Shovel Pass", OffenseCall::Short, Route::Shovel, FieldSide::None},
+    {"79 Hook & Ladder", OffenseCall::Medium, Route::Ladder, FieldSide::None},
 };
 
 // The defence list: the call, and whether a basic defence keys the runner or doubles a
@@ -190,7 +191,7 @@ PlayAnalysisBoard::PlayAnalysisBoard(const League& program) : state_(ScratchStat
   c.CoverageType = Coverage::Zone;
   c.PassSpread = Spread::Normal;
   c.CoverageDepth = CoverDepth::Normal;
-  c.StrongSide = "R";
+  c.StrongSide = FieldSide::Right;
   st.weather.Temperature = temperature_;
   st.weather.WindSpeed = 0;
   ChooseOffenseCall(kOffenseItems[0].text);
@@ -255,14 +256,15 @@ std::string PlayAnalysisBoard::ChooseOffenseCall(const std::string& item) {
   const std::string key = item.size() > 3 ? UpperCase(item.substr(3)) : std::string{};
   for (const OffenseItem& i : kOffenseItems) {
     if (UpperCase(std::string(i.text).substr(3)) != key) continue;
-    if (std::string_view(i.route ? i.route : "") == "FADE" && state_->situation.YardsToGoal >= 20) return kFadeMessage;
-    c.RunSide.clear();
+    if (i.route == Route::Fade && state_->situation.YardsToGoal >= 20) return kFadeMessage;
+    c.RunSide = FieldSide::None;
     c.PlayCall = i.call;
-    if (i.route) c.PassRoute = i.route;
+    if (i.route) c.PassRoute = *i.route;
     c.RunSide = i.side;
     c.QbOptionPlay = std::string_view(i.text) == "77 QB Option";
     c.Passer = OffenseAt(6);
-    c.PlayKind = IsOneOf(c.PlayCall, {"DIVE", "DRAW", "TRAP", "OFFTACKLE", "SWEEP", "PITCH", "BOOTLEG", "OVERTOP"})
+    c.PlayKind = IsOneOf(c.PlayCall, {OffenseCall::Dive, OffenseCall::Draw, OffenseCall::Trap, OffenseCall::OffTackle,
+                                      OffenseCall::Sweep, OffenseCall::Pitch, OffenseCall::Bootleg, OffenseCall::OverTop})
                      ? 1
                      : 2;
     return {};
@@ -342,8 +344,8 @@ void PlayAnalysisBoard::SetRbWide(int k, bool on) {
 }
 
 void PlayAnalysisBoard::ToggleStrongSide() {
-  std::string& side = state_->calls.StrongSide;
-  side = side == "L" ? "R" : "L";
+  FieldSide& side = state_->calls.StrongSide;
+  side = side == FieldSide::Left ? FieldSide::Right : FieldSide::Left;
 }
 
 void PlayAnalysisBoard::SetSwapCorners(bool on) { state_->calls.SwapCornersFlags[2] = on ? 1 : 0; }
@@ -491,11 +493,13 @@ AnalysisGrid PlayAnalysisBoard::Analyse() {
   // 8.
   if (defenseItem_ < 0) c.DefenseCall = DefensivePlay::Basic;
   // 9.
-  if (s.YardsToGoal < 20 && (IsOneOf(c.PlayCall, {"LONG", "BOMB", "HAILMARY", "FLEAFLKR"}) ||
-                             (c.PlayCall == "MEDIUM" && c.PassRoute == "FADE")))
+  if (s.YardsToGoal < 20 && (IsOneOf(c.PlayCall, {OffenseCall::Long, OffenseCall::Bomb, OffenseCall::HailMary,
+                                                  OffenseCall::FleaFlicker}) ||
+                             (c.PlayCall == OffenseCall::Medium && c.PassRoute == Route::Fade)))
     return grid;
   // 10.
-  if (ts.SlotTeamNumbers[1] == 0 || ts.SlotTeamNumbers[2] == 0 || c.PlayCall.empty() || c.DefenseCall == DefensivePlay::None ||
+  if (ts.SlotTeamNumbers[1] == 0 || ts.SlotTeamNumbers[2] == 0 || c.PlayCall == OffenseCall::None ||
+      c.DefenseCall == DefensivePlay::None ||
       s.OffenseLineupNumber < 1 || s.OffenseLineupNumber > kLineups || s.DefenseLineupNumber < 1 ||
       s.DefenseLineupNumber > kLineups || c.BallCarrier == 0)
     return grid;
@@ -519,7 +523,8 @@ AnalysisGrid PlayAnalysisBoard::Analyse() {
   c.NoDumpOffOption = Option(O::NoDumpOff);
   c.RunSafeOption = Option(O::RunSafe);
   // 12. The play-call check of a game; its target and option changes last this run only.
-  const std::string call = c.PlayCall, route = c.PassRoute;
+  const OffenseCall call = c.PlayCall;
+  const Route route = c.PassRoute;
   const int carrier = c.BallCarrier;
   auto restore = [&] {
     c.PlayCall = call;
@@ -532,7 +537,7 @@ AnalysisGrid PlayAnalysisBoard::Analyse() {
     return grid;
   }
   // 13.
-  if (c.PlayCall == "BOOTLEG" && c.BallCarrier != OffenseAt(6)) {
+  if (c.PlayCall == OffenseCall::Bootleg && c.BallCarrier != OffenseAt(6)) {
     restore();
     return grid;
   }
@@ -578,8 +583,8 @@ AnalysisGrid PlayAnalysisBoard::Analyse() {
     p.PassDepthLevel = PassDepthLevelOf(c.PlayCall);
     st.situation.WindSign = windSign_;
     const PassInputs in = PreparePassInputs(st, CoverageOfTarget(st), PassInputsFor::AnalysisBoard);
-    const std::string saved = c.PlayCall;
-    std::string drawn = c.PlayCall;
+    const OffenseCall saved = c.PlayCall;
+    OffenseCall drawn = c.PlayCall;
     ResolvePassPlay(st, st.rules, st.rng, in.attempts, in.completions, in.interceptions, in.runs, in.sacks, drawn);
     p.PassOutcome = Pass::None;
     p.PlayYards = 0;

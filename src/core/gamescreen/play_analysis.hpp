@@ -89,7 +89,7 @@ class PlayAnalysisBoard {
   bool Option(AnalysisOption option) const { return options_[static_cast<int>(option)]; }
   void SetRbWide(int k, bool on);
   void ToggleStrongSide();  // "L" <-> "R"; the caption is "Strong-" and the side
-  std::string StrongSide() const { return state_->calls.StrongSide; }
+  std::string StrongSide() const { return std::string(SideLetter(state_->calls.StrongSide)); }
   void SetSwapCorners(bool on);
   void ToggleBlitz(int box);  // 1..8
 

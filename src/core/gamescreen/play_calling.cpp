@@ -234,12 +234,12 @@ void ComputerCall(ProgramState& state) {
     RunRoutine(state, [&](PlayRoutines& r) { r.CallOffensePlay(state, state.rules, state.rng); });
     RedrawGame(state);
     w.RedrawLineups = false;
-    if (c.PlayCall == "FG" || c.PlayCall == "FIELDGOAL") {
+    if (c.PlayCall == OffenseCall::FieldGoalTry || c.PlayCall == OffenseCall::FieldGoal) {
       DrawBoth(state);
-      c.PlayCall = "FIELDGOAL";
+      c.PlayCall = OffenseCall::FieldGoal;
       s.PlayCallMode = PlayPhase::FieldGoalReturn;
-    } else if (c.PlayCall == "PT") {
-      c.PlayCall = s.YardsToGoal < 40 + state.RandomNumber(15) ? "PUNTSIDELINE" : "PUNTDEEP";
+    } else if (c.PlayCall == OffenseCall::Punt) {
+      c.PlayCall = s.YardsToGoal < 40 + state.RandomNumber(15) ? OffenseCall::PuntSideline : OffenseCall::PuntDeep;
       s.PlayCallMode = PlayPhase::PuntReturn;
     } else if (s.PlayCallMode == PlayPhase::Offense) {
       s.PlayCallMode = PlayPhase::Defense;
@@ -391,7 +391,7 @@ void AnswerExpiredClock(ProgramState& state, ClockExpiry expiry) {
   Situation& s = state.situation;
   if (expiry == ClockExpiry::DelayOfGame) {
     s.PlayChoice = 1;
-    state.calls.PlayCall = "DELAY";
+    state.calls.PlayCall = OffenseCall::Delay;
     state.calls.DefenseCall = DefensivePlay::Delay;
     s.PlayCallMode = PlayPhase::Defense;
     PlayCalled(state);

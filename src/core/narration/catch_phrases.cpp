@@ -357,9 +357,9 @@ void DescribeLowThrow(Game& state, const RulesState& rules, const SettingsRecord
   r.play.OffTargetThrow = 1;
   if (r.OneIn(2) && r.play.PassBrokenUp != 1) {
     r.AddLine(r.OneIn(10) ? "it's off the mark" : "low throw");
-    const std::string& call = r.Call();
+    const OffenseCall& call = r.Call();
     const bool fifth = r.OneIn(5);
-    if ((call == "LONG" || call == "BOMB" || call == "HAILMARY") && fifth) {
+    if ((call == OffenseCall::Long || call == OffenseCall::Bomb || call == OffenseCall::HailMary) && fifth) {
       r.ReplaceLine("it's long");
       if (r.OneIn(2)) {
         r.ReplaceLine("it's underthrown");

@@ -19,8 +19,8 @@ void DropLine(Narrator& r) {
     return;
   }
   if (r.Draw(3) <= 2) return;
-  const std::string& call = r.Call();
-  if (call == "SHORT") {
+  const OffenseCall& call = r.Call();
+  if (call == OffenseCall::Short) {
     const long k = r.Draw(10);
     r.ReplaceLine(k == 1 || k == 5 || k == 6 ? p + " with a short drop"
                   : k == 2                   ? p + " with a quick drop"
@@ -28,7 +28,7 @@ void DropLine(Narrator& r) {
                   : k == 4                   ? p + " sets to throw"
                                              : p + " " + r.Phrase(69));
     r.Spot(r.ToGoal() + r.Draw(3) + 2);
-  } else if (call == "LONG" || call == "BOMB" || call == "SCREEN") {
+  } else if (call == OffenseCall::Long || call == OffenseCall::Bomb || call == OffenseCall::Screen) {
     const long k = r.Draw(10);
     r.ReplaceLine(k == 1   ? p + " drops deep in the pocket"
                   : k == 2 ? p + " fades deep in the pocket"
@@ -45,7 +45,7 @@ void DropLine(Narrator& r) {
                   : k == 3           ? p + " sets to throw"
                                      : p + " " + r.Phrase(23));
   }
-  if (r.calls.PassRoute == "FADE") r.ReplaceLine(p + " " + r.Phrase(69));
+  if (r.calls.PassRoute == Route::Fade) r.ReplaceLine(p + " " + r.Phrase(69));
 }
 
 }  // namespace
@@ -57,25 +57,25 @@ void DescribeDropback(Game& state, const RulesState& rules, const SettingsRecord
   const std::string& q = n.QuarterbackName;
   r.s.flow.FieldGoalDistance = r.ToGoal() + 17;
   r.AddLine("");
-  const std::string& original = r.play.OriginalPlayCall;
-  if (original == "FAKEPASS") {
+  const OffenseCall& original = r.play.OriginalPlayCall;
+  if (original == OffenseCall::FakePass) {
     r.ReplaceLine(n.PunterName + " back to punt");
     r.AddLine("looking to pass!!!");
-  } else if (original == "FAKEPASS-HOLDER") {
+  } else if (original == OffenseCall::FakePassHolder) {
     r.ReplaceLine(Plain(r.s.flow.FieldGoalDistance) + " " + r.Phrase(106) + " " + n.KickerName);
     r.AddLine(n.HolderName + " to hold");
     r.AddLine("the snap from " + n.LongSnapperName);
     if (r.OneIn(2)) r.AddLine("fake!");
     r.AddLine(n.HolderName + " is looking to pass!");
-  } else if (original == "FLEAFLKR") {
+  } else if (original == OffenseCall::FleaFlicker) {
     r.ReplaceLine("hand off to " + n.FirstBackName);
     r.AddLine("he pitches it back to " + q);
     if (r.OneIn(3)) r.AddLine("flea flicker!");
-  } else if (original == "RBPASS") {
+  } else if (original == OffenseCall::RbPass) {
     r.ReplaceLine(r.Phrase(43) + " " + p);
     r.AddLine(r.OneIn(2) ? "sweep left" : "sweep right");
     r.AddLine(r.Phrase(171));
-  } else if (original == "WRPASS") {
+  } else if (original == OffenseCall::WrPass) {
     r.ReplaceLine(q + " " + r.Phrase(23));
     if (r.calls.Passer != r.OffenseAt(6)) {
       r.AddLine("short out to " + p);
@@ -88,7 +88,7 @@ void DescribeDropback(Game& state, const RulesState& rules, const SettingsRecord
       r.AddLine("back to " + q + "!");
     }
     r.AddLine(r.Phrase(171));
-  } else if (original == "DOUBLEPASS") {
+  } else if (original == OffenseCall::DoublePass) {
     r.ReplaceLine(q + " " + r.Phrase(23));
     r.AddLine("quick out to " + n.FirstBackName);
     r.AddLine("complete");

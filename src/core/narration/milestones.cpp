@@ -147,7 +147,7 @@ void PassMilestones(Narrator& r) {
     if (many && half) r.AddLine("the " + Plain(e) + OrdinalEnding(e) + " catch of 25+ for " + targetName);
   }
 
-  if (complete && r.Call() == "BOMB") {
+  if (complete && r.Call() == OffenseCall::Bomb) {
     const auto bombs = [&](StatKind kind, bool completions) {
       if (!Narrator::ValidPlayer(r.off, passer)) return 0;
       const PassSplitsRecord& splits = r.t.PassSplits(kind, r.off, passer);

@@ -16,10 +16,6 @@ struct RulesState;
 struct SettingsRecord;
 class Random;
 
-// The play-call word the narration gives a pass that bounced off its receiver's hands to
-// another player (no other play call uses it).
-inline constexpr const char* kRareTipMarker = "TIPDRILL";
-
 // Empties the lines before a scrimmage play: no text, no sound, no spot (999), not in the air.
 void StartPlayLines(NarrationState& narration);
 

@@ -136,7 +136,7 @@ class Narrator {
   // ---- the play ----
   int Yards() const { return play.PlayYards; }
   int ToGoal() const { return sit.YardsToGoal; }
-  const std::string& Call() const { return calls.PlayCall; }
+  const OffenseCall& Call() const { return calls.PlayCall; }
   Pass Outcome() const { return play.PassOutcome; }
 };
 

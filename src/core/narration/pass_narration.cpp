@@ -10,25 +10,25 @@ using narration::Plain;
 
 namespace {
 
-std::string RouteWordFor(Narrator& r, const std::string& route) {
-  if (route == "FADE") return r.OneIn(3) ? "corner fade" : "fade";
-  if (route == "SHOVEL") return "shovel";
-  if (route == "FLAT") return "flat";
-  if (route == "FLY") return "fly";
-  if (route == "POST") return r.OneIn(3) ? "post patern" : "post";
-  if (route == "SLANT") return "slant";
-  if (route == "ISOLATE") return "isolation pass";
-  if (route == "SEAM") return "seam";
-  if (route == "STRAIGHT") return "straight pass";
-  if (route == "OUT" || route == "LADDER") {
+std::string RouteWordFor(Narrator& r, Route route) {
+  if (route == Route::Fade) return r.OneIn(3) ? "corner fade" : "fade";
+  if (route == Route::Shovel) return "shovel";
+  if (route == Route::Flat) return "flat";
+  if (route == Route::Fly) return "fly";
+  if (route == Route::Post) return r.OneIn(3) ? "post patern" : "post";
+  if (route == Route::Slant) return "slant";
+  if (route == Route::Isolate) return "isolation pass";
+  if (route == Route::Seam) return "seam";
+  if (route == Route::Straight) return "straight pass";
+  if (route == Route::Out || route == Route::Ladder) {
     const long k = r.Draw(10);
     return k <= 2 ? "sideline pass" : k <= 4 ? "outside pass" : k <= 6 ? "out pass" : "out";
   }
-  if (route == "CROSS" || route == "IN") {
+  if (route == Route::Cross || route == Route::In) {
     const long k = r.Draw(10);
     return k <= 3 ? "in" : k == 4 ? "crossing patern" : k == 5 ? "crossing pass" : "cross";
   }
-  if (route == "HITCH") {
+  if (route == Route::Hitch) {
     const long k = r.Draw(10);
     return k <= 3 ? r.Phrase(169) : k == 4 ? "curl" : k == 5 ? "button hook" : "hitch";
   }
@@ -64,7 +64,7 @@ void PressureLines(Narrator& r) {
   const std::string& passer = r.n.PasserName;
   {
     const bool tenth = r.OneIn(10);
-    if (tenth && r.Call() != "SCREEN" && r.Call() != "SHORT") {
+    if (tenth && r.Call() != OffenseCall::Screen && r.Call() != OffenseCall::Short) {
       const long k = r.Draw(10);
       r.AddLine(k <= 2   ? "good coverage by " + r.DefenseCity()
                 : k == 3 ? "good downfield coverage"
@@ -109,9 +109,9 @@ bool TimeToThrow(Narrator& r) {
   bool time = false;
   if (outcome == Pass::Complete) {
     if (r.OneIn(50)) time = true;
-    if (r.Call() == "SCREEN" || r.Call() == "SHORT") {
+    if (r.Call() == OffenseCall::Screen || r.Call() == OffenseCall::Short) {
       time = false;
-    } else if (r.Call() == "LONG" || r.Call() == "BOMB") {
+    } else if (r.Call() == OffenseCall::Long || r.Call() == OffenseCall::Bomb) {
       if (r.OneIn(5)) time = true;
     } else if (r.OneIn(10)) {
       time = true;
@@ -128,11 +128,11 @@ bool TimeToThrow(Narrator& r) {
 bool PasserOnTheRun(Narrator& r) {
   const StatLineRecord& real = r.RealLine(r.off, r.calls.Passer);
   double w = (static_cast<double>(real.TimesSacked) + real.RushAttempts) / (real.PassAttempts + 1.0) * 500.0;
-  if (r.Call() == "RBPASS" || r.Call() == "WRPASS") w = 0;
+  if (r.Call() == OffenseCall::RbPass || r.Call() == OffenseCall::WrPass) w = 0;
   bool onRun = false;
   if (w > r.Draw(200)) {
     const Pass outcome = r.Outcome();
-    if (r.Call() == "SECONDARY")
+    if (r.Call() == OffenseCall::Secondary)
       onRun = r.OneIn(2);
     else if (outcome == Pass::Sack) onRun = r.OneIn(3);
     else if (outcome == Pass::Intercepted) onRun = r.OneIn(5);
@@ -148,7 +148,7 @@ bool PasserOnTheRun(Narrator& r) {
 void DescribePassPlay(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
   Narrator r(state, rules, settings, rng);
   NarrationState& n = r.n;
-  if (r.calls.PassRoute == "LADDER") DrawLateralReceiver(r);
+  if (r.calls.PassRoute == Route::Ladder) DrawLateralReceiver(r);
 
   const int target = r.calls.BallCarrier;
   const int coverMan = target >= 1 && target <= kMaxPlayers ? r.calls.CoverageAssignments[target] : 0;
@@ -161,8 +161,9 @@ void DescribePassPlay(Game& state, const RulesState& rules, const SettingsRecord
   r.play.OffTargetThrow = r.play.HighThrow = 0;
 
   n.RouteWord = RouteWordFor(r, r.calls.PassRoute);
-  if (r.Call() == "SECONDARY" || r.Call() == "SCREEN" || r.Call() == "FAKEPASS-HOLDER") r.calls.PassRoute.clear();
-  if (r.Call() == "FLEAFLKR") r.calls.PassRoute = "Flicker";
+  if (r.Call() == OffenseCall::Secondary || r.Call() == OffenseCall::Screen
+      || r.Call() == OffenseCall::FakePassHolder) r.calls.PassRoute = Route::None;
+  if (r.Call() == OffenseCall::FleaFlicker) r.calls.PassRoute = Route::Flicker;
 
   r.Sound(r.OneIn(5) ? kSoundBlock : kSoundLongBlock);
 
@@ -170,7 +171,7 @@ void DescribePassPlay(Game& state, const RulesState& rules, const SettingsRecord
   {
     const bool tenth = r.OneIn(10);
     const bool worked = r.Outcome() == Pass::Complete || (r.Outcome() == Pass::Incomplete && tenth);
-    if (r.Call() != "SECONDARY" && r.calls.PlayFakeOption &&
+    if (r.Call() != OffenseCall::Secondary && r.calls.PlayFakeOption &&
         (r.calls.DefenseCall == DefensivePlay::Run || r.calls.DefenseCall == DefensivePlay::RunStuff) && worked)
       r.AddLine(r.Draw(10) <= 4 ? "nice fake by " + r.ShortName(r.off, r.OffenseAt(6)) : "they froze the linebackers");
   }

@@ -81,7 +81,7 @@ void RecordPlayResult(Game& state, int play) {
   const Calls& c = state.calls;
   const LastPlay& p = state.lastPlay;
   std::string result;
-  if (c.PlayKind == 2 || (c.PlayKind == 1 && c.PlayCall == "SCRAMBLE")) {
+  if (c.PlayKind == 2 || (c.PlayKind == 1 && c.PlayCall == OffenseCall::Scramble)) {
     if (p.PassOutcome == Pass::Intercepted) result = " Int";
     else if (p.PassOutcome == Pass::Incomplete) result = " Inc";
     else if (p.PassOutcome == Pass::Sack) result = NumberText(p.PlayYards) + " Sack";
@@ -235,11 +235,11 @@ std::string DefenseCallText(const Game& state, bool summary) {
   } else if (state.situation.PlayCallMode == PlayPhase::ExtraPoint) {
     text = "Extra Point";
   } else if (kind == 3) {
-    text = "Punt: " + Lower(c.PlayCall) + "/" + LowerCase(ReturnCallWord(c.ReturnTeamCall));
+    text = "Punt: " + Lower(std::string(OffenseCallWord(c.PlayCall))) + "/" + LowerCase(ReturnCallWord(c.ReturnTeamCall));
   } else if (kind == 4) {
     text = "Field Goal Attempt";
   } else if (kind == 5) {
-    text = "Kickoff: " + Lower(c.PlayCall);
+    text = "Kickoff: " + Lower(std::string(OffenseCallWord(c.PlayCall)));
   }
   if (c.PassSpread == Spread::In || c.PassSpread == Spread::Out) text += "-" + LowerCase(SpreadWord(c.PassSpread));
   if (c.LineShading == Shade::Outside) text += " line-out";

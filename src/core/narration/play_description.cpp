@@ -69,7 +69,7 @@ void PrepareNames(Narrator& r) {
   const int carrier = r.calls.BallCarrier;
   r.play.ReverseManName = r.LastName(r.off, r.OffenseAt(4));
   if (carrier != 0 && carrier == r.OffenseAt(4)) r.play.ReverseManName = r.ShortName(r.off, r.OffenseAt(5));
-  n.PasserName = r.Call() == "FAKEPASS" ? r.ShortName(r.off, r.t.Punters[r.off]) : r.LastName(r.off, r.calls.Passer);
+  n.PasserName = r.Call() == OffenseCall::FakePass ? r.ShortName(r.off, r.t.Punters[r.off]) : r.LastName(r.off, r.calls.Passer);
   n.KickerName = r.LastName(r.off, r.t.FieldGoalKickers[r.off]);
   n.QuarterbackName = r.sit.SpecialFormation == 5 ? r.ShortName(r.off, r.OffenseAt(1))
                                                   : r.LastName(r.off, r.OffenseAt(kQuarterbackPlace));
@@ -99,11 +99,12 @@ void PrepareNames(Narrator& r) {
   int blocker = static_cast<int>(r.Draw(5)) + 6;
   const long side = r.Draw(7);
   if (side == 5 || side == 7) {
-    if (r.calls.RunSide == "L") blocker = 8;
-    if (r.calls.RunSide == "R") blocker = 10;
+    if (r.calls.RunSide == FieldSide::Left) blocker = 8;
+    if (r.calls.RunSide == FieldSide::Right) blocker = 10;
   }
   if (side == 6) blocker = 9;
-  if (IsOneOf(r.Call(), {"TRAP", "OFFTACKLE", "PITCH", "SWEEP"})) blocker = r.calls.RunSide == "L" ? 7 : 11;
+  if (IsOneOf(r.Call(), {OffenseCall::Trap, OffenseCall::OffTackle, OffenseCall::Pitch,
+                         OffenseCall::Sweep})) blocker = r.calls.RunSide == FieldSide::Left ? 7 : 11;
   r.play.RunBlockerName = r.LastName(r.off, r.OffenseAt(blocker));
 
   r.play.PassDefenderName = TrimRight(r.play.PassDefenderName);
@@ -378,7 +379,7 @@ void DriveLines(Narrator& r) {
     if (r.OneIn(3) && longDrive) r.AddLine(r.Phrase(129));
   }
   const bool badSnap = r.OneIn(r.calls.BadSnapOdds);
-  if ((r.calls.PlayKind == 1 || r.calls.PlayKind == 2) && r.Call() != "BADSNAP" && badSnap) {
+  if ((r.calls.PlayKind == 1 || r.calls.PlayKind == 2) && r.Call() != OffenseCall::BadSnap && badSnap) {
     r.AddLine(r.Phrase(147));
     r.AddLine(r.Phrase(161));
   }
@@ -388,7 +389,7 @@ void SceneLines(Narrator& r) {
   const bool sceneKind =
       !IsOneOf(r.sit.PlayCallMode, {PlayPhase::FieldGoal, PlayPhase::FieldGoalReturn, PlayPhase::Punt,
                                     PlayPhase::PuntReturn, PlayPhase::Kickoff, PlayPhase::KickReturn}) &&
-      r.calls.PlayKind < 5 && r.Call() != "FUMBLEPUNT" && r.play.OriginalPlayCall.substr(0, 4) != "FAKE";
+      r.calls.PlayKind < 5 && r.Call() != OffenseCall::FumblePunt && !IsFakeKick(r.play.OriginalPlayCall);
   if (!sceneKind) return;
   r.n.MeasurementPhrase = r.Phrase(157);
   r.n.MeasurementResultPhrase = r.Phrase(160);

@@ -10,15 +10,16 @@ using narration::Narrator;
 
 namespace {
 
-bool ShortCall(const std::string& call) { return call == "SCREEN" || call == "SECONDARY" || call == "SHORT"; }
+bool ShortCall(OffenseCall call) { return call == OffenseCall::Screen || call == OffenseCall::Secondary
+                                  || call == OffenseCall::Short; }
 
 // Whether the run after the catch is worth telling for the call; a screen stopped at once
 // gets its own short remark here.
 bool PassesGate(Narrator& r) {
-  const std::string& call = r.Call();
-  const std::string& route = r.calls.PassRoute;
+  const OffenseCall& call = r.Call();
+  const Route& route = r.calls.PassRoute;
   const int yards = r.Yards();
-  if (call == "SCREEN") {
+  if (call == OffenseCall::Screen) {
     if (yards < r.Draw(4)) {
       if (r.OneIn(3)) {
         if (!r.play.TouchdownFlag) {
@@ -34,17 +35,18 @@ bool PassesGate(Narrator& r) {
     }
     return true;
   }
-  if (call == "SHORT") {
-    if (route == "FLAT" || route == "SHOVEL") return yards >= r.Draw(3);
+  if (call == OffenseCall::Short) {
+    if (route == Route::Flat || route == Route::Shovel) return yards >= r.Draw(3);
     return yards >= r.Draw(5) + 5;
   }
-  if (call == "MEDIUM") {
-    if (route == "FADE") return false;
-    if (route == "OUT") return yards >= r.Draw(3) + 7;
+  if (call == OffenseCall::Medium) {
+    if (route == Route::Fade) return false;
+    if (route == Route::Out) return yards >= r.Draw(3) + 7;
     return yards >= r.Draw(5) + 8;
   }
-  if (call == "LONG") return yards >= r.Draw(8) + 18;
-  if (call == "BOMB" || call == "FLEAFLKR" || call == "HAILMARY") return yards >= r.Draw(15) + 30;
+  if (call == OffenseCall::Long) return yards >= r.Draw(8) + 18;
+  if (call == OffenseCall::Bomb || call == OffenseCall::FleaFlicker
+      || call == OffenseCall::HailMary) return yards >= r.Draw(15) + 30;
   return true;
 }
 
@@ -53,8 +55,8 @@ void DangerousAfterCatch(Narrator& r) {
   const bool gained = r.Draw(5) < r.Yards() - r.play.AirYards;
   if (!(half && gained)) return;
   bool kept = true;
-  const std::string& route = r.calls.PassRoute;
-  if (IsOneOf(route, {"CROSS", "OUT", "HITCH", "FLAT"}) && r.Draw(3) < 3) kept = false;
+  const Route& route = r.calls.PassRoute;
+  if (IsOneOf(route, {Route::Cross, Route::Out, Route::Hitch, Route::Flat}) && r.Draw(3) < 3) kept = false;
   const int target = r.calls.BallCarrier;
   const StatLineRecord& real = r.RealLine(r.off, target);
   const double perCatch = static_cast<double>(real.ReceivingYards) / (real.Receptions + 1.0);
@@ -66,7 +68,7 @@ void DangerousAfterCatch(Narrator& r) {
 
 // The yard-line lines of a long catch and run: the own 40, the 50, the opponents' 40.
 void MidfieldLines(Narrator& r, int endSpot) {
-  const std::string& call = r.Call();
+  const OffenseCall& call = r.Call();
   const int yards = r.Yards();
   const bool shortCall = ShortCall(call);
   auto fortyWording = [&](const std::string& y) {
@@ -77,12 +79,13 @@ void MidfieldLines(Narrator& r, int endSpot) {
            : k == 4 ? "he breaks a tackle at the " + y
                     : "at the " + y;
   };
-  if (r.ToGoal() >= 75 && endSpot < 61 && ((shortCall && yards > 20) || (call == "MEDIUM" && yards > 30))) {
+  if (r.ToGoal() >= 75 && endSpot < 61 && ((shortCall && yards > 20) || (call == OffenseCall::Medium && yards > 30))) {
     r.AddLine(fortyWording("40"));
     r.Spot(60);
   }
   if (r.ToGoal() >= 65 && endSpot < 51 &&
-      ((shortCall && yards > 20) || (call == "MEDIUM" && yards > 30) || (call == "LONG" && yards > 50))) {
+      ((shortCall && yards > 20) || (call == OffenseCall::Medium && yards > 30) || (call == OffenseCall::Long
+                                                                                    && yards > 50))) {
     const long k = r.Draw(10);
     r.AddLine(k == 1   ? "across the 50"
               : k == 2 ? "he cuts back at the 50"
@@ -93,24 +96,24 @@ void MidfieldLines(Narrator& r, int endSpot) {
     r.Spot(50);
   }
   if (r.ToGoal() >= 55 && endSpot < 41 &&
-      ((shortCall && yards > 20) || ((call == "MEDIUM" || call == kRareTipMarker) && yards > 30))) {
+      ((shortCall && yards > 20) || ((call == OffenseCall::Medium || call == OffenseCall::TipDrill) && yards > 30))) {
     r.AddLine(fortyWording("40"));
     r.Spot(40);
   }
 }
 
 void Countdown(Narrator& r, int endSpot) {
-  const std::string& call = r.Call();
+  const OffenseCall& call = r.Call();
   int e = 0, f = 0;
-  if (call == "SCREEN")
+  if (call == OffenseCall::Screen)
     e = 10, f = 21;
-  else if (call == "SHORT" || call == "SECONDARY")
+  else if (call == OffenseCall::Short || call == OffenseCall::Secondary)
     e = 15, f = 31;
-  else if (call == "MEDIUM")
+  else if (call == OffenseCall::Medium)
     e = 20, f = 31;
-  else if (call == "LONG" || call == "FLEAFLKR")
+  else if (call == OffenseCall::Long || call == OffenseCall::FleaFlicker)
     e = 30, f = 56;
-  else if (call == "BOMB" || call == "HAILMARY")
+  else if (call == OffenseCall::Bomb || call == OffenseCall::HailMary)
     e = 30, f = 66;
   else
     return;
@@ -142,7 +145,7 @@ void Countdown(Narrator& r, int endSpot) {
 }
 
 void RunAfterCatchLines(Narrator& r) {
-  const std::string& call = r.Call();
+  const OffenseCall& call = r.Call();
   const std::string& b = r.play.BallCarrierName;
   const int yards = r.Yards();
   const int air = r.play.AirYards;
@@ -155,7 +158,8 @@ void RunAfterCatchLines(Narrator& r) {
     const long k = r.Draw(10);
     r.AddLine(k <= 2 ? "covering the ball" : k <= 4 ? "protecting the ball" : "carrying it with two hands");
   }
-  if (IsOneOf(call, {"SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB", "HAILMARY", kRareTipMarker}) && r.OneIn(15)) {
+  if (IsOneOf(call, {OffenseCall::Screen, OffenseCall::Short, OffenseCall::Medium, OffenseCall::Long,
+                     OffenseCall::Bomb, OffenseCall::HailMary}) && r.OneIn(15)) {
     const long k = r.Draw(10);
     const std::string hit = k == 1 ? "drilled!" : k == 2 ? "hit there" : r.Phrase(142);
     if (r.n.ReceiverHit == 1)
@@ -188,7 +192,7 @@ void RunAfterCatchLines(Narrator& r) {
               : k == 5 ? "with daylight"
               : k == 6 ? "got an opening"
                        : "room to run");
-    if (call == "SCREEN") {
+    if (call == OffenseCall::Screen) {
       const long s = r.Draw(10);
       if (s <= 2)
         r.ReplaceLine("blocking in front");
@@ -206,15 +210,15 @@ void RunAfterCatchLines(Narrator& r) {
 
   {
     bool longGain = false;
-    if (call == "SCREEN")
+    if (call == OffenseCall::Screen)
       longGain = yards > r.Draw(10) + 10;
-    else if (call == "SHORT")
+    else if (call == OffenseCall::Short)
       longGain = yards > r.Draw(7) + 15;
-    else if (call == "MEDIUM")
+    else if (call == OffenseCall::Medium)
       longGain = yards > r.Draw(7) + 20;
-    else if (call == "LONG")
+    else if (call == OffenseCall::Long)
       longGain = yards > r.Draw(15) + 40;
-    else if (call == "BOMB" || call == "FLEAFLKR" || call == "HAILMARY")
+    else if (call == OffenseCall::Bomb || call == OffenseCall::FleaFlicker || call == OffenseCall::HailMary)
       longGain = yards > r.Draw(20) + 50;
     const bool longer = yards > r.Draw(10) + 25;
     const bool two = r.Draw(3) < 3;
@@ -229,11 +233,11 @@ void RunAfterCatchLines(Narrator& r) {
 
   if (yards < r.ToGoal()) {
     int threshold = 0;
-    if (call == "SCREEN" || call == "SHORT" || call == "MEDIUM")
+    if (call == OffenseCall::Screen || call == OffenseCall::Short || call == OffenseCall::Medium)
       threshold = 36;
-    else if (call == "LONG" || call == "FLEAFLKR")
+    else if (call == OffenseCall::Long || call == OffenseCall::FleaFlicker)
       threshold = 46;
-    else if (call == "BOMB" || call == "HAILMARY")
+    else if (call == OffenseCall::Bomb || call == OffenseCall::HailMary)
       threshold = 56;
     if (threshold > 0) {
       const bool close = endSpot < r.Draw(20);

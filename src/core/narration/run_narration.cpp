@@ -22,8 +22,8 @@ struct RunTexts {
 };
 
 // The play as called; a driver that did not record it leaves the call itself.
-const std::string& OriginalCall(const Narrator& r) {
-  return r.play.OriginalPlayCall.empty() ? r.calls.PlayCall : r.play.OriginalPlayCall;
+const OffenseCall& OriginalCall(const Narrator& r) {
+  return r.play.OriginalPlayCall == OffenseCall::None ? r.calls.PlayCall : r.play.OriginalPlayCall;
 }
 
 int BacksInTight(const Narrator& r) { return r.s.flow.RunningBackCount - r.calls.RbWideFlags[1] - r.calls.RbWideFlags[2]; }
@@ -50,8 +50,8 @@ void HandoffLine(Narrator& r, const RunTexts& x) {
 }
 
 void OpeningLines(Narrator& r, const RunTexts& x) {
-  const std::string& original = OriginalCall(r);
-  if (original == "BUSTED" || original == "BUSTEDL") {
+  const OffenseCall& original = OriginalCall(r);
+  if (original == OffenseCall::Busted || original == OffenseCall::BustedLateral) {
     const long k = r.Draw(10);
     if (k <= 3) {
       r.AddLine("hand off to");
@@ -62,14 +62,15 @@ void OpeningLines(Narrator& r, const RunTexts& x) {
     } else {
       r.AddLine("busted play!");
     }
-    if (r.Call() == "BUSTED") r.AddLine(x.q + " " + r.Phrase(40));
-    if (r.Call() == "BUSTEDL") r.AddLine(x.q + " gave the ball to " + x.b + "!");
+    if (r.Call() == OffenseCall::Busted) r.AddLine(x.q + " " + r.Phrase(40));
+    if (r.Call() == OffenseCall::BustedLateral) r.AddLine(x.q + " gave the ball to " + x.b + "!");
     const int age = r.Player(r.off, r.OffenseAt(6)).Age;
     if (age >= 20 && age <= 24) r.AddLine("youthful mistake by " + x.q);
-  } else if (original == "DIRECTSNAP") {
+  } else if (original == OffenseCall::DirectSnap) {
     r.AddLine(r.Draw(10) <= 3 ? Trim(r.LastNameRaw(r.off, r.OffenseAt(9))) + " snaps it to " + x.b
                               : "direct snap to " + x.b);
-  } else if (IsOneOf(original, {"DIVE", "OFFTACKLE", "SWEEP", "TRAP", "WRONGWAY", "STRETCH"})) {
+  } else if (IsOneOf(original, {OffenseCall::Dive, OffenseCall::OffTackle, OffenseCall::Sweep, OffenseCall::Trap,
+                                OffenseCall::WrongWay, OffenseCall::Stretch})) {
     r.AddLine("");
     HandoffLine(r, x);
   }
@@ -102,12 +103,12 @@ enum class RunKindEnd { Develop, StraightToEnd, Stop };
 
 RunKindEnd RunKindLines(Narrator& r, const RunTexts& x) {
   NarrationState& n = r.n;
-  const std::string& call = r.Call();
+  const OffenseCall& call = r.Call();
   const std::string& b = x.b;
   const std::string& q = x.q;
   const std::string& s = x.s;
   r.AddLine("");
-  if (call == "FUMBLEPUNT") {
+  if (call == OffenseCall::FumblePunt) {
     r.ReplaceLine(n.PunterName + " " + r.Phrase(102));
     if (r.OneIn(3)) AddWindComment(r.s, r.rules, r.settings, r.rng);
     r.AddLine(r.Draw(10) <= 3 ? n.LongSnapperName + " with the snap" : "the snap from " + n.LongSnapperName);
@@ -117,27 +118,27 @@ RunKindEnd RunKindLines(Narrator& r, const RunTexts& x) {
       r.ReplaceLine("high snap!");
       r.AddLine("it's over the head of " + n.PunterName + "!");
     }
-  } else if (call == "BADSNAP") {
+  } else if (call == OffenseCall::BadSnap) {
     r.ReplaceLine(r.OneIn(2) ? r.Phrase(98) : q + " can't handle the snap!");
-    if (r.play.OriginalPlayCall == "BADSNAP") r.ReplaceLine(r.OneIn(2) ? r.Phrase(98) : b + " can't handle the snap!");
-  } else if (call == "BUSTED" || call == "BUSTEDL" || call == "DIRECTSNAP") {
+    if (r.play.OriginalPlayCall == OffenseCall::BadSnap) r.ReplaceLine(r.OneIn(2) ? r.Phrase(98) : b + " can't handle the snap!");
+  } else if (call == OffenseCall::Busted || call == OffenseCall::BustedLateral || call == OffenseCall::DirectSnap) {
     r.TakeBack();
-  } else if (call == "FAKERUN") {
+  } else if (call == OffenseCall::FakeRun) {
     r.ReplaceLine(n.PunterName + " back to punt");
     if (r.OneIn(2)) r.AddLine("fake");
     r.AddLine("he's running!");
-  } else if (call == "FAKERUN-HOLDER" || call == "FAKERUN-KICKER") {
+  } else if (call == OffenseCall::FakeRunHolder || call == OffenseCall::FakeRunKicker) {
     r.s.flow.FieldGoalDistance = r.ToGoal() + 17;
     r.ReplaceLine(Plain(r.s.flow.FieldGoalDistance) + " " + r.Phrase(106) + " " + n.KickerName);
     r.AddLine(n.HolderName + " to hold");
     r.AddLine("the snap from " + n.LongSnapperName);
     if (r.OneIn(2)) r.AddLine("it's a fake!");
     r.AddLine(r.Draw(10) <= 3 ? b + " is running" : b + " is running with the ball!");
-  } else if (call == "QBKNEEL") {
+  } else if (call == OffenseCall::QbKneel) {
     r.ReplaceLine(q + " " + r.Phrase(51));
     if (r.OneIn(3)) r.AddLine(r.Phrase(52));
     return RunKindEnd::StraightToEnd;
-  } else if (call == "TAKESAFETY") {
+  } else if (call == OffenseCall::TakeSafety) {
     const long k = r.Draw(10);
     if (k <= 3) {
       r.ReplaceLine(q + " will take a safety!");
@@ -148,7 +149,7 @@ RunKindEnd RunKindLines(Narrator& r, const RunTexts& x) {
       r.ReplaceLine(q + " is heading for the end zone!");
     }
     return RunKindEnd::StraightToEnd;
-  } else if (call == "DIVE" || call == "WRONGWAY") {
+  } else if (call == OffenseCall::Dive || call == OffenseCall::WrongWay) {
     const long k = r.Draw(10);
     r.ReplaceLine(k == 1 ? "quick hitter" : k == 2 ? "dive play" : r.Phrase(164));
     if (r.OneIn(2)) {
@@ -158,7 +159,7 @@ RunKindEnd RunKindLines(Narrator& r, const RunTexts& x) {
                        : h == 3 ? "dive with " + b
                                 : b + " on the dive play");
     }
-  } else if (call == "TRAP") {
+  } else if (call == OffenseCall::Trap) {
     r.ReplaceLine(r.OneIn(10) ? "trap " + s : r.Phrase(165) + " " + s);
     if (r.OneIn(2)) {
       const long h = r.Draw(10);
@@ -168,7 +169,7 @@ RunKindEnd RunKindLines(Narrator& r, const RunTexts& x) {
                        : h == 4 ? b + " " + s + " on the trap " + s
                                 : "trap " + s + " with " + b);
     }
-  } else if (call == "OFFTACKLE") {
+  } else if (call == OffenseCall::OffTackle) {
     const long k = r.Draw(10);
     r.ReplaceLine(k <= 3   ? s + " off tackle"
                   : k <= 6 ? "off tackle behind " + r.play.RunBlockerName
@@ -181,7 +182,7 @@ RunKindEnd RunKindLines(Narrator& r, const RunTexts& x) {
                        : h == 4 ? b + " " + s + " off tackle " + s
                                 : "off tackle " + s + " with " + b);
     }
-  } else if (call == "SWEEP") {
+  } else if (call == OffenseCall::Sweep) {
     const long k = r.Draw(10);
     r.ReplaceLine(k == 1   ? "sweep " + s
                   : k == 2 ? "he sweeps " + s
@@ -196,9 +197,9 @@ RunKindEnd RunKindLines(Narrator& r, const RunTexts& x) {
                        : h == 5 ? "they sweep " + s + " with " + b
                                 : "sweep " + s + " with " + b);
     }
-  } else if (call == "STRETCH") {
+  } else if (call == OffenseCall::Stretch) {
     r.ReplaceLine("running " + s);
-  } else if (call == "PITCH") {
+  } else if (call == OffenseCall::Pitch) {
     const long k = r.Draw(10);
     if (k == 1) {
       r.ReplaceLine("pitch " + s + " to " + b);
@@ -212,13 +213,13 @@ RunKindEnd RunKindLines(Narrator& r, const RunTexts& x) {
       r.ReplaceLine(q + " " + x.k + "pitches " + s + " to " + b);
     }
     if (r.play.PitchFumbled) return RunKindEnd::Stop;
-  } else if (call == "DRAW") {
+  } else if (call == OffenseCall::Draw) {
     if (r.OneIn(3)) {
       r.ReplaceLine(q + " fades back to pass");
       r.AddLine("");
     }
     DrawLine(r, x);
-  } else if (call == "DELAYDRAW") {
+  } else if (call == OffenseCall::DelayDraw) {
     r.ReplaceLine(q + " fades back to pass");
     r.AddLine(r.Draw(10) <= 3 ? r.Phrase(27) : r.Phrase(28));
     r.AddLine("");
@@ -229,7 +230,7 @@ RunKindEnd RunKindLines(Narrator& r, const RunTexts& x) {
     } else {
       r.Append("!");
     }
-  } else if (call == "REVERSE") {
+  } else if (call == OffenseCall::Reverse) {
     const std::string& first = n.FirstBackName;
     if (n.PositionText != "RB") {
       const long k = r.Draw(10);
@@ -240,11 +241,11 @@ RunKindEnd RunKindLines(Narrator& r, const RunTexts& x) {
     }
     const long k = r.Draw(10);
     r.ReplaceLine(k == 3 || k == 4 ? b + " on the reverse!" : "reverse to " + b + "!");
-  } else if (call == "DOUBLEREV") {
+  } else if (call == OffenseCall::DoubleReverse) {
     r.ReplaceLine(q + " " + r.Phrase(167) + " " + n.FirstBackName);
     r.AddLine("reverse to " + r.play.ReverseManName);
     r.AddLine("he reverses to " + b + "!");
-  } else if (call == "OVERTOP") {
+  } else if (call == OffenseCall::OverTop) {
     if (n.PositionText != "QB") {
       const long k = r.Draw(10);
       r.ReplaceLine(k <= 2 ? q + " gives to " + b : k <= 4 ? b + " with the hand off" : "quick hand off to " + b);
@@ -254,13 +255,10 @@ RunKindEnd RunKindLines(Narrator& r, const RunTexts& x) {
       r.ReplaceLine(q + " " + r.Phrase(168));
     }
     return RunKindEnd::StraightToEnd;
-  } else if (call == "QBPITCH") {
-    r.ReplaceLine(q + " on the option");
-    r.AddLine("he pitches to " + b);
-  } else if (call == "BOOTLEG") {
+  } else if (call == OffenseCall::Bootleg) {
     r.ReplaceLine(q + " fakes the hand off");
     r.AddLine("Bootleg!");
-  } else if (call == "ENDAROUND") {
+  } else if (call == OffenseCall::EndAround) {
     const long k = r.Draw(10);
     if (k <= 2) {
       r.ReplaceLine(q + " gives to " + b + "!");
@@ -270,7 +268,7 @@ RunKindEnd RunKindLines(Narrator& r, const RunTexts& x) {
     } else {
       r.ReplaceLine("end around to " + b + "!");
     }
-  } else if (call == "SCRAMBLE") {
+  } else if (call == OffenseCall::Scramble) {
     r.TakeBack();
     DescribeDropback(r.s, r.rules, r.settings, r.rng);
     if (r.OneIn(1000)) {
@@ -289,12 +287,12 @@ RunKindEnd RunKindLines(Narrator& r, const RunTexts& x) {
 }
 
 void LeadBlockLine(Narrator& r) {
-  const std::string& call = r.Call();
+  const OffenseCall& call = r.Call();
   const int yards = r.Yards();
   bool lead = false;
   std::string name;
   long leadBackDraw = 0;
-  if (call == "SWEEP" || call == "PITCH") {
+  if (call == OffenseCall::Sweep || call == OffenseCall::Pitch) {
     const int left = r.OffenseAt(8), right = r.OffenseAt(10);
     name = r.OneIn(2) ? r.ShortName(r.off, right) + " and " + r.ShortName(r.off, left)
                       : r.ShortName(r.off, left) + " and " + r.ShortName(r.off, right);
@@ -303,15 +301,15 @@ void LeadBlockLine(Narrator& r) {
     const bool half = r.Draw(2) == 1;
     const bool gained = yards >= r.Draw(3) + 3;
     lead = strong && half && gained;
-    if (call == "PITCH" && r.OneIn(2)) lead = false;
-  } else if (call == "DIVE" || call == "OFFTACKLE") {
+    if (call == OffenseCall::Pitch && r.OneIn(2)) lead = false;
+  } else if (call == OffenseCall::Dive || call == OffenseCall::OffTackle) {
     int lineman = 0;
-    if (call == "DIVE") {
+    if (call == OffenseCall::Dive) {
       r.n.InnerIndex = static_cast<int>(r.Draw(3)) + 7;
       lineman = r.OffenseAt(r.n.InnerIndex);
-    } else if (r.calls.RunSide == "L") {
+    } else if (r.calls.RunSide == FieldSide::Left) {
       lineman = r.OffenseAt(r.OneIn(4) ? 8 : 7);
-    } else if (r.calls.RunSide == "R") {
+    } else if (r.calls.RunSide == FieldSide::Right) {
       lineman = r.OffenseAt(r.OneIn(4) ? 10 : 11);
     }
     if (lineman != 0) {
@@ -321,7 +319,7 @@ void LeadBlockLine(Narrator& r) {
       const bool gained = yards >= r.Draw(3) + 3;
       lead = strong && third && gained;
     }
-    leadBackDraw = r.Draw(call == "DIVE" ? 2 : 3);
+    leadBackDraw = r.Draw(call == OffenseCall::Dive ? 2 : 3);
     const int back = r.s.flow.LeadBlocker;
     const bool gainedBack = yards >= r.Draw(3) + 1;
     const bool blocks = r.Player(r.off, back).RunBlock >= r.Draw(3) + 1;
@@ -374,7 +372,7 @@ void StoppedLines(Narrator& r) {
               : a == 5 ? "poor execution on that play!"
                        : "what a play by " + t);
   }
-  if (r.Call() == "WRONGWAY") {
+  if (r.Call() == OffenseCall::WrongWay) {
     r.AddLine("he looks wousy");
     r.AddLine("he bounced out of the pack!");
     r.AddLine("going the wrong way!");
@@ -383,10 +381,10 @@ void StoppedLines(Narrator& r) {
 }
 
 void GainLines(Narrator& r, const RunTexts& x) {
-  const std::string& call = r.Call();
+  const OffenseCall& call = r.Call();
   const int yards = r.Yards();
-  if (IsOneOf(call,
-              {"STRETCH", "SWEEP", "PITCH", "REVERSE", "BOOTLEG", "ENDAROUND", "QBRUN", "QBPITCH", "DOUBLEREV"})) {
+  if (IsOneOf(call, {OffenseCall::Stretch, OffenseCall::Sweep, OffenseCall::Pitch, OffenseCall::Reverse,
+                     OffenseCall::Bootleg, OffenseCall::EndAround, OffenseCall::DoubleReverse})) {
     if (r.Draw(5) < 5) {
       const long k = r.Draw(5);
       r.AddLine(k == 1 ? "trying to get the corner" : k == 2 ? "trying to get outside" : r.Phrase(53));
@@ -404,7 +402,8 @@ void GainLines(Narrator& r, const RunTexts& x) {
                 : k == 8 ? "a blocker in front"
                          : "he has " + r.play.RunBlockerName + " in front!");
     }
-  } else if (IsOneOf(call, {"OFFTACKLE", "DIVE", "TRAP", "WRONGWAY", "DIRECTSNAP"})) {
+  } else if (IsOneOf(call, {OffenseCall::OffTackle, OffenseCall::Dive, OffenseCall::Trap, OffenseCall::WrongWay,
+                            OffenseCall::DirectSnap})) {
     const bool gained = yards >= r.Draw(2);
     const bool half = r.OneIn(2);
     if (gained && half) {
@@ -416,7 +415,7 @@ void GainLines(Narrator& r, const RunTexts& x) {
                 : k == 5 ? "fighting for yardage"
                 : k == 6 ? "he fights for yardage"
                          : "hits the line");
-      if (call == "DIVE" && r.OneIn(2)) {
+      if (call == OffenseCall::Dive && r.OneIn(2)) {
         const long d = r.Draw(10);
         r.ReplaceLine(d == 1 ? "up the gut" : d == 3 ? "he plows forward" : "straight ahead");
       }
@@ -538,7 +537,7 @@ void DescribeRunPlay(Game& state, const RulesState& rules, const SettingsRecord&
   n.EndSpotYardLine = r.ToGoal() - r.Yards();
   if (n.EndSpotYardLine > 50) n.EndSpotYardLine = r.Yards() - r.ToGoal() + 100;
   const RunTexts x{r.play.BallCarrierName, n.QuarterbackName, r.calls.RunCounterOption ? "counter " : "",
-                   r.calls.RunSide == "L" ? "left" : "right"};
+                   r.calls.RunSide == FieldSide::Left ? "left" : "right"};
 
   if (r.calls.QbOptionPlay) r.AddLine(x.q + " on the option");
   OpeningLines(r, x);
@@ -557,21 +556,21 @@ void DescribeRunPlay(Game& state, const RulesState& rules, const SettingsRecord&
     {
       const bool half = r.Draw(2) == 1;
       const bool shortRun = r.Draw(4) >= yards;
-      if (touchdownRun && half && shortRun && r.Call() != "WRONGWAY") toEnd = true;
+      if (touchdownRun && half && shortRun && r.Call() != OffenseCall::WrongWay) toEnd = true;
       const bool half2 = r.OneIn(2);
       const bool tiny = r.Draw(3) >= yards;
       if (half2 && tiny) toEnd = true;
     }
     if (!toEnd) {
-      const std::string& call = r.Call();
+      const OffenseCall& call = r.Call();
       const std::string style = TrimRight(r.Player(r.off, carrier).RushingStyle);
-      if ((call == "SWEEP" || call == "PITCH") && style == "I") {
+      if ((call == OffenseCall::Sweep || call == OffenseCall::Pitch) && style == "I") {
         const long k = r.Draw(10);
         r.AddLine(k == 1   ? "he usually runs inside"
                   : k == 2 ? "poor outside runner"
                   : k == 3 ? "he's poor outside"
                            : "not much of an outside runner");
-      } else if ((call == "TRAP" || call == "DIVE") && style == "O") {
+      } else if ((call == OffenseCall::Trap || call == OffenseCall::Dive) && style == "O") {
         const long k = r.Draw(10);
         r.AddLine(k == 1   ? "he usually runs outside"
                   : k == 2 ? "poor inside runner"
@@ -579,7 +578,8 @@ void DescribeRunPlay(Game& state, const RulesState& rules, const SettingsRecord&
                            : "not much of an inside runner");
       }
       int sound = r.OneIn(5) ? kSoundBlock : kSoundLongBlock;
-      if (IsOneOf(call, {"SWEEP", "PITCH", "ENDAROUND", "REVERSE"})) sound = kSoundBlock;
+      if (IsOneOf(call, {OffenseCall::Sweep, OffenseCall::Pitch, OffenseCall::EndAround,
+                         OffenseCall::Reverse})) sound = kSoundBlock;
       r.Sound(sound);
       {
         const bool little = yards <= r.Draw(3);

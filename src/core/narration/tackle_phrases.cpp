@@ -20,10 +20,10 @@ std::string SpotWords(int endSpot) {
 }
 
 // A pass gain long enough for the "finally tackled" wording, by the call.
-int LongPassGain(const std::string& call) {
-  if (call == "SCREEN" || call == "SHORT" || call == "SECONDARY") return 31;
-  if (call == "LONG" || call == "FLEAFLKR") return 41;
-  if (call == "BOMB" || call == "HAILMARY") return 51;
+int LongPassGain(OffenseCall call) {
+  if (call == OffenseCall::Screen || call == OffenseCall::Short || call == OffenseCall::Secondary) return 31;
+  if (call == OffenseCall::Long || call == OffenseCall::FleaFlicker) return 41;
+  if (call == OffenseCall::Bomb || call == OffenseCall::HailMary) return 51;
   return 36;
 }
 
@@ -65,8 +65,8 @@ void HomeCheer(Narrator& r, int line) {
 void DescribeTackle(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
   Narrator r(state, rules, settings, rng);
   const int yards = r.Yards();
-  if (r.Call() == "KICKONSIDE" || r.play.Tackler == 0 || r.play.TouchdownFlag || yards >= r.ToGoal() ||
-      r.Call() == "QBKNEEL" || (r.sit.TryState == Try::TwoPoint && yards >= 2))
+  if (r.Call() == OffenseCall::KickOnside || r.play.Tackler == 0 || r.play.TouchdownFlag || yards >= r.ToGoal() ||
+      r.Call() == OffenseCall::QbKneel || (r.sit.TryState == Try::TwoPoint && yards >= 2))
     return;
   const int end = r.ToGoal() - yards;
   r.SpotAt(r.Line() - 1, end);
@@ -277,7 +277,7 @@ void DescribePlayResult(Game& state, const RulesState& rules, const SettingsReco
   if (yards < 0) {
     const int lost = -yards;
     if (lost > 2 && r.def == 2) r.Sound(kSoundCheer);
-    if (r.Call() == "FUMBLEPUNT") {
+    if (r.Call() == OffenseCall::FumblePunt) {
       r.TakeBack();
     } else {
       r.ReplaceLine(r.OneIn(10) ? Plain(lost) + " yard loss" : "Loss of " + Plain(lost));
@@ -290,7 +290,7 @@ void DescribePlayResult(Game& state, const RulesState& rules, const SettingsReco
     r.ReplaceLine(r.Draw(10) <= 2 ? r.Phrase(162) : "no gain");
     if (r.sit.YardsToGo == 0)
       r.ReplaceLine(r.Draw(10) <= 2 ? "didn't get much on that one" : "doesn't look like he got much");
-    if (r.Call() == "QBKNEEL") r.ReplaceLine("no gain");
+    if (r.Call() == OffenseCall::QbKneel) r.ReplaceLine("no gain");
     return;
   }
 

@@ -14,10 +14,6 @@ using narration::Plain;
 
 namespace {
 
-bool IsFakeKickPlay(const std::string& call) {
-  return call == "FAKEPASS-HOLDER" || call == "FAKERUN-KICKER" || call == "FAKERUN-HOLDER";
-}
-
 int CoverMan(const Narrator& r) {
   const int target = r.calls.BallCarrier;
   return target >= 1 && target <= kMaxPlayers ? r.calls.CoverageAssignments[target] : 0;
@@ -31,17 +27,17 @@ void BallArrives(Narrator& r) {
 
 int CoverageLevel(Narrator& r) {
   const Pass outcome = r.Outcome();
-  const std::string& call = r.Call();
+  const OffenseCall& call = r.Call();
   int level = 0;
   if (outcome == Pass::Complete) level = r.OneIn(5) ? 2 : 1;
   else if (outcome == Pass::Incomplete || outcome == Pass::Intercepted) level = r.OneIn(20) ? 1 : 2;
-  if (call == "SCREEN" || call == "SHORT") {
+  if (call == OffenseCall::Screen || call == OffenseCall::Short) {
     if (r.Draw(10) <= 9) level = 0;
-  } else if (call == "MEDIUM" || call == "SECONDARY") {
+  } else if (call == OffenseCall::Medium || call == OffenseCall::Secondary) {
     if (r.Draw(10) <= 5) level = 0;
-  } else if (call == "LONG" || call == "BOMB") {
+  } else if (call == OffenseCall::Long || call == OffenseCall::Bomb) {
     if (r.Draw(10) < 3) level = 0;
-  } else if (call != "DEFLECTL" && call != "DEFLECTQB") {
+  } else if (call != OffenseCall::TippedToLineman && call != OffenseCall::TippedToPasser) {
     if (r.Draw(10) <= 3) level = 0;
   }
   const int target = r.calls.BallCarrier;
@@ -62,14 +58,14 @@ bool NicePassTold(Narrator& r, int level) {
   } else if (outcome == Pass::Incomplete || outcome == Pass::Intercepted) {
     if (r.OneIn(7) && r.play.DroppedPass) nice = true;
   }
-  const std::string& call = r.Call();
-  if (call == "SCREEN")
+  const OffenseCall& call = r.Call();
+  if (call == OffenseCall::Screen)
     nice = false;
-  else if (call == "SHORT") {
+  else if (call == OffenseCall::Short) {
     if (r.Draw(20) < 20) nice = false;
-  } else if (call == "MEDIUM") {
+  } else if (call == OffenseCall::Medium) {
     if (r.Draw(20) < 13) nice = false;
-  } else if (call == "LONG") {
+  } else if (call == OffenseCall::Long) {
     if (r.Draw(20) < 7) nice = false;
   }
   if (r.play.PassBrokenUp == 1 || r.play.PassTippedAtLine || r.play.PassThrownAway) nice = false;
@@ -81,7 +77,7 @@ std::string ThrowWording(Narrator& r) {
   const long k = r.Draw(10);
   std::string line = k <= 4 ? p + " " + r.Phrase(74) : k == 7 ? r.Phrase(75) + " " + p : p + " throws";
   if (r.Line() <= 5) line = r.Draw(10) <= 3 ? "he throws" : "he fires";
-  if (r.Call() == "SCREEN") line = "screen pass";
+  if (r.Call() == OffenseCall::Screen) line = "screen pass";
   return line;
 }
 
@@ -99,52 +95,52 @@ int AcrobaticCatch(Narrator& r) {
   if (r.play.PassBrokenUp == 1 && brokenUp) acrobatic = 0;
   if (r.n.NicePass || r.play.DroppedPass) acrobatic = 0;
   const bool screen = r.Draw(10) < 10;
-  if (r.Call() == "SCREEN" && screen) acrobatic = 0;
+  if (r.Call() == OffenseCall::Screen && screen) acrobatic = 0;
   return acrobatic;
 }
 
 // The words for the kind of pass; may add the line "it's deep" on a bomb.
 std::string PassDescription(Narrator& r) {
-  const std::string& call = r.Call();
-  const std::string& route = r.calls.PassRoute;
+  const OffenseCall& call = r.Call();
+  const Route& route = r.calls.PassRoute;
   const std::string& word = r.n.RouteWord;
-  if (call == "SHORT") {
-    if (route == "SHOVEL") return "shovel pass";
-    if (route == "FLAT") {
+  if (call == OffenseCall::Short) {
+    if (route == Route::Shovel) return "shovel pass";
+    if (route == Route::Flat) {
       const long k = r.Draw(10);
       return k <= 3 ? "short pass in the flat" : k <= 5 ? "short flat pass" : "pass in the flat";
     }
-    if (route == "CROSS") return (r.Draw(10) <= 3 ? "quick " : "short ") + word;
+    if (route == Route::Cross) return (r.Draw(10) <= 3 ? "quick " : "short ") + word;
     std::string shortWord = r.Phrase(173);
     for (char& c : shortWord)
       if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return shortWord + " " + word;
   }
-  if (call == "SCREEN") {
+  if (call == OffenseCall::Screen) {
     const std::string& position = r.n.PositionText;
     if (position == "RB") return "screen";
     if (position == "TE") return r.Draw(10) <= 2 ? "screen" : "screen over the middle";
     return r.Draw(10) <= 2 ? "sideline screen" : "screen outside";
   }
-  if (call == "MEDIUM") {
-    if (route == "FADE") {
+  if (call == OffenseCall::Medium) {
+    if (route == Route::Fade) {
       const long k = r.Draw(10);
       return k == 4 || k == 5 ? "in the corner" : k == 6 ? "lobbed up" : "in the corner of the end zone";
     }
-    if (route == "CROSS") return r.Draw(10) <= 5 ? "crossing pass" : "medium " + word;
+    if (route == Route::Cross) return r.Draw(10) <= 5 ? "crossing pass" : "medium " + word;
     if (r.OneIn(7)) return word.substr(std::min(word.find_first_not_of(' '), word.size())) + " pass";
     return "medium " + word;
   }
-  if (call == "LONG") {
-    if (route == "CROSS") {
+  if (call == OffenseCall::Long) {
+    if (route == Route::Cross) {
       const long k = r.Draw(10);
       return k <= 2 ? "deep cross" : k <= 4 ? "long " + word : k <= 6 ? "long cross" : "deep pass over the middle";
     }
     return r.Phrase(174) + " " + word;
   }
-  if (call == "BOMB") {
+  if (call == OffenseCall::Bomb) {
     const long k = r.Draw(10);
-    if (route == "POST") return k == 1 ? "bomb" : k == 2 ? "deep slant" : "deep post";
+    if (route == Route::Post) return k == 1 ? "bomb" : k == 2 ? "deep slant" : "deep post";
     if (k == 1) return "bomb";
     if (k == 2) return "deep down the sidelines";
     if (k == 3) {
@@ -153,8 +149,8 @@ std::string PassDescription(Narrator& r) {
     }
     return "deep fly";
   }
-  if (call == "HAILMARY") return r.Phrase(188);
-  if (call == "SECONDARY") {
+  if (call == OffenseCall::HailMary) return r.Phrase(188);
+  if (call == OffenseCall::Secondary) {
     const long k = r.Draw(10);
     std::string d = k == 1   ? "safety valve"
                     : k == 2 ? "he flips"
@@ -167,7 +163,8 @@ std::string PassDescription(Narrator& r) {
     }
     return d;
   }
-  if (IsOneOf(call, {"ODDPASS", "DEFLECTL", "DEFLECTQB", "FAKEPASS-HOLDER"})) return "";
+  if (IsOneOf(call, {OffenseCall::OddPass, OffenseCall::TippedToLineman, OffenseCall::TippedToPasser,
+                     OffenseCall::FakePassHolder})) return "";
   return "he throws";
 }
 
@@ -232,14 +229,15 @@ void DescribePassThrow(Game& state, const RulesState& rules, const SettingsRecor
     const bool deep = r.Draw(30) < play.AirYards;
     n.ReceiverNotNamed = third || (half && deep);
     if (n.TargetCoverageLevel > 2 ||
-        IsOneOf(r.Call(), {"SECONDARY", "WRPASS", "RBPASS", "HAILMARY", "FLEAFLKR", "HOOK&LAD", "FAKEPASS-HOLDER"}) ||
+        IsOneOf(r.Call(), {OffenseCall::Secondary, OffenseCall::WrPass, OffenseCall::RbPass, OffenseCall::HailMary,
+                           OffenseCall::FleaFlicker, OffenseCall::HookAndLadder, OffenseCall::FakePassHolder}) ||
         r.ShortPbp())
       n.ReceiverNotNamed = false;
   }
 
   // The throw line.
   const std::string& b = play.BallCarrierName;
-  const bool screen = r.Call() == "SCREEN";
+  const bool screen = r.Call() == OffenseCall::Screen;
   if (!n.ReceiverNotNamed) {
     if (screen && r.Draw(10) <= 3)
       r.AddLine(Trim(r.Phrase(172)) + " " + b);
@@ -276,8 +274,8 @@ void DescribePassThrow(Game& state, const RulesState& rules, const SettingsRecor
     const bool fifth = r.OneIn(5);
     if (n.TargetCoverageLevel > 2 || (!n.ReceiverNotNamed && (deep || fifth))) DescribeCoverage(state, rules, settings, rng);
   }
-  if (r.Call() == "LONG") r.AddLine("..");
-  if (r.Call() == "BOMB") {
+  if (r.Call() == OffenseCall::Long) r.AddLine("..");
+  if (r.Call() == OffenseCall::Bomb) {
     r.AddLine("..");
     r.AddLine("..");
   }
@@ -288,7 +286,7 @@ void DescribePassThrow(Game& state, const RulesState& rules, const SettingsRecor
   else if (outcome == Pass::Incomplete) DescribeIncompletion(state, rules, settings, rng);
   else if (outcome == Pass::Intercepted) DescribeInterception(state, rules, settings, rng);
 
-  if (r.Call() == "ODDPASS") return;
+  if (r.Call() == OffenseCall::OddPass) return;
   {
     const int target = r.calls.BallCarrier;
     const bool shortGain = r.Yards() < r.Draw(3);
@@ -298,11 +296,11 @@ void DescribePassThrow(Game& state, const RulesState& rules, const SettingsRecor
     if (screen && shortGain && read && (n.TargetCoverageLevel != 1 || half)) r.AddLine("they read that screen");
   }
   if (r.OneIn(1500)) {
-    r.calls.PlayCall = kRareTipMarker;
+    r.calls.PlayCall = OffenseCall::TipDrill;  // off the receiver's hands to another player
     TippedToAnother(r);
     return;
   }
-  if (r.calls.PassRoute == "LADDER" && r.Outcome() == Pass::Complete) {
+  if (r.calls.PassRoute == Route::Ladder && r.Outcome() == Pass::Complete) {
     const std::string lateral = r.ShortName(r.off, r.calls.LateralReceiver);
     r.AddLine("he pitches it to " + lateral + "!");
     play.BallCarrierName = lateral;
@@ -317,7 +315,7 @@ void DescribePassThrow(Game& state, const RulesState& rules, const SettingsRecor
 
 void DescribeCoverage(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
   Narrator r(state, rules, settings, rng);
-  if (r.ShortPbp() || IsFakeKickPlay(r.Call())) return;
+  if (r.ShortPbp() || IsFakeFieldGoal(r.Call())) return;
   NarrationState& n = r.n;
   n.CoverManName = r.ShortName(r.def, CoverMan(r));
   const std::string& c = n.CoverManName;
@@ -376,7 +374,7 @@ void DescribeCoverage(Game& state, const RulesState& rules, const SettingsRecord
     default:
       break;
   }
-  if (IsOneOf(r.Call(), {"BOMB", "HAILMARY", "FLEAFLKR"})) r.AddLine("..");
+  if (IsOneOf(r.Call(), {OffenseCall::Bomb, OffenseCall::HailMary, OffenseCall::FleaFlicker})) r.AddLine("..");
 }
 
 void DescribeThrownAway(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
@@ -385,15 +383,15 @@ void DescribeThrownAway(Game& state, const RulesState& rules, const SettingsReco
   const long k = r.Draw(10);
   r.AddLine(k == 1 ? r.Phrase(83) + " " + r.n.PasserName : k == 2 ? r.Phrase(7) : "bad pass");
   const bool fifth = r.OneIn(5);
-  if (fifth && r.sit.Down != 4 && r.Call() != "SECONDARY" && r.Outcome() != Pass::Intercepted &&
-      r.calls.PassRoute == "OUT")
+  if (fifth && r.sit.Down != 4 && r.Call() != OffenseCall::Secondary && r.Outcome() != Pass::Intercepted &&
+      r.calls.PassRoute == Route::Out)
     r.ReplaceLine(r.OneIn(10) ? "over the team bench" : "way out of bounds");
   BallArrives(r);
 }
 
 void DescribeBrokenUp(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
   Narrator r(state, rules, settings, rng);
-  if (r.ShortPbp() || IsFakeKickPlay(r.Call())) return;
+  if (r.ShortPbp() || IsFakeFieldGoal(r.Call())) return;
   const std::string& d = r.play.PassDefenderName;
   const Pass outcome = r.Outcome();
   const long k = r.Draw(20);
@@ -469,7 +467,7 @@ void DescribeTippedAtLine(Game& state, const RulesState& rules, const SettingsRe
   const std::string& i = r.play.InterceptorName;
   const std::string& b = r.play.BallCarrierName;
   const Pass outcome = r.Outcome();
-  const std::string& call = r.Call();
+  const OffenseCall& call = r.Call();
   r.AddLine(r.n.ThrowLine);
   const long spot = r.ToGoal() - r.Draw(8) - 2;
   const long k = r.Draw(10);
@@ -482,7 +480,8 @@ void DescribeTippedAtLine(Game& state, const RulesState& rules, const SettingsRe
   r.InAir();
   r.Spot(spot);
   const bool third = r.OneIn(3);
-  if (outcome == Pass::Complete || outcome == Pass::Intercepted || third || call == "DEFLECTL" || call == "DEFLECTQB") {
+  if (outcome == Pass::Complete || outcome == Pass::Intercepted || third || call == OffenseCall::TippedToLineman
+      || call == OffenseCall::TippedToPasser) {
     const long a = r.Draw(10);
     r.ReplaceLine(a == 2   ? "batted up by " + l
                   : a == 3 ? l + " tipped it up"
@@ -518,19 +517,19 @@ void DescribeTippedAtLine(Game& state, const RulesState& rules, const SettingsRe
               : a <= 4 ? "caught by " + b
               : a <= 6 ? "it's caught by " + b
                        : b + " caught it");
-    if (call == "DEFLECTQB") r.ReplaceLine("it came right back to " + b + "!");
-    if (call == "DEFLECTL") {
+    if (call == OffenseCall::TippedToPasser) r.ReplaceLine("it came right back to " + b + "!");
+    if (call == OffenseCall::TippedToLineman) {
       r.ReplaceLine(b + " caught it!");
       r.AddLine("a lineman's dream!");
     }
     BallArrives(r);
   } else if (outcome == Pass::Incomplete) {
     r.AddLine("incomplete");
-    if (call == "DEFLECTL") {
+    if (call == OffenseCall::TippedToLineman) {
       r.ReplaceLine(b + " has it!");
       r.AddLine("but he dropped it!");
       r.AddLine("no surprise");
-    } else if (call == "DEFLECTQB") {
+    } else if (call == OffenseCall::TippedToPasser) {
       r.ReplaceLine("it came right back to " + b + "!");
       r.AddLine("but he can't hang on");
       r.AddLine("incomplete");

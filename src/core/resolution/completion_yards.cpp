@@ -37,8 +37,8 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
   const int platoon = sit.DefenseLineupNumber;
   const int ytg = sit.YardsToGoal;
   const int toGo = sit.YardsToGo;
-  const std::string call = calls.PlayCall;
-  const std::string& route = calls.PassRoute;
+  const OffenseCall call = calls.PlayCall;
+  const Route& route = calls.PassRoute;
   const DefensivePlay defCall = calls.DefenseCall;
   const CoverDepth depth = calls.CoverageDepth;
   const bool man = calls.CoverageType == Coverage::Man;
@@ -66,14 +66,14 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
   if (offYear == 1965) M += 0.2;
   play.BlitzUnits = CountBlitzUnits(calls.BlitzerCount, 0.1);  // 3
   const double b = play.BlitzUnits;
-  if (call == "SCREEN" || call == "SHORT") {  // 4
+  if (call == OffenseCall::Screen || call == OffenseCall::Short) {  // 4
     const double n = targetReal.Receptions;
     if (defCall == DefensivePlay::Run) M += n / B;
     else if (defCall == DefensivePlay::RunStuff || defCall == DefensivePlay::GoalLine) M += 2 * n / B;
   }
   if (calls.DefenseStyle == Aggression::Aggressive) M += 5;  // 5
   else if (calls.DefenseStyle == Aggression::Conservative) M -= 1;
-  if (route == "SHOVEL") M -= 3;
+  if (route == Route::Shovel) M -= 3;
   if (OffensePositionOf(state, off, passer) == "QB" && passerReal.PassAttempts < 30) M = std::max(M, 8.0);  // 6
   const int passingUsage = passer >= 1 && passer <= kMaxPlayers ? t.PassingUsagePenalties(off, passer) : 0;  // 7
   if (passingUsage == 1) M *= 0.9;
@@ -82,8 +82,8 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
   const int receivingUsage = target >= 1 && target <= kMaxPlayers ? t.ReceivingUsagePenalties(off, target) : 0;
   if (receivingUsage == 2) M *= 0.9;
   else if (receivingUsage == 3) M *= 0.7;
-  if (call == "WRPASS" || call == "DOUBLEPASS") M += 3;  // 8
-  if (call == "SCREEN") M += targetPos != "RB" ? 0.5 : -0.5;
+  if (call == OffenseCall::WrPass || call == OffenseCall::DoublePass) M += 3;  // 8
+  if (call == OffenseCall::Screen) M += targetPos != "RB" ? 0.5 : -0.5;
   if (calls.PlayFakeOption) {  // 9
     if (defCall == DefensivePlay::Run) M *= 1.1;
     else if (defCall == DefensivePlay::RunStuff) M *= 1.2;
@@ -95,13 +95,13 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
                  ? static_cast<double>(targetReal.ReceivingYards) / targetReal.Receptions
                  : 7.0;
   g *= CatchEraFactor(offYear);
-  if (call == "SCREEN") M = std::max(0.47 * M + (g - 9) / 10.5, 3.0);  // 12
-  else if (call == "SHORT") M = 0.65 * M + (g - 9) / 8.5;
-  else if (call == "LONG") M = 2.41 * M + (g - 14.5);
-  else if (call == "FLEAFLKR") M = 2.45 * M + (g - 14.5) + 5;
-  else if (call == "BOMB") M = 4.15 * M + (g - 15) / 0.75;
-  else if (call == "HAILMARY") M = 4.3 * M + (g - 15) / 0.75;
-  else if (call == "SECONDARY") {
+  if (call == OffenseCall::Screen) M = std::max(0.47 * M + (g - 9) / 10.5, 3.0);  // 12
+  else if (call == OffenseCall::Short) M = 0.65 * M + (g - 9) / 8.5;
+  else if (call == OffenseCall::Long) M = 2.41 * M + (g - 14.5);
+  else if (call == OffenseCall::FleaFlicker) M = 2.45 * M + (g - 14.5) + 5;
+  else if (call == OffenseCall::Bomb) M = 4.15 * M + (g - 15) / 0.75;
+  else if (call == OffenseCall::HailMary) M = 4.3 * M + (g - 15) / 0.75;
+  else if (call == OffenseCall::Secondary) {
     M = 0.5 * M + (g - 11) / 6;
     if (targetPos == "RB" || targetPos == "HB") M -= 0.5;
     else if (targetPos == "WR") M += 3.5;
@@ -112,37 +112,37 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
   if (calls.ShotgunOption) M -= 2.5;
   M *= ByPlatoon(platoon, 1, 1, 0.97, 0.95, 1.1);  // 14
   if (depth == CoverDepth::Tight) {  // 15
-    if (call == "SCREEN") M = 0.8 * M - 2;
-    else if (call == "SHORT") M = 0.9 * M - 2;
-    else if (call == "LONG") M *= 1.2;
-    else if (call == "BOMB") M *= 1.3;
+    if (call == OffenseCall::Screen) M = 0.8 * M - 2;
+    else if (call == OffenseCall::Short) M = 0.9 * M - 2;
+    else if (call == OffenseCall::Long) M *= 1.2;
+    else if (call == OffenseCall::Bomb) M *= 1.3;
   } else if (depth == CoverDepth::Short) {
-    if (call == "SCREEN") M = 0.9 * M - 1;
-    else if (call == "SHORT") M = 0.95 * M - 1;
-    else if (call == "LONG") M *= 1.05;
-    else if (call == "BOMB") M *= 1.1;
+    if (call == OffenseCall::Screen) M = 0.9 * M - 1;
+    else if (call == OffenseCall::Short) M = 0.95 * M - 1;
+    else if (call == OffenseCall::Long) M *= 1.05;
+    else if (call == OffenseCall::Bomb) M *= 1.1;
   } else if (depth == CoverDepth::Deep) {
-    if (call == "SCREEN") M *= 1.1;
-    else if (call == "SHORT") M *= 1.05;
-    else if (call == "LONG") M = 0.95 * M + 1;
-    else if (call == "BOMB") M = 0.9 * M + 1;
+    if (call == OffenseCall::Screen) M *= 1.1;
+    else if (call == OffenseCall::Short) M *= 1.05;
+    else if (call == OffenseCall::Long) M = 0.95 * M + 1;
+    else if (call == OffenseCall::Bomb) M = 0.9 * M + 1;
   } else if (depth == CoverDepth::VeryDeep) {
-    if (call == "SCREEN") M = 1.3 * M + 2;
-    else if (call == "SHORT") M = 1.2 * M + 2;
-    else if (call == "LONG") M *= 0.9;
-    else if (call == "BOMB") M *= 0.8;
+    if (call == OffenseCall::Screen) M = 1.3 * M + 2;
+    else if (call == OffenseCall::Short) M = 1.2 * M + 2;
+    else if (call == OffenseCall::Long) M *= 0.9;
+    else if (call == OffenseCall::Bomb) M *= 0.8;
   }
   if (defCall == DefensivePlay::Pass || defCall == DefensivePlay::Prevent) M *= 0.95;  // 16
   else if (defCall == DefensivePlay::GoalLine) M *= 4.5;
   else if (defCall == DefensivePlay::Run) M *= 1.15;
   else if (defCall == DefensivePlay::RunStuff) M *= 1.25;
-  if (call == "SCREEN" && target > 0 && calls.KeyedPlayer == target) M -= 1;  // 17
+  if (call == OffenseCall::Screen && target > 0 && calls.KeyedPlayer == target) M -= 1;  // 17
   if (targetDoubled) M *= 0.85;  // 18
   else if (otherDoubled) M *= ByPlatoon(platoon, 1.07, 1.11, 1.06, 1.03, 1.25);
   if (calls.KeyedPlayer > 0) M *= 1.11;  // 19
   {  // 20
-    const bool inside = route == "SLANT" || route == "CROSS";
-    const bool outside = IsOneOf(route, {"OUT", "FLY", "FLAT"});
+    const bool inside = route == Route::Slant || route == Route::Cross;
+    const bool outside = IsOneOf(route, {Route::Out, Route::Fly, Route::Flat});
     if (calls.PassSpread == Spread::Out) M *= inside ? 1.15 : outside ? 0.85 : 1;
     else if (calls.PassSpread == Spread::In) M *= inside ? 0.85 : outside ? 1.15 : 1;
   }
@@ -164,7 +164,7 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
   }
   if (calls.DefenseStyle == Aggression::Aggressive) tc *= 1.3;  // 25
   else if (calls.DefenseStyle == Aggression::Conservative) tc *= 0.7;
-  if (call == "FLEAFLKR") {  // 26
+  if (call == OffenseCall::FleaFlicker) {  // 26
     if (defCall == DefensivePlay::Run || defCall == DefensivePlay::RunStuff) M *= 1.28;
     else if (defCall == DefensivePlay::Pass || defCall == DefensivePlay::Prevent) M *= 0.81;
     else M *= 0.9;
@@ -202,14 +202,14 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
       tc *= 1.5;
       if (man) M *= 1.25;
     }
-    if ((call == "SCREEN" || call == "SHORT") && !play.CornerBlitzing && !play.SafetyBlitzing) {
+    if ((call == OffenseCall::Screen || call == OffenseCall::Short) && !play.CornerBlitzing && !play.SafetyBlitzing) {
       M *= 1 + 0.25 * b;
-      if (call == "SCREEN") M += 1.25 * b;
+      if (call == OffenseCall::Screen) M += 1.25 * b;
     }
-    if (call == "MEDIUM") {
+    if (call == OffenseCall::Medium) {
       if (play.CornerBlitzing) M *= 1.2;
       if (play.SafetyBlitzing) M *= 1.3;
-    } else if (call == "LONG" || call == "BOMB") {
+    } else if (call == OffenseCall::Long || call == OffenseCall::Bomb) {
       if (play.CornerBlitzing) M *= 1.3;
       if (play.SafetyBlitzing) M *= 1.4;
     }
@@ -219,11 +219,11 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
   else if (defCall == DefensivePlay::RunStuff) M += 1;
   tc = std::min(tc, 30.0);  // 33
   double w = tc;
-  if (route == "FLAT" || route == "OUT") w *= 0.5;
-  else if (route == "HITCH") w *= 0.3;
-  else if (route == "STRAIGHT") w *= 1.25;
-  else if (route == "SLANT") w *= 1.5;
-  else if (route == "LADDER") w *= 2.5;
+  if (route == Route::Flat || route == Route::Out) w *= 0.5;
+  else if (route == Route::Hitch) w *= 0.3;
+  else if (route == Route::Straight) w *= 1.25;
+  else if (route == Route::Slant) w *= 1.5;
+  else if (route == Route::Ladder) w *= 2.5;
   if (man) w *= 1.25;
   if (depth == CoverDepth::Tight) w *= 2.5;
   else if (depth == CoverDepth::Short) w *= 1.5;
@@ -235,21 +235,21 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
   h = std::max<double>(std::min<double>(h, ytg), M);  // 35
   M += state.flow.LeaguePassGainAdjustment;  // 36
   play.PassMeanGain = M;
-  double D = call == "SECONDARY" ? static_cast<double>(Int(1 + u())) : static_cast<double>(Int(w + u()));  // 37
+  double D = call == OffenseCall::Secondary ? static_cast<double>(Int(1 + u())) : static_cast<double>(Int(w + u()));  // 37
   D = std::clamp(D, 1.0, 30.0);
 
   // The draw.
   double E = (100 * M - D * h) / (100 - D);  // 38
-  if (call == "SCREEN") {
+  if (call == OffenseCall::Screen) {
     if (draw(5) == 1) E += draw(16);
     else E -= draw(4);
-  } else if (call == "SHORT" && route == "FLAT") {
+  } else if (call == OffenseCall::Short && route == Route::Flat) {
     if (draw(5) == 1) E += draw(12);
     else E -= draw(3);
-  } else if (call == "SHORT" && route == "SHOVEL") {
+  } else if (call == OffenseCall::Short && route == Route::Shovel) {
     if (draw(2) == 1) E += draw(10);
     else E -= draw(10);
-  } else if (call == "MEDIUM" && route == "LADDER") {
+  } else if (call == OffenseCall::Medium && route == Route::Ladder) {
     if (draw(6) == 1) E += 15;
     else E -= 3;
   }
@@ -270,14 +270,14 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
     G = E + 6 * u();
     G -= 6 * u();
   }
-  if (call == "SECONDARY" && draw(5) < 5) {  // 40
+  if (call == OffenseCall::Secondary && draw(5) < 5) {  // 40
     G = E + 3 * u();
     G -= 3 * u();
   }
 
   // Shaping around the marker and the goal line.
   {  // 41: the first-down pull
-    const bool near = draw(100) < 46 && G < ytg + 3 && call != "SCREEN" && call != "BOMB" && G < toGo &&
+    const bool near = draw(100) < 46 && G < ytg + 3 && call != OffenseCall::Screen && call != OffenseCall::Bomb && G < toGo &&
                       toGo - G <= 6 && toGo < 7 * play.PassDepthLevel;
     if (near) {
       bool pull = true;
@@ -315,11 +315,11 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
   }
   const double ra = static_cast<double>(targetReal.ReceivingTouchdowns) / (targetReal.Receptions + 1);
   const double rp = static_cast<double>(passerReal.PassTouchdowns) / (passerReal.PassAttempts + 1);
-  if (draw(3) != 1 && call != "SCREEN") {  // 46: scoring players near the goal
+  if (draw(3) != 1 && call != OffenseCall::Screen) {  // 46: scoring players near the goal
     long a = 8, bb = 11;
-    if (call == "SHORT") { a = 5; bb = 9; }
-    else if (call == "LONG") { a = 15; bb = 22; }
-    else if (call == "BOMB") { a = 20; bb = 30; }
+    if (call == OffenseCall::Short) { a = 5; bb = 9; }
+    else if (call == OffenseCall::Long) { a = 15; bb = 22; }
+    else if (call == OffenseCall::Bomb) { a = 20; bb = 30; }
     const bool close = ytg < draw(a) + bb;
     const bool catcher = targetReal.ReceivingLong + draw(5) >= ytg;
     const bool thrower = passerReal.PassLong + draw(5) >= ytg;
@@ -334,11 +334,11 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
   {  // 47: touchdowns pulled back
     const bool chance = draw(3) != 1;
     const bool modern = draw(2) != 1 || offYear > 1979;
-    if (chance && G >= ytg && call != "SCREEN" && modern) {
+    if (chance && G >= ytg && call != OffenseCall::Screen && modern) {
       long a = 5, bb = 5;
-      if (call == "SHORT") { a = 4; bb = 5; }
-      else if (call == "LONG") { a = 7; bb = 18; }
-      else if (call == "BOMB") { a = 10; bb = 30; }
+      if (call == OffenseCall::Short) { a = 4; bb = 5; }
+      else if (call == OffenseCall::Long) { a = 7; bb = 18; }
+      else if (call == OffenseCall::Bomb) { a = 10; bb = 30; }
       if (draw(a) + bb < ytg) {
         const long k = rng.RandomNumber(3);
         if (k == 1) {
@@ -355,20 +355,20 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
   }
 
   // Floors and caps.
-  if (call == "FAKEPASS" || call == "FAKEPASS-HOLDER") {  // 48
+  if (call == OffenseCall::FakePass || call == OffenseCall::FakePassHolder) {  // 48
     if (G >= ytg) G = ytg - draw(5);
-  } else if (call == "SHORT") {
+  } else if (call == OffenseCall::Short) {
     G = std::max(G, 0.0);
-    if (IsOneOf(route, {"SLANT", "IN", "HITCH"}) && G < 3) G = draw(2) + 2;
-  } else if (call == "LONG") {
+    if (IsOneOf(route, {Route::Slant, Route::In, Route::Hitch}) && G < 3) G = draw(2) + 2;
+  } else if (call == OffenseCall::Long) {
     G = std::max(G, 15.0);
-  } else if (call == "BOMB") {
+  } else if (call == OffenseCall::Bomb) {
     G = std::max(G, 25.0);
-  } else if (call == "HAILMARY") {
+  } else if (call == OffenseCall::HailMary) {
     if (G < 40) G = draw(10) + 40;
-  } else if (call == "MEDIUM") {
+  } else if (call == OffenseCall::Medium) {
     G = std::max(G, 7.0);
-  } else if (call == "SCREEN") {
+  } else if (call == OffenseCall::Screen) {
     if (IsOneOf(targetPos, {"WR", "TE-WR", "RB-WR", "TE"})) G = std::max(G, 1.0);
   } else {
     G = std::max(G, 5.0);
@@ -380,25 +380,25 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
   }
   {  // 50: the receiver's average caps deep gains
     const double y = static_cast<double>(targetReal.ReceivingYards) / (targetReal.Receptions + 1);
-    if (call == "MEDIUM") {
+    if (call == OffenseCall::Medium) {
       if (y < 6 && G > 15) G = draw(7) + 10;
       else if (y < 8 && G > 20) G = draw(7) + 15;
-    } else if (call == "LONG" || call == "FLEAFLKR") {
+    } else if (call == OffenseCall::Long || call == OffenseCall::FleaFlicker) {
       if (y < 8 && G > 20) G = draw(7) + 15;
       else if (y < 10 && G > 25) G = draw(7) + 20;
-    } else if (call == "BOMB") {
+    } else if (call == OffenseCall::Bomb) {
       if (y < 9 && G > 25) G = draw(7) + 20;
       else if (y < 11 && G > 30) G = draw(7) + 25;
     }
   }
   double J = G;  // 51: special calls
-  if (call == "DEFLECTL") {
+  if (call == OffenseCall::TippedToLineman) {
     J = draw(10) + draw(5) - draw(10);
     if (draw(1000) == 1) J = draw(100);
-  } else if (call == "DEFLECTQB") {
+  } else if (call == OffenseCall::TippedToPasser) {
     J = draw(10) - draw(10);
     if (draw(50) == 1) J = draw(100);
-  } else if (route == "FADE") {
+  } else if (route == Route::Fade) {
     J = 99;  // a completed fade scores
   }
   if (ytg - J >= 100) J = 0;  // 52
@@ -412,22 +412,22 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
   if (play.TouchdownFlag) gain = std::max(gain, 1LL);
 
   int air = 0;  // 54: air yards
-  if (call == "SCREEN") air = static_cast<int>(2 - draw(3));
-  else if (call == "SHORT") {
-    if (route == "FLAT") air = 1;
-    else if (route == "OUT") air = static_cast<int>(draw(3) + 1);
+  if (call == OffenseCall::Screen) air = static_cast<int>(2 - draw(3));
+  else if (call == OffenseCall::Short) {
+    if (route == Route::Flat) air = 1;
+    else if (route == Route::Out) air = static_cast<int>(draw(3) + 1);
     else air = static_cast<int>(draw(3) + 7);
-  } else if (call == "LONG" || call == "FLEAFLKR") air = static_cast<int>(draw(4) + 19);
-  else if (call == "BOMB" || call == "HAILMARY") air = static_cast<int>(draw(7) + 35);
-  else if (call == "SECONDARY") air = static_cast<int>(draw(3) + 5);
-  else if (route == "FADE") air = static_cast<int>(ytg + draw(3) + 2);
+  } else if (call == OffenseCall::Long || call == OffenseCall::FleaFlicker) air = static_cast<int>(draw(4) + 19);
+  else if (call == OffenseCall::Bomb || call == OffenseCall::HailMary) air = static_cast<int>(draw(7) + 35);
+  else if (call == OffenseCall::Secondary) air = static_cast<int>(draw(3) + 5);
+  else if (route == Route::Fade) air = static_cast<int>(ytg + draw(3) + 2);
   else air = static_cast<int>(draw(5) + 9);
   air = static_cast<int>(std::min<long long>(air, gain));
   play.AirYards = air;
   play.YardsAfterCatch = static_cast<int>(gain - air);
 
-  if (call == "LONG" && draw(200) == 1) {  // 55: hook and lateral
-    state.calls.PlayCall = "HOOK&LAD";
+  if (call == OffenseCall::Long && draw(200) == 1) {  // 55: hook and lateral
+    state.calls.PlayCall = OffenseCall::HookAndLadder;
     play.LineupSlotIndex = static_cast<int>(rng.RandomNumber(4));
     int lateral = OffensePlayerAt(state, play.LineupSlotIndex);
     if (lateral == target) lateral = OffensePlayerAt(state, 5);

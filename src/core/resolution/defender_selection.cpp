@@ -105,9 +105,9 @@ long Draw(Random& rng, double n) { return rng.RandomNumber(static_cast<long>(Rou
 // How much a defender at a place figures in a run to one side: the tackler's table and
 // the pursuers' table. "ng" marks a further x 0.1 when the run gained nothing.
 double RunSideFactor(const Game& state, DefenceGroups& groups, int place, bool pursuer) {
-  const std::string& side = state.calls.RunSide;
-  if (side != "L" && side != "R") return 1;
-  const bool left = side == "L";
+  const FieldSide& side = state.calls.RunSide;
+  if (side == FieldSide::None) return 1;
+  const bool left = side == FieldSide::Left;
   const bool four = FourManFront(groups);
   const bool noGain = state.lastPlay.PlayYards <= 0;
   const double ng = noGain ? 0.1 : 1;
@@ -632,7 +632,7 @@ void FindPassDefender(Game& state, Random& rng) {
   LastPlay& play = state.lastPlay;
   const int def = state.situation.DefenseSlot;
   const int assigned = AssignedDefender(state);
-  const std::string& call = state.calls.PlayCall;
+  const OffenseCall& call = state.calls.PlayCall;
   DefenceGroups groups(state);
   for (int selection = 0;; ++selection) {
     play.PassDefender = 0;
@@ -652,7 +652,7 @@ void FindPassDefender(Game& state, Random& rng) {
         if (rng.RandomNumber(3) == 1 && p == 11) W *= 3;
       }
       if (IsLinebacker(group) || group == Group::EndLinebacker) W *= 5;  // 6
-      if (call == "LONG" || call == "BOMB") W = IsBack(group) ? W * 10 : 1;  // 7
+      if (call == OffenseCall::Long || call == OffenseCall::Bomb) W = IsBack(group) ? W * 10 : 1;  // 7
       if (W < 1) W = 1;  // 8
       if (C > 0 && W >= T) play.PassDefender = C;
       const int j = static_cast<int>(rng.RandomNumber(4) + 7);  // 9
@@ -671,7 +671,7 @@ void FindInterceptor(Game& state, Random& rng) {
   LastPlay& play = state.lastPlay;
   const int def = state.situation.DefenseSlot;
   const int assigned = AssignedDefender(state);
-  const std::string& call = state.calls.PlayCall;
+  const OffenseCall& call = state.calls.PlayCall;
   const bool man = state.calls.CoverageType == Coverage::Man;
   play.Interceptor = 0;
   DefenceGroups groups(state);
@@ -696,18 +696,18 @@ void FindInterceptor(Game& state, Random& rng) {
     if (C == assigned) {  // 5
       if (man) W *= 3;
       W *= 3;
-      if (state.calls.PassRoute == "FLAT" || state.calls.PassRoute == "OUT") W *= 3;
+      if (state.calls.PassRoute == Route::Flat || state.calls.PassRoute == Route::Out) W *= 3;
     }
     const Group group = groups.Of(C);
-    if (call == "SECONDARY" || call == "SCREEN") W *= IsLinebacker(group) ? 20 : 0.05;  // 6
-    else if (call == "SHORT") W *= IsLinebacker(group) ? 15 : 0.5;
+    if (call == OffenseCall::Secondary || call == OffenseCall::Screen) W *= IsLinebacker(group) ? 20 : 0.05;  // 6
+    else if (call == OffenseCall::Short) W *= IsLinebacker(group) ? 15 : 0.5;
     if (used >= real.Interceptions) W *= 0.25;  // 7
     if (state.teamSlots.SlotGamesPlayed[def] > 0.5 * state.teamSlots.SeasonGames[def] && used >= 0.5 * real.Interceptions)
       W *= 0.25;
     W = 10 * W + 1;  // 8
     const bool linebackerGroup =
         IsLinebacker(group) || group == Group::EndLinebacker || group == Group::LinebackerSafety;
-    if (call == "MEDIUM") {  // 9
+    if (call == OffenseCall::Medium) {  // 9
       if (IsLineman(group)) {
         W = 0;
       } else if (IsBack(group)) {
@@ -717,7 +717,7 @@ void FindInterceptor(Game& state, Random& rng) {
         const bool deep = play.InterceptionSpot > rng.RandomNumber(10) + 15;
         if (deep && rng.RandomNumber(10) < 9) W = 0;
       }
-    } else if (call == "LONG" || call == "BOMB") {
+    } else if (call == OffenseCall::Long || call == OffenseCall::Bomb) {
       if (IsLineman(group)) W = 0;
       else if (linebackerGroup && rng.RandomNumber(100) != 100) W = 0;
     }

@@ -53,7 +53,7 @@ Fumble CheckFumble(Game& state, const RulesState& rules, Random& rng, double fum
   const int kind = calls.PlayKind;
   const bool run = kind == 1;
   const bool pass = kind == 2;
-  const std::string& call = calls.PlayCall;
+  const OffenseCall& call = calls.PlayCall;
   const int carrier = calls.BallCarrier;
   const int yards = play.PlayYards;
   const int n = OddsPlay(state);
@@ -69,7 +69,7 @@ Fumble CheckFumble(Game& state, const RulesState& rules, Random& rng, double fum
   else if (calls.DefenseStyle == Aggression::Conservative) F *= 0.5;
   if (TeamBaseYear(state, off) == 1965) F *= 1.1;  // 5
   double G = 10 * touches + 1;  // 6
-  if (call == "QBKNEEL") {
+  if (call == OffenseCall::QbKneel) {
     F = 1;
     G = 20000;
   }
@@ -121,24 +121,25 @@ Fumble CheckFumble(Game& state, const RulesState& rules, Random& rng, double fum
     if (calls.KeyedPlayer == 0) F *= 0.97;
     else if (calls.KeyedPlayer == carrier) F = F * 1.5 + 1;
     else F *= 0.65;
-    if (call == "SWEEP") {
+    if (call == OffenseCall::Sweep) {
       if (yards < 0) F *= 1.05;
-    } else if (IsOneOf(call, {"PITCH", "REVERSE", "ENDAROUND", "DOUBLEREV", "BOOTLEG"})) {
+    } else if (IsOneOf(call, {OffenseCall::Pitch, OffenseCall::Reverse, OffenseCall::EndAround,
+                              OffenseCall::DoubleReverse, OffenseCall::Bootleg})) {
       F = F * 1.2 + 1;
       if (yards < 0) F *= 1.3;
-    } else if (call == "DELAYDRAW") {
+    } else if (call == OffenseCall::DelayDraw) {
       F = F * 1.3 + 1;
       if (yards < 0) F *= 1.3;
     }
     if (calls.BlitzerCount == 1 || calls.BlitzerCount == 2) F *= 1.2;
     else if (calls.BlitzerCount > 2) F = F * 1.25 + 1;
     const Shade shade = calls.LineShading;
-    if (call == "DIVE" || call == "TRAP") {
-      if (call == "DIVE") F *= 0.9;
+    if (call == OffenseCall::Dive || call == OffenseCall::Trap) {
+      if (call == OffenseCall::Dive) F *= 0.9;
       if (shade != Shade::Normal) F *= shade == Shade::Inside ? 1.2 : 0.7;
-    } else if (call == "SWEEP" || call == "PITCH") {
-      if (shade == Shade::Left) F *= calls.RunSide == "L" ? 0.5 : calls.RunSide == "R" ? 1.5 : 1;
-      else if (shade == Shade::Right) F *= calls.RunSide == "L" ? 1.5 : calls.RunSide == "R" ? 0.5 : 1;
+    } else if (call == OffenseCall::Sweep || call == OffenseCall::Pitch) {
+      if (shade == Shade::Left) F *= calls.RunSide == FieldSide::Left ? 0.5 : calls.RunSide == FieldSide::Right ? 1.5 : 1;
+      else if (shade == Shade::Right) F *= calls.RunSide == FieldSide::Left ? 1.5 : calls.RunSide == FieldSide::Right ? 0.5 : 1;
     }
   }
   if (run || pass) {  // 15
@@ -159,9 +160,9 @@ Fumble CheckFumble(Game& state, const RulesState& rules, Random& rng, double fum
   } else {
     state.switches.RedrawLineups = true;
   }
-  if (call == "QBKNEEL" || call == "TAKESAFETY") result = Fumble::None;  // 20: overrides
-  else if (call == "BADSNAP" || call == "FUMBLEPUNT") result = Fumble::Loose;
-  if (call == "MEDIUM" && calls.PassRoute == "LADDER") {
+  if (call == OffenseCall::QbKneel || call == OffenseCall::TakeSafety) result = Fumble::None;  // 20: overrides
+  else if (call == OffenseCall::BadSnap || call == OffenseCall::FumblePunt) result = Fumble::Loose;
+  if (call == OffenseCall::Medium && calls.PassRoute == Route::Ladder) {
     const bool shortGain = yards < rng.RandomNumber(7) + 10;
     if (shortGain && rng.RandomNumber(5) == 1) result = Fumble::Loose;
   }
@@ -170,7 +171,7 @@ Fumble CheckFumble(Game& state, const RulesState& rules, Random& rng, double fum
   if (play.TouchdownFlag || play.SafetyFlag) result = Fumble::None;
   if (play.PuntResult == Punt::Blocked) result = Fumble::None;
   if (play.PassOutcome == Pass::Incomplete || play.PassOutcome == Pass::Intercepted) result = Fumble::None;
-  if (result == Fumble::Loose && call == "PITCH" && yards < 0 && rng.RandomNumber(3) == 1)  // 21
+  if (result == Fumble::Loose && call == OffenseCall::Pitch && yards < 0 && rng.RandomNumber(3) == 1)  // 21
     play.PitchFumbled = true;
   return result;
 }
@@ -187,7 +188,7 @@ void ResolveFumble(Game& state, const RulesState& rules, const PhraseTable& phra
   const bool sack = kind == 2 && play.PassOutcome == Pass::Sack;
   const bool completion = play.PassOutcome == Pass::Complete;
   const int yards = play.PlayYards;
-  const std::string& call = calls.PlayCall;
+  const OffenseCall& call = calls.PlayCall;
   auto draw = [&rng](long n) { return rng.RandomNumber(n); };
 
   if (play.PassOutcome == Pass::Incomplete) {
@@ -213,7 +214,8 @@ void ResolveFumble(Game& state, const RulesState& rules, const PhraseTable& phra
   play.FumbleRecoverySlot = side == Fumble::Kept ? off : def;
   // A ladder that went far enough was lateralled before the ball came loose: how far is
   // decided here, so the statistics only book it.
-  if (call == "MEDIUM" && calls.PassRoute == "LADDER") play.LateralFumbleYards = 10 + static_cast<int>(draw(4));
+  if (call == OffenseCall::Medium
+      && calls.PassRoute == Route::Ladder) play.LateralFumbleYards = 10 + static_cast<int>(draw(4));
   const int slot = play.FumbleRecoverySlot;
 
   // The recovering player.
@@ -254,7 +256,7 @@ void ResolveFumble(Game& state, const RulesState& rules, const PhraseTable& phra
         C = OffensePlayerAt(state, static_cast<int>(draw(5) + 6));
         if (sack && draw(3) != 3) C = OffensePlayerAt(state, 6);
       }
-      if (IsOneOf(call, {"FAKEPASS-HOLDER", "FAKERUN-KICKER", "FAKERUN-HOLDER", "FAKEPASS", "FAKERUN"}))
+      if (IsFakeKick(call))
         C = OffensePlayerAt(state, static_cast<int>(draw(5) + 6));
     }
     recoverer = Creditable(state, slot, C);
@@ -316,7 +318,8 @@ void ResolveFumble(Game& state, const RulesState& rules, const PhraseTable& phra
       }
     }
   }
-  if (play.FumbleReturnYards >= -2 && play.FumbleReturnYards <= 2 && !play.PitchFumbled && call != "FUMBLEPUNT" &&  // 11
+  if (play.FumbleReturnYards >= -2 && play.FumbleReturnYards <= 2 && !play.PitchFumbled
+      && call != OffenseCall::FumblePunt &&  // 11
       draw(10) == 1) {
     switch (draw(10)) {
       case 1: case 2: NewLine(state, "there's a scramble for the ball!"); break;

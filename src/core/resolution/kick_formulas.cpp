@@ -97,7 +97,7 @@ int ComputePuntDistance(Game& state, const RulesState& rules, Random& rng, doubl
   LastPlay& play = state.lastPlay;
   const int punting = sit.OffenseSlot;
   const int ytg = sit.YardsToGoal;
-  const std::string& call = state.calls.PlayCall;
+  const OffenseCall& call = state.calls.PlayCall;
   if (play.SafetyFlag) P += 13;  // 1: the free kick after a safety
   if (TeamBaseYear(state, punting) == 1965) P += 3.6;
   P = std::max(P, 20.0);
@@ -112,8 +112,8 @@ int ComputePuntDistance(Game& state, const RulesState& rules, Random& rng, doubl
   }
   state.situation.WindSign = WindSignFor(state, punting);  // 3
   P += (state.situation.WindSign == "+" ? 0.5 : -0.5) * state.weather.WindSpeed;
-  if (call == "PUNTDEEP") P += 2;  // 4
-  else if (call == "PUNTSIDELINE") P -= 6;
+  if (call == OffenseCall::PuntDeep) P += 2;  // 4
+  else if (call == OffenseCall::PuntSideline) P -= 6;
   switch (SpecialTeamsUsagePenalty(state, rules, punting, state.teamSlots.Punters[punting],  // 5
                                    [](const StatLineRecord& l) { return static_cast<int>(l.Punts); }, 15)) {
     case 3: P *= 0.5; break;
@@ -134,22 +134,22 @@ int ComputePuntDistance(Game& state, const RulesState& rules, Random& rng, doubl
     D = W - rng.RandomNumber(8);
     D += rng.RandomNumber(8);
   }
-  if (call == "PUNTSIDELINE" && rng.RandomNumber(10) == 1) D -= 15;  // 8
+  if (call == OffenseCall::PuntSideline && rng.RandomNumber(10) == 1) D -= 15;  // 8
   {  // 9: coffin corner
     const double x = D - ytg;
-    if (call == "PUNTSIDELINE") {
+    if (call == OffenseCall::PuntSideline) {
       const double reach = rng.RandomNumber(10) + 10;
       const bool aimed = rng.RandomNumber(7) <= 6;
       const bool inRange = x >= 0 && x <= reach;
       if (inRange && aimed) D = ytg - rng.RandomNumber(12);
-    } else if (call == "PUNTDEEP") {
+    } else if (call == OffenseCall::PuntDeep) {
       const double reach = rng.RandomNumber(10) + 10;
       const bool aimed = rng.RandomNumber(3) == 1;
       const bool inRange = x >= 0 && x <= reach;
       if (inRange && aimed) D = ytg - rng.RandomNumber(15);
     }
   }
-  if (call == "PUNTDEEP") {  // 10: into the end zone
+  if (call == OffenseCall::PuntDeep) {  // 10: into the end zone
     const bool close = ytg - D < rng.RandomNumber(5) + 10;
     const bool carries = rng.RandomNumber(3) < 3;
     if (close && carries) D = ytg;
@@ -234,12 +234,12 @@ FieldGoal KickExtraPoint(Game& state, Random& rng, double p) {
   return result;  // 5
 }
 
-int ComputeSackLoss(Game& state, Random& rng, const std::string& call) {
+int ComputeSackLoss(Game& state, Random& rng, OffenseCall call) {
   const int ytg = state.situation.YardsToGoal;
   long loss = 0;  // 1
-  if (call == "SHORT") {
+  if (call == OffenseCall::Short) {
     loss = -(rng.RandomNumber(4) + rng.RandomNumber(4));
-  } else if (call == "LONG" || call == "BOMB" || call == "SCREEN") {
+  } else if (call == OffenseCall::Long || call == OffenseCall::Bomb || call == OffenseCall::Screen) {
     loss = -(rng.RandomNumber(7) + rng.RandomNumber(7));
     if (rng.RandomNumber(100) == 1) loss = -(rng.RandomNumber(15) + rng.RandomNumber(15));
   } else {

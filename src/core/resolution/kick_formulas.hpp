@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/data/offense_words.hpp"
+
 #include "core/data/kick_results.hpp"
 
 namespace tolvane {
@@ -30,8 +32,8 @@ int SnapAndHoldRisk(const Game& state, bool snapperOnly = false);
 // it). Records the base in the odds and reseeds the generator in a period's first seconds.
 int ComputeKickoffDistance(Game& state, Random& rng, double base);
 
-// Yards a punt travels from the punter's average (PlayCall "PUNTDEEP" or
-// "PUNTSIDELINE"); 0..YardsToGoal, also left in FormulaYards.
+// Yards a punt travels from the punter's average (PlayCall PuntDeep or PuntSideline);
+// 0..YardsToGoal, also left in FormulaYards.
 int ComputePuntDistance(Game& state, const RulesState& rules, Random& rng, double average);
 
 // A field-goal try: good, missed, blocked, or a fumbled snap or hold, from the kicker's
@@ -42,6 +44,6 @@ FieldGoal KickFieldGoal(Game& state, const RulesState& rules, Random& rng, doubl
 FieldGoal KickExtraPoint(Game& state, Random& rng, double rate);
 
 // Yards lost on a sack (negative); a sack in the end zone sets SafetyFlag.
-int ComputeSackLoss(Game& state, Random& rng, const std::string& call);
+int ComputeSackLoss(Game& state, Random& rng, OffenseCall call);
 
 }  // namespace tolvane

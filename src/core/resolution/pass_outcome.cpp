@@ -12,7 +12,8 @@ using namespace resolution;
 
 namespace {
 
-bool IsDeepCall(const std::string& call) { return IsOneOf(call, {"LONG", "BOMB", "HAILMARY", "FLEAFLKR"}); }
+bool IsDeepCall(OffenseCall call) { return IsOneOf(call, {OffenseCall::Long, OffenseCall::Bomb, OffenseCall::HailMary,
+                                                          OffenseCall::FleaFlicker}); }
 
 // A factor moved "from A": what the dump-off weight gains, the attempt weight gives up.
 void DumpOffFromA(PassWeights& w, double f) {
@@ -22,7 +23,7 @@ void DumpOffFromA(PassWeights& w, double f) {
 
 }  // namespace
 
-PassWeightInputs ReadPassWeightInputs(Game& state, const RulesState& rules, const std::string& call) {
+PassWeightInputs ReadPassWeightInputs(Game& state, const RulesState& rules, OffenseCall call) {
   const Situation& sit = state.situation;
   const Calls& calls = state.calls;
   LastPlay& play = state.lastPlay;
@@ -41,7 +42,7 @@ PassWeightInputs ReadPassWeightInputs(Game& state, const RulesState& rules, cons
   MarkBlitzingBacks(state);
   if (calls.DefenseCall == DefensivePlay::GoalLine) state.calls.CoverageDepth = CoverDepth::Tight;
   if (calls.DefenseCall == DefensivePlay::Prevent) state.calls.CoverageDepth = CoverDepth::VeryDeep;
-  play.PassDepthLevel = call == "SCREEN" ? 2 : call == "SHORT" ? 3 : call == "LONG" ? 7 : call == "BOMB" ? 8 : 5;
+  play.PassDepthLevel = call == OffenseCall::Screen ? 2 : call == OffenseCall::Short ? 3 : call == OffenseCall::Long ? 7 : call == OffenseCall::Bomb ? 8 : 5;
   play.BlitzUnits = CountBlitzUnits(calls.BlitzerCount, 0.08);
   if (calls.BlitzerCount > 0) {
     int strength = 0;
@@ -231,7 +232,7 @@ double RushFactor(const PassWeightInputs& in) {
   if (in.Shotgun) P *= 0.9;
   if (in.Rollout) P *= 0.9;
   if (in.MaxProtect) P *= 0.7;
-  if (in.Call == "SCREEN") P *= 0.5;
+  if (in.Call == OffenseCall::Screen) P *= 0.5;
   if (in.RateProtection) {
     const int p = in.OffensePassRating;
     if (p >= 45) P *= 0.85;
@@ -255,7 +256,7 @@ void WeighPersonnel(const PassWeightInputs& in, PassWeights& w) {
 }
 
 void ScaleAndBound(const PassWeightInputs& in, PassWeights& w) {
-  const std::string& call = in.Call;
+  const OffenseCall& call = in.Call;
   auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
   if (A == 0) A = 1;
   A *= 10;
@@ -292,7 +293,8 @@ void ScaleAndBound(const PassWeightInputs& in, PassWeights& w) {
   // A receiver who gains little a catch is a poor deep target.
   const double y = in.TargetReceptions == 0 ? 5.0
                                             : static_cast<double>(in.TargetReceivingYards) / (in.TargetReceptions + 1);
-  if ((call == "MEDIUM" && y < 7) || ((call == "LONG" || call == "BOMB") && y < 10)) C -= 0.05 * (10 - y) * A;
+  if ((call == OffenseCall::Medium && y < 7) || ((call == OffenseCall::Long || call == OffenseCall::Bomb)
+                                                 && y < 10)) C -= 0.05 * (10 - y) * A;
   // A lineman reporting as eligible near the goal is left uncovered.
   if (in.YardsToGoal < 5 && !in.TargetDoubled &&
       !IsOneOf(in.TargetPosition, {"QB", "WR", "TE", "RB", "ALL", "QB-RB", "RB-WR", "TE-WR", "HB"}))
@@ -303,21 +305,21 @@ void ScaleAndBound(const PassWeightInputs& in, PassWeights& w) {
 }
 
 void SplitOffDumpOffsAndScrambles(const PassWeightInputs& in, PassWeights& w) {
-  const std::string& call = in.Call;
-  const bool secondary = call == "SECONDARY";
+  const OffenseCall& call = in.Call;
+  const bool secondary = call == OffenseCall::Secondary;
   auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
   // The deeper the call, the longer the passer holds the ball: more scrambles, sacks and
   // dump-offs. A throw to the outlet receiver is already the dump-off.
   if (!secondary) {
-    if (call == "SCREEN") {
+    if (call == OffenseCall::Screen) {
       R -= 0.03 * A; K -= 0.03 * A; A *= 1.06;
-    } else if (call == "SHORT") {
+    } else if (call == OffenseCall::Short) {
       R -= 0.01 * A; K -= 0.01 * A; S = 0.04 * A; A *= 0.98;
-    } else if (call == "LONG" || call == "FLEAFLKR") {
+    } else if (call == OffenseCall::Long || call == OffenseCall::FleaFlicker) {
       R += 0.02 * A; K += 0.02 * A; S = 0.25 * A; A *= 0.71;
-    } else if (call == "BOMB") {
+    } else if (call == OffenseCall::Bomb) {
       R += 0.03 * A; K += 0.03 * A; S = 0.3 * A; A *= 0.64;
-    } else if (call == "HAILMARY") {
+    } else if (call == OffenseCall::HailMary) {
       K += 0.03 * A; S = 0; A *= 0.97;
     } else {
       S = 0.15 * A; A *= 0.85;
@@ -345,8 +347,8 @@ void SplitOffDumpOffsAndScrambles(const PassWeightInputs& in, PassWeights& w) {
 
   // A spread against the route takes away the throw.
   double f = 1;
-  const bool inside = in.Route == "SLANT" || in.Route == "CROSS";
-  const bool outside = IsOneOf(in.Route, {"OUT", "FLY", "FLAT"});
+  const bool inside = in.Route == Route::Slant || in.Route == Route::Cross;
+  const bool outside = IsOneOf(in.Route, {Route::Out, Route::Fly, Route::Flat});
   if (in.PassSpread == Spread::Out) f = inside ? 0.8 : outside ? 1.1 : 1;
   else if (in.PassSpread == Spread::In) f = inside ? 1.1 : outside ? 0.8 : 1;
   DumpOffFromA(w, f);
@@ -354,10 +356,10 @@ void SplitOffDumpOffsAndScrambles(const PassWeightInputs& in, PassWeights& w) {
   // Coverage sitting on the depth of the call.
   f = 1;
   const CoverDepth d = in.CoverageDepth;
-  if (call == "SCREEN" || call == "SHORT") {
+  if (call == OffenseCall::Screen || call == OffenseCall::Short) {
     f = d == CoverDepth::Tight ? 1.2 : d == CoverDepth::Short ? 1.05 : d == CoverDepth::Deep ? 0.9
         : d == CoverDepth::VeryDeep ? 0.6 : 1;
-  } else if (call == "LONG" || call == "BOMB") {
+  } else if (call == OffenseCall::Long || call == OffenseCall::Bomb) {
     f = d == CoverDepth::Tight ? 0.6 : d == CoverDepth::Short ? 0.9 : d == CoverDepth::Deep ? 1.05
         : d == CoverDepth::VeryDeep ? 1.2 : 1;
   }
@@ -381,7 +383,7 @@ void SplitOffDumpOffsAndScrambles(const PassWeightInputs& in, PassWeights& w) {
   // a blitzing cover man leaves his receiver instead.
   if (in.BlitzerCount > 0) {
     const double units = in.BlitzUnits;
-    const double f30 = call == "SCREEN" ? 0.01 : 0.09;
+    const double f30 = call == OffenseCall::Screen ? 0.01 : 0.09;
     A -= S * units * f30;
     S *= 1 + f30 * units;
     if (in.CornerBlitz) { A -= 0.05 * W; K += 0.05 * W; }
@@ -402,10 +404,10 @@ void SplitOffDumpOffsAndScrambles(const PassWeightInputs& in, PassWeights& w) {
 }
 
 void SettleSackWeight(const PassWeightInputs& in, PassWeights& w) {
-  const std::string& call = in.Call;
+  const OffenseCall& call = in.Call;
   auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
   // A trick pass thrown by a receiver or a back is never a sack or a scramble.
-  if (call == "WRPASS" || call == "RBPASS") {
+  if (call == OffenseCall::WrPass || call == OffenseCall::RbPass) {
     A += K + R;
     K = 0;
     R = 0;
@@ -437,23 +439,23 @@ void SettleSackWeight(const PassWeightInputs& in, PassWeights& w) {
 }
 
 void RebuildCompletionsAndInterceptions(const PassWeightInputs& in, PassWeights& w) {
-  const std::string& call = in.Call;
-  const bool secondary = call == "SECONDARY";
+  const OffenseCall& call = in.Call;
+  const bool secondary = call == OffenseCall::Secondary;
   const DefensivePlay defCall = in.DefenseCall;
   auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
   // The depth of the call sets how often the ball is caught or picked off.
   double fC = 1, fI = 1;
-  if (call == "SCREEN") { fC = 1.4; fI = 0.1; }
-  else if (call == "SHORT") { fC = 1.1; fI = 0.4; }
-  else if (call == "LONG") { fC = 0.55; fI = 2.1; }
-  else if (call == "FLEAFLKR") { fC = 0.35; fI = 2.3; }
-  else if (call == "BOMB") { fC = 0.36; fI = 2.9; }
-  else if (call == "HAILMARY") { fC = 0.15; fI = 4; }
+  if (call == OffenseCall::Screen) { fC = 1.4; fI = 0.1; }
+  else if (call == OffenseCall::Short) { fC = 1.1; fI = 0.4; }
+  else if (call == OffenseCall::Long) { fC = 0.55; fI = 2.1; }
+  else if (call == OffenseCall::FleaFlicker) { fC = 0.35; fI = 2.3; }
+  else if (call == OffenseCall::Bomb) { fC = 0.36; fI = 2.9; }
+  else if (call == OffenseCall::HailMary) { fC = 0.15; fI = 4; }
   else if (secondary) fC = in.TargetPosition == "RB" ? 1.1 : in.TargetPosition == "WR" ? 0.9 : 0.95;
   C = c0 * A * fC;
   I = i0 * A * fI;
-  C *= call == "SCREEN" ? 1.08 : call == "SHORT" ? 1.07 : call == "MEDIUM" ? 0.86
-       : (call == "LONG" || call == "BOMB") ? 0.81 : secondary ? 1.12 : 1;
+  C *= call == OffenseCall::Screen ? 1.08 : call == OffenseCall::Short ? 1.07 : call == OffenseCall::Medium ? 0.86
+       : (call == OffenseCall::Long || call == OffenseCall::Bomb) ? 0.81 : secondary ? 1.12 : 1;
   // A play fake fools a defence set for the run and costs time against one set for the
   // pass.
   if (in.PlayFake) {
@@ -470,7 +472,7 @@ void RebuildCompletionsAndInterceptions(const PassWeightInputs& in, PassWeights&
       if (in.Keyed) C += 0.17 * A;
     }
   }
-  if (call == "FLEAFLKR") {
+  if (call == OffenseCall::FleaFlicker) {
     if (defCall == DefensivePlay::Run || defCall == DefensivePlay::RunStuff) C += 0.15 * A;
     else if (defCall == DefensivePlay::Pass || defCall == DefensivePlay::Prevent) C -= 0.15 * A;
     else C -= 0.05 * A;
@@ -482,20 +484,20 @@ void RebuildCompletionsAndInterceptions(const PassWeightInputs& in, PassWeights&
   }
   W = A + K + R;  // from here on the dump-off weight is outside W
   K0 = K;
-  if (in.Route == "LADDER") { I *= 1.15; C *= 0.9; }
+  if (in.Route == Route::Ladder) { I *= 1.15; C *= 0.9; }
   if (in.Audible) C -= 0.11 * A;
-  if (call == "FAKEPASS-HOLDER" && !in.PasserHolds) {
+  if (call == OffenseCall::FakePassHolder && !in.PasserHolds) {
     C -= 0.25 * A;
     I += 0.1 * A;
   }
-  if (IsOneOf(call, {"WRPASS", "DOUBLEPASS", "RBPASS"})) {
+  if (IsOneOf(call, {OffenseCall::WrPass, OffenseCall::DoublePass, OffenseCall::RbPass})) {
     C *= 0.8;
     I = std::max(I, 0.15 * A);
   }
 }
 
 void WeighTargetAndFormation(const PassWeightInputs& in, PassWeights& w) {
-  const std::string& call = in.Call;
+  const OffenseCall& call = in.Call;
   const std::string& targetPos = in.TargetPosition;
   auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
   // A target who is not a receiver by trade.
@@ -509,7 +511,7 @@ void WeighTargetAndFormation(const PassWeightInputs& in, PassWeights& w) {
       if (IsDeepCall(call)) C -= 0.05 * A;
     } else {
       if (IsDeepCall(call)) C *= in.TargetSplitWide ? 0.9 : 0.7;
-      else if (call == "MEDIUM") C *= in.TargetSplitWide ? 0.99 : 0.9;
+      else if (call == OffenseCall::Medium) C *= in.TargetSplitWide ? 0.99 : 0.9;
     }
   }
   if (in.PasserPassAttempts == 0 && in.PasserPosition != "QB") {
@@ -528,7 +530,7 @@ void WeighTargetAndFormation(const PassWeightInputs& in, PassWeights& w) {
 }
 
 void WeighSpyFakesAndPressure(const PassWeightInputs& in, PassWeights& w) {
-  const std::string& call = in.Call;
+  const OffenseCall& call = in.Call;
   auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
   // A spy keeps the passer in the pocket, the more so when he also covers the target.
   if (in.Spy) {
@@ -548,12 +550,12 @@ void WeighSpyFakesAndPressure(const PassWeightInputs& in, PassWeights& w) {
     else if (in.DefenseStyle == Aggression::Normal) C *= 0.8;
     if (in.BlitzerCount > 1) C *= 1.1;
   }
-  if (in.Route == "SHOVEL") I = 0;
-  if (call == "FAKEPASS") {
+  if (in.Route == Route::Shovel) I = 0;
+  if (call == OffenseCall::FakePass) {
     C = std::min(C, 0.5 * A);
     I = std::max(I, 0.2 * A);
     if (in.WatchFake) C = std::min(C, 0.05 * A);
-  } else if (call == "FAKEPASS-HOLDER") {
+  } else if (call == OffenseCall::FakePassHolder) {
     C = std::min(C, 0.5 * A);
     I = std::max(I, 0.2 * A);
     if (in.WatchFieldGoalFakes) C = std::min(0.5 * C, 0.05 * A);
@@ -565,29 +567,29 @@ void WeighSpyFakesAndPressure(const PassWeightInputs& in, PassWeights& w) {
     if ((in.Down == 3 || in.Down == 4) && in.Quarter >= 4) C += (p - 3) * 0.02 * A;
     else if ((in.Down == 1 || in.Down == 2) && in.Quarter <= 3) C += (3 - p) * 0.005 * A;
   }
-  if (call == "SCREEN" && in.TargetPosition != "RB") C -= 0.1 * A;
+  if (call == OffenseCall::Screen && in.TargetPosition != "RB") C -= 0.1 * A;
 }
 
 void WeighRouteAgainstCoverage(const PassWeightInputs& in, PassWeights& w) {
-  const std::string& call = in.Call;
-  const std::string& route = in.Route;
+  const OffenseCall& call = in.Call;
+  const Route& route = in.Route;
   const bool man = in.Man;
   auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
-  if (route == "ISOLATE") C += man ? 0.05 * A : -0.15 * A;
-  else if (route == "SEAM") C += man ? -0.15 * A : 0.05 * A;
-  else if (IsOneOf(route, {"HITCH", "STRAIGHT", "POST"})) C *= man ? 0.98 : 1.02;
-  else if (IsOneOf(route, {"SLANT", "CROSS", "FLY"})) C *= man ? 1.03 : 0.99;
+  if (route == Route::Isolate) C += man ? 0.05 * A : -0.15 * A;
+  else if (route == Route::Seam) C += man ? -0.15 * A : 0.05 * A;
+  else if (IsOneOf(route, {Route::Hitch, Route::Straight, Route::Post})) C *= man ? 0.98 : 1.02;
+  else if (IsOneOf(route, {Route::Slant, Route::Cross, Route::Fly})) C *= man ? 1.03 : 0.99;
   // The zone defenders at the depth of the call; this one is not scaled by A.
   if (!man) {
-    if (call == "SCREEN") C -= in.ShortZoneRating * 0.02;
-    else if (call == "SHORT") C -= in.ShortZoneRating * 0.01;
-    else if (call == "MEDIUM") C -= in.MediumZoneRating * 0.01;
-    else if (call == "LONG") C -= in.ShortZoneRating * 0.01;
-    else if (call == "BOMB") C -= in.ShortZoneRating * 0.02;
+    if (call == OffenseCall::Screen) C -= in.ShortZoneRating * 0.02;
+    else if (call == OffenseCall::Short) C -= in.ShortZoneRating * 0.01;
+    else if (call == OffenseCall::Medium) C -= in.MediumZoneRating * 0.01;
+    else if (call == OffenseCall::Long) C -= in.ShortZoneRating * 0.01;
+    else if (call == OffenseCall::Bomb) C -= in.ShortZoneRating * 0.02;
   }
   {
-    const bool inside = route == "SLANT" || route == "CROSS";
-    const bool outside = IsOneOf(route, {"OUT", "FLY", "FLAT"});
+    const bool inside = route == Route::Slant || route == Route::Cross;
+    const bool outside = IsOneOf(route, {Route::Out, Route::Fly, Route::Flat});
     const bool helps = (in.PassSpread == Spread::Out && inside) || (in.PassSpread == Spread::In && outside);
     const bool hurts = (in.PassSpread == Spread::Out && outside) || (in.PassSpread == Spread::In && inside);
     if (helps) { C += 0.1 * A; I *= 0.6; }
@@ -627,12 +629,12 @@ void WeighErasAndSurroundings(const PassWeightInputs& in, PassWeights& w) {
 }
 
 void WeighFadeAndBlitz(const PassWeightInputs& in, PassWeights& w, Random& rng) {
-  const std::string& call = in.Call;
-  const std::string& route = in.Route;
+  const OffenseCall& call = in.Call;
+  const Route& route = in.Route;
   const std::string& targetPos = in.TargetPosition;
   const bool man = in.Man;
   auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
-  if (route == "FADE") {
+  if (route == Route::Fade) {
     C *= 0.8;
     if (targetPos == "RB") C -= 0.2 * A;
     if (in.PassSpread == Spread::Out) C -= 0.2 * A;
@@ -644,17 +646,18 @@ void WeighFadeAndBlitz(const PassWeightInputs& in, PassWeights& w, Random& rng) 
   // A blitz hurries the throw but leaves the zone it came from empty: a screen beats it,
   // a deep ball beats a blitzing safety, a quick out beats a blitzing corner.
   const double u = in.BlitzUnits;
-  if (call == "SCREEN") C += 0.06 * u * A;
+  if (call == OffenseCall::Screen) C += 0.06 * u * A;
   else C -= 0.02 * u * A;
   I += 0.01 * u * A;
-  const bool deep = call == "LONG" || call == "BOMB";
-  const bool underneath = call == "MEDIUM" || call == "SHORT";
+  const bool deep = call == OffenseCall::Long || call == OffenseCall::Bomb;
+  const bool underneath = call == OffenseCall::Medium || call == OffenseCall::Short;
   if (man) {
     if (in.CoverBlitzes) { C += 0.35 * A; I *= 0.1; }
     if (in.SafetyBlitz && deep) { C += 0.25 * A; I *= 0.25; }
   } else {
     if (in.SafetyBlitz && deep) { C += 0.25 * A; I *= 0.25; }
-    if (in.CornerBlitz && underneath && IsOneOf(route, {"HITCH", "OUT", "STRAIGHT", "SEAM", "ISOLATE"})) {
+    if (in.CornerBlitz && underneath && IsOneOf(route, {Route::Hitch, Route::Out, Route::Straight, Route::Seam,
+                                                        Route::Isolate})) {
       double wC = 0.15, v = 0.3;
       if (targetPos != "WR") { wC = 0.15; v = 0.25; }
       else if (in.CoverBlitzes) { wC = 0.25; v = 0.1; }
@@ -665,19 +668,19 @@ void WeighFadeAndBlitz(const PassWeightInputs& in, PassWeights& w, Random& rng) 
     // side.
     int inside = in.InsideBlitzers, outside = in.OutsideBlitzers;
     for (int k = 1; k <= in.EitherSideBlitzers; ++k) (rng.RandomNumber(2) == 1 ? inside : outside) += 1;
-    if (inside + outside > 0 && IsOneOf(call, {"SHORT", "SCREEN", "MEDIUM"})) {
-      if (IsOneOf(route, {"SLANT", "IN", "SCREEN"})) {
+    if (inside + outside > 0 && IsOneOf(call, {OffenseCall::Short, OffenseCall::Screen, OffenseCall::Medium})) {
+      if (IsOneOf(route, {Route::Slant, Route::In, Route::Screen})) {
         C += 0.15 * inside * A;
         I -= 0.01 * inside * A;
-      } else if ((route == "HITCH" || route == "STRAIGHT") && targetPos != "WR") {
+      } else if ((route == Route::Hitch || route == Route::Straight) && targetPos != "WR") {
         C += 0.15 * u * A;
         I -= 0.01 * inside * A;
       }
     }
   }
   if (in.SafetyBlitz && deep) { C += 0.25 * A; I *= 0.2; }
-  if (in.CornerBlitz && underneath && route == "OUT") { C += 0.15 * A; I *= 0.25; }
-  if (!in.SafetyBlitz && !in.CornerBlitz && underneath && (route == "IN" || route == "SLANT")) {
+  if (in.CornerBlitz && underneath && route == Route::Out) { C += 0.15 * A; I *= 0.25; }
+  if (!in.SafetyBlitz && !in.CornerBlitz && underneath && (route == Route::In || route == Route::Slant)) {
     C += 0.15 * A;
     I *= 0.25;
   }
@@ -700,7 +703,7 @@ void WeighExtraCoverage(const PassWeightInputs& in, PassWeights& w) {
     I *= 0.5;
     if (in.SecondDoubleChosen) { I *= 0.5; C *= 1.2; }
     if (in.DeepSafetyBlitzes) C *= 1.5;
-    if (in.Route == "ISOLATE") {
+    if (in.Route == Route::Isolate) {
       I *= 0.5;
       C *= 1.3;
       if (in.SecondDoubleChosen) { I *= 0.5; C *= 1.3; }
@@ -720,20 +723,20 @@ void WeighExtraCoverage(const PassWeightInputs& in, PassWeights& w) {
 }
 
 void WeighDefensiveCall(const PassWeightInputs& in, PassWeights& w) {
-  const std::string& call = in.Call;
+  const OffenseCall& call = in.Call;
   const DefensivePlay defCall = in.DefenseCall;
   auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
   C *= ByPlatoon(in.Platoon, 1, 0.95, 0.93, 0.89, 1.21);
   if (in.Keyed) {  // eyes on one man leave the others open
     C *= 1.11;
     I *= 0.8;
-    if (in.TargetKeyed && call == "SCREEN") { C *= 0.65; I *= 1.25; }
+    if (in.TargetKeyed && call == OffenseCall::Screen) { C *= 0.65; I *= 1.25; }
   }
   {  // the coverage depth against the depth of the call
     const CoverDepth d = in.CoverageDepth;
     double tf = 1;
-    const int column = call == "SCREEN" ? 0 : call == "SHORT" ? 1 : call == "LONG" ? 2
-                       : IsOneOf(call, {"BOMB", "HAILMARY", "FLEAFLKR"}) ? 3 : -1;
+    const int column = call == OffenseCall::Screen ? 0 : call == OffenseCall::Short ? 1 : call == OffenseCall::Long ? 2
+                       : IsOneOf(call, {OffenseCall::Bomb, OffenseCall::HailMary, OffenseCall::FleaFlicker}) ? 3 : -1;
     static constexpr double kTight[] = {0.4, 0.6, 1.3, 1.8};
     static constexpr double kShort[] = {0.6, 0.8, 1.3, 1.6};
     static constexpr double kDeep[] = {1.6, 1.3, 0.8, 0.6};
@@ -751,20 +754,20 @@ void WeighDefensiveCall(const PassWeightInputs& in, PassWeights& w) {
   else if (defCall == DefensivePlay::Run) { C *= 1.39; I *= 0.5; }
   else if (defCall == DefensivePlay::RunStuff) { C *= 1.45; I *= 0.25; }
   else if (defCall == DefensivePlay::GoalLine) {
-    if (call == "LONG") C *= 1.5;
-    else if (IsOneOf(call, {"BOMB", "HAILMARY", "FLEAFLKR"})) C *= 1.75;
-    else if (call != "SHORT" && call != "SCREEN") C *= 1.35;
+    if (call == OffenseCall::Long) C *= 1.5;
+    else if (IsOneOf(call, {OffenseCall::Bomb, OffenseCall::HailMary, OffenseCall::FleaFlicker})) C *= 1.75;
+    else if (call != OffenseCall::Short && call != OffenseCall::Screen) C *= 1.35;
   }
 }
 
 void BoundFinalWeights(const PassWeightInputs& in, PassWeights& w) {
-  const std::string& call = in.Call;
+  const OffenseCall& call = in.Call;
   auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
   K = std::clamp(K, 0.1 * K0, std::max(0.1 * K0, 4 * K0));
   R = std::max(R, 0.0);
   C = std::max(C, 3.0);
-  const double minI = call == "SCREEN" ? 5 : call == "SHORT" ? 15 : call == "LONG" ? 25 : call == "BOMB" ? 35 : 15;
-  const double g = call == "SCREEN" ? 0.1 : call == "SHORT" ? 0.2 : call == "LONG" ? 0.4 : call == "BOMB" ? 0.5 : 0.3;
+  const double minI = call == OffenseCall::Screen ? 5 : call == OffenseCall::Short ? 15 : call == OffenseCall::Long ? 25 : call == OffenseCall::Bomb ? 35 : 15;
+  const double g = call == OffenseCall::Screen ? 0.1 : call == OffenseCall::Short ? 0.2 : call == OffenseCall::Long ? 0.4 : call == OffenseCall::Bomb ? 0.5 : 0.3;
   I = std::max(I, minI);
   I = std::max(I, i0 * A * g);
   C = std::min(C, 0.95 * A);
@@ -790,14 +793,14 @@ PassWeights BuildPassWeights(const PassWeightInputs& in, const PasserLine& line,
 }
 
 PassWeights BuildPassWeights(Game& state, const RulesState& rules, Random& rng, double attempts, double completions, double interceptions,
-                             double runs, double sacks, const std::string& call) {
+                             double runs, double sacks, OffenseCall call) {
   const PassWeightInputs in = ReadPassWeightInputs(state, rules, call);
   const PassWeights w = BuildPassWeights(in, {attempts, completions, interceptions, runs, sacks}, rng);
   if (state.lastPlay.BaselineReceptions <= 0) state.lastPlay.BaselineReceptions = 40;
   return w;
 }
 
-Pass DrawPassOutcome(Game& state, Random& rng, PassWeights& weights, std::string& call) {
+Pass DrawPassOutcome(Game& state, Random& rng, PassWeights& weights, OffenseCall& call) {
   const Situation& sit = state.situation;
   LastPlay& play = state.lastPlay;
   PlayOdds& odds = state.odds;
@@ -821,7 +824,7 @@ Pass DrawPassOutcome(Game& state, Random& rng, PassWeights& weights, std::string
     const double V = std::max(A + S + R + K, 1.0);
     double E = 0;
     const std::string& kind = state.teamSlots.SlotTeams[off].TeamKind;
-    if (call != "SECONDARY" && (kind == "P" || kind == "C") && play.BaselineReceptions > 0) {
+    if (call != OffenseCall::Secondary && (kind == "P" || kind == "C") && play.BaselineReceptions > 0) {
       const double seasonGames = state.teamSlots.SeasonGames[off];
       const double pace = targetReal.Receptions * (seasonGames + 0.1) / (targetReal.Games + 0.1);
       E = 0.08 * (pace / play.BaselineReceptions - 1) * C;
@@ -912,12 +915,12 @@ Pass DrawPassOutcome(Game& state, Random& rng, PassWeights& weights, std::string
       break;
     }
     X = W - K - R - C - I - S;
-    if (call == "SECONDARY") {
+    if (call == OffenseCall::Secondary) {
       X = W - C - I;
       S = 0;
       R = 0;
     }
-    if (call == "HAILMARY") R = 0;
+    if (call == OffenseCall::HailMary) R = 0;
     X = std::max(X, 0.0);
     const long n = Yards16(Int(W + 0.5));
     const double T = rng.RandomNumber(n) * 1.2;
@@ -928,7 +931,8 @@ Pass DrawPassOutcome(Game& state, Random& rng, PassWeights& weights, std::string
         break;
       case 2:
         if (S >= T) outcome = Pass::DumpOff;
-        if (IsOneOf(call, {"ODDPASS", "SECONDARY", "HAILMARY", "RBPASS", "WRPASS", "TEPASS"})) outcome = Pass::None;
+        if (IsOneOf(call, {OffenseCall::OddPass, OffenseCall::Secondary, OffenseCall::HailMary, OffenseCall::RbPass,
+                           OffenseCall::WrPass})) outcome = Pass::None;
         break;
       case 3:
         if (I >= T) outcome = Pass::Intercepted;
@@ -937,11 +941,12 @@ Pass DrawPassOutcome(Game& state, Random& rng, PassWeights& weights, std::string
         break;
       case 4:
         if (K >= T) outcome = Pass::Sack;
-        if (call == "SECONDARY") outcome = Pass::None;
+        if (call == OffenseCall::Secondary) outcome = Pass::None;
         break;
       case 5:
         if (R >= T) outcome = Pass::Scramble;
-        if (IsOneOf(call, {"SECONDARY", "TRICKPASS", "RBPASS", "WRPASS", "HAILMARY"})) outcome = Pass::None;
+        if (IsOneOf(call, {OffenseCall::Secondary, OffenseCall::TrickPass, OffenseCall::RbPass, OffenseCall::WrPass,
+                           OffenseCall::HailMary})) outcome = Pass::None;
         break;
       default:
         if (X >= T) outcome = Pass::Incomplete;
@@ -950,39 +955,39 @@ Pass DrawPassOutcome(Game& state, Random& rng, PassWeights& weights, std::string
     }
   }
 
-  if (outcome == Pass::DumpOff) call = "SECONDARY";  // the dump-off is thrown to the outlet receiver
+  if (outcome == Pass::DumpOff) call = OffenseCall::Secondary;  // the dump-off is thrown to the outlet receiver
   // The ball is dead in the air or changes hands.
   if (outcome == Pass::Incomplete || outcome == Pass::Intercepted) {
     play.ClockStops = true;
     play.SafetyFlag = false;
   }
   // A deflected pass is caught or falls, whatever was drawn.
-  if (call == "DEFLECTL" || call == "DEFLECTQB")
+  if (call == OffenseCall::TippedToLineman || call == OffenseCall::TippedToPasser)
     outcome = rng.RandomNumber(2) == 1 ? Pass::Complete : Pass::Incomplete;
 
   {  // air yards by the call as it now stands
-    const std::string& route = state.calls.PassRoute;
+    const Route& route = state.calls.PassRoute;
     const int ytg = sit.YardsToGoal;
     int air = 0;
-    if (call == "SCREEN") {
+    if (call == OffenseCall::Screen) {
       air = static_cast<int>(2 - rng.RandomNumber(3));
-    } else if (call == "SHORT") {
-      if (route == "FLAT") {
+    } else if (call == OffenseCall::Short) {
+      if (route == Route::Flat) {
         air = static_cast<int>(-rng.RandomNumber(3) - 3);
         if (ytg > 95) air = 1;
-      } else if (route == "OUT") {
+      } else if (route == Route::Out) {
         air = static_cast<int>(rng.RandomNumber(3) + 1);
       } else {
         air = static_cast<int>(rng.RandomNumber(3) + 7);
-        if (route == "SHOVEL") air = static_cast<int>(-rng.RandomNumber(3) - 2);
+        if (route == Route::Shovel) air = static_cast<int>(-rng.RandomNumber(3) - 2);
       }
-    } else if (call == "LONG" || call == "FLEAFLKR") {
+    } else if (call == OffenseCall::Long || call == OffenseCall::FleaFlicker) {
       air = static_cast<int>(rng.RandomNumber(4) + 19);
-    } else if (call == "BOMB") {
+    } else if (call == OffenseCall::Bomb) {
       air = static_cast<int>(rng.RandomNumber(7) + 35);
-    } else if (call == "HAILMARY") {
+    } else if (call == OffenseCall::HailMary) {
       air = static_cast<int>(rng.RandomNumber(7) + 43);
-    } else if (call == "SECONDARY") {
+    } else if (call == OffenseCall::Secondary) {
       air = OffensePositionOf(state, off, target) == "WR" ? static_cast<int>(rng.RandomNumber(3) + 8)
                                                            : static_cast<int>(rng.RandomNumber(3) + 5);
     } else {
@@ -1008,7 +1013,7 @@ Pass DrawPassOutcome(Game& state, Random& rng, PassWeights& weights, std::string
 }
 
 Pass ResolvePassPlay(Game& state, const RulesState& rules, Random& rng, double attempts, double completions, double interceptions, double runs,
-                     double sacks, std::string& call) {
+                     double sacks, OffenseCall& call) {
   PassWeights weights = BuildPassWeights(state, rules, rng, attempts, completions, interceptions, runs, sacks, call);
   return DrawPassOutcome(state, rng, weights, call);
 }

@@ -31,9 +31,9 @@ struct PasserLine {
 // Everything the pass weights are worked out from, read from the game once before the
 // stages run, so each stage can be tried with just the figures it reads.
 struct PassWeightInputs {
-  std::string Call;  // the pass call; "SECONDARY" for a throw to the outlet receiver
-  std::string Route;                     // the route of the receivers
-  Spread PassSpread = Spread::Normal;  // where the pass coverage leans
+  OffenseCall Call = OffenseCall::None;  // the pass call; Secondary for a throw to the outlet receiver
+  tolvane::Route Route = tolvane::Route::None;  // the route of the target
+  Spread PassSpread = Spread::Normal;           // where the pass coverage leans
   int YardsToGoal = 0;
   int Down = 1, Quarter = 1;
   int SpecialFormation = 0;  // 1 I formation, 2 empty backfield, 3-4 trips, 5 single wing
@@ -117,7 +117,7 @@ struct PassWeightInputs {
 // narration and the later formulas read of it: the blitzing backs, the coverage depth a
 // goal-line or prevent call forces, the depth level of the pass, the blitz units and
 // strength, the wind side and whether both receivers are doubled.
-PassWeightInputs ReadPassWeightInputs(Game& state, const RulesState& rules, const std::string& call);
+PassWeightInputs ReadPassWeightInputs(Game& state, const RulesState& rules, OffenseCall call);
 
 // The stages of the pass weights, in the order they run; each works on the weights the
 // one before left.
@@ -162,16 +162,16 @@ void BoundFinalWeights(const PassWeightInputs& in, PassWeights& w);
 PassWeights BuildPassWeights(const PassWeightInputs& in, const PasserLine& line, Random& rng);
 // The same, reading the inputs from the game.
 PassWeights BuildPassWeights(Game& state, const RulesState& rules, Random& rng, double attempts, double completions, double interceptions,
-                             double runs, double sacks, const std::string& call);
+                             double runs, double sacks, OffenseCall call);
 
 // Records the play's pass odds (in a displayed game), adjusts the weights for the season,
 // the passer's game and the league, and draws the outcome. A dump-off turns `call`
-// into "SECONDARY". Sets AirYards; an interception by a defender far ahead of his pace
+// into Secondary. Sets AirYards; an interception by a defender far ahead of his pace
 // may come back as an incompletion.
-Pass DrawPassOutcome(Game& state, Random& rng, PassWeights& weights, std::string& call);
+Pass DrawPassOutcome(Game& state, Random& rng, PassWeights& weights, OffenseCall& call);
 
 // Both halves: the outcome of the pass play. Callers pass state.calls.PlayCall as `call`.
 Pass ResolvePassPlay(Game& state, const RulesState& rules, Random& rng, double attempts, double completions, double interceptions, double runs,
-                     double sacks, std::string& call);
+                     double sacks, OffenseCall& call);
 
 }  // namespace tolvane

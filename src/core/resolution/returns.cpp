@@ -43,7 +43,7 @@ int ComputeKickoffReturn(Game& state, const RulesState& rules, Random& rng, doub
   const int kicking = sit.DefenseSlot;
   const int returner = state.calls.BallCarrier;
   const int ytg = sit.YardsToGoal;
-  const std::string& call = state.calls.PlayCall;
+  const OffenseCall& call = state.calls.PlayCall;
   const StatLineRecord& real = RealLine(state, receiving, returner);
   const StatLineRecord& season = SeasonLine(state, receiving, returner);
   const StatLineRecord& game = GameLine(state, receiving, returner);
@@ -57,11 +57,11 @@ int ComputeKickoffReturn(Game& state, const RulesState& rules, Random& rng, doub
   if (game.KickReturnTouchdowns > 0 && rng.RandomNumber(10) < 10) t = 0;  // 4
   n = std::max(n, 3.0);  // 5
   a = std::max(a, 10.0);
-  if (call == "KICKSQUIB") {  // 6
+  if (call == OffenseCall::KickSquib) {  // 6
     a *= 0.35;
     if (rng.RandomNumber(5) < 5) L = a;
     if (rng.RandomNumber(100) < 100) t = 0;
-  } else if (call == "KICKANGLE") {
+  } else if (call == OffenseCall::KickAngle) {
     a -= 6;
     if (rng.RandomNumber(5) < 5) t = 0;
   }
@@ -127,8 +127,8 @@ int ComputeKickoffReturn(Game& state, const RulesState& rules, Random& rng, doub
     }
   }
   if (L < 60 && D > L + 5) D = L + 3;  // 12: a modest returner
-  if (call == "KICKDEEP" && D < 12 && rng.RandomNumber(10) < 10) D = rng.RandomNumber(5) + 8;  // 13
-  else if (call == "KICKANGLE" && D < 10 && rng.RandomNumber(10) < 10) D = rng.RandomNumber(5) + 5;
+  if (call == OffenseCall::KickDeep && D < 12 && rng.RandomNumber(10) < 10) D = rng.RandomNumber(5) + 8;  // 13
+  else if (call == OffenseCall::KickAngle && D < 10 && rng.RandomNumber(10) < 10) D = rng.RandomNumber(5) + 5;
   D = std::max(D, 0.0);  // 14
   D = std::min<double>(D, ytg);
   // Out of his end zone at least to the 1, judged on the whole yards the return counts
@@ -248,7 +248,6 @@ int ComputeInterceptionReturn(Game& state, Random& rng, double& a) {
 
   a *= 1.55;  // 1
   if (year == 1965) a -= 2;
-  if (state.calls.PassRoute == "SIDE" && rng.RandomNumber(3) == 1) a += 25;  // 2
   if (n <= 3 && rng.RandomNumber(5) < 5) n = 3;  // 3
   if (rng.RandomNumber(7) < 7 && usedTouchdowns >= t) {  // 4
     t = 0;
@@ -267,7 +266,7 @@ int ComputeInterceptionReturn(Game& state, Random& rng, double& a) {
     L = L * U() * U();
     a *= U();
   }
-  if (state.calls.PlayCall == "FAKEPASS") a = rng.RandomNumber(5);  // 8: the punter's pass
+  if (state.calls.PlayCall == OffenseCall::FakePass) a = rng.RandomNumber(5);  // 8: the punter's pass
   if (n > 0 && usedTouchdowns / (usedInterceptions + 1) >= realTouchdowns / n) n = 3 * n + 1;  // 9: scoring pace
   if (usedTouchdowns >= realTouchdowns) n = 3 * n + 1;
   double Y = 0;

@@ -13,7 +13,8 @@ using namespace resolution;
 
 namespace {
 
-bool IsReverseCall(const std::string& call) { return IsOneOf(call, {"REVERSE", "ENDAROUND", "DOUBLEREV"}); }
+bool IsReverseCall(OffenseCall call) { return IsOneOf(call, {OffenseCall::Reverse, OffenseCall::EndAround,
+                                                             OffenseCall::DoubleReverse}); }
 
 }  // namespace
 
@@ -130,7 +131,7 @@ RunInputs ReadRunInputs(Game& state, const RulesState& rules, double average, do
 }
 
 RunExpectation BaseRunExpectation(const RunInputs& in) {
-  const std::string& call = in.Call;
+  const OffenseCall& call = in.Call;
   const std::string& position = in.Position;
   const int ytg = in.YardsToGoal;
   const double d = in.DefenseTotal;
@@ -181,10 +182,10 @@ RunExpectation BaseRunExpectation(const RunInputs& in) {
   if (in.SpecialFormation != 1 && position == "QB" && !in.CarrierIsQuarterback) M *= 0.5;
   // Heading out of bounds gives up the yards after contact, more so on the wide runs.
   if (in.HeadOutOfBounds) {
-    if (call == "PITCH" || IsReverseCall(call)) M -= 0.8;
-    else if (call == "SWEEP") M -= 0.6;
-    else if (call == "STRETCH") M -= 0.5;
-    else if (call == "OFFTACKLE") M -= 0.4;
+    if (call == OffenseCall::Pitch || IsReverseCall(call)) M -= 0.8;
+    else if (call == OffenseCall::Sweep) M -= 0.6;
+    else if (call == OffenseCall::Stretch) M -= 0.5;
+    else if (call == OffenseCall::OffTackle) M -= 0.4;
     else M -= 0.2;
   }
   // A receiver's few carries are surprises; a quarterback's are scrambles that the line
@@ -195,7 +196,7 @@ RunExpectation BaseRunExpectation(const RunInputs& in) {
     M -= 0.8;
     if (in.RealRushAttempts < 31) M *= 1.5;
     else if (in.RealRushAttempts < 51) M *= 1.2;
-    if (call == "SCRAMBLE") M += in.Man ? 0.5 : -0.5;
+    if (call == OffenseCall::Scramble) M += in.Man ? 0.5 : -0.5;
   }
   // Modern college lines count sacks as runs: they come out again.
   if (in.College && in.OffenseYear == in.DefenseYear && in.OffenseYear > 1999) {
@@ -222,7 +223,7 @@ RunExpectation BaseRunExpectation(const RunInputs& in) {
 }
 
 void WeighRunMatchup(const RunInputs& in, RunExpectation& run, Random& rng) {
-  const std::string& call = in.Call;
+  const OffenseCall& call = in.Call;
   const std::string& position = in.Position;
   const Aggression style = in.DefenseStyle;
   auto& [M, K, L, F, B, P, e] = run;
@@ -269,8 +270,8 @@ void WeighRunMatchup(const RunInputs& in, RunExpectation& run, Random& rng) {
   }
   if (in.College) M += 0.4 * in.ScheduleEdge;
   // Fakes: a defence watching for them stops them; a holder who is no runner gets nowhere.
-  if (call == "FAKERUN" && in.WatchFake) M = -5;
-  if (call == "FAKERUN-HOLDER" || call == "FAKERUN-KICKER") {
+  if (call == OffenseCall::FakeRun && in.WatchFake) M = -5;
+  if (call == OffenseCall::FakeRunHolder || call == OffenseCall::FakeRunKicker) {
     if (!in.RunnerHolds) M = 0;
     if (in.WatchFieldGoalFakes) M = std::min(M - 5, 0.0);
   }
@@ -285,28 +286,31 @@ void WeighRunMatchup(const RunInputs& in, RunExpectation& run, Random& rng) {
     const double middle = in.MiddleEdge;
     double side = 0;
     bool sided = true;
-    if (in.RunSide == "L") side = in.LeftEdge;
-    else if (in.RunSide == "R") side = in.RightEdge;
+    if (in.RunSide == FieldSide::Left) side = in.LeftEdge;
+    else if (in.RunSide == FieldSide::Right) side = in.RightEdge;
     else sided = false;
     double fMiddle = 0, fSide = 0;
-    if (IsOneOf(call, {"DIVE", "DRAW", "DELAYDRAW", "DIRECTSNAP"})) fMiddle = 0.05;
-    else if (call == "TRAP") { fMiddle = 0.04; fSide = 0.02; }
-    else if (call == "OFFTACKLE") { fMiddle = 0.03; fSide = 0.04; }
-    else if (call == "SWEEP") fSide = 0.05;
-    else if (call == "PITCH") fSide = 0.07;
-    else if (call == "STRETCH") fSide = 0.045;
+    if (IsOneOf(call, {OffenseCall::Dive, OffenseCall::Draw, OffenseCall::DelayDraw,
+                       OffenseCall::DirectSnap})) fMiddle = 0.05;
+    else if (call == OffenseCall::Trap) { fMiddle = 0.04; fSide = 0.02; }
+    else if (call == OffenseCall::OffTackle) { fMiddle = 0.03; fSide = 0.04; }
+    else if (call == OffenseCall::Sweep) fSide = 0.05;
+    else if (call == OffenseCall::Pitch) fSide = 0.07;
+    else if (call == OffenseCall::Stretch) fSide = 0.045;
     M += fMiddle * middle;
     if (sided) M += fSide * side;
   }
   // An aggressive defence over-runs misdirection; a conservative one waits for it.
   if (style == Aggression::Aggressive) {
     if (IsReverseCall(call)) M += 6.5;
-    else if (IsOneOf(call, {"DRAW", "DELAYDRAW", "BOOTLEG", "DIRECTSNAP"})) M += 3.5;
-    else if (call == "TRAP") M += 4;
+    else if (IsOneOf(call, {OffenseCall::Draw, OffenseCall::DelayDraw, OffenseCall::Bootleg,
+                            OffenseCall::DirectSnap})) M += 3.5;
+    else if (call == OffenseCall::Trap) M += 4;
     else M += 1.5;
   } else if (style == Aggression::Conservative) {
-    if (IsReverseCall(call) || IsOneOf(call, {"DRAW", "DELAYDRAW", "DIRECTSNAP"})) M -= 1.5;
-    else if (call == "TRAP") M -= 1;
+    if (IsReverseCall(call) || IsOneOf(call, {OffenseCall::Draw, OffenseCall::DelayDraw,
+                                              OffenseCall::DirectSnap})) M -= 1.5;
+    else if (call == OffenseCall::Trap) M -= 1;
     else M += 0.5;
   }
   if (in.RunCounter) {
@@ -318,7 +322,7 @@ void WeighRunMatchup(const RunInputs& in, RunExpectation& run, Random& rng) {
 }
 
 void LongRunAndStopChances(const RunInputs& in, RunExpectation& run) {
-  const std::string& call = in.Call;
+  const OffenseCall& call = in.Call;
   const Aggression style = in.DefenseStyle;
   const CoverDepth depth = in.CoverageDepth;
   const double d = in.DefenseTotal;
@@ -369,7 +373,7 @@ void LongRunAndStopChances(const RunInputs& in, RunExpectation& run) {
   if (depth == CoverDepth::Tight) {
     L *= 1.2;
     Y *= 1.2;
-    if (IsReverseCall(call) || call == "BOOTLEG") M += 1;
+    if (IsReverseCall(call) || call == OffenseCall::Bootleg) M += 1;
   } else if (depth == CoverDepth::Short) {
     L *= 1.1;
     Y *= 1.1;
@@ -379,7 +383,7 @@ void LongRunAndStopChances(const RunInputs& in, RunExpectation& run) {
   } else if (depth == CoverDepth::VeryDeep) {
     L *= 0.7;
     Y *= 0.7;
-    if (IsReverseCall(call) || call == "BOOTLEG") M -= 1;
+    if (IsReverseCall(call) || call == OffenseCall::Bootleg) M -= 1;
   }
   switch (in.Platoon) {  // the fewer men in the box, the fewer stops and long runs
     case 3: Y *= 0.75; L *= 0.8; break;
@@ -394,31 +398,32 @@ void LongRunAndStopChances(const RunInputs& in, RunExpectation& run) {
 }
 
 void WeighCallAgainstDefence(const RunInputs& in, RunExpectation& run) {
-  const std::string& call = in.Call;
+  const OffenseCall& call = in.Call;
   const DefensivePlay defCall = in.DefenseCall;
   const int platoon = in.Platoon;
   const double b = in.BlitzUnits;
   auto& [M, K, L, F, B, P, e] = run;
   const double Y = run.K;
-  if (call == "DIRECTSNAP") M += 0.5;
-  else if (call == "SWEEP" || call == "PITCH") M += 0.4;
-  else if (IsOneOf(call, {"STRETCH", "TRAP", "DIVE", "OFFTACKLE", "DRAW"})) M -= 0.25;
+  if (call == OffenseCall::DirectSnap) M += 0.5;
+  else if (call == OffenseCall::Sweep || call == OffenseCall::Pitch) M += 0.4;
+  else if (IsOneOf(call, {OffenseCall::Stretch, OffenseCall::Trap, OffenseCall::Dive, OffenseCall::OffTackle,
+                          OffenseCall::Draw})) M -= 0.25;
   // Each call's own shape: how deep a loss goes, how often it breaks, how often it is
   // stopped.
-  if (call == "DRAW") { F = -1; K = 1.1 * Y; L *= 1.1; }
-  else if (call == "DELAYDRAW" && in.Position != "RB") { F = -8; K = 1.56 * Y; L *= 1.3 * 3; }
-  else if (call == "DELAYDRAW") { F = -4.5; K = 1.2 * Y; L *= 1.3; }
-  else if (call == "STRETCH") { F = -1.6; L *= 1.05; }
-  else if (call == "SWEEP") { F = -2; L *= 1.1; }
-  else if (call == "PITCH" || call == "QBPITCH") { F = -3; K = 1.2 * Y; L *= 1.2; }
-  else if (call == "ENDAROUND") { F = -5; K = 1.25 * Y; L = 1 + 1.7 * L; }
-  else if (call == "BOOTLEG") { F = -3; L *= 1.35; }
-  else if (call == "DIVE") { F = 1; K = 0.8 * Y; L *= 0.7; }
-  else if (call == "OFFTACKLE") { F = -0.5; K = 0.85 * Y; }
-  else if (call == "OVERTOP") { F = 1; K = 0; L *= 0.25; }
-  else if (call == "TRAP") { F = -0.5; }
-  else if (call == "REVERSE") { F = -4; K = 1.2 * Y; L *= 1.9; }
-  else if (call == "DOUBLEREV") { F = -6; K = 1.3 * Y; L *= 2.5; }
+  if (call == OffenseCall::Draw) { F = -1; K = 1.1 * Y; L *= 1.1; }
+  else if (call == OffenseCall::DelayDraw && in.Position != "RB") { F = -8; K = 1.56 * Y; L *= 1.3 * 3; }
+  else if (call == OffenseCall::DelayDraw) { F = -4.5; K = 1.2 * Y; L *= 1.3; }
+  else if (call == OffenseCall::Stretch) { F = -1.6; L *= 1.05; }
+  else if (call == OffenseCall::Sweep) { F = -2; L *= 1.1; }
+  else if (call == OffenseCall::Pitch) { F = -3; K = 1.2 * Y; L *= 1.2; }
+  else if (call == OffenseCall::EndAround) { F = -5; K = 1.25 * Y; L = 1 + 1.7 * L; }
+  else if (call == OffenseCall::Bootleg) { F = -3; L *= 1.35; }
+  else if (call == OffenseCall::Dive) { F = 1; K = 0.8 * Y; L *= 0.7; }
+  else if (call == OffenseCall::OffTackle) { F = -0.5; K = 0.85 * Y; }
+  else if (call == OffenseCall::OverTop) { F = 1; K = 0; L *= 0.25; }
+  else if (call == OffenseCall::Trap) { F = -0.5; }
+  else if (call == OffenseCall::Reverse) { F = -4; K = 1.2 * Y; L *= 1.9; }
+  else if (call == OffenseCall::DoubleReverse) { F = -6; K = 1.3 * Y; L *= 2.5; }
   else { F = -1; }
   // A blitz against a run: more stops and losses behind the line, but a runner past the
   // blitzers finds room, above all on draws and wide runs past a blitzing back.
@@ -429,11 +434,11 @@ void WeighCallAgainstDefence(const RunInputs& in, RunExpectation& run) {
     L += 0.75 * b;
     F -= 0.25 * b;
     for (int k = 1; k <= in.BlitzingBacks; ++k) K *= 1.5;
-    if (IsOneOf(call, {"DRAW", "DELAYDRAW", "DIRECTSNAP"})) M += 1.95 * b;
-    else if (call == "PITCH") {
+    if (IsOneOf(call, {OffenseCall::Draw, OffenseCall::DelayDraw, OffenseCall::DirectSnap})) M += 1.95 * b;
+    else if (call == OffenseCall::Pitch) {
       if (in.CornerBlitz) M += 2;
       if (in.SafetyBlitz) M += 2.5;
-    } else if (call == "SWEEP") {
+    } else if (call == OffenseCall::Sweep) {
       if (in.CornerBlitz) M += 1.5;
       if (in.SafetyBlitz) M += 2;
     }
@@ -448,7 +453,7 @@ void WeighCallAgainstDefence(const RunInputs& in, RunExpectation& run) {
   // Early runners are helped by any call but the basic one, which their era knew.
   if (defCall != DefensivePlay::Basic && in.RunnerSeason < 1970) M += 0.009 * (in.RunnerSeason - 1920);
   if (defCall == DefensivePlay::Basic) {
-    if (IsOneOf(call, {"DRAW", "DELAYDRAW", "DIRECTSNAP"})) M -= 0.2;
+    if (IsOneOf(call, {OffenseCall::Draw, OffenseCall::DelayDraw, OffenseCall::DirectSnap})) M -= 0.2;
     else if (IsReverseCall(call)) M -= 0.4;
     else M += 0.2;
   } else if (defCall == DefensivePlay::Pass) {
@@ -465,7 +470,7 @@ void WeighCallAgainstDefence(const RunInputs& in, RunExpectation& run) {
 }
 
 void WeighShadingAndKeys(const RunInputs& in, RunExpectation& run, Random& rng) {
-  const std::string& call = in.Call;
+  const OffenseCall& call = in.Call;
   const DefensivePlay defCall = in.DefenseCall;
   const std::string& position = in.Position;
   const int platoon = in.Platoon;
@@ -474,27 +479,27 @@ void WeighShadingAndKeys(const RunInputs& in, RunExpectation& run, Random& rng) 
   // The line shaded against the run's path, or away from it.
   {
     const Shade shade = in.LineShading;
-    const bool left = in.RunSide == "L", right = in.RunSide == "R";
+    const bool left = in.RunSide == FieldSide::Left, right = in.RunSide == FieldSide::Right;
     double add = 0;
-    if (IsOneOf(call, {"DIVE", "DRAW", "DELAYDRAW", "DIRECTSNAP"})) {
+    if (IsOneOf(call, {OffenseCall::Dive, OffenseCall::Draw, OffenseCall::DelayDraw, OffenseCall::DirectSnap})) {
       if (shade == Shade::Outside) add = 1.6;
       else if (shade == Shade::Inside) add = -0.8;
       else if (shade == Shade::Left || shade == Shade::Right) add = 1;
-    } else if (call == "TRAP") {
+    } else if (call == OffenseCall::Trap) {
       if (shade == Shade::Outside) add = 1.3;
       else if (shade == Shade::Inside) add = -0.7;
       else if (shade == Shade::Left) add = left ? 1.5 : right ? -0.8 : 0;
       else if (shade == Shade::Right) add = left ? -0.8 : right ? 1.5 : 0;
       if ((shade == Shade::Left || shade == Shade::Right) && in.RunCounter) add += 0.5;
-    } else if (call == "OFFTACKLE") {
+    } else if (call == OffenseCall::OffTackle) {
       if (shade == Shade::Left) add = left ? 1 : right ? -0.7 : 0;
       else if (shade == Shade::Right) add = left ? -0.7 : right ? 1 : 0;
-    } else if (call == "SWEEP" || call == "STRETCH") {
+    } else if (call == OffenseCall::Sweep || call == OffenseCall::Stretch) {
       if (shade == Shade::Outside) add = -1;
       else if (shade == Shade::Inside) add = 1.5;
       else if (shade == Shade::Left) add = left ? 2 : right ? -1 : 0;
       else if (shade == Shade::Right) add = left ? -2 : right ? 1 : 0;
-    } else if (call == "PITCH") {
+    } else if (call == OffenseCall::Pitch) {
       if (shade == Shade::Outside) add = -1.25;
       else if (shade == Shade::Inside) add = 2.25;
       else if (shade == Shade::Left) add = left ? 2 : right ? -2 : 0;
@@ -560,11 +565,11 @@ void WeighShadingAndKeys(const RunInputs& in, RunExpectation& run, Random& rng) 
   // Inside runners gain on the inside runs and lose on the wide ones; outside runners the
   // other way round.
   if (in.RushingStyle == "I") {
-    if (call == "DIVE" || call == "TRAP") M += 0.2;
-    else if (IsOneOf(call, {"SWEEP", "PITCH", "STRETCH"})) { M -= 1; F -= 1; }
+    if (call == OffenseCall::Dive || call == OffenseCall::Trap) M += 0.2;
+    else if (IsOneOf(call, {OffenseCall::Sweep, OffenseCall::Pitch, OffenseCall::Stretch})) { M -= 1; F -= 1; }
   } else if (in.RushingStyle == "O") {
-    if (call == "DIVE" || call == "TRAP") { M -= 1; F -= 1; }
-    else if (IsOneOf(call, {"SWEEP", "PITCH", "STRETCH"})) M += 0.2;
+    if (call == OffenseCall::Dive || call == OffenseCall::Trap) { M -= 1; F -= 1; }
+    else if (IsOneOf(call, {OffenseCall::Sweep, OffenseCall::Pitch, OffenseCall::Stretch})) M += 0.2;
   }
   e = M;
 }
@@ -614,12 +619,12 @@ void ChanceOfGain(const RunInputs& in, RunExpectation& run) {
 RunOddsLine RunOdds(const RunInputs& in, const RunExpectation& run) {
   const auto& [M, K, L, F, B, P, e] = run;
   RunOddsLine odds;
-  odds.AverageGain = in.Call == "OVERTOP" ? 1.1 * (100 - L) / 100 : M;
+  odds.AverageGain = in.Call == OffenseCall::OverTop ? 1.1 * (100 - L) / 100 : M;
   odds.GainChance = static_cast<int>(RoundHalfEven(P));
   odds.Gain10Chance = K;
   odds.Gain30Chance = in.RealRushLong < 27 ? 0 : 0.3 * K;
   odds.WorstGain = static_cast<int>(M < F - 3 ? RoundHalfEven(M - 3) : RoundHalfEven(2 * F - 2));
-  if (in.Call == "QBKNEEL") {
+  if (in.Call == OffenseCall::QbKneel) {
     odds.AverageGain = -1;
     odds.GainChance = 0;
     odds.Gain10Chance = 0;
@@ -785,17 +790,17 @@ int DrawRunYards(Game& state, Random& rng, RunExpectation run) {
   play.DuelBlocker = 0;  // the duel at the point of attack
   play.DuelDefender = 0;
   if (draw(4) == 1 && (sit.Down <= 2 || toGo < 4) && P > 30 && P < 90) {
-    const std::string& side = calls.RunSide;
+    const FieldSide& side = calls.RunSide;
     long i = rng.RandomNumber(11);
     if (draw(2) == 1) {
-      if (side == "L") {
+      if (side == FieldSide::Left) {
         static constexpr long kLeft[] = {2, 4, 5};
         i = kLeft[rng.RandomNumber(3) - 1];
         if (draw(5) <= 2) {
           if (platoon == 6) i = draw(2) == 1 ? 8 : 6;
           else if (platoon == 7) i = draw(2) == 1 ? 9 : 7;
         }
-      } else if (side == "R") {
+      } else if (side == FieldSide::Right) {
         static constexpr long kRight[] = {1, 3, 6};
         i = kRight[rng.RandomNumber(3) - 1];
         if (draw(5) <= 2) {
@@ -816,8 +821,8 @@ int DrawRunYards(Game& state, Random& rng, RunExpectation run) {
     const double dv = 1.5 * PlayerOf(state, sit.DefenseSlot, play.DuelDefender).RunDefense;
     long j = rng.RandomNumber(5) + 6;
     if (draw(2) == 1) {
-      if (side == "L") j = rng.RandomNumber(3) + 6;
-      else if (side == "R") j = rng.RandomNumber(3) + 8;
+      if (side == FieldSide::Left) j = rng.RandomNumber(3) + 6;
+      else if (side == FieldSide::Right) j = rng.RandomNumber(3) + 8;
     }
     play.LineupSlotIndex = static_cast<int>(rng.RandomNumber(5));
     {
@@ -854,34 +859,34 @@ int DrawRunYards(Game& state, Random& rng, RunExpectation run) {
   G = std::max(G, -12.0);
 
   // Limits of the calls.
-  const std::string call = calls.PlayCall;
-  if (IsOneOf(call, {"FAKERUN", "FAKERUN-HOLDER", "FAKERUN-KICKER"})) {
+  const OffenseCall call = calls.PlayCall;
+  if (IsFakeRun(call)) {
     if (G >= ytg) G = ytg - draw(10);
-  } else if (call == "SCRAMBLE") {
+  } else if (call == OffenseCall::Scramble) {
     G = std::max(G, 1.0);
-  } else if (call == "DIVE") {
+  } else if (call == OffenseCall::Dive) {
     G = std::max(G, -1.0);
-  } else if (call == "TRAP") {
+  } else if (call == OffenseCall::Trap) {
     G = std::max(G, -2.0);
-  } else if (call == "OFFTACKLE") {
+  } else if (call == OffenseCall::OffTackle) {
     if (G < -2 && draw(10) != 10) G = -2;
-  } else if (IsOneOf(call, {"DRAW", "SWEEP", "STRETCH", "DIRECTSNAP"})) {
+  } else if (IsOneOf(call, {OffenseCall::Draw, OffenseCall::Sweep, OffenseCall::Stretch, OffenseCall::DirectSnap})) {
     if (G < -4 && draw(10) != 10) G = -4;
     G = std::max(G, -5.0);
-  } else if (call == "PITCH" || call == "DELAYDRAW") {
+  } else if (call == OffenseCall::Pitch || call == OffenseCall::DelayDraw) {
     if (G < -4 && draw(5) != 5) G = -4;
     G = std::max(G, -8.0);
-  } else if (call == "BADSNAP") {
+  } else if (call == OffenseCall::BadSnap) {
     G = -5 * u();
-  } else if (call == "TAKESAFETY") {
+  } else if (call == OffenseCall::TakeSafety) {
     G = ytg - 101;
-  } else if (call == "QBKNEEL") {
+  } else if (call == OffenseCall::QbKneel) {
     G = draw(5) == 5 ? 0 : -1;
-  } else if (call == "FUMBLEPUNT") {
+  } else if (call == OffenseCall::FumblePunt) {
     G = -draw(7) - draw(7) - 3;
     if (ytg < 80) play.PlayYards = static_cast<int>(-draw(7) - draw(7) - 7);
     if (draw(5) == 1 && ytg < 71) play.PlayYards = static_cast<int>(-draw(15) - 15);
-  } else if (call == "OVERTOP") {  // the plunge over the line
+  } else if (call == OffenseCall::OverTop) {  // the plunge over the line
     if (draw(100) > RoundHalfEven(L)) G = draw(30) == 1 ? 2 : 1;
     else G = draw(10) == 1 ? -1 : 0;
     if (draw(2) == 1 && carrier == qb) G = 1;
@@ -943,14 +948,14 @@ int DrawRunYards(Game& state, Random& rng, RunExpectation run) {
   }
   if (play.AudibleCalled) play.BustedPlayOdds = static_cast<int>(RoundHalfEven(play.BustedPlayOdds * 0.35));
   if (rng.RandomNumber(play.BustedPlayOdds) == 1) {
-    calls.PlayCall = "BUSTED";
+    calls.PlayCall = OffenseCall::Busted;
     calls.BallCarrier = qb;
     G = 3 - draw(7);
     if (draw(100) == 1) G = draw(50);
   }
   if (rng.RandomNumber(5000) == 1) {  // a lineman ends up with the ball
-    calls.PlayCall = "BUSTEDL";
-    play.OriginalPlayCall = "BUSTEDL";
+    calls.PlayCall = OffenseCall::BustedLateral;
+    play.OriginalPlayCall = OffenseCall::BustedLateral;
     play.LineupSlotIndex = static_cast<int>(rng.RandomNumber(5) + 6);
     calls.BallCarrier = OffensePlayerAt(state, play.LineupSlotIndex);
     G = 3 - draw(7);
@@ -958,12 +963,12 @@ int DrawRunYards(Game& state, Random& rng, RunExpectation run) {
   }
 
   // Final yards.
-  const std::string& finalCall = calls.PlayCall;
-  if (finalCall == "FUMBLEPUNT") G = std::min(G, -1.0);
-  else if (finalCall == "QBKNEEL" && G > 0) G = -1;
-  else if (finalCall == "OVERTOP") G = std::min(G, 2.0);
+  const OffenseCall& finalCall = calls.PlayCall;
+  if (finalCall == OffenseCall::FumblePunt) G = std::min(G, -1.0);
+  else if (finalCall == OffenseCall::QbKneel && G > 0) G = -1;
+  else if (finalCall == OffenseCall::OverTop) G = std::min(G, 2.0);
   if (ytg - G >= 100 && draw(10) != 10) G = ytg - 99;  // down at the 1
-  if (finalCall == "WRONGWAY" || finalCall == "TAKESAFETY") G = ytg - 100;
+  if (finalCall == OffenseCall::WrongWay || finalCall == OffenseCall::TakeSafety) G = ytg - 100;
   G = std::min(G, 99.0);
   long long gain = Yards16(Int(G + u()));
   if (gain >= ytg) {

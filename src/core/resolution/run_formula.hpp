@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/data/defense_looks.hpp"
+#include "core/data/offense_words.hpp"
 
 namespace tolvane {
 
@@ -22,7 +23,7 @@ struct RunExpectation {
 // Everything the expected gain of a run is worked out from, read from the game once
 // before the stages run, so each stage can be tried with just the figures it reads.
 struct RunInputs {
-  std::string Call;
+  OffenseCall Call = OffenseCall::None;
   double Average = 0;  // the carrier's real-life yards per carry (0 without carries)
   double Longest = 0;  // his real-life longest run
   int YardsToGoal = 0;
@@ -53,7 +54,7 @@ struct RunInputs {
   // The offence.
   bool RunSafe = false, HeadOutOfBounds = false, RunCounter = false;
   bool Audible = false;  // an audible called at the line in a displayed game
-  std::string RunSide;   // "L" / "R"
+  FieldSide RunSide = FieldSide::None;
   bool ToStrongSide = false;
   int RunningBacks = 0, TightEnds = 0;
   int BacksSplitWide = 0;

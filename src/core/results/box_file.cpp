@@ -382,7 +382,7 @@ void WriteBoxHeader(ProgramState& state, std::span<Byte> file) {
   h.AutoplayGame = Fit<Integer>(state.league.ScheduleIndex);
   h.ScheduleGame = Fit<Integer>(state.switches.ScheduleGameIndex);
   h.GameKind = sw.GameType;
-  h.OffensiveCall = state.calls.PlayCall;
+  h.OffensiveCall = OffenseCallWord(state.calls.PlayCall);
   h.DefensiveCall = DefensivePlayWord(state.calls.DefenseCall);
   h.OffenseSlot = Fit<Byte>(sit.OffenseSlot);
   h.DefenseSlot = Fit<Byte>(sit.DefenseSlot);
@@ -575,7 +575,7 @@ void ReadBoxHeader(ProgramState& state) {
     sw.ScheduleGame = h.ScheduledGame == "Y";
     state.league.ScheduleIndex = h.AutoplayGame;
     state.switches.ScheduleGameIndex = h.ScheduleGame;
-    state.calls.PlayCall = h.OffensiveCall;
+    state.calls.PlayCall = ParseOffenseCall(h.OffensiveCall).value_or(OffenseCall::None);
     state.calls.DefenseCall = ParseDefensivePlay(h.DefensiveCall).value_or(DefensivePlay::None);
     sit.OffenseSlot = h.OffenseSlot;
     sit.DefenseSlot = h.DefenseSlot;

@@ -25,22 +25,22 @@ constexpr int kThirdDownColumn = 7;
 constexpr int kFourthQuarterColumn = 8;
 constexpr int kMiscRunColumn = 7;
 
-int PassColumn(const std::string& call) {
-  if (call == "SCREEN") return 1;
-  if (call == "SHORT") return 2;
-  if (call == "MEDIUM") return 3;
-  if (call == "LONG") return 4;
-  if (call == "BOMB") return 5;
+int PassColumn(OffenseCall call) {
+  if (call == OffenseCall::Screen) return 1;
+  if (call == OffenseCall::Short) return 2;
+  if (call == OffenseCall::Medium) return 3;
+  if (call == OffenseCall::Long) return 4;
+  if (call == OffenseCall::Bomb) return 5;
   return 6;
 }
 
-int RunColumn(const std::string& call) {
-  if (call == "DIVE") return 1;
-  if (call == "DRAW") return 2;
-  if (call == "TRAP") return 3;
-  if (call == "OFFTACKLE") return 4;
-  if (call == "SWEEP") return 5;
-  if (call == "PITCH") return 6;
+int RunColumn(OffenseCall call) {
+  if (call == OffenseCall::Dive) return 1;
+  if (call == OffenseCall::Draw) return 2;
+  if (call == OffenseCall::Trap) return 3;
+  if (call == OffenseCall::OffTackle) return 4;
+  if (call == OffenseCall::Sweep) return 5;
+  if (call == OffenseCall::Pitch) return 6;
   return kMiscRunColumn;
 }
 
@@ -90,11 +90,11 @@ class PlayBooking {
   bool IsPass() const { return calls_.PlayKind == 2; }
   Pass Outcome() const { return play_.PassOutcome; }
   bool Fumbled() const { return play_.FumbleResult != Fumble::None; }
-  const std::string& Call() const { return calls_.PlayCall; }
-  bool IsLadder() const { return Call() == "MEDIUM" && calls_.PassRoute == "LADDER"; }
+  const OffenseCall& Call() const { return calls_.PlayCall; }
+  bool IsLadder() const { return Call() == OffenseCall::Medium && calls_.PassRoute == Route::Ladder; }
 
   // The runner of a run: the ball carrier, or the punter on a fake punt run.
-  int Runner() const { return Call() == "FAKERUN" ? t_.Punters[off_] : calls_.BallCarrier; }
+  int Runner() const { return Call() == OffenseCall::FakeRun ? t_.Punters[off_] : calls_.BallCarrier; }
 
   StatLineRecord* Line(StatKind kind, int slot, int player) {
     return ValidPlayer(slot, player) ? &t_.PlayerStats(kind, slot, player) : nullptr;
@@ -278,7 +278,7 @@ class PlayBooking {
     } else {
       fumbler = calls_.BallCarrier;
     }
-    if (Call() == "FUMBLEPUNT") fumbler = t_.Punters[off_];
+    if (Call() == OffenseCall::FumblePunt) fumbler = t_.Punters[off_];
     if (StatLineRecord* line = GameLine(off_, fumbler)) AddToCounter(line->Fumbles, 1);
 
     auto moveFumbleTo = [&](int player) {
@@ -309,7 +309,7 @@ class PlayBooking {
 
   // Credits by play kind, then touchdowns, milestone reports and usage levels.
   void CreditPlay() {
-    if (Call() == "FAKEPASS") calls_.Passer = t_.Punters[off_];
+    if (Call() == OffenseCall::FakePass) calls_.Passer = t_.Punters[off_];
     const int runner = Runner();
     const int passer = calls_.Passer;
     const int receiver = calls_.BallCarrier;
@@ -383,7 +383,7 @@ class PlayBooking {
         AddToCounter(p->PassCompletions, 1);
         AddToCounter(p->PassYards, y_);
         // The hook-and-lateral's yards after the pitch are not the passer's long throw.
-        if (Call() != "HOOK&LAD") KeepLarger(p->PassLong, y_);
+        if (Call() != OffenseCall::HookAndLadder) KeepLarger(p->PassLong, y_);
         if (y_ >= 25) AddToCounter(p->Passes25Plus, 1);
       }
       CreditTackler();

@@ -81,7 +81,7 @@ void PlayAnimationPlayer::Snap() {
   const bool singleWing = state_.situation.SpecialFormation == 5;
   const int receiver = placeKick || singleWing ? 1 : 6;
   const bool shown = c.ShotgunOption || singleWing || c.PlayKind == 3 || placeKick ||
-                     IsOneOf(c.PlayCall, {"FAKERUN", "FAKERUN-KICKER", "FAKERUN-HOLDER"}) || c.PlayKind > 6;
+                     IsFakeRun(c.PlayCall) || c.PlayKind > 6;
   const display::HorizontalMarker& to = scene_.offense[static_cast<std::size_t>(receiver - 1)];
   if (shown) {
     const double dx = (to.x - scene_.ballX) / 10;

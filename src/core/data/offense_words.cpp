@@ -1,0 +1,168 @@
+#include "core/data/offense_words.hpp"
+
+#include <array>
+#include <utility>
+
+#include "core/data/word_lists.hpp"
+
+namespace tolvane {
+
+namespace {
+
+constexpr std::array<std::pair<Route, std::string_view>, 16> kRouteWords{{
+    {Route::Slant, "SLANT"},
+    {Route::Cross, "CROSS"},
+    {Route::Out, "OUT"},
+    {Route::In, "IN"},
+    {Route::Fly, "FLY"},
+    {Route::Flat, "FLAT"},
+    {Route::Hitch, "HITCH"},
+    {Route::Straight, "STRAIGHT"},
+    {Route::Post, "POST"},
+    {Route::Seam, "SEAM"},
+    {Route::Isolate, "ISOLATE"},
+    {Route::Fade, "FADE"},
+    {Route::Ladder, "LADDER"},
+    {Route::Shovel, "SHOVEL"},
+    {Route::Screen, "SCREEN"},
+    {Route::Flicker, "Flicker"},
+}};
+
+constexpr std::array<std::pair<OffenseCall, std::string_view>, 57> kCallWords{{
+    {OffenseCall::Dive, "DIVE"},
+    {OffenseCall::Trap, "TRAP"},
+    {OffenseCall::Draw, "DRAW"},
+    {OffenseCall::OffTackle, "OFFTACKLE"},
+    {OffenseCall::Sweep, "SWEEP"},
+    {OffenseCall::Pitch, "PITCH"},
+    {OffenseCall::Stretch, "STRETCH"},
+    {OffenseCall::Bootleg, "BOOTLEG"},
+    {OffenseCall::EndAround, "ENDAROUND"},
+    {OffenseCall::Reverse, "REVERSE"},
+    {OffenseCall::OverTop, "OVERTOP"},
+    {OffenseCall::QbKneel, "QBKNEEL"},
+    {OffenseCall::DelayDraw, "DELAYDRAW"},
+    {OffenseCall::DoubleReverse, "DOUBLEREV"},
+    {OffenseCall::DirectSnap, "DIRECTSNAP"},
+    {OffenseCall::TakeSafety, "TAKESAFETY"},
+    {OffenseCall::Busted, "BUSTED"},
+    {OffenseCall::BustedLateral, "BUSTEDL"},
+    {OffenseCall::Scramble, "SCRAMBLE"},
+    {OffenseCall::WrongWay, "WRONGWAY"},
+    {OffenseCall::Screen, "SCREEN"},
+    {OffenseCall::Short, "SHORT"},
+    {OffenseCall::Medium, "MEDIUM"},
+    {OffenseCall::Long, "LONG"},
+    {OffenseCall::Bomb, "BOMB"},
+    {OffenseCall::HailMary, "HAILMARY"},
+    {OffenseCall::FleaFlicker, "FLEAFLKR"},
+    {OffenseCall::TrickPass, "TRICKPASS"},
+    {OffenseCall::Shovel, "SHOVEL"},
+    {OffenseCall::HookAndLadder, "HOOK&LAD"},
+    {OffenseCall::RbPass, "RBPASS"},
+    {OffenseCall::WrPass, "WRPASS"},
+    {OffenseCall::DoublePass, "DOUBLEPASS"},
+    {OffenseCall::Secondary, "SECONDARY"},
+    {OffenseCall::OddPass, "ODDPASS"},
+    {OffenseCall::TippedToPasser, "DEFLECTQB"},
+    {OffenseCall::TippedToLineman, "DEFLECTL"},
+    {OffenseCall::TipDrill, "TIPDRILL"},
+    {OffenseCall::Kickoff, "KICKOFF"},
+    {OffenseCall::KickDeep, "KICKDEEP"},
+    {OffenseCall::KickAngle, "KICKANGLE"},
+    {OffenseCall::KickSquib, "KICKSQUIB"},
+    {OffenseCall::KickOnside, "KICKONSIDE"},
+    {OffenseCall::Punt, "PT"},
+    {OffenseCall::PuntDeep, "PUNTDEEP"},
+    {OffenseCall::PuntSideline, "PUNTSIDELINE"},
+    {OffenseCall::FakeRun, "FAKERUN"},
+    {OffenseCall::FakePass, "FAKEPASS"},
+    {OffenseCall::FumblePunt, "FUMBLEPUNT"},
+    {OffenseCall::FieldGoalTry, "FG"},
+    {OffenseCall::FieldGoal, "FIELDGOAL"},
+    {OffenseCall::FakeRunHolder, "FAKERUN-HOLDER"},
+    {OffenseCall::FakeRunKicker, "FAKERUN-KICKER"},
+    {OffenseCall::FakePassHolder, "FAKEPASS-HOLDER"},
+    {OffenseCall::BadSnap, "BADSNAP"},
+    {OffenseCall::StartHalf, "STARTHALF"},
+    {OffenseCall::Delay, "DELAY"},
+}};
+
+// A saved game's header holds the call in 8 characters.
+constexpr std::size_t kSavedCallWidth = 8;
+
+}  // namespace
+
+std::string_view SideLetter(FieldSide side) {
+  switch (side) {
+    case FieldSide::Left: return "L";
+    case FieldSide::Right: return "R";
+    case FieldSide::None: return "";
+  }
+  return "";
+}
+
+FieldSide OtherSide(FieldSide side) {
+  switch (side) {
+    case FieldSide::Left: return FieldSide::Right;
+    case FieldSide::Right: return FieldSide::Left;
+    case FieldSide::None: return FieldSide::None;
+  }
+  return FieldSide::None;
+}
+
+std::string_view RouteWord(Route route) {
+  for (const auto& [r, word] : kRouteWords)
+    if (r == route) return word;
+  return "";
+}
+
+std::optional<Route> ParseRoute(std::string_view word) {
+  for (const auto& [r, w] : kRouteWords)
+    if (w == word) return r;
+  return std::nullopt;
+}
+
+std::string_view OffenseCallWord(OffenseCall call) {
+  for (const auto& [c, word] : kCallWords)
+    if (c == call) return word;
+  return "";
+}
+
+std::optional<OffenseCall> ParseOffenseCall(std::string_view word) {
+  while (!word.empty() && word.back() == ' ') word.remove_suffix(1);
+  if (word.empty()) return OffenseCall::None;
+  for (const auto& [c, w] : kCallWords)
+    if (w == word) return c;
+  if (word.size() != kSavedCallWidth) return std::nullopt;
+  for (const auto& [c, w] : kCallWords)
+    if (w.size() > kSavedCallWidth && w.substr(0, kSavedCallWidth) == word) return c;
+  return std::nullopt;
+}
+
+bool IsRunCall(OffenseCall call) {
+  using enum OffenseCall;
+  return IsOneOf(call, {DirectSnap, Draw, Dive, Trap, OffTackle, EndAround, Reverse, Sweep, Busted, Pitch, OverTop,
+                        Bootleg, QbKneel, DoubleReverse, TakeSafety, DelayDraw, Stretch});
+}
+
+bool IsCoachRunCall(OffenseCall call) {
+  using enum OffenseCall;
+  return IsOneOf(call, {Draw, Dive, Trap, OffTackle, EndAround, Reverse, Sweep, Pitch, OverTop, Bootleg,
+                        DoubleReverse, DelayDraw, Stretch, DirectSnap});
+}
+
+bool IsFakeRun(OffenseCall call) {
+  return IsOneOf(call, {OffenseCall::FakeRun, OffenseCall::FakeRunHolder, OffenseCall::FakeRunKicker});
+}
+
+bool IsFakeFieldGoal(OffenseCall call) {
+  return IsOneOf(call, {OffenseCall::FakeRunHolder, OffenseCall::FakeRunKicker, OffenseCall::FakePassHolder});
+}
+
+bool IsFakeKick(OffenseCall call) {
+  using enum OffenseCall;
+  return IsOneOf(call, {FakeRun, FakePass, FakeRunHolder, FakeRunKicker, FakePassHolder});
+}
+
+}  // namespace tolvane
