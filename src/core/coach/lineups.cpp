@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -203,7 +202,8 @@ class Filler {
         sit_(state.situation),
         slot_(state.teamSlots.TeamSlot),
         players_(std::clamp<int>(state.teamSlots.PlayerCounts[state.teamSlots.TeamSlot], 0, kMaxPlayers)),
-        exhibition_(state.switches.GameType == "E") {}
+        exhibition_(state.switches.GameType == "E"),
+        clearsForGameKind_(!state.switches.GameInProgress || exhibition_) {}
 
   void Run();
 
@@ -225,7 +225,7 @@ class Filler {
   bool WhetherMayPlay(int p) const;
   // Who is in a line-up already, by a place or by his own record of it; read when the
   // line-up's first empty place is met and kept up as places are filled.
-  using Members = std::bitset<kMaxPlayers + 1>;
+  using Members = std::array<bool, kMaxPlayers + 1>;
   Members DefenseMembers(int lineup) const;
   Members OffenseMembers(int lineup) const;
   void ClearGameTables(bool rested, bool penalties);
@@ -265,6 +265,7 @@ class Filler {
   const int slot_;
   const int players_;
   const bool exhibition_;  // the game type does not change while the line-ups are filled
+  const bool clearsForGameKind_;  // whether ClearForGameKind can clear anything
   bool prepared_ = false;
   bool specialPrepared_ = false;
   std::array<Positions, kMaxPlayers + 1> positions_;
@@ -305,20 +306,20 @@ bool Filler::WhetherMayPlay(int p) const {
 }
 
 Filler::Members Filler::DefenseMembers(int lineup) const {
-  Members in;
+  Members in{};
   for (int place = 1; place <= kLineupPlaces; ++place)
-    if (const int p = ts_.DefenseLineups(lineup, place, slot_); p >= 1 && p <= kMaxPlayers) in.set(p);
+    if (const int p = ts_.DefenseLineups(lineup, place, slot_); p >= 1 && p <= kMaxPlayers) in[p] = true;
   for (int p = 1; p <= players_; ++p)
-    if (ts_.DefenseLineupSlots(lineup, slot_, p) != 0) in.set(p);
+    if (ts_.DefenseLineupSlots(lineup, slot_, p) != 0) in[p] = true;
   return in;
 }
 
 Filler::Members Filler::OffenseMembers(int lineup) const {
-  Members in;
+  Members in{};
   for (int place = 1; place <= kLineupPlaces; ++place)
-    if (const int p = ts_.OffenseLineups(lineup, place, slot_); p >= 1 && p <= kMaxPlayers) in.set(p);
+    if (const int p = ts_.OffenseLineups(lineup, place, slot_); p >= 1 && p <= kMaxPlayers) in[p] = true;
   for (int p = 1; p <= players_; ++p)
-    if (ts_.OffenseLineupSlots(lineup, slot_, p) != 0) in.set(p);
+    if (ts_.OffenseLineupSlots(lineup, slot_, p) != 0) in[p] = true;
   return in;
 }
 
@@ -367,14 +368,14 @@ void Filler::FillDefense() {
       if (!in) in = DefenseMembers(lineup);
       contest_.Clear();
       for (int p = 1; p <= players_; ++p) {
-        if (!MayPlay(p) || in->test(p)) continue;
+        if (!MayPlay(p) || (*in)[p]) continue;
         OfferForDefense(lineup, place, p);
       }
       const int best = contest_.Decide([this](long n) { return rnd(n); });
       if (best == 0) continue;
       ts_.DefenseLineups(lineup, place, slot_) = static_cast<Byte>(best);
       ts_.DefenseLineupSlots(lineup, slot_, best) = static_cast<Byte>(place);
-      in->set(best);
+      (*in)[best] = true;
     }
   }
 }
@@ -407,16 +408,16 @@ void Filler::FillOffense() {
       if (!in) in = OffenseMembers(lineup);
       contest_.Clear();
       for (int p = 1; p <= players_; ++p) {
-        if (!MayPlay(p) || in->test(p)) continue;
+        if (!MayPlay(p) || (*in)[p]) continue;
         CheckRest(place, p);
-        ClearForGameKind();
+        if (clearsForGameKind_) ClearForGameKind();
         OfferForOffense(lineup, place, p);
       }
       const int best = contest_.Decide([this](long n) { return rnd(n); });
       if (best == 0) continue;
       ts_.OffenseLineups(lineup, place, slot_) = static_cast<Byte>(best);
       ts_.OffenseLineupSlots(lineup, slot_, best) = static_cast<Byte>(place);
-      in->set(best);
+      (*in)[best] = true;
     }
   }
 }
@@ -424,39 +425,39 @@ void Filler::FillOffense() {
 // A runner or receiver who has been used beyond his real season, or a first choice in a
 // game already decided, is rested: he loses the bonuses that make him the pick.
 void Filler::CheckRest(int place, int p) {
-  // Resting him again would change nothing, so nothing is weighed or drawn for him.
-  if (Rested(p)) return;
-  const CodeSet position = positions_[p].offense;
-  const StatLineRecord& real = Real(p);
-  const StatLineRecord& league = League(p);
-  const StatLineRecord& game = Game(p);
-  const DepthRankRecord& ranks = Ranks(p);
-  const double ratio = ts_.SeasonLengthRatios[slot_];
+  // Linemen are never rested, and resting him again would change nothing, so nothing is
+  // weighed or drawn for them.
+  if (place > 6 || Rested(p)) return;
+  const Positions& at = positions_[p];
 
   if (place <= 5) {
-    const bool back = positions_[p].back;
-    const bool receiver = positions_[p].receiver;
-    if (back || receiver) {
+    if (at.back || at.receiver) {
       // More games played than a draw of 3 or 4, and more use in this game than a draw
       // (each drawn only when it decides).
+      const bool back = at.back;
+      const StatLineRecord& game = Game(p);
       const double used = back ? game.RushAttempts : game.Receptions;
       if (DrawBelow(2, ts_.SlotGamesPlayed[slot_] - 2.0) && sit_.Quarter < 5 && DrawBelow(back ? 5 : 2, used)) {
+        const StatLineRecord& real = Real(p);
+        const StatLineRecord& league = League(p);
         const double leagueCount = back ? league.RushAttempts : league.Receptions;
         const double realCount = back ? real.RushAttempts : real.Receptions;
-        if (leagueCount > realCount * ratio && DrawBelow(5, 5)) Rest(p);
+        if (leagueCount > realCount * ts_.SeasonLengthRatios[slot_] && DrawBelow(5, 5)) Rest(p);
         if (leagueCount / (league.Games + 1.0) > realCount / (real.Games + 1.0)) Rest(p);
       }
     }
     if (sit_.LopsidedGame) {
+      const CodeSet position = at.offense;
+      const DepthRankRecord& ranks = Ranks(p);
       if (position == Codes({"RB"}) && (ranks.RunningBackRank == 10 || ranks.BlockingBackRank == 10)) Rest(p);
       if (position == Codes({"WR"}) && ranks.WideReceiverRank > 8) Rest(p);
       if (position == Codes({"TE"}) && ranks.TightEndRank == 10) Rest(p);
     }
-  } else if (place == 6) {
+  } else {
     if (sw_.GameInProgress && sit_.Quarter > 1 &&
-        league.PassAttempts + game.PassAttempts > real.PassAttempts * ratio)
+        League(p).PassAttempts + Game(p).PassAttempts > Real(p).PassAttempts * ts_.SeasonLengthRatios[slot_])
       Rest(p);
-    if (sit_.LopsidedGame && ranks.QuarterbackRank == 10) Rest(p);
+    if (sit_.LopsidedGame && Ranks(p).QuarterbackRank == 10) Rest(p);
   }
 }
 
