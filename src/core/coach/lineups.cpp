@@ -136,29 +136,32 @@ struct DrawnScore {
 class Contest {
  public:
   void Clear() {
-    fixed_.clear();
+    best_ = 0;
+    bestScore_ = 0;
     drawn_.clear();
   }
-  void Offer(int player, long long score) { fixed_.push_back({player, score}); }
-  void OfferDraw(int player, long long offset, long n) { drawn_.push_back({player, offset, n}); }
+  // Players are offered in rising index order.
+  void Offer(int player, long long score) {
+    if (Beats(best_, bestScore_, player, score)) {
+      best_ = player;
+      bestScore_ = score;
+    }
+  }
+  // A draw that could not beat a fixed score offered before it would never be drawn, so it
+  // is not kept.
+  void OfferDraw(int player, long long offset, long n) {
+    const DrawnScore c{player, offset, n};
+    if (Beats(best_, bestScore_, player, c.Highest())) drawn_.push_back(c);
+  }
 
   template <class Draw>
   int Decide(Draw&& draw) const {
-    int best = 0;
-    long long bestScore = 0;
-    auto beats = [&](int player, long long score) {
-      return best == 0 || score > bestScore || (score == bestScore && player < best);
-    };
-    for (const auto& [player, score] : fixed_) {
-      if (beats(player, score)) {
-        best = player;
-        bestScore = score;
-      }
-    }
+    int best = best_;
+    long long bestScore = bestScore_;
     for (const DrawnScore& c : drawn_) {
-      if (!beats(c.player, c.Highest())) continue;
+      if (!Beats(best, bestScore, c.player, c.Highest())) continue;
       const long long score = c.offset + draw(c.n);
-      if (beats(c.player, score)) {
+      if (Beats(best, bestScore, c.player, score)) {
         best = c.player;
         bestScore = score;
       }
@@ -167,7 +170,14 @@ class Contest {
   }
 
  private:
-  std::vector<std::pair<int, long long>> fixed_;
+  // Whether `player` with `score` takes over from `best` (0: nobody yet); ties go to the
+  // lower player index.
+  static bool Beats(int best, long long bestScore, int player, long long score) {
+    return best == 0 || score > bestScore || (score == bestScore && player < best);
+  }
+
+  int best_ = 0;  // the best fixed score so far
+  long long bestScore_ = 0;
   std::vector<DrawnScore> drawn_;
 };
 
@@ -435,9 +445,8 @@ void Filler::CheckRest(int place, int p) {
       // More games played than a draw of 3 or 4, and more use in this game than a draw
       // (each drawn only when it decides).
       const bool back = at.back;
-      const StatLineRecord& game = Game(p);
-      const double used = back ? game.RushAttempts : game.Receptions;
-      if (DrawBelow(2, ts_.SlotGamesPlayed[slot_] - 2.0) && sit_.Quarter < 5 && DrawBelow(back ? 5 : 2, used)) {
+      if (DrawBelow(2, ts_.SlotGamesPlayed[slot_] - 2.0) && sit_.Quarter < 5 &&
+          DrawBelow(back ? 5 : 2, back ? Game(p).RushAttempts : Game(p).Receptions)) {
         const StatLineRecord& real = Real(p);
         const StatLineRecord& league = League(p);
         const double leagueCount = back ? league.RushAttempts : league.Receptions;
@@ -542,20 +551,20 @@ void Filler::OfferForOffense(int lineup, int place, int p) {
   };
   // Whoever does not play the place draws a low score: `offset` plus 1 to `n`.
   auto low = [&](long long offset, long n) { contest_.OfferDraw(p, offset, n); };
-  const Byte rushPenalty = ts_.RushingUsagePenalties(slot_, p);
-  const Byte catchPenalty = ts_.ReceivingUsagePenalties(slot_, p);
+  auto rushPenalty = [&] { return ts_.RushingUsagePenalties(slot_, p); };
+  auto catchPenalty = [&] { return ts_.ReceivingUsagePenalties(slot_, p); };
 
   switch (place) {
     case 1:
       if (!In(position, kBacks)) return low(0, 3);
       score = UsageOf(p).runs + 5;
-      usageCheck(rushPenalty, ranks.RunningBackRank);
+      usageCheck(rushPenalty(), ranks.RunningBackRank);
       break;
     case 2:
       if (lineup == 4 || lineup == 5) {
         if (!In(position, Codes({"RB-WR", "TE-WR", "WR", "RB"}))) return low(0, 3);
         score = UsageOf(p).catches + 5;
-        usageCheck(catchPenalty, ranks.WideReceiverRank);
+        usageCheck(catchPenalty(), ranks.WideReceiverRank);
       } else if (In(position, Codes({"WR", "TE", "TE-WR", "HB"}))) {
         return low(3, 3);
       } else if (In(position, kBacks)) {
@@ -564,7 +573,7 @@ void Filler::OfferForOffense(int lineup, int place, int p) {
         if ((lineup == 1 || lineup == 2) && ts_.SlotTeams[slot_].BaseYear > 1984)
           score += 15LL * r.RunBlock * r.Durability;
         score += 5;
-        usageCheck(rushPenalty, ranks.BlockingBackRank);
+        usageCheck(rushPenalty(), ranks.BlockingBackRank);
       } else {
         return low(0, 3);
       }
@@ -575,12 +584,12 @@ void Filler::OfferForOffense(int lineup, int place, int p) {
         if (In(position, Codes({"RB", "WR", "RB-WR"}))) return low(3, 3);
         if (!In(position, Codes({"TE", "TE-WR", "HB"}))) return low(0, 3);
         score = UsageOf(p).catches + 25LL * r.RunBlock;
-        usageCheck(catchPenalty, ranks.TightEndRank);
+        usageCheck(catchPenalty(), ranks.TightEndRank);
       } else if (In(position, Codes({"RB", "RB-WR"}))) {
         return low(3, 3);
       } else if (In(position, Codes({"WR", "TE-WR"}))) {
         score = UsageOf(p).catches + (place == 3 ? 10 : 5);
-        usageCheck(catchPenalty, ranks.WideReceiverRank);
+        usageCheck(catchPenalty(), ranks.WideReceiverRank);
       } else {
         return low(0, 3);
       }
@@ -589,7 +598,7 @@ void Filler::OfferForOffense(int lineup, int place, int p) {
       if (In(position, Codes({"WR", "RB", "RB-WR"}))) return low(3, 3);
       if (!In(position, Codes({"TE", "TE-WR", "HB"}))) return low(0, 3);
       score = UsageOf(p).catches + 15LL * r.RunBlock + 10;
-      usageCheck(catchPenalty, ranks.TightEndRank);
+      usageCheck(catchPenalty(), ranks.TightEndRank);
       break;
     case 6:
       if (In(position, kQuarterbacks))
