@@ -212,6 +212,7 @@ class Filler {
         sit_(state.situation),
         slot_(state.teamSlots.TeamSlot),
         players_(std::clamp<int>(state.teamSlots.PlayerCounts[state.teamSlots.TeamSlot], 0, kMaxPlayers)),
+        codes_(state.teamSlots, state.teamSlots.TeamSlot),
         exhibition_(state.switches.GameType == "E"),
         clearsForGameKind_(!state.switches.GameInProgress || exhibition_) {}
 
@@ -274,6 +275,7 @@ class Filler {
   Situation& sit_;
   const int slot_;
   const int players_;
+  PositionCodeCache codes_;  // shared with the ratings after the fill
   const bool exhibition_;  // the game type does not change while the line-ups are filled
   const bool clearsForGameKind_;  // whether ClearForGameKind can clear anything
   bool prepared_ = false;
@@ -290,10 +292,9 @@ void Filler::Prepare() {
   if (prepared_) return;
   prepared_ = true;
   for (int p = 1; p <= players_; ++p) {
-    const PlayerRecord& r = ts_.Players(slot_, p);
     Positions& at = positions_[p];
-    at.offense = CodeOfField(r.OffensePosition);
-    at.defense = CodeOfField(r.DefensePosition);
+    at.offense = codes_.Offense(p);
+    at.defense = codes_.Defense(p);
     at.back = In(at.offense, kBacks);
     at.receiver = !at.back && In(at.offense, kReceivers);
     mayPlay_[p] = WhetherMayPlay(p);
@@ -360,7 +361,7 @@ void Filler::Run() {
     FillOffense();
     FillSpecialTeams();
   }
-  RatePlatoons(state_);
+  RatePlatoons(state_, codes_);
 }
 
 // ---- defence ---------------------------------------------------------------------------
