@@ -239,6 +239,23 @@ class Filler {
   using Members = std::array<bool, kMaxPlayers + 1>;
   Members DefenseMembers(int lineup) const;
   Members OffenseMembers(int lineup) const;
+  // The players a line-up's empty places are offered to, in rising index order: those who
+  // may play and are not in it yet. Made at the line-up's first empty place; each place's
+  // pick leaves it.
+  class Candidates {
+   public:
+    Candidates(const Filler& filler, const Members& in) {
+      for (int p = 1; p <= filler.players_; ++p)
+        if (filler.MayPlay(p) && !in[p]) players_[count_++] = p;
+    }
+    const int* begin() const { return players_.data(); }
+    const int* end() const { return players_.data() + count_; }
+    void Remove(int player) { count_ = static_cast<int>(std::remove(players_.begin(), players_.begin() + count_, player) - players_.begin()); }
+
+   private:
+    std::array<int, kMaxPlayers> players_;
+    int count_ = 0;
+  };
   void ClearGameTables(bool rested, bool penalties);
   void Rest(int p) {
     ts_.RestedPlayers(slot_, p) = 1;
@@ -372,21 +389,18 @@ void Filler::FillDefense() {
     // tackle, places 6 and 7 (7 first in the base defences), then the secondary.
     const bool basic = lineup == kBasic1 || lineup == kBasic2;
     const std::array<int, 11> order = {2, 1, 3, 5, 4, basic ? 7 : 6, basic ? 6 : 7, 8, 9, 10, 11};
-    std::optional<Members> in;
+    std::optional<Candidates> candidates;
     for (int place : order) {
       if (ts_.DefenseLineups(lineup, place, slot_) != 0) continue;
       Prepare();
-      if (!in) in = DefenseMembers(lineup);
+      if (!candidates) candidates.emplace(*this, DefenseMembers(lineup));
       contest_.Clear();
-      for (int p = 1; p <= players_; ++p) {
-        if (!MayPlay(p) || (*in)[p]) continue;
-        OfferForDefense(lineup, place, p);
-      }
+      for (const int p : *candidates) OfferForDefense(lineup, place, p);
       const int best = contest_.Decide([this](long n) { return rnd(n); });
       if (best == 0) continue;
       ts_.DefenseLineups(lineup, place, slot_) = static_cast<Byte>(best);
       ts_.DefenseLineupSlots(lineup, slot_, best) = static_cast<Byte>(place);
-      (*in)[best] = true;
+      candidates->Remove(best);
     }
   }
 }
@@ -412,14 +426,13 @@ void Filler::OfferForDefense(int lineup, int place, int p) {
 
 void Filler::FillOffense() {
   for (int lineup = 1; lineup <= kLineups; ++lineup) {
-    std::optional<Members> in;
+    std::optional<Candidates> candidates;
     for (int place = 1; place <= kLineupPlaces; ++place) {
       if (ts_.OffenseLineups(lineup, place, slot_) != 0) continue;
       Prepare();
-      if (!in) in = OffenseMembers(lineup);
+      if (!candidates) candidates.emplace(*this, OffenseMembers(lineup));
       contest_.Clear();
-      for (int p = 1; p <= players_; ++p) {
-        if (!MayPlay(p) || (*in)[p]) continue;
+      for (const int p : *candidates) {
         CheckRest(place, p);
         if (clearsForGameKind_) ClearForGameKind();
         OfferForOffense(lineup, place, p);
@@ -428,7 +441,7 @@ void Filler::FillOffense() {
       if (best == 0) continue;
       ts_.OffenseLineups(lineup, place, slot_) = static_cast<Byte>(best);
       ts_.OffenseLineupSlots(lineup, slot_, best) = static_cast<Byte>(place);
-      (*in)[best] = true;
+      candidates->Remove(best);
     }
   }
 }
@@ -537,8 +550,6 @@ const Usage& Filler::UsageOf(int p) {
 
 void Filler::OfferForOffense(int lineup, int place, int p) {
   const CodeSet position = positions_[p].offense;
-  const PlayerRecord& r = Player(p);
-  const DepthRankRecord& ranks = Ranks(p);
   long long score = 0;
 
   // A player not rested gets 1000, and in a game still in doubt 1000 per step on the
@@ -559,22 +570,22 @@ void Filler::OfferForOffense(int lineup, int place, int p) {
     case 1:
       if (!In(position, kBacks)) return low(0, 3);
       score = UsageOf(p).runs + 5;
-      usageCheck(rushPenalty(), ranks.RunningBackRank);
+      usageCheck(rushPenalty(), Ranks(p).RunningBackRank);
       break;
     case 2:
       if (lineup == 4 || lineup == 5) {
         if (!In(position, Codes({"RB-WR", "TE-WR", "WR", "RB"}))) return low(0, 3);
         score = UsageOf(p).catches + 5;
-        usageCheck(catchPenalty(), ranks.WideReceiverRank);
+        usageCheck(catchPenalty(), Ranks(p).WideReceiverRank);
       } else if (In(position, Codes({"WR", "TE", "TE-WR", "HB"}))) {
         return low(3, 3);
       } else if (In(position, kBacks)) {
         score = UsageOf(p).runs;
         // The lead blocker of the base sets, once backs blocked as well as carried.
         if ((lineup == 1 || lineup == 2) && ts_.SlotTeams[slot_].BaseYear > 1984)
-          score += 15LL * r.RunBlock * r.Durability;
+          score += 15LL * Player(p).RunBlock * Player(p).Durability;
         score += 5;
-        usageCheck(rushPenalty(), ranks.BlockingBackRank);
+        usageCheck(rushPenalty(), Ranks(p).BlockingBackRank);
       } else {
         return low(0, 3);
       }
@@ -584,13 +595,13 @@ void Filler::OfferForOffense(int lineup, int place, int p) {
       if (place == 4 && lineup >= 6) {
         if (In(position, Codes({"RB", "WR", "RB-WR"}))) return low(3, 3);
         if (!In(position, Codes({"TE", "TE-WR", "HB"}))) return low(0, 3);
-        score = UsageOf(p).catches + 25LL * r.RunBlock;
-        usageCheck(catchPenalty(), ranks.TightEndRank);
+        score = UsageOf(p).catches + 25LL * Player(p).RunBlock;
+        usageCheck(catchPenalty(), Ranks(p).TightEndRank);
       } else if (In(position, Codes({"RB", "RB-WR"}))) {
         return low(3, 3);
       } else if (In(position, Codes({"WR", "TE-WR"}))) {
         score = UsageOf(p).catches + (place == 3 ? 10 : 5);
-        usageCheck(catchPenalty(), ranks.WideReceiverRank);
+        usageCheck(catchPenalty(), Ranks(p).WideReceiverRank);
       } else {
         return low(0, 3);
       }
@@ -598,8 +609,8 @@ void Filler::OfferForOffense(int lineup, int place, int p) {
     case 5:
       if (In(position, Codes({"WR", "RB", "RB-WR"}))) return low(3, 3);
       if (!In(position, Codes({"TE", "TE-WR", "HB"}))) return low(0, 3);
-      score = UsageOf(p).catches + 15LL * r.RunBlock + 10;
-      usageCheck(catchPenalty(), ranks.TightEndRank);
+      score = UsageOf(p).catches + 15LL * Player(p).RunBlock + 10;
+      usageCheck(catchPenalty(), Ranks(p).TightEndRank);
       break;
     case 6:
       if (In(position, kQuarterbacks))
