@@ -104,10 +104,10 @@ bool DefenseSlotFits(int lineup, int place, CodeSet pos) {
   }
 }
 
-// The slot's roster as the filler sees it: positions read once.
+// The slot's roster as the filler sees it: offence positions read once (a defence code
+// is read from the filler's code cache when first asked for).
 struct Positions {
   CodeSet offense = 0;
-  CodeSet defense = 0;
   CodeSet special = 0;  // read by PrepareSpecial
   bool back = false;      // offence in kBacks
   bool receiver = false;  // offence in kReceivers and not a back
@@ -311,7 +311,6 @@ void Filler::Prepare() {
   for (int p = 1; p <= players_; ++p) {
     Positions& at = positions_[p];
     at.offense = codes_.Offense(p);
-    at.defense = codes_.Defense(p);
     at.back = In(at.offense, kBacks);
     at.receiver = !at.back && In(at.offense, kReceivers);
     mayPlay_[p] = WhetherMayPlay(p);
@@ -407,7 +406,7 @@ void Filler::FillDefense() {
 
 // A player without a defensive position draws a low score.
 void Filler::OfferForDefense(int lineup, int place, int p) {
-  const CodeSet position = positions_[p].defense;
+  const CodeSet position = codes_.Defense(p);
   if (position == kBlank) return contest_.OfferDraw(p, 0, 3);
   const PlayerRecord& r = Player(p);
   long long score = 0;
@@ -639,7 +638,7 @@ void Filler::OfferForLine(int p, CodeSet fits, CodeSet near, long defensiveBonus
   const PlayerRecord& r = Player(p);
   if (In(position, fits)) return contest_.Offer(p, r.RunBlock + r.PassBlock + 1000LL);
   if (In(position, near)) return contest_.OfferDraw(p, 10, 5);
-  if (In(positions_[p].defense, kDefensiveLinemen)) return contest_.OfferDraw(p, defensiveBonus, defensiveOdds);
+  if (In(codes_.Defense(p), kDefensiveLinemen)) return contest_.OfferDraw(p, defensiveBonus, defensiveOdds);
   contest_.OfferDraw(p, 0, 2);
 }
 
@@ -690,7 +689,7 @@ void Filler::FillSpecialTeams() {
       const PlayerRecord& r = Player(p);
       long long score = rnd(5);
       if (In(positions_[p].offense, Codes({"WR", "RB-WR"}))) score += Real(p).Receptions < 21 ? 10 : 5;
-      if (In(positions_[p].defense, Codes({"DB", "S", "CB"}))) score += r.PassDefense < 5 ? 10 : 5;
+      if (In(codes_.Defense(p), Codes({"DB", "S", "CB"}))) score += r.PassDefense < 5 ? 10 : 5;
       if (r.GunnerSpecialist == 1) score += 100;
       best.Offer(p, score);
     }
