@@ -250,7 +250,9 @@ class Filler {
     }
     const int* begin() const { return players_.data(); }
     const int* end() const { return players_.data() + count_; }
-    void Remove(int player) { count_ = static_cast<int>(std::remove(players_.begin(), players_.begin() + count_, player) - players_.begin()); }
+    void Remove(int player) {
+      count_ = static_cast<int>(std::remove(players_.begin(), players_.begin() + count_, player) - players_.begin());
+    }
 
    private:
     std::array<int, kMaxPlayers> players_;
