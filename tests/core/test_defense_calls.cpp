@@ -50,6 +50,18 @@ TEST_F(DefenseCalls, NoWeightsAndNoAdjustmentGiveTheBasicDefence) {
   }
 }
 
+// The defence counts the receivers among the offence's places 1 to 5 by position, padded
+// or not; a word that is no position is no receiver.
+TEST_F(DefenseCalls, ReceiversCountedByPosition) {
+  Ball(1, 900, 1, 10, 50, 0);
+  OffenseRuns();
+  const char* positions[] = {"WR ", " TE-WR", "wr", "TE", "RB"};
+  for (int place = 1; place <= 5; ++place)
+    s.teamSlots.Players(s.situation.OffenseSlot, OffensePlayer(place)).OffensePosition = positions[place - 1];
+  CallDefense();
+  EXPECT_EQ(s.flow.WideReceiverCount, 2);
+}
+
 TEST_F(DefenseCalls, ManCoverageOnlyAboveASettingOfOne) {
   for (int pct : {0, 1}) {
     DefenseProgram().ManCoveragePct.fill(static_cast<Byte>(pct));

@@ -61,6 +61,37 @@ TEST_F(CallsTest, PersonnelCountAndLeadBlocker) {
   EXPECT_EQ(state->flow.TightEndCount, 1);
 }
 
+// The role each position takes at each place: a dual position by its place, a padded
+// position as itself, and a position with a leading blank or none known by the place.
+TEST_F(CallsTest, PersonnelRoleOfEachPositionByPlace) {
+  enum Role { Back, End, Receiver };
+  struct Case {
+    const char* position;
+    int place;
+    Role role;
+  };
+  const Case cases[] = {
+      {"RB", 5, Back},        {"TE", 1, End},         {"WR", 1, Receiver},   {"RB   ", 4, Back},
+      {"HB", 4, Back},        {"HB", 5, End},         {"TE-WR", 4, Receiver}, {"TE-WR", 5, End},
+      {"RB-WR", 2, Back},     {"RB-WR", 3, Receiver}, {"QB-RB", 5, Back},    {"QB-WR", 1, Receiver},
+      {"QB", 2, Back},        {"QB", 3, Receiver},    {"", 5, End},          {" RB", 3, Receiver},
+      {"rb", 1, Back},        {"T", 5, End},
+  };
+  const int platoon = state->situation.OffenseLineupNumber;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("'") + c.position + "' at " + std::to_string(c.place));
+    for (int place = 1; place <= 5; ++place) {
+      const int player = state->teamSlots.OffenseLineups(platoon, place, 1);
+      ASSERT_NE(player, 0);
+      Offence(player).OffensePosition = place == c.place ? c.position : "WR";
+    }
+    CountOffensePersonnel(*state);
+    EXPECT_EQ(state->flow.RunningBackCount, c.role == Back ? 1 : 0);
+    EXPECT_EQ(state->flow.TightEndCount, c.role == End ? 1 : 0);
+    EXPECT_EQ(state->flow.WideReceiverCount, c.role == Receiver ? 5 : 4);
+  }
+}
+
 TEST_F(CallsTest, FlagLineNearTheEndOfTheNarration) {
   LastPlay& p = state->lastPlay;
   p.FlagOnPlay = true;

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/resolution/pass_outcome.hpp"
 #include "core/resolution/play_common.hpp"
@@ -43,6 +44,32 @@ struct PassOutcomeTest : ::testing::Test, test::FormulaFixture {
   // The pace test of the covering defender, which fails while no games are played.
   void ScriptPaceTest() { s.rng.ScriptNumber(1, 5); }
 };
+
+// Blitzers counted by side from their positions, and the pass rush of the defenders
+// of places 4 to 11 who neither play on the line nor blitz; padding does not change a
+// position.
+TEST_F(PassOutcomeTest, BlitzersAndRushersInCoverageByPosition) {
+  // The candidates: places 1 to 3, the linebacker and the corner of the places below.
+  const char* blitzers[] = {"ILB", " OLB", "DE-LB "};
+  for (int place = 1; place <= 3; ++place) Player(2, Def(place)).DefensePosition = blitzers[place - 1];
+  const int candidates[] = {Def(1), Def(2), Def(3), Def(9), Def(8), 0, 0, 0};
+  for (int k = 1; k <= 8; ++k) s.flow.BlitzCandidates[k] = candidates[k - 1];
+  s.calls.BlitzingPlayers.fill(0);
+  const char* coverage[] = {"DT", " DE", "DL  ", "S", "CB", "LB", "de", "DB"};
+  for (int place = 4; place <= kLineupPlaces; ++place) {
+    PlayerRecord& r = Player(2, Def(place));
+    r.DefensePosition = coverage[place - 4];
+    r.PassRush = static_cast<Byte>(place);
+  }
+  s.calls.BlitzingPlayers[Def(8)] = 1;  // the corner blitzes
+  Player(2, Def(9)).PassRush = 0;        // the linebacker has no rush
+
+  const PassWeightInputs in = ReadPassWeightInputs(s, s.rules, OffenseCall::Medium);
+  EXPECT_EQ(in.InsideBlitzers, 1);
+  EXPECT_EQ(in.OutsideBlitzers, 2);
+  EXPECT_EQ(in.EitherSideBlitzers, 1);
+  EXPECT_EQ(in.RushersInCoverage, (std::vector<int>{7, 10, 11}));
+}
 
 TEST_F(PassOutcomeTest, TwoPointPassIsNeverIntercepted) {
   for (const Try tryState : {Try::None, Try::TwoPoint}) {

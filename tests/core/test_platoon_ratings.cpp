@@ -97,6 +97,23 @@ TEST_F(RatingsTest, EveryCallRebuildsTheRatingsFromNothing) {
   EXPECT_EQ(ts.RunBlockLeftRatings(2, kSlot), 0);
 }
 
+// The codes a caller has read already are used only for the slot they were read for:
+// another slot's codes (here a blank for the tackle) would put him out of position.
+TEST_F(RatingsTest, CodesReadForAnotherSlotAreNotUsed) {
+  PlaceOffense(1, 7, Add("T", "", 8, 7));
+  PositionCodeCache sameSlot(ts, kSlot);
+  RatePlatoons(*state, sameSlot);
+  EXPECT_EQ(ts.OffenseRunRatings(1, kSlot), 8);
+  EXPECT_EQ(sameSlot.Offense(1), coach::Codes({"T"}));
+
+  PositionCodeCache otherSlot(ts, 2);
+  ASSERT_EQ(otherSlot.Offense(1), coach::kBlank);
+  ts.OffenseRunRatings(1, kSlot) = 0;
+  RatePlatoons(*state, otherSlot);
+  EXPECT_EQ(ts.OffenseRunRatings(1, kSlot), 8);
+  EXPECT_EQ(ts.OffensePassRatings(1, kSlot), 7);
+}
+
 TEST_F(RatingsTest, DefenceInQuarterCoverage) {
   constexpr int kQuarter = 5;
   PlaceDefense(kQuarter, 1, Add("", "DE", 0, 0, 6, 1, 8));

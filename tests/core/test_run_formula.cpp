@@ -38,6 +38,27 @@ struct RunFormulaTest : ::testing::Test, test::FormulaFixture {
   }
 };
 
+// The inputs counted from positions: backs' carries among places 1 to 5, players of the
+// line or without a skill position in the backfield, and blitzing backs. Padding on
+// either side of a position does not change it; a word that is no position is none.
+TEST_F(RunFormulaTest, InputsCountedFromPositions) {
+  const char* offence[] = {"RB   ", "  QB", "T", "WR", "rb", "QB"};
+  for (int place = 1; place <= 6; ++place) {
+    Player(1, Off(place)).OffensePosition = offence[place - 1];
+    Real(1, Off(place)).RushAttempts = static_cast<Integer>(10 * place);
+  }
+  for (int place = 4; place <= kLineupPlaces; ++place) s.calls.BlitzingPlayers[Def(place)] = 1;
+  Player(2, Def(4)).DefensePosition = "LB";
+  Player(2, Def(5)).DefensePosition = " S ";
+  Player(2, Def(6)).DefensePosition = "CB";
+  for (int place = 7; place <= kLineupPlaces; ++place) Player(2, Def(place)).DefensePosition = "DE";
+
+  const RunInputs in = ReadRunInputs(s, s.rules, 4.0, 40);
+  EXPECT_EQ(in.BackfieldRushAttempts, 10 + 20);
+  EXPECT_EQ(in.LinemenInBackfield, 2);  // the tackle and the unknown word
+  EXPECT_EQ(in.BlitzingBacks, 2);
+}
+
 TEST_F(RunFormulaTest, KneelEndsAtNothingOrALossOfOne) {
   ScriptConstant(0.6);  // RandomNumber(5) gives 4: the usual yard lost
   EXPECT_EQ(Run("QBKNEEL"), -1);

@@ -6,8 +6,8 @@
 #include "core/coach/call_support.hpp"
 #include "core/data/coach_program.hpp"
 #include "core/coach/defense_options.hpp"
+#include "core/coach/position_codes.hpp"
 #include "core/data/numbers.hpp"
-#include "core/data/text.hpp"
 
 namespace tolvane {
 
@@ -16,6 +16,11 @@ using coach::LineOf;
 using coach::PlayerOf;
 
 namespace {
+
+// A player's offence position code: its text without padding (blank for no player).
+coach::CodeSet OffenseCode(const Game& state, int slot, int player) {
+  return coach::CodeOfField(PlayerOf(state, slot, player).OffensePosition);
+}
 
 enum Platoon { kBasic1 = 1, kBasic2 = 2, kNickel = 3, kDime = 4, kQuarter = 5, kRun1 = 6, kRun2 = 7 };
 
@@ -70,8 +75,8 @@ void DefenseCall::SetUp() {
   const int def = sit_.DefenseSlot;
   int receivers = 0;
   for (int place = 1; place <= 5; ++place) {
-    const std::string position = Trim(PlayerOf(state_, off, OffensePlayerAt(state_, place)).OffensePosition);
-    if (position == "WR" || position == "TE-WR") ++receivers;
+    if (coach::In(OffenseCode(state_, off, OffensePlayerAt(state_, place)), coach::Codes({"WR", "TE-WR"})))
+      ++receivers;
   }
   state_.flow.WideReceiverCount = receivers;
   sit_.GameSecondsLeft = sit_.Quarter >= 4 ? sit_.QuarterClock : 901;
@@ -394,7 +399,7 @@ void DefenseCall::OneBackInTheBackfield() {
   int wideBack = 0;
   for (int place = 1; place <= 2; ++place) {
     const int p = OffensePlayerAt(state_, place);
-    if (p != 0 && calls_.RbWideFlags[place] == 1 && Trim(PlayerOf(state_, off, p).OffensePosition) == "RB")
+    if (p != 0 && calls_.RbWideFlags[place] == 1 && OffenseCode(state_, off, p) == coach::Codes({"RB"}))
       wideBack = p;
   }
   if (wideBack == 0) return;

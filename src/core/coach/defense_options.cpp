@@ -5,7 +5,6 @@
 
 #include "core/coach/call_support.hpp"
 #include "core/coach/position_codes.hpp"
-#include "core/data/text.hpp"
 
 namespace tolvane {
 
@@ -28,24 +27,23 @@ struct Draws {
   double u() const { return rng.Uniform(); }
 };
 
-bool IsBackCode(const std::string& position) {
-  return position == "RB" || position == "QB-RB" || position == "RB-WR";
-}
+bool IsBackCode(coach::CodeSet position) { return coach::In(position, coach::Codes({"RB", "QB-RB", "RB-WR"})); }
 
-// The offence's player at place 1..6, his trimmed position and his three lines.
+// The offence's player at place 1..6, his position code and his three lines (read in
+// place: choosing a defence changes no figures).
 struct Runner {
   int player;
-  std::string position;
-  StatLineRecord real;
-  StatLineRecord league;
-  StatLineRecord game;
+  coach::CodeSet position;
+  const StatLineRecord* real;
+  const StatLineRecord* league;
+  const StatLineRecord* game;
 };
 
 Runner RunnerOf(const Game& state, int player) {
   const int off = state.situation.OffenseSlot;
-  return Runner{player, Trim(PlayerOf(state, off, player).OffensePosition),
-                LineOf(state, StatKind::RealLife, off, player), LineOf(state, StatKind::Season, off, player),
-                LineOf(state, StatKind::Game, off, player)};
+  return Runner{player, coach::CodeOfField(PlayerOf(state, off, player).OffensePosition),
+                &LineOf(state, StatKind::RealLife, off, player), &LineOf(state, StatKind::Season, off, player),
+                &LineOf(state, StatKind::Game, off, player)};
 }
 
 }  // namespace
@@ -72,13 +70,13 @@ void ChooseKeyedRunner(Game& state, Random& rng, const DefenseCallWork& work) {
     // that holds decides and the rest are not drawn (nor any when he is the one drawn).
     if (backs > 0 && candidate != calls.BallCarrier) {
       const auto carrierInstead = [&] {
-        if (rnd(backs) == 1 && rnd(100) + 100 < carrier.real.RushAttempts) return true;
-        if (rnd(2) == 1 && rnd(100) + 100 < carrier.real.RushAttempts) return true;
-        if (rnd(2) == 1 && rnd(40) + 10 < carrier.game.RushAttempts) return true;
-        if (rnd(2) == 1 && rnd(20) + 20 < carrier.game.RushAttempts) return true;
-        if (rnd(2) == 1 && rnd(100) + 100 < carrier.game.RushYards) return true;
-        if (rnd(2) == 1 && carrier.game.RushYards > 200) return true;
-        return backs == 1 && rnd(100) + 50 < carrier.real.RushAttempts;
+        if (rnd(backs) == 1 && rnd(100) + 100 < carrier.real->RushAttempts) return true;
+        if (rnd(2) == 1 && rnd(100) + 100 < carrier.real->RushAttempts) return true;
+        if (rnd(2) == 1 && rnd(40) + 10 < carrier.game->RushAttempts) return true;
+        if (rnd(2) == 1 && rnd(20) + 20 < carrier.game->RushAttempts) return true;
+        if (rnd(2) == 1 && rnd(100) + 100 < carrier.game->RushYards) return true;
+        if (rnd(2) == 1 && carrier.game->RushYards > 200) return true;
+        return backs == 1 && rnd(100) + 50 < carrier.real->RushAttempts;
       };
       if (carrierInstead()) candidate = calls.BallCarrier;
     }
@@ -89,7 +87,7 @@ void ChooseKeyedRunner(Game& state, Random& rng, const DefenseCallWork& work) {
     }
     Runner c = RunnerOf(state, candidate);
     // 4.
-    if (rnd(25) + 15 < c.game.RushAttempts) keyed = candidate;
+    if (rnd(25) + 15 < c.game->RushAttempts) keyed = candidate;
     // 5. Mostly the backs.
     if (!IsBackCode(c.position)) {
       if (rnd(10) <= 9) {
@@ -97,37 +95,37 @@ void ChooseKeyedRunner(Game& state, Random& rng, const DefenseCallWork& work) {
         c = RunnerOf(state, 0);
       }
     } else {
-      if (All({rnd(10) == 1, rnd(100) + 100 < c.real.RushAttempts})) keyed = candidate;
-      if (All({rnd(100) == 1, c.real.RushAttempts > 50})) keyed = candidate;
+      if (All({rnd(10) == 1, rnd(100) + 100 < c.real->RushAttempts})) keyed = candidate;
+      if (All({rnd(100) == 1, c.real->RushAttempts > 50})) keyed = candidate;
     }
     // 6 .. 12. Each test names the candidate on draws of its own: the first that does
     // decides and the others are not drawn, nor any when naming him would change nothing.
     const auto named = [&] {
       // 6. The carrier of a run.
       if (candidate == calls.BallCarrier && calls.PlayKind == 1 && rnd(10) < 7) {
-        if (rnd(200) + 50 < c.real.RushAttempts) return true;
-        if (rnd(200) + 50 < c.league.RushAttempts) return true;
-        if (quarter == 1 && rnd(3) + 3 < c.game.RushAttempts) return true;
-        if (quarter == 2 && rnd(5) + 5 < c.game.RushAttempts) return true;
-        if (quarter == 3 && rnd(5) + 10 < c.game.RushAttempts) return true;
+        if (rnd(200) + 50 < c.real->RushAttempts) return true;
+        if (rnd(200) + 50 < c.league->RushAttempts) return true;
+        if (quarter == 1 && rnd(3) + 3 < c.game->RushAttempts) return true;
+        if (quarter == 2 && rnd(5) + 5 < c.game->RushAttempts) return true;
+        if (quarter == 3 && rnd(5) + 10 < c.game->RushAttempts) return true;
       }
       // 7. The workhorses.
-      if (rnd(10) + 10 < c.game.RushAttempts) return true;
-      if (rnd(10) + 20 < c.game.RushAttempts) return true;
-      if (rnd(200) + 100 < c.real.RushAttempts) return true;
-      if (rnd(200) + 100 < c.league.RushAttempts) return true;
-      if (rnd(200) + 100 < c.real.RushAttempts) return true;
-      if (rnd(200) + 100 < c.league.RushAttempts) return true;
+      if (rnd(10) + 10 < c.game->RushAttempts) return true;
+      if (rnd(10) + 20 < c.game->RushAttempts) return true;
+      if (rnd(200) + 100 < c.real->RushAttempts) return true;
+      if (rnd(200) + 100 < c.league->RushAttempts) return true;
+      if (rnd(200) + 100 < c.real->RushAttempts) return true;
+      if (rnd(200) + 100 < c.league->RushAttempts) return true;
       // 8. The big-play runners.
       double average = 0;
-      if (rnd(25) + 25 < c.real.RushAttempts) average = static_cast<double>(c.real.RushYards) / c.real.RushAttempts;
-      if (rnd(50) + 50 < c.real.RushAttempts && average > 5 + 3 * rnd.u()) return true;
+      if (rnd(25) + 25 < c.real->RushAttempts) average = static_cast<double>(c.real->RushYards) / c.real->RushAttempts;
+      if (rnd(50) + 50 < c.real->RushAttempts && average > 5 + 3 * rnd.u()) return true;
       // 9.
-      if (rnd(5) == 1 && rnd(50) + 50 < c.real.RushAttempts) return true;
-      if (rnd(5) == 1 && rnd(50) + 50 < c.league.RushAttempts) return true;
+      if (rnd(5) == 1 && rnd(50) + 50 < c.real->RushAttempts) return true;
+      if (rnd(5) == 1 && rnd(50) + 50 < c.league->RushAttempts) return true;
       // 10 .. 12. Now and then anyone in the backfield.
-      if (place < 3 && candidate != 0 && rnd(10000) == 1 && rnd(10) < c.real.RushAttempts) return true;
-      if (c.position == "RB" && rnd(10000) == 1) return true;
+      if (place < 3 && candidate != 0 && rnd(10000) == 1 && rnd(10) < c.real->RushAttempts) return true;
+      if (c.position == coach::Codes({"RB"}) && rnd(10000) == 1) return true;
       return work.offenseYear < 1940 && place < 3 && candidate != 0 && rnd(50) == 1;
     };
     if (keyed != candidate && named()) keyed = candidate;
@@ -138,7 +136,7 @@ void ChooseKeyedRunner(Game& state, Random& rng, const DefenseCallWork& work) {
   // 14. A runner with few carries today is not worth the key.
   if (keyed < 75 && rnd(100) > state.teamSlots.CoachPrograms[sit.DefenseSlot].KeyRunnerPct[work.situationIndex]) {
     const Runner k = RunnerOf(state, keyed);
-    if (k.game.RushAttempts < 4.5 * quarter + rnd(3)) {
+    if (k.game->RushAttempts < 4.5 * quarter + rnd(3)) {
       keyed = 0;
       if (calls.DefenseCall == DefensivePlay::Key) calls.DefenseCall = DefensivePlay::Basic;
     }
@@ -149,9 +147,9 @@ void ChooseKeyedRunner(Game& state, Random& rng, const DefenseCallWork& work) {
   int busy = 0;
   for (int place = 1; place <= 6 && busy < 2 && keyed != 0; ++place) {
     const Runner r = RunnerOf(state, OffensePlayerAt(state, place));
-    const double average = r.real.RushAttempts > 0 ? static_cast<double>(r.real.RushYards) / r.real.RushAttempts : 0;
-    const bool heavy = rnd(100) + 100 < r.real.RushAttempts || rnd(10) + 10 < r.game.RushAttempts ||
-                       (rnd(50) + 50 < r.real.RushAttempts && average > 4 + rnd.u() + rnd.u());
+    const double average = r.real->RushAttempts > 0 ? static_cast<double>(r.real->RushYards) / r.real->RushAttempts : 0;
+    const bool heavy = rnd(100) + 100 < r.real->RushAttempts || rnd(10) + 10 < r.game->RushAttempts ||
+                       (rnd(50) + 50 < r.real->RushAttempts && average > 4 + rnd.u() + rnd.u());
     if (heavy) ++busy;
   }
   if (busy >= 2) keyed = 0;
@@ -193,40 +191,40 @@ void ChooseDoubledReceiver(Game& state, Random& rng, const DefenseCallWork& work
     const int place = rnd(5);
     int candidate = OffensePlayerAt(state, place);
     Runner c = RunnerOf(state, candidate);
-    const double a = static_cast<double>(c.real.ReceivingYards) / (c.real.Receptions + 1);
+    const double a = static_cast<double>(c.real->ReceivingYards) / (c.real->Receptions + 1);
     // 2. The receiver the ball is going to, when he has been busy.
-    if (All({rnd(2) == 1, rnd(15) + 5 < carrier.game.Receptions})) doubled[1] = calls.BallCarrier;
-    if (All({rnd(2) == 1, rnd(200) + 100 < carrier.game.ReceivingYards})) doubled[1] = calls.BallCarrier;
+    if (All({rnd(2) == 1, rnd(15) + 5 < carrier.game->Receptions})) doubled[1] = calls.BallCarrier;
+    if (All({rnd(2) == 1, rnd(200) + 100 < carrier.game->ReceivingYards})) doubled[1] = calls.BallCarrier;
     if (firstHalf) {
-      if (All({rnd(2) == 1, rnd(10) + 4 < carrier.game.Receptions})) doubled[1] = calls.BallCarrier;
-      if (All({rnd(2) == 1, rnd(100) + 100 < carrier.game.ReceivingYards})) doubled[1] = calls.BallCarrier;
+      if (All({rnd(2) == 1, rnd(10) + 4 < carrier.game->Receptions})) doubled[1] = calls.BallCarrier;
+      if (All({rnd(2) == 1, rnd(100) + 100 < carrier.game->ReceivingYards})) doubled[1] = calls.BallCarrier;
     }
     // 3.
-    if (c.position != "WR") {
-      if (c.real.Receptions < rnd(40)) {
+    if (c.position != coach::Codes({"WR"})) {
+      if (c.real->Receptions < rnd(40)) {
         candidate = 0;
         c = RunnerOf(state, 0);
       }
-    } else if (All({rnd(10) + 10 < c.real.Receptions, rnd(100) == 1})) {
+    } else if (All({rnd(10) + 10 < c.real->Receptions, rnd(100) == 1})) {
       doubled[1] = candidate;
     }
     // 4, 5. Deep threats.
-    if (All({rnd(20) + 10 < c.real.Receptions, a > rnd(5) + 8})) doubled[1] = candidate;
-    if (sit.Down * sit.YardsToGo > 25 && All({rnd(20) + 10 < c.real.Receptions, a > rnd(5) + 9}))
+    if (All({rnd(20) + 10 < c.real->Receptions, a > rnd(5) + 8})) doubled[1] = candidate;
+    if (sit.Down * sit.YardsToGo > 25 && All({rnd(20) + 10 < c.real->Receptions, a > rnd(5) + 9}))
       doubled[1] = candidate;
     // 6 .. 8. Busy today or this season.
-    if (All({rnd(2) == 1, rnd(4 * quarter) < c.game.Receptions})) doubled[1] = candidate;
-    if (All({rnd(80) + 15 < c.league.Receptions, a > rnd(5) + 8})) doubled[1] = candidate;
-    if (rnd(3) + q < c.game.Receptions) doubled[1] = candidate;
+    if (All({rnd(2) == 1, rnd(4 * quarter) < c.game->Receptions})) doubled[1] = candidate;
+    if (All({rnd(80) + 15 < c.league->Receptions, a > rnd(5) + 8})) doubled[1] = candidate;
+    if (rnd(3) + q < c.game->Receptions) doubled[1] = candidate;
     // 9.
     if (All({calls.PlayKind == 2, rnd(3) == 1})) {
-      if (rnd(100) + 30 < c.real.Receptions) doubled[1] = candidate;
-      if (All({candidate == calls.BallCarrier, rnd(2) + q < c.game.Receptions})) doubled[1] = candidate;
+      if (rnd(100) + 30 < c.real->Receptions) doubled[1] = candidate;
+      if (All({candidate == calls.BallCarrier, rnd(2) + q < c.game->Receptions})) doubled[1] = candidate;
     }
     // 10.
-    if (rnd(50) + 25 < c.real.Receptions) doubled[1] = candidate;
-    if (All({rnd(1000) == 1, rnd(100) + 15 < c.real.Receptions})) doubled[1] = candidate;
-    if (All({rnd(1000) == 1, rnd(5) + 13 < c.real.Receptions})) doubled[1] = candidate;
+    if (rnd(50) + 25 < c.real->Receptions) doubled[1] = candidate;
+    if (All({rnd(1000) == 1, rnd(100) + 15 < c.real->Receptions})) doubled[1] = candidate;
+    if (All({rnd(1000) == 1, rnd(5) + 13 < c.real->Receptions})) doubled[1] = candidate;
     if (All({work.offenseYear < 1940, rnd(50) == 1})) doubled[1] = candidate;
     // 11.
     if (rnd(100) == 1) doubled[1] = kGaveUp;
@@ -252,9 +250,9 @@ void ChooseDoubledReceiver(Game& state, Random& rng, const DefenseCallWork& work
   int threats = 0;
   for (int place = 1; place <= 6; ++place) {
     const Runner r = RunnerOf(state, OffensePlayerAt(state, place));
-    if (Any({rnd(50) + 30 < r.real.Receptions, rnd(3) + 3 < r.game.Receptions})) ++threats;
+    if (Any({rnd(50) + 30 < r.real->Receptions, rnd(3) + 3 < r.game->Receptions})) ++threats;
   }
-  if (threats >= 3 && RunnerOf(state, doubled[1]).real.Receptions < rnd(50) + 75) Clear();
+  if (threats >= 3 && RunnerOf(state, doubled[1]).real->Receptions < rnd(50) + 75) Clear();
   // 16.
   if (doubled[1] == 0 && doubled[2] == 0 && call == DefensivePlay::Double) call = DefensivePlay::Basic;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -105,10 +104,10 @@ bool DefenseSlotFits(int lineup, int place, CodeSet pos) {
   }
 }
 
-// The slot's roster as the filler sees it: positions read once.
+// The slot's roster as the filler sees it: offence positions read once (a defence code
+// is read from the filler's code cache when first asked for).
 struct Positions {
   CodeSet offense = 0;
-  CodeSet defense = 0;
   CodeSet special = 0;  // read by PrepareSpecial
   bool back = false;      // offence in kBacks
   bool receiver = false;  // offence in kReceivers and not a back
@@ -137,29 +136,32 @@ struct DrawnScore {
 class Contest {
  public:
   void Clear() {
-    fixed_.clear();
+    best_ = 0;
+    bestScore_ = 0;
     drawn_.clear();
   }
-  void Offer(int player, long long score) { fixed_.push_back({player, score}); }
-  void OfferDraw(int player, long long offset, long n) { drawn_.push_back({player, offset, n}); }
+  // Players are offered in rising index order.
+  void Offer(int player, long long score) {
+    if (Beats(best_, bestScore_, player, score)) {
+      best_ = player;
+      bestScore_ = score;
+    }
+  }
+  // A draw that could not beat a fixed score offered before it would never be drawn, so it
+  // is not kept.
+  void OfferDraw(int player, long long offset, long n) {
+    const DrawnScore c{player, offset, n};
+    if (Beats(best_, bestScore_, player, c.Highest())) drawn_.push_back(c);
+  }
 
   template <class Draw>
   int Decide(Draw&& draw) const {
-    int best = 0;
-    long long bestScore = 0;
-    auto beats = [&](int player, long long score) {
-      return best == 0 || score > bestScore || (score == bestScore && player < best);
-    };
-    for (const auto& [player, score] : fixed_) {
-      if (beats(player, score)) {
-        best = player;
-        bestScore = score;
-      }
-    }
+    int best = best_;
+    long long bestScore = bestScore_;
     for (const DrawnScore& c : drawn_) {
-      if (!beats(c.player, c.Highest())) continue;
+      if (!Beats(best, bestScore, c.player, c.Highest())) continue;
       const long long score = c.offset + draw(c.n);
-      if (beats(c.player, score)) {
+      if (Beats(best, bestScore, c.player, score)) {
         best = c.player;
         bestScore = score;
       }
@@ -168,7 +170,14 @@ class Contest {
   }
 
  private:
-  std::vector<std::pair<int, long long>> fixed_;
+  // Whether `player` with `score` takes over from `best` (0: nobody yet); ties go to the
+  // lower player index.
+  static bool Beats(int best, long long bestScore, int player, long long score) {
+    return best == 0 || score > bestScore || (score == bestScore && player < best);
+  }
+
+  int best_ = 0;  // the best fixed score so far
+  long long bestScore_ = 0;
   std::vector<DrawnScore> drawn_;
 };
 
@@ -203,7 +212,9 @@ class Filler {
         sit_(state.situation),
         slot_(state.teamSlots.TeamSlot),
         players_(std::clamp<int>(state.teamSlots.PlayerCounts[state.teamSlots.TeamSlot], 0, kMaxPlayers)),
-        exhibition_(state.switches.GameType == "E") {}
+        codes_(state.teamSlots, state.teamSlots.TeamSlot),
+        exhibition_(state.switches.GameType == "E"),
+        clearsForGameKind_(!state.switches.GameInProgress || exhibition_) {}
 
   void Run();
 
@@ -225,9 +236,28 @@ class Filler {
   bool WhetherMayPlay(int p) const;
   // Who is in a line-up already, by a place or by his own record of it; read when the
   // line-up's first empty place is met and kept up as places are filled.
-  using Members = std::bitset<kMaxPlayers + 1>;
+  using Members = std::array<bool, kMaxPlayers + 1>;
   Members DefenseMembers(int lineup) const;
   Members OffenseMembers(int lineup) const;
+  // The players a line-up's empty places are offered to, in rising index order: those who
+  // may play and are not in it yet. Made at the line-up's first empty place; each place's
+  // pick leaves it.
+  class Candidates {
+   public:
+    Candidates(const Filler& filler, const Members& in) {
+      for (int p = 1; p <= filler.players_; ++p)
+        if (filler.MayPlay(p) && !in[p]) players_[count_++] = p;
+    }
+    const int* begin() const { return players_.data(); }
+    const int* end() const { return players_.data() + count_; }
+    void Remove(int player) {
+      count_ = static_cast<int>(std::remove(players_.begin(), players_.begin() + count_, player) - players_.begin());
+    }
+
+   private:
+    std::array<int, kMaxPlayers> players_;
+    int count_ = 0;
+  };
   void ClearGameTables(bool rested, bool penalties);
   void Rest(int p) {
     ts_.RestedPlayers(slot_, p) = 1;
@@ -264,7 +294,9 @@ class Filler {
   Situation& sit_;
   const int slot_;
   const int players_;
+  PositionCodeCache codes_;  // shared with the ratings after the fill
   const bool exhibition_;  // the game type does not change while the line-ups are filled
+  const bool clearsForGameKind_;  // whether ClearForGameKind can clear anything
   bool prepared_ = false;
   bool specialPrepared_ = false;
   std::array<Positions, kMaxPlayers + 1> positions_;
@@ -279,10 +311,8 @@ void Filler::Prepare() {
   if (prepared_) return;
   prepared_ = true;
   for (int p = 1; p <= players_; ++p) {
-    const PlayerRecord& r = ts_.Players(slot_, p);
     Positions& at = positions_[p];
-    at.offense = CodeOfField(r.OffensePosition);
-    at.defense = CodeOfField(r.DefensePosition);
+    at.offense = codes_.Offense(p);
     at.back = In(at.offense, kBacks);
     at.receiver = !at.back && In(at.offense, kReceivers);
     mayPlay_[p] = WhetherMayPlay(p);
@@ -305,20 +335,20 @@ bool Filler::WhetherMayPlay(int p) const {
 }
 
 Filler::Members Filler::DefenseMembers(int lineup) const {
-  Members in;
+  Members in{};
   for (int place = 1; place <= kLineupPlaces; ++place)
-    if (const int p = ts_.DefenseLineups(lineup, place, slot_); p >= 1 && p <= kMaxPlayers) in.set(p);
+    if (const int p = ts_.DefenseLineups(lineup, place, slot_); p >= 1 && p <= kMaxPlayers) in[p] = true;
   for (int p = 1; p <= players_; ++p)
-    if (ts_.DefenseLineupSlots(lineup, slot_, p) != 0) in.set(p);
+    if (ts_.DefenseLineupSlots(lineup, slot_, p) != 0) in[p] = true;
   return in;
 }
 
 Filler::Members Filler::OffenseMembers(int lineup) const {
-  Members in;
+  Members in{};
   for (int place = 1; place <= kLineupPlaces; ++place)
-    if (const int p = ts_.OffenseLineups(lineup, place, slot_); p >= 1 && p <= kMaxPlayers) in.set(p);
+    if (const int p = ts_.OffenseLineups(lineup, place, slot_); p >= 1 && p <= kMaxPlayers) in[p] = true;
   for (int p = 1; p <= players_; ++p)
-    if (ts_.OffenseLineupSlots(lineup, slot_, p) != 0) in.set(p);
+    if (ts_.OffenseLineupSlots(lineup, slot_, p) != 0) in[p] = true;
   return in;
 }
 
@@ -349,7 +379,7 @@ void Filler::Run() {
     FillOffense();
     FillSpecialTeams();
   }
-  RatePlatoons(state_);
+  RatePlatoons(state_, codes_);
 }
 
 // ---- defence ---------------------------------------------------------------------------
@@ -360,28 +390,25 @@ void Filler::FillDefense() {
     // tackle, places 6 and 7 (7 first in the base defences), then the secondary.
     const bool basic = lineup == kBasic1 || lineup == kBasic2;
     const std::array<int, 11> order = {2, 1, 3, 5, 4, basic ? 7 : 6, basic ? 6 : 7, 8, 9, 10, 11};
-    std::optional<Members> in;
+    std::optional<Candidates> candidates;
     for (int place : order) {
       if (ts_.DefenseLineups(lineup, place, slot_) != 0) continue;
       Prepare();
-      if (!in) in = DefenseMembers(lineup);
+      if (!candidates) candidates.emplace(*this, DefenseMembers(lineup));
       contest_.Clear();
-      for (int p = 1; p <= players_; ++p) {
-        if (!MayPlay(p) || in->test(p)) continue;
-        OfferForDefense(lineup, place, p);
-      }
+      for (const int p : *candidates) OfferForDefense(lineup, place, p);
       const int best = contest_.Decide([this](long n) { return rnd(n); });
       if (best == 0) continue;
       ts_.DefenseLineups(lineup, place, slot_) = static_cast<Byte>(best);
       ts_.DefenseLineupSlots(lineup, slot_, best) = static_cast<Byte>(place);
-      in->set(best);
+      candidates->Remove(best);
     }
   }
 }
 
 // A player without a defensive position draws a low score.
 void Filler::OfferForDefense(int lineup, int place, int p) {
-  const CodeSet position = positions_[p].defense;
+  const CodeSet position = codes_.Defense(p);
   if (position == kBlank) return contest_.OfferDraw(p, 0, 3);
   const PlayerRecord& r = Player(p);
   long long score = 0;
@@ -400,23 +427,22 @@ void Filler::OfferForDefense(int lineup, int place, int p) {
 
 void Filler::FillOffense() {
   for (int lineup = 1; lineup <= kLineups; ++lineup) {
-    std::optional<Members> in;
+    std::optional<Candidates> candidates;
     for (int place = 1; place <= kLineupPlaces; ++place) {
       if (ts_.OffenseLineups(lineup, place, slot_) != 0) continue;
       Prepare();
-      if (!in) in = OffenseMembers(lineup);
+      if (!candidates) candidates.emplace(*this, OffenseMembers(lineup));
       contest_.Clear();
-      for (int p = 1; p <= players_; ++p) {
-        if (!MayPlay(p) || in->test(p)) continue;
+      for (const int p : *candidates) {
         CheckRest(place, p);
-        ClearForGameKind();
+        if (clearsForGameKind_) ClearForGameKind();
         OfferForOffense(lineup, place, p);
       }
       const int best = contest_.Decide([this](long n) { return rnd(n); });
       if (best == 0) continue;
       ts_.OffenseLineups(lineup, place, slot_) = static_cast<Byte>(best);
       ts_.OffenseLineupSlots(lineup, slot_, best) = static_cast<Byte>(place);
-      in->set(best);
+      candidates->Remove(best);
     }
   }
 }
@@ -424,39 +450,38 @@ void Filler::FillOffense() {
 // A runner or receiver who has been used beyond his real season, or a first choice in a
 // game already decided, is rested: he loses the bonuses that make him the pick.
 void Filler::CheckRest(int place, int p) {
-  // Resting him again would change nothing, so nothing is weighed or drawn for him.
-  if (Rested(p)) return;
-  const CodeSet position = positions_[p].offense;
-  const StatLineRecord& real = Real(p);
-  const StatLineRecord& league = League(p);
-  const StatLineRecord& game = Game(p);
-  const DepthRankRecord& ranks = Ranks(p);
-  const double ratio = ts_.SeasonLengthRatios[slot_];
+  // Linemen are never rested, and resting him again would change nothing, so nothing is
+  // weighed or drawn for them.
+  if (place > 6 || Rested(p)) return;
+  const Positions& at = positions_[p];
 
   if (place <= 5) {
-    const bool back = positions_[p].back;
-    const bool receiver = positions_[p].receiver;
-    if (back || receiver) {
+    if (at.back || at.receiver) {
       // More games played than a draw of 3 or 4, and more use in this game than a draw
       // (each drawn only when it decides).
-      const double used = back ? game.RushAttempts : game.Receptions;
-      if (DrawBelow(2, ts_.SlotGamesPlayed[slot_] - 2.0) && sit_.Quarter < 5 && DrawBelow(back ? 5 : 2, used)) {
+      const bool back = at.back;
+      if (DrawBelow(2, ts_.SlotGamesPlayed[slot_] - 2.0) && sit_.Quarter < 5 &&
+          DrawBelow(back ? 5 : 2, back ? Game(p).RushAttempts : Game(p).Receptions)) {
+        const StatLineRecord& real = Real(p);
+        const StatLineRecord& league = League(p);
         const double leagueCount = back ? league.RushAttempts : league.Receptions;
         const double realCount = back ? real.RushAttempts : real.Receptions;
-        if (leagueCount > realCount * ratio && DrawBelow(5, 5)) Rest(p);
+        if (leagueCount > realCount * ts_.SeasonLengthRatios[slot_] && DrawBelow(5, 5)) Rest(p);
         if (leagueCount / (league.Games + 1.0) > realCount / (real.Games + 1.0)) Rest(p);
       }
     }
     if (sit_.LopsidedGame) {
+      const CodeSet position = at.offense;
+      const DepthRankRecord& ranks = Ranks(p);
       if (position == Codes({"RB"}) && (ranks.RunningBackRank == 10 || ranks.BlockingBackRank == 10)) Rest(p);
       if (position == Codes({"WR"}) && ranks.WideReceiverRank > 8) Rest(p);
       if (position == Codes({"TE"}) && ranks.TightEndRank == 10) Rest(p);
     }
-  } else if (place == 6) {
+  } else {
     if (sw_.GameInProgress && sit_.Quarter > 1 &&
-        league.PassAttempts + game.PassAttempts > real.PassAttempts * ratio)
+        League(p).PassAttempts + Game(p).PassAttempts > Real(p).PassAttempts * ts_.SeasonLengthRatios[slot_])
       Rest(p);
-    if (sit_.LopsidedGame && ranks.QuarterbackRank == 10) Rest(p);
+    if (sit_.LopsidedGame && Ranks(p).QuarterbackRank == 10) Rest(p);
   }
 }
 
@@ -526,8 +551,6 @@ const Usage& Filler::UsageOf(int p) {
 
 void Filler::OfferForOffense(int lineup, int place, int p) {
   const CodeSet position = positions_[p].offense;
-  const PlayerRecord& r = Player(p);
-  const DepthRankRecord& ranks = Ranks(p);
   long long score = 0;
 
   // A player not rested gets 1000, and in a game still in doubt 1000 per step on the
@@ -541,29 +564,29 @@ void Filler::OfferForOffense(int lineup, int place, int p) {
   };
   // Whoever does not play the place draws a low score: `offset` plus 1 to `n`.
   auto low = [&](long long offset, long n) { contest_.OfferDraw(p, offset, n); };
-  const Byte rushPenalty = ts_.RushingUsagePenalties(slot_, p);
-  const Byte catchPenalty = ts_.ReceivingUsagePenalties(slot_, p);
+  auto rushPenalty = [&] { return ts_.RushingUsagePenalties(slot_, p); };
+  auto catchPenalty = [&] { return ts_.ReceivingUsagePenalties(slot_, p); };
 
   switch (place) {
     case 1:
       if (!In(position, kBacks)) return low(0, 3);
       score = UsageOf(p).runs + 5;
-      usageCheck(rushPenalty, ranks.RunningBackRank);
+      usageCheck(rushPenalty(), Ranks(p).RunningBackRank);
       break;
     case 2:
       if (lineup == 4 || lineup == 5) {
         if (!In(position, Codes({"RB-WR", "TE-WR", "WR", "RB"}))) return low(0, 3);
         score = UsageOf(p).catches + 5;
-        usageCheck(catchPenalty, ranks.WideReceiverRank);
+        usageCheck(catchPenalty(), Ranks(p).WideReceiverRank);
       } else if (In(position, Codes({"WR", "TE", "TE-WR", "HB"}))) {
         return low(3, 3);
       } else if (In(position, kBacks)) {
         score = UsageOf(p).runs;
         // The lead blocker of the base sets, once backs blocked as well as carried.
         if ((lineup == 1 || lineup == 2) && ts_.SlotTeams[slot_].BaseYear > 1984)
-          score += 15LL * r.RunBlock * r.Durability;
+          score += 15LL * Player(p).RunBlock * Player(p).Durability;
         score += 5;
-        usageCheck(rushPenalty, ranks.BlockingBackRank);
+        usageCheck(rushPenalty(), Ranks(p).BlockingBackRank);
       } else {
         return low(0, 3);
       }
@@ -573,13 +596,13 @@ void Filler::OfferForOffense(int lineup, int place, int p) {
       if (place == 4 && lineup >= 6) {
         if (In(position, Codes({"RB", "WR", "RB-WR"}))) return low(3, 3);
         if (!In(position, Codes({"TE", "TE-WR", "HB"}))) return low(0, 3);
-        score = UsageOf(p).catches + 25LL * r.RunBlock;
-        usageCheck(catchPenalty, ranks.TightEndRank);
+        score = UsageOf(p).catches + 25LL * Player(p).RunBlock;
+        usageCheck(catchPenalty(), Ranks(p).TightEndRank);
       } else if (In(position, Codes({"RB", "RB-WR"}))) {
         return low(3, 3);
       } else if (In(position, Codes({"WR", "TE-WR"}))) {
         score = UsageOf(p).catches + (place == 3 ? 10 : 5);
-        usageCheck(catchPenalty, ranks.WideReceiverRank);
+        usageCheck(catchPenalty(), Ranks(p).WideReceiverRank);
       } else {
         return low(0, 3);
       }
@@ -587,8 +610,8 @@ void Filler::OfferForOffense(int lineup, int place, int p) {
     case 5:
       if (In(position, Codes({"WR", "RB", "RB-WR"}))) return low(3, 3);
       if (!In(position, Codes({"TE", "TE-WR", "HB"}))) return low(0, 3);
-      score = UsageOf(p).catches + 15LL * r.RunBlock + 10;
-      usageCheck(catchPenalty, ranks.TightEndRank);
+      score = UsageOf(p).catches + 15LL * Player(p).RunBlock + 10;
+      usageCheck(catchPenalty(), Ranks(p).TightEndRank);
       break;
     case 6:
       if (In(position, kQuarterbacks))
@@ -617,7 +640,7 @@ void Filler::OfferForLine(int p, CodeSet fits, CodeSet near, long defensiveBonus
   const PlayerRecord& r = Player(p);
   if (In(position, fits)) return contest_.Offer(p, r.RunBlock + r.PassBlock + 1000LL);
   if (In(position, near)) return contest_.OfferDraw(p, 10, 5);
-  if (In(positions_[p].defense, kDefensiveLinemen)) return contest_.OfferDraw(p, defensiveBonus, defensiveOdds);
+  if (In(codes_.Defense(p), kDefensiveLinemen)) return contest_.OfferDraw(p, defensiveBonus, defensiveOdds);
   contest_.OfferDraw(p, 0, 2);
 }
 
@@ -668,7 +691,7 @@ void Filler::FillSpecialTeams() {
       const PlayerRecord& r = Player(p);
       long long score = rnd(5);
       if (In(positions_[p].offense, Codes({"WR", "RB-WR"}))) score += Real(p).Receptions < 21 ? 10 : 5;
-      if (In(positions_[p].defense, Codes({"DB", "S", "CB"}))) score += r.PassDefense < 5 ? 10 : 5;
+      if (In(codes_.Defense(p), Codes({"DB", "S", "CB"}))) score += r.PassDefense < 5 ? 10 : 5;
       if (r.GunnerSpecialist == 1) score += 100;
       best.Offer(p, score);
     }

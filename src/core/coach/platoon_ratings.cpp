@@ -20,7 +20,8 @@ namespace {
 // of 1.01, seven tenths of a rating), so a half is a true half.
 // The denominator is a constant of each call, so the division is a multiplication.
 template <long long denominator>
-void AddShare(int& sum, long long numerator) {
+inline void AddShare(int& sum, long long numerator) {
+  if (numerator == 0) return;  // a whole sum stays as it is
   const long long total = static_cast<long long>(sum) * denominator + numerator;
   long long whole = total / denominator;
   long long rest = total % denominator;
@@ -31,29 +32,6 @@ void AddShare(int& sum, long long numerator) {
   if (2 * rest > denominator || (2 * rest == denominator && whole % 2 != 0)) whole += 1;
   sum = static_cast<int>(whole);
 }
-
-// The codes of a slot's players, each read the first time it is asked for: the ratings
-// are worked out after every change of a line-up, and a player stands in several.
-class CodeCache {
- public:
-  explicit CodeCache(const SlotState& ts, int slot) : ts_(ts), slot_(slot) {
-    offense_.fill(kUnread);
-    defense_.fill(kUnread);
-  }
-  CodeSet Offense(int p) { return Read(offense_[p], &PlayerRecord::OffensePosition, p); }
-  CodeSet Defense(int p) { return Read(defense_[p], &PlayerRecord::DefensePosition, p); }
-
- private:
-  static constexpr CodeSet kUnread = ~CodeSet{0};  // a code has one bit at most
-  CodeSet Read(CodeSet& code, std::string PlayerRecord::*field, int p) {
-    if (code == kUnread) code = CodeOfField(ts_.Players(slot_, p).*field);
-    return code;
-  }
-  const SlotState& ts_;
-  const int slot_;
-  std::array<CodeSet, kMaxPlayers + 1> offense_;
-  std::array<CodeSet, kMaxPlayers + 1> defense_;
-};
 
 // Run-blocking weights of the line, in hundredths, left / middle / right.
 struct Weights {
@@ -116,12 +94,22 @@ bool LinemanFits(int place, CodeSet position) {
 }  // namespace
 
 void RatePlatoons(Game& state) {
+  const int slot = state.teamSlots.TeamSlot;
+  if (slot < 1 || slot > kSlots) return;
+  PositionCodeCache codes(state.teamSlots, slot);
+  RatePlatoons(state, codes);
+}
+
+void RatePlatoons(Game& state, PositionCodeCache& codes) {
   SlotState& ts = state.teamSlots;
   const int slot = ts.TeamSlot;
   if (slot < 1 || slot > kSlots) return;
+  if (codes.slot() != slot) {  // codes of another slot would rate the wrong players
+    PositionCodeCache own(ts, slot);
+    return RatePlatoons(state, own);
+  }
   // An empty place, or one that names no player, adds nothing.
   auto placed = [&](int player) { return player >= 1 && player <= kMaxPlayers; };
-  CodeCache codes(ts, slot);
 
   for (int lineup = 1; lineup <= kLineups; ++lineup) {
     int run = 0, pass = 0, left = 0, middle = 0, right = 0;

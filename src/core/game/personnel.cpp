@@ -1,6 +1,8 @@
 #include "core/game/personnel.hpp"
 
-#include "core/data/text.hpp"
+#include <string_view>
+
+#include "core/coach/position_codes.hpp"
 #include "core/data/word_lists.hpp"
 #include "core/game/game_common.hpp"
 
@@ -9,14 +11,28 @@ namespace tolvane {
 namespace {
 
 // The role a skill player takes at a place of the platoon.
-std::string RoleAt(const std::string& position, int place) {
-  if (position == "RB" || position == "TE" || position == "WR") return position;
-  if (position == "HB") return place <= 4 ? "RB" : "TE";
-  if (position == "TE-WR") return place <= 4 ? "WR" : "TE";
-  if (position == "RB-WR") return place <= 2 ? "RB" : "WR";
-  if (position == "QB-RB") return "RB";
-  if (position == "QB-WR") return "WR";
-  return place <= 2 ? "RB" : place <= 4 ? "WR" : "TE";
+enum class Role { Back, TightEnd, Receiver };
+
+Role RoleAt(coach::CodeSet position, int place) {
+  using coach::Codes;
+  if (position == Codes({"RB"})) return Role::Back;
+  if (position == Codes({"TE"})) return Role::TightEnd;
+  if (position == Codes({"WR"})) return Role::Receiver;
+  if (position == Codes({"HB"})) return place <= 4 ? Role::Back : Role::TightEnd;
+  if (position == Codes({"TE-WR"})) return place <= 4 ? Role::Receiver : Role::TightEnd;
+  if (position == Codes({"RB-WR"})) return place <= 2 ? Role::Back : Role::Receiver;
+  if (position == Codes({"QB-RB"})) return Role::Back;
+  if (position == Codes({"QB-WR"})) return Role::Receiver;
+  return place <= 2 ? Role::Back : place <= 4 ? Role::Receiver : Role::TightEnd;
+}
+
+// A player's offence position code as its text reads without trailing blanks (blank for
+// no player); counted on every snap, so codes are compared as numbers, not texts.
+coach::CodeSet OffenseCode(const SlotState& t, int side, int player) {
+  if (!ValidPlayer(player)) return coach::kBlank;
+  std::string_view text = t.Players(side, player).OffensePosition;
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return coach::CodeOf(text);
 }
 
 }  // namespace
@@ -33,9 +49,8 @@ void CountOffensePersonnel(Game& state) {
   int candidate = 0, candidatePlace = 0;
   for (int place = 1; place <= 5; ++place) {
     const int player = t.OffenseLineups(platoon, place, side);
-    const std::string position = ValidPlayer(player) ? TrimRight(t.Players(side, player).OffensePosition) : "";
-    const std::string role = RoleAt(position, place);
-    if (role == "RB") {
+    const Role role = RoleAt(OffenseCode(t, side, player), place);
+    if (role == Role::Back) {
       ++f.RunningBackCount;
       if (f.Tailback == 0) {
         f.Tailback = player;
@@ -56,7 +71,7 @@ void CountOffensePersonnel(Game& state) {
           }
         }
       }
-    } else if (role == "TE") {
+    } else if (role == Role::TightEnd) {
       ++f.TightEndCount;
     } else {
       ++f.WideReceiverCount;
@@ -71,7 +86,7 @@ void CountOffensePersonnel(Game& state) {
     for (int place = 1; place <= 5; ++place) {
       if (place == f.LeadBlockerSlot) continue;
       const int player = t.OffenseLineups(platoon, place, side);
-      if (ValidPlayer(player) && TrimRight(t.Players(side, player).OffensePosition) == "RB") {
+      if (ValidPlayer(player) && OffenseCode(t, side, player) == coach::Codes({"RB"})) {
         f.Tailback = player;
         f.TailbackSlot = place;
       }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/coach/position_codes.hpp"
 #include "core/data/numbers.hpp"
 #include "core/resolution/completion_yards.hpp"
 #include "core/resolution/play_common.hpp"
@@ -11,6 +12,12 @@ namespace tolvane {
 using namespace resolution;
 
 namespace {
+
+// A defender's position code as DefensePositionOf reads the text (blank for no player):
+// read on every pass, so compared as a number.
+coach::CodeSet DefenseCode(const Game& state, int slot, int player) {
+  return coach::CodeOfField(PlayerOf(state, slot, player).DefensePosition);
+}
 
 bool IsDeepCall(OffenseCall call) { return IsOneOf(call, {OffenseCall::Long, OffenseCall::Bomb, OffenseCall::HailMary,
                                                           OffenseCall::FleaFlicker}); }
@@ -143,16 +150,17 @@ PassWeightInputs ReadPassWeightInputs(Game& state, const RulesState& rules, Offe
   for (int k = 1; k <= 8; ++k) {
     const int candidate = state.flow.BlitzCandidates[k];
     if (candidate < 1) continue;
-    const std::string position = DefensePositionOf(state, def, candidate);
-    if (position == "ILB") ++in.InsideBlitzers;
-    else if (position == "OLB" || position == "DE-LB") ++in.OutsideBlitzers;
-    else if (position == "LB") ++in.EitherSideBlitzers;
+    const coach::CodeSet position = DefenseCode(state, def, candidate);
+    if (position == coach::Codes({"ILB"})) ++in.InsideBlitzers;
+    else if (coach::In(position, coach::Codes({"OLB", "DE-LB"}))) ++in.OutsideBlitzers;
+    else if (position == coach::Codes({"LB"})) ++in.EitherSideBlitzers;
   }
   for (int place = 4; place <= kLineupPlaces; ++place) {
     const int d = DefensePlayerAt(state, place);
     if (d < 1) continue;
     const int rush = PlayerOf(state, def, d).PassRush;
-    if (IsOneOf(DefensePositionOf(state, def, d), {"DT", "DE", "DL"}) || calls.BlitzingPlayers[d] == 1 || rush < 1)
+    if (coach::In(DefenseCode(state, def, d), coach::Codes({"DT", "DE", "DL"})) || calls.BlitzingPlayers[d] == 1 ||
+        rush < 1)
       continue;
     in.RushersInCoverage.push_back(rush);
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/coach/defense_calls.hpp"
+#include "core/coach/position_codes.hpp"
 #include "core/data/numbers.hpp"
 #include "core/resolution/play_common.hpp"
 
@@ -12,6 +13,15 @@ namespace tolvane {
 using namespace resolution;
 
 namespace {
+
+// A player's position codes as OffensePositionOf and DefensePositionOf read the texts
+// (blank for no player): they are looked at on every run, so compared as numbers.
+coach::CodeSet OffenseCode(const Game& state, int slot, int player) {
+  return coach::CodeOfField(PlayerOf(state, slot, player).OffensePosition);
+}
+coach::CodeSet DefenseCode(const Game& state, int slot, int player) {
+  return coach::CodeOfField(PlayerOf(state, slot, player).DefensePosition);
+}
 
 bool IsReverseCall(OffenseCall call) { return IsOneOf(call, {OffenseCall::Reverse, OffenseCall::EndAround,
                                                              OffenseCall::DoubleReverse}); }
@@ -72,7 +82,7 @@ RunInputs ReadRunInputs(Game& state, const RulesState& rules, double average, do
     if (calls.RbWideFlags[k] == 1 && calls.RbWidePlayers[k] == carrier && carrier > 0) ++in.WideOnCarrier;
   for (int place = 1; place <= 5; ++place) {
     const int p = OffensePlayerAt(state, place);
-    if (p > 0 && IsOneOf(OffensePositionOf(state, off, p), {"RB", "RB-WR", "QB"})) {
+    if (p > 0 && coach::In(OffenseCode(state, off, p), coach::Codes({"RB", "RB-WR", "QB"}))) {
       in.BackfieldRushAttempts += RealLine(state, off, p).RushAttempts;
       if (p == carrier) in.CarrierInBackfield = true;
     }
@@ -90,8 +100,8 @@ RunInputs ReadRunInputs(Game& state, const RulesState& rules, double average, do
   in.TwoBacksUnled = in.RunningBacks - in.BacksSplitWide > 1 && state.flow.LeadBlocker == 0 && in.OffenseYear > 1980;
   for (int place = 1; place <= 6; ++place) {
     const int p = OffensePlayerAt(state, place);
-    if (p > 0 && !IsOneOf(OffensePositionOf(state, off, p),
-                          {"RB", "HB", "WR", "TE", "TE-WR", "RB-WR", "QB", "QB-RB", "QB-WR"}))
+    if (p > 0 && !coach::In(OffenseCode(state, off, p),
+                            coach::Codes({"RB", "HB", "WR", "TE", "TE-WR", "RB-WR", "QB", "QB-RB", "QB-WR"})))
       ++in.LinemenInBackfield;
   }
   in.DraftOffense = t.SlotTeams[off].TeamKind == "D";
@@ -121,7 +131,8 @@ RunInputs ReadRunInputs(Game& state, const RulesState& rules, double average, do
   in.CornerBlitz = play.CornerBlitzing;
   for (int place = 4; place <= kLineupPlaces; ++place) {
     const int p = DefensePlayerAt(state, place);
-    if (p > 0 && calls.BlitzingPlayers[p] == 1 && IsOneOf(DefensePositionOf(state, def, p), {"DB", "S", "CB"}))
+    if (p > 0 && calls.BlitzingPlayers[p] == 1 &&
+        coach::In(DefenseCode(state, def, p), coach::Codes({"DB", "S", "CB"})))
       ++in.BlitzingBacks;
   }
 
@@ -827,7 +838,7 @@ int DrawRunYards(Game& state, Random& rng, RunExpectation run) {
     play.LineupSlotIndex = static_cast<int>(rng.RandomNumber(5));
     {
       const int p = OffensePlayerAt(state, play.LineupSlotIndex);
-      if (p != carrier && IsOneOf(OffensePositionOf(state, off, p), {"TE", "RB"})) j = play.LineupSlotIndex;
+      if (p != carrier && coach::In(OffenseCode(state, off, p), coach::Codes({"TE", "RB"}))) j = play.LineupSlotIndex;
     }
     play.DuelBlocker = OffensePlayerAt(state, static_cast<int>(j));
     const double bv = PlayerOf(state, off, play.DuelBlocker).RunBlock * (j <= 5 ? 3 : 1);

@@ -1,5 +1,9 @@
 #include "core/results/play_log.hpp"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+
 #include "core/data/state.hpp"
 
 namespace tolvane {
@@ -10,15 +14,35 @@ namespace {
 constexpr const char* kOffensePlatoonCodes[] = {"B1", "B2", "B3", "P1", "P2", "R1", "R2"};
 constexpr const char* kDefensePlatoonCodes[] = {"B1", "B2", "Ni", "Di", "Qu", "R1", "R2"};
 
-std::string RightAligned(std::string text, std::size_t width) {
-  if (text.size() < width) text.insert(0, width - text.size(), ' ');
-  return text;
-}
+// A column's text built in place: each is a few characters, far fewer than the room here.
+class ColumnText {
+ public:
+  ColumnText& operator<<(std::string_view text) {
+    const std::size_t n = std::min(text.size(), room_.size() - size_);
+    text.copy(room_.data() + size_, n);
+    size_ += n;
+    return *this;
+  }
+  ColumnText& operator<<(char c) { return *this << std::string_view(&c, 1); }
+  ColumnText& operator<<(int value) {
+    std::array<char, 12> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    return *this << std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data()));
+  }
+  std::size_t size() const { return size_; }
+  std::string_view view() const { return {room_.data(), size_}; }
 
-std::string LowerFirstLetter(std::string_view word) {
+ private:
+  std::array<char, 48> room_{};
+  std::size_t size_ = 0;
+};
+
+// The first letter of a word in lower case; nothing for an empty word.
+std::string_view LowerFirstLetter(std::string_view word, char& letter) {
   if (word.empty()) return {};
   const char c = word[0];
-  return std::string(1, (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c);
+  letter = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  return {&letter, 1};
 }
 
 }  // namespace
@@ -53,25 +77,31 @@ void StartPlayLogEntry(Game& state) {
   row = PlayLogLine{};  // a row taken back by the punt play is opened afresh
 
   // Down, then the yards to go right-aligned in three: "3  5", "1 10".
-  PutColumn(row.DownDistance,
-            std::to_string(sit.Down) + (sit.YardsToGo >= 10 ? " " : "  ") + std::to_string(sit.YardsToGo),
-            PlayLogLine::kDownDistanceWidth);
+  ColumnText down;
+  down << sit.Down << (sit.YardsToGo >= 10 ? " " : "  ") << sit.YardsToGo;
+  PutColumn(row.DownDistance, down.view(), PlayLogLine::kDownDistanceWidth);
 
   const int minutes = sit.QuarterClock / 60;
   const int seconds = sit.QuarterClock % 60;
-  std::string clock = std::to_string(minutes) + ":" + (seconds < 10 ? "0" : "") + std::to_string(seconds);
-  if (clock.size() == 4) clock.insert(0, " ");
-  PutColumn(row.ClockText, clock, PlayLogLine::kClockTextWidth);
+  ColumnText clock;
+  clock << minutes << ":" << (seconds < 10 ? "0" : "") << seconds;
+  ColumnText clockColumn;
+  if (clock.size() == 4) clockColumn << ' ';
+  clockColumn << clock.view();
+  PutColumn(row.ClockText, clockColumn.view(), PlayLogLine::kClockTextWidth);
 
   state.situation.DisplayYardLine = sit.YardsToGoal <= 50 ? sit.YardsToGoal : 100 - sit.YardsToGoal;
-  std::string spot;
   if (sit.YardsToGoal == 50) {
-    spot = "   50";
+    PutColumn(row.FieldPosition, "   50", PlayLogLine::kFieldPositionWidth);
   } else {
-    spot = (sit.YardsToGoal < 50 ? "opp" : "own") + std::to_string(sit.DisplayYardLine);
-    spot = RightAligned(spot, 5);
+    // "opp" or "own" and the yard line, right-aligned in five.
+    ColumnText spot;
+    spot << (sit.YardsToGoal < 50 ? "opp" : "own") << sit.DisplayYardLine;
+    ColumnText spotColumn;
+    for (std::size_t n = spot.size(); n < 5; ++n) spotColumn << ' ';
+    spotColumn << spot.view();
+    PutColumn(row.FieldPosition, spotColumn.view(), PlayLogLine::kFieldPositionWidth);
   }
-  PutColumn(row.FieldPosition, spot, PlayLogLine::kFieldPositionWidth);
 
   if (sit.OffenseLineupNumber >= 1 && sit.OffenseLineupNumber <= 7) {
     PutColumn(row.OffensiveFormation, kOffensePlatoonCodes[sit.OffenseLineupNumber - 1],
@@ -80,15 +110,18 @@ void StartPlayLogEntry(Game& state) {
 
   // Platoon, then depth (a blank and its letter, or two blanks at normal depth), the
   // coverage letter and the spread letter when the spread is not normal: "B1  Z", "Di vZo".
-  std::string defense;
+  ColumnText defense;
   if (sit.DefenseLineupNumber >= 1 && sit.DefenseLineupNumber <= 7) {
-    defense = kDefensePlatoonCodes[sit.DefenseLineupNumber - 1];
+    defense << kDefensePlatoonCodes[sit.DefenseLineupNumber - 1];
   }
-  defense += calls.CoverageDepth == CoverDepth::Normal ? "  "
-                                                       : " " + LowerFirstLetter(CoverDepthWord(calls.CoverageDepth));
-  defense += CoverageWord(calls.CoverageType).substr(0, 1);
-  if (calls.PassSpread != Spread::Normal) defense += LowerFirstLetter(SpreadWord(calls.PassSpread));
-  PutColumn(row.DefensiveFormation, defense, PlayLogLine::kDefensiveFormationWidth);
+  char letter = 0;
+  if (calls.CoverageDepth == CoverDepth::Normal)
+    defense << "  ";
+  else
+    defense << " " << LowerFirstLetter(CoverDepthWord(calls.CoverageDepth), letter);
+  defense << CoverageWord(calls.CoverageType).substr(0, 1);
+  if (calls.PassSpread != Spread::Normal) defense << LowerFirstLetter(SpreadWord(calls.PassSpread), letter);
+  PutColumn(row.DefensiveFormation, defense.view(), PlayLogLine::kDefensiveFormationWidth);
 }
 
 void RecordScoreInSummary(Game& state, const RulesState& rules) {
