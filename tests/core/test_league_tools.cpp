@@ -36,11 +36,9 @@ struct ToolsTest : ::testing::Test {
   // Loads a team into slot 1, lets `change` alter it and saves it.
   template <class F>
   void Change(int team, F change) {
-    s.teamSlots.TeamSlot = 1;
-    s.teamSlots.TeamNumber = team;
-    LoadTeam(s);
+    LoadTeam(s, s, 1, team);
     change(s.teamSlots);
-    SaveTeam(s);
+    SaveTeam(s, s, 1, team);
   }
   std::vector<PlayerEntry> Roster(int team) { return test::ReadRoster(folder, team); }
   Bytes File(const std::string& name) { return ReadWholeFile(s.LeagueFile(name)); }

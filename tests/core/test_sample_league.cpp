@@ -46,9 +46,7 @@ class DefaultSampleLeague : public ::testing::Test {
 
   // Loads team `team` into slot 1 as the team tools do.
   static void Load(int team) {
-    State().teamSlots.TeamSlot = 1;
-    State().teamSlots.TeamNumber = team;
-    LoadTeam(State());
+    LoadTeam(State(), State(), 1, team);
   }
 
   static SampleLeague* league;
@@ -66,7 +64,7 @@ TEST_F(DefaultSampleLeague, EveryTeamLoadsAndSavesWithoutChangingAByte) {
     for (const char* f : {"TEAMS", "TEAMMISC", "COACHES"}) before[f] = ReadWholeFile(s.LeagueFile(f));
     before[roster] = ReadWholeFile(s.LeagueFile(roster));
     Load(team);
-    SaveTeam(s);
+    SaveTeam(s, s, 1, team);
     for (const auto& [name, bytes] : before) EXPECT_TRUE(ReadWholeFile(s.LeagueFile(name)) == bytes) << name;
   }
 }

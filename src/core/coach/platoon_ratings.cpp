@@ -115,9 +115,8 @@ bool LinemanFits(int place, CodeSet position) {
 
 }  // namespace
 
-void RatePlatoons(Game& state) {
+void RatePlatoons(Game& state, int slot) {
   SlotState& ts = state.teamSlots;
-  const int slot = ts.TeamSlot;
   if (slot < 1 || slot > kSlots) return;
   // An empty place, or one that names no player, adds nothing.
   auto placed = [&](int player) { return player >= 1 && player <= kMaxPlayers; };

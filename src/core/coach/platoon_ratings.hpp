@@ -8,8 +8,8 @@
 
 namespace tolvane {
 
-// Rates all fourteen line-ups of slot state.teamSlots.TeamSlot; also leaves
+// Rates all fourteen line-ups of slot `slot`; also leaves
 // RunningBackCount at the number of "RB" players at places 1..5 of offensive line-up 7.
-void RatePlatoons(Game& state);
+void RatePlatoons(Game& state, int slot);
 
 }  // namespace tolvane

@@ -134,7 +134,7 @@ ToolReport ResetAutofill(ProgramState& state, ToolProgress& progress) {
   ForEachNamedTeam(state, "Autofill line-ups", progress, report, [](ProgramState& s) {
     if (s.teamSlots.PlayerCounts[1] < kMinTeamForDefaults) return false;
     ClearLineupsAndJobs(s.teamSlots);
-    FillLineups(s, s.rules, s.rng);
+    FillLineups(s, s.rules, s.rng, 1);
     return true;
   });
   return report;
@@ -144,8 +144,8 @@ ToolReport ResetCoaches(ProgramState& state, ToolProgress& progress) {
   ToolReport report;
   ForEachNamedTeam(state, "Default coaches", progress, report, [](ProgramState& s) {
     if (s.teamSlots.PlayerCounts[1] < kMinTeamForDefaults) return false;
-    BuildDefaultOffenseProgram(s);
-    BuildDefaultDefenseProgram(s);
+    BuildDefaultOffenseProgram(s.teamSlots, 1);
+    BuildDefaultDefenseProgram(s.teamSlots, 1);
     return true;
   });
   return report;
@@ -154,7 +154,7 @@ ToolReport ResetCoaches(ProgramState& state, ToolProgress& progress) {
 ToolReport ResetDepthCharts(ProgramState& state, ToolProgress& progress) {
   ToolReport report;
   ForEachNamedTeam(state, "Default depth charts", progress, report, [](ProgramState& s) {
-    ComputerDepth(s);
+    ComputerDepth(s.teamSlots, 1);
     return true;
   });
   return report;

@@ -26,9 +26,9 @@ void ForEachNamedTeam(ProgramState& state, std::string_view task, ToolProgress& 
         for (int p = 1; p <= kMaxPlayers; ++p) ts.PlayerGameLogTable(kind, 1, p) = CombinedSplitsRecord{};
       ts.TeamSlot = 1;
       ts.TeamNumber = n;
-      LoadTeam(state);
+      LoadTeam(state, state, 1, n);
       ts.SlotTeamNumbers[1] = n;
-      if (change(state)) SaveTeam(state);
+      if (change(state)) SaveTeam(state, state, 1, n);
     } catch (const std::exception& e) {
       report.failures.push_back(std::string(task) + ", " + TrimRight(state.league.TeamCities[n]) + ": " + e.what());
     }

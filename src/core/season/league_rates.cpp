@@ -40,7 +40,7 @@ LeagueLines SumLeagueLines(ProgramState& state) {
   for (int team : OccupiedTeams(state)) {
     ts.TeamSlot = 1;
     ts.TeamNumber = team;
-    LoadTeam(state);
+    LoadTeam(state, state, 1, team);
     int realGames = 0;
     for (int p = 1; p <= ts.PlayerCounts[1]; ++p) {
       const StatLineRecord& real = ts.PlayerStats(StatKind::RealLife, 1, p);

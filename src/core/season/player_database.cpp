@@ -16,7 +16,7 @@ constexpr Byte kAvailableAgent = 255;
 void LoadIntoSlotOne(ProgramState& state, int n) {
   state.teamSlots.TeamNumber = n;
   state.teamSlots.TeamSlot = 1;
-  LoadTeam(state);
+  LoadTeam(state, state, 1, n);
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ void ConvertLeagueTeams(ProgramState& state) {
   for (int n = 1; n <= kMaxTeams; ++n) {
     if (state.league.TeamCities[n].empty()) continue;
     LoadIntoSlotOne(state, n);
-    SaveTeam(state);
+    SaveTeam(state, state, 1, n);
   }
 }
 
