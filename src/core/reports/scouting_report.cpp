@@ -161,9 +161,9 @@ std::vector<std::string> ScoutingReportLines(TeamMiscRecord& misc, StatKind scop
   return lines;
 }
 
-std::vector<std::string> WriteScoutingReport(ProgramState& state) {
+std::vector<std::string> WriteScoutingReport(ProgramState& state, int slot) {
   SlotState& ts = state.teamSlots;
-  const int slot = std::clamp(ts.TeamSlot, 1, kSlots);
+  slot = std::clamp(slot, 1, kSlots);
   std::vector<std::string> lines = ScoutingReportLines(ts.TeamMiscs[slot], ts.ReportStatKind, ts.SlotTeams[slot].City);
   HandOffReport(state, lines, kScoutingReportKind);
   return lines;

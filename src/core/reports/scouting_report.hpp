@@ -22,8 +22,8 @@ inline constexpr const char* kScoutingReportKind = "TENDENCIES";
 // and 50. A run-calling counter outside 0..999 is set to 0 on the way.
 std::vector<std::string> ScoutingReportLines(TeamMiscRecord& misc, StatKind scope, std::string_view teamName);
 
-// The report of the team in state.teamSlots.TeamSlot at state.teamSlots.ReportStatKind, handed
+// The report of the team in slot `slot` at state.teamSlots.ReportStatKind, handed
 // to the report viewer as a "TENDENCIES" report; returns its lines. Throws FileError.
-std::vector<std::string> WriteScoutingReport(ProgramState& state);
+std::vector<std::string> WriteScoutingReport(ProgramState& state, int slot);
 
 }  // namespace tolvane

@@ -11,9 +11,9 @@ class PrintedText;
 // Both slots' game statistics, one paragraph per category and team (sets ReportStatKind to the game).
 void PrintCompactPlayerStats(Game& state, PrintedText& out);
 
-// The statistics of slot state.teamSlots.TeamSlot for state.teamSlots.ReportStatKind, section
-// by section in fixed columns. During a game the team number comes from the slot;
-// otherwise the caller sets state.teamSlots.TeamNumber.
-void PrintTeamPlayerStats(ProgramState& state, PrintedText& out);
+// The statistics of slot `slot` for state.teamSlots.ReportStatKind, section by section in
+// fixed columns, over the players of team number `teamNumber`; during a game the team number
+// comes from the slot instead.
+void PrintTeamPlayerStats(ProgramState& state, PrintedText& out, int slot, int teamNumber);
 
 }  // namespace tolvane
