@@ -306,5 +306,31 @@ TEST_F(ToolsTest, LongJobsReportProgressTeamByTeam) {
   EXPECT_EQ(counting.steps, (std::vector<Counting::Seen>{{"Real usage", 1, 3}, {"Real usage", 2, 3}, {"Real usage", 3, 3}}));
 }
 
+TEST_F(ToolsTest, TheRosterToolsLeaveTheTeamsInTheGameSlotsAlone) {
+  // Team 2 sits in slot 1 with a change not saved; every roster tool walks all teams and
+  // must neither replace it nor write the change.
+  LoadTeam(s, s, 1, 2);
+  s.teamSlots.SlotTeamNumbers[1] = 2;
+  s.teamSlots.Players(1, 1).RushingUsage = 7;
+  const int players = s.teamSlots.PlayerCounts[1];
+  struct Case {
+    const char* name;
+    RosterTasks tasks;
+  };
+  for (const Case& c : {Case{"salaries", {.salaries = true}}, Case{"active", {.active = true}},
+                        Case{"usage", {.usage = true}}, Case{"autofill", {.autofill = true}},
+                        Case{"coaches", {.coaches = true}}, Case{"depth charts", {.depthCharts = true}}}) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(RunRosterTasks(s, c.tasks, progress).ok());
+    EXPECT_EQ(s.teamSlots.SlotTeamNumbers[1], 2);
+    EXPECT_EQ(s.teamSlots.PlayerCounts[1], players);
+    EXPECT_EQ(s.teamSlots.Players(1, 1).RushingUsage, 7);
+    EXPECT_NE(Roster(2).front().Player.RushingUsage, 7);
+  }
+  const ToolReport weeks = WeeksOff(s, 1, progress);
+  EXPECT_TRUE(weeks.ok());
+  EXPECT_EQ(s.teamSlots.Players(1, 1).RushingUsage, 7);
+}
+
 }  // namespace
 }  // namespace tolvane
