@@ -381,7 +381,12 @@ TEST_F(DefaultSampleLeague, DefencesSitOnTheFormulasNeutralPointsWithSpecialists
 // The league-wide rates add up every team's lines: before a game is played the real-life
 // lines are the modern season the league was made from and the season lines are empty.
 TEST_F(DefaultSampleLeague, LeagueRatesAddUpTheRealLinesAndTheStandings) {
+  // The teams are summed in a game of their own; the program's slots keep their teams.
+  const std::string cityBefore = State().teamSlots.SlotTeams[1].City;
+  const PerSlot<Byte> countsBefore = State().teamSlots.PlayerCounts;
   const LeagueLines lines = SumLeagueLines(State());
+  EXPECT_EQ(State().teamSlots.SlotTeams[1].City, cityBefore);
+  EXPECT_EQ(State().teamSlots.PlayerCounts, countsBefore);
   EXPECT_EQ(lines.Real.TeamGames, 32 * 16);
   EXPECT_EQ(lines.Real.PassAttempts, 32 * 550);
   EXPECT_EQ(lines.Season.PassAttempts, 0);
