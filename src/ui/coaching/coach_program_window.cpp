@@ -412,15 +412,14 @@ void CoachProgramWindow::TeamList_Click(int entry) {
   // The source team is loaded into the other slot, which serves as scratch; it arrives
   // checked by the loader, so a damaged program arrives as that team's default.
   const int scratch = slot_ == 1 ? 2 : 1;
+  ts.TeamSlot = slot_;
   try {
     LoadTeam(state_, state_, scratch, teams_[static_cast<std::size_t>(entry)]);
   } catch (const std::exception& e) {
-    ts.TeamSlot = slot_;
     state_.messages->MessageBox(std::string("The team could not be read:\n") + e.what(), "Import",
                                 MessageIcon::Exclamation);
     return;
   }
-  ts.TeamSlot = slot_;
 
   const std::string question = std::string(side_ == ProgramSide::Offense ? "Import offense from " : "Import defense from ") +
                                Trim(ts.SlotTeams[scratch].City) + "?";
