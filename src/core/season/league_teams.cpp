@@ -47,7 +47,7 @@ void LoadGameTeams(ProgramState& state) {
     t.TeamNumber = t.SlotTeamNumbers[slot];
     LoadTeam(state, state, slot, t.SlotTeamNumbers[slot]);
     if (t.PlayerCounts[slot] == 0)
-      throw FileError(state.LeagueFile("FB3." + std::to_string(t.TeamNumber)).string() + " holds no players");
+      throw FileError(state.LeagueFile("FB3." + std::to_string(t.SlotTeamNumbers[slot])).string() + " holds no players");
     BuildLineups(state, slot);
     FillLineups(state, state.rules, state.rng, slot);
   }
