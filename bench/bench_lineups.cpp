@@ -14,11 +14,10 @@ namespace {
 void FillEmptyLineups(benchmark::State& st) {
   auto state = std::make_unique<tolvane::ProgramState>();
   state->rng.Seed(1);
-  state->teamSlots.TeamSlot = 1;
   tolvane::test::LoadSampleTeam(*state, 1);
   for (auto _ : st) {
     tolvane::test::ClearLineups(state->teamSlots, 1);
-    tolvane::FillLineups(*state, state->rules, state->rng);
+    tolvane::FillLineups(*state, state->rules, state->rng, 1);
   }
 }
 BENCHMARK(FillEmptyLineups);
@@ -26,10 +25,9 @@ BENCHMARK(FillEmptyLineups);
 void RateFullLineups(benchmark::State& st) {
   auto state = std::make_unique<tolvane::ProgramState>();
   state->rng.Seed(1);
-  state->teamSlots.TeamSlot = 1;
   tolvane::test::LoadSampleTeam(*state, 1);
-  tolvane::FillLineups(*state, state->rules, state->rng);
-  for (auto _ : st) tolvane::RatePlatoons(*state);
+  tolvane::FillLineups(*state, state->rules, state->rng, 1);
+  for (auto _ : st) tolvane::RatePlatoons(*state, 1);
 }
 BENCHMARK(RateFullLineups);
 

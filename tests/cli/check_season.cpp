@@ -133,9 +133,7 @@ int main(int argc, char** argv) {
 
   // Standings and season lines, team by team.
   for (const auto& [team, expected] : table) {
-    state.teamSlots.TeamSlot = 1;
-    state.teamSlots.TeamNumber = team;
-    LoadTeam(state);
+    LoadTeam(state, state, 1, team);
     const TeamRecord& r = state.teamSlots.SlotTeams[1];
     const std::string name = "team " + std::to_string(team);
     Same(name + " wins", r.Wins, expected.wins);

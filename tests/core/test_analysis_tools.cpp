@@ -380,9 +380,7 @@ TEST_F(SeasonToolsTest, TheConversionBuildsEveryTeamFromNumberOne) {
   LoadCities(*state);
   EXPECT_EQ(Trim(state->league.TeamCities[1]), "Harbor");
   SlotState& ts = state->teamSlots;
-  ts.TeamSlot = 1;
-  ts.TeamNumber = 1;
-  LoadTeam(*state);
+  LoadTeam(*state, *state, 1, 1);
   ASSERT_EQ(ts.PlayerCounts[1], 5);
   EXPECT_EQ(ts.SlotTeams[1].BaseYear, 2005);
   const int blocking[] = {6, 5, 3, 5};  // 16/16, 14/16, 7/16, 7/7
@@ -394,8 +392,7 @@ TEST_F(SeasonToolsTest, TheConversionBuildsEveryTeamFromNumberOne) {
   EXPECT_EQ(ts.Players(1, 5).OffensePosition, "RB");
   EXPECT_EQ(ts.PlayerStats(StatKind::RealLife, 1, 5).RushYards, 450);
 
-  ts.TeamNumber = 2;
-  LoadTeam(*state);
+  LoadTeam(*state, *state, 1, 2);
   ASSERT_EQ(ts.PlayerCounts[1], 6);
   EXPECT_EQ(ts.Players(1, 1).RunDefense, 4);  // 12 starts: g = 6
   EXPECT_EQ(ts.Players(1, 1).PassRush, 2);

@@ -10,7 +10,6 @@ struct LineupTest : ::testing::Test {
   std::unique_ptr<Game> state = std::make_unique<Game>();
   SlotState& ts = state->teamSlots;
   LineupTest() {
-    ts.TeamSlot = 2;
     ts.PlayerCounts[2] = 30;
     for (int p = 1; p <= 30; ++p) ts.Players(2, p).TeamNumber = 7;
   }
@@ -24,14 +23,14 @@ struct LineupTest : ::testing::Test {
 TEST_F(LineupTest, TheLaterPlayerHoldsAContestedPlace) {
   Off(3, 1, 7);
   Off(9, 1, 7);
-  BuildLineups(*state);
+  BuildLineups(*state, 2);
   EXPECT_EQ(OffAt(1, 7), 9);
 }
 
 TEST_F(LineupTest, OffensiveGapsAreFilledFromBasicOne) {
   Off(4, 1, 3);  // receiver in Basic 1 only
   Off(5, 5, 4);  // another receiver in Pass 2 only
-  BuildLineups(*state);
+  BuildLineups(*state, 2);
   EXPECT_EQ(OffAt(5, 3), 4);
   EXPECT_EQ(ts.OffenseLineupSlots(5, 2, 4), 3);
   EXPECT_EQ(OffAt(5, 4), 5);
@@ -39,7 +38,7 @@ TEST_F(LineupTest, OffensiveGapsAreFilledFromBasicOne) {
 
   // A Basic 1 player who already stands elsewhere in the line-up is not moved.
   Off(4, 6, 4);
-  BuildLineups(*state);
+  BuildLineups(*state, 2);
   EXPECT_EQ(OffAt(6, 3), 0);
   EXPECT_EQ(OffAt(6, 4), 4);
 }
@@ -47,7 +46,7 @@ TEST_F(LineupTest, OffensiveGapsAreFilledFromBasicOne) {
 TEST_F(LineupTest, DefensiveGapsAreFilledOnlyOnTheLine) {
   Def(10, 1, 2);   // an end in Basic 1
   Def(11, 1, 10);  // a safety in Basic 1
-  BuildLineups(*state);
+  BuildLineups(*state, 2);
   EXPECT_EQ(DefAt(4, 2), 10);  // Dime gets the end
   EXPECT_EQ(DefAt(4, 10), 0);  // but not the safety
 }
@@ -63,14 +62,14 @@ TEST_F(LineupTest, ReleasedInactiveAndInjuredPlayersAreNotPlaced) {
   ts.OutOfGameFlags(2, 4) = 1;
   ts.Players(2, 4).IsPunter = 1;
   ts.Players(2, 3).IsPuntReturner = 1;
-  BuildLineups(*state);
+  BuildLineups(*state, 2);
   EXPECT_EQ(OffAt(1, 6), 0);
   EXPECT_EQ(OffAt(1, 1), 0);
   EXPECT_EQ(OffAt(1, 2), 3);  // injuries count only during a game
   EXPECT_EQ(OffAt(1, 3), 4);
 
   state->switches.GameInProgress = true;
-  BuildLineups(*state);
+  BuildLineups(*state, 2);
   EXPECT_EQ(OffAt(1, 2), 0);
   EXPECT_EQ(OffAt(1, 3), 0);
   EXPECT_EQ(ts.Punters[2], 4);        // out of the game, still the punter
@@ -83,20 +82,20 @@ TEST_F(LineupTest, AnOverusedQuarterbackSitsFromHisFirstStartOn) {
   state->switches.GameInProgress = true;
   state->switches.GameType = "L";
   state->situation.CoachTypes[2] = CoachKind::Computer;
-  BuildLineups(*state);
+  BuildLineups(*state, 2);
   EXPECT_EQ(OffAt(1, 1), 1);
   EXPECT_EQ(OffAt(2, 1), 1);
   for (int f = 3; f <= 7; ++f) EXPECT_EQ(OffAt(f, 6), 0) << f;
 
   state->situation.CoachTypes[2] = CoachKind::Human;
-  BuildLineups(*state);
+  BuildLineups(*state, 2);
   for (int f = 3; f <= 7; ++f) EXPECT_EQ(OffAt(f, 6), 1) << f;
 }
 
 TEST_F(LineupTest, PlacesBeyondElevenAreDropped) {
   Off(6, 2, 12);
   Def(6, 3, 40);
-  BuildLineups(*state);
+  BuildLineups(*state, 2);
   EXPECT_EQ(ts.OffenseLineupSlots(2, 2, 6), 0);
   EXPECT_EQ(ts.DefenseLineupSlots(3, 2, 6), 0);
 }
@@ -111,7 +110,7 @@ TEST_F(LineupTest, RolesFromThePlayersFlags) {
   ts.Players(2, 10).IsHolder = 1;
   ts.Players(2, 11).IsLongSnapper = 1;
   ts.Punters[2] = 17;  // rebuilt from scratch
-  BuildLineups(*state);
+  BuildLineups(*state, 2);
   EXPECT_EQ(ts.FieldGoalKickers[2], 6);
   EXPECT_EQ(ts.KickoffKickers[2], 5);
   EXPECT_EQ(ts.KickReturners(2, 2), 7);

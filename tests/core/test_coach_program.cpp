@@ -100,8 +100,8 @@ struct DefaultProgramTest : ::testing::Test {
     ts.PlayerStats(StatKind::RealLife, 1, 4).Sacks = 15;  // a lineman's sacks do not count
   }
   void Build() {
-    BuildDefaultOffenseProgram(*state);
-    BuildDefaultDefenseProgram(*state);
+    BuildDefaultOffenseProgram(state->teamSlots, 1);
+    BuildDefaultDefenseProgram(state->teamSlots, 1);
   }
   int OffWeight(int play, int s) { return c.OffensePlayWeights[45 * play + s]; }
   int DefWeight(int play, int s) { return c.DefensePlayWeights[45 * play + s]; }

@@ -137,12 +137,11 @@ TEST(ProgramEditing, ImportCopiesOneHalfOnly) {
 TEST(DepthChartPlacement, PlacingTakesTheRowAndLeavesTheOldRowEmpty) {
   auto state = std::make_unique<ProgramState>();
   SlotState& ts = state->teamSlots;
-  ts.TeamSlot = 1;
   ts.DepthRanks(1, 4).QuarterbackRank = 10;  // row 1
   ts.DepthRanks(1, 7).QuarterbackRank = 8;   // row 3
   ts.DepthRanks(1, 7).TightEndRank = 10;
 
-  PlaceOnDepthChart(*state, DepthChart::Quarterback, 1, 7);
+  PlaceOnDepthChart(ts, 1, DepthChart::Quarterback, 1, 7);
   EXPECT_EQ(ts.DepthRanks(1, 4).QuarterbackRank, 0);  // taken off the chart
   EXPECT_EQ(ts.DepthRanks(1, 7).QuarterbackRank, 10);
   EXPECT_EQ(ts.DepthRanks(1, 7).TightEndRank, 10);  // other charts untouched

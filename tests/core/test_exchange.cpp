@@ -62,9 +62,7 @@ struct LoadedTeam {
 
 LoadedTeam Load(ProgramState& s, int team) {
   FileTransaction lookOnly;
-  s.teamSlots.TeamSlot = 1;
-  s.teamSlots.TeamNumber = team;
-  LoadTeam(s);
+  LoadTeam(s, s, 1, team);
   LoadedTeam t;
   t.team = s.teamSlots.SlotTeams[1];
   t.misc = s.teamSlots.TeamMiscs[1];
@@ -486,10 +484,8 @@ TEST(CoachExchange, ProgramAndUsageTravelByRosterPositionWithoutThePassword) {
 
   // The first copy's team 2: a changed program and usage, and a password.
   {
-    a.teamSlots.TeamSlot = 1;
-    a.teamSlots.TeamNumber = 2;
-    LoadTeam(a);
-    BuildLineups(a);
+    LoadTeam(a, a, 1, 2);
+    BuildLineups(a, 1);
     CoachProgramRecord& program = a.teamSlots.CoachPrograms[1];
     program.OffensePlayWeights[7] = 77;
     program.ShotgunPct = 42;
@@ -498,16 +494,14 @@ TEST(CoachExchange, ProgramAndUsageTravelByRosterPositionWithoutThePassword) {
     a.teamSlots.Players(1, 3).RushingUsage = 9;
     a.teamSlots.Players(1, 5).Status = 99;
     a.teamSlots.DepthRanks(1, 4).WideReceiverRank = 6;
-    SaveTeam(a);
+    SaveTeam(a, a, 1, 2);
   }
   // The second copy's team 2 keeps its own password.
   {
-    b.teamSlots.TeamSlot = 1;
-    b.teamSlots.TeamNumber = 2;
-    LoadTeam(b);
+    LoadTeam(b, b, 1, 2);
     b.teamSlots.CoachPrograms[1].Password = "OWNPW";
     b.teamSlots.CoachPrograms[1].PasswordSet = 1;
-    SaveTeam(b);
+    SaveTeam(b, b, 1, 2);
   }
   const CoachExportOutcome exported = ExportCoaches(a, {2}, exchange.path());
   ASSERT_TRUE(exported.ok()) << exported.failure;
@@ -524,10 +518,8 @@ TEST(CoachExchange, ProgramAndUsageTravelByRosterPositionWithoutThePassword) {
 
   auto loaded = [](ProgramState& s) {
     FileTransaction lookOnly;
-    s.teamSlots.TeamSlot = 1;
-    s.teamSlots.TeamNumber = 2;
-    LoadTeam(s);
-    BuildLineups(s);
+    LoadTeam(s, s, 1, 2);
+    BuildLineups(s, 1);
     return std::make_pair(s.teamSlots.CoachPrograms[1], UsageBlockOf(s, 1));
   };
   auto [programA, usageA] = loaded(a);
@@ -621,11 +613,9 @@ TEST(TeamImport, TeamSevenOfAnotherLeagueBecomesTwelveHereAndTheOtherLeagueStays
   EXPECT_EQ(original.team, copied.team);
   const Bytes roster = ReadWholeFile(s.LeagueFile("FB3.12"));
   ASSERT_FALSE(roster.empty());
-  s.teamSlots.TeamSlot = 1;
-  s.teamSlots.TeamNumber = 12;
   {
     FileTransaction lookOnly;
-    LoadTeam(s);
+    LoadTeam(s, s, 1, 12);
   }
   for (int p = 1; p <= s.teamSlots.PlayerCounts[1]; ++p) EXPECT_EQ(s.teamSlots.Players(1, p).TeamNumber, 12);
 }

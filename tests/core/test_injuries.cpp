@@ -104,9 +104,7 @@ class InjuryTest : public ::testing::Test {
 
   // The driver's end of the play: the player recorded as taken out is removed.
   void RemoveTakenOut() {
-    s.teamSlots.TeamSlot = s.lastPlay.InjuredPlayerSlot;
-    s.lastPlay.PickedPlayer = s.lastPlay.InjuredPlayer;
-    RemoveInjuredPlayer(s);
+    RemoveInjuredPlayer(s, s.lastPlay.InjuredPlayerSlot, s.lastPlay.InjuredPlayer);
   }
 };
 
@@ -389,10 +387,8 @@ TEST_F(InjuryTest, ABreatherKeepsTheKickingJobsAndAnInjuryDoesNot) {
     SetUp();
     s.lastPlay.FatigueCheckDue = c.fatigue;
     s.lastPlay.InjuryLength = c.length;
-    s.teamSlots.TeamSlot = 1;
-    s.lastPlay.PickedPlayer = returner;
     s.teamSlots.OutOfGameFlags(1, returner) = c.length == 0 ? 1 : 0;  // sits out, as the checks leave him
-    RemoveInjuredPlayer(s);
+    RemoveInjuredPlayer(s, 1, returner);
     EXPECT_EQ(s.teamSlots.PuntReturners[1] == returner, c.keeps);
     EXPECT_EQ(s.teamSlots.Players(1, returner).InjuryGames, c.length);
     if (c.length > 0) {

@@ -36,11 +36,9 @@ struct ToolsTest : ::testing::Test {
   // Loads a team into slot 1, lets `change` alter it and saves it.
   template <class F>
   void Change(int team, F change) {
-    s.teamSlots.TeamSlot = 1;
-    s.teamSlots.TeamNumber = team;
-    LoadTeam(s);
+    LoadTeam(s, s, 1, team);
     change(s.teamSlots);
-    SaveTeam(s);
+    SaveTeam(s, s, 1, team);
   }
   std::vector<PlayerEntry> Roster(int team) { return test::ReadRoster(folder, team); }
   Bytes File(const std::string& name) { return ReadWholeFile(s.LeagueFile(name)); }
@@ -306,6 +304,32 @@ TEST_F(ToolsTest, LongJobsReportProgressTeamByTeam) {
   } counting;
   ResetUsage(s, counting);
   EXPECT_EQ(counting.steps, (std::vector<Counting::Seen>{{"Real usage", 1, 3}, {"Real usage", 2, 3}, {"Real usage", 3, 3}}));
+}
+
+TEST_F(ToolsTest, TheRosterToolsLeaveTheTeamsInTheGameSlotsAlone) {
+  // Team 2 sits in slot 1 with a change not saved; every roster tool walks all teams and
+  // must neither replace it nor write the change.
+  LoadTeam(s, s, 1, 2);
+  s.teamSlots.SlotTeamNumbers[1] = 2;
+  s.teamSlots.Players(1, 1).RushingUsage = 7;
+  const int players = s.teamSlots.PlayerCounts[1];
+  struct Case {
+    const char* name;
+    RosterTasks tasks;
+  };
+  for (const Case& c : {Case{"salaries", {.salaries = true}}, Case{"active", {.active = true}},
+                        Case{"usage", {.usage = true}}, Case{"autofill", {.autofill = true}},
+                        Case{"coaches", {.coaches = true}}, Case{"depth charts", {.depthCharts = true}}}) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(RunRosterTasks(s, c.tasks, progress).ok());
+    EXPECT_EQ(s.teamSlots.SlotTeamNumbers[1], 2);
+    EXPECT_EQ(s.teamSlots.PlayerCounts[1], players);
+    EXPECT_EQ(s.teamSlots.Players(1, 1).RushingUsage, 7);
+    EXPECT_NE(Roster(2).front().Player.RushingUsage, 7);
+  }
+  const ToolReport weeks = WeeksOff(s, 1, progress);
+  EXPECT_TRUE(weeks.ok());
+  EXPECT_EQ(s.teamSlots.Players(1, 1).RushingUsage, 7);
 }
 
 }  // namespace

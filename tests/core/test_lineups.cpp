@@ -92,7 +92,7 @@ struct LineupsTest : ::testing::Test {
 };
 
 TEST_F(LineupsTest, SampleRosterFillsEveryPlaceAndJobWithFittingPlayers) {
-  FillLineups(*state, state->rules, state->rng);
+  FillLineups(*state, state->rules, state->rng, kSlot);
 
   for (int lineup = 1; lineup <= kLineups; ++lineup) {
     for (int place = 1; place <= kLineupPlaces; ++place) {
@@ -161,7 +161,7 @@ TEST_F(LineupsTest, InactiveAndReleasedPlayersAreNeverPlaced) {
   ts.Players(kSlot, end).TeamNumber = 255;
   ts.Players(kSlot, kicker).TeamNumber = 0;
 
-  FillLineups(*state, state->rules, state->rng);
+  FillLineups(*state, state->rules, state->rng, kSlot);
 
   const std::set<int> placed = Placed();
   EXPECT_FALSE(placed.count(quarterback));
@@ -182,7 +182,7 @@ TEST_F(LineupsTest, DuringAGameTheInjuredAndThoseOutOfTheGameSitOut) {
   ts.Players(kSlot, injured).InjuryGames = 2;
   ts.OutOfGameFlags(kSlot, out) = 1;
 
-  FillLineups(*state, state->rules, state->rng);
+  FillLineups(*state, state->rules, state->rng, kSlot);
 
   const std::set<int> placed = Placed();
   EXPECT_FALSE(placed.count(injured));
@@ -205,7 +205,7 @@ TEST_F(LineupsTest, OutsideAGameAnInjuryDoesNotKeepAPlayerOutAndGameTablesAreCle
   ts.RushingUsagePenalties(1, 3) = 2;
   ts.PassingUsagePenalties(kSlot, 1) = 1;
 
-  FillLineups(*state, state->rules, state->rng);
+  FillLineups(*state, state->rules, state->rng, kSlot);
 
   EXPECT_EQ(ts.OffenseLineups(1, 1, kSlot), injured);
   EXPECT_EQ(ts.OutOfGameFlags(1, 5), 0);
@@ -229,7 +229,7 @@ TEST_F(LineupsTest, PlacesAndJobsAlreadySetAreKept) {
   ts.Punters[kSlot] = wideout;
   ts.KickReturners(2, kSlot) = static_cast<Byte>(guard);
 
-  FillLineups(*state, state->rules, state->rng);
+  FillLineups(*state, state->rules, state->rng, kSlot);
 
   EXPECT_EQ(ts.OffenseLineups(1, 6, kSlot), kicker);
   EXPECT_EQ(ts.DefenseLineups(3, 2, kSlot), safety);
@@ -256,14 +256,14 @@ TEST_F(LineupsTest, PlacesAndJobsAlreadySetAreKept) {
 }
 
 TEST_F(LineupsTest, AFullLineupOnlyGetsItsRatingsAgain) {
-  FillLineups(*state, state->rules, state->rng);
+  FillLineups(*state, state->rules, state->rng, kSlot);
   const auto offense = ts.OffenseLineups;
   const auto defense = ts.DefenseLineups;
   const int run = ts.OffenseRunRatings(2, kSlot);
   ts.OffenseRunRatings(2, kSlot) = -1;
   const auto draws = state->rng.DrawCount();
 
-  FillLineups(*state, state->rules, state->rng);
+  FillLineups(*state, state->rules, state->rng, kSlot);
 
   EXPECT_EQ(ts.OffenseRunRatings(2, kSlot), run);
   EXPECT_TRUE(ts.OffenseLineups == offense);
@@ -275,7 +275,7 @@ TEST_F(LineupsTest, SkippingTheFillStillRatesThePlatoons) {
   state->switches.SkipLineupFill = true;
   ts.OffenseLineups(3, 7, kSlot) = static_cast<Byte>(Find("Kowalski"));
 
-  FillLineups(*state, state->rules, state->rng);
+  FillLineups(*state, state->rules, state->rng, kSlot);
 
   EXPECT_EQ(ts.OffenseLineups(3, 8, kSlot), 0);
   EXPECT_EQ(ts.DefenseLineups(1, 1, kSlot), 0);
@@ -288,7 +288,7 @@ TEST_F(LineupsTest, SkippingTheFillStillRatesThePlatoons) {
 TEST_F(LineupsTest, ScoreMarginIsTheFilledSlotsLead) {
   state->situation.ScoreBySlot[1] = 10;
   state->situation.ScoreBySlot[2] = 24;
-  FillLineups(*state, state->rules, state->rng);
+  FillLineups(*state, state->rules, state->rng, kSlot);
   EXPECT_EQ(state->situation.ScoreMargin, 14);
 }
 
@@ -307,7 +307,7 @@ TEST_F(LineupsTest, EqualScoresGoToTheLowerIndexButPuntReturnsToTheHigher) {
   for (PlayerEntry& e : roster) e.Player.TeamNumber = 7;
   test::LoadRoster(*state, kSlot, 7, roster);
 
-  FillLineups(*state, state->rules, state->rng);
+  FillLineups(*state, state->rules, state->rng, kSlot);
 
   EXPECT_EQ(ts.DefenseLineups(1, 2, kSlot), 1);  // place 2 is filled first
   EXPECT_EQ(ts.DefenseLineups(1, 1, kSlot), 2);
@@ -347,7 +347,7 @@ TEST_F(LineupsTest, APlaceNobodyFitsGoesByTheDrawsOfThoseNearestToIt) {
   for (int fill = 0; fill < fills; ++fill) {
     ts.OffenseLineups.fill(0);
     ts.OffenseLineupSlots.fill(0);
-    FillLineups(*state, state->rules, state->rng);
+    FillLineups(*state, state->rules, state->rng, kSlot);
     ASSERT_EQ(ts.OffenseLineups(1, 7, kSlot), 7);
     ASSERT_EQ(ts.OffenseLineups(1, 8, kSlot), 8);
     ++centres[ts.OffenseLineups(1, 9, kSlot)];
@@ -366,7 +366,7 @@ TEST_F(LineupsTest, ASmallRosterLeavesWhatNobodyCanFillEmpty) {
   roster[0].Player.TeamNumber = 7;
   test::LoadRoster(*state, kSlot, 7, roster);
 
-  FillLineups(*state, state->rules, state->rng);
+  FillLineups(*state, state->rules, state->rng, kSlot);
 
   for (int lineup = 1; lineup <= kLineups; ++lineup) {
     // He plays one place of each line-up: the first one visited.
@@ -380,13 +380,13 @@ TEST_F(LineupsTest, ASmallRosterLeavesWhatNobodyCanFillEmpty) {
   EXPECT_EQ(ts.Punters[kSlot], 1);
 
   test::LoadRoster(*state, kSlot, 7, {});
-  FillLineups(*state, state->rules, state->rng);
+  FillLineups(*state, state->rules, state->rng, kSlot);
   EXPECT_EQ(ts.OffenseLineups(1, 1, kSlot), 0);
   EXPECT_EQ(ts.Punters[kSlot], 0);
 }
 
 TEST_F(LineupsTest, AFirstChoiceRunsAheadOfABiggerWorkloadUnlessTheGameIsDecided) {
-  ComputerDepth(*state);
+  ComputerDepth(state->teamSlots, kSlot);
   const int starter = Find("Banner");
   const int backup = Find("Okafor");
   // Make the backup the chart's first choice, though the starter has more carries.
@@ -394,12 +394,12 @@ TEST_F(LineupsTest, AFirstChoiceRunsAheadOfABiggerWorkloadUnlessTheGameIsDecided
   std::swap(ts.DepthRanks(kSlot, starter).BlockingBackRank, ts.DepthRanks(kSlot, backup).BlockingBackRank);
   ASSERT_EQ(ts.DepthRanks(kSlot, backup).RunningBackRank, 10);
 
-  FillLineups(*state, state->rules, state->rng);
+  FillLineups(*state, state->rules, state->rng, kSlot);
   EXPECT_EQ(ts.OffenseLineups(1, 1, kSlot), backup);
 
   // In a league game already decided the first choice rests and loses his bonuses.
   test::LoadSampleTeam(*state, kSlot, 7);
-  ComputerDepth(*state);
+  ComputerDepth(state->teamSlots, kSlot);
   std::swap(ts.DepthRanks(kSlot, starter).RunningBackRank, ts.DepthRanks(kSlot, backup).RunningBackRank);
   std::swap(ts.DepthRanks(kSlot, starter).BlockingBackRank, ts.DepthRanks(kSlot, backup).BlockingBackRank);
   state->switches.GameInProgress = true;
@@ -410,13 +410,13 @@ TEST_F(LineupsTest, AFirstChoiceRunsAheadOfABiggerWorkloadUnlessTheGameIsDecided
   state->situation.QuarterClock = 200;
   state->rules.LeagueRules.QuarterMinutes = 15;
 
-  FillLineups(*state, state->rules, state->rng);
+  FillLineups(*state, state->rules, state->rng, kSlot);
   EXPECT_NE(ts.OffenseLineups(1, 1, kSlot), backup);
   EXPECT_EQ(ts.RestedPlayers(kSlot, backup), 1);
 }
 
 TEST_F(LineupsTest, InAnExhibitionNobodyRestsAndTheQuarterbackGoesByHisRealPasses) {
-  ComputerDepth(*state);
+  ComputerDepth(state->teamSlots, kSlot);
   state->switches.GameInProgress = true;
   state->switches.GameStarted = true;
   state->switches.GameType = "E";
@@ -427,7 +427,7 @@ TEST_F(LineupsTest, InAnExhibitionNobodyRestsAndTheQuarterbackGoesByHisRealPasse
   // He has used up his real season in the league: in a league game he would rest.
   ts.PlayerStats(StatKind::Season, kSlot, starter).PassAttempts = 700;
 
-  FillLineups(*state, state->rules, state->rng);
+  FillLineups(*state, state->rules, state->rng, kSlot);
 
   EXPECT_EQ(ts.OffenseLineups(1, 6, kSlot), starter);
   for (int p = 1; p <= ts.PlayerCounts[kSlot]; ++p) EXPECT_EQ(ts.RestedPlayers(kSlot, p), 0) << p;
@@ -443,7 +443,7 @@ TEST_F(LineupsTest, AQuarterbackWhoUsedUpHisSeasonRestsInALeagueGame) {
   const int starter = Find("Hollis");
   ts.PlayerStats(StatKind::Season, kSlot, starter).PassAttempts = 700;
 
-  FillLineups(*state, state->rules, state->rng);
+  FillLineups(*state, state->rules, state->rng, kSlot);
 
   EXPECT_EQ(ts.OffenseLineups(1, 6, kSlot), Find("Pruett"));
   EXPECT_EQ(ts.RestedPlayers(kSlot, starter), 1);

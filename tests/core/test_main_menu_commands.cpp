@@ -108,6 +108,8 @@ TEST_F(DatabaseTest, ConvertsOnlyWhenASampledTeamIsInAnOlderLayout) {
     // A converted league lists all three players; a team left in the older layout is read
     // as it stands (its player shows up as an empty entry of the wrong team, so not listed).
     EXPECT_EQ(db.Count(), c.converted || c.oldTeam == 0 ? 3 : 2);
+    // The teams passed through a game of their own: the program's slot 1 stays empty.
+    EXPECT_EQ(state->teamSlots.PlayerCounts[1], 0);
   }
 }
 

@@ -70,7 +70,7 @@ TEST_F(RatingsTest, OffensiveLineBlocksByPlaceWithOutOfPositionPlayersCutToSeven
   PlaceOffense(1, 6, Add("QB", "", 3, 3));  // the quarterback adds nothing
   PlaceOffense(7, 1, 5);
 
-  RatePlatoons(*state);
+  RatePlatoons(*state, kSlot);
 
   EXPECT_EQ(ts.OffenseRunRatings(1, kSlot), 8 + 3 + 6 + 5 + 2 + 0 + 0 + 7 + 1);
   EXPECT_EQ(ts.OffensePassRatings(1, kSlot), 7 + 4 + 6 + 5);
@@ -88,11 +88,11 @@ TEST_F(RatingsTest, OffensiveLineBlocksByPlaceWithOutOfPositionPlayersCutToSeven
 
 TEST_F(RatingsTest, EveryCallRebuildsTheRatingsFromNothing) {
   PlaceOffense(2, 7, Add("T", "", 8, 7));
-  RatePlatoons(*state);
-  RatePlatoons(*state);
+  RatePlatoons(*state, kSlot);
+  RatePlatoons(*state, kSlot);
   EXPECT_EQ(ts.OffenseRunRatings(2, kSlot), 8);
   PlaceOffense(2, 7, 0);
-  RatePlatoons(*state);
+  RatePlatoons(*state, kSlot);
   EXPECT_EQ(ts.OffenseRunRatings(2, kSlot), 0);
   EXPECT_EQ(ts.RunBlockLeftRatings(2, kSlot), 0);
 }
@@ -102,14 +102,14 @@ TEST_F(RatingsTest, EveryCallRebuildsTheRatingsFromNothing) {
 TEST_F(RatingsTest, CodesReadForAnotherSlotAreNotUsed) {
   PlaceOffense(1, 7, Add("T", "", 8, 7));
   PositionCodeCache sameSlot(ts, kSlot);
-  RatePlatoons(*state, sameSlot);
+  RatePlatoons(*state, kSlot, sameSlot);
   EXPECT_EQ(ts.OffenseRunRatings(1, kSlot), 8);
   EXPECT_EQ(sameSlot.Offense(1), coach::Codes({"T"}));
 
   PositionCodeCache otherSlot(ts, 2);
   ASSERT_EQ(otherSlot.Offense(1), coach::kBlank);
   ts.OffenseRunRatings(1, kSlot) = 0;
-  RatePlatoons(*state, otherSlot);
+  RatePlatoons(*state, kSlot, otherSlot);
   EXPECT_EQ(ts.OffenseRunRatings(1, kSlot), 8);
   EXPECT_EQ(ts.OffensePassRatings(1, kSlot), 7);
 }
@@ -125,7 +125,7 @@ TEST_F(RatingsTest, DefenceInQuarterCoverage) {
   PlaceDefense(kQuarter, 8, Add("", "LB-S", 0, 0, 4, 5, 1));
   PlaceDefense(kQuarter, 9, Add("", "OLB", 0, 0, 5, 3, 4));  // a linebacker deep
 
-  RatePlatoons(*state);
+  RatePlatoons(*state, kSlot);
 
   // run 6, 9.5 -> 10, 14, 17, 20.5 -> 20, 22, 26, 29.5 -> 30
   EXPECT_EQ(ts.DefenseRunRatings(kQuarter, kSlot), 30);
@@ -168,7 +168,7 @@ TEST_F(RatingsTest, RunStoppingPatternsByPlaceAndLineup) {
     ASSERT_TRUE(CheckDefenseSlotFit(c.lineup, c.place, c.position)) << c.lineup << " " << c.place;
     test::ClearLineups(ts, kSlot);
     PlaceDefense(c.lineup, c.place, p);
-    RatePlatoons(*state);
+    RatePlatoons(*state, kSlot);
     EXPECT_EQ(ts.RunStopLeftRatings(c.lineup, kSlot), c.left) << c.lineup << " " << c.place;
     EXPECT_EQ(ts.RunStopMiddleRatings(c.lineup, kSlot), c.middle) << c.lineup << " " << c.place;
     EXPECT_EQ(ts.RunStopRightRatings(c.lineup, kSlot), c.right) << c.lineup << " " << c.place;
@@ -183,7 +183,7 @@ TEST_F(RatingsTest, ComputerDepthRanksTheSampleRoster) {
       if (ts.Players(kSlot, p).ShortName == name) return p;
     return 0;
   };
-  ComputerDepth(*state);
+  ComputerDepth(state->teamSlots, kSlot);
   auto rank = [&](const char* name) { return ts.DepthRanks(kSlot, find(name)); };
 
   EXPECT_EQ(rank("Hollis").QuarterbackRank, 10);
@@ -203,7 +203,7 @@ TEST_F(RatingsTest, ComputerDepthRanksTheSampleRoster) {
   EXPECT_EQ(rank("Reyna").TightEndRank, 8);
   EXPECT_EQ(rank("Kowalski").QuarterbackRank + rank("Kowalski").TightEndRank, 0);
 
-  ClearDepthCharts(*state);
+  ClearDepthCharts(state->teamSlots, kSlot);
   for (int p = 1; p <= kMaxPlayers; ++p) {
     const DepthRankRecord& r = ts.DepthRanks(kSlot, p);
     EXPECT_EQ(r.QuarterbackRank + r.RunningBackRank + r.BlockingBackRank + r.WideReceiverRank + r.TightEndRank, 0);
@@ -233,7 +233,7 @@ TEST_F(RatingsTest, ComputerDepthKeepsTenAndItsOwnOrderForEqualValues) {
   ts.PlayerStats(StatKind::RealLife, kSlot, runningQuarterback).RushAttempts = 500;
   ts.Players(kSlot, runningQuarterback).TeamNumber = 255;  // released, still ranked
 
-  ComputerDepth(*state);
+  ComputerDepth(state->teamSlots, kSlot);
 
   EXPECT_EQ(ts.DepthRanks(kSlot, c).WideReceiverRank, 10);
   EXPECT_EQ(ts.DepthRanks(kSlot, b).WideReceiverRank, 9);

@@ -46,9 +46,7 @@ class DefaultSampleLeague : public ::testing::Test {
 
   // Loads team `team` into slot 1 as the team tools do.
   static void Load(int team) {
-    State().teamSlots.TeamSlot = 1;
-    State().teamSlots.TeamNumber = team;
-    LoadTeam(State());
+    LoadTeam(State(), State(), 1, team);
   }
 
   static SampleLeague* league;
@@ -66,7 +64,7 @@ TEST_F(DefaultSampleLeague, EveryTeamLoadsAndSavesWithoutChangingAByte) {
     for (const char* f : {"TEAMS", "TEAMMISC", "COACHES"}) before[f] = ReadWholeFile(s.LeagueFile(f));
     before[roster] = ReadWholeFile(s.LeagueFile(roster));
     Load(team);
-    SaveTeam(s);
+    SaveTeam(s, s, 1, team);
     for (const auto& [name, bytes] : before) EXPECT_TRUE(ReadWholeFile(s.LeagueFile(name)) == bytes) << name;
   }
 }
@@ -383,7 +381,12 @@ TEST_F(DefaultSampleLeague, DefencesSitOnTheFormulasNeutralPointsWithSpecialists
 // The league-wide rates add up every team's lines: before a game is played the real-life
 // lines are the modern season the league was made from and the season lines are empty.
 TEST_F(DefaultSampleLeague, LeagueRatesAddUpTheRealLinesAndTheStandings) {
+  // The teams are summed in a game of their own; the program's slots keep their teams.
+  const std::string cityBefore = State().teamSlots.SlotTeams[1].City;
+  const PerSlot<Byte> countsBefore = State().teamSlots.PlayerCounts;
   const LeagueLines lines = SumLeagueLines(State());
+  EXPECT_EQ(State().teamSlots.SlotTeams[1].City, cityBefore);
+  EXPECT_EQ(State().teamSlots.PlayerCounts, countsBefore);
   EXPECT_EQ(lines.Real.TeamGames, 32 * 16);
   EXPECT_EQ(lines.Real.PassAttempts, 32 * 550);
   EXPECT_EQ(lines.Season.PassAttempts, 0);

@@ -28,16 +28,8 @@ struct TeamFilesTest : ::testing::Test {
     state->setup.LeagueFolder = dir.path();
     state->rules.LeagueSeasonGames = 16;
   }
-  void Load(int number, int slot = 1) {
-    ts.TeamNumber = number;
-    ts.TeamSlot = slot;
-    LoadTeam(*state);
-  }
-  void Save(int number, int slot = 1) {
-    ts.TeamNumber = number;
-    ts.TeamSlot = slot;
-    SaveTeam(*state);
-  }
+  void Load(int number, int slot = 1) { LoadTeam(*state, *state, slot, number); }
+  void Save(int number, int slot = 1) { SaveTeam(*state, *state, slot, number); }
   std::map<std::string, Bytes> Snapshot(int number) {
     std::map<std::string, Bytes> files;
     for (const char* name : {"TEAMS", "TEAMMISC", "COACHES"}) files[name] = ReadWholeFile(dir.path() / name);
@@ -312,8 +304,8 @@ TEST_F(TeamFilesTest, AnInvalidCoachProgramIsRebuiltKeepingPasswordFlagAndTeamNu
   // It is exactly the default program of this roster.
   CoachProgramRecord expected = team.coach;
   ts.CoachPrograms[1] = expected;
-  BuildDefaultOffenseProgram(*state);
-  BuildDefaultDefenseProgram(*state);
+  BuildDefaultOffenseProgram(ts, 1);
+  BuildDefaultDefenseProgram(ts, 1);
   expected = ts.CoachPrograms[1];
   expected.ValidMark = kCoachValidMark;
   EXPECT_EQ(loaded, expected);
@@ -362,8 +354,7 @@ TEST_F(TeamFilesTest, AMissingLeagueFolderIsAFileError) {
   state->setup.LeagueFolder = dir.path() / "gone";
   EXPECT_THROW(Load(1), FileError);
   EXPECT_THROW(Save(1), FileError);
-  ts.TeamNumber = 0;
-  EXPECT_NO_THROW(SaveTeam(*state));  // team number 0 saves nothing
+  EXPECT_NO_THROW(Save(0));  // team number 0 saves nothing
 }
 
 TEST_F(TeamFilesTest, AnEmptyLeagueGivesAUsableEmptyTeam) {
@@ -448,7 +439,7 @@ TEST_F(TeamFilesTest, AnOverusedQuarterbackOfAComputerCoachLeavesTheLineupsOnRel
   state->rules.LeagueRules.SeasonUsageLevels[3] = 8;
   state->situation.CoachTypes[1] = CoachKind::Computer;
   Load(3);
-  BuildLineups(*state);
+  BuildLineups(*state, 1);
   ASSERT_EQ(ts.OffenseLineups(1, 6, 1), 1);
 
   state->switches.GameInProgress = true;

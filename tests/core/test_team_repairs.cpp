@@ -13,8 +13,6 @@ struct RepairTest : ::testing::Test {
   std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
   SlotState& ts = state->teamSlots;
   RepairTest() {
-    ts.TeamSlot = 1;
-    ts.TeamNumber = 4;
     ts.PlayerCounts[1] = 1;
     ts.SlotTeams[1].BaseYear = 2000;
     ts.SeasonGames[1] = 16;
@@ -38,7 +36,7 @@ TEST_F(RepairTest, PictureNames) {
   for (const Case& c : cases) {
     Misc() = {};
     Misc().LogoFile = c.logo;
-    RepairTeamMiscRecord(*state);
+    RepairTeamMiscRecord(ts, 1);
     EXPECT_EQ(Misc().LogoFile, c.expected) << c.logo;
   }
   EXPECT_EQ(Misc().EndZoneFiles[1], "EndZoneLeft.bmp");
@@ -66,7 +64,7 @@ TEST_F(RepairTest, TeamExtrasColoursAndSplits) {
   Misc().RoadForeColor = 5;
   Misc().ConferenceLosses = 21;
   Misc().ConferenceWins = 20;
-  RepairTeamMiscRecord(*state);
+  RepairTeamMiscRecord(ts, 1);
   EXPECT_EQ(Misc().HomeBackColor, 0);
   EXPECT_EQ(Misc().HomeForeColor, 16777215);
   EXPECT_EQ(Misc().RoadForeColor, 5);
@@ -92,7 +90,7 @@ TEST_F(RepairTest, TeamRecord) {
   Misc().PossessionSeconds[2] = -5;
   Misc().FourthDownConversions[3] = 1000;
   Misc().FumblesLost[2] = 100;
-  ValidateTeamRecord(*state);
+  ValidateTeamRecord(ts, state->league, 1, 4);
   EXPECT_EQ(Team().Abbreviation, "Spr");
   EXPECT_EQ(Team().TeamKind, "P");
   EXPECT_EQ(Team().PresetFlags[3], 1);
@@ -113,13 +111,13 @@ TEST_F(RepairTest, TeamRecord) {
   Misc().HomeWins = 4;
   Misc().DivisionTies = 1;
   Misc().InternetLosses = 1;
-  ValidateTeamRecord(*state);
+  ValidateTeamRecord(ts, state->league, 1, 4);
   EXPECT_EQ(Misc().HomeWins, 0);
   EXPECT_EQ(Misc().DivisionTies, 0);
   EXPECT_EQ(Misc().InternetLosses, 0);
 
   Team().BaseYear = 1955;
-  ValidateTeamRecord(*state);
+  ValidateTeamRecord(ts, state->league, 1, 4);
   EXPECT_EQ(ts.SeasonGames[1], 12);
 }
 
@@ -129,7 +127,7 @@ TEST_F(RepairTest, EarlyPlayerRepairs) {
   P().InjuryGames = 17;
   P().GunnerSlot = 4;
   P().HoldSpecialist = 2;
-  ApplyEarlyPlayerRepairs(*state, 1);
+  ApplyEarlyPlayerRepairs(ts, 1, 1);
   EXPECT_EQ(P().SpecialPosition, "RET");
   EXPECT_EQ(P().OffensePosition, "OL");
   EXPECT_EQ(P().InjuryGames, 0);
@@ -137,10 +135,10 @@ TEST_F(RepairTest, EarlyPlayerRepairs) {
   EXPECT_EQ(P().HoldSpecialist, 0);
 
   P().OffensePosition = "HB";
-  ApplyEarlyPlayerRepairs(*state, 1);
+  ApplyEarlyPlayerRepairs(ts, 1, 1);
   EXPECT_EQ(P().OffensePosition, "HB");
   Team().BaseYear = 1925;
-  ApplyEarlyPlayerRepairs(*state, 1);
+  ApplyEarlyPlayerRepairs(ts, 1, 1);
   EXPECT_EQ(P().OffensePosition, "RB");
 }
 
@@ -157,7 +155,7 @@ TEST_F(RepairTest, DefensiveRatingsOfTheEarlyEra) {
     P().DefensePosition = c.code;
     P().RunDefense = c.run;
     P().PassDefense = c.pass;
-    ApplyPlayerSeasonRepairs(*state, 1);
+    ApplyPlayerSeasonRepairs(ts, 1, 1);
     EXPECT_EQ(P().RunDefense, c.runAfter) << c.code;
     EXPECT_EQ(P().PassDefense, c.passAfter) << c.code;
   }
@@ -169,11 +167,11 @@ TEST_F(RepairTest, DurabilityOfThe2003Season) {
   P().Durability = 5;
   Real().Games = 7;
   Real().SeasonYear = 153;
-  ApplyPlayerSeasonRepairs(*state, 1);
+  ApplyPlayerSeasonRepairs(ts, 1, 1);
   EXPECT_EQ(P().Durability, 3);
   P().Durability = 5;
   P().OffensePosition = "QB";
-  ApplyPlayerSeasonRepairs(*state, 1);
+  ApplyPlayerSeasonRepairs(ts, 1, 1);
   EXPECT_EQ(P().Durability, 5);
   EXPECT_EQ(Real().SeasonYear, 153);
 }
@@ -189,7 +187,7 @@ TEST_F(RepairTest, StatisticsGroups) {
   Season().Sacks = 45;
   Season().Tackles = 60;
   Season().Hurries = 10;
-  ValidatePlayerStats(*state, 1);
+  ValidatePlayerStats(ts, 1, 1);
   EXPECT_EQ(Real().Receptions, 0);
   EXPECT_EQ(Real().ReceivingYards, 0);
   EXPECT_EQ(Real().Drops, 0);
@@ -205,7 +203,7 @@ TEST_F(RepairTest, StatisticsGroups) {
   Season().Deflections = 35;
   Season().Tackles = 70;
   Season().ForcedFumbles = 4;
-  ValidatePlayerStats(*state, 1);
+  ValidatePlayerStats(ts, 1, 1);
   EXPECT_EQ(Season().Sacks, 0);
   EXPECT_EQ(Season().Hurries, 0);
   EXPECT_EQ(Season().Tackles, 0);
@@ -217,7 +215,7 @@ TEST_F(RepairTest, StatisticsGroups) {
   Season().Sacks = 150;
   Season().Tackles = 70;
   Season().Hurries = 10;
-  ValidatePlayerStats(*state, 1);
+  ValidatePlayerStats(ts, 1, 1);
   EXPECT_EQ(Season().Sacks, 0);
   EXPECT_EQ(Season().Tackles, 0);
   EXPECT_EQ(Season().Hurries, 0);
@@ -230,7 +228,7 @@ TEST_F(RepairTest, StatisticsGroups) {
   Season().RushYards = 3000;
   Season().PuntLong = 100;
   Season().FieldGoalsMade = 12;
-  ValidatePlayerStats(*state, 1);
+  ValidatePlayerStats(ts, 1, 1);
   EXPECT_EQ(Season().PassAttempts, 0);
   EXPECT_EQ(Season().TimesSacked, 0);
   EXPECT_EQ(Season().RushAttempts, 0);
@@ -239,7 +237,7 @@ TEST_F(RepairTest, StatisticsGroups) {
 
   ts.DepthRanks(1, 1).TightEndRank = 11;
   ts.DepthRanks(1, 1).QuarterbackRank = 10;
-  ValidatePlayerStats(*state, 1);
+  ValidatePlayerStats(ts, 1, 1);
   EXPECT_EQ(ts.DepthRanks(1, 1).TightEndRank, 0);
   EXPECT_EQ(ts.DepthRanks(1, 1).QuarterbackRank, 10);
 }
@@ -256,7 +254,7 @@ TEST_F(RepairTest, GamesOfTheRealLifeLine) {
     Real().Games = static_cast<Byte>(c.games);
     Real().Tackles = static_cast<Byte>(c.tackles);
     P().Durability = static_cast<Byte>(c.durability);
-    ValidatePlayerStats(*state, 1);
+    ValidatePlayerStats(ts, 1, 1);
     EXPECT_EQ(Real().Games, c.expected) << c.games << "/" << c.durability;
   }
 }
@@ -277,7 +275,7 @@ TEST_F(RepairTest, DurabilityFromGamesMissed) {
     P().OffensePosition = c.code;
     P().Durability = static_cast<Byte>(c.durability);
     Real().Games = static_cast<Byte>(c.games);
-    ApplyLaterPlayerRepairs(*state, 1);
+    ApplyLaterPlayerRepairs(ts, 1, 1);
     EXPECT_EQ(P().Durability, c.expected) << c.code << " " << c.games << " " << c.durability;
   }
 }
@@ -287,14 +285,14 @@ TEST_F(RepairTest, RatingsStyleAndSalaryRanges) {
   P().RushingStyle = "X";
   P().ShortYardage = 0;
   P().Breakaway = 6;
-  ApplyLaterPlayerRepairs(*state, 1);
+  ApplyLaterPlayerRepairs(ts, 1, 1);
   EXPECT_EQ(P().Salary, 0);
   EXPECT_EQ(P().RushingStyle, "O");
   EXPECT_EQ(P().ShortYardage, 1);
   EXPECT_EQ(P().Breakaway, 1);
   P().RushingStyle = "B";
   P().Salary = 32000;
-  ApplyLaterPlayerRepairs(*state, 1);
+  ApplyLaterPlayerRepairs(ts, 1, 1);
   EXPECT_EQ(P().RushingStyle, "B");
   EXPECT_EQ(P().Salary, 32000);
 }
@@ -304,11 +302,11 @@ TEST_F(RepairTest, RunnerListsSetTheRunningStyle) {
   const char* const outside[] = {"Speedy,Sam"};
   P().FullName = "Bruiser, Big";
   P().RushingStyle = "O";
-  ApplyLaterPlayerRepairs(*state, 1, inside, outside);
+  ApplyLaterPlayerRepairs(ts, 1, 1, inside, outside);
   EXPECT_EQ(P().RushingStyle, "I");
   P().FullName = "Speedy,Sam";
   P().RushingStyle = "B";
-  ApplyLaterPlayerRepairs(*state, 1, inside, outside);
+  ApplyLaterPlayerRepairs(ts, 1, 1, inside, outside);
   EXPECT_EQ(P().RushingStyle, "O");
 }
 
@@ -324,18 +322,18 @@ TEST_F(RepairTest, FixedCorrectionsMatchNameAndSeason) {
   rows[1].durability = 2;
 
   P().FullName = "Kikker,Karl";
-  ApplyFixedPlayerCorrections(*state, 1, CorrectionStage::PlayerRecord, rows);
+  ApplyFixedPlayerCorrections(ts, 1, 1, CorrectionStage::PlayerRecord, rows);
   EXPECT_EQ(P().FullName, "Kikker,Karl");  // another season
   Team().BaseYear = 1988;
-  ApplyFixedPlayerCorrections(*state, 1, CorrectionStage::PlayerRecord, rows);
+  ApplyFixedPlayerCorrections(ts, 1, 1, CorrectionStage::PlayerRecord, rows);
   EXPECT_EQ(P().FullName, "Kicker,Karl");
   EXPECT_EQ(Real().FieldGoalLong, 0);
-  ApplyFixedPlayerCorrections(*state, 1, CorrectionStage::RealLifeLine, rows);
+  ApplyFixedPlayerCorrections(ts, 1, 1, CorrectionStage::RealLifeLine, rows);
   EXPECT_EQ(Real().FieldGoalLong, 54);
 
   P().ShortName = "Blocker";
   P().RunBlock = 2;
-  ApplyFixedPlayerCorrections(*state, 1, CorrectionStage::PlayerRecord, rows);
+  ApplyFixedPlayerCorrections(ts, 1, 1, CorrectionStage::PlayerRecord, rows);
   EXPECT_EQ(P().RunBlock, 5);
   EXPECT_EQ(P().Durability, 2);
 }
@@ -344,13 +342,13 @@ TEST_F(RepairTest, AgeAudibleAndPressure) {
   P().Age = 46;
   P().Audible = 6;
   P().Pressure = 4;
-  ApplyPostLoadPlayerRepairs(*state, 1);
+  ApplyPostLoadPlayerRepairs(ts, 1, 1);
   EXPECT_EQ(P().Age, 0);
   EXPECT_EQ(P().Audible, 0);
   EXPECT_EQ(P().Pressure, 4);
   P().OffensePosition = "QB";
   P().Pressure = 0;
-  ApplyPostLoadPlayerRepairs(*state, 1);
+  ApplyPostLoadPlayerRepairs(ts, 1, 1);
   EXPECT_EQ(P().Audible, 3);
   EXPECT_EQ(P().Pressure, 3);
 }
@@ -365,7 +363,7 @@ TEST_F(RepairTest, EstimatedLongestGains) {
     Real().RushAttempts = static_cast<Integer>(c.att);
     Real().RushYards = static_cast<Integer>(c.yards);
     Real().RushTouchdowns = static_cast<Byte>(c.td);
-    ApplyLongestGainRepairs(*state, 1);
+    ApplyLongestGainRepairs(ts, 1, 1);
     EXPECT_EQ(Real().RushLong, c.expected) << c.att << "/" << c.yards;
   }
   // Catches: average held at 25, at most 30 with fewer than five.
@@ -374,14 +372,14 @@ TEST_F(RepairTest, EstimatedLongestGains) {
     Real().Receptions = static_cast<Byte>(c.att);
     Real().ReceivingYards = static_cast<Integer>(c.yards);
     Real().ReceivingTouchdowns = static_cast<Byte>(c.td);
-    ApplyLongestGainRepairs(*state, 1);
+    ApplyLongestGainRepairs(ts, 1, 1);
     EXPECT_EQ(Real().ReceivingLong, c.expected) << c.att << "/" << c.yards;
   }
   Real() = {};
   Real().RushYards = 10;
   Real().RushAttempts = 2;
   Real().ForcedFumbles = 31;
-  ApplyLongestGainRepairs(*state, 1);
+  ApplyLongestGainRepairs(ts, 1, 1);
   EXPECT_EQ(Real().RushLong, 0);
   EXPECT_EQ(Real().ForcedFumbles, 0);
 }
@@ -392,8 +390,8 @@ TEST_F(RepairTest, NamesAndDefaultPhotos) {
   ts.Players(1, 2).FullName = "Jones,Al,Jr";
   ts.Players(1, 3).FullName = "Plato";
   ts.PlayerExtras(1, 3).PhotoFile = "plato.bmp";
-  SplitPlayerNames(*state);
-  ApplyDefaultPhotoNames(*state);
+  SplitPlayerNames(ts, 1);
+  ApplyDefaultPhotoNames(ts, 1);
   EXPECT_EQ(ts.PlayerLastNames(1, 1), "Smith");
   EXPECT_EQ(ts.PlayerFirstNames(1, 1), " John");
   EXPECT_EQ(ts.PlayerExtras(1, 1).PhotoFile, "Smith_ John.JPEG");
@@ -404,7 +402,7 @@ TEST_F(RepairTest, NamesAndDefaultPhotos) {
 TEST_F(RepairTest, TeamRatings) {
   Team().ScheduleStrength = 11;
   Team().PenaltyRating = 0;
-  RepairTeamRatings(*state);
+  RepairTeamRatings(ts, 1);
   EXPECT_EQ(Team().ScheduleStrength, 5);
   EXPECT_EQ(Team().PenaltyRating, 3);
 }
@@ -426,7 +424,7 @@ TEST_F(RepairTest, OlderTeamExtrasConversion) {
     Misc().FumblesLost[3] = 1;
     Misc().HomeWins = 2;
     Misc().ConferenceWins = 1;
-    ConvertOlderTeamMisc(*state);
+    ConvertOlderTeamMisc(ts, 1);
     EXPECT_EQ(Misc().HomeForeColor, c.homeColour);
     EXPECT_EQ(Misc().RoadForeColor, c.homeColour);
     EXPECT_EQ(Misc().HomeBackColor, c.roadColour);
@@ -450,7 +448,7 @@ TEST_F(RepairTest, GameTotalsAreClearedButNotTheSeason) {
   Misc().SpareCounter[3] = 9;
   Misc().OppPossessionSeconds[3] = 120;
   Misc().OppSpareGameCounters(3, 2) = 1;
-  ClearGameTeamTotals(*state);
+  ClearGameTeamTotals(ts, 1);
   EXPECT_EQ(Misc().RunPlays[2], 4);
   EXPECT_EQ(Misc().RunPlays[3], 0);
   EXPECT_EQ(Misc().PassCallsBySituation(3, 5, 3), 0);

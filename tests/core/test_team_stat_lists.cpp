@@ -24,8 +24,6 @@ struct ListFixture {
     t.SlotTeams[1].Nickname = "Anytown";
     t.SlotTeams[1].BaseYear = 1990;
     t.SlotTeamNumbers[1] = 5;
-    t.TeamNumber = 5;
-    t.TeamSlot = 1;
     t.ReportStatKind = kind;
     t.PlayerCounts[1] = static_cast<Byte>(players);
     for (int p = 1; p <= players; ++p) {
@@ -41,7 +39,7 @@ struct ListFixture {
   }
   std::vector<std::string> Expanded(PlayerStatsPlace place = PlayerStatsPlace::BoxScore) {
     PrintedText out;
-    PrintTeamPlayerStats(s, out, place);
+    PrintTeamPlayerStats(s, out, 1, 5, place);
     return out.TakeLines();
   }
   std::vector<std::string> Compact() {
@@ -71,7 +69,7 @@ TEST(TeamStatLists, ImplausibleFiguresKeepAPlayerOffAListOrOutOfTheTotals) {
   f.Line(2).Sacks = 11;    // on the list, out of every total
   f.Line(2).Tackles = 4;
   f.Line(3).Hurries = 2;
-  BuildTeamStatLists(f.s);
+  BuildTeamStatLists(f.s, 1, 5);
   const TeamStatLists& l = f.s.statLists;
   EXPECT_EQ(f.List(l.HurriersList, l.HurriersListCount), (std::vector<int>{3}));
   EXPECT_EQ(f.s.stats.HurriesBySlot[1], 33);
@@ -84,7 +82,7 @@ TEST(TeamStatLists, SeasonCapsAreWider) {
   ListFixture f(2, StatKind::Season);
   f.Line(1).RushAttempts = 1000;
   f.Line(2).RushAttempts = 999;
-  BuildTeamStatLists(f.s);
+  BuildTeamStatLists(f.s, 1, 5);
   EXPECT_EQ(f.List(f.s.statLists.RushersList, f.s.statLists.RushersListCount), (std::vector<int>{2}));
 }
 
@@ -96,7 +94,7 @@ TEST(TeamStatLists, ALongReturnPastTheFieldStaysListedButOutOfTheTotals) {
     f.Line(1).KickReturnLong = 110;
     f.Line(1).Tackles = 3;
     f.Line(2).Tackles = 2;
-    BuildTeamStatLists(f.s);
+    BuildTeamStatLists(f.s, 1, 5);
     EXPECT_EQ(f.s.statLists.KickReturnersListCount, 1) << "kind " << static_cast<int>(kind);
     EXPECT_EQ(f.s.stats.LongestKickReturnBySlot[1], 0) << "kind " << static_cast<int>(kind);
     EXPECT_EQ(f.s.stats.TacklesBySlot[1], 2) << "kind " << static_cast<int>(kind);
@@ -112,7 +110,7 @@ TEST(TeamStatLists, RushersByYardsAndEqualKeysInTheExchangeSortOrder) {
   // Interceptions 2, 1, 1, 3 at places A, B, C, D are listed D, A, C, B.
   const int keys[] = {2, 1, 1, 3};
   for (int p = 1; p <= 4; ++p) f.Line(p).Interceptions = static_cast<Byte>(keys[p - 1]);
-  BuildTeamStatLists(f.s);
+  BuildTeamStatLists(f.s, 1, 5);
   const TeamStatLists& l = f.s.statLists;
   EXPECT_EQ(f.List(l.RushersList, l.RushersListCount), (std::vector<int>{2, 1}));
   EXPECT_EQ(f.List(l.InterceptorsList, l.InterceptorsListCount), (std::vector<int>{4, 1, 3, 2}));
@@ -123,7 +121,7 @@ TEST(TeamStatLists, OtherTeamsPlayersInTheSlotAreSkipped) {
   f.s.teamSlots.Players(1, 2).TeamNumber = 255;
   f.Line(1).Tackles = 3;
   f.Line(2).Tackles = 9;
-  BuildTeamStatLists(f.s);
+  BuildTeamStatLists(f.s, 1, 5);
   EXPECT_EQ(f.s.statLists.TacklersListCount, 1);
   EXPECT_EQ(f.s.stats.TacklesBySlot[1], 3);
 }
@@ -140,7 +138,7 @@ TEST(TeamStatLists, BasicFiguresByKind) {
     f.Line(1).RushAttempts = 12;
     f.Line(2).RushAttempts = 5;
     f.Line(2).Fumbles = 2;
-    BuildTeamStatLists(f.s);
+    BuildTeamStatLists(f.s, 1, 5);
     const int expected[] = {17, 400, 30};
     const int k = static_cast<int>(kind);
     EXPECT_EQ(f.s.stats.RushAttemptsBySlot[1], expected[k - 1]) << "kind " << k;
@@ -151,11 +149,11 @@ TEST(TeamStatLists, BasicFiguresByKind) {
 TEST(TeamStatLists, LongestReceptionStartsAfreshOnEveryBuild) {
   ListFixture f(1, StatKind::Season);
   f.Line(1).ReceivingLong = 80;
-  BuildTeamStatLists(f.s);
+  BuildTeamStatLists(f.s, 1, 5);
   EXPECT_EQ(f.s.stats.LongestReceptionBySlot[1], 80);
   f.s.teamSlots.ReportStatKind = StatKind::Game;
   f.Line(1).ReceivingLong = 12;
-  BuildTeamStatLists(f.s);
+  BuildTeamStatLists(f.s, 1, 5);
   EXPECT_EQ(f.s.stats.LongestReceptionBySlot[1], 12);
 }
 

@@ -86,11 +86,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   s.switches.GameType = (mode & 2) != 0 ? "E" : "L";
   s.situation.CoachTypes[1] = (mode & 4) != 0 ? CoachKind::Computer : CoachKind::Human;
   s.rules.SeasonUsagePenaltiesRule = (mode & 8) != 0 ? "YES" : "NO";
-  s.teamSlots.TeamSlot = 1;
-  s.teamSlots.TeamNumber = 1;
   try {
-    LoadTeam(s);
-    SaveTeam(s);
+    LoadTeam(s, s, 1, 1);
+    SaveTeam(s, s, 1, 1);
   } catch (const FileError&) {
     // A roster beyond what a team holds is refused.
   }

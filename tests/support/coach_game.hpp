@@ -72,11 +72,10 @@ class BasicCoachGame {
 
   void LoadSlot(int slot, const std::vector<PlayerEntry>& roster, int year) {
     LoadRoster(s, slot, slot, roster, year);
-    s.teamSlots.TeamSlot = slot;
-    BuildDefaultOffenseProgram(s);
-    BuildDefaultDefenseProgram(s);
+    BuildDefaultOffenseProgram(s.teamSlots, slot);
+    BuildDefaultDefenseProgram(s.teamSlots, slot);
     s.teamSlots.CoachPrograms[slot].ValidMark = 56;
-    FillLineups(s, s.rules, s.rng);
+    FillLineups(s, s.rules, s.rng, slot);
   }
 
   // The ball in a situation; margin is the offence's points minus the defence's.

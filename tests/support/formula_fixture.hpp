@@ -40,8 +40,7 @@ inline void MakeAverageDefence(Game& s, int slot) {
     else if (position == "CB") rate(1, 6, 0);
     else if (position == "S" || position == "DB" || position == "LB-S") rate(1, 5, 0);
   }
-  s.teamSlots.TeamSlot = slot;
-  RatePlatoons(s);
+  RatePlatoons(s, slot);
 }
 
 template <class State>
@@ -54,8 +53,7 @@ struct BasicFormulaFixture {
     for (int slot = 1; slot <= 2; ++slot) {
       LoadSampleTeam(s, slot, slot);
       s.teamSlots.SlotTeams[slot].TeamKind = "P";
-      s.teamSlots.TeamSlot = slot;
-      FillLineups(s, s.rules, s.rng);
+      FillLineups(s, s.rules, s.rng, slot);
     }
     s.rules.LeagueType = "PRO";
     s.rules.HomeFieldOption = "NO";

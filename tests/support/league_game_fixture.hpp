@@ -132,7 +132,7 @@ struct LeagueGameFixture {
     s.teamSlots.TeamSlot = slot;
     s.teamSlots.TeamNumber = number;
     s.teamSlots.SlotTeamNumbers[slot] = number;
-    LoadTeam(s);
+    LoadTeam(s, s, slot, number);
     for (int p = 1; p <= kMaxPlayers; ++p) seasonBefore(slot, p) = s.teamSlots.PlayerStats(StatKind::Season, slot, p);
   }
 

@@ -36,10 +36,10 @@ inline std::unique_ptr<ProgramState> OpenSampleLeague(const std::filesystem::pat
 inline void LoadLeagueTeam(ProgramState& state, int slot, int teamNumber) {
   state.teamSlots.TeamSlot = slot;
   state.teamSlots.TeamNumber = teamNumber;
-  LoadTeam(state);
+  LoadTeam(state, state, slot, teamNumber);
   state.teamSlots.SlotTeamNumbers[slot] = teamNumber;
-  BuildLineups(state);
-  FillLineups(state, state.rules, state.rng);
+  BuildLineups(state, slot);
+  FillLineups(state, state.rules, state.rng, slot);
 }
 
 // The fixture as one object: its folder goes when the test ends.

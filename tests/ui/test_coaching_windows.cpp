@@ -51,9 +51,7 @@ struct Fixture {
     ProgramState fresh;
     fresh.setup = s.setup;
     fresh.league = s.league;
-    fresh.teamSlots.TeamSlot = 1;
-    fresh.teamSlots.TeamNumber = team;
-    LoadTeam(fresh);
+    LoadTeam(fresh, fresh, 1, team);
     return fresh.teamSlots.CoachPrograms[1];
   }
   int FirstPlayerAt(std::initializer_list<std::string_view> positions) {
@@ -175,9 +173,7 @@ class CoachingWindowsTest : public QObject {
     o.List("PLATOONLIST")->setCurrentRow(o.List("PLATOONLIST")->count() - 1);
     o.OptionScroll(0)->setValue(100);
     QVERIFY(CoachProgramIsValid(f.Program()));
-    f.s.teamSlots.TeamSlot = 1;
-    f.s.teamSlots.TeamNumber = 1;
-    SaveTeam(f.s);
+    SaveTeam(f.s, f.s, 1, 1);
     QVERIFY(f.Stored(1) == f.Program());
 
     // During a game the import list is greyed out.
@@ -334,11 +330,9 @@ class CoachingWindowsTest : public QObject {
     Fixture f;
     SlotState& ts = f.s.teamSlots;
     // Team 1 has played three games: visitor in games 1 and 2, home in game 3.
-    ts.TeamSlot = 1;
-    ts.TeamNumber = 1;
     ts.SlotTeams[1].Wins = 2;
     ts.SlotTeams[1].Losses = 1;
-    SaveTeam(f.s);
+    SaveTeam(f.s, f.s, 1, 1);
     RecordFile scores(f.s.LeagueFile("SCORES"), kScoresRecordLength);
     const int games[3][2] = {{1, 2}, {1, 2}, {2, 1}};
     long record = 1;

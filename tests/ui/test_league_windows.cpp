@@ -415,11 +415,9 @@ class LeagueWindowsTest : public QObject {
   void LeagueToolsAskRunWithProgressAndReportFailures() {
     Fixture f;
     auto injure = [&] {
-      f.s.teamSlots.TeamSlot = 1;
-      f.s.teamSlots.TeamNumber = 1;
-      LoadTeam(f.s);
+      LoadTeam(f.s, f.s, 1, 1);
       f.s.teamSlots.Players(1, 1).InjuryGames = 12;
-      SaveTeam(f.s);
+      SaveTeam(f.s, f.s, 1, 1);
     };
     injure();
     WriteWholeFile(f.folder / "GAME1.HAL", std::string("halted"));

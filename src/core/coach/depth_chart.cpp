@@ -35,9 +35,7 @@ void Rank(SlotState& ts, int slot, std::vector<Candidate>& list, Member rank) {
 
 }  // namespace
 
-void ClearDepthCharts(Game& state) {
-  SlotState& ts = state.teamSlots;
-  const int slot = ts.TeamSlot;
+void ClearDepthCharts(SlotState& ts, int slot) {
   if (slot < 1 || slot > kSlots) return;
   for (int p = 1; p <= kMaxPlayers; ++p) {
     DepthRankRecord& ranks = ts.DepthRanks(slot, p);
@@ -49,11 +47,9 @@ void ClearDepthCharts(Game& state) {
   }
 }
 
-void ComputerDepth(Game& state) {
-  SlotState& ts = state.teamSlots;
-  const int slot = ts.TeamSlot;
+void ComputerDepth(SlotState& ts, int slot) {
   if (slot < 1 || slot > kSlots) return;
-  ClearDepthCharts(state);
+  ClearDepthCharts(ts, slot);
 
   std::vector<Candidate> quarterbacks, runners, blockers, receivers, tightEnds;
   const int count = std::min<int>(ts.PlayerCounts[slot], kMaxPlayers);
@@ -120,9 +116,7 @@ bool FitsDepthChart(DepthChart chart, std::string_view position) {
   return false;
 }
 
-void PlaceOnDepthChart(Game& state, DepthChart chart, int row, int player) {
-  SlotState& ts = state.teamSlots;
-  const int slot = ts.TeamSlot;
+void PlaceOnDepthChart(SlotState& ts, int slot, DepthChart chart, int row, int player) {
   if (slot < 1 || slot > kSlots || row < 1 || row > kDepthRows || player < 1 || player > kMaxPlayers) return;
   const Byte rank = static_cast<Byte>(11 - row);
   for (int p = 1; p <= kMaxPlayers; ++p) {

@@ -9,14 +9,14 @@
 
 namespace tolvane {
 
-// Builds all five charts of slot state.teamSlots.TeamSlot from the players' real-life
+// Builds all five charts of slot `slot` from the players' real-life
 // figures: passes for quarterbacks, carries plus half the catches for running backs,
 // blocking first for blocking backs, catches for receivers, catches and blocking for
 // tight ends.
-void ComputerDepth(Game& state);
+void ComputerDepth(SlotState& ts, int slot);
 
 // Takes every player 1..75 of the slot off all five charts.
-void ClearDepthCharts(Game& state);
+void ClearDepthCharts(SlotState& ts, int slot);
 
 // The five charts, in the order the depth-chart window shows them (columns 1..5).
 enum class DepthChart { Quarterback = 1, RunningBack, BlockingBack, WideReceiver, TightEnd };
@@ -36,6 +36,6 @@ bool FitsDepthChart(DepthChart chart, std::string_view offensePosition);
 
 // Puts `player` of the slot on row 1..10 of a chart: whoever held that row leaves the
 // chart, and a row the player held before on the same chart is left empty.
-void PlaceOnDepthChart(Game& state, DepthChart chart, int row, int player);
+void PlaceOnDepthChart(SlotState& ts, int slot, DepthChart chart, int row, int player);
 
 }  // namespace tolvane

@@ -203,16 +203,16 @@ class Best {
 class Filler {
  public:
   // Spelled tolvane::Game in the class: Game(p) below is a player's line of this game.
-  Filler(tolvane::Game& state, const RulesState& rules, Random& rng)
+  Filler(tolvane::Game& state, const RulesState& rules, Random& rng, int slot)
       : state_(state),
         rules_(rules),
         rng_(rng),
         ts_(state.teamSlots),
         sw_(state.switches),
         sit_(state.situation),
-        slot_(state.teamSlots.TeamSlot),
-        players_(std::clamp<int>(state.teamSlots.PlayerCounts[state.teamSlots.TeamSlot], 0, kMaxPlayers)),
-        codes_(state.teamSlots, state.teamSlots.TeamSlot),
+        slot_(slot),
+        players_(std::clamp<int>(state.teamSlots.PlayerCounts[slot], 0, kMaxPlayers)),
+        codes_(state.teamSlots, slot),
         exhibition_(state.switches.GameType == "E"),
         clearsForGameKind_(!state.switches.GameInProgress || exhibition_) {}
 
@@ -379,7 +379,7 @@ void Filler::Run() {
     FillOffense();
     FillSpecialTeams();
   }
-  RatePlatoons(state_, codes_);
+  RatePlatoons(state_, slot_, codes_);
 }
 
 // ---- defence ---------------------------------------------------------------------------
@@ -813,10 +813,9 @@ bool CheckDefenseSlotFit(int lineup, int place, std::string_view position) {
 
 bool coach::FitsDefenseSlot(int lineup, int place, CodeSet code) { return DefenseSlotFits(lineup, place, code); }
 
-void FillLineups(Game& state, const RulesState& rules, Random& rng) {
-  const int slot = state.teamSlots.TeamSlot;
+void FillLineups(Game& state, const RulesState& rules, Random& rng, int slot) {
   if (slot < 1 || slot > kSlots) return;
-  Filler filler(state, rules, rng);
+  Filler filler(state, rules, rng, slot);
   filler.Run();
 }
 

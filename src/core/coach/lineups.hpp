@@ -19,10 +19,10 @@ namespace tolvane {
 // defensive line-up `lineup`.
 bool CheckDefenseSlotFit(int lineup, int place, std::string_view position);
 
-// Fills the team in slot state.teamSlots.TeamSlot, then rates its platoons. Also leaves
+// Fills the team in slot `slot`, then rates its platoons. Also leaves
 // ScoreMargin set to that slot's score less the other's. Outside a game it clears both
 // slots' game tables (out of the game, rested, usage penalties) and marks the winners of
 // the kicking and return jobs in their player records.
-void FillLineups(Game& state, const RulesState& rules, Random& rng);
+void FillLineups(Game& state, const RulesState& rules, Random& rng, int slot);
 
 }  // namespace tolvane

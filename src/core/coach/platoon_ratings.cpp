@@ -93,20 +93,18 @@ bool LinemanFits(int place, CodeSet position) {
 
 }  // namespace
 
-void RatePlatoons(Game& state) {
-  const int slot = state.teamSlots.TeamSlot;
+void RatePlatoons(Game& state, int slot) {
   if (slot < 1 || slot > kSlots) return;
   PositionCodeCache codes(state.teamSlots, slot);
-  RatePlatoons(state, codes);
+  RatePlatoons(state, slot, codes);
 }
 
-void RatePlatoons(Game& state, PositionCodeCache& codes) {
+void RatePlatoons(Game& state, int slot, PositionCodeCache& codes) {
   SlotState& ts = state.teamSlots;
-  const int slot = ts.TeamSlot;
   if (slot < 1 || slot > kSlots) return;
   if (codes.slot() != slot) {  // codes of another slot would rate the wrong players
     PositionCodeCache own(ts, slot);
-    return RatePlatoons(state, own);
+    return RatePlatoons(state, slot, own);
   }
   // An empty place, or one that names no player, adds nothing.
   auto placed = [&](int player) { return player >= 1 && player <= kMaxPlayers; };

@@ -37,10 +37,10 @@ class PositionCodeCache {
   std::array<coach::CodeSet, kMaxPlayers + 1> defense_;
 };
 
-// Rates all fourteen line-ups of slot state.teamSlots.TeamSlot; also leaves
+// Rates all fourteen line-ups of slot `slot`; also leaves
 // RunningBackCount at the number of "RB" players at places 1..5 of offensive line-up 7.
-void RatePlatoons(Game& state);
+void RatePlatoons(Game& state, int slot);
 // The same with the codes of that slot's players read through `codes`.
-void RatePlatoons(Game& state, PositionCodeCache& codes);
+void RatePlatoons(Game& state, int slot, PositionCodeCache& codes);
 
 }  // namespace tolvane

@@ -117,9 +117,7 @@ int EraBonus(int baseYear) {
 
 int DefaultSpecialPlay(int timeClass, int scoreClass) { return kSpecialPlays[timeClass][scoreClass]; }
 
-void BuildDefaultOffenseProgram(Game& state) {
-  SlotState& ts = state.teamSlots;
-  const int slot = ts.TeamSlot;
+void BuildDefaultOffenseProgram(SlotState& ts, int slot) {
   CoachProgramRecord& c = ts.CoachPrograms[slot];
   const int baseYear = ts.SlotTeams[slot].BaseYear;
 
@@ -216,9 +214,7 @@ void BuildDefaultOffenseProgram(Game& state) {
   c.RunWeakPct = 25;
 }
 
-void BuildDefaultDefenseProgram(Game& state) {
-  SlotState& ts = state.teamSlots;
-  const int slot = ts.TeamSlot;
+void BuildDefaultDefenseProgram(SlotState& ts, int slot) {
   CoachProgramRecord& c = ts.CoachPrograms[slot];
   const int baseYear = ts.SlotTeams[slot].BaseYear;
 

@@ -1,6 +1,6 @@
 #pragma once
 // The default coach programs: an offensive and a defensive half that fit the roster and
-// the era of the team loaded in state.teamSlots.TeamSlot. Neither touches the valid mark,
+// the era of the team loaded in slot `slot`. Neither touches the valid mark,
 // the password, its flag or the team number, and neither saves anything.
 
 #include "core/data/state.hpp"
@@ -9,12 +9,12 @@ namespace tolvane {
 
 // Play weights, platoons, special adjustments and the six offensive options, from the
 // real-life rushing attempts and receptions of the roster and the team's season.
-void BuildDefaultOffenseProgram(Game& state);
+void BuildDefaultOffenseProgram(SlotState& ts, int slot);
 
 // Defensive weights, platoons, special adjustments and the eight per-situation option
 // blocks, from the real-life sacks outside the line and the team's season. The spare
 // situation block, which no editor shows, is cleared so a rebuilt program is valid.
-void BuildDefaultDefenseProgram(Game& state);
+void BuildDefaultDefenseProgram(SlotState& ts, int slot);
 
 // The special play code both halves start from, by game-time class 0..6 and score
 // class 0..8.

@@ -282,7 +282,6 @@ struct LastPlay {
   // Injuries, breathers and ejections of the play.
   int InjuredPlayer = 0;      // the player taken out on this play (0 none), removed at its end
   int InjuredPlayerSlot = 0;
-  int PickedPlayer = 0;       // the player being hurt, rested or ejected
   int InjuryLength = 0;       // games missed counting this one: 0 shaken up or resting, 1 this game
   int FatigueCheckDue = 0;    // 1: the injury routine looks for a tired player instead of a hurt one
 

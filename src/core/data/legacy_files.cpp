@@ -4,11 +4,10 @@
 
 namespace tolvane {
 
-void LoadLegacyPhotoNames(SlotState& ts, const League& league) {
-  const int slot = ts.TeamSlot;
+void LoadLegacyPhotoNames(const League& league, SlotState& ts, int slot, int team) {
   // The team's 75 records read as one block.
   const Bytes photos =
-      RecordFile(league.LeagueFile("PHOTO"), kLegacyPhotosPerTeam * kLegacyPhotoRecordLength).readRaw(ts.TeamNumber);
+      RecordFile(league.LeagueFile("PHOTO"), kLegacyPhotosPerTeam * kLegacyPhotoRecordLength).readRaw(team);
   for (int p = 1; p <= kLegacyPhotosPerTeam; ++p)
     ts.PlayerExtras(slot, p).PhotoFile = RecordAt<LegacyPhotoRecord>(photos, kLegacyPhotoRecordLength, p).PhotoFile;
 }
@@ -25,14 +24,13 @@ bool CombinedSplitsArePlausible(const CombinedSplitsRecord& r) {
   return true;
 }
 
-void LoadLegacyGameLogs(SlotState& ts, const League& league) {
-  const int slot = ts.TeamSlot;
+void LoadLegacyGameLogs(const League& league, SlotState& ts, int slot, int teamNumber) {
   const TeamRecord& team = ts.SlotTeams[slot];
   for (int p = 1; p <= kMaxPlayers; ++p) ts.PlayerGameLogTable(StatKind::Season, slot, p) = {};
 
   // 1 - 3. The team's thirty records, each naming its player.
   const Bytes splits = RecordFile(league.LeagueFile("STAT2000"), kLegacySplitsPerTeam * kCombinedSplitsRecordLength)
-                           .readRaw(ts.TeamNumber);
+                           .readRaw(teamNumber);
   const bool hasPlayed = team.Wins + team.Losses + team.Ties >= 1;
   for (int i = 1; i <= kLegacySplitsPerTeam; ++i) {
     const auto r = RecordAt<CombinedSplitsRecord>(splits, kCombinedSplitsRecordLength, i);

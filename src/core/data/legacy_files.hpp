@@ -7,14 +7,13 @@
 
 namespace tolvane {
 
-// Photo names of team TeamNumber into the extras of slot TeamSlot (players 1..75), from
-// the league's PHOTO file.
-void LoadLegacyPhotoNames(SlotState& slots, const League& league);
+// Photo names of team number `team` into the extras of slot `slot` (players 1..75).
+void LoadLegacyPhotoNames(const League& league, SlotState& ts, int slot, int team);
 
-// Splits of team TeamNumber into the league-season splits of slot TeamSlot, through set
+// Splits of team number `team` into the league-season splits of slot `slot`, through set
 // 2 of PlayerGameLogTable. The table of the slot is emptied first, so a player without
 // a record of his own gets no splits of the team loaded before.
-void LoadLegacyGameLogs(SlotState& slots, const League& league);
+void LoadLegacyGameLogs(const League& league, SlotState& ts, int slot, int team);
 
 // Whether a split record stays within what one player can gain in a season.
 bool CombinedSplitsArePlausible(const CombinedSplitsRecord& r);

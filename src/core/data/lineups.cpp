@@ -30,9 +30,8 @@ std::string DefensePositionOf(const Game& game, int slot, int player) {
   return lineup_detail::ValidSlotPlayer(slot, player) ? Trim(game.teamSlots.Players(slot, player).DefensePosition) : "";
 }
 
-void BuildLineups(Game& state) {
+void BuildLineups(Game& state, int slot) {
   SlotState& ts = state.teamSlots;
-  const int slot = ts.TeamSlot;
   const int count = std::min<int>(ts.PlayerCounts[slot], kMaxPlayers);
 
   // 1.

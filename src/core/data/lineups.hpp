@@ -7,10 +7,10 @@
 namespace tolvane {
 
 // Rebuilds the 7 offensive and 7 defensive line-ups (11 places each) and the kicking and
-// return roles of slot state.teamSlots.TeamSlot from the players' places; a gap is
+// return roles of slot `slot` from the players' places; a gap is
 // filled by the holder of that place in "Basic 1" (offence: every place; defence: the
 // line only). What stays empty is left to the line-up filler.
-void BuildLineups(Game& state);
+void BuildLineups(Game& state, int slot);
 
 // The player at `place` (1..11) of the platoon in use of the side with the ball, or of the
 // side without it; 0 when the place is empty or out of range. A platoon number that is not

@@ -78,8 +78,8 @@ void LoadRules(ProgramState& state) {
   try {
     ts.TeamSlot = 1;
     ts.TeamNumber = 1;
-    LoadTeam(state);
-    SaveTeam(state);
+    LoadTeam(state, state, 1, 1);
+    SaveTeam(state, state, 1, 1);
     if (ts.AgentsConversionPending) ConvertAgentsFile(state);
   } catch (const std::exception& e) {
     // A league whose team 1 cannot be loaded or written (a new or read-only one) is not

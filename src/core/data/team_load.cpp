@@ -201,14 +201,11 @@ void ZeroTeamCounters(TeamMiscRecord& m, int scope) {
   ZeroScope(m.OppPossessionSeconds, scope);
 }
 
-void ClearGameTeamTotals(Game& state) {
-  SlotState& ts = state.teamSlots;
-  ZeroTeamCounters(ts.TeamMiscs[ts.TeamSlot], 3);
+void ClearGameTeamTotals(SlotState& ts, int slot) {
+  ZeroTeamCounters(ts.TeamMiscs[slot], 3);
 }
 
-void SplitPlayerNames(Game& state) {
-  SlotState& ts = state.teamSlots;
-  const int slot = ts.TeamSlot;
+void SplitPlayerNames(SlotState& ts, int slot) {
   for (int p = 1; p <= ts.PlayerCounts[slot]; ++p) {
     std::string last;
     std::string first;
@@ -225,9 +222,7 @@ void SplitPlayerNames(Game& state) {
   }
 }
 
-void ComputeSlotSeasonLength(ProgramState& state) {
-  SlotState& ts = state.teamSlots;
-  const int slot = ts.TeamSlot;
+void ComputeSlotSeasonLength(SlotState& ts, RulesState& rules, int slot) {
   const TeamRecord& t = ts.SlotTeams[slot];
   int games = 16;
   if (t.BaseYear >= 1940 && t.BaseYear <= 1961)
@@ -239,7 +234,7 @@ void ComputeSlotSeasonLength(ProgramState& state) {
     if (t.BaseYear > 1977) games -= 2;
   }
   ts.SlotGamesPlayed[slot] = t.Wins + t.Losses + t.Ties;
-  long& leagueGames = state.rules.LeagueSeasonGames;
+  long& leagueGames = rules.LeagueSeasonGames;
   if (leagueGames < 10) leagueGames = 10;
   if (games < 10) games = 10;
   ts.SeasonGames[slot] = games;
@@ -250,35 +245,33 @@ void ComputeSlotSeasonLength(ProgramState& state) {
   ts.SeasonLengthRatios[slot] = ratio;
 }
 
-void LoadTeam(ProgramState& state) {
-  SlotState& ts = state.teamSlots;
-  const GameSwitches& sw = state.switches;
-  const int n = ts.TeamNumber;
-  const int slot = ts.TeamSlot;
+void LoadTeam(League& league, Game& game, int slot, int n) {
+  SlotState& ts = game.teamSlots;
+  const GameSwitches& sw = game.switches;
   if (n < 1 || n > kMaxTeams) throw FileError("There is no team number " + std::to_string(n) + ".");
   if (slot < 1 || slot > kSlots) throw FileError("There is no team slot " + std::to_string(slot) + ".");
 
   // 1. The league folder.
   std::error_code ec;
-  if (!fs::is_directory(state.setup.LeagueFolder, ec))
-    throw FileError("Cannot open the league folder " + state.setup.LeagueFolder.string());
+  if (!fs::is_directory(league.setup.LeagueFolder, ec))
+    throw FileError("Cannot open the league folder " + league.setup.LeagueFolder.string());
   // Outside a game nothing of the team the slot held before may reach this one: its
   // line-up places and roles would otherwise be saved into this team's players.
   if (!sw.GameInProgress) ClearSlotLineupMapsAndRoles(ts, slot);
 
   // 2. Team extras.
-  ts.TeamMiscs[slot] = RecordFile(state.LeagueFile("TEAMMISC"), kTeamMiscRecordLength).read<TeamMiscRecord>(n);
-  ClearGameTeamTotals(state);
-  RepairTeamMiscRecord(state);
+  ts.TeamMiscs[slot] = RecordFile(league.LeagueFile("TEAMMISC"), kTeamMiscRecordLength).read<TeamMiscRecord>(n);
+  ClearGameTeamTotals(ts, slot);
+  RepairTeamMiscRecord(ts, slot);
   TeamMiscRecord& misc = ts.TeamMiscs[slot];
 
   // 3. Coach program.
   ts.CoachPrograms[slot] =
-      RecordFile(state.LeagueFile("COACHES"), kCoachesRecordLength).read<CoachProgramRecord>(n);
+      RecordFile(league.LeagueFile("COACHES"), kCoachesRecordLength).read<CoachProgramRecord>(n);
 
   // 4. Team record.
-  ts.SlotTeams[slot] = RecordFile(state.LeagueFile("TEAMS"), kTeamsRecordLength).read<TeamRecord>(n);
-  ValidateTeamRecord(state);
+  ts.SlotTeams[slot] = RecordFile(league.LeagueFile("TEAMS"), kTeamsRecordLength).read<TeamRecord>(n);
+  ValidateTeamRecord(ts, league.league, slot, n);
   TeamRecord& team = ts.SlotTeams[slot];
 
   // 5. Park numbers moved to a wider field once.
@@ -293,7 +286,7 @@ void LoadTeam(ProgramState& state) {
   ts.AgentsConversionPending = n == 1 && team.BaseYear >= 1901 && team.BaseYear <= 2002 && olderLayout;
 
   // 7. The roster.
-  const fs::path rosterFile = state.LeagueFile("FB3." + std::to_string(n));
+  const fs::path rosterFile = league.LeagueFile("FB3." + std::to_string(n));
   const std::size_t rosterBytes = FileLength(rosterFile);
   // A roster longer than a team can hold is refused: saving the team would cut it.
   if (rosterBytes / entryBytes > static_cast<std::size_t>(kMaxRosterPlayers))
@@ -310,8 +303,8 @@ void LoadTeam(ProgramState& state) {
     PlayerEntry e = olderLayout ? OldEntryAt(roster, p) : EntryAt(roster, p);
     // 8.1 - 8.2
     ts.Players(slot, p) = std::move(e.Player);
-    ApplyEarlyPlayerRepairs(state, p);
-    ApplyFixedPlayerCorrections(state, p, CorrectionStage::PlayerRecord);
+    ApplyEarlyPlayerRepairs(ts, slot, p);
+    ApplyFixedPlayerCorrections(ts, slot, p, CorrectionStage::PlayerRecord);
     // 8.3 - 8.4
     if (IsEmptyRosterEntry(ts.Players(slot, p))) {
       EmptyRosterEntry(ts, slot, p);
@@ -325,35 +318,35 @@ void LoadTeam(ProgramState& state) {
     ts.PlayerExtras(slot, p) = std::move(e.Extra);
     ts.DepthRanks(slot, p) = std::move(e.DepthRanks);
     // 8.6
-    ApplyPlayerSeasonRepairs(state, p);
-    ApplyFixedPlayerCorrections(state, p, CorrectionStage::RealLifeLine);
+    ApplyPlayerSeasonRepairs(ts, slot, p);
+    ApplyFixedPlayerCorrections(ts, slot, p, CorrectionStage::RealLifeLine);
     PlayerRecord& r = ts.Players(slot, p);
     r.TeamNumber = static_cast<Byte>(n);
     ts.PlayerExtras(slot, p).TeamAbbreviation = team.Abbreviation;
-    ValidatePlayerStats(state, p);
+    ValidatePlayerStats(ts, slot, p);
     // 8.7 Exhibition games ignore injuries.
     if (sw.GameInProgress && sw.GameType == "E") r.InjuryGames = 0;
     // 8.8
-    ComputeSlotSeasonLength(state);
+    ComputeSlotSeasonLength(ts, league.rules, slot);
     seasonLengthSet = true;
     // 8.9 An injured player keeps out of a league game's line-ups and roles.
     if (!(sw.GameInProgress && sw.GameType == "L" && r.InjuryGames != 0)) TakePlacesAndRoles(ts, slot, p);
     // 8.10
     if (sw.GameInProgress) RemoveUnusedPlayer(ts, slot, p);
     // 8.11
-    ApplyLaterPlayerRepairs(state, p);
+    ApplyLaterPlayerRepairs(ts, slot, p);
   }
   // A roster without a single player still gets its season length.
-  if (!seasonLengthSet) ComputeSlotSeasonLength(state);
+  if (!seasonLengthSet) ComputeSlotSeasonLength(ts, league.rules, slot);
 
   // 9.
   if (ts.RawTeamLoad) return;
 
   // 10 - 13. Names and photos (from the older league file first, for older rosters).
-  SplitPlayerNames(state);
-  if (olderLayout) LoadLegacyPhotoNames(state.teamSlots, state);
-  ApplyDefaultPhotoNames(state);
-  if (olderLayout) LoadLegacyGameLogs(state.teamSlots, state);
+  SplitPlayerNames(ts, slot);
+  if (olderLayout) LoadLegacyPhotoNames(league, ts, slot, n);
+  ApplyDefaultPhotoNames(ts, slot);
+  if (olderLayout) LoadLegacyGameLogs(league, ts, slot, n);
 
   // 14. Salaries and reserved figures of an older team-extras record meant something else.
   const bool olderMisc = misc.ColorsSet != 1;
@@ -368,25 +361,25 @@ void LoadTeam(ProgramState& state) {
   }
 
   // 15.
-  for (int p = 1; p <= ts.PlayerCounts[slot]; ++p) ApplyPostLoadPlayerRepairs(state, p);
+  for (int p = 1; p <= ts.PlayerCounts[slot]; ++p) ApplyPostLoadPlayerRepairs(ts, slot, p);
 
   // 16.
   misc.FormatVersion = kTeamMiscFormatVersion;
 
   // 17. Real games and season usage.
-  const std::string& usageRule = state.rules.SeasonUsagePenaltiesRule;
+  const std::string& usageRule = league.rules.SeasonUsagePenaltiesRule;
   const bool usageRuleOn = usageRule == "YES" || usageRule == "Y";
   for (int p = 1; p <= ts.PlayerCounts[slot]; ++p) {
     ts.RealGamesByPlayer(slot, p) =
         RealGamesOf(ts.Players(slot, p), ts.PlayerStats(StatKind::RealLife, slot, p), ts.SeasonGames[slot]);
-    if (usageRuleOn) ComputeUsageLevels(state, state.rules, slot, p);
+    if (usageRuleOn) ComputeUsageLevels(game, league.rules, slot, p);
     // Usage levels only exist during a league game.
     if (sw.GameType == "E" || !sw.GameInProgress) ClearUsageLevels(ts);
-    ApplyLongestGainRepairs(state, p);
+    ApplyLongestGainRepairs(ts, slot, p);
   }
 
   // 18. A computer coach benches an over-used quarterback (a reload during a game).
-  if (sw.GameType != "E" && state.situation.CoachTypes[slot] == CoachKind::Computer) {
+  if (sw.GameType != "E" && game.situation.CoachTypes[slot] == CoachKind::Computer) {
     for (int f = 1; f <= kLineups; ++f) {
       const int q = ts.OffenseLineups(f, 6, slot);
       if (q < 1 || q > kMaxPlayers) continue;
@@ -398,17 +391,17 @@ void LoadTeam(ProgramState& state) {
   }
 
   // 19.
-  RepairTeamRatings(state);
+  RepairTeamRatings(ts, slot);
 
   // 20.
-  if (olderMisc) ConvertOlderTeamMisc(state);
+  if (olderMisc) ConvertOlderTeamMisc(ts, slot);
 
   // 21. A damaged coach program is replaced by the defaults for this roster; the
   // password, its flag and the team number stay.
   CoachProgramRecord& program = ts.CoachPrograms[slot];
   if (!CoachProgramIsValid(program)) {
-    BuildDefaultOffenseProgram(state);
-    BuildDefaultDefenseProgram(state);
+    BuildDefaultOffenseProgram(ts, slot);
+    BuildDefaultDefenseProgram(ts, slot);
   }
   program.ValidMark = kCoachValidMark;
 }

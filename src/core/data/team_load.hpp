@@ -5,28 +5,28 @@
 
 namespace tolvane {
 
-// Reads team state.teamSlots.TeamNumber (1..192) into slot state.teamSlots.TeamSlot:
+// Reads team number `team` (1..192) of the league folder into slot `slot` (1..2):
 // its team, team-extras and coach-program records and its roster, repaired, with the
 // season length, usage levels, line-up maps and special-team roles the game needs.
 // Teams of the older three-record roster layout are converted on the way (the next
 // SaveTeam writes them in the current layout). Callers that play a game build the
 // line-up tables afterwards (BuildLineups, then the line-up filler).
 // Throws FileError when the league folder or a team file cannot be read.
-void LoadTeam(ProgramState& state);
+void LoadTeam(League& league, Game& game, int slot, int team);
 
 // Zeroes the current-game counters of the slot's team-extras record (all but the spare
 // counter).
-void ClearGameTeamTotals(Game& state);
+void ClearGameTeamTotals(SlotState& ts, int slot);
 // Zeroes the counters of a team-extras record in one scope (2 season, 3 game): every
 // counter the game keeps but the spare counter.
 void ZeroTeamCounters(TeamMiscRecord& m, int scope);
 
 // Splits each player's full name ("Last,First") at its first comma into
 // PlayerLastNames and PlayerFirstNames; commas are dropped, blanks kept.
-void SplitPlayerNames(Game& state);
+void SplitPlayerNames(SlotState& ts, int slot);
 
 // The slot's season length, games played and league-season ratio from its team record
-// and the league's season length (raised to at least 10).
-void ComputeSlotSeasonLength(ProgramState& state);
+// and the league's season length (which is raised to at least 10).
+void ComputeSlotSeasonLength(SlotState& ts, RulesState& rules, int slot);
 
 }  // namespace tolvane

@@ -63,9 +63,8 @@ bool IsPictureName(std::string_view name) {
   return false;
 }
 
-void RepairTeamMiscRecord(Game& state) {
-  SlotState& ts = state.teamSlots;
-  TeamMiscRecord& m = ts.TeamMiscs[ts.TeamSlot];
+void RepairTeamMiscRecord(SlotState& ts, int slot) {
+  TeamMiscRecord& m = ts.TeamMiscs[slot];
 
   if (m.FieldFilesSet != 1) {
     for (auto& f : m.FieldFiles) f.clear();
@@ -92,9 +91,7 @@ void RepairTeamMiscRecord(Game& state) {
   if (!EndsWithAny(UpperCase(Trim(m.LogoFile)), {"BMP", "JPG", "WMF", "GIF"})) m.LogoFile = "QVFHELM4.WMF";
 }
 
-void ValidateTeamRecord(ProgramState& state) {
-  SlotState& ts = state.teamSlots;
-  const int slot = ts.TeamSlot;
+void ValidateTeamRecord(SlotState& ts, const LeagueTables& league, int slot, int team) {
   TeamRecord& t = ts.SlotTeams[slot];
   TeamMiscRecord& m = ts.TeamMiscs[slot];
 
@@ -115,7 +112,7 @@ void ValidateTeamRecord(ProgramState& state) {
     ts.SeasonGames[slot] = 14;
   else
     ts.SeasonGames[slot] = 16;
-  if (Trim(t.Abbreviation).empty()) t.Abbreviation = state.league.TeamCities[ts.TeamNumber].substr(0, 3);
+  if (Trim(t.Abbreviation).empty()) t.Abbreviation = league.TeamCities[team].substr(0, 3);
   if (t.TeamKind != "D" && t.TeamKind != "P" && t.TeamKind != "C") t.TeamKind = "P";
   for (Byte& f : t.PresetFlags)
     if (f == 0) f = 1;
@@ -155,9 +152,7 @@ void ValidateTeamRecord(ProgramState& state) {
   }
 }
 
-void ApplyEarlyPlayerRepairs(Game& state, int p) {
-  SlotState& ts = state.teamSlots;
-  const int slot = ts.TeamSlot;
+void ApplyEarlyPlayerRepairs(SlotState& ts, int slot, int p) {
   PlayerRecord& r = ts.Players(slot, p);
   if (TrimRight(r.SpecialPosition) == "KR-PR") r.SpecialPosition = "RET";
   if (r.InjuryGames > 16) r.InjuryGames = 0;
@@ -171,9 +166,7 @@ void ApplyEarlyPlayerRepairs(Game& state, int p) {
   if (Trim(r.OffensePosition) == "C-G-T") r.OffensePosition = "OL";
 }
 
-void ApplyPlayerSeasonRepairs(Game& state, int p) {
-  SlotState& ts = state.teamSlots;
-  const int slot = ts.TeamSlot;
+void ApplyPlayerSeasonRepairs(SlotState& ts, int slot, int p) {
   PlayerRecord& r = ts.Players(slot, p);
   StatLineRecord& real = ts.PlayerStats(StatKind::RealLife, slot, p);
   const int baseYear = ts.SlotTeams[slot].BaseYear;
@@ -306,9 +299,7 @@ void RepairStatLine(StatLineRecord& s) {
 
 }  // namespace
 
-void ValidatePlayerStats(Game& state, int p) {
-  SlotState& ts = state.teamSlots;
-  const int slot = ts.TeamSlot;
+void ValidatePlayerStats(SlotState& ts, int slot, int p) {
 
   DepthRankRecord& d = ts.DepthRanks(slot, p);
   for (Byte* rank : {&d.QuarterbackRank, &d.RunningBackRank, &d.BlockingBackRank, &d.WideReceiverRank, &d.TightEndRank})
@@ -339,10 +330,8 @@ void ValidatePlayerStats(Game& state, int p) {
 // ships; rows go here as they are found.
 std::span<const PlayerCorrection> FixedPlayerCorrections() { return {}; }
 
-void ApplyFixedPlayerCorrections(Game& state, int p, CorrectionStage stage,
+void ApplyFixedPlayerCorrections(SlotState& ts, int slot, int p, CorrectionStage stage,
                                  std::span<const PlayerCorrection> table) {
-  SlotState& ts = state.teamSlots;
-  const int slot = ts.TeamSlot;
   PlayerRecord& r = ts.Players(slot, p);
   const int baseYear = ts.SlotTeams[slot].BaseYear;
   for (const PlayerCorrection& row : table) {
@@ -373,10 +362,8 @@ void ApplyFixedPlayerCorrections(Game& state, int p, CorrectionStage stage,
 std::span<const char* const> InsideRunnerNames() { return {}; }
 std::span<const char* const> OutsideRunnerNames() { return {}; }
 
-void ApplyLaterPlayerRepairs(Game& state, int p, std::span<const char* const> insideRunners,
+void ApplyLaterPlayerRepairs(SlotState& ts, int slot, int p, std::span<const char* const> insideRunners,
                              std::span<const char* const> outsideRunners) {
-  SlotState& ts = state.teamSlots;
-  const int slot = ts.TeamSlot;
   PlayerRecord& r = ts.Players(slot, p);
 
   if (r.Salary < 0 || r.Salary > 32000) r.Salary = 0;
@@ -419,9 +406,7 @@ void ApplyLaterPlayerRepairs(Game& state, int p, std::span<const char* const> in
   if (Trim(r.OffensePosition) != "QB" && r.Durability > atMost) r.Durability = ToByte(atMost);
 }
 
-void ApplyDefaultPhotoNames(Game& state) {
-  SlotState& ts = state.teamSlots;
-  const int slot = ts.TeamSlot;
+void ApplyDefaultPhotoNames(SlotState& ts, int slot) {
   for (int p = 1; p <= kMaxPlayers; ++p) {
     PlayerExtraRecord& x = ts.PlayerExtras(slot, p);
     if (!IsPictureName(x.PhotoFile))
@@ -429,9 +414,8 @@ void ApplyDefaultPhotoNames(Game& state) {
   }
 }
 
-void ApplyPostLoadPlayerRepairs(Game& state, int p) {
-  SlotState& ts = state.teamSlots;
-  PlayerRecord& r = ts.Players(ts.TeamSlot, p);
+void ApplyPostLoadPlayerRepairs(SlotState& ts, int slot, int p) {
+  PlayerRecord& r = ts.Players(slot, p);
   if (r.Age > 45) r.Age = 0;
   if (r.Audible > 5) r.Audible = 0;
   if (r.Pressure > 5) r.Pressure = 0;
@@ -441,9 +425,8 @@ void ApplyPostLoadPlayerRepairs(Game& state, int p) {
   }
 }
 
-void ApplyLongestGainRepairs(Game& state, int p) {
-  SlotState& ts = state.teamSlots;
-  StatLineRecord& s = ts.PlayerStats(StatKind::RealLife, ts.TeamSlot, p);
+void ApplyLongestGainRepairs(SlotState& ts, int slot, int p) {
+  StatLineRecord& s = ts.PlayerStats(StatKind::RealLife, slot, p);
   if (s.ForcedFumbles > 30) s.ForcedFumbles = 0;
   if (s.RushLong == 0 && s.RushYards > 10) {
     double a = s.RushAttempts > 0 ? static_cast<double>(s.RushYards) / s.RushAttempts : 0;
@@ -459,9 +442,8 @@ void ApplyLongestGainRepairs(Game& state, int p) {
   }
 }
 
-void RepairTeamRatings(Game& state) {
-  SlotState& ts = state.teamSlots;
-  TeamRecord& t = ts.SlotTeams[ts.TeamSlot];
+void RepairTeamRatings(SlotState& ts, int slot) {
+  TeamRecord& t = ts.SlotTeams[slot];
   if (t.ScheduleStrength == 0 || t.ScheduleStrength > 10) t.ScheduleStrength = 5;
   if (t.PenaltyRating == 0 || t.PenaltyRating > 5) t.PenaltyRating = 3;
 }
@@ -474,9 +456,7 @@ constexpr std::array<Long, 8> kOldColours = {0, 16711680, 65280, 16776960, 255, 
 
 }  // namespace
 
-void ConvertOlderTeamMisc(Game& state) {
-  SlotState& ts = state.teamSlots;
-  const int slot = ts.TeamSlot;
+void ConvertOlderTeamMisc(SlotState& ts, int slot) {
   TeamMiscRecord& m = ts.TeamMiscs[slot];
   const TeamRecord& t = ts.SlotTeams[slot];
 

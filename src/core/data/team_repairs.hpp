@@ -2,8 +2,8 @@
 // The repairs the team loader applies to every team it loads: league files are edited by
 // hand, exchanged between users and written by older versions, so values out of range
 // are set right in the loaded copy (they reach the files with the next save). Each
-// routine works on the slot state.teamSlots.TeamSlot and, for a player, on the index it
-// is given; they are called by LoadTeam in the order listed here.
+// routine works on the slot it is given and, for a player, on the index it is given; they
+// are called by LoadTeam in the order listed here.
 
 #include <span>
 #include <string>
@@ -18,22 +18,22 @@ bool IsPictureName(std::string_view name);
 
 // Team-extras record, right after it is read: field pictures, colours, conference
 // splits, picture names.
-void RepairTeamMiscRecord(Game& state);
+void RepairTeamMiscRecord(SlotState& ts, int slot);
 
-// Team record, right after it is read (with the standings splits that depend on it);
-// also sets the slot's SeasonGames from the era.
-void ValidateTeamRecord(ProgramState& state);
+// Team record of team number `team`, right after it is read (with the standings splits
+// that depend on it); also sets the slot's SeasonGames from the era.
+void ValidateTeamRecord(SlotState& ts, const LeagueTables& league, int slot, int team);
 
 // Player record, right after it is read: special-teams codes, injury, role flags, the
 // older position codes.
-void ApplyEarlyPlayerRepairs(Game& state, int playerIndex);
+void ApplyEarlyPlayerRepairs(SlotState& ts, int slot, int playerIndex);
 
 // Player record once his statistics are read: durability of one season, the season
 // year of his real-life line, defensive ratings of the early era.
-void ApplyPlayerSeasonRepairs(Game& state, int playerIndex);
+void ApplyPlayerSeasonRepairs(SlotState& ts, int slot, int playerIndex);
 
 // Depth ranks and both statistics lines (real-life and league season).
-void ValidatePlayerStats(Game& state, int playerIndex);
+void ValidatePlayerStats(SlotState& ts, int slot, int playerIndex);
 
 // Fixed per-player corrections of known data errors in shipped seasons. A row names a
 // player by his trimmed full name or short name and a season; the fields it sets are the
@@ -57,7 +57,7 @@ struct PlayerCorrection {
 };
 enum class CorrectionStage { PlayerRecord, RealLifeLine };
 std::span<const PlayerCorrection> FixedPlayerCorrections();
-void ApplyFixedPlayerCorrections(Game& state, int playerIndex, CorrectionStage stage,
+void ApplyFixedPlayerCorrections(SlotState& ts, int slot, int playerIndex, CorrectionStage stage,
                                  std::span<const PlayerCorrection> table = FixedPlayerCorrections());
 
 // Full names (trimmed) of known inside and outside runners, whatever the season.
@@ -65,24 +65,24 @@ std::span<const char* const> InsideRunnerNames();
 std::span<const char* const> OutsideRunnerNames();
 
 // Salary, running style and ratings, the runner lists, durability from games missed.
-void ApplyLaterPlayerRepairs(Game& state, int playerIndex,
+void ApplyLaterPlayerRepairs(SlotState& ts, int slot, int playerIndex,
                              std::span<const char* const> insideRunners = InsideRunnerNames(),
                              std::span<const char* const> outsideRunners = OutsideRunnerNames());
 
 // Photo names of players 1..75 that are no picture become "<last>_<first>.JPEG".
-void ApplyDefaultPhotoNames(Game& state);
+void ApplyDefaultPhotoNames(SlotState& ts, int slot);
 
 // Age, audible and pressure ratings.
-void ApplyPostLoadPlayerRepairs(Game& state, int playerIndex);
+void ApplyPostLoadPlayerRepairs(SlotState& ts, int slot, int playerIndex);
 
 // Forced fumbles and the estimated longest run and reception of the real-life line.
-void ApplyLongestGainRepairs(Game& state, int playerIndex);
+void ApplyLongestGainRepairs(SlotState& ts, int slot, int playerIndex);
 
 // Schedule strength and penalty rating.
-void RepairTeamRatings(Game& state);
+void RepairTeamRatings(SlotState& ts, int slot);
 
 // One-time conversion of a team-extras record of the older layout: colours from the old
 // colour indexes, the helmet logo, and the counters it kept differently.
-void ConvertOlderTeamMisc(Game& state);
+void ConvertOlderTeamMisc(SlotState& ts, int slot);
 
 }  // namespace tolvane

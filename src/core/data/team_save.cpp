@@ -10,19 +10,17 @@
 
 namespace tolvane {
 
-void SaveTeam(ProgramState& state) {
-  SlotState& ts = state.teamSlots;
-  const GameSwitches& sw = state.switches;
-  const int n = ts.TeamNumber;
-  const int slot = ts.TeamSlot;
+void SaveTeam(const League& league, Game& game, int slot, int n) {
+  SlotState& ts = game.teamSlots;
+  const GameSwitches& sw = game.switches;
   // 1.
   if (n == 0) return;
   if (n < 0 || n > kMaxTeams) throw FileError("There is no team number " + std::to_string(n) + ".");
 
   // 2.
   std::error_code ec;
-  if (!fs::is_directory(state.setup.LeagueFolder, ec))
-    throw FileError("Cannot open the league folder " + state.setup.LeagueFolder.string());
+  if (!fs::is_directory(league.setup.LeagueFolder, ec))
+    throw FileError("Cannot open the league folder " + league.setup.LeagueFolder.string());
 
   // 3.
   TeamRecord& team = ts.SlotTeams[slot];
@@ -30,11 +28,11 @@ void SaveTeam(ProgramState& state) {
   team.FormatVersion = kTeamFormatVersion;
 
   // 4.
-  RecordFile(state.LeagueFile("COACHES"), kCoachesRecordLength).write(n, ts.CoachPrograms[slot]);
+  RecordFile(league.LeagueFile("COACHES"), kCoachesRecordLength).write(n, ts.CoachPrograms[slot]);
 
   // 5. A playoff game counts for the season only when the bracket says so.
-  const bool keepsSeason = !sw.PlayoffGame || state.league.PlayoffBracket.KeepSeasonStats == 1;
-  if (keepsSeason) RecordFile(state.LeagueFile("TEAMMISC"), kTeamMiscRecordLength).write(n, ts.TeamMiscs[slot]);
+  const bool keepsSeason = !sw.PlayoffGame || league.league.PlayoffBracket.KeepSeasonStats == 1;
+  if (keepsSeason) RecordFile(league.LeagueFile("TEAMMISC"), kTeamMiscRecordLength).write(n, ts.TeamMiscs[slot]);
 
   // 6. Old colour indexes: home and road must differ.
   if (team.OldRoadColor == 0 || team.OldRoadColor > 15) team.OldRoadColor = 15;
@@ -45,7 +43,7 @@ void SaveTeam(ProgramState& state) {
   }
 
   // 7.
-  if (keepsSeason) RecordFile(state.LeagueFile("TEAMS"), kTeamsRecordLength).write(n, team);
+  if (keepsSeason) RecordFile(league.LeagueFile("TEAMS"), kTeamsRecordLength).write(n, team);
 
   // 8. The roster, every entry (empty ones too, so no player's index moves).
   if (ts.PlayerCounts[slot] > kMaxPlayers) ts.PlayerCounts[slot] = kMaxPlayers;
@@ -86,7 +84,7 @@ void SaveTeam(ProgramState& state) {
     e.DepthRanks = ts.DepthRanks(slot, p);
     AppendEntry(roster, e);
   }
-  WriteWholeFile(state.LeagueFile("FB3." + std::to_string(n)), std::move(roster));
+  WriteWholeFile(league.LeagueFile("FB3." + std::to_string(n)), std::move(roster));
 }
 
 namespace {

@@ -5,13 +5,13 @@
 
 namespace tolvane {
 
-// Writes slot state.teamSlots.TeamSlot as team state.teamSlots.TeamNumber (0: nothing
-// is saved): COACHES always; TEAMMISC and TEAMS unless a playoff game runs whose bracket
-// keeps no season statistics; the roster FB3.<n> whole, in the seven-record layout,
+// Writes slot `slot` as team number `team` (0: nothing is saved): COACHES always;
+// TEAMMISC and TEAMS unless a playoff game runs whose bracket keeps no season
+// statistics; the roster FB3.<n> whole, in the seven-record layout,
 // replaced only once it is completely written. During a league game each save heals one
 // game of every injury; outside a game the line-up places and kicking roles of the slot
 // go back into the player records. Throws FileError.
-void SaveTeam(ProgramState& state);
+void SaveTeam(const League& league, Game& game, int slot, int team);
 
 // The default salary (thousands) of player `playerIndex` of slot `teamSlot` from his
 // real-life line, his ratings and his team's era; set in memory only. Nothing happens

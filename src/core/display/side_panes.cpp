@@ -140,7 +140,7 @@ std::vector<std::string> PlayerGameStatLines(Game& state, int slot) {
   t.TeamSlot = slot;
   t.ReportStatKind = StatKind::Game;
   t.TeamNumber = t.SlotTeamNumbers[slot];
-  BuildTeamStatLists(state);
+  BuildTeamStatLists(state, slot, t.SlotTeamNumbers[slot]);
   const TeamStatLists& l = state.statLists;
   auto section = [&](const char* header, const PlayerList& list, int count, int most, auto line) {
     if (count <= 0) return;

@@ -77,7 +77,6 @@ void RecordTakenOut(Game& state, int slot, int player) {
   LastPlay& p = state.lastPlay;
   p.InjuredPlayerSlot = slot;
   p.InjuredPlayer = player;
-  p.PickedPlayer = player;
 }
 
 // ---- injury ------------------------------------------------------------------------------
@@ -413,7 +412,7 @@ void CheckBreather(Game& state, Random& rng) {
   }
   if (!ValidSlot(slot) || !ValidPlayer(player)) {
     p.InjuryOnPlay = false;
-    p.InjuredPlayer = p.InjuredPlayerSlot = p.PickedPlayer = 0;
+    p.InjuredPlayer = p.InjuredPlayerSlot = 0;
     p.InjuryLength = 0;
     return;
   }
@@ -550,7 +549,6 @@ void RedrawAfterTakenOut(ProgramState& state) {
 
 void CheckInjuryAndFatigue(ProgramState& state) {
   LastPlay& p = state.lastPlay;
-  p.PickedPlayer = 0;
   p.InjuredPlayer = p.InjuredPlayerSlot = 0;
   p.InjuryOnPlay = false;
   if (p.FatigueCheckDue != 1 && !InjuriesOn(state.rules)) return;
@@ -610,16 +608,13 @@ void StartFight(ProgramState& state) {
                    : line == 4 ? "they're ejecting " + last
                                : last + " is being ejected!");
     state.teamSlots.TeamSlot = slot;
-    p.PickedPlayer = player;
-    RemoveInjuredPlayer(state);
+    RemoveInjuredPlayer(state, slot, player);
   }
 }
 
-void RemoveInjuredPlayer(ProgramState& state) {
+void RemoveInjuredPlayer(ProgramState& state, int slot, int player) {
   LastPlay& p = state.lastPlay;
   SlotState& t = state.teamSlots;
-  const int slot = t.TeamSlot;
-  const int player = p.PickedPlayer;
 
   // 1.
   if (!ValidSlot(slot) || !ValidPlayer(player)) return;
@@ -661,7 +656,7 @@ void RemoveInjuredPlayer(ProgramState& state) {
   }
 
   // 5.
-  FillLineups(state, state.rules, state.rng);
+  FillLineups(state, state.rules, state.rng, slot);
   if (state.switches.InternetHost) SendLineup(state);
 }
 
@@ -681,7 +676,6 @@ void CheckInjuriesAndBreathers(ProgramState& state) {
   if (w.PlayoffGame) plays *= 3;
   const bool roll = R(state.rng, plays) == 1;
   if (roll && InjuriesOn(state.rules)) {
-    p.PickedPlayer = 0;
     p.InjuredPlayerSlot = 0;
     p.InjuryOnPlay = false;
     CheckInjuryAndFatigue(state);
@@ -747,9 +741,9 @@ void CheckPlayerReturns(ProgramState& state) {
       }
       t.OutOfGameFlags(slot, player) = 0;
       t.TeamSlot = slot;
-      FillLineups(state, state.rules, state.rng);
+      FillLineups(state, state.rules, state.rng, slot);
       if (Shown(state)) {
-        FillLineups(state, state.rules, state.rng);
+        FillLineups(state, state.rules, state.rng, slot);
         state.display->DrawOffenseFormation(state);
         state.display->DrawDefenseFormation(state);
         UpdateGameDisplay(state);

@@ -6,8 +6,7 @@
 //
 // The play driver calls CheckInjuriesAndBreathers and then CheckPlayerReturns once the
 // football result of the play is known, and at the end of the play removes the player
-// recorded in InjuredPlayer / InjuredPlayerSlot with RemoveInjuredPlayer (TeamSlot and
-// PickedPlayer set to him).
+// recorded in InjuredPlayer / InjuredPlayerSlot with RemoveInjuredPlayer.
 
 #include "core/data/state.hpp"
 
@@ -36,8 +35,8 @@ void CheckInjuryAndFatigue(ProgramState& state);
 // RemoveInjuredPlayer.
 void StartFight(ProgramState& state);
 
-// Takes PickedPlayer of TeamSlot out for InjuryLength games: out of every line-up and,
-// except for a breather, off his kicking and return jobs; then fills the line-ups again.
-void RemoveInjuredPlayer(ProgramState& state);
+// Takes `player` of `slot` out for InjuryLength games: out of every line-up and, except
+// for a breather, off his kicking and return jobs; then fills the line-ups again.
+void RemoveInjuredPlayer(ProgramState& state, int slot, int player);
 
 }  // namespace tolvane

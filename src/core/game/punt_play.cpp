@@ -194,7 +194,7 @@ void PuntPlay::ChangeReturner() {
   if (!overused && !oldTime) return;
   t_.PuntReturners[recv_] = 0;
   t_.TeamSlot = recv_;
-  FillLineups(s_, s_.rules, s_.rng);
+  FillLineups(s_, s_.rules, s_.rng, recv_);
 }
 
 // 8: a foul before the snap ends the punt.

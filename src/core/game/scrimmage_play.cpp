@@ -131,12 +131,10 @@ void RemoveHurtPlayer(ProgramState& state) {
   LastPlay& p = state.lastPlay;
   if (p.InjuryOnPlay && p.InjuredPlayer > 0) {
     state.teamSlots.TeamSlot = p.InjuredPlayerSlot;
-    p.PickedPlayer = p.InjuredPlayer;
-    RemoveInjuredPlayer(state);
+    RemoveInjuredPlayer(state, p.InjuredPlayerSlot, p.InjuredPlayer);
     RedrawGame(state);
     if (state.switches.InternetHost) SendStatsUpdate(state);
     p.InjuryOnPlay = false;
-    p.PickedPlayer = 0;
     p.InjuredPlayer = 0;
     p.InjuredPlayerSlot = 0;
   }

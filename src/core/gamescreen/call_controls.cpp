@@ -304,7 +304,7 @@ PlatoonOutcome ChoosePlatoon(ProgramState& state, int platoon) {
     if (s.OffenseLineupNumber == platoon) return PlatoonOutcome::Unchanged;
     s.OffenseLineupNumber = platoon;
     state.teamSlots.TeamSlot = s.OffenseSlot;
-    FillLineups(state, state.rules, state.rng);
+    FillLineups(state, state.rules, state.rng, s.OffenseSlot);
     AssignPassCoverage(state);
     CountOffensePersonnel(state);
     if (Shown(state)) {
@@ -320,7 +320,7 @@ PlatoonOutcome ChoosePlatoon(ProgramState& state, int platoon) {
   s.DefenseLineupNumber = platoon;
   if (changed) {
     state.teamSlots.TeamSlot = s.DefenseSlot;
-    FillLineups(state, state.rules, state.rng);
+    FillLineups(state, state.rules, state.rng, s.DefenseSlot);
     AssignPassCoverage(state);
     CountOffensePersonnel(state);  // the filler's rating counted the other side's backs
   }

@@ -51,7 +51,7 @@ void PrintGameOverBoxScore(ProgramState& state, PrintedText& out, bool expanded)
   for (int slot = 1; slot <= kSlots; ++slot) {
     t.TeamSlot = slot;
     t.TeamNumber = t.SlotTeamNumbers[slot];
-    PrintTeamPlayerStats(state, out, PlayerStatsPlace::BoxScore);
+    PrintTeamPlayerStats(state, out, slot, t.SlotTeamNumbers[slot], PlayerStatsPlace::BoxScore);
   }
 }
 

@@ -140,7 +140,7 @@ MatchupGrids RateMatchup(Game& state, int offensePlatoon, int defensePlatoon) {
   // The rating leaves a count of backs behind that the field display reads; a look at the
   // match-ups changes nothing on the field.
   const int backs = state.flow.RunningBackCount;
-  RatePlatoons(state);
+  RatePlatoons(state, o);
   state.flow.RunningBackCount = backs;
   const double baseline = BaselineReceptionsForYear(t.SlotTeams[o].BaseYear);
   state.lastPlay.BaselineReceptions = baseline;

@@ -214,9 +214,9 @@ void PlayAnalysisBoard::LoadSlot(int slot, int teamNumber) {
   ts.TeamSlot = slot;
   ts.TeamNumber = teamNumber;
   ts.SlotTeamNumbers[slot] = teamNumber;
-  LoadTeam(*state_);
-  BuildLineups(*state_);
-  FillLineups(*state_, state_->rules, state_->rng);
+  LoadTeam(*state_, *state_, slot, teamNumber);
+  BuildLineups(*state_, slot);
+  FillLineups(*state_, state_->rules, state_->rng, slot);
 }
 
 void PlayAnalysisBoard::ChooseOffenseTeam(int teamNumber) {
@@ -463,7 +463,7 @@ AnalysisGrid PlayAnalysisBoard::Analyse() {
   for (int slot = 1; slot <= 2; ++slot) {
     if (ts.SlotTeamNumbers[slot] == 0) continue;
     ts.TeamSlot = slot;
-    RatePlatoons(st);
+    RatePlatoons(st, slot);
   }
   if (ts.SlotTeamNumbers[1] != 0) CountOffensePersonnel(st);
 

@@ -248,7 +248,7 @@ void AfterQuickSub(ProgramState& state, LineupSide side) {
   }
   if (ValidSlot(slot)) {
     state.teamSlots.TeamSlot = slot;
-    FillLineups(state, state.rules, state.rng);
+    FillLineups(state, state.rules, state.rng, slot);
     AssignPassCoverage(state);
     CountOffensePersonnel(state);  // the filler's rating leaves its own count of backs
   }

@@ -82,11 +82,9 @@ std::vector<TeamAnalysis> GatherTeamAnalyses(const League& program, const std::v
   for (int n = 1; n <= kMaxTeams; ++n) {
     if (!wanted[n] || Trim(program.league.TeamCities[n]).empty()) continue;
     SlotState& ts = scratch->teamSlots;
-    ts.TeamNumber = n;
-    ts.TeamSlot = 1;
     ts.SlotTeamNumbers[1] = n;
-    LoadTeam(*scratch);
-    BuildLineups(*scratch);
+    LoadTeam(*scratch, *scratch, 1, n);
+    BuildLineups(*scratch, 1);
     TeamAnalysis a = AnalyseLoadedTeam(*scratch);
     a.teamNumber = n;
     a.name = Trim(program.league.TeamCities[n]);

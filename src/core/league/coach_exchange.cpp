@@ -41,7 +41,7 @@ Byte Job(int player) { return static_cast<Byte>(std::clamp(player, 0, 255)); }
 void LoadIntoSlot1(ProgramState& state, int team) {
   state.teamSlots.TeamSlot = 1;
   state.teamSlots.TeamNumber = team;
-  LoadTeam(state);
+  LoadTeam(state, state, 1, team);
   state.teamSlots.SlotTeamNumbers[1] = team;
 }
 
@@ -166,7 +166,7 @@ CoachExportOutcome ExportCoaches(ProgramState& state, const std::vector<int>& te
         // Loading the team writes nothing of it.
         FileTransaction lookOnly;
         LoadIntoSlot1(state, team);
-        BuildLineups(state);
+        BuildLineups(state, 1);
       }
       Bytes file = EncodeRecord(program, kCoachFileRecordLength);
       const Bytes block = UsageBlockOf(state, 1);
@@ -222,8 +222,8 @@ std::vector<CoachImportResult> ImportCoaches(ProgramState& state, const fs::path
         program.TeamNumber = static_cast<Byte>(r.team);
         state.teamSlots.CoachPrograms[1] = program;
         ApplyUsageBlock(state, 1, std::span<const Byte>(bytes).subspan(kCoachFileRecordLength, kUsageBlockBytes));
-        BuildLineups(state);
-        SaveTeam(state);
+        BuildLineups(state, 1);
+        SaveTeam(state, state, 1, r.team);
         saving.Commit();
       }
       r.imported = true;

@@ -365,7 +365,7 @@ struct OneImport {
         step = "Team " + std::to_string(t.SlotTeamNumbers[slot]);
         t.TeamSlot = slot;
         t.TeamNumber = t.SlotTeamNumbers[slot];
-        LoadTeam(s);
+        LoadTeam(s, s, slot, t.SlotTeamNumbers[slot]);
         if (const Refusal r = CheckPlayers(s, slot, headers[slot].PlayerCount)) {
           RestoreTables(scheduleBefore, recordsBefore, bracketBefore);
           return Refuse(GameImportStatus::Invalid, InvalidText(name), r.detail);
@@ -398,7 +398,7 @@ struct OneImport {
         step = "Team " + std::to_string(t.SlotTeamNumbers[slot]);
         t.TeamSlot = slot;
         t.TeamNumber = t.SlotTeamNumbers[slot];
-        SaveTeam(s);
+        SaveTeam(s, s, slot, t.SlotTeamNumbers[slot]);
       }
       // 18.
       if (sw.ScheduleGame && sw.ScheduleGameIndex > 0) {

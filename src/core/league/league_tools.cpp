@@ -95,10 +95,10 @@ long WeeksOffValue(const std::string& text) {
   return w > 255 ? 255 : static_cast<long>(w);
 }
 
-ToolReport WeeksOff(ProgramState& state, long weeks, ToolProgress& progress) {
+ToolReport WeeksOff(League& state, long weeks, ToolProgress& progress) {
   const long w = weeks < 0 ? 0 : (weeks > 255 ? 255 : weeks);
   ToolReport report;
-  ForEachNamedTeam(state, "Weeks off", progress, report, [w](ProgramState& s) {
+  ForEachNamedTeam(state, "Weeks off", progress, report, [w](League&, Game& s, int) {
     SlotState& ts = s.teamSlots;
     const bool season1955 = ts.SlotTeams[1].BaseYear == 1955;
     for (int p = 1; p <= ts.PlayerCounts[1]; ++p) {
@@ -111,50 +111,50 @@ ToolReport WeeksOff(ProgramState& state, long weeks, ToolProgress& progress) {
   return report;
 }
 
-ToolReport ResetUsage(ProgramState& state, ToolProgress& progress) {
+ToolReport ResetUsage(League& state, ToolProgress& progress) {
   ToolReport report;
-  ForEachNamedTeam(state, "Real usage", progress, report, [](ProgramState& s) {
+  ForEachNamedTeam(state, "Real usage", progress, report, [](League&, Game& s, int) {
     for (int p = 1; p <= s.teamSlots.PlayerCounts[1]; ++p) SetRealLifeUsage(s.teamSlots.Players(1, p));
     return true;
   });
   return report;
 }
 
-ToolReport ResetActive(ProgramState& state, ToolProgress& progress) {
+ToolReport ResetActive(League& state, ToolProgress& progress) {
   ToolReport report;
-  ForEachNamedTeam(state, "All active", progress, report, [](ProgramState& s) {
+  ForEachNamedTeam(state, "All active", progress, report, [](League&, Game& s, int) {
     for (int p = 1; p <= kMaxPlayers; ++p) s.teamSlots.Players(1, p).Status = 0;
     return true;
   });
   return report;
 }
 
-ToolReport ResetAutofill(ProgramState& state, ToolProgress& progress) {
+ToolReport ResetAutofill(League& state, ToolProgress& progress) {
   ToolReport report;
-  ForEachNamedTeam(state, "Autofill line-ups", progress, report, [](ProgramState& s) {
+  ForEachNamedTeam(state, "Autofill line-ups", progress, report, [](League& league, Game& s, int) {
     if (s.teamSlots.PlayerCounts[1] < kMinTeamForDefaults) return false;
     ClearLineupsAndJobs(s.teamSlots);
-    FillLineups(s, s.rules, s.rng);
+    FillLineups(s, league.rules, league.rng, 1);
     return true;
   });
   return report;
 }
 
-ToolReport ResetCoaches(ProgramState& state, ToolProgress& progress) {
+ToolReport ResetCoaches(League& state, ToolProgress& progress) {
   ToolReport report;
-  ForEachNamedTeam(state, "Default coaches", progress, report, [](ProgramState& s) {
+  ForEachNamedTeam(state, "Default coaches", progress, report, [](League&, Game& s, int) {
     if (s.teamSlots.PlayerCounts[1] < kMinTeamForDefaults) return false;
-    BuildDefaultOffenseProgram(s);
-    BuildDefaultDefenseProgram(s);
+    BuildDefaultOffenseProgram(s.teamSlots, 1);
+    BuildDefaultDefenseProgram(s.teamSlots, 1);
     return true;
   });
   return report;
 }
 
-ToolReport ResetDepthCharts(ProgramState& state, ToolProgress& progress) {
+ToolReport ResetDepthCharts(League& state, ToolProgress& progress) {
   ToolReport report;
-  ForEachNamedTeam(state, "Default depth charts", progress, report, [](ProgramState& s) {
-    ComputerDepth(s);
+  ForEachNamedTeam(state, "Default depth charts", progress, report, [](League&, Game& s, int) {
+    ComputerDepth(s.teamSlots, 1);
     return true;
   });
   return report;
@@ -166,8 +166,10 @@ Long AgentSalary(const PlayerRecord& agent, const StatLineRecord& realLine) {
 
 ToolReport ResetSalary(ProgramState& state, ToolProgress& progress) {
   ToolReport report;
-  // 1.
-  ForEachNamedTeam(state, "Calculate salaries", progress, report, [](ProgramState& s) {
+  // 1. The era of the last team handled serves free agents without a season of their own.
+  int lastEra = state.teamSlots.SlotTeams[1].BaseYear;
+  ForEachNamedTeam(state, "Calculate salaries", progress, report, [&lastEra](League&, Game& s, int) {
+    lastEra = s.teamSlots.SlotTeams[1].BaseYear;
     for (int p = 1; p <= s.teamSlots.PlayerCounts[1]; ++p) CalculateSalary(s, 1, p);
     return true;
   });
@@ -186,8 +188,7 @@ ToolReport ResetSalary(ProgramState& state, ToolProgress& progress) {
       if (e.Player.Salary != 0) continue;
       // An agent without a real-life season takes the era of the last team handled.
       e.Player.Salary = e.RealLine.SeasonYear != 0 ? AgentSalary(e.Player, e.RealLine)
-                                                   : DefaultSalary(e.Player, e.RealLine,
-                                                                   state.teamSlots.SlotTeams[1].BaseYear);
+                                                   : DefaultSalary(e.Player, e.RealLine, lastEra);
       agents.write(7L * i - 6, e.Player);
     }
   } catch (const std::exception& e) {
@@ -206,14 +207,14 @@ ToolReport ReleasePlayers(ProgramState& state, ToolProgress& progress) {
   LoadCities(state);
   // 4. Each team's players are appended to AGENTS before the team is saved without them,
   // so a failure never loses a player.
-  ForEachNamedTeam(state, "Release players", progress, report, [](ProgramState& s) {
+  ForEachNamedTeam(state, "Release players", progress, report, [](League& league, Game& s, int team) {
     SlotState& ts = s.teamSlots;
-    const fs::path agentsFile = s.LeagueFile(kAgentsFile);
+    const fs::path agentsFile = league.LeagueFile(kAgentsFile);
     Bytes agents = ReadWholeFile(agentsFile);
     agents.resize(AgentsBefore(agents.size()) * kEntryBytes, 0);
     for (int p = 1; p <= ts.PlayerCounts[1]; ++p) {
       PlayerRecord& r = ts.Players(1, p);
-      if (r.TeamNumber != ts.TeamNumber) continue;  // released before
+      if (r.TeamNumber != team) continue;  // released before
       r.TeamNumber = kReleased;
       r.OffenseSlots.fill(0);
       r.DefenseSlots.fill(0);

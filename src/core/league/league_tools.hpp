@@ -16,19 +16,19 @@ ToolReport ResetRecords(League& state);
 
 // Every player rests `weeks` (0..255) games off his injury. Teams of the 1955 season also
 // get their defenders' floor ratings.
-ToolReport WeeksOff(ProgramState& state, long weeks, ToolProgress& progress);
+ToolReport WeeksOff(League& state, long weeks, ToolProgress& progress);
 // The number of weeks a text of the weeks box means: its leading number, rounded, at
 // most 255, 0 for none or a negative one.
 long WeeksOffValue(const std::string& text);
 
-ToolReport ResetUsage(ProgramState& state, ToolProgress& progress);   // real-life usage for all
-ToolReport ResetActive(ProgramState& state, ToolProgress& progress);  // every player active
+ToolReport ResetUsage(League& state, ToolProgress& progress);   // real-life usage for all
+ToolReport ResetActive(League& state, ToolProgress& progress);  // every player active
 // Line-ups and kicking and return jobs built afresh; teams of fewer than 30 players are
 // left as they are.
-ToolReport ResetAutofill(ProgramState& state, ToolProgress& progress);
+ToolReport ResetAutofill(League& state, ToolProgress& progress);
 // Default coach programs; teams of fewer than 30 players are left as they are.
-ToolReport ResetCoaches(ProgramState& state, ToolProgress& progress);
-ToolReport ResetDepthCharts(ProgramState& state, ToolProgress& progress);
+ToolReport ResetCoaches(League& state, ToolProgress& progress);
+ToolReport ResetDepthCharts(League& state, ToolProgress& progress);
 // Default salaries for every rostered player, and for each free agent without one.
 ToolReport ResetSalary(ProgramState& state, ToolProgress& progress);
 // A free agent's salary, at the salary level of his own real-life season.

@@ -48,7 +48,7 @@ ToolReport ResetStats(ProgramState& state, ToolProgress& progress) {
   RemoveLeagueFile(state, "PLAYOFFS", report);
 
   // 2. The players' league-season lines and splits; the real-life lines stay.
-  ForEachNamedTeam(state, kTask, progress, report, [](ProgramState& s) {
+  ForEachNamedTeam(state, kTask, progress, report, [](League&, Game& s, int) {
     SlotState& ts = s.teamSlots;
     for (int p = 1; p <= ts.PlayerCounts[1]; ++p) {
       ts.PlayerStats(StatKind::Season, 1, p) = StatLineRecord{};

@@ -1,7 +1,7 @@
 #pragma once
 // What the league-wide tools share: progress reported through a small interface, the
 // failures of a run collected instead of stopping it, and the walk over every named team
-// of the league through team slot 1.
+// of the league.
 
 #include <functional>
 #include <string>
@@ -35,12 +35,13 @@ struct ToolReport {
 // Team numbers 1..192 with a name in the team directory.
 std::vector<int> NamedTeams(const League& state);
 
-// Loads each named team into slot 1 (its split lines of the team loaded before emptied
-// first), lets `change` alter it and saves it when `change` returns true. A team that
-// cannot be loaded or saved is recorded in `report` and the walk goes on with the next.
-// The last team stays in slot 1.
-void ForEachNamedTeam(ProgramState& state, std::string_view task, ToolProgress& progress, ToolReport& report,
-                      const std::function<bool(ProgramState&)>& change);
+// Loads each named team into slot 1 of a game of the walk's own, outside any game in
+// progress (the split lines of the team loaded before emptied first), lets `change`
+// alter it and saves it when `change` returns true. A team that cannot be loaded or
+// saved is recorded in `report` and the walk goes on with the next. The program's own
+// team slots are not touched.
+void ForEachNamedTeam(League& league, std::string_view task, ToolProgress& progress, ToolReport& report,
+                      const std::function<bool(League& league, Game& game, int team)>& change);
 
 // Removes a file of the league folder, whatever the case of its name; a missing one is
 // no failure, one that stays is recorded.

@@ -23,8 +23,8 @@ inline constexpr const char* kScoutingReportKind = "TENDENCIES";
 // and 50. A run-calling counter outside 0..999 is set to 0 on the way.
 std::vector<std::string> ScoutingReportLines(TeamMiscRecord& misc, StatKind scope, std::string_view teamName);
 
-// The report of the team in slots.TeamSlot at slots.ReportStatKind, handed to the report
+// The report of the team in slot `slot` at slots.ReportStatKind, handed to the report
 // viewer as a "TENDENCIES" report; returns its lines. Throws FileError.
-std::vector<std::string> WriteScoutingReport(SlotState& slots, const League& league, WindowContext& context);
+std::vector<std::string> WriteScoutingReport(SlotState& slots, const League& league, WindowContext& context, int slot);
 
 }  // namespace tolvane

@@ -154,7 +154,7 @@ std::vector<std::string> BoxScoreLines(ProgramState& state, std::string_view dat
     for (int slot = 1; slot <= kSlots; ++slot) {
       t.TeamSlot = slot;
       t.TeamNumber = t.SlotTeamNumbers[slot];
-      PrintTeamPlayerStats(state, out, PlayerStatsPlace::BoxScore);
+      PrintTeamPlayerStats(state, out, slot, t.SlotTeamNumbers[slot], PlayerStatsPlace::BoxScore);
     }
   } else {
     PrintCompactPlayerStats(state, out);

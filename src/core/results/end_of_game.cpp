@@ -505,7 +505,7 @@ FinishGameResult FinishGame(ProgramState& state, std::string_view dateText) {
     for (int slot = 1; slot <= kSlots; ++slot) {
       t.TeamNumber = t.SlotTeamNumbers[slot];
       t.TeamSlot = slot;
-      fileStep(TeamLabel(state, slot), [&] { SaveTeam(state); });
+      fileStep(TeamLabel(state, slot), [&] { SaveTeam(state, state, slot, t.SlotTeamNumbers[slot]); });
     }
 
     // 10. The box file, named by the game number its records carry.

@@ -50,12 +50,12 @@ std::vector<std::string> ListEntries(const Game& state, int slot, const PlayerLi
 }
 
 // Every player of the slot's team with the figure above 0, in roster order.
-std::vector<std::string> RosterEntries(const Game& state, int slot, int (*figure)(const StatLineRecord&)) {
+std::vector<std::string> RosterEntries(const Game& state, int slot, int team, int (*figure)(const StatLineRecord&)) {
   const SlotState& t = state.teamSlots;
   std::vector<std::string> out;
   const int players = std::min<int>(t.PlayerCounts[slot], kMaxPlayers);
   for (int p = 1; p <= players; ++p) {
-    if (t.Players(slot, p).TeamNumber != t.TeamNumber) continue;
+    if (t.Players(slot, p).TeamNumber != team) continue;
     const int value = figure(t.PlayerStats(StatKind::Game, slot, p));
     if (value > 0) out.push_back(TrimRight(t.Players(slot, p).ShortName) + " " + std::to_string(value));
   }
@@ -98,9 +98,7 @@ void PrintCompactPlayerStats(Game& state, PrintedText& out) {
   // A side's lists depend on nothing the paragraphs change: each is built once.
   PerSlot<TeamStatLists> built;
   for (int slot = 1; slot <= kSlots; ++slot) {
-    t.TeamSlot = slot;
-    t.TeamNumber = t.SlotTeamNumbers[slot];
-    BuildTeamStatLists(state);
+    BuildTeamStatLists(state, slot, t.SlotTeamNumbers[slot]);
     built[slot] = state.statLists;
   }
   auto forEachSlot = [&](const std::function<std::vector<std::string>(int)>& entries,
@@ -146,13 +144,13 @@ void PrintCompactPlayerStats(Game& state, PrintedText& out) {
       {4, 7});
 
   out.Text("Fumbles").EndLine();
-  forEachSlot([&](int slot) { return RosterEntries(state, slot, [](const StatLineRecord& s) { return int{s.Fumbles}; }); },
+  forEachSlot([&](int slot) { return RosterEntries(state, slot, t.SlotTeamNumbers[slot], [](const StatLineRecord& s) { return int{s.Fumbles}; }); },
               {8, 15});
 
   out.Text("Recoveries").EndLine();
   forEachSlot(
       [&](int slot) {
-        return RosterEntries(state, slot, [](const StatLineRecord& s) { return int{s.FumblesRecovered}; });
+        return RosterEntries(state, slot, t.SlotTeamNumbers[slot], [](const StatLineRecord& s) { return int{s.FumblesRecovered}; });
       },
       {8, 15});
 
@@ -167,24 +165,23 @@ void PrintCompactPlayerStats(Game& state, PrintedText& out) {
       {6, 12, 17});
 
   out.Text("Sacks   ").EndLine();
-  forEachSlot([&](int slot) { return RosterEntries(state, slot, [](const StatLineRecord& s) { return int{s.Sacks}; }); },
+  forEachSlot([&](int slot) { return RosterEntries(state, slot, t.SlotTeamNumbers[slot], [](const StatLineRecord& s) { return int{s.Sacks}; }); },
               {8, 15});
 }
 
-void PrintTeamPlayerStats(ProgramState& state, PrintedText& out, PlayerStatsPlace place) {
+void PrintTeamPlayerStats(ProgramState& state, PrintedText& out, int slot, int teamNumber, PlayerStatsPlace place) {
   SlotState& t = state.teamSlots;
   const GameStats& g = state.stats;
   const TeamStatLists& l = state.statLists;
-  const int slot = t.TeamSlot;
   if (slot < 1 || slot > kSlots) return;
-  if (state.switches.GameInProgress) t.TeamNumber = t.SlotTeamNumbers[slot];
-  BuildTeamStatLists(state);
+  if (state.switches.GameInProgress) teamNumber = t.TeamNumber = t.SlotTeamNumbers[slot];
+  BuildTeamStatLists(state, slot, teamNumber);
   const StatKind kind = t.ReportStatKind;
   const bool game = kind == StatKind::Game;
   auto player = [&](int p) -> const PlayerRecord& { return t.Players(slot, p); };
   auto line = [&](int p) -> const StatLineRecord& { return t.PlayerStats(kind, slot, p); };
   const int players = std::min<int>(t.PlayerCounts[slot], kMaxPlayers);
-  auto belongs = [&](int p) { return t.Players(slot, p).TeamNumber == t.TeamNumber; };
+  auto belongs = [&](int p) { return t.Players(slot, p).TeamNumber == teamNumber; };
 
   // 1. The team.
   const TeamRecord& team = t.SlotTeams[slot];

@@ -15,9 +15,9 @@ void PrintCompactPlayerStats(Game& state, PrintedText& out);
 // before with an empty line; a team report begins with them.
 enum class PlayerStatsPlace { BoxScore, TeamReport };
 
-// The statistics of slot state.teamSlots.TeamSlot for state.teamSlots.ReportStatKind, section
-// by section in fixed columns. During a game the team number comes from the slot;
-// otherwise the caller sets state.teamSlots.TeamNumber.
-void PrintTeamPlayerStats(ProgramState& state, PrintedText& out, PlayerStatsPlace place);
+// The statistics of slot `slot` for state.teamSlots.ReportStatKind, section by section in
+// fixed columns, over the players of team number `teamNumber`; during a game the team number
+// comes from the slot instead.
+void PrintTeamPlayerStats(ProgramState& state, PrintedText& out, int slot, int teamNumber, PlayerStatsPlace place);
 
 }  // namespace tolvane

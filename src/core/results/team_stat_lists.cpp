@@ -48,11 +48,10 @@ double LinePasserRating(int attempts, int completions, int yards, int touchdowns
   return std::floor(rating * 10 + 0.5) / 10;
 }
 
-void BuildTeamStatLists(Game& state) {
+void BuildTeamStatLists(Game& state, int slot, int team) {
   SlotState& t = state.teamSlots;
   TeamStatLists& l = state.statLists;
   GameStats& g = state.stats;
-  const int slot = t.TeamSlot;
   const StatKind kind = t.ReportStatKind;
 
   l.RushersListCount = l.ReceiversListCount = l.PassersListCount = 0;
@@ -64,7 +63,7 @@ void BuildTeamStatLists(Game& state) {
 
   const bool game = kind == StatKind::Game;
   const int players = std::min<int>(t.PlayerCounts[slot], kMaxPlayers);
-  auto belongs = [&](int p) { return t.Players(slot, p).TeamNumber == t.TeamNumber; };
+  auto belongs = [&](int p) { return t.Players(slot, p).TeamNumber == team; };
 
   ListBuilder hurriers{l.HurriersList, l.HurriersListCount, {}};
   ListBuilder stuffers{l.StuffersList, l.StuffersListCount, {}};

@@ -8,12 +8,11 @@ namespace tolvane {
 struct ProgramState;
 struct Game;
 
-// Rebuilds the lists and totals of slot state.teamSlots.TeamSlot for
-// state.teamSlots.ReportStatKind, over the players whose team number is
-// state.teamSlots.TeamNumber. The real-life kind sums the rushing, passing and return
+// Rebuilds the lists and totals of slot `slot` for state.teamSlots.ReportStatKind, over
+// the players whose team number is `team`. The real-life kind sums the rushing, passing and return
 // figures from the players, the season takes them from the season team record, the game
 // keeps the game's running counters.
-void BuildTeamStatLists(Game& state);
+void BuildTeamStatLists(Game& state, int slot, int team);
 
 // The passer rating of a statistics line: four terms of completions, yards, touchdowns
 // and interceptions per attempt, each within 0..2.375, to one decimal; 0 without attempts.

@@ -1,6 +1,7 @@
 #include "core/season/league_rates.hpp"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/data/team_load.hpp"
 #include "core/season/league_teams.hpp"
@@ -34,13 +35,12 @@ long LinePoints(const StatLineRecord& line) {
          2L * line.Safeties;
 }
 
-LeagueLines SumLeagueLines(ProgramState& state) {
+LeagueLines SumLeagueLines(League& state) {
   LeagueLines out;
-  SlotState& ts = state.teamSlots;
+  auto scratch = std::make_unique<Game>();
+  const SlotState& ts = scratch->teamSlots;
   for (int team : OccupiedTeams(state)) {
-    ts.TeamSlot = 1;
-    ts.TeamNumber = team;
-    LoadTeam(state);
+    LoadTeam(state, *scratch, 1, team);
     int realGames = 0;
     for (int p = 1; p <= ts.PlayerCounts[1]; ++p) {
       const StatLineRecord& real = ts.PlayerStats(StatKind::RealLife, 1, p);

@@ -49,10 +49,10 @@ struct LeagueLines {
 long LinePoints(const StatLineRecord& line);
 
 // Adds up the lines of every occupied team of the current league, each team loaded into
-// slot 1 in turn (slot 1 is left holding the last team). A team's real-life games are
+// slot 1 of a game of its own in turn. A team's real-life games are
 // the most any of its players played; its season games and points are its standings.
 // Throws FileError when a team cannot be loaded.
-LeagueLines SumLeagueLines(ProgramState& state);
+LeagueLines SumLeagueLines(League& state);
 
 // Adds one set of totals to another (seasons pooled over several replays).
 void AddTotals(LeagueLineTotals& into, const LeagueLineTotals& from);

@@ -45,11 +45,11 @@ void LoadGameTeams(ProgramState& state) {
   for (int slot = 1; slot <= kSlots; ++slot) {
     t.TeamSlot = slot;
     t.TeamNumber = t.SlotTeamNumbers[slot];
-    LoadTeam(state);
+    LoadTeam(state, state, slot, t.SlotTeamNumbers[slot]);
     if (t.PlayerCounts[slot] == 0)
-      throw FileError(state.LeagueFile("FB3." + std::to_string(t.TeamNumber)).string() + " holds no players");
-    BuildLineups(state);
-    FillLineups(state, state.rules, state.rng);
+      throw FileError(state.LeagueFile("FB3." + std::to_string(t.SlotTeamNumbers[slot])).string() + " holds no players");
+    BuildLineups(state, slot);
+    FillLineups(state, state.rules, state.rng, slot);
   }
   t.TeamSlot = 1;
 }

@@ -1,6 +1,7 @@
 #include "core/season/player_database.hpp"
 
 #include <cmath>
+#include <memory>
 
 #include "core/data/files.hpp"
 #include "core/data/team_load.hpp"
@@ -12,29 +13,24 @@ namespace {
 
 constexpr Byte kAvailableAgent = 255;
 
-// Loads team n into slot 1.
-void LoadIntoSlotOne(ProgramState& state, int n) {
-  state.teamSlots.TeamNumber = n;
-  state.teamSlots.TeamSlot = 1;
-  LoadTeam(state);
-}
-
 }  // namespace
 
-bool LeagueNeedsConversion(ProgramState& state) {
+bool LeagueNeedsConversion(League& state) {
+  auto scratch = std::make_unique<Game>();
   for (int n = 1; n <= kMaxTeams; n += 8) {
     if (state.league.TeamCities[n].empty()) continue;
-    LoadIntoSlotOne(state, n);
-    if (state.teamSlots.SlotTeams[1].FormatVersion != kTeamFormatVersion) return true;
+    LoadTeam(state, *scratch, 1, n);
+    if (scratch->teamSlots.SlotTeams[1].FormatVersion != kTeamFormatVersion) return true;
   }
   return false;
 }
 
-void ConvertLeagueTeams(ProgramState& state) {
+void ConvertLeagueTeams(League& state) {
+  auto scratch = std::make_unique<Game>();
   for (int n = 1; n <= kMaxTeams; ++n) {
     if (state.league.TeamCities[n].empty()) continue;
-    LoadIntoSlotOne(state, n);
-    SaveTeam(state);
+    LoadTeam(state, *scratch, 1, n);
+    SaveTeam(state, *scratch, 1, n);
   }
 }
 
@@ -63,7 +59,7 @@ PlayerDatabase BuildPlayerDatabase(const League& state) {
   return db;
 }
 
-PlayerDatabase PreparePlayerDatabase(ProgramState& state) {
+PlayerDatabase PreparePlayerDatabase(League& state) {
   if (LeagueNeedsConversion(state)) ConvertLeagueTeams(state);
   return BuildPlayerDatabase(state);
 }

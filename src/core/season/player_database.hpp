@@ -23,10 +23,11 @@ struct PlayerDatabase {
 };
 
 // True when one of the sampled teams (1, 9, 17, ..., 185) is stored in an older layout:
-// the whole league is then rewritten in the current one before the list is built.
-bool LeagueNeedsConversion(ProgramState& state);
+// the whole league is then rewritten in the current one before the list is built. The
+// teams pass through a game of their own; the program's team slots keep what they hold.
+bool LeagueNeedsConversion(League& state);
 // Loads and saves every team of the league, which writes the current layout.
-void ConvertLeagueTeams(ProgramState& state);
+void ConvertLeagueTeams(League& state);
 
 // Every rostered player (only those whose team number is their roster's) in team-number
 // order, then every free agent with team number 255.
@@ -34,6 +35,6 @@ PlayerDatabase BuildPlayerDatabase(const League& state);
 
 // The database command's work before its window opens: the conversion when needed, then
 // the list.
-PlayerDatabase PreparePlayerDatabase(ProgramState& state);
+PlayerDatabase PreparePlayerDatabase(League& state);
 
 }  // namespace tolvane

@@ -233,7 +233,7 @@ ResumeOutcome ResumeHaltedGame(ProgramState& state, const std::string& fileName)
     for (int slot = 1; slot <= kSlots; ++slot) {
       t.TeamSlot = slot;
       t.TeamNumber = t.SlotTeamNumbers[slot];
-      LoadTeam(state);
+      LoadTeam(state, state, slot, t.SlotTeamNumbers[slot]);
     }
   } catch (const std::exception& e) {
     sw.GameStarted = false;
@@ -260,8 +260,8 @@ ResumeOutcome ResumeHaltedGame(ProgramState& state, const std::string& fileName)
   for (int slot = 1; slot <= kSlots; ++slot) {
     t.TeamSlot = slot;
     t.TeamNumber = t.SlotTeamNumbers[slot];
-    BuildLineups(state);
-    FillLineups(state, state.rules, state.rng);
+    BuildLineups(state, slot);
+    FillLineups(state, state.rules, state.rng, slot);
   }
 
   t.TeamSlot = 1;

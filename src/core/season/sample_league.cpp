@@ -682,28 +682,28 @@ int BuildTeam(ProgramState& state, int teamNumber, const Identity& id, const Tea
     ts.PlayerStats(StatKind::RealLife, 1, p) = roster[static_cast<std::size_t>(p - 1)].Line;
     ts.PlayerExtras(1, p).TeamAbbreviation = id.abbreviation;
   }
-  SplitPlayerNames(state);
-  ApplyDefaultPhotoNames(state);
-  ComputeSlotSeasonLength(state);
+  SplitPlayerNames(ts, 1);
+  ApplyDefaultPhotoNames(ts, 1);
+  ComputeSlotSeasonLength(ts, state.rules, 1);
 
   // The coach: default programs for this roster, depth charts from the real season, then
   // the line-ups and kicking jobs filled as the computer coach fills them.
   CoachProgramRecord& program = ts.CoachPrograms[1];
   program = CoachProgramRecord{};
-  BuildDefaultOffenseProgram(state);
-  BuildDefaultDefenseProgram(state);
+  BuildDefaultOffenseProgram(ts, 1);
+  BuildDefaultDefenseProgram(ts, 1);
   program.ValidMark = kCoachValidMark;
   program.TeamNumber = static_cast<Byte>(teamNumber);
-  ComputerDepth(state);
-  BuildLineups(state);
-  FillLineups(state, state.rules, state.rng);
+  ComputerDepth(ts, 1);
+  BuildLineups(state, 1);
+  FillLineups(state, state.rules, state.rng, 1);
 
   for (int p = 1; p <= count; ++p) {
     CalculateSalary(state, 1, p);
     Long& salary = ts.Players(1, p).Salary;
     salary = std::clamp<Long>(salary, 0, 32000);
   }
-  SaveTeam(state);
+  SaveTeam(state, state, 1, teamNumber);
   return count;
 }
 

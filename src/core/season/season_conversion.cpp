@@ -276,8 +276,6 @@ ConversionResult ConvertSeasonData(League& program) {
     const int number = static_cast<int>(t + 1);
     scratch->teamSlots = SlotState{};
     SlotState& ts = scratch->teamSlots;
-    ts.TeamNumber = number;
-    ts.TeamSlot = 1;
     ts.SlotTeamNumbers[1] = number;
     TeamRecord& team = ts.SlotTeams[1];
     team.City = teams[t].name.substr(0, 15);
@@ -297,7 +295,7 @@ ConversionResult ConvertSeasonData(League& program) {
       ts.PlayerStats(StatKind::RealLife, 1, p).SeasonYear = static_cast<Byte>(2005 - 1850);
     }
     ts.PlayerCounts[1] = static_cast<Byte>(p);
-    SaveTeam(*scratch);
+    SaveTeam(*scratch, *scratch, 1, number);
     program.league.TeamCities[number] = team.City;
     result.players += p;
   }

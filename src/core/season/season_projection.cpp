@@ -176,9 +176,7 @@ ProjectionResult ProjectSeason(League& program) {
   bool first = true;
   for (int n = 1; n <= kProjectionLastTeam; ++n) {
     if (Trim(program.league.TeamCities[n]).empty()) continue;
-    ts.TeamNumber = n;
-    ts.TeamSlot = 1;
-    LoadTeam(*scratch);
+    LoadTeam(*scratch, *scratch, 1, n);
     if (first && ts.SlotTeams[1].BaseYear == kProjectionYear) {
       result.alreadyMade = true;
       return result;
@@ -187,7 +185,7 @@ ProjectionResult ProjectSeason(League& program) {
     ts.SlotTeams[1].BaseYear = kProjectionYear;
     for (int p = 1; p <= kMaxPlayers; ++p)
       ProjectPlayer(ts.Players(1, p), ts.PlayerStats(StatKind::RealLife, 1, p), kProjectionYear, program.rng);
-    SaveTeam(*scratch);
+    SaveTeam(*scratch, *scratch, 1, n);
     ++result.teams;
   }
   return result;

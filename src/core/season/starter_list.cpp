@@ -65,9 +65,7 @@ std::vector<StarterListPage> StarterLists(const League& program) {
   std::vector<StarterListPage> pages;
   for (int n = 1; n <= kMaxTeams; ++n) {
     if (Trim(program.league.TeamCities[n]).empty()) continue;
-    scratch->teamSlots.TeamNumber = n;
-    scratch->teamSlots.TeamSlot = 1;
-    LoadTeam(*scratch);
+    LoadTeam(*scratch, *scratch, 1, n);
     pages.push_back({n, StarterListLines(*scratch)});
   }
   return pages;

@@ -130,9 +130,7 @@ std::vector<std::string> StatisticsCheckReport(const League& program) {
   const SlotState& ts = st.teamSlots;
   for (int n = 1; n <= kMaxTeams; ++n) {
     if (Trim(program.league.TeamCities[n]).empty()) continue;
-    st.teamSlots.TeamNumber = n;
-    st.teamSlots.TeamSlot = 1;
-    LoadTeam(st);
+    LoadTeam(st, st, 1, n);
     k[1].teamGames += ts.SeasonGames[1];
     league.firstDowns += ts.SlotTeams[1].FirstDowns;
     league.penalties += ts.SlotTeams[1].Penalties;

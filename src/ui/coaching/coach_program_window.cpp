@@ -399,13 +399,10 @@ void CoachProgramWindow::MinusCommand_Click(int item) {
 }
 
 void CoachProgramWindow::Command2_Click() {
-  const int current = state_.teamSlots.TeamSlot;
-  state_.teamSlots.TeamSlot = slot_;
   if (side_ == ProgramSide::Offense)
-    BuildDefaultOffenseProgram(state_);
+    BuildDefaultOffenseProgram(state_.teamSlots, slot_);
   else
-    BuildDefaultDefenseProgram(state_);
-  state_.teamSlots.TeamSlot = current;
+    BuildDefaultDefenseProgram(state_.teamSlots, slot_);
   ResetSituation();
 }
 
@@ -415,20 +412,14 @@ void CoachProgramWindow::TeamList_Click(int entry) {
   // The source team is loaded into the other slot, which serves as scratch; it arrives
   // checked by the loader, so a damaged program arrives as that team's default.
   const int scratch = slot_ == 1 ? 2 : 1;
-  const int savedTeam = ts.TeamNumber;
-  ts.TeamSlot = scratch;
-  ts.TeamNumber = teams_[static_cast<std::size_t>(entry)];
+  ts.TeamSlot = slot_;
   try {
-    LoadTeam(state_);
+    LoadTeam(state_, state_, scratch, teams_[static_cast<std::size_t>(entry)]);
   } catch (const std::exception& e) {
-    ts.TeamNumber = savedTeam;
-    ts.TeamSlot = slot_;
     state_.messages->MessageBox(std::string("The team could not be read:\n") + e.what(), "Import",
                                 MessageIcon::Exclamation);
     return;
   }
-  ts.TeamNumber = savedTeam;
-  ts.TeamSlot = slot_;
 
   const std::string question = std::string(side_ == ProgramSide::Offense ? "Import offense from " : "Import defense from ") +
                                Trim(ts.SlotTeams[scratch].City) + "?";

@@ -141,28 +141,19 @@ void DepthChartWindow::Grid_Click(int row, int column) {
     const std::string question = "Use " + Trim(r.FullName) + " out of position?";
     if (!state_.messages->AskYesNo(question, question, false)) return;
   }
-  const int current = state_.teamSlots.TeamSlot;
-  state_.teamSlots.TeamSlot = slot_;
-  PlaceOnDepthChart(state_, chart, row, playerIndex_);
-  state_.teamSlots.TeamSlot = current;
+  PlaceOnDepthChart(state_.teamSlots, slot_, chart, row, playerIndex_);
   DisplayDepth();
 }
 
 void DepthChartWindow::Command3_Click() {
   if (!state_.messages->AskYesNo("Generate Default Depth Charts?", "Generate Default Depth Charts?", false)) return;
-  const int current = state_.teamSlots.TeamSlot;
-  state_.teamSlots.TeamSlot = slot_;
-  ComputerDepth(state_);
-  state_.teamSlots.TeamSlot = current;
+  ComputerDepth(state_.teamSlots, slot_);
   DisplayDepth();
 }
 
 void DepthChartWindow::Command2_Click() {
   if (!state_.messages->AskYesNo("Clear Depth Charts?", "Clear Depth Charts?", false)) return;
-  const int current = state_.teamSlots.TeamSlot;
-  state_.teamSlots.TeamSlot = slot_;
-  ClearDepthCharts(state_);
-  state_.teamSlots.TeamSlot = current;
+  ClearDepthCharts(state_.teamSlots, slot_);
   DisplayDepth();
 }
 

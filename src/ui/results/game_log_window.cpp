@@ -140,7 +140,7 @@ void GameLogWindow::TeamList_Click(int entry) {
   ts.TeamNumber = team_;
   ts.TeamSlot = 1;
   try {
-    LoadTeam(state_);
+    LoadTeam(state_, state_, 1, team_);
     ts.SlotTeamNumbers[1] = team_;
     LoadGameScores();
   } catch (const std::exception& e) {

@@ -37,7 +37,7 @@ void ScoutingReportWindow::Form_Activate() {
   setWindowTitle(FromFileText(Trim(state_.teamSlots.SlotTeams[slot].City)) + " " + kTitle);
   QString shown;
   try {
-    for (const std::string& line : WriteScoutingReport(state_.teamSlots, state_, state_.context))
+    for (const std::string& line : WriteScoutingReport(state_.teamSlots, state_, state_.context, slot))
       shown += FromFileText(line) + "\n";
   } catch (const std::exception& e) {
     state_.messages->MessageBox(std::string("The scouting report could not be written:\n") + e.what(), kTitle,
