@@ -345,7 +345,7 @@ TEST_F(EndOfGame, TheTeamsAreReleasedAfterTheGameOverWindow) {
 TEST_F(EndOfGame, ComputerOnlyGamesShowNoGameOverWindowAndTheTickerNoRedraw) {
   RecordingDisplay display;
   s.display = &display;
-  s.rules.TickerRule = "YES";
+  s.rules.TickerRule = true;
   FinishGame(s, kDay);
   EXPECT_EQ(display.calls, (std::vector<std::string>{"clear list", "hide list", "show list"}));
 }
@@ -560,8 +560,8 @@ TEST_F(EndOfGame, AComputerGameOfTheScheduleEndsThroughThePlayBoxOnce) {
   s.rules.LeagueRules.QuarterMinutes = 15;
   s.rules.KickoffYardLine = 35;
   s.rules.RulesYear = 2000;
-  s.rules.LeagueType = "PRO";
-  s.rules.TwoPointRule = "YES";
+  s.rules.LeagueType = LeagueKind::Pro;
+  s.rules.TwoPointRule = true;
   s.situation.CoachTypes[1] = CoachKind::Computer;
   s.situation.CoachTypes[2] = CoachKind::Computer;
   s.setup.ComputerGameSpeed = GameSpeed::Instant;

@@ -178,7 +178,7 @@ TEST_F(GameRulesTest, ConversionsAreCountedOnceAndCollegeOvertimeRespots) {
   EXPECT_EQ(state->teamSlots.TeamMiscs[1].RushFirstDowns[3], 1);
 
   // In college overtime every change of possession starts from the 25.
-  state->rules.LeagueType = "COLLEGE";
+  state->rules.LeagueType = LeagueKind::College;
   s.Quarter = 5;
   s.Down = 4;
   s.YardsToGo = 8;
@@ -301,7 +301,7 @@ TEST_F(GameRulesTest, LastSecondsKeepAnUntimedDownAndTheTry) {
 }
 
 TEST_F(GameRulesTest, CollegeOvertimeHoldsTheClockAndEndsOnEqualPossessions) {
-  state->rules.LeagueType = "COLLEGE";
+  state->rules.LeagueType = LeagueKind::College;
   s.Quarter = 5;
   s.QuarterClock = 250;
   s.ScoreBySlot[1] = 21;
@@ -373,7 +373,7 @@ TEST_F(GameRulesTest, TwoMinuteWarningOncePerHalf) {
   EXPECT_EQ(s.QuarterClock, 70);
   EXPECT_EQ(state->silentDecisions.messages.size(), messages);
   // Never in a college league.
-  state->rules.LeagueType = "COLLEGE";
+  state->rules.LeagueType = LeagueKind::College;
   s.Quarter = 2;
   s.QuarterClock = 100;
   CheckEndOfQuarter(*state);
@@ -447,7 +447,7 @@ TEST_F(GameRulesTest, FirstScoreWinsInProOvertime) {
   auto fresh = test::TwoTeamState();
   ProgramState& st = *fresh;
   st.switches.NoDisplayMode = true;
-  st.rules.LeagueType = "COLLEGE";
+  st.rules.LeagueType = LeagueKind::College;
   st.situation.Quarter = 5;
   st.situation.QuarterClock = 300;
   st.situation.ScoreBySlot[1] = 23;

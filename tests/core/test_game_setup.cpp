@@ -345,10 +345,10 @@ TEST(CoinToss, DeferIsOfferedOutsideProLeaguesOnOneMachine) {
   GameSwitches local, host, client;
   host.InternetHost = true;
   client.InternetClient = true;
-  EXPECT_TRUE(DeferOffered("COLLEGE", local));
-  EXPECT_FALSE(DeferOffered("PRO", local));
-  EXPECT_FALSE(DeferOffered("COLLEGE", host));
-  EXPECT_FALSE(DeferOffered("COLLEGE", client));
+  EXPECT_TRUE(DeferOffered(LeagueKind::College, local));
+  EXPECT_FALSE(DeferOffered(LeagueKind::Pro, local));
+  EXPECT_FALSE(DeferOffered(LeagueKind::College, host));
+  EXPECT_FALSE(DeferOffered(LeagueKind::College, client));
 }
 
 TEST(GameMessageBox, ClosesItselfForTwoComputersOrANetworkGame) {

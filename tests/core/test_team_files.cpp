@@ -416,7 +416,7 @@ TEST_F(TeamFilesTest, UsageLevelsExistOnlyDuringALeagueGame) {
   team.players[1].SeasonLine.RushAttempts = 300;  // real season 200: 150 %
   team.players[0].SeasonLine.PassAttempts = 200;  // half his real season
   test::WriteTeam(dir.path(), team);
-  state->rules.SeasonUsagePenaltiesRule = "YES";
+  state->rules.SeasonUsagePenaltiesRule = true;
   state->rules.LeagueRules.SeasonUsageLevels[1] = 2;  // 110 %
   state->rules.LeagueRules.SeasonUsageLevels[2] = 4;  // 120 %
   state->rules.LeagueRules.SeasonUsageLevels[3] = 8;  // 140 %
@@ -442,7 +442,7 @@ TEST_F(TeamFilesTest, AnOverusedQuarterbackOfAComputerCoachLeavesTheLineupsOnRel
   TestTeam team = SmallTestTeam(3);
   team.players[0].SeasonLine.PassAttempts = 800;
   test::WriteTeam(dir.path(), team);
-  state->rules.SeasonUsagePenaltiesRule = "YES";
+  state->rules.SeasonUsagePenaltiesRule = true;
   state->rules.LeagueRules.SeasonUsageLevels[1] = 2;
   state->rules.LeagueRules.SeasonUsageLevels[2] = 4;
   state->rules.LeagueRules.SeasonUsageLevels[3] = 8;

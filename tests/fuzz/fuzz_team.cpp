@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   s.switches.GameInProgress = (mode & 1) != 0;
   s.switches.GameType = (mode & 2) != 0 ? "E" : "L";
   s.situation.CoachTypes[1] = (mode & 4) != 0 ? CoachKind::Computer : CoachKind::Human;
-  s.rules.SeasonUsagePenaltiesRule = (mode & 8) != 0 ? "YES" : "NO";
+  s.rules.SeasonUsagePenaltiesRule = (mode & 8) != 0;
   s.teamSlots.TeamSlot = 1;
   s.teamSlots.TeamNumber = 1;
   try {

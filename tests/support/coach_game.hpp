@@ -53,8 +53,8 @@ class BasicCoachGame {
     s.switches.RedrawLineups = false;
     s.calls.StrongSide = "R";
     s.situation.SpecialFormation = 0;
-    s.rules.LeagueType = "PRO";
-    s.rules.GoalPostRule = "ENDLINE";
+    s.rules.LeagueType = LeagueKind::Pro;
+    s.rules.GoalPostRule = GoalPostLine::EndLine;
     Situation& sit = s.situation;
     for (int slot = 1; slot <= kSlots; ++slot) {
       sit.CoachTypes[slot] = CoachKind::Computer;

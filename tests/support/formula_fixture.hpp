@@ -57,8 +57,8 @@ struct BasicFormulaFixture {
       s.teamSlots.TeamSlot = slot;
       FillLineups(s, s.rules, s.rng);
     }
-    s.rules.LeagueType = "PRO";
-    s.rules.HomeFieldOption = "NO";
+    s.rules.LeagueType = LeagueKind::Pro;
+    s.rules.HomeFieldOption = false;
     s.rules.LeagueRules.QuarterMinutes = 15;
     s.switches.GameInProgress = true;
     s.switches.GameType = "L";

@@ -186,7 +186,7 @@ struct LeagueGameFixture {
     sw.ScheduleGameIndex = kFixtureScheduleEntry;
     sw.ComputerOnlyGame = true;
     s.league.ScheduleIndex = 0;
-    s.rules.TickerRule = "NO";
+    s.rules.TickerRule = false;
   }
 
   // The roster file's entries of a team as saved.

@@ -656,7 +656,7 @@ void Filler::FillSpecialTeams() {
   // Return men are chosen by what they have left of their real season only during a
   // league game under the season usage rule.
   const bool byRealSeasonOnly =
-      !sw_.GameInProgress || sw_.GameType == "E" || rules_.SeasonUsagePenaltiesRule != "YES";
+      !sw_.GameInProgress || sw_.GameType == "E" || !rules_.SeasonUsagePenaltiesRule;
 
   // Gunners.
   for (int g = 1; g <= 2; ++g) {

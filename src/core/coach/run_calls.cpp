@@ -120,7 +120,7 @@ long long RunCall::CarrierWeight(int place, int p) {
   }
   // 7. The quarterback.
   if (place == 6) {
-    if (rules_.LeagueType != "COLLEGE")
+    if (rules_.LeagueType != LeagueKind::College)
       c = Times(c, 0.25);
     else if (real.RushAttempts < 100)
       c = Times(c, 0.05);

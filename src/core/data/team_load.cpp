@@ -374,8 +374,7 @@ void LoadTeam(ProgramState& state) {
   misc.FormatVersion = kTeamMiscFormatVersion;
 
   // 17. Real games and season usage.
-  const std::string& usageRule = state.rules.SeasonUsagePenaltiesRule;
-  const bool usageRuleOn = usageRule == "YES" || usageRule == "Y";
+  const bool usageRuleOn = state.rules.SeasonUsagePenaltiesRule;
   for (int p = 1; p <= ts.PlayerCounts[slot]; ++p) {
     ts.RealGamesByPlayer(slot, p) =
         RealGamesOf(ts.Players(slot, p), ts.PlayerStats(StatKind::RealLife, slot, p), ts.SeasonGames[slot]);

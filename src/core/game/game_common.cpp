@@ -23,7 +23,7 @@ int KickoffSpot(long kickoffLine) {
 
 int KickoffSpot(const RulesState& rules) { return KickoffSpot(rules.KickoffYardLine); }
 
-bool IsCollegeLeague(const RulesState& rules) { return rules.LeagueType == "COLLEGE"; }
+bool IsCollegeLeague(const RulesState& rules) { return rules.LeagueType == LeagueKind::College; }
 
 bool IsCollegeOvertime(const Game& state, const RulesState& rules) {
   return IsCollegeLeague(rules) && state.situation.Quarter > 4;

@@ -18,14 +18,11 @@ int QuarterSeconds(const RulesState& rules);
 int KickoffSpot(long kickoffLine);
 int KickoffSpot(const RulesState& rules);
 
-// League type "COLLEGE" past the fourth quarter.
+// A college league past the fourth quarter.
 bool IsCollegeOvertime(const Game& state, const RulesState& rules);
 bool IsCollegeLeague(const RulesState& rules);
 // A college overtime possession starts without a kickoff: first and ten at the 25.
 void StartCollegeOvertimePossession(Situation& s);
-
-// YES/NO rules: anything but "NO" reads as yes.
-inline bool RuleIsYes(const std::string& rule) { return rule != "NO"; }
 
 // The game is shown on the game window.
 inline bool Shown(const Game& state) { return !state.switches.NoDisplayMode; }

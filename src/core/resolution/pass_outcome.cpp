@@ -65,7 +65,7 @@ PassWeightInputs ReadPassWeightInputs(Game& state, const RulesState& rules, cons
   in.SpecialFormation = sit.SpecialFormation;
   in.OffenseYear = TeamBaseYear(state, off);
   in.DefenseYear = TeamBaseYear(state, def);
-  in.College = rules.LeagueType == "COLLEGE";
+  in.College = rules.LeagueType == LeagueKind::College;
   in.ScheduleEdge = t.SlotTeams[off].ScheduleStrength - t.SlotTeams[def].ScheduleStrength;
 
   in.PasserIsQuarterback = passer == qb;

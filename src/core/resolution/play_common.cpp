@@ -85,8 +85,7 @@ std::string WindSignFor(const Game& state, int slot) {
 
 double HomeFieldEdge(const Game& state, const RulesState& rules) {
   const bool board = !state.switches.GameInProgress;
-  const std::string& option = rules.HomeFieldOption;
-  if (!board && option != "YES" && option != "Y") return 0;
+  if (!board && !rules.HomeFieldOption) return 0;
   double h = state.weather.GamePark.HomeAdvantage;
   if (rules.LeagueRules.HomeFieldOverride != 0) h = rules.LeagueRules.HomeFieldOverride;
   const bool atHome = board ? state.situation.AnalysisOffenseAtHome : state.situation.OffenseSlot == 2;

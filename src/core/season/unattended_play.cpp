@@ -98,9 +98,9 @@ void AutoplayChain::NextWeek() { week_ = NextScheduleWeek(week_); }
 
 void AutoplayChain::PreviousWeek() { week_ = PreviousScheduleWeek(week_); }
 
-void AutoplayChain::SetTicker(bool on) { state_.rules.TickerRule = on ? "YES" : "NO"; }
+void AutoplayChain::SetTicker(bool on) { state_.rules.TickerRule = on; }
 
-bool AutoplayChain::TickerOn() const { return state_.rules.TickerRule == "YES"; }
+bool AutoplayChain::TickerOn() const { return state_.rules.TickerRule; }
 
 AutoplayStep AutoplayChain::Stop(int entry, const std::string& why) {
   savedScheduleValid_ = false;

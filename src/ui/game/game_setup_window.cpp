@@ -452,7 +452,7 @@ void GameSetupWindow::Activate() {
   visitorFrame_->setEnabled(coachesOpen);
   homeFrame_->setEnabled(coachesOpen);
   ShowSampleLine();
-  ticker_->setEnabled(st.rules.TickerRule == "YES" && started && w.ScheduleGame);
+  ticker_->setEnabled(st.rules.TickerRule && started && w.ScheduleGame);
   formOpen_ = true;
   playClockFrame_->setEnabled(!w.InternetClient);
 
