@@ -55,7 +55,7 @@ PlayRoutines& Routines(ProgramState& state);
 inline int DisplayYardLineOf(int yardsToGoal) { return yardsToGoal < 51 ? yardsToGoal : 100 - yardsToGoal; }
 // "+" when the offence has the wind at its back: in quarters 1 and 4 the side that lost the
 // toss, in 2 and 3 the toss winner; "-" otherwise and always in overtime.
-std::string DisplayWindSign(int quarter, int offenseSlot, int coinTossWinnerSlot);
+WindSide DisplayWindSign(int quarter, int offenseSlot, int coinTossWinnerSlot);
 // Brings the situation the scoreboard shows and the narration reads up to date: slots and
 // platoons when no side has the ball yet, the wind sign and the displayed yard line. Runs
 // before every display, shown or not.

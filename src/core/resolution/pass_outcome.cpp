@@ -156,7 +156,7 @@ PassWeightInputs ReadPassWeightInputs(Game& state, const RulesState& rules, cons
     in.RushersInCoverage.push_back(rush);
   }
 
-  in.WindAtBack = state.situation.WindSign == "+";
+  in.WindAtBack = state.situation.WindSign == WindSide::AtBack;
   in.WindSpeed = state.weather.WindSpeed;
   in.FieldCondition = state.weather.FieldConditionFactor;
   in.HomeEdge = HomeFieldEdge(state, rules);

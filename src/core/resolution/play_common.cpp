@@ -75,12 +75,12 @@ void MarkBlitzingBacks(Game& state) {
   }
 }
 
-std::string WindSignFor(const Game& state, int slot) {
+WindSide WindSignFor(const Game& state, int slot) {
   const int q = state.situation.Quarter;
   const bool tossWinner = slot == state.flow.CoinTossWinnerSlot;
-  if ((q == 1 || q == 4 || q == 5) && !tossWinner) return "+";
-  if ((q == 2 || q == 3 || q == 6) && tossWinner) return "+";
-  return "-";
+  if ((q == 1 || q == 4 || q == 5) && !tossWinner) return WindSide::AtBack;
+  if ((q == 2 || q == 3 || q == 6) && tossWinner) return WindSide::AtBack;
+  return WindSide::Against;
 }
 
 double HomeFieldEdge(const Game& state, const RulesState& rules) {
