@@ -243,7 +243,7 @@ class RandomSituations : public ::testing::Test, public CoachGame {
     }
     s.rules.LeagueType = Pick(1, 3) == 1 ? LeagueKind::College : LeagueKind::Pro;
     s.rules.GoalPostRule = Pick(1, 3) == 1 ? GoalPostLine::GoalLine : GoalPostLine::EndLine;
-    s.switches.GameType = Pick(1, 5) == 1 ? "E" : "L";
+    s.switches.GameType = Pick(1, 5) == 1 ? GameKind::Exhibition : GameKind::League;
     s.switches.HurryUpRequested = Pick(1, 4) == 1;
     s.switches.ClockWasStopped = Pick(1, 2) == 1;
     sit.DrivePlays = Pick(0, 8);

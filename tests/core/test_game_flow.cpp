@@ -255,7 +255,7 @@ TEST_F(FlowTest, FieldGoalButtonShowsTheRange) {
 
 TEST_F(FlowTest, InitializeGameStartsANewGameAtTheOpeningKickoffOfTheLeaguesRules) {
   state->NewGame();
-  state->switches.GameType = "E";
+  state->switches.GameType = GameKind::Exhibition;
   state->rules.LeagueRules.ReplayChallenges = 2;
   state->rules.LeagueRules.QuarterMinutes = 12;
   state->rules.KickoffYardLine = 35;
@@ -303,7 +303,7 @@ TEST_F(FlowTest, AnUnattendedStartClearsTheLoadedTeamsLinesOfThisGame) {
 
 TEST_F(FlowTest, LeagueEnvironmentComesFromTheRosters) {
   // Rosters whose season runs 0.3 yards a carry and 5% of completions under real life.
-  state->switches.GameType = "L";
+  state->switches.GameType = GameKind::League;
   state->teamSlots.SlotTeams[1].Wins = 5;
   state->teamSlots.SlotTeams[2].Wins = 5;
   for (int n = 1; n <= kMaxTeams; ++n) state->league.TeamCities[n] = "Team";

@@ -403,7 +403,7 @@ TEST_F(GameRulesTest, TiedGamesWithoutDisplayGoToOvertimeByTheRules) {
       test::StandInRoutines r;
       st.playRoutines = &r;
       st.switches.NoDisplayMode = true;
-      st.switches.GameType = kind;
+      st.switches.GameType = ParseGameKind(kind);
       st.switches.PlayoffGame = c.playoff;
       st.rules.RulesYear = c.rulesYear;
       st.situation.Quarter = c.endingQuarter;
@@ -422,7 +422,7 @@ TEST_F(GameRulesTest, TiedGamesWithoutDisplayGoToOvertimeByTheRules) {
 
 TEST_F(GameRulesTest, ShownGamesAskAboutOvertime) {
   state->switches.NoDisplayMode = false;
-  state->switches.GameType = "E";
+  state->switches.GameType = GameKind::Exhibition;
   s.Quarter = 4;
   s.QuarterClock = 0;
   s.ScoreBySlot.fill(10);

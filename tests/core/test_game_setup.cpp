@@ -424,7 +424,7 @@ namespace {
 TEST(ChosenGame, RefusedThenSetUpTossedAndPlayedToItsEndWithoutAWindow) {
   test::SampleLeague league(2, 5);
   ProgramState& s = *league.state;
-  s.switches.GameType = "E";
+  s.switches.GameType = GameKind::Exhibition;
   s.switches.ScenarioGame = false;
   ASSERT_EQ(KindOfLaunchedGame(s.switches), ChosenGameKind::Exhibition);
 

@@ -246,7 +246,7 @@ TEST(HeadlessGames, AGameOnTheScreenIsNarratedToItsEnd) {
   s.setup.ComputerGameSpeed = GameSpeed::Regular;
   s.rng.Seed(31);
   s.rng.SetFixedSeed(true);
-  s.switches.GameType = "E";
+  s.switches.GameType = GameKind::Exhibition;
   s.switches.GameInProgress = true;
   s.situation.CoachTypes.fill(CoachKind::Computer);
   s.teamSlots.SlotTeamNumbers[1] = 1;

@@ -45,7 +45,7 @@ class SpecialTeams : public ::testing::Test {
     s.rules.MissedFieldGoalSpotRule = MissSpot::KickSpot;
     s.rules.TwoPointRule = true;
     s.rules.SeasonUsagePenaltiesRule = false;
-    s.switches.GameType = "E";
+    s.switches.GameType = GameKind::Exhibition;
     SlotState& t = s.teamSlots;
     t.SlotTeams[1].City = "Northport";
     t.SlotTeams[1].Abbreviation = "NOR";

@@ -141,7 +141,7 @@ TEST_F(UsageTest, SeasonUseRaisesTheRushingLevelByThresholds) {
 
 TEST_F(UsageTest, SeasonUseCountsOnlyInLeagueGames) {
   s.rules.SeasonUsagePenaltiesRule = true;
-  s.switches.GameType = "E";
+  s.switches.GameType = GameKind::Exhibition;
   Line(StatKind::RealLife, kRunner).RushAttempts = 9;
   Run();
   EXPECT_EQ(RushLevel(), 0);
@@ -153,7 +153,7 @@ struct GameUsageCase {
 
 TEST_F(UsageTest, GameUseRaisesTheRushingLevelByThresholds) {
   s.rules.GameUsagePenaltiesRule = true;
-  s.switches.GameType = "E";
+  s.switches.GameType = GameKind::Exhibition;
   const GameUsageCase cases[] = {
       {16, 99, 15, 0},   // 15 of 100: not above 0.15
       {16, 99, 16, 1},
@@ -197,7 +197,7 @@ TEST_F(UsageTest, GameRuleOverridesTheSeasonRuleButNoLevelFalls) {
 
 TEST_F(UsageTest, CompletionRaisesReceivingAndPassingLevels) {
   s.rules.GameUsagePenaltiesRule = true;
-  s.switches.GameType = "E";
+  s.switches.GameType = GameKind::Exhibition;
   Line(StatKind::RealLife, kReceiver).Games = 16;
   Line(StatKind::RealLife, kReceiver).Receptions = 4;  // hardly any real catches
   Line(StatKind::RealLife, kQuarterback).Games = 16;

@@ -357,7 +357,7 @@ TEST(ScrimmagePlayPropertyTest, PlaysAlwaysEndInAValidSituation) {
   s.rules.LeagueRules.AllowAudibles = 1;
   s.switches.GameInProgress = true;
   s.switches.GameStarted = true;
-  s.switches.GameType = "L";
+  s.switches.GameType = GameKind::League;
   s.stats.PlayLogCount = 1;
   s.rng.SetFixedSeed(true);
 

@@ -351,7 +351,7 @@ TEST_F(AutoplayChainTest, AHumanCoachStopsTheChainAndHandsOver) {
   EXPECT_TRUE(w.ScheduleGame);
   EXPECT_FALSE(w.ComputerOnlyGame);
   EXPECT_EQ(w.ScheduleGameIndex, human);
-  EXPECT_EQ(w.GameType, "L");
+  EXPECT_EQ(w.GameType, GameKind::League);
   EXPECT_EQ(s.situation.CoachTypes[1], CoachKind::Computer);
   EXPECT_EQ(s.situation.CoachTypes[2], CoachKind::Human);
   EXPECT_EQ(s.teamSlots.SlotTeamNumbers[1], Game(human).VisitorTeam);

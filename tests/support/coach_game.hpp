@@ -46,7 +46,7 @@ class BasicCoachGame {
     LoadSlot(2, home, homeYear);
     s.switches.GameInProgress = true;
     s.switches.GameStarted = true;
-    s.switches.GameType = "L";
+    s.switches.GameType = GameKind::League;
     s.switches.NoDisplayMode = true;
     s.switches.HurryUpRequested = false;
     s.switches.ClockWasStopped = false;

@@ -61,7 +61,7 @@ struct BasicFormulaFixture {
     s.rules.HomeFieldOption = false;
     s.rules.LeagueRules.QuarterMinutes = 15;
     s.switches.GameInProgress = true;
-    s.switches.GameType = "L";
+    s.switches.GameType = GameKind::League;
     s.switches.NoDisplayMode = true;
     Situation& sit = s.situation;
     sit.OffenseSlot = 1;

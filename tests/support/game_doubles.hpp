@@ -63,7 +63,7 @@ inline std::unique_ptr<ProgramState> TwoTeamState() {
   state->rules.RulesYear = 2000;
   state->rules.LeagueType = LeagueKind::Pro;
   state->rules.TwoPointRule = true;
-  state->switches.GameType = "L";
+  state->switches.GameType = GameKind::League;
   FillTeam(*state, 1, "Alpha", "ALP");
   FillTeam(*state, 2, "Beta", "BET");
   state->situation.CoachTypes[1] = CoachKind::Computer;

@@ -177,7 +177,7 @@ struct LeagueGameFixture {
     s.calls.DefenseCall = box.s.calls.DefenseCall;
 
     GameSwitches& sw = s.switches;
-    sw.GameType = "L";
+    sw.GameType = GameKind::League;
     sw.GameInProgress = true;
     sw.GameStarted = true;
     sw.GameOver = true;

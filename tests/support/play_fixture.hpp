@@ -62,7 +62,7 @@ struct PlayFixture {
     s.rules.SeasonUsagePenaltiesRule = false;
     s.rules.GameUsagePenaltiesRule = false;
     s.rules.LeagueRules.QuarterMinutes = 15;
-    s.switches.GameType = "L";
+    s.switches.GameType = GameKind::League;
     s.calls.CoverageType = Coverage::Zone;
     s.calls.CoverageDepth = CoverDepth::Normal;
     s.calls.PassSpread = Spread::Normal;

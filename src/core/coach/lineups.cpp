@@ -203,7 +203,7 @@ class Filler {
         sit_(state.situation),
         slot_(state.teamSlots.TeamSlot),
         players_(std::clamp<int>(state.teamSlots.PlayerCounts[state.teamSlots.TeamSlot], 0, kMaxPlayers)),
-        exhibition_(state.switches.GameType == "E") {}
+        exhibition_(state.switches.GameType == GameKind::Exhibition) {}
 
   void Run();
 
@@ -656,7 +656,7 @@ void Filler::FillSpecialTeams() {
   // Return men are chosen by what they have left of their real season only during a
   // league game under the season usage rule.
   const bool byRealSeasonOnly =
-      !sw_.GameInProgress || sw_.GameType == "E" || !rules_.SeasonUsagePenaltiesRule;
+      !sw_.GameInProgress || sw_.GameType == GameKind::Exhibition || !rules_.SeasonUsagePenaltiesRule;
 
   // Gunners.
   for (int g = 1; g <= 2; ++g) {

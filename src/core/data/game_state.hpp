@@ -12,6 +12,7 @@
 #include "core/data/defense_looks.hpp"
 #include "core/data/kick_results.hpp"
 #include "core/data/league_records.hpp"
+#include "core/data/game_kind.hpp"
 #include "core/data/penalty_call.hpp"
 #include "core/data/play_phase.hpp"
 #include "core/data/slots.hpp"
@@ -333,7 +334,7 @@ struct GameSwitches {
   Zoom ZoomTarget = Zoom::None;
   bool ScheduleGame = false;
   bool PlayoffGame = false;
-  std::string GameType;  // "L" league, "E" exhibition
+  GameKind GameType = GameKind::Unset;
   bool InternetHost = false;
   bool InternetClient = false;
   int HostSlot = 0;

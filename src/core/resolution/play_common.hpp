@@ -69,6 +69,6 @@ inline int OddsPlay(const Game& state) { return state.situation.PlayCount + 1; }
 int Yards16(long long yards);
 
 // The exhibition-or-league test of the selection weights.
-inline bool ExhibitionGame(const Game& state) { return state.switches.GameType == "E"; }
+inline bool ExhibitionGame(const Game& state) { return state.switches.GameType == GameKind::Exhibition; }
 
 }  // namespace tolvane::resolution

@@ -584,7 +584,7 @@ class PlayBooking {
                    t_.PlayerStats(StatKind::Game, off_, player)};
     };
 
-    if (s_.switches.GameType == "L" && s_.rules.SeasonUsagePenaltiesRule) {
+    if (s_.switches.GameType == GameKind::League && s_.rules.SeasonUsagePenaltiesRule) {
       if (IsRun() && ValidPlayer(off_, runner)) {
         auto [real, season, game] = lines(runner);
         Byte& level = t_.RushingUsagePenalties(off_, runner);

@@ -175,7 +175,7 @@ AutoplayStep AutoplayChain::Play() {
   // 12. A game with display starts now, before its teams are loaded, and measures its
   // league environment once they are; a game without display starts once, at its kickoff
   // (QuickAutoLoadAndPlay).
-  w.GameType = "L";
+  w.GameType = GameKind::League;
   w.RefreshNews = false;
   if (!w.ComputerOnlyGame) InitializeGame(state_);
 
