@@ -96,7 +96,7 @@ void PlaysOfTheEngineAlone(benchmark::State& st) {
   s.rng.Seed(7);
   s.rng.SetFixedSeed(true);
   s.switches.GameInProgress = true;
-  s.switches.GameType = "L";
+  s.switches.GameType = GameKind::League;
   test::LoadLeagueTeam(s, 1, 1);
   test::LoadLeagueTeam(s, 2, 2);
   long games = 0;

@@ -307,7 +307,7 @@ TEST(BoxFileLoading, RoundTripBringsBackTheWholeGame) {
   EXPECT_EQ(is.flow.TwoMinuteWarningsGiven[4], true);
   EXPECT_EQ(is.calls.PlayCall, OffenseCall::Kickoff);
   EXPECT_EQ(is.calls.DefenseCall, DefensivePlay::Basic);
-  EXPECT_EQ(is.switches.GameType, "L");
+  EXPECT_EQ(is.switches.GameType, GameKind::League);
   EXPECT_TRUE(is.switches.GameStarted);
   EXPECT_TRUE(is.switches.ScheduleGame);
   EXPECT_EQ(is.league.ScheduleIndex, 40);
@@ -364,6 +364,17 @@ TEST(BoxFileLoading, RoundTripBringsBackTheWholeGame) {
   EXPECT_EQ(BoxScoreLines(again, kBoxDate), BoxScoreLines(fresh.s, kBoxDate));
 }
 
+TEST(BoxFileLoading, TheGameKindComesBackAsTheLetterItWasWritten) {
+  // A "D" or a lowercase letter of another version counts as a league game and is kept.
+  for (const char* letter : {"L", "E", "D", "l", "X"}) {
+    BoxFixture f;
+    f.s.switches.GameType = ParseGameKind(letter);
+    const std::unique_ptr<ProgramState> got = Loaded(BuildBoxFile(f.s, kBoxDate), BoxLayout::Current, true);
+    EXPECT_EQ(GameKindLetter(got->switches.GameType), letter);
+    EXPECT_EQ(IsLeagueGame(got->switches.GameType), std::string("LDl").find(letter) != std::string::npos) << letter;
+  }
+}
+
 TEST(BoxFileLoading, TheGameHeaderComesBackOnlyForAResumedGame) {
   BoxFixture f;
   const Bytes b = BuildBoxFile(f.s, kBoxDate);
@@ -381,7 +392,7 @@ TEST(BoxFileLoading, TheGameHeaderComesBackOnlyForAResumedGame) {
   EXPECT_EQ(s->weather.WeatherText, "Snow");
   EXPECT_EQ(s->situation.Quarter, 5);  // the situation comes back all the same
   EXPECT_EQ(s->stats.PlayLogCount, 11);
-  EXPECT_EQ(s->switches.GameType, "L");
+  EXPECT_EQ(s->switches.GameType, GameKind::League);
   EXPECT_EQ(s->stats.RushYardsBySlot[2], 134);
 
   const std::unique_ptr<ProgramState> resumed = Loaded(b, BoxLayout::Current, true);

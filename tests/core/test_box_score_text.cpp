@@ -158,7 +158,7 @@ TEST(BoxScoreSummary, RecordInParenthesesOnlyForLeagueGames) {
   BoxFixture f;
   EXPECT_EQ(LineStarting(Summary(f.s), "1985 Riverton").substr(0, 21), "1985 Riverton (5-3-1)");
   EXPECT_EQ(LineStarting(Summary(f.s), "1985 Lakeport").substr(0, 20), "1985 Lakeport (6-3) ");
-  f.s.switches.GameType = "E";
+  f.s.switches.GameType = GameKind::Exhibition;
   EXPECT_EQ(LineStarting(Summary(f.s), "1985 Riverton").substr(0, 15), "1985 Riverton  ");
 }
 

@@ -80,7 +80,7 @@ TEST_F(LineupTest, AnOverusedQuarterbackSitsFromHisFirstStartOn) {
   for (int f = 1; f <= 7; ++f) Off(1, f, f < 3 ? 1 : 6);  // a back in 1..2, passer from 3 on
   ts.PassingUsagePenalties(2, 1) = 1;
   state->switches.GameInProgress = true;
-  state->switches.GameType = "L";
+  state->switches.GameType = GameKind::League;
   state->situation.CoachTypes[2] = CoachKind::Computer;
   BuildLineups(*state, 2);
   EXPECT_EQ(OffAt(1, 1), 1);

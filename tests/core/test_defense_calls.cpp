@@ -254,9 +254,9 @@ class RandomSituations : public ::testing::Test, public CoachGame {
       for (int platoon = 1; platoon <= kLineups; ++platoon)
         misc.DefensiveFormationUse(platoon, 3) = static_cast<Integer>(Pick(0, 8));
     }
-    s.rules.LeagueType = Pick(1, 3) == 1 ? "COLLEGE" : "PRO";
-    s.rules.GoalPostRule = Pick(1, 3) == 1 ? "GOALLINE" : "ENDLINE";
-    s.switches.GameType = Pick(1, 5) == 1 ? "E" : "L";
+    s.rules.LeagueType = Pick(1, 3) == 1 ? LeagueKind::College : LeagueKind::Pro;
+    s.rules.GoalPostRule = Pick(1, 3) == 1 ? GoalPostLine::GoalLine : GoalPostLine::EndLine;
+    s.switches.GameType = Pick(1, 5) == 1 ? GameKind::Exhibition : GameKind::League;
     s.switches.HurryUpRequested = Pick(1, 4) == 1;
     s.switches.ClockWasStopped = Pick(1, 2) == 1;
     sit.DrivePlays = Pick(0, 8);
@@ -299,7 +299,7 @@ class RandomSituations : public ::testing::Test, public CoachGame {
     if (k.PlayCall == OffenseCall::Punt) {
       EXPECT_EQ(sit.PlayCallMode, PlayPhase::PuntReturn);
       EXPECT_FALSE(sit.TryState == Try::TwoPoint);
-      EXPECT_FALSE(s.rules.LeagueType == "COLLEGE" && sit.Quarter > 4);
+      EXPECT_FALSE(s.rules.LeagueType == LeagueKind::College && sit.Quarter > 4);
       return;
     }
     if (k.PlayCall == OffenseCall::FieldGoal) {

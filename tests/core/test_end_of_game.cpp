@@ -345,7 +345,7 @@ TEST_F(EndOfGame, TheTeamsAreReleasedAfterTheGameOverWindow) {
 TEST_F(EndOfGame, ComputerOnlyGamesShowNoGameOverWindowAndTheTickerNoRedraw) {
   RecordingDisplay display;
   s.display = &display;
-  s.rules.TickerRule = "YES";
+  s.rules.TickerRule = true;
   FinishGame(s, kDay);
   EXPECT_EQ(display.calls, (std::vector<std::string>{"clear list", "hide list", "show list"}));
 }
@@ -482,8 +482,8 @@ TEST(LeagueLayout, CollegeVisitorsPlayConferenceGamesByDivisionName) {
 }
 
 TEST(LeagueLayout, LeagueKinds) {
-  for (const char* kind : {"L", "l", "D", "d"}) EXPECT_TRUE(IsLeagueGame(kind)) << kind;
-  for (const char* kind : {"E", "", "LL", " "}) EXPECT_FALSE(IsLeagueGame(kind)) << kind;
+  for (const char* kind : {"L", "l", "D", "d"}) EXPECT_TRUE(IsLeagueGame(ParseGameKind(kind))) << kind;
+  for (const char* kind : {"E", "", " ", "X"}) EXPECT_FALSE(IsLeagueGame(ParseGameKind(kind))) << kind;
 }
 
 TEST(Standings, CountersOfEachResult) {
@@ -560,8 +560,8 @@ TEST_F(EndOfGame, AComputerGameOfTheScheduleEndsThroughThePlayBoxOnce) {
   s.rules.LeagueRules.QuarterMinutes = 15;
   s.rules.KickoffYardLine = 35;
   s.rules.RulesYear = 2000;
-  s.rules.LeagueType = "PRO";
-  s.rules.TwoPointRule = "YES";
+  s.rules.LeagueType = LeagueKind::Pro;
+  s.rules.TwoPointRule = true;
   s.situation.CoachTypes[1] = CoachKind::Computer;
   s.situation.CoachTypes[2] = CoachKind::Computer;
   s.setup.ComputerGameSpeed = GameSpeed::Instant;
@@ -594,7 +594,7 @@ TEST_F(EndOfGame, AComputerGameOfTheScheduleEndsThroughThePlayBoxOnce) {
 // ---- Kinds of games ----
 
 TEST_F(EndOfGame, AnExhibitionGameOutsideTheScheduleChangesNoFile) {
-  s.switches.GameType = "E";
+  s.switches.GameType = GameKind::Exhibition;
   s.switches.ScheduleGame = false;
   const auto before = Snapshot(f.league());
   const FinishGameResult r = FinishGame(s, kDay);
@@ -609,7 +609,7 @@ TEST_F(EndOfGame, AnExhibitionGameOutsideTheScheduleChangesNoFile) {
 TEST_F(EndOfGame, EveryLeagueKindWritesTheBoxFileItsRecordsName) {
   for (const char* kind : {"D", "l", "d"}) {
     LeagueGameFixture g{kVisitorTeam, kHomeTeam};
-    g.s.switches.GameType = kind;
+    g.s.switches.GameType = ParseGameKind(kind);
     const FinishGameResult r = FinishGame(g.s, kDay);
     EXPECT_TRUE(r.boxWritten) << kind;
     EXPECT_EQ(FileLength(g.league() / "SCORES"), 78u) << kind;
@@ -618,7 +618,7 @@ TEST_F(EndOfGame, EveryLeagueKindWritesTheBoxFileItsRecordsName) {
 }
 
 TEST_F(EndOfGame, AScheduledExhibitionNamesNoBoxFile) {
-  s.switches.GameType = "E";
+  s.switches.GameType = GameKind::Exhibition;
   FinishGame(s, kDay);
   const ScheduleGameRecord game = ScheduleEntry(test::kFixtureScheduleEntry);
   EXPECT_EQ(game.Status, "P");

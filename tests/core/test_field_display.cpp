@@ -101,10 +101,12 @@ TEST(Scoreboard, ClockDriveAndLabels) {
 TEST(Scoreboard, WindSignByQuarterAndTossWinner) {
   struct Case {
     int quarter, offence, winner;
-    const char* sign;
+    WindSide sign;
   };
-  const Case cases[] = {{1, 1, 2, "+"}, {1, 2, 2, "-"}, {2, 2, 2, "+"}, {2, 1, 2, "-"}, {3, 1, 1, "+"},
-                        {4, 1, 1, "-"}, {4, 2, 1, "+"}, {5, 1, 2, "-"}, {5, 2, 2, "-"}, {6, 1, 1, "-"}};
+  const WindSide back = WindSide::AtBack, against = WindSide::Against;
+  const Case cases[] = {{1, 1, 2, back},    {1, 2, 2, against}, {2, 2, 2, back},    {2, 1, 2, against},
+                        {3, 1, 1, back},    {4, 1, 1, against}, {4, 2, 1, back},    {5, 1, 2, against},
+                        {5, 2, 2, against}, {6, 1, 1, against}};
   for (const Case& c : cases) {
     EXPECT_EQ(DisplayWindSign(c.quarter, c.offence, c.winner), c.sign) << c.quarter << " " << c.offence;
   }
@@ -121,14 +123,14 @@ TEST(Scoreboard, TheGameKeepsTheSituationAndADomeShowsNoWeather) {
   f.s.weather.Temperature = 72;
   UpdateGameDisplay(f.s, true);
   EXPECT_EQ(f.s.situation.DisplayYardLine, 25);
-  EXPECT_EQ(f.s.situation.WindSign, "+");
+  EXPECT_EQ(f.s.situation.WindSign, WindSide::AtBack);
   EXPECT_EQ(BuildScoreboard(f.s, f.s.rules, f.s.setup.LogoFolder).weather, "72\xB0   + ");
   EXPECT_EQ(f.s.weather.WeatherText, "Dome");  // kept for the box score
   f.s.situation.Quarter = 2;
   f.s.weather.WeatherText = "None";
   f.s.weather.WindText = "10-20";
   UpdateGameDisplay(f.s, true);
-  EXPECT_EQ(f.s.situation.WindSign, "-");
+  EXPECT_EQ(f.s.situation.WindSign, WindSide::Against);
   EXPECT_EQ(BuildScoreboard(f.s, f.s.rules, f.s.setup.LogoFolder).weather, "72\xB0 Clear  10-20- ");
 }
 

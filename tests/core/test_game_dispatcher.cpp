@@ -194,7 +194,7 @@ TEST_F(DispatcherTest, PuntAsksOffFourthDownAndNotInCollegeOvertime) {
   EXPECT_EQ(shown.shown.back().text, "Punt, it's not 4th down?");
   EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::Punt);
   state->situation.PlayCallMode = PlayPhase::Offense;
-  state->rules.LeagueType = "COLLEGE";
+  state->rules.LeagueType = LeagueKind::College;
   state->situation.Quarter = 5;
   Call(53);
   EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::Offense);
@@ -368,7 +368,7 @@ TEST_F(DispatcherTest, TryChoicesKickOrGoForTwo) {
   EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::Kickoff);
 
   // From the third college overtime possession on, the kick is taken as a try for two.
-  state->rules.LeagueType = "COLLEGE";
+  state->rules.LeagueType = LeagueKind::College;
   state->situation.Quarter = 6;
   state->situation.PlayCallMode = PlayPhase::ExtraPoint;
   state->situation.OvertimePossessions[state->situation.OffenseSlot] = 3;

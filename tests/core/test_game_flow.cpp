@@ -197,9 +197,9 @@ TEST_F(FlowTest, ComputerTryGoesForTwoLateWhenItHelps) {
   EXPECT_EQ(ComputerTryChoice(*state, state->rules, state->rng), 1);
   s.ScoreBySlot[2] = 29;  // 9 behind: always
   EXPECT_EQ(ComputerTryChoice(*state, state->rules, state->rng), 2);
-  state->rules.TwoPointRule = "NO";
+  state->rules.TwoPointRule = false;
   EXPECT_EQ(ComputerTryChoice(*state, state->rules, state->rng), 1);
-  state->rules.LeagueType = "COLLEGE";
+  state->rules.LeagueType = LeagueKind::College;
   s.Quarter = 7;
   s.OvertimePossessions[1] = 3;
   EXPECT_EQ(ComputerTryChoice(*state, state->rules, state->rng), 2);
@@ -213,7 +213,7 @@ TEST_F(FlowTest, HumanMenusOfTheKickingPhases) {
   state->lastPlay.SafetyFlag = true;  // a free kick after a safety has no fakes
   SetPlaybox(*state);
   EXPECT_EQ(state->flow.PlayMenu, (std::vector<std::string>{" 1 Punt Deep", " 2 Punt Sideline"}));
-  state->rules.TwoPointRule = "NO";
+  state->rules.TwoPointRule = false;
   s.PlayCallMode = PlayPhase::ExtraPoint;
   SetPlaybox(*state);
   EXPECT_EQ(state->flow.PlayMenu, (std::vector<std::string>{" 1 Kick Extra Point"}));
@@ -255,7 +255,7 @@ TEST_F(FlowTest, FieldGoalButtonShowsTheRange) {
 
 TEST_F(FlowTest, InitializeGameStartsANewGameAtTheOpeningKickoffOfTheLeaguesRules) {
   state->NewGame();
-  state->switches.GameType = "E";
+  state->switches.GameType = GameKind::Exhibition;
   state->rules.LeagueRules.ReplayChallenges = 2;
   state->rules.LeagueRules.QuarterMinutes = 12;
   state->rules.KickoffYardLine = 35;
@@ -303,7 +303,7 @@ TEST_F(FlowTest, AnUnattendedStartClearsTheLoadedTeamsLinesOfThisGame) {
 
 TEST_F(FlowTest, LeagueEnvironmentComesFromTheRosters) {
   // Rosters whose season runs 0.3 yards a carry and 5% of completions under real life.
-  state->switches.GameType = "L";
+  state->switches.GameType = GameKind::League;
   state->teamSlots.SlotTeams[1].Wins = 5;
   state->teamSlots.SlotTeams[2].Wins = 5;
   for (int n = 1; n <= kMaxTeams; ++n) state->league.TeamCities[n] = "Team";
@@ -450,11 +450,11 @@ TEST_F(WeatherTest, PointSpread) {
   h.PointsAgainst = 320;
   h.Nickname = "Bears";
   EXPECT_EQ(PointSpreadText(*state), "Bears favored by 1");
-  state->rules.HomeFieldOption = "YES";
+  state->rules.HomeFieldOption = true;
   EXPECT_EQ(HomeFieldLabel(*state).value(), "Homefield Advantage:ON(3)");
   state->rules.LeagueRules.HomeFieldOverride = 2;
   EXPECT_EQ(HomeFieldLabel(*state).value(), "Homefield Advantage:ON(2)");
-  state->rules.HomeFieldOption = "NO";
+  state->rules.HomeFieldOption = false;
   EXPECT_EQ(HomeFieldLabel(*state).value(), "Homefield Advantage:OFF");
   state->rules.LeagueRules.HomeFieldOverride = 0;
   h.PointsFor = 296;  // ratings of 52.05 and 52.51: no point between them

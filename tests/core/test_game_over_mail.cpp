@@ -88,7 +88,7 @@ TEST_F(GameOverMailTest, ButtonsByKindOfGameAndOncePerGame) {
                         {"L", true, 0, 0, false, false}, {"L", false, 1, 0, false, true},
                         {"L", false, 0, 1, true, false}};
   for (const Case& c : cases) {
-    s.switches.GameType = c.type;
+    s.switches.GameType = ParseGameKind(c.type);
     s.switches.InternetClient = c.client;
     s.flow.BoxScoreSent = c.boxSent;
     s.flow.StatisticianSent = c.statSent;

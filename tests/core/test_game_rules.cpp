@@ -179,7 +179,7 @@ TEST_F(GameRulesTest, ConversionsAreCountedOnceAndCollegeOvertimeRespots) {
   EXPECT_EQ(state->teamSlots.TeamMiscs[1].RushFirstDowns[3], 1);
 
   // In college overtime every change of possession starts from the 25.
-  state->rules.LeagueType = "COLLEGE";
+  state->rules.LeagueType = LeagueKind::College;
   s.Quarter = 5;
   s.Down = 4;
   s.YardsToGo = 8;
@@ -302,7 +302,7 @@ TEST_F(GameRulesTest, LastSecondsKeepAnUntimedDownAndTheTry) {
 }
 
 TEST_F(GameRulesTest, CollegeOvertimeHoldsTheClockAndEndsOnEqualPossessions) {
-  state->rules.LeagueType = "COLLEGE";
+  state->rules.LeagueType = LeagueKind::College;
   s.Quarter = 5;
   s.QuarterClock = 250;
   s.ScoreBySlot[1] = 21;
@@ -374,7 +374,7 @@ TEST_F(GameRulesTest, TwoMinuteWarningOncePerHalf) {
   EXPECT_EQ(s.QuarterClock, 70);
   EXPECT_EQ(state->silentDecisions.messages.size(), messages);
   // Never in a college league.
-  state->rules.LeagueType = "COLLEGE";
+  state->rules.LeagueType = LeagueKind::College;
   s.Quarter = 2;
   s.QuarterClock = 100;
   CheckEndOfQuarter(*state);
@@ -404,7 +404,7 @@ TEST_F(GameRulesTest, TiedGamesWithoutDisplayGoToOvertimeByTheRules) {
       test::StandInRoutines r;
       st.playRoutines = &r;
       st.switches.NoDisplayMode = true;
-      st.switches.GameType = kind;
+      st.switches.GameType = ParseGameKind(kind);
       st.switches.PlayoffGame = c.playoff;
       st.rules.RulesYear = c.rulesYear;
       st.situation.Quarter = c.endingQuarter;
@@ -423,7 +423,7 @@ TEST_F(GameRulesTest, TiedGamesWithoutDisplayGoToOvertimeByTheRules) {
 
 TEST_F(GameRulesTest, ShownGamesAskAboutOvertime) {
   state->switches.NoDisplayMode = false;
-  state->switches.GameType = "E";
+  state->switches.GameType = GameKind::Exhibition;
   s.Quarter = 4;
   s.QuarterClock = 0;
   s.ScoreBySlot.fill(10);
@@ -448,7 +448,7 @@ TEST_F(GameRulesTest, FirstScoreWinsInProOvertime) {
   auto fresh = test::TwoTeamState();
   ProgramState& st = *fresh;
   st.switches.NoDisplayMode = true;
-  st.rules.LeagueType = "COLLEGE";
+  st.rules.LeagueType = LeagueKind::College;
   st.situation.Quarter = 5;
   st.situation.QuarterClock = 300;
   st.situation.ScoreBySlot[1] = 23;

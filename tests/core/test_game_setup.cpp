@@ -346,10 +346,10 @@ TEST(CoinToss, DeferIsOfferedOutsideProLeaguesOnOneMachine) {
   GameSwitches local, host, client;
   host.InternetHost = true;
   client.InternetClient = true;
-  EXPECT_TRUE(DeferOffered("COLLEGE", local));
-  EXPECT_FALSE(DeferOffered("PRO", local));
-  EXPECT_FALSE(DeferOffered("COLLEGE", host));
-  EXPECT_FALSE(DeferOffered("COLLEGE", client));
+  EXPECT_TRUE(DeferOffered(LeagueKind::College, local));
+  EXPECT_FALSE(DeferOffered(LeagueKind::Pro, local));
+  EXPECT_FALSE(DeferOffered(LeagueKind::College, host));
+  EXPECT_FALSE(DeferOffered(LeagueKind::College, client));
 }
 
 TEST(GameMessageBox, ClosesItselfForTwoComputersOrANetworkGame) {
@@ -425,7 +425,7 @@ namespace {
 TEST(ChosenGame, RefusedThenSetUpTossedAndPlayedToItsEndWithoutAWindow) {
   test::SampleLeague league(2, 5);
   ProgramState& s = *league.state;
-  s.switches.GameType = "E";
+  s.switches.GameType = GameKind::Exhibition;
   s.switches.ScenarioGame = false;
   ASSERT_EQ(KindOfLaunchedGame(s.switches), ChosenGameKind::Exhibition);
 

@@ -172,7 +172,7 @@ TEST(HeadlessGames, AComputerGameRunsByItsOwnSettingsAndLeavesTheProgramsAsTheyW
     test::SampleLeague league(2, 7);
     ProgramState& s = *league.state;
     s.setup.ComputerGameSpeed = GameSpeed::Regular;
-    s.rules.TickerRule = "YES";
+    s.rules.TickerRule = true;
     s.rng.Seed(5);
     s.rng.SetFixedSeed(true);
     const std::uintmax_t tickerBefore = LengthOf(s, "TICKER");
@@ -188,7 +188,7 @@ TEST(HeadlessGames, AComputerGameRunsByItsOwnSettingsAndLeavesTheProgramsAsTheyW
     EXPECT_EQ(LengthOf(s, "TICKER") > tickerBefore, c.tickerWrites);
     // The preferences, the rules and the installed routines are the program's, untouched.
     EXPECT_EQ(s.setup.ComputerGameSpeed, GameSpeed::Regular);
-    EXPECT_EQ(s.rules.TickerRule, "YES");
+    EXPECT_TRUE(s.rules.TickerRule);
     EXPECT_EQ(s.playRoutines, nullptr);
     // No schedule chain picks up after a game of its own.
     EXPECT_FALSE(s.switches.AutoplayContinue);
@@ -246,7 +246,7 @@ TEST(HeadlessGames, AGameOnTheScreenIsNarratedToItsEnd) {
   s.setup.ComputerGameSpeed = GameSpeed::Regular;
   s.rng.Seed(31);
   s.rng.SetFixedSeed(true);
-  s.switches.GameType = "E";
+  s.switches.GameType = GameKind::Exhibition;
   s.switches.GameInProgress = true;
   s.situation.CoachTypes.fill(CoachKind::Computer);
   s.teamSlots.SlotTeamNumbers[1] = 1;

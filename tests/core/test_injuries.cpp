@@ -21,7 +21,7 @@ class InjuryTest : public ::testing::Test {
   void SetUp() override {
     s.rng.Seed(5);
     game.Load(SampleRoster(1), SampleRoster(2));
-    s.rules.InjuriesRule = "YES";
+    s.rules.InjuriesRule = true;
     s.rules.LeagueRules.InjuryFrequency = 1;
     s.rules.LeagueRules.GameFatigue = 0;
     s.rules.LeagueRules.QuarterMinutes = 15;
@@ -163,10 +163,9 @@ TEST_F(InjuryTest, TheSameDrawsPutAnyoneElseOutForGames) {
 }
 
 TEST_F(InjuryTest, WithInjuriesOffNobodyIsHurtButBreathersGoOn) {
-  for (const char* rule : {"NO", "N"}) {
-    SCOPED_TRACE(rule);
+  {
     SetUp();
-    s.rules.InjuriesRule = rule;
+    s.rules.InjuriesRule = false;
     s.rules.LeagueRules.GameFatigue = 1;
     OnlyOnTheField(Player(1, "Kowalski"), Player(2, "Akers"));  // every pick would be hurt
     int breathers = 0;

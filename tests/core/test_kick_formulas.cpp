@@ -44,7 +44,7 @@ TEST_F(KickFormulasTest, ReliableKickerMakesTheShortOnesWhateverTheWind) {
   EXPECT_LT(ChanceFrom(50, 1.0, 53), 50.0);  // longer kicks keep the wind and the distance
   EXPECT_EQ(s.odds.PlayKindByPlay[1], 4);
   EXPECT_EQ(s.flow.FieldGoalDistance, 50);
-  s.rules.GoalPostRule = "GOALLINE";
+  s.rules.GoalPostRule = GoalPostLine::GoalLine;
   ChanceFrom(50, 1.0, 53);
   EXPECT_EQ(s.flow.FieldGoalDistance, 40);
 }

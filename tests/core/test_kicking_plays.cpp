@@ -43,10 +43,10 @@ class SpecialTeams : public ::testing::Test {
     s.rules.KickoffYardLine = 35;
     s.rules.RulesYear = 2004;
     s.rules.LeagueRules.QuarterMinutes = 15;
-    s.rules.MissedFieldGoalSpotRule = "LINE+7";
-    s.rules.TwoPointRule = "YES";
-    s.rules.SeasonUsagePenaltiesRule = "NO";
-    s.switches.GameType = "E";
+    s.rules.MissedFieldGoalSpotRule = MissSpot::KickSpot;
+    s.rules.TwoPointRule = true;
+    s.rules.SeasonUsagePenaltiesRule = false;
+    s.switches.GameType = GameKind::Exhibition;
     SlotState& t = s.teamSlots;
     t.SlotTeams[1].City = "Northport";
     t.SlotTeams[1].Abbreviation = "NOR";
@@ -475,17 +475,18 @@ TEST_F(SpecialTeams, AKickBeyondTheKickersReachIsRefusedAndTheOffenceCallsAgain)
 TEST_F(SpecialTeams, AMissGivesTheOtherTeamTheBallWhereTheRuleSays) {
   Real(1, FieldGoalKicker(1)).FieldGoalLong = 55;
   struct Case {
-    const char* rule;
+    MissSpot rule;
     int toGoal;
     int expected;
   };
-  for (const Case& c : {Case{"LINE+7", 28, 65}, Case{"LINE", 28, 72}, Case{"20", 28, 80}, Case{"LINE", 5, 80},
-                        Case{"LINE+7", 10, 80}, Case{"LINE+7", 45, 48}}) {
+  const MissSpot kick = MissSpot::KickSpot, line = MissSpot::ScrimmageLine, twenty = MissSpot::TwentyYardLine;
+  for (const Case& c : {Case{kick, 28, 65}, Case{line, 28, 72}, Case{twenty, 28, 80}, Case{line, 5, 80},
+                        Case{kick, 10, 80}, Case{kick, 45, 48}}) {
     s.rules.MissedFieldGoalSpotRule = c.rule;
     ScriptFieldGoal(1000, 20, 100);
     FieldGoal(1, c.toGoal, "WATCHFAKES");
     const Situation& sit = s.situation;
-    EXPECT_EQ(sit.YardsToGoal, c.expected) << c.rule << " from " << c.toGoal;
+    EXPECT_EQ(sit.YardsToGoal, c.expected) << static_cast<int>(c.rule) << " from " << c.toGoal;
     EXPECT_EQ(sit.OffenseSlot, 2);
     EXPECT_EQ(sit.Down, 1);
     EXPECT_EQ(sit.YardsToGo, 10);

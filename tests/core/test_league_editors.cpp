@@ -166,6 +166,21 @@ TEST(RulesEditor, TheRulesYearMustBeAYearOfTheGame) {
   }
 }
 
+TEST(RulesEditor, TheTickerAndSalaryCapAreSavedAsYesOrNoWhateverWordTheFileHeld) {
+  test::SampleLeague league(2, 1);
+  ProgramState& s = *league.state;
+  const auto thirdLine = [&] {
+    const Bytes raw = ReadWholeFile(s.LeagueFile("RULES"));
+    const std::string text(raw.begin(), raw.end());
+    const std::size_t start = text.find("\r\n", text.find("\r\n") + 2) + 2;
+    return text.substr(start, text.find("\r\n", start) - start);
+  };
+  // A new league's file leaves both blank, which reads as no.
+  ASSERT_TRUE(thirdLine().starts_with("\"LINE+7\",\"PRO\",\"\",\"\",")) << thirdLine();
+  ASSERT_TRUE(SaveRulesForm(s, OpenRulesForm(s)));
+  EXPECT_TRUE(thirdLine().starts_with("\"LINE+7\",\"PRO\",\"NO\",\"NO\",")) << thirdLine();
+}
+
 TEST(RulesEditor, SaveStoresEveryControlAndCancelDropsTheEdits) {
   test::SampleLeague league(2, 1);
   ProgramState& s = *league.state;
@@ -180,8 +195,8 @@ TEST(RulesEditor, SaveStoresEveryControlAndCancelDropsTheEdits) {
   f.ChallengeIndex = 3;
   f.SeasonUsageIndex[2] = 6;
   f.KickoffLine = 35;
-  f.LeagueType = "COLLEGE";
-  f.GoalPost = "";  // no option: the rule stays
+  f.LeagueType = LeagueKind::College;
+  f.GoalPost = std::nullopt;  // no option: the rule stays
   // A season of 0 games is stored as 1 (and reads back as the default of 16).
   ASSERT_TRUE(StoreRulesForm(s, f));
   EXPECT_EQ(s.rules.LeagueSeasonGames, 1);
@@ -189,12 +204,12 @@ TEST(RulesEditor, SaveStoresEveryControlAndCancelDropsTheEdits) {
   const Bytes raw = ReadWholeFile(s.LeagueFile("RULES"));
   EXPECT_EQ(std::string(raw.begin(), raw.end()).substr(0, 8), "1950,16,");
   EXPECT_EQ(s.rules.LeagueSeasonGames, 16);
-  EXPECT_EQ(s.rules.TickerRule, "YES");
+  EXPECT_TRUE(s.rules.TickerRule);
   EXPECT_EQ(s.rules.SalaryCapAmount, 85000);
   EXPECT_EQ(s.rules.ReservedRuleFlag, "NO");
-  EXPECT_EQ(s.rules.LeagueType, "COLLEGE");
+  EXPECT_EQ(s.rules.LeagueType, LeagueKind::College);
   EXPECT_EQ(s.rules.KickoffYardLine, 35);
-  EXPECT_EQ(s.rules.GoalPostRule, "ENDLINE");
+  EXPECT_EQ(s.rules.GoalPostRule, GoalPostLine::EndLine);
   EXPECT_EQ(s.rules.LeagueRules.QuarterMinutes, 10);
   EXPECT_EQ(s.rules.LeagueRules.ReplayChallenges, 3);
   EXPECT_EQ(s.rules.LeagueRules.SeasonUsageLevels[2], 6);

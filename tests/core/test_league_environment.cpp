@@ -182,7 +182,7 @@ TEST_F(LeagueEnvironmentTest, AResumedGameMeasuresItAgain) {
   r.rng.SetFixedSeed(true);
   ASSERT_EQ(ResumeHaltedGame(r, file), ResumeOutcome::Resumed)
       << (r.silentMessages.shown.empty() ? "" : r.silentMessages.shown.back().text);
-  EXPECT_EQ(r.switches.GameType, "L");
+  EXPECT_EQ(r.switches.GameType, GameKind::League);
   ExpectEnvironment(r.flow, kMeasured, "resumed");
 }
 

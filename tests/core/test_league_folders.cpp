@@ -39,8 +39,8 @@ struct FoldersTest : ::testing::Test {
   FoldersTest() {
     // The sample league's rules differ from the defaults everywhere a carry-over would show.
     s.rules.SalaryCapAmount = 90000;
-    s.rules.UseSalaryCap = "YES";
-    s.rules.TickerRule = "YES";
+    s.rules.UseSalaryCap = true;
+    s.rules.TickerRule = true;
     s.rules.KickoffYardLine = 35;
     s.rules.LeagueRules.QuarterMinutes = 10;
     s.rules.LeagueRules.AllowAudibles = 1;
@@ -60,8 +60,8 @@ TEST_F(FoldersTest, AFolderWithoutRulesStartsFromTheFixedDefaults) {
   EXPECT_EQ(r.LeagueName, "League");
   EXPECT_EQ(r.RulesYear, 1998);
   EXPECT_EQ(r.SalaryCapAmount, 0);
-  EXPECT_NE(r.UseSalaryCap, "YES");
-  EXPECT_NE(r.TickerRule, "YES");
+  EXPECT_FALSE(r.UseSalaryCap);
+  EXPECT_FALSE(r.TickerRule);
   EXPECT_EQ(r.KickoffYardLine, 30);
   EXPECT_EQ(r.LeagueRules.QuarterMinutes, 15);
   EXPECT_EQ(r.LeagueRules.AllowAudibles, 0);

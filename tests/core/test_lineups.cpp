@@ -173,7 +173,7 @@ TEST_F(LineupsTest, InactiveAndReleasedPlayersAreNeverPlaced) {
 TEST_F(LineupsTest, DuringAGameTheInjuredAndThoseOutOfTheGameSitOut) {
   state->switches.GameInProgress = true;
   state->switches.GameStarted = true;
-  state->switches.GameType = "L";
+  state->switches.GameType = GameKind::League;
   state->rules.LeagueRules.QuarterMinutes = 15;
   state->situation.Quarter = 2;
   state->situation.QuarterClock = 600;
@@ -404,7 +404,7 @@ TEST_F(LineupsTest, AFirstChoiceRunsAheadOfABiggerWorkloadUnlessTheGameIsDecided
   std::swap(ts.DepthRanks(kSlot, starter).BlockingBackRank, ts.DepthRanks(kSlot, backup).BlockingBackRank);
   state->switches.GameInProgress = true;
   state->switches.GameStarted = true;
-  state->switches.GameType = "L";
+  state->switches.GameType = GameKind::League;
   state->situation.LopsidedGame = true;
   state->situation.Quarter = 4;
   state->situation.QuarterClock = 200;
@@ -419,7 +419,7 @@ TEST_F(LineupsTest, InAnExhibitionNobodyRestsAndTheQuarterbackGoesByHisRealPasse
   ComputerDepth(state->teamSlots, kSlot);
   state->switches.GameInProgress = true;
   state->switches.GameStarted = true;
-  state->switches.GameType = "E";
+  state->switches.GameType = GameKind::Exhibition;
   state->situation.Quarter = 3;
   state->situation.QuarterClock = 100;
   state->rules.LeagueRules.QuarterMinutes = 15;
@@ -436,7 +436,7 @@ TEST_F(LineupsTest, InAnExhibitionNobodyRestsAndTheQuarterbackGoesByHisRealPasse
 TEST_F(LineupsTest, AQuarterbackWhoUsedUpHisSeasonRestsInALeagueGame) {
   state->switches.GameInProgress = true;
   state->switches.GameStarted = true;
-  state->switches.GameType = "L";
+  state->switches.GameType = GameKind::League;
   state->situation.Quarter = 3;
   state->situation.QuarterClock = 100;
   state->rules.LeagueRules.QuarterMinutes = 15;

@@ -92,7 +92,7 @@ TEST_F(SceneTest, BlitzPickedUpOnAReadScreen) {
 }
 
 TEST_F(SceneTest, OffsideAndAFreePlay) {
-  s.calls.DefenseJumpedOffside = 1;
+  s.calls.DefenseJumpedOffside = true;
   s.calls.BlitzerCount = 5;
   PassPlay("MEDIUM", "SLANT", "K", 3, -2);
   s.lastPlay.SackerName = "Rusher";
@@ -234,7 +234,7 @@ TEST_F(SceneTest, RandomPlaysNeverLeaveAnEmptyLineOrRunPastTheLines) {
     s.weather.WindText = OneOf(g, winds);
     s.weather.WeatherText = OneOf(g, weathers);
     s.weather.FieldConditionFactor = yes(30) ? -1 : 0;
-    s.situation.WindSign = yes(50) ? "+" : "-";
+    s.situation.WindSign = yes(50) ? WindSide::AtBack : WindSide::Against;
     s.situation.OffenseSlot = yes(50) ? 1 : 2;
     s.situation.DefenseSlot = 3 - s.situation.OffenseSlot;
     s.situation.Quarter = pick(1, 6);

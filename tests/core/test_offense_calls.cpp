@@ -35,7 +35,7 @@ const char* Name(Expect e) {
 struct Scenario {
   const char* what;
   int year;
-  const char* league;
+  LeagueKind league;
   int quarter, clock, down, toGo, toGoal, margin;
   int defenseTimeouts;
   int kickerLong;  // 0: the sample kicker's own
@@ -87,32 +87,32 @@ class OffenseCalls : public ::testing::Test, public CoachGame {
 TEST_F(OffenseCalls, KicksAndClockPlaysBySituation) {
   const Scenario table[] = {
       // Field position.
-      {"4th and 2 at the 20, in range", 2004, "PRO", 1, 900, 4, 2, 20, 0, 3, 0, Expect::FieldGoal},
-      {"4th and 5 at the own 20", 2004, "PRO", 1, 900, 4, 5, 80, 0, 3, 0, Expect::Punt},
-      {"4th and 1 at the own 20", 2004, "PRO", 1, 900, 4, 1, 80, 0, 3, 0, Expect::Punt},
-      {"4th and 5 at the 30, out of range", 2004, "PRO", 1, 900, 4, 5, 30, 0, 3, 40, Expect::Go},
+      {"4th and 2 at the 20, in range", 2004, LeagueKind::Pro, 1, 900, 4, 2, 20, 0, 3, 0, Expect::FieldGoal},
+      {"4th and 5 at the own 20", 2004, LeagueKind::Pro, 1, 900, 4, 5, 80, 0, 3, 0, Expect::Punt},
+      {"4th and 1 at the own 20", 2004, LeagueKind::Pro, 1, 900, 4, 1, 80, 0, 3, 0, Expect::Punt},
+      {"4th and 5 at the 30, out of range", 2004, LeagueKind::Pro, 1, 900, 4, 5, 30, 0, 3, 40, Expect::Go},
       // Era.
-      {"4th and 5 at the 30, out of range, 1925", 1925, "PRO", 1, 900, 4, 5, 30, 0, 3, 40, Expect::Go},
-      {"3rd and 8 at the own 40, 1925: quick kick", 1925, "PRO", 1, 900, 3, 8, 60, 0, 3, 0, Expect::Punt},
-      {"3rd and 8 at the own 40, 2004", 2004, "PRO", 1, 900, 3, 8, 60, 0, 3, 0, Expect::Go},
+      {"4th and 5 at the 30, out of range, 1925", 1925, LeagueKind::Pro, 1, 900, 4, 5, 30, 0, 3, 40, Expect::Go},
+      {"3rd and 8 at the own 40, 1925: quick kick", 1925, LeagueKind::Pro, 1, 900, 3, 8, 60, 0, 3, 0, Expect::Punt},
+      {"3rd and 8 at the own 40, 2004", 2004, LeagueKind::Pro, 1, 900, 3, 8, 60, 0, 3, 0, Expect::Go},
       // Score.
-      {"4th and 8 at the own 35, 2:50 left, down 14", 2004, "PRO", 4, 170, 4, 8, 65, -14, 3, 0, Expect::Go},
-      {"4th and 8 at the own 35, 2:50 left, up 14", 2004, "PRO", 4, 170, 4, 8, 65, 14, 3, 0, Expect::Punt},
-      {"4th and 2 at the 20, down 20 late: no field goal", 2004, "PRO", 4, 400, 4, 2, 20, -20, 3, 0, Expect::Go},
+      {"4th and 8 at the own 35, 2:50 left, down 14", 2004, LeagueKind::Pro, 4, 170, 4, 8, 65, -14, 3, 0, Expect::Go},
+      {"4th and 8 at the own 35, 2:50 left, up 14", 2004, LeagueKind::Pro, 4, 170, 4, 8, 65, 14, 3, 0, Expect::Punt},
+      {"4th and 2 at the 20, down 20 late: no field goal", 2004, LeagueKind::Pro, 4, 400, 4, 2, 20, -20, 3, 0, Expect::Go},
       // Overtime.
-      {"pro overtime, 4th and 8 at the 25", 2004, "PRO", 5, 600, 4, 8, 25, 0, 3, 0, Expect::FieldGoal},
-      {"college overtime, 4th and 8 at the own 20", 2004, "COLLEGE", 5, 900, 4, 8, 80, 0, 3, 0, Expect::Go},
-      {"college overtime, 4th and 8 at the 20, tied", 2004, "COLLEGE", 5, 900, 4, 8, 20, 0, 3, 0, Expect::FieldGoal},
-      {"college overtime, 4th and 8 at the 20, down 7", 2004, "COLLEGE", 5, 900, 4, 8, 20, -7, 3, 0, Expect::Go},
-      {"college overtime, 3rd and 8 at the 20, tied", 2004, "COLLEGE", 5, 900, 3, 8, 20, 0, 3, 0, Expect::Go},
+      {"pro overtime, 4th and 8 at the 25", 2004, LeagueKind::Pro, 5, 600, 4, 8, 25, 0, 3, 0, Expect::FieldGoal},
+      {"college overtime, 4th and 8 at the own 20", 2004, LeagueKind::College, 5, 900, 4, 8, 80, 0, 3, 0, Expect::Go},
+      {"college overtime, 4th and 8 at the 20, tied", 2004, LeagueKind::College, 5, 900, 4, 8, 20, 0, 3, 0, Expect::FieldGoal},
+      {"college overtime, 4th and 8 at the 20, down 7", 2004, LeagueKind::College, 5, 900, 4, 8, 20, -7, 3, 0, Expect::Go},
+      {"college overtime, 3rd and 8 at the 20, tied", 2004, LeagueKind::College, 5, 900, 3, 8, 20, 0, 3, 0, Expect::Go},
       // Running out the clock.
-      {"leading with 0:50 left, no defence timeouts", 2004, "PRO", 4, 50, 2, 10, 60, 3, 0, 0, Expect::Kneel},
-      {"leading with 0:50 left, a defence timeout", 2004, "PRO", 4, 50, 2, 10, 60, 3, 1, 0, Expect::NoKneel},
-      {"leading with 0:50 left, 3rd down", 2004, "PRO", 4, 50, 3, 10, 60, 3, 0, 0, Expect::Kneel},
+      {"leading with 0:50 left, no defence timeouts", 2004, LeagueKind::Pro, 4, 50, 2, 10, 60, 3, 0, 0, Expect::Kneel},
+      {"leading with 0:50 left, a defence timeout", 2004, LeagueKind::Pro, 4, 50, 2, 10, 60, 3, 1, 0, Expect::NoKneel},
+      {"leading with 0:50 left, 3rd down", 2004, LeagueKind::Pro, 4, 50, 3, 10, 60, 3, 0, 0, Expect::Kneel},
       // Throwing for the tie.
-      {"down 7 with 0:20 left at the own 45", 2004, "PRO", 4, 20, 1, 10, 55, -7, 3, 0, Expect::DeepPass},
-      {"down 7 with 0:05 left at the own 45", 2004, "PRO", 4, 5, 1, 10, 55, -7, 3, 0, Expect::HailMary},
-      {"last play of the half at the own 20", 2004, "PRO", 2, 3, 1, 10, 80, 0, 0, 0, Expect::HailMary},
+      {"down 7 with 0:20 left at the own 45", 2004, LeagueKind::Pro, 4, 20, 1, 10, 55, -7, 3, 0, Expect::DeepPass},
+      {"down 7 with 0:05 left at the own 45", 2004, LeagueKind::Pro, 4, 5, 1, 10, 55, -7, 3, 0, Expect::HailMary},
+      {"last play of the half at the own 20", 2004, LeagueKind::Pro, 2, 3, 1, 10, 80, 0, 0, 0, Expect::HailMary},
   };
   for (const Scenario& c : table) {
     std::string why;
@@ -169,7 +169,7 @@ TEST_F(OffenseCalls, FieldGoalDistanceAndRange) {
   EXPECT_EQ(work.kickerRange, 52 - 1);
   EXPECT_NEAR(work.kickerAccuracy, 26.0 / 32.0, 1e-9);
 
-  s.rules.GoalPostRule = "GOALLINE";
+  s.rules.GoalPostRule = GoalPostLine::GoalLine;
   MeasureFieldGoal(s, s.rules, s.rng, work);
   EXPECT_EQ(work.kickDistance, 27);
 

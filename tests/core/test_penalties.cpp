@@ -341,7 +341,7 @@ TEST_F(PenaltyTest, NoPreSnapDrawOnAKneelATwoPointTryOrInCollegeOvertime) {
   s.TryState = Try::TwoPoint;
   noDraw("two-point try");
   s.TryState = Try::None;
-  state.rules.LeagueType = "COLLEGE";
+  state.rules.LeagueType = LeagueKind::College;
   s.Quarter = 5;
   noDraw("college overtime");
   // The play clock ran out: a delay of game even there, never a play.
@@ -736,7 +736,7 @@ TEST(PostPlayFlag, NeverThrownWhereTheRulesForbidIt) {
       {"college overtime", [](PenaltyGame& g) {
          g.s.Quarter = 5;
          g.s.CoachTypes[1] = CoachKind::Human;
-         g.state.rules.LeagueType = "COLLEGE";
+         g.state.rules.LeagueType = LeagueKind::College;
        }},
   };
   for (const Case& k : cases) EXPECT_EQ(FlagsThrown(k.set), 0) << k.name;

@@ -206,7 +206,7 @@ TEST_F(PlayCallingTest, PlatoonAndPuntCodes) {
 }
 
 TEST_F(PlayCallingTest, TryWithoutTwoPointConversionsKicksOnAnyDigit) {
-  state->rules.TwoPointRule = "NO";
+  state->rules.TwoPointRule = false;
   state->situation.PlayCallMode = PlayPhase::ExtraPoint;
   Type("2");
   EXPECT_EQ(routines.tries, 1);

@@ -186,14 +186,14 @@ TEST_F(PlayStatsTest, TouchdownPassCreditsPasserAndReceiverButNoTackle) {
 }
 
 struct SackCase {
-  const char* league;
+  LeagueKind league;
   int rushAttempts, rushYards, teamRushAttempts, teamRushYards, sackYardsLost;
 };
 
 TEST_F(PlayStatsTest, SackIsARunByThePasserOnlyInCollege) {
-  const SackCase cases[] = {{"PRO", 0, 0, 0, 0, 7}, {"COLLEGE", 1, -7, 1, -7, 0}};
+  const SackCase cases[] = {{LeagueKind::Pro, 0, 0, 0, 0, 7}, {LeagueKind::College, 1, -7, 1, -7, 0}};
   for (const SackCase& c : cases) {
-    SCOPED_TRACE(c.league);
+    SCOPED_TRACE(static_cast<int>(c.league));
     test::PlayFixture f;
     f.s.rules.LeagueType = c.league;
     f.Snap(3, 6, 45, 300, 4);
@@ -587,19 +587,14 @@ TEST_F(PlayStatsTest, NetworkHostSendsWhoWasOnTheField) {
   EXPECT_EQ(quiet.s.situation.ScoreBySlot[1], 6);
 }
 
-TEST_F(PlayStatsTest, SeasonUsageRuleIsStoredAsYesUnlessNo) {
-  for (const char* rule : {"Y", "YES", "yes", ""}) {
+TEST_F(PlayStatsTest, APlayLeavesTheSeasonUsageRuleAsItIs) {
+  for (const bool rule : {true, false}) {
     s.rules.SeasonUsagePenaltiesRule = rule;
     Snap(1, 10, 70, 800);
     RunPlay("DIVE", kRunner, 1, kTackle);
     UpdatePlayStats(s);
-    EXPECT_EQ(s.rules.SeasonUsagePenaltiesRule, "YES") << rule;
+    EXPECT_EQ(s.rules.SeasonUsagePenaltiesRule, rule);
   }
-  s.rules.SeasonUsagePenaltiesRule = "NO";
-  Snap(1, 10, 70, 800);
-  RunPlay("DIVE", kRunner, 1, kTackle);
-  UpdatePlayStats(s);
-  EXPECT_EQ(s.rules.SeasonUsagePenaltiesRule, "NO");
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ struct SeasonUsageCase {
 };
 
 TEST_F(UsageTest, SeasonUseRaisesTheRushingLevelByThresholds) {
-  s.rules.SeasonUsagePenaltiesRule = "Y";
+  s.rules.SeasonUsagePenaltiesRule = true;
   const SeasonUsageCase cases[] = {
       {100, 104, 1.0, 0, 0},  // 105 carries against 101: below 1.05
       {100, 106, 1.0, 0, 1},
@@ -140,8 +140,8 @@ TEST_F(UsageTest, SeasonUseRaisesTheRushingLevelByThresholds) {
 }
 
 TEST_F(UsageTest, SeasonUseCountsOnlyInLeagueGames) {
-  s.rules.SeasonUsagePenaltiesRule = "YES";
-  s.switches.GameType = "E";
+  s.rules.SeasonUsagePenaltiesRule = true;
+  s.switches.GameType = GameKind::Exhibition;
   Line(StatKind::RealLife, kRunner).RushAttempts = 9;
   Run();
   EXPECT_EQ(RushLevel(), 0);
@@ -152,8 +152,8 @@ struct GameUsageCase {
 };
 
 TEST_F(UsageTest, GameUseRaisesTheRushingLevelByThresholds) {
-  s.rules.GameUsagePenaltiesRule = "YES";
-  s.switches.GameType = "E";
+  s.rules.GameUsagePenaltiesRule = true;
+  s.switches.GameType = GameKind::Exhibition;
   const GameUsageCase cases[] = {
       {16, 99, 15, 0},   // 15 of 100: not above 0.15
       {16, 99, 16, 1},
@@ -176,8 +176,8 @@ TEST_F(UsageTest, GameUseRaisesTheRushingLevelByThresholds) {
 }
 
 TEST_F(UsageTest, GameRuleOverridesTheSeasonRuleButNoLevelFalls) {
-  s.rules.SeasonUsagePenaltiesRule = "YES";
-  s.rules.GameUsagePenaltiesRule = "YES";
+  s.rules.SeasonUsagePenaltiesRule = true;
+  s.rules.GameUsagePenaltiesRule = true;
   Line(StatKind::RealLife, kRunner).Games = 16;
   Line(StatKind::RealLife, kRunner).RushAttempts = 99;
   Line(StatKind::Season, kRunner).RushAttempts = 130;  // the season alone would say 3
@@ -196,8 +196,8 @@ TEST_F(UsageTest, GameRuleOverridesTheSeasonRuleButNoLevelFalls) {
 }
 
 TEST_F(UsageTest, CompletionRaisesReceivingAndPassingLevels) {
-  s.rules.GameUsagePenaltiesRule = "YES";
-  s.switches.GameType = "E";
+  s.rules.GameUsagePenaltiesRule = true;
+  s.switches.GameType = GameKind::Exhibition;
   Line(StatKind::RealLife, kReceiver).Games = 16;
   Line(StatKind::RealLife, kReceiver).Receptions = 4;  // hardly any real catches
   Line(StatKind::RealLife, kQuarterback).Games = 16;
@@ -221,7 +221,7 @@ TEST_F(UsageTest, CompletionRaisesReceivingAndPassingLevels) {
 }
 
 TEST_F(UsageTest, SeasonRuleOnACompletion) {
-  s.rules.SeasonUsagePenaltiesRule = "YES";
+  s.rules.SeasonUsagePenaltiesRule = true;
   Line(StatKind::RealLife, kReceiver).Receptions = 50;
   Line(StatKind::Season, kReceiver).Receptions = 59;  // 0.9801 x 60 / 51 = 1.153: above 1.15
   Line(StatKind::RealLife, kQuarterback).PassAttempts = 400;

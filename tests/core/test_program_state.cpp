@@ -40,7 +40,7 @@ TEST(ProgramState, ANewGameDropsTheLastGameAndKeepsTheLeagueThePortsAndTheGenera
   // The league and the program.
   s->setup.LeagueFolder = "/leagues/North";
   s->league.TeamCities[4] = "Lakeport";
-  s->rules.TickerRule = "YES";
+  s->rules.TickerRule = true;
   s->tallies.ChallengeablePlayCount = 12;
   s->context.ReportKind = "BOXSCORE";
   SilentGameDisplay display;
@@ -92,7 +92,7 @@ TEST(ProgramState, ANewGameDropsTheLastGameAndKeepsTheLeagueThePortsAndTheGenera
 
   EXPECT_EQ(s->setup.LeagueFolder, "/leagues/North");
   EXPECT_EQ(s->league.TeamCities[4], "Lakeport");
-  EXPECT_EQ(s->rules.TickerRule, "YES");
+  EXPECT_TRUE(s->rules.TickerRule);
   EXPECT_EQ(s->tallies.ChallengeablePlayCount, 12);
   EXPECT_EQ(s->context.ReportKind, "BOXSCORE");
   EXPECT_EQ(s->display, &display);
@@ -107,17 +107,17 @@ TEST(ProgramState, ANewGameDropsTheLastGameAndKeepsTheLeagueThePortsAndTheGenera
 TEST(ProgramState, AGamesOwnRunSettingsComeBeforeThePreferencesAndTheInstalledRoutinesBeforeItsOwn) {
   struct Case {
     GameSpeed speed;
-    const char* ticker;
+    bool ticker;
     std::optional<bool> instant;
     std::optional<bool> writesTicker;
     bool expectInstant;
     bool expectTicker;
   };
   const Case cases[] = {
-      {GameSpeed::Instant, "YES", std::nullopt, std::nullopt, true, true},  // the preferences as they stand
-      {GameSpeed::Regular, "NO", std::nullopt, std::nullopt, false, false},
-      {GameSpeed::Regular, "YES", true, false, true, false},  // a computer exhibition's own
-      {GameSpeed::Instant, "NO", false, true, false, true},
+      {GameSpeed::Instant, true, std::nullopt, std::nullopt, true, true},  // the preferences as they stand
+      {GameSpeed::Regular, false, std::nullopt, std::nullopt, false, false},
+      {GameSpeed::Regular, true, true, false, true, false},  // a computer exhibition's own
+      {GameSpeed::Instant, false, false, true, false, true},
   };
   for (const Case& c : cases) {
     ProgramState s;

@@ -189,10 +189,10 @@ TEST_F(ReturnsTest, FumblesThatAreNotRunBack) {
   s.situation.QuarterClock = 18;
   EXPECT_EQ(run(), 0);
   s.situation.QuarterClock = 600;
-  s.rules.LeagueType = "COLLEGE";
+  s.rules.LeagueType = LeagueKind::College;
   s.rules.RulesYear = 1965;
   EXPECT_EQ(run(), 0);
-  s.rules.LeagueType = "PRO";
+  s.rules.LeagueType = LeagueKind::Pro;
   s.lastPlay.FumbleResult = Fumble::Kept;  // the offence falls on it; a lineman without carries never runs
   s.lastPlay.FumbleRecoverySlot = 1;
   s.lastPlay.FumbleRecoveredBy = Off(9);

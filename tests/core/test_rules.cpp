@@ -40,9 +40,9 @@ TEST_F(RulesTest, ANewLeagueFolderGetsTheDefaultFiles) {
   EXPECT_EQ(FileLength(dir.path() / "RULES2001"), 30000u);
   EXPECT_EQ(rules.RulesYear, 1998);
   EXPECT_EQ(rules.LeagueSeasonGames, 16);
-  EXPECT_EQ(rules.LeagueType, "PRO");
-  EXPECT_EQ(rules.TickerRule, "");
-  EXPECT_EQ(rules.UseSalaryCap, "");
+  EXPECT_EQ(rules.LeagueType, LeagueKind::Pro);
+  EXPECT_FALSE(rules.TickerRule);
+  EXPECT_FALSE(rules.UseSalaryCap);
   EXPECT_EQ(state->setup.ExtraRuleFlag, "YES");
   const RulesRecord& r = rules.LeagueRules;
   EXPECT_EQ(r.SeasonUsageLevels[1], 2);
@@ -73,8 +73,8 @@ TEST_F(RulesTest, ANewLeagueDoesNotInheritTheRulesOfTheLeagueBefore) {
   LoadRules(*state);
   EXPECT_EQ(ReadText(dir.path() / "Beta" / "RULES"), kNewLeagueRules);
   EXPECT_EQ(rules.LeagueName, "League");
-  EXPECT_EQ(rules.UseSalaryCap, "");
-  EXPECT_EQ(rules.InjuriesRule, "YES");
+  EXPECT_FALSE(rules.UseSalaryCap);
+  EXPECT_TRUE(rules.InjuriesRule);
   EXPECT_EQ(rules.KickoffYardLine, 30);
 }
 
@@ -84,20 +84,20 @@ TEST_F(RulesTest, AnExistingFileKeepsItsValues) {
   LoadRules(*state);
   EXPECT_EQ(rules.RulesYear, 1975);
   EXPECT_EQ(rules.LeagueSeasonGames, 14);
-  EXPECT_EQ(rules.TwoPointRule, "NO");
-  EXPECT_EQ(rules.HomeFieldOption, "YES");
+  EXPECT_FALSE(rules.TwoPointRule);
+  EXPECT_TRUE(rules.HomeFieldOption);
   EXPECT_EQ(state->setup.ExtraRuleFlag, "NO");
   EXPECT_EQ(rules.ReservedRuleFlag, "NO");
-  EXPECT_EQ(rules.SeasonUsagePenaltiesRule, "NO");
+  EXPECT_FALSE(rules.SeasonUsagePenaltiesRule);
   EXPECT_EQ(state->setup.RulesSpareText, "spare");
   EXPECT_EQ(rules.KickoffYardLine, 35);
-  EXPECT_EQ(rules.InjuriesRule, "NO");
-  EXPECT_EQ(rules.GameUsagePenaltiesRule, "YES");
-  EXPECT_EQ(rules.GoalPostRule, "GOALLINE");
-  EXPECT_EQ(rules.MissedFieldGoalSpotRule, "20");
-  EXPECT_EQ(rules.LeagueType, "COLLEGE");
-  EXPECT_EQ(rules.TickerRule, "YES");
-  EXPECT_EQ(rules.UseSalaryCap, "YES");
+  EXPECT_FALSE(rules.InjuriesRule);
+  EXPECT_TRUE(rules.GameUsagePenaltiesRule);
+  EXPECT_EQ(rules.GoalPostRule, GoalPostLine::GoalLine);
+  EXPECT_EQ(rules.MissedFieldGoalSpotRule, MissSpot::TwentyYardLine);
+  EXPECT_EQ(rules.LeagueType, LeagueKind::College);
+  EXPECT_TRUE(rules.TickerRule);
+  EXPECT_TRUE(rules.UseSalaryCap);
   EXPECT_EQ(rules.SalaryCapAmount, 90000);
   // Written back as exactly four lines.
   EXPECT_EQ(ReadText(dir.path() / "RULES"),
@@ -111,26 +111,118 @@ TEST_F(RulesTest, RepairsOfTheRuleScalars) {
   EXPECT_EQ(rules.RulesYear, 1994);
   EXPECT_EQ(rules.LeagueSeasonGames, 16);
   EXPECT_EQ(rules.KickoffYardLine, 30);
-  EXPECT_EQ(rules.LeagueType, "PRO");
+  EXPECT_EQ(rules.LeagueType, LeagueKind::Pro);
   EXPECT_EQ(rules.LeagueName, "League");
-  EXPECT_EQ(rules.GoalPostRule, "ENDLINE");
-  EXPECT_EQ(rules.MissedFieldGoalSpotRule, "LINE");
+  EXPECT_EQ(rules.GoalPostRule, GoalPostLine::EndLine);
+  EXPECT_EQ(rules.MissedFieldGoalSpotRule, MissSpot::ScrimmageLine);
 }
 
 TEST_F(RulesTest, GoalPostsAndMissedFieldGoalsByRulesYear) {
   struct Case {
     int year;
-    const char* goalPosts;
-    const char* missSpot;
+    GoalPostLine goalPosts;
+    MissSpot missSpot;
   };
-  for (const Case c : {Case{1960, "GOALLINE", "20"}, Case{1971, "GOALLINE", "20"}, Case{1972, "GOALLINE", "LINE+7"},
-                       Case{1973, "ENDLINE", "LINE"}, Case{1990, "ENDLINE", "LINE"}, Case{1995, "ENDLINE", "LINE+7"}}) {
+  const GoalPostLine goal = GoalPostLine::GoalLine, end = GoalPostLine::EndLine;
+  const MissSpot kick = MissSpot::KickSpot, line = MissSpot::ScrimmageLine, twenty = MissSpot::TwentyYardLine;
+  for (const Case c : {Case{1960, goal, twenty}, Case{1971, goal, twenty}, Case{1972, goal, kick},
+                       Case{1973, end, line}, Case{1990, end, line}, Case{1995, end, kick}}) {
     WriteRules(std::to_string(c.year) +
                ",16,\"YES\",\"YES\",\"YES\",\"YES\"\r\n\"YES\",\"\",30,\"YES\",\"YES\",\"\"\r\n"
                "\"\",\"PRO\",\"\",\"\",\"L\",\"\"\r\n0\r\n");
     LoadRules(*state);
     EXPECT_EQ(rules.GoalPostRule, c.goalPosts) << c.year;
     EXPECT_EQ(rules.MissedFieldGoalSpotRule, c.missSpot) << c.year;
+  }
+}
+
+// A rules file with `yesNo` as the two-point, homefield, season usage, injuries and game
+// usage rules, and the goal posts, miss spot, league type, ticker and salary cap words given.
+std::string RulesText(const std::string& yesNo, const std::string& goalPosts, const std::string& missSpot,
+                      const std::string& league, const std::string& ticker, const std::string& cap) {
+  const std::string w = "\"" + yesNo + "\"";
+  return "1998,16," + w + "," + w + ",\"YES\",\"YES\"\r\n" + w + ",\"\",30," + w + "," + w + ",\"" + goalPosts +
+         "\"\r\n\"" + missSpot + "\",\"" + league + "\",\"" + ticker + "\",\"" + cap +
+         "\",\"League\",\"\"\r\n0\r\n";
+}
+
+TEST_F(RulesTest, TheTickerAndSalaryCapWordsCountOnlyAsYesAndKeepTheirBytes) {
+  struct Case {
+    const char* word;
+    bool on;
+  };
+  for (const Case c : {Case{"YES", true}, Case{"NO", false}, Case{"yes", false}, Case{"Y", false}, Case{"", false},
+                       Case{" YES", false}, Case{"maybe", false}}) {
+    SCOPED_TRACE(c.word);
+    const std::string text = RulesText("YES", "ENDLINE", "LINE+7", "PRO", c.word, c.word);
+    WriteRules(text);
+    LoadRules(*state);
+    EXPECT_EQ(rules.TickerRule, c.on);
+    EXPECT_EQ(rules.UseSalaryCap, c.on);
+    EXPECT_EQ(ReadText(dir.path() / "RULES"), text);
+    SaveRules(*state);
+    EXPECT_EQ(ReadText(dir.path() / "RULES"), text);
+
+    // A rule turned the other way is written plainly; turned back, it is written as read
+    // when that word says the same.
+    rules.TickerRule = !c.on;
+    rules.UseSalaryCap = !c.on;
+    SaveRules(*state);
+    const char* turned = c.on ? "NO" : "YES";
+    EXPECT_EQ(ReadText(dir.path() / "RULES"), RulesText("YES", "ENDLINE", "LINE+7", "PRO", turned, turned));
+    rules.TickerRule = c.on;
+    rules.UseSalaryCap = c.on;
+    SaveRules(*state);
+    EXPECT_EQ(ReadText(dir.path() / "RULES"), text);
+  }
+}
+
+TEST_F(RulesTest, TheOtherRuleWordsAreReadAndWrittenInTheirOwnSpelling) {
+  struct YesNoCase {
+    const char* word;
+    bool yes;
+  };
+  // Anything but "NO" is yes, and is written back as "YES".
+  for (const YesNoCase c : {YesNoCase{"YES", true}, YesNoCase{"NO", false}, YesNoCase{"yes", true},
+                            YesNoCase{"Y", true}, YesNoCase{"N", true}, YesNoCase{"no", true}, YesNoCase{"", true}}) {
+    SCOPED_TRACE(c.word);
+    WriteRules(RulesText(c.word, "ENDLINE", "LINE+7", "PRO", "", ""));
+    LoadRules(*state);
+    for (const bool rule : {rules.TwoPointRule, rules.HomeFieldOption, rules.SeasonUsagePenaltiesRule,
+                            rules.InjuriesRule, rules.GameUsagePenaltiesRule})
+      EXPECT_EQ(rule, c.yes);
+    EXPECT_EQ(ReadText(dir.path() / "RULES"), RulesText(c.yes ? "YES" : "NO", "ENDLINE", "LINE+7", "PRO", "", ""));
+  }
+
+  struct WordCase {
+    const char* goalPosts;
+    const char* missSpot;
+    const char* league;
+    GoalPostLine expectPosts;
+    MissSpot expectSpot;
+    LeagueKind expectLeague;
+  };
+  const WordCase cases[] = {
+      {"ENDLINE", "LINE+7", "PRO", GoalPostLine::EndLine, MissSpot::KickSpot, LeagueKind::Pro},
+      {"GOALLINE", "LINE", "COLLEGE", GoalPostLine::GoalLine, MissSpot::ScrimmageLine, LeagueKind::College},
+      {"ENDLINE", "20", "DRAFT", GoalPostLine::EndLine, MissSpot::TwentyYardLine, LeagueKind::Draft},
+  };
+  for (const WordCase& c : cases) {
+    SCOPED_TRACE(c.league);
+    const std::string text = RulesText("YES", c.goalPosts, c.missSpot, c.league, "", "");
+    WriteRules(text);
+    LoadRules(*state);
+    EXPECT_EQ(rules.GoalPostRule, c.expectPosts);
+    EXPECT_EQ(rules.MissedFieldGoalSpotRule, c.expectSpot);
+    EXPECT_EQ(rules.LeagueType, c.expectLeague);
+    EXPECT_EQ(ReadText(dir.path() / "RULES"), text);
+  }
+  // A league type the program does not know plays, and is written, as a pro league.
+  for (const char* league : {"P", "college", "C", ""}) {
+    WriteRules(RulesText("YES", "ENDLINE", "LINE+7", league, "", ""));
+    LoadRules(*state);
+    EXPECT_EQ(rules.LeagueType, LeagueKind::Pro) << league;
+    EXPECT_EQ(ReadText(dir.path() / "RULES"), RulesText("YES", "ENDLINE", "LINE+7", "PRO", "", "")) << league;
   }
 }
 

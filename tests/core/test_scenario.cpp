@@ -24,7 +24,7 @@ class ScenarioTest : public ::testing::Test {
   void SetUp() override {
     s.rules.LeagueRules.QuarterMinutes = 15;
     s.messages = &messages;
-    s.switches.GameType = "E";
+    s.switches.GameType = GameKind::Exhibition;
     s.switches.ScenarioGame = true;
   }
   std::string Told() const { return messages.shown.empty() ? "" : messages.shown.back().text; }
@@ -142,13 +142,13 @@ TEST_F(ScenarioTest, AWholeFirstQuarterMayBecomeALeagueGame) {
   EXPECT_EQ(ApplyScenario(s, Entry("1", "15", "0")), ScenarioOutcome::Scenario);
   EXPECT_EQ(Told(), "You have selected a full game...would you like to change to a 'League' game?");
   EXPECT_EQ(messages.shown.back().title, "Change to league game?");
-  EXPECT_EQ(s.switches.GameType, "E");
+  EXPECT_EQ(s.switches.GameType, GameKind::Exhibition);
 
   // The teams come fresh from the league files.
   s.teamSlots.PlayerStats(StatKind::Season, 1, 1).PassYards = 12345;
   messages.answer = true;
   EXPECT_EQ(ApplyScenario(s, Entry("1", "15", "0")), ScenarioOutcome::LeagueGame);
-  EXPECT_EQ(s.switches.GameType, "L");
+  EXPECT_EQ(s.switches.GameType, GameKind::League);
   EXPECT_FALSE(s.switches.ScenarioGame);
   EXPECT_EQ(s.teamSlots.PlayerStats(StatKind::Season, 1, 1).PassYards, game.seasonBefore(1, 1).PassYards);
   EXPECT_EQ(TrimRight(s.teamSlots.SlotTeams[2].City), "Lakeport");

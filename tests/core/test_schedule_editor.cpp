@@ -58,7 +58,7 @@ TEST_F(ScheduleEditorTest, WeekRowsAndTheSeasonCount) {
 
   EXPECT_EQ(ScoreText(*state, Game(2)), "21-17");
   EXPECT_EQ(ScoreText(*state, Game(1)), "");
-  state->rules.TickerRule = "YES";
+  state->rules.TickerRule = true;
   EXPECT_EQ(ScoreText(*state, Game(2)), "Played");
   EXPECT_EQ(ScoreText(*state, Game(3)), "");
 }

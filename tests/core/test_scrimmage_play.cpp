@@ -220,7 +220,7 @@ TEST_F(ScrimmagePlayTest, NextPhaseAfterThePlay) {
   EXPECT_TRUE(SetNextPhase(s));
   EXPECT_EQ(s.situation.PlayCallMode, PlayPhase::Kickoff);
   EXPECT_FALSE(s.flow.OvertimeBegun);
-  s.rules.LeagueType = "COLLEGE";
+  s.rules.LeagueType = LeagueKind::College;
   s.flow.OvertimeBegun = true;
   EXPECT_TRUE(SetNextPhase(s));
   EXPECT_EQ(s.situation.PlayCallMode, PlayPhase::Offense);
@@ -235,7 +235,7 @@ TEST_F(ScrimmagePlayTest, NextPhaseAfterThePlay) {
 
 TEST_F(ScrimmagePlayTest, CollegeOvertimePossessionsStartAtThe25) {
   ProgramState& s = game.s;
-  s.rules.LeagueType = "COLLEGE";
+  s.rules.LeagueType = LeagueKind::College;
   game.Ball(5, 700, 3, 4, 60, 0);
   s.situation.PlayCallMode = PlayPhase::Kickoff;
   EndScrimmagePlay(s);
@@ -359,7 +359,7 @@ TEST(ScrimmagePlayPropertyTest, PlaysAlwaysEndInAValidSituation) {
   s.rules.LeagueRules.AllowAudibles = 1;
   s.switches.GameInProgress = true;
   s.switches.GameStarted = true;
-  s.switches.GameType = "L";
+  s.switches.GameType = GameKind::League;
   s.stats.PlayLogCount = 1;
   s.rng.SetFixedSeed(true);
 
@@ -385,7 +385,7 @@ TEST(ScrimmagePlayPropertyTest, PlaysAlwaysEndInAValidSituation) {
     sit.TimeoutsLeft[2] = static_cast<int>(s.RandomNumber(4)) - 1;
     sit.DrivePlays = static_cast<int>(s.RandomNumber(12)) - 1;
     sit.TryState = Try::None;
-    s.rules.LeagueType = seed % 7 == 0 ? "COLLEGE" : "PRO";
+    s.rules.LeagueType = seed % 7 == 0 ? LeagueKind::College : LeagueKind::Pro;
     s.weather.FieldConditionFactor = seed % 4 == 0 ? -0.8 : 0.1;
 
     // The calls as the play box gets them from the computer coaches.

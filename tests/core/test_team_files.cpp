@@ -407,7 +407,7 @@ TEST_F(TeamFilesTest, UsageLevelsExistOnlyDuringALeagueGame) {
   team.players[1].SeasonLine.RushAttempts = 300;  // real season 200: 150 %
   team.players[0].SeasonLine.PassAttempts = 200;  // half his real season
   test::WriteTeam(dir.path(), team);
-  state->rules.SeasonUsagePenaltiesRule = "YES";
+  state->rules.SeasonUsagePenaltiesRule = true;
   state->rules.LeagueRules.SeasonUsageLevels[1] = 2;  // 110 %
   state->rules.LeagueRules.SeasonUsageLevels[2] = 4;  // 120 %
   state->rules.LeagueRules.SeasonUsageLevels[3] = 8;  // 140 %
@@ -417,14 +417,14 @@ TEST_F(TeamFilesTest, UsageLevelsExistOnlyDuringALeagueGame) {
   EXPECT_EQ(ts.RestedPlayers(1, 2), 0);
 
   state->switches.GameInProgress = true;
-  state->switches.GameType = "L";
+  state->switches.GameType = GameKind::League;
   Load(3);
   EXPECT_EQ(ts.RushingUsagePenalties(1, 2), 3);
   EXPECT_EQ(ts.RestedPlayers(1, 2), 1);
   EXPECT_EQ(ts.PassingUsagePenalties(1, 1), 0);
   EXPECT_EQ(ts.RealGamesByPlayer(1, 2), 16);
 
-  state->switches.GameType = "E";
+  state->switches.GameType = GameKind::Exhibition;
   Load(3);
   EXPECT_EQ(ts.RushingUsagePenalties(1, 2), 0);
 }
@@ -433,7 +433,7 @@ TEST_F(TeamFilesTest, AnOverusedQuarterbackOfAComputerCoachLeavesTheLineupsOnRel
   TestTeam team = SmallTestTeam(3);
   team.players[0].SeasonLine.PassAttempts = 800;
   test::WriteTeam(dir.path(), team);
-  state->rules.SeasonUsagePenaltiesRule = "YES";
+  state->rules.SeasonUsagePenaltiesRule = true;
   state->rules.LeagueRules.SeasonUsageLevels[1] = 2;
   state->rules.LeagueRules.SeasonUsageLevels[2] = 4;
   state->rules.LeagueRules.SeasonUsageLevels[3] = 8;
@@ -443,7 +443,7 @@ TEST_F(TeamFilesTest, AnOverusedQuarterbackOfAComputerCoachLeavesTheLineupsOnRel
   ASSERT_EQ(ts.OffenseLineups(1, 6, 1), 1);
 
   state->switches.GameInProgress = true;
-  state->switches.GameType = "L";
+  state->switches.GameType = GameKind::League;
   Load(3);
   for (int f = 1; f <= 7; ++f) {
     EXPECT_EQ(ts.OffenseLineups(f, 6, 1), 0) << f;
@@ -456,12 +456,12 @@ TEST_F(TeamFilesTest, AnInjuredPlayerKeepsOutOfALeagueGameButNotAnExhibition) {
   team.players[23].Player.InjuryGames = 2;  // the punter
   test::WriteTeam(dir.path(), team);
   state->switches.GameInProgress = true;
-  state->switches.GameType = "L";
+  state->switches.GameType = GameKind::League;
   ts.Punters[1] = 0;
   Load(3);
   EXPECT_EQ(ts.Punters[1], 0);
 
-  state->switches.GameType = "E";
+  state->switches.GameType = GameKind::Exhibition;
   Load(3);
   EXPECT_EQ(Player(24).InjuryGames, 0);
   EXPECT_EQ(ts.Punters[1], 24);
@@ -480,7 +480,7 @@ TEST_F(TeamFilesTest, InjuriesHealOneGamePerLeagueGameSave) {
   for (const Case c : {Case{true, "L", false, 2}, Case{true, "L", true, 3}, Case{true, "E", false, 3}}) {
     Player(5).InjuryGames = 3;
     state->switches.GameInProgress = c.inGame;
-    state->switches.GameType = c.type;
+    state->switches.GameType = ParseGameKind(c.type);
     state->switches.SavingHaltedGame = c.halted;
     Save(3);
     EXPECT_EQ(test::ReadRoster(dir.path(), 3)[4].Player.InjuryGames, c.expected) << c.type << c.halted;
@@ -495,7 +495,7 @@ TEST_F(TeamFilesTest, LineupChangesDuringAGameAreNotSaved) {
   Load(3);
   ts.OffenseLineupSlots(1, 1, 2) = 9;
   state->switches.GameInProgress = true;
-  state->switches.GameType = "L";
+  state->switches.GameType = GameKind::League;
   Save(3);
   EXPECT_EQ(test::ReadRoster(dir.path(), 3)[1].Player.OffenseSlots[1], 1);
   state->switches.GameInProgress = false;

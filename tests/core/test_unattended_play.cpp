@@ -125,7 +125,7 @@ TEST_F(AutoplayChainTest, ActivationShowsTheEarliestWeekStillToPlay) {
   SaveSchedule(s);
   s.switches.PlayoffGame = true;
   s.switches.AutoplayContinue = true;
-  s.rules.TickerRule = "YES";
+  s.rules.TickerRule = true;
   chain.Activate();
   EXPECT_EQ(chain.Week(), 3);
   EXPECT_FALSE(s.switches.PlayoffGame);
@@ -185,9 +185,9 @@ TEST_F(AutoplayChainTest, TheWindowsMarkingCommands) {
   // The ticker switch holds for this window's games; the rules file is not written.
   const auto rulesBefore = ReadWholeFile(s.LeagueFile("RULES"));
   chain.SetTicker(true);
-  EXPECT_EQ(s.rules.TickerRule, "YES");
+  EXPECT_TRUE(s.rules.TickerRule);
   chain.SetTicker(false);
-  EXPECT_EQ(s.rules.TickerRule, "NO");
+  EXPECT_FALSE(s.rules.TickerRule);
   EXPECT_FALSE(chain.TickerOn());
   EXPECT_EQ(ReadWholeFile(s.LeagueFile("RULES")), rulesBefore);
 }
@@ -351,7 +351,7 @@ TEST_F(AutoplayChainTest, AHumanCoachStopsTheChainAndHandsOver) {
   EXPECT_TRUE(w.ScheduleGame);
   EXPECT_FALSE(w.ComputerOnlyGame);
   EXPECT_EQ(w.ScheduleGameIndex, human);
-  EXPECT_EQ(w.GameType, "L");
+  EXPECT_EQ(w.GameType, GameKind::League);
   EXPECT_EQ(s.situation.CoachTypes[1], CoachKind::Computer);
   EXPECT_EQ(s.situation.CoachTypes[2], CoachKind::Human);
   EXPECT_EQ(s.teamSlots.SlotTeamNumbers[1], Game(human).VisitorTeam);
@@ -593,7 +593,7 @@ TEST(AutoplayDisplay, TheWeeksGrid) {
   EXPECT_EQ(AutoplayWeekCaption(5), "Week: 5");
   EXPECT_TRUE(AutoplayGridRows(s, 5).empty());
 
-  s.rules.TickerRule = "NO";
+  s.rules.TickerRule = false;
   auto rows = AutoplayGridRows(s, 3);
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].Entry, 1);
@@ -609,7 +609,7 @@ TEST(AutoplayDisplay, TheWeeksGrid) {
   EXPECT_EQ(rows[2].HomeCoach, "H");
 
   // The ticker hides the results of played games only.
-  s.rules.TickerRule = "YES";
+  s.rules.TickerRule = true;
   rows = AutoplayGridRows(s, 3);
   EXPECT_EQ(rows[0].Status, "Played");
   for (const std::string* cell : {&rows[0].Rushing, &rows[0].Receiving, &rows[0].Passing, &rows[0].Misc})
@@ -635,7 +635,7 @@ TEST(AutoplayDisplay, StandingsByTab) {
   s.league.DivisionNames[1] = "North";
   s.league.DivisionNames[11] = "";
   s.rules.RulesYear = 2004;
-  s.rules.TickerRule = "NO";
+  s.rules.TickerRule = false;
 
   auto groups = AutoplayStandings(s, 0);
   ASSERT_EQ(groups.size(), 1u);
@@ -668,7 +668,7 @@ TEST(AutoplayDisplay, StandingsByTab) {
   s.league.TeamCities[181] = "";
 
   // The ticker keeps team-number order and hides the figures.
-  s.rules.TickerRule = "YES";
+  s.rules.TickerRule = true;
   groups = AutoplayStandings(s, 0);
   order.clear();
   for (const auto& row : groups[0].Rows) {

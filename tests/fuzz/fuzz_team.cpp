@@ -83,9 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   s.rules.LeagueSeasonGames = 16;
   const Byte mode = files[4].empty() ? 0 : files[4][0];
   s.switches.GameInProgress = (mode & 1) != 0;
-  s.switches.GameType = (mode & 2) != 0 ? "E" : "L";
+  s.switches.GameType = (mode & 2) != 0 ? GameKind::Exhibition : GameKind::League;
   s.situation.CoachTypes[1] = (mode & 4) != 0 ? CoachKind::Computer : CoachKind::Human;
-  s.rules.SeasonUsagePenaltiesRule = (mode & 8) != 0 ? "YES" : "NO";
+  s.rules.SeasonUsagePenaltiesRule = (mode & 8) != 0;
   try {
     LoadTeam(s, s, 1, 1);
     SaveTeam(s, s, 1, 1);

@@ -294,7 +294,7 @@ struct BoxFixture {
     s.calls.DefenseCall = DefensivePlay::Basic;
 
     GameSwitches& sw = s.switches;
-    sw.GameType = "L";
+    sw.GameType = GameKind::League;
     sw.GameOver = true;
     sw.GameStarted = true;
     sw.ScheduleGame = true;

@@ -49,15 +49,15 @@ class BasicCoachGame {
     LoadSlot(2, home, homeYear);
     s.switches.GameInProgress = true;
     s.switches.GameStarted = true;
-    s.switches.GameType = "L";
+    s.switches.GameType = GameKind::League;
     s.switches.NoDisplayMode = true;
     s.switches.HurryUpRequested = false;
     s.switches.ClockWasStopped = false;
     s.switches.RedrawLineups = false;
     s.calls.StrongSide = FieldSide::Right;
     s.situation.SpecialFormation = 0;
-    s.rules.LeagueType = "PRO";
-    s.rules.GoalPostRule = "ENDLINE";
+    s.rules.LeagueType = LeagueKind::Pro;
+    s.rules.GoalPostRule = GoalPostLine::EndLine;
     Situation& sit = s.situation;
     for (int slot = 1; slot <= kSlots; ++slot) {
       sit.CoachTypes[slot] = CoachKind::Computer;

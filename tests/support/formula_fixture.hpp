@@ -55,11 +55,11 @@ struct BasicFormulaFixture {
       s.teamSlots.SlotTeams[slot].TeamKind = "P";
       FillLineups(s, s.rules, s.rng, slot);
     }
-    s.rules.LeagueType = "PRO";
-    s.rules.HomeFieldOption = "NO";
+    s.rules.LeagueType = LeagueKind::Pro;
+    s.rules.HomeFieldOption = false;
     s.rules.LeagueRules.QuarterMinutes = 15;
     s.switches.GameInProgress = true;
-    s.switches.GameType = "L";
+    s.switches.GameType = GameKind::League;
     s.switches.NoDisplayMode = true;
     Situation& sit = s.situation;
     sit.OffenseSlot = 1;

@@ -62,9 +62,9 @@ inline std::unique_ptr<ProgramState> TwoTeamState() {
   state->rules.LeagueRules.QuarterMinutes = 15;
   state->rules.KickoffYardLine = 35;
   state->rules.RulesYear = 2000;
-  state->rules.LeagueType = "PRO";
-  state->rules.TwoPointRule = "YES";
-  state->switches.GameType = "L";
+  state->rules.LeagueType = LeagueKind::Pro;
+  state->rules.TwoPointRule = true;
+  state->switches.GameType = GameKind::League;
   FillTeam(*state, 1, "Alpha", "ALP");
   FillTeam(*state, 2, "Beta", "BET");
   state->situation.CoachTypes[1] = CoachKind::Computer;

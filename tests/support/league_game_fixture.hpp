@@ -177,7 +177,7 @@ struct LeagueGameFixture {
     s.calls.DefenseCall = box.s.calls.DefenseCall;
 
     GameSwitches& sw = s.switches;
-    sw.GameType = "L";
+    sw.GameType = GameKind::League;
     sw.GameInProgress = true;
     sw.GameStarted = true;
     sw.GameOver = true;
@@ -186,7 +186,7 @@ struct LeagueGameFixture {
     sw.ScheduleGameIndex = kFixtureScheduleEntry;
     sw.ComputerOnlyGame = true;
     s.league.ScheduleIndex = 0;
-    s.rules.TickerRule = "NO";
+    s.rules.TickerRule = false;
   }
 
   // The roster file's entries of a team as saved.

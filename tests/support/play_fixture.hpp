@@ -59,11 +59,11 @@ struct PlayFixture {
       t.Holders[slot] = 13;
       t.SeasonLengthRatios[slot] = 1.0;
     }
-    s.rules.LeagueType = "PRO";
-    s.rules.SeasonUsagePenaltiesRule = "NO";
-    s.rules.GameUsagePenaltiesRule = "NO";
+    s.rules.LeagueType = LeagueKind::Pro;
+    s.rules.SeasonUsagePenaltiesRule = false;
+    s.rules.GameUsagePenaltiesRule = false;
     s.rules.LeagueRules.QuarterMinutes = 15;
-    s.switches.GameType = "L";
+    s.switches.GameType = GameKind::League;
     s.calls.CoverageType = Coverage::Zone;
     s.calls.CoverageDepth = CoverDepth::Normal;
     s.calls.PassSpread = Spread::Normal;

@@ -124,7 +124,7 @@ struct FinishedGame {
   ProgramState& s = game.s;
   Windows w{s};
   FinishedGame() {
-    s.switches.GameType = "L";
+    s.switches.GameType = GameKind::League;
     s.switches.GameInProgress = true;
   }
   // The report the plain report window showed for a game-over button.
@@ -177,7 +177,7 @@ class TestAfterGameWindows : public QObject {
         {"network client", "L", true, 0, 0, false, false, false},
     };
     for (const Case& c : cases) {
-      g.s.switches.GameType = c.gameType;
+      g.s.switches.GameType = ParseGameKind(c.gameType);
       g.s.switches.InternetClient = c.client;
       g.s.flow.BoxScoreSent = c.boxSent;
       g.s.flow.StatisticianSent = c.statisticianSent;

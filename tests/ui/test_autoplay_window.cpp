@@ -50,7 +50,7 @@ struct Fixture {
     if (fakePlays) s.playRoutines = &routines;
     s.setup.ComputerGameSpeed = GameSpeed::Instant;
     s.rng.SetFixedSeed(true);
-    s.rules.TickerRule = "NO";
+    s.rules.TickerRule = false;
     messages.SetScript(ui::AlwaysAnswer(QMessageBox::Yes));
     s.messages = &messages;
     // The schedule as the program keeps it, sorted by week, so entries keep their places.
@@ -261,7 +261,7 @@ class AutoplayWindowTest : public QObject {
     QCOMPARE(f.Cell(0, 5), QString("ASH Ames 18-87"));
     QCOMPARE(f.Cell(1, 0), QString("Played 3-0"));
     f.window->TickerCheck()->click();
-    QCOMPARE(f.s.rules.TickerRule, std::string("YES"));
+    QVERIFY(f.s.rules.TickerRule);
     QCOMPARE(f.Cell(0, 0), QString("Played"));
     for (int c = 5; c <= 8; ++c) QCOMPARE(f.Cell(0, c), QString(29, '*'));
     // The standings keep their names but hide the figures.

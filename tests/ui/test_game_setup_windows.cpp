@@ -263,7 +263,7 @@ class TestGameSetupWindows : public QObject {
     ProgramState& s = *p.state;
     test::LoadLeagueTeam(s, 1, 1);
     test::LoadLeagueTeam(s, 2, 2);
-    s.rules.LeagueType = "COLLEGE";
+    s.rules.LeagueType = LeagueKind::College;
     s.flow.CoinTossWinnerSlot = s.flow.TossChooserSlot = 2;
     s.flow.TossLoserSlot = s.flow.SecondHalfChooserSlot = 1;
     s.flow.CoinTossShown = 0;

@@ -198,13 +198,13 @@ class LeagueWindowsTest : public QObject {
     const RulesState& r = fresh.rules;
     QCOMPARE(r.RulesYear, 1960L);
     QCOMPARE(r.LeagueSeasonGames, 16L);
-    QCOMPARE(r.TickerRule, std::string("YES"));
-    QCOMPARE(r.UseSalaryCap, std::string("YES"));
+    QVERIFY(r.TickerRule);
+    QVERIFY(r.UseSalaryCap);
     QCOMPARE(r.SalaryCapAmount, 85000L);
-    QCOMPARE(r.GoalPostRule, std::string("GOALLINE"));
-    QCOMPARE(r.MissedFieldGoalSpotRule, std::string("20"));
+    QVERIFY(r.GoalPostRule == GoalPostLine::GoalLine);
+    QVERIFY(r.MissedFieldGoalSpotRule == MissSpot::TwentyYardLine);
     QCOMPARE(r.KickoffYardLine, 40L);
-    QCOMPARE(r.LeagueType, std::string("DRAFT"));
+    QVERIFY(r.LeagueType == LeagueKind::Draft);
     QCOMPARE(r.ReservedRuleFlag, std::string("NO"));
     const RulesRecord& rec = r.LeagueRules;
     QCOMPARE(int(rec.AllowAudibles), 0);

@@ -139,7 +139,7 @@ std::vector<Row> Rows() {
   const auto humanGame = [](const char* type, bool scenario) {
     return [type, scenario](const Seen& s, Fixture&) {
       QVERIFY(s.switches.GameInProgress);
-      QCOMPARE(s.switches.GameType, std::string(type));
+      QCOMPARE(GameKindLetter(s.switches.GameType), std::string(type));
       QCOMPARE(s.switches.ScenarioGame, scenario);
       QVERIFY(s.coachTypes[1] == CoachKind::Human && s.coachTypes[2] == CoachKind::Human);
       QVERIFY(!s.switches.PlayoffGame);
@@ -151,7 +151,7 @@ std::vector<Row> Rows() {
       {"PLAYOFFMENU", {{"FBPLAYOFFS", Modal}},
        [](const Seen& s, Fixture&) {
          QVERIFY(s.switches.PlayoffGame && s.switches.GameInProgress);
-         QCOMPARE(s.switches.GameType, std::string("E"));
+         QVERIFY(s.switches.GameType == GameKind::Exhibition);
        },
        {}},
       {"League", {{"GAMETEAMS", Modal}}, humanGame("L", false), {}},

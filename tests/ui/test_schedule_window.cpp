@@ -33,7 +33,7 @@ struct Fixture {
       return r.buttons.testFlag(QMessageBox::Yes) ? answer : QMessageBox::Ok;
     });
     s.messages = &messages;
-    s.rules.TickerRule = "NO";
+    s.rules.TickerRule = false;
     // As the main menu opens it.
     LoadSchedule(s);
     window = std::make_unique<ui::ScheduleWindow>(s);
@@ -100,7 +100,7 @@ class ScheduleWindowTest : public QObject {
     f.s.league.Schedule[week1[0]].Score = "24-10";
     f.window->DisplaySked();
     QCOMPARE(f.Cell(0, 4), QString("24-10"));
-    f.s.rules.TickerRule = "YES";
+    f.s.rules.TickerRule = true;
     f.window->DisplaySked();
     QCOMPARE(f.Cell(0, 4), QString("Played"));
     f.window->Button("PREVIOUSWEEK")->click();

@@ -213,7 +213,7 @@ class Filler {
         slot_(slot),
         players_(std::clamp<int>(state.teamSlots.PlayerCounts[slot], 0, kMaxPlayers)),
         codes_(state.teamSlots, slot),
-        exhibition_(state.switches.GameType == "E"),
+        exhibition_(state.switches.GameType == GameKind::Exhibition),
         clearsForGameKind_(!state.switches.GameInProgress || exhibition_) {}
 
   void Run();
@@ -679,7 +679,7 @@ void Filler::FillSpecialTeams() {
   // Return men are chosen by what they have left of their real season only during a
   // league game under the season usage rule.
   const bool byRealSeasonOnly =
-      !sw_.GameInProgress || sw_.GameType == "E" || rules_.SeasonUsagePenaltiesRule != "YES";
+      !sw_.GameInProgress || sw_.GameType == GameKind::Exhibition || !rules_.SeasonUsagePenaltiesRule;
 
   // Gunners.
   for (int g = 1; g <= 2; ++g) {

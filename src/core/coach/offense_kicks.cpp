@@ -37,7 +37,7 @@ KickView ViewOf(const Game& state, const RulesState& rules, const OffenseCallWor
   v.halfLeft = state.flow.HalfSecondsLeft;
   v.year = work.seasonYear;
   v.timeouts = sit.TimeoutsLeft[sit.OffenseSlot];
-  v.college = rules.LeagueType == "COLLEGE";
+  v.college = rules.LeagueType == LeagueKind::College;
   v.twoPointTry = sit.TryState == Try::TwoPoint;
   return v;
 }

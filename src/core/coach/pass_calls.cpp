@@ -221,7 +221,7 @@ void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work) {
   const SlotState& ts = state.teamSlots;
   const int off = sit.OffenseSlot;
   auto rnd = [&](long n) { return static_cast<int>(rng.RandomNumber(n)); };
-  const bool exhibition = state.switches.GameType == "E";
+  const bool exhibition = state.switches.GameType == GameKind::Exhibition;
   const OffenseCall& call = calls.PlayCall;
 
   Arr<double, 1, 5> weight;

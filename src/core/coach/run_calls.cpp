@@ -91,7 +91,7 @@ long long RunCall::CarrierWeight(int place, int p) {
   long long c = RoundHalfEven(1.1 * ts.SeasonLengthRatios[off] * real.RushAttempts - league.RushAttempts -
                               game.RushAttempts);
   if (c < 0.1 * real.RushAttempts) c = RoundHalfEven(0.1 * real.RushAttempts);
-  if (state_.switches.GameType == "E") c = real.RushAttempts;
+  if (state_.switches.GameType == GameKind::Exhibition) c = real.RushAttempts;
   // 2. Carries in this game.
   if (rnd(quarter * 10) < game.RushAttempts) c = Times(c, 0.25);
   if (rnd(15) + 25 < game.RushAttempts) c = Times(c, 0.25);
@@ -120,7 +120,7 @@ long long RunCall::CarrierWeight(int place, int p) {
   }
   // 7. The quarterback.
   if (place == 6) {
-    if (rules_.LeagueType != "COLLEGE")
+    if (rules_.LeagueType != LeagueKind::College)
       c = Times(c, 0.25);
     else if (real.RushAttempts < 100)
       c = Times(c, 0.05);

@@ -13,6 +13,7 @@
 #include "core/data/defense_looks.hpp"
 #include "core/data/kick_results.hpp"
 #include "core/data/league_records.hpp"
+#include "core/data/game_kind.hpp"
 #include "core/data/offense_words.hpp"
 #include "core/data/penalty_call.hpp"
 #include "core/data/play_phase.hpp"
@@ -21,6 +22,10 @@
 namespace tolvane {
 
 inline constexpr int kScorePeriods = 7;  // four quarters and three overtime periods
+
+// Where the wind blows from for a team: at its back ("+" on the scoreboard) or against it
+// ("-").
+enum class WindSide : unsigned char { Against, AtBack };
 
 // Where the game stands.
 struct Situation {
@@ -52,7 +57,7 @@ struct Situation {
   int DriveYards = 0;
   int DriveSeconds = 0;
   int DisplayYardLine = 0;  // the ball spot as the yard line shown (own or opponent's side)
-  std::string WindSign = "-";  // "+" when the offence (the kicking team on kicks) has the wind at its back
+  WindSide WindSign = WindSide::Against;  // for the offence; for the kicking team on kicks
   int PlayCount = 0;  // plays run in this game; the play being run is PlayCount + 1
   // The play-analysis board's side for the offence: the home-field edge of the run and pass
   // formulas reads it outside a game.
@@ -111,7 +116,7 @@ struct Calls {
   PerSlot<int> QBSpies;
   Arr<int, 1, kMaxPlayers> CoverageAssignments;  // per offensive player: the defender covering him
   PerSlot<Byte> SwapCornersFlags;
-  int DefenseJumpedOffside = 0;  // 1 when the defence jumped offside
+  bool DefenseJumpedOffside = false;
 
   // Special teams.
   ReturnCall ReturnTeamCall = ReturnCall::None;
@@ -330,7 +335,7 @@ struct GameSwitches {
   Zoom ZoomTarget = Zoom::None;
   bool ScheduleGame = false;
   bool PlayoffGame = false;
-  std::string GameType;  // "L" league, "E" exhibition
+  GameKind GameType = GameKind::Unset;
   bool InternetHost = false;
   bool InternetClient = false;
   int HostSlot = 0;

@@ -48,7 +48,7 @@ void BuildLineups(Game& state, int slot) {
 
   // 2. Offence. A computer coach keeps an over-used quarterback out of a league game.
   const bool benchOverusedPasser =
-      state.switches.GameType == "L" && state.situation.CoachTypes[slot] == CoachKind::Computer;
+      state.switches.GameType == GameKind::League && state.situation.CoachTypes[slot] == CoachKind::Computer;
   for (int p = 1; p <= count; ++p) {
     if (!EligibleForLineups(state, slot, p)) continue;
     for (int f = 1; f <= kLineups; ++f) {

@@ -1,5 +1,7 @@
 #include "core/data/rules.hpp"
 
+#include <optional>
+
 #include "core/data/files.hpp"
 #include "core/data/legacy_files.hpp"
 #include "core/data/team_load.hpp"
@@ -28,8 +30,92 @@ std::string DefaultRulesLines() {
 void NormaliseYesNo(std::string& rule) {
   if (rule != "NO") rule = "YES";
 }
+bool ReadsYes(const std::string& word) { return word != "NO"; }
+const char* YesNoWord(bool yes) { return yes ? "YES" : "NO"; }
 
-void ReadRulesFile(League& state) {
+// The rules' words as the file holds them, before they are read into the rules.
+struct RuleWords {
+  std::string TwoPoint;
+  std::string HomeField;
+  std::string SeasonUsage;
+  std::string Injuries;
+  std::string GameUsage;
+  std::string GoalPost;
+  std::string MissedSpot;
+  std::string LeagueType;
+  std::string Ticker;
+  std::string SalaryCap;
+};
+
+std::optional<LeagueKind> ParseLeagueKind(const std::string& word) {
+  if (word == "PRO") return LeagueKind::Pro;
+  if (word == "COLLEGE") return LeagueKind::College;
+  if (word == "DRAFT") return LeagueKind::Draft;
+  return std::nullopt;
+}
+const char* LeagueKindWord(LeagueKind kind) {
+  switch (kind) {
+    case LeagueKind::College: return "COLLEGE";
+    case LeagueKind::Draft: return "DRAFT";
+    case LeagueKind::Pro: break;
+  }
+  return "PRO";
+}
+
+std::optional<GoalPostLine> ParseGoalPostLine(const std::string& word) {
+  if (word == "ENDLINE") return GoalPostLine::EndLine;
+  if (word == "GOALLINE") return GoalPostLine::GoalLine;
+  return std::nullopt;
+}
+const char* GoalPostWord(GoalPostLine line) { return line == GoalPostLine::GoalLine ? "GOALLINE" : "ENDLINE"; }
+
+std::optional<MissSpot> ParseMissSpot(const std::string& word) {
+  if (word == "LINE+7") return MissSpot::KickSpot;
+  if (word == "LINE") return MissSpot::ScrimmageLine;
+  if (word == "20") return MissSpot::TwentyYardLine;
+  return std::nullopt;
+}
+const char* MissSpotWord(MissSpot spot) {
+  switch (spot) {
+    case MissSpot::ScrimmageLine: return "LINE";
+    case MissSpot::TwentyYardLine: return "20";
+    case MissSpot::KickSpot: break;
+  }
+  return "LINE+7";
+}
+
+// A rule that counts only when it says exactly "YES" keeps the word it was read from while
+// that word still says the same; otherwise it is written "YES" or "NO".
+std::string ExactYesWord(bool on, const std::string& readWord) {
+  if ((readWord == "YES") == on) return readWord;
+  return YesNoWord(on);
+}
+
+// The rules' words read into the rules: a word the program does not know gives way to the
+// rule of the league's year. `r.RulesYear` is already repaired.
+void ApplyRuleWords(const RuleWords& w, RulesState& r) {
+  r.LeagueType = ParseLeagueKind(w.LeagueType).value_or(LeagueKind::Pro);
+  r.TwoPointRule = ReadsYes(w.TwoPoint);
+  r.HomeFieldOption = ReadsYes(w.HomeField);
+  r.SeasonUsagePenaltiesRule = ReadsYes(w.SeasonUsage);
+  r.InjuriesRule = ReadsYes(w.Injuries);
+  r.GameUsagePenaltiesRule = ReadsYes(w.GameUsage);
+  // Goal posts stood on the goal line until 1973.
+  r.GoalPostRule =
+      ParseGoalPostLine(w.GoalPost).value_or(r.RulesYear < 1973 ? GoalPostLine::GoalLine : GoalPostLine::EndLine);
+  MissSpot ofYear = MissSpot::ScrimmageLine;
+  if (r.RulesYear <= 1971)
+    ofYear = MissSpot::TwentyYardLine;
+  else if (r.RulesYear == 1972 || r.RulesYear >= 1995)
+    ofYear = MissSpot::KickSpot;
+  r.MissedFieldGoalSpotRule = ParseMissSpot(w.MissedSpot).value_or(ofYear);
+  r.TickerRule = w.Ticker == "YES";
+  r.TickerRuleWord = w.Ticker;
+  r.UseSalaryCap = w.SalaryCap == "YES";
+  r.UseSalaryCapWord = w.SalaryCap;
+}
+
+RuleWords ReadRulesFile(League& state) {
   RulesState& r = state.rules;
   SetupState& s = state.setup;
   Bytes raw = ReadWholeFile(state.LeagueFile(kRulesFile));
@@ -41,26 +127,28 @@ void ReadRulesFile(League& state) {
   CsvItemReader in(content);
   r.RulesYear = static_cast<long>(in.number());
   r.LeagueSeasonGames = static_cast<long>(in.number());
-  r.TwoPointRule = in.text();
-  r.HomeFieldOption = in.text();
+  RuleWords w;
+  w.TwoPoint = in.text();
+  w.HomeField = in.text();
   s.ExtraRuleFlag = in.text();
   r.ReservedRuleFlag = in.text();
 
-  r.SeasonUsagePenaltiesRule = in.text();
+  w.SeasonUsage = in.text();
   s.RulesSpareText = in.text();
   r.KickoffYardLine = static_cast<long>(in.number());
-  r.InjuriesRule = in.text();
-  r.GameUsagePenaltiesRule = in.text();
-  r.GoalPostRule = in.text();
+  w.Injuries = in.text();
+  w.GameUsage = in.text();
+  w.GoalPost = in.text();
 
-  r.MissedFieldGoalSpotRule = in.text();
-  r.LeagueType = in.text();
-  r.TickerRule = in.text();
-  r.UseSalaryCap = in.text();
+  w.MissedSpot = in.text();
+  w.LeagueType = in.text();
+  w.Ticker = in.text();
+  w.SalaryCap = in.text();
   r.LeagueName = in.text();
   s.RulesSpareText = in.text();
 
   r.SalaryCapAmount = static_cast<long>(in.number());
+  return w;
 }
 
 }  // namespace
@@ -91,8 +179,9 @@ void LoadRules(ProgramState& state) {
   ts.AgentsConversionPending = false;
 
   // 3 - 4.
+  std::optional<RuleWords> words;
   try {
-    ReadRulesFile(state);
+    words = ReadRulesFile(state);
   } catch (const std::exception& e) {
     // Without a readable rules file the league plays by the defaults, repaired below.
     RecordStartupProblem(state, state.LeagueFile(kRulesFile),
@@ -124,29 +213,13 @@ void LoadRules(ProgramState& state) {
 
   // 7. Repairs.
   if (rec.InjuryFrequency == 0 || rec.InjuryFrequency > 5) rec.InjuryFrequency = 3;
-  if (r.LeagueType != "PRO" && r.LeagueType != "COLLEGE" && r.LeagueType != "DRAFT") r.LeagueType = "PRO";
-  NormaliseYesNo(r.TwoPointRule);
-  NormaliseYesNo(r.HomeFieldOption);
   NormaliseYesNo(state.setup.ExtraRuleFlag);
   NormaliseYesNo(r.ReservedRuleFlag);
-  NormaliseYesNo(r.SeasonUsagePenaltiesRule);
-  NormaliseYesNo(r.InjuriesRule);
-  NormaliseYesNo(r.GameUsagePenaltiesRule);
   if (r.LeagueSeasonGames < 5) r.LeagueSeasonGames = 16;
   if (r.KickoffYardLine < 10 || r.KickoffYardLine > 50) r.KickoffYardLine = 30;
   if (r.RulesYear < 1920) r.RulesYear = 1994;
-  // Goal posts stood on the goal line until 1973.
-  if (r.GoalPostRule != "GOALLINE" && r.GoalPostRule != "ENDLINE")
-    r.GoalPostRule = r.RulesYear < 1973 ? "GOALLINE" : "ENDLINE";
-  if (r.MissedFieldGoalSpotRule != "20" && r.MissedFieldGoalSpotRule != "LINE" &&
-      r.MissedFieldGoalSpotRule != "LINE+7") {
-    if (r.RulesYear <= 1971)
-      r.MissedFieldGoalSpotRule = "20";
-    else if (r.RulesYear == 1972 || r.RulesYear >= 1995)
-      r.MissedFieldGoalSpotRule = "LINE+7";
-    else
-      r.MissedFieldGoalSpotRule = "LINE";
-  }
+  // A rules file that could not be read leaves the rules as they were.
+  if (words) ApplyRuleWords(*words, r);
 
   // 8. Defaults that apply once to rule records written before the field existed.
   if (rec.GameFatigueMark != 1) {
@@ -181,11 +254,13 @@ void SaveRules(const League& state) {
   std::error_code ec;
   if (!fs::is_directory(s.LeagueFolder, ec)) throw FileError("Cannot open the league folder " + s.LeagueFolder.string());
   CsvLineWriter out;
-  out.number(r.RulesYear).number(r.LeagueSeasonGames).text(r.TwoPointRule).text(r.HomeFieldOption)
-      .text(s.ExtraRuleFlag).text(r.ReservedRuleFlag).endLine();
-  out.text(r.SeasonUsagePenaltiesRule).text(s.RulesSpareText).number(r.KickoffYardLine).text(r.InjuriesRule)
-      .text(r.GameUsagePenaltiesRule).text(r.GoalPostRule).endLine();
-  out.text(r.MissedFieldGoalSpotRule).text(r.LeagueType).text(r.TickerRule).text(r.UseSalaryCap)
+  out.number(r.RulesYear).number(r.LeagueSeasonGames).text(YesNoWord(r.TwoPointRule))
+      .text(YesNoWord(r.HomeFieldOption)).text(s.ExtraRuleFlag).text(r.ReservedRuleFlag).endLine();
+  out.text(YesNoWord(r.SeasonUsagePenaltiesRule)).text(s.RulesSpareText).number(r.KickoffYardLine)
+      .text(YesNoWord(r.InjuriesRule)).text(YesNoWord(r.GameUsagePenaltiesRule)).text(GoalPostWord(r.GoalPostRule))
+      .endLine();
+  out.text(MissSpotWord(r.MissedFieldGoalSpotRule)).text(LeagueKindWord(r.LeagueType))
+      .text(ExactYesWord(r.TickerRule, r.TickerRuleWord)).text(ExactYesWord(r.UseSalaryCap, r.UseSalaryCapWord))
       .text(r.LeagueName).text(s.RulesSpareText).endLine();
   out.number(r.SalaryCapAmount).endLine();
   WriteWholeFile(state.LeagueFile(kRulesFile), out.str());

@@ -46,21 +46,37 @@ struct RecordLayout<R> {
       field("SpareText", 19, 2000, &R::SpareText));
 };
 
+// The kind of league the rules are for; the rules file spells it "PRO", "COLLEGE", "DRAFT".
+enum class LeagueKind : unsigned char { Pro, College, Draft };
+
+// Where the goal posts stand: on the end line ("ENDLINE") or on the goal line ("GOALLINE").
+enum class GoalPostLine : unsigned char { EndLine, GoalLine };
+
+// Where the defence takes over after a missed field goal: the spot of the kick ("LINE+7",
+// 7 yards behind the line), the line of scrimmage ("LINE") or its own 20 ("20").
+enum class MissSpot : unsigned char { KickSpot, ScrimmageLine, TwentyYardLine };
+
 struct RulesState {
   long RulesYear = 0;
   long LeagueSeasonGames = 0;
-  std::string TwoPointRule;
-  std::string HomeFieldOption;
+  // A state that never read a rules file plays by the values below.
+  bool TwoPointRule = true;
+  bool HomeFieldOption = false;
   std::string ReservedRuleFlag;
-  std::string SeasonUsagePenaltiesRule;
+  bool SeasonUsagePenaltiesRule = false;
   long KickoffYardLine = 0;
-  std::string InjuriesRule;
-  std::string GameUsagePenaltiesRule;
-  std::string GoalPostRule;             // "ENDLINE" / "GOALLINE"
-  std::string MissedFieldGoalSpotRule;  // "LINE+7", "LINE", "20"
-  std::string LeagueType;               // "PRO", "COLLEGE", "DRAFT"
-  std::string TickerRule;               // counts only when exactly "YES"
-  std::string UseSalaryCap;             // counts only when exactly "YES"
+  bool InjuriesRule = true;
+  bool GameUsagePenaltiesRule = false;
+  GoalPostLine GoalPostRule = GoalPostLine::EndLine;
+  MissSpot MissedFieldGoalSpotRule = MissSpot::KickSpot;
+  LeagueKind LeagueType = LeagueKind::Pro;
+  // The ticker and the salary cap count only when the file says exactly "YES". The words
+  // the file held are kept beside them, so a word that reads as no ("yes", "Y", a blank)
+  // goes back into the file as it was while its rule stays off.
+  bool TickerRule = false;
+  bool UseSalaryCap = false;
+  std::string TickerRuleWord;
+  std::string UseSalaryCapWord;
   std::string LeagueName;
   long SalaryCapAmount = 0;
   RulesRecord LeagueRules;
@@ -69,7 +85,7 @@ struct RulesState {
 // How far a field goal tried from `yardsToGoal` travels: the ball is held 7 yards behind
 // the line, and the posts stand on the goal line or, 10 yards further, on the end line.
 inline int FieldGoalDistance(const RulesState& rules, int yardsToGoal) {
-  return yardsToGoal + (rules.GoalPostRule == "GOALLINE" ? 7 : 17);
+  return yardsToGoal + (rules.GoalPostRule == GoalPostLine::GoalLine ? 7 : 17);
 }
 
 }  // namespace tolvane

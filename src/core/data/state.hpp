@@ -184,7 +184,7 @@ struct ProgramState : League, Game, GamePorts {
   // The game runs at once when both coaches are computers: its own setting, or the preference.
   bool InstantComputerGame() const { return run.Instant.value_or(setup.ComputerGameSpeed == GameSpeed::Instant); }
   // The game writes the score ticker: its own setting, or the league's rule.
-  bool GameWritesTicker() const { return run.Ticker.value_or(rules.TickerRule == "YES"); }
+  bool GameWritesTicker() const { return run.Ticker.value_or(rules.TickerRule); }
 };
 
 // Keeps a problem of a loader that goes on without the file; the same problem recorded

@@ -325,12 +325,12 @@ void LoadTeam(League& league, Game& game, int slot, int n) {
     ts.PlayerExtras(slot, p).TeamAbbreviation = team.Abbreviation;
     ValidatePlayerStats(ts, slot, p);
     // 8.7 Exhibition games ignore injuries.
-    if (sw.GameInProgress && sw.GameType == "E") r.InjuryGames = 0;
+    if (sw.GameInProgress && sw.GameType == GameKind::Exhibition) r.InjuryGames = 0;
     // 8.8
     ComputeSlotSeasonLength(ts, league.rules, slot);
     seasonLengthSet = true;
     // 8.9 An injured player keeps out of a league game's line-ups and roles.
-    if (!(sw.GameInProgress && sw.GameType == "L" && r.InjuryGames != 0)) TakePlacesAndRoles(ts, slot, p);
+    if (!(sw.GameInProgress && sw.GameType == GameKind::League && r.InjuryGames != 0)) TakePlacesAndRoles(ts, slot, p);
     // 8.10
     if (sw.GameInProgress) RemoveUnusedPlayer(ts, slot, p);
     // 8.11
@@ -367,19 +367,18 @@ void LoadTeam(League& league, Game& game, int slot, int n) {
   misc.FormatVersion = kTeamMiscFormatVersion;
 
   // 17. Real games and season usage.
-  const std::string& usageRule = league.rules.SeasonUsagePenaltiesRule;
-  const bool usageRuleOn = usageRule == "YES" || usageRule == "Y";
+  const bool usageRuleOn = league.rules.SeasonUsagePenaltiesRule;
   for (int p = 1; p <= ts.PlayerCounts[slot]; ++p) {
     ts.RealGamesByPlayer(slot, p) =
         RealGamesOf(ts.Players(slot, p), ts.PlayerStats(StatKind::RealLife, slot, p), ts.SeasonGames[slot]);
     if (usageRuleOn) ComputeUsageLevels(game, league.rules, slot, p);
     // Usage levels only exist during a league game.
-    if (sw.GameType == "E" || !sw.GameInProgress) ClearUsageLevels(ts);
+    if (sw.GameType == GameKind::Exhibition || !sw.GameInProgress) ClearUsageLevels(ts);
     ApplyLongestGainRepairs(ts, slot, p);
   }
 
   // 18. A computer coach benches an over-used quarterback (a reload during a game).
-  if (sw.GameType != "E" && game.situation.CoachTypes[slot] == CoachKind::Computer) {
+  if (sw.GameType != GameKind::Exhibition && game.situation.CoachTypes[slot] == CoachKind::Computer) {
     for (int f = 1; f <= kLineups; ++f) {
       const int q = ts.OffenseLineups(f, 6, slot);
       if (q < 1 || q > kMaxPlayers) continue;

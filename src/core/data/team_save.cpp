@@ -56,7 +56,7 @@ void SaveTeam(const League& league, Game& game, int slot, int n) {
     if (r.Status != 99) r.Status = 0;
     // 8.2
     if (!sw.SavingHaltedGame) {
-      if (sw.GameInProgress && sw.GameType == "L") {
+      if (sw.GameInProgress && sw.GameType == GameKind::League) {
         // Injuries heal one game per league game, and a team is saved once per game.
         if (r.InjuryGames != 0) --r.InjuryGames;
         ts.PlayerStats(StatKind::Game, slot, p).InjuryGamesOut = r.InjuryGames;

@@ -435,7 +435,7 @@ HorizontalField BuildHorizontalField(const Game& state, const RulesState& rules,
                                PlayPhase::PuntReturn})) {
     h.firstDownX = off == 1 ? h.ballX + s.YardsToGo : h.ballX - s.YardsToGo;
   }
-  const bool endLine = rules.GoalPostRule != "GOALLINE";
+  const bool endLine = rules.GoalPostRule != GoalPostLine::GoalLine;
   h.goalPostX = endLine ? std::array<double, 2>{0, 120} : std::array<double, 2>{10, 110};
   if (state.switches.GameStarted) h.down = Plain(s.Down);
   h.offenseColours = SlotColours(state, off);

@@ -75,12 +75,12 @@ std::string ScoreboardTime(int seconds) {
 }
 
 std::string WeatherLine(int temperature, const std::string& weatherTextAsKept, const std::string& windTextAsKept,
-                        const std::string& windSign) {
+                        WindSide windSign) {
   // A dome shows no weather and no wind (the game keeps its texts for the box score).
   const std::string weatherText = Trim(weatherTextAsKept) == "Dome" ? "" : weatherTextAsKept;
   const std::string windText = Trim(windTextAsKept) == "Dome" ? "" : windTextAsKept;
   const std::string sky = UpperCase(weatherText) == "NONE" ? "Clear" : weatherText;
-  return Plain(temperature) + "\xB0 " + sky + "  " + windText + windSign + " ";
+  return Plain(temperature) + "\xB0 " + sky + "  " + windText + (windSign == WindSide::AtBack ? "+" : "-") + " ";
 }
 
 TeamColours SlotColours(const Game& state, int slot) {

@@ -25,7 +25,7 @@ std::string ScoreboardTime(int seconds);
 // The weather line: temperature, the degree sign (Windows-1252), the sky ("Clear" for "None"), the wind
 // and its sign ("72° Clear  10-20+ "); a dome's texts show as empty.
 std::string WeatherLine(int temperature, const std::string& weatherText, const std::string& windText,
-                        const std::string& windSign);
+                        WindSide windSign);
 
 // A team's colours as stored (0x00BBGGRR), the visitor in its road colours and the home
 // team in its home colours.

@@ -33,7 +33,7 @@ namespace {
 constexpr std::size_t kOpenScoringEntryWidth = 74;
 
 bool CollegeRules(const RulesState& rules) {
-  return rules.LeagueType == "COLLEGE" || rules.LeagueType == "C";
+  return rules.LeagueType == LeagueKind::College;
 }
 
 class ExtraPointTry {

@@ -269,13 +269,17 @@ void FieldGoalPlay::Missed() {
   s_.stats.FieldGoalAttemptsBySlot[kick_] += 1;
   sit_.Down = 1;
   sit_.YardsToGo = 10;
-  const std::string& rule = s_.rules.MissedFieldGoalSpotRule;
-  if (rule == "20")
-    sit_.YardsToGoal = 80;
-  else if (rule == "LINE")
-    sit_.YardsToGoal = 100 - sit_.YardsToGoal;
-  else  // "LINE+7": where the ball was kicked from
-    sit_.YardsToGoal = std::max(100 - sit_.YardsToGoal - 7, 20);
+  switch (s_.rules.MissedFieldGoalSpotRule) {
+    case MissSpot::TwentyYardLine:
+      sit_.YardsToGoal = 80;
+      break;
+    case MissSpot::ScrimmageLine:
+      sit_.YardsToGoal = 100 - sit_.YardsToGoal;
+      break;
+    case MissSpot::KickSpot:  // where the ball was kicked from
+      sit_.YardsToGoal = std::max(100 - sit_.YardsToGoal - 7, 20);
+      break;
+  }
   sit_.YardsToGoal = std::clamp(sit_.YardsToGoal, 0, 80);
   RunGameClock(s_);
   sit_.DrivePlays = sit_.DriveYards = sit_.DriveSeconds = 0;

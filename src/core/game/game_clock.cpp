@@ -164,7 +164,7 @@ bool RunGameClock(ProgramState& state) {
     PerSlot<int>& poss = s.OvertimePossessions;
     if ((poss[1] > 5 && poss[1] + poss[2] > 1) || poss[1] + poss[2] > 14) poss.fill(1);
   }
-  if ((state.rules.LeagueType == "COLLEGE" || state.rules.LeagueType == "C") && s.Quarter >= 5) {
+  if (state.rules.LeagueType == LeagueKind::College && s.Quarter >= 5) {
     const PerSlot<int>& poss = s.OvertimePossessions;
     const int diff = std::abs(s.ScoreBySlot[1] - s.ScoreBySlot[2]);
     if (poss[1] == poss[2] && diff != 0 && poss[1] + poss[2] > 1 && s.PlayCallMode != PlayPhase::ExtraPoint &&

@@ -23,7 +23,7 @@ int KickoffSpot(long kickoffLine) {
 
 int KickoffSpot(const RulesState& rules) { return KickoffSpot(rules.KickoffYardLine); }
 
-bool IsCollegeLeague(const RulesState& rules) { return rules.LeagueType == "COLLEGE"; }
+bool IsCollegeLeague(const RulesState& rules) { return rules.LeagueType == LeagueKind::College; }
 
 bool IsCollegeOvertime(const Game& state, const RulesState& rules) {
   return IsCollegeLeague(rules) && state.situation.Quarter > 4;
@@ -67,11 +67,11 @@ PlayRoutines& Routines(ProgramState& state) {
   return *state.GameRoutines();
 }
 
-std::string DisplayWindSign(int quarter, int offenseSlot, int coinTossWinnerSlot) {
+WindSide DisplayWindSign(int quarter, int offenseSlot, int coinTossWinnerSlot) {
   const bool tossWinner = offenseSlot == coinTossWinnerSlot;
-  if ((quarter == 1 || quarter == 4) && !tossWinner) return "+";
-  if ((quarter == 2 || quarter == 3) && tossWinner) return "+";
-  return "-";
+  if ((quarter == 1 || quarter == 4) && !tossWinner) return WindSide::AtBack;
+  if ((quarter == 2 || quarter == 3) && tossWinner) return WindSide::AtBack;
+  return WindSide::Against;
 }
 
 void UpdateDisplayedSituation(Game& state) {

@@ -18,14 +18,11 @@ int QuarterSeconds(const RulesState& rules);
 int KickoffSpot(long kickoffLine);
 int KickoffSpot(const RulesState& rules);
 
-// League type "COLLEGE" past the fourth quarter.
+// A college league past the fourth quarter.
 bool IsCollegeOvertime(const Game& state, const RulesState& rules);
 bool IsCollegeLeague(const RulesState& rules);
 // A college overtime possession starts without a kickoff: first and ten at the 25.
 void StartCollegeOvertimePossession(Situation& s);
-
-// YES/NO rules: anything but "NO" reads as yes.
-inline bool RuleIsYes(const std::string& rule) { return rule != "NO"; }
 
 // The game is shown on the game window.
 inline bool Shown(const Game& state) { return !state.switches.NoDisplayMode; }
@@ -58,7 +55,7 @@ PlayRoutines& Routines(ProgramState& state);
 inline int DisplayYardLineOf(int yardsToGoal) { return yardsToGoal < 51 ? yardsToGoal : 100 - yardsToGoal; }
 // "+" when the offence has the wind at its back: in quarters 1 and 4 the side that lost the
 // toss, in 2 and 3 the toss winner; "-" otherwise and always in overtime.
-std::string DisplayWindSign(int quarter, int offenseSlot, int coinTossWinnerSlot);
+WindSide DisplayWindSign(int quarter, int offenseSlot, int coinTossWinnerSlot);
 // Brings the situation the scoreboard shows and the narration reads up to date: slots and
 // platoons when no side has the ball yet, the wind sign and the displayed yard line. Runs
 // before every display, shown or not.

@@ -206,8 +206,8 @@ bool ApplyTossChoice(GameFlow& f, Situation& s, TossChoice choice) {
   return false;
 }
 
-bool DeferOffered(const std::string& leagueType, const GameSwitches& switches) {
-  return leagueType != "PRO" && !switches.InternetHost && !switches.InternetClient;
+bool DeferOffered(LeagueKind leagueType, const GameSwitches& switches) {
+  return leagueType != LeagueKind::Pro && !switches.InternetHost && !switches.InternetClient;
 }
 
 // ---- Game message box ----

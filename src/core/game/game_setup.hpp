@@ -81,7 +81,7 @@ enum class TossChoice { Receive, Kick, Defer };
 // open (a defer hands the first-half choice to the loser).
 bool ApplyTossChoice(GameFlow& flow, Situation& situation, TossChoice choice);
 // Defer is offered outside pro leagues, and never in a network game (no message carries it).
-bool DeferOffered(const std::string& leagueType, const GameSwitches& switches);
+bool DeferOffered(LeagueKind leagueType, const GameSwitches& switches);
 
 // ---- Game message box ----
 

@@ -146,7 +146,7 @@ void InitializeGame(ProgramState& state) {
 
 void SetLeagueEnvironment(ProgramState& state) {
   // Exhibition games always play neutral.
-  if (state.switches.GameType == "E") return;
+  if (state.switches.GameType == GameKind::Exhibition) return;
   try {
     SampleLeagueEnvironment(state);
   } catch (const std::exception& e) {

@@ -28,10 +28,7 @@ long R(Random& rng, long n) { return rng.RandomNumber(n); }
 
 void AddLine(Game& state, const std::string& text) { narration::AddPlayLine(state.narration, text); }
 
-bool InjuriesOn(const RulesState& rules) {
-  const std::string& rule = rules.InjuriesRule;
-  return rule != "NO" && rule != "N";
-}
+bool InjuriesOn(const RulesState& rules) { return rules.InjuriesRule; }
 
 const PlayerRecord& Record(const Game& state, int slot, int player) {
   return state.teamSlots.Players(slot, player);

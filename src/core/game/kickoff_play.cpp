@@ -193,8 +193,7 @@ void Kickoff::RotateReturners() {
   const double a1 = real.KickReturns + 1;
   const double a2 = resolution::SeasonLine(s_, recv_, Returner(1)).KickReturns +
                     resolution::GameLine(s_, recv_, Returner(1)).KickReturns;
-  const std::string& rule = s_.rules.SeasonUsagePenaltiesRule;
-  const bool usage = rule == "YES" || rule == "Y";
+  const bool usage = s_.rules.SeasonUsagePenaltiesRule;
   const int played = t_.SlotGamesPlayed[recv_];
   const int d1 = R(3), d2 = R(5);
   const int d3 = R(6), d4 = R(3);

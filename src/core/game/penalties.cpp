@@ -363,7 +363,7 @@ void DecidePostPlayFlag(Game& state, const RulesState& rules, Random& rng) {
   }
 
   // 11. A defence that jumped offside, and the personal fouls.
-  if (Draw(rng, 25) == 1) state.calls.DefenseJumpedOffside = 1;
+  if (Draw(rng, 25) == 1) state.calls.DefenseJumpedOffside = true;
   if (Draw(rng, 25) == 1) {
     const long r = Draw(rng, 100);
     if (r == 1) p.NarrationPenalty = ForcedFoul::Spearing;
@@ -382,7 +382,7 @@ void FinishPostPlayFlag(Game& state, const RulesState& rules, Random& rng) {
   const int d = ValidSlot(s.DefenseSlot) ? s.DefenseSlot : 2;
 
   // 13. The second filters.
-  if (c.DefenseJumpedOffside == 1) {
+  if (c.DefenseJumpedOffside) {
     p.NarrationPenalty = ForcedFoul::DefenseEncroachment;
     p.PenaltyFlagLine = state.narration.OffsideLine;
   }
@@ -431,7 +431,7 @@ void FinishPostPlayFlag(Game& state, const RulesState& rules, Random& rng) {
       p.PenaltyKind = FoulKind::Offense;
       p.FlagOnPlay = true;
     }
-    if (c.DefenseJumpedOffside == 1) {
+    if (c.DefenseJumpedOffside) {
       p.PenaltyKind = FoulKind::Defense;
       p.NarrationPenalty = ForcedFoul::DefenseEncroachment;
       p.FlagOnPlay = true;

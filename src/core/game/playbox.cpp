@@ -200,7 +200,7 @@ OffenseCall ComputerKickoffCall(Game& state, Random& rng) {
 int ComputerTryChoice(Game& state, const RulesState& rules, Random& rng) {
   const Situation& s = state.situation;
   int choice = 1;
-  if (RuleIsYes(rules.TwoPointRule) && s.Quarter == 4 && ValidSlot(s.OffenseSlot) && ValidSlot(s.DefenseSlot)) {
+  if (rules.TwoPointRule && s.Quarter == 4 && ValidSlot(s.OffenseSlot) && ValidSlot(s.DefenseSlot)) {
     const int m = s.ScoreBySlot[s.OffenseSlot] - s.ScoreBySlot[s.DefenseSlot];
     if (m == 1 || m == 5 || m == -5 || m == -2) {
       if (s.QuarterClock < rng.RandomNumber(500) + 480) choice = 2;
@@ -364,7 +364,7 @@ void SetPlaybox(ProgramState& state) {
       } else {
         f.PlayMenu = {" 1 Kick Extra Point"};
         const bool onlyTwo = IsCollegeOvertime(state, state.rules) && ValidSlot(s.OffenseSlot) && s.OvertimePossessions[s.OffenseSlot] >= 3;
-        if (RuleIsYes(state.rules.TwoPointRule) && !onlyTwo) f.PlayMenu.push_back(" 2 Try For Two");
+        if (state.rules.TwoPointRule && !onlyTwo) f.PlayMenu.push_back(" 2 Try For Two");
       }
     } else if (phase == PlayPhase::Kickoff) {
       if (Shown(state)) DrawBoth(state);

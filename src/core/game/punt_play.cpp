@@ -183,8 +183,7 @@ void PuntPlay::LogRow() {
 // A computer coach gives an overused punt returner a rest, and old-time teams shared the job.
 void PuntPlay::ChangeReturner() {
   const int returner = t_.PuntReturners[recv_];
-  const std::string& rule = s_.rules.SeasonUsagePenaltiesRule;
-  const bool usage = rule == "YES" || rule == "Y";
+  const bool usage = s_.rules.SeasonUsagePenaltiesRule;
   const double real = Real(recv_, returner).PuntReturns;
   const double season = resolution::SeasonLine(s_, recv_, returner).PuntReturns;
   const int a = R(2);

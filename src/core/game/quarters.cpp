@@ -141,7 +141,7 @@ void CheckEndOfQuarter(ProgramState& state) {
       if (s.ScoreBySlot[1] == s.ScoreBySlot[2]) {
         const bool byRule = OvertimeByRule(state, state.rules, s.Quarter);
         bool overtime = byRule;
-        if (state.switches.GameType == "E") {
+        if (state.switches.GameType == GameKind::Exhibition) {
           if (s.Quarter <= 5) s.PlayCallMode = PlayPhase::Kickoff;
           // Without display nobody could answer: decide by the rules.
           if (Shown(state)) overtime = state.messages->AskYesNo("Overtime?", "OVERTIME", byRule);

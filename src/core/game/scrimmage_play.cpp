@@ -42,7 +42,7 @@ void StartValues(Game& state) {
   LastPlay& p = state.lastPlay;
   Calls& c = state.calls;
   p.ChallengeSituation.clear();
-  c.DefenseJumpedOffside = 0;
+  c.DefenseJumpedOffside = false;
   state.narration.OffsideLine = 1;
   p.QuarterbackAudible = false;
   p.InjuryOnPlay = false;

@@ -117,16 +117,16 @@ void SetWeather(ProgramState& state) {
 }
 
 std::optional<std::string> HomeFieldLabel(const ProgramState& state) {
-  const std::string& option = state.rules.HomeFieldOption;
+  const bool option = state.rules.HomeFieldOption;
   const int fixedAdvantage = state.rules.LeagueRules.HomeFieldOverride;
   std::optional<std::string> label;
-  if (option == "Y" || option == "YES") {
+  if (option) {
     const int park = state.weather.ParkNumber;
     const ParkRecord* stadium = park >= 1 && park <= 2999 ? StadiumAt(state, park) : nullptr;
     label = "Homefield Advantage:ON(" + (stadium ? std::to_string(stadium->HomeAdvantage) : std::string()) + ")";
   }
   if (fixedAdvantage != 0) label = "Homefield Advantage:ON(" + std::to_string(fixedAdvantage) + ")";
-  if (option == "N" || option == "NO") label = "Homefield Advantage:OFF";
+  if (!option) label = "Homefield Advantage:OFF";
   return label;
 }
 

@@ -41,7 +41,7 @@ std::string SavedGameFileName(const Game& state) { return SafeFileName(GameTitle
 std::string SavedGameArchiveName(const Game& state) { return SafeFileName(GameTitle(state) + ".zip"); }
 
 GameOverMailButtons MailButtons(const Game& state) {
-  const bool frame = !state.switches.InternetClient && state.switches.GameType != "E";
+  const bool frame = !state.switches.InternetClient && state.switches.GameType != GameKind::Exhibition;
   return {frame && state.flow.BoxScoreSent != 1, frame && state.flow.StatisticianSent != 1};
 }
 

@@ -313,10 +313,10 @@ void PlayAnalysisBoard::ChooseWind(int item) {
     state_->weather.WindSpeed = 0;
   } else if (item <= 8) {
     state_->weather.WindSpeed = item + 2;
-    windSign_ = "+";
+    windSign_ = WindSide::AtBack;
   } else {
     state_->weather.WindSpeed = item - 6;
-    windSign_ = "-";
+    windSign_ = WindSide::Against;
   }
 }
 

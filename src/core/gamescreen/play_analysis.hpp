@@ -118,7 +118,7 @@ class PlayAnalysisBoard {
   void RebuildRbWide();
 
   std::unique_ptr<ProgramState> state_;
-  std::string windSign_ = "+";  // "+" with the wind at the offence's back
+  WindSide windSign_ = WindSide::AtBack;  // for the offence
   std::array<bool, kAnalysisOptions> options_{};
   std::array<BlitzBox, kBlitzBoxes> blitz_{};
   int firstBlitzPlace_ = 4;

@@ -170,7 +170,7 @@ KeyFollowUp PlayCodeKey(ProgramState& state, std::string& firstKey, char key) {
 
   if (!codePhase) {
     reset();
-    const int choice = IsDigit(key) ? SpecialTeamsDigit(phase, key - '0', RuleIsYes(state.rules.TwoPointRule)) : 0;
+    const int choice = IsDigit(key) ? SpecialTeamsDigit(phase, key - '0', state.rules.TwoPointRule) : 0;
     if (choice > 0) Call(state, choice);
     return KeyFollowUp::None;
   }

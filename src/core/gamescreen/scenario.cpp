@@ -82,7 +82,7 @@ ScenarioOutcome ApplyScenario(ProgramState& state, const ScenarioEntry& entry) {
   if (s.Quarter == 1 && s.QuarterClock == QuarterSeconds(state.rules) &&
       state.messages->AskYesNo("You have selected a full game...would you like to change to a 'League' game?",
                                "Change to league game?", false)) {
-    state.switches.GameType = "L";
+    state.switches.GameType = GameKind::League;
     state.switches.ScenarioGame = false;
     LoadGameTeams(state);
     SetLeagueEnvironment(state);

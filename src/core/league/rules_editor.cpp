@@ -71,17 +71,17 @@ RulesForm OpenRulesForm(ProgramState& state) {
   RulesForm f;
   f.YearText = std::to_string(r.RulesYear);
   f.SeasonGamesText = std::to_string(r.LeagueSeasonGames);
-  f.HomeField = r.HomeFieldOption == "YES";
-  f.TwoPoint = r.TwoPointRule == "YES";
-  f.Ticker = r.TickerRule == "YES";
+  f.HomeField = r.HomeFieldOption;
+  f.TwoPoint = r.TwoPointRule;
+  f.Ticker = r.TickerRule;
   f.Audibles = rec.AllowAudibles == 1;
-  f.Injuries = r.InjuriesRule == "YES";
-  f.SeasonUsage = r.SeasonUsagePenaltiesRule == "YES";
-  f.GameUsage = r.GameUsagePenaltiesRule == "YES";
+  f.Injuries = r.InjuriesRule;
+  f.SeasonUsage = r.SeasonUsagePenaltiesRule;
+  f.GameUsage = r.GameUsagePenaltiesRule;
   f.SpecialTeamsUsage = rec.SpecialTeamsUsagePenalties != 0;
   f.QuarterbackUsage = rec.QuarterbackUsagePenalties != 0;
   f.GameFatigue = rec.GameFatigue != 0;
-  f.SalaryCap = r.UseSalaryCap == "YES";
+  f.SalaryCap = r.UseSalaryCap;
   f.SalaryText = std::to_string(r.SalaryCapAmount);
   f.HomeFieldIndex = rec.HomeFieldOverride > 5 ? 0 : rec.HomeFieldOverride;
   f.ChallengeIndex = Clamp(rec.ReplayChallenges, 0, 9);
@@ -91,10 +91,9 @@ RulesForm OpenRulesForm(ProgramState& state) {
     f.SeasonUsageIndex[k] = Clamp(rec.SeasonUsageLevels[k], 0, 20);
     f.GameUsageIndex[k] = Clamp(rec.GameUsageLevels[k], 0, 8);
   }
-  f.MissedFieldGoalSpot =
-      r.MissedFieldGoalSpotRule == "LINE+7" || r.MissedFieldGoalSpotRule == "20" ? r.MissedFieldGoalSpotRule : "LINE";
-  f.LeagueType = r.LeagueType == "DRAFT" || r.LeagueType == "COLLEGE" ? r.LeagueType : "PRO";
-  f.GoalPost = r.GoalPostRule == "ENDLINE" || r.GoalPostRule == "GOALLINE" ? r.GoalPostRule : "";
+  f.MissedFieldGoalSpot = r.MissedFieldGoalSpotRule;
+  f.LeagueType = r.LeagueType;
+  f.GoalPost = r.GoalPostRule;
   f.KickoffLine = r.KickoffYardLine == 30 || r.KickoffYardLine == 35 || r.KickoffYardLine == 40 ? r.KickoffYardLine : 0;
   return f;
 }
@@ -118,18 +117,21 @@ bool StoreRulesForm(League& state, const RulesForm& f) {
   RulesRecord& rec = r.LeagueRules;
   r.RulesYear = year;
   r.LeagueSeasonGames = std::max(TextNumber(f.SeasonGamesText), 1L);
-  r.HomeFieldOption = YesNo(f.HomeField);
-  r.TwoPointRule = YesNo(f.TwoPoint);
-  r.TickerRule = YesNo(f.Ticker);
-  r.InjuriesRule = YesNo(f.Injuries);
-  r.SeasonUsagePenaltiesRule = YesNo(f.SeasonUsage);
-  r.GameUsagePenaltiesRule = YesNo(f.GameUsage);
-  r.UseSalaryCap = YesNo(f.SalaryCap);
+  r.HomeFieldOption = f.HomeField;
+  r.TwoPointRule = f.TwoPoint;
+  r.InjuriesRule = f.Injuries;
+  r.SeasonUsagePenaltiesRule = f.SeasonUsage;
+  r.GameUsagePenaltiesRule = f.GameUsage;
+  // The window's choice replaces whatever word the file held for these two.
+  r.TickerRule = f.Ticker;
+  r.TickerRuleWord = YesNo(f.Ticker);
+  r.UseSalaryCap = f.SalaryCap;
+  r.UseSalaryCapWord = YesNo(f.SalaryCap);
   r.SalaryCapAmount = TextNumber(f.SalaryText);
   r.ReservedRuleFlag = "NO";
-  if (!f.MissedFieldGoalSpot.empty()) r.MissedFieldGoalSpotRule = f.MissedFieldGoalSpot;
-  if (!f.LeagueType.empty()) r.LeagueType = f.LeagueType;
-  if (!f.GoalPost.empty()) r.GoalPostRule = f.GoalPost;
+  if (f.MissedFieldGoalSpot) r.MissedFieldGoalSpotRule = *f.MissedFieldGoalSpot;
+  if (f.LeagueType) r.LeagueType = *f.LeagueType;
+  if (f.GoalPost) r.GoalPostRule = *f.GoalPost;
   if (f.KickoffLine != 0) r.KickoffYardLine = f.KickoffLine;
   rec.AllowAudibles = Flag(f.Audibles);
   rec.SpecialTeamsUsagePenalties = Flag(f.SpecialTeamsUsage);

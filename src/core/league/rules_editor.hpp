@@ -2,6 +2,7 @@
 // The rules window's logic: the values its controls show, the texts of its lists, and
 // storing what the user chose back into the league's rules.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,8 @@ inline constexpr const char* kInvalidYearTitle = "Invalid year!";
 inline constexpr int kFirstRulesYear = 1920;
 inline constexpr int kLastRulesYear = 2020;
 
-// What the controls hold. List indexes are 0-based as the lists show them; "" or 0 in an
-// option group means no option is selected.
+// What the controls hold. List indexes are 0-based as the lists show them; an empty value
+// or 0 in an option group means no option is selected.
 struct RulesForm {
   std::string YearText;
   std::string SeasonGamesText;
@@ -38,10 +39,10 @@ struct RulesForm {
   int InjuryIndex = 0;      // "Very High Frequency" .. "Very Low Frequency"
   Arr<int, 1, 3> SeasonUsageIndex{};  // "100% Of Real Life Usage" .. "200% ..."
   Arr<int, 1, 3> GameUsageIndex{};    // "10% Of Real Life Usage" .. "50% ..."
-  std::string LeagueType;        // "PRO", "DRAFT", "COLLEGE"
-  std::string MissedFieldGoalSpot;  // "LINE+7", "LINE", "20"
-  std::string GoalPost;          // "ENDLINE", "GOALLINE"; "" none
-  long KickoffLine = 0;          // 30, 35, 40; 0 none
+  std::optional<LeagueKind> LeagueType;
+  std::optional<MissSpot> MissedFieldGoalSpot;
+  std::optional<GoalPostLine> GoalPost;
+  long KickoffLine = 0;  // 30, 35, 40; 0 none
 };
 
 // The entries of the window's lists, filled afresh each time it opens.

@@ -271,7 +271,7 @@ void DefenseLines(Narrator& r) {
       r.AddLine(k <= 3 ? "very risky defense" : k == 4 ? "gutsy defense here" : "pretty risky defense here!");
     }
   }
-  if (r.calls.DefenseJumpedOffside == 1) {
+  if (r.calls.DefenseJumpedOffside) {
     const long k = r.Draw(10);
     r.AddLine(k <= 3   ? r.DefenseCity() + " jumped"
               : k == 4 ? r.DefenseCity() + " jumped offside"
@@ -558,7 +558,7 @@ void AddWindComment(Game& state, const RulesState& rules, const SettingsRecord& 
   const int v = WindValue(windText);
   if (v > r.Draw(10) + 20) r.AddLine(r.Phrase(145));
   const std::string cls = windText.substr(0, 2);
-  const bool withWind = r.sit.WindSign == "+";
+  const bool withWind = r.sit.WindSign == WindSide::AtBack;
   if (cls == "10" || cls == "15") {
     if (r.Draw(10) <= 4) r.AddLine(r.Phrase(withWind ? 131 : 134));
   } else if (cls == "20" || cls == "30" || cls == "40") {

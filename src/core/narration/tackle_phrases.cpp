@@ -260,7 +260,7 @@ void DescribePlayResult(Game& state, const RulesState& rules, const SettingsReco
   r.AddLine("");
   if (scored) {
     const bool goalpost = r.OneIn(100);
-    if (r.rules.GoalPostRule == "GOALLINE" && goalpost) {
+    if (r.rules.GoalPostRule == GoalPostLine::GoalLine && goalpost) {
       r.ReplaceLine("he ran into the goalpost!");
       r.AddLine("");
     }

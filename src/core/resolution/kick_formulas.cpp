@@ -111,7 +111,7 @@ int ComputePuntDistance(Game& state, const RulesState& rules, Random& rng, doubl
     }
   }
   state.situation.WindSign = WindSignFor(state, punting);  // 3
-  P += (state.situation.WindSign == "+" ? 0.5 : -0.5) * state.weather.WindSpeed;
+  P += (state.situation.WindSign == WindSide::AtBack ? 0.5 : -0.5) * state.weather.WindSpeed;
   if (call == OffenseCall::PuntDeep) P += 2;  // 4
   else if (call == OffenseCall::PuntSideline) P -= 6;
   switch (SpecialTeamsUsagePenalty(state, rules, punting, state.teamSlots.Punters[punting],  // 5
@@ -179,7 +179,7 @@ FieldGoal KickFieldGoal(Game& state, const RulesState& rules, Random& rng, doubl
   const int r = SnapAndHoldRisk(state);  // 4
   p = std::max(p - 0.02 * (r - 1), 0.1);
   state.situation.WindSign = WindSignFor(state, kicking);  // 5
-  p += (state.situation.WindSign == "+" ? 1 : -1) * state.weather.WindSpeed / 30.0;
+  p += (state.situation.WindSign == WindSide::AtBack ? 1 : -1) * state.weather.WindSpeed / 30.0;
   const auto attempts = [](const StatLineRecord& l) { return static_cast<int>(l.FieldGoalAttempts); };
   switch (SpecialTeamsUsagePenalty(state, rules, kicking, kicker, attempts, 20)) {  // 6
     case 3: p *= 0.5; break;

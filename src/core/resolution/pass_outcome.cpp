@@ -73,7 +73,7 @@ PassWeightInputs ReadPassWeightInputs(Game& state, const RulesState& rules, Offe
   in.SpecialFormation = sit.SpecialFormation;
   in.OffenseYear = TeamBaseYear(state, off);
   in.DefenseYear = TeamBaseYear(state, def);
-  in.College = rules.LeagueType == "COLLEGE";
+  in.College = rules.LeagueType == LeagueKind::College;
   in.ScheduleEdge = t.SlotTeams[off].ScheduleStrength - t.SlotTeams[def].ScheduleStrength;
 
   in.PasserIsQuarterback = passer == qb;
@@ -165,7 +165,7 @@ PassWeightInputs ReadPassWeightInputs(Game& state, const RulesState& rules, Offe
     in.RushersInCoverage.push_back(rush);
   }
 
-  in.WindAtBack = state.situation.WindSign == "+";
+  in.WindAtBack = state.situation.WindSign == WindSide::AtBack;
   in.WindSpeed = state.weather.WindSpeed;
   in.FieldCondition = state.weather.FieldConditionFactor;
   in.HomeEdge = HomeFieldEdge(state, rules);

@@ -75,18 +75,17 @@ void MarkBlitzingBacks(Game& state) {
   }
 }
 
-std::string WindSignFor(const Game& state, int slot) {
+WindSide WindSignFor(const Game& state, int slot) {
   const int q = state.situation.Quarter;
   const bool tossWinner = slot == state.flow.CoinTossWinnerSlot;
-  if ((q == 1 || q == 4 || q == 5) && !tossWinner) return "+";
-  if ((q == 2 || q == 3 || q == 6) && tossWinner) return "+";
-  return "-";
+  if ((q == 1 || q == 4 || q == 5) && !tossWinner) return WindSide::AtBack;
+  if ((q == 2 || q == 3 || q == 6) && tossWinner) return WindSide::AtBack;
+  return WindSide::Against;
 }
 
 double HomeFieldEdge(const Game& state, const RulesState& rules) {
   const bool board = !state.switches.GameInProgress;
-  const std::string& option = rules.HomeFieldOption;
-  if (!board && option != "YES" && option != "Y") return 0;
+  if (!board && !rules.HomeFieldOption) return 0;
   double h = state.weather.GamePark.HomeAdvantage;
   if (rules.LeagueRules.HomeFieldOverride != 0) h = rules.LeagueRules.HomeFieldOverride;
   const bool atHome = board ? state.situation.AnalysisOffenseAtHome : state.situation.OffenseSlot == 2;

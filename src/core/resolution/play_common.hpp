@@ -55,7 +55,7 @@ int CountBlitzUnits(int blitzerCount, double step);
 void MarkBlitzingBacks(Game& state);
 
 // "+" when the wind is at the back of the team in `slot` in the current period, else "-".
-std::string WindSignFor(const Game& state, int slot);
+WindSide WindSignFor(const Game& state, int slot);
 
 // The home-field edge for the offence: the park's advantage (or the league's fixed one),
 // positive for an offence at home, negative for a visiting one, 0 when the league plays
@@ -69,6 +69,6 @@ inline int OddsPlay(const Game& state) { return state.situation.PlayCount + 1; }
 int Yards16(long long yards);
 
 // The exhibition-or-league test of the selection weights.
-inline bool ExhibitionGame(const Game& state) { return state.switches.GameType == "E"; }
+inline bool ExhibitionGame(const Game& state) { return state.switches.GameType == GameKind::Exhibition; }
 
 }  // namespace tolvane::resolution

@@ -331,7 +331,7 @@ int ComputeFumbleReturn(Game& state, const RulesState& rules, Random& rng) {
   const bool offenceWithoutCarries =  // 3
       play.FumbleResult == Fumble::Kept && RealLine(state, slot, recoverer).RushAttempts == 0;
   if (offenceWithoutCarries || state.calls.PlayKind > 2 ||
-      (rules.LeagueType == "COLLEGE" && rules.RulesYear < 1970) || state.situation.QuarterClock < 19)
+      (rules.LeagueType == LeagueKind::College && rules.RulesYear < 1970) || state.situation.QuarterClock < 19)
     return 0;
   return static_cast<int>(Int(x));
 }

@@ -58,7 +58,7 @@ RunInputs ReadRunInputs(Game& state, const RulesState& rules, double average, do
   in.SpecialFormation = sit.SpecialFormation;
   in.OffenseYear = TeamBaseYear(state, off);
   in.DefenseYear = TeamBaseYear(state, def);
-  in.College = rules.LeagueType == "COLLEGE";
+  in.College = rules.LeagueType == LeagueKind::College;
   in.ScheduleEdge = t.SlotTeams[off].ScheduleStrength - t.SlotTeams[def].ScheduleStrength;
 
   in.Position = OffensePositionOf(state, off, carrier);

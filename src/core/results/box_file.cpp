@@ -335,7 +335,7 @@ void WriteBoxHeader(ProgramState& state, std::span<Byte> file) {
   const GameWeather& w = state.weather;
 
   BoxStateRecord s;
-  s.GameKind = sw.GameType;
+  s.GameKind = GameKindLetter(sw.GameType);
   s.CoachTypes[1] = sit.CoachTypes[1];
   s.CoachTypes[2] = sit.CoachTypes[2];
   s.Down = Fit<Byte>(sit.Down);
@@ -381,7 +381,7 @@ void WriteBoxHeader(ProgramState& state, std::span<Byte> file) {
   h.ScheduledGame = YesNo(sw.ScheduleGame);
   h.AutoplayGame = Fit<Integer>(state.league.ScheduleIndex);
   h.ScheduleGame = Fit<Integer>(state.switches.ScheduleGameIndex);
-  h.GameKind = sw.GameType;
+  h.GameKind = GameKindLetter(sw.GameType);
   h.OffensiveCall = OffenseCallWord(state.calls.PlayCall);
   h.DefensiveCall = DefensivePlayWord(state.calls.DefenseCall);
   h.OffenseSlot = Fit<Byte>(sit.OffenseSlot);
@@ -570,7 +570,7 @@ void ReadBoxHeader(ProgramState& state) {
 
   // The game header, for a resumed game only.
   if (sw.ResumingGame) {
-    sw.GameType = h.GameKind;
+    sw.GameType = ParseGameKind(h.GameKind);
     sit.PlayCallMode = ParsePlayPhase(h.CallPhase).value_or(PlayPhase::None);
     sw.ScheduleGame = h.ScheduledGame == "Y";
     state.league.ScheduleIndex = h.AutoplayGame;
@@ -595,7 +595,7 @@ void ReadBoxHeader(ProgramState& state) {
   sit.CoachTypes[1] = s.CoachTypes[1];
   sit.CoachTypes[2] = s.CoachTypes[2];
   g.PlayLogCount = s.PlayLogLines;
-  sw.GameType = s.GameKind;
+  sw.GameType = ParseGameKind(s.GameKind);
   sit.Down = s.Down;
   sit.YardsToGo = s.YardsToGo;
   state.flow.TwoMinuteWarningsGiven[2] = s.TwoMinuteWarningHalf1 == "Y";

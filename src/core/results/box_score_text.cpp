@@ -82,7 +82,7 @@ void PrintBoxScoreSummary(Game& state, PrintedText& out, std::string_view dateTe
   for (int slot = 1; slot <= kSlots; ++slot) {
     const TeamRecord& team = t.SlotTeams[slot];
     out.Text(std::to_string(team.BaseYear)).Text(" ").Text(TrimRight(team.City).substr(0, 22));
-    if (sw.GameType == "L") {
+    if (sw.GameType == GameKind::League) {
       out.Text(" (").Text(Joined(team.Wins, team.Losses));
       if (team.Ties != 0) out.Text("-").Text(std::to_string(team.Ties));
       out.Text(")");

@@ -143,12 +143,6 @@ GameGrouping GroupingOfGame(const ProgramState& state) {
   return g;
 }
 
-bool IsLeagueGame(std::string_view gameType) {
-  if (gameType.size() != 1) return false;
-  const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(gameType[0])));
-  return c == 'L' || c == 'D';
-}
-
 // ---- Season lines ----
 
 void MergeGameLine(StatLineRecord& s, const StatLineRecord& g) {

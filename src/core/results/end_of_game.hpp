@@ -28,7 +28,6 @@ struct GameGrouping {
 GameGrouping GroupingOfGame(const ProgramState& state);
 
 // Games that count for the league: kinds "L" and "D", in either case.
-bool IsLeagueGame(std::string_view gameType);
 
 // ---- Steps of the end of a league game ----
 

@@ -50,8 +50,6 @@ bool ValidPlayer(int slot, int player) { return slot >= 1 && slot <= kSlots && p
 std::string Plain(long long n) { return std::to_string(n); }
 std::string Signed(long long n) { return n >= 0 ? " " + std::to_string(n) : std::to_string(n); }
 
-bool IsYes(const std::string& rule) { return rule == "YES" || rule == "Y"; }
-
 // Everything one update works with, named as the play is described.
 class PlayBooking {
  public:
@@ -78,7 +76,6 @@ class PlayBooking {
     ScoreSafety();
     MarkPlayersInGame();
     CountDrive();
-    if (s_.rules.SeasonUsagePenaltiesRule != "NO") s_.rules.SeasonUsagePenaltiesRule = "YES";
     CreditFumble();
     CreditPlay();
     AddPenaltyToResult();
@@ -362,7 +359,7 @@ class PlayBooking {
   void CreditPass(int passer, int receiver) {
     StatLineRecord* p = GameLine(off_, passer);
     StatLineRecord* r = GameLine(off_, receiver);
-    const bool college = s_.rules.LeagueType == "COLLEGE";
+    const bool college = s_.rules.LeagueType == LeagueKind::College;
     if (Outcome() == Pass::Complete) {
       if (r) {
         AddToCounter(r->Targets, 1);
@@ -587,7 +584,7 @@ class PlayBooking {
                    t_.PlayerStats(StatKind::Game, off_, player)};
     };
 
-    if (s_.switches.GameType == "L" && IsYes(s_.rules.SeasonUsagePenaltiesRule)) {
+    if (s_.switches.GameType == GameKind::League && s_.rules.SeasonUsagePenaltiesRule) {
       if (IsRun() && ValidPlayer(off_, runner)) {
         auto [real, season, game] = lines(runner);
         Byte& level = t_.RushingUsagePenalties(off_, runner);
@@ -611,7 +608,7 @@ class PlayBooking {
       }
     }
 
-    if (IsYes(s_.rules.GameUsagePenaltiesRule)) {
+    if (s_.rules.GameUsagePenaltiesRule) {
       if (IsRun() && ValidPlayer(off_, runner)) {
         auto [real, season, game] = lines(runner);
         Byte& level = t_.RushingUsagePenalties(off_, runner);

@@ -14,7 +14,7 @@ namespace tolvane {
 
 namespace {
 
-bool TickerOn(const League& state) { return state.rules.TickerRule == "YES"; }
+bool TickerOn(const League& state) { return state.rules.TickerRule; }
 
 std::string StatusText(const League& state, const ScheduleGameRecord& game) {
   if (game.Status == "N") return "Play Next";

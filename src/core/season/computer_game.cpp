@@ -38,7 +38,7 @@ ComputerGameOutcome PlayComputerGame(ProgramState& state, const ComputerGameRequ
   if (!request.LeagueGame) state.run.Ticker = false;
   if (state.GameRoutines() == nullptr) state.run.OwnRoutines = std::make_shared<EngineRoutines>();
   w.GameInProgress = true;
-  w.GameType = request.LeagueGame ? "L" : "E";
+  w.GameType = request.LeagueGame ? GameKind::League : GameKind::Exhibition;
   state.situation.CoachTypes.fill(CoachKind::Computer);
   t.SlotTeamNumbers[1] = request.Visitor;
   t.SlotTeamNumbers[2] = request.Home;

@@ -19,7 +19,7 @@ namespace {
 
 // Exhibition, unscheduled league and scenario games: two human coaches, a game of the
 // chosen kind shown on the screen.
-void HumanGame(ProgramState& state, const char* gameType, bool scenario) {
+void HumanGame(ProgramState& state, GameKind gameType, bool scenario) {
   GameSwitches& sw = state.switches;
   state.situation.CoachTypes.fill(CoachKind::Human);
   sw.GameInProgress = true;
@@ -36,19 +36,19 @@ void PrepareGameLaunch(ProgramState& state, GameLauncher launcher) {
   switch (launcher) {
     case GameLauncher::Exhibition:
       sw.RefreshNews = true;
-      HumanGame(state, "E", false);
+      HumanGame(state, GameKind::Exhibition, false);
       break;
     case GameLauncher::UnscheduledLeague:
       sw.RefreshNews = true;
-      HumanGame(state, "L", false);
+      HumanGame(state, GameKind::League, false);
       break;
     case GameLauncher::Scenario:
-      HumanGame(state, "E", true);
+      HumanGame(state, GameKind::Exhibition, true);
       state.rng.SeedFromClock();  // two scenario games in a row do not repeat
       break;
     case GameLauncher::Playoffs:
       sw.GameInProgress = true;
-      sw.GameType = "E";  // the bracket makes it "L" when one of its games starts
+      sw.GameType = GameKind::Exhibition;  // the bracket makes it a league game when one of its games starts
       sw.PlayoffGame = true;
       LoadPlayoffs(state);
       break;

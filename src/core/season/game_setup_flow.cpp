@@ -22,8 +22,8 @@ constexpr const char* kParksFile = "FBPARKS";
 }  // namespace
 
 std::optional<ChosenGameKind> KindOfLaunchedGame(const GameSwitches& w) {
-  if (w.GameType == "L") return ChosenGameKind::League;
-  if (w.GameType == "E") return w.ScenarioGame ? ChosenGameKind::Scenario : ChosenGameKind::Exhibition;
+  if (w.GameType == GameKind::League) return ChosenGameKind::League;
+  if (w.GameType == GameKind::Exhibition) return w.ScenarioGame ? ChosenGameKind::Scenario : ChosenGameKind::Exhibition;
   return std::nullopt;
 }
 
@@ -34,7 +34,7 @@ std::optional<std::string> StartChosenGame(ProgramState& state, ChosenGameKind k
   state.NewGame();
   GameSwitches& w = state.switches;
   w.GameInProgress = true;
-  w.GameType = kind == ChosenGameKind::League ? "L" : "E";
+  w.GameType = kind == ChosenGameKind::League ? GameKind::League : GameKind::Exhibition;
   w.ScenarioGame = scenario;
   state.situation.CoachTypes.fill(CoachKind::Human);
   InitializeGame(state);
@@ -74,7 +74,7 @@ bool ApplyGameChoices(ProgramState& state, const GameChoices& choices) {
   Situation& s = state.situation;
   // 4.2-4.5
   s.CoachTypes = choices.CoachTypes;
-  if (w.GameType == "L") w.ScenarioGame = false;
+  if (w.GameType == GameKind::League) w.ScenarioGame = false;
   w.BothDefensesComputer = choices.BothDefensesComputer;
   w.BothOffensesComputer = choices.BothOffensesComputer;
   const auto& zooms = ZoomEntries();

@@ -198,7 +198,7 @@ bool StartPlayoffGame(ProgramState& state, int game, bool keepSeasonStats) {
   w.PlayoffGameNumber = game;
   w.PlayoffGame = true;
   w.GameInProgress = true;
-  w.GameType = "L";
+  w.GameType = GameKind::League;
   InitializeGame(state);
   w.GameDoneProcessed = false;
 

@@ -45,7 +45,7 @@ std::string CoachText(CoachKind kind) {
 
 std::string ScoreText(const League& state, const ScheduleGameRecord& game) {
   if (game.Status != "P") return {};
-  return state.rules.TickerRule == "YES" ? "Played" : game.Score;
+  return state.rules.TickerRule ? "Played" : game.Score;
 }
 
 void ToggleCoachKind(CoachKind& kind) {

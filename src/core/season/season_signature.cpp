@@ -173,7 +173,7 @@ void PlayEngineGame(ProgramState& s) {
   auto fresh = std::make_unique<Game>(std::move(s.teamSlots));
   static_cast<Game&>(s) = std::move(*fresh);
   s.switches.GameInProgress = true;
-  s.switches.GameType = "L";
+  s.switches.GameType = GameKind::League;
   s.situation.CoachTypes[1] = CoachKind::Computer;
   s.situation.CoachTypes[2] = CoachKind::Computer;
   InitAutoplayGame(s);
@@ -205,7 +205,7 @@ GameTiming EngineAloneMsPerGame(const fs::path& programFolder, int games, std::u
   s.rng.Seed(seed);
   s.rng.SetFixedSeed(true);
   s.switches.GameInProgress = true;
-  s.switches.GameType = "L";
+  s.switches.GameType = GameKind::League;
   s.teamSlots.SlotTeamNumbers[1] = 1;
   s.teamSlots.SlotTeamNumbers[2] = 2;
   LoadGameTeams(s);

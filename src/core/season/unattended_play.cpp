@@ -98,9 +98,9 @@ void AutoplayChain::NextWeek() { week_ = NextScheduleWeek(week_); }
 
 void AutoplayChain::PreviousWeek() { week_ = PreviousScheduleWeek(week_); }
 
-void AutoplayChain::SetTicker(bool on) { state_.rules.TickerRule = on ? "YES" : "NO"; }
+void AutoplayChain::SetTicker(bool on) { state_.rules.TickerRule = on; }
 
-bool AutoplayChain::TickerOn() const { return state_.rules.TickerRule == "YES"; }
+bool AutoplayChain::TickerOn() const { return state_.rules.TickerRule; }
 
 AutoplayStep AutoplayChain::Stop(int entry, const std::string& why) {
   savedScheduleValid_ = false;
@@ -175,7 +175,7 @@ AutoplayStep AutoplayChain::Play() {
   // 12. A game with display starts now, before its teams are loaded, and measures its
   // league environment once they are; a game without display starts once, at its kickoff
   // (QuickAutoLoadAndPlay).
-  w.GameType = "L";
+  w.GameType = GameKind::League;
   w.RefreshNews = false;
   if (!w.ComputerOnlyGame) InitializeGame(state_);
 

@@ -145,7 +145,7 @@ void GameOverWindow::closeEvent(QCloseEvent* e) {
 
 void GameOverWindow::RefreshMailButtons() {
   const GameSwitches& sw = state_.switches;
-  emailFrame_->setEnabled(!sw.InternetClient && state_.switches.GameType != "E");
+  emailFrame_->setEnabled(!sw.InternetClient && state_.switches.GameType != GameKind::Exhibition);
   const GameOverMailButtons offered = MailButtons(state_);
   sendBox_->setEnabled(offered.boxScore);
   statistician_->setEnabled(offered.statistician);

@@ -22,7 +22,7 @@ struct CoinTossParts {
   Situation& situation;
   SlotState& teamSlots;
   const GameSwitches& switches;
-  const std::string& leagueType;
+  LeagueKind leagueType;
 };
 
 class CoinTossWindow : public QDialog {

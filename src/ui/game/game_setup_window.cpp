@@ -312,10 +312,10 @@ void GameSetupWindow::BuildGame() {
   kf->addWidget(leagueGame_);
   kf->addWidget(exhibitionGame_);
   connect(leagueGame_, &QRadioButton::toggled, this, [this](bool on) {
-    if (on && !activating_) state_.switches.GameType = "L";
+    if (on && !activating_) state_.switches.GameType = GameKind::League;
   });
   connect(exhibitionGame_, &QRadioButton::toggled, this, [this](bool on) {
-    if (on && !activating_) state_.switches.GameType = "E";
+    if (on && !activating_) state_.switches.GameType = GameKind::Exhibition;
   });
   kinds->addWidget(kindFrame_, 1);
   auto* box = new QGroupBox("Box Score", this);
@@ -452,7 +452,7 @@ void GameSetupWindow::Activate() {
   visitorFrame_->setEnabled(coachesOpen);
   homeFrame_->setEnabled(coachesOpen);
   ShowSampleLine();
-  ticker_->setEnabled(st.rules.TickerRule == "YES" && started && w.ScheduleGame);
+  ticker_->setEnabled(st.rules.TickerRule && started && w.ScheduleGame);
   formOpen_ = true;
   playClockFrame_->setEnabled(!w.InternetClient);
 
@@ -488,7 +488,8 @@ void GameSetupWindow::Activate() {
   // 15.-20.
   w.NoDisplayMode = false;
   zoom_->setCurrentIndex(ZoomIndex(w.ZoomTarget));
-  (w.GameType == "L" ? leagueGame_ : exhibitionGame_)->setChecked(w.GameType == "L" || w.GameType == "E");
+  const bool known = w.GameType == GameKind::League || w.GameType == GameKind::Exhibition;
+  (w.GameType == GameKind::League ? leagueGame_ : exhibitionGame_)->setChecked(known);
   (st.setup.BoxStyle == BoxScoreStyle::Expanded ? expanded_ : traditional_)->setChecked(true);
   ShowWeatherLabels();
   pbpSpeed_->setValue(static_cast<int>(st.setup.PbpSpeed));

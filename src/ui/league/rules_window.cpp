@@ -6,6 +6,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <exception>
+#include <optional>
 
 #include "ui/common/fonts.hpp"
 #include "ui/common/qt_text.hpp"
@@ -37,20 +38,22 @@ constexpr CheckControl kChecks[] = {
     {"SalaryCapCheck", "Use Salary Cap", &RulesForm::SalaryCap},
 };
 
+// An option's value is the number of its rule: an enum's value, or a yard line.
 struct OptionControl {
   const char* name;
   const char* caption;
-  const char* value;
+  int value;
 };
-constexpr OptionControl kLeagueTypes[] = {
-    {"PROOPTION", "Pro League", "PRO"}, {"DRAFTOPTION", "Draft League", "DRAFT"},
-    {"COLLEGEOPTION", "College League", "COLLEGE"}};
+constexpr OptionControl kLeagueTypes[] = {{"PROOPTION", "Pro League", static_cast<int>(LeagueKind::Pro)},
+                                          {"DRAFTOPTION", "Draft League", static_cast<int>(LeagueKind::Draft)},
+                                          {"COLLEGEOPTION", "College League", static_cast<int>(LeagueKind::College)}};
 constexpr OptionControl kMissSpots[] = {
-    {"KICKSPOTOPTION", "Kick Spot", "LINE+7"}, {"SCRIMMAGELINEOPTION", "Scrimmage Line", "LINE"},
-    {"YARD20OPTION", "20 Yard Line", "20"}};
-constexpr OptionControl kGoalPosts[] = {{"ENDLINEOPTION", "Endline", "ENDLINE"},
-                                        {"GOALLINEOPTION", "Goaline", "GOALLINE"}};
-constexpr OptionControl kKickoffLines[] = {{"Option30", "30", "30"}, {"Option35", "35", "35"}, {"Option40", "40", "40"}};
+    {"KICKSPOTOPTION", "Kick Spot", static_cast<int>(MissSpot::KickSpot)},
+    {"SCRIMMAGELINEOPTION", "Scrimmage Line", static_cast<int>(MissSpot::ScrimmageLine)},
+    {"YARD20OPTION", "20 Yard Line", static_cast<int>(MissSpot::TwentyYardLine)}};
+constexpr OptionControl kGoalPosts[] = {{"ENDLINEOPTION", "Endline", static_cast<int>(GoalPostLine::EndLine)},
+                                        {"GOALLINEOPTION", "Goaline", static_cast<int>(GoalPostLine::GoalLine)}};
+constexpr OptionControl kKickoffLines[] = {{"Option30", "30", 30}, {"Option35", "35", 35}, {"Option40", "40", 40}};
 
 QStringList Entries(const std::vector<std::string>& entries) {
   QStringList list;
@@ -65,16 +68,30 @@ void Refill(QComboBox* list, const std::vector<std::string>& entries, int select
   list->setCurrentIndex(selected >= 0 && selected < list->count() ? selected : 0);
 }
 
-// The option of `value` selected; none when no option has it.
-void SelectOption(QButtonGroup* group, const QString& value) {
+// The option of `value` selected; none when there is no value or no option has it.
+void SelectOption(QButtonGroup* group, std::optional<int> value) {
   group->setExclusive(false);
-  for (QAbstractButton* b : group->buttons()) b->setChecked(b->property("rule").toString() == value);
+  for (QAbstractButton* b : group->buttons()) b->setChecked(value && b->property("rule").toInt() == *value);
   group->setExclusive(true);
 }
 
-QString SelectedOption(const QButtonGroup* group) {
+template <class E>
+std::optional<int> OptionValue(std::optional<E> value) {
+  if (!value) return std::nullopt;
+  return static_cast<int>(*value);
+}
+
+std::optional<int> SelectedOption(const QButtonGroup* group) {
   const QAbstractButton* b = group->checkedButton();
-  return b == nullptr ? QString() : b->property("rule").toString();
+  if (b == nullptr) return std::nullopt;
+  return b->property("rule").toInt();
+}
+
+template <class E>
+std::optional<E> SelectedRule(const QButtonGroup* group) {
+  const std::optional<int> value = SelectedOption(group);
+  if (!value) return std::nullopt;
+  return static_cast<E>(*value);
 }
 
 }  // namespace
@@ -156,7 +173,7 @@ RulesWindow::RulesWindow(ProgramState& state, QWidget* parent)
       auto* b = new QRadioButton(o.caption, frame);
       b->setObjectName(o.name);
       b->setAccessibleName(QString("%1 %2").arg(title, o.caption));
-      b->setProperty("rule", QString(o.value));
+      b->setProperty("rule", o.value);
       group->addButton(b);
       box->addWidget(b);
     }
@@ -220,10 +237,10 @@ void RulesWindow::Show(const RulesForm& f) {
     Refill(List(QString("SeasonList%1").arg(k)), SeasonUsageEntries(), f.SeasonUsageIndex[k]);
     Refill(List(QString("GameList%1").arg(k)), GameUsageEntries(), f.GameUsageIndex[k]);
   }
-  SelectOption(leagueTypes_, QString::fromStdString(f.LeagueType));
-  SelectOption(missSpots_, QString::fromStdString(f.MissedFieldGoalSpot));
-  SelectOption(goalPosts_, QString::fromStdString(f.GoalPost));
-  SelectOption(kickoffLines_, f.KickoffLine == 0 ? QString() : QString::number(f.KickoffLine));
+  SelectOption(leagueTypes_, OptionValue(f.LeagueType));
+  SelectOption(missSpots_, OptionValue(f.MissedFieldGoalSpot));
+  SelectOption(goalPosts_, OptionValue(f.GoalPost));
+  SelectOption(kickoffLines_, f.KickoffLine == 0 ? std::nullopt : std::optional<int>(static_cast<int>(f.KickoffLine)));
 }
 
 RulesForm RulesWindow::ShownForm() const {
@@ -240,10 +257,10 @@ RulesForm RulesWindow::ShownForm() const {
     f.SeasonUsageIndex[k] = List(QString("SeasonList%1").arg(k))->currentIndex();
     f.GameUsageIndex[k] = List(QString("GameList%1").arg(k))->currentIndex();
   }
-  f.LeagueType = SelectedOption(leagueTypes_).toStdString();
-  f.MissedFieldGoalSpot = SelectedOption(missSpots_).toStdString();
-  f.GoalPost = SelectedOption(goalPosts_).toStdString();
-  f.KickoffLine = SelectedOption(kickoffLines_).toLong();
+  f.LeagueType = SelectedRule<LeagueKind>(leagueTypes_);
+  f.MissedFieldGoalSpot = SelectedRule<MissSpot>(missSpots_);
+  f.GoalPost = SelectedRule<GoalPostLine>(goalPosts_);
+  f.KickoffLine = SelectedOption(kickoffLines_).value_or(0);
   return f;
 }
 
