@@ -1072,7 +1072,8 @@ void GameWindow::KeyDoubleCalled() {
   KeyDoubleMode mode = KeyDoubleMode::Double1;
   if (keyDoubleOptions_[2]->isChecked()) mode = KeyDoubleMode::Double2;
   if (keyDoubleOptions_[3]->isChecked()) mode = KeyDoubleMode::Triple1;
-  if (KeyDoubleAnswer(state_, keyDoubleChoice_, mode, doublesChosen_) != KeyDoubleOutcome::Complete) return;
+  if (KeyDoubleAnswer(state_, *state_.messages, keyDoubleChoice_, mode, doublesChosen_) != KeyDoubleOutcome::Complete)
+    return;
   defPlayerFrame_->hide();
   PlayCalled(state_);
 }
