@@ -179,7 +179,7 @@ TEST_F(ControlsTest, DefensiveSettingsAndSpread) {
   };
   for (const Case& c : cases) {
     const int before = display.defense;
-    ChooseDefenseSetting(*state, c.setting, c.index);
+    ChooseDefenseSetting(*state, *state->display, c.setting, c.index);
     EXPECT_EQ(c.chosen(state->calls), c.word);
     EXPECT_EQ(DefenseSettingIndex(state->calls, c.setting), c.index);
     EXPECT_EQ(display.defense > before, c.redrawn) << c.word;
@@ -188,7 +188,7 @@ TEST_F(ControlsTest, DefensiveSettingsAndSpread) {
   EXPECT_EQ(state->calls.PassSpread, Spread::Out);
   ChoosePassSpreadItem(*state, 3);  // "99 Swap CBs"
   EXPECT_EQ(state->calls.SwapCornersFlags[2], 1);
-  SwapCornerbacks(*state);
+  SwapCornerbacks(*state, *state->display);
   EXPECT_EQ(state->calls.SwapCornersFlags[2], 0);
 }
 

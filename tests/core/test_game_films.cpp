@@ -42,7 +42,7 @@ class GameFilmTest : public ::testing::Test {
 
 TEST_F(GameFilmTest, TenPlaysMakeAFilmOfTwoHundredLines) {
   KeepPlays(10);
-  const std::string name = SaveGameFilm(*state);
+  const std::string name = SaveGameFilm(*state, *state);
   EXPECT_EQ(name, "ABC 21  XYZ 14 .VID");
   EXPECT_EQ(Told(), "Game film has been saved as ABC 21  XYZ 14 .VID");
   const Bytes bytes = ReadWholeFile(dir.path() / name);
@@ -54,7 +54,7 @@ TEST_F(GameFilmTest, TenPlaysMakeAFilmOfTwoHundredLines) {
 
   // The same codes and score replace the earlier film.
   KeepPlays(11);
-  EXPECT_EQ(SaveGameFilm(*state), name);
+  EXPECT_EQ(SaveGameFilm(*state, *state), name);
   EXPECT_EQ(ReadFilm(dir.path(), name).playCount(), 11);
   EXPECT_EQ(ListFilms(dir.path()), std::vector<std::string>{name});
 }
@@ -62,7 +62,7 @@ TEST_F(GameFilmTest, TenPlaysMakeAFilmOfTwoHundredLines) {
 TEST_F(GameFilmTest, NineOrFewerPlaysGiveNoFilm) {
   for (int plays : {0, 9}) {
     KeepPlays(plays);
-    EXPECT_EQ(SaveGameFilm(*state), "");
+    EXPECT_EQ(SaveGameFilm(*state, *state), "");
     EXPECT_EQ(Told(), "Play-By-Play is not available!");
   }
   EXPECT_TRUE(ListFilms(dir.path()).empty());
@@ -72,7 +72,7 @@ TEST_F(GameFilmTest, NamesFromLeagueDataStayInTheLeagueFolder) {
   state->teamSlots.SlotTeams[1].Abbreviation = "../";
   state->teamSlots.SlotTeams[2].Abbreviation = "A\r\n";
   KeepPlays(10);
-  EXPECT_EQ(SaveGameFilm(*state), "___ 21  A__ 14 .VID");
+  EXPECT_EQ(SaveGameFilm(*state, *state), "___ 21  A__ 14 .VID");
   EXPECT_TRUE(fs::exists(dir.path() / "___ 21  A__ 14 .VID"));
 }
 

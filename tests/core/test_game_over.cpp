@@ -74,7 +74,7 @@ TEST_F(GameOverTest, BigGameChartGoesToTheReportViewer) {
   r.OpponentCode = "LAK";
   r.Category = "PASS300";
   AppendBigGame(s, r);
-  ViewBigGameChart(s, 1, "40");
+  ViewBigGameChart(s, s.context, 1, "40");
   EXPECT_EQ(s.context.ReportKind, "BIGGAME");
   const Bytes report = ReadWholeFile(game.league() / "TEMPQVF.TXT");
   const std::string text(report.begin(), report.end());

@@ -114,12 +114,12 @@ TEST_F(GameOverMailTest, BoxScoreGoesToMembersWhoAskedForIt) {
   EXPECT_FALSE(MailButtons(s).boxScore);
 
   // The body: each line after a line break, then twelve blanks.
-  const MailMessage built = BoxScoreMail(s, {"first", "", "last  "});
+  const MailMessage built = BoxScoreMail(s, s.addressBook, {"first", "", "last  "});
   EXPECT_EQ(built.body, "\r\nfirst\r\n\r\nlast  " + std::string(12, ' '));
   const std::vector<std::string> lines = BoxScoreMailLines(s, true);
   std::string expected;
   for (const std::string& line : lines) expected += "\r\n" + line;
-  EXPECT_EQ(BoxScoreMail(s, lines).body, expected + std::string(12, ' '));
+  EXPECT_EQ(BoxScoreMail(s, s.addressBook, lines).body, expected + std::string(12, ' '));
   EXPECT_EQ(lines.back(), "Game");  // the play-by-play closes the mail
 }
 

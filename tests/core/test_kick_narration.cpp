@@ -46,7 +46,7 @@ TEST_F(KickNarrationTest, PuntWithAFairCatch) {
   d(5, 10)(8, 10);              // hang time
   d(5, 5)(2, 10);               // the signal; they will not let it roll
   d(2, 5)(2, 20)(1, 10);        // the catch, no muff
-  BuildPlayDescription(s);
+  BuildPlayDescription(s, s.rules, s.setup.Settings, s.phrases, s.rng);
   d.Verify();
   EXPECT_EQ(TextLines(),
             (Lines{"Punter back in punt formation", "the snap from Snapper", "here's the kick", "..", "good hang time",
@@ -64,7 +64,7 @@ TEST_F(KickNarrationTest, FairCatchTurnedIntoLettingItRoll) {
   Start();
   d(1, 5)(1, 10);  // the signal, then let it roll
   d(6, 10);        // "they'll let it roll"
-  BuildPlayDescription(s);
+  BuildPlayDescription(s, s.rules, s.setup.Settings, s.phrases, s.rng);
   d.Verify();
   EXPECT_EQ(TextLines(), (Lines{"Punter kicks", "Returner calls for a fair catch", "they'll let it roll"}));
   EXPECT_EQ(s.calls.ReturnTeamCall, ReturnCall::LetRoll);
@@ -82,7 +82,7 @@ TEST_F(KickNarrationTest, ShortPlayByPlayReturnedPunt) {
   d(2, 50)(2, 10);   // the tackle: ordinary
   d(2, 300)(1, 30);  // "tackled by"
   d(1, 10);          // no "!"
-  BuildPlayDescription(s);
+  BuildPlayDescription(s, s.rules, s.setup.Settings, s.phrases, s.rng);
   d.Verify();
   EXPECT_EQ(TextLines(),
             (Lines{"Punter kicks", "Returner catches it at the 20", "tackled by Lb", "nothing on the return"}));
@@ -100,7 +100,7 @@ TEST_F(KickNarrationTest, BlockedPuntIsRushedAndEndsWithTheKickSound) {
   d(7, 10)(2, 3);        // have to hurry
   d(2, 4)(1, 15);        // (no tip on a block)
   d(1, 10);              // "it's blocked!"
-  BuildPlayDescription(s);
+  BuildPlayDescription(s, s.rules, s.setup.Settings, s.phrases, s.rng);
   d.Verify();
   EXPECT_EQ(TextLines(), (Lines{"Punter back in punt formation", "the snap from Snapper", "heavy rush", "have to hurry",
                                 "it's blocked!"}));
@@ -125,7 +125,7 @@ TEST_F(KickNarrationTest, BlockedFieldGoal) {
   d(3, 3);               // no good snap told
   d(1, 3)(1, 10);        // "Snapper with the snap"
   d(2, 30)(2, 7);        // no bad snap
-  BuildPlayDescription(s);
+  BuildPlayDescription(s, s.rules, s.setup.Settings, s.phrases, s.rng);
   d.Verify();
   EXPECT_EQ(TextLines(), (Lines{"42 yard attempt for Kicker", "Holder to hold", "this will give them the lead",
                                 "Snapper with the snap", "Blocked!"}));
@@ -157,7 +157,7 @@ TEST_F(KickNarrationTest, ModernSideWithUnmarkedSpecialistsAndAGameWinner) {
   d(1, 15)(1, 15);              // three ".."
   d(1, 15)(60, 100);            // a long try, straight through
   d(1, 7);                      // "what a kick!"
-  BuildPlayDescription(s);
+  BuildPlayDescription(s, s.rules, s.setup.Settings, s.phrases, s.rng);
   d.Verify();
   EXPECT_EQ(TextLines(), (Lines{"52 yard attempt for Hkicker", "Returner to hold", "he'll try for a game winner",
                                 "the snap from Hsnapper", "bad snap from Hsnapper!", "but he got the ball down",
@@ -177,7 +177,7 @@ TEST_F(KickNarrationTest, MissedFieldGoalWithTheAnimatedFieldIsOneLine) {
   s.lastPlay.FieldGoalResult = FieldGoal::Missed;
   s.flow.FieldGoalDistance = 30;
   Start();
-  BuildPlayDescription(s);
+  BuildPlayDescription(s, s.rules, s.setup.Settings, s.phrases, s.rng);
   d.Verify();
   EXPECT_EQ(TextLines(), (Lines{"30 yard attempt for Kicker", "no good"}));
 }
@@ -203,7 +203,7 @@ TEST_F(KickNarrationTest, KickoffReturnedForATouchdownByTheHomeTeam) {
   d(1, 3)(2, 2)(1, 3)(2, 2)(1, 3)(2, 2);  // 30, 35, 40
   d(1, 5)(2, 5)(1, 15);                   // "he could go all the way", "he's gone"
   d(3, 3)(1, 20);                         // no suspense dots
-  BuildPlayDescription(s);
+  BuildPlayDescription(s, s.rules, s.setup.Settings, s.phrases, s.rng);
   d.Verify();
   EXPECT_EQ(TextLines(), (Lines{"Kicker kicks it deep", "Returner takes it at the 5", "he has a wedge in front",
                                 "at the 15", "the 20", "past the 25", "the 30", "the 35", "the 40",
@@ -230,7 +230,7 @@ TEST_F(KickNarrationTest, ShortKickoffReturnGetsTheSpotAndTheYards) {
   d(2, 50)(2, 10)(2, 300)(2, 30);  // "tackled by Sam"
   d(3, 3)(1, 20);                  // no suspense
   d(1, 20)(1, 20)(2, 3);           // no praise, no saving tackle; "return of"
-  BuildPlayDescription(s);
+  BuildPlayDescription(s, s.rules, s.setup.Settings, s.phrases, s.rng);
   d.Verify();
   EXPECT_EQ(TextLines(), (Lines{"Returner at the 8", "tackled by Sam at the 30", "return of 22"}));
   EXPECT_EQ(n.LineSoundCodes[2], kSoundTackle);

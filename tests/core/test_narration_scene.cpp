@@ -45,7 +45,7 @@ TEST_F(SceneTest, LateInTheGameWithTheClockTheScoreAndTheDrive) {
   d(2, 3);                                // the kneel, no remark
   d(5, 10)(30, 30)(10, 10)(3, 3)(5, 10);  // "no gain"
   d(2, 2500);
-  BuildPlayDescription(s);
+  BuildPlayDescription(s, s.rules, s.setup.Settings, s.phrases, s.rng);
   d.Verify();
   EXPECT_EQ(TextLines(), (Lines{"3rd and 7 from the 35", "2:10 left in the game", "Bears trailing by 4",
                                 "8 play 45 yard drive", "4:05 off the clock", "Passer kneels down", "no gain"}));
@@ -80,7 +80,7 @@ TEST_F(SceneTest, BlitzPickedUpOnAReadScreen) {
   d(2, 3)(7, 7)(3, 3)(12, 12)(2, 5)(2, 10)(2, 10)(2, 10)(1, 10);
   d(5, 10)(2, 100);        // "incomplete"
   d(1, 3)(2, 2)(2, 1500);  // they read it
-  BuildPlayDescription(s);
+  BuildPlayDescription(s, s.rules, s.setup.Settings, s.phrases, s.rng);
   d.Verify();
   EXPECT_EQ(TextLines(),
             (Lines{"1st and 10 from the 20", "Passer from the shotgun", "man in motion", "Mike and Will on the blitz",
@@ -104,7 +104,7 @@ TEST_F(SceneTest, OffsideAndAFreePlay) {
   d(2, 5)(2, 10)(1, 6)(1, 3)(1, 200)(2, 200);
   d(30, 100)(2, 10)(2, 30)(2, 30);
   d(5, 10)(1, 30)(10, 10)(1, 3)(2, 10)(2, 2500);
-  BuildPlayDescription(s);
+  BuildPlayDescription(s, s.rules, s.setup.Settings, s.phrases, s.rng);
   d.Verify();
   EXPECT_EQ(TextLines(), (Lines{"1st and 10 from the 20", "Denver jumped", "a free play for Passer", "All out BLITZ!",
                                 "Passer fades back to pass", "sacked by Rusher", "Loss of 2"}));
@@ -119,7 +119,7 @@ TEST_F(SceneTest, ShortPlayByPlayHasNoScene) {
   RunPlay("STRETCH", 1, 3, 5);
   Start();
   d(1, 10)(1, 2);  // the handoff, no lead block on a stretch
-  BuildPlayDescription(s);
+  BuildPlayDescription(s, s.rules, s.setup.Settings, s.phrases, s.rng);
   EXPECT_EQ(TextLines().front(), "Passer gives to Runner");
   EXPECT_EQ(n.MeasurementPhrase, "they'll need to measure it");
 }
@@ -343,7 +343,7 @@ TEST_F(SceneTest, RandomPlaysNeverLeaveAnEmptyLineOrRunPastTheLines) {
       n.PlayTextLines[1] = "Hkicker kicks off";
     }
 
-    BuildPlayDescription(s);
+    BuildPlayDescription(s, s.rules, s.setup.Settings, s.phrases, s.rng);
     // A short play-by-play of a ball tipped at the line may have no line at all.
     ASSERT_GE(n.PbpLineCount, 0) << "play " << play;
     ASSERT_LE(n.PbpLineCount, kPbpLineCapacity) << "play " << play;

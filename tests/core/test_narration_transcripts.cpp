@@ -30,7 +30,7 @@ struct Play : test::NarrationFixture {
   }
   void Build(std::uint64_t seed) {
     s.rng.Seed(seed);
-    BuildPlayDescription(s);
+    BuildPlayDescription(s, s.rules, s.setup.Settings, s.phrases, s.rng);
   }
 };
 

@@ -34,7 +34,7 @@ TEST_F(PassNarrationTest, Sack) {
   d(5, 10)(1, 30)(10, 10)(1, 3);    // no fumble in the pile
   d(2, 10);                         // "Loss of"
   d(2, 2500);                       // no phantom fumble
-  BuildPlayDescription(s);
+  BuildPlayDescription(s, s.rules, s.setup.Settings, s.phrases, s.rng);
   d.Verify();
   EXPECT_EQ(TextLines(),
             (Lines{"1st and 10 from the 20", "Passer fades back to pass", "sacked by Rusher!", "Loss of 7"}));
@@ -53,7 +53,7 @@ TEST_F(PassNarrationTest, ShortPlayByPlaySackIsOneLine) {
   d(2, 5)(2, 10);     // block sound, no fooled linebackers
   d(1, 200)(2, 200);  // not on the run
   d(5, 10)(1, 30)(10, 10)(1, 3)(2, 10)(2, 2500);
-  BuildPlayDescription(s);
+  BuildPlayDescription(s, s.rules, s.setup.Settings, s.phrases, s.rng);
   d.Verify();
   EXPECT_EQ(TextLines(), (Lines{"sacked by Rusher", "Loss of 7"}));
 }
@@ -78,7 +78,7 @@ TEST_F(PassNarrationTest, Scramble) {
   d(5, 10)(1, 30)(10, 10)(1, 3);                                 // no fumble in the pile
   d(1, 10)(1, 3)(2, 10)(6, 20)(1, 50)(2, 2);                     // first down, "gain of 12"
   d(2, 2500);
-  BuildPlayDescription(s);
+  BuildPlayDescription(s, s.rules, s.setup.Settings, s.phrases, s.rng);
   d.Verify();
   EXPECT_EQ(TextLines(), (Lines{"1st and 10 from the 20", "Passer back to pass", "heavy rush", "Passer is scrambling",
                                 "still on his feet", "there he goes", "at the 25", "to the 30",
@@ -108,7 +108,7 @@ TEST_F(PassNarrationTest, DroppedPass) {
   d(1, 10);                                            // not hit
   d(8, 10)(5, 10)(2, 100);                             // the drop, "incomplete", no wrestle
   d(1, 3)(2, 2)(2, 1500);                              // no read screen, no tip
-  BuildPlayDescription(s);
+  BuildPlayDescription(s, s.rules, s.setup.Settings, s.phrases, s.rng);
   d.Verify();
   EXPECT_EQ(TextLines(), (Lines{"1st and 10 from the 20", "Passer fades back to pass", "short slant to Wideout",
                                 "covered by C.Corner", "dropped the pass", "incomplete"}));
@@ -142,7 +142,7 @@ TEST_F(PassNarrationTest, InterceptionReturn) {
   d(1, 3)(2, 2)(2, 1500);   // no read screen, no tip
   d(1, 10)(1, 10)(1, 3);    // room to run, fighting for yardage
   d(10, 10)(1, 20)(2, 20);  // finally tackled, a return worth a "!"
-  BuildPlayDescription(s);
+  BuildPlayDescription(s, s.rules, s.setup.Settings, s.phrases, s.rng);
   d.Verify();
   EXPECT_EQ(TextLines(), (Lines{"1st and 10 from the 20", "Passer fades deep in the pocket", "he fires a long post",
                                 "..", "intercepted by Safety!", "he's got it at the 50", "has room to run",

@@ -225,25 +225,25 @@ TEST_F(PlayCallingTest, KeyedAndDoubledPlayerStep) {
   EXPECT_TRUE(step.button8Shown);
   EXPECT_EQ(step.option1, "Key Runner");
   state->situation.DefenseLineupNumber = 4;
-  EXPECT_EQ(KeyDoubleAnswer(*state, 8, KeyDoubleMode::Double1, doubles), KeyDoubleOutcome::Refused);
+  EXPECT_EQ(KeyDoubleAnswer(*state, answers, 8, KeyDoubleMode::Double1, doubles), KeyDoubleOutcome::Refused);
   EXPECT_EQ(LastMessage(), "You may not call Run-Stuff from a pass platoon!|Illegal Defense!");
-  EXPECT_EQ(KeyDoubleAnswer(*state, 1, KeyDoubleMode::Double1, doubles), KeyDoubleOutcome::Complete);
+  EXPECT_EQ(KeyDoubleAnswer(*state, answers, 1, KeyDoubleMode::Double1, doubles), KeyDoubleOutcome::Complete);
   EXPECT_EQ(state->calls.KeyedPlayer, 1);
   EXPECT_EQ(state->situation.PlayChoice, 4);
 
   // "Double 2" takes two picks; three blitzers refuse a receiver but not "no doubles".
   state->calls.DefenseCall = DefensivePlay::Double;
   state->situation.DefenseLineupNumber = 1;
-  EXPECT_EQ(KeyDoubleAnswer(*state, 3, KeyDoubleMode::Double2, doubles), KeyDoubleOutcome::StaysOpen);
-  EXPECT_EQ(KeyDoubleAnswer(*state, 4, KeyDoubleMode::Double2, doubles), KeyDoubleOutcome::Complete);
+  EXPECT_EQ(KeyDoubleAnswer(*state, answers, 3, KeyDoubleMode::Double2, doubles), KeyDoubleOutcome::StaysOpen);
+  EXPECT_EQ(KeyDoubleAnswer(*state, answers, 4, KeyDoubleMode::Double2, doubles), KeyDoubleOutcome::Complete);
   EXPECT_EQ(state->calls.DoubledReceivers[1], 3);
   EXPECT_EQ(state->calls.DoubledReceivers[2], 4);
   EXPECT_TRUE(state->lastPlay.SecondDoubleChosen);
   ClearKeyDouble(*state);
   EXPECT_EQ(state->calls.DoubledReceivers[1], 0);
   state->calls.BlitzerCount = 3;
-  EXPECT_EQ(KeyDoubleAnswer(*state, 2, KeyDoubleMode::Triple1, doubles), KeyDoubleOutcome::Refused);
-  EXPECT_EQ(KeyDoubleAnswer(*state, 7, KeyDoubleMode::Triple1, doubles), KeyDoubleOutcome::Complete);
+  EXPECT_EQ(KeyDoubleAnswer(*state, answers, 2, KeyDoubleMode::Triple1, doubles), KeyDoubleOutcome::Refused);
+  EXPECT_EQ(KeyDoubleAnswer(*state, answers, 7, KeyDoubleMode::Triple1, doubles), KeyDoubleOutcome::Complete);
   EXPECT_EQ(state->calls.TripleCoveredReceiver, 999);
 
   // The "Run 1" platoon offers only "Double 1".

@@ -39,10 +39,10 @@ class ResumeChoicesTest : public ::testing::Test {
 TEST_F(ResumeChoicesTest, ListsAndPicksHaltedGamesOnly) {
   EXPECT_EQ(Listed(), (std::vector<std::string>{"Previous Play.HAL", "Quarter 2.hal", "RIV @ LAK.HAL", "old.HAL.bak"}));
   state->box.GameFileName = "";
-  EXPECT_FALSE(PickHaltedGame(*state, "SKED"));
-  EXPECT_FALSE(PickHaltedGame(*state, "../RIV @ LAK.HAL"));
+  EXPECT_FALSE(PickHaltedGame(*state, state->setup.LeagueFolder, "SKED"));
+  EXPECT_FALSE(PickHaltedGame(*state, state->setup.LeagueFolder, "../RIV @ LAK.HAL"));
   EXPECT_EQ(state->box.GameFileName, "");
-  EXPECT_TRUE(PickHaltedGame(*state, "RIV @ LAK.HAL"));
+  EXPECT_TRUE(PickHaltedGame(*state, state->setup.LeagueFolder, "RIV @ LAK.HAL"));
   EXPECT_EQ(state->box.GameFileName, "RIV @ LAK.HAL");
 }
 

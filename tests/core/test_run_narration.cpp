@@ -50,7 +50,7 @@ TEST_F(RunNarrationTest, LongTouchdownRunWithItsDevelopment) {
   d(1, 10)(1, 30)(1, 10)(1, 3);               // no fumble in the pile
   d(2, 100)(5, 10);                           // "Touchdown!"
   d(2, 2500);
-  BuildPlayDescription(s);
+  BuildPlayDescription(s, s.rules, s.setup.Settings, s.phrases, s.rng);
   d.Verify();
   EXPECT_EQ(TextLines(), (Lines{"1st and 10 from the 45", "Passer hands to Runner", "sweep right",
                                 "L.Lguard and R.Rguard in front", "not much of an outside runner",
@@ -243,7 +243,7 @@ TEST_F(RunNarrationTest, TwoPointTryGainingTwo) {
   d(1, 3)(1, 5)(2, 3)(1, 3)(2, 2)(1, 3)(1, 3);  // no lead block
   d(1, 2)(4, 4);                                // a short touchdown run goes straight to the end
   d(2, 2)(1, 3);
-  BuildPlayDescription(s);
+  BuildPlayDescription(s, s.rules, s.setup.Settings, s.phrases, s.rng);
   d.Verify();
   EXPECT_EQ(TextLines(), (Lines{"they're going for two", "Passer gives to Runner", "dive play", "two points!"}));
   EXPECT_EQ(s.situation.TryState, Try::TwoPointGood);

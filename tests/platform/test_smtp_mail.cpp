@@ -96,7 +96,7 @@ TEST_F(SmtpMailTest, BoxScoreArrivesByteForByte) {
   EXPECT_EQ(HeaderOf(message, "From"), "coach@example.org");
   EXPECT_EQ(server.Recipients(1), (std::vector<std::string>{"al@example.org", "bea@example.org"}));
   // The body as built, blanks and line breaks and all; the transport ends the last line.
-  const std::string body = BoxScoreMail(s, BoxScoreMailLines(s, false)).body;
+  const std::string body = BoxScoreMail(s, s.addressBook, BoxScoreMailLines(s, false)).body;
   EXPECT_EQ(BodyOf(message), body + "\r\n");
   EXPECT_TRUE(body.starts_with("\r\n"));
   EXPECT_TRUE(body.ends_with("Game" + std::string(12, ' ')));

@@ -207,7 +207,7 @@ void FieldGoalPlay::Kick() {
 void FieldGoalPlay::Narrate() {
   StartPlayLines(s_.narration);
   calls_.PlayKind = 4;
-  if (Shown()) BuildPlayDescription(s_);
+  if (Shown()) BuildPlayDescription(s_, s_.rules, s_.setup.Settings, s_.phrases, s_.rng);
   if (Result() == FieldGoal::Fumbled || Result() == FieldGoal::Blocked) ResolveFumble(s_, s_.rules, s_.phrases, s_.rng);
   if (Result() == FieldGoal::Good) {
     // The score as it will stand with the three points.

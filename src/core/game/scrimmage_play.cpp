@@ -266,7 +266,8 @@ void RunPlay(ProgramState& state) {
   Step(state, DecidePostPlayFlag);                                                   // 16
   Step(state, CheckOutOfBounds);                                                     // 17
   CleanUps(state);                                                                   // 18
-  if (Shown(state)) Step(state, BuildPlayDescription);                               // 19
+  if (Shown(state))                                                                  // 19
+    RunStep(state, [&] { BuildPlayDescription(state, state.rules, state.setup.Settings, state.phrases, state.rng); });
   Step(state, LooseBall);                                                            // 20
   Step(state, MeasureFirstDown);                                                     // 21
   if (Shown(state) && p.FumbleResult == Fumble::None && c.PlayKind < 3)

@@ -170,7 +170,7 @@ const std::vector<std::string>& DefenseSettingCaptions(DefenseSetting setting) {
   return line;
 }
 
-void ChooseDefenseSetting(ProgramState& state, DefenseSetting setting, int index) {
+void ChooseDefenseSetting(Game& state, GameDisplay& display, DefenseSetting setting, int index) {
   if (index < 1 || index > static_cast<int>(DefenseSettingCaptions(setting).size())) return;
   // The buttons come in the order of the setting's values.
   const int value = index - 1;
@@ -183,7 +183,7 @@ void ChooseDefenseSetting(ProgramState& state, DefenseSetting setting, int index
     case DefenseSetting::Spread: c.PassSpread = static_cast<Spread>(value); break;
   }
   if ((setting == DefenseSetting::Depth || setting == DefenseSetting::Spread) && Shown(state))
-    state.display->DrawDefenseFormation(state);
+    display.DrawDefenseFormation(state);
 }
 
 int DefenseSettingIndex(const Calls& calls, DefenseSetting setting) {
@@ -212,15 +212,15 @@ void ChoosePassSpreadItem(ProgramState& state, int entry) {
   if (Shown(state)) state.display->DrawDefenseFormation(state);
 }
 
-void SwapCornerbacks(ProgramState& state) {
+void SwapCornerbacks(Game& state, GameDisplay& display) {
   const int d = state.situation.DefenseSlot;
   if (!ValidSlot(d)) return;
   Byte& flag = state.calls.SwapCornersFlags[d];
   flag = flag == 1 ? 0 : 1;
   AssignPassCoverage(state);
   if (Shown(state)) {
-    state.display->DrawDefenseFormation(state);
-    state.display->DrawOffenseFormation(state);
+    display.DrawDefenseFormation(state);
+    display.DrawOffenseFormation(state);
   }
 }
 

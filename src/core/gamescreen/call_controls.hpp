@@ -54,8 +54,9 @@ enum class DefenseSetting { Line, Style, Coverage, Depth, Spread };
 // The option buttons of each setting, one per value in the order of the values ("91 Normal"
 // .. "95 Right (Run-L)" for Shade::Normal .. Shade::Right).
 const std::vector<std::string>& DefenseSettingCaptions(DefenseSetting setting);
-// Button `index` (1-based) of a setting chosen.
-void ChooseDefenseSetting(ProgramState& state, DefenseSetting setting, int index);
+// Button `index` (1-based) of a setting chosen; a new depth or spread is drawn on `display`
+// when the game is shown.
+void ChooseDefenseSetting(Game& state, GameDisplay& display, DefenseSetting setting, int index);
 // The button of a setting that the current calls select (1-based).
 int DefenseSettingIndex(const Calls& calls, DefenseSetting setting);
 
@@ -63,7 +64,7 @@ int DefenseSettingIndex(const Calls& calls, DefenseSetting setting);
 const std::vector<std::string>& PassSpreadItems();
 void ChoosePassSpreadItem(ProgramState& state, int entry);
 // "Swap CB's": the defence's cornerbacks change their men.
-void SwapCornerbacks(ProgramState& state);
+void SwapCornerbacks(Game& state, GameDisplay& display);
 
 // ---- Quarterback spy and blitzers ----
 

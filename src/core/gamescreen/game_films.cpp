@@ -39,16 +39,16 @@ std::string FilmText(const Game& state) {
   return text;
 }
 
-std::string SaveGameFilm(ProgramState& state) {
+std::string SaveGameFilm(const Game& state, League& league) {
   if (FilmPlayCount(state) < kFewestFilmPlays) {
-    state.messages->MessageBox("Play-By-Play is not available!", "Play-By-Play is not available!",
-                               MessageIcon::None);
+    league.messages->MessageBox("Play-By-Play is not available!", "Play-By-Play is not available!",
+                                MessageIcon::None);
     return {};
   }
   const std::string name = FilmFileName(state);
-  WriteWholeFile(FileInsideFolder(state.setup.LeagueFolder, name), FilmText(state));
+  WriteWholeFile(FileInsideFolder(league.setup.LeagueFolder, name), FilmText(state));
   const std::string told = "Game film has been saved as " + name;
-  state.messages->MessageBox(told, told, MessageIcon::None);
+  league.messages->MessageBox(told, told, MessageIcon::None);
   return name;
 }
 

@@ -13,7 +13,7 @@
 namespace tolvane {
 
 namespace fs = std::filesystem;
-struct ProgramState;
+struct League;
 struct Game;
 
 // A film needs this many plays kept; with fewer there is nothing worth paging through.
@@ -35,7 +35,7 @@ std::string FilmText(const Game& state);
 // tells "Play-By-Play is not available!" and writes nothing; otherwise writes (replaces)
 // the film in the league folder and tells its name. Returns the name written, "" when
 // none. Throws FileError when the film cannot be written.
-std::string SaveGameFilm(ProgramState& state);
+std::string SaveGameFilm(const Game& state, League& league);
 
 // The films of the league folder (names holding ".VID", any case), sorted by name.
 std::vector<std::string> ListFilms(const fs::path& leagueFolder);

@@ -64,11 +64,11 @@ void ViewGameOverReport(ProgramState& state, GameOverReport report, bool expande
                 report == GameOverReport::PlayByPlay ? "FINEPRINT" : "BOXSCORE");
 }
 
-void ViewBigGameChart(ProgramState& state, int option, const std::string& quantityText) {
+void ViewBigGameChart(const League& league, WindowContext& context, int option, const std::string& quantityText) {
   const auto& categories = BigGameChartCategoryList();
   const BigGameChartCategory& category = categories.at(static_cast<std::size_t>(option - 1));
-  HandOffReport(state, state.context,
-                BigGameChartLines(ReadBigGames(state.setup.LeagueFolder), category, quantityText), "BIGGAME");
+  HandOffReport(league, context, BigGameChartLines(ReadBigGames(league.setup.LeagueFolder), category, quantityText),
+                "BIGGAME");
 }
 
 }  // namespace tolvane

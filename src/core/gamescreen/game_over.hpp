@@ -9,7 +9,9 @@
 namespace tolvane {
 
 struct ProgramState;
+struct League;
 struct Game;
+struct WindowContext;
 class PrintedText;
 
 // As the game-over window opens: no unattended play, the display on, both coaches human.
@@ -37,6 +39,6 @@ void ViewGameOverReport(ProgramState& state, GameOverReport report, bool expande
 
 // The big-game chart of one category (option 1..8) handed to the report viewer as the
 // "BIGGAME" report, up to the quantity asked. Throws FileError.
-void ViewBigGameChart(ProgramState& state, int option, const std::string& quantityText);
+void ViewBigGameChart(const League& league, WindowContext& context, int option, const std::string& quantityText);
 
 }  // namespace tolvane

@@ -54,12 +54,13 @@ std::vector<std::string> BoxScoreRecipients(const AddressBookRecord& book) {
   return to;
 }
 
-MailMessage BoxScoreMail(const ProgramState& state, const std::vector<std::string>& reportLines) {
+MailMessage BoxScoreMail(const Game& state, const AddressBookState& addressBook,
+                         const std::vector<std::string>& reportLines) {
   MailMessage mail;
   mail.subject = GameTitle(state);
   for (const std::string& line : reportLines) mail.body += "\r\n" + line;
   mail.body += std::string(12, ' ');
-  mail.recipients = BoxScoreRecipients(Book(state));
+  mail.recipients = BoxScoreRecipients(addressBook.AddressBook[1]);
   return mail;
 }
 
@@ -84,7 +85,7 @@ MailOutcome SendBoxScoreMail(ProgramState& state, bool expanded, MailSender& mai
     return MailOutcome::NoRecipients;
   }
   try {
-    mail.Send(BoxScoreMail(state, BoxScoreMailLines(state, expanded)));
+    mail.Send(BoxScoreMail(state, state.addressBook, BoxScoreMailLines(state, expanded)));
     return MailOutcome::Sent;
   } catch (const std::exception&) {
     Tell(state, kUnableToSend);

@@ -38,8 +38,9 @@ GameOverMailButtons MailButtons(const Game& state);
 std::vector<std::string> BoxScoreRecipients(const AddressBookRecord& book);
 
 // The box-score mail: subject the title; body each report line after a line break, then
-// twelve blanks.
-MailMessage BoxScoreMail(const ProgramState& state, const std::vector<std::string>& reportLines);
+// twelve blanks; sent to the box-score recipients of the league's address book.
+MailMessage BoxScoreMail(const Game& state, const AddressBookState& addressBook,
+                         const std::vector<std::string>& reportLines);
 
 // The box score of the chosen kind followed by the play-by-play, as the mail carries it.
 std::vector<std::string> BoxScoreMailLines(ProgramState& state, bool expanded);

@@ -312,7 +312,7 @@ KeyDoubleStep KeyDoubleOptions(const Game& state) {
   return step;
 }
 
-KeyDoubleOutcome KeyDoubleAnswer(ProgramState& state, int k, KeyDoubleMode mode, int& doublesChosen) {
+KeyDoubleOutcome KeyDoubleAnswer(Game& state, Messages& messages, int k, KeyDoubleMode mode, int& doublesChosen) {
   Situation& s = state.situation;
   Calls& c = state.calls;
   const DefensivePlay call = c.DefenseCall;
@@ -325,8 +325,8 @@ KeyDoubleOutcome KeyDoubleAnswer(ProgramState& state, int k, KeyDoubleMode mode,
       c.KeyedPlayer = 999;
     } else if (k == 8) {
       if (s.DefenseLineupNumber >= 3 && s.DefenseLineupNumber <= 5) {
-        state.messages->MessageBox("You may not call Run-Stuff from a pass platoon!", "Illegal Defense!",
-                                   MessageIcon::Exclamation);
+        messages.MessageBox("You may not call Run-Stuff from a pass platoon!", "Illegal Defense!",
+                            MessageIcon::Exclamation);
         return KeyDoubleOutcome::Refused;
       }
       c.DefenseCall = DefensivePlay::RunStuff;
@@ -337,8 +337,8 @@ KeyDoubleOutcome KeyDoubleAnswer(ProgramState& state, int k, KeyDoubleMode mode,
   if (call != DefensivePlay::Double && call != DefensivePlay::Pass) return KeyDoubleOutcome::Nothing;
   s.PlayChoice = call == DefensivePlay::Double ? 3 : 5;
   if (c.BlitzerCount > 2 && k < 7) {
-    state.messages->MessageBox("You may not double a receiver when blitzing 3 or more players!", "Illegal Defense!",
-                               MessageIcon::Exclamation);
+    messages.MessageBox("You may not double a receiver when blitzing 3 or more players!", "Illegal Defense!",
+                        MessageIcon::Exclamation);
     return KeyDoubleOutcome::Refused;
   }
   const bool receiver = k >= 1 && k <= 6;

@@ -94,8 +94,9 @@ KeyDoubleStep KeyDoubleOptions(const Game& state);
 
 enum class KeyDoubleOutcome { Nothing, Refused, StaysOpen, Complete };
 // Button k of the step with the option chosen; `doublesChosen` counts the picks of
-// "Double 2". Complete: the caller closes the step and runs PlayCalled.
-KeyDoubleOutcome KeyDoubleAnswer(ProgramState& state, int k, KeyDoubleMode mode, int& doublesChosen);
+// "Double 2". Refused: the user is told why through `messages`. Complete: the caller
+// closes the step and runs PlayCalled.
+KeyDoubleOutcome KeyDoubleAnswer(Game& state, Messages& messages, int k, KeyDoubleMode mode, int& doublesChosen);
 // "< Back To Defense": the keyed and doubled players are cleared.
 void ClearKeyDouble(Game& state);
 

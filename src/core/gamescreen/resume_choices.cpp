@@ -13,8 +13,8 @@ namespace {
 
 bool IsHaltedGameName(const std::string& name) { return UpperCase(name).find(".HAL") != std::string::npos; }
 
-bool Listed(const League& state, const std::string& name) {
-  const std::vector<std::string> names = ListHaltedGames(state.setup.LeagueFolder);
+bool Listed(const fs::path& leagueFolder, const std::string& name) {
+  const std::vector<std::string> names = ListHaltedGames(leagueFolder);
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
@@ -31,14 +31,14 @@ std::vector<std::string> ListHaltedGames(const std::filesystem::path& leagueFold
   return names;
 }
 
-bool PickHaltedGame(ProgramState& state, const std::string& name) {
-  if (!Listed(state, name)) return false;
+bool PickHaltedGame(Game& state, const fs::path& leagueFolder, const std::string& name) {
+  if (!Listed(leagueFolder, name)) return false;
   state.box.GameFileName = name;
   return true;
 }
 
 bool DeleteHaltedGame(League& state, const std::string& name) {
-  if (name.empty() || !Listed(state, name)) return false;
+  if (name.empty() || !Listed(state.setup.LeagueFolder, name)) return false;
   const std::string question = "Delete " + name;
   if (!state.messages->AskYesNo(question, question, false)) return false;
   RemoveFile(FileInsideFolder(state.setup.LeagueFolder, name));

@@ -9,7 +9,6 @@
 
 namespace tolvane {
 
-struct ProgramState;
 struct League;
 struct Game;
 
@@ -17,8 +16,8 @@ struct Game;
 std::vector<std::string> ListHaltedGames(const std::filesystem::path& leagueFolder);
 
 // A double click on a listed game: it becomes the game to resume (state.box.GameFileName).
-// False, and nothing changes, when `name` is not a halted game of the league.
-bool PickHaltedGame(ProgramState& state, const std::string& name);
+// False, and nothing changes, when `name` is not a halted game of the league folder.
+bool PickHaltedGame(Game& state, const std::filesystem::path& leagueFolder, const std::string& name);
 
 // The right button on the highlighted game: asks "Delete <name>" and deletes it on Yes.
 // Nothing happens with none highlighted (an empty name). Returns true when deleted.

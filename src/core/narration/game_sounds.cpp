@@ -24,17 +24,17 @@ std::string SoundFileName(int code, bool whistleSound, Random& rng) {
   return {};
 }
 
-void PlayGameSound(ProgramState& state, int code) {
-  const SettingsRecord& settings = state.setup.Settings;
-  const std::string file = SoundFileName(code, settings.WhistleSound != 0, state.rng);
-  if (!file.empty()) state.sounds->PlaySoundFile(file);
+void PlayGameSound(const SettingsRecord& settings, Random& rng, SoundSink& sounds, GameWaits& waits, int code) {
+  const std::string file = SoundFileName(code, settings.WhistleSound != 0, rng);
+  if (!file.empty()) sounds.PlaySoundFile(file);
   if ((code == kSoundCheer || code == kSoundBigCheer) && settings.FieldView == 1 && settings.ShowVideo != 0)
-    state.waits->Pause(kCheerSeconds);
+    waits.Pause(kCheerSeconds);
 }
 
-void PlayLineSound(ProgramState& state, int line) {
+void PlayLineSound(const NarrationState& narration, const SettingsRecord& settings, Random& rng, SoundSink& sounds,
+                   GameWaits& waits, int line) {
   if (line < 0 || line > kPbpLineCapacity) return;
-  PlayGameSound(state, state.narration.LineSoundCodes[line]);
+  PlayGameSound(settings, rng, sounds, waits, narration.LineSoundCodes[line]);
 }
 
 bool HomeCrowdCheers(const Game& state, Random& rng) {

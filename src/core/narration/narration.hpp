@@ -12,6 +12,7 @@ namespace tolvane {
 struct ProgramState;
 struct Game;
 struct NarrationState;
+struct PhraseTable;
 struct RulesState;
 struct SettingsRecord;
 class Random;
@@ -19,9 +20,11 @@ class Random;
 // Empties the lines before a scrimmage play: no text, no sound, no spot (999), not in the air.
 void StartPlayLines(NarrationState& narration);
 
-// The whole narration of the current play. An error inside a builder ends the narration
-// where it stands; the lines written so far remain.
-void BuildPlayDescription(ProgramState& state);
+// The whole narration of the current play, its phrases drawn from the league's phrase table.
+// An error inside a builder ends the narration where it stands; the lines written so far
+// remain.
+void BuildPlayDescription(Game& state, const RulesState& rules, const SettingsRecord& settings,
+                          const PhraseTable& phrases, Random& rng);
 
 // The narration of a try after a touchdown; for a two-point try it settles TryState
 // (TwoPointGood or TwoPointFailed) and TouchdownFlag.

@@ -18,6 +18,9 @@ namespace tolvane {
 struct ProgramState;
 struct Game;
 class Random;
+class SoundSink;
+class GameWaits;
+struct SettingsRecord;
 
 // A line sound code's file in the program folder: the stem and, when it has variants, one
 // of 1..variants drawn at every play of the sound ("QVF tackle " + n + ".wav").
@@ -43,9 +46,10 @@ std::string SoundFileName(int code, bool whistleSound, Random& rng);
 
 // Plays the sound of a code through the program's sound sink; after the crowd's cheer it
 // waits 0.2 s when the plays are replayed on the whole-field view.
-void PlayGameSound(ProgramState& state, int code);
+void PlayGameSound(const SettingsRecord& settings, Random& rng, SoundSink& sounds, GameWaits& waits, int code);
 // Plays the sound of narration line `line` (its LineSoundCodes entry).
-void PlayLineSound(ProgramState& state, int line);
+void PlayLineSound(const NarrationState& narration, const SettingsRecord& settings, Random& rng, SoundSink& sounds,
+                   GameWaits& waits, int line);
 
 // Whether the home crowd cheers the play just run (the runs and passes it gains on or
 // stops, a punt it blocks or returns for a score, its good field goal; never a kickoff or

@@ -161,7 +161,7 @@ void ShowLinesOfNewPlay(ProgramState& state, bool horizontalReplay) {
     int sound = kSoundNone;
     if (sounds) {
       sound = n.LineSoundCodes[line];
-      PlayLineSound(state, line);
+      PlayLineSound(n, settings, state.rng, *state.sounds, *state.waits, line);
     }
     state.display->ShowNarrationLine(label, Trim(n.PlayTextLines[line]), sound,
                                      state.lastPlay.PenaltyFlagLine == label);
@@ -172,7 +172,7 @@ void ShowLinesOfNewPlay(ProgramState& state, bool horizontalReplay) {
   if (sounds && HomeCrowdCheers(state, state.rng)) {
     const bool big = state.lastPlay.TouchdownFlag && state.lastPlay.PlayYards > 50;
     n.LineSoundCodes[last] = big ? kSoundBigCheer : kSoundCheer;
-    PlayLineSound(state, last);
+    PlayLineSound(n, settings, state.rng, *state.sounds, *state.waits, last);
   }
   ShowDefenseSummary(state);
 }

@@ -437,31 +437,32 @@ void StartPlayLines(NarrationState& narration) {
   narration.LineBallInAirFlags.fill(0);
 }
 
-void BuildPlayDescription(ProgramState& state) {
-  Narrator r(state, state.rules, state.setup.Settings, state.rng);
+void BuildPlayDescription(Game& state, const RulesState& rules, const SettingsRecord& settings,
+                          const PhraseTable& phrases, Random& rng) {
+  Narrator r(state, rules, settings, rng);
   try {
     PrepareNames(r);
-    DrawPlayPhrases(state, state.phrases, state.rng);
+    DrawPlayPhrases(state, phrases, rng);
     r.sit.ScoreMargin = r.sit.ScoreBySlot[r.off] - r.sit.ScoreBySlot[r.def];
     if (r.sit.TryState == Try::Kick || r.sit.TryState == Try::TwoPoint) {
-      DescribeTry(state, state.rules, state.setup.Settings, state.rng);
+      DescribeTry(state, rules, settings, rng);
     } else {
       SceneLines(r);
       switch (r.calls.PlayKind) {
         case 1:
-          DescribeRunPlay(state, state.rules, state.setup.Settings, state.rng);
+          DescribeRunPlay(state, rules, settings, rng);
           break;
         case 2:
-          DescribePassPlay(state, state.rules, state.setup.Settings, state.rng);
+          DescribePassPlay(state, rules, settings, rng);
           break;
         case 3:
-          DescribeKick(state, state.rules, state.setup.Settings, state.rng);
+          DescribeKick(state, rules, settings, rng);
           break;
         case 4:
-          DescribeKickTry(state, state.rules, state.setup.Settings, state.rng);
+          DescribeKickTry(state, rules, settings, rng);
           break;
         case 5:
-          DescribeKickReturn(state, state.rules, state.setup.Settings, state.rng);
+          DescribeKickReturn(state, rules, settings, rng);
           break;
         default:
           break;
@@ -471,8 +472,8 @@ void BuildPlayDescription(ProgramState& state) {
         r.Sound(kSoundWhistle);
       if (!IsOneOf(r.sit.PlayCallMode, {PlayPhase::Kickoff, PlayPhase::KickReturn}) && kind < 3 &&
           !IncompleteOrIntercepted(r)) {
-        if (r.play.OutOfBounds) DescribeOutOfBounds(state, state.rules, state.setup.Settings, state.rng);
-        if (!r.play.PitchFumbled) DescribePlayResult(state, state.rules, state.setup.Settings, state.rng);
+        if (r.play.OutOfBounds) DescribeOutOfBounds(state, rules, settings, rng);
+        if (!r.play.PitchFumbled) DescribePlayResult(state, rules, settings, rng);
         PhantomFumble(r);
       }
     }

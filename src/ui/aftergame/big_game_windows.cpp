@@ -72,7 +72,7 @@ int BigGameWindow::Option() const {
 
 void BigGameWindow::ViewReport() {
   try {
-    ViewBigGameChart(state_, Option(), quantity_->text().toStdString());
+    ViewBigGameChart(state_, state_.context, Option(), quantity_->text().toStdString());
   } catch (const FileError& e) {
     messages_.Inform(QString("The big-game chart cannot be made: ") + e.what(), "Big Game Chart",
                      MessageIcon::Exclamation);

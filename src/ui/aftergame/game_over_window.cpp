@@ -167,7 +167,7 @@ void GameOverWindow::ViewBoth() { Report(GameOverReport::Both); }
 
 void GameOverWindow::SaveFilm() {
   try {
-    SaveGameFilm(state_);
+    SaveGameFilm(state_, state_);
   } catch (const FileError& e) {
     messages_.Inform(QString("The game film cannot be saved: ") + e.what(), "Game Over", MessageIcon::Exclamation);
   }

@@ -71,7 +71,7 @@ void ResumeChoicesWindow::Refresh() {
 }
 
 void ResumeChoicesWindow::Pick(const QString& name) {
-  if (PickHaltedGame(state_, ToFileText(name))) hide();
+  if (PickHaltedGame(state_, state_.setup.LeagueFolder, ToFileText(name))) hide();
 }
 
 void ResumeChoicesWindow::DeleteHighlighted() {

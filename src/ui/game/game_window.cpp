@@ -103,7 +103,9 @@ GameWindow::GameWindow(ProgramState& state, WindowHost& windows, MessageService&
   // The engine's display, and its play routines when nobody else installed any.
   state_.display = this;
   // The replay's frame sounds and its closing crowd or whistle go where the engine's go.
-  lineSound_ = [this](int code) { PlayGameSound(state_, code); };
+  lineSound_ = [this](int code) {
+    PlayGameSound(state_.setup.Settings, state_.rng, *state_.sounds, *state_.waits, code);
+  };
   if (state_.playRoutines == nullptr) state_.playRoutines = &routines_;
 
   BuildMenus();
@@ -538,7 +540,7 @@ void GameWindow::BuildDefenseOptions(QGridLayout* g) {
       const int index = static_cast<int>(k) + 1;
       connect(option, &QRadioButton::clicked, this, [this, setting, index] {
         // The line shift answers at any time; the other settings only to the side calling.
-        if (setting == DefenseSetting::Line || (!Busy() && CallerGuards())) ChooseDefenseSetting(state_, setting, index);
+        if (setting == DefenseSetting::Line || (!Busy() && CallerGuards())) ChooseDefenseSetting(state_, *state_.display, setting, index);
         SyncControls();
         FocusCallList();
       });
@@ -556,7 +558,7 @@ void GameWindow::BuildDefenseOptions(QGridLayout* g) {
   swapCommand_->setAccessibleName("Swap the cornerbacks");
   connect(swapCommand_, &QPushButton::clicked, this, [this] {
     if (Busy() || !CallerGuards()) return;
-    SwapCornerbacks(state_);
+    SwapCornerbacks(state_, *state_.display);
     FocusCallList();
   });
   g->addWidget(swapCommand_, 8, 3);
@@ -1070,7 +1072,8 @@ void GameWindow::KeyDoubleCalled() {
   KeyDoubleMode mode = KeyDoubleMode::Double1;
   if (keyDoubleOptions_[2]->isChecked()) mode = KeyDoubleMode::Double2;
   if (keyDoubleOptions_[3]->isChecked()) mode = KeyDoubleMode::Triple1;
-  if (KeyDoubleAnswer(state_, keyDoubleChoice_, mode, doublesChosen_) != KeyDoubleOutcome::Complete) return;
+  if (KeyDoubleAnswer(state_, *state_.messages, keyDoubleChoice_, mode, doublesChosen_) != KeyDoubleOutcome::Complete)
+    return;
   defPlayerFrame_->hide();
   PlayCalled(state_);
 }
