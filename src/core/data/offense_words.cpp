@@ -1,15 +1,13 @@
 #include "core/data/offense_words.hpp"
 
-#include <array>
-#include <utility>
-
 #include "core/data/word_lists.hpp"
+#include "core/data/word_table.hpp"
 
 namespace tolvane {
 
 namespace {
 
-constexpr std::array<std::pair<Route, std::string_view>, 16> kRouteWords{{
+constexpr WordTable<Route, 16> kRouteWords{{
     {Route::Slant, "SLANT"},
     {Route::Cross, "CROSS"},
     {Route::Out, "OUT"},
@@ -28,7 +26,7 @@ constexpr std::array<std::pair<Route, std::string_view>, 16> kRouteWords{{
     {Route::Flicker, "Flicker"},
 }};
 
-constexpr std::array<std::pair<OffenseCall, std::string_view>, 57> kCallWords{{
+constexpr WordTable<OffenseCall, 57> kCallWords{{
     {OffenseCall::Dive, "DIVE"},
     {OffenseCall::Trap, "TRAP"},
     {OffenseCall::Draw, "DRAW"},
@@ -111,33 +109,15 @@ FieldSide OtherSide(FieldSide side) {
   return FieldSide::None;
 }
 
-std::string_view RouteWord(Route route) {
-  for (const auto& [r, word] : kRouteWords)
-    if (r == route) return word;
-  return "";
-}
+std::string_view RouteWord(Route route) { return WordOf(kRouteWords, route); }
 
-std::optional<Route> ParseRoute(std::string_view word) {
-  for (const auto& [r, w] : kRouteWords)
-    if (w == word) return r;
-  return std::nullopt;
-}
+std::optional<Route> ParseRoute(std::string_view word) { return ValueOf(kRouteWords, word); }
 
-std::string_view OffenseCallWord(OffenseCall call) {
-  for (const auto& [c, word] : kCallWords)
-    if (c == call) return word;
-  return "";
-}
+std::string_view OffenseCallWord(OffenseCall call) { return WordOf(kCallWords, call); }
 
 std::optional<OffenseCall> ParseOffenseCall(std::string_view word) {
-  while (!word.empty() && word.back() == ' ') word.remove_suffix(1);
-  if (word.empty()) return OffenseCall::None;
-  for (const auto& [c, w] : kCallWords)
-    if (w == word) return c;
-  if (word.size() != kSavedCallWidth) return std::nullopt;
-  for (const auto& [c, w] : kCallWords)
-    if (w.size() > kSavedCallWidth && w.substr(0, kSavedCallWidth) == word) return c;
-  return std::nullopt;
+  if (word.find_first_not_of(' ') == std::string_view::npos) return OffenseCall::None;
+  return ValueOfField(kCallWords, word, kSavedCallWidth);
 }
 
 bool IsRunCall(OffenseCall call) {

@@ -1,13 +1,12 @@
 #include "core/data/play_phase.hpp"
 
-#include <array>
-#include <utility>
+#include "core/data/word_table.hpp"
 
 namespace tolvane {
 
 namespace {
 
-constexpr std::array<std::pair<PlayPhase, std::string_view>, 14> kPhaseWords{{
+constexpr WordTable<PlayPhase, 14> kPhaseWords{{
     {PlayPhase::None, ""},
     {PlayPhase::Kickoff, "KICKOFF"},
     {PlayPhase::KickReturn, "KICKRETURN"},
@@ -29,17 +28,10 @@ constexpr std::size_t kHeaderWordLength = 15;
 
 }  // namespace
 
-std::string_view PlayPhaseWord(PlayPhase phase) {
-  for (const auto& [p, word] : kPhaseWords)
-    if (p == phase) return word;
-  return "";
-}
+std::string_view PlayPhaseWord(PlayPhase phase) { return WordOf(kPhaseWords, phase); }
 
 std::optional<PlayPhase> ParsePlayPhase(std::string_view word) {
-  while (!word.empty() && word.back() == ' ') word.remove_suffix(1);
-  for (const auto& [phase, full] : kPhaseWords)
-    if (word == full || (word.size() == kHeaderWordLength && full.substr(0, kHeaderWordLength) == word)) return phase;
-  return std::nullopt;
+  return ValueOfField(kPhaseWords, word, kHeaderWordLength);
 }
 
 }  // namespace tolvane
