@@ -145,4 +145,15 @@ bool IsFakeKick(OffenseCall call) {
   return IsOneOf(call, {FakeRun, FakePass, FakeRunHolder, FakeRunKicker, FakePassHolder});
 }
 
+int PassLength(OffenseCall call) {
+  switch (call) {
+    case OffenseCall::Screen: return 1;
+    case OffenseCall::Short: return 2;
+    case OffenseCall::Medium: return 3;
+    case OffenseCall::Long: return 4;
+    case OffenseCall::Bomb: return 5;
+    default: return 0;
+  }
+}
+
 }  // namespace tolvane

@@ -137,5 +137,7 @@ bool IsFakeRun(OffenseCall call);
 bool IsFakeKick(OffenseCall call);
 // The field-goal team's fakes: the holder's run or pass, the kicker's run.
 bool IsFakeFieldGoal(OffenseCall call);
+// How far the pass is called: 1 a screen, 2 short, 3 medium, 4 long, 5 a bomb; 0 any other call.
+int PassLength(OffenseCall call);
 
 }  // namespace tolvane

@@ -43,15 +43,6 @@ double EraClockFactor(int year) {
 
 namespace {
 
-int DepthIndex(OffenseCall call) {
-  if (call == OffenseCall::Screen) return 1;
-  if (call == OffenseCall::Short) return 2;
-  if (call == OffenseCall::Medium) return 3;
-  if (call == OffenseCall::Long) return 4;
-  if (call == OffenseCall::Bomb) return 5;
-  return 0;
-}
-
 void TallyDepths(ProgramState& state) {
   RunTallies& f = state.tallies;
   const LastPlay& p = state.lastPlay;
@@ -67,9 +58,9 @@ void TallyDepths(ProgramState& state) {
       ++attempts[k];
     }
   };
-  tally(DepthIndex(p.OriginalPlayCall), f.CalledDepthPlays, f.CalledDepthYards, f.CalledDepthAttempts,
+  tally(PassLength(p.OriginalPlayCall), f.CalledDepthPlays, f.CalledDepthYards, f.CalledDepthAttempts,
         f.CalledDepthCompletions, f.CalledDepthInterceptions);
-  tally(DepthIndex(state.calls.PlayCall), f.ThrownDepthPlays, f.ThrownDepthYards, f.ThrownDepthAttempts,
+  tally(PassLength(state.calls.PlayCall), f.ThrownDepthPlays, f.ThrownDepthYards, f.ThrownDepthAttempts,
         f.ThrownDepthCompletions, f.ThrownDepthInterceptions);
 }
 

@@ -25,13 +25,10 @@ constexpr int kThirdDownColumn = 7;
 constexpr int kFourthQuarterColumn = 8;
 constexpr int kMiscRunColumn = 7;
 
+// Screen to bomb in columns 1 to 5, every other pass in 6.
 int PassColumn(OffenseCall call) {
-  if (call == OffenseCall::Screen) return 1;
-  if (call == OffenseCall::Short) return 2;
-  if (call == OffenseCall::Medium) return 3;
-  if (call == OffenseCall::Long) return 4;
-  if (call == OffenseCall::Bomb) return 5;
-  return 6;
+  const int length = PassLength(call);
+  return length != 0 ? length : 6;
 }
 
 int RunColumn(OffenseCall call) {
