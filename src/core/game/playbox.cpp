@@ -20,7 +20,7 @@ CoachKind CoachOf(const Game& state, int slot) {
 void DrawBoth(ProgramState& state) {
   state.display->DrawDefenseFormation(state);
   state.display->DrawOffenseFormation(state);
-  UpdateGameDisplay(state);
+  UpdateGameDisplay(state, *state.display);
 }
 
 // Step 6: how far a field goal would be and how far the kicker reaches.
@@ -271,7 +271,7 @@ void SetPlaybox(ProgramState& state) {
 
       if (w.GameOver && !w.GameDoneProcessed) {
         s.PlayCallMode = PlayPhase::None;
-        UpdateGameDisplay(state, true);
+        UpdateGameDisplay(state, *state.display, true);
         RunRoutine(state, [&](PlayRoutines& r) { r.FinishGame(state); });
         w.GameDoneProcessed = true;
         w.NoDisplayMode = false;
@@ -293,7 +293,7 @@ void SetPlaybox(ProgramState& state) {
         CoachOf(state, s.OffenseSlot) == CoachKind::Computer &&
         CoachOf(state, s.DefenseSlot) == CoachKind::Computer && instant)
       w.NoDisplayMode = true;
-    if (Shown(state)) SetupPlayOptions(state);
+    if (Shown(state)) SetupPlayOptions(state, *state.display);
     f.PlayMenu.clear();
 
     // Act on the phase.
@@ -421,7 +421,7 @@ void SetPlaybox(ProgramState& state) {
         RunRoutine(state, [&](PlayRoutines& r) { r.CallDefensePlay(state, state.rng); });
         if (Shown(state) && w.RedrawLineups) {
           state.display->DrawDefenseFormation(state);
-          UpdateGameDisplay(state);
+          UpdateGameDisplay(state, *state.display);
         }
         if (!IsTryTwo(state)) {
           if (client) return;
