@@ -113,8 +113,8 @@ TEST_F(ControlsTest, OptionBoxesClearTheirPartners) {
   };
   for (const Case& c : cases) {
     state->calls = Calls{};
-    for (O o : c.before) SetCallOption(*state, o, true);
-    SetCallOption(*state, c.checked, c.on);
+    for (O o : c.before) SetCallOption(*state, *state->display, o, true);
+    SetCallOption(*state, *state->display, c.checked, c.on);
     for (int k = 0; k < kCallOptions; ++k) {
       const O o = static_cast<O>(k);
       const bool expected = std::find(c.after.begin(), c.after.end(), o) != c.after.end();
@@ -130,34 +130,34 @@ TEST_F(ControlsTest, FormationsAndSplitBacks) {
   Calls& c = state->calls;
   // Two backs in the backfield: the I-formation stands and takes the shotgun away.
   c.ShotgunOption = true;
-  FormationChoice choice = ChooseFormation(*state, 1);
+  FormationChoice choice = ChooseFormation(*state, *state->display, 1);
   EXPECT_EQ(choice.formation, 1);
   EXPECT_EQ(choice.listText, "");
   EXPECT_FALSE(c.ShotgunOption);
   // The shotgun turns it back into the standard formation, and redraws.
   const int drawn = display.offense;
-  SetCallOption(*state, CallOption::Shotgun, true);
+  SetCallOption(*state, *state->display, CallOption::Shotgun, true);
   EXPECT_EQ(s.SpecialFormation, 0);
   EXPECT_EQ(display.offense, drawn + 1);
   // A back split wide: the I-formation is refused back to the standard formation.
-  SetCallOption(*state, CallOption::Shotgun, false);
-  choice = SetBackSplitWide(*state, 1, true);
+  SetCallOption(*state, *state->display, CallOption::Shotgun, false);
+  choice = SetBackSplitWide(*state, *state->display, 1, true);
   EXPECT_EQ(c.RbWideFlags[1], 1);
-  choice = ChooseFormation(*state, 1);
+  choice = ChooseFormation(*state, *state->display, 1);
   EXPECT_EQ(choice.formation, 0);
   EXPECT_EQ(choice.listText, "Standard Formation");
   // Trips stay whatever the backs do; an empty backfield falls back when a back moves.
-  EXPECT_EQ(ChooseFormation(*state, 3).formation, 3);
-  EXPECT_EQ(ChooseFormation(*state, 2).formation, 2);
-  choice = SetBackSplitWide(*state, 1, false);
+  EXPECT_EQ(ChooseFormation(*state, *state->display, 3).formation, 3);
+  EXPECT_EQ(ChooseFormation(*state, *state->display, 2).formation, 2);
+  choice = SetBackSplitWide(*state, *state->display, 1, false);
   EXPECT_EQ(choice.formation, 0);
   EXPECT_EQ(choice.listText, "None");
   EXPECT_EQ(c.RbWideFlags[1], 0);
   // The strong side flips and redraws.
   c.StrongSide = FieldSide::Right;
-  ToggleStrongSide(*state);
+  ToggleStrongSide(*state, *state->display);
   EXPECT_EQ(c.StrongSide, FieldSide::Left);
-  ToggleStrongSide(*state);
+  ToggleStrongSide(*state, *state->display);
   EXPECT_EQ(c.StrongSide, FieldSide::Right);
 }
 
@@ -184,9 +184,9 @@ TEST_F(ControlsTest, DefensiveSettingsAndSpread) {
     EXPECT_EQ(DefenseSettingIndex(state->calls, c.setting), c.index);
     EXPECT_EQ(display.defense > before, c.redrawn) << c.word;
   }
-  ChoosePassSpreadItem(*state, 1);
+  ChoosePassSpreadItem(*state, *state->display, 1);
   EXPECT_EQ(state->calls.PassSpread, Spread::Out);
-  ChoosePassSpreadItem(*state, 3);  // "99 Swap CBs"
+  ChoosePassSpreadItem(*state, *state->display, 3);  // "99 Swap CBs"
   EXPECT_EQ(state->calls.SwapCornersFlags[2], 1);
   SwapCornerbacks(*state, *state->display);
   EXPECT_EQ(state->calls.SwapCornersFlags[2], 0);
@@ -218,11 +218,11 @@ TEST_F(ControlsTest, BlitzTogglesFollowTheCandidateChecks) {
 // ---- Platoons ----
 
 TEST_F(ControlsTest, SamePlatoonAgainDoesNotRedrawTheOffence) {
-  EXPECT_EQ(ChoosePlatoon(*state, 3), PlatoonOutcome::Changed);
+  EXPECT_EQ(ChoosePlatoon(*state, state->rules, state->rng, *state->display, 3), PlatoonOutcome::Changed);
   EXPECT_EQ(state->situation.OffenseLineupNumber, 3);
   const int drawn = display.offense;
   EXPECT_GE(drawn, 1);
-  EXPECT_EQ(ChoosePlatoon(*state, 3), PlatoonOutcome::Unchanged);
+  EXPECT_EQ(ChoosePlatoon(*state, state->rules, state->rng, *state->display, 3), PlatoonOutcome::Unchanged);
   EXPECT_EQ(display.offense, drawn);
   // The typed code takes the same road.
   std::string firstKey;
@@ -238,10 +238,10 @@ TEST_F(ControlsTest, SamePlatoonAgainDoesNotRedrawTheOffence) {
 TEST_F(ControlsTest, PlatoonListIgnoredAtTheOpeningKickoff) {
   state->situation.Quarter = 1;
   state->situation.QuarterClock = 900;
-  EXPECT_EQ(PlatoonListClicked(*state, 4), PlatoonOutcome::Ignored);
+  EXPECT_EQ(PlatoonListClicked(*state, state->rules, state->rng, *state->display, 4), PlatoonOutcome::Ignored);
   EXPECT_EQ(state->situation.OffenseLineupNumber, 1);
   state->situation.QuarterClock = 899;
-  EXPECT_EQ(PlatoonListClicked(*state, 4), PlatoonOutcome::Changed);
+  EXPECT_EQ(PlatoonListClicked(*state, state->rules, state->rng, *state->display, 4), PlatoonOutcome::Changed);
   EXPECT_EQ(state->situation.OffenseLineupNumber, 4);
 }
 
@@ -251,7 +251,7 @@ TEST_F(ControlsTest, DefensivePlatoonRecaptionsTheButtonsAndSpyList) {
   t.Players(2, 18).PassRush = 9;  // the best blitzer
   t.Players(2, 17).PassRush = 7;
   state->calls.QBSpies[2] = 17;
-  EXPECT_EQ(ChoosePlatoon(*state, 1), PlatoonOutcome::Unchanged);
+  EXPECT_EQ(ChoosePlatoon(*state, state->rules, state->rng, *state->display, 1), PlatoonOutcome::Unchanged);
   const std::array<std::string, 15> captions = DefenseButtonCaptions(*state);
   EXPECT_EQ(captions[0], "1 Basic");
   EXPECT_EQ(captions[7], "8 Basic - Blitz BET18");
@@ -374,7 +374,7 @@ TEST_F(ControlsTest, QuickSubstitutionRefusals) {
     state->situation.CoachTypes[1] = state->situation.CoachTypes[2] = ParseCoachKind(c.coach);
     state->situation.PlayCallMode = test::PhaseOf(c.phase);
     state->switches.HurryUpActive = c.hurry;
-    EXPECT_EQ(QuickSubAllowed(*state, c.side), c.message.empty()) << c.phase;
+    EXPECT_EQ(QuickSubAllowed(*state, *state->display, *state->messages, c.side), c.message.empty()) << c.phase;
     EXPECT_EQ(messages.shown.empty() ? std::string() : messages.shown.back(), c.message);
   }
 }

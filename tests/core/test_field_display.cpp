@@ -121,7 +121,7 @@ TEST(Scoreboard, TheGameKeepsTheSituationAndADomeShowsNoWeather) {
   f.s.weather.WeatherText = "Dome";
   f.s.weather.WindText = "Dome";
   f.s.weather.Temperature = 72;
-  UpdateGameDisplay(f.s, true);
+  UpdateGameDisplay(f.s, *f.s.display, true);
   EXPECT_EQ(f.s.situation.DisplayYardLine, 25);
   EXPECT_EQ(f.s.situation.WindSign, WindSide::AtBack);
   EXPECT_EQ(BuildScoreboard(f.s, f.s.rules, f.s.setup.LogoFolder).weather, "72\xB0   + ");
@@ -129,7 +129,7 @@ TEST(Scoreboard, TheGameKeepsTheSituationAndADomeShowsNoWeather) {
   f.s.situation.Quarter = 2;
   f.s.weather.WeatherText = "None";
   f.s.weather.WindText = "10-20";
-  UpdateGameDisplay(f.s, true);
+  UpdateGameDisplay(f.s, *f.s.display, true);
   EXPECT_EQ(f.s.situation.WindSign, WindSide::Against);
   EXPECT_EQ(BuildScoreboard(f.s, f.s.rules, f.s.setup.LogoFolder).weather, "72\xB0 Clear  10-20- ");
 }

@@ -133,7 +133,7 @@ TEST_F(CallsTest, OptionKeysToggleAndExcludeEachOther) {
   state->situation.PlayCallMode = PlayPhase::Offense;
   auto key = [&](int k) {
     state->situation.PlayChoice = k;
-    ApplyOptionKey(*state);
+    ApplyOptionKey(*state, *state->display);
   };
   key(5);
   EXPECT_TRUE(c.RunCounterOption);

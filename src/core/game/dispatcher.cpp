@@ -515,7 +515,7 @@ void PlayCalled(ProgramState& state) {
       s.YardsToGoal = 2;
       s.YardsToGo = 2;
       s.Down = 1;
-      UpdateGameDisplay(state, true);
+      UpdateGameDisplay(state, *state.display, true);
     } else {
       return;
     }

@@ -212,7 +212,7 @@ void UpdateDownAndDistance(ProgramState& state) {
   // 12.
   if (p.TouchdownFlag) {
     w.RedrawLineups = true;
-    RedrawGame(state);
+    RedrawGame(state, *state.display);
   }
   s.YardsToGoal = std::clamp(s.YardsToGoal, 0, 99);
   s.OffenseSlot = OtherSlot(s.DefenseSlot);

@@ -118,7 +118,7 @@ void ExtraPointTry::Attempt() {
   play_.PenaltyKind = FoulKind::None;
   play_.FlagOnPlay = false;
   s_.switches.HurryUpRequested = false;
-  UpdateGameDisplay(s_, true);
+  UpdateGameDisplay(s_, *s_.display, true);
   if (kick_) {
     const StatLineRecord& real = resolution::RealLine(s_, off_, kicker_);
     const double rate =
@@ -297,7 +297,7 @@ void ExtraPointTry::NextPhase() {
 // 13-16.
 void ExtraPointTry::Finish() {
   NextPhase();
-  UpdateGameDisplay(s_, true);
+  UpdateGameDisplay(s_, *s_.display, true);
   std::swap(sit_.OffenseSlot, sit_.DefenseSlot);
   if (sit_.Quarter > 4 || sit_.QuarterClock < 165) CheckEndOfQuarter(s_);
   ResetPlayFlags(s_);

@@ -162,7 +162,7 @@ bool RunGameClock(ProgramState& state) {
         diff != 6 && diff != 1)
       w.GameOver = true;
     s.QuarterClock = 300;
-    UpdateGameDisplay(state, true);
+    UpdateGameDisplay(state, *state.display, true);
     return false;
   }
 
@@ -279,10 +279,10 @@ bool RunGameClock(ProgramState& state) {
             s.TimeoutsLeft[o] > 0) {
           p.ClockChoice = o == 2 ? ClockAction::Timeout2 : ClockAction::Timeout1;
         } else if (Shown(state) && runOrPass && !p.TouchdownFlag && s.QuarterClock > 0) {
-          UpdateGameDisplay(state);
+          UpdateGameDisplay(state, *state.display);
           clockWindowShown = true;  // a replay review pending on this play is dropped
           p.ClockChoice = state.decisions->ClockManagement(state);
-          UpdateGameDisplay(state);
+          UpdateGameDisplay(state, *state.display);
           HurryUpOff(state);
         }
       }
@@ -307,7 +307,7 @@ bool RunGameClock(ProgramState& state) {
       } else if (!(s.Quarter >= 4 && s.QuarterClock < 500)) {
         s.QuarterClock -= R(9) + 12;
       }
-      UpdateGameDisplay(state, true);
+      UpdateGameDisplay(state, *state.display, true);
     }
   } else {
     // 15. The play stopped the clock: only its own time runs.
@@ -356,7 +356,7 @@ bool RunGameClock(ProgramState& state) {
     if (Shown(state)) {
       f.GameMessageText = text;
       state.decisions->GameMessage(state, text);
-      UpdateGameDisplay(state);
+      UpdateGameDisplay(state, *state.display);
     }
   }
 
@@ -372,7 +372,7 @@ bool RunGameClock(ProgramState& state) {
     w.NoDisplayMode = false;
     w.ZoomTarget = Zoom::None;
     state.messages->MessageBox("Zoom complete!", "Zoom complete!", MessageIcon::Information);
-    RedrawGame(state);
+    RedrawGame(state, *state.display);
     state.display->ReturnFromZoom(state);
   }
 

@@ -86,18 +86,18 @@ void UpdateDisplayedSituation(Game& state) {
   s.DisplayYardLine = DisplayYardLineOf(s.YardsToGoal);
 }
 
-void UpdateGameDisplay(ProgramState& state, bool onlyWhenShown) {
-  UpdateDisplayedSituation(state);
-  if (onlyWhenShown && !Shown(state)) return;
-  state.display->UpdateGameDisplay(state);
+void UpdateGameDisplay(Game& game, GameDisplay& display, bool onlyWhenShown) {
+  UpdateDisplayedSituation(game);
+  if (onlyWhenShown && !Shown(game)) return;
+  display.UpdateGameDisplay(game);
 }
 
-void RedrawGame(ProgramState& state) {
-  UpdateDisplayedSituation(state);
-  if (!Shown(state)) return;
-  state.display->DrawDefenseFormation(state);
-  state.display->DrawOffenseFormation(state);
-  state.display->UpdateGameDisplay(state);
+void RedrawGame(Game& game, GameDisplay& display) {
+  UpdateDisplayedSituation(game);
+  if (!Shown(game)) return;
+  display.DrawDefenseFormation(game);
+  display.DrawOffenseFormation(game);
+  display.UpdateGameDisplay(game);
 }
 
 }  // namespace tolvane

@@ -62,10 +62,10 @@ WindSide DisplayWindSign(int quarter, int offenseSlot, int coinTossWinnerSlot);
 void UpdateDisplayedSituation(Game& state);
 // UpdateDisplayedSituation, then the scoreboard and side panes on the game window; with
 // `onlyWhenShown` the window is left alone while the game runs without display.
-void UpdateGameDisplay(ProgramState& state, bool onlyWhenShown = false);
+void UpdateGameDisplay(Game& game, GameDisplay& display, bool onlyWhenShown = false);
 
 // Redraws the field and the scoreboard in the game's order: defence, offence, scoreboard.
-void RedrawGame(ProgramState& state);
+void RedrawGame(Game& game, GameDisplay& display);
 
 // Counts a running play routine so that the play box asked for meanwhile waits for it.
 class EngineBusyScope {

@@ -539,7 +539,7 @@ void RedrawAfterTakenOut(ProgramState& state) {
   if (!Shown(state)) return;
   state.display->DrawOffenseFormation(state);
   state.display->DrawDefenseFormation(state);
-  UpdateGameDisplay(state);
+  UpdateGameDisplay(state, *state.display);
 }
 
 }  // namespace
@@ -743,7 +743,7 @@ void CheckPlayerReturns(ProgramState& state) {
         FillLineups(state, state.rules, state.rng, slot);
         state.display->DrawOffenseFormation(state);
         state.display->DrawDefenseFormation(state);
-        UpdateGameDisplay(state);
+        UpdateGameDisplay(state, *state.display);
         AssignPassCoverage(state);
       }
     }

@@ -130,7 +130,7 @@ void Kickoff::SetUp() {
   sit_.YardsToGoal = KickoffSpot(s_.rules);
   line_.Spot(100 - sit_.YardsToGoal);
   if (line_.Line() + 1 <= kPbpLineCapacity) s_.narration.LineBallInAirFlags[line_.Line() + 1] = 1;
-  UpdateGameDisplay(s_, true);
+  UpdateGameDisplay(s_, *s_.display, true);
   // 5.
   sit_.OffenseLineupNumber = sit_.DefenseLineupNumber = 1;
   s_.switches.RedrawLineups = true;
@@ -696,7 +696,7 @@ void Kickoff::End() {
   sit_.YardsToGoal = std::min(sit_.YardsToGoal, 99);
   if (Shown()) {
     SaveHaltedGame(s_);
-    UpdateGameDisplay(s_);
+    UpdateGameDisplay(s_, *s_.display);
   }
 }
 

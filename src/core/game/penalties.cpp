@@ -240,7 +240,7 @@ void CallPenalty(ProgramState& state) {
   p.OffsettingFouls = false;
   if (p.PenaltyEnforced) p.TouchdownFlag = false;
   WriteFilmLine(state);
-  UpdateGameDisplay(state, true);
+  UpdateGameDisplay(state, *state.display, true);
 }
 
 bool CheckPreSnapFlag(ProgramState& state) {

@@ -23,7 +23,7 @@ void Toggle(bool& option) { option = !option; }
 
 }  // namespace
 
-void ApplyOptionKey(ProgramState& state) {
+void ApplyOptionKey(Game& state, GameDisplay& display) {
   const PlayPhase& phase = state.situation.PlayCallMode;
   const int key = state.situation.PlayChoice;
   Calls& c = state.calls;
@@ -43,8 +43,8 @@ void ApplyOptionKey(ProgramState& state) {
         // No I-formation from the shotgun.
         if (state.situation.SpecialFormation == 1) state.situation.SpecialFormation = 0;
         if (Shown(state)) {
-          state.display->DrawOffenseFormation(state);
-          UpdateGameDisplay(state);
+          display.DrawOffenseFormation(state);
+          UpdateGameDisplay(state, display);
         }
         break;
       case 5:
@@ -65,7 +65,7 @@ void ApplyOptionKey(ProgramState& state) {
       case 10: Toggle(c.MaxProtectOption); break;
       default: break;
     }
-    if (Shown(state)) state.display->ShowPlayOptions(state);
+    if (Shown(state)) display.ShowPlayOptions(state);
     return;
   }
   if (!IsDefensePhase(phase)) return;
@@ -94,16 +94,16 @@ void ApplyOptionKey(ProgramState& state) {
       if (ValidSlot(d)) c.SwapCornersFlags[d] = c.SwapCornersFlags[d] == 1 ? 0 : 1;
       AssignPassCoverage(state);
       if (Shown(state)) {
-        state.display->DrawDefenseFormation(state);
-        state.display->DrawOffenseFormation(state);
+        display.DrawDefenseFormation(state);
+        display.DrawOffenseFormation(state);
       }
       break;
     }
     default: return;
   }
   if (Shown(state)) {
-    if (key == 3 || key == 4) state.display->DrawDefenseFormation(state);
-    state.display->ShowPlayOptions(state);
+    if (key == 3 || key == 4) display.DrawDefenseFormation(state);
+    display.ShowPlayOptions(state);
   }
 }
 
@@ -161,7 +161,7 @@ void FindBestBlitzers(Game& state) {
   }
 }
 
-void SetupPlayOptions(ProgramState& state) {
+void SetupPlayOptions(Game& state, GameDisplay& display) {
   GameFlow& f = state.flow;
   Calls& c = state.calls;
   const PlayPhase& phase = state.situation.PlayCallMode;
@@ -190,7 +190,7 @@ void SetupPlayOptions(ProgramState& state) {
   } else {
     return;
   }
-  if (Shown(state)) state.display->ShowPlayOptions(state);
+  if (Shown(state)) display.ShowPlayOptions(state);
 }
 
 void ListQBSpies(Game& state) {

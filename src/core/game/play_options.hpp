@@ -9,8 +9,12 @@ namespace tolvane {
 bool IsOffensePhase(PlayPhase phase);  // Offense, ExtraPointOffense
 bool IsDefensePhase(PlayPhase phase);  // Defense, ExtraPointDefense
 
-void SetupPlayOptions(ProgramState& state);
-void ApplyOptionKey(ProgramState& state);  // the option number in PlayChoice
+// The option, split-wide, blitz and spy lists of the side calling now, shown on `display`
+// when the game is shown.
+void SetupPlayOptions(Game& state, GameDisplay& display);
+// The option number in PlayChoice applied to the calls; what it changes is redrawn on
+// `display` when the game is shown.
+void ApplyOptionKey(Game& state, GameDisplay& display);
 void ListBlitzers(Game& state);
 // The quarterback-spy list of the defence: "None", then every player of the platoon from
 // the first blitz place on who is not a lineman or a defensive back; the current spy selected.

@@ -17,23 +17,23 @@ CoachKind CoachOf(const Game& state, int slot) {
   return ValidSlot(slot) ? state.situation.CoachTypes[slot] : CoachKind::Unset;
 }
 
-void DrawBoth(ProgramState& state) {
-  state.display->DrawDefenseFormation(state);
-  state.display->DrawOffenseFormation(state);
-  UpdateGameDisplay(state);
+void DrawBoth(Game& state, GameDisplay& display) {
+  display.DrawDefenseFormation(state);
+  display.DrawOffenseFormation(state);
+  UpdateGameDisplay(state, display);
 }
 
 // Step 6: how far a field goal would be and how far the kicker reaches.
-void ShowFieldGoalRange(ProgramState& state) {
+void ShowFieldGoalRange(Game& state, const RulesState& rules, GameDisplay& display) {
   GameFlow& f = state.flow;
-  const FieldGoalReach reach = FieldGoalRange(state, state.rules);
+  const FieldGoalReach reach = FieldGoalRange(state, rules);
   f.FieldGoalDistance = reach.distance;
   f.KickerRange = reach.range;
   if (!Shown(state)) return;
   if (f.KickerRange < f.FieldGoalDistance)
-    state.display->SetFieldGoalButton(false, "FG (" + std::to_string(f.KickerRange) + " max)");
+    display.SetFieldGoalButton(false, "FG (" + std::to_string(f.KickerRange) + " max)");
   else
-    state.display->SetFieldGoalButton(true, "Field Goal");
+    display.SetFieldGoalButton(true, "Field Goal");
 }
 
 std::string PaceWord(int pace) {
@@ -55,16 +55,15 @@ std::string PlayClockText(int seconds) {
 namespace {
 
 // Step 15: the play clock of the calling side.
-void ArmPlayClock(ProgramState& state) {
+void ArmPlayClock(Game& state, const SettingsRecord& settings, GameDisplay& display) {
   GameFlow& f = state.flow;
   const PlayPhase& phase = state.situation.PlayCallMode;
-  const SettingsRecord& settings = state.setup.Settings;
   if (!state.switches.InternetClient) f.PlayClockOn = settings.UsePlayClock != 0;
   const bool shown = f.PlayClockOn && Shown(state) &&
                      (phase == PlayPhase::Offense || phase == PlayPhase::Defense || phase == PlayPhase::OffensePlayer);
   if (!shown) {
     f.PlayClockSeconds = 999;
-    if (Shown(state)) state.display->SetPlayClock(false, "");
+    if (Shown(state)) display.SetPlayClock(false, "");
     return;
   }
   if (phase == PlayPhase::Offense) {
@@ -74,12 +73,12 @@ void ArmPlayClock(ProgramState& state) {
     f.PlayClockSeconds = settings.DefensePlayClock + 5;
   }
   f.PlayClockText = PlayClockText(f.PlayClockSeconds);
-  state.display->SetPlayClock(true, f.PlayClockText);
+  display.SetPlayClock(true, f.PlayClockText);
 }
 
 // The quarterback's photo on the offence frame. Only a plain picture name inside the photo
 // folder is used; files too short to be a picture are cleared away as before.
-void ShowQuarterbackPhoto(ProgramState& state) {
+void ShowQuarterbackPhoto(Game& state, const fs::path& programFolder, GameDisplay& display) {
   GameFlow& f = state.flow;
   f.QuarterbackPhoto.clear();
   const int o = state.situation.OffenseSlot;
@@ -89,7 +88,7 @@ void ShowQuarterbackPhoto(ProgramState& state) {
   const bool picture = ext == ".BMP" || ext == ".GIF" || ext == ".JPG" || ext == "JPEG";
   const bool plain = name.find_first_of("/\\:") == std::string::npos && name != "." && name != "..";
   if (picture && plain) {
-    const fs::path file = FindFile(state.setup.ProgramFolder / "PlayerPhotos", name);
+    const fs::path file = FindFile(programFolder / "PlayerPhotos", name);
     const std::size_t length = FileLength(file);
     std::error_code ec;
     if (length < 20)
@@ -97,7 +96,7 @@ void ShowQuarterbackPhoto(ProgramState& state) {
     else if (length > 50)
       f.QuarterbackPhoto = file;
   }
-  state.display->ShowQuarterbackPhoto(f.QuarterbackPhoto);
+  display.ShowQuarterbackPhoto(f.QuarterbackPhoto);
 }
 
 std::string UsageText(const Game& state, int slot, int player) {
@@ -249,13 +248,13 @@ void SetPlaybox(ProgramState& state) {
 
   for (int answers = 0; answers < kMaxComputerAnswers; ++answers) {
     if (!client) {
-      ShowFieldGoalRange(state);
+      ShowFieldGoalRange(state, state.rules, *state.display);
       s.OffenseSlot = OtherSlot(s.DefenseSlot);
       if (w.RedrawLineups && Shown(state)) {
-        DrawBoth(state);
+        DrawBoth(state, *state.display);
         w.RedrawLineups = false;
       }
-      if (!w.GameStarted) DrawBoth(state);
+      if (!w.GameStarted) DrawBoth(state, *state.display);
       s.GameSecondsLeft = s.Quarter < 4 ? QuarterSeconds(state.rules) * (4 - s.Quarter) + s.QuarterClock : s.QuarterClock;
 
       // A zoom whose target has already passed ends here.
@@ -265,13 +264,13 @@ void SetPlaybox(ProgramState& state) {
         f.GamePbpSpeed = state.setup.PbpSpeed;
         w.NoDisplayMode = false;
         w.ZoomTarget = Zoom::None;
-        DrawBoth(state);
+        DrawBoth(state, *state.display);
       }
       if (BothComputer(state.situation) && instant) w.NoDisplayMode = true;
 
       if (w.GameOver && !w.GameDoneProcessed) {
         s.PlayCallMode = PlayPhase::None;
-        UpdateGameDisplay(state, true);
+        UpdateGameDisplay(state, *state.display, true);
         RunRoutine(state, [&](PlayRoutines& r) { r.FinishGame(state); });
         w.GameDoneProcessed = true;
         w.NoDisplayMode = false;
@@ -288,12 +287,12 @@ void SetPlaybox(ProgramState& state) {
       f.DefensePaceText = "Pace: " + PaceWord(f.OffensePaces[s.DefenseSlot]);
       state.display->SetPaceLabels(f.DefensePaceText, f.OffensePaceText);
     }
-    ArmPlayClock(state);
+    ArmPlayClock(state, state.setup.Settings, *state.display);
     if (!client && ValidSlot(s.OffenseSlot) && ValidSlot(s.DefenseSlot) &&
         CoachOf(state, s.OffenseSlot) == CoachKind::Computer &&
         CoachOf(state, s.DefenseSlot) == CoachKind::Computer && instant)
       w.NoDisplayMode = true;
-    if (Shown(state)) SetupPlayOptions(state);
+    if (Shown(state)) SetupPlayOptions(state, *state.display);
     f.PlayMenu.clear();
 
     // Act on the phase.
@@ -345,7 +344,7 @@ void SetPlaybox(ProgramState& state) {
       }
     } else if (phase == PlayPhase::ExtraPoint) {
       s.YardsToGoal = 2;
-      if (Shown(state)) DrawBoth(state);
+      if (Shown(state)) DrawBoth(state, *state.display);
       if (computer) {
         if (ComputerTryChoice(state, state.rules, state.rng) == 1) {
           s.TryState = Try::Kick;
@@ -367,7 +366,7 @@ void SetPlaybox(ProgramState& state) {
         if (state.rules.TwoPointRule && !onlyTwo) f.PlayMenu.push_back(" 2 Try For Two");
       }
     } else if (phase == PlayPhase::Kickoff) {
-      if (Shown(state)) DrawBoth(state);
+      if (Shown(state)) DrawBoth(state, *state.display);
       if (computer) {
         c.PlayCall = ComputerKickoffCall(state, state.rng);
         s.PlayCallMode = PlayPhase::KickReturn;
@@ -386,7 +385,7 @@ void SetPlaybox(ProgramState& state) {
       c.PlayCall = OffenseCall::None;
       c.RunCounterOption = c.RolloutOption = c.ShotgunOption = c.QbOptionPlay = false;
       c.NoScrambleOption = c.PlayFakeOption = c.StayInBoundsOption = c.HeadOutOfBoundsOption = false;
-      if (Shown(state)) ShowQuarterbackPhoto(state);
+      if (Shown(state)) ShowQuarterbackPhoto(state, state.setup.ProgramFolder, *state.display);
       if (computer) {
         RunRoutine(state, [&](PlayRoutines& r) { r.CallOffensePlay(state, state.rules, state.rng); });
         if (IsTryTwo(state)) c.PlayCall = OffenseCall::None;
@@ -421,7 +420,7 @@ void SetPlaybox(ProgramState& state) {
         RunRoutine(state, [&](PlayRoutines& r) { r.CallDefensePlay(state, state.rng); });
         if (Shown(state) && w.RedrawLineups) {
           state.display->DrawDefenseFormation(state);
-          UpdateGameDisplay(state);
+          UpdateGameDisplay(state, *state.display);
         }
         if (!IsTryTwo(state)) {
           if (client) return;

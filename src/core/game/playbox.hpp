@@ -10,6 +10,8 @@
 
 namespace tolvane {
 
+// It runs the installed play routines and the end of the game, which work on the league,
+// the game and the ports together, so it takes the whole program state.
 void SetPlaybox(ProgramState& state);
 
 // Computer answers, exposed for their tables.

@@ -197,7 +197,7 @@ bool ChargeForcedTimeout(ProgramState& state) {
   w.HurryUpActive = false;
   if (Shown(state)) {
     state.decisions->GameMessage(state, state.flow.GameMessageText);
-    UpdateGameDisplay(state);
+    UpdateGameDisplay(state, *state.display);
     SaveHaltedGame(state);
   }
   s.PlayCallMode = PlayPhase::Offense;

@@ -551,7 +551,7 @@ void PuntPlay::End() {
   if (Shown()) {
     s_.display->DrawOffenseFormation(s_);
     s_.display->DrawDefenseFormation(s_);
-    UpdateGameDisplay(s_);
+    UpdateGameDisplay(s_, *s_.display);
   }
   SendSpecialTeamsUpdate(s_, who_);
   if (Shown()) SaveHaltedGame(s_);

@@ -56,7 +56,7 @@ void StartOvertime(ProgramState& state) {
   }
   f.OvertimeBegun = true;
   f.PhaseChangeMark = true;
-  RedrawGame(state);
+  RedrawGame(state, *state.display);
 }
 
 }  // namespace
@@ -109,7 +109,7 @@ void CheckEndOfQuarter(ProgramState& state) {
 
     if (s.Quarter == 2 || s.Quarter == 4) {
       Message(state, "End Of The Quarter.");
-      UpdateGameDisplay(state, true);
+      UpdateGameDisplay(state, *state.display, true);
       AddLogHeading(state, s.Quarter == 2 ? "2nd Quarter" : "4th Quarter");
     } else if (s.Quarter == 3) {
       // Half time: the team that kicked off the game receives.
@@ -135,7 +135,7 @@ void CheckEndOfQuarter(ProgramState& state) {
       s.Down = 1;
       s.YardsToGo = 10;
       f.PhaseChangeMark = true;
-      UpdateGameDisplay(state, true);
+      UpdateGameDisplay(state, *state.display, true);
     } else {
       // After the 4th quarter and every overtime period.
       if (s.ScoreBySlot[1] == s.ScoreBySlot[2]) {
@@ -181,10 +181,10 @@ void CheckEndOfQuarter(ProgramState& state) {
         state.situation.DriveSeconds = std::max(0, state.situation.DriveSeconds - putBack);
       }
       if (Shown(state)) {
-        UpdateGameDisplay(state);
+        UpdateGameDisplay(state, *state.display);
         Message(state, "Two Minute Warning!");
         if (s.QuarterClock > 120) s.QuarterClock = 120;
-        UpdateGameDisplay(state);
+        UpdateGameDisplay(state, *state.display);
         for (int slot = 1; slot <= 2; ++slot)
           if (p.TimeoutRequests[slot]) ++s.TimeoutsLeft[slot];
       }
@@ -207,7 +207,7 @@ void CheckEndOfQuarter(ProgramState& state) {
       } else if (poss[1] == poss[2]) {
         if (poss[1] > 0) w.GameOver = true;
       } else {
-        RedrawGame(state);
+        RedrawGame(state, *state.display);
       }
     }
   }

@@ -89,7 +89,7 @@ void AfterPreSnapFoul(ProgramState& state) {
   if (!Shown(state)) return;
   state.display->DrawOffenseFormation(state);
   state.display->DrawDefenseFormation(state);
-  if (BothComputer(state.situation)) UpdateGameDisplay(state);
+  if (BothComputer(state.situation)) UpdateGameDisplay(state, *state.display);
 }
 
 // Step 15: the run or the pass. A call that reaches the driver without its kind is told by
@@ -132,7 +132,7 @@ void RemoveHurtPlayer(ProgramState& state) {
   if (p.InjuryOnPlay && p.InjuredPlayer > 0) {
     state.teamSlots.TeamSlot = p.InjuredPlayerSlot;
     RemoveInjuredPlayer(state, p.InjuredPlayerSlot, p.InjuredPlayer);
-    RedrawGame(state);
+    RedrawGame(state, *state.display);
     if (state.switches.InternetHost) SendStatsUpdate(state);
     p.InjuryOnPlay = false;
     p.InjuredPlayer = 0;
@@ -180,7 +180,7 @@ void EndScrimmagePlay(ProgramState& state) {
   if (Shown(state) && BothComputer(state.situation)) {
     state.display->DrawOffenseFormation(state);
     state.display->DrawDefenseFormation(state);
-    if (s.QuarterClock > 850) UpdateGameDisplay(state);
+    if (s.QuarterClock > 850) UpdateGameDisplay(state, *state.display);
   }
   if (IsCollegeOvertime(state, state.rules) && s.PlayCallMode == PlayPhase::Kickoff) StartCollegeOvertimePossession(s);
 }

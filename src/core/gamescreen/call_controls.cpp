@@ -32,14 +32,14 @@ auto& OptionFlag(C& c, CallOption option) {
   return c.MotionOption;
 }
 
-void RedrawOffense(ProgramState& state) {
+void RedrawOffense(Game& state, GameDisplay& display) {
   if (!Shown(state)) return;
-  state.display->DrawOffenseFormation(state);
-  UpdateGameDisplay(state);
+  display.DrawOffenseFormation(state);
+  UpdateGameDisplay(state, display);
 }
 
-void ShowOptions(ProgramState& state) {
-  if (Shown(state)) state.display->ShowPlayOptions(state);
+void ShowOptions(Game& state, GameDisplay& display) {
+  if (Shown(state)) display.ShowPlayOptions(state);
 }
 
 constexpr int kIFormation = 1;
@@ -68,7 +68,7 @@ std::string CallOptionCaption(CallOption option) {
 
 bool CallOptionOn(const Calls& calls, CallOption option) { return OptionFlag(calls, option); }
 
-void SetCallOption(ProgramState& state, CallOption option, bool on) {
+void SetCallOption(Game& state, GameDisplay& display, CallOption option, bool on) {
   Calls& c = state.calls;
   OptionFlag(c, option) = on;
   using O = CallOption;
@@ -92,17 +92,17 @@ void SetCallOption(ProgramState& state, CallOption option, bool on) {
     case O::Shotgun:
       // No I-formation from the shotgun.
       if (on && state.situation.SpecialFormation == kIFormation) state.situation.SpecialFormation = 0;
-      RedrawOffense(state);
+      RedrawOffense(state, display);
       break;
     default: break;
   }
-  ShowOptions(state);
+  ShowOptions(state, display);
 }
 
-void ToggleStrongSide(ProgramState& state) {
+void ToggleStrongSide(Game& state, GameDisplay& display) {
   FieldSide& side = state.calls.StrongSide;
   side = side == FieldSide::Left ? FieldSide::Right : FieldSide::Left;
-  RedrawOffense(state);
+  RedrawOffense(state, display);
 }
 
 // ---- Formations and split backs ----
@@ -113,7 +113,7 @@ const std::vector<std::string>& SpecialFormationItems() {
   return items;
 }
 
-FormationChoice ChooseFormation(ProgramState& state, int formation) {
+FormationChoice ChooseFormation(Game& state, GameDisplay& display, int formation) {
   Situation& s = state.situation;
   Calls& c = state.calls;
   FormationChoice choice;
@@ -129,12 +129,12 @@ FormationChoice ChooseFormation(ProgramState& state, int formation) {
     }
   }
   choice.formation = s.SpecialFormation;
-  RedrawOffense(state);
-  ShowOptions(state);
+  RedrawOffense(state, display);
+  ShowOptions(state, display);
   return choice;
 }
 
-FormationChoice SetBackSplitWide(ProgramState& state, int back, bool wide) {
+FormationChoice SetBackSplitWide(Game& state, GameDisplay& display, int back, bool wide) {
   Situation& s = state.situation;
   FormationChoice choice;
   if (back == 1 || back == 2) {
@@ -146,8 +146,8 @@ FormationChoice SetBackSplitWide(ProgramState& state, int back, bool wide) {
     choice.listText = "None";
   }
   choice.formation = s.SpecialFormation;
-  RedrawOffense(state);
-  ShowOptions(state);
+  RedrawOffense(state, display);
+  ShowOptions(state, display);
   return choice;
 }
 
@@ -202,14 +202,14 @@ const std::vector<std::string>& PassSpreadItems() {
   return items;
 }
 
-void ChoosePassSpreadItem(ProgramState& state, int entry) {
+void ChoosePassSpreadItem(Game& state, GameDisplay& display, int entry) {
   if (entry < 0 || entry > 3 || !IsDefensePhase(state.situation.PlayCallMode)) return;
   Situation& s = state.situation;
   const int before = s.PlayChoice;
   s.PlayChoice = 196 + entry;
-  ApplyOptionKey(state);
+  ApplyOptionKey(state, display);
   s.PlayChoice = before;
-  if (Shown(state)) state.display->DrawDefenseFormation(state);
+  if (Shown(state)) display.DrawDefenseFormation(state);
 }
 
 void SwapCornerbacks(Game& state, GameDisplay& display) {
@@ -291,12 +291,13 @@ std::array<std::string, 15> DefenseButtonCaptions(const Game& state) {
           "934 Run - Outside"};
 }
 
-PlatoonOutcome PlatoonListClicked(ProgramState& state, int platoon) {
-  if (AtOpeningKickoff(state, state.rules)) return PlatoonOutcome::Ignored;
-  return ChoosePlatoon(state, platoon);
+PlatoonOutcome PlatoonListClicked(Game& state, const RulesState& rules, Random& rng, GameDisplay& display,
+                                  int platoon) {
+  if (AtOpeningKickoff(state, rules)) return PlatoonOutcome::Ignored;
+  return ChoosePlatoon(state, rules, rng, display, platoon);
 }
 
-PlatoonOutcome ChoosePlatoon(ProgramState& state, int platoon) {
+PlatoonOutcome ChoosePlatoon(Game& state, const RulesState& rules, Random& rng, GameDisplay& display, int platoon) {
   if (platoon < 1 || platoon > kLineups) return PlatoonOutcome::Ignored;
   Situation& s = state.situation;
   const PlayPhase& phase = s.PlayCallMode;
@@ -304,15 +305,15 @@ PlatoonOutcome ChoosePlatoon(ProgramState& state, int platoon) {
     if (s.OffenseLineupNumber == platoon) return PlatoonOutcome::Unchanged;
     s.OffenseLineupNumber = platoon;
     state.teamSlots.TeamSlot = s.OffenseSlot;
-    FillLineups(state, state.rules, state.rng, s.OffenseSlot);
+    FillLineups(state, rules, rng, s.OffenseSlot);
     AssignPassCoverage(state);
     CountOffensePersonnel(state);
     if (Shown(state)) {
-      state.display->DrawDefenseFormation(state);
-      state.display->DrawOffenseFormation(state);
+      display.DrawDefenseFormation(state);
+      display.DrawOffenseFormation(state);
     }
-    SetupPlayOptions(state);
-    UpdateGameDisplay(state, true);
+    SetupPlayOptions(state, display);
+    UpdateGameDisplay(state, display, true);
     return PlatoonOutcome::Changed;
   }
   if (!IsDefensePhase(phase)) return PlatoonOutcome::Ignored;
@@ -320,7 +321,7 @@ PlatoonOutcome ChoosePlatoon(ProgramState& state, int platoon) {
   s.DefenseLineupNumber = platoon;
   if (changed) {
     state.teamSlots.TeamSlot = s.DefenseSlot;
-    FillLineups(state, state.rules, state.rng, s.DefenseSlot);
+    FillLineups(state, rules, rng, s.DefenseSlot);
     AssignPassCoverage(state);
     CountOffensePersonnel(state);  // the filler's rating counted the other side's backs
   }
@@ -330,10 +331,10 @@ PlatoonOutcome ChoosePlatoon(ProgramState& state, int platoon) {
   FindBestBlitzers(state);
   ListQBSpies(state);
   if (changed && Shown(state)) {
-    state.display->DrawDefenseFormation(state);
-    UpdateGameDisplay(state);
+    display.DrawDefenseFormation(state);
+    UpdateGameDisplay(state, display);
   }
-  ShowOptions(state);
+  ShowOptions(state, display);
   return changed ? PlatoonOutcome::Changed : PlatoonOutcome::Unchanged;
 }
 

@@ -2,7 +2,8 @@
 // The controls around the call on the game window, without the window: the offensive option
 // boxes and the boxes each one clears, strong side, special formations and split backs,
 // the defensive settings, the quarterback spy, the blitz candidates and the platoon lists.
-// Each routine changes the calls of the play about to run and redraws what the window shows.
+// Each routine changes the calls of the play about to run and redraws what the window shows
+// on the display it is given.
 
 #include <array>
 #include <string>
@@ -27,10 +28,10 @@ bool CallOptionOn(const Calls& calls, CallOption option);
 // A box checked or unchecked, with what it clears: the play fake and the run counter clear
 // each other, as do heading out of bounds and staying in; switching the rollout on clears
 // the run counter; the shotgun turns an I-formation back into the standard formation.
-void SetCallOption(ProgramState& state, CallOption option, bool on);
+void SetCallOption(Game& state, GameDisplay& display, CallOption option, bool on);
 
 // "Strong L/R": the strong side flips.
-void ToggleStrongSide(ProgramState& state);
+void ToggleStrongSide(Game& state, GameDisplay& display);
 
 // The special formations in list order (0 standard .. 5 single wing).
 const std::vector<std::string>& SpecialFormationItems();
@@ -43,10 +44,10 @@ struct FormationChoice {
 };
 // A formation chosen from the list. The I-formation needs exactly two backs of the platoon
 // in the backfield; refused, the formation stays standard.
-FormationChoice ChooseFormation(ProgramState& state, int formation);
+FormationChoice ChooseFormation(Game& state, GameDisplay& display, int formation);
 // A split-back box (1..2) checked or unchecked; an empty backfield or an I-formation that
 // no longer has its backs falls back to the standard formation.
-FormationChoice SetBackSplitWide(ProgramState& state, int back, bool wide);
+FormationChoice SetBackSplitWide(Game& state, GameDisplay& display, int back, bool wide);
 
 // ---- Defensive settings ----
 
@@ -62,7 +63,7 @@ int DefenseSettingIndex(const Calls& calls, DefenseSetting setting);
 
 // "96 Normal", "97 Cover-Out", "98 Cover-In", "99 Swap CBs": entry 0..3 of the spread list.
 const std::vector<std::string>& PassSpreadItems();
-void ChoosePassSpreadItem(ProgramState& state, int entry);
+void ChoosePassSpreadItem(Game& state, GameDisplay& display, int entry);
 // "Swap CB's": the defence's cornerbacks change their men.
 void SwapCornerbacks(Game& state, GameDisplay& display);
 
@@ -90,9 +91,11 @@ std::array<std::string, 15> DefenseButtonCaptions(const Game& state);
 enum class PlatoonOutcome { Ignored, Unchanged, Changed };
 // Platoon n (1..7) chosen for the side calling now (a typed "P3" comes here too). Ignored
 // outside the offence's and defence's calls. A new platoon is filled, paired in coverage and
-// redrawn; the defence rebuilds its blitz candidates and spy list even for the same one.
-PlatoonOutcome ChoosePlatoon(ProgramState& state, int platoon);
+// redrawn; the defence rebuilds its blitz candidates and spy list even for the same one. The
+// platoon is filled by the league's rules, drawing from `rng`.
+PlatoonOutcome ChoosePlatoon(Game& state, const RulesState& rules, Random& rng, GameDisplay& display, int platoon);
 // A platoon list clicked: ChoosePlatoon, except at the opening kickoff of the game.
-PlatoonOutcome PlatoonListClicked(ProgramState& state, int platoon);
+PlatoonOutcome PlatoonListClicked(Game& state, const RulesState& rules, Random& rng, GameDisplay& display,
+                                  int platoon);
 
 }  // namespace tolvane

@@ -136,7 +136,7 @@ bool ChangePlatoon(ProgramState& state, int platoon) {
                                MessageIcon::Exclamation);
     return false;
   }
-  ChoosePlatoon(state, platoon);
+  ChoosePlatoon(state, state.rules, state.rng, *state.display, platoon);
   state.situation.PlayChoice = 0;
   return true;
 }
@@ -148,7 +148,7 @@ void Call(ProgramState& state, int choice) {
 
 void Option(ProgramState& state, int option) {
   state.situation.PlayChoice = option;
-  ApplyOptionKey(state);
+  ApplyOptionKey(state, *state.display);
   state.situation.PlayChoice = 0;
 }
 
@@ -190,7 +190,7 @@ KeyFollowUp PlayCodeKey(ProgramState& state, std::string& firstKey, char key) {
     case CodeKind::Punt:
       if (phase == PlayPhase::Offense) {
         s.PlayCallMode = PlayPhase::Punt;
-        RedrawGame(state);
+        RedrawGame(state, *state.display);
         SetPlaybox(state);
       }
       break;
@@ -221,7 +221,7 @@ void PuntButton(ProgramState& state) {
   Situation& s = state.situation;
   if (s.Down != 4 && !state.messages->AskYesNo("Punt, it's not 4th down?", "Punt, it's not 4th down?", true)) return;
   s.PlayCallMode = PlayPhase::Punt;
-  RedrawGame(state);
+  RedrawGame(state, *state.display);
   SetPlaybox(state);
 }
 
@@ -232,7 +232,7 @@ void ComputerCall(ProgramState& state) {
   Calls& c = state.calls;
   if (s.PlayCallMode == PlayPhase::Offense) {
     RunRoutine(state, [&](PlayRoutines& r) { r.CallOffensePlay(state, state.rules, state.rng); });
-    RedrawGame(state);
+    RedrawGame(state, *state.display);
     w.RedrawLineups = false;
     if (c.PlayCall == OffenseCall::FieldGoalTry || c.PlayCall == OffenseCall::FieldGoal) {
       DrawBoth(state);
@@ -434,7 +434,7 @@ void ActivateGame(ProgramState& state) {
   GameFlow& f = state.flow;
   f.PlayCodeKeyCount = 0;
   if (w.InternetClient) {
-    RedrawGame(state);
+    RedrawGame(state, *state.display);
     return;
   }
   const bool instant = state.InstantComputerGame();
@@ -452,9 +452,9 @@ void ActivateGame(ProgramState& state) {
 
   if (w.ResumingGame) {
     w.ResumingGame = false;
-    RedrawGame(state);
+    RedrawGame(state, *state.display);
     w.GameStarted = true;
-    SetupPlayOptions(state);
+    SetupPlayOptions(state, *state.display);
     SetPlaybox(state);
   }
 
@@ -468,7 +468,7 @@ void ActivateGame(ProgramState& state) {
       state.display->UpdateGameDisplay(state);
     } else {
       w.NoDisplayMode = w.ComputerOnlyGame = false;
-      RedrawGame(state);
+      RedrawGame(state, *state.display);
       f.GamePbpSpeed = state.setup.PbpSpeed;
     }
   }

@@ -213,13 +213,13 @@ std::vector<StatsLine> HolderStatsLines(const Game& state, const SubstitutionPla
   return lines;
 }
 
-bool QuickSubAllowed(ProgramState& state, LineupSide side) {
+bool QuickSubAllowed(Game& state, GameDisplay& display, Messages& messages, LineupSide side) {
   if (!state.flow.MyTurnToCall) return false;
   const Situation& s = state.situation;
   const int slot = side == LineupSide::Offense ? s.OffenseSlot : s.DefenseSlot;
   auto refuse = [&](const std::string& text, const std::string& title, bool redraw) {
-    state.messages->MessageBox(text, title, MessageIcon::Exclamation);
-    if (redraw && Shown(state)) RedrawGame(state);
+    messages.MessageBox(text, title, MessageIcon::Exclamation);
+    if (redraw && Shown(state)) RedrawGame(state, display);
     return false;
   };
   if (!ValidSlot(slot) || s.CoachTypes[slot] != CoachKind::Human)
@@ -239,7 +239,7 @@ bool QuickSubAllowed(ProgramState& state, LineupSide side) {
   return true;
 }
 
-void AfterQuickSub(ProgramState& state, LineupSide side) {
+void AfterQuickSub(Game& state, const RulesState& rules, Random& rng, GameDisplay& display, LineupSide side) {
   const Situation& s = state.situation;
   const int slot = side == LineupSide::Offense ? s.OffenseSlot : s.DefenseSlot;
   if (side == LineupSide::Defense && IsDefensePhase(s.PlayCallMode)) {
@@ -248,13 +248,13 @@ void AfterQuickSub(ProgramState& state, LineupSide side) {
   }
   if (ValidSlot(slot)) {
     state.teamSlots.TeamSlot = slot;
-    FillLineups(state, state.rules, state.rng, slot);
+    FillLineups(state, rules, rng, slot);
     AssignPassCoverage(state);
     CountOffensePersonnel(state);  // the filler's rating leaves its own count of backs
   }
   if (Shown(state)) {
-    RedrawGame(state);
-    state.display->ShowPlayOptions(state);
+    RedrawGame(state, display);
+    display.ShowPlayOptions(state);
   }
 }
 

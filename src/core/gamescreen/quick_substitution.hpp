@@ -51,10 +51,11 @@ std::string QuickSubCaption(const Game& state, int slot, int player);
 std::string HolderLabel(const Game& state, const SubstitutionPlace& at, int player);
 
 // A player's marker clicked: whether the substitution window may open for that side. The
-// refusals show their boxes; those of the coach and of the offence's phase redraw the field.
-bool QuickSubAllowed(ProgramState& state, LineupSide side);
+// refusals show their boxes through `messages`; those of the coach and of the offence's
+// phase redraw the field on `display`.
+bool QuickSubAllowed(Game& state, GameDisplay& display, Messages& messages, LineupSide side);
 // After the window closed: the defence's blitzers and spy list, the line-ups filled and
-// paired again, the field redrawn.
-void AfterQuickSub(ProgramState& state, LineupSide side);
+// paired again by the league's rules (drawing from `rng`), the field redrawn on `display`.
+void AfterQuickSub(Game& state, const RulesState& rules, Random& rng, GameDisplay& display, LineupSide side);
 
 }  // namespace tolvane

@@ -462,7 +462,7 @@ void GameWindow::BuildOffenseOptions(QGridLayout* g) {
     box->setFocusPolicy(Qt::NoFocus);
     connect(box, &QCheckBox::toggled, this, [this, option](bool on) {
       if (syncing_) return;
-      SetCallOption(state_, option, on);
+      SetCallOption(state_, *state_.display, option, on);
       SyncControls();
     });
     optionChecks_[k] = box;
@@ -472,13 +472,13 @@ void GameWindow::BuildOffenseOptions(QGridLayout* g) {
   strongCommand_->setAccessibleName("Strong side left or right");
   connect(strongCommand_, &QPushButton::clicked, this, [this] {
     if (!MyTurn()) return;
-    ToggleStrongSide(state_);
+    ToggleStrongSide(state_, *state_.display);
     FocusCallList();
   });
   g->addWidget(strongCommand_, 5, 6);
   formationsList_ = CallListBox("SpecialFormationsList", "Special formations", SpecialFormationItems(), frame);
   connect(formationsList_, &QComboBox::activated, this, [this](int index) {
-    if (MyTurn()) ChooseFormation(state_, index);
+    if (MyTurn()) ChooseFormation(state_, *state_.display, index);
     SyncControls();
     FocusCallList();
   });
@@ -491,7 +491,7 @@ void GameWindow::BuildOffenseOptions(QGridLayout* g) {
     box->hide();
     connect(box, &QCheckBox::toggled, this, [this, back](bool wide) {
       if (syncing_) return;
-      if (MyTurn()) SetBackSplitWide(state_, back, wide);
+      if (MyTurn()) SetBackSplitWide(state_, *state_.display, back, wide);
       SyncControls();
     });
     rbWideChecks_[back] = box;
@@ -549,7 +549,7 @@ void GameWindow::BuildDefenseOptions(QGridLayout* g) {
   }
   passSpreadList_ = CallListBox("PassspreadList", "Pass coverage spread", PassSpreadItems(), frame);
   connect(passSpreadList_, &QComboBox::activated, this, [this](int entry) {
-    if (MyTurn()) ChoosePassSpreadItem(state_, entry);
+    if (MyTurn()) ChoosePassSpreadItem(state_, *state_.display, entry);
     SyncControls();
     FocusCallList();
   });
@@ -648,7 +648,7 @@ void GameWindow::RecaptionDefense() {
 
 void GameWindow::OffensePlatoonList_Click(int row) {
   if (CallerGuards()) {
-    PlatoonListClicked(state_, row + 1);
+    PlatoonListClicked(state_, state_.rules, state_.rng, *state_.display, row + 1);
     if (IsDefensePhase(state_.situation.PlayCallMode)) RecaptionDefense();
   }
   SyncControls();
@@ -658,7 +658,7 @@ void GameWindow::OffensePlatoonList_Click(int row) {
 
 void GameWindow::DefensePlatoonList_Click(int row) {
   if (CallerGuards()) {
-    PlatoonListClicked(state_, row + 1);
+    PlatoonListClicked(state_, state_.rules, state_.rng, *state_.display, row + 1);
     if (IsDefensePhase(state_.situation.PlayCallMode)) RecaptionDefense();
   }
   SyncControls();
@@ -669,7 +669,7 @@ void GameWindow::DefensePlatoonList_Click(int row) {
 void GameWindow::MarkerClicked(bool offense, int place) {
   if (Busy() || !MyTurn()) return;
   const LineupSide side = offense ? LineupSide::Offense : LineupSide::Defense;
-  if (!QuickSubAllowed(state_, side)) return;
+  if (!QuickSubAllowed(state_, *state_.display, *state_.messages, side)) return;
   auto* window = qobject_cast<QuickSubWindow*>(windows_.Load("QUICKSUB"));
   if (window == nullptr) return;
   const Situation& s = state_.situation;
@@ -678,7 +678,7 @@ void GameWindow::MarkerClicked(bool offense, int place) {
   if (offense) list1_->hide();
   windows_.Open("QUICKSUB", Modality::Modal);
   if (offense) list1_->show();
-  AfterQuickSub(state_, side);
+  AfterQuickSub(state_, state_.rules, state_.rng, *state_.display, side);
   if (!offense && IsDefensePhase(s.PlayCallMode)) RecaptionDefense();
   SyncControls();
   RefreshStatus();
@@ -1223,7 +1223,7 @@ void GameWindow::SetupCommand() {
   if (!w.InternetHost && !w.InternetClient && state_.situation.PlayCallMode == PlayPhase::Defense)
     state_.situation.PlayCallMode = PlayPhase::Offense;
   SetPlaybox(state_);
-  RedrawGame(state_);
+  RedrawGame(state_, *state_.display);
   FocusCallList();
 }
 
@@ -1251,7 +1251,7 @@ void GameWindow::MatchCommand() {
 
 void GameWindow::ScreenResetCommand() {
   FocusCallList();
-  RedrawGame(state_);
+  RedrawGame(state_, *state_.display);
 }
 
 void GameWindow::PauseClockCommand() { playClockLabel_->hide(); }
