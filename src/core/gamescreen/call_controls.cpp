@@ -303,7 +303,6 @@ PlatoonOutcome ChoosePlatoon(ProgramState& state, int platoon) {
   if (IsOffensePhase(phase)) {
     if (s.OffenseLineupNumber == platoon) return PlatoonOutcome::Unchanged;
     s.OffenseLineupNumber = platoon;
-    state.teamSlots.TeamSlot = s.OffenseSlot;
     FillLineups(state, state.rules, state.rng, s.OffenseSlot);
     AssignPassCoverage(state);
     CountOffensePersonnel(state);
@@ -319,7 +318,6 @@ PlatoonOutcome ChoosePlatoon(ProgramState& state, int platoon) {
   const bool changed = s.DefenseLineupNumber != platoon;
   s.DefenseLineupNumber = platoon;
   if (changed) {
-    state.teamSlots.TeamSlot = s.DefenseSlot;
     FillLineups(state, state.rules, state.rng, s.DefenseSlot);
     AssignPassCoverage(state);
     CountOffensePersonnel(state);  // the filler's rating counted the other side's backs

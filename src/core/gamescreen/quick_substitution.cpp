@@ -247,7 +247,6 @@ void AfterQuickSub(ProgramState& state, LineupSide side) {
     ListQBSpies(state);
   }
   if (ValidSlot(slot)) {
-    state.teamSlots.TeamSlot = slot;
     FillLineups(state, state.rules, state.rng, slot);
     AssignPassCoverage(state);
     CountOffensePersonnel(state);  // the filler's rating leaves its own count of backs
