@@ -89,7 +89,6 @@ struct DefaultProgramTest : ::testing::Test {
   CoachProgramRecord& c = ts.CoachPrograms[1];
 
   void Roster(int baseYear, int rushes = 400, int catches = 200, int sacks = 12) {
-    ts.TeamSlot = 1;
     ts.SlotTeams[1].BaseYear = static_cast<Integer>(baseYear);
     ts.PlayerCounts[1] = 4;
     ts.PlayerStats(StatKind::RealLife, 1, 1).RushAttempts = static_cast<Integer>(rushes);

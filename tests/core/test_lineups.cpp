@@ -43,7 +43,6 @@ struct LineupsTest : ::testing::Test {
 
   LineupsTest() {
     state->rng.Seed(20240611);
-    ts.TeamSlot = kSlot;
     test::LoadSampleTeam(*state, kSlot, 7);
   }
   const PlayerRecord& P(int p) const { return ts.Players(kSlot, p); }

@@ -21,7 +21,6 @@ struct RatingsTest : ::testing::Test {
   int next = 0;
 
   RatingsTest() {
-    ts.TeamSlot = kSlot;
     test::LoadRoster(*state, kSlot, 3, {});
   }
   // Adds a player to the roster and returns his index.

@@ -358,8 +358,6 @@ TEST_F(AutoplayChainTest, AHumanCoachStopsTheChainAndHandsOver) {
   EXPECT_EQ(s.teamSlots.SlotTeamNumbers[2], Game(human).HomeTeam);
   EXPECT_EQ(s.teamSlots.SlotTeams[2].City, s.league.TeamCities[Game(human).HomeTeam]);
   EXPECT_GT(s.teamSlots.OffenseLineups(1, 6, 1), 0);  // line-ups filled
-  EXPECT_EQ(s.teamSlots.TeamSlot, 1);
-  EXPECT_EQ(s.teamSlots.TeamNumber, Game(human).VisitorTeam);
   EXPECT_EQ(s.flow.GamePbpSpeed, 7);
   EXPECT_EQ(s.flow.WeatherDrawn, 1);
   const int playsBefore = routines.plays;

@@ -129,8 +129,6 @@ struct LeagueGameFixture {
   }
 
   void Load(int slot, int number) {
-    s.teamSlots.TeamSlot = slot;
-    s.teamSlots.TeamNumber = number;
     s.teamSlots.SlotTeamNumbers[slot] = number;
     LoadTeam(s, s, slot, number);
     for (int p = 1; p <= kMaxPlayers; ++p) seasonBefore(slot, p) = s.teamSlots.PlayerStats(StatKind::Season, slot, p);

@@ -34,8 +34,6 @@ inline std::unique_ptr<ProgramState> OpenSampleLeague(const std::filesystem::pat
 
 // Team `teamNumber` in `slot` as a game set-up has it: loaded, line-ups built and filled.
 inline void LoadLeagueTeam(ProgramState& state, int slot, int teamNumber) {
-  state.teamSlots.TeamSlot = slot;
-  state.teamSlots.TeamNumber = teamNumber;
   LoadTeam(state, state, slot, teamNumber);
   state.teamSlots.SlotTeamNumbers[slot] = teamNumber;
   BuildLineups(state, slot);

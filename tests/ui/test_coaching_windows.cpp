@@ -4,7 +4,10 @@
 // scouting report; a screenshot of each.
 #include <QApplication>
 #include <QtTest>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/coach/depth_chart.hpp"
 #include "core/coach/program_editing.hpp"
@@ -384,7 +387,6 @@ class CoachingWindowsTest : public QObject {
   void ScoutingReportWindowShowsTheColumns() {
     Fixture f;
     SlotState& ts = f.s.teamSlots;
-    ts.TeamSlot = 1;
     ts.ReportStatKind = StatKind::Season;
     ts.TeamMiscs[1].RunPlays[2] = 10;
     ts.TeamMiscs[1].RunsByType(1, 2) = 5;
@@ -397,6 +399,70 @@ class CoachingWindowsTest : public QObject {
     QCOMPARE(QString::fromStdString(f.s.context.ReportKind), QString("TENDENCIES"));
     QVERIFY(std::filesystem::exists(f.s.ProgramFile("TEMPQVF.TXT")));
     test::SaveScreenshot(w, "scouting_report");
+  }
+
+  // Each window shows the slot its opener gives it, and a kept window shown again for the
+  // other slot changes teams with it.
+  void WindowsShowTheSlotTheyAreGiven() {
+    Fixture f;
+    const SlotState& ts = f.s.teamSlots;
+    auto city = [&](int slot) { return ui::FromFileText(Trim(ts.SlotTeams[slot].City)); };
+    auto firstName = [&](int slot) { return ui::FromFileText(Trim(ts.Players(slot, 1).FullName)); };
+    QVERIFY(city(1) != city(2));
+    QVERIFY(firstName(1) != firstName(2));
+
+    ui::OffenseProgramWindow offense(f.s);
+    ui::DefenseProgramWindow defense(f.s);
+    ui::UsageWindow usage(f.s);
+    ui::ScoutingReportWindow scouting(f.s);
+    ui::DepthChartWindow depth(f.s);
+    struct Case {
+      const char* name;
+      QDialog* window;
+      std::function<void(int slot)> setSlot;
+      std::function<bool(int slot)> showsTeamOf;
+    };
+    auto titled = [&](QDialog* w) { return [&, w](int slot) { return w->windowTitle().startsWith(city(slot) + " "); }; };
+    const std::vector<Case> cases = {
+        {"offence program", &offense, [&](int slot) { offense.SetSlot(slot); }, titled(&offense)},
+        {"defence program", &defense, [&](int slot) { defense.SetSlot(slot); }, titled(&defense)},
+        {"usage", &usage, [&](int slot) { usage.SetSlot(slot); }, titled(&usage)},
+        {"scouting report", &scouting, [&](int slot) { scouting.SetSlot(slot); }, titled(&scouting)},
+        {"depth chart", &depth, [&](int slot) { depth.SetSlot(slot, ts.SlotTeamNumbers[slot]); },
+         [&](int slot) { return depth.PlayerList()->item(0)->text().startsWith(firstName(slot)); }},
+    };
+    for (const Case& c : cases) {
+      for (int slot : {2, 1, 2}) {
+        c.setSlot(slot);
+        c.window->show();
+        QVERIFY2(c.showsTeamOf(slot), (std::string(c.name) + " on slot " + std::to_string(slot)).c_str());
+        QVERIFY2(!c.showsTeamOf(3 - slot), c.name);
+        if (slot == 2 && c.window == &usage) test::SaveScreenshot(usage, "player_usage_slot2");
+        c.window->hide();
+      }
+    }
+  }
+
+  // The depth charts list only the slot's own players; while the slot holds no team number
+  // the number the opener gives stands in for it.
+  void DepthChartFallsBackOnTheTeamItIsGiven() {
+    Fixture f;
+    SlotState& ts = f.s.teamSlots;
+    const int team = ts.SlotTeamNumbers[2];
+    PlaceOnDepthChart(ts, 2, DepthChart::Quarterback, 1, 1);
+    const QString name = ui::FromFileText(Trim(ts.Players(2, 1).FullName));
+    ts.SlotTeamNumbers[2] = 0;
+    struct Case {
+      int fallback;
+      bool listed;
+    };
+    for (const Case& c : {Case{team, true}, Case{0, false}, Case{team + 1, false}}) {
+      ui::DepthChartWindow w(f.s);
+      w.SetSlot(2, c.fallback);
+      w.show();
+      QCOMPARE(w.Slot(), 2);
+      QVERIFY2((w.ChartText(1, 1) == name) == c.listed, std::to_string(c.fallback).c_str());
+    }
   }
 
   void EveryWindowIsRegisteredByItsFormName() {

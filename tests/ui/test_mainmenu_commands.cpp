@@ -31,8 +31,6 @@ struct Seen {
   ui::Modality modality;
   GameSwitches switches;
   PerSlot<CoachKind> coachTypes;
-  int teamSlot = 0;
-  int teamNumber = 0;
   Byte receiveLiveUpdates = 0;
   int databaseCount = -1;
   bool zipMarker = false;
@@ -83,7 +81,6 @@ struct Fixture {
     window->Messages().SetScript(ui::AlwaysAnswer(QMessageBox::Yes));
     QObject::connect(&host, &ui::WindowHost::WindowOpening, [this](const QString& form, QWidget* w, ui::Modality m) {
       Seen s{form, m, state->switches, state->situation.CoachTypes,
-             state->teamSlots.TeamSlot, state->teamSlots.TeamNumber,
              state->setup.Settings.ReceiveLiveUpdates, window->Database().Count(),
              fs::exists(dir.path() / "GAMEPSECS"), w};
       seen.push_back(s);
@@ -193,12 +190,7 @@ std::vector<Row> Rows() {
       {"BIGGAMES", {{"BIGGAMEFORM", Modeless}}, none, {}},
       {"TEAMCOMPARE", {{"FBREPORTVALID", Modal}, {"TEAMCOMPAREFORM", Modal}}, none, {}},
       {"AWARDS", {}, none, {}},
-      {"TEAMSTATS", {{"TEAMREPORTS", Modal}},
-       [](const Seen& s, Fixture&) {
-         QCOMPARE(s.teamSlot, 1);
-         QCOMPARE(s.teamNumber, 0);
-       },
-       [](Fixture& f) { f.state->teamSlots.TeamSlot = 2, f.state->teamSlots.TeamNumber = 9; }},
+      {"TEAMSTATS", {{"TEAMREPORTS", Modal}}, none, {}},
       {"LEAGUELEADERS", {{"LEADERFORM", Modal}}, none, {}},
       {"WEEKREPORTS", {{"FBWEEKREPORTS", Modal}},
        [](const Seen& s, Fixture&) { QVERIFY(!s.switches.AutoplayContinue); },

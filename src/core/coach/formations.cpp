@@ -180,7 +180,6 @@ void RestCheck(Game& state, const RulesState& rules, Random& rng, const OffenseC
 
   // 6.
   if (state.lastPlay.StartersRested) {
-    ts.TeamSlot = off;
     FillLineups(state, rules, rng, off);
     state.switches.RedrawLineups = true;
   }

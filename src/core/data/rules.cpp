@@ -164,8 +164,6 @@ void LoadRules(ProgramState& state) {
   // 2. Team 1 is loaded and saved, which converts an older league; its free agents are
   // converted only once team 1 is safely written in the new layout.
   try {
-    ts.TeamSlot = 1;
-    ts.TeamNumber = 1;
     LoadTeam(state, state, 1, 1);
     SaveTeam(state, state, 1, 1);
     if (ts.AgentsConversionPending) ConvertAgentsFile(state);

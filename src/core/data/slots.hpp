@@ -46,11 +46,6 @@ template <class T>
 using PerLineupSlot = Arr2<T, 1, kLineups, 1, kSlots>;  // (line-up, slot)
 
 struct SlotState {
-  // The team the coaching windows (depth chart, usage, coach programs, scouting report)
-  // open on: the slot last chosen, shown or reported, and the team number for a slot that
-  // holds none in SlotTeamNumbers. The engine's routines take slot and team as parameters.
-  int TeamNumber = 0;
-  int TeamSlot = 1;
   StatKind ReportStatKind = StatKind::Game;  // the statistics line the lists and reports read
   PerSlot<int> SlotTeamNumbers;  // team number held by each slot
 

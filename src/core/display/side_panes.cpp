@@ -137,9 +137,7 @@ std::vector<std::string> PlayerGameStatLines(Game& state, int slot) {
     }
     return lines;
   }
-  t.TeamSlot = slot;
   t.ReportStatKind = StatKind::Game;
-  t.TeamNumber = t.SlotTeamNumbers[slot];
   BuildTeamStatLists(state, slot, t.SlotTeamNumbers[slot]);
   const TeamStatLists& l = state.statLists;
   auto section = [&](const char* header, const PlayerList& list, int count, int most, auto line) {

@@ -222,7 +222,6 @@ void TossCoin(Game& state, Random& rng) {
   rng.SeedFromClock();
   const int winner = static_cast<int>(rng.RandomNumber(2));
   f.CoinTossWinnerSlot = winner;
-  state.teamSlots.TeamSlot = winner;
   f.TossLoserSlot = OtherSlot(winner);
   f.SecondHalfChooserSlot = f.TossLoserSlot;
   state.situation.OffenseSlot = winner;
@@ -235,7 +234,7 @@ void AnnounceCoinToss(ProgramState& state) {
   const Situation& s = state.situation;
   const int winner = f.CoinTossWinnerSlot;
   if (!ValidSlot(winner)) return;
-  state.teamSlots.TeamSlot = f.TossChooserSlot = winner;
+  f.TossChooserSlot = winner;
   const int loser = OtherSlot(winner);
   if (s.CoachTypes[winner] == CoachKind::Human) {
     state.decisions->CoinToss(state);

@@ -604,7 +604,6 @@ void StartFight(ProgramState& state) {
                    : line == 3 ? last + " is done for the day!"
                    : line == 4 ? "they're ejecting " + last
                                : last + " is being ejected!");
-    state.teamSlots.TeamSlot = slot;
     RemoveInjuredPlayer(state, slot, player);
   }
 }
@@ -678,7 +677,6 @@ void CheckInjuriesAndBreathers(ProgramState& state) {
     CheckInjuryAndFatigue(state);
     if (p.InjuryOnPlay) {
       w.HurryUpRequested = w.HurryUpActive = false;
-      state.teamSlots.TeamSlot = p.InjuredPlayerSlot;
       RedrawAfterTakenOut(state);
     }
   }
@@ -737,7 +735,6 @@ void CheckPlayerReturns(ProgramState& state) {
         t.SavedDefenseLineupSlots(lineup, slot, player) = 0;
       }
       t.OutOfGameFlags(slot, player) = 0;
-      t.TeamSlot = slot;
       FillLineups(state, state.rules, state.rng, slot);
       if (Shown(state)) {
         FillLineups(state, state.rules, state.rng, slot);

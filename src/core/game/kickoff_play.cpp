@@ -206,7 +206,6 @@ void Kickoff::RotateReturners() {
   t_.KickReturners(1, recv_) = t_.KickReturners(2, recv_);
   t_.KickReturners(2, recv_) = t_.KickReturners(3, recv_);
   t_.KickReturners(3, recv_) = 0;
-  t_.TeamSlot = recv_;
   FillLineups(s_, s_.rules, s_.rng, recv_);
 }
 

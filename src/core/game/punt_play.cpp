@@ -192,7 +192,6 @@ void PuntPlay::ChangeReturner() {
   const bool oldTime = b + 1925 >= resolution::TeamBaseYear(s_, recv_) && c == 1;
   if (!overused && !oldTime) return;
   t_.PuntReturners[recv_] = 0;
-  t_.TeamSlot = recv_;
   FillLineups(s_, s_.rules, s_.rng, recv_);
 }
 

@@ -130,7 +130,6 @@ void LooseBall(ProgramState& state) {
 void RemoveHurtPlayer(ProgramState& state) {
   LastPlay& p = state.lastPlay;
   if (p.InjuryOnPlay && p.InjuredPlayer > 0) {
-    state.teamSlots.TeamSlot = p.InjuredPlayerSlot;
     RemoveInjuredPlayer(state, p.InjuredPlayerSlot, p.InjuredPlayer);
     RedrawGame(state, *state.display);
     if (state.switches.InternetHost) SendStatsUpdate(state);

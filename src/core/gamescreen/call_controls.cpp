@@ -304,7 +304,6 @@ PlatoonOutcome ChoosePlatoon(Game& state, const RulesState& rules, Random& rng, 
   if (IsOffensePhase(phase)) {
     if (s.OffenseLineupNumber == platoon) return PlatoonOutcome::Unchanged;
     s.OffenseLineupNumber = platoon;
-    state.teamSlots.TeamSlot = s.OffenseSlot;
     FillLineups(state, rules, rng, s.OffenseSlot);
     AssignPassCoverage(state);
     CountOffensePersonnel(state);
@@ -320,7 +319,6 @@ PlatoonOutcome ChoosePlatoon(Game& state, const RulesState& rules, Random& rng, 
   const bool changed = s.DefenseLineupNumber != platoon;
   s.DefenseLineupNumber = platoon;
   if (changed) {
-    state.teamSlots.TeamSlot = s.DefenseSlot;
     FillLineups(state, rules, rng, s.DefenseSlot);
     AssignPassCoverage(state);
     CountOffensePersonnel(state);  // the filler's rating counted the other side's backs

@@ -49,8 +49,6 @@ void PrintGameOverBoxScore(ProgramState& state, PrintedText& out, bool expanded)
     return;
   }
   for (int slot = 1; slot <= kSlots; ++slot) {
-    t.TeamSlot = slot;
-    t.TeamNumber = t.SlotTeamNumbers[slot];
     PrintTeamPlayerStats(state, out, slot, t.SlotTeamNumbers[slot], PlayerStatsPlace::BoxScore);
   }
 }

@@ -136,7 +136,6 @@ MatchupGrids RateMatchup(Game& state, int offensePlatoon, int defensePlatoon) {
   const int d = OtherSlot(o);
   const int op = Platoon(offensePlatoon);
   const int dp = Platoon(defensePlatoon);
-  t.TeamSlot = o;
   // The rating leaves a count of backs behind that the field display reads; a look at the
   // match-ups changes nothing on the field.
   const int backs = state.flow.RunningBackCount;

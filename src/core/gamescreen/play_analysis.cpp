@@ -211,8 +211,6 @@ int PlayAnalysisBoard::DefenseAt(int place) const {
 
 void PlayAnalysisBoard::LoadSlot(int slot, int teamNumber) {
   SlotState& ts = state_->teamSlots;
-  ts.TeamSlot = slot;
-  ts.TeamNumber = teamNumber;
   ts.SlotTeamNumbers[slot] = teamNumber;
   LoadTeam(*state_, *state_, slot, teamNumber);
   BuildLineups(*state_, slot);
@@ -462,7 +460,6 @@ AnalysisGrid PlayAnalysisBoard::Analyse() {
   // 3.
   for (int slot = 1; slot <= 2; ++slot) {
     if (ts.SlotTeamNumbers[slot] == 0) continue;
-    ts.TeamSlot = slot;
     RatePlatoons(st, slot);
   }
   if (ts.SlotTeamNumbers[1] != 0) CountOffensePersonnel(st);

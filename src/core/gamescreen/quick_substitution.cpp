@@ -247,7 +247,6 @@ void AfterQuickSub(Game& state, const RulesState& rules, Random& rng, GameDispla
     ListQBSpies(state);
   }
   if (ValidSlot(slot)) {
-    state.teamSlots.TeamSlot = slot;
     FillLineups(state, rules, rng, slot);
     AssignPassCoverage(state);
     CountOffensePersonnel(state);  // the filler's rating leaves its own count of backs

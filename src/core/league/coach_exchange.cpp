@@ -39,8 +39,6 @@ constexpr std::size_t kTightEndRank = 1609;
 Byte Job(int player) { return static_cast<Byte>(std::clamp(player, 0, 255)); }
 
 void LoadIntoSlot1(ProgramState& state, int team) {
-  state.teamSlots.TeamSlot = 1;
-  state.teamSlots.TeamNumber = team;
   LoadTeam(state, state, 1, team);
   state.teamSlots.SlotTeamNumbers[1] = team;
 }

@@ -363,8 +363,6 @@ struct OneImport {
       // 8. Both teams of the league, each given its game counters.
       for (int slot = 1; slot <= kSlots; ++slot) {
         step = "Team " + std::to_string(t.SlotTeamNumbers[slot]);
-        t.TeamSlot = slot;
-        t.TeamNumber = t.SlotTeamNumbers[slot];
         LoadTeam(s, s, slot, t.SlotTeamNumbers[slot]);
         if (const Refusal r = CheckPlayers(s, slot, headers[slot].PlayerCount)) {
           RestoreTables(scheduleBefore, recordsBefore, bracketBefore);
@@ -396,8 +394,6 @@ struct OneImport {
       // 17.
       for (int slot = 1; slot <= kSlots; ++slot) {
         step = "Team " + std::to_string(t.SlotTeamNumbers[slot]);
-        t.TeamSlot = slot;
-        t.TeamNumber = t.SlotTeamNumbers[slot];
         SaveTeam(s, s, slot, t.SlotTeamNumbers[slot]);
       }
       // 18.

@@ -81,13 +81,10 @@ TeamImportOutcome ImportTeam(ProgramState& state, const fs::path& source, int so
       // The other league's team, read without writing anything there.
       FileTransaction lookOnly;
       OtherLeague other(state, source);
-      t.TeamSlot = 1;
-      t.TeamNumber = sourceTeam;
       LoadTeam(state, state, 1, sourceTeam);
     }
     FileTransaction saving;
     for (int p = 1; p <= kMaxPlayers; ++p) t.Players(1, p).TeamNumber = static_cast<Byte>(target);
-    t.TeamNumber = target;
     t.SlotTeamNumbers[1] = target;
     SaveTeam(state, state, 1, target);
     LoadCities(state);

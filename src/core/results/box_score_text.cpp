@@ -152,8 +152,6 @@ std::vector<std::string> BoxScoreLines(ProgramState& state, std::string_view dat
   PrintBoxScoreSummary(state, out, dateText);
   if (state.setup.BoxStyle == BoxScoreStyle::Expanded) {
     for (int slot = 1; slot <= kSlots; ++slot) {
-      t.TeamSlot = slot;
-      t.TeamNumber = t.SlotTeamNumbers[slot];
       PrintTeamPlayerStats(state, out, slot, t.SlotTeamNumbers[slot], PlayerStatsPlace::BoxScore);
     }
   } else {

@@ -497,8 +497,6 @@ FinishGameResult FinishGame(ProgramState& state, std::string_view dateText) {
     AddSeasonTotals(state);
     // 9.8 Each team is saved once per game: the save heals one game of every injury.
     for (int slot = 1; slot <= kSlots; ++slot) {
-      t.TeamNumber = t.SlotTeamNumbers[slot];
-      t.TeamSlot = slot;
       fileStep(TeamLabel(state, slot), [&] { SaveTeam(state, state, slot, t.SlotTeamNumbers[slot]); });
     }
 

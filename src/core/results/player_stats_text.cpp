@@ -104,8 +104,6 @@ void PrintCompactPlayerStats(Game& state, PrintedText& out) {
   auto forEachSlot = [&](const std::function<std::vector<std::string>(int)>& entries,
                          std::initializer_list<int> breaks) {
     for (int slot = 1; slot <= kSlots; ++slot) {
-      t.TeamSlot = slot;
-      t.TeamNumber = t.SlotTeamNumbers[slot];
       state.statLists = built[slot];
       CompactParagraph(state, out, slot, entries(slot), breaks);
     }
@@ -174,7 +172,7 @@ void PrintTeamPlayerStats(ProgramState& state, PrintedText& out, int slot, int t
   const GameStats& g = state.stats;
   const TeamStatLists& l = state.statLists;
   if (slot < 1 || slot > kSlots) return;
-  if (state.switches.GameInProgress) teamNumber = t.TeamNumber = t.SlotTeamNumbers[slot];
+  if (state.switches.GameInProgress) teamNumber = t.SlotTeamNumbers[slot];
   BuildTeamStatLists(state, slot, teamNumber);
   const StatKind kind = t.ReportStatKind;
   const bool game = kind == StatKind::Game;

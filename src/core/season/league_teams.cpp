@@ -43,15 +43,12 @@ std::vector<int> TeamsByName(const League& state) {
 void LoadGameTeams(ProgramState& state) {
   SlotState& t = state.teamSlots;
   for (int slot = 1; slot <= kSlots; ++slot) {
-    t.TeamSlot = slot;
-    t.TeamNumber = t.SlotTeamNumbers[slot];
     LoadTeam(state, state, slot, t.SlotTeamNumbers[slot]);
     if (t.PlayerCounts[slot] == 0)
       throw FileError(state.LeagueFile("FB3." + std::to_string(t.SlotTeamNumbers[slot])).string() + " holds no players");
     BuildLineups(state, slot);
     FillLineups(state, state.rules, state.rng, slot);
   }
-  t.TeamSlot = 1;
 }
 
 }  // namespace tolvane

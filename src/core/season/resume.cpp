@@ -231,8 +231,6 @@ ResumeOutcome ResumeHaltedGame(ProgramState& state, const std::string& fileName)
     // The halted game's own counters, while the teams come back from the league files.
     for (int slot = 1; slot <= kSlots; ++slot) saved[static_cast<std::size_t>(slot)] = t.TeamMiscs[slot];
     for (int slot = 1; slot <= kSlots; ++slot) {
-      t.TeamSlot = slot;
-      t.TeamNumber = t.SlotTeamNumbers[slot];
       LoadTeam(state, state, slot, t.SlotTeamNumbers[slot]);
     }
   } catch (const std::exception& e) {
@@ -258,13 +256,10 @@ ResumeOutcome ResumeHaltedGame(ProgramState& state, const std::string& fileName)
 
   sw.GameInProgress = true;
   for (int slot = 1; slot <= kSlots; ++slot) {
-    t.TeamSlot = slot;
-    t.TeamNumber = t.SlotTeamNumbers[slot];
     BuildLineups(state, slot);
     FillLineups(state, state.rules, state.rng, slot);
   }
 
-  t.TeamSlot = 1;
   sw.GameStarted = true;
   sw.GameOver = false;
   sw.GameDoneProcessed = false;

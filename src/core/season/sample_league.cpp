@@ -661,8 +661,6 @@ void SetTeamRecords(Game& state, int teamNumber, const Identity& id, Dice& d) {
   misc.FieldFilesSet = 1;
   misc.FormatVersion = kTeamMiscFormatVersion;
 
-  ts.TeamNumber = teamNumber;
-  ts.TeamSlot = 1;
   ts.SlotTeamNumbers[1] = teamNumber;
 }
 

@@ -206,8 +206,6 @@ AutoplayStep AutoplayChain::Play() {
       // The record book is read again at the kickoff.
       RecordStartupProblem(state_, state_.LeagueFile("RECORDS"), std::string(e.what()) + "; read again at the kickoff");
     }
-    t.TeamSlot = 1;
-    t.TeamNumber = t.SlotTeamNumbers[1];
     return {AutoplayOutcome::HandedOver, entry};
   }
 

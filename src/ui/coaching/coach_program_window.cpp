@@ -253,8 +253,9 @@ void CoachProgramWindow::Select(QListWidget* list, int row) {
   list->setCurrentRow(row < list->count() ? row : -1);
 }
 
+void CoachProgramWindow::SetSlot(int slot) { slot_ = std::clamp(slot, 1, kSlots); }
+
 void CoachProgramWindow::Form_Activate() {
-  slot_ = std::clamp(state_.teamSlots.TeamSlot, 1, kSlots);
   const bool offense = side_ == ProgramSide::Offense;
   setWindowTitle(FromFileText(TrimRight(state_.teamSlots.SlotTeams[slot_].City)) +
                  (offense ? " Computer Offense" : " Computer Defense"));
@@ -412,7 +413,6 @@ void CoachProgramWindow::TeamList_Click(int entry) {
   // The source team is loaded into the other slot, which serves as scratch; it arrives
   // checked by the loader, so a damaged program arrives as that team's default.
   const int scratch = slot_ == 1 ? 2 : 1;
-  ts.TeamSlot = slot_;
   try {
     LoadTeam(state_, state_, scratch, teams_[static_cast<std::size_t>(entry)]);
   } catch (const std::exception& e) {

@@ -1,6 +1,6 @@
 #pragma once
 // The coach-program editors: PROGRAMOFFENSE and PROGRAMDEFENSE edit one half of the coach
-// program of the team in the current slot, situation by situation. Every change goes
+// program of the team in the slot its opener names, situation by situation. Every change goes
 // straight into the program in memory; the roster window saves it with the team. The two
 // windows are twins and differ only in their side of the program.
 
@@ -22,6 +22,10 @@ class CoachProgramWindow : public QDialog {
   Q_OBJECT
  public:
   CoachProgramWindow(ProgramState& state, ProgramSide side, QWidget* parent = nullptr);
+
+  // The slot whose program is edited from the next showing on.
+  void SetSlot(int slot);
+  int Slot() const { return slot_; }
 
   void Form_Activate();  // each showing: lists refilled, the first situation shown
   void ResetSituation();

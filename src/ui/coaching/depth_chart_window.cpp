@@ -83,8 +83,12 @@ QString DepthChartWindow::ChartText(int row, int column) const {
   return item == nullptr ? QString() : item->text();
 }
 
+void DepthChartWindow::SetSlot(int slot, int team) {
+  slot_ = std::clamp(slot, 1, kSlots);
+  fallbackTeam_ = team;
+}
+
 void DepthChartWindow::Form_Activate() {
-  slot_ = std::clamp(state_.teamSlots.TeamSlot, 1, kSlots);
   const SlotState& ts = state_.teamSlots;
   // The roster in roster order: name, three blanks, the first position that is not blank.
   playerList_->clear();
@@ -113,7 +117,7 @@ void DepthChartWindow::DisplayDepth() {
   const SlotState& ts = state_.teamSlots;
   // Only the team's own players are shown; a released player still on the roster may hold
   // a rank but does not appear.
-  const int team = ts.SlotTeamNumbers[slot_] != 0 ? ts.SlotTeamNumbers[slot_] : ts.TeamNumber;
+  const int team = ts.SlotTeamNumbers[slot_] != 0 ? ts.SlotTeamNumbers[slot_] : fallbackTeam_;
   for (int p = 1; p <= kMaxPlayers; ++p) {
     const PlayerRecord& r = ts.Players(slot_, p);
     if (r.TeamNumber != team) continue;

@@ -1,6 +1,6 @@
 #pragma once
 // The depth-chart window (form FBCoachDepthChart): the computer coach's five depth charts
-// of the team in the current slot, ten deep. The user highlights a player in the list and
+// of the team in the slot its opener names, ten deep. The user highlights a player in the list and
 // clicks a row of a chart to put him there; "Computer" builds the charts from the real-life
 // figures and "Clear" empties them. The charts live with the team; nothing is saved here.
 
@@ -18,6 +18,11 @@ class DepthChartWindow : public QDialog {
   Q_OBJECT
  public:
   explicit DepthChartWindow(ProgramState& state, QWidget* parent = nullptr);
+
+  // The slot shown from the next showing on; `team` stands in for the slot's team number
+  // while the slot holds none (a team being edited before a game).
+  void SetSlot(int slot, int team = 0);
+  int Slot() const { return slot_; }
 
   void Form_Activate();
   void DisplayDepth();
@@ -44,6 +49,7 @@ class DepthChartWindow : public QDialog {
  private:
   ProgramState& state_;
   int slot_ = 1;
+  int fallbackTeam_ = 0;
   int playerIndex_ = 0;
   std::vector<int> listed_;  // the player index of each list item
   QTableWidget* grid_ = nullptr;

@@ -81,8 +81,9 @@ void UsageWindow::showEvent(QShowEvent* e) {
 
 void UsageWindow::reject() { Command1_Click(); }
 
+void UsageWindow::SetSlot(int slot) { slot_ = std::clamp(slot, 1, kSlots); }
+
 void UsageWindow::Form_Activate() {
-  slot_ = std::clamp(state_.teamSlots.TeamSlot, 1, kSlots);
   setWindowTitle(FromFileText(Trim(state_.teamSlots.SlotTeams[slot_].City)) + " Player Usage");
   displaySTATUS();
 }

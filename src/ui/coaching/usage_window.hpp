@@ -1,5 +1,5 @@
 #pragma once
-// The player usage window (form USAGEFORM): every player of the team in the current slot
+// The player usage window (form USAGEFORM): every player of the team in the slot its opener names
 // with his active status and his rushing, receiving and passing usage levels, each
 // changed by a click. Changes stay in memory until the roster window saves the team.
 
@@ -16,6 +16,10 @@ class UsageWindow : public QDialog {
   Q_OBJECT
  public:
   explicit UsageWindow(ProgramState& state, QWidget* parent = nullptr);
+
+  // The slot shown from the next showing on.
+  void SetSlot(int slot);
+  int Slot() const { return slot_; }
 
   void Form_Activate();
   void displaySTATUS();

@@ -63,7 +63,6 @@ CoinTossWindow::CoinTossWindow(CoinTossParts game, QWidget* parent) : QDialog(pa
 
 void CoinTossWindow::ShowChooser(const char* what) {
   const int chooser = game_.flow.TossChooserSlot;
-  game_.teamSlots.TeamSlot = chooser;
   if (!ValidSlot(chooser)) return;
   label_->setText(FromFileText(TrimRight(game_.teamSlots.SlotTeams[chooser].City)) + what);
   const TeamMiscRecord& misc = game_.teamSlots.TeamMiscs[chooser];

@@ -219,7 +219,6 @@ void GameTeamsWindow::Choose(bool visitor) {
   const int team = TeamAtRow(page_, lastList_, lists_[lastList_ - 1]->currentRow());
   if (team == 0) return;
   (visitor ? visitorChoice_ : homeChoice_) = team;
-  state_.teamSlots.TeamNumber = team;
   QPushButton* button = visitor ? visitor_ : home_;
   try {
     button->setText(FromFileText(ChosenTeamCaption(state_, team)).replace('&', "&&"));

@@ -137,8 +137,6 @@ void GameLogWindow::TeamList_Click(int entry) {
   playerLabel_->clear();
   SlotState& ts = state_.teamSlots;
   team_ = teams_[static_cast<std::size_t>(entry)];
-  ts.TeamNumber = team_;
-  ts.TeamSlot = 1;
   try {
     LoadTeam(state_, state_, 1, team_);
     ts.SlotTeamNumbers[1] = team_;

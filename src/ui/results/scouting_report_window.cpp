@@ -32,8 +32,10 @@ void ScoutingReportWindow::showEvent(QShowEvent* e) {
   if (!e->spontaneous()) Form_Activate();
 }
 
+void ScoutingReportWindow::SetSlot(int slot) { slot_ = std::clamp(slot, 1, kSlots); }
+
 void ScoutingReportWindow::Form_Activate() {
-  const int slot = std::clamp(state_.teamSlots.TeamSlot, 1, kSlots);
+  const int slot = slot_;
   setWindowTitle(FromFileText(Trim(state_.teamSlots.SlotTeams[slot].City)) + " " + kTitle);
   QString shown;
   try {

@@ -1,6 +1,6 @@
 #pragma once
 // The scouting report shown as plain read-only text: the play-calling tendencies of the
-// team in the current slot, for the season or the current game as the slot's statistics
+// team in the slot its opener names, for the season or the current game as the slot's statistics
 // kind says. Each showing writes the report afresh.
 
 #include <QDialog>
@@ -15,6 +15,10 @@ class ScoutingReportWindow : public QDialog {
  public:
   explicit ScoutingReportWindow(ProgramState& state, QWidget* parent = nullptr);
 
+  // The slot reported from the next showing on.
+  void SetSlot(int slot);
+  int Slot() const { return slot_; }
+
   void Form_Activate();
   QPlainTextEdit* Text() const { return text_; }
 
@@ -23,6 +27,7 @@ class ScoutingReportWindow : public QDialog {
 
  private:
   ProgramState& state_;
+  int slot_ = 1;
   QPlainTextEdit* text_ = nullptr;
 };
 

@@ -498,8 +498,6 @@ void MainMenuWindow::Encyclopedia() {
 }
 
 void MainMenuWindow::TeamReport() {
-  state_.teamSlots.TeamSlot = 1;
-  state_.teamSlots.TeamNumber = 0;
   OpenCommandForm();
 }
 
