@@ -215,7 +215,7 @@ TEST_F(ChallengeTest, NothingIsReviewedInTheLast45SecondsOfAQuarterOrInOvertime)
     EXPECT_EQ(s.lastPlay.ChallengeOutcome != Challenge::None, c.reviewed);
     EXPECT_EQ(routines.booked, 1);
     if (!c.reviewed) {
-      EXPECT_TRUE(s.lastPlay.ChallengeSituation.empty());
+      EXPECT_EQ(s.lastPlay.ChallengeSituation, Review::None);
       EXPECT_EQ(routines.PlayLogCount(s), 1);
       EXPECT_EQ(s.situation.ChallengesLeft[2], 2);
       EXPECT_EQ(Misc(2).ChallengesMade[3], 0);
@@ -282,7 +282,7 @@ TEST_F(ChallengeTest, OnlyRulingsThatStandAndATeamThatCanPayAreReviewable) {
     c.prepare(s);
     ScriptCheck(s.rng, {10, 10, 10}, kCatchTrapped);
     CheckChallengeablePlay(s, s.rules, s.rng);
-    EXPECT_EQ(s.lastPlay.ChallengeSituation, c.reviewable ? "CATCH-TRAPPED" : "");
+    EXPECT_EQ(s.lastPlay.ChallengeSituation, c.reviewable ? Review::CatchTrapped : Review::None);
     if (c.reviewable) {
       EXPECT_EQ(s.lastPlay.ChallengingSlot, 2);
     }
@@ -306,7 +306,7 @@ TEST_F(ChallengeTest, ATouchdownRunIsCalledIntoQuestionTheCloserItWas) {
     s.lastPlay.TouchdownFlag = true;
     ScriptCheck(s.rng, {10, 10, 10}, kBarelyTouchdown, c.draw);
     CheckChallengeablePlay(s, s.rules, s.rng);
-    EXPECT_EQ(s.lastPlay.ChallengeSituation, c.questioned ? "RUN-BARELY-TOUCHDOWN" : "");
+    EXPECT_EQ(s.lastPlay.ChallengeSituation, c.questioned ? Review::RunBarelyTouchdown : Review::None);
   }
 }
 
@@ -356,7 +356,7 @@ TEST_F(ChallengeTest, AComputerCoachChallengesByTheChanceUnlessItLostTheBall) {
     EXPECT_EQ(s.lastPlay.ChallengeOutcome != Challenge::None, c.challenged);
     EXPECT_EQ(routines.booked, 1);
     if (!c.challenged) {
-      EXPECT_TRUE(s.lastPlay.ChallengeSituation.empty());
+      EXPECT_EQ(s.lastPlay.ChallengeSituation, Review::None);
       EXPECT_EQ(Misc(1).ChallengesMade[3] + Misc(2).ChallengesMade[3], 0);
       EXPECT_EQ(routines.PlayLogCount(s), 1);
     }
@@ -507,7 +507,7 @@ TEST_F(ChallengeTest, TheClockWindowAfterThePlayDropsAPendingReview) {
   ReviewAndBookPlay(s);
   EXPECT_EQ(window.clockShown, 1);
   EXPECT_EQ(window.shown, 0);
-  EXPECT_TRUE(s.lastPlay.ChallengeSituation.empty());
+  EXPECT_EQ(s.lastPlay.ChallengeSituation, Review::None);
   EXPECT_EQ(s.lastPlay.ChallengeOutcome, Challenge::None);
   EXPECT_EQ(s.lastPlay.PassOutcome, Pass::Complete);
   EXPECT_EQ(routines.booked, 1);
@@ -517,13 +517,14 @@ TEST_F(ChallengeTest, TheClockWindowAfterThePlayDropsAPendingReview) {
 TEST_F(ChallengeTest, AWonReviewReversesEachKindOfRuling) {
   struct Case {
     const char* situation;
+    Review review;
     int challenger;
     void (*play)(ProgramState&);
     void (*check)(const ProgramState&);
     const char* text;
   };
   const Case cases[] = {
-      {"CATCH-NOT-TRAPPED", 1,
+      {"CATCH-NOT-TRAPPED", Review::CatchNotTrapped, 1,
        [](ProgramState& st) {
          st.lastPlay.PassOutcome = Pass::Incomplete;
          st.lastPlay.AirYards = 65;
@@ -536,13 +537,13 @@ TEST_F(ChallengeTest, AWonReviewReversesEachKindOfRuling) {
          EXPECT_EQ(st.lastPlay.FumbleResult, Fumble::None);
        },
        "The receiver caught the ball. The pass is complete. Touchdown. "},
-      {"RUN-SHORT-OF-TOUCHDOWN", 1, [](ProgramState& st) { st.lastPlay.PlayYards = 59; },
+      {"RUN-SHORT-OF-TOUCHDOWN", Review::RunShortOfTouchdown, 1, [](ProgramState& st) { st.lastPlay.PlayYards = 59; },
        [](const ProgramState& st) {
          EXPECT_EQ(st.lastPlay.PlayYards, 60);
          EXPECT_TRUE(st.lastPlay.TouchdownFlag);
        },
        "The ball crossed the plain of the goal line. Touchdown. "},
-      {"RUN-BARELY-TOUCHDOWN", 2,
+      {"RUN-BARELY-TOUCHDOWN", Review::RunBarelyTouchdown, 2,
        [](ProgramState& st) {
          st.lastPlay.PlayYards = 60;
          st.lastPlay.TouchdownFlag = true;
@@ -552,7 +553,7 @@ TEST_F(ChallengeTest, AWonReviewReversesEachKindOfRuling) {
          EXPECT_FALSE(st.lastPlay.TouchdownFlag);
        },
        "The runner was stopped short of the endzone. First down. "},
-      {"FUMBLE-OFFENSE-LOST", 1,
+      {"FUMBLE-OFFENSE-LOST", Review::FumbleLost, 1,
        [](ProgramState& st) {
          st.lastPlay.FumbleResult = Fumble::Lost;
          st.lastPlay.FumbleRecoverySlot = 2;
@@ -566,7 +567,7 @@ TEST_F(ChallengeTest, AWonReviewReversesEachKindOfRuling) {
          EXPECT_EQ(st.lastPlay.FumbleReturnYards, 0);
        },
        "The runner was down by contact. Alpha will retain possession. "},
-      {"FUMBLE-SACK-INCOMPLETE", 1,
+      {"FUMBLE-SACK-INCOMPLETE", Review::SackFumble, 1,
        [](ProgramState& st) {
          st.lastPlay.PassOutcome = Pass::Sack;
          st.lastPlay.PlayYards = -8;
@@ -578,7 +579,7 @@ TEST_F(ChallengeTest, AWonReviewReversesEachKindOfRuling) {
          EXPECT_EQ(st.lastPlay.FumbleResult, Fumble::None);
        },
        "The passer's arm was coming forward. Incomplete pass. "},
-      {"INTERCEPTION-TRAPPED", 1,
+      {"INTERCEPTION-TRAPPED", Review::InterceptionTrapped, 1,
        [](ProgramState& st) {
          st.lastPlay.PassOutcome = Pass::Intercepted;
          st.lastPlay.TouchdownFlag = true;
@@ -590,10 +591,10 @@ TEST_F(ChallengeTest, AWonReviewReversesEachKindOfRuling) {
          EXPECT_FALSE(st.lastPlay.TouchdownFlag);
        },
        "The pass touched the ground before being secured. The pass is incomplete. "},
-      {"FIRSTDOWN-BALL-SPOT", 1, [](ProgramState& st) { st.lastPlay.MeasurementResult = Measurement::Short; },
+      {"FIRSTDOWN-BALL-SPOT", Review::FirstDownSpot, 1, [](ProgramState& st) { st.lastPlay.MeasurementResult = Measurement::Short; },
        [](const ProgramState& st) { EXPECT_EQ(st.lastPlay.MeasurementResult, Measurement::Good); },
        "The runner reached the first down marker. "},
-      {"FIRSTDOWN-BALL-SPOT", 2, [](ProgramState& st) { st.lastPlay.MeasurementResult = Measurement::Good; },
+      {"FIRSTDOWN-BALL-SPOT", Review::FirstDownSpot, 2, [](ProgramState& st) { st.lastPlay.MeasurementResult = Measurement::Good; },
        [](const ProgramState& st) { EXPECT_EQ(st.lastPlay.MeasurementResult, Measurement::Short); },
        "The runner was short of the first down. Third down."},
   };
@@ -601,7 +602,7 @@ TEST_F(ChallengeTest, AWonReviewReversesEachKindOfRuling) {
     SCOPED_TRACE(std::string(c.situation) + " by " + std::to_string(c.challenger));
     Snap(3, 600);
     s.lastPlay.BoothReview = true;  // no counting and no timeout sentence
-    s.lastPlay.ChallengeSituation = c.situation;
+    s.lastPlay.ChallengeSituation = c.review;
     s.lastPlay.ChallengingSlot = c.challenger;
     c.play(s);
     ChallengeWin(s, s.rng);
@@ -612,7 +613,7 @@ TEST_F(ChallengeTest, AWonReviewReversesEachKindOfRuling) {
   {
     SCOPED_TRACE("POSSIBLE-INTERCEPTION");
     Snap(3, 600);
-    s.lastPlay.ChallengeSituation = "POSSIBLE-INTERCEPTION";
+    s.lastPlay.ChallengeSituation = Review::PossibleInterception;
     s.lastPlay.ChallengingSlot = 2;
     s.lastPlay.PassOutcome = Pass::Incomplete;
     s.lastPlay.AirYards = 18;

@@ -164,39 +164,39 @@ class PlayWindowTest : public ::testing::Test {
 
 TEST_F(PlayWindowTest, EachSituationAsksTheHumanCoachAndStatesTheComputersChallenge) {
   struct Case {
-    const char* situation;
+    Review situation;
     int slot;
     const char* question;
     const char* statement;
   };
   const std::vector<Case> cases = {
-      {"POSSIBLE-INTERCEPTION", 2,
+      {Review::PossibleInterception, 2,
        "Hawk may have intercepted the pass. Beta challenge the ruling of an incomplete pass?",
        "Hawk may have intercepted the pass. Beta is challenging the ruling of an incomplete pass."},
-      {"INTERCEPTION-TRAPPED", 1,
+      {Review::InterceptionTrapped, 1,
        "The pass may have touched the ground before being secured by Hawk. Alpha challenge the ruling of an "
        "intercepted pass?",
        "The pass may have touched the ground before being secured by Hawk. Alpha is challenging the ruling of an "
        "intercepted pass."},
-      {"CATCH-NOT-TRAPPED", 1, "The pass may have been caught by Runner. Challenge the ruling of an incomplete pass?",
+      {Review::CatchNotTrapped, 1, "The pass may have been caught by Runner. Challenge the ruling of an incomplete pass?",
        "The pass may have been caught by Runner. Alpha is challenging the ruling of an incomplete pass."},
-      {"CATCH-TRAPPED", 2,
+      {Review::CatchTrapped, 2,
        "The pass may have touched the ground before being secured by Runner. Beta challenge the ruling of a "
        "completed pass?",
        "The pass may have touched the ground before being secured by Runner. Beta is challenging the ruling of a "
        "completed pass."},
-      {"RUN-SHORT-OF-TOUCHDOWN", 1,
+      {Review::RunShortOfTouchdown, 1,
        "The ball may have crossed the goal line. Alpha challenge the ruling that the ball was short of the endzone?",
        "The ball may have crossed the goal line. Alpha is challenging the ruling that the ball was short of the "
        "endzone."},
-      {"RUN-BARELY-TOUCHDOWN", 2,
+      {Review::RunBarelyTouchdown, 2,
        "The ball may not have crossed the goal line. Beta challenge the ruling of a touchdown?",
        "The ball may not have crossed the goal line. Beta is challenging the ruling of a touchdown."},
-      {"FIRSTDOWN-BALL-SPOT", 2, "Beta challenge the spot of the ball?", "Beta is challenging the spot of the ball."},
-      {"FUMBLE-OFFENSE-LOST", 1,
+      {Review::FirstDownSpot, 2, "Beta challenge the spot of the ball?", "Beta is challenging the spot of the ball."},
+      {Review::FumbleLost, 1,
        "Runner may have been down by contact. Alpha challenge the ruling of a fumble?",
        "Runner may have been down by contact. Alpha is challenging the ruling of a fumble."},
-      {"FUMBLE-SACK-INCOMPLETE", 1,
+      {Review::SackFumble, 1,
        "Last6's arm may have been going forward. Alpha challenge the ruling of a fumble?",
        "Last6's arm may have been going forward. Alpha is challenging the ruling of a fumble."},
   };
@@ -205,14 +205,14 @@ TEST_F(PlayWindowTest, EachSituationAsksTheHumanCoachAndStatesTheComputersChalle
     p.ChallengeSituation = c.situation;
     p.ChallengingSlot = c.slot;
     state->situation.CoachTypes[c.slot] = CoachKind::Human;
-    EXPECT_EQ(ChallengeCaption(*state).value_or("?"), c.question) << c.situation;
+    EXPECT_EQ(ChallengeCaption(*state).value_or("?"), c.question) << static_cast<int>(c.situation);
     state->situation.CoachTypes[c.slot] = CoachKind::Computer;
-    EXPECT_EQ(ChallengeCaption(*state).value_or("?"), std::string(c.statement) + " Please wait..") << c.situation;
+    EXPECT_EQ(ChallengeCaption(*state).value_or("?"), std::string(c.statement) + " Please wait..") << static_cast<int>(c.situation);
     state->situation.CoachTypes[c.slot] = CoachKind::Human;
   }
-  p.ChallengeSituation = "SOMETHING-ELSE";
+  p.ChallengeSituation = Review::None;
   EXPECT_FALSE(ChallengeCaption(*state).has_value());
-  p.ChallengeSituation = "CATCH-TRAPPED";
+  p.ChallengeSituation = Review::CatchTrapped;
   p.BoothReview = true;
   EXPECT_EQ(ChallengeCaption(*state).value_or("?"), "The replay booth is reviewing the last play, please wait..");
 }
@@ -231,7 +231,7 @@ TEST_F(PlayWindowTest, OnlyAHumanCoachsOwnChallengeIsAnsweredAndCountedDown) {
       {Role::Client, 1, "H", false, false}, {Role::Host, 2, "H", true, false},
   };
   LastPlay& p = state->lastPlay;
-  p.ChallengeSituation = "CATCH-TRAPPED";
+  p.ChallengeSituation = Review::CatchTrapped;
   p.ChallengingSlot = 2;
   for (const Case& c : cases) {
     state->switches = Switches(c.role, c.ownSlot);

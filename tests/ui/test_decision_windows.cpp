@@ -99,7 +99,7 @@ struct GameFixture {
   // A pass ruled complete that the defence (slot 2) may challenge.
   void Reviewable(CoachKind who) {
     LastPlay& p = state->lastPlay;
-    p.ChallengeSituation = "CATCH-TRAPPED";
+    p.ChallengeSituation = Review::CatchTrapped;
     p.ChallengingSlot = 2;
     p.ChallengeReversalChance = 40;
     p.BoothReview = false;

@@ -17,6 +17,7 @@
 #include "core/data/offense_words.hpp"
 #include "core/data/penalty_call.hpp"
 #include "core/data/play_phase.hpp"
+#include "core/data/review.hpp"
 #include "core/data/slots.hpp"
 
 namespace tolvane {
@@ -209,7 +210,7 @@ struct LastPlay {
   int ReturnFoulSpot = 0;  // where the return team's foul took place, in yards of the return
 
   // Play details.
-  std::string ChallengeSituation;
+  Review ChallengeSituation = Review::None;
   bool BigHoleRun = false;
   int DuelBlocker = 0;
   int DuelDefender = 0;

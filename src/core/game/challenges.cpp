@@ -29,7 +29,7 @@ void AddOne(T& counter) {
   if (counter < 255) ++counter;
 }
 
-bool Pending(const Game& state) { return !state.lastPlay.ChallengeSituation.empty(); }
+bool Pending(const Game& state) { return state.lastPlay.ChallengeSituation != Review::None; }
 
 // The last two minutes of the second quarter, and of the fourth and overtime: the booth
 // reviews on its own.
@@ -155,34 +155,34 @@ void CheckChallengeablePlay(Game& state, const RulesState& rules, Random& rng) {
   const bool atTheOne = s.YardsToGoal - p.PlayYards == 1;
 
   // 1.
-  p.ChallengeSituation.clear();
+  p.ChallengeSituation = Review::None;
   int chance = static_cast<int>(R(rng, 33) + R(rng, 33) + R(rng, 33));
   if (R(rng, 3) == 1) chance = static_cast<int>(R(rng, 50) + R(rng, 49));
   if (R(rng, 2) == 1 && (p.TouchdownFlag || atTheOne)) chance = static_cast<int>(R(rng, 35));
   p.ChallengeReversalChance = chance;
 
   // 2. Each situation that applies replaces the one before.
-  auto propose = [&](const char* situation, int slot) {
+  auto propose = [&](Review situation, int slot) {
     p.ChallengeSituation = situation;
     p.ChallengingSlot = slot;
   };
   {
     const bool drawn = R(rng, 4) == 1;
     if (drawn && Measured(state) && noFumble && !(s.Quarter == 1 && s.YardsToGoal > 30))
-      propose("FIRSTDOWN-BALL-SPOT", p.MeasurementResult == Measurement::Good ? d : o);
+      propose(Review::FirstDownSpot, p.MeasurementResult == Measurement::Good ? d : o);
   }
   {
     const bool drawn = R(rng, 3) == 1;
     if (drawn && p.FumbleResult == Fumble::Lost && (run || pass) && !p.TouchdownFlag &&
         !(s.Down == 4 && p.PlayYards < s.YardsToGo)) {
-      propose("FUMBLE-OFFENSE-LOST", o);
+      propose(Review::FumbleLost, o);
       p.ChallengeReversalChance = FumbleChance(rng, 5);
     }
   }
   {
     const bool drawn = R(rng, 3) == 1;
     if (drawn && pass && p.PassOutcome == Pass::Sack && p.FumbleResult == Fumble::Lost) {
-      propose("FUMBLE-SACK-INCOMPLETE", o);
+      propose(Review::SackFumble, o);
       p.ChallengeReversalChance = FumbleChance(rng, 3);
     }
   }
@@ -190,34 +190,34 @@ void CheckChallengeablePlay(Game& state, const RulesState& rules, Random& rng) {
     const bool drawn = R(rng, 4) == 1;
     const bool close = R(rng, 10) >= p.PlayYards;
     if (drawn && run && !p.BigHoleRun && p.PlayYards >= s.YardsToGoal && noFumble && close)
-      propose("RUN-BARELY-TOUCHDOWN", d);
+      propose(Review::RunBarelyTouchdown, d);
   }
   {
     const bool drawn = R(rng, 4) == 1;
     const long reach = R(rng, 33) + R(rng, 33) + R(rng, 33);
-    if (drawn && run && atTheOne && noFumble && p.PlayYards < reach) propose("RUN-SHORT-OF-TOUCHDOWN", o);
+    if (drawn && run && atTheOne && noFumble && p.PlayYards < reach) propose(Review::RunShortOfTouchdown, o);
   }
   {
     const bool drawn = R(rng, 7) == 1;
-    if (drawn && p.PassOutcome == Pass::Complete && p.OffTargetThrow == 1 && noFumble) propose("CATCH-TRAPPED", d);
+    if (drawn && p.PassOutcome == Pass::Complete && p.OffTargetThrow == 1 && noFumble) propose(Review::CatchTrapped, d);
   }
   {
     const bool drawn = R(rng, 14) == 1;
     if (drawn && p.PassOutcome == Pass::Incomplete && p.OffTargetThrow == 1 && !p.PassThrownAway && !p.PassTippedAtLine)
-      propose("CATCH-NOT-TRAPPED", o);
+      propose(Review::CatchNotTrapped, o);
   }
   {
     const bool drawn = R(rng, 11) == 1;
-    if (drawn && p.PassOutcome == Pass::Intercepted && p.AirYards > 10) propose("INTERCEPTION-TRAPPED", o);
+    if (drawn && p.PassOutcome == Pass::Intercepted && p.AirYards > 10) propose(Review::InterceptionTrapped, o);
   }
   {
     const bool drawn = R(rng, 150) == 1;
     if (drawn && p.PassOutcome == Pass::Incomplete && state.narration.UncatchablePass == 0)
-      propose("POSSIBLE-INTERCEPTION", d);
+      propose(Review::PossibleInterception, d);
   }
 
   // 3.
-  if (p.SafetyFlag || p.FlagOnPlay) p.ChallengeSituation.clear();
+  if (p.SafetyFlag || p.FlagOnPlay) p.ChallengeSituation = Review::None;
 
   // 4.
   p.BoothReview = BoothTime(s);
@@ -228,7 +228,7 @@ void CheckChallengeablePlay(Game& state, const RulesState& rules, Random& rng) {
   const bool coachMustChallenge = !p.BoothReview;
   if (rules.LeagueRules.ReplayChallenges == 0 || !p.PlayStands || !ValidSlot(slot) ||
       (coachMustChallenge && (s.ChallengesLeft[slot] <= 0 || s.TimeoutsLeft[slot] <= 0)))
-    p.ChallengeSituation.clear();
+    p.ChallengeSituation = Review::None;
 }
 
 void ChallengeWin(Game& state, Random& rng) {
@@ -252,50 +252,50 @@ void ChallengeWin(Game& state, Random& rng) {
   // 2.
   const std::string defenceCity = City(state, s.DefenseSlot);
   const std::string challengerCity = City(state, slot);
-  const std::string& situation = p.ChallengeSituation;
+  const Review situation = p.ChallengeSituation;
   std::string text;
-  if (situation == "POSSIBLE-INTERCEPTION") {
+  if (situation == Review::PossibleInterception) {
     text = p.InterceptorName + " secured the ball before it hit the ground. Interception. First down " + defenceCity +
            ". ";
     p.PassOutcome = Pass::Intercepted;
     p.InterceptionReturnYards = 0;
     p.InterceptionSpot = p.AirYards + static_cast<int>(R(rng, 5)) - static_cast<int>(R(rng, 5));
-  } else if (situation == "INTERCEPTION-TRAPPED") {
+  } else if (situation == Review::InterceptionTrapped) {
     text = "The pass touched the ground before being secured. The pass is incomplete. ";
     p.PassOutcome = Pass::Incomplete;
     p.InterceptionReturnYards = 0;
     p.TouchdownFlag = false;
-  } else if (situation == "CATCH-NOT-TRAPPED") {
+  } else if (situation == Review::CatchNotTrapped) {
     p.PassOutcome = Pass::Complete;
     p.PlayYards = p.AirYards;
     p.TouchdownFlag = p.PlayYards >= s.YardsToGoal;
     p.FumbleResult = Fumble::None;
     text = "The receiver caught the ball. The pass is complete. ";
     if (p.TouchdownFlag) text += "Touchdown. ";
-  } else if (situation == "CATCH-TRAPPED") {
+  } else if (situation == Review::CatchTrapped) {
     text = "The ball touched the ground. The pass is incomplete. ";
     p.PassOutcome = Pass::Incomplete;
     p.PlayYards = 0;
     p.TouchdownFlag = false;
-  } else if (situation == "RUN-SHORT-OF-TOUCHDOWN") {
+  } else if (situation == Review::RunShortOfTouchdown) {
     text = "The ball crossed the plain of the goal line. Touchdown. ";
     p.PlayYards += 1;
     p.TouchdownFlag = true;
-  } else if (situation == "RUN-BARELY-TOUCHDOWN") {
+  } else if (situation == Review::RunBarelyTouchdown) {
     p.PlayYards -= 1;
     p.TouchdownFlag = false;
     const int next = p.PlayYards > s.YardsToGo ? 1 : s.Down + 1;
     text = "The runner was stopped short of the endzone. " + NextDownText(next, defenceCity);
-  } else if (situation == "FUMBLE-OFFENSE-LOST") {
+  } else if (situation == Review::FumbleLost) {
     text = "The runner was down by contact. " + challengerCity + " will retain possession. ";
     ClearFumble(p);
-  } else if (situation == "FUMBLE-SACK-INCOMPLETE") {
+  } else if (situation == Review::SackFumble) {
     text = "The passer's arm was coming forward. Incomplete pass. ";
     p.PassOutcome = Pass::Incomplete;
     ClearFumble(p);
     p.PlayYards = 0;
     state.calls.PlayKind = 2;
-  } else if (situation == "FIRSTDOWN-BALL-SPOT") {
+  } else if (situation == Review::FirstDownSpot) {
     if (slot == s.OffenseSlot) {
       text = "The runner reached the first down marker. ";
       p.MeasurementResult = Measurement::Good;
@@ -328,14 +328,14 @@ void ChallengeLose(Game& state) {
 
   // 2.
   std::string text = "The ruling on the field stands. ";
-  const std::string& situation = p.ChallengeSituation;
-  if (situation == "RUN-BARELY-TOUCHDOWN") {
+  const Review situation = p.ChallengeSituation;
+  if (situation == Review::RunBarelyTouchdown) {
     text += "Touchdown. ";
-  } else if (situation == "CATCH-NOT-TRAPPED" || situation == "POSSIBLE-INTERCEPTION") {
+  } else if (situation == Review::CatchNotTrapped || situation == Review::PossibleInterception) {
     text += "Incomplete pass. ";
-  } else if (situation == "INTERCEPTION-TRAPPED") {
+  } else if (situation == Review::InterceptionTrapped) {
     text += "Intercepted pass. ";
-  } else if (situation == "CATCH-TRAPPED") {
+  } else if (situation == Review::CatchTrapped) {
     text += " The pass is complete. ";
     if (p.PlayYards >= s.YardsToGoal) text += "Touchdown. ";
   }
@@ -366,7 +366,7 @@ void ReviewAndBookPlay(ProgramState& state) {
   p.BoothReview = Pending(state) && BoothTime(s);
 
   // 3. Nothing is reviewed in the last 45 seconds of a period or in overtime.
-  if (s.QuarterClock < 45 || s.Quarter > 4) p.ChallengeSituation.clear();
+  if (s.QuarterClock < 45 || s.Quarter > 4) p.ChallengeSituation = Review::None;
 
   // 4.
   if (!Pending(state)) {
@@ -380,7 +380,7 @@ void ReviewAndBookPlay(ProgramState& state) {
   // 6. A coach who managed the clock has let the moment pass.
   if (clockWindowShown && Pending(state)) {
     BookPlay(state);
-    p.ChallengeSituation.clear();
+    p.ChallengeSituation = Review::None;
   }
 
   // 7.
@@ -388,14 +388,14 @@ void ReviewAndBookPlay(ProgramState& state) {
   if (Pending(state) && ValidSlot(slot) && s.CoachTypes[slot] == CoachKind::Computer &&
       !ComputerChallenges(state, state.rng)) {
     BookPlay(state);
-    p.ChallengeSituation.clear();
+    p.ChallengeSituation = Review::None;
   }
   if (!Pending(state)) return;
 
   // 8.
   p.ChallengeOutcome = Challenge::None;
   p.ChallengeResultText.clear();
-  if (p.ChallengeSituation == "POSSIBLE-INTERCEPTION") PickInterceptor(state, state.rng);
+  if (p.ChallengeSituation == Review::PossibleInterception) PickInterceptor(state, state.rng);
   bool review = true;
   if (!BothComputer(s)) {
     const bool thrown = state.decisions->ReplayChallenge(state);

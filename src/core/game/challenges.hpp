@@ -8,7 +8,7 @@
 
 namespace tolvane {
 
-// Decides whether the play holds a reviewable ruling: ChallengeSituation (empty = none),
+// Decides whether the play holds a reviewable ruling: ChallengeSituation (None = none),
 // ChallengingSlot (the side the ruling went against), ChallengeReversalChance and
 // BoothReview. Nothing is reviewable without challenges in the league's rules, after a
 // safety, a flag or a play that does not stand, or for a team without challenges or

@@ -17,7 +17,7 @@ void ResetPlayFlags(Game& state) {
   GameSwitches& w = state.switches;
 
   // 1. Whether the game is decided is judged afresh after every play.
-  p.ChallengeSituation.clear();
+  p.ChallengeSituation = Review::None;
   p.BigHoleRun = false;
   s.LopsidedGame = IsLopsided(s.Quarter, s.QuarterClock, s.ScoreBySlot[1] - s.ScoreBySlot[2]);
 

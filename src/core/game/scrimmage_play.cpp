@@ -41,7 +41,7 @@ void HostWait(ProgramState& state) {
 void StartValues(Game& state) {
   LastPlay& p = state.lastPlay;
   Calls& c = state.calls;
-  p.ChallengeSituation.clear();
+  p.ChallengeSituation = Review::None;
   c.DefenseJumpedOffside = false;
   state.narration.OffsideLine = 1;
   p.QuarterbackAudible = false;

@@ -107,33 +107,33 @@ std::optional<std::string> ChallengeCaption(const Game& state) {
   const int slot = p.ChallengingSlot;
   const bool statement = Computer(s, slot);
   const std::string city = City(t, slot);
-  const std::string& situation = p.ChallengeSituation;
+  const Review situation = p.ChallengeSituation;
   // Most situations open with the finding in doubt and end with the ruling challenged.
   auto compose = [&](const std::string& opening, const std::string& ruling) {
     return opening + city + (statement ? " is challenging the ruling " + ruling + "." : " challenge the ruling " + ruling + "?");
   };
   std::string text;
-  if (situation == "POSSIBLE-INTERCEPTION") {
+  if (situation == Review::PossibleInterception) {
     text = compose(p.InterceptorName + " may have intercepted the pass. ", "of an incomplete pass");
-  } else if (situation == "INTERCEPTION-TRAPPED") {
+  } else if (situation == Review::InterceptionTrapped) {
     text = compose("The pass may have touched the ground before being secured by " + p.InterceptorName + ". ",
                    "of an intercepted pass");
-  } else if (situation == "CATCH-NOT-TRAPPED") {
+  } else if (situation == Review::CatchNotTrapped) {
     const std::string opening = "The pass may have been caught by " + p.BallCarrierName + ". ";
     text = statement ? opening + city + " is challenging the ruling of an incomplete pass."
                      : opening + "Challenge the ruling of an incomplete pass?";
-  } else if (situation == "CATCH-TRAPPED") {
+  } else if (situation == Review::CatchTrapped) {
     text = compose("The pass may have touched the ground before being secured by " + p.BallCarrierName + ". ",
                    "of a completed pass");
-  } else if (situation == "RUN-SHORT-OF-TOUCHDOWN") {
+  } else if (situation == Review::RunShortOfTouchdown) {
     text = compose("The ball may have crossed the goal line. ", "that the ball was short of the endzone");
-  } else if (situation == "RUN-BARELY-TOUCHDOWN") {
+  } else if (situation == Review::RunBarelyTouchdown) {
     text = compose("The ball may not have crossed the goal line. ", "of a touchdown");
-  } else if (situation == "FIRSTDOWN-BALL-SPOT") {
+  } else if (situation == Review::FirstDownSpot) {
     text = city + (statement ? " is challenging the spot of the ball." : " challenge the spot of the ball?");
-  } else if (situation == "FUMBLE-OFFENSE-LOST") {
+  } else if (situation == Review::FumbleLost) {
     text = compose(p.BallCarrierName + " may have been down by contact. ", "of a fumble");
-  } else if (situation == "FUMBLE-SACK-INCOMPLETE") {
+  } else if (situation == Review::SackFumble) {
     const int o = s.OffenseSlot;
     const int passer = state.calls.Passer;
     const std::string name = ValidSlot(o) && ValidPlayer(passer) ? TrimRight(t.PlayerLastNames(o, passer)) : "";

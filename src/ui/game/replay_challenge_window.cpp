@@ -122,7 +122,7 @@ void ReplayChallengeWindow::Tick() {
   const LastPlay& p = state_.lastPlay;
   const int slot = p.ChallengingSlot;
   const bool computer = (slot == 1 || slot == 2) && state_.situation.CoachTypes[slot] == CoachKind::Computer;
-  if (p.ChallengeSituation.empty() || computer || !countdown_->isVisible() || closing_) return;
+  if (p.ChallengeSituation == Review::None || computer || !countdown_->isVisible() || closing_) return;
   seconds_ = std::max(seconds_ - 1, 0);
   countdown_->setText(QString::number(seconds_));
   if (seconds_ > 0) return;
