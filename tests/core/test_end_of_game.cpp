@@ -119,7 +119,7 @@ TEST_F(EndOfGame, ScheduleEntryIsPlayedWithScoreLeadersAndBoxNumber) {
   EXPECT_TRUE(messages.shown.empty());
 
   const ScheduleGameRecord game = ScheduleEntry(test::kFixtureScheduleEntry);
-  EXPECT_EQ(game.Status, "P");
+  EXPECT_EQ(game.Status, ScheduleStatus::Played);
   EXPECT_EQ(game.Score, "27-17");
   EXPECT_EQ(game.BoxNumber, 1);
   EXPECT_EQ(game.RushingLeaderLine, "Banner 21-104 1 Td");
@@ -127,8 +127,8 @@ TEST_F(EndOfGame, ScheduleEntryIsPlayedWithScoreLeadersAndBoxNumber) {
   EXPECT_EQ(game.PassingLeaderLine, "Hollis 28-17-231 2 Td 1 Int");
   EXPECT_EQ(game.StarLine, "Corbin 11 tackles");
   EXPECT_EQ(game.SpareLine, "");
-  EXPECT_EQ(ScheduleEntry(1).Status, "P");
-  EXPECT_EQ(ScheduleEntry(3).Status, "U");
+  EXPECT_EQ(ScheduleEntry(1).Status, ScheduleStatus::Played);
+  EXPECT_EQ(ScheduleEntry(3).Status, ScheduleStatus::Unplayed);
   EXPECT_EQ(ScheduleEntry(3).BoxNumber, 0);
   EXPECT_EQ(s.league.ScheduleIndex, 1);
 }
@@ -621,7 +621,7 @@ TEST_F(EndOfGame, AScheduledExhibitionNamesNoBoxFile) {
   s.switches.GameType = GameKind::Exhibition;
   FinishGame(s, kDay);
   const ScheduleGameRecord game = ScheduleEntry(test::kFixtureScheduleEntry);
-  EXPECT_EQ(game.Status, "P");
+  EXPECT_EQ(game.Status, ScheduleStatus::Played);
   EXPECT_EQ(game.Score, "27-17");
   EXPECT_EQ(game.BoxNumber, 0);
   EXPECT_FALSE(fs::exists(f.league() / "SCORES"));

@@ -421,7 +421,7 @@ TEST_F(DefaultSampleLeague, EveryTeamHasSixteenGames) {
   std::map<int, int> games;
   std::set<std::pair<int, int>> busy;  // (week, team)
   for (const ScheduleGameRecord& g : s.league.Schedule) {
-    EXPECT_EQ(g.Status, "U");
+    EXPECT_EQ(g.Status, ScheduleStatus::Unplayed);
     EXPECT_GE(g.Week, 1);
     EXPECT_LE(g.Week, 17);
     ++games[g.HomeTeam];

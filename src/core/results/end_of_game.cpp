@@ -449,7 +449,7 @@ FinishGameResult FinishGame(ProgramState& state, std::string_view dateText) {
         throw FileError("there is no schedule entry " + std::to_string(entry));
       tablesBefore.KeepScheduleGame(state, entry);
       ScheduleGameRecord& game = state.league.Schedule[entry];
-      game.Status = "P";
+      game.Status = ScheduleStatus::Played;
       game.Score = (std::to_string(visitorPoints) + "-" + std::to_string(homePoints)).substr(0, 5);
       GameLeaders2005(state, game);
       // Only a game that writes its box file names one.
