@@ -469,15 +469,15 @@ TEST(LeagueLayout, CollegeVisitorsPlayConferenceGamesByDivisionName) {
   s->league.DivisionNames[11] = "Big Ten East";
   s->league.DivisionNames[13] = "Big Ten West";
   EXPECT_FALSE(GroupingOfGame(*s).conference);
-  s->teamSlots.SlotTeams[1].TeamKind = "C";
+  s->teamSlots.SlotTeams[1].TeamKind = TeamType::College;
   EXPECT_TRUE(GroupingOfGame(*s).conference);
   EXPECT_FALSE(GroupingOfGame(*s).divisional);
   s->league.DivisionNames[13] = "Big Twelve";
   EXPECT_FALSE(GroupingOfGame(*s).conference);
   // Only the visitor's kind counts.
   s->league.DivisionNames[13] = "Big Ten South";
-  s->teamSlots.SlotTeams[1].TeamKind = "P";
-  s->teamSlots.SlotTeams[2].TeamKind = "C";
+  s->teamSlots.SlotTeams[1].TeamKind = TeamType::Pro;
+  s->teamSlots.SlotTeams[2].TeamKind = TeamType::College;
   EXPECT_FALSE(GroupingOfGame(*s).conference);
 }
 

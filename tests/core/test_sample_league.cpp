@@ -284,7 +284,7 @@ TEST_F(DefaultSampleLeague, TeamsAreNumberedNamedAndReadyToPlay) {
     ASSERT_GE(t.ParkNumber, 2);
     ASSERT_LE(t.ParkNumber, 49);
     EXPECT_EQ(t.City, Trim(s.league.Stadiums[t.ParkNumber].Location));
-    EXPECT_EQ(t.TeamKind, "P");
+    EXPECT_EQ(t.TeamKind, TeamType::Pro);
     EXPECT_EQ(t.BaseYear, kSampleSeasonYear);
     EXPECT_EQ(t.Abbreviation.size(), 3u);
     EXPECT_TRUE(codes.insert(t.Abbreviation).second) << t.Abbreviation;

@@ -135,7 +135,7 @@ GameGrouping GroupingOfGame(const ProgramState& state) {
   g.divisional = visitorDivision == homeDivision;
   const int visitorConference = ConferenceOfDivision(visitorDivision);
   g.conference = g.divisional || (visitorConference != 0 && visitorConference == ConferenceOfDivision(homeDivision));
-  if (!g.conference && t.SlotTeams[kVisitor].TeamKind == "C") {
+  if (!g.conference && t.SlotTeams[kVisitor].TeamKind == TeamType::College) {
     const std::string& a = state.league.DivisionNames[visitorDivision];
     const std::string& b = state.league.DivisionNames[homeDivision];
     g.conference = a.substr(0, 7) == b.substr(0, 7);
