@@ -84,13 +84,15 @@ int main(int argc, char** argv) {
     const std::string name = "game " + std::to_string(g);
     table[game.VisitorTeam];
     table[game.HomeTeam];
-    if (partial && game.Status != "P") {
-      if (game.Status != "U" && game.Status != "N") Fault(name + " has status \"" + game.Status + "\"");
+    if (partial && game.Status != ScheduleStatus::Played) {
+      if (game.Status != ScheduleStatus::Unplayed && game.Status != ScheduleStatus::Next)
+        Fault(name + " has status \"" + ScheduleStatusLetter(game.Status) + "\"");
       if (game.BoxNumber != 0 || !TrimRight(game.Score).empty()) Fault(name + " is unplayed with a score or box");
       continue;
     }
     ++played;
-    if (game.Status != "P") Fault(name + " has status \"" + game.Status + "\"");
+    if (game.Status != ScheduleStatus::Played)
+      Fault(name + " has status \"" + ScheduleStatusLetter(game.Status) + "\"");
     if (game.BoxNumber < 1 || !entryOfBox.emplace(game.BoxNumber, g).second)
       Fault(name + " has box number " + std::to_string(game.BoxNumber));
     int v = 0, h = 0;

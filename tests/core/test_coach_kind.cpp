@@ -68,7 +68,7 @@ TEST(CoachKind, AScheduleKeepsItsLettersThroughALoadAndASave) {
   const CoachKind kinds[] = {CoachKind::Human, CoachKind::Computer, kUnknownX, kLowerC, CoachKind::Unset};
   for (const CoachKind kind : kinds) {
     ScheduleGameRecord g;
-    g.Status = "U";
+    g.Status = ScheduleStatus::Unplayed;
     g.Week = 1;
     g.VisitorTeam = 1;
     g.HomeTeam = 2;

@@ -119,7 +119,7 @@ TEST_F(EndOfGame, ScheduleEntryIsPlayedWithScoreLeadersAndBoxNumber) {
   EXPECT_TRUE(messages.shown.empty());
 
   const ScheduleGameRecord game = ScheduleEntry(test::kFixtureScheduleEntry);
-  EXPECT_EQ(game.Status, "P");
+  EXPECT_EQ(game.Status, ScheduleStatus::Played);
   EXPECT_EQ(game.Score, "27-17");
   EXPECT_EQ(game.BoxNumber, 1);
   EXPECT_EQ(game.RushingLeaderLine, "Banner 21-104 1 Td");
@@ -127,8 +127,8 @@ TEST_F(EndOfGame, ScheduleEntryIsPlayedWithScoreLeadersAndBoxNumber) {
   EXPECT_EQ(game.PassingLeaderLine, "Hollis 28-17-231 2 Td 1 Int");
   EXPECT_EQ(game.StarLine, "Corbin 11 tackles");
   EXPECT_EQ(game.SpareLine, "");
-  EXPECT_EQ(ScheduleEntry(1).Status, "P");
-  EXPECT_EQ(ScheduleEntry(3).Status, "U");
+  EXPECT_EQ(ScheduleEntry(1).Status, ScheduleStatus::Played);
+  EXPECT_EQ(ScheduleEntry(3).Status, ScheduleStatus::Unplayed);
   EXPECT_EQ(ScheduleEntry(3).BoxNumber, 0);
   EXPECT_EQ(s.league.ScheduleIndex, 1);
 }
@@ -469,15 +469,15 @@ TEST(LeagueLayout, CollegeVisitorsPlayConferenceGamesByDivisionName) {
   s->league.DivisionNames[11] = "Big Ten East";
   s->league.DivisionNames[13] = "Big Ten West";
   EXPECT_FALSE(GroupingOfGame(*s).conference);
-  s->teamSlots.SlotTeams[1].TeamKind = "C";
+  s->teamSlots.SlotTeams[1].TeamKind = TeamType::College;
   EXPECT_TRUE(GroupingOfGame(*s).conference);
   EXPECT_FALSE(GroupingOfGame(*s).divisional);
   s->league.DivisionNames[13] = "Big Twelve";
   EXPECT_FALSE(GroupingOfGame(*s).conference);
   // Only the visitor's kind counts.
   s->league.DivisionNames[13] = "Big Ten South";
-  s->teamSlots.SlotTeams[1].TeamKind = "P";
-  s->teamSlots.SlotTeams[2].TeamKind = "C";
+  s->teamSlots.SlotTeams[1].TeamKind = TeamType::Pro;
+  s->teamSlots.SlotTeams[2].TeamKind = TeamType::College;
   EXPECT_FALSE(GroupingOfGame(*s).conference);
 }
 
@@ -621,7 +621,7 @@ TEST_F(EndOfGame, AScheduledExhibitionNamesNoBoxFile) {
   s.switches.GameType = GameKind::Exhibition;
   FinishGame(s, kDay);
   const ScheduleGameRecord game = ScheduleEntry(test::kFixtureScheduleEntry);
-  EXPECT_EQ(game.Status, "P");
+  EXPECT_EQ(game.Status, ScheduleStatus::Played);
   EXPECT_EQ(game.Score, "27-17");
   EXPECT_EQ(game.BoxNumber, 0);
   EXPECT_FALSE(fs::exists(f.league() / "SCORES"));

@@ -243,7 +243,7 @@ TEST_F(KickFormulasTest, KickoffDistance) {
   EXPECT_DOUBLE_EQ(s.odds.KickoffDistanceByPlay[1], 65);
   EXPECT_EQ(s.odds.PlayKindByPlay[1], 5);
   EXPECT_EQ(kick(1, 1), 75);  // a booming kick: 65 + 10
-  s.teamSlots.SlotTeams[2].TeamKind = "C";  // a college kicking team kicks 6 shorter and never booms
+  s.teamSlots.SlotTeams[2].TeamKind = TeamType::College;  // a college kicking team kicks 6 shorter and never booms
   s.rng.ScriptNumber(1, 7);
   s.rng.ScriptNumber(2, 3);
   s.rng.ScriptNumber(50, 100);

@@ -63,15 +63,15 @@ TEST(PassBaselineTest, ErasOfReceiversAndDefences) {
                                             {1989, 40},   {1991, 43}, {1992, 41}, {1993, 43.5}, {1995, 46},
                                             {1996, 44},   {1998, 43}, {2002, 46}, {2003, 45}, {2010, 43}};
   for (const auto& [season, baseline] : receptions) EXPECT_EQ(ReceptionsBaseline(season), baseline) << season;
-  EXPECT_EQ(InterceptionsBaseline(1987, "P"), 12.25);
-  EXPECT_EQ(InterceptionsBaseline(1982, "P"), 12.25);
-  EXPECT_DOUBLE_EQ(InterceptionsBaseline(1995, "C"), 8.4);
-  EXPECT_EQ(InterceptionsBaseline(1995, "D"), 15);
-  EXPECT_EQ(InterceptionsBaseline(1944, "P"), 16);
-  EXPECT_EQ(InterceptionsBaseline(1959, "P"), 21);
-  EXPECT_EQ(InterceptionsBaseline(1966, "P"), 20);
-  EXPECT_EQ(InterceptionsBaseline(1984, "P"), 18);
-  EXPECT_EQ(InterceptionsBaseline(1991, "P"), 16);
+  EXPECT_EQ(InterceptionsBaseline(1987, TeamType::Pro), 12.25);
+  EXPECT_EQ(InterceptionsBaseline(1982, TeamType::Pro), 12.25);
+  EXPECT_DOUBLE_EQ(InterceptionsBaseline(1995, TeamType::College), 8.4);
+  EXPECT_EQ(InterceptionsBaseline(1995, TeamType::Draft), 15);
+  EXPECT_EQ(InterceptionsBaseline(1944, TeamType::Pro), 16);
+  EXPECT_EQ(InterceptionsBaseline(1959, TeamType::Pro), 21);
+  EXPECT_EQ(InterceptionsBaseline(1966, TeamType::Pro), 20);
+  EXPECT_EQ(InterceptionsBaseline(1984, TeamType::Pro), 18);
+  EXPECT_EQ(InterceptionsBaseline(1991, TeamType::Pro), 16);
 }
 
 TEST_F(PassResolutionTest, ManCoverageWeighsTheCoverMan) {
@@ -90,7 +90,7 @@ TEST_F(PassResolutionTest, ManCoverageWeighsTheCoverMan) {
 
 TEST_F(PassResolutionTest, FixedLinesForPassersWhoNeverThrew) {
   TeamRecord& offence = game.s.teamSlots.SlotTeams[1];
-  offence.TeamKind = "P";
+  offence.TeamKind = TeamType::Pro;
   Real(1, kCarrow).Receptions = 42;  // a catch rate that leaves the interceptions as they are
   Real(1, kQuarterback).PassAttempts = 0;
   game.s.calls.Passer = kQuarterback;
@@ -124,7 +124,7 @@ TEST_F(PassResolutionTest, TheDefencesHandsAndTheReceiversPace) {
   EXPECT_DOUBLE_EQ(PreparePassInputs(game.s, {}).interceptions, 10.0 * 4 / 16);
 
   // A draft offence's receiver on twice his era's pace adds 7 catches in 100 on a medium pass.
-  game.s.teamSlots.SlotTeams[1].TeamKind = "D";
+  game.s.teamSlots.SlotTeams[1].TeamKind = TeamType::Draft;
   Real(1, kCarrow).Receptions = 86;
   Real(1, kCarrow).Games = 16;
   game.s.lastPlay.PassDepthLevel = 5;

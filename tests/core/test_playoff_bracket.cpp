@@ -418,7 +418,7 @@ void PlayBracketOfASampleLeague(PlayRoutines& routines) {
   LoadPlayoffs(*fresh);
   EXPECT_EQ(fresh->league.PlayoffBracket, bracket);
   LoadSchedule(s);
-  for (const ScheduleGameRecord& g : s.league.Schedule) EXPECT_EQ(g.Status, "U");
+  for (const ScheduleGameRecord& g : s.league.Schedule) EXPECT_EQ(g.Status, ScheduleStatus::Unplayed);
 
   // Every game of the bracket has been played: none starts again.
   EXPECT_FALSE(StartPlayoffGame(s, kChampionshipGame, true));

@@ -174,7 +174,7 @@ TEST_F(ResumeTest, AResumedScheduledGameIsRecordedWhenItEnds) {
   EXPECT_TRUE(done.ok()) << done.Summary();
   auto check = Fresh();
   LoadSchedule(*check);
-  EXPECT_EQ(check->league.Schedule[test::kFixtureScheduleEntry].Status, "P");
+  EXPECT_EQ(check->league.Schedule[test::kFixtureScheduleEntry].Status, ScheduleStatus::Played);
 }
 
 TEST_F(ResumeTest, AStadiumThatCannotBeReadIsRecordedWithTheResumedGame) {

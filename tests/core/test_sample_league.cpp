@@ -284,7 +284,7 @@ TEST_F(DefaultSampleLeague, TeamsAreNumberedNamedAndReadyToPlay) {
     ASSERT_GE(t.ParkNumber, 2);
     ASSERT_LE(t.ParkNumber, 49);
     EXPECT_EQ(t.City, Trim(s.league.Stadiums[t.ParkNumber].Location));
-    EXPECT_EQ(t.TeamKind, "P");
+    EXPECT_EQ(t.TeamKind, TeamType::Pro);
     EXPECT_EQ(t.BaseYear, kSampleSeasonYear);
     EXPECT_EQ(t.Abbreviation.size(), 3u);
     EXPECT_TRUE(codes.insert(t.Abbreviation).second) << t.Abbreviation;
@@ -421,7 +421,7 @@ TEST_F(DefaultSampleLeague, EveryTeamHasSixteenGames) {
   std::map<int, int> games;
   std::set<std::pair<int, int>> busy;  // (week, team)
   for (const ScheduleGameRecord& g : s.league.Schedule) {
-    EXPECT_EQ(g.Status, "U");
+    EXPECT_EQ(g.Status, ScheduleStatus::Unplayed);
     EXPECT_GE(g.Week, 1);
     EXPECT_LE(g.Week, 17);
     ++games[g.HomeTeam];

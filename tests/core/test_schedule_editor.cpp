@@ -31,7 +31,7 @@ struct ScheduleEditorTest : ::testing::Test {
   }
   void Add(int week, int visitor, int home, const char* status = "U", const char* score = "") {
     ScheduleGameRecord g;
-    g.Status = status;
+    g.Status = ParseScheduleStatus(status);
     g.Week = static_cast<Byte>(week);
     g.VisitorTeam = static_cast<Byte>(visitor);
     g.HomeTeam = static_cast<Byte>(home);
@@ -101,7 +101,7 @@ TEST_F(ScheduleEditorTest, AddingAGameAndItsRefusals) {
       EXPECT_TRUE(Shown().empty());
       ASSERT_EQ(state->league.ScheduleCount, before + 1);
       const ScheduleGameRecord& g = Game(before + 1);
-      EXPECT_EQ(g.Status, "U");
+      EXPECT_EQ(g.Status, ScheduleStatus::Unplayed);
       EXPECT_EQ(g.Week, c.week);
       EXPECT_EQ(g.VisitorTeam, c.visitor);
       EXPECT_EQ(g.HomeTeam, c.home);
@@ -121,7 +121,7 @@ TEST_F(ScheduleEditorTest, RemovingAGameAsksAndHidesIt) {
   ASSERT_EQ(Shown().size(), 1u);
   EXPECT_EQ(Shown()[0].text, "Remove City 3 @ City 4?");
   EXPECT_EQ(Shown()[0].title, "Remove Game?");
-  EXPECT_EQ(Game(2).Status, "E");
+  EXPECT_EQ(Game(2).Status, ScheduleStatus::Erased);
   EXPECT_EQ(WeekGames(*state, 4), (std::vector<int>{1}));
   EXPECT_TRUE(TeamSeason(*state, 3).empty());
   EXPECT_FALSE(RemoveScheduleGame(*state, 0));  // no row chosen
@@ -130,11 +130,11 @@ TEST_F(ScheduleEditorTest, RemovingAGameAsksAndHidesIt) {
   RefusingMessages no;
   state->messages = &no;
   EXPECT_FALSE(RemoveScheduleGame(*state, 1));
-  EXPECT_EQ(Game(1).Status, "U");
+  EXPECT_EQ(Game(1).Status, ScheduleStatus::Unplayed);
   EXPECT_FALSE(RemoveAllGames(*state));
   EXPECT_FALSE(EraseAllScores(*state));
   EXPECT_EQ(state->league.ScheduleCount, 2);
-  EXPECT_EQ(Game(2).Status, "E");
+  EXPECT_EQ(Game(2).Status, ScheduleStatus::Erased);
 }
 
 TEST_F(ScheduleEditorTest, CoachLetters) {
@@ -175,11 +175,11 @@ TEST_F(ScheduleEditorTest, WholeScheduleTools) {
   Game(1).RushingLeaderLine = "Harlan 22-104";
   Game(1).BoxNumber = 7;
   EXPECT_TRUE(EraseAllScores(*state));
-  EXPECT_EQ(Game(1).Status, "U");
+  EXPECT_EQ(Game(1).Status, ScheduleStatus::Unplayed);
   EXPECT_EQ(Game(1).Score, "");
   EXPECT_EQ(Game(1).RushingLeaderLine, "Harlan 22-104");
   EXPECT_EQ(Game(1).BoxNumber, 7);
-  EXPECT_EQ(Game(2).Status, "U");  // a removed game comes back
+  EXPECT_EQ(Game(2).Status, ScheduleStatus::Unplayed);  // a removed game comes back
   EXPECT_EQ(Shown().back().text, "Erase All Scores?");
 
   EXPECT_TRUE(RemoveAllGames(*state));
@@ -197,7 +197,7 @@ TEST_F(ScheduleEditorTest, RestoringTheSavedSchedule) {
   RestoreOriginalSchedule(*state);
   ASSERT_EQ(state->league.ScheduleCount, 2);
   EXPECT_EQ(Game(1).Week, 1);  // written back in week order
-  EXPECT_EQ(Game(2).Status, "U");
+  EXPECT_EQ(Game(2).Status, ScheduleStatus::Unplayed);
 }
 
 TEST_F(ScheduleEditorTest, ATeamsSeason) {
@@ -243,27 +243,27 @@ TEST_F(ScheduleEditorTest, MarkingGamesToPlay) {
   Add(1, 2, 3, "E");
 
   EXPECT_TRUE(ToggleGameMark(*state, 2));
-  EXPECT_EQ(Game(2).Status, "N");
+  EXPECT_EQ(Game(2).Status, ScheduleStatus::Next);
   EXPECT_TRUE(ToggleGameMark(*state, 2));
-  EXPECT_EQ(Game(2).Status, "U");
+  EXPECT_EQ(Game(2).Status, ScheduleStatus::Unplayed);
   EXPECT_FALSE(ToggleGameMark(*state, 1));
-  EXPECT_EQ(Game(1).Status, "P");
+  EXPECT_EQ(Game(1).Status, ScheduleStatus::Played);
   ASSERT_EQ(Shown().size(), 1u);
   EXPECT_EQ(Shown()[0].text, "This game has already been played!");
   EXPECT_EQ(Shown()[0].title, "Game Played");
   EXPECT_FALSE(ToggleGameMark(*state, 4));
-  EXPECT_EQ(Game(4).Status, "E");
+  EXPECT_EQ(Game(4).Status, ScheduleStatus::Erased);
 
   EXPECT_EQ(NextMarkedGame(*state), 0);
   MarkGames(*state, WeekGames(*state, 2));
   EXPECT_EQ(NextMarkedGame(*state), 3);
   MarkGames(*state, AllScheduleGames(*state));
-  EXPECT_EQ(Game(1).Status, "P");
-  EXPECT_EQ(Game(4).Status, "E");
+  EXPECT_EQ(Game(1).Status, ScheduleStatus::Played);
+  EXPECT_EQ(Game(4).Status, ScheduleStatus::Erased);
   EXPECT_EQ(NextMarkedGame(*state), 2);
   UnmarkGames(*state, WeekGames(*state, 1));
-  EXPECT_EQ(Game(2).Status, "U");
-  EXPECT_EQ(Game(3).Status, "N");
+  EXPECT_EQ(Game(2).Status, ScheduleStatus::Unplayed);
+  EXPECT_EQ(Game(3).Status, ScheduleStatus::Next);
   UnmarkGames(*state, AllScheduleGames(*state));
   EXPECT_EQ(NextMarkedGame(*state), 0);
 }

@@ -64,7 +64,7 @@ void ExpectScheduleInvariants(const ProgramState& state, const ScheduleInputs& i
   std::set<std::pair<int, int>> weekTeam;
   ASSERT_EQ(state.league.ScheduleCount, sked.size());
   for (const ScheduleGameRecord& g : sked) {
-    EXPECT_EQ(g.Status, "U");
+    EXPECT_EQ(g.Status, ScheduleStatus::Unplayed);
     EXPECT_EQ(g.HomeCoach, CoachKind::Computer);
     EXPECT_EQ(g.VisitorCoach, CoachKind::Computer);
     EXPECT_EQ(g.Score, "");
@@ -349,7 +349,7 @@ TEST(ScheduleGenerator, TheTypedInputs) {
 TEST(ScheduleGenerator, ReplacesTheOldScheduleAndRepeatsWithAFixedSeed) {
   auto a = LeagueOf(Range(1, 24), 42);
   ScheduleGameRecord played;
-  played.Status = "P";
+  played.Status = ScheduleStatus::Played;
   played.Week = 3;
   played.HomeTeam = 1;
   played.VisitorTeam = 2;
@@ -359,7 +359,7 @@ TEST(ScheduleGenerator, ReplacesTheOldScheduleAndRepeatsWithAFixedSeed) {
   const ScheduleOutcome out = Schedule2002(*a, {12, 14, 2}, [&](int pass) { passes.push_back(pass); });
   ASSERT_EQ(static_cast<int>(passes.size()), out.Passes);
   for (int p = 1; p <= out.Passes; ++p) EXPECT_EQ(passes[static_cast<std::size_t>(p - 1)], p);
-  for (const ScheduleGameRecord& g : a->league.Schedule) EXPECT_EQ(g.Status, "U");
+  for (const ScheduleGameRecord& g : a->league.Schedule) EXPECT_EQ(g.Status, ScheduleStatus::Unplayed);
 
   auto b = LeagueOf(Range(1, 24), 42);
   Schedule2002(*b, {12, 14, 2});

@@ -22,7 +22,7 @@ struct SeasonFilesTest : ::testing::Test {
   }
   static ScheduleGameRecord Game(int week, int visitor, int home, const char* status = "U") {
     ScheduleGameRecord g;
-    g.Status = status;
+    g.Status = ParseScheduleStatus(status);
     g.Week = static_cast<Byte>(week);
     g.VisitorTeam = static_cast<Byte>(visitor);
     g.HomeTeam = static_cast<Byte>(home);
@@ -42,7 +42,7 @@ TEST_F(SeasonFilesTest, OlderScheduleIsConverted) {
   Bytes old;
   for (int g = 1; g <= 90; ++g) {
     OldScheduleGameRecord r;
-    r.Status = g % 2 ? "P" : "U";
+    r.Status = g % 2 ? ScheduleStatus::Played : ScheduleStatus::Unplayed;
     r.Week = static_cast<Byte>(1 + g % 15);
     r.VisitorTeam = static_cast<Byte>(1 + g % 8);
     r.HomeTeam = static_cast<Byte>(1 + (g + 3) % 8);
@@ -159,7 +159,7 @@ TEST_F(SeasonFilesTest, SaveSortsByWeekAndDropsWhatTheFileCannotHold) {
   state->league.ScheduleCount = sked.size();
 
   EXPECT_EQ(SaveSchedule(*state), 4);
-  EXPECT_EQ(state->league.Schedule[6].Status, "E");
+  EXPECT_EQ(state->league.Schedule[6].Status, ScheduleStatus::Erased);
   EXPECT_EQ(state->league.ScheduleCount, 7);  // memory keeps its order and count
 
   LoadSchedule(*state);
@@ -170,7 +170,7 @@ TEST_F(SeasonFilesTest, SaveSortsByWeekAndDropsWhatTheFileCannotHold) {
   EXPECT_EQ(s[3].Week, 3);
   EXPECT_EQ(s[3].VisitorTeam, 1);  // the first one entered for week 3
   EXPECT_EQ(s[4].VisitorTeam, 5);
-  EXPECT_EQ(s[4].Status, "P");
+  EXPECT_EQ(s[4].Status, ScheduleStatus::Played);
 }
 
 TEST_F(SeasonFilesTest, AGameOfAFreeTeamNumberIsErasedAtLoad) {
@@ -180,8 +180,8 @@ TEST_F(SeasonFilesTest, AGameOfAFreeTeamNumberIsErasedAtLoad) {
   SaveSchedule(*state);
   state->league.TeamCities[4] = "";
   LoadSchedule(*state);
-  EXPECT_EQ(state->league.Schedule[1].Status, "U");
-  EXPECT_EQ(state->league.Schedule[2].Status, "E");
+  EXPECT_EQ(state->league.Schedule[1].Status, ScheduleStatus::Unplayed);
+  EXPECT_EQ(state->league.Schedule[2].Status, ScheduleStatus::Erased);
   SaveSchedule(*state);
   LoadSchedule(*state);
   EXPECT_EQ(state->league.ScheduleCount, 1);
@@ -214,7 +214,8 @@ TEST_F(SeasonFilesTest, OneGameIsSavedAsAWholeSaveWouldSaveIt) {
       {"the weeks out of order in memory", false,
        [](League& l, const fs::path&) { std::swap(l.league.Schedule[1], l.league.Schedule[6]); }},
       {"a team gone from the league", false, [](League& l, const fs::path&) { l.league.TeamCities[8] = ""; }},
-      {"a game erased in memory", false, [](League& l, const fs::path&) { l.league.Schedule[2].Status = "E"; }},
+      {"a game erased in memory", false,
+       [](League& l, const fs::path&) { l.league.Schedule[2].Status = ScheduleStatus::Erased; }},
   };
   for (const Case& c : cases) {
     auto& sked = state->league.Schedule;
@@ -227,7 +228,7 @@ TEST_F(SeasonFilesTest, OneGameIsSavedAsAWholeSaveWouldSaveIt) {
     c.before(*state, path);
 
     const ScheduleGameRecord was = state->league.Schedule[4];
-    state->league.Schedule[4].Status = "P";
+    state->league.Schedule[4].Status = ScheduleStatus::Played;
     state->league.Schedule[4].Score = "24-17";
     state->league.Schedule[4].RushingLeaderLine = "Harlan 22-131, 2 TD";
     bool inPlace = false;

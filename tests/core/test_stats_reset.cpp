@@ -69,14 +69,14 @@ TEST(StatsReset, APlayedSeasonStartsAgainAndTheNextSeasonPlaysThrough) {
   LoadSchedule(s);
   ScheduleGameRecord stray = s.league.Schedule[1];
   stray.VisitorTeam = 150;
-  stray.Status = "U";
+  stray.Status = ScheduleStatus::Unplayed;
   Bytes sked = ReadWholeFile(s.LeagueFile("SKED"));
   const Bytes strayRecord = EncodeRecord(stray, kScheduleRecordLength);
   sked.insert(sked.end(), strayRecord.begin(), strayRecord.end());
   WriteWholeFile(s.LeagueFile("SKED"), sked);
   LoadSchedule(s);
   ASSERT_EQ(s.league.Schedule.size(), 13);
-  ASSERT_EQ(s.league.Schedule[13].Status, "E");
+  ASSERT_EQ(s.league.Schedule[13].Status, ScheduleStatus::Erased);
 
   const RosterSnapshot before = Rosters(folder, teams);
   int seasonLines = 0;
@@ -130,7 +130,7 @@ TEST(StatsReset, APlayedSeasonStartsAgainAndTheNextSeasonPlaysThrough) {
   LoadSchedule(s);
   ASSERT_EQ(s.league.Schedule.size(), 12);
   for (const ScheduleGameRecord& g : s.league.Schedule) {
-    EXPECT_EQ(g.Status, "U");
+    EXPECT_EQ(g.Status, ScheduleStatus::Unplayed);
     EXPECT_EQ(g.Score, "");
     EXPECT_EQ(g.RushingLeaderLine, "");
     EXPECT_EQ(g.StarLine, "");

@@ -72,7 +72,7 @@ TEST_F(TeamFilesTest, ASettledTeamLoadsAndSavesWithoutChangingAByte) {
 
 TEST_F(TeamFilesTest, ARepairedTeamIsAFixpointAfterOneLoadAndSave) {
   TestTeam team = SmallTestTeam(7, "Oldtown", 1995);
-  team.team.TeamKind = "X";
+  team.team.TeamKind = ParseTeamType("X");
   team.team.PenaltyRating = 9;
   team.team.PresetFlags[4] = 0;
   team.misc.ColorsSet = 0;  // an older team-extras record
@@ -106,7 +106,7 @@ TEST_F(TeamFilesTest, ARepairedTeamIsAFixpointAfterOneLoadAndSave) {
   EXPECT_EQ(roster[5].Player.Durability, 1);
   EXPECT_EQ(roster[0].Player.Salary, 0);  // older extras: salaries meant something else
   const auto teamRec = RecordFile(dir.path() / "TEAMS", kTeamsRecordLength).read<TeamRecord>(7);
-  EXPECT_EQ(teamRec.TeamKind, "P");
+  EXPECT_EQ(teamRec.TeamKind, TeamType::Pro);
   EXPECT_EQ(teamRec.PenaltyRating, 3);
   EXPECT_EQ(teamRec.PresetFlags[4], 1);
   const auto misc = RecordFile(dir.path() / "TEAMMISC", kTeamMiscRecordLength).read<TeamMiscRecord>(7);
@@ -360,7 +360,7 @@ TEST_F(TeamFilesTest, AMissingLeagueFolderIsAFileError) {
 TEST_F(TeamFilesTest, AnEmptyLeagueGivesAUsableEmptyTeam) {
   Load(12);
   EXPECT_EQ(ts.PlayerCounts[1], 0);
-  EXPECT_EQ(ts.SlotTeams[1].TeamKind, "P");
+  EXPECT_EQ(ts.SlotTeams[1].TeamKind, TeamType::Pro);
   EXPECT_EQ(ts.SlotTeams[1].PenaltyRating, 3);
   EXPECT_EQ(ts.SlotTeams[1].ScheduleStrength, 5);
   EXPECT_EQ(ts.CoachPrograms[1].ValidMark, kCoachValidMark);
@@ -379,7 +379,7 @@ TEST_F(TeamFilesTest, SeasonLengthsByEraAndKind) {
   };
   for (const auto& c : cases) {
     TestTeam team = test::MakeTestTeam(3, "Era", c.baseYear);
-    team.team.TeamKind = c.kind;
+    team.team.TeamKind = ParseTeamType(c.kind);
     team.AddPlayer("Only,One", "QB");
     test::WriteTeam(dir.path(), team);
     Load(3);

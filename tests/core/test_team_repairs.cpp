@@ -74,7 +74,7 @@ TEST_F(RepairTest, TeamExtrasColoursAndSplits) {
 
 TEST_F(RepairTest, TeamRecord) {
   state->league.TeamCities[4] = "Springfield";
-  Team().TeamKind = "Q";
+  Team().TeamKind = ParseTeamType("Q");
   Team().Wins = 2;
   Team().Losses = 1;
   Team().PresetFlags.fill(2);
@@ -92,7 +92,7 @@ TEST_F(RepairTest, TeamRecord) {
   Misc().FumblesLost[2] = 100;
   ValidateTeamRecord(ts, state->league, 1, 4);
   EXPECT_EQ(Team().Abbreviation, "Spr");
-  EXPECT_EQ(Team().TeamKind, "P");
+  EXPECT_EQ(Team().TeamKind, TeamType::Pro);
   EXPECT_EQ(Team().PresetFlags[3], 1);
   EXPECT_EQ(Team().PairedFlags[2], 1);
   EXPECT_EQ(Team().PairedFlags[1], 0);

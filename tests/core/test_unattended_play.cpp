@@ -110,7 +110,7 @@ struct AutoplayChainTest : ::testing::Test {
   }
   int Count(const List1<ScheduleGameRecord>& schedule, const char* status) {
     int n = 0;
-    for (const ScheduleGameRecord& g : schedule) n += g.Status == status;
+    for (const ScheduleGameRecord& g : schedule) n += g.Status == ParseScheduleStatus(status);
     return n;
   }
 };
@@ -121,7 +121,7 @@ TEST_F(AutoplayChainTest, ActivationShowsTheEarliestWeekStillToPlay) {
   EXPECT_FALSE(chain.StartedByTimer());
 
   for (ScheduleGameRecord& g : s.league.Schedule)
-    if (g.Week <= 2) g.Status = "P";
+    if (g.Week <= 2) g.Status = ScheduleStatus::Played;
   SaveSchedule(s);
   s.switches.PlayoffGame = true;
   s.switches.AutoplayContinue = true;
@@ -133,7 +133,7 @@ TEST_F(AutoplayChainTest, ActivationShowsTheEarliestWeekStillToPlay) {
   EXPECT_TRUE(chain.TickerOn());
 
   // Every game played: the last week. No game at all: week 1.
-  for (ScheduleGameRecord& g : s.league.Schedule) g.Status = "P";
+  for (ScheduleGameRecord& g : s.league.Schedule) g.Status = ScheduleStatus::Played;
   SaveSchedule(s);
   chain.Activate();
   EXPECT_EQ(chain.Week(), 6);
@@ -147,16 +147,16 @@ TEST_F(AutoplayChainTest, ActivationShowsTheEarliestWeekStillToPlay) {
 TEST_F(AutoplayChainTest, TheWindowsMarkingCommands) {
   const int a = EntryOfWeek(2);
   const int played = EntryOfWeek(3);
-  Game(played).Status = "P";
+  Game(played).Status = ScheduleStatus::Played;
 
   chain.ClickStatus(a);
-  EXPECT_EQ(Game(a).Status, "N");
+  EXPECT_EQ(Game(a).Status, ScheduleStatus::Next);
   chain.ClickCoach(a, GameSide::Home);
   EXPECT_EQ(Game(a).HomeCoach, CoachKind::Human);
   chain.ClickStatus(a);
-  EXPECT_EQ(Game(a).Status, "U");
+  EXPECT_EQ(Game(a).Status, ScheduleStatus::Unplayed);
   chain.ClickStatus(played);
-  EXPECT_EQ(Game(played).Status, "P");
+  EXPECT_EQ(Game(played).Status, ScheduleStatus::Played);
   ASSERT_EQ(Shown().size(), 1u);
   EXPECT_EQ(Shown()[0].text, "This game has already been played!");
   EXPECT_EQ(Shown()[0].title, "Game Played");
@@ -171,7 +171,7 @@ TEST_F(AutoplayChainTest, TheWindowsMarkingCommands) {
   EXPECT_EQ(Count(s.league.Schedule, "N"), 1);  // week 3's other game
   chain.SelectAll();
   EXPECT_EQ(Count(s.league.Schedule, "N"), 11);
-  EXPECT_EQ(Game(played).Status, "P");
+  EXPECT_EQ(Game(played).Status, ScheduleStatus::Played);
   chain.UnselectWeek();
   EXPECT_EQ(Count(s.league.Schedule, "N"), 10);
   chain.UnselectAll();
@@ -233,7 +233,7 @@ TEST_F(AutoplayChainTest, MarkedGamesArePlayedLowestIndexFirst) {
   EXPECT_EQ(Count(saved, "P"), 2);
   EXPECT_EQ(Count(saved, "N"), 0);
   for (int entry : {week3, week5}) {
-    EXPECT_EQ(Game(entry).Status, "P");
+    EXPECT_EQ(Game(entry).Status, ScheduleStatus::Played);
     EXPECT_FALSE(Game(entry).Score.empty());
     EXPECT_GT(Game(entry).BoxNumber, 0);
   }
@@ -341,7 +341,7 @@ TEST_F(AutoplayChainTest, AHumanCoachStopsTheChainAndHandsOver) {
   EXPECT_EQ(last.entry, human);
   EXPECT_EQ(routines.played, std::vector<int>{first});
   EXPECT_EQ(CoachKindLetter(Game(first).VisitorCoach), "c");
-  EXPECT_EQ(Game(first).Status, "P");
+  EXPECT_EQ(Game(first).Status, ScheduleStatus::Played);
 
   // The game is set up for its windows, and nothing of it has been played.
   const GameSwitches& w = s.switches;
@@ -361,8 +361,8 @@ TEST_F(AutoplayChainTest, AHumanCoachStopsTheChainAndHandsOver) {
   EXPECT_EQ(s.flow.GamePbpSpeed, 7);
   EXPECT_EQ(s.flow.WeatherDrawn, 1);
   const int playsBefore = routines.plays;
-  EXPECT_EQ(Game(human).Status, "N");
-  EXPECT_EQ(Game(after).Status, "N");
+  EXPECT_EQ(Game(human).Status, ScheduleStatus::Next);
+  EXPECT_EQ(Game(after).Status, ScheduleStatus::Next);
   EXPECT_EQ(Count(SavedSchedule(), "N"), 2);  // kept for the next opening
 
   s.switches.NoDisplayMode = true;
@@ -396,7 +396,7 @@ TEST_F(AutoplayChainTest, AGameThatDoesNotFinishStopsTheChain) {
   EXPECT_EQ(never.finishCalls, 1);
   EXPECT_FALSE(s.switches.AutoplayContinue);
   EXPECT_FALSE(s.switches.GameInProgress);
-  EXPECT_EQ(Game(1).Status, "N");
+  EXPECT_EQ(Game(1).Status, ScheduleStatus::Next);
   ASSERT_FALSE(Shown().empty());
   EXPECT_NE(Shown().back().text.find("did not finish"), std::string::npos);
   EXPECT_EQ(Shown().back().title, "Autoplay Schedule");
@@ -571,7 +571,7 @@ TEST(AutoplayDisplay, TheWeeksGrid) {
   auto add = [&](int week, const char* status, const char* score) {
     ScheduleGameRecord g;
     g.Week = static_cast<Byte>(week);
-    g.Status = status;
+    g.Status = ParseScheduleStatus(status);
     g.Score = score;
     g.VisitorTeam = 1;
     g.HomeTeam = 2;

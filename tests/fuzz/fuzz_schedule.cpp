@@ -12,7 +12,7 @@ std::vector<Bytes> Seeds() {
   Bytes old;
   for (int g = 1; g <= 3; ++g) {
     OldScheduleGameRecord r;
-    r.Status = "U";
+    r.Status = ScheduleStatus::Unplayed;
     r.Week = static_cast<Byte>(g);
     r.HomeTeam = 1;
     r.VisitorTeam = 2;

@@ -52,7 +52,7 @@ struct BasicFormulaFixture {
     s.rng.Seed(1);
     for (int slot = 1; slot <= 2; ++slot) {
       LoadSampleTeam(s, slot, slot);
-      s.teamSlots.SlotTeams[slot].TeamKind = "P";
+      s.teamSlots.SlotTeams[slot].TeamKind = TeamType::Pro;
       FillLineups(s, s.rules, s.rng, slot);
     }
     s.rules.LeagueType = LeagueKind::Pro;

@@ -109,7 +109,7 @@ struct LeagueGameFixture {
   void WriteSchedule() {
     auto game = [](int week, int v, int h, const char* status) {
       ScheduleGameRecord g;
-      g.Status = status;
+      g.Status = ParseScheduleStatus(status);
       g.Week = static_cast<Byte>(week);
       g.VisitorTeam = static_cast<Byte>(v);
       g.HomeTeam = static_cast<Byte>(h);

@@ -15,11 +15,11 @@
 namespace tolvane::test {
 
 // Games of a real season as the loader counts them (before a college team's reduction).
-inline int RealSeasonGames(int baseYear, const std::string& kind = "P") {
+inline int RealSeasonGames(int baseYear, TeamType kind = TeamType::Pro) {
   int games = 16;
   if (baseYear >= 1940 && baseYear <= 1961) games = 12;
   if (baseYear >= 1962 && baseYear <= 1977) games = 14;
-  if (kind == "C") games -= baseYear > 1977 ? 4 : 2;
+  if (kind == TeamType::College) games -= baseYear > 1977 ? 4 : 2;
   return games < 10 ? 10 : games;
 }
 
@@ -150,7 +150,7 @@ inline TestTeam MakeTestTeam(int number, const std::string& city = "Testville", 
   r.Nickname = "Testers";
   r.CoachName = "Coach";
   r.PenaltyRating = 3;
-  r.TeamKind = "P";
+  r.TeamKind = TeamType::Pro;
   r.Abbreviation = city.substr(0, 3);
   r.OldParkNumber = 2;
   r.ParkNumber = 2;

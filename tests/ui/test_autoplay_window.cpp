@@ -75,7 +75,7 @@ struct Fixture {
   void MarkSaved(std::initializer_list<int> entries, CoachKind coach = CoachKind::Computer) {
     LoadSchedule(s);
     for (int e : entries) {
-      Game(e).Status = "N";
+      Game(e).Status = ScheduleStatus::Next;
       Game(e).VisitorCoach = coach;
     }
     SaveSchedule(s);
@@ -151,7 +151,7 @@ class AutoplayWindowTest : public QObject {
     f.window->Timer1_Timer();
     QCOMPARE(f.routines.played.size(), 1u);
     int marked = 0;
-    for (const auto& g : f.Saved()) marked += g.Status == "N";
+    for (const auto& g : f.Saved()) marked += g.Status == ScheduleStatus::Next;
     QCOMPARE(marked, 2);  // the pause saved the marks
     f.window->Button("Command7")->click();
     QCOMPARE(f.routines.played.size(), 2u);
@@ -177,8 +177,8 @@ class AutoplayWindowTest : public QObject {
       QVERIFY(f.window->isVisible());
       QVERIFY(!f.s.switches.GameInProgress);
       const auto saved = f.Saved();
-      QCOMPARE(saved[human].Status, std::string("N"));
-      QCOMPARE(saved[later].Status, std::string("N"));
+      QCOMPARE(saved[human].Status, ScheduleStatus::Next);
+      QCOMPARE(saved[later].Status, ScheduleStatus::Next);
     }
     // With them: the set-up window modal, the autoplay window hidden, then the game window.
     Fixture f;
@@ -204,7 +204,7 @@ class AutoplayWindowTest : public QObject {
     QVERIFY(!f.window->isVisible());
     QVERIFY(f.s.switches.GameInProgress);
     QCOMPARE(f.s.switches.ScheduleGameIndex, human);
-    QVERIFY(f.Saved()[later].Status == "N");
+    QVERIFY(f.Saved()[later].Status == ScheduleStatus::Next);
     QVERIFY(f.Texts().isEmpty());
   }
 
@@ -225,11 +225,11 @@ class AutoplayWindowTest : public QObject {
     Fixture f;
     LoadSchedule(f.s);
     const int a = f.EntryOfWeek(2), b = f.EntryOfWeek(2, 1);
-    f.Game(a).Status = "P";
+    f.Game(a).Status = ScheduleStatus::Played;
     f.Game(a).Score = "21-17";
     f.Game(a).RushingLeaderLine = "ASH Ames 18-87";
     f.Game(a).BoxNumber = 0;
-    f.Game(b).Status = "P";
+    f.Game(b).Status = ScheduleStatus::Played;
     f.Game(b).Score = " 3-0 ";
     f.Game(b).BoxNumber = 7;
     SaveSchedule(f.s);
@@ -315,7 +315,7 @@ class AutoplayWindowTest : public QObject {
     f.window->Button("Command3")->click();  // every game marked
     f.window->close();                      // the close box keeps the marks
     QVERIFY(!f.window->isVisible());
-    for (const auto& g : f.Saved()) QCOMPARE(g.Status, std::string("N"));
+    for (const auto& g : f.Saved()) QCOMPARE(g.Status, ScheduleStatus::Next);
     f.Show();
     QTest::keyClick(f.window.get(), Qt::Key_Escape);  // Esc is Cancel
     QVERIFY(!f.window->isVisible());
@@ -324,8 +324,8 @@ class AutoplayWindowTest : public QObject {
     f.window->Button("Command6")->click();  // Cancel hides and unmarks every week, and saves
     QVERIFY(!f.window->isVisible());
     QVERIFY(!f.window->Timer()->isActive());
-    for (const auto& g : f.s.league.Schedule) QCOMPARE(g.Status, std::string("U"));
-    for (const auto& g : f.Saved()) QCOMPARE(g.Status, std::string("U"));
+    for (const auto& g : f.s.league.Schedule) QCOMPARE(g.Status, ScheduleStatus::Unplayed);
+    for (const auto& g : f.Saved()) QCOMPARE(g.Status, ScheduleStatus::Unplayed);
   }
 
   void WholeSeasonByTheEngine() {
@@ -338,7 +338,7 @@ class AutoplayWindowTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(f.window->LastStep().outcome != AutoplayOutcome::GamePlayed, 100000);
     QCOMPARE(f.window->LastStep().outcome, AutoplayOutcome::AllPlayed);
     QCOMPARE(f.Texts(), QStringList{"All requested games have been played."});
-    for (const auto& g : f.Saved()) QCOMPARE(g.Status, std::string("P"));
+    for (const auto& g : f.Saved()) QCOMPARE(g.Status, ScheduleStatus::Played);
     QCOMPARE(f.window->WeekLabel()->text(), QString("Week: 6"));
     test::SaveScreenshot(*f.window, "autoplay_season_end");
     // The box score of a game the engine played.

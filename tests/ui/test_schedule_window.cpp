@@ -96,7 +96,7 @@ class ScheduleWindowTest : public QObject {
     QCOMPARE(f.s.league.Schedule[week1[1]].HomeCoach, CoachKind::Human);
 
     // Played games show their score, or "Played" under the ticker; the weeks stop at 1 and 50.
-    f.s.league.Schedule[week1[0]].Status = "P";
+    f.s.league.Schedule[week1[0]].Status = ScheduleStatus::Played;
     f.s.league.Schedule[week1[0]].Score = "24-10";
     f.window->DisplaySked();
     QCOMPARE(f.Cell(0, 4), QString("24-10"));
@@ -150,7 +150,7 @@ class ScheduleWindowTest : public QObject {
     QCOMPARE(f.messages.History()[0].title, QString("Remove Game?"));
     QCOMPARE(f.Texts()[0].toStdString(), "Remove " + CityName(f.s, f.s.league.Schedule[removed].VisitorTeam) +
                                              " @ " + CityName(f.s, f.s.league.Schedule[removed].HomeTeam) + "?");
-    QCOMPARE(f.s.league.Schedule[removed].Status, std::string("E"));
+    QCOMPARE(f.s.league.Schedule[removed].Status, ScheduleStatus::Erased);
     QCOMPARE(f.window->SkedGrid()->rowCount(), 1);
     QCOMPARE(f.window->GameCount()->text(), QString(" 12 Games"));
 
@@ -158,7 +158,7 @@ class ScheduleWindowTest : public QObject {
     QVERIFY(!f.window->isVisible());
     const auto saved = f.Saved();
     QCOMPARE(saved.size(), 12);
-    for (const auto& g : saved) QVERIFY(g.Status != "E");
+    for (const auto& g : saved) QVERIFY(g.Status != ScheduleStatus::Erased);
     const std::vector<int> weeks = Weeks(saved);
     QVERIFY(std::is_sorted(weeks.begin(), weeks.end()));
     QCOMPARE(std::count(weeks.begin(), weeks.end(), 3), 3l);
@@ -201,19 +201,19 @@ class ScheduleWindowTest : public QObject {
   void ToolsTeamSeasonAndFavourite() {
     Fixture f;
     auto& schedule = f.s.league.Schedule;
-    schedule[1].Status = "P";
+    schedule[1].Status = ScheduleStatus::Played;
     schedule[1].Score = "21-17";
     schedule[1].BoxNumber = 4;
-    schedule[2].Status = "E";
-    schedule[3].Status = "N";
+    schedule[2].Status = ScheduleStatus::Erased;
+    schedule[3].Status = ScheduleStatus::Next;
     f.answer = QMessageBox::No;
     f.window->Tool("ERASESCORES")->trigger();
-    QCOMPARE(schedule[1].Status, std::string("P"));
+    QCOMPARE(schedule[1].Status, ScheduleStatus::Played);
     f.answer = QMessageBox::Yes;
     f.window->Tool("ERASESCORES")->trigger();
     QCOMPARE(f.messages.History().back().title, QString("Erase Scores"));
     for (const auto& g : schedule) {
-      QCOMPARE(g.Status, std::string("U"));
+      QCOMPARE(g.Status, ScheduleStatus::Unplayed);
       QVERIFY(g.Score.find_first_not_of(' ') == std::string::npos);
     }
     QCOMPARE(schedule[1].BoxNumber, 4);

@@ -33,20 +33,21 @@ struct PlayOptions {
 std::vector<int> NextUnplayedGames(const ProgramState& state, int count) {
   std::vector<int> entries;
   for (int g = 1; g <= state.league.Schedule.size() && static_cast<int>(entries.size()) < count; ++g)
-    if (state.league.Schedule[g].Status == "U") entries.push_back(g);
+    if (state.league.Schedule[g].Status == ScheduleStatus::Unplayed) entries.push_back(g);
   return entries;
 }
 
 int MarkedGames(const ProgramState& state) {
   int marked = 0;
-  for (const ScheduleGameRecord& game : state.league.Schedule) marked += game.Status == "N";
+  for (const ScheduleGameRecord& game : state.league.Schedule) marked += game.Status == ScheduleStatus::Next;
   return marked;
 }
 
 // Games of the schedule still to play, marked or not.
 int GamesToPlay(const ProgramState& state) {
   int left = 0;
-  for (const ScheduleGameRecord& game : state.league.Schedule) left += game.Status == "U" || game.Status == "N";
+  for (const ScheduleGameRecord& game : state.league.Schedule)
+    left += game.Status == ScheduleStatus::Unplayed || game.Status == ScheduleStatus::Next;
   return left;
 }
 

@@ -23,8 +23,9 @@ struct ScheduleOptions {
 // SCORES when there are more of those (a league game can be played outside the schedule).
 int PlayedGames(ProgramState& state) {
   LoadSchedule(state);
-  const auto played = std::count_if(state.league.Schedule.begin(), state.league.Schedule.end(),
-                                    [](const ScheduleGameRecord& game) { return game.Status == "P"; });
+  const auto played =
+      std::count_if(state.league.Schedule.begin(), state.league.Schedule.end(),
+                    [](const ScheduleGameRecord& game) { return game.Status == ScheduleStatus::Played; });
   return std::max(static_cast<int>(played), NextGameNumber(state) - 1);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/data/coach_kind.hpp"
+#include "core/data/schedule_status.hpp"
 #include "core/data/record.hpp"
 
 namespace tolvane {
@@ -192,7 +193,7 @@ inline constexpr Integer kScheduleFormatVersion = 2005;
 inline constexpr int kMaxScheduleWeek = 30;
 
 struct ScheduleGameRecord {
-  std::string Status;  // "U" unplayed, "N" marked, "P" played, "E" erased
+  ScheduleStatus Status = ScheduleStatus::Unset;
   Byte Week = 0;
   Byte HomeTeam = 0;
   CoachKind HomeCoach = CoachKind::Unset;
@@ -228,7 +229,7 @@ struct RecordLayout<R> {
 };
 
 struct OldScheduleGameRecord {
-  std::string Status;
+  ScheduleStatus Status = ScheduleStatus::Unset;
   Byte Week = 0;
   Byte HomeTeam = 0;
   CoachKind HomeCoach = CoachKind::Unset;

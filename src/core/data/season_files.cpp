@@ -25,13 +25,15 @@ bool TeamIsNamed(const League& state, int team) {
 
 void EraseGamesOfFreeTeams(League& state) {
   for (ScheduleGameRecord& game : state.league.Schedule)
-    if (!TeamIsNamed(state, game.HomeTeam) || !TeamIsNamed(state, game.VisitorTeam)) game.Status = "E";
+    if (!TeamIsNamed(state, game.HomeTeam) || !TeamIsNamed(state, game.VisitorTeam))
+      game.Status = ScheduleStatus::Erased;
 }
 
 enum class ScheduleLayout { Current, Old };
 
-bool IsStatusLetter(const std::string& status) {
-  return status == "U" || status == "N" || status == "P" || status == "E";
+bool IsStatusLetter(ScheduleStatus status) {
+  return status == ScheduleStatus::Unplayed || status == ScheduleStatus::Next || status == ScheduleStatus::Played ||
+         status == ScheduleStatus::Erased;
 }
 
 // Which layout a SKED has, told by its length and by what its records hold rather than by
@@ -97,9 +99,10 @@ void LoadSchedule(League& state) {
 }
 
 bool ScheduleGameIsSaved(const ScheduleGameRecord& game) {
-  // "P", "U" or "N", told by its one letter: every save of the schedule asks this of each game.
-  const std::string& status = game.Status;
-  const bool kept = status.size() == 1 && (status[0] == 'P' || status[0] == 'U' || status[0] == 'N');
+  // Played, unplayed or marked: every save of the schedule asks this of each game.
+  const ScheduleStatus status = game.Status;
+  const bool kept =
+      status == ScheduleStatus::Played || status == ScheduleStatus::Unplayed || status == ScheduleStatus::Next;
   return kept && game.Week >= 1 && game.Week <= kMaxScheduleWeek;
 }
 

@@ -229,7 +229,7 @@ void ComputeSlotSeasonLength(SlotState& ts, RulesState& rules, int slot) {
     games = 12;
   else if (t.BaseYear >= 1962 && t.BaseYear <= 1977)
     games = 14;
-  if (t.TeamKind == "C") {
+  if (t.TeamKind == TeamType::College) {
     games -= 2;
     if (t.BaseYear > 1977) games -= 2;
   }

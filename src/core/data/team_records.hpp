@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/data/record.hpp"
+#include "core/data/team_type.hpp"
 
 namespace tolvane {
 
@@ -21,7 +22,7 @@ struct TeamRecord {
   std::string Nickname;
   std::string CoachName;
   Byte PenaltyRating = 0;
-  std::string TeamKind;  // "P", "D", "C"
+  TeamType TeamKind = TeamType::Unset;
   std::string Abbreviation;
   Byte OldParkNumber = 0;
   Integer BaseYear = 0;

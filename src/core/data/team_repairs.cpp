@@ -113,7 +113,8 @@ void ValidateTeamRecord(SlotState& ts, const LeagueTables& league, int slot, int
   else
     ts.SeasonGames[slot] = 16;
   if (Trim(t.Abbreviation).empty()) t.Abbreviation = league.TeamCities[team].substr(0, 3);
-  if (t.TeamKind != "D" && t.TeamKind != "P" && t.TeamKind != "C") t.TeamKind = "P";
+  if (t.TeamKind != TeamType::Draft && t.TeamKind != TeamType::Pro && t.TeamKind != TeamType::College)
+    t.TeamKind = TeamType::Pro;
   for (Byte& f : t.PresetFlags)
     if (f == 0) f = 1;
   for (int k = 1; k <= 10; ++k)

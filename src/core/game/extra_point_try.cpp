@@ -152,7 +152,7 @@ void ExtraPointTry::TwoPointPass() {
                              (target.Receptions / 40.0 * 0.08 - 0.08) * a;
   double sacks = passer.TimesSacked + (t_.DefenseRushRatings(1, def_) - 8) * 0.007 * a;
   // The pass protection of an ordinary pass: draft offences block by their rating.
-  if (t_.SlotTeams[off_].TeamKind == "D") sacks -= (t_.OffensePassRatings(1, off_) - 31) * 0.012 * a;
+  if (t_.SlotTeams[off_].TeamKind == TeamType::Draft) sacks -= (t_.OffensePassRatings(1, off_) - 31) * 0.012 * a;
   sacks = std::max(sacks, 0.01 * a);
   play_.PassOutcome = ResolvePassPlay(s_, s_.rules, s_.rng, a, completions, 0, 0, sacks, calls_.PlayCall);
   if (play_.PassOutcome == Pass::Sack) {

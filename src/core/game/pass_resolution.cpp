@@ -238,7 +238,7 @@ double ReceptionsBaseline(int season) {
   return 43;  // 1997-1999, 2001, 2004 and later
 }
 
-double InterceptionsBaseline(int baseYear, const std::string& teamKind) {
+double InterceptionsBaseline(int baseYear, TeamType teamKind) {
   double b = 0;
   if (baseYear == 1982 || baseYear == 1987) b = 12.25;
   else if (baseYear <= 1944) b = 16;
@@ -247,8 +247,8 @@ double InterceptionsBaseline(int baseYear, const std::string& teamKind) {
   else if (baseYear <= 1984) b = 18;
   else if (baseYear <= 1991) b = 16;
   else b = 14;
-  if (teamKind == "D") b += 1;
-  if (teamKind == "C") b *= 0.6;
+  if (teamKind == TeamType::Draft) b += 1;
+  if (teamKind == TeamType::College) b *= 0.6;
   return b;
 }
 
@@ -293,11 +293,11 @@ PassInputs PreparePassInputs(Game& state, const PassCoverage& coverage, PassInpu
   const double baselineInterceptions = InterceptionsBaseline(rs::TeamBaseYear(state, d), t.SlotTeams[d].TeamKind);
 
   // 4: a receiver catching at a higher or lower pace than his era's.
-  const std::string& kind = t.SlotTeams[o].TeamKind;
+  const TeamType kind = t.SlotTeams[o].TeamKind;
   double k = 0;
-  if (kind == "P") k = BothComputer(s) ? 0 : 0.03;
-  else if (kind == "D") k = 0.07;
-  else if (kind == "C") k = 0.04;
+  if (kind == TeamType::Pro) k = BothComputer(s) ? 0 : 0.03;
+  else if (kind == TeamType::Draft) k = 0.07;
+  else if (kind == TeamType::College) k = 0.04;
   k = k * p.PassDepthLevel / 5;
   const double season = target.Receptions * (t.SeasonGames[o] + 0.1) / (target.Games + 0.1);
   const double paceAttempts = use == PassInputsFor::AnalysisBoard ? passer.PassAttempts : N;
@@ -311,7 +311,7 @@ PassInputs PreparePassInputs(Game& state, const PassCoverage& coverage, PassInpu
     const double coverMan = rs::RealLine(state, d, CoverManOf(state, c.BallCarrier)).Interceptions;
     D = static_cast<double>(RoundHalfEven(0.5 * D + 2.0 * coverMan));
   }
-  if (t.SlotTeams[d].TeamKind == "C") D = static_cast<double>(RoundHalfEven(0.6 * D));
+  if (t.SlotTeams[d].TeamKind == TeamType::College) D = static_cast<double>(RoundHalfEven(0.6 * D));
   if (targetSeason != rs::TeamBaseYear(state, d))
     D = std::clamp(D, static_cast<double>(RoundHalfEven(0.25 * baselineInterceptions)),
                    static_cast<double>(RoundHalfEven(2.5 * baselineInterceptions)));
@@ -321,7 +321,7 @@ PassInputs PreparePassInputs(Game& state, const PassCoverage& coverage, PassInpu
   // 6: the pass rush against the protection.
   K += (t.DefenseRushRatings(Platoon(s.DefenseLineupNumber), d) - 8) * 0.012 * N;
   double W = K;
-  if (kind == "D") W = K - (t.OffensePassRatings(Platoon(s.OffenseLineupNumber), o) - 31) * 0.012 * N;
+  if (kind == TeamType::Draft) W = K - (t.OffensePassRatings(Platoon(s.OffenseLineupNumber), o) - 31) * 0.012 * N;
   W = std::max(W, 0.01 * N);
 
   in.attempts = N;

@@ -22,7 +22,7 @@ int PassDepthLevelOf(OffenseCall call);
 // Era baselines: a receiver's season catches by the season of his real-life line, a
 // team's season interceptions by its base year and kind ("P", "D", "C").
 double ReceptionsBaseline(int season);
-double InterceptionsBaseline(int baseYear, const std::string& teamKind);
+double InterceptionsBaseline(int baseYear, TeamType teamKind);
 
 // What the coverage of the target does to the pass: completions gained per attempt and
 // yards per completion, both negative against good coverage. The cover man's rating and the

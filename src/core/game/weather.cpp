@@ -142,7 +142,7 @@ std::string PointSpreadText(const ProgramState& state) {
     const int games = team.Wins + team.Losses + team.Ties;
     if (games == 0) return "No line for this game";
     rating[slot] = 50 + (static_cast<double>(team.PointsFor - team.PointsAgainst) / (games + 0.25)) / 3;
-    if (team.TeamKind == "C") rating[slot] += 2.0 * team.ScheduleStrength - 16;
+    if (team.TeamKind == TeamType::College) rating[slot] += 2.0 * team.ScheduleStrength - 16;
   }
   const int fixedAdvantage = state.rules.LeagueRules.HomeFieldOverride;
   if (fixedAdvantage != 0) {

@@ -15,6 +15,7 @@ namespace tolvane {
 struct ProgramState;
 struct Game;
 struct AddressBookRecord;
+struct AddressBookState;
 
 // "Chicago 21 Detroit 14": each city without its trailing blanks, each score with its
 // leading blank.

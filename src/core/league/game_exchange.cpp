@@ -266,7 +266,7 @@ bool AlreadyRecorded(const ProgramState& state, int week) {
   const GameSwitches& sw = state.switches;
   if (sw.ScheduleGame && sw.ScheduleGameIndex >= 1 &&
       sw.ScheduleGameIndex <= static_cast<int>(state.league.Schedule.size()) &&
-      UpperCase(state.league.Schedule[sw.ScheduleGameIndex].Status) == "P")
+      ScheduleStatusAnyCase(state.league.Schedule[sw.ScheduleGameIndex].Status) == ScheduleStatus::Played)
     return true;
   if (sw.PlayoffGame && state.league.PlayoffBracket.Winners[sw.PlayoffGameNumber] != 0) return true;
   const Bytes scores = ReadWholeFile(state.LeagueFile(kScoresFile));
@@ -400,7 +400,7 @@ struct OneImport {
       if (sw.ScheduleGame && sw.ScheduleGameIndex > 0) {
         step = "Schedule";
         ScheduleGameRecord& entry = s.league.Schedule[sw.ScheduleGameIndex];
-        entry.Status = "P";
+        entry.Status = ScheduleStatus::Played;
         entry.Score = NumberText(s.situation.ScoreBySlot[kVisitor]) + "-" + NumberText(s.situation.ScoreBySlot[kHome]);
         entry.FormatVersion = 2005;
         entry.BoxNumber = static_cast<Integer>(std::min(n, 32767));

@@ -105,7 +105,7 @@ ToolReport ResetStats(ProgramState& state, ToolProgress& progress) {
   try {
     LoadSchedule(state);
     for (ScheduleGameRecord& game : state.league.Schedule) {
-      if (game.Status != "E") game.Status = "U";
+      if (game.Status != ScheduleStatus::Erased) game.Status = ScheduleStatus::Unplayed;
       // Its box file is gone: a game still naming its number would keep the number from
       // being given again.
       game.BoxNumber = 0;

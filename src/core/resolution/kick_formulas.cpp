@@ -11,7 +11,7 @@ using namespace resolution;
 
 namespace {
 
-bool CollegeTeam(const Game& state, int slot) { return state.teamSlots.SlotTeams[slot].TeamKind == "C"; }
+bool CollegeTeam(const Game& state, int slot) { return state.teamSlots.SlotTeams[slot].TeamKind == TeamType::College; }
 
 }  // namespace
 

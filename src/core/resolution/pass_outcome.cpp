@@ -111,7 +111,7 @@ PassWeightInputs ReadPassWeightInputs(Game& state, const RulesState& rules, Offe
   in.RunningBacks = state.flow.RunningBackCount;
   for (int k = 1; k <= 2; ++k)
     if (calls.RbWideFlags[k] == 1) ++in.BacksSplitWide;
-  const bool draftGame = t.SlotTeams[1].TeamKind == "D" && t.SlotTeams[2].TeamKind == "D";
+  const bool draftGame = t.SlotTeams[1].TeamKind == TeamType::Draft && t.SlotTeams[2].TeamKind == TeamType::Draft;
   in.RateProtection = !state.switches.GameInProgress || draftGame;
   in.OffensePassRating = t.OffensePassRatings(sit.OffenseLineupNumber, off);
 
@@ -831,8 +831,9 @@ Pass DrawPassOutcome(Game& state, Random& rng, PassWeights& weights, OffenseCall
     const int n = OddsPlay(state);
     const double V = std::max(A + S + R + K, 1.0);
     double E = 0;
-    const std::string& kind = state.teamSlots.SlotTeams[off].TeamKind;
-    if (call != OffenseCall::Secondary && (kind == "P" || kind == "C") && play.BaselineReceptions > 0) {
+    const TeamType kind = state.teamSlots.SlotTeams[off].TeamKind;
+    if (call != OffenseCall::Secondary && (kind == TeamType::Pro || kind == TeamType::College) &&
+        play.BaselineReceptions > 0) {
       const double seasonGames = state.teamSlots.SeasonGames[off];
       const double pace = targetReal.Receptions * (seasonGames + 0.1) / (targetReal.Games + 0.1);
       E = 0.08 * (pace / play.BaselineReceptions - 1) * C;

@@ -104,7 +104,7 @@ RunInputs ReadRunInputs(Game& state, const RulesState& rules, double average, do
                             coach::Codes({"RB", "HB", "WR", "TE", "TE-WR", "RB-WR", "QB", "QB-RB", "QB-WR"})))
       ++in.LinemenInBackfield;
   }
-  in.DraftOffense = t.SlotTeams[off].TeamKind == "D";
+  in.DraftOffense = t.SlotTeams[off].TeamKind == TeamType::Draft;
   in.OffenseRun = t.OffenseRunRatings(offLineup, off);
   in.MiddleEdge = t.RunBlockMiddleRatings(offLineup, off) - t.RunStopMiddleRatings(platoon, def);
   in.LeftEdge = t.RunBlockLeftRatings(offLineup, off) - t.RunStopLeftRatings(platoon, def);
@@ -752,7 +752,8 @@ int DrawRunYards(Game& state, Random& rng, RunExpectation run) {
   if (B > ytg) B = ytg + 1;
   if (B < M) B = M;
   M += state.flow.LeagueRunAdjustment;
-  if (t.SlotTeams[off].TeamKind == "P" && state.flow.RunningBackCount == 1 && sit.OffenseLineupNumber == 1) M += 0.3;
+  if (t.SlotTeams[off].TeamKind == TeamType::Pro && state.flow.RunningBackCount == 1 && sit.OffenseLineupNumber == 1)
+    M += 0.3;
 
   // The draw.
   const double L0 = static_cast<double>(Int(0.5 * L)) + (keyedCarrier ? 0.5 * L : 0);

@@ -135,7 +135,7 @@ GameGrouping GroupingOfGame(const ProgramState& state) {
   g.divisional = visitorDivision == homeDivision;
   const int visitorConference = ConferenceOfDivision(visitorDivision);
   g.conference = g.divisional || (visitorConference != 0 && visitorConference == ConferenceOfDivision(homeDivision));
-  if (!g.conference && t.SlotTeams[kVisitor].TeamKind == "C") {
+  if (!g.conference && t.SlotTeams[kVisitor].TeamKind == TeamType::College) {
     const std::string& a = state.league.DivisionNames[visitorDivision];
     const std::string& b = state.league.DivisionNames[homeDivision];
     g.conference = a.substr(0, 7) == b.substr(0, 7);
@@ -449,7 +449,7 @@ FinishGameResult FinishGame(ProgramState& state, std::string_view dateText) {
         throw FileError("there is no schedule entry " + std::to_string(entry));
       tablesBefore.KeepScheduleGame(state, entry);
       ScheduleGameRecord& game = state.league.Schedule[entry];
-      game.Status = "P";
+      game.Status = ScheduleStatus::Played;
       game.Score = (std::to_string(visitorPoints) + "-" + std::to_string(homePoints)).substr(0, 5);
       GameLeaders2005(state, game);
       // Only a game that writes its box file names one.

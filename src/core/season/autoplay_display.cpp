@@ -17,8 +17,8 @@ namespace {
 bool TickerOn(const League& state) { return state.rules.TickerRule; }
 
 std::string StatusText(const League& state, const ScheduleGameRecord& game) {
-  if (game.Status == "N") return "Play Next";
-  if (game.Status == "U") return "Unplayed";
+  if (game.Status == ScheduleStatus::Next) return "Play Next";
+  if (game.Status == ScheduleStatus::Unplayed) return "Unplayed";
   return TickerOn(state) ? "Played" : "Played " + Trim(game.Score);
 }
 
@@ -32,7 +32,7 @@ bool AutoplayBoxScore(League& state, int entry, std::vector<std::string>& lines)
     state.messages->MessageBox(text, text, MessageIcon::None);
     return false;
   };
-  if (game.Status != "P") return tell("This game has not been played!");
+  if (game.Status != ScheduleStatus::Played) return tell("This game has not been played!");
   const fs::path file = state.LeagueFile("BOX" + std::to_string(game.BoxNumber) + ".BOX");
   Bytes bytes;
   try {
@@ -85,7 +85,7 @@ std::vector<AutoplayGridRow> AutoplayGridRows(const League& state, int week) {
     row.VisitorCoach = CoachKindLetter(game.VisitorCoach);
     row.Home = CityName(state, game.HomeTeam);
     row.HomeCoach = CoachKindLetter(game.HomeCoach);
-    if (game.Status == "P" && TickerOn(state)) {
+    if (game.Status == ScheduleStatus::Played && TickerOn(state)) {
       row.Rushing = row.Receiving = row.Passing = row.Misc = kHiddenLeaderText;
     } else {
       row.Rushing = game.RushingLeaderLine;

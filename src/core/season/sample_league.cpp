@@ -634,7 +634,7 @@ void SetTeamRecords(Game& state, int teamNumber, const Identity& id, Dice& d) {
   team.Nickname = id.nickname;
   team.CoachName = id.coach;
   team.PenaltyRating = static_cast<Byte>(1 + d.R(3));
-  team.TeamKind = "P";
+  team.TeamKind = TeamType::Pro;
   team.Abbreviation = id.abbreviation;
   team.BaseYear = kSampleSeasonYear;
   team.OldParkNumber = static_cast<Byte>(id.park);

@@ -11,7 +11,8 @@ namespace tolvane {
 namespace {
 
 bool ShownInGrid(const ScheduleGameRecord& game) {
-  return game.Status == "U" || game.Status == "P" || game.Status == "N";
+  return game.Status == ScheduleStatus::Unplayed || game.Status == ScheduleStatus::Played ||
+         game.Status == ScheduleStatus::Next;
 }
 
 bool ValidIndex(const League& state, int index) {
@@ -33,7 +34,7 @@ std::vector<int> WeekGames(const League& state, int week) {
 int SeasonGameCount(const League& state) {
   int count = 0;
   for (const ScheduleGameRecord& game : state.league.Schedule)
-    if (game.Status == "P" || game.Status == "U") ++count;
+    if (game.Status == ScheduleStatus::Played || game.Status == ScheduleStatus::Unplayed) ++count;
   return count;
 }
 
@@ -44,7 +45,7 @@ std::string CoachText(CoachKind kind) {
 }
 
 std::string ScoreText(const League& state, const ScheduleGameRecord& game) {
-  if (game.Status != "P") return {};
+  if (game.Status != ScheduleStatus::Played) return {};
   return state.rules.TickerRule ? "Played" : game.Score;
 }
 
@@ -82,7 +83,7 @@ bool AddScheduleGame(League& state, int week, int visitor, int home) {
   if (week < 1 || week > kMaxScheduleWeek) return refuse("Games can only be scheduled in weeks 1 to 30!");
 
   ScheduleGameRecord game;
-  game.Status = "U";
+  game.Status = ScheduleStatus::Unplayed;
   game.Week = static_cast<Byte>(week);
   game.VisitorTeam = static_cast<Byte>(visitor);
   game.HomeTeam = static_cast<Byte>(home);
@@ -99,7 +100,7 @@ bool RemoveScheduleGame(League& state, int index) {
   const std::string question =
       "Remove " + CityName(state, game.VisitorTeam) + " @ " + CityName(state, game.HomeTeam) + "?";
   if (!state.messages->AskYesNo(question, "Remove Game?", true)) return false;
-  game.Status = "E";
+  game.Status = ScheduleStatus::Erased;
   return true;
 }
 
@@ -127,7 +128,7 @@ bool RemoveAllGames(League& state) {
 bool EraseAllScores(League& state) {
   if (!state.messages->AskYesNo("Erase All Scores?", "Erase Scores", true)) return false;
   for (ScheduleGameRecord& game : state.league.Schedule) {
-    game.Status = "U";
+    game.Status = ScheduleStatus::Unplayed;
     game.Score.clear();
   }
   return true;
@@ -160,7 +161,7 @@ std::vector<std::string> ScheduleReportLines(const League& state) {
   std::vector<std::string> lines{state.rules.LeagueName + " Schedule", ""};
   for (int week = 1; week <= kLastScheduleWeek; ++week) {
     for (const ScheduleGameRecord& game : state.league.Schedule) {
-      if (game.Week != week || game.Status == "E") continue;
+      if (game.Week != week || game.Status == ScheduleStatus::Erased) continue;
       std::string score = game.Score.substr(0, 5);
       score.resize(5, ' ');
       lines.push_back(" " + std::to_string(week) + "  " + CityName(state, game.VisitorTeam) + " @ " +
@@ -174,30 +175,32 @@ std::vector<std::string> ScheduleReportLines(const League& state) {
 bool ToggleGameMark(League& state, int index) {
   if (!ValidIndex(state, index)) return false;
   ScheduleGameRecord& game = state.league.Schedule[index];
-  if (game.Status == "P") {
+  if (game.Status == ScheduleStatus::Played) {
     state.messages->MessageBox("This game has already been played!", "Game Played", MessageIcon::None);
     return false;
   }
-  if (game.Status == "E") return false;
-  game.Status = game.Status == "N" ? "U" : "N";
+  if (game.Status == ScheduleStatus::Erased) return false;
+  game.Status = game.Status == ScheduleStatus::Next ? ScheduleStatus::Unplayed : ScheduleStatus::Next;
   return true;
 }
 
 void ToggleAutoplayCoach(League& state, int index, GameSide side) {
   if (!ValidIndex(state, index)) return;
   ScheduleGameRecord& game = state.league.Schedule[index];
-  if (game.Status != "U" && game.Status != "N") return;
+  if (game.Status != ScheduleStatus::Unplayed && game.Status != ScheduleStatus::Next) return;
   ToggleCoachKind(side == GameSide::Visitor ? game.VisitorCoach : game.HomeCoach);
 }
 
 void MarkGames(League& state, const std::vector<int>& indexes) {
   for (int g : indexes)
-    if (ValidIndex(state, g) && state.league.Schedule[g].Status == "U") state.league.Schedule[g].Status = "N";
+    if (ValidIndex(state, g) && state.league.Schedule[g].Status == ScheduleStatus::Unplayed)
+      state.league.Schedule[g].Status = ScheduleStatus::Next;
 }
 
 void UnmarkGames(League& state, const std::vector<int>& indexes) {
   for (int g : indexes)
-    if (ValidIndex(state, g) && state.league.Schedule[g].Status == "N") state.league.Schedule[g].Status = "U";
+    if (ValidIndex(state, g) && state.league.Schedule[g].Status == ScheduleStatus::Next)
+      state.league.Schedule[g].Status = ScheduleStatus::Unplayed;
 }
 
 std::vector<int> AllScheduleGames(const League& state) {
@@ -209,7 +212,7 @@ std::vector<int> AllScheduleGames(const League& state) {
 int NextMarkedGame(const League& state) {
   const auto& schedule = state.league.Schedule;
   for (int g = 1; g <= schedule.size(); ++g)
-    if (schedule[g].Status == "N") return g;
+    if (schedule[g].Status == ScheduleStatus::Next) return g;
   return 0;
 }
 
@@ -217,7 +220,8 @@ int FirstWeekToPlay(const League& state) {
   int week = 1;
   for (const ScheduleGameRecord& game : state.league.Schedule) week = std::max(week, static_cast<int>(game.Week));
   for (const ScheduleGameRecord& game : state.league.Schedule)
-    if (game.Status == "U" || game.Status == "N") week = std::min(week, static_cast<int>(game.Week));
+    if (game.Status == ScheduleStatus::Unplayed || game.Status == ScheduleStatus::Next)
+      week = std::min(week, static_cast<int>(game.Week));
   // A week byte from the file can be anything; the windows show weeks 1..50.
   return std::clamp(week, 1, kLastScheduleWeek);
 }

@@ -98,7 +98,7 @@ class ScheduleBuilder {
 
     int made = 0;
     for (const ScheduleGameRecord& game : league.Schedule)
-      if (game.Status == "P" || game.Status == "U") ++made;
+      if (game.Status == ScheduleStatus::Played || game.Status == ScheduleStatus::Unplayed) ++made;
     return made;
   }
 
@@ -109,7 +109,7 @@ class ScheduleBuilder {
   void UpdateGame(int week, int home, int visitor) {
     if (home == 0 || visitor == 0) return;
     ScheduleGameRecord game;
-    game.Status = "U";
+    game.Status = ScheduleStatus::Unplayed;
     game.Week = static_cast<Byte>(week);
     game.HomeTeam = static_cast<Byte>(home);
     game.VisitorTeam = static_cast<Byte>(visitor);

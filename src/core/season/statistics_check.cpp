@@ -122,7 +122,7 @@ std::vector<std::string> StatisticsCheckReport(const League& program) {
   LoadSchedule(st);
   int played = 0;
   for (int g = 1; g <= st.league.ScheduleCount; ++g)
-    if (st.league.Schedule[g].Status == "P") ++played;
+    if (st.league.Schedule[g].Status == ScheduleStatus::Played) ++played;
 
   Arr<KindSums, 1, 2> k;
   LeagueSums league;

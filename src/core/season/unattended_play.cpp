@@ -221,7 +221,7 @@ AutoplayStep AutoplayChain::Play() {
   // Results that could not be saved have been told; the next game is not started on them.
   if (!state_.stats.FinishGameFailures.empty()) return Stop(entry, "");
   // A game that never reached its end would be started again at every tick.
-  if (!w.GameOver || !ValidEntry(state_, entry) || state_.league.Schedule[entry].Status != "P")
+  if (!w.GameOver || !ValidEntry(state_, entry) || state_.league.Schedule[entry].Status != ScheduleStatus::Played)
     return Stop(entry, GameName(state_, entry) + " did not finish; no further game is started.");
   KeepSavedSchedule();
   savedScheduleCount_ = state_.league.ScheduleCount;

@@ -43,7 +43,7 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment align = Qt::AlignLeft 
 
 int MarkedGames(const ProgramState& state) {
   int n = 0;
-  for (const ScheduleGameRecord& g : state.league.Schedule) n += g.Status == "N";
+  for (const ScheduleGameRecord& g : state.league.Schedule) n += g.Status == ScheduleStatus::Next;
   return n;
 }
 
