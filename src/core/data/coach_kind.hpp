@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/data/record.hpp"
+#include "core/data/letter_code.hpp"
 
 namespace tolvane {
 
@@ -21,25 +21,14 @@ enum class CoachKind : unsigned char {
 // The kind of a letter as the files spell it, case and all: "" is Unset, "H" human, "C"
 // computer, any other letter an unknown kind. A longer text counts by its first letter, as
 // its one-byte field would keep it.
-CoachKind ParseCoachKind(std::string_view letter);
+inline CoachKind ParseCoachKind(std::string_view letter) { return ParseLetter<CoachKind>(letter); }
 // The letter of a kind: "" for Unset, an unknown letter as it was read.
-std::string CoachKindLetter(CoachKind kind);
+inline std::string CoachKindLetter(CoachKind kind) { return LetterOf(kind); }
 // A schedule's letter counts in either case: "c" is the computer, "h" the human.
-CoachKind CoachKindAnyCase(CoachKind kind);
+inline CoachKind CoachKindAnyCase(CoachKind kind) { return AnyCase(kind); }
 
 // A coach letter in a record: read and written as the one-letter text it is in the file.
 template <>
-struct Codec<CoachKind> {
-  static constexpr std::size_t count = 1;
-  static constexpr bool fits(std::size_t width) { return width == 1; }
-  static void read(const Byte* p, std::size_t width, CoachKind& out) {
-    std::string letter;
-    Codec<std::string>::read(p, width, letter);
-    out = ParseCoachKind(letter);
-  }
-  static void write(Byte* p, std::size_t width, const CoachKind& v) {
-    Codec<std::string>::write(p, width, CoachKindLetter(v));
-  }
-};
+struct Codec<CoachKind> : LetterCodec<CoachKind> {};
 
 }  // namespace tolvane

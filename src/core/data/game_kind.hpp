@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/data/letter_code.hpp"
+
 namespace tolvane {
 
 // Any other value of the type is an unknown letter, held as its own byte.
@@ -18,9 +20,9 @@ enum class GameKind : unsigned char {
 
 // The kind of a letter as the files spell it: "" is Unset, any other text counts by its
 // first letter, as its one-byte field would keep it.
-GameKind ParseGameKind(std::string_view letter);
+inline GameKind ParseGameKind(std::string_view letter) { return ParseLetter<GameKind>(letter); }
 // The letter of a kind: "" for Unset, an unknown letter as it was read.
-std::string GameKindLetter(GameKind kind);
+inline std::string GameKindLetter(GameKind kind) { return LetterOf(kind); }
 // A game of the league: "L" or "D" in either case.
 bool IsLeagueGame(GameKind kind);
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/data/record.hpp"
+#include "core/data/letter_code.hpp"
 
 namespace tolvane {
 
@@ -22,25 +22,14 @@ enum class ScheduleStatus : unsigned char {
 
 // The status of a letter as the files spell it, case and all: "" is Unset, any other text
 // counts by its first letter, as its one-byte field would keep it.
-ScheduleStatus ParseScheduleStatus(std::string_view letter);
+inline ScheduleStatus ParseScheduleStatus(std::string_view letter) { return ParseLetter<ScheduleStatus>(letter); }
 // The letter of a status: "" for Unset, an unknown letter as it was read.
-std::string ScheduleStatusLetter(ScheduleStatus status);
+inline std::string ScheduleStatusLetter(ScheduleStatus status) { return LetterOf(status); }
 // The status with its letter counted in either case: "p" is played.
-ScheduleStatus ScheduleStatusAnyCase(ScheduleStatus status);
+inline ScheduleStatus ScheduleStatusAnyCase(ScheduleStatus status) { return AnyCase(status); }
 
 // A status letter in a record: read and written as the one-letter text it is in the file.
 template <>
-struct Codec<ScheduleStatus> {
-  static constexpr std::size_t count = 1;
-  static constexpr bool fits(std::size_t width) { return width == 1; }
-  static void read(const Byte* p, std::size_t width, ScheduleStatus& out) {
-    std::string letter;
-    Codec<std::string>::read(p, width, letter);
-    out = ParseScheduleStatus(letter);
-  }
-  static void write(Byte* p, std::size_t width, const ScheduleStatus& v) {
-    Codec<std::string>::write(p, width, ScheduleStatusLetter(v));
-  }
-};
+struct Codec<ScheduleStatus> : LetterCodec<ScheduleStatus> {};
 
 }  // namespace tolvane

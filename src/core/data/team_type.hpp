@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/data/record.hpp"
+#include "core/data/letter_code.hpp"
 
 namespace tolvane {
 
@@ -21,23 +21,12 @@ enum class TeamType : unsigned char {
 
 // The type of a letter as the files spell it, case and all: "" is Unset, any other text
 // counts by its first letter, as its one-byte field would keep it.
-TeamType ParseTeamType(std::string_view letter);
+inline TeamType ParseTeamType(std::string_view letter) { return ParseLetter<TeamType>(letter); }
 // The letter of a type: "" for Unset, an unknown letter as it was read.
-std::string TeamTypeLetter(TeamType type);
+inline std::string TeamTypeLetter(TeamType type) { return LetterOf(type); }
 
 // A team-type letter in a record: read and written as the one-letter text it is in the file.
 template <>
-struct Codec<TeamType> {
-  static constexpr std::size_t count = 1;
-  static constexpr bool fits(std::size_t width) { return width == 1; }
-  static void read(const Byte* p, std::size_t width, TeamType& out) {
-    std::string letter;
-    Codec<std::string>::read(p, width, letter);
-    out = ParseTeamType(letter);
-  }
-  static void write(Byte* p, std::size_t width, const TeamType& v) {
-    Codec<std::string>::write(p, width, TeamTypeLetter(v));
-  }
-};
+struct Codec<TeamType> : LetterCodec<TeamType> {};
 
 }  // namespace tolvane
