@@ -439,7 +439,7 @@ TEST_F(WeatherTest, PointSpread) {
   TeamRecord& v = state->teamSlots.SlotTeams[1];
   TeamRecord& h = state->teamSlots.SlotTeams[2];
   h.ParkNumber = 2;
-  EXPECT_EQ(PointSpreadText(*state), "No line for this game");
+  EXPECT_EQ(PointSpreadText(*state, *state), "No line for this game");
   v.Wins = 10;
   v.Losses = 6;
   v.PointsFor = 400;
@@ -449,16 +449,16 @@ TEST_F(WeatherTest, PointSpread) {
   h.PointsFor = 320;
   h.PointsAgainst = 320;
   h.Nickname = "Bears";
-  EXPECT_EQ(PointSpreadText(*state), "Bears favored by 1");
+  EXPECT_EQ(PointSpreadText(*state, *state), "Bears favored by 1");
   state->rules.HomeFieldOption = true;
-  EXPECT_EQ(HomeFieldLabel(*state).value(), "Homefield Advantage:ON(3)");
+  EXPECT_EQ(HomeFieldLabel(*state, *state).value(), "Homefield Advantage:ON(3)");
   state->rules.LeagueRules.HomeFieldOverride = 2;
-  EXPECT_EQ(HomeFieldLabel(*state).value(), "Homefield Advantage:ON(2)");
+  EXPECT_EQ(HomeFieldLabel(*state, *state).value(), "Homefield Advantage:ON(2)");
   state->rules.HomeFieldOption = false;
-  EXPECT_EQ(HomeFieldLabel(*state).value(), "Homefield Advantage:OFF");
+  EXPECT_EQ(HomeFieldLabel(*state, *state).value(), "Homefield Advantage:OFF");
   state->rules.LeagueRules.HomeFieldOverride = 0;
   h.PointsFor = 296;  // ratings of 52.05 and 52.51: no point between them
-  EXPECT_EQ(PointSpreadText(*state), "Even Matchup");
+  EXPECT_EQ(PointSpreadText(*state, *state), "Even Matchup");
 }
 
 // ---- ticker ------------------------------------------------------------------------------------

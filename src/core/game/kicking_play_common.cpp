@@ -117,7 +117,7 @@ int DrawFakePassTarget(Game& state, Random& rng, int slot) {
   return best;
 }
 
-void LogKickPreSnapFoul(ProgramState& state, int kickSlot, int foulingSlot, bool fake,
+void LogKickPreSnapFoul(Game& state, int kickSlot, int foulingSlot, bool fake,
                         const std::string& fakeCall) {
   if (fake) {
     StartPlayLogEntry(state);

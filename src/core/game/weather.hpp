@@ -17,12 +17,12 @@ int MonthByGamesPlayed(int gamesPlayed);
 void SetWeather(ProgramState& state);
 
 // The labels of the set-up window.
-std::optional<std::string> HomeFieldLabel(const ProgramState& state);
+std::optional<std::string> HomeFieldLabel(const League& league, const Game& game);
 std::string TemperatureLabel(const Game& state);
 std::string WindLabel(const Game& state);
 std::string PrecipitationLabel(const Game& state);
 
 // "<nickname> favored by <n>", "Even Matchup", or "No line for this game".
-std::string PointSpreadText(const ProgramState& state);
+std::string PointSpreadText(const League& league, const Game& game);
 
 }  // namespace tolvane

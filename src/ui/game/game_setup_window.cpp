@@ -587,12 +587,12 @@ void GameSetupWindow::ShowWeatherLabels() {
   temperature_->setText(FromFileText(TemperatureLabel(st)));
   wind_->setText(FromFileText(WindLabel(st)));
   precipitation_->setText(FromFileText(PrecipitationLabel(st)));
-  if (const auto label = HomeFieldLabel(st)) homeField_->setText(FromFileText(*label));
+  if (const auto label = HomeFieldLabel(st, st)) homeField_->setText(FromFileText(*label));
 }
 
 void GameSetupWindow::ShowSpread() {
-  spread_->setText(FromFileText(PointSpreadText(state_)));
-  if (const auto label = HomeFieldLabel(state_)) homeField_->setText(FromFileText(*label));
+  spread_->setText(FromFileText(PointSpreadText(state_, state_)));
+  if (const auto label = HomeFieldLabel(state_, state_)) homeField_->setText(FromFileText(*label));
 }
 
 void GameSetupWindow::ShowSampleLine() {
