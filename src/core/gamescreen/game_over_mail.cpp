@@ -64,7 +64,7 @@ MailMessage BoxScoreMail(const Game& state, const AddressBookState& addressBook,
   return mail;
 }
 
-std::vector<std::string> BoxScoreMailLines(ProgramState& state, bool expanded) {
+std::vector<std::string> BoxScoreMailLines(Game& state, bool expanded) {
   PrintedText out;
   PrintGameOverBoxScore(state, out, expanded);
   PrintPlayByPlay(state, out);

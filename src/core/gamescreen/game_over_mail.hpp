@@ -43,7 +43,7 @@ MailMessage BoxScoreMail(const Game& state, const AddressBookState& addressBook,
                          const std::vector<std::string>& reportLines);
 
 // The box score of the chosen kind followed by the play-by-play, as the mail carries it.
-std::vector<std::string> BoxScoreMailLines(ProgramState& state, bool expanded);
+std::vector<std::string> BoxScoreMailLines(Game& state, bool expanded);
 
 enum class MailOutcome { Sent, NoRecipients, Failed };
 

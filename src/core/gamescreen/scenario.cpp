@@ -84,7 +84,7 @@ ScenarioOutcome ApplyScenario(ProgramState& state, const ScenarioEntry& entry) {
                                "Change to league game?", false)) {
     state.switches.GameType = GameKind::League;
     state.switches.ScenarioGame = false;
-    LoadGameTeams(state);
+    LoadGameTeams(state, state);
     SetLeagueEnvironment(state);
     return ScenarioOutcome::LeagueGame;
   }

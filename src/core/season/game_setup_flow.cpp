@@ -48,7 +48,7 @@ std::optional<std::string> StartChosenGame(ProgramState& state, ChosenGameKind k
   SlotState& t = state.teamSlots;
   t.SlotTeamNumbers[1] = visitor;
   t.SlotTeamNumbers[2] = home;
-  LoadGameTeams(state);
+  LoadGameTeams(state, state);
   SetLeagueEnvironment(state);
 
   // 10.

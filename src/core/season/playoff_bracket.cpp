@@ -206,7 +206,7 @@ bool StartPlayoffGame(ProgramState& state, int game, bool keepSeasonStats) {
   t.SlotTeamNumbers[1] = bracket.VisitorTeams[game];
   t.SlotTeamNumbers[2] = bracket.HomeTeams[game];
   try {
-    LoadGameTeams(state);
+    LoadGameTeams(state, state);
   } catch (const std::exception& e) {
     w.GameInProgress = false;
     w.PlayoffGame = false;

@@ -181,7 +181,7 @@ AutoplayStep AutoplayChain::Play() {
 
   // 13.
   try {
-    LoadGameTeams(state_);
+    LoadGameTeams(state_, state_);
   } catch (const std::exception& e) {
     return Stop(entry, GameName(state_, entry) + " could not be played:\n" + e.what());
   }
