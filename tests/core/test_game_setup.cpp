@@ -252,7 +252,7 @@ struct SetupWeather : ::testing::Test {
     state->rng.ScriptNumber(6, 10);  // something falls
     state->rng.ScriptNumber(1, 5);
     state->rng.ScriptNumber(precipitationDraw, 10);
-    SetWeather(*state);
+    SetWeather(*state, *state);
   }
 };
 

@@ -53,14 +53,14 @@ int MonthByGamesPlayed(int games) {
   return 2;
 }
 
-void SetWeather(ProgramState& state) {
+void SetWeather(League& league, Game& state) {
   GameFlow& f = state.flow;
   if (f.WeatherDrawn == 1 || state.switches.GameStarted) return;
   f.WeatherDrawn = 1;
   state.weather.RainLevel = 0;
   state.weather.SnowLevel = 0;
 
-  const RecordFile parks(state.ProgramFile(kParksFile), kParkRecordLength);
+  const RecordFile parks(league.ProgramFile(kParksFile), kParkRecordLength);
   if (parks.byteLength() < 2 * kParkRecordLength || state.weather.ParkNumber <= 0) state.weather.ParkNumber = 1;
   state.weather.GamePark = parks.read<ParkRecord>(state.weather.ParkNumber);
   const ParkRecord& park = state.weather.GamePark;
@@ -74,7 +74,7 @@ void SetWeather(ProgramState& state) {
     const TeamRecord& home = state.teamSlots.SlotTeams[2];
     state.weather.WeatherMonth = MonthByGamesPlayed(home.Wins + home.Losses + home.Ties);
   }
-  auto R = [&](long n) { return static_cast<int>(state.RandomNumber(n)); };
+  auto R = [&](long n) { return static_cast<int>(league.RandomNumber(n)); };
   state.weather.Temperature = dome ? park.AugTemp : MonthTemperature(park, state.weather.WeatherMonth) + R(15) - R(15);
 
   if (park.Wind != 0) {

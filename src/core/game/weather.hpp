@@ -14,7 +14,7 @@ int MonthByGamesPlayed(int gamesPlayed);
 
 // Draws temperature, wind and rain or snow for GameFlow::ParkNumber and WeatherMonth
 // (chosen from the home team's games when none is), once per game and never after kickoff.
-void SetWeather(ProgramState& state);
+void SetWeather(League& league, Game& state);
 
 // The labels of the set-up window.
 std::optional<std::string> HomeFieldLabel(const League& league, const Game& game);

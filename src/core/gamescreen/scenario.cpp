@@ -85,7 +85,7 @@ ScenarioOutcome ApplyScenario(ProgramState& state, const ScenarioEntry& entry) {
     state.switches.GameType = GameKind::League;
     state.switches.ScenarioGame = false;
     LoadGameTeams(state, state);
-    SetLeagueEnvironment(state);
+    SetLeagueEnvironment(state, state);
     return ScenarioOutcome::LeagueGame;
   }
   return ScenarioOutcome::Scenario;

@@ -49,7 +49,7 @@ std::optional<std::string> StartChosenGame(ProgramState& state, ChosenGameKind k
   t.SlotTeamNumbers[1] = visitor;
   t.SlotTeamNumbers[2] = home;
   LoadGameTeams(state, state);
-  SetLeagueEnvironment(state);
+  SetLeagueEnvironment(state, state);
 
   // 10.
   TeamRecord& homeTeam = t.SlotTeams[2];

@@ -214,7 +214,7 @@ bool StartPlayoffGame(ProgramState& state, int game, bool keepSeasonStats) {
                                MessageIcon::Exclamation);
     return false;
   }
-  SetLeagueEnvironment(state);
+  SetLeagueEnvironment(state, state);
 
   // 7. The home team's stadium; the set-up window draws its weather.
   const int park = t.SlotTeams[2].ParkNumber;

@@ -185,7 +185,7 @@ AutoplayStep AutoplayChain::Play() {
   } catch (const std::exception& e) {
     return Stop(entry, GameName(state_, entry) + " could not be played:\n" + e.what());
   }
-  if (!w.ComputerOnlyGame) SetLeagueEnvironment(state_);
+  if (!w.ComputerOnlyGame) SetLeagueEnvironment(state_, state_);
 
   // 14-16. A game with display: the home team's stadium gives the weather, the narration
   // runs at the preferred speed, and the chain stops while the game's windows take over.
@@ -193,7 +193,7 @@ AutoplayStep AutoplayChain::Play() {
     const int park = t.SlotTeams[2].ParkNumber;
     state_.weather.ParkNumber = park <= 0 ? 1 : park;
     try {
-      SetWeather(state_);
+      SetWeather(state_, state_);
     } catch (const std::exception& e) {
       // Without the stadium table the game is played in the weather it has.
       RecordStartupProblem(state_, state_.ProgramFile("FBPARKS"),

@@ -540,7 +540,7 @@ void GameSetupWindow::PrepareStadiumAndMonth() {
     }
     if (st.flow.WeatherDrawn != 1) {
       st.weather.WeatherMonth = monthGroup_->checkedId() >= 1 ? monthGroup_->checkedId() : 0;
-      SetWeather(st);
+      SetWeather(st, st);
       if (st.weather.WeatherMonth >= 1) months_[st.weather.WeatherMonth]->setChecked(true);
     }
   } catch (const std::exception& e) {
@@ -556,7 +556,7 @@ void GameSetupWindow::ChooseMonth(int month) {
   st.weather.WeatherMonth = month;
   st.flow.WeatherDrawn = 0;
   try {
-    SetWeather(st);
+    SetWeather(st, st);
   } catch (const std::exception& e) {
     messages_.Inform("The weather cannot be drawn:\n" + QString::fromLocal8Bit(e.what()), kTitle,
                      MessageIcon::Exclamation);
@@ -573,7 +573,7 @@ void GameSetupWindow::ChooseStadium(int index) {
   st.flow.WeatherDrawn = 0;
   st.weather.WeatherMonth = monthGroup_->checkedId() >= 1 ? monthGroup_->checkedId() : 0;
   try {
-    SetWeather(st);
+    SetWeather(st, st);
   } catch (const std::exception& e) {
     messages_.Inform("The weather cannot be drawn:\n" + QString::fromLocal8Bit(e.what()), kTitle,
                      MessageIcon::Exclamation);
