@@ -80,6 +80,6 @@ void SendSpecialTeamsUpdate(ProgramState& state, const SpecialTeamsParticipants&
 
 // The host's quarter-second pause with the hourglass after a kicking play, in a game on
 // the screen.
-void HostPause(ProgramState& state);
+void HostPause(const Game& state, GameWaits& waits);
 
 }  // namespace tolvane

@@ -262,14 +262,14 @@ void AutoplayChain::Cancel() {
   SaveScheduleTelling(state_);
 }
 
-bool BeginHandedOverGame(ProgramState& state) {
+bool BeginHandedOverGame(Game& state, const SetupState& setup) {
   GameSwitches& w = state.switches;
   w.NoDisplayMode = false;
   w.ComputerOnlyGame = false;
   const PerSlot<CoachKind>& coach = state.situation.CoachTypes;
   return coach[1] == CoachKind::Human || coach[2] == CoachKind::Human ||
          (coach[1] == CoachKind::Computer && coach[2] == CoachKind::Computer &&
-          state.setup.ComputerGameSpeed == GameSpeed::Regular);
+          setup.ComputerGameSpeed == GameSpeed::Regular);
 }
 
 AutoplayStep RunAutoplayChain(AutoplayChain& chain, ProgramState& state,
