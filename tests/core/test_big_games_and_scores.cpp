@@ -168,12 +168,12 @@ TEST_F(BigGames, TeamCategories) {
 
 TEST_F(BigGames, AppendingToTheFile) {
   Line(1, 1).RushYards = 120;
-  SaveBigGames(s, kDay);
+  SaveBigGames(s, s, kDay);
   const fs::path file = dir.path() / "BIGGAME";
   EXPECT_EQ(FileLength(file), 70u);
   Line(2, 2).Tackles = 11;
   Line(2, 3).Sacks = 3;
-  SaveBigGames(s, kDay);
+  SaveBigGames(s, s, kDay);
   // Three more: each a slot of 80 on, the last one ends 10 bytes short.
   EXPECT_EQ(FileLength(file), 80u * 3 + 70);
   const Bytes b = ReadWholeFile(file);
@@ -199,8 +199,8 @@ TEST_F(BigGames, RecordsAddedInsideAnOpenSaveAreTheSameAndGoWithIt) {
       Line(2, 3).Sacks = 3;
     }
     if (n == 3) Line(2, 4).RushYards = 140;
-    SaveBigGames(s, kDay);
-    SaveGameScores(s, n);
+    SaveBigGames(s, s, kDay);
+    SaveGameScores(s, s, n);
   };
   auto files = [&] {
     return std::make_pair(ReadWholeFile(dir.path() / "BIGGAME"), ReadWholeFile(dir.path() / "SCORES"));
@@ -270,7 +270,7 @@ TEST_F(GameScores, GameNumbersAndPlacesFollowTheFileLength) {
   EXPECT_EQ(NextGameNumber(s), 1);
   s.situation.ScoreBySlot[1] = 21;
   s.situation.ScoreBySlot[2] = 24;
-  const GameScorePlaces first = SaveGameScores(s, 1);
+  const GameScorePlaces first = SaveGameScores(s, s, 1);
   EXPECT_EQ(first.visitor, 1);
   EXPECT_EQ(first.home, 2);
   EXPECT_EQ(FileLength(file), 78u);
@@ -287,7 +287,7 @@ TEST_F(GameScores, GameNumbersAndPlacesFollowTheFileLength) {
   ASSERT_EQ(ten.size(), 798u);
   WriteWholeFile(file, ten);
   EXPECT_EQ(NextGameNumber(s), 11);
-  const GameScorePlaces eleventh = SaveGameScores(s, 11);
+  const GameScorePlaces eleventh = SaveGameScores(s, s, 11);
   EXPECT_EQ(eleventh.visitor, 21);
   EXPECT_EQ(eleventh.home, 22);
   EXPECT_EQ(FileLength(file), 878u);
@@ -396,7 +396,7 @@ TEST_F(GameScores, BothRecordsOfAGame) {
   t.SlotTeams[2].Wins = 4;
   t.SlotTeams[2].Losses = 2;
   // Outside the schedule the week is the home team's games played.
-  SaveGameScores(s, 1);
+  SaveGameScores(s, s, 1);
   const Bytes b = ReadWholeFile(dir.path() / "SCORES");
   const GameScoreRecord v = RecordAt<GameScoreRecord>(b, kScoresRecordLength, 1);
   const GameScoreRecord h = RecordAt<GameScoreRecord>(b, kScoresRecordLength, 2);
@@ -433,14 +433,14 @@ TEST_F(GameScores, BothRecordsOfAGame) {
   s.switches.ScheduleGame = true;
   s.switches.ScheduleGameIndex = 1;
   s.switches.HostSlot = 2;
-  const GameScoreRecord r = GameScoreOf(s, 1, 5);
+  const GameScoreRecord r = GameScoreOf(s, s.league, 1, 5);
   EXPECT_EQ(r.Week, 13);
   EXPECT_EQ(r.NetworkGame, "Y");
   EXPECT_EQ(r.BoxNumber, 5);
 }
 
 TEST_F(GameScores, BoxNumberOfAGameCanBeTakenBack) {
-  const GameScorePlaces places = SaveGameScores(s, 1);
+  const GameScorePlaces places = SaveGameScores(s, s, 1);
   SetGameScoreBoxNumber(s, places, 0);
   const Bytes b = ReadWholeFile(dir.path() / "SCORES");
   EXPECT_EQ(b.size(), 78u);

@@ -456,7 +456,7 @@ TEST(LeagueLayout, DivisionAndConferenceGames) {
     auto s = std::make_unique<ProgramState>();
     s->teamSlots.SlotTeamNumbers[1] = c.visitor;
     s->teamSlots.SlotTeamNumbers[2] = c.home;
-    const GameGrouping g = GroupingOfGame(*s);
+    const GameGrouping g = GroupingOfGame(*s, s->league);
     EXPECT_EQ(g.divisional, c.divisional) << c.visitor << " at " << c.home;
     EXPECT_EQ(g.conference, c.conference) << c.visitor << " at " << c.home;
   }
@@ -468,17 +468,17 @@ TEST(LeagueLayout, CollegeVisitorsPlayConferenceGamesByDivisionName) {
   s->teamSlots.SlotTeamNumbers[2] = 130;  // division 13
   s->league.DivisionNames[11] = "Big Ten East";
   s->league.DivisionNames[13] = "Big Ten West";
-  EXPECT_FALSE(GroupingOfGame(*s).conference);
+  EXPECT_FALSE(GroupingOfGame(*s, s->league).conference);
   s->teamSlots.SlotTeams[1].TeamKind = TeamType::College;
-  EXPECT_TRUE(GroupingOfGame(*s).conference);
-  EXPECT_FALSE(GroupingOfGame(*s).divisional);
+  EXPECT_TRUE(GroupingOfGame(*s, s->league).conference);
+  EXPECT_FALSE(GroupingOfGame(*s, s->league).divisional);
   s->league.DivisionNames[13] = "Big Twelve";
-  EXPECT_FALSE(GroupingOfGame(*s).conference);
+  EXPECT_FALSE(GroupingOfGame(*s, s->league).conference);
   // Only the visitor's kind counts.
   s->league.DivisionNames[13] = "Big Ten South";
   s->teamSlots.SlotTeams[1].TeamKind = TeamType::Pro;
   s->teamSlots.SlotTeams[2].TeamKind = TeamType::College;
-  EXPECT_FALSE(GroupingOfGame(*s).conference);
+  EXPECT_FALSE(GroupingOfGame(*s, s->league).conference);
 }
 
 TEST(LeagueLayout, LeagueKinds) {

@@ -327,7 +327,7 @@ TEST_F(FlowTest, LeagueEnvironmentComesFromTheRosters) {
   }
   for (int n = 1; n <= kMaxTeams; ++n) WriteWholeFile(dir.path() / ("FB3." + std::to_string(n)), roster);
   state->rng.ClearScript();
-  SampleLeagueEnvironment(*state);
+  SampleLeagueEnvironment(*state, *state);
   EXPECT_NEAR(state->flow.LeagueRunAdjustment, 0.525, 1e-9);
   EXPECT_NEAR(state->flow.LeagueCompletionFactor, 1.1, 1e-9);  // 1.05 * 1.15, held to 1.1
   // Expected yards per expected catch 1200 / 126 against 10 actual: (9.524 - 10) x 1.75.
@@ -392,14 +392,14 @@ TEST_F(WeatherTest, DomeIsAlwaysTheAugustMean) {
   for (int month = 1; month <= 6; ++month) {
     state->flow.WeatherDrawn = 0;
     state->weather.WeatherMonth = month;
-    SetWeather(*state);
+    SetWeather(*state, *state);
     EXPECT_EQ(state->weather.Temperature, 72);
     EXPECT_EQ(state->weather.WindText, "Dome");
     EXPECT_EQ(state->weather.WeatherText, "Dome");
   }
   // Drawn once per game, and never after the kickoff.
   state->weather.Temperature = 0;
-  SetWeather(*state);
+  SetWeather(*state, *state);
   EXPECT_EQ(state->weather.Temperature, 0);
 }
 
@@ -415,7 +415,7 @@ TEST_F(WeatherTest, SnowAtFreezingAndRainAbove) {
   state->rng.ScriptNumber(5, 5);
   state->rng.ScriptNumber(10, 10); // heavy
   state->rng.ScriptNumber(2, 3);
-  SetWeather(*state);
+  SetWeather(*state, *state);
   EXPECT_EQ(state->weather.Temperature, 32);
   EXPECT_EQ(state->weather.WindText, "Calm");
   EXPECT_EQ(state->weather.WeatherText, "Heavy Snow");
@@ -439,7 +439,7 @@ TEST_F(WeatherTest, PointSpread) {
   TeamRecord& v = state->teamSlots.SlotTeams[1];
   TeamRecord& h = state->teamSlots.SlotTeams[2];
   h.ParkNumber = 2;
-  EXPECT_EQ(PointSpreadText(*state), "No line for this game");
+  EXPECT_EQ(PointSpreadText(*state, *state), "No line for this game");
   v.Wins = 10;
   v.Losses = 6;
   v.PointsFor = 400;
@@ -449,16 +449,16 @@ TEST_F(WeatherTest, PointSpread) {
   h.PointsFor = 320;
   h.PointsAgainst = 320;
   h.Nickname = "Bears";
-  EXPECT_EQ(PointSpreadText(*state), "Bears favored by 1");
+  EXPECT_EQ(PointSpreadText(*state, *state), "Bears favored by 1");
   state->rules.HomeFieldOption = true;
-  EXPECT_EQ(HomeFieldLabel(*state).value(), "Homefield Advantage:ON(3)");
+  EXPECT_EQ(HomeFieldLabel(*state, *state).value(), "Homefield Advantage:ON(3)");
   state->rules.LeagueRules.HomeFieldOverride = 2;
-  EXPECT_EQ(HomeFieldLabel(*state).value(), "Homefield Advantage:ON(2)");
+  EXPECT_EQ(HomeFieldLabel(*state, *state).value(), "Homefield Advantage:ON(2)");
   state->rules.HomeFieldOption = false;
-  EXPECT_EQ(HomeFieldLabel(*state).value(), "Homefield Advantage:OFF");
+  EXPECT_EQ(HomeFieldLabel(*state, *state).value(), "Homefield Advantage:OFF");
   state->rules.LeagueRules.HomeFieldOverride = 0;
   h.PointsFor = 296;  // ratings of 52.05 and 52.51: no point between them
-  EXPECT_EQ(PointSpreadText(*state), "Even Matchup");
+  EXPECT_EQ(PointSpreadText(*state, *state), "Even Matchup");
 }
 
 // ---- ticker ------------------------------------------------------------------------------------

@@ -104,7 +104,7 @@ TEST_F(GameOverMailTest, BoxScoreGoesToMembersWhoAskedForIt) {
              {3, "Cy Member", "c@x.io", 1},                // address too short
              {4, "Di Member", "di@example.org", 0},        // asked for no reports
              {50, "Ed Member", "ed@example.org", 1}});
-  ASSERT_EQ(SendBoxScoreMail(s, false, mail), MailOutcome::Sent);
+  ASSERT_EQ(SendBoxScoreMail(s, s, false, mail), MailOutcome::Sent);
   ASSERT_EQ(mail.sent.size(), 1u);
   const MailMessage& m = mail.sent[0];
   EXPECT_EQ(m.recipients, (std::vector<std::string>{"al@example.org", "bea@example.org", "ed@example.org"}));
@@ -125,7 +125,7 @@ TEST_F(GameOverMailTest, BoxScoreGoesToMembersWhoAskedForIt) {
 
 TEST_F(GameOverMailTest, NoFitMemberLeavesTheButtonOffered) {
   WriteBook({{1, "Al", "al@example.org", 1}, {2, "Bea Member", "bea@example.org", 0}});
-  EXPECT_EQ(SendBoxScoreMail(s, false, mail), MailOutcome::NoRecipients);
+  EXPECT_EQ(SendBoxScoreMail(s, s, false, mail), MailOutcome::NoRecipients);
   EXPECT_EQ(Told(), "No members are specified to receive game boxes!");
   EXPECT_TRUE(mail.sent.empty());
   EXPECT_TRUE(MailButtons(s).boxScore);
@@ -134,9 +134,9 @@ TEST_F(GameOverMailTest, NoFitMemberLeavesTheButtonOffered) {
 TEST_F(GameOverMailTest, AFailedMailIsToldAndNotOfferedAgain) {
   WriteBook({{2, "Bea Member", "bea@example.org", 1}}, 2);
   mail.fail = true;
-  EXPECT_EQ(SendBoxScoreMail(s, false, mail), MailOutcome::Failed);
+  EXPECT_EQ(SendBoxScoreMail(s, s, false, mail), MailOutcome::Failed);
   EXPECT_EQ(Told(), "Unable to send boxscore!");
-  EXPECT_EQ(SendStatisticianMail(s, mail, zip), MailOutcome::Failed);
+  EXPECT_EQ(SendStatisticianMail(s, s, mail, zip), MailOutcome::Failed);
   EXPECT_EQ(Told(), "Unable to send boxscore!");
   EXPECT_FALSE(MailButtons(s).boxScore);
   EXPECT_FALSE(MailButtons(s).statistician);
@@ -144,7 +144,7 @@ TEST_F(GameOverMailTest, AFailedMailIsToldAndNotOfferedAgain) {
 
 TEST_F(GameOverMailTest, StatisticianGetsTheZippedGame) {
   WriteBook({{1, "Al Member", "al@example.org", 0}, {7, "Stat Member", "stats@example.org   ", 0}}, 7);
-  ASSERT_EQ(SendStatisticianMail(s, mail, zip), MailOutcome::Sent);
+  ASSERT_EQ(SendStatisticianMail(s, s, mail, zip), MailOutcome::Sent);
   ASSERT_EQ(mail.sent.size(), 1u);
   const MailMessage& m = mail.sent[0];
   EXPECT_EQ(m.recipients, std::vector<std::string>{"stats@example.org"});
@@ -174,7 +174,7 @@ TEST_F(GameOverMailTest, TheStatisticiansOwnEntryMustBeFit) {
                         {{{1, "Al Member", "al@example.org", 1}}, 51}};
   for (const Case& c : cases) {
     WriteBook(c.members, c.statistician);
-    EXPECT_EQ(SendStatisticianMail(s, mail, zip), MailOutcome::NoRecipients) << c.statistician;
+    EXPECT_EQ(SendStatisticianMail(s, s, mail, zip), MailOutcome::NoRecipients) << c.statistician;
     EXPECT_EQ(Told(), "You must specify a statistician in your league address book!");
   }
   EXPECT_TRUE(mail.sent.empty());
@@ -184,7 +184,7 @@ TEST_F(GameOverMailTest, AFailedZipNeverMailsAnOldArchive) {
   WriteBook({{7, "Stat Member", "stats@example.org", 0}}, 7);
   WriteWholeFile(game.league() / "Riverton 27 Lakeport 17.zip", std::string_view("an old game"));
   zip.fail = true;
-  EXPECT_EQ(SendStatisticianMail(s, mail, zip), MailOutcome::Failed);
+  EXPECT_EQ(SendStatisticianMail(s, s, mail, zip), MailOutcome::Failed);
   EXPECT_EQ(Told(), "Unable to send boxscore!");
   EXPECT_TRUE(mail.sent.empty());
   EXPECT_FALSE(fs::exists(game.league() / "Riverton 27 Lakeport 17.zip"));
@@ -192,7 +192,7 @@ TEST_F(GameOverMailTest, AFailedZipNeverMailsAnOldArchive) {
   // A missing box file fails the same way, before anything is zipped.
   zip.fail = false;
   s.box.GameFileName = "BOX9.BOX";
-  EXPECT_EQ(SendStatisticianMail(s, mail, zip), MailOutcome::Failed);
+  EXPECT_EQ(SendStatisticianMail(s, s, mail, zip), MailOutcome::Failed);
   EXPECT_TRUE(zip.zipped.empty());
 }
 

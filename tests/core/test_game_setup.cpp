@@ -252,7 +252,7 @@ struct SetupWeather : ::testing::Test {
     state->rng.ScriptNumber(6, 10);  // something falls
     state->rng.ScriptNumber(1, 5);
     state->rng.ScriptNumber(precipitationDraw, 10);
-    SetWeather(*state);
+    SetWeather(*state, *state);
   }
 };
 
@@ -304,12 +304,12 @@ TEST(SetupSpread, FavouriteOrNoLine) {
   v.Losses = 6;
   v.PointsFor = 400;
   v.PointsAgainst = 300;
-  EXPECT_EQ(PointSpreadText(state), "No line for this game");  // the home team has not played
+  EXPECT_EQ(PointSpreadText(state, state), "No line for this game");  // the home team has not played
   h.Wins = h.Losses = 8;
   h.PointsFor = h.PointsAgainst = 320;
-  EXPECT_EQ(PointSpreadText(state), "Comets favored by 1");
+  EXPECT_EQ(PointSpreadText(state, state), "Comets favored by 1");
   v.PointsFor = 600;
-  EXPECT_EQ(PointSpreadText(state), "Rockets favored by 3");
+  EXPECT_EQ(PointSpreadText(state, state), "Rockets favored by 3");
 }
 
 // ---- coin toss ----

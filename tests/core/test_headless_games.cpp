@@ -251,7 +251,7 @@ TEST(HeadlessGames, AGameOnTheScreenIsNarratedToItsEnd) {
   s.situation.CoachTypes.fill(CoachKind::Computer);
   s.teamSlots.SlotTeamNumbers[1] = 1;
   s.teamSlots.SlotTeamNumbers[2] = 2;
-  LoadGameTeams(s);
+  LoadGameTeams(s, s);
   InitAutoplayGame(s);
   ResetPlayFlags(s);
   s.situation.PlayCallMode = PlayPhase::Kickoff;

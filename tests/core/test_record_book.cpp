@@ -42,7 +42,7 @@ struct RecordBookTest : ::testing::Test {
 };
 
 TEST_F(RecordBookTest, FreshBookYieldingCategoriesEndWithTheLastPlayerAtZero) {
-  UpdateRecordBook(s, kDay);
+  UpdateRecordBook(s, s.league, kDay);
   // Category 1 yields to an equal figure: everyone met 0, the last one taken holds it.
   EXPECT_EQ(Entry(1).Value, 0);
   EXPECT_EQ(Entry(1).Holder, "LAK-3");
@@ -62,7 +62,7 @@ TEST_F(RecordBookTest, EqualFiguresFollowTheCategoryRule) {
   Game(1, 2).Tackles = 10;
   Game(1, 3).PuntsBlocked = 3;
   Game(2, 1).PuntsBlocked = 2;
-  UpdateRecordBook(s, kDay);
+  UpdateRecordBook(s, s.league, kDay);
   EXPECT_EQ(Entry(52).Holder, "RIV-2");
   EXPECT_EQ(Entry(52).Value, 10);
   EXPECT_EQ(Entry(62).Holder, "Oldpunter");
@@ -73,7 +73,7 @@ TEST_F(RecordBookTest, EqualFiguresFollowTheCategoryRule) {
   Held(33, 0, "");
   Game(1, 1).PuntReturnYards = 40;
   Game(2, 2).PuntReturnYards = 40;
-  UpdateRecordBook(s, kDay);
+  UpdateRecordBook(s, s.league, kDay);
   EXPECT_EQ(Entry(33).Holder, "RIV-1");
   EXPECT_EQ(Entry(33).Value, 40);
 }
@@ -84,7 +84,7 @@ TEST_F(RecordBookTest, SeasonRecordsAreDatedWithTheTeamsSeason) {
   Entry(102).Value = 1650;
   Game(1, 1).RushYards = 200;
   Entry(2).Value = 150;
-  UpdateRecordBook(s, kDay);
+  UpdateRecordBook(s, s.league, kDay);
   EXPECT_EQ(Entry(102).Holder, "RIV-1");
   EXPECT_EQ(Entry(102).Value, 1700);
   EXPECT_EQ(Entry(102).When, " 1985");
@@ -125,7 +125,7 @@ TEST_F(RecordBookTest, ImplausibleGameLinesReachOnlyTheSeasonRecords) {
     st.teamSlots.PlayerStats(StatKind::Season, 1, 1).KickReturnYards = 2600;
     st.league.LeagueRecords[52].Value = 30;
     st.league.LeagueRecords[152].Value = 150;
-    UpdateRecordBook(st, kDay);
+    UpdateRecordBook(st, st.league, kDay);
     EXPECT_EQ(st.league.LeagueRecords[52].Value, 30) << c.what;
     EXPECT_EQ(st.league.LeagueRecords[152].Holder, "Odd") << c.what;
     // Lines left out of the game records keep their kick-return yards.
@@ -139,7 +139,7 @@ TEST_F(RecordBookTest, KickReturnYardsAreCappedForPlayersTakenForGameRecords) {
   Season(1, 1).KickReturnYards = 2600;
   Season(1, 2).KickReturnYards = 2700;
   Game(1, 2).KickReturns = 20;  // left out of the game records: nothing capped
-  UpdateRecordBook(s, kDay);
+  UpdateRecordBook(s, s.league, kDay);
   EXPECT_EQ(Game(1, 1).KickReturnYards, 500);
   EXPECT_EQ(Season(1, 1).KickReturnYards, 2500);
   EXPECT_EQ(Season(1, 2).KickReturnYards, 2700);
@@ -155,7 +155,7 @@ TEST_F(RecordBookTest, PlayersNoLongerOnTheirTeamAreSkipped) {
   Game(2, 2).Tackles = 14;
   Season(2, 2).Tackles = 90;
   t.Players(2, 2).TeamNumber = 255;
-  UpdateRecordBook(s, kDay);
+  UpdateRecordBook(s, s.league, kDay);
   EXPECT_EQ(Entry(52).Holder, "Legend");
   EXPECT_EQ(Entry(152).Holder, "Legend");
 }
@@ -187,7 +187,7 @@ TEST_F(RecordBookTest, FiguresOfTheSumCategories) {
   // A sum beyond the book's 16-bit figures is kept at the largest it can hold.
   Season(1, 1).RushYards = 30000;
   Season(1, 1).ReceivingYards = 20000;
-  UpdateRecordBook(s, kDay);
+  UpdateRecordBook(s, s.league, kDay);
   EXPECT_EQ(Entry(110).Value, 32767);
   EXPECT_EQ(Entry(110).Holder, "RIV-1");
 }

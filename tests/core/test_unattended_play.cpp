@@ -366,7 +366,7 @@ TEST_F(AutoplayChainTest, AHumanCoachStopsTheChainAndHandsOver) {
   EXPECT_EQ(Count(SavedSchedule(), "N"), 2);  // kept for the next opening
 
   s.switches.NoDisplayMode = true;
-  EXPECT_TRUE(BeginHandedOverGame(s));
+  EXPECT_TRUE(BeginHandedOverGame(s, s.setup));
   EXPECT_FALSE(s.switches.NoDisplayMode);
   EXPECT_EQ(routines.plays, playsBefore);
 }
@@ -379,7 +379,7 @@ TEST_F(AutoplayChainTest, ComputerCoachesAtRegularSpeedAreHandedOver) {
   EXPECT_EQ(step.entry, 4);
   EXPECT_FALSE(s.switches.ComputerOnlyGame);
   EXPECT_EQ(routines.plays, 0);
-  EXPECT_TRUE(BeginHandedOverGame(s));
+  EXPECT_TRUE(BeginHandedOverGame(s, s.setup));
 
   // The instant speed plays it at once.
   s.setup.ComputerGameSpeed = GameSpeed::Instant;

@@ -89,7 +89,7 @@ struct CopyZip : ZipService {
 TEST_F(SmtpMailTest, BoxScoreArrivesByteForByte) {
   WriteBook(4);
   SmtpMailSender mail(settings, nullptr);
-  ASSERT_EQ(SendBoxScoreMail(s, false, mail), MailOutcome::Sent);
+  ASSERT_EQ(SendBoxScoreMail(s, s, false, mail), MailOutcome::Sent);
   ASSERT_TRUE(server.Has(1));
   const std::string message = server.Message(1);
   EXPECT_EQ(HeaderOf(message, "Subject"), "Riverton 27 Lakeport 17");
@@ -106,7 +106,7 @@ TEST_F(SmtpMailTest, StatisticianGetsTheArchiveAttached) {
   WriteBook(4);
   SmtpMailSender mail(settings, nullptr);
   CopyZip zip;
-  ASSERT_EQ(SendStatisticianMail(s, mail, zip), MailOutcome::Sent);
+  ASSERT_EQ(SendStatisticianMail(s, s, mail, zip), MailOutcome::Sent);
   const std::string message = server.Message(1);
   EXPECT_EQ(server.Recipients(1), std::vector<std::string>{"stats@example.org"});
   EXPECT_EQ(HeaderOf(message, "Subject"), "Riverton 27 Lakeport 17 .xbx game file");
@@ -124,7 +124,7 @@ TEST_F(SmtpMailTest, AttachmentNamesFromLeagueDataPassTheSanitiser) {
   s.teamSlots.SlotTeams[1].City = "../Rive\"r\\ton";
   SmtpMailSender mail(settings, nullptr);
   CopyZip zip;
-  ASSERT_EQ(SendStatisticianMail(s, mail, zip), MailOutcome::Sent);
+  ASSERT_EQ(SendStatisticianMail(s, s, mail, zip), MailOutcome::Sent);
   EXPECT_TRUE(fs::exists(game.league() / "___Rive_r_ton 27 Lakeport 17.zip"));
   EXPECT_NE(server.Message(1).find("filename=\"___Rive_r_ton 27 Lakeport 17.zip\""), std::string::npos);
 }
@@ -161,7 +161,7 @@ TEST_F(SmtpMailTest, ARefusedConnectionIsToldAsTheGamesFailure) {
   WriteBook(4);
   settings.port = FreePort();
   SmtpMailSender mail(settings, nullptr);
-  EXPECT_EQ(SendBoxScoreMail(s, false, mail), MailOutcome::Failed);
+  EXPECT_EQ(SendBoxScoreMail(s, s, false, mail), MailOutcome::Failed);
   EXPECT_EQ(s.silentMessages.shown.back().text, "Unable to send boxscore!");
   EXPECT_FALSE(MailButtons(s).boxScore);
 }

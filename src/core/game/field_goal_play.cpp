@@ -366,7 +366,7 @@ void FieldGoalPlay::End() {
   sit_.OffenseLineupNumber = sit_.DefenseLineupNumber = 1;
   ResetPlayFlags(s_);
   if (Shown()) SaveHaltedGame(s_);
-  HostPause(s_);
+  HostPause(s_, *s_.waits);
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ void RedrawGame(Game& game, GameDisplay& display);
 // Counts a running play routine so that the play box asked for meanwhile waits for it.
 class EngineBusyScope {
  public:
-  explicit EngineBusyScope(ProgramState& state) : flow_(state.flow) { ++flow_.EngineBusy; }
+  explicit EngineBusyScope(Game& game) : flow_(game.flow) { ++flow_.EngineBusy; }
   ~EngineBusyScope() { --flow_.EngineBusy; }
   EngineBusyScope(const EngineBusyScope&) = delete;
   EngineBusyScope& operator=(const EngineBusyScope&) = delete;

@@ -92,17 +92,17 @@ void AddRoster(const Bytes& data, Sample& sum) {
 
 }  // namespace
 
-void SampleLeagueEnvironment(ProgramState& state) {
+void SampleLeagueEnvironment(League& league, Game& state) {
   const SlotState& t = state.teamSlots;
   const int visitorGames = t.SlotTeams[1].Wins + t.SlotTeams[1].Losses;
   const int homeGames = t.SlotTeams[2].Wins + t.SlotTeams[2].Losses;
-  if (!(state.RandomNumber(4) < visitorGames)) return;
-  if (!(state.RandomNumber(4) < homeGames)) return;
+  if (!(league.RandomNumber(4) < visitorGames)) return;
+  if (!(league.RandomNumber(4) < homeGames)) return;
 
   Sample sum;
   for (int n = 1; n <= kMaxTeams; ++n) {
-    if (state.RandomNumber(4) != 1 || Trim(state.league.TeamCities[n]).empty()) continue;
-    AddRoster(ReadWholeFile(state.LeagueFile("FB3." + std::to_string(n))), sum);
+    if (league.RandomNumber(4) != 1 || Trim(league.league.TeamCities[n]).empty()) continue;
+    AddRoster(ReadWholeFile(league.LeagueFile("FB3." + std::to_string(n))), sum);
   }
   if (sum.carries < 150 || sum.passes < 250 || sum.sacks < 1 || sum.interceptions < 1) return;
 
@@ -144,11 +144,11 @@ void InitializeGame(ProgramState& state) {
   }
 }
 
-void SetLeagueEnvironment(ProgramState& state) {
+void SetLeagueEnvironment(League& league, Game& state) {
   // Exhibition games always play neutral.
   if (state.switches.GameType == GameKind::Exhibition) return;
   try {
-    SampleLeagueEnvironment(state);
+    SampleLeagueEnvironment(league, state);
   } catch (const std::exception& e) {
     RecordStepFailure(state, "League environment", e.what());
   }
@@ -169,7 +169,7 @@ void InitAutoplayGame(ProgramState& state) {
 
   ResetPlayFlags(state);
   InitializeGame(state);
-  SetLeagueEnvironment(state);
+  SetLeagueEnvironment(state, state);
   w.GameInProgress = true;
   f.StartingTimeouts.fill(3);
   state.calls.PlayCall = OffenseCall::Kickoff;
@@ -195,7 +195,7 @@ void InitAutoplayGame(ProgramState& state) {
   state.weather.WeatherMonth = AutoplayMonth(home.Wins + home.Losses + home.Ties);
   state.weather.ParkNumber = home.ParkNumber;
   try {
-    SetWeather(state);
+    SetWeather(state, state);
   } catch (const std::exception& e) {
     RecordStepFailure(state, "Weather", e.what());
   }

@@ -13,7 +13,7 @@ void InitializeGame(ProgramState& state);
 // The league-environment factors of a game, once per game after both teams are loaded (the
 // sample reads their records): measured in a league game, neutral in an exhibition. A
 // sample that fails is recorded with the game, which plays on with the factors it reached.
-void SetLeagueEnvironment(ProgramState& state);
+void SetLeagueEnvironment(League& league, Game& state);
 // The start of a game between two teams already loaded, played without the game set-up
 // window: the game's start and its league environment, the teams' lines of this game at
 // zero, the home stadium's weather, the record book, and between two computer coaches the
@@ -24,7 +24,7 @@ void AnnounceCoinToss(ProgramState& state);
 
 // Sets the five league-environment factors from a sample of the league's rosters (season
 // lines against real-life lines). Leaves the factors not worked out as they are.
-void SampleLeagueEnvironment(ProgramState& state);
+void SampleLeagueEnvironment(League& league, Game& state);
 
 // Month option for an unattended game from the home team's games so far:
 // 0..3 September, 4..7 October, 8..11 November, 12 and more December (2..5).

@@ -117,7 +117,7 @@ int DrawFakePassTarget(Game& state, Random& rng, int slot) {
   return best;
 }
 
-void LogKickPreSnapFoul(ProgramState& state, int kickSlot, int foulingSlot, bool fake,
+void LogKickPreSnapFoul(Game& state, int kickSlot, int foulingSlot, bool fake,
                         const std::string& fakeCall) {
   if (fake) {
     StartPlayLogEntry(state);
@@ -168,14 +168,14 @@ void SendSpecialTeamsUpdate(ProgramState& state, const SpecialTeamsParticipants&
   if (!state.switches.InternetHost) return;
   state.stats.SpecialUpdate = BuildSpecialUpdate(state, who);
   SendSpecialUpdate(state);
-  HostPause(state);
+  HostPause(state, *state.waits);
 }
 
-void HostPause(ProgramState& state) {
+void HostPause(const Game& state, GameWaits& waits) {
   if (!state.switches.InternetHost || !Shown(state)) return;
-  state.waits->Hourglass(true);
-  state.waits->Pause(0.25);
-  state.waits->Hourglass(false);
+  waits.Hourglass(true);
+  waits.Pause(0.25);
+  waits.Hourglass(false);
 }
 
 }  // namespace tolvane

@@ -55,7 +55,7 @@ int DrawFakePassTarget(Game& state, Random& rng, int slot);
 // The play-log row of a foul before the snap of a kick by `kickSlot`, committed by
 // `foulingSlot`: a fake has no row of its own yet, so one is opened with `fakeCall` in its
 // call column; the result column reads "NY PenBOS5(Smith)".
-void LogKickPreSnapFoul(ProgramState& state, int kickSlot, int foulingSlot, bool fake,
+void LogKickPreSnapFoul(Game& state, int kickSlot, int foulingSlot, bool fake,
                         const std::string& fakeCall);
 
 // A faked kick of `slot` is run as a scrimmage play: a pass by `player` to a drawn target
@@ -80,6 +80,6 @@ void SendSpecialTeamsUpdate(ProgramState& state, const SpecialTeamsParticipants&
 
 // The host's quarter-second pause with the hourglass after a kicking play, in a game on
 // the screen.
-void HostPause(ProgramState& state);
+void HostPause(const Game& state, GameWaits& waits);
 
 }  // namespace tolvane

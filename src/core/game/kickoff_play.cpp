@@ -171,7 +171,7 @@ void Kickoff::SetUp() {
 
 void Kickoff::OpeningWords() {
   if (!(sit_.Quarter == 1 && sit_.QuarterClock == QuarterSeconds(s_.rules))) return;
-  ReportLive(s_, "Game Underway: " + Trim(PointSpreadText(s_)));
+  ReportLive(s_, "Game Underway: " + Trim(PointSpreadText(s_, s_)));
   std::string park = s_.weather.GamePark.StadiumName;
   park.resize(25, ' ');
   Line("Welcome to " + park);

@@ -37,9 +37,9 @@ std::string WindBand(int speed) {
   }
 }
 
-const ParkRecord* StadiumAt(const ProgramState& state, int number) {
-  if (number < 1 || number > state.league.Stadiums.size()) return nullptr;
-  return &state.league.Stadiums[number];
+const ParkRecord* StadiumAt(const LeagueTables& tables, int number) {
+  if (number < 1 || number > tables.Stadiums.size()) return nullptr;
+  return &tables.Stadiums[number];
 }
 
 }  // namespace
@@ -53,14 +53,14 @@ int MonthByGamesPlayed(int games) {
   return 2;
 }
 
-void SetWeather(ProgramState& state) {
+void SetWeather(League& league, Game& state) {
   GameFlow& f = state.flow;
   if (f.WeatherDrawn == 1 || state.switches.GameStarted) return;
   f.WeatherDrawn = 1;
   state.weather.RainLevel = 0;
   state.weather.SnowLevel = 0;
 
-  const RecordFile parks(state.ProgramFile(kParksFile), kParkRecordLength);
+  const RecordFile parks(league.ProgramFile(kParksFile), kParkRecordLength);
   if (parks.byteLength() < 2 * kParkRecordLength || state.weather.ParkNumber <= 0) state.weather.ParkNumber = 1;
   state.weather.GamePark = parks.read<ParkRecord>(state.weather.ParkNumber);
   const ParkRecord& park = state.weather.GamePark;
@@ -74,7 +74,7 @@ void SetWeather(ProgramState& state) {
     const TeamRecord& home = state.teamSlots.SlotTeams[2];
     state.weather.WeatherMonth = MonthByGamesPlayed(home.Wins + home.Losses + home.Ties);
   }
-  auto R = [&](long n) { return static_cast<int>(state.RandomNumber(n)); };
+  auto R = [&](long n) { return static_cast<int>(league.RandomNumber(n)); };
   state.weather.Temperature = dome ? park.AugTemp : MonthTemperature(park, state.weather.WeatherMonth) + R(15) - R(15);
 
   if (park.Wind != 0) {
@@ -116,13 +116,13 @@ void SetWeather(ProgramState& state) {
   if (dome) state.weather.WeatherText = "Dome";
 }
 
-std::optional<std::string> HomeFieldLabel(const ProgramState& state) {
-  const bool option = state.rules.HomeFieldOption;
-  const int fixedAdvantage = state.rules.LeagueRules.HomeFieldOverride;
+std::optional<std::string> HomeFieldLabel(const League& league, const Game& game) {
+  const bool option = league.rules.HomeFieldOption;
+  const int fixedAdvantage = league.rules.LeagueRules.HomeFieldOverride;
   std::optional<std::string> label;
   if (option) {
-    const int park = state.weather.ParkNumber;
-    const ParkRecord* stadium = park >= 1 && park <= 2999 ? StadiumAt(state, park) : nullptr;
+    const int park = game.weather.ParkNumber;
+    const ParkRecord* stadium = park >= 1 && park <= 2999 ? StadiumAt(league.league, park) : nullptr;
     label = "Homefield Advantage:ON(" + (stadium ? std::to_string(stadium->HomeAdvantage) : std::string()) + ")";
   }
   if (fixedAdvantage != 0) label = "Homefield Advantage:ON(" + std::to_string(fixedAdvantage) + ")";
@@ -134,8 +134,8 @@ std::string TemperatureLabel(const Game& state) { return "Temp: " + std::to_stri
 std::string WindLabel(const Game& state) { return "Wind: " + state.weather.WindText; }
 std::string PrecipitationLabel(const Game& state) { return "Precip: " + state.weather.WeatherText; }
 
-std::string PointSpreadText(const ProgramState& state) {
-  const SlotState& t = state.teamSlots;
+std::string PointSpreadText(const League& league, const Game& game) {
+  const SlotState& t = game.teamSlots;
   double rating[3] = {0, 0, 0};
   for (int slot = 1; slot <= 2; ++slot) {
     const TeamRecord& team = t.SlotTeams[slot];
@@ -144,10 +144,10 @@ std::string PointSpreadText(const ProgramState& state) {
     rating[slot] = 50 + (static_cast<double>(team.PointsFor - team.PointsAgainst) / (games + 0.25)) / 3;
     if (team.TeamKind == TeamType::College) rating[slot] += 2.0 * team.ScheduleStrength - 16;
   }
-  const int fixedAdvantage = state.rules.LeagueRules.HomeFieldOverride;
+  const int fixedAdvantage = league.rules.LeagueRules.HomeFieldOverride;
   if (fixedAdvantage != 0) {
     rating[2] += fixedAdvantage;
-  } else if (const ParkRecord* park = StadiumAt(state, t.SlotTeams[2].ParkNumber)) {
+  } else if (const ParkRecord* park = StadiumAt(league.league, t.SlotTeams[2].ParkNumber)) {
     rating[2] += park->HomeAdvantage;
   }
   const long long spread = Int(std::fabs(rating[1] - rating[2]) + 0.5);

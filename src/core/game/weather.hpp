@@ -14,15 +14,15 @@ int MonthByGamesPlayed(int gamesPlayed);
 
 // Draws temperature, wind and rain or snow for GameFlow::ParkNumber and WeatherMonth
 // (chosen from the home team's games when none is), once per game and never after kickoff.
-void SetWeather(ProgramState& state);
+void SetWeather(League& league, Game& state);
 
 // The labels of the set-up window.
-std::optional<std::string> HomeFieldLabel(const ProgramState& state);
+std::optional<std::string> HomeFieldLabel(const League& league, const Game& game);
 std::string TemperatureLabel(const Game& state);
 std::string WindLabel(const Game& state);
 std::string PrecipitationLabel(const Game& state);
 
 // "<nickname> favored by <n>", "Even Matchup", or "No line for this game".
-std::string PointSpreadText(const ProgramState& state);
+std::string PointSpreadText(const League& league, const Game& game);
 
 }  // namespace tolvane

@@ -41,7 +41,7 @@ void ExitGameOver(ProgramState& state) {
   state.switches.RefreshNews = true;
 }
 
-void PrintGameOverBoxScore(ProgramState& state, PrintedText& out, bool expanded) {
+void PrintGameOverBoxScore(Game& state, PrintedText& out, bool expanded) {
   SlotState& t = state.teamSlots;
   PrintBoxScoreSummary(state, out);
   if (!expanded) {

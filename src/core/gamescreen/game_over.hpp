@@ -29,7 +29,7 @@ void ExitGameOver(ProgramState& state);
 
 // The game's box score of the chosen kind: the summary, then each team's players in full
 // ("Expanded") or both teams' compact statistics ("Traditional").
-void PrintGameOverBoxScore(ProgramState& state, PrintedText& out, bool expanded);
+void PrintGameOverBoxScore(Game& state, PrintedText& out, bool expanded);
 
 // The three report buttons of the game-over window and what each hands to the report
 // viewer: "&Boxscore" the box score ("BOXSCORE"), "&Play-By-Play" the play log

@@ -64,55 +64,55 @@ MailMessage BoxScoreMail(const Game& state, const AddressBookState& addressBook,
   return mail;
 }
 
-std::vector<std::string> BoxScoreMailLines(ProgramState& state, bool expanded) {
+std::vector<std::string> BoxScoreMailLines(Game& state, bool expanded) {
   PrintedText out;
   PrintGameOverBoxScore(state, out, expanded);
   PrintPlayByPlay(state, out);
   return out.TakeLines();
 }
 
-MailOutcome SendBoxScoreMail(ProgramState& state, bool expanded, MailSender& mail) {
+MailOutcome SendBoxScoreMail(League& league, Game& state, bool expanded, MailSender& mail) {
   state.flow.BoxScoreSent = 1;
-  LoadAddressBook(state);
-  const AddressBookRecord& book = Book(state);
+  LoadAddressBook(league);
+  const AddressBookRecord& book = Book(league);
   bool anyMember = false;
   for (int k = 1; k <= kAddressBookMembers && !anyMember; ++k)
     anyMember = book.MemberInUse[k] == 1 && book.AutoReport[k] == 1 && HasAddress(book, k) && HasName(book, k);
   if (!anyMember) {
     // The button stays offered: the user may fill in the address book and try again.
     state.flow.BoxScoreSent = 0;
-    Tell(state, "No members are specified to receive game boxes!");
+    Tell(league, "No members are specified to receive game boxes!");
     return MailOutcome::NoRecipients;
   }
   try {
-    mail.Send(BoxScoreMail(state, state.addressBook, BoxScoreMailLines(state, expanded)));
+    mail.Send(BoxScoreMail(state, league.addressBook, BoxScoreMailLines(state, expanded)));
     return MailOutcome::Sent;
   } catch (const std::exception&) {
-    Tell(state, kUnableToSend);
+    Tell(league, kUnableToSend);
     return MailOutcome::Failed;
   }
 }
 
-MailOutcome SendStatisticianMail(ProgramState& state, MailSender& mail, ZipService& zip) {
+MailOutcome SendStatisticianMail(League& league, Game& state, MailSender& mail, ZipService& zip) {
   state.flow.StatisticianSent = 1;
-  LoadAddressBook(state);
-  const AddressBookRecord& book = Book(state);
+  LoadAddressBook(league);
+  const AddressBookRecord& book = Book(league);
   const int statistician = book.StatisticianMember;
   if (statistician < 1 || statistician > kAddressBookMembers || book.MemberInUse[statistician] != 1 ||
       !HasAddress(book, statistician) || !HasName(book, statistician)) {
-    Tell(state, "You must specify a statistician in your league address book!");
+    Tell(league, "You must specify a statistician in your league address book!");
     return MailOutcome::NoRecipients;
   }
   try {
-    const fs::path& league = state.setup.LeagueFolder;
+    const fs::path& folder = league.setup.LeagueFolder;
     const std::string title = GameTitle(state);
     // The saved game is a byte copy of the game's box file.
-    const fs::path box = FileInsideFolder(league, state.box.GameFileName);
+    const fs::path box = FileInsideFolder(folder, state.box.GameFileName);
     if (!fs::exists(box)) throw FileError("The game's box file " + box.string() + " is missing");
-    const fs::path saved = FileInsideFolder(league, SavedGameFileName(state));
+    const fs::path saved = FileInsideFolder(folder, SavedGameFileName(state));
     WriteWholeFile(saved, ReadWholeFile(box));
 
-    const fs::path archive = FileInsideFolder(league, SavedGameArchiveName(state));
+    const fs::path archive = FileInsideFolder(folder, SavedGameArchiveName(state));
     RemoveFile(archive);
     zip.CreateArchive(archive, std::span<const fs::path>(&saved, 1));
     if (FileLength(archive) == 0) throw FileError("The archive " + archive.string() + " was not written");
@@ -126,7 +126,7 @@ MailOutcome SendStatisticianMail(ProgramState& state, MailSender& mail, ZipServi
     mail.Send(message);
     return MailOutcome::Sent;
   } catch (const std::exception&) {
-    Tell(state, kUnableToSend);
+    Tell(league, kUnableToSend);
     return MailOutcome::Failed;
   }
 }

@@ -13,6 +13,7 @@
 namespace tolvane {
 
 struct ProgramState;
+struct League;
 struct Game;
 struct AddressBookRecord;
 struct AddressBookState;
@@ -44,14 +45,14 @@ MailMessage BoxScoreMail(const Game& state, const AddressBookState& addressBook,
                          const std::vector<std::string>& reportLines);
 
 // The box score of the chosen kind followed by the play-by-play, as the mail carries it.
-std::vector<std::string> BoxScoreMailLines(ProgramState& state, bool expanded);
+std::vector<std::string> BoxScoreMailLines(Game& state, bool expanded);
 
 enum class MailOutcome { Sent, NoRecipients, Failed };
 
 // "Send Box To League Members". Marks the mail as tried, reads the address book, and
 // with no member fit to receive it tells "No members are specified to receive game
 // boxes!" (the button stays offered). Any failure tells "Unable to send boxscore!".
-MailOutcome SendBoxScoreMail(ProgramState& state, bool expanded, MailSender& mail);
+MailOutcome SendBoxScoreMail(League& league, Game& state, bool expanded, MailSender& mail);
 
 // "Send Game Data To League Statistician". Marks the mail as tried; without a
 // statistician whose own entry is in use with a name and an address tells "You must
@@ -59,6 +60,6 @@ MailOutcome SendBoxScoreMail(ProgramState& state, bool expanded, MailSender& mai
 // the saved-game file, zips it (an old archive is removed first, so a failed zip never
 // mails a stale one) and mails the archive to the statistician. Any failure tells
 // "Unable to send boxscore!".
-MailOutcome SendStatisticianMail(ProgramState& state, MailSender& mail, ZipService& zip);
+MailOutcome SendStatisticianMail(League& league, Game& state, MailSender& mail, ZipService& zip);
 
 }  // namespace tolvane

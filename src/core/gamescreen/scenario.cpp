@@ -84,8 +84,8 @@ ScenarioOutcome ApplyScenario(ProgramState& state, const ScenarioEntry& entry) {
                                "Change to league game?", false)) {
     state.switches.GameType = GameKind::League;
     state.switches.ScenarioGame = false;
-    LoadGameTeams(state);
-    SetLeagueEnvironment(state);
+    LoadGameTeams(state, state);
+    SetLeagueEnvironment(state, state);
     return ScenarioOutcome::LeagueGame;
   }
   return ScenarioOutcome::Scenario;

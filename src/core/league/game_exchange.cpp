@@ -189,7 +189,7 @@ void AppendScoreRecords(ProgramState& state, int gameNumber, int week) {
   const fs::path path = state.LeagueFile(kScoresFile);
   Bytes data = ReadWholeFile(path);
   for (int slot = 1; slot <= kSlots; ++slot) {
-    GameScoreRecord r = GameScoreOf(state, slot, gameNumber);
+    GameScoreRecord r = GameScoreOf(state, state.league, slot, gameNumber);
     r.ImportedMark = "Y";
     r.Week = static_cast<Byte>(std::clamp(week, 0, 255));
     r.NetworkGame = state.switches.InternetGamePlayed ? "Y" : "N";
@@ -379,7 +379,7 @@ struct OneImport {
       // 10, 11, 13: standings by the league's own grouping, as for a game played here.
       const int hostSlot = sw.HostSlot;
       sw.HostSlot = 0;
-      CountStandings(s, GroupingOfGame(s));
+      CountStandings(s, GroupingOfGame(s, s.league));
       sw.HostSlot = hostSlot;
       // 12.
       AddPlayerLines(s);
@@ -417,9 +417,9 @@ struct OneImport {
       // 20.
       const std::string today = TodayText();
       step = "Big games";
-      SaveBigGames(s, today);
+      SaveBigGames(s, s, today);
       step = "Record book";
-      UpdateRecordBook(s, today);
+      UpdateRecordBook(s, s.league, today);
       SaveRecords(s);
       // 22. The box file, in the current layout, under the new number.
       step = "Box score " + BoxFileName(n);

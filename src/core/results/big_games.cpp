@@ -152,13 +152,13 @@ void AppendBigGame(const League& state, const BigGameRecord& record) {
   WriteShortRecord(path, kBigGameSlotLength, at, EncodeRecord(record));
 }
 
-void SaveBigGames(const ProgramState& state, std::string_view dateText) {
+void SaveBigGames(const League& league, const Game& game, std::string_view dateText) {
   const std::string today = dateText.empty() ? TodayText() : std::string(dateText);
-  const std::vector<BigGameRecord> records = BigGamesOfGame(state, today);
+  const std::vector<BigGameRecord> records = BigGamesOfGame(game, today);
   if (records.empty()) return;
   // The game's records are appended one after another, as AppendBigGame would, and saved
   // together; the file, which grows all season, is not copied for each of them.
-  const fs::path path = state.LeagueFile(kBigGameFile);
+  const fs::path path = league.LeagueFile(kBigGameFile);
   FileTransaction saving;
   for (const BigGameRecord& r : records)
     WriteShortRecord(path, kBigGameSlotLength, NextShortRecord(FileLength(path), kBigGameSlotLength), EncodeRecord(r));

@@ -30,7 +30,7 @@ std::vector<BigGameRecord> BigGamesOfGame(const Game& state, std::string_view da
 
 // Appends the game's performances to BIGGAME in the league folder, dated today (or
 // `dateText`). Throws FileError; records appended before a failure stay.
-void SaveBigGames(const ProgramState& state, std::string_view dateText = {});
+void SaveBigGames(const League& league, const Game& game, std::string_view dateText = {});
 
 // Appends one record: at record L / 80 + 1 rounded, L the file's length, so a file of k
 // records (80 x (k - 1) + 70 bytes) takes the next one at k + 1.

@@ -273,7 +273,7 @@ void ApplyParsedBox(ProgramState& state, const ParsedBox& b) {
   state.box.BoxGameHeader = b.game;
   state.box.BoxTeamHeaders = b.teams;
   state.box.BoxGameState = b.situation;
-  ReadBoxHeader(state);
+  ReadBoxHeader(state, state.league);
 
   g.ScoringSummaryLines.resize(kScoringLines);
   for (int i = 1; i <= kScoringLines; ++i) g.ScoringSummaryLines[i] = b.scoring[i];
@@ -327,7 +327,7 @@ BoxLayout BoxLayoutOfLength(std::size_t bytes) { return bytes < 70000 ? BoxLayou
 
 std::string BoxFileName(int gameNumber) { return "BOX" + std::to_string(gameNumber) + ".BOX"; }
 
-void WriteBoxHeader(ProgramState& state, std::span<Byte> file) {
+void WriteBoxHeader(Game& state, const LeagueTables& tables, std::span<Byte> file) {
   SlotState& t = state.teamSlots;
   Situation& sit = state.situation;
   GameStats& g = state.stats;
@@ -379,7 +379,7 @@ void WriteBoxHeader(ProgramState& state, std::span<Byte> file) {
                 UpperCase(TrimRight(t.SlotTeams[2].Abbreviation)) + " " + std::to_string(sit.ScoreBySlot[2]);
   h.CallPhase = PlayPhaseWord(sit.PlayCallMode);
   h.ScheduledGame = YesNo(sw.ScheduleGame);
-  h.AutoplayGame = Fit<Integer>(state.league.ScheduleIndex);
+  h.AutoplayGame = Fit<Integer>(tables.ScheduleIndex);
   h.ScheduleGame = Fit<Integer>(state.switches.ScheduleGameIndex);
   h.GameKind = GameKindLetter(sw.GameType);
   h.OffensiveCall = OffenseCallWord(state.calls.PlayCall);
@@ -434,7 +434,7 @@ BuiltBox Build(ProgramState& state, std::string_view dateText) {
   // 3. The header, with the net offense the box score below prints.
   for (int slot = 1; slot <= kSlots; ++slot)
     g.NetOffenseBySlot[slot] = g.RushYardsBySlot[slot] + g.PassYardsBySlot[slot] - g.SackYardsLostBySlot[slot];
-  WriteBoxHeader(state, file);
+  WriteBoxHeader(state, state.league, file);
 
   // 4. The scoring summary, blank lines where there is none.
   for (int i = 1; i <= layout.scoring.count; ++i) {
@@ -559,7 +559,7 @@ BoxLoadResult LoadBoxBytes(ProgramState& state, std::span<const Byte> bytes, Box
   return {true, {}, {}};
 }
 
-void ReadBoxHeader(ProgramState& state) {
+void ReadBoxHeader(Game& state, LeagueTables& tables) {
   const BoxGameRecord& h = state.box.BoxGameHeader;
   const BoxStateRecord& s = state.box.BoxGameState;
   SlotState& t = state.teamSlots;
@@ -573,7 +573,7 @@ void ReadBoxHeader(ProgramState& state) {
     sw.GameType = ParseGameKind(h.GameKind);
     sit.PlayCallMode = ParsePlayPhase(h.CallPhase).value_or(PlayPhase::None);
     sw.ScheduleGame = h.ScheduledGame == "Y";
-    state.league.ScheduleIndex = h.AutoplayGame;
+    tables.ScheduleIndex = h.AutoplayGame;
     state.switches.ScheduleGameIndex = h.ScheduleGame;
     state.calls.PlayCall = ParseOffenseCall(h.OffensiveCall).value_or(OffenseCall::None);
     state.calls.DefenseCall = ParseDefensivePlay(h.DefensiveCall).value_or(DefensivePlay::None);

@@ -126,7 +126,7 @@ void ReleaseTeams(SlotState& t) {
 
 // ---- The league's layout ----
 
-GameGrouping GroupingOfGame(const ProgramState& state) {
+GameGrouping GroupingOfGame(const Game& state, const LeagueTables& tables) {
   const SlotState& t = state.teamSlots;
   const int visitorDivision = DivisionOfTeam(t.SlotTeamNumbers[kVisitor]);
   const int homeDivision = DivisionOfTeam(t.SlotTeamNumbers[kHome]);
@@ -136,8 +136,8 @@ GameGrouping GroupingOfGame(const ProgramState& state) {
   const int visitorConference = ConferenceOfDivision(visitorDivision);
   g.conference = g.divisional || (visitorConference != 0 && visitorConference == ConferenceOfDivision(homeDivision));
   if (!g.conference && t.SlotTeams[kVisitor].TeamKind == TeamType::College) {
-    const std::string& a = state.league.DivisionNames[visitorDivision];
-    const std::string& b = state.league.DivisionNames[homeDivision];
+    const std::string& a = tables.DivisionNames[visitorDivision];
+    const std::string& b = tables.DivisionNames[homeDivision];
     g.conference = a.substr(0, 7) == b.substr(0, 7);
   }
   return g;
@@ -223,9 +223,9 @@ void MergeGameLine(StatLineRecord& s, const StatLineRecord& g) {
   // Injury games, the season year and the spare fields are not game figures.
 }
 
-void MergeSeasonLines(ProgramState& state) {
+void MergeSeasonLines(Game& state, const LeagueTables& tables) {
   // A playoff bracket that keeps no season totals leaves the season lines alone.
-  if (state.switches.PlayoffGame && state.league.PlayoffBracket.KeepSeasonStats != 1) return;
+  if (state.switches.PlayoffGame && tables.PlayoffBracket.KeepSeasonStats != 1) return;
   SlotState& t = state.teamSlots;
   for (int slot = 1; slot <= kSlots; ++slot) {
     const int count = std::min<int>(t.PlayerCounts[slot], kMaxPlayers);
@@ -483,15 +483,15 @@ FinishGameResult FinishGame(ProgramState& state, std::string_view dateText) {
   bool scoresWritten = false;
   if (league) {
     // 9.1
-    MergeSeasonLines(state);
+    MergeSeasonLines(state, state.league);
     // 9.2
-    UpdateRecordBook(state, today);
-    fileStep("Big games", [&] { SaveBigGames(state, today); });
+    UpdateRecordBook(state, state.league, today);
+    fileStep("Big games", [&] { SaveBigGames(state, state, today); });
     fileStep("Record book", [&] { SaveRecords(state); });
     // 9.3, 9.4, 9.5
-    CountStandings(state, GroupingOfGame(state));
+    CountStandings(state, GroupingOfGame(state, state.league));
     // 9.6
-    scoresWritten = steps.Run("Game scores", [&] { SaveGameScores(state, n); });
+    scoresWritten = steps.Run("Game scores", [&] { SaveGameScores(state, state, n); });
     if (!scoresWritten) saveFailed = true;
     // 9.7
     AddSeasonTotals(state);

@@ -15,6 +15,7 @@ struct ProgramState;
 struct Game;
 struct StatLineRecord;
 struct SlotState;
+struct LeagueTables;
 
 // ---- The league's layout (DivisionOfTeam, ConferenceOfDivision: data/directory) ----
 
@@ -25,7 +26,7 @@ struct GameGrouping {
 // Whether the game in the slots is a division game and a conference game. A college
 // visitor plays a conference game against a team whose division name begins with the
 // same 7 characters as his own division's.
-GameGrouping GroupingOfGame(const ProgramState& state);
+GameGrouping GroupingOfGame(const Game& state, const LeagueTables& tables);
 
 // Games that count for the league: kinds "L" and "D", in either case.
 
@@ -38,7 +39,7 @@ GameGrouping GroupingOfGame(const ProgramState& state);
 void MergeGameLine(StatLineRecord& season, const StatLineRecord& game);
 // The game lines of both slots' players (those still on their slot's team) into their
 // season lines, unless the playoff bracket keeps no season totals.
-void MergeSeasonLines(ProgramState& state);
+void MergeSeasonLines(Game& state, const LeagueTables& tables);
 // Wins, losses and ties overall, at home, in the division and in the conference; in a
 // network game also the network record.
 void CountStandings(Game& state, const GameGrouping& grouping);

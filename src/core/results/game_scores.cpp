@@ -152,7 +152,7 @@ std::vector<int> BoxNumbersInFolder(const fs::path& folder) {
   return numbers;
 }
 
-GameScoreRecord GameScoreOf(const ProgramState& state, int slot, int gameNumber) {
+GameScoreRecord GameScoreOf(const Game& state, const LeagueTables& tables, int slot, int gameNumber) {
   const SlotState& t = state.teamSlots;
   const GameSwitches& sw = state.switches;
   const int other = 3 - slot;
@@ -176,24 +176,24 @@ GameScoreRecord GameScoreOf(const ProgramState& state, int slot, int gameNumber)
   r.BoxNumber = static_cast<Integer>(std::clamp(gameNumber, 0, 32767));
   r.BoxFormat = kCurrentBoxFormat;
   const int entry = sw.ScheduleGameIndex;
-  if (sw.ScheduleGame && entry >= 1 && entry <= static_cast<int>(state.league.Schedule.size()))
-    r.Week = state.league.Schedule[entry].Week;
+  if (sw.ScheduleGame && entry >= 1 && entry <= static_cast<int>(tables.Schedule.size()))
+    r.Week = tables.Schedule[entry].Week;
   else
     r.Week = ToByte(home.Wins + home.Losses + home.Ties);
   r.NetworkGame = sw.HostSlot > 0 || sw.InternetHost ? "Y" : "N";
   return r;
 }
 
-GameScorePlaces SaveGameScores(ProgramState& state, int gameNumber) {
-  const fs::path path = state.LeagueFile(kScoresFile);
+GameScorePlaces SaveGameScores(const League& league, Game& game, int gameNumber) {
+  const fs::path path = league.LeagueFile(kScoresFile);
   // Both records are saved together; the file, which grows all season, is not copied.
   FileTransaction saving;
   GameScorePlaces places;
   for (int slot = 1; slot <= kSlots; ++slot) {
-    state.stats.GameResult = GameScoreOf(state, slot, gameNumber);
+    game.stats.GameResult = GameScoreOf(game, league.league, slot, gameNumber);
     // Each record ends two bytes short of its slot, so the length gives the next free one.
     const long record = NextShortRecord(FileLength(path), kScoresRecordLength);
-    WriteShortRecord(path, kScoresRecordLength, record, EncodeRecord(state.stats.GameResult, kScoreBytes));
+    WriteShortRecord(path, kScoresRecordLength, record, EncodeRecord(game.stats.GameResult, kScoreBytes));
     (slot == 1 ? places.visitor : places.home) = record;
   }
   saving.Commit();

@@ -12,6 +12,8 @@ namespace tolvane {
 
 struct League;
 struct ProgramState;
+struct Game;
+struct LeagueTables;
 
 // The game number of the game about to be added: the complete pairs already stored plus
 // one, the whole part of (L / 80 + 0.5) + 1 for a file of L bytes (1 for a missing file).
@@ -24,7 +26,7 @@ std::vector<int> BoxNumbersInFolder(const std::filesystem::path& folder);
 // The record of `slot`'s side of the finished game in the slots, numbered `gameNumber`:
 // teams, points, weather, the side's season record after the game, the schedule week (or
 // the home team's games played outside the schedule) and the network mark.
-GameScoreRecord GameScoreOf(const ProgramState& state, int slot, int gameNumber);
+GameScoreRecord GameScoreOf(const Game& state, const LeagueTables& tables, int slot, int gameNumber);
 
 // Where the two records of a game went.
 struct GameScorePlaces {
@@ -35,7 +37,7 @@ struct GameScorePlaces {
 // Appends the visitor's record, then the home team's, each at the next record of the file
 // (L / 40 + 1 rounded); GameResult holds the home team's record afterwards. Both records
 // reach the file together or neither does. Throws FileError.
-GameScorePlaces SaveGameScores(ProgramState& state, int gameNumber);
+GameScorePlaces SaveGameScores(const League& league, Game& game, int gameNumber);
 
 // Rewrites the box number of the game's two records: 0 says the game has no box file.
 // Throws FileError.

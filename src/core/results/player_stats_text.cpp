@@ -167,7 +167,7 @@ void PrintCompactPlayerStats(Game& state, PrintedText& out) {
               {8, 15});
 }
 
-void PrintTeamPlayerStats(ProgramState& state, PrintedText& out, int slot, int teamNumber, PlayerStatsPlace place) {
+void PrintTeamPlayerStats(Game& state, PrintedText& out, int slot, int teamNumber, PlayerStatsPlace place) {
   SlotState& t = state.teamSlots;
   const GameStats& g = state.stats;
   const TeamStatLists& l = state.statLists;

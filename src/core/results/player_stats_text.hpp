@@ -18,6 +18,6 @@ enum class PlayerStatsPlace { BoxScore, TeamReport };
 // The statistics of slot `slot` for state.teamSlots.ReportStatKind, section by section in
 // fixed columns, over the players of team number `teamNumber`; during a game the team number
 // comes from the slot instead.
-void PrintTeamPlayerStats(ProgramState& state, PrintedText& out, int slot, int teamNumber, PlayerStatsPlace place);
+void PrintTeamPlayerStats(Game& state, PrintedText& out, int slot, int teamNumber, PlayerStatsPlace place);
 
 }  // namespace tolvane

@@ -103,13 +103,13 @@ bool PlausibleGameLine(const StatLineRecord& l) {
          l.KickReturns < 20;
 }
 
-void CompareWithBook(ProgramState& state, int slot, int p, const StatLineRecord& line, int offset,
+void CompareWithBook(Game& state, LeagueTables& tables, int slot, int p, const StatLineRecord& line, int offset,
                      std::string_view dateText) {
   for (int n = 1; n <= kRecordCategories; ++n) {
     const long long figure = RecordFigure(n, line);
-    const long long record = state.league.LeagueRecords[offset + n].Value;
+    const long long record = tables.LeagueRecords[offset + n].Value;
     if (EqualFigureReplaces(n) ? figure >= record : figure > record)
-      SetRecordEntry(state, slot, p, offset + n, figure, dateText);
+      SetRecordEntry(state, tables, slot, p, offset + n, figure, dateText);
   }
 }
 
@@ -124,10 +124,10 @@ bool EqualFigureReplaces(int category) {
   return category >= 1 && category <= kRecordCategories && kCategories[category - 1].equalReplaces;
 }
 
-void SetRecordEntry(ProgramState& state, int slot, int player, int entry, long long figure,
+void SetRecordEntry(Game& state, LeagueTables& tables, int slot, int player, int entry, long long figure,
                     std::string_view dateText) {
   SlotState& t = state.teamSlots;
-  LeagueRecordEntry& e = state.league.LeagueRecords[entry];
+  LeagueRecordEntry& e = tables.LeagueRecords[entry];
   // The book keeps 16-bit figures; a larger sum is kept at the largest it can hold.
   e.Value = static_cast<Integer>(std::clamp<long long>(figure, -32768, 32767));
   e.Holder = t.Players(slot, player).ShortName.substr(0, 10);
@@ -136,7 +136,7 @@ void SetRecordEntry(ProgramState& state, int slot, int player, int entry, long l
   if (t.ReportStatKind == StatKind::Season) e.When = NumberText(t.SlotTeams[slot].BaseYear);
 }
 
-void UpdateRecordBook(ProgramState& state, std::string_view dateText) {
+void UpdateRecordBook(Game& state, LeagueTables& tables, std::string_view dateText) {
   SlotState& t = state.teamSlots;
   const std::string today = dateText.empty() ? TodayText() : std::string(dateText);
 
@@ -151,7 +151,7 @@ void UpdateRecordBook(ProgramState& state, std::string_view dateText) {
       StatLineRecord& season = t.PlayerStats(StatKind::Season, slot, p);
       if (game.KickReturnYards > 500) game.KickReturnYards = 500;
       if (season.KickReturnYards > 2500) season.KickReturnYards = 2500;
-      CompareWithBook(state, slot, p, game, 0, today);
+      CompareWithBook(state, tables, slot, p, game, 0, today);
     }
   }
 
@@ -161,7 +161,7 @@ void UpdateRecordBook(ProgramState& state, std::string_view dateText) {
     const int count = std::min<int>(t.PlayerCounts[slot], kMaxPlayers);
     for (int p = 1; p <= count; ++p) {
       if (!OnSlotTeam(t, slot, p)) continue;
-      CompareWithBook(state, slot, p, t.PlayerStats(StatKind::Season, slot, p), kSeasonRecordOffset, today);
+      CompareWithBook(state, tables, slot, p, t.PlayerStats(StatKind::Season, slot, p), kSeasonRecordOffset, today);
     }
   }
 }

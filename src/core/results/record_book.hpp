@@ -9,7 +9,8 @@
 
 namespace tolvane {
 
-struct ProgramState;
+struct Game;
+struct LeagueTables;
 struct StatLineRecord;
 
 inline constexpr int kRecordCategories = 63;
@@ -25,12 +26,12 @@ bool EqualFigureReplaces(int category);
 // entries 101..163. Game records are dated `dateText` (month-day-year, today when empty).
 // Caps the kick-return yards of players taken for the game records (500 in the game,
 // 2500 in the season) and leaves ReportStatKind at the season.
-void UpdateRecordBook(ProgramState& state, std::string_view dateText = {});
+void UpdateRecordBook(Game& state, LeagueTables& tables, std::string_view dateText = {});
 
 // Makes player `player` of slot `slot` the holder of `entry` with `figure`; a season
 // record (entry above 100) is dated with the team's season, a game record with
 // `dateText`.
-void SetRecordEntry(ProgramState& state, int slot, int player, int entry, long long figure,
+void SetRecordEntry(Game& state, LeagueTables& tables, int slot, int player, int entry, long long figure,
                     std::string_view dateText);
 
 }  // namespace tolvane

@@ -43,7 +43,7 @@ ComputerGameOutcome PlayComputerGame(ProgramState& state, const ComputerGameRequ
   t.SlotTeamNumbers[1] = request.Visitor;
   t.SlotTeamNumbers[2] = request.Home;
   try {
-    LoadGameTeams(state);
+    LoadGameTeams(state, state);
   } catch (const std::exception& e) {
     w.GameInProgress = false;
     outcome.Refusal = e.what();

@@ -48,8 +48,8 @@ std::optional<std::string> StartChosenGame(ProgramState& state, ChosenGameKind k
   SlotState& t = state.teamSlots;
   t.SlotTeamNumbers[1] = visitor;
   t.SlotTeamNumbers[2] = home;
-  LoadGameTeams(state);
-  SetLeagueEnvironment(state);
+  LoadGameTeams(state, state);
+  SetLeagueEnvironment(state, state);
 
   // 10.
   TeamRecord& homeTeam = t.SlotTeams[2];

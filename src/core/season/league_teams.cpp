@@ -40,14 +40,14 @@ std::vector<int> TeamsByName(const League& state) {
   return teams;
 }
 
-void LoadGameTeams(ProgramState& state) {
-  SlotState& t = state.teamSlots;
+void LoadGameTeams(League& league, Game& game) {
+  SlotState& t = game.teamSlots;
   for (int slot = 1; slot <= kSlots; ++slot) {
-    LoadTeam(state, state, slot, t.SlotTeamNumbers[slot]);
+    LoadTeam(league, game, slot, t.SlotTeamNumbers[slot]);
     if (t.PlayerCounts[slot] == 0)
-      throw FileError(state.LeagueFile("FB3." + std::to_string(t.SlotTeamNumbers[slot])).string() + " holds no players");
-    BuildLineups(state, slot);
-    FillLineups(state, state.rules, state.rng, slot);
+      throw FileError(league.LeagueFile("FB3." + std::to_string(t.SlotTeamNumbers[slot])).string() + " holds no players");
+    BuildLineups(game, slot);
+    FillLineups(game, league.rules, league.rng, slot);
   }
 }
 

@@ -23,6 +23,6 @@ std::vector<int> OccupiedTeams(const League& state);
 // team SlotTeamNumbers(slot) loaded from the league, its line-ups built and the empty
 // places filled. Leaves slot 1 current and the line-up editor on offence. Throws
 // FileError when a team cannot be loaded or has no players.
-void LoadGameTeams(ProgramState& state);
+void LoadGameTeams(League& league, Game& game);
 
 }  // namespace tolvane

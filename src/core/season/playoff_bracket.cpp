@@ -206,7 +206,7 @@ bool StartPlayoffGame(ProgramState& state, int game, bool keepSeasonStats) {
   t.SlotTeamNumbers[1] = bracket.VisitorTeams[game];
   t.SlotTeamNumbers[2] = bracket.HomeTeams[game];
   try {
-    LoadGameTeams(state);
+    LoadGameTeams(state, state);
   } catch (const std::exception& e) {
     w.GameInProgress = false;
     w.PlayoffGame = false;
@@ -214,7 +214,7 @@ bool StartPlayoffGame(ProgramState& state, int game, bool keepSeasonStats) {
                                MessageIcon::Exclamation);
     return false;
   }
-  SetLeagueEnvironment(state);
+  SetLeagueEnvironment(state, state);
 
   // 7. The home team's stadium; the set-up window draws its weather.
   const int park = t.SlotTeams[2].ParkNumber;

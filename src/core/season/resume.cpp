@@ -241,7 +241,7 @@ ResumeOutcome ResumeHaltedGame(ProgramState& state, const std::string& fileName)
   }
   // The halted game does not keep its league environment: it is measured again, on the
   // teams' records as the league files have them.
-  SetLeagueEnvironment(state);
+  SetLeagueEnvironment(state, state);
 
   for (int slot = 1; slot <= kSlots; ++slot) {
     const TeamMiscRecord& halted = saved[static_cast<std::size_t>(slot)];

@@ -208,7 +208,7 @@ GameTiming EngineAloneMsPerGame(const fs::path& programFolder, int games, std::u
   s.switches.GameType = GameKind::League;
   s.teamSlots.SlotTeamNumbers[1] = 1;
   s.teamSlots.SlotTeamNumbers[2] = 2;
-  LoadGameTeams(s);
+  LoadGameTeams(s, s);
   const auto start = std::chrono::steady_clock::now();
   const double cpuStart = UserCpuSeconds();
   for (int game = 0; game < games; ++game) PlayEngineGame(s);

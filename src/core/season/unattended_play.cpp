@@ -181,11 +181,11 @@ AutoplayStep AutoplayChain::Play() {
 
   // 13.
   try {
-    LoadGameTeams(state_);
+    LoadGameTeams(state_, state_);
   } catch (const std::exception& e) {
     return Stop(entry, GameName(state_, entry) + " could not be played:\n" + e.what());
   }
-  if (!w.ComputerOnlyGame) SetLeagueEnvironment(state_);
+  if (!w.ComputerOnlyGame) SetLeagueEnvironment(state_, state_);
 
   // 14-16. A game with display: the home team's stadium gives the weather, the narration
   // runs at the preferred speed, and the chain stops while the game's windows take over.
@@ -193,7 +193,7 @@ AutoplayStep AutoplayChain::Play() {
     const int park = t.SlotTeams[2].ParkNumber;
     state_.weather.ParkNumber = park <= 0 ? 1 : park;
     try {
-      SetWeather(state_);
+      SetWeather(state_, state_);
     } catch (const std::exception& e) {
       // Without the stadium table the game is played in the weather it has.
       RecordStartupProblem(state_, state_.ProgramFile("FBPARKS"),
@@ -262,14 +262,14 @@ void AutoplayChain::Cancel() {
   SaveScheduleTelling(state_);
 }
 
-bool BeginHandedOverGame(ProgramState& state) {
+bool BeginHandedOverGame(Game& state, const SetupState& setup) {
   GameSwitches& w = state.switches;
   w.NoDisplayMode = false;
   w.ComputerOnlyGame = false;
   const PerSlot<CoachKind>& coach = state.situation.CoachTypes;
   return coach[1] == CoachKind::Human || coach[2] == CoachKind::Human ||
          (coach[1] == CoachKind::Computer && coach[2] == CoachKind::Computer &&
-          state.setup.ComputerGameSpeed == GameSpeed::Regular);
+          setup.ComputerGameSpeed == GameSpeed::Regular);
 }
 
 AutoplayStep RunAutoplayChain(AutoplayChain& chain, ProgramState& state,

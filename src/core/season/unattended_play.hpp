@@ -111,7 +111,7 @@ class AutoplayChain {
 // game with display. True when the game window is to be shown (a human coach, or two
 // computer coaches at the regular speed); the front end then prepares the first play with
 // SetPlaybox.
-bool BeginHandedOverGame(ProgramState& state);
+bool BeginHandedOverGame(Game& state, const SetupState& setup);
 
 // How often a run without a window puts the games played since its last save on disk.
 inline constexpr std::chrono::seconds kUnattendedSaveInterval{5};

@@ -178,7 +178,7 @@ void GameOverWindow::SendBoxScore() {
   if (sender == nullptr) return;  // no mail settings given: nothing was tried
   {
     HourglassPointer hourglass;
-    SendBoxScoreMail(state_, Expanded(), *sender);
+    SendBoxScoreMail(state_, state_, Expanded(), *sender);
   }
   RefreshMailButtons();
 }
@@ -189,7 +189,7 @@ void GameOverWindow::SendToStatistician() {
   std::unique_ptr<ZipService> zip = mail_.zip();
   {
     HourglassPointer hourglass;
-    SendStatisticianMail(state_, *sender, *zip);
+    SendStatisticianMail(state_, state_, *sender, *zip);
   }
   RefreshMailButtons();
 }

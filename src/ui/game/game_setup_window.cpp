@@ -540,7 +540,7 @@ void GameSetupWindow::PrepareStadiumAndMonth() {
     }
     if (st.flow.WeatherDrawn != 1) {
       st.weather.WeatherMonth = monthGroup_->checkedId() >= 1 ? monthGroup_->checkedId() : 0;
-      SetWeather(st);
+      SetWeather(st, st);
       if (st.weather.WeatherMonth >= 1) months_[st.weather.WeatherMonth]->setChecked(true);
     }
   } catch (const std::exception& e) {
@@ -556,7 +556,7 @@ void GameSetupWindow::ChooseMonth(int month) {
   st.weather.WeatherMonth = month;
   st.flow.WeatherDrawn = 0;
   try {
-    SetWeather(st);
+    SetWeather(st, st);
   } catch (const std::exception& e) {
     messages_.Inform("The weather cannot be drawn:\n" + QString::fromLocal8Bit(e.what()), kTitle,
                      MessageIcon::Exclamation);
@@ -573,7 +573,7 @@ void GameSetupWindow::ChooseStadium(int index) {
   st.flow.WeatherDrawn = 0;
   st.weather.WeatherMonth = monthGroup_->checkedId() >= 1 ? monthGroup_->checkedId() : 0;
   try {
-    SetWeather(st);
+    SetWeather(st, st);
   } catch (const std::exception& e) {
     messages_.Inform("The weather cannot be drawn:\n" + QString::fromLocal8Bit(e.what()), kTitle,
                      MessageIcon::Exclamation);
@@ -587,12 +587,12 @@ void GameSetupWindow::ShowWeatherLabels() {
   temperature_->setText(FromFileText(TemperatureLabel(st)));
   wind_->setText(FromFileText(WindLabel(st)));
   precipitation_->setText(FromFileText(PrecipitationLabel(st)));
-  if (const auto label = HomeFieldLabel(st)) homeField_->setText(FromFileText(*label));
+  if (const auto label = HomeFieldLabel(st, st)) homeField_->setText(FromFileText(*label));
 }
 
 void GameSetupWindow::ShowSpread() {
-  spread_->setText(FromFileText(PointSpreadText(state_)));
-  if (const auto label = HomeFieldLabel(state_)) homeField_->setText(FromFileText(*label));
+  spread_->setText(FromFileText(PointSpreadText(state_, state_)));
+  if (const auto label = HomeFieldLabel(state_, state_)) homeField_->setText(FromFileText(*label));
 }
 
 void GameSetupWindow::ShowSampleLine() {

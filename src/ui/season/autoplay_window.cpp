@@ -409,7 +409,7 @@ void AutoplayWindow::HandOver() {
   }
   windows_->Open("GAMESETUP", Modality::Modal);
   hide();
-  if (BeginHandedOverGame(state_) && windows_->Has("GAMEFORM")) windows_->Open("GAMEFORM", Modality::Modeless);
+  if (BeginHandedOverGame(state_, state_.setup) && windows_->Has("GAMEFORM")) windows_->Open("GAMEFORM", Modality::Modeless);
 }
 
 void AutoplayWindow::Pause() {
