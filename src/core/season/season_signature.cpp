@@ -170,7 +170,7 @@ void PlayEngineGame(ProgramState& s) {
   // Every game is a new game; the two teams stay loaded. They are moved into the new game
   // as it is made, before it replaces the old one (what NewGame does), so the team tables
   // are copied once and never cleared.
-  auto fresh = std::make_unique<Game>(std::move(s.teamSlots));
+  std::unique_ptr<Game> fresh(new Game{std::move(s.teamSlots)});
   static_cast<Game&>(s) = std::move(*fresh);
   s.switches.GameInProgress = true;
   s.switches.GameType = GameKind::League;
