@@ -6,7 +6,7 @@
 #include "core/coach/call_support.hpp"
 #include "core/data/coach_program.hpp"
 #include "core/coach/defense_options.hpp"
-#include "core/coach/position_codes.hpp"
+#include "core/coach/player_codes.hpp"
 #include "core/data/numbers.hpp"
 
 namespace tolvane {
@@ -16,11 +16,6 @@ using coach::LineOf;
 using coach::PlayerOf;
 
 namespace {
-
-// A player's offence position code: its text without padding (blank for no player).
-coach::CodeSet OffenseCode(const Game& state, int slot, int player) {
-  return coach::CodeOfField(PlayerOf(state, slot, player).OffensePosition);
-}
 
 enum Platoon { kBasic1 = 1, kBasic2 = 2, kNickel = 3, kDime = 4, kQuarter = 5, kRun1 = 6, kRun2 = 7 };
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "core/coach/call_support.hpp"
-#include "core/coach/position_codes.hpp"
+#include "core/coach/player_codes.hpp"
 
 namespace tolvane {
 
@@ -41,7 +41,7 @@ struct Runner {
 
 Runner RunnerOf(const Game& state, int player) {
   const int off = state.situation.OffenseSlot;
-  return Runner{player, coach::CodeOfField(PlayerOf(state, off, player).OffensePosition),
+  return Runner{player, OffenseCode(state, off, player),
                 &LineOf(state, StatKind::RealLife, off, player), &LineOf(state, StatKind::Season, off, player),
                 &LineOf(state, StatKind::Game, off, player)};
 }
@@ -409,7 +409,7 @@ void ChooseBlitzers(Game& state, Random& rng, const DefenseCallWork& work) {
   for (int place = 4; place <= kLineupPlaces; ++place) {
     players[place] = DefensePlayerAt(state, place);
     if (players[place] == 0) continue;
-    positions[place] = coach::CodeOfField(PlayerOf(state, def, players[place]).DefensePosition);
+    positions[place] = DefenseCode(state, def, players[place]);
     if (!lineman(positions[place])) anyone = true;
   }
   if (!anyone) {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/coach/position_codes.hpp"
+#include "core/coach/player_codes.hpp"
 #include "core/data/numbers.hpp"
 #include "core/data/state.hpp"
 #include "core/data/text.hpp"
@@ -54,7 +54,7 @@ class DefenceGroups {
     if (player < 1 || player > kMaxPlayers) return Group::None;
     Group& g = groups_[player];
     if (g == Group::Unread)
-      g = GroupOf(coach::CodeOfField(PlayerOf(state_, state_.situation.DefenseSlot, player).DefensePosition));
+      g = GroupOf(DefenseCode(state_, state_.situation.DefenseSlot, player));
     return g;
   }
   Group AtPlace(int place) { return Of(DefensePlayerAt(state_, place)); }

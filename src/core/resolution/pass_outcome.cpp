@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/coach/position_codes.hpp"
+#include "core/coach/player_codes.hpp"
 #include "core/data/numbers.hpp"
 #include "core/resolution/completion_yards.hpp"
 #include "core/resolution/play_common.hpp"
@@ -12,12 +12,6 @@ namespace tolvane {
 using namespace resolution;
 
 namespace {
-
-// A defender's position code as DefensePositionOf reads the text (blank for no player):
-// read on every pass, so compared as a number.
-coach::CodeSet DefenseCode(const Game& state, int slot, int player) {
-  return coach::CodeOfField(PlayerOf(state, slot, player).DefensePosition);
-}
 
 bool IsDeepCall(OffenseCall call) { return IsOneOf(call, {OffenseCall::Long, OffenseCall::Bomb, OffenseCall::HailMary,
                                                           OffenseCall::FleaFlicker}); }

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/coach/defense_calls.hpp"
-#include "core/coach/position_codes.hpp"
+#include "core/coach/player_codes.hpp"
 #include "core/data/numbers.hpp"
 #include "core/resolution/play_common.hpp"
 
@@ -13,15 +13,6 @@ namespace tolvane {
 using namespace resolution;
 
 namespace {
-
-// A player's position codes as OffensePositionOf and DefensePositionOf read the texts
-// (blank for no player): they are looked at on every run, so compared as numbers.
-coach::CodeSet OffenseCode(const Game& state, int slot, int player) {
-  return coach::CodeOfField(PlayerOf(state, slot, player).OffensePosition);
-}
-coach::CodeSet DefenseCode(const Game& state, int slot, int player) {
-  return coach::CodeOfField(PlayerOf(state, slot, player).DefensePosition);
-}
 
 bool IsReverseCall(OffenseCall call) { return IsOneOf(call, {OffenseCall::Reverse, OffenseCall::EndAround,
                                                              OffenseCall::DoubleReverse}); }
