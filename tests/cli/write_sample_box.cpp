@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   test::BoxFixture game;
-  Bytes bytes = BuildBoxFile(game.s, test::kBoxDate);
+  Bytes bytes = BuildBoxFile(game.s, game.s, test::kBoxDate);
   if (argc > 2 && std::strcmp(argv[2], "damaged") == 0) bytes[100 + 6] = 80;
   if (argc > 2 && std::strcmp(argv[2], "short") == 0) bytes.resize(30000);
   WriteWholeFile(argv[1], bytes);

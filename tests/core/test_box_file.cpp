@@ -46,7 +46,7 @@ constexpr long kFinePrintFirst = 161;
 std::unique_ptr<ProgramState> Loaded(const Bytes& bytes, BoxLayout layout, bool resuming = false) {
   auto s = std::make_unique<ProgramState>();
   s->switches.ResumingGame = resuming;
-  const BoxLoadResult r = LoadBoxBytes(*s, bytes, layout, "TEST.BOX");
+  const BoxLoadResult r = LoadBoxBytes(*s, s->league, bytes, layout, "TEST.BOX");
   EXPECT_TRUE(r.ok) << r.message << " " << r.detail;
   return s;
 }
@@ -66,7 +66,7 @@ TEST(BoxFile, SavingWritesSeventyFourThousandBytesAndReplacesTheOldFile) {
   f.s.setup.LeagueFolder = folder.path();
   f.s.box.GameFileName = "BOX12.BOX";
   WriteWholeFile(folder.path() / "BOX12.BOX", Bytes(80000, 'x'));
-  SaveBoxScore(f.s);
+  SaveBoxScore(f.s, f.s);
   EXPECT_EQ(FileLength(folder.path() / "BOX12.BOX"), kBoxFileBytes);
   // The hand-off file beside it keeps the fine print, printed last.
   const Bytes handoff = ReadWholeFile(folder.path() / "TEMPQVF.TXT");
@@ -81,7 +81,7 @@ TEST(BoxFile, HeaderRecordsAtTheirPlaces) {
   f.s.teamSlots.SlotTeams[2].Abbreviation = "XYZ";
   f.s.situation.ScoreBySlot[1] = 7;
   f.s.situation.ScoreBySlot[2] = 10;
-  const Bytes b = BuildBoxFile(f.s, kBoxDate);
+  const Bytes b = BuildBoxFile(f.s, f.s, kBoxDate);
   ASSERT_EQ(b.size(), kBoxFileBytes);
   EXPECT_EQ(Text(b, 0, 20), "ABC 7 XYZ 10        ");
   EXPECT_EQ(Text(b, 35, 1), "Y");        // from the schedule
@@ -111,7 +111,7 @@ TEST(BoxFile, CorrectionsAndClamps) {
   f.s.stats.RushAttemptsBySlot[2] = 300;  // a Byte field stops at 255
   AddPlainRows(f.s, 289);                  // 300 rows in all
   f.s.stats.InjuryList = std::string(40, 'a') + std::string(40, 'b') + std::string(20, 'c');
-  const Bytes b = BuildBoxFile(f.s, kBoxDate);
+  const Bytes b = BuildBoxFile(f.s, f.s, kBoxDate);
   EXPECT_EQ(b[300 + 21], 0);
   EXPECT_EQ(f.s.situation.YardsToGoal, 0);
   EXPECT_EQ(b[300 + 4], 0);
@@ -131,19 +131,19 @@ TEST(BoxFile, CorrectionsAndClamps) {
 TEST(BoxFile, NetworkMarksDifferBetweenHeaderAndSituation) {
   BoxFixture f;
   f.s.switches.HostSlot = 1;
-  Bytes b = BuildBoxFile(f.s, kBoxDate);
+  Bytes b = BuildBoxFile(f.s, f.s, kBoxDate);
   EXPECT_EQ(Text(b, 98, 1), "N");
   EXPECT_EQ(Text(b, 300 + 94, 1), "Y");
   f.s.switches.InternetHost = true;
-  b = BuildBoxFile(f.s, kBoxDate);
+  b = BuildBoxFile(f.s, f.s, kBoxDate);
   EXPECT_EQ(Text(b, 98, 1), "Y");
 }
 
 TEST(BoxFile, TextRegionsEndWithTheirMarkers) {
   BoxFixture f;
   AddPlainRows(f.s, 29);  // 40 rows
-  const std::vector<std::string> printed = BoxScoreLines(*BoxFixture().owned, kBoxDate);
-  const Bytes b = BuildBoxFile(f.s, kBoxDate);
+  const std::vector<std::string> printed = BoxScoreLines(*BoxFixture().owned, f.s.setup.BoxStyle, kBoxDate);
+  const Bytes b = BuildBoxFile(f.s, f.s, kBoxDate);
 
   // Scoring summary: 30 lines, blank-filled where there is none.
   EXPECT_EQ(TrimRight(Text(b, At(5, 100), 100)), TrimRight(f.s.stats.ScoringSummaryLines[1]));
@@ -169,7 +169,7 @@ TEST(BoxFile, TextRegionsEndWithTheirMarkers) {
 TEST(BoxFile, AFinePrintOfTwoHundredEighteenLinesEndsExactlyAtLineTwoHundredTwenty) {
   BoxFixture f;
   AddPlainRows(f.s, 217 - 11);  // 217 rows and "Game"
-  const Bytes b = BuildBoxFile(f.s, kBoxDate);
+  const Bytes b = BuildBoxFile(f.s, f.s, kBoxDate);
   EXPECT_EQ(Line(b, kFinePrintFirst, 218), "Game");
   EXPECT_EQ(Line(b, kFinePrintFirst, 219), "GAME");
   EXPECT_EQ(Line(b, kFinePrintFirst, 220), "ENDFINEPRINT");
@@ -177,7 +177,7 @@ TEST(BoxFile, AFinePrintOfTwoHundredEighteenLinesEndsExactlyAtLineTwoHundredTwen
 
   BoxFixture longer;
   AddPlainRows(longer.s, 240);  // 251 rows: all of them, then the markers
-  const Bytes c = BuildBoxFile(longer.s, kBoxDate);
+  const Bytes c = BuildBoxFile(longer.s, longer.s, kBoxDate);
   EXPECT_EQ(Line(c, kFinePrintFirst, 220), TrimRight(PlayLogRowText(longer.s.stats.PlayLog[220])));
   EXPECT_EQ(Line(c, kFinePrintFirst, 252), "Game");
   EXPECT_EQ(Line(c, kFinePrintFirst, 254), "ENDFINEPRINT");
@@ -187,8 +187,8 @@ TEST(BoxFile, ALongBoxScoreKeepsItsEndLineAndThirtyScoringLines) {
   BoxFixture f;
   for (int i = 0; i < 120; ++i) f.s.stats.ScoringSummaryLines.push_back("4 RIV safety");
   f.s.stats.ScoringLineCount = 128;
-  ASSERT_GE(BoxScoreLines(*BoxFixture().owned, kBoxDate).size() + 120, 126u);
-  const Bytes b = BuildBoxFile(f.s, kBoxDate);
+  ASSERT_GE(BoxScoreLines(*BoxFixture().owned, f.s.setup.BoxStyle, kBoxDate).size() + 120, 126u);
+  const Bytes b = BuildBoxFile(f.s, f.s, kBoxDate);
   EXPECT_EQ(Line(b, kBoxTextFirst, 126), "ENDBOX");
   EXPECT_EQ(Line(b, kBoxTextFirst, 125), "4 RIV safety");
   EXPECT_EQ(b[300 + 7], 30);
@@ -201,7 +201,7 @@ TEST(BoxFile, SplitLinesOfRunnersPassersTargetsAndSackedPassersOnly) {
   // Zeller (slot 2, player 12) came in at quarterback and was sacked before he could throw.
   f.Line(2, 12).TimesSacked = 1;
   f.s.teamSlots.PassSplits(StatKind::Game, 2, 12).Sacks[2] = 1;
-  const Bytes b = BuildBoxFile(f.s, kBoxDate);
+  const Bytes b = BuildBoxFile(f.s, f.s, kBoxDate);
   EXPECT_TRUE(AllBytes(b, At(237, 250), 250, ' '));
   // Slot 1: players 1..6 ran, threw or were thrown at, and so did player 14, whose line
   // is kept although he has left the team; slot 2: players 1..4 (Reyes was only thrown
@@ -229,7 +229,7 @@ TEST(BoxFile, NoMoreThanFiftyNineSplitLines) {
   f.s.teamSlots.PlayerCounts[2] = 75;
   for (int slot = 1; slot <= 2; ++slot)
     for (int p = 1; p <= 75; ++p) f.s.teamSlots.PlayerStats(StatKind::Game, slot, p).Targets = 1;
-  const Bytes b = BuildBoxFile(f.s, kBoxDate);
+  const Bytes b = BuildBoxFile(f.s, f.s, kBoxDate);
   // The 59th qualifying player (slot 1, player 59) keeps the last slot.
   EXPECT_EQ(b[At(296, 250)], 1);
   EXPECT_EQ(b[At(296, 250) + 1], 59);
@@ -240,15 +240,15 @@ TEST(BoxFile, AnImportedGameStoresItsOwnTeamExtras) {
   f.s.box.ImportingGames = true;
   f.s.box.ImportedGameTeamStats[1].LogoFile = "imported1.bmp";
   f.s.box.ImportedGameTeamStats[2].LogoFile = "imported2.bmp";
-  const Bytes b = BuildBoxFile(f.s, kBoxDate);
+  const Bytes b = BuildBoxFile(f.s, f.s, kBoxDate);
   EXPECT_EQ(TrimRight(Text(b, At(43, 1000) + 16, 50)), "imported1.bmp");
   EXPECT_EQ(TrimRight(Text(b, At(44, 1000) + 16, 50)), "imported2.bmp");
 }
 
 TEST(BoxFile, StoredTextIsTheBoxScoreUpToItsEndLine) {
   BoxFixture f;
-  const std::vector<std::string> printed = BoxScoreLines(*BoxFixture().owned, kBoxDate);
-  const Bytes b = BuildBoxFile(f.s, kBoxDate);
+  const std::vector<std::string> printed = BoxScoreLines(*BoxFixture().owned, f.s.setup.BoxStyle, kBoxDate);
+  const Bytes b = BuildBoxFile(f.s, f.s, kBoxDate);
   const std::vector<std::string> stored = StoredBoxScoreText(b, BoxLayout::Current);
   ASSERT_EQ(stored.size(), printed.size());
   for (std::size_t i = 0; i < stored.size(); ++i) EXPECT_EQ(stored[i], TrimRight(printed[i]));
@@ -258,7 +258,7 @@ TEST(BoxFile, StoredTextIsTheBoxScoreUpToItsEndLine) {
 
 TEST(BoxFileLoading, RoundTripBringsBackTheWholeGame) {
   BoxFixture f;
-  const Bytes b = BuildBoxFile(f.s, kBoxDate);
+  const Bytes b = BuildBoxFile(f.s, f.s, kBoxDate);
   const ProgramState& was = f.s;
   const std::unique_ptr<ProgramState> got = Loaded(b, BoxLayout::Current, true);
   const ProgramState& is = *got;
@@ -361,7 +361,8 @@ TEST(BoxFileLoading, RoundTripBringsBackTheWholeGame) {
   again.stats.InjuryList = was.stats.InjuryList;
   again.switches.GameOver = true;
   BoxFixture fresh;
-  EXPECT_EQ(BoxScoreLines(again, kBoxDate), BoxScoreLines(fresh.s, kBoxDate));
+  EXPECT_EQ(BoxScoreLines(again, again.setup.BoxStyle, kBoxDate),
+            BoxScoreLines(fresh.s, fresh.s.setup.BoxStyle, kBoxDate));
 }
 
 TEST(BoxFileLoading, TheGameKindComesBackAsTheLetterItWasWritten) {
@@ -369,7 +370,7 @@ TEST(BoxFileLoading, TheGameKindComesBackAsTheLetterItWasWritten) {
   for (const char* letter : {"L", "E", "D", "l", "X"}) {
     BoxFixture f;
     f.s.switches.GameType = ParseGameKind(letter);
-    const std::unique_ptr<ProgramState> got = Loaded(BuildBoxFile(f.s, kBoxDate), BoxLayout::Current, true);
+    const std::unique_ptr<ProgramState> got = Loaded(BuildBoxFile(f.s, f.s, kBoxDate), BoxLayout::Current, true);
     EXPECT_EQ(GameKindLetter(got->switches.GameType), letter);
     EXPECT_EQ(IsLeagueGame(got->switches.GameType), std::string("LDl").find(letter) != std::string::npos) << letter;
   }
@@ -377,14 +378,14 @@ TEST(BoxFileLoading, TheGameKindComesBackAsTheLetterItWasWritten) {
 
 TEST(BoxFileLoading, TheGameHeaderComesBackOnlyForAResumedGame) {
   BoxFixture f;
-  const Bytes b = BuildBoxFile(f.s, kBoxDate);
+  const Bytes b = BuildBoxFile(f.s, f.s, kBoxDate);
   auto s = std::make_unique<ProgramState>();
   s->situation.PlayCallMode = PlayPhase::Offense;
   s->calls.PlayCall = OffenseCall::Dive;
   s->situation.OffenseSlot = 1;
   s->weather.WeatherText = "Snow";
   s->flow.CoinTossWinnerSlot = 1;
-  ASSERT_TRUE(LoadBoxBytes(*s, b, BoxLayout::Current, "X").ok);
+  ASSERT_TRUE(LoadBoxBytes(*s, s->league, b, BoxLayout::Current, "X").ok);
   EXPECT_EQ(s->situation.PlayCallMode, PlayPhase::Offense);
   EXPECT_EQ(s->calls.PlayCall, OffenseCall::Dive);
   EXPECT_EQ(s->situation.OffenseSlot, 1);
@@ -413,20 +414,20 @@ TEST(BoxFileLoading, AResumedGameGetsBackTheDefensiveCallItsHeaderKeeps) {
                         Case{DefensivePlay::GoalLine, "GOALLINE"}, Case{DefensivePlay::Delay, "DELAY   "}}) {
     BoxFixture f;
     f.s.calls.DefenseCall = c.call;
-    const Bytes b = BuildBoxFile(f.s, kBoxDate);
+    const Bytes b = BuildBoxFile(f.s, f.s, kBoxDate);
     EXPECT_EQ(Text(b, 49, 8), c.stored);
     EXPECT_EQ(Loaded(b, BoxLayout::Current, true)->calls.DefenseCall, c.call) << c.stored;
   }
   // A word this program never writes is no call.
   BoxFixture f;
-  Bytes b = BuildBoxFile(f.s, kBoxDate);
+  Bytes b = BuildBoxFile(f.s, f.s, kBoxDate);
   for (std::size_t i = 0; i < 8; ++i) b[49 + i] = static_cast<Byte>("BLITZ   "[i]);
   EXPECT_EQ(Loaded(b, BoxLayout::Current, true)->calls.DefenseCall, DefensivePlay::None);
 }
 
 TEST(BoxFileLoading, SplitSlotsThatAreNoPlayerLineAreSkipped) {
   BoxFixture f;
-  Bytes b = BuildBoxFile(f.s, kBoxDate);
+  Bytes b = BuildBoxFile(f.s, f.s, kBoxDate);
   // Slot 240 becomes a non-player line; slot 250, after the blank slots that follow the
   // last line, repeats slot 1's player 2 with other figures, which replace the first.
   b[At(240, 250)] = 3;
@@ -489,12 +490,12 @@ TEST(BoxFileLoading, AResumedGameReadsBackItsOffensiveCall) {
     SCOPED_TRACE(c.stored);
     BoxFixture f;
     f.s.calls.PlayCall = c.saved;
-    const Bytes b = BuildBoxFile(f.s, kBoxDate);
+    const Bytes b = BuildBoxFile(f.s, f.s, kBoxDate);
     EXPECT_EQ(Text(b, 41, 8), c.stored);
     EXPECT_EQ(Loaded(b, BoxLayout::Current, true)->calls.PlayCall, c.resumed);
   }
   BoxFixture f;
-  Bytes b = BuildBoxFile(f.s, kBoxDate);
+  Bytes b = BuildBoxFile(f.s, f.s, kBoxDate);
   for (std::size_t i = 0; i < 8; ++i) b[41 + i] = static_cast<Byte>("QBFLOP  "[i]);
   EXPECT_EQ(Loaded(b, BoxLayout::Current, true)->calls.PlayCall, None);
 }
@@ -518,7 +519,7 @@ TEST(BoxFileLoading, EveryCallWordAndItsCutReadBackAsTheCall) {
 
 TEST(BoxFileLoading, AnOlderFileLoads) {
   BoxFixture f;
-  const Bytes current = BuildBoxFile(f.s, kBoxDate);
+  const Bytes current = BuildBoxFile(f.s, f.s, kBoxDate);
   Bytes old = OlderFile(current, f.s);
   old[At(191, 250) + 1] = 0;  // no player line: reading stops here
   const std::unique_ptr<ProgramState> s = Loaded(old, BoxLayout::Older);
@@ -559,12 +560,12 @@ class HostileBoxFile : public ::testing::TestWithParam<Damage> {};
 TEST_P(HostileBoxFile, IsRefusedAndTheGameStateIsKept) {
   const Damage d = GetParam();
   BoxFixture f;
-  Bytes b = BuildBoxFile(f.s, kBoxDate);
+  Bytes b = BuildBoxFile(f.s, f.s, kBoxDate);
   b[d.offset] = d.value;
   auto s = std::make_unique<ProgramState>();
   s->situation.Quarter = 3;
   s->stats.RushYardsBySlot[1] = 77;
-  const BoxLoadResult r = LoadBoxBytes(*s, b, BoxLayout::Current, "BOX3.BOX");
+  const BoxLoadResult r = LoadBoxBytes(*s, s->league, b, BoxLayout::Current, "BOX3.BOX");
   EXPECT_FALSE(r.ok) << d.what;
   EXPECT_EQ(r.message, "The game file BOX3.BOX is corrupt!");
   EXPECT_FALSE(r.detail.empty());
@@ -584,26 +585,26 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BoxFileLoading, ShortMissingAndOverlongFiles) {
   test::TempFolder folder;
   BoxFixture f;
-  const Bytes b = BuildBoxFile(f.s, kBoxDate);
+  const Bytes b = BuildBoxFile(f.s, f.s, kBoxDate);
   auto s = std::make_unique<ProgramState>();
 
   WriteWholeFile(folder.path() / "SHORT.BOX", std::span<const Byte>(b).first(kBoxFileBytes - 1));
-  BoxLoadResult r = LoadBoxScore(*s, folder.path() / "SHORT.BOX");
+  BoxLoadResult r = LoadBoxScore(*s, s->league, folder.path() / "SHORT.BOX");
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.message, "The game file SHORT.BOX is corrupt!");
 
-  r = LoadBoxScore(*s, folder.path() / "NONE.BOX");
+  r = LoadBoxScore(*s, s->league, folder.path() / "NONE.BOX");
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.message, "The game file NONE.BOX does not exist!");
 
   // An older file has room for 220 play-log rows only.
   Bytes old = OlderFile(b, f.s);
   old[300 + 91] = 221;
-  EXPECT_FALSE(LoadBoxBytes(*s, old, BoxLayout::Older, "OLD.BOX").ok);
-  EXPECT_FALSE(LoadBoxBytes(*s, std::span<const Byte>(old).first(59999), BoxLayout::Older, "OLD.BOX").ok);
+  EXPECT_FALSE(LoadBoxBytes(*s, s->league, old, BoxLayout::Older, "OLD.BOX").ok);
+  EXPECT_FALSE(LoadBoxBytes(*s, s->league, std::span<const Byte>(old).first(59999), BoxLayout::Older, "OLD.BOX").ok);
 
   WriteWholeFile(folder.path() / "GOOD.BOX", b);
-  EXPECT_TRUE(LoadBoxScore(*s, folder.path() / "GOOD.BOX").ok);
+  EXPECT_TRUE(LoadBoxScore(*s, s->league, folder.path() / "GOOD.BOX").ok);
   EXPECT_EQ(BoxLayoutOfLength(kBoxFileBytes), BoxLayout::Current);
   EXPECT_EQ(BoxLayoutOfLength(kOldBoxFileBytes), BoxLayout::Older);
 }

@@ -28,7 +28,7 @@ std::vector<std::string> Summary(ProgramState& s) {
 }
 
 std::vector<std::string> Full(ProgramState& s) {
-  std::vector<std::string> lines = BoxScoreLines(s, kBoxDate);
+  std::vector<std::string> lines = BoxScoreLines(s, s.setup.BoxStyle, kBoxDate);
   for (const std::string& line : FinePrintLines(s)) lines.push_back(line);
   return lines;
 }
@@ -223,7 +223,9 @@ TEST(ReportHandOff, LinesGoIntoTheScratchFileWithTheReportKind) {
   const std::string text(bytes.begin(), bytes.end());
   EXPECT_EQ(text.substr(0, 19), "                 1s");
   EXPECT_EQ(text.substr(100, 2), "\r\n");
-  EXPECT_EQ(BoxScoreLines(f.s, kBoxDate).front().substr(0, 10), kBoxDate);
+  const std::vector<std::string> box = BoxScoreLines(f.s, f.s.setup.BoxStyle, kBoxDate);
+  EXPECT_EQ(box.front().substr(0, 10), kBoxDate);
+  HandOffReport(f.s, f.s.context, box, "BOXSCORE");
   EXPECT_EQ(f.s.context.ReportKind, "BOXSCORE");
 }
 

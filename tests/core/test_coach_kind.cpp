@@ -109,7 +109,7 @@ TEST(CoachKind, BoxFileLettersComeBackAsTheyWere) {
     test::BoxFixture f;
     f.s.situation.CoachTypes[1] = c.visitor;
     f.s.situation.CoachTypes[2] = c.home;
-    const Bytes b = BuildBoxFile(f.s, test::kBoxDate);
+    const Bytes b = BuildBoxFile(f.s, f.s, test::kBoxDate);
     EXPECT_EQ(b[kStateCoaches], Byte(c.stored[0])) << c.stored;
     EXPECT_EQ(b[kStateCoaches + 1], Byte(c.stored[1])) << c.stored;
     EXPECT_EQ(b[kTeamCoach[1]], Byte(c.stored[0])) << c.stored;
@@ -117,12 +117,12 @@ TEST(CoachKind, BoxFileLettersComeBackAsTheyWere) {
 
     ProgramState loaded;
     loaded.switches.ResumingGame = true;
-    const BoxLoadResult r = LoadBoxBytes(loaded, b, BoxLayout::Current, "TEST.BOX");
+    const BoxLoadResult r = LoadBoxBytes(loaded, loaded.league, b, BoxLayout::Current, "TEST.BOX");
     ASSERT_TRUE(r.ok) << r.message << " " << r.detail;
     EXPECT_EQ(loaded.situation.CoachTypes[1], c.visitor) << c.stored;
     EXPECT_EQ(loaded.situation.CoachTypes[2], c.home) << c.stored;
 
-    const Bytes again = BuildBoxFile(loaded, test::kBoxDate);
+    const Bytes again = BuildBoxFile(loaded, loaded, test::kBoxDate);
     EXPECT_EQ(again[kStateCoaches], b[kStateCoaches]) << c.stored;
     EXPECT_EQ(again[kStateCoaches + 1], b[kStateCoaches + 1]) << c.stored;
   }

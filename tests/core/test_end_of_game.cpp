@@ -83,9 +83,9 @@ struct RecordingDisplay : SilentGameDisplay {
 
 struct RecordingReports : PlayReports {
   int gameDone = 0;
-  void SendLiveUpdates(const ProgramState&) override {}
-  void SendStatsUpdate(const ProgramState&) override {}
-  void SendGameDone(const ProgramState&) override { ++gameDone; }
+  void SendLiveUpdates(const Game&) override {}
+  void SendStatsUpdate(const Game&) override {}
+  void SendGameDone(const Game&) override { ++gameDone; }
 };
 
 struct EndOfGame : ::testing::Test {
@@ -166,7 +166,7 @@ TEST_F(EndOfGame, ScoresGainTwoRecordsAndTheBoxFileLoadsBack) {
   const fs::path box = f.league() / "BOX1.BOX";
   ASSERT_EQ(FileLength(box), kBoxFileBytes);
   auto loaded = std::make_unique<ProgramState>();
-  const BoxLoadResult back = LoadBoxScore(*loaded, box);
+  const BoxLoadResult back = LoadBoxScore(*loaded, loaded->league, box);
   ASSERT_TRUE(back.ok) << back.message << " " << back.detail;
   EXPECT_EQ(loaded->situation.ScoreBySlot[1], 27);
   EXPECT_EQ(loaded->situation.ScoreBySlot[2], 17);

@@ -300,9 +300,9 @@ TEST_F(SpecialTeams, AKickoffReturnedForATouchdownInOvertimeEndsTheGameWithoutAT
 // The network host's listener: the special-teams update it is given.
 class HostReports : public PlayReports {
  public:
-  void SendLiveUpdates(const ProgramState&) override {}
-  void SendStatsUpdate(const ProgramState&) override {}
-  void SendSpecialUpdate(const ProgramState& state) override { updates.push_back(state.stats.SpecialUpdate); }
+  void SendLiveUpdates(const Game&) override {}
+  void SendStatsUpdate(const Game&) override {}
+  void SendSpecialUpdate(const Game& game) override { updates.push_back(game.stats.SpecialUpdate); }
   std::vector<SpecialUpdateMessage> updates;
 };
 
@@ -549,13 +549,13 @@ TEST_F(SpecialTeams, AGoodKickScoresThreeAndItsScorerKicksOff) {
 // The live report of a try is sent once its points are counted: what the try did then.
 class TryReports : public PlayReports {
  public:
-  void SendLiveUpdates(const ProgramState& state) override {
+  void SendLiveUpdates(const Game& game) override {
     ++reports;
-    yards = state.lastPlay.PlayYards;
-    result = state.situation.TryState;
-    text = state.stats.LiveUpdateText;
+    yards = game.lastPlay.PlayYards;
+    result = game.situation.TryState;
+    text = game.stats.LiveUpdateText;
   }
-  void SendStatsUpdate(const ProgramState&) override {}
+  void SendStatsUpdate(const Game&) override {}
   int reports = 0;
   int yards = 0;
   Try result = Try::None;

@@ -17,8 +17,8 @@ namespace tolvane::test {
 
 class RecordingReports : public PlayReports {
  public:
-  void SendLiveUpdates(const ProgramState& state) override { live.push_back(state.stats.LiveUpdateText); }
-  void SendStatsUpdate(const ProgramState& state) override { statsUpdates.push_back(state.stats.StatsUpdateMessage); }
+  void SendLiveUpdates(const Game& game) override { live.push_back(game.stats.LiveUpdateText); }
+  void SendStatsUpdate(const Game& game) override { statsUpdates.push_back(game.stats.StatsUpdateMessage); }
   std::vector<std::string> live;
   std::vector<StatsUpdatePlayers> statsUpdates;
 };

@@ -52,7 +52,7 @@ void EngineRoutines::StartPlayLogEntry(Game& game) { tolvane::StartPlayLogEntry(
 void EngineRoutines::UpdatePlayStats(ProgramState& state) { tolvane::UpdatePlayStats(state); }
 void EngineRoutines::FinishGame(ProgramState& state) { tolvane::FinishGame(state); }
 void EngineRoutines::SaveBoxScore(ProgramState& state, const std::filesystem::path& file) {
-  tolvane::SaveBoxScore(state, file);
+  tolvane::SaveBoxScore(state, state, file);
 }
 
 int EngineRoutines::PlayCount(const Game& game) const { return game.situation.PlayCount; }

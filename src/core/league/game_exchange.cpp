@@ -328,7 +328,7 @@ struct OneImport {
 
     ClearGameTables(t);
     sw.ResumingGame = false;
-    const BoxLoadResult loaded = LoadBoxBytes(s, bytes, layout, name);
+    const BoxLoadResult loaded = LoadBoxBytes(s, s.league, bytes, layout, name);
     if (!loaded.ok) return Refuse(GameImportStatus::Invalid, InvalidText(name), loaded.detail);
     LoadSchedule(s);
     // The bracket as its file holds it: checked against the game, and its rule on season
@@ -425,7 +425,7 @@ struct OneImport {
       step = "Box score " + BoxFileName(n);
       s.box.GameFileName = BoxFileName(n);
       s.box.ImportingGames = true;
-      SaveBoxScore(s, s.LeagueFile(s.box.GameFileName), today);
+      SaveBoxScore(s, s, s.LeagueFile(s.box.GameFileName), today);
       s.box.ImportingGames = false;
       step = "Saving the game";
       saving.Commit();

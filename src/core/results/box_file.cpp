@@ -266,14 +266,14 @@ std::unique_ptr<ParsedBox> Parse(std::span<const Byte> file, BoxLayout which) {
   return b;
 }
 
-void ApplyParsedBox(ProgramState& state, const ParsedBox& b) {
+void ApplyParsedBox(Game& state, LeagueTables& tables, const ParsedBox& b) {
   SlotState& t = state.teamSlots;
   GameStats& g = state.stats;
 
   state.box.BoxGameHeader = b.game;
   state.box.BoxTeamHeaders = b.teams;
   state.box.BoxGameState = b.situation;
-  ReadBoxHeader(state, state.league);
+  ReadBoxHeader(state, tables);
 
   g.ScoringSummaryLines.resize(kScoringLines);
   for (int i = 1; i <= kScoringLines; ++i) g.ScoringSummaryLines[i] = b.scoring[i];
@@ -306,7 +306,7 @@ std::string CorruptMessage(std::string_view fileName) {
   return "The game file " + std::string(fileName) + " is corrupt!";
 }
 
-BoxLoadResult LoadFile(ProgramState& state, const std::filesystem::path& file, BoxLayout layout) {
+BoxLoadResult LoadFile(Game& game, LeagueTables& tables, const std::filesystem::path& file, BoxLayout layout) {
   const std::string name = file.filename().string();
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) {
@@ -318,7 +318,7 @@ BoxLoadResult LoadFile(ProgramState& state, const std::filesystem::path& file, B
   } catch (const FileError& e) {
     return {false, "Unable to read the game file " + name + "!", e.what()};
   }
-  return LoadBoxBytes(state, bytes, layout, name);
+  return LoadBoxBytes(game, tables, bytes, layout, name);
 }
 
 }  // namespace
@@ -413,7 +413,7 @@ struct BuiltBox {
   std::vector<std::string> finePrint;
 };
 
-BuiltBox Build(ProgramState& state, std::string_view dateText) {
+BuiltBox Build(const League& league, Game& state, std::string_view dateText) {
   SlotState& t = state.teamSlots;
   GameStats& g = state.stats;
   const Layout& layout = kCurrentLayout;
@@ -434,7 +434,7 @@ BuiltBox Build(ProgramState& state, std::string_view dateText) {
   // 3. The header, with the net offense the box score below prints.
   for (int slot = 1; slot <= kSlots; ++slot)
     g.NetOffenseBySlot[slot] = g.RushYardsBySlot[slot] + g.PassYardsBySlot[slot] - g.SackYardsLostBySlot[slot];
-  WriteBoxHeader(state, state.league, file);
+  WriteBoxHeader(state, league.league, file);
 
   // 4. The scoring summary, blank lines where there is none.
   for (int i = 1; i <= layout.scoring.count; ++i) {
@@ -443,7 +443,7 @@ BuiltBox Build(ProgramState& state, std::string_view dateText) {
 
   // 5-6. The printed box score and its end mark; a box score too long for the region
   // gives up its last lines so that the mark is always kept.
-  std::vector<std::string> text = BoxScoreLines(state, dateText);
+  std::vector<std::string> text = BoxScoreLines(state, league.setup.BoxStyle, dateText);
   const std::size_t room = static_cast<std::size_t>(layout.boxText.count);
   if (text.size() >= room) text.resize(room - 1);
   text.push_back(kEndBox);
@@ -507,30 +507,32 @@ bool KeepsSplitLine(const StatLineRecord& game) {
   return game.RushAttempts > 0 || game.PassAttempts > 0 || game.Targets > 0 || game.TimesSacked > 0;
 }
 
-Bytes BuildBoxFile(ProgramState& state, std::string_view dateText) { return Build(state, dateText).bytes; }
-
-void SaveBoxScore(ProgramState& state) {
-  if (state.box.GameFileName.empty()) throw FileError("No name for the box file");
-  SaveBoxScore(state, state.LeagueFile(state.box.GameFileName));
+Bytes BuildBoxFile(const League& league, Game& game, std::string_view dateText) {
+  return Build(league, game, dateText).bytes;
 }
 
-void SaveBoxScore(ProgramState& state, const std::filesystem::path& file, std::string_view dateText) {
-  BuiltBox built = Build(state, dateText);
+void SaveBoxScore(const League& league, Game& game) {
+  if (game.box.GameFileName.empty()) throw FileError("No name for the box file");
+  SaveBoxScore(league, game, league.LeagueFile(game.box.GameFileName));
+}
+
+void SaveBoxScore(const League& league, Game& game, const std::filesystem::path& file, std::string_view dateText) {
+  BuiltBox built = Build(league, game, dateText);
   // The printed text passes through the report hand-off file beside the box file; the
   // fine print, printed last, stays in it.
   WriteReportFile(file.parent_path(), built.finePrint);
   WriteWholeFile(file, std::move(built.bytes));
 }
 
-BoxLoadResult LoadBoxScore(ProgramState& state, const std::filesystem::path& file) {
-  return LoadFile(state, file, BoxLayout::Current);
+BoxLoadResult LoadBoxScore(Game& game, LeagueTables& tables, const std::filesystem::path& file) {
+  return LoadFile(game, tables, file, BoxLayout::Current);
 }
 
-BoxLoadResult LoadOldBoxScore(ProgramState& state, const std::filesystem::path& file) {
-  return LoadFile(state, file, BoxLayout::Older);
+BoxLoadResult LoadOldBoxScore(Game& game, LeagueTables& tables, const std::filesystem::path& file) {
+  return LoadFile(game, tables, file, BoxLayout::Older);
 }
 
-BoxLoadResult LoadBoxBytes(ProgramState& state, std::span<const Byte> bytes, BoxLayout which,
+BoxLoadResult LoadBoxBytes(Game& game, LeagueTables& tables, std::span<const Byte> bytes, BoxLayout which,
                            std::string_view fileName) {
   const Layout& layout = LayoutOf(which);
   if (bytes.size() < layout.bytes) {
@@ -555,7 +557,7 @@ BoxLoadResult LoadBoxBytes(ProgramState& state, std::span<const Byte> bytes, Box
   if (const std::string wrong = CheckHeader(*parsed, layout); !wrong.empty()) {
     return {false, CorruptMessage(fileName), wrong};
   }
-  ApplyParsedBox(state, *parsed);
+  ApplyParsedBox(game, tables, *parsed);
   return {true, {}, {}};
 }
 

@@ -14,8 +14,8 @@
 
 namespace tolvane {
 
-struct ProgramState;
 struct Game;
+struct League;
 struct LeagueTables;
 struct StatLineRecord;
 
@@ -35,22 +35,24 @@ std::string BoxFileName(int gameNumber);
 // thrown at or was sacked (a sack counts in the passer's splits but is no pass attempt).
 bool KeepsSplitLine(const StatLineRecord& game);
 
-// The 74,000 bytes of the game in `state`, region by region. Packs the players' game
+// The 74,000 bytes of the game, region by region. Packs the players' game
 // splits into set 3 of the split table, prints the box score and the fine print (which
 // update the net offense, the injury text and the play-log rows as printing does), and
-// copies the out-of-game flags and injury games into the team-extras records.
+// copies the out-of-game flags and injury games into the team-extras records. The league
+// gives the schedule entry of the header and the box-score style.
 // `dateText` replaces today's date in the box score's banner when given.
-Bytes BuildBoxFile(ProgramState& state, std::string_view dateText = {});
+Bytes BuildBoxFile(const League& league, Game& game, std::string_view dateText = {});
 
 // Writes records 1..4 (game header, the two team headers, the game situation) into the
 // file's bytes; counts that cannot be negative are first set to 0 in the game state, and
 // the penalty yards and play-log rows held to what one byte keeps.
 void WriteBoxHeader(Game& state, const LeagueTables& tables, std::span<Byte> file);
 
-// Writes the game as state.box.GameFileName in the league folder, replacing any file of
+// Writes the game as game.box.GameFileName in the league folder, replacing any file of
 // that name, and leaves the printed text in TEMPQVF.TXT beside it. Throws FileError.
-void SaveBoxScore(ProgramState& state);
-void SaveBoxScore(ProgramState& state, const std::filesystem::path& file, std::string_view dateText = {});
+void SaveBoxScore(const League& league, Game& game);
+void SaveBoxScore(const League& league, Game& game, const std::filesystem::path& file,
+                  std::string_view dateText = {});
 
 struct BoxLoadResult {
   bool ok = false;
@@ -62,10 +64,11 @@ struct BoxLoadResult {
 // sides, the scoring summary, the play log, the players' game lines and splits, the
 // out-of-game flags and injury games, and the two teams' extras records. A file that is
 // missing, too short for its layout or holds an impossible count or index is refused
-// with a message, and the game state is left as it was.
-BoxLoadResult LoadBoxScore(ProgramState& state, const std::filesystem::path& file);
-BoxLoadResult LoadOldBoxScore(ProgramState& state, const std::filesystem::path& file);
-BoxLoadResult LoadBoxBytes(ProgramState& state, std::span<const Byte> bytes, BoxLayout layout,
+// with a message, and the game state is left as it was. A resumed game's header also sets
+// the league's schedule entry (ReadBoxHeader).
+BoxLoadResult LoadBoxScore(Game& game, LeagueTables& tables, const std::filesystem::path& file);
+BoxLoadResult LoadOldBoxScore(Game& game, LeagueTables& tables, const std::filesystem::path& file);
+BoxLoadResult LoadBoxBytes(Game& game, LeagueTables& tables, std::span<const Byte> bytes, BoxLayout layout,
                            std::string_view fileName);
 
 // Restores the game state from the header records in state.box (BoxGameHeader,

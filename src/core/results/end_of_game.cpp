@@ -505,7 +505,7 @@ FinishGameResult FinishGame(ProgramState& state, std::string_view dateText) {
       state.box.GameFileName = BoxFileName(n);
       result.boxWritten = steps.Run("Box score " + state.box.GameFileName, [&] {
         // The number was free under every spelling of its name: the folder was listed for it.
-        SaveBoxScore(state, state.setup.LeagueFolder / state.box.GameFileName, today);
+        SaveBoxScore(state, state, state.setup.LeagueFolder / state.box.GameFileName, today);
       });
       if (!result.boxWritten) saveFailed = true;
     }

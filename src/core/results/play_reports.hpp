@@ -3,29 +3,32 @@
 // to the league members (a score, a milestone, a bad day) and, on the host of a network
 // game, the statistics update of the play just booked (and the play's narration before it).
 // Nothing listens unless a front end installs its own listener in ProgramState::playReports.
+// A listener is handed the game alone: what it sends is read from the game just played.
 
 namespace tolvane {
 
+struct Game;
 struct ProgramState;
 
 class PlayReports {
  public:
   virtual ~PlayReports() = default;
-  // A live score report of state.stats.LiveUpdateText.
-  virtual void SendLiveUpdates(const ProgramState& state) = 0;
+  // A live score report of game.stats.LiveUpdateText.
+  virtual void SendLiveUpdates(const Game& game) = 0;
   // The network host's narration and result of a scrimmage play, once its flag is decided.
-  virtual void SendPlayByPlay(const ProgramState& /*state*/) {}
-  // The network host's special-teams update of state.stats.SpecialUpdate ("UPDATESPECIAL").
-  virtual void SendSpecialUpdate(const ProgramState& /*state*/) {}
+  virtual void SendPlayByPlay(const Game& /*game*/) {}
+  // The network host's special-teams update of game.stats.SpecialUpdate ("UPDATESPECIAL").
+  virtual void SendSpecialUpdate(const Game& /*game*/) {}
   // The network host's update after a play (participants, game lines, play-log row).
-  virtual void SendStatsUpdate(const ProgramState& state) = 0;
+  virtual void SendStatsUpdate(const Game& game) = 0;
   // The network host's word to the client that the game is over ("GAMEDONE").
-  virtual void SendGameDone(const ProgramState& /*state*/) {}
+  virtual void SendGameDone(const Game& /*game*/) {}
   // The network host's line-ups of both teams after a player was taken out ("LINEUP").
-  virtual void SendLineup(const ProgramState& /*state*/) {}
+  virtual void SendLineup(const Game& /*game*/) {}
 };
 
-// The two calls as the engine makes them: nothing happens when no listener is installed.
+// The calls as the engine makes them, to the listener the program installed: nothing
+// happens when none is.
 void SendLiveUpdates(const ProgramState& state);
 void SendPlayByPlay(const ProgramState& state);
 void SendSpecialUpdate(const ProgramState& state);

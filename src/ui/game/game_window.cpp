@@ -1197,7 +1197,7 @@ void GameWindow::ShowReport(const QString& title, const std::vector<std::string>
 void GameWindow::BoxScoreView() {
   if (AtOpeningKickoff(state_, state_.rules) || !CallerGuards() || PlayClockTooShort(state_)) return;
   state_.teamSlots.ReportStatKind = StatKind::Game;
-  ShowReport("Box Score", BoxScoreLines(state_), "BOXSCORE");
+  ShowReport("Box Score", BoxScoreLines(state_, state_.setup.BoxStyle), "BOXSCORE");
 }
 
 void GameWindow::PbpView() {
