@@ -443,7 +443,7 @@ TEST(ChosenGame, RefusedThenSetUpTossedAndPlayedToItsEndWithoutAWindow) {
   choices.CoachTypes.fill(CoachKind::Computer);
   s.flow.CoinTossWinnerSlot = 1;
   s.flow.TossLoserSlot = 2;
-  ASSERT_TRUE(ApplyGameChoices(s, choices));
+  ASSERT_TRUE(ApplyGameChoices(s, s, choices));
   EXPECT_TRUE(s.switches.NoDisplayMode);
   EXPECT_EQ(s.situation.PlayCallMode, PlayPhase::Kickoff);
   RunOpeningToss(s);
@@ -451,7 +451,7 @@ TEST(ChosenGame, RefusedThenSetUpTossedAndPlayedToItsEndWithoutAWindow) {
   EXPECT_EQ(s.situation.OffenseSlot, f.CoinTossWinnerSlot);  // the computer winner receives
   EXPECT_EQ(f.OpeningReceiverSlot, f.CoinTossWinnerSlot);
   EXPECT_EQ(f.OpeningKickerSlot, f.TossLoserSlot);           // and kicks off the second half
-  EXPECT_FALSE(GameNeedsWindow(s));
+  EXPECT_FALSE(GameNeedsWindow(s, s));
 
   const InstantGameOutcome outcome = PlayInstantGame(s);
   EXPECT_TRUE(outcome.Played) << outcome.Failure;
@@ -477,7 +477,7 @@ TEST(ChosenGame, AHumanCoachOrTheRegularSpeedNeedsTheGameWindow) {
     s.situation.CoachTypes[1] = ParseCoachKind(c.visitor);
     s.situation.CoachTypes[2] = ParseCoachKind(c.home);
     s.setup.ComputerGameSpeed = c.speed;
-    EXPECT_EQ(GameNeedsWindow(s), c.window);
+    EXPECT_EQ(GameNeedsWindow(s, s), c.window);
   }
   GameSwitches w;
   w.GameInProgress = true;

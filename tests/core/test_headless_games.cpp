@@ -183,7 +183,7 @@ TEST(HeadlessGames, AComputerGameRunsByItsOwnSettingsAndLeavesTheProgramsAsTheyW
     request.Shown = c.shown;
     const ComputerGameOutcome outcome = PlayComputerGame(s, request);
     ASSERT_TRUE(outcome.Played) << outcome.Refusal;
-    EXPECT_EQ(s.InstantComputerGame(), c.instant);
+    EXPECT_EQ(InstantComputerGame(s.setup, s.run), c.instant);
     EXPECT_EQ(s.GameWritesTicker(), c.tickerWrites);
     EXPECT_EQ(LengthOf(s, "TICKER") > tickerBefore, c.tickerWrites);
     // The preferences, the rules and the installed routines are the program's, untouched.

@@ -25,7 +25,7 @@ class NoRoutines : public PlayRoutines {
   void StartPlayLogEntry(Game&) override {}
   void UpdatePlayStats(ProgramState&) override {}
   void FinishGame(ProgramState&) override {}
-  void SaveBoxScore(ProgramState&, const std::filesystem::path&) override {}
+  void SaveBoxScore(const League&, Game&, const std::filesystem::path&) override {}
   int PlayCount(const Game&) const override { return 0; }
   int PlayLogCount(const Game&) const override { return 0; }
   void AddPlayLogRow(Game&) override {}
@@ -125,7 +125,7 @@ TEST(ProgramState, AGamesOwnRunSettingsComeBeforeThePreferencesAndTheInstalledRo
     s.rules.TickerRule = c.ticker;
     s.run.Instant = c.instant;
     s.run.Ticker = c.writesTicker;
-    EXPECT_EQ(s.InstantComputerGame(), c.expectInstant) << static_cast<int>(c.speed);
+    EXPECT_EQ(InstantComputerGame(s.setup, s.run), c.expectInstant) << static_cast<int>(c.speed);
     EXPECT_EQ(s.GameWritesTicker(), c.expectTicker) << c.ticker;
   }
 

@@ -158,7 +158,7 @@ class StandInRoutines : public PlayRoutines {
     state.switches.GameDoneProcessed = true;
     ++finishedGames;
   }
-  void SaveBoxScore(ProgramState& state, const std::filesystem::path& file) override {
+  void SaveBoxScore(const League&, Game& state, const std::filesystem::path& file) override {
     savedFiles.push_back(file);
     // A saved game as big as a real one, marked with the play it follows.
     std::string content(200, '.');

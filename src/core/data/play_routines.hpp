@@ -9,6 +9,7 @@
 namespace tolvane {
 
 struct Game;
+struct League;
 struct ProgramState;
 struct RulesState;
 class Random;
@@ -54,12 +55,12 @@ class PlayRoutines {
 
   // Statistics, play log and box score.
   virtual void StartPlayLogEntry(Game& game) = 0;
-  // These three reach past the game: booking sends the host's statistics update through
-  // the report port and sets a league rule, the end of the game writes the league's files,
-  // and the box score reads the league's tables and preferences.
+  // These two reach past the game: booking sends the host's statistics update through the
+  // report port and sets a league rule, and the end of the game writes the league's files.
   virtual void UpdatePlayStats(ProgramState& state) = 0;
   virtual void FinishGame(ProgramState& state) = 0;  // end-of-game processing; runs once per game
-  virtual void SaveBoxScore(ProgramState& state, const std::filesystem::path& file) = 0;
+  // The box score reads the league's tables and preferences beside the game.
+  virtual void SaveBoxScore(const League& league, Game& game, const std::filesystem::path& file) = 0;
 
   virtual int PlayCount(const Game& game) const = 0;
   virtual int PlayLogCount(const Game& game) const = 0;

@@ -128,6 +128,12 @@ struct GameRun {
   std::shared_ptr<PlayRoutines> OwnRoutines;
 };
 
+// A game between two computer coaches runs at once: the game's own setting, or else the
+// preference.
+inline bool InstantComputerGame(const SetupState& setup, const GameRun& run) {
+  return run.Instant.value_or(setup.ComputerGameSpeed == GameSpeed::Instant);
+}
+
 // One game, from its start to its end: the teams in their slots, where the game stands, the
 // calls, the last play, the switches and flow of the game, its statistics, weather, stat
 // lists, box file, narration and odds. A start makes a new one (ProgramState::NewGame); of
@@ -181,8 +187,6 @@ struct ProgramState : League, Game, GamePorts {
   PlayRoutines* GameRoutines() const {
     return playRoutines != nullptr ? playRoutines : run.OwnRoutines.get();
   }
-  // The game runs at once when both coaches are computers: its own setting, or the preference.
-  bool InstantComputerGame() const { return run.Instant.value_or(setup.ComputerGameSpeed == GameSpeed::Instant); }
   // The game writes the score ticker: its own setting, or the league's rule.
   bool GameWritesTicker() const { return run.Ticker.value_or(rules.TickerRule); }
 };

@@ -46,7 +46,7 @@ void SaveHaltedGame(ProgramState& state) {
       CopyFile(file, state.LeagueFile("Previous Play.HAL"));
       if (s.QuarterClock <= 40) CopyFile(file, state.LeagueFile("Quarter" + NumberText(s.Quarter) + ".HAL"));
     }
-    state.GameRoutines()->SaveBoxScore(state, file);
+    state.GameRoutines()->SaveBoxScore(state, state, file);
   } catch (const std::exception& e) {
     // The play goes on; the next play saves again.
     RecordStepFailure(state, "Autosave", e.what());

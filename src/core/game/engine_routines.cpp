@@ -51,8 +51,8 @@ void EngineRoutines::CallDefensePlay(Game& game, Random& rng) { tolvane::CallDef
 void EngineRoutines::StartPlayLogEntry(Game& game) { tolvane::StartPlayLogEntry(game); }
 void EngineRoutines::UpdatePlayStats(ProgramState& state) { tolvane::UpdatePlayStats(state); }
 void EngineRoutines::FinishGame(ProgramState& state) { tolvane::FinishGame(state); }
-void EngineRoutines::SaveBoxScore(ProgramState& state, const std::filesystem::path& file) {
-  tolvane::SaveBoxScore(state, state, file);
+void EngineRoutines::SaveBoxScore(const League& league, Game& game, const std::filesystem::path& file) {
+  tolvane::SaveBoxScore(league, game, file);
 }
 
 int EngineRoutines::PlayCount(const Game& game) const { return game.situation.PlayCount; }

@@ -208,7 +208,7 @@ void InitAutoplayGame(ProgramState& state) {
   // Two computer coaches: a random toss, and the winner receives.
   if (BothComputer(s)) {
     w.ComputerOnlyGame = true;
-    if (state.InstantComputerGame()) f.GamePbpSpeed = 0;
+    if (InstantComputerGame(state.setup, state.run)) f.GamePbpSpeed = 0;
   }
   if (w.ComputerOnlyGame) {
     f.CoinTossWinnerSlot = static_cast<int>(state.RandomNumber(2));

@@ -240,7 +240,7 @@ void SetPlaybox(ProgramState& state) {
   if (s.DefenseLineupNumber < 1) s.DefenseLineupNumber = 1;
   if (s.SpecialFormation != 0 && Shown(state)) state.display->DrawOffenseFormation(state);
   const bool client = w.InternetClient;
-  const bool instant = state.InstantComputerGame();
+  const bool instant = InstantComputerGame(state.setup, state.run);
   if (!client)
     w.NoDisplayMode = ValidSlot(s.OffenseSlot) && ValidSlot(s.DefenseSlot) &&
                       CoachOf(state, s.OffenseSlot) == CoachKind::Computer &&

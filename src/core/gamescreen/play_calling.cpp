@@ -437,7 +437,7 @@ void ActivateGame(ProgramState& state) {
     RedrawGame(state, *state.display);
     return;
   }
-  const bool instant = state.InstantComputerGame();
+  const bool instant = InstantComputerGame(state.setup, state.run);
   if (!ValidSlot(s.OffenseSlot) || !ValidSlot(s.DefenseSlot))
     w.NoDisplayMode = true;
   else if (BothComputer(s) && instant)

@@ -69,9 +69,9 @@ void CancelChosenGame(GameSwitches& w) {
   w.RefreshNews = true;
 }
 
-bool ApplyGameChoices(ProgramState& state, const GameChoices& choices) {
-  GameSwitches& w = state.switches;
-  Situation& s = state.situation;
+bool ApplyGameChoices(League& league, Game& game, const GameChoices& choices) {
+  GameSwitches& w = game.switches;
+  Situation& s = game.situation;
   // 4.2-4.5
   s.CoachTypes = choices.CoachTypes;
   if (w.GameType == GameKind::League) w.ScenarioGame = false;
@@ -81,7 +81,7 @@ bool ApplyGameChoices(ProgramState& state, const GameChoices& choices) {
   w.ZoomTarget = choices.ZoomIndex >= 0 && choices.ZoomIndex < static_cast<int>(zooms.size())
                      ? zooms[choices.ZoomIndex].target
                      : Zoom::None;
-  state.flow.GamePbpSpeed = state.setup.PbpSpeed;
+  game.flow.GamePbpSpeed = league.setup.PbpSpeed;
 
   // 4.6 A scenario between two computer coaches is left to the scenario's own start.
   bool newGame = !w.GameStarted;
@@ -91,13 +91,13 @@ bool ApplyGameChoices(ProgramState& state, const GameChoices& choices) {
     newGame = false;
   }
   // 4.7-4.8
-  state.setup.BoxStyle = choices.ExpandedBoxScore ? BoxScoreStyle::Expanded : BoxScoreStyle::Traditional;
-  if (newGame) SetNewGameState(state, state.rules, state.rng, choices.ReceiveFirstHalf);
+  league.setup.BoxStyle = choices.ExpandedBoxScore ? BoxScoreStyle::Expanded : BoxScoreStyle::Traditional;
+  if (newGame) SetNewGameState(game, league.rules, league.rng, choices.ReceiveFirstHalf);
   // 4.9-4.11
-  ApplyZoom(state, state.rules);
-  if (BothComputer(s) && state.InstantComputerGame())
+  ApplyZoom(game, league.rules);
+  if (BothComputer(s) && InstantComputerGame(league.setup, game.run))
     w.NoDisplayMode = true;
-  SaveSetup(state);
+  SaveSetup(league);
   return newGame;
 }
 
@@ -111,10 +111,10 @@ void RunOpeningToss(ProgramState& state) {
   AnnounceCoinToss(state);
 }
 
-bool GameNeedsWindow(const ProgramState& state) {
-  const PerSlot<CoachKind>& coaches = state.situation.CoachTypes;
+bool GameNeedsWindow(const League& league, const Game& game) {
+  const PerSlot<CoachKind>& coaches = game.situation.CoachTypes;
   if (coaches[1] == CoachKind::Human || coaches[2] == CoachKind::Human) return true;
-  return !state.InstantComputerGame();
+  return !InstantComputerGame(league.setup, game.run);
 }
 
 InstantGameOutcome PlayInstantGame(ProgramState& state) {

@@ -40,15 +40,15 @@ struct GameChoices {
 
 // "&Ok" with a game in progress, up to the scenario window. Returns true when a new game
 // is to be set going: the caller then shows the scenario window of a scenario game and
-// runs RunOpeningToss.
-bool ApplyGameChoices(ProgramState& state, const GameChoices& choices);
+// runs RunOpeningToss. The box-score style goes into the preferences, which are saved.
+bool ApplyGameChoices(League& league, Game& game, const GameChoices& choices);
 
 // The opening toss: drawn, then announced (the toss window for a human winner).
 void RunOpeningToss(ProgramState& state);
 
 // After the preferences: the game window is needed for a human coach, or two computer
 // coaches at the regular speed.
-bool GameNeedsWindow(const ProgramState& state);
+bool GameNeedsWindow(const League& league, const Game& game);
 
 struct InstantGameOutcome {
   bool Played = false;

@@ -667,7 +667,7 @@ void GameSetupWindow::Ok() {
     choices.ZoomIndex = zoom_->currentIndex();
     choices.ExpandedBoxScore = expanded_->isChecked();
     choices.ReceiveFirstHalf = receive_->isChecked();
-    const bool newGame = ApplyGameChoices(st, choices);
+    const bool newGame = ApplyGameChoices(st, st, choices);
     formOpen_ = false;
     if (newGame && w.ScenarioGame && windows_.Has("SCENARIOFORM")) windows_.Open("SCENARIOFORM", Modality::Modal);
     if (newGame) RunOpeningToss(st);

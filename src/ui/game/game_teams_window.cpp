@@ -258,7 +258,7 @@ void GameTeamsWindow::StartGameOrStop() {
   GameSwitches& w = state_.switches;
   w.NoDisplayMode = false;
   w.ComputerOnlyGame = false;
-  if (GameNeedsWindow(state_)) {
+  if (GameNeedsWindow(state_, state_)) {
     if (windows_.Has("GAMEFORM")) {
       windows_.Open("GAMEFORM", Modality::Modeless);
       return;
