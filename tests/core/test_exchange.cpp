@@ -626,8 +626,14 @@ TEST(TeamImport, TeamSevenOfAnotherLeagueBecomesTwelveHereAndTheOtherLeagueStays
   EXPECT_EQ(ImportTeam(s, source, 7, 0).failure, kNoTargetText);
   EXPECT_EQ(ImportTeam(s, source, 9, 12).failure, kNoTeamChosenText);
 
+  // Team 3 sits in the program's slot 1 with a change not saved; the import leaves it there.
+  LoadTeam(s, s, 1, 3);
+  s.teamSlots.Players(1, 1).RushingUsage = 7;
+  const std::string slotPlayer = s.teamSlots.Players(1, 1).FullName;
   const TeamImportOutcome out = ImportTeam(s, source, 7, 12);
   ASSERT_TRUE(out.imported) << out.failure;
+  EXPECT_EQ(s.teamSlots.Players(1, 1).FullName, slotPlayer);
+  EXPECT_EQ(s.teamSlots.Players(1, 1).RushingUsage, 7);
   EXPECT_EQ(Differences(sourceBefore, FilesOf(source)), std::vector<std::string>{});
   EXPECT_EQ(TrimRight(s.league.TeamCities[12]), name);
   ProgramState fresh;
