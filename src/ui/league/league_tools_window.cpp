@@ -164,12 +164,14 @@ void LeagueToolsWindow::Command2_Click() {
 
 void LeagueToolsWindow::Command3_Click() {
   const RosterTasks tasks = CheckedRosterTasks();
-  RunTasks(RosterTasksQuestion(state_), [&](ToolProgress& progress) { return RunRosterTasks(state_, state_, tasks, progress); });
+  RunTasks(RosterTasksQuestion(state_),
+           [&](ToolProgress& progress) { return RunRosterTasks(state_, state_, tasks, progress); });
 }
 
 void LeagueToolsWindow::Command4_Click() {
   const DraftTasks tasks = CheckedDraftTasks();
-  RunTasks(DraftTasksQuestion(state_), [&](ToolProgress& progress) { return RunDraftTasks(state_, state_, tasks, progress); });
+  RunTasks(DraftTasksQuestion(state_),
+           [&](ToolProgress& progress) { return RunDraftTasks(state_, state_, tasks, progress); });
 }
 
 void LeagueToolsWindow::Command1_Click() { reject(); }
