@@ -19,7 +19,7 @@ void MakeDefaultSampleLeague(benchmark::State& st) {
   for (auto _ : st) {
     tolvane::SampleLeagueOptions options;
     options.Name = "League " + std::to_string(++n);
-    benchmark::DoNotOptimize(tolvane::MakeSampleLeague(*state, options));
+    benchmark::DoNotOptimize(tolvane::MakeSampleLeague(*state, *state, options));
   }
 }
 BENCHMARK(MakeDefaultSampleLeague)->Unit(benchmark::kMillisecond);

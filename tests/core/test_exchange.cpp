@@ -29,6 +29,7 @@
 #include "core/season/computer_game.hpp"
 #include "support/sample_league.hpp"
 #include "support/temp_folder.hpp"
+#include "support/test_league.hpp"
 
 namespace tolvane {
 namespace {
@@ -566,6 +567,34 @@ TEST(CoachExchange, AFileNamingNoTeamOfTheLeagueIsRefusedAndKept) {
   EXPECT_EQ(Differences(before, FilesOf(s.setup.LeagueFolder)), std::vector<std::string>{});
 }
 
+// Export and import load their teams into a game of their own: team 3 stays in the
+// program's slot 1 with its change unsaved.
+TEST(CoachExchange, ExportAndImportLeaveTheTeamInTheGameSlotAlone) {
+  test::SampleLeague league{4, 3};
+  test::TempFolder exchange;
+  ProgramState& s = *league.state;
+  LoadTeam(s, s, 1, 3);
+  s.teamSlots.Players(1, 1).RushingUsage = 7;
+  const SlotState& ts = s.teamSlots;
+  const int players = ts.PlayerCounts[1];
+  const std::string first = ts.Players(1, 1).FullName;
+  const CoachProgramRecord coach = ts.CoachPrograms[1];
+  auto slotUnchanged = [&] {
+    EXPECT_EQ(ts.PlayerCounts[1], players);
+    EXPECT_EQ(ts.Players(1, 1).FullName, first);
+    EXPECT_EQ(ts.Players(1, 1).RushingUsage, 7);
+    EXPECT_EQ(ts.CoachPrograms[1], coach);
+  };
+
+  ASSERT_TRUE(ExportCoaches(s, {1, 2}, exchange.path()).ok());
+  slotUnchanged();
+  const auto results = ImportCoaches(s, exchange.path(), CoachFilesIn(exchange.path()));
+  ASSERT_EQ(results.size(), 2u);
+  for (const CoachImportResult& r : results) EXPECT_TRUE(r.imported) << r.failure;
+  slotUnchanged();
+  EXPECT_NE(test::ReadRoster(s.setup.LeagueFolder, 3).front().Player.RushingUsage, 7);
+}
+
 TEST(CoachExchange, TwoTeamsOfOneNameGetTwoFiles) {
   test::SampleLeague league{4, 3};
   test::TempFolder exchange;
@@ -597,8 +626,14 @@ TEST(TeamImport, TeamSevenOfAnotherLeagueBecomesTwelveHereAndTheOtherLeagueStays
   EXPECT_EQ(ImportTeam(s, source, 7, 0).failure, kNoTargetText);
   EXPECT_EQ(ImportTeam(s, source, 9, 12).failure, kNoTeamChosenText);
 
+  // Team 3 sits in the program's slot 1 with a change not saved; the import leaves it there.
+  LoadTeam(s, s, 1, 3);
+  s.teamSlots.Players(1, 1).RushingUsage = 7;
+  const std::string slotPlayer = s.teamSlots.Players(1, 1).FullName;
   const TeamImportOutcome out = ImportTeam(s, source, 7, 12);
   ASSERT_TRUE(out.imported) << out.failure;
+  EXPECT_EQ(s.teamSlots.Players(1, 1).FullName, slotPlayer);
+  EXPECT_EQ(s.teamSlots.Players(1, 1).RushingUsage, 7);
   EXPECT_EQ(Differences(sourceBefore, FilesOf(source)), std::vector<std::string>{});
   EXPECT_EQ(TrimRight(s.league.TeamCities[12]), name);
   ProgramState fresh;

@@ -53,7 +53,7 @@ struct FoldersTest : ::testing::Test {
 TEST_F(FoldersTest, AFolderWithoutRulesStartsFromTheFixedDefaults) {
   const fs::path other = program / "Other";
   fs::create_directories(other);
-  ASSERT_TRUE(ChooseLeagueFolder(s, other));
+  ASSERT_TRUE(ChooseLeagueFolder(s, s, other));
   EXPECT_EQ(s.setup.LeagueFolder, other);
   EXPECT_TRUE(s.switches.RefreshNews);
   const RulesState& r = s.rules;
@@ -76,7 +76,7 @@ TEST_F(FoldersTest, AFolderWithoutRulesStartsFromTheFixedDefaults) {
   EXPECT_EQ(fresh.setup.LeagueFolder, other);
 
   // Back to the sample league, named with a trailing separator: its own rules again.
-  ASSERT_TRUE(ChooseLeagueFolder(s, sample.string() + "/"));
+  ASSERT_TRUE(ChooseLeagueFolder(s, s, sample.string() + "/"));
   EXPECT_EQ(s.setup.LeagueFolder, sample);
   EXPECT_EQ(s.rules.SalaryCapAmount, 90000);
   EXPECT_EQ(s.rules.LeagueRules.QuarterMinutes, 10);
@@ -89,7 +89,7 @@ TEST_F(FoldersTest, AFolderThatCannotBeOpenedLeavesEverythingAsItWas) {
   WriteWholeFile(plainFile, "x");
   for (const fs::path& bad : {program / "Missing", plainFile}) {
     s.silentMessages.shown.clear();
-    EXPECT_FALSE(ChooseLeagueFolder(s, bad)) << bad;
+    EXPECT_FALSE(ChooseLeagueFolder(s, s, bad)) << bad;
     EXPECT_EQ(s.setup.LeagueFolder, sample);
     EXPECT_EQ(ReadWholeFile(FindFile(program, "SETWINFB.DAT")), setup);
     ASSERT_EQ(Shown().size(), 1u);
@@ -111,7 +111,7 @@ TEST_F(FoldersTest, ALeagueAnotherProgramWritesToIsRefusedAndTheHoldMovesWithThe
     // Another program has it: nothing of it is loaded or written, the league stays.
     LeagueLockResult theirs = TryLockLeague(other, "tolvane-cli");
     ASSERT_TRUE(theirs.lock) << theirs.message;
-    EXPECT_FALSE(ChooseLeagueFolder(s, other));
+    EXPECT_FALSE(ChooseLeagueFolder(s, s, other));
     EXPECT_EQ(s.setup.LeagueFolder, sample);
     EXPECT_EQ(ReadWholeFile(FindFile(program, "SETWINFB.DAT")), setup);
     EXPECT_EQ(Names(other), std::vector<std::string>{"LEAGUE.LCK"});
@@ -120,7 +120,7 @@ TEST_F(FoldersTest, ALeagueAnotherProgramWritesToIsRefusedAndTheHoldMovesWithThe
     EXPECT_TRUE(hold.Holds(sample));
   }
   // Free again: chosen, held, and the league left behind is free for others.
-  ASSERT_TRUE(ChooseLeagueFolder(s, other));
+  ASSERT_TRUE(ChooseLeagueFolder(s, s, other));
   EXPECT_TRUE(hold.Holds(other));
   EXPECT_FALSE(hold.Holds(sample));
   EXPECT_TRUE(TryLockLeague(sample, "tolvane-cli").lock);
@@ -130,14 +130,14 @@ TEST_F(FoldersTest, ALeagueAnotherProgramWritesToIsRefusedAndTheHoldMovesWithThe
 
 TEST_F(FoldersTest, ABlankLeagueInANewFolderOnly) {
   const fs::path blank = program / "Blank";
-  ASSERT_TRUE(CreateBlankLeague(s, blank.string() + "  "));
+  ASSERT_TRUE(CreateBlankLeague(s, s, blank.string() + "  "));
   EXPECT_EQ(s.setup.LeagueFolder, blank);
   EXPECT_EQ(s.rules.LeagueName, "League");
   EXPECT_TRUE(NamedTeams(s).empty());
   for (const char* name : {"CITY", "DIVISION", "RULES", "RULES2001"}) EXPECT_TRUE(fs::exists(blank / name)) << name;
 
   s.silentMessages.shown.clear();
-  EXPECT_FALSE(CreateBlankLeague(s, sample.string()));
+  EXPECT_FALSE(CreateBlankLeague(s, s, sample.string()));
   ASSERT_EQ(Shown().size(), 1u);
   EXPECT_EQ(Shown()[0].text, sample.string() + " already exists!");
   EXPECT_EQ(Shown()[0].title, "Folder already exists!");
@@ -180,7 +180,7 @@ TEST_F(FoldersTest, TheBackupKeepsTheWholeLeague) {
   WriteWholeFile(sample / "Notes LEAGUE.TXT", "\"league\"\r\n");
   WriteWholeFile(sample / "notes Old Town.txt", "\"old\"\r\n");
   WriteWholeFile(sample / "A @ B.HAL", "halted");
-  ASSERT_TRUE(ChooseLeagueFolder(s, sample));  // reads the address book, creating it
+  ASSERT_TRUE(ChooseLeagueFolder(s, s, sample));  // reads the address book, creating it
   const fs::path backup = program / "Backup";
   fs::create_directories(backup);
   WriteWholeFile(backup / "rules", "stale");  // an earlier copy in another case is replaced

@@ -6,6 +6,7 @@
 // deletes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,11 @@
 #include "core/data/season_files.hpp"
 #include "core/data/team_load.hpp"
 #include "core/data/team_save.hpp"
+#include "core/gamescreen/team_analyses.hpp"
 #include "core/league/league_tools.hpp"
+#include "core/season/season_projection.hpp"
+#include "core/season/starter_list.hpp"
+#include "core/season/statistics_check.hpp"
 #include "support/sample_league.hpp"
 #include "support/test_league.hpp"
 
@@ -62,13 +67,13 @@ TEST_F(ToolsTest, WeeksOffRestEveryPlayerAndNinetyNineHealsEveryInjury) {
   };
   Change(1, injure);
   Change(3, injure);
-  EXPECT_TRUE(RunStatisticsTasks(s, StatisticsTasks{false, false, "3"}, progress).ok());
+  EXPECT_TRUE(RunStatisticsTasks(s, s, StatisticsTasks{false, false, "3"}, progress).ok());
   for (int team : {1, 3}) {
     const auto roster = Roster(team);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(roster[i].Player.InjuryGames, afterThree[i]) << team << "/" << i;
   }
   Change(1, injure);
-  EXPECT_TRUE(RunStatisticsTasks(s, StatisticsTasks{false, false, "99"}, progress).ok());
+  EXPECT_TRUE(RunStatisticsTasks(s, s, StatisticsTasks{false, false, "99"}, progress).ok());
   for (int team : {1, 2, 3})
     for (const PlayerEntry& e : Roster(team)) EXPECT_EQ(e.Player.InjuryGames, 0) << team;
   EXPECT_TRUE(s.switches.RefreshNews);
@@ -106,7 +111,7 @@ TEST_F(ToolsTest, UsageActiveAndDepthChartsForEveryTeam) {
   });
   RosterTasks tasks;
   tasks.usage = tasks.active = tasks.depthCharts = true;
-  EXPECT_TRUE(RunRosterTasks(s, tasks, progress).ok());
+  EXPECT_TRUE(RunRosterTasks(s, s, tasks, progress).ok());
   int ranked = 0;
   for (int team : {1, 2, 3})
     for (const PlayerEntry& e : Roster(team)) {
@@ -135,7 +140,7 @@ TEST_F(ToolsTest, AutofillAndCoachesSkipTeamsOfFewerThanThirtyPlayers) {
 
   RosterTasks tasks;
   tasks.autofill = tasks.coaches = true;
-  EXPECT_TRUE(RunRosterTasks(s, tasks, progress).ok());
+  EXPECT_TRUE(RunRosterTasks(s, s, tasks, progress).ok());
 
   EXPECT_EQ(File("FB3.3"), smallRoster);
   EXPECT_EQ(Coach(3), smallCoach);
@@ -202,7 +207,7 @@ TEST_F(ToolsTest, ReleasingMovesEveryPlayerToTheFreeAgentsThenErasingKeepsThem) 
 
   DraftTasks release;
   release.releasePlayers = true;
-  EXPECT_TRUE(RunDraftTasks(s, release, progress).ok());
+  EXPECT_TRUE(RunDraftTasks(s, s, release, progress).ok());
 
   // Every player, in team order, now a free agent with real-life usage and no places.
   const Bytes agents = File("AGENTS");
@@ -227,7 +232,7 @@ TEST_F(ToolsTest, ReleasingMovesEveryPlayerToTheFreeAgentsThenErasingKeepsThem) 
 
   DraftTasks erase;
   erase.eraseTeams = true;
-  EXPECT_TRUE(RunDraftTasks(s, erase, progress).ok());
+  EXPECT_TRUE(RunDraftTasks(s, s, erase, progress).ok());
   EXPECT_EQ(File("AGENTS"), agents);
   EXPECT_TRUE(NamedTeams(s).empty());
   LoadCities(s);
@@ -247,7 +252,7 @@ TEST_F(ToolsTest, RecordsResetAndHaltedGamesGoWithTheStatisticsCommand) {
 
   StatisticsTasks tasks;
   tasks.resetRecords = true;
-  EXPECT_TRUE(RunStatisticsTasks(s, tasks, progress).ok());
+  EXPECT_TRUE(RunStatisticsTasks(s, s, tasks, progress).ok());
   LoadRecords(s);
   for (const LeagueRecordEntry& e : s.league.LeagueRecords) EXPECT_EQ(e, LeagueRecordEntry{});
   EXPECT_FALSE(fs::exists(folder / "ABC @ XYZ.HAL"));
@@ -257,7 +262,7 @@ TEST_F(ToolsTest, RecordsResetAndHaltedGamesGoWithTheStatisticsCommand) {
 
   // Nothing checked: the halted games still go.
   WriteWholeFile(folder / "ABC @ XYZ.HAL", "x");
-  EXPECT_TRUE(RunStatisticsTasks(s, StatisticsTasks{}, progress).ok());
+  EXPECT_TRUE(RunStatisticsTasks(s, s, StatisticsTasks{}, progress).ok());
   EXPECT_FALSE(fs::exists(folder / "ABC @ XYZ.HAL"));
 }
 
@@ -321,7 +326,7 @@ TEST_F(ToolsTest, TheRosterToolsLeaveTheTeamsInTheGameSlotsAlone) {
                         Case{"usage", {.usage = true}}, Case{"autofill", {.autofill = true}},
                         Case{"coaches", {.coaches = true}}, Case{"depth charts", {.depthCharts = true}}}) {
     SCOPED_TRACE(c.name);
-    EXPECT_TRUE(RunRosterTasks(s, c.tasks, progress).ok());
+    EXPECT_TRUE(RunRosterTasks(s, s, c.tasks, progress).ok());
     EXPECT_EQ(s.teamSlots.SlotTeamNumbers[1], 2);
     EXPECT_EQ(s.teamSlots.PlayerCounts[1], players);
     EXPECT_EQ(s.teamSlots.Players(1, 1).RushingUsage, 7);
@@ -330,6 +335,42 @@ TEST_F(ToolsTest, TheRosterToolsLeaveTheTeamsInTheGameSlotsAlone) {
   const ToolReport weeks = WeeksOff(s, 1, progress);
   EXPECT_TRUE(weeks.ok());
   EXPECT_EQ(s.teamSlots.Players(1, 1).RushingUsage, 7);
+  // The statistics command resets every team through a game of its own as well.
+  StatisticsTasks reset;
+  reset.resetStats = true;
+  EXPECT_TRUE(RunStatisticsTasks(s, s, reset, progress).ok());
+  EXPECT_EQ(s.teamSlots.SlotTeamNumbers[1], 2);
+  EXPECT_EQ(s.teamSlots.PlayerCounts[1], players);
+  EXPECT_EQ(s.teamSlots.Players(1, 1).RushingUsage, 7);
+  EXPECT_NE(Roster(2).front().Player.RushingUsage, 7);
+}
+
+// The reports and the projection load the teams with a copy of the league into a game of
+// their own: the team in the program's slot stays, unsaved, and the league's season length
+// (which loading a team raises to 10) stays as it was.
+TEST_F(ToolsTest, TheReportsAndTheProjectionLeaveTheGameSlotsAndTheLeagueAlone) {
+  LoadTeam(s, s, 1, 2);
+  s.teamSlots.Players(1, 1).RushingUsage = 7;
+  const int players = s.teamSlots.PlayerCounts[1];
+  s.rules.LeagueSeasonGames = 5;
+  struct Case {
+    const char* name;
+    std::function<void()> run;
+  };
+  const Case cases[] = {
+      {"starter lists", [&] { EXPECT_EQ(StarterLists(s).size(), 3u); }},
+      {"team analyses", [&] { EXPECT_EQ(GatherTeamAnalyses(s, {1, 2, 3}).size(), 3u); }},
+      {"statistics check", [&] { EXPECT_FALSE(StatisticsCheckReport(s).empty()); }},
+      {"projection", [&] { EXPECT_EQ(ProjectSeason(s).teams, 3); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.run();
+    EXPECT_EQ(s.teamSlots.PlayerCounts[1], players);
+    EXPECT_EQ(s.teamSlots.Players(1, 1).RushingUsage, 7);
+    EXPECT_EQ(s.rules.LeagueSeasonGames, 5);
+  }
+  EXPECT_NE(Roster(2).front().Player.RushingUsage, 7);
 }
 
 }  // namespace

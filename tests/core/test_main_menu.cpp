@@ -35,11 +35,11 @@ TEST_F(MainMenuTest, StartUpResetsTheGameAndPreparesTheFolders) {
   state->teamSlots.SlotTeams[1].City = "Stale";
   state->lastPlay.Tackler = 12;
 
-  ASSERT_EQ(InitializeMainMenu(*state), StartupOutcome::Ready);
+  ASSERT_EQ(InitializeMainMenu(*state, *state), StartupOutcome::Ready);
   EXPECT_FALSE(sw.PlayoffGame);
   EXPECT_EQ(state->lastPlay.Tackler, 0);  // the per-play reset
 
-  ASSERT_EQ(LoadMainMenu(*state), StartupOutcome::Ready);
+  ASSERT_EQ(LoadMainMenu(*state, *state), StartupOutcome::Ready);
   EXPECT_TRUE(sw.RefreshNews);
   EXPECT_FALSE(sw.GameInProgress);
   EXPECT_FALSE(sw.GameStarted);
@@ -52,22 +52,22 @@ TEST_F(MainMenuTest, StartUpResetsTheGameAndPreparesTheFolders) {
   EXPECT_TRUE(fs::is_directory(state->setup.PhotoFolder));
   EXPECT_TRUE(fs::is_directory(state->setup.LogoFolder));
   // Existing folders are no error.
-  EXPECT_EQ(LoadMainMenu(*state), StartupOutcome::Ready);
+  EXPECT_EQ(LoadMainMenu(*state, *state), StartupOutcome::Ready);
   EXPECT_EQ(CurrentLeagueText(*state), "Current League " + dir.path().string());
 }
 
 TEST_F(MainMenuTest, PictureFoldersThatCannotBeMadeAreIgnored) {
   std::ofstream(dir.path() / "TeamLogos") << "a file in the way";
-  ASSERT_EQ(InitializeMainMenu(*state), StartupOutcome::Ready);
-  EXPECT_EQ(LoadMainMenu(*state), StartupOutcome::Ready);
+  ASSERT_EQ(InitializeMainMenu(*state, *state), StartupOutcome::Ready);
+  EXPECT_EQ(LoadMainMenu(*state, *state), StartupOutcome::Ready);
   EXPECT_EQ(state->setup.LogoFolder, dir.path() / "TeamLogos");
   EXPECT_TRUE(fs::is_directory(state->setup.PhotoFolder));
 }
 
 TEST_F(MainMenuTest, ForeignStadiumTableStopsTheLoading) {
-  ASSERT_EQ(InitializeMainMenu(*state), StartupOutcome::Ready);
+  ASSERT_EQ(InitializeMainMenu(*state, *state), StartupOutcome::Ready);
   std::ofstream(dir.path() / "FBPARKS", std::ios::trunc) << std::string(130, 'x');
-  EXPECT_EQ(LoadMainMenu(*state), StartupOutcome::FatalStop);
+  EXPECT_EQ(LoadMainMenu(*state, *state), StartupOutcome::FatalStop);
   ASSERT_EQ(state->silentMessages.shown.size(), 1u);
   EXPECT_EQ(state->silentMessages.shown[0].icon, MessageIcon::Critical);
 }
@@ -75,8 +75,8 @@ TEST_F(MainMenuTest, ForeignStadiumTableStopsTheLoading) {
 TEST_F(MainMenuTest, UnusableLeagueFolderIsToldOnceAndTheSessionStaysOnTheProgramFolder) {
   const fs::path gone = dir.path() / "gone";
   PointSetupAt(gone);
-  ASSERT_EQ(InitializeMainMenu(*state), StartupOutcome::Ready);
-  ASSERT_EQ(LoadMainMenu(*state), StartupOutcome::Ready);
+  ASSERT_EQ(InitializeMainMenu(*state, *state), StartupOutcome::Ready);
+  ASSERT_EQ(LoadMainMenu(*state, *state), StartupOutcome::Ready);
   ReloadOutsideGame(*state);
   EXPECT_EQ(state->silentMessages.shown.size(), 1u);
   EXPECT_EQ(state->setup.LeagueFolder, dir.path());

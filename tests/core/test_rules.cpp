@@ -5,6 +5,7 @@
 #include "core/data/files.hpp"
 #include "core/data/legacy_files.hpp"
 #include "core/data/rules.hpp"
+#include "core/data/team_load.hpp"
 #include "support/temp_folder.hpp"
 #include "support/test_league.hpp"
 
@@ -263,13 +264,21 @@ TEST_F(RulesTest, ValuesOfARuleRecordWithItsMarksAreKept) {
   EXPECT_EQ(rules.LeagueRules.InjuryFrequency, 3);
 }
 
-TEST_F(RulesTest, NothingChangesDuringAGame) {
-  state->switches.GameInProgress = true;
-  rules.LeagueName = "Mid-game";
+// Team 1 passes through a game of the rules' own: the team in the program's slot 1 stays
+// there with its change unsaved, and the replay challenges follow team 1's season, not
+// that of the team in the slot.
+TEST_F(RulesTest, TheTeamInTheGameSlotStaysWhereItIs) {
+  test::WriteTeam(dir.path(), test::SmallTestTeam(1, "Firstburg", 2001));
+  test::WriteTeam(dir.path(), test::SmallTestTeam(2, "Oldtown", 1970));
+  LoadTeam(*state, *state, 1, 2);
+  state->teamSlots.Players(1, 1).RushingUsage = 7;
+  const Bytes roster2 = ReadWholeFile(test::RosterPath(dir.path(), 2));
+
   LoadRules(*state);
-  EXPECT_EQ(rules.LeagueName, "Mid-game");
-  EXPECT_FALSE(fs::exists(dir.path() / "RULES"));
-  EXPECT_FALSE(fs::exists(dir.path() / "TEAMS"));
+  EXPECT_EQ(state->teamSlots.SlotTeams[1].BaseYear, 1970);
+  EXPECT_EQ(state->teamSlots.Players(1, 1).RushingUsage, 7);
+  EXPECT_EQ(ReadWholeFile(test::RosterPath(dir.path(), 2)), roster2);
+  EXPECT_EQ(rules.LeagueRules.ReplayChallenges, 2);
 }
 
 TEST_F(RulesTest, LoadingTheRulesConvertsAnOlderLeague) {

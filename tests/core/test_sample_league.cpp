@@ -577,7 +577,7 @@ TEST(SampleLeague, RefusesBeforeWritingAnything) {
   const fs::path current = state->setup.LeagueFolder;
 
   auto refused = [&](SampleLeagueOptions options) {
-    EXPECT_THROW(MakeSampleLeague(*state, options), std::invalid_argument);
+    EXPECT_THROW(MakeSampleLeague(*state, *state, options), std::invalid_argument);
     EXPECT_EQ(state->setup.LeagueFolder, current);
   };
   SampleLeagueOptions options;
@@ -602,7 +602,21 @@ TEST(SampleLeague, RefusesBeforeWritingAnything) {
   state->league.Stadiums.resize(20);
   refused(options);
   EXPECT_FALSE(fs::exists(dir.path() / "Crowded"));
+  // A game in progress plays on in its league.
+  options.Teams = 2;
+  state->switches.GameInProgress = true;
+  refused(options);
+  EXPECT_FALSE(fs::exists(dir.path() / "Crowded"));
   EXPECT_TRUE(FolderBytes(dir.path()) == before);
+}
+
+// The teams are built in a game of the generator's own: the program's slots stay empty.
+TEST(SampleLeague, TheGameSlotsAreNotTouched) {
+  test::SampleLeague league{4, 2};
+  const SlotState& ts = league.state->teamSlots;
+  EXPECT_EQ(ts.SlotTeamNumbers[1], 0);
+  EXPECT_EQ(ts.PlayerCounts[1], 0);
+  EXPECT_EQ(ts.Players(1, 1).FullName, PlayerRecord{}.FullName);
 }
 
 TEST(SampleLeague, ApportionKeepsTotalsAndCaps) {

@@ -53,7 +53,7 @@ TEST(InstallSeason, AFolderWithAnArchiveBecomesTheCurrentLeague) {
   const fs::path target = program / "Installed";
   LibzipService zip;
   s.silentMessages.shown.clear();
-  const InstallOutcome outcome = InstallSeason(s, disk, target.string(), zip);
+  const InstallOutcome outcome = InstallSeason(s, s, disk, target.string(), zip);
   ASSERT_TRUE(outcome.installed);
 
   // The listed members are there under their names, the others stay packed, the hostile
@@ -88,7 +88,7 @@ TEST(InstallSeason, PlainFilesAloneInstallByCopying) {
   const fs::path target = program / "Copied";
   LibzipService zip;
   s.silentMessages.shown.clear();
-  ASSERT_TRUE(InstallSeason(s, s.setup.LeagueFolder, target.string(), zip).installed);
+  ASSERT_TRUE(InstallSeason(s, s, s.setup.LeagueFolder, target.string(), zip).installed);
   EXPECT_EQ(s.setup.LeagueFolder, target);
   EXPECT_EQ(NamedTeams(s).size(), 2u);
   ASSERT_EQ(s.silentMessages.shown.size(), 1u);
@@ -117,7 +117,7 @@ TEST(InstallSeason, RefusalsLeaveTheFoldersAlone) {
   };
   for (const Case& c : cases) {
     s.silentMessages.shown.clear();
-    EXPECT_FALSE(InstallSeason(s, c.source, c.target, zip).installed) << c.text;
+    EXPECT_FALSE(InstallSeason(s, s, c.source, c.target, zip).installed) << c.text;
     ASSERT_EQ(s.silentMessages.shown.size(), 1u) << c.text;
     EXPECT_EQ(s.silentMessages.shown[0].text, c.text);
     EXPECT_EQ(s.setup.LeagueFolder, sample);

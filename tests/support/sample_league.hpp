@@ -28,7 +28,7 @@ inline std::unique_ptr<ProgramState> OpenSampleLeague(const std::filesystem::pat
   SampleLeagueOptions options;
   options.Teams = teams;
   options.Seed = seed;
-  MakeSampleLeague(*state, options);
+  MakeSampleLeague(*state, *state, options);
   return state;
 }
 

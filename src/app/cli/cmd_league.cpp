@@ -18,7 +18,7 @@ int CmdLeague(Context& ctx, const std::string& folder) {
   ProgramState& state = *ctx.state;
   // The league about to be chosen is written to as well (its default files): choosing
   // it locks it.
-  if (!folder.empty() && !ChooseLeagueFolder(state, folder)) return 1;
+  if (!folder.empty() && !ChooseLeagueFolder(state, state, folder)) return 1;
   std::cout << "League folder: " << state.setup.LeagueFolder.string() << "\n";
   std::cout << "Teams: " << NamedTeamCount(state) << "\n";
   return 0;

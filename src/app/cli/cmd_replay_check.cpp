@@ -93,7 +93,7 @@ bool ReplaySeason(Context& ctx, const ReplayOptions& options, std::uint64_t game
     SampleLeagueOptions sample;
     sample.Teams = options.teams;
     sample.Seed = options.leagueSeed;
-    MakeSampleLeague(state, sample);
+    MakeSampleLeague(state, state, sample);
   }
 
   EngineRoutines routines;

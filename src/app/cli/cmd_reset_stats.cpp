@@ -38,7 +38,7 @@ int CmdResetStats(Context& ctx, bool yes) {
     return 1;
   }
   if (!ctx.Start(LeagueAccess::Write)) return 2;
-  ProgramState& state = *ctx.state;
+  League& state = *ctx.state;
   TerminalProgress progress;
   ToolReport report;
   try {

@@ -14,7 +14,7 @@ namespace {
 int CmdSampleLeague(Context& ctx, const SampleLeagueOptions& options) {
   if (!ctx.Start(LeagueAccess::Write, MissingProgramFolder::Create)) return 2;
   ProgramState& state = *ctx.state;
-  const SampleLeagueSummary summary = MakeSampleLeague(state, options);
+  const SampleLeagueSummary summary = MakeSampleLeague(state, state, options);
   state.setup.LeagueFolder = summary.Folder;
   SaveSetup(state);
   std::cout << "League folder: " << summary.Folder.string() << "\n";

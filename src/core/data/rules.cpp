@@ -1,5 +1,6 @@
 #include "core/data/rules.hpp"
 
+#include <memory>
 #include <optional>
 
 #include "core/data/files.hpp"
@@ -153,19 +154,19 @@ RuleWords ReadRulesFile(League& state) {
 
 }  // namespace
 
-void LoadRules(ProgramState& state) {
-  // 1. A game plays under the rules it started with.
-  if (state.switches.GameInProgress) return;
+void LoadRules(League& state) {
   RulesState& r = state.rules;
-  SlotState& ts = state.teamSlots;
   // What the steps below write back reaches the disk only where it changes a file.
   FileTransaction writeBack;
 
-  // 2. Team 1 is loaded and saved, which converts an older league; its free agents are
-  // converted only once team 1 is safely written in the new layout.
+  // 1 - 2. Team 1 is loaded and saved, which converts an older league; its free agents are
+  // converted only once team 1 is safely written in the new layout. It passes through a
+  // game of its own, outside any game in progress, so the program's slots keep their teams.
+  auto scratch = std::make_unique<Game>();
+  const SlotState& ts = scratch->teamSlots;
   try {
-    LoadTeam(state, state, 1, 1);
-    SaveTeam(state, state, 1, 1);
+    LoadTeam(state, *scratch, 1, 1);
+    SaveTeam(state, *scratch, 1, 1);
     if (ts.AgentsConversionPending) ConvertAgentsFile(state);
   } catch (const std::exception& e) {
     // A league whose team 1 cannot be loaded or written (a new or read-only one) is not
@@ -174,7 +175,6 @@ void LoadRules(ProgramState& state) {
                          "Team 1 could not be loaded and saved: " + std::string(e.what()) +
                              "; the league is not converted now");
   }
-  ts.AgentsConversionPending = false;
 
   // 3 - 4.
   std::optional<RuleWords> words;

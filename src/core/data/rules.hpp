@@ -9,10 +9,11 @@ namespace tolvane {
 inline constexpr std::size_t kShortRulesFile = 1000;  // a RULES2001 below this predates the usage levels
 
 // Reads the rules with their defaults and repairs and writes them back. It also loads
-// team 1 into slot 1 and saves it, which converts a team of the older layout (and, with
-// it, the free-agent file). File errors are ignored: what cannot be read keeps its value
-// and is then repaired. Does nothing while a game is in progress.
-void LoadRules(ProgramState& state);
+// team 1 into a game of its own and saves it, which converts a team of the older layout
+// (and, with it, the free-agent file); the game in progress and its slots are not touched.
+// File errors are ignored: what cannot be read keeps its value and is then repaired. A
+// game plays under the rules it started with: callers read them only outside a game.
+void LoadRules(League& league);
 
 // Writes RULES (four lines) and record 1 of RULES2001. Throws FileError.
 void SaveRules(const League& state);

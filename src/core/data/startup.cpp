@@ -31,7 +31,7 @@ void InstallShippedFiles(const fs::path& programFolder) {
   if (!fs::exists(FindFile(programFolder, "FBPARKS"), ec)) WriteShippedParks(programFolder);
 }
 
-StartupOutcome RunStartupLoaders(ProgramState& state) {
+StartupOutcome RunStartupLoaders(League& state) {
   LoadSetup(state);
   LoadDivisions(state);
   LoadCities(state);

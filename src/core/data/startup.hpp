@@ -26,7 +26,7 @@ void InstallShippedFiles(const fs::path& programFolder);
 // stadiums. A stadium table that is not
 // the program's own shows the fatal-stop message and returns FatalStop; the caller ends
 // the program.
-StartupOutcome RunStartupLoaders(ProgramState& state);
+StartupOutcome RunStartupLoaders(League& state);
 
 // Makes `folder` this program's to write before it becomes the current league. True when
 // it is held, or when the program holds no leagues (state.leagueHold unset); otherwise the

@@ -77,15 +77,16 @@ std::vector<TeamAnalysis> GatherTeamAnalyses(const League& program, const std::v
   std::vector<bool> wanted(kMaxTeams + 1, false);
   for (int n : chosen)
     if (n >= 1 && n <= kMaxTeams) wanted[n] = true;
-  auto scratch = ScratchStateFor(program);
+  auto league = ScratchLeagueFor(program);
+  auto game = std::make_unique<Game>();
   std::vector<TeamAnalysis> teams;
   for (int n = 1; n <= kMaxTeams; ++n) {
     if (!wanted[n] || Trim(program.league.TeamCities[n]).empty()) continue;
-    SlotState& ts = scratch->teamSlots;
+    SlotState& ts = game->teamSlots;
     ts.SlotTeamNumbers[1] = n;
-    LoadTeam(*scratch, *scratch, 1, n);
-    BuildLineups(*scratch, 1);
-    TeamAnalysis a = AnalyseLoadedTeam(*scratch);
+    LoadTeam(*league, *game, 1, n);
+    BuildLineups(*game, 1);
+    TeamAnalysis a = AnalyseLoadedTeam(*game);
     a.teamNumber = n;
     a.name = Trim(program.league.TeamCities[n]);
     teams.push_back(std::move(a));

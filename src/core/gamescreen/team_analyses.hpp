@@ -46,7 +46,7 @@ struct TeamAnalysis {
 TeamAnalysis AnalyseLoadedTeam(const Game& state);
 
 // Every named team among `chosen` (team numbers; 1..192), in number order, each loaded in
-// a state of its own: the program's team slots stay as they are. Throws FileError when a
+// a game of its own: the program's team slots stay as they are. Throws FileError when a
 // team cannot be read.
 std::vector<TeamAnalysis> GatherTeamAnalyses(const League& program, const std::vector<int>& chosen);
 

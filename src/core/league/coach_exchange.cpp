@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 
 #include "core/data/file_names.hpp"
 #include "core/data/files.hpp"
@@ -38,9 +39,10 @@ constexpr std::size_t kTightEndRank = 1609;
 
 Byte Job(int player) { return static_cast<Byte>(std::clamp(player, 0, 255)); }
 
-void LoadIntoSlot1(ProgramState& state, int team) {
-  LoadTeam(state, state, 1, team);
-  state.teamSlots.SlotTeamNumbers[1] = team;
+// Loads `team` into slot 1 of the exchange's own game, outside any game in progress.
+void LoadIntoSlot1(League& league, Game& game, int team) {
+  LoadTeam(league, game, 1, team);
+  game.teamSlots.SlotTeamNumbers[1] = team;
 }
 
 bool IsLeagueTeam(const League& state, int team) {
@@ -146,8 +148,10 @@ std::string CoachFileName(const League& state, int team) {
   return SafeFileName(name + std::string(kCoachFileExtension));
 }
 
-CoachExportOutcome ExportCoaches(ProgramState& state, const std::vector<int>& teams, const fs::path& folder) {
+CoachExportOutcome ExportCoaches(League& state, const std::vector<int>& teams, const fs::path& folder) {
   CoachExportOutcome out;
+  // The teams pass through a game of the export's own; the program's slots keep theirs.
+  auto scratch = std::make_unique<Game>();
   std::vector<int> sorted = teams;
   std::sort(sorted.begin(), sorted.end());
   sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
@@ -163,11 +167,11 @@ CoachExportOutcome ExportCoaches(ProgramState& state, const std::vector<int>& te
       {
         // Loading the team writes nothing of it.
         FileTransaction lookOnly;
-        LoadIntoSlot1(state, team);
-        BuildLineups(state, 1);
+        LoadIntoSlot1(state, *scratch, team);
+        BuildLineups(*scratch, 1);
       }
       Bytes file = EncodeRecord(program, kCoachFileRecordLength);
-      const Bytes block = UsageBlockOf(state, 1);
+      const Bytes block = UsageBlockOf(*scratch, 1);
       file.insert(file.end(), block.begin(), block.end());
       const fs::path target = FreeNameIn(folder, CoachFileName(state, team), out.written);
       WriteWholeFile(target, file);
@@ -194,10 +198,13 @@ std::vector<std::string> CoachFilesIn(const fs::path& folder) {
   return names;
 }
 
-std::vector<CoachImportResult> ImportCoaches(ProgramState& state, const fs::path& folder,
+std::vector<CoachImportResult> ImportCoaches(League& state, const fs::path& folder,
                                              const std::vector<std::string>& names) {
   std::vector<CoachImportResult> results;
   if (!HoldLeague(state, state.setup.LeagueFolder)) return results;
+  // The teams pass through a game of the import's own; the program's slots keep theirs.
+  auto scratch = std::make_unique<Game>();
+  SlotState& ts = scratch->teamSlots;
   for (const std::string& name : names) {
     CoachImportResult r;
     r.fileName = name;
@@ -212,16 +219,16 @@ std::vector<CoachImportResult> ImportCoaches(ProgramState& state, const fs::path
         throw FileError("team number " + std::to_string(r.team) + " is no team of this league");
       {
         FileTransaction saving;
-        LoadIntoSlot1(state, r.team);
+        LoadIntoSlot1(state, *scratch, r.team);
         // The league's own password and its mark stay.
-        const CoachProgramRecord& own = state.teamSlots.CoachPrograms[1];
+        const CoachProgramRecord& own = ts.CoachPrograms[1];
         program.Password = own.Password;
         program.PasswordSet = own.PasswordSet;
         program.TeamNumber = static_cast<Byte>(r.team);
-        state.teamSlots.CoachPrograms[1] = program;
-        ApplyUsageBlock(state, 1, std::span<const Byte>(bytes).subspan(kCoachFileRecordLength, kUsageBlockBytes));
-        BuildLineups(state, 1);
-        SaveTeam(state, state, 1, r.team);
+        ts.CoachPrograms[1] = program;
+        ApplyUsageBlock(*scratch, 1, std::span<const Byte>(bytes).subspan(kCoachFileRecordLength, kUsageBlockBytes));
+        BuildLineups(*scratch, 1);
+        SaveTeam(state, *scratch, 1, r.team);
         saving.Commit();
       }
       r.imported = true;

@@ -38,8 +38,9 @@ struct CoachExportOutcome {
 
 // Writes one coach file per team of `teams` (ascending) into `folder`. A name used by an
 // earlier team of the same export, or by a file already in the folder, gets " (2)",
-// " (3)" ... before its extension. Stops at the first failure.
-CoachExportOutcome ExportCoaches(ProgramState& state, const std::vector<int>& teams, const fs::path& folder);
+// " (3)" ... before its extension. Stops at the first failure. The teams are loaded into a
+// game of the export's own; the program's slots are not touched.
+CoachExportOutcome ExportCoaches(League& state, const std::vector<int>& teams, const fs::path& folder);
 
 // The coach files of `folder` (names ending ".COA" in any case), sorted by name.
 std::vector<std::string> CoachFilesIn(const fs::path& folder);
@@ -53,8 +54,9 @@ struct CoachImportResult {
 
 // Imports every coach file `names` of `folder` in order into the team whose number it
 // carries; each file is removed once its team is saved. A file too short, or naming no
-// team of this league, is refused and kept; the others still go in.
-std::vector<CoachImportResult> ImportCoaches(ProgramState& state, const fs::path& folder,
+// team of this league, is refused and kept; the others still go in. The teams are loaded
+// and saved through a game of the import's own; the program's slots are not touched.
+std::vector<CoachImportResult> ImportCoaches(League& state, const fs::path& folder,
                                              const std::vector<std::string>& names);
 
 }  // namespace tolvane

@@ -100,7 +100,7 @@ bool PrepareTarget(League& state, const fs::path& target) {
 
 // The current league becomes `folder`; the preferences are stored and read back and
 // every league-wide table comes from the new folder.
-void MakeCurrent(ProgramState& state, const fs::path& folder) {
+void MakeCurrent(League& state, Game& game, const fs::path& folder) {
   const fs::path before = state.setup.LeagueFolder;
   state.setup.LeagueFolder = folder;
   try {
@@ -110,8 +110,8 @@ void MakeCurrent(ProgramState& state, const fs::path& folder) {
     throw;
   }
   LoadSetup(state);
-  state.switches.PlayoffGame = false;
-  state.switches.RefreshNews = true;
+  game.switches.PlayoffGame = false;
+  game.switches.RefreshNews = true;
   state.agents = FreeAgentPool{};
   LoadAddressBook(state);
   LoadCities(state);
@@ -135,7 +135,7 @@ const std::vector<std::string>& InstalledArchiveMembers() {
   return members;
 }
 
-bool ChooseLeagueFolder(ProgramState& state, const fs::path& folder) {
+bool ChooseLeagueFolder(League& state, Game& game, const fs::path& folder) {
   const fs::path chosen = PlainFolderPath(folder);
   if (!CanOpenFolder(chosen)) {
     state.messages->MessageBox("The folder " + folder.string() + " cannot be opened. The league stays " +
@@ -146,7 +146,7 @@ bool ChooseLeagueFolder(ProgramState& state, const fs::path& folder) {
   // Another program writing to it keeps it; loading it would write its default files.
   if (!HoldLeague(state, chosen)) return false;
   try {
-    MakeCurrent(state, chosen);
+    MakeCurrent(state, game, chosen);
   } catch (const std::exception& e) {
     if (state.leagueHold != nullptr) state.leagueHold->KeepOnly(state.setup.LeagueFolder);
     state.messages->MessageBox(std::string("The league folder could not be stored: ") + e.what() +
@@ -158,7 +158,7 @@ bool ChooseLeagueFolder(ProgramState& state, const fs::path& folder) {
   return true;
 }
 
-bool CreateBlankLeague(ProgramState& state, const std::string& path) {
+bool CreateBlankLeague(League& state, Game& game, const std::string& path) {
   // 1.
   const fs::path folder = TypedPath(path);
   std::error_code ec;
@@ -173,10 +173,11 @@ bool CreateBlankLeague(ProgramState& state, const std::string& path) {
                                "Folder not created", MessageIcon::Critical);
     return false;
   }
-  return ChooseLeagueFolder(state, folder);
+  return ChooseLeagueFolder(state, game, folder);
 }
 
-InstallOutcome InstallSeason(ProgramState& state, const fs::path& source, const std::string& target, ZipService& zip) {
+InstallOutcome InstallSeason(League& state, Game& game, const fs::path& source, const std::string& target,
+                             ZipService& zip) {
   InstallOutcome outcome;
   // 1.
   if (Trim(target).empty()) {
@@ -219,7 +220,7 @@ InstallOutcome InstallSeason(ProgramState& state, const fs::path& source, const 
 
   // 6.
   try {
-    MakeCurrent(state, to);
+    MakeCurrent(state, game, to);
   } catch (const std::exception& e) {
     report.failures.push_back(std::string("The new league could not be made current: ") + e.what());
     TellFailures(state, "The season could not be installed completely:", "Season Installed", report);
@@ -242,7 +243,7 @@ InstallOutcome InstallSeason(ProgramState& state, const fs::path& source, const 
     state.messages->MessageBox("Installation Complete!", "Season Installed", MessageIcon::Information);
   else
     TellFailures(state, "Installation complete, but not everything could be installed:", "Season Installed", report);
-  state.switches.RefreshNews = true;
+  game.switches.RefreshNews = true;
   return outcome;
 }
 

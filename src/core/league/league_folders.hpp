@@ -18,15 +18,16 @@ namespace fs = std::filesystem;
 const std::vector<std::string>& InstalledArchiveMembers();
 
 // Makes `folder` the current league: stored in the preferences, which are read back, and
-// the address book, team directory, rules and divisions read from it. A folder without
+// the address book, team directory, rules and divisions read from it; `game` plays no
+// playoff game and has the main menu's panels rebuilt. A folder without
 // rules gets the fixed default rules, never those of the league loaded before. A folder
 // that cannot be opened, or preferences that cannot be written, leave the current league
 // and the stored preferences as they were; the user is told, and false is returned.
-bool ChooseLeagueFolder(ProgramState& state, const fs::path& folder);
+bool ChooseLeagueFolder(League& state, Game& game, const fs::path& folder);
 
 // A new, empty folder `path` made the current league; its loaders seed it with their
 // default files. An existing path is refused.
-bool CreateBlankLeague(ProgramState& state, const std::string& path);
+bool CreateBlankLeague(League& state, Game& game, const std::string& path);
 
 struct InstallOutcome {
   bool installed = false;
@@ -36,7 +37,8 @@ struct InstallOutcome {
 // Copies every file of `source` into `target` (asking before it writes into an existing
 // folder), unpacks the league members of each zip archive among them into `target`, and
 // makes `target` the current league.
-InstallOutcome InstallSeason(ProgramState& state, const fs::path& source, const std::string& target, ZipService& zip);
+InstallOutcome InstallSeason(League& state, Game& game, const fs::path& source, const std::string& target,
+                             ZipService& zip);
 
 // Copies every file of the current league folder into `target`; the current league stays.
 InstallOutcome CopyLeague(League& state, const std::string& target);

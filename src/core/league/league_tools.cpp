@@ -21,11 +21,10 @@ namespace {
 constexpr const char* kAgentsFile = "AGENTS";
 constexpr Byte kReleased = 255;
 
-// The slots, players and split lines in memory, all empty (the teams they held are gone).
-void EmptyTeamSlots(ProgramState& state) {
+// The slots, players and split lines of a game, all empty (the teams they held are gone).
+void EmptyTeamSlots(Game& game) {
   auto fresh = std::make_unique<SlotState>();
-  state.teamSlots = *fresh;
-  state.agents = FreeAgentPool{};
+  game.teamSlots = *fresh;
 }
 
 // The 1955 teams' defenders carry floor ratings.
@@ -164,10 +163,11 @@ Long AgentSalary(const PlayerRecord& agent, const StatLineRecord& realLine) {
   return DefaultSalary(agent, realLine, realLine.SeasonYear + 1850);
 }
 
-ToolReport ResetSalary(ProgramState& state, ToolProgress& progress) {
+ToolReport ResetSalary(League& state, ToolProgress& progress) {
   ToolReport report;
-  // 1. The era of the last team handled serves free agents without a season of their own.
-  int lastEra = state.teamSlots.SlotTeams[1].BaseYear;
+  // 1. The era of the last team handled serves free agents without a season of their own
+  // (none before the first team).
+  int lastEra = 0;
   ForEachNamedTeam(state, "Calculate salaries", progress, report, [&lastEra](League&, Game& s, int) {
     lastEra = s.teamSlots.SlotTeams[1].BaseYear;
     for (int p = 1; p <= s.teamSlots.PlayerCounts[1]; ++p) CalculateSalary(s, 1, p);
@@ -198,7 +198,7 @@ ToolReport ResetSalary(ProgramState& state, ToolProgress& progress) {
   return report;
 }
 
-ToolReport ReleasePlayers(ProgramState& state, ToolProgress& progress) {
+ToolReport ReleasePlayers(League& state, ToolProgress& progress) {
   ToolReport report;
   // 2.
   RemoveLeagueFile(state, "DRAFTLOG", report);
@@ -238,11 +238,11 @@ ToolReport ReleasePlayers(ProgramState& state, ToolProgress& progress) {
     return true;
   });
   // 5.
-  EmptyTeamSlots(state);
+  state.agents = FreeAgentPool{};
   return report;
 }
 
-ToolReport EraseTeams(ProgramState& state, ToolProgress& progress) {
+ToolReport EraseTeams(League& state, ToolProgress& progress) {
   ToolReport report;
   // 1.
   LoadCities(state);
@@ -264,7 +264,7 @@ ToolReport EraseTeams(ProgramState& state, ToolProgress& progress) {
   } catch (const std::exception& e) {
     report.failures.push_back(e.what());
   }
-  EmptyTeamSlots(state);
+  state.agents = FreeAgentPool{};
   return report;
 }
 
@@ -295,34 +295,40 @@ std::string DraftTasksQuestion(const League& state) {
   return "Reset " + state.setup.LeagueFolder.string() + " league files for drafting?";
 }
 
-ToolReport RunStatisticsTasks(ProgramState& state, const StatisticsTasks& tasks, ToolProgress& progress) {
+ToolReport RunStatisticsTasks(League& league, Game& game, const StatisticsTasks& tasks, ToolProgress& progress) {
   ToolReport report;
-  if (tasks.resetStats) report.Add(ResetStats(state, progress));
-  if (tasks.resetRecords) report.Add(ResetRecords(state));
+  if (tasks.resetStats) {
+    report.Add(ResetStats(league, progress));
+    // The split lines the slots read from the statistics file went with it.
+    game.teamSlots.PlayerGameLogTable.fill(CombinedSplitsRecord{});
+  }
+  if (tasks.resetRecords) report.Add(ResetRecords(league));
   const long weeks = WeeksOffValue(tasks.weeksOff);
-  if (weeks > 0) report.Add(WeeksOff(state, weeks, progress));
-  report.Add(DeleteHaltedGames(state));
-  state.switches.RefreshNews = true;
+  if (weeks > 0) report.Add(WeeksOff(league, weeks, progress));
+  report.Add(DeleteHaltedGames(league));
+  game.switches.RefreshNews = true;
   return report;
 }
 
-ToolReport RunRosterTasks(ProgramState& state, const RosterTasks& tasks, ToolProgress& progress) {
+ToolReport RunRosterTasks(League& league, Game& game, const RosterTasks& tasks, ToolProgress& progress) {
   ToolReport report;
-  if (tasks.salaries) report.Add(ResetSalary(state, progress));
-  if (tasks.active) report.Add(ResetActive(state, progress));
-  if (tasks.usage) report.Add(ResetUsage(state, progress));
-  if (tasks.autofill) report.Add(ResetAutofill(state, progress));
-  if (tasks.coaches) report.Add(ResetCoaches(state, progress));
-  if (tasks.depthCharts) report.Add(ResetDepthCharts(state, progress));
-  state.switches.RefreshNews = true;
+  if (tasks.salaries) report.Add(ResetSalary(league, progress));
+  if (tasks.active) report.Add(ResetActive(league, progress));
+  if (tasks.usage) report.Add(ResetUsage(league, progress));
+  if (tasks.autofill) report.Add(ResetAutofill(league, progress));
+  if (tasks.coaches) report.Add(ResetCoaches(league, progress));
+  if (tasks.depthCharts) report.Add(ResetDepthCharts(league, progress));
+  game.switches.RefreshNews = true;
   return report;
 }
 
-ToolReport RunDraftTasks(ProgramState& state, const DraftTasks& tasks, ToolProgress& progress) {
+ToolReport RunDraftTasks(League& league, Game& game, const DraftTasks& tasks, ToolProgress& progress) {
   ToolReport report;
-  if (tasks.releasePlayers) report.Add(ReleasePlayers(state, progress));
-  if (tasks.eraseTeams) report.Add(EraseTeams(state, progress));
-  state.switches.RefreshNews = true;
+  if (tasks.releasePlayers) report.Add(ReleasePlayers(league, progress));
+  if (tasks.eraseTeams) report.Add(EraseTeams(league, progress));
+  // The teams the slots held have left their rosters or the league.
+  if (tasks.releasePlayers || tasks.eraseTeams) EmptyTeamSlots(game);
+  game.switches.RefreshNews = true;
   return report;
 }
 

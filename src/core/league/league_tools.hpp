@@ -1,9 +1,9 @@
 #pragma once
 // The league tools: league-wide jobs over every named team of the current league folder,
-// each loading the team into slot 1, changing it and saving it. The league-tools window
-// runs the checked jobs of one of its three groups; the career rollover calls ResetStats
-// and WeeksOff(99) directly. Every job carries on past a team that fails and returns
-// what failed.
+// each loading the team into slot 1 of a game of its own, changing it and saving it. The
+// league-tools window runs the checked jobs of one of its three groups; the career
+// rollover calls ResetStats and WeeksOff(99) directly. Every job carries on past a team
+// that fails and returns what failed.
 
 #include <string>
 
@@ -29,18 +29,20 @@ ToolReport ResetAutofill(League& state, ToolProgress& progress);
 // Default coach programs; teams of fewer than 30 players are left as they are.
 ToolReport ResetCoaches(League& state, ToolProgress& progress);
 ToolReport ResetDepthCharts(League& state, ToolProgress& progress);
-// Default salaries for every rostered player, and for each free agent without one.
-ToolReport ResetSalary(ProgramState& state, ToolProgress& progress);
+// Default salaries for every rostered player, and for each free agent without one (at
+// the salary level of the last team handled when he has no real-life season of his own).
+ToolReport ResetSalary(League& state, ToolProgress& progress);
 // A free agent's salary, at the salary level of his own real-life season.
 Long AgentSalary(const PlayerRecord& agent, const StatLineRecord& realLine);
 
 // Every player of every named team into the free agents (AGENTS), leaving each team with
-// its name, records and coach program and an empty roster; the draft files go.
-ToolReport ReleasePlayers(ProgramState& state, ToolProgress& progress);
+// its name, records and coach program and an empty roster; the draft files go. The free
+// agents in memory are dropped.
+ToolReport ReleasePlayers(League& state, ToolProgress& progress);
 // Every named team removed: rosters, team files, scores, schedule and draft files
 // deleted and the directory blanked. Free agents, record book, rules, bracket, ticker and
-// box files stay.
-ToolReport EraseTeams(ProgramState& state, ToolProgress& progress);
+// box files stay. The free agents in memory are dropped.
+ToolReport EraseTeams(League& state, ToolProgress& progress);
 
 // Every halted-game file ("*.HAL*") of the league folder deleted.
 ToolReport DeleteHaltedGames(League& state);
@@ -72,10 +74,13 @@ std::string StatisticsTasksQuestion(const League& state);
 std::string RosterTasksQuestion(const League& state);
 std::string DraftTasksQuestion(const League& state);
 
-// The checked jobs in their fixed order; the statistics command always deletes the
-// halted games as well. Each marks the main menu's panels for a rebuild.
-ToolReport RunStatisticsTasks(ProgramState& state, const StatisticsTasks& tasks, ToolProgress& progress);
-ToolReport RunRosterTasks(ProgramState& state, const RosterTasks& tasks, ToolProgress& progress);
-ToolReport RunDraftTasks(ProgramState& state, const DraftTasks& tasks, ToolProgress& progress);
+// The checked jobs in their fixed order on the league's files; the statistics command
+// always deletes the halted games as well. Each marks the main menu's panels for a
+// rebuild (a switch of `game`). What `game`'s slots hold of the teams changed is dropped
+// where its source is gone: the split lines of the deleted statistics file after a reset
+// of the statistics, every team after the draft jobs.
+ToolReport RunStatisticsTasks(League& league, Game& game, const StatisticsTasks& tasks, ToolProgress& progress);
+ToolReport RunRosterTasks(League& league, Game& game, const RosterTasks& tasks, ToolProgress& progress);
+ToolReport RunDraftTasks(League& league, Game& game, const DraftTasks& tasks, ToolProgress& progress);
 
 }  // namespace tolvane

@@ -64,7 +64,7 @@ std::vector<std::string> GameUsageEntries() {
   return e;
 }
 
-RulesForm OpenRulesForm(ProgramState& state) {
+RulesForm OpenRulesForm(League& state) {
   LoadRules(state);
   const RulesState& r = state.rules;
   const RulesRecord& rec = r.LeagueRules;
@@ -148,13 +148,13 @@ bool StoreRulesForm(League& state, const RulesForm& f) {
   return true;
 }
 
-bool SaveRulesForm(ProgramState& state, const RulesForm& form) {
+bool SaveRulesForm(League& state, const RulesForm& form) {
   if (!StoreRulesForm(state, form)) return false;
   SaveRules(state);
   LoadRules(state);
   return true;
 }
 
-void CancelRulesForm(ProgramState& state) { LoadRules(state); }
+void CancelRulesForm(League& state) { LoadRules(state); }
 
 }  // namespace tolvane

@@ -54,7 +54,7 @@ std::vector<std::string> SeasonUsageEntries();
 std::vector<std::string> GameUsageEntries();
 
 // Reads the rules (LoadRules) and returns what the window shows for them.
-RulesForm OpenRulesForm(ProgramState& state);
+RulesForm OpenRulesForm(League& state);
 
 // "Default Usage Penalties": season 110, 120, 140 %, game 10, 20, 30 %.
 void SetDefaultUsagePenalties(RulesForm& form);
@@ -66,9 +66,9 @@ void SetDefaultUsagePenalties(RulesForm& form);
 bool StoreRulesForm(League& state, const RulesForm& form);
 // "Save Changes": StoreRulesForm, then the rules are written and read back. Throws
 // FileError when they cannot be written.
-bool SaveRulesForm(ProgramState& state, const RulesForm& form);
+bool SaveRulesForm(League& state, const RulesForm& form);
 
 // "Cancel": the rules are read again, dropping anything stored in memory.
-void CancelRulesForm(ProgramState& state);
+void CancelRulesForm(League& state);
 
 }  // namespace tolvane

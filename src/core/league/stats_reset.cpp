@@ -38,7 +38,7 @@ void ZeroSeasonTotals(Bytes& record) {
 
 }  // namespace
 
-ToolReport ResetStats(ProgramState& state, ToolProgress& progress) {
+ToolReport ResetStats(League& state, ToolProgress& progress) {
   ToolReport report;
   std::error_code ec;
   if (!fs::is_directory(state.setup.LeagueFolder, ec))
@@ -99,7 +99,6 @@ ToolReport ResetStats(ProgramState& state, ToolProgress& progress) {
 
   // 6.
   for (const char* name : {"Leaders", "SCORES", "BIGGAME", "TICKER", "STAT2000"}) RemoveLeagueFile(state, name, report);
-  state.teamSlots.PlayerGameLogTable.fill(CombinedSplitsRecord{});
 
   // 7. Every game unplayed again; erased games keep their mark and drop out of SKED.
   try {

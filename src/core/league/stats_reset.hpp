@@ -9,9 +9,10 @@
 
 namespace tolvane {
 
-// Works on the current league folder and the team directory in memory; leaves the last
-// team in slot 1. Throws FileError, having changed nothing, when the league folder cannot
-// be opened; from then on a step that fails is recorded and the reset goes on.
-ToolReport ResetStats(ProgramState& state, ToolProgress& progress);
+// Works on the current league folder and the team directory in memory; each team passes
+// through a game of the reset's own. Throws FileError, having changed nothing, when the
+// league folder cannot be opened; from then on a step that fails is recorded and the
+// reset goes on.
+ToolReport ResetStats(League& state, ToolProgress& progress);
 
 }  // namespace tolvane

@@ -1,6 +1,7 @@
 #include "core/league/team_import.hpp"
 
 #include <exception>
+#include <memory>
 
 #include "core/data/directory.hpp"
 #include "core/data/files.hpp"
@@ -39,7 +40,7 @@ class OtherLeague {
 std::vector<FolderTeam> TeamsInFolder(const League& state, const fs::path& folder) {
   std::vector<FolderTeam> teams;
   if (!HoldsLeague(folder)) return teams;
-  ProgramState copy;
+  League copy;
   copy.setup = state.setup;
   copy.setup.LeagueFolder = folder;
   {
@@ -54,7 +55,7 @@ std::vector<FolderTeam> TeamsInFolder(const League& state, const fs::path& folde
   return teams;
 }
 
-TeamImportOutcome ImportTeam(ProgramState& state, const fs::path& source, int sourceTeam, int target) {
+TeamImportOutcome ImportTeam(League& state, const fs::path& source, int sourceTeam, int target) {
   TeamImportOutcome out;
   if (target < 1 || target > kMaxTeams) {
     out.failure = kNoTargetText;
@@ -75,18 +76,20 @@ TeamImportOutcome ImportTeam(ProgramState& state, const fs::path& source, int so
     out.failure = "The league is in use by another program.";
     return out;
   }
-  SlotState& t = state.teamSlots;
+  // The team passes through a game of the import's own; the program's slots keep theirs.
+  auto scratch = std::make_unique<Game>();
+  SlotState& t = scratch->teamSlots;
   try {
     {
       // The other league's team, read without writing anything there.
       FileTransaction lookOnly;
       OtherLeague other(state, source);
-      LoadTeam(state, state, 1, sourceTeam);
+      LoadTeam(state, *scratch, 1, sourceTeam);
     }
     FileTransaction saving;
     for (int p = 1; p <= kMaxPlayers; ++p) t.Players(1, p).TeamNumber = static_cast<Byte>(target);
     t.SlotTeamNumbers[1] = target;
-    SaveTeam(state, state, 1, target);
+    SaveTeam(state, *scratch, 1, target);
     LoadCities(state);
     state.league.TeamCities[target] = name;
     SaveCities(state);

@@ -33,7 +33,8 @@ inline constexpr const char* kNoTeamChosenText = "A team has not been selected!"
 // Copies team `sourceTeam` of the league in `source` into number `target` of the current
 // league: every player given the number `target`, the team saved there and its name put
 // into the current league's directory, all in one save. A target that holds a team, or a
-// source team that is not there, is refused with nothing written.
-TeamImportOutcome ImportTeam(ProgramState& state, const fs::path& source, int sourceTeam, int target);
+// source team that is not there, is refused with nothing written. The team passes through
+// a game of the import's own; the program's slots are not touched.
+TeamImportOutcome ImportTeam(League& state, const fs::path& source, int sourceTeam, int target);
 
 }  // namespace tolvane

@@ -32,29 +32,29 @@ void MakePictureFolders(League& state) {
 
 }  // namespace
 
-StartupOutcome InitializeMainMenu(ProgramState& state) {
-  state.switches.PlayoffGame = false;
-  ResetPlayFlags(state);
-  return RunStartupLoaders(state);
+StartupOutcome InitializeMainMenu(League& league, Game& game) {
+  game.switches.PlayoffGame = false;
+  ResetPlayFlags(game);
+  return RunStartupLoaders(league);
 }
 
-StartupOutcome LoadMainMenu(ProgramState& state) {
-  GameSwitches& sw = state.switches;
+StartupOutcome LoadMainMenu(League& league, Game& game) {
+  GameSwitches& sw = game.switches;
   sw.RefreshNews = true;
   sw.GameStarted = false;
   sw.GameInProgress = false;
-  EmptyGameSlots(state);
+  EmptyGameSlots(game);
 
-  LoadSessionSetup(state);
-  LoadDivisions(state);
-  LoadCities(state);
-  LoadRules(state);
-  if (!LoadParks(state)) {
-    ShowFatalStop(state);
+  LoadSessionSetup(league);
+  LoadDivisions(league);
+  LoadCities(league);
+  LoadRules(league);
+  if (!LoadParks(league)) {
+    ShowFatalStop(league);
     return StartupOutcome::FatalStop;
   }
-  LoadPlayByPlayText(state);
-  MakePictureFolders(state);
+  LoadPlayByPlayText(league);
+  MakePictureFolders(league);
   return StartupOutcome::Ready;
 }
 
@@ -64,7 +64,7 @@ void LoadSessionSetup(League& state) {
   if (!fs::is_directory(state.setup.LeagueFolder, ec)) state.setup.LeagueFolder = state.setup.ProgramFolder;
 }
 
-void ReloadOutsideGame(ProgramState& state) {
+void ReloadOutsideGame(League& state) {
   LoadAddressBook(state);
   const fs::path before = state.setup.LeagueFolder;
   LoadSessionSetup(state);

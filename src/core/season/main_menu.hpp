@@ -11,19 +11,19 @@ namespace tolvane {
 
 // Creation: no playoff game, no caller, the per-play reset, then the five start-up
 // loaders (the one place that tells the user when the league folder cannot be used).
-StartupOutcome InitializeMainMenu(ProgramState& state);
+StartupOutcome InitializeMainMenu(League& league, Game& game);
 
 // Loading: the panels are due for a rebuild, no game is set up or running, the game slots
 // are emptied, the loaders run again with the narration phrases, and the picture folders
 // are made (their failure ignored).
-StartupOutcome LoadMainMenu(ProgramState& state);
+StartupOutcome LoadMainMenu(League& league, Game& game);
 
 // Preferences again. A stored league folder that cannot be used keeps this session on the
 // program folder, as the start-up decided, without telling the user a second time.
 void LoadSessionSetup(League& state);
 
 // Address book, preferences and rules, reloaded on activation outside a game.
-void ReloadOutsideGame(ProgramState& state);
+void ReloadOutsideGame(League& state);
 
 // "Current League " and the league folder.
 std::string CurrentLeagueText(const League& state);

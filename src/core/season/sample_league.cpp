@@ -664,12 +664,12 @@ void SetTeamRecords(Game& state, int teamNumber, const Identity& id, Dice& d) {
   ts.SlotTeamNumbers[1] = teamNumber;
 }
 
-int BuildTeam(ProgramState& state, int teamNumber, const Identity& id, const TeamSeason& season,
+int BuildTeam(League& state, Game& game, int teamNumber, const Identity& id, const TeamSeason& season,
               const RookieNameLists& names) {
   Dice d(state.rng);
-  ClearSlots(state);
-  SlotState& ts = state.teamSlots;
-  SetTeamRecords(state, teamNumber, id, d);
+  ClearSlots(game);
+  SlotState& ts = game.teamSlots;
+  SetTeamRecords(game, teamNumber, id, d);
 
   std::vector<SamplePlayer> roster = MakeRoster(d, teamNumber, names, season);
   SpreadTeamSeason(state.rng, season, roster);
@@ -693,15 +693,15 @@ int BuildTeam(ProgramState& state, int teamNumber, const Identity& id, const Tea
   program.ValidMark = kCoachValidMark;
   program.TeamNumber = static_cast<Byte>(teamNumber);
   ComputerDepth(ts, 1);
-  BuildLineups(state, 1);
-  FillLineups(state, state.rules, state.rng, 1);
+  BuildLineups(game, 1);
+  FillLineups(game, state.rules, state.rng, 1);
 
   for (int p = 1; p <= count; ++p) {
-    CalculateSalary(state, 1, p);
+    CalculateSalary(game, 1, p);
     Long& salary = ts.Players(1, p).Salary;
     salary = std::clamp<Long>(salary, 0, 32000);
   }
-  SaveTeam(state, state, 1, teamNumber);
+  SaveTeam(state, game, 1, teamNumber);
   return count;
 }
 
@@ -718,7 +718,7 @@ int RoundWeeks(int teams) {
 // The scheduler draws its pairings, so a choice that fails once can succeed on another
 // draw: the choices are tried in order, the list up to three times, and the fullest
 // schedule is kept.
-ScheduleOutcome MakeSchedule(ProgramState& state, const std::vector<int>& teamNumbers, ScheduleInputs& chosen) {
+ScheduleOutcome MakeSchedule(League& state, const std::vector<int>& teamNumbers, ScheduleInputs& chosen) {
   ScheduleOutcome best;
   List1<ScheduleGameRecord> bestGames;
   bool first = true;
@@ -814,13 +814,13 @@ std::vector<ScheduleInputs> SampleScheduleChoices(const std::vector<int>& teamNu
   return choices;
 }
 
-SampleLeagueSummary MakeSampleLeague(ProgramState& state, const SampleLeagueOptions& options) {
+SampleLeagueSummary MakeSampleLeague(League& state, const Game& running, const SampleLeagueOptions& options) {
   // Everything that can refuse the league is checked before a file is written.
   if (options.Teams < kMinSampleTeams || options.Teams > kMaxSampleTeams)
     throw std::invalid_argument("A sample league has " + std::to_string(kMinSampleTeams) + " to " +
                                 std::to_string(kMaxSampleTeams) + " teams.");
   CheckLeagueName(options.Name);
-  if (state.switches.GameInProgress) throw std::invalid_argument("A league cannot be made while a game is played.");
+  if (running.switches.GameInProgress) throw std::invalid_argument("A league cannot be made while a game is played.");
   const fs::path folder = state.setup.ProgramFolder / options.Name;
   std::error_code ec;
   if (fs::exists(folder, ec) && !(fs::is_directory(folder, ec) && fs::is_empty(folder, ec)))
@@ -867,9 +867,10 @@ SampleLeagueSummary MakeSampleLeague(ProgramState& state, const SampleLeagueOpti
     if (d <= kSmallDivisions || used.count(d)) state.league.DivisionNames[d] = kSampleDivisionNames[d - 1];
   SaveDivisions(state);
 
-  // The teams.
+  // The teams, each built in the slot of a game of the generator's own.
+  auto scratch = std::make_unique<Game>();
   for (std::size_t k = 0; k < identities.size(); ++k)
-    summary.Players += BuildTeam(state, summary.TeamNumbers[k], identities[k], seasons[k], *names);
+    summary.Players += BuildTeam(state, *scratch, summary.TeamNumbers[k], identities[k], seasons[k], *names);
 
   // The schedule.
   summary.ScheduleResult = MakeSchedule(state, summary.TeamNumbers, summary.Schedule);

@@ -59,12 +59,12 @@ std::vector<ScheduleInputs> SampleScheduleChoices(const std::vector<int>& teamNu
 // charts, schedule and rules. The new folder becomes state.setup.LeagueFolder (the
 // preferences are not saved here). The stadium table must be loaded (start-up): the
 // teams' cities and home stadiums come from it. The league is drawn from state.rng,
-// seeded with `options.Seed`, so the same options give the same files. Team slot 1 is
-// left holding team 1.
+// seeded with `options.Seed`, so the same options give the same files. The teams are
+// built in a game of the generator's own; the slots of `running` are not touched.
 // Throws std::invalid_argument when the options cannot make a league (team count, a name
 // that is not a plain folder name, a folder that already holds files, too few stadiums,
-// a game in progress) before anything is written, and FileError when a file cannot be
+// `running` in progress) before anything is written, and FileError when a file cannot be
 // written.
-SampleLeagueSummary MakeSampleLeague(ProgramState& state, const SampleLeagueOptions& options);
+SampleLeagueSummary MakeSampleLeague(League& state, const Game& running, const SampleLeagueOptions& options);
 
 }  // namespace tolvane

@@ -8,7 +8,6 @@
 #include "core/data/directory.hpp"
 #include "core/data/files.hpp"
 #include "core/data/numbers.hpp"
-#include "core/data/scratch_state.hpp"
 #include "core/data/team_save.hpp"
 #include "core/data/text.hpp"
 #include "core/data/word_lists.hpp"
@@ -271,7 +270,7 @@ ConversionResult ConvertSeasonData(League& program) {
   }
 
   // 2. Each team in a cleared slot, under numbers 1, 2, ...
-  auto scratch = ScratchStateFor(program);
+  auto scratch = std::make_unique<Game>();
   for (std::size_t t = 0; t < teams.size(); ++t) {
     const int number = static_cast<int>(t + 1);
     scratch->teamSlots = SlotState{};
@@ -295,7 +294,7 @@ ConversionResult ConvertSeasonData(League& program) {
       ts.PlayerStats(StatKind::RealLife, 1, p).SeasonYear = static_cast<Byte>(2005 - 1850);
     }
     ts.PlayerCounts[1] = static_cast<Byte>(p);
-    SaveTeam(*scratch, *scratch, 1, number);
+    SaveTeam(program, *scratch, 1, number);
     program.league.TeamCities[number] = team.City;
     result.players += p;
   }

@@ -170,13 +170,16 @@ void ProjectPlayer(PlayerRecord& player, StatLineRecord& s, int baseYear, Random
 }
 
 ProjectionResult ProjectSeason(League& program) {
-  auto scratch = ScratchStateFor(program);
-  SlotState& ts = scratch->teamSlots;
+  // The teams load with a copy of the league (loading sets its season length) into a game
+  // of the projection's own; the program's generator projects the players.
+  auto league = ScratchLeagueFor(program);
+  auto game = std::make_unique<Game>();
+  SlotState& ts = game->teamSlots;
   ProjectionResult result;
   bool first = true;
   for (int n = 1; n <= kProjectionLastTeam; ++n) {
     if (Trim(program.league.TeamCities[n]).empty()) continue;
-    LoadTeam(*scratch, *scratch, 1, n);
+    LoadTeam(*league, *game, 1, n);
     if (first && ts.SlotTeams[1].BaseYear == kProjectionYear) {
       result.alreadyMade = true;
       return result;
@@ -185,7 +188,7 @@ ProjectionResult ProjectSeason(League& program) {
     ts.SlotTeams[1].BaseYear = kProjectionYear;
     for (int p = 1; p <= kMaxPlayers; ++p)
       ProjectPlayer(ts.Players(1, p), ts.PlayerStats(StatKind::RealLife, 1, p), kProjectionYear, program.rng);
-    SaveTeam(*scratch, *scratch, 1, n);
+    SaveTeam(*league, *game, 1, n);
     ++result.teams;
   }
   return result;

@@ -58,7 +58,7 @@ std::unique_ptr<ProgramState> OpenLeague(const fs::path& programFolder, int team
   SampleLeagueOptions options;
   options.Teams = teams;
   options.Seed = seed;
-  SampleLeagueSummary made = MakeSampleLeague(*state, options);
+  SampleLeagueSummary made = MakeSampleLeague(*state, *state, options);
   if (summary != nullptr) *summary = std::move(made);
   return state;
 }

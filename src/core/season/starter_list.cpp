@@ -1,6 +1,7 @@
 #include "core/season/starter_list.hpp"
 
 #include <initializer_list>
+#include <memory>
 #include <string_view>
 
 #include "core/data/numbers.hpp"
@@ -61,12 +62,13 @@ std::vector<std::string> StarterListLines(const Game& state) {
 }
 
 std::vector<StarterListPage> StarterLists(const League& program) {
-  auto scratch = ScratchStateFor(program);
+  auto league = ScratchLeagueFor(program);
+  auto game = std::make_unique<Game>();
   std::vector<StarterListPage> pages;
   for (int n = 1; n <= kMaxTeams; ++n) {
     if (Trim(program.league.TeamCities[n]).empty()) continue;
-    LoadTeam(*scratch, *scratch, 1, n);
-    pages.push_back({n, StarterListLines(*scratch)});
+    LoadTeam(*league, *game, 1, n);
+    pages.push_back({n, StarterListLines(*game)});
   }
   return pages;
 }

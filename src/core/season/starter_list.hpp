@@ -8,7 +8,6 @@
 namespace tolvane {
 
 struct League;
-struct ProgramState;
 struct Game;
 
 struct StarterListPage {
@@ -19,7 +18,8 @@ struct StarterListPage {
 // The lines of the team loaded in slot 1 of `state`.
 std::vector<std::string> StarterListLines(const Game& state);
 
-// One page per named team, in number order, each team loaded in a state of its own.
+// One page per named team, in number order, each team loaded into a game of the list's
+// own; the league is left as it is.
 // Throws FileError when a team cannot be read.
 std::vector<StarterListPage> StarterLists(const League& program);
 

@@ -117,8 +117,10 @@ std::string Right(const std::string& s, std::size_t k) { return s.size() <= k ? 
 }  // namespace
 
 std::vector<std::string> StatisticsCheckReport(const League& program) {
-  auto scratch = ScratchStateFor(program);
-  ProgramState& st = *scratch;
+  // The schedule and the teams load into a copy of the league and a game of the check's own.
+  auto scratch = ScratchLeagueFor(program);
+  League& st = *scratch;
+  auto game = std::make_unique<Game>();
   LoadSchedule(st);
   int played = 0;
   for (int g = 1; g <= st.league.ScheduleCount; ++g)
@@ -127,10 +129,10 @@ std::vector<std::string> StatisticsCheckReport(const League& program) {
   Arr<KindSums, 1, 2> k;
   LeagueSums league;
   k[2].teamGames = 2.0 * played;
-  const SlotState& ts = st.teamSlots;
+  const SlotState& ts = game->teamSlots;
   for (int n = 1; n <= kMaxTeams; ++n) {
     if (Trim(program.league.TeamCities[n]).empty()) continue;
-    LoadTeam(st, st, 1, n);
+    LoadTeam(st, *game, 1, n);
     k[1].teamGames += ts.SeasonGames[1];
     league.firstDowns += ts.SlotTeams[1].FirstDowns;
     league.penalties += ts.SlotTeams[1].Penalties;

@@ -10,7 +10,7 @@ namespace tolvane {
 
 struct League;
 
-// The report lines. Every named team is loaded in a state of its own (the program's team
+// The report lines. Every named team is loaded into a game of its own (the program's team
 // slots stay as they are); the schedule is read from the league folder and the pass
 // tallies from `program`. A ratio whose divisor is 0 is written as 0. Throws FileError.
 std::vector<std::string> StatisticsCheckReport(const League& program);

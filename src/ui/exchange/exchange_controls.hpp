@@ -90,7 +90,7 @@ inline ExportControls BuildExportControls(QWidget* window, const ExportControlNa
   return c;
 }
 
-inline void TellFailure(ProgramState& state, const std::string& text, const std::string& detail) {
+inline void TellFailure(League& state, const std::string& text, const std::string& detail) {
   state.messages->MessageBox(detail.empty() ? text : text + "\n" + detail, text, MessageIcon::Exclamation);
 }
 

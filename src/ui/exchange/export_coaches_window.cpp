@@ -14,8 +14,8 @@
 
 namespace tolvane::ui {
 
-ExportCoachesWindow::ExportCoachesWindow(ProgramState& state, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), state_(state) {
+ExportCoachesWindow::ExportCoachesWindow(League& league, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), league_(league) {
   PrepareLeagueDialog(*this, "EXPORTCOACHESFORM", "Export Coaches");
   setFont(ArialFont(8.25));
   const ExportControls c = BuildExportControls(
@@ -49,7 +49,7 @@ void ExportCoachesWindow::showEvent(QShowEvent* e) {
 
 void ExportCoachesWindow::Form_Activate() {
   marks_.assign(kMaxTeams + 1, false);
-  if (browser_->Folder().isEmpty()) browser_->SetFolder(PathText(state_.setup.ProgramFolder));
+  if (browser_->Folder().isEmpty()) browser_->SetFolder(PathText(league_.setup.ProgramFolder));
   DISPLAYEXPORTTEAMS();
 }
 
@@ -57,7 +57,7 @@ void ExportCoachesWindow::DISPLAYEXPORTTEAMS() {
   list_->clear();
   lineTeams_.clear();
   for (int n = 1; n <= kMaxTeams; ++n) {
-    const std::string name = TrimRight(state_.league.TeamCities[n]);
+    const std::string name = TrimRight(league_.league.TeamCities[n]);
     if (name.empty()) continue;
     list_->addItem(QString(marks_[static_cast<std::size_t>(n)] ? "*" : " ") + FromFileText(name));
     lineTeams_.push_back(n);
@@ -87,20 +87,20 @@ void ExportCoachesWindow::Command1_Click() {
   for (int n = 1; n <= kMaxTeams; ++n)
     if (marks_[static_cast<std::size_t>(n)]) teams.push_back(n);
   if (teams.empty()) {
-    state_.messages->MessageBox("There are no coaches marked for export!", "No boxes selected!",
+    league_.messages->MessageBox("There are no coaches marked for export!", "No boxes selected!",
                                 MessageIcon::Exclamation);
     return;
   }
   CoachExportOutcome out;
   {
     HourglassPointer hourglass;
-    out = ExportCoaches(state_, teams, TextPath(browser_->Folder()));
+    out = ExportCoaches(league_, teams, TextPath(browser_->Folder()));
   }
   if (!out.ok()) {
-    TellFailure(state_, "Unable to export coaches!", out.failure);
+    TellFailure(league_, "Unable to export coaches!", out.failure);
     return;
   }
-  state_.messages->MessageBox("Finished Exporting Coaches!", "Finished Exporting Coaches", MessageIcon::Information);
+  league_.messages->MessageBox("Finished Exporting Coaches!", "Finished Exporting Coaches", MessageIcon::Information);
   hide();
 }
 

@@ -15,7 +15,7 @@ namespace tolvane::ui {
 class ExportCoachesWindow : public QDialog {
   Q_OBJECT
  public:
-  explicit ExportCoachesWindow(ProgramState& state, QWidget* parent = nullptr);
+  explicit ExportCoachesWindow(League& league, QWidget* parent = nullptr);
 
   void Form_Activate();          // marks cleared, teams listed
   void DISPLAYEXPORTTEAMS();     // the list rebuilt with its marks
@@ -33,7 +33,7 @@ class ExportCoachesWindow : public QDialog {
   void showEvent(QShowEvent* e) override;
 
  private:
-  ProgramState& state_;
+  League& league_;
   std::vector<bool> marks_;  // by team number, 0 unused
   std::vector<int> lineTeams_;
   QListWidget* list_ = nullptr;

@@ -13,8 +13,8 @@
 
 namespace tolvane::ui {
 
-ImportCoachesWindow::ImportCoachesWindow(ProgramState& state, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), state_(state) {
+ImportCoachesWindow::ImportCoachesWindow(League& league, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), league_(league) {
   PrepareLeagueDialog(*this, "IMPORTCOACHESFORM", "Import Coaches");
   setFont(ArialFont(8.25));
   auto* layout = new QHBoxLayout(this);
@@ -45,7 +45,7 @@ void ImportCoachesWindow::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (e->spontaneous()) return;
   if (browser_->Folder().isEmpty())
-    browser_->SetFolder(PathText(state_.setup.ProgramFolder));
+    browser_->SetFolder(PathText(league_.setup.ProgramFolder));
   else
     Dir1_Change();
 }
@@ -59,24 +59,24 @@ void ImportCoachesWindow::Command1_Click() {
   std::vector<std::string> names;
   for (int row = 0; row < files_->count(); ++row) names.push_back(files_->item(row)->text().toStdString());
   if (names.empty()) {
-    state_.messages->MessageBox("No coaching files in this folder!", "No coaching files in this folder!",
+    league_.messages->MessageBox("No coaching files in this folder!", "No coaching files in this folder!",
                                 MessageIcon::Exclamation);
     return;
   }
   std::vector<CoachImportResult> results;
   {
     HourglassPointer hourglass;
-    results = ImportCoaches(state_, TextPath(browser_->Folder()), names);
+    results = ImportCoaches(league_, TextPath(browser_->Folder()), names);
   }
   if (results.empty()) return;  // the league is another program's; it said so
   std::string failures;
   for (const CoachImportResult& r : results)
     if (!r.failure.empty()) failures += "\n" + r.fileName + ": " + r.failure;
   if (!failures.empty())
-    state_.messages->MessageBox("These coach files were not imported and stay in the folder:" + failures,
+    league_.messages->MessageBox("These coach files were not imported and stay in the folder:" + failures,
                                 "Import Coaches", MessageIcon::Exclamation);
   Dir1_Change();
-  state_.messages->MessageBox("Finished importing coaches!", "Finished Importing Coaches", MessageIcon::Information);
+  league_.messages->MessageBox("Finished importing coaches!", "Finished Importing Coaches", MessageIcon::Information);
   hide();
 }
 

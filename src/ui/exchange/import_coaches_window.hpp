@@ -14,7 +14,7 @@ namespace tolvane::ui {
 class ImportCoachesWindow : public QDialog {
   Q_OBJECT
  public:
-  explicit ImportCoachesWindow(ProgramState& state, QWidget* parent = nullptr);
+  explicit ImportCoachesWindow(League& league, QWidget* parent = nullptr);
 
   void Dir1_Change();     // the folder's coach files shown
   void Command1_Click();  // "Begin Import"
@@ -28,7 +28,7 @@ class ImportCoachesWindow : public QDialog {
   void showEvent(QShowEvent* e) override;
 
  private:
-  ProgramState& state_;
+  League& league_;
   FolderBrowser* browser_ = nullptr;
   QListWidget* files_ = nullptr;
 };

@@ -49,7 +49,7 @@ void BlankLeagueWindow::showEvent(QShowEvent* e) {
 void BlankLeagueWindow::Form_Activate() { browser_->SetFolder(PathText(state_.setup.ProgramFolder)); }
 
 void BlankLeagueWindow::Command2_Click() {
-  if (CreateBlankLeague(state_, text1_->text().toStdString())) accept();
+  if (CreateBlankLeague(state_, state_, text1_->text().toStdString())) accept();
 }
 
 void BlankLeagueWindow::Command1_Click() { reject(); }

@@ -74,7 +74,7 @@ void InstallSeasonWindow::Command1_Click() {
   InstallOutcome outcome;
   {
     HourglassPointer hourglass;
-    outcome = InstallSeason(state_, TextPath(browser_->Folder()), installText_->text().toStdString(), *zip_);
+    outcome = InstallSeason(state_, state_, TextPath(browser_->Folder()), installText_->text().toStdString(), *zip_);
   }
   if (outcome.installed) accept();
 }

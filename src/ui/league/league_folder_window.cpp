@@ -67,7 +67,7 @@ void LeagueFolderWindow::Form_Activate() {
 
 void LeagueFolderWindow::SaveChanges_Click() {
   // A folder that cannot be opened is refused with a message; the user picks another.
-  if (ChooseLeagueFolder(state_, TextPath(seasonDir_->text()))) accept();
+  if (ChooseLeagueFolder(state_, state_, TextPath(seasonDir_->text()))) accept();
 }
 
 void LeagueFolderWindow::Command1_Click() { reject(); }

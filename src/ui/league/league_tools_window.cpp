@@ -159,17 +159,19 @@ void LeagueToolsWindow::RunTasks(const std::string& question, Run run) {
 void LeagueToolsWindow::Command2_Click() {
   const StatisticsTasks tasks = CheckedStatisticsTasks();
   RunTasks(StatisticsTasksQuestion(state_),
-           [&](ToolProgress& progress) { return RunStatisticsTasks(state_, tasks, progress); });
+           [&](ToolProgress& progress) { return RunStatisticsTasks(state_, state_, tasks, progress); });
 }
 
 void LeagueToolsWindow::Command3_Click() {
   const RosterTasks tasks = CheckedRosterTasks();
-  RunTasks(RosterTasksQuestion(state_), [&](ToolProgress& progress) { return RunRosterTasks(state_, tasks, progress); });
+  RunTasks(RosterTasksQuestion(state_),
+           [&](ToolProgress& progress) { return RunRosterTasks(state_, state_, tasks, progress); });
 }
 
 void LeagueToolsWindow::Command4_Click() {
   const DraftTasks tasks = CheckedDraftTasks();
-  RunTasks(DraftTasksQuestion(state_), [&](ToolProgress& progress) { return RunDraftTasks(state_, tasks, progress); });
+  RunTasks(DraftTasksQuestion(state_),
+           [&](ToolProgress& progress) { return RunDraftTasks(state_, state_, tasks, progress); });
 }
 
 void LeagueToolsWindow::Command1_Click() { reject(); }

@@ -96,8 +96,8 @@ std::optional<E> SelectedRule(const QButtonGroup* group) {
 
 }  // namespace
 
-RulesWindow::RulesWindow(ProgramState& state, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), state_(state) {
+RulesWindow::RulesWindow(League& league, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), league_(league) {
   PrepareLeagueDialog(*this, "RULESMENU", kCaption);
   setFont(ArialFont(8.25));
   auto* layout = new QGridLayout(this);
@@ -219,8 +219,8 @@ void RulesWindow::showEvent(QShowEvent* e) {
 
 void RulesWindow::Form_Activate() {
   Button("Command2")->setEnabled(true);
-  const RulesForm form = OpenRulesForm(state_);
-  label3_->setText(PathText(state_.setup.LeagueFolder));
+  const RulesForm form = OpenRulesForm(league_);
+  label3_->setText(PathText(league_.setup.LeagueFolder));
   Show(form);
 }
 
@@ -276,9 +276,9 @@ void RulesWindow::Command3_Click() {
 void RulesWindow::Command2_Click() {
   try {
     // An invalid year is refused with its message; the window stays.
-    if (!SaveRulesForm(state_, ShownForm())) return;
+    if (!SaveRulesForm(league_, ShownForm())) return;
   } catch (const std::exception& e) {
-    state_.messages->MessageBox(std::string("The rules could not be saved: ") + e.what(), kCaption,
+    league_.messages->MessageBox(std::string("The rules could not be saved: ") + e.what(), kCaption,
                                 MessageIcon::Exclamation);
     return;
   }
@@ -288,7 +288,7 @@ void RulesWindow::Command2_Click() {
 void RulesWindow::Command1_Click() { reject(); }
 
 void RulesWindow::reject() {
-  CancelRulesForm(state_);
+  CancelRulesForm(league_);
   QDialog::reject();
 }
 

@@ -19,7 +19,7 @@ namespace tolvane::ui {
 class RulesWindow : public QDialog {
   Q_OBJECT
  public:
-  explicit RulesWindow(ProgramState& state, QWidget* parent = nullptr);
+  explicit RulesWindow(League& league, QWidget* parent = nullptr);
 
   void Form_Activate();   // the rules read, the lists filled afresh, the values shown
   void Command3_Click();  // "Default Usage Penalties"
@@ -43,7 +43,7 @@ class RulesWindow : public QDialog {
  private:
   void Show(const RulesForm& form);
 
-  ProgramState& state_;
+  League& league_;
   QLabel* label3_ = nullptr;
   QButtonGroup* leagueTypes_ = nullptr;
   QButtonGroup* missSpots_ = nullptr;

@@ -593,14 +593,14 @@ void MainMenuWindow::ShowStartupProblems() {
   state_.messages->MessageBox(text, "Start-up problems", MessageIcon::Exclamation);
 }
 
-bool MainMenuWindow::Form_Initialize() { return InitializeMainMenu(state_) == StartupOutcome::Ready; }
+bool MainMenuWindow::Form_Initialize() { return InitializeMainMenu(state_, state_) == StartupOutcome::Ready; }
 
 bool MainMenuWindow::Form_Load() {
   // The penalty window is made here, hidden, at its size.
   if (QWidget* referee = windows_->Load("REFEREE")) referee->resize(TwipsSize(8300, 4000));
   messageLabel_->clear();
   for (QLabel* picture : decorations_) picture->hide();
-  if (LoadMainMenu(state_) != StartupOutcome::Ready) return false;
+  if (LoadMainMenu(state_, state_) != StartupOutcome::Ready) return false;
   if (state_.setup.Settings.AlwaysShowLiveUpdates == 1 && windows_->Has("FBInternetLiveUpdates"))
     windows_->Open("FBInternetLiveUpdates", Modality::Modeless);
   return true;
