@@ -142,7 +142,7 @@ TEST(BoxFile, NetworkMarksDifferBetweenHeaderAndSituation) {
 TEST(BoxFile, TextRegionsEndWithTheirMarkers) {
   BoxFixture f;
   AddPlainRows(f.s, 29);  // 40 rows
-  const std::vector<std::string> printed = BoxScoreLines(*BoxFixture().owned, kBoxDate);
+  const std::vector<std::string> printed = BoxScoreLines(*BoxFixture().owned, BoxScoreStyle::Traditional, kBoxDate);
   const Bytes b = BuildBoxFile(f.s, kBoxDate);
 
   // Scoring summary: 30 lines, blank-filled where there is none.
@@ -187,7 +187,7 @@ TEST(BoxFile, ALongBoxScoreKeepsItsEndLineAndThirtyScoringLines) {
   BoxFixture f;
   for (int i = 0; i < 120; ++i) f.s.stats.ScoringSummaryLines.push_back("4 RIV safety");
   f.s.stats.ScoringLineCount = 128;
-  ASSERT_GE(BoxScoreLines(*BoxFixture().owned, kBoxDate).size() + 120, 126u);
+  ASSERT_GE(BoxScoreLines(*BoxFixture().owned, BoxScoreStyle::Traditional, kBoxDate).size() + 120, 126u);
   const Bytes b = BuildBoxFile(f.s, kBoxDate);
   EXPECT_EQ(Line(b, kBoxTextFirst, 126), "ENDBOX");
   EXPECT_EQ(Line(b, kBoxTextFirst, 125), "4 RIV safety");
@@ -247,7 +247,7 @@ TEST(BoxFile, AnImportedGameStoresItsOwnTeamExtras) {
 
 TEST(BoxFile, StoredTextIsTheBoxScoreUpToItsEndLine) {
   BoxFixture f;
-  const std::vector<std::string> printed = BoxScoreLines(*BoxFixture().owned, kBoxDate);
+  const std::vector<std::string> printed = BoxScoreLines(*BoxFixture().owned, BoxScoreStyle::Traditional, kBoxDate);
   const Bytes b = BuildBoxFile(f.s, kBoxDate);
   const std::vector<std::string> stored = StoredBoxScoreText(b, BoxLayout::Current);
   ASSERT_EQ(stored.size(), printed.size());
@@ -310,7 +310,7 @@ TEST(BoxFileLoading, RoundTripBringsBackTheWholeGame) {
   EXPECT_EQ(is.switches.GameType, GameKind::League);
   EXPECT_TRUE(is.switches.GameStarted);
   EXPECT_TRUE(is.switches.ScheduleGame);
-  EXPECT_EQ(is.league.ScheduleIndex, 40);
+  EXPECT_EQ(is.switches.ScheduleIndex, 40);
   EXPECT_EQ(is.switches.ScheduleGameIndex, 41);
   EXPECT_EQ(is.weather.Temperature, 45);
   EXPECT_EQ(is.weather.WindSpeed, 14);
@@ -361,7 +361,7 @@ TEST(BoxFileLoading, RoundTripBringsBackTheWholeGame) {
   again.stats.InjuryList = was.stats.InjuryList;
   again.switches.GameOver = true;
   BoxFixture fresh;
-  EXPECT_EQ(BoxScoreLines(again, kBoxDate), BoxScoreLines(fresh.s, kBoxDate));
+  EXPECT_EQ(BoxScoreLines(again, again.setup.BoxStyle, kBoxDate), BoxScoreLines(fresh.s, fresh.s.setup.BoxStyle, kBoxDate));
 }
 
 TEST(BoxFileLoading, TheGameKindComesBackAsTheLetterItWasWritten) {

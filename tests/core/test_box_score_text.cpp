@@ -28,7 +28,7 @@ std::vector<std::string> Summary(ProgramState& s) {
 }
 
 std::vector<std::string> Full(ProgramState& s) {
-  std::vector<std::string> lines = BoxScoreLines(s, kBoxDate);
+  std::vector<std::string> lines = BoxScoreLines(s, s.setup.BoxStyle, kBoxDate);
   for (const std::string& line : FinePrintLines(s)) lines.push_back(line);
   return lines;
 }
@@ -217,14 +217,14 @@ TEST(ReportHandOff, LinesGoIntoTheScratchFileWithTheReportKind) {
   test::TempFolder folder;
   BoxFixture f;
   f.s.setup.ProgramFolder = folder.path();
-  HandOffReport(f.s, f.s.context, FinePrintLines(f.s), "FINEPRINT");
-  EXPECT_EQ(f.s.context.ReportKind, "FINEPRINT");
-  const Bytes bytes = ReadWholeFile(folder.path() / "TEMPQVF.TXT");
+  const HandedOffReport report = HandOffReport(f.s, FinePrintLines(f.s), "FINEPRINT");
+  EXPECT_EQ(report.kind, "FINEPRINT");
+  EXPECT_EQ(report.file, folder.path() / "TEMPQVF.TXT");
+  const Bytes bytes = ReadWholeFile(report.file);
   const std::string text(bytes.begin(), bytes.end());
   EXPECT_EQ(text.substr(0, 19), "                 1s");
   EXPECT_EQ(text.substr(100, 2), "\r\n");
-  EXPECT_EQ(BoxScoreLines(f.s, kBoxDate).front().substr(0, 10), kBoxDate);
-  EXPECT_EQ(f.s.context.ReportKind, "BOXSCORE");
+  EXPECT_EQ(BoxScoreLines(f.s, f.s.setup.BoxStyle, kBoxDate).front().substr(0, 10), kBoxDate);
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ TEST_F(EndOfGame, ScheduleEntryIsPlayedWithScoreLeadersAndBoxNumber) {
   EXPECT_EQ(ScheduleEntry(1).Status, ScheduleStatus::Played);
   EXPECT_EQ(ScheduleEntry(3).Status, ScheduleStatus::Unplayed);
   EXPECT_EQ(ScheduleEntry(3).BoxNumber, 0);
-  EXPECT_EQ(s.league.ScheduleIndex, 1);
+  EXPECT_EQ(s.switches.ScheduleIndex, 1);
 }
 
 TEST_F(EndOfGame, ScoresGainTwoRecordsAndTheBoxFileLoadsBack) {

@@ -273,7 +273,7 @@ void ApplyParsedBox(ProgramState& state, const ParsedBox& b) {
   state.box.BoxGameHeader = b.game;
   state.box.BoxTeamHeaders = b.teams;
   state.box.BoxGameState = b.situation;
-  ReadBoxHeader(state, state.league);
+  ReadBoxHeader(state);
 
   g.ScoringSummaryLines.resize(kScoringLines);
   for (int i = 1; i <= kScoringLines; ++i) g.ScoringSummaryLines[i] = b.scoring[i];
@@ -327,7 +327,7 @@ BoxLayout BoxLayoutOfLength(std::size_t bytes) { return bytes < 70000 ? BoxLayou
 
 std::string BoxFileName(int gameNumber) { return "BOX" + std::to_string(gameNumber) + ".BOX"; }
 
-void WriteBoxHeader(Game& state, const LeagueTables& tables, std::span<Byte> file) {
+void WriteBoxHeader(Game& state, std::span<Byte> file) {
   SlotState& t = state.teamSlots;
   Situation& sit = state.situation;
   GameStats& g = state.stats;
@@ -379,7 +379,7 @@ void WriteBoxHeader(Game& state, const LeagueTables& tables, std::span<Byte> fil
                 UpperCase(TrimRight(t.SlotTeams[2].Abbreviation)) + " " + std::to_string(sit.ScoreBySlot[2]);
   h.CallPhase = PlayPhaseWord(sit.PlayCallMode);
   h.ScheduledGame = YesNo(sw.ScheduleGame);
-  h.AutoplayGame = Fit<Integer>(tables.ScheduleIndex);
+  h.AutoplayGame = Fit<Integer>(sw.ScheduleIndex);
   h.ScheduleGame = Fit<Integer>(state.switches.ScheduleGameIndex);
   h.GameKind = GameKindLetter(sw.GameType);
   h.OffensiveCall = OffenseCallWord(state.calls.PlayCall);
@@ -434,7 +434,7 @@ BuiltBox Build(ProgramState& state, std::string_view dateText) {
   // 3. The header, with the net offense the box score below prints.
   for (int slot = 1; slot <= kSlots; ++slot)
     g.NetOffenseBySlot[slot] = g.RushYardsBySlot[slot] + g.PassYardsBySlot[slot] - g.SackYardsLostBySlot[slot];
-  WriteBoxHeader(state, state.league, file);
+  WriteBoxHeader(state, file);
 
   // 4. The scoring summary, blank lines where there is none.
   for (int i = 1; i <= layout.scoring.count; ++i) {
@@ -443,7 +443,7 @@ BuiltBox Build(ProgramState& state, std::string_view dateText) {
 
   // 5-6. The printed box score and its end mark; a box score too long for the region
   // gives up its last lines so that the mark is always kept.
-  std::vector<std::string> text = BoxScoreLines(state, dateText);
+  std::vector<std::string> text = BoxScoreLines(state, state.setup.BoxStyle, dateText);
   const std::size_t room = static_cast<std::size_t>(layout.boxText.count);
   if (text.size() >= room) text.resize(room - 1);
   text.push_back(kEndBox);
@@ -559,7 +559,7 @@ BoxLoadResult LoadBoxBytes(ProgramState& state, std::span<const Byte> bytes, Box
   return {true, {}, {}};
 }
 
-void ReadBoxHeader(Game& state, LeagueTables& tables) {
+void ReadBoxHeader(Game& state) {
   const BoxGameRecord& h = state.box.BoxGameHeader;
   const BoxStateRecord& s = state.box.BoxGameState;
   SlotState& t = state.teamSlots;
@@ -573,7 +573,7 @@ void ReadBoxHeader(Game& state, LeagueTables& tables) {
     sw.GameType = ParseGameKind(h.GameKind);
     sit.PlayCallMode = ParsePlayPhase(h.CallPhase).value_or(PlayPhase::None);
     sw.ScheduleGame = h.ScheduledGame == "Y";
-    tables.ScheduleIndex = h.AutoplayGame;
+    sw.ScheduleIndex = h.AutoplayGame;
     state.switches.ScheduleGameIndex = h.ScheduleGame;
     state.calls.PlayCall = ParseOffenseCall(h.OffensiveCall).value_or(OffenseCall::None);
     state.calls.DefenseCall = ParseDefensivePlay(h.DefensiveCall).value_or(DefensivePlay::None);

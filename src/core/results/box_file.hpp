@@ -45,7 +45,7 @@ Bytes BuildBoxFile(ProgramState& state, std::string_view dateText = {});
 // Writes records 1..4 (game header, the two team headers, the game situation) into the
 // file's bytes; counts that cannot be negative are first set to 0 in the game state, and
 // the penalty yards and play-log rows held to what one byte keeps.
-void WriteBoxHeader(Game& state, const LeagueTables& tables, std::span<Byte> file);
+void WriteBoxHeader(Game& state, std::span<Byte> file);
 
 // Writes the game as state.box.GameFileName in the league folder, replacing any file of
 // that name, and leaves the printed text in TEMPQVF.TXT beside it. Throws FileError.
@@ -71,7 +71,7 @@ BoxLoadResult LoadBoxBytes(ProgramState& state, std::span<const Byte> bytes, Box
 // Restores the game state from the header records in state.box (BoxGameHeader,
 // BoxTeamHeaders, BoxGameState); the game header itself only while a halted game is
 // being resumed.
-void ReadBoxHeader(Game& state, LeagueTables& tables);
+void ReadBoxHeader(Game& state);
 
 // The box-score text stored in a file, up to its "ENDBOX" line, as the windows that show
 // a stored game read it.

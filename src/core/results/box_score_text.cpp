@@ -145,12 +145,11 @@ void PrintPlayByPlay(Game& state, PrintedText& out) {
   if (state.switches.GameOver) out.Text("Game").EndLine();
 }
 
-std::vector<std::string> BoxScoreLines(ProgramState& state, std::string_view dateText) {
+std::vector<std::string> BoxScoreLines(Game& state, BoxScoreStyle style, std::string_view dateText) {
   SlotState& t = state.teamSlots;
-  state.context.ReportKind = "BOXSCORE";
   PrintedText out;
   PrintBoxScoreSummary(state, out, dateText);
-  if (state.setup.BoxStyle == BoxScoreStyle::Expanded) {
+  if (style == BoxScoreStyle::Expanded) {
     for (int slot = 1; slot <= kSlots; ++slot) {
       PrintTeamPlayerStats(state, out, slot, t.SlotTeamNumbers[slot], PlayerStatsPlace::BoxScore);
     }

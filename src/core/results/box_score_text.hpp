@@ -9,8 +9,8 @@
 
 namespace tolvane {
 
-struct ProgramState;
 struct Game;
+enum class BoxScoreStyle;
 class PrintedText;
 
 // Today as the box score dates it: month-day-year, "03-09-2005".
@@ -25,9 +25,9 @@ void PrintBoxScoreSummary(Game& state, PrintedText& out, std::string_view dateTe
 // Printing stops at a row whose clock reads negative.
 void PrintPlayByPlay(Game& state, PrintedText& out);
 
-// The box score: the summary, then the players' statistics in the style of
-// state.setup.BoxStyle (expanded: each team in full; otherwise the compact form).
-std::vector<std::string> BoxScoreLines(ProgramState& state, std::string_view dateText = {});
+// The box score: the summary, then the players' statistics in `style` (expanded: each
+// team in full; otherwise the compact form).
+std::vector<std::string> BoxScoreLines(Game& state, BoxScoreStyle style, std::string_view dateText = {});
 
 // The fine print alone.
 std::vector<std::string> FinePrintLines(Game& state);
