@@ -235,6 +235,27 @@ TEST_F(BoardTest, TheWindChosenOnTheBoardHelpsOrHindersThePass) {
   EXPECT_GT(calm, inFace);
 }
 
+TEST_F(BoardTest, TheHomeMarkGivesTheOffenceTheHomeEdgeWhateverTheRules) {
+  // The league's fixed advantage, with the home-field option of the rules off: the board
+  // counts the edge all the same, for the offence at home and against it away.
+  league.state->rules.HomeFieldOption = false;
+  league.state->rules.LeagueRules.HomeFieldOverride = 5;
+  // Every park alike, so that the mark changes nothing but the edge.
+  auto& parks = league.state->league.Stadiums;
+  for (int k = 2; k <= static_cast<int>(parks.size()); ++k) parks[k] = parks[1];
+  auto average = [&](bool home) {
+    PlayAnalysisBoard b(*league.state);
+    b.ChooseOffenseTeam(1);
+    b.ChooseDefenseTeam(2);
+    b.ChooseBallCarrier(1);
+    b.SetOffenseAtHome(home);
+    const AnalysisGrid grid = b.Analyse();
+    EXPECT_TRUE(grid.valid) << home;
+    return grid.rows.empty() ? 0.0 : std::stod(grid.rows[0].second);
+  };
+  EXPECT_GT(average(true), average(false));
+}
+
 TEST_F(BoardTest, ThePassGridAndItsFormats) {
   ChooseAll(3);
   board.ChooseOffenseCall("42 Medium Slant");

@@ -46,7 +46,7 @@ constexpr long kFinePrintFirst = 161;
 std::unique_ptr<ProgramState> Loaded(const Bytes& bytes, BoxLayout layout, bool resuming = false) {
   auto s = std::make_unique<ProgramState>();
   s->switches.ResumingGame = resuming;
-  const BoxLoadResult r = LoadBoxBytes(*s, s->league, bytes, layout, "TEST.BOX");
+  const BoxLoadResult r = LoadBoxBytes(*s, bytes, layout, "TEST.BOX");
   EXPECT_TRUE(r.ok) << r.message << " " << r.detail;
   return s;
 }
@@ -310,7 +310,7 @@ TEST(BoxFileLoading, RoundTripBringsBackTheWholeGame) {
   EXPECT_EQ(is.switches.GameType, GameKind::League);
   EXPECT_TRUE(is.switches.GameStarted);
   EXPECT_TRUE(is.switches.ScheduleGame);
-  EXPECT_EQ(is.league.ScheduleIndex, 40);
+  EXPECT_EQ(is.switches.ScheduleIndex, 40);
   EXPECT_EQ(is.switches.ScheduleGameIndex, 41);
   EXPECT_EQ(is.weather.Temperature, 45);
   EXPECT_EQ(is.weather.WindSpeed, 14);
@@ -385,7 +385,7 @@ TEST(BoxFileLoading, TheGameHeaderComesBackOnlyForAResumedGame) {
   s->situation.OffenseSlot = 1;
   s->weather.WeatherText = "Snow";
   s->flow.CoinTossWinnerSlot = 1;
-  ASSERT_TRUE(LoadBoxBytes(*s, s->league, b, BoxLayout::Current, "X").ok);
+  ASSERT_TRUE(LoadBoxBytes(*s, b, BoxLayout::Current, "X").ok);
   EXPECT_EQ(s->situation.PlayCallMode, PlayPhase::Offense);
   EXPECT_EQ(s->calls.PlayCall, OffenseCall::Dive);
   EXPECT_EQ(s->situation.OffenseSlot, 1);
@@ -565,7 +565,7 @@ TEST_P(HostileBoxFile, IsRefusedAndTheGameStateIsKept) {
   auto s = std::make_unique<ProgramState>();
   s->situation.Quarter = 3;
   s->stats.RushYardsBySlot[1] = 77;
-  const BoxLoadResult r = LoadBoxBytes(*s, s->league, b, BoxLayout::Current, "BOX3.BOX");
+  const BoxLoadResult r = LoadBoxBytes(*s, b, BoxLayout::Current, "BOX3.BOX");
   EXPECT_FALSE(r.ok) << d.what;
   EXPECT_EQ(r.message, "The game file BOX3.BOX is corrupt!");
   EXPECT_FALSE(r.detail.empty());
@@ -589,22 +589,22 @@ TEST(BoxFileLoading, ShortMissingAndOverlongFiles) {
   auto s = std::make_unique<ProgramState>();
 
   WriteWholeFile(folder.path() / "SHORT.BOX", std::span<const Byte>(b).first(kBoxFileBytes - 1));
-  BoxLoadResult r = LoadBoxScore(*s, s->league, folder.path() / "SHORT.BOX");
+  BoxLoadResult r = LoadBoxScore(*s, folder.path() / "SHORT.BOX");
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.message, "The game file SHORT.BOX is corrupt!");
 
-  r = LoadBoxScore(*s, s->league, folder.path() / "NONE.BOX");
+  r = LoadBoxScore(*s, folder.path() / "NONE.BOX");
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.message, "The game file NONE.BOX does not exist!");
 
   // An older file has room for 220 play-log rows only.
   Bytes old = OlderFile(b, f.s);
   old[300 + 91] = 221;
-  EXPECT_FALSE(LoadBoxBytes(*s, s->league, old, BoxLayout::Older, "OLD.BOX").ok);
-  EXPECT_FALSE(LoadBoxBytes(*s, s->league, std::span<const Byte>(old).first(59999), BoxLayout::Older, "OLD.BOX").ok);
+  EXPECT_FALSE(LoadBoxBytes(*s, old, BoxLayout::Older, "OLD.BOX").ok);
+  EXPECT_FALSE(LoadBoxBytes(*s, std::span<const Byte>(old).first(59999), BoxLayout::Older, "OLD.BOX").ok);
 
   WriteWholeFile(folder.path() / "GOOD.BOX", b);
-  EXPECT_TRUE(LoadBoxScore(*s, s->league, folder.path() / "GOOD.BOX").ok);
+  EXPECT_TRUE(LoadBoxScore(*s, folder.path() / "GOOD.BOX").ok);
   EXPECT_EQ(BoxLayoutOfLength(kBoxFileBytes), BoxLayout::Current);
   EXPECT_EQ(BoxLayoutOfLength(kOldBoxFileBytes), BoxLayout::Older);
 }

@@ -217,16 +217,16 @@ TEST(ReportHandOff, LinesGoIntoTheScratchFileWithTheReportKind) {
   test::TempFolder folder;
   BoxFixture f;
   f.s.setup.ProgramFolder = folder.path();
-  HandOffReport(f.s, f.s.context, FinePrintLines(f.s), "FINEPRINT");
-  EXPECT_EQ(f.s.context.ReportKind, "FINEPRINT");
-  const Bytes bytes = ReadWholeFile(folder.path() / "TEMPQVF.TXT");
+  const HandedOffReport report = HandOffReport(f.s, FinePrintLines(f.s), "FINEPRINT");
+  EXPECT_EQ(report.kind, "FINEPRINT");
+  EXPECT_EQ(report.file, folder.path() / "TEMPQVF.TXT");
+  const Bytes bytes = ReadWholeFile(report.file);
   const std::string text(bytes.begin(), bytes.end());
   EXPECT_EQ(text.substr(0, 19), "                 1s");
   EXPECT_EQ(text.substr(100, 2), "\r\n");
   const std::vector<std::string> box = BoxScoreLines(f.s, f.s.setup.BoxStyle, kBoxDate);
   EXPECT_EQ(box.front().substr(0, 10), kBoxDate);
-  HandOffReport(f.s, f.s.context, box, "BOXSCORE");
-  EXPECT_EQ(f.s.context.ReportKind, "BOXSCORE");
+  EXPECT_EQ(HandOffReport(f.s, box, "BOXSCORE").kind, "BOXSCORE");
 }
 
 }  // namespace

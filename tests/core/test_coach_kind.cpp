@@ -117,7 +117,7 @@ TEST(CoachKind, BoxFileLettersComeBackAsTheyWere) {
 
     ProgramState loaded;
     loaded.switches.ResumingGame = true;
-    const BoxLoadResult r = LoadBoxBytes(loaded, loaded.league, b, BoxLayout::Current, "TEST.BOX");
+    const BoxLoadResult r = LoadBoxBytes(loaded, b, BoxLayout::Current, "TEST.BOX");
     ASSERT_TRUE(r.ok) << r.message << " " << r.detail;
     EXPECT_EQ(loaded.situation.CoachTypes[1], c.visitor) << c.stored;
     EXPECT_EQ(loaded.situation.CoachTypes[2], c.home) << c.stored;

@@ -130,7 +130,7 @@ TEST_F(EndOfGame, ScheduleEntryIsPlayedWithScoreLeadersAndBoxNumber) {
   EXPECT_EQ(ScheduleEntry(1).Status, ScheduleStatus::Played);
   EXPECT_EQ(ScheduleEntry(3).Status, ScheduleStatus::Unplayed);
   EXPECT_EQ(ScheduleEntry(3).BoxNumber, 0);
-  EXPECT_EQ(s.league.ScheduleIndex, 1);
+  EXPECT_EQ(s.switches.ScheduleIndex, 1);
 }
 
 TEST_F(EndOfGame, ScoresGainTwoRecordsAndTheBoxFileLoadsBack) {
@@ -166,7 +166,7 @@ TEST_F(EndOfGame, ScoresGainTwoRecordsAndTheBoxFileLoadsBack) {
   const fs::path box = f.league() / "BOX1.BOX";
   ASSERT_EQ(FileLength(box), kBoxFileBytes);
   auto loaded = std::make_unique<ProgramState>();
-  const BoxLoadResult back = LoadBoxScore(*loaded, loaded->league, box);
+  const BoxLoadResult back = LoadBoxScore(*loaded, box);
   ASSERT_TRUE(back.ok) << back.message << " " << back.detail;
   EXPECT_EQ(loaded->situation.ScoreBySlot[1], 27);
   EXPECT_EQ(loaded->situation.ScoreBySlot[2], 17);

@@ -201,7 +201,7 @@ TEST(GameExchange, ImportGivesTheSecondCopyExactlyTheGameInEitherLayout) {
     EXPECT_EQ(home.BoxNumber, 1);
     EXPECT_EQ(FileLength(c.b.LeagueFile("BOX1.BOX")), kBoxFileBytes);
     ProgramState shown;
-    ASSERT_TRUE(LoadBoxScore(shown, shown.league, c.b.LeagueFile("BOX1.BOX")).ok);
+    ASSERT_TRUE(LoadBoxScore(shown, c.b.LeagueFile("BOX1.BOX")).ok);
     EXPECT_EQ(shown.situation.ScoreBySlot[1], visitor.Points);
     EXPECT_EQ(shown.situation.ScoreBySlot[2], home.Points);
     // Teams 3 and 4 did not play.

@@ -5,6 +5,7 @@
 
 #include "core/data/files.hpp"
 #include "core/gamescreen/game_over.hpp"
+#include "core/reports/report_handoff.hpp"
 #include "core/results/big_games.hpp"
 #include "support/league_game_fixture.hpp"
 
@@ -74,10 +75,11 @@ TEST_F(GameOverTest, BigGameChartGoesToTheReportViewer) {
   r.OpponentCode = "LAK";
   r.Category = "PASS300";
   AppendBigGame(s, r);
-  ViewBigGameChart(s, s.context, 1, "40");
-  EXPECT_EQ(s.context.ReportKind, "BIGGAME");
-  const Bytes report = ReadWholeFile(game.league() / "TEMPQVF.TXT");
-  const std::string text(report.begin(), report.end());
+  const HandedOffReport report = ViewBigGameChart(s, 1, "40");
+  EXPECT_EQ(report.kind, "BIGGAME");
+  EXPECT_EQ(report.file, game.league() / "TEMPQVF.TXT");
+  const Bytes bytes = ReadWholeFile(report.file);
+  const std::string text(bytes.begin(), bytes.end());
   EXPECT_TRUE(text.starts_with("  Passing Yards(300+)\r\n\r\n  1 Hollis      420  RIV vs LAK  12-30-1899   \r\n"))
       << text;
 }

@@ -24,7 +24,7 @@ struct PassOutcomeTest : ::testing::Test, test::FormulaFixture {
   std::string Resolve(OffenseCall& call) {
     const StatLineRecord& real = Real(1, s.calls.Passer);
     return test::PassLetter(ResolvePassPlay(s, s.rules, s.rng, real.PassAttempts, real.PassCompletions, real.InterceptionsThrown,
-                                            real.RushAttempts, real.TimesSacked, call));
+                                            real.RushAttempts, real.TimesSacked, call, OffenseVenue::FromGame));
   }
 
   // The draws before the outcome loop: the season trend (4 and 30, no decided games), the
@@ -64,7 +64,7 @@ TEST_F(PassOutcomeTest, BlitzersAndRushersInCoverageByPosition) {
   s.calls.BlitzingPlayers[Def(8)] = 1;  // the corner blitzes
   Player(2, Def(9)).PassRush = 0;        // the linebacker has no rush
 
-  const PassWeightInputs in = ReadPassWeightInputs(s, s.rules, OffenseCall::Medium);
+  const PassWeightInputs in = ReadPassWeightInputs(s, s.rules, OffenseCall::Medium, OffenseVenue::FromGame);
   EXPECT_EQ(in.InsideBlitzers, 1);
   EXPECT_EQ(in.OutsideBlitzers, 2);
   EXPECT_EQ(in.EitherSideBlitzers, 1);
@@ -264,7 +264,7 @@ TEST_F(PassOutcomeTest, UnprovenQuarterbackThrowsTheGenericLine) {
   auto weightsWith = [&](int attempts, int completions) {
     Real(1, qb).PassAttempts = static_cast<Integer>(attempts);
     Real(1, qb).PassCompletions = static_cast<Integer>(completions);
-    return BuildPassWeights(s, s.rules, s.rng, attempts, completions, 1, 5, 2, OffenseCall::Medium);
+    return BuildPassWeights(s, s.rules, s.rng, attempts, completions, 1, 5, 2, OffenseCall::Medium, OffenseVenue::FromGame);
   };
   const PassWeights a = weightsWith(29, 25);
   const PassWeights b = weightsWith(12, 3);
@@ -278,7 +278,7 @@ TEST_F(PassOutcomeTest, WeightsStayWithinTheirBounds) {
   using enum OffenseCall;
   for (const OffenseCall call : {Screen, Short, Medium, Long, Bomb, HailMary, Secondary}) {
     SCOPED_TRACE(OffenseCallWord(call));
-    const PassWeights w = BuildPassWeights(s, s.rules, s.rng, 520, 331, 12, 38, 31, call);
+    const PassWeights w = BuildPassWeights(s, s.rules, s.rng, 520, 331, 12, 38, 31, call, OffenseVenue::FromGame);
     EXPECT_GE(w.C, std::min(3.0, 0.95 * w.A));
     EXPECT_LE(w.C, 0.95 * w.A);
     EXPECT_GE(w.K, 0.1 * w.K0 - 1e-9);

@@ -116,7 +116,7 @@ struct CalibrationTest : ::testing::Test, test::BasicFormulaFixture<ProgramState
       const double T = real.InterceptionsThrown * hawks / 14 * receiverFactor;
       const double K = std::max(real.TimesSacked + (s.teamSlots.DefenseRushRatings(platoon, def) - 8) * 0.012 * N, 0.01 * N);
       OffenseCall thrown = call;
-      outcome = test::PassLetter(ResolvePassPlay(s, s.rules, s.rng, N, M, T, real.RushAttempts, K, thrown));
+      outcome = test::PassLetter(ResolvePassPlay(s, s.rules, s.rng, N, M, T, real.RushAttempts, K, thrown, OffenseVenue::FromGame));
       s.calls.PlayCall = thrown;
       if (outcome == "C") {
         const double perCatch = static_cast<double>(real.PassYards) / real.PassCompletions + 0.13 * (30 - figure);

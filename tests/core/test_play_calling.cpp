@@ -143,13 +143,13 @@ TEST(PlayCallingCodes, DefenceCodesAndSpecialTeamsDigits) {
 TEST_F(PlayCallingTest, TypedCodesReachTheDispatcher) {
   // "2" waits for its second key; "1" completes Sweep left.
   EXPECT_EQ(PlayCodeKey(*state, firstKey, '2'), KeyFollowUp::Waiting);
-  EXPECT_EQ(state->flow.PlayCodeKeyCount, 1);
+  EXPECT_EQ(firstKey, "2");
   EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::Offense);
   Type("1");
   EXPECT_EQ(state->calls.PlayCall, OffenseCall::Sweep);
   EXPECT_EQ(state->calls.RunSide, FieldSide::Left);
   EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::OffensePlayer);
-  EXPECT_EQ(state->flow.PlayCodeKeyCount, 0);
+  EXPECT_TRUE(firstKey.empty());
   // The ball carrier is one digit.
   Type("1");
   EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::Defense);
@@ -167,7 +167,6 @@ TEST_F(PlayCallingTest, RefusedCodesLeaveNothingPending) {
   EXPECT_EQ(LastMessage(), "Last11 is out of range - maximum of 49 yards.|Out Of Range");
   EXPECT_EQ(state->situation.PlayCallMode, PlayPhase::Offense);
   EXPECT_TRUE(firstKey.empty());
-  EXPECT_EQ(state->flow.PlayCodeKeyCount, 0);
   // Before fourth down it asks first; "No" keeps the offence calling.
   state->situation.Down = 3;
   state->situation.YardsToGoal = 20;

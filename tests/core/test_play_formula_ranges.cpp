@@ -108,7 +108,7 @@ TEST_F(FormulaRangesTest, PassesRunsKicksAndReturnsStayInRange) {
     OffenseCall call = s.calls.PlayCall;
     const std::string outcome = test::PassLetter(ResolvePassPlay(s, s.rules, s.rng, passer.PassAttempts, passer.PassCompletions,
                                                                  passer.InterceptionsThrown, passer.RushAttempts,
-                                                                 passer.TimesSacked, call));
+                                                                 passer.TimesSacked, call, OffenseVenue::FromGame));
     ASSERT_NE(std::string("CXIKRS").find(outcome), std::string::npos) << outcome;
     s.calls.PlayCall = call;
     s.lastPlay.PassOutcome = test::PassOf(outcome);

@@ -42,7 +42,6 @@ TEST(ProgramState, ANewGameDropsTheLastGameAndKeepsTheLeagueThePortsAndTheGenera
   s->league.TeamCities[4] = "Lakeport";
   s->rules.TickerRule = true;
   s->tallies.ChallengeablePlayCount = 12;
-  s->context.ReportKind = "BOXSCORE";
   SilentGameDisplay display;
   SilentGameDecisions decisions;
   NoRoutines routines;
@@ -62,6 +61,7 @@ TEST(ProgramState, ANewGameDropsTheLastGameAndKeepsTheLeagueThePortsAndTheGenera
   s->lastPlay.PlayYards = 17;
   s->switches.GameOver = true;
   s->switches.AutoplayContinue = true;
+  s->switches.ScheduleIndex = 3;
   s->stats.StepFailures.push_back("Weather: no stadium");
   s->flow.LeagueRunAdjustment = 0.4;
   s->weather.SnowLevel = 2;
@@ -83,6 +83,7 @@ TEST(ProgramState, ANewGameDropsTheLastGameAndKeepsTheLeagueThePortsAndTheGenera
   EXPECT_EQ(s->lastPlay.PlayYards, 0);
   EXPECT_FALSE(s->switches.GameOver);
   EXPECT_FALSE(s->switches.AutoplayContinue);
+  EXPECT_EQ(s->switches.ScheduleIndex, 0);
   EXPECT_TRUE(s->stats.StepFailures.empty());
   EXPECT_EQ(s->flow.LeagueRunAdjustment, 0);
   EXPECT_EQ(s->weather.SnowLevel, 0);
@@ -94,7 +95,6 @@ TEST(ProgramState, ANewGameDropsTheLastGameAndKeepsTheLeagueThePortsAndTheGenera
   EXPECT_EQ(s->league.TeamCities[4], "Lakeport");
   EXPECT_TRUE(s->rules.TickerRule);
   EXPECT_EQ(s->tallies.ChallengeablePlayCount, 12);
-  EXPECT_EQ(s->context.ReportKind, "BOXSCORE");
   EXPECT_EQ(s->display, &display);
   EXPECT_EQ(s->decisions, &decisions);
   EXPECT_EQ(s->waits, &s->silentWaits);

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "core/resolution/play_common.hpp"
 #include "core/resolution/run_formula.hpp"
 #include "support/formula_fixture.hpp"
 #include "support/offense_words.hpp"
@@ -53,10 +54,42 @@ TEST_F(RunFormulaTest, InputsCountedFromPositions) {
   Player(2, Def(6)).DefensePosition = "CB";
   for (int place = 7; place <= kLineupPlaces; ++place) Player(2, Def(place)).DefensePosition = "DE";
 
-  const RunInputs in = ReadRunInputs(s, s.rules, 4.0, 40);
+  const RunInputs in = ReadRunInputs(s, s.rules, 4.0, 40, OffenseVenue::FromGame);
   EXPECT_EQ(in.BackfieldRushAttempts, 10 + 20);
   EXPECT_EQ(in.LinemenInBackfield, 2);  // the tackle and the unknown word
   EXPECT_EQ(in.BlitzingBacks, 2);
+}
+
+// The home-field edge by where the offence stands: a game's home team is slot 2 and the
+// rules may turn the edge off; the analysis board's mark counts whatever the slots and the
+// rules say. The league's fixed advantage replaces the park's.
+TEST_F(RunFormulaTest, HomeEdgeFollowsTheVenue) {
+  struct Case {
+    OffenseVenue venue;
+    bool rulesOn;
+    int offenseSlot;
+    int fixed;
+    double edge;
+  };
+  const Case cases[] = {
+      {OffenseVenue::FromGame, true, 2, 0, 2},  {OffenseVenue::FromGame, true, 1, 0, -2},
+      {OffenseVenue::FromGame, false, 2, 0, 0}, {OffenseVenue::Home, false, 1, 0, 2},
+      {OffenseVenue::Away, false, 2, 0, -2},    {OffenseVenue::Home, true, 1, 4, 4},
+      {OffenseVenue::FromGame, true, 1, 4, -4},
+  };
+  s.weather.GamePark.HomeAdvantage = 2;
+  for (const Case& c : cases) {
+    s.rules.HomeFieldOption = c.rulesOn;
+    s.rules.LeagueRules.HomeFieldOverride = static_cast<Byte>(c.fixed);
+    s.situation.OffenseSlot = c.offenseSlot;
+    EXPECT_DOUBLE_EQ(resolution::HomeFieldEdge(s, s.rules, c.venue), c.edge)
+        << static_cast<int>(c.venue) << " rules " << c.rulesOn << " slot " << c.offenseSlot << " fixed " << c.fixed;
+  }
+  // The edge reaches the run's inputs from the caller.
+  s.situation.OffenseSlot = 1;
+  s.rules.LeagueRules.HomeFieldOverride = 0;
+  EXPECT_DOUBLE_EQ(ReadRunInputs(s, s.rules, 4.0, 40, OffenseVenue::Home).HomeEdge, 2);
+  EXPECT_DOUBLE_EQ(ReadRunInputs(s, s.rules, 4.0, 40, OffenseVenue::Away).HomeEdge, -2);
 }
 
 TEST_F(RunFormulaTest, KneelEndsAtNothingOrALossOfOne) {
@@ -260,9 +293,9 @@ TEST_F(RunFormulaTest, EarlyEraOffenceRunsBetter) {
   const double average = static_cast<double>(real.RushYards) / real.RushAttempts;
   s.calls.PlayCall = OffenseCall::Dive;
   s.teamSlots.SlotTeams[1].BaseYear = 1929;
-  const double base = ComputeRunExpectation(s, s.rules, s.rng, average, real.RushLong).M;
+  const double base = ComputeRunExpectation(s, s.rules, s.rng, average, real.RushLong, OffenseVenue::FromGame).M;
   s.teamSlots.SlotTeams[1].BaseYear = 1923;
-  const double bonus = ComputeRunExpectation(s, s.rules, s.rng, average, real.RushLong).M;
+  const double bonus = ComputeRunExpectation(s, s.rules, s.rng, average, real.RushLong, OffenseVenue::FromGame).M;
   EXPECT_NEAR(bonus - base, 2.2, 1e-9);
 }
 

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   s.switches.ResumingGame = true;
   const std::span<const Byte> bytes(data, size);
   const BoxLayout layout = BoxLayoutOfLength(size);
-  const BoxLoadResult loaded = LoadBoxBytes(s, s.league, bytes, layout, "BOX1.BOX");
+  const BoxLoadResult loaded = LoadBoxBytes(s, bytes, layout, "BOX1.BOX");
   if (loaded.ok) StoredBoxScoreText(bytes, layout);
   return 0;
 }

@@ -298,7 +298,7 @@ struct BoxFixture {
     sw.GameOver = true;
     sw.GameStarted = true;
     sw.ScheduleGame = true;
-    s.league.ScheduleIndex = 40;
+    s.switches.ScheduleIndex = 40;
     s.switches.ScheduleGameIndex = 41;
 
     GameWeather& w = s.weather;

@@ -183,7 +183,7 @@ struct LeagueGameFixture {
     sw.ScheduleGame = true;
     sw.ScheduleGameIndex = kFixtureScheduleEntry;
     sw.ComputerOnlyGame = true;
-    s.league.ScheduleIndex = 0;
+    sw.ScheduleIndex = 0;
     s.rules.TickerRule = false;
   }
 

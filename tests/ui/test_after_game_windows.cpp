@@ -127,10 +127,14 @@ struct FinishedGame {
     s.switches.GameType = GameKind::League;
     s.switches.GameInProgress = true;
   }
+  QString reportKind;  // the title of the last report shown: its kind
   // The report the plain report window showed for a game-over button.
   QString Report(const char* button, bool expanded = false) {
     QString text;
-    w.steps["REPORTTEXT"] = [&](QWidget* r) { text = static_cast<ui::ReportTextWindow*>(r)->Text(); };
+    w.steps["REPORTTEXT"] = [&](QWidget* r) {
+      text = static_cast<ui::ReportTextWindow*>(r)->Text();
+      reportKind = r->windowTitle();
+    };
     w.steps["GAMEDONEFORM"] = [&](QWidget* g) {
       Click(g, expanded ? "Option2" : "Option1");
       Click(g, button);
@@ -204,11 +208,11 @@ class TestAfterGameWindows : public QObject {
   void ReportButtonsShowTheGameInTheReportWindow() {
     FinishedGame g;
     const QString box = g.Report("Command2");
-    QCOMPARE(QString::fromStdString(g.s.context.ReportKind), QString("BOXSCORE"));
+    QCOMPARE(g.reportKind, QString("BOXSCORE"));
     const QString pbp = g.Report("Command3");
-    QCOMPARE(QString::fromStdString(g.s.context.ReportKind), QString("FINEPRINT"));
+    QCOMPARE(g.reportKind, QString("FINEPRINT"));
     const QString both = g.Report("Command4");
-    QCOMPARE(QString::fromStdString(g.s.context.ReportKind), QString("BOXSCORE"));
+    QCOMPARE(g.reportKind, QString("BOXSCORE"));
     QVERIFY(box.contains("Riverton") && box.contains("Lakeport"));
     QVERIFY(!pbp.isEmpty());
     // Both: the box score, two empty lines, the play-by-play.
@@ -448,6 +452,7 @@ class TestAfterGameWindows : public QObject {
     QStringList report;
     g.w.steps["REPORTTEXT"] = [&](QWidget* r) {
       report = static_cast<ui::ReportTextWindow*>(r)->Text().split('\n');
+      QCOMPARE(r->windowTitle(), QString("BIGGAME"));
       QVERIFY(test::SaveScreenshot(*r, "big_game_report"));
     };
     QWidget* w = g.w.host.Open("BIGGAMEFORM", ui::Modality::Modeless);

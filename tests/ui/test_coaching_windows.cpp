@@ -396,7 +396,6 @@ class CoachingWindowsTest : public QObject {
     QVERIFY(text.contains("Scouting Report"));
     QVERIFY(text.contains("Dive          50.0"));
     QVERIFY(text.contains("Run Inside   100.0"));
-    QCOMPARE(QString::fromStdString(f.s.context.ReportKind), QString("TENDENCIES"));
     QVERIFY(std::filesystem::exists(f.s.ProgramFile("TEMPQVF.TXT")));
     test::SaveScreenshot(w, "scouting_report");
   }

@@ -24,7 +24,7 @@ int CmdBox(Context& ctx, int gameNumber) {
   }
   const Bytes bytes = ReadWholeFile(file);
   const BoxLayout layout = BoxLayoutOfLength(bytes.size());
-  const BoxLoadResult loaded = LoadBoxBytes(state, state.league, bytes, layout, name);
+  const BoxLoadResult loaded = LoadBoxBytes(state, bytes, layout, name);
   if (!loaded.ok) {
     std::cerr << TerminalText(loaded.message) << " (" << loaded.detail << ")\n";
     return 1;

@@ -62,7 +62,6 @@ struct GameFlow {
   int PlayClockSeconds = 999;
   std::string PlayClockText;
   bool MyTurnToCall = true;  // false while a network game waits for the other machine
-  int PlayCodeKeyCount = 0;
   std::string OffensePaceText, DefensePaceText;
   std::filesystem::path QuarterbackPhoto;  // empty when none is shown
 

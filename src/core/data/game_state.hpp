@@ -60,9 +60,6 @@ struct Situation {
   int DisplayYardLine = 0;  // the ball spot as the yard line shown (own or opponent's side)
   WindSide WindSign = WindSide::Against;  // for the offence; for the kicking team on kicks
   int PlayCount = 0;  // plays run in this game; the play being run is PlayCount + 1
-  // The play-analysis board's side for the offence: the home-field edge of the run and pass
-  // formulas reads it outside a game.
-  bool AnalysisOffenseAtHome = false;
 };
 
 // Both sides are coached by the computer: nobody at the window decides anything.
@@ -351,6 +348,9 @@ struct GameSwitches {
   bool SavingHaltedGame = false;  // the autosave is writing: SaveTeam heals no injury
   bool ScenarioGame = false;
   int ScheduleGameIndex = 0;  // the schedule entry last added, chosen or being played
+  // The entry number the box file's header keeps beside it and gives back on resume; no
+  // routine reads it. 0 in a new game, at least 1 once the game is over.
+  int ScheduleIndex = 0;
   int PlayoffGameNumber = 0;  // bracket game 1..15; 15 the championship
   bool ResumingGame = false;        // a halted game is being read back
   bool InternetGamePlayed = false;  // the game was played over the network

@@ -30,7 +30,6 @@
 #include "core/data/game_windows.hpp"
 #include "core/data/play_routines.hpp"
 #include "core/data/weather_state.hpp"
-#include "core/data/window_context.hpp"
 
 namespace tolvane {
 
@@ -84,8 +83,6 @@ struct LeagueTables {
   int ScheduleCount = 0;
   Arr<LeagueRecordEntry, 1, kLeagueRecordEntries> LeagueRecords;
   PlayoffsRecord PlayoffBracket;
-
-  int ScheduleIndex = 0;  // the schedule entry shown or selected
 };
 
 // What lives as long as the program: the preferences, the current league's tables, rules,
@@ -177,9 +174,6 @@ struct GamePorts {
 // The running program: the league, the game in progress and the ports. A routine that needs
 // only the league takes `League&`, one of the game `Game&`; a ProgramState is both.
 struct ProgramState : League, Game, GamePorts {
-  // The kind of the report handed to the report viewer; written by the report routines.
-  WindowContext context;
-
   // Drops the game in progress and makes a new, empty one; the league and the ports stay.
   void NewGame();
 

@@ -431,7 +431,6 @@ void PlayCalled(ProgramState& state) {
   Situation& s = state.situation;
   Calls& c = state.calls;
   if (s.PlayChoice < 1) return;
-  state.flow.PlayCodeKeyCount = 0;
   const PlayPhase phase = s.PlayCallMode;
   const int choice = s.PlayChoice;
   const bool client = state.switches.InternetClient;

@@ -154,7 +154,8 @@ void ExtraPointTry::TwoPointPass() {
   // The pass protection of an ordinary pass: draft offences block by their rating.
   if (t_.SlotTeams[off_].TeamKind == TeamType::Draft) sacks -= (t_.OffensePassRatings(1, off_) - 31) * 0.012 * a;
   sacks = std::max(sacks, 0.01 * a);
-  play_.PassOutcome = ResolvePassPlay(s_, s_.rules, s_.rng, a, completions, 0, 0, sacks, calls_.PlayCall);
+  play_.PassOutcome = ResolvePassPlay(s_, s_.rules, s_.rng, a, completions, 0, 0, sacks, calls_.PlayCall,
+                                     OffenseVenue::FromGame);
   if (play_.PassOutcome == Pass::Sack) {
     play_.PlayYards = -7;
     FindSacker(s_, s_.rng);

@@ -345,7 +345,8 @@ void ResolvePass(ProgramState& state) {
   for (int round = 1; round <= kPassRounds; ++round) {
     const PassInputs in = PreparePassInputs(state, coverage);
     p.PassOutcome =
-        ResolvePassPlay(state, state.rules, state.rng, in.attempts, in.completions, in.interceptions, in.runs, in.sacks, c.PlayCall);
+        ResolvePassPlay(state, state.rules, state.rng, in.attempts, in.completions, in.interceptions, in.runs, in.sacks, c.PlayCall,
+                        OffenseVenue::FromGame);
     const Pass outcome = p.PassOutcome;
 
     if (outcome == Pass::Sack) {

@@ -53,20 +53,19 @@ void PrintGameOverBoxScore(Game& state, PrintedText& out, bool expanded) {
   }
 }
 
-void ViewGameOverReport(ProgramState& state, GameOverReport report, bool expanded) {
+HandedOffReport ViewGameOverReport(const League& league, Game& game, GameOverReport report, bool expanded) {
   PrintedText out;
-  if (report != GameOverReport::PlayByPlay) PrintGameOverBoxScore(state, out, expanded);
+  if (report != GameOverReport::PlayByPlay) PrintGameOverBoxScore(game, out, expanded);
   if (report == GameOverReport::Both) out.EndOpenLine().EndLine().EndLine();
-  if (report != GameOverReport::BoxScore) PrintPlayByPlay(state, out);
-  HandOffReport(state, state.context, out.TakeLines(),
-                report == GameOverReport::PlayByPlay ? "FINEPRINT" : "BOXSCORE");
+  if (report != GameOverReport::BoxScore) PrintPlayByPlay(game, out);
+  return HandOffReport(league, out.TakeLines(), report == GameOverReport::PlayByPlay ? "FINEPRINT" : "BOXSCORE");
 }
 
-void ViewBigGameChart(const League& league, WindowContext& context, int option, const std::string& quantityText) {
+HandedOffReport ViewBigGameChart(const League& league, int option, const std::string& quantityText) {
   const auto& categories = BigGameChartCategoryList();
   const BigGameChartCategory& category = categories.at(static_cast<std::size_t>(option - 1));
-  HandOffReport(league, context, BigGameChartLines(ReadBigGames(league.setup.LeagueFolder), category, quantityText),
-                "BIGGAME");
+  return HandOffReport(league, BigGameChartLines(ReadBigGames(league.setup.LeagueFolder), category, quantityText),
+                       "BIGGAME");
 }
 
 }  // namespace tolvane

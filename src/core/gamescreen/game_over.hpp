@@ -11,7 +11,7 @@ namespace tolvane {
 struct ProgramState;
 struct League;
 struct Game;
-struct WindowContext;
+struct HandedOffReport;
 class PrintedText;
 
 // As the game-over window opens: no unattended play, the display on, both coaches human.
@@ -35,10 +35,10 @@ void PrintGameOverBoxScore(Game& state, PrintedText& out, bool expanded);
 // viewer: "&Boxscore" the box score ("BOXSCORE"), "&Play-By-Play" the play log
 // ("FINEPRINT"), "&View Both" the box score, two empty lines and the play log ("BOXSCORE").
 enum class GameOverReport { BoxScore, PlayByPlay, Both };
-void ViewGameOverReport(ProgramState& state, GameOverReport report, bool expanded);
+HandedOffReport ViewGameOverReport(const League& league, Game& game, GameOverReport report, bool expanded);
 
 // The big-game chart of one category (option 1..8) handed to the report viewer as the
 // "BIGGAME" report, up to the quantity asked. Throws FileError.
-void ViewBigGameChart(const League& league, WindowContext& context, int option, const std::string& quantityText);
+HandedOffReport ViewBigGameChart(const League& league, int option, const std::string& quantityText);
 
 }  // namespace tolvane

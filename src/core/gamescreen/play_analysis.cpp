@@ -183,7 +183,6 @@ PlayAnalysisBoard::PlayAnalysisBoard(const League& program) : state_(ScratchStat
   s.SpecialFormation = 0;
   s.PlayCount = 0;
   s.YardsToGoal = 80;
-  s.AnalysisOffenseAtHome = false;
   Calls& c = st.calls;
   c.DefenseStyle = Aggression::Normal;
   c.DefenseCall = DefensivePlay::Basic;
@@ -324,7 +323,7 @@ void PlayAnalysisBoard::ChooseTemperature(int degrees) {
 }
 void PlayAnalysisBoard::ChoosePrecipitation(int item) { precipitationItem_ = std::clamp(item, 0, 6); }
 void PlayAnalysisBoard::ChooseFormation(int item) { state_->situation.SpecialFormation = std::clamp(item, 0, 5); }
-void PlayAnalysisBoard::SetOffenseAtHome(bool home) { state_->situation.AnalysisOffenseAtHome = home; }
+void PlayAnalysisBoard::SetOffenseAtHome(bool home) { offenseAtHome_ = home; }
 
 void PlayAnalysisBoard::SetOption(AnalysisOption option, bool on) {
   auto set = [&](AnalysisOption o, bool v) { options_[static_cast<int>(o)] = v; };
@@ -465,7 +464,7 @@ AnalysisGrid PlayAnalysisBoard::Analyse() {
   if (ts.SlotTeamNumbers[1] != 0) CountOffensePersonnel(st);
 
   // 5. The park of the home side.
-  const int home = s.AnalysisOffenseAtHome ? 1 : 2;
+  const int home = offenseAtHome_ ? 1 : 2;
   int park = ts.SlotTeamNumbers[home] != 0 ? ts.SlotTeams[home].ParkNumber : 1;
   if (st.league.Stadiums.size() < 2 || park < 1 || park > st.league.Stadiums.size()) park = 1;
   w.ParkNumber = park;
@@ -559,10 +558,11 @@ AnalysisGrid PlayAnalysisBoard::Analyse() {
   c.DefenseStyle = Item(kStyles, styleItem_);
 
   const PlayOdds& odds = st.odds;
+  const OffenseVenue venue = offenseAtHome_ ? OffenseVenue::Home : OffenseVenue::Away;
   if (c.PlayKind == 1) {  // 20
     const StatLineRecord& real = ts.PlayerStats(StatKind::RealLife, 1, c.BallCarrier);
     const double average = real.RushAttempts > 0 ? static_cast<double>(real.RushYards) / real.RushAttempts : 0;
-    ComputeRunExpectation(st, st.rules, st.rng, average, real.RushLong);
+    ComputeRunExpectation(st, st.rules, st.rng, average, real.RushLong, venue);
     p.PlayYards = 0;
     p.TouchdownFlag = false;
     p.PassOutcome = Pass::None;
@@ -582,7 +582,7 @@ AnalysisGrid PlayAnalysisBoard::Analyse() {
     const PassInputs in = PreparePassInputs(st, CoverageOfTarget(st), PassInputsFor::AnalysisBoard);
     const OffenseCall saved = c.PlayCall;
     OffenseCall drawn = c.PlayCall;
-    ResolvePassPlay(st, st.rules, st.rng, in.attempts, in.completions, in.interceptions, in.runs, in.sacks, drawn);
+    ResolvePassPlay(st, st.rules, st.rng, in.attempts, in.completions, in.interceptions, in.runs, in.sacks, drawn, venue);
     p.PassOutcome = Pass::None;
     p.PlayYards = 0;
     c.PlayCall = saved;

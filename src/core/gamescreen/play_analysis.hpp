@@ -128,6 +128,7 @@ class PlayAnalysisBoard {
   int styleItem_ = 0;
   int precipitationItem_ = 0;
   int temperature_ = 70;
+  bool offenseAtHome_ = false;  // the home mark: the home-field edge and the park
   bool keyEnabled_ = false;
   bool doublesEnabled_ = false;
 };

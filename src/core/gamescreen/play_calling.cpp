@@ -160,12 +160,7 @@ KeyFollowUp PlayCodeKey(ProgramState& state, std::string& firstKey, char key) {
   const PlayPhase phase = s.PlayCallMode;
   const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
   const bool codePhase = IsOffensePhase(phase) || IsDefensePhase(phase);
-  auto reset = [&] {
-    firstKey.clear();
-    f.PlayCodeKeyCount = 0;
-  };
-  // A first key typed before the last call (which reset the count) is forgotten.
-  if (f.PlayCodeKeyCount == 0) firstKey.clear();
+  auto reset = [&] { firstKey.clear(); };
   if (!IsDigit(key) && !((upper == 'P' || key == '*') && codePhase)) return KeyFollowUp::None;
 
   if (!codePhase) {
@@ -175,12 +170,10 @@ KeyFollowUp PlayCodeKey(ProgramState& state, std::string& firstKey, char key) {
     return KeyFollowUp::None;
   }
 
-  ++f.PlayCodeKeyCount;
   const std::string keys = firstKey.empty() ? std::string(1, upper) : firstKey + key;
   const PlayCode code = IsOffensePhase(phase) ? OffenseCode(keys) : DefenseCode(keys);
   if (code.kind == CodeKind::Incomplete) {
     firstKey = std::string(1, upper);
-    f.PlayCodeKeyCount = 1;
     return KeyFollowUp::Waiting;
   }
   reset();
@@ -432,7 +425,6 @@ void ActivateGame(ProgramState& state) {
   GameSwitches& w = state.switches;
   Situation& s = state.situation;
   GameFlow& f = state.flow;
-  f.PlayCodeKeyCount = 0;
   if (w.InternetClient) {
     RedrawGame(state, *state.display);
     return;

@@ -328,7 +328,7 @@ struct OneImport {
 
     ClearGameTables(t);
     sw.ResumingGame = false;
-    const BoxLoadResult loaded = LoadBoxBytes(s, s.league, bytes, layout, name);
+    const BoxLoadResult loaded = LoadBoxBytes(s, bytes, layout, name);
     if (!loaded.ok) return Refuse(GameImportStatus::Invalid, InvalidText(name), loaded.detail);
     LoadSchedule(s);
     // The bracket as its file holds it: checked against the game, and its rule on season

@@ -5,7 +5,7 @@
 
 namespace tolvane {
 
-void WriteReportFile(const std::filesystem::path& folder, const std::vector<std::string>& lines) {
+std::filesystem::path WriteReportFile(const std::filesystem::path& folder, const std::vector<std::string>& lines) {
   std::size_t size = 0;
   for (const std::string& line : lines) size += line.size() + 2;
   Bytes text;
@@ -15,13 +15,13 @@ void WriteReportFile(const std::filesystem::path& folder, const std::vector<std:
     text.push_back('\r');
     text.push_back('\n');
   }
-  WriteWholeFile(FindFile(folder, kReportFileName), std::move(text));
+  std::filesystem::path file = FindFile(folder, kReportFileName);
+  WriteWholeFile(file, std::move(text));
+  return file;
 }
 
-void HandOffReport(const League& league, WindowContext& context, const std::vector<std::string>& lines,
-                   std::string_view reportKind) {
-  WriteReportFile(league.setup.ProgramFolder, lines);
-  context.ReportKind = std::string(reportKind);
+HandedOffReport HandOffReport(const League& league, const std::vector<std::string>& lines, std::string_view reportKind) {
+  return {WriteReportFile(league.setup.ProgramFolder, lines), std::string(reportKind)};
 }
 
 }  // namespace tolvane

@@ -1,6 +1,6 @@
 #pragma once
 // The report hand-off: a report is a list of printed lines, written into the scratch text
-// file TEMPQVF.TXT for the report viewer, which formats it by WindowContext::ReportKind.
+// file TEMPQVF.TXT for the report viewer; the kind of the report goes with it.
 
 #include <filesystem>
 #include <string>
@@ -10,16 +10,21 @@
 namespace tolvane {
 
 struct League;
-struct WindowContext;
 
 inline constexpr const char* kReportFileName = "TEMPQVF.TXT";
 
-// Writes the lines (CR LF after each) into TEMPQVF.TXT of `folder`. Throws FileError.
-void WriteReportFile(const std::filesystem::path& folder, const std::vector<std::string>& lines);
+// A report handed to the viewer: the file its lines wait in, and its kind ("BOXSCORE",
+// "FINEPRINT", "TENDENCIES", ...), which is the viewer's title.
+struct HandedOffReport {
+  std::filesystem::path file;
+  std::string kind;
+};
 
-// Hands a report to the viewer: the file in the league's program folder and the report's
-// kind in `context`.
-void HandOffReport(const League& league, WindowContext& context, const std::vector<std::string>& lines,
-                   std::string_view reportKind);
+// Writes the lines (CR LF after each) into TEMPQVF.TXT of `folder` and returns the file.
+// Throws FileError.
+std::filesystem::path WriteReportFile(const std::filesystem::path& folder, const std::vector<std::string>& lines);
+
+// Hands a report to the viewer: the file in the league's program folder. Throws FileError.
+HandedOffReport HandOffReport(const League& league, const std::vector<std::string>& lines, std::string_view reportKind);
 
 }  // namespace tolvane

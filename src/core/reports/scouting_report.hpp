@@ -14,7 +14,6 @@
 namespace tolvane {
 
 struct League;
-struct WindowContext;
 
 inline constexpr const char* kScoutingReportKind = "TENDENCIES";
 
@@ -25,6 +24,6 @@ std::vector<std::string> ScoutingReportLines(TeamMiscRecord& misc, StatKind scop
 
 // The report of the team in slot `slot` at slots.ReportStatKind, handed to the report
 // viewer as a "TENDENCIES" report; returns its lines. Throws FileError.
-std::vector<std::string> WriteScoutingReport(SlotState& slots, const League& league, WindowContext& context, int slot);
+std::vector<std::string> WriteScoutingReport(SlotState& slots, const League& league, int slot);
 
 }  // namespace tolvane

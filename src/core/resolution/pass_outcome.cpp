@@ -24,7 +24,7 @@ void DumpOffFromA(PassWeights& w, double f) {
 
 }  // namespace
 
-PassWeightInputs ReadPassWeightInputs(Game& state, const RulesState& rules, OffenseCall call) {
+PassWeightInputs ReadPassWeightInputs(Game& state, const RulesState& rules, OffenseCall call, OffenseVenue venue) {
   const Situation& sit = state.situation;
   const Calls& calls = state.calls;
   LastPlay& play = state.lastPlay;
@@ -162,7 +162,7 @@ PassWeightInputs ReadPassWeightInputs(Game& state, const RulesState& rules, Offe
   in.WindAtBack = state.situation.WindSign == WindSide::AtBack;
   in.WindSpeed = state.weather.WindSpeed;
   in.FieldCondition = state.weather.FieldConditionFactor;
-  in.HomeEdge = HomeFieldEdge(state, rules);
+  in.HomeEdge = HomeFieldEdge(state, rules, venue);
   in.HurryUp = state.switches.HurryUpRequested;
   return in;
 }
@@ -795,8 +795,8 @@ PassWeights BuildPassWeights(const PassWeightInputs& in, const PasserLine& line,
 }
 
 PassWeights BuildPassWeights(Game& state, const RulesState& rules, Random& rng, double attempts, double completions, double interceptions,
-                             double runs, double sacks, OffenseCall call) {
-  const PassWeightInputs in = ReadPassWeightInputs(state, rules, call);
+                             double runs, double sacks, OffenseCall call, OffenseVenue venue) {
+  const PassWeightInputs in = ReadPassWeightInputs(state, rules, call, venue);
   const PassWeights w = BuildPassWeights(in, {attempts, completions, interceptions, runs, sacks}, rng);
   if (state.lastPlay.BaselineReceptions <= 0) state.lastPlay.BaselineReceptions = 40;
   return w;
@@ -1016,8 +1016,8 @@ Pass DrawPassOutcome(Game& state, Random& rng, PassWeights& weights, OffenseCall
 }
 
 Pass ResolvePassPlay(Game& state, const RulesState& rules, Random& rng, double attempts, double completions, double interceptions, double runs,
-                     double sacks, OffenseCall& call) {
-  PassWeights weights = BuildPassWeights(state, rules, rng, attempts, completions, interceptions, runs, sacks, call);
+                     double sacks, OffenseCall& call, OffenseVenue venue) {
+  PassWeights weights = BuildPassWeights(state, rules, rng, attempts, completions, interceptions, runs, sacks, call, venue);
   return DrawPassOutcome(state, rng, weights, call);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/data/game_state.hpp"
+#include "core/resolution/home_field.hpp"
 
 namespace tolvane {
 
@@ -117,7 +118,7 @@ struct PassWeightInputs {
 // narration and the later formulas read of it: the blitzing backs, the coverage depth a
 // goal-line or prevent call forces, the depth level of the pass, the blitz units and
 // strength, the wind side and whether both receivers are doubled.
-PassWeightInputs ReadPassWeightInputs(Game& state, const RulesState& rules, OffenseCall call);
+PassWeightInputs ReadPassWeightInputs(Game& state, const RulesState& rules, OffenseCall call, OffenseVenue venue);
 
 // The stages of the pass weights, in the order they run; each works on the weights the
 // one before left.
@@ -162,7 +163,7 @@ void BoundFinalWeights(const PassWeightInputs& in, PassWeights& w);
 PassWeights BuildPassWeights(const PassWeightInputs& in, const PasserLine& line, Random& rng);
 // The same, reading the inputs from the game.
 PassWeights BuildPassWeights(Game& state, const RulesState& rules, Random& rng, double attempts, double completions, double interceptions,
-                             double runs, double sacks, OffenseCall call);
+                             double runs, double sacks, OffenseCall call, OffenseVenue venue);
 
 // Records the play's pass odds (in a displayed game), adjusts the weights for the season,
 // the passer's game and the league, and draws the outcome. A dump-off turns `call`
@@ -172,6 +173,6 @@ Pass DrawPassOutcome(Game& state, Random& rng, PassWeights& weights, OffenseCall
 
 // Both halves: the outcome of the pass play. Callers pass state.calls.PlayCall as `call`.
 Pass ResolvePassPlay(Game& state, const RulesState& rules, Random& rng, double attempts, double completions, double interceptions, double runs,
-                     double sacks, OffenseCall& call);
+                     double sacks, OffenseCall& call, OffenseVenue venue);
 
 }  // namespace tolvane

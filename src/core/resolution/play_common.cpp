@@ -83,12 +83,12 @@ WindSide WindSignFor(const Game& state, int slot) {
   return WindSide::Against;
 }
 
-double HomeFieldEdge(const Game& state, const RulesState& rules) {
-  const bool board = !state.switches.GameInProgress;
+double HomeFieldEdge(const Game& state, const RulesState& rules, OffenseVenue venue) {
+  const bool board = venue != OffenseVenue::FromGame;
   if (!board && !rules.HomeFieldOption) return 0;
   double h = state.weather.GamePark.HomeAdvantage;
   if (rules.LeagueRules.HomeFieldOverride != 0) h = rules.LeagueRules.HomeFieldOverride;
-  const bool atHome = board ? state.situation.AnalysisOffenseAtHome : state.situation.OffenseSlot == 2;
+  const bool atHome = board ? venue == OffenseVenue::Home : state.situation.OffenseSlot == 2;
   return atHome ? h : -h;
 }
 

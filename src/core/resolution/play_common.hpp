@@ -9,6 +9,7 @@
 #include "core/data/lineups.hpp"
 #include "core/data/state.hpp"
 #include "core/data/word_lists.hpp"
+#include "core/resolution/home_field.hpp"
 
 // Kept in their own namespace: the game flow has helpers of the same names.
 namespace tolvane::resolution {
@@ -60,7 +61,7 @@ WindSide WindSignFor(const Game& state, int slot);
 // The home-field edge for the offence: the park's advantage (or the league's fixed one),
 // positive for an offence at home, negative for a visiting one, 0 when the league plays
 // without it. The analysis board always counts it.
-double HomeFieldEdge(const Game& state, const RulesState& rules);
+double HomeFieldEdge(const Game& state, const RulesState& rules, OffenseVenue venue);
 
 // The play number the odds records are kept under.
 inline int OddsPlay(const Game& state) { return state.situation.PlayCount + 1; }

@@ -19,7 +19,7 @@ bool IsReverseCall(OffenseCall call) { return IsOneOf(call, {OffenseCall::Revers
 
 }  // namespace
 
-RunInputs ReadRunInputs(Game& state, const RulesState& rules, double average, double longest) {
+RunInputs ReadRunInputs(Game& state, const RulesState& rules, double average, double longest, OffenseVenue venue) {
   const Situation& sit = state.situation;
   const Calls& calls = state.calls;
   const LastPlay& play = state.lastPlay;
@@ -128,7 +128,7 @@ RunInputs ReadRunInputs(Game& state, const RulesState& rules, double average, do
   }
 
   in.FieldCondition = state.weather.FieldConditionFactor;
-  in.HomeEdge = HomeFieldEdge(state, rules);
+  in.HomeEdge = HomeFieldEdge(state, rules, venue);
   return in;
 }
 
@@ -651,8 +651,9 @@ RunExpectation ComputeRunExpectation(const RunInputs& in, Random& rng) {
   return run;
 }
 
-RunExpectation ComputeRunExpectation(Game& state, const RulesState& rules, Random& rng, double average, double longest) {
-  const RunInputs in = ReadRunInputs(state, rules, average, longest);
+RunExpectation ComputeRunExpectation(Game& state, const RulesState& rules, Random& rng, double average, double longest,
+                                     OffenseVenue venue) {
+  const RunInputs in = ReadRunInputs(state, rules, average, longest, venue);
   const RunExpectation run = ComputeRunExpectation(in, rng);
   const RunOddsLine line = RunOdds(in, run);
   const int n = OddsPlay(state);
@@ -988,7 +989,7 @@ int DrawRunYards(Game& state, Random& rng, RunExpectation run) {
 }
 
 int ComputeRunYards(Game& state, const RulesState& rules, Random& rng, double average, double longest) {
-  return DrawRunYards(state, rng, ComputeRunExpectation(state, rules, rng, average, longest));
+  return DrawRunYards(state, rng, ComputeRunExpectation(state, rules, rng, average, longest, OffenseVenue::FromGame));
 }
 
 }  // namespace tolvane

@@ -5,6 +5,7 @@
 
 #include "core/data/defense_looks.hpp"
 #include "core/data/offense_words.hpp"
+#include "core/resolution/home_field.hpp"
 
 namespace tolvane {
 
@@ -98,7 +99,7 @@ struct RunOddsLine {
 // Reads the inputs of a run from the game, and marks on the play what the narration and
 // the later formulas read of it: the blitzing backs, the coverage depth a goal-line or
 // prevent call forces, and the blitz units.
-RunInputs ReadRunInputs(Game& state, const RulesState& rules, double average, double longest);
+RunInputs ReadRunInputs(Game& state, const RulesState& rules, double average, double longest, OffenseVenue venue);
 
 // The stages of the expected gain, in the order they run; each works on what the one
 // before left.
@@ -130,14 +131,15 @@ RunExpectation ComputeRunExpectation(const RunInputs& in, Random& rng);
 // The expected gain and the chances for the call, blocking, defence and situation;
 // writes the play's run odds record. `average` is the carrier's real-life yards per
 // carry (0 without carries), `longest` his real-life longest run.
-RunExpectation ComputeRunExpectation(Game& state, const RulesState& rules, Random& rng, double average, double longest);
+RunExpectation ComputeRunExpectation(Game& state, const RulesState& rules, Random& rng, double average, double longest,
+                                     OffenseVenue venue);
 
 // Draws the gain from the four bands around M and applies the finishing rules (marker,
 // call limits, scoring runs, busted plays, touchdown and safety). Returns the gain and
 // leaves it in FormulaYards.
 int DrawRunYards(Game& state, Random& rng, RunExpectation run);
 
-// Both halves.
+// Both halves, for a run of the game.
 int ComputeRunYards(Game& state, const RulesState& rules, Random& rng, double average, double longest);
 
 }  // namespace tolvane

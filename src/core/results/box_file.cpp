@@ -266,14 +266,14 @@ std::unique_ptr<ParsedBox> Parse(std::span<const Byte> file, BoxLayout which) {
   return b;
 }
 
-void ApplyParsedBox(Game& state, LeagueTables& tables, const ParsedBox& b) {
+void ApplyParsedBox(Game& state, const ParsedBox& b) {
   SlotState& t = state.teamSlots;
   GameStats& g = state.stats;
 
   state.box.BoxGameHeader = b.game;
   state.box.BoxTeamHeaders = b.teams;
   state.box.BoxGameState = b.situation;
-  ReadBoxHeader(state, tables);
+  ReadBoxHeader(state);
 
   g.ScoringSummaryLines.resize(kScoringLines);
   for (int i = 1; i <= kScoringLines; ++i) g.ScoringSummaryLines[i] = b.scoring[i];
@@ -306,7 +306,7 @@ std::string CorruptMessage(std::string_view fileName) {
   return "The game file " + std::string(fileName) + " is corrupt!";
 }
 
-BoxLoadResult LoadFile(Game& game, LeagueTables& tables, const std::filesystem::path& file, BoxLayout layout) {
+BoxLoadResult LoadFile(Game& game, const std::filesystem::path& file, BoxLayout layout) {
   const std::string name = file.filename().string();
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) {
@@ -318,7 +318,7 @@ BoxLoadResult LoadFile(Game& game, LeagueTables& tables, const std::filesystem::
   } catch (const FileError& e) {
     return {false, "Unable to read the game file " + name + "!", e.what()};
   }
-  return LoadBoxBytes(game, tables, bytes, layout, name);
+  return LoadBoxBytes(game, bytes, layout, name);
 }
 
 }  // namespace
@@ -327,7 +327,7 @@ BoxLayout BoxLayoutOfLength(std::size_t bytes) { return bytes < 70000 ? BoxLayou
 
 std::string BoxFileName(int gameNumber) { return "BOX" + std::to_string(gameNumber) + ".BOX"; }
 
-void WriteBoxHeader(Game& state, const LeagueTables& tables, std::span<Byte> file) {
+void WriteBoxHeader(Game& state, std::span<Byte> file) {
   SlotState& t = state.teamSlots;
   Situation& sit = state.situation;
   GameStats& g = state.stats;
@@ -379,7 +379,7 @@ void WriteBoxHeader(Game& state, const LeagueTables& tables, std::span<Byte> fil
                 UpperCase(TrimRight(t.SlotTeams[2].Abbreviation)) + " " + std::to_string(sit.ScoreBySlot[2]);
   h.CallPhase = PlayPhaseWord(sit.PlayCallMode);
   h.ScheduledGame = YesNo(sw.ScheduleGame);
-  h.AutoplayGame = Fit<Integer>(tables.ScheduleIndex);
+  h.AutoplayGame = Fit<Integer>(sw.ScheduleIndex);
   h.ScheduleGame = Fit<Integer>(state.switches.ScheduleGameIndex);
   h.GameKind = GameKindLetter(sw.GameType);
   h.OffensiveCall = OffenseCallWord(state.calls.PlayCall);
@@ -434,7 +434,7 @@ BuiltBox Build(const League& league, Game& state, std::string_view dateText) {
   // 3. The header, with the net offense the box score below prints.
   for (int slot = 1; slot <= kSlots; ++slot)
     g.NetOffenseBySlot[slot] = g.RushYardsBySlot[slot] + g.PassYardsBySlot[slot] - g.SackYardsLostBySlot[slot];
-  WriteBoxHeader(state, league.league, file);
+  WriteBoxHeader(state, file);
 
   // 4. The scoring summary, blank lines where there is none.
   for (int i = 1; i <= layout.scoring.count; ++i) {
@@ -524,15 +524,15 @@ void SaveBoxScore(const League& league, Game& game, const std::filesystem::path&
   WriteWholeFile(file, std::move(built.bytes));
 }
 
-BoxLoadResult LoadBoxScore(Game& game, LeagueTables& tables, const std::filesystem::path& file) {
-  return LoadFile(game, tables, file, BoxLayout::Current);
+BoxLoadResult LoadBoxScore(Game& game, const std::filesystem::path& file) {
+  return LoadFile(game, file, BoxLayout::Current);
 }
 
-BoxLoadResult LoadOldBoxScore(Game& game, LeagueTables& tables, const std::filesystem::path& file) {
-  return LoadFile(game, tables, file, BoxLayout::Older);
+BoxLoadResult LoadOldBoxScore(Game& game, const std::filesystem::path& file) {
+  return LoadFile(game, file, BoxLayout::Older);
 }
 
-BoxLoadResult LoadBoxBytes(Game& game, LeagueTables& tables, std::span<const Byte> bytes, BoxLayout which,
+BoxLoadResult LoadBoxBytes(Game& game, std::span<const Byte> bytes, BoxLayout which,
                            std::string_view fileName) {
   const Layout& layout = LayoutOf(which);
   if (bytes.size() < layout.bytes) {
@@ -557,11 +557,11 @@ BoxLoadResult LoadBoxBytes(Game& game, LeagueTables& tables, std::span<const Byt
   if (const std::string wrong = CheckHeader(*parsed, layout); !wrong.empty()) {
     return {false, CorruptMessage(fileName), wrong};
   }
-  ApplyParsedBox(game, tables, *parsed);
+  ApplyParsedBox(game, *parsed);
   return {true, {}, {}};
 }
 
-void ReadBoxHeader(Game& state, LeagueTables& tables) {
+void ReadBoxHeader(Game& state) {
   const BoxGameRecord& h = state.box.BoxGameHeader;
   const BoxStateRecord& s = state.box.BoxGameState;
   SlotState& t = state.teamSlots;
@@ -575,7 +575,7 @@ void ReadBoxHeader(Game& state, LeagueTables& tables) {
     sw.GameType = ParseGameKind(h.GameKind);
     sit.PlayCallMode = ParsePlayPhase(h.CallPhase).value_or(PlayPhase::None);
     sw.ScheduleGame = h.ScheduledGame == "Y";
-    tables.ScheduleIndex = h.AutoplayGame;
+    sw.ScheduleIndex = h.AutoplayGame;
     state.switches.ScheduleGameIndex = h.ScheduleGame;
     state.calls.PlayCall = ParseOffenseCall(h.OffensiveCall).value_or(OffenseCall::None);
     state.calls.DefenseCall = ParseDefensivePlay(h.DefensiveCall).value_or(DefensivePlay::None);

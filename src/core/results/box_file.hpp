@@ -16,7 +16,6 @@ namespace tolvane {
 
 struct Game;
 struct League;
-struct LeagueTables;
 struct StatLineRecord;
 
 inline constexpr std::size_t kBoxFileBytes = 74000;
@@ -46,7 +45,7 @@ Bytes BuildBoxFile(const League& league, Game& game, std::string_view dateText =
 // Writes records 1..4 (game header, the two team headers, the game situation) into the
 // file's bytes; counts that cannot be negative are first set to 0 in the game state, and
 // the penalty yards and play-log rows held to what one byte keeps.
-void WriteBoxHeader(Game& state, const LeagueTables& tables, std::span<Byte> file);
+void WriteBoxHeader(Game& state, std::span<Byte> file);
 
 // Writes the game as game.box.GameFileName in the league folder, replacing any file of
 // that name, and leaves the printed text in TEMPQVF.TXT beside it. Throws FileError.
@@ -64,17 +63,17 @@ struct BoxLoadResult {
 // sides, the scoring summary, the play log, the players' game lines and splits, the
 // out-of-game flags and injury games, and the two teams' extras records. A file that is
 // missing, too short for its layout or holds an impossible count or index is refused
-// with a message, and the game state is left as it was. A resumed game's header also sets
-// the league's schedule entry (ReadBoxHeader).
-BoxLoadResult LoadBoxScore(Game& game, LeagueTables& tables, const std::filesystem::path& file);
-BoxLoadResult LoadOldBoxScore(Game& game, LeagueTables& tables, const std::filesystem::path& file);
-BoxLoadResult LoadBoxBytes(Game& game, LeagueTables& tables, std::span<const Byte> bytes, BoxLayout layout,
+// with a message, and the game state is left as it was. A resumed game's header also brings
+// back the game's schedule-entry number (ReadBoxHeader).
+BoxLoadResult LoadBoxScore(Game& game, const std::filesystem::path& file);
+BoxLoadResult LoadOldBoxScore(Game& game, const std::filesystem::path& file);
+BoxLoadResult LoadBoxBytes(Game& game, std::span<const Byte> bytes, BoxLayout layout,
                            std::string_view fileName);
 
 // Restores the game state from the header records in state.box (BoxGameHeader,
 // BoxTeamHeaders, BoxGameState); the game header itself only while a halted game is
 // being resumed.
-void ReadBoxHeader(Game& state, LeagueTables& tables);
+void ReadBoxHeader(Game& state);
 
 // The box-score text stored in a file, up to its "ENDBOX" line, as the windows that show
 // a stored game read it.

@@ -10,8 +10,8 @@
 namespace tolvane {
 
 struct Game;
-class PrintedText;
 enum class BoxScoreStyle;
+class PrintedText;
 
 // Today as the box score dates it: month-day-year, "03-09-2005".
 std::string TodayText();

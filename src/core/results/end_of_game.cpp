@@ -470,7 +470,7 @@ FinishGameResult FinishGame(ProgramState& state, std::string_view dateText) {
   // 6.
   steps.Run("Game display", [&] { state.display->ClearCallList(); });
   sw.GameOver = true;
-  if (state.league.ScheduleIndex < 1) state.league.ScheduleIndex = 1;
+  if (sw.ScheduleIndex < 1) sw.ScheduleIndex = 1;
 
   // 7.
   ChoosePlayerOfGame(state);

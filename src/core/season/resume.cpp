@@ -213,7 +213,7 @@ ResumeOutcome ResumeHaltedGame(ProgramState& state, const std::string& fileName)
     EmptyGameSlots(t);
 
     state.box.GameFileName = file.filename().string();
-    const BoxLoadResult loaded = LoadBoxScore(state, state.league, file);
+    const BoxLoadResult loaded = LoadBoxScore(state, file);
     if (!loaded.ok) {
       sw.GameStarted = false;
       sw.ResumingGame = false;

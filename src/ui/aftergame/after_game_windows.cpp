@@ -25,7 +25,7 @@ void RegisterAfterGameWindows(WindowHost& host, ProgramState& state, MessageServ
   host.Register("RESUMECHOICES", [s, m](QWidget* parent) { return new ResumeChoicesWindow(*s, *m, parent); });
   host.Register("SCENARIOFORM", [s](QWidget* parent) { return new ScenarioWindow(*s, parent); });
   host.Register("MAILSETUP", [s, m](QWidget* parent) { return new MailSettingsDialog(*s, *m, parent); });
-  host.Register("REPORTTEXT", [s](QWidget* parent) { return new ReportTextWindow(*s, parent); });
+  host.Register("REPORTTEXT", [](QWidget* parent) { return new ReportTextWindow(parent); });
 }
 
 }  // namespace tolvane::ui

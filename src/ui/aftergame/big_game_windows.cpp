@@ -71,14 +71,15 @@ int BigGameWindow::Option() const {
 }
 
 void BigGameWindow::ViewReport() {
+  HandedOffReport report;
   try {
-    ViewBigGameChart(state_, state_.context, Option(), quantity_->text().toStdString());
+    report = ViewBigGameChart(state_, Option(), quantity_->text().toStdString());
   } catch (const FileError& e) {
     messages_.Inform(QString("The big-game chart cannot be made: ") + e.what(), "Big Game Chart",
                      MessageIcon::Exclamation);
     return;
   }
-  ShowHandedOffReport(windows_);
+  ShowHandedOffReport(windows_, report);
 }
 
 TickerWindow::TickerWindow(QWidget* parent) : QDialog(parent) {

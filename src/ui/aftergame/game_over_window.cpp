@@ -152,13 +152,14 @@ void GameOverWindow::RefreshMailButtons() {
 }
 
 void GameOverWindow::Report(GameOverReport kind) {
+  HandedOffReport report;
   try {
-    ViewGameOverReport(state_, kind, Expanded());
+    report = ViewGameOverReport(state_, state_, kind, Expanded());
   } catch (const FileError& e) {
     messages_.Inform(QString("The report cannot be written: ") + e.what(), "Game Over", MessageIcon::Exclamation);
     return;
   }
-  ShowHandedOffReport(windows_);
+  ShowHandedOffReport(windows_, report);
 }
 
 void GameOverWindow::Boxscore() { Report(GameOverReport::BoxScore); }

@@ -15,7 +15,7 @@
 
 namespace tolvane::ui {
 
-ReportTextWindow::ReportTextWindow(const ProgramState& state, QWidget* parent) : QDialog(parent), state_(state) {
+ReportTextWindow::ReportTextWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("REPORTTEXT");
   setWindowTitle("Report");
   setAccessibleName("Report");
@@ -23,11 +23,12 @@ ReportTextWindow::ReportTextWindow(const ProgramState& state, QWidget* parent) :
   resize(820, 600);
 }
 
-void ReportTextWindow::Load() {
-  const Bytes bytes = ReadWholeFile(state_.setup.ProgramFolder / kReportFileName);
+void ReportTextWindow::Load(const HandedOffReport& report) {
+  file_ = report.file;
+  const Bytes bytes = ReadWholeFile(file_);
   text_->setPlainText(FromFileText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))
                           .replace("\r\n", "\n"));
-  setWindowTitle(QString::fromStdString(state_.context.ReportKind));
+  setWindowTitle(QString::fromStdString(report.kind));
 }
 
 QString ReportTextWindow::Text() const { return text_->toPlainText(); }
@@ -35,16 +36,16 @@ QString ReportTextWindow::Text() const { return text_->toPlainText(); }
 void ReportTextWindow::hideEvent(QHideEvent* e) {
   // The hand-off file is scratch: the report is gone once the window closes.
   std::error_code ec;
-  std::filesystem::remove(state_.setup.ProgramFolder / kReportFileName, ec);
+  if (!file_.empty()) std::filesystem::remove(file_, ec);
   QDialog::hideEvent(e);
 }
 
-void ShowHandedOffReport(WindowHost& windows) {
+void ShowHandedOffReport(WindowHost& windows, const HandedOffReport& report) {
   if (windows.Has("STATREPORT")) {
     windows.Open("STATREPORT", Modality::Modal);
     return;
   }
-  if (auto* w = qobject_cast<ReportTextWindow*>(windows.Load("REPORTTEXT"))) w->Load();
+  if (auto* w = qobject_cast<ReportTextWindow*>(windows.Load("REPORTTEXT"))) w->Load(report);
   windows.Open("REPORTTEXT", Modality::Modal);
 }
 

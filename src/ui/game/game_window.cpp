@@ -974,25 +974,32 @@ bool GameWindow::CallerGuards() {
   return true;
 }
 
+// Every call the window makes goes through here: a first key typed towards a code is
+// forgotten once a call is made, so the next key starts a new code.
+void GameWindow::HandOverCall() {
+  if (state_.situation.PlayChoice >= 1) firstCodeKey_.clear();
+  PlayCalled(state_);
+}
+
 void GameWindow::FbPlayCallingBoxCommand(int index) {
   if (Busy() || !CallerGuards()) return;
   Situation& s = state_.situation;
   s.PlayChoice = IsOffensePhase(s.PlayCallMode) ? OffenseButtonChoice(index) : index;
   list1_->clearSelection();
-  PlayCalled(state_);
+  HandOverCall();
 }
 
 void GameWindow::QuickCommand(int button) {
   if (Busy() || windows_.ModalOpen() || !CallerGuards()) return;
   state_.situation.PlayChoice = QuickButtonChoice(button);
-  PlayCalled(state_);
+  HandOverCall();
   FocusCallList();
 }
 
 void GameWindow::SpecialOffenseCommand(int button) {
   specialOffenseFrame_->hide();
   state_.situation.PlayChoice = SpecialPlayChoice(button);
-  PlayCalled(state_);
+  HandOverCall();
 }
 
 void GameWindow::DefCommand(int button) {
@@ -1021,7 +1028,7 @@ void GameWindow::DefCommand(int button) {
     ShowFrame(defPlayerFrame_);
     return;
   }
-  PlayCalled(state_);
+  HandOverCall();
 }
 
 void GameWindow::ComputerCallCommand() {
@@ -1075,7 +1082,7 @@ void GameWindow::KeyDoubleCalled() {
   if (KeyDoubleAnswer(state_, *state_.messages, keyDoubleChoice_, mode, doublesChosen_) != KeyDoubleOutcome::Complete)
     return;
   defPlayerFrame_->hide();
-  PlayCalled(state_);
+  HandOverCall();
 }
 
 void GameWindow::BackToDefenseCommand() {
@@ -1174,7 +1181,7 @@ void GameWindow::List1_KeyPress(QChar typed, bool escape) {
 void GameWindow::ShowReport(const QString& title, const std::vector<std::string>& lines, const std::string& kind) {
   if (windows_.Has("STATREPORT")) {
     try {
-      HandOffReport(state_, state_.context, lines, kind);
+      HandOffReport(state_, lines, kind);
     } catch (const std::exception& e) {
       messages_.Inform("The report cannot be written:\n" + QString::fromLocal8Bit(e.what()), title,
                        MessageIcon::Exclamation);

@@ -165,6 +165,7 @@ class GameWindow : public QMainWindow, public GameDisplay {
   void ShowFrame(QWidget* frame);
   void ShowReport(const QString& title, const std::vector<std::string>& lines, const std::string& kind);
   bool CallerGuards();  // the network guard: not while the other machine calls
+  void HandOverCall();  // PlayCalled for the choice in PlayChoice
   void SetKeyDoubleOptions();
   void KeyDoubleCalled();
   void RefreshStatus();
@@ -243,7 +244,7 @@ class GameWindow : public QMainWindow, public GameDisplay {
   QAction* verifyTeamData_ = nullptr;
 
   QTimer* timer1_ = nullptr;
-  std::string firstCodeKey_;
+  std::string firstCodeKey_;  // the first key of a two-key code typed so far
   int keyDoubleChoice_ = 0;
   int doublesChosen_ = 0;
   bool playAnimating_ = false;

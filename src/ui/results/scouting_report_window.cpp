@@ -39,7 +39,7 @@ void ScoutingReportWindow::Form_Activate() {
   setWindowTitle(FromFileText(Trim(state_.teamSlots.SlotTeams[slot].City)) + " " + kTitle);
   QString shown;
   try {
-    for (const std::string& line : WriteScoutingReport(state_.teamSlots, state_, state_.context, slot))
+    for (const std::string& line : WriteScoutingReport(state_.teamSlots, state_, slot))
       shown += FromFileText(line) + "\n";
   } catch (const std::exception& e) {
     state_.messages->MessageBox(std::string("The scouting report could not be written:\n") + e.what(), kTitle,

@@ -53,7 +53,7 @@ void SeasonDataTools::StatisticsCheck() {
   }
   if (windows_.Has(kReportViewerForm)) {
     try {
-      HandOffReport(state_, state_.context, lines, "");
+      HandOffReport(state_, lines, "");
     } catch (const std::exception& e) {
       Failed(e.what(), kCheckTitle);
       return;
