@@ -1,0 +1,67 @@
+#pragma once
+// A short text put together in a buffer of its own. The play log's columns and the call
+// lines of every play are a few characters each; building them here instead of from
+// temporary strings keeps the allocator and the string copies out of every play.
+
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tolvane {
+
+// Text past the capacity is dropped; the capacity is chosen above the widest column the
+// text is stored in, which cuts it anyway.
+template <std::size_t Capacity>
+class ShortText {
+ public:
+  ShortText() = default;
+  explicit ShortText(std::string_view text) { *this << text; }
+
+  ShortText& operator<<(std::string_view text) {
+    const std::size_t n = text.size() < Capacity - size_ ? text.size() : Capacity - size_;
+    text.copy(room_.data() + size_, n);
+    size_ += n;
+    return *this;
+  }
+  ShortText& operator<<(const char* text) { return *this << std::string_view(text); }
+  ShortText& operator<<(char c) {
+    if (size_ < Capacity) room_[size_++] = c;
+    return *this;
+  }
+  // A whole number in decimal, "-" before a negative one.
+  ShortText& operator<<(long long value) {
+    std::array<char, 24> digits;
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    return *this << std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data()));
+  }
+  ShortText& operator<<(int value) { return *this << static_cast<long long>(value); }
+
+  // `text` with its capitals A-Z as small letters.
+  ShortText& AppendLower(std::string_view text) {
+    for (const char c : text) *this << (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    return *this;
+  }
+  // Trailing blanks removed (the file texts' trim).
+  ShortText& TrimRight() {
+    while (size_ > 0 && room_[size_ - 1] == ' ') --size_;
+    return *this;
+  }
+  // At most the first `n` characters kept.
+  ShortText& Cut(std::size_t n) {
+    if (n < size_) size_ = n;
+    return *this;
+  }
+
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  std::string_view view() const { return {room_.data(), size_}; }
+  std::string str() const { return std::string(view()); }
+
+ private:
+  std::array<char, Capacity> room_;
+  std::size_t size_ = 0;
+};
+
+}  // namespace tolvane
