@@ -4,7 +4,6 @@
 // temporary strings keeps the allocator and the string copies out of every play.
 
 #include <array>
-#include <charconv>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -30,11 +29,19 @@ class ShortText {
     if (size_ < Capacity) room_[size_++] = c;
     return *this;
   }
-  // A whole number in decimal, "-" before a negative one.
+  // A whole number in decimal, "-" before a negative one. The digits are written from the
+  // last one back into room for the longest number.
   ShortText& operator<<(long long value) {
-    std::array<char, 24> digits;
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-    return *this << std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data()));
+    std::array<char, 20> digits;
+    std::size_t first = digits.size();
+    unsigned long long magnitude =
+        value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    do {
+      digits[--first] = static_cast<char>('0' + magnitude % 10);
+      magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) *this << '-';
+    return *this << std::string_view(digits.data() + first, digits.size() - first);
   }
   ShortText& operator<<(int value) { return *this << static_cast<long long>(value); }
 
