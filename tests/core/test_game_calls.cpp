@@ -442,6 +442,39 @@ TEST_F(CallsTest, CallLinesOfTheAnalysisNameCallsCoverageAndMarkedReceivers) {
   }
 }
 
+// The analysis lines are for the game window: a game two computer coaches play at once,
+// with no window, gets only the play's kind; a zoom hands its plays back to the window.
+TEST_F(CallsTest, CallLinesOnlyForAGameWhoseAnalysisCanBeShown) {
+  struct WatchCase {
+    bool computerOnly, noDisplay;
+    Zoom zoom;
+    bool lines;
+  };
+  const WatchCase cases[] = {
+      {false, false, Zoom::None, true},
+      {false, true, Zoom::None, true},   // people's game at the instant speed: its window comes back
+      {true, false, Zoom::None, true},   // two computers watched at the regular speed
+      {true, true, Zoom::EndFirstQuarter, true},
+      {true, true, Zoom::None, false},
+  };
+  c.PlayKind = 2;
+  c.PlayCall = OffenseCall::Short;
+  c.PassRoute = Route::Slant;
+  c.DefenseCall = DefensivePlay::Pass;
+  for (const WatchCase& k : cases) {
+    SCOPED_TRACE(::testing::Message() << k.computerOnly << k.noDisplay << static_cast<int>(k.zoom));
+    state->switches.ComputerOnlyGame = k.computerOnly;
+    state->switches.NoDisplayMode = k.noDisplay;
+    state->switches.ZoomTarget = k.zoom;
+    const int play = ++routines.plays;
+    WriteCallLines(*state);
+    EXPECT_EQ(state->flow.PlayKindByPlay[play + 1], 2);
+    EXPECT_EQ(state->flow.OffenseCallLinesByPlay.size() > play &&
+                  state->flow.OffenseCallLinesByPlay[play + 1][2] == "SHORT-SLANT",
+              k.lines);
+  }
+}
+
 TEST_F(CallsTest, PenaltyAndOutOfBoundsMarks) {
   LastPlay& p = state->lastPlay;
   routines.AddPlayLogRow(*state);

@@ -72,6 +72,14 @@ int NextPlay(ProgramState& state) {
   return (state.GameRoutines() != nullptr ? state.GameRoutines()->PlayCount(state) : 0) + 1;
 }
 
+// The call lines are read only by the play analysis of the game window. A game of two
+// computer coaches played at once, with no window and no zoom that hands it back to one,
+// ends with the window hidden and never shows the analysis of any of its plays.
+bool AnalysisCanBeShown(const Game& state) {
+  const GameSwitches& w = state.switches;
+  return !(w.ComputerOnlyGame && w.NoDisplayMode && w.ZoomTarget == Zoom::None);
+}
+
 }  // namespace
 
 void WriteCallLines(ProgramState& state) {
@@ -80,6 +88,8 @@ void WriteCallLines(ProgramState& state) {
   GameFlow& f = state.flow;
   const int play = NextPlay(state);
   const bool run = c.PlayKind == 1, pass = c.PlayKind == 2;
+  Entry(f.PlayKindByPlay, play) = c.PlayKind;  // kept in every game, as the audibles keep it
+  if (!AnalysisCanBeShown(state)) return;
 
   auto& off = Entry(f.OffenseCallLinesByPlay, play);
   for (std::string& line : off) line.clear();
@@ -104,7 +114,6 @@ void WriteCallLines(ProgramState& state) {
   }
   off[2] = call.view();
   off[3] = LastName(state, s.OffenseSlot, c.BallCarrier);
-  Entry(f.PlayKindByPlay, play) = c.PlayKind;
 
   auto& def = Entry(f.DefenseCallLinesByPlay, play);
   for (std::string& line : def) line.clear();
