@@ -183,6 +183,9 @@ TEST(ShortTextTest, WritesNumbersWordsAndCutsAtItsRoom) {
   ShortText<6> small;
   small << "B1" << 12345 << 'x';
   EXPECT_EQ(small.view(), "B11234");
+  EXPECT_EQ(small.PadLeft(9).view(), "B11234");  // full: nothing to put before it
+  EXPECT_EQ(ShortText<8>("opp8").PadLeft(5).view(), " opp8");
+  EXPECT_EQ(ShortText<8>("own20").PadLeft(5).view(), "own20");
   EXPECT_EQ(ShortText<4>("   ").TrimRight().size(), 0u);
 }
 

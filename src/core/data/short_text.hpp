@@ -55,6 +55,16 @@ class ShortText {
     while (size_ > 0 && room_[size_ - 1] == ' ') --size_;
     return *this;
   }
+  // Blanks put before the text until it is `width` characters long (right-aligned).
+  ShortText& PadLeft(std::size_t width) {
+    if (width > Capacity) width = Capacity;
+    if (size_ >= width) return *this;
+    const std::size_t blanks = width - size_;
+    for (std::size_t i = size_; i-- > 0;) room_[i + blanks] = room_[i];
+    for (std::size_t i = 0; i < blanks; ++i) room_[i] = ' ';
+    size_ = width;
+    return *this;
+  }
   // At most the first `n` characters kept.
   ShortText& Cut(std::size_t n) {
     if (n < size_) size_ = n;

@@ -64,12 +64,10 @@ void StartPlayLogEntry(Game& state) {
 
   const int minutes = sit.QuarterClock / 60;
   const int seconds = sit.QuarterClock % 60;
+  // Minutes right-aligned in two: " 7:05", "12:30".
   ColumnText clock;
   clock << minutes << ":" << (seconds < 10 ? "0" : "") << seconds;
-  ColumnText clockColumn;
-  if (clock.size() == 4) clockColumn << ' ';
-  clockColumn << clock.view();
-  PutColumn(row.ClockText, clockColumn.view(), PlayLogLine::kClockTextWidth);
+  PutColumn(row.ClockText, clock.PadLeft(5).view(), PlayLogLine::kClockTextWidth);
 
   state.situation.DisplayYardLine = sit.YardsToGoal <= 50 ? sit.YardsToGoal : 100 - sit.YardsToGoal;
   if (sit.YardsToGoal == 50) {
@@ -78,10 +76,7 @@ void StartPlayLogEntry(Game& state) {
     // "opp" or "own" and the yard line, right-aligned in five.
     ColumnText spot;
     spot << (sit.YardsToGoal < 50 ? "opp" : "own") << sit.DisplayYardLine;
-    ColumnText spotColumn;
-    for (std::size_t n = spot.size(); n < 5; ++n) spotColumn << ' ';
-    spotColumn << spot.view();
-    PutColumn(row.FieldPosition, spotColumn.view(), PlayLogLine::kFieldPositionWidth);
+    PutColumn(row.FieldPosition, spot.PadLeft(5).view(), PlayLogLine::kFieldPositionWidth);
   }
 
   if (sit.OffenseLineupNumber >= 1 && sit.OffenseLineupNumber <= 7) {
