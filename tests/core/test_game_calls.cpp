@@ -368,6 +368,113 @@ TEST_F(CallsTest, PlayRecordsFillTheRowTheLinesAndTheCounters) {
   EXPECT_EQ(o.PassesByDepth(3, 2), 1);
 }
 
+// The call lines of the play analysis: the call with its side or route, the chosen
+// options, the coverage in words, the line's shade, the blitzers and the receivers the
+// defence keyed, doubled or tripled.
+TEST_F(CallsTest, CallLinesOfTheAnalysisNameCallsCoverageAndMarkedReceivers) {
+  struct LinesCase {
+    int kind;
+    OffenseCall call;
+    FieldSide side;
+    Route route;
+    bool fake, rollout, shotgun, maxProtect;
+    DefensivePlay defence;
+    CoverDepth depth;
+    Coverage coverage;
+    Shade shade;
+    int blitzers, keyed, doubled1, doubled2, tripled;
+    const char* offence[4];
+    const char* defenceLines[6];
+  };
+  const LinesCase cases[] = {
+      {1, OffenseCall::Sweep, FieldSide::Left, Route::None, true, false, true, false, DefensivePlay::Key,
+       CoverDepth::VeryDeep, Coverage::Man, Shade::Inside, 2, 2, 0, 0, 0,
+       {"Basic-1", "SWEEP-L", "Last1", "Play Shot "},
+       {"Basic-1", "Basic", "Very Deep-man", "Def Line-inside", "2 blitzer(s)", "Last2 keyed"}},
+      {1, OffenseCall::Draw, FieldSide::Right, Route::None, false, true, false, false, DefensivePlay::RunStuff,
+       CoverDepth::Tight, Coverage::Zone, Shade::Normal, 0, 0, 0, 0, 0,
+       {"Basic-1", "DRAW", "Last1", "Roll "},
+       {"Basic-1", "RUN-STUFF", "Tight-zone", "", "", ""}},
+      {2, OffenseCall::Secondary, FieldSide::None, Route::Slant, false, true, false, true, DefensivePlay::Double,
+       CoverDepth::Normal, Coverage::Zone, Shade::Normal, 0, 0, 2, 3, 0,
+       {"Basic-1", "SECONDARY-Dump", "Last1", "Roll Max "},
+       {"Basic-1", "Basic", "Normal-zone", "", "", "Last2/Last3 doubled"}},
+      {2, OffenseCall::Short, FieldSide::None, Route::Slant, false, false, false, false, DefensivePlay::Pass,
+       CoverDepth::Short, Coverage::Man, Shade::Left, 1, 2, 0, 0, 3,
+       {"Basic-1", "SHORT-SLANT", "Last1", ""},
+       {"Basic-1", "PASS", "Short-man", "Def Line-left", "1 blitzer(s)", "Last3 tripled"}},
+      {2, OffenseCall::Screen, FieldSide::None, Route::Slant, false, false, false, false, DefensivePlay::Pass,
+       CoverDepth::Deep, Coverage::Zone, Shade::Normal, 0, 0, 0, 0, 0,
+       {"Basic-1", "SCREEN", "Last1", ""},
+       {"Basic-1", "PASS", "Deep-zone", "", "", ""}},
+  };
+  state->situation.OffenseLineupNumber = 1;
+  state->situation.DefenseLineupNumber = 1;
+  c.BallCarrier = 1;
+  int play = 0;
+  for (const LinesCase& k : cases) {
+    SCOPED_TRACE(k.offence[1]);
+    c.PlayKind = k.kind;
+    c.PlayCall = k.call;
+    c.RunSide = k.side;
+    c.PassRoute = k.route;
+    c.PlayFakeOption = k.fake;
+    c.RolloutOption = k.rollout;
+    c.ShotgunOption = k.shotgun;
+    c.MaxProtectOption = k.maxProtect;
+    c.DefenseCall = k.defence;
+    c.CoverageDepth = k.depth;
+    c.CoverageType = k.coverage;
+    c.LineShading = k.shade;
+    c.BlitzerCount = k.blitzers;
+    c.KeyedPlayer = k.keyed;
+    c.DoubledReceivers[1] = k.doubled1;
+    c.DoubledReceivers[2] = k.doubled2;
+    c.TripleCoveredReceiver = k.tripled;
+    WriteCallLines(*state);  // the lines of the play after the last one counted
+    ++play;
+    routines.plays = play;
+    for (int line = 1; line <= 4; ++line)
+      EXPECT_EQ(state->flow.OffenseCallLinesByPlay[play][line], k.offence[line - 1]) << "offence line " << line;
+    for (int line = 1; line <= 6; ++line)
+      EXPECT_EQ(state->flow.DefenseCallLinesByPlay[play][line], k.defenceLines[line - 1]) << "defence line " << line;
+    EXPECT_EQ(state->flow.PlayKindByPlay[play], k.kind);
+  }
+}
+
+// The analysis lines are for the game window: a game two computer coaches play at once,
+// with no window, gets only the play's kind; a zoom hands its plays back to the window.
+TEST_F(CallsTest, CallLinesOnlyForAGameWhoseAnalysisCanBeShown) {
+  struct WatchCase {
+    bool computerOnly, noDisplay;
+    Zoom zoom;
+    bool lines;
+  };
+  const WatchCase cases[] = {
+      {false, false, Zoom::None, true},
+      {false, true, Zoom::None, true},   // people's game at the instant speed: its window comes back
+      {true, false, Zoom::None, true},   // two computers watched at the regular speed
+      {true, true, Zoom::EndFirstQuarter, true},
+      {true, true, Zoom::None, false},
+  };
+  c.PlayKind = 2;
+  c.PlayCall = OffenseCall::Short;
+  c.PassRoute = Route::Slant;
+  c.DefenseCall = DefensivePlay::Pass;
+  for (const WatchCase& k : cases) {
+    SCOPED_TRACE(::testing::Message() << k.computerOnly << k.noDisplay << static_cast<int>(k.zoom));
+    state->switches.ComputerOnlyGame = k.computerOnly;
+    state->switches.NoDisplayMode = k.noDisplay;
+    state->switches.ZoomTarget = k.zoom;
+    const int play = ++routines.plays;
+    WriteCallLines(*state);
+    EXPECT_EQ(state->flow.PlayKindByPlay[play + 1], 2);
+    EXPECT_EQ(state->flow.OffenseCallLinesByPlay.size() > play &&
+                  state->flow.OffenseCallLinesByPlay[play + 1][2] == "SHORT-SLANT",
+              k.lines);
+  }
+}
+
 TEST_F(CallsTest, PenaltyAndOutOfBoundsMarks) {
   LastPlay& p = state->lastPlay;
   routines.AddPlayLogRow(*state);

@@ -1,7 +1,11 @@
 // The play log: the row opened before the snap, its fixed columns, and the score stamp.
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "core/data/short_text.hpp"
 #include "core/results/play_log.hpp"
+#include "core/results/scoring_summary.hpp"
 #include "support/play_fixture.hpp"
 #include "support/defense_words.hpp"
 
@@ -154,6 +158,43 @@ TEST_F(PlayLogTest, ScoreIsStampedOnTheScoringPlaysRow) {
   s.situation.ScoreBySlot[2] = 100;
   RecordScoreInSummary(s, s.rules);
   EXPECT_EQ(Row().ScoreText, "100-10");
+}
+
+// The in-place builder the columns are written with: numbers of any sign and size, the
+// small letters of words, the trim, and the room that cuts a longer text.
+TEST(ShortTextTest, WritesNumbersWordsAndCutsAtItsRoom) {
+  struct NumberCase {
+    long long value;
+    const char* text;
+  };
+  const NumberCase numbers[] = {
+      {0, "0"}, {7, "7"}, {10, "10"}, {-3, "-3"}, {-40, "-40"}, {2147483647, "2147483647"},
+      {std::numeric_limits<long long>::max(), "9223372036854775807"},
+      {std::numeric_limits<long long>::min(), "-9223372036854775808"},
+  };
+  for (const NumberCase& c : numbers) EXPECT_EQ((ShortText<24>() << c.value).view(), c.text);
+
+  ShortText<24> text("Deep ");
+  text.TrimRight() << '-';
+  text.AppendLower("ZONE b");
+  EXPECT_EQ(text.view(), "Deep-zone b");
+  EXPECT_EQ(text.Cut(4).view(), "Deep");
+
+  ShortText<6> small;
+  small << "B1" << 12345 << 'x';
+  EXPECT_EQ(small.view(), "B11234");
+  EXPECT_EQ(small.PadLeft(9).view(), "B11234");  // full: nothing to put before it
+  EXPECT_EQ(ShortText<8>("opp8").PadLeft(5).view(), " opp8");
+  EXPECT_EQ(ShortText<8>("own20").PadLeft(5).view(), "own20");
+  EXPECT_EQ(ShortText<4>("   ").TrimRight().size(), 0u);
+}
+
+// The scoring play's clock: minutes right-aligned in two, seconds always two digits.
+TEST(ScoreClockTest, MinutesRightAlignedAndSecondsInTwoDigits) {
+  const std::pair<int, const char*> cases[] = {
+      {900, "15:00"}, {605, "10:05"}, {599, " 9:59"}, {61, " 1:01"}, {9, " 0:09"}, {0, " 0:00"},
+  };
+  for (const auto& [clock, text] : cases) EXPECT_EQ(ScoreClock(clock), text) << clock;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "core/data/short_text.hpp"
 #include "core/data/text.hpp"
 #include "core/data/word_lists.hpp"
 #include "core/game/game_common.hpp"
@@ -11,26 +12,41 @@ namespace tolvane {
 
 namespace {
 
-std::string Lower(std::string s) {
-  for (char& ch : s)
-    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-  return s;
-}
+// Room for a call line or a call text of the log: above the widest of them (21 and 25
+// characters for the log's call and result columns) before it is cut.
+using CallText = ShortText<48>;
+
+// The plays of a game as the lists by play hold them: room for a whole game at once
+// spares each list from being moved, play by play, as it grows.
+constexpr std::size_t kPlaysOfAGame = 256;
 
 template <class List>
 auto& Entry(List& list, int n) {
-  if (list.size() < n) list.resize(n);
+  if (list.size() < n) {
+    if (list.raw().capacity() < kPlaysOfAGame) list.raw().reserve(kPlaysOfAGame);
+    list.resize(n);
+  }
   return list[n];
 }
 
-std::string LastName(const Game& state, int slot, int player) {
-  if (!ValidSlot(slot) || !ValidPlayer(player)) return "";
-  return TrimRight(state.teamSlots.PlayerLastNames(slot, player));
+std::string_view TrimmedRight(std::string_view s) {
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
 }
 
-std::string ShortName(const Game& state, int slot, int player) {
-  if (!ValidSlot(slot) || !ValidPlayer(player)) return "";
-  return Trim(state.teamSlots.Players(slot, player).ShortName);
+std::string_view Trimmed(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  return TrimmedRight(s);
+}
+
+std::string_view LastName(const Game& state, int slot, int player) {
+  if (!ValidSlot(slot) || !ValidPlayer(player)) return {};
+  return TrimmedRight(state.teamSlots.PlayerLastNames(slot, player));
+}
+
+std::string_view ShortName(const Game& state, int slot, int player) {
+  if (!ValidSlot(slot) || !ValidPlayer(player)) return {};
+  return Trimmed(state.teamSlots.Players(slot, player).ShortName);
 }
 
 bool Named(int player) { return player != 0 && player != 999; }
@@ -56,6 +72,14 @@ int NextPlay(ProgramState& state) {
   return (state.GameRoutines() != nullptr ? state.GameRoutines()->PlayCount(state) : 0) + 1;
 }
 
+// The call lines are read only by the play analysis of the game window. A game of two
+// computer coaches played at once, with no window and no zoom that hands it back to one,
+// ends with the window hidden and never shows the analysis of any of its plays.
+bool AnalysisCanBeShown(const Game& state) {
+  const GameSwitches& w = state.switches;
+  return !(w.ComputerOnlyGame && w.NoDisplayMode && w.ZoomTarget == Zoom::None);
+}
+
 }  // namespace
 
 void WriteCallLines(ProgramState& state) {
@@ -64,9 +88,11 @@ void WriteCallLines(ProgramState& state) {
   GameFlow& f = state.flow;
   const int play = NextPlay(state);
   const bool run = c.PlayKind == 1, pass = c.PlayKind == 2;
+  Entry(f.PlayKindByPlay, play) = c.PlayKind;  // kept in every game, as the audibles keep it
+  if (!AnalysisCanBeShown(state)) return;
 
   auto& off = Entry(f.OffenseCallLinesByPlay, play);
-  off.fill("");
+  for (std::string& line : off) line.clear();
   if (run || pass) {
     if (c.PlayFakeOption) off[4] += "Play ";
     if (c.RolloutOption) off[4] += "Roll ";
@@ -75,47 +101,49 @@ void WriteCallLines(ProgramState& state) {
   }
   static const char* const kOffPlatoons[] = {"Basic-1", "Basic-2", "Basic-3", "Pass-1", "Pass-2", "Run-1", "Run-2"};
   if (s.OffenseLineupNumber >= 1 && s.OffenseLineupNumber <= 7) off[1] = kOffPlatoons[s.OffenseLineupNumber - 1];
-  off[2] = OffenseCallWord(c.PlayCall);
+  CallText call(OffenseCallWord(c.PlayCall));
   if (run && !IsOneOf(c.PlayCall, {OffenseCall::Draw, OffenseCall::Dive, OffenseCall::OverTop,
                                    OffenseCall::DirectSnap, OffenseCall::Reverse, OffenseCall::DoubleReverse, OffenseCall::EndAround, OffenseCall::QbKneel}))
-    off[2] += "-" + std::string(SideLetter(c.RunSide));
+    call << '-' << SideLetter(c.RunSide);
   if (pass) {
     if (c.PlayCall == OffenseCall::Secondary)
-      off[2] += "-Dump";
+      call << "-Dump";
     else if (!IsOneOf(c.PlayCall, {OffenseCall::Screen, OffenseCall::HailMary, OffenseCall::RbPass,
                                    OffenseCall::WrPass, OffenseCall::FleaFlicker, OffenseCall::FakePassHolder}))
-      off[2] += "-" + std::string(RouteWord(c.PassRoute));
+      call << '-' << RouteWord(c.PassRoute);
   }
+  off[2] = call.view();
   off[3] = LastName(state, s.OffenseSlot, c.BallCarrier);
-  Entry(f.PlayKindByPlay, play) = c.PlayKind;
 
   auto& def = Entry(f.DefenseCallLinesByPlay, play);
-  def.fill("");
+  for (std::string& line : def) line.clear();
   static const char* const kDefPlatoons[] = {"Basic-1", "Basic-2", "Nickel", "Dime", "Quarter", "Run-1", "Run-2"};
   if (s.DefenseLineupNumber >= 1 && s.DefenseLineupNumber <= 7) def[1] = kDefPlatoons[s.DefenseLineupNumber - 1];
   def[2] = c.DefenseCall == DefensivePlay::Key || c.DefenseCall == DefensivePlay::Double
-               ? "Basic"
-               : std::string(DefensivePlayWord(c.DefenseCall));
+               ? std::string_view("Basic")
+               : DefensivePlayWord(c.DefenseCall);
   const CoverDepth depth = c.CoverageDepth;
-  def[3] = (depth == CoverDepth::Tight ? "Tight-" : depth == CoverDepth::Short ? "Short-"
-            : depth == CoverDepth::Deep ? "Deep-" : depth == CoverDepth::VeryDeep ? "Very Deep-" : "Normal-") +
-           LowerCase(CoverageWord(c.CoverageType));
-  if (c.LineShading != Shade::Normal) def[4] = "Def Line-" + LowerCase(ShadeWord(c.LineShading));
-  if (c.BlitzerCount > 0) def[5] = std::to_string(c.BlitzerCount) + " blitzer(s)";
+  CallText coverage(depth == CoverDepth::Tight ? "Tight-" : depth == CoverDepth::Short ? "Short-"
+                    : depth == CoverDepth::Deep ? "Deep-" : depth == CoverDepth::VeryDeep ? "Very Deep-" : "Normal-");
+  def[3] = coverage.AppendLower(CoverageWord(c.CoverageType)).view();
+  if (c.LineShading != Shade::Normal) def[4] = CallText("Def Line-").AppendLower(ShadeWord(c.LineShading)).view();
+  if (c.BlitzerCount > 0) def[5] = (CallText() << c.BlitzerCount << " blitzer(s)").view();
   const int o = s.OffenseSlot;
-  if (Named(c.KeyedPlayer)) def[6] = LastName(state, o, c.KeyedPlayer) + " keyed";
+  CallText marked;
+  if (Named(c.KeyedPlayer)) marked = CallText(LastName(state, o, c.KeyedPlayer)) << " keyed";
   if (Named(c.DoubledReceivers[1])) {
-    def[6] = LastName(state, o, c.DoubledReceivers[1]);
-    if (Named(c.DoubledReceivers[2])) def[6] += "/" + LastName(state, o, c.DoubledReceivers[2]);
-    def[6] += " doubled";
+    marked = CallText(LastName(state, o, c.DoubledReceivers[1]));
+    if (Named(c.DoubledReceivers[2])) marked << '/' << LastName(state, o, c.DoubledReceivers[2]);
+    marked << " doubled";
   }
-  if (Named(c.TripleCoveredReceiver)) def[6] = LastName(state, o, c.TripleCoveredReceiver) + " tripled";
+  if (Named(c.TripleCoveredReceiver)) marked = CallText(LastName(state, o, c.TripleCoveredReceiver)) << " tripled";
+  def[6] = marked.view();
 }
 
 std::string OffensiveCallLogText(const Game& state) {
   const Calls& c = state.calls;
   const OffenseCall& call = c.PlayCall;
-  std::string text;
+  CallText text;
   if (c.PlayKind == 1) {
     using enum OffenseCall;
     static const std::pair<OffenseCall, const char*> kRuns[] = {
@@ -123,75 +151,81 @@ std::string OffensiveCallLogText(const Game& state) {
         {Pitch, "Pitch"},     {OffTackle, "OffTkl"},     {Bootleg, "Bootleg"},   {Draw, "Draw"},
         {Reverse, "Reverse"}, {EndAround, "EndAround"},  {QbKneel, "QbKneel"},   {OverTop, "Overtop"},
         {DirectSnap, "DirectSnap"}};
-    text = Lower(std::string(OffenseCallWord(call)));
-    for (const auto& [word, shown] : kRuns)
-      if (call == word) text = shown;
+    const char* shown = nullptr;
+    for (const auto& [word, name] : kRuns)
+      if (call == word) shown = name;
+    if (shown != nullptr) text << shown;
+    else text.AppendLower(OffenseCallWord(call));
     if (IsOneOf(call, {OffenseCall::Stretch, OffenseCall::Trap, OffenseCall::OffTackle, OffenseCall::Sweep,
-                       OffenseCall::Pitch})) text += "-" + std::string(SideLetter(c.RunSide));
+                       OffenseCall::Pitch})) text << '-' << SideLetter(c.RunSide);
   } else {
     static const std::pair<Route, const char*> kRoutes[] = {
         {Route::Hitch, "Hitch"}, {Route::Fly, "Fly"},     {Route::Post, "Post"},   {Route::Flat, "Flat"},
         {Route::Out, "Out"},     {Route::In, "In"},       {Route::Slant, "Slant"}, {Route::Cross, "Cross"},
         {Route::Straight, "Straight"}, {Route::Seam, "Seam"}, {Route::Isolate, "Isolate"}};
-    std::string route;
+    std::string_view route;
     for (const auto& [word, shown] : kRoutes)
       if (c.PassRoute == word) route = shown;
-    if (call == OffenseCall::Screen) text = "Screen";
-    else if (call == OffenseCall::RbPass || call == OffenseCall::WrPass) text = "Trick";
-    else if (call == OffenseCall::FleaFlicker) text = "Flea";
-    else if (call == OffenseCall::HailMary) text = "Hail";
-    else if (call == OffenseCall::HookAndLadder) text = "Hook&Lad";
-    else if (IsFakeFieldGoal(call)) text = "Fake FG";
-    else if (call == OffenseCall::Short) text = "S-" + route;
-    else if (call == OffenseCall::Medium) text = "M-" + route;
-    else if (call == OffenseCall::Long) text = "L-" + route;
-    else if (call == OffenseCall::Bomb) text = "B-" + route;
-    else text = std::string(OffenseCallWord(call).substr(0, 1)) + "-" + Lower(std::string(RouteWord(c.PassRoute)));
+    if (call == OffenseCall::Screen) text << "Screen";
+    else if (call == OffenseCall::RbPass || call == OffenseCall::WrPass) text << "Trick";
+    else if (call == OffenseCall::FleaFlicker) text << "Flea";
+    else if (call == OffenseCall::HailMary) text << "Hail";
+    else if (call == OffenseCall::HookAndLadder) text << "Hook&Lad";
+    else if (IsFakeFieldGoal(call)) text << "Fake FG";
+    else if (call == OffenseCall::Short) text << "S-" << route;
+    else if (call == OffenseCall::Medium) text << "M-" << route;
+    else if (call == OffenseCall::Long) text << "L-" << route;
+    else if (call == OffenseCall::Bomb) text << "B-" << route;
+    else (text << OffenseCallWord(call).substr(0, 1) << '-').AppendLower(RouteWord(c.PassRoute));
   }
   const bool run = c.PlayKind == 1, pass = c.PlayKind == 2;
-  text = TrimRight(text);
-  if (state.lastPlay.AudibleCalled) text += "/A";
-  if (c.ShotgunOption) text += "/SG";
-  if (c.PlayFakeOption && run) text += "/PA";
-  if (c.RolloutOption && run) text += "/RO";
-  if (c.NoDumpOffOption && pass) text += "/ND";
-  if (c.NoScrambleOption && pass) text += "/NS";
-  if (c.HeadOutOfBoundsOption) text += "/HO";
-  if (c.StayInBoundsOption) text += "/SI";
-  if (c.RunSafeOption) text += "/RS";
-  if (c.MaxProtectOption && pass) text += "/MP";
-  if (c.RbWideFlags[1] == 1 || c.RbWideFlags[2] == 1) text += "/RB";
-  return text.substr(0, 21);
+  text.TrimRight();
+  if (state.lastPlay.AudibleCalled) text << "/A";
+  if (c.ShotgunOption) text << "/SG";
+  if (c.PlayFakeOption && run) text << "/PA";
+  if (c.RolloutOption && run) text << "/RO";
+  if (c.NoDumpOffOption && pass) text << "/ND";
+  if (c.NoScrambleOption && pass) text << "/NS";
+  if (c.HeadOutOfBoundsOption) text << "/HO";
+  if (c.StayInBoundsOption) text << "/SI";
+  if (c.RunSafeOption) text << "/RS";
+  if (c.MaxProtectOption && pass) text << "/MP";
+  if (c.RbWideFlags[1] == 1 || c.RbWideFlags[2] == 1) text << "/RB";
+  return text.Cut(21).str();
 }
 
 std::string DefensiveCallLogText(const Game& state) {
   const Calls& c = state.calls;
   const int o = state.situation.OffenseSlot;
   const DefensivePlay call = c.DefenseCall;
-  std::string text;
-  if (call == DefensivePlay::Basic) text = "Basic";
-  else if (call == DefensivePlay::Prevent) text = "Prevent";
-  else if (call == DefensivePlay::GoalLine) text = "Goalline";
-  else if (call == DefensivePlay::RunStuff) text = "Stuff";
-  else if (call == DefensivePlay::Pass)
-    text = c.CoverageType == Coverage::Man && Named(c.DoubledReceivers[1])
-               ? "Dbl-" + ShortName(state, o, c.DoubledReceivers[1])
-               : "Pass";
-  else if (call == DefensivePlay::Run)
-    text = Named(c.KeyedPlayer) ? "Run-" + ShortName(state, o, c.KeyedPlayer) : "Run";
-  else if (call == DefensivePlay::Double) {
-    text = "Basic";
-    if (Named(c.DoubledReceivers[1])) text = "Dbl-" + ShortName(state, o, c.DoubledReceivers[1]);
-    if (Named(c.TripleCoveredReceiver)) text = "Tpl-" + ShortName(state, o, c.TripleCoveredReceiver);
-  } else if (call == DefensivePlay::Key)
-    text = Named(c.KeyedPlayer) ? "Key-" + ShortName(state, o, c.KeyedPlayer) : "Basic";
-  else
+  CallText text;
+  if (call == DefensivePlay::Basic) text << "Basic";
+  else if (call == DefensivePlay::Prevent) text << "Prevent";
+  else if (call == DefensivePlay::GoalLine) text << "Goalline";
+  else if (call == DefensivePlay::RunStuff) text << "Stuff";
+  else if (call == DefensivePlay::Pass) {
+    if (c.CoverageType == Coverage::Man && Named(c.DoubledReceivers[1]))
+      text << "Dbl-" << ShortName(state, o, c.DoubledReceivers[1]);
+    else
+      text << "Pass";
+  } else if (call == DefensivePlay::Run) {
+    if (Named(c.KeyedPlayer)) text << "Run-" << ShortName(state, o, c.KeyedPlayer);
+    else text << "Run";
+  } else if (call == DefensivePlay::Double) {
+    if (Named(c.TripleCoveredReceiver)) text << "Tpl-" << ShortName(state, o, c.TripleCoveredReceiver);
+    else if (Named(c.DoubledReceivers[1])) text << "Dbl-" << ShortName(state, o, c.DoubledReceivers[1]);
+    else text << "Basic";
+  } else if (call == DefensivePlay::Key) {
+    if (Named(c.KeyedPlayer)) text << "Key-" << ShortName(state, o, c.KeyedPlayer);
+    else text << "Basic";
+  } else {
     return "";  // left as the row was started
-  text = TrimRight(text);
-  if (c.BlitzerCount > 0) text += "/Bz" + std::to_string(c.BlitzerCount);
-  if (c.LineShading != Shade::Normal) text += "/L" + LowerCase(ShadeWord(c.LineShading).substr(0, 1));
-  if (c.DefenseStyle != Aggression::Normal) text += "/" + std::string(AggressionWord(c.DefenseStyle).substr(0, 1));
-  return text.substr(0, 21);
+  }
+  text.TrimRight();
+  if (c.BlitzerCount > 0) text << "/Bz" << c.BlitzerCount;
+  if (c.LineShading != Shade::Normal) (text << "/L").AppendLower(ShadeWord(c.LineShading).substr(0, 1));
+  if (c.DefenseStyle != Aggression::Normal) text << '/' << AggressionWord(c.DefenseStyle).substr(0, 1);
+  return text.Cut(21).str();
 }
 
 void WritePlayLogCalls(ProgramState& state) {

@@ -9,7 +9,8 @@
 
 namespace tolvane {
 
-// Analysis lines of both sides for play PlayCount + 1, and its PlayKind.
+// Analysis lines of both sides for play PlayCount + 1, and its PlayKind. A game whose
+// analysis can never be shown (two computer coaches, no window) gets only the kind.
 void WriteCallLines(ProgramState& state);
 // StartPlayLogEntry, then the offensive and defensive call texts of the new row.
 void WritePlayLogCalls(ProgramState& state);

@@ -74,8 +74,7 @@ void RemainingStartValues(Game& state) {
   p.PuntDistance = 0;
   p.PuntReturnYards = 0;
   resolution::MarkBlitzingBacks(state);
-  n.LineBallSpots.fill(kNoBallSpot);
-  n.LineBallInAirFlags.fill(0);
+  ClearLineBallMarks(n);
   p.ClockStops = false;
   p.PenaltyYards = 0;
   p.KickoffPenaltyShift = 0;

@@ -19,6 +19,8 @@ class Random;
 
 // Empties the lines before a scrimmage play: no text, no sound, no spot (999), not in the air.
 void StartPlayLines(NarrationState& narration);
+// No line of the play has a ball spot (999) or the ball in the air.
+void ClearLineBallMarks(NarrationState& narration);
 
 // The whole narration of the current play, its phrases drawn from the league's phrase table.
 // An error inside a builder ends the narration where it stands; the lines written so far

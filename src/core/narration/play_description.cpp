@@ -423,6 +423,14 @@ void PhantomFumble(Narrator& r) {
   r.AddLine("no fumble!");
 }
 
+// The ball spots of the lines before any line has one. Copied whole at the start of every
+// play, which costs a few moves where a fill runs over every line.
+constexpr auto kNoBallSpots = [] {
+  Arr<Integer, 0, kPbpLineCapacity> spots;
+  spots.items.fill(kNoBallSpot);
+  return spots;
+}();
+
 bool IncompleteOrIntercepted(const Narrator& r) {
   return r.calls.PlayKind == 2 && (r.Outcome() == Pass::Incomplete || r.Outcome() == Pass::Intercepted);
 }
@@ -433,7 +441,11 @@ void StartPlayLines(NarrationState& narration) {
   narration.PbpLineCount = 0;
   for (std::string& line : narration.PlayTextLines) line.clear();  // keeps each line's buffer
   narration.LineSoundCodes.fill(kSoundNone);
-  narration.LineBallSpots.fill(kNoBallSpot);
+  ClearLineBallMarks(narration);
+}
+
+void ClearLineBallMarks(NarrationState& narration) {
+  narration.LineBallSpots = kNoBallSpots;
   narration.LineBallInAirFlags.fill(0);
 }
 

@@ -1,9 +1,6 @@
 #include "core/results/play_log.hpp"
 
-#include <algorithm>
-#include <array>
-#include <charconv>
-
+#include "core/data/short_text.hpp"
 #include "core/data/state.hpp"
 
 namespace tolvane {
@@ -14,42 +11,24 @@ namespace {
 constexpr const char* kOffensePlatoonCodes[] = {"B1", "B2", "B3", "P1", "P2", "R1", "R2"};
 constexpr const char* kDefensePlatoonCodes[] = {"B1", "B2", "Ni", "Di", "Qu", "R1", "R2"};
 
-// A column's text built in place: each is a few characters, far fewer than the room here.
-class ColumnText {
- public:
-  ColumnText& operator<<(std::string_view text) {
-    const std::size_t n = std::min(text.size(), room_.size() - size_);
-    text.copy(room_.data() + size_, n);
-    size_ += n;
-    return *this;
-  }
-  ColumnText& operator<<(char c) { return *this << std::string_view(&c, 1); }
-  ColumnText& operator<<(int value) {
-    std::array<char, 12> digits{};
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-    return *this << std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data()));
-  }
-  std::size_t size() const { return size_; }
-  std::string_view view() const { return {room_.data(), size_}; }
+// A column's text: each is a few characters, fewer than the room here.
+using ColumnText = ShortText<16>;
 
- private:
-  std::array<char, 48> room_{};
-  std::size_t size_ = 0;
-};
+// A game logs some 150 to 200 rows. Room for them from the first row on spares the log
+// from being moved, row by row, each time it outgrows its room.
+constexpr std::size_t kRowsOfAGame = 256;
 
-// The first letter of a word in lower case; nothing for an empty word.
-std::string_view LowerFirstLetter(std::string_view word, char& letter) {
-  if (word.empty()) return {};
-  const char c = word[0];
-  letter = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-  return {&letter, 1};
-}
+// The first letter of a word; nothing for an empty word.
+std::string_view FirstLetter(std::string_view word) { return word.substr(0, 1); }
 
 }  // namespace
 
 PlayLogLine& PlayLogRow(GameStats& stats, int n) {
   if (n < 1) n = 1;
-  if (stats.PlayLog.size() < n) stats.PlayLog.resize(n);
+  if (stats.PlayLog.size() < n) {
+    if (stats.PlayLog.raw().capacity() < kRowsOfAGame) stats.PlayLog.raw().reserve(kRowsOfAGame);
+    stats.PlayLog.resize(n);
+  }
   return stats.PlayLog[n];
 }
 
@@ -73,8 +52,10 @@ void StartPlayLogEntry(Game& state) {
   GameStats& stats = state.stats;
 
   ++stats.PlayLogCount;
+  const int rowsBefore = stats.PlayLog.size();
   PlayLogLine& row = PlayLogRow(stats, stats.PlayLogCount);
-  row = PlayLogLine{};  // a row taken back by the punt play is opened afresh
+  // A new row is blank; one taken back by the punt play is opened afresh.
+  if (stats.PlayLog.size() == rowsBefore) row = PlayLogLine{};
 
   // Down, then the yards to go right-aligned in three: "3  5", "1 10".
   ColumnText down;
@@ -83,12 +64,10 @@ void StartPlayLogEntry(Game& state) {
 
   const int minutes = sit.QuarterClock / 60;
   const int seconds = sit.QuarterClock % 60;
+  // Minutes right-aligned in two: " 7:05", "12:30".
   ColumnText clock;
   clock << minutes << ":" << (seconds < 10 ? "0" : "") << seconds;
-  ColumnText clockColumn;
-  if (clock.size() == 4) clockColumn << ' ';
-  clockColumn << clock.view();
-  PutColumn(row.ClockText, clockColumn.view(), PlayLogLine::kClockTextWidth);
+  PutColumn(row.ClockText, clock.PadLeft(5).view(), PlayLogLine::kClockTextWidth);
 
   state.situation.DisplayYardLine = sit.YardsToGoal <= 50 ? sit.YardsToGoal : 100 - sit.YardsToGoal;
   if (sit.YardsToGoal == 50) {
@@ -97,10 +76,7 @@ void StartPlayLogEntry(Game& state) {
     // "opp" or "own" and the yard line, right-aligned in five.
     ColumnText spot;
     spot << (sit.YardsToGoal < 50 ? "opp" : "own") << sit.DisplayYardLine;
-    ColumnText spotColumn;
-    for (std::size_t n = spot.size(); n < 5; ++n) spotColumn << ' ';
-    spotColumn << spot.view();
-    PutColumn(row.FieldPosition, spotColumn.view(), PlayLogLine::kFieldPositionWidth);
+    PutColumn(row.FieldPosition, spot.PadLeft(5).view(), PlayLogLine::kFieldPositionWidth);
   }
 
   if (sit.OffenseLineupNumber >= 1 && sit.OffenseLineupNumber <= 7) {
@@ -114,13 +90,12 @@ void StartPlayLogEntry(Game& state) {
   if (sit.DefenseLineupNumber >= 1 && sit.DefenseLineupNumber <= 7) {
     defense << kDefensePlatoonCodes[sit.DefenseLineupNumber - 1];
   }
-  char letter = 0;
   if (calls.CoverageDepth == CoverDepth::Normal)
     defense << "  ";
   else
-    defense << " " << LowerFirstLetter(CoverDepthWord(calls.CoverageDepth), letter);
-  defense << CoverageWord(calls.CoverageType).substr(0, 1);
-  if (calls.PassSpread != Spread::Normal) defense << LowerFirstLetter(SpreadWord(calls.PassSpread), letter);
+    (defense << ' ').AppendLower(FirstLetter(CoverDepthWord(calls.CoverageDepth)));
+  defense << FirstLetter(CoverageWord(calls.CoverageType));
+  if (calls.PassSpread != Spread::Normal) defense.AppendLower(FirstLetter(SpreadWord(calls.PassSpread)));
   PutColumn(row.DefensiveFormation, defense.view(), PlayLogLine::kDefensiveFormationWidth);
 }
 
@@ -129,9 +104,9 @@ void RecordScoreInSummary(Game& state, const RulesState& rules) {
   int n = stats.PlayLogCount;
   if (state.situation.QuarterClock == rules.LeagueRules.QuarterMinutes * 60) --n;
   if (n < 1) n = 1;
-  PutColumn(PlayLogRow(stats, n).ScoreText,
-            std::to_string(state.situation.ScoreBySlot[1]) + "-" + std::to_string(state.situation.ScoreBySlot[2]),
-            PlayLogLine::kScoreTextWidth);
+  ColumnText score;
+  score << state.situation.ScoreBySlot[1] << '-' << state.situation.ScoreBySlot[2];
+  PutColumn(PlayLogRow(stats, n).ScoreText, score.view(), PlayLogLine::kScoreTextWidth);
 }
 
 }  // namespace tolvane

@@ -1,5 +1,6 @@
 #include "core/results/scoring_summary.hpp"
 
+#include "core/data/short_text.hpp"
 #include "core/data/state.hpp"
 
 namespace tolvane {
@@ -11,8 +12,13 @@ constexpr std::size_t kSummaryTextWidth = 74;
 std::string ScoreClock(int quarterClock) {
   const int minutes = quarterClock / 60;
   const int seconds = quarterClock % 60;
-  return (minutes < 10 ? " " : "") + std::to_string(minutes) + ":" + (seconds < 10 ? "0" : "") +
-         std::to_string(seconds);
+  // Built in place: the booking of every play keeps the clock in case the play scores.
+  ShortText<16> clock;
+  if (minutes < 10) clock << ' ';
+  clock << minutes << ':';
+  if (seconds < 10) clock << '0';
+  clock << seconds;
+  return clock.str();
 }
 
 std::string SummaryScoreText(const Game& state) {

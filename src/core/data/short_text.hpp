@@ -1,0 +1,84 @@
+#pragma once
+// A short text put together in a buffer of its own. The play log's columns and the call
+// lines of every play are a few characters each; building them here instead of from
+// temporary strings keeps the allocator and the string copies out of every play.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tolvane {
+
+// Text past the capacity is dropped; the capacity is chosen above the widest column the
+// text is stored in, which cuts it anyway.
+template <std::size_t Capacity>
+class ShortText {
+ public:
+  ShortText() = default;
+  explicit ShortText(std::string_view text) { *this << text; }
+
+  ShortText& operator<<(std::string_view text) {
+    const std::size_t n = text.size() < Capacity - size_ ? text.size() : Capacity - size_;
+    text.copy(room_.data() + size_, n);
+    size_ += n;
+    return *this;
+  }
+  ShortText& operator<<(const char* text) { return *this << std::string_view(text); }
+  ShortText& operator<<(char c) {
+    if (size_ < Capacity) room_[size_++] = c;
+    return *this;
+  }
+  // A whole number in decimal, "-" before a negative one. The digits are written from the
+  // last one back into room for the longest number.
+  ShortText& operator<<(long long value) {
+    std::array<char, 20> digits;
+    std::size_t first = digits.size();
+    unsigned long long magnitude =
+        value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    do {
+      digits[--first] = static_cast<char>('0' + magnitude % 10);
+      magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) *this << '-';
+    return *this << std::string_view(digits.data() + first, digits.size() - first);
+  }
+  ShortText& operator<<(int value) { return *this << static_cast<long long>(value); }
+
+  // `text` with its capitals A-Z as small letters.
+  ShortText& AppendLower(std::string_view text) {
+    for (const char c : text) *this << (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    return *this;
+  }
+  // Trailing blanks removed (the file texts' trim).
+  ShortText& TrimRight() {
+    while (size_ > 0 && room_[size_ - 1] == ' ') --size_;
+    return *this;
+  }
+  // Blanks put before the text until it is `width` characters long (right-aligned).
+  ShortText& PadLeft(std::size_t width) {
+    if (width > Capacity) width = Capacity;
+    if (size_ >= width) return *this;
+    const std::size_t blanks = width - size_;
+    for (std::size_t i = size_; i-- > 0;) room_[i + blanks] = room_[i];
+    for (std::size_t i = 0; i < blanks; ++i) room_[i] = ' ';
+    size_ = width;
+    return *this;
+  }
+  // At most the first `n` characters kept.
+  ShortText& Cut(std::size_t n) {
+    if (n < size_) size_ = n;
+    return *this;
+  }
+
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  std::string_view view() const { return {room_.data(), size_}; }
+  std::string str() const { return std::string(view()); }
+
+ private:
+  std::array<char, Capacity> room_;
+  std::size_t size_ = 0;
+};
+
+}  // namespace tolvane
