@@ -104,11 +104,11 @@ long Draw(Random& rng, double n) { return rng.RandomNumber(static_cast<long>(Rou
 
 // How much a defender at a place figures in a run to one side: the tackler's table and
 // the pursuers' table. "ng" marks a further x 0.1 when the run gained nothing.
-double RunSideFactor(const Game& state, DefenceGroups& groups, int place, bool pursuer) {
+double RunSideFactor(const Game& state, bool fourManFront, int place, bool pursuer) {
   const FieldSide& side = state.calls.RunSide;
   if (side == FieldSide::None) return 1;
   const bool left = side == FieldSide::Left;
-  const bool four = FourManFront(groups);
+  const bool four = fourManFront;
   const bool noGain = state.lastPlay.PlayYards <= 0;
   const double ng = noGain ? 0.1 : 1;
   if (!pursuer) {
@@ -284,49 +284,118 @@ std::pair<int, int> TacklerStart::Draw(const Game& state, Random& rng) const {
   return {C, place};
 }
 
+// What steps 4 to 9 of the tackler cycle read of a candidate and of the place he is
+// weighed at: his record, his real-life line, the group there and the run's side. None
+// of it changes from cycle to cycle and a play runs a dozen cycles or more, so it is read
+// once per play: the places at the start, a candidate when a cycle first draws him.
+class TacklerWeights {
+ public:
+  struct Candidate {
+    bool eligible = false;       // 4 and 10: creditable and active
+    double rating = 0;           // 5: his three defensive ratings
+    bool byTackles = false;      // 6: a team after 1994 and a line with tackles
+    double tackles = 0;          // 6: tackles a game doubled, tripled off the basic line-up
+    Group group = Group::None;   // 9: by his own position
+    int stuffs = 0;
+  };
+  struct Place {
+    double groupFactor = 1;  // 6 by the group at the place: rushers weigh more, linebackers less
+    double sideFactor = 1;   // 8: the place's share of a run to one side
+  };
+
+  TacklerWeights(const Game& state, DefenceGroups& groups);
+  const Candidate& Of(int player) {
+    static const Candidate kNobody{};
+    if (player < 1 || player > kMaxPlayers) return kNobody;
+    const std::uint8_t i = readIndex_[player];
+    return i != kUnread ? read_[i] : Remember(player);
+  }
+  const Place& At(int place) const { return places_[place >= 1 && place <= kLineupPlaces ? place : 0]; }
+
+ private:
+  Candidate Read(int player) const;
+  const Candidate& Remember(int player);
+
+  const Game& state_;
+  DefenceGroups& groups_;
+  // A play draws its candidates among the eleven places, the covering defender and place
+  // 11, so a few entries hold all it reads; they are indexed by player.
+  static constexpr std::uint8_t kUnread = 0xFF;
+  std::array<std::uint8_t, kMaxPlayers + 1> readIndex_;
+  std::array<Candidate, kLineupPlaces + 2> read_;
+  std::size_t readCount_ = 0;
+  Candidate spare_;  // should a play ever draw more players than that
+  std::array<Place, kLineupPlaces + 1> places_;  // [0]: a place out of range counts neither
+};
+
+TacklerWeights::TacklerWeights(const Game& state, DefenceGroups& groups) : state_(state), groups_(groups) {
+  readIndex_.fill(kUnread);
+  const bool run = state.calls.PlayKind == 1;
+  const bool four = FourManFront(groups);
+  for (int place = 1; place <= kLineupPlaces; ++place) {
+    const Group group = groups.AtPlace(place);
+    places_[place].groupFactor = RushesEveryDown(group) ? 1.1 : IsLinebacker(group) ? 0.9 : 1.05;
+    if (run) places_[place].sideFactor = RunSideFactor(state, four, place, false);
+  }
+}
+
+const TacklerWeights::Candidate& TacklerWeights::Remember(int player) {
+  if (readCount_ == read_.size()) return spare_ = Read(player);
+  readIndex_[player] = static_cast<std::uint8_t>(readCount_);
+  return read_[readCount_++] = Read(player);
+}
+
+TacklerWeights::Candidate TacklerWeights::Read(int player) const {
+  const int def = state_.situation.DefenseSlot;
+  Candidate c;
+  c.eligible = Eligible(state_, def, player) != 0;
+  if (!c.eligible) return c;
+  const PlayerRecord& record = PlayerOf(state_, def, player);
+  const StatLineRecord& real = RealLine(state_, def, player);
+  c.rating = (record.RunDefense + record.PassDefense + record.PassRush) * 10.0;
+  c.byTackles = TeamBaseYear(state_, def) > 1994 && real.Tackles > 0;
+  c.tackles = static_cast<double>(real.Tackles) / (real.Games + 1) * 2;
+  if (!InBasicLineup(record)) c.tackles *= 3;
+  c.group = groups_.Of(player);
+  c.stuffs = real.Stuffs;
+  return c;
+}
+
 // One cycle of the tackler draw on a run or pass; the candidate or 0. Once the candidate
 // is known, every test strikes him on draws of its own, so the cycle ends at the first
 // test that does (the likeliest first) without drawing for the others: the candidate a
 // cycle gives is as likely as if every test were drawn.
-int TacklerCycle(Game& state, Random& rng, DefenceGroups& groups, const TacklerStart& start) {
+int TacklerCycle(Game& state, Random& rng, TacklerWeights& weights, const TacklerStart& start) {
   const int def = state.situation.DefenseSlot;
   const int yards = state.lastPlay.PlayYards;
   const bool completion = Completion(state);
   const bool run = state.calls.PlayKind == 1;
-  auto [C, place] = start.Draw(state, rng);  // 1-3
-  const Group lastGroup = groups.AtPlace(place);
-  C = Eligible(state, def, C);  // 4
-  if (C == 0) return 0;
-  const PlayerRecord& player = PlayerOf(state, def, C);
-  const StatLineRecord& real = RealLine(state, def, C);
-  if (player.Status != 0) return 0;  // 10 (an inactive player)
-  double W = (player.RunDefense + player.PassDefense + player.PassRush) * 10.0;  // 5
+  const auto [C, place] = start.Draw(state, rng);  // 1-3
+  const TacklerWeights::Candidate& candidate = weights.Of(C);
+  if (!candidate.eligible) return 0;  // 4, and 10 for an inactive player
+  double W = candidate.rating;        // 5
   if (W <= rng.RandomNumber(10) && rng.RandomNumber(5) < 3) W = 1;
-  if (TeamBaseYear(state, def) > 1994 && real.Tackles > 0) {  // 6
-    W = static_cast<double>(real.Tackles) / (real.Games + 1) * 2;
-    if (!InBasicLineup(player)) W *= 3;
-    if (RushesEveryDown(lastGroup)) W *= 1.1;
-    else if (IsLinebacker(lastGroup)) W *= 0.9;
-    else W *= 1.05;
+  if (candidate.byTackles) {  // 6
+    W = candidate.tackles * weights.At(place).groupFactor;
     if (W < 1) W = 1;
   }
   const double weight = W;  // step 7 weighs him before the run's side counts
-  if (run) W *= RunSideFactor(state, groups, place, false);  // 8
+  if (run) W *= weights.At(place).sideFactor;  // 8
   if (W < rng.RandomNumber(100)) return 0;  // 10
   if (rng.RandomNumber(4) == 1 && Draw(rng, weight) < rng.RandomNumber(1000)) return 0;  // 7
-  const Group group = groups.Of(C);  // 9: by his own position
+  const Group group = candidate.group;  // 9: by his own position
   if (IsLineman(group)) {
     if (rng.RandomNumber(7) + 7 < yards) return 0;
     if (completion && rng.RandomNumber(3) + 3 < yards) return 0;
   } else if (IsLinebacker(group) || group == Group::EndLinebacker) {
-    if (rng.RandomNumber(10) < 4 && yards < rng.RandomNumber(3) && real.Stuffs < rng.RandomNumber(10)) return 0;
+    if (rng.RandomNumber(10) < 4 && yards < rng.RandomNumber(3) && candidate.stuffs < rng.RandomNumber(10)) return 0;
     if (rng.RandomNumber(10) < 3 && rng.RandomNumber(12) + 10 < yards) return 0;
     if (yards > 50 && rng.RandomNumber(1000) != 1000) return 0;
   } else if (run) {
     if (yards < rng.RandomNumber(6) && rng.RandomNumber(10) != 10) return 0;
     if (yards < rng.RandomNumber(9) && rng.RandomNumber(10) < 8) return 0;
   }
-  if (yards < 0 && real.Stuffs < rng.RandomNumber(5) && rng.RandomNumber(10) < 10) return 0;
+  if (yards < 0 && candidate.stuffs < rng.RandomNumber(5) && rng.RandomNumber(10) < 10) return 0;
   const bool blitzing = Blitzing(state, C);
   const bool spy = state.calls.PlayKind == 2 && C == state.calls.QBSpies[def];
   if (blitzing || spy) {
@@ -450,7 +519,7 @@ int PursuerCycle(Game& state, Random& rng, DefenceGroups& groups, bool second) {
     W = std::max(static_cast<double>(real.Tackles) / (real.Games + 1) * 2, 1.0);
   if (C == state.lastPlay.Tackler) C = 0;  // 7
   if (rng.RandomNumber(3) == 1 && Draw(rng, W) < rng.RandomNumber(1000)) C = 0;
-  if (run) W *= RunSideFactor(state, groups, place, true);  // 8
+  if (run) W *= RunSideFactor(state, FourManFront(groups), place, true);  // 8
   const Group group = groups.Of(C);  // 9
   if (IsLineman(group)) {
     if (rng.RandomNumber(7) + 3 < yards) C = 0;
@@ -502,14 +571,18 @@ int FindTackler(Game& state, Random& rng) {
   play.Tackler = 0;
   DefenceGroups groups(state);
   std::optional<TacklerStart> start;
-  if (!kicking) start.emplace(state, groups);
+  std::optional<TacklerWeights> weights;
+  if (!kicking) {
+    start.emplace(state, groups);
+    weights.emplace(state, groups);
+  }
 
   for (int cycle = 0; play.Tackler == 0; ++cycle) {
     if (cycle == kMaxDrawCycles) {
       play.Tackler = kicking ? FirstKickCoverer(state, K) : FirstCreditableDefender(state, {});
       break;
     }
-    play.Tackler = kicking ? KickCoverageCycle(state, rng, K) : TacklerCycle(state, rng, groups, *start);
+    play.Tackler = kicking ? KickCoverageCycle(state, rng, K) : TacklerCycle(state, rng, *weights, *start);
     // Now and then a defensive back gets the tackle, whatever the draw said (which back
     // is drawn only then).
     if (rng.RandomNumber(10000) == 1) SwitchTo(state, static_cast<int>(rng.RandomNumber(4) + 7), play.Tackler);
