@@ -216,11 +216,13 @@ void ListQBSpies(Game& state) {
 namespace {
 
 // Exchange sort: for k, for i, when key i is below key k, swap i and k.
-// It fixes the order of equal keys the same way every time.
+// It fixes the order of equal keys the same way every time. The first pass leaves the
+// smallest key at 1, and pass k leaves it at k (key k - 1 is the smallest when pass k
+// reaches it), so no later key is ever below key k: pass k stops before k.
 template <class Keys, class Items>
 void ExchangeSort(Keys& keys, Items& items, int n) {
   for (int k = 1; k <= n; ++k)
-    for (int i = 1; i <= n; ++i)
+    for (int i = 1; i <= (k == 1 ? n : k - 1); ++i)
       if (keys[i] < keys[k]) {
         std::swap(keys[i], keys[k]);
         std::swap(items[i], items[k]);
