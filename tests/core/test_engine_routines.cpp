@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "core/data/state.hpp"
 #include "core/game/engine_routines.hpp"
@@ -35,6 +36,13 @@ TEST(EngineRoutinesTest, EachGameTotalGoesToItsOwnCounterOfItsSlot) {
     EXPECT_EQ(s->stats.FourthDownConversionsBySlot, expected.FourthDownConversionsBySlot);
     EXPECT_EQ(s->stats.PassAttemptsBySlot, expected.PassAttemptsBySlot);
   }
+}
+
+TEST(EngineRoutinesTest, ScoreClockRightAlignsTheMinutesAndPadsTheSeconds) {
+  const std::pair<int, const char*> cases[] = {
+      {900, "15:00"}, {600, "10:00"}, {599, " 9:59"}, {65, " 1:05"}, {10, " 0:10"}, {0, " 0:00"}, {3725, "62:05"},
+  };
+  for (const auto& [clock, text] : cases) EXPECT_EQ(ScoreClock(clock), text) << clock;
 }
 
 TEST(EngineRoutinesTest, PlayLogColumnsKeepTheirWidthsAndRowsStartBlank) {

@@ -1,5 +1,8 @@
 #include "core/results/scoring_summary.hpp"
 
+#include <array>
+#include <charconv>
+
 #include "core/data/state.hpp"
 
 namespace tolvane {
@@ -9,10 +12,19 @@ constexpr std::size_t kSummaryTextWidth = 74;
 }
 
 std::string ScoreClock(int quarterClock) {
+  // Every play books its clock, so the text is put together in place rather than from
+  // several temporary strings.
   const int minutes = quarterClock / 60;
   const int seconds = quarterClock % 60;
-  return (minutes < 10 ? " " : "") + std::to_string(minutes) + ":" + (seconds < 10 ? "0" : "") +
-         std::to_string(seconds);
+  std::array<char, 32> text;
+  char* end = text.data();
+  char* const last = text.data() + text.size();
+  if (minutes < 10) *end++ = ' ';
+  end = std::to_chars(end, last, minutes).ptr;
+  *end++ = ':';
+  if (seconds < 10) *end++ = '0';
+  end = std::to_chars(end, last, seconds).ptr;
+  return std::string(text.data(), end);
 }
 
 std::string SummaryScoreText(const Game& state) {
