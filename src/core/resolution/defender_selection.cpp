@@ -186,10 +186,11 @@ class TacklerStart {
  public:
   TacklerStart(const Game& state, DefenceGroups& groups);
   // A candidate (0 where the place is empty) and the place his tackle is weighed at.
-  std::pair<int, int> Draw(const Game& state, Random& rng) const;
+  std::pair<int, int> Draw(Random& rng) const;
 
  private:
   static constexpr int kPlaces = kLineupPlaces;
+  std::array<int, kPlaces + 1> players_{};  // the defender at each place, read once
   std::array<double, kPlaces + 1> firstUpTo_{};
   bool tries_ = false;
   // Outcomes 1 to 11: a try at that place holds; 12 to 22: all three miss, the last at
@@ -205,12 +206,13 @@ TacklerStart::TacklerStart(const Game& state, DefenceGroups& groups) {
   const int def = state.situation.DefenseSlot;
   const int yards = state.lastPlay.PlayYards;
   constexpr double kEach = 1.0 / kPlaces;  // RandomNumber(kLineupPlaces) gives each place
+  for (int p = 1; p <= kPlaces; ++p) players_[p] = DefensePlayerAt(state, p);
 
   // 1. The first place: on a pass, one that holds a lineman is drawn again among places 4
   // to 11 nine times in ten.
   std::array<double, kPlaces + 1> first{};
   for (int p = 1; p <= kPlaces; ++p) {
-    if (state.calls.PlayKind == 2 && RushesEveryDown(groups.AtPlace(p))) {
+    if (state.calls.PlayKind == 2 && RushesEveryDown(groups.Of(players_[p]))) {
       first[p] += kEach / 10;
       for (int q = 4; q <= kPlaces; ++q) first[q] += kEach * 9 / 10 / 8;
     } else {
@@ -226,7 +228,7 @@ TacklerStart::TacklerStart(const Game& state, DefenceGroups& groups) {
     std::array<double, kPlaces + 1> holds{};
     double misses = 0;  // the chance that one try fails
     for (int p = 1; p <= kPlaces; ++p) {
-      const int P = DefensePlayerAt(state, p);
+      const int P = players_[p];
       const Group group = groups.Of(P);
       double bound = RushesEveryDown(group) ? 9 : IsLinebacker(group) ? 20 : 12;
       if (!InBasicLineup(PlayerOf(state, def, P))) bound /= 2;
@@ -263,7 +265,7 @@ TacklerStart::TacklerStart(const Game& state, DefenceGroups& groups) {
   }
 }
 
-std::pair<int, int> TacklerStart::Draw(const Game& state, Random& rng) const {
+std::pair<int, int> TacklerStart::Draw(Random& rng) const {
   int place = 0;
   int from = 0;  // the place of the candidate
   if (tries_) {
@@ -273,13 +275,13 @@ std::pair<int, int> TacklerStart::Draw(const Game& state, Random& rng) const {
   } else {
     place = from = DrawIndex(rng, firstUpTo_, kPlaces);
   }
-  int C = DefensePlayerAt(state, from);
+  int C = players_[from];
   if (completion_) {
     const double u = rng.Uniform();
     if (u < toCover_)
       C = cover_;
     else if (u < toCover_ + toDeep_)
-      C = DefensePlayerAt(state, kPlaces);
+      C = players_[kPlaces];
   }
   return {C, place};
 }
@@ -370,7 +372,7 @@ int TacklerCycle(Game& state, Random& rng, TacklerWeights& weights, const Tackle
   const int yards = state.lastPlay.PlayYards;
   const bool completion = Completion(state);
   const bool run = state.calls.PlayKind == 1;
-  const auto [C, place] = start.Draw(state, rng);  // 1-3
+  const auto [C, place] = start.Draw(rng);  // 1-3
   const TacklerWeights::Candidate& candidate = weights.Of(C);
   if (!candidate.eligible) return 0;  // 4, and 10 for an inactive player
   double W = candidate.rating;        // 5
