@@ -409,6 +409,13 @@ int TacklerCycle(Game& state, Random& rng, TacklerWeights& weights, const Tackle
 }
 
 // One cycle of the kick-coverage tackle by team `K`; the candidate or 0.
+// A quarterback or a kicker never covers a kick. The codes are compared as numbers: a
+// kick play tries many players.
+bool KeptOffKickCoverage(const Game& state, int K, int C) {
+  return OffenseCode(state, K, C) == coach::Codes({"QB"}) ||
+         coach::In(coach::CodeOfField(PlayerOf(state, K, C).SpecialPosition), coach::Codes({"K", "P", "K-P"}));
+}
+
 int KickCoverageCycle(Game& state, Random& rng, int K) {
   const SlotState& t = state.teamSlots;
   int C = static_cast<int>(rng.RandomNumber(t.PlayerCounts[K]));  // 1
@@ -419,10 +426,10 @@ int KickCoverageCycle(Game& state, Random& rng, int K) {
   if (!CreditablePlayer(state, K, C)) return 0;  // 2
   const PlayerRecord& p = t.Players(K, C);
   if (p.InjuryGames != 0 || t.OutOfGameFlags(K, C) != 0 || p.Status != 0) return 0;
-  if (OffensePositionOf(state, K, C) == "QB" || IsOneOf(SpecialPositionOf(state, K, C), {"K", "P", "K-P"})) return 0;
+  if (KeptOffKickCoverage(state, K, C)) return 0;
   const bool specialTeamer = C == t.SpecialTeamers(1, K) || C == t.SpecialTeamers(2, K);
   if (!specialTeamer && TeamBaseYear(state, K) > 1960) {  // 3: starters and ball carriers seldom cover kicks
-    const bool offensivePosition = !Trim(p.OffensePosition).empty();
+    const bool offensivePosition = p.OffensePosition.find_first_not_of(' ') != std::string::npos;
     for (int lineup = 1; lineup <= kLineups; ++lineup) {
       for (int place = 1; place <= kLineupPlaces; ++place) {
         if (t.DefenseLineups(lineup, place, K) == C && rng.RandomNumber(5) < 5) return 0;
@@ -446,7 +453,7 @@ int FirstKickCoverer(const Game& state, int K) {
     if (!CreditablePlayer(state, K, c)) continue;
     const PlayerRecord& p = t.Players(K, c);
     if (p.InjuryGames != 0 || t.OutOfGameFlags(K, c) != 0 || p.Status != 0) continue;
-    if (OffensePositionOf(state, K, c) == "QB" || IsOneOf(SpecialPositionOf(state, K, c), {"K", "P", "K-P"})) continue;
+    if (KeptOffKickCoverage(state, K, c)) continue;
     return c;
   }
   return 0;
