@@ -166,11 +166,15 @@ double ChanceBelow(double x, long n) {
   return std::min<double>(std::ceil(x) - 1, static_cast<double>(n)) / static_cast<double>(n);
 }
 
-// An index from 1 to n drawn with the odds upTo[i] - upTo[i - 1] (upTo[0] is 0).
+// An index from 1 to n drawn with the odds upTo[i] - upTo[i - 1] (upTo[0] is 0): the
+// first i with u below upTo[i]. The sums never fall, so a run of four whose last sum u is
+// not below holds no such i and is passed over whole.
 template <std::size_t N>
 int DrawIndex(Random& rng, const std::array<double, N>& upTo, int n) {
   const double u = rng.Uniform() * upTo[n];
-  for (int i = 1; i <= n; ++i)
+  int i = 1;
+  while (i + 3 <= n && !(u < upTo[i + 3])) i += 4;
+  for (; i <= n; ++i)
     if (u < upTo[i]) return i;
   for (int i = n; i > 1; --i)  // a product rounded up to the whole: the last with any odds
     if (upTo[i] > upTo[i - 1]) return i;
