@@ -331,7 +331,7 @@ class TacklerWeights {
   std::array<Candidate, kLineupPlaces + 2> read_;
   std::size_t readCount_ = 0;
   Candidate spare_;  // should a play ever draw more players than that
-  std::array<Place, kLineupPlaces + 1> places_;  // [0]: a place out of range counts neither
+  std::array<Place, kLineupPlaces + 1> places_;  // [0], for a place out of range: factors of 1
 };
 
 TacklerWeights::TacklerWeights(const Game& state, DefenceGroups& groups) : state_(state), groups_(groups) {
