@@ -160,13 +160,24 @@ TEST_F(SelectionTest, PuntTacklerComesFromThePuntingTeam) {
 
 TEST_F(SelectionTest, KickCoverageWithoutEligiblePlayersEnds) {
   s.calls.PlayKind = 5;  // a kickoff: the kicking team is the defence
-  for (int p = 1; p <= kMaxPlayers; ++p) Player(2, p).OffensePosition = "QB";
-  // Nobody may cover the kick; the draw ends on nobody, or on a defensive back named by
-  // the rare switch that ignores every test.
-  const std::set<int> backs = {0, Def(8), Def(9), Def(10), Def(11)};
-  for (int seed = 1; seed <= 20; ++seed) {
-    s.rng.Seed(seed);
-    EXPECT_TRUE(backs.count(FindTackler(s, s.rng)));
+  // Quarterbacks and kickers never cover a kick, whatever blanks pad their codes.
+  struct Case {
+    const char* offense;
+    const char* special;
+  };
+  for (const Case& c : {Case{"QB", ""}, Case{" QB  ", "KR"}, Case{"WR", "K"}, Case{"DB", "K-P  "}, Case{"", " P"}}) {
+    SCOPED_TRACE(std::string("'") + c.offense + "' '" + c.special + "'");
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+      Player(2, p).OffensePosition = c.offense;
+      Player(2, p).SpecialPosition = c.special;
+    }
+    // Nobody may cover the kick; the draw ends on nobody, or on a defensive back named by
+    // the rare switch that ignores every test.
+    const std::set<int> backs = {0, Def(8), Def(9), Def(10), Def(11)};
+    for (int seed = 1; seed <= 20; ++seed) {
+      s.rng.Seed(seed);
+      EXPECT_TRUE(backs.count(FindTackler(s, s.rng)));
+    }
   }
   for (int place = 8; place <= 11; ++place) ReleasePlace(place);
   EXPECT_EQ(FindTackler(s, s.rng), 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "core/data/state.hpp"
 #include "core/game/engine_routines.hpp"

@@ -223,6 +223,32 @@ TEST_F(CallsTest, ManCoveragePairsBestWithBest) {
   EXPECT_EQ(c.CoverageAssignments[3], 21);
 }
 
+TEST_F(CallsTest, CoverageKeepsTheOrderOfEqualKeys) {
+  // Equal receivers and equal defenders are paired in the order the exchange sort leaves
+  // them in, which is neither their order nor its reverse; games played before rely on it.
+  state->situation.DefenseLineupNumber = 1;
+  int receivers[7] = {};
+  for (int place = 1; place <= 6; ++place) {
+    receivers[place] = OffensePlayerAt(*state, place);
+    Offence(receivers[place]).OffensePosition = "WR";
+    state->teamSlots.PlayerStats(StatKind::RealLife, 1, receivers[place]).Receptions = place == 4 ? 9 : 0;
+  }
+  int defenders[12] = {};
+  for (int place = 1; place <= 11; ++place) {
+    defenders[place] = DefensePlayerAt(*state, place);
+    Defence(defenders[place]).DefensePosition = "CB";
+    Defence(defenders[place]).PassDefense = place == 3 ? 1 : 0;
+  }
+  AssignPassCoverage(*state);
+  std::string receiverOrder, defenderOrder;
+  for (int k = 1; k <= 6; ++k)
+    receiverOrder += std::to_string(std::find(receivers, receivers + 7, state->flow.SortedIndexes[k]) - receivers) + " ";
+  for (int k = 1; k <= 11; ++k)
+    defenderOrder += std::to_string(std::find(defenders, defenders + 12, state->flow.CoverCandidates[k]) - defenders) + " ";
+  EXPECT_EQ(receiverOrder, "4 2 3 1 5 6 ");  // places
+  EXPECT_EQ(defenderOrder, "8 9 3 5 6 7 2 4 10 1 0 ");  // places; 0: nobody (place 11 is not counted)
+}
+
 TEST_F(CallsTest, CoverageCountsADualPositionAsThatOfItsPlace) {
   // A receiver's key is 2000 + his catches as a wide receiver, 1000 + his catches as a tight
   // end, his catches otherwise; a defender's 400, 300, 200 or 100 + his pass defence as a

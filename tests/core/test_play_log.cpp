@@ -192,7 +192,8 @@ TEST(ShortTextTest, WritesNumbersWordsAndCutsAtItsRoom) {
 // The scoring play's clock: minutes right-aligned in two, seconds always two digits.
 TEST(ScoreClockTest, MinutesRightAlignedAndSecondsInTwoDigits) {
   const std::pair<int, const char*> cases[] = {
-      {900, "15:00"}, {605, "10:05"}, {599, " 9:59"}, {61, " 1:01"}, {9, " 0:09"}, {0, " 0:00"},
+      {900, "15:00"}, {605, "10:05"}, {600, "10:00"}, {599, " 9:59"}, {61, " 1:01"},
+      {10, " 0:10"}, {9, " 0:09"},   {0, " 0:00"},    {3725, "62:05"},
   };
   for (const auto& [clock, text] : cases) EXPECT_EQ(ScoreClock(clock), text) << clock;
 }

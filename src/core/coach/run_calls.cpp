@@ -3,7 +3,6 @@
 #include "core/coach/call_support.hpp"
 #include "core/coach/usage.hpp"
 #include "core/data/numbers.hpp"
-#include "core/data/text.hpp"
 
 namespace tolvane {
 
@@ -20,6 +19,14 @@ enum RunPlay { kDraw = 0, kInside = 1, kOutside = 2 };
 // The carrier draw repeats until it finds a carrier; a platoon without a back at place 1
 // could keep it going for long, so after this many rounds place 1 carries anyway.
 constexpr int kCarrierRounds = 1000;
+
+// A field without the blanks around it, read in place: every candidate carrier of every
+// run has his style and position looked at.
+std::string_view Unpadded(std::string_view field) {
+  const std::size_t first = field.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return field.substr(first, field.find_last_not_of(' ') - first + 1);
+}
 
 class RunCall {
  public:
@@ -110,7 +117,7 @@ long long RunCall::CarrierWeight(int place, int p) {
   // 5.
   if (ts.RushingUsagePenalties(off, p) > 0) c = Times(c, 0.3);
   // 6. Inside and outside runners.
-  const std::string style = Trim(record.RushingStyle);
+  const std::string_view style = Unpadded(record.RushingStyle);
   if (style == "I") {
     if (Is(work_.outsideWord)) c = Times(c, 0.001);
     if (Is(work_.insideWord)) c = Times(c, 1.5);
@@ -168,18 +175,18 @@ int RunCall::DrawCarrier() {
     // The draw fell beyond every weight: the back at place 1 takes it, anyone else only
     // now and then.
     const int first = OffensePlayerAt(state_, 1);
-    const std::string position = Trim(PlayerOf(state_, sit_.OffenseSlot, first).OffensePosition);
-    if (Any({position == "RB", position == "RB-WR", position == "QB-RB", rnd(100) == 100})) return 1;
+    const coach::CodeSet position = coach::CodeOfField(PlayerOf(state_, sit_.OffenseSlot, first).OffensePosition);
+    if (Any({coach::In(position, coach::Codes({"RB", "RB-WR", "QB-RB"})), rnd(100) == 100})) return 1;
   }
   return 1;
 }
 
 void RunCall::AfterCarrier(int place) {
   const int carrier = calls_.BallCarrier;
-  const std::string position =
-      place == 6 ? "QB" : Trim(PlayerOf(state_, sit_.OffenseSlot, carrier).OffensePosition);
+  const coach::CodeSet position =
+      place == 6 ? coach::Codes({"QB"}) : coach::CodeOfField(PlayerOf(state_, sit_.OffenseSlot, carrier).OffensePosition);
   // 1. A receiver carries on a run around the end.
-  if (position == "WR" || position == "TE" || position == "TE-WR") {
+  if (coach::In(position, coach::Codes({"WR", "TE", "TE-WR"}))) {
     calls_.PlayCall = OffenseCall::EndAround;
     if (rnd(10) == 1) calls_.PlayCall = OffenseCall::Reverse;
     if (program_.TrickPlayPct >= rnd(100)) calls_.PlayCall = OffenseCall::Reverse;

@@ -216,15 +216,21 @@ void ListQBSpies(Game& state) {
 namespace {
 
 // Exchange sort: for k, for i, when key i is below key k, swap i and k.
-// It fixes the order of equal keys the same way every time.
+// It fixes the order of equal keys the same way every time. The first pass leaves the
+// smallest key at 1, and pass k leaves it at k (key k - 1 is the smallest when pass k
+// reaches it), so no later key is ever below key k: pass k stops before k. Keys 1 to
+// k - 1 are in falling order by then, so when key k - 1 is not below key k, neither is
+// any before it and pass k swaps nothing.
 template <class Keys, class Items>
 void ExchangeSort(Keys& keys, Items& items, int n) {
-  for (int k = 1; k <= n; ++k)
-    for (int i = 1; i <= n; ++i)
+  for (int k = 1; k <= n; ++k) {
+    if (k > 1 && !(keys[k - 1] < keys[k])) continue;
+    for (int i = 1; i <= (k == 1 ? n : k - 1); ++i)
       if (keys[i] < keys[k]) {
         std::swap(keys[i], keys[k]);
         std::swap(items[i], items[k]);
       }
+  }
 }
 
 // A position field's code as OffensePositionOf and DefensePositionOf read it (without its

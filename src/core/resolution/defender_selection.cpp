@@ -104,11 +104,11 @@ long Draw(Random& rng, double n) { return rng.RandomNumber(static_cast<long>(Rou
 
 // How much a defender at a place figures in a run to one side: the tackler's table and
 // the pursuers' table. "ng" marks a further x 0.1 when the run gained nothing.
-double RunSideFactor(const Game& state, DefenceGroups& groups, int place, bool pursuer) {
+double RunSideFactor(const Game& state, bool fourManFront, int place, bool pursuer) {
   const FieldSide& side = state.calls.RunSide;
   if (side == FieldSide::None) return 1;
   const bool left = side == FieldSide::Left;
-  const bool four = FourManFront(groups);
+  const bool four = fourManFront;
   const bool noGain = state.lastPlay.PlayYards <= 0;
   const double ng = noGain ? 0.1 : 1;
   if (!pursuer) {
@@ -166,11 +166,15 @@ double ChanceBelow(double x, long n) {
   return std::min<double>(std::ceil(x) - 1, static_cast<double>(n)) / static_cast<double>(n);
 }
 
-// An index from 1 to n drawn with the odds upTo[i] - upTo[i - 1] (upTo[0] is 0).
+// An index from 1 to n drawn with the odds upTo[i] - upTo[i - 1] (upTo[0] is 0): the
+// first i with u below upTo[i]. The sums never fall, so a run of four whose last sum u is
+// not below holds no such i and is passed over whole.
 template <std::size_t N>
 int DrawIndex(Random& rng, const std::array<double, N>& upTo, int n) {
   const double u = rng.Uniform() * upTo[n];
-  for (int i = 1; i <= n; ++i)
+  int i = 1;
+  while (i + 3 <= n && !(u < upTo[i + 3])) i += 4;
+  for (; i <= n; ++i)
     if (u < upTo[i]) return i;
   for (int i = n; i > 1; --i)  // a product rounded up to the whole: the last with any odds
     if (upTo[i] > upTo[i - 1]) return i;
@@ -186,10 +190,11 @@ class TacklerStart {
  public:
   TacklerStart(const Game& state, DefenceGroups& groups);
   // A candidate (0 where the place is empty) and the place his tackle is weighed at.
-  std::pair<int, int> Draw(const Game& state, Random& rng) const;
+  std::pair<int, int> Draw(Random& rng) const;
 
  private:
   static constexpr int kPlaces = kLineupPlaces;
+  std::array<int, kPlaces + 1> players_{};  // the defender at each place, read once
   std::array<double, kPlaces + 1> firstUpTo_{};
   bool tries_ = false;
   // Outcomes 1 to 11: a try at that place holds; 12 to 22: all three miss, the last at
@@ -205,12 +210,13 @@ TacklerStart::TacklerStart(const Game& state, DefenceGroups& groups) {
   const int def = state.situation.DefenseSlot;
   const int yards = state.lastPlay.PlayYards;
   constexpr double kEach = 1.0 / kPlaces;  // RandomNumber(kLineupPlaces) gives each place
+  for (int p = 1; p <= kPlaces; ++p) players_[p] = DefensePlayerAt(state, p);
 
   // 1. The first place: on a pass, one that holds a lineman is drawn again among places 4
   // to 11 nine times in ten.
   std::array<double, kPlaces + 1> first{};
   for (int p = 1; p <= kPlaces; ++p) {
-    if (state.calls.PlayKind == 2 && RushesEveryDown(groups.AtPlace(p))) {
+    if (state.calls.PlayKind == 2 && RushesEveryDown(groups.Of(players_[p]))) {
       first[p] += kEach / 10;
       for (int q = 4; q <= kPlaces; ++q) first[q] += kEach * 9 / 10 / 8;
     } else {
@@ -226,7 +232,7 @@ TacklerStart::TacklerStart(const Game& state, DefenceGroups& groups) {
     std::array<double, kPlaces + 1> holds{};
     double misses = 0;  // the chance that one try fails
     for (int p = 1; p <= kPlaces; ++p) {
-      const int P = DefensePlayerAt(state, p);
+      const int P = players_[p];
       const Group group = groups.Of(P);
       double bound = RushesEveryDown(group) ? 9 : IsLinebacker(group) ? 20 : 12;
       if (!InBasicLineup(PlayerOf(state, def, P))) bound /= 2;
@@ -263,7 +269,7 @@ TacklerStart::TacklerStart(const Game& state, DefenceGroups& groups) {
   }
 }
 
-std::pair<int, int> TacklerStart::Draw(const Game& state, Random& rng) const {
+std::pair<int, int> TacklerStart::Draw(Random& rng) const {
   int place = 0;
   int from = 0;  // the place of the candidate
   if (tries_) {
@@ -273,60 +279,129 @@ std::pair<int, int> TacklerStart::Draw(const Game& state, Random& rng) const {
   } else {
     place = from = DrawIndex(rng, firstUpTo_, kPlaces);
   }
-  int C = DefensePlayerAt(state, from);
+  int C = players_[from];
   if (completion_) {
     const double u = rng.Uniform();
     if (u < toCover_)
       C = cover_;
     else if (u < toCover_ + toDeep_)
-      C = DefensePlayerAt(state, kPlaces);
+      C = players_[kPlaces];
   }
   return {C, place};
+}
+
+// What steps 4 to 9 of the tackler cycle read of a candidate and of the place he is
+// weighed at: his record, his real-life line, the group there and the run's side. None
+// of it changes from cycle to cycle and a play runs a dozen cycles or more, so it is read
+// once per play: the places at the start, a candidate when a cycle first draws him.
+class TacklerWeights {
+ public:
+  struct Candidate {
+    bool eligible = false;       // 4 and 10: creditable and active
+    double rating = 0;           // 5: his three defensive ratings
+    bool byTackles = false;      // 6: a team after 1994 and a line with tackles
+    double tackles = 0;          // 6: tackles a game doubled, tripled off the basic line-up
+    Group group = Group::None;   // 9: by his own position
+    int stuffs = 0;
+  };
+  struct Place {
+    double groupFactor = 1;  // 6 by the group at the place: rushers weigh more, linebackers less
+    double sideFactor = 1;   // 8: the place's share of a run to one side
+  };
+
+  TacklerWeights(const Game& state, DefenceGroups& groups);
+  const Candidate& Of(int player) {
+    static const Candidate kNobody{};
+    if (player < 1 || player > kMaxPlayers) return kNobody;
+    const std::uint8_t i = readIndex_[player];
+    return i != kUnread ? read_[i] : Remember(player);
+  }
+  const Place& At(int place) const { return places_[place >= 1 && place <= kLineupPlaces ? place : 0]; }
+
+ private:
+  Candidate Read(int player) const;
+  const Candidate& Remember(int player);
+
+  const Game& state_;
+  DefenceGroups& groups_;
+  // A play draws its candidates among the eleven places, the covering defender and place
+  // 11, so a few entries hold all it reads; they are indexed by player.
+  static constexpr std::uint8_t kUnread = 0xFF;
+  std::array<std::uint8_t, kMaxPlayers + 1> readIndex_;
+  std::array<Candidate, kLineupPlaces + 2> read_;
+  std::size_t readCount_ = 0;
+  Candidate spare_;  // should a play ever draw more players than that
+  std::array<Place, kLineupPlaces + 1> places_;  // [0], for a place out of range: factors of 1
+};
+
+TacklerWeights::TacklerWeights(const Game& state, DefenceGroups& groups) : state_(state), groups_(groups) {
+  readIndex_.fill(kUnread);
+  const bool run = state.calls.PlayKind == 1;
+  const bool four = FourManFront(groups);
+  for (int place = 1; place <= kLineupPlaces; ++place) {
+    const Group group = groups.AtPlace(place);
+    places_[place].groupFactor = RushesEveryDown(group) ? 1.1 : IsLinebacker(group) ? 0.9 : 1.05;
+    if (run) places_[place].sideFactor = RunSideFactor(state, four, place, false);
+  }
+}
+
+const TacklerWeights::Candidate& TacklerWeights::Remember(int player) {
+  if (readCount_ == read_.size()) return spare_ = Read(player);
+  readIndex_[player] = static_cast<std::uint8_t>(readCount_);
+  return read_[readCount_++] = Read(player);
+}
+
+TacklerWeights::Candidate TacklerWeights::Read(int player) const {
+  const int def = state_.situation.DefenseSlot;
+  Candidate c;
+  c.eligible = Eligible(state_, def, player) != 0;
+  if (!c.eligible) return c;
+  const PlayerRecord& record = PlayerOf(state_, def, player);
+  const StatLineRecord& real = RealLine(state_, def, player);
+  c.rating = (record.RunDefense + record.PassDefense + record.PassRush) * 10.0;
+  c.byTackles = TeamBaseYear(state_, def) > 1994 && real.Tackles > 0;
+  c.tackles = static_cast<double>(real.Tackles) / (real.Games + 1) * 2;
+  if (!InBasicLineup(record)) c.tackles *= 3;
+  c.group = groups_.Of(player);
+  c.stuffs = real.Stuffs;
+  return c;
 }
 
 // One cycle of the tackler draw on a run or pass; the candidate or 0. Once the candidate
 // is known, every test strikes him on draws of its own, so the cycle ends at the first
 // test that does (the likeliest first) without drawing for the others: the candidate a
 // cycle gives is as likely as if every test were drawn.
-int TacklerCycle(Game& state, Random& rng, DefenceGroups& groups, const TacklerStart& start) {
+int TacklerCycle(Game& state, Random& rng, TacklerWeights& weights, const TacklerStart& start) {
   const int def = state.situation.DefenseSlot;
   const int yards = state.lastPlay.PlayYards;
   const bool completion = Completion(state);
   const bool run = state.calls.PlayKind == 1;
-  auto [C, place] = start.Draw(state, rng);  // 1-3
-  const Group lastGroup = groups.AtPlace(place);
-  C = Eligible(state, def, C);  // 4
-  if (C == 0) return 0;
-  const PlayerRecord& player = PlayerOf(state, def, C);
-  const StatLineRecord& real = RealLine(state, def, C);
-  if (player.Status != 0) return 0;  // 10 (an inactive player)
-  double W = (player.RunDefense + player.PassDefense + player.PassRush) * 10.0;  // 5
+  const auto [C, place] = start.Draw(rng);  // 1-3
+  const TacklerWeights::Candidate& candidate = weights.Of(C);
+  if (!candidate.eligible) return 0;  // 4, and 10 for an inactive player
+  double W = candidate.rating;        // 5
   if (W <= rng.RandomNumber(10) && rng.RandomNumber(5) < 3) W = 1;
-  if (TeamBaseYear(state, def) > 1994 && real.Tackles > 0) {  // 6
-    W = static_cast<double>(real.Tackles) / (real.Games + 1) * 2;
-    if (!InBasicLineup(player)) W *= 3;
-    if (RushesEveryDown(lastGroup)) W *= 1.1;
-    else if (IsLinebacker(lastGroup)) W *= 0.9;
-    else W *= 1.05;
+  if (candidate.byTackles) {  // 6
+    W = candidate.tackles * weights.At(place).groupFactor;
     if (W < 1) W = 1;
   }
   const double weight = W;  // step 7 weighs him before the run's side counts
-  if (run) W *= RunSideFactor(state, groups, place, false);  // 8
+  if (run) W *= weights.At(place).sideFactor;  // 8
   if (W < rng.RandomNumber(100)) return 0;  // 10
   if (rng.RandomNumber(4) == 1 && Draw(rng, weight) < rng.RandomNumber(1000)) return 0;  // 7
-  const Group group = groups.Of(C);  // 9: by his own position
+  const Group group = candidate.group;  // 9: by his own position
   if (IsLineman(group)) {
     if (rng.RandomNumber(7) + 7 < yards) return 0;
     if (completion && rng.RandomNumber(3) + 3 < yards) return 0;
   } else if (IsLinebacker(group) || group == Group::EndLinebacker) {
-    if (rng.RandomNumber(10) < 4 && yards < rng.RandomNumber(3) && real.Stuffs < rng.RandomNumber(10)) return 0;
+    if (rng.RandomNumber(10) < 4 && yards < rng.RandomNumber(3) && candidate.stuffs < rng.RandomNumber(10)) return 0;
     if (rng.RandomNumber(10) < 3 && rng.RandomNumber(12) + 10 < yards) return 0;
     if (yards > 50 && rng.RandomNumber(1000) != 1000) return 0;
   } else if (run) {
     if (yards < rng.RandomNumber(6) && rng.RandomNumber(10) != 10) return 0;
     if (yards < rng.RandomNumber(9) && rng.RandomNumber(10) < 8) return 0;
   }
-  if (yards < 0 && real.Stuffs < rng.RandomNumber(5) && rng.RandomNumber(10) < 10) return 0;
+  if (yards < 0 && candidate.stuffs < rng.RandomNumber(5) && rng.RandomNumber(10) < 10) return 0;
   const bool blitzing = Blitzing(state, C);
   const bool spy = state.calls.PlayKind == 2 && C == state.calls.QBSpies[def];
   if (blitzing || spy) {
@@ -338,6 +413,13 @@ int TacklerCycle(Game& state, Random& rng, DefenceGroups& groups, const TacklerS
 }
 
 // One cycle of the kick-coverage tackle by team `K`; the candidate or 0.
+// A quarterback or a kicker never covers a kick. The codes are compared as numbers: a
+// kick play tries many players.
+bool KeptOffKickCoverage(const Game& state, int K, int C) {
+  return OffenseCode(state, K, C) == coach::Codes({"QB"}) ||
+         coach::In(coach::CodeOfField(PlayerOf(state, K, C).SpecialPosition), coach::Codes({"K", "P", "K-P"}));
+}
+
 int KickCoverageCycle(Game& state, Random& rng, int K) {
   const SlotState& t = state.teamSlots;
   int C = static_cast<int>(rng.RandomNumber(t.PlayerCounts[K]));  // 1
@@ -348,10 +430,10 @@ int KickCoverageCycle(Game& state, Random& rng, int K) {
   if (!CreditablePlayer(state, K, C)) return 0;  // 2
   const PlayerRecord& p = t.Players(K, C);
   if (p.InjuryGames != 0 || t.OutOfGameFlags(K, C) != 0 || p.Status != 0) return 0;
-  if (OffensePositionOf(state, K, C) == "QB" || IsOneOf(SpecialPositionOf(state, K, C), {"K", "P", "K-P"})) return 0;
+  if (KeptOffKickCoverage(state, K, C)) return 0;
   const bool specialTeamer = C == t.SpecialTeamers(1, K) || C == t.SpecialTeamers(2, K);
   if (!specialTeamer && TeamBaseYear(state, K) > 1960) {  // 3: starters and ball carriers seldom cover kicks
-    const bool offensivePosition = !Trim(p.OffensePosition).empty();
+    const bool offensivePosition = p.OffensePosition.find_first_not_of(' ') != std::string::npos;
     for (int lineup = 1; lineup <= kLineups; ++lineup) {
       for (int place = 1; place <= kLineupPlaces; ++place) {
         if (t.DefenseLineups(lineup, place, K) == C && rng.RandomNumber(5) < 5) return 0;
@@ -375,7 +457,7 @@ int FirstKickCoverer(const Game& state, int K) {
     if (!CreditablePlayer(state, K, c)) continue;
     const PlayerRecord& p = t.Players(K, c);
     if (p.InjuryGames != 0 || t.OutOfGameFlags(K, c) != 0 || p.Status != 0) continue;
-    if (OffensePositionOf(state, K, c) == "QB" || IsOneOf(SpecialPositionOf(state, K, c), {"K", "P", "K-P"})) continue;
+    if (KeptOffKickCoverage(state, K, c)) continue;
     return c;
   }
   return 0;
@@ -450,7 +532,7 @@ int PursuerCycle(Game& state, Random& rng, DefenceGroups& groups, bool second) {
     W = std::max(static_cast<double>(real.Tackles) / (real.Games + 1) * 2, 1.0);
   if (C == state.lastPlay.Tackler) C = 0;  // 7
   if (rng.RandomNumber(3) == 1 && Draw(rng, W) < rng.RandomNumber(1000)) C = 0;
-  if (run) W *= RunSideFactor(state, groups, place, true);  // 8
+  if (run) W *= RunSideFactor(state, FourManFront(groups), place, true);  // 8
   const Group group = groups.Of(C);  // 9
   if (IsLineman(group)) {
     if (rng.RandomNumber(7) + 3 < yards) C = 0;
@@ -502,14 +584,18 @@ int FindTackler(Game& state, Random& rng) {
   play.Tackler = 0;
   DefenceGroups groups(state);
   std::optional<TacklerStart> start;
-  if (!kicking) start.emplace(state, groups);
+  std::optional<TacklerWeights> weights;
+  if (!kicking) {
+    start.emplace(state, groups);
+    weights.emplace(state, groups);
+  }
 
   for (int cycle = 0; play.Tackler == 0; ++cycle) {
     if (cycle == kMaxDrawCycles) {
       play.Tackler = kicking ? FirstKickCoverer(state, K) : FirstCreditableDefender(state, {});
       break;
     }
-    play.Tackler = kicking ? KickCoverageCycle(state, rng, K) : TacklerCycle(state, rng, groups, *start);
+    play.Tackler = kicking ? KickCoverageCycle(state, rng, K) : TacklerCycle(state, rng, *weights, *start);
     // Now and then a defensive back gets the tackle, whatever the draw said (which back
     // is drawn only then).
     if (rng.RandomNumber(10000) == 1) SwitchTo(state, static_cast<int>(rng.RandomNumber(4) + 7), play.Tackler);

@@ -8,24 +8,8 @@
 
 namespace tolvane::resolution {
 
-namespace {
-
-bool ValidIndex(int slot, int player) { return slot >= 1 && slot <= kSlots && player >= 1 && player <= kMaxPlayers; }
-
-}  // namespace
-
 int PlayerAtPlace(const Game& state, int slot, int place) {
   return slot == state.situation.OffenseSlot ? OffensePlayerAt(state, place) : DefensePlayerAt(state, place);
-}
-
-const StatLineRecord& RealLine(const Game& state, int slot, int player) {
-  return LineOf(state, StatKind::RealLife, slot, player);
-}
-const StatLineRecord& SeasonLine(const Game& state, int slot, int player) {
-  return LineOf(state, StatKind::Season, slot, player);
-}
-const StatLineRecord& GameLine(const Game& state, int slot, int player) {
-  return LineOf(state, StatKind::Game, slot, player);
 }
 
 std::string SpecialPositionOf(const Game& state, int slot, int player) {
@@ -41,16 +25,6 @@ double ByPlatoon(int platoon, double basic, double nickel, double dime, double q
     case 7: return run;
     default: return basic;
   }
-}
-
-bool CreditablePlayer(const Game& state, int slot, int player) {
-  if (!ValidIndex(slot, player)) return false;
-  const int team = state.teamSlots.Players(slot, player).TeamNumber;
-  return team != 0 && team != 255;
-}
-
-int TeamBaseYear(const Game& state, int slot) {
-  return slot >= 1 && slot <= kSlots ? state.teamSlots.SlotTeams[slot].BaseYear : 0;
 }
 
 int PlayerSeason(const StatLineRecord& real) { return real.SeasonYear + 1850; }

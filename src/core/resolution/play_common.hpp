@@ -23,12 +23,19 @@ inline constexpr int kMaxDrawCycles = 10000;
 int PlayerAtPlace(const Game& state, int slot, int place);
 
 // A player's record and statistics lines (core/data/lineups.hpp); an empty record for
-// index 0 or out of range.
+// index 0 or out of range. The formulas read them for every candidate of every draw, so
+// they are inline.
 using tolvane::LineOf;
 using tolvane::PlayerOf;
-const StatLineRecord& RealLine(const Game& state, int slot, int player);
-const StatLineRecord& SeasonLine(const Game& state, int slot, int player);
-const StatLineRecord& GameLine(const Game& state, int slot, int player);
+inline const StatLineRecord& RealLine(const Game& state, int slot, int player) {
+  return LineOf(state, StatKind::RealLife, slot, player);
+}
+inline const StatLineRecord& SeasonLine(const Game& state, int slot, int player) {
+  return LineOf(state, StatKind::Season, slot, player);
+}
+inline const StatLineRecord& GameLine(const Game& state, int slot, int player) {
+  return LineOf(state, StatKind::Game, slot, player);
+}
 
 // Trimmed position codes; empty for index 0.
 using tolvane::DefensePositionOf;
@@ -42,10 +49,16 @@ double ByPlatoon(int platoon, double basic, double nickel, double dime, double q
 
 // A player who may be credited with a play: a real index whose roster entry is neither
 // empty nor released.
-bool CreditablePlayer(const Game& state, int slot, int player);
+inline bool CreditablePlayer(const Game& state, int slot, int player) {
+  if (slot < 1 || slot > kSlots || player < 1 || player > kMaxPlayers) return false;
+  const int team = state.teamSlots.Players(slot, player).TeamNumber;
+  return team != 0 && team != 255;
+}
 
 // The season of a team (its base year) and of a player's real-life line.
-int TeamBaseYear(const Game& state, int slot);
+inline int TeamBaseYear(const Game& state, int slot) {
+  return slot >= 1 && slot <= kSlots ? state.teamSlots.SlotTeams[slot].BaseYear : 0;
+}
 int PlayerSeason(const StatLineRecord& real);
 
 // Blitzers counted with diminishing weight: each further blitzer counts `step` less,
