@@ -7,21 +7,23 @@ namespace tolvane {
 
 Random::Random() { SeedFromClock(); }
 
-void Random::Seed(std::uint64_t seed) { engine_.Seed(seed); }
+void Random::Seed(std::uint64_t seed) {
+  engine_.Seed(seed);
+  next_ = kBlockSize;
+}
 
 void Random::SeedFromClock() {
   if (fixed_) return;
   auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-  engine_.Seed(static_cast<std::uint64_t>(now) ^ 0x9E3779B97F4A7C15ull);
+  Seed(static_cast<std::uint64_t>(now) ^ 0x9E3779B97F4A7C15ull);
 }
 
 void Random::Twister::Seed(std::uint64_t seed) {
   state_[0] = seed;
-  for (int i = 1; i < kSize; ++i) {
+  for (std::size_t i = 1; i < kBlockSize; ++i) {
     const std::uint64_t previous = state_[i - 1];
     state_[i] = 6364136223846793005ull * (previous ^ (previous >> 62)) + static_cast<std::uint64_t>(i);
   }
-  next_ = kSize;
 }
 
 namespace {
@@ -50,6 +52,7 @@ T TwistState(T upper, T lower, T far) {
 }  // namespace
 
 void Random::Twister::Refill() {
+  constexpr int kSize = kBlockSize;
   constexpr int kShift = 156;
   std::uint64_t* s = state_.data();
   // Numbers i and i + 1 from themselves, their next neighbours and the pair `far` away.
@@ -69,13 +72,21 @@ void Random::Twister::Refill() {
     z ^= z >> 43;
     StoreStatePair(tempered_.data() + k, z);
   }
-  next_ = 0;
 }
 
-double Random::NextScripted() {
-  const double u = scripted_.front();
-  scripted_.pop_front();
-  return u;
+double Random::UniformAfterBlock() {
+  if (!scripted_.empty()) {
+    const double u = scripted_.front();
+    scripted_.pop_front();
+    if (scripted_.empty()) limit_ = kBlockSize;
+    return u;
+  }
+  limit_ = kBlockSize;  // an empty script held the block for nothing
+  if (next_ == kBlockSize) {
+    engine_.Refill();
+    next_ = 0;
+  }
+  return UnitInterval(engine_.Number(next_++));
 }
 
 }  // namespace tolvane
