@@ -49,9 +49,15 @@ std::uint64_t Temper(std::uint64_t z) {
 // Numbers that close together never read one another, so the compiler twists and tempers
 // several at once: the loops keep trip counts it can split into whole vectors of two and
 // of four (156 and 152), and the last four numbers, where the block wraps round to number
-// 0, go one by one. The AVX2 copy takes four numbers a step where the processor has AVX2;
-// any other x86-64 runs the copy for the baseline, two a step.
-__attribute__((target_clones("avx2", "default"))) void Random::Twister::Refill() {
+// 0, go one by one. On x86-64 an AVX2 copy takes four numbers a step where the processor
+// has AVX2, and any other processor runs the copy for the baseline, two a step; other
+// architectures build the one copy.
+#if defined(__x86_64__)
+#define TOLVANE_REFILL_COPIES __attribute__((target_clones("avx2", "default")))
+#else
+#define TOLVANE_REFILL_COPIES
+#endif
+TOLVANE_REFILL_COPIES void Random::Twister::Refill() {
   constexpr int kSize = kBlockSize;
   constexpr int kShift = 156;
   auto twistAndTemper = [this](int i, int far) {
@@ -65,6 +71,7 @@ __attribute__((target_clones("avx2", "default"))) void Random::Twister::Refill()
   state_[kSize - 1] = Twist(state_[kSize - 1], state_[0], state_[kShift - 1]);
   tempered_[kSize - 1] = Temper(state_[kSize - 1]);
 }
+#undef TOLVANE_REFILL_COPIES
 
 double Random::UniformAfterBlock() {
   if (!scripted_.empty()) {
