@@ -6,6 +6,7 @@
 #include <fstream>
 #include <limits>
 #include <random>
+#include <vector>
 #include <unistd.h>
 
 #include "core/data/files.hpp"
@@ -193,6 +194,39 @@ TEST(RandomNumbers, SequenceIsTheMersenneTwisters) {
     reference.seed(seed + 1);
     for (int i = 0; i < 1000; ++i)
       ASSERT_EQ(rng.Uniform(), static_cast<double>(reference() >> 11) * 0x1.0p-53) << seed + 1 << " draw " << i;
+  }
+}
+
+// A script can start anywhere in a block: its values come first, then the sequence goes on
+// from the very number where it stopped, across the next block, and every draw is counted.
+TEST(RandomNumbers, ScriptedDrawsLeaveTheSequenceWhereItWas) {
+  struct Case {
+    int before;  // draws from the sequence before the script
+    std::vector<double> script;
+    bool cleared;  // the script is dropped before its values are used
+  };
+  const Case cases[] = {
+      {0, {0.25, 0.75}, false}, {1, {0.5}, false},     {150, {0.125, 0.0, 0.999}, false},
+      {311, {0.5}, false},      {312, {0.5}, false},   {700, {}, false},
+      {40, {0.3, 0.6}, true},   {312, {0.1}, true},
+  };
+  for (const Case& c : cases) {
+    Random rng(99);
+    std::mt19937_64 reference(99);
+    auto next = [&reference] { return static_cast<double>(reference() >> 11) * 0x1.0p-53; };
+    for (int i = 0; i < c.before; ++i) ASSERT_EQ(rng.Uniform(), next()) << c.before;
+    for (double u : c.script) rng.ScriptValue(u);
+    if (c.script.empty()) rng.Script({});
+    std::size_t scriptedDraws = 0;
+    if (c.cleared) {
+      rng.ClearScript();
+    } else {
+      for (double u : c.script) EXPECT_EQ(rng.Uniform(), u) << c.before;
+      scriptedDraws = c.script.size();
+    }
+    EXPECT_EQ(rng.ScriptedLeft(), 0u);
+    for (int i = 0; i < 400; ++i) ASSERT_EQ(rng.Uniform(), next()) << c.before << " draw " << i;
+    EXPECT_EQ(rng.DrawCount(), static_cast<std::uint64_t>(c.before) + scriptedDraws + 400) << c.before;
   }
 }
 

@@ -21,13 +21,13 @@ class Random {
   bool FixedSeed() const { return fixed_; }
 
   // The next uniform value in [0, 1). A game draws some tens of thousands of numbers, so
-  // the draw is inline; only a scripted value goes through a call.
+  // the draw is inline and makes one test: the block of numbers is used up, or scripted
+  // values wait (then the limit is 0). Either goes through a call.
   double Uniform() {
     ++draws_;
-    if (!scripted_.empty()) [[unlikely]]
-      return NextScripted();
-    // 53 random bits give every double in [0, 1) on the grid of 2^-53.
-    return static_cast<double>(engine_.Next() >> 11) * 0x1.0p-53;
+    if (next_ >= limit_) [[unlikely]]
+      return UniformAfterBlock();
+    return UnitInterval(engine_.Number(next_++));
   }
   // A whole number from 1 to n, each equally likely; 1 when n < 1.
   long RandomNumber(long n) {
@@ -39,17 +39,34 @@ class Random {
   }
 
   // Scripted draws: the given uniform values are handed out first, in order.
-  void Script(std::initializer_list<double> values) { scripted_.insert(scripted_.end(), values); }
-  void ScriptValue(double u) { scripted_.push_back(u); }
+  void Script(std::initializer_list<double> values) {
+    scripted_.insert(scripted_.end(), values);
+    HoldBlock();
+  }
+  void ScriptValue(double u) {
+    scripted_.push_back(u);
+    HoldBlock();
+  }
   // Scripts the draw so that RandomNumber(n) gives k.
-  void ScriptNumber(long k, long n) { scripted_.push_back((static_cast<double>(k) - 0.5) / static_cast<double>(n)); }
+  void ScriptNumber(long k, long n) { ScriptValue((static_cast<double>(k) - 0.5) / static_cast<double>(n)); }
   std::size_t ScriptedLeft() const { return scripted_.size(); }
-  void ClearScript() { scripted_.clear(); }
+  void ClearScript() {
+    scripted_.clear();
+    limit_ = kBlockSize;
+  }
 
   std::uint64_t DrawCount() const { return draws_; }
 
  private:
-  double NextScripted();
+  static constexpr std::size_t kBlockSize = 312;
+
+  // 53 random bits give every double in [0, 1) on the grid of 2^-53.
+  static double UnitInterval(std::uint64_t bits) { return static_cast<double>(bits >> 11) * 0x1.0p-53; }
+  // The draw when the inline one cannot serve: the next scripted value, or else the first
+  // number of a new block.
+  double UniformAfterBlock();
+  // Scripted values wait: the inline draw leaves them to UniformAfterBlock.
+  void HoldBlock() { limit_ = 0; }
 
   // The 64-bit Mersenne Twister (MT19937-64): the same numbers from the same seed as
   // std::mt19937_64, which this program has always drawn from. The standard engine twists
@@ -58,21 +75,18 @@ class Random {
   class Twister {
    public:
     void Seed(std::uint64_t seed);
-    std::uint64_t Next() {
-      if (next_ == kSize) [[unlikely]]
-        Refill();
-      return tempered_[next_++];
-    }
+    // Twists the state into the next block of numbers.
+    void Refill();
+    std::uint64_t Number(std::size_t i) const { return tempered_[i]; }
 
    private:
-    static constexpr int kSize = 312;
-    void Refill();
-    std::array<std::uint64_t, kSize> state_{};
-    std::array<std::uint64_t, kSize> tempered_{};
-    int next_ = kSize;
+    std::array<std::uint64_t, kBlockSize> state_{};
+    std::array<std::uint64_t, kBlockSize> tempered_{};
   };
 
   Twister engine_;
+  std::size_t next_ = kBlockSize;   // the next number of the block to hand out
+  std::size_t limit_ = kBlockSize;  // the inline draw serves while next_ is below it
   std::deque<double> scripted_;
   std::uint64_t draws_ = 0;
   bool fixed_ = false;

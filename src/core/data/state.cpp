@@ -39,8 +39,10 @@ fs::path League::LeagueFile(std::string_view name) const { return FindFile(setup
 fs::path League::ProgramFile(std::string_view name) const { return FindFile(setup.ProgramFolder, name); }
 
 void ProgramState::NewGame() {
-  // Built on the heap: a game's tables are too large for the stack.
-  auto fresh = std::make_unique<Game>();
+  // Built on the heap: a game's tables are too large for the stack. Every part of a game
+  // starts from its own initialisers, so the game is default-initialised: value
+  // initialisation would clear all 280 KB once more before the parts set them.
+  std::unique_ptr<Game> fresh(new Game);
   static_cast<Game&>(*this) = std::move(*fresh);
 }
 
