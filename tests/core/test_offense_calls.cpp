@@ -8,6 +8,7 @@
 #include "core/coach/formations.hpp"
 #include "core/coach/offense_kicks.hpp"
 #include "core/coach/pass_calls.hpp"
+#include "core/coach/platoon_ratings.hpp"
 #include "core/coach/usage.hpp"
 #include "support/coach_game.hpp"
 #include "support/offense_words.hpp"
@@ -222,6 +223,45 @@ TEST_F(OffenseCalls, RestCheckTakesTheStartersOutOfADecidedGame) {
   }
   // The refill leaves no hole in the backfield.
   for (int place = 1; place <= 6; ++place) EXPECT_NE(OffensePlayer(place), 0) << "place " << place;
+}
+
+// A rest rates again only the line-ups it changed; every rating is still what rating all
+// fourteen afresh gives, whether the emptied places are refilled or left empty.
+TEST_F(OffenseCalls, RestCheckLeavesTheRatingsOfAFreshRating) {
+  const SlotState before = s.teamSlots;
+  for (const bool skipFill : {false, true}) {
+    SCOPED_TRACE(skipFill ? "places left empty" : "places refilled");
+    s.teamSlots = before;
+    Ball(4, 300, 1, 10, 75, 21);
+    CountPersonnel();
+    s.teamSlots.PassingUsagePenalties(1, OffensePlayer(6)) = 1;
+    s.switches.HurryUpRequested = false;
+    s.switches.SkipLineupFill = skipFill;
+    s.situation.ScoreMargin = 21;
+    s.situation.GameSecondsLeft = 300;
+    OffenseCallWork work;
+    work.seasonYear = 2004;
+    RestCheck(s, s.rules, s.rng, work);
+    ASSERT_TRUE(s.lastPlay.StartersRested);
+
+    const SlotState after = s.teamSlots;
+    const int backsAfter = s.flow.RunningBackCount;
+    s.flow.RunningBackCount = -1;
+    RatePlatoons(s, 1);
+    const SlotState& fresh = s.teamSlots;
+    for (int lineup = 1; lineup <= kLineups; ++lineup) {
+      SCOPED_TRACE("line-up " + std::to_string(lineup));
+      for (auto table : {&SlotState::OffenseRunRatings, &SlotState::OffensePassRatings,
+                         &SlotState::RunBlockLeftRatings, &SlotState::RunBlockMiddleRatings,
+                         &SlotState::RunBlockRightRatings, &SlotState::DefenseRunRatings,
+                         &SlotState::DefensePassRatings, &SlotState::DefenseRushRatings,
+                         &SlotState::DefenseTotalRatings, &SlotState::RunStopLeftRatings,
+                         &SlotState::RunStopMiddleRatings, &SlotState::RunStopRightRatings,
+                         &SlotState::ShortZoneRatings, &SlotState::MediumZoneRatings})
+        EXPECT_EQ((after.*table)(lineup, 1), (fresh.*table)(lineup, 1));
+    }
+    EXPECT_EQ(backsAfter, s.flow.RunningBackCount);
+  }
 }
 
 // The check reads the usage table of a starter's role at his place: the quarterback's at

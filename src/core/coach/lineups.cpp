@@ -216,7 +216,9 @@ class Filler {
         exhibition_(state.switches.GameType == GameKind::Exhibition),
         clearsForGameKind_(!state.switches.GameInProgress || exhibition_) {}
 
-  void Run();
+  // Fills the empty places and jobs and rates the platoons: all of them, or with
+  // `emptied` only those line-ups and the ones the fill changes.
+  void Run(std::optional<LineupSet> emptied = std::nullopt);
 
  private:
   long rnd(long n) { return rng_.RandomNumber(n); }
@@ -305,6 +307,8 @@ class Filler {
   Contest contest_;
   bool restedClear_ = false;
   bool penaltiesClear_ = false;
+  LineupSet filledOffense_;  // the line-ups a place was filled in
+  LineupSet filledDefense_;
 };
 
 void Filler::Prepare() {
@@ -367,7 +371,7 @@ void Filler::ClearGameTables(bool rested, bool penalties) {
   }
 }
 
-void Filler::Run() {
+void Filler::Run(std::optional<LineupSet> emptied) {
   sit_.ScoreMargin = sit_.ScoreBySlot[slot_] - sit_.ScoreBySlot[3 - slot_];
   if (!sw_.GameInProgress) {
     ts_.OutOfGameFlags.fill(0);
@@ -379,7 +383,10 @@ void Filler::Run() {
     FillOffense();
     FillSpecialTeams();
   }
-  RatePlatoons(state_, slot_, codes_);
+  if (emptied)
+    RatePlatoons(state_, slot_, codes_, *emptied | filledOffense_, filledDefense_);
+  else
+    RatePlatoons(state_, slot_, codes_);
 }
 
 // ---- defence ---------------------------------------------------------------------------
@@ -401,6 +408,7 @@ void Filler::FillDefense() {
       if (best == 0) continue;
       ts_.DefenseLineups(lineup, place, slot_) = static_cast<Byte>(best);
       ts_.DefenseLineupSlots(lineup, slot_, best) = static_cast<Byte>(place);
+      filledDefense_.Add(lineup);
       candidates->Remove(best);
     }
   }
@@ -442,6 +450,7 @@ void Filler::FillOffense() {
       if (best == 0) continue;
       ts_.OffenseLineups(lineup, place, slot_) = static_cast<Byte>(best);
       ts_.OffenseLineupSlots(lineup, slot_, best) = static_cast<Byte>(place);
+      filledOffense_.Add(lineup);
       candidates->Remove(best);
     }
   }
@@ -817,6 +826,12 @@ void FillLineups(Game& state, const RulesState& rules, Random& rng, int slot) {
   if (slot < 1 || slot > kSlots) return;
   Filler filler(state, rules, rng, slot);
   filler.Run();
+}
+
+void RefillLineups(Game& state, const RulesState& rules, Random& rng, int slot, LineupSet emptied) {
+  if (slot < 1 || slot > kSlots) return;
+  Filler filler(state, rules, rng, slot);
+  filler.Run(emptied);
 }
 
 }  // namespace tolvane
