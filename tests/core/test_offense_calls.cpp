@@ -8,9 +8,9 @@
 #include "core/coach/formations.hpp"
 #include "core/coach/offense_kicks.hpp"
 #include "core/coach/pass_calls.hpp"
-#include "core/coach/platoon_ratings.hpp"
 #include "core/coach/usage.hpp"
 #include "support/coach_game.hpp"
+#include "support/fresh_ratings.hpp"
 #include "support/offense_words.hpp"
 
 namespace tolvane {
@@ -244,23 +244,7 @@ TEST_F(OffenseCalls, RestCheckLeavesTheRatingsOfAFreshRating) {
     RestCheck(s, s.rules, s.rng, work);
     ASSERT_TRUE(s.lastPlay.StartersRested);
 
-    const SlotState after = s.teamSlots;
-    const int backsAfter = s.flow.RunningBackCount;
-    s.flow.RunningBackCount = -1;
-    RatePlatoons(s, 1);
-    const SlotState& fresh = s.teamSlots;
-    for (int lineup = 1; lineup <= kLineups; ++lineup) {
-      SCOPED_TRACE("line-up " + std::to_string(lineup));
-      for (auto table : {&SlotState::OffenseRunRatings, &SlotState::OffensePassRatings,
-                         &SlotState::RunBlockLeftRatings, &SlotState::RunBlockMiddleRatings,
-                         &SlotState::RunBlockRightRatings, &SlotState::DefenseRunRatings,
-                         &SlotState::DefensePassRatings, &SlotState::DefenseRushRatings,
-                         &SlotState::DefenseTotalRatings, &SlotState::RunStopLeftRatings,
-                         &SlotState::RunStopMiddleRatings, &SlotState::RunStopRightRatings,
-                         &SlotState::ShortZoneRatings, &SlotState::MediumZoneRatings})
-        EXPECT_EQ((after.*table)(lineup, 1), (fresh.*table)(lineup, 1));
-    }
-    EXPECT_EQ(backsAfter, s.flow.RunningBackCount);
+    test::ExpectFreshRatings(s, 1);
   }
 }
 

@@ -184,7 +184,7 @@ void RestCheck(Game& state, const RulesState& rules, Random& rng, const OffenseC
 
   // 6.
   if (state.lastPlay.StartersRested) {
-    RefillLineups(state, rules, rng, off, emptied);
+    RefillLineups(state, rules, rng, off, emptied, LineupSet());
     state.switches.RedrawLineups = true;
   }
 }

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/coach/platoon_ratings.hpp"
@@ -217,8 +218,8 @@ class Filler {
         clearsForGameKind_(!state.switches.GameInProgress || exhibition_) {}
 
   // Fills the empty places and jobs and rates the platoons: all of them, or with
-  // `emptied` only those line-ups and the ones the fill changes.
-  void Run(std::optional<LineupSet> emptied = std::nullopt);
+  // `emptied` (offence, defence) only those line-ups and the ones the fill changes.
+  void Run(std::optional<std::pair<LineupSet, LineupSet>> emptied = std::nullopt);
 
  private:
   long rnd(long n) { return rng_.RandomNumber(n); }
@@ -371,7 +372,7 @@ void Filler::ClearGameTables(bool rested, bool penalties) {
   }
 }
 
-void Filler::Run(std::optional<LineupSet> emptied) {
+void Filler::Run(std::optional<std::pair<LineupSet, LineupSet>> emptied) {
   sit_.ScoreMargin = sit_.ScoreBySlot[slot_] - sit_.ScoreBySlot[3 - slot_];
   if (!sw_.GameInProgress) {
     ts_.OutOfGameFlags.fill(0);
@@ -384,7 +385,7 @@ void Filler::Run(std::optional<LineupSet> emptied) {
     FillSpecialTeams();
   }
   if (emptied)
-    RatePlatoons(state_, slot_, codes_, *emptied | filledOffense_, filledDefense_);
+    RatePlatoons(state_, slot_, codes_, emptied->first | filledOffense_, emptied->second | filledDefense_);
   else
     RatePlatoons(state_, slot_, codes_);
 }
@@ -828,10 +829,11 @@ void FillLineups(Game& state, const RulesState& rules, Random& rng, int slot) {
   filler.Run();
 }
 
-void RefillLineups(Game& state, const RulesState& rules, Random& rng, int slot, LineupSet emptied) {
+void RefillLineups(Game& state, const RulesState& rules, Random& rng, int slot, LineupSet emptiedOffense,
+                   LineupSet emptiedDefense) {
   if (slot < 1 || slot > kSlots) return;
   Filler filler(state, rules, rng, slot);
-  filler.Run(emptied);
+  filler.Run(std::pair(emptiedOffense, emptiedDefense));
 }
 
 }  // namespace tolvane

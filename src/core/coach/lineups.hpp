@@ -26,9 +26,11 @@ bool CheckDefenseSlotFit(int lineup, int place, std::string_view position);
 // the kicking and return jobs in their player records.
 void FillLineups(Game& state, const RulesState& rules, Random& rng, int slot);
 
-// FillLineups for a caller that has emptied places of the offensive line-ups in `emptied`
-// and changed nothing else the ratings read since they were last worked out: only the
-// line-ups that change are rated again (a rest during a game refills a few places).
-void RefillLineups(Game& state, const RulesState& rules, Random& rng, int slot, LineupSet emptied);
+// FillLineups for a caller that has emptied places of the offensive line-ups in
+// `emptiedOffense` and of the defensive ones in `emptiedDefense`, and changed nothing else
+// the ratings read since they were last worked out (a kicking or return job may have been
+// emptied): only the line-ups that change are rated again.
+void RefillLineups(Game& state, const RulesState& rules, Random& rng, int slot, LineupSet emptiedOffense,
+                   LineupSet emptiedDefense);
 
 }  // namespace tolvane
