@@ -253,8 +253,13 @@ class Filler {
     }
     const int* begin() const { return players_.data(); }
     const int* end() const { return players_.data() + count_; }
+    // The list is in rising order, so the pick is found by halving.
     void Remove(int player) {
-      count_ = static_cast<int>(std::remove(players_.begin(), players_.begin() + count_, player) - players_.begin());
+      int* const last = players_.data() + count_;
+      int* const at = std::lower_bound(players_.data(), last, player);
+      if (at == last || *at != player) return;
+      std::copy(at + 1, last, at);
+      --count_;
     }
 
    private:
