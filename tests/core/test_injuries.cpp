@@ -8,6 +8,7 @@
 
 #include "core/game/injuries.hpp"
 #include "support/coach_game.hpp"
+#include "support/fresh_ratings.hpp"
 #include "support/offense_words.hpp"
 
 namespace tolvane::test {
@@ -299,6 +300,34 @@ TEST_F(InjuryTest, AFightEjectsThePlayerAndRefillsTheLineups) {
   EXPECT_FALSE(HoldsAJob(1, receiver));
   EXPECT_TRUE(LineupsFull(1));
   EXPECT_NE(game.OffensePlayer(4), 0);
+}
+
+// Taking a player out rates again only the line-ups he left and the refill changed; the
+// ratings are still those of a fresh rating, whether his places are refilled or left empty.
+TEST_F(InjuryTest, TakingAPlayerOutLeavesTheRatingsOfAFreshRating) {
+  const SlotState before = s.teamSlots;
+  struct Case {
+    const char* who;
+    int slot;
+    bool offence;
+    int place;
+  };
+  const Case cases[] = {{"a back", 1, true, 1}, {"a tackle", 1, true, 7}, {"an end", 2, false, 1},
+                        {"a safety", 2, false, 10}};
+  for (const bool skipFill : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.who) + (skipFill ? ", places left empty" : ", places refilled"));
+      s.teamSlots = before;
+      const int player = c.offence ? s.teamSlots.OffenseLineups(1, c.place, c.slot)
+                                   : s.teamSlots.DefenseLineups(1, c.place, c.slot);
+      ASSERT_NE(player, 0);
+      s.switches.SkipLineupFill = skipFill;
+      s.lastPlay.InjuryLength = 2;
+      RemoveInjuredPlayer(s, c.slot, player);
+      ASSERT_FALSE(InAnyLineup(c.slot, player));
+      ExpectFreshRatings(s, c.slot);
+    }
+  }
 }
 
 TEST_F(InjuryTest, EjectedPlayersNeverComeBackIntoTheLineups) {

@@ -10,6 +10,7 @@
 #include "core/coach/pass_calls.hpp"
 #include "core/coach/usage.hpp"
 #include "support/coach_game.hpp"
+#include "support/fresh_ratings.hpp"
 #include "support/offense_words.hpp"
 
 namespace tolvane {
@@ -222,6 +223,29 @@ TEST_F(OffenseCalls, RestCheckTakesTheStartersOutOfADecidedGame) {
   }
   // The refill leaves no hole in the backfield.
   for (int place = 1; place <= 6; ++place) EXPECT_NE(OffensePlayer(place), 0) << "place " << place;
+}
+
+// A rest rates again only the line-ups it changed; every rating is still what rating all
+// fourteen afresh gives, whether the emptied places are refilled or left empty.
+TEST_F(OffenseCalls, RestCheckLeavesTheRatingsOfAFreshRating) {
+  const SlotState before = s.teamSlots;
+  for (const bool skipFill : {false, true}) {
+    SCOPED_TRACE(skipFill ? "places left empty" : "places refilled");
+    s.teamSlots = before;
+    Ball(4, 300, 1, 10, 75, 21);
+    CountPersonnel();
+    s.teamSlots.PassingUsagePenalties(1, OffensePlayer(6)) = 1;
+    s.switches.HurryUpRequested = false;
+    s.switches.SkipLineupFill = skipFill;
+    s.situation.ScoreMargin = 21;
+    s.situation.GameSecondsLeft = 300;
+    OffenseCallWork work;
+    work.seasonYear = 2004;
+    RestCheck(s, s.rules, s.rng, work);
+    ASSERT_TRUE(s.lastPlay.StartersRested);
+
+    test::ExpectFreshRatings(s, 1);
+  }
 }
 
 // The check reads the usage table of a starter's role at his place: the quarterback's at

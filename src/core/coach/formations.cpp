@@ -130,6 +130,7 @@ void RestCheck(Game& state, const RulesState& rules, Random& rng, const OffenseC
   state.lastPlay.StartersRested = false;
   if (rnd(static_cast<long>(RoundHalfEven(odds))) != 1) return;
 
+  LineupSet emptied;  // the line-ups a rested player leaves
   const int quarter = sit.Quarter;
   const bool firstHalf = quarter == 1 || quarter == 2;
   for (int place = 1; place <= 6; ++place) {
@@ -171,8 +172,11 @@ void RestCheck(Game& state, const RulesState& rules, Random& rng, const OffenseC
     if (pos == RestRole::Quarterback && PlayerOf(state, off, p).Durability == 5) rests = 0;
     if (!resting) continue;
     for (int platoon = 1; platoon <= kLineups; ++platoon) {
-      for (int spot = 1; spot <= kLineupPlaces; ++spot)
-        if (ts.OffenseLineups(platoon, spot, off) == p) ts.OffenseLineups(platoon, spot, off) = 0;
+      for (int spot = 1; spot <= kLineupPlaces; ++spot) {
+        if (ts.OffenseLineups(platoon, spot, off) != p) continue;
+        ts.OffenseLineups(platoon, spot, off) = 0;
+        emptied.Add(platoon);
+      }
       ts.OffenseLineupSlots(platoon, off, p) = 0;
     }
     state.lastPlay.StartersRested = true;
@@ -180,7 +184,7 @@ void RestCheck(Game& state, const RulesState& rules, Random& rng, const OffenseC
 
   // 6.
   if (state.lastPlay.StartersRested) {
-    FillLineups(state, rules, rng, off);
+    RefillLineups(state, rules, rng, off, emptied, LineupSet());
     state.switches.RedrawLineups = true;
   }
 }

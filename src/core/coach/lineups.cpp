@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/coach/platoon_ratings.hpp"
@@ -216,7 +217,9 @@ class Filler {
         exhibition_(state.switches.GameType == GameKind::Exhibition),
         clearsForGameKind_(!state.switches.GameInProgress || exhibition_) {}
 
-  void Run();
+  // Fills the empty places and jobs and rates the platoons: all of them, or with
+  // `emptied` (offence, defence) only those line-ups and the ones the fill changes.
+  void Run(std::optional<std::pair<LineupSet, LineupSet>> emptied = std::nullopt);
 
  private:
   long rnd(long n) { return rng_.RandomNumber(n); }
@@ -234,24 +237,29 @@ class Filler {
   void PrepareSpecial();
   bool MayPlay(int p) const { return mayPlay_[p]; }
   bool WhetherMayPlay(int p) const;
-  // Who is in a line-up already, by a place or by his own record of it; read when the
-  // line-up's first empty place is met and kept up as places are filled.
-  using Members = std::array<bool, kMaxPlayers + 1>;
-  Members DefenseMembers(int lineup) const;
-  Members OffenseMembers(int lineup) const;
   // The players a line-up's empty places are offered to, in rising index order: those who
-  // may play and are not in it yet. Made at the line-up's first empty place; each place's
-  // pick leaves it.
+  // may play and are not in it yet, neither by a place (`places`) nor by their own record
+  // of it (`ownPlaces`). Made at the line-up's first empty place; each place's pick leaves
+  // it.
   class Candidates {
    public:
-    Candidates(const Filler& filler, const Members& in) {
+    Candidates(const Filler& filler, int lineup, const PerLineupPlaceSlot<Byte>& places,
+               const PerLineupSlotPlayer<Byte>& ownPlaces) {
+      std::array<bool, kMaxPlayers + 1> placed{};
+      for (int place = 1; place <= kLineupPlaces; ++place)
+        if (const int p = places(lineup, place, filler.slot_); p >= 1 && p <= kMaxPlayers) placed[p] = true;
       for (int p = 1; p <= filler.players_; ++p)
-        if (filler.MayPlay(p) && !in[p]) players_[count_++] = p;
+        if (filler.MayPlay(p) && !placed[p] && ownPlaces(lineup, filler.slot_, p) == 0) players_[count_++] = p;
     }
     const int* begin() const { return players_.data(); }
     const int* end() const { return players_.data() + count_; }
+    // The list is in rising order, so the pick is found by halving.
     void Remove(int player) {
-      count_ = static_cast<int>(std::remove(players_.begin(), players_.begin() + count_, player) - players_.begin());
+      int* const last = players_.data() + count_;
+      int* const at = std::lower_bound(players_.data(), last, player);
+      if (at == last || *at != player) return;
+      std::copy(at + 1, last, at);
+      --count_;
     }
 
    private:
@@ -305,6 +313,8 @@ class Filler {
   Contest contest_;
   bool restedClear_ = false;
   bool penaltiesClear_ = false;
+  LineupSet filledOffense_;  // the line-ups a place was filled in
+  LineupSet filledDefense_;
 };
 
 void Filler::Prepare() {
@@ -334,24 +344,6 @@ bool Filler::WhetherMayPlay(int p) const {
   return ts_.OutOfGameFlags(slot_, p) < 1;
 }
 
-Filler::Members Filler::DefenseMembers(int lineup) const {
-  Members in{};
-  for (int place = 1; place <= kLineupPlaces; ++place)
-    if (const int p = ts_.DefenseLineups(lineup, place, slot_); p >= 1 && p <= kMaxPlayers) in[p] = true;
-  for (int p = 1; p <= players_; ++p)
-    if (ts_.DefenseLineupSlots(lineup, slot_, p) != 0) in[p] = true;
-  return in;
-}
-
-Filler::Members Filler::OffenseMembers(int lineup) const {
-  Members in{};
-  for (int place = 1; place <= kLineupPlaces; ++place)
-    if (const int p = ts_.OffenseLineups(lineup, place, slot_); p >= 1 && p <= kMaxPlayers) in[p] = true;
-  for (int p = 1; p <= players_; ++p)
-    if (ts_.OffenseLineupSlots(lineup, slot_, p) != 0) in[p] = true;
-  return in;
-}
-
 // Game tables of both slots. The filler sets rests itself and never a usage penalty, so a table it has cleared stays
 // clear until it rests someone.
 void Filler::ClearGameTables(bool rested, bool penalties) {
@@ -367,7 +359,7 @@ void Filler::ClearGameTables(bool rested, bool penalties) {
   }
 }
 
-void Filler::Run() {
+void Filler::Run(std::optional<std::pair<LineupSet, LineupSet>> emptied) {
   sit_.ScoreMargin = sit_.ScoreBySlot[slot_] - sit_.ScoreBySlot[3 - slot_];
   if (!sw_.GameInProgress) {
     ts_.OutOfGameFlags.fill(0);
@@ -379,13 +371,25 @@ void Filler::Run() {
     FillOffense();
     FillSpecialTeams();
   }
-  RatePlatoons(state_, slot_, codes_);
+  if (emptied)
+    RatePlatoons(state_, slot_, codes_, emptied->first | filledOffense_, emptied->second | filledDefense_);
+  else
+    RatePlatoons(state_, slot_, codes_);
 }
 
 // ---- defence ---------------------------------------------------------------------------
 
+// Whether a line-up of the slot has an empty place; most fills during a game find only a
+// few line-ups of one side with any.
+bool HasEmptyPlace(const PerLineupPlaceSlot<Byte>& lineups, int lineup, int slot) {
+  for (int place = 1; place <= kLineupPlaces; ++place)
+    if (lineups(lineup, place, slot) == 0) return true;
+  return false;
+}
+
 void Filler::FillDefense() {
   for (int lineup = 1; lineup <= kLineups; ++lineup) {
+    if (!HasEmptyPlace(ts_.DefenseLineups, lineup, slot_)) continue;
     // The order the places are filled in: the ends, the first tackle, place 5, the other
     // tackle, places 6 and 7 (7 first in the base defences), then the secondary.
     const bool basic = lineup == kBasic1 || lineup == kBasic2;
@@ -394,13 +398,14 @@ void Filler::FillDefense() {
     for (int place : order) {
       if (ts_.DefenseLineups(lineup, place, slot_) != 0) continue;
       Prepare();
-      if (!candidates) candidates.emplace(*this, DefenseMembers(lineup));
+      if (!candidates) candidates.emplace(*this, lineup, ts_.DefenseLineups, ts_.DefenseLineupSlots);
       contest_.Clear();
       for (const int p : *candidates) OfferForDefense(lineup, place, p);
       const int best = contest_.Decide([this](long n) { return rnd(n); });
       if (best == 0) continue;
       ts_.DefenseLineups(lineup, place, slot_) = static_cast<Byte>(best);
       ts_.DefenseLineupSlots(lineup, slot_, best) = static_cast<Byte>(place);
+      filledDefense_.Add(lineup);
       candidates->Remove(best);
     }
   }
@@ -427,11 +432,12 @@ void Filler::OfferForDefense(int lineup, int place, int p) {
 
 void Filler::FillOffense() {
   for (int lineup = 1; lineup <= kLineups; ++lineup) {
+    if (!HasEmptyPlace(ts_.OffenseLineups, lineup, slot_)) continue;
     std::optional<Candidates> candidates;
     for (int place = 1; place <= kLineupPlaces; ++place) {
       if (ts_.OffenseLineups(lineup, place, slot_) != 0) continue;
       Prepare();
-      if (!candidates) candidates.emplace(*this, OffenseMembers(lineup));
+      if (!candidates) candidates.emplace(*this, lineup, ts_.OffenseLineups, ts_.OffenseLineupSlots);
       contest_.Clear();
       for (const int p : *candidates) {
         CheckRest(place, p);
@@ -442,6 +448,7 @@ void Filler::FillOffense() {
       if (best == 0) continue;
       ts_.OffenseLineups(lineup, place, slot_) = static_cast<Byte>(best);
       ts_.OffenseLineupSlots(lineup, slot_, best) = static_cast<Byte>(place);
+      filledOffense_.Add(lineup);
       candidates->Remove(best);
     }
   }
@@ -817,6 +824,13 @@ void FillLineups(Game& state, const RulesState& rules, Random& rng, int slot) {
   if (slot < 1 || slot > kSlots) return;
   Filler filler(state, rules, rng, slot);
   filler.Run();
+}
+
+void RefillLineups(Game& state, const RulesState& rules, Random& rng, int slot, LineupSet emptiedOffense,
+                   LineupSet emptiedDefense) {
+  if (slot < 1 || slot > kSlots) return;
+  Filler filler(state, rules, rng, slot);
+  filler.Run(std::pair(emptiedOffense, emptiedDefense));
 }
 
 }  // namespace tolvane

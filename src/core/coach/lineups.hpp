@@ -11,6 +11,7 @@
 
 #include <string_view>
 
+#include "core/coach/lineup_set.hpp"
 #include "core/data/state.hpp"
 
 namespace tolvane {
@@ -24,5 +25,12 @@ bool CheckDefenseSlotFit(int lineup, int place, std::string_view position);
 // slots' game tables (out of the game, rested, usage penalties) and marks the winners of
 // the kicking and return jobs in their player records.
 void FillLineups(Game& state, const RulesState& rules, Random& rng, int slot);
+
+// FillLineups for a caller that has emptied places of the offensive line-ups in
+// `emptiedOffense` and of the defensive ones in `emptiedDefense`, and changed nothing else
+// the ratings read since they were last worked out (a kicking or return job may have been
+// emptied): only the line-ups that change are rated again.
+void RefillLineups(Game& state, const RulesState& rules, Random& rng, int slot, LineupSet emptiedOffense,
+                   LineupSet emptiedDefense);
 
 }  // namespace tolvane

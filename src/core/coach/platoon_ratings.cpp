@@ -81,6 +81,9 @@ Weights StopPattern(int lineup, int place, CodeSet position) {
   }
 }
 
+// An empty place, or one that names no player, adds nothing.
+bool Placed(int player) { return player >= 1 && player <= kMaxPlayers; }
+
 bool LinemanFits(int place, CodeSet position) {
   switch (place) {
     case 7:
@@ -89,6 +92,105 @@ bool LinemanFits(int place, CodeSet position) {
     case 10: return In(position, Codes({"G", "G-T", "C-G", "OL"}));
     default: return In(position, Codes({"C", "C-T", "C-G", "OL"}));
   }
+}
+
+// Offensive line-up `lineup` of slot `slot`: its run and pass blocking and its run blocking
+// by direction.
+void RateOffenseLineup(SlotState& ts, int slot, int lineup, PositionCodeCache& codes) {
+  int run = 0, pass = 0, left = 0, middle = 0, right = 0;
+  for (int place = 1; place <= kLineupPlaces; ++place) {
+    const int p = ts.OffenseLineups(lineup, place, slot);
+    if (!Placed(p)) continue;
+    const PlayerRecord& r = ts.Players(slot, p);
+    const CodeSet position = codes.Offense(p);
+    if (place <= 5) {
+      // A lineman lined up as a tight end or back blocks a little worse there.
+      if (In(position, Codes({"C", "G", "T", "C-G", "OL", "C-T", "G-T"})))
+        run += std::max(r.RunBlock - 2, 1);
+      else
+        run += r.RunBlock;
+      continue;
+    }
+    if (place == 6) continue;
+    int runBlock = r.RunBlock;
+    int passBlock = r.PassBlock;
+    if (!LinemanFits(place, position)) {  // out of position: seven tenths, cut down
+      runBlock = runBlock * 7 / 10;
+      passBlock = passBlock * 7 / 10;
+    }
+    run += runBlock;
+    pass += passBlock;
+    const Weights& w = kLineWeights[place];
+    AddShare<100>(left, static_cast<long long>(runBlock) * w.left);
+    AddShare<100>(middle, static_cast<long long>(runBlock) * w.middle);
+    AddShare<100>(right, static_cast<long long>(runBlock) * w.right);
+  }
+  ts.OffenseRunRatings(lineup, slot) = run;
+  ts.OffensePassRatings(lineup, slot) = pass;
+  ts.RunBlockLeftRatings(lineup, slot) = left;
+  ts.RunBlockMiddleRatings(lineup, slot) = middle;
+  ts.RunBlockRightRatings(lineup, slot) = right;
+}
+
+// Defensive line-up `lineup` of slot `slot`: its run, pass and rush strength, its run
+// stopping by direction and its zone coverage.
+void RateDefenseLineup(SlotState& ts, int slot, int lineup, PositionCodeCache& codes) {
+  int run = 0, pass = 0, rush = 0, left = 0, middle = 0, right = 0, shortZone = 0, mediumZone = 0;
+  for (int place = 1; place <= kLineupPlaces; ++place) {
+    const int p = ts.DefenseLineups(lineup, place, slot);
+    if (!Placed(p)) continue;
+    const PlayerRecord& r = ts.Players(slot, p);
+    const CodeSet position = codes.Defense(p);
+    // In tenths: a player out of position counts seven tenths of each rating (one in
+    // position counts whole, nothing to round).
+    const int tenths = coach::FitsDefenseSlot(lineup, place, position) ? 10 : 7;
+    if (tenths == 10) {
+      run += r.RunDefense;
+      pass += r.PassDefense;
+      rush += r.PassRush;
+    } else {
+      AddShare<10>(run, static_cast<long long>(r.RunDefense) * tenths);
+      AddShare<10>(pass, static_cast<long long>(r.PassDefense) * tenths);
+      AddShare<10>(rush, static_cast<long long>(r.PassRush) * tenths);
+    }
+
+    const long long stop = static_cast<long long>(r.RunDefense) * tenths;  // in tenths
+    const Weights w = StopPattern(lineup, place, position);
+    if (w.left != 0 || w.middle != 0 || w.right != 0) {
+      AddShare<1000>(left, stop * w.left);
+      AddShare<1000>(middle, stop * w.middle);
+      AddShare<1000>(right, stop * w.right);
+    }
+
+    const long long d = r.PassDefense;
+    if (position == Codes({"S"})) {
+      AddShare<10>(shortZone, -5 * d);
+    } else if (position == Codes({"CB"})) {
+      AddShare<10>(shortZone, d);
+      AddShare<10>(mediumZone, 3 * d);
+    } else if (In(position, Codes({"LB", "ILB", "OLB", "LB-S"}))) {
+      AddShare<10>(shortZone, 4 * d);
+      AddShare<10>(mediumZone, d);
+    }
+  }
+  ts.DefenseRunRatings(lineup, slot) = run;
+  ts.DefensePassRatings(lineup, slot) = pass;
+  ts.DefenseRushRatings(lineup, slot) = rush;
+  ts.DefenseTotalRatings(lineup, slot) = run + pass + rush;
+  ts.RunStopLeftRatings(lineup, slot) = left;
+  ts.RunStopMiddleRatings(lineup, slot) = middle;
+  ts.RunStopRightRatings(lineup, slot) = right;
+  ts.ShortZoneRatings(lineup, slot) = shortZone;
+  ts.MediumZoneRatings(lineup, slot) = mediumZone;
+}
+
+// The "RB" players at places 1..5 of offensive line-up 7, the count the formations read.
+int RunningBacksOfRun2(const SlotState& ts, int slot, PositionCodeCache& codes) {
+  int backs = 0;
+  for (int place = 1; place <= 5; ++place)
+    if (const int p = ts.OffenseLineups(kLineups, place, slot); Placed(p) && codes.Offense(p) == Codes({"RB"}))
+      ++backs;
+  return backs;
 }
 
 }  // namespace
@@ -100,103 +202,21 @@ void RatePlatoons(Game& state, int slot) {
 }
 
 void RatePlatoons(Game& state, int slot, PositionCodeCache& codes) {
+  RatePlatoons(state, slot, codes, kAllLineups, kAllLineups);
+}
+
+void RatePlatoons(Game& state, int slot, PositionCodeCache& codes, LineupSet offense, LineupSet defense) {
   SlotState& ts = state.teamSlots;
   if (slot < 1 || slot > kSlots) return;
   if (codes.slot() != slot) {  // codes of another slot would rate the wrong players
     PositionCodeCache own(ts, slot);
-    return RatePlatoons(state, slot, own);
+    return RatePlatoons(state, slot, own, offense, defense);
   }
-  // An empty place, or one that names no player, adds nothing.
-  auto placed = [&](int player) { return player >= 1 && player <= kMaxPlayers; };
-
-  for (int lineup = 1; lineup <= kLineups; ++lineup) {
-    int run = 0, pass = 0, left = 0, middle = 0, right = 0;
-    int backs = 0;
-    for (int place = 1; place <= kLineupPlaces; ++place) {
-      const int p = ts.OffenseLineups(lineup, place, slot);
-      if (!placed(p)) continue;
-      const PlayerRecord& r = ts.Players(slot, p);
-      const CodeSet position = codes.Offense(p);
-      if (place <= 5) {
-        if (position == Codes({"RB"})) ++backs;
-        // A lineman lined up as a tight end or back blocks a little worse there.
-        if (In(position, Codes({"C", "G", "T", "C-G", "OL", "C-T", "G-T"})))
-          run += std::max(r.RunBlock - 2, 1);
-        else
-          run += r.RunBlock;
-        continue;
-      }
-      if (place == 6) continue;
-      int runBlock = r.RunBlock;
-      int passBlock = r.PassBlock;
-      if (!LinemanFits(place, position)) {  // out of position: seven tenths, cut down
-        runBlock = runBlock * 7 / 10;
-        passBlock = passBlock * 7 / 10;
-      }
-      run += runBlock;
-      pass += passBlock;
-      const Weights& w = kLineWeights[place];
-      AddShare<100>(left, static_cast<long long>(runBlock) * w.left);
-      AddShare<100>(middle, static_cast<long long>(runBlock) * w.middle);
-      AddShare<100>(right, static_cast<long long>(runBlock) * w.right);
-    }
-    ts.OffenseRunRatings(lineup, slot) = run;
-    ts.OffensePassRatings(lineup, slot) = pass;
-    ts.RunBlockLeftRatings(lineup, slot) = left;
-    ts.RunBlockMiddleRatings(lineup, slot) = middle;
-    ts.RunBlockRightRatings(lineup, slot) = right;
-    state.flow.RunningBackCount = backs;
-  }
-
-  for (int lineup = 1; lineup <= kLineups; ++lineup) {
-    int run = 0, pass = 0, rush = 0, left = 0, middle = 0, right = 0, shortZone = 0, mediumZone = 0;
-    for (int place = 1; place <= kLineupPlaces; ++place) {
-      const int p = ts.DefenseLineups(lineup, place, slot);
-      if (!placed(p)) continue;
-      const PlayerRecord& r = ts.Players(slot, p);
-      const CodeSet position = codes.Defense(p);
-      // In tenths: a player out of position counts seven tenths of each rating (one in
-      // position counts whole, nothing to round).
-      const int tenths = coach::FitsDefenseSlot(lineup, place, position) ? 10 : 7;
-      if (tenths == 10) {
-        run += r.RunDefense;
-        pass += r.PassDefense;
-        rush += r.PassRush;
-      } else {
-        AddShare<10>(run, static_cast<long long>(r.RunDefense) * tenths);
-        AddShare<10>(pass, static_cast<long long>(r.PassDefense) * tenths);
-        AddShare<10>(rush, static_cast<long long>(r.PassRush) * tenths);
-      }
-
-      const long long stop = static_cast<long long>(r.RunDefense) * tenths;  // in tenths
-      const Weights w = StopPattern(lineup, place, position);
-      if (w.left != 0 || w.middle != 0 || w.right != 0) {
-        AddShare<1000>(left, stop * w.left);
-        AddShare<1000>(middle, stop * w.middle);
-        AddShare<1000>(right, stop * w.right);
-      }
-
-      const long long d = r.PassDefense;
-      if (position == Codes({"S"})) {
-        AddShare<10>(shortZone, -5 * d);
-      } else if (position == Codes({"CB"})) {
-        AddShare<10>(shortZone, d);
-        AddShare<10>(mediumZone, 3 * d);
-      } else if (In(position, Codes({"LB", "ILB", "OLB", "LB-S"}))) {
-        AddShare<10>(shortZone, 4 * d);
-        AddShare<10>(mediumZone, d);
-      }
-    }
-    ts.DefenseRunRatings(lineup, slot) = run;
-    ts.DefensePassRatings(lineup, slot) = pass;
-    ts.DefenseRushRatings(lineup, slot) = rush;
-    ts.DefenseTotalRatings(lineup, slot) = run + pass + rush;
-    ts.RunStopLeftRatings(lineup, slot) = left;
-    ts.RunStopMiddleRatings(lineup, slot) = middle;
-    ts.RunStopRightRatings(lineup, slot) = right;
-    ts.ShortZoneRatings(lineup, slot) = shortZone;
-    ts.MediumZoneRatings(lineup, slot) = mediumZone;
-  }
+  for (int lineup = 1; lineup <= kLineups; ++lineup)
+    if (offense.Has(lineup)) RateOffenseLineup(ts, slot, lineup, codes);
+  for (int lineup = 1; lineup <= kLineups; ++lineup)
+    if (defense.Has(lineup)) RateDefenseLineup(ts, slot, lineup, codes);
+  state.flow.RunningBackCount = RunningBacksOfRun2(ts, slot, codes);
 }
 
 }  // namespace tolvane

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "core/coach/lineup_set.hpp"
 #include "core/coach/position_codes.hpp"
 #include "core/data/state.hpp"
 
@@ -37,10 +38,15 @@ class PositionCodeCache {
   std::array<coach::CodeSet, kMaxPlayers + 1> defense_;
 };
 
+
 // Rates all fourteen line-ups of slot `slot`; also leaves
 // RunningBackCount at the number of "RB" players at places 1..5 of offensive line-up 7.
 void RatePlatoons(Game& state, int slot);
 // The same with the codes of that slot's players read through `codes`.
 void RatePlatoons(Game& state, int slot, PositionCodeCache& codes);
+// Rates only the offensive line-ups in `offense` and the defensive ones in `defense`, for
+// a caller that knows the others have not changed since they were last rated; sets
+// RunningBackCount as above.
+void RatePlatoons(Game& state, int slot, PositionCodeCache& codes, LineupSet offense, LineupSet defense);
 
 }  // namespace tolvane

@@ -624,10 +624,17 @@ void RemoveInjuredPlayer(ProgramState& state, int slot, int player) {
   }
 
   // 3.
+  LineupSet emptiedOffense, emptiedDefense;  // the line-ups he leaves a place in
   for (int lineup = 1; lineup <= kLineups; ++lineup) {
     for (int place = 1; place <= kLineupPlaces; ++place) {
-      if (t.OffenseLineups(lineup, place, slot) == player) t.OffenseLineups(lineup, place, slot) = 0;
-      if (t.DefenseLineups(lineup, place, slot) == player) t.DefenseLineups(lineup, place, slot) = 0;
+      if (t.OffenseLineups(lineup, place, slot) == player) {
+        t.OffenseLineups(lineup, place, slot) = 0;
+        emptiedOffense.Add(lineup);
+      }
+      if (t.DefenseLineups(lineup, place, slot) == player) {
+        t.DefenseLineups(lineup, place, slot) = 0;
+        emptiedDefense.Add(lineup);
+      }
     }
     t.OffenseLineupSlots(lineup, slot, player) = 0;
     t.DefenseLineupSlots(lineup, slot, player) = 0;
@@ -652,7 +659,7 @@ void RemoveInjuredPlayer(ProgramState& state, int slot, int player) {
   }
 
   // 5.
-  FillLineups(state, state.rules, state.rng, slot);
+  RefillLineups(state, state.rules, state.rng, slot, emptiedOffense, emptiedDefense);
   if (state.switches.InternetHost) SendLineup(state);
 }
 

@@ -206,7 +206,7 @@ void Kickoff::RotateReturners() {
   t_.KickReturners(1, recv_) = t_.KickReturners(2, recv_);
   t_.KickReturners(2, recv_) = t_.KickReturners(3, recv_);
   t_.KickReturners(3, recv_) = 0;
-  FillLineups(s_, s_.rules, s_.rng, recv_);
+  RefillLineups(s_, s_.rules, s_.rng, recv_, LineupSet(), LineupSet());  // no line-up changed
 }
 
 void Kickoff::KickLines() {

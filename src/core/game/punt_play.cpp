@@ -192,7 +192,7 @@ void PuntPlay::ChangeReturner() {
   const bool oldTime = b + 1925 >= resolution::TeamBaseYear(s_, recv_) && c == 1;
   if (!overused && !oldTime) return;
   t_.PuntReturners[recv_] = 0;
-  FillLineups(s_, s_.rules, s_.rng, recv_);
+  RefillLineups(s_, s_.rules, s_.rng, recv_, LineupSet(), LineupSet());  // no line-up changed
 }
 
 // 8: a foul before the snap ends the punt.
