@@ -57,14 +57,28 @@ void QuickAutoLoadAndPlay(ProgramState& state) {
 
 void AutoplayChain::KeepSavedSchedule() {
   const List1<ScheduleGameRecord>& schedule = state_.league.Schedule;
-  savedScheduleValid_ = true;
+  savedScheduleCount_ = state_.league.ScheduleCount;
   if (savedSchedule_.size() != schedule.size()) {
     savedSchedule_ = schedule;
     return;
   }
-  // A game changes its own entry; the copy of every other one stands.
+  // The copy outlives its use, so only the entries that differ are copied again.
   for (int g = 1; g <= schedule.size(); ++g)
     if (!(savedSchedule_[g] == schedule[g])) savedSchedule_[g] = schedule[g];
+}
+
+void AutoplayChain::KeepGameEntry(int entry) {
+  // The copy was the schedule when the game started, and the game's end changes only the
+  // game's own entry. Should it have changed more, the next game's comparison finds the
+  // difference and saves the schedule again: the copy can cost a save, never miss one.
+  const List1<ScheduleGameRecord>& schedule = state_.league.Schedule;
+  if (savedSchedule_.size() != schedule.size()) {
+    KeepSavedSchedule();
+  } else {
+    savedSchedule_[entry] = schedule[entry];
+    savedScheduleCount_ = state_.league.ScheduleCount;
+  }
+  savedScheduleValid_ = true;
 }
 
 void AutoplayChain::Activate() {
@@ -129,7 +143,10 @@ AutoplayStep AutoplayChain::Play() {
   const bool scheduleStands = startedByTimer_ && savedScheduleValid_ && savedSchedule_ == state_.league.Schedule &&
                               savedScheduleCount_ == state_.league.ScheduleCount;
   savedScheduleValid_ = false;
-  if (!scheduleStands && !SaveScheduleTelling(state_)) return Stop(0, "");
+  if (!scheduleStands) {
+    if (!SaveScheduleTelling(state_)) return Stop(0, "");
+    KeepSavedSchedule();
+  }
 
   // 4.
   if (!startedByTimer_ && NextMarkedGame(state_) == 0) {
@@ -223,8 +240,7 @@ AutoplayStep AutoplayChain::Play() {
   // A game that never reached its end would be started again at every tick.
   if (!w.GameOver || !ValidEntry(state_, entry) || state_.league.Schedule[entry].Status != ScheduleStatus::Played)
     return Stop(entry, GameName(state_, entry) + " did not finish; no further game is started.");
-  KeepSavedSchedule();
-  savedScheduleCount_ = state_.league.ScheduleCount;
+  KeepGameEntry(entry);
   return {AutoplayOutcome::GamePlayed, entry};
 }
 
