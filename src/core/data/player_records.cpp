@@ -2,6 +2,7 @@
 
 #include "core/data/files.hpp"
 #include "core/data/numbers.hpp"
+#include "core/data/roster_entries.hpp"
 
 namespace tolvane {
 
@@ -39,6 +40,11 @@ PlayerEntry OldEntryAt(std::span<const Byte> data, int p) {
 }
 
 void AppendEntry(Bytes& out, const PlayerEntry& e) {
+  AppendEntry(out, PlayerEntryRefs{e.Player, e.RealLine, e.SeasonLine, e.PassSplits, e.RushReceiveSplits, e.Extra,
+                                   e.DepthRanks});
+}
+
+void AppendEntry(Bytes& out, const PlayerEntryRefs& e) {
   const std::size_t base = out.size();
   out.resize(base + kEntryBytes, 0);
   std::span<Byte> s(out);
