@@ -140,7 +140,7 @@ void PrintPlayByPlay(Game& state, PrintedText& out) {
     cut(row.ResultText, PlayLogLine::kResultTextWidth - 1);
     cut(row.OffensiveCall, PlayLogLine::kOffensiveCallWidth - 1);
     cut(row.DefensiveCall, PlayLogLine::kDefensiveCallWidth - 1);
-    out.Text(PlayLogRowText(row)).EndLine();
+    out.Line(PlayLogRowText(row));
   }
   if (state.switches.GameOver) out.Text("Game").EndLine();
 }
