@@ -19,4 +19,20 @@ struct PlayerEntryRefs {
 // Appends the 700 bytes of the entry, as AppendEntry does for a PlayerEntry.
 void AppendEntry(Bytes& out, const PlayerEntryRefs& e);
 
+// The places a team slot keeps the six records of an entry after the player's own.
+struct PlayerEntryPlaces {
+  StatLineRecord& RealLine;
+  StatLineRecord& SeasonLine;
+  PassSplitsRecord& PassSplits;
+  RushReceiveSplitsRecord& RushReceiveSplits;
+  PlayerExtraRecord& Extra;
+  DepthRankRecord& DepthRanks;
+};
+
+// Entry p (from 1) of a roster held in memory, read straight into where the slot keeps it,
+// with the values EntryAt (entryBytes kEntryBytes) or OldEntryAt (kOldEntryBytes) give:
+// first the player's record, then the other six.
+void ReadEntryPlayer(std::span<const Byte> data, std::size_t entryBytes, int p, PlayerRecord& player);
+void ReadEntryRest(std::span<const Byte> data, std::size_t entryBytes, int p, const PlayerEntryPlaces& places);
+
 }  // namespace tolvane

@@ -8,6 +8,7 @@
 #include "core/data/files.hpp"
 #include "core/data/legacy_files.hpp"
 #include "core/data/numbers.hpp"
+#include "core/data/roster_entries.hpp"
 #include "core/data/team_repairs.hpp"
 #include "core/data/text.hpp"
 
@@ -299,10 +300,10 @@ void LoadTeam(League& league, Game& game, int slot, int n) {
 
   // 8. The players.
   bool seasonLengthSet = false;
+  // Each record is read straight into its place in the slot.
   for (int p = 1; p <= ts.PlayerCounts[slot]; ++p) {
-    PlayerEntry e = olderLayout ? OldEntryAt(roster, p) : EntryAt(roster, p);
     // 8.1 - 8.2
-    ts.Players(slot, p) = std::move(e.Player);
+    ReadEntryPlayer(roster, entryBytes, p, ts.Players(slot, p));
     ApplyEarlyPlayerRepairs(ts, slot, p);
     ApplyFixedPlayerCorrections(ts, slot, p, CorrectionStage::PlayerRecord);
     // 8.3 - 8.4
@@ -311,12 +312,10 @@ void LoadTeam(League& league, Game& game, int slot, int n) {
       continue;
     }
     // 8.5 An older entry has no splits, extras or ranks of its own.
-    ts.PlayerStats(StatKind::RealLife, slot, p) = std::move(e.RealLine);
-    ts.PlayerStats(StatKind::Season, slot, p) = std::move(e.SeasonLine);
-    ts.PassSplits(StatKind::Season, slot, p) = std::move(e.PassSplits);
-    ts.RushReceiveSplits(StatKind::Season, slot, p) = std::move(e.RushReceiveSplits);
-    ts.PlayerExtras(slot, p) = std::move(e.Extra);
-    ts.DepthRanks(slot, p) = std::move(e.DepthRanks);
+    ReadEntryRest(roster, entryBytes, p,
+                  {ts.PlayerStats(StatKind::RealLife, slot, p), ts.PlayerStats(StatKind::Season, slot, p),
+                   ts.PassSplits(StatKind::Season, slot, p), ts.RushReceiveSplits(StatKind::Season, slot, p),
+                   ts.PlayerExtras(slot, p), ts.DepthRanks(slot, p)});
     // 8.6
     ApplyPlayerSeasonRepairs(ts, slot, p);
     ApplyFixedPlayerCorrections(ts, slot, p, CorrectionStage::RealLifeLine);
