@@ -1,5 +1,6 @@
 #include "core/data/team_load.hpp"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -208,18 +209,15 @@ void ClearGameTeamTotals(SlotState& ts, int slot) {
 
 void SplitPlayerNames(SlotState& ts, int slot) {
   for (int p = 1; p <= ts.PlayerCounts[slot]; ++p) {
-    std::string last;
-    std::string first;
-    bool afterComma = false;
-    for (char c : Trim(ts.Players(slot, p).FullName)) {
-      if (c == ',') {
-        afterComma = true;
-        continue;
-      }
-      (afterComma ? first : last) += c;
-    }
-    ts.PlayerLastNames(slot, p) = last;
-    ts.PlayerFirstNames(slot, p) = first;
+    // "Last,First": the last name runs to the first comma, the first name is the rest
+    // without its commas. Both are written into the names the slot keeps.
+    const std::string name = Trim(ts.Players(slot, p).FullName);
+    const std::size_t comma = std::min(name.find(','), name.size());
+    ts.PlayerLastNames(slot, p).assign(name, 0, comma);
+    std::string& first = ts.PlayerFirstNames(slot, p);
+    first.clear();
+    for (std::size_t i = comma; i < name.size(); ++i)
+      if (name[i] != ',') first += name[i];
   }
 }
 
