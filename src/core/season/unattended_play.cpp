@@ -68,11 +68,14 @@ void AutoplayChain::KeepSavedSchedule() {
 }
 
 void AutoplayChain::KeepGameEntry(int entry) {
-  // The copy was the schedule when the game started, and the game's end changes only the
-  // game's own entry. Should it have changed more, the next game's comparison finds the
-  // difference and saves the schedule again: the copy can cost a save, never miss one.
+  // The copy was the schedule when the game started. A game's end that writes its result
+  // in place changes only its own entry; one that saves the schedule whole may also set
+  // other entries right (the games of a team that is gone erased, old formats brought up
+  // to date). After an erasure the schedule is out of file order and the copy is taken
+  // whole; a format brought up to date, which nothing sets back, the next game's
+  // comparison finds.
   const List1<ScheduleGameRecord>& schedule = state_.league.Schedule;
-  if (savedSchedule_.size() != schedule.size()) {
+  if (savedSchedule_.size() != schedule.size() || !ScheduleInFileOrder(state_)) {
     KeepSavedSchedule();
   } else {
     savedSchedule_[entry] = schedule[entry];
