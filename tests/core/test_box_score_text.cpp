@@ -213,6 +213,21 @@ TEST(PlayByPlayText, ANegativeClockEndsThePrintWithoutTheGameLine) {
   EXPECT_NE(lines.back(), "Game");
 }
 
+// The clock is read as a number after blanks, as every number of the log is.
+TEST(PlayByPlayText, OnlyAClockThatReadsBelowZeroEndsThePrint) {
+  const struct {
+    const char* clock;
+    bool ends;
+  } cases[] = {
+      {" -1:05", true}, {"\t-2:00", true}, {"-0:00", false}, {"- 1:05", false}, {"12:00", false}, {"", false},
+  };
+  for (const auto& c : cases) {
+    BoxFixture f;
+    f.s.stats.PlayLog[9].ClockText = c.clock;
+    EXPECT_EQ(FinePrintLines(f.s).size(), c.ends ? 8u : 12u) << '"' << c.clock << '"';
+  }
+}
+
 TEST(ReportHandOff, LinesGoIntoTheScratchFileWithTheReportKind) {
   test::TempFolder folder;
   BoxFixture f;

@@ -4,6 +4,7 @@
 
 #include "core/data/league_records.hpp"
 #include "core/data/player_records.hpp"
+#include "core/data/roster_entries.hpp"
 #include "core/data/team_records.hpp"
 #include "core/data/rules_state.hpp"
 
@@ -171,6 +172,41 @@ TEST(PlayerEntries, OlderThreeRecordLayout) {
   EncodeRecord(e.RealLine, std::span<Byte>(data).subspan(400, 100));
   EncodeRecord(e.SeasonLine, std::span<Byte>(data).subspan(500, 100));
   EXPECT_EQ(OldEntryAt(data, 2), e);
+}
+
+// A team's load reads each entry straight into the slot that held another player: it
+// must give what EntryAt and OldEntryAt give, whatever the slot held, also for a last entry
+// that the file cuts short.
+TEST(PlayerEntries, ReadInPlaceGivesWhatTheEntryReadersGive) {
+  auto pattern = [](std::size_t size, int step, int start) {
+    Bytes b(size);
+    for (std::size_t i = 0; i < size; ++i) b[i] = static_cast<Byte>((i * step + start) & 0xFF);
+    return b;
+  };
+  const Bytes before = pattern(700, 53, 5);  // what the slot held: every field set
+  struct Case {
+    const char* what;
+    std::size_t entryBytes;
+    std::size_t fileBytes;  // two entries, the second one cut short when under 2 * entryBytes
+  } cases[] = {
+      {"whole entries", kEntryBytes, 1400},
+      {"a last entry cut in its season line", kEntryBytes, 700 + 250},
+      {"a last entry cut in its extras", kEntryBytes, 700 + 530},
+      {"older entries", kOldEntryBytes, 600},
+      {"an older last entry cut in its real line", kOldEntryBytes, 300 + 150},
+  };
+  for (const Case& c : cases) {
+    const Bytes file = pattern(c.fileBytes, 37, 11);
+    for (int p = 1; p <= 2; ++p) {
+      PlayerEntry slot = EntryAt(before, 1);
+      ReadEntryPlayer(file, c.entryBytes, p, slot.Player);
+      ReadEntryRest(file, c.entryBytes, p,
+                    {slot.RealLine, slot.SeasonLine, slot.PassSplits, slot.RushReceiveSplits, slot.Extra,
+                     slot.DepthRanks});
+      const PlayerEntry expected = c.entryBytes == kEntryBytes ? EntryAt(file, p) : OldEntryAt(file, p);
+      EXPECT_EQ(slot, expected) << c.what << ", entry " << p;
+    }
+  }
 }
 
 TEST(PlayerEntries, EntryCounts) {

@@ -2,6 +2,7 @@
 
 #include "core/data/files.hpp"
 #include "core/data/numbers.hpp"
+#include "core/data/roster_entries.hpp"
 
 namespace tolvane {
 
@@ -14,7 +15,47 @@ R Sub(std::span<const Byte> data, std::size_t start) {
   return DecodeRecord<R>(data.subspan(start, n));
 }
 
+// Reads a record into `r` where it is kept, as Sub gives it. Every member of a roster
+// entry's records is a field of its table, so nothing of what `r` held before stays, and
+// its texts keep their storage.
+template <class R>
+void ReadInPlace(std::span<const Byte> data, std::size_t start, R& r) {
+  static_assert(LayoutIsPacked<R>(), "record layout has a gap, an overlap or a wrong size");
+  if (start >= data.size() || data.size() - start < RecordSize<R>) {
+    r = Sub<R>(data, start);  // a short last entry reads as zeros where it ends
+    return;
+  }
+  const Byte* p = data.data() + start;
+  std::apply(
+      [&](const auto&... f) {
+        (Codec<std::remove_cvref_t<decltype(r.*(f.member))>>::read(p + f.offset, f.width, r.*(f.member)), ...);
+      },
+      RecordLayout<R>::fields);
+}
+
 }  // namespace
+
+void ReadEntryPlayer(std::span<const Byte> data, std::size_t entryBytes, int p, PlayerRecord& player) {
+  ReadInPlace(data, static_cast<std::size_t>(p - 1) * entryBytes, player);
+}
+
+void ReadEntryRest(std::span<const Byte> data, std::size_t entryBytes, int p, const PlayerEntryPlaces& places) {
+  const std::size_t base = static_cast<std::size_t>(p - 1) * entryBytes;
+  ReadInPlace(data, base + kEntrySlot, places.RealLine);
+  ReadInPlace(data, base + 2 * kEntrySlot, places.SeasonLine);
+  if (entryBytes == kOldEntryBytes) {
+    // An older entry has no splits, extras or ranks of its own.
+    places.PassSplits = {};
+    places.RushReceiveSplits = {};
+    places.Extra = {};
+    places.DepthRanks = {};
+    return;
+  }
+  ReadInPlace(data, base + 3 * kEntrySlot, places.PassSplits);
+  ReadInPlace(data, base + 4 * kEntrySlot, places.RushReceiveSplits);
+  ReadInPlace(data, base + 5 * kEntrySlot, places.Extra);
+  ReadInPlace(data, base + 6 * kEntrySlot, places.DepthRanks);
+}
 
 PlayerEntry EntryAt(std::span<const Byte> data, int p) {
   const std::size_t base = static_cast<std::size_t>(p - 1) * kEntryBytes;
@@ -39,6 +80,11 @@ PlayerEntry OldEntryAt(std::span<const Byte> data, int p) {
 }
 
 void AppendEntry(Bytes& out, const PlayerEntry& e) {
+  AppendEntry(out, PlayerEntryRefs{e.Player, e.RealLine, e.SeasonLine, e.PassSplits, e.RushReceiveSplits, e.Extra,
+                                   e.DepthRanks});
+}
+
+void AppendEntry(Bytes& out, const PlayerEntryRefs& e) {
   const std::size_t base = out.size();
   out.resize(base + kEntryBytes, 0);
   std::span<Byte> s(out);

@@ -186,13 +186,13 @@ void LoadRecords(League& state) {
 }
 
 void SaveRecords(const League& state) {
-  Bytes out;
-  out.reserve(kRecordsRecordLength * kLeagueRecordEntries);
-  for (int k = 1; k <= kLeagueRecordEntries; ++k) {
-    Bytes rec = EncodeRecord(state.league.LeagueRecords[k], kRecordsRecordLength);
-    out.insert(out.end(), rec.begin(), rec.end());
-  }
-  WriteWholeFile(state.LeagueFile(kRecordsFile), out);
+  // Every entry encoded in its place of one buffer (the book is saved after every game);
+  // what a record leaves of its length stays zeros.
+  Bytes out(kRecordsRecordLength * kLeagueRecordEntries, 0);
+  const std::span<Byte> file(out);
+  for (int k = 1; k <= kLeagueRecordEntries; ++k)
+    EncodeRecord(state.league.LeagueRecords[k], file.subspan((k - 1) * kRecordsRecordLength, kRecordsRecordLength));
+  WriteWholeFile(state.LeagueFile(kRecordsFile), std::move(out));
 }
 
 void LoadPlayoffs(League& state) {

@@ -1,5 +1,6 @@
 #include "core/data/team_load.hpp"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "core/data/files.hpp"
 #include "core/data/legacy_files.hpp"
 #include "core/data/numbers.hpp"
+#include "core/data/roster_entries.hpp"
 #include "core/data/team_repairs.hpp"
 #include "core/data/text.hpp"
 
@@ -207,18 +209,15 @@ void ClearGameTeamTotals(SlotState& ts, int slot) {
 
 void SplitPlayerNames(SlotState& ts, int slot) {
   for (int p = 1; p <= ts.PlayerCounts[slot]; ++p) {
-    std::string last;
-    std::string first;
-    bool afterComma = false;
-    for (char c : Trim(ts.Players(slot, p).FullName)) {
-      if (c == ',') {
-        afterComma = true;
-        continue;
-      }
-      (afterComma ? first : last) += c;
-    }
-    ts.PlayerLastNames(slot, p) = last;
-    ts.PlayerFirstNames(slot, p) = first;
+    // "Last,First": the last name runs to the first comma, the first name is the rest
+    // without its commas. Both are written into the names the slot keeps.
+    const std::string name = Trim(ts.Players(slot, p).FullName);
+    const std::size_t comma = std::min(name.find(','), name.size());
+    ts.PlayerLastNames(slot, p).assign(name, 0, comma);
+    std::string& first = ts.PlayerFirstNames(slot, p);
+    first.clear();
+    for (std::size_t i = comma; i < name.size(); ++i)
+      if (name[i] != ',') first += name[i];
   }
 }
 
@@ -299,10 +298,10 @@ void LoadTeam(League& league, Game& game, int slot, int n) {
 
   // 8. The players.
   bool seasonLengthSet = false;
+  // Each record is read straight into its place in the slot.
   for (int p = 1; p <= ts.PlayerCounts[slot]; ++p) {
-    PlayerEntry e = olderLayout ? OldEntryAt(roster, p) : EntryAt(roster, p);
     // 8.1 - 8.2
-    ts.Players(slot, p) = std::move(e.Player);
+    ReadEntryPlayer(roster, entryBytes, p, ts.Players(slot, p));
     ApplyEarlyPlayerRepairs(ts, slot, p);
     ApplyFixedPlayerCorrections(ts, slot, p, CorrectionStage::PlayerRecord);
     // 8.3 - 8.4
@@ -311,12 +310,10 @@ void LoadTeam(League& league, Game& game, int slot, int n) {
       continue;
     }
     // 8.5 An older entry has no splits, extras or ranks of its own.
-    ts.PlayerStats(StatKind::RealLife, slot, p) = std::move(e.RealLine);
-    ts.PlayerStats(StatKind::Season, slot, p) = std::move(e.SeasonLine);
-    ts.PassSplits(StatKind::Season, slot, p) = std::move(e.PassSplits);
-    ts.RushReceiveSplits(StatKind::Season, slot, p) = std::move(e.RushReceiveSplits);
-    ts.PlayerExtras(slot, p) = std::move(e.Extra);
-    ts.DepthRanks(slot, p) = std::move(e.DepthRanks);
+    ReadEntryRest(roster, entryBytes, p,
+                  {ts.PlayerStats(StatKind::RealLife, slot, p), ts.PlayerStats(StatKind::Season, slot, p),
+                   ts.PassSplits(StatKind::Season, slot, p), ts.RushReceiveSplits(StatKind::Season, slot, p),
+                   ts.PlayerExtras(slot, p), ts.DepthRanks(slot, p)});
     // 8.6
     ApplyPlayerSeasonRepairs(ts, slot, p);
     ApplyFixedPlayerCorrections(ts, slot, p, CorrectionStage::RealLifeLine);

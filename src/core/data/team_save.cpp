@@ -6,6 +6,7 @@
 #include "core/data/files.hpp"
 #include "core/data/lineups.hpp"
 #include "core/data/numbers.hpp"
+#include "core/data/roster_entries.hpp"
 #include "core/data/text.hpp"
 
 namespace tolvane {
@@ -73,16 +74,12 @@ void SaveTeam(const League& league, Game& game, int slot, int n) {
         r.IsFieldGoalKicker = ts.FieldGoalKickers[slot] == p ? 1 : 0;
       }
     }
-    // 8.3
-    PlayerEntry e;
-    e.Player = r;
-    e.RealLine = ts.PlayerStats(StatKind::RealLife, slot, p);
-    e.SeasonLine = ts.PlayerStats(StatKind::Season, slot, p);
-    e.PassSplits = ts.PassSplits(StatKind::Season, slot, p);
-    e.RushReceiveSplits = ts.RushReceiveSplits(StatKind::Season, slot, p);
-    e.Extra = ts.PlayerExtras(slot, p);
-    e.DepthRanks = ts.DepthRanks(slot, p);
-    AppendEntry(roster, e);
+    // 8.3 Written from where the slot keeps the records.
+    AppendEntry(roster, PlayerEntryRefs{r, ts.PlayerStats(StatKind::RealLife, slot, p),
+                                        ts.PlayerStats(StatKind::Season, slot, p),
+                                        ts.PassSplits(StatKind::Season, slot, p),
+                                        ts.RushReceiveSplits(StatKind::Season, slot, p), ts.PlayerExtras(slot, p),
+                                        ts.DepthRanks(slot, p)});
   }
   WriteWholeFile(league.LeagueFile("FB3." + std::to_string(n)), std::move(roster));
 }

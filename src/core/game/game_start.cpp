@@ -1,7 +1,10 @@
 #include "core/game/game_start.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
+#include <span>
+#include <string_view>
 
 #include "core/data/files.hpp"
 #include "core/data/numbers.hpp"
@@ -66,11 +69,61 @@ struct Sample {
   double sacks = 0, expSacks = 0;
 };
 
+// Where a statistics line keeps a figure of type T, checked against the line's table.
+template <class T>
+consteval std::size_t LineFieldAt(std::string_view name) {
+  const auto [offset, width] = FieldPlace<StatLineRecord>(name);
+  if (width != sizeof(T)) throw "the line's table holds the field at another width";
+  return offset;
+}
+
+// The figures of a statistics line that the sample sums. Only these are read, where the
+// line's table puts them: the sample takes every line of a quarter of the league's rosters
+// before each game.
+struct SampledLine {
+  decltype(StatLineRecord::RushAttempts) RushAttempts;
+  decltype(StatLineRecord::RushYards) RushYards;
+  decltype(StatLineRecord::PassAttempts) PassAttempts;
+  decltype(StatLineRecord::PassCompletions) PassCompletions;
+  decltype(StatLineRecord::PassYards) PassYards;
+  decltype(StatLineRecord::InterceptionsThrown) InterceptionsThrown;
+  decltype(StatLineRecord::TimesSacked) TimesSacked;
+};
+
+// A figure at byte `at` of the data; bytes past its end read as zeros, as in a whole record.
+template <class T>
+T FigureAt(std::span<const Byte> data, std::size_t at) {
+  Byte bytes[sizeof(T)] = {};
+  if (at < data.size()) std::memcpy(bytes, data.data() + at, std::min(sizeof bytes, data.size() - at));
+  T value;
+  std::memcpy(&value, bytes, sizeof value);
+  return value;
+}
+
+SampledLine ReadSampledLine(std::span<const Byte> data, std::size_t line) {
+  SampledLine s;
+  s.RushAttempts = FigureAt<decltype(s.RushAttempts)>(
+      data, line + LineFieldAt<decltype(s.RushAttempts)>("RushAttempts"));
+  s.RushYards = FigureAt<decltype(s.RushYards)>(data, line + LineFieldAt<decltype(s.RushYards)>("RushYards"));
+  s.PassAttempts = FigureAt<decltype(s.PassAttempts)>(
+      data, line + LineFieldAt<decltype(s.PassAttempts)>("PassAttempts"));
+  s.PassCompletions = FigureAt<decltype(s.PassCompletions)>(
+      data, line + LineFieldAt<decltype(s.PassCompletions)>("PassCompletions"));
+  s.PassYards = FigureAt<decltype(s.PassYards)>(data, line + LineFieldAt<decltype(s.PassYards)>("PassYards"));
+  s.InterceptionsThrown = FigureAt<decltype(s.InterceptionsThrown)>(
+      data, line + LineFieldAt<decltype(s.InterceptionsThrown)>("InterceptionsThrown"));
+  s.TimesSacked = FigureAt<decltype(s.TimesSacked)>(
+      data, line + LineFieldAt<decltype(s.TimesSacked)>("TimesSacked"));
+  return s;
+}
+
 void AddRoster(const Bytes& data, Sample& sum) {
   const int players = std::min(static_cast<int>(RoundHalfEven(static_cast<double>(data.size()) / 700)), kMaxPlayers);
   for (int p = 1; p <= players; ++p) {
-    const auto real = RecordAt<StatLineRecord>(data, kRosterRecordLength, 7 * p - 5);
-    const auto season = RecordAt<StatLineRecord>(data, kRosterRecordLength, 7 * p - 4);
+    // The real-life line is an entry's second record, the season line its third.
+    const std::size_t entry = static_cast<std::size_t>(7 * p - 7) * kRosterRecordLength;
+    const SampledLine real = ReadSampledLine(data, entry + kRosterRecordLength);
+    const SampledLine season = ReadSampledLine(data, entry + 2 * kRosterRecordLength);
     const double d = season.PassAttempts >= 1 && real.PassAttempts >= 1
                          ? static_cast<double>(season.PassAttempts) / real.PassAttempts
                          : 0;

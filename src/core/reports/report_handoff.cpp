@@ -1,5 +1,7 @@
 #include "core/reports/report_handoff.hpp"
 
+#include <cstring>
+
 #include "core/data/files.hpp"
 #include "core/data/state.hpp"
 
@@ -8,12 +10,15 @@ namespace tolvane {
 std::filesystem::path WriteReportFile(const std::filesystem::path& folder, const std::vector<std::string>& lines) {
   std::size_t size = 0;
   for (const std::string& line : lines) size += line.size() + 2;
-  Bytes text;
-  text.reserve(size);
+  // Sized once and filled line by line: the box file of every game passes its fine print
+  // through here.
+  Bytes text(size);
+  Byte* at = text.data();
   for (const std::string& line : lines) {
-    text.insert(text.end(), line.begin(), line.end());
-    text.push_back('\r');
-    text.push_back('\n');
+    std::memcpy(at, line.data(), line.size());
+    at += line.size();
+    *at++ = '\r';
+    *at++ = '\n';
   }
   std::filesystem::path file = FindFile(folder, kReportFileName);
   WriteWholeFile(file, std::move(text));

@@ -451,13 +451,13 @@ BuiltBox Build(const League& league, Game& state, std::string_view dateText) {
 
   // 7. The fine print, then "GAME" and "ENDFINEPRINT"; line 220 carries the end mark too
   // when the log is shorter.
-  std::vector<std::string> fine = FinePrintLines(state);
-  built.finePrint = fine;
-  fine.push_back("GAME");
-  fine.push_back(kEndFinePrint);
-  fine.resize(std::min<std::size_t>(fine.size(), layout.finePrint.count));
-  for (std::size_t i = 0; i < fine.size(); ++i) PutLine(file, layout.finePrint, static_cast<int>(i) + 1, fine[i]);
-  if (fine.size() < kFinePrintMarkerLine) PutLine(file, layout.finePrint, kFinePrintMarkerLine, kEndFinePrint);
+  built.finePrint = FinePrintLines(state);
+  const std::vector<std::string>& fine = built.finePrint;
+  const std::string marks[] = {"GAME", kEndFinePrint};
+  const std::size_t lines = std::min<std::size_t>(fine.size() + 2, layout.finePrint.count);
+  for (std::size_t i = 0; i < lines; ++i)
+    PutLine(file, layout.finePrint, static_cast<int>(i) + 1, i < fine.size() ? fine[i] : marks[i - fine.size()]);
+  if (lines < kFinePrintMarkerLine) PutLine(file, layout.finePrint, kFinePrintMarkerLine, kEndFinePrint);
 
   // 8-9. The team-extras records carry who left the game and each player's injury games.
   for (int slot = 1; slot <= kSlots; ++slot) {

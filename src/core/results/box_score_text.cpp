@@ -1,5 +1,6 @@
 #include "core/results/box_score_text.hpp"
 
+#include <cctype>
 #include <chrono>
 #include <ctime>
 
@@ -14,6 +15,16 @@
 namespace tolvane {
 
 namespace {
+
+// Whether a play-log row's clock reads below zero, which ends the printed log. Only a
+// text whose first character past the blanks the number reader skips is a minus sign can,
+// so the number is read only for such a text; the log is printed every game.
+bool ClockBelowZero(std::string_view clock) {
+  std::size_t i = 0;
+  while (i < clock.size() && std::isspace(static_cast<unsigned char>(clock[i]))) ++i;
+  if (i == clock.size() || clock[i] != '-') return false;
+  return LeadingNumber(clock) < 0;
+}
 
 constexpr int kLineScorePeriods = 5;  // four quarters and overtime, the columns the line score has
 constexpr double kRegulationSeconds = 3600;
@@ -131,7 +142,7 @@ void PrintPlayByPlay(Game& state, PrintedText& out) {
   GameStats& g = state.stats;
   for (int r = 1; r <= g.PlayLogCount; ++r) {
     PlayLogLine& row = PlayLogRow(g, r);
-    if (LeadingNumber(row.ClockText) < 0) return;
+    if (ClockBelowZero(row.ClockText)) return;
     // The result and the calls print one character short of their columns, which
     // keeps a blank between the columns; the row keeps what was printed.
     auto cut = [](std::string& text, std::size_t width) {
@@ -140,7 +151,7 @@ void PrintPlayByPlay(Game& state, PrintedText& out) {
     cut(row.ResultText, PlayLogLine::kResultTextWidth - 1);
     cut(row.OffensiveCall, PlayLogLine::kOffensiveCallWidth - 1);
     cut(row.DefensiveCall, PlayLogLine::kDefensiveCallWidth - 1);
-    out.Text(PlayLogRowText(row)).EndLine();
+    out.Line(PlayLogRowText(row));
   }
   if (state.switches.GameOver) out.Text("Game").EndLine();
 }

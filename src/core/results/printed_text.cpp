@@ -31,6 +31,15 @@ PrintedText& PrintedText::EndLine() {
   return *this;
 }
 
+PrintedText& PrintedText::Line(std::string line) {
+  if (current_.empty()) {
+    lines_.push_back(std::move(line));
+    open_ = false;
+    return *this;
+  }
+  return Text(line).EndLine();
+}
+
 PrintedText& PrintedText::EndOpenLine() {
   if (open_) EndLine();
   return *this;

@@ -19,6 +19,8 @@ class PrintedText {
   // written whole.
   PrintedText& Field(std::string_view text, int width);
   PrintedText& EndLine();
+  // Text(line) then EndLine(); on a fresh line the text becomes the line without a copy.
+  PrintedText& Line(std::string line);
   // Ends the line only when something is written on it.
   PrintedText& EndOpenLine();
 

@@ -57,14 +57,31 @@ void QuickAutoLoadAndPlay(ProgramState& state) {
 
 void AutoplayChain::KeepSavedSchedule() {
   const List1<ScheduleGameRecord>& schedule = state_.league.Schedule;
-  savedScheduleValid_ = true;
+  savedScheduleCount_ = state_.league.ScheduleCount;
   if (savedSchedule_.size() != schedule.size()) {
     savedSchedule_ = schedule;
     return;
   }
-  // A game changes its own entry; the copy of every other one stands.
+  // The copy outlives its use, so only the entries that differ are copied again.
   for (int g = 1; g <= schedule.size(); ++g)
     if (!(savedSchedule_[g] == schedule[g])) savedSchedule_[g] = schedule[g];
+}
+
+void AutoplayChain::KeepGameEntry(int entry) {
+  // The copy was the schedule when the game started. A game's end that writes its result
+  // in place changes only its own entry; one that saves the schedule whole may also set
+  // other entries right (the games of a team that is gone erased, old formats brought up
+  // to date). After an erasure the schedule is out of file order and the copy is taken
+  // whole; a format brought up to date, which nothing sets back, the next game's
+  // comparison finds.
+  const List1<ScheduleGameRecord>& schedule = state_.league.Schedule;
+  if (savedSchedule_.size() != schedule.size() || !ScheduleInFileOrder(state_)) {
+    KeepSavedSchedule();
+  } else {
+    savedSchedule_[entry] = schedule[entry];
+    savedScheduleCount_ = state_.league.ScheduleCount;
+  }
+  savedScheduleValid_ = true;
 }
 
 void AutoplayChain::Activate() {
@@ -129,7 +146,10 @@ AutoplayStep AutoplayChain::Play() {
   const bool scheduleStands = startedByTimer_ && savedScheduleValid_ && savedSchedule_ == state_.league.Schedule &&
                               savedScheduleCount_ == state_.league.ScheduleCount;
   savedScheduleValid_ = false;
-  if (!scheduleStands && !SaveScheduleTelling(state_)) return Stop(0, "");
+  if (!scheduleStands) {
+    if (!SaveScheduleTelling(state_)) return Stop(0, "");
+    KeepSavedSchedule();
+  }
 
   // 4.
   if (!startedByTimer_ && NextMarkedGame(state_) == 0) {
@@ -223,8 +243,7 @@ AutoplayStep AutoplayChain::Play() {
   // A game that never reached its end would be started again at every tick.
   if (!w.GameOver || !ValidEntry(state_, entry) || state_.league.Schedule[entry].Status != ScheduleStatus::Played)
     return Stop(entry, GameName(state_, entry) + " did not finish; no further game is started.");
-  KeepSavedSchedule();
-  savedScheduleCount_ = state_.league.ScheduleCount;
+  KeepGameEntry(entry);
   return {AutoplayOutcome::GamePlayed, entry};
 }
 

@@ -90,8 +90,10 @@ class AutoplayChain {
 
  private:
   AutoplayStep Stop(int entry, const std::string& why);
-  // Takes the schedule as the game just played left it as the saved one.
+  // Takes the schedule as it stands as the saved one, after a save of the whole schedule.
   void KeepSavedSchedule();
+  // Takes the schedule as the game just played at `entry` left it as the saved one.
+  void KeepGameEntry(int entry);
   bool SaveMarks(int entry, AutoplayStep& failed);
 
   ProgramState& state_;
@@ -100,8 +102,9 @@ class AutoplayChain {
   bool paused_ = false;
   // The schedule as the last game of the chain saved it; a game started by the timer saves
   // it again only when it has changed since (a mark or coach letter set in between).
-  // The copy outlives its use, so that the next game's copy changes only the entries
-  // that differ; it stands for the schedule only while savedScheduleValid_ is set.
+  // It is taken whole after a save of the whole schedule, and after a game only the game's
+  // own entry is taken again; it stands for the schedule only while savedScheduleValid_
+  // is set.
   List1<ScheduleGameRecord> savedSchedule_;
   bool savedScheduleValid_ = false;
   int savedScheduleCount_ = 0;

@@ -1,0 +1,38 @@
+#pragma once
+// A roster entry written from the seven records where a team slot keeps them, so that a
+// team's save does not copy each player into a PlayerEntry first.
+
+#include "core/data/player_records.hpp"
+
+namespace tolvane {
+
+struct PlayerEntryRefs {
+  const PlayerRecord& Player;
+  const StatLineRecord& RealLine;
+  const StatLineRecord& SeasonLine;
+  const PassSplitsRecord& PassSplits;
+  const RushReceiveSplitsRecord& RushReceiveSplits;
+  const PlayerExtraRecord& Extra;
+  const DepthRankRecord& DepthRanks;
+};
+
+// Appends the 700 bytes of the entry, as AppendEntry does for a PlayerEntry.
+void AppendEntry(Bytes& out, const PlayerEntryRefs& e);
+
+// The places a team slot keeps the six records of an entry after the player's own.
+struct PlayerEntryPlaces {
+  StatLineRecord& RealLine;
+  StatLineRecord& SeasonLine;
+  PassSplitsRecord& PassSplits;
+  RushReceiveSplitsRecord& RushReceiveSplits;
+  PlayerExtraRecord& Extra;
+  DepthRankRecord& DepthRanks;
+};
+
+// Entry p (from 1) of a roster held in memory, read straight into where the slot keeps it,
+// with the values EntryAt (entryBytes kEntryBytes) or OldEntryAt (kOldEntryBytes) give:
+// first the player's record, then the other six.
+void ReadEntryPlayer(std::span<const Byte> data, std::size_t entryBytes, int p, PlayerRecord& player);
+void ReadEntryRest(std::span<const Byte> data, std::size_t entryBytes, int p, const PlayerEntryPlaces& places);
+
+}  // namespace tolvane
