@@ -10,22 +10,25 @@
 
 namespace tolvane {
 
+// What a scratch league takes from the program's: the preferences, league tables and rules.
+inline void CopyLeagueSettings(const League& program, League& scratch) {
+  scratch.setup = program.setup;
+  scratch.league = program.league;
+  scratch.rules = program.rules;
+}
+
 // The league a tool loads teams with: the preferences, league tables and rules copied;
 // the teams go into a Game of the tool's own.
 inline std::unique_ptr<League> ScratchLeagueFor(const League& program) {
   auto scratch = std::make_unique<League>();
-  scratch->setup = program.setup;
-  scratch->league = program.league;
-  scratch->rules = program.rules;
+  CopyLeagueSettings(program, *scratch);
   return scratch;
 }
 
 // The same copy with an empty game and silent ports, for a board that plays through them.
 inline std::unique_ptr<ProgramState> ScratchStateFor(const League& program) {
   auto scratch = std::make_unique<ProgramState>();
-  scratch->setup = program.setup;
-  scratch->league = program.league;
-  scratch->rules = program.rules;
+  CopyLeagueSettings(program, *scratch);
   return scratch;
 }
 
