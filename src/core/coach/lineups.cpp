@@ -285,6 +285,7 @@ class Filler {
 
   void FillOffense();
   void CheckRest(int place, int p);
+  void WeighRest(int place, int p);
   void ClearForGameKind();
   double UsageFigure(double real, double realGames, double leagueAndGame, double leagueGames) const;
   const Usage& UsageOf(int p);
@@ -310,6 +311,11 @@ class Filler {
   std::array<Positions, kMaxPlayers + 1> positions_;
   std::array<bool, kMaxPlayers + 1> mayPlay_{};
   std::array<Usage, kMaxPlayers + 1> usage_;
+  // The kinds of place (bits below) whose rest check of the player came to nothing
+  // without a draw during this fill.
+  static constexpr std::uint8_t kRunnerOrReceiverPlace = 1;
+  static constexpr std::uint8_t kQuarterbackPlace = 2;
+  std::array<std::uint8_t, kMaxPlayers + 1> restChecksIdle_{};
   Contest contest_;
   bool restedClear_ = false;
   bool penaltiesClear_ = false;
@@ -458,8 +464,18 @@ void Filler::FillOffense() {
 // game already decided, is rested: he loses the bonuses that make him the pick.
 void Filler::CheckRest(int place, int p) {
   // Linemen are never rested, and resting him again would change nothing, so nothing is
-  // weighed or drawn for them.
-  if (place > 6 || Rested(p)) return;
+  // weighed or drawn for them. Nothing the check reads changes during the fill, so a
+  // check that neither drew nor rested him would do the same again at every other empty
+  // place of its kind.
+  if (place > 6) return;
+  const std::uint8_t kind = place <= 5 ? kRunnerOrReceiverPlace : kQuarterbackPlace;
+  if ((restChecksIdle_[p] & kind) || Rested(p)) return;
+  const std::uint64_t drawsBefore = rng_.DrawCount();
+  WeighRest(place, p);
+  if (!Rested(p) && rng_.DrawCount() == drawsBefore) restChecksIdle_[p] |= kind;
+}
+
+void Filler::WeighRest(int place, int p) {
   const Positions& at = positions_[p];
 
   if (place <= 5) {
