@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -236,6 +237,8 @@ class Filler {
   // The special-teams codes, read only when a kicking or return job is empty.
   void PrepareSpecial();
   bool MayPlay(int p) const { return mayPlay_[p]; }
+  // The players who may play, in rising index order.
+  std::span<const int> Playable() const { return {playable_.data(), static_cast<std::size_t>(playableCount_)}; }
   bool WhetherMayPlay(int p) const;
   // The players a line-up's empty places are offered to, in rising index order: those who
   // may play and are not in it yet, neither by a place (`places`) nor by their own record
@@ -248,8 +251,8 @@ class Filler {
       std::array<bool, kMaxPlayers + 1> placed{};
       for (int place = 1; place <= kLineupPlaces; ++place)
         if (const int p = places(lineup, place, filler.slot_); p >= 1 && p <= kMaxPlayers) placed[p] = true;
-      for (int p = 1; p <= filler.players_; ++p)
-        if (filler.MayPlay(p) && !placed[p] && ownPlaces(lineup, filler.slot_, p) == 0) players_[count_++] = p;
+      for (const int p : filler.Playable())
+        if (!placed[p] && ownPlaces(lineup, filler.slot_, p) == 0) players_[count_++] = p;
     }
     const int* begin() const { return players_.data(); }
     const int* end() const { return players_.data() + count_; }
@@ -310,6 +313,8 @@ class Filler {
   bool specialPrepared_ = false;
   std::array<Positions, kMaxPlayers + 1> positions_;
   std::array<bool, kMaxPlayers + 1> mayPlay_{};
+  std::array<int, kMaxPlayers> playable_;
+  int playableCount_ = 0;
   std::array<Usage, kMaxPlayers + 1> usage_;
   // The kinds of place (bits below) whose rest check of the player came to nothing
   // without a draw during this fill.
@@ -332,6 +337,7 @@ void Filler::Prepare() {
     at.back = In(at.offense, kBacks);
     at.receiver = !at.back && In(at.offense, kReceivers);
     mayPlay_[p] = WhetherMayPlay(p);
+    if (mayPlay_[p]) playable_[playableCount_++] = p;
   }
 }
 
