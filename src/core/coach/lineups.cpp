@@ -9,7 +9,6 @@
 #include <span>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "core/coach/platoon_ratings.hpp"
 #include "core/coach/position_codes.hpp"
@@ -140,7 +139,7 @@ class Contest {
   void Clear() {
     best_ = 0;
     bestScore_ = 0;
-    drawn_.clear();
+    drawnCount_ = 0;
   }
   // Players are offered in rising index order.
   void Offer(int player, long long score) {
@@ -153,14 +152,16 @@ class Contest {
   // is not kept.
   void OfferDraw(int player, long long offset, long n) {
     const DrawnScore c{player, offset, n};
-    if (Beats(best_, bestScore_, player, c.Highest())) drawn_.push_back(c);
+    if (!Beats(best_, bestScore_, player, c.Highest())) return;
+    TOLVANE_CHECK_INDEX(drawnCount_ < drawn_.size());
+    drawn_[drawnCount_++] = c;
   }
 
   template <class Draw>
   int Decide(Draw&& draw) const {
     int best = best_;
     long long bestScore = bestScore_;
-    for (const DrawnScore& c : drawn_) {
+    for (const DrawnScore& c : std::span(drawn_.data(), drawnCount_)) {
       if (!Beats(best, bestScore, c.player, c.Highest())) continue;
       const long long score = c.offset + draw(c.n);
       if (Beats(best, bestScore, c.player, score)) {
@@ -180,7 +181,9 @@ class Contest {
 
   int best_ = 0;  // the best fixed score so far
   long long bestScore_ = 0;
-  std::vector<DrawnScore> drawn_;
+  // Each player is offered once a place, so the list holds at most a roster.
+  std::array<DrawnScore, kMaxPlayers> drawn_;
+  std::size_t drawnCount_ = 0;
 };
 
 // The best candidate so far for one place or job. A strictly higher score takes over, so
