@@ -306,7 +306,7 @@ void ResolveFumble(Game& state, const RulesState& rules, const PhraseTable& phra
     const bool habit = RealLine(state, def, play.Tackler).ForcedFumbles >= draw(4);
     const bool strength = tackler.PassDefense + tackler.RunDefense + tackler.PassRush >= draw(5) + 5;
     if (luck || habit || strength) {
-      state.narration.PbpLineCount = std::max(state.narration.PbpLineCount - 2, 1);
+      narration::SetLineCountBack(state.narration, std::max(state.narration.PbpLineCount - 2, 1));
       const std::string& name = play.TacklerName;
       switch (draw(10)) {
         case 1: RewriteLine(state, name + " ripped the ball out!"); break;
