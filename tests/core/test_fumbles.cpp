@@ -66,6 +66,31 @@ TEST_F(FumblesTest, SureHandedCarrierFumblesAboutThreeTimesInAThousandTouches) {
   EXPECT_DOUBLE_EQ(s.odds.FumbleChanceByPlay[1], 0);
 }
 
+// Three defences famous for taking the ball away raise the odds by half: the season and
+// the city (blanks around it left out) must both be theirs.
+TEST_F(FumblesTest, FamousBallHawkingDefencesRaiseTheOdds) {
+  Real(1, runner).Fumbles = 4;  // no draw before the odds are set
+  struct Case {
+    int year;
+    const char* city;
+    double factor;
+  };
+  const Case cases[] = {
+      {1963, "Chicago", 1.5}, {1985, "  Chicago  ", 1.5}, {1962, "GreenBay", 1.5}, {1962, "Chicago", 1},
+      {1985, "Chicago Heights", 1}, {1986, "Chicago", 1},  {1962, "Green Bay", 1}, {1963, "", 1},
+  };
+  auto chance = [&](int year, const char* city) {
+    s.teamSlots.SlotTeams[2].BaseYear = year;
+    s.teamSlots.SlotTeams[2].City = city;
+    s.rng.Seed(1);
+    Check();
+    return s.odds.FumbleChanceByPlay[1];
+  };
+  const double plain = chance(1970, "Denver");
+  ASSERT_GT(plain, 0);
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(chance(c.year, c.city), plain * c.factor) << c.year << " " << c.city;
+}
+
 TEST_F(FumblesTest, CallsThatAlwaysOrNeverFumble) {
   int badSnaps = 0;
   for (int seed = 1; seed <= 500; ++seed) {

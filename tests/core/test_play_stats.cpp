@@ -597,5 +597,52 @@ TEST_F(PlayStatsTest, APlayLeavesTheSeasonUsageRuleAsItIs) {
   }
 }
 
+// The result column: 25 characters, the passer's name cut to 7 and the receiver's to 8, a
+// loss or gain on a sack with its sign place, and the touchdown and fumble marks after the
+// column's text without its blanks (cut to the column again).
+TEST_F(PlayStatsTest, TheResultColumnCutsNamesAndMarksAfterTheText) {
+  struct Case {
+    const char* what;
+    const char* abbreviation;
+    const char* name;  // the runner's, receiver's or sacker's last name
+    const char* call;
+    const char* outcome;  // "" for a run
+    int yards;
+    bool touchdown, fumble;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"an incomplete pass", "VIS", "Receiverman", "SHORT", "X", 0, false, false, "VIS Quarter-Receiver X"},
+      {"a sack for no loss", "VIS", "End", "MEDIUM", "K", 0, false, false, "VIS Sk-End  0"},
+      {"a long name cut at 25", "VIS", "Abcdefghijklmnopqrstuvwxyz", "DIVE", "", 3, false, false,
+       "VIS Abcdefghijklmnopqrstu"},
+      {"the marks after a full column", "VIS", "Abcdefghijklmnopqrstuvwxyz", "DIVE", "", 3, true, true,
+       "VIS Abcdefghijklmnopqrstu"},
+      {"a short team code is padded", "V", "Runner", "DIVE", "", 4, false, false, "V   Runner 4"},
+      {"no team code: the marks follow the text", "", "Runner", "DIVE", "", 4, true, true, "Runner 4/TD/F"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::PlayFixture f;
+    f.s.teamSlots.SlotTeams[1].Abbreviation = c.abbreviation;
+    f.Snap(2, 10, 60, 600);
+    if (std::string(c.outcome).empty()) {
+      f.s.teamSlots.PlayerLastNames(1, kRunner) = c.name;
+      f.RunPlay(c.call, kRunner, c.yards, kTackle);
+    } else if (std::string(c.outcome) == "K") {
+      f.s.teamSlots.PlayerLastNames(2, kEnd) = c.name;
+      f.PassPlay(c.call, c.outcome, kWideout, c.yards);
+      f.s.lastPlay.Sacker = kEnd;
+    } else {
+      f.s.teamSlots.PlayerLastNames(1, kReceiver) = c.name;
+      f.PassPlay(c.call, c.outcome, kReceiver, c.yards);
+    }
+    f.s.lastPlay.TouchdownFlag = c.touchdown;
+    if (c.fumble) f.s.lastPlay.FumbleResult = Fumble::Kept;
+    UpdatePlayStats(f.s);
+    EXPECT_EQ(f.Row().ResultText, c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace tolvane

@@ -3,6 +3,9 @@
 // out-of-bounds and result lines.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "core/narration/narrator.hpp"
 #include "support/narration_fixture.hpp"
 
 namespace tolvane {
@@ -249,6 +252,44 @@ TEST_F(RunNarrationTest, TwoPointTryGainingTwo) {
   EXPECT_EQ(s.situation.TryState, Try::TwoPointGood);
   EXPECT_TRUE(s.lastPlay.TouchdownFlag);
   EXPECT_EQ(n.LineBallSpots[4], 0);
+}
+
+// A new play starts from empty lines, also those past a line count that was set back (the
+// panel and the film read the line two below the last for the defence's summary).
+TEST_F(RunNarrationTest, ANewPlayStartsWithEveryLineEmpty) {
+  struct Case {
+    const char* what;
+    std::function<void(narration::Narrator&)> write;
+  };
+  const Case cases[] = {
+      {"lines taken back", [](narration::Narrator& r) {
+         for (int i = 1; i <= 8; ++i) r.AddLine("line " + std::to_string(i));
+         for (int i = 0; i < 6; ++i) r.TakeBack();
+       }},
+      {"a stripped ball rewrites two lines back", [](narration::Narrator& r) {
+         for (int i = 1; i <= 6; ++i) r.AddLine("line " + std::to_string(i));
+         narration::SetLineCountBack(r.n, r.Line() - 2);
+         r.ReplaceLine("stripped!");
+         r.TakeBack();
+       }},
+      {"every line in use", [](narration::Narrator& r) {
+         for (int i = 0; i <= kPbpLineCapacity + 5; ++i) r.AddLine("line " + std::to_string(i));
+         r.TakeBack();
+       }},
+      {"a line appended before the first", [](narration::Narrator& r) { r.Append("before"); }},
+  };
+  for (const Case& c : cases) {
+    // Twice: the second play's lines are cleared as well as the first's.
+    for (int play = 1; play <= 2; ++play) {
+      StartPlayLines(n);
+      narration::Narrator r(s, s.rules, s.setup.Settings, s.rng);
+      c.write(r);
+      StartPlayLines(n);
+      EXPECT_EQ(n.PbpLineCount, 0) << c.what;
+      for (int line = 0; line <= kPbpLineCapacity; ++line)
+        EXPECT_EQ(n.PlayTextLines[line], "") << c.what << ", play " << play << ", line " << line;
+    }
+  }
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "core/coach/platoon_ratings.hpp"
 #include "core/coach/position_codes.hpp"
@@ -139,7 +139,7 @@ class Contest {
   void Clear() {
     best_ = 0;
     bestScore_ = 0;
-    drawn_.clear();
+    drawnCount_ = 0;
   }
   // Players are offered in rising index order.
   void Offer(int player, long long score) {
@@ -152,14 +152,16 @@ class Contest {
   // is not kept.
   void OfferDraw(int player, long long offset, long n) {
     const DrawnScore c{player, offset, n};
-    if (Beats(best_, bestScore_, player, c.Highest())) drawn_.push_back(c);
+    if (!Beats(best_, bestScore_, player, c.Highest())) return;
+    TOLVANE_CHECK_INDEX(drawnCount_ < drawn_.size());
+    drawn_[drawnCount_++] = c;
   }
 
   template <class Draw>
   int Decide(Draw&& draw) const {
     int best = best_;
     long long bestScore = bestScore_;
-    for (const DrawnScore& c : drawn_) {
+    for (const DrawnScore& c : std::span(drawn_.data(), drawnCount_)) {
       if (!Beats(best, bestScore, c.player, c.Highest())) continue;
       const long long score = c.offset + draw(c.n);
       if (Beats(best, bestScore, c.player, score)) {
@@ -179,7 +181,9 @@ class Contest {
 
   int best_ = 0;  // the best fixed score so far
   long long bestScore_ = 0;
-  std::vector<DrawnScore> drawn_;
+  // Each player is offered once a place, so the list holds at most a roster.
+  std::array<DrawnScore, kMaxPlayers> drawn_;
+  std::size_t drawnCount_ = 0;
 };
 
 // The best candidate so far for one place or job. A strictly higher score takes over, so
@@ -236,6 +240,8 @@ class Filler {
   // The special-teams codes, read only when a kicking or return job is empty.
   void PrepareSpecial();
   bool MayPlay(int p) const { return mayPlay_[p]; }
+  // The players who may play, in rising index order.
+  std::span<const int> Playable() const { return {playable_.data(), static_cast<std::size_t>(playableCount_)}; }
   bool WhetherMayPlay(int p) const;
   // The players a line-up's empty places are offered to, in rising index order: those who
   // may play and are not in it yet, neither by a place (`places`) nor by their own record
@@ -248,8 +254,8 @@ class Filler {
       std::array<bool, kMaxPlayers + 1> placed{};
       for (int place = 1; place <= kLineupPlaces; ++place)
         if (const int p = places(lineup, place, filler.slot_); p >= 1 && p <= kMaxPlayers) placed[p] = true;
-      for (int p = 1; p <= filler.players_; ++p)
-        if (filler.MayPlay(p) && !placed[p] && ownPlaces(lineup, filler.slot_, p) == 0) players_[count_++] = p;
+      for (const int p : filler.Playable())
+        if (!placed[p] && ownPlaces(lineup, filler.slot_, p) == 0) players_[count_++] = p;
     }
     const int* begin() const { return players_.data(); }
     const int* end() const { return players_.data() + count_; }
@@ -285,6 +291,7 @@ class Filler {
 
   void FillOffense();
   void CheckRest(int place, int p);
+  void WeighRest(int place, int p);
   void ClearForGameKind();
   double UsageFigure(double real, double realGames, double leagueAndGame, double leagueGames) const;
   const Usage& UsageOf(int p);
@@ -309,7 +316,14 @@ class Filler {
   bool specialPrepared_ = false;
   std::array<Positions, kMaxPlayers + 1> positions_;
   std::array<bool, kMaxPlayers + 1> mayPlay_{};
+  std::array<int, kMaxPlayers> playable_;
+  int playableCount_ = 0;
   std::array<Usage, kMaxPlayers + 1> usage_;
+  // The kinds of place (bits below) whose rest check of the player came to nothing
+  // without a draw during this fill.
+  static constexpr std::uint8_t kRunnerOrReceiverPlace = 1;
+  static constexpr std::uint8_t kQuarterbackPlace = 2;
+  std::array<std::uint8_t, kMaxPlayers + 1> restChecksIdle_{};
   Contest contest_;
   bool restedClear_ = false;
   bool penaltiesClear_ = false;
@@ -326,6 +340,7 @@ void Filler::Prepare() {
     at.back = In(at.offense, kBacks);
     at.receiver = !at.back && In(at.offense, kReceivers);
     mayPlay_[p] = WhetherMayPlay(p);
+    if (mayPlay_[p]) playable_[playableCount_++] = p;
   }
 }
 
@@ -458,8 +473,18 @@ void Filler::FillOffense() {
 // game already decided, is rested: he loses the bonuses that make him the pick.
 void Filler::CheckRest(int place, int p) {
   // Linemen are never rested, and resting him again would change nothing, so nothing is
-  // weighed or drawn for them.
-  if (place > 6 || Rested(p)) return;
+  // weighed or drawn for them. Nothing the check reads changes during the fill, so a
+  // check that neither drew nor rested him would do the same again at every other empty
+  // place of its kind.
+  if (place > 6) return;
+  const std::uint8_t kind = place <= 5 ? kRunnerOrReceiverPlace : kQuarterbackPlace;
+  if ((restChecksIdle_[p] & kind) || Rested(p)) return;
+  const std::uint64_t drawsBefore = rng_.DrawCount();
+  WeighRest(place, p);
+  if (!Rested(p) && rng_.DrawCount() == drawsBefore) restChecksIdle_[p] |= kind;
+}
+
+void Filler::WeighRest(int place, int p) {
   const Positions& at = positions_[p];
 
   if (place <= 5) {

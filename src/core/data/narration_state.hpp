@@ -42,6 +42,10 @@ struct PhraseTable {
 struct NarrationState {
   // The lines of the current play, 1-based; PbpLineCount is the last line written.
   int PbpLineCount = 0;
+  // The highest line count since the lines were last cleared. A line is written only at
+  // or below the count, so no line above this one holds text and the clearing before the
+  // next play stops here; whatever sets the count back raises it first.
+  int PbpLinesReached = 0;
   Arr<std::string, 0, kPbpLineCapacity> PlayTextLines;
   Arr<Byte, 0, kPbpLineCapacity> LineSoundCodes;
   Arr<Integer, 0, kPbpLineCapacity> LineBallSpots;       // yards to the goal attacked; 999 none

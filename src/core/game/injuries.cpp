@@ -719,7 +719,8 @@ void CheckPlayerReturns(ProgramState& state) {
 
   // 3.
   for (int slot = 1; slot <= kSlots; ++slot) {
-    for (int player = 1; player <= std::min<int>(t.PlayerCounts[slot], kMaxPlayers); ++player) {
+    const int players = std::min<int>(t.PlayerCounts[slot], kMaxPlayers);
+    for (int player = 1; player <= players; ++player) {
       if (t.OutOfGameFlags(slot, player) != 1) continue;
       if (R(state.rng, 3) != 1) continue;
       AddLine(state, LastName(state, slot, player) + " may return for " + Trim(t.SlotTeams[slot].City));

@@ -25,6 +25,12 @@ inline void AddPlayLine(NarrationState& n, const std::string& text) {
   n.PbpLineCount = ClampLine(n.PbpLineCount);
   n.PlayTextLines[n.PbpLineCount] = text;
 }
+// The line count set back to `count`; the lines above keep their text until the next
+// play's lines are cleared.
+inline void SetLineCountBack(NarrationState& n, int count) {
+  if (n.PbpLineCount > n.PbpLinesReached) n.PbpLinesReached = n.PbpLineCount;
+  n.PbpLineCount = count;
+}
 // The current line of the play's narration written again.
 inline void ReplacePlayLine(NarrationState& n, const std::string& text) { n.PlayTextLines[ClampLine(n.PbpLineCount)] = text; }
 
@@ -81,7 +87,7 @@ class Narrator {
   void Append(const std::string& text) { Current() += text; }
   // The line count goes back by one: the line just added is taken back.
   void TakeBack() {
-    if (n.PbpLineCount > 0) --n.PbpLineCount;
+    if (n.PbpLineCount > 0) SetLineCountBack(n, n.PbpLineCount - 1);
   }
   void SoundAt(int line, int code) {
     if (line >= 0 && line <= kPbpLineCapacity) n.LineSoundCodes[line] = static_cast<Byte>(code);

@@ -1,5 +1,6 @@
 // The narration driver: the names the builders use, the scene before the snap, the
 // builder of the play's kind, the result lines, and the try after a touchdown.
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <vector>
@@ -438,8 +439,11 @@ bool IncompleteOrIntercepted(const Narrator& r) {
 }  // namespace
 
 void StartPlayLines(NarrationState& narration) {
+  // Only the lines up to the highest count can hold text; each keeps its buffer.
+  const int last = narration::ClampLine(std::max(narration.PbpLineCount, narration.PbpLinesReached));
+  for (int line = 0; line <= last; ++line) narration.PlayTextLines[line].clear();
   narration.PbpLineCount = 0;
-  for (std::string& line : narration.PlayTextLines) line.clear();  // keeps each line's buffer
+  narration.PbpLinesReached = 0;
   narration.LineSoundCodes.fill(kSoundNone);
   ClearLineBallMarks(narration);
 }

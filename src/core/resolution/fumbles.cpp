@@ -3,6 +3,9 @@
 #include "core/narration/narrator.hpp"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <string_view>
 
 #include "core/data/numbers.hpp"
 #include "core/data/text.hpp"
@@ -33,6 +36,18 @@ std::string PlayPhrase(const Game& state, int phrase, const char* fallback) {
 
 std::string ShortNameOf(const Game& state, int slot, int player) {
   return Trim(PlayerOf(state, slot, player).ShortName);
+}
+
+// Whether a team of season `year` from `city` (blanks around it left out) goes by
+// `name`: the season's digits followed by the city, "1963Chicago". Compared in place, as
+// every possible fumble asks.
+bool NamedSeasonAndCity(int year, std::string_view city, std::string_view name) {
+  while (!city.empty() && city.front() == ' ') city.remove_prefix(1);
+  while (!city.empty() && city.back() == ' ') city.remove_suffix(1);
+  std::array<char, 16> digits;
+  const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), year).ptr;
+  const std::string_view season(digits.data(), static_cast<std::size_t>(end - digits.data()));
+  return name.size() == season.size() + city.size() && name.starts_with(season) && name.ends_with(city);
 }
 
 // A player of a side who may be credited with the recovery, else 0.
@@ -114,8 +129,11 @@ Fumble CheckFumble(Game& state, const RulesState& rules, Random& rng, double fum
     return Fumble::None;
   if (!run && !pass && play.TouchdownFlag) return Fumble::None;
   {  // 13: three defences famous for taking the ball away
-    const std::string defence = std::to_string(TeamBaseYear(state, def)) + Trim(t.SlotTeams[def].City);
-    if (defence == "1963Chicago" || defence == "1985Chicago" || defence == "1962GreenBay") F *= 1.5;
+    const int year = TeamBaseYear(state, def);
+    const std::string_view city = t.SlotTeams[def].City;
+    if (NamedSeasonAndCity(year, city, "1963Chicago") || NamedSeasonAndCity(year, city, "1985Chicago") ||
+        NamedSeasonAndCity(year, city, "1962GreenBay"))
+      F *= 1.5;
   }
   if (run) {  // 14
     if (calls.KeyedPlayer == 0) F *= 0.97;
@@ -306,7 +324,7 @@ void ResolveFumble(Game& state, const RulesState& rules, const PhraseTable& phra
     const bool habit = RealLine(state, def, play.Tackler).ForcedFumbles >= draw(4);
     const bool strength = tackler.PassDefense + tackler.RunDefense + tackler.PassRush >= draw(5) + 5;
     if (luck || habit || strength) {
-      state.narration.PbpLineCount = std::max(state.narration.PbpLineCount - 2, 1);
+      narration::SetLineCountBack(state.narration, std::max(state.narration.PbpLineCount - 2, 1));
       const std::string& name = play.TacklerName;
       switch (draw(10)) {
         case 1: RewriteLine(state, name + " ripped the ball out!"); break;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/data/counters.hpp"
+#include "core/data/short_text.hpp"
 #include "core/data/lineups.hpp"
 #include "core/data/state.hpp"
 #include "core/data/text.hpp"
@@ -46,6 +47,17 @@ bool ValidPlayer(int slot, int player) { return slot >= 1 && slot <= kSlots && p
 // Plain digits, and digits with a leading blank when not negative (" 5", "-3").
 std::string Plain(long long n) { return std::to_string(n); }
 std::string Signed(long long n) { return n >= 0 ? " " + std::to_string(n) : std::to_string(n); }
+
+// A text without the blanks around it, as Trim leaves it.
+std::string_view WithoutBlanks(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+// The result column put together: room beyond the column's 25 characters, which the
+// column cuts anyway.
+using ResultColumnText = ShortText<32>;
 
 // Everything one update works with, named as the play is described.
 class PlayBooking {
@@ -95,8 +107,9 @@ class PlayBooking {
   }
   StatLineRecord* GameLine(int slot, int player) { return Line(StatKind::Game, slot, player); }
 
-  std::string Name(int slot, int player) const {
-    return ValidPlayer(slot, player) ? Trim(t_.PlayerLastNames(slot, player)) : std::string();
+  std::string Name(int slot, int player) const { return std::string(NameView(slot, player)); }
+  std::string_view NameView(int slot, int player) const {
+    return ValidPlayer(slot, player) ? WithoutBlanks(t_.PlayerLastNames(slot, player)) : std::string_view();
   }
   // The team code as the log and summary show it: always three characters.
   std::string Abbr(int slot) const {
@@ -199,25 +212,37 @@ class PlayBooking {
   // The result column of the play's log row.
   void WriteResultText() {
     PlayLogLine& row = CurrentPlayLogRow(stats_);
-    std::string text = Abbr(off_) + " ";
+    ResultColumnText text;
+    // The team code in three characters.
+    text << std::string_view(t_.SlotTeams[off_].Abbreviation).substr(0, 3);
+    while (text.size() < 3) text << ' ';
+    text << ' ';
     if (IsRun()) {
-      text += Name(off_, Runner()) + " " + Plain(y_);
+      text << NameView(off_, Runner()) << ' ' << y_;
     } else if (IsPass()) {
-      const std::string passer = Name(off_, calls_.Passer).substr(0, 7);
-      const std::string receiver = Name(off_, calls_.BallCarrier).substr(0, 8);
+      const std::string_view passer = NameView(off_, calls_.Passer).substr(0, 7);
+      const std::string_view receiver = NameView(off_, calls_.BallCarrier).substr(0, 8);
       if (Outcome() == Pass::Complete) {
-        text += passer + "-" + receiver + " " + Plain(y_);
+        text << passer << '-' << receiver << ' ' << y_;
       } else if (Outcome() == Pass::Incomplete) {
-        text += passer + "-" + receiver + " X";
+        text << passer << '-' << receiver << " X";
       } else if (Outcome() == Pass::Intercepted) {
-        text += passer + "-INT-" + Name(def_, play_.Interceptor);
+        text << passer << "-INT-" << NameView(def_, play_.Interceptor);
       } else if (Outcome() == Pass::Sack) {
-        text += "Sk-" + Name(def_, play_.Sacker) + " " + Signed(y_);
+        text << "Sk-" << NameView(def_, play_.Sacker) << ' ';
+        if (y_ >= 0) text << ' ';
+        text << y_;
       }
     }
-    PutColumn(row.ResultText, text, PlayLogLine::kResultTextWidth);
-    if (play_.TouchdownFlag) PutColumn(row.ResultText, Trim(row.ResultText) + "/TD", PlayLogLine::kResultTextWidth);
-    if (Fumbled()) PutColumn(row.ResultText, Trim(row.ResultText) + "/F", PlayLogLine::kResultTextWidth);
+    PutColumn(row.ResultText, text.view(), PlayLogLine::kResultTextWidth);
+    // A touchdown or a fumble is marked after what the column holds.
+    auto mark = [&row](std::string_view suffix) {
+      ResultColumnText marked;
+      marked << WithoutBlanks(row.ResultText) << suffix;
+      PutColumn(row.ResultText, marked.view(), PlayLogLine::kResultTextWidth);
+    };
+    if (play_.TouchdownFlag) mark("/TD");
+    if (Fumbled()) mark("/F");
   }
 
   // A safety: two points for the defence, credited to whoever brought the ball down.
