@@ -178,6 +178,14 @@ TEST(GameExchange, ImportGivesTheSecondCopyExactlyTheGameInEitherLayout) {
     SCOPED_TRACE(older ? "older layout" : "current layout");
     TwoCopies c;
     if (older) WriteWholeFile(c.gameFile, OlderLayout(ReadWholeFile(c.gameFile)));
+    // The program's game holds team 3 in slot 1 with a change not saved, and a schedule
+    // game of its own: the import records through a game of its own and leaves both.
+    LoadTeam(c.b, c.b, 1, 3);
+    c.b.teamSlots.SlotTeamNumbers[1] = 3;
+    c.b.teamSlots.Players(1, 1).RushingUsage = 7;
+    c.b.switches.ScheduleGame = true;
+    c.b.switches.ScheduleGameIndex = 5;
+    const int players = c.b.teamSlots.PlayerCounts[1];
     const Snapshot before = FilesOf(c.b.setup.LeagueFolder);
 
     const GameImportOutcome out = ImportGames(c.b, c.exchange.path(), {c.gameFile.filename().string()});
@@ -185,6 +193,11 @@ TEST(GameExchange, ImportGivesTheSecondCopyExactlyTheGameInEitherLayout) {
     ASSERT_EQ(out.games[0].status, GameImportStatus::Imported) << out.games[0].message << out.games[0].detail;
     EXPECT_EQ(out.games[0].gameNumber, 1);
     EXPECT_FALSE(fs::exists(c.gameFile));
+    EXPECT_EQ(c.b.teamSlots.SlotTeamNumbers[1], 3);
+    EXPECT_EQ(c.b.teamSlots.PlayerCounts[1], players);
+    EXPECT_EQ(c.b.teamSlots.Players(1, 1).RushingUsage, 7);
+    EXPECT_TRUE(c.b.switches.ScheduleGame);
+    EXPECT_EQ(c.b.switches.ScheduleGameIndex, 5);
 
     for (int team : {1, 2}) {
       SCOPED_TRACE("team " + std::to_string(team));
