@@ -99,12 +99,13 @@ void ExpectSameSeason(const LoadedTeam& a, const LoadedTeam& b) {
   EXPECT_EQ(x.DivisionWins + x.DivisionLosses + x.DivisionTies, y.DivisionWins + y.DivisionLosses + y.DivisionTies);
   EXPECT_EQ(x.ConferenceWins + x.ConferenceLosses + x.ConferenceTies,
             y.ConferenceWins + y.ConferenceLosses + y.ConferenceTies);
-  EXPECT_EQ(x.RunPlays[2], y.RunPlays[2]);
-  EXPECT_EQ(x.PassPlays[2], y.PassPlays[2]);
-  EXPECT_EQ(x.RushFirstDowns[2], y.RushFirstDowns[2]);
-  EXPECT_EQ(x.FourthDownAttempts[2], y.FourthDownAttempts[2]);
-  EXPECT_DOUBLE_EQ(x.PossessionSeconds[2], y.PossessionSeconds[2]);
-  for (int q = 1; q <= 5; ++q) EXPECT_EQ(x.PointsByPeriod(q, 2), y.PointsByPeriod(q, 2)) << "period " << q;
+  EXPECT_EQ(x.RunPlays[StatKind::Season], y.RunPlays[StatKind::Season]);
+  EXPECT_EQ(x.PassPlays[StatKind::Season], y.PassPlays[StatKind::Season]);
+  EXPECT_EQ(x.RushFirstDowns[StatKind::Season], y.RushFirstDowns[StatKind::Season]);
+  EXPECT_EQ(x.FourthDownAttempts[StatKind::Season], y.FourthDownAttempts[StatKind::Season]);
+  EXPECT_DOUBLE_EQ(x.PossessionSeconds[StatKind::Season], y.PossessionSeconds[StatKind::Season]);
+  for (int q = 1; q <= 5; ++q)
+    EXPECT_EQ(x.PointsByPeriod(q, StatKind::Season), y.PointsByPeriod(q, StatKind::Season)) << "period " << q;
 }
 
 // The game file in the older layout: the header as now, the team extras, game lines and

@@ -312,8 +312,9 @@ int TiredDefender(Game& state, Random& rng) {
   {
     const bool late = quarter >= R(rng, 2) + 2;
     const bool longDrive = drive > R(rng, 3) + 3;
-    const bool onField = ValidSlot(o) && ValidSlot(d) &&
-                         t.TeamMiscs[o].PossessionSeconds[3] > 1.25 * t.TeamMiscs[d].PossessionSeconds[3];
+    const bool onField =
+        ValidSlot(o) && ValidSlot(d) &&
+        t.TeamMiscs[o].PossessionSeconds[StatKind::Game] > 1.25 * t.TeamMiscs[d].PossessionSeconds[StatKind::Game];
     due = due || (late && longDrive && onField);
   }
   {

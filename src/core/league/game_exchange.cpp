@@ -53,12 +53,12 @@ void AddTo(T& field, double amount) {
 
 template <class T>
 void Season(Scoped<T>& season, const Scoped<T>& game) {
-  AddTo(season[2], static_cast<double>(game[3]));
+  AddTo(season[StatKind::Season], static_cast<double>(game[StatKind::Game]));
 }
 
 template <class T, int N>
 void Season(ScopedBy<T, N>& season, const ScopedBy<T, N>& game) {
-  for (int i = 1; i <= N; ++i) AddTo(season(i, 2), static_cast<double>(game(i, 3)));
+  for (int i = 1; i <= N; ++i) AddTo(season(i, StatKind::Season), static_cast<double>(game(i, StatKind::Game)));
 }
 
 // The counters a game played here adds into the season as it goes, play by play: an
@@ -75,8 +75,10 @@ void AddPlayByPlayCounters(TeamMiscRecord& m, const TeamMiscRecord& own, const T
   Season(m.PassesByRoute, own.PassesByRoute);
   for (int down = 1; down <= 3; ++down) {
     for (int distance = 1; distance <= 5; ++distance) {
-      AddTo(m.RunCallsBySituation(down, distance, 2), own.RunCallsBySituation(down, distance, 3));
-      AddTo(m.PassCallsBySituation(down, distance, 2), own.PassCallsBySituation(down, distance, 3));
+      AddTo(m.RunCallsBySituation(down, distance, StatKind::Season),
+            own.RunCallsBySituation(down, distance, StatKind::Game));
+      AddTo(m.PassCallsBySituation(down, distance, StatKind::Season),
+            own.PassCallsBySituation(down, distance, StatKind::Game));
     }
   }
   Season(m.OffensiveFormationUse, own.OffensiveFormationUse);
@@ -89,22 +91,22 @@ void AddPlayByPlayCounters(TeamMiscRecord& m, const TeamMiscRecord& own, const T
         &TeamMiscRecord::NormalCoverage, &TeamMiscRecord::DeepCoverage, &TeamMiscRecord::VeryDeepCoverage})
     Season(m.*f, own.*f);
   for (int k = 1; k <= 3; ++k) {
-    AddTo(m.SpareGameCounters(2, k), own.SpareGameCounters(3, k));
-    AddTo(m.OppSpareGameCounters(2, k), opp.SpareGameCounters(3, k));
+    AddTo(m.SpareGameCounters(StatKind::Season, k), own.SpareGameCounters(StatKind::Game, k));
+    AddTo(m.OppSpareGameCounters(StatKind::Season, k), opp.SpareGameCounters(StatKind::Game, k));
   }
   Season(m.FumblesLost, own.FumblesLost);
-  AddTo(m.OppFumblesLost[2], opp.FumblesLost[3]);
+  AddTo(m.OppFumblesLost[StatKind::Season], opp.FumblesLost[StatKind::Game]);
 }
 
 // The game's counters that the season totals take from the game scope of the team-extras
 // records: the imported game's own, put back after loading the league's team cleared them.
 void TakeGameScope(TeamMiscRecord& m, const TeamMiscRecord& game, double possessionSeconds) {
-  m.ChallengesMade[3] = game.ChallengesMade[3];
-  m.ChallengesWon[3] = game.ChallengesWon[3];
-  m.RushFirstDowns[3] = game.RushFirstDowns[3];
-  m.PassFirstDowns[3] = game.PassFirstDowns[3];
-  m.PenaltyFirstDowns[3] = game.PenaltyFirstDowns[3];
-  m.PossessionSeconds[3] = possessionSeconds;
+  m.ChallengesMade[StatKind::Game] = game.ChallengesMade[StatKind::Game];
+  m.ChallengesWon[StatKind::Game] = game.ChallengesWon[StatKind::Game];
+  m.RushFirstDowns[StatKind::Game] = game.RushFirstDowns[StatKind::Game];
+  m.PassFirstDowns[StatKind::Game] = game.PassFirstDowns[StatKind::Game];
+  m.PenaltyFirstDowns[StatKind::Game] = game.PenaltyFirstDowns[StatKind::Game];
+  m.PossessionSeconds[StatKind::Game] = possessionSeconds;
 }
 
 // A game line no game can have: the import adds nothing of it to the season.
