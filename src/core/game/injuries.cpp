@@ -244,7 +244,7 @@ void CheckInjury(ProgramState& state) {
   if (length > 1) {
     state.stats.LiveUpdateText = code + " Injury: " + TrimRight(t.PlayerFirstNames(c.slot, c.player)) + " " + last +
                                  NumberText(length - 1) + " game(s)";
-    SendLiveUpdates(state);
+    SendLiveUpdates(state, state.playReports);
   }
 
   // 8.
@@ -661,7 +661,7 @@ void RemoveInjuredPlayer(ProgramState& state, int slot, int player) {
 
   // 5.
   RefillLineups(state, state.rules, state.rng, slot, emptiedOffense, emptiedDefense);
-  if (state.switches.InternetHost) SendLineup(state);
+  if (state.switches.InternetHost) SendLineup(state, state.playReports);
 }
 
 void CheckInjuriesAndBreathers(ProgramState& state) {

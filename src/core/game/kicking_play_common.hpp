@@ -31,8 +31,8 @@ std::string NarrationScoreLine(const Game& state);
 // Starts a scoring-summary entry of the current quarter for `slot`: quarter, team code,
 // then `playPart` (" TD Smith 95 kick return").
 void StartScoringEntry(Game& state, int slot, const std::string& playPart);
-// Sets the live-report text and sends it.
-void ReportLive(ProgramState& state, const std::string& text);
+// Sets the live-report text and sends it to `reports` (none: nothing is sent).
+void ReportLive(Game& state, PlayReports* reports, const std::string& text);
 
 // Points to a slot, in its score and in the column of `quarter` (overtime periods share
 // the last columns).

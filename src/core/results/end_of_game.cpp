@@ -391,7 +391,7 @@ FinishGameResult FinishGame(ProgramState& state, std::string_view dateText) {
 
   // 1. The network host tells the client; the game-over window sizes itself by HostSlot.
   sw.InternetGamePlayed = sw.InternetHost;
-  if (sw.InternetHost) steps.Run("Network", [&] { SendGameDone(state); });
+  if (sw.InternetHost) steps.Run("Network", [&] { SendGameDone(state, state.playReports); });
   state.lastPlay.ChallengeSituation = Review::None;
 
   // 2. Once per game, even when a step below fails.
