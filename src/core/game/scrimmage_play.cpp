@@ -129,7 +129,7 @@ void LooseBall(ProgramState& state) {
 void RemoveHurtPlayer(ProgramState& state) {
   LastPlay& p = state.lastPlay;
   if (p.InjuryOnPlay && p.InjuredPlayer > 0) {
-    RemoveInjuredPlayer(state, p.InjuredPlayerSlot, p.InjuredPlayer);
+    RemoveInjuredPlayer(state, state.rules, state.rng, state.playReports, p.InjuredPlayerSlot, p.InjuredPlayer);
     RedrawGame(state, *state.display);
     if (state.switches.InternetHost) SendStatsUpdate(state, state.playReports);
     p.InjuryOnPlay = false;
