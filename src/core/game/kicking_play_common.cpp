@@ -164,11 +164,12 @@ SpecialUpdateMessage BuildSpecialUpdate(const Game& state, const SpecialTeamsPar
   return m;
 }
 
-void SendSpecialTeamsUpdate(ProgramState& state, const SpecialTeamsParticipants& who) {
+void SendSpecialTeamsUpdate(Game& state, PlayReports* reports, GameWaits& waits,
+                            const SpecialTeamsParticipants& who) {
   if (!state.switches.InternetHost) return;
   state.stats.SpecialUpdate = BuildSpecialUpdate(state, who);
-  SendSpecialUpdate(state, state.playReports);
-  HostPause(state, *state.waits);
+  SendSpecialUpdate(state, reports);
+  HostPause(state, waits);
 }
 
 void HostPause(const Game& state, GameWaits& waits) {

@@ -693,7 +693,7 @@ void Kickoff::End() {
   if (play_.FumbleResult == Fumble::Kept || play_.FumbleResult == Fumble::Lost)
     who_.recoverer = {play_.FumbleRecoveredBy, play_.FumbleResult == Fumble::Kept ? recv_ : kick_};
   ResetPlayFlags(s_);
-  SendSpecialTeamsUpdate(s_, who_);
+  SendSpecialTeamsUpdate(s_, s_.playReports, *s_.waits, who_);
   sit_.YardsToGoal = std::min(sit_.YardsToGoal, 99);
   if (Shown()) {
     SaveHaltedGame(s_);

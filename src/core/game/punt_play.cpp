@@ -553,7 +553,7 @@ void PuntPlay::End() {
     s_.display->DrawDefenseFormation(s_);
     UpdateGameDisplay(s_, *s_.display);
   }
-  SendSpecialTeamsUpdate(s_, who_);
+  SendSpecialTeamsUpdate(s_, s_.playReports, *s_.waits, who_);
   if (Shown()) SaveHaltedGame(s_);
   SetPlaybox(s_);
 }
