@@ -372,11 +372,9 @@ struct OneImport {
         // 9.
         ClearStandingsAbove100(m);
       }
-      // 10, 11, 13: standings by the league's own grouping, as for a game played here.
-      const int hostSlot = sw.HostSlot;
-      sw.HostSlot = 0;
+      // 10, 11, 13: standings by the league's own grouping, as for a game played here; the
+      // import's own game has no network host (HostSlot 0).
       CountStandings(s, GroupingOfGame(s, l.league));
-      sw.HostSlot = hostSlot;
       // 12.
       AddPlayerLines(s, l.league.PlayoffBracket);
       // 14.
