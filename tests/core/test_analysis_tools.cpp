@@ -212,8 +212,8 @@ TEST_F(BoardTest, TheFadeOutsideTheTwentyIsRefusedWithItsMessageAndTheCallStays)
   board.ChooseOffenseCall("31 Short Cross");
   const AnalysisGrid before = board.Analyse();
   EXPECT_EQ(board.ChooseOffenseCall("48 Corner Fade"), kFadeMessage);
-  EXPECT_EQ(board.State().calls.PlayCall, OffenseCall::Short);
-  EXPECT_EQ(board.State().calls.PassRoute, Route::Cross);
+  EXPECT_EQ(board.BoardGame().calls.PlayCall, OffenseCall::Short);
+  EXPECT_EQ(board.BoardGame().calls.PassRoute, Route::Cross);
   EXPECT_EQ(board.Analyse().rows, before.rows);
 }
 
@@ -287,7 +287,7 @@ TEST_F(BoardTest, ThePassFormulaGetsTheBoardsOwnInputs) {
   ChooseAll(3);
   board.ChooseOffenseCall("31 Short Cross");
   ASSERT_TRUE(board.Analyse().valid);
-  ProgramState& st = board.State();
+  Game& st = board.BoardGame();
   Calls& c = st.calls;
   // A passer who never threw: 100 attempts, 30 completions before the coverage, 15 sacks.
   st.teamSlots.PlayerStats(StatKind::RealLife, 1, c.Passer) = StatLineRecord{};
@@ -338,9 +338,9 @@ TEST_F(BoardTest, BlitzBoxesSkipLinemenAndToggle) {
     if (boxes[k].shown) first = k;
   ASSERT_GE(first, 0);
   board.ToggleBlitz(first + 1);
-  EXPECT_EQ(board.State().calls.BlitzerCount, 1);
+  EXPECT_EQ(board.BoardGame().calls.BlitzerCount, 1);
   board.ToggleBlitz(first + 1);
-  EXPECT_EQ(board.State().calls.BlitzerCount, 0);
+  EXPECT_EQ(board.BoardGame().calls.BlitzerCount, 0);
   board.ChooseDefenseCall(2);  // "Basic-Double" makes the coverage man to man
   EXPECT_TRUE(board.CoverageIsMan());
   EXPECT_TRUE(board.DoubleListsEnabled());

@@ -133,8 +133,8 @@ TEST_P(LineScorePeriods, ShowTheCompletedPeriods) {
   const PeriodCase c = GetParam();
   BoxFixture f;
   f.s.situation.Quarter = c.quarter;
-  f.s.teamSlots.TeamMiscs[1].PossessionSeconds[3] = c.possession;
-  f.s.teamSlots.TeamMiscs[2].PossessionSeconds[3] = c.possession;
+  f.s.teamSlots.TeamMiscs[1].PossessionSeconds[StatKind::Game] = c.possession;
+  f.s.teamSlots.TeamMiscs[2].PossessionSeconds[StatKind::Game] = c.possession;
   f.s.situation.ScoreByQuarter(2, 5) = c.overtimePoints;
   const std::string line = LineStarting(Summary(f.s), "1985 Lakeport");
   // Columns 36, 40, ... hold the periods; the total ends at column 61.
@@ -165,14 +165,14 @@ TEST(BoxScoreSummary, RecordInParenthesesOnlyForLeagueGames) {
 TEST(BoxScoreSummary, ChallengesRowOnlyWhenAChallengeWasMade) {
   BoxFixture f;
   EXPECT_EQ(LineStarting(Summary(f.s), "Challenges"), "Challenges         0-0        0-1");
-  f.s.teamSlots.TeamMiscs[2].ChallengesMade[3] = 0;
+  f.s.teamSlots.TeamMiscs[2].ChallengesMade[StatKind::Game] = 0;
   EXPECT_EQ(LineStarting(Summary(f.s), "Challenges"), "");
 }
 
 TEST(BoxScoreSummary, PossessionTimeAsMinutesAndTwoDigitSeconds) {
   BoxFixture f;
-  f.s.teamSlots.TeamMiscs[1].PossessionSeconds[3] = 605;
-  f.s.teamSlots.TeamMiscs[2].PossessionSeconds[3] = 59;
+  f.s.teamSlots.TeamMiscs[1].PossessionSeconds[StatKind::Game] = 605;
+  f.s.teamSlots.TeamMiscs[2].PossessionSeconds[StatKind::Game] = 59;
   EXPECT_EQ(LineStarting(Summary(f.s), "Time"), "Time             10:05       0:59");
 }
 

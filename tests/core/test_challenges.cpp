@@ -218,7 +218,7 @@ TEST_F(ChallengeTest, NothingIsReviewedInTheLast45SecondsOfAQuarterOrInOvertime)
       EXPECT_EQ(s.lastPlay.ChallengeSituation, Review::None);
       EXPECT_EQ(routines.PlayLogCount(s), 1);
       EXPECT_EQ(s.situation.ChallengesLeft[2], 2);
-      EXPECT_EQ(Misc(2).ChallengesMade[3], 0);
+      EXPECT_EQ(Misc(2).ChallengesMade[StatKind::Game], 0);
       EXPECT_EQ(s.lastPlay.PassOutcome, Pass::Complete);
     }
   }
@@ -244,11 +244,11 @@ TEST_F(ChallengeTest, TheBoothReviewsTheLastTwoMinutesOfEachHalfAndCoachesChalle
     EXPECT_EQ(s.lastPlay.BoothReview, c.booth);
     const bool lost = s.lastPlay.ChallengeOutcome == Challenge::Lost;
     if (c.booth) {  // nothing is counted or charged
-      EXPECT_EQ(Misc(2).ChallengesMade[3], 0);
+      EXPECT_EQ(Misc(2).ChallengesMade[StatKind::Game], 0);
       EXPECT_EQ(s.situation.ChallengesLeft[2], 2);
       EXPECT_EQ(s.situation.TimeoutsLeft[2], 3);
     } else {
-      EXPECT_EQ(Misc(2).ChallengesMade[3], 1);
+      EXPECT_EQ(Misc(2).ChallengesMade[StatKind::Game], 1);
       EXPECT_EQ(s.situation.ChallengesLeft[2], 1);
       EXPECT_EQ(s.situation.TimeoutsLeft[2], lost ? 2 : 3);
     }
@@ -357,7 +357,7 @@ TEST_F(ChallengeTest, AComputerCoachChallengesByTheChanceUnlessItLostTheBall) {
     EXPECT_EQ(routines.booked, 1);
     if (!c.challenged) {
       EXPECT_EQ(s.lastPlay.ChallengeSituation, Review::None);
-      EXPECT_EQ(Misc(1).ChallengesMade[3] + Misc(2).ChallengesMade[3], 0);
+      EXPECT_EQ(Misc(1).ChallengesMade[StatKind::Game] + Misc(2).ChallengesMade[StatKind::Game], 0);
       EXPECT_EQ(routines.PlayLogCount(s), 1);
     }
     Misc(1).ChallengesMade.fill(0);
@@ -391,8 +391,8 @@ TEST_F(ChallengeTest, AWonChallengeLeavesThePlaysRowAndAChallengeRowWithoutCalls
   // One challenge used, no timeout.
   EXPECT_EQ(s.situation.ChallengesLeft[2], 1);
   EXPECT_EQ(s.situation.TimeoutsLeft[2], 3);
-  EXPECT_EQ(Misc(2).ChallengesMade[3], 1);
-  EXPECT_EQ(Misc(2).ChallengesWon[3], 1);
+  EXPECT_EQ(Misc(2).ChallengesMade[StatKind::Game], 1);
+  EXPECT_EQ(Misc(2).ChallengesWon[StatKind::Game], 1);
   EXPECT_EQ(s.lastPlay.ChallengeResultText,
             "The ball touched the ground. The pass is incomplete.  Beta will not be charged a timeout. ");
 }
@@ -413,8 +413,8 @@ TEST_F(ChallengeTest, ALostChallengeCostsATimeoutAndADeclinedOneNothing) {
     EXPECT_EQ(LastLine(), "Beta Loses Challenge");
     EXPECT_EQ(s.situation.ChallengesLeft[2], 1);
     EXPECT_EQ(s.situation.TimeoutsLeft[2], 2);
-    EXPECT_EQ(Misc(2).ChallengesMade[3], 1);
-    EXPECT_EQ(Misc(2).ChallengesWon[3], 0);
+    EXPECT_EQ(Misc(2).ChallengesMade[StatKind::Game], 1);
+    EXPECT_EQ(Misc(2).ChallengesWon[StatKind::Game], 0);
   }
   {
     SCOPED_TRACE("the boundary: a draw equal to the chance wins");
@@ -461,7 +461,7 @@ TEST_F(ChallengeTest, TheBoothReviewsEvenWhenTheCoachWouldNotAndCountsNothing) {
     EXPECT_EQ(LogText(2, PlayLogColumn::ResultText), "    Booth Reverses Call");
     EXPECT_EQ(LastLine(), "Replay Booth Reverses Call");
     EXPECT_EQ(s.situation.ChallengesLeft[2], 2);
-    EXPECT_EQ(Misc(2).ChallengesMade[3], 0);
+    EXPECT_EQ(Misc(2).ChallengesMade[StatKind::Game], 0);
     EXPECT_EQ(s.lastPlay.ChallengeResultText, "The ball touched the ground. The pass is incomplete. ");
   }
   {
@@ -494,7 +494,7 @@ TEST_F(ChallengeTest, ATeamThatWinsItsFirstTwoChallengesGetsAThird) {
     ASSERT_EQ(s.lastPlay.ChallengeOutcome, Challenge::Won);
     EXPECT_EQ(s.situation.ChallengesLeft[2], k == 1 ? left - 1 : 1);
   }
-  EXPECT_EQ(Misc(2).ChallengesWon[3], 2);
+  EXPECT_EQ(Misc(2).ChallengesWon[StatKind::Game], 2);
 }
 
 TEST_F(ChallengeTest, TheClockWindowAfterThePlayDropsAPendingReview) {

@@ -181,7 +181,7 @@ std::string Cell(const std::vector<std::string>& lines, std::size_t start, const
 
 TEST(ScoutingReport, ThreeColumnsOfPercentages) {
   TeamMiscRecord m;
-  const int k = 2;
+  const StatKind k = StatKind::Season;
   m.RunPlays[k] = 40;
   m.PassPlays[k] = 60;
   m.RunsByType(4, k) = 10;  // Off Tkl
@@ -233,7 +233,7 @@ TEST(ScoutingReport, ThreeColumnsOfPercentages) {
 
 TEST(ScoutingReport, AGameWithoutPlaysShowsZerosAndNoRunDirection) {
   TeamMiscRecord m;
-  m.RunPlays[2] = 30;  // the season's counters are not the game's
+  m.RunPlays[StatKind::Season] = 30;  // the season's counters are not the game's
   const auto lines = ScoutingReportLines(m, StatKind::Game, "Alder Bay");
   int percentages = 0;
   for (const std::string& l : lines) {

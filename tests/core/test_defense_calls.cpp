@@ -248,11 +248,12 @@ class RandomSituations : public ::testing::Test, public CoachGame {
       s.teamSlots.SlotTeams[slot].BaseYear = static_cast<Integer>(kYears[Pick(0, 11)]);
       s.teamSlots.SlotGamesPlayed[slot] = Pick(0, 16);
       TeamMiscRecord& misc = s.teamSlots.TeamMiscs[slot];
-      misc.RunPlays[3] = static_cast<Integer>(Pick(0, 40));
-      misc.PassPlays[3] = static_cast<Integer>(Pick(0, 40));
-      for (int depth = 1; depth <= 5; ++depth) misc.PassesByDepth(depth, 3) = static_cast<Integer>(Pick(0, 10));
+      misc.RunPlays[StatKind::Game] = static_cast<Integer>(Pick(0, 40));
+      misc.PassPlays[StatKind::Game] = static_cast<Integer>(Pick(0, 40));
+      for (int depth = 1; depth <= 5; ++depth)
+        misc.PassesByDepth(depth, StatKind::Game) = static_cast<Integer>(Pick(0, 10));
       for (int platoon = 1; platoon <= kLineups; ++platoon)
-        misc.DefensiveFormationUse(platoon, 3) = static_cast<Integer>(Pick(0, 8));
+        misc.DefensiveFormationUse(platoon, StatKind::Game) = static_cast<Integer>(Pick(0, 8));
     }
     s.rules.LeagueType = Pick(1, 3) == 1 ? LeagueKind::College : LeagueKind::Pro;
     s.rules.GoalPostRule = Pick(1, 3) == 1 ? GoalPostLine::GoalLine : GoalPostLine::EndLine;

@@ -266,20 +266,20 @@ TEST_F(EndOfGame, TeamSeasonTotalsTakeTheGameCounters) {
   const TeamMiscRecord hm = f.MiscFile(kHomeTeam);
   const int visitorByQuarter[] = {7, 10, 3, 7};
   for (int q = 1; q <= 4; ++q) {
-    EXPECT_EQ(vm.PointsByPeriod(q, 2), visitorByQuarter[q - 1]);
-    EXPECT_EQ(vm.PointsByPeriod(q, 3), visitorByQuarter[q - 1]);
-    EXPECT_EQ(hm.OppPointsByPeriod(q, 2), visitorByQuarter[q - 1]);
+    EXPECT_EQ(vm.PointsByPeriod(q, StatKind::Season), visitorByQuarter[q - 1]);
+    EXPECT_EQ(vm.PointsByPeriod(q, StatKind::Game), visitorByQuarter[q - 1]);
+    EXPECT_EQ(hm.OppPointsByPeriod(q, StatKind::Season), visitorByQuarter[q - 1]);
   }
-  EXPECT_EQ(vm.FourthDownAttempts[3], 1);
-  EXPECT_EQ(vm.FourthDownAttempts[2], 1);
-  EXPECT_EQ(hm.FourthDownAttempts[2], 2);
-  EXPECT_EQ(hm.OppFourthDownConversions[2], 1);
-  EXPECT_EQ(vm.RushFirstDowns[2], 7);
-  EXPECT_EQ(hm.OppRushFirstDowns[2], 7);
-  EXPECT_EQ(hm.OppRushFirstDowns[3], 7);
-  EXPECT_EQ(hm.ChallengesMade[2], 1);
-  EXPECT_DOUBLE_EQ(vm.PossessionSeconds[2], 1795.6);
-  EXPECT_DOUBLE_EQ(vm.OppPossessionSeconds[2], 1804.4);
+  EXPECT_EQ(vm.FourthDownAttempts[StatKind::Game], 1);
+  EXPECT_EQ(vm.FourthDownAttempts[StatKind::Season], 1);
+  EXPECT_EQ(hm.FourthDownAttempts[StatKind::Season], 2);
+  EXPECT_EQ(hm.OppFourthDownConversions[StatKind::Season], 1);
+  EXPECT_EQ(vm.RushFirstDowns[StatKind::Season], 7);
+  EXPECT_EQ(hm.OppRushFirstDowns[StatKind::Season], 7);
+  EXPECT_EQ(hm.OppRushFirstDowns[StatKind::Game], 7);
+  EXPECT_EQ(hm.ChallengesMade[StatKind::Season], 1);
+  EXPECT_DOUBLE_EQ(vm.PossessionSeconds[StatKind::Season], 1795.6);
+  EXPECT_DOUBLE_EQ(vm.OppPossessionSeconds[StatKind::Season], 1804.4);
 }
 
 TEST_F(EndOfGame, RecordBookAndBigGames) {

@@ -99,12 +99,13 @@ void ExpectSameSeason(const LoadedTeam& a, const LoadedTeam& b) {
   EXPECT_EQ(x.DivisionWins + x.DivisionLosses + x.DivisionTies, y.DivisionWins + y.DivisionLosses + y.DivisionTies);
   EXPECT_EQ(x.ConferenceWins + x.ConferenceLosses + x.ConferenceTies,
             y.ConferenceWins + y.ConferenceLosses + y.ConferenceTies);
-  EXPECT_EQ(x.RunPlays[2], y.RunPlays[2]);
-  EXPECT_EQ(x.PassPlays[2], y.PassPlays[2]);
-  EXPECT_EQ(x.RushFirstDowns[2], y.RushFirstDowns[2]);
-  EXPECT_EQ(x.FourthDownAttempts[2], y.FourthDownAttempts[2]);
-  EXPECT_DOUBLE_EQ(x.PossessionSeconds[2], y.PossessionSeconds[2]);
-  for (int q = 1; q <= 5; ++q) EXPECT_EQ(x.PointsByPeriod(q, 2), y.PointsByPeriod(q, 2)) << "period " << q;
+  EXPECT_EQ(x.RunPlays[StatKind::Season], y.RunPlays[StatKind::Season]);
+  EXPECT_EQ(x.PassPlays[StatKind::Season], y.PassPlays[StatKind::Season]);
+  EXPECT_EQ(x.RushFirstDowns[StatKind::Season], y.RushFirstDowns[StatKind::Season]);
+  EXPECT_EQ(x.FourthDownAttempts[StatKind::Season], y.FourthDownAttempts[StatKind::Season]);
+  EXPECT_DOUBLE_EQ(x.PossessionSeconds[StatKind::Season], y.PossessionSeconds[StatKind::Season]);
+  for (int q = 1; q <= 5; ++q)
+    EXPECT_EQ(x.PointsByPeriod(q, StatKind::Season), y.PointsByPeriod(q, StatKind::Season)) << "period " << q;
 }
 
 // The game file in the older layout: the header as now, the team extras, game lines and
@@ -178,6 +179,14 @@ TEST(GameExchange, ImportGivesTheSecondCopyExactlyTheGameInEitherLayout) {
     SCOPED_TRACE(older ? "older layout" : "current layout");
     TwoCopies c;
     if (older) WriteWholeFile(c.gameFile, OlderLayout(ReadWholeFile(c.gameFile)));
+    // The program's game holds team 3 in slot 1 with a change not saved, and a schedule
+    // game of its own: the import records through a game of its own and leaves both.
+    LoadTeam(c.b, c.b, 1, 3);
+    c.b.teamSlots.SlotTeamNumbers[1] = 3;
+    c.b.teamSlots.Players(1, 1).RushingUsage = 7;
+    c.b.switches.ScheduleGame = true;
+    c.b.switches.ScheduleGameIndex = 5;
+    const int players = c.b.teamSlots.PlayerCounts[1];
     const Snapshot before = FilesOf(c.b.setup.LeagueFolder);
 
     const GameImportOutcome out = ImportGames(c.b, c.exchange.path(), {c.gameFile.filename().string()});
@@ -185,6 +194,11 @@ TEST(GameExchange, ImportGivesTheSecondCopyExactlyTheGameInEitherLayout) {
     ASSERT_EQ(out.games[0].status, GameImportStatus::Imported) << out.games[0].message << out.games[0].detail;
     EXPECT_EQ(out.games[0].gameNumber, 1);
     EXPECT_FALSE(fs::exists(c.gameFile));
+    EXPECT_EQ(c.b.teamSlots.SlotTeamNumbers[1], 3);
+    EXPECT_EQ(c.b.teamSlots.PlayerCounts[1], players);
+    EXPECT_EQ(c.b.teamSlots.Players(1, 1).RushingUsage, 7);
+    EXPECT_TRUE(c.b.switches.ScheduleGame);
+    EXPECT_EQ(c.b.switches.ScheduleGameIndex, 5);
 
     for (int team : {1, 2}) {
       SCOPED_TRACE("team " + std::to_string(team));

@@ -432,8 +432,8 @@ TEST(SidePanes, StatisticsLines) {
   EXPECT_EQ(PossessionTime(1625), "27:05");
   EXPECT_EQ(RightIn("12345", 3), "345");
   FieldFixture f;
-  f.s.teamSlots.TeamMiscs[1].PossessionSeconds[3] = 1625;
-  f.s.teamSlots.TeamMiscs[2].PossessionSeconds[3] = 950;
+  f.s.teamSlots.TeamMiscs[1].PossessionSeconds[StatKind::Game] = 1625;
+  f.s.teamSlots.TeamMiscs[2].PossessionSeconds[StatKind::Game] = 950;
   const std::vector<std::string> team = TeamGameStatLines(f.s);
   EXPECT_EQ(team.back(), "Possession  27:05 15:50");
   EXPECT_EQ(team.front(), "              RIV   LAK");

@@ -376,22 +376,22 @@ TEST_F(CallsTest, PlayRecordsFillTheRowTheLinesAndTheCounters) {
   EXPECT_EQ(def[3], "Deep-zone");
   const TeamMiscRecord& o = state->teamSlots.TeamMiscs[1];
   const TeamMiscRecord& d = state->teamSlots.TeamMiscs[2];
-  EXPECT_EQ(o.RunsByType(2, 2), 1);
-  EXPECT_EQ(o.RunsByType(2, 3), 1);
-  EXPECT_EQ(o.RunPlays[3], 1);
-  EXPECT_EQ(o.OffensiveFormationUse(6, 3), 1);
-  EXPECT_EQ(o.RunCallsBySituation(3, 3, 3), 1);  // third down, 5 to 8 to go
-  EXPECT_EQ(d.PassDefenseCalls[2], 1);
-  EXPECT_EQ(d.DeepCoverage[3], 1);
-  EXPECT_EQ(d.ZoneCoverage[3], 1);
-  EXPECT_EQ(d.DefensiveFormationUse(3, 2), 1);
+  EXPECT_EQ(o.RunsByType(2, StatKind::Season), 1);
+  EXPECT_EQ(o.RunsByType(2, StatKind::Game), 1);
+  EXPECT_EQ(o.RunPlays[StatKind::Game], 1);
+  EXPECT_EQ(o.OffensiveFormationUse(6, StatKind::Game), 1);
+  EXPECT_EQ(o.RunCallsBySituation(3, 3, StatKind::Game), 1);  // third down, 5 to 8 to go
+  EXPECT_EQ(d.PassDefenseCalls[StatKind::Season], 1);
+  EXPECT_EQ(d.DeepCoverage[StatKind::Game], 1);
+  EXPECT_EQ(d.ZoneCoverage[StatKind::Game], 1);
+  EXPECT_EQ(d.DefensiveFormationUse(3, StatKind::Season), 1);
   // A "STRAIGHT" route counts in the fifth route column.
   c.PlayCall = OffenseCall::Medium;
   c.PassRoute = Route::Straight;
   c.PlayKind = 2;
   CountTendencies(*state);
-  EXPECT_EQ(o.PassesByRoute(5, 3), 1);
-  EXPECT_EQ(o.PassesByDepth(3, 2), 1);
+  EXPECT_EQ(o.PassesByRoute(5, StatKind::Game), 1);
+  EXPECT_EQ(o.PassesByDepth(3, StatKind::Season), 1);
 }
 
 // The call lines of the play analysis: the call with its side or route, the chosen

@@ -280,8 +280,8 @@ TEST_F(FlowTest, InitializeGameStartsANewGameAtTheOpeningKickoffOfTheLeaguesRule
 TEST_F(FlowTest, AnUnattendedStartClearsTheLoadedTeamsLinesOfThisGame) {
   // Teams loaded before the start, as a game played on the same load leaves them.
   SlotState& t = state->teamSlots;
-  t.TeamMiscs[1].RunPlays[2] = 50;
-  t.TeamMiscs[1].RunPlays[3] = 20;
+  t.TeamMiscs[1].RunPlays[StatKind::Season] = 50;
+  t.TeamMiscs[1].RunPlays[StatKind::Game] = 20;
   t.PlayerStats(StatKind::Season, 2, 4).RushYards = 300;
   t.PlayerStats(StatKind::Game, 2, 4).RushYards = 30;
   t.PassSplits(StatKind::Game, 1, 6).Attempts[2] = 4;
@@ -289,8 +289,8 @@ TEST_F(FlowTest, AnUnattendedStartClearsTheLoadedTeamsLinesOfThisGame) {
   t.RushingUsagePenalties(1, 3) = 2;
   t.PassingUsagePenalties(1, 6) = 1;
   InitAutoplayGame(*state);
-  EXPECT_EQ(t.TeamMiscs[1].RunPlays[2], 50);  // the season stays
-  EXPECT_EQ(t.TeamMiscs[1].RunPlays[3], 0);
+  EXPECT_EQ(t.TeamMiscs[1].RunPlays[StatKind::Season], 50);  // the season stays
+  EXPECT_EQ(t.TeamMiscs[1].RunPlays[StatKind::Game], 0);
   EXPECT_EQ(t.PlayerStats(StatKind::Season, 2, 4).RushYards, 300);
   EXPECT_EQ(t.PlayerStats(StatKind::Game, 2, 4).RushYards, 0);
   EXPECT_EQ(t.PassSplits(StatKind::Game, 1, 6).Attempts[2], 0);

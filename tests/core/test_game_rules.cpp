@@ -176,7 +176,7 @@ TEST_F(GameRulesTest, ConversionsAreCountedOnceAndCollegeOvertimeRespots) {
   EXPECT_EQ((routines.totals[{T::ThirdDownConversions, 1}]), 1);
   EXPECT_EQ((routines.totals[{T::FirstDowns, 1}]), 1);
   EXPECT_EQ(state->teamSlots.PlayerStats(StatKind::Game, 1, 1).RushFirstDowns, 1);
-  EXPECT_EQ(state->teamSlots.TeamMiscs[1].RushFirstDowns[3], 1);
+  EXPECT_EQ(state->teamSlots.TeamMiscs[1].RushFirstDowns[StatKind::Game], 1);
 
   // In college overtime every change of possession starts from the 25.
   state->rules.LeagueType = LeagueKind::College;
@@ -220,7 +220,7 @@ TEST_F(GameRulesTest, RunningClockTakesPlayTimeAndThePaceBetweenSnaps) {
   state->rng.ScriptNumber(5, 9);   // between the snaps
   RunGameClock(*state);
   EXPECT_EQ(s.QuarterClock, 800 - 3 - 4 - 27 - 5);
-  EXPECT_DOUBLE_EQ(state->teamSlots.TeamMiscs[1].PossessionSeconds[3], 39);
+  EXPECT_DOUBLE_EQ(state->teamSlots.TeamMiscs[1].PossessionSeconds[StatKind::Game], 39);
 }
 
 struct OutOfBoundsCase {

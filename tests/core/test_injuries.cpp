@@ -105,7 +105,7 @@ class InjuryTest : public ::testing::Test {
 
   // The driver's end of the play: the player recorded as taken out is removed.
   void RemoveTakenOut() {
-    RemoveInjuredPlayer(s, s.lastPlay.InjuredPlayerSlot, s.lastPlay.InjuredPlayer);
+    RemoveInjuredPlayer(s, s.rules, s.rng, s.playReports, s.lastPlay.InjuredPlayerSlot, s.lastPlay.InjuredPlayer);
   }
 };
 
@@ -126,7 +126,7 @@ TEST_F(InjuryTest, KickersAndPuntersAreNeverOutForGames) {
     for (int seed = 1; seed <= 300; ++seed) {
       s.rng.Seed(static_cast<std::uint64_t>(seed));
       Pass(kicker, 9);
-      CheckInjuryAndFatigue(s);
+      CheckInjuryAndFatigue(s, s.rules, s.rng, s.playReports);
       ASSERT_TRUE(s.lastPlay.InjuryOnPlay) << seed;
       ASSERT_EQ(s.lastPlay.InjuryLength, 0) << seed;
       EXPECT_TRUE(SaidSomething("Just shaken up"));
@@ -150,7 +150,7 @@ TEST_F(InjuryTest, TheSameDrawsPutAnyoneElseOutForGames) {
     s.rng.Seed(static_cast<std::uint64_t>(seed));
     Pass(Player(1, "Carrow"), 9);
     s.teamSlots.Players(1, Player(1, "Carrow")).Durability = 5;
-    CheckInjuryAndFatigue(s);
+    CheckInjuryAndFatigue(s, s.rules, s.rng, s.playReports);
     ASSERT_TRUE(s.lastPlay.InjuryOnPlay);
     if (s.lastPlay.InjuryLength > 1) ++longInjuries;
   }
@@ -192,7 +192,7 @@ TEST_F(InjuryTest, WithInjuriesOffNobodyIsHurtButBreathersGoOn) {
 
     // Asked directly, the injury routine does nothing either.
     Pass(Player(1, "Carrow"), 9);
-    CheckInjuryAndFatigue(s);
+    CheckInjuryAndFatigue(s, s.rules, s.rng, s.playReports);
     EXPECT_FALSE(s.lastPlay.InjuryOnPlay);
     EXPECT_EQ(s.narration.PbpLineCount, 0);
   }
@@ -275,7 +275,7 @@ TEST_F(InjuryTest, TheInjuredPlayerPickEndsEvenWhenEveryDrawAsksForAnother) {
     s.rng.ScriptNumber(1, 11);  // place 1
     s.rng.ScriptNumber(1, 10);  // draw again
   }
-  CheckInjuryAndFatigue(s);
+  CheckInjuryAndFatigue(s, s.rules, s.rng, s.playReports);
   EXPECT_GT(s.rng.ScriptedLeft(), 500u);
   s.rng.ClearScript();
 }
@@ -290,7 +290,7 @@ TEST_F(InjuryTest, AFightEjectsThePlayerAndRefillsTheLineups) {
   s.rng.ScriptNumber(10, 10);   // not a lineman
   s.rng.ScriptNumber(5, 10);    // " is being ejected!"
   s.narration.PbpLineCount = 0;
-  StartFight(s);
+  StartFight(s, s.rules, s.rng, s.playReports);
   const std::string name = s.teamSlots.PlayerLastNames(1, receiver);
   EXPECT_TRUE(SaidSomething("there is a fight on the field"));
   EXPECT_TRUE(SaidSomething(name + " is being ejected!"));
@@ -323,7 +323,7 @@ TEST_F(InjuryTest, TakingAPlayerOutLeavesTheRatingsOfAFreshRating) {
       ASSERT_NE(player, 0);
       s.switches.SkipLineupFill = skipFill;
       s.lastPlay.InjuryLength = 2;
-      RemoveInjuredPlayer(s, c.slot, player);
+      RemoveInjuredPlayer(s, s.rules, s.rng, s.playReports, c.slot, player);
       ASSERT_FALSE(InAnyLineup(c.slot, player));
       ExpectFreshRatings(s, c.slot);
     }
@@ -335,7 +335,7 @@ TEST_F(InjuryTest, EjectedPlayersNeverComeBackIntoTheLineups) {
   for (int fight = 1; fight <= 12; ++fight) {
     s.rng.Seed(static_cast<std::uint64_t>(fight) * 31);
     s.narration.PbpLineCount = 0;
-    StartFight(s);
+    StartFight(s, s.rules, s.rng, s.playReports);
     ejected = 0;
     for (int slot = 1; slot <= 2; ++slot) {
       for (int p = 1; p <= s.teamSlots.PlayerCounts[slot]; ++p) {
@@ -366,7 +366,7 @@ TEST_F(InjuryTest, ARestedPlayerTakesBackExactlyHisPlaces) {
   s.calls.PlayCall = OffenseCall::Bomb;
   s.situation.Quarter = 3;
   s.lastPlay.FatigueCheckDue = 1;
-  CheckInjuryAndFatigue(s);
+  CheckInjuryAndFatigue(s, s.rules, s.rng, s.playReports);
   ASSERT_TRUE(s.lastPlay.InjuryOnPlay);
   ASSERT_EQ(s.lastPlay.InjuredPlayer, receiver);
   EXPECT_EQ(t.OutOfGameFlags(1, receiver), 1);
@@ -416,7 +416,7 @@ TEST_F(InjuryTest, ABreatherKeepsTheKickingJobsAndAnInjuryDoesNot) {
     s.lastPlay.FatigueCheckDue = c.fatigue;
     s.lastPlay.InjuryLength = c.length;
     s.teamSlots.OutOfGameFlags(1, returner) = c.length == 0 ? 1 : 0;  // sits out, as the checks leave him
-    RemoveInjuredPlayer(s, 1, returner);
+    RemoveInjuredPlayer(s, s.rules, s.rng, s.playReports, 1, returner);
     EXPECT_EQ(s.teamSlots.PuntReturners[1] == returner, c.keeps);
     EXPECT_EQ(s.teamSlots.Players(1, returner).InjuryGames, c.length);
     if (c.length > 0) {

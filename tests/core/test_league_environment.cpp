@@ -145,7 +145,7 @@ TEST_F(LeagueEnvironmentTest, EveryStartOfTheGameMeasuresTheSameLeague) {
          whole.quarter = "1";
          whole.minutes = "15";
          whole.seconds = "0";
-         const ScenarioOutcome outcome = ApplyScenario(s, whole);
+         const ScenarioOutcome outcome = ApplyScenario(s, s, whole);
          s.messages = &s.silentMessages;
          ASSERT_EQ(outcome, ScenarioOutcome::LeagueGame);
        },

@@ -282,7 +282,7 @@ TEST_F(PenaltyTest, PreSnapFoulsAreEnforcedAtOnceWithoutPlayStatistics) {
   EXPECT_EQ(s.YardsToGo, 3);
   EXPECT_EQ(state.stats.PenaltiesBySlot[2], 1);
   EXPECT_EQ((routines.totals[{TeamGameTotal::FirstDowns, 1}]), 1);
-  EXPECT_EQ(state.teamSlots.TeamMiscs[1].PenaltyFirstDowns[3], 1);
+  EXPECT_EQ(state.teamSlots.TeamMiscs[1].PenaltyFirstDowns[StatKind::Game], 1);
 
   // At the 1 encroachment moves nothing.
   s.YardsToGoal = 1;

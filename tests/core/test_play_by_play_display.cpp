@@ -489,7 +489,7 @@ TEST_F(PlayByPlayTest, PagingIsClampedToThePlaysPlayedAndChangesNothing) {
 
   const std::vector<std::pair<int, int>> steps = {{-1, 2}, {-1, 1}, {-1, 1}, {1, 2}, {1, 3}, {1, 3}, {1, 3}};
   for (const auto& [step, shown] : steps) {
-    PagePlayByPlay(s, step);
+    PagePlayByPlay(s, *s.display, step);
     EXPECT_EQ(s.narration.PbpShownPlay, shown);
     EXPECT_EQ(panel.header, "Replay");
     EXPECT_EQ(panel.Label(1), "play " + std::to_string(shown));
@@ -512,8 +512,8 @@ TEST_F(PlayByPlayTest, PagingIsClampedToThePlaysPlayedAndChangesNothing) {
   auto fresh = std::make_unique<ProgramState>();
   RecordingPanel quiet;
   fresh->display = &quiet;
-  PagePlayByPlay(*fresh, -1);
-  PagePlayByPlay(*fresh, 1);
+  PagePlayByPlay(*fresh, *fresh->display, -1);
+  PagePlayByPlay(*fresh, *fresh->display, 1);
   EXPECT_EQ(quiet.replays, 0);
   EXPECT_EQ(fresh->narration.PbpShownPlay, 0);
 }

@@ -70,8 +70,8 @@ TEST(RecordLayouts, NumbersAreLittleEndianAtTheirOffsets) {
 
 TEST(RecordLayouts, DoubleAtAnOddOffset) {
   TeamMiscRecord m;
-  m.PossessionSeconds[2] = 1800.5;
-  m.PossessionSeconds[3] = -1.0;
+  m.PossessionSeconds[StatKind::Season] = 1800.5;
+  m.PossessionSeconds[StatKind::Game] = -1.0;
   Bytes b = EncodeRecord(m);
   double season = 0, game = 0;
   std::memcpy(&season, &b[631], 8);
@@ -82,12 +82,14 @@ TEST(RecordLayouts, DoubleAtAnOddOffset) {
 
 TEST(RecordLayouts, TwoAndThreeIndexArraysStoreTheFirstIndexFastest) {
   TeamMiscRecord m;
-  m.RunsByType(1, 2) = 11;
-  m.RunsByType(7, 2) = 72;
-  m.RunsByType(1, 3) = 13;
-  m.RunCallsBySituation(2, 1, 2) = 212;
-  m.RunCallsBySituation(1, 2, 2) = 122;
-  m.RunCallsBySituation(1, 1, 3) = 113;
+  m.RunsByType(1, StatKind::Season) = 11;
+  m.RunsByType(7, StatKind::Season) = 72;
+  m.RunsByType(1, StatKind::Game) = 13;
+  m.RunCallsBySituation(2, 1, StatKind::Season) = 212;
+  m.RunCallsBySituation(1, 2, StatKind::Season) = 122;
+  m.RunCallsBySituation(1, 1, StatKind::Game) = 113;
+  m.SpareGameCounters(StatKind::Game, 1) = 31;  // the scope is the first index here
+  m.SpareGameCounters(StatKind::Season, 2) = 22;
   Bytes b = EncodeRecord(m);
   auto integerAt = [&](std::size_t off) { return static_cast<int>(static_cast<Integer>(b[off] | (b[off + 1] << 8))); };
   EXPECT_EQ(integerAt(75), 11);            // (1,2)
@@ -96,6 +98,9 @@ TEST(RecordLayouts, TwoAndThreeIndexArraysStoreTheFirstIndexFastest) {
   EXPECT_EQ(integerAt(351 + 1 * 2), 212);  // (2,1,2)
   EXPECT_EQ(integerAt(351 + 3 * 2), 122);  // (1,2,2)
   EXPECT_EQ(integerAt(351 + 15 * 2), 113); // (1,1,3)
+  EXPECT_EQ(b[615 + 1], 31);               // (3,1)
+  EXPECT_EQ(b[615 + 2], 22);               // (2,2)
+  EXPECT_EQ(DecodeRecord<TeamMiscRecord>(b), m);
 }
 
 TEST(RecordLayouts, TextsArePaddedCutAndTrimmed) {

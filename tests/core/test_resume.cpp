@@ -74,18 +74,18 @@ class ResumeTest : public ::testing::Test {
     WriteWholeFile(test::RosterPath(game.league(), game.visitor), bytes);
     RecordFile misc(game.league() / "TEAMMISC", kTeamMiscRecordLength);
     TeamMiscRecord season = misc.read<TeamMiscRecord>(game.visitor);
-    season.RunPlays[2] = 100;
-    season.RushFirstDowns[2] = 50;
-    season.ChallengesMade[2] = 4;
+    season.RunPlays[StatKind::Season] = 100;
+    season.RushFirstDowns[StatKind::Season] = 50;
+    season.ChallengesMade[StatKind::Season] = 4;
     misc.write(game.visitor, season);
 
     // The game so far: 15 yards in that column, its counters, a linebacker hurt.
     t.RushReceiveSplits(StatKind::Game, 1, back).RushYards[4] = 15;
-    t.TeamMiscs[1].RunPlays[2] = 130;
-    t.TeamMiscs[1].RunPlays[3] = 30;
-    t.TeamMiscs[1].RushFirstDowns[2] = 57;
-    t.TeamMiscs[1].RushFirstDowns[3] = 7;
-    t.TeamMiscs[1].ChallengesMade[3] = 1;
+    t.TeamMiscs[1].RunPlays[StatKind::Season] = 130;
+    t.TeamMiscs[1].RunPlays[StatKind::Game] = 30;
+    t.TeamMiscs[1].RushFirstDowns[StatKind::Season] = 57;
+    t.TeamMiscs[1].RushFirstDowns[StatKind::Game] = 7;
+    t.TeamMiscs[1].ChallengesMade[StatKind::Game] = 1;
     t.PlayerStats(StatKind::Game, 1, 24).InjuryGamesOut = 3;
     t.OutOfGameFlags(1, 24) = 1;
     hurt = TrimRight(t.Players(1, 24).ShortName);
@@ -140,11 +140,11 @@ TEST_F(ResumeTest, TheHaltedGameGoesOnWithSeasonAndGameFiguresMerged) {
 
   // Tendencies: season as loaded plus the game; first downs: the game's, season as stored;
   // other counters as loaded.
-  EXPECT_EQ(t.TeamMiscs[1].RunPlays[2], 130);
-  EXPECT_EQ(t.TeamMiscs[1].RunPlays[3], 30);
-  EXPECT_EQ(t.TeamMiscs[1].RushFirstDowns[2], 50);
-  EXPECT_EQ(t.TeamMiscs[1].RushFirstDowns[3], 7);
-  EXPECT_EQ(t.TeamMiscs[1].ChallengesMade[2], 4);
+  EXPECT_EQ(t.TeamMiscs[1].RunPlays[StatKind::Season], 130);
+  EXPECT_EQ(t.TeamMiscs[1].RunPlays[StatKind::Game], 30);
+  EXPECT_EQ(t.TeamMiscs[1].RushFirstDowns[StatKind::Season], 50);
+  EXPECT_EQ(t.TeamMiscs[1].RushFirstDowns[StatKind::Game], 7);
+  EXPECT_EQ(t.TeamMiscs[1].ChallengesMade[StatKind::Season], 4);
 
   // The phase, the schedule link, the injuries.
   EXPECT_EQ(r->situation.PlayCallMode, PlayPhase::Offense);

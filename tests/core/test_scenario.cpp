@@ -71,7 +71,7 @@ TEST_F(ScenarioTest, ChecksInOrder) {
   };
   for (const Case& c : cases) {
     messages.shown.clear();
-    const ScenarioOutcome outcome = ApplyScenario(s, c.entry);
+    const ScenarioOutcome outcome = ApplyScenario(s, s, c.entry);
     EXPECT_EQ(outcome, c.message.empty() ? ScenarioOutcome::Scenario : ScenarioOutcome::Refused) << c.entry.quarter;
     EXPECT_EQ(Told(), c.message) << c.entry.quarter << " " << c.entry.minutes << ":" << c.entry.seconds;
   }
@@ -83,7 +83,7 @@ TEST_F(ScenarioTest, ChecksInOrder) {
   EXPECT_EQ(s.stats.PlayLog[1].ResultText, "4th Quarter");
 
   // Values placed before a failed check stay placed.
-  ApplyScenario(s, Entry("2", "7", "0", "9"));
+  ApplyScenario(s, s, Entry("2", "7", "0", "9"));
   EXPECT_EQ(s.situation.Quarter, 2);
   EXPECT_EQ(s.situation.QuarterClock, 420);
   EXPECT_EQ(s.situation.Down, 9);
@@ -91,13 +91,13 @@ TEST_F(ScenarioTest, ChecksInOrder) {
 }
 
 TEST_F(ScenarioTest, GoalToGoAndTheTwoMinuteWarning) {
-  ApplyScenario(s, Entry("2", "1", "59", "3", "10", "5"));
+  ApplyScenario(s, s, Entry("2", "1", "59", "3", "10", "5"));
   EXPECT_EQ(s.situation.YardsToGo, 5);
   EXPECT_EQ(s.situation.YardsToGoal, 5);
   EXPECT_TRUE(s.flow.TwoMinuteWarningsGiven[2]);
 
   s.flow.TwoMinuteWarningsGiven.fill(false);
-  ApplyScenario(s, Entry("4", "2", "0", "3", "10", "10"));
+  ApplyScenario(s, s, Entry("4", "2", "0", "3", "10", "10"));
   EXPECT_EQ(s.situation.YardsToGo, 10);
   EXPECT_FALSE(s.flow.TwoMinuteWarningsGiven[4]);
 }
@@ -117,7 +117,7 @@ TEST_F(ScenarioTest, PossessionTable) {
     e.possession = c.possession;
     e.visitorScore = "14";
     e.homeScore = "abc";
-    ASSERT_EQ(ApplyScenario(s, e), ScenarioOutcome::Scenario);
+    ASSERT_EQ(ApplyScenario(s, s, e), ScenarioOutcome::Scenario);
     EXPECT_EQ(s.situation.OffenseSlot, c.offense);
     EXPECT_EQ(s.situation.DefenseSlot, 3 - c.offense);
     EXPECT_EQ(s.situation.PlayCallMode, test::PhaseOf(c.phase));
@@ -128,7 +128,7 @@ TEST_F(ScenarioTest, PossessionTable) {
   ScenarioEntry e = Entry("3", "8", "0");
   e.possession = ScenarioPossession::Random;
   s.rng.ScriptNumber(4, 4);
-  ApplyScenario(s, e);
+  ApplyScenario(s, s, e);
   EXPECT_EQ(s.situation.OffenseSlot, 1);
   EXPECT_EQ(s.situation.PlayCallMode, PlayPhase::Kickoff);
 
@@ -139,7 +139,7 @@ TEST_F(ScenarioTest, PossessionTable) {
 
 TEST_F(ScenarioTest, AWholeFirstQuarterMayBecomeALeagueGame) {
   messages.answer = false;
-  EXPECT_EQ(ApplyScenario(s, Entry("1", "15", "0")), ScenarioOutcome::Scenario);
+  EXPECT_EQ(ApplyScenario(s, s, Entry("1", "15", "0")), ScenarioOutcome::Scenario);
   EXPECT_EQ(Told(), "You have selected a full game...would you like to change to a 'League' game?");
   EXPECT_EQ(messages.shown.back().title, "Change to league game?");
   EXPECT_EQ(s.switches.GameType, GameKind::Exhibition);
@@ -147,15 +147,15 @@ TEST_F(ScenarioTest, AWholeFirstQuarterMayBecomeALeagueGame) {
   // The teams come fresh from the league files.
   s.teamSlots.PlayerStats(StatKind::Season, 1, 1).PassYards = 12345;
   messages.answer = true;
-  EXPECT_EQ(ApplyScenario(s, Entry("1", "15", "0")), ScenarioOutcome::LeagueGame);
+  EXPECT_EQ(ApplyScenario(s, s, Entry("1", "15", "0")), ScenarioOutcome::LeagueGame);
   EXPECT_EQ(s.switches.GameType, GameKind::League);
   EXPECT_FALSE(s.switches.ScenarioGame);
   EXPECT_EQ(s.teamSlots.PlayerStats(StatKind::Season, 1, 1).PassYards, game.seasonBefore(1, 1).PassYards);
   EXPECT_EQ(TrimRight(s.teamSlots.SlotTeams[2].City), "Lakeport");
 
   messages.shown.clear();
-  ApplyScenario(s, Entry("1", "14", "59"));
-  ApplyScenario(s, Entry("2", "15", "0"));
+  ApplyScenario(s, s, Entry("1", "14", "59"));
+  ApplyScenario(s, s, Entry("2", "15", "0"));
   EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -188,7 +188,7 @@ TEST_F(ScenarioTest, RandomScenarioScoresFromTheTimeGone) {
     s.rng.ScriptNumber(20, 100);
   }
   ScenarioEntry drawn;
-  ASSERT_EQ(RandomScenario(s, &drawn), ScenarioOutcome::Scenario);
+  ASSERT_EQ(RandomScenario(s, s, &drawn), ScenarioOutcome::Scenario);
   EXPECT_EQ(s.rng.ScriptedLeft(), 0u);
   EXPECT_EQ(drawn.seconds, "");
   EXPECT_EQ(drawn.toGo, "25");
@@ -214,7 +214,7 @@ TEST_F(ScenarioTest, RandomScenarioScoresFromTheTimeGone) {
   s.rng.ScriptNumber(1, 60);
   s.rng.ScriptNumber(1, 4);
   messages.answer = false;
-  ASSERT_EQ(RandomScenario(s, &drawn), ScenarioOutcome::Scenario);
+  ASSERT_EQ(RandomScenario(s, s, &drawn), ScenarioOutcome::Scenario);
   EXPECT_EQ(s.rng.ScriptedLeft(), 0u);
   EXPECT_EQ(s.situation.YardsToGoal, 21);
   EXPECT_EQ(s.situation.YardsToGo, 10);
@@ -224,7 +224,7 @@ TEST_F(ScenarioTest, RandomScenarioScoresFromTheTimeGone) {
   // With 10-minute quarters a drawn 14:00 is refused.
   s.rules.LeagueRules.QuarterMinutes = 10;
   for (long n : {14L, 1L, 2L, 1L, 9L, 40L, 5L, 1L}) s.rng.ScriptNumber(n, n == 14 ? 15 : n == 40 ? 99 : 10);
-  EXPECT_EQ(RandomScenario(s), ScenarioOutcome::Refused);
+  EXPECT_EQ(RandomScenario(s, s), ScenarioOutcome::Refused);
   EXPECT_EQ(Told(), "Invalid Time!");
 }
 

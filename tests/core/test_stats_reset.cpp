@@ -113,10 +113,10 @@ TEST(StatsReset, APlayedSeasonStartsAgainAndTheNextSeasonPlaysThrough) {
     EXPECT_EQ(TrimRight(t.City), TrimRight(s.league.TeamCities[n]));
     EXPECT_EQ(t.BaseYear, 2004);
     const TeamMiscRecord m = RecordFile(s.LeagueFile("TEAMMISC"), kTeamMiscRecordLength).read<TeamMiscRecord>(n);
-    EXPECT_EQ(m.RunPlays[2], 0);
-    EXPECT_EQ(m.PassPlays[2], 0);
-    EXPECT_EQ(m.PointsByPeriod(1, 2), 0);
-    EXPECT_EQ(m.PossessionSeconds[2], 0);
+    EXPECT_EQ(m.RunPlays[StatKind::Season], 0);
+    EXPECT_EQ(m.PassPlays[StatKind::Season], 0);
+    EXPECT_EQ(m.PointsByPeriod(1, StatKind::Season), 0);
+    EXPECT_EQ(m.PossessionSeconds[StatKind::Season], 0);
     EXPECT_EQ(m.HomeWins + m.HomeLosses + m.DivisionWins + m.DivisionLosses + m.ConferenceWins, 0);
     EXPECT_EQ(m.LogoFile, "Tolvane.jpg");
   }

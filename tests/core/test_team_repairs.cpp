@@ -84,12 +84,12 @@ TEST_F(RepairTest, TeamRecord) {
   Team().ContactEmail = "a@b";
   Misc().InternetWins = 3;   // more than the team's wins
   Misc().InternetLosses = 1;
-  Misc().RunCallsBySituation(2, 3, 2) = 1001;
-  Misc().PassCallsBySituation(1, 1, 3) = -1;
-  Misc().ChallengesWon[2] = 201;
-  Misc().PossessionSeconds[2] = -5;
-  Misc().FourthDownConversions[3] = 1000;
-  Misc().FumblesLost[2] = 100;
+  Misc().RunCallsBySituation(2, 3, StatKind::Season) = 1001;
+  Misc().PassCallsBySituation(1, 1, StatKind::Game) = -1;
+  Misc().ChallengesWon[StatKind::Season] = 201;
+  Misc().PossessionSeconds[StatKind::Season] = -5;
+  Misc().FourthDownConversions[StatKind::Game] = 1000;
+  Misc().FumblesLost[StatKind::Season] = 100;
   ValidateTeamRecord(ts, state->league, 1, 4);
   EXPECT_EQ(Team().Abbreviation, "Spr");
   EXPECT_EQ(Team().TeamKind, TeamType::Pro);
@@ -99,12 +99,12 @@ TEST_F(RepairTest, TeamRecord) {
   EXPECT_EQ(Team().ContactEmail, "");
   EXPECT_EQ(Misc().InternetWins, 0);
   EXPECT_EQ(Misc().InternetLosses, 1);
-  EXPECT_EQ(Misc().RunCallsBySituation(2, 3, 2), 0);
-  EXPECT_EQ(Misc().PassCallsBySituation(1, 1, 3), 0);
-  EXPECT_EQ(Misc().ChallengesWon[2], 0);
-  EXPECT_EQ(Misc().PossessionSeconds[2], 0);
-  EXPECT_EQ(Misc().FourthDownConversions[3], 0);
-  EXPECT_EQ(Misc().FumblesLost[2], 0);
+  EXPECT_EQ(Misc().RunCallsBySituation(2, 3, StatKind::Season), 0);
+  EXPECT_EQ(Misc().PassCallsBySituation(1, 1, StatKind::Game), 0);
+  EXPECT_EQ(Misc().ChallengesWon[StatKind::Season], 0);
+  EXPECT_EQ(Misc().PossessionSeconds[StatKind::Season], 0);
+  EXPECT_EQ(Misc().FourthDownConversions[StatKind::Game], 0);
+  EXPECT_EQ(Misc().FumblesLost[StatKind::Season], 0);
   EXPECT_EQ(ts.SeasonGames[1], 16);
 
   // More home games than games: all nine standings splits go.
@@ -417,11 +417,11 @@ TEST_F(RepairTest, OlderTeamExtrasConversion) {
     Misc() = {};
     Team().OldHomeColor = c.home;
     Team().OldRoadColor = c.road;
-    Misc().RunPlays[2] = 5;
-    Misc().RunCallsBySituation(1, 1, 2) = 7;
-    Misc().SpareCounter[2] = 3;
-    Misc().FumblesLost[2] = 2;
-    Misc().FumblesLost[3] = 1;
+    Misc().RunPlays[StatKind::Season] = 5;
+    Misc().RunCallsBySituation(1, 1, StatKind::Season) = 7;
+    Misc().SpareCounter[StatKind::Season] = 3;
+    Misc().FumblesLost[StatKind::Season] = 2;
+    Misc().FumblesLost[StatKind::Game] = 1;
     Misc().HomeWins = 2;
     Misc().ConferenceWins = 1;
     ConvertOlderTeamMisc(ts, 1);
@@ -430,11 +430,11 @@ TEST_F(RepairTest, OlderTeamExtrasConversion) {
     EXPECT_EQ(Misc().HomeBackColor, c.roadColour);
     EXPECT_EQ(Misc().RoadBackColor, c.roadColour);
     EXPECT_EQ(Misc().LogoFile, "QVFHELM3.WMF");
-    EXPECT_EQ(Misc().RunPlays[2], 0);
-    EXPECT_EQ(Misc().RunCallsBySituation(1, 1, 2), 7);
-    EXPECT_EQ(Misc().SpareCounter[2], 3);
-    EXPECT_EQ(Misc().FumblesLost[2], 0);
-    EXPECT_EQ(Misc().FumblesLost[3], 1);
+    EXPECT_EQ(Misc().RunPlays[StatKind::Season], 0);
+    EXPECT_EQ(Misc().RunCallsBySituation(1, 1, StatKind::Season), 7);
+    EXPECT_EQ(Misc().SpareCounter[StatKind::Season], 3);
+    EXPECT_EQ(Misc().FumblesLost[StatKind::Season], 0);
+    EXPECT_EQ(Misc().FumblesLost[StatKind::Game], 1);
     EXPECT_EQ(Misc().HomeWins, 0);
     EXPECT_EQ(Misc().ConferenceWins, 1);
     EXPECT_EQ(Misc().ColorsSet, 1);
@@ -442,19 +442,19 @@ TEST_F(RepairTest, OlderTeamExtrasConversion) {
 }
 
 TEST_F(RepairTest, GameTotalsAreClearedButNotTheSeason) {
-  Misc().RunPlays[2] = 4;
-  Misc().RunPlays[3] = 4;
-  Misc().PassCallsBySituation(3, 5, 3) = 2;
-  Misc().SpareCounter[3] = 9;
-  Misc().OppPossessionSeconds[3] = 120;
-  Misc().OppSpareGameCounters(3, 2) = 1;
+  Misc().RunPlays[StatKind::Season] = 4;
+  Misc().RunPlays[StatKind::Game] = 4;
+  Misc().PassCallsBySituation(3, 5, StatKind::Game) = 2;
+  Misc().SpareCounter[StatKind::Game] = 9;
+  Misc().OppPossessionSeconds[StatKind::Game] = 120;
+  Misc().OppSpareGameCounters(StatKind::Game, 2) = 1;
   ClearGameTeamTotals(ts, 1);
-  EXPECT_EQ(Misc().RunPlays[2], 4);
-  EXPECT_EQ(Misc().RunPlays[3], 0);
-  EXPECT_EQ(Misc().PassCallsBySituation(3, 5, 3), 0);
-  EXPECT_EQ(Misc().SpareCounter[3], 9);
-  EXPECT_EQ(Misc().OppPossessionSeconds[3], 0);
-  EXPECT_EQ(Misc().OppSpareGameCounters(3, 2), 0);
+  EXPECT_EQ(Misc().RunPlays[StatKind::Season], 4);
+  EXPECT_EQ(Misc().RunPlays[StatKind::Game], 0);
+  EXPECT_EQ(Misc().PassCallsBySituation(3, 5, StatKind::Game), 0);
+  EXPECT_EQ(Misc().SpareCounter[StatKind::Game], 9);
+  EXPECT_EQ(Misc().OppPossessionSeconds[StatKind::Game], 0);
+  EXPECT_EQ(Misc().OppSpareGameCounters(StatKind::Game, 2), 0);
 }
 
 // ---- salaries and the passer rating ----

@@ -202,11 +202,11 @@ struct BoxFixture {
     set(g.FieldGoalsMadeBySlot, 2, 1);
 
     SlotState& t = s.teamSlots;
-    t.TeamMiscs[1].PossessionSeconds[3] = 1795.6;
-    t.TeamMiscs[2].PossessionSeconds[3] = 1804.4;
-    t.TeamMiscs[2].ChallengesMade[3] = 1;
-    t.TeamMiscs[1].RushFirstDowns[3] = 7;
-    t.TeamMiscs[2].DefensiveFormationUse(3, 3) = 11;
+    t.TeamMiscs[1].PossessionSeconds[StatKind::Game] = 1795.6;
+    t.TeamMiscs[2].PossessionSeconds[StatKind::Game] = 1804.4;
+    t.TeamMiscs[2].ChallengesMade[StatKind::Game] = 1;
+    t.TeamMiscs[1].RushFirstDowns[StatKind::Game] = 7;
+    t.TeamMiscs[2].DefensiveFormationUse(3, StatKind::Game) = 11;
     t.OutOfGameFlags(1, 9) = 1;
     t.Players(1, 9).InjuryGames = 2;
     t.OutOfGameFlags(2, 11) = 1;

@@ -152,10 +152,10 @@ struct LeagueGameFixture {
       for (int p = 1; p <= kMaxPlayers; ++p) gameLines(slot, p) = t.PlayerStats(StatKind::Game, slot, p);
       TeamMiscRecord& m = t.TeamMiscs[slot];
       const TeamMiscRecord& from = box.s.teamSlots.TeamMiscs[slot];
-      m.PossessionSeconds[3] = from.PossessionSeconds[3];
-      m.ChallengesMade[3] = from.ChallengesMade[3];
-      m.RushFirstDowns[3] = from.RushFirstDowns[3];
-      m.DefensiveFormationUse(3, 3) = from.DefensiveFormationUse(3, 3);
+      m.PossessionSeconds[StatKind::Game] = from.PossessionSeconds[StatKind::Game];
+      m.ChallengesMade[StatKind::Game] = from.ChallengesMade[StatKind::Game];
+      m.RushFirstDowns[StatKind::Game] = from.RushFirstDowns[StatKind::Game];
+      m.DefensiveFormationUse(3, StatKind::Game) = from.DefensiveFormationUse(3, StatKind::Game);
     }
     // The linebacker hurt in the game, and the backup quarterback released during it:
     // his line counts for nobody.

@@ -388,8 +388,8 @@ class CoachingWindowsTest : public QObject {
     Fixture f;
     SlotState& ts = f.s.teamSlots;
     ts.ReportStatKind = StatKind::Season;
-    ts.TeamMiscs[1].RunPlays[2] = 10;
-    ts.TeamMiscs[1].RunsByType(1, 2) = 5;
+    ts.TeamMiscs[1].RunPlays[StatKind::Season] = 10;
+    ts.TeamMiscs[1].RunsByType(1, StatKind::Season) = 5;
     ui::ScoutingReportWindow w(f.s);
     w.show();
     const QString text = w.Text()->toPlainText();

@@ -356,8 +356,8 @@ class TestDecisionWindows : public QObject {
       GameFixture g;
       g.Reviewable(CoachKind::Human);
       g.state->situation.ChallengesLeft[2] = c.challengesBefore;
-      g.state->teamSlots.TeamMiscs[2].ChallengesMade[3] = static_cast<Byte>(c.made);
-      g.state->teamSlots.TeamMiscs[2].ChallengesWon[3] = static_cast<Byte>(c.won);
+      g.state->teamSlots.TeamMiscs[2].ChallengesMade[StatKind::Game] = static_cast<Byte>(c.made);
+      g.state->teamSlots.TeamMiscs[2].ChallengesWon[StatKind::Game] = static_cast<Byte>(c.won);
       QString finding;
       g.step = [&](QWidget* w) {
         QCOMPARE(w->windowTitle(), QString("Challenge The Ruling On The Field?"));
@@ -378,7 +378,7 @@ class TestDecisionWindows : public QObject {
       if (c.finding != nullptr) QCOMPARE(finding, QString(c.finding));
       QCOMPARE(g.state->situation.TimeoutsLeft[2], c.timeouts);
       QCOMPARE(g.state->situation.ChallengesLeft[2], c.challenges);
-      QCOMPARE(int(g.state->teamSlots.TeamMiscs[2].ChallengesMade[3]), c.made + 1);
+      QCOMPARE(int(g.state->teamSlots.TeamMiscs[2].ChallengesMade[StatKind::Game]), c.made + 1);
       // The finding stays 4 seconds.
       QVERIFY(!clock_->Pauses().empty());
       QCOMPARE(clock_->Pauses().back(), ui::Milliseconds(4000));

@@ -81,8 +81,8 @@ void DefenseCall::SetUp() {
   work_.defenseYear = coach::SeasonYear(state_, def);
   work_.offenseYear = coach::SeasonYear(state_, off);
   const TeamMiscRecord& offense = state_.teamSlots.TeamMiscs[off];
-  work_.offensePlays = offense.RunPlays[3] + offense.PassPlays[3] + 4;
-  work_.passShare = static_cast<double>(offense.PassPlays[3] + 2) / work_.offensePlays;
+  work_.offensePlays = offense.RunPlays[StatKind::Game] + offense.PassPlays[StatKind::Game] + 4;
+  work_.passShare = static_cast<double>(offense.PassPlays[StatKind::Game] + 2) / work_.offensePlays;
   state_.lastPlay.SecondDoubleChosen = false;
 }
 

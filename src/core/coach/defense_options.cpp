@@ -275,9 +275,11 @@ void SetCoverageDepth(Game& state, Random& rng, const DefenseCallWork& work) {
     if (odd == 2) depth = CoverDepth::VeryDeep;
     // What the offence has been throwing this game.
     const TeamMiscRecord& offense = state.teamSlots.TeamMiscs[sit.OffenseSlot];
-    const int passes = offense.PassPlays[3];
+    const int passes = offense.PassPlays[StatKind::Game];
     if (passes > 3) {
-      const double r = static_cast<double>(offense.PassesByDepth(1, 3) + offense.PassesByDepth(2, 3)) / passes;
+      const double r =
+          static_cast<double>(offense.PassesByDepth(1, StatKind::Game) + offense.PassesByDepth(2, StatKind::Game)) /
+          passes;
       auto OneIn = [&](int b) { return rnd(b) == 1; };
       if (r > 0.75) {
         depth = OneIn(2) ? CoverDepth::Tight : CoverDepth::Short;
@@ -301,8 +303,8 @@ void SetCoverageDepth(Game& state, Random& rng, const DefenseCallWork& work) {
       } else {
         depth = OneIn(2) ? CoverDepth::VeryDeep : CoverDepth::Deep;
       }
-      if (offense.PassesByDepth(5, 3) > 0.7 * passes) depth = CoverDepth::VeryDeep;
-      if (offense.PassesByDepth(1, 3) > 0.7 * passes) depth = CoverDepth::Tight;
+      if (offense.PassesByDepth(5, StatKind::Game) > 0.7 * passes) depth = CoverDepth::VeryDeep;
+      if (offense.PassesByDepth(1, StatKind::Game) > 0.7 * passes) depth = CoverDepth::Tight;
     }
     // Against the distance.
     if (depth == CoverDepth::Tight) {

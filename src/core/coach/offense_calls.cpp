@@ -184,10 +184,12 @@ double RunShare(Game& state, Random& rng, const OffenseCallWork& work) {
   // 6. What a human defence has been showing this game.
   if (sit.CoachTypes[def] == CoachKind::Human) {
     const TeamMiscRecord& defense = state.teamSlots.TeamMiscs[def];
-    const double passPlatoons = defense.DefensiveFormationUse(3, 3) + defense.DefensiveFormationUse(4, 3) +
-                                defense.DefensiveFormationUse(5, 3);
+    const double passPlatoons = defense.DefensiveFormationUse(3, StatKind::Game) +
+                                defense.DefensiveFormationUse(4, StatKind::Game) +
+                                defense.DefensiveFormationUse(5, StatKind::Game);
     double shown = 1;
-    for (int platoon = 1; platoon <= kLineups; ++platoon) shown += defense.DefensiveFormationUse(platoon, 3);
+    for (int platoon = 1; platoon <= kLineups; ++platoon)
+      shown += defense.DefensiveFormationUse(platoon, StatKind::Game);
     if (gameLeft > 300 && down < 4 && toGo * down < 15 && std::abs(margin) < 14 && shown > 10) {
       const double f = passPlatoons / shown;
       if (f > 0.51)

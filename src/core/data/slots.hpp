@@ -9,6 +9,7 @@
 #include "core/data/arrays.hpp"
 #include "core/data/legacy_records.hpp"
 #include "core/data/player_records.hpp"
+#include "core/data/stat_kind.hpp"
 #include "core/data/team_records.hpp"
 
 namespace tolvane {
@@ -22,11 +23,6 @@ template <class T>
 using PerSlot = Arr<T, 1, kSlots>;
 template <class T>
 using PerSlotPlayer = Arr2<T, 1, kSlots, 1, kMaxPlayers>;          // (slot, player)
-
-// Which statistics line of a player: the real-life season he is rated by, his season in
-// this league, or the game in progress.
-enum class StatKind { RealLife = 1, Season = 2, Game = 3 };
-inline constexpr StatKind kStatKinds[] = {StatKind::RealLife, StatKind::Season, StatKind::Game};
 
 // (kind, slot, player), for the kinds from `First` on.
 template <class T, StatKind First = StatKind::RealLife>

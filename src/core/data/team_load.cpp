@@ -20,11 +20,11 @@ namespace {
 constexpr Byte kParkConvertedMark = 99;
 
 template <class T>
-void ZeroScope(Scoped<T>& c, int scope) {
+void ZeroScope(Scoped<T>& c, StatKind scope) {
   c[scope] = 0;
 }
 template <class T, int N>
-void ZeroScope(ScopedBy<T, N>& c, int scope) {
+void ZeroScope(ScopedBy<T, N>& c, StatKind scope) {
   for (int i = 1; i <= N; ++i) c(i, scope) = 0;
 }
 
@@ -166,7 +166,7 @@ void ClearUsageLevels(SlotState& ts) {
 
 }  // namespace
 
-void ZeroTeamCounters(TeamMiscRecord& m, int scope) {
+void ZeroTeamCounters(TeamMiscRecord& m, StatKind scope) {
   ZeroScope(m.RunPlays, scope);
   ZeroScope(m.PassPlays, scope);
   ZeroScope(m.RunsByType, scope);
@@ -204,7 +204,7 @@ void ZeroTeamCounters(TeamMiscRecord& m, int scope) {
 }
 
 void ClearGameTeamTotals(SlotState& ts, int slot) {
-  ZeroTeamCounters(ts.TeamMiscs[slot], 3);
+  ZeroTeamCounters(ts.TeamMiscs[slot], StatKind::Game);
 }
 
 void SplitPlayerNames(SlotState& ts, int slot) {

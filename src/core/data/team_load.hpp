@@ -19,7 +19,7 @@ void LoadTeam(League& league, Game& game, int slot, int team);
 void ClearGameTeamTotals(SlotState& ts, int slot);
 // Zeroes the counters of a team-extras record in one scope (2 season, 3 game): every
 // counter the game keeps but the spare counter.
-void ZeroTeamCounters(TeamMiscRecord& m, int scope);
+void ZeroTeamCounters(TeamMiscRecord& m, StatKind scope);
 
 // Splits each player's full name ("Last,First") at its first comma into
 // PlayerLastNames and PlayerFirstNames; commas are dropped, blanks kept.

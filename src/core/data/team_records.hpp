@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/data/record.hpp"
+#include "core/data/stat_kind.hpp"
 #include "core/data/team_type.hpp"
 
 namespace tolvane {
@@ -177,11 +178,59 @@ struct RecordLayout<R> {
       field("FormatVersion", 416, 2, &R::FormatVersion), field("ParkNumber", 418, 2, &R::ParkNumber));
 };
 
-// Per-scope counters: element 2 the league season to date, element 3 the current game.
+// Per-scope counters of the team extras, indexed by their scope: the league season to
+// date (StatKind::Season, column 2 of the record) and the game in progress (StatKind::Game,
+// column 3). The team extras keep no real-life column: the index check refuses
+// StatKind::RealLife. Stored as the plain arrays they extend, so the records keep their
+// layout; only the scope may index them.
+constexpr int ScopeColumn(StatKind scope) { return static_cast<int>(scope); }
+
 template <class T>
-using Scoped = Arr<T, 2, 3>;
+struct Scoped : Arr<T, 2, 3> {
+  using Columns = Arr<T, 2, 3>;
+  constexpr T& operator[](StatKind scope) { return Columns::operator[](ScopeColumn(scope)); }
+  constexpr const T& operator[](StatKind scope) const { return Columns::operator[](ScopeColumn(scope)); }
+  void operator()(int) const = delete;
+  bool operator==(const Scoped&) const = default;
+};
+
+// (i, scope).
 template <class T, int N>
-using ScopedBy = Arr2<T, 1, N, 2, 3>;
+struct ScopedBy : Arr2<T, 1, N, 2, 3> {
+  using Columns = Arr2<T, 1, N, 2, 3>;
+  constexpr T& operator()(int i, StatKind scope) { return Columns::operator()(i, ScopeColumn(scope)); }
+  constexpr const T& operator()(int i, StatKind scope) const { return Columns::operator()(i, ScopeColumn(scope)); }
+  bool operator==(const ScopedBy&) const = default;
+};
+
+// (i, j, scope).
+template <class T, int N1, int N2>
+struct ScopedGrid : Arr3<T, 1, N1, 1, N2, 2, 3> {
+  using Columns = Arr3<T, 1, N1, 1, N2, 2, 3>;
+  constexpr T& operator()(int i, int j, StatKind scope) { return Columns::operator()(i, j, ScopeColumn(scope)); }
+  constexpr const T& operator()(int i, int j, StatKind scope) const {
+    return Columns::operator()(i, j, ScopeColumn(scope));
+  }
+  bool operator==(const ScopedGrid&) const = default;
+};
+
+// (scope, k): the scope the first index.
+template <class T, int N>
+struct ScopeFirst : Arr2<T, 2, 3, 1, N> {
+  using Columns = Arr2<T, 2, 3, 1, N>;
+  constexpr T& operator()(StatKind scope, int k) { return Columns::operator()(ScopeColumn(scope), k); }
+  constexpr const T& operator()(StatKind scope, int k) const { return Columns::operator()(ScopeColumn(scope), k); }
+  bool operator==(const ScopeFirst&) const = default;
+};
+
+template <class T>
+struct Codec<Scoped<T>> : ArrayCodec<Scoped<T>> {};
+template <class T, int N>
+struct Codec<ScopedBy<T, N>> : ArrayCodec<ScopedBy<T, N>> {};
+template <class T, int N1, int N2>
+struct Codec<ScopedGrid<T, N1, N2>> : ArrayCodec<ScopedGrid<T, N1, N2>> {};
+template <class T, int N>
+struct Codec<ScopeFirst<T, N>> : ArrayCodec<ScopeFirst<T, N>> {};
 
 struct TeamMiscRecord {
   Long HomeForeColor = 0;
@@ -209,8 +258,8 @@ struct TeamMiscRecord {
   Scoped<Integer> BasicBlitzes;
   Scoped<Integer> RunBlitzes;
   Scoped<Integer> PassBlitzes;
-  Arr3<Integer, 1, 3, 1, 5, 2, 3> RunCallsBySituation;   // (down class, distance class, scope)
-  Arr3<Integer, 1, 3, 1, 5, 2, 3> PassCallsBySituation;
+  ScopedGrid<Integer, 3, 5> RunCallsBySituation;   // (down class, distance class, scope)
+  ScopedGrid<Integer, 3, 5> PassCallsBySituation;
   ScopedBy<Integer, 2> RunsBySide;                       // (1 left, 2 right; scope)
   Scoped<Integer> BasicDefenseCalls;
   Scoped<Integer> RunDefenseCalls;
@@ -235,8 +284,8 @@ struct TeamMiscRecord {
   Scoped<Integer> FourthDownConversions;
   Scoped<Integer> OppFourthDownAttempts;
   Scoped<Integer> OppFourthDownConversions;
-  Arr2<Byte, 2, 3, 1, 3> SpareGameCounters;     // (scope, counter)
-  Arr2<Byte, 2, 3, 1, 3> OppSpareGameCounters;
+  ScopeFirst<Byte, 3> SpareGameCounters;     // (scope, counter)
+  ScopeFirst<Byte, 3> OppSpareGameCounters;
   Scoped<Byte> FumblesLost;
   Scoped<Byte> OppFumblesLost;
   Scoped<double> PossessionSeconds;

@@ -39,11 +39,11 @@ auto Outside(long long lo, long long hi) {
 
 // Zeroes scope s of a per-scope counter.
 template <class T>
-void ZeroScope(Scoped<T>& c, int s) {
+void ZeroScope(Scoped<T>& c, StatKind s) {
   c[s] = 0;
 }
 template <class T, int N>
-void ZeroScope(ScopedBy<T, N>& c, int s) {
+void ZeroScope(ScopedBy<T, N>& c, StatKind s) {
   for (int i = 1; i <= N; ++i) c(i, s) = 0;
 }
 
@@ -470,7 +470,7 @@ void ConvertOlderTeamMisc(SlotState& ts, int slot) {
 
   m.LogoFile = "QVFHELM3.WMF";
 
-  for (int s = 2; s <= 3; ++s) {
+  for (StatKind s : {StatKind::Season, StatKind::Game}) {
     ZeroScope(m.RunPlays, s);
     ZeroScope(m.PassPlays, s);
     ZeroScope(m.RunsByType, s);
@@ -499,8 +499,8 @@ void ConvertOlderTeamMisc(SlotState& ts, int slot) {
       m.OppSpareGameCounters(s, k) = 0;
     }
   }
-  m.FumblesLost[2] = 0;
-  m.OppFumblesLost[2] = 0;
+  m.FumblesLost[StatKind::Season] = 0;
+  m.OppFumblesLost[StatKind::Season] = 0;
   m.HomeWins = m.HomeLosses = m.HomeTies = 0;
   m.DivisionWins = m.DivisionLosses = m.DivisionTies = 0;
   m.ColorsSet = 1;

@@ -77,8 +77,9 @@ std::vector<std::string> TeamGameStatLines(const Game& state) {
   lines.push_back(Row("Turnovers", 15, counts(g.TurnoversBySlot)));
   lines.push_back(Row("Third Down", 13, ratio(g.ThirdDownConversionsBySlot, g.ThirdDownAttemptsBySlot, 5, " ")));
   lines.push_back(Row("Fourth Down", 14, ratio(g.FourthDownConversionsBySlot, g.FourthDownAttemptsBySlot, 4, "  ")));
-  lines.push_back(Row("Possession", 12, RightIn(PossessionTime(t.TeamMiscs[1].PossessionSeconds[3]), 6) + " " +
-                                            RightIn(PossessionTime(t.TeamMiscs[2].PossessionSeconds[3]), 5)));
+  lines.push_back(Row("Possession", 12,
+                      RightIn(PossessionTime(t.TeamMiscs[1].PossessionSeconds[StatKind::Game]), 6) + " " +
+                          RightIn(PossessionTime(t.TeamMiscs[2].PossessionSeconds[StatKind::Game]), 5)));
   return lines;
 }
 

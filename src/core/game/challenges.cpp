@@ -244,9 +244,9 @@ void ChallengeWin(Game& state, Random& rng) {
     int& left = state.situation.ChallengesLeft[slot];
     left = std::max(left - 1, 0);
     TeamMiscRecord& misc = t.TeamMiscs[slot];
-    AddOne(misc.ChallengesMade[3]);
-    AddOne(misc.ChallengesWon[3]);
-    if (left == 0 && misc.ChallengesMade[3] == 2 && misc.ChallengesWon[3] == 2) left = 1;
+    AddOne(misc.ChallengesMade[StatKind::Game]);
+    AddOne(misc.ChallengesWon[StatKind::Game]);
+    if (left == 0 && misc.ChallengesMade[StatKind::Game] == 2 && misc.ChallengesWon[StatKind::Game] == 2) left = 1;
   }
 
   // 2.
@@ -324,7 +324,7 @@ void ChallengeLose(Game& state) {
 
   // 1.
   p.ChallengeOutcome = Challenge::Lost;
-  if (coachChallenge) AddOne(state.teamSlots.TeamMiscs[slot].ChallengesMade[3]);
+  if (coachChallenge) AddOne(state.teamSlots.TeamMiscs[slot].ChallengesMade[StatKind::Game]);
 
   // 2.
   std::string text = "The ruling on the field stands. ";

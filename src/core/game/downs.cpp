@@ -88,7 +88,7 @@ void UpdateDownAndDistance(ProgramState& state) {
     addTotal(TeamGameTotal::FourthDownAttempts);
     if (converted) {
       addTotal(TeamGameTotal::FourthDownConversions);
-      if (ValidSlot(offence)) AddOne(state.teamSlots.TeamMiscs[offence].FourthDownConversions[3]);
+      if (ValidSlot(offence)) AddOne(state.teamSlots.TeamMiscs[offence].FourthDownConversions[StatKind::Game]);
     }
   }
 
@@ -198,14 +198,14 @@ void UpdateDownAndDistance(ProgramState& state) {
     TeamMiscRecord& misc = state.teamSlots.TeamMiscs[offence];
     const int carrier = state.calls.BallCarrier;
     if (p.FlagOnPlay) {
-      AddOne(misc.PenaltyFirstDowns[3]);
+      AddOne(misc.PenaltyFirstDowns[StatKind::Game]);
     } else if (kind == 1) {
       if (ValidPlayer(carrier)) AddOne(state.teamSlots.PlayerStats(StatKind::Game, offence, carrier).RushFirstDowns);
-      AddOne(misc.RushFirstDowns[3]);
+      AddOne(misc.RushFirstDowns[StatKind::Game]);
     } else if (kind == 2) {
       if (p.PassOutcome == Pass::Complete && ValidPlayer(carrier))
         AddOne(state.teamSlots.PlayerStats(StatKind::Game, offence, carrier).ReceivingFirstDowns);
-      AddOne(misc.PassFirstDowns[3]);
+      AddOne(misc.PassFirstDowns[StatKind::Game]);
     }
   }
 

@@ -94,7 +94,7 @@ void ExtraPointTry::Run() {
   bool played = true;
   if (sit_.Quarter > 4) {
     if (!CollegeRules(s_.rules)) {
-      SendLiveUpdates(s_);
+      SendLiveUpdates(s_, s_.playReports);
       return;
     }
     ++sit_.OvertimePossessions[off_];
@@ -271,7 +271,7 @@ void ExtraPointTry::Count() {
   entry = Trim(entry) + " " + clock;
   RecordScoreInSummary(s_, s_.rules);
   live += " " + clock;
-  SendLiveUpdates(s_);
+  SendLiveUpdates(s_, s_.playReports);
   // 11.
   Line("");
   Line(NarrationScoreLine(s_));

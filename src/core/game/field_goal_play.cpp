@@ -312,7 +312,8 @@ void FieldGoalPlay::Good() {
   g.FieldGoalsMadeBySlot[kick_] += 1;
   AddPoints(s_, kick_, 3, sit_.Quarter);
   CloseScoringSummaryLine(s_);
-  ReportLive(s_, SlotAbbreviation(s_, kick_) + " FG " + kickerName + NumberText(distance) + " yards " + clock);
+  ReportLive(s_, s_.playReports,
+             SlotAbbreviation(s_, kick_) + " FG " + kickerName + NumberText(distance) + " yards " + clock);
   RunGameClock(s_);
   std::swap(sit_.OffenseSlot, sit_.DefenseSlot);
   RecordScoreInSummary(s_, s_.rules);
@@ -339,7 +340,7 @@ void FieldGoalPlay::Loose() {
     }
     AddScoringSummaryLine(s_, TrimmedNumber(sit_.Quarter) + " " + Trim(SlotAbbreviation(s_, defence_)) + " TD " +
                                   name + " " + NumberText(play_.FumbleReturnYards) + " blk FG return");
-    ReportLive(s_, Trim(SlotAbbreviation(s_, defence_)) + " TD " + name + " blocked FG return");
+    ReportLive(s_, s_.playReports, Trim(SlotAbbreviation(s_, defence_)) + " TD " + name + " blocked FG return");
     sit_.OffenseSlot = defence_;
     sit_.DefenseSlot = kick_;
   }

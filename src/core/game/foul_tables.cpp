@@ -796,7 +796,7 @@ void CallDefensivePreSnapFoul(ProgramState& state) {
     if (ValidSlot(offence)) {
       if (state.GameRoutines() != nullptr)
         state.GameRoutines()->AddTeamGameTotal(state, TeamGameTotal::FirstDowns, offence, 1);
-      Integer& firstDowns = state.teamSlots.TeamMiscs[offence].PenaltyFirstDowns[3];
+      Integer& firstDowns = state.teamSlots.TeamMiscs[offence].PenaltyFirstDowns[StatKind::Game];
       if (firstDowns < 32767) ++firstDowns;
     }
   }

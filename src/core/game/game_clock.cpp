@@ -345,7 +345,7 @@ bool RunGameClock(ProgramState& state) {
 
   // 18. Time of possession.
   const int spent = std::max(clockBefore - s.QuarterClock, 0);
-  if (ValidSlot(o)) state.teamSlots.TeamMiscs[o].PossessionSeconds[3] += spent;
+  if (ValidSlot(o)) state.teamSlots.TeamMiscs[o].PossessionSeconds[StatKind::Game] += spent;
   if (state.situation.DrivePlays != 0) state.situation.DriveSeconds += spent;
 
   // 19.

@@ -20,11 +20,11 @@ namespace {
 
 constexpr std::size_t kRosterRecordLength = 100;
 
-// The current-game columns (scope 3) of the play-calling counters and game totals.
+// The current-game columns of the play-calling counters and game totals.
 void ClearGameScope(TeamMiscRecord& m) {
-  auto clear1 = [](auto& scoped) { scoped[3] = 0; };
+  auto clear1 = [](auto& scoped) { scoped[StatKind::Game] = 0; };
   auto clear2 = [](auto& scopedBy, int n) {
-    for (int i = 1; i <= n; ++i) scopedBy(i, 3) = 0;
+    for (int i = 1; i <= n; ++i) scopedBy(i, StatKind::Game) = 0;
   };
   clear1(m.RunPlays);
   clear1(m.PassPlays);
@@ -44,8 +44,8 @@ void ClearGameScope(TeamMiscRecord& m) {
   clear1(m.PassBlitzes);
   for (int d = 1; d <= 3; ++d)
     for (int t = 1; t <= 5; ++t) {
-      m.RunCallsBySituation(d, t, 3) = 0;
-      m.PassCallsBySituation(d, t, 3) = 0;
+      m.RunCallsBySituation(d, t, StatKind::Game) = 0;
+      m.PassCallsBySituation(d, t, StatKind::Game) = 0;
     }
   clear2(m.RunsBySide, 2);
   for (auto* scoped : {&m.BasicDefenseCalls, &m.RunDefenseCalls, &m.PassDefenseCalls, &m.PreventDefenseCalls,

@@ -204,19 +204,19 @@ std::string LengthText(int length) {
   return "Just shaken up";
 }
 
-void CheckInjury(ProgramState& state) {
+void CheckInjury(Game& state, Random& rng, PlayReports* reports) {
   LastPlay& p = state.lastPlay;
   SlotState& t = state.teamSlots;
 
   // 1-3.
-  const Candidate c = PickInjured(state, state.rng);
+  const Candidate c = PickInjured(state, rng);
   if (!ValidSlot(c.slot) || !ValidPlayer(c.player)) return;
-  if (c.missed >= c.realMissed && R(state.rng, 10) <= 9) return;
+  if (c.missed >= c.realMissed && R(rng, 10) <= 9) return;
   if (Protected(state, c)) return;
 
   // 4-5.
   p.InjuryOnPlay = true;
-  const int length = InjuryLengthFor(state, state.rng, c);
+  const int length = InjuryLengthFor(state, rng, c);
   p.InjuryLength = length;
   if (length == 0) SitOut(state, c.slot, c.player);
   if (state.flow.InjuryReturnOption) SavePlaces(state, c.slot, c.player);
@@ -226,11 +226,11 @@ void CheckInjury(ProgramState& state) {
                                       "injury on the field",     "injury timeout",
                                       "injury down on the field", "we have an injured player",
                                       "someone is getting up slowly"};
-  const long d = R(state.rng, 10);
+  const long d = R(rng, 10);
   AddLine(state, d <= 7 ? kDown[d - 1] : "there's an injury on the field");
   const std::string last = LastName(state, c.slot, c.player);
   AddLine(state, "It's " + last + " from " + TeamName(state, c.slot));
-  if (length >= R(state.rng, 3) + 2) AddLine(state, "this looks bad");
+  if (length >= R(rng, 3) + 2) AddLine(state, "this looks bad");
   AddLine(state, LengthText(length));
   AddLine(state, "");
   p.ClockStops = true;
@@ -244,7 +244,7 @@ void CheckInjury(ProgramState& state) {
   if (length > 1) {
     state.stats.LiveUpdateText = code + " Injury: " + TrimRight(t.PlayerFirstNames(c.slot, c.player)) + " " + last +
                                  NumberText(length - 1) + " game(s)";
-    SendLiveUpdates(state);
+    SendLiveUpdates(state, reports);
   }
 
   // 8.
@@ -312,8 +312,9 @@ int TiredDefender(Game& state, Random& rng) {
   {
     const bool late = quarter >= R(rng, 2) + 2;
     const bool longDrive = drive > R(rng, 3) + 3;
-    const bool onField = ValidSlot(o) && ValidSlot(d) &&
-                         t.TeamMiscs[o].PossessionSeconds[3] > 1.25 * t.TeamMiscs[d].PossessionSeconds[3];
+    const bool onField =
+        ValidSlot(o) && ValidSlot(d) &&
+        t.TeamMiscs[o].PossessionSeconds[StatKind::Game] > 1.25 * t.TeamMiscs[d].PossessionSeconds[StatKind::Game];
     due = due || (late && longDrive && onField);
   }
   {
@@ -544,33 +545,33 @@ void RedrawAfterTakenOut(ProgramState& state) {
 
 }  // namespace
 
-void CheckInjuryAndFatigue(ProgramState& state) {
+void CheckInjuryAndFatigue(Game& state, const RulesState& rules, Random& rng, PlayReports* reports) {
   LastPlay& p = state.lastPlay;
   p.InjuredPlayer = p.InjuredPlayerSlot = 0;
   p.InjuryOnPlay = false;
-  if (p.FatigueCheckDue != 1 && !InjuriesOn(state.rules)) return;
+  if (p.FatigueCheckDue != 1 && !InjuriesOn(rules)) return;
   if (state.narration.PbpLineCount > kMaxLinesForInjury) return;
   AddLine(state, "");
-  if (p.FatigueCheckDue == 1) CheckBreather(state, state.rng);
-  else CheckInjury(state);
+  if (p.FatigueCheckDue == 1) CheckBreather(state, rng);
+  else CheckInjury(state, rng, reports);
 }
 
-void StartFight(ProgramState& state) {
+void StartFight(Game& state, const RulesState& rules, Random& rng, PlayReports* reports) {
   const Situation& s = state.situation;
   LastPlay& p = state.lastPlay;
 
   // 1.
   AddLine(state, "");
-  const long start = R(state.rng, 10);
+  const long start = R(rng, 10);
   AddLine(state, start == 1   ? "fists are flying"
                  : start == 2 ? "some pushing and shoving going on"
                               : "there is a fight on the field");
 
   // 2.
-  const long roll = R(state.rng, 100);
+  const long roll = R(rng, 100);
   long ejections = 0;
   if (roll == 1) {
-    ejections = R(state.rng, 100) == 1 ? R(state.rng, 10) : R(state.rng, 5);
+    ejections = R(rng, 100) == 1 ? R(rng, 10) : R(rng, 5);
   } else if (roll <= 50) {
     ejections = 1;
   } else if (roll <= 70) {
@@ -585,30 +586,31 @@ void StartFight(ProgramState& state) {
   // 3.
   for (long k = 1; k <= ejections; ++k) {
     p.InjuryLength = 1;
-    const int slot = static_cast<int>(R(state.rng, 2));
+    const int slot = static_cast<int>(R(rng, 2));
     int player = 0;
     if (slot == s.OffenseSlot) {
-      int place = static_cast<int>(R(state.rng, 11));
-      if (R(state.rng, 10) < 10) place = static_cast<int>(R(state.rng, 5)) + 6;
+      int place = static_cast<int>(R(rng, 11));
+      if (R(rng, 10) < 10) place = static_cast<int>(R(rng, 5)) + 6;
       player = OffensePlayerAt(state, place);
     } else {
-      int place = static_cast<int>(R(state.rng, 11));
-      if (R(state.rng, 5) < 5) place = static_cast<int>(R(state.rng, 7));
+      int place = static_cast<int>(R(rng, 11));
+      if (R(rng, 5) < 5) place = static_cast<int>(R(rng, 7));
       player = DefensePlayerAt(state, place);
     }
     if (!ValidPlayer(player)) continue;  // an empty place: nobody to send off
     const std::string last = LastName(state, slot, player);
-    const long line = R(state.rng, 10);
+    const long line = R(rng, 10);
     AddLine(state, line == 1   ? last + " is being tossed!"
                    : line == 2 ? last + " is being asked to leave!"
                    : line == 3 ? last + " is done for the day!"
                    : line == 4 ? "they're ejecting " + last
                                : last + " is being ejected!");
-    RemoveInjuredPlayer(state, slot, player);
+    RemoveInjuredPlayer(state, rules, rng, reports, slot, player);
   }
 }
 
-void RemoveInjuredPlayer(ProgramState& state, int slot, int player) {
+void RemoveInjuredPlayer(Game& state, const RulesState& rules, Random& rng, PlayReports* reports, int slot,
+                         int player) {
   LastPlay& p = state.lastPlay;
   SlotState& t = state.teamSlots;
 
@@ -659,8 +661,8 @@ void RemoveInjuredPlayer(ProgramState& state, int slot, int player) {
   }
 
   // 5.
-  RefillLineups(state, state.rules, state.rng, slot, emptiedOffense, emptiedDefense);
-  if (state.switches.InternetHost) SendLineup(state);
+  RefillLineups(state, rules, rng, slot, emptiedOffense, emptiedDefense);
+  if (state.switches.InternetHost) SendLineup(state, reports);
 }
 
 void CheckInjuriesAndBreathers(ProgramState& state) {
@@ -681,7 +683,7 @@ void CheckInjuriesAndBreathers(ProgramState& state) {
   if (roll && InjuriesOn(state.rules)) {
     p.InjuredPlayerSlot = 0;
     p.InjuryOnPlay = false;
-    CheckInjuryAndFatigue(state);
+    CheckInjuryAndFatigue(state, state.rules, state.rng, state.playReports);
     if (p.InjuryOnPlay) {
       w.HurryUpRequested = w.HurryUpActive = false;
       RedrawAfterTakenOut(state);
@@ -689,7 +691,8 @@ void CheckInjuriesAndBreathers(ProgramState& state) {
   }
 
   // 3.
-  if (R(state.rng, 1200) == 1 && !p.InjuryOnPlay && s.Quarter > 2) StartFight(state);
+  if (R(state.rng, 1200) == 1 && !p.InjuryOnPlay && s.Quarter > 2)
+    StartFight(state, state.rules, state.rng, state.playReports);
 
   // 4.
   p.FatigueCheckDue = 0;
@@ -700,7 +703,7 @@ void CheckInjuriesAndBreathers(ProgramState& state) {
   if (s.Quarter < R(state.rng, 3) + 1) return;
   if (!BreatherDue(state, state.rng)) return;
   p.FatigueCheckDue = 1;
-  CheckInjuryAndFatigue(state);
+  CheckInjuryAndFatigue(state, state.rules, state.rng, state.playReports);
   if (p.InjuryOnPlay) RedrawAfterTakenOut(state);
 }
 

@@ -29,14 +29,16 @@ void CheckPlayerReturns(ProgramState& state);
 // Breather mode (FatigueCheckDue 1): picks a tired player who sits out. Leaves
 // InjuryOnPlay, InjuredPlayer, InjuredPlayerSlot and InjuryLength. Kickers and punters
 // are never out for games; with injuries switched off nobody is hurt.
-void CheckInjuryAndFatigue(ProgramState& state);
+void CheckInjuryAndFatigue(Game& state, const RulesState& rules, Random& rng, PlayReports* reports);
 
 // A fight with its narration; ejects 0..10 players for the rest of the game, each through
 // RemoveInjuredPlayer.
-void StartFight(ProgramState& state);
+void StartFight(Game& state, const RulesState& rules, Random& rng, PlayReports* reports);
 
 // Takes `player` of `slot` out for InjuryLength games: out of every line-up and, except
 // for a breather, off his kicking and return jobs; then fills the line-ups again.
-void RemoveInjuredPlayer(ProgramState& state, int slot, int player);
+// The network host sends the new line-ups to `reports`.
+void RemoveInjuredPlayer(Game& state, const RulesState& rules, Random& rng, PlayReports* reports, int slot,
+                         int player);
 
 }  // namespace tolvane

@@ -79,9 +79,9 @@ void StartScoringEntry(Game& state, int slot, const std::string& playPart) {
   AddScoringSummaryLine(state, TrimmedNumber(state.situation.Quarter) + " " + SlotAbbreviation(state, slot) + playPart);
 }
 
-void ReportLive(ProgramState& state, const std::string& text) {
+void ReportLive(Game& state, PlayReports* reports, const std::string& text) {
   state.stats.LiveUpdateText = text;
-  SendLiveUpdates(state);
+  SendLiveUpdates(state, reports);
 }
 
 void AddPoints(Game& state, int slot, int points, int quarter) {
@@ -93,7 +93,7 @@ void AddPoints(Game& state, int slot, int points, int quarter) {
 
 void PublishNarration(ProgramState& state) {
   if (Shown(state) && state.lastPlay.FlagOnPlay) SetPenaltyFlagLine(state, state.rng);
-  if (state.switches.InternetHost) SendPlayByPlay(state);
+  if (state.switches.InternetHost) SendPlayByPlay(state, state.playReports);
   state.narration.PbpReplaying = false;
   if (Shown(state)) ShowPlayByPlay(state);
 }
@@ -164,11 +164,12 @@ SpecialUpdateMessage BuildSpecialUpdate(const Game& state, const SpecialTeamsPar
   return m;
 }
 
-void SendSpecialTeamsUpdate(ProgramState& state, const SpecialTeamsParticipants& who) {
+void SendSpecialTeamsUpdate(Game& state, PlayReports* reports, GameWaits& waits,
+                            const SpecialTeamsParticipants& who) {
   if (!state.switches.InternetHost) return;
   state.stats.SpecialUpdate = BuildSpecialUpdate(state, who);
-  SendSpecialUpdate(state);
-  HostPause(state, *state.waits);
+  SendSpecialUpdate(state, reports);
+  HostPause(state, waits);
 }
 
 void HostPause(const Game& state, GameWaits& waits) {

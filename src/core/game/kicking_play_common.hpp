@@ -31,8 +31,8 @@ std::string NarrationScoreLine(const Game& state);
 // Starts a scoring-summary entry of the current quarter for `slot`: quarter, team code,
 // then `playPart` (" TD Smith 95 kick return").
 void StartScoringEntry(Game& state, int slot, const std::string& playPart);
-// Sets the live-report text and sends it.
-void ReportLive(ProgramState& state, const std::string& text);
+// Sets the live-report text and sends it to `reports` (none: nothing is sent).
+void ReportLive(Game& state, PlayReports* reports, const std::string& text);
 
 // Points to a slot, in its score and in the column of `quarter` (overtime periods share
 // the last columns).
@@ -74,9 +74,9 @@ struct SpecialTeamsParticipants {
 // The update message of the players a kick touched, with their current-game lines.
 SpecialUpdateMessage BuildSpecialUpdate(const Game& state, const SpecialTeamsParticipants& who);
 // On the network host: the message is built into state.stats.SpecialUpdate and sent, and
-// the host of a game on the screen waits a quarter of a second. Does nothing on other
-// machines.
-void SendSpecialTeamsUpdate(ProgramState& state, const SpecialTeamsParticipants& who);
+// the host of a game on the screen waits a quarter of a second on `waits`. Does nothing on
+// other machines.
+void SendSpecialTeamsUpdate(Game& state, PlayReports* reports, GameWaits& waits, const SpecialTeamsParticipants& who);
 
 // The host's quarter-second pause with the hourglass after a kicking play, in a game on
 // the screen.

@@ -171,7 +171,7 @@ void Kickoff::SetUp() {
 
 void Kickoff::OpeningWords() {
   if (!(sit_.Quarter == 1 && sit_.QuarterClock == QuarterSeconds(s_.rules))) return;
-  ReportLive(s_, "Game Underway: " + Trim(PointSpreadText(s_, s_)));
+  ReportLive(s_, s_.playReports, "Game Underway: " + Trim(PointSpreadText(s_, s_)));
   std::string park = s_.weather.GamePark.StadiumName;
   park.resize(25, ' ');
   Line("Welcome to " + park);
@@ -495,8 +495,9 @@ void Kickoff::Return() {
         if (StatLineRecord* line = GameLineOf(s_, recv_, returner)) AddToCounter(line->KickReturnTouchdowns, 1);
         AddPoints(s_, recv_, 6, sit_.Quarter);
         StartScoringEntry(s_, recv_, " TD " + play_.ReturnerName + NumberText(play_.PlayYards) + " kick return");
-        ReportLive(s_, Trim(SlotAbbreviation(s_, recv_)) + " TD " + play_.ReturnerName + NumberText(play_.PlayYards) +
-                           " yard kick return");
+        ReportLive(s_, s_.playReports,
+                   Trim(SlotAbbreviation(s_, recv_)) + " TD " + play_.ReturnerName + NumberText(play_.PlayYards) +
+                       " yard kick return");
       } else {
         sit_.Down = 1;
         sit_.YardsToGo = 10;
@@ -553,7 +554,7 @@ void Kickoff::BookFumble() {
     AddPoints(s_, m, 6, sit_.Quarter);
     const std::string name = PlayerLastName(s_, m, recoverer);
     StartScoringEntry(s_, m, " TD " + name + " fumble recovery");
-    ReportLive(s_, Trim(SlotAbbreviation(s_, m)) + " TD " + name + " fumble return");
+    ReportLive(s_, s_.playReports, Trim(SlotAbbreviation(s_, m)) + " TD " + name + " fumble return");
     if (kickingRecovered) std::swap(sit_.OffenseSlot, sit_.DefenseSlot);
     return;
   }
@@ -585,7 +586,8 @@ void Kickoff::Safety() {
   CloseScoringSummaryLine(s_);
   Line("SAFETY by " + PlayerShortName(s_, kick_, credited));
   s_.stats.SafetiesBySlot[kick_] += 1;
-  ReportLive(s_, SlotAbbreviation(s_, kick_) + " SAFETY " + name + " " + KickClockText(sit_.QuarterClock));
+  ReportLive(s_, s_.playReports,
+             SlotAbbreviation(s_, kick_) + " SAFETY " + name + " " + KickClockText(sit_.QuarterClock));
 }
 
 // 34-37.
@@ -691,7 +693,7 @@ void Kickoff::End() {
   if (play_.FumbleResult == Fumble::Kept || play_.FumbleResult == Fumble::Lost)
     who_.recoverer = {play_.FumbleRecoveredBy, play_.FumbleResult == Fumble::Kept ? recv_ : kick_};
   ResetPlayFlags(s_);
-  SendSpecialTeamsUpdate(s_, who_);
+  SendSpecialTeamsUpdate(s_, s_.playReports, *s_.waits, who_);
   sit_.YardsToGoal = std::min(sit_.YardsToGoal, 99);
   if (Shown()) {
     SaveHaltedGame(s_);

@@ -57,15 +57,15 @@ void Add(T& counter) {
 }
 
 // Both scopes, season and game.
-template <class Scoped>
-void Count(Scoped& scoped) {
-  Add(scoped[2]);
-  Add(scoped[3]);
+template <class T>
+void Count(Scoped<T>& scoped) {
+  Add(scoped[StatKind::Season]);
+  Add(scoped[StatKind::Game]);
 }
-template <class ScopedBy>
-void Count(ScopedBy& scoped, int column) {
-  Add(scoped(column, 2));
-  Add(scoped(column, 3));
+template <class T, int N>
+void Count(ScopedBy<T, N>& scoped, int column) {
+  Add(scoped(column, StatKind::Season));
+  Add(scoped(column, StatKind::Game));
 }
 
 int NextPlay(ProgramState& state) {
@@ -264,8 +264,8 @@ void CountTendencies(Game& state) {
       if (c.RunSide == FieldSide::Left) Count(off.RunsBySide, 1);
       if (c.RunSide == FieldSide::Right) Count(off.RunsBySide, 2);
     }
-    Add(off.RunCallsBySituation(downClass, band, 2));
-    Add(off.RunCallsBySituation(downClass, band, 3));
+    Add(off.RunCallsBySituation(downClass, band, StatKind::Season));
+    Add(off.RunCallsBySituation(downClass, band, StatKind::Game));
   } else if (c.PlayKind == 2) {
     Count(off.PassPlays);
     const int depth = call == OffenseCall::Screen ? 1 : call == OffenseCall::Short ? 2 : call == OffenseCall::Medium ? 3 : call == OffenseCall::Long ? 4
@@ -275,8 +275,8 @@ void CountTendencies(Game& state) {
     const int routeClass = route == Route::Cross || route == Route::Post ? 1 : route == Route::Out || route == Route::Flat ? 2
                          : route == Route::Slant ? 3 : route == Route::Hitch ? 4 : route == Route::Straight || route == Route::Fly ? 5 : 6;
     Count(off.PassesByRoute, routeClass);
-    Add(off.PassCallsBySituation(downClass, band, 2));
-    Add(off.PassCallsBySituation(downClass, band, 3));
+    Add(off.PassCallsBySituation(downClass, band, StatKind::Season));
+    Add(off.PassCallsBySituation(downClass, band, StatKind::Game));
   }
 
   if (s.DefenseLineupNumber >= 1 && s.DefenseLineupNumber <= 7) Count(def.DefensiveFormationUse, s.DefenseLineupNumber);

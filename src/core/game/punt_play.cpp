@@ -471,7 +471,8 @@ void PuntPlay::PlaceBall() {
       AddPoints(s_, recv_, 6, sit_.Quarter);
       const std::string yards = NumberText(play_.PuntReturnYards);
       StartScoringEntry(s_, recv_, " TD " + play_.ReturnerName + yards + " punt return");
-      ReportLive(s_, Trim(SlotAbbreviation(s_, recv_)) + " TD " + play_.ReturnerName + yards + " yard punt return");
+      ReportLive(s_, s_.playReports,
+                 Trim(SlotAbbreviation(s_, recv_)) + " TD " + play_.ReturnerName + yards + " yard punt return");
       std::swap(sit_.OffenseSlot, sit_.DefenseSlot);
     }
   } else {
@@ -506,7 +507,7 @@ void PuntPlay::LooseBall() {
     StartScoringEntry(s_, m,
                       blocked ? " TD " + name + " blk punt ret " + TrimmedNumber(play_.FumbleReturnYards)
                               : " TD " + name + " fumble recovery");
-    ReportLive(s_, Trim(SlotAbbreviation(s_, m)) + " TD " + name + " fumble return");
+    ReportLive(s_, s_.playReports, Trim(SlotAbbreviation(s_, m)) + " TD " + name + " fumble return");
     sit_.OffenseSlot = m;
     sit_.DefenseSlot = OtherSlot(m);
     return;
@@ -552,7 +553,7 @@ void PuntPlay::End() {
     s_.display->DrawDefenseFormation(s_);
     UpdateGameDisplay(s_, *s_.display);
   }
-  SendSpecialTeamsUpdate(s_, who_);
+  SendSpecialTeamsUpdate(s_, s_.playReports, *s_.waits, who_);
   if (Shown()) SaveHaltedGame(s_);
   SetPlaybox(s_);
 }

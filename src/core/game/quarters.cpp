@@ -175,7 +175,7 @@ void CheckEndOfQuarter(ProgramState& state) {
       f.TwoMinuteWarningsGiven[s.Quarter] = true;
       const int putBack = s.QuarterClock - before;
       if (putBack > 0 && ValidSlot(s.OffenseSlot)) {
-        state.teamSlots.TeamMiscs[s.OffenseSlot].PossessionSeconds[3] -= putBack;
+        state.teamSlots.TeamMiscs[s.OffenseSlot].PossessionSeconds[StatKind::Game] -= putBack;
         // Only what the drive has counted can be given back: its first play before the
         // warning was not counted, and a drive never lasts less than nothing.
         state.situation.DriveSeconds = std::max(0, state.situation.DriveSeconds - putBack);

@@ -129,9 +129,9 @@ void LooseBall(ProgramState& state) {
 void RemoveHurtPlayer(ProgramState& state) {
   LastPlay& p = state.lastPlay;
   if (p.InjuryOnPlay && p.InjuredPlayer > 0) {
-    RemoveInjuredPlayer(state, p.InjuredPlayerSlot, p.InjuredPlayer);
+    RemoveInjuredPlayer(state, state.rules, state.rng, state.playReports, p.InjuredPlayerSlot, p.InjuredPlayer);
     RedrawGame(state, *state.display);
-    if (state.switches.InternetHost) SendStatsUpdate(state);
+    if (state.switches.InternetHost) SendStatsUpdate(state, state.playReports);
     p.InjuryOnPlay = false;
     p.InjuredPlayer = 0;
     p.InjuredPlayerSlot = 0;
@@ -274,7 +274,7 @@ void RunPlay(ProgramState& state) {
   Step(state, CheckInjuriesAndBreathers);
   Step(state, CheckPlayerReturns);
   Step(state, FinishPostPlayFlag);                                                   // 24
-  if (state.switches.InternetHost) SendPlayByPlay(state);                            // 25
+  if (state.switches.InternetHost) SendPlayByPlay(state, state.playReports);         // 25
   state.narration.PbpReplaying = false;                                              // 26
   if (Shown(state)) Step(state, ShowPlayByPlay);
   if (p.FlagOnPlay) {                                                                // 27

@@ -107,8 +107,9 @@ class PlayAnalysisBoard {
   bool DoubleListsEnabled() const { return doublesEnabled_; }
   bool CoverageIsMan() const { return state_->calls.CoverageType == Coverage::Man; }
 
-  ProgramState& State() { return *state_; }
-  const ProgramState& State() const { return *state_; }
+  // The board's own game: its teams, calls and situation as the board has set them.
+  Game& BoardGame() { return *state_; }
+  const Game& BoardGame() const { return *state_; }
 
  private:
   int OffenseAt(int place) const;

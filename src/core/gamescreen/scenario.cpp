@@ -24,24 +24,24 @@ bool Refuse(League& state, const char* message) {
 int QuarterSeconds(const RulesState& rules) { return rules.LeagueRules.QuarterMinutes * 60; }
 
 // Steps 1 to 7: the situation, in the order the window checks it.
-bool PlaceSituation(ProgramState& state, const ScenarioEntry& entry) {
+bool PlaceSituation(League& league, Game& state, const ScenarioEntry& entry) {
   Situation& s = state.situation;
   s.Quarter = BoxNumber(entry.quarter);
-  if (s.Quarter < 1 || s.Quarter > 5) return Refuse(state, "Invalid Quarter!");
+  if (s.Quarter < 1 || s.Quarter > 5) return Refuse(league, "Invalid Quarter!");
   if (s.Quarter >= 2 && s.Quarter <= 4) {
     static const char* const kHeadings[] = {"2nd Quarter", "3rd Quarter", "4th Quarter"};
     PlayLogRow(state.stats, 1).ResultText = kHeadings[s.Quarter - 2];
   }
   s.QuarterClock = BoxNumber(entry.minutes) * 60 + BoxNumber(entry.seconds);
-  if (s.QuarterClock <= 0 || s.QuarterClock > QuarterSeconds(state.rules)) return Refuse(state, "Invalid Time!");
+  if (s.QuarterClock <= 0 || s.QuarterClock > QuarterSeconds(league.rules)) return Refuse(league, "Invalid Time!");
   // The game clock follows the scenario's quarter (overtime counts its own period only).
-  s.GameSecondsLeft = s.QuarterClock + std::max(0, 4 - s.Quarter) * QuarterSeconds(state.rules);
+  s.GameSecondsLeft = s.QuarterClock + std::max(0, 4 - s.Quarter) * QuarterSeconds(league.rules);
   s.Down = BoxNumber(entry.down);
-  if (s.Down < 1 || s.Down > 4) return Refuse(state, "Invalid Down!");
+  if (s.Down < 1 || s.Down > 4) return Refuse(league, "Invalid Down!");
   s.YardsToGo = BoxNumber(entry.toGo);
-  if (s.YardsToGo < 1 || s.YardsToGo > 99) return Refuse(state, "Invalid To Go Distance!");
+  if (s.YardsToGo < 1 || s.YardsToGo > 99) return Refuse(league, "Invalid To Go Distance!");
   s.YardsToGoal = BoxNumber(entry.yardsToGoal);
-  if (s.YardsToGoal < 1 || s.YardsToGoal > 99) return Refuse(state, "Invalid To Goal Distance!");
+  if (s.YardsToGoal < 1 || s.YardsToGoal > 99) return Refuse(league, "Invalid To Goal Distance!");
   if (s.YardsToGoal < s.YardsToGo) s.YardsToGo = s.YardsToGoal;
   return true;
 }
@@ -72,64 +72,64 @@ std::vector<std::string> ScenarioPossessionEntries(const Game& state) {
           "Random"};
 }
 
-ScenarioOutcome ApplyScenario(ProgramState& state, const ScenarioEntry& entry) {
-  if (!PlaceSituation(state, entry)) return ScenarioOutcome::Refused;
-  PlacePossession(state, state.rng, entry.possession);
+ScenarioOutcome ApplyScenario(League& league, Game& state, const ScenarioEntry& entry) {
+  if (!PlaceSituation(league, state, entry)) return ScenarioOutcome::Refused;
+  PlacePossession(state, league.rng, entry.possession);
   Situation& s = state.situation;
   s.ScoreBySlot[1] = BoxNumber(entry.visitorScore);
   s.ScoreBySlot[2] = BoxNumber(entry.homeScore);
   if (s.QuarterClock < 120) state.flow.TwoMinuteWarningsGiven[s.Quarter] = true;
-  if (s.Quarter == 1 && s.QuarterClock == QuarterSeconds(state.rules) &&
-      state.messages->AskYesNo("You have selected a full game...would you like to change to a 'League' game?",
-                               "Change to league game?", false)) {
+  if (s.Quarter == 1 && s.QuarterClock == QuarterSeconds(league.rules) &&
+      league.messages->AskYesNo("You have selected a full game...would you like to change to a 'League' game?",
+                                "Change to league game?", false)) {
     state.switches.GameType = GameKind::League;
     state.switches.ScenarioGame = false;
-    LoadGameTeams(state, state);
-    SetLeagueEnvironment(state, state);
+    LoadGameTeams(league, state);
+    SetLeagueEnvironment(league, state);
     return ScenarioOutcome::LeagueGame;
   }
   return ScenarioOutcome::Scenario;
 }
 
-ScenarioOutcome RandomScenario(ProgramState& state, ScenarioEntry* drawn) {
+ScenarioOutcome RandomScenario(League& league, Game& state, ScenarioEntry* drawn) {
   ScenarioEntry entry;
-  const long minutes = state.RandomNumber(15);
-  const long seconds = state.RandomNumber(60) - 1;
-  entry.quarter = TrimmedNumber(state.RandomNumber(4));
+  const long minutes = league.RandomNumber(15);
+  const long seconds = league.RandomNumber(60) - 1;
+  entry.quarter = TrimmedNumber(league.RandomNumber(4));
   entry.minutes = TrimmedNumber(minutes);
   entry.seconds = minutes == 15 ? "" : TrimmedNumber(seconds);
-  entry.down = TrimmedNumber(state.RandomNumber(4));
-  const long r = state.RandomNumber(10);
-  entry.toGo = r <= 3 ? TrimmedNumber(state.RandomNumber(10)) : r == 4 ? TrimmedNumber(state.RandomNumber(30)) : "10";
-  long toGoal = state.RandomNumber(99);
-  if (state.RandomNumber(5) < 5) toGoal = state.RandomNumber(60) + 20;
+  entry.down = TrimmedNumber(league.RandomNumber(4));
+  const long r = league.RandomNumber(10);
+  entry.toGo = r <= 3 ? TrimmedNumber(league.RandomNumber(10)) : r == 4 ? TrimmedNumber(league.RandomNumber(30)) : "10";
+  long toGoal = league.RandomNumber(99);
+  if (league.RandomNumber(5) < 5) toGoal = league.RandomNumber(60) + 20;
   entry.yardsToGoal = TrimmedNumber(toGoal);
-  entry.possession = static_cast<ScenarioPossession>(state.RandomNumber(4) - 1);
+  entry.possession = static_cast<ScenarioPossession>(league.RandomNumber(4) - 1);
 
   // The score follows the game time gone, counted on four 15-minute quarters whatever the
   // league's quarter length.
   Situation& s = state.situation;
   s.Quarter = BoxNumber(entry.quarter);
   s.QuarterClock = BoxNumber(entry.minutes) * 60 + BoxNumber(entry.seconds);
-  s.GameSecondsLeft = s.QuarterClock + (4 - s.Quarter) * QuarterSeconds(state.rules);
+  s.GameSecondsLeft = s.QuarterClock + (4 - s.Quarter) * QuarterSeconds(league.rules);
   PerSlot<int> score;
   const long draws = RoundHalfEven((3600.0 - s.GameSecondsLeft) / 90.0);
   for (long k = 1; k <= draws; ++k) {
-    const int team = static_cast<int>(state.RandomNumber(2));
-    const long e = state.RandomNumber(100);
+    const int team = static_cast<int>(league.RandomNumber(2));
+    const long e = league.RandomNumber(100);
     if (e <= 12) {
       score[team] += 7;
-      if (state.RandomNumber(30) == 1) score[team] -= 1;
+      if (league.RandomNumber(30) == 1) score[team] -= 1;
     } else if (e <= 18) {
       score[team] += 3;
     } else if (e == 19) {
-      if (state.RandomNumber(10) == 1) score[team] += 2;
+      if (league.RandomNumber(10) == 1) score[team] += 2;
     }
   }
   entry.visitorScore = TrimmedNumber(score[1]);
   entry.homeScore = TrimmedNumber(score[2]);
   if (drawn != nullptr) *drawn = entry;
-  return ApplyScenario(state, entry);
+  return ApplyScenario(league, state, entry);
 }
 
 }  // namespace tolvane

@@ -7,7 +7,8 @@
 
 namespace tolvane {
 
-struct ProgramState;
+struct League;
+struct Game;
 struct Game;
 
 // Who has the ball, in the order the scenario window lists the choices.
@@ -36,10 +37,10 @@ enum class ScenarioOutcome {
 // before it stay. A distance longer than the way to the goal becomes goal to go; less
 // than 120 seconds left marks the quarter's two-minute warning as given. A whole first
 // quarter asks whether to play a league game instead; on Yes both teams are loaded again.
-ScenarioOutcome ApplyScenario(ProgramState& state, const ScenarioEntry& entry);
+ScenarioOutcome ApplyScenario(League& league, Game& game, const ScenarioEntry& entry);
 
 // "&Random": a situation and a score drawn at random (the score from the game time gone),
 // placed through ApplyScenario. `drawn` receives the boxes as the window shows them.
-ScenarioOutcome RandomScenario(ProgramState& state, ScenarioEntry* drawn = nullptr);
+ScenarioOutcome RandomScenario(League& league, Game& game, ScenarioEntry* drawn = nullptr);
 
 }  // namespace tolvane

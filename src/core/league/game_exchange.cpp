@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <type_traits>
 
@@ -52,12 +53,12 @@ void AddTo(T& field, double amount) {
 
 template <class T>
 void Season(Scoped<T>& season, const Scoped<T>& game) {
-  AddTo(season[2], static_cast<double>(game[3]));
+  AddTo(season[StatKind::Season], static_cast<double>(game[StatKind::Game]));
 }
 
 template <class T, int N>
 void Season(ScopedBy<T, N>& season, const ScopedBy<T, N>& game) {
-  for (int i = 1; i <= N; ++i) AddTo(season(i, 2), static_cast<double>(game(i, 3)));
+  for (int i = 1; i <= N; ++i) AddTo(season(i, StatKind::Season), static_cast<double>(game(i, StatKind::Game)));
 }
 
 // The counters a game played here adds into the season as it goes, play by play: an
@@ -74,8 +75,10 @@ void AddPlayByPlayCounters(TeamMiscRecord& m, const TeamMiscRecord& own, const T
   Season(m.PassesByRoute, own.PassesByRoute);
   for (int down = 1; down <= 3; ++down) {
     for (int distance = 1; distance <= 5; ++distance) {
-      AddTo(m.RunCallsBySituation(down, distance, 2), own.RunCallsBySituation(down, distance, 3));
-      AddTo(m.PassCallsBySituation(down, distance, 2), own.PassCallsBySituation(down, distance, 3));
+      AddTo(m.RunCallsBySituation(down, distance, StatKind::Season),
+            own.RunCallsBySituation(down, distance, StatKind::Game));
+      AddTo(m.PassCallsBySituation(down, distance, StatKind::Season),
+            own.PassCallsBySituation(down, distance, StatKind::Game));
     }
   }
   Season(m.OffensiveFormationUse, own.OffensiveFormationUse);
@@ -88,22 +91,22 @@ void AddPlayByPlayCounters(TeamMiscRecord& m, const TeamMiscRecord& own, const T
         &TeamMiscRecord::NormalCoverage, &TeamMiscRecord::DeepCoverage, &TeamMiscRecord::VeryDeepCoverage})
     Season(m.*f, own.*f);
   for (int k = 1; k <= 3; ++k) {
-    AddTo(m.SpareGameCounters(2, k), own.SpareGameCounters(3, k));
-    AddTo(m.OppSpareGameCounters(2, k), opp.SpareGameCounters(3, k));
+    AddTo(m.SpareGameCounters(StatKind::Season, k), own.SpareGameCounters(StatKind::Game, k));
+    AddTo(m.OppSpareGameCounters(StatKind::Season, k), opp.SpareGameCounters(StatKind::Game, k));
   }
   Season(m.FumblesLost, own.FumblesLost);
-  AddTo(m.OppFumblesLost[2], opp.FumblesLost[3]);
+  AddTo(m.OppFumblesLost[StatKind::Season], opp.FumblesLost[StatKind::Game]);
 }
 
 // The game's counters that the season totals take from the game scope of the team-extras
 // records: the imported game's own, put back after loading the league's team cleared them.
 void TakeGameScope(TeamMiscRecord& m, const TeamMiscRecord& game, double possessionSeconds) {
-  m.ChallengesMade[3] = game.ChallengesMade[3];
-  m.ChallengesWon[3] = game.ChallengesWon[3];
-  m.RushFirstDowns[3] = game.RushFirstDowns[3];
-  m.PassFirstDowns[3] = game.PassFirstDowns[3];
-  m.PenaltyFirstDowns[3] = game.PenaltyFirstDowns[3];
-  m.PossessionSeconds[3] = possessionSeconds;
+  m.ChallengesMade[StatKind::Game] = game.ChallengesMade[StatKind::Game];
+  m.ChallengesWon[StatKind::Game] = game.ChallengesWon[StatKind::Game];
+  m.RushFirstDowns[StatKind::Game] = game.RushFirstDowns[StatKind::Game];
+  m.PassFirstDowns[StatKind::Game] = game.PassFirstDowns[StatKind::Game];
+  m.PenaltyFirstDowns[StatKind::Game] = game.PenaltyFirstDowns[StatKind::Game];
+  m.PossessionSeconds[StatKind::Game] = possessionSeconds;
 }
 
 // A game line no game can have: the import adds nothing of it to the season.
@@ -142,11 +145,11 @@ void AddSplits(SlotState& t, int slot, int p) {
 }
 
 // Step 12 of an import: the players' game lines into their season lines and splits.
-void AddPlayerLines(ProgramState& state) {
+void AddPlayerLines(Game& state, const PlayoffsRecord& bracket) {
   SlotState& t = state.teamSlots;
   // A playoff bracket that keeps no season totals leaves the season lines alone, as for a
   // game played here.
-  const bool keepSeason = !state.switches.PlayoffGame || state.league.PlayoffBracket.KeepSeasonStats == 1;
+  const bool keepSeason = !state.switches.PlayoffGame || bracket.KeepSeasonStats == 1;
   for (int slot = 1; slot <= kSlots; ++slot) {
     for (int p = 1; p <= t.PlayerCounts[slot]; ++p) {
       PlayerRecord& player = t.Players(slot, p);
@@ -185,11 +188,11 @@ void ClearStandingsAbove100(TeamMiscRecord& m) {
 }
 
 // The two score records of the imported game, appended to SCORES.
-void AppendScoreRecords(ProgramState& state, int gameNumber, int week) {
-  const fs::path path = state.LeagueFile(kScoresFile);
+void AppendScoreRecords(const League& league, Game& state, int gameNumber, int week) {
+  const fs::path path = league.LeagueFile(kScoresFile);
   Bytes data = ReadWholeFile(path);
   for (int slot = 1; slot <= kSlots; ++slot) {
-    GameScoreRecord r = GameScoreOf(state, state.league, slot, gameNumber);
+    GameScoreRecord r = GameScoreOf(state, league.league, slot, gameNumber);
     r.ImportedMark = "Y";
     r.Week = static_cast<Byte>(std::clamp(week, 0, 255));
     r.NetworkGame = state.switches.InternetGamePlayed ? "Y" : "N";
@@ -211,28 +214,28 @@ struct Refusal {
 };
 
 // What of the loaded game does not fit this league; empty when it all does.
-Refusal CheckAgainstLeague(const ProgramState& state) {
+Refusal CheckAgainstLeague(const League& league, const Game& state) {
   const SlotState& t = state.teamSlots;
   const GameSwitches& sw = state.switches;
   for (int slot = 1; slot <= kSlots; ++slot) {
     const int n = t.SlotTeamNumbers[slot];
     if (n < 1 || n > kMaxTeams) return {"team number " + std::to_string(n) + " is not a team number (1 to 192)"};
-    if (City(state, n).empty()) return {"team number " + std::to_string(n) + " is no team of this league"};
+    if (City(league, n).empty()) return {"team number " + std::to_string(n) + " is no team of this league"};
   }
   if (t.SlotTeamNumbers[kVisitor] == t.SlotTeamNumbers[kHome]) return {"both sides are the same team"};
   if (!IsLeagueGame(sw.GameType)) return {"the game is no league game"};
   if (sw.ScheduleGame && sw.ScheduleGameIndex != 0) {
     const int entry = sw.ScheduleGameIndex;
-    if (entry < 1 || entry > static_cast<int>(state.league.Schedule.size()))
+    if (entry < 1 || entry > static_cast<int>(league.league.Schedule.size()))
       return {"schedule entry " + std::to_string(entry) + " is not in the schedule of this league"};
-    const ScheduleGameRecord& game = state.league.Schedule[entry];
+    const ScheduleGameRecord& game = league.league.Schedule[entry];
     if (game.VisitorTeam != t.SlotTeamNumbers[kVisitor] || game.HomeTeam != t.SlotTeamNumbers[kHome])
       return {"schedule entry " + std::to_string(entry) + " is another game of this league"};
   }
   if (sw.PlayoffGame) {
     const int g = sw.PlayoffGameNumber;
     if (g < 1 || g > kPlayoffGames) return {"playoff game " + std::to_string(g) + " (1 to 15)"};
-    const PlayoffsRecord& bracket = state.league.PlayoffBracket;
+    const PlayoffsRecord& bracket = league.league.PlayoffBracket;
     const int a = t.SlotTeamNumbers[kVisitor], b = t.SlotTeamNumbers[kHome];
     if (!((bracket.VisitorTeams[g] == a && bracket.HomeTeams[g] == b) ||
           (bracket.VisitorTeams[g] == b && bracket.HomeTeams[g] == a)))
@@ -261,15 +264,16 @@ Refusal CheckPlayers(const Game& state, int slot, int boxPlayerCount) {
 
 // Whether the league has recorded this game already: its schedule entry played, or a
 // pair of score records with the same teams, points and week.
-bool AlreadyRecorded(const ProgramState& state, int week) {
+bool AlreadyRecorded(const League& league, const Game& state, int week) {
   const SlotState& t = state.teamSlots;
   const GameSwitches& sw = state.switches;
+  const LeagueTables& tables = league.league;
   if (sw.ScheduleGame && sw.ScheduleGameIndex >= 1 &&
-      sw.ScheduleGameIndex <= static_cast<int>(state.league.Schedule.size()) &&
-      ScheduleStatusAnyCase(state.league.Schedule[sw.ScheduleGameIndex].Status) == ScheduleStatus::Played)
+      sw.ScheduleGameIndex <= static_cast<int>(tables.Schedule.size()) &&
+      ScheduleStatusAnyCase(tables.Schedule[sw.ScheduleGameIndex].Status) == ScheduleStatus::Played)
     return true;
-  if (sw.PlayoffGame && state.league.PlayoffBracket.Winners[sw.PlayoffGameNumber] != 0) return true;
-  const Bytes scores = ReadWholeFile(state.LeagueFile(kScoresFile));
+  if (sw.PlayoffGame && tables.PlayoffBracket.Winners[sw.PlayoffGameNumber] != 0) return true;
+  const Bytes scores = ReadWholeFile(league.LeagueFile(kScoresFile));
   const long records = static_cast<long>(scores.size() / kScoresRecordLength) + 1;
   for (long k = 1; k <= records; ++k) {
     const GameScoreRecord r = RecordAt<GameScoreRecord>(scores, kScoresRecordLength, k);
@@ -281,25 +285,17 @@ bool AlreadyRecorded(const ProgramState& state, int week) {
   return false;
 }
 
-void ClearGameTables(SlotState& t) {
-  ReleaseTeams(t);
-  for (int slot = 1; slot <= kSlots; ++slot)
-    for (int p = 1; p <= kMaxPlayers; ++p) {
-      t.PassSplits(StatKind::Game, slot, p) = PassSplitsRecord{};
-      t.RushReceiveSplits(StatKind::Game, slot, p) = RushReceiveSplitsRecord{};
-      t.PassSplits(StatKind::Season, slot, p) = PassSplitsRecord{};
-      t.RushReceiveSplits(StatKind::Season, slot, p) = RushReceiveSplitsRecord{};
-    }
-}
-
 std::string InvalidText(const std::string& name) { return name + " is an invalid file!"; }
 
 // ---- one game ----
 
+// One game file loaded and recorded through a game of its own: the program's game, and
+// whatever an earlier file left, play no part in it.
 struct OneImport {
-  ProgramState& state;
+  League& league;
   GameImportResult& result;
   const fs::path& file;
+  std::unique_ptr<Game> game = std::make_unique<Game>();
 
   void Refuse(GameImportStatus status, const std::string& message, const std::string& detail) {
     result.status = status;
@@ -308,7 +304,8 @@ struct OneImport {
   }
 
   void Run() {
-    ProgramState& s = state;
+    League& l = league;
+    Game& s = *game;
     SlotState& t = s.teamSlots;
     GameSwitches& sw = s.switches;
     const std::string& name = result.fileName;
@@ -326,24 +323,23 @@ struct OneImport {
                         std::to_string(kMinimumGameFileBytes));
     const BoxLayout layout = bytes.size() < kCurrentGameFileBytes ? BoxLayout::Older : BoxLayout::Current;
 
-    ClearGameTables(t);
     sw.ResumingGame = false;
     const BoxLoadResult loaded = LoadBoxBytes(s, bytes, layout, name);
     if (!loaded.ok) return Refuse(GameImportStatus::Invalid, InvalidText(name), loaded.detail);
-    LoadSchedule(s);
+    LoadSchedule(l);
     // The bracket as its file holds it: checked against the game, and its rule on season
     // statistics applies to the team saves below.
-    if (sw.PlayoffGame) LoadPlayoffs(s);
-    if (const Refusal r = CheckAgainstLeague(s)) return Refuse(GameImportStatus::Invalid, InvalidText(name), r.detail);
+    if (sw.PlayoffGame) LoadPlayoffs(l);
+    if (const Refusal r = CheckAgainstLeague(l, s)) return Refuse(GameImportStatus::Invalid, InvalidText(name), r.detail);
 
     const int week = s.box.BoxGameState.Week;
-    if (AlreadyRecorded(s, week)) {
-      const std::string question = name + ": " + City(s, t.SlotTeamNumbers[kVisitor]) + " " +
+    if (AlreadyRecorded(l, s, week)) {
+      const std::string question = name + ": " + City(l, t.SlotTeamNumbers[kVisitor]) + " " +
                                    NumberText(s.situation.ScoreBySlot[kVisitor]) + " " +
-                                   City(s, t.SlotTeamNumbers[kHome]) + " " +
+                                   City(l, t.SlotTeamNumbers[kHome]) + " " +
                                    NumberText(s.situation.ScoreBySlot[kHome]) +
                                    " has been recorded in this league already. Count it again?";
-      if (!s.messages->AskYesNo(question, "Game already recorded", false))
+      if (!l.messages->AskYesNo(question, "Game already recorded", false))
         return Refuse(GameImportStatus::AlreadyRecorded, "", "the league has recorded this game already");
     }
 
@@ -351,19 +347,19 @@ struct OneImport {
     const PerSlot<TeamMiscRecord> imported = t.TeamMiscs;
     const PerSlot<BoxTeamRecord> headers = s.box.BoxTeamHeaders;
     s.box.ImportedGameTeamStats = imported;
-    const List1<ScheduleGameRecord> scheduleBefore = s.league.Schedule;
-    const auto recordsBefore = s.league.LeagueRecords;
-    const PlayoffsRecord bracketBefore = s.league.PlayoffBracket;
+    const List1<ScheduleGameRecord> scheduleBefore = l.league.Schedule;
+    const auto recordsBefore = l.league.LeagueRecords;
+    const PlayoffsRecord bracketBefore = l.league.PlayoffBracket;
     std::string step;
     try {
       FileTransaction saving;
       step = "Game scores";
-      const int n = NextGameNumber(s);
+      const int n = NextGameNumber(l);
 
       // 8. Both teams of the league, each given its game counters.
       for (int slot = 1; slot <= kSlots; ++slot) {
         step = "Team " + std::to_string(t.SlotTeamNumbers[slot]);
-        LoadTeam(s, s, slot, t.SlotTeamNumbers[slot]);
+        LoadTeam(l, s, slot, t.SlotTeamNumbers[slot]);
         if (const Refusal r = CheckPlayers(s, slot, headers[slot].PlayerCount)) {
           RestoreTables(scheduleBefore, recordsBefore, bracketBefore);
           return Refuse(GameImportStatus::Invalid, InvalidText(name), r.detail);
@@ -376,17 +372,15 @@ struct OneImport {
         // 9.
         ClearStandingsAbove100(m);
       }
-      // 10, 11, 13: standings by the league's own grouping, as for a game played here.
-      const int hostSlot = sw.HostSlot;
-      sw.HostSlot = 0;
-      CountStandings(s, GroupingOfGame(s, s.league));
-      sw.HostSlot = hostSlot;
+      // 10, 11, 13: standings by the league's own grouping, as for a game played here; the
+      // import's own game has no network host (HostSlot 0).
+      CountStandings(s, GroupingOfGame(s, l.league));
       // 12.
-      AddPlayerLines(s);
+      AddPlayerLines(s, l.league.PlayoffBracket);
       // 14.
       s.weather.WeatherText = s.box.BoxGameState.WeatherText;
       step = "Game scores";
-      AppendScoreRecords(s, n, week);
+      AppendScoreRecords(l, s, n, week);
       // 15.
       if (sw.InternetGamePlayed) AddNetworkColumns(s);
       // 16.
@@ -394,38 +388,38 @@ struct OneImport {
       // 17.
       for (int slot = 1; slot <= kSlots; ++slot) {
         step = "Team " + std::to_string(t.SlotTeamNumbers[slot]);
-        SaveTeam(s, s, slot, t.SlotTeamNumbers[slot]);
+        SaveTeam(l, s, slot, t.SlotTeamNumbers[slot]);
       }
       // 18.
       if (sw.ScheduleGame && sw.ScheduleGameIndex > 0) {
         step = "Schedule";
-        ScheduleGameRecord& entry = s.league.Schedule[sw.ScheduleGameIndex];
+        ScheduleGameRecord& entry = l.league.Schedule[sw.ScheduleGameIndex];
         entry.Status = ScheduleStatus::Played;
         entry.Score = NumberText(s.situation.ScoreBySlot[kVisitor]) + "-" + NumberText(s.situation.ScoreBySlot[kHome]);
         entry.FormatVersion = 2005;
         entry.BoxNumber = static_cast<Integer>(std::min(n, 32767));
         GameLeaders2005(s, entry);
-        SaveSchedule(s);
+        SaveSchedule(l);
       }
       // 19.
       if (sw.PlayoffGame) {
         step = "Playoff bracket";
-        EnterPlayoffResult(s.league.PlayoffBracket, sw.PlayoffGameNumber, s.situation.ScoreBySlot[kVisitor],
+        EnterPlayoffResult(l.league.PlayoffBracket, sw.PlayoffGameNumber, s.situation.ScoreBySlot[kVisitor],
                            s.situation.ScoreBySlot[kHome]);
-        SavePlayoffs(s);
+        SavePlayoffs(l);
       }
       // 20.
       const std::string today = TodayText();
       step = "Big games";
-      SaveBigGames(s, s, today);
+      SaveBigGames(l, s, today);
       step = "Record book";
-      UpdateRecordBook(s, s.league, today);
-      SaveRecords(s);
+      UpdateRecordBook(s, l.league, today);
+      SaveRecords(l);
       // 22. The box file, in the current layout, under the new number.
       step = "Box score " + BoxFileName(n);
       s.box.GameFileName = BoxFileName(n);
       s.box.ImportingGames = true;
-      SaveBoxScore(s, s, s.LeagueFile(s.box.GameFileName), today);
+      SaveBoxScore(l, s, l.LeagueFile(s.box.GameFileName), today);
       s.box.ImportingGames = false;
       step = "Saving the game";
       saving.Commit();
@@ -449,9 +443,9 @@ struct OneImport {
 
   void RestoreTables(const List1<ScheduleGameRecord>& schedule,
                      const Arr<LeagueRecordEntry, 1, kLeagueRecordEntries>& records, const PlayoffsRecord& bracket) {
-    state.league.Schedule = schedule;
-    state.league.LeagueRecords = records;
-    state.league.PlayoffBracket = bracket;
+    league.league.Schedule = schedule;
+    league.league.LeagueRecords = records;
+    league.league.PlayoffBracket = bracket;
   }
 };
 
@@ -551,7 +545,7 @@ std::vector<std::string> GameFilesIn(const fs::path& folder) {
   return names;
 }
 
-GameImportOutcome ImportGames(ProgramState& state, const fs::path& folder, const std::vector<std::string>& names) {
+GameImportOutcome ImportGames(League& state, const fs::path& folder, const std::vector<std::string>& names) {
   GameImportOutcome out;
   if (names.empty()) {
     state.messages->MessageBox(kNoGamesChosenText, kNoGamesChosenText, MessageIcon::Exclamation);
@@ -561,7 +555,6 @@ GameImportOutcome ImportGames(ProgramState& state, const fs::path& folder, const
     out.held = false;
     return out;
   }
-  SlotState& t = state.teamSlots;
   LoadRecords(state);
   for (const std::string& raw : names) {
     GameImportResult result;
@@ -593,17 +586,6 @@ GameImportOutcome ImportGames(ProgramState& state, const fs::path& folder, const
     }
     out.games.push_back(std::move(result));
   }
-  ClearGameTables(t);
-  // The last file's switches go with it: a playoff switch left on would keep later team
-  // saves out of the team files.
-  GameSwitches& sw = state.switches;
-  sw.PlayoffGame = false;
-  sw.PlayoffGameNumber = 0;
-  sw.ScheduleGame = false;
-  sw.ScheduleGameIndex = 0;
-  sw.InternetGamePlayed = false;
-  sw.RefreshNews = true;
-  sw.GameInProgress = false;
   state.messages->MessageBox(kImportCompleteText, kImportCompleteText, MessageIcon::Information);
   return out;
 }

@@ -94,8 +94,9 @@ inline constexpr const char* kNoGamesChosenText = "You have not selected any gam
 // ("<name> is an invalid file!" and why) and the next is taken; a game already recorded
 // is counted again only when the user answers yes (an unattended run answers no). The
 // record book is loaded first and each game's changes to it are saved with the game.
-// Ends with "Import Complete" when at least one name was given.
-GameImportOutcome ImportGames(ProgramState& state, const fs::path& folder, const std::vector<std::string>& names);
+// Ends with "Import Complete" when at least one name was given. Each file is loaded and
+// recorded through a game of its own; the program's game is left as it is.
+GameImportOutcome ImportGames(League& state, const fs::path& folder, const std::vector<std::string>& names);
 
 // The game files of `folder` (names ending ".XBX" in any case), sorted by name.
 std::vector<std::string> GameFilesIn(const fs::path& folder);

@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kTask = "Reset statistics";
 
 void ZeroSeasonCounters(TeamMiscRecord& m) {
-  for (int scope = 2; scope <= 3; ++scope) {
+  for (StatKind scope : {StatKind::Season, StatKind::Game}) {
     ZeroTeamCounters(m, scope);
     m.SpareCounter[scope] = 0;
   }

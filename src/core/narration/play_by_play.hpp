@@ -15,11 +15,11 @@
 
 namespace tolvane {
 
-struct ProgramState;
 struct Game;
 class Random;
 class SoundSink;
 class GameWaits;
+class GameDisplay;
 struct SettingsRecord;
 
 // A line sound code's file in the program folder: the stem and, when it has variants, one
@@ -79,7 +79,7 @@ struct PlayAnalysis {
 PlayAnalysis AnalyzePlay(const Game& state, int play);
 
 // The panel's "< Previous" (step -1) and "Next >" (+1): the stored play one back or on,
-// within 1..PlayCount, shown from the film; nothing is added, played or changed.
-void PagePlayByPlay(ProgramState& state, int step);
+// within 1..PlayCount, shown from the film on `display`; nothing is added, played or changed.
+void PagePlayByPlay(Game& game, GameDisplay& display, int step);
 
 }  // namespace tolvane

@@ -210,16 +210,15 @@ void ShowNewPlay(ProgramState& state) {
 }
 
 // A stored play from the film, as the paging buttons ask: no sound, no flag, no change.
-void ShowStoredPlay(ProgramState& state) {
-  NarrationState& n = state.narration;
-  state.display->StartPlayByPlay("Replay", false);
+void ShowStoredPlay(NarrationState& n, GameDisplay& display) {
+  display.StartPlayByPlay("Replay", false);
   const int play = n.PbpShownPlay;
   const bool stored = play >= 1 && play <= n.GameFilmLines.size();
   for (int label = 1; label <= kPbpLabels; ++label)
-    state.display->SetPbpLabel(label, stored ? Trim(n.GameFilmLines[play][label]) : std::string());
+    display.SetPbpLabel(label, stored ? Trim(n.GameFilmLines[play][label]) : std::string());
   n.PbpReplaying = false;
   n.PbpShowing = false;
-  state.display->FinishPlayByPlay();
+  display.FinishPlayByPlay();
 }
 
 }  // namespace
@@ -309,17 +308,17 @@ void ShowPlayByPlay(ProgramState& state) {
     n.PbpReplaying = false;
     return;
   }
-  if (n.PbpReplaying) ShowStoredPlay(state);
+  if (n.PbpReplaying) ShowStoredPlay(n, *state.display);
   else ShowNewPlay(state);
 }
 
-void PagePlayByPlay(ProgramState& state, int step) {
-  NarrationState& n = state.narration;
-  const int plays = std::min(state.situation.PlayCount, n.GameFilmLines.size());
+void PagePlayByPlay(Game& game, GameDisplay& display, int step) {
+  NarrationState& n = game.narration;
+  const int plays = std::min(game.situation.PlayCount, n.GameFilmLines.size());
   if (plays < 1) return;
   n.PbpShownPlay = std::clamp(n.PbpShownPlay + step, 1, plays);
-  n.PbpReplaying = true;
-  ShowPlayByPlay(state);
+  // A stored play is shown from the film alone: no sound, no wait.
+  if (!game.switches.NoDisplayMode) ShowStoredPlay(n, display);
   n.PbpReplaying = false;
 }
 

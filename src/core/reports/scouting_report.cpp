@@ -38,7 +38,7 @@ class Column {
   std::vector<std::string> lines_;
 };
 
-Column OffenseColumn(const TeamMiscRecord& m, int k) {
+Column OffenseColumn(const TeamMiscRecord& m, StatKind k) {
   Column c;
   static constexpr const char* kPlatoons[] = {"Basic 1", "Basic 2", "Basic 3", "Pass 1", "Pass 2", "Run 1", "Run 2"};
   double formations = 0;
@@ -74,7 +74,7 @@ Column OffenseColumn(const TeamMiscRecord& m, int k) {
   return c;
 }
 
-Column RunCallingColumn(TeamMiscRecord& m, int k) {
+Column RunCallingColumn(TeamMiscRecord& m, StatKind k) {
   Column c;
   static constexpr const char* kDowns[] = {"1st ", "2nd ", "3rd "};
   static constexpr const char* kDistances[] = {"(0-1)", "(2-4)", "(5-8)", "(9-13)", "(14+)"};
@@ -100,7 +100,7 @@ Column RunCallingColumn(TeamMiscRecord& m, int k) {
   return c;
 }
 
-Column DefenseColumn(const TeamMiscRecord& m, int k) {
+Column DefenseColumn(const TeamMiscRecord& m, StatKind k) {
   Column c;
   static constexpr const char* kPlatoons[] = {"Basic 1", "Basic 2", "Nickel", "Dime", "Quarter", "Run 1", "Run 2"};
   double formations = 0;
@@ -141,7 +141,7 @@ Column DefenseColumn(const TeamMiscRecord& m, int k) {
 }  // namespace
 
 std::vector<std::string> ScoutingReportLines(TeamMiscRecord& misc, StatKind scope, std::string_view teamName) {
-  const int k = scope == StatKind::Season ? 2 : 3;  // the counters' columns in the team file
+  const StatKind k = scope == StatKind::Season ? StatKind::Season : StatKind::Game;
   const Column columns[3] = {OffenseColumn(misc, k), RunCallingColumn(misc, k), DefenseColumn(misc, k)};
 
   std::vector<std::string> lines;

@@ -186,7 +186,7 @@ BoxTeamRecord TeamHeader(Game& state, int slot) {
   r.FieldGoalAttempts = Fit<Byte>(g.FieldGoalAttemptsBySlot[slot]);
   r.FieldGoalsMade = Fit<Byte>(g.FieldGoalsMadeBySlot[slot]);
   for (int p = 1; p <= kPeriodsKept; ++p) r.PointsByPeriod[p] = Fit<Byte>(sit.ScoreByQuarter(slot, p));
-  r.PossessionSeconds = Fit<Long>(RoundHalfEven(t.TeamMiscs[slot].PossessionSeconds[3]));
+  r.PossessionSeconds = Fit<Long>(RoundHalfEven(t.TeamMiscs[slot].PossessionSeconds[StatKind::Game]));
   r.FourthDownConversions = Fit<Byte>(g.FourthDownConversionsBySlot[slot]);
   r.FourthDownAttempts = Fit<Byte>(g.FourthDownAttemptsBySlot[slot]);
   r.ChallengesLeft = Fit<Byte>(sit.ChallengesLeft[slot]);
@@ -646,7 +646,7 @@ void ReadBoxHeader(Game& state) {
     g.InterceptionsThrownBySlot[slot] = r.InterceptionsThrown;
     g.TouchdownPassesBySlot[slot] = r.PassTouchdowns;
     g.SafetiesBySlot[slot] = r.Safeties;
-    t.TeamMiscs[slot].PossessionSeconds[3] = r.PossessionSeconds;
+    t.TeamMiscs[slot].PossessionSeconds[StatKind::Game] = r.PossessionSeconds;
     g.ThirdDownConversionsBySlot[slot] = r.ThirdDownConversions;
     g.ThirdDownAttemptsBySlot[slot] = r.ThirdDownAttempts;
     g.FourthDownAttemptsBySlot[slot] = r.FourthDownAttempts;

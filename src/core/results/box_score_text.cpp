@@ -85,7 +85,8 @@ void PrintBoxScoreSummary(Game& state, PrintedText& out, std::string_view dateTe
   // and scored in.
   int periods = sit.Quarter - 1;
   if (periods < 1) periods = 1;
-  if (t.TeamMiscs[1].PossessionSeconds[3] + t.TeamMiscs[2].PossessionSeconds[3] > kRegulationSeconds)
+  if (t.TeamMiscs[1].PossessionSeconds[StatKind::Game] + t.TeamMiscs[2].PossessionSeconds[StatKind::Game] >
+      kRegulationSeconds)
     periods = kLineScorePeriods;
   if (periods > kLineScorePeriods) periods = kLineScorePeriods;
   if (periods >= kLineScorePeriods && sit.ScoreByQuarter(1, periods) == 0 && sit.ScoreByQuarter(2, periods) == 0)
@@ -120,11 +121,12 @@ void PrintBoxScoreSummary(Game& state, PrintedText& out, std::string_view dateTe
   row("Fumble", [&](int s) { return std::to_string(g.FumblesBySlot[s]); });
   row("Penalties", [&](int s) { return Joined(g.PenaltiesBySlot[s], g.PenaltyYardsBySlot[s]); });
   row("Turnovers", [&](int s) { return std::to_string(g.TurnoversBySlot[s]); });
-  if (t.TeamMiscs[1].ChallengesMade[3] != 0 || t.TeamMiscs[2].ChallengesMade[3] != 0) {
-    row("Challenges",
-        [&](int s) { return Joined(t.TeamMiscs[s].ChallengesWon[3], t.TeamMiscs[s].ChallengesMade[3]); });
+  if (t.TeamMiscs[1].ChallengesMade[StatKind::Game] != 0 || t.TeamMiscs[2].ChallengesMade[StatKind::Game] != 0) {
+    row("Challenges", [&](int s) {
+      return Joined(t.TeamMiscs[s].ChallengesWon[StatKind::Game], t.TeamMiscs[s].ChallengesMade[StatKind::Game]);
+    });
   }
-  row("Time", [&](int s) { return PossessionText(t.TeamMiscs[s].PossessionSeconds[3]); });
+  row("Time", [&](int s) { return PossessionText(t.TeamMiscs[s].PossessionSeconds[StatKind::Game]); });
   row("Third Down", [&](int s) { return Joined(g.ThirdDownConversionsBySlot[s], g.ThirdDownAttemptsBySlot[s]); });
   row("Fourth Down", [&](int s) { return Joined(g.FourthDownConversionsBySlot[s], g.FourthDownAttemptsBySlot[s]); });
   for (int s = 1; s <= kSlots; ++s)

@@ -338,34 +338,35 @@ void AddSeasonTotals(Game& state) {
     for (int period = 1; period <= 6; ++period) {
       const int points = s.ScoreByQuarter(own, period);
       const int against = s.ScoreByQuarter(opp, period);
-      AddTo(m.PointsByPeriod(period, 2), static_cast<long long>(points));
-      m.PointsByPeriod(period, 3) = static_cast<Integer>(std::clamp(points, -32768, 32767));
-      AddTo(m.OppPointsByPeriod(period, 2), static_cast<long long>(against));
-      m.OppPointsByPeriod(period, 3) = static_cast<Integer>(std::clamp(against, -32768, 32767));
+      AddTo(m.PointsByPeriod(period, StatKind::Season), static_cast<long long>(points));
+      m.PointsByPeriod(period, StatKind::Game) = static_cast<Integer>(std::clamp(points, -32768, 32767));
+      AddTo(m.OppPointsByPeriod(period, StatKind::Season), static_cast<long long>(against));
+      m.OppPointsByPeriod(period, StatKind::Game) = static_cast<Integer>(std::clamp(against, -32768, 32767));
     }
-    m.FourthDownAttempts[3] = static_cast<Integer>(std::clamp(g.FourthDownAttemptsBySlot[own], -32768, 32767));
-    m.FourthDownConversions[3] =
+    m.FourthDownAttempts[StatKind::Game] =
+        static_cast<Integer>(std::clamp(g.FourthDownAttemptsBySlot[own], -32768, 32767));
+    m.FourthDownConversions[StatKind::Game] =
         static_cast<Integer>(std::clamp(g.FourthDownConversionsBySlot[own], -32768, 32767));
-    AddTo(m.FourthDownAttempts[2], static_cast<long long>(g.FourthDownAttemptsBySlot[own]));
-    AddTo(m.FourthDownConversions[2], static_cast<long long>(g.FourthDownConversionsBySlot[own]));
-    AddTo(m.OppFourthDownAttempts[2], static_cast<long long>(g.FourthDownAttemptsBySlot[opp]));
-    AddTo(m.OppFourthDownConversions[2], static_cast<long long>(g.FourthDownConversionsBySlot[opp]));
+    AddTo(m.FourthDownAttempts[StatKind::Season], static_cast<long long>(g.FourthDownAttemptsBySlot[own]));
+    AddTo(m.FourthDownConversions[StatKind::Season], static_cast<long long>(g.FourthDownConversionsBySlot[own]));
+    AddTo(m.OppFourthDownAttempts[StatKind::Season], static_cast<long long>(g.FourthDownAttemptsBySlot[opp]));
+    AddTo(m.OppFourthDownConversions[StatKind::Season], static_cast<long long>(g.FourthDownConversionsBySlot[opp]));
 
-    AddTo(m.ChallengesMade[2], static_cast<long long>(m.ChallengesMade[3]));
-    AddTo(m.ChallengesWon[2], static_cast<long long>(m.ChallengesWon[3]));
+    AddTo(m.ChallengesMade[StatKind::Season], static_cast<long long>(m.ChallengesMade[StatKind::Game]));
+    AddTo(m.ChallengesWon[StatKind::Season], static_cast<long long>(m.ChallengesWon[StatKind::Game]));
 
-    AddTo(m.RushFirstDowns[2], static_cast<long long>(m.RushFirstDowns[3]));
-    AddTo(m.PassFirstDowns[2], static_cast<long long>(m.PassFirstDowns[3]));
-    AddTo(m.PenaltyFirstDowns[2], static_cast<long long>(m.PenaltyFirstDowns[3]));
-    AddTo(m.OppRushFirstDowns[2], static_cast<long long>(o.RushFirstDowns[3]));
-    AddTo(m.OppPassFirstDowns[2], static_cast<long long>(o.PassFirstDowns[3]));
-    AddTo(m.OppPenaltyFirstDowns[2], static_cast<long long>(o.PenaltyFirstDowns[3]));
-    m.OppRushFirstDowns[3] = o.RushFirstDowns[3];
-    m.OppPassFirstDowns[3] = o.PassFirstDowns[3];
-    m.OppPenaltyFirstDowns[3] = o.PenaltyFirstDowns[3];
+    AddTo(m.RushFirstDowns[StatKind::Season], static_cast<long long>(m.RushFirstDowns[StatKind::Game]));
+    AddTo(m.PassFirstDowns[StatKind::Season], static_cast<long long>(m.PassFirstDowns[StatKind::Game]));
+    AddTo(m.PenaltyFirstDowns[StatKind::Season], static_cast<long long>(m.PenaltyFirstDowns[StatKind::Game]));
+    AddTo(m.OppRushFirstDowns[StatKind::Season], static_cast<long long>(o.RushFirstDowns[StatKind::Game]));
+    AddTo(m.OppPassFirstDowns[StatKind::Season], static_cast<long long>(o.PassFirstDowns[StatKind::Game]));
+    AddTo(m.OppPenaltyFirstDowns[StatKind::Season], static_cast<long long>(o.PenaltyFirstDowns[StatKind::Game]));
+    m.OppRushFirstDowns[StatKind::Game] = o.RushFirstDowns[StatKind::Game];
+    m.OppPassFirstDowns[StatKind::Game] = o.PassFirstDowns[StatKind::Game];
+    m.OppPenaltyFirstDowns[StatKind::Game] = o.PenaltyFirstDowns[StatKind::Game];
 
-    AddTo(m.PossessionSeconds[2], m.PossessionSeconds[3]);
-    AddTo(m.OppPossessionSeconds[2], o.PossessionSeconds[3]);
+    AddTo(m.PossessionSeconds[StatKind::Season], m.PossessionSeconds[StatKind::Game]);
+    AddTo(m.OppPossessionSeconds[StatKind::Season], o.PossessionSeconds[StatKind::Game]);
   }
 }
 
@@ -390,7 +391,7 @@ FinishGameResult FinishGame(ProgramState& state, std::string_view dateText) {
 
   // 1. The network host tells the client; the game-over window sizes itself by HostSlot.
   sw.InternetGamePlayed = sw.InternetHost;
-  if (sw.InternetHost) steps.Run("Network", [&] { SendGameDone(state); });
+  if (sw.InternetHost) steps.Run("Network", [&] { SendGameDone(state, state.playReports); });
   state.lastPlay.ChallengeSituation = Review::None;
 
   // 2. Once per game, even when a step below fails.

@@ -4,28 +4,28 @@
 
 namespace tolvane {
 
-void SendLiveUpdates(const ProgramState& state) {
-  if (state.playReports != nullptr) state.playReports->SendLiveUpdates(state);
+void SendLiveUpdates(const Game& game, PlayReports* reports) {
+  if (reports != nullptr) reports->SendLiveUpdates(game);
 }
 
-void SendPlayByPlay(const ProgramState& state) {
-  if (state.playReports != nullptr) state.playReports->SendPlayByPlay(state);
+void SendPlayByPlay(const Game& game, PlayReports* reports) {
+  if (reports != nullptr) reports->SendPlayByPlay(game);
 }
 
-void SendSpecialUpdate(const ProgramState& state) {
-  if (state.playReports != nullptr) state.playReports->SendSpecialUpdate(state);
+void SendSpecialUpdate(const Game& game, PlayReports* reports) {
+  if (reports != nullptr) reports->SendSpecialUpdate(game);
 }
 
-void SendStatsUpdate(const ProgramState& state) {
-  if (state.playReports != nullptr) state.playReports->SendStatsUpdate(state);
+void SendStatsUpdate(const Game& game, PlayReports* reports) {
+  if (reports != nullptr) reports->SendStatsUpdate(game);
 }
 
-void SendGameDone(const ProgramState& state) {
-  if (state.playReports != nullptr) state.playReports->SendGameDone(state);
+void SendGameDone(const Game& game, PlayReports* reports) {
+  if (reports != nullptr) reports->SendGameDone(game);
 }
 
-void SendLineup(const ProgramState& state) {
-  if (state.playReports != nullptr) state.playReports->SendLineup(state);
+void SendLineup(const Game& game, PlayReports* reports) {
+  if (reports != nullptr) reports->SendLineup(game);
 }
 
 }  // namespace tolvane

@@ -8,7 +8,6 @@
 namespace tolvane {
 
 struct Game;
-struct ProgramState;
 
 class PlayReports {
  public:
@@ -27,13 +26,13 @@ class PlayReports {
   virtual void SendLineup(const Game& /*game*/) {}
 };
 
-// The calls as the engine makes them, to the listener the program installed: nothing
-// happens when none is.
-void SendLiveUpdates(const ProgramState& state);
-void SendPlayByPlay(const ProgramState& state);
-void SendSpecialUpdate(const ProgramState& state);
-void SendStatsUpdate(const ProgramState& state);
-void SendGameDone(const ProgramState& state);
-void SendLineup(const ProgramState& state);
+// The calls as the engine makes them, to the listener the program installed
+// (ProgramState::playReports): nothing happens when none is.
+void SendLiveUpdates(const Game& game, PlayReports* reports);
+void SendPlayByPlay(const Game& game, PlayReports* reports);
+void SendSpecialUpdate(const Game& game, PlayReports* reports);
+void SendStatsUpdate(const Game& game, PlayReports* reports);
+void SendGameDone(const Game& game, PlayReports* reports);
+void SendLineup(const Game& game, PlayReports* reports);
 
 }  // namespace tolvane

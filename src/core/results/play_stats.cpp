@@ -88,7 +88,7 @@ class PlayBooking {
     CreditFumble();
     CreditPlay();
     AddPenaltyToResult();
-    if (s_.switches.InternetHost) SendStatsUpdate(s_);
+    if (s_.switches.InternetHost) SendStatsUpdate(s_, s_.playReports);
   }
 
  private:
@@ -128,7 +128,7 @@ class PlayBooking {
   void ResetDrive() { sit_.DrivePlays = sit_.DriveYards = sit_.DriveSeconds = 0; }
   void Report(const std::string& text) {
     stats_.LiveUpdateText = text;
-    SendLiveUpdates(s_);
+    SendLiveUpdates(s_, s_.playReports);
   }
 
   // The host tells the client who was on the field.

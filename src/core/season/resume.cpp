@@ -38,31 +38,33 @@ void AddColumns(Arr<T, 1, N>& season, const Arr<T, 1, N>& game) {
 // Season scope = loaded season + saved game; game scope = saved game.
 template <class T>
 void AddScoped(Scoped<T>& loaded, const Scoped<T>& saved) {
-  loaded[2] = Added(loaded[2], saved[3]);
-  loaded[3] = saved[3];
+  loaded[StatKind::Season] = Added(loaded[StatKind::Season], saved[StatKind::Game]);
+  loaded[StatKind::Game] = saved[StatKind::Game];
 }
 template <class T, int N>
 void AddScoped(ScopedBy<T, N>& loaded, const ScopedBy<T, N>& saved) {
   for (int i = 1; i <= N; ++i) {
-    loaded(i, 2) = Added(loaded(i, 2), saved(i, 3));
-    loaded(i, 3) = saved(i, 3);
+    loaded(i, StatKind::Season) = Added(loaded(i, StatKind::Season), saved(i, StatKind::Game));
+    loaded(i, StatKind::Game) = saved(i, StatKind::Game);
   }
 }
-void AddScoped(Arr3<Integer, 1, 3, 1, 5, 2, 3>& loaded, const Arr3<Integer, 1, 3, 1, 5, 2, 3>& saved) {
-  for (int d = 1; d <= 3; ++d) {
-    for (int k = 1; k <= 5; ++k) {
-      loaded(d, k, 2) = Added(loaded(d, k, 2), saved(d, k, 3));
-      loaded(d, k, 3) = saved(d, k, 3);
+template <class T, int N1, int N2>
+void AddScoped(ScopedGrid<T, N1, N2>& loaded, const ScopedGrid<T, N1, N2>& saved) {
+  for (int d = 1; d <= N1; ++d) {
+    for (int k = 1; k <= N2; ++k) {
+      loaded(d, k, StatKind::Season) = Added(loaded(d, k, StatKind::Season), saved(d, k, StatKind::Game));
+      loaded(d, k, StatKind::Game) = saved(d, k, StatKind::Game);
     }
   }
 }
 
 template <class T>
 void GameOnly(Scoped<T>& loaded, const Scoped<T>& saved) {
-  loaded[3] = saved[3];
+  loaded[StatKind::Game] = saved[StatKind::Game];
 }
-void GameOnly(Arr2<Byte, 2, 3, 1, 3>& loaded, const Arr2<Byte, 2, 3, 1, 3>& saved) {
-  for (int k = 1; k <= 3; ++k) loaded(3, k) = saved(3, k);
+template <class T, int N>
+void GameOnly(ScopeFirst<T, N>& loaded, const ScopeFirst<T, N>& saved) {
+  for (int k = 1; k <= N; ++k) loaded(StatKind::Game, k) = saved(StatKind::Game, k);
 }
 
 // Ball carriers, receivers and passers: the players whose splits are kept.

@@ -216,11 +216,11 @@ bool ScenarioWindow::Finish(ScenarioOutcome outcome) {
   return true;
 }
 
-bool ScenarioWindow::Ok() { return Finish(ApplyScenario(state_, Entry())); }
+bool ScenarioWindow::Ok() { return Finish(ApplyScenario(state_, state_, Entry())); }
 
 void ScenarioWindow::Random() {
   ScenarioEntry drawn;
-  const ScenarioOutcome outcome = RandomScenario(state_, &drawn);
+  const ScenarioOutcome outcome = RandomScenario(state_, state_, &drawn);
   Show(drawn);
   Finish(outcome);
 }

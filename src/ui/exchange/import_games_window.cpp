@@ -89,15 +89,13 @@ void ImportGamesWindow::Command1_Click() {
     out = ImportGames(state_, TextPath(browser_->Folder()), chosenNames_);
   }
   if (chosenNames_.empty() || !out.held) return;
+  state_.switches.RefreshNews = true;
   Dir1_Change();
   chosenNames_.clear();
   chosen_->clear();
   hide();
 }
 
-void ImportGamesWindow::CANCELCOMMAND_Click() {
-  state_.box.ImportingGames = false;
-  hide();
-}
+void ImportGamesWindow::CANCELCOMMAND_Click() { hide(); }
 
 }  // namespace tolvane::ui

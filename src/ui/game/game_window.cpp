@@ -810,7 +810,7 @@ QString GameWindow::AnalysisText(int row, int column) const {
 void GameWindow::PageCommand(int step) {
   if (playAnimating_) return;
   flagLabel_->hide();
-  PagePlayByPlay(state_, step);
+  PagePlayByPlay(state_, *state_.display, step);
 }
 
 // Labels are shown down to the last one with a text, so that a short play leaves no gap.

@@ -411,7 +411,7 @@ void PlayAnalysisWindow::RefreshOffenseLists() {
     for (QComboBox* c : {key_, doubles_[0], doubles_[1]}) c->addItem(FromFileText(line));
   }
   key_->addItem("Run Stuff");
-  oplat_->setCurrentRow(board_->State().situation.OffenseLineupNumber - 1);
+  oplat_->setCurrentRow(board_->BoardGame().situation.OffenseLineupNumber - 1);
   oplayers_->setCurrentRow(-1);
   const auto captions = board_->RbWideCaptions();
   for (int k = 0; k < 2; ++k) {
