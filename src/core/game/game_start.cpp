@@ -1,6 +1,7 @@
 #include "core/game/game_start.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <exception>
 
 #include "core/data/files.hpp"
@@ -135,6 +136,9 @@ void InitializeGame(ProgramState& state) {
   state.flow.KickoffLine = static_cast<int>(state.rules.KickoffYardLine);
   state.calls.CoverageType = Coverage::Zone;
   state.calls.CoverageDepth = CoverDepth::Normal;
+  // Every writer of a position text in a slot reads the slot's codes again; a game must
+  // not start on codes that are not those of its texts.
+  for (int slot = 1; slot <= kSlots; ++slot) assert(PositionCodesMatchTexts(state.teamSlots, slot));
 
   // The play log opens on the first quarter.
   if (state.GameRoutines() != nullptr) {

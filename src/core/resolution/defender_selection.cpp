@@ -417,7 +417,7 @@ int TacklerCycle(Game& state, Random& rng, TacklerWeights& weights, const Tackle
 // kick play tries many players.
 bool KeptOffKickCoverage(const Game& state, int K, int C) {
   return OffenseCode(state, K, C) == coach::Codes({"QB"}) ||
-         coach::In(coach::CodeOfField(PlayerOf(state, K, C).SpecialPosition), coach::Codes({"K", "P", "K-P"}));
+         coach::In(SpecialCode(state, K, C), coach::Codes({"K", "P", "K-P"}));
 }
 
 int KickCoverageCycle(Game& state, Random& rng, int K) {

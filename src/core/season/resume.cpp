@@ -108,6 +108,7 @@ void EmptyGameSlots(SlotState& t) {
       t.Players(slot, p) = PlayerRecord{};
       for (const StatKind kind : kStatKinds) t.PlayerStats(kind, slot, p) = StatLineRecord{};
     }
+    ReadPositionCodes(t, slot);
   }
 }
 
