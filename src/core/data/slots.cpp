@@ -11,7 +11,8 @@ void ReadPositionCodes(SlotState& ts, int slot, int player) {
 }
 
 bool PositionCodesMatchTexts(const SlotState& ts, int slot) {
-  for (int p = 1; p <= kMaxPlayers; ++p)
+  const int roster = ts.PlayerCounts[slot] < kMaxPlayers ? ts.PlayerCounts[slot] : kMaxPlayers;
+  for (int p = 1; p <= roster; ++p)
     if (ts.PositionCodes(slot, p) != positions::CodesOf(ts.Players(slot, p))) return false;
   return true;
 }

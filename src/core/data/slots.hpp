@@ -134,8 +134,9 @@ struct SlotState {
 // texts.
 void ReadPositionCodes(SlotState& ts, int slot);
 void ReadPositionCodes(SlotState& ts, int slot, int player);
-// Whether the codes kept for `slot` are those of its texts: a check for the start of a
-// game, where a writer that forgot to read them again shows.
+// Whether the codes kept for the roster of `slot` (the players a game can put on the
+// field) are those of their texts: a check for the start of a game, where a writer that
+// forgot to read them again shows.
 bool PositionCodesMatchTexts(const SlotState& ts, int slot);
 
 }  // namespace tolvane
