@@ -8,7 +8,6 @@
 
 namespace tolvane {
 
-using coach::CodeOfField;
 using coach::Codes;
 using coach::CodeSet;
 using coach::In;

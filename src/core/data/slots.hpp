@@ -59,7 +59,9 @@ struct SlotState {
   // and the formulas never read a text during a game. The texts stay the file's data; whatever
   // changes a text or a roster entry of a slot reads the codes again (ReadPositionCodes):
   // the team load, the sample league and the season conversion, emptying the slots of a
-  // resumed game, and tests that set positions.
+  // resumed game, and tests that set positions. The windows, the league tools and the quick
+  // substitution change places, jobs and figures, never a position text; a whole slot copied
+  // brings its codes along.
   PerSlotPlayer<positions::PlayerCodes> PositionCodes;
   PerKindSlotPlayer<StatLineRecord> PlayerStats;
   PerKindSlotPlayer<PassSplitsRecord, StatKind::Season> PassSplits;
