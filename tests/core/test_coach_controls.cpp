@@ -83,6 +83,7 @@ struct ControlsTest : ::testing::Test {
     r.DefensePosition = defense;
     r.ShortName = name;
     r.TeamNumber = static_cast<Byte>(slot);
+    ReadPositionCodes(t, slot, p);
     return p;
   }
   void Defend() {

@@ -97,6 +97,7 @@ struct DefaultProgramTest : ::testing::Test {
     ts.PlayerStats(StatKind::RealLife, 1, 3).Sacks = static_cast<Byte>(sacks);
     ts.Players(1, 4).DefensePosition = "DE";
     ts.PlayerStats(StatKind::RealLife, 1, 4).Sacks = 15;  // a lineman's sacks do not count
+    ReadPositionCodes(ts, 1);
   }
   void Build() {
     BuildDefaultOffenseProgram(state->teamSlots, 1);

@@ -50,6 +50,7 @@ TEST_F(FindSackerTest, SacksLeftOnTheRealSeasonWeighTheDraw) {
 
 TEST_F(FindSackerTest, SecondaryWithoutBlitzGetsTheSackOnlyByTheRareSwitch) {
   for (int place = 1; place <= kLineupPlaces; ++place) s.teamSlots.Players(2, place).DefensePosition = "CB";
+  ReadPositionCodes(s.teamSlots, 2);
   FindSacker(s, s.rng);
   EXPECT_GE(s.lastPlay.Sacker, 1);
   EXPECT_LE(s.lastPlay.Sacker, 4);
@@ -171,6 +172,7 @@ TEST_F(SelectionTest, KickCoverageWithoutEligiblePlayersEnds) {
       Player(2, p).OffensePosition = c.offense;
       Player(2, p).SpecialPosition = c.special;
     }
+    ReadCodes();
     // Nobody may cover the kick; the draw ends on nobody, or on a defensive back named by
     // the rare switch that ignores every test.
     const std::set<int> backs = {0, Def(8), Def(9), Def(10), Def(11)};

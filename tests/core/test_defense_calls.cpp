@@ -58,6 +58,7 @@ TEST_F(DefenseCalls, ReceiversCountedByPosition) {
   const char* positions[] = {"WR ", " TE-WR", "wr", "TE", "RB"};
   for (int place = 1; place <= 5; ++place)
     s.teamSlots.Players(s.situation.OffenseSlot, OffensePlayer(place)).OffensePosition = positions[place - 1];
+  ReadPositionCodes(s.teamSlots, s.situation.OffenseSlot);
   CallDefense();
   EXPECT_EQ(s.flow.WideReceiverCount, 2);
 }

@@ -26,6 +26,10 @@ struct CallsTest : ::testing::Test {
   }
   PlayerRecord& Offence(int player) { return state->teamSlots.Players(1, player); }
   PlayerRecord& Defence(int player) { return state->teamSlots.Players(2, player); }
+  // The slots' position codes read again after a test has changed position texts.
+  void ReadCodes() {
+    for (int slot = 1; slot <= 2; ++slot) ReadPositionCodes(state->teamSlots, slot);
+  }
 };
 
 // ---- personnel and the flag line ---------------------------------------------------------
@@ -38,6 +42,7 @@ TEST_F(CallsTest, PersonnelCountAndLeadBlocker) {
   EXPECT_EQ(state->flow.LeadBlocker, 0);  // run blocking 0 and 0
 
   Offence(2).OffensePosition = "HB";
+  ReadCodes();
   Offence(1).RunBlock = 3;
   Offence(2).RunBlock = 4;
   CountOffensePersonnel(*state);
@@ -55,6 +60,7 @@ TEST_F(CallsTest, PersonnelCountAndLeadBlocker) {
   // A single back has no lead blocker; a blank position at place 5 is a tight end.
   Offence(2).OffensePosition = "WR";
   Offence(5).OffensePosition = "";
+  ReadCodes();
   CountOffensePersonnel(*state);
   EXPECT_EQ(state->flow.RunningBackCount, 1);
   EXPECT_EQ(state->flow.LeadBlocker, 0);
@@ -85,6 +91,7 @@ TEST_F(CallsTest, PersonnelRoleOfEachPositionByPlace) {
       ASSERT_NE(player, 0);
       Offence(player).OffensePosition = place == c.place ? c.position : "WR";
     }
+    ReadCodes();
     CountOffensePersonnel(*state);
     EXPECT_EQ(state->flow.RunningBackCount, c.role == Back ? 1 : 0);
     EXPECT_EQ(state->flow.TightEndCount, c.role == End ? 1 : 0);
@@ -178,11 +185,13 @@ TEST_F(CallsTest, BlitzCandidatesSkipLinemenButKeepTheirNumbers) {
   EXPECT_EQ(state->flow.BlitzBoxTexts[1], "81 BET16 IL 2");  // cut to 11 before the rush rating
   // A linebacker in place 4: candidates from place 4.
   Defence(15).DefensePosition = "OLB";
+  ReadCodes();
   ListBlitzers(*state);
   EXPECT_EQ(state->flow.FirstBlitzSlot, 4);
   // Run 2 starts at place 7; a lineman there takes a number but no box.
   state->situation.DefenseLineupNumber = 7;
   Defence(18).DefensePosition = "DE";
+  ReadCodes();
   ListBlitzers(*state);
   EXPECT_EQ(state->flow.FirstBlitzSlot, 7);
   EXPECT_EQ(state->flow.BlitzCandidates[1], 18);
@@ -239,6 +248,7 @@ TEST_F(CallsTest, CoverageKeepsTheOrderOfEqualKeys) {
     Defence(defenders[place]).DefensePosition = "CB";
     Defence(defenders[place]).PassDefense = place == 3 ? 1 : 0;
   }
+  ReadCodes();
   AssignPassCoverage(*state);
   std::string receiverOrder, defenderOrder;
   for (int k = 1; k <= 6; ++k)
@@ -268,6 +278,7 @@ TEST_F(CallsTest, CoverageCountsADualPositionAsThatOfItsPlace) {
     SCOPED_TRACE(std::string(r.position) + " at " + std::to_string(r.player));
     const std::string kept = Offence(r.player).OffensePosition;
     Offence(r.player).OffensePosition = r.position;
+    ReadCodes();
     state->teamSlots.PlayerStats(StatKind::RealLife, 1, r.player).Receptions = 30;
     AssignPassCoverage(*state);
     const auto& sorted = state->flow.SortedIndexes;
@@ -275,6 +286,7 @@ TEST_F(CallsTest, CoverageCountsADualPositionAsThatOfItsPlace) {
     ASSERT_LE(k, 6);
     EXPECT_EQ(state->flow.ReceiverCoverKeys[k], r.key);
     Offence(r.player).OffensePosition = kept;
+    ReadCodes();
     state->teamSlots.PlayerStats(StatKind::RealLife, 1, r.player).Receptions = 0;
   }
   for (const auto& [place, key] : {std::pair{5, 103}, std::pair{7, 203}}) {
@@ -282,6 +294,7 @@ TEST_F(CallsTest, CoverageCountsADualPositionAsThatOfItsPlace) {
     const int player = DefensePlayerAt(*state, place);
     ASSERT_GT(player, 0);
     Defence(player).DefensePosition = "LB-S";
+    ReadCodes();
     Defence(player).PassDefense = 3;
     AssignPassCoverage(*state);
     const auto& candidates = state->flow.CoverCandidates;

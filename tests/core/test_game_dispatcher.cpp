@@ -412,6 +412,7 @@ TEST_F(DispatcherTest, PlayCallCheckByCarrierAndFormation) {
     s.playRoutines = &routines;
     const int carrier = OffensePlayerAt(s, c.carrierPlace);
     if (*c.carrierPosition) s.teamSlots.Players(1, carrier).OffensePosition = c.carrierPosition;
+    ReadPositionCodes(s.teamSlots, 1, carrier);
     s.calls.PlayCall = test::CallOf(c.call);
     s.calls.PassRoute = test::RouteOf(c.route);
     s.calls.BallCarrier = carrier;
@@ -452,6 +453,7 @@ TEST_F(DispatcherTest, TrickPassIsNamedByItsThrowerAndNeverThrownToHim) {
   }
   // A quarterback standing outside place 6 throws as a back.
   state->teamSlots.Players(1, 2).OffensePosition = "QB";
+  ReadPositionCodes(state->teamSlots, 1, 2);
   state->calls.PlayCall = OffenseCall::TrickPass;
   state->calls.Passer = 2;
   ValidatePlayCall(*state);

@@ -13,6 +13,7 @@
 #include "core/game/weather.hpp"
 #include "support/game_doubles.hpp"
 #include "support/phase_words.hpp"
+#include "support/step_failures.hpp"
 #include "support/temp_folder.hpp"
 #include "support/defense_words.hpp"
 
@@ -252,6 +253,25 @@ TEST_F(FlowTest, FieldGoalButtonShowsTheRange) {
 }
 
 // ---- game start and coin toss --------------------------------------------------------------
+
+// A position text changed without its codes being read again: the game starts on the codes
+// of the texts, and the slip is recorded with the game.
+TEST_F(FlowTest, InitializeGameMendsAndRecordsCodesThatAreNotThoseOfTheirTexts) {
+  state->NewGame();
+  SlotState& ts = state->teamSlots;
+  ts.PlayerCounts[2] = 2;
+  ts.Players(2, 1).OffensePosition = "QB";
+  ts.Players(2, 2).OffensePosition = "WR";
+  ReadPositionCodes(ts, 2);
+  ts.Players(2, 2).OffensePosition = "TE";  // a writer that forgot the codes
+  InitializeGame(*state);
+  EXPECT_TRUE(PositionCodesMatchTexts(ts, 2));
+  EXPECT_TRUE(PositionCodesMatchTexts(ts, 1));
+  ASSERT_EQ(state->stats.StepFailures.size(), 1u);
+  EXPECT_NE(state->stats.StepFailures[0].find("Position codes: slot 2"), std::string::npos)
+      << state->stats.StepFailures[0];
+  test::AcceptStepFailures();
+}
 
 TEST_F(FlowTest, InitializeGameStartsANewGameAtTheOpeningKickoffOfTheLeaguesRules) {
   state->NewGame();

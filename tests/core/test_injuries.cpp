@@ -121,6 +121,8 @@ TEST_F(InjuryTest, KickersAndPuntersAreNeverOutForGames) {
     if (!listed) {
       s.teamSlots.Players(1, kicker).SpecialPosition.clear();
       s.teamSlots.Players(2, punter).SpecialPosition.clear();
+      ReadPositionCodes(s.teamSlots, 1, kicker);
+      ReadPositionCodes(s.teamSlots, 2, punter);
     }
     OnlyOnTheField(kicker, punter);
     for (int seed = 1; seed <= 300; ++seed) {

@@ -127,6 +127,7 @@ TEST_F(KickFormulasTest, BadSnapsAndHolds) {
     sn.RunBlock = static_cast<Byte>(c.snapperBlocks / 2);
     sn.PassBlock = static_cast<Byte>(c.snapperBlocks - c.snapperBlocks / 2);
     sn.LongSnapSpecialist = c.snapSpecialist ? 1 : 0;
+    ReadCodes();
     EXPECT_EQ(SnapAndHoldRisk(s), c.risk);
     s.situation.YardsToGoal = 10;
     s.rng.ScriptNumber(1, 1000);     // good,

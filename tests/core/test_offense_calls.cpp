@@ -278,6 +278,7 @@ TEST_F(OffenseCalls, RestCheckReadsTheUsageTableOfEachPlacesRole) {
     ASSERT_GT(p, 0);
     const std::string ownPosition = ts.Players(1, p).OffensePosition;
     ts.Players(1, p).OffensePosition = c.position;
+    ReadPositionCodes(ts, 1, p);
     ts.Players(1, p).Durability = 3;
     ts.RushingUsagePenalties.fill(0);
     ts.ReceivingUsagePenalties.fill(0);
@@ -291,6 +292,7 @@ TEST_F(OffenseCalls, RestCheckReadsTheUsageTableOfEachPlacesRole) {
     RestCheck(s, s.rules, s.rng, work);
     EXPECT_EQ(ts.RestedPlayers(1, p), c.rested ? 1 : 0);
     ts.Players(1, p).OffensePosition = ownPosition;
+    ReadPositionCodes(ts, 1, p);
   }
 }
 

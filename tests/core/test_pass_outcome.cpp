@@ -63,6 +63,7 @@ TEST_F(PassOutcomeTest, BlitzersAndRushersInCoverageByPosition) {
   }
   s.calls.BlitzingPlayers[Def(8)] = 1;  // the corner blitzes
   Player(2, Def(9)).PassRush = 0;        // the linebacker has no rush
+  ReadCodes();
 
   const PassWeightInputs in = ReadPassWeightInputs(s, s.rules, OffenseCall::Medium, OffenseVenue::FromGame);
   EXPECT_EQ(in.InsideBlitzers, 1);

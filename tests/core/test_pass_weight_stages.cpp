@@ -100,7 +100,7 @@ TEST(PassWeightStages, ScalingKeepsTheRatesAndAShortLineTakesFixedShares) {
   in.YardsToGoal = 50;
   in.TargetReceptions = 30;
   in.TargetReceivingYards = 310;
-  in.TargetPosition = "WR";
+  in.TargetPosition = positions::Codes({"WR"});
   in.PasserRushAttempts = 20;
   PassWeights w;
   w.A = 400;
@@ -240,7 +240,7 @@ TEST(PassWeightStages, CompletionsAndInterceptionsAreRebuiltByTheDepthOfTheCall)
     SCOPED_TRACE(c.call + std::string(" to ") + c.target);
     PassWeightInputs in;
     in.Call = test::CallOf(c.call);
-    in.TargetPosition = c.target;
+    in.TargetPosition = positions::CodeOf(c.target);
     in.DefenseCall = DefensivePlay::Basic;
     PassWeights w;
     w.A = 1000;
@@ -261,7 +261,7 @@ TEST(PassWeightStages, APlainLinebackersSideIsACoinOnlyAgainstAZone) {
   PassWeightInputs in;
   in.Call = test::CallOf("SHORT");
   in.Route = Route::Slant;
-  in.TargetPosition = "WR";
+  in.TargetPosition = positions::Codes({"WR"});
   in.BlitzerCount = 1;
   in.BlitzUnits = 1;
   in.EitherSideBlitzers = 1;

@@ -96,21 +96,21 @@ TEST_F(RatingsTest, EveryCallRebuildsTheRatingsFromNothing) {
   EXPECT_EQ(ts.RunBlockLeftRatings(2, kSlot), 0);
 }
 
-// The codes a caller has read already are used only for the slot they were read for:
-// another slot's codes (here a blank for the tackle) would put him out of position.
-TEST_F(RatingsTest, CodesReadForAnotherSlotAreNotUsed) {
+// The ratings read the codes their own slot keeps: the other slot's player of the same
+// index (here with no position) does not put the tackle out of position, and a text
+// changed and read again does.
+TEST_F(RatingsTest, RatingsReadTheCodesTheirOwnSlotKeeps) {
   PlaceOffense(1, 7, Add("T", "", 8, 7));
-  PositionCodeCache sameSlot(ts, kSlot);
-  RatePlatoons(*state, kSlot, sameSlot);
-  EXPECT_EQ(ts.OffenseRunRatings(1, kSlot), 8);
-  EXPECT_EQ(sameSlot.Offense(1), coach::Codes({"T"}));
-
-  PositionCodeCache otherSlot(ts, 2);
-  ASSERT_EQ(otherSlot.Offense(1), coach::kBlank);
-  ts.OffenseRunRatings(1, kSlot) = 0;
-  RatePlatoons(*state, kSlot, otherSlot);
+  ASSERT_EQ(ts.PositionCodes(2, 1).offense, coach::kBlank);
+  RatePlatoons(*state, kSlot);
   EXPECT_EQ(ts.OffenseRunRatings(1, kSlot), 8);
   EXPECT_EQ(ts.OffensePassRatings(1, kSlot), 7);
+
+  ts.Players(kSlot, 1).OffensePosition = "QB";
+  ReadPositionCodes(ts, kSlot, 1);
+  RatePlatoons(*state, kSlot);
+  EXPECT_EQ(ts.OffenseRunRatings(1, kSlot), 5);
+  EXPECT_EQ(ts.OffensePassRatings(1, kSlot), 4);
 }
 
 TEST_F(RatingsTest, DefenceInQuarterCoverage) {
@@ -164,6 +164,7 @@ TEST_F(RatingsTest, RunStoppingPatternsByPlaceAndLineup) {
   const int p = Add("", "DE", 0, 0, 10, 0, 0);
   for (const Case& c : cases) {
     ts.Players(kSlot, p).DefensePosition = c.position;
+    ReadPositionCodes(ts, kSlot, p);
     ASSERT_TRUE(CheckDefenseSlotFit(c.lineup, c.place, c.position)) << c.lineup << " " << c.place;
     test::ClearLineups(ts, kSlot);
     PlaceDefense(c.lineup, c.place, p);

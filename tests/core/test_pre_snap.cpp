@@ -156,6 +156,7 @@ TEST_F(PreSnapTest, KeyedWorkhorseGivesWayToAnotherBack) {
 
   // A platoon without another back keeps the runner after the bounded draws.
   state->teamSlots.Players(1, 2).OffensePosition = "WR";
+  ReadPositionCodes(state->teamSlots, 1, 2);
   c.BallCarrier = 1;
   for (int n = 0; n < 50; ++n) {
     AdjustComputerOffense(*state, state->rng);

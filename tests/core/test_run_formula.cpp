@@ -53,6 +53,7 @@ TEST_F(RunFormulaTest, InputsCountedFromPositions) {
   Player(2, Def(5)).DefensePosition = " S ";
   Player(2, Def(6)).DefensePosition = "CB";
   for (int place = 7; place <= kLineupPlaces; ++place) Player(2, Def(place)).DefensePosition = "DE";
+  ReadCodes();
 
   const RunInputs in = ReadRunInputs(s, s.rules, 4.0, 40, OffenseVenue::FromGame);
   EXPECT_EQ(in.BackfieldRushAttempts, 10 + 20);

@@ -21,7 +21,7 @@ RunInputs PlainRun(const char* call = "DIVE") {
   in.Longest = 40;
   in.RealRushLong = 25;
   in.YardsToGoal = 20;
-  in.Position = "RB";
+  in.Position = positions::Codes({"RB"});
   in.RunningBacks = 2;
   in.TightEnds = 1;
   in.DefenseTotal = 60;
@@ -76,7 +76,7 @@ TEST(RunStages, AnOverUsedCarrierLosesHisGainAndHisLongRun) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.position << " usage " << c.usage);
     RunInputs in = PlainRun();
-    in.Position = c.position;
+    in.Position = positions::CodeOf(c.position);
     in.Usage = c.usage;
     in.RealRushAttempts = c.carries;
     RunExpectation run;
@@ -135,7 +135,7 @@ TEST(RunStages, EachCallHasItsOwnShape) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.call + std::string(" by ") + c.position);
     RunInputs in = PlainRun(c.call);
-    in.Position = c.position;
+    in.Position = positions::CodeOf(c.position);
     RunExpectation run;
     run.K = 10;  // the long-run chance as the runner and the defence left it
     run.L = 20;

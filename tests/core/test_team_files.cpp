@@ -342,6 +342,32 @@ TEST_F(TeamFilesTest, RolesOfTheTeamLoadedBeforeDoNotReachTheNextTeam) {
   }
 }
 
+// The slot keeps the codes of the texts as the load leaves them: renamed by the repairs,
+// a leading blank making no code as written, and the entries past a shorter roster still
+// those of the texts they hold.
+TEST_F(TeamFilesTest, TheLoadKeepsThePositionCodesOfTheRepairedTexts) {
+  test::WriteTeam(dir.path(), SmallTestTeam(2));
+  TestTeam shorter = test::MakeTestTeam(5, "Short");
+  shorter.AddPlayer("Blank,Lead", " WR", "", "KR-PR");
+  shorter.AddPlayer("Line,Three", "C-G-T", "CB");
+  test::WriteTeam(dir.path(), shorter);
+
+  Load(2);
+  EXPECT_TRUE(PositionCodesMatchTexts(ts, 1));
+  Load(5);
+  ASSERT_EQ(ts.PlayerCounts[1], 2);
+  const positions::PlayerCodes& lead = ts.PositionCodes(1, 1);
+  EXPECT_EQ(lead.offense, positions::Codes({"WR"}));
+  EXPECT_EQ(lead.offenseAsWritten, 0u);
+  EXPECT_EQ(lead.defense, positions::kBlank);
+  EXPECT_EQ(lead.special, positions::Codes({"RET"}));
+  const positions::PlayerCodes& line = ts.PositionCodes(1, 2);
+  EXPECT_EQ(line.offense, positions::Codes({"OL"}));
+  EXPECT_EQ(line.offenseAsWritten, positions::Codes({"OL"}));
+  EXPECT_EQ(line.defense, positions::Codes({"CB"}));
+  EXPECT_TRUE(PositionCodesMatchTexts(ts, 1));
+}
+
 TEST_F(TeamFilesTest, OfTwoPlayersWithOneRoleTheLaterHoldsIt) {
   TestTeam team = SmallTestTeam(2);
   team.players[3].Player.IsPunter = 1;

@@ -28,6 +28,7 @@ inline void PutElevenASide(ProgramState& s) {
         t.DefenseLineups(platoon, place, slot) = static_cast<Byte>(place);
       }
     }
+    ReadPositionCodes(t, slot);
   }
   Situation& sit = s.situation;
   sit.OffenseSlot = 1;

@@ -104,6 +104,10 @@ struct BasicFormulaFixture {
     return 0;
   }
   PlayerRecord& Player(int slot, int p) { return s.teamSlots.Players(slot, p); }
+  // The slots' position codes read again, after a test has changed position texts.
+  void ReadCodes() {
+    for (int slot = 1; slot <= 2; ++slot) ReadPositionCodes(s.teamSlots, slot);
+  }
   StatLineRecord& Real(int slot, int p) { return s.teamSlots.PlayerStats(StatKind::RealLife, slot, p); }
 
   // Backs, tight ends and receivers among offensive places 1..5, the tailback and the

@@ -53,6 +53,7 @@ inline void FillTeam(ProgramState& state, int slot, const std::string& city, con
       t.DefenseLineups(lineup, place, slot) = static_cast<Byte>(place + 11);
     }
   t.FieldGoalKickers[slot] = 11;
+  ReadPositionCodes(t, slot);
 }
 
 inline std::unique_ptr<ProgramState> TwoTeamState() {

@@ -93,6 +93,7 @@ struct NarrationFixture {
       t.FieldGoalKickers[slot] = 14;
       t.LongSnappers[slot] = 15;
       t.PuntReturners[slot] = 13;
+      ReadPositionCodes(t, slot);
     }
     LoadDefaultPhrases(s);
     for (int p = 1; p <= kPhrases; ++p)

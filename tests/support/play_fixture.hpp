@@ -58,6 +58,7 @@ struct PlayFixture {
       t.Punters[slot] = 12;
       t.Holders[slot] = 13;
       t.SeasonLengthRatios[slot] = 1.0;
+      ReadPositionCodes(t, slot);
     }
     s.rules.LeagueType = LeagueKind::Pro;
     s.rules.SeasonUsagePenaltiesRule = false;

@@ -202,6 +202,7 @@ inline std::vector<PlayerEntry> SampleRoster(int teamNumber = 1) {
 // Places an entry into player place p of a slot, as a team load does.
 inline void PutPlayer(SlotState& ts, int slot, int p, const PlayerEntry& e) {
   ts.Players(slot, p) = e.Player;
+  ReadPositionCodes(ts, slot, p);
   ts.PlayerStats(StatKind::RealLife, slot, p) = e.RealLine;
   ts.PlayerStats(StatKind::Season, slot, p) = e.SeasonLine;
   ts.PlayerStats(StatKind::Game, slot, p) = StatLineRecord{};

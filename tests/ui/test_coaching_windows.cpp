@@ -212,6 +212,7 @@ class CoachingWindowsTest : public QObject {
       ts.Players(1, p).FullName = "Zz Extra," + std::to_string(p);
     }
     ts.PlayerCounts[1] = kMaxPlayers;
+    ReadPositionCodes(ts, 1);
     for (int p = 1; p <= kMaxPlayers; ++p) {
       ts.Players(1, p).Status = p % 3 == 0 ? 99 : 5;
       ts.Players(1, p).RushingUsage = static_cast<Byte>(p % 10);

@@ -4,8 +4,7 @@
 
 namespace tolvane::coach {
 
-CodeSet CallPosition(std::string_view stored, int place) {
-  const CodeSet position = CodeOfField(stored);
+CodeSet CallPosition(CodeSet position, int place) {
   if (position == Codes({"RB-WR"})) return place == 1 || place == 2 ? Codes({"RB"}) : Codes({"WR"});
   if (position == Codes({"TE-WR"})) return place == 5 ? Codes({"TE"}) : Codes({"WR"});
   if (position == Codes({"QB-WR"})) return Codes({"WR"});

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/coach/player_codes.hpp"
 #include "core/coach/position_codes.hpp"
 #include "core/data/lineups.hpp"
 #include "core/data/state.hpp"
@@ -32,12 +33,11 @@ inline bool Any(std::initializer_list<bool> conditions) {
 using tolvane::LineOf;
 using tolvane::PlayerOf;
 
-// A player's offensive position code, trimmed, as the play caller reads it at a place of
-// the backfield and receivers (1..6): "RB-WR" is a back at places 1 and 2 and a receiver
+// A player's offensive position code as the play caller reads it at a place of the
+// backfield and receivers (1..6): "RB-WR" is a back at places 1 and 2 and a receiver
 // elsewhere, "TE-WR" a tight end at place 5 and a receiver elsewhere, "QB-WR" a receiver
-// and "QB-RB" a back. The calls read it many times a play, so it is a code, compared as
-// a number.
-CodeSet CallPosition(std::string_view stored, int place);
+// and "QB-RB" a back.
+CodeSet CallPosition(CodeSet position, int place);
 
 // Real-life season of the team in a slot.
 int SeasonYear(const Game& state, int slot);

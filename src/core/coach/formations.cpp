@@ -77,9 +77,8 @@ enum class RestRole { Back, Receiver, Quarterback };
 // How the rest check reads the player at a place: only the receiver codes make a
 // receiver of a player in the backfield places (a tight end counts as one); everyone
 // else there is judged as a back.
-RestRole RestRoleOf(std::string_view stored, int place) {
+RestRole RestRoleOf(coach::CodeSet position, int place) {
   if (place == 6) return RestRole::Quarterback;
-  const coach::CodeSet position = coach::CodeOfField(stored);
   if (position == coach::Codes({"RB-WR"})) return place == 1 || place == 2 ? RestRole::Back : RestRole::Receiver;
   if (position == coach::Codes({"TE-WR"})) return RestRole::Receiver;
   return RestRole::Back;
@@ -103,7 +102,7 @@ void RestCheck(Game& state, const RulesState& rules, Random& rng, const OffenseC
   for (int place = 1; place <= 6; ++place) {
     const int p = OffensePlayerAt(state, place);
     player[place] = p;
-    role[place] = RestRoleOf(PlayerOf(state, off, p).OffensePosition, place);
+    role[place] = RestRoleOf(OffenseCode(state, off, p), place);
     level[place] = 0;
     if (p == 0) continue;
     if (role[place] == RestRole::Quarterback)

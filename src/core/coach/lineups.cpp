@@ -217,7 +217,6 @@ class Filler {
         sit_(state.situation),
         slot_(slot),
         players_(std::clamp<int>(state.teamSlots.PlayerCounts[slot], 0, kMaxPlayers)),
-        codes_(state.teamSlots, slot),
         exhibition_(state.switches.GameType == GameKind::Exhibition),
         clearsForGameKind_(!state.switches.GameInProgress || exhibition_) {}
 
@@ -229,6 +228,7 @@ class Filler {
   long rnd(long n) { return rng_.RandomNumber(n); }
 
   const PlayerRecord& Player(int p) const { return ts_.Players(slot_, p); }
+  const positions::PlayerCodes& CodesOf(int p) const { return ts_.PositionCodes(slot_, p); }
   const StatLineRecord& Real(int p) const { return ts_.PlayerStats(StatKind::RealLife, slot_, p); }
   const StatLineRecord& League(int p) const { return ts_.PlayerStats(StatKind::Season, slot_, p); }
   const StatLineRecord& Game(int p) const { return ts_.PlayerStats(StatKind::Game, slot_, p); }
@@ -309,7 +309,6 @@ class Filler {
   Situation& sit_;
   const int slot_;
   const int players_;
-  PositionCodeCache codes_;  // shared with the ratings after the fill
   const bool exhibition_;  // the game type does not change while the line-ups are filled
   const bool clearsForGameKind_;  // whether ClearForGameKind can clear anything
   bool prepared_ = false;
@@ -336,7 +335,7 @@ void Filler::Prepare() {
   prepared_ = true;
   for (int p = 1; p <= players_; ++p) {
     Positions& at = positions_[p];
-    at.offense = codes_.Offense(p);
+    at.offense = CodesOf(p).offense;
     at.back = In(at.offense, kBacks);
     at.receiver = !at.back && In(at.offense, kReceivers);
     mayPlay_[p] = WhetherMayPlay(p);
@@ -348,7 +347,7 @@ void Filler::PrepareSpecial() {
   Prepare();
   if (specialPrepared_) return;
   specialPrepared_ = true;
-  for (int p = 1; p <= players_; ++p) positions_[p].special = CodeOfField(ts_.Players(slot_, p).SpecialPosition);
+  for (int p = 1; p <= players_; ++p) positions_[p].special = CodesOf(p).special;
 }
 
 bool Filler::WhetherMayPlay(int p) const {
@@ -387,9 +386,9 @@ void Filler::Run(std::optional<std::pair<LineupSet, LineupSet>> emptied) {
     FillSpecialTeams();
   }
   if (emptied)
-    RatePlatoons(state_, slot_, codes_, emptied->first | filledOffense_, emptied->second | filledDefense_);
+    RatePlatoons(state_, slot_, emptied->first | filledOffense_, emptied->second | filledDefense_);
   else
-    RatePlatoons(state_, slot_, codes_);
+    RatePlatoons(state_, slot_);
 }
 
 // ---- defence ---------------------------------------------------------------------------
@@ -428,7 +427,7 @@ void Filler::FillDefense() {
 
 // A player without a defensive position draws a low score.
 void Filler::OfferForDefense(int lineup, int place, int p) {
-  const CodeSet position = codes_.Defense(p);
+  const CodeSet position = CodesOf(p).defense;
   if (position == kBlank) return contest_.OfferDraw(p, 0, 3);
   const PlayerRecord& r = Player(p);
   long long score = 0;
@@ -672,7 +671,7 @@ void Filler::OfferForLine(int p, CodeSet fits, CodeSet near, long defensiveBonus
   const PlayerRecord& r = Player(p);
   if (In(position, fits)) return contest_.Offer(p, r.RunBlock + r.PassBlock + 1000LL);
   if (In(position, near)) return contest_.OfferDraw(p, 10, 5);
-  if (In(codes_.Defense(p), kDefensiveLinemen)) return contest_.OfferDraw(p, defensiveBonus, defensiveOdds);
+  if (In(CodesOf(p).defense, kDefensiveLinemen)) return contest_.OfferDraw(p, defensiveBonus, defensiveOdds);
   contest_.OfferDraw(p, 0, 2);
 }
 
@@ -723,7 +722,7 @@ void Filler::FillSpecialTeams() {
       const PlayerRecord& r = Player(p);
       long long score = rnd(5);
       if (In(positions_[p].offense, Codes({"WR", "RB-WR"}))) score += Real(p).Receptions < 21 ? 10 : 5;
-      if (In(codes_.Defense(p), Codes({"DB", "S", "CB"}))) score += r.PassDefense < 5 ? 10 : 5;
+      if (In(CodesOf(p).defense, Codes({"DB", "S", "CB"}))) score += r.PassDefense < 5 ? 10 : 5;
       if (r.GunnerSpecialist == 1) score += 100;
       best.Offer(p, score);
     }

@@ -130,7 +130,7 @@ double RunShare(Game& state, Random& rng, const OffenseCallWork& work) {
   for (int place = 1; place <= 6; ++place) {
     const int p = OffensePlayerAt(state, place);
     if (p == 0) continue;
-    const coach::CodeSet position = coach::CallPosition(PlayerOf(state, off, p).OffensePosition, place);
+    const coach::CodeSet position = coach::CallPosition(OffenseCode(state, off, p), place);
     const StatLineRecord& real = LineOf(state, StatKind::RealLife, off, p);
     const StatLineRecord& league = LineOf(state, StatKind::Season, off, p);
     const StatLineRecord& game = LineOf(state, StatKind::Game, off, p);

@@ -256,7 +256,7 @@ void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work) {
     if ((sit.Quarter == 1 || sit.Quarter == 2) && game.Receptions > 0.5 * a1) w *= 0.25;
     if (sit.Quarter == 3 && game.Receptions > 0.75 * a1) w *= 0.25;
     // 6.
-    const bool back = coach::CallPosition(record.OffensePosition, place) == coach::Codes({"RB"});
+    const bool back = coach::CallPosition(OffenseCode(state, off, p), place) == coach::Codes({"RB"});
     if (back && work.seasonYear > 1956) w *= 0.4;
     // 7. Nobody throws to himself.
     if (p == calls.Passer) {

@@ -8,7 +8,6 @@
 
 namespace tolvane {
 
-using coach::CodeOfField;
 using coach::Codes;
 using coach::CodeSet;
 using coach::In;
@@ -96,13 +95,13 @@ bool LinemanFits(int place, CodeSet position) {
 
 // Offensive line-up `lineup` of slot `slot`: its run and pass blocking and its run blocking
 // by direction.
-void RateOffenseLineup(SlotState& ts, int slot, int lineup, PositionCodeCache& codes) {
+void RateOffenseLineup(SlotState& ts, int slot, int lineup) {
   int run = 0, pass = 0, left = 0, middle = 0, right = 0;
   for (int place = 1; place <= kLineupPlaces; ++place) {
     const int p = ts.OffenseLineups(lineup, place, slot);
     if (!Placed(p)) continue;
     const PlayerRecord& r = ts.Players(slot, p);
-    const CodeSet position = codes.Offense(p);
+    const CodeSet position = ts.PositionCodes(slot, p).offense;
     if (place <= 5) {
       // A lineman lined up as a tight end or back blocks a little worse there.
       if (In(position, Codes({"C", "G", "T", "C-G", "OL", "C-T", "G-T"})))
@@ -134,13 +133,13 @@ void RateOffenseLineup(SlotState& ts, int slot, int lineup, PositionCodeCache& c
 
 // Defensive line-up `lineup` of slot `slot`: its run, pass and rush strength, its run
 // stopping by direction and its zone coverage.
-void RateDefenseLineup(SlotState& ts, int slot, int lineup, PositionCodeCache& codes) {
+void RateDefenseLineup(SlotState& ts, int slot, int lineup) {
   int run = 0, pass = 0, rush = 0, left = 0, middle = 0, right = 0, shortZone = 0, mediumZone = 0;
   for (int place = 1; place <= kLineupPlaces; ++place) {
     const int p = ts.DefenseLineups(lineup, place, slot);
     if (!Placed(p)) continue;
     const PlayerRecord& r = ts.Players(slot, p);
-    const CodeSet position = codes.Defense(p);
+    const CodeSet position = ts.PositionCodes(slot, p).defense;
     // In tenths: a player out of position counts seven tenths of each rating (one in
     // position counts whole, nothing to round).
     const int tenths = coach::FitsDefenseSlot(lineup, place, position) ? 10 : 7;
@@ -185,38 +184,26 @@ void RateDefenseLineup(SlotState& ts, int slot, int lineup, PositionCodeCache& c
 }
 
 // The "RB" players at places 1..5 of offensive line-up 7, the count the formations read.
-int RunningBacksOfRun2(const SlotState& ts, int slot, PositionCodeCache& codes) {
+int RunningBacksOfRun2(const SlotState& ts, int slot) {
   int backs = 0;
   for (int place = 1; place <= 5; ++place)
-    if (const int p = ts.OffenseLineups(kLineups, place, slot); Placed(p) && codes.Offense(p) == Codes({"RB"}))
+    if (const int p = ts.OffenseLineups(kLineups, place, slot); Placed(p) && ts.PositionCodes(slot, p).offense == Codes({"RB"}))
       ++backs;
   return backs;
 }
 
 }  // namespace
 
-void RatePlatoons(Game& state, int slot) {
-  if (slot < 1 || slot > kSlots) return;
-  PositionCodeCache codes(state.teamSlots, slot);
-  RatePlatoons(state, slot, codes);
-}
+void RatePlatoons(Game& state, int slot) { RatePlatoons(state, slot, kAllLineups, kAllLineups); }
 
-void RatePlatoons(Game& state, int slot, PositionCodeCache& codes) {
-  RatePlatoons(state, slot, codes, kAllLineups, kAllLineups);
-}
-
-void RatePlatoons(Game& state, int slot, PositionCodeCache& codes, LineupSet offense, LineupSet defense) {
+void RatePlatoons(Game& state, int slot, LineupSet offense, LineupSet defense) {
   SlotState& ts = state.teamSlots;
   if (slot < 1 || slot > kSlots) return;
-  if (codes.slot() != slot) {  // codes of another slot would rate the wrong players
-    PositionCodeCache own(ts, slot);
-    return RatePlatoons(state, slot, own, offense, defense);
-  }
   for (int lineup = 1; lineup <= kLineups; ++lineup)
-    if (offense.Has(lineup)) RateOffenseLineup(ts, slot, lineup, codes);
+    if (offense.Has(lineup)) RateOffenseLineup(ts, slot, lineup);
   for (int lineup = 1; lineup <= kLineups; ++lineup)
-    if (defense.Has(lineup)) RateDefenseLineup(ts, slot, lineup, codes);
-  state.flow.RunningBackCount = RunningBacksOfRun2(ts, slot, codes);
+    if (defense.Has(lineup)) RateDefenseLineup(ts, slot, lineup);
+  state.flow.RunningBackCount = RunningBacksOfRun2(ts, slot);
 }
 
 }  // namespace tolvane

@@ -91,7 +91,7 @@ long long RunCall::CarrierWeight(int place, int p) {
   const StatLineRecord& real = LineOf(state_, StatKind::RealLife, off, p);
   const StatLineRecord& league = LineOf(state_, StatKind::Season, off, p);
   const StatLineRecord& game = LineOf(state_, StatKind::Game, off, p);
-  const coach::CodeSet position = place == 6 ? coach::Codes({"QB"}) : coach::CallPosition(record.OffensePosition, place);
+  const coach::CodeSet position = place == 6 ? coach::Codes({"QB"}) : coach::CallPosition(OffenseCode(state_, off, p), place);
   const int quarter = sit_.Quarter;
 
   // 1. The carries of his real season not yet used, with ten per cent to spare.
@@ -175,7 +175,7 @@ int RunCall::DrawCarrier() {
     // The draw fell beyond every weight: the back at place 1 takes it, anyone else only
     // now and then.
     const int first = OffensePlayerAt(state_, 1);
-    const coach::CodeSet position = coach::CodeOfField(PlayerOf(state_, sit_.OffenseSlot, first).OffensePosition);
+    const coach::CodeSet position = OffenseCode(state_, sit_.OffenseSlot, first);
     if (Any({coach::In(position, coach::Codes({"RB", "RB-WR", "QB-RB"})), rnd(100) == 100})) return 1;
   }
   return 1;
@@ -184,7 +184,7 @@ int RunCall::DrawCarrier() {
 void RunCall::AfterCarrier(int place) {
   const int carrier = calls_.BallCarrier;
   const coach::CodeSet position =
-      place == 6 ? coach::Codes({"QB"}) : coach::CodeOfField(PlayerOf(state_, sit_.OffenseSlot, carrier).OffensePosition);
+      place == 6 ? coach::Codes({"QB"}) : OffenseCode(state_, sit_.OffenseSlot, carrier);
   // 1. A receiver carries on a run around the end.
   if (coach::In(position, coach::Codes({"WR", "TE", "TE-WR"}))) {
     calls_.PlayCall = OffenseCall::EndAround;

@@ -9,6 +9,7 @@
 #include "core/data/arrays.hpp"
 #include "core/data/legacy_records.hpp"
 #include "core/data/player_records.hpp"
+#include "core/data/position_codes.hpp"
 #include "core/data/stat_kind.hpp"
 #include "core/data/team_records.hpp"
 
@@ -50,6 +51,14 @@ struct SlotState {
   PerSlot<CoachProgramRecord> CoachPrograms;
   PerSlot<Byte> PlayerCounts;
   PerSlotPlayer<PlayerRecord> Players;
+  // The position codes of every roster entry, read from its position texts, so the coach
+  // and the formulas never read a text during a game. The texts stay the file's data; whatever
+  // changes a text or a roster entry of a slot reads the codes again (ReadPositionCodes):
+  // the team load, the sample league and the season conversion, emptying the slots of a
+  // resumed game, and tests that set positions. The windows, the league tools and the quick
+  // substitution change places, jobs and figures, never a position text; a whole slot copied
+  // brings its codes along.
+  PerSlotPlayer<positions::PlayerCodes> PositionCodes;
   PerKindSlotPlayer<StatLineRecord> PlayerStats;
   PerKindSlotPlayer<PassSplitsRecord, StatKind::Season> PassSplits;
   PerKindSlotPlayer<RushReceiveSplitsRecord, StatKind::Season> RushReceiveSplits;
@@ -118,5 +127,14 @@ struct SlotState {
   bool RawTeamLoad = false;              // the league-modelling tool's load from another league
   bool AgentsConversionPending = false;  // read by LoadRules
 };
+
+// Reads the position codes of every roster entry of `slot`, or of one player, from the
+// texts.
+void ReadPositionCodes(SlotState& ts, int slot);
+void ReadPositionCodes(SlotState& ts, int slot, int player);
+// Whether the codes kept for the roster of `slot` (the players a game can put on the
+// field) are those of their texts: a check for the start of a game, where a writer that
+// forgot to read them again shows.
+bool PositionCodesMatchTexts(const SlotState& ts, int slot);
 
 }  // namespace tolvane

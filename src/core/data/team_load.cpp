@@ -335,6 +335,9 @@ void LoadTeam(League& league, Game& game, int slot, int n) {
   }
   // A roster without a single player still gets its season length.
   if (!seasonLengthSet) ComputeSlotSeasonLength(ts, league.rules, slot);
+  // The position texts are final here (the repairs above rename some); entries past the
+  // roster keep what they held and are read too.
+  ReadPositionCodes(ts, slot);
 
   // 9.
   if (ts.RawTeamLoad) return;

@@ -188,6 +188,14 @@ void InitializeGame(ProgramState& state) {
   state.flow.KickoffLine = static_cast<int>(state.rules.KickoffYardLine);
   state.calls.CoverageType = Coverage::Zone;
   state.calls.CoverageDepth = CoverDepth::Normal;
+  // Every writer of a position text in a slot reads the slot's codes again. Should one have
+  // forgotten, the game still starts on the codes of its texts, and the slip is recorded so
+  // that a test or the season run shows it.
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    if (PositionCodesMatchTexts(state.teamSlots, slot)) continue;
+    RecordStepFailure(state, "Position codes", "slot " + std::to_string(slot) + " held codes its texts do not give");
+    ReadPositionCodes(state.teamSlots, slot);
+  }
 
   // The play log opens on the first quarter.
   if (state.GameRoutines() != nullptr) {

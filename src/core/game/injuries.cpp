@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/coach/lineups.hpp"
+#include "core/coach/player_codes.hpp"
 #include "core/data/numbers.hpp"
 #include "core/data/text.hpp"
 #include "core/data/word_lists.hpp"
@@ -43,8 +44,7 @@ std::string TeamName(const Game& state, int slot) { return TrimRight(state.teamS
 // The special-teams positions of kickers and punters; a player who holds the team's
 // kicking or punting job counts as one whatever his listed position.
 bool IsKicker(const Game& state, int slot, int player) {
-  const std::string position = Trim(Record(state, slot, player).SpecialPosition);
-  if (position == "P" || position == "K" || position == "K-P") return true;
+  if (coach::In(SpecialCode(state, slot, player), coach::Codes({"P", "K", "K-P"}))) return true;
   const SlotState& t = state.teamSlots;
   return t.FieldGoalKickers[slot] == player || t.KickoffKickers[slot] == player || t.Punters[slot] == player;
 }
@@ -362,12 +362,12 @@ int TiredCarrier(Game& state, Random& rng) {
   const int carrier = c.BallCarrier;
   if (!ValidSlot(o) || !ValidPlayer(carrier)) return 0;
   const double quarter = std::max(s.Quarter, 1);
-  const std::string position = Trim(Record(state, o, carrier).OffensePosition);
+  const coach::CodeSet position = OffenseCode(state, o, carrier);
   const StatLineRecord& real = t.PlayerStats(StatKind::RealLife, o, carrier);
   const StatLineRecord& game = t.PlayerStats(StatKind::Game, o, carrier);
 
   bool tired = false;
-  if (c.PlayKind == 1 && (position == "RB" || position == "HB") && game.RushAttempts > 1) {
+  if (c.PlayKind == 1 && coach::In(position, coach::Codes({"RB", "HB"})) && game.RushAttempts > 1) {
     const double q = real.RushAttempts / (real.Games + 1.0) / 4.0;
     const double carries = game.RushAttempts;
     if (carries / (quarter - 0.5) > 1.5 * q) tired = true;
@@ -376,7 +376,7 @@ int TiredCarrier(Game& state, Random& rng) {
     if (late && many && c.KeyedPlayer == carrier && q < carries / quarter) tired = true;
   }
   if (c.PlayKind == 1 && p.PlayYards > 30 && carrier != OffensePlayerAt(state, 6)) tired = true;
-  if (c.PlayKind == 2 && (position == "WR" || position == "TE" || position == "TE-WR") && game.Receptions > 1) {
+  if (c.PlayKind == 2 && coach::In(position, coach::Codes({"WR", "TE", "TE-WR"})) && game.Receptions > 1) {
     const double q = real.Receptions / (real.Games + 1.0) / 4.0;
     const double catches = game.Receptions;
     if (catches / (quarter - 0.5) > 1.5 * q) tired = true;
@@ -487,12 +487,12 @@ bool BreatherDue(Game& state, Random& rng) {
 
   const int carrier = c.BallCarrier;
   if (ValidSlot(o) && ValidPlayer(carrier)) {
-    const std::string position = Trim(Record(state, o, carrier).OffensePosition);
+    const coach::CodeSet position = OffenseCode(state, o, carrier);
     const StatLineRecord& real = t.PlayerStats(StatKind::RealLife, o, carrier);
     const StatLineRecord& game = t.PlayerStats(StatKind::Game, o, carrier);
     const double q = std::max(quarter, 1);
     // A workhorse runner: many more carries than his share of a real-life game.
-    if (c.PlayKind == 1 && (position == "RB" || position == "HB" || position == "QB")) {
+    if (c.PlayKind == 1 && coach::In(position, coach::Codes({"RB", "HB", "QB"}))) {
       const double share = real.RushAttempts / (real.Games + 1.0) / 4.0;
       const double carries = game.RushAttempts;
       if (carries >= 5) {
@@ -505,7 +505,7 @@ bool BreatherDue(Game& state, Random& rng) {
       }
     }
     // A busy receiver.
-    if (c.PlayKind == 2 && (position == "WR" || position == "TE" || position == "TE-WR")) {
+    if (c.PlayKind == 2 && coach::In(position, coach::Codes({"WR", "TE", "TE-WR"}))) {
       const double share = real.Receptions / (real.Games + 1.0) / 4.0;
       const double catches = game.Receptions;
       if (catches >= 2) {

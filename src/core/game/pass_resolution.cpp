@@ -186,7 +186,7 @@ int ChooseDumpOffReceiver(Game& state, Random& rng) {
   for (int n = 0; n < kDumpOffDraws && chosen == 0; ++n) {
     const int P = OffensePlayerAt(state, placeOf(static_cast<int>(rng.RandomNumber(5))));
     const StatLineRecord& real = rs::RealLine(state, o, P);
-    const std::string position = OffensePositionOf(state, o, P);
+    const coach::CodeSet position = OffenseCode(state, o, P);
     bool rejected = P == 0;
     if (ValidPlayer(P) && t.ReceivingUsagePenalties(o, P) != 0) rejected = true;
     if (real.Receptions < rs::SeasonLine(state, o, P).Receptions) rejected = true;
@@ -194,8 +194,8 @@ int ChooseDumpOffReceiver(Game& state, Random& rng) {
     if (P == c.BallCarrier || P == c.Passer) rejected = true;
     if (IsDoubled(c, P) && Draw100Below(rng, 100)) rejected = true;
     if (P != 0 && P == c.TripleCoveredReceiver && Draw100Below(rng, 100)) rejected = true;
-    if (position == "TE" && rng.RandomNumber(100) <= 70) rejected = true;
-    if (position != "RB" && position != "RB-WR" && position != "TE" && rng.RandomNumber(100) <= 90) rejected = true;
+    if (position == coach::Codes({"TE"}) && rng.RandomNumber(100) <= 70) rejected = true;
+    if (!coach::In(position, coach::Codes({"RB", "RB-WR", "TE"})) && rng.RandomNumber(100) <= 90) rejected = true;
     if (!rejected) chosen = P;
     if (rng.RandomNumber(1000) == 1 && P != c.BallCarrier) chosen = P;
   }

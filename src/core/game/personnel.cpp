@@ -26,13 +26,9 @@ Role RoleAt(coach::CodeSet position, int place) {
   return place <= 2 ? Role::Back : place <= 4 ? Role::Receiver : Role::TightEnd;
 }
 
-// A player's offence position code as its text reads without trailing blanks (blank for
-// no player); counted on every snap, so codes are compared as numbers, not texts.
+// A player's offence position code as written, as the slot keeps it (blank for no player).
 coach::CodeSet OffenseCode(const SlotState& t, int side, int player) {
-  if (!ValidPlayer(player)) return coach::kBlank;
-  std::string_view text = t.Players(side, player).OffensePosition;
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return coach::CodeOf(text);
+  return ValidPlayer(player) ? t.PositionCodes(side, player).offenseAsWritten : coach::kBlank;
 }
 
 }  // namespace

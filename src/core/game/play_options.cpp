@@ -233,14 +233,10 @@ void ExchangeSort(Keys& keys, Items& items, int n) {
   }
 }
 
-// A position field's code as OffensePositionOf and DefensePositionOf read it (without its
-// trailing blanks): coverage is worked out on every snap, so the codes are compared as
-// numbers rather than texts.
-coach::CodeSet PositionCode(const SlotState& t, int slot, int player, std::string PlayerRecord::*field) {
-  if (!ValidSlot(slot) || !ValidPlayer(player)) return coach::kBlank;
-  std::string_view code = t.Players(slot, player).*field;
-  while (!code.empty() && code.back() == ' ') code.remove_suffix(1);
-  return coach::CodeOf(code);
+// A player's position codes as the slot keeps them (blank for no player).
+const positions::PlayerCodes& PositionCodes(const SlotState& t, int slot, int player) {
+  static const positions::PlayerCodes kNobody{};
+  return ValidSlot(slot) && ValidPlayer(player) ? t.PositionCodes(slot, player) : kNobody;
 }
 
 coach::CodeSet CountedReceiverPosition(coach::CodeSet position, int place) {
@@ -278,7 +274,7 @@ void AssignPassCoverage(Game& state) {
     const int player = OffensePlayerAt(state, i);
     f.SortedIndexes[i] = player;
     const coach::CodeSet position =
-        CountedReceiverPosition(PositionCode(t, o, player, &PlayerRecord::OffensePosition), i);
+        CountedReceiverPosition(PositionCodes(t, o, player).offenseAsWritten, i);
     const int receptions = ValidPlayer(player) ? t.PlayerStats(StatKind::RealLife, o, player).Receptions : 0;
     f.ReceiverCoverKeys[i] = position == coach::Codes({"WR"})   ? 2000 + receptions
                              : position == coach::Codes({"TE"}) ? 1000 + receptions
@@ -308,7 +304,7 @@ void AssignPassCoverage(Game& state) {
     const int player = DefensePlayerAt(state, j);
     f.CoverCandidates[j] = player;
     const coach::CodeSet position =
-        CountedDefenderPosition(PositionCode(t, d, player, &PlayerRecord::DefensePosition), j);
+        CountedDefenderPosition(PositionCodes(t, d, player).defenseAsWritten, j);
     const int rating = ValidPlayer(player) ? t.Players(d, player).PassDefense : 0;
     int key = 0;
     if (position == coach::Codes({"CB"})) key = 400 + rating;
@@ -341,7 +337,7 @@ void AssignPassCoverage(Game& state) {
   for (int place = 11; place >= 1; --place) {
     const int player = DefensePlayerAt(state, place);
     const coach::CodeSet position =
-        CountedDefenderPosition(PositionCode(t, d, player, &PlayerRecord::DefensePosition), place);
+        CountedDefenderPosition(PositionCodes(t, d, player).defenseAsWritten, place);
     if (!ValidPlayer(player) || !coach::In(position, coach::Codes({"DB", "CB", "S"}))) continue;
     bool covers = false;
     for (int i = 1; i <= 5; ++i) {

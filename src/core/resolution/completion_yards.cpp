@@ -48,7 +48,7 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
   const int cover = target >= 1 && target <= kMaxPlayers ? calls.CoverageAssignments[target] : 0;
   const bool coverBlitzes = cover >= 1 && cover <= kMaxPlayers && calls.BlitzingPlayers[cover] == 1;
   const int offYear = TeamBaseYear(state, off);
-  const std::string targetPos = OffensePositionOf(state, off, target);
+  const coach::CodeSet targetPos = OffenseCode(state, off, target);
   const StatLineRecord& targetReal = RealLine(state, off, target);
   const StatLineRecord& passerReal = RealLine(state, off, passer);
   const bool targetDoubled = target > 0 && (calls.DoubledReceivers[1] == target || calls.DoubledReceivers[2] == target);
@@ -74,7 +74,7 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
   if (calls.DefenseStyle == Aggression::Aggressive) M += 5;  // 5
   else if (calls.DefenseStyle == Aggression::Conservative) M -= 1;
   if (route == Route::Shovel) M -= 3;
-  if (OffensePositionOf(state, off, passer) == "QB" && passerReal.PassAttempts < 30) M = std::max(M, 8.0);  // 6
+  if (OffenseCode(state, off, passer) == coach::Codes({"QB"}) && passerReal.PassAttempts < 30) M = std::max(M, 8.0);  // 6
   const int passingUsage = passer >= 1 && passer <= kMaxPlayers ? t.PassingUsagePenalties(off, passer) : 0;  // 7
   if (passingUsage == 1) M *= 0.9;
   else if (passingUsage == 2) M *= 0.8;
@@ -83,7 +83,7 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
   if (receivingUsage == 2) M *= 0.9;
   else if (receivingUsage == 3) M *= 0.7;
   if (call == OffenseCall::WrPass || call == OffenseCall::DoublePass) M += 3;  // 8
-  if (call == OffenseCall::Screen) M += targetPos != "RB" ? 0.5 : -0.5;
+  if (call == OffenseCall::Screen) M += targetPos != coach::Codes({"RB"}) ? 0.5 : -0.5;
   if (calls.PlayFakeOption) {  // 9
     if (defCall == DefensivePlay::Run) M *= 1.1;
     else if (defCall == DefensivePlay::RunStuff) M *= 1.2;
@@ -103,8 +103,8 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
   else if (call == OffenseCall::HailMary) M = 4.3 * M + (g - 15) / 0.75;
   else if (call == OffenseCall::Secondary) {
     M = 0.5 * M + (g - 11) / 6;
-    if (targetPos == "RB" || targetPos == "HB") M -= 0.5;
-    else if (targetPos == "WR") M += 3.5;
+    if (targetPos == coach::Codes({"RB"}) || targetPos == coach::Codes({"HB"})) M -= 0.5;
+    else if (targetPos == coach::Codes({"WR"})) M += 3.5;
   } else {
     M = 1.09 * M + (g - 13) / 3;
   }
@@ -169,7 +169,7 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
     else if (defCall == DefensivePlay::Pass || defCall == DefensivePlay::Prevent) M *= 0.81;
     else M *= 0.9;
   }
-  if (targetPos == "RB") {  // 27
+  if (targetPos == coach::Codes({"RB"})) {  // 27
     if (sit.SpecialFormation == 2) M *= 1.1;
     if (calls.RbWideFlags[1] == 1 && calls.RbWidePlayers[1] == target) M *= 1.1;
     if (calls.RbWideFlags[2] == 1 && calls.RbWidePlayers[2] == target) M *= 1.1;
@@ -194,7 +194,7 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
     tc *= 1 + 0.05 * b;
     for (int place = 4; place <= kLineupPlaces; ++place) {
       const int d = DefensePlayerAt(state, place);
-      if (d > 0 && calls.BlitzingPlayers[d] == 1 && IsOneOf(DefensePositionOf(state, def, d), {"DB", "S", "CB"}))
+      if (d > 0 && calls.BlitzingPlayers[d] == 1 && coach::In(DefenseCode(state, def, d), coach::Codes({"DB", "S", "CB"})))
         tc += 2;
     }
     if (coverBlitzes) {
@@ -369,7 +369,7 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
   } else if (call == OffenseCall::Medium) {
     G = std::max(G, 7.0);
   } else if (call == OffenseCall::Screen) {
-    if (IsOneOf(targetPos, {"WR", "TE-WR", "RB-WR", "TE"})) G = std::max(G, 1.0);
+    if (coach::In(targetPos, coach::Codes({"WR", "TE-WR", "RB-WR", "TE"}))) G = std::max(G, 1.0);
   } else {
     G = std::max(G, 5.0);
   }

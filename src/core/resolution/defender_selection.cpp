@@ -417,7 +417,7 @@ int TacklerCycle(Game& state, Random& rng, TacklerWeights& weights, const Tackle
 // kick play tries many players.
 bool KeptOffKickCoverage(const Game& state, int K, int C) {
   return OffenseCode(state, K, C) == coach::Codes({"QB"}) ||
-         coach::In(coach::CodeOfField(PlayerOf(state, K, C).SpecialPosition), coach::Codes({"K", "P", "K-P"}));
+         coach::In(SpecialCode(state, K, C), coach::Codes({"K", "P", "K-P"}));
 }
 
 int KickCoverageCycle(Game& state, Random& rng, int K) {
@@ -433,7 +433,7 @@ int KickCoverageCycle(Game& state, Random& rng, int K) {
   if (KeptOffKickCoverage(state, K, C)) return 0;
   const bool specialTeamer = C == t.SpecialTeamers(1, K) || C == t.SpecialTeamers(2, K);
   if (!specialTeamer && TeamBaseYear(state, K) > 1960) {  // 3: starters and ball carriers seldom cover kicks
-    const bool offensivePosition = p.OffensePosition.find_first_not_of(' ') != std::string::npos;
+    const bool offensivePosition = OffenseCode(state, K, C) != coach::kBlank;  // any text but blanks
     for (int lineup = 1; lineup <= kLineups; ++lineup) {
       for (int place = 1; place <= kLineupPlaces; ++place) {
         if (t.DefenseLineups(lineup, place, K) == C && rng.RandomNumber(5) < 5) return 0;

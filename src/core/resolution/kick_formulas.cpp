@@ -42,11 +42,10 @@ int SnapAndHoldRisk(const Game& state, bool snapperOnly) {
       else r += 1;
     }
     if (judged) {
-      const std::string offense = OffensePositionOf(state, slot, holder);
-      const std::string special = SpecialPositionOf(state, slot, holder);
-      if (offense != "QB" && special != "P" && special != "K-P") {  // 2
+      const positions::PlayerCodes& codes = CodesOf(state, slot, holder);
+      if (codes.offense != coach::Codes({"QB"}) && !coach::In(codes.special, coach::Codes({"P", "K-P"}))) {  // 2
         r += 2;
-        if (offense != "WR" && !IsOneOf(DefensePositionOf(state, slot, holder), {"CB", "S", "DB"})) r += 3;  // 3
+        if (codes.offense != coach::Codes({"WR"}) && !coach::In(codes.defense, coach::Codes({"CB", "S", "DB"}))) r += 3;  // 3
       }
     }
   }
@@ -58,7 +57,7 @@ int SnapAndHoldRisk(const Game& state, bool snapperOnly) {
     else r += 1;
   }
   if (judged) {
-    if (!IsOneOf(OffensePositionOf(state, slot, snapper), {"C", "C-G", "C-T", "OL"})) r += 3;  // 5
+    if (!coach::In(OffenseCode(state, slot, snapper), coach::Codes({"C", "C-G", "C-T", "OL"}))) r += 3;  // 5
     if (s.RunBlock + s.PassBlock < 3) r += 3;  // 6
   }
   return std::clamp(r, 1, 15);  // 7

@@ -71,7 +71,7 @@ PassWeightInputs ReadPassWeightInputs(Game& state, const RulesState& rules, Offe
   in.ScheduleEdge = t.SlotTeams[off].ScheduleStrength - t.SlotTeams[def].ScheduleStrength;
 
   in.PasserIsQuarterback = passer == qb;
-  in.PasserPosition = OffensePositionOf(state, off, passer);
+  in.PasserPosition = OffenseCode(state, off, passer);
   in.PasserPassAttempts = passerReal.PassAttempts;
   in.PasserRushAttempts = passerReal.RushAttempts;
   in.PasserTimesSacked = passerReal.TimesSacked;
@@ -79,11 +79,11 @@ PassWeightInputs ReadPassWeightInputs(Game& state, const RulesState& rules, Offe
   in.PasserPressure = PlayerOf(state, off, passer).Pressure;
   in.PasserHolds = PlayerOf(state, off, passer).HoldSpecialist == 1;
   in.PassingUsage = passer >= 1 && passer <= kMaxPlayers ? t.PassingUsagePenalties(off, passer) : 0;
-  in.QuarterbackUnrated = OffensePositionOf(state, off, qb) == "QB" && RealLine(state, off, qb).PassAttempts < 30;
+  in.QuarterbackUnrated = OffenseCode(state, off, qb) == coach::Codes({"QB"}) && RealLine(state, off, qb).PassAttempts < 30;
   in.QuarterbackYear = PlayerSeason(RealLine(state, off, qb));
 
   in.TargetChosen = target > 0;
-  in.TargetPosition = OffensePositionOf(state, off, target);
+  in.TargetPosition = OffenseCode(state, off, target);
   in.TargetReceptions = targetReal.Receptions;
   in.TargetReceivingYards = targetReal.ReceivingYards;
   in.ReceivingUsage = target >= 1 && target <= kMaxPlayers ? t.ReceivingUsagePenalties(off, target) : 0;
@@ -299,7 +299,7 @@ void ScaleAndBound(const PassWeightInputs& in, PassWeights& w) {
                                                  && y < 10)) C -= 0.05 * (10 - y) * A;
   // A lineman reporting as eligible near the goal is left uncovered.
   if (in.YardsToGoal < 5 && !in.TargetDoubled &&
-      !IsOneOf(in.TargetPosition, {"QB", "WR", "TE", "RB", "ALL", "QB-RB", "RB-WR", "TE-WR", "HB"}))
+      !coach::In(in.TargetPosition, coach::Codes({"QB", "WR", "TE", "RB", "ALL", "QB-RB", "RB-WR", "TE-WR", "HB"})))
     C += 0.21 * A;
   K *= in.YardsToGoal < 95 ? 1.01 : 0.35;
   c0 = C / A;
@@ -453,7 +453,7 @@ void RebuildCompletionsAndInterceptions(const PassWeightInputs& in, PassWeights&
   else if (call == OffenseCall::FleaFlicker) { fC = 0.35; fI = 2.3; }
   else if (call == OffenseCall::Bomb) { fC = 0.36; fI = 2.9; }
   else if (call == OffenseCall::HailMary) { fC = 0.15; fI = 4; }
-  else if (secondary) fC = in.TargetPosition == "RB" ? 1.1 : in.TargetPosition == "WR" ? 0.9 : 0.95;
+  else if (secondary) fC = in.TargetPosition == coach::Codes({"RB"}) ? 1.1 : in.TargetPosition == coach::Codes({"WR"}) ? 0.9 : 0.95;
   C = c0 * A * fC;
   I = i0 * A * fI;
   C *= call == OffenseCall::Screen ? 1.08 : call == OffenseCall::Short ? 1.07 : call == OffenseCall::Medium ? 0.86
@@ -500,33 +500,33 @@ void RebuildCompletionsAndInterceptions(const PassWeightInputs& in, PassWeights&
 
 void WeighTargetAndFormation(const PassWeightInputs& in, PassWeights& w) {
   const OffenseCall& call = in.Call;
-  const std::string& targetPos = in.TargetPosition;
+  const coach::CodeSet targetPos = in.TargetPosition;
   auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
   // A target who is not a receiver by trade.
-  if (!IsOneOf(targetPos, {"RB", "WR", "TE", "TE-WR", "RB-WR", "QB-WR", "QB-RB", "HB"})) {
+  if (!coach::In(targetPos, coach::Codes({"RB", "WR", "TE", "TE-WR", "RB-WR", "QB-WR", "QB-RB", "HB"}))) {
     C -= 0.3 * W;
     I *= 1.1;
   }
   // Where the target lines up: tight ends and backs in the backfield are slow to get deep.
-  if (!IsOneOf(targetPos, {"WR", "RB-WR", "TE-WR"})) {
-    if (targetPos == "TE") {
+  if (!coach::In(targetPos, coach::Codes({"WR", "RB-WR", "TE-WR"}))) {
+    if (targetPos == coach::Codes({"TE"})) {
       if (IsDeepCall(call)) C -= 0.05 * A;
     } else {
       if (IsDeepCall(call)) C *= in.TargetSplitWide ? 0.9 : 0.7;
       else if (call == OffenseCall::Medium) C *= in.TargetSplitWide ? 0.99 : 0.9;
     }
   }
-  if (in.PasserPassAttempts == 0 && in.PasserPosition != "QB") {
+  if (in.PasserPassAttempts == 0 && in.PasserPosition != coach::Codes({"QB"})) {
     C = 0.25 * W;
     I = 0.15 * W;
   }
   if (in.TargetReceptions == 0) { C *= 0.5; I *= 1.5; }
   if (in.SpecialFormation == 3 || in.SpecialFormation == 4) { C *= 1.03; I *= 1.25; }
-  if (in.SpecialFormation == 1 && targetPos == "RB") C -= 0.05 * A;
+  if (in.SpecialFormation == 1 && targetPos == coach::Codes({"RB"})) C -= 0.05 * A;
   // The single wing: a throw to a back or passer out of his usual role.
   if (in.SpecialFormation == 5) {
-    const bool oddBack = in.TargetAtFirstPlace && !IsOneOf(targetPos, {"RB", "RB-WR", "QB-RB"});
-    const bool oddPasser = in.TargetIsQuarterback && !IsOneOf(targetPos, {"QB", "QB-WR", "QB-RB"});
+    const bool oddBack = in.TargetAtFirstPlace && !coach::In(targetPos, coach::Codes({"RB", "RB-WR", "QB-RB"}));
+    const bool oddPasser = in.TargetIsQuarterback && !coach::In(targetPos, coach::Codes({"QB", "QB-WR", "QB-RB"}));
     if (in.TargetChosen && (oddBack || oddPasser)) C -= 0.05 * W;
   }
 }
@@ -569,7 +569,7 @@ void WeighSpyFakesAndPressure(const PassWeightInputs& in, PassWeights& w) {
     if ((in.Down == 3 || in.Down == 4) && in.Quarter >= 4) C += (p - 3) * 0.02 * A;
     else if ((in.Down == 1 || in.Down == 2) && in.Quarter <= 3) C += (3 - p) * 0.005 * A;
   }
-  if (call == OffenseCall::Screen && in.TargetPosition != "RB") C -= 0.1 * A;
+  if (call == OffenseCall::Screen && in.TargetPosition != coach::Codes({"RB"})) C -= 0.1 * A;
 }
 
 void WeighRouteAgainstCoverage(const PassWeightInputs& in, PassWeights& w) {
@@ -633,12 +633,12 @@ void WeighErasAndSurroundings(const PassWeightInputs& in, PassWeights& w) {
 void WeighFadeAndBlitz(const PassWeightInputs& in, PassWeights& w, Random& rng) {
   const OffenseCall& call = in.Call;
   const Route& route = in.Route;
-  const std::string& targetPos = in.TargetPosition;
+  const coach::CodeSet targetPos = in.TargetPosition;
   const bool man = in.Man;
   auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
   if (route == Route::Fade) {
     C *= 0.8;
-    if (targetPos == "RB") C -= 0.2 * A;
+    if (targetPos == coach::Codes({"RB"})) C -= 0.2 * A;
     if (in.PassSpread == Spread::Out) C -= 0.2 * A;
     else if (in.PassSpread == Spread::In) C += 0.2 * A;
     C += man ? 0.05 * A : -0.1 * A;
@@ -661,7 +661,7 @@ void WeighFadeAndBlitz(const PassWeightInputs& in, PassWeights& w, Random& rng) 
     if (in.CornerBlitz && underneath && IsOneOf(route, {Route::Hitch, Route::Out, Route::Straight, Route::Seam,
                                                         Route::Isolate})) {
       double wC = 0.15, v = 0.3;
-      if (targetPos != "WR") { wC = 0.15; v = 0.25; }
+      if (targetPos != coach::Codes({"WR"})) { wC = 0.15; v = 0.25; }
       else if (in.CoverBlitzes) { wC = 0.25; v = 0.1; }
       C += wC * A;
       I *= v;
@@ -674,7 +674,7 @@ void WeighFadeAndBlitz(const PassWeightInputs& in, PassWeights& w, Random& rng) 
       if (IsOneOf(route, {Route::Slant, Route::In, Route::Screen})) {
         C += 0.15 * inside * A;
         I -= 0.01 * inside * A;
-      } else if ((route == Route::Hitch || route == Route::Straight) && targetPos != "WR") {
+      } else if ((route == Route::Hitch || route == Route::Straight) && targetPos != coach::Codes({"WR"})) {
         C += 0.15 * u * A;
         I -= 0.01 * inside * A;
       }
@@ -991,8 +991,8 @@ Pass DrawPassOutcome(Game& state, Random& rng, PassWeights& weights, OffenseCall
     } else if (call == OffenseCall::HailMary) {
       air = static_cast<int>(rng.RandomNumber(7) + 43);
     } else if (call == OffenseCall::Secondary) {
-      air = OffensePositionOf(state, off, target) == "WR" ? static_cast<int>(rng.RandomNumber(3) + 8)
-                                                           : static_cast<int>(rng.RandomNumber(3) + 5);
+      air = OffenseCode(state, off, target) == coach::Codes({"WR"}) ? static_cast<int>(rng.RandomNumber(3) + 8)
+                                                                : static_cast<int>(rng.RandomNumber(3) + 5);
     } else {
       air = static_cast<int>(rng.RandomNumber(5) + 9);
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/data/game_state.hpp"
+#include "core/data/position_codes.hpp"
 #include "core/resolution/home_field.hpp"
 
 namespace tolvane {
@@ -44,7 +45,7 @@ struct PassWeightInputs {
 
   // The passer: whether he is the quarterback at place 6, his position and lines.
   bool PasserIsQuarterback = true;
-  std::string PasserPosition = "QB";
+  positions::CodeSet PasserPosition = positions::Codes({"QB"});
   int PasserPassAttempts = 0, PasserRushAttempts = 0, PasserTimesSacked = 0;  // real life
   int PasserGameAttempts = 0;
   int PasserPressure = 0;
@@ -57,7 +58,7 @@ struct PassWeightInputs {
 
   // The target.
   bool TargetChosen = false;
-  std::string TargetPosition;
+  positions::CodeSet TargetPosition = positions::kBlank;
   int TargetReceptions = 0, TargetReceivingYards = 0;  // real life
   int ReceivingUsage = 0;
   bool TargetSplitWide = false;     // in the slot: an empty backfield or a back split wide on him

@@ -12,10 +12,6 @@ int PlayerAtPlace(const Game& state, int slot, int place) {
   return slot == state.situation.OffenseSlot ? OffensePlayerAt(state, place) : DefensePlayerAt(state, place);
 }
 
-std::string SpecialPositionOf(const Game& state, int slot, int player) {
-  return Trim(PlayerOf(state, slot, player).SpecialPosition);
-}
-
 double ByPlatoon(int platoon, double basic, double nickel, double dime, double quarter, double run) {
   switch (platoon) {
     case 3: return nickel;
@@ -43,9 +39,9 @@ void MarkBlitzingBacks(Game& state) {
   for (int place = 4; place <= kLineupPlaces; ++place) {
     const int d = DefensePlayerAt(state, place);
     if (d < 1 || state.calls.BlitzingPlayers[d] != 1) continue;
-    const std::string position = DefensePositionOf(state, state.situation.DefenseSlot, d);
-    if (position == "S") play.SafetyBlitzing = true;
-    if (position == "CB") play.CornerBlitzing = true;
+    const coach::CodeSet position = DefenseCode(state, state.situation.DefenseSlot, d);
+    if (position == coach::Codes({"S"})) play.SafetyBlitzing = true;
+    if (position == coach::Codes({"CB"})) play.CornerBlitzing = true;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/coach/player_codes.hpp"
 #include "core/data/lineups.hpp"
 #include "core/data/state.hpp"
 #include "core/data/word_lists.hpp"
@@ -37,11 +38,8 @@ inline const StatLineRecord& GameLine(const Game& state, int slot, int player) {
   return LineOf(state, StatKind::Game, slot, player);
 }
 
-// Trimmed position codes; empty for index 0.
-using tolvane::DefensePositionOf;
-using tolvane::OffensePositionOf;
-std::string SpecialPositionOf(const Game& state, int slot, int player);
-
+// The formulas compare the position codes the slot keeps (OffenseCode, DefenseCode,
+// SpecialCode), not the texts.
 
 // The figure of a defensive platoon: the two basic platoons (1, 2), nickel (3), dime (4),
 // quarter (5) and the two run platoons (6, 7); an unknown platoon reads as basic.

@@ -323,7 +323,7 @@ int ComputeFumbleReturn(Game& state, const RulesState& rules, Random& rng) {
     x = play.PitchFumbled && rng.RandomNumber(3) == 1 ? U() * 100 : U() * 6;
   } else if (k >= 90) {
     x = U() * 100;
-    const bool lineman = IsOneOf(DefensePositionOf(state, slot, recoverer), {"DE", "DT", "DL"});
+    const bool lineman = coach::In(DefenseCode(state, slot, recoverer), coach::Codes({"DE", "DT", "DL"}));
     if (lineman && rng.RandomNumber(2) == 1 && x > rng.RandomNumber(20) + 20) x = U() * 100;
     if (rng.RandomNumber(10) < (lineman ? 2 : 7)) x = 100;
   }

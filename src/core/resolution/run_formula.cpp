@@ -52,7 +52,7 @@ RunInputs ReadRunInputs(Game& state, const RulesState& rules, double average, do
   in.College = rules.LeagueType == LeagueKind::College;
   in.ScheduleEdge = t.SlotTeams[off].ScheduleStrength - t.SlotTeams[def].ScheduleStrength;
 
-  in.Position = OffensePositionOf(state, off, carrier);
+  in.Position = OffenseCode(state, off, carrier);
   in.CarrierIsQuarterback = carrier == qb;
   in.CarrierIsTailback = carrier == state.flow.Tailback && carrier > 0;
   in.CarrierIsOtherBack = carrier > 0 && carrier != state.flow.Tailback &&
@@ -134,7 +134,7 @@ RunInputs ReadRunInputs(Game& state, const RulesState& rules, double average, do
 
 RunExpectation BaseRunExpectation(const RunInputs& in) {
   const OffenseCall& call = in.Call;
-  const std::string& position = in.Position;
+  const coach::CodeSet position = in.Position;
   const int ytg = in.YardsToGoal;
   const double d = in.DefenseTotal;
   RunExpectation run;
@@ -181,7 +181,7 @@ RunExpectation BaseRunExpectation(const RunInputs& in) {
     else if (in.DriveSeconds >= 361) M += 0.25;
   }
   for (int k = 1; k <= in.LinemenInBackfield; ++k) M -= 0.5;
-  if (in.SpecialFormation != 1 && position == "QB" && !in.CarrierIsQuarterback) M *= 0.5;
+  if (in.SpecialFormation != 1 && position == coach::Codes({"QB"}) && !in.CarrierIsQuarterback) M *= 0.5;
   // Heading out of bounds gives up the yards after contact, more so on the wide runs.
   if (in.HeadOutOfBounds) {
     if (call == OffenseCall::Pitch || IsReverseCall(call)) M -= 0.8;
@@ -192,9 +192,9 @@ RunExpectation BaseRunExpectation(const RunInputs& in) {
   }
   // A receiver's few carries are surprises; a quarterback's are scrambles that the line
   // does not show as such.
-  if (IsOneOf(position, {"WR", "TE", "TE-WR"})) {
+  if (coach::In(position, coach::Codes({"WR", "TE", "TE-WR"}))) {
     M += 2.5;
-  } else if (position == "QB") {
+  } else if (position == coach::Codes({"QB"})) {
     M -= 0.8;
     if (in.RealRushAttempts < 31) M *= 1.5;
     else if (in.RealRushAttempts < 51) M *= 1.2;
@@ -217,7 +217,7 @@ RunExpectation BaseRunExpectation(const RunInputs& in) {
   }
   if (in.SpecialFormation == 2 && in.RunningBacks > 0) {  // an empty backfield has no one to lead
     M -= 0.5 * in.RunningBacks;
-    if (position == "RB") M -= 1.5;
+    if (position == coach::Codes({"RB"})) M -= 1.5;
   }
   M -= 1.5 * in.WideOnCarrier;  // a back split wide has to come back for the ball
   M -= 0.1 * in.RunBlock;       // the best blockers are the slower runners
@@ -226,7 +226,7 @@ RunExpectation BaseRunExpectation(const RunInputs& in) {
 
 void WeighRunMatchup(const RunInputs& in, RunExpectation& run, Random& rng) {
   const OffenseCall& call = in.Call;
-  const std::string& position = in.Position;
+  const coach::CodeSet position = in.Position;
   const Aggression style = in.DefenseStyle;
   auto& [M, K, L, F, B, P, e] = run;
   // The defence's run rating against the norm; draft teams are rated line against line.
@@ -253,7 +253,7 @@ void WeighRunMatchup(const RunInputs& in, RunExpectation& run, Random& rng) {
     if (n <= 9) M = std::min(M * 0.2, 2.0);
     else if (n <= 39) M = std::min(M * 0.5, 2.5);
     else if (n <= 69) M = std::min(M * 0.8, 3.0);
-    if (position != "RB" && position != "QB") {
+    if (position != coach::Codes({"RB"}) && position != coach::Codes({"QB"})) {
       if (M > 1) {
         M = -1;
         B = 3;
@@ -319,7 +319,7 @@ void WeighRunMatchup(const RunInputs& in, RunExpectation& run, Random& rng) {
     if (style == Aggression::Aggressive) M += 2.5;
     else if (style == Aggression::Conservative) M -= 1.5;
   }
-  if (position == "WR" && M > 5 && (in.DefenseCall == DefensivePlay::Pass || in.DefenseCall == DefensivePlay::Prevent))
+  if (position == coach::Codes({"WR"}) && M > 5 && (in.DefenseCall == DefensivePlay::Pass || in.DefenseCall == DefensivePlay::Prevent))
     M -= 0.5;
 }
 
@@ -413,7 +413,7 @@ void WeighCallAgainstDefence(const RunInputs& in, RunExpectation& run) {
   // Each call's own shape: how deep a loss goes, how often it breaks, how often it is
   // stopped.
   if (call == OffenseCall::Draw) { F = -1; K = 1.1 * Y; L *= 1.1; }
-  else if (call == OffenseCall::DelayDraw && in.Position != "RB") { F = -8; K = 1.56 * Y; L *= 1.3 * 3; }
+  else if (call == OffenseCall::DelayDraw && in.Position != coach::Codes({"RB"})) { F = -8; K = 1.56 * Y; L *= 1.3 * 3; }
   else if (call == OffenseCall::DelayDraw) { F = -4.5; K = 1.2 * Y; L *= 1.3; }
   else if (call == OffenseCall::Stretch) { F = -1.6; L *= 1.05; }
   else if (call == OffenseCall::Sweep) { F = -2; L *= 1.1; }
@@ -474,7 +474,7 @@ void WeighCallAgainstDefence(const RunInputs& in, RunExpectation& run) {
 void WeighShadingAndKeys(const RunInputs& in, RunExpectation& run, Random& rng) {
   const OffenseCall& call = in.Call;
   const DefensivePlay defCall = in.DefenseCall;
-  const std::string& position = in.Position;
+  const coach::CodeSet position = in.Position;
   const int platoon = in.Platoon;
   auto& [M, K, L, F, B, P, e] = run;
   const double M0 = M;
@@ -549,7 +549,7 @@ void WeighShadingAndKeys(const RunInputs& in, RunExpectation& run, Random& rng) 
         if (rng.RandomNumber(10) != 10) B = M;
       }
       if (in.GameRushAttempts > 30) M *= 0.7;
-      if (position != "RB" && position != "RB-WR") {
+      if (position != coach::Codes({"RB"}) && position != coach::Codes({"RB-WR"})) {
         L *= 2;
         M = std::min(0.5 * M, 1.0);
       }
@@ -597,7 +597,7 @@ void BoundRunChances(const RunInputs& in, RunExpectation& run) {
   L = std::clamp(L, 1.0, 99.0);
   K = std::clamp(K, 0.0, 50.0);
   F = std::min(F, -0.25);
-  if (in.Position == "RB") {  // a good back is seldom stopped cold
+  if (in.Position == coach::Codes({"RB"})) {  // a good back is seldom stopped cold
     if (e > 5) L = std::min(L, 50.0);
     else if (e > 4) L = std::min(L, 60.0);
     else if (e > 3) L = std::min(L, 70.0);

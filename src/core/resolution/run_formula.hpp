@@ -5,6 +5,7 @@
 
 #include "core/data/defense_looks.hpp"
 #include "core/data/offense_words.hpp"
+#include "core/data/position_codes.hpp"
 #include "core/resolution/home_field.hpp"
 
 namespace tolvane {
@@ -36,7 +37,7 @@ struct RunInputs {
   int ScheduleEdge = 0;  // the offence's schedule strength less the defence's
 
   // The carrier.
-  std::string Position;
+  positions::CodeSet Position = positions::kBlank;  // his offence position code
   bool CarrierIsQuarterback = false;  // the quarterback at place 6
   bool CarrierIsTailback = false;
   bool CarrierIsOtherBack = false;    // the I formation's other back at places 1-2

@@ -110,6 +110,7 @@ void EmptyGameSlots(SlotState& t) {
       t.Players(slot, p) = PlayerRecord{};
       for (const StatKind kind : kStatKinds) t.PlayerStats(kind, slot, p) = StatLineRecord{};
     }
+    ReadPositionCodes(t, slot);
   }
 }
 

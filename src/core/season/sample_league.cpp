@@ -680,6 +680,7 @@ int BuildTeam(League& state, Game& game, int teamNumber, const Identity& id, con
     ts.PlayerStats(StatKind::RealLife, 1, p) = roster[static_cast<std::size_t>(p - 1)].Line;
     ts.PlayerExtras(1, p).TeamAbbreviation = id.abbreviation;
   }
+  ReadPositionCodes(ts, 1);
   SplitPlayerNames(ts, 1);
   ApplyDefaultPhotoNames(ts, 1);
   ComputeSlotSeasonLength(ts, state.rules, 1);

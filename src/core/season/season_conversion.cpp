@@ -294,6 +294,7 @@ ConversionResult ConvertSeasonData(League& program) {
       ts.PlayerStats(StatKind::RealLife, 1, p).SeasonYear = static_cast<Byte>(2005 - 1850);
     }
     ts.PlayerCounts[1] = static_cast<Byte>(p);
+    ReadPositionCodes(ts, 1);
     SaveTeam(program, *scratch, 1, number);
     program.league.TeamCities[number] = team.City;
     result.players += p;

@@ -1,0 +1,117 @@
+#pragma once
+// Position codes as bits: a player's code is read once and a list of codes is a mask, so
+// the coach, the line-up filler, the platoon ratings and the play formulas ask "does he
+// play one of these" without comparing texts. A code not listed has no bit and fits
+// nothing.
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "core/data/player_records.hpp"
+
+namespace tolvane::positions {
+
+// The codes with a bit.
+constexpr std::array<std::string_view, 36> kCodeWords = {
+    "",    "RB", "RB-WR", "QB-RB", "WR",   "TE-WR", "TE",  "HB",  "QB",    "QB-WR", "T",  "G-T",
+    "OL",  "C-T", "G",    "C",     "C-G",  "DL",    "DE",  "DT",  "DE-LB", "LB",    "ILB", "LB-S",
+    "OLB", "CB", "DB",    "S",     "ALL",  "PR",    "KR-PR", "RET", "KR",  "K",     "K-P", "P"};
+
+using CodeSet = std::uint64_t;
+
+// A code of up to seven letters and its length as one number, so a roster's codes are
+// looked up without comparing texts; a longer word is no code.
+constexpr std::uint64_t Packed(std::string_view word) {
+  if (word.size() > 7) return ~std::uint64_t{0};
+  std::uint64_t packed = 0;
+  for (char c : word) packed = packed << 8 | static_cast<unsigned char>(c);
+  return packed | static_cast<std::uint64_t>(word.size()) << 56;
+}
+
+constexpr std::array<std::uint64_t, kCodeWords.size()> kPackedCodes = [] {
+  std::array<std::uint64_t, kCodeWords.size()> packed{};
+  for (std::size_t i = 0; i < kCodeWords.size(); ++i) packed[i] = Packed(kCodeWords[i]);
+  return packed;
+}();
+
+// A multiplier that sends every packed code to a slot of its own among 256 (the top
+// byte of the product), so a lookup is one multiplication and one comparison.
+constexpr std::uint64_t kCodeHash = [] {
+  for (std::uint64_t m = 0x9E3779B97F4A7C15ull;; m += 0x2545F4914F6CDD1Eull) {
+    std::array<bool, 256> taken{};
+    bool clash = false;
+    for (std::uint64_t packed : kPackedCodes) {
+      bool& slot = taken[(packed * m) >> 56];
+      clash = clash || slot;
+      slot = true;
+    }
+    if (!clash) return m;
+  }
+}();
+
+// The index of the code in each slot; kNoCode where none lands.
+inline constexpr std::uint8_t kNoCode = 0xFF;
+constexpr std::array<std::uint8_t, 256> kCodeSlots = [] {
+  std::array<std::uint8_t, 256> table{};  // not "slots": Qt defines that word as a macro
+  table.fill(kNoCode);
+  for (std::size_t i = 0; i < kPackedCodes.size(); ++i)
+    table[(kPackedCodes[i] * kCodeHash) >> 56] = static_cast<std::uint8_t>(i);
+  return table;
+}();
+
+constexpr CodeSet CodeOf(std::string_view word) {
+  const std::uint64_t packed = Packed(word);
+  const std::uint8_t i = kCodeSlots[(packed * kCodeHash) >> 56];
+  return i != kNoCode && kPackedCodes[i] == packed ? CodeSet{1} << i : 0;
+}
+
+consteval CodeSet Codes(std::initializer_list<std::string_view> words) {
+  CodeSet set = 0;
+  for (std::string_view word : words) {
+    const CodeSet code = CodeOf(word);
+    if (code == 0) throw "a position code missing from kCodeWords";
+    set |= code;
+  }
+  return set;
+}
+
+inline bool In(CodeSet code, CodeSet set) { return (code & set) != 0; }
+
+// A position field's code: without its padding blanks.
+inline CodeSet CodeOfField(std::string_view field) {
+  while (!field.empty() && field.front() == ' ') field.remove_prefix(1);
+  while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
+  return CodeOf(field);
+}
+
+// A position field's code read without its trailing blanks only: a code with a blank
+// before it is none.
+inline CodeSet CodeOfFieldAsWritten(std::string_view field) {
+  while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
+  return CodeOf(field);
+}
+
+inline constexpr CodeSet kBlank = Codes({""});
+
+// A player's position codes, each read from its text without the blanks around it; a
+// team slot keeps them for every player it holds (SlotState::PositionCodes). The personnel
+// count and the pass coverage have always read the offence and defence texts with only
+// their trailing blanks dropped, so a text with a leading blank is no code to them: they
+// read the codes "as written".
+struct PlayerCodes {
+  CodeSet offense = kBlank;
+  CodeSet defense = kBlank;
+  CodeSet special = kBlank;
+  CodeSet offenseAsWritten = kBlank;
+  CodeSet defenseAsWritten = kBlank;
+  friend bool operator==(const PlayerCodes&, const PlayerCodes&) = default;
+};
+
+inline PlayerCodes CodesOf(const PlayerRecord& r) {
+  return {CodeOfField(r.OffensePosition), CodeOfField(r.DefensePosition), CodeOfField(r.SpecialPosition),
+          CodeOfFieldAsWritten(r.OffensePosition), CodeOfFieldAsWritten(r.DefensePosition)};
+}
+
+}  // namespace tolvane::positions
