@@ -175,6 +175,15 @@ Bytes ReadWholeFile(const fs::path& path) {
   return ReadFromDisk(path);
 }
 
+FileView::FileView(const fs::path& path) {
+  if (const Bytes* staged = Staged(path)) {
+    bytes_ = *staged;
+    return;
+  }
+  fromDisk_ = ReadFromDisk(path);
+  bytes_ = fromDisk_;
+}
+
 std::size_t FileLength(const fs::path& path) {
   if (const Bytes* staged = Staged(path)) return staged->size();
   std::error_code ec;

@@ -117,7 +117,7 @@ SampledLine ReadSampledLine(std::span<const Byte> data, std::size_t line) {
   return s;
 }
 
-void AddRoster(const Bytes& data, Sample& sum) {
+void AddRoster(std::span<const Byte> data, Sample& sum) {
   const int players = std::min(static_cast<int>(RoundHalfEven(static_cast<double>(data.size()) / 700)), kMaxPlayers);
   for (int p = 1; p <= players; ++p) {
     // The real-life line is an entry's second record, the season line its third.
@@ -155,7 +155,8 @@ void SampleLeagueEnvironment(League& league, Game& state) {
   Sample sum;
   for (int n = 1; n <= kMaxTeams; ++n) {
     if (league.RandomNumber(4) != 1 || Trim(league.league.TeamCities[n]).empty()) continue;
-    AddRoster(ReadWholeFile(league.LeagueFile("FB3." + std::to_string(n))), sum);
+    // Read in place: in a run of games the rosters are held by the open save batch.
+    AddRoster(FileView(league.LeagueFile("FB3." + std::to_string(n))).bytes(), sum);
   }
   if (sum.carries < 150 || sum.passes < 250 || sum.sacks < 1 || sum.interceptions < 1) return;
 
