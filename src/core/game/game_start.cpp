@@ -93,9 +93,15 @@ struct SampledLine {
 // A figure at byte `at` of the data; bytes past its end read as zeros, as in a whole record.
 template <class T>
 T FigureAt(std::span<const Byte> data, std::size_t at) {
-  Byte bytes[sizeof(T)] = {};
-  if (at < data.size()) std::memcpy(bytes, data.data() + at, std::min(sizeof bytes, data.size() - at));
   T value;
+  // A figure inside the data is copied at its fixed width, which the compiler does in
+  // one move; only one cut by the end of a short file takes the padded copy.
+  if (at + sizeof value <= data.size()) {
+    std::memcpy(&value, data.data() + at, sizeof value);
+    return value;
+  }
+  Byte bytes[sizeof(T)] = {};
+  if (at < data.size()) std::memcpy(bytes, data.data() + at, data.size() - at);
   std::memcpy(&value, bytes, sizeof value);
   return value;
 }
