@@ -182,6 +182,38 @@ TEST(FileTransactions, AStagedFileIsOneFileUnderEverySpellingOfItsPath) {
   EXPECT_EQ(Text(dir.path() / "SKED"), "staged1111");
 }
 
+// A view of a file reads what a whole read returns wherever the file is: on the disk,
+// staged in the batch, changed in place by a game inside it, or missing; staged bytes are
+// read where the batch holds them.
+TEST(FileTransactions, AViewOfAFileSeesWhatEveryReadSees) {
+  test::TempFolder dir;
+  const fs::path roster = dir.path() / "FB3.1";
+  const fs::path missing = dir.path() / "FB3.2";
+  auto viewed = [](const fs::path& file) {
+    const FileView view(file);
+    return std::string(view.bytes().begin(), view.bytes().end());
+  };
+  const std::string big(200000, 'r');  // longer than any one read of the disk
+  Put(roster, big);
+  EXPECT_EQ(viewed(roster), big);
+  EXPECT_EQ(viewed(missing), "");
+  fs::create_directory(dir.path() / "FB3.3");
+  EXPECT_THROW(FileView(dir.path() / "FB3.3"), FileError);
+  {
+    FileTransaction batch;
+    Put(roster, "season line");
+    {
+      FileTransaction game;
+      RecordFile(roster, 7).writeRaw(1, Bytes(7, 'p'));
+      EXPECT_EQ(viewed(roster), "pppppppline");
+    }
+    EXPECT_EQ(viewed(roster), "season line");
+    EXPECT_EQ(viewed(missing), "");
+    EXPECT_EQ(FileView(roster).bytes().data(), batch.Find(roster)->data());
+  }
+  EXPECT_EQ(viewed(roster), big);
+}
+
 TEST(FileTransactions, FilesThatAlreadyHoldTheirContentsAreNotRewritten) {
   test::TempFolder dir;
   Put(dir.path() / "RULES", "rules");

@@ -175,6 +175,15 @@ Bytes ReadWholeFile(const fs::path& path) {
   return ReadFromDisk(path);
 }
 
+FileView::FileView(const fs::path& path) {
+  if (const Bytes* staged = Staged(path)) {
+    bytes_ = *staged;
+    return;
+  }
+  fromDisk_ = ReadFromDisk(path);
+  bytes_ = fromDisk_;
+}
+
 std::size_t FileLength(const fs::path& path) {
   if (const Bytes* staged = Staged(path)) return staged->size();
   std::error_code ec;
@@ -265,7 +274,12 @@ FileTransaction::~FileTransaction() {
 
 FileTransaction* FileTransaction::Active() { return activeTransaction; }
 
-const Bytes* FileTransaction::Find(const fs::path& path) const { return FindNormal(NormalPath(path).string()); }
+const Bytes* FileTransaction::Find(const fs::path& path) const {
+  // Every read of a file asks this first; a path already in its normal form, as the
+  // league's own paths are, is looked up as it is, without making a normal copy of it.
+  if (IsPlainAbsolute(path.native())) return FindNormal(path.native());
+  return FindNormal(NormalPath(path).string());
+}
 
 const Bytes* FileTransaction::FindNormal(const std::string& key) const {
   if (const auto it = index_.find(key); it != index_.end()) return &files_[it->second].second;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,6 +30,25 @@ fs::path FindFile(const fs::path& folder, std::string_view name);
 // Whole file contents; a missing file reads as empty. Throws FileError when it exists but
 // cannot be read.
 Bytes ReadWholeFile(const fs::path& path);
+
+// A file's contents as every read sees it, to read in place: the bytes staged in the open
+// transaction without a copy, or else the file read from the disk and held by the view.
+// A missing file is empty. Throws FileError as ReadWholeFile. A view of staged bytes
+// holds until the next write of a file in the transaction or its end, so a reader takes
+// what it needs before it writes.
+class FileView {
+ public:
+  explicit FileView(const fs::path& path);
+  FileView(const FileView&) = delete;
+  FileView& operator=(const FileView&) = delete;
+
+  std::span<const Byte> bytes() const { return bytes_; }
+
+ private:
+  Bytes fromDisk_;
+  std::span<const Byte> bytes_;
+};
+
 std::size_t FileLength(const fs::path& path);  // 0 when missing
 // Whether the file is there as every read sees it: staged in the open transaction or on disk.
 bool FileExists(const fs::path& path);

@@ -1,6 +1,7 @@
 #include "core/game/game_start.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <exception>
 #include <span>
@@ -69,11 +70,15 @@ struct Sample {
   double sacks = 0, expSacks = 0;
 };
 
+// A statistics line of a roster entry, one record long.
+using LineBytes = std::span<const Byte, kRosterRecordLength>;
+
 // Where a statistics line keeps a figure of type T, checked against the line's table.
 template <class T>
 consteval std::size_t LineFieldAt(std::string_view name) {
   const auto [offset, width] = FieldPlace<StatLineRecord>(name);
   if (width != sizeof(T)) throw "the line's table holds the field at another width";
+  if (offset + width > kRosterRecordLength) throw "the field lies past the end of a roster record";
   return offset;
 }
 
@@ -90,34 +95,39 @@ struct SampledLine {
   decltype(StatLineRecord::TimesSacked) TimesSacked;
 };
 
-// A figure at byte `at` of the data; bytes past its end read as zeros, as in a whole record.
+// A figure at byte `at` of a line, copied at its fixed width.
 template <class T>
-T FigureAt(std::span<const Byte> data, std::size_t at) {
-  Byte bytes[sizeof(T)] = {};
-  if (at < data.size()) std::memcpy(bytes, data.data() + at, std::min(sizeof bytes, data.size() - at));
+T FigureAt(LineBytes line, std::size_t at) {
   T value;
-  std::memcpy(&value, bytes, sizeof value);
+  std::memcpy(&value, line.data() + at, sizeof value);
   return value;
 }
 
-SampledLine ReadSampledLine(std::span<const Byte> data, std::size_t line) {
+SampledLine FiguresOf(LineBytes line) {
   SampledLine s;
-  s.RushAttempts = FigureAt<decltype(s.RushAttempts)>(
-      data, line + LineFieldAt<decltype(s.RushAttempts)>("RushAttempts"));
-  s.RushYards = FigureAt<decltype(s.RushYards)>(data, line + LineFieldAt<decltype(s.RushYards)>("RushYards"));
-  s.PassAttempts = FigureAt<decltype(s.PassAttempts)>(
-      data, line + LineFieldAt<decltype(s.PassAttempts)>("PassAttempts"));
-  s.PassCompletions = FigureAt<decltype(s.PassCompletions)>(
-      data, line + LineFieldAt<decltype(s.PassCompletions)>("PassCompletions"));
-  s.PassYards = FigureAt<decltype(s.PassYards)>(data, line + LineFieldAt<decltype(s.PassYards)>("PassYards"));
+  s.RushAttempts = FigureAt<decltype(s.RushAttempts)>(line, LineFieldAt<decltype(s.RushAttempts)>("RushAttempts"));
+  s.RushYards = FigureAt<decltype(s.RushYards)>(line, LineFieldAt<decltype(s.RushYards)>("RushYards"));
+  s.PassAttempts = FigureAt<decltype(s.PassAttempts)>(line, LineFieldAt<decltype(s.PassAttempts)>("PassAttempts"));
+  s.PassCompletions =
+      FigureAt<decltype(s.PassCompletions)>(line, LineFieldAt<decltype(s.PassCompletions)>("PassCompletions"));
+  s.PassYards = FigureAt<decltype(s.PassYards)>(line, LineFieldAt<decltype(s.PassYards)>("PassYards"));
   s.InterceptionsThrown = FigureAt<decltype(s.InterceptionsThrown)>(
-      data, line + LineFieldAt<decltype(s.InterceptionsThrown)>("InterceptionsThrown"));
-  s.TimesSacked = FigureAt<decltype(s.TimesSacked)>(
-      data, line + LineFieldAt<decltype(s.TimesSacked)>("TimesSacked"));
+      line, LineFieldAt<decltype(s.InterceptionsThrown)>("InterceptionsThrown"));
+  s.TimesSacked = FigureAt<decltype(s.TimesSacked)>(line, LineFieldAt<decltype(s.TimesSacked)>("TimesSacked"));
   return s;
 }
 
-void AddRoster(const Bytes& data, Sample& sum) {
+// The figures of the line at byte `at` of the data, zeros past its end as in a whole
+// record. A line inside the data is read where it lies, checked once for all its figures;
+// only a line cut by the end of a short file is copied out, padded.
+SampledLine ReadSampledLine(std::span<const Byte> data, std::size_t at) {
+  if (at + kRosterRecordLength <= data.size()) return FiguresOf(data.subspan(at).first<kRosterRecordLength>());
+  std::array<Byte, kRosterRecordLength> padded{};
+  if (at < data.size()) std::copy(data.begin() + static_cast<std::ptrdiff_t>(at), data.end(), padded.begin());
+  return FiguresOf(padded);
+}
+
+void AddRoster(std::span<const Byte> data, Sample& sum) {
   const int players = std::min(static_cast<int>(RoundHalfEven(static_cast<double>(data.size()) / 700)), kMaxPlayers);
   for (int p = 1; p <= players; ++p) {
     // The real-life line is an entry's second record, the season line its third.
@@ -155,7 +165,8 @@ void SampleLeagueEnvironment(League& league, Game& state) {
   Sample sum;
   for (int n = 1; n <= kMaxTeams; ++n) {
     if (league.RandomNumber(4) != 1 || Trim(league.league.TeamCities[n]).empty()) continue;
-    AddRoster(ReadWholeFile(league.LeagueFile("FB3." + std::to_string(n))), sum);
+    // Read in place: in a run of games the rosters are held by the open save batch.
+    AddRoster(FileView(league.LeagueFile("FB3." + std::to_string(n))).bytes(), sum);
   }
   if (sum.carries < 150 || sum.passes < 250 || sum.sacks < 1 || sum.interceptions < 1) return;
 
