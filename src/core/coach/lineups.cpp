@@ -110,8 +110,6 @@ bool DefenseSlotFits(int lineup, int place, CodeSet pos) {
 struct Positions {
   CodeSet offense = 0;
   CodeSet special = 0;  // read by PrepareSpecial
-  bool back = false;      // offence in kBacks
-  bool receiver = false;  // offence in kReceivers and not a back
 };
 
 // A runner's carries and a receiver's catches as the filler weighs them, worked out once
@@ -336,8 +334,6 @@ void Filler::Prepare() {
   for (int p = 1; p <= players_; ++p) {
     Positions& at = positions_[p];
     at.offense = CodesOf(p).offense;
-    at.back = In(at.offense, kBacks);
-    at.receiver = !at.back && In(at.offense, kReceivers);
     mayPlay_[p] = WhetherMayPlay(p);
     if (mayPlay_[p]) playable_[playableCount_++] = p;
   }
@@ -484,13 +480,14 @@ void Filler::CheckRest(int place, int p) {
 }
 
 void Filler::WeighRest(int place, int p) {
-  const Positions& at = positions_[p];
+  const CodeSet position = positions_[p].offense;
 
   if (place <= 5) {
-    if (at.back || at.receiver) {
+    // A back is weighed by his carries; a receiver who is not also a back by his catches.
+    const bool back = In(position, kBacks);
+    if (back || In(position, kReceivers)) {
       // More games played than a draw of 3 or 4, and more use in this game than a draw
       // (each drawn only when it decides).
-      const bool back = at.back;
       if (DrawBelow(2, ts_.SlotGamesPlayed[slot_] - 2.0) && sit_.Quarter < 5 &&
           DrawBelow(back ? 5 : 2, back ? Game(p).RushAttempts : Game(p).Receptions)) {
         const StatLineRecord& real = Real(p);
@@ -502,7 +499,6 @@ void Filler::WeighRest(int place, int p) {
       }
     }
     if (sit_.LopsidedGame) {
-      const CodeSet position = at.offense;
       const DepthRankRecord& ranks = Ranks(p);
       if (position == Codes({"RB"}) && (ranks.RunningBackRank == 10 || ranks.BlockingBackRank == 10)) Rest(p);
       if (position == Codes({"WR"}) && ranks.WideReceiverRank > 8) Rest(p);
