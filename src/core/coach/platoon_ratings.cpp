@@ -21,13 +21,14 @@ namespace {
 template <long long denominator>
 inline void AddShare(int& sum, long long numerator) {
   if (numerator == 0) return;  // a whole sum stays as it is
-  const long long total = static_cast<long long>(sum) * denominator + numerator;
-  long long whole = total / denominator;
-  long long rest = total % denominator;
+  // The sum is whole, so only the share is split into a whole part and a rest.
+  long long whole = numerator / denominator;
+  long long rest = numerator % denominator;
   if (rest < 0) {
     rest += denominator;
     whole -= 1;
   }
+  whole += sum;
   if (2 * rest > denominator || (2 * rest == denominator && whole % 2 != 0)) whole += 1;
   sum = static_cast<int>(whole);
 }
