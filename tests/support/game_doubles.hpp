@@ -144,7 +144,7 @@ class StandInRoutines : public PlayRoutines {
   void CallOffensePlay(Game& game, const RulesState&, Random&) override {
     ++offenceCalls;
     const Situation& s = game.situation;
-    if (s.Down == 4) game.calls.PlayCall = test::CallOf(s.YardsToGoal <= 30 ? "FG" : "PT");
+    if (s.Down == 4) game.calls.PlayCall = s.YardsToGoal <= 30 ? OffenseCall::FieldGoalTry : OffenseCall::Punt;
     else game.calls.PlayCall = OffenseCall::Dive;
   }
   void CallDefensePlay(Game& game, Random&) override {

@@ -626,8 +626,8 @@ class TestGameWindow : public QObject {
       CallBox(s, "OFFENSE");
       Click(game, b.button);
       QCOMPARE(s.situation.PlayChoice, b.choice);
-      if (b.call != nullptr) QCOMPARE(std::string(OffenseCallWord(s.calls.PlayCall)), std::string(b.call));
-      if (b.route != nullptr) QCOMPARE(std::string(RouteWord(s.calls.PassRoute)), std::string(b.route));
+      if (b.call != nullptr) QCOMPARE(s.calls.PlayCall, test::CallOf(b.call));
+      if (b.route != nullptr) QCOMPARE(s.calls.PassRoute, test::RouteOf(b.route));
       QCOMPARE(s.situation.PlayCallMode, PlayPhase::OffensePlayer);
     }
 

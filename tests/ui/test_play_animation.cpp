@@ -8,7 +8,7 @@
 #include "core/game/play_options.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
-#include "support/offense_words.hpp"
+#include "core/data/offense_words.hpp"
 #include "ui/common/media.hpp"
 #include "ui/common/waits.hpp"
 #include "ui/field/field_widgets.hpp"

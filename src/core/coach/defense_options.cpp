@@ -27,7 +27,7 @@ struct Draws {
   double u() const { return rng.Uniform(); }
 };
 
-bool IsBackCode(coach::CodeSet position) { return coach::In(position, coach::Codes({"RB", "QB-RB", "RB-WR"})); }
+bool IsBackCode(coach::CodeSet position) { return coach::In(position, coach::kBacks); }
 
 // The offence's player at place 1..6, his position code and his three lines (read in
 // place: choosing a defence changes no figures).

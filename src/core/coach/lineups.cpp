@@ -20,6 +20,8 @@ using coach::CodeOfField;
 using coach::Codes;
 using coach::CodeSet;
 using coach::In;
+using coach::kBacks;
+using coach::kQuarterbacks;
 using coach::kBlank;
 
 namespace {
@@ -35,9 +37,7 @@ constexpr int kRun1 = 6;
 constexpr int kRun2 = 7;
 // Offensive line-ups by number: 1-3 "Basic", 4-5 "Pass", 6-7 "Run".
 
-constexpr CodeSet kBacks = Codes({"RB", "RB-WR", "QB-RB"});
 constexpr CodeSet kReceivers = Codes({"WR", "TE-WR", "TE", "HB"});
-constexpr CodeSet kQuarterbacks = Codes({"QB", "QB-RB", "QB-WR"});
 constexpr CodeSet kDefensiveLinemen = Codes({"DL", "DE", "DT"});
 constexpr CodeSet kReturnSpecialists = Codes({"ALL", "PR", "KR-PR", "RET"});
 constexpr CodeSet kKickReturnSpecialists = Codes({"ALL", "KR", "KR-PR", "RET"});

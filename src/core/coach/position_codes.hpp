@@ -14,6 +14,10 @@ using positions::In;
 using positions::kBlank;
 using positions::kCodeWords;
 
+// The backs and the passers, each with the players listed at two positions that include it.
+constexpr CodeSet kBacks = Codes({"RB", "RB-WR", "QB-RB"});
+constexpr CodeSet kQuarterbacks = Codes({"QB", "QB-RB", "QB-WR"});
+
 // Whether a defender of position `code` belongs at `place` of defensive line-up `lineup`
 // (the table CheckDefenseSlotFit reads).
 bool FitsDefenseSlot(int lineup, int place, CodeSet code);

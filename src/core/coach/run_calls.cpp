@@ -176,7 +176,7 @@ int RunCall::DrawCarrier() {
     // now and then.
     const int first = OffensePlayerAt(state_, 1);
     const coach::CodeSet position = OffenseCode(state_, sit_.OffenseSlot, first);
-    if (Any({coach::In(position, coach::Codes({"RB", "RB-WR", "QB-RB"})), rnd(100) == 100})) return 1;
+    if (Any({coach::In(position, coach::kBacks), rnd(100) == 100})) return 1;
   }
   return 1;
 }

@@ -128,8 +128,12 @@ bool IsRunCall(OffenseCall call) {
 
 bool IsCoachRunCall(OffenseCall call) {
   using enum OffenseCall;
-  return IsOneOf(call, {Draw, Dive, Trap, OffTackle, EndAround, Reverse, Sweep, Pitch, OverTop, Bootleg,
-                        DoubleReverse, DelayDraw, Stretch, DirectSnap});
+  return IsRunCall(call) && !IsOneOf(call, {Busted, QbKneel, TakeSafety});
+}
+
+bool IsSidedRun(OffenseCall call) {
+  using enum OffenseCall;
+  return IsOneOf(call, {Trap, Sweep, OffTackle, Pitch, Stretch});
 }
 
 bool IsFakeRun(OffenseCall call) {

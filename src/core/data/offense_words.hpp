@@ -131,6 +131,8 @@ bool IsRunCall(OffenseCall call);
 // The runs as the computer coach counts them when it sets the kind of its call: neither a
 // busted play, nor a kneel, nor a safety given up.
 bool IsCoachRunCall(OffenseCall call);
+// The runs that go to a side the call names (trap, sweep, off tackle, pitch, stretch).
+bool IsSidedRun(OffenseCall call);
 // The fake kicks that are runs: a punt team's fake run and the field-goal team's.
 bool IsFakeRun(OffenseCall call);
 // Every fake kick: the fake runs and passes of the punt team and of the field-goal team.

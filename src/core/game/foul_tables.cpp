@@ -39,10 +39,8 @@ bool PassPlayOutcome(const LastPlay& p) {
 }
 bool RunOutcome(const LastPlay& p) { return IsOneOf(p.PassOutcome, {Pass::None, Pass::Nullified, Pass::Scramble}); }
 bool PuntCall(OffenseCall call) { return IsOneOf(call, {OffenseCall::PuntDeep, OffenseCall::PuntSideline}); }
-bool FacemaskBarredCall(OffenseCall call) { return IsOneOf(call, {OffenseCall::FieldGoal, OffenseCall::PuntDeep,
-                                                                  OffenseCall::PuntSideline}); }
-bool KickCall(OffenseCall call) { return IsOneOf(call, {OffenseCall::FieldGoal, OffenseCall::PuntSideline,
-                                                        OffenseCall::PuntDeep}); }
+// A field goal or punt: kick fouls apply, and no facemask is called on the kicking play.
+bool KickCall(OffenseCall call) { return call == OffenseCall::FieldGoal || PuntCall(call); }
 
 int OffenceSeasonYear(const Game& state) {
   const int o = state.situation.OffenseSlot;
@@ -232,7 +230,7 @@ Forced ApplyForcedDefensiveFoul(Game& state, const RulesState& rules, Random& rn
   LastPlay& p = state.lastPlay;
   const ForcedFoul forced = p.NarrationPenalty;
   const OffenseCall& call = state.calls.PlayCall;
-  const bool facemaskBarred = OffenceSeasonYear(state) < 1950 || FacemaskBarredCall(call);
+  const bool facemaskBarred = OffenceSeasonYear(state) < 1950 || KickCall(call);
   auto personal = [&](const char* text, bool firstDown) {
     f.text = text;
     f.yards = 15;
@@ -316,7 +314,7 @@ bool DrawDefensiveFoul(Game& state, const RulesState& rules, Random& rng, Foul& 
     p.PenaltyAutoFirstDown = true;
     p.PenaltyAddedToPlay = true;
     f.offender = p.PenaltyTacklerName;
-    fits = OffenceSeasonYear(state) >= 1950 && !FacemaskBarredCall(state.calls.PlayCall);
+    fits = OffenceSeasonYear(state) >= 1950 && !KickCall(state.calls.PlayCall);
   } else if (d == 151 || d == 152) {
     f.text = "Defense Tripping";
     f.yards = 10;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/coach/player_codes.hpp"
 #include "core/coach/position_codes.hpp"
 #include "core/data/word_lists.hpp"
 #include "core/game/game_common.hpp"
@@ -26,11 +27,6 @@ Role RoleAt(coach::CodeSet position, int place) {
   return place <= 2 ? Role::Back : place <= 4 ? Role::Receiver : Role::TightEnd;
 }
 
-// A player's offence position code as written, as the slot keeps it (blank for no player).
-coach::CodeSet OffenseCode(const SlotState& t, int side, int player) {
-  return ValidPlayer(player) ? t.PositionCodes(side, player).offenseAsWritten : coach::kBlank;
-}
-
 }  // namespace
 
 void CountOffensePersonnel(Game& state) {
@@ -45,7 +41,7 @@ void CountOffensePersonnel(Game& state) {
   int candidate = 0, candidatePlace = 0;
   for (int place = 1; place <= 5; ++place) {
     const int player = t.OffenseLineups(platoon, place, side);
-    const Role role = RoleAt(OffenseCode(t, side, player), place);
+    const Role role = RoleAt(CodesOf(state, side, player).offenseAsWritten, place);
     if (role == Role::Back) {
       ++f.RunningBackCount;
       if (f.Tailback == 0) {
@@ -82,7 +78,7 @@ void CountOffensePersonnel(Game& state) {
     for (int place = 1; place <= 5; ++place) {
       if (place == f.LeadBlockerSlot) continue;
       const int player = t.OffenseLineups(platoon, place, side);
-      if (ValidPlayer(player) && OffenseCode(t, side, player) == coach::Codes({"RB"})) {
+      if (ValidPlayer(player) && CodesOf(state, side, player).offenseAsWritten == coach::Codes({"RB"})) {
         f.Tailback = player;
         f.TailbackSlot = place;
       }

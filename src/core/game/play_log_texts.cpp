@@ -156,8 +156,7 @@ std::string OffensiveCallLogText(const Game& state) {
       if (call == word) shown = name;
     if (shown != nullptr) text << shown;
     else text.AppendLower(OffenseCallWord(call));
-    if (IsOneOf(call, {OffenseCall::Stretch, OffenseCall::Trap, OffenseCall::OffTackle, OffenseCall::Sweep,
-                       OffenseCall::Pitch})) text << '-' << SideLetter(c.RunSide);
+    if (IsSidedRun(call)) text << '-' << SideLetter(c.RunSide);
   } else {
     static const std::pair<Route, const char*> kRoutes[] = {
         {Route::Hitch, "Hitch"}, {Route::Fly, "Fly"},     {Route::Post, "Post"},   {Route::Flat, "Flat"},
@@ -259,8 +258,7 @@ void CountTendencies(Game& state) {
     const int type = call == OffenseCall::Dive ? 1 : call == OffenseCall::Draw ? 2 : call == OffenseCall::Trap ? 3 : call == OffenseCall::OffTackle ? 4
                    : call == OffenseCall::Sweep ? 5 : call == OffenseCall::Pitch ? 6 : 7;
     Count(off.RunsByType, type);
-    if (IsOneOf(call, {OffenseCall::Trap, OffenseCall::Sweep, OffenseCall::Pitch, OffenseCall::OffTackle,
-                       OffenseCall::Stretch})) {
+    if (IsSidedRun(call)) {
       if (c.RunSide == FieldSide::Left) Count(off.RunsBySide, 1);
       if (c.RunSide == FieldSide::Right) Count(off.RunsBySide, 2);
     }

@@ -1,6 +1,7 @@
 #include "core/game/play_options.hpp"
 
 #include "core/coach/defense_calls.hpp"
+#include "core/coach/player_codes.hpp"
 #include "core/coach/position_codes.hpp"
 #include "core/data/text.hpp"
 #include "core/game/game_common.hpp"
@@ -233,12 +234,6 @@ void ExchangeSort(Keys& keys, Items& items, int n) {
   }
 }
 
-// A player's position codes as the slot keeps them (blank for no player).
-const positions::PlayerCodes& PositionCodes(const SlotState& t, int slot, int player) {
-  static const positions::PlayerCodes kNobody{};
-  return ValidSlot(slot) && ValidPlayer(player) ? t.PositionCodes(slot, player) : kNobody;
-}
-
 coach::CodeSet CountedReceiverPosition(coach::CodeSet position, int place) {
   if (position == coach::Codes({"TE-WR"})) return place <= 3 ? coach::Codes({"WR"}) : coach::Codes({"TE"});
   if (position == coach::Codes({"HB"})) return place <= 2 ? coach::Codes({"RB"}) : coach::Codes({"TE"});
@@ -274,7 +269,7 @@ void AssignPassCoverage(Game& state) {
     const int player = OffensePlayerAt(state, i);
     f.SortedIndexes[i] = player;
     const coach::CodeSet position =
-        CountedReceiverPosition(PositionCodes(t, o, player).offenseAsWritten, i);
+        CountedReceiverPosition(CodesOf(state, o, player).offenseAsWritten, i);
     const int receptions = ValidPlayer(player) ? t.PlayerStats(StatKind::RealLife, o, player).Receptions : 0;
     f.ReceiverCoverKeys[i] = position == coach::Codes({"WR"})   ? 2000 + receptions
                              : position == coach::Codes({"TE"}) ? 1000 + receptions
@@ -304,7 +299,7 @@ void AssignPassCoverage(Game& state) {
     const int player = DefensePlayerAt(state, j);
     f.CoverCandidates[j] = player;
     const coach::CodeSet position =
-        CountedDefenderPosition(PositionCodes(t, d, player).defenseAsWritten, j);
+        CountedDefenderPosition(CodesOf(state, d, player).defenseAsWritten, j);
     const int rating = ValidPlayer(player) ? t.Players(d, player).PassDefense : 0;
     int key = 0;
     if (position == coach::Codes({"CB"})) key = 400 + rating;
@@ -337,7 +332,7 @@ void AssignPassCoverage(Game& state) {
   for (int place = 11; place >= 1; --place) {
     const int player = DefensePlayerAt(state, place);
     const coach::CodeSet position =
-        CountedDefenderPosition(PositionCodes(t, d, player).defenseAsWritten, place);
+        CountedDefenderPosition(CodesOf(state, d, player).defenseAsWritten, place);
     if (!ValidPlayer(player) || !coach::In(position, coach::Codes({"DB", "CB", "S"}))) continue;
     bool covers = false;
     for (int i = 1; i <= 5; ++i) {

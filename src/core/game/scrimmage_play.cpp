@@ -257,8 +257,7 @@ void RunPlay(ProgramState& state) {
     return;
   }
   Step(state, CheckBadSnap);                                                         // 13
-  if (!IsOneOf(c.PlayCall, {OffenseCall::Trap, OffenseCall::Sweep, OffenseCall::OffTackle, OffenseCall::Pitch,
-                            OffenseCall::Stretch}))
+  if (!IsSidedRun(c.PlayCall))
     c.RunSide = FieldSide::None;                                                               // 14
   Step(state, Resolve);                                                              // 15
   Step(state, DecidePostPlayFlag);                                                   // 16

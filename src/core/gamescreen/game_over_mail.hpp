@@ -12,7 +12,6 @@
 
 namespace tolvane {
 
-struct ProgramState;
 struct League;
 struct Game;
 struct AddressBookRecord;

@@ -254,7 +254,6 @@ std::string PlayAnalysisBoard::ChooseOffenseCall(const std::string& item) {
   for (const OffenseItem& i : kOffenseItems) {
     if (UpperCase(std::string(i.text).substr(3)) != key) continue;
     if (i.route == Route::Fade && state_->situation.YardsToGoal >= 20) return kFadeMessage;
-    c.RunSide = FieldSide::None;
     c.PlayCall = i.call;
     if (i.route) c.PassRoute = *i.route;
     c.RunSide = i.side;

@@ -9,7 +9,6 @@ namespace tolvane {
 
 struct League;
 struct Game;
-struct Game;
 
 // Who has the ball, in the order the scenario window lists the choices.
 enum class ScenarioPossession { VisitorBall = 0, HomeBall = 1, VisitorKicksOff = 2, HomeKicksOff = 3, Random = 4 };

@@ -23,11 +23,6 @@ constexpr double kLineSecondsPerSpeed = 1.0 / 14;
 constexpr double kLineWithSoundSeconds = 0.2;  // a short sound is heard before the next line cuts it off
 const char* const kFilmSeparator = ".....";
 
-std::string Lower(std::string text) {
-  for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  return text;
-}
-
 // A pause of the panel; none at all for a length of 0.
 void Wait(ProgramState& state, double seconds) {
   if (seconds > 0) state.waits->Pause(seconds);
@@ -234,11 +229,11 @@ std::string DefenseCallText(const Game& state, bool summary) {
   } else if (state.situation.PlayCallMode == PlayPhase::ExtraPoint) {
     text = "Extra Point";
   } else if (kind == 3) {
-    text = "Punt: " + Lower(std::string(OffenseCallWord(c.PlayCall))) + "/" + LowerCase(ReturnCallWord(c.ReturnTeamCall));
+    text = "Punt: " + LowerCase(OffenseCallWord(c.PlayCall)) + "/" + LowerCase(ReturnCallWord(c.ReturnTeamCall));
   } else if (kind == 4) {
     text = "Field Goal Attempt";
   } else if (kind == 5) {
-    text = "Kickoff: " + Lower(std::string(OffenseCallWord(c.PlayCall)));
+    text = "Kickoff: " + LowerCase(OffenseCallWord(c.PlayCall));
   }
   if (c.PassSpread == Spread::In || c.PassSpread == Spread::Out) text += "-" + LowerCase(SpreadWord(c.PassSpread));
   if (c.LineShading == Shade::Outside) text += " line-out";

@@ -525,8 +525,8 @@ void WeighTargetAndFormation(const PassWeightInputs& in, PassWeights& w) {
   if (in.SpecialFormation == 1 && targetPos == coach::Codes({"RB"})) C -= 0.05 * A;
   // The single wing: a throw to a back or passer out of his usual role.
   if (in.SpecialFormation == 5) {
-    const bool oddBack = in.TargetAtFirstPlace && !coach::In(targetPos, coach::Codes({"RB", "RB-WR", "QB-RB"}));
-    const bool oddPasser = in.TargetIsQuarterback && !coach::In(targetPos, coach::Codes({"QB", "QB-WR", "QB-RB"}));
+    const bool oddBack = in.TargetAtFirstPlace && !coach::In(targetPos, coach::kBacks);
+    const bool oddPasser = in.TargetIsQuarterback && !coach::In(targetPos, coach::kQuarterbacks);
     if (in.TargetChosen && (oddBack || oddPasser)) C -= 0.05 * W;
   }
 }

@@ -38,9 +38,6 @@ inline const StatLineRecord& GameLine(const Game& state, int slot, int player) {
   return LineOf(state, StatKind::Game, slot, player);
 }
 
-// The formulas compare the position codes the slot keeps (OffenseCode, DefenseCode,
-// SpecialCode), not the texts.
-
 // The figure of a defensive platoon: the two basic platoons (1, 2), nickel (3), dime (4),
 // quarter (5) and the two run platoons (6, 7); an unknown platoon reads as basic.
 double ByPlatoon(int platoon, double basic, double nickel, double dime, double quarter, double run);
@@ -66,7 +63,7 @@ int CountBlitzUnits(int blitzerCount, double step);
 // Marks whether a safety and whether a corner are among the blitzers (places 4..11).
 void MarkBlitzingBacks(Game& state);
 
-// "+" when the wind is at the back of the team in `slot` in the current period, else "-".
+// Whether the wind is at the back of the team in `slot` in the current period, or in its face.
 WindSide WindSignFor(const Game& state, int slot);
 
 // The home-field edge for the offence: the park's advantage (or the league's fixed one),

@@ -15,7 +15,6 @@
 namespace tolvane {
 
 struct League;
-struct ProgramState;
 struct Game;
 
 // A date text "03-09-2005" (month-day-year) as a date value: days since 30 December 1899.

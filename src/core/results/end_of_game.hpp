@@ -28,8 +28,6 @@ struct GameGrouping {
 // same 7 characters as his own division's.
 GameGrouping GroupingOfGame(const Game& state, const LeagueTables& tables);
 
-// Games that count for the league: kinds "L" and "D", in either case.
-
 // ---- Steps of the end of a league game ----
 
 // Adds one game line into a season line: games played, longest plays kept, returns,

@@ -11,7 +11,6 @@
 namespace tolvane {
 
 struct League;
-struct ProgramState;
 struct Game;
 struct LeagueTables;
 

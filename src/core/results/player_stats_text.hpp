@@ -4,7 +4,6 @@
 
 namespace tolvane {
 
-struct ProgramState;
 struct Game;
 class PrintedText;
 

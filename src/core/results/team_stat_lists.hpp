@@ -5,7 +5,6 @@
 
 namespace tolvane {
 
-struct ProgramState;
 struct Game;
 
 // Rebuilds the lists and totals of slot `slot` for state.teamSlots.ReportStatKind, over

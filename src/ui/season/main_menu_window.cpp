@@ -76,7 +76,7 @@ const std::vector<W::MenuCommand>& W::MenuCommands() {
        nullptr, true},
       {"PLAYGAME", nullptr, "RESUME", "&Resume Game", "GAMEFORM", ML, K, &W::Resume, "RESUMECHOICES", true},
 
-      {"ORGANIZE", nullptr, "TEAMS", "&Teams ", "TEAMMENU", M, K, &W::Teams, nullptr, true},
+      {"ORGANIZE", nullptr, "TEAMS", "&Teams ", "TEAMMENU", M, K, nullptr, nullptr, true},
       {"ORGANIZE", nullptr, "LEAGUETOOLS", "&League Tools", "FBLEAGUETOOLS", M, K, nullptr, nullptr, true},
       {"ORGANIZE", nullptr, "SCHEDULELEAGUE", "&Schedule", "SCHEDULEMENU", M, K, &W::Schedule, nullptr, true},
       {"ORGANIZE", nullptr, "RULES", "&Rules", "RULESMENU", M, K, &W::Rules, nullptr, true},
@@ -106,7 +106,7 @@ const std::vector<W::MenuCommand>& W::MenuCommands() {
       {"REPORTS", "&League", "BIGGAMES", "&Big Games", "BIGGAMEFORM", ML, K, nullptr, nullptr, true},
       {"REPORTS", "&League", "TEAMCOMPARE", "&Team Compare", "TEAMCOMPAREFORM", M, R, nullptr, "FBREPORTVALID", true},
       {"REPORTS", "&League", "AWARDS", "&Awards", "STATREPORT", M, K, nullptr, "FBREPORTVALID", false},
-      {"REPORTS", nullptr, "TEAMSTATS", "&Team", "TEAMREPORTS", M, K, &W::TeamReport, nullptr, true},
+      {"REPORTS", nullptr, "TEAMSTATS", "&Team", "TEAMREPORTS", M, K, nullptr, nullptr, true},
       {"REPORTS", nullptr, "LEAGUELEADERS", "L&eaders", "LEADERFORM", M, R, nullptr, nullptr, true},
       {"REPORTS", nullptr, "WEEKREPORTS", "&Week Reports", "FBWEEKREPORTS", M, K, &W::WeekReports, nullptr, true},
       {"REPORTS", nullptr, "PLAYERGAMELOGS", "Player &Game Logs", "FBGAMELOG", M, K, nullptr, nullptr, true},
@@ -478,10 +478,6 @@ void MainMenuWindow::Resume() {
   windows_->Open("GAMEFORM", Modality::Modeless);
 }
 
-void MainMenuWindow::Teams() {
-  OpenCommandForm();
-}
-
 void MainMenuWindow::Schedule() {
   LoadSchedule(state_);
   OpenCommandForm();
@@ -494,10 +490,6 @@ void MainMenuWindow::Rules() {
 
 void MainMenuWindow::Encyclopedia() {
   database_.Entries.clear();
-  OpenCommandForm();
-}
-
-void MainMenuWindow::TeamReport() {
   OpenCommandForm();
 }
 

@@ -128,11 +128,9 @@ class MainMenuWindow : public QMainWindow {
   void ScheduledLeague();
   void Resume();
   void Launch(GameLauncher launcher);
-  void Teams();
   void Schedule();
   void Rules();
   void Encyclopedia();
-  void TeamReport();
   void WeekReports();
   void ViewDatabase();
   void LiveGameReports();
