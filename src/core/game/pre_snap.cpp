@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/coach/player_codes.hpp"
 #include "core/data/numbers.hpp"
 #include "core/data/text.hpp"
 #include "core/game/autosave.hpp"
@@ -70,7 +71,7 @@ int RedrawRunner(Game& state, Random& rng) {
   for (int n = 0; n < kComputerRedraws; ++n) {
     const int p = OffensePlayerAt(state, static_cast<int>(rng.RandomNumber(5)));
     int choice = 0;
-    const bool back = p != 0 && OffensePositionOf(state, o, p) == "RB" && p != c.BallCarrier &&
+    const bool back = p != 0 && OffenseCode(state, o, p) == coach::Codes({"RB"}) && p != c.BallCarrier &&
                       Usage(state.teamSlots.RushingUsagePenalties, o, p) == 0;
     const bool carries = Real(state, p).RushAttempts > rng.RandomNumber(50) + 10;
     if (back && carries && p != c.KeyedPlayer) choice = p;
@@ -115,7 +116,7 @@ void AdjustComputerOffense(Game& state, Random& rng) {
       if (hotToday && realCatcher) c.BallCarrier = RedrawTarget(state, rng);
     }
   } else if (c.PlayKind == 1) {
-    if (c.BallCarrier != 0 && c.KeyedPlayer == c.BallCarrier && OffensePositionOf(state, o, c.BallCarrier) == "RB") {
+    if (c.BallCarrier != 0 && c.KeyedPlayer == c.BallCarrier && OffenseCode(state, o, c.BallCarrier) == coach::Codes({"RB"})) {
       const bool busyToday = GameLine(state, c.BallCarrier).RushAttempts > rng.RandomNumber(5) + 5;
       const bool workhorse = Real(state, c.BallCarrier).RushAttempts > rng.RandomNumber(50) + 50;
       if (busyToday && workhorse) c.BallCarrier = RedrawRunner(state, rng);
