@@ -105,8 +105,9 @@ bool DefenseSlotFits(int lineup, int place, CodeSet pos) {
   }
 }
 
-// The slot's roster as the filler sees it: offence positions read once (a defence code
-// is read from the filler's code cache when first asked for).
+// The slot's roster as the filler sees it: the offence and special-teams codes copied once
+// per fill into one small array, which the scoring loops read far more cheaply than the
+// slot's table (about 1.5 % of a game); the defence code is read from the slot.
 struct Positions {
   CodeSet offense = 0;
   CodeSet special = 0;  // read by PrepareSpecial
