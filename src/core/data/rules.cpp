@@ -8,6 +8,7 @@
 #include "core/data/team_load.hpp"
 #include "core/data/team_save.hpp"
 #include "core/data/text.hpp"
+#include "core/data/word_table.hpp"
 
 namespace tolvane {
 
@@ -48,42 +49,13 @@ struct RuleWords {
   std::string SalaryCap;
 };
 
-std::optional<LeagueKind> ParseLeagueKind(const std::string& word) {
-  if (word == "PRO") return LeagueKind::Pro;
-  if (word == "COLLEGE") return LeagueKind::College;
-  if (word == "DRAFT") return LeagueKind::Draft;
-  return std::nullopt;
-}
-const char* LeagueKindWord(LeagueKind kind) {
-  switch (kind) {
-    case LeagueKind::College: return "COLLEGE";
-    case LeagueKind::Draft: return "DRAFT";
-    case LeagueKind::Pro: break;
-  }
-  return "PRO";
-}
-
-std::optional<GoalPostLine> ParseGoalPostLine(const std::string& word) {
-  if (word == "ENDLINE") return GoalPostLine::EndLine;
-  if (word == "GOALLINE") return GoalPostLine::GoalLine;
-  return std::nullopt;
-}
-const char* GoalPostWord(GoalPostLine line) { return line == GoalPostLine::GoalLine ? "GOALLINE" : "ENDLINE"; }
-
-std::optional<MissSpot> ParseMissSpot(const std::string& word) {
-  if (word == "LINE+7") return MissSpot::KickSpot;
-  if (word == "LINE") return MissSpot::ScrimmageLine;
-  if (word == "20") return MissSpot::TwentyYardLine;
-  return std::nullopt;
-}
-const char* MissSpotWord(MissSpot spot) {
-  switch (spot) {
-    case MissSpot::ScrimmageLine: return "LINE";
-    case MissSpot::TwentyYardLine: return "20";
-    case MissSpot::KickSpot: break;
-  }
-  return "LINE+7";
-}
+// The words of the rules' closed choices as the rules file spells them.
+constexpr WordTable<LeagueKind, 3> kLeagueKindWords{{
+    {LeagueKind::Pro, "PRO"}, {LeagueKind::College, "COLLEGE"}, {LeagueKind::Draft, "DRAFT"}}};
+constexpr WordTable<GoalPostLine, 2> kGoalPostWords{{
+    {GoalPostLine::EndLine, "ENDLINE"}, {GoalPostLine::GoalLine, "GOALLINE"}}};
+constexpr WordTable<MissSpot, 3> kMissSpotWords{{
+    {MissSpot::KickSpot, "LINE+7"}, {MissSpot::ScrimmageLine, "LINE"}, {MissSpot::TwentyYardLine, "20"}}};
 
 // A rule that counts only when it says exactly "YES" keeps the word it was read from while
 // that word still says the same; otherwise it is written "YES" or "NO".
@@ -95,7 +67,7 @@ std::string ExactYesWord(bool on, const std::string& readWord) {
 // The rules' words read into the rules: a word the program does not know gives way to the
 // rule of the league's year. `r.RulesYear` is already repaired.
 void ApplyRuleWords(const RuleWords& w, RulesState& r) {
-  r.LeagueType = ParseLeagueKind(w.LeagueType).value_or(LeagueKind::Pro);
+  r.LeagueType = ValueOf(kLeagueKindWords, w.LeagueType).value_or(LeagueKind::Pro);
   r.TwoPointRule = ReadsYes(w.TwoPoint);
   r.HomeFieldOption = ReadsYes(w.HomeField);
   r.SeasonUsagePenaltiesRule = ReadsYes(w.SeasonUsage);
@@ -103,13 +75,13 @@ void ApplyRuleWords(const RuleWords& w, RulesState& r) {
   r.GameUsagePenaltiesRule = ReadsYes(w.GameUsage);
   // Goal posts stood on the goal line until 1973.
   r.GoalPostRule =
-      ParseGoalPostLine(w.GoalPost).value_or(r.RulesYear < 1973 ? GoalPostLine::GoalLine : GoalPostLine::EndLine);
+      ValueOf(kGoalPostWords, w.GoalPost).value_or(r.RulesYear < 1973 ? GoalPostLine::GoalLine : GoalPostLine::EndLine);
   MissSpot ofYear = MissSpot::ScrimmageLine;
   if (r.RulesYear <= 1971)
     ofYear = MissSpot::TwentyYardLine;
   else if (r.RulesYear == 1972 || r.RulesYear >= 1995)
     ofYear = MissSpot::KickSpot;
-  r.MissedFieldGoalSpotRule = ParseMissSpot(w.MissedSpot).value_or(ofYear);
+  r.MissedFieldGoalSpotRule = ValueOf(kMissSpotWords, w.MissedSpot).value_or(ofYear);
   r.TickerRule = w.Ticker == "YES";
   r.TickerRuleWord = w.Ticker;
   r.UseSalaryCap = w.SalaryCap == "YES";
@@ -255,9 +227,9 @@ void SaveRules(const League& state) {
   out.number(r.RulesYear).number(r.LeagueSeasonGames).text(YesNoWord(r.TwoPointRule))
       .text(YesNoWord(r.HomeFieldOption)).text(s.ExtraRuleFlag).text(r.ReservedRuleFlag).endLine();
   out.text(YesNoWord(r.SeasonUsagePenaltiesRule)).text(s.RulesSpareText).number(r.KickoffYardLine)
-      .text(YesNoWord(r.InjuriesRule)).text(YesNoWord(r.GameUsagePenaltiesRule)).text(GoalPostWord(r.GoalPostRule))
+      .text(YesNoWord(r.InjuriesRule)).text(YesNoWord(r.GameUsagePenaltiesRule)).text(WordOf(kGoalPostWords, r.GoalPostRule))
       .endLine();
-  out.text(MissSpotWord(r.MissedFieldGoalSpotRule)).text(LeagueKindWord(r.LeagueType))
+  out.text(WordOf(kMissSpotWords, r.MissedFieldGoalSpotRule)).text(WordOf(kLeagueKindWords, r.LeagueType))
       .text(ExactYesWord(r.TickerRule, r.TickerRuleWord)).text(ExactYesWord(r.UseSalaryCap, r.UseSalaryCapWord))
       .text(r.LeagueName).text(s.RulesSpareText).endLine();
   out.number(r.SalaryCapAmount).endLine();
