@@ -33,7 +33,6 @@ void NormaliseYesNo(std::string& rule) {
   if (rule != "NO") rule = "YES";
 }
 bool ReadsYes(const std::string& word) { return word != "NO"; }
-const char* YesNoWord(bool yes) { return yes ? "YES" : "NO"; }
 
 // The rules' words as the file holds them, before they are read into the rules.
 struct RuleWords {

@@ -15,6 +15,9 @@ inline constexpr std::size_t kShortRulesFile = 1000;  // a RULES2001 below this 
 // game plays under the rules it started with: callers read them only outside a game.
 void LoadRules(League& league);
 
+// How the rules file spells a yes/no rule.
+inline const char* YesNoWord(bool yes) { return yes ? "YES" : "NO"; }
+
 // Writes RULES (four lines) and record 1 of RULES2001. Throws FileError.
 void SaveRules(const League& state);
 

@@ -11,7 +11,6 @@ namespace tolvane {
 
 namespace {
 
-std::string YesNo(bool yes) { return yes ? "YES" : "NO"; }
 Byte Flag(bool on) { return on ? 1 : 0; }
 int Clamp(int v, int lo, int hi) { return std::clamp(v, lo, hi); }
 
@@ -124,9 +123,9 @@ bool StoreRulesForm(League& state, const RulesForm& f) {
   r.GameUsagePenaltiesRule = f.GameUsage;
   // The window's choice replaces whatever word the file held for these two.
   r.TickerRule = f.Ticker;
-  r.TickerRuleWord = YesNo(f.Ticker);
+  r.TickerRuleWord = YesNoWord(f.Ticker);
   r.UseSalaryCap = f.SalaryCap;
-  r.UseSalaryCapWord = YesNo(f.SalaryCap);
+  r.UseSalaryCapWord = YesNoWord(f.SalaryCap);
   r.SalaryCapAmount = TextNumber(f.SalaryText);
   r.ReservedRuleFlag = "NO";
   if (f.MissedFieldGoalSpot) r.MissedFieldGoalSpotRule = *f.MissedFieldGoalSpot;
