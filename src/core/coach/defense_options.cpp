@@ -5,11 +5,16 @@
 
 #include "core/coach/call_support.hpp"
 #include "core/coach/player_codes.hpp"
+#include "core/coach/selection_odds.hpp"
 
 namespace tolvane {
 
 using coach::All;
 using coach::Any;
+using coach::AnyOf;
+using coach::ChanceBelow;
+using coach::ChanceUniformBelow;
+using coach::LookEndings;
 using coach::LineOf;
 using coach::PlayerOf;
 
@@ -46,6 +51,153 @@ Runner RunnerOf(const Game& state, int player) {
                 &LineOf(state, StatKind::Game, off, player)};
 }
 
+// The odds of one look of the keyed-runner loop. A look draws a place (1..5 alike, now
+// and then 6), may look at the ball carrier instead, keys the lead back of the special
+// formation, keys the candidate on his carries today, drops a candidate who is no back
+// nine times in ten, names the candidate on a chain of tests, and one time in a hundred
+// gives up whatever it has. Each test draws numbers of its own, so a chain of tests that
+// all lead to the same thing holds with the chance that any one of them does.
+class KeyedRunnerLook {
+ public:
+  KeyedRunnerLook(const Game& state, const DefenseCallWork& work)
+      : state_(state), work_(work), nobody_(CandidateOf(0, false)) {
+    const Situation& sit = state.situation;
+    // 3. The lead back of the special formation when he carries much.
+    if (sit.SpecialFormation == 1) {
+      const int fullback = OffensePlayerAt(state, 1);
+      if (LineOf(state, StatKind::RealLife, sit.OffenseSlot, fullback).RushAttempts > 100) leadBack_ = fullback;
+    }
+    const int backs = state.flow.RunningBackCount;
+    if (backs > 0) eye_ = CarrierDrawsTheEye(RunnerOf(state, state.calls.BallCarrier), backs);
+    if (eye_ > 0)
+      for (bool front : {false, true}) carrier_[front] = CandidateOf(state.calls.BallCarrier, front);
+  }
+
+  LookEndings Endings() const {
+    LookEndings endings;
+    // 1. Places 1..5 alike, except that one time in a hundred it is place 6.
+    // 13. Whatever steps 1..12 left, one look in a hundred gives up.
+    for (int place = 1; place <= 6; ++place) AddPlace(endings, place, 0.99 * (place == 6 ? 0.01 : 0.99 / 5));
+    endings.Add(kGaveUp, 0.01);
+    return endings;
+  }
+
+ private:
+  // A candidate and the chances the steps after the choice of candidate read of him.
+  struct Candidate {
+    Runner runner;
+    double busy = 0;   // 4. keyed on his carries today
+    double named = 0;  // 6 .. 12. named by the tests, at a place of the look
+  };
+
+  // `front`: the look drew place 1 or 2, where steps 10 and 12 look at anyone.
+  Candidate CandidateOf(int player, bool front) const {
+    Candidate c{RunnerOf(state_, player)};
+    c.busy = ChanceBelow(25, 15, c.runner.game->RushAttempts);
+    c.named = NamedChance(c.runner, front && player != 0);
+    return c;
+  }
+
+  // 2. The reasons the ball carrier draws the eye instead of the player drawn.
+  static double CarrierDrawsTheEye(const Runner& carrier, int backs) {
+    const int realCarries = carrier.real->RushAttempts;
+    const int gameCarries = carrier.game->RushAttempts;
+    const int gameYards = carrier.game->RushYards;
+    return AnyOf()
+        .Or(1.0 / backs * ChanceBelow(100, 100, realCarries))
+        .Or(0.5 * ChanceBelow(100, 100, realCarries))
+        .Or(0.5 * ChanceBelow(40, 10, gameCarries))
+        .Or(0.5 * ChanceBelow(20, 20, gameCarries))
+        .Or(0.5 * ChanceBelow(100, 100, gameYards))
+        .Or(gameYards > 200 ? 0.5 : 0)
+        .Or(backs == 1 ? ChanceBelow(100, 50, realCarries) : 0)
+        .Chance();
+  }
+
+  void AddPlace(LookEndings& endings, int place, double chance) const {
+    const int drawn = OffensePlayerAt(state_, place);
+    const bool front = place < 3;
+    const double eye = drawn != state_.calls.BallCarrier ? eye_ : 0;
+    AddCandidate(endings, CandidateOf(drawn, front), chance * (1 - eye));
+    if (eye > 0) AddCandidate(endings, carrier_[front], chance * eye);
+  }
+
+  // 4 .. 12 for the candidate the look settled on at step 2.
+  void AddCandidate(LookEndings& endings, const Candidate& c, double chance) const {
+    // 4. Keyed on his carries today; else the lead back of step 3 stays keyed (or nobody).
+    const int player = c.runner.player;
+    if (!IsBackCode(c.runner.position)) {
+      // 5. Nine times in ten he is dropped, and the tests look at nobody.
+      AddNamed(endings, nobody_, player, chance * 0.9 * c.busy);
+      AddNamed(endings, nobody_, leadBack_, chance * 0.9 * (1 - c.busy));
+      AddNamed(endings, c, player, chance * 0.1 * c.busy);
+      AddNamed(endings, c, leadBack_, chance * 0.1 * (1 - c.busy));
+    } else {
+      // 5. A back is keyed on his season's carries now and then.
+      const int real = c.runner.real->RushAttempts;
+      const double keyed =
+          AnyOf().Or(c.busy).Or(0.1 * ChanceBelow(100, 100, real)).Or(real > 50 ? 0.01 : 0).Chance();
+      AddNamed(endings, c, player, chance * keyed);
+      AddNamed(endings, c, leadBack_, chance * (1 - keyed));
+    }
+  }
+
+  // 6 .. 12 for the candidate `c` (nobody when dropped) and the player keyed so far; the
+  // tests are not drawn when naming him would change nothing.
+  static void AddNamed(LookEndings& endings, const Candidate& c, int keyed, double chance) {
+    if (keyed == c.runner.player) {
+      endings.Add(keyed, chance);
+      return;
+    }
+    endings.Add(c.runner.player, chance * c.named);
+    endings.Add(keyed, chance * (1 - c.named));
+  }
+
+  // 6 .. 12. The chance that the tests name the candidate.
+  double NamedChance(const Runner& c, bool front) const {
+    const Calls& calls = state_.calls;
+    const int quarter = state_.situation.Quarter;
+    const int real = c.real->RushAttempts;
+    const int league = c.league->RushAttempts;
+    const int game = c.game->RushAttempts;
+    AnyOf named;
+    // 6. The carrier of a run, six times in ten.
+    if (c.player == calls.BallCarrier && calls.PlayKind == 1) {
+      AnyOf carrier;
+      carrier.Or(ChanceBelow(200, 50, real)).Or(ChanceBelow(200, 50, league));
+      if (quarter == 1) carrier.Or(ChanceBelow(3, 3, game));
+      if (quarter == 2) carrier.Or(ChanceBelow(5, 5, game));
+      if (quarter == 3) carrier.Or(ChanceBelow(5, 10, game));
+      named.Or(0.6 * carrier.Chance());
+    }
+    // 7.
+    named.Or(ChanceBelow(10, 10, game)).Or(ChanceBelow(10, 20, game));
+    named.Or(ChanceBelow(200, 100, real)).Or(ChanceBelow(200, 100, league));
+    named.Or(ChanceBelow(200, 100, real)).Or(ChanceBelow(200, 100, league));
+    // 8. His average counts only when the first draw lets it (else it is 0, never above
+    // 5 + 3u); then he needs the second draw and an average above 5 + 3u.
+    const double averageCounts = ChanceBelow(25, 25, real);
+    if (averageCounts > 0) {
+      const double average = static_cast<double>(c.real->RushYards) / real;
+      named.Or(averageCounts * ChanceBelow(50, 50, real) * ChanceUniformBelow((average - 5) / 3));
+    }
+    // 9.
+    named.Or(0.2 * ChanceBelow(50, 50, real)).Or(0.2 * ChanceBelow(50, 50, league));
+    // 10 .. 12. Now and then anyone in the backfield.
+    if (front) named.Or(0.0001 * ChanceBelow(10, 0, real));
+    if (c.position == coach::Codes({"RB"})) named.Or(0.0001);
+    if (work_.offenseYear < 1940 && front) named.Or(0.02);
+    return named.Chance();
+  }
+
+  const Game& state_;
+  const DefenseCallWork& work_;
+  const Candidate nobody_;
+  int leadBack_ = 0;
+  double eye_ = 0;
+  std::array<Candidate, 2> carrier_{};  // the ball carrier at places 3..6 and 1..2
+};
+
 }  // namespace
 
 void ChooseKeyedRunner(Game& state, Random& rng, const DefenseCallWork& work) {
@@ -53,85 +205,11 @@ void ChooseKeyedRunner(Game& state, Random& rng, const DefenseCallWork& work) {
   Calls& calls = state.calls;
   Draws rnd{rng};
   int& keyed = calls.KeyedPlayer;
-  const int backs = state.flow.RunningBackCount;
   const int quarter = sit.Quarter;
-  const Runner carrier = RunnerOf(state, calls.BallCarrier);
 
-  for (int look = 1; keyed == 0; ++look) {
-    if (look > kSelectionLooks) {
-      keyed = kGaveUp;
-      break;
-    }
-    // 1.
-    int place = rnd(5);
-    if (rnd(100) == 1) place = 6;
-    int candidate = OffensePlayerAt(state, place);
-    // 2. The ball carrier draws the eye. Each reason is drawn on its own, so the first one
-    // that holds decides and the rest are not drawn (nor any when he is the one drawn).
-    if (backs > 0 && candidate != calls.BallCarrier) {
-      const auto carrierInstead = [&] {
-        if (rnd(backs) == 1 && rnd(100) + 100 < carrier.real->RushAttempts) return true;
-        if (rnd(2) == 1 && rnd(100) + 100 < carrier.real->RushAttempts) return true;
-        if (rnd(2) == 1 && rnd(40) + 10 < carrier.game->RushAttempts) return true;
-        if (rnd(2) == 1 && rnd(20) + 20 < carrier.game->RushAttempts) return true;
-        if (rnd(2) == 1 && rnd(100) + 100 < carrier.game->RushYards) return true;
-        if (rnd(2) == 1 && carrier.game->RushYards > 200) return true;
-        return backs == 1 && rnd(100) + 50 < carrier.real->RushAttempts;
-      };
-      if (carrierInstead()) candidate = calls.BallCarrier;
-    }
-    // 3.
-    if (sit.SpecialFormation == 1) {
-      const int fullback = OffensePlayerAt(state, 1);
-      if (LineOf(state, StatKind::RealLife, sit.OffenseSlot, fullback).RushAttempts > 100) keyed = fullback;
-    }
-    Runner c = RunnerOf(state, candidate);
-    // 4.
-    if (rnd(25) + 15 < c.game->RushAttempts) keyed = candidate;
-    // 5. Mostly the backs.
-    if (!IsBackCode(c.position)) {
-      if (rnd(10) <= 9) {
-        candidate = 0;
-        c = RunnerOf(state, 0);
-      }
-    } else {
-      if (All({rnd(10) == 1, rnd(100) + 100 < c.real->RushAttempts})) keyed = candidate;
-      if (All({rnd(100) == 1, c.real->RushAttempts > 50})) keyed = candidate;
-    }
-    // 6 .. 12. Each test names the candidate on draws of its own: the first that does
-    // decides and the others are not drawn, nor any when naming him would change nothing.
-    const auto named = [&] {
-      // 6. The carrier of a run.
-      if (candidate == calls.BallCarrier && calls.PlayKind == 1 && rnd(10) < 7) {
-        if (rnd(200) + 50 < c.real->RushAttempts) return true;
-        if (rnd(200) + 50 < c.league->RushAttempts) return true;
-        if (quarter == 1 && rnd(3) + 3 < c.game->RushAttempts) return true;
-        if (quarter == 2 && rnd(5) + 5 < c.game->RushAttempts) return true;
-        if (quarter == 3 && rnd(5) + 10 < c.game->RushAttempts) return true;
-      }
-      // 7. The workhorses.
-      if (rnd(10) + 10 < c.game->RushAttempts) return true;
-      if (rnd(10) + 20 < c.game->RushAttempts) return true;
-      if (rnd(200) + 100 < c.real->RushAttempts) return true;
-      if (rnd(200) + 100 < c.league->RushAttempts) return true;
-      if (rnd(200) + 100 < c.real->RushAttempts) return true;
-      if (rnd(200) + 100 < c.league->RushAttempts) return true;
-      // 8. The big-play runners.
-      double average = 0;
-      if (rnd(25) + 25 < c.real->RushAttempts) average = static_cast<double>(c.real->RushYards) / c.real->RushAttempts;
-      if (rnd(50) + 50 < c.real->RushAttempts && average > 5 + 3 * rnd.u()) return true;
-      // 9.
-      if (rnd(5) == 1 && rnd(50) + 50 < c.real->RushAttempts) return true;
-      if (rnd(5) == 1 && rnd(50) + 50 < c.league->RushAttempts) return true;
-      // 10 .. 12. Now and then anyone in the backfield.
-      if (place < 3 && candidate != 0 && rnd(10000) == 1 && rnd(10) < c.real->RushAttempts) return true;
-      if (c.position == coach::Codes({"RB"}) && rnd(10000) == 1) return true;
-      return work.offenseYear < 1940 && place < 3 && candidate != 0 && rnd(50) == 1;
-    };
-    if (keyed != candidate && named()) keyed = candidate;
-    // 13.
-    if (rnd(100) == 1) keyed = kGaveUp;
-  }
+  // 1 .. 13. The looks at the offence, drawn at once: the loop would look until a look
+  // keys someone or gives up, at most kSelectionLooks times, and every look is alike.
+  if (keyed == 0) keyed = KeyedRunnerLook(state, work).Endings().DrawSettled(rng, kSelectionLooks, kGaveUp);
 
   // 14. A runner with few carries today is not worth the key.
   if (keyed < 75 && rnd(100) > state.teamSlots.CoachPrograms[sit.DefenseSlot].KeyRunnerPct[work.situationIndex]) {

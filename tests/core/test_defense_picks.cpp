@@ -1,0 +1,356 @@
+// The defence's selection loops drawn at once. Who is keyed, doubled or sent on a blitz
+// must be as likely as when the loops looked at the offence look by look (and pass by
+// pass); the earlier look-by-look routines are kept below as they were, and both ways
+// are drawn many times on the same games: every outcome's count must agree within 4.5
+// standard errors. What sampling cannot reach (a loop running out of looks) is checked
+// against its exact chance.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+
+#include "core/coach/call_support.hpp"
+#include "core/coach/defense_options.hpp"
+#include "core/coach/player_codes.hpp"
+#include "core/coach/selection_odds.hpp"
+#include "support/defense_words.hpp"
+#include "support/formula_fixture.hpp"
+
+namespace tolvane {
+namespace {
+
+// The earlier way of drawing: every look of a loop drawn in full until one ends it.
+namespace earlier {
+
+using coach::All;
+using coach::Any;
+using coach::LineOf;
+using coach::PlayerOf;
+
+constexpr int kGaveUp = 99;
+constexpr int kSelectionLooks = 1000;
+
+struct Draws {
+  Random& rng;
+  int operator()(long n) const { return static_cast<int>(rng.RandomNumber(n)); }
+  double u() const { return rng.Uniform(); }
+};
+
+bool IsBackCode(coach::CodeSet position) { return coach::In(position, coach::kBacks); }
+
+struct Runner {
+  int player;
+  coach::CodeSet position;
+  const StatLineRecord* real;
+  const StatLineRecord* league;
+  const StatLineRecord* game;
+};
+
+Runner RunnerOf(const Game& state, int player) {
+  const int off = state.situation.OffenseSlot;
+  return Runner{player, OffenseCode(state, off, player),
+                &LineOf(state, StatKind::RealLife, off, player), &LineOf(state, StatKind::Season, off, player),
+                &LineOf(state, StatKind::Game, off, player)};
+}
+
+void EarlierChooseKeyedRunner(Game& state, Random& rng, const DefenseCallWork& work) {
+  const Situation& sit = state.situation;
+  Calls& calls = state.calls;
+  Draws rnd{rng};
+  int& keyed = calls.KeyedPlayer;
+  const int backs = state.flow.RunningBackCount;
+  const int quarter = sit.Quarter;
+  const Runner carrier = RunnerOf(state, calls.BallCarrier);
+
+  for (int look = 1; keyed == 0; ++look) {
+    if (look > kSelectionLooks) {
+      keyed = kGaveUp;
+      break;
+    }
+    // 1.
+    int place = rnd(5);
+    if (rnd(100) == 1) place = 6;
+    int candidate = OffensePlayerAt(state, place);
+    // 2. The ball carrier draws the eye. Each reason is drawn on its own, so the first one
+    // that holds decides and the rest are not drawn (nor any when he is the one drawn).
+    if (backs > 0 && candidate != calls.BallCarrier) {
+      const auto carrierInstead = [&] {
+        if (rnd(backs) == 1 && rnd(100) + 100 < carrier.real->RushAttempts) return true;
+        if (rnd(2) == 1 && rnd(100) + 100 < carrier.real->RushAttempts) return true;
+        if (rnd(2) == 1 && rnd(40) + 10 < carrier.game->RushAttempts) return true;
+        if (rnd(2) == 1 && rnd(20) + 20 < carrier.game->RushAttempts) return true;
+        if (rnd(2) == 1 && rnd(100) + 100 < carrier.game->RushYards) return true;
+        if (rnd(2) == 1 && carrier.game->RushYards > 200) return true;
+        return backs == 1 && rnd(100) + 50 < carrier.real->RushAttempts;
+      };
+      if (carrierInstead()) candidate = calls.BallCarrier;
+    }
+    // 3.
+    if (sit.SpecialFormation == 1) {
+      const int fullback = OffensePlayerAt(state, 1);
+      if (LineOf(state, StatKind::RealLife, sit.OffenseSlot, fullback).RushAttempts > 100) keyed = fullback;
+    }
+    Runner c = RunnerOf(state, candidate);
+    // 4.
+    if (rnd(25) + 15 < c.game->RushAttempts) keyed = candidate;
+    // 5. Mostly the backs.
+    if (!IsBackCode(c.position)) {
+      if (rnd(10) <= 9) {
+        candidate = 0;
+        c = RunnerOf(state, 0);
+      }
+    } else {
+      if (All({rnd(10) == 1, rnd(100) + 100 < c.real->RushAttempts})) keyed = candidate;
+      if (All({rnd(100) == 1, c.real->RushAttempts > 50})) keyed = candidate;
+    }
+    // 6 .. 12. Each test names the candidate on draws of its own: the first that does
+    // decides and the others are not drawn, nor any when naming him would change nothing.
+    const auto named = [&] {
+      // 6. The carrier of a run.
+      if (candidate == calls.BallCarrier && calls.PlayKind == 1 && rnd(10) < 7) {
+        if (rnd(200) + 50 < c.real->RushAttempts) return true;
+        if (rnd(200) + 50 < c.league->RushAttempts) return true;
+        if (quarter == 1 && rnd(3) + 3 < c.game->RushAttempts) return true;
+        if (quarter == 2 && rnd(5) + 5 < c.game->RushAttempts) return true;
+        if (quarter == 3 && rnd(5) + 10 < c.game->RushAttempts) return true;
+      }
+      // 7. The workhorses.
+      if (rnd(10) + 10 < c.game->RushAttempts) return true;
+      if (rnd(10) + 20 < c.game->RushAttempts) return true;
+      if (rnd(200) + 100 < c.real->RushAttempts) return true;
+      if (rnd(200) + 100 < c.league->RushAttempts) return true;
+      if (rnd(200) + 100 < c.real->RushAttempts) return true;
+      if (rnd(200) + 100 < c.league->RushAttempts) return true;
+      // 8. The big-play runners.
+      double average = 0;
+      if (rnd(25) + 25 < c.real->RushAttempts) average = static_cast<double>(c.real->RushYards) / c.real->RushAttempts;
+      if (rnd(50) + 50 < c.real->RushAttempts && average > 5 + 3 * rnd.u()) return true;
+      // 9.
+      if (rnd(5) == 1 && rnd(50) + 50 < c.real->RushAttempts) return true;
+      if (rnd(5) == 1 && rnd(50) + 50 < c.league->RushAttempts) return true;
+      // 10 .. 12. Now and then anyone in the backfield.
+      if (place < 3 && candidate != 0 && rnd(10000) == 1 && rnd(10) < c.real->RushAttempts) return true;
+      if (c.position == coach::Codes({"RB"}) && rnd(10000) == 1) return true;
+      return work.offenseYear < 1940 && place < 3 && candidate != 0 && rnd(50) == 1;
+    };
+    if (keyed != candidate && named()) keyed = candidate;
+    // 13.
+    if (rnd(100) == 1) keyed = kGaveUp;
+  }
+
+  // 14. A runner with few carries today is not worth the key.
+  if (keyed < 75 && rnd(100) > state.teamSlots.CoachPrograms[sit.DefenseSlot].KeyRunnerPct[work.situationIndex]) {
+    const Runner k = RunnerOf(state, keyed);
+    if (k.game->RushAttempts < 4.5 * quarter + rnd(3)) {
+      keyed = 0;
+      if (calls.DefenseCall == DefensivePlay::Key) calls.DefenseCall = DefensivePlay::Basic;
+    }
+  }
+  // 15. Several runners share the load: nobody to key. Each runner's reasons are drawn
+  // until one holds, and nobody more is looked at once two carry the load (or when
+  // nobody is keyed).
+  int busy = 0;
+  for (int place = 1; place <= 6 && busy < 2 && keyed != 0; ++place) {
+    const Runner r = RunnerOf(state, OffensePlayerAt(state, place));
+    const double average = r.real->RushAttempts > 0 ? static_cast<double>(r.real->RushYards) / r.real->RushAttempts : 0;
+    const bool heavy = rnd(100) + 100 < r.real->RushAttempts || rnd(10) + 10 < r.game->RushAttempts ||
+                       (rnd(50) + 50 < r.real->RushAttempts && average > 4 + rnd.u() + rnd.u());
+    if (heavy) ++busy;
+  }
+  if (busy >= 2) keyed = 0;
+  // 16. A back split wide is covered, not keyed.
+  for (int back = 1; back <= 2; ++back)
+    if (keyed != 0 && calls.RbWideFlags[back] == 1 && keyed == calls.RbWidePlayers[back]) keyed = 0;
+  // 17.
+  if (keyed == kGaveUp) {
+    calls.DefenseCall = DefensivePlay::Basic;
+    keyed = 0;
+  }
+  // 18.
+  if (rnd(10) == 1 && rnd(2) >= sit.YardsToGo && sit.YardsToGoal < rnd(80) + 20) {
+    calls.DefenseCall = DefensivePlay::RunStuff;
+    keyed = 0;
+  }
+}
+
+}  // namespace earlier
+
+using Counts = std::map<std::string, int>;
+
+// Two counts of one outcome over the same number of draws differ by a binomial spread
+// of variance 2 n p (1 - p), which their sum bounds from above.
+void ExpectSameShares(const Counts& earlierCounts, const Counts& nowCounts) {
+  std::set<std::string> outcomes;
+  for (const auto& [outcome, count] : earlierCounts) outcomes.insert(outcome);
+  for (const auto& [outcome, count] : nowCounts) outcomes.insert(outcome);
+  for (const std::string& outcome : outcomes) {
+    const auto find = [&](const Counts& counts) {
+      const auto it = counts.find(outcome);
+      return it == counts.end() ? 0 : it->second;
+    };
+    const int before = find(earlierCounts);
+    const int now = find(nowCounts);
+    EXPECT_LE(std::abs(before - now), 4.5 * std::sqrt(std::max(before + now, 1))) << outcome << ": " << before
+                                                                                   << " drawn the earlier way";
+  }
+}
+
+struct DefensePicks : ::testing::Test, test::FormulaFixture {
+  static constexpr int kDraws = 100000;
+
+  // The offence's places 1..6 with the given positions and carries (real life, league,
+  // today) and yards (real life, today); everyone else has no running figures.
+  struct Runner {
+    const char* position;
+    int realCarries, realYards, leagueCarries, gameCarries, gameYards;
+  };
+  void SetRunners(const std::array<Runner, 6>& runners) {
+    for (int p = 1; p <= kMaxPlayers; ++p)
+      for (StatKind kind : {StatKind::RealLife, StatKind::Season, StatKind::Game}) {
+        StatLineRecord& line = s.teamSlots.PlayerStats(kind, 1, p);
+        line.RushAttempts = 0;
+        line.RushYards = 0;
+      }
+    for (int place = 1; place <= 6; ++place) {
+      const Runner& r = runners[place - 1];
+      const int p = Off(place);
+      Player(1, p).OffensePosition = r.position;
+      s.teamSlots.PlayerStats(StatKind::RealLife, 1, p).RushAttempts = static_cast<Integer>(r.realCarries);
+      s.teamSlots.PlayerStats(StatKind::RealLife, 1, p).RushYards = static_cast<Integer>(r.realYards);
+      s.teamSlots.PlayerStats(StatKind::Season, 1, p).RushAttempts = static_cast<Integer>(r.leagueCarries);
+      s.teamSlots.PlayerStats(StatKind::Game, 1, p).RushAttempts = static_cast<Integer>(r.gameCarries);
+      s.teamSlots.PlayerStats(StatKind::Game, 1, p).RushYards = static_cast<Integer>(r.gameYards);
+    }
+    ReadCodes();
+  }
+
+  // Draws a routine kDraws times from seeds of its own and counts what `outcome` reads.
+  template <class Routine, class Outcome>
+  Counts Draw(Routine routine, std::uint64_t firstSeed, Outcome outcome) {
+    Counts counts;
+    const Calls start = s.calls;
+    for (int draw = 0; draw < kDraws; ++draw) {
+      s.calls = start;
+      s.lastPlay.SecondDoubleChosen = false;
+      s.rng.Seed(firstSeed + static_cast<std::uint64_t>(draw));
+      routine();
+      ++counts[outcome()];
+    }
+    s.calls = start;
+    return counts;
+  }
+
+  std::string KeyedOutcome() const {
+    return std::to_string(s.calls.KeyedPlayer) + " " + std::string(DefensivePlayWord(s.calls.DefenseCall));
+  }
+};
+
+TEST_F(DefensePicks, KeyedRunnerAsLikelyAsLookByLook) {
+  struct Case {
+    const char* name;
+    int quarter, playKind, offenseYear, specialFormation, backs, carrierPlace;
+    std::array<Runner, 6> runners;
+  };
+  const Case cases[] = {
+      {"a run in the first quarter", 1, 1, 2004, 0, 2, 1,
+       {{{"RB", 140, 600, 70, 6, 30},
+         {"RB", 130, 500, 80, 3, 9},
+         {"WR", 4, 30, 1, 0, 0},
+         {"WR", 0, 0, 0, 0, 0},
+         {"TE", 0, 0, 0, 0, 0},
+         {"QB", 40, 150, 10, 1, 3}}}},
+      {"a pass from the special formation in 1935", 3, 2, 1935, 1, 1, 2,
+       {{{"RB", 120, 420, 60, 5, 20},
+         {"RB", 180, 900, 90, 16, 220},
+         {"WR", 90, 720, 30, 4, 40},
+         {"RB-WR", 30, 100, 8, 0, 0},
+         {"TE", 0, 0, 0, 0, 0},
+         {"QB", 0, 0, 0, 0, 0}}}},
+      {"a receiver who runs, in the second quarter", 2, 1, 2004, 0, 1, 3,
+       {{{"RB", 140, 560, 70, 6, 20},
+         {"QB-RB", 20, 60, 5, 0, 0},
+         {"WR", 110, 900, 60, 9, 95},
+         {"WR", 0, 0, 0, 0, 0},
+         {"TE", 0, 0, 0, 0, 0},
+         {"QB", 0, 0, 0, 0, 0}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetRunners(c.runners);
+    s.situation.Quarter = c.quarter;
+    s.situation.SpecialFormation = c.specialFormation;
+    s.flow.RunningBackCount = c.backs;
+    s.calls.PlayKind = c.playKind;
+    s.calls.BallCarrier = Off(c.carrierPlace);
+    s.calls.KeyedPlayer = 0;
+    s.calls.DefenseCall = DefensivePlay::Key;
+    // The runner keyed stays keyed after the looks, but for the load shared (step 15).
+    s.teamSlots.CoachPrograms[2].KeyRunnerPct.fill(100);
+    DefenseCallWork work;
+    work.situationIndex = 9;
+    work.offenseYear = c.offenseYear;
+    const auto outcome = [&] { return KeyedOutcome(); };
+    const Counts before = Draw([&] { earlier::EarlierChooseKeyedRunner(s, s.rng, work); }, 1, outcome);
+    const Counts now = Draw([&] { ChooseKeyedRunner(s, s.rng, work); }, 1000001, outcome);
+    EXPECT_GE(before.size(), 4u);  // the case reaches several endings
+    ExpectSameShares(before, now);
+  }
+}
+
+// A loop whose looks mostly name nobody runs out of looks now and then: the one draw
+// gives up as often as the loop would, and else ends in proportion to the endings'
+// chances.
+TEST(SelectionOdds, ALoopThatRunsOutOfLooks) {
+  coach::LookEndings endings;
+  endings.Add(0, 0.997);
+  endings.Add(7, 0.002);
+  endings.Add(earlier::kGaveUp, 0.0005);
+  endings.Add(7, 0.0005);
+  const int looks = 500;
+  const double runsOut = std::pow(0.997, looks);
+  const std::map<int, double> exact = {{7, 0.0025 / 0.003 * (1 - runsOut)},
+                                       {earlier::kGaveUp, 0.0005 / 0.003 * (1 - runsOut) + runsOut}};
+  EXPECT_NEAR(endings.ChanceOf(7), 0.0025, 1e-15);
+
+  // The loop look by look, and the one draw.
+  Random rng(5);
+  const int draws = 20000;
+  std::map<int, int> loop, once;
+  for (int draw = 0; draw < draws; ++draw) {
+    int value = earlier::kGaveUp;
+    for (int look = 1; look <= looks; ++look) {
+      const double u = rng.Uniform();
+      if (u < 0.997) continue;
+      value = u < 0.997 + 0.0025 ? 7 : earlier::kGaveUp;
+      break;
+    }
+    ++loop[value];
+    ++once[endings.DrawSettled(rng, looks, earlier::kGaveUp)];
+  }
+  for (const auto& [value, chance] : exact) {
+    const double error = std::sqrt(chance * (1 - chance) / draws);
+    EXPECT_NEAR(loop[value] / static_cast<double>(draws), chance, 4.5 * error) << value;
+    EXPECT_NEAR(once[value] / static_cast<double>(draws), chance, 4.5 * error) << value;
+  }
+
+  // Where the draw falls: below the chance of running out it gives up, above it the
+  // endings follow in their order.
+  rng.Script({runsOut * (1 - 1e-9), runsOut * (1 + 1e-9), 0.9999999});
+  EXPECT_EQ(endings.DrawSettled(rng, looks, earlier::kGaveUp), earlier::kGaveUp);
+  EXPECT_EQ(endings.DrawSettled(rng, looks, earlier::kGaveUp), 7);
+  EXPECT_EQ(endings.DrawSettled(rng, looks, earlier::kGaveUp), 7);
+
+  // Looks that always name nobody give up at once, without a draw.
+  coach::LookEndings nowhere;
+  nowhere.Add(0, 1);
+  const std::uint64_t drawn = rng.DrawCount();
+  EXPECT_EQ(nowhere.DrawSettled(rng, looks, earlier::kGaveUp), earlier::kGaveUp);
+  EXPECT_EQ(rng.DrawCount(), drawn);
+}
+
+}  // namespace
+}  // namespace tolvane
