@@ -177,6 +177,66 @@ void EarlierChooseKeyedRunner(Game& state, Random& rng, const DefenseCallWork& w
   }
 }
 
+void EarlierChooseBlitzers(Game& state, Random& rng, const DefenseCallWork& work) {
+  const Situation& sit = state.situation;
+  Calls& calls = state.calls;
+  Draws rnd{rng};
+  const int def = sit.DefenseSlot;
+  const int s = work.situationIndex;
+  const CoachProgramRecord& program = state.teamSlots.CoachPrograms[def];
+
+  // 1, 2.
+  int count = 0;
+  if (program.Blitz1Pct[s] >= rnd(100)) count = 1;
+  if (program.Blitz2Pct[s] >= rnd(100)) count = 2;
+  if (program.Blitz3Pct[s] >= rnd(100)) count = 3;
+  if (calls.DefenseCall == DefensivePlay::Prevent || calls.DefenseCall == DefensivePlay::GoalLine) count = 0;
+  calls.BlitzerCount = count;
+  if (count == 0) return;
+
+  // The players of places 4..11 and their positions, read once: the passes below may
+  // come back to them many times.
+  std::array<int, kLineupPlaces + 1> players{};
+  std::array<coach::CodeSet, kLineupPlaces + 1> positions{};
+  auto lineman = [](coach::CodeSet position) { return coach::In(position, coach::Codes({"DE", "DT", "DL"})); };
+  // A platoon of linemen at places 4..11 has nobody to send.
+  bool anyone = false;
+  for (int place = 4; place <= kLineupPlaces; ++place) {
+    players[place] = DefensePlayerAt(state, place);
+    if (players[place] == 0) continue;
+    positions[place] = DefenseCode(state, def, players[place]);
+    if (!lineman(positions[place])) anyone = true;
+  }
+  if (!anyone) {
+    calls.BlitzerCount = 0;
+    return;
+  }
+
+  // 3. Passes until enough marks are made; a marked player can be marked again.
+  int marks = 0;
+  for (int pass = 1; pass <= kBlitzPasses && marks < count; ++pass) {
+    const int place = rnd(8) + 3;
+    const int p = players[place];
+    if (p == 0) continue;
+    const PlayerRecord& player = PlayerOf(state, def, p);
+    const coach::CodeSet position = positions[place];
+    if (lineman(position)) continue;
+    auto Mark = [&] {
+      calls.BlitzingPlayers[p] = 1;
+      ++marks;
+    };
+    if (coach::In(position, coach::Codes({"DE-LB", "LB", "OLB", "ILB"}))) {
+      if (3 * player.PassRush + 1 >= rnd(33)) Mark();
+    } else if (coach::In(position, coach::Codes({"DB", "S", "CB", "LB-S"}))) {
+      if (All({rnd(3) == 1, player.PassRush >= rnd(10)})) Mark();
+    }
+    const int n = coach::In(position, coach::Codes({"LB", "DB", "S"})) ? 100 : 1000;
+    if (Any({rnd(n) == 1, All({work.defenseYear < 1940, rnd(3) == 1})})) Mark();
+  }
+  // Stopped short of the count: the blitz is what was marked.
+  if (marks < count) calls.BlitzerCount = marks;
+}
+
 }  // namespace earlier
 
 using Counts = std::map<std::string, int>;
@@ -228,12 +288,12 @@ struct DefensePicks : ::testing::Test, test::FormulaFixture {
     ReadCodes();
   }
 
-  // Draws a routine kDraws times from seeds of its own and counts what `outcome` reads.
+  // Draws a routine `draws` times from seeds of its own and counts what `outcome` reads.
   template <class Routine, class Outcome>
-  Counts Draw(Routine routine, std::uint64_t firstSeed, Outcome outcome) {
+  Counts Draw(Routine routine, std::uint64_t firstSeed, Outcome outcome, int draws = kDraws) {
     Counts counts;
     const Calls start = s.calls;
-    for (int draw = 0; draw < kDraws; ++draw) {
+    for (int draw = 0; draw < draws; ++draw) {
       s.calls = start;
       s.lastPlay.SecondDoubleChosen = false;
       s.rng.Seed(firstSeed + static_cast<std::uint64_t>(draw));
@@ -242,6 +302,14 @@ struct DefensePicks : ::testing::Test, test::FormulaFixture {
     }
     s.calls = start;
     return counts;
+  }
+
+  // How many blitz and who.
+  std::string BlitzOutcome() const {
+    std::string outcome = std::to_string(s.calls.BlitzerCount) + ":";
+    for (int p = 1; p <= kMaxPlayers; ++p)
+      if (s.calls.BlitzingPlayers[p] == 1) outcome += " " + std::to_string(p);
+    return outcome;
   }
 
   std::string KeyedOutcome() const {
@@ -297,6 +365,54 @@ TEST_F(DefensePicks, KeyedRunnerAsLikelyAsLookByLook) {
     const Counts before = Draw([&] { earlier::EarlierChooseKeyedRunner(s, s.rng, work); }, 1, outcome);
     const Counts now = Draw([&] { ChooseKeyedRunner(s, s.rng, work); }, 1000001, outcome);
     EXPECT_GE(before.size(), 4u);  // the case reaches several endings
+    ExpectSameShares(before, now);
+  }
+}
+
+// The blitz passes over places 4..11 until enough marks are made; a marked player can be
+// marked again, and the passes may run out.
+TEST_F(DefensePicks, BlitzersAsLikelyAsPassByPass) {
+  struct Case {
+    const char* name;
+    int defenseYear;
+    int blitzers;                        // the program's 100 % blitz (1, 2 or 3)
+    std::array<const char*, 8> positions;  // places 4..11
+    std::array<int, 8> passRush;
+    int draws;
+  };
+  const Case cases[] = {
+      {"linebackers and backs", 2004, 3, {"DT", "LB", "OLB", "ILB", "CB", "CB", "S", "DE-LB"}, {0, 0, 2, 5, 0, 4, 9, 1},
+       kDraws},
+      {"one blitzer wanted in 1935", 1935, 1, {"DE", "LB", "LB-S", "DB", "CB", "DT", "S", "DL"}, {0, 3, 1, 0, 2, 0, 6, 0},
+       kDraws},
+      {"two from whoever is there", 2004, 2, {"DE", "K", "DT", "OLB", "CB", "DT", "QB", "DL"}, {0, 0, 0, 1, 10, 0, 0, 0},
+       kDraws},
+      // A lone corner who never rushes: the passes run out before three marks more often
+      // than not.
+      {"a lone corner", 2004, 3, {"DE", "DT", "DT", "DE", "CB", "DL", "DL", "DE"}, {0, 0, 0, 0, 0, 0, 0, 0}, 3000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int place = 4; place <= kLineupPlaces; ++place) {
+      PlayerRecord& player = Player(2, Def(place));
+      player.DefensePosition = c.positions[place - 4];
+      player.PassRush = static_cast<Byte>(c.passRush[place - 4]);
+    }
+    ReadCodes();
+    CoachProgramRecord& program = s.teamSlots.CoachPrograms[2];
+    program.Blitz1Pct.fill(c.blitzers == 1 ? 100 : 0);
+    program.Blitz2Pct.fill(c.blitzers == 2 ? 100 : 0);
+    program.Blitz3Pct.fill(c.blitzers == 3 ? 100 : 0);
+    s.calls.DefenseCall = DefensivePlay::Basic;
+    s.calls.BlitzerCount = 0;
+    s.calls.BlitzingPlayers.fill(0);
+    DefenseCallWork work;
+    work.situationIndex = 9;
+    work.defenseYear = c.defenseYear;
+    const auto outcome = [&] { return BlitzOutcome(); };
+    const Counts before = Draw([&] { earlier::EarlierChooseBlitzers(s, s.rng, work); }, 1, outcome, c.draws);
+    const Counts now = Draw([&] { ChooseBlitzers(s, s.rng, work); }, 1000001, outcome, c.draws);
+    EXPECT_GE(before.size(), 3u);  // the case reaches several endings
     ExpectSameShares(before, now);
   }
 }

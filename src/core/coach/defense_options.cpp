@@ -497,26 +497,49 @@ void ChooseBlitzers(Game& state, Random& rng, const DefenseCallWork& work) {
     return;
   }
 
-  // 3. Passes until enough marks are made; a marked player can be marked again.
-  int marks = 0;
-  for (int pass = 1; pass <= kBlitzPasses && marks < count; ++pass) {
-    const int place = rnd(8) + 3;
+  // 3. Passes over places 4..11 until enough marks are made, at most kBlitzPasses: a
+  // pass at a player who is no lineman marks him on his pass rush, and marks him (again)
+  // now and then; a marked player can be marked again. A pass that marks nobody changes
+  // nothing, so only the passes that mark count: each marks in one of the ways below in
+  // proportion to its chance, whatever came before, and how many of the passes mark is
+  // binomial, apart from what they mark. So the number of marking passes the loop gets
+  // (up to `count`, the most it can use) is drawn once, and then each of them.
+  struct Marking {
+    int player;
+    int marks;  // 1, or 2 when both reasons mark him on the same pass
+    double chance;
+  };
+  std::array<Marking, 2 * 8> ways{};
+  int size = 0;
+  double marking = 0;  // the chance that a pass marks anyone
+  for (int place = 4; place <= kLineupPlaces; ++place) {
     const int p = players[place];
-    if (p == 0) continue;
-    const PlayerRecord& player = PlayerOf(state, def, p);
     const coach::CodeSet position = positions[place];
-    if (lineman(position)) continue;
-    auto Mark = [&] {
-      calls.BlitzingPlayers[p] = 1;
-      ++marks;
-    };
-    if (coach::In(position, coach::Codes({"DE-LB", "LB", "OLB", "ILB"}))) {
-      if (3 * player.PassRush + 1 >= rnd(33)) Mark();
-    } else if (coach::In(position, coach::Codes({"DB", "S", "CB", "LB-S"}))) {
-      if (All({rnd(3) == 1, player.PassRush >= rnd(10)})) Mark();
-    }
+    if (p == 0 || lineman(position)) continue;
+    const int rush = PlayerOf(state, def, p).PassRush;
+    double onRush = 0;  // 3 * rush + 1 >= rnd(33), or rnd(3) == 1 and rush >= rnd(10)
+    if (coach::In(position, coach::Codes({"DE-LB", "LB", "OLB", "ILB"})))
+      onRush = ChanceBelow(33, 0, 3 * rush + 2);
+    else if (coach::In(position, coach::Codes({"DB", "S", "CB", "LB-S"})))
+      onRush = ChanceBelow(10, 0, rush + 1) / 3;
     const int n = coach::In(position, coach::Codes({"LB", "DB", "S"})) ? 100 : 1000;
-    if (Any({rnd(n) == 1, All({work.defenseYear < 1940, rnd(3) == 1})})) Mark();
+    const double anyway = AnyOf().Or(1.0 / n).Or(work.defenseYear < 1940 ? 1.0 / 3 : 0).Chance();
+    // The pass draws the place: one in eight.
+    for (const Marking& way : {Marking{p, 1, (onRush * (1 - anyway) + (1 - onRush) * anyway) / 8},
+                               Marking{p, 2, onRush * anyway / 8}}) {
+      if (way.chance <= 0) continue;
+      ways[size++] = way;
+      marking += way.chance;
+    }
+  }
+  const int markingPasses = coach::DrawSuccesses(rng, kBlitzPasses, marking, count);
+  int marks = 0;
+  for (int pass = 1; pass <= markingPasses && marks < count; ++pass) {
+    double u = rng.Uniform() * marking;
+    int way = 0;
+    while (way < size - 1 && u >= ways[way].chance) u -= ways[way++].chance;
+    calls.BlitzingPlayers[ways[way].player] = 1;
+    marks += ways[way].marks;
   }
   // Stopped short of the count: the blitz is what was marked.
   if (marks < count) calls.BlitzerCount = marks;

@@ -51,6 +51,22 @@ inline double PowerOf(double chance, int x) {
   return power;
 }
 
+// How many of `tries` independent tries, each succeeding with chance `success`, succeed,
+// counted up to `needed` (all counts from `needed` on read as `needed`): one draw from
+// the binomial distribution, P(k) = C(tries, k) success^k (1 - success)^(tries - k).
+inline int DrawSuccesses(Random& rng, int tries, double success, int needed) {
+  if (success >= 1) return std::min(tries, needed);
+  const double u = rng.Uniform();
+  double chance = PowerOf(1 - success, tries);  // k = 0
+  double below = 0;
+  for (int k = 0; k < needed && k < tries; ++k) {
+    below += chance;
+    if (u < below) return k;
+    chance *= (tries - k) / (k + 1.0) * success / (1 - success);
+  }
+  return std::min(tries, needed);
+}
+
 // How one look of a selection loop can end: the value the look leaves (a player, or the
 // loop's give-up mark) with its chance; value 0 is a look that names nobody, after
 // which the loop looks again. The same value may be added by several ways of ending.
