@@ -237,6 +237,95 @@ void EarlierChooseBlitzers(Game& state, Random& rng, const DefenseCallWork& work
   if (marks < count) calls.BlitzerCount = marks;
 }
 
+void EarlierChooseDoubledReceiver(Game& state, Random& rng, const DefenseCallWork& work) {
+  const Situation& sit = state.situation;
+  Calls& calls = state.calls;
+  Draws rnd{rng};
+  Arr<int, 1, 2>& doubled = calls.DoubledReceivers;
+  auto Clear = [&] { doubled[1] = doubled[2] = 0; };
+  Clear();
+  state.lastPlay.SecondDoubleChosen = false;
+  if (calls.CoverageType != Coverage::Man) return;
+
+  const int quarter = sit.Quarter;
+  const int q = std::min(quarter, 4);
+  const Runner carrier = RunnerOf(state, calls.BallCarrier);
+  const bool firstHalf = quarter == 1 || quarter == 2;
+  for (int look = 1; doubled[1] == 0; ++look) {
+    if (look > kSelectionLooks) {
+      doubled[1] = kGaveUp;
+      break;
+    }
+    // 1.
+    const int place = rnd(5);
+    int candidate = OffensePlayerAt(state, place);
+    Runner c = RunnerOf(state, candidate);
+    const double a = static_cast<double>(c.real->ReceivingYards) / (c.real->Receptions + 1);
+    // 2. The receiver the ball is going to, when he has been busy.
+    if (All({rnd(2) == 1, rnd(15) + 5 < carrier.game->Receptions})) doubled[1] = calls.BallCarrier;
+    if (All({rnd(2) == 1, rnd(200) + 100 < carrier.game->ReceivingYards})) doubled[1] = calls.BallCarrier;
+    if (firstHalf) {
+      if (All({rnd(2) == 1, rnd(10) + 4 < carrier.game->Receptions})) doubled[1] = calls.BallCarrier;
+      if (All({rnd(2) == 1, rnd(100) + 100 < carrier.game->ReceivingYards})) doubled[1] = calls.BallCarrier;
+    }
+    // 3.
+    if (c.position != coach::Codes({"WR"})) {
+      if (c.real->Receptions < rnd(40)) {
+        candidate = 0;
+        c = RunnerOf(state, 0);
+      }
+    } else if (All({rnd(10) + 10 < c.real->Receptions, rnd(100) == 1})) {
+      doubled[1] = candidate;
+    }
+    // 4, 5. Deep threats.
+    if (All({rnd(20) + 10 < c.real->Receptions, a > rnd(5) + 8})) doubled[1] = candidate;
+    if (sit.Down * sit.YardsToGo > 25 && All({rnd(20) + 10 < c.real->Receptions, a > rnd(5) + 9}))
+      doubled[1] = candidate;
+    // 6 .. 8. Busy today or this season.
+    if (All({rnd(2) == 1, rnd(4 * quarter) < c.game->Receptions})) doubled[1] = candidate;
+    if (All({rnd(80) + 15 < c.league->Receptions, a > rnd(5) + 8})) doubled[1] = candidate;
+    if (rnd(3) + q < c.game->Receptions) doubled[1] = candidate;
+    // 9.
+    if (All({calls.PlayKind == 2, rnd(3) == 1})) {
+      if (rnd(100) + 30 < c.real->Receptions) doubled[1] = candidate;
+      if (All({candidate == calls.BallCarrier, rnd(2) + q < c.game->Receptions})) doubled[1] = candidate;
+    }
+    // 10.
+    if (rnd(50) + 25 < c.real->Receptions) doubled[1] = candidate;
+    if (All({rnd(1000) == 1, rnd(100) + 15 < c.real->Receptions})) doubled[1] = candidate;
+    if (All({rnd(1000) == 1, rnd(5) + 13 < c.real->Receptions})) doubled[1] = candidate;
+    if (All({work.offenseYear < 1940, rnd(50) == 1})) doubled[1] = candidate;
+    // 11.
+    if (rnd(100) == 1) doubled[1] = kGaveUp;
+  }
+
+  DefensivePlay& call = calls.DefenseCall;
+  auto ClearDouble = [&] {
+    Clear();
+    if (call == DefensivePlay::Double) call = DefensivePlay::Basic;
+  };
+  // 12.
+  if (doubled[1] == kGaveUp) ClearDouble();
+  // 13. One back left in the backfield may stay in to block or slip out.
+  if (state.flow.RunningBackCount - calls.RbWideFlags[1] - calls.RbWideFlags[2] == 1) {
+    if (rnd(7) >= rnd(10)) ClearDouble();
+    if (rnd(9) >= rnd(10)) ClearDouble();
+  }
+  // 14.
+  if (state.flow.WideReceiverCount > 3) Clear();
+  if (rnd(2) == 1) Clear();
+  if (state.teamSlots.CoachPrograms[sit.DefenseSlot].DoubleReceiverPct[work.situationIndex] < rnd(100)) Clear();
+  // 15. Too many receivers to fear one of them.
+  int threats = 0;
+  for (int place = 1; place <= 6; ++place) {
+    const Runner r = RunnerOf(state, OffensePlayerAt(state, place));
+    if (Any({rnd(50) + 30 < r.real->Receptions, rnd(3) + 3 < r.game->Receptions})) ++threats;
+  }
+  if (threats >= 3 && RunnerOf(state, doubled[1]).real->Receptions < rnd(50) + 75) Clear();
+  // 16.
+  if (doubled[1] == 0 && doubled[2] == 0 && call == DefensivePlay::Double) call = DefensivePlay::Basic;
+}
+
 }  // namespace earlier
 
 using Counts = std::map<std::string, int>;
@@ -304,6 +393,38 @@ struct DefensePicks : ::testing::Test, test::FormulaFixture {
     return counts;
   }
 
+  // The offence's places 1..6 with the given positions, catches (real life, league,
+  // today) and yards (real life, today); everyone else has no receiving figures.
+  struct Receiver {
+    const char* position;
+    int realCatches, realYards, leagueCatches, gameCatches, gameYards;
+  };
+  void SetReceivers(const std::array<Receiver, 6>& receivers) {
+    for (int p = 1; p <= kMaxPlayers; ++p)
+      for (StatKind kind : {StatKind::RealLife, StatKind::Season, StatKind::Game}) {
+        StatLineRecord& line = s.teamSlots.PlayerStats(kind, 1, p);
+        line.Receptions = 0;
+        line.ReceivingYards = 0;
+      }
+    for (int place = 1; place <= 6; ++place) {
+      const Receiver& r = receivers[place - 1];
+      const int p = Off(place);
+      Player(1, p).OffensePosition = r.position;
+      s.teamSlots.PlayerStats(StatKind::RealLife, 1, p).Receptions = static_cast<Byte>(r.realCatches);
+      s.teamSlots.PlayerStats(StatKind::RealLife, 1, p).ReceivingYards = static_cast<Integer>(r.realYards);
+      s.teamSlots.PlayerStats(StatKind::Season, 1, p).Receptions = static_cast<Byte>(r.leagueCatches);
+      s.teamSlots.PlayerStats(StatKind::Game, 1, p).Receptions = static_cast<Byte>(r.gameCatches);
+      s.teamSlots.PlayerStats(StatKind::Game, 1, p).ReceivingYards = static_cast<Integer>(r.gameYards);
+    }
+    ReadCodes();
+  }
+
+  // Who is doubled and the call.
+  std::string DoubledOutcome() const {
+    return std::to_string(s.calls.DoubledReceivers[1]) + " " + std::to_string(s.calls.DoubledReceivers[2]) + " " +
+           std::string(DefensivePlayWord(s.calls.DefenseCall)) + (s.lastPlay.SecondDoubleChosen ? " second" : "");
+  }
+
   // How many blitz and who.
   std::string BlitzOutcome() const {
     std::string outcome = std::to_string(s.calls.BlitzerCount) + ":";
@@ -364,6 +485,59 @@ TEST_F(DefensePicks, KeyedRunnerAsLikelyAsLookByLook) {
     const auto outcome = [&] { return KeyedOutcome(); };
     const Counts before = Draw([&] { earlier::EarlierChooseKeyedRunner(s, s.rng, work); }, 1, outcome);
     const Counts now = Draw([&] { ChooseKeyedRunner(s, s.rng, work); }, 1000001, outcome);
+    EXPECT_GE(before.size(), 4u);  // the case reaches several endings
+    ExpectSameShares(before, now);
+  }
+}
+
+TEST_F(DefensePicks, DoubledReceiverAsLikelyAsLookByLook) {
+  struct Case {
+    const char* name;
+    int quarter, down, toGo, playKind, offenseYear, carrierPlace;
+    std::array<Receiver, 6> receivers;
+  };
+  const Case cases[] = {
+      {"a long pass in the first half", 2, 3, 10, 2, 2004, 3,
+       {{{"RB", 40, 300, 20, 2, 15},
+         {"RB", 10, 60, 3, 0, 0},
+         {"WR", 80, 1200, 40, 7, 110},
+         {"WR", 45, 500, 25, 3, 30},
+         {"TE", 30, 250, 10, 1, 8},
+         {"QB", 0, 0, 0, 0, 0}}}},
+      {"a run in the third quarter of 1935", 3, 1, 10, 1, 1935, 1,
+       {{{"RB", 20, 150, 10, 3, 20},
+         {"RB", 5, 30, 2, 0, 0},
+         {"WR", 35, 700, 18, 2, 40},
+         {"WR", 12, 100, 6, 1, 9},
+         {"TE-WR", 50, 600, 22, 0, 0},
+         {"QB", 0, 0, 0, 0, 0}}}},
+      {"overtime, the ball to a busy receiver", 5, 2, 15, 2, 2004, 4,
+       {{{"RB", 0, 0, 0, 0, 0},
+         {"RB", 25, 180, 12, 4, 30},
+         {"WR", 15, 160, 9, 1, 12},
+         {"WR", 60, 900, 30, 9, 160},
+         {"TE", 8, 70, 4, 0, 0},
+         {"QB", 0, 0, 0, 0, 0}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetReceivers(c.receivers);
+    s.situation.Quarter = c.quarter;
+    s.situation.Down = c.down;
+    s.situation.YardsToGo = c.toGo;
+    s.flow.RunningBackCount = 2;
+    s.flow.WideReceiverCount = 2;
+    s.calls.PlayKind = c.playKind;
+    s.calls.BallCarrier = Off(c.carrierPlace);
+    s.calls.CoverageType = Coverage::Man;
+    s.calls.DefenseCall = DefensivePlay::Double;
+    s.teamSlots.CoachPrograms[2].DoubleReceiverPct.fill(100);
+    DefenseCallWork work;
+    work.situationIndex = 9;
+    work.offenseYear = c.offenseYear;
+    const auto outcome = [&] { return DoubledOutcome(); };
+    const Counts before = Draw([&] { earlier::EarlierChooseDoubledReceiver(s, s.rng, work); }, 1, outcome);
+    const Counts now = Draw([&] { ChooseDoubledReceiver(s, s.rng, work); }, 1000001, outcome);
     EXPECT_GE(before.size(), 4u);  // the case reaches several endings
     ExpectSameShares(before, now);
   }

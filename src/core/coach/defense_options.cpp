@@ -13,6 +13,7 @@ using coach::All;
 using coach::Any;
 using coach::AnyOf;
 using coach::ChanceBelow;
+using coach::ChanceBelowFraction;
 using coach::ChanceUniformBelow;
 using coach::LookEndings;
 using coach::LineOf;
@@ -198,6 +199,85 @@ class KeyedRunnerLook {
   std::array<Candidate, 2> carrier_{};  // the ball carrier at places 3..6 and 1..2
 };
 
+// The odds of one look of the doubled-receiver loop. A look draws a place 1..5, doubles
+// the ball carrier when he has been busy, drops a candidate who is no wide receiver on
+// few catches, doubles the candidate on a chain of tests (after the carrier's, so they
+// decide over them), and one time in a hundred gives up whatever it has. Each test draws
+// numbers of its own, so tests that all double the same player hold with the chance
+// that any one of them does.
+LookEndings DoubledReceiverLookEndings(const Game& state, const DefenseCallWork& work) {
+  const Situation& sit = state.situation;
+  const Calls& calls = state.calls;
+  const int quarter = sit.Quarter;
+  const int q = std::min(quarter, 4);
+
+  // 2. The receiver the ball is going to, each test on a coin of its own.
+  const Runner carrier = RunnerOf(state, calls.BallCarrier);
+  AnyOf carrierTests;
+  carrierTests.Or(0.5 * ChanceBelow(15, 5, carrier.game->Receptions));
+  carrierTests.Or(0.5 * ChanceBelow(200, 100, carrier.game->ReceivingYards));
+  if (quarter == 1 || quarter == 2) {
+    carrierTests.Or(0.5 * ChanceBelow(10, 4, carrier.game->Receptions));
+    carrierTests.Or(0.5 * ChanceBelow(100, 100, carrier.game->ReceivingYards));
+  }
+  const double toCarrier = carrierTests.Chance();
+
+  // 3 .. 10. The chance that the candidate `c` is doubled; `a` is the yards a catch of
+  // the player drawn (kept when he is dropped), `asReceiver` the chance of step 3.
+  const auto doubledChance = [&](const Runner& c, double a, double asReceiver) {
+    const int real = c.real->Receptions;
+    const int league = c.league->Receptions;
+    const int game = c.game->Receptions;
+    const double deep = ChanceBelowFraction(5, 8, a);
+    AnyOf doubled;
+    doubled.Or(asReceiver);
+    // 4, 5. Deep threats.
+    doubled.Or(ChanceBelow(20, 10, real) * deep);
+    if (sit.Down * sit.YardsToGo > 25) doubled.Or(ChanceBelow(20, 10, real) * ChanceBelowFraction(5, 9, a));
+    // 6 .. 8. Busy today or this season.
+    doubled.Or(0.5 * ChanceBelow(4 * quarter, 0, game));
+    doubled.Or(ChanceBelow(80, 15, league) * deep);
+    doubled.Or(ChanceBelow(3, q, game));
+    // 9. One pass in three.
+    if (calls.PlayKind == 2) {
+      AnyOf onPass;
+      onPass.Or(ChanceBelow(100, 30, real));
+      if (c.player == calls.BallCarrier) onPass.Or(ChanceBelow(2, q, game));
+      doubled.Or(onPass.Chance() / 3);
+    }
+    // 10.
+    doubled.Or(ChanceBelow(50, 25, real)).Or(0.001 * ChanceBelow(100, 15, real)).Or(0.001 * ChanceBelow(5, 13, real));
+    if (work.offenseYear < 1940) doubled.Or(0.02);
+    return doubled.Chance();
+  };
+  // A dropped candidate leaves nobody, who has no figures: his yards a catch never count.
+  const Runner nobody = RunnerOf(state, 0);
+  const double nobodyDoubled = doubledChance(nobody, 0, 0);
+
+  LookEndings endings;
+  // 11. Whatever steps 1..10 left, one look in a hundred gives up.
+  const auto add = [&](int candidate, double doubled, double chance) {
+    endings.Add(candidate, 0.99 * chance * doubled);
+    endings.Add(calls.BallCarrier, 0.99 * chance * (1 - doubled) * toCarrier);
+    endings.Add(0, 0.99 * chance * (1 - doubled) * (1 - toCarrier));
+  };
+  // 1. Places 1..5 alike.
+  for (int place = 1; place <= 5; ++place) {
+    const Runner c = RunnerOf(state, OffensePlayerAt(state, place));
+    const double a = static_cast<double>(c.real->ReceivingYards) / (c.real->Receptions + 1);
+    if (c.position != coach::Codes({"WR"})) {
+      // 3. Dropped when his catches fall below rnd(40); the tests then look at nobody.
+      const double dropped = 1 - ChanceBelow(40, 0, c.real->Receptions + 1);
+      add(0, nobodyDoubled, 0.2 * dropped);
+      add(c.player, doubledChance(c, a, 0), 0.2 * (1 - dropped));
+    } else {
+      add(c.player, doubledChance(c, a, 0.01 * ChanceBelow(10, 10, c.real->Receptions)), 0.2);
+    }
+  }
+  endings.Add(kGaveUp, 0.01);
+  return endings;
+}
+
 }  // namespace
 
 void ChooseKeyedRunner(Game& state, Random& rng, const DefenseCallWork& work) {
@@ -256,57 +336,9 @@ void ChooseDoubledReceiver(Game& state, Random& rng, const DefenseCallWork& work
   state.lastPlay.SecondDoubleChosen = false;
   if (calls.CoverageType != Coverage::Man) return;
 
-  const int quarter = sit.Quarter;
-  const int q = std::min(quarter, 4);
-  const Runner carrier = RunnerOf(state, calls.BallCarrier);
-  const bool firstHalf = quarter == 1 || quarter == 2;
-  for (int look = 1; doubled[1] == 0; ++look) {
-    if (look > kSelectionLooks) {
-      doubled[1] = kGaveUp;
-      break;
-    }
-    // 1.
-    const int place = rnd(5);
-    int candidate = OffensePlayerAt(state, place);
-    Runner c = RunnerOf(state, candidate);
-    const double a = static_cast<double>(c.real->ReceivingYards) / (c.real->Receptions + 1);
-    // 2. The receiver the ball is going to, when he has been busy.
-    if (All({rnd(2) == 1, rnd(15) + 5 < carrier.game->Receptions})) doubled[1] = calls.BallCarrier;
-    if (All({rnd(2) == 1, rnd(200) + 100 < carrier.game->ReceivingYards})) doubled[1] = calls.BallCarrier;
-    if (firstHalf) {
-      if (All({rnd(2) == 1, rnd(10) + 4 < carrier.game->Receptions})) doubled[1] = calls.BallCarrier;
-      if (All({rnd(2) == 1, rnd(100) + 100 < carrier.game->ReceivingYards})) doubled[1] = calls.BallCarrier;
-    }
-    // 3.
-    if (c.position != coach::Codes({"WR"})) {
-      if (c.real->Receptions < rnd(40)) {
-        candidate = 0;
-        c = RunnerOf(state, 0);
-      }
-    } else if (All({rnd(10) + 10 < c.real->Receptions, rnd(100) == 1})) {
-      doubled[1] = candidate;
-    }
-    // 4, 5. Deep threats.
-    if (All({rnd(20) + 10 < c.real->Receptions, a > rnd(5) + 8})) doubled[1] = candidate;
-    if (sit.Down * sit.YardsToGo > 25 && All({rnd(20) + 10 < c.real->Receptions, a > rnd(5) + 9}))
-      doubled[1] = candidate;
-    // 6 .. 8. Busy today or this season.
-    if (All({rnd(2) == 1, rnd(4 * quarter) < c.game->Receptions})) doubled[1] = candidate;
-    if (All({rnd(80) + 15 < c.league->Receptions, a > rnd(5) + 8})) doubled[1] = candidate;
-    if (rnd(3) + q < c.game->Receptions) doubled[1] = candidate;
-    // 9.
-    if (All({calls.PlayKind == 2, rnd(3) == 1})) {
-      if (rnd(100) + 30 < c.real->Receptions) doubled[1] = candidate;
-      if (All({candidate == calls.BallCarrier, rnd(2) + q < c.game->Receptions})) doubled[1] = candidate;
-    }
-    // 10.
-    if (rnd(50) + 25 < c.real->Receptions) doubled[1] = candidate;
-    if (All({rnd(1000) == 1, rnd(100) + 15 < c.real->Receptions})) doubled[1] = candidate;
-    if (All({rnd(1000) == 1, rnd(5) + 13 < c.real->Receptions})) doubled[1] = candidate;
-    if (All({work.offenseYear < 1940, rnd(50) == 1})) doubled[1] = candidate;
-    // 11.
-    if (rnd(100) == 1) doubled[1] = kGaveUp;
-  }
+  // 1 .. 11. The looks at the offence, drawn at once: the loop would look until a look
+  // doubles someone or gives up, at most kSelectionLooks times, and every look is alike.
+  doubled[1] = DoubledReceiverLookEndings(state, work).DrawSettled(rng, kSelectionLooks, kGaveUp);
 
   DefensivePlay& call = calls.DefenseCall;
   auto ClearDouble = [&] {

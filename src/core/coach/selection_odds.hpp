@@ -20,10 +20,15 @@ inline double ChanceBelow(int n, int add, int x) {
   const int count = std::max(n, 1);
   return std::clamp(x - add - 1, 0, count) / static_cast<double>(count);
 }
-// The same against a fraction: k + add < x holds for k up to ceil(x - add) - 1.
+// The same against a fraction: k + add < x holds for k up to ceil(x - add) - 1, that is
+// the whole part of x - add, less one when x - add is whole.
 inline double ChanceBelowFraction(int n, int add, double x) {
   const double count = std::max(n, 1);
-  return std::clamp(std::ceil(x - add) - 1, 0.0, count) / count;
+  const double room = x - add;
+  if (room <= 1) return 0;
+  if (room > count) return 1;
+  const double whole = static_cast<int>(room);
+  return (whole == room ? whole - 1 : whole) / count;
 }
 
 // The chance that Uniform() < x.
