@@ -105,6 +105,84 @@ bool DefenseSlotFits(int lineup, int place, CodeSet pos) {
   }
 }
 
+// ---- offensive places ------------------------------------------------------------------
+
+constexpr CodeSet kTightEnds = Codes({"TE", "TE-WR", "HB"});
+constexpr CodeSet kWideReceivers = Codes({"WR", "TE-WR"});
+
+// The offensive codes that play `place` of offensive line-up `lineup`: such a player is
+// offered a fixed score (Filler::FixedScore), everyone else a low one (LowScoresAt).
+constexpr CodeSet PlaysPlace(int lineup, int place) {
+  switch (place) {
+    case 1: return kBacks;
+    case 2: return lineup == 4 || lineup == 5 ? Codes({"RB-WR", "TE-WR", "WR", "RB"}) : kBacks;
+    case 3: return kWideReceivers;
+    case 4: return lineup >= 6 ? kTightEnds : kWideReceivers;
+    case 5: return kTightEnds;
+    case 6: return kQuarterbacks;
+    case 7:
+    case 11: return Codes({"T", "G-T", "OL", "C-T"});
+    case 8:
+    case 10: return Codes({"G", "G-T", "OL", "C-G"});
+    default: return Codes({"C", "OL", "C-T", "C-G"});
+  }
+}
+
+// A low score: `offset` plus a number from 1 to `n`.
+struct LowScore {
+  long long offset;
+  long n;
+  constexpr long long Highest() const { return offset + std::max(n, 1L); }
+};
+
+// The low scores of a place, drawn by those who do not play it: a little more for one
+// listed at a place near it (a receiver at a back's place, another place of the line)
+// and, on the line, for a defensive lineman.
+struct LowScores {
+  CodeSet nearOffense = 0;
+  LowScore near{0, 0};
+  CodeSet nearDefense = 0;  // none off the line
+  LowScore defensive{0, 0};
+  LowScore other{0, 0};
+};
+
+constexpr LowScores LowScoresAt(int lineup, int place) {
+  constexpr LowScore three{0, 3};
+  constexpr LowScore threePlusThree{3, 3};
+  switch (place) {
+    case 1: return {.other = three};
+    case 2:
+      if (lineup == 4 || lineup == 5) return {.other = three};
+      return {Codes({"WR", "TE", "TE-WR", "HB"}), threePlusThree, 0, {0, 0}, three};
+    case 3:
+    case 4:
+      if (place == 4 && lineup >= 6) return {Codes({"RB", "WR", "RB-WR"}), threePlusThree, 0, {0, 0}, three};
+      return {Codes({"RB", "RB-WR"}), threePlusThree, 0, {0, 0}, three};
+    case 5:
+    case 6: return {Codes({"RB", "WR", "RB-WR"}), threePlusThree, 0, {0, 0}, three};
+    case 7:
+    case 11: return {Codes({"G", "C", "C-G"}), {10, 5}, kDefensiveLinemen, {3, 2}, {0, 2}};
+    case 8:
+    case 10: return {Codes({"T", "C", "C-T"}), {10, 5}, kDefensiveLinemen, {1, 2}, {0, 2}};
+    default: return {Codes({"G", "T", "G-T"}), {10, 5}, kDefensiveLinemen, {1, 3}, {0, 2}};
+  }
+}
+
+// The highest low score, the line's 10 plus 5: a fixed score above it wins the place
+// without any low score drawn.
+constexpr long long kHighestLowScore = 15;
+
+constexpr long long HighestOfLowScores() {
+  long long highest = 0;
+  for (int lineup = 1; lineup <= kLineups; ++lineup)
+    for (int place = 1; place <= kLineupPlaces; ++place) {
+      const LowScores low = LowScoresAt(lineup, place);
+      highest = std::max({highest, low.near.Highest(), low.defensive.Highest(), low.other.Highest()});
+    }
+  return highest;
+}
+static_assert(HighestOfLowScores() == kHighestLowScore);
+
 // The slot's roster as the filler sees it: the offence and special-teams codes copied once
 // per fill into one small array, which the scoring loops read far more cheaply than the
 // slot's table (about 1.5 % of a game); the defence code is read from the slot.
@@ -121,55 +199,33 @@ struct Usage {
   long long catches = 0;
 };
 
-// A score that is a draw: offset plus a number from 1 to n.
-struct DrawnScore {
-  int player;
-  long long offset;
-  long n;
-  long long Highest() const { return offset + std::max(n, 1L); }
-};
-
-// The best candidate for one place when some scores are draws. A drawn score is drawn only
-// while it could still win (ties go to the lower player index), so a place somebody fits
-// is filled without a draw for everyone who does not; the pick is as likely as if every
+// The best candidate for one place when some scores are draws. The fixed scores are
+// offered first; then the low scores, in rising player order, each drawn only while it
+// could still win (ties go to the lower player index). So a place somebody fits is
+// filled without a draw for everyone who does not, and the pick is as likely as if every
 // score were drawn.
 class Contest {
  public:
   void Clear() {
     best_ = 0;
     bestScore_ = 0;
-    drawnCount_ = 0;
   }
-  // Players are offered in rising index order.
   void Offer(int player, long long score) {
     if (Beats(best_, bestScore_, player, score)) {
       best_ = player;
       bestScore_ = score;
     }
   }
-  // A draw that could not beat a fixed score offered before it would never be drawn, so it
-  // is not kept.
-  void OfferDraw(int player, long long offset, long n) {
-    const DrawnScore c{player, offset, n};
-    if (!Beats(best_, bestScore_, player, c.Highest())) return;
-    TOLVANE_CHECK_INDEX(drawnCount_ < drawn_.size());
-    drawn_[drawnCount_++] = c;
-  }
-
+  // Whether the best score so far is fixed and above `score`, so no low score up to it
+  // can win.
+  bool BestAbove(long long score) const { return best_ != 0 && bestScore_ > score; }
+  // After every fixed score, in rising player order.
   template <class Draw>
-  int Decide(Draw&& draw) const {
-    int best = best_;
-    long long bestScore = bestScore_;
-    for (const DrawnScore& c : std::span(drawn_.data(), drawnCount_)) {
-      if (!Beats(best, bestScore, c.player, c.Highest())) continue;
-      const long long score = c.offset + draw(c.n);
-      if (Beats(best, bestScore, c.player, score)) {
-        best = c.player;
-        bestScore = score;
-      }
-    }
-    return best;
+  void OfferLow(int player, LowScore low, Draw&& draw) {
+    if (!Beats(best_, bestScore_, player, low.Highest())) return;
+    Offer(player, low.offset + draw(low.n));
   }
+  int Best() const { return best_; }  // 0 while nobody was offered
 
  private:
   // Whether `player` with `score` takes over from `best` (0: nobody yet); ties go to the
@@ -178,11 +234,8 @@ class Contest {
     return best == 0 || score > bestScore || (score == bestScore && player < best);
   }
 
-  int best_ = 0;  // the best fixed score so far
+  int best_ = 0;
   long long bestScore_ = 0;
-  // Each player is offered once a place, so the list holds at most a roster.
-  std::array<DrawnScore, kMaxPlayers> drawn_;
-  std::size_t drawnCount_ = 0;
 };
 
 // The best candidate so far for one place or job. A strictly higher score takes over, so
@@ -294,9 +347,8 @@ class Filler {
   void ClearForGameKind();
   double UsageFigure(double real, double realGames, double leagueAndGame, double leagueGames) const;
   const Usage& UsageOf(int p);
-  void OfferForOffense(int lineup, int place, int p);
+  long long FixedScore(int lineup, int place, int p);
   long long QuarterbackScore(int p);
-  void OfferForLine(int p, CodeSet fits, CodeSet near, long defensiveBonus, long defensiveOdds);
 
   void FillSpecialTeams();
 
@@ -412,7 +464,12 @@ void Filler::FillDefense() {
       if (!candidates) candidates.emplace(*this, lineup, ts_.DefenseLineups, ts_.DefenseLineupSlots);
       contest_.Clear();
       for (const int p : *candidates) OfferForDefense(lineup, place, p);
-      const int best = contest_.Decide([this](long n) { return rnd(n); });
+      // A player without a defensive position draws a low score.
+      constexpr LowScore blank{0, 3};
+      if (!contest_.BestAbove(blank.Highest()))
+        for (const int p : *candidates)
+          if (CodesOf(p).defense == kBlank) contest_.OfferLow(p, blank, [this](long n) { return rnd(n); });
+      const int best = contest_.Best();
       if (best == 0) continue;
       ts_.DefenseLineups(lineup, place, slot_) = static_cast<Byte>(best);
       ts_.DefenseLineupSlots(lineup, slot_, best) = static_cast<Byte>(place);
@@ -422,10 +479,10 @@ void Filler::FillDefense() {
   }
 }
 
-// A player without a defensive position draws a low score.
+// The fixed score of a defender; a player without a defensive position has none.
 void Filler::OfferForDefense(int lineup, int place, int p) {
   const CodeSet position = CodesOf(p).defense;
-  if (position == kBlank) return contest_.OfferDraw(p, 0, 3);
+  if (position == kBlank) return;
   const PlayerRecord& r = Player(p);
   long long score = 0;
   if (lineup == kBasic1 || lineup == kBasic2)
@@ -449,13 +506,29 @@ void Filler::FillOffense() {
       if (ts_.OffenseLineups(lineup, place, slot_) != 0) continue;
       Prepare();
       if (!candidates) candidates.emplace(*this, lineup, ts_.OffenseLineups, ts_.OffenseLineupSlots);
+      // Those who play the place are offered their fixed scores, each after his rest check
+      // (in roster order, as the checks and the quarterbacks' scores draw).
+      const CodeSet plays = PlaysPlace(lineup, place);
       contest_.Clear();
       for (const int p : *candidates) {
         CheckRest(place, p);
         if (clearsForGameKind_) ClearForGameKind();
-        OfferForOffense(lineup, place, p);
+        if (In(positions_[p].offense, plays)) contest_.Offer(p, FixedScore(lineup, place, p));
       }
-      const int best = contest_.Decide([this](long n) { return rnd(n); });
+      // The others' low scores only matter when no fixed score beats them all.
+      if (!contest_.BestAbove(kHighestLowScore)) {
+        const LowScores low = LowScoresAt(lineup, place);
+        for (const int p : *candidates) {
+          const CodeSet position = positions_[p].offense;
+          if (In(position, plays)) continue;
+          const LowScore& score = In(position, low.nearOffense) ? low.near
+                                  : low.nearDefense != 0 && In(CodesOf(p).defense, low.nearDefense)
+                                      ? low.defensive
+                                      : low.other;
+          contest_.OfferLow(p, score, [this](long n) { return rnd(n); });
+        }
+      }
+      const int best = contest_.Best();
       if (best == 0) continue;
       ts_.OffenseLineups(lineup, place, slot_) = static_cast<Byte>(best);
       ts_.OffenseLineupSlots(lineup, slot_, best) = static_cast<Byte>(place);
@@ -577,8 +650,9 @@ const Usage& Filler::UsageOf(int p) {
   return u;
 }
 
-void Filler::OfferForOffense(int lineup, int place, int p) {
-  const CodeSet position = positions_[p].offense;
+// The fixed score of a player who plays the place (PlaysPlace); at the quarterback's
+// place it holds draws.
+long long Filler::FixedScore(int lineup, int place, int p) {
   long long score = 0;
 
   // A player not rested gets 1000, and in a game still in doubt 1000 per step on the
@@ -590,86 +664,52 @@ void Filler::OfferForOffense(int lineup, int place, int p) {
       if (!sit_.LopsidedGame) score += 1000LL * rank;
     }
   };
-  // Whoever does not play the place draws a low score: `offset` plus 1 to `n`.
-  auto low = [&](long long offset, long n) { contest_.OfferDraw(p, offset, n); };
   auto rushPenalty = [&] { return ts_.RushingUsagePenalties(slot_, p); };
   auto catchPenalty = [&] { return ts_.ReceivingUsagePenalties(slot_, p); };
 
   switch (place) {
     case 1:
-      if (!In(position, kBacks)) return low(0, 3);
       score = UsageOf(p).runs + 5;
       usageCheck(rushPenalty(), Ranks(p).RunningBackRank);
       break;
     case 2:
       if (lineup == 4 || lineup == 5) {
-        if (!In(position, Codes({"RB-WR", "TE-WR", "WR", "RB"}))) return low(0, 3);
         score = UsageOf(p).catches + 5;
         usageCheck(catchPenalty(), Ranks(p).WideReceiverRank);
-      } else if (In(position, Codes({"WR", "TE", "TE-WR", "HB"}))) {
-        return low(3, 3);
-      } else if (In(position, kBacks)) {
+      } else {
         score = UsageOf(p).runs;
         // The lead blocker of the base sets, once backs blocked as well as carried.
         if ((lineup == 1 || lineup == 2) && ts_.SlotTeams[slot_].BaseYear > 1984)
           score += 15LL * Player(p).RunBlock * Player(p).Durability;
         score += 5;
         usageCheck(rushPenalty(), Ranks(p).BlockingBackRank);
-      } else {
-        return low(0, 3);
       }
       break;
     case 3:
     case 4:
       if (place == 4 && lineup >= 6) {
-        if (In(position, Codes({"RB", "WR", "RB-WR"}))) return low(3, 3);
-        if (!In(position, Codes({"TE", "TE-WR", "HB"}))) return low(0, 3);
         score = UsageOf(p).catches + 25LL * Player(p).RunBlock;
         usageCheck(catchPenalty(), Ranks(p).TightEndRank);
-      } else if (In(position, Codes({"RB", "RB-WR"}))) {
-        return low(3, 3);
-      } else if (In(position, Codes({"WR", "TE-WR"}))) {
+      } else {
         score = UsageOf(p).catches + (place == 3 ? 10 : 5);
         usageCheck(catchPenalty(), Ranks(p).WideReceiverRank);
-      } else {
-        return low(0, 3);
       }
       break;
     case 5:
-      if (In(position, Codes({"WR", "RB", "RB-WR"}))) return low(3, 3);
-      if (!In(position, Codes({"TE", "TE-WR", "HB"}))) return low(0, 3);
       score = UsageOf(p).catches + 15LL * Player(p).RunBlock + 10;
       usageCheck(catchPenalty(), Ranks(p).TightEndRank);
       break;
     case 6:
-      if (In(position, kQuarterbacks))
-        score = QuarterbackScore(p);
-      else if (In(position, Codes({"RB", "RB-WR", "WR"})))
-        return low(3, 3);
-      else
-        return low(0, 3);
+      score = QuarterbackScore(p);
       break;
-    case 7:
-    case 11:
-      return OfferForLine(p, Codes({"T", "G-T", "OL", "C-T"}), Codes({"G", "C", "C-G"}), 3, 2);
-    case 8:
-    case 10:
-      return OfferForLine(p, Codes({"G", "G-T", "OL", "C-G"}), Codes({"T", "C", "C-T"}), 1, 2);
-    default:
-      return OfferForLine(p, Codes({"C", "OL", "C-T", "C-G"}), Codes({"G", "T", "G-T"}), 1, 3);
+    default: {
+      // A lineman who plays the place scores his blocking plus 1000.
+      const PlayerRecord& r = Player(p);
+      score = r.RunBlock + r.PassBlock + 1000LL;
+      break;
+    }
   }
-  contest_.Offer(p, score);
-}
-
-// A lineman who plays the place scores his blocking plus 1000; one who plays another
-// place of the line 11 to 15; a defensive lineman a little more than anyone else.
-void Filler::OfferForLine(int p, CodeSet fits, CodeSet near, long defensiveBonus, long defensiveOdds) {
-  const CodeSet position = positions_[p].offense;
-  const PlayerRecord& r = Player(p);
-  if (In(position, fits)) return contest_.Offer(p, r.RunBlock + r.PassBlock + 1000LL);
-  if (In(position, near)) return contest_.OfferDraw(p, 10, 5);
-  if (In(CodesOf(p).defense, kDefensiveLinemen)) return contest_.OfferDraw(p, defensiveBonus, defensiveOdds);
-  contest_.OfferDraw(p, 0, 2);
+  return score;
 }
 
 // The quarterback with passes left in his real season is preferred; at the opening of a
