@@ -144,6 +144,8 @@ struct LowScores {
   CodeSet nearDefense = 0;  // none off the line
   LowScore defensive{0, 0};
   LowScore other{0, 0};
+  // The highest low score of the place: a fixed score above it takes the place.
+  constexpr long long Highest() const { return std::max({near.Highest(), defensive.Highest(), other.Highest()}); }
 };
 
 constexpr LowScores LowScoresAt(int lineup, int place) {
@@ -167,21 +169,6 @@ constexpr LowScores LowScoresAt(int lineup, int place) {
     default: return {Codes({"G", "T", "G-T"}), {10, 5}, kDefensiveLinemen, {1, 3}, {0, 2}};
   }
 }
-
-// The highest low score, the line's 10 plus 5: a fixed score above it wins the place
-// without any low score drawn.
-constexpr long long kHighestLowScore = 15;
-
-constexpr long long HighestOfLowScores() {
-  long long highest = 0;
-  for (int lineup = 1; lineup <= kLineups; ++lineup)
-    for (int place = 1; place <= kLineupPlaces; ++place) {
-      const LowScores low = LowScoresAt(lineup, place);
-      highest = std::max({highest, low.near.Highest(), low.defensive.Highest(), low.other.Highest()});
-    }
-  return highest;
-}
-static_assert(HighestOfLowScores() == kHighestLowScore);
 
 // The slot's roster as the filler sees it: the offence and special-teams codes copied once
 // per fill into one small array, which the scoring loops read far more cheaply than the
@@ -216,9 +203,8 @@ class Contest {
       bestScore_ = score;
     }
   }
-  // Whether the best score so far is fixed and above `score`, so no low score up to it
-  // can win.
-  bool BestAbove(long long score) const { return best_ != 0 && bestScore_ > score; }
+  // Whether a player from `player` on with a score up to `highest` could still take over.
+  bool CouldTakeOver(int player, long long highest) const { return Beats(best_, bestScore_, player, highest); }
   // After every fixed score, in rising player order.
   template <class Draw>
   void OfferLow(int player, LowScore low, Draw&& draw) {
@@ -466,9 +452,10 @@ void Filler::FillDefense() {
       for (const int p : *candidates) OfferForDefense(lineup, place, p);
       // A player without a defensive position draws a low score.
       constexpr LowScore blank{0, 3};
-      if (!contest_.BestAbove(blank.Highest()))
-        for (const int p : *candidates)
-          if (CodesOf(p).defense == kBlank) contest_.OfferLow(p, blank, [this](long n) { return rnd(n); });
+      for (const int p : *candidates) {
+        if (!contest_.CouldTakeOver(p, blank.Highest())) break;
+        if (CodesOf(p).defense == kBlank) contest_.OfferLow(p, blank, [this](long n) { return rnd(n); });
+      }
       const int best = contest_.Best();
       if (best == 0) continue;
       ts_.DefenseLineups(lineup, place, slot_) = static_cast<Byte>(best);
@@ -515,18 +502,19 @@ void Filler::FillOffense() {
         if (clearsForGameKind_) ClearForGameKind();
         if (In(positions_[p].offense, plays)) contest_.Offer(p, FixedScore(lineup, place, p));
       }
-      // The others' low scores only matter when no fixed score beats them all.
-      if (!contest_.BestAbove(kHighestLowScore)) {
-        const LowScores low = LowScoresAt(lineup, place);
-        for (const int p : *candidates) {
-          const CodeSet position = positions_[p].offense;
-          if (In(position, plays)) continue;
-          const LowScore& score = In(position, low.nearOffense) ? low.near
-                                  : low.nearDefense != 0 && In(CodesOf(p).defense, low.nearDefense)
-                                      ? low.defensive
-                                      : low.other;
-          contest_.OfferLow(p, score, [this](long n) { return rnd(n); });
-        }
+      // The others' low scores, while one could still win: most places are taken by a
+      // fixed score above them all.
+      const LowScores low = LowScoresAt(lineup, place);
+      const long long highest = low.Highest();
+      for (const int p : *candidates) {
+        if (!contest_.CouldTakeOver(p, highest)) break;
+        const CodeSet position = positions_[p].offense;
+        if (In(position, plays)) continue;
+        const LowScore& score = In(position, low.nearOffense) ? low.near
+                                : low.nearDefense != 0 && In(CodesOf(p).defense, low.nearDefense)
+                                    ? low.defensive
+                                    : low.other;
+        contest_.OfferLow(p, score, [this](long n) { return rnd(n); });
       }
       const int best = contest_.Best();
       if (best == 0) continue;
