@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -128,6 +129,16 @@ constexpr CodeSet PlaysPlace(int lineup, int place) {
   }
 }
 
+// Whoever plays a runner's or receiver's place is a back or a receiver (their rest checks
+// weigh only those).
+constexpr bool BacksAndReceiversPlayTheirPlaces() {
+  for (int lineup = 1; lineup <= kLineups; ++lineup)
+    for (int place = 1; place <= 5; ++place)
+      if ((PlaysPlace(lineup, place) & ~(kBacks | kReceivers)) != 0) return false;
+  return true;
+}
+static_assert(BacksAndReceiversPlayTheirPlaces());
+
 // A low score: `offset` plus a number from 1 to `n`.
 struct LowScore {
   long long offset;
@@ -169,6 +180,52 @@ constexpr LowScores LowScoresAt(int lineup, int place) {
     default: return {Codes({"G", "T", "G-T"}), {10, 5}, kDefensiveLinemen, {1, 3}, {0, 2}};
   }
 }
+
+// A set of a slot's players as bits, walked in rising index order: the filler asks "who of
+// the line-up's candidates plays this place" at every place, for a few players of many.
+class PlayerSet {
+  static constexpr int kWords = 2;
+  static_assert(kMaxPlayers < 64 * kWords);
+  using Words = std::array<std::uint64_t, kWords>;
+
+ public:
+  PlayerSet() = default;
+  void Add(int player) { words_[Word(player)] |= Bit(player); }
+  void Remove(int player) { words_[Word(player)] &= ~Bit(player); }
+  bool Has(int player) const { return (words_[Word(player)] & Bit(player)) != 0; }
+  PlayerSet operator|(const PlayerSet& other) const {
+    return PlayerSet({words_[0] | other.words_[0], words_[1] | other.words_[1]});
+  }
+  PlayerSet operator&(const PlayerSet& other) const {
+    return PlayerSet({words_[0] & other.words_[0], words_[1] & other.words_[1]});
+  }
+  PlayerSet Without(const PlayerSet& other) const {
+    return PlayerSet({words_[0] & ~other.words_[0], words_[1] & ~other.words_[1]});
+  }
+
+  // Calls `visit` with each player in rising index order.
+  template <class Visit>
+  void ForEach(Visit&& visit) const {
+    ForEachWhile([&](int player) {
+      visit(player);
+      return true;
+    });
+  }
+  // The same while `visit` returns true.
+  template <class Visit>
+  void ForEachWhile(Visit&& visit) const {
+    for (int w = 0; w < kWords; ++w)
+      for (std::uint64_t bits = words_[w]; bits != 0; bits &= bits - 1)
+        if (!visit(w * 64 + std::countr_zero(bits))) return;
+  }
+
+ private:
+  explicit PlayerSet(const Words& words) : words_(words) {}
+  static int Word(int player) { return player >> 6; }
+  static std::uint64_t Bit(int player) { return std::uint64_t{1} << (player & 63); }
+
+  Words words_{};
+};
 
 // The slot's roster as the filler sees it: the offence and special-teams codes copied once
 // per fill into one small array, which the scoring loops read far more cheaply than the
@@ -281,35 +338,27 @@ class Filler {
   // The players who may play, in rising index order.
   std::span<const int> Playable() const { return {playable_.data(), static_cast<std::size_t>(playableCount_)}; }
   bool WhetherMayPlay(int p) const;
-  // The players a line-up's empty places are offered to, in rising index order: those who
-  // may play and are not in it yet, neither by a place (`places`) nor by their own record
-  // of it (`ownPlaces`). Made at the line-up's first empty place; each place's pick leaves
-  // it.
+  // The players a line-up's empty places are offered to: those who may play and are not in
+  // it yet, neither by a place (`places`) nor by their own record of it (`ownPlaces`). Made
+  // at the line-up's first empty place; each place's pick leaves it.
   class Candidates {
    public:
     Candidates(const Filler& filler, int lineup, const PerLineupPlaceSlot<Byte>& places,
-               const PerLineupSlotPlayer<Byte>& ownPlaces) {
-      std::array<bool, kMaxPlayers + 1> placed{};
+               const PerLineupSlotPlayer<Byte>& ownPlaces)
+        : players_(filler.playableSet_) {
       for (int place = 1; place <= kLineupPlaces; ++place)
-        if (const int p = places(lineup, place, filler.slot_); p >= 1 && p <= kMaxPlayers) placed[p] = true;
+        if (const int p = places(lineup, place, filler.slot_); p >= 1 && p <= kMaxPlayers) players_.Remove(p);
       for (const int p : filler.Playable())
-        if (!placed[p] && ownPlaces(lineup, filler.slot_, p) == 0) players_[count_++] = p;
+        if (ownPlaces(lineup, filler.slot_, p) != 0) players_.Remove(p);
     }
-    const int* begin() const { return players_.data(); }
-    const int* end() const { return players_.data() + count_; }
-    // The list is in rising order, so the pick is found by halving.
-    void Remove(int player) {
-      int* const last = players_.data() + count_;
-      int* const at = std::lower_bound(players_.data(), last, player);
-      if (at == last || *at != player) return;
-      std::copy(at + 1, last, at);
-      --count_;
-    }
+    const PlayerSet& Players() const { return players_; }
+    void Remove(int player) { players_.Remove(player); }
 
    private:
-    std::array<int, kMaxPlayers> players_;
-    int count_ = 0;
+    PlayerSet players_;
   };
+  // The players who may play and are listed at one of the offensive `codes`.
+  PlayerSet PlayableAmong(CodeSet codes) const;
   void ClearGameTables(bool rested, bool penalties);
   void Rest(int p) {
     ts_.RestedPlayers(slot_, p) = 1;
@@ -328,6 +377,7 @@ class Filler {
   void OfferForDefense(int lineup, int place, int p);
 
   void FillOffense();
+  PlayerSet RestCheckedOrScored(int place, const PlayerSet& playing, const PlayerSet& candidates) const;
   void CheckRest(int place, int p);
   void WeighRest(int place, int p);
   void ClearForGameKind();
@@ -354,6 +404,11 @@ class Filler {
   std::array<bool, kMaxPlayers + 1> mayPlay_{};
   std::array<int, kMaxPlayers> playable_;
   int playableCount_ = 0;
+  PlayerSet playableSet_;
+  // The players who may play by their offensive code (its bit), the last for those whose
+  // code is none of the known ones.
+  std::array<PlayerSet, positions::kCodeWords.size() + 1> playableByCode_;
+  PlayerSet backsAndReceivers_;  // of those who may play
   std::array<Usage, kMaxPlayers + 1> usage_;
   // The kinds of place (bits below) whose rest check of the player came to nothing
   // without a draw during this fill.
@@ -374,8 +429,18 @@ void Filler::Prepare() {
     Positions& at = positions_[p];
     at.offense = CodesOf(p).offense;
     mayPlay_[p] = WhetherMayPlay(p);
-    if (mayPlay_[p]) playable_[playableCount_++] = p;
+    if (!mayPlay_[p]) continue;
+    playable_[playableCount_++] = p;
+    playableSet_.Add(p);
+    playableByCode_[at.offense == 0 ? positions::kCodeWords.size() : std::countr_zero(at.offense)].Add(p);
   }
+  backsAndReceivers_ = PlayableAmong(kBacks | kReceivers);
+}
+
+PlayerSet Filler::PlayableAmong(CodeSet codes) const {
+  PlayerSet players;
+  for (; codes != 0; codes &= codes - 1) players = players | playableByCode_[std::countr_zero(codes)];
+  return players;
 }
 
 void Filler::PrepareSpecial() {
@@ -449,13 +514,14 @@ void Filler::FillDefense() {
       Prepare();
       if (!candidates) candidates.emplace(*this, lineup, ts_.DefenseLineups, ts_.DefenseLineupSlots);
       contest_.Clear();
-      for (const int p : *candidates) OfferForDefense(lineup, place, p);
+      candidates->Players().ForEach([&](int p) { OfferForDefense(lineup, place, p); });
       // A player without a defensive position draws a low score.
       constexpr LowScore blank{0, 3};
-      for (const int p : *candidates) {
-        if (!contest_.CouldTakeOver(p, blank.Highest())) break;
+      candidates->Players().ForEachWhile([&](int p) {
+        if (!contest_.CouldTakeOver(p, blank.Highest())) return false;
         if (CodesOf(p).defense == kBlank) contest_.OfferLow(p, blank, [this](long n) { return rnd(n); });
-      }
+        return true;
+      });
       const int best = contest_.Best();
       if (best == 0) continue;
       ts_.DefenseLineups(lineup, place, slot_) = static_cast<Byte>(best);
@@ -496,26 +562,27 @@ void Filler::FillOffense() {
       // Those who play the place are offered their fixed scores, each after his rest check
       // (in roster order, as the checks and the quarterbacks' scores draw).
       const CodeSet plays = PlaysPlace(lineup, place);
+      const PlayerSet playing = PlayableAmong(plays);
       contest_.Clear();
-      for (const int p : *candidates) {
+      RestCheckedOrScored(place, playing, candidates->Players()).ForEach([&](int p) {
         CheckRest(place, p);
         if (clearsForGameKind_) ClearForGameKind();
-        if (In(positions_[p].offense, plays)) contest_.Offer(p, FixedScore(lineup, place, p));
-      }
+        if (playing.Has(p)) contest_.Offer(p, FixedScore(lineup, place, p));
+      });
       // The others' low scores, while one could still win: most places are taken by a
       // fixed score above them all.
       const LowScores low = LowScoresAt(lineup, place);
       const long long highest = low.Highest();
-      for (const int p : *candidates) {
-        if (!contest_.CouldTakeOver(p, highest)) break;
+      candidates->Players().Without(playing).ForEachWhile([&](int p) {
+        if (!contest_.CouldTakeOver(p, highest)) return false;
         const CodeSet position = positions_[p].offense;
-        if (In(position, plays)) continue;
         const LowScore& score = In(position, low.nearOffense) ? low.near
                                 : low.nearDefense != 0 && In(CodesOf(p).defense, low.nearDefense)
                                     ? low.defensive
                                     : low.other;
         contest_.OfferLow(p, score, [this](long n) { return rnd(n); });
-      }
+        return true;
+      });
       const int best = contest_.Best();
       if (best == 0) continue;
       ts_.OffenseLineups(lineup, place, slot_) = static_cast<Byte>(best);
@@ -524,6 +591,17 @@ void Filler::FillOffense() {
       candidates->Remove(best);
     }
   }
+}
+
+// The candidates at a place whose rest check or fixed score can come to anything. Outside
+// a league game the game tables are cleared after every check, so everyone keeps his turn.
+// In one, a check touches only its own player and no other's score: the check at a
+// runner's or receiver's place weighs only backs and receivers (who include everyone who
+// plays it), the quarterback's place weighs everyone, and on the line nobody is weighed.
+PlayerSet Filler::RestCheckedOrScored(int place, const PlayerSet& playing, const PlayerSet& candidates) const {
+  if (clearsForGameKind_ || place == 6) return candidates;
+  if (place <= 5) return candidates & backsAndReceivers_;
+  return candidates & playing;
 }
 
 // A runner or receiver who has been used beyond his real season, or a first choice in a
