@@ -317,7 +317,10 @@ class Filler {
 
   // Fills the empty places and jobs and rates the platoons: all of them, or with
   // `emptied` (offence, defence) only those line-ups and the ones the fill changes.
-  void Run(std::optional<std::pair<LineupSet, LineupSet>> emptied = std::nullopt);
+  // `offenseBefore`, when given, holds the offensive line-ups as they were rated before
+  // the places were emptied: one put back as it was keeps its ratings.
+  void Run(std::optional<std::pair<LineupSet, LineupSet>> emptied = std::nullopt,
+           const PerLineupPlaceSlot<Byte>* offenseBefore = nullptr);
 
  private:
   long rnd(long n) { return rng_.RandomNumber(n); }
@@ -359,6 +362,7 @@ class Filler {
   };
   // The players who may play and are listed at one of the offensive `codes`.
   PlayerSet PlayableAmong(CodeSet codes) const;
+  LineupSet ChangedOffenseLineups(LineupSet lineups, const PerLineupPlaceSlot<Byte>& before) const;
   void ClearGameTables(bool rested, bool penalties);
   void Rest(int p) {
     ts_.RestedPlayers(slot_, p) = 1;
@@ -450,6 +454,20 @@ void Filler::PrepareSpecial() {
   for (int p = 1; p <= players_; ++p) positions_[p].special = CodesOf(p).special;
 }
 
+// Of the offensive `lineups`, those whose places differ from `before`.
+LineupSet Filler::ChangedOffenseLineups(LineupSet lineups, const PerLineupPlaceSlot<Byte>& before) const {
+  LineupSet changed;
+  for (int lineup = 1; lineup <= kLineups; ++lineup) {
+    if (!lineups.Has(lineup)) continue;
+    for (int place = 1; place <= kLineupPlaces; ++place)
+      if (ts_.OffenseLineups(lineup, place, slot_) != before(lineup, place, slot_)) {
+        changed.Add(lineup);
+        break;
+      }
+  }
+  return changed;
+}
+
 bool Filler::WhetherMayPlay(int p) const {
   const PlayerRecord& r = Player(p);
   if (sw_.GameInProgress && r.InjuryGames != 0) return false;
@@ -473,7 +491,7 @@ void Filler::ClearGameTables(bool rested, bool penalties) {
   }
 }
 
-void Filler::Run(std::optional<std::pair<LineupSet, LineupSet>> emptied) {
+void Filler::Run(std::optional<std::pair<LineupSet, LineupSet>> emptied, const PerLineupPlaceSlot<Byte>* offenseBefore) {
   sit_.ScoreMargin = sit_.ScoreBySlot[slot_] - sit_.ScoreBySlot[3 - slot_];
   if (!sw_.GameInProgress) {
     ts_.OutOfGameFlags.fill(0);
@@ -485,10 +503,13 @@ void Filler::Run(std::optional<std::pair<LineupSet, LineupSet>> emptied) {
     FillOffense();
     FillSpecialTeams();
   }
-  if (emptied)
-    RatePlatoons(state_, slot_, emptied->first | filledOffense_, emptied->second | filledDefense_);
-  else
+  if (emptied) {
+    LineupSet offense = emptied->first | filledOffense_;
+    if (offenseBefore) offense = ChangedOffenseLineups(offense, *offenseBefore);
+    RatePlatoons(state_, slot_, offense, emptied->second | filledDefense_);
+  } else {
     RatePlatoons(state_, slot_);
+  }
 }
 
 // ---- defence ---------------------------------------------------------------------------
@@ -958,6 +979,13 @@ void RefillLineups(Game& state, const RulesState& rules, Random& rng, int slot, 
   if (slot < 1 || slot > kSlots) return;
   Filler filler(state, rules, rng, slot);
   filler.Run(std::pair(emptiedOffense, emptiedDefense));
+}
+
+void RefillRestedLineups(Game& state, const RulesState& rules, Random& rng, int slot, LineupSet emptied,
+                         const PerLineupPlaceSlot<Byte>& before) {
+  if (slot < 1 || slot > kSlots) return;
+  Filler filler(state, rules, rng, slot);
+  filler.Run(std::pair(emptied, LineupSet()), &before);
 }
 
 }  // namespace tolvane
