@@ -248,6 +248,30 @@ TEST_F(OffenseCalls, RestCheckLeavesTheRatingsOfAFreshRating) {
   }
 }
 
+// A quarterback who never tires, taken out for the passes he has thrown in a decided game,
+// leaves every line-up with his flag clear; the fill puts him back in each, so the line-ups
+// stand as before with the ratings they had.
+TEST_F(OffenseCalls, RestCheckThatPutsTheQuarterbackBackKeepsLineupsAndRatings) {
+  Ball(3, 100, 1, 10, 75, 21);
+  CountPersonnel();
+  const int qb = OffensePlayer(6);
+  s.teamSlots.Players(1, qb).Durability = 5;
+  s.teamSlots.PlayerStats(StatKind::Game, 1, qb).PassAttempts = 400;
+  s.switches.HurryUpRequested = false;
+  s.situation.ScoreMargin = 21;
+  s.situation.GameSecondsLeft = 290;
+  const auto lineups = s.teamSlots.OffenseLineups;
+  s.rng.ScriptNumber(1, 3);  // the check is made
+  OffenseCallWork work;
+  work.seasonYear = 2004;
+  RestCheck(s, s.rules, s.rng, work);
+  ASSERT_TRUE(s.lastPlay.StartersRested);
+  EXPECT_EQ(s.teamSlots.RestedPlayers(1, qb), 0);
+
+  EXPECT_TRUE(s.teamSlots.OffenseLineups == lineups);
+  test::ExpectFreshRatings(s, 1);
+}
+
 // The check reads the usage table of a starter's role at his place: the quarterback's at
 // place 6 whatever his position, the receiver's for an RB-WR past place 2 and for a TE-WR,
 // the runner's for everyone else in the backfield places (a wide receiver too).

@@ -130,6 +130,7 @@ void RestCheck(Game& state, const RulesState& rules, Random& rng, const OffenseC
   if (rnd(static_cast<long>(RoundHalfEven(odds))) != 1) return;
 
   LineupSet emptied;  // the line-ups a rested player leaves
+  const PerLineupPlaceSlot<Byte> before = ts.OffenseLineups;
   const int quarter = sit.Quarter;
   const bool firstHalf = quarter == 1 || quarter == 2;
   for (int place = 1; place <= 6; ++place) {
@@ -183,7 +184,7 @@ void RestCheck(Game& state, const RulesState& rules, Random& rng, const OffenseC
 
   // 6.
   if (state.lastPlay.StartersRested) {
-    RefillLineups(state, rules, rng, off, emptied, LineupSet());
+    RefillRestedLineups(state, rules, rng, off, emptied, before);
     state.switches.RedrawLineups = true;
   }
 }

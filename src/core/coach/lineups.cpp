@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -105,6 +106,127 @@ bool DefenseSlotFits(int lineup, int place, CodeSet pos) {
   }
 }
 
+// ---- offensive places ------------------------------------------------------------------
+
+constexpr CodeSet kTightEnds = Codes({"TE", "TE-WR", "HB"});
+constexpr CodeSet kWideReceivers = Codes({"WR", "TE-WR"});
+
+// The offensive codes that play `place` of offensive line-up `lineup`: such a player is
+// offered a fixed score (Filler::FixedScore), everyone else a low one (LowScoresAt).
+constexpr CodeSet PlaysPlace(int lineup, int place) {
+  switch (place) {
+    case 1: return kBacks;
+    case 2: return lineup == 4 || lineup == 5 ? Codes({"RB-WR", "TE-WR", "WR", "RB"}) : kBacks;
+    case 3: return kWideReceivers;
+    case 4: return lineup >= 6 ? kTightEnds : kWideReceivers;
+    case 5: return kTightEnds;
+    case 6: return kQuarterbacks;
+    case 7:
+    case 11: return Codes({"T", "G-T", "OL", "C-T"});
+    case 8:
+    case 10: return Codes({"G", "G-T", "OL", "C-G"});
+    default: return Codes({"C", "OL", "C-T", "C-G"});
+  }
+}
+
+// Whoever plays a runner's or receiver's place is a back or a receiver (their rest checks
+// weigh only those).
+constexpr bool BacksAndReceiversPlayTheirPlaces() {
+  for (int lineup = 1; lineup <= kLineups; ++lineup)
+    for (int place = 1; place <= 5; ++place)
+      if ((PlaysPlace(lineup, place) & ~(kBacks | kReceivers)) != 0) return false;
+  return true;
+}
+static_assert(BacksAndReceiversPlayTheirPlaces());
+
+// A low score: `offset` plus a number from 1 to `n`.
+struct LowScore {
+  long long offset;
+  long n;
+  constexpr long long Highest() const { return offset + std::max(n, 1L); }
+};
+
+// The low scores of a place, drawn by those who do not play it: a little more for one
+// listed at a place near it (a receiver at a back's place, another place of the line)
+// and, on the line, for a defensive lineman.
+struct LowScores {
+  CodeSet nearOffense = 0;
+  LowScore near{0, 0};
+  CodeSet nearDefense = 0;  // none off the line
+  LowScore defensive{0, 0};
+  LowScore other{0, 0};
+  // The highest low score of the place: a fixed score above it takes the place.
+  constexpr long long Highest() const { return std::max({near.Highest(), defensive.Highest(), other.Highest()}); }
+};
+
+constexpr LowScores LowScoresAt(int lineup, int place) {
+  constexpr LowScore three{0, 3};
+  constexpr LowScore threePlusThree{3, 3};
+  switch (place) {
+    case 1: return {.other = three};
+    case 2:
+      if (lineup == 4 || lineup == 5) return {.other = three};
+      return {Codes({"WR", "TE", "TE-WR", "HB"}), threePlusThree, 0, {0, 0}, three};
+    case 3:
+    case 4:
+      if (place == 4 && lineup >= 6) return {Codes({"RB", "WR", "RB-WR"}), threePlusThree, 0, {0, 0}, three};
+      return {Codes({"RB", "RB-WR"}), threePlusThree, 0, {0, 0}, three};
+    case 5:
+    case 6: return {Codes({"RB", "WR", "RB-WR"}), threePlusThree, 0, {0, 0}, three};
+    case 7:
+    case 11: return {Codes({"G", "C", "C-G"}), {10, 5}, kDefensiveLinemen, {3, 2}, {0, 2}};
+    case 8:
+    case 10: return {Codes({"T", "C", "C-T"}), {10, 5}, kDefensiveLinemen, {1, 2}, {0, 2}};
+    default: return {Codes({"G", "T", "G-T"}), {10, 5}, kDefensiveLinemen, {1, 3}, {0, 2}};
+  }
+}
+
+// A set of a slot's players as bits, walked in rising index order: the filler asks "who of
+// the line-up's candidates plays this place" at every place, for a few players of many.
+class PlayerSet {
+  static constexpr int kWords = 2;
+  static_assert(kMaxPlayers < 64 * kWords);
+  using Words = std::array<std::uint64_t, kWords>;
+
+ public:
+  PlayerSet() = default;
+  void Add(int player) { words_[Word(player)] |= Bit(player); }
+  void Remove(int player) { words_[Word(player)] &= ~Bit(player); }
+  bool Has(int player) const { return (words_[Word(player)] & Bit(player)) != 0; }
+  PlayerSet operator|(const PlayerSet& other) const {
+    return PlayerSet({words_[0] | other.words_[0], words_[1] | other.words_[1]});
+  }
+  PlayerSet operator&(const PlayerSet& other) const {
+    return PlayerSet({words_[0] & other.words_[0], words_[1] & other.words_[1]});
+  }
+  PlayerSet Without(const PlayerSet& other) const {
+    return PlayerSet({words_[0] & ~other.words_[0], words_[1] & ~other.words_[1]});
+  }
+
+  // Calls `visit` with each player in rising index order.
+  template <class Visit>
+  void ForEach(Visit&& visit) const {
+    ForEachWhile([&](int player) {
+      visit(player);
+      return true;
+    });
+  }
+  // The same while `visit` returns true.
+  template <class Visit>
+  void ForEachWhile(Visit&& visit) const {
+    for (int w = 0; w < kWords; ++w)
+      for (std::uint64_t bits = words_[w]; bits != 0; bits &= bits - 1)
+        if (!visit(w * 64 + std::countr_zero(bits))) return;
+  }
+
+ private:
+  explicit PlayerSet(const Words& words) : words_(words) {}
+  static int Word(int player) { return player >> 6; }
+  static std::uint64_t Bit(int player) { return std::uint64_t{1} << (player & 63); }
+
+  Words words_{};
+};
+
 // The slot's roster as the filler sees it: the offence and special-teams codes copied once
 // per fill into one small array, which the scoring loops read far more cheaply than the
 // slot's table (about 1.5 % of a game); the defence code is read from the slot.
@@ -121,55 +243,32 @@ struct Usage {
   long long catches = 0;
 };
 
-// A score that is a draw: offset plus a number from 1 to n.
-struct DrawnScore {
-  int player;
-  long long offset;
-  long n;
-  long long Highest() const { return offset + std::max(n, 1L); }
-};
-
-// The best candidate for one place when some scores are draws. A drawn score is drawn only
-// while it could still win (ties go to the lower player index), so a place somebody fits
-// is filled without a draw for everyone who does not; the pick is as likely as if every
+// The best candidate for one place when some scores are draws. The fixed scores are
+// offered first; then the low scores, in rising player order, each drawn only while it
+// could still win (ties go to the lower player index). So a place somebody fits is
+// filled without a draw for everyone who does not, and the pick is as likely as if every
 // score were drawn.
 class Contest {
  public:
   void Clear() {
     best_ = 0;
     bestScore_ = 0;
-    drawnCount_ = 0;
   }
-  // Players are offered in rising index order.
   void Offer(int player, long long score) {
     if (Beats(best_, bestScore_, player, score)) {
       best_ = player;
       bestScore_ = score;
     }
   }
-  // A draw that could not beat a fixed score offered before it would never be drawn, so it
-  // is not kept.
-  void OfferDraw(int player, long long offset, long n) {
-    const DrawnScore c{player, offset, n};
-    if (!Beats(best_, bestScore_, player, c.Highest())) return;
-    TOLVANE_CHECK_INDEX(drawnCount_ < drawn_.size());
-    drawn_[drawnCount_++] = c;
-  }
-
+  // Whether a player from `player` on with a score up to `highest` could still take over.
+  bool CouldTakeOver(int player, long long highest) const { return Beats(best_, bestScore_, player, highest); }
+  // After every fixed score, in rising player order.
   template <class Draw>
-  int Decide(Draw&& draw) const {
-    int best = best_;
-    long long bestScore = bestScore_;
-    for (const DrawnScore& c : std::span(drawn_.data(), drawnCount_)) {
-      if (!Beats(best, bestScore, c.player, c.Highest())) continue;
-      const long long score = c.offset + draw(c.n);
-      if (Beats(best, bestScore, c.player, score)) {
-        best = c.player;
-        bestScore = score;
-      }
-    }
-    return best;
+  void OfferLow(int player, LowScore low, Draw&& draw) {
+    if (!Beats(best_, bestScore_, player, low.Highest())) return;
+    Offer(player, low.offset + draw(low.n));
   }
+  int Best() const { return best_; }  // 0 while nobody was offered
 
  private:
   // Whether `player` with `score` takes over from `best` (0: nobody yet); ties go to the
@@ -178,11 +277,8 @@ class Contest {
     return best == 0 || score > bestScore || (score == bestScore && player < best);
   }
 
-  int best_ = 0;  // the best fixed score so far
+  int best_ = 0;
   long long bestScore_ = 0;
-  // Each player is offered once a place, so the list holds at most a roster.
-  std::array<DrawnScore, kMaxPlayers> drawn_;
-  std::size_t drawnCount_ = 0;
 };
 
 // The best candidate so far for one place or job. A strictly higher score takes over, so
@@ -221,7 +317,10 @@ class Filler {
 
   // Fills the empty places and jobs and rates the platoons: all of them, or with
   // `emptied` (offence, defence) only those line-ups and the ones the fill changes.
-  void Run(std::optional<std::pair<LineupSet, LineupSet>> emptied = std::nullopt);
+  // `offenseBefore`, when given, holds the offensive line-ups as they were rated before
+  // the places were emptied: one put back as it was keeps its ratings.
+  void Run(std::optional<std::pair<LineupSet, LineupSet>> emptied = std::nullopt,
+           const PerLineupPlaceSlot<Byte>* offenseBefore = nullptr);
 
  private:
   long rnd(long n) { return rng_.RandomNumber(n); }
@@ -242,35 +341,28 @@ class Filler {
   // The players who may play, in rising index order.
   std::span<const int> Playable() const { return {playable_.data(), static_cast<std::size_t>(playableCount_)}; }
   bool WhetherMayPlay(int p) const;
-  // The players a line-up's empty places are offered to, in rising index order: those who
-  // may play and are not in it yet, neither by a place (`places`) nor by their own record
-  // of it (`ownPlaces`). Made at the line-up's first empty place; each place's pick leaves
-  // it.
+  // The players a line-up's empty places are offered to: those who may play and are not in
+  // it yet, neither by a place (`places`) nor by their own record of it (`ownPlaces`). Made
+  // at the line-up's first empty place; each place's pick leaves it.
   class Candidates {
    public:
     Candidates(const Filler& filler, int lineup, const PerLineupPlaceSlot<Byte>& places,
-               const PerLineupSlotPlayer<Byte>& ownPlaces) {
-      std::array<bool, kMaxPlayers + 1> placed{};
+               const PerLineupSlotPlayer<Byte>& ownPlaces)
+        : players_(filler.playableSet_) {
       for (int place = 1; place <= kLineupPlaces; ++place)
-        if (const int p = places(lineup, place, filler.slot_); p >= 1 && p <= kMaxPlayers) placed[p] = true;
+        if (const int p = places(lineup, place, filler.slot_); p >= 1 && p <= kMaxPlayers) players_.Remove(p);
       for (const int p : filler.Playable())
-        if (!placed[p] && ownPlaces(lineup, filler.slot_, p) == 0) players_[count_++] = p;
+        if (ownPlaces(lineup, filler.slot_, p) != 0) players_.Remove(p);
     }
-    const int* begin() const { return players_.data(); }
-    const int* end() const { return players_.data() + count_; }
-    // The list is in rising order, so the pick is found by halving.
-    void Remove(int player) {
-      int* const last = players_.data() + count_;
-      int* const at = std::lower_bound(players_.data(), last, player);
-      if (at == last || *at != player) return;
-      std::copy(at + 1, last, at);
-      --count_;
-    }
+    const PlayerSet& Players() const { return players_; }
+    void Remove(int player) { players_.Remove(player); }
 
    private:
-    std::array<int, kMaxPlayers> players_;
-    int count_ = 0;
+    PlayerSet players_;
   };
+  // The players who may play and are listed at one of the offensive `codes`.
+  PlayerSet PlayableAmong(CodeSet codes) const;
+  LineupSet ChangedOffenseLineups(LineupSet lineups, const PerLineupPlaceSlot<Byte>& before) const;
   void ClearGameTables(bool rested, bool penalties);
   void Rest(int p) {
     ts_.RestedPlayers(slot_, p) = 1;
@@ -289,14 +381,14 @@ class Filler {
   void OfferForDefense(int lineup, int place, int p);
 
   void FillOffense();
+  PlayerSet RestCheckedOrScored(int place, const PlayerSet& playing, const PlayerSet& candidates) const;
   void CheckRest(int place, int p);
   void WeighRest(int place, int p);
   void ClearForGameKind();
   double UsageFigure(double real, double realGames, double leagueAndGame, double leagueGames) const;
   const Usage& UsageOf(int p);
-  void OfferForOffense(int lineup, int place, int p);
+  long long FixedScore(int lineup, int place, int p);
   long long QuarterbackScore(int p);
-  void OfferForLine(int p, CodeSet fits, CodeSet near, long defensiveBonus, long defensiveOdds);
 
   void FillSpecialTeams();
 
@@ -316,6 +408,11 @@ class Filler {
   std::array<bool, kMaxPlayers + 1> mayPlay_{};
   std::array<int, kMaxPlayers> playable_;
   int playableCount_ = 0;
+  PlayerSet playableSet_;
+  // The players who may play by their offensive code (its bit), the last for those whose
+  // code is none of the known ones.
+  std::array<PlayerSet, positions::kCodeWords.size() + 1> playableByCode_;
+  PlayerSet backsAndReceivers_;  // of those who may play
   std::array<Usage, kMaxPlayers + 1> usage_;
   // The kinds of place (bits below) whose rest check of the player came to nothing
   // without a draw during this fill.
@@ -336,8 +433,18 @@ void Filler::Prepare() {
     Positions& at = positions_[p];
     at.offense = CodesOf(p).offense;
     mayPlay_[p] = WhetherMayPlay(p);
-    if (mayPlay_[p]) playable_[playableCount_++] = p;
+    if (!mayPlay_[p]) continue;
+    playable_[playableCount_++] = p;
+    playableSet_.Add(p);
+    playableByCode_[at.offense == 0 ? positions::kCodeWords.size() : std::countr_zero(at.offense)].Add(p);
   }
+  backsAndReceivers_ = PlayableAmong(kBacks | kReceivers);
+}
+
+PlayerSet Filler::PlayableAmong(CodeSet codes) const {
+  PlayerSet players;
+  for (; codes != 0; codes &= codes - 1) players = players | playableByCode_[std::countr_zero(codes)];
+  return players;
 }
 
 void Filler::PrepareSpecial() {
@@ -345,6 +452,20 @@ void Filler::PrepareSpecial() {
   if (specialPrepared_) return;
   specialPrepared_ = true;
   for (int p = 1; p <= players_; ++p) positions_[p].special = CodesOf(p).special;
+}
+
+// Of the offensive `lineups`, those whose places differ from `before`.
+LineupSet Filler::ChangedOffenseLineups(LineupSet lineups, const PerLineupPlaceSlot<Byte>& before) const {
+  LineupSet changed;
+  for (int lineup = 1; lineup <= kLineups; ++lineup) {
+    if (!lineups.Has(lineup)) continue;
+    for (int place = 1; place <= kLineupPlaces; ++place)
+      if (ts_.OffenseLineups(lineup, place, slot_) != before(lineup, place, slot_)) {
+        changed.Add(lineup);
+        break;
+      }
+  }
+  return changed;
 }
 
 bool Filler::WhetherMayPlay(int p) const {
@@ -370,7 +491,7 @@ void Filler::ClearGameTables(bool rested, bool penalties) {
   }
 }
 
-void Filler::Run(std::optional<std::pair<LineupSet, LineupSet>> emptied) {
+void Filler::Run(std::optional<std::pair<LineupSet, LineupSet>> emptied, const PerLineupPlaceSlot<Byte>* offenseBefore) {
   sit_.ScoreMargin = sit_.ScoreBySlot[slot_] - sit_.ScoreBySlot[3 - slot_];
   if (!sw_.GameInProgress) {
     ts_.OutOfGameFlags.fill(0);
@@ -382,10 +503,13 @@ void Filler::Run(std::optional<std::pair<LineupSet, LineupSet>> emptied) {
     FillOffense();
     FillSpecialTeams();
   }
-  if (emptied)
-    RatePlatoons(state_, slot_, emptied->first | filledOffense_, emptied->second | filledDefense_);
-  else
+  if (emptied) {
+    LineupSet offense = emptied->first | filledOffense_;
+    if (offenseBefore) offense = ChangedOffenseLineups(offense, *offenseBefore);
+    RatePlatoons(state_, slot_, offense, emptied->second | filledDefense_);
+  } else {
     RatePlatoons(state_, slot_);
+  }
 }
 
 // ---- defence ---------------------------------------------------------------------------
@@ -411,8 +535,15 @@ void Filler::FillDefense() {
       Prepare();
       if (!candidates) candidates.emplace(*this, lineup, ts_.DefenseLineups, ts_.DefenseLineupSlots);
       contest_.Clear();
-      for (const int p : *candidates) OfferForDefense(lineup, place, p);
-      const int best = contest_.Decide([this](long n) { return rnd(n); });
+      candidates->Players().ForEach([&](int p) { OfferForDefense(lineup, place, p); });
+      // A player without a defensive position draws a low score.
+      constexpr LowScore blank{0, 3};
+      candidates->Players().ForEachWhile([&](int p) {
+        if (!contest_.CouldTakeOver(p, blank.Highest())) return false;
+        if (CodesOf(p).defense == kBlank) contest_.OfferLow(p, blank, [this](long n) { return rnd(n); });
+        return true;
+      });
+      const int best = contest_.Best();
       if (best == 0) continue;
       ts_.DefenseLineups(lineup, place, slot_) = static_cast<Byte>(best);
       ts_.DefenseLineupSlots(lineup, slot_, best) = static_cast<Byte>(place);
@@ -422,10 +553,10 @@ void Filler::FillDefense() {
   }
 }
 
-// A player without a defensive position draws a low score.
+// The fixed score of a defender; a player without a defensive position has none.
 void Filler::OfferForDefense(int lineup, int place, int p) {
   const CodeSet position = CodesOf(p).defense;
-  if (position == kBlank) return contest_.OfferDraw(p, 0, 3);
+  if (position == kBlank) return;
   const PlayerRecord& r = Player(p);
   long long score = 0;
   if (lineup == kBasic1 || lineup == kBasic2)
@@ -449,13 +580,31 @@ void Filler::FillOffense() {
       if (ts_.OffenseLineups(lineup, place, slot_) != 0) continue;
       Prepare();
       if (!candidates) candidates.emplace(*this, lineup, ts_.OffenseLineups, ts_.OffenseLineupSlots);
+      // Those who play the place are offered their fixed scores, each after his rest check
+      // (in roster order, as the checks and the quarterbacks' scores draw).
+      const CodeSet plays = PlaysPlace(lineup, place);
+      const PlayerSet playing = PlayableAmong(plays);
       contest_.Clear();
-      for (const int p : *candidates) {
+      RestCheckedOrScored(place, playing, candidates->Players()).ForEach([&](int p) {
         CheckRest(place, p);
         if (clearsForGameKind_) ClearForGameKind();
-        OfferForOffense(lineup, place, p);
-      }
-      const int best = contest_.Decide([this](long n) { return rnd(n); });
+        if (playing.Has(p)) contest_.Offer(p, FixedScore(lineup, place, p));
+      });
+      // The others' low scores, while one could still win: most places are taken by a
+      // fixed score above them all.
+      const LowScores low = LowScoresAt(lineup, place);
+      const long long highest = low.Highest();
+      candidates->Players().Without(playing).ForEachWhile([&](int p) {
+        if (!contest_.CouldTakeOver(p, highest)) return false;
+        const CodeSet position = positions_[p].offense;
+        const LowScore& score = In(position, low.nearOffense) ? low.near
+                                : low.nearDefense != 0 && In(CodesOf(p).defense, low.nearDefense)
+                                    ? low.defensive
+                                    : low.other;
+        contest_.OfferLow(p, score, [this](long n) { return rnd(n); });
+        return true;
+      });
+      const int best = contest_.Best();
       if (best == 0) continue;
       ts_.OffenseLineups(lineup, place, slot_) = static_cast<Byte>(best);
       ts_.OffenseLineupSlots(lineup, slot_, best) = static_cast<Byte>(place);
@@ -463,6 +612,17 @@ void Filler::FillOffense() {
       candidates->Remove(best);
     }
   }
+}
+
+// The candidates at a place whose rest check or fixed score can come to anything. Outside
+// a league game the game tables are cleared after every check, so everyone keeps his turn.
+// In one, a check touches only its own player and no other's score: the check at a
+// runner's or receiver's place weighs only backs and receivers (who include everyone who
+// plays it), the quarterback's place weighs everyone, and on the line nobody is weighed.
+PlayerSet Filler::RestCheckedOrScored(int place, const PlayerSet& playing, const PlayerSet& candidates) const {
+  if (clearsForGameKind_ || place == 6) return candidates;
+  if (place <= 5) return candidates & backsAndReceivers_;
+  return candidates & playing;
 }
 
 // A runner or receiver who has been used beyond his real season, or a first choice in a
@@ -577,8 +737,9 @@ const Usage& Filler::UsageOf(int p) {
   return u;
 }
 
-void Filler::OfferForOffense(int lineup, int place, int p) {
-  const CodeSet position = positions_[p].offense;
+// The fixed score of a player who plays the place (PlaysPlace); at the quarterback's
+// place it holds draws.
+long long Filler::FixedScore(int lineup, int place, int p) {
   long long score = 0;
 
   // A player not rested gets 1000, and in a game still in doubt 1000 per step on the
@@ -590,86 +751,52 @@ void Filler::OfferForOffense(int lineup, int place, int p) {
       if (!sit_.LopsidedGame) score += 1000LL * rank;
     }
   };
-  // Whoever does not play the place draws a low score: `offset` plus 1 to `n`.
-  auto low = [&](long long offset, long n) { contest_.OfferDraw(p, offset, n); };
   auto rushPenalty = [&] { return ts_.RushingUsagePenalties(slot_, p); };
   auto catchPenalty = [&] { return ts_.ReceivingUsagePenalties(slot_, p); };
 
   switch (place) {
     case 1:
-      if (!In(position, kBacks)) return low(0, 3);
       score = UsageOf(p).runs + 5;
       usageCheck(rushPenalty(), Ranks(p).RunningBackRank);
       break;
     case 2:
       if (lineup == 4 || lineup == 5) {
-        if (!In(position, Codes({"RB-WR", "TE-WR", "WR", "RB"}))) return low(0, 3);
         score = UsageOf(p).catches + 5;
         usageCheck(catchPenalty(), Ranks(p).WideReceiverRank);
-      } else if (In(position, Codes({"WR", "TE", "TE-WR", "HB"}))) {
-        return low(3, 3);
-      } else if (In(position, kBacks)) {
+      } else {
         score = UsageOf(p).runs;
         // The lead blocker of the base sets, once backs blocked as well as carried.
         if ((lineup == 1 || lineup == 2) && ts_.SlotTeams[slot_].BaseYear > 1984)
           score += 15LL * Player(p).RunBlock * Player(p).Durability;
         score += 5;
         usageCheck(rushPenalty(), Ranks(p).BlockingBackRank);
-      } else {
-        return low(0, 3);
       }
       break;
     case 3:
     case 4:
       if (place == 4 && lineup >= 6) {
-        if (In(position, Codes({"RB", "WR", "RB-WR"}))) return low(3, 3);
-        if (!In(position, Codes({"TE", "TE-WR", "HB"}))) return low(0, 3);
         score = UsageOf(p).catches + 25LL * Player(p).RunBlock;
         usageCheck(catchPenalty(), Ranks(p).TightEndRank);
-      } else if (In(position, Codes({"RB", "RB-WR"}))) {
-        return low(3, 3);
-      } else if (In(position, Codes({"WR", "TE-WR"}))) {
+      } else {
         score = UsageOf(p).catches + (place == 3 ? 10 : 5);
         usageCheck(catchPenalty(), Ranks(p).WideReceiverRank);
-      } else {
-        return low(0, 3);
       }
       break;
     case 5:
-      if (In(position, Codes({"WR", "RB", "RB-WR"}))) return low(3, 3);
-      if (!In(position, Codes({"TE", "TE-WR", "HB"}))) return low(0, 3);
       score = UsageOf(p).catches + 15LL * Player(p).RunBlock + 10;
       usageCheck(catchPenalty(), Ranks(p).TightEndRank);
       break;
     case 6:
-      if (In(position, kQuarterbacks))
-        score = QuarterbackScore(p);
-      else if (In(position, Codes({"RB", "RB-WR", "WR"})))
-        return low(3, 3);
-      else
-        return low(0, 3);
+      score = QuarterbackScore(p);
       break;
-    case 7:
-    case 11:
-      return OfferForLine(p, Codes({"T", "G-T", "OL", "C-T"}), Codes({"G", "C", "C-G"}), 3, 2);
-    case 8:
-    case 10:
-      return OfferForLine(p, Codes({"G", "G-T", "OL", "C-G"}), Codes({"T", "C", "C-T"}), 1, 2);
-    default:
-      return OfferForLine(p, Codes({"C", "OL", "C-T", "C-G"}), Codes({"G", "T", "G-T"}), 1, 3);
+    default: {
+      // A lineman who plays the place scores his blocking plus 1000.
+      const PlayerRecord& r = Player(p);
+      score = r.RunBlock + r.PassBlock + 1000LL;
+      break;
+    }
   }
-  contest_.Offer(p, score);
-}
-
-// A lineman who plays the place scores his blocking plus 1000; one who plays another
-// place of the line 11 to 15; a defensive lineman a little more than anyone else.
-void Filler::OfferForLine(int p, CodeSet fits, CodeSet near, long defensiveBonus, long defensiveOdds) {
-  const CodeSet position = positions_[p].offense;
-  const PlayerRecord& r = Player(p);
-  if (In(position, fits)) return contest_.Offer(p, r.RunBlock + r.PassBlock + 1000LL);
-  if (In(position, near)) return contest_.OfferDraw(p, 10, 5);
-  if (In(CodesOf(p).defense, kDefensiveLinemen)) return contest_.OfferDraw(p, defensiveBonus, defensiveOdds);
-  contest_.OfferDraw(p, 0, 2);
+  return score;
 }
 
 // The quarterback with passes left in his real season is preferred; at the opening of a
@@ -852,6 +979,13 @@ void RefillLineups(Game& state, const RulesState& rules, Random& rng, int slot, 
   if (slot < 1 || slot > kSlots) return;
   Filler filler(state, rules, rng, slot);
   filler.Run(std::pair(emptiedOffense, emptiedDefense));
+}
+
+void RefillRestedLineups(Game& state, const RulesState& rules, Random& rng, int slot, LineupSet emptied,
+                         const PerLineupPlaceSlot<Byte>& before) {
+  if (slot < 1 || slot > kSlots) return;
+  Filler filler(state, rules, rng, slot);
+  filler.Run(std::pair(emptied, LineupSet()), &before);
 }
 
 }  // namespace tolvane

@@ -33,4 +33,10 @@ void FillLineups(Game& state, const RulesState& rules, Random& rng, int slot);
 void RefillLineups(Game& state, const RulesState& rules, Random& rng, int slot, LineupSet emptiedOffense,
                    LineupSet emptiedDefense);
 
+// RefillLineups for the rest check, which emptied the places of rested players in the
+// offensive line-ups `emptied`. `before` holds the line-ups as they were before: most of
+// the time the fill puts the same players back, and such a line-up keeps its ratings.
+void RefillRestedLineups(Game& state, const RulesState& rules, Random& rng, int slot, LineupSet emptied,
+                         const PerLineupPlaceSlot<Byte>& before);
+
 }  // namespace tolvane
