@@ -37,6 +37,9 @@ class ShortText {
     unsigned long long magnitude =
         value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
     if (value < 0) *this << '-';
+    // Downs, yards and clock figures: nearly every number written is one or two digits.
+    if (magnitude < 10) return *this << static_cast<char>('0' + magnitude);
+    if (magnitude < 100) return *this << static_cast<char>('0' + magnitude / 10) << static_cast<char>('0' + magnitude % 10);
     std::size_t digits = 1;
     for (unsigned long long rest = magnitude / 10; rest != 0; rest /= 10) ++digits;
     const std::size_t kept = digits < Capacity - size_ ? digits : Capacity - size_;
