@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -60,25 +61,28 @@ enum Reviewable {
   kPossibleInterception,
 };
 
-// Scripts the draws of CheckChallengeablePlay: the reversal chance as three draws of 1..33
-// (no wide draw, no goal-line draw), then one draw per situation of which only `hit` comes
-// up. A fumble situation that applies takes its own chance from `fumbleChance`.
-void ScriptCheck(Random& rng, std::array<long, 3> chance, int hit, long barelyDraw = 10,
-                 std::array<long, 3> fumbleChance = {3, 3, 3}) {
-  for (long c : chance) rng.ScriptNumber(c, 33);
-  rng.ScriptNumber(2, 3);
-  rng.ScriptNumber(2, 2);
+// Scripts the draws of CheckChallengeablePlay for a play that only the situation `hit` fits:
+// its draw comes up (a close touchdown run's second draw is `barelyDraw`), then, for a
+// ruling that can be reviewed, the reversal chance: a fumble situation's own from
+// `fumbleChance` (no wide draw), any other's as three draws of 1..33 (no wide draw, and at
+// the goal line no draw of 1..35).
+void ScriptCheck(const Game& game, Random& rng, std::array<long, 3> chance, int hit, long barelyDraw = 10,
+                 std::array<long, 3> fumbleChance = {3, 3, 3}, bool reviewable = true) {
   const long odds[] = {4, 3, 3, 4, 4, 7, 14, 11, 150};
-  for (int k = kSpot; k <= kPossibleInterception; ++k) {
-    rng.ScriptNumber(k == hit ? 1 : 2, odds[k]);
-    if ((k == kFumbleLost || k == kSackFumble) && k == hit) {
-      for (long c : fumbleChance) rng.ScriptNumber(c, 25);
-      rng.ScriptNumber(2, k == kFumbleLost ? 5 : 3);
-    }
-    if (k == kBarelyTouchdown) rng.ScriptNumber(barelyDraw, 10);
-    if (k == kShortOfTouchdown)
-      for (int j = 0; j < 3; ++j) rng.ScriptNumber(33, 33);
+  rng.ScriptNumber(1, odds[hit]);
+  if (hit == kBarelyTouchdown) rng.ScriptNumber(barelyDraw, 10);
+  if (hit == kShortOfTouchdown)
+    for (int j = 0; j < 3; ++j) rng.ScriptNumber(33, 33);
+  if (!reviewable) return;
+  if (hit == kFumbleLost || hit == kSackFumble) {
+    for (long c : fumbleChance) rng.ScriptNumber(c, 25);
+    rng.ScriptNumber(2, hit == kFumbleLost ? 5 : 3);
+    return;
   }
+  const LastPlay& p = game.lastPlay;
+  if (p.TouchdownFlag || game.situation.YardsToGoal - p.PlayYards == 1) rng.ScriptNumber(2, 2);
+  rng.ScriptNumber(2, 3);
+  for (long c : chance) rng.ScriptNumber(c, 33);
 }
 
 class ChallengeTest : public ::testing::Test {
@@ -151,7 +155,7 @@ TEST_F(ChallengeTest, BetweenComputerCoachesAReversalChanceOf30WinsAbout30In100)
   for (int k = 0; k < trials; ++k) {
     Snap(1, 600);
     Catch();
-    ScriptCheck(s.rng, {10, 10, 10}, kCatchTrapped);
+    ScriptCheck(s, s.rng, {10, 10, 10}, kCatchTrapped);
     ReviewAndBookPlay(s);
     ASSERT_EQ(s.lastPlay.ChallengeReversalChance, 30);
     ASSERT_NE(s.lastPlay.ChallengeOutcome, Challenge::None) << "trial " << k;
@@ -210,7 +214,7 @@ TEST_F(ChallengeTest, NothingIsReviewedInTheLast45SecondsOfAQuarterOrInOvertime)
     Misc(2).ChallengesMade.fill(0);
     Snap(c.quarter, c.clock);
     Catch();
-    ScriptCheck(s.rng, {10, 10, 10}, kCatchTrapped);
+    ScriptCheck(s, s.rng, {10, 10, 10}, kCatchTrapped);
     ReviewAndBookPlay(s);
     EXPECT_EQ(s.lastPlay.ChallengeOutcome != Challenge::None, c.reviewed);
     EXPECT_EQ(routines.booked, 1);
@@ -238,7 +242,7 @@ TEST_F(ChallengeTest, TheBoothReviewsTheLastTwoMinutesOfEachHalfAndCoachesChalle
     Misc(2).ChallengesWon.fill(0);
     Snap(c.quarter, c.clock);
     Catch();
-    ScriptCheck(s.rng, {10, 10, 10}, kCatchTrapped);
+    ScriptCheck(s, s.rng, {10, 10, 10}, kCatchTrapped);
     ReviewAndBookPlay(s);
     ASSERT_NE(s.lastPlay.ChallengeOutcome, Challenge::None);
     EXPECT_EQ(s.lastPlay.BoothReview, c.booth);
@@ -280,8 +284,9 @@ TEST_F(ChallengeTest, OnlyRulingsThatStandAndATeamThatCanPayAreReviewable) {
     Snap(c.quarter, c.clock);
     Catch();
     c.prepare(s);
-    ScriptCheck(s.rng, {10, 10, 10}, kCatchTrapped);
+    ScriptCheck(s, s.rng, {10, 10, 10}, kCatchTrapped, 10, {3, 3, 3}, c.reviewable);
     CheckChallengeablePlay(s, s.rules, s.rng);
+    EXPECT_EQ(s.rng.ScriptedLeft(), 0u);
     EXPECT_EQ(s.lastPlay.ChallengeSituation, c.reviewable ? Review::CatchTrapped : Review::None);
     if (c.reviewable) {
       EXPECT_EQ(s.lastPlay.ChallengingSlot, 2);
@@ -304,8 +309,9 @@ TEST_F(ChallengeTest, ATouchdownRunIsCalledIntoQuestionTheCloserItWas) {
     s.calls.PlayKind = 1;
     s.lastPlay.PlayYards = c.gain;
     s.lastPlay.TouchdownFlag = true;
-    ScriptCheck(s.rng, {10, 10, 10}, kBarelyTouchdown, c.draw);
+    ScriptCheck(s, s.rng, {10, 10, 10}, kBarelyTouchdown, c.draw, {3, 3, 3}, c.questioned);
     CheckChallengeablePlay(s, s.rules, s.rng);
+    EXPECT_EQ(s.rng.ScriptedLeft(), 0u);
     EXPECT_EQ(s.lastPlay.ChallengeSituation, c.questioned ? Review::RunBarelyTouchdown : Review::None);
   }
 }
@@ -351,7 +357,7 @@ TEST_F(ChallengeTest, AComputerCoachChallengesByTheChanceUnlessItLostTheBall) {
     std::array<long, 3> chance = c.chance;
     std::array<long, 3> fumbleChance = {3, 3, 3};
     if (c.situation == kFumbleLost || c.situation == kSackFumble) chance = {10, 10, 10};
-    ScriptCheck(s.rng, chance, c.situation, 10, fumbleChance);
+    ScriptCheck(s, s.rng, chance, c.situation, 10, fumbleChance);
     ReviewAndBookPlay(s);
     EXPECT_EQ(s.lastPlay.ChallengeOutcome != Challenge::None, c.challenged);
     EXPECT_EQ(routines.booked, 1);
@@ -372,7 +378,7 @@ TEST_F(ChallengeTest, AWonChallengeLeavesThePlaysRowAndAChallengeRowWithoutCalls
   window.reviewDraw = 1;
   Snap(1, 600);
   Catch();
-  ScriptCheck(s.rng, {10, 10, 10}, kCatchTrapped);
+  ScriptCheck(s, s.rng, {10, 10, 10}, kCatchTrapped);
   ReviewAndBookPlay(s);
 
   EXPECT_EQ(window.shown, 1);
@@ -404,7 +410,7 @@ TEST_F(ChallengeTest, ALostChallengeCostsATimeoutAndADeclinedOneNothing) {
     window.reviewDraw = 31;  // above the chance of 30
     Snap(1, 600);
     Catch();
-    ScriptCheck(s.rng, {10, 10, 10}, kCatchTrapped);
+    ScriptCheck(s, s.rng, {10, 10, 10}, kCatchTrapped);
     ReviewAndBookPlay(s);
     EXPECT_EQ(s.lastPlay.ChallengeOutcome, Challenge::Lost);
     EXPECT_EQ(s.lastPlay.PassOutcome, Pass::Complete);
@@ -421,7 +427,7 @@ TEST_F(ChallengeTest, ALostChallengeCostsATimeoutAndADeclinedOneNothing) {
     window.reviewDraw = 30;
     Snap(1, 600);
     Catch();
-    ScriptCheck(s.rng, {10, 10, 10}, kCatchTrapped);
+    ScriptCheck(s, s.rng, {10, 10, 10}, kCatchTrapped);
     ReviewAndBookPlay(s);
     EXPECT_EQ(s.lastPlay.ChallengeOutcome, Challenge::Won);
   }
@@ -432,7 +438,7 @@ TEST_F(ChallengeTest, ALostChallengeCostsATimeoutAndADeclinedOneNothing) {
     routines.booked = 0;
     Snap(1, 600);
     Catch();
-    ScriptCheck(s.rng, {10, 10, 10}, kCatchTrapped);
+    ScriptCheck(s, s.rng, {10, 10, 10}, kCatchTrapped);
     const int lines = s.narration.PbpLineCount;
     ReviewAndBookPlay(s);
     EXPECT_EQ(s.lastPlay.ChallengeOutcome, Challenge::None);
@@ -453,7 +459,7 @@ TEST_F(ChallengeTest, TheBoothReviewsEvenWhenTheCoachWouldNotAndCountsNothing) {
     window.reviewDraw = 1;
     Snap(2, 100);
     Catch();
-    ScriptCheck(s.rng, {10, 10, 10}, kCatchTrapped);
+    ScriptCheck(s, s.rng, {10, 10, 10}, kCatchTrapped);
     ReviewAndBookPlay(s);
     EXPECT_TRUE(s.lastPlay.BoothReview);
     EXPECT_EQ(s.lastPlay.ChallengeOutcome, Challenge::Won);
@@ -469,7 +475,7 @@ TEST_F(ChallengeTest, TheBoothReviewsEvenWhenTheCoachWouldNotAndCountsNothing) {
     window.reviewDraw = 100;
     Snap(2, 100);
     Catch();
-    ScriptCheck(s.rng, {10, 10, 10}, kCatchTrapped);
+    ScriptCheck(s, s.rng, {10, 10, 10}, kCatchTrapped);
     ReviewAndBookPlay(s);
     EXPECT_EQ(s.lastPlay.ChallengeOutcome, Challenge::Lost);
     EXPECT_EQ(routines.PlayLogCount(s), 1);
@@ -489,7 +495,7 @@ TEST_F(ChallengeTest, ATeamThatWinsItsFirstTwoChallengesGetsAThird) {
     s.situation.YardsToGo = 8;
     s.situation.YardsToGoal = 60;
     Catch();
-    ScriptCheck(s.rng, {10, 10, 10}, kCatchTrapped);
+    ScriptCheck(s, s.rng, {10, 10, 10}, kCatchTrapped);
     ReviewAndBookPlay(s);
     ASSERT_EQ(s.lastPlay.ChallengeOutcome, Challenge::Won);
     EXPECT_EQ(s.situation.ChallengesLeft[2], k == 1 ? left - 1 : 1);
@@ -503,7 +509,7 @@ TEST_F(ChallengeTest, TheClockWindowAfterThePlayDropsAPendingReview) {
   s.flow.ShowClockFlags[2] = true;  // the human wants the clock window after every play
   Snap(1, 600);
   Catch();
-  ScriptCheck(s.rng, {10, 10, 10}, kCatchTrapped);
+  ScriptCheck(s, s.rng, {10, 10, 10}, kCatchTrapped);
   ReviewAndBookPlay(s);
   EXPECT_EQ(window.clockShown, 1);
   EXPECT_EQ(window.shown, 0);
@@ -627,6 +633,225 @@ TEST_F(ChallengeTest, AWonReviewReversesEachKindOfRuling) {
     EXPECT_EQ(s.lastPlay.ChallengeResultText,
               "Last20 secured the ball before it hit the ground. Interception. First down Beta.  Beta will not "
               "be charged a timeout. ");
+  }
+}
+
+// ---- The odds of the review check against its earlier way of drawing ----
+
+namespace earlier {
+
+bool Pending(const Game& state) { return state.lastPlay.ChallengeSituation != Review::None; }
+bool BoothTime(const Situation& s) { return s.QuarterClock <= 120 && (s.Quarter == 2 || s.Quarter >= 4); }
+bool Measured(const Game& state) {
+  const Situation& s = state.situation;
+  const LastPlay& p = state.lastPlay;
+  return p.PlayYards == s.YardsToGo && p.PlayYards < s.YardsToGoal && !p.TouchdownFlag &&
+         p.PassOutcome != Pass::Incomplete && p.PassOutcome != Pass::Intercepted &&
+         p.PenaltyKind != FoulKind::OffensePreSnap && p.PenaltyKind != FoulKind::DefensePreSnap &&
+         s.TryState != Try::TwoPoint;
+}
+int FumbleChance(Random& rng, long wideOdds) {
+  int chance = static_cast<int>(rng.RandomNumber(25) + rng.RandomNumber(25) + rng.RandomNumber(25));
+  if (rng.RandomNumber(wideOdds) == 1) chance = static_cast<int>(rng.RandomNumber(99));
+  return chance;
+}
+
+// The review check as it drew before: the reversal chance and every situation's draw on
+// every play, in the order the procedure names them. The reference the present check's
+// odds are held to.
+void CheckChallengeablePlay(Game& state, const RulesState& rules, Random& rng) {
+  auto R = [&rng](long n) { return rng.RandomNumber(n); };
+  const Situation& s = state.situation;
+  const Calls& c = state.calls;
+  LastPlay& p = state.lastPlay;
+  const int o = s.OffenseSlot;
+  const int d = s.DefenseSlot;
+  const bool run = c.PlayKind == 1;
+  const bool pass = c.PlayKind == 2;
+  const bool noFumble = p.FumbleResult == Fumble::None;
+  const bool atTheOne = s.YardsToGoal - p.PlayYards == 1;
+  p.ChallengeSituation = Review::None;
+  int chance = static_cast<int>(R(33) + R(33) + R(33));
+  if (R(3) == 1) chance = static_cast<int>(R(50) + R(49));
+  if (R(2) == 1 && (p.TouchdownFlag || atTheOne)) chance = static_cast<int>(R(35));
+  p.ChallengeReversalChance = chance;
+  auto propose = [&](Review situation, int slot) {
+    p.ChallengeSituation = situation;
+    p.ChallengingSlot = slot;
+  };
+  if (R(4) == 1 && Measured(state) && noFumble && !(s.Quarter == 1 && s.YardsToGoal > 30))
+    propose(Review::FirstDownSpot, p.MeasurementResult == Measurement::Good ? d : o);
+  if (R(3) == 1 && p.FumbleResult == Fumble::Lost && (run || pass) && !p.TouchdownFlag &&
+      !(s.Down == 4 && p.PlayYards < s.YardsToGo)) {
+    propose(Review::FumbleLost, o);
+    p.ChallengeReversalChance = FumbleChance(rng, 5);
+  }
+  if (R(3) == 1 && pass && p.PassOutcome == Pass::Sack && p.FumbleResult == Fumble::Lost) {
+    propose(Review::SackFumble, o);
+    p.ChallengeReversalChance = FumbleChance(rng, 3);
+  }
+  {
+    const bool drawn = R(4) == 1;
+    const bool close = R(10) >= p.PlayYards;
+    if (drawn && run && !p.BigHoleRun && p.PlayYards >= s.YardsToGoal && noFumble && close)
+      propose(Review::RunBarelyTouchdown, d);
+  }
+  {
+    const bool drawn = R(4) == 1;
+    const long reach = R(33) + R(33) + R(33);
+    if (drawn && run && atTheOne && noFumble && p.PlayYards < reach) propose(Review::RunShortOfTouchdown, o);
+  }
+  if (R(7) == 1 && p.PassOutcome == Pass::Complete && p.OffTargetThrow == 1 && noFumble) propose(Review::CatchTrapped, d);
+  if (R(14) == 1 && p.PassOutcome == Pass::Incomplete && p.OffTargetThrow == 1 && !p.PassThrownAway &&
+      !p.PassTippedAtLine)
+    propose(Review::CatchNotTrapped, o);
+  if (R(11) == 1 && p.PassOutcome == Pass::Intercepted && p.AirYards > 10) propose(Review::InterceptionTrapped, o);
+  if (R(150) == 1 && p.PassOutcome == Pass::Incomplete && state.narration.UncatchablePass == 0)
+    propose(Review::PossibleInterception, d);
+  if (p.SafetyFlag || p.FlagOnPlay) p.ChallengeSituation = Review::None;
+  p.BoothReview = BoothTime(s);
+  if (!Pending(state)) return;
+  const int slot = p.ChallengingSlot;
+  if (rules.LeagueRules.ReplayChallenges == 0 || !p.PlayStands || !ValidSlot(slot) ||
+      (!p.BoothReview && (s.ChallengesLeft[slot] <= 0 || s.TimeoutsLeft[slot] <= 0)))
+    p.ChallengeSituation = Review::None;
+}
+
+}  // namespace earlier
+
+// What a check decides: the ruling, the side it went against and, for a ruling that can be
+// reviewed, the chance of reversing it; and whether the booth reviews.
+long CheckOutcome(const Game& game) {
+  const LastPlay& p = game.lastPlay;
+  const bool pending = p.ChallengeSituation != Review::None;
+  return ((static_cast<long>(p.ChallengeSituation) * 10 + p.ChallengingSlot) * 1000 +
+          (pending ? p.ChallengeReversalChance : 999)) * 2 + (p.BoothReview ? 1 : 0);
+}
+
+// Every outcome of the check comes as often as it did when every number was drawn. Each
+// play below fits situations of several kinds, so the draws left out and the chance drawn
+// last are all at work; 100,000 checks of each way, every outcome's share within 4.5
+// standard errors of the difference of two shares, and the chi-square of all of them
+// within 4.5 of its standard deviations. The situations' own shares are held to their
+// exact odds as well.
+TEST_F(ChallengeTest, TheCheckGivesEveryRulingAndChanceItsEarlierOdds) {
+  struct Fixture {
+    const char* name;
+    int quarter, clock;
+    void (*prepare)(ProgramState&);
+    std::vector<std::pair<Review, double>> exact;  // a situation's exact share
+  };
+  const std::vector<Fixture> fixtures = {
+      {"a touchdown run of 4 yards", 1, 600,
+       [](ProgramState& st) {
+         st.calls.PlayKind = 1;
+         st.calls.PlayCall = OffenseCall::Dive;
+         st.situation.YardsToGoal = 4;
+         st.situation.YardsToGo = 4;
+         st.lastPlay.PlayYards = 4;
+         st.lastPlay.TouchdownFlag = true;
+       },
+       {{Review::RunBarelyTouchdown, 0.25 * 0.7}}},
+      {"a run stopped at the one", 3, 600, [](ProgramState& st) {
+         st.calls.PlayKind = 1;
+         st.calls.PlayCall = OffenseCall::Dive;
+         st.situation.YardsToGoal = 6;
+         st.situation.YardsToGo = 10;
+         st.lastPlay.PlayYards = 5;
+       },
+       {}},
+      {"a sack fumble lost on second down", 1, 600,
+       [](ProgramState& st) {
+         st.lastPlay.PassOutcome = Pass::Sack;
+         st.lastPlay.PlayYards = -7;
+         st.lastPlay.FumbleResult = Fumble::Lost;
+       },
+       {{Review::SackFumble, 1.0 / 3}, {Review::FumbleLost, 2.0 / 9}}},
+      {"an interception fumbled away on the return", 1, 600,
+       [](ProgramState& st) {
+         st.lastPlay.PassOutcome = Pass::Intercepted;
+         st.lastPlay.AirYards = 15;
+         st.lastPlay.FumbleResult = Fumble::Lost;
+       },
+       {{Review::InterceptionTrapped, 1.0 / 11}, {Review::FumbleLost, 10.0 / 11 / 3}}},
+      {"a trapped catch for the line to gain, booth time", 2, 100,
+       [](ProgramState& st) {
+         st.lastPlay.PassOutcome = Pass::Complete;
+         st.lastPlay.OffTargetThrow = 1;
+         st.lastPlay.PlayYards = 8;
+         st.lastPlay.AirYards = 5;
+         st.lastPlay.MeasurementResult = Measurement::Good;
+       },
+       {{Review::CatchTrapped, 1.0 / 7}, {Review::FirstDownSpot, 6.0 / 7 / 4}}},
+      {"an off-target incompletion, the offence out of challenges", 4, 500,
+       [](ProgramState& st) {
+         st.lastPlay.PassOutcome = Pass::Incomplete;
+         st.lastPlay.OffTargetThrow = 1;
+         st.situation.ChallengesLeft[1] = 0;
+       },
+       {{Review::PossibleInterception, 1.0 / 150}, {Review::CatchNotTrapped, 0.0}}},
+  };
+  constexpr int kChecks = 100000;
+  for (const Fixture& f : fixtures) {
+    SCOPED_TRACE(f.name);
+    Snap(f.quarter, f.clock);
+    s.lastPlay.PlayStands = true;
+    f.prepare(s);
+    const LastPlay play = s.lastPlay;
+    std::map<long, std::array<int, 2>> counts;
+    std::map<Review, int> situations;
+    Random before(11), now(12);
+    for (int k = 0; k < kChecks; ++k) {
+      s.lastPlay = play;
+      earlier::CheckChallengeablePlay(s, s.rules, before);
+      ++counts[CheckOutcome(s)][0];
+      s.lastPlay = play;
+      CheckChallengeablePlay(s, s.rules, now);
+      ++counts[CheckOutcome(s)][1];
+      ++situations[s.lastPlay.ChallengeSituation];
+    }
+    // Outcome by outcome, and all of them at once: the chi-square of the two samples, as
+    // many standard deviations above its degrees of freedom.
+    double chiSquare = 0;
+    for (const auto& [outcome, n] : counts) {
+      const double a = static_cast<double>(n[0]) / kChecks, b = static_cast<double>(n[1]) / kChecks;
+      const double pooled = (a + b) / 2;
+      EXPECT_LE(std::abs(a - b), 4.5 * std::sqrt(pooled * (1 - pooled) * 2 / kChecks) + 1e-12)
+          << "outcome " << outcome << ": " << n[0] << " before, " << n[1] << " now";
+      chiSquare += static_cast<double>(n[0] - n[1]) * (n[0] - n[1]) / (n[0] + n[1]);
+    }
+    const double freedom = static_cast<double>(counts.size()) - 1;
+    if (freedom > 0) EXPECT_LE((chiSquare - freedom) / std::sqrt(2 * freedom), 4.5) << counts.size() << " outcomes";
+    for (const auto& [situation, share] : f.exact) {
+      const double seen = static_cast<double>(situations[situation]) / kChecks;
+      EXPECT_NEAR(seen, share, 4.5 * std::sqrt(share * (1 - share) / kChecks) + 1e-12)
+          << "situation " << static_cast<int>(situation);
+    }
+  }
+}
+
+// A fumble situation's chance: three draws of 1..25, or after its wide draw (one time in
+// five on a run's lost fumble, one in three on a sack's) a draw of 1..99. Only the wide draw
+// reaches above 75; scripted, each way of drawing gives the same chance from the same
+// numbers, and the wide draw's exact share is what the sampled shares above hold.
+TEST_F(ChallengeTest, AFumblesWideChanceComesFromItsOwnDraws) {
+  Snap(1, 600);
+  s.lastPlay.PlayStands = true;
+  s.lastPlay.PassOutcome = Pass::Sack;
+  s.lastPlay.PlayYards = -7;
+  s.lastPlay.FumbleResult = Fumble::Lost;
+  s.situation.Down = 4;  // short of the line: only the sack's fumble can be reviewed
+  s.situation.YardsToGo = 5;
+  for (const long wide : {1L, 2L}) {
+    SCOPED_TRACE(wide);
+    s.rng.ScriptNumber(1, 3);  // the sack's fumble comes up
+    for (int j = 0; j < 3; ++j) s.rng.ScriptNumber(20, 25);
+    s.rng.ScriptNumber(wide, 3);
+    if (wide == 1) s.rng.ScriptNumber(90, 99);
+    CheckChallengeablePlay(s, s.rules, s.rng);
+    EXPECT_EQ(s.rng.ScriptedLeft(), 0u);
+    EXPECT_EQ(s.lastPlay.ChallengeSituation, Review::SackFumble);
+    EXPECT_EQ(s.lastPlay.ChallengeReversalChance, wide == 1 ? 90 : 60);
   }
 }
 

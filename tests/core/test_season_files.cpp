@@ -274,5 +274,30 @@ TEST_F(SeasonFilesTest, RecordBookAndBracketRoundTrip) {
   EXPECT_EQ(raw[97], 1);
 }
 
+// The book is read over the one the league holds (every game start does so): whatever the
+// file holds replaces each entry, a record cut short by the file's end reads as zeros where
+// it ends, and the entries past the end, or all of them without a file, come back blank.
+TEST_F(SeasonFilesTest, RecordBookReadOverTheOneHeld) {
+  state->league.LeagueRecords[1] = {77, "Okafor", "BRK", "9/9/2001"};
+  state->league.LeagueRecords[2] = {245, "Harlan", "TOL", "10/4/2026"};
+  SaveRecords(*state);
+  Bytes bytes = ReadWholeFile(dir.path() / "RECORDS");
+  bytes.resize(30 + 6);  // record 2 ends inside its holder's name: "Harl"
+  WriteWholeFile(dir.path() / "RECORDS", bytes);
+
+  auto held = std::make_unique<League>();
+  held->setup.LeagueFolder = dir.path();
+  for (int k = 1; k <= kLeagueRecordEntries; ++k) held->league.LeagueRecords[k] = {k, "Stale name", "OLD", "1/1/1999"};
+  LoadRecords(*held);
+  EXPECT_EQ(held->league.LeagueRecords[1], (LeagueRecordEntry{77, "Okafor", "BRK", "9/9/2001"}));
+  EXPECT_EQ(held->league.LeagueRecords[2], (LeagueRecordEntry{245, "Harl", "", ""}));
+  for (int k = 3; k <= kLeagueRecordEntries; ++k) EXPECT_EQ(held->league.LeagueRecords[k], LeagueRecordEntry{}) << k;
+
+  std::filesystem::remove(dir.path() / "RECORDS");
+  held->league.LeagueRecords[1].Holder = "Stale name";
+  LoadRecords(*held);
+  for (int k = 1; k <= kLeagueRecordEntries; ++k) EXPECT_EQ(held->league.LeagueRecords[k], LeagueRecordEntry{}) << k;
+}
+
 }  // namespace
 }  // namespace tolvane

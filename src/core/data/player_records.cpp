@@ -2,6 +2,7 @@
 
 #include "core/data/files.hpp"
 #include "core/data/numbers.hpp"
+#include "core/data/record_in_place.hpp"
 #include "core/data/roster_entries.hpp"
 
 namespace tolvane {
@@ -13,24 +14,6 @@ R Sub(std::span<const Byte> data, std::size_t start) {
   if (start >= data.size()) return DecodeRecord<R>({});
   const std::size_t n = std::min(RecordSize<R>, data.size() - start);
   return DecodeRecord<R>(data.subspan(start, n));
-}
-
-// Reads a record into `r` where it is kept, as Sub gives it. Every member of a roster
-// entry's records is a field of its table, so nothing of what `r` held before stays, and
-// its texts keep their storage.
-template <class R>
-void ReadInPlace(std::span<const Byte> data, std::size_t start, R& r) {
-  static_assert(LayoutIsPacked<R>(), "record layout has a gap, an overlap or a wrong size");
-  if (start >= data.size() || data.size() - start < RecordSize<R>) {
-    r = Sub<R>(data, start);  // a short last entry reads as zeros where it ends
-    return;
-  }
-  const Byte* p = data.data() + start;
-  std::apply(
-      [&](const auto&... f) {
-        (Codec<std::remove_cvref_t<decltype(r.*(f.member))>>::read(p + f.offset, f.width, r.*(f.member)), ...);
-      },
-      RecordLayout<R>::fields);
 }
 
 }  // namespace

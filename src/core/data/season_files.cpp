@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/data/files.hpp"
+#include "core/data/record_in_place.hpp"
 
 namespace tolvane {
 
@@ -180,9 +181,17 @@ bool SaveScheduleGame(League& state, int entry, const ScheduleGameRecord& before
 }
 
 void LoadRecords(League& state) {
-  Bytes data = ReadWholeFile(state.LeagueFile(kRecordsFile));
-  for (int k = 1; k <= kLeagueRecordEntries; ++k)
-    state.league.LeagueRecords[k] = RecordAt<LeagueRecordEntry>(data, kRecordsRecordLength, k);
+  // The book is read at the start of every game. Each entry is read where the league keeps
+  // it; those past the file's end (a book that was never saved holds none) are the one
+  // blank entry, decoded once.
+  const Bytes data = ReadWholeFile(state.LeagueFile(kRecordsFile));
+  const std::size_t held = (data.size() + kRecordsRecordLength - 1) / kRecordsRecordLength;
+  const LeagueRecordEntry blank = DecodeRecord<LeagueRecordEntry>({});
+  for (int k = 1; k <= kLeagueRecordEntries; ++k) {
+    LeagueRecordEntry& entry = state.league.LeagueRecords[k];
+    if (static_cast<std::size_t>(k) <= held) ReadInPlace(data, (k - 1) * kRecordsRecordLength, entry);
+    else entry = blank;
+  }
 }
 
 void SaveRecords(const League& state) {

@@ -20,7 +20,8 @@ class ShortText {
 
   ShortText& operator<<(std::string_view text) {
     const std::size_t n = text.size() < Capacity - size_ ? text.size() : Capacity - size_;
-    text.copy(room_.data() + size_, n);
+    // A few characters at a time: copied one by one, which costs less than a call to copy.
+    for (std::size_t i = 0; i < n; ++i) room_[size_ + i] = text[i];
     size_ += n;
     return *this;
   }
@@ -29,19 +30,23 @@ class ShortText {
     if (size_ < Capacity) room_[size_++] = c;
     return *this;
   }
-  // A whole number in decimal, "-" before a negative one. The digits are written from the
-  // last one back into room for the longest number.
+  // A whole number in decimal, "-" before a negative one. The digits are counted first and
+  // then written in their place, from the last one back; a number that does not fit is cut
+  // after its leading digits, as any text is.
   ShortText& operator<<(long long value) {
-    std::array<char, 20> digits;
-    std::size_t first = digits.size();
     unsigned long long magnitude =
         value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-    do {
-      digits[--first] = static_cast<char>('0' + magnitude % 10);
-      magnitude /= 10;
-    } while (magnitude != 0);
     if (value < 0) *this << '-';
-    return *this << std::string_view(digits.data() + first, digits.size() - first);
+    // Downs, yards and clock figures: nearly every number written is one or two digits.
+    if (magnitude < 10) return *this << static_cast<char>('0' + magnitude);
+    if (magnitude < 100) return *this << static_cast<char>('0' + magnitude / 10) << static_cast<char>('0' + magnitude % 10);
+    std::size_t digits = 1;
+    for (unsigned long long rest = magnitude / 10; rest != 0; rest /= 10) ++digits;
+    const std::size_t kept = digits < Capacity - size_ ? digits : Capacity - size_;
+    for (std::size_t cut = digits - kept; cut > 0; --cut) magnitude /= 10;
+    for (std::size_t i = kept; i-- > 0; magnitude /= 10) room_[size_ + i] = static_cast<char>('0' + magnitude % 10);
+    size_ += kept;
+    return *this;
   }
   ShortText& operator<<(int value) { return *this << static_cast<long long>(value); }
 

@@ -44,6 +44,15 @@ bool Measured(const Game& state) {
          !IsOneOf(p.PenaltyKind, {FoulKind::OffensePreSnap, FoulKind::DefensePreSnap}) && s.TryState != Try::TwoPoint;
 }
 
+// The chance of reversing a ruling: three draws of 1..33, or one time in three a draw of
+// 1..50 and one of 1..49; at a touchdown or a stop at the one, half of the time a single
+// draw of 1..35 instead of either.
+int ReversalChance(Random& rng, bool atTheGoalLine) {
+  if (atTheGoalLine && R(rng, 2) == 1) return static_cast<int>(R(rng, 35));
+  if (R(rng, 3) == 1) return static_cast<int>(R(rng, 50) + R(rng, 49));
+  return static_cast<int>(R(rng, 33) + R(rng, 33) + R(rng, 33));
+}
+
 // The chance of reversing a fumble: three small draws, or now and then one wide one.
 int FumbleChance(Random& rng, long wideOdds) {
   int chance = static_cast<int>(R(rng, 25) + R(rng, 25) + R(rng, 25));
@@ -154,81 +163,68 @@ void CheckChallengeablePlay(Game& state, const RulesState& rules, Random& rng) {
   const bool noFumble = p.FumbleResult == Fumble::None;
   const bool atTheOne = s.YardsToGoal - p.PlayYards == 1;
 
-  // 1.
-  p.ChallengeSituation = Review::None;
-  int chance = static_cast<int>(R(rng, 33) + R(rng, 33) + R(rng, 33));
-  if (R(rng, 3) == 1) chance = static_cast<int>(R(rng, 50) + R(rng, 49));
-  if (R(rng, 2) == 1 && (p.TouchdownFlag || atTheOne)) chance = static_cast<int>(R(rng, 35));
-  p.ChallengeReversalChance = chance;
+  // Every number below is drawn only where it can matter: a situation's draw only for a
+  // play the situation fits, the second draw of a close call only after the first came up,
+  // and the reversal chance only for a ruling that can be reviewed. Each draw is uniform and
+  // independent of the others, so leaving out the ones whose value decides nothing, and
+  // drawing the chance last, gives every ruling, side and chance the odds it would have if
+  // all of them were drawn, in any order.
 
-  // 2. Each situation that applies replaces the one before.
+  // 1. Each situation that applies replaces the one before.
+  p.ChallengeSituation = Review::None;
+  long fumbleWideOdds = 0;  // of the last fumble situation that applied; 0 for none
   auto propose = [&](Review situation, int slot) {
     p.ChallengeSituation = situation;
     p.ChallengingSlot = slot;
   };
-  {
-    const bool drawn = R(rng, 4) == 1;
-    if (drawn && Measured(state) && noFumble && !(s.Quarter == 1 && s.YardsToGoal > 30))
-      propose(Review::FirstDownSpot, p.MeasurementResult == Measurement::Good ? d : o);
+  if (Measured(state) && noFumble && !(s.Quarter == 1 && s.YardsToGoal > 30) && R(rng, 4) == 1)
+    propose(Review::FirstDownSpot, p.MeasurementResult == Measurement::Good ? d : o);
+  if (p.FumbleResult == Fumble::Lost && (run || pass) && !p.TouchdownFlag &&
+      !(s.Down == 4 && p.PlayYards < s.YardsToGo) && R(rng, 3) == 1) {
+    propose(Review::FumbleLost, o);
+    fumbleWideOdds = 5;
   }
-  {
-    const bool drawn = R(rng, 3) == 1;
-    if (drawn && p.FumbleResult == Fumble::Lost && (run || pass) && !p.TouchdownFlag &&
-        !(s.Down == 4 && p.PlayYards < s.YardsToGo)) {
-      propose(Review::FumbleLost, o);
-      p.ChallengeReversalChance = FumbleChance(rng, 5);
-    }
+  if (pass && p.PassOutcome == Pass::Sack && p.FumbleResult == Fumble::Lost && R(rng, 3) == 1) {
+    propose(Review::SackFumble, o);
+    fumbleWideOdds = 3;
   }
-  {
-    const bool drawn = R(rng, 3) == 1;
-    if (drawn && pass && p.PassOutcome == Pass::Sack && p.FumbleResult == Fumble::Lost) {
-      propose(Review::SackFumble, o);
-      p.ChallengeReversalChance = FumbleChance(rng, 3);
-    }
-  }
-  {
-    const bool drawn = R(rng, 4) == 1;
-    const bool close = R(rng, 10) >= p.PlayYards;
-    if (drawn && run && !p.BigHoleRun && p.PlayYards >= s.YardsToGoal && noFumble && close)
-      propose(Review::RunBarelyTouchdown, d);
-  }
-  {
-    const bool drawn = R(rng, 4) == 1;
-    const long reach = R(rng, 33) + R(rng, 33) + R(rng, 33);
-    if (drawn && run && atTheOne && noFumble && p.PlayYards < reach) propose(Review::RunShortOfTouchdown, o);
-  }
-  {
-    const bool drawn = R(rng, 7) == 1;
-    if (drawn && p.PassOutcome == Pass::Complete && p.OffTargetThrow == 1 && noFumble) propose(Review::CatchTrapped, d);
-  }
-  {
-    const bool drawn = R(rng, 14) == 1;
-    if (drawn && p.PassOutcome == Pass::Incomplete && p.OffTargetThrow == 1 && !p.PassThrownAway && !p.PassTippedAtLine)
-      propose(Review::CatchNotTrapped, o);
-  }
-  {
-    const bool drawn = R(rng, 11) == 1;
-    if (drawn && p.PassOutcome == Pass::Intercepted && p.AirYards > 10) propose(Review::InterceptionTrapped, o);
-  }
-  {
-    const bool drawn = R(rng, 150) == 1;
-    if (drawn && p.PassOutcome == Pass::Incomplete && state.narration.UncatchablePass == 0)
-      propose(Review::PossibleInterception, d);
-  }
+  // The closer the run, the likelier the doubt: a draw of 1..10 at least its yards.
+  if (run && !p.BigHoleRun && p.PlayYards >= s.YardsToGoal && noFumble && R(rng, 4) == 1 &&
+      R(rng, 10) >= p.PlayYards)
+    propose(Review::RunBarelyTouchdown, d);
+  if (run && atTheOne && noFumble && R(rng, 4) == 1 && p.PlayYards < R(rng, 33) + R(rng, 33) + R(rng, 33))
+    propose(Review::RunShortOfTouchdown, o);
+  if (p.PassOutcome == Pass::Complete && p.OffTargetThrow == 1 && noFumble && R(rng, 7) == 1)
+    propose(Review::CatchTrapped, d);
+  if (p.PassOutcome == Pass::Incomplete && p.OffTargetThrow == 1 && !p.PassThrownAway && !p.PassTippedAtLine &&
+      R(rng, 14) == 1)
+    propose(Review::CatchNotTrapped, o);
+  if (p.PassOutcome == Pass::Intercepted && p.AirYards > 10 && R(rng, 11) == 1) propose(Review::InterceptionTrapped, o);
+  if (p.PassOutcome == Pass::Incomplete && state.narration.UncatchablePass == 0 && R(rng, 150) == 1)
+    propose(Review::PossibleInterception, d);
 
-  // 3.
+  // 2.
   if (p.SafetyFlag || p.FlagOnPlay) p.ChallengeSituation = Review::None;
 
-  // 4.
+  // 3.
   p.BoothReview = BoothTime(s);
 
-  // 5.
-  if (!Pending(state)) return;
+  // 4.
   const int slot = p.ChallengingSlot;
   const bool coachMustChallenge = !p.BoothReview;
-  if (rules.LeagueRules.ReplayChallenges == 0 || !p.PlayStands || !ValidSlot(slot) ||
-      (coachMustChallenge && (s.ChallengesLeft[slot] <= 0 || s.TimeoutsLeft[slot] <= 0)))
+  if (Pending(state) &&
+      (rules.LeagueRules.ReplayChallenges == 0 || !p.PlayStands || !ValidSlot(slot) ||
+       (coachMustChallenge && (s.ChallengesLeft[slot] <= 0 || s.TimeoutsLeft[slot] <= 0))))
     p.ChallengeSituation = Review::None;
+
+  // 5. The chance that a review reverses the ruling: after a fumble situation (the last one,
+  // should both apply) its own, else the play's. Without a ruling to review there is none.
+  if (!Pending(state)) {
+    p.ChallengeReversalChance = 0;
+    return;
+  }
+  p.ChallengeReversalChance =
+      fumbleWideOdds != 0 ? FumbleChance(rng, fumbleWideOdds) : ReversalChance(rng, p.TouchdownFlag || atTheOne);
 }
 
 void ChallengeWin(Game& state, Random& rng) {

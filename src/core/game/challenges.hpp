@@ -9,10 +9,10 @@
 namespace tolvane {
 
 // Decides whether the play holds a reviewable ruling: ChallengeSituation (None = none),
-// ChallengingSlot (the side the ruling went against), ChallengeReversalChance and
-// BoothReview. Nothing is reviewable without challenges in the league's rules, after a
-// safety, a flag or a play that does not stand, or for a team without challenges or
-// timeouts left (unless the booth reviews).
+// ChallengingSlot (the side the ruling went against), ChallengeReversalChance (0 without a
+// reviewable ruling) and BoothReview. Nothing is reviewable without challenges in the
+// league's rules, after a safety, a flag or a play that does not stand, or for a team
+// without challenges or timeouts left (unless the booth reviews).
 void CheckChallengeablePlay(Game& state, const RulesState& rules, Random& rng);
 
 // The review reverses the ruling of ChallengeSituation: ChallengeOutcome won, the play's

@@ -81,7 +81,8 @@ class PlayBooking {
     AddSplits(StatKind::Game);
     SettleFumbleAtGoalLine();
     WriteResultText();
-    stats_.ScoreClockText = ScoreClock(sit_.QuarterClock);
+    // The clock of a scoring play, for its line in the scoring summary.
+    if (play_.TouchdownFlag || play_.SafetyFlag) stats_.ScoreClockText = ScoreClock(sit_.QuarterClock);
     ScoreSafety();
     MarkPlayersInGame();
     CountDrive();
@@ -529,13 +530,13 @@ class PlayBooking {
     }
   }
 
+  // The team code is put into a report only when a mark is reached, which few plays do.
   void ReportMilestones(int runner, int passer, int receiver) {
-    const std::string abbr = Abbr(off_);
     if (IsRun()) {
       if (const StatLineRecord* line = GameLine(off_, runner)) {
         ReportMarks(line->RushYards, {100, 200, 300}, [&] {
           std::string text =
-              abbr + " " + Name(off_, runner) + " " + Plain(line->RushAttempts) + "-" + Plain(line->RushYards);
+              Abbr(off_) + " " + Name(off_, runner) + " " + Plain(line->RushAttempts) + "-" + Plain(line->RushYards);
           if (line->RushTouchdowns > 0) text += " " + Plain(line->RushTouchdowns) + " Td";
           return text + " rushing";
         });
@@ -546,7 +547,7 @@ class PlayBooking {
     if (Outcome() == Pass::Complete) {
       if (const StatLineRecord* line = GameLine(off_, passer)) {
         ReportMarks(line->PassYards, {200, 300, 400, 500}, [&] {
-          std::string text = abbr + " " + Name(off_, passer) + " " + Plain(line->PassAttempts) + "-" +
+          std::string text = Abbr(off_) + " " + Name(off_, passer) + " " + Plain(line->PassAttempts) + "-" +
                              Plain(line->PassCompletions) + "-" + Plain(line->PassYards);
           if (line->PassTouchdowns > 0) text += " " + Plain(line->PassTouchdowns) + " Td";
           if (line->InterceptionsThrown > 0) text += " " + Plain(line->InterceptionsThrown) + " Int";
@@ -556,14 +557,14 @@ class PlayBooking {
       if (const StatLineRecord* line = GameLine(off_, receiver)) {
         ReportMarks(line->ReceivingYards, {100, 200, 300}, [&] {
           std::string text =
-              abbr + " " + Name(off_, receiver) + " " + Plain(line->Receptions) + "-" + Plain(line->ReceivingYards);
+              Abbr(off_) + " " + Name(off_, receiver) + " " + Plain(line->Receptions) + "-" + Plain(line->ReceivingYards);
           if (line->ReceivingTouchdowns > 0) text += " " + Plain(line->ReceivingTouchdowns) + " Td";
           return text + " receiving";
         });
       }
     } else if (Outcome() == Pass::Intercepted) {
       if (const StatLineRecord* line = GameLine(off_, passer); line && line->InterceptionsThrown >= 3) {
-        Report(abbr + " " + Name(off_, passer) + Signed(line->InterceptionsThrown) + " Ints");
+        Report(Abbr(off_) + " " + Name(off_, passer) + Signed(line->InterceptionsThrown) + " Ints");
       }
     }
   }
