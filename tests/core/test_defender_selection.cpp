@@ -581,3 +581,108 @@ TEST_F(TacklerDrawTest, WithNobodyActiveTheSwitchOrTheFallbackNamesTheTackler) {
 
 }  // namespace
 }  // namespace tolvane
+
+// The rusher who hurried the passer is drawn at once as well; here the loop as it was.
+
+namespace tolvane {
+namespace {
+
+// The earlier way of drawing a hurrying rusher: cycle after cycle a place, a draw of 50
+// against his weight, and after each cycle one time in 1000 the defender at one of places
+// 1 to 4; after kMaxDrawCycles cycles the first creditable of places 1 to 4, then of all.
+int EarlierRusherDraw(Game& s, Random& rng, int first) {
+  const int def = s.situation.DefenseSlot;
+  auto creditableAt = [&](int place) {
+    const int d = DefensePlayerAt(s, place);
+    return resolution::CreditablePlayer(s, def, d) ? d : 0;
+  };
+  auto position = [&](int player) {
+    return player >= 1 && player <= kMaxPlayers ? Trim(s.teamSlots.Players(def, player).DefensePosition) : std::string();
+  };
+  int rusher = 0;
+  for (int cycle = 0; rusher == 0; ++cycle) {
+    if (cycle == resolution::kMaxDrawCycles) {
+      for (int place : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11})
+        if (const int d = creditableAt(place)) return d;
+      return 0;
+    }
+    const int p = static_cast<int>(rng.RandomNumber(kLineupPlaces));
+    const int C = creditableAt(p);
+    const long T = rng.RandomNumber(50);
+    const bool blitzing = C >= 1 && s.calls.BlitzingPlayers[C] == 1;
+    double W = resolution::PlayerOf(s, def, C).PassRush * 10.0;
+    if (blitzing) W *= 40;
+    if (W < 1 && rng.RandomNumber(100) == 1) W = 1;
+    const std::string pos = position(C);
+    if (pos == "DE" || pos == "DT" || pos == "DL") {
+      // rushes every down
+    } else if (pos == "LB" || pos == "OLB" || pos == "ILB" || pos == "DE-LB") {
+      if (!s.switches.NoDisplayMode) {
+        if (p > 4 && !blitzing) W = 0;
+      } else if (rng.RandomNumber(3) < 3) {
+        W = 0;
+      }
+    } else if (!blitzing) {
+      W = 0;
+    }
+    if (first != 0 && C == first) W = 0;
+    if (C > 0 && W >= T) rusher = C;
+    const int j = static_cast<int>(rng.RandomNumber(4));
+    if (rng.RandomNumber(1000) == 1)
+      if (const int d = creditableAt(j)) rusher = d;
+  }
+  return rusher;
+}
+
+TEST_F(SelectionTest, TheHurryingRushersAreAsLikelyAsCycleAfterCycle) {
+  // The pair of rushers (the second one only in a shown game) over 20,000 plays of each
+  // way; every pair's share agrees within 5 standard errors of the two samples.
+  MakeAverageDefence(2);
+  s.calls.PlayKind = 2;
+  struct Case {
+    const char* name;
+    bool shown;
+    int blitzer;       // the place of a blitzing defender, 0 for none
+    bool noPassRush;   // no defender rushes but by the one-in-100 weight of 1, and the
+                       // linebacker at place 6 a little: the rare switch takes a share
+  };
+  const Case cases[] = {
+      {"a game without display", false, 0, false},
+      {"a shown game, a linebacker off the line blitzing", true, 6, false},
+      {"a shown game, a corner blitzing", true, 10, false},
+      {"a line-up without pass rush but one linebacker's", false, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    s.switches.NoDisplayMode = !c.shown;
+    s.calls.BlitzingPlayers.fill(0);
+    if (c.blitzer != 0) s.calls.BlitzingPlayers[Def(c.blitzer)] = 1;
+    if (c.noPassRush) {
+      for (int place = 1; place <= kLineupPlaces; ++place) Player(2, Def(place)).PassRush = 0;
+      Player(2, Def(6)).PassRush = 1;
+    }
+    const int plays = 20000;
+    std::map<int, int> now;
+    std::map<int, int> before;
+    for (int i = 1; i <= plays; ++i) {
+      s.rng.Seed(2 * i);
+      FindHurryingRusher(s, s.rng);
+      ++now[s.lastPlay.HurryingRusher * 100 + (c.shown ? s.lastPlay.SecondRusher : 0)];
+      s.rng.Seed(2 * i + 1);
+      const int firstRusher = EarlierRusherDraw(s, s.rng, 0);
+      ++before[firstRusher * 100 + (c.shown ? EarlierRusherDraw(s, s.rng, firstRusher) : 0)];
+    }
+    std::set<int> pairs;
+    for (const auto& [pair, count] : now) pairs.insert(pair);
+    for (const auto& [pair, count] : before) pairs.insert(pair);
+    for (int pair : pairs) {
+      const double a = now[pair] / static_cast<double>(plays);
+      const double b = before[pair] / static_cast<double>(plays);
+      const double p = std::max((a + b) / 2, 1.0 / plays);
+      EXPECT_NEAR(a, b, 5 * std::sqrt(p * (1 - p) * 2 / plays)) << "rushers " << pair / 100 << " and " << pair % 100;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tolvane

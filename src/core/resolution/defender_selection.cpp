@@ -180,27 +180,34 @@ double ChanceWeightBelowThousand(double weight) {
   return n <= 1000 ? 1 - (n + 1) / 2000 : 499.5 / n;
 }
 
-// A tackler draw is a loop of cycles, each drawing one candidate and ending on him or on
-// nobody; after every cycle, one time in 10,000, a defensive back (at place 8 to 11, drawn
-// then) takes the tackle whatever the cycle said, when he may be credited; after
-// kMaxDrawCycles cycles without a tackler the loop gives up. Nothing a cycle reads changes
-// from one cycle to the next, so given the chance that a cycle names each candidate the
-// tackler the loop ends on is drawn at once, with one number:
+// The tackler, sacker and rusher draws are loops of cycles, each drawing one candidate
+// and ending on him or on nobody; after every cycle, now and then, the defender at one of
+// four places (drawn then) takes the credit whatever the cycle said, when he may be
+// credited; after kMaxDrawCycles cycles without anyone the loop gives up. Nothing a cycle
+// reads changes from one cycle to the next, so given the chance that a cycle names each
+// candidate the defender the loop ends on is drawn at once, with one number:
 // - a cycle ends the loop on X with the chance f(X) = p(X) (1 - e) + s n(X), where p(X) is
-//   the chance the cycle names X, s = 1 / 40,000 the chance of the switch to one place,
-//   n(X) the number of the four places where X is the back switched to, and e = s times
-//   the number of places holding a back who may be credited;
+//   the chance the cycle names X, s the chance of the switch to one place, n(X) the
+//   number of the four places where X is the defender switched to, and e = s times the
+//   number of those places holding a defender who may be credited;
 // - it goes on with the chance r = 1 - F, F the sum of every f(X);
 // - so the loop ends on X with the chance f(X) (1 - r^N) / F and gives up with r^N, N the
 //   cap of cycles.
+struct RareSwitch {
+  int firstPlace;  // the four places from this one on
+  long oneIn;      // the switch happens when RandomNumber(oneIn) gives the one number
+};
+constexpr RareSwitch kToBack{8, 10000};    // the tackle now and then goes to a back
+constexpr RareSwitch kToFront{1, 1000};    // a rush now and then goes to whoever is up front
+
 class CycleOutcomes {
  public:
   // A candidate a cycle names with the given chance (once or more for the same player).
   void Add(int player, double chance) {
     if (chance > 0 && count_ < entries_.size()) entries_[count_++] = {player, chance};
   }
-  // The tackler the loop ends on; none when it gives up.
-  std::optional<int> DrawEnd(const Game& state, Random& rng) const;
+  // The defender the loop ends on; none when it gives up.
+  std::optional<int> DrawEnd(const Game& state, Random& rng, RareSwitch rare) const;
 
  private:
   struct Entry {
@@ -211,12 +218,12 @@ class CycleOutcomes {
   std::size_t count_ = 0;
 };
 
-std::optional<int> CycleOutcomes::DrawEnd(const Game& state, Random& rng) const {
-  constexpr double kSwitch = 1.0 / 10000 / 4;  // RandomNumber(10000) == 1, then one of four places
-  std::array<int, 4> backs{};
+std::optional<int> CycleOutcomes::DrawEnd(const Game& state, Random& rng, RareSwitch rare) const {
+  const double kSwitch = 1.0 / static_cast<double>(rare.oneIn) / 4;  // s
+  std::array<int, 4> backs{};  // who the switch names at each of its places
   double switches = 0;  // e
   for (int j = 0; j < 4; ++j) {
-    backs[j] = CreditableDefenderAt(state, 8 + j);
+    backs[j] = CreditableDefenderAt(state, rare.firstPlace + j);
     if (backs[j] != 0) switches += kSwitch;
   }
   double ends = 0;  // F
@@ -225,8 +232,9 @@ std::optional<int> CycleOutcomes::DrawEnd(const Game& state, Random& rng) const 
     if (back != 0) ends += kSwitch;
   ends = std::min(ends, 1.0);
   if (!(ends > 0)) return std::nullopt;  // no cycle can end the loop: it gives up
-  // r^N, worked out so that a small F is not lost to rounding in 1 - F.
-  const double givesUp = std::exp(kMaxDrawCycles * std::log1p(-ends));
+  // r^N, worked out so that a small F is not lost to rounding in 1 - F; from an F of 8 %
+  // on it is below the smallest number a double holds.
+  const double givesUp = ends < 0.08 ? std::exp(kMaxDrawCycles * std::log1p(-ends)) : 0;
   // One number: its last r^N gives up, the rest falls on the candidates and backs in
   // proportion to f.
   const double u = rng.Uniform();
@@ -690,7 +698,7 @@ int FindTackler(Game& state, Random& rng) {
     // one cycle gives.
     CycleOutcomes cycle;
     AddTacklerCycle(state, groups, cycle);
-    const std::optional<int> drawn = cycle.DrawEnd(state, rng);
+    const std::optional<int> drawn = cycle.DrawEnd(state, rng, kToBack);
     play.Tackler = drawn ? *drawn : FirstCreditableDefender(state, {});
   }
 
@@ -760,39 +768,45 @@ void FindSacker(Game& state, Random& rng) {
 
 namespace {
 
-// One draw of the rusher who hurried the passer; `first` is the hurrying rusher already
-// named when the second rusher is drawn.
-int DrawRusher(Game& state, Random& rng, int first) {
-  const int def = state.situation.DefenseSlot;
-  int rusher = 0;
-  DefenceGroups groups(state);
-  for (int cycle = 0; rusher == 0; ++cycle) {
-    if (cycle == kMaxDrawCycles) return FirstCreditableDefender(state, {1, 2, 3, 4});
-    const int p = static_cast<int>(rng.RandomNumber(kLineupPlaces));  // 1
-    const int C = CreditableDefenderAt(state, p);
-    const long T = rng.RandomNumber(50);
-    const bool blitzing = Blitzing(state, C);
-    double W = PlayerOf(state, def, C).PassRush * 10.0;  // 2
-    if (blitzing) W *= 40;
-    if (W < 1 && rng.RandomNumber(100) == 1) W = 1;
-    const Group group = groups.Of(C);  // 3
-    if (IsLineman(group)) {
-      // rushes every down
-    } else if (IsLinebacker(group) || group == Group::EndLinebacker) {
-      if (!state.switches.NoDisplayMode) {
-        if (p > 4 && !blitzing) W = 0;  // a linebacker off the line rushes only on a blitz
-      } else if (rng.RandomNumber(3) < 3) {
-        W = 0;
-      }
-    } else if (!blitzing) {
-      W = 0;
+// The chance that one cycle of the hurrying rusher's draw names the defender at `place`
+// (drawn among the eleven alike): his pass rush weighs him, forty times on a blitz, and he
+// is taken when a draw of 50 is not above that weight. A weight below 1 counts as 1 one
+// time in 100; a linebacker off the line rushes only on a blitz (in a game without
+// display, one time in three), a back only on a blitz; `first`, the hurrying rusher
+// already named when the second is drawn, never.
+double RusherChance(const Game& state, DefenceGroups& groups, int place, int first) {
+  const int C = CreditableDefenderAt(state, place);
+  if (C == 0 || (first != 0 && C == first)) return 0;
+  const bool blitzing = Blitzing(state, C);
+  double W = PlayerOf(state, state.situation.DefenseSlot, C).PassRush * 10.0;  // 2
+  if (blitzing) W *= 40;
+  double kept = 1;  // 3: the chance his group leaves him his weight
+  const Group group = groups.Of(C);
+  if (IsLineman(group)) {
+    // rushes every down
+  } else if (IsLinebacker(group) || group == Group::EndLinebacker) {
+    if (!state.switches.NoDisplayMode) {
+      if (place > 4 && !blitzing) kept = 0;
+    } else {
+      kept = 1.0 / 3;  // RandomNumber(3) < 3 takes the weight away
     }
-    if (first != 0 && C == first) W = 0;
-    if (C > 0 && W >= T) rusher = C;  // 4
-    const int j = static_cast<int>(rng.RandomNumber(4));  // 5
-    if (rng.RandomNumber(1000) == 1) SwitchTo(state, j, rusher);
+  } else if (!blitzing) {
+    kept = 0;
   }
-  return rusher;
+  auto passes = [](double weight) { return 1 - ChanceAbove(weight, 50); };  // 4: RandomNumber(50) <= W
+  const double taken = W < 1 ? 0.99 * passes(W) + 0.01 * passes(1) : passes(W);
+  return kept * taken / kLineupPlaces;  // 1
+}
+
+// The rusher who hurried the passer; `first` is the hurrying rusher already named when the
+// second rusher is drawn. Drawn at once among what the loop of cycles would end on.
+int DrawRusher(Game& state, Random& rng, int first) {
+  DefenceGroups groups(state);
+  CycleOutcomes cycle;
+  for (int place = 1; place <= kLineupPlaces; ++place)
+    cycle.Add(CreditableDefenderAt(state, place), RusherChance(state, groups, place, first));
+  const std::optional<int> drawn = cycle.DrawEnd(state, rng, kToFront);
+  return drawn ? *drawn : FirstCreditableDefender(state, {1, 2, 3, 4});
 }
 
 }  // namespace
