@@ -26,26 +26,38 @@ struct FindSackerTest : ::testing::Test, test::PlayFixture {
 };
 
 TEST_F(FindSackerTest, SacksLeftOnTheRealSeasonWeighTheDraw) {
-  // Place 3 is drawn first but has no sacks left; place 1 is drawn next and is taken.
+  // Place 3 has no sacks left and weighs (0 x 25 + 1) x 3 = 3 against a draw of 500, as
+  // do the other tackles at 2 and 4; place 1 has ten left and weighs 753, always enough.
+  // The linebackers weigh nothing (1 x 0.15 rounds to 0), nor do the backs. So a cycle
+  // names place 1 with the chance 1/11, each of 2 to 4 with 3/500 of that, and after it
+  // one of places 1 to 4 takes the sack one time in 4000 each.
   s.teamSlots.PlayerStats(StatKind::RealLife, 2, 3).Sacks = 4;
   s.teamSlots.PlayerStats(StatKind::Season, 2, 3).Sacks = 4;
   s.teamSlots.PlayerStats(StatKind::RealLife, 2, 1).Sacks = 10;
-  s.rng.ScriptNumber(3, 11);
-  s.rng.ScriptNumber(1, 3);
-  s.rng.ScriptNumber(4, 500);  // weight (0 x 25 + 1) x 3 = 3 falls short of 4
-  s.rng.ScriptNumber(1, 4);
-  s.rng.ScriptNumber(500, 1000);
-  s.rng.ScriptNumber(1, 11);
-  s.rng.ScriptNumber(1, 3);
-  s.rng.ScriptNumber(500, 500);  // (10 x 25 + 1) x 3 = 753
-  s.rng.ScriptNumber(1, 4);
-  s.rng.ScriptNumber(500, 1000);
-  FindSacker(s, s.rng);
-  EXPECT_EQ(s.rng.ScriptedLeft(), 0u);
-  EXPECT_EQ(s.lastPlay.Sacker, 1);
-  EXPECT_EQ(s.lastPlay.DeflectingRusher, 1);
-  EXPECT_EQ(s.lastPlay.SackerName, "Rusher");
-  EXPECT_EQ(s.lastPlay.DeflectingRusherName, "Rusher");
+  const double perPlace = 1.0 / 11;
+  const double sw = 1.0 / 4000;
+  const double e = 4 * sw;
+  const double byPlace1 = perPlace * (1 - e) + sw;
+  const double byPlace3 = perPlace * 3 / 500 * (1 - e) + sw;
+  const double ends = perPlace * (1 - e) * (1 + 3 * 3.0 / 500) + 4 * sw;
+  const int plays = 20000;
+  int place1 = 0;
+  int place3 = 0;
+  for (int seed = 1; seed <= plays; ++seed) {
+    s.rng.Seed(seed);
+    FindSacker(s, s.rng);
+    place1 += s.lastPlay.Sacker == 1;
+    place3 += s.lastPlay.Sacker == 3;
+    if (s.lastPlay.Sacker == 1) {
+      EXPECT_EQ(s.lastPlay.DeflectingRusher, 1);
+      EXPECT_EQ(s.lastPlay.SackerName, "Rusher");
+      EXPECT_EQ(s.lastPlay.DeflectingRusherName, "Rusher");
+    }
+  }
+  for (const auto& [count, chance] : {std::pair{place1, byPlace1 / ends}, std::pair{place3, byPlace3 / ends}}) {
+    const double share = count / static_cast<double>(plays);
+    EXPECT_NEAR(share, chance, 5 * std::sqrt(chance * (1 - chance) / plays));
+  }
 }
 
 TEST_F(FindSackerTest, SecondaryWithoutBlitzGetsTheSackOnlyByTheRareSwitch) {
@@ -680,6 +692,104 @@ TEST_F(SelectionTest, TheHurryingRushersAreAsLikelyAsCycleAfterCycle) {
       const double b = before[pair] / static_cast<double>(plays);
       const double p = std::max((a + b) / 2, 1.0 / plays);
       EXPECT_NEAR(a, b, 5 * std::sqrt(p * (1 - p) * 2 / plays)) << "rushers " << pair / 100 << " and " << pair % 100;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tolvane
+
+// The sacker is drawn at once as well; here the loop as it was.
+
+namespace tolvane {
+namespace {
+
+// The earlier way of drawing the sacker: cycle after cycle a place, his sacks left
+// weighed against a draw of 500, and after each cycle one time in 1000 the defender at
+// one of places 1 to 4; after kMaxDrawCycles cycles the first creditable of places 1 to 4,
+// then of all.
+int EarlierSackerDraw(Game& s, Random& rng) {
+  const int slot = s.situation.DefenseSlot;
+  auto creditableAt = [&](int place) {
+    const int d = DefensePlayerAt(s, place);
+    return resolution::CreditablePlayer(s, slot, d) ? d : 0;
+  };
+  int sacker = 0;
+  for (int cycle = 0; sacker == 0; ++cycle) {
+    if (cycle == resolution::kMaxDrawCycles) {
+      for (int place : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11})
+        if (const int d = creditableAt(place)) return d;
+      return 0;
+    }
+    const int c = creditableAt(static_cast<int>(rng.RandomNumber(kLineupPlaces)));
+    const StatLineRecord& real = resolution::RealLine(s, slot, c);
+    const StatLineRecord& season = resolution::SeasonLine(s, slot, c);
+    const StatLineRecord& game = resolution::GameLine(s, slot, c);
+    const bool blitzing = c >= 1 && s.calls.BlitzingPlayers[c] == 1;
+    double w = season.Sacks + game.Sacks < real.Sacks ? real.Sacks - season.Sacks - game.Sacks : 0;
+    if (s.switches.GameType == GameKind::Exhibition) w = real.Sacks;
+    if (rng.RandomNumber(s.situation.Quarter + 1) < game.Sacks) w = static_cast<double>(RoundHalfEven(w * 0.25));
+    w = blitzing ? w * 25 + 10 : w * 25 + 1;
+    const std::string pos = c >= 1 ? Trim(s.teamSlots.Players(slot, c).DefensePosition) : std::string();
+    if (pos == "DE" || pos == "DT" || pos == "DL") {
+      w *= 3;
+    } else if (pos == "CB" || pos == "S" || pos == "DB") {
+      if (!blitzing) w = 0;
+    } else if (pos == "LB" || pos == "OLB" || pos == "ILB") {
+      if (!blitzing) w = static_cast<double>(RoundHalfEven(w * 0.15));
+    }
+    if (w >= rng.RandomNumber(500) && c > 0) sacker = c;
+    const int j = static_cast<int>(rng.RandomNumber(4));
+    if (rng.RandomNumber(1000) == 1)
+      if (const int d = creditableAt(j)) sacker = d;
+  }
+  return sacker;
+}
+
+TEST_F(SelectionTest, TheSackerIsAsLikelyAsCycleAfterCycle) {
+  // The sacker over 20,000 plays of each way; every defender's share agrees within 5
+  // standard errors of the two samples.
+  MakeAverageDefence(2);
+  s.calls.PlayKind = 2;
+  for (int place = 1; place <= kLineupPlaces; ++place) Real(2, Def(place)).Sacks = 0;
+  Real(2, Def(1)).Sacks = 10;
+  Real(2, Def(2)).Sacks = 3;
+  s.teamSlots.PlayerStats(StatKind::Season, 2, Def(2)).Sacks = 2;
+  s.teamSlots.PlayerStats(StatKind::Game, 2, Def(1)).Sacks = 2;  // a quarter of his sacks when the quarter draw is low
+  Real(2, Def(5)).Sacks = 4;
+  struct Case {
+    const char* name;
+    int blitzer;  // the place of a blitzing defender, 0 for none
+    bool exhibition;
+  };
+  const Case cases[] = {
+      {"a league game in the second quarter", 0, false},
+      {"a blitzing safety", 10, false},
+      {"an exhibition with a blitzing linebacker", 5, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    s.calls.BlitzingPlayers.fill(0);
+    if (c.blitzer != 0) s.calls.BlitzingPlayers[Def(c.blitzer)] = 1;
+    s.switches.GameType = c.exhibition ? GameKind::Exhibition : GameKind::League;
+    const int plays = 20000;
+    std::map<int, int> now;
+    std::map<int, int> before;
+    for (int i = 1; i <= plays; ++i) {
+      s.rng.Seed(2 * i);
+      FindSacker(s, s.rng);
+      ++now[s.lastPlay.Sacker];
+      s.rng.Seed(2 * i + 1);
+      ++before[EarlierSackerDraw(s, s.rng)];
+    }
+    std::set<int> sackers;
+    for (const auto& [player, count] : now) sackers.insert(player);
+    for (const auto& [player, count] : before) sackers.insert(player);
+    for (int player : sackers) {
+      const double a = now[player] / static_cast<double>(plays);
+      const double b = before[player] / static_cast<double>(plays);
+      const double p = std::max((a + b) / 2, 1.0 / plays);
+      EXPECT_NEAR(a, b, 5 * std::sqrt(p * (1 - p) * 2 / plays)) << "player " << player;
     }
   }
 }

@@ -726,40 +726,54 @@ int FindTackler(Game& state, Random& rng) {
   return play.Tackler;
 }
 
+namespace {
+
+// The chance that one cycle of the sacker's draw names the defender at `place` (drawn
+// among the eleven alike): the sacks he has left against his real-life season (all of
+// them in an exhibition), a quarter of them when a draw of the quarter plus one is below
+// his sacks of this game, weigh him 25 each, linemen three times, linebackers only 0.15
+// and backs nothing unless they blitz; he is taken when a draw of 500 is not above that.
+double SackerChance(const Game& state, DefenceGroups& groups, int place) {
+  const int slot = state.situation.DefenseSlot;
+  const int c = CreditableDefenderAt(state, place);
+  if (c == 0) return 0;
+  const StatLineRecord& real = RealLine(state, slot, c);
+  const StatLineRecord& season = SeasonLine(state, slot, c);
+  const StatLineRecord& game = GameLine(state, slot, c);
+  const bool blitzing = Blitzing(state, c);
+  const Group group = groups.Of(c);
+  double w = season.Sacks + game.Sacks < real.Sacks ? real.Sacks - season.Sacks - game.Sacks : 0;  // 2
+  if (ExhibitionGame(state)) w = real.Sacks;
+  auto taken = [&](double left) {
+    double weight = blitzing ? left * 25 + 10 : left * 25 + 1;  // 4
+    if (IsLineman(group)) {  // 5
+      weight *= 3;
+    } else if (IsBack(group)) {
+      if (!blitzing) weight = 0;
+    } else if (IsLinebacker(group)) {
+      if (!blitzing) weight = static_cast<double>(RoundHalfEven(weight * 0.15));
+    }
+    return 1 - ChanceAbove(weight, 500);  // 6: RandomNumber(500) <= the weight
+  };
+  const double quartered = ChanceBelow(game.Sacks, state.situation.Quarter + 1);  // 3
+  return ((1 - quartered) * taken(w) + quartered * taken(static_cast<double>(RoundHalfEven(w * 0.25)))) /
+         kLineupPlaces;  // 1
+}
+
+}  // namespace
+
 void FindSacker(Game& state, Random& rng) {
   const int slot = state.situation.DefenseSlot;
   const SlotState& t = state.teamSlots;
   LastPlay& play = state.lastPlay;
-  play.Sacker = 0;
   DefenceGroups groups(state);
-
-  for (int cycle = 0; play.Sacker == 0; ++cycle) {
-    if (cycle == kMaxDrawCycles) {
-      play.Sacker = FirstCreditableDefender(state, {1, 2, 3, 4});
-      break;
-    }
-    const int c = CreditableDefenderAt(state, static_cast<int>(rng.RandomNumber(kLineupPlaces)));  // 1
-    const StatLineRecord& real = RealLine(state, slot, c);
-    const StatLineRecord& season = SeasonLine(state, slot, c);
-    const StatLineRecord& game = GameLine(state, slot, c);
-    const bool blitzing = Blitzing(state, c);
-    double w = season.Sacks + game.Sacks < real.Sacks ? real.Sacks - season.Sacks - game.Sacks : 0;  // 2
-    if (ExhibitionGame(state)) w = real.Sacks;
-    if (rng.RandomNumber(state.situation.Quarter + 1) < game.Sacks) w = static_cast<double>(RoundHalfEven(w * 0.25));  // 3
-    w = blitzing ? w * 25 + 10 : w * 25 + 1;  // 4
-    const Group group = groups.Of(c);  // 5
-    if (IsLineman(group)) {
-      w *= 3;
-    } else if (IsBack(group)) {
-      if (!blitzing) w = 0;
-    } else if (IsLinebacker(group)) {
-      if (!blitzing) w = static_cast<double>(RoundHalfEven(w * 0.15));
-    }
-    if (w >= rng.RandomNumber(500) && c > 0) play.Sacker = c;  // 6
-    // Now and then the sack goes to whoever is up front, whatever the draw said.
-    const int j = static_cast<int>(rng.RandomNumber(4));  // 7
-    if (rng.RandomNumber(1000) == 1) SwitchTo(state, j, play.Sacker);
-  }
+  // Drawn at once among what the loop of cycles would end on; now and then the sack goes
+  // to whoever is up front, whatever the cycle said.
+  CycleOutcomes cycle;
+  for (int place = 1; place <= kLineupPlaces; ++place)
+    cycle.Add(CreditableDefenderAt(state, place), SackerChance(state, groups, place));
+  const std::optional<int> drawn = cycle.DrawEnd(state, rng, kToFront);
+  play.Sacker = drawn ? *drawn : FirstCreditableDefender(state, {1, 2, 3, 4});
 
   play.DeflectingRusher = play.Sacker;
   play.SackerName = play.Sacker > 0 ? t.PlayerLastNames(slot, play.Sacker) : std::string();
