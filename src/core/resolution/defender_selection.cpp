@@ -166,95 +166,167 @@ double ChanceBelow(double x, long n) {
   return std::min<double>(std::ceil(x) - 1, static_cast<double>(n)) / static_cast<double>(n);
 }
 
-// An index from 1 to n drawn with the odds upTo[i] - upTo[i - 1] (upTo[0] is 0): the
-// first i with u below upTo[i]. The sums never fall, so a run of four whose last sum u is
-// not below holds no such i and is passed over whole.
-template <std::size_t N>
-int DrawIndex(Random& rng, const std::array<double, N>& upTo, int n) {
-  const double u = rng.Uniform() * upTo[n];
-  int i = 1;
-  while (i + 3 <= n && !(u < upTo[i + 3])) i += 4;
-  for (; i <= n; ++i)
-    if (u < upTo[i]) return i;
-  for (int i = n; i > 1; --i)  // a product rounded up to the whole: the last with any odds
-    if (upTo[i] > upTo[i - 1]) return i;
-  return 1;
+// The chance that RandomNumber(n), n at least 1, gives a number above x.
+double ChanceAbove(double x, long n) {
+  const double atMost = std::clamp<double>(std::floor(x), 0, static_cast<double>(n));
+  return (static_cast<double>(n) - atMost) / static_cast<double>(n);
 }
 
-// Steps 1 to 3 of the tackler cycle on a run or pass: a first place, up to three places
-// tried on their defender's tackle rate, and on a completion the covering defender taking
-// over. They depend on nothing a cycle changes, so the odds of their outcomes are worked
-// out once per play and each step is one draw among its outcomes, in place of up to six:
-// the candidate and the place he is weighed at are as likely as when every draw is made.
-class TacklerStart {
+// The chance that Draw(rng, weight) gives less than RandomNumber(1000): each x the draw
+// may give (1 when the rounded weight is below 1) has the chance (1000 - x) / 1000 for
+// x below 1000 and none above.
+double ChanceWeightBelowThousand(double weight) {
+  const double n = std::max(std::nearbyint(weight), 1.0);  // RoundHalfEven; a weight is never huge
+  return n <= 1000 ? 1 - (n + 1) / 2000 : 499.5 / n;
+}
+
+// The tackler, sacker and rusher draws are loops of cycles, each drawing one candidate
+// and ending on him or on nobody; after every cycle, now and then, the defender at one of
+// four places (drawn then) takes the credit whatever the cycle said, when he may be
+// credited; after kMaxDrawCycles cycles without anyone the loop gives up. Nothing a cycle
+// reads changes from one cycle to the next, so given the chance that a cycle names each
+// candidate the defender the loop ends on is drawn at once, with one number:
+// - a cycle ends the loop on X with the chance f(X) = p(X) (1 - e) + s n(X), where p(X) is
+//   the chance the cycle names X, s the chance of the switch to one place, n(X) the
+//   number of the four places where X is the defender switched to, and e = s times the
+//   number of those places holding a defender who may be credited;
+// - it goes on with the chance r = 1 - F, F the sum of every f(X);
+// - so the loop ends on X with the chance f(X) (1 - r^N) / F and gives up with r^N, N the
+//   cap of cycles.
+struct RareSwitch {
+  int firstPlace;  // the four places from this one on
+  long oneIn;      // the switch happens when RandomNumber(oneIn) gives the one number
+};
+constexpr RareSwitch kToBack{8, 10000};    // the tackle now and then goes to a back
+constexpr RareSwitch kToFront{1, 1000};    // a rush now and then goes to whoever is up front
+
+class CycleOutcomes {
  public:
-  TacklerStart(const Game& state, DefenceGroups& groups);
-  // A candidate (0 where the place is empty) and the place his tackle is weighed at.
-  std::pair<int, int> Draw(Random& rng) const;
+  // A candidate a cycle names with the given chance (once or more for the same player).
+  void Add(int player, double chance) {
+    if (chance > 0 && count_ < entries_.size()) entries_[count_++] = {player, chance};
+  }
+  // The defender the loop ends on; none when it gives up.
+  std::optional<int> DrawEnd(const Game& state, Random& rng, RareSwitch rare) const;
 
  private:
+  struct Entry {
+    int player;
+    double chance;
+  };
+  std::array<Entry, kLineupPlaces + 2> entries_;  // the places, the covering defender and place 11
+  std::size_t count_ = 0;
+};
+
+std::optional<int> CycleOutcomes::DrawEnd(const Game& state, Random& rng, RareSwitch rare) const {
+  const double kSwitch = 1.0 / static_cast<double>(rare.oneIn) / 4;  // s
+  std::array<int, 4> backs{};  // who the switch names at each of its places
+  double switches = 0;  // e
+  for (int j = 0; j < 4; ++j) {
+    backs[j] = CreditableDefenderAt(state, rare.firstPlace + j);
+    if (backs[j] != 0) switches += kSwitch;
+  }
+  double ends = 0;  // F
+  for (std::size_t i = 0; i < count_; ++i) ends += entries_[i].chance * (1 - switches);
+  for (const int back : backs)
+    if (back != 0) ends += kSwitch;
+  ends = std::min(ends, 1.0);
+  if (!(ends > 0)) return std::nullopt;  // no cycle can end the loop: it gives up
+  // r^N, worked out so that a small F is not lost to rounding in 1 - F; from an F of 8 %
+  // on it is below the smallest number a double holds.
+  const double givesUp = ends < 0.08 ? std::exp(kMaxDrawCycles * std::log1p(-ends)) : 0;
+  // One number: its last r^N gives up, the rest falls on the candidates and backs in
+  // proportion to f.
+  const double u = rng.Uniform();
+  if (u >= 1 - givesUp) return std::nullopt;
+  const double target = u / (1 - givesUp) * ends;
+  double upTo = 0;
+  int last = 0;
+  for (std::size_t i = 0; i < count_; ++i) {
+    upTo += entries_[i].chance * (1 - switches);
+    last = entries_[i].player;
+    if (target < upTo) return last;
+  }
+  for (const int back : backs) {
+    if (back == 0) continue;
+    upTo += kSwitch;
+    last = back;
+    if (target < upTo) return last;
+  }
+  return last;  // a sum rounded below the whole: the last with any odds
+}
+
+// Steps 1 to 3 of a tackler cycle on a run or pass: the place the candidate comes from,
+// the place his tackle is weighed at, and on a completion the hand-over to the covering
+// defender. Their chances are worked out from the draws a cycle makes:
+// 1. a first place, each of the eleven alike; on a pass one that holds a lineman is drawn
+//    again among places 4 to 11 nine times in ten;
+// 2. unless the run lost yards, up to three places tried on the tackle rate of their
+//    defender: the first that holds names him and is where he is weighed; when all three
+//    miss, the candidate stays the one of the first place and is weighed at the last place
+//    tried;
+// 3. on a completion, each of six draws may hand the candidate over to the defender
+//    covering the catcher (or to the defender at place 11); the last that does counts.
+struct TacklerStart {
   static constexpr int kPlaces = kLineupPlaces;
-  std::array<int, kPlaces + 1> players_{};  // the defender at each place, read once
-  std::array<double, kPlaces + 1> firstUpTo_{};
-  bool tries_ = false;
-  // Outcomes 1 to 11: a try at that place holds; 12 to 22: all three miss, the last at
-  // the place 11 before.
-  std::array<double, 2 * kPlaces + 1> triesUpTo_{};
-  bool completion_ = false;
-  double toCover_ = 0;  // the chance the candidate is handed over to the covering defender
-  double toDeep_ = 0;   // ... to the defender at place 11
-  int cover_ = 0;
+
+  TacklerStart(const Game& state, DefenceGroups& groups);
+  // The chance a cycle weighs its tackle at `place`, whoever the candidate.
+  double WeighedAt(int place) const { return tries ? holds[place] + missed[place] : first[place]; }
+
+  std::array<int, kPlaces + 1> players{};    // the defender at each place
+  std::array<double, kPlaces + 1> first{};   // 1: the first place
+  bool tries = false;
+  std::array<double, kPlaces + 1> holds{};   // 2: a try at the place holds
+  std::array<double, kPlaces + 1> missed{};  // 2: all three miss, the last at the place
+  double keep = 1;     // 3: the candidate of the place stays
+  double toCover = 0;  // 3: ... is handed over to the covering defender
+  double toDeep = 0;   // 3: ... to the defender at place 11
+  int cover = 0;
 };
 
 TacklerStart::TacklerStart(const Game& state, DefenceGroups& groups) {
   const int def = state.situation.DefenseSlot;
   const int yards = state.lastPlay.PlayYards;
   constexpr double kEach = 1.0 / kPlaces;  // RandomNumber(kLineupPlaces) gives each place
-  for (int p = 1; p <= kPlaces; ++p) players_[p] = DefensePlayerAt(state, p);
+  for (int p = 1; p <= kPlaces; ++p) players[p] = DefensePlayerAt(state, p);
 
-  // 1. The first place: on a pass, one that holds a lineman is drawn again among places 4
-  // to 11 nine times in ten.
-  std::array<double, kPlaces + 1> first{};
-  for (int p = 1; p <= kPlaces; ++p) {
-    if (state.calls.PlayKind == 2 && RushesEveryDown(groups.Of(players_[p]))) {
+  for (int p = 1; p <= kPlaces; ++p) {  // 1
+    if (state.calls.PlayKind == 2 && RushesEveryDown(groups.Of(players[p]))) {
       first[p] += kEach / 10;
       for (int q = 4; q <= kPlaces; ++q) first[q] += kEach * 9 / 10 / 8;
     } else {
       first[p] += kEach;
     }
   }
-  for (int p = 1; p <= kPlaces; ++p) firstUpTo_[p] = firstUpTo_[p - 1] + first[p];
 
-  // 2. Three tries of a place on the tackle rate of its defender: the first that holds
-  // names him, and the last place tried is where the tackle is weighed.
-  tries_ = yards >= 0;
-  if (tries_) {
-    std::array<double, kPlaces + 1> holds{};
-    double misses = 0;  // the chance that one try fails
+  tries = yards >= 0;  // 2
+  if (tries) {
+    std::array<double, kPlaces + 1> once{};  // one try at the place holds
+    double misses = 0;                       // one try fails
     for (int p = 1; p <= kPlaces; ++p) {
-      const int P = players_[p];
+      const int P = players[p];
       const Group group = groups.Of(P);
       double bound = RushesEveryDown(group) ? 9 : IsLinebacker(group) ? 20 : 12;
       if (!InBasicLineup(PlayerOf(state, def, P))) bound /= 2;
       const StatLineRecord& real = RealLine(state, def, P);
       const double rate = static_cast<double>(real.Tackles) / (real.Games + 1);
-      holds[p] = kEach * ChanceBelow(rate, static_cast<long>(RoundHalfEven(bound)));
-      misses += kEach - holds[p];
+      once[p] = kEach * ChanceBelow(rate, static_cast<long>(RoundHalfEven(bound)));
+      misses += kEach - once[p];
     }
-    for (int p = 1; p <= kPlaces; ++p)
-      triesUpTo_[p] = triesUpTo_[p - 1] + (1 + misses + misses * misses) * holds[p];
-    for (int p = 1; p <= kPlaces; ++p)
-      triesUpTo_[kPlaces + p] = triesUpTo_[kPlaces + p - 1] + misses * misses * (kEach - holds[p]);
+    // The first try that holds is at p: the first, or the second after a miss, or the
+    // third after two. All three miss with the last at p: two misses, then one at p.
+    for (int p = 1; p <= kPlaces; ++p) {
+      holds[p] = (1 + misses + misses * misses) * once[p];
+      missed[p] = misses * misses * (kEach - once[p]);
+    }
   }
 
-  // 3. On a completion, each of these draws hands the candidate over to the defender
-  // covering the catcher (or to the defender at place 11); the last that does counts.
-  completion_ = Completion(state);
-  if (completion_) {
+  if (Completion(state)) {  // 3
     auto handOver = [&](double chance, bool deep) {
-      toCover_ *= 1 - chance;
-      toDeep_ *= 1 - chance;
-      (deep ? toDeep_ : toCover_) += chance;
+      toCover *= 1 - chance;
+      toDeep *= 1 - chance;
+      (deep ? toDeep : toCover) += chance;
     };
     const bool man = state.calls.CoverageType == Coverage::Man;
     const int air = state.lastPlay.AirYards;
@@ -265,154 +337,181 @@ TacklerStart::TacklerStart(const Game& state, DefenceGroups& groups) {
     if (air > 20) handOver(3.0 / 10, false);
     handOver(1.0 / 10, false);
     if (man && yards < air + 10) handOver(2.0 / 5, false);
-    cover_ = AssignedDefender(state);
+    keep = 1 - toCover - toDeep;
+    cover = AssignedDefender(state);
   }
 }
 
-std::pair<int, int> TacklerStart::Draw(Random& rng) const {
-  int place = 0;
-  int from = 0;  // the place of the candidate
-  if (tries_) {
-    const int k = DrawIndex(rng, triesUpTo_, 2 * kPlaces);
-    place = k <= kPlaces ? k : k - kPlaces;
-    from = k <= kPlaces ? k : DrawIndex(rng, firstUpTo_, kPlaces);
-  } else {
-    place = from = DrawIndex(rng, firstUpTo_, kPlaces);
-  }
-  int C = players_[from];
-  if (completion_) {
-    const double u = rng.Uniform();
-    if (u < toCover_)
-      C = cover_;
-    else if (u < toCover_ + toDeep_)
-      C = players_[kPlaces];
-  }
-  return {C, place};
-}
-
-// What steps 4 to 9 of the tackler cycle read of a candidate and of the place he is
-// weighed at: his record, his real-life line, the group there and the run's side. None
-// of it changes from cycle to cycle and a play runs a dozen cycles or more, so it is read
-// once per play: the places at the start, a candidate when a cycle first draws him.
-class TacklerWeights {
+// Steps 4 to 10 of a tackler cycle on a run or pass, once its candidate and the place he
+// is weighed at are known: every test strikes him on draws of its own, so the chance he
+// comes through is the product of the chances of each test. Only the weight of steps 5
+// to 8 depends on the place, through the group there (rushers weigh more, linebackers
+// less) and the place's share of a run to one side; places alike in both are weighed
+// once (on a pass, three kinds of place at most).
+class TacklerChances {
  public:
-  struct Candidate {
-    bool eligible = false;       // 4 and 10: creditable and active
-    double rating = 0;           // 5: his three defensive ratings
-    bool byTackles = false;      // 6: a team after 1994 and a line with tackles
-    double tackles = 0;          // 6: tackles a game doubled, tripled off the basic line-up
-    Group group = Group::None;   // 9: by his own position
-    int stuffs = 0;
-  };
-  struct Place {
-    double groupFactor = 1;  // 6 by the group at the place: rushers weigh more, linebackers less
-    double sideFactor = 1;   // 8: the place's share of a run to one side
+  static constexpr int kPlaces = kLineupPlaces;
+
+  // The chance a candidate comes through the tests when weighed where a cycle weighs him:
+  // at his own place, at the last place tried after three misses, or where any candidate
+  // is weighed.
+  struct Weighed {
+    double atOwnPlace = 0;
+    double afterMisses = 0;
+    double anywhere = 0;
   };
 
-  TacklerWeights(const Game& state, DefenceGroups& groups);
-  const Candidate& Of(int player) {
-    static const Candidate kNobody{};
-    if (player < 1 || player > kMaxPlayers) return kNobody;
-    const std::uint8_t i = readIndex_[player];
-    return i != kUnread ? read_[i] : Remember(player);
-  }
-  const Place& At(int place) const { return places_[place >= 1 && place <= kLineupPlaces ? place : 0]; }
+  TacklerChances(const Game& state, DefenceGroups& groups, const TacklerStart& start);
+  // Those chances for `player`, who stands at place `own` (0 when he is off the field).
+  Weighed Through(int player, int own) const;
 
  private:
-  Candidate Read(int player) const;
-  const Candidate& Remember(int player);
+  // Step 6's factors by the group at the place: rushers, linebackers, the others.
+  static constexpr std::array<double, 3> kGroupFactors = {1.1, 0.9, 1.05};
+  // The chance step 10's weight test lets a weight W through: RandomNumber(100) is not
+  // above it. Weights are never below 0, so their whole part is their floor.
+  static double WeightTestPasses(double W) { return W >= 100 ? 1 : static_cast<int>(W) / 100.0; }
+  // The chance step 7 lets a weight through: RandomNumber(4) is not 1, or its draw is
+  // not below RandomNumber(1000).
+  static double TacklePasses(double weight) { return 1 - ChanceWeightBelowThousand(weight) / 4; }
+  double PositionTests(int player, Group group, int stuffs) const;
+
+  // Places alike in their group and side of a run, with the chances a cycle weighs its
+  // candidate at one of them after three misses, and whoever the candidate.
+  struct Kind {
+    std::uint8_t group = 0;  // the index of step 6's factor
+    double side = 1;         // 8
+    double afterMisses = 0;
+    double anywhere = 0;
+  };
 
   const Game& state_;
   DefenceGroups& groups_;
-  // A play draws its candidates among the eleven places, the covering defender and place
-  // 11, so a few entries hold all it reads; they are indexed by player.
-  static constexpr std::uint8_t kUnread = 0xFF;
-  std::array<std::uint8_t, kMaxPlayers + 1> readIndex_;
-  std::array<Candidate, kLineupPlaces + 2> read_;
-  std::size_t readCount_ = 0;
-  Candidate spare_;  // should a play ever draw more players than that
-  std::array<Place, kLineupPlaces + 1> places_;  // [0], for a place out of range: factors of 1
+  std::array<Kind, kPlaces> kinds_{};
+  int kindCount_ = 0;
+  std::array<std::uint8_t, kPlaces + 1> kindAt_{};  // the kind of each place
 };
 
-TacklerWeights::TacklerWeights(const Game& state, DefenceGroups& groups) : state_(state), groups_(groups) {
-  readIndex_.fill(kUnread);
+TacklerChances::TacklerChances(const Game& state, DefenceGroups& groups, const TacklerStart& start)
+    : state_(state), groups_(groups) {
   const bool run = state.calls.PlayKind == 1;
   const bool four = FourManFront(groups);
-  for (int place = 1; place <= kLineupPlaces; ++place) {
+  for (int place = 1; place <= kPlaces; ++place) {
     const Group group = groups.AtPlace(place);
-    places_[place].groupFactor = RushesEveryDown(group) ? 1.1 : IsLinebacker(group) ? 0.9 : 1.05;
-    if (run) places_[place].sideFactor = RunSideFactor(state, four, place, false);
+    const std::uint8_t g = RushesEveryDown(group) ? 0 : IsLinebacker(group) ? 1 : 2;
+    const double side = run ? RunSideFactor(state, four, place, false) : 1;
+    int k = 0;
+    while (k < kindCount_ && !(kinds_[k].group == g && kinds_[k].side == side)) ++k;
+    if (k == kindCount_) kinds_[kindCount_++] = {g, side, 0, 0};
+    kinds_[k].afterMisses += start.missed[place];
+    kinds_[k].anywhere += start.WeighedAt(place);
+    kindAt_[place] = static_cast<std::uint8_t>(k);
   }
 }
 
-const TacklerWeights::Candidate& TacklerWeights::Remember(int player) {
-  if (readCount_ == read_.size()) return spare_ = Read(player);
-  readIndex_[player] = static_cast<std::uint8_t>(readCount_);
-  return read_[readCount_++] = Read(player);
-}
-
-TacklerWeights::Candidate TacklerWeights::Read(int player) const {
+// Steps 9 and 10 but the weight test: by his own position, the gain, stuffs and a blitz.
+double TacklerChances::PositionTests(int C, Group group, int stuffs) const {
   const int def = state_.situation.DefenseSlot;
-  Candidate c;
-  c.eligible = Eligible(state_, def, player) != 0;
-  if (!c.eligible) return c;
-  const PlayerRecord& record = PlayerOf(state_, def, player);
-  const StatLineRecord& real = RealLine(state_, def, player);
-  c.rating = (record.RunDefense + record.PassDefense + record.PassRush) * 10.0;
-  c.byTackles = TeamBaseYear(state_, def) > 1994 && real.Tackles > 0;
-  c.tackles = static_cast<double>(real.Tackles) / (real.Games + 1) * 2;
-  if (!InBasicLineup(record)) c.tackles *= 3;
-  c.group = groups_.Of(player);
-  c.stuffs = real.Stuffs;
-  return c;
-}
-
-// One cycle of the tackler draw on a run or pass; the candidate or 0. Once the candidate
-// is known, every test strikes him on draws of its own, so the cycle ends at the first
-// test that does (the likeliest first) without drawing for the others: the candidate a
-// cycle gives is as likely as if every test were drawn.
-int TacklerCycle(Game& state, Random& rng, TacklerWeights& weights, const TacklerStart& start) {
-  const int def = state.situation.DefenseSlot;
-  const int yards = state.lastPlay.PlayYards;
-  const bool completion = Completion(state);
-  const bool run = state.calls.PlayKind == 1;
-  const auto [C, place] = start.Draw(rng);  // 1-3
-  const TacklerWeights::Candidate& candidate = weights.Of(C);
-  if (!candidate.eligible) return 0;  // 4, and 10 for an inactive player
-  double W = candidate.rating;        // 5
-  if (W <= rng.RandomNumber(10) && rng.RandomNumber(5) < 3) W = 1;
-  if (candidate.byTackles) {  // 6
-    W = candidate.tackles * weights.At(place).groupFactor;
-    if (W < 1) W = 1;
-  }
-  const double weight = W;  // step 7 weighs him before the run's side counts
-  if (run) W *= weights.At(place).sideFactor;  // 8
-  if (W < rng.RandomNumber(100)) return 0;  // 10
-  if (rng.RandomNumber(4) == 1 && Draw(rng, weight) < rng.RandomNumber(1000)) return 0;  // 7
-  const Group group = candidate.group;  // 9: by his own position
+  const double yards = state_.lastPlay.PlayYards;
+  const bool completion = Completion(state_);
+  const bool run = state_.calls.PlayKind == 1;
+  constexpr double kNotRare = 29999.0 / 30000;  // RandomNumber(30000) != 30000
+  double through = 1;
   if (IsLineman(group)) {
-    if (rng.RandomNumber(7) + 7 < yards) return 0;
-    if (completion && rng.RandomNumber(3) + 3 < yards) return 0;
+    through *= 1 - ChanceBelow(yards - 7, 7);
+    if (completion) through *= 1 - ChanceBelow(yards - 3, 3);
   } else if (IsLinebacker(group) || group == Group::EndLinebacker) {
-    if (rng.RandomNumber(10) < 4 && yards < rng.RandomNumber(3) && candidate.stuffs < rng.RandomNumber(10)) return 0;
-    if (rng.RandomNumber(10) < 3 && rng.RandomNumber(12) + 10 < yards) return 0;
-    if (yards > 50 && rng.RandomNumber(1000) != 1000) return 0;
+    through *= 1 - 3.0 / 10 * ChanceAbove(yards, 3) * ChanceAbove(stuffs, 10);
+    through *= 1 - 2.0 / 10 * ChanceBelow(yards - 10, 12);
+    if (yards > 50) through *= 1.0 / 1000;
   } else if (run) {
-    if (yards < rng.RandomNumber(6) && rng.RandomNumber(10) != 10) return 0;
-    if (yards < rng.RandomNumber(9) && rng.RandomNumber(10) < 8) return 0;
+    through *= 1 - ChanceAbove(yards, 6) * 9 / 10;
+    through *= 1 - ChanceAbove(yards, 9) * 7 / 10;
   }
-  if (yards < 0 && candidate.stuffs < rng.RandomNumber(5) && rng.RandomNumber(10) < 10) return 0;
-  const bool blitzing = Blitzing(state, C);
-  const bool spy = state.calls.PlayKind == 2 && C == state.calls.QBSpies[def];
+  if (yards < 0) through *= 1 - ChanceAbove(stuffs, 5) * 9 / 10;
+  const bool blitzing = Blitzing(state_, C);
+  const bool spy = state_.calls.PlayKind == 2 && C == state_.calls.QBSpies[def];
   if (blitzing || spy) {
-    if (rng.RandomNumber(2) < yards && rng.RandomNumber(30000) != 30000) return 0;
-    if (completion && rng.RandomNumber(30000) != 30000) return 0;
+    through *= 1 - ChanceBelow(yards, 2) * kNotRare;
+    if (completion) through *= 1 - kNotRare;
   }
-  if (blitzing && rng.RandomNumber(3) < yards && rng.RandomNumber(30000) != 30000) return 0;  // 10
-  return C;
+  if (blitzing) through *= 1 - ChanceBelow(yards, 3) * kNotRare;
+  return through;
 }
 
-// One cycle of the kick-coverage tackle by team `K`; the candidate or 0.
+TacklerChances::Weighed TacklerChances::Through(int C, int own) const {
+  Weighed weighed;
+  const int def = state_.situation.DefenseSlot;
+  if (Eligible(state_, def, C) == 0) return weighed;  // 4, and 10 for an inactive player
+  const PlayerRecord& record = PlayerOf(state_, def, C);
+  const StatLineRecord& real = RealLine(state_, def, C);
+  const double tests = PositionTests(C, groups_.Of(C), real.Stuffs);
+  if (!(tests > 0)) return weighed;
+
+  // Steps 5 to 7 give a weight by the group at the place, for step 7 and, times the side
+  // of a run, for step 10; each of the three weights is that of the ratings, or 1, with a
+  // chance of its own.
+  std::array<double, 3> weights{};
+  std::array<double, 3> chances{};
+  std::array<double, 3> passes{};  // tests * chances * step 7
+  double oneChance = 0;  // the chance of a weight of 1 instead, whatever the group
+  double onePasses = 0;
+  if (TeamBaseYear(state_, def) > 1994 && real.Tackles > 0) {
+    // 6: tackles a game doubled, tripled off the basic line-up, by the group at the place,
+    // at least 1.
+    double tackles = static_cast<double>(real.Tackles) / (real.Games + 1) * 2;
+    if (!InBasicLineup(record)) tackles *= 3;
+    for (std::size_t g = 0; g < weights.size(); ++g) weights[g] = std::max(tackles * kGroupFactors[g], 1.0);
+    chances.fill(1);
+  } else {
+    // 5: his three defensive ratings, or 1 when a draw of 10 is not below them and a draw
+    // of 5 is below 3.
+    const double rating = (record.RunDefense + record.PassDefense + record.PassRush) * 10.0;
+    oneChance = (1 - ChanceBelow(rating, 10)) * 2 / 5;
+    weights.fill(rating);
+    chances.fill(1 - oneChance);
+    onePasses = oneChance * tests * TacklePasses(1);
+  }
+  for (std::size_t g = 0; g < weights.size(); ++g) passes[g] = chances[g] * tests * TacklePasses(weights[g]);
+
+  std::array<double, kPlaces> byKind{};
+  for (int k = 0; k < kindCount_; ++k) {
+    const Kind& kind = kinds_[k];
+    double through = passes[kind.group] * WeightTestPasses(weights[kind.group] * kind.side);
+    if (oneChance > 0) through += onePasses * WeightTestPasses(kind.side);
+    byKind[k] = through;
+    weighed.afterMisses += kind.afterMisses * through;
+    weighed.anywhere += kind.anywhere * through;
+  }
+  if (own != 0) weighed.atOwnPlace = byKind[kindAt_[own]];
+  return weighed;
+}
+
+// The chance a tackler cycle on a run or pass names each candidate: the candidate of each
+// place (weighed there, or where the last try was made), the covering defender and the
+// defender at place 11 handed the tackle on a completion.
+void AddTacklerCycle(const Game& state, DefenceGroups& groups, CycleOutcomes& outcomes) {
+  constexpr int kPlaces = kLineupPlaces;
+  const TacklerStart start(state, groups);
+  const TacklerChances chances(state, groups, start);
+  std::array<TacklerChances::Weighed, kPlaces + 1> from;
+  for (int q = 1; q <= kPlaces; ++q) {
+    from[q] = chances.Through(start.players[q], q);
+    // From place q: weighed there, or (all tries missed) at the last place tried.
+    const double chance = start.tries ? start.holds[q] * from[q].atOwnPlace + start.first[q] * from[q].afterMisses
+                                      : start.first[q] * from[q].atOwnPlace;
+    outcomes.Add(start.players[q], start.keep * chance);
+  }
+  if (start.toCover > 0) {
+    int at = 0;  // the covering defender's place, when he is on the field
+    for (int q = 1; q <= kPlaces && at == 0; ++q)
+      if (start.players[q] == start.cover) at = q;
+    const double anywhere = at != 0 ? from[at].anywhere : chances.Through(start.cover, 0).anywhere;
+    outcomes.Add(start.cover, start.toCover * anywhere);
+  }
+  if (start.toDeep > 0) outcomes.Add(start.players[kPlaces], start.toDeep * from[kPlaces].anywhere);
+}
+
 // A quarterback or a kicker never covers a kick. The codes are compared as numbers: a
 // kick play tries many players.
 bool KeptOffKickCoverage(const Game& state, int K, int C) {
@@ -583,22 +682,24 @@ int FindTackler(Game& state, Random& rng) {
   play.PursuerTwo = 0;
   play.Tackler = 0;
   DefenceGroups groups(state);
-  std::optional<TacklerStart> start;
-  std::optional<TacklerWeights> weights;
-  if (!kicking) {
-    start.emplace(state, groups);
-    weights.emplace(state, groups);
-  }
-
-  for (int cycle = 0; play.Tackler == 0; ++cycle) {
-    if (cycle == kMaxDrawCycles) {
-      play.Tackler = kicking ? FirstKickCoverer(state, K) : FirstCreditableDefender(state, {});
-      break;
+  if (kicking) {
+    for (int cycle = 0; play.Tackler == 0; ++cycle) {
+      if (cycle == kMaxDrawCycles) {
+        play.Tackler = FirstKickCoverer(state, K);
+        break;
+      }
+      play.Tackler = KickCoverageCycle(state, rng, K);
+      // Now and then a defensive back gets the tackle, whatever the draw said (which back
+      // is drawn only then).
+      if (rng.RandomNumber(10000) == 1) SwitchTo(state, static_cast<int>(rng.RandomNumber(4) + 7), play.Tackler);
     }
-    play.Tackler = kicking ? KickCoverageCycle(state, rng, K) : TacklerCycle(state, rng, *weights, *start);
-    // Now and then a defensive back gets the tackle, whatever the draw said (which back
-    // is drawn only then).
-    if (rng.RandomNumber(10000) == 1) SwitchTo(state, static_cast<int>(rng.RandomNumber(4) + 7), play.Tackler);
+  } else {
+    // The same loop of cycles on a run or pass, drawn at once from the chances of what
+    // one cycle gives.
+    CycleOutcomes cycle;
+    AddTacklerCycle(state, groups, cycle);
+    const std::optional<int> drawn = cycle.DrawEnd(state, rng, kToBack);
+    play.Tackler = drawn ? *drawn : FirstCreditableDefender(state, {});
   }
 
   if (play.FumbleResult != Fumble::None && (kind == 1 || kind == 2)) {  // who knocked the ball loose
@@ -625,40 +726,54 @@ int FindTackler(Game& state, Random& rng) {
   return play.Tackler;
 }
 
+namespace {
+
+// The chance that one cycle of the sacker's draw names the defender at `place` (drawn
+// among the eleven alike): the sacks he has left against his real-life season (all of
+// them in an exhibition), a quarter of them when a draw of the quarter plus one is below
+// his sacks of this game, weigh him 25 each, linemen three times, linebackers only 0.15
+// and backs nothing unless they blitz; he is taken when a draw of 500 is not above that.
+double SackerChance(const Game& state, DefenceGroups& groups, int place) {
+  const int slot = state.situation.DefenseSlot;
+  const int c = CreditableDefenderAt(state, place);
+  if (c == 0) return 0;
+  const StatLineRecord& real = RealLine(state, slot, c);
+  const StatLineRecord& season = SeasonLine(state, slot, c);
+  const StatLineRecord& game = GameLine(state, slot, c);
+  const bool blitzing = Blitzing(state, c);
+  const Group group = groups.Of(c);
+  double w = season.Sacks + game.Sacks < real.Sacks ? real.Sacks - season.Sacks - game.Sacks : 0;  // 2
+  if (ExhibitionGame(state)) w = real.Sacks;
+  auto taken = [&](double left) {
+    double weight = blitzing ? left * 25 + 10 : left * 25 + 1;  // 4
+    if (IsLineman(group)) {  // 5
+      weight *= 3;
+    } else if (IsBack(group)) {
+      if (!blitzing) weight = 0;
+    } else if (IsLinebacker(group)) {
+      if (!blitzing) weight = static_cast<double>(RoundHalfEven(weight * 0.15));
+    }
+    return 1 - ChanceAbove(weight, 500);  // 6: RandomNumber(500) <= the weight
+  };
+  const double quartered = ChanceBelow(game.Sacks, state.situation.Quarter + 1);  // 3
+  return ((1 - quartered) * taken(w) + quartered * taken(static_cast<double>(RoundHalfEven(w * 0.25)))) /
+         kLineupPlaces;  // 1
+}
+
+}  // namespace
+
 void FindSacker(Game& state, Random& rng) {
   const int slot = state.situation.DefenseSlot;
   const SlotState& t = state.teamSlots;
   LastPlay& play = state.lastPlay;
-  play.Sacker = 0;
   DefenceGroups groups(state);
-
-  for (int cycle = 0; play.Sacker == 0; ++cycle) {
-    if (cycle == kMaxDrawCycles) {
-      play.Sacker = FirstCreditableDefender(state, {1, 2, 3, 4});
-      break;
-    }
-    const int c = CreditableDefenderAt(state, static_cast<int>(rng.RandomNumber(kLineupPlaces)));  // 1
-    const StatLineRecord& real = RealLine(state, slot, c);
-    const StatLineRecord& season = SeasonLine(state, slot, c);
-    const StatLineRecord& game = GameLine(state, slot, c);
-    const bool blitzing = Blitzing(state, c);
-    double w = season.Sacks + game.Sacks < real.Sacks ? real.Sacks - season.Sacks - game.Sacks : 0;  // 2
-    if (ExhibitionGame(state)) w = real.Sacks;
-    if (rng.RandomNumber(state.situation.Quarter + 1) < game.Sacks) w = static_cast<double>(RoundHalfEven(w * 0.25));  // 3
-    w = blitzing ? w * 25 + 10 : w * 25 + 1;  // 4
-    const Group group = groups.Of(c);  // 5
-    if (IsLineman(group)) {
-      w *= 3;
-    } else if (IsBack(group)) {
-      if (!blitzing) w = 0;
-    } else if (IsLinebacker(group)) {
-      if (!blitzing) w = static_cast<double>(RoundHalfEven(w * 0.15));
-    }
-    if (w >= rng.RandomNumber(500) && c > 0) play.Sacker = c;  // 6
-    // Now and then the sack goes to whoever is up front, whatever the draw said.
-    const int j = static_cast<int>(rng.RandomNumber(4));  // 7
-    if (rng.RandomNumber(1000) == 1) SwitchTo(state, j, play.Sacker);
-  }
+  // Drawn at once among what the loop of cycles would end on; now and then the sack goes
+  // to whoever is up front, whatever the cycle said.
+  CycleOutcomes cycle;
+  for (int place = 1; place <= kLineupPlaces; ++place)
+    cycle.Add(CreditableDefenderAt(state, place), SackerChance(state, groups, place));
+  const std::optional<int> drawn = cycle.DrawEnd(state, rng, kToFront);
+  play.Sacker = drawn ? *drawn : FirstCreditableDefender(state, {1, 2, 3, 4});
 
   play.DeflectingRusher = play.Sacker;
   play.SackerName = play.Sacker > 0 ? t.PlayerLastNames(slot, play.Sacker) : std::string();
@@ -667,39 +782,45 @@ void FindSacker(Game& state, Random& rng) {
 
 namespace {
 
-// One draw of the rusher who hurried the passer; `first` is the hurrying rusher already
-// named when the second rusher is drawn.
-int DrawRusher(Game& state, Random& rng, int first) {
-  const int def = state.situation.DefenseSlot;
-  int rusher = 0;
-  DefenceGroups groups(state);
-  for (int cycle = 0; rusher == 0; ++cycle) {
-    if (cycle == kMaxDrawCycles) return FirstCreditableDefender(state, {1, 2, 3, 4});
-    const int p = static_cast<int>(rng.RandomNumber(kLineupPlaces));  // 1
-    const int C = CreditableDefenderAt(state, p);
-    const long T = rng.RandomNumber(50);
-    const bool blitzing = Blitzing(state, C);
-    double W = PlayerOf(state, def, C).PassRush * 10.0;  // 2
-    if (blitzing) W *= 40;
-    if (W < 1 && rng.RandomNumber(100) == 1) W = 1;
-    const Group group = groups.Of(C);  // 3
-    if (IsLineman(group)) {
-      // rushes every down
-    } else if (IsLinebacker(group) || group == Group::EndLinebacker) {
-      if (!state.switches.NoDisplayMode) {
-        if (p > 4 && !blitzing) W = 0;  // a linebacker off the line rushes only on a blitz
-      } else if (rng.RandomNumber(3) < 3) {
-        W = 0;
-      }
-    } else if (!blitzing) {
-      W = 0;
+// The chance that one cycle of the hurrying rusher's draw names the defender at `place`
+// (drawn among the eleven alike): his pass rush weighs him, forty times on a blitz, and he
+// is taken when a draw of 50 is not above that weight. A weight below 1 counts as 1 one
+// time in 100; a linebacker off the line rushes only on a blitz (in a game without
+// display, one time in three), a back only on a blitz; `first`, the hurrying rusher
+// already named when the second is drawn, never.
+double RusherChance(const Game& state, DefenceGroups& groups, int place, int first) {
+  const int C = CreditableDefenderAt(state, place);
+  if (C == 0 || (first != 0 && C == first)) return 0;
+  const bool blitzing = Blitzing(state, C);
+  double W = PlayerOf(state, state.situation.DefenseSlot, C).PassRush * 10.0;  // 2
+  if (blitzing) W *= 40;
+  double kept = 1;  // 3: the chance his group leaves him his weight
+  const Group group = groups.Of(C);
+  if (IsLineman(group)) {
+    // rushes every down
+  } else if (IsLinebacker(group) || group == Group::EndLinebacker) {
+    if (!state.switches.NoDisplayMode) {
+      if (place > 4 && !blitzing) kept = 0;
+    } else {
+      kept = 1.0 / 3;  // RandomNumber(3) < 3 takes the weight away
     }
-    if (first != 0 && C == first) W = 0;
-    if (C > 0 && W >= T) rusher = C;  // 4
-    const int j = static_cast<int>(rng.RandomNumber(4));  // 5
-    if (rng.RandomNumber(1000) == 1) SwitchTo(state, j, rusher);
+  } else if (!blitzing) {
+    kept = 0;
   }
-  return rusher;
+  auto passes = [](double weight) { return 1 - ChanceAbove(weight, 50); };  // 4: RandomNumber(50) <= W
+  const double taken = W < 1 ? 0.99 * passes(W) + 0.01 * passes(1) : passes(W);
+  return kept * taken / kLineupPlaces;  // 1
+}
+
+// The rusher who hurried the passer; `first` is the hurrying rusher already named when the
+// second rusher is drawn. Drawn at once among what the loop of cycles would end on.
+int DrawRusher(Game& state, Random& rng, int first) {
+  DefenceGroups groups(state);
+  CycleOutcomes cycle;
+  for (int place = 1; place <= kLineupPlaces; ++place)
+    cycle.Add(CreditableDefenderAt(state, place), RusherChance(state, groups, place, first));
+  const std::optional<int> drawn = cycle.DrawEnd(state, rng, kToFront);
+  return drawn ? *drawn : FirstCreditableDefender(state, {1, 2, 3, 4});
 }
 
 }  // namespace

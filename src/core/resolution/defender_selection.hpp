@@ -3,7 +3,8 @@
 // draws places of the line-up in use until a candidate passes his weight test; a place
 // that is empty, or holds an empty or released roster entry, never passes, and a draw that
 // finds nobody for a long time ends on the first defender of the line-up who may be
-// credited (or on nobody when there is none).
+// credited (or on nobody when there is none). The tackler of a run or pass is drawn at
+// once with the odds that loop of draws gives.
 
 namespace tolvane {
 
