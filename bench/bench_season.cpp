@@ -5,6 +5,8 @@
 // nothing written.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "core/game/engine_routines.hpp"
 #include "core/game/game_start.hpp"
 #include "core/season/season_signature.hpp"
@@ -99,8 +101,14 @@ void PlaysOfTheEngineAlone(benchmark::State& st) {
   s.switches.GameType = GameKind::League;
   test::LoadLeagueTeam(s, 1, 1);
   test::LoadLeagueTeam(s, 2, 2);
+  // Every game from the teams as loaded: without the end of game nobody heals, and kept
+  // teams would wear out game after game.
+  const auto loaded = std::make_unique<const SlotState>(s.teamSlots);
   long games = 0;
   for (auto _ : st) {
+    st.PauseTiming();
+    s.teamSlots = *loaded;
+    st.ResumeTiming();
     PlayEngineGame(s);
     ++games;
   }

@@ -1,6 +1,7 @@
 #include "core/season/season_signature.hpp"
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -197,6 +198,17 @@ void PlayEngineGame(ProgramState& s) {
   if (!s.stats.StepFailures.empty()) throw std::runtime_error("An engine-alone game: " + s.stats.StepFailures.front());
 }
 
+namespace {
+
+// The CPU time the calling thread has used so far, in seconds, to the nanosecond.
+double ThreadCpuSeconds() {
+  timespec now{};
+  if (::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) != 0) return 0;
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+}  // namespace
+
 double UserCpuSeconds() {
   rusage usage{};
   if (::getrusage(RUSAGE_SELF, &usage) != 0) return 0;
@@ -204,8 +216,7 @@ double UserCpuSeconds() {
 }
 
 GameTiming EngineAloneMsPerGame(const fs::path& programFolder, int games, std::uint64_t seed) {
-  // The game ends without its end of game: nothing is written, and the two teams stay
-  // loaded for the next game.
+  // The game ends without its end of game: nothing is written.
   class EngineOnly : public EngineRoutines {
    public:
     void FinishGame(ProgramState& state) override { state.switches.GameDoneProcessed = true; }
@@ -222,13 +233,25 @@ GameTiming EngineAloneMsPerGame(const fs::path& programFolder, int games, std::u
   s.teamSlots.SlotTeamNumbers[1] = 1;
   s.teamSlots.SlotTeamNumbers[2] = 2;
   LoadGameTeams(s, s);
-  const auto start = std::chrono::steady_clock::now();
-  const double cpuStart = UserCpuSeconds();
-  for (int game = 0; game < games; ++game) PlayEngineGame(s);
+  // Every game starts from the two teams as they were loaded. Without the end of game
+  // nobody heals and nothing is booked, so teams kept from game to game would wear out: after
+  // a few hundred games their line-ups fill with injured players and the figure measures
+  // that instead of a game. Putting the teams back is not timed.
+  const auto loaded = std::make_unique<const SlotState>(s.teamSlots);
+  std::chrono::steady_clock::duration wall{};
+  double cpuSeconds = 0;
+  for (int game = 0; game < games; ++game) {
+    s.teamSlots = *loaded;
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuSeconds();
+    PlayEngineGame(s);
+    cpuSeconds += ThreadCpuSeconds() - cpuStart;
+    wall += std::chrono::steady_clock::now() - start;
+  }
   GameTiming timing;
   if (games > 0) {
-    timing.Ms = SecondsSince(start) * 1000.0 / games;
-    timing.CpuMs = (UserCpuSeconds() - cpuStart) * 1000.0 / games;
+    timing.Ms = std::chrono::duration<double, std::milli>(wall).count() / games;
+    timing.CpuMs = cpuSeconds * 1000.0 / games;
   }
   return timing;
 }

@@ -52,7 +52,8 @@ struct GameTiming {
 };
 
 // The engine alone: two teams of a two-team sample league made in `programFolder` play
-// `games` games from `seed` with nothing displayed and nothing written at their end.
+// `games` games from `seed` with nothing displayed and nothing written at their end, each
+// game from the teams as loaded. Times only the games.
 GameTiming EngineAloneMsPerGame(const std::filesystem::path& programFolder, int games, std::uint64_t seed);
 
 // The user CPU time this process has used so far, in seconds.
