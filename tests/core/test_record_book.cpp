@@ -78,6 +78,29 @@ TEST_F(RecordBookTest, EqualFiguresFollowTheCategoryRule) {
   EXPECT_EQ(Entry(33).Value, 40);
 }
 
+TEST_F(RecordBookTest, AnEntryTakenTwiceInOneGameEndsWithTheLastTaker) {
+  for (int k = 1; k <= 200; ++k) Held(k, 30000, "Legend");
+  Entry(2).Value = 150;
+  Game(1, 1).RushYards = 200;
+  Game(2, 1).RushYards = 190;  // below the new record of 200: takes nothing
+  Game(2, 3).RushYards = 220;
+  // A figure beyond what the book holds is kept at its largest; an equal one still takes a
+  // category that yields to it.
+  Entry(110).Value = 100;
+  Season(1, 2).RushYards = 30000;
+  Season(1, 2).ReceivingYards = 30000;
+  Season(2, 2).RushYards = 32767;
+  UpdateRecordBook(s, s.league, kDay);
+  EXPECT_EQ(Entry(2).Value, 220);
+  EXPECT_EQ(Entry(2).Holder, "LAK-3");
+  EXPECT_EQ(Entry(2).TeamCode, "LAK");
+  EXPECT_EQ(Entry(2).When, kDay);
+  EXPECT_EQ(Entry(110).Value, 32767);
+  EXPECT_EQ(Entry(110).Holder, "LAK-2");
+  EXPECT_EQ(Entry(110).When, " 1999");
+  EXPECT_EQ(Entry(1).Holder, "Legend");
+}
+
 TEST_F(RecordBookTest, SeasonRecordsAreDatedWithTheTeamsSeason) {
   for (int k = 1; k <= 200; ++k) Held(k, 30000, "Legend");
   Season(1, 1).RushYards = 1700;

@@ -117,6 +117,31 @@ TEST(RecordLayouts, TextsArePaddedCutAndTrimmed) {
   EXPECT_EQ(DecodeRecord<PlayerRecord>(Bytes(100, 0)).ShortName, "");
 }
 
+// A text is read up to its last byte that is neither a blank nor a zero, whatever mix
+// of the two pads it and wherever the padding starts against the words it is scanned in.
+TEST(RecordLayouts, TextsLoseExactlyTheirTrailingBlanksAndZeros) {
+  const Byte kinds[] = {' ', 0, 'x', 0xA0, 0x80, 0x01, '!', '@', 0x60};
+  std::uint32_t seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return seed >> 8;
+  };
+  for (int round = 0; round < 3000; ++round) {
+    const std::size_t width = 1 + next() % 90;
+    Bytes field(width);
+    // Mostly padding towards the end, as the files hold it.
+    const std::size_t textEnd = next() % (width + 1);
+    for (std::size_t i = 0; i < width; ++i)
+      field[i] = i < textEnd ? kinds[next() % std::size(kinds)] : (next() % 2 ? Byte{' '} : Byte{0});
+    std::size_t expected = width;
+    while (expected > 0 && (field[expected - 1] == ' ' || field[expected - 1] == 0)) --expected;
+    std::string read;
+    Codec<std::string>::read(field.data(), width, read);
+    ASSERT_EQ(read, std::string(field.begin(), field.begin() + static_cast<std::ptrdiff_t>(expected)))
+        << "width " << width << ", round " << round;
+  }
+}
+
 // Every byte value survives a decode and encode, for every layout.
 template <class R>
 void ExpectByteExactRoundTrip() {

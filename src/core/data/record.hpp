@@ -50,9 +50,19 @@ struct Codec<std::string> {
   static constexpr std::size_t count = 1;
   static constexpr bool fits(std::size_t width) { return width > 0; }
   static void read(const Byte* p, std::size_t width, std::string& out) {
-    std::size_t n = width;
+    out.assign(reinterpret_cast<const char*>(p), TextLength(p, width));
+  }
+  // The length of a field's text without its padding. Most fields are mostly padding
+  // (a roster entry holds 90 spare bytes), so whole words of it are passed over first: a
+  // byte is a blank or a zero exactly when setting its blank bit (0x20) leaves a blank.
+  static std::size_t TextLength(const Byte* p, std::size_t n) {
+    constexpr std::uint64_t kBlanks = 0x2020202020202020;
+    for (std::uint64_t word; n >= sizeof word; n -= sizeof word) {
+      std::memcpy(&word, p + n - sizeof word, sizeof word);
+      if ((word | kBlanks) != kBlanks) break;
+    }
     while (n > 0 && (p[n - 1] == ' ' || p[n - 1] == 0)) --n;
-    out.assign(reinterpret_cast<const char*>(p), n);
+    return n;
   }
   static void write(Byte* p, std::size_t width, const std::string& v) {
     std::size_t n = v.size() < width ? v.size() : width;

@@ -152,10 +152,15 @@ int SaveSchedule(League& state) {
 bool ScheduleInFileOrder(const League& state) {
   const auto& league = state.league;
   if (league.ScheduleCount != league.Schedule.size()) return false;
+  // The end of every game asks this of the whole schedule (1,536 games in the largest
+  // league), so whether a team is named is looked up once per team, not twice per game.
+  std::array<bool, 256> named{};
+  static_assert(kMaxTeams < named.size(), "a team number is a byte");
+  for (int team = 1; team <= kMaxTeams; ++team) named[team] = TeamIsNamed(state, team);
   int week = 0;
   for (const ScheduleGameRecord& game : league.Schedule) {
     if (!ScheduleGameIsSaved(game) || game.Week < week || game.FormatVersion != kScheduleFormatVersion ||
-        !TeamIsNamed(state, game.HomeTeam) || !TeamIsNamed(state, game.VisitorTeam))
+        !named[game.HomeTeam] || !named[game.VisitorTeam])
       return false;
     week = game.Week;
   }

@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <memory>
+#include <new>
 #include <string>
+#include <type_traits>
 
 #include "core/data/files.hpp"
 
@@ -38,12 +40,26 @@ fs::path League::LeagueFile(std::string_view name) const { return FindFile(setup
 
 fs::path League::ProgramFile(std::string_view name) const { return FindFile(setup.ProgramFolder, name); }
 
-void ProgramState::NewGame() {
-  // Built on the heap: a game's tables are too large for the stack. Every part of a game
-  // starts from its own initialisers, so the game is default-initialised: value
-  // initialisation would clear all 280 KB once more before the parts set them.
-  std::unique_ptr<Game> fresh(new Game);
-  static_cast<Game&>(*this) = std::move(*fresh);
+namespace {
+
+// Every part of a game starts again from its own initialisers. The binding names every
+// part, so a part added to Game stops the build here until it is made new too.
+void MakeGameNew(Game& game) {
+  auto& [teamSlots, situation, calls, lastPlay, switches, stats, flow, weather, statLists, box, narration, odds,
+         run] = game;
+  auto renew = [](auto&... parts) { ((parts = std::remove_reference_t<decltype(parts)>{}), ...); };
+  renew(situation, calls, lastPlay, switches, stats, flow, weather, statLists, box, narration, odds, run);
+  // The team slots, 250 KB of tables, are made again where they stand: a fresh set would
+  // be built, copied over them and taken apart, every game. They are default-initialised,
+  // as value initialisation would clear all of them once more before their initialisers
+  // set them, and building them cannot throw, so the slots are never left taken apart.
+  static_assert(std::is_nothrow_default_constructible_v<SlotState>);
+  std::destroy_at(&teamSlots);
+  ::new (static_cast<void*>(&teamSlots)) SlotState;
 }
+
+}  // namespace
+
+void ProgramState::NewGame() { MakeGameNew(*this); }
 
 }  // namespace tolvane

@@ -1,6 +1,8 @@
 #include "core/data/team_load.hpp"
 
 #include <algorithm>
+#include <optional>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -292,9 +294,12 @@ void LoadTeam(League& league, Game& game, int slot, int n) {
     throw FileError(rosterFile.string() + " holds " + std::to_string(rosterBytes / entryBytes) +
                     " players; a team has at most " + std::to_string(kMaxRosterPlayers));
   ts.PlayerCounts[slot] = static_cast<Byte>(RosterEntryCount(rosterBytes, entryBytes));
-  // Only the entries counted are read; a partial last one reads as zeros where it ends.
-  Bytes roster;
-  if (ts.PlayerCounts[slot] > 0) roster = RecordFile(rosterFile, ts.PlayerCounts[slot] * entryBytes).readRaw(1);
+  // Only the entries counted are read, from the file where it is held (staged by an earlier
+  // game of the run, or read once from the disk) rather than from a copy; a partial last
+  // entry reads as zeros where it ends.
+  std::optional<FileView> rosterView;
+  if (ts.PlayerCounts[slot] > 0) rosterView.emplace(rosterFile);
+  const std::span<const Byte> roster = rosterView ? rosterView->bytes() : std::span<const Byte>{};
 
   // 8. The players.
   bool seasonLengthSet = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <tuple>
 #include <utility>
 
 #include "core/data/files.hpp"
@@ -67,12 +68,16 @@ R Get(std::span<const Byte> file, const Region& region, int i) {
   return DecodeRecord<R>(file.subspan(at, std::min(RecordSize<R>, file.size() - at)));
 }
 
+// A text line of either layout is one blank-padded text as wide as its record, so it is
+// written straight from the text: some 400 lines a game, each of which would otherwise
+// be copied into a line record first.
+static_assert(std::tuple_size_v<decltype(RecordLayout<BoxTextLine>::fields)> == 1 &&
+              std::get<0>(RecordLayout<BoxTextLine>::fields).width == RecordSize<BoxTextLine>);
+static_assert(std::tuple_size_v<decltype(RecordLayout<OldBoxTextLine>::fields)> == 1 &&
+              std::get<0>(RecordLayout<OldBoxTextLine>::fields).width == RecordSize<OldBoxTextLine>);
+
 void PutLine(std::span<Byte> file, const Region& region, int i, const std::string& text) {
-  if (region.length == RecordSize<BoxTextLine>) {
-    Put(file, region, i, BoxTextLine{text});
-  } else {
-    Put(file, region, i, OldBoxTextLine{text});
-  }
+  Codec<std::string>::write(file.subspan(region.Offset(i), region.length).data(), region.length, text);
 }
 
 std::string GetLine(std::span<const Byte> file, const Region& region, int i) {

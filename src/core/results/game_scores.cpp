@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <span>
 #include <string_view>
 
 #include "core/data/files.hpp"
@@ -82,7 +83,10 @@ const std::vector<int>& BoxNumbersOnDisk(const fs::path& folder) {
 }  // namespace
 
 int NextGameNumber(const League& state) {
-  const Bytes scores = ReadWholeFile(state.LeagueFile(kScoresFile));
+  // Read where the file is held: it grows by two records a game, to 120 KB by the end of
+  // the largest league's season.
+  const FileView scoresView(state.LeagueFile(kScoresFile));
+  const std::span<const Byte> scores = scoresView.bytes();
   int next = static_cast<int>(Int(static_cast<double>(scores.size()) / (2 * kScoresRecordLength) + 0.5)) + 1;
   // A number once given is never given again: a score file cut short must not make the
   // next game take the number, and overwrite the box file, of an earlier one.

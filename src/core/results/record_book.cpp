@@ -1,6 +1,9 @@
 #include "core/results/record_book.hpp"
 
 #include <algorithm>
+#include <array>
+#include <limits>
+#include <utility>
 
 #include "core/data/numbers.hpp"
 #include "core/data/state.hpp"
@@ -20,7 +23,7 @@ struct Category {
 
 // The categories in the order the record book lists them (entry n, season entry 100 + n).
 // Returns and kicks keep a record against an equal figure; everything else yields it.
-const Category kCategories[kRecordCategories] = {
+constexpr Category kCategories[kRecordCategories] = {
     {[](L l) -> long long { return l.RushAttempts; }, true},             // 1 Rushing Att
     {[](L l) -> long long { return l.RushYards; }, true},                // 2 Rushing Yards
     {[](L l) -> long long { return l.RushTouchdowns; }, true},           // 3 Rushing TDs
@@ -90,6 +93,9 @@ const Category kCategories[kRecordCategories] = {
     {[](L l) -> long long { return l.PuntLong; }, false},                // 63 Punt Long
 };
 
+// The book keeps 16-bit figures; a larger sum is kept at the largest it can hold.
+Integer BookValue(long long figure) { return static_cast<Integer>(std::clamp<long long>(figure, -32768, 32767)); }
+
 bool OnSlotTeam(const SlotState& t, int slot, int p) {
   return t.Players(slot, p).TeamNumber == t.SlotTeamNumbers[slot];
 }
@@ -103,15 +109,65 @@ bool PlausibleGameLine(const StatLineRecord& l) {
          l.KickReturns < 20;
 }
 
-void CompareWithBook(Game& state, LeagueTables& tables, int slot, int p, const StatLineRecord& line, int offset,
-                     std::string_view dateText) {
-  for (int n = 1; n <= kRecordCategories; ++n) {
-    const long long figure = RecordFigure(n, line);
-    const long long record = tables.LeagueRecords[offset + n].Value;
-    if (EqualFigureReplaces(n) ? figure >= record : figure > record)
-      SetRecordEntry(state, tables, slot, p, offset + n, figure, dateText);
-  }
+// The figures of every category of one line, category n at [n]. The categories are read
+// by constant index, so each figure is computed inline rather than through its pointer;
+// no figure (a sum of at most six 16-bit counts) needs more than an int.
+using Figures = std::array<int, kRecordCategories + 1>;
+
+template <std::size_t... I>
+void FillFigures(const StatLineRecord& line, Figures& figures, std::index_sequence<I...>) {
+  ((figures[I + 1] = static_cast<int>(kCategories[I].figure(line))), ...);
 }
+
+// One pass of the players' lines over the entries of one kind (game or season records).
+// It keeps the least figure that takes each entry, in step with the book: most lines take
+// nothing and are passed over after one sweep of comparisons. Who took an entry last is
+// remembered and the entry's texts are written once for him when the pass ends; only the
+// figures are read by the comparisons that follow.
+class BookPass {
+ public:
+  BookPass(LeagueTables& tables, int offset) : tables_(tables), offset_(offset) {
+    for (int n = 1; n <= kRecordCategories; ++n) least_[n] = LeastTaking(n, tables_.LeagueRecords[offset_ + n].Value);
+  }
+
+  void Compare(int slot, int p, const StatLineRecord& line) {
+    Figures figures;
+    figures[0] = std::numeric_limits<int>::min();  // no category 0: it never takes anything
+    FillFigures(line, figures, std::make_index_sequence<kRecordCategories>{});
+    // One sweep over all 64 places, a whole number of vector registers.
+    int takesAny = 0;
+    for (std::size_t n = 0; n < figures.size(); ++n) takesAny |= figures[n] >= least_[n] ? 1 : 0;
+    if (takesAny == 0) return;
+    for (int n = 1; n <= kRecordCategories; ++n) {
+      if (figures[n] < least_[n]) continue;
+      Integer& record = tables_.LeagueRecords[offset_ + n].Value;
+      record = BookValue(figures[n]);
+      least_[n] = LeastTaking(n, record);
+      holders_[n] = NewHolder{slot, p, figures[n]};
+    }
+  }
+
+  void WriteNewHolders(Game& state, std::string_view dateText) const {
+    for (int n = 1; n <= kRecordCategories; ++n)
+      if (holders_[n].slot != 0)
+        SetRecordEntry(state, tables_, holders_[n].slot, holders_[n].player, offset_ + n, holders_[n].figure, dateText);
+  }
+
+ private:
+  struct NewHolder {
+    int slot = 0;
+    int player = 0;
+    int figure = 0;
+  };
+
+  // An equal figure takes the entry where the category says so, otherwise only a greater one.
+  static int LeastTaking(int n, Integer record) { return kCategories[n - 1].equalReplaces ? record : record + 1; }
+
+  LeagueTables& tables_;
+  int offset_;
+  std::array<int, kRecordCategories + 1> least_{};
+  std::array<NewHolder, kRecordCategories + 1> holders_{};
+};
 
 }  // namespace
 
@@ -128,8 +184,7 @@ void SetRecordEntry(Game& state, LeagueTables& tables, int slot, int player, int
                     std::string_view dateText) {
   SlotState& t = state.teamSlots;
   LeagueRecordEntry& e = tables.LeagueRecords[entry];
-  // The book keeps 16-bit figures; a larger sum is kept at the largest it can hold.
-  e.Value = static_cast<Integer>(std::clamp<long long>(figure, -32768, 32767));
+  e.Value = BookValue(figure);
   e.Holder = t.Players(slot, player).ShortName.substr(0, 10);
   e.TeamCode = TrimRight(t.SlotTeams[slot].Abbreviation);
   e.When = std::string(dateText.substr(0, 10));
@@ -142,6 +197,7 @@ void UpdateRecordBook(Game& state, LeagueTables& tables, std::string_view dateTe
 
   // 1. Game records.
   t.ReportStatKind = StatKind::Game;
+  BookPass games(tables, 0);
   for (int slot = 1; slot <= kSlots; ++slot) {
     const int count = std::min<int>(t.PlayerCounts[slot], kMaxPlayers);
     for (int p = 1; p <= count; ++p) {
@@ -151,19 +207,22 @@ void UpdateRecordBook(Game& state, LeagueTables& tables, std::string_view dateTe
       StatLineRecord& season = t.PlayerStats(StatKind::Season, slot, p);
       if (game.KickReturnYards > 500) game.KickReturnYards = 500;
       if (season.KickReturnYards > 2500) season.KickReturnYards = 2500;
-      CompareWithBook(state, tables, slot, p, game, 0, today);
+      games.Compare(slot, p, game);
     }
   }
+  games.WriteNewHolders(state, today);
 
   // 2. Season records.
   t.ReportStatKind = StatKind::Season;
+  BookPass seasons(tables, kSeasonRecordOffset);
   for (int slot = 1; slot <= kSlots; ++slot) {
     const int count = std::min<int>(t.PlayerCounts[slot], kMaxPlayers);
     for (int p = 1; p <= count; ++p) {
       if (!OnSlotTeam(t, slot, p)) continue;
-      CompareWithBook(state, tables, slot, p, t.PlayerStats(StatKind::Season, slot, p), kSeasonRecordOffset, today);
+      seasons.Compare(slot, p, t.PlayerStats(StatKind::Season, slot, p));
     }
   }
+  seasons.WriteNewHolders(state, today);
 }
 
 }  // namespace tolvane
