@@ -351,30 +351,42 @@ void ExpectSameShares(const Counts& earlierCounts, const Counts& nowCounts) {
 struct DefensePicks : ::testing::Test, test::FormulaFixture {
   static constexpr int kDraws = 100000;
 
-  // The offence's places 1..6 with the given positions and carries (real life, league,
-  // today) and yards (real life, today); everyone else has no running figures.
-  struct Runner {
+  // A player at one of the offence's places 1..6: his position and his carries (or
+  // catches) in real life, this season and today, and his yards in real life and today.
+  struct Figures {
     const char* position;
-    int realCarries, realYards, leagueCarries, gameCarries, gameYards;
+    int real, realYards, league, game, gameYards;
   };
-  void SetRunners(const std::array<Runner, 6>& runners) {
+  using Runner = Figures;    // carries and rushing yards
+  using Receiver = Figures;  // catches and receiving yards
+  // Puts the figures at places 1..6 in the lines' `count` and `yards`; everyone else has
+  // none of those.
+  template <class Count>
+  void SetFigures(const std::array<Figures, 6>& players, Count StatLineRecord::*count,
+                  Integer StatLineRecord::*yards) {
     for (int p = 1; p <= kMaxPlayers; ++p)
       for (StatKind kind : {StatKind::RealLife, StatKind::Season, StatKind::Game}) {
         StatLineRecord& line = s.teamSlots.PlayerStats(kind, 1, p);
-        line.RushAttempts = 0;
-        line.RushYards = 0;
+        line.*count = 0;
+        line.*yards = 0;
       }
     for (int place = 1; place <= 6; ++place) {
-      const Runner& r = runners[place - 1];
+      const Figures& f = players[place - 1];
       const int p = Off(place);
-      Player(1, p).OffensePosition = r.position;
-      s.teamSlots.PlayerStats(StatKind::RealLife, 1, p).RushAttempts = static_cast<Integer>(r.realCarries);
-      s.teamSlots.PlayerStats(StatKind::RealLife, 1, p).RushYards = static_cast<Integer>(r.realYards);
-      s.teamSlots.PlayerStats(StatKind::Season, 1, p).RushAttempts = static_cast<Integer>(r.leagueCarries);
-      s.teamSlots.PlayerStats(StatKind::Game, 1, p).RushAttempts = static_cast<Integer>(r.gameCarries);
-      s.teamSlots.PlayerStats(StatKind::Game, 1, p).RushYards = static_cast<Integer>(r.gameYards);
+      Player(1, p).OffensePosition = f.position;
+      s.teamSlots.PlayerStats(StatKind::RealLife, 1, p).*count = static_cast<Count>(f.real);
+      s.teamSlots.PlayerStats(StatKind::RealLife, 1, p).*yards = static_cast<Integer>(f.realYards);
+      s.teamSlots.PlayerStats(StatKind::Season, 1, p).*count = static_cast<Count>(f.league);
+      s.teamSlots.PlayerStats(StatKind::Game, 1, p).*count = static_cast<Count>(f.game);
+      s.teamSlots.PlayerStats(StatKind::Game, 1, p).*yards = static_cast<Integer>(f.gameYards);
     }
     ReadCodes();
+  }
+  void SetRunners(const std::array<Runner, 6>& runners) {
+    SetFigures(runners, &StatLineRecord::RushAttempts, &StatLineRecord::RushYards);
+  }
+  void SetReceivers(const std::array<Receiver, 6>& receivers) {
+    SetFigures(receivers, &StatLineRecord::Receptions, &StatLineRecord::ReceivingYards);
   }
 
   // Draws a routine `draws` times from seeds of its own and counts what `outcome` reads.
@@ -393,31 +405,6 @@ struct DefensePicks : ::testing::Test, test::FormulaFixture {
     return counts;
   }
 
-  // The offence's places 1..6 with the given positions, catches (real life, league,
-  // today) and yards (real life, today); everyone else has no receiving figures.
-  struct Receiver {
-    const char* position;
-    int realCatches, realYards, leagueCatches, gameCatches, gameYards;
-  };
-  void SetReceivers(const std::array<Receiver, 6>& receivers) {
-    for (int p = 1; p <= kMaxPlayers; ++p)
-      for (StatKind kind : {StatKind::RealLife, StatKind::Season, StatKind::Game}) {
-        StatLineRecord& line = s.teamSlots.PlayerStats(kind, 1, p);
-        line.Receptions = 0;
-        line.ReceivingYards = 0;
-      }
-    for (int place = 1; place <= 6; ++place) {
-      const Receiver& r = receivers[place - 1];
-      const int p = Off(place);
-      Player(1, p).OffensePosition = r.position;
-      s.teamSlots.PlayerStats(StatKind::RealLife, 1, p).Receptions = static_cast<Byte>(r.realCatches);
-      s.teamSlots.PlayerStats(StatKind::RealLife, 1, p).ReceivingYards = static_cast<Integer>(r.realYards);
-      s.teamSlots.PlayerStats(StatKind::Season, 1, p).Receptions = static_cast<Byte>(r.leagueCatches);
-      s.teamSlots.PlayerStats(StatKind::Game, 1, p).Receptions = static_cast<Byte>(r.gameCatches);
-      s.teamSlots.PlayerStats(StatKind::Game, 1, p).ReceivingYards = static_cast<Integer>(r.gameYards);
-    }
-    ReadCodes();
-  }
 
   // Who is doubled and the call.
   std::string DoubledOutcome() const {
