@@ -1,8 +1,8 @@
 #pragma once
 // What the computer coach's two play callers share: the conditions of one rule checked
-// in order with every draw made, the players standing at the places of the platoons in
-// use with their statistics lines, and the reading of a player's position code for the
-// place he stands in.
+// in order, with every draw made or with a draw made only while the outcome is open, the
+// players standing at the places of the platoons in use with their statistics lines, and
+// the reading of a player's position code for the place he stands in.
 
 #include <initializer_list>
 #include <string>
@@ -11,6 +11,7 @@
 #include "core/coach/player_codes.hpp"
 #include "core/coach/position_codes.hpp"
 #include "core/data/lineups.hpp"
+#include "core/data/random.hpp"
 #include "core/data/state.hpp"
 
 namespace tolvane::coach {
@@ -27,6 +28,23 @@ inline bool Any(std::initializer_list<bool> conditions) {
   for (bool c : conditions)
     if (c) return true;
   return false;
+}
+
+// A rule's draw "RandomNumber(n) >= t" or "RandomNumber(n) <= t", made only while its
+// outcome is open. RandomNumber(n) gives 1..n, so the first always holds for t <= 1 and
+// never for t > n, the second always for t >= n and never for t < 1; only in between is a
+// number drawn. Either way the rule holds with the same chance, and a situation that
+// settles it costs no number.
+// n is at least 1.
+inline bool DrawAtLeast(Random& rng, long n, long t) {
+  if (t <= 1) return true;
+  if (t > n) return false;
+  return rng.RandomNumber(n) >= t;
+}
+inline bool DrawAtMost(Random& rng, long n, long t) {
+  if (t >= n) return true;
+  if (t < 1) return false;
+  return rng.RandomNumber(n) <= t;
 }
 
 // A player of a slot and one of his statistics lines (core/data/lineups.hpp).
