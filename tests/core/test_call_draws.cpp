@@ -6,15 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <functional>
-#include <map>
-#include <string>
 
 #include "core/coach/call_support.hpp"
 #include "core/coach/offense_calls.hpp"
 #include "core/data/numbers.hpp"
 #include "support/coach_game.hpp"
+#include "support/draw_comparison.hpp"
 
 namespace tolvane {
 namespace {
@@ -214,32 +211,6 @@ double EarlierRunShare(Game& state, Random& rng, const OffenseCallWork& work) {
   return h;
 }
 
-// Whether `a` and `b`, each drawn `trials` times, give every outcome equally often: each
-// outcome's two frequencies differ by at most five standard errors of the difference.
-void ExpectSameDistribution(const std::map<long long, int>& a, const std::map<long long, int>& b, int trials,
-                            const std::string& what) {
-  std::map<long long, std::pair<int, int>> both;
-  for (const auto& [k, n] : a) both[k].first = n;
-  for (const auto& [k, n] : b) both[k].second = n;
-  for (const auto& [k, n] : both) {
-    const double p = (n.first + n.second) / (2.0 * trials);
-    const double se = std::sqrt(2 * p * (1 - p) / trials);
-    const double diff = std::abs(n.first - n.second) / static_cast<double>(trials);
-    EXPECT_LE(diff, 5 * se + 1e-12) << what << ": outcome " << k << " came " << n.first << " times the earlier way and "
-                                    << n.second << " times the new way";
-  }
-}
-
-// Outcomes of `draw` over many seeded trials, keyed to a millionth.
-std::map<long long, int> Outcomes(const std::function<double(Random&)>& draw, std::uint64_t seed, int trials,
-                                  std::uint64_t& numbers) {
-  Random rng(seed);
-  std::map<long long, int> seen;
-  for (int i = 0; i < trials; ++i) ++seen[std::llround(draw(rng) * 1e6)];
-  numbers = rng.DrawCount();
-  return seen;
-}
-
 TEST(OpenDraws, ANumberIsDrawnOnlyWhileTheOutcomeIsOpen) {
   for (long n : {1L, 3L, 7L, 30L}) {
     for (long t = -2; t <= n + 2; ++t) {
@@ -313,10 +284,13 @@ TEST_F(RunShareDraws, EveryShareComesAsOftenAsTheEarlierWayOfDrawingGaveIt) {
     work.seasonYear = coach::SeasonYear(s, 1);
     SetOffenseSituationClasses(s, work);
     std::uint64_t earlierNumbers = 0, newNumbers = 0;
-    const auto earlier = Outcomes([&](Random& rng) { return EarlierRunShare(s, rng, work); }, 11, trials, earlierNumbers);
-    const auto now = Outcomes([&](Random& rng) { return RunShare(s, rng, work); }, 29, trials, newNumbers);
+    // Shares are told apart to a millionth.
+    const auto earlier = test::DrawnOutcomes(
+        [&](Random& rng) { return std::llround(EarlierRunShare(s, rng, work) * 1e6); }, 11, trials, earlierNumbers);
+    const auto now = test::DrawnOutcomes([&](Random& rng) { return std::llround(RunShare(s, rng, work) * 1e6); }, 29,
+                                         trials, newNumbers);
     EXPECT_GT(earlier.size(), 1u) << c.what << ": the case should leave the share to chance";
-    ExpectSameDistribution(earlier, now, trials, c.what);
+    test::ExpectSameDistribution(earlier, now, trials, c.what);
     EXPECT_LT(newNumbers, earlierNumbers) << c.what;
   }
 }
