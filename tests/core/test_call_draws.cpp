@@ -227,6 +227,15 @@ TEST(OpenDraws, ANumberIsDrawnOnlyWhileTheOutcomeIsOpen) {
       }
     }
   }
+  // A draw among no numbers gives 1, as RandomNumber does, and uses none.
+  for (long n : {0L, -3L}) {
+    for (long t = -1; t <= 2; ++t) {
+      Random rng(1);
+      EXPECT_EQ(DrawAtLeast(rng, n, t), 1 >= t) << n << " " << t;
+      EXPECT_EQ(DrawAtMost(rng, n, t), 1 <= t) << n << " " << t;
+      EXPECT_EQ(rng.DrawCount(), 0u);
+    }
+  }
 }
 
 struct ShareCase {

@@ -349,14 +349,6 @@ struct PassCase {
   int timeouts;
 };
 
-// The counts of one part of the calls: the part sits at `below` in the number of a call
-// and takes `size` values.
-std::map<long long, int> PartOf(const std::map<long long, int>& calls, long long below, long long size) {
-  std::map<long long, int> part;
-  for (const auto& [call, n] : calls) part[call / below % size] += n;
-  return part;
-}
-
 class PassCallDraws : public ::testing::Test, public test::CoachCallGame {
  protected:
   void SetUp() override {
@@ -450,7 +442,8 @@ TEST_F(PassCallDraws, EveryCallComesAsOftenAsTheEarlierWayOfDrawingGaveIt) {
     const long long sizes[] = {2, 2, 128, 128, 64, 1 << 20};
     long long below = 1;
     for (int part = 0; part < 6; ++part) {
-      test::ExpectSameDistribution(PartOf(earlier, below, sizes[part]), PartOf(now, below, sizes[part]), trials,
+      const auto earlierPart = test::PartOf(earlier, below, sizes[part]);
+      test::ExpectSameDistribution(earlierPart, test::PartOf(now, below, sizes[part]), trials,
                                    std::string(c.what) + ", " + parts[part]);
       below *= sizes[part];
     }

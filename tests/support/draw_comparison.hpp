@@ -44,4 +44,12 @@ inline void ExpectSameDistribution(const std::map<long long, int>& earlier, cons
   }
 }
 
+// The counts of one part of the outcomes: the part sits at `below` in the number of an
+// outcome and takes `size` values.
+inline std::map<long long, int> PartOf(const std::map<long long, int>& outcomes, long long below, long long size) {
+  std::map<long long, int> part;
+  for (const auto& [outcome, n] : outcomes) part[outcome / below % size] += n;
+  return part;
+}
+
 }  // namespace tolvane::test

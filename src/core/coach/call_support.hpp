@@ -35,15 +35,15 @@ inline bool Any(std::initializer_list<bool> conditions) {
 // never for t > n, the second always for t >= n and never for t < 1; only in between is a
 // number drawn. Either way the rule holds with the same chance, and a situation that
 // settles it costs no number.
-// n is at least 1.
+// Below 1, n gives 1 without a number, as RandomNumber does.
 inline bool DrawAtLeast(Random& rng, long n, long t) {
   if (t <= 1) return true;
   if (t > n) return false;
   return rng.RandomNumber(n) >= t;
 }
 inline bool DrawAtMost(Random& rng, long n, long t) {
-  if (t >= n) return true;
   if (t < 1) return false;
+  if (t >= n) return true;
   return rng.RandomNumber(n) <= t;
 }
 
