@@ -11,7 +11,7 @@
 #include "core/coach/player_codes.hpp"
 #include "core/coach/position_codes.hpp"
 #include "core/data/lineups.hpp"
-#include "core/data/random.hpp"
+#include "core/data/open_draws.hpp"
 #include "core/data/state.hpp"
 
 namespace tolvane::coach {
@@ -30,22 +30,9 @@ inline bool Any(std::initializer_list<bool> conditions) {
   return false;
 }
 
-// A rule's draw "RandomNumber(n) >= t" or "RandomNumber(n) <= t", made only while its
-// outcome is open. RandomNumber(n) gives 1..n, so the first always holds for t <= 1 and
-// never for t > n, the second always for t >= n and never for t < 1; only in between is a
-// number drawn. Either way the rule holds with the same chance, and a situation that
-// settles it costs no number.
-// Below 1, n gives 1 without a number, as RandomNumber does.
-inline bool DrawAtLeast(Random& rng, long n, long t) {
-  if (t <= 1) return true;
-  if (t > n) return false;
-  return rng.RandomNumber(n) >= t;
-}
-inline bool DrawAtMost(Random& rng, long n, long t) {
-  if (t < 1) return false;
-  if (t >= n) return true;
-  return rng.RandomNumber(n) <= t;
-}
+// A rule's draw made only while its outcome is open (core/data/open_draws.hpp).
+using tolvane::DrawAtLeast;
+using tolvane::DrawAtMost;
 
 // A player of a slot and one of his statistics lines (core/data/lineups.hpp).
 using tolvane::LineOf;

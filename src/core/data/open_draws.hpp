@@ -1,0 +1,25 @@
+#pragma once
+// Draws of the rules of play that compare one whole number drawn from 1..n with a bound.
+
+#include "core/data/random.hpp"
+
+namespace tolvane {
+
+// A rule's draw "RandomNumber(n) >= t" or "RandomNumber(n) <= t", made only while its
+// outcome is open. RandomNumber(n) gives 1..n, so the first always holds for t <= 1 and
+// never for t > n, the second always for t >= n and never for t < 1; only in between is a
+// number drawn. Either way the rule holds with the same chance, and a situation that
+// settles it costs no number.
+// Below 1, n gives 1 without a number, as RandomNumber does.
+inline bool DrawAtLeast(Random& rng, long n, long t) {
+  if (t <= 1) return true;
+  if (t > n) return false;
+  return rng.RandomNumber(n) >= t;
+}
+inline bool DrawAtMost(Random& rng, long n, long t) {
+  if (t < 1) return false;
+  if (t >= n) return true;
+  return rng.RandomNumber(n) <= t;
+}
+
+}  // namespace tolvane
