@@ -31,8 +31,10 @@ inline bool Any(std::initializer_list<bool> conditions) {
 }
 
 // A rule's draw made only while its outcome is open (core/data/open_draws.hpp).
+using tolvane::DrawAbove;
 using tolvane::DrawAtLeast;
 using tolvane::DrawAtMost;
+using tolvane::DrawBelow;
 
 // A player of a slot and one of his statistics lines (core/data/lineups.hpp).
 using tolvane::LineOf;
