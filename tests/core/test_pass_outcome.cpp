@@ -2,7 +2,9 @@
 // branches (two-point tries, dump-offs, secondary receivers, deflections, air yards).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,25 +23,31 @@ struct PassOutcomeTest : ::testing::Test, test::FormulaFixture {
     s.calls.PlayCall = OffenseCall::Medium;
   }
 
-  std::string Resolve(OffenseCall& call) {
-    const StatLineRecord& real = Real(1, s.calls.Passer);
-    return test::PassLetter(ResolvePassPlay(s, s.rules, s.rng, real.PassAttempts, real.PassCompletions, real.InterceptionsThrown,
-                                            real.RushAttempts, real.TimesSacked, call, OffenseVenue::FromGame));
+  static std::string ResolveOn(test::FormulaInputs& state, OffenseCall& call) {
+    const StatLineRecord& real = state.teamSlots.PlayerStats(StatKind::RealLife, 1, state.calls.Passer);
+    return test::PassLetter(ResolvePassPlay(state, state.rules, state.rng, real.PassAttempts, real.PassCompletions,
+                                            real.InterceptionsThrown, real.RushAttempts, real.TimesSacked, call,
+                                            OffenseVenue::FromGame));
   }
+  std::string Resolve(OffenseCall& call) { return ResolveOn(s, call); }
 
-  // The draws before the outcome loop: the season trend (4 and 30, no decided games), the
-  // passer's game (7 and 7, no passes yet) and the picked-off passer (2, not 1).
-  void ScriptBeforeTheDraw() {
-    s.rng.ScriptNumber(1, 4);
-    s.rng.ScriptNumber(1, 30);
-    s.rng.ScriptNumber(1, 7);
-    s.rng.ScriptNumber(1, 7);
-    s.rng.ScriptNumber(2, 2);
-  }
-  // One pass of the outcome loop: the lowest threshold (1 x 1.2) and outcome k of 6.
-  void ScriptLoop(int k) {
-    s.rng.ScriptValue(0.0);
-    s.rng.ScriptNumber(k, 6);
+  // No draw comes before the outcome here: with no game decided, no pass thrown this game
+  // and no interception, the season trend, the passer's game and the picked-off passer
+  // are settled without a number.
+
+  // The lowest value of the outcome draw that gives `letter`, found by drawing the outcome
+  // on copies of the play, with `after` scripting the draws that follow it.
+  double OutcomeValue(OffenseCall call, const std::string& letter, const std::function<void(Random&)>& after) {
+    for (int i = 0; i < 1000; ++i) {
+      const double u = (i + 0.5) / 1000;
+      auto copy = std::make_unique<test::FormulaInputs>(s);
+      copy->rng.ScriptValue(u);
+      after(copy->rng);
+      OffenseCall drawn = call;
+      if (ResolveOn(*copy, drawn) == letter) return u;
+    }
+    ADD_FAILURE() << "no value of the outcome draw gives " << letter;
+    return 0;
   }
   // The pace test of the covering defender, which fails while no games are played.
   void ScriptPaceTest() { s.rng.ScriptNumber(1, 5); }
@@ -77,8 +85,13 @@ TEST_F(PassOutcomeTest, TwoPointPassIsNeverIntercepted) {
     SCOPED_TRACE(tryState == Try::None ? "no try" : "two-point try");
     s.situation.TryState = tryState;
     OffenseCall call = OffenseCall::Medium;
-    ScriptBeforeTheDraw();
-    ScriptLoop(3);                  // the interception is picked and passes its test
+    // The interception's try is drawn: the first draw that is neither a completion nor a
+    // dump-off; on a two-point try it passes whatever its bar.
+    const double u = OutcomeValue(call, tryState == Try::None ? "I" : "X", [this](Random& rng) {
+      rng.ScriptNumber(2, 5);
+      rng.ScriptNumber(1, 5);
+    });
+    s.rng.ScriptValue(u);
     s.rng.ScriptNumber(2, 5);       // air yards 11
     ScriptPaceTest();
     EXPECT_EQ(Resolve(call), tryState == Try::None ? "I" : "X");
@@ -101,11 +114,9 @@ TEST_F(PassOutcomeTest, TwoPointPassIsNeverIntercepted) {
 TEST_F(PassOutcomeTest, SecondaryReceiverIsNeverSackedRunOrDumpedOff) {
   OffenseCall call = OffenseCall::Secondary;
   s.calls.BallCarrier = Off(3);  // a wide receiver
-  ScriptBeforeTheDraw();
-  ScriptLoop(4);  // a sack would pass its test, but the draw starts over
-  ScriptLoop(5);  // so would a scramble
-  ScriptLoop(2);  // and a dump-off
-  ScriptLoop(1);  // the completion stands
+  // The sack, the scramble and the dump-off have no chance; the lowest draw is the
+  // completion's.
+  s.rng.ScriptValue(0.0);
   s.rng.ScriptNumber(3, 3);  // air yards to a wide receiver: 8 + 3
   ScriptPaceTest();
   EXPECT_EQ(Resolve(call), "C");
@@ -127,8 +138,10 @@ TEST_F(PassOutcomeTest, SecondaryReceiverIsNeverSackedRunOrDumpedOff) {
 TEST_F(PassOutcomeTest, DumpOffTurnsTheCallIntoASecondaryPass) {
   OffenseCall call = OffenseCall::Long;
   s.calls.BallCarrier = Off(5);  // the tight end
-  ScriptBeforeTheDraw();
-  ScriptLoop(2);
+  s.rng.ScriptValue(OutcomeValue(call, "S", [this](Random& rng) {
+    rng.ScriptNumber(1, 3);
+    rng.ScriptNumber(1, 5);
+  }));
   s.rng.ScriptNumber(1, 3);  // air yards to a non-receiver: 5 + 1
   ScriptPaceTest();
   EXPECT_EQ(Resolve(call), "S");
@@ -186,8 +199,7 @@ TEST_F(PassOutcomeTest, AirYardsByCallAndRoute) {
     s.calls.PassRoute = test::RouteOf(c.route);
     s.calls.BallCarrier = Off(3);
     OffenseCall call = test::CallOf(c.call);
-    ScriptBeforeTheDraw();
-    ScriptLoop(1);
+    s.rng.ScriptValue(0.0);  // the completion
     for (const auto& [k, n] : c.draws) s.rng.ScriptNumber(k, n);
     ScriptPaceTest();
     EXPECT_EQ(Resolve(call), "C");
@@ -199,8 +211,7 @@ TEST_F(PassOutcomeTest, AirYardsByCallAndRoute) {
 TEST_F(PassOutcomeTest, DeflectedPassIsACoinBetweenCatchAndIncompletion) {
   for (int coin : {1, 2}) {
     OffenseCall call = OffenseCall::TippedToPasser;
-    ScriptBeforeTheDraw();
-    ScriptLoop(3);  // whatever was drawn
+    s.rng.ScriptValue(0.5);  // whatever was drawn
     s.rng.ScriptNumber(coin, 2);
     s.rng.ScriptNumber(1, 5);
     ScriptPaceTest();
@@ -217,10 +228,14 @@ TEST_F(PassOutcomeTest, InterceptionByADefenderFarAheadOfHisPaceComesBackIncompl
   s.teamSlots.PlayerStats(StatKind::Season, 2, cover).Games = 4;
   s.teamSlots.PlayerStats(StatKind::Season, 2, cover).Interceptions = 2;  // four times his real pace
   s.teamSlots.SlotGamesPlayed[1] = 9;
+  const double interception = OutcomeValue(OffenseCall::Medium, "I", [this](Random& rng) {
+    rng.ScriptNumber(1, 5);
+    rng.ScriptNumber(1, 5);
+    rng.ScriptNumber(9, 10);
+  });
   for (int tenth : {8, 9}) {
     OffenseCall call = OffenseCall::Medium;
-    ScriptBeforeTheDraw();
-    ScriptLoop(3);
+    s.rng.ScriptValue(interception);
     s.rng.ScriptNumber(1, 5);      // air yards
     s.rng.ScriptNumber(1, 5);      // 9 games are more than 1 + 3
     s.rng.ScriptNumber(tenth, 10);  // 8 in 10 come back

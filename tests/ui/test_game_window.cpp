@@ -753,7 +753,7 @@ class TestGameWindow : public QObject {
 
     // Expiry on defence: the basic defence is called and the play runs. The draws are fixed,
     // so that the snap is not cut short by a forced timeout or a flag before it.
-    s.rng.Seed(1);
+    s.rng.Seed(2);
     s.rng.SetFixedSeed(true);
     CallBox(s, "DEFENSE");
     QCOMPARE(label->text(), QString(":05"));

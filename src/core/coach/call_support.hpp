@@ -1,8 +1,8 @@
 #pragma once
 // What the computer coach's two play callers share: the conditions of one rule checked
-// in order with every draw made, the players standing at the places of the platoons in
-// use with their statistics lines, and the reading of a player's position code for the
-// place he stands in.
+// in order, with every draw made or with a draw made only while the outcome is open, the
+// players standing at the places of the platoons in use with their statistics lines, and
+// the reading of a player's position code for the place he stands in.
 
 #include <initializer_list>
 #include <string>
@@ -11,6 +11,7 @@
 #include "core/coach/player_codes.hpp"
 #include "core/coach/position_codes.hpp"
 #include "core/data/lineups.hpp"
+#include "core/data/open_draws.hpp"
 #include "core/data/state.hpp"
 
 namespace tolvane::coach {
@@ -28,6 +29,12 @@ inline bool Any(std::initializer_list<bool> conditions) {
     if (c) return true;
   return false;
 }
+
+// A rule's draw made only while its outcome is open (core/data/open_draws.hpp).
+using tolvane::DrawAbove;
+using tolvane::DrawAtLeast;
+using tolvane::DrawAtMost;
+using tolvane::DrawBelow;
 
 // A player of a slot and one of his statistics lines (core/data/lineups.hpp).
 using tolvane::LineOf;

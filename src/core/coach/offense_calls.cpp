@@ -13,7 +13,6 @@
 
 namespace tolvane {
 
-using coach::All;
 using coach::LineOf;
 using coach::PlayerOf;
 
@@ -79,7 +78,8 @@ double RunShare(Game& state, Random& rng, const OffenseCallWork& work) {
   const int off = sit.OffenseSlot;
   const int def = sit.DefenseSlot;
   const CoachProgramRecord& program = state.teamSlots.CoachPrograms[off];
-  auto rnd = [&](long n) { return static_cast<int>(rng.RandomNumber(n)); };
+  using coach::DrawAtLeast;
+  using coach::DrawAtMost;
   const int s = work.situationIndex;
   const int year = work.seasonYear;
   const int margin = sit.ScoreMargin;
@@ -105,13 +105,13 @@ double RunShare(Game& state, Random& rng, const OffenseCallWork& work) {
   h *= 0.985;
 
   // 2. Near the goal.
-  if (rnd(7) >= toGoal) h *= 1.08;
-  if (All({year <= rnd(20) + 1965, rnd(9) >= toGoal})) h *= 0.8;
+  if (DrawAtLeast(rng, 7, toGoal)) h *= 1.08;
+  if (DrawAtLeast(rng, 20, year - 1965) && DrawAtLeast(rng, 9, toGoal)) h *= 0.8;
 
   // 3. The era.
   if (year <= 1929) {
     h *= 0.98;
-    if (toGoal < rnd(10)) h *= 1.8;
+    if (DrawAtLeast(rng, 10, toGoal + 1)) h *= 1.8;
   } else if (year <= 1939) {
     h *= 1.35;
   } else if (year <= 1949) {
@@ -136,7 +136,7 @@ double RunShare(Game& state, Random& rng, const OffenseCallWork& work) {
     const StatLineRecord& game = LineOf(state, StatKind::Game, off, p);
     const bool bothPlayed = real.Games > 0 && league.Games > 0;
     if (coach::In(position, coach::Codes({"WR", "TE"}))) {
-      if (rnd(10) + 5 < real.Receptions && bothPlayed) {
+      if (bothPlayed && DrawAtMost(rng, 10, real.Receptions - 6)) {
         const double a1 = static_cast<double>(real.Receptions) / real.Games;
         const double a2 = static_cast<double>(league.Receptions) / league.Games;
         if (a2 < a1) h *= 0.8;
@@ -147,7 +147,7 @@ double RunShare(Game& state, Random& rng, const OffenseCallWork& work) {
     } else if (position == coach::Codes({"QB"})) {
       const int level = state.teamSlots.PassingUsagePenalties(off, p);
       if (level > 0) h *= 1 + 0.1 * level;
-      if (rnd(50) + 50 < real.PassAttempts && bothPlayed) {
+      if (bothPlayed && DrawAtMost(rng, 50, real.PassAttempts - 51)) {
         const double a1 = static_cast<double>(real.PassAttempts) / real.Games;
         const double a2 = static_cast<double>(league.PassAttempts) / league.Games;
         if (a2 < a1) h *= 0.8;
@@ -156,7 +156,7 @@ double RunShare(Game& state, Random& rng, const OffenseCallWork& work) {
         if (firstHalf && game.PassAttempts > 0.5 * a1) h *= 1.1;
       }
     } else if (position == coach::Codes({"RB"})) {
-      if (rnd(25) + 10 < real.RushAttempts && bothPlayed) {
+      if (bothPlayed && DrawAtMost(rng, 25, real.RushAttempts - 11)) {
         const double a1 = static_cast<double>(real.RushAttempts) / real.Games;
         const double a2 = static_cast<double>(league.RushAttempts) / league.Games;
         if (a2 < a1) h *= 1.2;
@@ -202,16 +202,16 @@ double RunShare(Game& state, Random& rng, const OffenseCallWork& work) {
   }
 
   // 7. Down and distance.
-  if (All({down > 2, toGo >= rnd(3) + 3})) h *= 0.8;
-  if (All({down > 2, toGo >= rnd(3) + 5})) h *= 0.8;
+  if (down > 2 && DrawAtMost(rng, 3, toGo - 3)) h *= 0.8;
+  if (down > 2 && DrawAtMost(rng, 3, toGo - 5)) h *= 0.8;
   if (down < 3 && toGo > 10) h *= 0.8;
 
   // 8. A quarterback who seldom threw.
   if (const int qb = OffensePlayerAt(state, 6); qb != 0) {
     const StatLineRecord& real = LineOf(state, StatKind::RealLife, off, qb);
     if (real.Games > 2) {
-      if (real.PassAttempts < rnd(30) + 30) h *= 1.25;
-      if (real.PassAttempts < rnd(30)) h *= 1.5;
+      if (DrawAtLeast(rng, 30, real.PassAttempts - 29)) h *= 1.25;
+      if (DrawAtLeast(rng, 30, real.PassAttempts + 1)) h *= 1.5;
     }
   }
 
@@ -219,7 +219,7 @@ double RunShare(Game& state, Random& rng, const OffenseCallWork& work) {
   if (toGo <= 1) h *= 1.05;
 
   // 10. The modern game.
-  if (year > rnd(10) + 1940) {
+  if (DrawAtMost(rng, 10, year - 1941)) {
     if (toGo * down > 26) h *= 0.5;
     if (toGo * down > 36) h *= 0.5;
     if (quarter == 2 && sit.QuarterClock < 120 && toGoal >= 11 && toGoal <= 59) h -= 20;
@@ -227,7 +227,7 @@ double RunShare(Game& state, Random& rng, const OffenseCallWork& work) {
   }
 
   // 11. Backed up to the own goal line.
-  if (toGoal >= rnd(5) + 95) h += 5;
+  if (DrawAtMost(rng, 5, toGoal - 95)) h += 5;
 
   // 12. Protecting a lead.
   if (quarter == 3 && margin > 19) h *= 1.5;
@@ -236,11 +236,11 @@ double RunShare(Game& state, Random& rng, const OffenseCallWork& work) {
 
   // 13. The end of the game.
   const int defenseTimeouts = sit.TimeoutsLeft[def];
-  if (All({gameLeft < rnd(90) + 90, margin > 7})) h = 100;
+  if (margin > 7 && DrawAtLeast(rng, 90, gameLeft - 89)) h = 100;
   if (gameLeft < 180 && margin > 0 && down < 3) h = 100;
   if (gameLeft < 120 && toGoal > 5 && margin < -3) h = 0;
-  if (All({gameLeft < rnd(60) + 120, margin < -7})) h = 0;
-  if (All({gameLeft < rnd(60) + 240, margin < -14})) h = 0;
+  if (margin < -7 && DrawAtLeast(rng, 60, gameLeft - 119)) h = 0;
+  if (margin < -14 && DrawAtLeast(rng, 60, gameLeft - 239)) h = 0;
   if (gameLeft < 60 && margin > 0 && defenseTimeouts == 0) h = 100;
   if (gameLeft < 60 && toGoal > 35 && margin < 0) h = 0;
 
@@ -253,7 +253,7 @@ double RunShare(Game& state, Random& rng, const OffenseCallWork& work) {
 
   // 16. Passing for the tie or the lead.
   if (gameLeft < 20 && margin <= 0 && toGoal >= 21 && toGoal <= 64) h = 0;
-  if (All({down == 4, toGo >= rnd(5) + 5, margin <= 0})) h = 0;
+  if (down == 4 && margin <= 0 && DrawAtMost(rng, 5, toGo - 5)) h = 0;
 
   // 17.
   h = std::clamp(h, 0.0, 100.0);

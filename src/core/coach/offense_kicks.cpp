@@ -9,6 +9,10 @@ namespace tolvane {
 
 using coach::All;
 using coach::Any;
+using coach::DrawAbove;
+using coach::DrawAtLeast;
+using coach::DrawAtMost;
+using coach::DrawBelow;
 using coach::LineOf;
 
 namespace {
@@ -84,10 +88,10 @@ void KickDecision::Run() {
 
 // Teams of the twenties kicked away on third down to play for field position.
 void KickDecision::ThirdDownQuickKick() {
-  if (!(v_.year <= rnd(5) + 1928)) return;
-  if (All({v_.toGoal > rnd(10) + 30, v_.gameLeft > 120, v_.toGo > rnd(2)})) Punt();
-  if (All({v_.toGoal > 35, v_.gameLeft > 200, v_.toGo > rnd(2) + 1})) Punt();
-  if (All({v_.toGoal > 35, v_.toGo > rnd(5) + 5, v_.gameLeft > 120})) Punt();
+  if (!DrawAtLeast(rng_, 5, v_.year - 1928)) return;  // seasons up to one drawn from 1929 to 1933
+  if (v_.gameLeft > 120 && DrawBelow(rng_, 10, v_.toGoal - 30) && DrawBelow(rng_, 2, v_.toGo)) Punt();
+  if (v_.toGoal > 35 && v_.gameLeft > 200 && DrawBelow(rng_, 2, v_.toGo - 1)) Punt();
+  if (v_.toGoal > 35 && v_.gameLeft > 120 && DrawBelow(rng_, 5, v_.toGo - 5)) Punt();
 }
 
 void KickDecision::FourthDown() {
@@ -224,30 +228,30 @@ void KickDecision::AnyDown() {
   const int m = v_.margin;
   // 1. Too close to punt.
   if (Punting()) {
-    if (All({v_.toGo <= rnd(4) + 2, v_.toGoal <= rnd(4) + 35})) Go();
-    if (All({v_.toGoal <= rnd(5) + 29, v_.toGo <= rnd(5) + 5})) Go();
+    if (DrawAtLeast(rng_, 4, v_.toGo - 2) && DrawAtLeast(rng_, 4, v_.toGoal - 35)) Go();
+    if (DrawAtLeast(rng_, 5, v_.toGoal - 29) && DrawAtLeast(rng_, 5, v_.toGo - 5)) Go();
     if (v_.toGoal <= 25) Go();
   }
   // 2. Points before the half runs out.
   if (w_ > 0.25 && v_.halfLeft < 20 && d_ < r_ + 3) Kick();
   // 3. Behind late.
-  if (All({v_.gameLeft < 180, m < -3, v_.toGoal < 80, v_.year > rnd(20) + 1925})) Go();
-  if (All({v_.gameLeft < 240, m < -3, v_.toGoal < 50, v_.year > rnd(20) + 1925})) Go();
-  if (All({m < -10, v_.gameLeft < rnd(190) + 180, v_.year > rnd(20) + 1925})) Go();
+  if (v_.gameLeft < 180 && m < -3 && v_.toGoal < 80 && DrawBelow(rng_, 20, v_.year - 1925)) Go();
+  if (v_.gameLeft < 240 && m < -3 && v_.toGoal < 50 && DrawBelow(rng_, 20, v_.year - 1925)) Go();
+  if (m < -10 && DrawAbove(rng_, 190, v_.gameLeft - 180) && DrawBelow(rng_, 20, v_.year - 1925)) Go();
   // 4.
-  if (All({Punting(), v_.toGoal < rnd(5) + 30})) Go();
+  if (Punting() && DrawAbove(rng_, 5, v_.toGoal - 30)) Go();
   // 5.
   if (v_.twoPointTry) Go();
   // 6. Ahead in the last minute: keep the ball (and kneel).
   if (v_.gameLeft < 60 && m > 0 && v_.down < 4) Go();
   // 7.
   if (v_.gameLeft < 120 && m < 0 && Punting()) Go();
-  if (All({v_.gameLeft < 120, m == 0, Punting(), v_.toGoal < rnd(10) + 40})) Go();
+  if (v_.gameLeft < 120 && m == 0 && Punting() && DrawAbove(rng_, 10, v_.toGoal - 40)) Go();
   // 8, 9. The kick for the tie or the win.
   if (v_.gameLeft < 30 && v_.down == 4 && d_ <= r_ + 3) {
     if (m >= -3 && m <= 0 && w_ > 0.25) Kick();
   }
-  if (All({v_.gameLeft < rnd(7) + 28, m >= -3, m <= 0, d_ < r_ + 3})) {
+  if (m >= -3 && m <= 0 && d_ < r_ + 3 && DrawAbove(rng_, 7, v_.gameLeft - 28)) {
     if (v_.timeouts == 0 && w_ > 0.25) Kick();
     if (v_.gameLeft < 25) Kick();
   }
@@ -361,7 +365,7 @@ void EndOffenseCall(Game& state, Random& rng, OffenseCallWork& work) {
   bool& timeout = state.lastPlay.TimeoutRequests[off];
 
   // 1.
-  if (program.MotionPct >= rnd(100)) calls.MotionOption = true;
+  if (DrawAtMost(rng, 100, program.MotionPct)) calls.MotionOption = true;
   // 2. No shotgun while running out the clock.
   if (calls.ShotgunOption) sw.RedrawLineups = true;
   if ((m > 0 && gameLeft < 120) || (sit.Quarter == 4 && m > 13) || (sit.Quarter == 4 && sit.QuarterClock < 500 && m > 8))
@@ -383,29 +387,29 @@ void EndOffenseCall(Game& state, Random& rng, OffenseCallWork& work) {
     calls.PlayKind = 2;
   }
   // 6. Behind at the end: throw it deep and keep it.
-  if (All({gameLeft < rnd(60) + 60, m < 0})) {
+  if (m < 0 && DrawAbove(rng, 60, gameLeft - 60)) {
     const OffenseCall& call = calls.PlayCall;
     if (call == OffenseCall::Long || call == OffenseCall::Bomb || call == OffenseCall::HailMary) {
       calls.NoDumpOffOption = true;
       if (gameLeft < 60) calls.NoScrambleOption = true;
     } else if (call == OffenseCall::Medium) {
-      if (All({sit.YardsToGoal > 20, rnd(2) == 1, gameLeft < 60})) {
+      if (sit.YardsToGoal > 20 && gameLeft < 60 && rnd(2) == 1) {
         calls.NoDumpOffOption = true;
         if (rnd(2) == 1) calls.NoScrambleOption = true;
       }
     }
   }
   // 7. Out of bounds to stop the clock.
-  if (All({halfLeft < 150, sit.YardsToGoal < 80, calls.PlayKind == 2, rnd(3) < 3})) {
+  if (halfLeft < 150 && sit.YardsToGoal < 80 && calls.PlayKind == 2 && rnd(3) < 3) {
     calls.PassRoute = Route::Out;
     calls.HeadOutOfBoundsOption = true;
   }
-  if (All({gameLeft < 240, calls.PlayKind == 2, m < 1, rnd(3) < 3})) {
+  if (gameLeft < 240 && calls.PlayKind == 2 && m < 1 && rnd(3) < 3) {
     calls.PassRoute = Route::Out;
     calls.HeadOutOfBoundsOption = true;
   }
   // 8. Ahead: keep the clock running.
-  if (All({gameLeft < rnd(120) + 120, m > 0})) calls.StayInBoundsOption = true;
+  if (m > 0 && DrawAbove(rng, 120, gameLeft - 120)) calls.StayInBoundsOption = true;
   if (calls.PlayCall == OffenseCall::QbKneel) calls.StayInBoundsOption = false;
   // 9.
   if (m < 1 && gameLeft < 120 && timeoutsLeft) timeout = true;
@@ -429,7 +433,7 @@ void EndOffenseCall(Game& state, Random& rng, OffenseCallWork& work) {
   {
     const OffenseCall& call = calls.PlayCall;
     const bool counterRun = call == OffenseCall::Trap || call == OffenseCall::OffTackle || call == OffenseCall::Sweep || call == OffenseCall::Pitch;
-    if (All({counterRun, rnd(100) < program.RunCounterPct})) calls.RunCounterOption = true;
+    if (counterRun && DrawAtMost(rng, 100, program.RunCounterPct - 1)) calls.RunCounterOption = true;
   }
   // 17. Running out the first half.
   if (sit.Quarter == 2 && sit.QuarterClock < 20 && sit.YardsToGoal > 70 && sit.Down < 4 && !defenseHasTimeouts) {

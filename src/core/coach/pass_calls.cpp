@@ -10,6 +10,8 @@ namespace tolvane {
 
 using coach::All;
 using coach::Any;
+using coach::DrawAtLeast;
+using coach::DrawAtMost;
 using coach::LineOf;
 using coach::PlayerOf;
 
@@ -91,28 +93,28 @@ void PassCall::CallDepth(int depth) {
       break;
     case kLong:
       CallFromTable(OffenseCall::Long, RouteTable::Long);
-      if (rnd(100) <= program_.TrickPlayPct) calls_.PlayCall = OffenseCall::FleaFlicker;
+      if (DrawAtMost(rng_, 100, program_.TrickPlayPct)) calls_.PlayCall = OffenseCall::FleaFlicker;
       if (toGoal < 20) Call(OffenseCall::Medium, Route::Hitch);
       break;
     case kMedium:
       CallFromTable(OffenseCall::Medium, RouteTable::Medium);
-      if (All({toGoal < rnd(20), rnd(10) == 1})) calls_.PassRoute = Route::Fade;
-      if (All({rnd(10) == 1, rnd(100) <= program_.TrickPlayPct})) calls_.PlayCall = OffenseCall::HookAndLadder;
-      if (All({sit_.Down == 4, sit_.YardsToGo >= rnd(3) + 10})) calls_.PlayCall = OffenseCall::Long;
+      if (DrawAtLeast(rng_, 20, toGoal + 1) && rnd(10) == 1) calls_.PassRoute = Route::Fade;
+      if (rnd(10) == 1 && DrawAtMost(rng_, 100, program_.TrickPlayPct)) calls_.PlayCall = OffenseCall::HookAndLadder;
+      if (sit_.Down == 4 && DrawAtMost(rng_, 3, sit_.YardsToGo - 10)) calls_.PlayCall = OffenseCall::Long;
       break;
     case kShort: {
       Route route = RouteFromTable(RouteTable::Short, rnd(10));
       if (route == Route::Flat && toGoal < 10) route = Route::Out;
       Call(OffenseCall::Short, route);
-      if (All({rnd(2) == 1, rnd(100) <= program_.TrickPlayPct})) calls_.PlayCall = OffenseCall::Shovel;
-      if (All({sit_.Down == 4, sit_.YardsToGo >= rnd(3) + 10})) Call(OffenseCall::Long, Route::Hitch);
+      if (rnd(2) == 1 && DrawAtMost(rng_, 100, program_.TrickPlayPct)) calls_.PlayCall = OffenseCall::Shovel;
+      if (sit_.Down == 4 && DrawAtMost(rng_, 3, sit_.YardsToGo - 10)) Call(OffenseCall::Long, Route::Hitch);
       break;
     }
     default:  // screen
       Call(OffenseCall::Screen, Route::None);
-      if (toGoal < rnd(10) + 20) Call(OffenseCall::Medium, Route::Hitch);
-      if (toGoal > rnd(5) + 90) Call(OffenseCall::Medium, Route::Hitch);
-      if (All({sit_.Down == 4, sit_.YardsToGo >= rnd(3) + 10})) Call(OffenseCall::Long, Route::Hitch);
+      if (DrawAtLeast(rng_, 10, toGoal - 19)) Call(OffenseCall::Medium, Route::Hitch);
+      if (DrawAtMost(rng_, 5, toGoal - 91)) Call(OffenseCall::Medium, Route::Hitch);
+      if (sit_.Down == 4 && DrawAtMost(rng_, 3, sit_.YardsToGo - 10)) Call(OffenseCall::Long, Route::Hitch);
       break;
   }
 }
@@ -131,22 +133,22 @@ void PassCall::Overrides() {
   // 1. Routes to the sideline when the clock matters.
   if (Is(OffenseCall::Short) || Is(OffenseCall::Medium) || Is(OffenseCall::Long)) {
     Route& route = calls_.PassRoute;
-    if (All({m < 0, gameLeft < 180, rnd(4) == 1})) route = Route::Out;
-    if (All({m < 0, timeouts == 0, gameLeft < rnd(30) + 30})) route = Route::Out;
-    if (All({halfLeft < 120, rnd(3) == 1, toGoal < rnd(20) + 60, rnd(2) == 1})) route = Route::Out;
-    if (All({toGoal < 60, timeouts < rnd(3), halfLeft < 120, rnd(2) == 1})) route = Route::Out;
-    if (All({toGoal < 60, timeouts == 0, halfLeft < 90, rnd(2) == 1})) route = Route::Out;
-    if (All({toGoal < 60, timeouts == 0, halfLeft < 45, rnd(2) == 1})) route = Route::Out;
+    if (m < 0 && gameLeft < 180 && rnd(4) == 1) route = Route::Out;
+    if (m < 0 && timeouts == 0 && DrawAtLeast(rng_, 30, gameLeft - 29)) route = Route::Out;
+    if (halfLeft < 120 && rnd(3) == 1 && DrawAtLeast(rng_, 20, toGoal - 59) && rnd(2) == 1) route = Route::Out;
+    if (toGoal < 60 && halfLeft < 120 && DrawAtLeast(rng_, 3, timeouts + 1) && rnd(2) == 1) route = Route::Out;
+    if (toGoal < 60 && timeouts == 0 && halfLeft < 90 && rnd(2) == 1) route = Route::Out;
+    if (toGoal < 60 && timeouts == 0 && halfLeft < 45 && rnd(2) == 1) route = Route::Out;
     // A leading team stays in bounds.
-    if (route == Route::Out &&
-        Any({All({rnd(30) < m, quarter == 4}), All({m > 0, gameLeft < rnd(300) + 300})}))
+    if (route == Route::Out && ((quarter == 4 && DrawAtMost(rng_, 30, m - 1)) ||
+                                (m > 0 && DrawAtLeast(rng_, 300, gameLeft - 299))))
       route = rnd(2) == 1 ? Route::Hitch : Route::Slant;
   }
   // 2. The end of the first half.
   if (quarter == 2 && sit_.QuarterClock < 15 && toGoal >= 31 && toGoal <= 59) Call(OffenseCall::Bomb, Route::Post);
   if (quarter == 2 && sit_.QuarterClock < 10 && toGoal >= 21 && toGoal <= 49) {
     Call(OffenseCall::Long, rnd(2) == 1 ? Route::Out : Route::Slant);
-    if (toGoal > rnd(10) + 25) Call(OffenseCall::Bomb, Route::Post);
+    if (DrawAtMost(rng_, 10, toGoal - 26)) Call(OffenseCall::Bomb, Route::Post);
   }
   // 3. The last seconds, behind by more than a field goal.
   if (gameLeft < 10 && m < -3 && toGoal > 30) {
@@ -154,28 +156,29 @@ void PassCall::Overrides() {
     if (rnd(2) == 1) Call(OffenseCall::Bomb, rnd(2) == 1 ? Route::Post : Route::Fly);
   }
   // 4. Fewer long passes.
-  if (Any({All({Is(OffenseCall::Long), rnd(10) == 1}), All({toGo < rnd(7), rnd(3) == 1, quarter < 4,
-                                                            Is(OffenseCall::Long)})})) {
+  if (Is(OffenseCall::Long) &&
+      (rnd(10) == 1 || (quarter < 4 && DrawAtLeast(rng_, 7, toGo + 1) && rnd(3) == 1))) {
     if (rnd(100) <= 15) CallFromTable(OffenseCall::Short, RouteTable::Short);
     if (m < 0 && timeouts == 0 && gameLeft < 120) calls_.PassRoute = Route::Out;
   }
   // 5. Depth against distance.
-  if (All({Is(OffenseCall::Screen) || Is(OffenseCall::Short), rnd(2) == 1,
-           down * toGo > 20})) CallFromTable(OffenseCall::Medium, RouteTable::Medium);
-  if (All({Is(OffenseCall::Long) || Is(OffenseCall::Bomb), rnd(2) == 1, down > 2, toGo <= rnd(2) + 9}))
+  if ((Is(OffenseCall::Screen) || Is(OffenseCall::Short)) && down * toGo > 20 && rnd(2) == 1)
     CallFromTable(OffenseCall::Medium, RouteTable::Medium);
-  // 6. Long yardage.
-  if (rnd(4) == 1) {
+  if ((Is(OffenseCall::Long) || Is(OffenseCall::Bomb)) && down > 2 && rnd(2) == 1 && DrawAtLeast(rng_, 2, toGo - 9))
+    CallFromTable(OffenseCall::Medium, RouteTable::Medium);
+  // 6. Long yardage, far enough from the goal for a long pass. The situations that need
+  // no number come first.
+  if (toGoal >= 20 && rnd(4) == 1) {
     const bool longYardage =
-        Any({All({m < -14, rnd(30) < absMargin, gameLeft < rnd(480)}), All({m < -7, gameLeft < rnd(200)}),
-             m < 0 && gameLeft < 60 && toGoal > 60, down > 2 && toGo > 13 && quarter < 4,
-             m < -7 && toGo > 15 && down > 2 && quarter > 2, All({down > 2, toGo > rnd(5) + 15, m > 0}),
-             toGoal < 90 && toGo > 15 && down > 2 && m < 9});
-    if (longYardage && toGoal >= 20) CallFromTable(OffenseCall::Long, RouteTable::LongYardage);
+        (m < 0 && gameLeft < 60 && toGoal > 60) || (down > 2 && toGo > 13 && quarter < 4) ||
+        (m < -7 && toGo > 15 && down > 2 && quarter > 2) || (toGoal < 90 && toGo > 15 && down > 2 && m < 9) ||
+        (m < -14 && DrawAtLeast(rng_, 480, gameLeft + 1) && DrawAtMost(rng_, 30, absMargin - 1)) ||
+        (m < -7 && DrawAtLeast(rng_, 200, gameLeft + 1)) || (down > 2 && m > 0 && DrawAtMost(rng_, 5, toGo - 16));
+    if (longYardage) CallFromTable(OffenseCall::Long, RouteTable::LongYardage);
   }
   // 7. Killing the clock.
-  if (Any({All({rnd(3) == 1, m > 14, rnd(30) < absMargin, gameLeft < rnd(240)}),
-           All({rnd(3) == 1, m > 7, gameLeft < rnd(120)})}))
+  if ((m > 14 && DrawAtLeast(rng_, 240, gameLeft + 1) && DrawAtMost(rng_, 30, absMargin - 1) && rnd(3) == 1) ||
+      (m > 7 && DrawAtLeast(rng_, 120, gameLeft + 1) && rnd(3) == 1))
     CallFromTable(OffenseCall::Short, RouteTable::ClockKilling);
   // 8. Behind at the end.
   if (m < 0 && gameLeft < 60 && timeouts == 0 && toGoal > 50) calls_.PlayCall = OffenseCall::Long;
@@ -190,7 +193,8 @@ void PassCall::ChoosePasser() {
     const int p = OffensePlayerAt(state_, place);
     if (p == 0) continue;
     const int level = state_.teamSlots.PassingUsagePenalties(off, p);
-    if (All({rnd(3) == 1, level == 0, rnd(100) < LineOf(state_, StatKind::RealLife, off, p).PassAttempts})) {
+    if (level == 0 && DrawAtMost(rng_, 100, LineOf(state_, StatKind::RealLife, off, p).PassAttempts - 1) &&
+        rnd(3) == 1) {
       calls_.PlayCall = OffenseCall::RbPass;
       calls_.Passer = p;
       return;
@@ -199,9 +203,10 @@ void PassCall::ChoosePasser() {
 }
 
 void PassCall::SetOptions() {
-  if (program_.ShotgunPct >= rnd(100) + 1) calls_.ShotgunOption = true;
-  if (All({sit_.YardsToGo < rnd(4), program_.PlayFakePct >= rnd(100)})) calls_.PlayFakeOption = true;
-  if (All({sit_.YardsToGo < rnd(3), rnd(10) == 1})) calls_.PlayFakeOption = true;
+  if (DrawAtMost(rng_, 100, program_.ShotgunPct - 1)) calls_.ShotgunOption = true;
+  if (DrawAtLeast(rng_, 4, sit_.YardsToGo + 1) && DrawAtMost(rng_, 100, program_.PlayFakePct))
+    calls_.PlayFakeOption = true;
+  if (DrawAtLeast(rng_, 3, sit_.YardsToGo + 1) && rnd(10) == 1) calls_.PlayFakeOption = true;
   if (calls_.ShotgunOption || Is(OffenseCall::FleaFlicker)) calls_.PlayFakeOption = false;
 }
 
@@ -249,7 +254,7 @@ void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work) {
     if (record.OffenseSlots[1] == 0) w *= 2;
     if (record.OffenseSlots[3] == 0) w *= 2;
     // 4.
-    if (real.Receptions > rnd(50) + 100) w *= 1.5;
+    if (DrawAtMost(rng, 50, real.Receptions - 101)) w *= 1.5;
     // 5. Already busy this game.
     const double a1 = static_cast<double>(real.Receptions) / (real.Games + 1);
     if (game.Receptions > a1) w *= 0.25;
@@ -269,23 +274,23 @@ void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work) {
     // 9. Every real receiver keeps a little weight.
     if (real.Receptions > 1) {
       if (penalty > 0) w = 1;
-      const int d1 = rnd(30), d2 = rnd(30), d3 = rnd(30), d4 = rnd(20);
+      const int receptions = real.Receptions;
       int e = 4;
-      if (real.Receptions > d1 + 120)
+      if (DrawAtMost(rng, 30, receptions - 121))
         e = 12;
-      else if (real.Receptions > d2 + 90)
+      else if (DrawAtMost(rng, 30, receptions - 91))
         e = 10;
-      else if (real.Receptions > d3 + 60)
+      else if (DrawAtMost(rng, 30, receptions - 61))
         e = 6;
-      else if (real.Receptions < d4)
+      else if (DrawAtLeast(rng, 20, receptions + 1))
         e = 2;
-      if (game.Receptions > rnd(5) + e) w = 1;  // his share of this game is used up
+      if (DrawAtMost(rng, 5, game.Receptions - e - 1)) w = 1;  // his share of this game is used up
       if (!exhibition && league.Receptions > real.Receptions) w = 1;
       if (!exhibition) {
         // A line with catches but no games counts as one game.
         const double realPace = static_cast<double>(real.Receptions) / std::max<int>(real.Games, 1);
         const double leaguePace = static_cast<double>(league.Receptions + game.Receptions) / (league.Games + 1);
-        if (All({rnd(5) + 3 < ts.SlotGamesPlayed[off], leaguePace > realPace})) w *= 0.1;
+        if (leaguePace > realPace && DrawAtMost(rng, 5, ts.SlotGamesPlayed[off] - 4)) w *= 0.1;
       }
       if (w < 1) w = 1;
     }

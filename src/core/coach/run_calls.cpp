@@ -6,8 +6,7 @@
 
 namespace tolvane {
 
-using coach::All;
-using coach::Any;
+using coach::DrawAtMost;
 using coach::LineOf;
 using coach::PlayerOf;
 
@@ -66,8 +65,8 @@ void RunCall::ChooseKind() {
   if (x <= draw) {
     calls_.PlayCall = rnd(30) == 1 ? OffenseCall::DelayDraw : OffenseCall::Draw;
     // A draw needs room; on short yardage the coach runs inside instead.
-    if (All({down == 1, rnd(10) < 10, toGo < 11})) calls_.PlayCall = work_.insideWord;
-    if (All({down == 2, toGo < 6, rnd(10) < 10})) calls_.PlayCall = work_.insideWord;
+    if (down == 1 && toGo < 11 && rnd(10) < 10) calls_.PlayCall = work_.insideWord;
+    if (down == 2 && toGo < 6 && rnd(10) < 10) calls_.PlayCall = work_.insideWord;
     if (down >= 3 && toGo <= 1) calls_.PlayCall = work_.insideWord;
   } else if (x <= draw + inside) {
     calls_.PlayCall = work_.insideWord;
@@ -76,12 +75,12 @@ void RunCall::ChooseKind() {
   }
   // 1.
   const bool backs = state_.flow.RunningBackCount > 0;
-  if (All({backs, work_.seasonYear > 2004, rnd(1000) == 1})) calls_.PlayCall = OffenseCall::DirectSnap;
-  if (All({backs, rnd(3000) == 1})) calls_.PlayCall = OffenseCall::DirectSnap;
+  if (backs && work_.seasonYear > 2004 && rnd(1000) == 1) calls_.PlayCall = OffenseCall::DirectSnap;
+  if (backs && rnd(3000) == 1) calls_.PlayCall = OffenseCall::DirectSnap;
   // 2. Ahead late: straight ahead.
-  if (All({sit_.ScoreMargin > 13, sit_.Quarter > 2, rnd(2) == 1})) calls_.PlayCall = work_.insideWord;
+  if (sit_.ScoreMargin > 13 && sit_.Quarter > 2 && rnd(2) == 1) calls_.PlayCall = work_.insideWord;
   // 3.
-  if (All({rnd(2) == 1, toGo > 15})) calls_.PlayCall = OffenseCall::Draw;
+  if (toGo > 15 && rnd(2) == 1) calls_.PlayCall = OffenseCall::Draw;
 }
 
 long long RunCall::CarrierWeight(int place, int p) {
@@ -100,20 +99,20 @@ long long RunCall::CarrierWeight(int place, int p) {
   if (c < 0.1 * real.RushAttempts) c = RoundHalfEven(0.1 * real.RushAttempts);
   if (state_.switches.GameType == GameKind::Exhibition) c = real.RushAttempts;
   // 2. Carries in this game.
-  if (rnd(quarter * 10) < game.RushAttempts) c = Times(c, 0.25);
-  if (rnd(15) + 25 < game.RushAttempts) c = Times(c, 0.25);
-  if (rnd(50) + 150 < game.RushYards) c = Times(c, 0.25);
+  if (DrawAtMost(rng_, quarter * 10, game.RushAttempts - 1)) c = Times(c, 0.25);
+  if (DrawAtMost(rng_, 15, game.RushAttempts - 26)) c = Times(c, 0.25);
+  if (DrawAtMost(rng_, 50, game.RushYards - 151)) c = Times(c, 0.25);
   // 3. His pace this season against his real one.
   const double a1 = real.Games > 0 ? static_cast<double>(real.RushAttempts) / real.Games : 0;
   const double a2 = league.Games > 0 ? static_cast<double>(league.RushAttempts) / league.Games : 0;
-  if (All({a1 > 0, a2 > 0, rnd(3) + 2 < league.Games})) {
+  if (a1 > 0 && a2 > 0 && DrawAtMost(rng_, 3, league.Games - 3)) {
     if (a2 > a1) c = Times(c, 0.5);
     if (a2 < a1) c = Times(c, 1.5);
   }
   // 4.
   if (game.RushAttempts > 1.3 * a1 + 2.5 * quarter) c = Times(c, 0.5);
   if ((quarter == 1 || quarter == 2) && game.RushAttempts > 0.7 * a1 + quarter) c = Times(c, 0.5);
-  if (rnd(100) + 150 < game.RushYards) c = Times(c, 0.25);
+  if (DrawAtMost(rng_, 100, game.RushYards - 151)) c = Times(c, 0.25);
   // 5.
   if (ts.RushingUsagePenalties(off, p) > 0) c = Times(c, 0.3);
   // 6. Inside and outside runners.
@@ -148,7 +147,7 @@ long long RunCall::CarrierWeight(int place, int p) {
   } else if (coach::In(position, coach::Codes({"WR", "TE"}))) {
     if (Is(OffenseCall::Draw) || Is(OffenseCall::DelayDraw) || Is(OffenseCall::DirectSnap)
         || Is(work_.insideWord)) c = 0;
-    if (rnd(3) == 1) c = 0;
+    if (c != 0 && rnd(3) == 1) c = 0;
   } else if (position == coach::Codes({"RB"})) {
     if (c < 1) c = 1;
   } else {
@@ -176,7 +175,7 @@ int RunCall::DrawCarrier() {
     // now and then.
     const int first = OffensePlayerAt(state_, 1);
     const coach::CodeSet position = OffenseCode(state_, sit_.OffenseSlot, first);
-    if (Any({coach::In(position, coach::kBacks), rnd(100) == 100})) return 1;
+    if (coach::In(position, coach::kBacks) || rnd(100) == 100) return 1;
   }
   return 1;
 }
@@ -189,14 +188,14 @@ void RunCall::AfterCarrier(int place) {
   if (coach::In(position, coach::Codes({"WR", "TE", "TE-WR"}))) {
     calls_.PlayCall = OffenseCall::EndAround;
     if (rnd(10) == 1) calls_.PlayCall = OffenseCall::Reverse;
-    if (program_.TrickPlayPct >= rnd(100)) calls_.PlayCall = OffenseCall::Reverse;
+    if (DrawAtMost(rng_, 100, program_.TrickPlayPct)) calls_.PlayCall = OffenseCall::Reverse;
   }
   // 2.
   if (place == 6 && rnd(3) == 1) calls_.PlayCall = OffenseCall::Bootleg;
   // 3.
-  if (All({sit_.YardsToGo < 2, rnd(3) == 1, Is(work_.insideWord)})) calls_.PlayCall = OffenseCall::OverTop;
+  if (sit_.YardsToGo < 2 && Is(work_.insideWord) && rnd(3) == 1) calls_.PlayCall = OffenseCall::OverTop;
   // 4.
-  if (All({Is(OffenseCall::Draw), program_.ShotgunPct >= rnd(100)})) calls_.ShotgunOption = true;
+  if (Is(OffenseCall::Draw) && DrawAtMost(rng_, 100, program_.ShotgunPct)) calls_.ShotgunOption = true;
   // 5. With nobody in the backfield the quarterback keeps it.
   if (sit_.SpecialFormation == 2) {
     calls_.BallCarrier = OffensePlayerAt(state_, 6);

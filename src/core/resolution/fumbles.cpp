@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <initializer_list>
 #include <string_view>
 
 #include "core/data/numbers.hpp"
@@ -38,16 +39,19 @@ std::string ShortNameOf(const Game& state, int slot, int player) {
   return Trim(PlayerOf(state, slot, player).ShortName);
 }
 
-// Whether a team of season `year` from `city` (blanks around it left out) goes by
-// `name`: the season's digits followed by the city, "1963Chicago". Compared in place, as
-// every possible fumble asks.
-bool NamedSeasonAndCity(int year, std::string_view city, std::string_view name) {
+// Whether a team of season `year` from `city` (blanks around it left out) goes by one of
+// `names`: the season's digits followed by the city, "1963Chicago". Compared in place,
+// the city trimmed and the season spelt once for all the names, as every possible fumble
+// asks.
+bool NamedSeasonAndCity(int year, std::string_view city, std::initializer_list<std::string_view> names) {
   while (!city.empty() && city.front() == ' ') city.remove_prefix(1);
   while (!city.empty() && city.back() == ' ') city.remove_suffix(1);
   std::array<char, 16> digits;
   const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), year).ptr;
   const std::string_view season(digits.data(), static_cast<std::size_t>(end - digits.data()));
-  return name.size() == season.size() + city.size() && name.starts_with(season) && name.ends_with(city);
+  for (const std::string_view name : names)
+    if (name.size() == season.size() + city.size() && name.starts_with(season) && name.ends_with(city)) return true;
+  return false;
 }
 
 // A player of a side who may be credited with the recovery, else 0.
@@ -131,9 +135,7 @@ Fumble CheckFumble(Game& state, const RulesState& rules, Random& rng, double fum
   {  // 13: three defences famous for taking the ball away
     const int year = TeamBaseYear(state, def);
     const std::string_view city = t.SlotTeams[def].City;
-    if (NamedSeasonAndCity(year, city, "1963Chicago") || NamedSeasonAndCity(year, city, "1985Chicago") ||
-        NamedSeasonAndCity(year, city, "1962GreenBay"))
-      F *= 1.5;
+    if (NamedSeasonAndCity(year, city, {"1963Chicago", "1985Chicago", "1962GreenBay"})) F *= 1.5;
   }
   if (run) {  // 14
     if (calls.KeyedPlayer == 0) F *= 0.97;

@@ -1,9 +1,11 @@
 #include "core/resolution/pass_outcome.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/coach/player_codes.hpp"
 #include "core/data/numbers.hpp"
+#include "core/data/open_draws.hpp"
 #include "core/resolution/completion_yards.hpp"
 #include "core/resolution/play_common.hpp"
 
@@ -12,6 +14,17 @@ namespace tolvane {
 using namespace resolution;
 
 namespace {
+
+// The share of the bars T = 1.2 r, r drawn from 1 to n, that a weight reaches, counted with
+// the products the comparison makes. A count below 1 draws r = 1, as RandomNumber does.
+double ShareOfBarsReached(double weight, long n) {
+  if (n < 1) n = 1;
+  if (!(weight >= 1.2)) return 0;
+  long r = static_cast<long>(std::min(weight / 1.2, static_cast<double>(n)));
+  while (r < n && static_cast<double>(r + 1) * 1.2 <= weight) ++r;
+  while (r > 0 && static_cast<double>(r) * 1.2 > weight) --r;
+  return static_cast<double>(r) / static_cast<double>(n);
+}
 
 bool IsDeepCall(OffenseCall call) { return IsOneOf(call, {OffenseCall::Long, OffenseCall::Bomb, OffenseCall::HailMary,
                                                           OffenseCall::FleaFlicker}); }
@@ -23,6 +36,67 @@ void DumpOffFromA(PassWeights& w, double f) {
 }
 
 }  // namespace
+
+namespace {
+
+// r^m for the later cycles of the outcome draw, m = kMaxDrawCycles - 1. Below r = 0.995
+// it is under 2^-60: too small to move a sum of chances, and a chance no uniform draw
+// but 0 itself falls below, so it is taken as nought without working out the power.
+double CyclePower(double r, int m) { return r < 0.995 ? 0 : std::pow(r, m); }
+static_assert(kMaxDrawCycles - 1 >= 8400, "0.995 to the power of the later cycles must stay under 2^-60");
+
+// 1 + r + r^2 + ... + r^(m - 1).
+double GeometricSum(double r, int m) { return r == 1 ? m : (1 - CyclePower(r, m)) / (1 - r); }
+
+}  // namespace
+
+PassTryDraw DrawPassTry(Random& rng, const std::array<PassTry, 6>& first, const std::array<PassTry, 6>& later,
+                        bool yardsToClear) {
+  // The first cycle passes through try k with the chance a[k] (q1 in all), and fails
+  // without clearing the yards with the chance y1; each later cycle likewise with p[k],
+  // q and y.
+  std::array<double, 6> a{}, p{};
+  double q1 = 0, y1 = 0, q = 0, y = 0;
+  for (std::size_t k = 0; k < first.size(); ++k) {
+    a[k] = first[k].passes / 6;
+    p[k] = later[k].passes / 6;
+    q1 += a[k];
+    q += p[k];
+    if (!first[k].clearsYards) y1 += (1 - first[k].passes) / 6;
+    if (!later[k].clearsYards) y += (1 - later[k].passes) / 6;
+  }
+  // Try k passes first with the chance a[k] + (1 - q1) p[k] (1 + (1 - q) + ... ), the sum
+  // over the kMaxDrawCycles - 1 later cycles; none passes with the chance
+  // (1 - q1) (1 - q)^(kMaxDrawCycles - 1), and the pass falls incomplete with the yards
+  // cleared.
+  const int laterCycles = kMaxDrawCycles - 1;
+  const double laterPass = (1 - q1) * GeometricSum(1 - q, laterCycles);
+  std::array<double, 6> chance{};
+  double passes = 0;
+  for (std::size_t k = 0; k < chance.size(); ++k) {
+    chance[k] = a[k] + p[k] * laterPass;
+    passes += chance[k];
+  }
+  if (passes <= 0) return {0, true};
+  const double givesUp = (1 - q1) * CyclePower(1 - q, laterCycles);
+  const double u = rng.Uniform();
+  if (u < givesUp) return {0, true};
+  double x = (u - givesUp) / (1 - givesUp) * passes;
+  int tried = 0;
+  for (std::size_t k = 0; k < chance.size(); ++k) {
+    if (chance[k] <= 0) continue;
+    tried = static_cast<int>(k) + 1;
+    x -= chance[k];
+    if (x < 0) break;
+  }
+  const std::size_t t = static_cast<std::size_t>(tried - 1);
+  // A try that clears the yards has cleared them; with none to clear it does not matter.
+  // Otherwise no failed cycle before it cleared them with the chance
+  // (a[k] + y1 p[k] (1 + y + ... )) / chance[k].
+  if (first[t].clearsYards || later[t].clearsYards || !yardsToClear) return {tried, first[t].clearsYards};
+  const double kept = (a[t] + y1 * p[t] * GeometricSum(y, laterCycles)) / chance[t];
+  return {tried, rng.Uniform() >= kept};
+}
 
 PassWeightInputs ReadPassWeightInputs(Game& state, const RulesState& rules, OffenseCall call, OffenseVenue venue) {
   const Situation& sit = state.situation;
@@ -875,9 +949,8 @@ Pass DrawPassOutcome(Game& state, Random& rng, PassWeights& weights, OffenseCall
   {  // a winning team's passing is cut back, a losing team's helped
     const TeamRecord& team = state.teamSlots.SlotTeams[off];
     const int decided = team.Wins + team.Losses;
-    const bool played = decided >= rng.RandomNumber(4) + 3;
-    const bool busy = rng.RandomNumber(30) + 30 < SeasonLine(state, off, passer).PassAttempts;
-    if (played && busy) {
+    const bool played = DrawAtMost(rng, 4, decided - 3);
+    if (played && DrawAtMost(rng, 30, SeasonLine(state, off, passer).PassAttempts - 31)) {  // and busy
       const double q = static_cast<double>(team.Wins) / decided;
       if (q > 0.5 + 0.5 * rng.Uniform()) {
         C -= 0.02 * A;
@@ -891,10 +964,11 @@ Pass DrawPassOutcome(Game& state, Random& rng, PassWeights& weights, OffenseCall
 
   {  // the passer's game so far
     const StatLineRecord& game = GameLine(state, off, passer);
-    const double a = game.PassAttempts;
+    const int attempts = game.PassAttempts;
+    const double a = attempts;
     const double h = game.PassCompletions;
-    if (rng.RandomNumber(7) + 7 < a && h / a > 0.7 && c < 0.95) C -= 0.05 * A;
-    if (rng.RandomNumber(7) + 7 < a && h / a < 0.25 && c > 0.1) C += 0.05 * A;
+    if (h / a > 0.7 && c < 0.95 && DrawAtMost(rng, 7, attempts - 8)) C -= 0.05 * A;
+    if (h / a < 0.25 && c > 0.1 && DrawAtMost(rng, 7, attempts - 8)) C += 0.05 * A;
   }
 
   C *= state.flow.LeagueCompletionFactor;  // the league's passing level
@@ -903,60 +977,52 @@ Pass DrawPassOutcome(Game& state, Random& rng, PassWeights& weights, OffenseCall
 
   {  // a passer picked off as often as the quarter's number is spared one more half the time
     const bool pickedOff = GameLine(state, off, passer).InterceptionsThrown >= sit.Quarter;
-    if (rng.RandomNumber(2) == 1 && pickedOff) I = 0;
+    if (pickedOff && rng.RandomNumber(2) == 1) I = 0;
     I = std::max(I, 1.0);
     K = std::max(K, 0.01 * W);
     R = std::max(R, 0.0);
   }
 
-  // The draw. Each outcome is accepted with a chance in proportion to its weight.
-  Pass outcome = Pass::None;
-  for (int cycle = 0; outcome == Pass::None; ++cycle) {
-    if (cycle == kMaxDrawCycles) {  // no weight ever passed its test: the pass falls incomplete
-      outcome = Pass::Incomplete;
-      play.PlayYards = 0;
-      break;
-    }
-    X = W - K - R - C - I - S;
-    if (call == OffenseCall::Secondary) {
-      X = W - C - I;
-      S = 0;
-      R = 0;
-    }
-    if (call == OffenseCall::HailMary) R = 0;
-    X = std::max(X, 0.0);
-    const long n = Yards16(Int(W + 0.5));
-    const double T = rng.RandomNumber(n) * 1.2;
-    const long k = rng.RandomNumber(6);
-    switch (k) {
-      case 1:
-        if (C >= T) outcome = Pass::Complete;
-        break;
-      case 2:
-        if (S >= T) outcome = Pass::DumpOff;
-        if (IsOneOf(call, {OffenseCall::OddPass, OffenseCall::Secondary, OffenseCall::HailMary, OffenseCall::RbPass,
-                           OffenseCall::WrPass})) outcome = Pass::None;
-        break;
-      case 3:
-        if (I >= T) outcome = Pass::Intercepted;
-        if (sit.TryState == Try::TwoPoint) outcome = Pass::Incomplete;  // a two-point pass is never run back
-        play.PlayYards = 0;
-        break;
-      case 4:
-        if (K >= T) outcome = Pass::Sack;
-        if (call == OffenseCall::Secondary) outcome = Pass::None;
-        break;
-      case 5:
-        if (R >= T) outcome = Pass::Scramble;
-        if (IsOneOf(call, {OffenseCall::Secondary, OffenseCall::TrickPass, OffenseCall::RbPass, OffenseCall::WrPass,
-                           OffenseCall::HailMary})) outcome = Pass::None;
-        break;
-      default:
-        if (X >= T) outcome = Pass::Incomplete;
-        play.PlayYards = 0;
-        break;
-    }
+  // The draw. The outcome's weights are tried in cycles: each cycle tries one of the six
+  // outcomes, each as likely, which passes when its weight reaches a bar T = 1.2 r, r drawn
+  // from 1 to the total weight; the first to pass is the outcome, and after
+  // kMaxDrawCycles cycles without one the pass falls incomplete. A try of the interception
+  // or of the incompletion clears the play's yards, passed or not. The outcome is drawn at
+  // once from the chances those cycles give it.
+  // The incompletion's weight is what the others leave of W. A hail mary has no run, but
+  // the first cycle still left its weight out of the incompletion's.
+  X = W - K - R - C - I - S;
+  if (call == OffenseCall::Secondary) {
+    X = W - C - I;
+    S = 0;
+    R = 0;
   }
+  const double firstX = std::max(X, 0.0);
+  if (call == OffenseCall::HailMary) {
+    R = 0;
+    X = W - K - R - C - I - S;
+  }
+  X = std::max(X, 0.0);
+  const long n = Yards16(Int(W + 0.5));
+  const bool noDumpOff = IsOneOf(call, {OffenseCall::OddPass, OffenseCall::Secondary, OffenseCall::HailMary,
+                                        OffenseCall::RbPass, OffenseCall::WrPass});
+  const bool noScramble = IsOneOf(call, {OffenseCall::Secondary, OffenseCall::TrickPass, OffenseCall::RbPass,
+                                         OffenseCall::WrPass, OffenseCall::HailMary});
+  const bool twoPoint = sit.TryState == Try::TwoPoint;  // a two-point pass is never run back
+  auto tries = [&](double incompletion) {
+    return std::array<PassTry, 6>{{
+        {Pass::Complete, ShareOfBarsReached(C, n), false},
+        {Pass::DumpOff, noDumpOff ? 0 : ShareOfBarsReached(S, n), false},
+        {twoPoint ? Pass::Incomplete : Pass::Intercepted, twoPoint ? 1 : ShareOfBarsReached(I, n), true},
+        {Pass::Sack, call == OffenseCall::Secondary ? 0 : ShareOfBarsReached(K, n), false},
+        {Pass::Scramble, noScramble ? 0 : ShareOfBarsReached(R, n), false},
+        {Pass::Incomplete, ShareOfBarsReached(incompletion, n), true},
+    }};
+  };
+  const std::array<PassTry, 6> later = tries(X);
+  const PassTryDraw drawn = DrawPassTry(rng, tries(firstX), later, play.PlayYards != 0);
+  Pass outcome = drawn.tried == 0 ? Pass::Incomplete : later[drawn.tried - 1].outcome;
+  if (drawn.yardsCleared) play.PlayYards = 0;
 
   if (outcome == Pass::DumpOff) call = OffenseCall::Secondary;  // the dump-off is thrown to the outlet receiver
   // The ball is dead in the air or changes hands.

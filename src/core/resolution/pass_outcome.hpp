@@ -2,6 +2,7 @@
 // What happens when the ball is snapped on a pass call: a completion, an incompletion, an
 // interception, a sack, the passer running or a dump-off.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,27 @@ PassWeights BuildPassWeights(const PassWeightInputs& in, const PasserLine& line,
 // The same, reading the inputs from the game.
 PassWeights BuildPassWeights(Game& state, const RulesState& rules, Random& rng, double attempts, double completions, double interceptions,
                              double runs, double sacks, OffenseCall call, OffenseVenue venue);
+
+// One of the six tries of a cycle of the outcome draw: the outcome it gives when it passes,
+// the chance that it passes, and whether trying it clears the play's yards.
+struct PassTry {
+  Pass outcome = Pass::None;
+  double passes = 0;
+  bool clearsYards = false;
+};
+
+// The try that passes first when cycles of one try each, all six as likely, are made until
+// one passes or kMaxDrawCycles have failed; the first cycle makes the tries of `first`,
+// the later ones those of `later` (the same outcomes). `tried` is its place 1..6, or 0
+// when none passed; `yardsCleared` whether a try that clears the yards was made (always
+// so when none passed). Drawn with one number, and a second only when there are yards to
+// clear and only earlier failed tries could have cleared them.
+struct PassTryDraw {
+  int tried = 0;
+  bool yardsCleared = false;
+};
+PassTryDraw DrawPassTry(Random& rng, const std::array<PassTry, 6>& first, const std::array<PassTry, 6>& later,
+                        bool yardsToClear);
 
 // Records the play's pass odds (in a displayed game), adjusts the weights for the season,
 // the passer's game and the league, and draws the outcome. A dump-off turns `call`

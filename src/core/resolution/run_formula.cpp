@@ -6,6 +6,7 @@
 #include "core/coach/defense_calls.hpp"
 #include "core/coach/player_codes.hpp"
 #include "core/data/numbers.hpp"
+#include "core/data/open_draws.hpp"
 #include "core/resolution/play_common.hpp"
 
 namespace tolvane {
@@ -689,29 +690,23 @@ int DrawRunYards(Game& state, Random& rng, RunExpectation run) {
   auto draw = [&rng](long n) { return static_cast<double>(rng.RandomNumber(n)); };
 
   // The longest run.
-  if (draw(50) + 150 < game.RushYards) {  // workload
+  if (DrawAtMost(rng, 50, game.RushYards - 151)) {  // workload
     K *= 0.25;
     M *= 0.8;
     B *= 0.25;
   }
   if (static_cast<double>(real.RushYards) / (real.RushAttempts + 1) <
       static_cast<double>(season.RushYards) / (season.RushAttempts + 1)) {
-    const bool reached = real.RushLong < season.RushLong + draw(5);
-    const bool often = draw(10) <= 8;
-    if (reached && real.RushLong > 30 && often) B *= u();
+    const bool reached = real.RushLong > 30 && DrawAtLeast(rng, 5, real.RushLong - season.RushLong + 1);
+    if (reached && draw(10) <= 8) B *= u();  // often
   }
-  {
-    const bool first = draw(2) == 1;
-    if (game.RushLong > 30 && first) B *= u();
-    const bool second = draw(2) == 1;
-    if (game.RushLong > 50 && second) B *= u();
-  }
+  if (game.RushLong > 30 && draw(2) == 1) B *= u();
+  if (game.RushLong > 50 && draw(2) == 1) B *= u();
   {  // season trend
     const TeamRecord& team = t.SlotTeams[off];
     const int decided = team.Wins + team.Losses;
-    const bool played = decided >= draw(4) + 3;
-    const bool busy = draw(30) + 30 < SeasonLine(state, off, calls.Passer).PassAttempts;
-    if (played && busy) {
+    const bool played = DrawAtMost(rng, 4, decided - 3);
+    if (played && DrawAtMost(rng, 30, SeasonLine(state, off, calls.Passer).PassAttempts - 31)) {  // and busy
       const double q = static_cast<double>(team.Wins) / decided;
       if (q > 0.5 + 0.5 * u()) M += 0.2;
       else if (q < 0.5 * u()) M -= 0.2;
@@ -719,9 +714,9 @@ int DrawRunYards(Game& state, Random& rng, RunExpectation run) {
   }
   if (sit.Quarter < 1) sit.Quarter = 1;
   {
-    const bool scoring = static_cast<double>(sit.ScoreBySlot[1] + sit.ScoreBySlot[2]) / sit.Quarter > draw(10) + 15;
-    const bool coin = draw(2) == 1;
-    if (scoring && coin) B *= 0.5;
+    const double pointsPerQuarter = static_cast<double>(sit.ScoreBySlot[1] + sit.ScoreBySlot[2]) / sit.Quarter;
+    const bool scoring = DrawBelow(rng, 10, pointsPerQuarter - 15);
+    if (scoring && draw(2) == 1) B *= 0.5;
   }
   switch (rng.RandomNumber(10)) {  // the shape of the longest run
     case 1: B = 0.25 * B * u() * u(); break;
@@ -731,9 +726,8 @@ int DrawRunYards(Game& state, Random& rng, RunExpectation run) {
     case 5: {
       B += 10 * u();
       B -= 10 * u();
-      const bool longSeason = draw(30) + 30 < season.RushLong;
-      const bool coin = draw(3) == 1;
-      if (longSeason && season.RushLong >= real.RushLong && coin) B *= u();
+      const bool longSeason = season.RushLong >= real.RushLong && DrawAtMost(rng, 30, season.RushLong - 31);
+      if (longSeason && draw(3) == 1) B *= u();
       break;
     }
     default:
@@ -776,24 +770,17 @@ int DrawRunYards(Game& state, Random& rng, RunExpectation run) {
   G = std::max(G, 2 * F - 2);
 
   // At the marker.
-  if (sit.Down >= 3) {  // third-down stop
-    const bool long_ = toGo >= draw(3) + 3;
-    if (long_) {
-      const bool shortOfBreak = G <= draw(5) + 11;
-      const bool stop = draw(10) <= 8;
-      if (G >= toGo && shortOfBreak && stop) G = toGo - draw(2);
-    }
+  if (sit.Down >= 3 && DrawAtMost(rng, 3, toGo - 3)) {  // third-down stop, on a long third down
+    const bool shortOfBreak = G >= toGo && DrawAtLeast(rng, 5, G - 11);
+    if (shortOfBreak && draw(10) <= 8) G = toGo - draw(2);
   }
-  {  // the defence tires of the runner's day
-    const bool first = draw(3) == 1;
-    if (G > 10 && game.RushYards > 100 && first) G *= u();
-    const bool second = draw(2) == 1;
-    if (G > 10 && game.RushYards > 150 && second) G *= u();
-    if (G > 10 && game.RushYards > 200) G *= u();
-  }
+  // The defence tires of the runner's day.
+  if (G > 10 && game.RushYards > 100 && draw(3) == 1) G *= u();
+  if (G > 10 && game.RushYards > 150 && draw(2) == 1) G *= u();
+  if (G > 10 && game.RushYards > 200) G *= u();
   play.DuelBlocker = 0;  // the duel at the point of attack
   play.DuelDefender = 0;
-  if (draw(4) == 1 && (sit.Down <= 2 || toGo < 4) && P > 30 && P < 90) {
+  if ((sit.Down <= 2 || toGo < 4) && P > 30 && P < 90 && draw(4) == 1) {
     const FieldSide& side = calls.RunSide;
     long i = rng.RandomNumber(11);
     if (draw(2) == 1) {
@@ -816,11 +803,7 @@ int DrawRunYards(Game& state, Random& rng, RunExpectation run) {
         }
       }
     }
-    {
-      const bool beyond = G > draw(3) + 5;
-      const bool coin = draw(2) == 1;
-      if (beyond && coin) i = rng.RandomNumber(8) + 3;
-    }
+    if (DrawBelow(rng, 3, G - 5) && draw(2) == 1) i = rng.RandomNumber(8) + 3;  // beyond the line
     play.DuelDefender = DefensePlayerAt(state, static_cast<int>(i));
     const double dv = 1.5 * PlayerOf(state, sit.DefenseSlot, play.DuelDefender).RunDefense;
     long j = rng.RandomNumber(5) + 6;
@@ -849,13 +832,10 @@ int DrawRunYards(Game& state, Random& rng, RunExpectation run) {
     const long long m = Int(G - toGo);
     if (m >= -3 && m <= -1) G = toGo + draw(2) - 1;
   }
-  if (B < G && B < draw(20) + 50) G = B + draw(5) - draw(5);  // a gain beyond the longest run
+  if (B < G && DrawAbove(rng, 20, B - 50)) G = B + draw(5) - draw(5);  // a gain beyond the longest run
   {  // modern run defences in short yardage
-    const bool coin = draw(2) == 1;
-    const bool shortYardage = draw(6) >= toGo;
-    const bool modern = draw(20) + 1970 < defYear;
-    if (coin && shortYardage && modern &&
-        (calls.DefenseCall == DefensivePlay::Run || calls.DefenseCall == DefensivePlay::RunStuff)) {
+    const bool runDefence = calls.DefenseCall == DefensivePlay::Run || calls.DefenseCall == DefensivePlay::RunStuff;
+    if (runDefence && DrawAtMost(rng, 20, defYear - 1971) && DrawAtLeast(rng, 6, toGo) && draw(2) == 1) {
       if (G >= 4 && G <= 9) G -= draw(4);
       else if (G >= draw(5) + 10) G += draw(6);
     }
@@ -904,37 +884,25 @@ int DrawRunYards(Game& state, Random& rng, RunExpectation run) {
     if (draw(2) == 1 && (calls.DefenseCall == DefensivePlay::Pass || calls.DefenseCall == DefensivePlay::Prevent))
       G = 1;
   }
-  {  // breakaway
-    const bool far = G > draw(20) + 50;
-    const bool loose = draw(4) == 1;
-    if (far && loose) G += draw(20);
-  }
+  if (DrawBelow(rng, 20, G - 50) && draw(4) == 1) G += draw(20);  // breakaway
 
   // Scoring runs.
-  if (real.RushTouchdowns >= draw(5) + 3) {
+  if (DrawAtMost(rng, 5, real.RushTouchdowns - 3)) {
     const double v = static_cast<double>(RoundHalfEven(static_cast<double>(real.RushTouchdowns) / (real.RushAttempts + 1) * 100));
     const double d = ytg - G;
     const double reach = draw(2) + 2;
     if (d >= 1 && d <= reach) {
-      const bool often = draw(10) < 7;
-      const bool habit = v > draw(5);
-      if (often && habit && P > 20 && M > 1) G = ytg;
+      const bool often = P > 20 && M > 1 && draw(10) < 7;
+      if (often && DrawBelow(rng, 5, v)) G = ytg;  // and his habit
     } else if (d <= 0 && P < 90) {
-      const bool rare = v < draw(4);
-      const bool coin = draw(3) < 2;
-      const bool room = draw(3) < ytg;
-      if (rare && coin && room) G = ytg - 1;
-      const bool rarer = v < draw(2);
-      const bool far = draw(3) + 3 < ytg;
-      if (rarer && far) G = ytg - draw(2);
+      const bool rare = DrawAbove(rng, 4, v);
+      if (rare && DrawBelow(rng, 3, ytg) && draw(3) < 2) G = ytg - 1;  // with room to stop short
+      const bool rarer = DrawAbove(rng, 2, v);
+      if (rarer && DrawBelow(rng, 3, ytg - 3)) G = ytg - draw(2);  // far from the goal
     }
   }
-  {  // early offences near the goal
-    const bool coin = draw(2) == 1;
-    const bool close = draw(10) >= ytg;
-    const bool era = draw(10) + 1926 >= offYear;
-    if (coin && close && era) G = ytg;
-  }
+  // Early offences near the goal.
+  if (DrawAtLeast(rng, 10, offYear - 1926) && DrawAtLeast(rng, 10, ytg) && draw(2) == 1) G = ytg;
   G = std::max<double>(G, ByPlayOrZero(state.odds.RunWorstGainByPlay, OddsPlay(state)));
 
   // Busted plays.
@@ -942,9 +910,8 @@ int DrawRunYards(Game& state, Random& rng, RunExpectation run) {
   {
     const int age = PlayerOf(state, off, qb).Age;
     if (age >= 2 && age <= 50) {
-      const long tAge = rng.RandomNumber(7) + 27;
-      if (age < tAge) {
-        if (age <= draw(5) + 20) play.BustedPlayOdds = 200;
+      if (DrawAtLeast(rng, 7, age - 26)) {  // younger than an age drawn from 28 to 34
+        if (DrawAtLeast(rng, 5, age - 20)) play.BustedPlayOdds = 200;
       } else {
         play.BustedPlayOdds = 500;
       }

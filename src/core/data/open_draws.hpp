@@ -1,0 +1,28 @@
+#pragma once
+// Draws of the rules of play that compare one whole number drawn from 1..n with a bound.
+
+#include "core/data/random.hpp"
+
+namespace tolvane {
+
+// A rule's draw "RandomNumber(n) >= t" or "RandomNumber(n) <= t", made only while its
+// outcome is open. RandomNumber(n) gives 1..n, so the first always holds for t <= 1 and
+// never for t > n, the second always for t >= n and never for t < 1; only in between is a
+// number drawn. Either way the rule holds with the same chance, and a situation that
+// settles it costs no number. The bound may have a fraction. Below 1, n gives 1 without a
+// number, as RandomNumber does.
+inline bool DrawAtLeast(Random& rng, long n, double t) {
+  if (t <= 1) return true;
+  if (t > n) return false;
+  return rng.RandomNumber(n) >= t;
+}
+inline bool DrawAtMost(Random& rng, long n, double t) {
+  if (t < 1) return false;
+  if (t >= n) return true;
+  return rng.RandomNumber(n) <= t;
+}
+// The strict ones: "RandomNumber(n) < x" and "RandomNumber(n) > x".
+inline bool DrawBelow(Random& rng, long n, double x) { return !DrawAtLeast(rng, n, x); }
+inline bool DrawAbove(Random& rng, long n, double x) { return !DrawAtMost(rng, n, x); }
+
+}  // namespace tolvane
