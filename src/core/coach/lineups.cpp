@@ -14,6 +14,7 @@
 #include "core/coach/platoon_ratings.hpp"
 #include "core/coach/position_codes.hpp"
 #include "core/data/numbers.hpp"
+#include "core/data/open_draws.hpp"
 
 namespace tolvane {
 
@@ -370,13 +371,6 @@ class Filler {
   }
   bool Rested(int p) const { return ts_.RestedPlayers(slot_, p) == 1; }
 
-  // Whether rnd(n) < bound, drawn only when the answer is not certain either way.
-  bool DrawBelow(long n, double bound) {
-    if (bound > std::max(n, 1L)) return true;
-    if (bound <= 1) return false;
-    return rnd(n) < bound;
-  }
-
   void FillDefense();
   void OfferForDefense(int lineup, int place, int p);
 
@@ -649,13 +643,13 @@ void Filler::WeighRest(int place, int p) {
     if (back || In(position, kReceivers)) {
       // More games played than a draw of 3 or 4, and more use in this game than a draw
       // (each drawn only when it decides).
-      if (DrawBelow(2, ts_.SlotGamesPlayed[slot_] - 2.0) && sit_.Quarter < 5 &&
-          DrawBelow(back ? 5 : 2, back ? Game(p).RushAttempts : Game(p).Receptions)) {
+      if (DrawBelow(rng_, 2, ts_.SlotGamesPlayed[slot_] - 2.0) && sit_.Quarter < 5 &&
+          DrawBelow(rng_, back ? 5 : 2, back ? Game(p).RushAttempts : Game(p).Receptions)) {
         const StatLineRecord& real = Real(p);
         const StatLineRecord& league = League(p);
         const double leagueCount = back ? league.RushAttempts : league.Receptions;
         const double realCount = back ? real.RushAttempts : real.Receptions;
-        if (leagueCount > realCount * ts_.SeasonLengthRatios[slot_] && DrawBelow(5, 5)) Rest(p);
+        if (leagueCount > realCount * ts_.SeasonLengthRatios[slot_] && DrawBelow(rng_, 5, 5)) Rest(p);
         if (leagueCount / (league.Games + 1.0) > realCount / (real.Games + 1.0)) Rest(p);
       }
     }
