@@ -176,7 +176,9 @@ double ChanceAbove(double x, long n) {
 // may give (1 when the rounded weight is below 1) has the chance (1000 - x) / 1000 for
 // x below 1000 and none above.
 double ChanceWeightBelowThousand(double weight) {
-  const double n = std::max(std::nearbyint(weight), 1.0);  // RoundHalfEven; a weight is never huge
+  // RoundHalfEven; a weight is never huge. rint rounds as nearbyint does and is worked out
+  // in place, where nearbyint is a call.
+  const double n = std::max(std::rint(weight), 1.0);
   return n <= 1000 ? 1 - (n + 1) / 2000 : 499.5 / n;
 }
 
@@ -278,7 +280,8 @@ struct TacklerCandidate {
   const StatLineRecord* real;
 };
 
-void ReadCandidate(const Game& state, DefenceGroups& groups, int player, TacklerCandidate& into) {
+// Inlined: it runs for every place of every tackle.
+inline void ReadCandidate(const Game& state, DefenceGroups& groups, int player, TacklerCandidate& into) {
   const int def = state.situation.DefenseSlot;
   into.player = player;
   into.group = groups.Of(player);
@@ -538,16 +541,23 @@ TacklerChances::Weighed TacklerChances::Through(const TacklerCandidate& candidat
     return through;
   };
 
-  if (own != 0) weighed.atOwnPlace = throughAt(kinds_[kindAt_[own]]);
+  const int ownKind = own != 0 ? kindAt_[own] : -1;
   if (tries_ && !anywhere) {  // the usual case: the candidate of a place, tries made
-    for (int k = 0; k < kindCount_; ++k) weighed.afterMisses += kinds_[k].afterMisses * throughAt(kinds_[k]);
+    for (int k = 0; k < kindCount_; ++k) {
+      const double through = throughAt(kinds_[k]);
+      if (k == ownKind) weighed.atOwnPlace = through;
+      weighed.afterMisses += kinds_[k].afterMisses * through;
+    }
   } else if (anywhere) {
     for (int k = 0; k < kindCount_; ++k) {
       const Kind& kind = kinds_[k];
       const double through = throughAt(kind);
+      if (k == ownKind) weighed.atOwnPlace = through;
       if (tries_) weighed.afterMisses += kind.afterMisses * through;
       weighed.anywhere += kind.anywhere * through;
     }
+  } else if (ownKind >= 0) {
+    weighed.atOwnPlace = throughAt(kinds_[ownKind]);
   }
   return weighed;
 }
