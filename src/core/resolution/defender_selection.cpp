@@ -278,6 +278,7 @@ struct TacklerCandidate {
   bool eligible;    // 4, and 10 for an inactive player: creditable and active
   const PlayerRecord* record;
   const StatLineRecord* real;
+  double tackleRate;  // tackles a game of his real-life season, steps 2 and 6 alike
 };
 
 // Inlined: it runs for every place of every tackle.
@@ -289,6 +290,7 @@ inline void ReadCandidate(const Game& state, DefenceGroups& groups, int player, 
   into.eligible = into.creditable && state.teamSlots.Players(def, player).Status == 0;
   into.record = &PlayerOf(state, def, player);
   into.real = &RealLine(state, def, player);
+  into.tackleRate = static_cast<double>(into.real->Tackles) / (into.real->Games + 1);
 }
 
 // The bound of the draw a try at a place is made on: 9 for rushers, 20 for linebackers and
@@ -348,9 +350,7 @@ TacklerStart::TacklerStart(const Game& state, DefenceGroups& groups) {
     std::array<double, kPlaces + 1> once{};  // one try at the place holds
     double misses = 0;                       // one try fails
     for (int p = 1; p <= kPlaces; ++p) {
-      const StatLineRecord& real = *at[p].real;
-      const double rate = static_cast<double>(real.Tackles) / (real.Games + 1);
-      once[p] = kEach * ChanceBelow(rate, TryBound(at[p].group, InBasicLineup(*at[p].record)));
+      once[p] = kEach * ChanceBelow(at[p].tackleRate, TryBound(at[p].group, InBasicLineup(*at[p].record)));
       misses += kEach - once[p];
     }
     // The first try that holds is at p: the first, or the second after a miss, or the
@@ -519,7 +519,7 @@ TacklerChances::Weighed TacklerChances::Through(const TacklerCandidate& candidat
   if (byTackles_ && real.Tackles > 0) {
     // 6: tackles a game doubled, tripled off the basic line-up, by the group at the place,
     // at least 1.
-    double tackles = static_cast<double>(real.Tackles) / (real.Games + 1) * 2;
+    double tackles = candidate.tackleRate * 2;
     if (!InBasicLineup(record)) tackles *= 3;
     for (std::size_t g = 0; g < weights.size(); ++g) {
       if (!groupUsed_[g]) continue;
