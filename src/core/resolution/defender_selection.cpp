@@ -570,8 +570,6 @@ void AddTacklerCycle(const Game& state, DefenceGroups& groups, CycleOutcomes& ou
   constexpr int kPlaces = kLineupPlaces;
   const TacklerStart start(state, groups);
   const TacklerChances chances(state, start);
-  credited[0] = 0;
-  for (int q = 1; q <= kPlaces; ++q) credited[q] = start.at[q].creditable ? start.at[q].player : 0;
   // Only the hand-overs weigh a candidate wherever any is weighed: the covering defender's
   // place (when he is on the field) and place 11.
   int coverAt = 0;
@@ -579,27 +577,30 @@ void AddTacklerCycle(const Game& state, DefenceGroups& groups, CycleOutcomes& ou
     for (int q = 1; q <= kPlaces && coverAt == 0; ++q)
       if (start.at[q].player == start.cover) coverAt = q;
   }
-  std::array<TacklerChances::Weighed, kPlaces + 1> from;
+  double coverAnywhere = 0;
+  double deepAnywhere = 0;
+  credited[0] = 0;
   for (int q = 1; q <= kPlaces; ++q) {
+    const TacklerCandidate& candidate = start.at[q];
+    credited[q] = candidate.creditable ? candidate.player : 0;
     const bool anywhere = q == coverAt || (q == kPlaces && start.toDeep > 0);
-    from[q] = chances.Through(start.at[q], q, anywhere);
+    const TacklerChances::Weighed from = chances.Through(candidate, q, anywhere);
+    if (q == coverAt) coverAnywhere = from.anywhere;
+    if (q == kPlaces) deepAnywhere = from.anywhere;
     // From place q: weighed there, or (all tries missed) at the last place tried.
-    const double chance = start.tries ? start.holds[q] * from[q].atOwnPlace + start.first[q] * from[q].afterMisses
-                                      : start.first[q] * from[q].atOwnPlace;
-    outcomes.Add(start.at[q].player, start.keep * chance);
+    const double chance = start.tries ? start.holds[q] * from.atOwnPlace + start.first[q] * from.afterMisses
+                                      : start.first[q] * from.atOwnPlace;
+    outcomes.Add(candidate.player, start.keep * chance);
   }
   if (start.toCover > 0) {
-    double anywhere = 0;
-    if (coverAt != 0) {
-      anywhere = from[coverAt].anywhere;
-    } else {
+    if (coverAt == 0) {  // off the field
       TacklerCandidate cover;
       ReadCandidate(state, groups, start.cover, cover);
-      anywhere = chances.Through(cover, 0, true).anywhere;
+      coverAnywhere = chances.Through(cover, 0, true).anywhere;
     }
-    outcomes.Add(start.cover, start.toCover * anywhere);
+    outcomes.Add(start.cover, start.toCover * coverAnywhere);
   }
-  if (start.toDeep > 0) outcomes.Add(start.at[kPlaces].player, start.toDeep * from[kPlaces].anywhere);
+  if (start.toDeep > 0) outcomes.Add(start.at[kPlaces].player, start.toDeep * deepAnywhere);
 }
 
 // A quarterback or a kicker never covers a kick. The codes are compared as numbers: a
