@@ -176,7 +176,9 @@ double ChanceAbove(double x, long n) {
 // may give (1 when the rounded weight is below 1) has the chance (1000 - x) / 1000 for
 // x below 1000 and none above.
 double ChanceWeightBelowThousand(double weight) {
-  const double n = std::max(std::nearbyint(weight), 1.0);  // RoundHalfEven; a weight is never huge
+  // RoundHalfEven; a weight is never huge. rint rounds as nearbyint does and is worked out
+  // in place, where nearbyint is a call.
+  const double n = std::max(std::rint(weight), 1.0);
   return n <= 1000 ? 1 - (n + 1) / 2000 : 499.5 / n;
 }
 
@@ -200,6 +202,16 @@ struct RareSwitch {
 constexpr RareSwitch kToBack{8, 10000};    // the tackle now and then goes to a back
 constexpr RareSwitch kToFront{1, 1000};    // a rush now and then goes to whoever is up front
 
+// The defender at each place (1 to 11) who may be credited with a play, 0 where there is
+// none: read once for a draw, by the chances and by the rare switch alike.
+using PlaceDefenders = std::array<int, kLineupPlaces + 1>;
+
+PlaceDefenders CreditableDefenders(const Game& state) {
+  PlaceDefenders at{};
+  for (int place = 1; place <= kLineupPlaces; ++place) at[place] = CreditableDefenderAt(state, place);
+  return at;
+}
+
 class CycleOutcomes {
  public:
   // A candidate a cycle names with the given chance (once or more for the same player).
@@ -207,7 +219,7 @@ class CycleOutcomes {
     if (chance > 0 && count_ < entries_.size()) entries_[count_++] = {player, chance};
   }
   // The defender the loop ends on; none when it gives up.
-  std::optional<int> DrawEnd(const Game& state, Random& rng, RareSwitch rare) const;
+  std::optional<int> DrawEnd(const PlaceDefenders& credited, Random& rng, RareSwitch rare) const;
 
  private:
   struct Entry {
@@ -218,12 +230,12 @@ class CycleOutcomes {
   std::size_t count_ = 0;
 };
 
-std::optional<int> CycleOutcomes::DrawEnd(const Game& state, Random& rng, RareSwitch rare) const {
+std::optional<int> CycleOutcomes::DrawEnd(const PlaceDefenders& credited, Random& rng, RareSwitch rare) const {
   const double kSwitch = 1.0 / static_cast<double>(rare.oneIn) / 4;  // s
   std::array<int, 4> backs{};  // who the switch names at each of its places
   double switches = 0;  // e
   for (int j = 0; j < 4; ++j) {
-    backs[j] = CreditableDefenderAt(state, rare.firstPlace + j);
+    backs[j] = credited[rare.firstPlace + j];
     if (backs[j] != 0) switches += kSwitch;
   }
   double ends = 0;  // F
@@ -256,6 +268,40 @@ std::optional<int> CycleOutcomes::DrawEnd(const Game& state, Random& rng, RareSw
   return last;  // a sum rounded below the whole: the last with any odds
 }
 
+// What the tackler's draw reads of a defender: who he is, his group, whether he may make
+// the tackle and his records. Read once per play for each place, not again by each step
+// that asks.
+struct TacklerCandidate {
+  int player;
+  Group group;
+  bool creditable;  // a roster entry neither empty nor released
+  bool eligible;    // 4, and 10 for an inactive player: creditable and active
+  const PlayerRecord* record;
+  const StatLineRecord* real;
+  double tackleRate;  // tackles a game of his real-life season, steps 2 and 6 alike
+};
+
+// Inlined: it runs for every place of every tackle.
+inline void ReadCandidate(const Game& state, DefenceGroups& groups, int player, TacklerCandidate& into) {
+  const int def = state.situation.DefenseSlot;
+  into.player = player;
+  into.group = groups.Of(player);
+  into.creditable = CreditablePlayer(state, def, player);
+  into.eligible = into.creditable && state.teamSlots.Players(def, player).Status == 0;
+  into.record = &PlayerOf(state, def, player);
+  into.real = &RealLine(state, def, player);
+  into.tackleRate = static_cast<double>(into.real->Tackles) / (into.real->Games + 1);
+}
+
+// The bound of the draw a try at a place is made on: 9 for rushers, 20 for linebackers and
+// 12 for the others, halved off the basic line-up and then rounded half to even as every
+// draw's bound is (4.5 gives 4).
+long TryBound(Group group, bool basic) {
+  if (RushesEveryDown(group)) return basic ? 9 : 4;
+  if (IsLinebacker(group)) return basic ? 20 : 10;
+  return basic ? 12 : 6;
+}
+
 // Steps 1 to 3 of a tackler cycle on a run or pass: the place the candidate comes from,
 // the place his tackle is weighed at, and on a completion the hand-over to the covering
 // defender. Their chances are worked out from the draws a cycle makes:
@@ -274,7 +320,7 @@ struct TacklerStart {
   // The chance a cycle weighs its tackle at `place`, whoever the candidate.
   double WeighedAt(int place) const { return tries ? holds[place] + missed[place] : first[place]; }
 
-  std::array<int, kPlaces + 1> players{};    // the defender at each place
+  std::array<TacklerCandidate, kPlaces + 1> at;  // the defender at each place (1 to 11)
   std::array<double, kPlaces + 1> first{};   // 1: the first place
   bool tries = false;
   std::array<double, kPlaces + 1> holds{};   // 2: a try at the place holds
@@ -286,13 +332,12 @@ struct TacklerStart {
 };
 
 TacklerStart::TacklerStart(const Game& state, DefenceGroups& groups) {
-  const int def = state.situation.DefenseSlot;
   const int yards = state.lastPlay.PlayYards;
   constexpr double kEach = 1.0 / kPlaces;  // RandomNumber(kLineupPlaces) gives each place
-  for (int p = 1; p <= kPlaces; ++p) players[p] = DefensePlayerAt(state, p);
+  for (int p = 1; p <= kPlaces; ++p) ReadCandidate(state, groups, DefensePlayerAt(state, p), at[p]);
 
   for (int p = 1; p <= kPlaces; ++p) {  // 1
-    if (state.calls.PlayKind == 2 && RushesEveryDown(groups.Of(players[p]))) {
+    if (state.calls.PlayKind == 2 && RushesEveryDown(at[p].group)) {
       first[p] += kEach / 10;
       for (int q = 4; q <= kPlaces; ++q) first[q] += kEach * 9 / 10 / 8;
     } else {
@@ -305,13 +350,7 @@ TacklerStart::TacklerStart(const Game& state, DefenceGroups& groups) {
     std::array<double, kPlaces + 1> once{};  // one try at the place holds
     double misses = 0;                       // one try fails
     for (int p = 1; p <= kPlaces; ++p) {
-      const int P = players[p];
-      const Group group = groups.Of(P);
-      double bound = RushesEveryDown(group) ? 9 : IsLinebacker(group) ? 20 : 12;
-      if (!InBasicLineup(PlayerOf(state, def, P))) bound /= 2;
-      const StatLineRecord& real = RealLine(state, def, P);
-      const double rate = static_cast<double>(real.Tackles) / (real.Games + 1);
-      once[p] = kEach * ChanceBelow(rate, static_cast<long>(RoundHalfEven(bound)));
+      once[p] = kEach * ChanceBelow(at[p].tackleRate, TryBound(at[p].group, InBasicLineup(*at[p].record)));
       misses += kEach - once[p];
     }
     // The first try that holds is at p: the first, or the second after a miss, or the
@@ -347,7 +386,9 @@ TacklerStart::TacklerStart(const Game& state, DefenceGroups& groups) {
 // comes through is the product of the chances of each test. Only the weight of steps 5
 // to 8 depends on the place, through the group there (rushers weigh more, linebackers
 // less) and the place's share of a run to one side; places alike in both are weighed
-// once (on a pass, three kinds of place at most).
+// once (on a pass, three kinds of place at most). What depends only on the play (the
+// kinds of place, the gain's part of the tests) is worked out once, before the eleven
+// candidates and the covering defender are weighed.
 class TacklerChances {
  public:
   static constexpr int kPlaces = kLineupPlaces;
@@ -361,9 +402,10 @@ class TacklerChances {
     double anywhere = 0;
   };
 
-  TacklerChances(const Game& state, DefenceGroups& groups, const TacklerStart& start);
-  // Those chances for `player`, who stands at place `own` (0 when he is off the field).
-  Weighed Through(int player, int own) const;
+  TacklerChances(const Game& state, const TacklerStart& start);
+  // Those chances for `candidate`, who stands at place `own` (0 when he is off the field);
+  // `afterMisses` only when the cycle makes its tries, `anywhere` only when `anywhere` asks.
+  Weighed Through(const TacklerCandidate& candidate, int own, bool anywhere) const;
 
  private:
   // Step 6's factors by the group at the place: rushers, linebackers, the others.
@@ -386,18 +428,27 @@ class TacklerChances {
   };
 
   const Game& state_;
-  DefenceGroups& groups_;
-  std::array<Kind, kPlaces> kinds_{};
+  std::array<Kind, kPlaces> kinds_;  // the first kindCount_ are set
   int kindCount_ = 0;
   std::array<std::uint8_t, kPlaces + 1> kindAt_{};  // the kind of each place
+  std::array<bool, 3> groupUsed_{};                 // the groups of step 6 some kind has
+  bool tries_ = false;
+  bool byTackles_ = false;  // step 6 for a candidate with tackles: the team plays a season after 1994
+  double tackleOfOne_ = 0;  // step 7 for a weight of 1
+
+  // Step 9 as far as the gain decides it: linemen, linebackers (a share struck with the
+  // stuffs, then the rest), the others on a run.
+  double lineman_ = 1;
+  double linebackerStuffed_ = 0;
+  double linebackerRest_ = 1;
+  double otherOnRun_ = 1;
 };
 
-TacklerChances::TacklerChances(const Game& state, DefenceGroups& groups, const TacklerStart& start)
-    : state_(state), groups_(groups) {
+TacklerChances::TacklerChances(const Game& state, const TacklerStart& start) : state_(state) {
   const bool run = state.calls.PlayKind == 1;
-  const bool four = FourManFront(groups);
+  const bool four = start.at[4].group == Group::Tackle;  // a four-man front
   for (int place = 1; place <= kPlaces; ++place) {
-    const Group group = groups.AtPlace(place);
+    const Group group = start.at[place].group;
     const std::uint8_t g = RushesEveryDown(group) ? 0 : IsLinebacker(group) ? 1 : 2;
     const double side = run ? RunSideFactor(state, four, place, false) : 1;
     int k = 0;
@@ -406,6 +457,20 @@ TacklerChances::TacklerChances(const Game& state, DefenceGroups& groups, const T
     kinds_[k].afterMisses += start.missed[place];
     kinds_[k].anywhere += start.WeighedAt(place);
     kindAt_[place] = static_cast<std::uint8_t>(k);
+    groupUsed_[g] = true;
+  }
+  tries_ = start.tries;
+  byTackles_ = TeamBaseYear(state, state.situation.DefenseSlot) > 1994;
+  tackleOfOne_ = TacklePasses(1);
+
+  const double yards = state.lastPlay.PlayYards;
+  lineman_ *= 1 - ChanceBelow(yards - 7, 7);
+  if (Completion(state)) lineman_ *= 1 - ChanceBelow(yards - 3, 3);
+  linebackerStuffed_ = 3.0 / 10 * ChanceAbove(yards, 3);
+  linebackerRest_ = 1 - 2.0 / 10 * ChanceBelow(yards - 10, 12);
+  if (run) {
+    otherOnRun_ *= 1 - ChanceAbove(yards, 6) * 9 / 10;
+    otherOnRun_ *= 1 - ChanceAbove(yards, 9) * 7 / 10;
   }
 }
 
@@ -414,19 +479,16 @@ double TacklerChances::PositionTests(int C, Group group, int stuffs) const {
   const int def = state_.situation.DefenseSlot;
   const double yards = state_.lastPlay.PlayYards;
   const bool completion = Completion(state_);
-  const bool run = state_.calls.PlayKind == 1;
   constexpr double kNotRare = 29999.0 / 30000;  // RandomNumber(30000) != 30000
   double through = 1;
   if (IsLineman(group)) {
-    through *= 1 - ChanceBelow(yards - 7, 7);
-    if (completion) through *= 1 - ChanceBelow(yards - 3, 3);
+    through = lineman_;
   } else if (IsLinebacker(group) || group == Group::EndLinebacker) {
-    through *= 1 - 3.0 / 10 * ChanceAbove(yards, 3) * ChanceAbove(stuffs, 10);
-    through *= 1 - 2.0 / 10 * ChanceBelow(yards - 10, 12);
+    through = 1 - linebackerStuffed_ * ChanceAbove(stuffs, 10);
+    through *= linebackerRest_;
     if (yards > 50) through *= 1.0 / 1000;
-  } else if (run) {
-    through *= 1 - ChanceAbove(yards, 6) * 9 / 10;
-    through *= 1 - ChanceAbove(yards, 9) * 7 / 10;
+  } else {
+    through = otherOnRun_;
   }
   if (yards < 0) through *= 1 - ChanceAbove(stuffs, 5) * 9 / 10;
   const bool blitzing = Blitzing(state_, C);
@@ -439,77 +501,106 @@ double TacklerChances::PositionTests(int C, Group group, int stuffs) const {
   return through;
 }
 
-TacklerChances::Weighed TacklerChances::Through(int C, int own) const {
+TacklerChances::Weighed TacklerChances::Through(const TacklerCandidate& candidate, int own, bool anywhere) const {
   Weighed weighed;
-  const int def = state_.situation.DefenseSlot;
-  if (Eligible(state_, def, C) == 0) return weighed;  // 4, and 10 for an inactive player
-  const PlayerRecord& record = PlayerOf(state_, def, C);
-  const StatLineRecord& real = RealLine(state_, def, C);
-  const double tests = PositionTests(C, groups_.Of(C), real.Stuffs);
+  if (!candidate.eligible) return weighed;  // 4, and 10 for an inactive player
+  const PlayerRecord& record = *candidate.record;
+  const StatLineRecord& real = *candidate.real;
+  const double tests = PositionTests(candidate.player, candidate.group, real.Stuffs);
   if (!(tests > 0)) return weighed;
 
   // Steps 5 to 7 give a weight by the group at the place, for step 7 and, times the side
   // of a run, for step 10; each of the three weights is that of the ratings, or 1, with a
-  // chance of its own.
+  // chance of its own. Only the groups some place has are weighed.
   std::array<double, 3> weights{};
-  std::array<double, 3> chances{};
-  std::array<double, 3> passes{};  // tests * chances * step 7
+  std::array<double, 3> passes{};  // tests * the chance of the weight * step 7
   double oneChance = 0;  // the chance of a weight of 1 instead, whatever the group
   double onePasses = 0;
-  if (TeamBaseYear(state_, def) > 1994 && real.Tackles > 0) {
+  if (byTackles_ && real.Tackles > 0) {
     // 6: tackles a game doubled, tripled off the basic line-up, by the group at the place,
     // at least 1.
-    double tackles = static_cast<double>(real.Tackles) / (real.Games + 1) * 2;
+    double tackles = candidate.tackleRate * 2;
     if (!InBasicLineup(record)) tackles *= 3;
-    for (std::size_t g = 0; g < weights.size(); ++g) weights[g] = std::max(tackles * kGroupFactors[g], 1.0);
-    chances.fill(1);
+    for (std::size_t g = 0; g < weights.size(); ++g) {
+      if (!groupUsed_[g]) continue;
+      weights[g] = std::max(tackles * kGroupFactors[g], 1.0);
+      passes[g] = tests * TacklePasses(weights[g]);
+    }
   } else {
     // 5: his three defensive ratings, or 1 when a draw of 10 is not below them and a draw
-    // of 5 is below 3.
+    // of 5 is below 3; the same weight whatever the group.
     const double rating = (record.RunDefense + record.PassDefense + record.PassRush) * 10.0;
     oneChance = (1 - ChanceBelow(rating, 10)) * 2 / 5;
     weights.fill(rating);
-    chances.fill(1 - oneChance);
-    onePasses = oneChance * tests * TacklePasses(1);
+    passes.fill((1 - oneChance) * tests * TacklePasses(rating));
+    onePasses = oneChance * tests * tackleOfOne_;
   }
-  for (std::size_t g = 0; g < weights.size(); ++g) passes[g] = chances[g] * tests * TacklePasses(weights[g]);
-
-  std::array<double, kPlaces> byKind{};
-  for (int k = 0; k < kindCount_; ++k) {
-    const Kind& kind = kinds_[k];
+  auto throughAt = [&](const Kind& kind) {
     double through = passes[kind.group] * WeightTestPasses(weights[kind.group] * kind.side);
     if (oneChance > 0) through += onePasses * WeightTestPasses(kind.side);
-    byKind[k] = through;
-    weighed.afterMisses += kind.afterMisses * through;
-    weighed.anywhere += kind.anywhere * through;
+    return through;
+  };
+
+  const int ownKind = own != 0 ? kindAt_[own] : -1;
+  if (tries_ && !anywhere) {  // the usual case: the candidate of a place, tries made
+    for (int k = 0; k < kindCount_; ++k) {
+      const double through = throughAt(kinds_[k]);
+      if (k == ownKind) weighed.atOwnPlace = through;
+      weighed.afterMisses += kinds_[k].afterMisses * through;
+    }
+  } else if (anywhere) {
+    for (int k = 0; k < kindCount_; ++k) {
+      const Kind& kind = kinds_[k];
+      const double through = throughAt(kind);
+      if (k == ownKind) weighed.atOwnPlace = through;
+      if (tries_) weighed.afterMisses += kind.afterMisses * through;
+      weighed.anywhere += kind.anywhere * through;
+    }
+  } else if (ownKind >= 0) {
+    weighed.atOwnPlace = throughAt(kinds_[ownKind]);
   }
-  if (own != 0) weighed.atOwnPlace = byKind[kindAt_[own]];
   return weighed;
 }
 
 // The chance a tackler cycle on a run or pass names each candidate: the candidate of each
 // place (weighed there, or where the last try was made), the covering defender and the
-// defender at place 11 handed the tackle on a completion.
-void AddTacklerCycle(const Game& state, DefenceGroups& groups, CycleOutcomes& outcomes) {
+// defender at place 11 handed the tackle on a completion. Gives the defenders who may be
+// credited at each place too.
+void AddTacklerCycle(const Game& state, DefenceGroups& groups, CycleOutcomes& outcomes, PlaceDefenders& credited) {
   constexpr int kPlaces = kLineupPlaces;
   const TacklerStart start(state, groups);
-  const TacklerChances chances(state, groups, start);
-  std::array<TacklerChances::Weighed, kPlaces + 1> from;
+  const TacklerChances chances(state, start);
+  // Only the hand-overs weigh a candidate wherever any is weighed: the covering defender's
+  // place (when he is on the field) and place 11.
+  int coverAt = 0;
+  if (start.toCover > 0) {
+    for (int q = 1; q <= kPlaces && coverAt == 0; ++q)
+      if (start.at[q].player == start.cover) coverAt = q;
+  }
+  double coverAnywhere = 0;
+  double deepAnywhere = 0;
+  credited[0] = 0;
   for (int q = 1; q <= kPlaces; ++q) {
-    from[q] = chances.Through(start.players[q], q);
+    const TacklerCandidate& candidate = start.at[q];
+    credited[q] = candidate.creditable ? candidate.player : 0;
+    const bool anywhere = q == coverAt || (q == kPlaces && start.toDeep > 0);
+    const TacklerChances::Weighed from = chances.Through(candidate, q, anywhere);
+    if (q == coverAt) coverAnywhere = from.anywhere;
+    if (q == kPlaces) deepAnywhere = from.anywhere;
     // From place q: weighed there, or (all tries missed) at the last place tried.
-    const double chance = start.tries ? start.holds[q] * from[q].atOwnPlace + start.first[q] * from[q].afterMisses
-                                      : start.first[q] * from[q].atOwnPlace;
-    outcomes.Add(start.players[q], start.keep * chance);
+    const double chance = start.tries ? start.holds[q] * from.atOwnPlace + start.first[q] * from.afterMisses
+                                      : start.first[q] * from.atOwnPlace;
+    outcomes.Add(candidate.player, start.keep * chance);
   }
   if (start.toCover > 0) {
-    int at = 0;  // the covering defender's place, when he is on the field
-    for (int q = 1; q <= kPlaces && at == 0; ++q)
-      if (start.players[q] == start.cover) at = q;
-    const double anywhere = at != 0 ? from[at].anywhere : chances.Through(start.cover, 0).anywhere;
-    outcomes.Add(start.cover, start.toCover * anywhere);
+    if (coverAt == 0) {  // off the field
+      TacklerCandidate cover;
+      ReadCandidate(state, groups, start.cover, cover);
+      coverAnywhere = chances.Through(cover, 0, true).anywhere;
+    }
+    outcomes.Add(start.cover, start.toCover * coverAnywhere);
   }
-  if (start.toDeep > 0) outcomes.Add(start.players[kPlaces], start.toDeep * from[kPlaces].anywhere);
+  if (start.toDeep > 0) outcomes.Add(start.at[kPlaces].player, start.toDeep * deepAnywhere);
 }
 
 // A quarterback or a kicker never covers a kick. The codes are compared as numbers: a
@@ -697,8 +788,9 @@ int FindTackler(Game& state, Random& rng) {
     // The same loop of cycles on a run or pass, drawn at once from the chances of what
     // one cycle gives.
     CycleOutcomes cycle;
-    AddTacklerCycle(state, groups, cycle);
-    const std::optional<int> drawn = cycle.DrawEnd(state, rng, kToBack);
+    PlaceDefenders credited;
+    AddTacklerCycle(state, groups, cycle, credited);
+    const std::optional<int> drawn = cycle.DrawEnd(credited, rng, kToBack);
     play.Tackler = drawn ? *drawn : FirstCreditableDefender(state, {});
   }
 
@@ -728,14 +820,13 @@ int FindTackler(Game& state, Random& rng) {
 
 namespace {
 
-// The chance that one cycle of the sacker's draw names the defender at `place` (drawn
-// among the eleven alike): the sacks he has left against his real-life season (all of
+// The chance that one cycle of the sacker's draw names `c`, the defender who may be
+// credited at a place (drawn among the eleven alike; 0 for none): the sacks he has left against his real-life season (all of
 // them in an exhibition), a quarter of them when a draw of the quarter plus one is below
 // his sacks of this game, weigh him 25 each, linemen three times, linebackers only 0.15
 // and backs nothing unless they blitz; he is taken when a draw of 500 is not above that.
-double SackerChance(const Game& state, DefenceGroups& groups, int place) {
+double SackerChance(const Game& state, DefenceGroups& groups, int c) {
   const int slot = state.situation.DefenseSlot;
-  const int c = CreditableDefenderAt(state, place);
   if (c == 0) return 0;
   const StatLineRecord& real = RealLine(state, slot, c);
   const StatLineRecord& season = SeasonLine(state, slot, c);
@@ -770,9 +861,10 @@ void FindSacker(Game& state, Random& rng) {
   // Drawn at once among what the loop of cycles would end on; now and then the sack goes
   // to whoever is up front, whatever the cycle said.
   CycleOutcomes cycle;
+  const PlaceDefenders credited = CreditableDefenders(state);
   for (int place = 1; place <= kLineupPlaces; ++place)
-    cycle.Add(CreditableDefenderAt(state, place), SackerChance(state, groups, place));
-  const std::optional<int> drawn = cycle.DrawEnd(state, rng, kToFront);
+    cycle.Add(credited[place], SackerChance(state, groups, credited[place]));
+  const std::optional<int> drawn = cycle.DrawEnd(credited, rng, kToFront);
   play.Sacker = drawn ? *drawn : FirstCreditableDefender(state, {1, 2, 3, 4});
 
   play.DeflectingRusher = play.Sacker;
@@ -782,14 +874,13 @@ void FindSacker(Game& state, Random& rng) {
 
 namespace {
 
-// The chance that one cycle of the hurrying rusher's draw names the defender at `place`
-// (drawn among the eleven alike): his pass rush weighs him, forty times on a blitz, and he
+// The chance that one cycle of the hurrying rusher's draw names `C`, the defender who may
+// be credited at `place` (drawn among the eleven alike; 0 for none): his pass rush weighs him, forty times on a blitz, and he
 // is taken when a draw of 50 is not above that weight. A weight below 1 counts as 1 one
 // time in 100; a linebacker off the line rushes only on a blitz (in a game without
 // display, one time in three), a back only on a blitz; `first`, the hurrying rusher
 // already named when the second is drawn, never.
-double RusherChance(const Game& state, DefenceGroups& groups, int place, int first) {
-  const int C = CreditableDefenderAt(state, place);
+double RusherChance(const Game& state, DefenceGroups& groups, int place, int C, int first) {
   if (C == 0 || (first != 0 && C == first)) return 0;
   const bool blitzing = Blitzing(state, C);
   double W = PlayerOf(state, state.situation.DefenseSlot, C).PassRush * 10.0;  // 2
@@ -817,9 +908,10 @@ double RusherChance(const Game& state, DefenceGroups& groups, int place, int fir
 int DrawRusher(Game& state, Random& rng, int first) {
   DefenceGroups groups(state);
   CycleOutcomes cycle;
+  const PlaceDefenders credited = CreditableDefenders(state);
   for (int place = 1; place <= kLineupPlaces; ++place)
-    cycle.Add(CreditableDefenderAt(state, place), RusherChance(state, groups, place, first));
-  const std::optional<int> drawn = cycle.DrawEnd(state, rng, kToFront);
+    cycle.Add(credited[place], RusherChance(state, groups, place, credited[place], first));
+  const std::optional<int> drawn = cycle.DrawEnd(credited, rng, kToFront);
   return drawn ? *drawn : FirstCreditableDefender(state, {1, 2, 3, 4});
 }
 
