@@ -13,7 +13,6 @@ using coach::All;
 using coach::Any;
 using coach::AnyOf;
 using coach::ChanceBelow;
-using coach::ChanceBelowFraction;
 using coach::ChanceUniformBelow;
 using coach::LookEndings;
 using coach::LineOf;
@@ -228,12 +227,12 @@ LookEndings DoubledReceiverLookEndings(const Game& state, const DefenseCallWork&
     const int real = c.real->Receptions;
     const int league = c.league->Receptions;
     const int game = c.game->Receptions;
-    const double deep = ChanceBelowFraction(5, 8, a);
+    const double deep = ChanceBelow(5, 8, a);
     AnyOf doubled;
     doubled.Or(asReceiver);
     // 4, 5. Deep threats.
     doubled.Or(ChanceBelow(20, 10, real) * deep);
-    if (sit.Down * sit.YardsToGo > 25) doubled.Or(ChanceBelow(20, 10, real) * ChanceBelowFraction(5, 9, a));
+    if (sit.Down * sit.YardsToGo > 25) doubled.Or(ChanceBelow(20, 10, real) * ChanceBelow(5, 9, a));
     // 6 .. 8. Busy today or this season.
     doubled.Or(0.5 * ChanceBelow(4 * quarter, 0, game));
     doubled.Or(ChanceBelow(80, 15, league) * deep);

@@ -10,26 +10,13 @@
 #include <array>
 #include <cmath>
 
+#include "core/data/open_draws.hpp"
 #include "core/data/random.hpp"
 
 namespace tolvane::coach {
 
-// The chance that RandomNumber(n) + add < x: RandomNumber(n) gives 1..n alike (1 when
-// n < 1), and k + add < x holds for k up to x - add - 1.
-inline double ChanceBelow(int n, int add, int x) {
-  const int count = std::max(n, 1);
-  return std::clamp(x - add - 1, 0, count) / static_cast<double>(count);
-}
-// The same against a fraction: k + add < x holds for k up to ceil(x - add) - 1, that is
-// the whole part of x - add, less one when x - add is whole.
-inline double ChanceBelowFraction(int n, int add, double x) {
-  const double count = std::max(n, 1);
-  const double room = x - add;
-  if (room <= 1) return 0;
-  if (room > count) return 1;
-  const double whole = static_cast<int>(room);
-  return (whole == room ? whole - 1 : whole) / count;
-}
+// The chance that RandomNumber(n) + add < x, for a whole or fractional x.
+inline double ChanceBelow(int n, int add, double x) { return tolvane::ChanceBelow(n, x - add); }
 
 // The chance that Uniform() < x.
 inline double ChanceUniformBelow(double x) { return std::clamp(x, 0.0, 1.0); }

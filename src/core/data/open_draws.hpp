@@ -1,5 +1,9 @@
 #pragma once
-// Draws of the rules of play that compare one whole number drawn from 1..n with a bound.
+// Draws of the rules of play that compare one whole number drawn from 1..n with a bound, and
+// the chances that they hold.
+
+#include <algorithm>
+#include <cmath>
 
 #include "core/data/random.hpp"
 
@@ -24,5 +28,19 @@ inline bool DrawAtMost(Random& rng, long n, double t) {
 // The strict ones: "RandomNumber(n) < x" and "RandomNumber(n) > x".
 inline bool DrawBelow(Random& rng, long n, double x) { return !DrawAtLeast(rng, n, x); }
 inline bool DrawAbove(Random& rng, long n, double x) { return !DrawAtMost(rng, n, x); }
+
+// The chance that RandomNumber(n) < x: it gives 1..n alike (1 when n < 1), and k < x holds
+// for k up to ceil(x) - 1. Nothing is below 1, nor below a bound that is no number.
+inline double ChanceBelow(long n, double x) {
+  if (!(x > 1)) return 0;
+  if (n < 1) return 1;
+  return std::min<double>(std::ceil(x) - 1, static_cast<double>(n)) / static_cast<double>(n);
+}
+// The chance that RandomNumber(n) > x: k > x holds for k from floor(x) + 1 on.
+inline double ChanceAbove(long n, double x) {
+  if (n < 1) return x < 1 ? 1 : 0;
+  const double atMost = std::clamp<double>(std::floor(x), 0, static_cast<double>(n));
+  return (static_cast<double>(n) - atMost) / static_cast<double>(n);
+}
 
 }  // namespace tolvane

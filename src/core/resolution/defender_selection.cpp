@@ -11,6 +11,7 @@
 
 #include "core/coach/player_codes.hpp"
 #include "core/data/numbers.hpp"
+#include "core/data/open_draws.hpp"
 #include "core/data/state.hpp"
 #include "core/data/text.hpp"
 #include "core/data/word_lists.hpp"
@@ -157,19 +158,6 @@ int DrawScrimmagePlace(Game& state, Random& rng, DefenceGroups& groups) {
 int Eligible(const Game& state, int slot, int player) {
   if (!CreditablePlayer(state, slot, player)) return 0;
   return state.teamSlots.Players(slot, player).Status != 0 ? 0 : player;
-}
-
-// The chance that RandomNumber(n) gives a number below x.
-double ChanceBelow(double x, long n) {
-  if (!(x > 1)) return 0;  // nothing is below 1 (nor below a rate that is no number)
-  if (n < 1) return 1;     // RandomNumber gives 1
-  return std::min<double>(std::ceil(x) - 1, static_cast<double>(n)) / static_cast<double>(n);
-}
-
-// The chance that RandomNumber(n), n at least 1, gives a number above x.
-double ChanceAbove(double x, long n) {
-  const double atMost = std::clamp<double>(std::floor(x), 0, static_cast<double>(n));
-  return (static_cast<double>(n) - atMost) / static_cast<double>(n);
 }
 
 // The chance that Draw(rng, weight) gives less than RandomNumber(1000): each x the draw
@@ -350,7 +338,7 @@ TacklerStart::TacklerStart(const Game& state, DefenceGroups& groups) {
     std::array<double, kPlaces + 1> once{};  // one try at the place holds
     double misses = 0;                       // one try fails
     for (int p = 1; p <= kPlaces; ++p) {
-      once[p] = kEach * ChanceBelow(at[p].tackleRate, TryBound(at[p].group, InBasicLineup(*at[p].record)));
+      once[p] = kEach * ChanceBelow(TryBound(at[p].group, InBasicLineup(*at[p].record)), at[p].tackleRate);
       misses += kEach - once[p];
     }
     // The first try that holds is at p: the first, or the second after a miss, or the
@@ -464,13 +452,13 @@ TacklerChances::TacklerChances(const Game& state, const TacklerStart& start) : s
   tackleOfOne_ = TacklePasses(1);
 
   const double yards = state.lastPlay.PlayYards;
-  lineman_ *= 1 - ChanceBelow(yards - 7, 7);
-  if (Completion(state)) lineman_ *= 1 - ChanceBelow(yards - 3, 3);
-  linebackerStuffed_ = 3.0 / 10 * ChanceAbove(yards, 3);
-  linebackerRest_ = 1 - 2.0 / 10 * ChanceBelow(yards - 10, 12);
+  lineman_ *= 1 - ChanceBelow(7, yards - 7);
+  if (Completion(state)) lineman_ *= 1 - ChanceBelow(3, yards - 3);
+  linebackerStuffed_ = 3.0 / 10 * ChanceAbove(3, yards);
+  linebackerRest_ = 1 - 2.0 / 10 * ChanceBelow(12, yards - 10);
   if (run) {
-    otherOnRun_ *= 1 - ChanceAbove(yards, 6) * 9 / 10;
-    otherOnRun_ *= 1 - ChanceAbove(yards, 9) * 7 / 10;
+    otherOnRun_ *= 1 - ChanceAbove(6, yards) * 9 / 10;
+    otherOnRun_ *= 1 - ChanceAbove(9, yards) * 7 / 10;
   }
 }
 
@@ -484,20 +472,20 @@ double TacklerChances::PositionTests(int C, Group group, int stuffs) const {
   if (IsLineman(group)) {
     through = lineman_;
   } else if (IsLinebacker(group) || group == Group::EndLinebacker) {
-    through = 1 - linebackerStuffed_ * ChanceAbove(stuffs, 10);
+    through = 1 - linebackerStuffed_ * ChanceAbove(10, stuffs);
     through *= linebackerRest_;
     if (yards > 50) through *= 1.0 / 1000;
   } else {
     through = otherOnRun_;
   }
-  if (yards < 0) through *= 1 - ChanceAbove(stuffs, 5) * 9 / 10;
+  if (yards < 0) through *= 1 - ChanceAbove(5, stuffs) * 9 / 10;
   const bool blitzing = Blitzing(state_, C);
   const bool spy = state_.calls.PlayKind == 2 && C == state_.calls.QBSpies[def];
   if (blitzing || spy) {
-    through *= 1 - ChanceBelow(yards, 2) * kNotRare;
+    through *= 1 - ChanceBelow(2, yards) * kNotRare;
     if (completion) through *= 1 - kNotRare;
   }
-  if (blitzing) through *= 1 - ChanceBelow(yards, 3) * kNotRare;
+  if (blitzing) through *= 1 - ChanceBelow(3, yards) * kNotRare;
   return through;
 }
 
@@ -530,7 +518,7 @@ TacklerChances::Weighed TacklerChances::Through(const TacklerCandidate& candidat
     // 5: his three defensive ratings, or 1 when a draw of 10 is not below them and a draw
     // of 5 is below 3; the same weight whatever the group.
     const double rating = (record.RunDefense + record.PassDefense + record.PassRush) * 10.0;
-    oneChance = (1 - ChanceBelow(rating, 10)) * 2 / 5;
+    oneChance = (1 - ChanceBelow(10, rating)) * 2 / 5;
     weights.fill(rating);
     passes.fill((1 - oneChance) * tests * TacklePasses(rating));
     onePasses = oneChance * tests * tackleOfOne_;
@@ -844,9 +832,9 @@ double SackerChance(const Game& state, DefenceGroups& groups, int c) {
     } else if (IsLinebacker(group)) {
       if (!blitzing) weight = static_cast<double>(RoundHalfEven(weight * 0.15));
     }
-    return 1 - ChanceAbove(weight, 500);  // 6: RandomNumber(500) <= the weight
+    return 1 - ChanceAbove(500, weight);  // 6: RandomNumber(500) <= the weight
   };
-  const double quartered = ChanceBelow(game.Sacks, state.situation.Quarter + 1);  // 3
+  const double quartered = ChanceBelow(state.situation.Quarter + 1, game.Sacks);  // 3
   return ((1 - quartered) * taken(w) + quartered * taken(static_cast<double>(RoundHalfEven(w * 0.25)))) /
          kLineupPlaces;  // 1
 }
@@ -898,7 +886,7 @@ double RusherChance(const Game& state, DefenceGroups& groups, int place, int C, 
   } else if (!blitzing) {
     kept = 0;
   }
-  auto passes = [](double weight) { return 1 - ChanceAbove(weight, 50); };  // 4: RandomNumber(50) <= W
+  auto passes = [](double weight) { return 1 - ChanceAbove(50, weight); };  // 4: RandomNumber(50) <= W
   const double taken = W < 1 ? 0.99 * passes(W) + 0.01 * passes(1) : passes(W);
   return kept * taken / kLineupPlaces;  // 1
 }
