@@ -34,10 +34,6 @@ PlayLogLine& PlayLogRow(GameStats& stats, int n) {
 
 PlayLogLine& CurrentPlayLogRow(GameStats& stats) { return PlayLogRow(stats, stats.PlayLogCount); }
 
-void PutColumn(std::string& column, std::string_view text, std::size_t width) {
-  column.assign(text.substr(0, width));
-}
-
 std::string PlayLogRowText(const PlayLogLine& row) {
   // Every byte of the row belongs to a column, so the text is encoded in place.
   std::string text(RecordLayout<PlayLogLine>::size, ' ');
@@ -60,28 +56,27 @@ void StartPlayLogEntry(Game& state) {
   // Down, then the yards to go right-aligned in three: "3  5", "1 10".
   ColumnText down;
   down << sit.Down << (sit.YardsToGo >= 10 ? " " : "  ") << sit.YardsToGo;
-  PutColumn(row.DownDistance, down.view(), PlayLogLine::kDownDistanceWidth);
+  PutColumn(row.DownDistance, down.view());
 
   const int minutes = sit.QuarterClock / 60;
   const int seconds = sit.QuarterClock % 60;
   // Minutes right-aligned in two: " 7:05", "12:30".
   ColumnText clock;
   clock << minutes << ":" << (seconds < 10 ? "0" : "") << seconds;
-  PutColumn(row.ClockText, clock.PadLeft(5).view(), PlayLogLine::kClockTextWidth);
+  PutColumn(row.ClockText, clock.PadLeft(5).view());
 
   state.situation.DisplayYardLine = sit.YardsToGoal <= 50 ? sit.YardsToGoal : 100 - sit.YardsToGoal;
   if (sit.YardsToGoal == 50) {
-    PutColumn(row.FieldPosition, "   50", PlayLogLine::kFieldPositionWidth);
+    PutColumn(row.FieldPosition, "   50");
   } else {
     // "opp" or "own" and the yard line, right-aligned in five.
     ColumnText spot;
     spot << (sit.YardsToGoal < 50 ? "opp" : "own") << sit.DisplayYardLine;
-    PutColumn(row.FieldPosition, spot.PadLeft(5).view(), PlayLogLine::kFieldPositionWidth);
+    PutColumn(row.FieldPosition, spot.PadLeft(5).view());
   }
 
   if (sit.OffenseLineupNumber >= 1 && sit.OffenseLineupNumber <= 7) {
-    PutColumn(row.OffensiveFormation, kOffensePlatoonCodes[sit.OffenseLineupNumber - 1],
-              PlayLogLine::kOffensiveFormationWidth);
+    PutColumn(row.OffensiveFormation, kOffensePlatoonCodes[sit.OffenseLineupNumber - 1]);
   }
 
   // Platoon, then depth (a blank and its letter, or two blanks at normal depth), the
@@ -96,7 +91,7 @@ void StartPlayLogEntry(Game& state) {
     (defense << ' ').AppendLower(FirstLetter(CoverDepthWord(calls.CoverageDepth)));
   defense << FirstLetter(CoverageWord(calls.CoverageType));
   if (calls.PassSpread != Spread::Normal) defense.AppendLower(FirstLetter(SpreadWord(calls.PassSpread)));
-  PutColumn(row.DefensiveFormation, defense.view(), PlayLogLine::kDefensiveFormationWidth);
+  PutColumn(row.DefensiveFormation, defense.view());
 }
 
 void RecordScoreInSummary(Game& state, const RulesState& rules) {
@@ -106,7 +101,7 @@ void RecordScoreInSummary(Game& state, const RulesState& rules) {
   if (n < 1) n = 1;
   ColumnText score;
   score << state.situation.ScoreBySlot[1] << '-' << state.situation.ScoreBySlot[2];
-  PutColumn(PlayLogRow(stats, n).ScoreText, score.view(), PlayLogLine::kScoreTextWidth);
+  PutColumn(PlayLogRow(stats, n).ScoreText, score.view());
 }
 
 }  // namespace tolvane
