@@ -18,9 +18,8 @@
 #include <tuple>
 #include <vector>
 
-#include "core/data/short_text.hpp"
-
 #include "core/data/arrays.hpp"
+#include "core/data/short_text.hpp"
 
 namespace tolvane {
 
