@@ -55,8 +55,16 @@ void AddPlainRows(ProgramState& s, int rows) {
   GameStats& g = s.stats;
   for (int i = 0; i < rows; ++i) {
     ++g.PlayLogCount;
-    PlayLogRow(g, g.PlayLogCount) = PlayLogLine{"1 10", "own20", "10:00", "Run " + std::to_string(g.PlayLogCount),
-                                               "B1", "Dive", "B1  Z", "Basic", ""};
+    PlayLogLine& row = PlayLogRow(g, g.PlayLogCount);
+    row = PlayLogLine{};
+    row.DownDistance = "1 10";
+    row.FieldPosition = "own20";
+    row.ClockText = "10:00";
+    row.ResultText = "Run " + std::to_string(g.PlayLogCount);
+    row.OffensiveFormation = "B1";
+    row.OffensiveCall = "Dive";
+    row.DefensiveFormation = "B1  Z";
+    row.DefensiveCall = "Basic";
   }
 }
 
@@ -528,7 +536,7 @@ TEST(BoxFileLoading, AnOlderFileLoads) {
   ASSERT_EQ(s->stats.PlayLog.size(), 11);
   // An older row has 80 characters: the end of the defensive call and the score are lost.
   PlayLogLine expected = f.s.stats.PlayLog[4];
-  expected.DefensiveCall = expected.DefensiveCall.substr(0, 7);
+  expected.DefensiveCall.Cut(7);
   expected.ScoreText.clear();
   EXPECT_EQ(s->stats.PlayLog[4], expected);
   EXPECT_EQ(s->teamSlots.TeamMiscs[2], f.s.teamSlots.TeamMiscs[2]);

@@ -132,7 +132,7 @@ class SpecialTeams : public ::testing::Test {
   int FieldGoalKicker(int slot) { return s.teamSlots.FieldGoalKickers[slot]; }
   int Punter(int slot) { return s.teamSlots.Punters[slot]; }
   int PuntReturner(int slot) { return s.teamSlots.PuntReturners[slot]; }
-  std::string LastRow() { return CurrentPlayLogRow(s.stats).ResultText; }
+  std::string LastRow() { return CurrentPlayLogRow(s.stats).ResultText.str(); }
 
   test::CoachGame g;
   ProgramState& s = g.s;
@@ -424,10 +424,10 @@ TEST_F(SpecialTeams, AFoulBeforeTheSnapOfAPuntIsLoggedWithBothTeamsAndAFakeGetsI
       const int rows = s.stats.PlayLogCount;
       Punt(1, 70, kind, "RETURN");
       const PlayLogLine& row = CurrentPlayLogRow(s.stats);
-      if (row.ResultText.find(" Pen") == std::string::npos || !PuntOutcome().empty()) continue;
+      if (row.ResultText.view().find(" Pen") == std::string::npos || !PuntOutcome().empty()) continue;
       if (s.situation.OffenseSlot != 1) continue;  // a fake that went on to a play of its own
       ++fouls;
-      EXPECT_TRUE(std::regex_match(TrimRight(row.ResultText), result)) << kind << ": " << row.ResultText;
+      EXPECT_TRUE(std::regex_match(TrimRight(row.ResultText), result)) << kind << ": " << row.ResultText.view();
       if (fake) {
         EXPECT_EQ(s.stats.PlayLogCount, rows + 1);
         EXPECT_EQ(TrimRight(row.OffensiveCall), "Pt-fake");

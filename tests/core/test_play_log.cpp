@@ -88,10 +88,10 @@ TEST_F(PlayLogTest, FormationCodesShowPlatoonDepthCoverageAndSpread) {
 TEST_F(PlayLogTest, RowTextHasNineFixedColumnsOfOneHundredCharacters) {
   s.situation.DefenseLineupNumber = 3;
   Snap(1, 10, 80, 750);
-  PutColumn(Row().OffensiveCall, "Dive", PlayLogLine::kOffensiveCallWidth);
-  PutColumn(Row().DefensiveCall, "Basic", PlayLogLine::kDefensiveCallWidth);
-  PutColumn(Row().ResultText, "VIS Runner 6 and a text far too long for it", PlayLogLine::kResultTextWidth);
-  PutColumn(Row().ScoreText, "100-99x", PlayLogLine::kScoreTextWidth);
+  PutColumn(Row().OffensiveCall, "Dive");
+  PutColumn(Row().DefensiveCall, "Basic");
+  PutColumn(Row().ResultText, "VIS Runner 6 and a text far too long for it");
+  PutColumn(Row().ScoreText, "100-99x");
   EXPECT_EQ(Row().ResultText, "VIS Runner 6 and a text f");
   EXPECT_EQ(PlayLogRowText(Row()),
             "1 10 "                       // down and distance, 5
@@ -119,8 +119,8 @@ TEST_F(PlayLogTest, NetworkClientAddsNoRow) {
 
 TEST_F(PlayLogTest, RowTakenBackByThePuntIsOpenedAfresh) {
   Snap(4, 8, 60, 500);
-  PutColumn(Row().OffensiveFormation, "--", PlayLogLine::kOffensiveFormationWidth);
-  PutColumn(Row().ResultText, "VIS Punter bad snap", PlayLogLine::kResultTextWidth);
+  PutColumn(Row().OffensiveFormation, "--");
+  PutColumn(Row().ResultText, "VIS Punter bad snap");
   --s.stats.PlayLogCount;  // the punt hands its botched snap to the play driver
   Snap(4, 8, 60, 500);
   EXPECT_EQ(s.stats.PlayLogCount, 2);
@@ -187,6 +187,26 @@ TEST(ShortTextTest, WritesNumbersWordsAndCutsAtItsRoom) {
   EXPECT_EQ(ShortText<8>("opp8").PadLeft(5).view(), " opp8");
   EXPECT_EQ(ShortText<8>("own20").PadLeft(5).view(), "own20");
   EXPECT_EQ(ShortText<4>("   ").TrimRight().size(), 0u);
+}
+
+// A column written over keeps only its new text: the room past it still holds the old
+// characters, which neither the comparisons nor the row's text may show.
+TEST_F(PlayLogTest, AColumnWrittenOverHoldsOnlyItsNewText) {
+  Snap(1, 10, 80, 750);
+  PutColumn(Row().ResultText, "VIS Quarter-Receiver 30/TD");
+  PutColumn(Row().ResultText, "Inc");
+  EXPECT_EQ(Row().ResultText, "Inc");
+  EXPECT_EQ(Row().ResultText, ShortText<PlayLogLine::kResultTextWidth>("Inc"));
+  EXPECT_EQ(PlayLogRowText(Row()).substr(17, 25), "Inc" + std::string(22, ' '));
+
+  ShortText<8> text("Dive-L/SG");  // cut at its room
+  EXPECT_EQ(text, "Dive-L/S");
+  text = "Pass";
+  EXPECT_EQ(text, "Pass");
+  EXPECT_NE(text, "Pass-L/S");
+  text.clear();
+  EXPECT_TRUE(text.empty());
+  EXPECT_EQ(text, "");
 }
 
 // The scoring play's clock: minutes right-aligned in two, seconds always two digits.

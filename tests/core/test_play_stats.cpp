@@ -32,8 +32,8 @@ TEST_F(PlayStatsTest, DriveGivesLogRowsGameLinesSplitsCountersAndScore) {
   // 1st and 10 on the own 20, 12:30 in the first quarter, a dive for 6.
   s.situation.DefenseLineupNumber = 3;
   Snap(1, 10, 80, 750);
-  PutColumn(Row().OffensiveCall, "Dive", PlayLogLine::kOffensiveCallWidth);
-  PutColumn(Row().DefensiveCall, "Basic", PlayLogLine::kDefensiveCallWidth);
+  PutColumn(Row().OffensiveCall, "Dive");
+  PutColumn(Row().DefensiveCall, "Basic");
   RunPlay("DIVE", kRunner, 6, kTackle);
   UpdatePlayStats(s);
   EXPECT_EQ(PlayLogRowText(Row()), "1 10 own20 12:30 " + Padded("VIS Runner 6", 25) + "B1 " + Padded("Dive", 21) +

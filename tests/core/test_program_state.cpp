@@ -30,7 +30,7 @@ class NoRoutines : public PlayRoutines {
   int PlayLogCount(const Game&) const override { return 0; }
   void AddPlayLogRow(Game&) override {}
   std::string PlayLogText(const Game&, int, PlayLogColumn) const override { return {}; }
-  void SetPlayLogText(Game&, int, PlayLogColumn, const std::string&) override {}
+  void SetPlayLogText(Game&, int, PlayLogColumn, std::string_view) override {}
   std::string LatestScoringSummaryLine(const Game&) const override { return {}; }
   void AddTeamGameTotal(Game&, TeamGameTotal, int, int) override {}
 };

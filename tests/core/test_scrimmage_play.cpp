@@ -134,7 +134,7 @@ TEST_F(ScrimmagePlayTest, PreSnapFoulEndsThePlayWithoutStatisticsOrClock) {
     EXPECT_EQ(s.situation.QuarterClock, 600);
     EXPECT_EQ(s.situation.PlayCallMode, PlayPhase::Offense);
     ASSERT_EQ(s.stats.PlayLogCount, rows + 1);
-    const std::string result = s.stats.PlayLog[rows + 1].ResultText;
+    const std::string result = s.stats.PlayLog[rows + 1].ResultText.str();
     EXPECT_TRUE(result.rfind("TOL Pen", 0) == 0) << result;
     EXPECT_LE(s.situation.Down, 2);  // the down is played again from the new spot, or a first down
     EXPECT_NE(s.situation.YardsToGoal, 50);

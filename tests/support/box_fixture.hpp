@@ -246,7 +246,16 @@ struct BoxFixture {
     GameStats& g = s.stats;
     ++g.PlayLogCount;
     PlayLogLine& row = PlayLogRow(g, g.PlayLogCount);
-    row = PlayLogLine{down, spot, clock, result, offForm, offCall, defForm, defCall, score};
+    row = PlayLogLine{};
+    row.DownDistance = down;
+    row.FieldPosition = spot;
+    row.ClockText = clock;
+    row.ResultText = result;
+    row.OffensiveFormation = offForm;
+    row.OffensiveCall = offCall;
+    row.DefensiveFormation = defForm;
+    row.DefensiveCall = defCall;
+    row.ScoreText = score;
   }
 
   void Log() {

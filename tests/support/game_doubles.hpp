@@ -175,7 +175,7 @@ class StandInRoutines : public PlayRoutines {
     auto it = log[row - 1].texts.find(column);
     return it == log[row - 1].texts.end() ? "" : it->second;
   }
-  void SetPlayLogText(Game&, int row, PlayLogColumn column, const std::string& text) override {
+  void SetPlayLogText(Game&, int row, PlayLogColumn column, std::string_view text) override {
     if (row >= 1 && row <= static_cast<int>(log.size())) log[row - 1].texts[column] = text;
   }
   std::string LatestScoringSummaryLine(const Game&) const override { return latestScoringLine; }

@@ -9,14 +9,17 @@
 #include "core/data/arrays.hpp"
 #include "core/data/game_score_record.hpp"
 #include "core/data/record.hpp"
+#include "core/data/short_text.hpp"
 #include "core/data/slots.hpp"
 #include "core/data/kicking_update_record.hpp"
 
 namespace tolvane {
 
 // One row of the play log: nine fixed-width columns, 100 characters in all. In memory each
-// column holds its text cut to the column's width; the padded 100-character form is the
-// one the box file and the printed play-by-play use (PlayLogRowText).
+// column holds its text cut to the column's width, in a room of the column's width: a game
+// writes some nine columns a play, and none of them goes through the allocator. The padded
+// 100-character form is the one the box file and the printed play-by-play use
+// (PlayLogRowText).
 struct PlayLogLine {
   static constexpr std::size_t kDownDistanceWidth = 5;
   static constexpr std::size_t kFieldPositionWidth = 6;
@@ -28,15 +31,15 @@ struct PlayLogLine {
   static constexpr std::size_t kDefensiveCallWidth = 21;
   static constexpr std::size_t kScoreTextWidth = 6;
 
-  std::string DownDistance;        // "3  5", "1 10"; "  KO" on a kickoff
-  std::string FieldPosition;       // " opp8", "own20", "   50"
-  std::string ClockText;           // " 7:05", "12:30"
-  std::string ResultText;          // the play's result, or a heading such as "2nd Quarter"
-  std::string OffensiveFormation;  // "B1".."R2"; "--" on kicks
-  std::string OffensiveCall;
-  std::string DefensiveFormation;  // platoon, depth, coverage and spread letters: "Ni dM"
-  std::string DefensiveCall;
-  std::string ScoreText;  // "14-7", only on a scoring play's row
+  ShortText<kDownDistanceWidth> DownDistance;              // "3  5", "1 10"; "  KO" on a kickoff
+  ShortText<kFieldPositionWidth> FieldPosition;            // " opp8", "own20", "   50"
+  ShortText<kClockTextWidth> ClockText;                    // " 7:05", "12:30"
+  ShortText<kResultTextWidth> ResultText;                  // the play's result, or a heading such as "2nd Quarter"
+  ShortText<kOffensiveFormationWidth> OffensiveFormation;  // "B1".."R2"; "--" on kicks
+  ShortText<kOffensiveCallWidth> OffensiveCall;
+  ShortText<kDefensiveFormationWidth> DefensiveFormation;  // platoon, depth, coverage and spread letters: "Ni dM"
+  ShortText<kDefensiveCallWidth> DefensiveCall;
+  ShortText<kScoreTextWidth> ScoreText;                    // "14-7", only on a scoring play's row
   bool operator==(const PlayLogLine&) const = default;
 };
 

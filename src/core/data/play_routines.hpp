@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace tolvane {
 
@@ -66,7 +67,7 @@ class PlayRoutines {
   virtual int PlayLogCount(const Game& game) const = 0;
   virtual void AddPlayLogRow(Game& game) = 0;  // a blank row at PlayLogCount + 1
   virtual std::string PlayLogText(const Game& game, int row, PlayLogColumn column) const = 0;
-  virtual void SetPlayLogText(Game& game, int row, PlayLogColumn column, const std::string& text) = 0;
+  virtual void SetPlayLogText(Game& game, int row, PlayLogColumn column, std::string_view text) = 0;
   // The newest line of the scoring summary; empty when nobody has scored.
   virtual std::string LatestScoringSummaryLine(const Game& game) const = 0;
   virtual void AddTeamGameTotal(Game& game, TeamGameTotal total, int slot, int amount) = 0;

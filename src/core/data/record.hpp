@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/data/arrays.hpp"
+#include "core/data/short_text.hpp"
 
 namespace tolvane {
 
@@ -67,6 +68,22 @@ struct Codec<std::string> {
   static void write(Byte* p, std::size_t width, const std::string& v) {
     std::size_t n = v.size() < width ? v.size() : width;
     std::memcpy(p, v.data(), n);
+    std::memset(p + n, ' ', width - n);
+  }
+};
+
+// A text held in a room of its own, as wide as its field or wider: read and written as the
+// texts above.
+template <std::size_t Capacity>
+struct Codec<ShortText<Capacity>> {
+  static constexpr std::size_t count = 1;
+  static constexpr bool fits(std::size_t width) { return width > 0 && width <= Capacity; }
+  static void read(const Byte* p, std::size_t width, ShortText<Capacity>& out) {
+    out = std::string_view(reinterpret_cast<const char*>(p), Codec<std::string>::TextLength(p, width));
+  }
+  static void write(Byte* p, std::size_t width, const ShortText<Capacity>& v) {
+    const std::size_t n = v.size() < width ? v.size() : width;
+    std::memcpy(p, v.view().data(), n);
     std::memset(p + n, ' ', width - n);
   }
 };

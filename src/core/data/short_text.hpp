@@ -1,7 +1,8 @@
 #pragma once
 // A short text put together in a buffer of its own. The play log's columns and the call
 // lines of every play are a few characters each; building them here instead of from
-// temporary strings keeps the allocator and the string copies out of every play.
+// temporary strings keeps the allocator and the string copies out of every play. The
+// play log's rows hold their columns in texts of this kind, each as wide as its column.
 
 #include <array>
 #include <cstddef>
@@ -17,6 +18,11 @@ class ShortText {
  public:
   ShortText() = default;
   explicit ShortText(std::string_view text) { *this << text; }
+  // The text replaced by `text`, cut to the capacity.
+  ShortText& operator=(std::string_view text) {
+    size_ = 0;
+    return *this << text;
+  }
 
   ShortText& operator<<(std::string_view text) {
     const std::size_t n = text.size() < Capacity - size_ ? text.size() : Capacity - size_;
@@ -76,10 +82,18 @@ class ShortText {
     return *this;
   }
 
+  void clear() { size_ = 0; }
+
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
   std::string_view view() const { return {room_.data(), size_}; }
   std::string str() const { return std::string(view()); }
+  // Read wherever a text is read: the trims, the comparisons, the writers of the files.
+  operator std::string_view() const { return view(); }
+
+  // Texts compare by their characters, not by what is left in the room past them.
+  friend bool operator==(const ShortText& a, const ShortText& b) { return a.view() == b.view(); }
+  friend bool operator==(const ShortText& a, std::string_view b) { return a.view() == b; }
 
  private:
   std::array<char, Capacity> room_;

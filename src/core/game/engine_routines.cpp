@@ -18,21 +18,22 @@ namespace tolvane {
 
 namespace {
 
-// The column of a play-log row and its width.
-template <class Row>
-std::pair<decltype(&std::declval<Row&>().DownDistance), std::size_t> Column(Row& row, PlayLogColumn column) {
+// Hands the column of a play-log row to `use`. Each column is a text of its own width, so
+// the column is reached through its own type.
+template <class Row, class Use>
+auto WithColumn(Row& row, PlayLogColumn column, Use&& use) {
   switch (column) {
-    case PlayLogColumn::DownDistance: return {&row.DownDistance, PlayLogLine::kDownDistanceWidth};
-    case PlayLogColumn::ClockText: return {&row.ClockText, PlayLogLine::kClockTextWidth};
-    case PlayLogColumn::FieldPosition: return {&row.FieldPosition, PlayLogLine::kFieldPositionWidth};
-    case PlayLogColumn::OffensiveFormation: return {&row.OffensiveFormation, PlayLogLine::kOffensiveFormationWidth};
-    case PlayLogColumn::DefensiveFormation: return {&row.DefensiveFormation, PlayLogLine::kDefensiveFormationWidth};
-    case PlayLogColumn::OffensiveCall: return {&row.OffensiveCall, PlayLogLine::kOffensiveCallWidth};
-    case PlayLogColumn::DefensiveCall: return {&row.DefensiveCall, PlayLogLine::kDefensiveCallWidth};
-    case PlayLogColumn::ResultText: return {&row.ResultText, PlayLogLine::kResultTextWidth};
-    case PlayLogColumn::ScoreText: return {&row.ScoreText, PlayLogLine::kScoreTextWidth};
+    case PlayLogColumn::DownDistance: return use(row.DownDistance);
+    case PlayLogColumn::ClockText: return use(row.ClockText);
+    case PlayLogColumn::FieldPosition: return use(row.FieldPosition);
+    case PlayLogColumn::OffensiveFormation: return use(row.OffensiveFormation);
+    case PlayLogColumn::DefensiveFormation: return use(row.DefensiveFormation);
+    case PlayLogColumn::OffensiveCall: return use(row.OffensiveCall);
+    case PlayLogColumn::DefensiveCall: return use(row.DefensiveCall);
+    case PlayLogColumn::ResultText: return use(row.ResultText);
+    case PlayLogColumn::ScoreText: return use(row.ScoreText);
   }
-  return {&row.ResultText, PlayLogLine::kResultTextWidth};
+  return use(row.ResultText);
 }
 
 }  // namespace
@@ -67,13 +68,12 @@ void EngineRoutines::AddPlayLogRow(Game& game) {
 std::string EngineRoutines::PlayLogText(const Game& game, int row, PlayLogColumn column) const {
   const GameStats& g = game.stats;
   if (row < 1 || row > g.PlayLog.size()) return "";
-  return *Column(g.PlayLog[row], column).first;
+  return WithColumn(g.PlayLog[row], column, [](const auto& text) { return text.str(); });
 }
 
-void EngineRoutines::SetPlayLogText(Game& game, int row, PlayLogColumn column, const std::string& text) {
+void EngineRoutines::SetPlayLogText(Game& game, int row, PlayLogColumn column, std::string_view text) {
   if (row < 1) return;
-  const auto [field, width] = Column(PlayLogRow(game.stats, row), column);
-  PutColumn(*field, text, width);
+  WithColumn(PlayLogRow(game.stats, row), column, [text](auto& field) { PutColumn(field, text); });
 }
 
 std::string EngineRoutines::LatestScoringSummaryLine(const Game& game) const {

@@ -27,7 +27,7 @@ class EngineRoutines : public PlayRoutines {
   int PlayLogCount(const Game& game) const override;
   void AddPlayLogRow(Game& game) override;
   std::string PlayLogText(const Game& game, int row, PlayLogColumn column) const override;
-  void SetPlayLogText(Game& game, int row, PlayLogColumn column, const std::string& text) override;
+  void SetPlayLogText(Game& game, int row, PlayLogColumn column, std::string_view text) override;
   std::string LatestScoringSummaryLine(const Game& game) const override;
   void AddTeamGameTotal(Game& game, TeamGameTotal total, int slot, int amount) override;
 };

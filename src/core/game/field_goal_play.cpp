@@ -134,12 +134,11 @@ void FieldGoalPlay::SetUp() {
   if (!IsFakeFieldGoal(Call())) {
     StartPlayLogEntry(s_);
     PlayLogLine& row = CurrentPlayLogRow(s_.stats);
-    PutColumn(row.OffensiveCall, "FG", PlayLogLine::kOffensiveCallWidth);
-    PutColumn(row.OffensiveFormation, "--", PlayLogLine::kOffensiveFormationWidth);
-    PutColumn(row.DefensiveFormation, "--", PlayLogLine::kDefensiveFormationWidth);
+    PutColumn(row.OffensiveCall, "FG");
+    PutColumn(row.OffensiveFormation, "--");
+    PutColumn(row.DefensiveFormation, "--");
     const FieldGoalDefense answer = calls_.FieldGoalDefenseCall;
-    PutColumn(row.DefensiveCall, answer == FieldGoalDefense::Block ? "Block" : LowerCase(FieldGoalDefenseWord(answer)),
-              PlayLogLine::kDefensiveCallWidth);
+    PutColumn(row.DefensiveCall, answer == FieldGoalDefense::Block ? "Block" : LowerCase(FieldGoalDefenseWord(answer)));
   }
   // 5.
   s_.switches.RedrawLineups = true;
@@ -231,18 +230,17 @@ bool FieldGoalPlay::PenaltyEnforced() {
   const std::string distance = NumberText(s_.flow.FieldGoalDistance);
   const std::string kick = code + " FG " + s_.narration.KickerName + distance;
   if (Result() == FieldGoal::Good)
-    PutColumn(row.ResultText, kick + " good", PlayLogLine::kResultTextWidth);
+    PutColumn(row.ResultText, kick + " good");
   else if (Result() == FieldGoal::Missed)
-    PutColumn(row.ResultText, kick + " no good", PlayLogLine::kResultTextWidth);
+    PutColumn(row.ResultText, kick + " no good");
   else
-    PutColumn(row.ResultText, code, PlayLogLine::kResultTextWidth);
+    PutColumn(row.ResultText, code);
   if (!play_.PenaltyEnforced) return false;
   play_.FieldGoalResult = FieldGoal::None;
   const FoulKind kind = play_.PenaltyKind;
   if (kind == FoulKind::Offense || kind == FoulKind::Defense) {
     const int fouling = kind == FoulKind::Offense ? kick_ : defence_;
-    PutColumn(row.ResultText, TrimRight(code) + " Pen:" + TrimRight(SlotAbbreviation(s_, fouling)),
-              PlayLogLine::kResultTextWidth);
+    PutColumn(row.ResultText, TrimRight(code) + " Pen:" + TrimRight(SlotAbbreviation(s_, fouling)));
   }
   play_.FumbleReturnYards = 0;
   play_.PlayYards = 0;
@@ -324,8 +322,7 @@ void FieldGoalPlay::Good() {
 // 13, a fumbled snap or a blocked kick: the defence has the loose ball.
 void FieldGoalPlay::Loose() {
   PutColumn(CurrentPlayLogRow(s_.stats).ResultText,
-            SlotAbbreviation(s_, kick_) + (Result() == FieldGoal::Fumbled ? " FG fumbled" : " FG blocked"),
-            PlayLogLine::kResultTextWidth);
+            SlotAbbreviation(s_, kick_) + (Result() == FieldGoal::Fumbled ? " FG fumbled" : " FG blocked"));
   UpdateDownAndDistance(s_);
   RunGameClock(s_);
   if (play_.TouchdownFlag && play_.FumbleResult == Fumble::Lost) {

@@ -121,13 +121,12 @@ void LogKickPreSnapFoul(Game& state, int kickSlot, int foulingSlot, bool fake,
                         const std::string& fakeCall) {
   if (fake) {
     StartPlayLogEntry(state);
-    PutColumn(CurrentPlayLogRow(state.stats).OffensiveCall, fakeCall, PlayLogLine::kOffensiveCallWidth);
+    PutColumn(CurrentPlayLogRow(state.stats).OffensiveCall, fakeCall);
   }
   const LastPlay& play = state.lastPlay;
   PutColumn(CurrentPlayLogRow(state.stats).ResultText,
             SlotAbbreviation(state, kickSlot) + " Pen" + TrimRight(SlotAbbreviation(state, foulingSlot)) +
-                TrimmedNumber(std::abs(play.PenaltyYards)) + "(" + play.PenaltyOffenderName + ")",
-            PlayLogLine::kResultTextWidth);
+                TrimmedNumber(std::abs(play.PenaltyYards)) + "(" + play.PenaltyOffenderName + ")");
 }
 
 void RunFakeKick(ProgramState& state, int slot, bool pass, int player) {

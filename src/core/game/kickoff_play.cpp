@@ -138,14 +138,14 @@ void Kickoff::SetUp() {
   ++g.PlayLogCount;
   PlayLogLine& row = PlayLogRow(g, g.PlayLogCount);
   row = PlayLogLine{};
-  PutColumn(row.DownDistance, "  KO", PlayLogLine::kDownDistanceWidth);
+  PutColumn(row.DownDistance, "  KO");
   std::string clock = TrimmedClockText(sit_.QuarterClock);
   if (clock.size() == 4) clock += " ";
-  PutColumn(row.ClockText, clock, PlayLogLine::kClockTextWidth);
-  PutColumn(row.OffensiveCall, KickLogText(Call()), PlayLogLine::kOffensiveCallWidth);
-  PutColumn(row.OffensiveFormation, "--", PlayLogLine::kOffensiveFormationWidth);
-  PutColumn(row.DefensiveFormation, "--", PlayLogLine::kDefensiveFormationWidth);
-  PutColumn(row.DefensiveCall, calls_.WatchOnsideCall ? "Watch Onside" : "Return", PlayLogLine::kDefensiveCallWidth);
+  PutColumn(row.ClockText, clock);
+  PutColumn(row.OffensiveCall, KickLogText(Call()));
+  PutColumn(row.OffensiveFormation, "--");
+  PutColumn(row.DefensiveFormation, "--");
+  PutColumn(row.DefensiveCall, calls_.WatchOnsideCall ? "Watch Onside" : "Return");
   // 6.
   for (int k = 1; k <= 3; ++k) MarkPlayed(s_, recv_, Returner(k));
   MarkPlayed(s_, kick_, kicker_);
@@ -257,8 +257,7 @@ void Kickoff::KickOutOfBounds() {
   PublishNarration(s_);
   play_.PenaltyKind = FoulKind::KickoffOutOfBounds;
   CallPenalty(s_);
-  PutColumn(CurrentPlayLogRow(s_.stats).ResultText, SlotAbbreviation(s_, kick_) + " Pen-kick ob ",
-            PlayLogLine::kResultTextWidth);
+  PutColumn(CurrentPlayLogRow(s_.stats).ResultText, SlotAbbreviation(s_, kick_) + " Pen-kick ob ");
   sit_.PlayCallMode = PlayPhase::Offense;
   if (Shown()) SaveHaltedGame(s_);
   sit_.YardsToGoal = 60;
@@ -681,7 +680,7 @@ void Kickoff::End() {
   }
   if (enforced && !play_.ReturnTeamFoul) result = code + " Pen" + NumberText(play_.PenaltyYards);
   if (play_.TouchdownFlag) result = TrimRight(result) + " TD";
-  PutColumn(CurrentPlayLogRow(s_.stats).ResultText, result, PlayLogLine::kResultTextWidth);
+  PutColumn(CurrentPlayLogRow(s_.stats).ResultText, result);
 
   const bool touchdown = play_.TouchdownFlag;
   const bool overtimeScore = touchdown && sit_.Quarter > 4 && sit_.QuarterClock < QuarterSeconds(s_.rules);

@@ -167,17 +167,17 @@ void PuntPlay::SetUp() {
 void PuntPlay::LogRow() {
   StartPlayLogEntry(s_);
   PlayLogLine& row = CurrentPlayLogRow(s_.stats);
-  PutColumn(row.OffensiveFormation, "--", PlayLogLine::kOffensiveFormationWidth);
-  PutColumn(row.DefensiveFormation, "--", PlayLogLine::kDefensiveFormationWidth);
+  PutColumn(row.OffensiveFormation, "--");
+  PutColumn(row.DefensiveFormation, "--");
   const ReturnCall answer = calls_.ReturnTeamCall;
   std::string defence = LowerCase(ReturnCallWord(answer));
   if (answer == ReturnCall::Return) defence = "Return";
   if (answer == ReturnCall::LetRoll) defence = "LetRoll";
   if (answer == ReturnCall::Block) defence = "Block";
   if (calls_.WatchFakeCall) defence = "WatchFake";
-  PutColumn(row.DefensiveCall, defence, PlayLogLine::kDefensiveCallWidth);
-  if (Call() == OffenseCall::PuntDeep) PutColumn(row.OffensiveCall, "Pt-deep", PlayLogLine::kOffensiveCallWidth);
-  if (Call() == OffenseCall::PuntSideline) PutColumn(row.OffensiveCall, "Pt-side", PlayLogLine::kOffensiveCallWidth);
+  PutColumn(row.DefensiveCall, defence);
+  if (Call() == OffenseCall::PuntDeep) PutColumn(row.OffensiveCall, "Pt-deep");
+  if (Call() == OffenseCall::PuntSideline) PutColumn(row.OffensiveCall, "Pt-side");
 }
 
 // A computer coach gives an overused punt returner a rest, and old-time teams shared the job.
@@ -537,7 +537,7 @@ void PuntPlay::LogResult(bool enforced) {
   if (play_.FumbleResult == Fumble::Loose) text += " FMB";
   if (play_.TouchdownFlag) text += " TD";
   if (enforced || (play_.PenaltyEnforced && play_.ReturnTeamFoul)) text = "Penalty";
-  PutColumn(CurrentPlayLogRow(s_.stats).ResultText, text, PlayLogLine::kResultTextWidth);
+  PutColumn(CurrentPlayLogRow(s_.stats).ResultText, text);
 }
 
 // 31-32.

@@ -147,12 +147,9 @@ void PrintPlayByPlay(Game& state, PrintedText& out) {
     if (ClockBelowZero(row.ClockText)) return;
     // The result and the calls print one character short of their columns, which
     // keeps a blank between the columns; the row keeps what was printed.
-    auto cut = [](std::string& text, std::size_t width) {
-      if (text.size() > width) text.resize(width);
-    };
-    cut(row.ResultText, PlayLogLine::kResultTextWidth - 1);
-    cut(row.OffensiveCall, PlayLogLine::kOffensiveCallWidth - 1);
-    cut(row.DefensiveCall, PlayLogLine::kDefensiveCallWidth - 1);
+    row.ResultText.Cut(PlayLogLine::kResultTextWidth - 1);
+    row.OffensiveCall.Cut(PlayLogLine::kOffensiveCallWidth - 1);
+    row.DefensiveCall.Cut(PlayLogLine::kDefensiveCallWidth - 1);
     out.Line(PlayLogRowText(row));
   }
   if (state.switches.GameOver) out.Text("Game").EndLine();

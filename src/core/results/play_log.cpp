@@ -34,10 +34,6 @@ PlayLogLine& PlayLogRow(GameStats& stats, int n) {
 
 PlayLogLine& CurrentPlayLogRow(GameStats& stats) { return PlayLogRow(stats, stats.PlayLogCount); }
 
-void PutColumn(std::string& column, std::string_view text, std::size_t width) {
-  column.assign(text.substr(0, width));
-}
-
 std::string PlayLogRowText(const PlayLogLine& row) {
   // Every byte of the row belongs to a column, so the text is encoded in place.
   std::string text(RecordLayout<PlayLogLine>::size, ' ');
@@ -54,39 +50,33 @@ void StartPlayLogEntry(Game& state) {
   ++stats.PlayLogCount;
   const int rowsBefore = stats.PlayLog.size();
   PlayLogLine& row = PlayLogRow(stats, stats.PlayLogCount);
-  // A new row is blank; one taken back by the punt play is opened afresh.
+  // A new row is blank; one taken back by the punt play is opened afresh. The columns
+  // below are written straight into the blank row; each drops what passes its width.
   if (stats.PlayLog.size() == rowsBefore) row = PlayLogLine{};
 
   // Down, then the yards to go right-aligned in three: "3  5", "1 10".
-  ColumnText down;
-  down << sit.Down << (sit.YardsToGo >= 10 ? " " : "  ") << sit.YardsToGo;
-  PutColumn(row.DownDistance, down.view(), PlayLogLine::kDownDistanceWidth);
+  row.DownDistance << sit.Down << (sit.YardsToGo >= 10 ? " " : "  ") << sit.YardsToGo;
 
   const int minutes = sit.QuarterClock / 60;
   const int seconds = sit.QuarterClock % 60;
   // Minutes right-aligned in two: " 7:05", "12:30".
-  ColumnText clock;
-  clock << minutes << ":" << (seconds < 10 ? "0" : "") << seconds;
-  PutColumn(row.ClockText, clock.PadLeft(5).view(), PlayLogLine::kClockTextWidth);
+  (row.ClockText << minutes << ":" << (seconds < 10 ? "0" : "") << seconds).PadLeft(5);
 
   state.situation.DisplayYardLine = sit.YardsToGoal <= 50 ? sit.YardsToGoal : 100 - sit.YardsToGoal;
   if (sit.YardsToGoal == 50) {
-    PutColumn(row.FieldPosition, "   50", PlayLogLine::kFieldPositionWidth);
+    row.FieldPosition << "   50";
   } else {
     // "opp" or "own" and the yard line, right-aligned in five.
-    ColumnText spot;
-    spot << (sit.YardsToGoal < 50 ? "opp" : "own") << sit.DisplayYardLine;
-    PutColumn(row.FieldPosition, spot.PadLeft(5).view(), PlayLogLine::kFieldPositionWidth);
+    (row.FieldPosition << (sit.YardsToGoal < 50 ? "opp" : "own") << sit.DisplayYardLine).PadLeft(5);
   }
 
   if (sit.OffenseLineupNumber >= 1 && sit.OffenseLineupNumber <= 7) {
-    PutColumn(row.OffensiveFormation, kOffensePlatoonCodes[sit.OffenseLineupNumber - 1],
-              PlayLogLine::kOffensiveFormationWidth);
+    row.OffensiveFormation << kOffensePlatoonCodes[sit.OffenseLineupNumber - 1];
   }
 
   // Platoon, then depth (a blank and its letter, or two blanks at normal depth), the
   // coverage letter and the spread letter when the spread is not normal: "B1  Z", "Di vZo".
-  ColumnText defense;
+  auto& defense = row.DefensiveFormation;
   if (sit.DefenseLineupNumber >= 1 && sit.DefenseLineupNumber <= 7) {
     defense << kDefensePlatoonCodes[sit.DefenseLineupNumber - 1];
   }
@@ -96,7 +86,6 @@ void StartPlayLogEntry(Game& state) {
     (defense << ' ').AppendLower(FirstLetter(CoverDepthWord(calls.CoverageDepth)));
   defense << FirstLetter(CoverageWord(calls.CoverageType));
   if (calls.PassSpread != Spread::Normal) defense.AppendLower(FirstLetter(SpreadWord(calls.PassSpread)));
-  PutColumn(row.DefensiveFormation, defense.view(), PlayLogLine::kDefensiveFormationWidth);
 }
 
 void RecordScoreInSummary(Game& state, const RulesState& rules) {
@@ -106,7 +95,7 @@ void RecordScoreInSummary(Game& state, const RulesState& rules) {
   if (n < 1) n = 1;
   ColumnText score;
   score << state.situation.ScoreBySlot[1] << '-' << state.situation.ScoreBySlot[2];
-  PutColumn(PlayLogRow(stats, n).ScoreText, score.view(), PlayLogLine::kScoreTextWidth);
+  PutColumn(PlayLogRow(stats, n).ScoreText, score.view());
 }
 
 }  // namespace tolvane

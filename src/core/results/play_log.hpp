@@ -24,7 +24,10 @@ PlayLogLine& PlayLogRow(GameStats& stats, int n);
 PlayLogLine& CurrentPlayLogRow(GameStats& stats);
 
 // Stores `text` in a column, cut to the column's width.
-void PutColumn(std::string& column, std::string_view text, std::size_t width);
+template <std::size_t Width>
+void PutColumn(ShortText<Width>& column, std::string_view text) {
+  column = text;
+}
 
 // The 100-character form of a row: every column blank-filled to its width.
 std::string PlayLogRowText(const PlayLogLine& row);

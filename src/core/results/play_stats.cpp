@@ -235,12 +235,12 @@ class PlayBooking {
         text << y_;
       }
     }
-    PutColumn(row.ResultText, text.view(), PlayLogLine::kResultTextWidth);
+    PutColumn(row.ResultText, text.view());
     // A touchdown or a fumble is marked after what the column holds.
     auto mark = [&row](std::string_view suffix) {
       ResultColumnText marked;
       marked << WithoutBlanks(row.ResultText) << suffix;
-      PutColumn(row.ResultText, marked.view(), PlayLogLine::kResultTextWidth);
+      PutColumn(row.ResultText, marked.view());
     };
     if (play_.TouchdownFlag) mark("/TD");
     if (Fumbled()) mark("/F");
@@ -659,8 +659,7 @@ class PlayBooking {
     PlayLogLine& row = CurrentPlayLogRow(stats_);
     PutColumn(
         row.ResultText,
-        Trim(row.ResultText) + "/Pen" + Plain(std::abs(play_.PenaltyYards)) + "(" + play_.PenaltyOffenderName + ")",
-        PlayLogLine::kResultTextWidth);
+        Trim(row.ResultText) + "/Pen" + Plain(std::abs(play_.PenaltyYards)) + "(" + play_.PenaltyOffenderName + ")");
   }
 
   ProgramState& s_;
