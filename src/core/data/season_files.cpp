@@ -168,9 +168,13 @@ bool ScheduleInFileOrder(const League& state) {
 }
 
 bool SaveScheduleGame(League& state, int entry, const ScheduleGameRecord& before) {
+  return SaveScheduleGame(state, entry, before, ScheduleInFileOrder(state));
+}
+
+bool SaveScheduleGame(League& state, int entry, const ScheduleGameRecord& before, bool inFileOrder) {
   const auto& league = state.league;
   FileTransaction* saving = FileTransaction::Active();
-  if (saving && entry >= 1 && entry <= league.ScheduleCount && ScheduleInFileOrder(state)) {
+  if (saving && entry >= 1 && entry <= league.ScheduleCount && inFileOrder) {
     const fs::path path = state.LeagueFile(kScheduleFile);
     RecordFile file(path, kScheduleRecordLength);
     // The file must hold this schedule, as far as one look can tell: a record for every
