@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/data/numbers.hpp"
+#include "core/data/position_codes.hpp"
 #include "core/data/text.hpp"
 
 namespace tolvane {
@@ -14,6 +15,12 @@ constexpr Long kWhite = 16777215;
 constexpr Long kLargestColour = 999999999;
 
 Byte ToByte(long long v) { return static_cast<Byte>(std::clamp<long long>(v, 0, 255)); }
+
+// Whether the player's offensive position, without its blanks, is "QB": asked of every
+// player at every load, so it is read as a code rather than through a trimmed copy.
+bool IsQuarterback(const PlayerRecord& r) {
+  return positions::CodeOfField(r.OffensePosition) == positions::Codes({"QB"});
+}
 
 bool EndsWithAny(const std::string& upper, std::initializer_list<std::string_view> endings) {
   for (std::string_view e : endings)
@@ -172,7 +179,7 @@ void ApplyPlayerSeasonRepairs(SlotState& ts, int slot, int p) {
   StatLineRecord& real = ts.PlayerStats(StatKind::RealLife, slot, p);
   const int baseYear = ts.SlotTeams[slot].BaseYear;
 
-  if (baseYear == 2003 && Trim(r.OffensePosition) != "QB" && r.Durability > 3 && real.Games < 8) r.Durability = 3;
+  if (baseYear == 2003 && !IsQuarterback(r) && r.Durability > 3 && real.Games < 8) r.Durability = 3;
   if (real.SeasonYear <= 70) real.SeasonYear = ToByte(baseYear - 1850);
   if (baseYear <= 1929) {
     // Before 1930 the statistics credit pass defence to the wrong men: linemen only
@@ -404,7 +411,7 @@ void ApplyLaterPlayerRepairs(SlotState& ts, int slot, int p, std::span<const cha
   }
   if (r.Durability < atLeast) r.Durability = ToByte(atLeast);
   // A quarterback who missed games was often benched, not hurt.
-  if (Trim(r.OffensePosition) != "QB" && r.Durability > atMost) r.Durability = ToByte(atMost);
+  if (!IsQuarterback(r) && r.Durability > atMost) r.Durability = ToByte(atMost);
 }
 
 void ApplyDefaultPhotoNames(SlotState& ts, int slot) {
@@ -420,7 +427,7 @@ void ApplyPostLoadPlayerRepairs(SlotState& ts, int slot, int p) {
   if (r.Age > 45) r.Age = 0;
   if (r.Audible > 5) r.Audible = 0;
   if (r.Pressure > 5) r.Pressure = 0;
-  if (Trim(r.OffensePosition) == "QB") {
+  if (IsQuarterback(r)) {
     if (r.Audible == 0) r.Audible = 3;
     if (r.Pressure == 0) r.Pressure = 3;
   }
