@@ -60,14 +60,17 @@ bool IsPictureName(std::string_view name) {
   // Told by its ending, without regard to case or trailing blanks. Every player's photo
   // name is looked at whenever a team is loaded, so no copy of it is made.
   while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-  auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-  for (std::string_view ending : {".JPG", ".BMP", ".WMF", ".GIF", "JPEG"}) {
-    if (name.size() < ending.size()) continue;
-    const std::string_view end = name.substr(name.size() - ending.size());
-    if (std::equal(end.begin(), end.end(), ending.begin(), [&](char a, char b) { return upper(a) == b; }))
-      return true;
+  // Every ending is four letters long: the name's last four, in upper case once, are
+  // compared with each.
+  constexpr std::size_t kEnding = 4;
+  if (name.size() < kEnding) return false;
+  std::array<char, kEnding> last{};
+  for (std::size_t i = 0; i < kEnding; ++i) {
+    const char c = name[name.size() - kEnding + i];
+    last[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
   }
-  return false;
+  const std::string_view end(last.data(), kEnding);
+  return end == ".JPG" || end == ".BMP" || end == ".WMF" || end == ".GIF" || end == "JPEG";
 }
 
 void RepairTeamMiscRecord(SlotState& ts, int slot) {
