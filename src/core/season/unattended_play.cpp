@@ -57,8 +57,8 @@ bool SameGame(const ScheduleGameRecord& a, const ScheduleGameRecord& b) {
                 "a field added to the schedule's record is compared here too");
   return a.Status == b.Status && a.Week == b.Week && a.HomeTeam == b.HomeTeam && a.HomeCoach == b.HomeCoach &&
          a.VisitorTeam == b.VisitorTeam && a.VisitorCoach == b.VisitorCoach && a.FormatVersion == b.FormatVersion &&
-         a.BoxNumber == b.BoxNumber && SameText(a.Score, b.Score) && SameText(a.RushingLeaderLine, b.RushingLeaderLine) &&
-         SameText(a.ReceivingLeaderLine, b.ReceivingLeaderLine) &&
+         a.BoxNumber == b.BoxNumber && SameText(a.Score, b.Score) &&
+         SameText(a.RushingLeaderLine, b.RushingLeaderLine) && SameText(a.ReceivingLeaderLine, b.ReceivingLeaderLine) &&
          SameText(a.PassingLeaderLine, b.PassingLeaderLine) && SameText(a.SpareLine, b.SpareLine) &&
          SameText(a.StarLine, b.StarLine) && SameText(a.SpareText, b.SpareText);
 }
@@ -172,7 +172,8 @@ AutoplayStep AutoplayChain::Play() {
 
   // 2. The marks and coach letters are kept; no game starts whose result could not be.
   // The game before in the chain has just saved the schedule; unchanged, it stands.
-  const bool scheduleStands = startedByTimer_ && savedScheduleValid_ && SameSchedule(savedSchedule_, state_.league.Schedule) &&
+  const bool scheduleStands = startedByTimer_ && savedScheduleValid_ &&
+                              SameSchedule(savedSchedule_, state_.league.Schedule) &&
                               savedScheduleCount_ == state_.league.ScheduleCount;
   savedScheduleValid_ = false;
   if (!scheduleStands) {
