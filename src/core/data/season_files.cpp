@@ -168,9 +168,14 @@ bool ScheduleInFileOrder(const League& state) {
 }
 
 bool SaveScheduleGame(League& state, int entry, const ScheduleGameRecord& before) {
+  // Without the answer from before the change, the schedule is looked over as it is now.
+  return SaveScheduleGame(state, entry, before, false);
+}
+
+bool SaveScheduleGame(League& state, int entry, const ScheduleGameRecord& before, bool inFileOrderBefore) {
   const auto& league = state.league;
   FileTransaction* saving = FileTransaction::Active();
-  if (saving && entry >= 1 && entry <= league.ScheduleCount && ScheduleInFileOrder(state)) {
+  if (saving && entry >= 1 && entry <= league.ScheduleCount && (inFileOrderBefore || ScheduleInFileOrder(state))) {
     const fs::path path = state.LeagueFile(kScheduleFile);
     RecordFile file(path, kScheduleRecordLength);
     // The file must hold this schedule, as far as one look can tell: a record for every

@@ -23,6 +23,10 @@ bool ScheduleInFileOrder(const League& state);
 // at its place, only that record is written, in place; otherwise the whole schedule is
 // saved as SaveSchedule does. True when one record was written.
 bool SaveScheduleGame(League& state, int entry, const ScheduleGameRecord& before);
+// The same after a game's result was entered in the entry (played, its score, leaders and
+// box number), for a caller that asked ScheduleInFileOrder before: a schedule in file order
+// stays so, and is not looked over again; one that was not is looked over as it is now.
+bool SaveScheduleGame(League& state, int entry, const ScheduleGameRecord& before, bool inFileOrderBefore);
 // Why schedule entry `entry` cannot be played ("SKED game 5: team 3 cannot play
 // itself"), or "" when it can: two different teams of the league in a week of 1..30.
 std::string ScheduleGameFault(const League& state, int entry);

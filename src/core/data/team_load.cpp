@@ -11,6 +11,7 @@
 #include "core/data/files.hpp"
 #include "core/data/legacy_files.hpp"
 #include "core/data/numbers.hpp"
+#include "core/data/position_codes.hpp"
 #include "core/data/roster_entries.hpp"
 #include "core/data/team_repairs.hpp"
 #include "core/data/text.hpp"
@@ -97,14 +98,16 @@ void TakePlacesAndRoles(SlotState& ts, int slot, int p) {
 // During a game a player whose usage in his category is zero does not play in the
 // line-ups built for that category.
 void RemoveUnusedPlayer(SlotState& ts, int slot, int p) {
+  using positions::Codes;
   const PlayerRecord& r = ts.Players(slot, p);
-  const std::string code = Trim(r.OffensePosition);
-  if (code == "QB" && r.PassingUsage == 0) {
+  // The code of the text without its blanks, as every load asks it of every player.
+  const positions::CodeSet code = positions::CodeOfField(r.OffensePosition);
+  if (code == Codes({"QB"}) && r.PassingUsage == 0) {
     for (int f = 1; f <= kLineups; ++f) ts.OffenseLineupSlots(f, slot, p) = 0;
-  } else if (code == "RB" && r.RushingUsage == 0) {
+  } else if (code == Codes({"RB"}) && r.RushingUsage == 0) {
     ts.OffenseLineupSlots(1, slot, p) = 0;
     ts.OffenseLineupSlots(2, slot, p) = 0;
-  } else if ((code == "WR" || code == "TE" || code == "TE-WR") && r.ReceivingUsage == 0) {
+  } else if (positions::In(code, Codes({"WR", "TE", "TE-WR"})) && r.ReceivingUsage == 0) {
     ts.OffenseLineupSlots(3, slot, p) = 0;
     ts.OffenseLineupSlots(4, slot, p) = 0;
   }
@@ -150,11 +153,12 @@ void ComputeUsageLevels(Game& state, const RulesState& rules, int slot, int p) {
   ts.ReceivingUsagePenalties(slot, p) = level(catches, ts.ReceivingUsagePenalties(slot, p));
   ts.PassingUsagePenalties(slot, p) = level(passes, ts.PassingUsagePenalties(slot, p));
 
-  const std::string code = Trim(ts.Players(slot, p).OffensePosition);
+  using positions::Codes;
+  const positions::CodeSet code = positions::CodeOfField(ts.Players(slot, p).OffensePosition);
   Byte main = ts.ReceivingUsagePenalties(slot, p);
-  if (code == "QB" || code == "QB-RB")
+  if (positions::In(code, Codes({"QB", "QB-RB"})))
     main = ts.PassingUsagePenalties(slot, p);
-  else if (code == "RB" || code == "RB-WR")
+  else if (positions::In(code, Codes({"RB", "RB-WR"})))
     main = ts.RushingUsagePenalties(slot, p);
   ts.RestedPlayers(slot, p) = main != 0 ? 1 : 0;
 }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "core/data/numbers.hpp"
+#include "core/data/position_codes.hpp"
 #include "core/data/text.hpp"
 
 namespace tolvane {
@@ -14,6 +16,20 @@ constexpr Long kWhite = 16777215;
 constexpr Long kLargestColour = 999999999;
 
 Byte ToByte(long long v) { return static_cast<Byte>(std::clamp<long long>(v, 0, 255)); }
+
+// A text without the blanks around it, as Trim gives it, read where it stands: the repairs
+// below look at every player's name and positions at every load.
+std::string_view WithoutBlanks(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+// Whether the player's offensive position, without its blanks, is "QB": asked of every
+// player at every load, so it is read as a code rather than through a trimmed copy.
+bool IsQuarterback(const PlayerRecord& r) {
+  return positions::CodeOfField(r.OffensePosition) == positions::Codes({"QB"});
+}
 
 bool EndsWithAny(const std::string& upper, std::initializer_list<std::string_view> endings) {
   for (std::string_view e : endings)
@@ -53,14 +69,17 @@ bool IsPictureName(std::string_view name) {
   // Told by its ending, without regard to case or trailing blanks. Every player's photo
   // name is looked at whenever a team is loaded, so no copy of it is made.
   while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-  auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-  for (std::string_view ending : {".JPG", ".BMP", ".WMF", ".GIF", "JPEG"}) {
-    if (name.size() < ending.size()) continue;
-    const std::string_view end = name.substr(name.size() - ending.size());
-    if (std::equal(end.begin(), end.end(), ending.begin(), [&](char a, char b) { return upper(a) == b; }))
-      return true;
+  // Every ending is four letters long: the name's last four, in upper case once, are
+  // compared with each.
+  constexpr std::size_t kEnding = 4;
+  if (name.size() < kEnding) return false;
+  std::array<char, kEnding> last{};
+  for (std::size_t i = 0; i < kEnding; ++i) {
+    const char c = name[name.size() - kEnding + i];
+    last[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
   }
-  return false;
+  const std::string_view end(last.data(), kEnding);
+  return end == ".JPG" || end == ".BMP" || end == ".WMF" || end == ".GIF" || end == "JPEG";
 }
 
 void RepairTeamMiscRecord(SlotState& ts, int slot) {
@@ -163,8 +182,8 @@ void ApplyEarlyPlayerRepairs(SlotState& ts, int slot, int p) {
   if (r.GunnerSpecialist > 3) r.GunnerSpecialist = 0;
   if (r.HoldSpecialist > 1) r.HoldSpecialist = 0;
   if (r.LongSnapSpecialist > 1) r.LongSnapSpecialist = 0;
-  if (ts.SlotTeams[slot].BaseYear < 1929 && Trim(r.OffensePosition) == "HB") r.OffensePosition = "RB";
-  if (Trim(r.OffensePosition) == "C-G-T") r.OffensePosition = "OL";
+  if (ts.SlotTeams[slot].BaseYear < 1929 && WithoutBlanks(r.OffensePosition) == "HB") r.OffensePosition = "RB";
+  if (WithoutBlanks(r.OffensePosition) == "C-G-T") r.OffensePosition = "OL";
 }
 
 void ApplyPlayerSeasonRepairs(SlotState& ts, int slot, int p) {
@@ -172,7 +191,7 @@ void ApplyPlayerSeasonRepairs(SlotState& ts, int slot, int p) {
   StatLineRecord& real = ts.PlayerStats(StatKind::RealLife, slot, p);
   const int baseYear = ts.SlotTeams[slot].BaseYear;
 
-  if (baseYear == 2003 && Trim(r.OffensePosition) != "QB" && r.Durability > 3 && real.Games < 8) r.Durability = 3;
+  if (baseYear == 2003 && !IsQuarterback(r) && r.Durability > 3 && real.Games < 8) r.Durability = 3;
   if (real.SeasonYear <= 70) real.SeasonYear = ToByte(baseYear - 1850);
   if (baseYear <= 1929) {
     // Before 1930 the statistics credit pass defence to the wrong men: linemen only
@@ -371,7 +390,7 @@ void ApplyLaterPlayerRepairs(SlotState& ts, int slot, int p, std::span<const cha
   if (r.RushingStyle != "O" && r.RushingStyle != "I" && r.RushingStyle != "B") r.RushingStyle = "O";
   if (r.ShortYardage == 0 || r.ShortYardage > 5) r.ShortYardage = 1;
   if (r.Breakaway == 0 || r.Breakaway > 5) r.Breakaway = 1;
-  const std::string full = Trim(r.FullName);
+  const std::string_view full = WithoutBlanks(r.FullName);
   for (const char* name : insideRunners)
     if (full == name) r.RushingStyle = "I";
   for (const char* name : outsideRunners)
@@ -404,7 +423,7 @@ void ApplyLaterPlayerRepairs(SlotState& ts, int slot, int p, std::span<const cha
   }
   if (r.Durability < atLeast) r.Durability = ToByte(atLeast);
   // A quarterback who missed games was often benched, not hurt.
-  if (Trim(r.OffensePosition) != "QB" && r.Durability > atMost) r.Durability = ToByte(atMost);
+  if (!IsQuarterback(r) && r.Durability > atMost) r.Durability = ToByte(atMost);
 }
 
 void ApplyDefaultPhotoNames(SlotState& ts, int slot) {
@@ -420,7 +439,7 @@ void ApplyPostLoadPlayerRepairs(SlotState& ts, int slot, int p) {
   if (r.Age > 45) r.Age = 0;
   if (r.Audible > 5) r.Audible = 0;
   if (r.Pressure > 5) r.Pressure = 0;
-  if (Trim(r.OffensePosition) == "QB") {
+  if (IsQuarterback(r)) {
     if (r.Audible == 0) r.Audible = 3;
     if (r.Pressure == 0) r.Pressure = 3;
   }

@@ -101,8 +101,10 @@ struct LeagueTablesBefore {
 
   explicit LeagueTablesBefore(const LeagueTables& l)
       : scheduleCount(l.ScheduleCount), records(l.LeagueRecords), bracket(l.PlayoffBracket) {}
+  bool inFileOrder = false;  // whether the schedule was in file order, asked once a game
   void KeepScheduleGame(const League& state, int entry) {
-    if (!ScheduleInFileOrder(state)) schedule = state.league.Schedule;
+    inFileOrder = ScheduleInFileOrder(state);
+    if (!inFileOrder) schedule = state.league.Schedule;
     scheduleEntry = entry;
     scheduleGame = state.league.Schedule[entry];
   }
@@ -455,7 +457,7 @@ FinishGameResult FinishGame(ProgramState& state, std::string_view dateText) {
       GameLeaders2005(state, game);
       // Only a game that writes its box file names one.
       game.BoxNumber = league ? static_cast<Integer>(std::min(gameNumber, 32767)) : 0;
-      SaveScheduleGame(state, entry, tablesBefore.scheduleGame);
+      SaveScheduleGame(state, entry, tablesBefore.scheduleGame, tablesBefore.inFileOrder);
     });
   }
 

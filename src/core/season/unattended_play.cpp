@@ -1,6 +1,9 @@
 #include "core/season/unattended_play.hpp"
 
+#include <algorithm>
+#include <cstring>
 #include <exception>
+#include <tuple>
 
 #include "core/data/files.hpp"
 #include "core/data/season_files.hpp"
@@ -38,6 +41,32 @@ bool SaveScheduleTelling(League& state) {
   }
 }
 
+// Whether two texts are the same: the lengths first, the letters only when both have some.
+// Kept in line in the comparison of a game, which does it for eight texts.
+[[gnu::always_inline]] inline bool SameText(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
+}
+
+// Whether two games of the schedule are the same, as the record's own comparison tells.
+// The chain asks it of the whole schedule at every game it starts (1,536 games in the
+// largest league), where the record's comparison costs a call for every text, most of them
+// empty; here the small fields go first and each text is compared in line.
+bool SameGame(const ScheduleGameRecord& a, const ScheduleGameRecord& b) {
+  // Every member of the record is a field of its table, and each is compared below.
+  static_assert(std::tuple_size_v<decltype(RecordLayout<ScheduleGameRecord>::fields)> == 15,
+                "a field added to the schedule's record is compared here too");
+  return a.Status == b.Status && a.Week == b.Week && a.HomeTeam == b.HomeTeam && a.HomeCoach == b.HomeCoach &&
+         a.VisitorTeam == b.VisitorTeam && a.VisitorCoach == b.VisitorCoach && a.FormatVersion == b.FormatVersion &&
+         a.BoxNumber == b.BoxNumber && SameText(a.Score, b.Score) &&
+         SameText(a.RushingLeaderLine, b.RushingLeaderLine) && SameText(a.ReceivingLeaderLine, b.ReceivingLeaderLine) &&
+         SameText(a.PassingLeaderLine, b.PassingLeaderLine) && SameText(a.SpareLine, b.SpareLine) &&
+         SameText(a.StarLine, b.StarLine) && SameText(a.SpareText, b.SpareText);
+}
+
+bool SameSchedule(const List1<ScheduleGameRecord>& a, const List1<ScheduleGameRecord>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), SameGame);
+}
+
 }  // namespace
 
 void QuickAutoLoadAndPlay(ProgramState& state) {
@@ -64,7 +93,7 @@ void AutoplayChain::KeepSavedSchedule() {
   }
   // The copy outlives its use, so only the entries that differ are copied again.
   for (int g = 1; g <= schedule.size(); ++g)
-    if (!(savedSchedule_[g] == schedule[g])) savedSchedule_[g] = schedule[g];
+    if (!SameGame(savedSchedule_[g], schedule[g])) savedSchedule_[g] = schedule[g];
 }
 
 void AutoplayChain::KeepGameEntry(int entry) {
@@ -143,7 +172,8 @@ AutoplayStep AutoplayChain::Play() {
 
   // 2. The marks and coach letters are kept; no game starts whose result could not be.
   // The game before in the chain has just saved the schedule; unchanged, it stands.
-  const bool scheduleStands = startedByTimer_ && savedScheduleValid_ && savedSchedule_ == state_.league.Schedule &&
+  const bool scheduleStands = startedByTimer_ && savedScheduleValid_ &&
+                              SameSchedule(savedSchedule_, state_.league.Schedule) &&
                               savedScheduleCount_ == state_.league.ScheduleCount;
   savedScheduleValid_ = false;
   if (!scheduleStands) {
