@@ -11,7 +11,10 @@
 
 namespace tolvane {
 
-using coach::All;
+using coach::DrawAbove;
+using coach::DrawAtLeast;
+using coach::DrawAtMost;
+using coach::DrawBelow;
 using coach::LineOf;
 using coach::PlayerOf;
 
@@ -123,26 +126,26 @@ void DefenseCall::ReceiversOnTheField() {
   switch (state_.flow.WideReceiverCount) {
     case 0:
       if (IsPassPlatoon(p)) p = kBasic1;
-      if (Before1972() && All({toGo < rnd(10) + 7, rnd(2) == 1})) p = kRun1;
+      if (Before1972() && DrawAbove(rng_, 10, toGo - 7) && rnd(2) == 1) p = kRun1;
       break;
     case 1:
       if (p == kNickel || p == kDime) p = kBasic1;
       if (p == kQuarter && rnd(2) == 1) p = kBasic1;
-      if (Before1972() && All({toGo < rnd(10) + 5, rnd(2) == 1})) p = kRun1;
+      if (Before1972() && DrawAbove(rng_, 10, toGo - 5) && rnd(2) == 1) p = kRun1;
       break;
     case 2:
       break;
     case 3:
       if (IsRunPlatoon(p)) p = kBasic1;
       if (Before1972()) {
-        if (All({rnd(10) + 3 < toGo, rnd(2) == 1})) p = kNickel;
-        if (All({rnd(10) + 7 < toGo, rnd(2) == 1})) p = kNickel;
+        if (DrawBelow(rng_, 10, toGo - 3) && rnd(2) == 1) p = kNickel;
+        if (DrawBelow(rng_, 10, toGo - 7) && rnd(2) == 1) p = kNickel;
       }
       break;
     default:  // four or five receivers
       if (IsRunPlatoon(p)) p = kNickel;
       if (rnd(2) == 1) p = kNickel;
-      if (Before1972() && All({rnd(10) + 3 < toGo, rnd(7) < 7})) p = rnd(3) + 2;
+      if (Before1972() && DrawBelow(rng_, 10, toGo - 3) && rnd(7) < 7) p = rnd(3) + 2;
       break;
   }
 }
@@ -222,8 +225,8 @@ void DefenseCall::DrawPlay() {
     const int d = rnd(3);
     if (d == 1) call() = DefensivePlay::Double;
     if (d == 2) call() = DefensivePlay::Key;
-    if (rnd(100) < Pct(program_.KeyRunnerPct)) call() = DefensivePlay::Key;
-    if (rnd(100) < Pct(program_.DoubleReceiverPct)) call() = DefensivePlay::Double;
+    if (DrawBelow(rng_, 100, Pct(program_.KeyRunnerPct))) call() = DefensivePlay::Key;
+    if (DrawBelow(rng_, 100, Pct(program_.DoubleReceiverPct))) call() = DefensivePlay::Double;
     if (Is(DefensivePlay::Double) && m < 0 && left < 240) call() = DefensivePlay::Basic;
     if (Is(DefensivePlay::Key)) {
       const int toGo = sit_.YardsToGo;
@@ -253,52 +256,52 @@ void DefenseCall::ByDown() {
   const bool counts = work_.offensePlays > 10;
   if (sit_.Down == 1) {
     if (toGo > 19) call() = DefensivePlay::Pass;
-    if (All({rnd(2) >= toGo, rnd(4) == 1})) call() = DefensivePlay::Run;
+    if (DrawAtLeast(rng_, 2, toGo) && rnd(4) == 1) call() = DefensivePlay::Run;
     if (!counts) return;
     if (p > 0.85) {
-      if (All({toGo > 7, rnd(10) < 10})) call() = DefensivePlay::Pass;
+      if (toGo > 7 && rnd(10) < 10) call() = DefensivePlay::Pass;
     } else if (p > 0.75) {
-      if (All({toGo > 7, rnd(10) < 8})) call() = DefensivePlay::Pass;
+      if (toGo > 7 && rnd(10) < 8) call() = DefensivePlay::Pass;
     } else if (p >= 0.51) {
       // a balanced offence: nothing to guess
     } else if (p >= 0.35) {
-      if (All({rnd(5) + 3 >= toGo, rnd(10) < 4})) call() = DefensivePlay::Run;
+      if (DrawAtLeast(rng_, 5, toGo - 3) && rnd(10) < 4) call() = DefensivePlay::Run;
     } else if (p >= 0.25) {
-      if (All({rnd(5) + 3 >= toGo, rnd(10) < 6})) call() = DefensivePlay::Run;
+      if (DrawAtLeast(rng_, 5, toGo - 3) && rnd(10) < 6) call() = DefensivePlay::Run;
     } else {
-      if (All({rnd(5) + 3 >= toGo, rnd(10) < 7})) call() = DefensivePlay::Run;
+      if (DrawAtLeast(rng_, 5, toGo - 3) && rnd(10) < 7) call() = DefensivePlay::Run;
     }
   } else if (sit_.Down == 2) {
-    if (toGo >= rnd(5) + 10) call() = DefensivePlay::Pass;
-    if (All({rnd(2) >= toGo, rnd(4) < 2})) call() = DefensivePlay::Run;
+    if (DrawAtMost(rng_, 5, toGo - 10)) call() = DefensivePlay::Pass;
+    if (DrawAtLeast(rng_, 2, toGo) && rnd(4) < 2) call() = DefensivePlay::Run;
     if (!counts) return;
     if (p > 0.85) {
-      if (rnd(2) + 3 < toGo) call() = DefensivePlay::Pass;
+      if (DrawBelow(rng_, 2, toGo - 3)) call() = DefensivePlay::Pass;
     } else if (p > 0.75) {
-      if (rnd(2) + 4 < toGo) call() = DefensivePlay::Pass;
+      if (DrawBelow(rng_, 2, toGo - 4)) call() = DefensivePlay::Pass;
     } else if (p >= 0.45) {
     } else if (p >= 0.35) {
-      if (toGo < rnd(2) + 2) call() = DefensivePlay::Run;
+      if (DrawAbove(rng_, 2, toGo - 2)) call() = DefensivePlay::Run;
     } else if (p >= 0.25) {
-      if (toGo < rnd(2) + 3) call() = DefensivePlay::Run;
+      if (DrawAbove(rng_, 2, toGo - 3)) call() = DefensivePlay::Run;
     } else {
-      if (toGo < rnd(2) + 4) call() = DefensivePlay::Run;
+      if (DrawAbove(rng_, 2, toGo - 4)) call() = DefensivePlay::Run;
     }
   } else {
-    if (All({rnd(2) >= toGo, rnd(3) < 2})) call() = DefensivePlay::Run;
-    if (toGo >= rnd(4) + 3) call() = DefensivePlay::Pass;
+    if (DrawAtLeast(rng_, 2, toGo) && rnd(3) < 2) call() = DefensivePlay::Run;
+    if (DrawAtMost(rng_, 4, toGo - 3)) call() = DefensivePlay::Pass;
     if (!counts) return;
     if (p > 0.85) {
-      if (rnd(2) + 2 < toGo) call() = DefensivePlay::Pass;
+      if (DrawBelow(rng_, 2, toGo - 2)) call() = DefensivePlay::Pass;
     } else if (p > 0.75) {
-      if (rnd(2) + 3 < toGo) call() = DefensivePlay::Pass;
+      if (DrawBelow(rng_, 2, toGo - 3)) call() = DefensivePlay::Pass;
     } else if (p >= 0.45) {
     } else if (p >= 0.35) {
-      if (toGo < rnd(2) + 1) call() = DefensivePlay::Run;
+      if (DrawAbove(rng_, 2, toGo - 1)) call() = DefensivePlay::Run;
     } else if (p >= 0.25) {
-      if (toGo < rnd(2) + 2) call() = DefensivePlay::Run;
+      if (DrawAbove(rng_, 2, toGo - 2)) call() = DefensivePlay::Run;
     } else {
-      if (toGo < rnd(2) + 3) call() = DefensivePlay::Run;
+      if (DrawAbove(rng_, 2, toGo - 3)) call() = DefensivePlay::Run;
     }
   }
 }
@@ -307,22 +310,22 @@ void DefenseCall::ReadTheOffense() {
   if (sit_.GameSecondsLeft <= 500) return;
   const int downDistance = sit_.Down * sit_.YardsToGo;
   int& p = platoon();
-  if (All({rnd(5) == 1, downDistance < 10, calls_.PlayKind == 1})) {
+  if (downDistance < 10 && calls_.PlayKind == 1 && rnd(5) == 1) {
     call() = DefensivePlay::Run;
     if (p <= kQuarter) p = kBasic1;
   }
-  if (All({rnd(5) == 1, downDistance > 30, calls_.PlayKind == 2})) {
+  if (downDistance > 30 && calls_.PlayKind == 2 && rnd(5) == 1) {
     if (!Is(DefensivePlay::Pass) && !Is(DefensivePlay::Prevent)) call() = DefensivePlay::Pass;
     if (IsRunPlatoon(p)) p = kBasic1;
   }
 }
 
 void DefenseCall::EndOfGame() {
-  if (!All({sit_.GameSecondsLeft < rnd(420) + 120, rnd(10) + 5 < sit_.YardsToGoal})) return;
+  if (!(DrawAbove(rng_, 420, sit_.GameSecondsLeft - 120) && DrawBelow(rng_, 10, sit_.YardsToGoal - 5))) return;
   const int m = sit_.ScoreMargin;
   const int downDistance = sit_.Down * sit_.YardsToGo;
   if (m > 14 && !Is(DefensivePlay::Prevent)) call() = DefensivePlay::Pass;
-  if (All({m > 8, rnd(5) < sit_.YardsToGo, !Is(DefensivePlay::Prevent)})) call() = DefensivePlay::Pass;
+  if (m > 8 && !Is(DefensivePlay::Prevent) && DrawBelow(rng_, 5, sit_.YardsToGo)) call() = DefensivePlay::Pass;
   if (m < -14 && downDistance < 27) {
     call() = DefensivePlay::Run;
     platoon() = kBasic1;
@@ -339,9 +342,9 @@ void DefenseCall::EndOfGame() {
 void DefenseCall::GoalLine() {
   const int toGoal = sit_.YardsToGoal;
   const int down = sit_.Down;
-  if (All({rnd(3) >= toGoal, rnd(3) == 1, rnd(4) >= down})) call() = DefensivePlay::GoalLine;
-  if (All({toGoal < rnd(10), rnd(3) >= down, rnd(3) == 1})) call() = DefensivePlay::GoalLine;
-  if (All({sit_.YardsToGo < 2, toGoal < rnd(10), rnd(3) == 1, sit_.GameSecondsLeft > 360}))
+  if (DrawAtLeast(rng_, 3, toGoal) && DrawAtLeast(rng_, 4, down) && rnd(3) == 1) call() = DefensivePlay::GoalLine;
+  if (DrawAbove(rng_, 10, toGoal) && DrawAtLeast(rng_, 3, down) && rnd(3) == 1) call() = DefensivePlay::GoalLine;
+  if (sit_.YardsToGo < 2 && sit_.GameSecondsLeft > 360 && DrawAbove(rng_, 10, toGoal) && rnd(3) == 1)
     call() = DefensivePlay::GoalLine;
 }
 
@@ -398,7 +401,7 @@ void DefenseCall::OneBackInTheBackfield() {
       wideBack = p;
   }
   if (wideBack == 0) return;
-  if (!(LineOf(state_, StatKind::RealLife, off, wideBack).RushAttempts < rnd(100))) return;
+  if (!DrawAbove(rng_, 100, LineOf(state_, StatKind::RealLife, off, wideBack).RushAttempts)) return;
   int& p = platoon();
   if (Is(DefensivePlay::Run) || Is(DefensivePlay::RunStuff)) {
     call() = DefensivePlay::Basic;
@@ -457,7 +460,7 @@ void DefenseCall::Run() {
   if (platoon() != work_.previousPlatoon) sw.RedrawLineups = true;
   // 8.
   calls_.CoverageType = Coverage::Zone;
-  if (rnd(100) < Pct(program_.ManCoveragePct)) calls_.CoverageType = Coverage::Man;
+  if (DrawBelow(rng_, 100, Pct(program_.ManCoveragePct))) calls_.CoverageType = Coverage::Man;
   // 9 .. 12. The program's play; 10 puts in the special platoon on the way.
   SpecialPlatoon();
   DrawPlay();

@@ -9,11 +9,13 @@
 
 namespace tolvane {
 
-using coach::All;
-using coach::Any;
 using coach::AnyOf;
 using coach::ChanceBelow;
 using coach::ChanceUniformBelow;
+using coach::DrawAbove;
+using coach::DrawAtLeast;
+using coach::DrawAtMost;
+using coach::DrawBelow;
 using coach::LookEndings;
 using coach::LineOf;
 using coach::PlayerOf;
@@ -291,9 +293,9 @@ void ChooseKeyedRunner(Game& state, Random& rng, const DefenseCallWork& work) {
   if (keyed == 0) keyed = KeyedRunnerLook(state, work).Endings().DrawSettled(rng, kSelectionLooks, kGaveUp);
 
   // 14. A runner with few carries today is not worth the key.
-  if (keyed < 75 && rnd(100) > state.teamSlots.CoachPrograms[sit.DefenseSlot].KeyRunnerPct[work.situationIndex]) {
+  if (keyed < 75 && DrawAbove(rng, 100, state.teamSlots.CoachPrograms[sit.DefenseSlot].KeyRunnerPct[work.situationIndex])) {
     const Runner k = RunnerOf(state, keyed);
-    if (k.game->RushAttempts < 4.5 * quarter + rnd(3)) {
+    if (DrawAbove(rng, 3, k.game->RushAttempts - 4.5 * quarter)) {
       keyed = 0;
       if (calls.DefenseCall == DefensivePlay::Key) calls.DefenseCall = DefensivePlay::Basic;
     }
@@ -305,8 +307,10 @@ void ChooseKeyedRunner(Game& state, Random& rng, const DefenseCallWork& work) {
   for (int place = 1; place <= 6 && busy < 2 && keyed != 0; ++place) {
     const Runner r = RunnerOf(state, OffensePlayerAt(state, place));
     const double average = r.real->RushAttempts > 0 ? static_cast<double>(r.real->RushYards) / r.real->RushAttempts : 0;
-    const bool heavy = rnd(100) + 100 < r.real->RushAttempts || rnd(10) + 10 < r.game->RushAttempts ||
-                       (rnd(50) + 50 < r.real->RushAttempts && average > 4 + rnd.u() + rnd.u());
+    // An average of 4 or less is never above 4 + u + u: the two uniforms are drawn only
+    // for an average above it.
+    const bool heavy = DrawBelow(rng, 100, r.real->RushAttempts - 100) || DrawBelow(rng, 10, r.game->RushAttempts - 10) ||
+                       (DrawBelow(rng, 50, r.real->RushAttempts - 50) && average > 4 && average > 4 + rnd.u() + rnd.u());
     if (heavy) ++busy;
   }
   if (busy >= 2) keyed = 0;
@@ -319,7 +323,7 @@ void ChooseKeyedRunner(Game& state, Random& rng, const DefenseCallWork& work) {
     keyed = 0;
   }
   // 18.
-  if (rnd(10) == 1 && rnd(2) >= sit.YardsToGo && sit.YardsToGoal < rnd(80) + 20) {
+  if (DrawAtLeast(rng, 2, sit.YardsToGo) && DrawAbove(rng, 80, sit.YardsToGoal - 20) && rnd(10) == 1) {
     calls.DefenseCall = DefensivePlay::RunStuff;
     keyed = 0;
   }
@@ -348,20 +352,27 @@ void ChooseDoubledReceiver(Game& state, Random& rng, const DefenseCallWork& work
   if (doubled[1] == kGaveUp) ClearDouble();
   // 13. One back left in the backfield may stay in to block or slip out.
   if (state.flow.RunningBackCount - calls.RbWideFlags[1] - calls.RbWideFlags[2] == 1) {
-    if (rnd(7) >= rnd(10)) ClearDouble();
-    if (rnd(9) >= rnd(10)) ClearDouble();
+    // Clearing twice clears no more: the second pair is drawn only after the first spares him.
+    if (rnd(7) >= rnd(10))
+      ClearDouble();
+    else if (rnd(9) >= rnd(10))
+      ClearDouble();
   }
-  // 14.
+  // 14, 15. Nobody doubled leaves nothing to clear, and the rules draw no number.
+  const auto doubling = [&] { return doubled[1] != 0 || doubled[2] != 0; };
   if (state.flow.WideReceiverCount > 3) Clear();
-  if (rnd(2) == 1) Clear();
-  if (state.teamSlots.CoachPrograms[sit.DefenseSlot].DoubleReceiverPct[work.situationIndex] < rnd(100)) Clear();
-  // 15. Too many receivers to fear one of them.
-  int threats = 0;
-  for (int place = 1; place <= 6; ++place) {
-    const Runner r = RunnerOf(state, OffensePlayerAt(state, place));
-    if (Any({rnd(50) + 30 < r.real->Receptions, rnd(3) + 3 < r.game->Receptions})) ++threats;
+  if (doubling() && rnd(2) == 1) Clear();
+  if (doubling() && DrawAbove(rng, 100, state.teamSlots.CoachPrograms[sit.DefenseSlot].DoubleReceiverPct[work.situationIndex]))
+    Clear();
+  // 15. Too many receivers to fear one of them; the count stops at the three that decide.
+  if (doubling()) {
+    int threats = 0;
+    for (int place = 1; place <= 6 && threats < 3; ++place) {
+      const Runner r = RunnerOf(state, OffensePlayerAt(state, place));
+      if (DrawBelow(rng, 50, r.real->Receptions - 30) || DrawBelow(rng, 3, r.game->Receptions - 3)) ++threats;
+    }
+    if (threats >= 3 && DrawAbove(rng, 50, RunnerOf(state, doubled[1]).real->Receptions - 75)) Clear();
   }
-  if (threats >= 3 && RunnerOf(state, doubled[1]).real->Receptions < rnd(50) + 75) Clear();
   // 16.
   if (doubled[1] == 0 && doubled[2] == 0 && call == DefensivePlay::Double) call = DefensivePlay::Basic;
 }
@@ -375,9 +386,14 @@ void SetCoverageDepth(Game& state, Random& rng, const DefenseCallWork& work) {
   const int toGoal = sit.YardsToGoal;
   const CoachProgramRecord& program = state.teamSlots.CoachPrograms[sit.DefenseSlot];
 
+  // A goal-line or prevent defence settles the depth at step 5, whatever steps 1, 3 and 4
+  // would make of it: they draw no number then.
+  const bool settled =
+      calls.DefenseCall == DefensivePlay::GoalLine || calls.DefenseCall == DefensivePlay::Prevent;
+
   // 1.
   depth = CoverDepth::Normal;
-  if (program.VaryDepthPct[work.situationIndex] >= rnd(100)) {
+  if (!settled && DrawAtMost(rng, 100, program.VaryDepthPct[work.situationIndex])) {
     depth = rnd(2) == 1 ? CoverDepth::Deep : CoverDepth::Short;
     const int odd = rnd(20);
     if (odd == 1) depth = CoverDepth::Tight;
@@ -437,33 +453,35 @@ void SetCoverageDepth(Game& state, Random& rng, const DefenseCallWork& work) {
       else if (toGo < 11)
         depth = CoverDepth::Deep;
     }
-    if (depth == CoverDepth::Tight && toGo >= rnd(3) + 7) depth = CoverDepth::Short;
-    if (toGo < rnd(5) + 3) depth = CoverDepth::Short;
-    if (All({toGo < rnd(3) + 1, rnd(3) == 1})) depth = CoverDepth::Tight;
-    if (toGo >= rnd(5) + 10) depth = CoverDepth::Deep;
-    if (All({rnd(5) + 12 < toGo, rnd(3) == 1})) depth = CoverDepth::VeryDeep;
-    if (All({toGo < rnd(3), toGoal < rnd(20)})) depth = CoverDepth::Short;
-    if (All({toGo < rnd(3), toGoal < rnd(10), rnd(3) == 1})) depth = CoverDepth::Tight;
-    if (depth == CoverDepth::Deep && rnd(3) + 8 >= toGo) depth = CoverDepth::Normal;
-    // Ahead late: nothing underneath.
+    if (depth == CoverDepth::Tight && DrawAtMost(rng, 3, toGo - 7)) depth = CoverDepth::Short;
+    if (DrawAbove(rng, 5, toGo - 3)) depth = CoverDepth::Short;
+    if (DrawAbove(rng, 3, toGo - 1) && rnd(3) == 1) depth = CoverDepth::Tight;
+    if (DrawAtMost(rng, 5, toGo - 10)) depth = CoverDepth::Deep;
+    if (DrawBelow(rng, 5, toGo - 12) && rnd(3) == 1) depth = CoverDepth::VeryDeep;
+    if (DrawAbove(rng, 3, toGo) && DrawAbove(rng, 20, toGoal)) depth = CoverDepth::Short;
+    if (DrawAbove(rng, 3, toGo) && DrawAbove(rng, 10, toGoal) && rnd(3) == 1) depth = CoverDepth::Tight;
+    if (depth == CoverDepth::Deep && DrawAtLeast(rng, 3, toGo - 8)) depth = CoverDepth::Normal;
+    // Ahead late: nothing underneath (a long way to go keeps the normal depth).
     if (sit.ScoreMargin < 0 && sit.GameSecondsLeft < 120) {
       depth = CoverDepth::Short;
-      if (rnd(3) == 1) depth = CoverDepth::Tight;
-      if (toGo > 10) depth = CoverDepth::Normal;
+      if (toGo > 10)
+        depth = CoverDepth::Normal;
+      else if (rnd(3) == 1)
+        depth = CoverDepth::Tight;
     }
   }
   // 2. Pass spread in the last minutes.
-  if (sit.GameSecondsLeft < rnd(120) + 60) {
+  if (DrawAbove(rng, 120, sit.GameSecondsLeft - 60)) {
     if (sit.ScoreMargin > 0 && rnd(3) == 1) calls.PassSpread = Spread::Out;
     if (sit.ScoreMargin < 0 && rnd(3) == 1) calls.PassSpread = Spread::In;
   }
   // 3. Long yardage.
-  if (toGo * sit.Down > 35 && depth == CoverDepth::Short) {
+  if (!settled && toGo * sit.Down > 35 && depth == CoverDepth::Short) {
     depth = CoverDepth::VeryDeep;
     if (rnd(4) < 4) depth = CoverDepth::Deep;
   }
   // 4.
-  if (All({toGoal < rnd(10), rnd(2) == 1})) depth = CoverDepth::Short;
+  if (!settled && DrawAbove(rng, 10, toGoal) && rnd(2) == 1) depth = CoverDepth::Short;
   // 5.
   if (calls.DefenseCall == DefensivePlay::GoalLine) depth = CoverDepth::Tight;
   if (calls.DefenseCall == DefensivePlay::Prevent) {
@@ -477,7 +495,7 @@ void SetLineSlant(Game& state, Random& rng, const DefenseCallWork& work) {
   Calls& calls = state.calls;
   Draws rnd{rng};
   calls.LineShading = Shade::Normal;
-  if (state.teamSlots.CoachPrograms[sit.DefenseSlot].LineSlantPct[work.situationIndex] < rnd(100)) return;
+  if (DrawAbove(rng, 100, state.teamSlots.CoachPrograms[sit.DefenseSlot].LineSlantPct[work.situationIndex])) return;
   switch (rnd(3)) {
     case 1:
       calls.LineShading = Shade::Left;
@@ -486,8 +504,8 @@ void SetLineSlant(Game& state, Random& rng, const DefenseCallWork& work) {
     case 2: calls.LineShading = Shade::Outside; break;
     default: calls.LineShading = Shade::Inside; break;
   }
-  // Now and then the slant goes where the run is headed.
-  if (rnd(3) == 1) {
+  // Now and then the slant goes where the run is headed (a run to neither side changes none).
+  if ((calls.RunSide == FieldSide::Left || calls.RunSide == FieldSide::Right) && rnd(3) == 1) {
     if (calls.RunSide == FieldSide::Left) calls.LineShading = Shade::Right;
     if (calls.RunSide == FieldSide::Right) calls.LineShading = Shade::Left;
   }
@@ -496,17 +514,22 @@ void SetLineSlant(Game& state, Random& rng, const DefenseCallWork& work) {
 void ChooseBlitzers(Game& state, Random& rng, const DefenseCallWork& work) {
   const Situation& sit = state.situation;
   Calls& calls = state.calls;
-  Draws rnd{rng};
   const int def = sit.DefenseSlot;
   const int s = work.situationIndex;
   const CoachProgramRecord& program = state.teamSlots.CoachPrograms[def];
 
-  // 1, 2.
+  // 1, 2. Nobody blitzes from a prevent or a goal-line defence. Otherwise the largest
+  // count whose own draw holds is the blitz: the three draws are independent, so the
+  // counts are drawn from three down and the smaller ones only while none above held.
   int count = 0;
-  if (program.Blitz1Pct[s] >= rnd(100)) count = 1;
-  if (program.Blitz2Pct[s] >= rnd(100)) count = 2;
-  if (program.Blitz3Pct[s] >= rnd(100)) count = 3;
-  if (calls.DefenseCall == DefensivePlay::Prevent || calls.DefenseCall == DefensivePlay::GoalLine) count = 0;
+  if (calls.DefenseCall != DefensivePlay::Prevent && calls.DefenseCall != DefensivePlay::GoalLine) {
+    if (DrawAtMost(rng, 100, program.Blitz3Pct[s]))
+      count = 3;
+    else if (DrawAtMost(rng, 100, program.Blitz2Pct[s]))
+      count = 2;
+    else if (DrawAtMost(rng, 100, program.Blitz1Pct[s]))
+      count = 1;
+  }
   calls.BlitzerCount = count;
   if (count == 0) return;
 
@@ -584,19 +607,24 @@ void SetDefenseStyle(Game& state, Random& rng, const DefenseCallWork& work) {
   const int m = sit.ScoreMargin;
   Aggression& style = calls.DefenseStyle;
   if (sit.Quarter == 4) {
-    if (sit.GameSecondsLeft < rnd(600) + 120) {
-      if (All({m < -14, rnd(5) == 1})) style = Aggression::Aggressive;
-      if (All({m < -7, rnd(5) == 1})) style = Aggression::Aggressive;
-      if (All({m > 14, rnd(10) == 1})) style = Aggression::Conservative;
-      if (All({m > 7, rnd(10) == 1})) style = Aggression::Conservative;
+    // Only a margin of more than a score either way has a rule, and a rule that would set
+    // the style it already has draws nothing.
+    if ((m < -7 || m > 7) && DrawAbove(rng, 600, sit.GameSecondsLeft - 120)) {
+      const auto turn = [&](bool holds, long n, Aggression to) {
+        if (holds && style != to && rnd(n) == 1) style = to;
+      };
+      turn(m < -14, 5, Aggression::Aggressive);
+      turn(m < -7, 5, Aggression::Aggressive);
+      turn(m > 14, 10, Aggression::Conservative);
+      turn(m > 7, 10, Aggression::Conservative);
     }
     return;
   }
   if (rnd(250) == 1) style = Aggression::Conservative;
   if (rnd(250) == 1) style = Aggression::Aggressive;
-  if (Any({sit.GameSecondsLeft < rnd(200) + 100, sit.Quarter == 2 && sit.QuarterClock < 120})) {
-    if (All({m < 7, rnd(50) == 1})) style = Aggression::Aggressive;
-    if (All({m > 6, rnd(50) == 1})) style = Aggression::Conservative;
+  if ((sit.Quarter == 2 && sit.QuarterClock < 120) || DrawAbove(rng, 200, sit.GameSecondsLeft - 100)) {
+    if (m < 7 && rnd(50) == 1) style = Aggression::Aggressive;
+    if (m > 6 && rnd(50) == 1) style = Aggression::Conservative;
   }
 }
 

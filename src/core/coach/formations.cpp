@@ -11,7 +11,9 @@
 
 namespace tolvane {
 
-using coach::All;
+using coach::DrawAbove;
+using coach::DrawAtLeast;
+using coach::DrawBelow;
 using coach::LineOf;
 using coach::PlayerOf;
 
@@ -23,27 +25,31 @@ void SetAudibles(Game& state, Random& rng) {
   // A human's audibles are his own; the computer sets them afresh every snap.
   if (computer)
     for (int look = 1; look <= kAudibleLooks; ++look) state.flow.AudiblesByLook(off, look) = 0;
-  if (!All({rnd(5) == 1, computer})) return;
+  if (!computer || rnd(5) != 1) return;
+
+  // When the score decides the plays, nobody changes them at the line: every audible is
+  // cleared, and those this check would set are not drawn.
+  const int m = sit.ScoreMargin;
+  const int left = sit.GameSecondsLeft;
+  if ((left < 360 && m < -7) || (left < 600 && m < -14) || (left < 360 && m > 7) || (left < 600 && m > 14)) {
+    for (int slot = 1; slot <= kSlots; ++slot)
+      for (int look = 1; look <= kAudibleLooks; ++look) state.flow.AudiblesByLook(slot, look) = 0;
+    return;
+  }
 
   const int toGo = sit.YardsToGo;
   if (sit.Down == 1 || sit.Down == 2) {
-    if (All({rnd(2) == 1, toGo > rnd(3) + 8})) {
+    if (DrawBelow(rng, 3, toGo - 8) && rnd(2) == 1) {
       // A run against the pass defences, a pass against the run defences.
       for (int look = 1; look <= 3; ++look) state.flow.AudiblesByLook(off, look) = rnd(2) + 1;
       for (int look = 4; look <= 5; ++look) state.flow.AudiblesByLook(off, look) = rnd(5) + 3;
     }
     state.flow.AudiblesByLook(off, 6) = 1;  // a draw against the blitz
   } else if (sit.Down == 3) {
-    if (rnd(3) >= toGo)
+    if (DrawAtLeast(rng, 3, toGo))
       for (int look = 4; look <= 5; ++look) state.flow.AudiblesByLook(off, look) = rnd(5) + 3;
-    if (toGo < rnd(5)) state.flow.AudiblesByLook(off, 6) = 1;
+    if (DrawAbove(rng, 5, toGo)) state.flow.AudiblesByLook(off, 6) = 1;
   }
-  // When the score decides the plays, nobody changes them at the line.
-  const int m = sit.ScoreMargin;
-  const int left = sit.GameSecondsLeft;
-  if ((left < 360 && m < -7) || (left < 600 && m < -14) || (left < 360 && m > 7) || (left < 600 && m > 14))
-    for (int slot = 1; slot <= kSlots; ++slot)
-      for (int look = 1; look <= kAudibleLooks; ++look) state.flow.AudiblesByLook(slot, look) = 0;
 }
 
 void ChooseSpecialFormation(Game& state, Random& rng, const OffenseCallWork& work) {
@@ -52,21 +58,27 @@ void ChooseSpecialFormation(Game& state, Random& rng, const OffenseCallWork& wor
   // 1.
   sit.SpecialFormation = 0;
   // 2.
-  if (All({state.flow.RunningBackCount == 2, rnd(7) == 1})) sit.SpecialFormation = 1;
+  if (state.flow.RunningBackCount == 2 && rnd(7) == 1) sit.SpecialFormation = 1;
   // 3. Trips.
   if (state.flow.WideReceiverCount > 1) {
-    if (All({sit.YardsToGo > rnd(7) + 8, rnd(10) == 1})) sit.SpecialFormation = rnd(2) == 1 ? 4 : 3;
+    if (DrawBelow(rng, 7, sit.YardsToGo - 8) && rnd(10) == 1) sit.SpecialFormation = rnd(2) == 1 ? 4 : 3;
   }
   // 4. Empty backfield when behind and far from the marker.
-  if (All({sit.Down * sit.YardsToGo > rnd(10) + 20, sit.ScoreMargin < 0, rnd(20) == 1})) sit.SpecialFormation = 2;
+  if (sit.ScoreMargin < 0 && DrawBelow(rng, 10, sit.Down * sit.YardsToGo - 20) && rnd(20) == 1)
+    sit.SpecialFormation = 2;
   // 5. The single wing of the old game, when the back at place 1 can throw.
   if (work.seasonYear < 1940) {
     const int off = sit.OffenseSlot;
     const int back = LineOf(state, StatKind::RealLife, off, OffensePlayerAt(state, 1)).PassAttempts;
     const int quarterback = LineOf(state, StatKind::RealLife, off, OffensePlayerAt(state, 6)).PassAttempts;
-    if (All({rnd(2) == 1, quarterback < rnd(100), back > 0})) sit.SpecialFormation = 5;
-    if (All({rnd(2) == 1, rnd(5) + rnd(5) < back, quarterback < back})) sit.SpecialFormation = 5;
-    if (All({rnd(2) == 1, rnd(5) + rnd(5) < back})) sit.SpecialFormation = 5;
+    // Two draws from 1..5 add up to 2..10: never below a back's 2 passes or fewer,
+    // always below 11 or more. A rule that would name the single wing once more draws
+    // nothing.
+    const auto throwsEnough = [&] { return back > 10 || (back > 2 && rnd(5) + rnd(5) < back); };
+    const auto open = [&] { return sit.SpecialFormation != 5; };
+    if (open() && back > 0 && DrawAbove(rng, 100, quarterback) && rnd(2) == 1) sit.SpecialFormation = 5;
+    if (open() && quarterback < back && throwsEnough() && rnd(2) == 1) sit.SpecialFormation = 5;
+    if (open() && throwsEnough() && rnd(2) == 1) sit.SpecialFormation = 5;
   }
 }
 
@@ -148,10 +160,13 @@ void RestCheck(Game& state, const RulesState& rules, Random& rng, const OffenseC
       if ((m > 0 || absMargin > 14) && a2 > 1.1 * a1 + 1) rests = 1;
       if (game.RushAttempts > 1.05 * a1) rests = 1;
       if (firstHalf && game.RushAttempts > 0.6 * a1 + 1) rests = 1;
-      if (All({absMargin < 9, quarter >= 4, level[place] == 0, real.RushAttempts > rnd(100) + 100})) rests = 0;
+      if (absMargin < 9 && quarter >= 4 && level[place] == 0 && rests != 0 &&
+          DrawBelow(rng, 100, real.RushAttempts - 100))
+        rests = 0;
     } else if (pos == RestRole::Quarterback) {
       if (level[place] > 0) rests = 1;
-      if (All({absMargin > 14, sit.GameSecondsLeft < 300, game.PassAttempts > rnd(100) + 200})) rests = 1;
+      if (absMargin > 14 && sit.GameSecondsLeft < 300 && rests != 1 && DrawBelow(rng, 100, game.PassAttempts - 200))
+        rests = 1;
       if (absMargin < 9 && quarter >= 4 && level[place] == 0 && real.PassAttempts > 300) rests = 0;
     } else {
       const double a1 = static_cast<double>(real.Receptions) / (real.Games + 1);
@@ -160,8 +175,8 @@ void RestCheck(Game& state, const RulesState& rules, Random& rng, const OffenseC
       if (game.Receptions > 1.05 * a1 + 1) rests = 1;
       if (a2 > 1.1 * a1) rests = 1;
       if (firstHalf && game.Receptions > 0.6 * a1 + 1) rests = 1;
-      if (All({absMargin < 9, quarter >= 4, sit.QuarterClock < 300, level[place] == 0,
-               real.Receptions > rnd(50) + 40}))
+      if (absMargin < 9 && quarter >= 4 && sit.QuarterClock < 300 && level[place] == 0 && rests != 0 &&
+          DrawBelow(rng, 50, real.Receptions - 40))
         rests = 0;
     }
     // Mopping up a decided game.

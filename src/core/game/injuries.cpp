@@ -6,6 +6,7 @@
 #include "core/coach/lineups.hpp"
 #include "core/coach/player_codes.hpp"
 #include "core/data/numbers.hpp"
+#include "core/data/open_draws.hpp"
 #include "core/data/text.hpp"
 #include "core/data/word_lists.hpp"
 #include "core/game/game_common.hpp"
@@ -442,48 +443,43 @@ bool NothingToCheck(Game& state, Random& rng) {
   if (p.FumbleResult != Fumble::None || p.PassOutcome == Pass::Intercepted || p.SafetyFlag || p.TouchdownFlag ||
       p.FlagOnPlay || s.Down == 4)
     return true;
-  if (static_cast<long>(Trim(state.stats.InjuryList).size()) > R(rng, 40) + 30) return true;
-  if (state.switches.PlayoffGame && R(rng, 2) == 1) return true;
+  // The plays the situation settles come before the drawn reasons, which then draw nothing.
   if (IsOneOf(s.PlayCallMode, {PlayPhase::ExtraPoint, PlayPhase::ExtraPointOffense, PlayPhase::ExtraPointDefense,
                                PlayPhase::ExtraPointOffensePlayer, PlayPhase::FieldGoal, PlayPhase::FieldGoalReturn}))
     return true;
   if (p.PossessionChanged) return true;
   if (s.QuarterClock < 180 && (s.Quarter == 2 || s.Quarter > 3)) return true;
-  return state.calls.PlayCall == OffenseCall::QbKneel;
+  if (state.calls.PlayCall == OffenseCall::QbKneel) return true;
+  // A long list of the injured (longer than a draw from 31 to 70 letters) ends the checks.
+  if (DrawBelow(rng, 40, static_cast<double>(Trim(state.stats.InjuryList).size()) - 30)) return true;
+  return state.switches.PlayoffGame && R(rng, 2) == 1;
 }
 
-// Rules that call for a breather on this play.
-bool BreatherDue(Game& state, Random& rng) {
+// Rules that call for a breather on this play. Each rule draws its own numbers, so once
+// one holds the others cannot change the answer and draw nothing; a rule draws only while
+// its other conditions hold.
+bool BreatherCalledFor(const Game& state, Random& rng) {
   const Situation& s = state.situation;
   const LastPlay& p = state.lastPlay;
   const Calls& c = state.calls;
   const SlotState& t = state.teamSlots;
   const int quarter = s.Quarter;
   const int o = s.OffenseSlot;
-  bool due = false;
 
-  {  // A hot day.
-    const bool hot = state.weather.Temperature > R(rng, 20) + 80;
-    const bool late = quarter >= R(rng, 2) + 2;
-    const bool drawn = R(rng, 4) == 1;
-    due = due || (hot && late && drawn && s.DrivePlays > 3);
-  }
-  {  // A long play.
-    const bool drawn = R(rng, 3) == 1;
-    due = due || ((p.PlayYards > 30 || p.AirYards > 30) && drawn);
-  }
-  due = due || p.PlayYards > R(rng, 20) + 50;  // a very long gain
-  {                                              // A long drive.
-    const bool longDrive = s.DrivePlays > R(rng, 4) + 4;
-    const bool late = R(rng, 3) < quarter;
-    due = due || (longDrive && late);
-  }
-  {  // Late in the game.
-    const bool late = R(rng, 2) < quarter;
-    const bool drawn = R(rng, 10) == 1;
-    due = due || (late && drawn);
-  }
-  if (c.PlayCall == OffenseCall::Bomb) due = (R(rng, 4) == 1) || due;
+  // A hot day (hotter than a draw from 81 to 100 degrees), from a quarter drawn from the
+  // second or third on.
+  if (s.DrivePlays > 3 && DrawBelow(rng, 20, state.weather.Temperature - 80) && DrawAtMost(rng, 2, quarter - 2) &&
+      R(rng, 4) == 1)
+    return true;
+  // A long play.
+  if ((p.PlayYards > 30 || p.AirYards > 30) && R(rng, 3) == 1) return true;
+  // A very long gain: longer than a draw from 51 to 70 yards.
+  if (DrawBelow(rng, 20, p.PlayYards - 50)) return true;
+  // A long drive, late in the game.
+  if (DrawBelow(rng, 4, s.DrivePlays - 4) && DrawBelow(rng, 3, quarter)) return true;
+  // Late in the game.
+  if (DrawBelow(rng, 2, quarter) && R(rng, 10) == 1) return true;
+  if (c.PlayCall == OffenseCall::Bomb && R(rng, 4) == 1) return true;
 
   const int carrier = c.BallCarrier;
   if (ValidSlot(o) && ValidPlayer(carrier)) {
@@ -496,12 +492,10 @@ bool BreatherDue(Game& state, Random& rng) {
       const double share = real.RushAttempts / (real.Games + 1.0) / 4.0;
       const double carries = game.RushAttempts;
       if (carries >= 5) {
-        const bool late = quarter >= R(rng, 5);
-        if (late && carries / (q - 0.5) > 3 * share + 1) due = true;
-        const bool keyedLate = quarter >= R(rng, 5);
-        const bool gain = p.PlayYards > R(rng, 10) + 10;
-        const bool many = carries > R(rng, 15) + 10;
-        if (c.KeyedPlayer == carrier && keyedLate && gain && many && carries / q > share) due = true;
+        if (carries / (q - 0.5) > 3 * share + 1 && DrawAtMost(rng, 5, quarter)) return true;
+        if (c.KeyedPlayer == carrier && carries / q > share && DrawAtMost(rng, 5, quarter) &&
+            DrawBelow(rng, 10, p.PlayYards - 10) && DrawBelow(rng, 15, carries - 10))
+          return true;
       }
     }
     // A busy receiver.
@@ -509,29 +503,31 @@ bool BreatherDue(Game& state, Random& rng) {
       const double share = real.Receptions / (real.Games + 1.0) / 4.0;
       const double catches = game.Receptions;
       if (catches >= 2) {
-        if (catches / (q - 0.5) > 2 * share + 1) due = true;
+        if (catches / (q - 0.5) > 2 * share + 1) return true;
         for (int k = 1; k <= 2; ++k) {
-          if (c.DoubledReceivers[k] != carrier) continue;
-          const bool late = quarter >= R(rng, 5);
-          const bool many = catches > R(rng, 2) + 3;
-          if (late && many && catches / q > share) due = true;
+          if (c.DoubledReceivers[k] != carrier || !(catches / q > share)) continue;
+          if (DrawAtMost(rng, 5, quarter) && DrawBelow(rng, 2, catches - 3)) return true;
         }
       }
     }
   }
-  if (c.PlayKind == 2 && p.AirYards > 35) {  // A deep pass.
-    const bool late = quarter >= R(rng, 5);
-    const bool drawn = R(rng, 3) == 1;
-    if (late && drawn) due = true;
-  }
-  if (!due) return false;
+  // A deep pass.
+  return c.PlayKind == 2 && p.AirYards > 35 && DrawAtMost(rng, 5, quarter) && R(rng, 3) == 1;
+}
 
-  // Early in a drive, late in the game and in overtime nobody is rested.
+bool BreatherDue(const Game& state, Random& rng) {
+  const Situation& s = state.situation;
+  const LastPlay& p = state.lastPlay;
+  const Calls& c = state.calls;
+  const int quarter = s.Quarter;
+  // Early in a drive, late in the game and in overtime nobody is rested, whatever the rules
+  // would call for: they are not drawn then.
   const bool shortDrive = s.DrivePlays < 3;
   if (shortDrive && c.PlayKind == 1 && p.PlayYards < 10) return false;
   if (shortDrive && c.PlayKind == 2 && p.AirYards < 30) return false;
   if (quarter == 4 && s.QuarterClock < 300) return false;
   if (quarter > 4) return false;
+  if (!BreatherCalledFor(state, rng)) return false;
   if (state.switches.PlayoffGame && R(rng, 2) == 1) return false;
   return true;
 }
@@ -679,8 +675,7 @@ void CheckInjuriesAndBreathers(ProgramState& state) {
   p.InjuryLength = 0;
   long plays = 6L * state.rules.LeagueRules.InjuryFrequency + 6;
   if (w.PlayoffGame) plays *= 3;
-  const bool roll = R(state.rng, plays) == 1;
-  if (roll && InjuriesOn(state.rules)) {
+  if (InjuriesOn(state.rules) && R(state.rng, plays) == 1) {
     p.InjuredPlayerSlot = 0;
     p.InjuryOnPlay = false;
     CheckInjuryAndFatigue(state, state.rules, state.rng, state.playReports);
@@ -691,7 +686,7 @@ void CheckInjuriesAndBreathers(ProgramState& state) {
   }
 
   // 3.
-  if (R(state.rng, 1200) == 1 && !p.InjuryOnPlay && s.Quarter > 2)
+  if (!p.InjuryOnPlay && s.Quarter > 2 && R(state.rng, 1200) == 1)
     StartFight(state, state.rules, state.rng, state.playReports);
 
   // 4.
@@ -700,7 +695,7 @@ void CheckInjuriesAndBreathers(ProgramState& state) {
   if (state.rules.LeagueRules.GameFatigue == 0 || p.InjuryOnPlay || state.calls.PlayKind >= 3 ||
       s.GameSecondsLeft <= 300)
     return;
-  if (s.Quarter < R(state.rng, 3) + 1) return;
+  if (DrawAbove(state.rng, 3, s.Quarter - 1)) return;  // below a quarter drawn from 1..3
   if (!BreatherDue(state, state.rng)) return;
   p.FatigueCheckDue = 1;
   CheckInjuryAndFatigue(state, state.rules, state.rng, state.playReports);

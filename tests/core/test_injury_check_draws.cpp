@@ -1,0 +1,889 @@
+// The injury check draws a rule's number only while the situation leaves the rule open.
+// The earlier way of drawing it, with every rule's number drawn whatever the situation, is
+// kept here as the reference: on plays that reach the rules, both are drawn many times and
+// every injury, breather and fight comes out equally often.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "core/coach/lineups.hpp"
+#include "core/coach/player_codes.hpp"
+#include "core/data/numbers.hpp"
+#include "core/data/text.hpp"
+#include "core/data/word_lists.hpp"
+#include "core/game/game_common.hpp"
+#include "core/game/injuries.hpp"
+#include "core/game/play_options.hpp"
+#include "core/narration/narrator.hpp"
+#include "core/results/play_reports.hpp"
+#include "support/coach_game.hpp"
+#include "support/draw_comparison.hpp"
+
+namespace tolvane {
+
+// The injury check and the routines it calls as they were drawn before.
+namespace earlier_injury_check {
+
+void EarlierCheckInjuriesAndBreathers(ProgramState& state);
+void EarlierCheckInjuryAndFatigue(Game& state, const RulesState& rules, Random& rng, PlayReports* reports);
+void EarlierStartFight(Game& state, const RulesState& rules, Random& rng, PlayReports* reports);
+void EarlierRemoveInjuredPlayer(Game& state, const RulesState& rules, Random& rng, PlayReports* reports, int slot,
+                                int player);
+
+namespace {
+
+// Bounds of the redraws that could otherwise go on for ever; when a bound is reached the
+// last draw stands, or nobody is picked.
+constexpr int kPickTries = 20;
+constexpr int kDrawsPerTry = 20;
+constexpr int kPlaceRedraws = 20;
+// A play with more narration lines than this gets no injury or breather.
+constexpr int kMaxLinesForInjury = 17;
+
+long R(Random& rng, long n) { return rng.RandomNumber(n); }
+
+void AddLine(Game& state, const std::string& text) { narration::AddPlayLine(state.narration, text); }
+
+bool InjuriesOn(const RulesState& rules) { return rules.InjuriesRule; }
+
+const PlayerRecord& Record(const Game& state, int slot, int player) {
+  return state.teamSlots.Players(slot, player);
+}
+
+std::string LastName(const Game& state, int slot, int player) {
+  return TrimRight(state.teamSlots.PlayerLastNames(slot, player));
+}
+
+std::string TeamName(const Game& state, int slot) { return TrimRight(state.teamSlots.SlotTeams[slot].City); }
+
+// The special-teams positions of kickers and punters; a player who holds the team's
+// kicking or punting job counts as one whatever his listed position.
+bool IsKicker(const Game& state, int slot, int player) {
+  if (coach::In(SpecialCode(state, slot, player), coach::Codes({"P", "K", "K-P"}))) return true;
+  const SlotState& t = state.teamSlots;
+  return t.FieldGoalKickers[slot] == player || t.KickoffKickers[slot] == player || t.Punters[slot] == player;
+}
+
+// Keeps the places the player holds in every line-up for his return.
+void SavePlaces(Game& state, int slot, int player) {
+  SlotState& t = state.teamSlots;
+  for (int lineup = 1; lineup <= kLineups; ++lineup) {
+    Byte offence = 0;
+    Byte defence = 0;
+    for (int place = 1; place <= kLineupPlaces; ++place) {
+      if (offence == 0 && t.OffenseLineups(lineup, place, slot) == player) offence = static_cast<Byte>(place);
+      if (defence == 0 && t.DefenseLineups(lineup, place, slot) == player) defence = static_cast<Byte>(place);
+    }
+    t.SavedOffenseLineupSlots(lineup, slot, player) = offence;
+    t.SavedDefenseLineupSlots(lineup, slot, player) = defence;
+  }
+}
+
+// The player sits out until the return check brings him back.
+void SitOut(Game& state, int slot, int player) {
+  state.teamSlots.OutOfGameFlags(slot, player) = 1;
+  state.flow.InjuryReturnOption = true;
+}
+
+void RecordTakenOut(Game& state, int slot, int player) {
+  LastPlay& p = state.lastPlay;
+  p.InjuredPlayerSlot = slot;
+  p.InjuredPlayer = player;
+}
+
+// ---- injury ------------------------------------------------------------------------------
+
+struct Candidate {
+  int slot = 0;
+  int player = 0;
+  int missed = 0;      // m: the team's games he has not played in the league season
+  int realMissed = 0;  // r: the games of the season he missed in real life
+};
+
+void MissedGames(const Game& state, Candidate& c) {
+  c.missed = c.realMissed = 0;
+  if (!ValidSlot(c.slot) || !ValidPlayer(c.player)) return;
+  const SlotState& t = state.teamSlots;
+  const TeamRecord& team = t.SlotTeams[c.slot];
+  const int played = team.Wins + team.Losses + team.Ties;
+  c.missed = std::max(played - static_cast<int>(t.PlayerStats(StatKind::Season, c.slot, c.player).Games), 0);
+  c.realMissed =
+      std::max(t.SeasonGames[c.slot] - static_cast<int>(t.PlayerStats(StatKind::RealLife, c.slot, c.player).Games), 0);
+}
+
+int Durability(const Game& state, int slot, int player) {
+  return ValidSlot(slot) && ValidPlayer(player) ? Record(state, slot, player).Durability : 0;
+}
+
+Candidate DrawCandidate(Game& state, Random& rng) {
+  const Situation& s = state.situation;
+  const Calls& c = state.calls;
+  Candidate pick;
+  pick.slot = static_cast<int>(R(rng, 2));
+  int place = static_cast<int>(R(rng, 11));
+  if (pick.slot == s.OffenseSlot) {
+    const int o = s.OffenseSlot;
+    const int quarterback = OffensePlayerAt(state, 6);
+    // On a run the quarterback is hurt only when he carried the ball.
+    if (c.PlayKind == 1 && c.BallCarrier != quarterback) {
+      for (int k = 0; place == 6 && k < kPlaceRedraws; ++k) place = static_cast<int>(R(rng, 11));
+      if (place == 6) place = 0;
+    }
+    pick.player = OffensePlayerAt(state, place);
+    const bool carrierDraw = R(rng, 5) == 1;
+    const bool carrierWeak = Durability(state, o, c.BallCarrier) < R(rng, 5);
+    if (carrierDraw && carrierWeak && ValidPlayer(c.BallCarrier)) pick.player = c.BallCarrier;
+    if (state.lastPlay.PassOutcome == Pass::Sack && ValidPlayer(quarterback)) {
+      const int durability = Durability(state, o, quarterback);
+      const bool hit = R(rng, 2) == 1;
+      const bool weak = R(rng, 2) + 2 >= durability;
+      if (hit && weak) pick.player = quarterback;
+      const bool hardHit = R(rng, 10) == 1;
+      const bool weaker = R(rng, 5) >= durability;
+      if (hardHit && weaker) pick.player = quarterback;
+    }
+  } else {
+    pick.player = DefensePlayerAt(state, place);
+  }
+  MissedGames(state, pick);
+  return pick;
+}
+
+// Draws until a player who missed real-life games he has not yet missed in the league is
+// found; otherwise the last candidate drawn stands.
+Candidate PickInjured(Game& state, Random& rng) {
+  Candidate pick;
+  for (int attempt = 1; attempt <= kPickTries; ++attempt) {
+    for (int draw = 1; draw <= kDrawsPerTry; ++draw) {
+      pick = DrawCandidate(state, rng);
+      if (R(rng, 10) > 5) break;
+      if (pick.missed < pick.realMissed) return pick;
+    }
+  }
+  return pick;
+}
+
+// A player of the roster who can play the position, with more than `least` of the figure.
+template <class Figure>
+bool HasStandIn(const Game& state, int slot, const std::string& position, int least, Figure figure) {
+  const SlotState& t = state.teamSlots;
+  for (int q = 1; q <= std::min<int>(t.PlayerCounts[slot], kMaxPlayers); ++q) {
+    const PlayerRecord& r = t.Players(slot, q);
+    if (t.OutOfGameFlags(slot, q) != 0 || r.InjuryGames != 0 || r.Status == 99) continue;
+    if (Trim(r.OffensePosition) != position) continue;
+    if (figure(t.PlayerStats(StatKind::RealLife, slot, q)) > least) return true;
+  }
+  return false;
+}
+
+// A team keeps its only passer, runner or receiver of note.
+bool Protected(const Game& state, const Candidate& c) {
+  if (c.slot != state.situation.OffenseSlot) return false;
+  const std::string position = Trim(Record(state, c.slot, c.player).OffensePosition);
+  if (c.player == OffensePlayerAt(state, 6) &&
+      !HasStandIn(state, c.slot, "QB", 20, [](const StatLineRecord& l) { return static_cast<int>(l.PassAttempts); }))
+    return true;
+  if (position == "RB" &&
+      !HasStandIn(state, c.slot, "RB", 20, [](const StatLineRecord& l) { return static_cast<int>(l.RushAttempts); }))
+    return true;
+  if (position == "WR" &&
+      !HasStandIn(state, c.slot, "WR", 10, [](const StatLineRecord& l) { return static_cast<int>(l.Receptions); }))
+    return true;
+  return false;
+}
+
+int InjuryLengthFor(Game& state, Random& rng, const Candidate& c) {
+  const PlayerRecord& r = Record(state, c.slot, c.player);
+  const int m = c.missed;
+  const int realMissed = c.realMissed;
+  const bool keep = R(rng, 100) < 100;
+  int length = m >= realMissed && keep ? 0 : 1;
+  if (R(rng, 10) < 10 && m + length < realMissed)
+    length = std::max(realMissed - m + static_cast<int>(R(rng, 2)) - static_cast<int>(R(rng, 2)), 0);
+  if (r.Durability == 5) length = 0;
+  if (r.Durability == 4 && length > 1) length = static_cast<int>(R(rng, 2));
+  const bool passer =
+      state.teamSlots.PlayerStats(StatKind::RealLife, c.slot, c.player).PassAttempts > R(rng, 200) + 300;
+  const bool spared = R(rng, 10) < 10;
+  if (passer && spared) length = 0;
+  const bool light = R(rng, 100) < 31;
+  if (light && length < R(rng, 10)) length = 0;
+  // Whatever the draws, a kicker or punter is only shaken up.
+  if (IsKicker(state, c.slot, c.player)) length = 0;
+  return length;
+}
+
+std::string LengthText(int length) {
+  if (length == 1) return "Out this game.";
+  if (length > 1) return "Out this game plus" + NumberText(length - 1) + " game(s).";
+  return "Just shaken up";
+}
+
+void CheckInjury(Game& state, Random& rng, PlayReports* reports) {
+  LastPlay& p = state.lastPlay;
+  SlotState& t = state.teamSlots;
+
+  // 1-3.
+  const Candidate c = PickInjured(state, rng);
+  if (!ValidSlot(c.slot) || !ValidPlayer(c.player)) return;
+  if (c.missed >= c.realMissed && R(rng, 10) <= 9) return;
+  if (Protected(state, c)) return;
+
+  // 4-5.
+  p.InjuryOnPlay = true;
+  const int length = InjuryLengthFor(state, rng, c);
+  p.InjuryLength = length;
+  if (length == 0) SitOut(state, c.slot, c.player);
+  if (state.flow.InjuryReturnOption) SavePlaces(state, c.slot, c.player);
+
+  // 6.
+  static const char* const kDown[] = {"someone is down",         "injured player on the field",
+                                      "injury on the field",     "injury timeout",
+                                      "injury down on the field", "we have an injured player",
+                                      "someone is getting up slowly"};
+  const long d = R(rng, 10);
+  AddLine(state, d <= 7 ? kDown[d - 1] : "there's an injury on the field");
+  const std::string last = LastName(state, c.slot, c.player);
+  AddLine(state, "It's " + last + " from " + TeamName(state, c.slot));
+  if (length >= R(rng, 3) + 2) AddLine(state, "this looks bad");
+  AddLine(state, LengthText(length));
+  AddLine(state, "");
+  p.ClockStops = true;
+
+  // 7.
+  const std::string code = TrimRight(t.SlotTeams[c.slot].Abbreviation);
+  if (length > 0) {
+    state.stats.InjuryList += ", " + last + "(" + code + "-" + NumberText(length - 1) + ")";
+    t.PlayerStats(StatKind::Game, c.slot, c.player).InjuryGamesOut = static_cast<Byte>(std::min(length, 255));
+  }
+  if (length > 1) {
+    state.stats.LiveUpdateText = code + " Injury: " + TrimRight(t.PlayerFirstNames(c.slot, c.player)) + " " + last +
+                                 NumberText(length - 1) + " game(s)";
+    SendLiveUpdates(state, reports);
+  }
+
+  // 8.
+  RecordTakenOut(state, c.slot, c.player);
+}
+
+// ---- breather ----------------------------------------------------------------------------
+
+int Age(const Game& state, int slot, int player) {
+  return ValidSlot(slot) && ValidPlayer(player) ? Record(state, slot, player).Age : 0;
+}
+
+// A tired offensive lineman, or 0.
+int TiredLineman(Game& state, Random& rng) {
+  const int o = state.situation.OffenseSlot;
+  const int quarter = state.situation.Quarter;
+  const bool late = quarter >= R(rng, 2) + 2;
+  const bool drawn = R(rng, 20) == 1;
+  if (!(late && drawn)) return 0;
+  int player = OffensePlayerAt(state, static_cast<int>(R(rng, 5)) + 6);
+  if (ValidPlayer(player) && Record(state, o, player).OffenseSlots[1] == 0) player = 0;
+  if (ValidPlayer(player)) {
+    const bool lucky = R(rng, 2) == 1;
+    const bool tough = R(rng, 5) < Durability(state, o, player);
+    if (lucky && tough) player = 0;
+  }
+  if (quarter >= R(rng, 2) + 2) {
+    const int older = OffensePlayerAt(state, static_cast<int>(R(rng, 5)) + 6);
+    if (ValidPlayer(older) && Age(state, o, older) >= R(rng, 10) + 30) player = older;
+  }
+  return ValidPlayer(player) ? player : 0;
+}
+
+// A tired defender, or 0.
+int TiredDefender(Game& state, Random& rng) {
+  const Situation& s = state.situation;
+  const LastPlay& p = state.lastPlay;
+  const Calls& c = state.calls;
+  const SlotState& t = state.teamSlots;
+  const int o = s.OffenseSlot;
+  const int d = s.DefenseSlot;
+  const int quarter = s.Quarter;
+  const int drive = s.DrivePlays;
+  const bool pass = c.PlayKind == 2;
+  const int coverMan = ValidPlayer(c.BallCarrier) ? c.CoverageAssignments[c.BallCarrier] : 0;
+  const int coverAge = Age(state, d, coverMan);
+
+  bool due = false;
+  {
+    const bool longDrive = drive > R(rng, 4) + 4;
+    const bool drawn = R(rng, 2) == 1;
+    const bool late = quarter >= R(rng, 4);
+    due = due || (longDrive && drawn && late);
+  }
+  {
+    const bool hot = state.weather.Temperature > R(rng, 20) + 80;
+    const bool late = quarter >= R(rng, 4);
+    due = due || (drive > 4 && hot && late);
+  }
+  {
+    const bool late = quarter >= R(rng, 2) + 2;
+    const bool drawn = R(rng, 10) == 1;
+    due = due || (late && drawn);
+  }
+  {
+    const bool late = quarter >= R(rng, 2) + 2;
+    const bool longDrive = drive > R(rng, 3) + 3;
+    const bool onField =
+        ValidSlot(o) && ValidSlot(d) &&
+        t.TeamMiscs[o].PossessionSeconds[StatKind::Game] > 1.25 * t.TeamMiscs[d].PossessionSeconds[StatKind::Game];
+    due = due || (late && longDrive && onField);
+  }
+  {
+    const bool late = quarter >= R(rng, 2) + 2;
+    const bool drawn = R(rng, 3) == 1;
+    const bool gain = p.PlayYards > R(rng, 20) + 10;
+    due = due || (late && drawn && gain);
+  }
+  if (pass && p.PlayYards > 30) {
+    const bool late = quarter >= R(rng, 2) + 2;
+    const bool old = coverAge > R(rng, 7) + 27;
+    due = due || (late && old && ValidPlayer(coverMan));
+  }
+  if (!due) return 0;
+
+  int place = static_cast<int>(R(rng, 4));
+  if (R(rng, 4) == 1) place = static_cast<int>(R(rng, 7));
+  if (pass && p.PlayYards > R(rng, 20) + 10) place = static_cast<int>(R(rng, 11));
+  int player = DefensePlayerAt(state, place);
+  if (ValidPlayer(player) && Record(state, d, player).DefenseSlots[1] == 0) player = 0;
+  if (quarter >= 2 && pass && p.PlayYards > 20) {
+    const bool late = quarter >= R(rng, 2) + 2;
+    const bool old = coverAge > R(rng, 7) + 27;
+    if (late && old && ValidPlayer(coverMan)) player = coverMan;
+  }
+  if (ValidPlayer(player)) {
+    const bool lucky = R(rng, 3) == 1;
+    const bool tough = R(rng, 5) < Durability(state, d, player);
+    if (lucky && tough) player = 0;
+  }
+  if (quarter >= R(rng, 2) + 2) {
+    const int older = DefensePlayerAt(state, static_cast<int>(R(rng, 7)));
+    if (ValidPlayer(older) && Age(state, d, older) >= R(rng, 10) + 30) player = older;
+  }
+  return ValidPlayer(player) ? player : 0;
+}
+
+// The ball carrier when he needs a rest, or 0.
+int TiredCarrier(Game& state, Random& rng) {
+  const Situation& s = state.situation;
+  const LastPlay& p = state.lastPlay;
+  const Calls& c = state.calls;
+  const SlotState& t = state.teamSlots;
+  const int o = s.OffenseSlot;
+  const int carrier = c.BallCarrier;
+  if (!ValidSlot(o) || !ValidPlayer(carrier)) return 0;
+  const double quarter = std::max(s.Quarter, 1);
+  const coach::CodeSet position = OffenseCode(state, o, carrier);
+  const StatLineRecord& real = t.PlayerStats(StatKind::RealLife, o, carrier);
+  const StatLineRecord& game = t.PlayerStats(StatKind::Game, o, carrier);
+
+  bool tired = false;
+  if (c.PlayKind == 1 && coach::In(position, coach::Codes({"RB", "HB"})) && game.RushAttempts > 1) {
+    const double q = real.RushAttempts / (real.Games + 1.0) / 4.0;
+    const double carries = game.RushAttempts;
+    if (carries / (quarter - 0.5) > 1.5 * q) tired = true;
+    const bool late = quarter >= R(rng, 3);
+    const bool many = carries > R(rng, 5) + 10;
+    if (late && many && c.KeyedPlayer == carrier && q < carries / quarter) tired = true;
+  }
+  if (c.PlayKind == 1 && p.PlayYards > 30 && carrier != OffensePlayerAt(state, 6)) tired = true;
+  if (c.PlayKind == 2 && coach::In(position, coach::Codes({"WR", "TE", "TE-WR"})) && game.Receptions > 1) {
+    const double q = real.Receptions / (real.Games + 1.0) / 4.0;
+    const double catches = game.Receptions;
+    if (catches / (quarter - 0.5) > 1.5 * q) tired = true;
+    for (int k = 1; k <= 2; ++k) {
+      const bool late = quarter >= R(rng, 3);
+      const bool many = catches > R(rng, 2) + 3;
+      if (late && many && c.DoubledReceivers[k] == carrier && q < catches / quarter) tired = true;
+    }
+  }
+  if (c.PlayKind == 2 && p.AirYards > 35) tired = true;
+  if (c.PlayCall == OffenseCall::Bomb) tired = true;
+  return tired ? carrier : 0;
+}
+
+void CheckBreather(Game& state, Random& rng) {
+  LastPlay& p = state.lastPlay;
+  const Situation& s = state.situation;
+  int slot = 0;
+  int player = 0;
+  if (const int lineman = TiredLineman(state, rng); lineman != 0) {
+    slot = s.OffenseSlot;
+    player = lineman;
+  }
+  if (const int defender = TiredDefender(state, rng); defender != 0) {
+    slot = s.DefenseSlot;
+    player = defender;
+  }
+  if (const int carrier = TiredCarrier(state, rng); carrier != 0) {
+    slot = s.OffenseSlot;
+    player = carrier;
+  }
+  if (!ValidSlot(slot) || !ValidPlayer(player)) {
+    p.InjuryOnPlay = false;
+    p.InjuredPlayer = p.InjuredPlayerSlot = 0;
+    p.InjuryLength = 0;
+    return;
+  }
+
+  p.InjuryOnPlay = true;
+  p.InjuryLength = 0;
+  const std::string last = LastName(state, slot, player);
+  const long first = R(rng, 10);
+  if (first <= 4) AddLine(state, last + " from " + TeamName(state, slot) + " is tired");
+  else if (first <= 6) AddLine(state, last + " looks fatigued");
+  else if (first <= 8) AddLine(state, last + " needs a breather");
+  else AddLine(state, last + " looks tired");
+  const long second = R(rng, 10);
+  if (second == 1) AddLine(state, "he'll sit a few plays");
+  else if (second == 2) AddLine(state, "he'll need to sit awhile");
+  else if (second <= 4) AddLine(state, "he'll rest a few plays");
+  else if (second <= 6) AddLine(state, "he'll sit awhile");
+  else AddLine(state, "he'll need to sit a few plays");
+  SitOut(state, slot, player);
+  SavePlaces(state, slot, player);
+  RecordTakenOut(state, slot, player);
+}
+
+// ---- the checks after the whistle --------------------------------------------------------
+
+bool NothingToCheck(Game& state, Random& rng) {
+  const Situation& s = state.situation;
+  const LastPlay& p = state.lastPlay;
+  if (p.FumbleResult != Fumble::None || p.PassOutcome == Pass::Intercepted || p.SafetyFlag || p.TouchdownFlag ||
+      p.FlagOnPlay || s.Down == 4)
+    return true;
+  if (static_cast<long>(Trim(state.stats.InjuryList).size()) > R(rng, 40) + 30) return true;
+  if (state.switches.PlayoffGame && R(rng, 2) == 1) return true;
+  if (IsOneOf(s.PlayCallMode, {PlayPhase::ExtraPoint, PlayPhase::ExtraPointOffense, PlayPhase::ExtraPointDefense,
+                               PlayPhase::ExtraPointOffensePlayer, PlayPhase::FieldGoal, PlayPhase::FieldGoalReturn}))
+    return true;
+  if (p.PossessionChanged) return true;
+  if (s.QuarterClock < 180 && (s.Quarter == 2 || s.Quarter > 3)) return true;
+  return state.calls.PlayCall == OffenseCall::QbKneel;
+}
+
+// Rules that call for a breather on this play.
+bool BreatherDue(Game& state, Random& rng) {
+  const Situation& s = state.situation;
+  const LastPlay& p = state.lastPlay;
+  const Calls& c = state.calls;
+  const SlotState& t = state.teamSlots;
+  const int quarter = s.Quarter;
+  const int o = s.OffenseSlot;
+  bool due = false;
+
+  {  // A hot day.
+    const bool hot = state.weather.Temperature > R(rng, 20) + 80;
+    const bool late = quarter >= R(rng, 2) + 2;
+    const bool drawn = R(rng, 4) == 1;
+    due = due || (hot && late && drawn && s.DrivePlays > 3);
+  }
+  {  // A long play.
+    const bool drawn = R(rng, 3) == 1;
+    due = due || ((p.PlayYards > 30 || p.AirYards > 30) && drawn);
+  }
+  due = due || p.PlayYards > R(rng, 20) + 50;  // a very long gain
+  {                                              // A long drive.
+    const bool longDrive = s.DrivePlays > R(rng, 4) + 4;
+    const bool late = R(rng, 3) < quarter;
+    due = due || (longDrive && late);
+  }
+  {  // Late in the game.
+    const bool late = R(rng, 2) < quarter;
+    const bool drawn = R(rng, 10) == 1;
+    due = due || (late && drawn);
+  }
+  if (c.PlayCall == OffenseCall::Bomb) due = (R(rng, 4) == 1) || due;
+
+  const int carrier = c.BallCarrier;
+  if (ValidSlot(o) && ValidPlayer(carrier)) {
+    const coach::CodeSet position = OffenseCode(state, o, carrier);
+    const StatLineRecord& real = t.PlayerStats(StatKind::RealLife, o, carrier);
+    const StatLineRecord& game = t.PlayerStats(StatKind::Game, o, carrier);
+    const double q = std::max(quarter, 1);
+    // A workhorse runner: many more carries than his share of a real-life game.
+    if (c.PlayKind == 1 && coach::In(position, coach::Codes({"RB", "HB", "QB"}))) {
+      const double share = real.RushAttempts / (real.Games + 1.0) / 4.0;
+      const double carries = game.RushAttempts;
+      if (carries >= 5) {
+        const bool late = quarter >= R(rng, 5);
+        if (late && carries / (q - 0.5) > 3 * share + 1) due = true;
+        const bool keyedLate = quarter >= R(rng, 5);
+        const bool gain = p.PlayYards > R(rng, 10) + 10;
+        const bool many = carries > R(rng, 15) + 10;
+        if (c.KeyedPlayer == carrier && keyedLate && gain && many && carries / q > share) due = true;
+      }
+    }
+    // A busy receiver.
+    if (c.PlayKind == 2 && coach::In(position, coach::Codes({"WR", "TE", "TE-WR"}))) {
+      const double share = real.Receptions / (real.Games + 1.0) / 4.0;
+      const double catches = game.Receptions;
+      if (catches >= 2) {
+        if (catches / (q - 0.5) > 2 * share + 1) due = true;
+        for (int k = 1; k <= 2; ++k) {
+          if (c.DoubledReceivers[k] != carrier) continue;
+          const bool late = quarter >= R(rng, 5);
+          const bool many = catches > R(rng, 2) + 3;
+          if (late && many && catches / q > share) due = true;
+        }
+      }
+    }
+  }
+  if (c.PlayKind == 2 && p.AirYards > 35) {  // A deep pass.
+    const bool late = quarter >= R(rng, 5);
+    const bool drawn = R(rng, 3) == 1;
+    if (late && drawn) due = true;
+  }
+  if (!due) return false;
+
+  // Early in a drive, late in the game and in overtime nobody is rested.
+  const bool shortDrive = s.DrivePlays < 3;
+  if (shortDrive && c.PlayKind == 1 && p.PlayYards < 10) return false;
+  if (shortDrive && c.PlayKind == 2 && p.AirYards < 30) return false;
+  if (quarter == 4 && s.QuarterClock < 300) return false;
+  if (quarter > 4) return false;
+  if (state.switches.PlayoffGame && R(rng, 2) == 1) return false;
+  return true;
+}
+
+void RedrawAfterTakenOut(ProgramState& state) {
+  if (!Shown(state)) return;
+  state.display->DrawOffenseFormation(state);
+  state.display->DrawDefenseFormation(state);
+  UpdateGameDisplay(state, *state.display);
+}
+
+}  // namespace
+
+void EarlierCheckInjuryAndFatigue(Game& state, const RulesState& rules, Random& rng, PlayReports* reports) {
+  LastPlay& p = state.lastPlay;
+  p.InjuredPlayer = p.InjuredPlayerSlot = 0;
+  p.InjuryOnPlay = false;
+  if (p.FatigueCheckDue != 1 && !InjuriesOn(rules)) return;
+  if (state.narration.PbpLineCount > kMaxLinesForInjury) return;
+  AddLine(state, "");
+  if (p.FatigueCheckDue == 1) CheckBreather(state, rng);
+  else CheckInjury(state, rng, reports);
+}
+
+void EarlierStartFight(Game& state, const RulesState& rules, Random& rng, PlayReports* reports) {
+  const Situation& s = state.situation;
+  LastPlay& p = state.lastPlay;
+
+  // 1.
+  AddLine(state, "");
+  const long start = R(rng, 10);
+  AddLine(state, start == 1   ? "fists are flying"
+                 : start == 2 ? "some pushing and shoving going on"
+                              : "there is a fight on the field");
+
+  // 2.
+  const long roll = R(rng, 100);
+  long ejections = 0;
+  if (roll == 1) {
+    ejections = R(rng, 100) == 1 ? R(rng, 10) : R(rng, 5);
+  } else if (roll <= 50) {
+    ejections = 1;
+  } else if (roll <= 70) {
+    ejections = 2;
+  }
+  if (ejections > 2) AddLine(state, "nasty one!");
+  if (ejections == 0) {
+    AddLine(state, "no ejections");
+    return;
+  }
+
+  // 3.
+  for (long k = 1; k <= ejections; ++k) {
+    p.InjuryLength = 1;
+    const int slot = static_cast<int>(R(rng, 2));
+    int player = 0;
+    if (slot == s.OffenseSlot) {
+      int place = static_cast<int>(R(rng, 11));
+      if (R(rng, 10) < 10) place = static_cast<int>(R(rng, 5)) + 6;
+      player = OffensePlayerAt(state, place);
+    } else {
+      int place = static_cast<int>(R(rng, 11));
+      if (R(rng, 5) < 5) place = static_cast<int>(R(rng, 7));
+      player = DefensePlayerAt(state, place);
+    }
+    if (!ValidPlayer(player)) continue;  // an empty place: nobody to send off
+    const std::string last = LastName(state, slot, player);
+    const long line = R(rng, 10);
+    AddLine(state, line == 1   ? last + " is being tossed!"
+                   : line == 2 ? last + " is being asked to leave!"
+                   : line == 3 ? last + " is done for the day!"
+                   : line == 4 ? "they're ejecting " + last
+                               : last + " is being ejected!");
+    EarlierRemoveInjuredPlayer(state, rules, rng, reports, slot, player);
+  }
+}
+
+void EarlierRemoveInjuredPlayer(Game& state, const RulesState& rules, Random& rng, PlayReports* reports, int slot,
+                         int player) {
+  LastPlay& p = state.lastPlay;
+  SlotState& t = state.teamSlots;
+
+  // 1.
+  if (!ValidSlot(slot) || !ValidPlayer(player)) return;
+
+  // 2.
+  const int length = std::clamp(p.InjuryLength, 0, 255);
+  t.Players(slot, player).InjuryGames = static_cast<Byte>(length);
+  if (length > 0) {
+    t.PlayerStats(StatKind::Game, slot, player).InjuryGamesOut = static_cast<Byte>(length);
+    t.PlayerStats(StatKind::Season, slot, player).InjuryGamesOut = static_cast<Byte>(length - 1);
+  }
+
+  // 3.
+  LineupSet emptiedOffense, emptiedDefense;  // the line-ups he leaves a place in
+  for (int lineup = 1; lineup <= kLineups; ++lineup) {
+    for (int place = 1; place <= kLineupPlaces; ++place) {
+      if (t.OffenseLineups(lineup, place, slot) == player) {
+        t.OffenseLineups(lineup, place, slot) = 0;
+        emptiedOffense.Add(lineup);
+      }
+      if (t.DefenseLineups(lineup, place, slot) == player) {
+        t.DefenseLineups(lineup, place, slot) = 0;
+        emptiedDefense.Add(lineup);
+      }
+    }
+    t.OffenseLineupSlots(lineup, slot, player) = 0;
+    t.DefenseLineupSlots(lineup, slot, player) = 0;
+  }
+
+  // 4. A rested player keeps his kicking and return jobs, and so does a kicker who is only
+  // shaken up: he is back for his next kick.
+  const bool breather = length == 0 && p.FatigueCheckDue == 1;
+  const bool shakenKicker = length == 0 && IsKicker(state, slot, player);
+  if (!breather && !shakenKicker) {
+    auto off = [player](auto& job) {
+      if (job == player) job = 0;
+    };
+    off(t.FieldGoalKickers[slot]);
+    off(t.KickoffKickers[slot]);
+    off(t.Punters[slot]);
+    off(t.PuntReturners[slot]);
+    for (int k = 1; k <= 3; ++k) off(t.KickReturners(k, slot));
+    off(t.Holders[slot]);
+    off(t.LongSnappers[slot]);
+    for (int k = 1; k <= 2; ++k) off(t.SpecialTeamers(k, slot));
+  }
+
+  // 5.
+  RefillLineups(state, rules, rng, slot, emptiedOffense, emptiedDefense);
+  if (state.switches.InternetHost) SendLineup(state, reports);
+}
+
+void EarlierCheckInjuriesAndBreathers(ProgramState& state) {
+  LastPlay& p = state.lastPlay;
+  Situation& s = state.situation;
+  GameSwitches& w = state.switches;
+  p.InjuryOnPlay = false;
+
+  // 1.
+  if (NothingToCheck(state, state.rng)) return;
+
+  // 2.
+  p.FatigueCheckDue = 0;
+  p.InjuryLength = 0;
+  long plays = 6L * state.rules.LeagueRules.InjuryFrequency + 6;
+  if (w.PlayoffGame) plays *= 3;
+  const bool roll = R(state.rng, plays) == 1;
+  if (roll && InjuriesOn(state.rules)) {
+    p.InjuredPlayerSlot = 0;
+    p.InjuryOnPlay = false;
+    EarlierCheckInjuryAndFatigue(state, state.rules, state.rng, state.playReports);
+    if (p.InjuryOnPlay) {
+      w.HurryUpRequested = w.HurryUpActive = false;
+      RedrawAfterTakenOut(state);
+    }
+  }
+
+  // 3.
+  if (R(state.rng, 1200) == 1 && !p.InjuryOnPlay && s.Quarter > 2)
+    EarlierStartFight(state, state.rules, state.rng, state.playReports);
+
+  // 4.
+  p.FatigueCheckDue = 0;
+  s.GameSecondsLeft = s.Quarter >= 4 ? s.QuarterClock : 900;
+  if (state.rules.LeagueRules.GameFatigue == 0 || p.InjuryOnPlay || state.calls.PlayKind >= 3 ||
+      s.GameSecondsLeft <= 300)
+    return;
+  if (s.Quarter < R(state.rng, 3) + 1) return;
+  if (!BreatherDue(state, state.rng)) return;
+  p.FatigueCheckDue = 1;
+  EarlierCheckInjuryAndFatigue(state, state.rules, state.rng, state.playReports);
+  if (p.InjuryOnPlay) RedrawAfterTakenOut(state);
+}
+
+void EarlierCheckPlayerReturns(ProgramState& state) {
+  LastPlay& p = state.lastPlay;
+  SlotState& t = state.teamSlots;
+  const Situation& s = state.situation;
+  const int kind = state.calls.PlayKind;
+  if ((kind != 1 && kind != 2) || !state.flow.InjuryReturnOption) return;
+  const bool drawn = R(state.rng, 10) < 10;
+  if (!drawn && s.QuarterClock != QuarterSeconds(state.rules)) return;
+
+  // 1-2.
+  if (p.InjuryOnPlay || state.switches.HurryUpRequested) return;
+  AddLine(state, "");
+
+  // 3.
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    const int players = std::min<int>(t.PlayerCounts[slot], kMaxPlayers);
+    for (int player = 1; player <= players; ++player) {
+      if (t.OutOfGameFlags(slot, player) != 1) continue;
+      if (R(state.rng, 3) != 1) continue;
+      AddLine(state, LastName(state, slot, player) + " may return for " + Trim(t.SlotTeams[slot].City));
+      for (int lineup = 1; lineup <= kLineups; ++lineup) {
+        const int offence = t.SavedOffenseLineupSlots(lineup, slot, player);
+        if (offence >= 1 && offence <= kLineupPlaces) {
+          const int holder = t.OffenseLineups(lineup, offence, slot);
+          if (ValidPlayer(holder)) t.OffenseLineupSlots(lineup, slot, holder) = 0;
+          t.OffenseLineupSlots(lineup, slot, player) = static_cast<Byte>(offence);
+          t.OffenseLineups(lineup, offence, slot) = static_cast<Byte>(player);
+        }
+        const int defence = t.SavedDefenseLineupSlots(lineup, slot, player);
+        if (defence >= 1 && defence <= kLineupPlaces) {
+          const int holder = t.DefenseLineups(lineup, defence, slot);
+          if (ValidPlayer(holder)) t.DefenseLineupSlots(lineup, slot, holder) = 0;
+          t.DefenseLineupSlots(lineup, slot, player) = static_cast<Byte>(defence);
+          t.DefenseLineups(lineup, defence, slot) = static_cast<Byte>(player);
+        }
+        t.SavedOffenseLineupSlots(lineup, slot, player) = 0;
+        t.SavedDefenseLineupSlots(lineup, slot, player) = 0;
+      }
+      t.OutOfGameFlags(slot, player) = 0;
+      FillLineups(state, state.rules, state.rng, slot);
+      if (Shown(state)) {
+        FillLineups(state, state.rules, state.rng, slot);
+        state.display->DrawOffenseFormation(state);
+        state.display->DrawDefenseFormation(state);
+        UpdateGameDisplay(state, *state.display);
+        AssignPassCoverage(state);
+      }
+    }
+  }
+}
+
+}  // namespace earlier_injury_check
+
+namespace {
+
+struct InjuryCase {
+  const char* what;
+  int quarter, clock, down;
+  int playKind;           // 1 a run, 2 a pass
+  int playYards, airYards;
+  int drivePlays;
+  int temperature;
+  bool playoff;
+  int carries, catches;  // the ball carrier's today
+};
+
+class InjuryCheckDraws : public ::testing::Test, public test::CoachGame {
+ protected:
+  void SetUp() override { Load(test::SampleRoster(1), test::SampleRoster(2)); }
+
+  void Situation(const InjuryCase& c) {
+    Ball(c.quarter, c.clock, c.down, 10, 60, 0);
+    ClearOffense();
+    s.rules.InjuriesRule = true;
+    s.rules.LeagueRules.InjuryFrequency = 0;
+    s.rules.LeagueRules.GameFatigue = 1;
+    s.switches.PlayoffGame = c.playoff;
+    s.switches.NoDisplayMode = true;
+    s.weather.Temperature = static_cast<Integer>(c.temperature);
+    s.situation.DrivePlays = c.drivePlays;
+    s.calls.PlayKind = c.playKind;
+    s.calls.PlayCall = c.playKind == 1 ? OffenseCall::Dive : OffenseCall::Long;
+    const int carrier = OffensePlayer(c.playKind == 1 ? 2 : 4);
+    s.calls.BallCarrier = carrier;
+    s.calls.KeyedPlayer = carrier;
+    s.calls.DoubledReceivers[1] = carrier;
+    StatLineRecord& game = s.teamSlots.PlayerStats(StatKind::Game, 1, carrier);
+    game.RushAttempts = static_cast<Integer>(c.carries);
+    game.Receptions = static_cast<Integer>(c.catches);
+    LastPlay& p = s.lastPlay;
+    p.FumbleResult = Fumble::None;
+    p.PassOutcome = Pass::Complete;
+    p.SafetyFlag = p.TouchdownFlag = p.FlagOnPlay = p.PossessionChanged = false;
+    p.PlayYards = c.playYards;
+    p.AirYards = c.airYards;
+  }
+
+  // The outcomes of `check` over `trials` plays from a generator seeded with `seed`: who
+  // was taken out, for how long, whether for a breather, and how many lines the check
+  // wrote. The game is put back as it was after a check that wrote anything.
+  std::map<long long, int> Outcomes(void (*check)(ProgramState&), std::uint64_t seed, int trials,
+                                    std::uint64_t& numbers) {
+    const SlotState teams = s.teamSlots;
+    const NarrationState narration = s.narration;
+    const auto stats = s.stats;
+    const LastPlay lastPlay = s.lastPlay;
+    const GameSwitches switches = s.switches;
+    const tolvane::Situation situation = s.situation;
+    s.rng = Random(seed);
+    std::map<long long, int> seen;
+    for (int i = 0; i < trials; ++i) {
+      check(s);
+      const LastPlay& p = s.lastPlay;
+      long long key = p.InjuryOnPlay ? 1 : 0;
+      key = key * 2 + p.FatigueCheckDue;
+      key = key * 4 + p.InjuredPlayerSlot;
+      key = key * 128 + p.InjuredPlayer;
+      key = key * 256 + std::clamp(p.InjuryLength, 0, 255);
+      key = key * 64 + s.narration.PbpLineCount;
+      ++seen[key];
+      if (s.narration.PbpLineCount != narration.PbpLineCount) {
+        s.teamSlots = teams;
+        s.narration = narration;
+        s.stats = stats;
+        s.switches = switches;
+      }
+      s.lastPlay = lastPlay;
+      s.situation = situation;
+    }
+    numbers = s.rng.DrawCount();
+    return seen;
+  }
+};
+
+TEST_F(InjuryCheckDraws, EveryInjuryAndBreatherComesAsOftenAsTheEarlierWayOfDrawingGaveIt) {
+  const InjuryCase cases[] = {
+      {"a run in the first quarter", 1, 800, 1, 1, 4, 0, 5, 70, false, 16, 0},
+      {"a long pass on a hot day", 3, 500, 2, 2, 45, 40, 6, 95, false, 0, 6},
+      {"a long run in the third, a playoff game", 3, 400, 3, 1, 60, 0, 9, 85, true, 16, 0},
+      {"a pass early in a drive", 2, 600, 1, 2, 8, 12, 1, 60, false, 0, 2},
+      {"a short run on a hot day in the third", 3, 500, 2, 1, 4, 0, 4, 95, false, 0, 0},
+      {"a busy runner in the fourth", 4, 700, 2, 1, 15, 0, 5, 70, false, 16, 0},
+      {"a busy receiver, doubled, in the fourth", 4, 700, 2, 2, 12, 12, 5, 70, false, 0, 6},
+      {"a run late in the fourth", 4, 250, 2, 1, 12, 0, 7, 75, false, 8, 0},
+  };
+  const int trials = 30000;
+  for (const InjuryCase& c : cases) {
+    Situation(c);
+    std::uint64_t earlierNumbers = 0, newNumbers = 0;
+    const auto earlier = Outcomes(earlier_injury_check::EarlierCheckInjuriesAndBreathers, 37, trials, earlierNumbers);
+    const auto now = Outcomes(CheckInjuriesAndBreathers, 41, trials, newNumbers);
+    EXPECT_GT(earlier.size(), 1u) << c.what << ": the case should leave the check to chance";
+    test::ExpectSameDistribution(earlier, now, trials, c.what);
+    // Breathers and injuries alone, where a small change of one rule's chance shows best.
+    test::ExpectSameDistribution(test::PartOf(earlier, 64LL * 256 * 128 * 4, 4), test::PartOf(now, 64LL * 256 * 128 * 4, 4),
+                                 trials, std::string(c.what) + ", taken out and breather");
+    EXPECT_LE(newNumbers, earlierNumbers) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace tolvane
