@@ -9,8 +9,11 @@
 #include <set>
 #include <string>
 
+#include "core/data/numbers.hpp"
 #include "core/data/text.hpp"
 #include "core/resolution/defender_selection.hpp"
+#include "core/resolution/play_common.hpp"
+#include "support/draw_comparison.hpp"
 #include "support/formula_fixture.hpp"
 #include "support/play_fixture.hpp"
 #include "support/offense_words.hpp"
@@ -313,9 +316,6 @@ TEST_F(SelectionTest, SecondRusherIsNotTheFirst) {
 // on. Here the loop as it was drawn before, cycle after cycle with every draw made, is
 // the reference the new draw must agree with.
 
-#include "core/data/numbers.hpp"
-#include "core/resolution/play_common.hpp"
-
 namespace tolvane {
 namespace {
 
@@ -510,23 +510,15 @@ struct TacklerDrawTest : SelectionTest {
   // Tacklers over `plays` draws of the new way and of the earlier way, and a check that
   // every tackler's share agrees within 5 standard errors of the two samples.
   void ExpectSameShares(int plays) {
-    std::map<int, int> now;
-    std::map<int, int> before;
+    std::map<long long, int> now;
+    std::map<long long, int> before;
     for (int i = 1; i <= plays; ++i) {
       s.rng.Seed(2 * i);
       ++now[FindTackler(s, s.rng)];
       s.rng.Seed(2 * i + 1);
       ++before[EarlierTacklerDraw(s, s.rng).Tackler()];
     }
-    std::set<int> tacklers;
-    for (const auto& [player, count] : now) tacklers.insert(player);
-    for (const auto& [player, count] : before) tacklers.insert(player);
-    for (int player : tacklers) {
-      const double a = now[player] / static_cast<double>(plays);
-      const double b = before[player] / static_cast<double>(plays);
-      const double p = std::max((a + b) / 2, 1.0 / plays);
-      EXPECT_NEAR(a, b, 5 * std::sqrt(p * (1 - p) * 2 / plays)) << "player " << player;
-    }
+    test::ExpectSameDistribution(before, now, plays, "tackler");
   }
 
   int ownYear = s.teamSlots.SlotTeams[2].BaseYear;
@@ -674,8 +666,8 @@ TEST_F(SelectionTest, TheHurryingRushersAreAsLikelyAsCycleAfterCycle) {
       Player(2, Def(6)).PassRush = 1;
     }
     const int plays = 20000;
-    std::map<int, int> now;
-    std::map<int, int> before;
+    std::map<long long, int> now;
+    std::map<long long, int> before;
     for (int i = 1; i <= plays; ++i) {
       s.rng.Seed(2 * i);
       FindHurryingRusher(s, s.rng);
@@ -684,15 +676,7 @@ TEST_F(SelectionTest, TheHurryingRushersAreAsLikelyAsCycleAfterCycle) {
       const int firstRusher = EarlierRusherDraw(s, s.rng, 0);
       ++before[firstRusher * 100 + (c.shown ? EarlierRusherDraw(s, s.rng, firstRusher) : 0)];
     }
-    std::set<int> pairs;
-    for (const auto& [pair, count] : now) pairs.insert(pair);
-    for (const auto& [pair, count] : before) pairs.insert(pair);
-    for (int pair : pairs) {
-      const double a = now[pair] / static_cast<double>(plays);
-      const double b = before[pair] / static_cast<double>(plays);
-      const double p = std::max((a + b) / 2, 1.0 / plays);
-      EXPECT_NEAR(a, b, 5 * std::sqrt(p * (1 - p) * 2 / plays)) << "rushers " << pair / 100 << " and " << pair % 100;
-    }
+    test::ExpectSameDistribution(before, now, plays, "rushers (first times 100 plus second)");
   }
 }
 
@@ -773,8 +757,8 @@ TEST_F(SelectionTest, TheSackerIsAsLikelyAsCycleAfterCycle) {
     if (c.blitzer != 0) s.calls.BlitzingPlayers[Def(c.blitzer)] = 1;
     s.switches.GameType = c.exhibition ? GameKind::Exhibition : GameKind::League;
     const int plays = 20000;
-    std::map<int, int> now;
-    std::map<int, int> before;
+    std::map<long long, int> now;
+    std::map<long long, int> before;
     for (int i = 1; i <= plays; ++i) {
       s.rng.Seed(2 * i);
       FindSacker(s, s.rng);
@@ -782,15 +766,7 @@ TEST_F(SelectionTest, TheSackerIsAsLikelyAsCycleAfterCycle) {
       s.rng.Seed(2 * i + 1);
       ++before[EarlierSackerDraw(s, s.rng)];
     }
-    std::set<int> sackers;
-    for (const auto& [player, count] : now) sackers.insert(player);
-    for (const auto& [player, count] : before) sackers.insert(player);
-    for (int player : sackers) {
-      const double a = now[player] / static_cast<double>(plays);
-      const double b = before[player] / static_cast<double>(plays);
-      const double p = std::max((a + b) / 2, 1.0 / plays);
-      EXPECT_NEAR(a, b, 5 * std::sqrt(p * (1 - p) * 2 / plays)) << "player " << player;
-    }
+    test::ExpectSameDistribution(before, now, plays, "sacker");
   }
 }
 

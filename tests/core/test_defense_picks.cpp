@@ -1,7 +1,7 @@
 // The defence's selection loops drawn at once. Who is keyed, doubled or sent on a blitz
 // must be as likely as when the loops looked at the offence look by look (and pass by
 // pass); the earlier look-by-look routines are kept below as they were, and both ways
-// are drawn many times on the same games: every outcome's count must agree within 4.5
+// are drawn many times on the same games: every outcome's count must agree within 5
 // standard errors. What sampling cannot reach (a loop running out of looks) is checked
 // against its exact chance.
 #include <gtest/gtest.h>
@@ -10,7 +10,6 @@
 #include <array>
 #include <cmath>
 #include <map>
-#include <set>
 #include <string>
 
 #include "core/coach/call_support.hpp"
@@ -18,6 +17,7 @@
 #include "core/coach/player_codes.hpp"
 #include "core/coach/selection_odds.hpp"
 #include "support/defense_words.hpp"
+#include "support/draw_comparison.hpp"
 #include "support/formula_fixture.hpp"
 
 namespace tolvane {
@@ -330,24 +330,6 @@ void EarlierChooseDoubledReceiver(Game& state, Random& rng, const DefenseCallWor
 
 using Counts = std::map<std::string, int>;
 
-// Two counts of one outcome over the same number of draws differ by a binomial spread
-// of variance 2 n p (1 - p), which their sum bounds from above.
-void ExpectSameShares(const Counts& earlierCounts, const Counts& nowCounts) {
-  std::set<std::string> outcomes;
-  for (const auto& [outcome, count] : earlierCounts) outcomes.insert(outcome);
-  for (const auto& [outcome, count] : nowCounts) outcomes.insert(outcome);
-  for (const std::string& outcome : outcomes) {
-    const auto find = [&](const Counts& counts) {
-      const auto it = counts.find(outcome);
-      return it == counts.end() ? 0 : it->second;
-    };
-    const int before = find(earlierCounts);
-    const int now = find(nowCounts);
-    EXPECT_LE(std::abs(before - now), 4.5 * std::sqrt(std::max(before + now, 1))) << outcome << ": " << before
-                                                                                   << " drawn the earlier way";
-  }
-}
-
 struct DefensePicks : ::testing::Test, test::FormulaFixture {
   static constexpr int kDraws = 100000;
 
@@ -473,7 +455,7 @@ TEST_F(DefensePicks, KeyedRunnerAsLikelyAsLookByLook) {
     const Counts before = Draw([&] { earlier::EarlierChooseKeyedRunner(s, s.rng, work); }, 1, outcome);
     const Counts now = Draw([&] { ChooseKeyedRunner(s, s.rng, work); }, 1000001, outcome);
     EXPECT_GE(before.size(), 4u);  // the case reaches several endings
-    ExpectSameShares(before, now);
+    test::ExpectSameDistribution(before, now, kDraws, "keyed runner");
   }
 }
 
@@ -526,7 +508,7 @@ TEST_F(DefensePicks, DoubledReceiverAsLikelyAsLookByLook) {
     const Counts before = Draw([&] { earlier::EarlierChooseDoubledReceiver(s, s.rng, work); }, 1, outcome);
     const Counts now = Draw([&] { ChooseDoubledReceiver(s, s.rng, work); }, 1000001, outcome);
     EXPECT_GE(before.size(), 4u);  // the case reaches several endings
-    ExpectSameShares(before, now);
+    test::ExpectSameDistribution(before, now, kDraws, "doubled receiver");
   }
 }
 
@@ -574,7 +556,7 @@ TEST_F(DefensePicks, BlitzersAsLikelyAsPassByPass) {
     const Counts before = Draw([&] { earlier::EarlierChooseBlitzers(s, s.rng, work); }, 1, outcome, c.draws);
     const Counts now = Draw([&] { ChooseBlitzers(s, s.rng, work); }, 1000001, outcome, c.draws);
     EXPECT_GE(before.size(), 3u);  // the case reaches several endings
-    ExpectSameShares(before, now);
+    test::ExpectSameDistribution(before, now, c.draws, "blitzers");
   }
 }
 

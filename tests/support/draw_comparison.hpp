@@ -29,10 +29,12 @@ inline std::map<long long, int> DrawnOutcomes(const std::function<long long(Rand
 }
 
 // Every outcome of `earlier` and `now` (each `trials` draws) comes equally often: the two
-// frequencies differ by at most five standard errors of their difference.
-inline void ExpectSameDistribution(const std::map<long long, int>& earlier, const std::map<long long, int>& now,
-                                   int trials, const std::string& what) {
-  std::map<long long, std::pair<int, int>> both;
+// frequencies differ by at most five standard errors of their difference. Outcomes are
+// named by whole numbers or by words.
+template <class Outcome>
+void ExpectSameDistribution(const std::map<Outcome, int>& earlier, const std::map<Outcome, int>& now, int trials,
+                            const std::string& what) {
+  std::map<Outcome, std::pair<int, int>> both;
   for (const auto& [k, n] : earlier) both[k].first = n;
   for (const auto& [k, n] : now) both[k].second = n;
   for (const auto& [k, n] : both) {
