@@ -31,26 +31,19 @@ using coach::All;
 using coach::Any;
 using coach::AnyOf;
 using coach::ChanceBelow;
-using coach::ChanceUniformBelow;
-using coach::LookEndings;
 using coach::LineOf;
 using coach::PlayerOf;
 
 namespace {
 
 // Marks a selection loop leaves when it gives up; never left in the call.
-constexpr int kGaveUp = 99;
-// Each look at the offence gives up one time in a hundred; a run of draws that never
-// does (an offence without figures) gives up after this many looks all the same.
-constexpr int kSelectionLooks = 1000;
+constexpr int kGaveUp = kSelectionGaveUp;
 
 struct Draws {
   Random& rng;
   int operator()(long n) const { return static_cast<int>(rng.RandomNumber(n)); }
   double u() const { return rng.Uniform(); }
 };
-
-bool IsBackCode(coach::CodeSet position) { return coach::In(position, coach::kBacks); }
 
 // The offence's player at place 1..6, his position code and his three lines (read in
 // place: choosing a defence changes no figures).
@@ -69,232 +62,6 @@ Runner RunnerOf(const Game& state, int player) {
                 &LineOf(state, StatKind::Game, off, player)};
 }
 
-// The odds of one look of the keyed-runner loop. A look draws a place (1..5 alike, now
-// and then 6), may look at the ball carrier instead, keys the lead back of the special
-// formation, keys the candidate on his carries today, drops a candidate who is no back
-// nine times in ten, names the candidate on a chain of tests, and one time in a hundred
-// gives up whatever it has. Each test draws numbers of its own, so a chain of tests that
-// all lead to the same thing holds with the chance that any one of them does.
-class KeyedRunnerLook {
- public:
-  KeyedRunnerLook(const Game& state, const DefenseCallWork& work)
-      : state_(state), work_(work), nobody_(CandidateOf(0, false)) {
-    const Situation& sit = state.situation;
-    // 3. The lead back of the special formation when he carries much.
-    if (sit.SpecialFormation == 1) {
-      const int fullback = OffensePlayerAt(state, 1);
-      if (LineOf(state, StatKind::RealLife, sit.OffenseSlot, fullback).RushAttempts > 100) leadBack_ = fullback;
-    }
-    const int backs = state.flow.RunningBackCount;
-    if (backs > 0) eye_ = CarrierDrawsTheEye(RunnerOf(state, state.calls.BallCarrier), backs);
-    if (eye_ > 0)
-      for (bool front : {false, true}) carrier_[front] = CandidateOf(state.calls.BallCarrier, front);
-  }
-
-  LookEndings Endings() const {
-    LookEndings endings;
-    // 1. Places 1..5 alike, except that one time in a hundred it is place 6.
-    // 13. Whatever steps 1..12 left, one look in a hundred gives up.
-    for (int place = 1; place <= 6; ++place) AddPlace(endings, place, 0.99 * (place == 6 ? 0.01 : 0.99 / 5));
-    endings.Add(kGaveUp, 0.01);
-    return endings;
-  }
-
- private:
-  // A candidate and the chances the steps after the choice of candidate read of him.
-  struct Candidate {
-    Runner runner;
-    double busy = 0;   // 4. keyed on his carries today
-    double named = 0;  // 6 .. 12. named by the tests, at a place of the look
-  };
-
-  // `front`: the look drew place 1 or 2, where steps 10 and 12 look at anyone.
-  Candidate CandidateOf(int player, bool front) const {
-    Candidate c{RunnerOf(state_, player)};
-    c.busy = ChanceBelow(25, 15, c.runner.game->RushAttempts);
-    c.named = NamedChance(c.runner, front && player != 0);
-    return c;
-  }
-
-  // 2. The reasons the ball carrier draws the eye instead of the player drawn.
-  static double CarrierDrawsTheEye(const Runner& carrier, int backs) {
-    const int realCarries = carrier.real->RushAttempts;
-    const int gameCarries = carrier.game->RushAttempts;
-    const int gameYards = carrier.game->RushYards;
-    return AnyOf()
-        .Or(1.0 / backs * ChanceBelow(100, 100, realCarries))
-        .Or(0.5 * ChanceBelow(100, 100, realCarries))
-        .Or(0.5 * ChanceBelow(40, 10, gameCarries))
-        .Or(0.5 * ChanceBelow(20, 20, gameCarries))
-        .Or(0.5 * ChanceBelow(100, 100, gameYards))
-        .Or(gameYards > 200 ? 0.5 : 0)
-        .Or(backs == 1 ? ChanceBelow(100, 50, realCarries) : 0)
-        .Chance();
-  }
-
-  void AddPlace(LookEndings& endings, int place, double chance) const {
-    const int drawn = OffensePlayerAt(state_, place);
-    const bool front = place < 3;
-    const double eye = drawn != state_.calls.BallCarrier ? eye_ : 0;
-    AddCandidate(endings, CandidateOf(drawn, front), chance * (1 - eye));
-    if (eye > 0) AddCandidate(endings, carrier_[front], chance * eye);
-  }
-
-  // 4 .. 12 for the candidate the look settled on at step 2.
-  void AddCandidate(LookEndings& endings, const Candidate& c, double chance) const {
-    // 4. Keyed on his carries today; else the lead back of step 3 stays keyed (or nobody).
-    const int player = c.runner.player;
-    if (!IsBackCode(c.runner.position)) {
-      // 5. Nine times in ten he is dropped, and the tests look at nobody.
-      AddNamed(endings, nobody_, player, chance * 0.9 * c.busy);
-      AddNamed(endings, nobody_, leadBack_, chance * 0.9 * (1 - c.busy));
-      AddNamed(endings, c, player, chance * 0.1 * c.busy);
-      AddNamed(endings, c, leadBack_, chance * 0.1 * (1 - c.busy));
-    } else {
-      // 5. A back is keyed on his season's carries now and then.
-      const int real = c.runner.real->RushAttempts;
-      const double keyed =
-          AnyOf().Or(c.busy).Or(0.1 * ChanceBelow(100, 100, real)).Or(real > 50 ? 0.01 : 0).Chance();
-      AddNamed(endings, c, player, chance * keyed);
-      AddNamed(endings, c, leadBack_, chance * (1 - keyed));
-    }
-  }
-
-  // 6 .. 12 for the candidate `c` (nobody when dropped) and the player keyed so far; the
-  // tests are not drawn when naming him would change nothing.
-  static void AddNamed(LookEndings& endings, const Candidate& c, int keyed, double chance) {
-    if (keyed == c.runner.player) {
-      endings.Add(keyed, chance);
-      return;
-    }
-    endings.Add(c.runner.player, chance * c.named);
-    endings.Add(keyed, chance * (1 - c.named));
-  }
-
-  // 6 .. 12. The chance that the tests name the candidate.
-  double NamedChance(const Runner& c, bool front) const {
-    const Calls& calls = state_.calls;
-    const int quarter = state_.situation.Quarter;
-    const int real = c.real->RushAttempts;
-    const int league = c.league->RushAttempts;
-    const int game = c.game->RushAttempts;
-    AnyOf named;
-    // 6. The carrier of a run, six times in ten.
-    if (c.player == calls.BallCarrier && calls.PlayKind == 1) {
-      AnyOf carrier;
-      carrier.Or(ChanceBelow(200, 50, real)).Or(ChanceBelow(200, 50, league));
-      if (quarter == 1) carrier.Or(ChanceBelow(3, 3, game));
-      if (quarter == 2) carrier.Or(ChanceBelow(5, 5, game));
-      if (quarter == 3) carrier.Or(ChanceBelow(5, 10, game));
-      named.Or(0.6 * carrier.Chance());
-    }
-    // 7.
-    named.Or(ChanceBelow(10, 10, game)).Or(ChanceBelow(10, 20, game));
-    named.Or(ChanceBelow(200, 100, real)).Or(ChanceBelow(200, 100, league));
-    named.Or(ChanceBelow(200, 100, real)).Or(ChanceBelow(200, 100, league));
-    // 8. His average counts only when the first draw lets it (else it is 0, never above
-    // 5 + 3u); then he needs the second draw and an average above 5 + 3u.
-    const double averageCounts = ChanceBelow(25, 25, real);
-    if (averageCounts > 0) {
-      const double average = static_cast<double>(c.real->RushYards) / real;
-      named.Or(averageCounts * ChanceBelow(50, 50, real) * ChanceUniformBelow((average - 5) / 3));
-    }
-    // 9.
-    named.Or(0.2 * ChanceBelow(50, 50, real)).Or(0.2 * ChanceBelow(50, 50, league));
-    // 10 .. 12. Now and then anyone in the backfield.
-    if (front) named.Or(0.0001 * ChanceBelow(10, 0, real));
-    if (c.position == coach::Codes({"RB"})) named.Or(0.0001);
-    if (work_.offenseYear < 1940 && front) named.Or(0.02);
-    return named.Chance();
-  }
-
-  const Game& state_;
-  const DefenseCallWork& work_;
-  const Candidate nobody_;
-  int leadBack_ = 0;
-  double eye_ = 0;
-  std::array<Candidate, 2> carrier_{};  // the ball carrier at places 3..6 and 1..2
-};
-
-// The odds of one look of the doubled-receiver loop. A look draws a place 1..5, doubles
-// the ball carrier when he has been busy, drops a candidate who is no wide receiver on
-// few catches, doubles the candidate on a chain of tests (after the carrier's, so they
-// decide over them), and one time in a hundred gives up whatever it has. Each test draws
-// numbers of its own, so tests that all double the same player hold with the chance
-// that any one of them does.
-LookEndings DoubledReceiverLookEndings(const Game& state, const DefenseCallWork& work) {
-  const Situation& sit = state.situation;
-  const Calls& calls = state.calls;
-  const int quarter = sit.Quarter;
-  const int q = std::min(quarter, 4);
-
-  // 2. The receiver the ball is going to, each test on a coin of its own.
-  const Runner carrier = RunnerOf(state, calls.BallCarrier);
-  AnyOf carrierTests;
-  carrierTests.Or(0.5 * ChanceBelow(15, 5, carrier.game->Receptions));
-  carrierTests.Or(0.5 * ChanceBelow(200, 100, carrier.game->ReceivingYards));
-  if (quarter == 1 || quarter == 2) {
-    carrierTests.Or(0.5 * ChanceBelow(10, 4, carrier.game->Receptions));
-    carrierTests.Or(0.5 * ChanceBelow(100, 100, carrier.game->ReceivingYards));
-  }
-  const double toCarrier = carrierTests.Chance();
-
-  // 3 .. 10. The chance that the candidate `c` is doubled; `a` is the yards a catch of
-  // the player drawn (kept when he is dropped), `asReceiver` the chance of step 3.
-  const auto doubledChance = [&](const Runner& c, double a, double asReceiver) {
-    const int real = c.real->Receptions;
-    const int league = c.league->Receptions;
-    const int game = c.game->Receptions;
-    const double deep = ChanceBelow(5, 8, a);
-    AnyOf doubled;
-    doubled.Or(asReceiver);
-    // 4, 5. Deep threats.
-    doubled.Or(ChanceBelow(20, 10, real) * deep);
-    if (sit.Down * sit.YardsToGo > 25) doubled.Or(ChanceBelow(20, 10, real) * ChanceBelow(5, 9, a));
-    // 6 .. 8. Busy today or this season.
-    doubled.Or(0.5 * ChanceBelow(4 * quarter, 0, game));
-    doubled.Or(ChanceBelow(80, 15, league) * deep);
-    doubled.Or(ChanceBelow(3, q, game));
-    // 9. One pass in three.
-    if (calls.PlayKind == 2) {
-      AnyOf onPass;
-      onPass.Or(ChanceBelow(100, 30, real));
-      if (c.player == calls.BallCarrier) onPass.Or(ChanceBelow(2, q, game));
-      doubled.Or(onPass.Chance() / 3);
-    }
-    // 10.
-    doubled.Or(ChanceBelow(50, 25, real)).Or(0.001 * ChanceBelow(100, 15, real)).Or(0.001 * ChanceBelow(5, 13, real));
-    if (work.offenseYear < 1940) doubled.Or(0.02);
-    return doubled.Chance();
-  };
-  // A dropped candidate leaves nobody, who has no figures: his yards a catch never count.
-  const Runner nobody = RunnerOf(state, 0);
-  const double nobodyDoubled = doubledChance(nobody, 0, 0);
-
-  LookEndings endings;
-  // 11. Whatever steps 1..10 left, one look in a hundred gives up.
-  const auto add = [&](int candidate, double doubled, double chance) {
-    endings.Add(candidate, 0.99 * chance * doubled);
-    endings.Add(calls.BallCarrier, 0.99 * chance * (1 - doubled) * toCarrier);
-    endings.Add(0, 0.99 * chance * (1 - doubled) * (1 - toCarrier));
-  };
-  // 1. Places 1..5 alike.
-  for (int place = 1; place <= 5; ++place) {
-    const Runner c = RunnerOf(state, OffensePlayerAt(state, place));
-    const double a = static_cast<double>(c.real->ReceivingYards) / (c.real->Receptions + 1);
-    if (c.position != coach::Codes({"WR"})) {
-      // 3. Dropped when his catches fall below rnd(40); the tests then look at nobody.
-      const double dropped = 1 - ChanceBelow(40, 0, c.real->Receptions + 1);
-      add(0, nobodyDoubled, 0.2 * dropped);
-      add(c.player, doubledChance(c, a, 0), 0.2 * (1 - dropped));
-    } else {
-      add(c.player, doubledChance(c, a, 0.01 * ChanceBelow(10, 10, c.real->Receptions)), 0.2);
-    }
-  }
-  endings.Add(kGaveUp, 0.01);
-  return endings;
-}
-
 }  // namespace
 
 void EarlierChooseKeyedRunner(Game& state, Random& rng, const DefenseCallWork& work) {
@@ -305,8 +72,8 @@ void EarlierChooseKeyedRunner(Game& state, Random& rng, const DefenseCallWork& w
   const int quarter = sit.Quarter;
 
   // 1 .. 13. The looks at the offence, drawn at once: the loop would look until a look
-  // keys someone or gives up, at most kSelectionLooks times, and every look is alike.
-  if (keyed == 0) keyed = KeyedRunnerLook(state, work).Endings().DrawSettled(rng, kSelectionLooks, kGaveUp);
+  // keys someone or gives up, at most a thousand times, and every look is alike.
+  if (keyed == 0) keyed = DrawKeyedRunnerLooks(state, rng, work);
 
   // 14. A runner with few carries today is not worth the key.
   if (keyed < 75 && rnd(100) > state.teamSlots.CoachPrograms[sit.DefenseSlot].KeyRunnerPct[work.situationIndex]) {
@@ -354,8 +121,8 @@ void EarlierChooseDoubledReceiver(Game& state, Random& rng, const DefenseCallWor
   if (calls.CoverageType != Coverage::Man) return;
 
   // 1 .. 11. The looks at the offence, drawn at once: the loop would look until a look
-  // doubles someone or gives up, at most kSelectionLooks times, and every look is alike.
-  doubled[1] = DoubledReceiverLookEndings(state, work).DrawSettled(rng, kSelectionLooks, kGaveUp);
+  // doubles someone or gives up, at most a thousand times, and every look is alike.
+  doubled[1] = DrawDoubledReceiverLooks(state, rng, work);
 
   DefensivePlay& call = calls.DefenseCall;
   auto ClearDouble = [&] {

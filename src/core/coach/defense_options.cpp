@@ -23,7 +23,7 @@ using coach::PlayerOf;
 namespace {
 
 // Marks a selection loop leaves when it gives up; never left in the call.
-constexpr int kGaveUp = 99;
+constexpr int kGaveUp = kSelectionGaveUp;
 // Each look at the offence gives up one time in a hundred; a run of draws that never
 // does (an offence without figures) gives up after this many looks all the same.
 constexpr int kSelectionLooks = 1000;
@@ -281,6 +281,14 @@ LookEndings DoubledReceiverLookEndings(const Game& state, const DefenseCallWork&
 
 }  // namespace
 
+int DrawKeyedRunnerLooks(const Game& state, Random& rng, const DefenseCallWork& work) {
+  return KeyedRunnerLook(state, work).Endings().DrawSettled(rng, kSelectionLooks, kGaveUp);
+}
+
+int DrawDoubledReceiverLooks(const Game& state, Random& rng, const DefenseCallWork& work) {
+  return DoubledReceiverLookEndings(state, work).DrawSettled(rng, kSelectionLooks, kGaveUp);
+}
+
 void ChooseKeyedRunner(Game& state, Random& rng, const DefenseCallWork& work) {
   const Situation& sit = state.situation;
   Calls& calls = state.calls;
@@ -290,7 +298,7 @@ void ChooseKeyedRunner(Game& state, Random& rng, const DefenseCallWork& work) {
 
   // 1 .. 13. The looks at the offence, drawn at once: the loop would look until a look
   // keys someone or gives up, at most kSelectionLooks times, and every look is alike.
-  if (keyed == 0) keyed = KeyedRunnerLook(state, work).Endings().DrawSettled(rng, kSelectionLooks, kGaveUp);
+  if (keyed == 0) keyed = DrawKeyedRunnerLooks(state, rng, work);
 
   // 14. A runner with few carries today is not worth the key.
   if (keyed < 75 && DrawAbove(rng, 100, state.teamSlots.CoachPrograms[sit.DefenseSlot].KeyRunnerPct[work.situationIndex])) {
@@ -341,7 +349,7 @@ void ChooseDoubledReceiver(Game& state, Random& rng, const DefenseCallWork& work
 
   // 1 .. 11. The looks at the offence, drawn at once: the loop would look until a look
   // doubles someone or gives up, at most kSelectionLooks times, and every look is alike.
-  doubled[1] = DoubledReceiverLookEndings(state, work).DrawSettled(rng, kSelectionLooks, kGaveUp);
+  doubled[1] = DrawDoubledReceiverLooks(state, rng, work);
 
   DefensivePlay& call = calls.DefenseCall;
   auto ClearDouble = [&] {

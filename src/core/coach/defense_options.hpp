@@ -16,6 +16,13 @@ void ChooseBlitzers(Game& state, Random& rng, const DefenseCallWork& work);
 void SetDefenseStyle(Game& state, Random& rng, const DefenseCallWork& work);
 void PullDepthNearGoal(Game& state);
 
+// The looks at the offence of the keyed-runner and doubled-receiver steps, drawn at once
+// (the loops would look until a look names someone or gives up): the player they settle
+// on, or kSelectionGaveUp. They change nothing; the steps after them read the result.
+inline constexpr int kSelectionGaveUp = 99;
+int DrawKeyedRunnerLooks(const Game& state, Random& rng, const DefenseCallWork& work);
+int DrawDoubledReceiverLooks(const Game& state, Random& rng, const DefenseCallWork& work);
+
 // The most passes the blitz step makes looking for blitzers before it settles for the
 // marks it has (a platoon of linemen offers nobody).
 inline constexpr int kBlitzPasses = 10000;
