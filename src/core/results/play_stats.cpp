@@ -270,11 +270,19 @@ class PlayBooking {
     Report(Trim(Abbr(def_)) + " Safety " + name);
   }
 
-  // Everybody on the field has played in the game.
+  // Everybody on the field has played in the game. Each side's platoon is looked up once
+  // and its eleven places read straight from it, not place by place through the side.
   void MarkPlayersInGame() {
+    MarkPlatoonInGame(t_.OffenseLineups, sit_.OffenseLineupNumber, off_);
+    MarkPlatoonInGame(t_.DefenseLineups, sit_.DefenseLineupNumber, def_);
+  }
+  void MarkPlatoonInGame(const PerLineupPlaceSlot<Byte>& lineups, int platoon, int slot) {
+    if (slot < 1 || slot > kSlots) return;
+    // A platoon number that is not set reads as "Basic 1", as everywhere a place is read.
+    if (platoon < 1 || platoon > kLineups) platoon = 1;
     for (int place = 1; place <= kLineupPlaces; ++place) {
-      if (StatLineRecord* line = GameLine(off_, OffenseAt(place))) line->Games = 1;
-      if (StatLineRecord* line = GameLine(def_, DefenseAt(place))) line->Games = 1;
+      const int player = lineups(platoon, place, slot);
+      if (player >= 1 && player <= kMaxPlayers) t_.PlayerStats(StatKind::Game, slot, player).Games = 1;
     }
   }
 
