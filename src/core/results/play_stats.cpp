@@ -55,7 +55,7 @@ std::string_view WithoutBlanks(std::string_view s) {
   return s;
 }
 
-// The result column put together: room beyond the column's 25 characters, which the
+// A marked result column put together: room beyond the column's 25 characters, which the
 // column cuts anyway.
 using ResultColumnText = ShortText<32>;
 
@@ -210,10 +210,12 @@ class PlayBooking {
     if (Fumbled() || Outcome() == Pass::Intercepted) s_.switches.RedrawLineups = true;
   }
 
-  // The result column of the play's log row.
+  // The result column of the play's log row, written straight into the column: what goes
+  // past its width is cut there as it would be from a longer text put into it.
   void WriteResultText() {
     PlayLogLine& row = CurrentPlayLogRow(stats_);
-    ResultColumnText text;
+    auto& text = row.ResultText;
+    text.clear();
     // The team code in three characters.
     text << std::string_view(t_.SlotTeams[off_].Abbreviation).substr(0, 3);
     while (text.size() < 3) text << ' ';
@@ -235,7 +237,6 @@ class PlayBooking {
         text << y_;
       }
     }
-    PutColumn(row.ResultText, text.view());
     // A touchdown or a fumble is marked after what the column holds.
     auto mark = [&row](std::string_view suffix) {
       ResultColumnText marked;
