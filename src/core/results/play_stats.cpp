@@ -77,8 +77,7 @@ class PlayBooking {
   // is written before the credits, and the usage levels see this play's counts.
   void Run() {
     RecordHostMessage();
-    AddSplits(StatKind::Season);
-    AddSplits(StatKind::Game);
+    AddSplits();
     SettleFumbleAtGoalLine();
     WriteResultText();
     // The clock of a scoring play, for its line in the scoring summary.
@@ -146,17 +145,21 @@ class PlayBooking {
     }
   }
 
-  // Pass and run splits of one kind: the league season or this game.
-  void AddSplits(StatKind kind) {
+  // Pass and run splits of the league season and of this game: the play's columns and
+  // players are worked out once and booked in both.
+  void AddSplits() {
+    constexpr StatKind kKinds[] = {StatKind::Season, StatKind::Game};
     const bool touchdown = play_.TouchdownFlag && !Fumbled();
     const int runner = calls_.BallCarrier;
     auto addRush = [&](int column) {
       if (!ValidPlayer(off_, runner)) return;
-      RushReceiveSplitsRecord& r = t_.RushReceiveSplits(kind, off_, runner);
-      AddToCounter(r.RushAttempts[column], 1);
-      AddToCounter(r.RushYards[column], y_);
-      if (y_ > 0) AddToCounter(r.RushGains[column], 1);
-      if (touchdown) AddToCounter(r.RushTouchdowns[column], 1);
+      for (const StatKind kind : kKinds) {
+        RushReceiveSplitsRecord& r = t_.RushReceiveSplits(kind, off_, runner);
+        AddToCounter(r.RushAttempts[column], 1);
+        AddToCounter(r.RushYards[column], y_);
+        if (y_ > 0) AddToCounter(r.RushGains[column], 1);
+        if (touchdown) AddToCounter(r.RushTouchdowns[column], 1);
+      }
     };
     if (IsRun()) {
       addRush(RunColumn(Call()));
@@ -173,33 +176,37 @@ class PlayBooking {
     if (sit_.Quarter == 4) columns[count++] = kFourthQuarterColumn;
     const int passer = calls_.Passer;
     const int receiver = calls_.BallCarrier;
-    PassSplitsRecord* p = ValidPlayer(off_, passer) ? &t_.PassSplits(kind, off_, passer) : nullptr;
-    RushReceiveSplitsRecord* r = ValidPlayer(off_, receiver) ? &t_.RushReceiveSplits(kind, off_, receiver) : nullptr;
-    for (int i = 0; i < count; ++i) {
-      const int c = columns[i];
-      if (Outcome() == Pass::Complete) {
-        if (p) {
-          AddToCounter(p->Attempts[c], 1);
-          AddToCounter(p->Completions[c], 1);
-          AddToCounter(p->Yards[c], y_);
-          if (touchdown) AddToCounter(p->Touchdowns[c], 1);
+    const bool bookPasser = ValidPlayer(off_, passer);
+    const bool bookReceiver = ValidPlayer(off_, receiver);
+    for (const StatKind kind : kKinds) {
+      PassSplitsRecord* p = bookPasser ? &t_.PassSplits(kind, off_, passer) : nullptr;
+      RushReceiveSplitsRecord* r = bookReceiver ? &t_.RushReceiveSplits(kind, off_, receiver) : nullptr;
+      for (int i = 0; i < count; ++i) {
+        const int c = columns[i];
+        if (Outcome() == Pass::Complete) {
+          if (p) {
+            AddToCounter(p->Attempts[c], 1);
+            AddToCounter(p->Completions[c], 1);
+            AddToCounter(p->Yards[c], y_);
+            if (touchdown) AddToCounter(p->Touchdowns[c], 1);
+          }
+          if (r) {
+            AddToCounter(r->Targets[c], 1);
+            AddToCounter(r->Receptions[c], 1);
+            AddToCounter(r->ReceivingYards[c], y_);
+            if (touchdown) AddToCounter(r->ReceivingTouchdowns[c], 1);
+          }
+        } else if (Outcome() == Pass::Incomplete) {
+          if (p) AddToCounter(p->Attempts[c], 1);
+          if (r) AddToCounter(r->Targets[c], 1);
+        } else if (Outcome() == Pass::Intercepted) {
+          if (p) {
+            AddToCounter(p->Attempts[c], 1);
+            AddToCounter(p->Interceptions[c], 1);
+          }
+        } else if (Outcome() == Pass::Sack) {
+          if (p) AddToCounter(p->Sacks[c], 1);
         }
-        if (r) {
-          AddToCounter(r->Targets[c], 1);
-          AddToCounter(r->Receptions[c], 1);
-          AddToCounter(r->ReceivingYards[c], y_);
-          if (touchdown) AddToCounter(r->ReceivingTouchdowns[c], 1);
-        }
-      } else if (Outcome() == Pass::Incomplete) {
-        if (p) AddToCounter(p->Attempts[c], 1);
-        if (r) AddToCounter(r->Targets[c], 1);
-      } else if (Outcome() == Pass::Intercepted) {
-        if (p) {
-          AddToCounter(p->Attempts[c], 1);
-          AddToCounter(p->Interceptions[c], 1);
-        }
-      } else if (Outcome() == Pass::Sack) {
-        if (p) AddToCounter(p->Sacks[c], 1);
       }
     }
   }
