@@ -538,9 +538,12 @@ class PlayBooking {
     }
   }
 
-  // A report for every mark this play's yards carried the total to or past.
+  // A report for every mark this play's yards carried the total to or past. The marks
+  // rise, so a total still below the first one, or already past the last one before the
+  // play, reaches none: nearly every play is passed over there.
   template <class Text>
   void ReportMarks(long long total, std::initializer_list<int> marks, Text text) {
+    if (total < *marks.begin() || total - y_ >= *(marks.end() - 1)) return;
     for (int mark : marks) {
       if (total >= mark && total - y_ < mark) Report(text());
     }
