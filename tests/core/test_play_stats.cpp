@@ -550,6 +550,18 @@ TEST_F(PlayStatsTest, EveryoneOnTheFieldHasPlayedAndEmptyPlacesAreSkipped) {
   }
   EXPECT_EQ(Game(1, 12).Games, 0);
 
+  // A platoon number that is not set is "Basic 1", for the side with the ball and without.
+  test::PlayFixture basic;
+  basic.s.teamSlots.OffenseLineups(1, 2, 1) = 13;
+  basic.s.teamSlots.DefenseLineups(1, 4, 2) = 15;
+  basic.Snap(1, 10, 70, 800);
+  basic.s.situation.OffenseLineupNumber = 0;
+  basic.s.situation.DefenseLineupNumber = 0;
+  basic.RunPlay("DIVE", kRunner, 3, 0);
+  UpdatePlayStats(basic.s);
+  EXPECT_EQ(basic.Game(1, 13).Games, 1);
+  EXPECT_EQ(basic.Game(2, 15).Games, 1);
+
   // A pass with nobody named as passer or receiver still counts for the team.
   Snap(2, 7, 67, 780);
   PassPlay("SHORT", "C", 0, 5);
@@ -618,6 +630,10 @@ TEST_F(PlayStatsTest, TheResultColumnCutsNamesAndMarksAfterTheText) {
        "VIS Abcdefghijklmnopqrstu"},
       {"the marks after a full column", "VIS", "Abcdefghijklmnopqrstuvwxyz", "DIVE", "", 3, true, true,
        "VIS Abcdefghijklmnopqrstu"},
+      {"a gain cut after its first digit", "VIS", "Abcdefghijklmnopqrs", "DIVE", "", 12, false, false,
+       "VIS Abcdefghijklmnopqrs 1"},
+      {"a loss cut after its sign", "VIS", "Abcdefghijklmnopqrs", "DIVE", "", -3, false, false,
+       "VIS Abcdefghijklmnopqrs -"},
       {"a short team code is padded", "V", "Runner", "DIVE", "", 4, false, false, "V   Runner 4"},
       {"no team code: the marks follow the text", "", "Runner", "DIVE", "", 4, true, true, "Runner 4/TD/F"},
   };

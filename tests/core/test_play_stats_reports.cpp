@@ -51,6 +51,23 @@ TEST_F(MilestoneTest, RunnerIsReportedAtEachHundredYardsPassed) {
   EXPECT_EQ(reports.live, (Reports{"VIS Runner 13-205 2 Td rushing", "VIS Runner 13-205 2 Td rushing"}));
 }
 
+// The first and last marks are reached by a play that ends on them, and by no play
+// that starts on or past them or falls back below them.
+TEST_F(MilestoneTest, RunnerReachesTheFirstAndLastMarksOnlyFromBelow) {
+  struct Case {
+    int before, yards;
+    std::size_t reports;
+  };
+  const Case cases[] = {{99, 1, 1}, {100, 5, 0}, {299, 1, 1}, {300, 5, 0}, {305, -10, 0}, {105, -10, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.before) + " + " + std::to_string(c.yards));
+    Game(1, kRunner).RushYards = c.before;
+    reports.live.clear();
+    Run(c.yards);
+    EXPECT_EQ(reports.live.size(), c.reports);
+  }
+}
+
 TEST_F(MilestoneTest, TouchdownPlaysSendNoMilestone) {
   Game(1, kRunner).RushYards = 95;
   Run(10, true);

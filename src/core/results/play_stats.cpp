@@ -55,7 +55,7 @@ std::string_view WithoutBlanks(std::string_view s) {
   return s;
 }
 
-// The result column put together: room beyond the column's 25 characters, which the
+// A marked result column put together: room beyond the column's 25 characters, which the
 // column cuts anyway.
 using ResultColumnText = ShortText<32>;
 
@@ -77,8 +77,7 @@ class PlayBooking {
   // is written before the credits, and the usage levels see this play's counts.
   void Run() {
     RecordHostMessage();
-    AddSplits(StatKind::Season);
-    AddSplits(StatKind::Game);
+    AddSplits();
     SettleFumbleAtGoalLine();
     WriteResultText();
     // The clock of a scoring play, for its line in the scoring summary.
@@ -146,17 +145,21 @@ class PlayBooking {
     }
   }
 
-  // Pass and run splits of one kind: the league season or this game.
-  void AddSplits(StatKind kind) {
+  // Pass and run splits of the league season and of this game: the play's columns and
+  // players are worked out once and booked in both.
+  void AddSplits() {
+    constexpr StatKind kKinds[] = {StatKind::Season, StatKind::Game};
     const bool touchdown = play_.TouchdownFlag && !Fumbled();
     const int runner = calls_.BallCarrier;
     auto addRush = [&](int column) {
       if (!ValidPlayer(off_, runner)) return;
-      RushReceiveSplitsRecord& r = t_.RushReceiveSplits(kind, off_, runner);
-      AddToCounter(r.RushAttempts[column], 1);
-      AddToCounter(r.RushYards[column], y_);
-      if (y_ > 0) AddToCounter(r.RushGains[column], 1);
-      if (touchdown) AddToCounter(r.RushTouchdowns[column], 1);
+      for (const StatKind kind : kKinds) {
+        RushReceiveSplitsRecord& r = t_.RushReceiveSplits(kind, off_, runner);
+        AddToCounter(r.RushAttempts[column], 1);
+        AddToCounter(r.RushYards[column], y_);
+        if (y_ > 0) AddToCounter(r.RushGains[column], 1);
+        if (touchdown) AddToCounter(r.RushTouchdowns[column], 1);
+      }
     };
     if (IsRun()) {
       addRush(RunColumn(Call()));
@@ -173,33 +176,37 @@ class PlayBooking {
     if (sit_.Quarter == 4) columns[count++] = kFourthQuarterColumn;
     const int passer = calls_.Passer;
     const int receiver = calls_.BallCarrier;
-    PassSplitsRecord* p = ValidPlayer(off_, passer) ? &t_.PassSplits(kind, off_, passer) : nullptr;
-    RushReceiveSplitsRecord* r = ValidPlayer(off_, receiver) ? &t_.RushReceiveSplits(kind, off_, receiver) : nullptr;
-    for (int i = 0; i < count; ++i) {
-      const int c = columns[i];
-      if (Outcome() == Pass::Complete) {
-        if (p) {
-          AddToCounter(p->Attempts[c], 1);
-          AddToCounter(p->Completions[c], 1);
-          AddToCounter(p->Yards[c], y_);
-          if (touchdown) AddToCounter(p->Touchdowns[c], 1);
+    const bool bookPasser = ValidPlayer(off_, passer);
+    const bool bookReceiver = ValidPlayer(off_, receiver);
+    for (const StatKind kind : kKinds) {
+      PassSplitsRecord* p = bookPasser ? &t_.PassSplits(kind, off_, passer) : nullptr;
+      RushReceiveSplitsRecord* r = bookReceiver ? &t_.RushReceiveSplits(kind, off_, receiver) : nullptr;
+      for (int i = 0; i < count; ++i) {
+        const int c = columns[i];
+        if (Outcome() == Pass::Complete) {
+          if (p) {
+            AddToCounter(p->Attempts[c], 1);
+            AddToCounter(p->Completions[c], 1);
+            AddToCounter(p->Yards[c], y_);
+            if (touchdown) AddToCounter(p->Touchdowns[c], 1);
+          }
+          if (r) {
+            AddToCounter(r->Targets[c], 1);
+            AddToCounter(r->Receptions[c], 1);
+            AddToCounter(r->ReceivingYards[c], y_);
+            if (touchdown) AddToCounter(r->ReceivingTouchdowns[c], 1);
+          }
+        } else if (Outcome() == Pass::Incomplete) {
+          if (p) AddToCounter(p->Attempts[c], 1);
+          if (r) AddToCounter(r->Targets[c], 1);
+        } else if (Outcome() == Pass::Intercepted) {
+          if (p) {
+            AddToCounter(p->Attempts[c], 1);
+            AddToCounter(p->Interceptions[c], 1);
+          }
+        } else if (Outcome() == Pass::Sack) {
+          if (p) AddToCounter(p->Sacks[c], 1);
         }
-        if (r) {
-          AddToCounter(r->Targets[c], 1);
-          AddToCounter(r->Receptions[c], 1);
-          AddToCounter(r->ReceivingYards[c], y_);
-          if (touchdown) AddToCounter(r->ReceivingTouchdowns[c], 1);
-        }
-      } else if (Outcome() == Pass::Incomplete) {
-        if (p) AddToCounter(p->Attempts[c], 1);
-        if (r) AddToCounter(r->Targets[c], 1);
-      } else if (Outcome() == Pass::Intercepted) {
-        if (p) {
-          AddToCounter(p->Attempts[c], 1);
-          AddToCounter(p->Interceptions[c], 1);
-        }
-      } else if (Outcome() == Pass::Sack) {
-        if (p) AddToCounter(p->Sacks[c], 1);
       }
     }
   }
@@ -210,10 +217,12 @@ class PlayBooking {
     if (Fumbled() || Outcome() == Pass::Intercepted) s_.switches.RedrawLineups = true;
   }
 
-  // The result column of the play's log row.
+  // The result column of the play's log row, written straight into the column: what goes
+  // past its width is cut there as it would be from a longer text put into it.
   void WriteResultText() {
     PlayLogLine& row = CurrentPlayLogRow(stats_);
-    ResultColumnText text;
+    auto& text = row.ResultText;
+    text.clear();
     // The team code in three characters.
     text << std::string_view(t_.SlotTeams[off_].Abbreviation).substr(0, 3);
     while (text.size() < 3) text << ' ';
@@ -235,7 +244,6 @@ class PlayBooking {
         text << y_;
       }
     }
-    PutColumn(row.ResultText, text.view());
     // A touchdown or a fumble is marked after what the column holds.
     auto mark = [&row](std::string_view suffix) {
       ResultColumnText marked;
@@ -270,11 +278,19 @@ class PlayBooking {
     Report(Trim(Abbr(def_)) + " Safety " + name);
   }
 
-  // Everybody on the field has played in the game.
+  // Everybody on the field has played in the game. Each side's platoon is looked up once
+  // and its eleven places read straight from it, not place by place through the side.
   void MarkPlayersInGame() {
+    MarkPlatoonInGame(t_.OffenseLineups, sit_.OffenseLineupNumber, off_);
+    MarkPlatoonInGame(t_.DefenseLineups, sit_.DefenseLineupNumber, def_);
+  }
+  void MarkPlatoonInGame(const PerLineupPlaceSlot<Byte>& lineups, int platoon, int slot) {
+    if (slot < 1 || slot > kSlots) return;
+    // A platoon number that is not set reads as "Basic 1", as everywhere a place is read.
+    if (platoon < 1 || platoon > kLineups) platoon = 1;
     for (int place = 1; place <= kLineupPlaces; ++place) {
-      if (StatLineRecord* line = GameLine(off_, OffenseAt(place))) line->Games = 1;
-      if (StatLineRecord* line = GameLine(def_, DefenseAt(place))) line->Games = 1;
+      const int player = lineups(platoon, place, slot);
+      if (player >= 1 && player <= kMaxPlayers) t_.PlayerStats(StatKind::Game, slot, player).Games = 1;
     }
   }
 
@@ -522,9 +538,12 @@ class PlayBooking {
     }
   }
 
-  // A report for every mark this play's yards carried the total to or past.
+  // A report for every mark this play's yards carried the total to or past. The marks
+  // rise, so a total still below the first one, or already past the last one before the
+  // play, reaches none: nearly every play is passed over there.
   template <class Text>
   void ReportMarks(long long total, std::initializer_list<int> marks, Text text) {
+    if (total < *marks.begin() || total - y_ >= *(marks.end() - 1)) return;
     for (int mark : marks) {
       if (total >= mark && total - y_ < mark) Report(text());
     }
