@@ -237,11 +237,16 @@ void ExchangeSort(Keys& keys, Items& items, int n) {
     if (k > 0 && !(key[k - 1] < key[k])) continue;
     int heldKey = key[k], heldItem = item[k];
     const int end = k == 0 ? n : k;
-    for (int i = 0; i < end; ++i)
-      if (key[i] < heldKey) {
-        std::swap(key[i], heldKey);
-        std::swap(item[i], heldItem);
-      }
+    for (int i = 0; i < end; ++i) {
+      if (!(key[i] < heldKey)) continue;
+      std::swap(key[i], heldKey);
+      std::swap(item[i], heldItem);
+      // Past the first pass the keys before key[k] fall, so key[k - 1] is the least of
+      // those still to come: when it is not below the held key, no later one is and the
+      // pass would swap nothing more (the noughts of the linemen and the empty places at
+      // the end are not walked through on every pass).
+      if (k > 0 && !(key[k - 1] < heldKey)) break;
+    }
     key[k] = heldKey;
     item[k] = heldItem;
   }
