@@ -1,5 +1,7 @@
 #include "core/game/play_options.hpp"
 
+#include <cassert>
+
 #include "core/coach/defense_calls.hpp"
 #include "core/coach/player_codes.hpp"
 #include "core/coach/position_codes.hpp"
@@ -222,15 +224,31 @@ namespace {
 // reaches it), so no later key is ever below key k: pass k stops before k. Keys 1 to
 // k - 1 are in falling order by then, so when key k - 1 is not below key k, neither is
 // any before it and pass k swaps nothing.
+// Every play sorts both lists, so key k and its item are held apart while pass k runs
+// (the one i of a pass that is k itself never swaps: key k is not below itself), and the
+// arrays are walked without an index check at each comparison: n is checked once.
 template <class Keys, class Items>
 void ExchangeSort(Keys& keys, Items& items, int n) {
-  for (int k = 1; k <= n; ++k) {
-    if (k > 1 && !(keys[k - 1] < keys[k])) continue;
-    for (int i = 1; i <= (k == 1 ? n : k - 1); ++i)
-      if (keys[i] < keys[k]) {
-        std::swap(keys[i], keys[k]);
-        std::swap(items[i], items[k]);
-      }
+  static_assert(Keys::Low == 1 && Items::Low == 1);
+  assert(n >= 0 && n <= Keys::High && n <= Items::High);
+  int* const key = keys.items.data();  // key[0] is keys[1]
+  int* const item = items.items.data();
+  for (int k = 0; k < n; ++k) {
+    if (k > 0 && !(key[k - 1] < key[k])) continue;
+    int heldKey = key[k], heldItem = item[k];
+    const int end = k == 0 ? n : k;
+    for (int i = 0; i < end; ++i) {
+      if (!(key[i] < heldKey)) continue;
+      std::swap(key[i], heldKey);
+      std::swap(item[i], heldItem);
+      // Past the first pass the keys before key[k] fall, so key[k - 1] is the least of
+      // those still to come: when it is not below the held key, no later one is and the
+      // pass would swap nothing more (the noughts of the linemen and the empty places at
+      // the end are not walked through on every pass).
+      if (k > 0 && !(key[k - 1] < heldKey)) break;
+    }
+    key[k] = heldKey;
+    item[k] = heldItem;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "core/coach/player_codes.hpp"
 #include "core/data/numbers.hpp"
@@ -15,6 +16,15 @@ using namespace resolution;
 
 namespace {
 
+// Whether `value` is one of `values`, the comparisons written out where it is asked: every
+// stage of the weights asks it of the call or the route, and a call to a search through a
+// list each time costs more than the comparisons themselves.
+template <class Enum, class... Enums>
+  requires(std::is_enum_v<Enum> && (std::is_same_v<Enum, Enums> && ...))
+constexpr bool IsAnyOf(Enum value, Enums... values) {
+  return ((value == values) || ...);
+}
+
 // The share of the bars T = 1.2 r, r drawn from 1 to n, that a weight reaches, counted with
 // the products the comparison makes. A count below 1 draws r = 1, as RandomNumber does.
 double ShareOfBarsReached(double weight, long n) {
@@ -26,8 +36,8 @@ double ShareOfBarsReached(double weight, long n) {
   return static_cast<double>(r) / static_cast<double>(n);
 }
 
-bool IsDeepCall(OffenseCall call) { return IsOneOf(call, {OffenseCall::Long, OffenseCall::Bomb, OffenseCall::HailMary,
-                                                          OffenseCall::FleaFlicker}); }
+bool IsDeepCall(OffenseCall call) { return IsAnyOf(call, OffenseCall::Long, OffenseCall::Bomb, OffenseCall::HailMary,
+                                                         OffenseCall::FleaFlicker); }
 
 // A factor moved "from A": what the dump-off weight gains, the attempt weight gives up.
 void DumpOffFromA(PassWeights& w, double f) {
@@ -424,7 +434,7 @@ void SplitOffDumpOffsAndScrambles(const PassWeightInputs& in, PassWeights& w) {
   // A spread against the route takes away the throw.
   double f = 1;
   const bool inside = in.Route == Route::Slant || in.Route == Route::Cross;
-  const bool outside = IsOneOf(in.Route, {Route::Out, Route::Fly, Route::Flat});
+  const bool outside = IsAnyOf(in.Route, Route::Out, Route::Fly, Route::Flat);
   if (in.PassSpread == Spread::Out) f = inside ? 0.8 : outside ? 1.1 : 1;
   else if (in.PassSpread == Spread::In) f = inside ? 1.1 : outside ? 0.8 : 1;
   DumpOffFromA(w, f);
@@ -566,7 +576,7 @@ void RebuildCompletionsAndInterceptions(const PassWeightInputs& in, PassWeights&
     C -= 0.25 * A;
     I += 0.1 * A;
   }
-  if (IsOneOf(call, {OffenseCall::WrPass, OffenseCall::DoublePass, OffenseCall::RbPass})) {
+  if (IsAnyOf(call, OffenseCall::WrPass, OffenseCall::DoublePass, OffenseCall::RbPass)) {
     C *= 0.8;
     I = std::max(I, 0.15 * A);
   }
@@ -619,7 +629,7 @@ void WeighSpyFakesAndPressure(const PassWeightInputs& in, PassWeights& w) {
   // A pass by someone other than the quarterback surprises a defence playing close.
   if (!in.PasserIsQuarterback) {
     const CoverDepth d = in.CoverageDepth;
-    if (IsOneOf(d, {CoverDepth::Normal, CoverDepth::Deep, CoverDepth::VeryDeep})) C *= 0.8;
+    if (IsAnyOf(d, CoverDepth::Normal, CoverDepth::Deep, CoverDepth::VeryDeep)) C *= 0.8;
     else if (d == CoverDepth::Tight || d == CoverDepth::Short) C *= 1.2;
     if (in.DefenseStyle == Aggression::Aggressive) C *= 1.2;
     else if (in.DefenseStyle == Aggression::Conservative) C *= 0.5;
@@ -653,8 +663,8 @@ void WeighRouteAgainstCoverage(const PassWeightInputs& in, PassWeights& w) {
   auto& [A, C, I, K, R, S, W, X, c0, i0, K0] = w;
   if (route == Route::Isolate) C += man ? 0.05 * A : -0.15 * A;
   else if (route == Route::Seam) C += man ? -0.15 * A : 0.05 * A;
-  else if (IsOneOf(route, {Route::Hitch, Route::Straight, Route::Post})) C *= man ? 0.98 : 1.02;
-  else if (IsOneOf(route, {Route::Slant, Route::Cross, Route::Fly})) C *= man ? 1.03 : 0.99;
+  else if (IsAnyOf(route, Route::Hitch, Route::Straight, Route::Post)) C *= man ? 0.98 : 1.02;
+  else if (IsAnyOf(route, Route::Slant, Route::Cross, Route::Fly)) C *= man ? 1.03 : 0.99;
   // The zone defenders at the depth of the call; this one is not scaled by A.
   if (!man) {
     if (call == OffenseCall::Screen) C -= in.ShortZoneRating * 0.02;
@@ -665,7 +675,7 @@ void WeighRouteAgainstCoverage(const PassWeightInputs& in, PassWeights& w) {
   }
   {
     const bool inside = route == Route::Slant || route == Route::Cross;
-    const bool outside = IsOneOf(route, {Route::Out, Route::Fly, Route::Flat});
+    const bool outside = IsAnyOf(route, Route::Out, Route::Fly, Route::Flat);
     const bool helps = (in.PassSpread == Spread::Out && inside) || (in.PassSpread == Spread::In && outside);
     const bool hurts = (in.PassSpread == Spread::Out && outside) || (in.PassSpread == Spread::In && inside);
     if (helps) { C += 0.1 * A; I *= 0.6; }
@@ -732,8 +742,8 @@ void WeighFadeAndBlitz(const PassWeightInputs& in, PassWeights& w, Random& rng) 
     if (in.SafetyBlitz && deep) { C += 0.25 * A; I *= 0.25; }
   } else {
     if (in.SafetyBlitz && deep) { C += 0.25 * A; I *= 0.25; }
-    if (in.CornerBlitz && underneath && IsOneOf(route, {Route::Hitch, Route::Out, Route::Straight, Route::Seam,
-                                                        Route::Isolate})) {
+    if (in.CornerBlitz && underneath && IsAnyOf(route, Route::Hitch, Route::Out, Route::Straight, Route::Seam,
+                                                       Route::Isolate)) {
       double wC = 0.15, v = 0.3;
       if (targetPos != coach::Codes({"WR"})) { wC = 0.15; v = 0.25; }
       else if (in.CoverBlitzes) { wC = 0.25; v = 0.1; }
@@ -744,8 +754,8 @@ void WeighFadeAndBlitz(const PassWeightInputs& in, PassWeights& w, Random& rng) 
     // side.
     int inside = in.InsideBlitzers, outside = in.OutsideBlitzers;
     for (int k = 1; k <= in.EitherSideBlitzers; ++k) (rng.RandomNumber(2) == 1 ? inside : outside) += 1;
-    if (inside + outside > 0 && IsOneOf(call, {OffenseCall::Short, OffenseCall::Screen, OffenseCall::Medium})) {
-      if (IsOneOf(route, {Route::Slant, Route::In, Route::Screen})) {
+    if (inside + outside > 0 && IsAnyOf(call, OffenseCall::Short, OffenseCall::Screen, OffenseCall::Medium)) {
+      if (IsAnyOf(route, Route::Slant, Route::In, Route::Screen)) {
         C += 0.15 * inside * A;
         I -= 0.01 * inside * A;
       } else if ((route == Route::Hitch || route == Route::Straight) && targetPos != coach::Codes({"WR"})) {
@@ -812,7 +822,7 @@ void WeighDefensiveCall(const PassWeightInputs& in, PassWeights& w) {
     const CoverDepth d = in.CoverageDepth;
     double tf = 1;
     const int column = call == OffenseCall::Screen ? 0 : call == OffenseCall::Short ? 1 : call == OffenseCall::Long ? 2
-                       : IsOneOf(call, {OffenseCall::Bomb, OffenseCall::HailMary, OffenseCall::FleaFlicker}) ? 3 : -1;
+                       : IsAnyOf(call, OffenseCall::Bomb, OffenseCall::HailMary, OffenseCall::FleaFlicker) ? 3 : -1;
     static constexpr double kTight[] = {0.4, 0.6, 1.3, 1.8};
     static constexpr double kShort[] = {0.6, 0.8, 1.3, 1.6};
     static constexpr double kDeep[] = {1.6, 1.3, 0.8, 0.6};
@@ -831,7 +841,7 @@ void WeighDefensiveCall(const PassWeightInputs& in, PassWeights& w) {
   else if (defCall == DefensivePlay::RunStuff) { C *= 1.45; I *= 0.25; }
   else if (defCall == DefensivePlay::GoalLine) {
     if (call == OffenseCall::Long) C *= 1.5;
-    else if (IsOneOf(call, {OffenseCall::Bomb, OffenseCall::HailMary, OffenseCall::FleaFlicker})) C *= 1.75;
+    else if (IsAnyOf(call, OffenseCall::Bomb, OffenseCall::HailMary, OffenseCall::FleaFlicker)) C *= 1.75;
     else if (call != OffenseCall::Short && call != OffenseCall::Screen) C *= 1.35;
   }
 }
@@ -1004,10 +1014,10 @@ Pass DrawPassOutcome(Game& state, Random& rng, PassWeights& weights, OffenseCall
   }
   X = std::max(X, 0.0);
   const long n = Yards16(Int(W + 0.5));
-  const bool noDumpOff = IsOneOf(call, {OffenseCall::OddPass, OffenseCall::Secondary, OffenseCall::HailMary,
-                                        OffenseCall::RbPass, OffenseCall::WrPass});
-  const bool noScramble = IsOneOf(call, {OffenseCall::Secondary, OffenseCall::TrickPass, OffenseCall::RbPass,
-                                         OffenseCall::WrPass, OffenseCall::HailMary});
+  const bool noDumpOff = IsAnyOf(call, OffenseCall::OddPass, OffenseCall::Secondary, OffenseCall::HailMary,
+                                       OffenseCall::RbPass, OffenseCall::WrPass);
+  const bool noScramble = IsAnyOf(call, OffenseCall::Secondary, OffenseCall::TrickPass, OffenseCall::RbPass,
+                                        OffenseCall::WrPass, OffenseCall::HailMary);
   const bool twoPoint = sit.TryState == Try::TwoPoint;  // a two-point pass is never run back
   auto tries = [&](double incompletion) {
     return std::array<PassTry, 6>{{
