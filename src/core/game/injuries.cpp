@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "core/coach/lineups.hpp"
 #include "core/coach/player_codes.hpp"
@@ -41,6 +42,14 @@ std::string LastName(const Game& state, int slot, int player) {
 }
 
 std::string TeamName(const Game& state, int slot) { return TrimRight(state.teamSlots.SlotTeams[slot].City); }
+
+// The length of a text without the blanks around it, counted in place: the check after
+// every play asks it of the game's injury list.
+std::size_t TrimmedLength(std::string_view s) {
+  const std::size_t first = s.find_first_not_of(' ');
+  if (first == std::string_view::npos) return 0;
+  return s.find_last_not_of(' ') - first + 1;
+}
 
 // The special-teams positions of kickers and punters; a player who holds the team's
 // kicking or punting job counts as one whatever his listed position.
@@ -451,7 +460,7 @@ bool NothingToCheck(Game& state, Random& rng) {
   if (s.QuarterClock < 180 && (s.Quarter == 2 || s.Quarter > 3)) return true;
   if (state.calls.PlayCall == OffenseCall::QbKneel) return true;
   // A long list of the injured (longer than a draw from 31 to 70 letters) ends the checks.
-  if (DrawBelow(rng, 40, static_cast<double>(Trim(state.stats.InjuryList).size()) - 30)) return true;
+  if (DrawBelow(rng, 40, static_cast<double>(TrimmedLength(state.stats.InjuryList)) - 30)) return true;
   return state.switches.PlayoffGame && R(rng, 2) == 1;
 }
 
