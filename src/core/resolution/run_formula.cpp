@@ -1,6 +1,7 @@
 #include "core/resolution/run_formula.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/coach/defense_calls.hpp"
@@ -17,6 +18,33 @@ namespace {
 
 bool IsReverseCall(OffenseCall call) { return IsOneOf(call, {OffenseCall::Reverse, OffenseCall::EndAround,
                                                              OffenseCall::DoubleReverse}); }
+
+// The defence's strength as the long-run and stop chances weigh it: powers of the
+// platoon's total rating.
+struct DefenceStrength {
+  double longRun = 0;  // (66 / (d + 1)) ^ 1.3
+  double stop = 0;     // ((d + 1) / 66) ^ 1.2
+};
+
+DefenceStrength WorkOutDefenceStrength(double d) { return {std::pow(66 / (d + 1), 1.3), std::pow((d + 1) / 66, 1.2)}; }
+
+// The ratings are whole numbers in a small range and the same few come back play after
+// play, so the powers of each are worked out once (per thread) and kept; any other
+// rating has them worked out every time.
+DefenceStrength DefenceStrengthOf(double d) {
+  constexpr int kKept = 512;
+  struct Kept {
+    bool known = false;
+    DefenceStrength strength;
+  };
+  thread_local std::array<Kept, kKept> kept;
+  if (!(d >= 0 && d < kKept)) return WorkOutDefenceStrength(d);
+  const int rating = static_cast<int>(d);
+  if (rating != d) return WorkOutDefenceStrength(d);
+  Kept& k = kept[static_cast<std::size_t>(rating)];
+  if (!k.known) k = {true, WorkOutDefenceStrength(d)};
+  return k.strength;
+}
 
 }  // namespace
 
@@ -338,7 +366,8 @@ void LongRunAndStopChances(const RunInputs& in, RunExpectation& run) {
   else if (style == Aggression::Conservative) X *= 0.25;
   if (in.RunSafe) X *= 0.1;
   X *= in.Man ? 1.2 : 0.9;
-  double Y = X * std::pow(66 / (d + 1), 1.3);
+  const DefenceStrength strength = DefenceStrengthOf(d);
+  double Y = X * strength.longRun;
   if (in.DraftOffense) Y *= in.OffenseRun / 38;
   Y = std::max(Y, 1.0);
   // The stop chance falls with the runner's short-yardage rating.
@@ -355,7 +384,7 @@ void LongRunAndStopChances(const RunInputs& in, RunExpectation& run) {
   if (in.RunSafe) L = 1.2 * (L + 2);
   if (in.SpecialFormation == 2) L = 1.25 * L * 0.5 * in.RunningBacks;
   for (int k = 0; k < in.WideOnCarrier; ++k) L = 1.25 * (L + 3);
-  L *= std::pow((d + 1) / 66, 1.2);
+  L *= strength.stop;
   if (in.DraftOffense) L *= 38 / (in.OffenseRun + 1);
   if (style == Aggression::Aggressive) L *= 1.2;
   else if (style == Aggression::Conservative) L *= 0.8;
