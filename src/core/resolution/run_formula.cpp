@@ -100,13 +100,6 @@ RunInputs ReadRunInputs(Game& state, const RulesState& rules, double average, do
   in.Usage = carrier >= 1 && carrier <= kMaxPlayers ? t.RushingUsagePenalties(off, carrier) : 0;
   for (int k = 1; k <= 2; ++k)
     if (calls.RbWideFlags[k] == 1 && calls.RbWidePlayers[k] == carrier && carrier > 0) ++in.WideOnCarrier;
-  for (int place = 1; place <= 5; ++place) {
-    const int p = OffensePlayerAt(state, place);
-    if (p > 0 && coach::In(OffenseCode(state, off, p), coach::Codes({"RB", "RB-WR", "QB"}))) {
-      in.BackfieldRushAttempts += RealLine(state, off, p).RushAttempts;
-      if (p == carrier) in.CarrierInBackfield = true;
-    }
-  }
 
   in.RunSafe = calls.RunSafeOption;
   in.HeadOutOfBounds = calls.HeadOutOfBoundsOption;
@@ -118,10 +111,17 @@ RunInputs ReadRunInputs(Game& state, const RulesState& rules, double average, do
   in.TightEnds = state.flow.TightEndCount;
   in.BacksSplitWide = calls.RbWideFlags[1] + calls.RbWideFlags[2];
   in.TwoBacksUnled = in.RunningBacks - in.BacksSplitWide > 1 && state.flow.LeadBlocker == 0 && in.OffenseYear > 1980;
+  // The players at places 1-6, each looked up once: the backs at places 1-5 with the
+  // carries of their real-life lines, and the non-backs among them all.
   for (int place = 1; place <= 6; ++place) {
     const int p = OffensePlayerAt(state, place);
-    if (p > 0 && !coach::In(OffenseCode(state, off, p),
-                            coach::Codes({"RB", "HB", "WR", "TE", "TE-WR", "RB-WR", "QB", "QB-RB", "QB-WR"})))
+    if (p <= 0) continue;
+    const auto code = OffenseCode(state, off, p);
+    if (place <= 5 && coach::In(code, coach::Codes({"RB", "RB-WR", "QB"}))) {
+      in.BackfieldRushAttempts += RealLine(state, off, p).RushAttempts;
+      if (p == carrier) in.CarrierInBackfield = true;
+    }
+    if (!coach::In(code, coach::Codes({"RB", "HB", "WR", "TE", "TE-WR", "RB-WR", "QB", "QB-RB", "QB-WR"})))
       ++in.LinemenInBackfield;
   }
   in.DraftOffense = t.SlotTeams[off].TeamKind == TeamType::Draft;
