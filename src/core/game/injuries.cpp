@@ -446,6 +446,22 @@ void CheckBreather(Game& state, Random& rng) {
 
 // ---- the checks after the whistle --------------------------------------------------------
 
+// The extra points and field goals, which the check after a play passes over; a switch,
+// as the check runs after every play.
+bool IsTryOrFieldGoal(PlayPhase phase) {
+  switch (phase) {
+    case PlayPhase::ExtraPoint:
+    case PlayPhase::ExtraPointOffense:
+    case PlayPhase::ExtraPointDefense:
+    case PlayPhase::ExtraPointOffensePlayer:
+    case PlayPhase::FieldGoal:
+    case PlayPhase::FieldGoalReturn:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool NothingToCheck(Game& state, Random& rng) {
   const Situation& s = state.situation;
   const LastPlay& p = state.lastPlay;
@@ -453,9 +469,7 @@ bool NothingToCheck(Game& state, Random& rng) {
       p.FlagOnPlay || s.Down == 4)
     return true;
   // The plays the situation settles come before the drawn reasons, which then draw nothing.
-  if (IsOneOf(s.PlayCallMode, {PlayPhase::ExtraPoint, PlayPhase::ExtraPointOffense, PlayPhase::ExtraPointDefense,
-                               PlayPhase::ExtraPointOffensePlayer, PlayPhase::FieldGoal, PlayPhase::FieldGoalReturn}))
-    return true;
+  if (IsTryOrFieldGoal(s.PlayCallMode)) return true;
   if (p.PossessionChanged) return true;
   if (s.QuarterClock < 180 && (s.Quarter == 2 || s.Quarter > 3)) return true;
   if (state.calls.PlayCall == OffenseCall::QbKneel) return true;
