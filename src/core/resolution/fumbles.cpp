@@ -97,7 +97,8 @@ Fumble CheckFumble(Game& state, const RulesState& rules, Random& rng, double fum
     F = 1;
     G = 20000;
   }
-  ByPlay(state.odds.FumbleChanceByPlay, n) = F / G * 100;  // 7
+  double& chance = ByPlay(state.odds.FumbleChanceByPlay, n);  // the play's entry, looked up once
+  chance = F / G * 100;  // 7
   {  // 8: usage
     const bool index = carrier >= 1 && carrier <= kMaxPlayers;
     const int L = !index ? 0 : run ? t.RushingUsagePenalties(off, carrier) : pass ? t.ReceivingUsagePenalties(off, carrier) : 0;
@@ -171,7 +172,7 @@ Fumble CheckFumble(Game& state, const RulesState& rules, Random& rng, double fum
     if (calls.CoverageType == Coverage::Man) F *= 1.02;
     else if (calls.CoverageType == Coverage::Zone) F *= 0.98;
   }
-  ByPlay(state.odds.FumbleChanceByPlay, n) = F / G * 100;  // 16
+  chance = F / G * 100;  // 16
   if (state.switches.GameInProgress) {  // 17: a carrier who has already put it on the ground
     if (GameLine(state, off, carrier).Fumbles > 2) F *= 0.25;
     if (SeasonLine(state, off, carrier).Fumbles > 1.2 * RealLine(state, off, carrier).Fumbles + 2) F *= 0.5;
