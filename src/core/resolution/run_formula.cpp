@@ -16,8 +16,38 @@ using namespace resolution;
 
 namespace {
 
-bool IsReverseCall(OffenseCall call) { return IsOneOf(call, {OffenseCall::Reverse, OffenseCall::EndAround,
-                                                             OffenseCall::DoubleReverse}); }
+// The families of calls the stages weigh alike, as switches: every run asks several times.
+bool IsReverseCall(OffenseCall call) {
+  switch (call) {
+    case OffenseCall::Reverse:
+    case OffenseCall::EndAround:
+    case OffenseCall::DoubleReverse: return true;
+    default: return false;
+  }
+}
+
+// The delayed hand-offs.
+bool IsDrawCall(OffenseCall call) {
+  switch (call) {
+    case OffenseCall::Draw:
+    case OffenseCall::DelayDraw:
+    case OffenseCall::DirectSnap: return true;
+    default: return false;
+  }
+}
+
+// The runs up the middle: the dive and the delayed hand-offs.
+bool IsMiddleRun(OffenseCall call) { return call == OffenseCall::Dive || IsDrawCall(call); }
+
+// The runs to the outside.
+bool IsWideRun(OffenseCall call) {
+  switch (call) {
+    case OffenseCall::Sweep:
+    case OffenseCall::Pitch:
+    case OffenseCall::Stretch: return true;
+    default: return false;
+  }
+}
 
 // The defence's strength as the long-run and stop chances weigh it: powers of the
 // platoon's total rating.
@@ -321,8 +351,7 @@ void WeighRunMatchup(const RunInputs& in, RunExpectation& run, Random& rng) {
     else if (in.RunSide == FieldSide::Right) side = in.RightEdge;
     else sided = false;
     double fMiddle = 0, fSide = 0;
-    if (IsOneOf(call, {OffenseCall::Dive, OffenseCall::Draw, OffenseCall::DelayDraw,
-                       OffenseCall::DirectSnap})) fMiddle = 0.05;
+    if (IsMiddleRun(call)) fMiddle = 0.05;
     else if (call == OffenseCall::Trap) { fMiddle = 0.04; fSide = 0.02; }
     else if (call == OffenseCall::OffTackle) { fMiddle = 0.03; fSide = 0.04; }
     else if (call == OffenseCall::Sweep) fSide = 0.05;
@@ -339,8 +368,7 @@ void WeighRunMatchup(const RunInputs& in, RunExpectation& run, Random& rng) {
     else if (call == OffenseCall::Trap) M += 4;
     else M += 1.5;
   } else if (style == Aggression::Conservative) {
-    if (IsReverseCall(call) || IsOneOf(call, {OffenseCall::Draw, OffenseCall::DelayDraw,
-                                              OffenseCall::DirectSnap})) M -= 1.5;
+    if (IsReverseCall(call) || IsDrawCall(call)) M -= 1.5;
     else if (call == OffenseCall::Trap) M -= 1;
     else M += 0.5;
   }
@@ -466,7 +494,7 @@ void WeighCallAgainstDefence(const RunInputs& in, RunExpectation& run) {
     L += 0.75 * b;
     F -= 0.25 * b;
     for (int k = 1; k <= in.BlitzingBacks; ++k) K *= 1.5;
-    if (IsOneOf(call, {OffenseCall::Draw, OffenseCall::DelayDraw, OffenseCall::DirectSnap})) M += 1.95 * b;
+    if (IsDrawCall(call)) M += 1.95 * b;
     else if (call == OffenseCall::Pitch) {
       if (in.CornerBlitz) M += 2;
       if (in.SafetyBlitz) M += 2.5;
@@ -485,7 +513,7 @@ void WeighCallAgainstDefence(const RunInputs& in, RunExpectation& run) {
   // Early runners are helped by any call but the basic one, which their era knew.
   if (defCall != DefensivePlay::Basic && in.RunnerSeason < 1970) M += 0.009 * (in.RunnerSeason - 1920);
   if (defCall == DefensivePlay::Basic) {
-    if (IsOneOf(call, {OffenseCall::Draw, OffenseCall::DelayDraw, OffenseCall::DirectSnap})) M -= 0.2;
+    if (IsDrawCall(call)) M -= 0.2;
     else if (IsReverseCall(call)) M -= 0.4;
     else M += 0.2;
   } else if (defCall == DefensivePlay::Pass) {
@@ -513,7 +541,7 @@ void WeighShadingAndKeys(const RunInputs& in, RunExpectation& run, Random& rng) 
     const Shade shade = in.LineShading;
     const bool left = in.RunSide == FieldSide::Left, right = in.RunSide == FieldSide::Right;
     double add = 0;
-    if (IsOneOf(call, {OffenseCall::Dive, OffenseCall::Draw, OffenseCall::DelayDraw, OffenseCall::DirectSnap})) {
+    if (IsMiddleRun(call)) {
       if (shade == Shade::Outside) add = 1.6;
       else if (shade == Shade::Inside) add = -0.8;
       else if (shade == Shade::Left || shade == Shade::Right) add = 1;
@@ -598,10 +626,10 @@ void WeighShadingAndKeys(const RunInputs& in, RunExpectation& run, Random& rng) 
   // other way round.
   if (in.RushingStyle == "I") {
     if (call == OffenseCall::Dive || call == OffenseCall::Trap) M += 0.2;
-    else if (IsOneOf(call, {OffenseCall::Sweep, OffenseCall::Pitch, OffenseCall::Stretch})) { M -= 1; F -= 1; }
+    else if (IsWideRun(call)) { M -= 1; F -= 1; }
   } else if (in.RushingStyle == "O") {
     if (call == OffenseCall::Dive || call == OffenseCall::Trap) { M -= 1; F -= 1; }
-    else if (IsOneOf(call, {OffenseCall::Sweep, OffenseCall::Pitch, OffenseCall::Stretch})) M += 0.2;
+    else if (IsWideRun(call)) M += 0.2;
   }
   e = M;
 }
