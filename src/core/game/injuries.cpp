@@ -738,7 +738,11 @@ void CheckPlayerReturns(ProgramState& state) {
   if (p.InjuryOnPlay || state.switches.HurryUpRequested) return;
   AddLine(state, "");
 
-  // 3.
+  // 3. Once the first player has come back nobody sits out on most plays, and without
+  // one the rosters' scan below draws and writes nothing: one look over all the flags
+  // spares it then.
+  const auto& flags = t.OutOfGameFlags.items;
+  if (std::find(flags.begin(), flags.end(), 1) == flags.end()) return;
   for (int slot = 1; slot <= kSlots; ++slot) {
     const int players = std::min<int>(t.PlayerCounts[slot], kMaxPlayers);
     for (int player = 1; player <= players; ++player) {
