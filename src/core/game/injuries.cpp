@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "core/coach/lineups.hpp"
 #include "core/coach/player_codes.hpp"
@@ -41,6 +42,14 @@ std::string LastName(const Game& state, int slot, int player) {
 }
 
 std::string TeamName(const Game& state, int slot) { return TrimRight(state.teamSlots.SlotTeams[slot].City); }
+
+// The length of a text without the blanks around it, counted in place: the check after
+// every play asks it of the game's injury list.
+std::size_t TrimmedLength(std::string_view s) {
+  const std::size_t first = s.find_first_not_of(' ');
+  if (first == std::string_view::npos) return 0;
+  return s.find_last_not_of(' ') - first + 1;
+}
 
 // The special-teams positions of kickers and punters; a player who holds the team's
 // kicking or punting job counts as one whatever his listed position.
@@ -437,6 +446,22 @@ void CheckBreather(Game& state, Random& rng) {
 
 // ---- the checks after the whistle --------------------------------------------------------
 
+// The extra points and field goals, which the check after a play passes over; a switch,
+// as the check runs after every play.
+bool IsTryOrFieldGoal(PlayPhase phase) {
+  switch (phase) {
+    case PlayPhase::ExtraPoint:
+    case PlayPhase::ExtraPointOffense:
+    case PlayPhase::ExtraPointDefense:
+    case PlayPhase::ExtraPointOffensePlayer:
+    case PlayPhase::FieldGoal:
+    case PlayPhase::FieldGoalReturn:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool NothingToCheck(Game& state, Random& rng) {
   const Situation& s = state.situation;
   const LastPlay& p = state.lastPlay;
@@ -444,14 +469,12 @@ bool NothingToCheck(Game& state, Random& rng) {
       p.FlagOnPlay || s.Down == 4)
     return true;
   // The plays the situation settles come before the drawn reasons, which then draw nothing.
-  if (IsOneOf(s.PlayCallMode, {PlayPhase::ExtraPoint, PlayPhase::ExtraPointOffense, PlayPhase::ExtraPointDefense,
-                               PlayPhase::ExtraPointOffensePlayer, PlayPhase::FieldGoal, PlayPhase::FieldGoalReturn}))
-    return true;
+  if (IsTryOrFieldGoal(s.PlayCallMode)) return true;
   if (p.PossessionChanged) return true;
   if (s.QuarterClock < 180 && (s.Quarter == 2 || s.Quarter > 3)) return true;
   if (state.calls.PlayCall == OffenseCall::QbKneel) return true;
   // A long list of the injured (longer than a draw from 31 to 70 letters) ends the checks.
-  if (DrawBelow(rng, 40, static_cast<double>(Trim(state.stats.InjuryList).size()) - 30)) return true;
+  if (DrawBelow(rng, 40, static_cast<double>(TrimmedLength(state.stats.InjuryList)) - 30)) return true;
   return state.switches.PlayoffGame && R(rng, 2) == 1;
 }
 
@@ -715,7 +738,11 @@ void CheckPlayerReturns(ProgramState& state) {
   if (p.InjuryOnPlay || state.switches.HurryUpRequested) return;
   AddLine(state, "");
 
-  // 3.
+  // 3. Once the first player has come back nobody sits out on most plays, and without
+  // one the rosters' scan below draws and writes nothing: one look over all the flags
+  // spares it then.
+  const auto& flags = t.OutOfGameFlags.items;
+  if (std::find(flags.begin(), flags.end(), 1) == flags.end()) return;
   for (int slot = 1; slot <= kSlots; ++slot) {
     const int players = std::min<int>(t.PlayerCounts[slot], kMaxPlayers);
     for (int player = 1; player <= players; ++player) {

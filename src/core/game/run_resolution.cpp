@@ -34,6 +34,22 @@ void ResolveRun(Game& state, const RulesState& rules, Random& rng) {
   p.Tackler = FindTackler(state, rng);
 }
 
+namespace {
+
+// The runs that head for the sideline; a switch, as every play asks.
+bool RunsToTheSideline(OffenseCall call) {
+  switch (call) {
+    case OffenseCall::Pitch:
+    case OffenseCall::Reverse:
+    case OffenseCall::DoubleReverse:
+    case OffenseCall::Sweep:
+    case OffenseCall::Stretch: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
 void CheckOutOfBounds(Game& state, Random& rng) {
   LastPlay& p = state.lastPlay;
   const Calls& c = state.calls;
@@ -47,8 +63,7 @@ void CheckOutOfBounds(Game& state, Random& rng) {
     if (R < 35) p.OutOfBounds = true;
     if (headOut && draw(2) == 1) p.OutOfBounds = true;
   }
-  if (IsOneOf(c.PlayCall, {OffenseCall::Pitch, OffenseCall::Reverse, OffenseCall::DoubleReverse, OffenseCall::Sweep,
-                           OffenseCall::Stretch})) {
+  if (RunsToTheSideline(c.PlayCall)) {
     if (R < 35) p.OutOfBounds = true;
     if (headOut && draw(2) == 1) p.OutOfBounds = true;
   }

@@ -3,8 +3,6 @@
 #include "core/narration/narrator.hpp"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <initializer_list>
 #include <string_view>
 
@@ -39,18 +37,25 @@ std::string ShortNameOf(const Game& state, int slot, int player) {
   return Trim(PlayerOf(state, slot, player).ShortName);
 }
 
-// Whether a team of season `year` from `city` (blanks around it left out) goes by one of
-// `names`: the season's digits followed by the city, "1963Chicago". Compared in place,
-// the city trimmed and the season spelt once for all the names, as every possible fumble
-// asks.
-bool NamedSeasonAndCity(int year, std::string_view city, std::initializer_list<std::string_view> names) {
-  while (!city.empty() && city.front() == ' ') city.remove_prefix(1);
-  while (!city.empty() && city.back() == ' ') city.remove_suffix(1);
-  std::array<char, 16> digits;
-  const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), year).ptr;
-  const std::string_view season(digits.data(), static_cast<std::size_t>(end - digits.data()));
-  for (const std::string_view name : names)
-    if (name.size() == season.size() + city.size() && name.starts_with(season) && name.ends_with(city)) return true;
+// A defence of one season and city (blanks around the city left out).
+struct SeasonAndCity {
+  int year;
+  std::string_view city;
+};
+
+// Whether a team of season `year` from `city` is one of `teams`. The seasons are compared
+// first and the city only for a season that matches, as every possible fumble asks.
+bool IsOneOfTeams(int year, std::string_view city, std::initializer_list<SeasonAndCity> teams) {
+  bool trimmed = false;
+  for (const SeasonAndCity& team : teams) {
+    if (team.year != year) continue;
+    if (!trimmed) {
+      while (!city.empty() && city.front() == ' ') city.remove_prefix(1);
+      while (!city.empty() && city.back() == ' ') city.remove_suffix(1);
+      trimmed = true;
+    }
+    if (team.city == city) return true;
+  }
   return false;
 }
 
@@ -92,7 +97,8 @@ Fumble CheckFumble(Game& state, const RulesState& rules, Random& rng, double fum
     F = 1;
     G = 20000;
   }
-  ByPlay(state.odds.FumbleChanceByPlay, n) = F / G * 100;  // 7
+  double& chance = ByPlay(state.odds.FumbleChanceByPlay, n);  // the play's entry, looked up once
+  chance = F / G * 100;  // 7
   {  // 8: usage
     const bool index = carrier >= 1 && carrier <= kMaxPlayers;
     const int L = !index ? 0 : run ? t.RushingUsagePenalties(off, carrier) : pass ? t.ReceivingUsagePenalties(off, carrier) : 0;
@@ -135,7 +141,7 @@ Fumble CheckFumble(Game& state, const RulesState& rules, Random& rng, double fum
   {  // 13: three defences famous for taking the ball away
     const int year = TeamBaseYear(state, def);
     const std::string_view city = t.SlotTeams[def].City;
-    if (NamedSeasonAndCity(year, city, {"1963Chicago", "1985Chicago", "1962GreenBay"})) F *= 1.5;
+    if (IsOneOfTeams(year, city, {{1963, "Chicago"}, {1985, "Chicago"}, {1962, "GreenBay"}})) F *= 1.5;
   }
   if (run) {  // 14
     if (calls.KeyedPlayer == 0) F *= 0.97;
@@ -166,7 +172,7 @@ Fumble CheckFumble(Game& state, const RulesState& rules, Random& rng, double fum
     if (calls.CoverageType == Coverage::Man) F *= 1.02;
     else if (calls.CoverageType == Coverage::Zone) F *= 0.98;
   }
-  ByPlay(state.odds.FumbleChanceByPlay, n) = F / G * 100;  // 16
+  chance = F / G * 100;  // 16
   if (state.switches.GameInProgress) {  // 17: a carrier who has already put it on the ground
     if (GameLine(state, off, carrier).Fumbles > 2) F *= 0.25;
     if (SeasonLine(state, off, carrier).Fumbles > 1.2 * RealLine(state, off, carrier).Fumbles + 2) F *= 0.5;

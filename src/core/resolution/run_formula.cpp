@@ -1,6 +1,7 @@
 #include "core/resolution/run_formula.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/coach/defense_calls.hpp"
@@ -15,8 +16,65 @@ using namespace resolution;
 
 namespace {
 
-bool IsReverseCall(OffenseCall call) { return IsOneOf(call, {OffenseCall::Reverse, OffenseCall::EndAround,
-                                                             OffenseCall::DoubleReverse}); }
+// The families of calls the stages weigh alike, as switches: every run asks several times.
+bool IsReverseCall(OffenseCall call) {
+  switch (call) {
+    case OffenseCall::Reverse:
+    case OffenseCall::EndAround:
+    case OffenseCall::DoubleReverse: return true;
+    default: return false;
+  }
+}
+
+// The delayed hand-offs.
+bool IsDrawCall(OffenseCall call) {
+  switch (call) {
+    case OffenseCall::Draw:
+    case OffenseCall::DelayDraw:
+    case OffenseCall::DirectSnap: return true;
+    default: return false;
+  }
+}
+
+// The runs up the middle: the dive and the delayed hand-offs.
+bool IsMiddleRun(OffenseCall call) { return call == OffenseCall::Dive || IsDrawCall(call); }
+
+// The runs to the outside.
+bool IsWideRun(OffenseCall call) {
+  switch (call) {
+    case OffenseCall::Sweep:
+    case OffenseCall::Pitch:
+    case OffenseCall::Stretch: return true;
+    default: return false;
+  }
+}
+
+// The defence's strength as the long-run and stop chances weigh it: powers of the
+// platoon's total rating.
+struct DefenceStrength {
+  double longRun = 0;  // (66 / (d + 1)) ^ 1.3
+  double stop = 0;     // ((d + 1) / 66) ^ 1.2
+};
+
+DefenceStrength WorkOutDefenceStrength(double d) { return {std::pow(66 / (d + 1), 1.3), std::pow((d + 1) / 66, 1.2)}; }
+
+// The ratings are whole numbers in a small range and the same few come back play after
+// play, so the powers of each are worked out once (per thread) and kept; any other
+// rating has them worked out every time.
+DefenceStrength DefenceStrengthOf(double d) {
+  constexpr int kKept = 512;
+  struct Kept {
+    bool known = false;
+    DefenceStrength strength;
+  };
+  thread_local std::array<Kept, kKept> kept;
+  if (!(d >= 0 && d < kKept)) return WorkOutDefenceStrength(d);
+  const int rating = static_cast<int>(d);
+  if (rating != d) return WorkOutDefenceStrength(d);
+  Kept& k = kept[static_cast<std::size_t>(rating)];
+  if (!k.known) k = {true, WorkOutDefenceStrength(d)};
+  return k.strength;
+}
 
 }  // namespace
 
@@ -72,13 +130,6 @@ RunInputs ReadRunInputs(Game& state, const RulesState& rules, double average, do
   in.Usage = carrier >= 1 && carrier <= kMaxPlayers ? t.RushingUsagePenalties(off, carrier) : 0;
   for (int k = 1; k <= 2; ++k)
     if (calls.RbWideFlags[k] == 1 && calls.RbWidePlayers[k] == carrier && carrier > 0) ++in.WideOnCarrier;
-  for (int place = 1; place <= 5; ++place) {
-    const int p = OffensePlayerAt(state, place);
-    if (p > 0 && coach::In(OffenseCode(state, off, p), coach::Codes({"RB", "RB-WR", "QB"}))) {
-      in.BackfieldRushAttempts += RealLine(state, off, p).RushAttempts;
-      if (p == carrier) in.CarrierInBackfield = true;
-    }
-  }
 
   in.RunSafe = calls.RunSafeOption;
   in.HeadOutOfBounds = calls.HeadOutOfBoundsOption;
@@ -90,10 +141,17 @@ RunInputs ReadRunInputs(Game& state, const RulesState& rules, double average, do
   in.TightEnds = state.flow.TightEndCount;
   in.BacksSplitWide = calls.RbWideFlags[1] + calls.RbWideFlags[2];
   in.TwoBacksUnled = in.RunningBacks - in.BacksSplitWide > 1 && state.flow.LeadBlocker == 0 && in.OffenseYear > 1980;
+  // The players at places 1-6, each looked up once: the backs at places 1-5 with the
+  // carries of their real-life lines, and the non-backs among them all.
   for (int place = 1; place <= 6; ++place) {
     const int p = OffensePlayerAt(state, place);
-    if (p > 0 && !coach::In(OffenseCode(state, off, p),
-                            coach::Codes({"RB", "HB", "WR", "TE", "TE-WR", "RB-WR", "QB", "QB-RB", "QB-WR"})))
+    if (p <= 0) continue;
+    const auto code = OffenseCode(state, off, p);
+    if (place <= 5 && coach::In(code, coach::Codes({"RB", "RB-WR", "QB"}))) {
+      in.BackfieldRushAttempts += RealLine(state, off, p).RushAttempts;
+      if (p == carrier) in.CarrierInBackfield = true;
+    }
+    if (!coach::In(code, coach::Codes({"RB", "HB", "WR", "TE", "TE-WR", "RB-WR", "QB", "QB-RB", "QB-WR"})))
       ++in.LinemenInBackfield;
   }
   in.DraftOffense = t.SlotTeams[off].TeamKind == TeamType::Draft;
@@ -293,8 +351,7 @@ void WeighRunMatchup(const RunInputs& in, RunExpectation& run, Random& rng) {
     else if (in.RunSide == FieldSide::Right) side = in.RightEdge;
     else sided = false;
     double fMiddle = 0, fSide = 0;
-    if (IsOneOf(call, {OffenseCall::Dive, OffenseCall::Draw, OffenseCall::DelayDraw,
-                       OffenseCall::DirectSnap})) fMiddle = 0.05;
+    if (IsMiddleRun(call)) fMiddle = 0.05;
     else if (call == OffenseCall::Trap) { fMiddle = 0.04; fSide = 0.02; }
     else if (call == OffenseCall::OffTackle) { fMiddle = 0.03; fSide = 0.04; }
     else if (call == OffenseCall::Sweep) fSide = 0.05;
@@ -311,8 +368,7 @@ void WeighRunMatchup(const RunInputs& in, RunExpectation& run, Random& rng) {
     else if (call == OffenseCall::Trap) M += 4;
     else M += 1.5;
   } else if (style == Aggression::Conservative) {
-    if (IsReverseCall(call) || IsOneOf(call, {OffenseCall::Draw, OffenseCall::DelayDraw,
-                                              OffenseCall::DirectSnap})) M -= 1.5;
+    if (IsReverseCall(call) || IsDrawCall(call)) M -= 1.5;
     else if (call == OffenseCall::Trap) M -= 1;
     else M += 0.5;
   }
@@ -338,7 +394,8 @@ void LongRunAndStopChances(const RunInputs& in, RunExpectation& run) {
   else if (style == Aggression::Conservative) X *= 0.25;
   if (in.RunSafe) X *= 0.1;
   X *= in.Man ? 1.2 : 0.9;
-  double Y = X * std::pow(66 / (d + 1), 1.3);
+  const DefenceStrength strength = DefenceStrengthOf(d);
+  double Y = X * strength.longRun;
   if (in.DraftOffense) Y *= in.OffenseRun / 38;
   Y = std::max(Y, 1.0);
   // The stop chance falls with the runner's short-yardage rating.
@@ -355,7 +412,7 @@ void LongRunAndStopChances(const RunInputs& in, RunExpectation& run) {
   if (in.RunSafe) L = 1.2 * (L + 2);
   if (in.SpecialFormation == 2) L = 1.25 * L * 0.5 * in.RunningBacks;
   for (int k = 0; k < in.WideOnCarrier; ++k) L = 1.25 * (L + 3);
-  L *= std::pow((d + 1) / 66, 1.2);
+  L *= strength.stop;
   if (in.DraftOffense) L *= 38 / (in.OffenseRun + 1);
   if (style == Aggression::Aggressive) L *= 1.2;
   else if (style == Aggression::Conservative) L *= 0.8;
@@ -437,7 +494,7 @@ void WeighCallAgainstDefence(const RunInputs& in, RunExpectation& run) {
     L += 0.75 * b;
     F -= 0.25 * b;
     for (int k = 1; k <= in.BlitzingBacks; ++k) K *= 1.5;
-    if (IsOneOf(call, {OffenseCall::Draw, OffenseCall::DelayDraw, OffenseCall::DirectSnap})) M += 1.95 * b;
+    if (IsDrawCall(call)) M += 1.95 * b;
     else if (call == OffenseCall::Pitch) {
       if (in.CornerBlitz) M += 2;
       if (in.SafetyBlitz) M += 2.5;
@@ -456,7 +513,7 @@ void WeighCallAgainstDefence(const RunInputs& in, RunExpectation& run) {
   // Early runners are helped by any call but the basic one, which their era knew.
   if (defCall != DefensivePlay::Basic && in.RunnerSeason < 1970) M += 0.009 * (in.RunnerSeason - 1920);
   if (defCall == DefensivePlay::Basic) {
-    if (IsOneOf(call, {OffenseCall::Draw, OffenseCall::DelayDraw, OffenseCall::DirectSnap})) M -= 0.2;
+    if (IsDrawCall(call)) M -= 0.2;
     else if (IsReverseCall(call)) M -= 0.4;
     else M += 0.2;
   } else if (defCall == DefensivePlay::Pass) {
@@ -484,7 +541,7 @@ void WeighShadingAndKeys(const RunInputs& in, RunExpectation& run, Random& rng) 
     const Shade shade = in.LineShading;
     const bool left = in.RunSide == FieldSide::Left, right = in.RunSide == FieldSide::Right;
     double add = 0;
-    if (IsOneOf(call, {OffenseCall::Dive, OffenseCall::Draw, OffenseCall::DelayDraw, OffenseCall::DirectSnap})) {
+    if (IsMiddleRun(call)) {
       if (shade == Shade::Outside) add = 1.6;
       else if (shade == Shade::Inside) add = -0.8;
       else if (shade == Shade::Left || shade == Shade::Right) add = 1;
@@ -569,10 +626,10 @@ void WeighShadingAndKeys(const RunInputs& in, RunExpectation& run, Random& rng) 
   // other way round.
   if (in.RushingStyle == "I") {
     if (call == OffenseCall::Dive || call == OffenseCall::Trap) M += 0.2;
-    else if (IsOneOf(call, {OffenseCall::Sweep, OffenseCall::Pitch, OffenseCall::Stretch})) { M -= 1; F -= 1; }
+    else if (IsWideRun(call)) { M -= 1; F -= 1; }
   } else if (in.RushingStyle == "O") {
     if (call == OffenseCall::Dive || call == OffenseCall::Trap) { M -= 1; F -= 1; }
-    else if (IsOneOf(call, {OffenseCall::Sweep, OffenseCall::Pitch, OffenseCall::Stretch})) M += 0.2;
+    else if (IsWideRun(call)) M += 0.2;
   }
   e = M;
 }
