@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <type_traits>
 
 #include "core/coach/player_codes.hpp"
 #include "core/data/numbers.hpp"
@@ -15,15 +14,6 @@ namespace tolvane {
 using namespace resolution;
 
 namespace {
-
-// Whether `value` is one of `values`, the comparisons written out where it is asked: every
-// stage of the weights asks it of the call or the route, and a call to a search through a
-// list each time costs more than the comparisons themselves.
-template <class Enum, class... Enums>
-  requires(std::is_enum_v<Enum> && (std::is_same_v<Enum, Enums> && ...))
-constexpr bool IsAnyOf(Enum value, Enums... values) {
-  return ((value == values) || ...);
-}
 
 // The share of the bars T = 1.2 r, r drawn from 1 to n, that a weight reaches, counted with
 // the products the comparison makes. A count below 1 draws r = 1, as RandomNumber does.
