@@ -21,6 +21,47 @@ constexpr std::size_t kRowsOfAGame = 256;
 // The first letter of a word; nothing for an empty word.
 std::string_view FirstLetter(std::string_view word) { return word.substr(0, 1); }
 
+// The figures of a row's first columns are small: a down, yards below a hundred, a clock
+// below 100 minutes. Their few characters are set out in place and handed to the column in
+// one piece, which costs a fraction of writing each number and padding the text after it.
+// A figure outside those bounds is written the general way, to the same text.
+constexpr char Digit(int n) { return static_cast<char>('0' + n); }
+
+// Down, then the yards to go right-aligned in three: "3  5", "1 10".
+void WriteDownDistance(ShortText<PlayLogLine::kDownDistanceWidth>& column, int down, int toGo) {
+  if (down >= 0 && down <= 9 && toGo >= 0 && toGo <= 99) {
+    const char text[] = {Digit(down), ' ', toGo >= 10 ? Digit(toGo / 10) : ' ', Digit(toGo % 10)};
+    column << std::string_view(text, sizeof text);
+  } else {
+    column << down << (toGo >= 10 ? " " : "  ") << toGo;
+  }
+}
+
+// Minutes right-aligned in two: " 7:05", "12:30".
+void WriteClock(ShortText<PlayLogLine::kClockTextWidth>& column, int clock) {
+  const int minutes = clock / 60;
+  const int seconds = clock % 60;
+  if (clock >= 0 && minutes <= 99) {
+    const char text[] = {minutes >= 10 ? Digit(minutes / 10) : ' ', Digit(minutes % 10), ':', Digit(seconds / 10),
+                         Digit(seconds % 10)};
+    column << std::string_view(text, sizeof text);
+  } else {
+    (column << minutes << ":" << (seconds < 10 ? "0" : "") << seconds).PadLeft(5);
+  }
+}
+
+// "opp" or "own" and the yard line, right-aligned in five: " opp8", "own20".
+void WriteFieldPosition(ShortText<PlayLogLine::kFieldPositionWidth>& column, std::string_view side, int yardLine) {
+  if (yardLine >= 0 && yardLine <= 99) {
+    if (yardLine < 10) column << ' ';
+    column << side;
+    if (yardLine >= 10) column << Digit(yardLine / 10);
+    column << Digit(yardLine % 10);
+  } else {
+    (column << side << yardLine).PadLeft(5);
+  }
+}
+
 }  // namespace
 
 PlayLogLine& PlayLogRow(GameStats& stats, int n) {
@@ -54,21 +95,14 @@ void StartPlayLogEntry(Game& state) {
   // below are written straight into the blank row; each drops what passes its width.
   if (stats.PlayLog.size() == rowsBefore) row = PlayLogLine{};
 
-  // Down, then the yards to go right-aligned in three: "3  5", "1 10".
-  row.DownDistance << sit.Down << (sit.YardsToGo >= 10 ? " " : "  ") << sit.YardsToGo;
-
-  const int minutes = sit.QuarterClock / 60;
-  const int seconds = sit.QuarterClock % 60;
-  // Minutes right-aligned in two: " 7:05", "12:30".
-  (row.ClockText << minutes << ":" << (seconds < 10 ? "0" : "") << seconds).PadLeft(5);
+  WriteDownDistance(row.DownDistance, sit.Down, sit.YardsToGo);
+  WriteClock(row.ClockText, sit.QuarterClock);
 
   state.situation.DisplayYardLine = sit.YardsToGoal <= 50 ? sit.YardsToGoal : 100 - sit.YardsToGoal;
-  if (sit.YardsToGoal == 50) {
+  if (sit.YardsToGoal == 50)
     row.FieldPosition << "   50";
-  } else {
-    // "opp" or "own" and the yard line, right-aligned in five.
-    (row.FieldPosition << (sit.YardsToGoal < 50 ? "opp" : "own") << sit.DisplayYardLine).PadLeft(5);
-  }
+  else
+    WriteFieldPosition(row.FieldPosition, sit.YardsToGoal < 50 ? "opp" : "own", sit.DisplayYardLine);
 
   if (sit.OffenseLineupNumber >= 1 && sit.OffenseLineupNumber <= 7) {
     row.OffensiveFormation << kOffensePlatoonCodes[sit.OffenseLineupNumber - 1];
