@@ -1,5 +1,7 @@
 #include "core/results/play_log.hpp"
 
+#include <vector>
+
 #include "core/data/short_text.hpp"
 #include "core/data/state.hpp"
 
@@ -67,8 +69,14 @@ void WriteFieldPosition(ShortText<PlayLogLine::kFieldPositionWidth>& column, std
 PlayLogLine& PlayLogRow(GameStats& stats, int n) {
   if (n < 1) n = 1;
   if (stats.PlayLog.size() < n) {
-    if (stats.PlayLog.raw().capacity() < kRowsOfAGame) stats.PlayLog.raw().reserve(kRowsOfAGame);
-    stats.PlayLog.resize(n);
+    std::vector<PlayLogLine>& rows = stats.PlayLog.raw();
+    if (rows.capacity() < kRowsOfAGame) rows.reserve(kRowsOfAGame);
+    // Nearly always the log grows by the one row of the coming play: a blank row added at
+    // its end costs a fraction of a resize.
+    if (rows.size() + 1 == static_cast<std::size_t>(n))
+      rows.emplace_back();
+    else
+      stats.PlayLog.resize(n);
   }
   return stats.PlayLog[n];
 }
