@@ -193,17 +193,22 @@ CallLogText OffensiveCallLogText(const Game& state) {
     else text.AppendLower(OffenseCallWord(call));
     if (IsSidedRun(call)) text << '-' << SideLetter(c.RunSide);
   } else {
-    if (call == OffenseCall::Screen) text << "Screen";
-    else if (call == OffenseCall::RbPass || call == OffenseCall::WrPass) text << "Trick";
-    else if (call == OffenseCall::FleaFlicker) text << "Flea";
-    else if (call == OffenseCall::HailMary) text << "Hail";
-    else if (call == OffenseCall::HookAndLadder) text << "Hook&Lad";
-    else if (IsFakeFieldGoal(call)) text << "Fake FG";
-    else if (call == OffenseCall::Short) text << "S-" << RouteLogWord(c.PassRoute);
-    else if (call == OffenseCall::Medium) text << "M-" << RouteLogWord(c.PassRoute);
-    else if (call == OffenseCall::Long) text << "L-" << RouteLogWord(c.PassRoute);
-    else if (call == OffenseCall::Bomb) text << "B-" << RouteLogWord(c.PassRoute);
-    else (text << OffenseCallWord(call).substr(0, 1) << '-').AppendLower(RouteWord(c.PassRoute));
+    using enum OffenseCall;
+    switch (call) {
+      case Short: text << "S-" << RouteLogWord(c.PassRoute); break;
+      case Medium: text << "M-" << RouteLogWord(c.PassRoute); break;
+      case Long: text << "L-" << RouteLogWord(c.PassRoute); break;
+      case Bomb: text << "B-" << RouteLogWord(c.PassRoute); break;
+      case Screen: text << "Screen"; break;
+      case RbPass:
+      case WrPass: text << "Trick"; break;
+      case FleaFlicker: text << "Flea"; break;
+      case HailMary: text << "Hail"; break;
+      case HookAndLadder: text << "Hook&Lad"; break;
+      default:
+        if (IsFakeFieldGoal(call)) text << "Fake FG";
+        else (text << OffenseCallWord(call).substr(0, 1) << '-').AppendLower(RouteWord(c.PassRoute));
+    }
   }
   const bool run = c.PlayKind == 1, pass = c.PlayKind == 2;
   text.TrimRight();
