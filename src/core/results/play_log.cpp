@@ -66,18 +66,27 @@ void WriteFieldPosition(ShortText<PlayLogLine::kFieldPositionWidth>& column, std
 
 }  // namespace
 
+namespace {
+
+// The log grown to hold row n. Kept apart from PlayLogRow, which every column written to
+// the log goes through: reaching a row that is there then costs a few instructions, not
+// the saving and restoring of all that the growth needs.
+[[gnu::noinline]] void GrowPlayLog(GameStats& stats, int n) {
+  std::vector<PlayLogLine>& rows = stats.PlayLog.raw();
+  if (rows.capacity() < kRowsOfAGame) rows.reserve(kRowsOfAGame);
+  // Nearly always the log grows by the one row of the coming play: a blank row added at
+  // its end costs a fraction of a resize.
+  if (rows.size() + 1 == static_cast<std::size_t>(n))
+    rows.emplace_back();
+  else
+    stats.PlayLog.resize(n);
+}
+
+}  // namespace
+
 PlayLogLine& PlayLogRow(GameStats& stats, int n) {
   if (n < 1) n = 1;
-  if (stats.PlayLog.size() < n) {
-    std::vector<PlayLogLine>& rows = stats.PlayLog.raw();
-    if (rows.capacity() < kRowsOfAGame) rows.reserve(kRowsOfAGame);
-    // Nearly always the log grows by the one row of the coming play: a blank row added at
-    // its end costs a fraction of a resize.
-    if (rows.size() + 1 == static_cast<std::size_t>(n))
-      rows.emplace_back();
-    else
-      stats.PlayLog.resize(n);
-  }
+  if (stats.PlayLog.size() < n) GrowPlayLog(stats, n);
   return stats.PlayLog[n];
 }
 
