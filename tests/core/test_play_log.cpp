@@ -29,6 +29,14 @@ TEST_F(PlayLogTest, OpensTheRowWithDownDistanceSpotAndClock) {
       {3, 5, 50, 9, "3  5", "   50", " 0:09"},
       {1, 10, 65, 900, "1 10", "own35", "15:00"},
       {2, 3, 35, 61, "2  3", "opp35", " 1:01"},
+      // At the edges of the small figures and past them, down to the goal lines.
+      {1, 0, 1, 0, "1  0", " opp1", " 0:00"},
+      {2, 99, 99, 5999, "2 99", " own1", "99:59"},
+      {3, 9, 0, 59, "3  9", " opp0", " 0:59"},
+      {4, 10, 100, 60, "4 10", " own0", " 1:00"},
+      {1, 100, 49, 6000, "1 100", "opp49", "100:00"},
+      {0, -3, 51, 599, "0  -3", "own49", " 9:59"},
+      {10, 5, 110, -5, "10  5", "own-10", "0:0-5"},
   };
   for (const SnapCase& c : cases) {
     SCOPED_TRACE(c.downDistance + std::string("/") + c.spot);

@@ -132,8 +132,16 @@ bool IsCoachRunCall(OffenseCall call) {
 }
 
 bool IsSidedRun(OffenseCall call) {
+  // Asked twice every run play (its call text and the tendencies): a switch, not a search.
   using enum OffenseCall;
-  return IsOneOf(call, {Trap, Sweep, OffTackle, Pitch, Stretch});
+  switch (call) {
+    case Trap:
+    case Sweep:
+    case OffTackle:
+    case Pitch:
+    case Stretch: return true;
+    default: return false;
+  }
 }
 
 bool IsFakeRun(OffenseCall call) {

@@ -140,42 +140,75 @@ void WriteCallLines(ProgramState& state) {
   def[6] = marked.view();
 }
 
-std::string OffensiveCallLogText(const Game& state) {
+namespace {
+
+// The play log's word for a run call; none for a call the log spells with its own word.
+const char* RunLogWord(OffenseCall call) {
+  using enum OffenseCall;
+  switch (call) {
+    case Dive: return "Dive";
+    case Trap: return "Trap";
+    case Sweep: return "Sweep";
+    case Stretch: return "Stretch";
+    case Pitch: return "Pitch";
+    case OffTackle: return "OffTkl";
+    case Bootleg: return "Bootleg";
+    case Draw: return "Draw";
+    case Reverse: return "Reverse";
+    case EndAround: return "EndAround";
+    case QbKneel: return "QbKneel";
+    case OverTop: return "Overtop";
+    case DirectSnap: return "DirectSnap";
+    default: return nullptr;
+  }
+}
+
+// The play log's word for a pass route after the length of the pass ("S-", "M-"...);
+// nothing for a route it does not name.
+std::string_view RouteLogWord(Route route) {
+  switch (route) {
+    case Route::Hitch: return "Hitch";
+    case Route::Fly: return "Fly";
+    case Route::Post: return "Post";
+    case Route::Flat: return "Flat";
+    case Route::Out: return "Out";
+    case Route::In: return "In";
+    case Route::Slant: return "Slant";
+    case Route::Cross: return "Cross";
+    case Route::Straight: return "Straight";
+    case Route::Seam: return "Seam";
+    case Route::Isolate: return "Isolate";
+    default: return {};
+  }
+}
+
+}  // namespace
+
+CallLogText OffensiveCallLogText(const Game& state) {
   const Calls& c = state.calls;
   const OffenseCall& call = c.PlayCall;
-  CallText text;
+  CallLogText text;
   if (c.PlayKind == 1) {
-    using enum OffenseCall;
-    static const std::pair<OffenseCall, const char*> kRuns[] = {
-        {Dive, "Dive"},       {Trap, "Trap"},            {Sweep, "Sweep"},       {Stretch, "Stretch"},
-        {Pitch, "Pitch"},     {OffTackle, "OffTkl"},     {Bootleg, "Bootleg"},   {Draw, "Draw"},
-        {Reverse, "Reverse"}, {EndAround, "EndAround"},  {QbKneel, "QbKneel"},   {OverTop, "Overtop"},
-        {DirectSnap, "DirectSnap"}};
-    const char* shown = nullptr;
-    for (const auto& [word, name] : kRuns)
-      if (call == word) shown = name;
-    if (shown != nullptr) text << shown;
+    if (const char* shown = RunLogWord(call)) text << shown;
     else text.AppendLower(OffenseCallWord(call));
     if (IsSidedRun(call)) text << '-' << SideLetter(c.RunSide);
   } else {
-    static const std::pair<Route, const char*> kRoutes[] = {
-        {Route::Hitch, "Hitch"}, {Route::Fly, "Fly"},     {Route::Post, "Post"},   {Route::Flat, "Flat"},
-        {Route::Out, "Out"},     {Route::In, "In"},       {Route::Slant, "Slant"}, {Route::Cross, "Cross"},
-        {Route::Straight, "Straight"}, {Route::Seam, "Seam"}, {Route::Isolate, "Isolate"}};
-    std::string_view route;
-    for (const auto& [word, shown] : kRoutes)
-      if (c.PassRoute == word) route = shown;
-    if (call == OffenseCall::Screen) text << "Screen";
-    else if (call == OffenseCall::RbPass || call == OffenseCall::WrPass) text << "Trick";
-    else if (call == OffenseCall::FleaFlicker) text << "Flea";
-    else if (call == OffenseCall::HailMary) text << "Hail";
-    else if (call == OffenseCall::HookAndLadder) text << "Hook&Lad";
-    else if (IsFakeFieldGoal(call)) text << "Fake FG";
-    else if (call == OffenseCall::Short) text << "S-" << route;
-    else if (call == OffenseCall::Medium) text << "M-" << route;
-    else if (call == OffenseCall::Long) text << "L-" << route;
-    else if (call == OffenseCall::Bomb) text << "B-" << route;
-    else (text << OffenseCallWord(call).substr(0, 1) << '-').AppendLower(RouteWord(c.PassRoute));
+    using enum OffenseCall;
+    switch (call) {
+      case Short: text << "S-" << RouteLogWord(c.PassRoute); break;
+      case Medium: text << "M-" << RouteLogWord(c.PassRoute); break;
+      case Long: text << "L-" << RouteLogWord(c.PassRoute); break;
+      case Bomb: text << "B-" << RouteLogWord(c.PassRoute); break;
+      case Screen: text << "Screen"; break;
+      case RbPass:
+      case WrPass: text << "Trick"; break;
+      case FleaFlicker: text << "Flea"; break;
+      case HailMary: text << "Hail"; break;
+      case HookAndLadder: text << "Hook&Lad"; break;
+      default:
+        if (IsFakeFieldGoal(call)) text << "Fake FG";
+        else (text << OffenseCallWord(call).substr(0, 1) << '-').AppendLower(RouteWord(c.PassRoute));
+    }
   }
   const bool run = c.PlayKind == 1, pass = c.PlayKind == 2;
   text.TrimRight();
@@ -190,14 +223,14 @@ std::string OffensiveCallLogText(const Game& state) {
   if (c.RunSafeOption) text << "/RS";
   if (c.MaxProtectOption && pass) text << "/MP";
   if (c.RbWideFlags[1] == 1 || c.RbWideFlags[2] == 1) text << "/RB";
-  return text.Cut(21).str();
+  return text.Cut(kCallLogWidth);
 }
 
-std::string DefensiveCallLogText(const Game& state) {
+CallLogText DefensiveCallLogText(const Game& state) {
   const Calls& c = state.calls;
   const int o = state.situation.OffenseSlot;
   const DefensivePlay call = c.DefenseCall;
-  CallText text;
+  CallLogText text;
   if (call == DefensivePlay::Basic) text << "Basic";
   else if (call == DefensivePlay::Prevent) text << "Prevent";
   else if (call == DefensivePlay::GoalLine) text << "Goalline";
@@ -218,13 +251,13 @@ std::string DefensiveCallLogText(const Game& state) {
     if (Named(c.KeyedPlayer)) text << "Key-" << ShortName(state, o, c.KeyedPlayer);
     else text << "Basic";
   } else {
-    return "";  // left as the row was started
+    return {};  // left as the row was started
   }
   text.TrimRight();
   if (c.BlitzerCount > 0) text << "/Bz" << c.BlitzerCount;
   if (c.LineShading != Shade::Normal) (text << "/L").AppendLower(ShadeWord(c.LineShading).substr(0, 1));
   if (c.DefenseStyle != Aggression::Normal) text << '/' << AggressionWord(c.DefenseStyle).substr(0, 1);
-  return text.Cut(21).str();
+  return text.Cut(kCallLogWidth);
 }
 
 void WritePlayLogCalls(ProgramState& state) {
@@ -233,9 +266,9 @@ void WritePlayLogCalls(ProgramState& state) {
   r->StartPlayLogEntry(state);
   const int row = r->PlayLogCount(state);
   if (row < 1) return;
-  r->SetPlayLogText(state, row, PlayLogColumn::OffensiveCall, OffensiveCallLogText(state));
-  const std::string defence = DefensiveCallLogText(state);
-  if (!defence.empty()) r->SetPlayLogText(state, row, PlayLogColumn::DefensiveCall, defence);
+  r->SetPlayLogText(state, row, PlayLogColumn::OffensiveCall, OffensiveCallLogText(state).view());
+  const CallLogText defence = DefensiveCallLogText(state);
+  if (!defence.empty()) r->SetPlayLogText(state, row, PlayLogColumn::DefensiveCall, defence.view());
 }
 
 void CountTendencies(Game& state) {

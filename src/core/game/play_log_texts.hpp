@@ -19,8 +19,16 @@ void CountTendencies(Game& state);
 // All of the above in the play's order.
 void RecordPlayCalls(ProgramState& state);
 
-std::string OffensiveCallLogText(const Game& state);
-std::string DefensiveCallLogText(const Game& state);
+// The call texts of a play-log row, at most kCallLogWidth characters (the width of both call
+// columns). They are put together in a buffer of their own, wider than the column, so that
+// the trailing blanks of a word are taken before the marks are added and the whole is cut
+// only at the end; no row's texts go through the heap. An empty defensive text: the call
+// has none and the row keeps what it was started with.
+constexpr std::size_t kCallLogWidth = PlayLogLine::kOffensiveCallWidth;
+static_assert(PlayLogLine::kDefensiveCallWidth == kCallLogWidth);
+using CallLogText = ShortText<48>;
+CallLogText OffensiveCallLogText(const Game& state);
+CallLogText DefensiveCallLogText(const Game& state);
 
 // Appends a mark ("/to", "/Dump") to the trimmed text of a call or result column of the
 // newest play-log row, cut to the column's width. Nothing without a row.

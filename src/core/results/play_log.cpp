@@ -1,5 +1,10 @@
 #include "core/results/play_log.hpp"
 
+#include <cstring>
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "core/data/short_text.hpp"
 #include "core/data/state.hpp"
 
@@ -21,23 +26,91 @@ constexpr std::size_t kRowsOfAGame = 256;
 // The first letter of a word; nothing for an empty word.
 std::string_view FirstLetter(std::string_view word) { return word.substr(0, 1); }
 
+// The figures of a row's first columns are small: a down, yards below a hundred, a clock
+// below 100 minutes. Their few characters are set out in place and handed to the column in
+// one piece, which costs a fraction of writing each number and padding the text after it.
+// A figure outside those bounds is written the general way, to the same text.
+constexpr char Digit(int n) { return static_cast<char>('0' + n); }
+
+// Down, then the yards to go right-aligned in three: "3  5", "1 10".
+void WriteDownDistance(ShortText<PlayLogLine::kDownDistanceWidth>& column, int down, int toGo) {
+  if (down >= 0 && down <= 9 && toGo >= 0 && toGo <= 99) {
+    const char text[] = {Digit(down), ' ', toGo >= 10 ? Digit(toGo / 10) : ' ', Digit(toGo % 10)};
+    column << std::string_view(text, sizeof text);
+  } else {
+    column << down << (toGo >= 10 ? " " : "  ") << toGo;
+  }
+}
+
+// Minutes right-aligned in two: " 7:05", "12:30".
+void WriteClock(ShortText<PlayLogLine::kClockTextWidth>& column, int clock) {
+  const int minutes = clock / 60;
+  const int seconds = clock % 60;
+  if (clock >= 0 && minutes <= 99) {
+    const char text[] = {minutes >= 10 ? Digit(minutes / 10) : ' ', Digit(minutes % 10), ':', Digit(seconds / 10),
+                         Digit(seconds % 10)};
+    column << std::string_view(text, sizeof text);
+  } else {
+    (column << minutes << ":" << (seconds < 10 ? "0" : "") << seconds).PadLeft(5);
+  }
+}
+
+// "opp" or "own" and the yard line, right-aligned in five: " opp8", "own20".
+void WriteFieldPosition(ShortText<PlayLogLine::kFieldPositionWidth>& column, std::string_view side, int yardLine) {
+  if (yardLine >= 0 && yardLine <= 99) {
+    if (yardLine < 10) column << ' ';
+    column << side;
+    if (yardLine >= 10) column << Digit(yardLine / 10);
+    column << Digit(yardLine % 10);
+  } else {
+    (column << side << yardLine).PadLeft(5);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The log grown to hold row n. Kept apart from PlayLogRow, which every column written to
+// the log goes through: reaching a row that is there then costs a few instructions, not
+// the saving and restoring of all that the growth needs.
+[[gnu::noinline]] void GrowPlayLog(GameStats& stats, int n) {
+  std::vector<PlayLogLine>& rows = stats.PlayLog.raw();
+  if (rows.capacity() < kRowsOfAGame) rows.reserve(kRowsOfAGame);
+  // Nearly always the log grows by the one row of the coming play: a blank row added at
+  // its end costs a fraction of a resize.
+  if (rows.size() + 1 == static_cast<std::size_t>(n))
+    rows.emplace_back();
+  else
+    stats.PlayLog.resize(n);
+}
+
 }  // namespace
 
 PlayLogLine& PlayLogRow(GameStats& stats, int n) {
   if (n < 1) n = 1;
-  if (stats.PlayLog.size() < n) {
-    if (stats.PlayLog.raw().capacity() < kRowsOfAGame) stats.PlayLog.raw().reserve(kRowsOfAGame);
-    stats.PlayLog.resize(n);
-  }
+  if (stats.PlayLog.size() < n) GrowPlayLog(stats, n);
   return stats.PlayLog[n];
 }
 
 PlayLogLine& CurrentPlayLogRow(GameStats& stats) { return PlayLogRow(stats, stats.PlayLogCount); }
 
 std::string PlayLogRowText(const PlayLogLine& row) {
-  // Every byte of the row belongs to a column, so the text is encoded in place.
+  // The row as the box file stores it: each column at its place in the row's layout, blank
+  // padded to its width. The line starts all blanks, so only each column's own characters
+  // are put in; the record writer would blank every column's rest again, with a call to
+  // copy and one to fill for each of the nine, on every row of every game's fine print.
+  static_assert(LayoutIsPacked<PlayLogLine>(), "every byte of the row belongs to one column");
   std::string text(RecordLayout<PlayLogLine>::size, ' ');
-  EncodeRecord(row, std::span<Byte>(reinterpret_cast<Byte*>(text.data()), text.size()));
+  std::apply(
+      [&](const auto&... column) {
+        auto place = [&](std::size_t offset, std::size_t width, std::string_view value) {
+          const std::size_t n = value.size() < width ? value.size() : width;
+          std::memcpy(text.data() + offset, value.data(), n);
+        };
+        (place(column.offset, column.width, (row.*(column.member)).view()), ...);
+      },
+      RecordLayout<PlayLogLine>::fields);
   return text;
 }
 
@@ -54,21 +127,14 @@ void StartPlayLogEntry(Game& state) {
   // below are written straight into the blank row; each drops what passes its width.
   if (stats.PlayLog.size() == rowsBefore) row = PlayLogLine{};
 
-  // Down, then the yards to go right-aligned in three: "3  5", "1 10".
-  row.DownDistance << sit.Down << (sit.YardsToGo >= 10 ? " " : "  ") << sit.YardsToGo;
-
-  const int minutes = sit.QuarterClock / 60;
-  const int seconds = sit.QuarterClock % 60;
-  // Minutes right-aligned in two: " 7:05", "12:30".
-  (row.ClockText << minutes << ":" << (seconds < 10 ? "0" : "") << seconds).PadLeft(5);
+  WriteDownDistance(row.DownDistance, sit.Down, sit.YardsToGo);
+  WriteClock(row.ClockText, sit.QuarterClock);
 
   state.situation.DisplayYardLine = sit.YardsToGoal <= 50 ? sit.YardsToGoal : 100 - sit.YardsToGoal;
-  if (sit.YardsToGoal == 50) {
+  if (sit.YardsToGoal == 50)
     row.FieldPosition << "   50";
-  } else {
-    // "opp" or "own" and the yard line, right-aligned in five.
-    (row.FieldPosition << (sit.YardsToGoal < 50 ? "opp" : "own") << sit.DisplayYardLine).PadLeft(5);
-  }
+  else
+    WriteFieldPosition(row.FieldPosition, sit.YardsToGoal < 50 ? "opp" : "own", sit.DisplayYardLine);
 
   if (sit.OffenseLineupNumber >= 1 && sit.OffenseLineupNumber <= 7) {
     row.OffensiveFormation << kOffensePlatoonCodes[sit.OffenseLineupNumber - 1];
