@@ -27,7 +27,10 @@ class ShortText {
   ShortText& operator<<(std::string_view text) {
     const std::size_t n = text.size() < Capacity - size_ ? text.size() : Capacity - size_;
     // A few characters at a time: copied one by one, which costs less than a call to copy.
-    for (std::size_t i = 0; i < n; ++i) room_[size_ + i] = text[i];
+    // Through a local pointer: a character written could be the size as far as the
+    // compiler knows, which it would otherwise read again after every character.
+    char* const out = room_.data() + size_;
+    for (std::size_t i = 0; i < n; ++i) out[i] = text[i];
     size_ += n;
     return *this;
   }
