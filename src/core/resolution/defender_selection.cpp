@@ -232,9 +232,12 @@ std::optional<int> CycleOutcomes::DrawEnd(const PlaceDefenders& credited, Random
     if (back != 0) ends += kSwitch;
   ends = std::min(ends, 1.0);
   if (!(ends > 0)) return std::nullopt;  // no cycle can end the loop: it gives up
-  // r^N, worked out so that a small F is not lost to rounding in 1 - F; from an F of 8 %
-  // on it is below the smallest number a double holds.
-  const double givesUp = ends < 0.08 ? std::exp(kMaxDrawCycles * std::log1p(-ends)) : 0;
+  // r^N, worked out so that a small F is not lost to rounding in 1 - F. Only a share of
+  // at least 2^-54 (about e^-37.4) moves 1 - r^N off 1 in a double, and r^N is at most
+  // e^(-N F), so from an N F of 38 on the share cannot change the draw and is not worked
+  // out (most tackles: an F of 0.4 % does it).
+  constexpr double kNoShare = 38;
+  const double givesUp = kMaxDrawCycles * ends < kNoShare ? std::exp(kMaxDrawCycles * std::log1p(-ends)) : 0;
   // One number: its last r^N gives up, the rest falls on the candidates and backs in
   // proportion to f.
   const double u = rng.Uniform();
