@@ -438,13 +438,24 @@ class TacklerChances {
 TacklerChances::TacklerChances(const Game& state, const TacklerStart& start) : state_(state) {
   const bool run = state.calls.PlayKind == 1;
   const bool four = start.at[4].group == Group::Tackle;  // a four-man front
+  // Off a run every place has the side 1, so each group is one kind: its kind is kept
+  // here once made instead of being searched for among the kinds at every place.
+  std::array<int, 3> kindOfGroup{-1, -1, -1};
   for (int place = 1; place <= kPlaces; ++place) {
     const Group group = start.at[place].group;
     const std::uint8_t g = RushesEveryDown(group) ? 0 : IsLinebacker(group) ? 1 : 2;
-    const double side = run ? RunSideFactor(state, four, place, false) : 1;
     int k = 0;
-    while (k < kindCount_ && !(kinds_[k].group == g && kinds_[k].side == side)) ++k;
-    if (k == kindCount_) kinds_[kindCount_++] = {g, side, 0, 0};
+    double side = 1;
+    if (run) {
+      side = RunSideFactor(state, four, place, false);
+      while (k < kindCount_ && !(kinds_[k].group == g && kinds_[k].side == side)) ++k;
+    } else {
+      k = kindOfGroup[g] >= 0 ? kindOfGroup[g] : kindCount_;
+    }
+    if (k == kindCount_) {
+      kinds_[kindCount_++] = {g, side, 0, 0};
+      kindOfGroup[g] = k;
+    }
     kinds_[k].afterMisses += start.missed[place];
     kinds_[k].anywhere += start.WeighedAt(place);
     kindAt_[place] = static_cast<std::uint8_t>(k);
