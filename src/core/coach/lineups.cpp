@@ -420,11 +420,11 @@ class Filler {
   OwnPlaces ownDefense_;
   PlayerSet backsAndReceivers_;  // of those who may play
   std::array<Usage, kMaxPlayers + 1> usage_;
-  // The kinds of place (bits below) whose rest check of the player came to nothing
-  // without a draw during this fill.
-  static constexpr std::uint8_t kRunnerOrReceiverPlace = 1;
-  static constexpr std::uint8_t kQuarterbackPlace = 2;
-  std::array<std::uint8_t, kMaxPlayers + 1> restChecksIdle_{};
+  // By kind of place (below), the players whose rest check there came to nothing without a
+  // draw during this fill.
+  static constexpr int kRunnerOrReceiverPlace = 0;
+  static constexpr int kQuarterbackPlace = 1;
+  std::array<PlayerSet, 2> restChecksIdle_;
   Contest contest_;
   bool restedClear_ = false;
   bool penaltiesClear_ = false;
@@ -646,9 +646,13 @@ void Filler::FillOffense() {
 // In one, a check touches only its own player and no other's score: the check at a
 // runner's or receiver's place weighs only backs and receivers (who include everyone who
 // plays it), the quarterback's place weighs everyone, and on the line nobody is weighed.
+// Nor is one whose check of the kind came to nothing already (CheckRest), unless he plays
+// the place: most of a place's turns are such players after the first line-up is filled.
 PlayerSet Filler::RestCheckedOrScored(int place, const PlayerSet& playing, const PlayerSet& candidates) const {
-  if (clearsForGameKind_ || place == 6) return candidates;
-  if (place <= 5) return candidates & backsAndReceivers_;
+  if (clearsForGameKind_) return candidates;
+  if (place == 6) return candidates.Without(restChecksIdle_[kQuarterbackPlace].Without(playing));
+  if (place <= 5)
+    return (candidates & backsAndReceivers_).Without(restChecksIdle_[kRunnerOrReceiverPlace].Without(playing));
   return candidates & playing;
 }
 
@@ -660,11 +664,11 @@ void Filler::CheckRest(int place, int p) {
   // check that neither drew nor rested him would do the same again at every other empty
   // place of its kind.
   if (place > 6) return;
-  const std::uint8_t kind = place <= 5 ? kRunnerOrReceiverPlace : kQuarterbackPlace;
-  if ((restChecksIdle_[p] & kind) || Rested(p)) return;
+  PlayerSet& idle = restChecksIdle_[place <= 5 ? kRunnerOrReceiverPlace : kQuarterbackPlace];
+  if (idle.Has(p) || Rested(p)) return;
   const std::uint64_t drawsBefore = rng_.DrawCount();
   WeighRest(place, p);
-  if (!Rested(p) && rng_.DrawCount() == drawsBefore) restChecksIdle_[p] |= kind;
+  if (!Rested(p) && rng_.DrawCount() == drawsBefore) idle.Add(p);
 }
 
 void Filler::WeighRest(int place, int p) {
