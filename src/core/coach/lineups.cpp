@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -342,18 +343,27 @@ class Filler {
   // The players who may play, in rising index order.
   std::span<const int> Playable() const { return {playable_.data(), static_cast<std::size_t>(playableCount_)}; }
   bool WhetherMayPlay(int p) const;
+  // Of the players who may play, those with their own record of a place in each line-up of
+  // one side (`ownPlaces`).
+  struct OwnPlaces {
+    bool known = false;
+    std::array<PlayerSet, kLineups + 1> players;  // by line-up
+  };
+  // Read for every line-up of the side at once, at the side's first empty place: a fill
+  // mostly empties a place in most line-ups of the side (a starter leaves them all), and a
+  // player's records of the seven line-ups lie side by side. The fill writes a record only
+  // in the line-up it is filling, whose candidates are made already, so the sets read here
+  // are what each later line-up would read when its turn comes.
+  const OwnPlaces& PlayersWithOwnPlaces(const PerLineupSlotPlayer<Byte>& ownPlaces, OwnPlaces& side) const;
   // The players a line-up's empty places are offered to: those who may play and are not in
-  // it yet, neither by a place (`places`) nor by their own record of it (`ownPlaces`). Made
-  // at the line-up's first empty place; each place's pick leaves it.
+  // it yet, neither by a place (`places`) nor by their own record of it (`own`). Made at the
+  // line-up's first empty place; each place's pick leaves it.
   class Candidates {
    public:
-    Candidates(const Filler& filler, int lineup, const PerLineupPlaceSlot<Byte>& places,
-               const PerLineupSlotPlayer<Byte>& ownPlaces)
-        : players_(filler.playableSet_) {
+    Candidates(const Filler& filler, int lineup, const PerLineupPlaceSlot<Byte>& places, const OwnPlaces& own)
+        : players_(filler.playableSet_.Without(own.players[lineup])) {
       for (int place = 1; place <= kLineupPlaces; ++place)
         if (const int p = places(lineup, place, filler.slot_); p >= 1 && p <= kMaxPlayers) players_.Remove(p);
-      for (const int p : filler.Playable())
-        if (ownPlaces(lineup, filler.slot_, p) != 0) players_.Remove(p);
     }
     const PlayerSet& Players() const { return players_; }
     void Remove(int player) { players_.Remove(player); }
@@ -406,13 +416,15 @@ class Filler {
   // The players who may play by their offensive code (its bit), the last for those whose
   // code is none of the known ones.
   std::array<PlayerSet, positions::kCodeWords.size() + 1> playableByCode_;
+  OwnPlaces ownOffense_;
+  OwnPlaces ownDefense_;
   PlayerSet backsAndReceivers_;  // of those who may play
   std::array<Usage, kMaxPlayers + 1> usage_;
-  // The kinds of place (bits below) whose rest check of the player came to nothing
-  // without a draw during this fill.
-  static constexpr std::uint8_t kRunnerOrReceiverPlace = 1;
-  static constexpr std::uint8_t kQuarterbackPlace = 2;
-  std::array<std::uint8_t, kMaxPlayers + 1> restChecksIdle_{};
+  // By kind of place (below), the players whose rest check there came to nothing without a
+  // draw during this fill.
+  static constexpr int kRunnerOrReceiverPlace = 0;
+  static constexpr int kQuarterbackPlace = 1;
+  std::array<PlayerSet, 2> restChecksIdle_;
   Contest contest_;
   bool restedClear_ = false;
   bool penaltiesClear_ = false;
@@ -446,6 +458,25 @@ void Filler::PrepareSpecial() {
   if (specialPrepared_) return;
   specialPrepared_ = true;
   for (int p = 1; p <= players_; ++p) positions_[p].special = CodesOf(p).special;
+}
+
+const Filler::OwnPlaces& Filler::PlayersWithOwnPlaces(const PerLineupSlotPlayer<Byte>& ownPlaces,
+                                                       OwnPlaces& side) const {
+  if (side.known) return side;
+  side.known = true;
+  // The line-up is the innermost index of the records.
+  static_assert(PerLineupSlotPlayer<Byte>::pos(kLineups, 1, 1) - PerLineupSlotPlayer<Byte>::pos(1, 1, 1) ==
+                kLineups - 1);
+  for (const int p : Playable()) {
+    const Byte* records = &ownPlaces(1, slot_, p);
+    // Most of the roster holds no place at all: one look at all seven records passes them.
+    std::uint64_t any = 0;
+    std::memcpy(&any, records, kLineups);
+    if (any == 0) continue;
+    for (int lineup = 1; lineup <= kLineups; ++lineup)
+      if (records[lineup - 1] != 0) side.players[lineup].Add(p);
+  }
+  return side;
 }
 
 // Of the offensive `lineups`, those whose places differ from `before`.
@@ -527,7 +558,8 @@ void Filler::FillDefense() {
     for (int place : order) {
       if (ts_.DefenseLineups(lineup, place, slot_) != 0) continue;
       Prepare();
-      if (!candidates) candidates.emplace(*this, lineup, ts_.DefenseLineups, ts_.DefenseLineupSlots);
+      if (!candidates) candidates.emplace(*this, lineup, ts_.DefenseLineups,
+                           PlayersWithOwnPlaces(ts_.DefenseLineupSlots, ownDefense_));
       contest_.Clear();
       candidates->Players().ForEach([&](int p) { OfferForDefense(lineup, place, p); });
       // A player without a defensive position draws a low score.
@@ -573,7 +605,8 @@ void Filler::FillOffense() {
     for (int place = 1; place <= kLineupPlaces; ++place) {
       if (ts_.OffenseLineups(lineup, place, slot_) != 0) continue;
       Prepare();
-      if (!candidates) candidates.emplace(*this, lineup, ts_.OffenseLineups, ts_.OffenseLineupSlots);
+      if (!candidates) candidates.emplace(*this, lineup, ts_.OffenseLineups,
+                           PlayersWithOwnPlaces(ts_.OffenseLineupSlots, ownOffense_));
       // Those who play the place are offered their fixed scores, each after his rest check
       // (in roster order, as the checks and the quarterbacks' scores draw).
       const CodeSet plays = PlaysPlace(lineup, place);
@@ -613,9 +646,13 @@ void Filler::FillOffense() {
 // In one, a check touches only its own player and no other's score: the check at a
 // runner's or receiver's place weighs only backs and receivers (who include everyone who
 // plays it), the quarterback's place weighs everyone, and on the line nobody is weighed.
+// Nor is one whose check of the kind came to nothing already (CheckRest), unless he plays
+// the place: most of a place's turns are such players after the first line-up is filled.
 PlayerSet Filler::RestCheckedOrScored(int place, const PlayerSet& playing, const PlayerSet& candidates) const {
-  if (clearsForGameKind_ || place == 6) return candidates;
-  if (place <= 5) return candidates & backsAndReceivers_;
+  if (clearsForGameKind_) return candidates;
+  if (place == 6) return candidates.Without(restChecksIdle_[kQuarterbackPlace].Without(playing));
+  if (place <= 5)
+    return (candidates & backsAndReceivers_).Without(restChecksIdle_[kRunnerOrReceiverPlace].Without(playing));
   return candidates & playing;
 }
 
@@ -627,11 +664,11 @@ void Filler::CheckRest(int place, int p) {
   // check that neither drew nor rested him would do the same again at every other empty
   // place of its kind.
   if (place > 6) return;
-  const std::uint8_t kind = place <= 5 ? kRunnerOrReceiverPlace : kQuarterbackPlace;
-  if ((restChecksIdle_[p] & kind) || Rested(p)) return;
+  PlayerSet& idle = restChecksIdle_[place <= 5 ? kRunnerOrReceiverPlace : kQuarterbackPlace];
+  if (idle.Has(p) || Rested(p)) return;
   const std::uint64_t drawsBefore = rng_.DrawCount();
   WeighRest(place, p);
-  if (!Rested(p) && rng_.DrawCount() == drawsBefore) restChecksIdle_[p] |= kind;
+  if (!Rested(p) && rng_.DrawCount() == drawsBefore) idle.Add(p);
 }
 
 void Filler::WeighRest(int place, int p) {
