@@ -15,19 +15,48 @@ namespace tolvane {
 
 namespace record_detail {
 
+// An array of numbers: its elements lie next to one another in memory as they do in the
+// field (every element as wide as its type, little-endian), so the whole field is one copy.
+template <class T>
+concept NumberArray = requires(T& a) {
+  a.items.data();
+  requires std::is_arithmetic_v<std::remove_cvref_t<decltype(a.items[0])>>;
+};
+
+template <class T>
+inline void ReadField(const Byte* p, std::size_t width, T& out) {
+  if constexpr (NumberArray<T>) {
+    static_assert(sizeof(out.items) == sizeof(out.items[0]) * T::Count);
+    assert(width == sizeof(out.items));
+    std::memcpy(out.items.data(), p, sizeof(out.items));
+  } else {
+    Codec<T>::read(p, width, out);
+  }
+}
+
+template <class T>
+inline void WriteField(Byte* p, std::size_t width, const T& v) {
+  if constexpr (NumberArray<T>) {
+    assert(width == sizeof(v.items));
+    std::memcpy(p, v.items.data(), sizeof(v.items));
+  } else {
+    Codec<T>::write(p, width, v);
+  }
+}
+
 // One field moved with its place, width and member known when compiling: the offsets and
 // widths become constants of the moves instead of figures loaded from the table for each
 // field, which is most of the work for records of many small fields (a stat line has 74).
 template <class R, std::size_t I>
 inline void ReadFieldAt(const Byte* p, R& r) {
   constexpr auto f = std::get<I>(RecordLayout<R>::fields);
-  Codec<std::remove_cvref_t<decltype(r.*(f.member))>>::read(p + f.offset, f.width, r.*(f.member));
+  ReadField(p + f.offset, f.width, r.*(f.member));
 }
 
 template <class R, std::size_t I>
 inline void WriteFieldAt(const R& r, Byte* p) {
   constexpr auto f = std::get<I>(RecordLayout<R>::fields);
-  Codec<std::remove_cvref_t<decltype(r.*(f.member))>>::write(p + f.offset, f.width, r.*(f.member));
+  WriteField(p + f.offset, f.width, r.*(f.member));
 }
 
 template <class R, std::size_t... I>
