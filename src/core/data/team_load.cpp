@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/data/coach_program.hpp"
@@ -216,14 +217,21 @@ void ClearGameTeamTotals(SlotState& ts, int slot) {
 void SplitPlayerNames(SlotState& ts, int slot) {
   for (int p = 1; p <= ts.PlayerCounts[slot]; ++p) {
     // "Last,First": the last name runs to the first comma, the first name is the rest
-    // without its commas. Both are written into the names the slot keeps.
-    const std::string name = Trim(ts.Players(slot, p).FullName);
+    // without its commas. Both are written into the names the slot keeps, straight from
+    // the record's text without its outer blanks (no trimmed copy of it is made).
+    std::string_view name = ts.Players(slot, p).FullName;
+    while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
     const std::size_t comma = std::min(name.find(','), name.size());
-    ts.PlayerLastNames(slot, p).assign(name, 0, comma);
+    ts.PlayerLastNames(slot, p).assign(name.substr(0, comma));
     std::string& first = ts.PlayerFirstNames(slot, p);
     first.clear();
-    for (std::size_t i = comma; i < name.size(); ++i)
-      if (name[i] != ',') first += name[i];
+    // The pieces between the commas, one after another.
+    for (std::size_t i = comma; i < name.size();) {
+      const std::size_t next = std::min(name.find(',', i), name.size());
+      first.append(name.substr(i, next - i));
+      i = next + 1;
+    }
   }
 }
 
