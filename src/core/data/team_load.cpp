@@ -13,6 +13,7 @@
 #include "core/data/legacy_files.hpp"
 #include "core/data/numbers.hpp"
 #include "core/data/position_codes.hpp"
+#include "core/data/record_in_place.hpp"
 #include "core/data/roster_entries.hpp"
 #include "core/data/team_repairs.hpp"
 #include "core/data/text.hpp"
@@ -22,6 +23,15 @@ namespace tolvane {
 namespace {
 
 constexpr Byte kParkConvertedMark = 99;
+
+// Record n of a league file read into the slot's own record, field by field with each
+// field's place fixed when compiling (as the roster is read): the records a team brings
+// are read at every game start.
+template <class R>
+void ReadRecordInto(const RecordFile& file, long n, R& r) {
+  const Bytes bytes = file.readRaw(n);
+  ReadInPlace(bytes, 0, r);
+}
 
 template <class T>
 void ZeroScope(Scoped<T>& c, StatKind scope) {
@@ -273,17 +283,16 @@ void LoadTeam(League& league, Game& game, int slot, int n) {
   if (!sw.GameInProgress) ClearSlotLineupMapsAndRoles(ts, slot);
 
   // 2. Team extras.
-  ts.TeamMiscs[slot] = RecordFile(league.LeagueFile("TEAMMISC"), kTeamMiscRecordLength).read<TeamMiscRecord>(n);
+  ReadRecordInto(RecordFile(league.LeagueFile("TEAMMISC"), kTeamMiscRecordLength), n, ts.TeamMiscs[slot]);
   ClearGameTeamTotals(ts, slot);
   RepairTeamMiscRecord(ts, slot);
   TeamMiscRecord& misc = ts.TeamMiscs[slot];
 
   // 3. Coach program.
-  ts.CoachPrograms[slot] =
-      RecordFile(league.LeagueFile("COACHES"), kCoachesRecordLength).read<CoachProgramRecord>(n);
+  ReadRecordInto(RecordFile(league.LeagueFile("COACHES"), kCoachesRecordLength), n, ts.CoachPrograms[slot]);
 
   // 4. Team record.
-  ts.SlotTeams[slot] = RecordFile(league.LeagueFile("TEAMS"), kTeamsRecordLength).read<TeamRecord>(n);
+  ReadRecordInto(RecordFile(league.LeagueFile("TEAMS"), kTeamsRecordLength), n, ts.SlotTeams[slot]);
   ValidateTeamRecord(ts, league.league, slot, n);
   TeamRecord& team = ts.SlotTeams[slot];
 
