@@ -4,6 +4,7 @@
 
 #include "core/data/league_records.hpp"
 #include "core/data/player_records.hpp"
+#include "core/data/record_in_place.hpp"
 #include "core/data/roster_entries.hpp"
 #include "core/data/team_records.hpp"
 #include "core/data/rules_state.hpp"
@@ -237,6 +238,37 @@ TEST(PlayerEntries, ReadInPlaceGivesWhatTheEntryReadersGive) {
       EXPECT_EQ(slot, expected) << c.what << ", entry " << p;
     }
   }
+}
+
+// Reading a record into the place that keeps it and writing it from there move the same
+// bytes as DecodeRecord and EncodeRecord, whatever the place held, for records of numbers,
+// arrays of numbers and texts alike.
+template <class R>
+void ExpectInPlaceMovesTheSameBytes(const char* what) {
+  auto pattern = [](std::size_t size, int step, int start) {
+    Bytes b(size);
+    for (std::size_t i = 0; i < size; ++i) b[i] = static_cast<Byte>((i * step + start) & 0xFF);
+    return b;
+  };
+  const Bytes file = pattern(RecordSize<R>, 37, 11);
+  R place = DecodeRecord<R>(pattern(RecordSize<R>, 53, 5));  // every field set to something else
+  ReadInPlace(file, 0, place);
+  EXPECT_EQ(EncodeRecord(place), EncodeRecord(DecodeRecord<R>(file))) << what;
+  Bytes written(RecordSize<R>, 0);
+  WriteInPlace(place, written);
+  EXPECT_EQ(written, EncodeRecord(place)) << what;
+}
+
+TEST(PlayerEntries, InPlaceReadsAndWritesMoveTheSameBytes) {
+  ExpectInPlaceMovesTheSameBytes<PlayerRecord>("player");
+  ExpectInPlaceMovesTheSameBytes<StatLineRecord>("stat line");
+  ExpectInPlaceMovesTheSameBytes<PassSplitsRecord>("pass splits");
+  ExpectInPlaceMovesTheSameBytes<RushReceiveSplitsRecord>("rush and receive splits");
+  ExpectInPlaceMovesTheSameBytes<PlayerExtraRecord>("player extras");
+  ExpectInPlaceMovesTheSameBytes<DepthRankRecord>("depth ranks");
+  ExpectInPlaceMovesTheSameBytes<TeamRecord>("team");
+  ExpectInPlaceMovesTheSameBytes<TeamMiscRecord>("team extras");
+  ExpectInPlaceMovesTheSameBytes<CoachProgramRecord>("coach program");
 }
 
 TEST(PlayerEntries, EntryCounts) {

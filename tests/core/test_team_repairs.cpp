@@ -385,13 +385,22 @@ TEST_F(RepairTest, EstimatedLongestGains) {
 }
 
 TEST_F(RepairTest, NamesAndDefaultPhotos) {
-  ts.PlayerCounts[1] = 3;
+  ts.PlayerCounts[1] = 4;
   ts.Players(1, 1).FullName = "Smith, John";
   ts.Players(1, 2).FullName = "Jones,Al,Jr";
   ts.Players(1, 3).FullName = "Plato";
   ts.PlayerExtras(1, 3).PhotoFile = "plato.bmp";
+  // Outer blanks are no part of the names; a longer text that is no picture is replaced whole.
+  ts.Players(1, 4).FullName = "  Lee,Ann  ";
+  ts.PlayerExtras(1, 4).PhotoFile = "a long text that is no photo";
+  ts.PlayerLastNames(1, 4) = "a previous player's last name";
   SplitPlayerNames(ts, 1);
   ApplyDefaultPhotoNames(ts, 1);
+  EXPECT_EQ(ts.PlayerLastNames(1, 4), "Lee");
+  EXPECT_EQ(ts.PlayerFirstNames(1, 4), "Ann");
+  EXPECT_EQ(ts.PlayerExtras(1, 4).PhotoFile, "Lee_Ann.JPEG");
+  EXPECT_EQ(ts.PlayerLastNames(1, 3), "Plato");
+  EXPECT_EQ(ts.PlayerFirstNames(1, 3), "");
   EXPECT_EQ(ts.PlayerLastNames(1, 1), "Smith");
   EXPECT_EQ(ts.PlayerFirstNames(1, 1), " John");
   EXPECT_EQ(ts.PlayerExtras(1, 1).PhotoFile, "Smith_ John.JPEG");

@@ -71,13 +71,13 @@ void AppendEntry(Bytes& out, const PlayerEntryRefs& e) {
   const std::size_t base = out.size();
   out.resize(base + kEntryBytes, 0);
   std::span<Byte> s(out);
-  EncodeRecord(e.Player, s.subspan(base, 100));
-  EncodeRecord(e.RealLine, s.subspan(base + 100, 100));
-  EncodeRecord(e.SeasonLine, s.subspan(base + 200, 100));
-  EncodeRecord(e.PassSplits, s.subspan(base + 300, 100));
-  EncodeRecord(e.RushReceiveSplits, s.subspan(base + 400, 100));
-  EncodeRecord(e.Extra, s.subspan(base + 500, 100));
-  EncodeRecord(e.DepthRanks, s.subspan(base + 600, 100));
+  WriteInPlace(e.Player, s.subspan(base, kEntrySlot));
+  WriteInPlace(e.RealLine, s.subspan(base + kEntrySlot, kEntrySlot));
+  WriteInPlace(e.SeasonLine, s.subspan(base + 2 * kEntrySlot, kEntrySlot));
+  WriteInPlace(e.PassSplits, s.subspan(base + 3 * kEntrySlot, kEntrySlot));
+  WriteInPlace(e.RushReceiveSplits, s.subspan(base + 4 * kEntrySlot, kEntrySlot));
+  WriteInPlace(e.Extra, s.subspan(base + 5 * kEntrySlot, kEntrySlot));
+  WriteInPlace(e.DepthRanks, s.subspan(base + 6 * kEntrySlot, kEntrySlot));
 }
 
 Bytes EncodeEntry(const PlayerEntry& e) {

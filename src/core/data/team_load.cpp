@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/data/coach_program.hpp"
@@ -12,6 +13,7 @@
 #include "core/data/legacy_files.hpp"
 #include "core/data/numbers.hpp"
 #include "core/data/position_codes.hpp"
+#include "core/data/record_in_place.hpp"
 #include "core/data/roster_entries.hpp"
 #include "core/data/team_repairs.hpp"
 #include "core/data/text.hpp"
@@ -21,6 +23,15 @@ namespace tolvane {
 namespace {
 
 constexpr Byte kParkConvertedMark = 99;
+
+// Record n of a league file read into the slot's own record, field by field with each
+// field's place fixed when compiling (as the roster is read): the records a team brings
+// are read at every game start.
+template <class R>
+void ReadRecordInto(const RecordFile& file, long n, R& r) {
+  const Bytes bytes = file.readRaw(n);
+  ReadInPlace(bytes, 0, r);
+}
 
 template <class T>
 void ZeroScope(Scoped<T>& c, StatKind scope) {
@@ -216,14 +227,21 @@ void ClearGameTeamTotals(SlotState& ts, int slot) {
 void SplitPlayerNames(SlotState& ts, int slot) {
   for (int p = 1; p <= ts.PlayerCounts[slot]; ++p) {
     // "Last,First": the last name runs to the first comma, the first name is the rest
-    // without its commas. Both are written into the names the slot keeps.
-    const std::string name = Trim(ts.Players(slot, p).FullName);
+    // without its commas. Both are written into the names the slot keeps, straight from
+    // the record's text without its outer blanks (no trimmed copy of it is made).
+    std::string_view name = ts.Players(slot, p).FullName;
+    while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
     const std::size_t comma = std::min(name.find(','), name.size());
-    ts.PlayerLastNames(slot, p).assign(name, 0, comma);
+    ts.PlayerLastNames(slot, p).assign(name.substr(0, comma));
     std::string& first = ts.PlayerFirstNames(slot, p);
     first.clear();
-    for (std::size_t i = comma; i < name.size(); ++i)
-      if (name[i] != ',') first += name[i];
+    // The pieces between the commas, one after another.
+    for (std::size_t i = comma; i < name.size();) {
+      const std::size_t next = std::min(name.find(',', i), name.size());
+      first.append(name.substr(i, next - i));
+      i = next + 1;
+    }
   }
 }
 
@@ -265,17 +283,16 @@ void LoadTeam(League& league, Game& game, int slot, int n) {
   if (!sw.GameInProgress) ClearSlotLineupMapsAndRoles(ts, slot);
 
   // 2. Team extras.
-  ts.TeamMiscs[slot] = RecordFile(league.LeagueFile("TEAMMISC"), kTeamMiscRecordLength).read<TeamMiscRecord>(n);
+  ReadRecordInto(RecordFile(league.LeagueFile("TEAMMISC"), kTeamMiscRecordLength), n, ts.TeamMiscs[slot]);
   ClearGameTeamTotals(ts, slot);
   RepairTeamMiscRecord(ts, slot);
   TeamMiscRecord& misc = ts.TeamMiscs[slot];
 
   // 3. Coach program.
-  ts.CoachPrograms[slot] =
-      RecordFile(league.LeagueFile("COACHES"), kCoachesRecordLength).read<CoachProgramRecord>(n);
+  ReadRecordInto(RecordFile(league.LeagueFile("COACHES"), kCoachesRecordLength), n, ts.CoachPrograms[slot]);
 
   // 4. Team record.
-  ts.SlotTeams[slot] = RecordFile(league.LeagueFile("TEAMS"), kTeamsRecordLength).read<TeamRecord>(n);
+  ReadRecordInto(RecordFile(league.LeagueFile("TEAMS"), kTeamsRecordLength), n, ts.SlotTeams[slot]);
   ValidateTeamRecord(ts, league.league, slot, n);
   TeamRecord& team = ts.SlotTeams[slot];
 

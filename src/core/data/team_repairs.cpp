@@ -429,8 +429,13 @@ void ApplyLaterPlayerRepairs(SlotState& ts, int slot, int p, std::span<const cha
 void ApplyDefaultPhotoNames(SlotState& ts, int slot) {
   for (int p = 1; p <= kMaxPlayers; ++p) {
     PlayerExtraRecord& x = ts.PlayerExtras(slot, p);
-    if (!IsPictureName(x.PhotoFile))
-      x.PhotoFile = ts.PlayerLastNames(slot, p) + "_" + ts.PlayerFirstNames(slot, p) + ".JPEG";
+    if (IsPictureName(x.PhotoFile)) continue;
+    // Built in the text's own room, which every load fills again, without a copy per piece.
+    std::string& photo = x.PhotoFile;
+    photo.assign(ts.PlayerLastNames(slot, p));
+    photo += '_';
+    photo += ts.PlayerFirstNames(slot, p);
+    photo += ".JPEG";
   }
 }
 

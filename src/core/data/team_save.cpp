@@ -1,15 +1,31 @@
 #include "core/data/team_save.hpp"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "core/data/files.hpp"
 #include "core/data/lineups.hpp"
 #include "core/data/numbers.hpp"
+#include "core/data/record_in_place.hpp"
 #include "core/data/roster_entries.hpp"
 #include "core/data/text.hpp"
 
 namespace tolvane {
+
+namespace {
+
+// The slot's record written as record n of a league file, field by field with each field's
+// place fixed when compiling (as the roster is written): a team's records are written at
+// every end of game. The bytes are those RecordFile::write writes.
+template <class R>
+void WriteRecordFrom(RecordFile&& file, long n, const R& r) {
+  Bytes bytes(std::max(file.recordLength(), RecordSize<R>), 0);
+  WriteInPlace(r, bytes);
+  file.writeRaw(n, bytes);
+}
+
+}  // namespace
 
 void SaveTeam(const League& league, Game& game, int slot, int n) {
   SlotState& ts = game.teamSlots;
@@ -29,11 +45,12 @@ void SaveTeam(const League& league, Game& game, int slot, int n) {
   team.FormatVersion = kTeamFormatVersion;
 
   // 4.
-  RecordFile(league.LeagueFile("COACHES"), kCoachesRecordLength).write(n, ts.CoachPrograms[slot]);
+  WriteRecordFrom(RecordFile(league.LeagueFile("COACHES"), kCoachesRecordLength), n, ts.CoachPrograms[slot]);
 
   // 5. A playoff game counts for the season only when the bracket says so.
   const bool keepsSeason = !sw.PlayoffGame || league.league.PlayoffBracket.KeepSeasonStats == 1;
-  if (keepsSeason) RecordFile(league.LeagueFile("TEAMMISC"), kTeamMiscRecordLength).write(n, ts.TeamMiscs[slot]);
+  if (keepsSeason)
+    WriteRecordFrom(RecordFile(league.LeagueFile("TEAMMISC"), kTeamMiscRecordLength), n, ts.TeamMiscs[slot]);
 
   // 6. Old colour indexes: home and road must differ.
   if (team.OldRoadColor == 0 || team.OldRoadColor > 15) team.OldRoadColor = 15;
@@ -44,7 +61,7 @@ void SaveTeam(const League& league, Game& game, int slot, int n) {
   }
 
   // 7.
-  if (keepsSeason) RecordFile(league.LeagueFile("TEAMS"), kTeamsRecordLength).write(n, team);
+  if (keepsSeason) WriteRecordFrom(RecordFile(league.LeagueFile("TEAMS"), kTeamsRecordLength), n, team);
 
   // 8. The roster, every entry (empty ones too, so no player's index moves).
   if (ts.PlayerCounts[slot] > kMaxPlayers) ts.PlayerCounts[slot] = kMaxPlayers;
