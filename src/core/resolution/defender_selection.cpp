@@ -2,12 +2,18 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/coach/player_codes.hpp"
 #include "core/data/numbers.hpp"
@@ -28,16 +34,28 @@ constexpr int kMaxReselections = 100;
 // What the draws ask of a defender's position code is only the group he plays in.
 enum class Group : std::uint8_t { Unread, None, End, Tackle, EndLinebacker, Linebacker, LinebackerSafety, Back };
 
-Group GroupOf(coach::CodeSet code) {
+constexpr Group GroupOfCodes(coach::CodeSet code) {
   using coach::Codes;
-  using coach::In;
+  auto in = [code](coach::CodeSet set) { return (code & set) != 0; };
   if (code == Codes({"DE"})) return Group::End;
-  if (In(code, Codes({"DT", "DL"}))) return Group::Tackle;
+  if (in(Codes({"DT", "DL"}))) return Group::Tackle;
   if (code == Codes({"DE-LB"})) return Group::EndLinebacker;
-  if (In(code, Codes({"LB", "OLB", "ILB"}))) return Group::Linebacker;
+  if (in(Codes({"LB", "OLB", "ILB"}))) return Group::Linebacker;
   if (code == Codes({"LB-S"})) return Group::LinebackerSafety;
-  if (In(code, Codes({"CB", "S", "DB"}))) return Group::Back;
+  if (in(Codes({"CB", "S", "DB"}))) return Group::Back;
   return Group::None;
+}
+
+// A roster's codes have one bit each (or none), so the group of each bit is looked up.
+constexpr std::array<Group, 64> kGroupOfBit = [] {
+  std::array<Group, 64> groups{};
+  for (int bit = 0; bit < 64; ++bit) groups[bit] = GroupOfCodes(coach::CodeSet{1} << bit);
+  return groups;
+}();
+
+Group GroupOf(coach::CodeSet code) {
+  const bool oneBit = code != 0 && (code & (code - 1)) == 0;  // std::has_single_bit is a call here
+  return oneBit ? kGroupOfBit[std::countr_zero(code)] : GroupOfCodes(code);
 }
 
 bool IsLineman(Group g) { return g == Group::End || g == Group::Tackle; }
@@ -105,12 +123,7 @@ long Draw(Random& rng, double n) { return rng.RandomNumber(static_cast<long>(Rou
 
 // How much a defender at a place figures in a run to one side: the tackler's table and
 // the pursuers' table. "ng" marks a further x 0.1 when the run gained nothing.
-double RunSideFactor(const Game& state, bool fourManFront, int place, bool pursuer) {
-  const FieldSide& side = state.calls.RunSide;
-  if (side == FieldSide::None) return 1;
-  const bool left = side == FieldSide::Left;
-  const bool four = fourManFront;
-  const bool noGain = state.lastPlay.PlayYards <= 0;
+constexpr double RunSideOf(bool left, bool four, bool noGain, int place, bool pursuer) {
   const double ng = noGain ? 0.1 : 1;
   if (!pursuer) {
     switch (place) {
@@ -142,6 +155,42 @@ double RunSideFactor(const Game& state, bool fourManFront, int place, bool pursu
   }
 }
 
+double RunSideFactor(const Game& state, bool fourManFront, int place, bool pursuer) {
+  const FieldSide side = state.calls.RunSide;
+  if (side == FieldSide::None) return 1;
+  return RunSideOf(side == FieldSide::Left, fourManFront, state.lastPlay.PlayYards <= 0, place, pursuer);
+}
+
+// The tackler's table of one kind of play: the factor of each place, and the first place
+// with the same factor (places alike in it). One for each run to one side (by its side,
+// the front and whether it gained nothing), and the last for every other play, where each
+// place has the factor 1.
+struct TacklerSides {
+  std::array<double, kLineupPlaces + 1> factor{};
+  std::array<std::uint8_t, kLineupPlaces + 1> alike{};
+};
+constexpr int kNoRunSide = 8;
+constexpr std::array<TacklerSides, kNoRunSide + 1> kTacklerSides = [] {
+  std::array<TacklerSides, kNoRunSide + 1> tables{};
+  for (int t = 0; t <= kNoRunSide; ++t) {
+    TacklerSides& table = tables[t];
+    for (int place = 1; place <= kLineupPlaces; ++place) {
+      table.factor[place] = t == kNoRunSide ? 1 : RunSideOf(t & 4, t & 2, t & 1, place, false);
+      int first = 1;
+      while (table.factor[first] != table.factor[place]) ++first;
+      table.alike[place] = static_cast<std::uint8_t>(first);
+    }
+  }
+  return tables;
+}();
+
+const TacklerSides& TacklerSidesOf(const Game& state, bool four) {
+  const FieldSide side = state.calls.RunSide;
+  if (state.calls.PlayKind != 1 || side == FieldSide::None) return kTacklerSides[kNoRunSide];
+  const bool noGain = state.lastPlay.PlayYards <= 0;
+  return kTacklerSides[(side == FieldSide::Left ? 4 : 0) + (four ? 2 : 0) + (noGain ? 1 : 0)];
+}
+
 // Step 1 of the tackler and pursuer cycles: a place, redrawn among places 4..11 on a pass
 // when it holds a lineman (but for one time in ten).
 int DrawScrimmagePlace(Game& state, Random& rng, DefenceGroups& groups) {
@@ -160,14 +209,39 @@ int Eligible(const Game& state, int slot, int player) {
   return state.teamSlots.Players(slot, player).Status != 0 ? 0 : player;
 }
 
-// The chance that Draw(rng, weight) gives less than RandomNumber(1000): each x the draw
-// may give (1 when the rounded weight is below 1) has the chance (1000 - x) / 1000 for
-// x below 1000 and none above.
-double ChanceWeightBelowThousand(double weight) {
-  // RoundHalfEven; a weight is never huge. rint rounds as nearbyint does and is worked out
-  // in place, where nearbyint is a call.
-  const double n = std::max(std::rint(weight), 1.0);
-  return n <= 1000 ? 1 - (n + 1) / 2000 : 499.5 / n;
+// The bound Draw(rng, weight) draws on: the weight rounded as RoundHalfEven does, 1 when
+// that is below 1. A weight is never huge; rint rounds as nearbyint does and is worked
+// out in place, where nearbyint is a call.
+double RoundedWeight(double weight) { return std::max(std::rint(weight), 1.0); }
+
+// The chance that Draw(rng, weight) gives less than RandomNumber(1000), from its bound n:
+// each x the draw may give has the chance (1000 - x) / 1000 for x below 1000 and none
+// above.
+constexpr double ChanceWholeBelowThousand(double n) { return n <= 1000 ? 1 - (n + 1) / 2000 : 499.5 / n; }
+
+// Step 7 of the tackler's cycle from the bound of its draw: RandomNumber(4) is not 1, or
+// the draw is not below RandomNumber(1000). Bounds up to 1000 are looked up, worked out
+// once by the same steps.
+constexpr double TacklePassesOfWhole(double n) { return 1 - ChanceWholeBelowThousand(n) / 4; }
+constexpr int kTabledBounds = 1000;
+constexpr std::array<double, kTabledBounds + 1> kTacklePasses = [] {
+  std::array<double, kTabledBounds + 1> passes{};
+  for (int n = 1; n <= kTabledBounds; ++n) passes[n] = TacklePassesOfWhole(n);
+  return passes;
+}();
+// A weight of at most 1000 rounded as rint rounds it, to a whole number: on x86-64 one
+// conversion in the rounding mode rint uses, where rint is a dozen steps.
+int RoundedToWhole(double weight) {
+#if defined(__SSE2__)
+  return _mm_cvtsd_si32(_mm_set_sd(weight));
+#else
+  return static_cast<int>(std::rint(weight));
+#endif
+}
+
+double TacklePassesOfWeight(double weight) {
+  if (weight <= kTabledBounds) return kTacklePasses[std::max(RoundedToWhole(weight), 1)];
+  return TacklePassesOfWhole(RoundedWeight(weight));
 }
 
 // The tackler, sacker and rusher draws are loops of cycles, each drawing one candidate
@@ -406,7 +480,7 @@ class TacklerChances {
   static double WeightTestPasses(double W) { return W >= 100 ? 1 : static_cast<int>(W) / 100.0; }
   // The chance step 7 lets a weight through: RandomNumber(4) is not 1, or its draw is
   // not below RandomNumber(1000).
-  static double TacklePasses(double weight) { return 1 - ChanceWeightBelowThousand(weight) / 4; }
+  static double TacklePasses(double weight) { return TacklePassesOfWeight(weight); }
   double PositionTests(int player, Group group, int stuffs) const;
 
   // Places alike in their group and side of a run, with the chances a cycle weighs its
@@ -433,28 +507,30 @@ class TacklerChances {
   double linebackerStuffed_ = 0;
   double linebackerRest_ = 1;
   double otherOnRun_ = 1;
+  bool bigGain_ = false;  // linebackers seldom catch a gain of more than 50
+  bool loss_ = false;     // a loss strikes the candidates without stuffs
+  // Step 10 as far as the play decides it: a blitzer or the spy on the passer, a blitzer.
+  int spy_ = 0;  // the spy on a pass, else nobody
+  double blitzOrSpy_ = 1;
+  bool completion_ = false;
+  double blitz_ = 1;
 };
 
 TacklerChances::TacklerChances(const Game& state, const TacklerStart& start) : state_(state) {
   const bool run = state.calls.PlayKind == 1;
   const bool four = start.at[4].group == Group::Tackle;  // a four-man front
-  // Off a run every place has the side 1, so each group is one kind: its kind is kept
-  // here once made instead of being searched for among the kinds at every place.
-  std::array<int, 3> kindOfGroup{-1, -1, -1};
+  // The kinds in the order their first place comes, each found by its group and the
+  // first place of its side.
+  const TacklerSides& sides = TacklerSidesOf(state, four);
+  std::array<std::array<std::int8_t, kPlaces + 1>, 3> kindOf;
+  for (auto& byAlike : kindOf) byAlike.fill(-1);
   for (int place = 1; place <= kPlaces; ++place) {
     const Group group = start.at[place].group;
     const std::uint8_t g = RushesEveryDown(group) ? 0 : IsLinebacker(group) ? 1 : 2;
-    int k = 0;
-    double side = 1;
-    if (run) {
-      side = RunSideFactor(state, four, place, false);
-      while (k < kindCount_ && !(kinds_[k].group == g && kinds_[k].side == side)) ++k;
-    } else {
-      k = kindOfGroup[g] >= 0 ? kindOfGroup[g] : kindCount_;
-    }
-    if (k == kindCount_) {
-      kinds_[kindCount_++] = {g, side, 0, 0};
-      kindOfGroup[g] = k;
+    std::int8_t& k = kindOf[g][sides.alike[place]];
+    if (k < 0) {
+      k = static_cast<std::int8_t>(kindCount_);
+      kinds_[kindCount_++] = {g, sides.factor[place], 0, 0};
     }
     kinds_[k].afterMisses += start.missed[place];
     kinds_[k].anywhere += start.WeighedAt(place);
@@ -466,21 +542,27 @@ TacklerChances::TacklerChances(const Game& state, const TacklerStart& start) : s
   tackleOfOne_ = TacklePasses(1);
 
   const double yards = state.lastPlay.PlayYards;
+  const bool completion = Completion(state);
   lineman_ *= 1 - ChanceBelow(7, yards - 7);
-  if (Completion(state)) lineman_ *= 1 - ChanceBelow(3, yards - 3);
+  if (completion) lineman_ *= 1 - ChanceBelow(3, yards - 3);
   linebackerStuffed_ = 3.0 / 10 * ChanceAbove(3, yards);
   linebackerRest_ = 1 - 2.0 / 10 * ChanceBelow(12, yards - 10);
   if (run) {
     otherOnRun_ *= 1 - ChanceAbove(6, yards) * 9 / 10;
     otherOnRun_ *= 1 - ChanceAbove(9, yards) * 7 / 10;
   }
+  bigGain_ = yards > 50;
+  loss_ = yards < 0;
+
+  constexpr double kNotRare = 29999.0 / 30000;  // RandomNumber(30000) != 30000
+  if (state.calls.PlayKind == 2) spy_ = state.calls.QBSpies[state.situation.DefenseSlot];
+  blitzOrSpy_ = 1 - ChanceBelow(2, yards) * kNotRare;
+  completion_ = completion;
+  blitz_ = 1 - ChanceBelow(3, yards) * kNotRare;
 }
 
 // Steps 9 and 10 but the weight test: by his own position, the gain, stuffs and a blitz.
 double TacklerChances::PositionTests(int C, Group group, int stuffs) const {
-  const int def = state_.situation.DefenseSlot;
-  const double yards = state_.lastPlay.PlayYards;
-  const bool completion = Completion(state_);
   constexpr double kNotRare = 29999.0 / 30000;  // RandomNumber(30000) != 30000
   double through = 1;
   if (IsLineman(group)) {
@@ -488,18 +570,17 @@ double TacklerChances::PositionTests(int C, Group group, int stuffs) const {
   } else if (IsLinebacker(group) || group == Group::EndLinebacker) {
     through = 1 - linebackerStuffed_ * ChanceAbove(10, stuffs);
     through *= linebackerRest_;
-    if (yards > 50) through *= 1.0 / 1000;
+    if (bigGain_) through *= 1.0 / 1000;
   } else {
     through = otherOnRun_;
   }
-  if (yards < 0) through *= 1 - ChanceAbove(5, stuffs) * 9 / 10;
+  if (loss_) through *= 1 - ChanceAbove(5, stuffs) * 9 / 10;
   const bool blitzing = Blitzing(state_, C);
-  const bool spy = state_.calls.PlayKind == 2 && C == state_.calls.QBSpies[def];
-  if (blitzing || spy) {
-    through *= 1 - ChanceBelow(2, yards) * kNotRare;
-    if (completion) through *= 1 - kNotRare;
+  if (blitzing || C == spy_) {
+    through *= blitzOrSpy_;
+    if (completion_) through *= 1 - kNotRare;
   }
-  if (blitzing) through *= 1 - ChanceBelow(3, yards) * kNotRare;
+  if (blitzing) through *= blitz_;
   return through;
 }
 
@@ -537,29 +618,36 @@ TacklerChances::Weighed TacklerChances::Through(const TacklerCandidate& candidat
     passes.fill((1 - oneChance) * tests * TacklePasses(rating));
     onePasses = oneChance * tests * tackleOfOne_;
   }
-  auto throughAt = [&](const Kind& kind) {
+  // With or without the weight of 1; the usual weight by tackles has none, and is worked
+  // out without asking at every kind.
+  auto throughAt = [&](const Kind& kind, auto withOne) {
     double through = passes[kind.group] * WeightTestPasses(weights[kind.group] * kind.side);
-    if (oneChance > 0) through += onePasses * WeightTestPasses(kind.side);
+    if (withOne) through += onePasses * WeightTestPasses(kind.side);
     return through;
   };
-
   const int ownKind = own != 0 ? kindAt_[own] : -1;
-  if (tries_ && !anywhere) {  // the usual case: the candidate of a place, tries made
+  auto afterMisses = [&](auto withOne) {
+    double sum = 0;
     for (int k = 0; k < kindCount_; ++k) {
-      const double through = throughAt(kinds_[k]);
+      const double through = throughAt(kinds_[k], withOne);
       if (k == ownKind) weighed.atOwnPlace = through;
-      weighed.afterMisses += kinds_[k].afterMisses * through;
+      sum += kinds_[k].afterMisses * through;
     }
+    return sum;
+  };
+
+  if (tries_ && !anywhere) {  // the usual case: the candidate of a place, tries made
+    weighed.afterMisses = oneChance > 0 ? afterMisses(std::true_type{}) : afterMisses(std::false_type{});
   } else if (anywhere) {
     for (int k = 0; k < kindCount_; ++k) {
       const Kind& kind = kinds_[k];
-      const double through = throughAt(kind);
+      const double through = throughAt(kind, oneChance > 0);
       if (k == ownKind) weighed.atOwnPlace = through;
       if (tries_) weighed.afterMisses += kind.afterMisses * through;
       weighed.anywhere += kind.anywhere * through;
     }
   } else if (ownKind >= 0) {
-    weighed.atOwnPlace = throughAt(kinds_[ownKind]);
+    weighed.atOwnPlace = throughAt(kinds_[ownKind], oneChance > 0);
   }
   return weighed;
 }
