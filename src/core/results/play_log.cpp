@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -12,9 +13,10 @@ namespace tolvane {
 
 namespace {
 
-// Platoon codes by line-up number 1..7.
-constexpr const char* kOffensePlatoonCodes[] = {"B1", "B2", "B3", "P1", "P2", "R1", "R2"};
-constexpr const char* kDefensePlatoonCodes[] = {"B1", "B2", "Ni", "Di", "Qu", "R1", "R2"};
+// Platoon codes by line-up number 1..7, with their lengths known to the writer, which
+// would otherwise measure each code again on every row.
+constexpr std::string_view kOffensePlatoonCodes[] = {"B1", "B2", "B3", "P1", "P2", "R1", "R2"};
+constexpr std::string_view kDefensePlatoonCodes[] = {"B1", "B2", "Ni", "Di", "Qu", "R1", "R2"};
 
 // A column's text: each is a few characters, fewer than the room here.
 using ColumnText = ShortText<16>;

@@ -1,6 +1,7 @@
 #include "core/results/play_stats.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <string>
 
@@ -288,9 +289,17 @@ class PlayBooking {
     if (slot < 1 || slot > kSlots) return;
     // A platoon number that is not set reads as "Basic 1", as everywhere a place is read.
     if (platoon < 1 || platoon > kLineups) platoon = 1;
-    for (int place = 1; place <= kLineupPlaces; ++place) {
-      const int player = lineups(platoon, place, slot);
-      if (player >= 1 && player <= kMaxPlayers) t_.PlayerStats(StatKind::Game, slot, player).Games = 1;
+    // The platoon's places lie a fixed step apart in the table, and so do the game lines of
+    // the slot's players: both are walked from their first entry, all eleven places in a row.
+    const Byte* const firstPlace = &lineups(platoon, 1, slot);
+    const std::ptrdiff_t placeStep = &lineups(platoon, 2, slot) - firstPlace;
+    StatLineRecord* const firstLine = &t_.PlayerStats(StatKind::Game, slot, 1);
+    const std::ptrdiff_t lineStep = &t_.PlayerStats(StatKind::Game, slot, 2) - firstLine;
+#pragma GCC unroll 11
+    for (int i = 0; i < kLineupPlaces; ++i) {
+      // Player 1..kMaxPlayers; an empty place (0) wraps past the last.
+      const unsigned index = firstPlace[i * placeStep] - 1U;
+      if (index < static_cast<unsigned>(kMaxPlayers)) firstLine[index * lineStep].Games = 1;
     }
   }
 
