@@ -39,31 +39,32 @@ using tolvane::DrawBelow;
 // The same draws for a whole bound, as most rules of the coach have (a count of figures,
 // yards, seconds or a percentage): a number is drawn in the same cases and compared with
 // the bound as a whole number, which is what the real bound compares to. Only the types
-// an int holds every value of take them; any other bound is read as a real number.
+// an int holds every value of take them; any other bound is read as a real number. They
+// are a few comparisons, made many times a call: always inline.
 template <class T>
 concept WholeBound = std::same_as<T, int> || std::same_as<T, short> || std::same_as<T, unsigned short> ||
                      std::same_as<T, signed char> || std::same_as<T, unsigned char>;
 
 template <WholeBound T>
-inline bool DrawAtLeast(Random& rng, long n, T bound) {
+[[gnu::always_inline]] inline bool DrawAtLeast(Random& rng, long n, T bound) {
   const int t = bound;
   if (t <= 1) return true;
   if (t > n) return false;
   return rng.RandomNumber(n) >= t;
 }
 template <WholeBound T>
-inline bool DrawAtMost(Random& rng, long n, T bound) {
+[[gnu::always_inline]] inline bool DrawAtMost(Random& rng, long n, T bound) {
   const int t = bound;
   if (t < 1) return false;
   if (t >= n) return true;
   return rng.RandomNumber(n) <= t;
 }
 template <WholeBound T>
-inline bool DrawBelow(Random& rng, long n, T x) {
+[[gnu::always_inline]] inline bool DrawBelow(Random& rng, long n, T x) {
   return !DrawAtLeast(rng, n, x);
 }
 template <WholeBound T>
-inline bool DrawAbove(Random& rng, long n, T x) {
+[[gnu::always_inline]] inline bool DrawAbove(Random& rng, long n, T x) {
   return !DrawAtMost(rng, n, x);
 }
 
