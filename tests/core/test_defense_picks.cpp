@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -609,6 +611,20 @@ TEST(SelectionOdds, ALoopThatRunsOutOfLooks) {
   const std::uint64_t drawn = rng.DrawCount();
   EXPECT_EQ(nowhere.DrawSettled(rng, looks, earlier::kGaveUp), earlier::kGaveUp);
   EXPECT_EQ(rng.DrawCount(), drawn);
+}
+
+// A whole bound gives the very chance the same bound as a real number gives, bit for bit:
+// bounds below, at and above the draw's range, adds that move them past it, and the
+// empty draw of n < 1.
+TEST(SelectionOdds, AWholeBoundGivesTheChanceOfTheSameRealBound) {
+  for (int n : {-1, 0, 1, 2, 3, 5, 10, 33, 100, 480})
+    for (int add : {-20, 0, 1, 3, 15, 100})
+      for (int x = -30; x <= 700; ++x) {
+        const double real = coach::ChanceBelow(n, add, static_cast<double>(x));
+        const double whole = coach::ChanceBelow(n, add, x);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(whole), std::bit_cast<std::uint64_t>(real))
+            << "n " << n << " add " << add << " x " << x;
+      }
 }
 
 }  // namespace

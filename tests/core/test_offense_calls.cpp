@@ -3,8 +3,10 @@
 // invariants every call keeps.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
+#include "core/coach/call_support.hpp"
 #include "core/coach/formations.hpp"
 #include "core/coach/offense_kicks.hpp"
 #include "core/coach/pass_calls.hpp"
@@ -405,6 +407,45 @@ TEST_F(OffenseCalls, AHalfbackPasserIsNeverHisOwnTarget) {
     EXPECT_NE(s.calls.BallCarrier, OffensePlayer(1)) << "seed " << seed;
     EXPECT_NE(s.calls.BallCarrier, 0) << "seed " << seed;
   }
+}
+
+// The coach's runs are the runs less the three a call never names: every call word, from
+// the first to the last of the list, is checked against that.
+TEST(CoachRunCalls, AreTheRunsLessTheBustedPlayTheKneelAndTheSafety) {
+  int runs = 0;
+  for (int i = static_cast<int>(OffenseCall::None); i <= static_cast<int>(OffenseCall::Delay); ++i) {
+    const auto call = static_cast<OffenseCall>(i);
+    const bool expected = IsRunCall(call) && call != OffenseCall::Busted && call != OffenseCall::QbKneel &&
+                          call != OffenseCall::TakeSafety;
+    EXPECT_EQ(IsCoachRunCall(call), expected) << call;
+    runs += expected ? 1 : 0;
+  }
+  EXPECT_EQ(runs, 14);
+}
+
+// The coach's draws with a whole bound hold when the draws with the same real bound hold,
+// and draw a number exactly when those do: bounds below, inside and above 1..n, and the
+// empty draw of n < 1, each from the same generator state.
+TEST(CoachDraws, AWholeBoundDrawsAsTheSameRealBound) {
+  for (long n : {-1L, 0L, 1L, 2L, 3L, 5L, 10L, 30L, 100L})
+    for (int t = -5; t <= 110; ++t)
+      for (std::uint64_t seed : {1u, 2u, 3u}) {
+        const auto same = [&](auto whole, auto real, const char* what) {
+          Random a(seed), b(seed);
+          EXPECT_EQ(whole(a), real(b)) << what << " n " << n << " t " << t << " seed " << seed;
+          EXPECT_EQ(a.DrawCount(), b.DrawCount()) << what << " n " << n << " t " << t;
+          EXPECT_EQ(a.Uniform(), b.Uniform()) << what << " n " << n << " t " << t;
+        };
+        const double x = t;
+        same([&](Random& r) { return coach::DrawAtLeast(r, n, t); },
+             [&](Random& r) { return tolvane::DrawAtLeast(r, n, x); }, "at least");
+        same([&](Random& r) { return coach::DrawAtMost(r, n, t); },
+             [&](Random& r) { return tolvane::DrawAtMost(r, n, x); }, "at most");
+        same([&](Random& r) { return coach::DrawBelow(r, n, t); },
+             [&](Random& r) { return tolvane::DrawBelow(r, n, x); }, "below");
+        same([&](Random& r) { return coach::DrawAbove(r, n, t); },
+             [&](Random& r) { return tolvane::DrawAbove(r, n, x); }, "above");
+      }
 }
 
 TEST(UsageLevels, LabelsAndFactors) {

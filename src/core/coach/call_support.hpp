@@ -4,6 +4,7 @@
 // players standing at the places of the platoons in use with their statistics lines, and
 // the reading of a player's position code for the place he stands in.
 
+#include <concepts>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -35,6 +36,37 @@ using tolvane::DrawAbove;
 using tolvane::DrawAtLeast;
 using tolvane::DrawAtMost;
 using tolvane::DrawBelow;
+// The same draws for a whole bound, as most rules of the coach have (a count of figures,
+// yards, seconds or a percentage): a number is drawn in the same cases and compared with
+// the bound as a whole number, which is what the real bound compares to. Only the types
+// an int holds every value of take them; any other bound is read as a real number. They
+// are a few comparisons, made many times a call: always inline.
+template <class T>
+concept WholeBound = std::same_as<T, int> || std::same_as<T, short> || std::same_as<T, unsigned short> ||
+                     std::same_as<T, signed char> || std::same_as<T, unsigned char>;
+
+template <WholeBound T>
+[[gnu::always_inline]] inline bool DrawAtLeast(Random& rng, long n, T bound) {
+  const int t = bound;
+  if (t <= 1) return true;
+  if (t > n) return false;
+  return rng.RandomNumber(n) >= t;
+}
+template <WholeBound T>
+[[gnu::always_inline]] inline bool DrawAtMost(Random& rng, long n, T bound) {
+  const int t = bound;
+  if (t < 1) return false;
+  if (t >= n) return true;
+  return rng.RandomNumber(n) <= t;
+}
+template <WholeBound T>
+[[gnu::always_inline]] inline bool DrawBelow(Random& rng, long n, T x) {
+  return !DrawAtLeast(rng, n, x);
+}
+template <WholeBound T>
+[[gnu::always_inline]] inline bool DrawAbove(Random& rng, long n, T x) {
+  return !DrawAtMost(rng, n, x);
+}
 
 // A player of a slot and one of his statistics lines (core/data/lineups.hpp).
 using tolvane::LineOf;
@@ -44,7 +76,14 @@ using tolvane::PlayerOf;
 // backfield and receivers (1..6): "RB-WR" is a back at places 1 and 2 and a receiver
 // elsewhere, "TE-WR" a tight end at place 5 and a receiver elsewhere, "QB-WR" a receiver
 // and "QB-RB" a back.
-CodeSet CallPosition(CodeSet position, int place);
+// Every call reads it for each player at those places, so it is inline.
+constexpr CodeSet CallPosition(CodeSet position, int place) {
+  if (position == Codes({"RB-WR"})) return place == 1 || place == 2 ? Codes({"RB"}) : Codes({"WR"});
+  if (position == Codes({"TE-WR"})) return place == 5 ? Codes({"TE"}) : Codes({"WR"});
+  if (position == Codes({"QB-WR"})) return Codes({"WR"});
+  if (position == Codes({"QB-RB"})) return Codes({"RB"});
+  return position;
+}
 
 // Real-life season of the team in a slot.
 int SeasonYear(const Game& state, int slot);

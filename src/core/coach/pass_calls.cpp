@@ -229,6 +229,9 @@ void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work) {
   const bool exhibition = state.switches.GameType == GameKind::Exhibition;
   const OffenseCall& call = calls.PlayCall;
 
+  const double seasonRatio = off >= 1 && off <= kSlots ? ts.SeasonLengthRatios[off] : 0;
+  const int gamesPlayed = off >= 1 && off <= kSlots ? ts.SlotGamesPlayed[off] : 0;
+  const int quarter = sit.Quarter;
   Arr<double, 1, 5> weight;
   Arr<int, 1, 5> player;
   for (int place = 1; place <= 5; ++place) {
@@ -236,16 +239,23 @@ void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work) {
     const int p = OffensePlayerAt(state, place);
     player[place] = p;
     if (p == 0) continue;
-    const PlayerRecord& record = PlayerOf(state, off, p);
-    const StatLineRecord& real = LineOf(state, StatKind::RealLife, off, p);
-    const StatLineRecord& league = LineOf(state, StatKind::Season, off, p);
-    const StatLineRecord& game = LineOf(state, StatKind::Game, off, p);
+    // A player at a place is one of the slot's: his records are read straight, and the
+    // figures the weight reads are read once (the draws between them change none).
+    const PlayerRecord& record = ts.Players(off, p);
+    const StatLineRecord& realLine = ts.PlayerStats(StatKind::RealLife, off, p);
+    const StatLineRecord& leagueLine = ts.PlayerStats(StatKind::Season, off, p);
+    const int realCatches = realLine.Receptions;
+    const int realGames = realLine.Games;
+    const int realYards = realLine.ReceivingYards;
+    const int leagueCatches = leagueLine.Receptions;
+    const int leagueGames = leagueLine.Games;
+    const int gameCatches = ts.PlayerStats(StatKind::Game, off, p).Receptions;
     const int penalty = ts.ReceivingUsagePenalties(off, p);
     double w = 0;
     // 1. The catches of his real season not yet used.
-    w = ts.SeasonLengthRatios[off] * real.Receptions - league.Receptions - game.Receptions;
-    if (w < 0.1 * real.Receptions) w = 0.1 * real.Receptions;
-    if (exhibition) w = real.Receptions;
+    w = seasonRatio * realCatches - leagueCatches - gameCatches;
+    if (w < 0.1 * realCatches) w = 0.1 * realCatches;
+    if (exhibition) w = realCatches;
     // 2. Over-used this season.
     if (penalty >= 1) w *= 0.05;
     if (penalty >= 2) w *= 0.05;
@@ -254,14 +264,14 @@ void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work) {
     if (record.OffenseSlots[1] == 0) w *= 2;
     if (record.OffenseSlots[3] == 0) w *= 2;
     // 4.
-    if (DrawAtMost(rng, 50, real.Receptions - 101)) w *= 1.5;
+    if (DrawAtMost(rng, 50, realCatches - 101)) w *= 1.5;
     // 5. Already busy this game.
-    const double a1 = static_cast<double>(real.Receptions) / (real.Games + 1);
-    if (game.Receptions > a1) w *= 0.25;
-    if ((sit.Quarter == 1 || sit.Quarter == 2) && game.Receptions > 0.5 * a1) w *= 0.25;
-    if (sit.Quarter == 3 && game.Receptions > 0.75 * a1) w *= 0.25;
+    const double a1 = static_cast<double>(realCatches) / (realGames + 1);
+    if (gameCatches > a1) w *= 0.25;
+    if ((quarter == 1 || quarter == 2) && gameCatches > 0.5 * a1) w *= 0.25;
+    if (quarter == 3 && gameCatches > 0.75 * a1) w *= 0.25;
     // 6.
-    const bool back = coach::CallPosition(OffenseCode(state, off, p), place) == coach::Codes({"RB"});
+    const bool back = coach::CallPosition(ts.PositionCodes(off, p).offense, place) == coach::Codes({"RB"});
     if (back && work.seasonYear > 1956) w *= 0.4;
     // 7. Nobody throws to himself.
     if (p == calls.Passer) {
@@ -272,9 +282,9 @@ void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work) {
     // 8.
     w *= UsageFactor(record.ReceivingUsage);
     // 9. Every real receiver keeps a little weight.
-    if (real.Receptions > 1) {
+    if (realCatches > 1) {
       if (penalty > 0) w = 1;
-      const int receptions = real.Receptions;
+      const int receptions = realCatches;
       int e = 4;
       if (DrawAtMost(rng, 30, receptions - 121))
         e = 12;
@@ -284,18 +294,18 @@ void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work) {
         e = 6;
       else if (DrawAtLeast(rng, 20, receptions + 1))
         e = 2;
-      if (DrawAtMost(rng, 5, game.Receptions - e - 1)) w = 1;  // his share of this game is used up
-      if (!exhibition && league.Receptions > real.Receptions) w = 1;
+      if (DrawAtMost(rng, 5, gameCatches - e - 1)) w = 1;  // his share of this game is used up
+      if (!exhibition && leagueCatches > realCatches) w = 1;
       if (!exhibition) {
         // A line with catches but no games counts as one game.
-        const double realPace = static_cast<double>(real.Receptions) / std::max<int>(real.Games, 1);
-        const double leaguePace = static_cast<double>(league.Receptions + game.Receptions) / (league.Games + 1);
-        if (leaguePace > realPace && DrawAtMost(rng, 5, ts.SlotGamesPlayed[off] - 4)) w *= 0.1;
+        const double realPace = static_cast<double>(realCatches) / std::max<int>(realGames, 1);
+        const double leaguePace = static_cast<double>(leagueCatches + gameCatches) / (leagueGames + 1);
+        if (leaguePace > realPace && DrawAtMost(rng, 5, gamesPlayed - 4)) w *= 0.1;
       }
       if (w < 1) w = 1;
     }
     // 10. By the depth of the call.
-    const double gain = real.Receptions > 0 ? static_cast<double>(real.ReceivingYards) / real.Receptions : 7.0;
+    const double gain = realCatches > 0 ? static_cast<double>(realYards) / realCatches : 7.0;
     if (call == OffenseCall::Screen) {
       if (!back) {
         w *= 0.25;

@@ -19,12 +19,17 @@ enum RunPlay { kDraw = 0, kInside = 1, kOutside = 2 };
 // could keep it going for long, so after this many rounds place 1 carries anyway.
 constexpr int kCarrierRounds = 1000;
 
-// A field without the blanks around it, read in place: every candidate carrier of every
-// run has his style and position looked at.
-std::string_view Unpadded(std::string_view field) {
-  const std::size_t first = field.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return field.substr(first, field.find_last_not_of(' ') - first + 1);
+// The one letter a field holds with blanks around it or none, 0 for any other field, read
+// in place: every candidate carrier of every run has his style looked at.
+inline char LetterOf(std::string_view field) {
+  if (field.size() == 1) return field[0] == ' ' ? 0 : field[0];  // the file's width
+  std::size_t i = 0;
+  while (i < field.size() && field[i] == ' ') ++i;
+  if (i == field.size()) return 0;
+  const char letter = field[i];
+  while (++i < field.size())
+    if (field[i] != ' ') return 0;
+  return letter;
 }
 
 class RunCall {
@@ -116,11 +121,11 @@ long long RunCall::CarrierWeight(int place, int p) {
   // 5.
   if (ts.RushingUsagePenalties(off, p) > 0) c = Times(c, 0.3);
   // 6. Inside and outside runners.
-  const std::string_view style = Unpadded(record.RushingStyle);
-  if (style == "I") {
+  const char style = LetterOf(record.RushingStyle);
+  if (style == 'I') {
     if (Is(work_.outsideWord)) c = Times(c, 0.001);
     if (Is(work_.insideWord)) c = Times(c, 1.5);
-  } else if (style == "O") {
+  } else if (style == 'O') {
     if (Is(work_.insideWord)) c = Times(c, 0.001);
     if (Is(work_.outsideWord)) c = Times(c, 1.5);
   }

@@ -17,6 +17,14 @@ namespace tolvane::coach {
 
 // The chance that RandomNumber(n) + add < x, for a whole or fractional x.
 inline double ChanceBelow(int n, int add, double x) { return tolvane::ChanceBelow(n, x - add); }
+// The same for a whole x, most bounds being a count of the figures: 1..k-1 are below k,
+// with no rounding up to do.
+inline double ChanceBelow(int n, int add, int x) {
+  const int k = x - add;
+  if (k <= 1) return 0;
+  if (n < 1) return 1;
+  return static_cast<double>(std::min(k - 1, n)) / static_cast<double>(n);
+}
 
 // The chance that Uniform() < x.
 inline double ChanceUniformBelow(double x) { return std::clamp(x, 0.0, 1.0); }

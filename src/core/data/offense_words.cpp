@@ -127,8 +127,26 @@ bool IsRunCall(OffenseCall call) {
 }
 
 bool IsCoachRunCall(OffenseCall call) {
+  // The runs less the busted play, the kneel-down and the safety taken; asked on every
+  // call of the computer coach: a switch, not a search.
   using enum OffenseCall;
-  return IsRunCall(call) && !IsOneOf(call, {Busted, QbKneel, TakeSafety});
+  switch (call) {
+    case DirectSnap:
+    case Draw:
+    case Dive:
+    case Trap:
+    case OffTackle:
+    case EndAround:
+    case Reverse:
+    case Sweep:
+    case Pitch:
+    case OverTop:
+    case Bootleg:
+    case DoubleReverse:
+    case DelayDraw:
+    case Stretch: return true;
+    default: return false;
+  }
 }
 
 bool IsSidedRun(OffenseCall call) {
