@@ -4,7 +4,6 @@
 // players standing at the places of the platoons in use with their statistics lines, and
 // the reading of a player's position code for the place he stands in.
 
-#include <concepts>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -36,38 +35,6 @@ using tolvane::DrawAbove;
 using tolvane::DrawAtLeast;
 using tolvane::DrawAtMost;
 using tolvane::DrawBelow;
-// The same draws for a whole bound, as most rules of the coach have (a count of figures,
-// yards, seconds or a percentage): a number is drawn in the same cases and compared with
-// the bound as a whole number, which is what the real bound compares to. Only the types
-// an int holds every value of take them; any other bound is read as a real number. They
-// are a few comparisons, made many times a call: always inline.
-template <class T>
-concept WholeBound = std::same_as<T, int> || std::same_as<T, short> || std::same_as<T, unsigned short> ||
-                     std::same_as<T, signed char> || std::same_as<T, unsigned char>;
-
-template <WholeBound T>
-[[gnu::always_inline]] inline bool DrawAtLeast(Random& rng, long n, T bound) {
-  const int t = bound;
-  if (t <= 1) return true;
-  if (t > n) return false;
-  return rng.RandomNumber(n) >= t;
-}
-template <WholeBound T>
-[[gnu::always_inline]] inline bool DrawAtMost(Random& rng, long n, T bound) {
-  const int t = bound;
-  if (t < 1) return false;
-  if (t >= n) return true;
-  return rng.RandomNumber(n) <= t;
-}
-template <WholeBound T>
-[[gnu::always_inline]] inline bool DrawBelow(Random& rng, long n, T x) {
-  return !DrawAtLeast(rng, n, x);
-}
-template <WholeBound T>
-[[gnu::always_inline]] inline bool DrawAbove(Random& rng, long n, T x) {
-  return !DrawAtMost(rng, n, x);
-}
-
 // A player of a slot and one of his statistics lines (core/data/lineups.hpp).
 using tolvane::LineOf;
 using tolvane::PlayerOf;

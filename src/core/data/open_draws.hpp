@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <concepts>
 
 #include "core/data/random.hpp"
 
@@ -28,6 +29,38 @@ inline bool DrawAtMost(Random& rng, long n, double t) {
 // The strict ones: "RandomNumber(n) < x" and "RandomNumber(n) > x".
 inline bool DrawBelow(Random& rng, long n, double x) { return !DrawAtLeast(rng, n, x); }
 inline bool DrawAbove(Random& rng, long n, double x) { return !DrawAtMost(rng, n, x); }
+
+// The same draws for a whole bound, as most rules have (a count of figures,
+// yards, seconds or a percentage): a number is drawn in the same cases and compared with
+// the bound as a whole number, which is what the real bound compares to. Only the types
+// an int holds every value of take them; any other bound is read as a real number. They
+// are a few comparisons, made many times a call: always inline.
+template <class T>
+concept WholeBound = std::same_as<T, int> || std::same_as<T, short> || std::same_as<T, unsigned short> ||
+                     std::same_as<T, signed char> || std::same_as<T, unsigned char>;
+
+template <WholeBound T>
+[[gnu::always_inline]] inline bool DrawAtLeast(Random& rng, long n, T bound) {
+  const int t = bound;
+  if (t <= 1) return true;
+  if (t > n) return false;
+  return rng.RandomNumber(n) >= t;
+}
+template <WholeBound T>
+[[gnu::always_inline]] inline bool DrawAtMost(Random& rng, long n, T bound) {
+  const int t = bound;
+  if (t < 1) return false;
+  if (t >= n) return true;
+  return rng.RandomNumber(n) <= t;
+}
+template <WholeBound T>
+[[gnu::always_inline]] inline bool DrawBelow(Random& rng, long n, T x) {
+  return !DrawAtLeast(rng, n, x);
+}
+template <WholeBound T>
+[[gnu::always_inline]] inline bool DrawAbove(Random& rng, long n, T x) {
+  return !DrawAtMost(rng, n, x);
+}
 
 // The chance that RandomNumber(n) < x: it gives 1..n alike (1 when n < 1), and k < x holds
 // for k up to ceil(x) - 1. Nothing is below 1, nor below a bound that is no number.
