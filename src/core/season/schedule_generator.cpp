@@ -148,9 +148,11 @@ class ScheduleBuilder {
         if (!playsInWeek_(week, n)) idle_.push_back(n);
       const long k = static_cast<long>(idle_.size());
       if (k < 2) continue;  // every draw of this week would do nothing
+      // The week's draws depend on nothing the pairing changes: two positions a draw.
+      rng_.RandomNumbers(k, pairDraws_);
       for (int draw = 1; draw <= kPairingDraws; ++draw) {
-        const long a = rng_.RandomNumber(k);
-        const long b = rng_.RandomNumber(k);
+        const long a = pairDraws_[static_cast<std::size_t>(2 * draw - 2)];
+        const long b = pairDraws_[static_cast<std::size_t>(2 * draw - 1)];
         int& first = idle_[static_cast<std::size_t>(a - 1)];
         int& second = idle_[static_cast<std::size_t>(b - 1)];
         int host = first;
@@ -246,6 +248,7 @@ class ScheduleBuilder {
   int passNumber_ = 0;
   std::vector<PlannedGame> games_;
   std::vector<int> idle_;
+  std::vector<long> pairDraws_ = std::vector<long>(2 * kPairingDraws);
   Arr2<bool, 1, kMaxGeneratedWeeks, 1, kMaxTeams> playsInWeek_;
   std::vector<int> timesMet_;
   Arr<int, 0, kMaxTeams> gamesPerTeam_;
