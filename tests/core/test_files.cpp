@@ -230,5 +230,37 @@ TEST(RandomNumbers, ScriptedDrawsLeaveTheSequenceWhereItWas) {
   }
 }
 
+// Numbers drawn a block at a time are RandomNumber's, one by one: from any place in a
+// block, across blocks, with scripted values waiting, for any n, and every draw counted.
+TEST(RandomNumbers, ABatchIsTheDrawsOneByOne) {
+  struct Case {
+    int before;  // draws before the batch
+    long n;
+    std::size_t count;
+    std::vector<double> script;  // values waiting when the batch starts
+  };
+  const Case cases[] = {
+      {0, 6, 1, {}},      {0, 192, 2400, {}},  {311, 10, 2, {}},        {312, 32767, 700, {}},
+      {5, 1, 50, {}},     {17, 0, 30, {}},     {100, -4, 3, {}},        {40, 12, 5, {0.5, 0.999, 0.0}},
+      {311, 3, 4, {0.2}}, {0, 1000000, 1000, {}},
+  };
+  for (const Case& c : cases) {
+    Random batch(31);
+    Random single(31);
+    for (int i = 0; i < c.before; ++i) ASSERT_EQ(batch.Uniform(), single.Uniform());
+    for (double u : c.script) {
+      batch.ScriptValue(u);
+      single.ScriptValue(u);
+    }
+    std::vector<long> drawn(c.count);
+    batch.RandomNumbers(c.n, drawn);
+    for (std::size_t i = 0; i < c.count; ++i)
+      ASSERT_EQ(drawn[i], single.RandomNumber(c.n)) << c.before << " n " << c.n << " draw " << i;
+    EXPECT_EQ(batch.DrawCount(), single.DrawCount()) << c.before << " n " << c.n;
+    EXPECT_EQ(batch.ScriptedLeft(), 0u);
+    for (int i = 0; i < 400; ++i) ASSERT_EQ(batch.Uniform(), single.Uniform()) << c.before << " n " << c.n;
+  }
+}
+
 }  // namespace
 }  // namespace tolvane

@@ -346,6 +346,56 @@ TEST(ScheduleGenerator, TheTypedInputs) {
   EXPECT_EQ(capped.Weeks, 25);
 }
 
+// The schedules of a fixed seed are the ones the scheduler has always made: every game,
+// the weeks' new numbers and the generator's position after it, for leagues of every
+// shape. A change that makes the same schedule faster keeps every line of this table.
+TEST(ScheduleGenerator, TheSameSeedMakesTheSameScheduleAsAlways) {
+  struct Case {
+    const char* what;
+    std::vector<int> teams;
+    ScheduleInputs in;
+    std::uint64_t seed;
+    int passes;
+    std::uint64_t draws;
+    std::uint64_t fingerprint;
+  };
+  std::vector<int> sample100;  // the layout of a 100-team sample league
+  for (int n = 1; n <= 48; ++n)
+    if ((n - 1) % 8 < 6) sample100.push_back(n);
+  for (int block = 0; block < 12; ++block)
+    for (int i = 1; i <= (block < 4 ? 6 : 5); ++i) sample100.push_back(49 + 12 * block + i);
+  std::vector<int> scattered;
+  for (int n = 3; n <= kMaxTeams; n += 7) scattered.push_back(n);
+  const std::vector<Case> cases = {
+      {"32 teams, 16 games, 17 weeks", Range(1, 32), {16, 17, 2}, 1, 1, 7251, 0xe7fe2a952bd90561ull},
+      {"32 teams, one round", Range(1, 32), {14, 20, 1}, 2, 4, 124875, 0x60cc9f48ac254cd8ull},
+      {"32 teams, no tables", Range(1, 32), {12, 15, 0}, 3, 3, 108034, 0xd8fa2c578f8381acull},
+      {"8 teams, one group", Range(1, 8), {14, 14, 2}, 4, 1, 30, 0xb71b509a8e52663bull},
+      {"odd groups", {1, 2, 3, 9, 10, 17, 18, 19, 20, 25, 33, 34, 41}, {10, 16, 2}, 5, 3, 115232, 0x2944cca1a4531870ull},
+      {"100 teams", sample100, {16, 25, 2}, 6, 1, 60125, 0xbcab69252244cc5aull},
+      {"every seventh number", scattered, {20, 25, 2}, 7, 6, 360084, 0x367b5dab9524f2fbull},
+      {"192 teams, rematches", Range(1, kMaxTeams), {16, 17, 2}, 8, 100, 4080048, 0xe94ea48c4645534full},
+      {"192 teams, 25 weeks", Range(1, kMaxTeams), {16, 25, 2}, 9, 87, 5220134, 0x7adbd938e7e0ee25ull},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto state = LeagueOf(c.teams, c.seed);
+    const ScheduleOutcome out = Schedule2002(*state, c.in);
+    std::uint64_t h = 14695981039346656037ull;  // FNV-1a over every number of the outcome
+    auto mix = [&](std::uint64_t v) {
+      for (int i = 0; i < 8; ++i) h = (h ^ ((v >> (8 * i)) & 0xff)) * 1099511628211ull;
+    };
+    for (const ScheduleGameRecord& g : state->league.Schedule)
+      for (int v : {int(g.Status), int(g.Week), int(g.HomeTeam), int(g.VisitorTeam)}) mix(static_cast<std::uint64_t>(v));
+    for (int w = 1; w <= c.in.Weeks; ++w) mix(static_cast<std::uint64_t>(out.NewWeekNumbers[w]));
+    mix(static_cast<std::uint64_t>(out.GamesMade));
+    mix(static_cast<std::uint64_t>(state->rng.RandomNumber(1000000)));  // where the sequence goes on
+    EXPECT_EQ(out.Passes, c.passes);
+    EXPECT_EQ(state->rng.DrawCount(), c.draws);
+    EXPECT_EQ(h, c.fingerprint);
+  }
+}
+
 TEST(ScheduleGenerator, ReplacesTheOldScheduleAndRepeatsWithAFixedSeed) {
   auto a = LeagueOf(Range(1, 24), 42);
   ScheduleGameRecord played;

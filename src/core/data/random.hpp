@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <span>
 
 namespace tolvane {
 
@@ -29,13 +30,29 @@ class Random {
       return UniformAfterBlock();
     return UnitInterval(engine_.Number(next_++));
   }
-  // A whole number from 1 to n, each equally likely; 1 when n < 1.
+  // A whole number from 1 to n, each equally likely; 1 when n < 1 (and nothing is drawn).
   long RandomNumber(long n) {
     if (n < 1) return 1;
-    // The product is at least 1, so truncation is the floor (and costs no library call).
-    const long k = static_cast<long>(Uniform() * static_cast<double>(n) + 1.0);
-    // A draw just below 1 times a large n can round up to n itself; n + 1 is never given.
-    return k > n ? n : k;
+    return WholeNumber(Uniform(), n);
+  }
+  // RandomNumber(n) for every place of `out` in turn: the same numbers and the same count
+  // of draws, taken straight from the block (for loops that draw thousands of numbers
+  // before they look at one).
+  void RandomNumbers(long n, std::span<long> out) {
+    std::size_t i = 0;
+    while (i < out.size()) {
+      if (n < 1 || next_ >= limit_) {  // nothing to draw, a used-up block or scripted values
+        out[i++] = RandomNumber(n);
+        continue;
+      }
+      const std::size_t left = out.size() - i;
+      const std::size_t run = left < limit_ - next_ ? left : limit_ - next_;
+      const std::size_t from = next_;
+      for (std::size_t j = 0; j < run; ++j) out[i + j] = WholeNumber(UnitInterval(engine_.Number(from + j)), n);
+      next_ += run;
+      draws_ += run;
+      i += run;
+    }
   }
 
   // Scripted draws: the given uniform values are handed out first, in order.
@@ -62,6 +79,13 @@ class Random {
 
   // 53 random bits give every double in [0, 1) on the grid of 2^-53.
   static double UnitInterval(std::uint64_t bits) { return static_cast<double>(bits >> 11) * 0x1.0p-53; }
+  // The whole number 1..n of a uniform value u (n at least 1).
+  static long WholeNumber(double u, long n) {
+    // The product is at least 1, so truncation is the floor (and costs no library call).
+    const long k = static_cast<long>(u * static_cast<double>(n) + 1.0);
+    // A draw just below 1 times a large n can round up to n itself; n + 1 is never given.
+    return k > n ? n : k;
+  }
   // The draw when the inline one cannot serve: the next scripted value, or else the first
   // number of a new block.
   double UniformAfterBlock();

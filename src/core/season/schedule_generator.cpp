@@ -56,69 +56,81 @@ int LeadingNumber(std::string_view text, std::size_t boxLength) {
   return negative ? -value : value;
 }
 
+// A game while the schedule is built: numbers only. The passes make and drop thousands of
+// games; the schedule's records are made once, from the games of the last pass.
+struct PlannedGame {
+  int Week;
+  int Home;
+  int Visitor;
+};
+
 class ScheduleBuilder {
  public:
   ScheduleBuilder(League& state, const ScheduleInputs& inputs)
-      : state_(state),
+      : rng_(state.rng),
         inputs_(inputs),
         homeGameCap_(static_cast<int>(Int(inputs.Games / 2.0 + 0.5))),
         occupied_(OccupiedTeams(state)),
-        timesMet_(static_cast<std::size_t>((kMaxTeams + 1) * (kMaxTeams + 1)), 0) {}
+        timesMet_(static_cast<std::size_t>((kMaxTeams + 1) * (kMaxTeams + 1)), 0) {
+    for (int n = 0; n <= kMaxTeams; ++n) division_[n] = DivisionOfTeam(n);
+    if (inputs_.DivisionGames != 0) PlanDivisionalGames();
+  }
 
   int TeamCount() const { return static_cast<int>(occupied_.size()); }
 
   // One pass from an empty schedule; returns the number of games it made.
   int BuildPass() {
     ++passNumber_;
-    auto& league = state_.league;
-    league.Schedule.clear();
-    league.ScheduleCount = 0;
+    // Only the meetings of the last pass's games were counted: clearing them clears all.
+    for (const PlannedGame& game : games_) {
+      Met(game.Home, game.Visitor) = 0;
+      Met(game.Visitor, game.Home) = 0;
+    }
+    games_.clear();
     playsInWeek_.fill(false);
-    std::fill(timesMet_.begin(), timesMet_.end(), 0);
     gamesPerTeam_.fill(0);
     homeGamesPerTeam_.fill(0);
 
-    if (inputs_.DivisionGames != 0) {
-      for (int block = 1; block <= 18; ++block) {
-        const int first = block <= 6 ? 8 * (block - 1) + 1 : 49 + 12 * (block - 7);
-        const int last = block <= 6 ? 8 * block : 60 + 12 * (block - 7);
-        divisionTeams_.fill(0);
-        divisionCount_ = 0;
-        for (int n = first; n <= last; ++n)
-          if (TeamIsOccupied(state_, n)) {
-            ++divisionCount_;
-            if (divisionCount_ <= divisionTeams_.High) divisionTeams_[divisionCount_] = n;
-          }
-        SetDivisionalGames();
-      }
-    }
+    for (const PlannedGame& game : divisionGames_) UpdateGame(game.Week, game.Home, game.Visitor);
     SetBalanceByeTeams();
     EvenOutHomeGames();
     SettleHomeGameCap();
-
-    int made = 0;
-    for (const ScheduleGameRecord& game : league.Schedule)
-      if (game.Status == ScheduleStatus::Played || game.Status == ScheduleStatus::Unplayed) ++made;
-    return made;
+    return static_cast<int>(games_.size());
   }
 
   int PassNumber() const { return passNumber_; }
+  // The games of the last pass, in the order they were made.
+  const std::vector<PlannedGame>& Games() const { return games_; }
 
  private:
-  // Appends one game; a team number 0 (an empty table position) adds nothing.
-  void UpdateGame(int week, int home, int visitor) {
-    if (home == 0 || visitor == 0) return;
-    ScheduleGameRecord game;
-    game.Status = ScheduleStatus::Unplayed;
-    game.Week = static_cast<Byte>(week);
-    game.HomeTeam = static_cast<Byte>(home);
-    game.VisitorTeam = static_cast<Byte>(visitor);
-    game.HomeCoach = CoachKind::Computer;
-    game.VisitorCoach = CoachKind::Computer;
-    auto& league = state_.league;
-    league.Schedule.push_back(std::move(game));
-    league.ScheduleCount = league.Schedule.size();
+  // The division games are the same in every pass: the occupied teams of each block of
+  // numbers in their table's order. A table week beyond the season would give the game no
+  // week, and the schedule file would drop it: such a game is not made, and counts as
+  // missing. An empty table position (a group of seven) makes no game either.
+  void PlanDivisionalGames() {
+    Arr<bool, 0, kMaxTeams> occupied;
+    for (int n : occupied_) occupied[n] = true;
+    for (int block = 1; block <= 18; ++block) {
+      const int first = block <= 6 ? 8 * (block - 1) + 1 : 49 + 12 * (block - 7);
+      const int last = block <= 6 ? 8 * block : 60 + 12 * (block - 7);
+      Arr<int, 1, 8> teams;  // a block's occupied teams; only groups up to 8 have tables
+      int count = 0;
+      for (int n = first; n <= last; ++n)
+        if (occupied[n]) {
+          ++count;
+          if (count <= teams.High) teams[count] = n;
+        }
+      for (const DivisionTableGame& g : DivisionTable(count, inputs_.DivisionGames)) {
+        if (g.Week > inputs_.Weeks) continue;
+        const int home = teams[g.Home];
+        const int visitor = teams[g.Visitor];
+        if (home != 0 && visitor != 0) divisionGames_.push_back({g.Week, home, visitor});
+      }
+    }
+  }
 
+  void UpdateGame(int week, int home, int visitor) {
+    games_.push_back({week, home, visitor});
     playsInWeek_(week, home) = true;
     playsInWeek_(week, visitor) = true;
     ++Met(home, visitor);
@@ -128,39 +140,34 @@ class ScheduleBuilder {
     ++homeGamesPerTeam_[home];
   }
 
-  void SetDivisionalGames() {
-    for (const DivisionTableGame& g : DivisionTable(divisionCount_, inputs_.DivisionGames)) {
-      // A table week beyond the season would give the game no week, and the schedule
-      // file would drop it: such a game is not made, and counts as missing.
-      if (g.Week > inputs_.Weeks) continue;
-      UpdateGame(g.Week, divisionTeams_[g.Home], divisionTeams_[g.Visitor]);
-    }
-  }
-
   void SetBalanceByeTeams() {
     const int games = inputs_.Games;
     for (int week = 1; week <= inputs_.Weeks; ++week) {
-      std::vector<int> idle;  // position p is idle[p - 1]; 0 once the team has a game
+      idle_.clear();  // position p is idle_[p - 1]; 0 once the team has a game
       for (int n : occupied_)
-        if (!playsInWeek_(week, n)) idle.push_back(n);
-      const long k = static_cast<long>(idle.size());
+        if (!playsInWeek_(week, n)) idle_.push_back(n);
+      const long k = static_cast<long>(idle_.size());
       if (k < 2) continue;  // every draw of this week would do nothing
+      // The week's draws depend on nothing the pairing changes: two positions a draw.
+      rng_.RandomNumbers(k, pairDraws_);
       for (int draw = 1; draw <= kPairingDraws; ++draw) {
-        const long a = state_.RandomNumber(k);
-        const long b = state_.RandomNumber(k);
-        int host = idle[static_cast<std::size_t>(a - 1)];
-        int visitor = idle[static_cast<std::size_t>(b - 1)];
+        const long a = pairDraws_[static_cast<std::size_t>(2 * draw - 2)];
+        const long b = pairDraws_[static_cast<std::size_t>(2 * draw - 1)];
+        int& first = idle_[static_cast<std::size_t>(a - 1)];
+        int& second = idle_[static_cast<std::size_t>(b - 1)];
+        int host = first;
+        int visitor = second;
         if (host == 0 || visitor == 0 || host == visitor) continue;
         // The team with fewer home games hosts; on equal counts the first drawn.
         if (homeGamesPerTeam_[host] > homeGamesPerTeam_[visitor]) std::swap(host, visitor);
         if (gamesPerTeam_[host] >= games || gamesPerTeam_[visitor] >= games) continue;
         if (homeGamesPerTeam_[host] > homeGameCap_) continue;
-        if (DivisionOfTeam(host) == DivisionOfTeam(visitor)) continue;
+        if (division_[host] == division_[visitor]) continue;
         // A rematch only when many passes have already fallen short.
         if (Met(host, visitor) > 0 && passNumber_ < 49) continue;
         UpdateGame(week, host, visitor);
-        idle[static_cast<std::size_t>(a - 1)] = 0;
-        idle[static_cast<std::size_t>(b - 1)] = 0;
+        first = 0;
+        second = 0;
       }
     }
   }
@@ -169,13 +176,13 @@ class ScheduleBuilder {
   // its visitor. Division games keep their table's home team.
   void EvenOutHomeGames() {
     for (int sweep = 1; sweep <= 10; ++sweep) {
-      for (ScheduleGameRecord& game : state_.league.Schedule) {
-        const int home = game.HomeTeam;
-        const int visitor = game.VisitorTeam;
-        if (DivisionOfTeam(home) == DivisionOfTeam(visitor)) continue;
+      for (PlannedGame& game : games_) {
+        const int home = game.Home;
+        const int visitor = game.Visitor;
+        if (division_[home] == division_[visitor]) continue;
         if (homeGamesPerTeam_[home] <= homeGamesPerTeam_[visitor]) continue;
-        game.HomeTeam = static_cast<Byte>(visitor);
-        game.VisitorTeam = static_cast<Byte>(home);
+        game.Home = visitor;
+        game.Visitor = home;
         --homeGamesPerTeam_[home];
         ++homeGamesPerTeam_[visitor];
       }
@@ -188,10 +195,9 @@ class ScheduleBuilder {
   // groups, each host to its visitor, to a team below the cap: every team between keeps
   // its count.
   void SettleHomeGameCap() {
-    auto& schedule = state_.league.Schedule;
     Arr<int, 0, kMaxTeams> divisionHome;
-    for (const ScheduleGameRecord& game : schedule)
-      if (DivisionOfTeam(game.HomeTeam) == DivisionOfTeam(game.VisitorTeam)) ++divisionHome[game.HomeTeam];
+    for (const PlannedGame& game : games_)
+      if (division_[game.Home] == division_[game.Visitor]) ++divisionHome[game.Home];
     for (int team : occupied_) {
       const int limit = std::max(homeGameCap_, divisionHome[team]);
       while (homeGamesPerTeam_[team] > limit && PassHomeGameOn(team)) {
@@ -202,23 +208,23 @@ class ScheduleBuilder {
   // Breadth-first over games between groups from `team` as host; turns round the chain of
   // games that ends at the first team below the cap. False when there is none.
   bool PassHomeGameOn(int team) {
-    auto& schedule = state_.league.Schedule;
-    Arr<int, 0, kMaxTeams> reachedBy;  // game index that reached the team; 0 = not reached
+    const int count = static_cast<int>(games_.size());
+    Arr<int, 0, kMaxTeams> reachedBy;  // game number (1..) that reached the team; 0 = not reached
     std::vector<int> queue{team};
     reachedBy[team] = -1;
     for (std::size_t next = 0; next < queue.size(); ++next) {
       const int host = queue[next];
-      for (int g = 1; g <= schedule.size(); ++g) {
-        const ScheduleGameRecord& game = schedule[g];
-        const int visitor = game.VisitorTeam;
-        if (game.HomeTeam != host || reachedBy[visitor] != 0) continue;
-        if (DivisionOfTeam(host) == DivisionOfTeam(visitor)) continue;
+      for (int g = 1; g <= count; ++g) {
+        const PlannedGame& game = games_[static_cast<std::size_t>(g - 1)];
+        const int visitor = game.Visitor;
+        if (game.Home != host || reachedBy[visitor] != 0) continue;
+        if (division_[host] == division_[visitor]) continue;
         reachedBy[visitor] = g;
         if (homeGamesPerTeam_[visitor] < homeGameCap_) {
           for (int t = visitor; t != team;) {
-            ScheduleGameRecord& turned = schedule[reachedBy[t]];
-            const int oldHome = turned.HomeTeam;
-            std::swap(turned.HomeTeam, turned.VisitorTeam);
+            PlannedGame& turned = games_[static_cast<std::size_t>(reachedBy[t] - 1)];
+            const int oldHome = turned.Home;
+            std::swap(turned.Home, turned.Visitor);
             --homeGamesPerTeam_[oldHome];
             ++homeGamesPerTeam_[t];
             t = oldHome;
@@ -233,17 +239,20 @@ class ScheduleBuilder {
 
   int& Met(int a, int b) { return timesMet_[static_cast<std::size_t>(a * (kMaxTeams + 1) + b)]; }
 
-  League& state_;
+  Random& rng_;
   const ScheduleInputs inputs_;
   const int homeGameCap_;
   const std::vector<int> occupied_;
+  Arr<int, 0, kMaxTeams> division_;  // the division of each team number (0 for none)
+  std::vector<PlannedGame> divisionGames_;
   int passNumber_ = 0;
+  std::vector<PlannedGame> games_;
+  std::vector<int> idle_;
+  std::vector<long> pairDraws_ = std::vector<long>(2 * kPairingDraws);
   Arr2<bool, 1, kMaxGeneratedWeeks, 1, kMaxTeams> playsInWeek_;
   std::vector<int> timesMet_;
   Arr<int, 0, kMaxTeams> gamesPerTeam_;
   Arr<int, 0, kMaxTeams> homeGamesPerTeam_;
-  Arr<int, 1, 8> divisionTeams_;  // a block's occupied teams; only groups up to 8 have tables
-  int divisionCount_ = 0;
 };
 
 }  // namespace
@@ -304,10 +313,21 @@ ScheduleOutcome Schedule2002(League& state, ScheduleInputs inputs, const Schedul
     used[x] = true;
     outcome.NewWeekNumbers[w] = x;
   }
-  for (ScheduleGameRecord& game : state.league.Schedule) {
-    const int k = game.Week;
+  // The schedule's records, made once from the last pass, with the weeks' new numbers.
+  std::vector<ScheduleGameRecord>& schedule = state.league.Schedule.raw();
+  schedule.clear();
+  schedule.reserve(builder.Games().size());
+  for (const PlannedGame& planned : builder.Games()) {
+    ScheduleGameRecord& game = schedule.emplace_back();
+    const int k = planned.Week;
+    game.Status = ScheduleStatus::Unplayed;
     game.Week = static_cast<Byte>(k >= 1 && k <= weeks ? outcome.NewWeekNumbers[k] : 0);
+    game.HomeTeam = static_cast<Byte>(planned.Home);
+    game.VisitorTeam = static_cast<Byte>(planned.Visitor);
+    game.HomeCoach = CoachKind::Computer;
+    game.VisitorCoach = CoachKind::Computer;
   }
+  state.league.ScheduleCount = state.league.Schedule.size();
 
   // Count what the schedule file will keep, so the report never promises more.
   outcome.GamesMade = 0;
