@@ -78,7 +78,11 @@ class Random {
   static constexpr std::size_t kBlockSize = 312;
 
   // 53 random bits give every double in [0, 1) on the grid of 2^-53.
-  static double UnitInterval(std::uint64_t bits) { return static_cast<double>(bits >> 11) * 0x1.0p-53; }
+  // The top 53 bits fit a signed number, whose conversion is one instruction where the
+  // unsigned one is several; the value is the same.
+  static double UnitInterval(std::uint64_t bits) {
+    return static_cast<double>(static_cast<std::int64_t>(bits >> 11)) * 0x1.0p-53;
+  }
   // The whole number 1..n of a uniform value u (n at least 1).
   static long WholeNumber(double u, long n) {
     // The product is at least 1, so truncation is the floor (and costs no library call).
