@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <utility>
 
+#include "core/game/coverage_orders.hpp"
 #include "core/game/personnel.hpp"
 #include "core/game/play_log_texts.hpp"
 #include "core/game/play_options.hpp"
@@ -257,6 +259,56 @@ TEST_F(CallsTest, CoverageKeepsTheOrderOfEqualKeys) {
     defenderOrder += std::to_string(std::find(defenders, defenders + 12, state->flow.CoverCandidates[k]) - defenders) + " ";
   EXPECT_EQ(receiverOrder, "4 2 3 1 5 6 ");  // places
   EXPECT_EQ(defenderOrder, "8 9 3 5 6 7 2 4 10 1 0 ");  // places; 0: nobody (place 11 is not counted)
+}
+
+TEST_F(CallsTest, CoverageSortsALineupAgainWhenItsKeysChange) {
+  // A line-up whose keys are those of its last sort takes that sort's order again; any
+  // change of a key (a position, a catch count, a rating, a player moved to another place,
+  // the platoon's bonus places) must sort it anew. Each pairing is compared with one made
+  // from scratch, after long runs of the same line-ups and after every kind of change.
+  std::mt19937 gen(2024);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); };
+  static const char* const kReceiverPositions[] = {"WR", "TE", "RB", "TE-WR", "RB-WR", "HB", "QB"};
+  static const char* const kDefenderPositions[] = {"CB", "DB", "S", "LB", "OLB", "LB-S", "DE"};
+  SlotState& t = state->teamSlots;
+  Situation& s = state->situation;
+  for (int round = 0; round < 600; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    switch (pick(0, 7)) {  // half the rounds change nothing but the line-ups in use
+      case 0:
+        Offence(pick(1, 6)).OffensePosition = kReceiverPositions[pick(0, 6)];
+        ReadCodes();
+        break;
+      case 1:
+        Defence(pick(12, 22)).DefensePosition = kDefenderPositions[pick(0, 6)];
+        ReadCodes();
+        break;
+      case 2: t.PlayerStats(StatKind::RealLife, 1, pick(1, 6)).Receptions = pick(0, 2); break;
+      case 3: Defence(pick(12, 22)).PassDefense = static_cast<Byte>(pick(0, 2)); break;
+      case 4: {  // two places of a line-up traded
+        const int lineup = pick(1, 2), a = pick(1, 11), b = pick(1, 11);
+        if (pick(0, 1) == 0) std::swap(t.OffenseLineups(lineup, a, 1), t.OffenseLineups(lineup, b, 1));
+        else std::swap(t.DefenseLineups(lineup, a, 2), t.DefenseLineups(lineup, b, 2));
+        break;
+      }
+      default: break;
+    }
+    s.OffenseLineupNumber = pick(1, 2);
+    s.DefenseLineupNumber = pick(1, 7);
+    c.SwapCornersFlags[2] = pick(0, 3) == 0 ? 1 : 0;
+    AssignPassCoverage(*state);
+    const GameFlow kept = state->flow;
+    const Calls keptCalls = c;
+    ForgetCoverageOrders();
+    AssignPassCoverage(*state);
+    EXPECT_EQ(kept.ReceiverCoverKeys, state->flow.ReceiverCoverKeys);
+    EXPECT_EQ(kept.SortedIndexes, state->flow.SortedIndexes);
+    EXPECT_EQ(kept.CoverCandidateKeys, state->flow.CoverCandidateKeys);
+    EXPECT_EQ(kept.CoverCandidates, state->flow.CoverCandidates);
+    EXPECT_EQ(kept.WideReceiverCount, state->flow.WideReceiverCount);
+    EXPECT_EQ(keptCalls.CoverageAssignments, c.CoverageAssignments);
+    if (HasFailure()) break;
+  }
 }
 
 TEST_F(CallsTest, CoverageCountsADualPositionAsThatOfItsPlace) {

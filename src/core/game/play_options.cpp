@@ -1,11 +1,12 @@
 #include "core/game/play_options.hpp"
 
-#include <cassert>
+#include <utility>
 
 #include "core/coach/defense_calls.hpp"
 #include "core/coach/player_codes.hpp"
 #include "core/coach/position_codes.hpp"
 #include "core/data/text.hpp"
+#include "core/game/coverage_orders.hpp"
 #include "core/game/game_common.hpp"
 
 namespace tolvane {
@@ -224,15 +225,9 @@ namespace {
 // reaches it), so no later key is ever below key k: pass k stops before k. Keys 1 to
 // k - 1 are in falling order by then, so when key k - 1 is not below key k, neither is
 // any before it and pass k swaps nothing.
-// Every play sorts both lists, so key k and its item are held apart while pass k runs
-// (the one i of a pass that is k itself never swaps: key k is not below itself), and the
-// arrays are walked without an index check at each comparison: n is checked once.
-template <class Keys, class Items>
-void ExchangeSort(Keys& keys, Items& items, int n) {
-  static_assert(Keys::Low == 1 && Items::Low == 1);
-  assert(n >= 0 && n <= Keys::High && n <= Items::High);
-  int* const key = keys.items.data();  // key[0] is keys[1]
-  int* const item = items.items.data();
+// Key k and its item are held apart while pass k runs (the one i of a pass that is k
+// itself never swaps: key k is not below itself). key[0] and item[0] are the first.
+void ExchangeSort(int* key, int* item, int n) {
   for (int k = 0; k < n; ++k) {
     if (k > 0 && !(key[k - 1] < key[k])) continue;
     int heldKey = key[k], heldItem = item[k];
@@ -252,6 +247,44 @@ void ExchangeSort(Keys& keys, Items& items, int n) {
   }
 }
 
+// The order the exchange sort left N keys in: the keys it was given and, for each place
+// of the sorted list, the place (1..N) its key came from; From[1] is 0 before any sort.
+template <int N>
+struct SortOrder {
+  Arr<int, 1, N> Keys;
+  Arr<int, 1, N> From;
+};
+
+// The last sort of the receivers of each offensive line-up and of the defenders of each
+// platoon, by slot. Which key goes where depends on the keys alone, so an order is taken
+// again only for the very keys it was worked out from: it never changes a pairing, it
+// only spares the sort, and it may be kept from game to game.
+struct CoverageOrders {
+  Arr2<SortOrder<6>, 1, kLineups, 1, kSlots> receivers;
+  Arr2<SortOrder<11>, 1, kLineups, 1, kSlots> defenders;
+};
+thread_local CoverageOrders lastOrders;
+
+// Puts keys and items in the exchange sort's order. From play to play a line-up brings
+// the same keys, so the order of its last sort is taken again when its keys are the same
+// and the sort runs only when they differ.
+template <int N>
+void SortByCoverKey(Arr<int, 1, N>& keys, Arr<int, 1, N>& items, SortOrder<N>& last) {
+  if (last.From[1] == 0 || !(last.Keys == keys)) {
+    last.Keys = keys;
+    Arr<int, 1, N> sorted = keys;
+    for (int i = 1; i <= N; ++i) last.From[i] = i;
+    ExchangeSort(sorted.items.data(), last.From.items.data(), N);
+  }
+  const Arr<int, 1, N> unsortedKeys = keys, unsortedItems = items;
+  for (int i = 1; i <= N; ++i) {
+    keys[i] = unsortedKeys[last.From[i]];
+    items[i] = unsortedItems[last.From[i]];
+  }
+}
+
+int LineupIndex(int lineup) { return lineup >= 1 && lineup <= kLineups ? lineup : 1; }
+
 coach::CodeSet CountedReceiverPosition(coach::CodeSet position, int place) {
   if (position == coach::Codes({"TE-WR"})) return place <= 3 ? coach::Codes({"WR"}) : coach::Codes({"TE"});
   if (position == coach::Codes({"HB"})) return place <= 2 ? coach::Codes({"RB"}) : coach::Codes({"TE"});
@@ -268,41 +301,47 @@ coach::CodeSet CountedDefenderPosition(coach::CodeSet position, int place) {
 
 }  // namespace
 
+void ForgetCoverageOrders() { lastOrders = {}; }
+
 void AssignPassCoverage(Game& state) {
   GameFlow& f = state.flow;
   Calls& c = state.calls;
-  const SlotState& t = state.teamSlots;
   const int o = state.situation.OffenseSlot;
   const int d = state.situation.DefenseSlot;
-  f.ReceiverCoverKeys.fill(0);
-  f.CoverCandidates.fill(0);
-  f.CoverCandidateKeys.fill(0);
   c.CoverageAssignments.fill(0);
-  f.SortedIndexes.fill(0);
-  if (!ValidSlot(o) || !ValidSlot(d)) return;
+  if (!ValidSlot(o) || !ValidSlot(d)) {
+    f.ReceiverCoverKeys.fill(0);
+    f.CoverCandidates.fill(0);
+    f.CoverCandidateKeys.fill(0);
+    f.SortedIndexes.fill(0);
+    return;
+  }
 
   // Eligible players, keyed by how much they catch.
-  f.WideReceiverCount = 0;
+  Arr<int, 1, 6> receivers, receiverKeys;
+  int wideReceivers = 0;
   for (int i = 1; i <= 6; ++i) {
     const int player = OffensePlayerAt(state, i);
-    f.SortedIndexes[i] = player;
+    receivers[i] = player;
     const coach::CodeSet position =
         CountedReceiverPosition(CodesOf(state, o, player).offenseAsWritten, i);
-    const int receptions = ValidPlayer(player) ? t.PlayerStats(StatKind::RealLife, o, player).Receptions : 0;
-    f.ReceiverCoverKeys[i] = position == coach::Codes({"WR"})   ? 2000 + receptions
-                             : position == coach::Codes({"TE"}) ? 1000 + receptions
-                                                         : receptions;
-    if (i <= 5 && (coach::In(position, coach::Codes({"WR", "TE"})) ||
-                   (ValidPlayer(player) && t.PlayerStats(StatKind::RealLife, o, player).ReceivingYards > 800)))
-      ++f.WideReceiverCount;
+    const StatLineRecord& real = LineOf(state, StatKind::RealLife, o, player);
+    const int receptions = real.Receptions;
+    receiverKeys[i] = position == coach::Codes({"WR"})   ? 2000 + receptions
+                      : position == coach::Codes({"TE"}) ? 1000 + receptions
+                      : receptions;
+    if (i <= 5 && (coach::In(position, coach::Codes({"WR", "TE"})) || real.ReceivingYards > 800)) ++wideReceivers;
   }
-  ExchangeSort(f.ReceiverCoverKeys, f.SortedIndexes, 6);
+  SortByCoverKey(receiverKeys, receivers, lastOrders.receivers(LineupIndex(state.situation.OffenseLineupNumber), o));
+  f.ReceiverCoverKeys = receiverKeys;
+  f.SortedIndexes = receivers;
+  f.WideReceiverCount = wideReceivers;
 
   // Defenders considered: more with more receivers, 8 to 10.
   const int platoon = state.situation.DefenseLineupNumber;
   static const int kLinemenByPlatoon[] = {0, 4, 4, 5, 6, 7, 3, 2};
   const int b = platoon >= 1 && platoon <= 7 ? kLinemenByPlatoon[platoon] : 4;
-  int n = f.WideReceiverCount + 11 - b;
+  int n = wideReceivers + 11 - b;
   if (n < 8) n = 8;
   if (n > 10) n = 10;
   int bonus1 = 0, bonus2 = 0;
@@ -313,27 +352,30 @@ void AssignPassCoverage(Game& state) {
     case 5: bonus1 = 5; bonus2 = 6; break;
     default: break;
   }
+  Arr<int, 1, 11> candidates, candidateKeys;
   for (int j = 1; j <= n; ++j) {
     const int player = DefensePlayerAt(state, j);
-    f.CoverCandidates[j] = player;
+    candidates[j] = player;
     const coach::CodeSet position =
         CountedDefenderPosition(CodesOf(state, d, player).defenseAsWritten, j);
-    const int rating = ValidPlayer(player) ? t.Players(d, player).PassDefense : 0;
+    const int rating = PlayerOf(state, d, player).PassDefense;
     int key = 0;
     if (position == coach::Codes({"CB"})) key = 400 + rating;
     else if (position == coach::Codes({"DB"})) key = 300 + rating;
     else if (position == coach::Codes({"S"})) key = 200 + rating;
     else if (coach::In(position, coach::Codes({"OLB", "ILB", "LB"}))) key = 100 + rating;
     if (j == bonus1 || j == bonus2) key += 20;
-    f.CoverCandidateKeys[j] = key;
+    candidateKeys[j] = key;
   }
   // The extra defensive back of the pass platoons always takes part.
   const int extra = platoon == 3 ? 11 : platoon == 4 ? 10 : platoon == 5 ? 9 : 0;
   if (extra != 0) {
-    f.CoverCandidates[extra] = DefensePlayerAt(state, extra);
-    f.CoverCandidateKeys[extra] = 400;
+    candidates[extra] = DefensePlayerAt(state, extra);
+    candidateKeys[extra] = 400;
   }
-  ExchangeSort(f.CoverCandidateKeys, f.CoverCandidates, 11);
+  SortByCoverKey(candidateKeys, candidates, lastOrders.defenders(LineupIndex(platoon), d));
+  f.CoverCandidateKeys = candidateKeys;
+  f.CoverCandidates = candidates;
 
   // Best defender on the best receiver; the sixth eligible player has no man.
   for (int i = 1; i <= 5; ++i)
