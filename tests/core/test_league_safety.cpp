@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -214,6 +215,19 @@ TEST(FileTransactions, AViewOfAFileSeesWhatEveryReadSees) {
   EXPECT_EQ(viewed(roster), big);
 }
 
+// A file whose length the file system does not tell (it says 0) is read to its end all the
+// same, by a view and a whole read alike.
+TEST(FileTransactions, AFileWithoutAToldLengthIsReadToItsEnd) {
+  const fs::path file = "/proc/self/cmdline";
+  struct stat st {};
+  ASSERT_EQ(::stat(file.c_str(), &st), 0);
+  ASSERT_EQ(st.st_size, 0);
+  const Bytes whole = ReadWholeFile(file);
+  EXPECT_FALSE(whole.empty());
+  const FileView view(file);
+  EXPECT_TRUE(std::equal(view.bytes().begin(), view.bytes().end(), whole.begin(), whole.end()));
+}
+
 TEST(FileTransactions, FilesThatAlreadyHoldTheirContentsAreNotRewritten) {
   test::TempFolder dir;
   Put(dir.path() / "RULES", "rules");
@@ -231,6 +245,52 @@ TEST(FileTransactions, FilesThatAlreadyHoldTheirContentsAreNotRewritten) {
   EXPECT_EQ(before.st_ino, after.st_ino);  // a rewrite would have renamed a new file over it
   WriteWholeFileIfChanged(dir.path() / "RULES", std::string_view("new rules"));
   EXPECT_EQ(Text(dir.path() / "RULES"), "new rules");
+}
+
+// A commit compares what it stages with the disk as it reads it: a file is left alone only
+// when every byte is the same, whatever its length and wherever the first difference lies
+// (past the first read of the disk too), and a file that reads the same is the same.
+TEST(FileTransactions, AFileIsRewrittenWhenAnyByteDiffers) {
+  const std::string big(150000, 'x');
+  auto changedAt = [&](std::size_t at) {
+    std::string s = big;
+    s[at] = 'y';
+    return s;
+  };
+  struct Case {
+    const char* what;
+    std::string onDisk;
+    std::string staged;
+  };
+  const Case cases[] = {
+      {"the same", big, big},
+      {"empty on both", "", ""},
+      {"first byte", big, changedAt(0)},
+      {"in the second read", big, changedAt(70000)},
+      {"last byte", big, changedAt(big.size() - 1)},
+      {"one byte longer", big, big + "x"},
+      {"one byte shorter", big, big.substr(1)},
+      {"emptied", big, ""},
+      {"filled", "", "x"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempFolder dir;
+    const fs::path file = dir.path() / "SKED";
+    Put(file, c.onDisk);
+    struct stat before {};
+    ::stat(file.c_str(), &before);
+    {
+      FileTransaction t;
+      Put(file, c.staged);
+      t.Commit();
+    }
+    EXPECT_EQ(DiskText(file), c.staged);
+    struct stat after {};
+    ::stat(file.c_str(), &after);
+    // A rewrite renames a new file over the old one.
+    EXPECT_EQ(before.st_ino == after.st_ino, c.onDisk == c.staged);
+  }
 }
 
 TEST(FileTransactions, ACommitThatCannotWriteAFileChangesNone) {

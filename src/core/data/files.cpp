@@ -1,6 +1,7 @@
 #include "core/data/files.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -43,7 +44,8 @@ const Bytes* Staged(const fs::path& path);
 }  // namespace
 
 fs::path FindFile(const fs::path& folder, std::string_view name) {
-  fs::path exact = folder / fs::path(std::string(name));
+  fs::path exact = folder;
+  exact /= name;
   // A file this thread has staged exists for it, on the disk or not yet, and is the one
   // meant: the name was looked up when it was staged. (The games of an unattended run are
   // saved together, so their new box files are not on disk yet; the folder is not listed
@@ -60,16 +62,11 @@ fs::path FindFile(const fs::path& folder, std::string_view name) {
 
 namespace {
 
-Bytes ReadFromDisk(const fs::path& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) return {};
-    throw FileError("Cannot read " + path.string() + ": " + ErrnoText());
-  }
-  Bytes data;
-  Byte buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+// Reads from `fd` into `out` until it is full or the file ends; the bytes read.
+std::size_t ReadInto(int fd, const fs::path& path, Byte* out, std::size_t size) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::read(fd, out + done, size - done);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       const std::string why = ErrnoText();
@@ -77,10 +74,58 @@ Bytes ReadFromDisk(const fs::path& path) {
       throw FileError("Cannot read " + path.string() + ": " + why);
     }
     if (n == 0) break;
-    data.insert(data.end(), buffer, buffer + n);
+    done += static_cast<std::size_t>(n);
+  }
+  return done;
+}
+
+Bytes ReadFromDisk(const fs::path& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return {};
+    throw FileError("Cannot read " + path.string() + ": " + ErrnoText());
+  }
+  // Read straight into a buffer of the file's length (the rosters at every game start, the
+  // league's tables after every save), not through a buffer of its own and a growing copy;
+  // a file that grows meanwhile is read on to its end.
+  struct stat st {};
+  const std::size_t expected = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
+  Bytes data(expected);
+  data.resize(ReadInto(fd, path, data.data(), expected));
+  if (data.size() == expected) {
+    Byte buffer[65536];
+    while (const std::size_t n = ReadInto(fd, path, buffer, sizeof buffer)) data.insert(data.end(), buffer, buffer + n);
   }
   ::close(fd);
   return data;
+}
+
+// Whether the file on disk holds exactly `bytes`, compared piece by piece as it is read:
+// a commit leaves alone the files it would not change, and most differ in their length or
+// early on. Throws FileError as ReadFromDisk.
+bool DiskHolds(const fs::path& path, std::span<const Byte> bytes) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return false;
+    throw FileError("Cannot read " + path.string() + ": " + ErrnoText());
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) != bytes.size()) {
+    ::close(fd);
+    return false;
+  }
+  Byte buffer[65536];
+  std::size_t done = 0;
+  bool same = true;
+  while (const std::size_t n = ReadInto(fd, path, buffer, sizeof buffer)) {
+    if (n > bytes.size() - done || std::memcmp(buffer, bytes.data() + done, n) != 0) {
+      same = false;
+      break;
+    }
+    done += n;
+  }
+  ::close(fd);
+  return same && done == bytes.size();
 }
 
 std::atomic<unsigned long> temporaryCounter{0};
@@ -180,8 +225,32 @@ FileView::FileView(const fs::path& path) {
     bytes_ = *staged;
     return;
   }
-  fromDisk_ = ReadFromDisk(path);
-  bytes_ = fromDisk_;
+  // Read from the disk straight into a buffer of the file's length: a roster is read at
+  // every game start that does not find it staged, and a view is only read.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return;
+    throw FileError("Cannot read " + path.string() + ": " + ErrnoText());
+  }
+  struct stat st {};
+  const std::size_t expected = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
+  fromDisk_.reset(new Byte[expected]);
+  std::size_t size = ReadInto(fd, path, fromDisk_.get(), expected);
+  if (size == expected) {
+    // A file that grew meanwhile (or that told no length) is read on to its end.
+    Bytes more;
+    Byte buffer[65536];
+    while (const std::size_t n = ReadInto(fd, path, buffer, sizeof buffer)) more.insert(more.end(), buffer, buffer + n);
+    if (!more.empty()) {
+      std::unique_ptr<Byte[]> whole(new Byte[size + more.size()]);
+      std::copy_n(fromDisk_.get(), size, whole.get());
+      std::copy(more.begin(), more.end(), whole.get() + size);
+      fromDisk_ = std::move(whole);
+      size += more.size();
+    }
+  }
+  ::close(fd);
+  bytes_ = std::span<const Byte>(fromDisk_.get(), size);
 }
 
 std::size_t FileLength(const fs::path& path) {
@@ -441,7 +510,7 @@ void FileTransaction::Commit() {
   std::error_code ec;
   for (auto& file : staged) {
     // A file that already holds what is staged is left alone.
-    if (fs::exists(file.first, ec) && ReadFromDisk(file.first) == file.second) continue;
+    if (fs::exists(file.first, ec) && DiskHolds(file.first, file.second)) continue;
     files.push_back(std::move(file));
   }
   if (files.empty()) return;

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -45,7 +46,7 @@ class FileView {
   std::span<const Byte> bytes() const { return bytes_; }
 
  private:
-  Bytes fromDisk_;
+  std::unique_ptr<Byte[]> fromDisk_;  // read into as it is, without being cleared first
   std::span<const Byte> bytes_;
 };
 

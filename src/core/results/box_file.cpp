@@ -8,6 +8,7 @@
 
 #include "core/data/files.hpp"
 #include "core/data/numbers.hpp"
+#include "core/data/record_in_place.hpp"
 #include "core/data/state.hpp"
 #include "core/data/text.hpp"
 #include "core/reports/report_handoff.hpp"
@@ -56,9 +57,11 @@ constexpr int kChampionshipGame = 15;
 constexpr const char* kEndBox = "ENDBOX";
 constexpr const char* kEndFinePrint = "ENDFINEPRINT";
 
+// Written field by field with each field's place fixed when compiling: a box file holds
+// 150 game lines and up to 59 split lines, written at every end of game.
 template <class R>
 void Put(std::span<Byte> file, const Region& region, int i, const R& record) {
-  EncodeRecord(record, file.subspan(region.Offset(i), RecordSize<R>));
+  WriteInPlace(record, file.subspan(region.Offset(i), RecordSize<R>));
 }
 
 template <class R>
