@@ -1,7 +1,9 @@
 // The play log: the row opened before the snap, its fixed columns, and the score stamp.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <string>
 
 #include "core/data/short_text.hpp"
 #include "core/results/play_log.hpp"
@@ -224,6 +226,40 @@ TEST(ScoreClockTest, MinutesRightAlignedAndSecondsInTwoDigits) {
       {10, " 0:10"}, {9, " 0:09"},   {0, " 0:00"},    {3725, "62:05"},
   };
   for (const auto& [clock, text] : cases) EXPECT_EQ(ScoreClock(clock), text) << clock;
+}
+
+// Texts of every length appended after every start, in rooms narrower and wider than the
+// text, come out as a plain string cut at the room would; and a text set to a part of
+// itself keeps that part. Lengths around the copy's word sizes (4, 8, 16, 32) matter most.
+template <std::size_t Capacity>
+void ExpectAppendsAsAPlainString() {
+  std::string source;
+  for (int i = 0; i < 60; ++i) source += static_cast<char>('A' + (i * 7) % 26);
+  for (std::size_t start = 0; start <= Capacity; ++start) {
+    for (std::size_t length = 0; length <= source.size(); ++length) {
+      ShortText<Capacity> text(std::string_view(source).substr(source.size() - start));
+      text << std::string_view(source).substr(3, std::min(length, source.size() - 3));
+      std::string expected = source.substr(source.size() - start) + source.substr(3, length);
+      expected.resize(std::min(expected.size(), Capacity));
+      ASSERT_EQ(text.view(), expected) << "room " << Capacity << ", start " << start << ", length " << length;
+    }
+  }
+  for (std::size_t size = 0; size <= Capacity; ++size) {
+    for (std::size_t from = 0; from <= size; ++from) {
+      ShortText<Capacity> text(std::string_view(source).substr(0, size));
+      text = text.view().substr(from);
+      ASSERT_EQ(text.view(), source.substr(from, size - from)) << "room " << Capacity << ", size " << size << ", from " << from;
+    }
+  }
+}
+
+TEST(ShortTextTest, AppendsEveryLengthAsAPlainStringWould) {
+  ExpectAppendsAsAPlainString<3>();
+  ExpectAppendsAsAPlainString<6>();
+  ExpectAppendsAsAPlainString<7>();
+  ExpectAppendsAsAPlainString<21>();
+  ExpectAppendsAsAPlainString<25>();
+  ExpectAppendsAsAPlainString<48>();
 }
 
 }  // namespace

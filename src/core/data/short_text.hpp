@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -26,11 +28,7 @@ class ShortText {
 
   ShortText& operator<<(std::string_view text) {
     const std::size_t n = text.size() < Capacity - size_ ? text.size() : Capacity - size_;
-    // A few characters at a time: copied one by one, which costs less than a call to copy.
-    // Through a local pointer: a character written could be the size as far as the
-    // compiler knows, which it would otherwise read again after every character.
-    char* const out = room_.data() + size_;
-    for (std::size_t i = 0; i < n; ++i) out[i] = text[i];
+    CopyCharacters(room_.data() + size_, text.data(), n);
     size_ += n;
     return *this;
   }
@@ -99,6 +97,42 @@ class ShortText {
   friend bool operator==(const ShortText& a, std::string_view b) { return a.view() == b; }
 
  private:
+  // n characters from `in` to `out`, in place of a call to copy, which costs more than the
+  // few characters a column holds. From 4 to 32 characters they go as whole words: two to
+  // four words from the text's two ends, which may overlap. Every word is read before any
+  // is written, so a text taken from the room it is written to (a column set to a part of
+  // itself) comes out as one copied character by character. Shorter texts go one character
+  // at a time, through local pointers: a character written could be the size as far as
+  // the compiler knows, which it would otherwise read again after every character.
+  static void CopyCharacters(char* out, const char* in, std::size_t n) {
+    // Each size is tried only in a room it fits in.
+    if (Capacity >= 16 && n >= 16 && n <= 32) {
+      std::uint64_t words[4];
+      std::memcpy(&words[0], in, 8);
+      std::memcpy(&words[1], in + 8, 8);
+      std::memcpy(&words[2], in + n - 16, 8);
+      std::memcpy(&words[3], in + n - 8, 8);
+      std::memcpy(out, &words[0], 8);
+      std::memcpy(out + 8, &words[1], 8);
+      std::memcpy(out + n - 16, &words[2], 8);
+      std::memcpy(out + n - 8, &words[3], 8);
+    } else if (Capacity >= 8 && n >= 8 && n < 16) {
+      std::uint64_t head, tail;
+      std::memcpy(&head, in, 8);
+      std::memcpy(&tail, in + n - 8, 8);
+      std::memcpy(out, &head, 8);
+      std::memcpy(out + n - 8, &tail, 8);
+    } else if (Capacity >= 4 && n >= 4 && n < 8) {
+      std::uint32_t head, tail;
+      std::memcpy(&head, in, 4);
+      std::memcpy(&tail, in + n - 4, 4);
+      std::memcpy(out, &head, 4);
+      std::memcpy(out + n - 4, &tail, 4);
+    } else {
+      for (std::size_t i = 0; i < n; ++i) out[i] = in[i];
+    }
+  }
+
   std::array<char, Capacity> room_;
   std::size_t size_ = 0;
 };
