@@ -79,22 +79,39 @@ std::size_t ReadInto(int fd, const fs::path& path, Byte* out, std::size_t size) 
   return done;
 }
 
-Bytes ReadFromDisk(const fs::path& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) return {};
-    throw FileError("Cannot read " + path.string() + ": " + ErrnoText());
-  }
-  // Read straight into a buffer of the file's length (the rosters at every game start, the
-  // league's tables after every save), not through a buffer of its own and a growing copy;
-  // a file that grows meanwhile is read on to its end.
+// Opens a file to read: -1 when there is none; throws FileError when it cannot be opened.
+int OpenToRead(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 && errno != ENOENT) throw FileError("Cannot read " + path.string() + ": " + ErrnoText());
+  return fd;
+}
+
+// The length the file system tells of an open file: a regular file's size, else 0.
+std::size_t ToldLength(int fd) {
   struct stat st {};
-  const std::size_t expected = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
+  return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
+}
+
+// What is left to read of an open file once its told length was read: empty but for a
+// file that grew meanwhile or told no length, which is read on to its end.
+Bytes ReadRest(int fd, const fs::path& path) {
+  Bytes rest;
+  Byte buffer[65536];
+  while (const std::size_t n = ReadInto(fd, path, buffer, sizeof buffer)) rest.insert(rest.end(), buffer, buffer + n);
+  return rest;
+}
+
+Bytes ReadFromDisk(const fs::path& path) {
+  const int fd = OpenToRead(path);
+  if (fd < 0) return {};
+  // Read straight into a buffer of the file's length (the rosters at every game start, the
+  // league's tables after every save), not through a buffer of its own and a growing copy.
+  const std::size_t expected = ToldLength(fd);
   Bytes data(expected);
   data.resize(ReadInto(fd, path, data.data(), expected));
   if (data.size() == expected) {
-    Byte buffer[65536];
-    while (const std::size_t n = ReadInto(fd, path, buffer, sizeof buffer)) data.insert(data.end(), buffer, buffer + n);
+    const Bytes rest = ReadRest(fd, path);
+    data.insert(data.end(), rest.begin(), rest.end());
   }
   ::close(fd);
   return data;
@@ -104,13 +121,10 @@ Bytes ReadFromDisk(const fs::path& path) {
 // a commit leaves alone the files it would not change, and most differ in their length or
 // early on. Throws FileError as ReadFromDisk.
 bool DiskHolds(const fs::path& path, std::span<const Byte> bytes) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) return false;
-    throw FileError("Cannot read " + path.string() + ": " + ErrnoText());
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) != bytes.size()) {
+  const int fd = OpenToRead(path);
+  if (fd < 0) return false;
+  const std::size_t told = ToldLength(fd);
+  if (told != 0 && told != bytes.size()) {
     ::close(fd);
     return false;
   }
@@ -225,28 +239,20 @@ FileView::FileView(const fs::path& path) {
     bytes_ = *staged;
     return;
   }
-  // Read from the disk straight into a buffer of the file's length: a roster is read at
-  // every game start that does not find it staged, and a view is only read.
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) return;
-    throw FileError("Cannot read " + path.string() + ": " + ErrnoText());
-  }
-  struct stat st {};
-  const std::size_t expected = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
+  // Read from the disk straight into a buffer of the file's length, left uncleared: a roster
+  // is read at every game start that does not find it staged, and a view is only read.
+  const int fd = OpenToRead(path);
+  if (fd < 0) return;
+  const std::size_t expected = ToldLength(fd);
   fromDisk_.reset(new Byte[expected]);
   std::size_t size = ReadInto(fd, path, fromDisk_.get(), expected);
   if (size == expected) {
-    // A file that grew meanwhile (or that told no length) is read on to its end.
-    Bytes more;
-    Byte buffer[65536];
-    while (const std::size_t n = ReadInto(fd, path, buffer, sizeof buffer)) more.insert(more.end(), buffer, buffer + n);
-    if (!more.empty()) {
-      std::unique_ptr<Byte[]> whole(new Byte[size + more.size()]);
+    if (const Bytes rest = ReadRest(fd, path); !rest.empty()) {
+      std::unique_ptr<Byte[]> whole(new Byte[size + rest.size()]);
       std::copy_n(fromDisk_.get(), size, whole.get());
-      std::copy(more.begin(), more.end(), whole.get() + size);
+      std::copy(rest.begin(), rest.end(), whole.get() + size);
       fromDisk_ = std::move(whole);
-      size += more.size();
+      size += rest.size();
     }
   }
   ::close(fd);
