@@ -645,5 +645,49 @@ TEST_F(SpecialTeams, ATwoPointTryOfTwoYardsScoresAndOfOneFails) {
   EXPECT_GE(ones, 5);
 }
 
+// ---- Texts of the summary lines ----
+
+// The clock and drive figures of the kicking plays' summary lines: minutes counted down to
+// the whole minute below (a negative clock gives -1 and the seconds up to it), seconds in
+// two digits, and a leading blank before minutes not below zero in the untrimmed clock.
+TEST(KickTexts, ClockAndDriveFiguresKeepTheirSignsPaddingAndWholeMinutes) {
+  struct Case {
+    int seconds;
+    const char* clock;
+    const char* trimmed;
+  };
+  const Case cases[] = {
+      {725, " 12:05", "12:05"}, {545, " 9:05", "9:05"},   {0, " 0:00", "0:00"},
+      {59, " 0:59", "0:59"},    {60, " 1:00", "1:00"},    {-1, "-1:59", "-1:59"},
+      {-60, "-1:00", "-1:00"},  {-61, "-2:59", "-2:59"},  {6000, " 100:00", "100:00"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(KickClockText(c.seconds), c.clock) << c.seconds;
+    EXPECT_EQ(TrimmedClockText(c.seconds), c.trimmed) << c.seconds;
+    Situation drive;
+    drive.DrivePlays = 8;
+    drive.DriveYards = -12;
+    drive.DriveSeconds = c.seconds;
+    EXPECT_EQ(DriveText(drive), "(8--12-" + std::string(c.trimmed) + ") ") << c.seconds;
+  }
+  Situation longest;
+  longest.DrivePlays = 123456;
+  longest.DriveYards = -2147483647;
+  longest.DriveSeconds = 2147483647;
+  EXPECT_EQ(DriveText(longest), "(123456--2147483647-35791394:07) ");
+}
+
+TEST(KickTexts, TheScoreLineNamesBothCitiesWithoutTheirTrailingBlanks) {
+  ProgramState s;
+  s.teamSlots.SlotTeams[1].City = "Northport   ";
+  s.teamSlots.SlotTeams[2].City = " East Bay";
+  s.situation.ScoreBySlot[1] = 10;
+  s.situation.ScoreBySlot[2] = -3;
+  EXPECT_EQ(NarrationScoreLine(s), "Northport 10  East Bay -3");
+  s.teamSlots.SlotTeams[1].City.clear();
+  s.situation.ScoreBySlot[1] = 0;
+  EXPECT_EQ(NarrationScoreLine(s), " 0  East Bay -3");
+}
+
 }  // namespace
 }  // namespace tolvane

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/data/numbers.hpp"
+#include "core/data/short_text.hpp"
 #include "core/data/text.hpp"
 #include "core/game/game_common.hpp"
 #include "core/game/personnel.hpp"
@@ -17,7 +18,30 @@ namespace tolvane {
 
 namespace {
 
-std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+// Room for any of the clock and drive texts: four whole numbers with their signs and marks.
+using FigureText = ShortText<64>;
+
+// Seconds in two digits: a 0 before one below ten.
+template <std::size_t N>
+ShortText<N>& TwoDigits(ShortText<N>& text, int n) {
+  if (n < 10) text << '0';
+  return text << n;
+}
+
+std::string_view TrimmedRight(std::string_view s) {
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+// Minutes and seconds of a clock, the minutes as the largest whole number of them.
+struct ClockFigures {
+  int minutes;
+  int seconds;
+};
+ClockFigures SplitClock(int clock) {
+  const int minutes = static_cast<int>(Int(clock / 60.0));
+  return {minutes, clock - 60 * minutes};
+}
 
 StatLineImage ImageOf(const Game& state, const UpdatePair& pair) {
   StatLineImage image;
@@ -54,25 +78,45 @@ std::string PlayerShortName(const Game& state, int slot, int player) {
                                                 : std::string();
 }
 
+// The texts below are built in place, each handed out in one piece: a kick's play builds
+// several of them, and piecing each together from temporary texts cost it more than the rest
+// of its log and summary lines.
 std::string KickClockText(int quarterClock) {
-  const int minutes = static_cast<int>(Int(quarterClock / 60.0));
-  const int seconds = quarterClock - 60 * minutes;
-  return NumberText(minutes) + ":" + TwoDigits(seconds);
+  const auto [minutes, seconds] = SplitClock(quarterClock);
+  FigureText text;
+  if (minutes >= 0) text << ' ';
+  TwoDigits(text << minutes << ':', seconds);
+  return text.str();
 }
 
-std::string TrimmedClockText(int quarterClock) { return Trim(KickClockText(quarterClock)); }
+std::string TrimmedClockText(int quarterClock) {
+  const auto [minutes, seconds] = SplitClock(quarterClock);
+  FigureText text;
+  TwoDigits(text << minutes << ':', seconds);
+  return text.str();
+}
 
 std::string DriveText(const Situation& s) {
-  const int minutes = static_cast<int>(Int(s.DriveSeconds / 60.0));
-  const int seconds = s.DriveSeconds - 60 * minutes;
-  return "(" + TrimmedNumber(s.DrivePlays) + "-" + TrimmedNumber(s.DriveYards) + "-" + TrimmedNumber(minutes) + ":" +
-         TwoDigits(seconds) + ") ";
+  const auto [minutes, seconds] = SplitClock(s.DriveSeconds);
+  FigureText text;
+  text << '(' << s.DrivePlays << '-' << s.DriveYards << '-' << minutes << ':';
+  TwoDigits(text, seconds) << ") ";
+  return text.str();
 }
 
 std::string NarrationScoreLine(const Game& state) {
   const Situation& s = state.situation;
-  return SlotCity(state, 1) + " " + TrimmedNumber(s.ScoreBySlot[1]) + " " + SlotCity(state, 2) + " " +
-         TrimmedNumber(s.ScoreBySlot[2]);
+  auto city = [&state](int slot) {
+    return ValidSlot(slot) ? TrimmedRight(state.teamSlots.SlotTeams[slot].City) : std::string_view();
+  };
+  const std::string_view one = city(1), two = city(2);
+  FigureText first, second;
+  first << ' ' << s.ScoreBySlot[1] << ' ';
+  second << ' ' << s.ScoreBySlot[2];
+  std::string line;
+  line.reserve(one.size() + first.size() + two.size() + second.size());
+  line.append(one).append(first.view()).append(two).append(second.view());
+  return line;
 }
 
 void StartScoringEntry(Game& state, int slot, const std::string& playPart) {
