@@ -238,7 +238,7 @@ void ExtraPointTry::Count() {
     if (StatLineRecord* line = GameLineOf(s_, off_, scorer)) AddToCounter(line->TwoPointConversions, 1);
     AddPoints(s_, off_, 2, quarter);
     entry += " (2 - " + name + ") " + drive;
-    PutColumn(row.ResultText, row.ResultText.str() + " (2-" + name + ") ");
+    row.ResultText << " (2-" << name << ") ";
     RecordScoreInSummary(s_, s_.rules);
     live += " (2 - " + name + ") ";
   } else if (result == Try::TwoPointFailed) {
@@ -261,7 +261,7 @@ void ExtraPointTry::Count() {
     }
     AddPoints(s_, off_, 1, quarter);
     entry += " (" + kickerShort + ") " + drive;
-    PutColumn(row.ResultText, row.ResultText.str() + " (" + kickerName + ")");
+    row.ResultText << " (" << kickerName << ')';
     RecordScoreInSummary(s_, s_.rules);
     live += " (" + kickerName + ")";
   }

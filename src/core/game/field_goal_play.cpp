@@ -225,22 +225,22 @@ void FieldGoalPlay::Narrate() {
 
 // 13, with a penalty enforced: the kick does not count.
 bool FieldGoalPlay::PenaltyEnforced() {
-  const std::string code = SlotAbbreviation(s_, kick_);
-  PlayLogLine& row = CurrentPlayLogRow(s_.stats);
-  const std::string distance = NumberText(s_.flow.FieldGoalDistance);
-  const std::string kick = code + " FG " + s_.narration.KickerName + distance;
-  if (Result() == FieldGoal::Good)
-    PutColumn(row.ResultText, kick + " good");
-  else if (Result() == FieldGoal::Missed)
-    PutColumn(row.ResultText, kick + " no good");
-  else
-    PutColumn(row.ResultText, code);
+  // Written straight into the column, which drops what passes its width.
+  auto& result = CurrentPlayLogRow(s_.stats).ResultText;
+  result.clear();
+  AppendTeamCode(result, s_, kick_);
+  if (Result() == FieldGoal::Good || Result() == FieldGoal::Missed) {
+    AppendNumberText(result << " FG " << s_.narration.KickerName, s_.flow.FieldGoalDistance);
+    result << (Result() == FieldGoal::Good ? " good" : " no good");
+  }
   if (!play_.PenaltyEnforced) return false;
   play_.FieldGoalResult = FieldGoal::None;
   const FoulKind kind = play_.PenaltyKind;
   if (kind == FoulKind::Offense || kind == FoulKind::Defense) {
     const int fouling = kind == FoulKind::Offense ? kick_ : defence_;
-    PutColumn(row.ResultText, TrimRight(code) + " Pen:" + TrimRight(SlotAbbreviation(s_, fouling)));
+    result.clear();
+    AppendTeamCode(result, s_, kick_).TrimRight() << " Pen:";
+    AppendTeamCode(result, s_, fouling).TrimRight();
   }
   play_.FumbleReturnYards = 0;
   play_.PlayYards = 0;

@@ -73,6 +73,11 @@ std::string PlayerLastName(const Game& state, int slot, int player) {
                                                 : std::string();
 }
 
+std::string_view PlayerLastNameView(const Game& state, int slot, int player) {
+  return ValidSlot(slot) && ValidPlayer(player) ? TrimmedRight(state.teamSlots.PlayerLastNames(slot, player))
+                                                : std::string_view();
+}
+
 std::string PlayerShortName(const Game& state, int slot, int player) {
   return ValidSlot(slot) && ValidPlayer(player) ? TrimRight(state.teamSlots.Players(slot, player).ShortName)
                                                 : std::string();

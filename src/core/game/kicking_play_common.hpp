@@ -5,18 +5,38 @@
 // network host's special-teams update.
 
 #include <string>
+#include <string_view>
 
+#include "core/data/short_text.hpp"
 #include "core/data/state.hpp"
+#include "core/game/game_common.hpp"
 
 namespace tolvane {
 
 // The team code of a slot as stored, blank-padded to 3 characters ("NY ").
 std::string SlotAbbreviation(const Game& state, int slot);
+// The same code put after what `text` holds, for a text built in place.
+template <std::size_t N>
+ShortText<N>& AppendTeamCode(ShortText<N>& text, const Game& state, int slot) {
+  const std::string_view code =
+      ValidSlot(slot) ? std::string_view(state.teamSlots.SlotTeams[slot].Abbreviation).substr(0, 3) : std::string_view();
+  text << code;
+  for (std::size_t i = code.size(); i < 3; ++i) text << ' ';
+  return text;
+}
+// A number put after what `text` holds as NumberText writes it: " 45", "-3".
+template <std::size_t N>
+ShortText<N>& AppendNumberText(ShortText<N>& text, long long n) {
+  if (n >= 0) text << ' ';
+  return text << n;
+}
 // The slot's city, right-trimmed.
 std::string SlotCity(const Game& state, int slot);
 // A player's last name and short name, right-trimmed; empty for no player.
 std::string PlayerLastName(const Game& state, int slot, int player);
 std::string PlayerShortName(const Game& state, int slot, int player);
+// The last name as PlayerLastName gives it, read in place.
+std::string_view PlayerLastNameView(const Game& state, int slot, int player);
 
 // Minutes as the number texts write them (a leading blank unless negative), a colon and
 // two digits of seconds: 725 -> " 12:05", 545 -> " 9:05".

@@ -670,17 +670,20 @@ void Kickoff::End() {
     sit_.PlayCallMode = PlayPhase::Punt;
   }
 
-  std::string result;
-  const std::string code = SlotAbbreviation(s_, sit_.OffenseSlot);
-  if (downed_) {
-    result = code + " kick downed";
+  // Written straight into the column, which drops what passes its width. Each of the texts
+  // ends in a letter or a digit, so the touchdown's mark follows it without a blank to trim.
+  auto& result = CurrentPlayLogRow(s_.stats).ResultText;
+  result.clear();
+  AppendTeamCode(result, s_, sit_.OffenseSlot);
+  if (enforced && !play_.ReturnTeamFoul) {
+    AppendNumberText(result << " Pen", play_.PenaltyYards);
+  } else if (downed_) {
+    result << " kick downed";
   } else {
-    result = code + " " + play_.ReturnerName + " ret of" + NumberText(play_.PlayYards);
-    if (play_.FumbleResult != Fumble::None) result += " FMB";
+    AppendNumberText(result << ' ' << play_.ReturnerName << " ret of", play_.PlayYards);
+    if (play_.FumbleResult != Fumble::None) result << " FMB";
   }
-  if (enforced && !play_.ReturnTeamFoul) result = code + " Pen" + NumberText(play_.PenaltyYards);
-  if (play_.TouchdownFlag) result = TrimRight(result) + " TD";
-  PutColumn(CurrentPlayLogRow(s_.stats).ResultText, result);
+  if (play_.TouchdownFlag) result << " TD";
 
   const bool touchdown = play_.TouchdownFlag;
   const bool overtimeScore = touchdown && sit_.Quarter > 4 && sit_.QuarterClock < QuarterSeconds(s_.rules);

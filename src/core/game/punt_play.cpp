@@ -527,17 +527,22 @@ void PuntPlay::LooseBall() {
 
 // 30.
 void PuntPlay::LogResult(bool enforced) {
-  std::string text;
-  if (Result() == Punt::Blocked) {
-    text = SlotAbbreviation(s_, punt_) + " Punt blocked";
-  } else {
-    text = SlotAbbreviation(s_, punt_) + " " + PlayerLastName(s_, punt_, punter_) + NumberText(play_.PuntDistance) +
-           "," + PlayerLastName(s_, recv_, t_.PuntReturners[recv_]) + NumberText(play_.PuntReturnYards);
+  // Written straight into the column, which drops what passes its width.
+  auto& text = CurrentPlayLogRow(s_.stats).ResultText;
+  text.clear();
+  if (enforced || (play_.PenaltyEnforced && play_.ReturnTeamFoul)) {
+    text << "Penalty";
+    return;
   }
-  if (play_.FumbleResult == Fumble::Loose) text += " FMB";
-  if (play_.TouchdownFlag) text += " TD";
-  if (enforced || (play_.PenaltyEnforced && play_.ReturnTeamFoul)) text = "Penalty";
-  PutColumn(CurrentPlayLogRow(s_.stats).ResultText, text);
+  AppendTeamCode(text, s_, punt_);
+  if (Result() == Punt::Blocked) {
+    text << " Punt blocked";
+  } else {
+    AppendNumberText(text << ' ' << PlayerLastNameView(s_, punt_, punter_), play_.PuntDistance) << ',';
+    AppendNumberText(text << PlayerLastNameView(s_, recv_, t_.PuntReturners[recv_]), play_.PuntReturnYards);
+  }
+  if (play_.FumbleResult == Fumble::Loose) text << " FMB";
+  if (play_.TouchdownFlag) text << " TD";
 }
 
 // 31-32.
