@@ -30,8 +30,10 @@ inline bool ValidSlotPlayer(int slot, int player) {
   return slot >= 1 && slot <= kSlots && player >= 1 && player <= kMaxPlayers;
 }
 
-// The player at a place of a platoon of a slot; 0 for anything out of range.
-inline int PlayerAt(const PerLineupPlaceSlot<Byte>& lineups, int platoon, int place, int slot) {
+// The player at a place of a platoon of a slot; 0 for anything out of range. Always inline:
+// the engine files are compiled in batches, and in a large batch the compiler would otherwise
+// leave this and the two readers below as calls, each costing more than the reading.
+[[gnu::always_inline]] inline int PlayerAt(const PerLineupPlaceSlot<Byte>& lineups, int platoon, int place, int slot) {
   if (platoon < 1 || platoon > kLineups) platoon = 1;
   if (place < 1 || place > kLineupPlaces || slot < 1 || slot > kSlots) return 0;
   const int player = lineups(platoon, place, slot);
@@ -51,12 +53,12 @@ inline const StatLineRecord& LineOf(const Game& state, StatKind kind, int slot, 
   return state.teamSlots.PlayerStats(kind, slot, player);
 }
 
-inline int OffensePlayerAt(const Game& state, int place) {
+[[gnu::always_inline]] inline int OffensePlayerAt(const Game& state, int place) {
   const Situation& s = state.situation;
   return lineup_detail::PlayerAt(state.teamSlots.OffenseLineups, s.OffenseLineupNumber, place, s.OffenseSlot);
 }
 
-inline int DefensePlayerAt(const Game& state, int place) {
+[[gnu::always_inline]] inline int DefensePlayerAt(const Game& state, int place) {
   const Situation& s = state.situation;
   return lineup_detail::PlayerAt(state.teamSlots.DefenseLineups, s.DefenseLineupNumber, place, s.DefenseSlot);
 }
