@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include "core/data/numbers.hpp"
 #include "core/data/text.hpp"
@@ -39,14 +40,23 @@ const PlayerRecord* DefencePlayer(const Game& state, int place) {
   return ValidSlot(d) && ValidPlayer(player) ? &state.teamSlots.Players(d, player) : nullptr;
 }
 
-std::string LastName(const Game& state, int slot, int player) {
-  return ValidSlot(slot) && ValidPlayer(player) ? TrimRight(state.teamSlots.PlayerLastNames(slot, player)) : "";
+// A player's last name without its trailing blanks, nothing for an empty place, written
+// over `name` in place: a flag names eight players, and a name handed over in a text of its
+// own would be made and copied once more for each.
+void PutLastName(std::string& name, const Game& state, int slot, int player) {
+  if (!ValidSlot(slot) || !ValidPlayer(player)) {
+    name.clear();
+    return;
+  }
+  std::string_view last = state.teamSlots.PlayerLastNames(slot, player);
+  while (!last.empty() && last.back() == ' ') last.remove_suffix(1);
+  name.assign(last);
 }
-std::string OffenceName(const Game& state, int place) {
-  return LastName(state, state.situation.OffenseSlot, OffensePlayerAt(state, place));
+void PutOffenceName(std::string& name, const Game& state, int place) {
+  PutLastName(name, state, state.situation.OffenseSlot, OffensePlayerAt(state, place));
 }
-std::string DefenceName(const Game& state, int place) {
-  return LastName(state, state.situation.DefenseSlot, DefensePlayerAt(state, place));
+void PutDefenceName(std::string& name, const Game& state, int place) {
+  PutLastName(name, state, state.situation.DefenseSlot, DefensePlayerAt(state, place));
 }
 
 int Rating(const PlayerRecord* r, Byte PlayerRecord::*field) { return r != nullptr ? r->*field : 0; }
@@ -126,16 +136,16 @@ void PickOffenderCandidates(Game& state, Random& rng) {
   LastPlay& p = state.lastPlay;
   NarrationState& n = state.narration;
   const Situation& s = state.situation;
-  p.PenaltyLinemanName = OffenceName(state, DrawOffensiveLineman(state, rng));
-  p.PenaltyBackName = OffenceName(state, static_cast<int>(Draw(rng, 5)));
-  n.QuarterbackName = OffenceName(state, s.SpecialFormation == 5 ? 1 : 6);
-  p.PenaltyDefLinemanName = DefenceName(state, DrawDefensiveLineman(state, rng));
-  p.PenaltyLinebackerName = DefenceName(state, DrawLinebacker(state, rng));
+  PutOffenceName(p.PenaltyLinemanName, state, DrawOffensiveLineman(state, rng));
+  PutOffenceName(p.PenaltyBackName, state, static_cast<int>(Draw(rng, 5)));
+  PutOffenceName(n.QuarterbackName, state, s.SpecialFormation == 5 ? 1 : 6);
+  PutDefenceName(p.PenaltyDefLinemanName, state, DrawDefensiveLineman(state, rng));
+  PutDefenceName(p.PenaltyLinebackerName, state, DrawLinebacker(state, rng));
   const int back = DrawDefensiveBack(state, rng);
-  p.PenaltyDefBackName = DefenceName(state, back);
-  n.CoverManName = LastName(state, s.DefenseSlot, PenaltyCoverMan(state));
+  PutDefenceName(p.PenaltyDefBackName, state, back);
+  PutLastName(n.CoverManName, state, s.DefenseSlot, PenaltyCoverMan(state));
   if (p.Tackler > 0) {
-    p.PenaltyTacklerName = LastName(state, s.DefenseSlot, p.Tackler);
+    PutLastName(p.PenaltyTacklerName, state, s.DefenseSlot, p.Tackler);
   } else if (p.PlayYards < Draw(rng, 5)) {
     p.PenaltyTacklerName = p.PenaltyDefLinemanName;
   } else if (p.PlayYards > 9) {
