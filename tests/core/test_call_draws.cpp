@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "core/coach/call_support.hpp"
 #include "core/coach/offense_calls.hpp"
@@ -236,6 +237,32 @@ TEST(OpenDraws, ANumberIsDrawnOnlyWhileTheOutcomeIsOpen) {
       EXPECT_EQ(rng.DrawCount(), 0u);
     }
   }
+}
+
+// A weighted draw compares the rounded running sum with the number drawn; the comparison
+// without the rounding must agree with the rounding on every kind of sum, the halves
+// (which go to the even neighbour) and the values just beside them above all.
+TEST(WeightedDraws, TheRunningSumIsReadAsItsRounding) {
+  std::vector<double> sums = {0.0, -0.0, -1.5, -0.5, 0.25, 1e-300, 1e300, 9.3e18, -9.3e18,
+                              std::nan(""), HUGE_VAL, -HUGE_VAL};
+  for (int whole = 0; whole <= 40; ++whole) {
+    for (double part : {-0.75, -0.5, -0.25, 0.0, 0.1, 0.25, 0.5, 0.75}) {
+      const double v = whole + part;
+      sums.push_back(v);
+      sums.push_back(std::nextafter(v, HUGE_VAL));
+      sums.push_back(std::nextafter(v, -HUGE_VAL));
+    }
+  }
+  // Sums of weights as the pass target draw adds them.
+  Random rng(11);
+  for (int i = 0; i < 2000; ++i) {
+    double sum = 0;
+    for (int place = 0; place < 5; ++place) sum += rng.Uniform() * rng.RandomNumber(40) * (rng.RandomNumber(4) == 1 ? 0.05 : 1);
+    sums.push_back(sum);
+  }
+  for (int x : {1, 2, 3, 4, 7, 8, 39, 40, 41, 1000, 2147483647})
+    for (double sum : sums)
+      EXPECT_EQ(coach::RoundsToAtLeast(sum, x), RoundHalfEven(sum) >= x) << sum << " against " << x;
 }
 
 struct ShareCase {

@@ -52,6 +52,15 @@ constexpr CodeSet CallPosition(CodeSet position, int place) {
   return position;
 }
 
+// Whether a running sum of weights rounds (halves to the even neighbour) to the drawn
+// number x (1 or more) or above, as a weighted draw reads it, without the rounding:
+// values above x - 1/2 round to x or more, those below it to x - 1 or less, and x - 1/2
+// itself goes to the even one of the two. Not a number rounds to 0, never to x.
+constexpr bool RoundsToAtLeast(double sum, int x) {
+  const double half = x - 0.5;
+  return sum > half || (sum == half && x % 2 == 0);
+}
+
 // Real-life season of the team in a slot.
 int SeasonYear(const Game& state, int slot);
 

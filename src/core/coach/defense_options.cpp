@@ -46,11 +46,17 @@ struct Runner {
   const StatLineRecord* game;
 };
 
-Runner RunnerOf(const Game& state, int player) {
+// Every look reads the players of several places: a player of the slot is read straight,
+// with one test of the slot and the player for his code and his three lines.
+inline Runner RunnerOf(const Game& state, int player) {
   const int off = state.situation.OffenseSlot;
-  return Runner{player, OffenseCode(state, off, player),
-                &LineOf(state, StatKind::RealLife, off, player), &LineOf(state, StatKind::Season, off, player),
-                &LineOf(state, StatKind::Game, off, player)};
+  if (!lineup_detail::ValidSlotPlayer(off, player))
+    return Runner{player, OffenseCode(state, off, player),
+                  &LineOf(state, StatKind::RealLife, off, player), &LineOf(state, StatKind::Season, off, player),
+                  &LineOf(state, StatKind::Game, off, player)};
+  const SlotState& ts = state.teamSlots;
+  return Runner{player, ts.PositionCodes(off, player).offense, &ts.PlayerStats(StatKind::RealLife, off, player),
+                &ts.PlayerStats(StatKind::Season, off, player), &ts.PlayerStats(StatKind::Game, off, player)};
 }
 
 // The odds of one look of the keyed-runner loop. A look draws a place (1..5 alike, now
@@ -119,6 +125,11 @@ class KeyedRunnerLook {
   void AddPlace(LookEndings& endings, int place, double chance) const {
     const int drawn = OffensePlayerAt(state_, place);
     const bool front = place < 3;
+    // The ball carrier drawn at his own place is the candidate already worked out for him.
+    if (drawn == state_.calls.BallCarrier && eye_ > 0) {
+      AddCandidate(endings, carrier_[front], chance);
+      return;
+    }
     const double eye = drawn != state_.calls.BallCarrier ? eye_ : 0;
     AddCandidate(endings, CandidateOf(drawn, front), chance * (1 - eye));
     if (eye > 0) AddCandidate(endings, carrier_[front], chance * eye);

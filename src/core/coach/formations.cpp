@@ -15,7 +15,6 @@ using coach::DrawAbove;
 using coach::DrawAtLeast;
 using coach::DrawBelow;
 using coach::LineOf;
-using coach::PlayerOf;
 
 void SetAudibles(Game& state, Random& rng) {
   const Situation& sit = state.situation;
@@ -111,10 +110,11 @@ void RestCheck(Game& state, const RulesState& rules, Random& rng, const OffenseC
   Arr<int, 1, 6> player;
   Arr<RestRole, 1, 6> role;
   Arr<int, 1, 6> level;
+  // A place holds nobody or a player of the slot, whose code and lines are read straight.
   for (int place = 1; place <= 6; ++place) {
     const int p = OffensePlayerAt(state, place);
     player[place] = p;
-    role[place] = RestRoleOf(OffenseCode(state, off, p), place);
+    role[place] = RestRoleOf(p == 0 ? coach::kBlank : ts.PositionCodes(off, p).offense, place);
     level[place] = 0;
     if (p == 0) continue;
     if (role[place] == RestRole::Quarterback)
@@ -148,9 +148,9 @@ void RestCheck(Game& state, const RulesState& rules, Random& rng, const OffenseC
   for (int place = 1; place <= 6; ++place) {
     const int p = player[place];
     if (p == 0) continue;
-    const StatLineRecord& real = LineOf(state, StatKind::RealLife, off, p);
-    const StatLineRecord& league = LineOf(state, StatKind::Season, off, p);
-    const StatLineRecord& game = LineOf(state, StatKind::Game, off, p);
+    const StatLineRecord& real = ts.PlayerStats(StatKind::RealLife, off, p);
+    const StatLineRecord& league = ts.PlayerStats(StatKind::Season, off, p);
+    const StatLineRecord& game = ts.PlayerStats(StatKind::Game, off, p);
     int& rests = ts.RestedPlayers(off, p);
     const RestRole pos = role[place];
     if (pos == RestRole::Back) {
@@ -184,7 +184,7 @@ void RestCheck(Game& state, const RulesState& rules, Random& rng, const OffenseC
 
     const bool resting = rests == 1;
     // A quarterback who never tires keeps his flag clear, so the filler may bring him back.
-    if (pos == RestRole::Quarterback && PlayerOf(state, off, p).Durability == 5) rests = 0;
+    if (pos == RestRole::Quarterback && ts.Players(off, p).Durability == 5) rests = 0;
     if (!resting) continue;
     for (int platoon = 1; platoon <= kLineups; ++platoon) {
       for (int spot = 1; spot <= kLineupPlaces; ++spot) {

@@ -13,8 +13,6 @@
 
 namespace tolvane {
 
-using coach::LineOf;
-using coach::PlayerOf;
 
 namespace {
 
@@ -126,14 +124,16 @@ double RunShare(Game& state, Random& rng, const OffenseCallWork& work) {
     h *= 1.03;
   }
 
-  // 4. Players behind or ahead of their real-life pace.
+  // 4. Players behind or ahead of their real-life pace. A place holds nobody or a player
+  // of the slot, whose code and lines are read straight.
+  const SlotState& ts = state.teamSlots;
   for (int place = 1; place <= 6; ++place) {
     const int p = OffensePlayerAt(state, place);
     if (p == 0) continue;
-    const coach::CodeSet position = coach::CallPosition(OffenseCode(state, off, p), place);
-    const StatLineRecord& real = LineOf(state, StatKind::RealLife, off, p);
-    const StatLineRecord& league = LineOf(state, StatKind::Season, off, p);
-    const StatLineRecord& game = LineOf(state, StatKind::Game, off, p);
+    const coach::CodeSet position = coach::CallPosition(ts.PositionCodes(off, p).offense, place);
+    const StatLineRecord& real = ts.PlayerStats(StatKind::RealLife, off, p);
+    const StatLineRecord& league = ts.PlayerStats(StatKind::Season, off, p);
+    const StatLineRecord& game = ts.PlayerStats(StatKind::Game, off, p);
     const bool bothPlayed = real.Games > 0 && league.Games > 0;
     if (coach::In(position, coach::Codes({"WR", "TE"}))) {
       if (bothPlayed && DrawAtMost(rng, 10, real.Receptions - 6)) {
@@ -208,7 +208,7 @@ double RunShare(Game& state, Random& rng, const OffenseCallWork& work) {
 
   // 8. A quarterback who seldom threw.
   if (const int qb = OffensePlayerAt(state, 6); qb != 0) {
-    const StatLineRecord& real = LineOf(state, StatKind::RealLife, off, qb);
+    const StatLineRecord& real = ts.PlayerStats(StatKind::RealLife, off, qb);
     if (real.Games > 2) {
       if (DrawAtLeast(rng, 30, real.PassAttempts - 29)) h *= 1.25;
       if (DrawAtLeast(rng, 30, real.PassAttempts + 1)) h *= 1.5;

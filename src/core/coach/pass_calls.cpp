@@ -14,6 +14,7 @@ using coach::DrawAtLeast;
 using coach::DrawAtMost;
 using coach::LineOf;
 using coach::PlayerOf;
+using coach::RoundsToAtLeast;
 
 Route RouteFromTable(RouteTable table, int draw) {
   using enum Route;
@@ -338,7 +339,7 @@ void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work) {
   double sum = 0;
   for (int place = 1; place <= 5; ++place) {
     sum += weight[place];
-    if (RoundHalfEven(sum) >= x) {
+    if (RoundsToAtLeast(sum, x)) {
       calls.BallCarrier = player[place];
       return;
     }

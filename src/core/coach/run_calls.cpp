@@ -7,8 +7,6 @@
 namespace tolvane {
 
 using coach::DrawAtMost;
-using coach::LineOf;
-using coach::PlayerOf;
 
 namespace {
 
@@ -46,7 +44,7 @@ class RunCall {
   static long long Times(long long c, double f) { return RoundHalfEven(static_cast<double>(c) * f); }
 
   void ChooseKind();
-  long long CarrierWeight(int place, int p);
+  long long CarrierWeight(int place, int p);  // p: the player at the place (never nobody)
   int DrawCarrier();  // the place of the carrier
   void AfterCarrier(int place);
 
@@ -89,13 +87,15 @@ void RunCall::ChooseKind() {
 }
 
 long long RunCall::CarrierWeight(int place, int p) {
+  // The player at a place is one of the slot's: his records are read straight.
   const int off = sit_.OffenseSlot;
   const SlotState& ts = state_.teamSlots;
-  const PlayerRecord& record = PlayerOf(state_, off, p);
-  const StatLineRecord& real = LineOf(state_, StatKind::RealLife, off, p);
-  const StatLineRecord& league = LineOf(state_, StatKind::Season, off, p);
-  const StatLineRecord& game = LineOf(state_, StatKind::Game, off, p);
-  const coach::CodeSet position = place == 6 ? coach::Codes({"QB"}) : coach::CallPosition(OffenseCode(state_, off, p), place);
+  const PlayerRecord& record = ts.Players(off, p);
+  const StatLineRecord& real = ts.PlayerStats(StatKind::RealLife, off, p);
+  const StatLineRecord& league = ts.PlayerStats(StatKind::Season, off, p);
+  const StatLineRecord& game = ts.PlayerStats(StatKind::Game, off, p);
+  const coach::CodeSet position =
+      place == 6 ? coach::Codes({"QB"}) : coach::CallPosition(ts.PositionCodes(off, p).offense, place);
   const int quarter = sit_.Quarter;
 
   // 1. The carries of his real season not yet used, with ten per cent to spare.

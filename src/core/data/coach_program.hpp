@@ -7,10 +7,28 @@
 
 namespace tolvane {
 
-// Scrimmage situation classes, always from the offence's point of view.
-int DownClass(int down);             // 0 first, 1 second, 2 third or fourth down
-int ToGoClass(int yardsToGo);        // 0: 0-1, 1: 2-4, 2: 5-8, 3: 9-12, 4: 13 or more
-int FieldZone(int yardsToGoal);      // 0: more than 30, 1: 10-30, 2: 0-9
+// Scrimmage situation classes, always from the offence's point of view. Both play callers
+// classify every snap, so the classes are inline.
+// 0 first, 1 second, 2 third or fourth down
+constexpr int DownClass(int down) {
+  if (down <= 1) return 0;
+  if (down == 2) return 1;
+  return 2;
+}
+// 0: 0-1, 1: 2-4, 2: 5-8, 3: 9-12, 4: 13 or more
+constexpr int ToGoClass(int yardsToGo) {
+  if (yardsToGo <= 1) return 0;
+  if (yardsToGo <= 4) return 1;
+  if (yardsToGo <= 8) return 2;
+  if (yardsToGo <= 12) return 3;
+  return 4;
+}
+// 0: more than 30, 1: 10-30, 2: 0-9
+constexpr int FieldZone(int yardsToGoal) {
+  if (yardsToGoal > 30) return 0;
+  if (yardsToGoal >= 10) return 1;
+  return 2;
+}
 int SituationIndex(int down, int yardsToGo, int yardsToGoal);  // 0..44
 constexpr int SituationIndexOf(int downClass, int toGoClass, int fieldZone) {
   return downClass + 3 * toGoClass + 15 * fieldZone;
@@ -18,8 +36,38 @@ constexpr int SituationIndexOf(int downClass, int toGoClass, int fieldZone) {
 
 // Special-situation classes for quarters 1..4 and margins within 99 points; outside
 // those (overtime, runaway scores) the play callers decide, and these return -1.
-int TimeClass(int quarter, int quarterClock);  // 0..6
-int ScoreClass(int margin);                    // 0..8; margin = offence's points minus defence's
+// 0..6
+constexpr int TimeClass(int quarter, int quarterClock) {
+  switch (quarter) {
+    case 1:
+      return 0;
+    case 2:
+      return quarterClock > 180 ? 0 : 1;
+    case 3:
+      return 2;
+    case 4:
+      if (quarterClock > 360) return 3;
+      if (quarterClock > 180) return 4;
+      if (quarterClock > 60) return 5;
+      return 6;
+    default:
+      return -1;
+  }
+}
+// 0..8; margin = offence's points minus defence's
+constexpr int ScoreClass(int margin) {
+  if (margin == 0) return 0;
+  if (margin < -99 || margin > 99) return -1;
+  const int size = margin < 0 ? -margin : margin;
+  int band = 4;
+  if (size <= 3)
+    band = 1;
+  else if (size <= 7)
+    band = 2;
+  else if (size <= 14)
+    band = 3;
+  return margin < 0 ? band : band + 4;
+}
 int SpecialIndex(int quarter, int quarterClock, int margin);  // 0..62, or -1
 constexpr int SpecialIndexOf(int timeClass, int scoreClass) { return timeClass + 7 * scoreClass; }
 
