@@ -53,9 +53,12 @@ constexpr std::array<Group, 64> kGroupOfBit = [] {
   return groups;
 }();
 
-Group GroupOf(coach::CodeSet code) {
-  const bool oneBit = code != 0 && (code & (code - 1)) == 0;  // std::has_single_bit is a call here
-  return oneBit ? kGroupOfBit[std::countr_zero(code)] : GroupOfCodes(code);
+// Inlined: the code of every place of every draw is read through it. Codes of more than
+// one bit are worked out off the inlined path.
+[[gnu::noinline]] Group GroupOfSeveralCodes(coach::CodeSet code) { return GroupOfCodes(code); }
+[[gnu::always_inline]] inline Group GroupOf(coach::CodeSet code) {
+  if ((code & (code - 1)) != 0) return GroupOfSeveralCodes(code);  // std::has_single_bit is a call here
+  return code != 0 ? kGroupOfBit[std::countr_zero(code)] : Group::None;
 }
 
 bool IsLineman(Group g) { return g == Group::End || g == Group::Tackle; }
@@ -239,9 +242,12 @@ int RoundedToWhole(double weight) {
 #endif
 }
 
-double TacklePassesOfWeight(double weight) {
+// Inlined: it runs for every group of every candidate; the rare weight above the table is
+// worked out off the inlined path.
+[[gnu::noinline]] double TacklePassesOfLargeWeight(double weight) { return TacklePassesOfWhole(RoundedWeight(weight)); }
+[[gnu::always_inline]] inline double TacklePassesOfWeight(double weight) {
   if (weight <= kTabledBounds) return kTacklePasses[std::max(RoundedToWhole(weight), 1)];
-  return TacklePassesOfWhole(RoundedWeight(weight));
+  return TacklePassesOfLargeWeight(weight);
 }
 
 // The tackler, sacker and rusher draws are loops of cycles, each drawing one candidate
@@ -476,8 +482,14 @@ class TacklerChances {
   // Step 6's factors by the group at the place: rushers, linebackers, the others.
   static constexpr std::array<double, 3> kGroupFactors = {1.1, 0.9, 1.05};
   // The chance step 10's weight test lets a weight W through: RandomNumber(100) is not
-  // above it. Weights are never below 0, so their whole part is their floor.
-  static double WeightTestPasses(double W) { return W >= 100 ? 1 : static_cast<int>(W) / 100.0; }
+  // above it. Weights are never below 0, so their whole part is their floor; the
+  // hundredths of each whole part below 100 are looked up instead of divided.
+  static constexpr std::array<double, 100> kHundredths = [] {
+    std::array<double, 100> hundredths{};
+    for (int whole = 0; whole < 100; ++whole) hundredths[whole] = whole / 100.0;
+    return hundredths;
+  }();
+  static double WeightTestPasses(double W) { return W >= 100 ? 1 : kHundredths[static_cast<int>(W)]; }
   // The chance step 7 lets a weight through: RandomNumber(4) is not 1, or its draw is
   // not below RandomNumber(1000).
   static double TacklePasses(double weight) { return TacklePassesOfWeight(weight); }
