@@ -232,17 +232,18 @@ class PlayerSet {
 // The slot's roster as the filler sees it: the offence and special-teams codes copied once
 // per fill into one small array, which the scoring loops read far more cheaply than the
 // slot's table (about 1.5 % of a game); the defence code is read from the slot.
+// Like the other lists of the roster below, it is written for every player before it is
+// read, so a fill that finds nothing empty never clears it.
 struct Positions {
-  CodeSet offense = 0;
-  CodeSet special = 0;  // read by PrepareSpecial
+  CodeSet offense;
+  CodeSet special;  // read by PrepareSpecial
 };
 
 // A runner's carries and a receiver's catches as the filler weighs them, worked out once
-// per fill.
+// per fill (Filler::usageKnown_ says for whom).
 struct Usage {
-  bool known = false;
-  long long runs = 0;
-  long long catches = 0;
+  long long runs;
+  long long catches;
 };
 
 // The best candidate for one place when some scores are draws. The fixed scores are
@@ -409,7 +410,7 @@ class Filler {
   bool prepared_ = false;
   bool specialPrepared_ = false;
   std::array<Positions, kMaxPlayers + 1> positions_;
-  std::array<bool, kMaxPlayers + 1> mayPlay_{};
+  std::array<bool, kMaxPlayers + 1> mayPlay_;
   std::array<int, kMaxPlayers> playable_;
   int playableCount_ = 0;
   PlayerSet playableSet_;
@@ -420,6 +421,7 @@ class Filler {
   OwnPlaces ownDefense_;
   PlayerSet backsAndReceivers_;  // of those who may play
   std::array<Usage, kMaxPlayers + 1> usage_;
+  PlayerSet usageKnown_;
   // By kind of place (below), the players whose rest check there came to nothing without a
   // draw during this fill.
   static constexpr int kRunnerOrReceiverPlace = 0;
@@ -539,24 +541,42 @@ void Filler::Run(std::optional<std::pair<LineupSet, LineupSet>> emptied, const P
 
 // ---- defence ---------------------------------------------------------------------------
 
-// Whether a line-up of the slot has an empty place; most fills during a game find only a
-// few line-ups of one side with any.
-bool HasEmptyPlace(const PerLineupPlaceSlot<Byte>& lineups, int lineup, int slot) {
-  for (int place = 1; place <= kLineupPlaces; ++place)
-    if (lineups(lineup, place, slot) == 0) return true;
-  return false;
+// The empty places of each line-up of one side of the slot, as bits by place number. Most
+// fills during a game find only a few line-ups of one side with any, so a side's 77 places
+// are looked at a place of all seven line-ups at a time: they lie side by side, the line-up
+// varying fastest. The fill of a line-up writes only its own places, each of them empty
+// before, so what is read here before the first fill holds for every line-up in its turn.
+using EmptyPlaces = std::array<std::uint16_t, kLineups + 1>;
+static_assert(PerLineupPlaceSlot<Byte>::pos(1, 2, 1) - PerLineupPlaceSlot<Byte>::pos(1, 1, 1) == kLineups);
+static_assert(kLineups < 8 && kLineupPlaces < 16);
+
+EmptyPlaces EmptyPlacesOf(const PerLineupPlaceSlot<Byte>& lineups, int slot) {
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  constexpr std::uint64_t kHigh = 0x0080808080808080ull;  // the top bit of the seven line-ups' bytes
+  EmptyPlaces empty{};
+  const Byte* row = &lineups(1, 1, slot);
+  for (int place = 1; place <= kLineupPlaces; ++place, row += kLineups) {
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, row, kLineups);
+    // The top bit of a byte is set when the byte is not 0.
+    const std::uint64_t held = ((bytes & kLow7) + kLow7) | bytes;
+    for (std::uint64_t open = ~held & kHigh; open != 0; open &= open - 1)
+      empty[std::countr_zero(open) / 8 + 1] |= static_cast<std::uint16_t>(1u << place);
+  }
+  return empty;
 }
 
 void Filler::FillDefense() {
+  const EmptyPlaces empty = EmptyPlacesOf(ts_.DefenseLineups, slot_);
   for (int lineup = 1; lineup <= kLineups; ++lineup) {
-    if (!HasEmptyPlace(ts_.DefenseLineups, lineup, slot_)) continue;
+    if (empty[lineup] == 0) continue;
     // The order the places are filled in: the ends, the first tackle, place 5, the other
     // tackle, places 6 and 7 (7 first in the base defences), then the secondary.
     const bool basic = lineup == kBasic1 || lineup == kBasic2;
     const std::array<int, 11> order = {2, 1, 3, 5, 4, basic ? 7 : 6, basic ? 6 : 7, 8, 9, 10, 11};
     std::optional<Candidates> candidates;
     for (int place : order) {
-      if (ts_.DefenseLineups(lineup, place, slot_) != 0) continue;
+      if ((empty[lineup] >> place & 1u) == 0) continue;
       Prepare();
       if (!candidates) candidates.emplace(*this, lineup, ts_.DefenseLineups,
                            PlayersWithOwnPlaces(ts_.DefenseLineupSlots, ownDefense_));
@@ -599,11 +619,11 @@ void Filler::OfferForDefense(int lineup, int place, int p) {
 // ---- offence ---------------------------------------------------------------------------
 
 void Filler::FillOffense() {
+  const EmptyPlaces empty = EmptyPlacesOf(ts_.OffenseLineups, slot_);
   for (int lineup = 1; lineup <= kLineups; ++lineup) {
-    if (!HasEmptyPlace(ts_.OffenseLineups, lineup, slot_)) continue;
     std::optional<Candidates> candidates;
-    for (int place = 1; place <= kLineupPlaces; ++place) {
-      if (ts_.OffenseLineups(lineup, place, slot_) != 0) continue;
+    for (unsigned open = empty[lineup]; open != 0; open &= open - 1) {  // in rising place order
+      const int place = std::countr_zero(open);
       Prepare();
       if (!candidates) candidates.emplace(*this, lineup, ts_.OffenseLineups,
                            PlayersWithOwnPlaces(ts_.OffenseLineupSlots, ownOffense_));
@@ -755,7 +775,7 @@ double Filler::UsageFigure(double real, double realGames, double leagueAndGame, 
 
 const Usage& Filler::UsageOf(int p) {
   Usage& u = usage_[p];
-  if (!u.known) {
+  if (!usageKnown_.Has(p)) {
     const StatLineRecord& real = Real(p);
     const StatLineRecord& league = League(p);
     const StatLineRecord& game = Game(p);
@@ -763,7 +783,7 @@ const Usage& Filler::UsageOf(int p) {
         UsageFigure(real.RushAttempts, real.Games, league.RushAttempts + game.RushAttempts, league.Games));
     u.catches =
         RoundHalfEven(UsageFigure(real.Receptions, real.Games, league.Receptions + game.Receptions, league.Games));
-    u.known = true;
+    usageKnown_.Add(p);
   }
   return u;
 }
