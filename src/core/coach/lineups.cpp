@@ -321,7 +321,8 @@ class Filler {
   // Fills the empty places and jobs and rates the platoons: all of them, or with
   // `emptied` (offence, defence) only those line-ups and the ones the fill changes.
   // `offenseBefore`, when given, holds the offensive line-ups as they were rated before
-  // the places were emptied: one put back as it was keeps its ratings.
+  // the places were emptied: one put back as it was keeps its ratings, and one whose line
+  // is the same has only its run blocking moved.
   void Run(std::optional<std::pair<LineupSet, LineupSet>> emptied = std::nullopt,
            const PerLineupPlaceSlot<Byte>* offenseBefore = nullptr);
 
@@ -374,7 +375,6 @@ class Filler {
   };
   // The players who may play and are listed at one of the offensive `codes`.
   PlayerSet PlayableAmong(CodeSet codes) const;
-  LineupSet ChangedOffenseLineups(LineupSet lineups, const PerLineupPlaceSlot<Byte>& before) const;
   void ClearGameTables(bool rested, bool penalties);
   void Rest(int p) {
     ts_.RestedPlayers(slot_, p) = 1;
@@ -481,20 +481,6 @@ const Filler::OwnPlaces& Filler::PlayersWithOwnPlaces(const PerLineupSlotPlayer<
   return side;
 }
 
-// Of the offensive `lineups`, those whose places differ from `before`.
-LineupSet Filler::ChangedOffenseLineups(LineupSet lineups, const PerLineupPlaceSlot<Byte>& before) const {
-  LineupSet changed;
-  for (int lineup = 1; lineup <= kLineups; ++lineup) {
-    if (!lineups.Has(lineup)) continue;
-    for (int place = 1; place <= kLineupPlaces; ++place)
-      if (ts_.OffenseLineups(lineup, place, slot_) != before(lineup, place, slot_)) {
-        changed.Add(lineup);
-        break;
-      }
-  }
-  return changed;
-}
-
 bool Filler::WhetherMayPlay(int p) const {
   const PlayerRecord& r = Player(p);
   if (sw_.GameInProgress && r.InjuryGames != 0) return false;
@@ -530,10 +516,10 @@ void Filler::Run(std::optional<std::pair<LineupSet, LineupSet>> emptied, const P
     FillOffense();
     FillSpecialTeams();
   }
-  if (emptied) {
-    LineupSet offense = emptied->first | filledOffense_;
-    if (offenseBefore) offense = ChangedOffenseLineups(offense, *offenseBefore);
-    RatePlatoons(state_, slot_, offense, emptied->second | filledDefense_);
+  if (emptied && offenseBefore) {
+    RatePlatoons(state_, slot_, emptied->first | filledOffense_, emptied->second | filledDefense_, *offenseBefore);
+  } else if (emptied) {
+    RatePlatoons(state_, slot_, emptied->first | filledOffense_, emptied->second | filledDefense_);
   } else {
     RatePlatoons(state_, slot_);
   }
@@ -1026,10 +1012,10 @@ void FillLineups(Game& state, const RulesState& rules, Random& rng, int slot) {
 }
 
 void RefillLineups(Game& state, const RulesState& rules, Random& rng, int slot, LineupSet emptiedOffense,
-                   LineupSet emptiedDefense) {
+                   LineupSet emptiedDefense, const PerLineupPlaceSlot<Byte>* offenseBefore) {
   if (slot < 1 || slot > kSlots) return;
   Filler filler(state, rules, rng, slot);
-  filler.Run(std::pair(emptiedOffense, emptiedDefense));
+  filler.Run(std::pair(emptiedOffense, emptiedDefense), offenseBefore);
 }
 
 void RefillRestedLineups(Game& state, const RulesState& rules, Random& rng, int slot, LineupSet emptied,
