@@ -108,6 +108,24 @@ bool DefenseSlotFits(int lineup, int place, CodeSet pos) {
   }
 }
 
+// The codes that fit each place of each defensive line-up. DefenseSlotFits asks only
+// whether a code is among sets of codes, so a code fits a place when its bit is in the
+// place's set; the filler and the ratings ask at every place they weigh.
+using DefenseFits = std::array<std::array<CodeSet, kLineupPlaces + 1>, kLineups + 1>;
+const DefenseFits kDefenseFits = [] {
+  DefenseFits fits{};
+  for (int lineup = 1; lineup <= kLineups; ++lineup)
+    for (int place = 1; place <= kLineupPlaces; ++place)
+      for (int bit = 0; bit < 64; ++bit)
+        if (DefenseSlotFits(lineup, place, CodeSet{1} << bit)) fits[lineup][place] |= CodeSet{1} << bit;
+  return fits;
+}();
+
+bool FitsDefensePlace(int lineup, int place, CodeSet pos) {
+  if (lineup < 1 || lineup > kLineups || place < 1 || place > kLineupPlaces) return DefenseSlotFits(lineup, place, pos);
+  return In(pos, kDefenseFits[lineup][place]);
+}
+
 // ---- offensive places ------------------------------------------------------------------
 
 constexpr CodeSet kTightEnds = Codes({"TE", "TE-WR", "HB"});
@@ -598,7 +616,7 @@ void Filler::OfferForDefense(int lineup, int place, int p) {
   else
     score = r.RunDefense + 3 * r.PassDefense + 3 * r.PassRush;
   score += 10;
-  if (DefenseSlotFits(lineup, place, position)) score += 1000;
+  if (FitsDefensePlace(lineup, place, position)) score += 1000;
   contest_.Offer(p, score);
 }
 
@@ -1003,7 +1021,7 @@ bool CheckDefenseSlotFit(int lineup, int place, std::string_view position) {
   return DefenseSlotFits(lineup, place, CodeOfField(position));
 }
 
-bool coach::FitsDefenseSlot(int lineup, int place, CodeSet code) { return DefenseSlotFits(lineup, place, code); }
+bool coach::FitsDefenseSlot(int lineup, int place, CodeSet code) { return FitsDefensePlace(lineup, place, code); }
 
 void FillLineups(Game& state, const RulesState& rules, Random& rng, int slot) {
   if (slot < 1 || slot > kSlots) return;
