@@ -16,6 +16,7 @@
 #include "core/game/playbox.hpp"
 #include "core/season/league_teams.hpp"
 #include "core/season/computer_game.hpp"
+#include "support/fresh_ratings.hpp"
 #include "support/sample_league.hpp"
 
 namespace tolvane {
@@ -263,6 +264,62 @@ TEST(HeadlessGames, AGameOnTheScreenIsNarratedToItsEnd) {
   // Two computer coaches leave no halted game to resume.
   EXPECT_FALSE(fs::exists(s.LeagueFile("Previous Play.HAL")));
   s.display = &s.silentDisplay;
+}
+
+// The engine's routines, checking after every play and every offensive call (which may
+// rest players) that each slot's platoon ratings are those of a fresh rating: the routines
+// that change line-ups during a game rate again only the line-ups they change.
+class RatingsWatch : public EngineRoutines {
+ public:
+  void RunPlay(ProgramState& state) override { Watch(state, [&] { EngineRoutines::RunPlay(state); }); }
+  void RunKickoff(ProgramState& state) override { Watch(state, [&] { EngineRoutines::RunKickoff(state); }); }
+  void RunPunt(ProgramState& state) override { Watch(state, [&] { EngineRoutines::RunPunt(state); }); }
+  void CallOffensePlay(Game& game, const RulesState& rules, Random& rng) override {
+    Watch(game, [&] { EngineRoutines::CallOffensePlay(game, rules, rng); });
+  }
+  int changes = 0;  // routines that changed a line-up
+  int returns = 0;  // players who came back into the game
+  bool stale = false;
+
+ private:
+  template <class Routine>
+  void Watch(Game& game, Routine&& routine) {
+    const SlotState& t = game.teamSlots;
+    const auto offence = t.OffenseLineups;
+    const auto defence = t.DefenseLineups;
+    const auto out = t.OutOfGameFlags;
+    routine();
+    if (!(t.OffenseLineups == offence) || !(t.DefenseLineups == defence)) ++changes;
+    for (std::size_t k = 0; k < out.items.size(); ++k)
+      if (out.items[k] == 1 && t.OutOfGameFlags.items[k] == 0) ++returns;
+    if (stale) return;  // one play's report is enough
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      SCOPED_TRACE("slot " + std::to_string(slot) + ", play " + std::to_string(game.situation.PlayCount));
+      test::ExpectFreshPlatoonRatings(game, slot);
+    }
+    stale = ::testing::Test::HasFailure();
+  }
+};
+
+TEST(HeadlessGames, EveryPlayLeavesThePlatoonRatingsOfAFreshRating) {
+  test::SampleLeague league(4, 11);
+  ProgramState& s = *league.state;
+  s.rules.InjuriesRule = true;
+  s.rules.LeagueRules.InjuryFrequency = 1;
+  s.rules.LeagueRules.GameFatigue = 1;
+  RatingsWatch routines;
+  s.playRoutines = &routines;
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE("game " + std::to_string(k));
+    s.rng.Seed(700 + static_cast<std::uint64_t>(k));
+    s.rng.SetFixedSeed(true);
+    const ComputerGameOutcome outcome = PlayComputerGame(s, {1 + k % 4, 1 + (k + 1) % 4, true});
+    ASSERT_TRUE(outcome.Played) << outcome.Refusal;
+    ASSERT_FALSE(routines.stale);
+  }
+  // The games took players out and brought them back.
+  EXPECT_GT(routines.changes, 20);
+  EXPECT_GT(routines.returns, 3);
 }
 
 }  // namespace

@@ -403,6 +403,7 @@ TEST_F(InjuryTest, ARestedPlayerTakesBackExactlyHisPlaces) {
   }
   EXPECT_EQ(t.OffenseLineupSlots(1, 1, stand), 0);
   EXPECT_TRUE(LineupsFull(1));
+  ExpectFreshRatings(s, 1);  // only the line-ups he came back to were rated again
 }
 
 TEST_F(InjuryTest, ABreatherKeepsTheKickingJobsAndAnInjuryDoesNot) {

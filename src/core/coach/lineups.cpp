@@ -108,6 +108,24 @@ bool DefenseSlotFits(int lineup, int place, CodeSet pos) {
   }
 }
 
+// The codes that fit each place of each defensive line-up. DefenseSlotFits asks only
+// whether a code is among sets of codes, so a code fits a place when its bit is in the
+// place's set; the filler and the ratings ask at every place they weigh.
+using DefenseFits = std::array<std::array<CodeSet, kLineupPlaces + 1>, kLineups + 1>;
+const DefenseFits kDefenseFits = [] {
+  DefenseFits fits{};
+  for (int lineup = 1; lineup <= kLineups; ++lineup)
+    for (int place = 1; place <= kLineupPlaces; ++place)
+      for (int bit = 0; bit < 64; ++bit)
+        if (DefenseSlotFits(lineup, place, CodeSet{1} << bit)) fits[lineup][place] |= CodeSet{1} << bit;
+  return fits;
+}();
+
+bool FitsDefensePlace(int lineup, int place, CodeSet pos) {
+  if (lineup < 1 || lineup > kLineups || place < 1 || place > kLineupPlaces) return DefenseSlotFits(lineup, place, pos);
+  return In(pos, kDefenseFits[lineup][place]);
+}
+
 // ---- offensive places ------------------------------------------------------------------
 
 constexpr CodeSet kTightEnds = Codes({"TE", "TE-WR", "HB"});
@@ -232,17 +250,18 @@ class PlayerSet {
 // The slot's roster as the filler sees it: the offence and special-teams codes copied once
 // per fill into one small array, which the scoring loops read far more cheaply than the
 // slot's table (about 1.5 % of a game); the defence code is read from the slot.
+// Like the other lists of the roster below, it is written for every player before it is
+// read, so a fill that finds nothing empty never clears it.
 struct Positions {
-  CodeSet offense = 0;
-  CodeSet special = 0;  // read by PrepareSpecial
+  CodeSet offense;
+  CodeSet special;  // read by PrepareSpecial
 };
 
 // A runner's carries and a receiver's catches as the filler weighs them, worked out once
-// per fill.
+// per fill (Filler::usageKnown_ says for whom).
 struct Usage {
-  bool known = false;
-  long long runs = 0;
-  long long catches = 0;
+  long long runs;
+  long long catches;
 };
 
 // The best candidate for one place when some scores are draws. The fixed scores are
@@ -320,7 +339,8 @@ class Filler {
   // Fills the empty places and jobs and rates the platoons: all of them, or with
   // `emptied` (offence, defence) only those line-ups and the ones the fill changes.
   // `offenseBefore`, when given, holds the offensive line-ups as they were rated before
-  // the places were emptied: one put back as it was keeps its ratings.
+  // the places were emptied: one put back as it was keeps its ratings, and one whose line
+  // is the same has only its run blocking moved.
   void Run(std::optional<std::pair<LineupSet, LineupSet>> emptied = std::nullopt,
            const PerLineupPlaceSlot<Byte>* offenseBefore = nullptr);
 
@@ -373,7 +393,6 @@ class Filler {
   };
   // The players who may play and are listed at one of the offensive `codes`.
   PlayerSet PlayableAmong(CodeSet codes) const;
-  LineupSet ChangedOffenseLineups(LineupSet lineups, const PerLineupPlaceSlot<Byte>& before) const;
   void ClearGameTables(bool rested, bool penalties);
   void Rest(int p) {
     ts_.RestedPlayers(slot_, p) = 1;
@@ -409,7 +428,7 @@ class Filler {
   bool prepared_ = false;
   bool specialPrepared_ = false;
   std::array<Positions, kMaxPlayers + 1> positions_;
-  std::array<bool, kMaxPlayers + 1> mayPlay_{};
+  std::array<bool, kMaxPlayers + 1> mayPlay_;
   std::array<int, kMaxPlayers> playable_;
   int playableCount_ = 0;
   PlayerSet playableSet_;
@@ -420,6 +439,7 @@ class Filler {
   OwnPlaces ownDefense_;
   PlayerSet backsAndReceivers_;  // of those who may play
   std::array<Usage, kMaxPlayers + 1> usage_;
+  PlayerSet usageKnown_;
   // By kind of place (below), the players whose rest check there came to nothing without a
   // draw during this fill.
   static constexpr int kRunnerOrReceiverPlace = 0;
@@ -479,20 +499,6 @@ const Filler::OwnPlaces& Filler::PlayersWithOwnPlaces(const PerLineupSlotPlayer<
   return side;
 }
 
-// Of the offensive `lineups`, those whose places differ from `before`.
-LineupSet Filler::ChangedOffenseLineups(LineupSet lineups, const PerLineupPlaceSlot<Byte>& before) const {
-  LineupSet changed;
-  for (int lineup = 1; lineup <= kLineups; ++lineup) {
-    if (!lineups.Has(lineup)) continue;
-    for (int place = 1; place <= kLineupPlaces; ++place)
-      if (ts_.OffenseLineups(lineup, place, slot_) != before(lineup, place, slot_)) {
-        changed.Add(lineup);
-        break;
-      }
-  }
-  return changed;
-}
-
 bool Filler::WhetherMayPlay(int p) const {
   const PlayerRecord& r = Player(p);
   if (sw_.GameInProgress && r.InjuryGames != 0) return false;
@@ -528,10 +534,10 @@ void Filler::Run(std::optional<std::pair<LineupSet, LineupSet>> emptied, const P
     FillOffense();
     FillSpecialTeams();
   }
-  if (emptied) {
-    LineupSet offense = emptied->first | filledOffense_;
-    if (offenseBefore) offense = ChangedOffenseLineups(offense, *offenseBefore);
-    RatePlatoons(state_, slot_, offense, emptied->second | filledDefense_);
+  if (emptied && offenseBefore) {
+    RatePlatoons(state_, slot_, emptied->first | filledOffense_, emptied->second | filledDefense_, *offenseBefore);
+  } else if (emptied) {
+    RatePlatoons(state_, slot_, emptied->first | filledOffense_, emptied->second | filledDefense_);
   } else {
     RatePlatoons(state_, slot_);
   }
@@ -539,24 +545,42 @@ void Filler::Run(std::optional<std::pair<LineupSet, LineupSet>> emptied, const P
 
 // ---- defence ---------------------------------------------------------------------------
 
-// Whether a line-up of the slot has an empty place; most fills during a game find only a
-// few line-ups of one side with any.
-bool HasEmptyPlace(const PerLineupPlaceSlot<Byte>& lineups, int lineup, int slot) {
-  for (int place = 1; place <= kLineupPlaces; ++place)
-    if (lineups(lineup, place, slot) == 0) return true;
-  return false;
+// The empty places of each line-up of one side of the slot, as bits by place number. Most
+// fills during a game find only a few line-ups of one side with any, so a side's 77 places
+// are looked at a place of all seven line-ups at a time: they lie side by side, the line-up
+// varying fastest. The fill of a line-up writes only its own places, each of them empty
+// before, so what is read here before the first fill holds for every line-up in its turn.
+using EmptyPlaces = std::array<std::uint16_t, kLineups + 1>;
+static_assert(PerLineupPlaceSlot<Byte>::pos(1, 2, 1) - PerLineupPlaceSlot<Byte>::pos(1, 1, 1) == kLineups);
+static_assert(kLineups < 8 && kLineupPlaces < 16);
+
+EmptyPlaces EmptyPlacesOf(const PerLineupPlaceSlot<Byte>& lineups, int slot) {
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  constexpr std::uint64_t kHigh = 0x0080808080808080ull;  // the top bit of the seven line-ups' bytes
+  EmptyPlaces empty{};
+  const Byte* row = &lineups(1, 1, slot);
+  for (int place = 1; place <= kLineupPlaces; ++place, row += kLineups) {
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, row, kLineups);
+    // The top bit of a byte is set when the byte is not 0.
+    const std::uint64_t held = ((bytes & kLow7) + kLow7) | bytes;
+    for (std::uint64_t open = ~held & kHigh; open != 0; open &= open - 1)
+      empty[std::countr_zero(open) / 8 + 1] |= static_cast<std::uint16_t>(1u << place);
+  }
+  return empty;
 }
 
 void Filler::FillDefense() {
+  const EmptyPlaces empty = EmptyPlacesOf(ts_.DefenseLineups, slot_);
   for (int lineup = 1; lineup <= kLineups; ++lineup) {
-    if (!HasEmptyPlace(ts_.DefenseLineups, lineup, slot_)) continue;
+    if (empty[lineup] == 0) continue;
     // The order the places are filled in: the ends, the first tackle, place 5, the other
     // tackle, places 6 and 7 (7 first in the base defences), then the secondary.
     const bool basic = lineup == kBasic1 || lineup == kBasic2;
     const std::array<int, 11> order = {2, 1, 3, 5, 4, basic ? 7 : 6, basic ? 6 : 7, 8, 9, 10, 11};
     std::optional<Candidates> candidates;
     for (int place : order) {
-      if (ts_.DefenseLineups(lineup, place, slot_) != 0) continue;
+      if ((empty[lineup] >> place & 1u) == 0) continue;
       Prepare();
       if (!candidates) candidates.emplace(*this, lineup, ts_.DefenseLineups,
                            PlayersWithOwnPlaces(ts_.DefenseLineupSlots, ownDefense_));
@@ -592,18 +616,18 @@ void Filler::OfferForDefense(int lineup, int place, int p) {
   else
     score = r.RunDefense + 3 * r.PassDefense + 3 * r.PassRush;
   score += 10;
-  if (DefenseSlotFits(lineup, place, position)) score += 1000;
+  if (FitsDefensePlace(lineup, place, position)) score += 1000;
   contest_.Offer(p, score);
 }
 
 // ---- offence ---------------------------------------------------------------------------
 
 void Filler::FillOffense() {
+  const EmptyPlaces empty = EmptyPlacesOf(ts_.OffenseLineups, slot_);
   for (int lineup = 1; lineup <= kLineups; ++lineup) {
-    if (!HasEmptyPlace(ts_.OffenseLineups, lineup, slot_)) continue;
     std::optional<Candidates> candidates;
-    for (int place = 1; place <= kLineupPlaces; ++place) {
-      if (ts_.OffenseLineups(lineup, place, slot_) != 0) continue;
+    for (unsigned open = empty[lineup]; open != 0; open &= open - 1) {  // in rising place order
+      const int place = std::countr_zero(open);
       Prepare();
       if (!candidates) candidates.emplace(*this, lineup, ts_.OffenseLineups,
                            PlayersWithOwnPlaces(ts_.OffenseLineupSlots, ownOffense_));
@@ -755,7 +779,7 @@ double Filler::UsageFigure(double real, double realGames, double leagueAndGame, 
 
 const Usage& Filler::UsageOf(int p) {
   Usage& u = usage_[p];
-  if (!u.known) {
+  if (!usageKnown_.Has(p)) {
     const StatLineRecord& real = Real(p);
     const StatLineRecord& league = League(p);
     const StatLineRecord& game = Game(p);
@@ -763,7 +787,7 @@ const Usage& Filler::UsageOf(int p) {
         UsageFigure(real.RushAttempts, real.Games, league.RushAttempts + game.RushAttempts, league.Games));
     u.catches =
         RoundHalfEven(UsageFigure(real.Receptions, real.Games, league.Receptions + game.Receptions, league.Games));
-    u.known = true;
+    usageKnown_.Add(p);
   }
   return u;
 }
@@ -997,7 +1021,7 @@ bool CheckDefenseSlotFit(int lineup, int place, std::string_view position) {
   return DefenseSlotFits(lineup, place, CodeOfField(position));
 }
 
-bool coach::FitsDefenseSlot(int lineup, int place, CodeSet code) { return DefenseSlotFits(lineup, place, code); }
+bool coach::FitsDefenseSlot(int lineup, int place, CodeSet code) { return FitsDefensePlace(lineup, place, code); }
 
 void FillLineups(Game& state, const RulesState& rules, Random& rng, int slot) {
   if (slot < 1 || slot > kSlots) return;
@@ -1006,10 +1030,10 @@ void FillLineups(Game& state, const RulesState& rules, Random& rng, int slot) {
 }
 
 void RefillLineups(Game& state, const RulesState& rules, Random& rng, int slot, LineupSet emptiedOffense,
-                   LineupSet emptiedDefense) {
+                   LineupSet emptiedDefense, const PerLineupPlaceSlot<Byte>* offenseBefore) {
   if (slot < 1 || slot > kSlots) return;
   Filler filler(state, rules, rng, slot);
-  filler.Run(std::pair(emptiedOffense, emptiedDefense));
+  filler.Run(std::pair(emptiedOffense, emptiedDefense), offenseBefore);
 }
 
 void RefillRestedLineups(Game& state, const RulesState& rules, Random& rng, int slot, LineupSet emptied,

@@ -26,12 +26,14 @@ bool CheckDefenseSlotFit(int lineup, int place, std::string_view position);
 // the kicking and return jobs in their player records.
 void FillLineups(Game& state, const RulesState& rules, Random& rng, int slot);
 
-// FillLineups for a caller that has emptied places of the offensive line-ups in
+// FillLineups for a caller that has emptied or changed places of the offensive line-ups in
 // `emptiedOffense` and of the defensive ones in `emptiedDefense`, and changed nothing else
 // the ratings read since they were last worked out (a kicking or return job may have been
-// emptied): only the line-ups that change are rated again.
+// emptied, a player out of the game may have come back): only the line-ups that change are
+// rated again. `offenseBefore`, when given, holds the offensive line-ups as they were when
+// last rated: a line-up whose line is the same has only its run blocking moved.
 void RefillLineups(Game& state, const RulesState& rules, Random& rng, int slot, LineupSet emptiedOffense,
-                   LineupSet emptiedDefense);
+                   LineupSet emptiedDefense, const PerLineupPlaceSlot<Byte>* offenseBefore = nullptr);
 
 // RefillLineups for the rest check, which emptied the places of rested players in the
 // offensive line-ups `emptied`. `before` holds the line-ups as they were before: most of

@@ -94,24 +94,27 @@ bool LinemanFits(int place, CodeSet position) {
   }
 }
 
+// The run blocking player `p` adds at a back's, receiver's or tight end's place (1-5): a
+// lineman lined up there blocks a little worse. Only the run blocking reads these places.
+int SkillPlaceRunBlock(const SlotState& ts, int slot, int p) {
+  if (!Placed(p)) return 0;
+  const int runBlock = ts.Players(slot, p).RunBlock;
+  if (In(ts.PositionCodes(slot, p).offense, Codes({"C", "G", "T", "C-G", "OL", "C-T", "G-T"})))
+    return std::max(runBlock - 2, 1);
+  return runBlock;
+}
+
 // Offensive line-up `lineup` of slot `slot`: its run and pass blocking and its run blocking
 // by direction.
 void RateOffenseLineup(SlotState& ts, int slot, int lineup) {
   int run = 0, pass = 0, left = 0, middle = 0, right = 0;
-  for (int place = 1; place <= kLineupPlaces; ++place) {
+  for (int place = 1; place <= 5; ++place) run += SkillPlaceRunBlock(ts, slot, ts.OffenseLineups(lineup, place, slot));
+  // The quarterback's place adds nothing.
+  for (int place = 7; place <= kLineupPlaces; ++place) {
     const int p = ts.OffenseLineups(lineup, place, slot);
     if (!Placed(p)) continue;
     const PlayerRecord& r = ts.Players(slot, p);
     const CodeSet position = ts.PositionCodes(slot, p).offense;
-    if (place <= 5) {
-      // A lineman lined up as a tight end or back blocks a little worse there.
-      if (In(position, Codes({"C", "G", "T", "C-G", "OL", "C-T", "G-T"})))
-        run += std::max(r.RunBlock - 2, 1);
-      else
-        run += r.RunBlock;
-      continue;
-    }
-    if (place == 6) continue;
     int runBlock = r.RunBlock;
     int passBlock = r.PassBlock;
     if (!LinemanFits(place, position)) {  // out of position: seven tenths, cut down
@@ -130,6 +133,26 @@ void RateOffenseLineup(SlotState& ts, int slot, int lineup) {
   ts.RunBlockLeftRatings(lineup, slot) = left;
   ts.RunBlockMiddleRatings(lineup, slot) = middle;
   ts.RunBlockRightRatings(lineup, slot) = right;
+}
+
+// Offensive line-up `lineup` when only places of the backs, receivers and quarterback may
+// differ from `before`, whose ratings are the line-up's: its run blocking is a plain sum, so
+// it moves by what those places add now less what they added; the line's ratings stay.
+void MoveOffenseLineup(SlotState& ts, int slot, int lineup, const PerLineupPlaceSlot<Byte>& before) {
+  int run = ts.OffenseRunRatings(lineup, slot);
+  for (int place = 1; place <= 5; ++place) {
+    const int now = ts.OffenseLineups(lineup, place, slot);
+    const int was = before(lineup, place, slot);
+    if (now != was) run += SkillPlaceRunBlock(ts, slot, now) - SkillPlaceRunBlock(ts, slot, was);
+  }
+  ts.OffenseRunRatings(lineup, slot) = run;
+}
+
+// Whether offensive line-up `lineup` holds the line of `before` (places 7-11).
+bool SameLine(const SlotState& ts, int slot, int lineup, const PerLineupPlaceSlot<Byte>& before) {
+  for (int place = 7; place <= kLineupPlaces; ++place)
+    if (ts.OffenseLineups(lineup, place, slot) != before(lineup, place, slot)) return false;
+  return true;
 }
 
 // Defensive line-up `lineup` of slot `slot`: its run, pass and rush strength, its run
@@ -205,6 +228,21 @@ void RatePlatoons(Game& state, int slot, LineupSet offense, LineupSet defense) {
   for (int lineup = 1; lineup <= kLineups; ++lineup)
     if (defense.Has(lineup)) RateDefenseLineup(ts, slot, lineup);
   state.flow.RunningBackCount = RunningBacksOfRun2(ts, slot);
+}
+
+void RatePlatoons(Game& state, int slot, LineupSet offense, LineupSet defense,
+                  const PerLineupPlaceSlot<Byte>& offenseBefore) {
+  SlotState& ts = state.teamSlots;
+  if (slot < 1 || slot > kSlots) return;
+  LineupSet whole;  // the line-ups whose line changed
+  for (int lineup = 1; lineup <= kLineups; ++lineup) {
+    if (!offense.Has(lineup)) continue;
+    if (SameLine(ts, slot, lineup, offenseBefore))
+      MoveOffenseLineup(ts, slot, lineup, offenseBefore);
+    else
+      whole.Add(lineup);
+  }
+  RatePlatoons(state, slot, whole, defense);
 }
 
 }  // namespace tolvane

@@ -18,5 +18,11 @@ void RatePlatoons(Game& state, int slot);
 // a caller that knows the others have not changed since they were last rated; sets
 // RunningBackCount as above.
 void RatePlatoons(Game& state, int slot, LineupSet offense, LineupSet defense);
+// The same for a caller that also holds the offensive line-ups as they were when last
+// rated (`offenseBefore`): a line-up of `offense` whose changed places are all among the
+// backs, receivers and quarterback (1-6) has only its run blocking moved by what those
+// places add, the rest of its ratings being the line's.
+void RatePlatoons(Game& state, int slot, LineupSet offense, LineupSet defense,
+                  const PerLineupPlaceSlot<Byte>& offenseBefore);
 
 }  // namespace tolvane

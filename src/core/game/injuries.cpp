@@ -646,6 +646,7 @@ void RemoveInjuredPlayer(Game& state, const RulesState& rules, Random& rng, Play
 
   // 3.
   LineupSet emptiedOffense, emptiedDefense;  // the line-ups he leaves a place in
+  const PerLineupPlaceSlot<Byte> offenseBefore = t.OffenseLineups;  // as last rated
   for (int lineup = 1; lineup <= kLineups; ++lineup) {
     for (int place = 1; place <= kLineupPlaces; ++place) {
       if (t.OffenseLineups(lineup, place, slot) == player) {
@@ -680,7 +681,7 @@ void RemoveInjuredPlayer(Game& state, const RulesState& rules, Random& rng, Play
   }
 
   // 5.
-  RefillLineups(state, rules, rng, slot, emptiedOffense, emptiedDefense);
+  RefillLineups(state, rules, rng, slot, emptiedOffense, emptiedDefense, &offenseBefore);
   if (state.switches.InternetHost) SendLineup(state, reports);
 }
 
@@ -749,6 +750,8 @@ void CheckPlayerReturns(ProgramState& state) {
       if (t.OutOfGameFlags(slot, player) != 1) continue;
       if (R(state.rng, 3) != 1) continue;
       AddLine(state, LastName(state, slot, player) + " may return for " + Trim(t.SlotTeams[slot].City));
+      LineupSet backOffense, backDefense;  // the line-ups he takes a place in again
+      const PerLineupPlaceSlot<Byte> offenseBefore = t.OffenseLineups;  // as last rated
       for (int lineup = 1; lineup <= kLineups; ++lineup) {
         const int offence = t.SavedOffenseLineupSlots(lineup, slot, player);
         if (offence >= 1 && offence <= kLineupPlaces) {
@@ -756,6 +759,7 @@ void CheckPlayerReturns(ProgramState& state) {
           if (ValidPlayer(holder)) t.OffenseLineupSlots(lineup, slot, holder) = 0;
           t.OffenseLineupSlots(lineup, slot, player) = static_cast<Byte>(offence);
           t.OffenseLineups(lineup, offence, slot) = static_cast<Byte>(player);
+          backOffense.Add(lineup);
         }
         const int defence = t.SavedDefenseLineupSlots(lineup, slot, player);
         if (defence >= 1 && defence <= kLineupPlaces) {
@@ -763,12 +767,14 @@ void CheckPlayerReturns(ProgramState& state) {
           if (ValidPlayer(holder)) t.DefenseLineupSlots(lineup, slot, holder) = 0;
           t.DefenseLineupSlots(lineup, slot, player) = static_cast<Byte>(defence);
           t.DefenseLineups(lineup, defence, slot) = static_cast<Byte>(player);
+          backDefense.Add(lineup);
         }
         t.SavedOffenseLineupSlots(lineup, slot, player) = 0;
         t.SavedDefenseLineupSlots(lineup, slot, player) = 0;
       }
       t.OutOfGameFlags(slot, player) = 0;
-      FillLineups(state, state.rules, state.rng, slot);
+      // The line-ups he came back to are all that changed since they were last rated.
+      RefillLineups(state, state.rules, state.rng, slot, backOffense, backDefense, &offenseBefore);
       if (Shown(state)) {
         FillLineups(state, state.rules, state.rng, slot);
         state.display->DrawOffenseFormation(state);
