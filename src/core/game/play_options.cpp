@@ -317,28 +317,35 @@ void AssignPassCoverage(Game& state) {
     return;
   }
 
+  // The places of the two platoons in use, read as OffensePlayerAt and DefensePlayerAt
+  // read them, with both slots known to be valid: a number past the roster is no player.
+  const SlotState& t = state.teamSlots;
+  const int offenseLineup = LineupIndex(state.situation.OffenseLineupNumber);
+  const int platoon = state.situation.DefenseLineupNumber;
+  const int defenseLineup = LineupIndex(platoon);
+  auto playerIn = [](Byte entry) { return entry <= kMaxPlayers ? static_cast<int>(entry) : 0; };
+
   // Eligible players, keyed by how much they catch.
   Arr<int, 1, 6> receivers, receiverKeys;
   int wideReceivers = 0;
   for (int i = 1; i <= 6; ++i) {
-    const int player = OffensePlayerAt(state, i);
+    const int player = playerIn(t.OffenseLineups(offenseLineup, i, o));
     receivers[i] = player;
-    const coach::CodeSet position =
-        CountedReceiverPosition(CodesOf(state, o, player).offenseAsWritten, i);
-    const StatLineRecord& real = LineOf(state, StatKind::RealLife, o, player);
+    if (player == 0) continue;  // no position, no catches: key 0, not wide
+    const coach::CodeSet position = CountedReceiverPosition(t.PositionCodes(o, player).offenseAsWritten, i);
+    const StatLineRecord& real = t.PlayerStats(StatKind::RealLife, o, player);
     const int receptions = real.Receptions;
     receiverKeys[i] = position == coach::Codes({"WR"})   ? 2000 + receptions
                       : position == coach::Codes({"TE"}) ? 1000 + receptions
                       : receptions;
     if (i <= 5 && (coach::In(position, coach::Codes({"WR", "TE"})) || real.ReceivingYards > 800)) ++wideReceivers;
   }
-  SortByCoverKey(receiverKeys, receivers, lastOrders.receivers(LineupIndex(state.situation.OffenseLineupNumber), o));
+  SortByCoverKey(receiverKeys, receivers, lastOrders.receivers(offenseLineup, o));
   f.ReceiverCoverKeys = receiverKeys;
   f.SortedIndexes = receivers;
   f.WideReceiverCount = wideReceivers;
 
   // Defenders considered: more with more receivers, 8 to 10.
-  const int platoon = state.situation.DefenseLineupNumber;
   static const int kLinemenByPlatoon[] = {0, 4, 4, 5, 6, 7, 3, 2};
   const int b = platoon >= 1 && platoon <= 7 ? kLinemenByPlatoon[platoon] : 4;
   int n = wideReceivers + 11 - b;
@@ -354,26 +361,27 @@ void AssignPassCoverage(Game& state) {
   }
   Arr<int, 1, 11> candidates, candidateKeys;
   for (int j = 1; j <= n; ++j) {
-    const int player = DefensePlayerAt(state, j);
+    const int player = playerIn(t.DefenseLineups(defenseLineup, j, d));
     candidates[j] = player;
-    const coach::CodeSet position =
-        CountedDefenderPosition(CodesOf(state, d, player).defenseAsWritten, j);
-    const int rating = PlayerOf(state, d, player).PassDefense;
     int key = 0;
-    if (position == coach::Codes({"CB"})) key = 400 + rating;
-    else if (position == coach::Codes({"DB"})) key = 300 + rating;
-    else if (position == coach::Codes({"S"})) key = 200 + rating;
-    else if (coach::In(position, coach::Codes({"OLB", "ILB", "LB"}))) key = 100 + rating;
+    if (player != 0) {  // an empty place has no position and is keyed 0 (or 20 at a bonus place)
+      const coach::CodeSet position = CountedDefenderPosition(t.PositionCodes(d, player).defenseAsWritten, j);
+      const int rating = t.Players(d, player).PassDefense;
+      if (position == coach::Codes({"CB"})) key = 400 + rating;
+      else if (position == coach::Codes({"DB"})) key = 300 + rating;
+      else if (position == coach::Codes({"S"})) key = 200 + rating;
+      else if (coach::In(position, coach::Codes({"OLB", "ILB", "LB"}))) key = 100 + rating;
+    }
     if (j == bonus1 || j == bonus2) key += 20;
     candidateKeys[j] = key;
   }
   // The extra defensive back of the pass platoons always takes part.
   const int extra = platoon == 3 ? 11 : platoon == 4 ? 10 : platoon == 5 ? 9 : 0;
   if (extra != 0) {
-    candidates[extra] = DefensePlayerAt(state, extra);
+    candidates[extra] = playerIn(t.DefenseLineups(defenseLineup, extra, d));
     candidateKeys[extra] = 400;
   }
-  SortByCoverKey(candidateKeys, candidates, lastOrders.defenders(LineupIndex(platoon), d));
+  SortByCoverKey(candidateKeys, candidates, lastOrders.defenders(defenseLineup, d));
   f.CoverCandidateKeys = candidateKeys;
   f.CoverCandidates = candidates;
 

@@ -1009,18 +1009,18 @@ Pass DrawPassOutcome(Game& state, Random& rng, PassWeights& weights, OffenseCall
   const bool noScramble = IsAnyOf(call, OffenseCall::Secondary, OffenseCall::TrickPass, OffenseCall::RbPass,
                                         OffenseCall::WrPass, OffenseCall::HailMary);
   const bool twoPoint = sit.TryState == Try::TwoPoint;  // a two-point pass is never run back
-  auto tries = [&](double incompletion) {
-    return std::array<PassTry, 6>{{
-        {Pass::Complete, ShareOfBarsReached(C, n), false},
-        {Pass::DumpOff, noDumpOff ? 0 : ShareOfBarsReached(S, n), false},
-        {twoPoint ? Pass::Incomplete : Pass::Intercepted, twoPoint ? 1 : ShareOfBarsReached(I, n), true},
-        {Pass::Sack, call == OffenseCall::Secondary ? 0 : ShareOfBarsReached(K, n), false},
-        {Pass::Scramble, noScramble ? 0 : ShareOfBarsReached(R, n), false},
-        {Pass::Incomplete, ShareOfBarsReached(incompletion, n), true},
-    }};
-  };
-  const std::array<PassTry, 6> later = tries(X);
-  const PassTryDraw drawn = DrawPassTry(rng, tries(firstX), later, play.PlayYards != 0);
+  const std::array<PassTry, 6> later{{
+      {Pass::Complete, ShareOfBarsReached(C, n), false},
+      {Pass::DumpOff, noDumpOff ? 0 : ShareOfBarsReached(S, n), false},
+      {twoPoint ? Pass::Incomplete : Pass::Intercepted, twoPoint ? 1 : ShareOfBarsReached(I, n), true},
+      {Pass::Sack, call == OffenseCall::Secondary ? 0 : ShareOfBarsReached(K, n), false},
+      {Pass::Scramble, noScramble ? 0 : ShareOfBarsReached(R, n), false},
+      {Pass::Incomplete, ShareOfBarsReached(X, n), true},
+  }};
+  // The first cycle differs only in the incompletion's weight, and mostly not even there.
+  std::array<PassTry, 6> first = later;
+  if (firstX != X) first[5].passes = ShareOfBarsReached(firstX, n);
+  const PassTryDraw drawn = DrawPassTry(rng, first, later, play.PlayYards != 0);
   Pass outcome = drawn.tried == 0 ? Pass::Incomplete : later[drawn.tried - 1].outcome;
   if (drawn.yardsCleared) play.PlayYards = 0;
 
