@@ -249,10 +249,14 @@ void ExchangeSort(int* key, int* item, int n) {
 
 // The order the exchange sort left N keys in: the keys it was given and, for each place
 // of the sorted list, the place (1..N) its key came from; From[1] is 0 before any sort.
+// The items last put in that order are kept too, as given and as sorted.
 template <int N>
 struct SortOrder {
   Arr<int, 1, N> Keys;
   Arr<int, 1, N> From;
+  Arr<int, 1, N> Items;
+  Arr<int, 1, N> SortedKeys;
+  Arr<int, 1, N> SortedItems;
 };
 
 // The last sort of the receivers of each offensive line-up and of the defenders of each
@@ -267,20 +271,30 @@ thread_local CoverageOrders lastOrders;
 
 // Puts keys and items in the exchange sort's order. From play to play a line-up brings
 // the same keys, so the order of its last sort is taken again when its keys are the same
-// and the sort runs only when they differ.
+// and the sort runs only when they differ; with the same players as well, the sorted
+// lists are the ones of last time.
 template <int N>
 void SortByCoverKey(Arr<int, 1, N>& keys, Arr<int, 1, N>& items, SortOrder<N>& last) {
-  if (last.From[1] == 0 || !(last.Keys == keys)) {
+  const bool sameKeys = last.From[1] != 0 && last.Keys == keys;
+  if (sameKeys && last.Items == items) {
+    keys = last.SortedKeys;
+    items = last.SortedItems;
+    return;
+  }
+  if (!sameKeys) {
     last.Keys = keys;
     Arr<int, 1, N> sorted = keys;
     for (int i = 1; i <= N; ++i) last.From[i] = i;
     ExchangeSort(sorted.items.data(), last.From.items.data(), N);
   }
+  last.Items = items;
   const Arr<int, 1, N> unsortedKeys = keys, unsortedItems = items;
   for (int i = 1; i <= N; ++i) {
     keys[i] = unsortedKeys[last.From[i]];
     items[i] = unsortedItems[last.From[i]];
   }
+  last.SortedKeys = keys;
+  last.SortedItems = items;
 }
 
 int LineupIndex(int lineup) { return lineup >= 1 && lineup <= kLineups ? lineup : 1; }

@@ -223,15 +223,14 @@ PassWeightInputs ReadPassWeightInputs(Game& state, const RulesState& rules, Offe
     else if (coach::In(position, coach::Codes({"OLB", "DE-LB"}))) ++in.OutsideBlitzers;
     else if (position == coach::Codes({"LB"})) ++in.EitherSideBlitzers;
   }
-  for (int place = 4; place <= kLineupPlaces; ++place) {
-    const int d = DefensePlayerAt(state, place);
-    if (d < 1) continue;
+  ForEachDefensePlayer(state, 4, [&](int d) {
+    if (d < 1) return;
     const int rush = PlayerOf(state, def, d).PassRush;
     if (coach::In(DefenseCode(state, def, d), coach::Codes({"DT", "DE", "DL"})) || calls.BlitzingPlayers[d] == 1 ||
         rush < 1)
-      continue;
+      return;
     in.RushersInCoverage.push_back(rush);
-  }
+  });
 
   in.WindAtBack = state.situation.WindSign == WindSide::AtBack;
   in.WindSpeed = state.weather.WindSpeed;
