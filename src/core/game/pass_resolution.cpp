@@ -305,8 +305,7 @@ PassInputs PreparePassInputs(Game& state, const PassCoverage& coverage, PassInpu
 
   // 5: the defence's hands.
   double D = 0;
-  for (int place = 4; place <= kLineupPlaces; ++place)
-    D += rs::RealLine(state, d, DefensePlayerAt(state, place)).Interceptions;
+  rs::ForEachDefenseRealLine(state, 4, [&D](const StatLineRecord& real) { D += real.Interceptions; });
   if (c.CoverageType == Coverage::Man) {
     const double coverMan = rs::RealLine(state, d, CoverManOf(state, c.BallCarrier)).Interceptions;
     D = static_cast<double>(RoundHalfEven(0.5 * D + 2.0 * coverMan));

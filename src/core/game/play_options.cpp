@@ -249,10 +249,14 @@ void ExchangeSort(int* key, int* item, int n) {
 
 // The order the exchange sort left N keys in: the keys it was given and, for each place
 // of the sorted list, the place (1..N) its key came from; From[1] is 0 before any sort.
+// The items last put in that order are kept too, as given and as sorted.
 template <int N>
 struct SortOrder {
   Arr<int, 1, N> Keys;
   Arr<int, 1, N> From;
+  Arr<int, 1, N> Items;
+  Arr<int, 1, N> SortedKeys;
+  Arr<int, 1, N> SortedItems;
 };
 
 // The last sort of the receivers of each offensive line-up and of the defenders of each
@@ -267,20 +271,30 @@ thread_local CoverageOrders lastOrders;
 
 // Puts keys and items in the exchange sort's order. From play to play a line-up brings
 // the same keys, so the order of its last sort is taken again when its keys are the same
-// and the sort runs only when they differ.
+// and the sort runs only when they differ; with the same players as well, the sorted
+// lists are the ones of last time.
 template <int N>
 void SortByCoverKey(Arr<int, 1, N>& keys, Arr<int, 1, N>& items, SortOrder<N>& last) {
-  if (last.From[1] == 0 || !(last.Keys == keys)) {
+  const bool sameKeys = last.From[1] != 0 && last.Keys == keys;
+  if (sameKeys && last.Items == items) {
+    keys = last.SortedKeys;
+    items = last.SortedItems;
+    return;
+  }
+  if (!sameKeys) {
     last.Keys = keys;
     Arr<int, 1, N> sorted = keys;
     for (int i = 1; i <= N; ++i) last.From[i] = i;
     ExchangeSort(sorted.items.data(), last.From.items.data(), N);
   }
+  last.Items = items;
   const Arr<int, 1, N> unsortedKeys = keys, unsortedItems = items;
   for (int i = 1; i <= N; ++i) {
     keys[i] = unsortedKeys[last.From[i]];
     items[i] = unsortedItems[last.From[i]];
   }
+  last.SortedKeys = keys;
+  last.SortedItems = items;
 }
 
 int LineupIndex(int lineup) { return lineup >= 1 && lineup <= kLineups ? lineup : 1; }
@@ -317,28 +331,35 @@ void AssignPassCoverage(Game& state) {
     return;
   }
 
+  // The places of the two platoons in use, read as OffensePlayerAt and DefensePlayerAt
+  // read them, with both slots known to be valid: a number past the roster is no player.
+  const SlotState& t = state.teamSlots;
+  const int offenseLineup = LineupIndex(state.situation.OffenseLineupNumber);
+  const int platoon = state.situation.DefenseLineupNumber;
+  const int defenseLineup = LineupIndex(platoon);
+  auto playerIn = [](Byte entry) { return entry <= kMaxPlayers ? static_cast<int>(entry) : 0; };
+
   // Eligible players, keyed by how much they catch.
   Arr<int, 1, 6> receivers, receiverKeys;
   int wideReceivers = 0;
   for (int i = 1; i <= 6; ++i) {
-    const int player = OffensePlayerAt(state, i);
+    const int player = playerIn(t.OffenseLineups(offenseLineup, i, o));
     receivers[i] = player;
-    const coach::CodeSet position =
-        CountedReceiverPosition(CodesOf(state, o, player).offenseAsWritten, i);
-    const StatLineRecord& real = LineOf(state, StatKind::RealLife, o, player);
+    if (player == 0) continue;  // no position, no catches: key 0, not wide
+    const coach::CodeSet position = CountedReceiverPosition(t.PositionCodes(o, player).offenseAsWritten, i);
+    const StatLineRecord& real = t.PlayerStats(StatKind::RealLife, o, player);
     const int receptions = real.Receptions;
     receiverKeys[i] = position == coach::Codes({"WR"})   ? 2000 + receptions
                       : position == coach::Codes({"TE"}) ? 1000 + receptions
                       : receptions;
     if (i <= 5 && (coach::In(position, coach::Codes({"WR", "TE"})) || real.ReceivingYards > 800)) ++wideReceivers;
   }
-  SortByCoverKey(receiverKeys, receivers, lastOrders.receivers(LineupIndex(state.situation.OffenseLineupNumber), o));
+  SortByCoverKey(receiverKeys, receivers, lastOrders.receivers(offenseLineup, o));
   f.ReceiverCoverKeys = receiverKeys;
   f.SortedIndexes = receivers;
   f.WideReceiverCount = wideReceivers;
 
   // Defenders considered: more with more receivers, 8 to 10.
-  const int platoon = state.situation.DefenseLineupNumber;
   static const int kLinemenByPlatoon[] = {0, 4, 4, 5, 6, 7, 3, 2};
   const int b = platoon >= 1 && platoon <= 7 ? kLinemenByPlatoon[platoon] : 4;
   int n = wideReceivers + 11 - b;
@@ -354,26 +375,27 @@ void AssignPassCoverage(Game& state) {
   }
   Arr<int, 1, 11> candidates, candidateKeys;
   for (int j = 1; j <= n; ++j) {
-    const int player = DefensePlayerAt(state, j);
+    const int player = playerIn(t.DefenseLineups(defenseLineup, j, d));
     candidates[j] = player;
-    const coach::CodeSet position =
-        CountedDefenderPosition(CodesOf(state, d, player).defenseAsWritten, j);
-    const int rating = PlayerOf(state, d, player).PassDefense;
     int key = 0;
-    if (position == coach::Codes({"CB"})) key = 400 + rating;
-    else if (position == coach::Codes({"DB"})) key = 300 + rating;
-    else if (position == coach::Codes({"S"})) key = 200 + rating;
-    else if (coach::In(position, coach::Codes({"OLB", "ILB", "LB"}))) key = 100 + rating;
+    if (player != 0) {  // an empty place has no position and is keyed 0 (or 20 at a bonus place)
+      const coach::CodeSet position = CountedDefenderPosition(t.PositionCodes(d, player).defenseAsWritten, j);
+      const int rating = t.Players(d, player).PassDefense;
+      if (position == coach::Codes({"CB"})) key = 400 + rating;
+      else if (position == coach::Codes({"DB"})) key = 300 + rating;
+      else if (position == coach::Codes({"S"})) key = 200 + rating;
+      else if (coach::In(position, coach::Codes({"OLB", "ILB", "LB"}))) key = 100 + rating;
+    }
     if (j == bonus1 || j == bonus2) key += 20;
     candidateKeys[j] = key;
   }
   // The extra defensive back of the pass platoons always takes part.
   const int extra = platoon == 3 ? 11 : platoon == 4 ? 10 : platoon == 5 ? 9 : 0;
   if (extra != 0) {
-    candidates[extra] = DefensePlayerAt(state, extra);
+    candidates[extra] = playerIn(t.DefenseLineups(defenseLineup, extra, d));
     candidateKeys[extra] = 400;
   }
-  SortByCoverKey(candidateKeys, candidates, lastOrders.defenders(LineupIndex(platoon), d));
+  SortByCoverKey(candidateKeys, candidates, lastOrders.defenders(defenseLineup, d));
   f.CoverCandidateKeys = candidateKeys;
   f.CoverCandidates = candidates;
 

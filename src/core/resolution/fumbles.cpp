@@ -118,18 +118,18 @@ Fumble CheckFumble(Game& state, const RulesState& rules, Random& rng, double fum
   G = std::max(G, 10.0);
   {  // 11: the defence's knack for the ball
     double S = 0;
-    for (int place = 1; place <= kLineupPlaces; ++place) {
-      const int forced = RealLine(state, def, DefensePlayerAt(state, place)).ForcedFumbles;
+    ForEachDefenseRealLine(state, 1, [&S](const StatLineRecord& real) {
+      const int forced = real.ForcedFumbles;
       if (forced <= 25) S += forced;
-    }
+    });
     if (S >= 7 && S <= 35) {
       F = S * F / 11;
     } else {
       S = 0;
-      for (int place = 1; place <= kLineupPlaces; ++place) {
-        const int recovered = RealLine(state, def, DefensePlayerAt(state, place)).FumblesRecovered;
+      ForEachDefenseRealLine(state, 1, [&S](const StatLineRecord& real) {
+        const int recovered = real.FumblesRecovered;
         if (recovered <= 20) S += recovered;
-      }
+      });
       if (S >= 5) F = S * F / 11;
     }
   }

@@ -223,15 +223,14 @@ PassWeightInputs ReadPassWeightInputs(Game& state, const RulesState& rules, Offe
     else if (coach::In(position, coach::Codes({"OLB", "DE-LB"}))) ++in.OutsideBlitzers;
     else if (position == coach::Codes({"LB"})) ++in.EitherSideBlitzers;
   }
-  for (int place = 4; place <= kLineupPlaces; ++place) {
-    const int d = DefensePlayerAt(state, place);
-    if (d < 1) continue;
+  ForEachDefensePlayer(state, 4, [&](int d) {
+    if (d < 1) return;
     const int rush = PlayerOf(state, def, d).PassRush;
     if (coach::In(DefenseCode(state, def, d), coach::Codes({"DT", "DE", "DL"})) || calls.BlitzingPlayers[d] == 1 ||
         rush < 1)
-      continue;
+      return;
     in.RushersInCoverage.push_back(rush);
-  }
+  });
 
   in.WindAtBack = state.situation.WindSign == WindSide::AtBack;
   in.WindSpeed = state.weather.WindSpeed;
@@ -1009,18 +1008,18 @@ Pass DrawPassOutcome(Game& state, Random& rng, PassWeights& weights, OffenseCall
   const bool noScramble = IsAnyOf(call, OffenseCall::Secondary, OffenseCall::TrickPass, OffenseCall::RbPass,
                                         OffenseCall::WrPass, OffenseCall::HailMary);
   const bool twoPoint = sit.TryState == Try::TwoPoint;  // a two-point pass is never run back
-  auto tries = [&](double incompletion) {
-    return std::array<PassTry, 6>{{
-        {Pass::Complete, ShareOfBarsReached(C, n), false},
-        {Pass::DumpOff, noDumpOff ? 0 : ShareOfBarsReached(S, n), false},
-        {twoPoint ? Pass::Incomplete : Pass::Intercepted, twoPoint ? 1 : ShareOfBarsReached(I, n), true},
-        {Pass::Sack, call == OffenseCall::Secondary ? 0 : ShareOfBarsReached(K, n), false},
-        {Pass::Scramble, noScramble ? 0 : ShareOfBarsReached(R, n), false},
-        {Pass::Incomplete, ShareOfBarsReached(incompletion, n), true},
-    }};
-  };
-  const std::array<PassTry, 6> later = tries(X);
-  const PassTryDraw drawn = DrawPassTry(rng, tries(firstX), later, play.PlayYards != 0);
+  const std::array<PassTry, 6> later{{
+      {Pass::Complete, ShareOfBarsReached(C, n), false},
+      {Pass::DumpOff, noDumpOff ? 0 : ShareOfBarsReached(S, n), false},
+      {twoPoint ? Pass::Incomplete : Pass::Intercepted, twoPoint ? 1 : ShareOfBarsReached(I, n), true},
+      {Pass::Sack, call == OffenseCall::Secondary ? 0 : ShareOfBarsReached(K, n), false},
+      {Pass::Scramble, noScramble ? 0 : ShareOfBarsReached(R, n), false},
+      {Pass::Incomplete, ShareOfBarsReached(X, n), true},
+  }};
+  // The first cycle differs only in the incompletion's weight, and mostly not even there.
+  std::array<PassTry, 6> first = later;
+  if (firstX != X) first[5].passes = ShareOfBarsReached(firstX, n);
+  const PassTryDraw drawn = DrawPassTry(rng, first, later, play.PlayYards != 0);
   Pass outcome = drawn.tried == 0 ? Pass::Incomplete : later[drawn.tried - 1].outcome;
   if (drawn.yardsCleared) play.PlayYards = 0;
 

@@ -36,13 +36,12 @@ void MarkBlitzingBacks(Game& state) {
   LastPlay& play = state.lastPlay;
   play.SafetyBlitzing = false;
   play.CornerBlitzing = false;
-  for (int place = 4; place <= kLineupPlaces; ++place) {
-    const int d = DefensePlayerAt(state, place);
-    if (d < 1 || state.calls.BlitzingPlayers[d] != 1) continue;
+  ForEachDefensePlayer(state, 4, [&](int d) {
+    if (d < 1 || state.calls.BlitzingPlayers[d] != 1) return;
     const coach::CodeSet position = DefenseCode(state, state.situation.DefenseSlot, d);
     if (position == coach::Codes({"S"})) play.SafetyBlitzing = true;
     if (position == coach::Codes({"CB"})) play.CornerBlitzing = true;
-  }
+  });
 }
 
 WindSide WindSignFor(const Game& state, int slot) {

@@ -38,6 +38,37 @@ inline const StatLineRecord& GameLine(const Game& state, int slot, int player) {
   return LineOf(state, StatKind::Game, slot, player);
 }
 
+// Hands `visit` the player at each place `from`..11 of the defence's platoon in use, in
+// order, as DefensePlayerAt gives him (0 for an empty place or a slot out of range). The
+// formulas walk the defence on every play; the slot and the platoon are looked up once.
+template <class Visit>
+void ForEachDefensePlayer(const Game& state, int from, Visit visit) {
+  const Situation& s = state.situation;
+  const int slot = s.DefenseSlot;
+  if (slot < 1 || slot > kSlots) {
+    for (int place = from; place <= kLineupPlaces; ++place) visit(0);
+    return;
+  }
+  const int platoon = s.DefenseLineupNumber >= 1 && s.DefenseLineupNumber <= kLineups ? s.DefenseLineupNumber : 1;
+  const PerLineupPlaceSlot<Byte>& lineups = state.teamSlots.DefenseLineups;
+  for (int place = from; place <= kLineupPlaces; ++place) {
+    const int player = lineups(platoon, place, slot);
+    visit(player <= kMaxPlayers ? player : 0);
+  }
+}
+
+// Hands `visit` the real-life line of the player at each place `from`..11 of the
+// defence's platoon in use: RealLine(state, DefenseSlot, DefensePlayerAt(state, place)).
+template <class Visit>
+void ForEachDefenseRealLine(const Game& state, int from, Visit visit) {
+  static const StatLineRecord kNoFigures{};
+  const int slot = state.situation.DefenseSlot;
+  const SlotState& t = state.teamSlots;
+  ForEachDefensePlayer(state, from, [&](int player) {
+    visit(player != 0 ? t.PlayerStats(StatKind::RealLife, slot, player) : kNoFigures);
+  });
+}
+
 // The figure of a defensive platoon: the two basic platoons (1, 2), nickel (3), dime (4),
 // quarter (5) and the two run platoons (6, 7); an unknown platoon reads as basic.
 double ByPlatoon(int platoon, double basic, double nickel, double dime, double quarter, double run);
