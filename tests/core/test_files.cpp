@@ -82,6 +82,26 @@ TEST(Files, NamesAreFoundWithoutRegardToCase) {
   EXPECT_EQ(FindFile(dir.path(), "FB3.13").filename(), "FB3.13");  // new files keep their spelling
 }
 
+TEST(Files, ANameNotOnDiskIsJoinedToItsFolderAsThePathsJoinIt) {
+  // Folders and names of every shape a caller may hand over; none of them is on disk, so
+  // the name is the folder and the name joined.
+  test::TempFolder dir;
+  const std::string base = dir.path().native();
+  const std::vector<std::string> folders = {base,          base + "/",   base + "//", base + "/sub/.", base + "/sub/..",
+                                            base + "/./x", "",           "/",         "relative-none", "rel/",
+                                            ".",           "..",         "./"};
+  const std::vector<std::string> names = {"NONE.1", "", "/abs-none", "sub/NONE", ".", "..", "a/", "NONE.2/."};
+  for (const std::string& folder : folders)
+    for (const std::string& name : names) {
+      const fs::path found = FindFile(fs::path(folder), name);
+      const fs::path joined = fs::path(folder) / name;
+      EXPECT_EQ(found.native(), joined.native()) << "'" << folder << "' + '" << name << "'";
+      EXPECT_EQ(found, joined) << "'" << folder << "' + '" << name << "'";
+      EXPECT_EQ(std::vector<fs::path>(found.begin(), found.end()), std::vector<fs::path>(joined.begin(), joined.end()))
+          << "'" << folder << "' + '" << name << "'";
+    }
+}
+
 TEST(Files, TheMessageScratchFileIsRemovedAndItsAbsenceIsNoError) {
   test::TempFolder dir;
   std::ofstream(dir.path() / "tempqvf") << "x";

@@ -43,9 +43,27 @@ namespace {
 const Bytes* Staged(const fs::path& path);
 }  // namespace
 
+namespace {
+
+// `folder / name`, made from one text: a copy of the folder's path and the name appended to
+// it would each take the parts of the path apart again, and a league file is looked up
+// some twenty times a game.
+fs::path Joined(const fs::path& folder, std::string_view name) {
+  const std::string& text = folder.native();
+  if (text.empty() || (!name.empty() && name.front() == '/')) return fs::path(name);
+  std::string joined;
+  joined.reserve(text.size() + 1 + name.size());
+  joined.append(text);
+  // A folder that ends in a separator takes the name straight after it.
+  if (text.back() != '/') joined.push_back('/');
+  joined.append(name);
+  return fs::path(std::move(joined));
+}
+
+}  // namespace
+
 fs::path FindFile(const fs::path& folder, std::string_view name) {
-  fs::path exact = folder;
-  exact /= name;
+  fs::path exact = Joined(folder, name);
   // A file this thread has staged exists for it, on the disk or not yet, and is the one
   // meant: the name was looked up when it was staged. (The games of an unattended run are
   // saved together, so their new box files are not on disk yet; the folder is not listed
