@@ -2,10 +2,13 @@
 // comma-separated lines and the random numbers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <random>
+#include <string>
 #include <vector>
 #include <unistd.h>
 
@@ -40,6 +43,73 @@ TEST(RecordFiles, WriteInPlaceKeepsTheOtherRecords) {
   file.write(1, CityRecord{"Gamma"});
   EXPECT_EQ(file.read<CityRecord>(1).Name, "Gamma");
   EXPECT_EQ(file.read<CityRecord>(2).Name, "Beta");
+}
+
+// Record n of `content` as the file's records of `length` bytes hold it: zeros where the
+// file ends.
+Bytes RecordOf(const Bytes& content, std::size_t length, long n) {
+  Bytes out(length, 0);
+  if (n < 1) return out;
+  for (std::size_t i = 0; i < length && (n - 1) * length + i < content.size(); ++i) out[i] = content[(n - 1) * length + i];
+  return out;
+}
+
+TEST(RecordFiles, ARecordReadsTheSameOnDiskAndStagedWhateverTheFileHolds) {
+  test::TempFolder dir;
+  constexpr std::size_t kLength = 7;
+  // Empty, one short record, whole records, whole records and a part of one.
+  for (const std::size_t size : {std::size_t{0}, std::size_t{3}, std::size_t{7}, std::size_t{21}, std::size_t{25}}) {
+    Bytes content(size);
+    for (std::size_t i = 0; i < size; ++i) content[i] = static_cast<Byte>(i * 37 + 1);
+    for (const bool staged : {false, true}) {
+      const fs::path path = dir.path() / ("R" + std::to_string(size) + (staged ? "s" : "d"));
+      std::optional<FileTransaction> saving;
+      if (staged) saving.emplace();
+      WriteWholeFile(path, content);
+      EXPECT_EQ(fs::exists(path), !staged);
+      const RecordFile file(path, kLength);
+      for (long n = 0; n <= 5; ++n) {
+        SCOPED_TRACE(testing::Message() << size << " bytes, " << (staged ? "staged" : "on disk") << ", record " << n);
+        const Bytes expected = RecordOf(content, kLength, n);
+        EXPECT_EQ(file.readRaw(n), expected);
+        Bytes scratch{9, 9, 9};
+        const std::span<const Byte> view = file.viewRaw(n, scratch);
+        ASSERT_LE(view.size(), kLength);
+        Bytes padded(view.begin(), view.end());
+        padded.resize(kLength, 0);
+        EXPECT_EQ(padded, expected);
+        // What the file holds of the record, no more.
+        const std::size_t start = n < 1 ? size : (n - 1) * kLength;
+        EXPECT_EQ(view.size(), start >= size ? 0 : std::min(kLength, size - start));
+      }
+    }
+  }
+}
+
+TEST(RecordFiles, AWrittenRecordIsPaddedOrCutToItsLengthOnDiskAndStaged) {
+  test::TempFolder dir;
+  constexpr std::size_t kLength = 5;
+  const Bytes before{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+  for (const std::size_t given : {std::size_t{0}, std::size_t{2}, std::size_t{5}, std::size_t{8}})
+    for (const long n : {1L, 2L, 4L})
+      for (const bool staged : {false, true}) {
+        SCOPED_TRACE(testing::Message() << given << " bytes to record " << n << (staged ? ", staged" : ", on disk"));
+        const fs::path path = dir.path() / "W";
+        WriteWholeFile(path, before);
+        Bytes record(given);
+        for (std::size_t i = 0; i < given; ++i) record[i] = static_cast<Byte>(100 + i);
+        // The record's place, its first bytes from `record`, the rest zeros, the file
+        // grown with zeros up to it.
+        Bytes expected = before;
+        expected.resize(std::max(expected.size(), n * kLength), 0);
+        for (std::size_t i = 0; i < kLength; ++i) expected[(n - 1) * kLength + i] = i < given ? record[i] : 0;
+        std::optional<FileTransaction> saving;
+        if (staged) saving.emplace();
+        RecordFile(path, kLength).writeRaw(n, record);
+        EXPECT_EQ(ReadWholeFile(path), expected);
+        if (saving) saving->Commit();
+        EXPECT_EQ(ReadWholeFile(path), expected);
+      }
 }
 
 TEST(Files, WholeFileRewriteLeavesNoTemporaryBehind) {
@@ -80,6 +150,26 @@ TEST(Files, NamesAreFoundWithoutRegardToCase) {
   EXPECT_EQ(FindFile(dir.path(), "FB3.12").filename(), "Fb3.12");
   EXPECT_EQ(FindFile(dir.path(), "fb3.12").filename(), "Fb3.12");
   EXPECT_EQ(FindFile(dir.path(), "FB3.13").filename(), "FB3.13");  // new files keep their spelling
+}
+
+TEST(Files, ANameNotOnDiskIsJoinedToItsFolderAsThePathsJoinIt) {
+  // Folders and names of every shape a caller may hand over; none of them is on disk, so
+  // the name is the folder and the name joined.
+  test::TempFolder dir;
+  const std::string base = dir.path().native();
+  const std::vector<std::string> folders = {base,          base + "/",   base + "//", base + "/sub/.", base + "/sub/..",
+                                            base + "/./x", "",           "/",         "relative-none", "rel/",
+                                            ".",           "..",         "./"};
+  const std::vector<std::string> names = {"NONE.1", "", "/abs-none", "sub/NONE", ".", "..", "a/", "NONE.2/."};
+  for (const std::string& folder : folders)
+    for (const std::string& name : names) {
+      const fs::path found = FindFile(fs::path(folder), name);
+      const fs::path joined = fs::path(folder) / name;
+      EXPECT_EQ(found.native(), joined.native()) << "'" << folder << "' + '" << name << "'";
+      EXPECT_EQ(found, joined) << "'" << folder << "' + '" << name << "'";
+      EXPECT_EQ(std::vector<fs::path>(found.begin(), found.end()), std::vector<fs::path>(joined.begin(), joined.end()))
+          << "'" << folder << "' + '" << name << "'";
+    }
 }
 
 TEST(Files, TheMessageScratchFileIsRemovedAndItsAbsenceIsNoError) {

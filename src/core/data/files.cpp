@@ -43,9 +43,27 @@ namespace {
 const Bytes* Staged(const fs::path& path);
 }  // namespace
 
+namespace {
+
+// `folder / name`, made from one text: a copy of the folder's path and the name appended to
+// it would each take the parts of the path apart again, and a league file is looked up
+// some twenty times a game.
+fs::path Joined(const fs::path& folder, std::string_view name) {
+  const std::string& text = folder.native();
+  if (text.empty() || (!name.empty() && name.front() == '/')) return fs::path(name);
+  std::string joined;
+  joined.reserve(text.size() + 1 + name.size());
+  joined.append(text);
+  // A folder that ends in a separator takes the name straight after it.
+  if (text.back() != '/') joined.push_back('/');
+  joined.append(name);
+  return fs::path(std::move(joined));
+}
+
+}  // namespace
+
 fs::path FindFile(const fs::path& folder, std::string_view name) {
-  fs::path exact = folder;
-  exact /= name;
+  fs::path exact = Joined(folder, name);
   // A file this thread has staged exists for it, on the disk or not yet, and is the one
   // meant: the name was looked up when it was staged. (The games of an unattended run are
   // saved together, so their new box files are not on disk yet; the folder is not listed
@@ -382,7 +400,8 @@ Bytes& FileTransaction::StagedForChange(const fs::path& path) {
 }
 
 void FileTransaction::WriteAt(const fs::path& path, std::size_t offset, std::span<const Byte> bytes) {
-  const std::string key = NormalPath(path).string();
+  // The league's own paths are in their normal form already and are their own key.
+  const std::string key = IsPlainAbsolute(path.native()) ? path.native() : NormalPath(path).string();
   Bytes* data = nullptr;
   if (const auto it = index_.find(key); it != index_.end()) data = &files_[it->second].second;
   for (FileTransaction* t = outer_; !data && t; t = t->outer_) {
@@ -640,25 +659,23 @@ void DeleteTempFile(const fs::path& folder) { RemoveFile(FindFile(folder, "TEMPQ
 
 RecordFile::RecordFile(fs::path path, std::size_t recordLength) : path_(std::move(path)), length_(recordLength) {}
 
-Bytes RecordFile::readRaw(long record) const {
-  Bytes out(length_, 0);
-  if (record < 1) return out;
+std::span<const Byte> RecordFile::viewRaw(long record, Bytes& scratch) const {
+  if (record < 1) return {};
+  const std::size_t start = static_cast<std::size_t>(record - 1) * length_;
+  // A file this thread has staged is read where it is held, without a copy of the record.
   if (const Bytes* staged = Staged(path_)) {
-    const std::size_t start = static_cast<std::size_t>(record - 1) * length_;
-    if (start < staged->size())
-      std::copy_n(staged->begin() + static_cast<std::ptrdiff_t>(start), std::min(length_, staged->size() - start),
-                  out.begin());
-    return out;
+    if (start >= staged->size()) return {};
+    return std::span<const Byte>(*staged).subspan(start, std::min(length_, staged->size() - start));
   }
   int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    if (errno == ENOENT) return out;
+    if (errno == ENOENT) return {};
     throw FileError("Cannot read " + path_.string() + ": " + ErrnoText());
   }
-  const off_t start = static_cast<off_t>(record - 1) * static_cast<off_t>(length_);
+  scratch.assign(length_, 0);
   std::size_t done = 0;
   while (done < length_) {
-    ssize_t n = ::pread(fd, out.data() + done, length_ - done, start + static_cast<off_t>(done));
+    ssize_t n = ::pread(fd, scratch.data() + done, length_ - done, static_cast<off_t>(start + done));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       std::string why = ErrnoText();
@@ -669,13 +686,29 @@ Bytes RecordFile::readRaw(long record) const {
     done += static_cast<std::size_t>(n);
   }
   ::close(fd);
+  return std::span<const Byte>(scratch).first(done);
+}
+
+Bytes RecordFile::readRaw(long record) const {
+  Bytes scratch;
+  const std::span<const Byte> view = viewRaw(record, scratch);
+  // Read from the disk, the record is already in `scratch`, zeros where the file ends.
+  if (!view.empty() && view.data() == scratch.data()) return scratch;
+  Bytes out(length_, 0);
+  std::copy(view.begin(), view.end(), out.begin());
   return out;
 }
 
 void RecordFile::writeRaw(long record, std::span<const Byte> bytes) {
   if (record < 1) throw FileError("Bad record number in " + path_.string());
-  Bytes slot(length_, 0);
-  std::memcpy(slot.data(), bytes.data(), std::min(bytes.size(), length_));
+  // The record's length of `bytes`, a shorter record made up with zeros in a copy of its own.
+  std::span<const Byte> slot = bytes.first(std::min(bytes.size(), length_));
+  Bytes padded;
+  if (slot.size() < length_) {
+    padded.assign(length_, 0);
+    std::copy(slot.begin(), slot.end(), padded.begin());
+    slot = padded;
+  }
   if (FileTransaction* transaction = FileTransaction::Active()) {
     transaction->WriteAt(path_, static_cast<std::size_t>(record - 1) * length_, slot);
     return;

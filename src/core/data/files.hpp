@@ -196,6 +196,10 @@ class RecordFile {
   std::size_t byteLength() const { return FileLength(path_); }
 
   Bytes readRaw(long record) const;
+  // Record `record` where it is held: the bytes this thread has staged, or read from the
+  // disk into `scratch`. The view holds what the file has of the record, the record's
+  // length at most; it may end early or be empty, where the file ends.
+  std::span<const Byte> viewRaw(long record, Bytes& scratch) const;
   void writeRaw(long record, std::span<const Byte> bytes);  // bytes.size() <= recordLength
 
   template <class R>

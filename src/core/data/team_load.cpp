@@ -29,8 +29,8 @@ constexpr Byte kParkConvertedMark = 99;
 // are read at every game start.
 template <class R>
 void ReadRecordInto(const RecordFile& file, long n, R& r) {
-  const Bytes bytes = file.readRaw(n);
-  ReadInPlace(bytes, 0, r);
+  Bytes scratch;
+  ReadInPlace(file.viewRaw(n, scratch), 0, r);
 }
 
 template <class T>
