@@ -13,7 +13,6 @@
 
 namespace tolvane {
 
-
 namespace {
 
 // Offensive plays of the coach program's weights: 0..2 the runs, 3..7 the passes.

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/data/player_records.hpp"
+#include "core/data/text.hpp"
 
 namespace tolvane::positions {
 
@@ -80,18 +81,11 @@ consteval CodeSet Codes(std::initializer_list<std::string_view> words) {
 inline bool In(CodeSet code, CodeSet set) { return (code & set) != 0; }
 
 // A position field's code: without its padding blanks.
-inline CodeSet CodeOfField(std::string_view field) {
-  while (!field.empty() && field.front() == ' ') field.remove_prefix(1);
-  while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
-  return CodeOf(field);
-}
+inline CodeSet CodeOfField(std::string_view field) { return CodeOf(Trimmed(field)); }
 
 // A position field's code read without its trailing blanks only: a code with a blank
 // before it is none.
-inline CodeSet CodeOfFieldAsWritten(std::string_view field) {
-  while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
-  return CodeOf(field);
-}
+inline CodeSet CodeOfFieldAsWritten(std::string_view field) { return CodeOf(TrimmedRight(field)); }
 
 inline constexpr CodeSet kBlank = Codes({""});
 

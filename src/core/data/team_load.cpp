@@ -229,9 +229,7 @@ void SplitPlayerNames(SlotState& ts, int slot) {
     // "Last,First": the last name runs to the first comma, the first name is the rest
     // without its commas. Both are written into the names the slot keeps, straight from
     // the record's text without its outer blanks (no trimmed copy of it is made).
-    std::string_view name = ts.Players(slot, p).FullName;
-    while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
-    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    const std::string_view name = Trimmed(ts.Players(slot, p).FullName);
     const std::size_t comma = std::min(name.find(','), name.size());
     ts.PlayerLastNames(slot, p).assign(name.substr(0, comma));
     std::string& first = ts.PlayerFirstNames(slot, p);

@@ -17,14 +17,6 @@ constexpr Long kLargestColour = 999999999;
 
 Byte ToByte(long long v) { return static_cast<Byte>(std::clamp<long long>(v, 0, 255)); }
 
-// A text without the blanks around it, as Trim gives it, read where it stands: the repairs
-// below look at every player's name and positions at every load.
-std::string_view WithoutBlanks(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
-
 // Whether the player's offensive position, without its blanks, is "QB": asked of every
 // player at every load, so it is read as a code rather than through a trimmed copy.
 bool IsQuarterback(const PlayerRecord& r) {
@@ -68,7 +60,7 @@ void ZeroScope(ScopedBy<T, N>& c, StatKind s) {
 bool IsPictureName(std::string_view name) {
   // Told by its ending, without regard to case or trailing blanks. Every player's photo
   // name is looked at whenever a team is loaded, so no copy of it is made.
-  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  name = TrimmedRight(name);
   // Every ending is four letters long: the name's last four, in upper case once, are
   // compared with each.
   constexpr std::size_t kEnding = 4;
@@ -182,8 +174,8 @@ void ApplyEarlyPlayerRepairs(SlotState& ts, int slot, int p) {
   if (r.GunnerSpecialist > 3) r.GunnerSpecialist = 0;
   if (r.HoldSpecialist > 1) r.HoldSpecialist = 0;
   if (r.LongSnapSpecialist > 1) r.LongSnapSpecialist = 0;
-  if (ts.SlotTeams[slot].BaseYear < 1929 && WithoutBlanks(r.OffensePosition) == "HB") r.OffensePosition = "RB";
-  if (WithoutBlanks(r.OffensePosition) == "C-G-T") r.OffensePosition = "OL";
+  if (ts.SlotTeams[slot].BaseYear < 1929 && Trimmed(r.OffensePosition) == "HB") r.OffensePosition = "RB";
+  if (Trimmed(r.OffensePosition) == "C-G-T") r.OffensePosition = "OL";
 }
 
 void ApplyPlayerSeasonRepairs(SlotState& ts, int slot, int p) {
@@ -390,7 +382,7 @@ void ApplyLaterPlayerRepairs(SlotState& ts, int slot, int p, std::span<const cha
   if (r.RushingStyle != "O" && r.RushingStyle != "I" && r.RushingStyle != "B") r.RushingStyle = "O";
   if (r.ShortYardage == 0 || r.ShortYardage > 5) r.ShortYardage = 1;
   if (r.Breakaway == 0 || r.Breakaway > 5) r.Breakaway = 1;
-  const std::string_view full = WithoutBlanks(r.FullName);
+  const std::string_view full = Trimmed(r.FullName);
   for (const char* name : insideRunners)
     if (full == name) r.RushingStyle = "I";
   for (const char* name : outsideRunners)

@@ -97,17 +97,9 @@ std::string Utf8ToCp1252(std::string_view s) {
   return out;
 }
 
-std::string TrimRight(std::string_view s) {
-  std::size_t n = s.size();
-  while (n > 0 && s[n - 1] == ' ') --n;
-  return std::string(s.substr(0, n));
-}
+std::string TrimRight(std::string_view s) { return std::string(TrimmedRight(s)); }
 
-std::string Trim(std::string_view s) {
-  std::size_t a = 0;
-  while (a < s.size() && s[a] == ' ') ++a;
-  return TrimRight(s.substr(a));
-}
+std::string Trim(std::string_view s) { return std::string(Trimmed(s)); }
 
 std::string UpperCase(std::string_view s) {
   std::string out(s);

@@ -14,6 +14,15 @@ std::string Utf8ToCp1252(std::string_view s);
 // Trailing blanks removed (the file texts' trim).
 std::string TrimRight(std::string_view s);
 std::string Trim(std::string_view s);
+// The same trims read where the text stands, for a text looked at rather than kept.
+constexpr std::string_view TrimmedRight(std::string_view s) {
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+constexpr std::string_view Trimmed(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  return TrimmedRight(s);
+}
 std::string UpperCase(std::string_view s);
 std::string LowerCase(std::string_view s);
 

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <utility>
 
+#include "core/data/text.hpp"
+
 namespace tolvane {
 
 template <class E, std::size_t N>
@@ -34,7 +36,7 @@ constexpr std::optional<E> ValueOf(const WordTable<E, N>& table, std::string_vie
 // word, or else, when the field is full, the first longer word the field cut to its width.
 template <class E, std::size_t N>
 constexpr std::optional<E> ValueOfField(const WordTable<E, N>& table, std::string_view word, std::size_t width) {
-  while (!word.empty() && word.back() == ' ') word.remove_suffix(1);
+  word = TrimmedRight(word);
   if (const auto value = ValueOf(table, word)) return value;
   if (word.size() != width) return std::nullopt;
   for (const auto& [v, w] : table)

@@ -28,11 +28,6 @@ ShortText<N>& TwoDigits(ShortText<N>& text, int n) {
   return text << n;
 }
 
-std::string_view TrimmedRight(std::string_view s) {
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
-
 // Minutes and seconds of a clock, the minutes as the largest whole number of them.
 struct ClockFigures {
   int minutes;

@@ -48,9 +48,7 @@ void PutLastName(std::string& name, const Game& state, int slot, int player) {
     name.clear();
     return;
   }
-  std::string_view last = state.teamSlots.PlayerLastNames(slot, player);
-  while (!last.empty() && last.back() == ' ') last.remove_suffix(1);
-  name.assign(last);
+  name.assign(TrimmedRight(state.teamSlots.PlayerLastNames(slot, player)));
 }
 void PutOffenceName(std::string& name, const Game& state, int place) {
   PutLastName(name, state, state.situation.OffenseSlot, OffensePlayerAt(state, place));

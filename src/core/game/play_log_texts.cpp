@@ -29,16 +29,6 @@ auto& Entry(List& list, int n) {
   return list[n];
 }
 
-std::string_view TrimmedRight(std::string_view s) {
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
-
-std::string_view Trimmed(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  return TrimmedRight(s);
-}
-
 std::string_view LastName(const Game& state, int slot, int player) {
   if (!ValidSlot(slot) || !ValidPlayer(player)) return {};
   return TrimmedRight(state.teamSlots.PlayerLastNames(slot, player));

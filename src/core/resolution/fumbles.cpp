@@ -50,8 +50,7 @@ bool IsOneOfTeams(int year, std::string_view city, std::initializer_list<SeasonA
   for (const SeasonAndCity& team : teams) {
     if (team.year != year) continue;
     if (!trimmed) {
-      while (!city.empty() && city.front() == ' ') city.remove_prefix(1);
-      while (!city.empty() && city.back() == ' ') city.remove_suffix(1);
+      city = Trimmed(city);
       trimmed = true;
     }
     if (team.city == city) return true;

@@ -49,13 +49,6 @@ bool ValidPlayer(int slot, int player) { return slot >= 1 && slot <= kSlots && p
 std::string Plain(long long n) { return std::to_string(n); }
 std::string Signed(long long n) { return n >= 0 ? " " + std::to_string(n) : std::to_string(n); }
 
-// A text without the blanks around it, as Trim leaves it.
-std::string_view WithoutBlanks(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
-
 // A marked result column put together: room beyond the column's 25 characters, which the
 // column cuts anyway.
 using ResultColumnText = ShortText<32>;
@@ -110,7 +103,7 @@ class PlayBooking {
 
   std::string Name(int slot, int player) const { return std::string(NameView(slot, player)); }
   std::string_view NameView(int slot, int player) const {
-    return ValidPlayer(slot, player) ? WithoutBlanks(t_.PlayerLastNames(slot, player)) : std::string_view();
+    return ValidPlayer(slot, player) ? Trimmed(t_.PlayerLastNames(slot, player)) : std::string_view();
   }
   // The team code as the log and summary show it: always three characters.
   std::string Abbr(int slot) const {
@@ -248,7 +241,7 @@ class PlayBooking {
     // A touchdown or a fumble is marked after what the column holds.
     auto mark = [&row](std::string_view suffix) {
       ResultColumnText marked;
-      marked << WithoutBlanks(row.ResultText) << suffix;
+      marked << Trimmed(row.ResultText) << suffix;
       PutColumn(row.ResultText, marked.view());
     };
     if (play_.TouchdownFlag) mark("/TD");
