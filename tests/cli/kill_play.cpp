@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
 
   // Killed at each step of the writes of the first games.
   int step = 1;
-  for (; step <= 80; ++step) {
+  for (; step <= 160; ++step) {
     Restore();
     const Ended e = Run(Cli({"play", "--all", "--seed", "1"}), "kill:" + std::to_string(step));
     if (!e.killed) break;  // the run has fewer steps

@@ -2,13 +2,17 @@
 // temporary files of the writers, and the lock that keeps a second program out.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -370,6 +374,281 @@ TEST(SaveBatches, ASaveThatFailsWritesNoneOfItsGamesAndEmptiesTheBatch) {
   batch.Save();
   EXPECT_EQ(DiskText(dir.path() / "SKED"), "schedule after game 3");
   EXPECT_FALSE(fs::exists(dir.path() / "BOX1.BOX"));
+}
+
+// ---- Big files a batch writes out as they come ---------------------------------------
+
+// Contents of a big file (a box file is 74,000 bytes): a byte that differs from place to
+// place, so a piece read or written out of place shows.
+std::string Big(int seed, std::size_t size = 70000) {
+  std::string s(size, '\0');
+  for (std::size_t i = 0; i < size; ++i) s[i] = static_cast<char>((i * 7 + i / 251 + static_cast<std::size_t>(seed) * 13) % 256);
+  return s;
+}
+
+// Contents as a test compares them: a big file by its length and a digest of its bytes,
+// so that a difference is told in a line.
+std::string Digest(const std::string& contents) {
+  if (contents.size() <= 64) return contents;
+  return std::to_string(contents.size()) + " bytes #" + std::to_string(std::hash<std::string>{}(contents));
+}
+
+// What the disk holds in a folder, past any transaction: every name, a file with its bytes
+// (their Digest).
+std::map<std::string, std::string> OnDisk(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::directory_iterator(folder))
+    files[e.path().filename().string()] = e.is_regular_file() ? Digest(DiskText(e.path())) : "(folder)";
+  return files;
+}
+
+// The folder's modification and change times, which the listings of a league folder are
+// kept by.
+std::pair<long long, long long> FolderTimes(const fs::path& folder) {
+  struct stat st {};
+  ::stat(folder.c_str(), &st);
+  return {st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec, st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec};
+}
+
+int OpenHandles() { return static_cast<int>(std::distance(fs::directory_iterator("/proc/self/fd"), {})); }
+
+// How many big files a batch may hold written out: as many as it likes, fewer than it
+// stages, or none (every file held in memory). Every case reads and saves the same.
+struct Holding {
+  const char* what;
+  std::optional<std::size_t> handles;
+};
+const Holding kHoldings[] = {{"every big file written out", std::nullopt},
+                             {"the first written out, the others in memory", 1},
+                             {"every file in memory", 0}};
+
+// The largest file this process may write, lowered for a while: a write past it fails as on
+// a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    oldSignal_ = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit lower = old_;
+    lower.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &lower);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    ::signal(SIGXFSZ, oldSignal_);
+  }
+
+ private:
+  rlimit old_{};
+  sighandler_t oldSignal_;
+};
+
+// Six games each stage a box file (the first replacing an older one on disk) and the
+// schedule; every read sees the box files as staged, whether the batch holds them written
+// out or in memory, and the save puts them on disk byte for byte. Before the save the
+// folder gains no name and keeps its times.
+TEST(SaveBatches, BigFilesWrittenOutAreReadAsStagedAndSavedByteForByte) {
+  for (const Holding& h : kHoldings) {
+    SCOPED_TRACE(h.what);
+    test::TempFolder dir;
+    const fs::path d = dir.path();
+    auto box = [&](int n) { return d / ("BOX" + std::to_string(n) + ".BOX"); };
+    Put(d / "SKED", "week 0");
+    Put(box(1), Big(100));
+    const std::map<std::string, std::string> before = OnDisk(d);
+    const auto timesBefore = FolderTimes(d);
+    const int handlesBefore = OpenHandles();
+    {
+      SaveBatch batch(std::chrono::hours(1), h.handles);
+      FileTransaction& held = *FileTransaction::Active();
+      for (int game = 1; game <= 6; ++game) {
+        FileTransaction unit;
+        Put(d / "SKED", "week " + std::to_string(game));
+        Put(box(game), Big(game));
+        unit.Commit();
+      }
+      const std::size_t writtenOut = std::min<std::size_t>(h.handles.value_or(6), 6);
+      EXPECT_EQ(held.writtenOut(), writtenOut);
+      EXPECT_EQ(OnDisk(d), before);
+      EXPECT_EQ(FolderTimes(d), timesBefore);
+      // Lengths and being there are told without reading a file back.
+      for (int game = 1; game <= 6; ++game) {
+        EXPECT_EQ(FileLength(box(game)), 70000u);
+        EXPECT_TRUE(FileExists(box(game)));
+      }
+      EXPECT_EQ(held.writtenOut(), writtenOut);
+      EXPECT_EQ(held.stagedFiles().size(), 7u);
+      EXPECT_FALSE(held.empty());
+
+      // Staged again: a small file, then a big one, in place of what was staged.
+      for (const auto& [n, contents] : std::vector<std::pair<int, std::string>>{{1, "short"}, {3, Big(33)}}) {
+        FileTransaction unit;
+        Put(box(n), contents);
+        unit.Commit();
+        EXPECT_EQ(FileLength(box(n)), contents.size());
+        EXPECT_EQ(Digest(Text(box(n))), Digest(contents));
+      }
+      // Records written into a box file by a game: put back when the game is dropped, kept
+      // when it is saved into the batch.
+      {
+        FileTransaction dropped;
+        RecordFile(box(2), 1000).writeRaw(3, Bytes(1000, 'r'));
+        EXPECT_EQ(RecordFile(box(2), 1000).readRaw(3), Bytes(1000, 'r'));
+      }
+      EXPECT_EQ(Digest(Text(box(2))), Digest(Big(2)));
+      {
+        FileTransaction kept;
+        RecordFile(box(2), 1000).writeRaw(5, Bytes(1000, 'k'));
+        kept.Commit();
+      }
+      // Every way of reading, each on a file not read before.
+      EXPECT_EQ(Digest(Text(box(4))), Digest(Big(4)));
+      {
+        const FileView view(box(5));
+        EXPECT_EQ(Digest(std::string(view.bytes().begin(), view.bytes().end())), Digest(Big(5)));
+      }
+      const Bytes lastRecord = RecordFile(box(6), 1000).readRaw(70);
+      EXPECT_EQ(Digest(std::string(lastRecord.begin(), lastRecord.end())), Digest(Big(6).substr(69000)));
+      {
+        const Bytes* found = held.Find(box(6));
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(Digest(std::string(found->begin(), found->end())), Digest(Big(6)));
+      }
+      held.StagedForChange(box(6))[0] = 'z';
+      batch.Save();
+    }
+    std::map<std::string, std::string> expected = before;
+    expected["SKED"] = "week 6";
+    expected["BOX1.BOX"] = Digest("short");
+    expected["BOX2.BOX"] = Digest(Big(2).replace(4000, 1000, std::string(1000, 'k')));
+    expected["BOX3.BOX"] = Digest(Big(33));
+    expected["BOX4.BOX"] = Digest(Big(4));
+    expected["BOX5.BOX"] = Digest(Big(5));
+    expected["BOX6.BOX"] = Digest("z" + Big(6).substr(1));
+    EXPECT_EQ(OnDisk(d), expected);
+    EXPECT_EQ(OpenHandles(), handlesBefore);
+  }
+}
+
+// A batch dropped without a save, or whose save fails, leaves the folder as it was: no
+// temporary, no journal, and the handles of its files closed; the batch goes on.
+TEST(SaveBatches, ABatchDroppedOrFailingWithBigFilesLeavesTheFolderAsItWas) {
+  for (const Holding& h : kHoldings) {
+    SCOPED_TRACE(h.what);
+    test::TempFolder dir;
+    const fs::path d = dir.path();
+    Put(d / "SKED", "old schedule");
+    fs::create_directory(d / "BOX3.BOX");  // cannot be replaced by a file
+    const std::map<std::string, std::string> before = OnDisk(d);
+    const int handlesBefore = OpenHandles();
+    auto games = [&](int last) {
+      for (int game = 1; game <= last; ++game) {
+        FileTransaction unit;
+        Put(d / "SKED", "schedule after game " + std::to_string(game));
+        Put(d / ("BOX" + std::to_string(game) + ".BOX"), Big(game));
+        unit.Commit();
+      }
+    };
+    {
+      SaveBatch dropped(std::chrono::hours(1), h.handles);
+      games(2);
+    }
+    EXPECT_EQ(OnDisk(d), before);
+    EXPECT_EQ(OpenHandles(), handlesBefore);
+
+    SaveBatch batch(std::chrono::hours(1), h.handles);
+    games(3);
+    EXPECT_THROW(batch.Save(), FileError);
+    EXPECT_EQ(OnDisk(d), before);
+    EXPECT_EQ(Text(d / "SKED"), "old schedule");  // the batch holds nothing more
+    EXPECT_FALSE(FileExists(d / "BOX1.BOX"));
+    EXPECT_EQ(OpenHandles(), handlesBefore);
+    games(2);
+    batch.Save();
+    std::map<std::string, std::string> expected = before;
+    expected["SKED"] = "schedule after game 2";
+    expected["BOX1.BOX"] = Digest(Big(1));
+    expected["BOX2.BOX"] = Digest(Big(2));
+    EXPECT_EQ(OnDisk(d), expected);
+  }
+}
+
+// A disk that fills up while files are written: a game whose box file cannot be written
+// out is not in the batch at all, and a save that fails once files written out have been
+// given their temporary names removes them with the rest.
+TEST(SaveBatches, AFullDiskLosesTheGameOrTheSaveWholeAndLeavesNoFileBehind) {
+  test::TempFolder dir;
+  const fs::path d = dir.path();
+  Put(d / "SKED", "week 0");
+  {
+    SaveBatch batch(std::chrono::hours(1));
+    {
+      FileTransaction unit;
+      Put(d / "SKED", "week 1");
+      Put(d / "BOX1.BOX", Big(1));
+      unit.Commit();
+    }
+    {
+      FileTransaction unit;
+      Put(d / "SKED", "week 2");
+      Put(d / "BOX2.BOX", Big(2));
+      const FileSizeLimit full(65536);
+      EXPECT_THROW(unit.Commit(), FileError);
+    }
+    EXPECT_EQ(Text(d / "SKED"), "week 1");
+    EXPECT_FALSE(FileExists(d / "BOX2.BOX"));
+    EXPECT_EQ(FileTransaction::Active()->stagedFiles().size(), 2u);
+    batch.Save();
+  }
+  EXPECT_EQ(OnDisk(d), (std::map<std::string, std::string>{{"SKED", "week 1"}, {"BOX1.BOX", Digest(Big(1))}}));
+
+  // The first box file written out and named at the save, the second, held in memory, cannot
+  // be written.
+  const std::map<std::string, std::string> saved = OnDisk(d);
+  SaveBatch batch(std::chrono::hours(1), 1);
+  for (int game = 3; game <= 4; ++game) {
+    FileTransaction unit;
+    Put(d / "SKED", "week " + std::to_string(game));
+    Put(d / ("BOX" + std::to_string(game) + ".BOX"), Big(game));
+    unit.Commit();
+  }
+  ASSERT_EQ(FileTransaction::Active()->writtenOut(), 1u);
+  {
+    const FileSizeLimit full(65536);
+    EXPECT_THROW(batch.Save(), FileError);
+  }
+  EXPECT_EQ(OnDisk(d), saved);
+}
+
+// A batch that holds as many files written out as it may is saved at its next checkpoint,
+// long before its interval has passed, and then holds none. A save of one file written out
+// alone names it and renames it over its file.
+TEST(SaveBatches, ABatchHoldingAllTheHandlesItMayIsSavedAtTheNextCheckpoint) {
+  test::TempFolder dir;
+  const fs::path d = dir.path();
+  Put(d / "BOX3.BOX", "an older box file");
+  SaveBatch batch(std::chrono::hours(1), 2);
+  std::vector<bool> saved;
+  for (int game = 1; game <= 3; ++game) {
+    {
+      FileTransaction unit;
+      Put(d / ("BOX" + std::to_string(game) + ".BOX"), Big(game));
+      if (game < 3) Put(d / "SKED", "week " + std::to_string(game));
+      unit.Commit();
+    }
+    saved.push_back(batch.Checkpoint());
+  }
+  EXPECT_EQ(saved, (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(OnDisk(d), (std::map<std::string, std::string>{{"SKED", "week 2"},
+                                                           {"BOX1.BOX", Digest(Big(1))},
+                                                           {"BOX2.BOX", Digest(Big(2))},
+                                                           {"BOX3.BOX", "an older box file"}}));
+  EXPECT_EQ(FileTransaction::Active()->writtenOut(), 1u);
+  batch.Save();
+  EXPECT_EQ(OnDisk(d), (std::map<std::string, std::string>{{"SKED", "week 2"},
+                                                           {"BOX1.BOX", Digest(Big(1))},
+                                                           {"BOX2.BOX", Digest(Big(2))},
+                                                           {"BOX3.BOX", Digest(Big(3))}}));
 }
 
 // What a run killed in the middle of a commit leaves behind, and what start-up makes of it.

@@ -1,6 +1,7 @@
 #include "core/data/files.hpp"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <signal.h>
 #include <unistd.h>
@@ -37,6 +38,12 @@ const Bytes* Staged(const fs::path& path) {
   return activeTransaction ? activeTransaction->Find(path) : nullptr;
 }
 
+// The length of a staged file, which a file written out by its batch tells without being
+// read back; nothing when no transaction of this thread holds the file.
+std::optional<std::size_t> StagedLength(const fs::path& path) {
+  return activeTransaction ? activeTransaction->StagedLength(path) : std::nullopt;
+}
+
 }  // namespace
 
 namespace {
@@ -68,7 +75,7 @@ fs::path FindFile(const fs::path& folder, std::string_view name) {
   // meant: the name was looked up when it was staged. (The games of an unattended run are
   // saved together, so their new box files are not on disk yet; the folder is not listed
   // again for each.)
-  if (Staged(exact)) return exact;
+  if (StagedLength(exact)) return exact;
   std::error_code ec;
   if (fs::exists(exact, ec)) return exact;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
@@ -166,19 +173,18 @@ std::atomic<unsigned long> temporaryCounter{0};
 // for one flush of the whole file system later (FlushFileSystem).
 enum class Flush { Now, Later };
 
-// Writes `bytes` to a new temporary file beside `path`, named after it, this process and a
-// counter, so that no two writers ever share one. Returns its path.
-fs::path WriteTemporary(const fs::path& path, std::span<const Byte> bytes, Flush flush = Flush::Now) {
+// A new temporary file's name beside `path`: named after it, this process and a counter,
+// so that no two writers ever share one.
+fs::path TemporaryName(const fs::path& path) {
   fs::path tmp = path;
   tmp += "." + std::to_string(::getpid()) + "-" + std::to_string(++temporaryCounter) + std::string(kTemporarySuffix);
-  FileWriteStep(path);
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) throw FileError("Cannot write " + path.string() + ": " + ErrnoText());
-  auto fail = [&](const std::string& why) {
-    ::close(fd);
-    ::unlink(tmp.c_str());
-    throw FileError("Cannot write " + path.string() + ": " + why);
-  };
+  return tmp;
+}
+
+// Writes all of `bytes` to the open file `fd`, the contents of `path`, with a write step
+// halfway. Throws FileError.
+void WriteHalves(int fd, const fs::path& path, std::span<const Byte> bytes) {
+  auto fail = [&](const std::string& why) { throw FileError("Cannot write " + path.string() + ": " + why); };
   const std::size_t half = bytes.size() / 2;
   std::size_t done = 0;
   bool halfStepTaken = false;
@@ -199,12 +205,51 @@ fs::path WriteTemporary(const fs::path& path, std::span<const Byte> bytes, Flush
     }
     done += static_cast<std::size_t>(n);
   }
+}
+
+// Writes `bytes` to a new temporary file beside `path` (TemporaryName). Returns its path.
+fs::path WriteTemporary(const fs::path& path, std::span<const Byte> bytes, Flush flush = Flush::Now) {
+  const fs::path tmp = TemporaryName(path);
+  FileWriteStep(path);
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) throw FileError("Cannot write " + path.string() + ": " + ErrnoText());
+  auto fail = [&](const std::string& why) {
+    ::close(fd);
+    ::unlink(tmp.c_str());
+    throw FileError("Cannot write " + path.string() + ": " + why);
+  };
+  try {
+    WriteHalves(fd, path, bytes);
+  } catch (const FileError&) {
+    ::close(fd);
+    ::unlink(tmp.c_str());
+    throw;
+  }
   if (flush == Flush::Now && ::fsync(fd) != 0) fail(ErrnoText());
   if (::close(fd) != 0) {
     std::string why = ErrnoText();
     ::unlink(tmp.c_str());
     throw FileError("Cannot write " + path.string() + ": " + why);
   }
+  return tmp;
+}
+
+// Whether unnamed files written out by a batch can be given a name: through the handle's
+// name under /proc.
+bool CanNameUnnamedFiles() {
+  static const bool can = ::access("/proc/self/fd", X_OK) == 0;
+  return can;
+}
+
+// Gives the unnamed file `fd`, written for `path`, the name of a new temporary file beside
+// it (TemporaryName), as WriteTemporary would have written it. Returns its path.
+fs::path NameUnnamed(const fs::path& path, int fd, Flush flush) {
+  const fs::path tmp = TemporaryName(path);
+  FileWriteStep(path);
+  if (flush == Flush::Now && ::fsync(fd) != 0) throw FileError("Cannot write " + path.string() + ": " + ErrnoText());
+  const std::string handle = "/proc/self/fd/" + std::to_string(fd);
+  if (::linkat(AT_FDCWD, handle.c_str(), AT_FDCWD, tmp.c_str(), AT_SYMLINK_FOLLOW) != 0)
+    throw FileError("Cannot write " + path.string() + ": " + ErrnoText());
   return tmp;
 }
 
@@ -278,7 +323,7 @@ FileView::FileView(const fs::path& path) {
 }
 
 std::size_t FileLength(const fs::path& path) {
-  if (const Bytes* staged = Staged(path)) return staged->size();
+  if (const std::optional<std::size_t> staged = StagedLength(path)) return *staged;
   std::error_code ec;
   auto n = fs::file_size(path, ec);
   return ec ? 0 : static_cast<std::size_t>(n);
@@ -286,13 +331,14 @@ std::size_t FileLength(const fs::path& path) {
 
 bool FileExists(const fs::path& path) {
   std::error_code ec;
-  return Staged(path) != nullptr || fs::exists(path, ec);
+  return StagedLength(path).has_value() || fs::exists(path, ec);
 }
 
 namespace {
 
-void WriteThrough(const fs::path& path, std::span<const Byte> bytes) {
-  const fs::path tmp = WriteTemporary(path, bytes);
+// `unnamed`, when given, is a file written out for `path` that holds `bytes` already.
+void WriteThrough(const fs::path& path, std::span<const Byte> bytes, int unnamed = -1) {
+  const fs::path tmp = unnamed >= 0 ? NameUnnamed(path, unnamed, Flush::Now) : WriteTemporary(path, bytes);
   try {
     RenameOver(tmp, path);
   } catch (...) {
@@ -367,31 +413,90 @@ FileTransaction::~FileTransaction() {
 
 FileTransaction* FileTransaction::Active() { return activeTransaction; }
 
-const Bytes* FileTransaction::Find(const fs::path& path) const {
+FileTransaction::Spilled::~Spilled() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+const Bytes* FileTransaction::Find(const fs::path& path) {
   // Every read of a file asks this first; a path already in its normal form, as the
   // league's own paths are, is looked up as it is, without making a normal copy of it.
   if (IsPlainAbsolute(path.native())) return FindNormal(path.native());
   return FindNormal(NormalPath(path).string());
 }
 
-const Bytes* FileTransaction::FindNormal(const std::string& key) const {
-  if (const auto it = index_.find(key); it != index_.end()) return &files_[it->second].second;
+const Bytes* FileTransaction::FindNormal(const std::string& key) {
+  if (const auto it = index_.find(key); it != index_.end()) return &HeldBytes(it->second);
   return outer_ ? outer_->FindNormal(key) : nullptr;
+}
+
+std::optional<std::size_t> FileTransaction::StagedLength(const fs::path& path) {
+  const std::string key = IsPlainAbsolute(path.native()) ? path.native() : NormalPath(path).string();
+  for (const FileTransaction* t = this; t; t = t->outer_) {
+    const auto it = t->index_.find(key);
+    if (it == t->index_.end()) continue;
+    if (!t->spilled_.empty())
+      if (const auto out = t->spilled_.find(it->second); out != t->spilled_.end()) return out->second.size();
+    return t->files_[it->second].second.size();
+  }
+  return std::nullopt;
+}
+
+Bytes& FileTransaction::HeldBytes(std::size_t place) {
+  Bytes& bytes = files_[place].second;
+  if (spilled_.empty()) return bytes;
+  const auto out = spilled_.find(place);
+  if (out == spilled_.end()) return bytes;
+  const fs::path& path = files_[place].first;
+  Bytes back(out->second.size());
+  std::size_t done = 0;
+  while (done < back.size()) {
+    const ssize_t n = ::pread(out->second.fd(), back.data() + done, back.size() - done, static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw FileError("Cannot read " + path.string() + ": " + ErrnoText());
+    if (n == 0) throw FileError("Cannot read " + path.string() + ": it ended after " + std::to_string(done) + " bytes");
+    done += static_cast<std::size_t>(n);
+  }
+  bytes = std::move(back);
+  spilled_.erase(out);
+  return bytes;
+}
+
+std::optional<FileTransaction::Spilled> FileTransaction::WriteOut(const fs::path& key, const Bytes& bytes,
+                                                                  std::size_t more) {
+  if (bytes.size() < kWrittenOutFrom || spilled_.size() + more >= spillHandles_ || !CanNameUnnamedFiles())
+    return std::nullopt;
+  FileWriteStep(key);
+  const int fd = ::open(key.parent_path().c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0644);
+  // A folder whose file system has no unnamed files, or a process out of handles: the
+  // file is held in memory, as any transaction holds its files, and written at the commit.
+  if (fd < 0) return std::nullopt;
+  Spilled out(fd, bytes.size());
+  WriteHalves(fd, key, bytes);
+  return out;
+}
+
+void FileTransaction::Keep(const fs::path& key, Bytes bytes, std::optional<Spilled> spilled) {
+  const auto [it, added] = index_.try_emplace(key.string(), files_.size());
+  if (added) files_.emplace_back(key, Bytes());
+  const std::size_t place = it->second;
+  if (!spilled_.empty()) spilled_.erase(place);
+  if (!spilled) {
+    files_[place].second = std::move(bytes);
+    return;
+  }
+  files_[place].second = Bytes();
+  spilled_.emplace(place, std::move(*spilled));
 }
 
 void FileTransaction::Stage(const fs::path& path, Bytes bytes) {
   const fs::path key = NormalPath(path);
-  const auto [it, added] = index_.try_emplace(key.string(), files_.size());
-  if (!added) {
-    files_[it->second].second = std::move(bytes);
-    return;
-  }
-  files_.emplace_back(key, std::move(bytes));
+  std::optional<Spilled> spilled = WriteOut(key, bytes, 0);
+  Keep(key, std::move(bytes), std::move(spilled));
 }
 
 Bytes& FileTransaction::StagedForChange(const fs::path& path) {
   const fs::path key = NormalPath(path);
-  if (const auto it = index_.find(key.string()); it != index_.end()) return files_[it->second].second;
+  if (const auto it = index_.find(key.string()); it != index_.end()) return HeldBytes(it->second);
   const Bytes* outer = outer_ ? outer_->FindNormal(key.string()) : nullptr;
   Bytes bytes = outer ? *outer : ReadFromDisk(path);
   index_.emplace(key.string(), files_.size());
@@ -403,11 +508,11 @@ void FileTransaction::WriteAt(const fs::path& path, std::size_t offset, std::spa
   // The league's own paths are in their normal form already and are their own key.
   const std::string key = IsPlainAbsolute(path.native()) ? path.native() : NormalPath(path).string();
   Bytes* data = nullptr;
-  if (const auto it = index_.find(key); it != index_.end()) data = &files_[it->second].second;
+  if (const auto it = index_.find(key); it != index_.end()) data = &HeldBytes(it->second);
   for (FileTransaction* t = outer_; !data && t; t = t->outer_) {
     const auto it = t->index_.find(key);
     if (it == t->index_.end()) continue;
-    data = &t->files_[it->second].second;
+    data = &t->HeldBytes(it->second);
     const std::size_t oldEnd = std::min(data->size(), offset + bytes.size());
     Bytes old;
     if (offset < oldEnd)
@@ -427,26 +532,50 @@ std::vector<fs::path> FileTransaction::stagedFiles() const {
 
 // ---- SaveBatch -----------------------------------------------------------------------
 
-SaveBatch::SaveBatch(std::chrono::steady_clock::duration interval)
-    : interval_(interval), lastSave_(std::chrono::steady_clock::now()) {
+namespace {
+
+// Handles a batch may hold by default: a few hundred fewer than the process may open, for
+// the files, folders and connections of everything else.
+std::size_t DefaultSpillHandles() {
+  constexpr rlim_t kKeptFree = 256;
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return 0;
+  const rlim_t soft = std::min<rlim_t>(limit.rlim_cur, 65536);
+  return soft > kKeptFree ? static_cast<std::size_t>(soft - kKeptFree) : 0;
+}
+
+}  // namespace
+
+SaveBatch::SaveBatch(std::chrono::steady_clock::duration interval, std::optional<std::size_t> spillHandles)
+    : interval_(interval),
+      lastSave_(std::chrono::steady_clock::now()),
+      spillHandles_(spillHandles ? *spillHandles : DefaultSpillHandles()) {
+  Reopen();
+}
+
+void SaveBatch::Reopen() {
+  open_.reset();
   open_.emplace();
+  // Only a batch inside no other transaction writes its files out: its commit is the one
+  // that puts them on disk.
+  if (!open_->outer_) open_->spillHandles_ = spillHandles_;
 }
 
 bool SaveBatch::Checkpoint() {
-  if (std::chrono::steady_clock::now() - lastSave_ < interval_) return false;
+  // A batch that holds as many files written out as it may is saved before it holds more
+  // in memory.
+  const bool handlesTaken = spillHandles_ > 0 && open_->spilled_.size() >= spillHandles_;
+  if (!handlesTaken && std::chrono::steady_clock::now() - lastSave_ < interval_) return false;
   Save();
   return true;
 }
 
 void SaveBatch::Save() {
   // The next units go into a fresh transaction, whether this commit succeeds or not.
-  struct Reopen {
-    std::optional<FileTransaction>& open;
-    ~Reopen() {
-      open.reset();
-      open.emplace();
-    }
-  } reopen{open_};
+  struct Reopening {
+    SaveBatch& batch;
+    ~Reopening() { batch.Reopen(); }
+  } reopen{*this};
   lastSave_ = std::chrono::steady_clock::now();
   open_->Commit();
 }
@@ -517,7 +646,18 @@ void FinishJournal(const fs::path& folder, const std::vector<JournalEntry>& entr
 
 void FileTransaction::Commit() {
   if (outer_) {
-    for (auto& [path, bytes] : files_) outer_->Stage(path, std::move(bytes));
+    // The files the outer transaction writes out are written first: a write that fails
+    // leaves both transactions as they were. (Only an outermost transaction writes files
+    // out, so this one holds all of its files in memory.)
+    std::vector<std::optional<Spilled>> writtenOut;
+    writtenOut.reserve(files_.size());
+    std::size_t handles = 0;
+    for (const auto& [path, bytes] : files_) {
+      writtenOut.push_back(outer_->WriteOut(path, bytes, handles));
+      if (writtenOut.back()) ++handles;
+    }
+    for (std::size_t i = 0; i < files_.size(); ++i)
+      outer_->Keep(files_[i].first, std::move(files_[i].second), std::move(writtenOut[i]));
     files_.clear();
     index_.clear();
     // The changes made in place now belong to the outer transaction, to be put back if it
@@ -529,14 +669,27 @@ void FileTransaction::Commit() {
   }
   // Whatever happens below, the staged files are gone from the transaction.
   std::vector<std::pair<fs::path, Bytes>> staged = std::move(files_);
+  std::unordered_map<std::size_t, Spilled> spilled = std::move(spilled_);
   files_.clear();
   index_.clear();
+  spilled_.clear();
   std::vector<std::pair<fs::path, Bytes>> files;
+  std::vector<int> unnamed;  // for each of `files`: the handle of the file written out, or -1
   std::error_code ec;
-  for (auto& file : staged) {
-    // A file that already holds what is staged is left alone.
-    if (fs::exists(file.first, ec) && DiskHolds(file.first, file.second)) continue;
+  for (std::size_t place = 0; place < staged.size(); ++place) {
+    auto& file = staged[place];
+    const auto out = spilled.find(place);
+    if (out == spilled.end()) {
+      // A file that already holds what is staged is left alone.
+      if (fs::exists(file.first, ec) && DiskHolds(file.first, file.second)) continue;
+    } else if (fs::is_directory(file.first, ec)) {
+      // One written out is named either way, its bytes being on the disk already; but a
+      // folder in its place is told here, before anything is written, as the comparison
+      // tells it for the others.
+      throw FileError("Cannot write " + file.first.string() + ": " + std::strerror(EISDIR));
+    }
     files.push_back(std::move(file));
+    unnamed.push_back(out == spilled.end() ? -1 : out->second.fd());
   }
   if (files.empty()) return;
   const fs::path folder = files.front().first.parent_path();
@@ -545,7 +698,7 @@ void FileTransaction::Commit() {
       throw FileError("Cannot write " + file.first.string() + " together with the files of " + folder.string());
   if (files.size() == 1) {
     // One file needs no journal: its rename is the unit.
-    WriteThrough(files.front().first, files.front().second);
+    WriteThrough(files.front().first, files.front().second, unnamed.front());
     return;
   }
 
@@ -563,8 +716,10 @@ void FileTransaction::Commit() {
   std::vector<JournalEntry> entries;
   try {
     // The temporaries reach the disk with one flush, before the journal names them.
-    for (const auto& [path, bytes] : files) {
-      written.push_back(WriteTemporary(path, bytes, Flush::Later));
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      const auto& [path, bytes] = files[i];
+      written.push_back(unnamed[i] >= 0 ? NameUnnamed(path, unnamed[i], Flush::Later)
+                                        : WriteTemporary(path, bytes, Flush::Later));
       entries.push_back({written.back().filename().string(), path.filename().string()});
     }
     FlushFileSystem(folder);

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/data/record.hpp"
@@ -90,6 +91,12 @@ void SyncFolder(const fs::path& folder);
 // A transaction opened while another is open on the same thread is nested: its reads see
 // the outer one's files, its Commit hands its files to the outer one, and dropping it
 // leaves the outer one as it was.
+//
+// A SaveBatch's transaction does not keep the big files staged whole in memory (the box
+// file of every game of a season): each is written at once to an unnamed file of its
+// folder, which the kernel drops should the program end before the commit, and is held
+// by its handle; the commit gives it its temporary name. The folder gains no name before
+// the commit, and every read sees the file as before.
 class FileTransaction {
  public:
   FileTransaction();
@@ -105,8 +112,9 @@ class FileTransaction {
 
   // The innermost open transaction of this thread, or null.
   static FileTransaction* Active();
-  // The staged contents of `path` in this transaction or an outer one; null when none.
-  const Bytes* Find(const fs::path& path) const;
+  // The staged contents of `path` in this transaction or an outer one; null when none. A
+  // file written out is read back into memory first (throws FileError when it cannot be).
+  const Bytes* Find(const fs::path& path);
   void Stage(const fs::path& path, Bytes bytes);
   // The contents of `path` staged in this transaction, to change in place: staged first,
   // from an outer transaction or the disk, when it is not.
@@ -117,8 +125,40 @@ class FileTransaction {
   // record written into a big file costs the record, not a copy of the file.
   void WriteAt(const fs::path& path, std::size_t offset, std::span<const Byte> bytes);
 
+  // The length of `path` as staged here or in an outer transaction, without reading a file
+  // written out back in; nothing when none holds it.
+  std::optional<std::size_t> StagedLength(const fs::path& path);
+  // How many staged files this transaction holds written out rather than in memory.
+  std::size_t writtenOut() const { return spilled_.size(); }
+
  private:
-  const Bytes* FindNormal(const std::string& key) const;
+  friend class SaveBatch;
+  // A staged file written out to an unnamed file of its folder: the handle, closed when
+  // the file is dropped, and the length.
+  class Spilled {
+   public:
+    Spilled(int fd, std::size_t size) : fd_(fd), size_(size) {}
+    Spilled(Spilled&& other) noexcept : fd_(std::exchange(other.fd_, -1)), size_(other.size_) {}
+    Spilled& operator=(Spilled&&) = delete;
+    ~Spilled();
+    int fd() const { return fd_; }
+    std::size_t size() const { return size_; }
+
+   private:
+    int fd_;
+    std::size_t size_;
+  };
+  // Files of at least this many bytes are written out, by a transaction that may.
+  static constexpr std::size_t kWrittenOutFrom = 64 * 1024;
+
+  const Bytes* FindNormal(const std::string& key);
+  // The bytes of the file at `place` of files_, read back into memory if it was written out.
+  Bytes& HeldBytes(std::size_t place);
+  // `bytes` written out for `key` when this transaction writes such a file out; `more` is
+  // the number of handles taken besides its own. Throws FileError when the write fails.
+  std::optional<Spilled> WriteOut(const fs::path& key, const Bytes& bytes, std::size_t more);
+  // Stages the file of `key` (normal) as `bytes`, or as written out when `spilled` is given.
+  void Keep(const fs::path& key, Bytes bytes, std::optional<Spilled> spilled);
   // What a change in place made to a file of `owner` (this transaction or an outer one)
   // replaced.
   struct Undo {
@@ -132,6 +172,10 @@ class FileTransaction {
   std::vector<std::pair<fs::path, Bytes>> files_;  // in the order first staged
   std::unordered_map<std::string, std::size_t> index_;  // normal path -> place in files_
   std::vector<Undo> undo_;  // in the order made; put back last first when dropped
+  // The files written out, by place in files_ (whose bytes are then empty), and how many
+  // may be: none but in a SaveBatch.
+  std::unordered_map<std::size_t, Spilled> spilled_;
+  std::size_t spillHandles_ = 0;
 };
 
 // Many units of work (games), one commit: a transaction kept open across them, put on disk
@@ -140,9 +184,15 @@ class FileTransaction {
 // batch on disk: a kill or a power cut costs at most the units since the last save, and
 // leaves the files consistent. Dropped without Save, the batch writes nothing since its
 // last save.
+//
+// The batch writes its big files out as they come (see FileTransaction), holding at most
+// `spillHandles` of them open, by default a few hundred fewer than the process may open;
+// a batch that holds that many is saved at its next Checkpoint, and one that may hold
+// none keeps every file in memory.
 class SaveBatch {
  public:
-  explicit SaveBatch(std::chrono::steady_clock::duration interval);
+  explicit SaveBatch(std::chrono::steady_clock::duration interval,
+                     std::optional<std::size_t> spillHandles = std::nullopt);
   SaveBatch(const SaveBatch&) = delete;
   SaveBatch& operator=(const SaveBatch&) = delete;
 
@@ -153,8 +203,10 @@ class SaveBatch {
   void Save();
 
  private:
+  void Reopen();
   std::chrono::steady_clock::duration interval_;
   std::chrono::steady_clock::time_point lastSave_;
+  std::size_t spillHandles_;
   std::optional<FileTransaction> open_;
 };
 
