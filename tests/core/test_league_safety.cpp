@@ -488,6 +488,16 @@ TEST(SaveBatches, BigFilesWrittenOutAreReadAsStagedAndSavedByteForByte) {
         EXPECT_EQ(FileLength(box(n)), contents.size());
         EXPECT_EQ(Digest(Text(box(n))), Digest(contents));
       }
+      // A file read back (box 3, just above) is likely to be read again: staged again, it
+      // stays in memory.
+      const std::size_t beforeStagedAgain = held.writtenOut();
+      {
+        FileTransaction unit;
+        Put(box(3), Big(30));
+        unit.Commit();
+      }
+      EXPECT_EQ(held.writtenOut(), beforeStagedAgain);
+      EXPECT_EQ(Digest(Text(box(3))), Digest(Big(30)));
       // Records written into a box file by a game: put back when the game is dropped, kept
       // when it is saved into the batch.
       {
@@ -521,7 +531,7 @@ TEST(SaveBatches, BigFilesWrittenOutAreReadAsStagedAndSavedByteForByte) {
     expected["SKED"] = "week 6";
     expected["BOX1.BOX"] = Digest("short");
     expected["BOX2.BOX"] = Digest(Big(2).replace(4000, 1000, std::string(1000, 'k')));
-    expected["BOX3.BOX"] = Digest(Big(33));
+    expected["BOX3.BOX"] = Digest(Big(30));
     expected["BOX4.BOX"] = Digest(Big(4));
     expected["BOX5.BOX"] = Digest(Big(5));
     expected["BOX6.BOX"] = Digest("z" + Big(6).substr(1));

@@ -458,6 +458,7 @@ Bytes& FileTransaction::HeldBytes(std::size_t place) {
   }
   bytes = std::move(back);
   spilled_.erase(out);
+  readBack_.insert(place);
   return bytes;
 }
 
@@ -465,6 +466,8 @@ std::optional<FileTransaction::Spilled> FileTransaction::WriteOut(const fs::path
                                                                   std::size_t more) {
   if (bytes.size() < kWrittenOutFrom || spilled_.size() + more >= spillHandles_ || !CanNameUnnamedFiles())
     return std::nullopt;
+  if (!readBack_.empty())
+    if (const auto it = index_.find(key.string()); it != index_.end() && readBack_.count(it->second)) return std::nullopt;
   FileWriteStep(key);
   const int fd = ::open(key.parent_path().c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0644);
   // A folder whose file system has no unnamed files, or a process out of handles: the
@@ -673,6 +676,7 @@ void FileTransaction::Commit() {
   files_.clear();
   index_.clear();
   spilled_.clear();
+  readBack_.clear();
   std::vector<std::pair<fs::path, Bytes>> files;
   std::vector<int> unnamed;  // for each of `files`: the handle of the file written out, or -1
   std::error_code ec;

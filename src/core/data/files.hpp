@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -176,6 +177,9 @@ class FileTransaction {
   // may be: none but in a SaveBatch.
   std::unordered_map<std::size_t, Spilled> spilled_;
   std::size_t spillHandles_ = 0;
+  // Files read back into memory, by place: read while the transaction is open, such a file
+  // is likely to be read again, and stays in memory when staged again.
+  std::unordered_set<std::size_t> readBack_;
 };
 
 // Many units of work (games), one commit: a transaction kept open across them, put on disk
