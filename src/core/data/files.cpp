@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <system_error>
 
@@ -290,7 +292,54 @@ fs::path NormalPath(const fs::path& path) {
   return fs::absolute(path).lexically_normal();
 }
 
+// ---- What this process changed ---------------------------------------------------------
+// Every change a read of a file can see, made through the routines of this file, moves the
+// file's stamp on: a reader that kept what it read knows it by one look-up.
+struct ChangeStamps {
+  std::mutex mutex;
+  std::uint64_t last = 0;      // the stamp handed out last
+  std::uint64_t allFiles = 0;  // the stamp of the last change to whole folders
+  std::unordered_map<std::string, std::uint64_t> byFile;  // normal path -> stamp of its last change
+};
+
+ChangeStamps& Stamps() {
+  // Never destroyed: a transaction dropped while the program ends still notes its files.
+  static ChangeStamps* const stamps = new ChangeStamps;
+  return *stamps;
+}
+
+void NoteChangeOfKey(const std::string& key) {
+  ChangeStamps& s = Stamps();
+  const std::lock_guard lock(s.mutex);
+  s.byFile[key] = ++s.last;
+}
+
+void NoteChange(const fs::path& path) {
+  // The league's own paths are in their normal form already and are their own key.
+  if (IsPlainAbsolute(path.native())) NoteChangeOfKey(path.native());
+  else NoteChangeOfKey(NormalPath(path).native());
+}
+
+std::uint64_t StampOfKey(const std::string& key) {
+  ChangeStamps& s = Stamps();
+  const std::lock_guard lock(s.mutex);
+  const auto it = s.byFile.find(key);
+  return std::max(it == s.byFile.end() ? 0 : it->second, s.allFiles);
+}
+
+// A change no list of files names: a journal of another commit finished, a folder recovered.
+void NoteChangeOfEveryFile() {
+  ChangeStamps& s = Stamps();
+  const std::lock_guard lock(s.mutex);
+  s.allFiles = ++s.last;
+}
+
 }  // namespace
+
+std::uint64_t FileChangeStamp(const fs::path& path) {
+  if (IsPlainAbsolute(path.native())) return StampOfKey(path.native());
+  return StampOfKey(NormalPath(path).native());
+}
 
 Bytes ReadWholeFile(const fs::path& path) {
   if (const Bytes* staged = Staged(path)) return *staged;
@@ -345,6 +394,7 @@ void WriteThrough(const fs::path& path, std::span<const Byte> bytes, int unnamed
     ::unlink(tmp.c_str());
     throw;
   }
+  NoteChange(path);
   SyncFolder(path.parent_path());
 }
 
@@ -402,8 +452,11 @@ void SyncFolder(const fs::path& folder) {
 FileTransaction::FileTransaction() : outer_(activeTransaction) { activeTransaction = this; }
 
 FileTransaction::~FileTransaction() {
-  // Dropped: the files of outer transactions changed in place get back what they held.
+  // Dropped: the files of outer transactions changed in place get back what they held, and
+  // those staged here read again as the outer transaction or the disk holds them.
+  for (const auto& file : files_) NoteChangeOfKey(file.first.native());
   for (auto it = undo_.rbegin(); it != undo_.rend(); ++it) {
+    NoteChangeOfKey(it->owner->files_[it->place].first.native());
     Bytes& data = it->owner->files_[it->place].second;
     std::copy(it->oldBytes.begin(), it->oldBytes.end(), data.begin() + static_cast<std::ptrdiff_t>(it->offset));
     data.resize(it->oldSize);
@@ -493,12 +546,15 @@ void FileTransaction::Keep(const fs::path& key, Bytes bytes, std::optional<Spill
 
 void FileTransaction::Stage(const fs::path& path, Bytes bytes) {
   const fs::path key = NormalPath(path);
+  NoteChangeOfKey(key.native());
   std::optional<Spilled> spilled = WriteOut(key, bytes, 0);
   Keep(key, std::move(bytes), std::move(spilled));
 }
 
 Bytes& FileTransaction::StagedForChange(const fs::path& path) {
   const fs::path key = NormalPath(path);
+  // Handed out to be changed: the change follows before anything reads the file again.
+  NoteChangeOfKey(key.native());
   if (const auto it = index_.find(key.string()); it != index_.end()) return HeldBytes(it->second);
   const Bytes* outer = outer_ ? outer_->FindNormal(key.string()) : nullptr;
   Bytes bytes = outer ? *outer : ReadFromDisk(path);
@@ -510,6 +566,7 @@ Bytes& FileTransaction::StagedForChange(const fs::path& path) {
 void FileTransaction::WriteAt(const fs::path& path, std::size_t offset, std::span<const Byte> bytes) {
   // The league's own paths are in their normal form already and are their own key.
   const std::string key = IsPlainAbsolute(path.native()) ? path.native() : NormalPath(path).string();
+  NoteChangeOfKey(key);
   Bytes* data = nullptr;
   if (const auto it = index_.find(key); it != index_.end()) data = &HeldBytes(it->second);
   for (FileTransaction* t = outer_; !data && t; t = t->outer_) {
@@ -656,6 +713,7 @@ void FileTransaction::Commit() {
     writtenOut.reserve(files_.size());
     std::size_t handles = 0;
     for (const auto& [path, bytes] : files_) {
+      NoteChangeOfKey(path.native());
       writtenOut.push_back(outer_->WriteOut(path, bytes, handles));
       if (writtenOut.back()) ++handles;
     }
@@ -670,7 +728,9 @@ void FileTransaction::Commit() {
     undo_.clear();
     return;
   }
-  // Whatever happens below, the staged files are gone from the transaction.
+  // Whatever happens below, the staged files are gone from the transaction: each reads from
+  // the disk again, what the commit put there or, should it fail, what was there.
+  for (const auto& file : files_) NoteChangeOfKey(file.first.native());
   std::vector<std::pair<fs::path, Bytes>> staged = std::move(files_);
   std::unordered_map<std::size_t, Spilled> spilled = std::move(spilled_);
   files_.clear();
@@ -712,6 +772,7 @@ void FileTransaction::Commit() {
   if (fs::exists(journal, ec)) {
     const std::optional<std::vector<JournalEntry>> pending = ParseJournal(ReadFromDisk(journal));
     if (!pending) throw FileError(journal.string() + " is damaged; reopen the league to clear it");
+    NoteChangeOfEveryFile();
     FinishJournal(folder, *pending, journal);
   }
 
@@ -747,6 +808,7 @@ void FileTransaction::Commit() {
 
 RecoveryReport RecoverFolder(const fs::path& folder) {
   RecoveryReport report;
+  NoteChangeOfEveryFile();
   const fs::path journal = FindFile(folder, kJournalFileName);
   std::error_code ec;
   if (fs::exists(journal, ec)) {
@@ -770,6 +832,44 @@ RecoveryReport RecoverFolder(const fs::path& folder) {
     ++report.temporariesRemoved;
   }
   return report;
+}
+
+// ---- Disk identity ------------------------------------------------------------------
+
+namespace {
+
+// The widest grain of time among the file systems a league may lie on (two seconds for
+// the modification times of FAT); a file changed within it of a stat may change again
+// without a new time.
+constexpr std::int64_t kTimeGrainNanoseconds = 2'000'000'000;
+
+std::int64_t Nanoseconds(const timespec& t) {
+  return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + static_cast<std::int64_t>(t.tv_nsec);
+}
+
+}  // namespace
+
+DiskIdentity DiskIdentityOf(const fs::path& path) {
+  DiskIdentity id;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    id.settled = errno == ENOENT || errno == ENOTDIR;
+    return id;
+  }
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  id.exists = true;
+  id.device = static_cast<std::uint64_t>(st.st_dev);
+  id.inode = static_cast<std::uint64_t>(st.st_ino);
+  id.size = static_cast<std::int64_t>(st.st_size);
+  id.modifiedSeconds = st.st_mtim.tv_sec;
+  id.modifiedNanoseconds = st.st_mtim.tv_nsec;
+  id.changedSeconds = st.st_ctim.tv_sec;
+  id.changedNanoseconds = st.st_ctim.tv_nsec;
+  // The change time cannot be set by hand; the modification time can, so only the change
+  // time tells how recent the last change is.
+  id.settled = Nanoseconds(st.st_ctim) + kTimeGrainNanoseconds < Nanoseconds(now);
+  return id;
 }
 
 // ---- Fault injection ----------------------------------------------------------------
@@ -807,6 +907,7 @@ void FileWriteStep(const fs::path& file) {
 }
 
 void RemoveFile(const fs::path& path) {
+  NoteChange(path);
   std::error_code ec;
   fs::remove(path, ec);
   if (ec && fs::exists(path)) throw FileError("Cannot delete " + path.string());
@@ -872,6 +973,7 @@ void RecordFile::writeRaw(long record, std::span<const Byte> bytes) {
     transaction->WriteAt(path_, static_cast<std::size_t>(record - 1) * length_, slot);
     return;
   }
+  NoteChange(path_);
   int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) throw FileError("Cannot write " + path_.string() + ": " + ErrnoText());
   const off_t start = static_cast<off_t>(record - 1) * static_cast<off_t>(length_);

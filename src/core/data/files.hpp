@@ -4,6 +4,7 @@
 // half-written file behind, and the comma-separated text lines of the settings files.
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -226,6 +227,34 @@ struct RecoveryReport {
 // journal was in place is finished, and leftover temporary files are removed. Only the
 // program holding the folder's lock may call it. Throws FileError.
 RecoveryReport RecoverFolder(const fs::path& folder);
+
+// ---- Whether a file changed ----------------------------------------------------------------
+// A number that moves on whenever this process changes what a read of `path` sees through
+// the routines above: the file staged, changed in place, put back or dropped with a
+// transaction, committed, written or removed outside one, or its folder recovered. The
+// same number at two times means nothing here changed the file between them; a file on
+// the disk may still have been changed by another program, which its DiskIdentity tells.
+std::uint64_t FileChangeStamp(const fs::path& path);
+
+// Which file lies at a path and when it last changed, as one stat tells. Two equal
+// identities, the first of them settled, mean the same file unchanged in between: any write
+// or replacement gives a new change time. A file changed shortly before its identity was
+// taken is not settled, as a second change within the file system's grain of time would
+// keep the change time it had; nor is one whose stat failed for another reason than its
+// absence. A missing file is settled: it cannot appear without the next stat seeing it.
+struct DiskIdentity {
+  bool exists = false;
+  bool settled = false;
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::int64_t size = 0;
+  std::int64_t modifiedSeconds = 0;
+  std::int64_t modifiedNanoseconds = 0;
+  std::int64_t changedSeconds = 0;
+  std::int64_t changedNanoseconds = 0;
+  bool operator==(const DiskIdentity&) const = default;
+};
+DiskIdentity DiskIdentityOf(const fs::path& path);
 
 // ---- Fault injection for tests ------------------------------------------------------------
 // With TOLVANE_FILE_FAULT set to "kill:N" the process is killed at the N-th step of a file

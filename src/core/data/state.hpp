@@ -34,6 +34,8 @@
 namespace tolvane {
 
 class LeagueHold;
+// What the league's sample before a game read of each roster (core/game).
+struct RosterSample;
 
 namespace fs = std::filesystem;
 
@@ -107,6 +109,9 @@ struct League {
   SilentMessages silentMessages;
   // The leagues this program may write to; none (tests, tools) = no lock is taken.
   LeagueHold* leagueHold = nullptr;
+  // What the sample of the league before each game read of the rosters, kept while their
+  // files stay as they were; made by the first sample, of the league folder it read.
+  std::shared_ptr<RosterSample> rosterSample;
 
   long RandomNumber(long n) { return rng.RandomNumber(n); }
 

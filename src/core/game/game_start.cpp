@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "core/data/files.hpp"
 #include "core/data/numbers.hpp"
@@ -62,14 +65,6 @@ void ClearGameScope(TeamMiscRecord& m) {
   clear1(m.OppFumblesLost);
 }
 
-struct Sample {
-  double carries = 0, rushYards = 0, expRushYards = 0;
-  double passes = 0, completions = 0, expCompletions = 0;
-  double passYards = 0, expPassYards = 0;
-  double interceptions = 0, expInterceptions = 0;
-  double sacks = 0, expSacks = 0;
-};
-
 // A statistics line of a roster entry, one record long.
 using LineBytes = std::span<const Byte, kRosterRecordLength>;
 
@@ -81,6 +76,8 @@ consteval std::size_t LineFieldAt(std::string_view name) {
   if (offset + width > kRosterRecordLength) throw "the field lies past the end of a roster record";
   return offset;
 }
+
+}  // namespace
 
 // The figures of a statistics line that the sample sums. Only these are read, where the
 // line's table puts them: the sample takes every line of a quarter of the league's rosters
@@ -94,6 +91,34 @@ struct SampledLine {
   decltype(StatLineRecord::InterceptionsThrown) InterceptionsThrown;
   decltype(StatLineRecord::TimesSacked) TimesSacked;
 };
+
+// What the sample reads of a roster entry: the real-life line, the entry's second record,
+// and the season line, its third.
+struct SampledPlayer {
+  SampledLine real;
+  SampledLine season;
+};
+
+// What the sample read of each roster, with what tells whether its file may have changed
+// since: the file's change stamp, whether the open transaction held it, and, read from the
+// disk, the file's identity there. Only the two teams of a game write their rosters, so
+// before the next game the others are summed from here. Staged contents change only
+// through the routines that move the stamp on; a file on the disk may also be changed by
+// another program, which its identity shows.
+struct RosterSample {
+  struct Roster {
+    bool held = false;
+    fs::path path;
+    std::uint64_t stamp = 0;
+    bool staged = false;
+    DiskIdentity disk;
+    std::vector<SampledPlayer> players;
+  };
+  fs::path folder;  // the league folder the rosters were read from
+  std::vector<Roster> rosters = std::vector<Roster>(kMaxTeams + 1);
+};
+
+namespace {
 
 // A figure at byte `at` of a line, copied at its fixed width.
 template <class T>
@@ -127,13 +152,22 @@ SampledLine ReadSampledLine(std::span<const Byte> data, std::size_t at) {
   return FiguresOf(padded);
 }
 
-void AddRoster(std::span<const Byte> data, Sample& sum) {
+// The players of a roster file as the sample reads them: as many as the file holds whole
+// entries of seven records, to the nearest, kMaxPlayers at most.
+std::vector<SampledPlayer> ReadSampledPlayers(std::span<const Byte> data) {
   const int players = std::min(static_cast<int>(RoundHalfEven(static_cast<double>(data.size()) / 700)), kMaxPlayers);
+  std::vector<SampledPlayer> out;
+  out.reserve(static_cast<std::size_t>(std::max(players, 0)));
   for (int p = 1; p <= players; ++p) {
-    // The real-life line is an entry's second record, the season line its third.
     const std::size_t entry = static_cast<std::size_t>(7 * p - 7) * kRosterRecordLength;
-    const SampledLine real = ReadSampledLine(data, entry + kRosterRecordLength);
-    const SampledLine season = ReadSampledLine(data, entry + 2 * kRosterRecordLength);
+    out.push_back(
+        {ReadSampledLine(data, entry + kRosterRecordLength), ReadSampledLine(data, entry + 2 * kRosterRecordLength)});
+  }
+  return out;
+}
+
+void AddRoster(std::span<const SampledPlayer> players, LeagueSample& sum) {
+  for (const auto& [real, season] : players) {
     const double d = season.PassAttempts >= 1 && real.PassAttempts >= 1
                          ? static_cast<double>(season.PassAttempts) / real.PassAttempts
                          : 0;
@@ -153,7 +187,55 @@ void AddRoster(std::span<const Byte> data, Sample& sum) {
   }
 }
 
+bool StagedNow(const fs::path& path) {
+  FileTransaction* open = FileTransaction::Active();
+  return open != nullptr && open->StagedLength(path).has_value();
+}
+
+// Whether `roster` still holds what a read of `path` would give. Staged contents change
+// only with the stamp, so a file the transaction holds needs no look at the disk.
+bool StillHolds(const RosterSample::Roster& roster, const fs::path& path) {
+  if (!roster.held || roster.path != path || roster.stamp != FileChangeStamp(path)) return false;
+  const bool staged = StagedNow(path);
+  if (staged != roster.staged) return false;
+  return staged || (roster.disk.settled && DiskIdentityOf(path) == roster.disk);
+}
+
+// Reads a roster afresh. What tells a later change is taken before the contents, so a
+// change made while they are read shows at the next look.
+void ReadRoster(RosterSample::Roster& roster, const fs::path& path) {
+  roster.held = false;
+  const std::uint64_t stamp = FileChangeStamp(path);
+  const bool staged = StagedNow(path);
+  const DiskIdentity disk = staged ? DiskIdentity{} : DiskIdentityOf(path);
+  // Read in place: in a run of games the rosters are held by the open save batch.
+  roster.players = ReadSampledPlayers(FileView(path).bytes());
+  roster.path = path;
+  roster.stamp = stamp;
+  roster.staged = staged;
+  roster.disk = disk;
+  roster.held = true;
+}
+
 }  // namespace
+
+LeagueSample SampleRosters(League& league) {
+  // Another league's rosters are not this one's.
+  if (!league.rosterSample || league.rosterSample->folder != league.setup.LeagueFolder) {
+    league.rosterSample = std::make_shared<RosterSample>();
+    league.rosterSample->folder = league.setup.LeagueFolder;
+  }
+  RosterSample& kept = *league.rosterSample;
+  LeagueSample sum;
+  for (int n = 1; n <= kMaxTeams; ++n) {
+    if (league.RandomNumber(4) != 1 || Trim(league.league.TeamCities[n]).empty()) continue;
+    const fs::path path = league.LeagueFile("FB3." + std::to_string(n));
+    RosterSample::Roster& roster = kept.rosters[static_cast<std::size_t>(n)];
+    if (!StillHolds(roster, path)) ReadRoster(roster, path);
+    AddRoster(roster.players, sum);
+  }
+  return sum;
+}
 
 void SampleLeagueEnvironment(League& league, Game& state) {
   const SlotState& t = state.teamSlots;
@@ -162,12 +244,7 @@ void SampleLeagueEnvironment(League& league, Game& state) {
   if (!(league.RandomNumber(4) < visitorGames)) return;
   if (!(league.RandomNumber(4) < homeGames)) return;
 
-  Sample sum;
-  for (int n = 1; n <= kMaxTeams; ++n) {
-    if (league.RandomNumber(4) != 1 || Trim(league.league.TeamCities[n]).empty()) continue;
-    // Read in place: in a run of games the rosters are held by the open save batch.
-    AddRoster(FileView(league.LeagueFile("FB3." + std::to_string(n))).bytes(), sum);
-  }
+  const LeagueSample sum = SampleRosters(league);
   if (sum.carries < 150 || sum.passes < 250 || sum.sacks < 1 || sum.interceptions < 1) return;
 
   GameFlow& f = state.flow;

@@ -26,6 +26,21 @@ void AnnounceCoinToss(ProgramState& state);
 // lines against real-life lines). Leaves the factors not worked out as they are.
 void SampleLeagueEnvironment(League& league, Game& state);
 
+// The sums of the sample: the season lines of the players drawn and what their real-life
+// lines expect of them.
+struct LeagueSample {
+  double carries = 0, rushYards = 0, expRushYards = 0;
+  double passes = 0, completions = 0, expCompletions = 0;
+  double passYards = 0, expPassYards = 0;
+  double interceptions = 0, expInterceptions = 0;
+  double sacks = 0, expSacks = 0;
+};
+// Draws, team by team, whether the sample takes its roster (one draw in four, a team with
+// a city only), and sums every player of those it takes, in order. What it reads of a
+// roster is kept with the league (League::rosterSample) and read again only once the file
+// may have changed; the sums are the same either way.
+LeagueSample SampleRosters(League& league);
+
 // Month option for an unattended game from the home team's games so far:
 // 0..3 September, 4..7 October, 8..11 November, 12 and more December (2..5).
 int AutoplayMonth(int gamesPlayed);

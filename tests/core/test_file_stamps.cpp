@@ -1,0 +1,125 @@
+// A file's change stamp and its identity on the disk: what tells a reader that kept what it
+// read of a file whether it must read the file again.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/data/files.hpp"
+#include "support/temp_folder.hpp"
+
+namespace tolvane {
+namespace {
+
+Bytes Filled(std::size_t size, Byte value) { return Bytes(size, value); }
+
+struct FileStampTest : ::testing::Test {
+  test::TempFolder dir;
+  fs::path file = dir.path() / "FB3.1";
+  fs::path other = dir.path() / "FB3.2";
+
+  FileStampTest() {
+    WriteWholeFile(file, Filled(700, 1));
+    WriteWholeFile(other, Filled(700, 2));
+  }
+
+  // `change` must move the file's stamp on, and leave the other file's alone unless it
+  // changes the whole folder.
+  void ExpectMoves(const std::string& what, const std::function<void()>& change, bool wholeFolder = false) {
+    const std::uint64_t before = FileChangeStamp(file);
+    const std::uint64_t otherBefore = FileChangeStamp(other);
+    change();
+    EXPECT_NE(FileChangeStamp(file), before) << what;
+    if (!wholeFolder) EXPECT_EQ(FileChangeStamp(other), otherBefore) << what << " moved another file's stamp";
+  }
+};
+
+TEST_F(FileStampTest, EveryChangeAReadCanSeeMovesTheStamp) {
+  const Bytes record = Filled(100, 9);
+  ExpectMoves("written whole", [&] { WriteWholeFile(file, Filled(700, 3)); });
+  ExpectMoves("a record written", [&] { RecordFile(file, 100).writeRaw(2, record); });
+
+  std::optional<FileTransaction> batch;
+  batch.emplace();
+  WriteWholeFile(dir.path() / "C", Filled(1, 1));  // committed with a journal, as a batch is
+  ExpectMoves("a record staged from the disk", [&] { RecordFile(file, 100).writeRaw(3, record); });
+  ExpectMoves("staged whole", [&] { WriteWholeFile(file, Filled(700, 4)); });
+  ExpectMoves("handed out to be changed", [&] { batch->StagedForChange(file).at(0) = 5; });
+  std::optional<FileTransaction> game;
+  game.emplace();
+  ExpectMoves("changed in place in the outer transaction's file", [&] { game->WriteAt(file, 10, record); });
+  ExpectMoves("the change in place put back", [&] { game.reset(); });
+  game.emplace();
+  ExpectMoves("staged over the outer transaction's file", [&] { WriteWholeFile(file, Filled(700, 6)); });
+  ExpectMoves("the game's file dropped", [&] { game.reset(); });
+  ExpectMoves("the batch committed", [&] { batch->Commit(); });
+  batch.reset();
+
+  batch.emplace();
+  WriteWholeFile(file, Filled(700, 7));
+  ExpectMoves("a transaction dropped without a commit", [&] { batch.reset(); });
+
+  ExpectMoves("removed", [&] { RemoveFile(file); });
+  ExpectMoves("the folder recovered", [&] { RecoverFolder(dir.path()); }, true);
+  ExpectMoves("another commit's journal finished first", [&] {
+    const std::string temporary = "FB3.1.9-9" + std::string(kTemporarySuffix);
+    std::ofstream(dir.path() / temporary) << "finished";
+    std::ofstream(dir.path() / std::string(kJournalFileName)) << "TOLVANE JOURNAL 1\n"
+                                                               << temporary << "\tFB3.1\nEND 1\n";
+    FileTransaction two;
+    WriteWholeFile(dir.path() / "A", Filled(1, 1));
+    WriteWholeFile(dir.path() / "B", Filled(1, 1));
+    two.Commit();
+  }, true);
+  EXPECT_EQ(ReadWholeFile(file), Bytes({'f', 'i', 'n', 'i', 's', 'h', 'e', 'd'}));
+}
+
+TEST_F(FileStampTest, ReadsLeaveTheStampAndAPathIsKnownInEverySpelling) {
+  const fs::path spelled = dir.path() / "." / "FB3.1";
+  EXPECT_EQ(FileChangeStamp(spelled), FileChangeStamp(file));
+  const std::uint64_t before = FileChangeStamp(file);
+  Bytes scratch;
+  auto read = [&] {
+    (void)ReadWholeFile(file);
+    (void)FileView(file).bytes();
+    (void)FileLength(file);
+    (void)FileExists(file);
+    (void)RecordFile(file, 100).viewRaw(2, scratch);
+  };
+  read();
+  {
+    FileTransaction batch;
+    WriteWholeFile(other, Filled(10, 1));
+    read();
+    EXPECT_EQ(FileChangeStamp(file), before) << "read inside a transaction";
+    batch.Commit();
+  }
+  EXPECT_EQ(FileChangeStamp(file), before);
+  WriteWholeFile(spelled, Filled(3, 3));
+  EXPECT_NE(FileChangeStamp(file), before) << "written under another spelling";
+}
+
+TEST_F(FileStampTest, TheIdentityOnDiskTellsAReplacedOrRewrittenFile) {
+  const DiskIdentity first = DiskIdentityOf(file);
+  ASSERT_TRUE(first.exists);
+  EXPECT_EQ(first.size, 700);
+  EXPECT_FALSE(first.settled) << "written a moment ago";
+  EXPECT_EQ(DiskIdentityOf(file), first) << "nothing changed";
+
+  WriteWholeFile(file, Filled(700, 8));  // a new file under the same name
+  const DiskIdentity replaced = DiskIdentityOf(file);
+  EXPECT_NE(replaced.inode, first.inode);
+  std::filesystem::resize_file(file, 699);
+  EXPECT_NE(DiskIdentityOf(file), replaced) << "cut short";
+
+  const DiskIdentity missing = DiskIdentityOf(dir.path() / "NONE");
+  EXPECT_FALSE(missing.exists);
+  EXPECT_TRUE(missing.settled) << "a missing file can only appear, which the next look sees";
+}
+
+}  // namespace
+}  // namespace tolvane
