@@ -175,6 +175,11 @@ int main(int argc, char** argv) {
     if (e.killed || e.code != 1) Fail(what + " did not end the run with a failure");
     if (err.find("No space left on device") == std::string::npos || err.find(league.string()) == std::string::npos)
       Fail(what + " was not told with the file:\n" + err);
+    for (std::size_t at = err.find("Cannot write "); at != std::string::npos; at = err.find("Cannot write ", at + 1)) {
+      const std::size_t why = err.find(": ", at);
+      if (why != std::string::npos && err.compare(why + 2, 13, "Cannot write ") == 0)
+        Fail(what + " told the file twice:\n" + err);
+    }
     if (ReadText(work / "out").find("the season is over") != std::string::npos)
       Fail(what + " was followed by the end of the season:\n" + ReadText(work / "out"));
     CheckPartial(what);

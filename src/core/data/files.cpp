@@ -193,11 +193,7 @@ void WriteHalves(int fd, const fs::path& path, std::span<const Byte> bytes) {
   while (done < bytes.size()) {
     if (!halfStepTaken && done >= half) {
       halfStepTaken = true;
-      try {
-        FileWriteStep(path);
-      } catch (const FileError& e) {
-        fail(e.what());
-      }
+      FileWriteStep(path);  // its error names the file already
     }
     const std::size_t chunk = halfStepTaken ? bytes.size() - done : half - done;
     ssize_t n = ::write(fd, bytes.data() + done, chunk);
