@@ -333,6 +333,37 @@ TEST_F(GameScores, BoxFilesUnderAnySpellingHoldTheirNumbers) {
   EXPECT_EQ(NextGameNumber(s), 2);
 }
 
+TEST_F(GameScores, BoxFilesOnDiskAndStagedTakeNumbersTogether) {
+  // During a run the numbers taken are those on disk and those staged by the run (in its
+  // batch or in a game's own transaction within it); a run of taken numbers is passed
+  // whichever holds each.
+  struct Case {
+    std::vector<const char*> onDisk;
+    std::vector<const char*> inBatch;
+    std::vector<const char*> inGame;
+    int next;
+  };
+  const std::vector<Case> cases = {
+      {{"BOX1.BOX"}, {}, {}, 2},
+      {{}, {"BOX1.BOX"}, {}, 2},
+      {{}, {}, {"BOX1.BOX"}, 2},
+      {{"BOX1.BOX", "box3.box"}, {"BOX2.BOX"}, {"BOX4.BOX"}, 5},
+      {{"BOX2.BOX"}, {"BOX3.BOX"}, {}, 1},  // the first number free stays the next
+      {{}, {"BOX1.BOX"}, {"BOX2.BOX", "BOX3.BOX"}, 4},
+  };
+  for (const Case& c : cases) {
+    test::TempFolder league;
+    s.setup.LeagueFolder = league.path();
+    for (const char* name : c.onDisk) WriteWholeFile(league.path() / name, Bytes{1});
+    FileTransaction batch;
+    for (const char* name : c.inBatch) WriteWholeFile(league.path() / name, Bytes{1});
+    FileTransaction game;
+    for (const char* name : c.inGame) WriteWholeFile(league.path() / name, Bytes{1});
+    EXPECT_EQ(NextGameNumber(s), c.next) << c.onDisk.size() << " on disk, " << c.inBatch.size() << " in the batch, "
+                                         << c.inGame.size() << " in the game";
+  }
+}
+
 TEST_F(GameScores, ANumberARecordHoldsIsNeverGivenAgain) {
   // Score files of any length, cut anywhere: every record's box number stays taken.
   struct Case {

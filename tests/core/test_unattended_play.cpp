@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/data/season_files.hpp"
@@ -481,6 +482,43 @@ TEST(AutoplayChainSaves, AScheduleChangedBetweenChainedGamesIsSavedFirst) {
       {"an entry edited elsewhere",
        [](AutoplayChain&, ProgramState& st) { st.league.Schedule[10].VisitorCoach = CoachKind::Human; }, true},
       {"the count of entries", [](AutoplayChain&, ProgramState& st) { --st.league.ScheduleCount; }, true},
+      // However the schedule is reached, a change is found, and only a change.
+      {"an entry reached and left as it was",
+       [](AutoplayChain&, ProgramState& st) { st.league.Schedule[10].VisitorCoach = st.league.Schedule[10].VisitorCoach; },
+       false},
+      {"a game the chain played, edited", [](AutoplayChain&, ProgramState& st) { st.league.Schedule[2].Score = "0-0"; },
+       true},
+      {"an entry edited while walking the schedule",
+       [](AutoplayChain&, ProgramState& st) {
+         int k = 0;
+         for (ScheduleGameRecord& g : st.league.Schedule)
+           if (++k == 9) g.HomeCoach = CoachKind::Human;
+       },
+       true},
+      {"the schedule walked and left as it was",
+       [](AutoplayChain&, ProgramState& st) {
+         for (ScheduleGameRecord& g : st.league.Schedule) g.Week = g.Week;
+       },
+       false},
+      {"an entry edited in the list itself",
+       [](AutoplayChain&, ProgramState& st) { st.league.Schedule.raw()[9].SpareText = "moved"; }, true},
+      {"an entry added", [](AutoplayChain&, ProgramState& st) {
+         const ScheduleGameRecord last = std::as_const(st.league.Schedule)[12];
+         st.league.Schedule.push_back(last);
+       }, true},
+      {"the same schedule put in its place",
+       [](AutoplayChain&, ProgramState& st) {
+         const List1<ScheduleGameRecord> same = st.league.Schedule;
+         st.league.Schedule = same;
+       },
+       false},
+      {"another schedule put in its place",
+       [](AutoplayChain&, ProgramState& st) {
+         List1<ScheduleGameRecord> other = st.league.Schedule;
+         other[7].Week = 2;
+         st.league.Schedule = other;
+       },
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

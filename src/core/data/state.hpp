@@ -24,6 +24,7 @@
 #include "core/data/rules_state.hpp"
 #include "core/data/slots.hpp"
 #include "core/data/sound_sink.hpp"
+#include "core/data/stamped_list.hpp"
 #include "core/data/stat_lists_state.hpp"
 #include "core/data/team_records.hpp"
 #include "core/data/flow_state.hpp"
@@ -81,7 +82,9 @@ struct LeagueTables {
   Arr<std::string, 1, 18> DivisionNames;
   List1<ParkRecord> Stadiums;  // record k of FBPARKS; 1 is the neutral park
   int StadiumCount = 0;
-  List1<ScheduleGameRecord> Schedule;
+  // Stamped, so that the autoplay chain finds what has changed since its last save of it
+  // by looking at the games reached since.
+  StampedList1<ScheduleGameRecord> Schedule;
   int ScheduleCount = 0;
   Arr<LeagueRecordEntry, 1, kLeagueRecordEntries> LeagueRecords;
   PlayoffsRecord PlayoffBracket;

@@ -5,6 +5,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <optional>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -106,14 +107,18 @@ int NextGameNumber(const League& state) {
   }
   for (const ScheduleGameRecord& game : state.league.Schedule) next = std::max(next, game.BoxNumber + 1);
   // Box files the records do not name (a score file cut short, a copy put in by hand)
-  // still hold their numbers. The folder is listed once for every spelling of the name;
-  // a box file of this run not yet on disk is found where it is staged.
+  // still hold their numbers. The folder is listed once for every spelling of the name,
+  // and the listing holds every box file on disk as the folder stands now, so the disk is
+  // not asked again for each number; a box file of this run not yet on disk is found
+  // where it is staged (one staged empty, as a file of no length, only by its listing).
   const std::vector<int>& onDisk = BoxNumbersOnDisk(state.setup.LeagueFolder);
+  FileTransaction* const saving = FileTransaction::Active();
   auto taken = [&](int n) {
     if (std::binary_search(onDisk.begin(), onDisk.end(), n)) return true;
-    const fs::path box = state.setup.LeagueFolder / BoxFileName(n);
-    std::error_code ec;
-    return FileLength(box) > 0 || fs::exists(box, ec);
+    if (!saving) return false;
+    // By its length: a box file written out by the batch is not read back for this.
+    const std::optional<std::size_t> staged = saving->StagedLength(state.setup.LeagueFolder / BoxFileName(n));
+    return staged && *staged > 0;
   };
   while (next < 32767 && taken(next)) ++next;
   return next;

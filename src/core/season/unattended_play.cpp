@@ -87,6 +87,7 @@ void QuickAutoLoadAndPlay(ProgramState& state) {
 void AutoplayChain::KeepSavedSchedule() {
   const List1<ScheduleGameRecord>& schedule = state_.league.Schedule;
   savedScheduleCount_ = state_.league.ScheduleCount;
+  savedScheduleStamp_ = state_.league.Schedule.lastChange();
   if (savedSchedule_.size() != schedule.size()) {
     savedSchedule_ = schedule;
     return;
@@ -94,6 +95,19 @@ void AutoplayChain::KeepSavedSchedule() {
   // The copy outlives its use, so only the entries that differ are copied again.
   for (int g = 1; g <= schedule.size(); ++g)
     if (!SameGame(savedSchedule_[g], schedule[g])) savedSchedule_[g] = schedule[g];
+}
+
+bool AutoplayChain::ScheduleUnchanged() const {
+  // The copy was the schedule at savedScheduleStamp_, and since then it has taken only
+  // games of the schedule; a game of the schedule not reached since is the copy's still.
+  const StampedList1<ScheduleGameRecord>& schedule = state_.league.Schedule;
+  if (savedSchedule_.size() != schedule.size()) return false;
+  if (schedule.lastChange() == savedScheduleStamp_) return true;
+  if (schedule.wholeChangedSince(savedScheduleStamp_)) return SameSchedule(savedSchedule_, schedule);
+  bool same = true;
+  schedule.forItemsChangedSince(savedScheduleStamp_,
+                                [&](int g) { same = same && SameGame(savedSchedule_[g], schedule[g]); });
+  return same;
 }
 
 void AutoplayChain::KeepGameEntry(int entry) {
@@ -173,12 +187,13 @@ AutoplayStep AutoplayChain::Play() {
   // 2. The marks and coach letters are kept; no game starts whose result could not be.
   // The game before in the chain has just saved the schedule; unchanged, it stands.
   const bool scheduleStands = startedByTimer_ && savedScheduleValid_ &&
-                              SameSchedule(savedSchedule_, state_.league.Schedule) &&
-                              savedScheduleCount_ == state_.league.ScheduleCount;
+                              savedScheduleCount_ == state_.league.ScheduleCount && ScheduleUnchanged();
   savedScheduleValid_ = false;
   if (!scheduleStands) {
     if (!SaveScheduleTelling(state_)) return Stop(0, "");
     KeepSavedSchedule();
+  } else {
+    savedScheduleStamp_ = state_.league.Schedule.lastChange();
   }
 
   // 4.

@@ -9,6 +9,7 @@
 // is told goes through state.messages.
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -108,6 +109,10 @@ class AutoplayChain {
   List1<ScheduleGameRecord> savedSchedule_;
   bool savedScheduleValid_ = false;
   int savedScheduleCount_ = 0;
+  // The schedule's change stamp when the copy was last the same as the schedule: the games
+  // of the schedule not reached since are still the copy's, and are not compared again.
+  std::uint64_t savedScheduleStamp_ = 0;
+  bool ScheduleUnchanged() const;
 };
 
 // A game handed over by the chain, once its set-up window has closed: the switches of a
