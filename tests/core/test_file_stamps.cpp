@@ -107,7 +107,7 @@ TEST_F(FileStampTest, TheIdentityOnDiskTellsAReplacedOrRewrittenFile) {
   const DiskIdentity first = DiskIdentityOf(file);
   ASSERT_TRUE(first.exists);
   EXPECT_EQ(first.size, 700);
-  EXPECT_FALSE(first.settled) << "written a moment ago";
+  // Whether it is settled depends on how long ago it was written (see the times below).
   EXPECT_EQ(DiskIdentityOf(file), first) << "nothing changed";
 
   WriteWholeFile(file, Filled(700, 8));  // a new file under the same name
@@ -119,6 +119,32 @@ TEST_F(FileStampTest, TheIdentityOnDiskTellsAReplacedOrRewrittenFile) {
   const DiskIdentity missing = DiskIdentityOf(dir.path() / "NONE");
   EXPECT_FALSE(missing.exists);
   EXPECT_TRUE(missing.settled) << "a missing file can only appear, which the next look sees";
+}
+
+TEST_F(FileStampTest, TimesAreSettledOnceTheGrainOfTheirClockHasPassed) {
+  struct Case {
+    const char* name;
+    timespec time;
+    timespec now;
+    bool settled;
+  };
+  const Case cases[] = {
+      {"a fine time a moment ago", {100, 500'000'000}, {100, 520'000'000}, false},
+      {"a fine time a tenth of a second ago", {100, 500'000'000}, {100, 600'000'000}, false},
+      {"a fine time just over a tenth of a second ago", {100, 500'000'000}, {100, 600'000'001}, true},
+      {"a fine time across a second", {100, 950'000'000}, {101, 60'000'000}, true},
+      {"a whole second a moment ago", {100, 0}, {100, 300'000'000}, false},
+      {"a whole second, one second ago", {100, 0}, {101, 500'000'000}, false},
+      {"a whole second, two seconds ago", {100, 0}, {102, 0}, false},
+      {"a whole second, over two seconds ago", {100, 0}, {102, 1}, true},
+      {"a time ahead of the clock", {100, 500'000'000}, {100, 0}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TimeSettled(c.time, c.now), c.settled) << c.name;
+
+  // A file written now is not settled, by its own change time.
+  const DiskIdentity fresh = DiskIdentityOf(file);
+  const timespec changed{static_cast<time_t>(fresh.changedSeconds), static_cast<long>(fresh.changedNanoseconds)};
+  EXPECT_FALSE(TimeSettled(changed, changed));
 }
 
 }  // namespace

@@ -834,16 +834,20 @@ RecoveryReport RecoverFolder(const fs::path& folder) {
 
 namespace {
 
-// The widest grain of time among the file systems a league may lie on (two seconds for
-// the modification times of FAT); a file changed within it of a stat may change again
-// without a new time.
-constexpr std::int64_t kTimeGrainNanoseconds = 2'000'000'000;
-
 std::int64_t Nanoseconds(const timespec& t) {
   return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + static_cast<std::int64_t>(t.tv_nsec);
 }
 
 }  // namespace
+
+bool TimeSettled(const timespec& time, const timespec& now) {
+  // A time with a fraction of a second comes from a file system that keeps fine times,
+  // whose clock moves on at every tick of the system's (a few milliseconds at most); a
+  // whole second may be the grain itself, two seconds for the modification times of FAT.
+  constexpr std::int64_t kFineGrainMargin = 100'000'000;
+  constexpr std::int64_t kWholeGrainMargin = 2'000'000'000;
+  return Nanoseconds(time) + (time.tv_nsec != 0 ? kFineGrainMargin : kWholeGrainMargin) < Nanoseconds(now);
+}
 
 DiskIdentity DiskIdentityOf(const fs::path& path) {
   DiskIdentity id;
@@ -864,7 +868,7 @@ DiskIdentity DiskIdentityOf(const fs::path& path) {
   id.changedNanoseconds = st.st_ctim.tv_nsec;
   // The change time cannot be set by hand; the modification time can, so only the change
   // time tells how recent the last change is.
-  id.settled = Nanoseconds(st.st_ctim) + kTimeGrainNanoseconds < Nanoseconds(now);
+  id.settled = TimeSettled(st.st_ctim, now);
   return id;
 }
 

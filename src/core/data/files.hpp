@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -255,6 +256,11 @@ struct DiskIdentity {
   bool operator==(const DiskIdentity&) const = default;
 };
 DiskIdentity DiskIdentityOf(const fs::path& path);
+
+// Whether a file's or folder's time `time`, read at `now`, lies far enough back that any
+// later change must be given another time: further back than the grain of the file
+// system's clock, which a time with a fraction of a second shows to be fine.
+bool TimeSettled(const timespec& time, const timespec& now);
 
 // ---- Fault injection for tests ------------------------------------------------------------
 // With TOLVANE_FILE_FAULT set to "kill:N" the process is killed at the N-th step of a file

@@ -47,7 +47,7 @@ void PutAt(Bytes& data, long record, std::span<const Byte> bytes) {
 // folder stays as it is. Any file put in, taken out or renamed moves the folder's change
 // times. A change made within the same tick of the file system's clock as the last one
 // would not move them, so a listing is reused only when the folder's contents had been
-// unchanged for a second before it was made.
+// unchanged for longer than that tick before it was made.
 const std::vector<int>& BoxNumbersOnDisk(const fs::path& folder) {
   struct Listing {
     bool reusable = false;
@@ -72,12 +72,11 @@ const std::vector<int>& BoxNumbersOnDisk(const fs::path& folder) {
   ::clock_gettime(CLOCK_REALTIME, &clock);
   last.reusable = false;
   last.numbers = BoxNumbersInFolder(folder);
-  auto settled = [&](const timespec& t) { return t.tv_sec + 1 < clock.tv_sec; };
   last.device = now.st_dev;
   last.inode = now.st_ino;
   last.modified = now.st_mtim;
   last.changed = now.st_ctim;
-  last.reusable = settled(now.st_mtim);
+  last.reusable = TimeSettled(now.st_mtim, clock);
   return last.numbers;
 }
 
