@@ -288,6 +288,15 @@ fs::path NormalPath(const fs::path& path) {
   return fs::absolute(path).lexically_normal();
 }
 
+// Calls `f` with the key of `path` among staged files and change stamps: the text of its
+// normal form. The league's own paths are in their normal form already and are their own
+// key, passed without a copy: every read and write of a file looks its key up.
+template <class F>
+decltype(auto) WithNormalKey(const fs::path& path, F&& f) {
+  if (IsPlainAbsolute(path.native())) return f(path.native());
+  return f(fs::absolute(path).lexically_normal().native());
+}
+
 // ---- What this process changed ---------------------------------------------------------
 // Every change a read of a file can see, made through the routines of this file, moves the
 // file's stamp on: a reader that kept what it read knows it by one look-up.
@@ -310,11 +319,7 @@ void NoteChangeOfKey(const std::string& key) {
   s.byFile[key] = ++s.last;
 }
 
-void NoteChange(const fs::path& path) {
-  // The league's own paths are in their normal form already and are their own key.
-  if (IsPlainAbsolute(path.native())) NoteChangeOfKey(path.native());
-  else NoteChangeOfKey(NormalPath(path).native());
-}
+void NoteChange(const fs::path& path) { WithNormalKey(path, NoteChangeOfKey); }
 
 std::uint64_t StampOfKey(const std::string& key) {
   ChangeStamps& s = Stamps();
@@ -332,10 +337,7 @@ void NoteChangeOfEveryFile() {
 
 }  // namespace
 
-std::uint64_t FileChangeStamp(const fs::path& path) {
-  if (IsPlainAbsolute(path.native())) return StampOfKey(path.native());
-  return StampOfKey(NormalPath(path).native());
-}
+std::uint64_t FileChangeStamp(const fs::path& path) { return WithNormalKey(path, StampOfKey); }
 
 Bytes ReadWholeFile(const fs::path& path) {
   if (const Bytes* staged = Staged(path)) return *staged;
@@ -467,10 +469,8 @@ FileTransaction::Spilled::~Spilled() {
 }
 
 const Bytes* FileTransaction::Find(const fs::path& path) {
-  // Every read of a file asks this first; a path already in its normal form, as the
-  // league's own paths are, is looked up as it is, without making a normal copy of it.
-  if (IsPlainAbsolute(path.native())) return FindNormal(path.native());
-  return FindNormal(NormalPath(path).string());
+  // Every read of a file asks this first.
+  return WithNormalKey(path, [this](const std::string& key) { return FindNormal(key); });
 }
 
 const Bytes* FileTransaction::FindNormal(const std::string& key) {
@@ -479,15 +479,16 @@ const Bytes* FileTransaction::FindNormal(const std::string& key) {
 }
 
 std::optional<std::size_t> FileTransaction::StagedLength(const fs::path& path) {
-  const std::string key = IsPlainAbsolute(path.native()) ? path.native() : NormalPath(path).string();
-  for (const FileTransaction* t = this; t; t = t->outer_) {
-    const auto it = t->index_.find(key);
-    if (it == t->index_.end()) continue;
-    if (!t->spilled_.empty())
-      if (const auto out = t->spilled_.find(it->second); out != t->spilled_.end()) return out->second.size();
-    return t->files_[it->second].second.size();
-  }
-  return std::nullopt;
+  return WithNormalKey(path, [this](const std::string& key) -> std::optional<std::size_t> {
+    for (const FileTransaction* t = this; t; t = t->outer_) {
+      const auto it = t->index_.find(key);
+      if (it == t->index_.end()) continue;
+      if (!t->spilled_.empty())
+        if (const auto out = t->spilled_.find(it->second); out != t->spilled_.end()) return out->second.size();
+      return t->files_[it->second].second.size();
+    }
+    return std::nullopt;
+  });
 }
 
 Bytes& FileTransaction::HeldBytes(std::size_t place) {
@@ -560,8 +561,7 @@ Bytes& FileTransaction::StagedForChange(const fs::path& path) {
 }
 
 void FileTransaction::WriteAt(const fs::path& path, std::size_t offset, std::span<const Byte> bytes) {
-  // The league's own paths are in their normal form already and are their own key.
-  const std::string key = IsPlainAbsolute(path.native()) ? path.native() : NormalPath(path).string();
+  const std::string key = WithNormalKey(path, [](const std::string& k) { return k; });
   NoteChangeOfKey(key);
   Bytes* data = nullptr;
   if (const auto it = index_.find(key); it != index_.end()) data = &HeldBytes(it->second);
