@@ -225,11 +225,10 @@ PassWeightInputs ReadPassWeightInputs(Game& state, const RulesState& rules, Offe
   }
   ForEachDefensePlayer(state, 4, [&](int d) {
     if (d < 1) return;
+    // A lineman or a blitzer is no rusher in coverage, whatever his rush.
+    if (coach::In(DefenseCode(state, def, d), coach::Codes({"DT", "DE", "DL"})) || calls.BlitzingPlayers[d] == 1) return;
     const int rush = PlayerOf(state, def, d).PassRush;
-    if (coach::In(DefenseCode(state, def, d), coach::Codes({"DT", "DE", "DL"})) || calls.BlitzingPlayers[d] == 1 ||
-        rush < 1)
-      return;
-    in.RushersInCoverage.push_back(rush);
+    if (rush >= 1) in.RushersInCoverage.push_back(rush);
   });
 
   in.WindAtBack = state.situation.WindSign == WindSide::AtBack;
