@@ -406,6 +406,36 @@ TEST_F(InjuryTest, ARestedPlayerTakesBackExactlyHisPlaces) {
   ExpectFreshRatings(s, 1);  // only the line-ups he came back to were rated again
 }
 
+// Whether anybody may come back is first asked of the whole table of flags at once: a
+// player who sat out is found wherever the table holds him, its first entry and its last
+// ones included, and a player out for good (2) starts no look. A look draws once for every
+// player it finds; here he stays out.
+TEST_F(InjuryTest, APlayerWhoSatOutIsFoundWhereverTheFlagsHoldHim) {
+  struct Case {
+    int slot, player, flag;
+    bool looked;
+  };
+  for (const Case& c : {Case{1, 1, 1, true}, Case{2, 1, 1, true}, Case{1, 30, 1, true},
+                        Case{1, kMaxPlayers - 1, 1, true}, Case{1, kMaxPlayers, 1, true},
+                        Case{2, kMaxPlayers, 1, true}, Case{2, kMaxPlayers, 2, false}, Case{1, 1, 0, false}}) {
+    SCOPED_TRACE(std::to_string(c.slot) + "/" + std::to_string(c.player) + " flag " + std::to_string(c.flag));
+    SetUp();
+    SlotState& t = s.teamSlots;
+    t.PlayerCounts[c.slot] = kMaxPlayers;  // the roster reaches the last entry of the table
+    t.OutOfGameFlags.fill(0);
+    t.OutOfGameFlags(c.slot, c.player) = c.flag;
+    s.flow.InjuryReturnOption = true;
+    Pass(Player(1, "Ridley"), 5);
+    s.rng.ScriptNumber(1, 10);  // the check runs
+    s.rng.ScriptNumber(2, 3);   // and whoever it finds stays out
+    const std::uint64_t before = s.rng.DrawCount();
+    CheckPlayerReturns(s);
+    EXPECT_EQ(s.rng.DrawCount() - before, c.looked ? 2u : 1u);
+    EXPECT_EQ(t.OutOfGameFlags(c.slot, c.player), c.flag);
+    s.rng.ClearScript();
+  }
+}
+
 TEST_F(InjuryTest, ABreatherKeepsTheKickingJobsAndAnInjuryDoesNot) {
   const int returner = s.teamSlots.PuntReturners[1];
   ASSERT_NE(returner, 0);

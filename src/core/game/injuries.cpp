@@ -726,6 +726,24 @@ void CheckInjuriesAndBreathers(ProgramState& state) {
   if (p.InjuryOnPlay) RedrawAfterTakenOut(state);
 }
 
+namespace {
+
+// Whether any flag of the table is 1 (out of the game for now, may come back). Asked on
+// most plays of a game in which nobody is out: the whole table is then read. Read in
+// blocks of four with no early exit, the look compiles to a few wide compares instead of
+// a test and a branch for every flag.
+bool AnyoneMayReturn(const PerSlotPlayer<int>& outOfGame) {
+  const auto& flags = outOfGame.items;
+  constexpr std::size_t kCount = PerSlotPlayer<int>::Count;
+  constexpr std::size_t kBlocks = kCount / 4 * 4;
+  int found = 0;
+  for (std::size_t i = 0; i < kBlocks; ++i) found |= flags[i] == 1;
+  for (std::size_t i = kBlocks; i < kCount; ++i) found |= flags[i] == 1;
+  return found != 0;
+}
+
+}  // namespace
+
 void CheckPlayerReturns(ProgramState& state) {
   LastPlay& p = state.lastPlay;
   SlotState& t = state.teamSlots;
@@ -742,8 +760,7 @@ void CheckPlayerReturns(ProgramState& state) {
   // 3. Once the first player has come back nobody sits out on most plays, and without
   // one the rosters' scan below draws and writes nothing: one look over all the flags
   // spares it then.
-  const auto& flags = t.OutOfGameFlags.items;
-  if (std::find(flags.begin(), flags.end(), 1) == flags.end()) return;
+  if (!AnyoneMayReturn(t.OutOfGameFlags)) return;
   for (int slot = 1; slot <= kSlots; ++slot) {
     const int players = std::min<int>(t.PlayerCounts[slot], kMaxPlayers);
     for (int player = 1; player <= players; ++player) {

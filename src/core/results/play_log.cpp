@@ -30,15 +30,16 @@ std::string_view FirstLetter(std::string_view word) { return word.substr(0, 1); 
 
 // The figures of a row's first columns are small: a down, yards below a hundred, a clock
 // below 100 minutes. Their few characters are set out in place and handed to the column in
-// one piece, which costs a fraction of writing each number and padding the text after it.
-// A figure outside those bounds is written the general way, to the same text.
+// one piece of a length known where it is written, which costs a fraction of writing each
+// number and padding the text after it. A figure outside those bounds is written the
+// general way, to the same text. Each writer is given the row's blank column.
 constexpr char Digit(int n) { return static_cast<char>('0' + n); }
 
 // Down, then the yards to go right-aligned in three: "3  5", "1 10".
 void WriteDownDistance(ShortText<PlayLogLine::kDownDistanceWidth>& column, int down, int toGo) {
   if (down >= 0 && down <= 9 && toGo >= 0 && toGo <= 99) {
     const char text[] = {Digit(down), ' ', toGo >= 10 ? Digit(toGo / 10) : ' ', Digit(toGo % 10)};
-    column << std::string_view(text, sizeof text);
+    column = std::string_view(text, sizeof text);
   } else {
     column << down << (toGo >= 10 ? " " : "  ") << toGo;
   }
@@ -51,19 +52,23 @@ void WriteClock(ShortText<PlayLogLine::kClockTextWidth>& column, int clock) {
   if (clock >= 0 && minutes <= 99) {
     const char text[] = {minutes >= 10 ? Digit(minutes / 10) : ' ', Digit(minutes % 10), ':', Digit(seconds / 10),
                          Digit(seconds % 10)};
-    column << std::string_view(text, sizeof text);
+    column = std::string_view(text, sizeof text);
   } else {
     (column << minutes << ":" << (seconds < 10 ? "0" : "") << seconds).PadLeft(5);
   }
 }
 
-// "opp" or "own" and the yard line, right-aligned in five: " opp8", "own20".
+// "opp" or "own" and the yard line, right-aligned in five: " opp8", "own20". Within the
+// field that is always five characters: a blank before a one-digit line.
 void WriteFieldPosition(ShortText<PlayLogLine::kFieldPositionWidth>& column, std::string_view side, int yardLine) {
-  if (yardLine >= 0 && yardLine <= 99) {
-    if (yardLine < 10) column << ' ';
-    column << side;
-    if (yardLine >= 10) column << Digit(yardLine / 10);
-    column << Digit(yardLine % 10);
+  if (yardLine >= 0 && yardLine <= 99 && side.size() == 3) {
+    const bool oneDigit = yardLine < 10;
+    const char text[] = {oneDigit ? ' ' : side[0],
+                         oneDigit ? side[0] : side[1],
+                         oneDigit ? side[1] : side[2],
+                         oneDigit ? side[2] : Digit(yardLine / 10),
+                         Digit(yardLine % 10)};
+    column = std::string_view(text, sizeof text);
   } else {
     (column << side << yardLine).PadLeft(5);
   }
@@ -139,14 +144,16 @@ void StartPlayLogEntry(Game& state) {
     WriteFieldPosition(row.FieldPosition, sit.YardsToGoal < 50 ? "opp" : "own", sit.DisplayYardLine);
 
   if (sit.OffenseLineupNumber >= 1 && sit.OffenseLineupNumber <= 7) {
-    row.OffensiveFormation << kOffensePlatoonCodes[sit.OffenseLineupNumber - 1];
+    row.OffensiveFormation = kOffensePlatoonCodes[sit.OffenseLineupNumber - 1];
   }
 
   // Platoon, then depth (a blank and its letter, or two blanks at normal depth), the
   // coverage letter and the spread letter when the spread is not normal: "B1  Z", "Di vZo".
-  auto& defense = row.DefensiveFormation;
+  // Set out in place and handed to the column at once: at most seven characters, the
+  // column's width.
+  ShortText<PlayLogLine::kDefensiveFormationWidth> defense;
   if (sit.DefenseLineupNumber >= 1 && sit.DefenseLineupNumber <= 7) {
-    defense << kDefensePlatoonCodes[sit.DefenseLineupNumber - 1];
+    defense = kDefensePlatoonCodes[sit.DefenseLineupNumber - 1];
   }
   if (calls.CoverageDepth == CoverDepth::Normal)
     defense << "  ";
@@ -154,6 +161,7 @@ void StartPlayLogEntry(Game& state) {
     (defense << ' ').AppendLower(FirstLetter(CoverDepthWord(calls.CoverageDepth)));
   defense << FirstLetter(CoverageWord(calls.CoverageType));
   if (calls.PassSpread != Spread::Normal) defense.AppendLower(FirstLetter(SpreadWord(calls.PassSpread)));
+  row.DefensiveFormation = defense.view();
 }
 
 void RecordScoreInSummary(Game& state, const RulesState& rules) {
