@@ -2,7 +2,11 @@
 // where records go in files whose records end short of their slots, and the game number.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -296,6 +300,70 @@ TEST_F(GameScores, GameNumbersAndPlacesFollowTheFileLength) {
   EXPECT_EQ(RecordAt<GameScoreRecord>(b, kScoresRecordLength, 22).Side, 2);
   EXPECT_EQ(b[798], 0);  // the two unwritten bytes of record 20
   EXPECT_EQ(b[799], 0);
+}
+
+// The game number the score file gives, found by decoding every record: its complete pairs
+// plus one, past the box number of every record.
+int NumberFromEveryRecord(const Bytes& scores) {
+  int next = static_cast<int>(static_cast<double>(scores.size()) / 80 + 0.5) + 1;
+  for (long k = 1; k <= static_cast<long>(scores.size() / kScoresRecordLength) + 1; ++k)
+    next = std::max(next, RecordAt<GameScoreRecord>(scores, kScoresRecordLength, k).BoxNumber + 1);
+  return next;
+}
+
+TEST_F(GameScores, TheNumberKeptFromTheScoreFileFollowsEveryChangeOfIt) {
+  // The file is scanned once and then followed game by game; whatever else changes it,
+  // the next number is the one a fresh look at every record gives.
+  const fs::path file = dir.path() / "SCORES";
+  auto expectFresh = [&](const std::string& what) {
+    EXPECT_EQ(NextGameNumber(s), NumberFromEveryRecord(ReadWholeFile(file))) << what;
+  };
+  {
+    FileTransaction batch;
+    GameScorePlaces highest;
+    for (int game = 1; game <= 30; ++game) {
+      const int n = NextGameNumber(s);
+      // Some games take a higher number, as past box files put in by hand.
+      const GameScorePlaces places = SaveGameScores(s, s, game % 7 == 3 ? n + 40 : n);
+      if (game % 7 == 3) highest = places;
+      expectFresh("game " + std::to_string(game) + " added");
+    }
+    SetGameScoreBoxNumber(s, {3, 4}, 900);
+    expectFresh("a game's number raised in place");
+    SetGameScoreBoxNumber(s, {3, 4}, 0);
+    SetGameScoreBoxNumber(s, highest, 0);
+    expectFresh("the highest numbers taken out in place");
+    Bytes shorter = ReadWholeFile(file);
+    shorter.resize(200);
+    WriteWholeFile(file, shorter);
+    expectFresh("the file replaced by a shorter one");
+    {
+      FileTransaction given;  // a game whose save is given up
+      SaveGameScores(s, s, 5000);
+      EXPECT_EQ(NextGameNumber(s), 5001);
+    }
+    expectFresh("a game's save given up");
+    SaveGameScores(s, s, NextGameNumber(s));
+    expectFresh("a game added after it");
+    batch.Commit();
+  }
+  expectFresh("the run saved");
+  // Read from the disk, and unchanged long enough to be known by its identity there...
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  expectFresh("the file settled on the disk");
+  // ...then changed by another program, at the same length.
+  Bytes changed = ReadWholeFile(file);
+  changed[33] = 0x58;
+  changed[34] = 0x1b;  // box number 7000 in the first record
+  {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(changed.data()), static_cast<std::streamsize>(changed.size()));
+  }
+  EXPECT_EQ(NextGameNumber(s), 7001);
+  // Another league's file is its own.
+  test::TempFolder other;
+  s.setup.LeagueFolder = other.path();
+  EXPECT_EQ(NextGameNumber(s), 1);
 }
 
 TEST_F(GameScores, BoxFilesUnderAnySpellingHoldTheirNumbers) {
