@@ -9,6 +9,7 @@
 #include <thread>
 #include <limits>
 #include <memory>
+#include <random>
 #include <utility>
 
 #include "core/data/files.hpp"
@@ -364,6 +365,62 @@ TEST_F(GameScores, TheNumberKeptFromTheScoreFileFollowsEveryChangeOfIt) {
   test::TempFolder other;
   s.setup.LeagueFolder = other.path();
   EXPECT_EQ(NextGameNumber(s), 1);
+}
+
+TEST_F(GameScores, TheScheduleNumbersKeptFollowEveryChangeOfTheSchedule) {
+  // No score file and no box file: the next number is past every box number the schedule
+  // names, however its entries were changed since it was last asked.
+  auto& sked = s.league.Schedule;
+  for (int g = 1; g <= 30; ++g) {
+    ScheduleGameRecord game;
+    game.BoxNumber = static_cast<Integer>(g % 3 == 0 ? g : 0);
+    sked.push_back(game);
+  }
+  auto lookedAtAfresh = [&] {
+    int next = 1;
+    for (const ScheduleGameRecord& game : sked.items()) next = std::max(next, game.BoxNumber + 1);
+    return next;
+  };
+  ASSERT_EQ(NextGameNumber(s), 31);
+  std::mt19937 rng(7);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  for (int step = 0; step < 600; ++step) {
+    const int g = pick(1, sked.size());
+    const auto number = static_cast<Integer>(pick(0, 3) == 0 ? pick(0, 500) : pick(0, 40));
+    switch (pick(0, 5)) {
+      case 0:
+      case 1: sked[g].BoxNumber = number; break;  // raised or lowered, the highest too
+      case 2: sked.raw()[static_cast<std::size_t>(g - 1)].BoxNumber = number; break;
+      case 3:
+        if (pick(0, 1) && sked.size() > 2) {
+          sked.resize(sked.size() - 1);
+        } else {
+          ScheduleGameRecord game;
+          game.BoxNumber = number;
+          sked.push_back(game);
+        }
+        break;
+      case 4: {
+        List1<ScheduleGameRecord> whole = sked.items();
+        whole[g].BoxNumber = number;
+        sked = whole;
+        break;
+      }
+      case 5:
+        for (ScheduleGameRecord& game : sked) game.BoxNumber = static_cast<Integer>(game.BoxNumber / 2);
+        break;
+    }
+    if (pick(0, 2) == 0) continue;  // several changes before the next question
+    ASSERT_EQ(NextGameNumber(s), lookedAtAfresh()) << "step " << step;
+    if (step % 50 == 0) {
+      // Another league's schedule, even one just like it, is its own.
+      auto other = std::make_unique<ProgramState>();
+      other->setup.LeagueFolder = dir.path();
+      other->league.Schedule = sked.items();
+      other->league.Schedule[1].BoxNumber = 4000;
+      EXPECT_EQ(NextGameNumber(*other), 4001);
+    }
+  }
 }
 
 TEST_F(GameScores, BoxFilesUnderAnySpellingHoldTheirNumbers) {

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "core/data/files.hpp"
 #include "core/data/numbers.hpp"
@@ -174,11 +175,39 @@ void NoteRecordsAdded(const fs::path& path, const ScoresFileState& before,
   keptScan.next = next;
 }
 
+// One past the highest box number the schedule's entries name (1 for none). The entries'
+// numbers are kept with the schedule's change stamp, and only the entries changed since are
+// read again: the schedule of the largest league holds 1,536 games, each a record of its
+// own, and is asked at every game.
+int ScheduleNext(const StampedList1<ScheduleGameRecord>& schedule) {
+  struct Kept {
+    const StampedList1<ScheduleGameRecord>* list = nullptr;
+    std::uint64_t stamp = 0;
+    std::vector<Integer> numbers;  // entry g's box number at [g - 1]
+  };
+  thread_local Kept kept;
+  const std::size_t n = static_cast<std::size_t>(schedule.size());
+  // A list made or reshaped since counts as changed whole, whatever its address.
+  if (kept.list != &schedule || schedule.wholeChangedSince(kept.stamp) || kept.numbers.size() != n) {
+    kept.list = &schedule;
+    kept.numbers.resize(n);
+    for (std::size_t k = 0; k < n; ++k) kept.numbers[k] = schedule.raw()[k].BoxNumber;
+  } else if (schedule.lastChange() != kept.stamp) {
+    schedule.forItemsChangedSince(kept.stamp, [&](int g) {
+      kept.numbers[static_cast<std::size_t>(g - 1)] = schedule[g].BoxNumber;
+    });
+  }
+  kept.stamp = schedule.lastChange();
+  int next = 1;
+  for (const Integer number : kept.numbers) next = std::max(next, number + 1);
+  return next;
+}
+
 }  // namespace
 
 int NextGameNumber(const League& state) {
   int next = RecordsNext(state.LeagueFile(kScoresFile));
-  for (const ScheduleGameRecord& game : state.league.Schedule) next = std::max(next, game.BoxNumber + 1);
+  next = std::max(next, ScheduleNext(state.league.Schedule));
   // Box files the records do not name (a score file cut short, a copy put in by hand)
   // still hold their numbers. The folder is listed once for every spelling of the name,
   // and the listing holds every box file on disk as the folder stands now, so the disk is
