@@ -2,9 +2,14 @@
 // where records go in files whose records end short of their slots, and the game number.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
 #include <limits>
 #include <memory>
+#include <random>
 #include <utility>
 
 #include "core/data/files.hpp"
@@ -296,6 +301,126 @@ TEST_F(GameScores, GameNumbersAndPlacesFollowTheFileLength) {
   EXPECT_EQ(RecordAt<GameScoreRecord>(b, kScoresRecordLength, 22).Side, 2);
   EXPECT_EQ(b[798], 0);  // the two unwritten bytes of record 20
   EXPECT_EQ(b[799], 0);
+}
+
+// The game number the score file gives, found by decoding every record: its complete pairs
+// plus one, past the box number of every record.
+int NumberFromEveryRecord(const Bytes& scores) {
+  int next = static_cast<int>(static_cast<double>(scores.size()) / 80 + 0.5) + 1;
+  for (long k = 1; k <= static_cast<long>(scores.size() / kScoresRecordLength) + 1; ++k)
+    next = std::max(next, RecordAt<GameScoreRecord>(scores, kScoresRecordLength, k).BoxNumber + 1);
+  return next;
+}
+
+TEST_F(GameScores, TheNumberKeptFromTheScoreFileFollowsEveryChangeOfIt) {
+  // The file is scanned once and then followed game by game; whatever else changes it,
+  // the next number is the one a fresh look at every record gives.
+  const fs::path file = dir.path() / "SCORES";
+  auto expectFresh = [&](const std::string& what) {
+    EXPECT_EQ(NextGameNumber(s), NumberFromEveryRecord(ReadWholeFile(file))) << what;
+  };
+  {
+    FileTransaction batch;
+    GameScorePlaces highest;
+    for (int game = 1; game <= 30; ++game) {
+      const int n = NextGameNumber(s);
+      // Some games take a higher number, as past box files put in by hand.
+      const GameScorePlaces places = SaveGameScores(s, s, game % 7 == 3 ? n + 40 : n);
+      if (game % 7 == 3) highest = places;
+      expectFresh("game " + std::to_string(game) + " added");
+    }
+    SetGameScoreBoxNumber(s, {3, 4}, 900);
+    expectFresh("a game's number raised in place");
+    SetGameScoreBoxNumber(s, {3, 4}, 0);
+    SetGameScoreBoxNumber(s, highest, 0);
+    expectFresh("the highest numbers taken out in place");
+    Bytes shorter = ReadWholeFile(file);
+    shorter.resize(200);
+    WriteWholeFile(file, shorter);
+    expectFresh("the file replaced by a shorter one");
+    {
+      FileTransaction given;  // a game whose save is given up
+      SaveGameScores(s, s, 5000);
+      EXPECT_EQ(NextGameNumber(s), 5001);
+    }
+    expectFresh("a game's save given up");
+    SaveGameScores(s, s, NextGameNumber(s));
+    expectFresh("a game added after it");
+    batch.Commit();
+  }
+  expectFresh("the run saved");
+  // Read from the disk, and unchanged long enough to be known by its identity there...
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  expectFresh("the file settled on the disk");
+  // ...then changed by another program, at the same length.
+  Bytes changed = ReadWholeFile(file);
+  changed[33] = 0x58;
+  changed[34] = 0x1b;  // box number 7000 in the first record
+  {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(changed.data()), static_cast<std::streamsize>(changed.size()));
+  }
+  EXPECT_EQ(NextGameNumber(s), 7001);
+  // Another league's file is its own.
+  test::TempFolder other;
+  s.setup.LeagueFolder = other.path();
+  EXPECT_EQ(NextGameNumber(s), 1);
+}
+
+TEST_F(GameScores, TheScheduleNumbersKeptFollowEveryChangeOfTheSchedule) {
+  // No score file and no box file: the next number is past every box number the schedule
+  // names, however its entries were changed since it was last asked.
+  auto& sked = s.league.Schedule;
+  for (int g = 1; g <= 30; ++g) {
+    ScheduleGameRecord game;
+    game.BoxNumber = static_cast<Integer>(g % 3 == 0 ? g : 0);
+    sked.push_back(game);
+  }
+  auto lookedAtAfresh = [&] {
+    int next = 1;
+    for (const ScheduleGameRecord& game : sked.items()) next = std::max(next, game.BoxNumber + 1);
+    return next;
+  };
+  ASSERT_EQ(NextGameNumber(s), 31);
+  std::mt19937 rng(7);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  for (int step = 0; step < 600; ++step) {
+    const int g = pick(1, sked.size());
+    const auto number = static_cast<Integer>(pick(0, 3) == 0 ? pick(0, 500) : pick(0, 40));
+    switch (pick(0, 5)) {
+      case 0:
+      case 1: sked[g].BoxNumber = number; break;  // raised or lowered, the highest too
+      case 2: sked.raw()[static_cast<std::size_t>(g - 1)].BoxNumber = number; break;
+      case 3:
+        if (pick(0, 1) && sked.size() > 2) {
+          sked.resize(sked.size() - 1);
+        } else {
+          ScheduleGameRecord game;
+          game.BoxNumber = number;
+          sked.push_back(game);
+        }
+        break;
+      case 4: {
+        List1<ScheduleGameRecord> whole = sked.items();
+        whole[g].BoxNumber = number;
+        sked = whole;
+        break;
+      }
+      case 5:
+        for (ScheduleGameRecord& game : sked) game.BoxNumber = static_cast<Integer>(game.BoxNumber / 2);
+        break;
+    }
+    if (pick(0, 2) == 0) continue;  // several changes before the next question
+    ASSERT_EQ(NextGameNumber(s), lookedAtAfresh()) << "step " << step;
+    if (step % 50 == 0) {
+      // Another league's schedule, even one just like it, is its own.
+      auto other = std::make_unique<ProgramState>();
+      other->setup.LeagueFolder = dir.path();
+      other->league.Schedule = sked.items();
+      other->league.Schedule[1].BoxNumber = 4000;
+      EXPECT_EQ(NextGameNumber(*other), 4001);
+    }
+  }
 }
 
 TEST_F(GameScores, BoxFilesUnderAnySpellingHoldTheirNumbers) {

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <random>
 #include <vector>
 
 #include "core/data/files.hpp"
@@ -250,6 +252,115 @@ TEST_F(SeasonFilesTest, OneGameIsSavedAsAWholeSaveWouldSaveIt) {
     EXPECT_EQ(saved, whole) << c.what;
     EXPECT_EQ(ReadWholeFile(path), saved) << c.what;
   }
+}
+
+// Whether the schedule is in file order, found by looking at every entry: what the kept
+// answer, updated from the entries changed since, must always equal.
+bool PlainlyInFileOrder(const League& l) {
+  const auto& league = l.league;
+  if (league.ScheduleCount != league.Schedule.size()) return false;
+  auto named = [&](int team) { return team >= 1 && team <= kMaxTeams && !league.TeamCities[team].empty(); };
+  int week = 0;
+  for (const ScheduleGameRecord& game : league.Schedule.items()) {
+    if (!ScheduleGameIsSaved(game) || game.FormatVersion != kScheduleFormatVersion || !named(game.HomeTeam) ||
+        !named(game.VisitorTeam) || game.Week < week)
+      return false;
+    week = game.Week;
+  }
+  return true;
+}
+
+TEST_F(SeasonFilesTest, FileOrderKeptAcrossChangesIsFileOrderFoundAfresh) {
+  // Random changes through every way into the schedule and the league: one entry, the
+  // vector itself, a resize, a whole assignment, the count, a team gone and back; asked
+  // after one change or several, of this league and now and then of a copy of it.
+  auto& league = state->league;
+  auto& sked = league.Schedule;
+  for (int g = 1; g <= 16; ++g) {
+    ScheduleGameRecord game = Game(1 + (g - 1) / 2, 1 + g % 8, 1 + (g + 3) % 8);
+    game.FormatVersion = kScheduleFormatVersion;
+    sked.push_back(game);
+  }
+  league.ScheduleCount = sked.size();
+  ASSERT_TRUE(ScheduleInFileOrder(*state));
+  std::mt19937 rng(20050309);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  // A week that keeps entry g in order with its neighbours, more often than not.
+  auto weekFor = [&](int g) {
+    const int low = g > 1 ? sked.items()[g - 1].Week : 1;
+    const int high = g < sked.size() ? sked.items()[g + 1].Week : low + 1;
+    return pick(0, 5) == 0 ? pick(1, 12) : pick(low, std::max(low, high));
+  };
+  std::unique_ptr<League> copy;
+  int inOrder = 0, notInOrder = 0;
+  for (int step = 0; step < 3000; ++step) {
+    const int n = sked.size();
+    const int g = pick(1, n);
+    int change = pick(0, 24);
+    if (change > 12) change = 10 + change % 3;  // entries are more often set right than spoilt
+    switch (change) {
+      case 0: sked[g].Week = static_cast<Byte>(weekFor(g)); break;
+      case 1: {
+        const ScheduleStatus statuses[] = {ScheduleStatus::Played, ScheduleStatus::Unplayed, ScheduleStatus::Next,
+                                           ScheduleStatus::Erased};
+        sked[g].Status = statuses[pick(0, 4) % 4];
+        break;
+      }
+      case 2: sked[g].HomeTeam = static_cast<Byte>(pick(0, 8) == 0 ? 9 : pick(1, 8)); break;
+      case 3: league.TeamCities[pick(1, 9)] = pick(0, 3) == 0 ? "" : "Team"; break;
+      case 4: sked[g].FormatVersion = pick(0, 3) ? kScheduleFormatVersion : 2002; break;
+      case 5: sked.raw()[static_cast<std::size_t>(g - 1)].Week = static_cast<Byte>(weekFor(g)); break;
+      case 6:
+        if (pick(0, 1) && n > 2) {
+          sked.resize(n - 1);
+        } else {
+          ScheduleGameRecord game = sked.items()[n];
+          sked.push_back(game);
+        }
+        if (pick(0, 7)) league.ScheduleCount = sked.size();
+        break;
+      case 7: {
+        const List1<ScheduleGameRecord> whole = sked.items();
+        sked = whole;
+        break;
+      }
+      case 8: league.ScheduleCount = pick(0, 7) ? sked.size() : sked.size() + 1; break;
+      case 9:
+        for (ScheduleGameRecord& game : sked) game.Week = std::max<Byte>(game.Week, 1);
+        break;
+      case 10:
+      case 11: {
+        // Entry g set right, so that whole schedules in order come up again.
+        ScheduleGameRecord game = Game(weekFor(g), pick(1, 8), pick(1, 8));
+        game.FormatVersion = kScheduleFormatVersion;
+        sked[g] = game;
+        break;
+      }
+      case 12:
+        // Every entry set right one by one, the league's teams and count too.
+        for (int e = 1; e <= n; ++e) {
+          ScheduleGameRecord game = Game(1 + (e - 1) / 2, 1 + e % 8, 1 + (e + 3) % 8);
+          game.FormatVersion = kScheduleFormatVersion;
+          sked[e] = game;
+        }
+        for (int team = 1; team <= 8; ++team) league.TeamCities[team] = "Team";
+        league.ScheduleCount = sked.size();
+        break;
+    }
+    if (pick(0, 2) == 0) continue;  // several changes before the next question
+    const bool expected = PlainlyInFileOrder(*state);
+    ASSERT_EQ(ScheduleInFileOrder(*state), expected) << "step " << step;
+    (expected ? inOrder : notInOrder)++;
+    if (step % 97 == 0) {
+      copy = std::make_unique<League>();
+      copy->league = league;
+      copy->league.Schedule[1].Status = ScheduleStatus::Erased;
+      ASSERT_EQ(ScheduleInFileOrder(*copy), PlainlyInFileOrder(*copy)) << "step " << step;
+    }
+  }
+  // Both answers came up many times.
+  EXPECT_GT(inOrder, 100);
+  EXPECT_GT(notInOrder, 100);
 }
 
 TEST_F(SeasonFilesTest, RecordBookAndBracketRoundTrip) {

@@ -153,18 +153,50 @@ bool ScheduleInFileOrder(const League& state) {
   const auto& league = state.league;
   if (league.ScheduleCount != league.Schedule.size()) return false;
   // The end of every game asks this of the whole schedule (1,536 games in the largest
-  // league), so whether a team is named is looked up once per team, not twice per game.
+  // league), once before its entry changes and once after. What each entry was found to be
+  // is kept with the schedule's change stamp, and only the entries changed since are looked
+  // at again, with those after them (an entry is out of order by the one before it).
   std::array<bool, 256> named{};
   static_assert(kMaxTeams < named.size(), "a team number is a byte");
   for (int team = 1; team <= kMaxTeams; ++team) named[team] = TeamIsNamed(state, team);
-  int week = 0;
-  for (const ScheduleGameRecord& game : league.Schedule) {
-    if (!ScheduleGameIsSaved(game) || game.Week < week || game.FormatVersion != kScheduleFormatVersion ||
-        !named[game.HomeTeam] || !named[game.VisitorTeam])
-      return false;
-    week = game.Week;
+  struct Kept {
+    const StampedList1<ScheduleGameRecord>* list = nullptr;
+    std::uint64_t stamp = 0;
+    std::array<bool, 256> named{};
+    std::vector<bool> faulty;  // entry g at [g - 1]: not kept as it is, or in an earlier week than g - 1
+    int faults = 0;
+  };
+  thread_local Kept kept;
+  const StampedList1<ScheduleGameRecord>& schedule = league.Schedule;
+  const int n = schedule.size();
+  auto faultAt = [&](int g) {
+    const ScheduleGameRecord& game = schedule[g];
+    return !ScheduleGameIsSaved(game) || game.FormatVersion != kScheduleFormatVersion || !named[game.HomeTeam] ||
+           !named[game.VisitorTeam] || (g > 1 && game.Week < schedule[g - 1].Week);
+  };
+  auto recheck = [&](int g) {
+    const bool now = faultAt(g);
+    if (now != kept.faulty[static_cast<std::size_t>(g - 1)]) {
+      kept.faulty[static_cast<std::size_t>(g - 1)] = now;
+      kept.faults += now ? 1 : -1;
+    }
+  };
+  // A list made or reshaped since counts as changed whole, whatever its address.
+  if (kept.list != &schedule || kept.named != named || schedule.wholeChangedSince(kept.stamp) ||
+      kept.faulty.size() != static_cast<std::size_t>(n)) {
+    kept.list = &schedule;
+    kept.named = named;
+    kept.faulty.assign(static_cast<std::size_t>(n), false);
+    kept.faults = 0;
+    for (int g = 1; g <= n; ++g) recheck(g);
+  } else if (schedule.lastChange() != kept.stamp) {
+    schedule.forItemsChangedSince(kept.stamp, [&](int g) {
+      recheck(g);
+      if (g < n) recheck(g + 1);
+    });
   }
-  return true;
+  kept.stamp = schedule.lastChange();
+  return kept.faults == 0;
 }
 
 bool SaveScheduleGame(League& state, int entry, const ScheduleGameRecord& before) {

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "core/data/files.hpp"
 #include "core/data/numbers.hpp"
@@ -25,6 +26,8 @@ namespace {
 
 constexpr const char* kScoresFile = "SCORES";
 constexpr std::size_t kScoreBytes = RecordLayout<GameScoreRecord>::size;
+constexpr auto kBoxNumberAt = FieldPlace<GameScoreRecord>("BoxNumber");
+static_assert(kBoxNumberAt.second == sizeof(Integer));
 
 // Whether `name` is `upper` (capitals and signs) spelt in any case.
 bool SameLetters(std::string_view name, std::string_view upper) {
@@ -80,21 +83,13 @@ const std::vector<int>& BoxNumbersOnDisk(const fs::path& folder) {
   return last.numbers;
 }
 
-}  // namespace
-
-int NextGameNumber(const League& state) {
-  // Read where the file is held: it grows by two records a game, to 120 KB by the end of
-  // the largest league's season.
-  const FileView scoresView(state.LeagueFile(kScoresFile));
-  const std::span<const Byte> scores = scoresView.bytes();
+// One past the highest game number the score file held: its complete pairs plus one, and
+// past the box number of every record. Only the box number of each record is read, where
+// it stands; bytes past the end of the file read as zeros, as in a whole record.
+int ScanRecords(std::span<const Byte> scores) {
   int next = static_cast<int>(Int(static_cast<double>(scores.size()) / (2 * kScoresRecordLength) + 0.5)) + 1;
   // A number once given is never given again: a score file cut short must not make the
   // next game take the number, and overwrite the box file, of an earlier one.
-  // Only the box number of each record is read, where it stands (the file holds two
-  // records a game, so this runs thousands of times a game late in a large season); bytes
-  // past the end of the file read as zeros, as in a whole record.
-  constexpr auto kBoxNumberAt = FieldPlace<GameScoreRecord>("BoxNumber");
-  static_assert(kBoxNumberAt.second == sizeof(Integer));
   const std::size_t records = scores.size() / kScoresRecordLength + 1;
   for (std::size_t k = 0; k < records; ++k) {
     const std::size_t at = k * kScoresRecordLength + kBoxNumberAt.first;
@@ -104,7 +99,115 @@ int NextGameNumber(const League& state) {
     std::memcpy(&boxNumber, field, sizeof boxNumber);
     next = std::max(next, boxNumber + 1);
   }
-  for (const ScheduleGameRecord& game : state.league.Schedule) next = std::max(next, game.BoxNumber + 1);
+  return next;
+}
+
+// What one look tells of the score file a scan read: which file, its change stamp in this
+// process and, for a file read from the disk rather than from a staged copy, its identity
+// there. The same state later means the same contents.
+struct ScoresFileState {
+  std::string key;
+  std::uint64_t stamp = 0;
+  bool staged = false;
+  DiskIdentity disk;
+  bool operator==(const ScoresFileState&) const = default;
+};
+
+ScoresFileState StateOfScores(const fs::path& path) {
+  ScoresFileState now;
+  now.key = path.native();
+  now.stamp = FileChangeStamp(path);
+  FileTransaction* const saving = FileTransaction::Active();
+  now.staged = saving && saving->StagedLength(path).has_value();
+  if (!now.staged) now.disk = DiskIdentityOf(path);
+  return now;
+}
+
+// The last scan of a score file, kept while the file stays as it was: the file grows by two
+// records a game, to 120 KB by the end of the largest league's season, and is scanned at
+// every game. A game's own two records are added to what was kept as they are written
+// (NoteRecordsAdded); any other change of the file moves its stamp or identity and brings
+// a new scan.
+struct KeptScan {
+  bool valid = false;
+  ScoresFileState file;
+  std::size_t length = 0;
+  int next = 1;
+};
+thread_local KeptScan keptScan;
+
+bool ScanStillHolds(const ScoresFileState& now) {
+  return keptScan.valid && keptScan.file == now && (now.staged || now.disk.settled);
+}
+
+int RecordsNext(const fs::path& path) {
+  const ScoresFileState now = StateOfScores(path);
+  if (ScanStillHolds(now)) return keptScan.next;
+  const FileView scoresView(path);
+  keptScan.valid = true;
+  keptScan.file = now;
+  keptScan.length = scoresView.bytes().size();
+  keptScan.next = ScanRecords(scoresView.bytes());
+  return keptScan.next;
+}
+
+// After records `added` were written at the end of the score file, which was `before`: the
+// kept scan, if it was of that file, takes them in. Records written over the old end of the
+// file drop it.
+void NoteRecordsAdded(const fs::path& path, const ScoresFileState& before,
+                      std::span<const std::pair<long, Integer>> added) {
+  if (!ScanStillHolds(before)) {
+    keptScan.valid = false;
+    return;
+  }
+  int next = keptScan.next;
+  for (const auto& [record, boxNumber] : added) {
+    if (static_cast<std::size_t>(record - 1) * kScoresRecordLength < keptScan.length) {
+      keptScan.valid = false;
+      return;
+    }
+    next = std::max(next, boxNumber + 1);
+  }
+  const std::size_t length = FileLength(path);
+  next = std::max(next, static_cast<int>(Int(static_cast<double>(length) / (2 * kScoresRecordLength) + 0.5)) + 1);
+  keptScan.file = StateOfScores(path);
+  keptScan.length = length;
+  keptScan.next = next;
+}
+
+// One past the highest box number the schedule's entries name (1 for none). The entries'
+// numbers are kept with the schedule's change stamp, and only the entries changed since are
+// read again: the schedule of the largest league holds 1,536 games, each a record of its
+// own, and is asked at every game.
+int ScheduleNext(const StampedList1<ScheduleGameRecord>& schedule) {
+  struct Kept {
+    const StampedList1<ScheduleGameRecord>* list = nullptr;
+    std::uint64_t stamp = 0;
+    std::vector<Integer> numbers;  // entry g's box number at [g - 1]
+  };
+  thread_local Kept kept;
+  const std::size_t n = static_cast<std::size_t>(schedule.size());
+  // A list made or reshaped since counts as changed whole, whatever its address.
+  if (kept.list != &schedule || schedule.wholeChangedSince(kept.stamp) || kept.numbers.size() != n) {
+    kept.list = &schedule;
+    kept.numbers.resize(n);
+    for (std::size_t k = 0; k < n; ++k) kept.numbers[k] = schedule.raw()[k].BoxNumber;
+  } else if (schedule.lastChange() != kept.stamp) {
+    schedule.forItemsChangedSince(kept.stamp, [&](int g) {
+      kept.numbers[static_cast<std::size_t>(g - 1)] = schedule[g].BoxNumber;
+    });
+  }
+  kept.stamp = schedule.lastChange();
+  int next = 1;
+  for (const Integer number : kept.numbers) next = std::max(next, number + 1);
+  return next;
+}
+
+}  // namespace
+
+int NextGameNumber(const League& state) {
+  int next = RecordsNext(state.LeagueFile(kScoresFile));
+  next = std::max(next, ScheduleNext(state.league.Schedule));
   // Box files the records do not name (a score file cut short, a copy put in by hand)
   // still hold their numbers. The folder is listed once for every spelling of the name,
   // and the listing holds every box file on disk as the folder stands now, so the disk is
@@ -195,16 +298,20 @@ GameScoreRecord GameScoreOf(const Game& state, const LeagueTables& tables, int s
 GameScorePlaces SaveGameScores(const League& league, Game& game, int gameNumber) {
   const fs::path path = league.LeagueFile(kScoresFile);
   // Both records are saved together; the file, which grows all season, is not copied.
+  const ScoresFileState before = keptScan.valid ? StateOfScores(path) : ScoresFileState{};
   FileTransaction saving;
   GameScorePlaces places;
+  std::pair<long, Integer> added[kSlots];
   for (int slot = 1; slot <= kSlots; ++slot) {
     game.stats.GameResult = GameScoreOf(game, league.league, slot, gameNumber);
     // Each record ends two bytes short of its slot, so the length gives the next free one.
     const long record = NextShortRecord(FileLength(path), kScoresRecordLength);
     WriteShortRecord(path, kScoresRecordLength, record, EncodeRecord(game.stats.GameResult, kScoreBytes));
     (slot == 1 ? places.visitor : places.home) = record;
+    added[slot - 1] = {record, game.stats.GameResult.BoxNumber};
   }
   saving.Commit();
+  NoteRecordsAdded(path, before, added);
   return places;
 }
 
