@@ -20,6 +20,8 @@ class FileMark {
   static FileMark Of(const fs::path& path);
   // Whether a read of `path`, spelled as when the mark was taken, gives what it gave then.
   bool Holds(const fs::path& path) const;
+  // Whether the file was there when the mark was taken: staged, or on the disk.
+  bool Present() const { return taken_ && (staged_ || disk_.exists); }
 
  private:
   bool taken_ = false;

@@ -203,9 +203,14 @@ LeagueSample SampleRosters(League& league) {
   LeagueSample sum;
   for (int n = 1; n <= kMaxTeams; ++n) {
     if (league.RandomNumber(4) != 1 || Trim(league.league.TeamCities[n]).empty()) continue;
-    const fs::path path = league.LeagueFile("FB3." + std::to_string(n));
+    const std::string name = "FB3." + std::to_string(n);
     RosterSample::Roster& roster = kept.rosters[static_cast<std::size_t>(n)];
-    if (!roster.mark.Holds(path)) ReadRoster(roster, path);
+    // A roster read under its name as spelled, whose file is still there as it was, is the
+    // file a look for the name finds (FindFile): the folder need not be asked again.
+    if (!roster.mark.Present() || !roster.mark.Holds(league.setup.LeagueFolder / name)) {
+      const fs::path path = league.LeagueFile(name);
+      if (!roster.mark.Holds(path)) ReadRoster(roster, path);
+    }
     AddRoster(roster.players, sum);
   }
   return sum;
