@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <random>
@@ -170,6 +172,72 @@ TEST(Files, ANameNotOnDiskIsJoinedToItsFolderAsThePathsJoinIt) {
       EXPECT_EQ(std::vector<fs::path>(found.begin(), found.end()), std::vector<fs::path>(joined.begin(), joined.end()))
           << "'" << folder << "' + '" << name << "'";
     }
+}
+
+// What a look through the whole folder, made afresh, finds for `name`: the file as spelled
+// when it is there, else the first name of the listing that matches without regard to
+// case, else the name as spelled.
+fs::path FoundByAFreshListing(const fs::path& folder, const std::string& name) {
+  std::error_code ec;
+  if (fs::exists(folder / name, ec)) return folder / name;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string candidate = it->path().filename().string();
+    if (candidate.size() == name.size() &&
+        std::equal(candidate.begin(), candidate.end(), name.begin(), [](char a, char b) {
+          return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        }))
+      return it->path();
+  }
+  return folder / name;
+}
+
+// Waits until the folder's last change lies further back than its clock's grain, so that a
+// listing made now may be kept.
+void WaitUntilSettled(const fs::path& folder) {
+  for (int tries = 0; tries < 60 && !DiskIdentityOf(folder).settled; ++tries) ::usleep(50'000);
+  ASSERT_TRUE(DiskIdentityOf(folder).settled) << folder;
+}
+
+TEST(Files, ANameNotSpelledAsOnDiskIsFoundAsAFreshListingFindsIt) {
+  // Each step changes the folder behind the program's back after it was listed and kept;
+  // every name must then be found as a listing made afresh finds it.
+  test::TempFolder top;
+  const fs::path dir = top.path() / "League";
+  fs::create_directories(dir);
+  auto put = [&](const char* name) { std::ofstream(dir / name) << "x"; };
+  put("Fb3.12");
+  put("TEAMS");
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const std::vector<Step> steps = {
+      {"as made", [] {}},
+      {"a name put in", [&] { put("Records"); }},
+      {"a name taken out and another spelling put in", [&] {
+         fs::remove(dir / "Records");
+         put("rEcords");
+       }},
+      {"a name renamed", [&] { fs::rename(dir / "rEcords", dir / "RECORDS.OLD"); }},
+      {"a name renamed to another spelling", [&] { fs::rename(dir / "Fb3.12", dir / "fB3.12"); }},
+      {"the folder replaced by another", [&] {
+         fs::rename(dir, top.path() / "Away");
+         fs::create_directories(dir);
+         put("records");
+       }},
+      {"the folder taken away", [&] { fs::remove_all(dir); }},
+  };
+  const std::vector<std::string> names = {"RECORDS", "records", "RECORDS.old", "FB3.12", "fb3.12", "Fb3.12",
+                                          "FB3.13",  "teams",   "sub/records", "",       ".",      ".."};
+  for (const Step& step : steps) {
+    // Looked for once before the change, so that the folder's listing is kept.
+    WaitUntilSettled(dir);
+    for (const std::string& name : names) FindFile(dir, name);
+    step.change();
+    for (const std::string& name : names)
+      EXPECT_EQ(FindFile(dir, name).native(), FoundByAFreshListing(dir, name).native())
+          << step.what << ": '" << name << "'";
+  }
 }
 
 TEST(Files, TheMessageScratchFileIsRemovedAndItsAbsenceIsNoError) {

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <vector>
+#include <unistd.h>
 
 #include "core/data/files.hpp"
 #include "core/game/autosave.hpp"
@@ -405,6 +410,68 @@ struct WeatherTest : FlowTest {
     state->weather.ParkNumber = 2;
   }
 };
+
+// Waits until the file's last change lies further back than its clock's grain, so that
+// what is read of it now may be kept.
+void WaitUntilSettled(const fs::path& file) {
+  for (int tries = 0; tries < 60 && !DiskIdentityOf(file).settled; ++tries) ::usleep(50'000);
+  ASSERT_TRUE(DiskIdentityOf(file).settled) << file;
+}
+
+TEST_F(WeatherTest, TheStadiumIsReadAsTheTableStandsWhicheverWayItChanged) {
+  // The table is kept from game to game; after each change the game's stadium must be the
+  // record a read of the table finds now, at the park number a read of its length gives.
+  const fs::path parks = dir.path() / "FBPARKS";
+  auto tableOf = [](std::initializer_list<ParkRecord> records) {
+    Bytes data;
+    for (const ParkRecord& p : records) {
+      const Bytes r = EncodeRecord(p);
+      data.insert(data.end(), r.begin(), r.end());
+    }
+    return data;
+  };
+  const ParkRecord neutral = Park("Neutral Park", 3, 0, 0, 0, 70, 50);
+  auto written = [&](const char* name, int wind) { return tableOf({neutral, Park(name, 3, wind, 1, 3, 60, 40)}); };
+  auto byAnotherProgram = [&](const Bytes& data) {
+    const fs::path aside = dir.path() / "parks.new";
+    std::ofstream(aside, std::ios::binary).write(reinterpret_cast<const char*>(data.data()), data.size());
+    fs::rename(aside, parks);
+  };
+  auto inPlace = [&](const Bytes& data) {
+    std::ofstream(parks, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data.data()), data.size());
+  };
+  std::optional<FileTransaction> open;
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const std::vector<Step> steps = {
+      {"written", [&] { WriteWholeFile(parks, written("Written", 4)); }},
+      {"staged", [&] { open.emplace(); WriteWholeFile(parks, written("Staged", 5)); }},
+      {"staged again", [&] { WriteWholeFile(parks, written("Staged again", 6)); }},
+      {"the staging dropped", [&] { open.reset(); }},
+      {"replaced by another program", [&] { byAnotherProgram(written("Replaced", 7)); }},
+      {"rewritten where it lies", [&] { inPlace(written("Rewritten", 8)); }},
+      {"cut to the neutral park", [&] { inPlace(tableOf({neutral})); }},
+      {"grown again", [&] { byAnotherProgram(written("Grown", 9)); }},
+      {"removed", [&] { fs::remove(parks); }},
+  };
+  for (const Step& step : steps) {
+    // Read once before the change, so that the table is kept.
+    if (!open && fs::exists(parks)) WaitUntilSettled(parks);
+    state->flow.WeatherDrawn = 0;
+    state->weather.ParkNumber = 2;
+    SetWeather(*state, *state);
+    step.change();
+    state->flow.WeatherDrawn = 0;
+    state->weather.ParkNumber = 2;
+    SetWeather(*state, *state);
+    const RecordFile plain(parks, kParkRecordLength);
+    const int number = plain.byteLength() < 2 * kParkRecordLength ? 1 : 2;
+    EXPECT_EQ(state->weather.ParkNumber, number) << step.what;
+    EXPECT_EQ(state->weather.GamePark, plain.read<ParkRecord>(number)) << step.what;
+  }
+}
 
 TEST_F(WeatherTest, DomeIsAlwaysTheAugustMean) {
   const ParkRecord dome = Park("Dome", 1, 5, 5, 3, 72, 40);

@@ -231,6 +231,19 @@ TEST_F(RosterSampleTest, TheKeptSampleSeesWhatAnotherProgramDidToTheFiles) {
        [](const fs::path& p) { fs::resize_file(p, 2 * kEntryLength + 250); }},
       {"cut to nothing", 4, [](const fs::path& p) { fs::resize_file(p, 0); }},
       {"deleted", 5, [](const fs::path& p) { fs::remove(p); }},
+      {"a deleted roster put back under another spelling", 5,
+       [](const fs::path& p) {
+         const Bytes changed = WithFirstSeasonRushYards(ReadWholeFile(p.parent_path() / "FB3.6"), 909);
+         std::ofstream out(p.parent_path() / "fb3.5", std::ios::binary);
+         out.write(reinterpret_cast<const char*>(changed.data()), static_cast<std::streamsize>(changed.size()));
+       }},
+      {"renamed to another spelling and changed", 1,
+       [](const fs::path& p) {
+         const Bytes changed = WithFirstSeasonRushYards(ReadWholeFile(p), 606);
+         fs::remove(p);
+         std::ofstream out(p.parent_path() / "Fb3.1", std::ios::binary);
+         out.write(reinterpret_cast<const char*>(changed.data()), static_cast<std::streamsize>(changed.size()));
+       }},
   };
   // The files were written a moment ago, and a change within the file system's grain of
   // time may keep the change time; the kept sample trusts a file's identity only once its

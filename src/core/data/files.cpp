@@ -71,6 +71,48 @@ fs::path Joined(const fs::path& folder, std::string_view name) {
 
 }  // namespace
 
+namespace {
+
+// The names of a folder as a listing found them, in the order the folder gave them, kept
+// while the folder stays as it was: a name the folder does not hold as spelled (a record
+// book never saved) is looked for at every game start. Any name put in, taken out or
+// renamed moves the folder's change times, so a listing is reused only while the folder's
+// identity is the one taken before it was made, and only when that identity was settled
+// (DiskIdentity): a change within the same tick of the clock would not move the times.
+struct FolderListing {
+  std::string folder;  // as the caller spelled it
+  DiskIdentity identity;
+  std::vector<std::string> names;
+};
+
+// The names of `folder`, from its last listing when the folder is as it was then. A listing
+// cut short by an error (or of a folder that cannot be listed) gives what it found and is
+// not kept.
+const std::vector<std::string>& FolderNames(const fs::path& folder) {
+  // A few folders at most are looked in (the league's and the program's); each thread keeps
+  // its own listings.
+  constexpr std::size_t kKeptFolders = 4;
+  thread_local std::vector<FolderListing> kept;
+  const DiskIdentity now = DiskIdentityOf(folder);
+  auto it = std::find_if(kept.begin(), kept.end(), [&](const FolderListing& l) { return l.folder == folder.native(); });
+  if (it != kept.end() && it->identity.settled && it->identity.exists && it->identity == now) return it->names;
+  if (it != kept.end()) kept.erase(it);
+  FolderListing listing{folder.native(), now, {}};
+  std::error_code ec;
+  for (fs::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec))
+    listing.names.push_back(entry->path().filename().string());
+  if (ec) {
+    thread_local std::vector<std::string> partial;
+    partial = std::move(listing.names);
+    return partial;
+  }
+  if (kept.size() >= kKeptFolders) kept.erase(kept.begin());
+  kept.push_back(std::move(listing));
+  return kept.back().names;
+}
+
+}  // namespace
+
 fs::path FindFile(const fs::path& folder, std::string_view name) {
   fs::path exact = Joined(folder, name);
   // A file this thread has staged exists for it, on the disk or not yet, and is the one
@@ -80,10 +122,8 @@ fs::path FindFile(const fs::path& folder, std::string_view name) {
   if (StagedLength(exact)) return exact;
   std::error_code ec;
   if (fs::exists(exact, ec)) return exact;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string candidate = it->path().filename().string();
-    if (SameNameIgnoringCase(candidate, name)) return it->path();
-  }
+  for (const std::string& candidate : FolderNames(folder))
+    if (SameNameIgnoringCase(candidate, name)) return folder / candidate;
   return exact;
 }
 

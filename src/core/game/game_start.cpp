@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/data/file_mark.hpp"
 #include "core/data/files.hpp"
 #include "core/data/numbers.hpp"
 #include "core/data/season_files.hpp"
@@ -100,18 +101,11 @@ struct SampledPlayer {
 };
 
 // What the sample read of each roster, with what tells whether its file may have changed
-// since: the file's change stamp, whether the open transaction held it, and, read from the
-// disk, the file's identity there. Only the two teams of a game write their rosters, so
-// before the next game the others are summed from here. Staged contents change only
-// through the routines that move the stamp on; a file on the disk may also be changed by
-// another program, which its identity shows.
+// since (FileMark). Only the two teams of a game write their rosters, so before the next
+// game the others are summed from here.
 struct RosterSample {
   struct Roster {
-    bool held = false;
-    fs::path path;
-    std::uint64_t stamp = 0;
-    bool staged = false;
-    DiskIdentity disk;
+    FileMark mark;  // holds for no file until the roster is read
     std::vector<SampledPlayer> players;
   };
   fs::path folder;  // the league folder the rosters were read from
@@ -187,34 +181,14 @@ void AddRoster(std::span<const SampledPlayer> players, LeagueSample& sum) {
   }
 }
 
-bool StagedNow(const fs::path& path) {
-  FileTransaction* open = FileTransaction::Active();
-  return open != nullptr && open->StagedLength(path).has_value();
-}
-
-// Whether `roster` still holds what a read of `path` would give. Staged contents change
-// only with the stamp, so a file the transaction holds needs no look at the disk.
-bool StillHolds(const RosterSample::Roster& roster, const fs::path& path) {
-  if (!roster.held || roster.path != path || roster.stamp != FileChangeStamp(path)) return false;
-  const bool staged = StagedNow(path);
-  if (staged != roster.staged) return false;
-  return staged || (roster.disk.settled && DiskIdentityOf(path) == roster.disk);
-}
-
 // Reads a roster afresh. What tells a later change is taken before the contents, so a
 // change made while they are read shows at the next look.
 void ReadRoster(RosterSample::Roster& roster, const fs::path& path) {
-  roster.held = false;
-  const std::uint64_t stamp = FileChangeStamp(path);
-  const bool staged = StagedNow(path);
-  const DiskIdentity disk = staged ? DiskIdentity{} : DiskIdentityOf(path);
+  roster.mark = FileMark();
+  FileMark mark = FileMark::Of(path);
   // Read in place: in a run of games the rosters are held by the open save batch.
   roster.players = ReadSampledPlayers(FileView(path).bytes());
-  roster.path = path;
-  roster.stamp = stamp;
-  roster.staged = staged;
-  roster.disk = disk;
-  roster.held = true;
+  roster.mark = std::move(mark);
 }
 
 }  // namespace
@@ -229,9 +203,14 @@ LeagueSample SampleRosters(League& league) {
   LeagueSample sum;
   for (int n = 1; n <= kMaxTeams; ++n) {
     if (league.RandomNumber(4) != 1 || Trim(league.league.TeamCities[n]).empty()) continue;
-    const fs::path path = league.LeagueFile("FB3." + std::to_string(n));
+    const std::string name = "FB3." + std::to_string(n);
     RosterSample::Roster& roster = kept.rosters[static_cast<std::size_t>(n)];
-    if (!StillHolds(roster, path)) ReadRoster(roster, path);
+    // A roster read under its name as spelled, whose file is still there as it was, is the
+    // file a look for the name finds (FindFile): the folder need not be asked again.
+    if (!roster.mark.Present() || !roster.mark.Holds(league.setup.LeagueFolder / name)) {
+      const fs::path path = league.LeagueFile(name);
+      if (!roster.mark.Holds(path)) ReadRoster(roster, path);
+    }
     AddRoster(roster.players, sum);
   }
   return sum;

@@ -1,7 +1,9 @@
 #include "core/game/weather.hpp"
 
 #include <cmath>
+#include <span>
 
+#include "core/data/file_mark.hpp"
 #include "core/data/files.hpp"
 #include "core/data/numbers.hpp"
 #include "core/data/text.hpp"
@@ -37,6 +39,23 @@ std::string WindBand(int speed) {
   }
 }
 
+// The stadium table as a read of it gives it now, kept while its file stays as it was
+// (FileMark): every game reads its home stadium's record. Throws FileError when the file is
+// there but cannot be read.
+std::span<const Byte> StadiumTable(const fs::path& path) {
+  struct Kept {
+    FileMark mark;
+    Bytes bytes;
+  };
+  thread_local Kept kept;
+  if (kept.mark.Holds(path)) return kept.bytes;
+  kept.mark = FileMark();
+  FileMark mark = FileMark::Of(path);
+  kept.bytes = ReadWholeFile(path);
+  kept.mark = std::move(mark);
+  return kept.bytes;
+}
+
 const ParkRecord* StadiumAt(const LeagueTables& tables, int number) {
   if (number < 1 || number > tables.Stadiums.size()) return nullptr;
   return &tables.Stadiums[number];
@@ -60,9 +79,21 @@ void SetWeather(League& league, Game& state) {
   state.weather.RainLevel = 0;
   state.weather.SnowLevel = 0;
 
-  const RecordFile parks(league.ProgramFile(kParksFile), kParkRecordLength);
-  if (parks.byteLength() < 2 * kParkRecordLength || state.weather.ParkNumber <= 0) state.weather.ParkNumber = 1;
-  state.weather.GamePark = parks.read<ParkRecord>(state.weather.ParkNumber);
+  const fs::path parksFile = league.ProgramFile(kParksFile);
+  // A table that cannot be read leaves the game at the neutral park when it holds no other,
+  // as the length the folder tells shows.
+  auto neutralWhenShort = [&](std::size_t length) {
+    if (length < 2 * kParkRecordLength || state.weather.ParkNumber <= 0) state.weather.ParkNumber = 1;
+  };
+  std::span<const Byte> parks;
+  try {
+    parks = StadiumTable(parksFile);
+  } catch (const FileError&) {
+    neutralWhenShort(FileLength(parksFile));
+    throw;
+  }
+  neutralWhenShort(parks.size());
+  state.weather.GamePark = RecordAt<ParkRecord>(parks, kParkRecordLength, state.weather.ParkNumber);
   const ParkRecord& park = state.weather.GamePark;
   const bool dome = park.Surface == 1;
   if (dome) {
