@@ -207,7 +207,8 @@ TEST(PlayerEntries, OlderThreeRecordLayout) {
 
 // A team's load reads each entry straight into the slot that held another player: it
 // must give what EntryAt and OldEntryAt give, whatever the slot held, also for a last entry
-// that the file cuts short.
+// that the file cuts short and for entries whose texts are all blank or zeros (a text the
+// slot held must not outlive a blank one read over it).
 TEST(PlayerEntries, ReadInPlaceGivesWhatTheEntryReadersGive) {
   auto pattern = [](std::size_t size, int step, int start) {
     Bytes b(size);
@@ -215,19 +216,24 @@ TEST(PlayerEntries, ReadInPlaceGivesWhatTheEntryReadersGive) {
     return b;
   };
   const Bytes before = pattern(700, 53, 5);  // what the slot held: every field set
+  constexpr int kPattern = -1;
   struct Case {
     const char* what;
     std::size_t entryBytes;
     std::size_t fileBytes;  // two entries, the second one cut short when under 2 * entryBytes
+    int fill;               // every byte of the file, or kPattern
   } cases[] = {
-      {"whole entries", kEntryBytes, 1400},
-      {"a last entry cut in its season line", kEntryBytes, 700 + 250},
-      {"a last entry cut in its extras", kEntryBytes, 700 + 530},
-      {"older entries", kOldEntryBytes, 600},
-      {"an older last entry cut in its real line", kOldEntryBytes, 300 + 150},
+      {"whole entries", kEntryBytes, 1400, kPattern},
+      {"a last entry cut in its season line", kEntryBytes, 700 + 250, kPattern},
+      {"a last entry cut in its extras", kEntryBytes, 700 + 530, kPattern},
+      {"older entries", kOldEntryBytes, 600, kPattern},
+      {"an older last entry cut in its real line", kOldEntryBytes, 300 + 150, kPattern},
+      {"entries of blanks", kEntryBytes, 1400, ' '},
+      {"entries of zeros", kEntryBytes, 1400, 0},
+      {"older entries of blanks", kOldEntryBytes, 600, ' '},
   };
   for (const Case& c : cases) {
-    const Bytes file = pattern(c.fileBytes, 37, 11);
+    const Bytes file = c.fill == kPattern ? pattern(c.fileBytes, 37, 11) : Bytes(c.fileBytes, static_cast<Byte>(c.fill));
     for (int p = 1; p <= 2; ++p) {
       PlayerEntry slot = EntryAt(before, 1);
       ReadEntryPlayer(file, c.entryBytes, p, slot.Player);
@@ -250,13 +256,15 @@ void ExpectInPlaceMovesTheSameBytes(const char* what) {
     for (std::size_t i = 0; i < size; ++i) b[i] = static_cast<Byte>((i * step + start) & 0xFF);
     return b;
   };
-  const Bytes file = pattern(RecordSize<R>, 37, 11);
-  R place = DecodeRecord<R>(pattern(RecordSize<R>, 53, 5));  // every field set to something else
-  ReadInPlace(file, 0, place);
-  EXPECT_EQ(EncodeRecord(place), EncodeRecord(DecodeRecord<R>(file))) << what;
-  Bytes written(RecordSize<R>, 0);
-  WriteInPlace(place, written);
-  EXPECT_EQ(written, EncodeRecord(place)) << what;
+  // Figures and texts everywhere, then blank texts read over texts that were set.
+  for (const Bytes& file : {pattern(RecordSize<R>, 37, 11), Bytes(RecordSize<R>, ' ')}) {
+    R place = DecodeRecord<R>(pattern(RecordSize<R>, 53, 5));  // every field set to something else
+    ReadInPlace(file, 0, place);
+    EXPECT_EQ(EncodeRecord(place), EncodeRecord(DecodeRecord<R>(file))) << what;
+    Bytes written(RecordSize<R>, 0);
+    WriteInPlace(place, written);
+    EXPECT_EQ(written, EncodeRecord(place)) << what;
+  }
 }
 
 TEST(PlayerEntries, InPlaceReadsAndWritesMoveTheSameBytes) {

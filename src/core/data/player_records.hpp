@@ -280,7 +280,9 @@ struct RecordLayout<R> {
 };
 
 struct PlayerExtraRecord {
-  std::string PhotoFile;
+  // Held in a room of its own: nearly every photo name is longer than a string holds
+  // without a heap block, and every load of a team reads one for each player.
+  ShortText<40> PhotoFile;
   std::string TeamAbbreviation;
   Byte Spare43 = 0;
   std::string ContractText;

@@ -51,7 +51,14 @@ struct Codec<std::string> {
   static constexpr std::size_t count = 1;
   static constexpr bool fits(std::size_t width) { return width > 0; }
   static void read(const Byte* p, std::size_t width, std::string& out) {
-    out.assign(reinterpret_cast<const char*>(p), TextLength(p, width));
+    const std::size_t n = TextLength(p, width);
+    // Many texts of a record are blank (spares, a position a player does not play): they
+    // are emptied where they stand rather than through the string's general replace.
+    if (n == 0) {
+      out.clear();
+      return;
+    }
+    out.assign(reinterpret_cast<const char*>(p), n);
   }
   // The length of a field's text without its padding. Most fields are mostly padding
   // (a roster entry holds 90 spare bytes), so whole words of it are passed over first: a

@@ -233,6 +233,12 @@ void SplitPlayerNames(SlotState& ts, int slot) {
     const std::size_t comma = std::min(name.find(','), name.size());
     ts.PlayerLastNames(slot, p).assign(name.substr(0, comma));
     std::string& first = ts.PlayerFirstNames(slot, p);
+    // Most names have one comma: the first name is all that follows it.
+    const std::size_t rest = std::min(comma + 1, name.size());
+    if (name.find(',', rest) == std::string_view::npos) {
+      first.assign(name.substr(rest));
+      continue;
+    }
     first.clear();
     // The pieces between the commas, one after another.
     for (std::size_t i = comma; i < name.size();) {

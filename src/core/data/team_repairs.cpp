@@ -166,7 +166,7 @@ void ValidateTeamRecord(SlotState& ts, const LeagueTables& league, int slot, int
 
 void ApplyEarlyPlayerRepairs(SlotState& ts, int slot, int p) {
   PlayerRecord& r = ts.Players(slot, p);
-  if (TrimRight(r.SpecialPosition) == "KR-PR") r.SpecialPosition = "RET";
+  if (TrimmedRight(r.SpecialPosition) == "KR-PR") r.SpecialPosition = "RET";
   if (r.InjuryGames > 16) r.InjuryGames = 0;
   if (r.GunnerSlot > 3) r.GunnerSlot = 0;
   if (r.IsHolder > 1) r.IsHolder = 0;
@@ -423,11 +423,8 @@ void ApplyDefaultPhotoNames(SlotState& ts, int slot) {
     PlayerExtraRecord& x = ts.PlayerExtras(slot, p);
     if (IsPictureName(x.PhotoFile)) continue;
     // Built in the text's own room, which every load fills again, without a copy per piece.
-    std::string& photo = x.PhotoFile;
-    photo.assign(ts.PlayerLastNames(slot, p));
-    photo += '_';
-    photo += ts.PlayerFirstNames(slot, p);
-    photo += ".JPEG";
+    x.PhotoFile = ts.PlayerLastNames(slot, p);
+    x.PhotoFile << '_' << std::string_view(ts.PlayerFirstNames(slot, p)) << ".JPEG";
   }
 }
 
