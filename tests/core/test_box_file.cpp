@@ -191,6 +191,61 @@ TEST(BoxFile, AFinePrintOfTwoHundredEighteenLinesEndsExactlyAtLineTwoHundredTwen
   EXPECT_EQ(Line(c, kFinePrintFirst, 254), "ENDFINEPRINT");
 }
 
+// The fine print is written into its region and the hand-off file row by row in place;
+// both must hold exactly the lines the fine print prints, whatever the log holds.
+TEST(BoxFile, TheStoredFinePrintIsThePrintedOne) {
+  struct Case {
+    const char* name;
+    void (*prepare)(ProgramState&);
+  };
+  const Case cases[] = {
+      {"the fixture's game", [](ProgramState&) {}},
+      {"a game not over", [](ProgramState& s) { s.switches.GameOver = false; }},
+      {"an empty log", [](ProgramState& s) { s.stats.PlayLogCount = 0; }},
+      {"a clock below zero stops the log",
+       [](ProgramState& s) {
+         AddPlainRows(s, 20);
+         PlayLogRow(s.stats, 15).ClockText = " -1:30";
+       }},
+      {"columns cut as printed",
+       [](ProgramState& s) {
+         PlayLogLine& row = PlayLogRow(s.stats, 2);
+         row.ResultText = std::string(PlayLogLine::kResultTextWidth, 'r');
+         row.OffensiveCall = std::string(PlayLogLine::kOffensiveCallWidth, 'o');
+         row.DefensiveCall = std::string(PlayLogLine::kDefensiveCallWidth, 'd');
+       }},
+      {"the longest log", [](ProgramState& s) { AddPlainRows(s, 255 - s.stats.PlayLogCount); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BoxFixture plain;
+    c.prepare(plain.s);
+    const std::vector<std::string> printed = FinePrintLines(plain.s);
+
+    test::TempFolder folder;
+    BoxFixture f;
+    c.prepare(f.s);
+    f.s.setup.LeagueFolder = folder.path();
+    f.s.box.GameFileName = "BOX3.BOX";
+    SaveBoxScore(f.s, f.s);
+    const Bytes b = ReadWholeFile(folder.path() / "BOX3.BOX");
+    const int n = static_cast<int>(printed.size());
+    for (int i = 1; i <= n; ++i) {
+      std::string expected = printed[static_cast<std::size_t>(i) - 1];
+      expected.resize(100, ' ');
+      ASSERT_EQ(Text(b, At(kFinePrintFirst + i - 1, 100), 100), expected) << "line " << i;
+    }
+    EXPECT_EQ(Line(b, kFinePrintFirst, n + 1), "GAME");
+    EXPECT_EQ(Line(b, kFinePrintFirst, n + 2), "ENDFINEPRINT");
+    if (n + 3 < 220) EXPECT_TRUE(ZeroLine(b, kFinePrintFirst, n + 3));
+
+    std::string joined;
+    for (const std::string& line : printed) joined += line + "\r\n";
+    const Bytes handoff = ReadWholeFile(folder.path() / "TEMPQVF.TXT");
+    EXPECT_EQ(std::string(handoff.begin(), handoff.end()), joined);
+  }
+}
+
 TEST(BoxFile, ALongBoxScoreKeepsItsEndLineAndThirtyScoringLines) {
   BoxFixture f;
   for (int i = 0; i < 120; ++i) f.s.stats.ScoringSummaryLines.push_back("4 RIV safety");

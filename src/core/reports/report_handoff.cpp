@@ -20,6 +20,10 @@ std::filesystem::path WriteReportFile(const std::filesystem::path& folder, const
     *at++ = '\r';
     *at++ = '\n';
   }
+  return WriteReportText(folder, std::move(text));
+}
+
+std::filesystem::path WriteReportText(const std::filesystem::path& folder, Bytes text) {
   std::filesystem::path file = FindFile(folder, kReportFileName);
   WriteWholeFile(file, std::move(text));
   return file;

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/data/record.hpp"
+
 namespace tolvane {
 
 struct League;
@@ -23,6 +25,8 @@ struct HandedOffReport {
 // Writes the lines (CR LF after each) into TEMPQVF.TXT of `folder` and returns the file.
 // Throws FileError.
 std::filesystem::path WriteReportFile(const std::filesystem::path& folder, const std::vector<std::string>& lines);
+// The same with the lines already joined, each with its CR LF. Throws FileError.
+std::filesystem::path WriteReportText(const std::filesystem::path& folder, Bytes text);
 
 // Hands a report to the viewer: the file in the league's program folder. Throws FileError.
 HandedOffReport HandOffReport(const League& league, const std::vector<std::string>& lines, std::string_view reportKind);

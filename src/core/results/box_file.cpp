@@ -1,6 +1,7 @@
 #include "core/results/box_file.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <tuple>
@@ -24,7 +25,7 @@ struct Region {
   long first;
   std::size_t length;
   int count;
-  std::size_t Offset(int i) const { return static_cast<std::size_t>(first - 1 + i - 1) * length; }
+  constexpr std::size_t Offset(int i) const { return static_cast<std::size_t>(first - 1 + i - 1) * length; }
 };
 
 struct Layout {
@@ -79,8 +80,11 @@ static_assert(std::tuple_size_v<decltype(RecordLayout<BoxTextLine>::fields)> == 
 static_assert(std::tuple_size_v<decltype(RecordLayout<OldBoxTextLine>::fields)> == 1 &&
               std::get<0>(RecordLayout<OldBoxTextLine>::fields).width == RecordSize<OldBoxTextLine>);
 
-void PutLine(std::span<Byte> file, const Region& region, int i, const std::string& text) {
-  Codec<std::string>::write(file.subspan(region.Offset(i), region.length).data(), region.length, text);
+void PutLine(std::span<Byte> file, const Region& region, int i, std::string_view text) {
+  Byte* line = file.subspan(region.Offset(i), region.length).data();
+  const std::size_t n = std::min(text.size(), region.length);
+  std::memcpy(line, text.data(), n);
+  std::memset(line + n, ' ', region.length - n);
 }
 
 std::string GetLine(std::span<const Byte> file, const Region& region, int i) {
@@ -415,10 +419,11 @@ void WriteBoxHeader(Game& state, std::span<Byte> file) {
 
 namespace {
 
-// The file's bytes and the fine print as printed, which the hand-off file keeps.
+// The file's bytes and what of the play log the fine print printed, which the hand-off
+// file keeps.
 struct BuiltBox {
   Bytes bytes;
-  std::vector<std::string> finePrint;
+  PrintedPlayLog finePrint;
 };
 
 BuiltBox Build(const League& league, Game& state, std::string_view dateText) {
@@ -427,7 +432,13 @@ BuiltBox Build(const League& league, Game& state, std::string_view dateText) {
   const Layout& layout = kCurrentLayout;
   BuiltBox built;
   Bytes& bytes = built.bytes;
-  bytes.assign(layout.bytes, 0);
+  // Zeros up to the split lines, which end the file and start out blank.
+  const std::size_t splitsAt = layout.splits.Offset(1);
+  static_assert(kCurrentLayout.splits.Offset(1) + kCurrentLayout.splits.length * kCurrentLayout.splits.count ==
+                kCurrentLayout.bytes);
+  bytes.reserve(layout.bytes);
+  bytes.assign(splitsAt, 0);
+  bytes.resize(layout.bytes, Byte{' '});
   const std::span<Byte> file(bytes);
 
   // 1. The players' game splits, packed into set 3 of the split table.
@@ -458,13 +469,21 @@ BuiltBox Build(const League& league, Game& state, std::string_view dateText) {
   for (std::size_t i = 0; i < text.size(); ++i) PutLine(file, layout.boxText, static_cast<int>(i) + 1, text[i]);
 
   // 7. The fine print, then "GAME" and "ENDFINEPRINT"; line 220 carries the end mark too
-  // when the log is shorter.
-  built.finePrint = FinePrintLines(state);
-  const std::vector<std::string>& fine = built.finePrint;
-  const std::string marks[] = {"GAME", kEndFinePrint};
-  const std::size_t lines = std::min<std::size_t>(fine.size() + 2, layout.finePrint.count);
-  for (std::size_t i = 0; i < lines; ++i)
-    PutLine(file, layout.finePrint, static_cast<int>(i) + 1, i < fine.size() ? fine[i] : marks[i - fine.size()]);
+  // when the log is shorter. The log's rows are as wide as the region's lines and are
+  // written straight into them.
+  static_assert(kPlayLogRowWidth == kCurrentLayout.finePrint.length);
+  built.finePrint = ReadyPlayByPlay(state);
+  const PrintedPlayLog& fine = built.finePrint;
+  for (int r = 1; r <= std::min(fine.rows, layout.finePrint.count); ++r) {
+    WritePlayLogRow(PlayLogRow(g, r), reinterpret_cast<char*>(file.data() + layout.finePrint.Offset(r)));
+  }
+  std::string_view after[3];
+  int afterCount = 0;
+  if (fine.gameLine) after[afterCount++] = "Game";
+  after[afterCount++] = "GAME";
+  after[afterCount++] = kEndFinePrint;
+  const int lines = std::min(fine.rows + afterCount, layout.finePrint.count);
+  for (int i = fine.rows + 1; i <= lines; ++i) PutLine(file, layout.finePrint, i, after[i - fine.rows - 1]);
   if (lines < kFinePrintMarkerLine) PutLine(file, layout.finePrint, kFinePrintMarkerLine, kEndFinePrint);
 
   // 8-9. The team-extras records carry who left the game and each player's injury games.
@@ -487,9 +506,6 @@ BuiltBox Build(const League& league, Game& state, std::string_view dateText) {
 
   // 11. Split lines of the players who ran, threw, were thrown at or were sacked; the first
   // slot stays blank, and the region holds 59 of them.
-  for (int i = 1; i <= layout.splits.count; ++i) {
-    std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(layout.splits.Offset(i)), layout.splits.length, Byte{' '});
-  }
   const auto [spareAt, spareWidth] = FieldPlace<CombinedSplitsRecord>("SpareText");
   int next = 2;
   for (int slot = 1; slot <= kSlots; ++slot) {
@@ -527,8 +543,21 @@ void SaveBoxScore(const League& league, Game& game) {
 void SaveBoxScore(const League& league, Game& game, const std::filesystem::path& file, std::string_view dateText) {
   BuiltBox built = Build(league, game, dateText);
   // The printed text passes through the report hand-off file beside the box file; the
-  // fine print, printed last, stays in it.
-  WriteReportFile(file.parent_path(), built.finePrint);
+  // fine print, printed last, stays in it: its rows as the box file holds them (the log
+  // keeps no more rows than the region has lines), then "Game" once the game is over.
+  const Region& region = kCurrentLayout.finePrint;
+  const int rows = std::min(built.finePrint.rows, region.count);
+  constexpr std::string_view kGameLine = "Game\r\n";
+  Bytes text;
+  text.reserve(static_cast<std::size_t>(rows) * (region.length + 2) + kGameLine.size());
+  for (int r = 1; r <= rows; ++r) {
+    const Byte* row = built.bytes.data() + region.Offset(r);
+    text.insert(text.end(), row, row + region.length);
+    text.push_back('\r');
+    text.push_back('\n');
+  }
+  if (built.finePrint.gameLine) text.insert(text.end(), kGameLine.begin(), kGameLine.end());
+  WriteReportText(file.parent_path(), std::move(text));
   WriteWholeFile(file, std::move(built.bytes));
 }
 

@@ -1,5 +1,6 @@
 #include "core/results/box_score_text.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <ctime>
@@ -140,19 +141,24 @@ void PrintBoxScoreSummary(Game& state, PrintedText& out, std::string_view dateTe
   out.EndLine();
 }
 
-void PrintPlayByPlay(Game& state, PrintedText& out) {
+PrintedPlayLog ReadyPlayByPlay(Game& state) {
   GameStats& g = state.stats;
   for (int r = 1; r <= g.PlayLogCount; ++r) {
     PlayLogLine& row = PlayLogRow(g, r);
-    if (ClockBelowZero(row.ClockText)) return;
+    if (ClockBelowZero(row.ClockText)) return {r - 1, false};
     // The result and the calls print one character short of their columns, which
     // keeps a blank between the columns; the row keeps what was printed.
     row.ResultText.Cut(PlayLogLine::kResultTextWidth - 1);
     row.OffensiveCall.Cut(PlayLogLine::kOffensiveCallWidth - 1);
     row.DefensiveCall.Cut(PlayLogLine::kDefensiveCallWidth - 1);
-    out.Line(PlayLogRowText(row));
   }
-  if (state.switches.GameOver) out.Text("Game").EndLine();
+  return {std::max(g.PlayLogCount, 0), state.switches.GameOver};
+}
+
+void PrintPlayByPlay(Game& state, PrintedText& out) {
+  const PrintedPlayLog printed = ReadyPlayByPlay(state);
+  for (int r = 1; r <= printed.rows; ++r) out.Line(PlayLogRowText(PlayLogRow(state.stats, r)));
+  if (printed.gameLine) out.Text("Game").EndLine();
 }
 
 std::vector<std::string> BoxScoreLines(Game& state, BoxScoreStyle style, std::string_view dateText) {

@@ -25,6 +25,16 @@ void PrintBoxScoreSummary(Game& state, PrintedText& out, std::string_view dateTe
 // Printing stops at a row whose clock reads negative.
 void PrintPlayByPlay(Game& state, PrintedText& out);
 
+// What the fine print prints of the play log: rows 1..rows, then "Game" when `gameLine`.
+struct PrintedPlayLog {
+  int rows = 0;
+  bool gameLine = false;
+};
+// Readies the rows as PrintPlayByPlay prints them (each printed row keeps the columns as
+// printed) without printing them, for a writer that puts the rows in place itself
+// (WritePlayLogRow).
+PrintedPlayLog ReadyPlayByPlay(Game& state);
+
 // The box score: the summary, then the players' statistics in the given style (expanded:
 // each team in full; otherwise the compact form).
 std::vector<std::string> BoxScoreLines(Game& state, BoxScoreStyle style, std::string_view dateText = {});

@@ -102,22 +102,28 @@ PlayLogLine& PlayLogRow(GameStats& stats, int n) {
 
 PlayLogLine& CurrentPlayLogRow(GameStats& stats) { return PlayLogRow(stats, stats.PlayLogCount); }
 
-std::string PlayLogRowText(const PlayLogLine& row) {
-  // The row as the box file stores it: each column at its place in the row's layout, blank
-  // padded to its width. The line starts all blanks, so only each column's own characters
-  // are put in; the record writer would blank every column's rest again, with a call to
-  // copy and one to fill for each of the nine, on every row of every game's fine print.
+void WritePlayLogRow(const PlayLogLine& row, char* out) {
+  // Each column at its place in the row's layout, blank padded to its width: the blanks
+  // go in first, then only each column's own characters; the record writer would blank
+  // every column's rest again, with a call to copy and one to fill for each of the nine,
+  // on every row of every game's fine print.
   static_assert(LayoutIsPacked<PlayLogLine>(), "every byte of the row belongs to one column");
-  std::string text(RecordLayout<PlayLogLine>::size, ' ');
+  static_assert(RecordLayout<PlayLogLine>::size == kPlayLogRowWidth);
+  std::memset(out, ' ', kPlayLogRowWidth);
   std::apply(
       [&](const auto&... column) {
         auto place = [&](std::size_t offset, std::size_t width, std::string_view value) {
           const std::size_t n = value.size() < width ? value.size() : width;
-          std::memcpy(text.data() + offset, value.data(), n);
+          std::memcpy(out + offset, value.data(), n);
         };
         (place(column.offset, column.width, (row.*(column.member)).view()), ...);
       },
       RecordLayout<PlayLogLine>::fields);
+}
+
+std::string PlayLogRowText(const PlayLogLine& row) {
+  std::string text(kPlayLogRowWidth, ' ');
+  WritePlayLogRow(row, text.data());
   return text;
 }
 

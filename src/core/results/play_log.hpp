@@ -30,7 +30,10 @@ void PutColumn(ShortText<Width>& column, std::string_view text) {
 }
 
 // The 100-character form of a row: every column blank-filled to its width.
+inline constexpr std::size_t kPlayLogRowWidth = 100;
 std::string PlayLogRowText(const PlayLogLine& row);
+// The same 100 characters written at `out`, as the box file keeps them.
+void WritePlayLogRow(const PlayLogLine& row, char* out);
 
 // Stamps the running score ("14-7") on the scoring play's row: the last row, or the one
 // before it when a new period has just begun and its heading row is already in the log.

@@ -25,7 +25,10 @@ PrintedText& PrintedText::Field(std::string_view text, int width) {
 }
 
 PrintedText& PrintedText::EndLine() {
-  lines_.push_back(std::move(current_));
+  // The line is copied out at its length and the buffer keeps its room for the next one:
+  // grown afresh for every line, a line of some 70 characters would be moved some three
+  // times on the way.
+  lines_.emplace_back(current_);
   current_.clear();
   open_ = false;
   return *this;
