@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/data/file_mark.hpp"
 #include "core/data/files.hpp"
 #include "core/data/numbers.hpp"
 #include "core/data/state.hpp"
@@ -102,27 +103,6 @@ int ScanRecords(std::span<const Byte> scores) {
   return next;
 }
 
-// What one look tells of the score file a scan read: which file, its change stamp in this
-// process and, for a file read from the disk rather than from a staged copy, its identity
-// there. The same state later means the same contents.
-struct ScoresFileState {
-  std::string key;
-  std::uint64_t stamp = 0;
-  bool staged = false;
-  DiskIdentity disk;
-  bool operator==(const ScoresFileState&) const = default;
-};
-
-ScoresFileState StateOfScores(const fs::path& path) {
-  ScoresFileState now;
-  now.key = path.native();
-  now.stamp = FileChangeStamp(path);
-  FileTransaction* const saving = FileTransaction::Active();
-  now.staged = saving && saving->StagedLength(path).has_value();
-  if (!now.staged) now.disk = DiskIdentityOf(path);
-  return now;
-}
-
 // The last scan of a score file, kept while the file stays as it was: the file grows by two
 // records a game, to 120 KB by the end of the largest league's season, and is scanned at
 // every game. A game's own two records are added to what was kept as they are written
@@ -130,33 +110,29 @@ ScoresFileState StateOfScores(const fs::path& path) {
 // a new scan.
 struct KeptScan {
   bool valid = false;
-  ScoresFileState file;
+  FileMark file;
   std::size_t length = 0;
   int next = 1;
 };
 thread_local KeptScan keptScan;
 
-bool ScanStillHolds(const ScoresFileState& now) {
-  return keptScan.valid && keptScan.file == now && (now.staged || now.disk.settled);
-}
+bool ScanStillHolds(const fs::path& path) { return keptScan.valid && keptScan.file.Holds(path); }
 
 int RecordsNext(const fs::path& path) {
-  const ScoresFileState now = StateOfScores(path);
-  if (ScanStillHolds(now)) return keptScan.next;
+  if (ScanStillHolds(path)) return keptScan.next;
+  keptScan.file = FileMark::Of(path);
   const FileView scoresView(path);
   keptScan.valid = true;
-  keptScan.file = now;
   keptScan.length = scoresView.bytes().size();
   keptScan.next = ScanRecords(scoresView.bytes());
   return keptScan.next;
 }
 
-// After records `added` were written at the end of the score file, which was `before`: the
-// kept scan, if it was of that file, takes them in. Records written over the old end of the
-// file drop it.
-void NoteRecordsAdded(const fs::path& path, const ScoresFileState& before,
-                      std::span<const std::pair<long, Integer>> added) {
-  if (!ScanStillHolds(before)) {
+// After records `added` were written at the end of the score file, of which the kept scan
+// held (`heldBefore`) just before: the kept scan takes them in. Records written over the
+// old end of the file drop it.
+void NoteRecordsAdded(const fs::path& path, bool heldBefore, std::span<const std::pair<long, Integer>> added) {
+  if (!heldBefore) {
     keptScan.valid = false;
     return;
   }
@@ -168,9 +144,9 @@ void NoteRecordsAdded(const fs::path& path, const ScoresFileState& before,
     }
     next = std::max(next, boxNumber + 1);
   }
+  keptScan.file = FileMark::Of(path);
   const std::size_t length = FileLength(path);
   next = std::max(next, static_cast<int>(Int(static_cast<double>(length) / (2 * kScoresRecordLength) + 0.5)) + 1);
-  keptScan.file = StateOfScores(path);
   keptScan.length = length;
   keptScan.next = next;
 }
@@ -298,7 +274,7 @@ GameScoreRecord GameScoreOf(const Game& state, const LeagueTables& tables, int s
 GameScorePlaces SaveGameScores(const League& league, Game& game, int gameNumber) {
   const fs::path path = league.LeagueFile(kScoresFile);
   // Both records are saved together; the file, which grows all season, is not copied.
-  const ScoresFileState before = keptScan.valid ? StateOfScores(path) : ScoresFileState{};
+  const bool heldBefore = ScanStillHolds(path);
   FileTransaction saving;
   GameScorePlaces places;
   std::pair<long, Integer> added[kSlots];
@@ -311,7 +287,7 @@ GameScorePlaces SaveGameScores(const League& league, Game& game, int gameNumber)
     added[slot - 1] = {record, game.stats.GameResult.BoxNumber};
   }
   saving.Commit();
-  NoteRecordsAdded(path, before, added);
+  NoteRecordsAdded(path, heldBefore, added);
   return places;
 }
 
