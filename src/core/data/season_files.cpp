@@ -6,6 +6,7 @@
 
 #include "core/data/files.hpp"
 #include "core/data/record_in_place.hpp"
+#include "core/data/stamped_follower.hpp"
 
 namespace tolvane {
 
@@ -160,8 +161,7 @@ bool ScheduleInFileOrder(const League& state) {
   static_assert(kMaxTeams < named.size(), "a team number is a byte");
   for (int team = 1; team <= kMaxTeams; ++team) named[team] = TeamIsNamed(state, team);
   struct Kept {
-    const StampedList1<ScheduleGameRecord>* list = nullptr;
-    std::uint64_t stamp = 0;
+    StampedFollower<ScheduleGameRecord> follower;
     std::array<bool, 256> named{};
     std::vector<bool> faulty;  // entry g at [g - 1]: not kept as it is, or in an earlier week than g - 1
     int faults = 0;
@@ -181,21 +181,18 @@ bool ScheduleInFileOrder(const League& state) {
       kept.faults += now ? 1 : -1;
     }
   };
-  // A list made or reshaped since counts as changed whole, whatever its address.
-  if (kept.list != &schedule || kept.named != named || schedule.wholeChangedSince(kept.stamp) ||
-      kept.faulty.size() != static_cast<std::size_t>(n)) {
-    kept.list = &schedule;
-    kept.named = named;
-    kept.faulty.assign(static_cast<std::size_t>(n), false);
-    kept.faults = 0;
-    for (int g = 1; g <= n; ++g) recheck(g);
-  } else if (schedule.lastChange() != kept.stamp) {
-    schedule.forItemsChangedSince(kept.stamp, [&](int g) {
-      recheck(g);
-      if (g < n) recheck(g + 1);
-    });
-  }
-  kept.stamp = schedule.lastChange();
+  kept.follower.Follow(
+      schedule, kept.named != named || kept.faulty.size() != static_cast<std::size_t>(n),
+      [&] {
+        kept.named = named;
+        kept.faulty.assign(static_cast<std::size_t>(n), false);
+        kept.faults = 0;
+        for (int g = 1; g <= n; ++g) recheck(g);
+      },
+      [&](int g) {
+        recheck(g);
+        if (g < n) recheck(g + 1);
+      });
   return kept.faults == 0;
 }
 

@@ -16,6 +16,7 @@
 #include "core/data/file_mark.hpp"
 #include "core/data/files.hpp"
 #include "core/data/numbers.hpp"
+#include "core/data/stamped_follower.hpp"
 #include "core/data/state.hpp"
 #include "core/data/text.hpp"
 #include "core/results/box_file.hpp"
@@ -157,23 +158,18 @@ void NoteRecordsAdded(const fs::path& path, bool heldBefore, std::span<const std
 // own, and is asked at every game.
 int ScheduleNext(const StampedList1<ScheduleGameRecord>& schedule) {
   struct Kept {
-    const StampedList1<ScheduleGameRecord>* list = nullptr;
-    std::uint64_t stamp = 0;
+    StampedFollower<ScheduleGameRecord> follower;
     std::vector<Integer> numbers;  // entry g's box number at [g - 1]
   };
   thread_local Kept kept;
   const std::size_t n = static_cast<std::size_t>(schedule.size());
-  // A list made or reshaped since counts as changed whole, whatever its address.
-  if (kept.list != &schedule || schedule.wholeChangedSince(kept.stamp) || kept.numbers.size() != n) {
-    kept.list = &schedule;
-    kept.numbers.resize(n);
-    for (std::size_t k = 0; k < n; ++k) kept.numbers[k] = schedule.raw()[k].BoxNumber;
-  } else if (schedule.lastChange() != kept.stamp) {
-    schedule.forItemsChangedSince(kept.stamp, [&](int g) {
-      kept.numbers[static_cast<std::size_t>(g - 1)] = schedule[g].BoxNumber;
-    });
-  }
-  kept.stamp = schedule.lastChange();
+  kept.follower.Follow(
+      schedule, kept.numbers.size() != n,
+      [&] {
+        kept.numbers.resize(n);
+        for (std::size_t k = 0; k < n; ++k) kept.numbers[k] = schedule.raw()[k].BoxNumber;
+      },
+      [&](int g) { kept.numbers[static_cast<std::size_t>(g - 1)] = schedule[g].BoxNumber; });
   int next = 1;
   for (const Integer number : kept.numbers) next = std::max(next, number + 1);
   return next;
