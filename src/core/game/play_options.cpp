@@ -1,10 +1,12 @@
 #include "core/game/play_options.hpp"
 
+#include <array>
 #include <utility>
 
 #include "core/coach/defense_calls.hpp"
 #include "core/coach/player_codes.hpp"
 #include "core/coach/position_codes.hpp"
+#include "core/data/code_tables.hpp"
 #include "core/data/text.hpp"
 #include "core/game/coverage_orders.hpp"
 #include "core/game/game_common.hpp"
@@ -269,37 +271,34 @@ struct CoverageOrders {
 };
 thread_local CoverageOrders lastOrders;
 
-// Puts keys and items in the exchange sort's order. From play to play a line-up brings
-// the same keys, so the order of its last sort is taken again when its keys are the same
-// and the sort runs only when they differ; with the same players as well, the sorted
-// lists are the ones of last time.
+// Puts keys and items in the exchange sort's order, into sortedKeys and sortedItems. From
+// play to play a line-up brings the same keys, so the order of its last sort is taken
+// again when its keys are the same and the sort runs only when they differ; with the same
+// players as well, the sorted lists are the ones of last time.
 template <int N>
-void SortByCoverKey(Arr<int, 1, N>& keys, Arr<int, 1, N>& items, SortOrder<N>& last) {
+void SortByCoverKey(const Arr<int, 1, N>& keys, const Arr<int, 1, N>& items, SortOrder<N>& last,
+                    Arr<int, 1, N>& sortedKeys, Arr<int, 1, N>& sortedItems) {
   const bool sameKeys = last.From[1] != 0 && last.Keys == keys;
-  if (sameKeys && last.Items == items) {
-    keys = last.SortedKeys;
-    items = last.SortedItems;
-    return;
+  if (!sameKeys || last.Items != items) {
+    if (!sameKeys) {
+      last.Keys = keys;
+      Arr<int, 1, N> sorted = keys;
+      for (int i = 1; i <= N; ++i) last.From[i] = i;
+      ExchangeSort(sorted.items.data(), last.From.items.data(), N);
+    }
+    last.Items = items;
+    for (int i = 1; i <= N; ++i) {
+      last.SortedKeys[i] = keys[last.From[i]];
+      last.SortedItems[i] = items[last.From[i]];
+    }
   }
-  if (!sameKeys) {
-    last.Keys = keys;
-    Arr<int, 1, N> sorted = keys;
-    for (int i = 1; i <= N; ++i) last.From[i] = i;
-    ExchangeSort(sorted.items.data(), last.From.items.data(), N);
-  }
-  last.Items = items;
-  const Arr<int, 1, N> unsortedKeys = keys, unsortedItems = items;
-  for (int i = 1; i <= N; ++i) {
-    keys[i] = unsortedKeys[last.From[i]];
-    items[i] = unsortedItems[last.From[i]];
-  }
-  last.SortedKeys = keys;
-  last.SortedItems = items;
+  sortedKeys = last.SortedKeys;
+  sortedItems = last.SortedItems;
 }
 
 int LineupIndex(int lineup) { return lineup >= 1 && lineup <= kLineups ? lineup : 1; }
 
-coach::CodeSet CountedReceiverPosition(coach::CodeSet position, int place) {
+constexpr coach::CodeSet CountedReceiverPosition(coach::CodeSet position, int place) {
   if (position == coach::Codes({"TE-WR"})) return place <= 3 ? coach::Codes({"WR"}) : coach::Codes({"TE"});
   if (position == coach::Codes({"HB"})) return place <= 2 ? coach::Codes({"RB"}) : coach::Codes({"TE"});
   if (position == coach::Codes({"RB-WR"})) return place <= 2 ? coach::Codes({"RB"}) : coach::Codes({"WR"});
@@ -308,10 +307,44 @@ coach::CodeSet CountedReceiverPosition(coach::CodeSet position, int place) {
   return position;
 }
 
-coach::CodeSet CountedDefenderPosition(coach::CodeSet position, int place) {
+constexpr coach::CodeSet CountedDefenderPosition(coach::CodeSet position, int place) {
   if (position == coach::Codes({"LB-S"})) return place > 6 ? coach::Codes({"S"}) : coach::Codes({"LB"});
   return position;
 }
+
+// A receiver's key is his catches plus 2000 as a wide receiver, 1000 as a tight end; both
+// count as wide at places 1 to 5. By place 1..6, then by code.
+struct ReceiverKind {
+  int keyBase = 0;
+  bool wide = false;
+};
+constexpr auto kReceiverKinds = [] {
+  std::array<std::array<ReceiverKind, positions::kNoCodeBit + 1>, 7> table{};
+  for (int place = 1; place <= 6; ++place)
+    table[place] = positions::TableByCode([place](coach::CodeSet code) {
+      const coach::CodeSet position = CountedReceiverPosition(code, place);
+      const int keyBase = position == coach::Codes({"WR"}) ? 2000 : position == coach::Codes({"TE"}) ? 1000 : 0;
+      return ReceiverKind{keyBase, place <= 5 && (position & coach::Codes({"WR", "TE"})) != 0};
+    });
+  return table;
+}();
+
+// A defender's key is his pass defence plus 400 as a corner, 300 as a back, 200 as a
+// safety, 100 as a linebacker; anyone else is keyed 0. By place up to 6 or beyond, then by
+// code.
+constexpr auto kDefenderKeyBases = [] {
+  auto keyBases = [](int place) {
+    return positions::TableByCode([place](coach::CodeSet code) {
+      const coach::CodeSet position = CountedDefenderPosition(code, place);
+      return position == coach::Codes({"CB"})                             ? 400
+             : position == coach::Codes({"DB"})                           ? 300
+             : position == coach::Codes({"S"})                            ? 200
+             : (position & coach::Codes({"OLB", "ILB", "LB"})) != 0 ? 100
+                                                                          : 0;
+    });
+  };
+  return std::array{keyBases(6), keyBases(7)};
+}();
 
 }  // namespace
 
@@ -346,17 +379,13 @@ void AssignPassCoverage(Game& state) {
     const int player = playerIn(t.OffenseLineups(offenseLineup, i, o));
     receivers[i] = player;
     if (player == 0) continue;  // no position, no catches: key 0, not wide
-    const coach::CodeSet position = CountedReceiverPosition(t.PositionCodes(o, player).offenseAsWritten, i);
+    const ReceiverKind& kind = kReceiverKinds[i][positions::CodeBit(t.PositionCodes(o, player).offenseAsWritten)];
     const StatLineRecord& real = t.PlayerStats(StatKind::RealLife, o, player);
-    const int receptions = real.Receptions;
-    receiverKeys[i] = position == coach::Codes({"WR"})   ? 2000 + receptions
-                      : position == coach::Codes({"TE"}) ? 1000 + receptions
-                      : receptions;
-    if (i <= 5 && (coach::In(position, coach::Codes({"WR", "TE"})) || real.ReceivingYards > 800)) ++wideReceivers;
+    receiverKeys[i] = kind.keyBase + real.Receptions;
+    if (kind.wide || (i <= 5 && real.ReceivingYards > 800)) ++wideReceivers;
   }
-  SortByCoverKey(receiverKeys, receivers, lastOrders.receivers(offenseLineup, o));
-  f.ReceiverCoverKeys = receiverKeys;
-  f.SortedIndexes = receivers;
+  SortByCoverKey(receiverKeys, receivers, lastOrders.receivers(offenseLineup, o), f.ReceiverCoverKeys,
+                 f.SortedIndexes);
   f.WideReceiverCount = wideReceivers;
 
   // Defenders considered: more with more receivers, 8 to 10.
@@ -379,12 +408,8 @@ void AssignPassCoverage(Game& state) {
     candidates[j] = player;
     int key = 0;
     if (player != 0) {  // an empty place has no position and is keyed 0 (or 20 at a bonus place)
-      const coach::CodeSet position = CountedDefenderPosition(t.PositionCodes(d, player).defenseAsWritten, j);
-      const int rating = t.Players(d, player).PassDefense;
-      if (position == coach::Codes({"CB"})) key = 400 + rating;
-      else if (position == coach::Codes({"DB"})) key = 300 + rating;
-      else if (position == coach::Codes({"S"})) key = 200 + rating;
-      else if (coach::In(position, coach::Codes({"OLB", "ILB", "LB"}))) key = 100 + rating;
+      const int keyBase = kDefenderKeyBases[j > 6 ? 1 : 0][positions::CodeBit(t.PositionCodes(d, player).defenseAsWritten)];
+      if (keyBase != 0) key = keyBase + t.Players(d, player).PassDefense;
     }
     if (j == bonus1 || j == bonus2) key += 20;
     candidateKeys[j] = key;
@@ -395,9 +420,8 @@ void AssignPassCoverage(Game& state) {
     candidates[extra] = playerIn(t.DefenseLineups(defenseLineup, extra, d));
     candidateKeys[extra] = 400;
   }
-  SortByCoverKey(candidateKeys, candidates, lastOrders.defenders(defenseLineup, d));
-  f.CoverCandidateKeys = candidateKeys;
-  f.CoverCandidates = candidates;
+  SortByCoverKey(candidateKeys, candidates, lastOrders.defenders(defenseLineup, d), f.CoverCandidateKeys,
+                 f.CoverCandidates);
 
   // Best defender on the best receiver; the sixth eligible player has no man.
   for (int i = 1; i <= 5; ++i)
