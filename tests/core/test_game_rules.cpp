@@ -2,6 +2,8 @@
 // quarters, halves and overtime.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/game/downs.hpp"
 #include "core/game/game_clock.hpp"
 #include "core/game/play_flags.hpp"
@@ -207,6 +209,9 @@ TEST(ClockTableTest, PaceAndEra) {
   EXPECT_DOUBLE_EQ(EraClockFactor(1995), 1);
   EXPECT_DOUBLE_EQ(EraClockFactor(2005), 1.007);
   EXPECT_DOUBLE_EQ(EraClockFactor(2010), 1);
+  // The years at the edges of the plain clock, each year by itself.
+  const std::pair<int, double> edges[] = {{1991, 1.04}, {1992, 1}, {2003, 1}, {2004, 1.01}, {2006, 1}};
+  for (const auto& [year, factor] : edges) EXPECT_DOUBLE_EQ(EraClockFactor(year), factor) << year;
 }
 
 TEST_F(GameRulesTest, RunningClockTakesPlayTimeAndThePaceBetweenSnaps) {

@@ -23,6 +23,8 @@ int PaceSeconds(int pace) {
 }
 
 double EraClockFactor(int year) {
+  // Most teams play in the years of the plain clock; the eras before are told apart below.
+  if (year >= 1992 && year != 2004 && year != 2005) return 1;
   if (year == 1926 || year == 1927) return 2.7;
   if (year <= 1929) return 2.2;
   if (year <= 1939) return 1.5;
@@ -115,10 +117,13 @@ void Spike(ProgramState& state) {
   r->SetPlayLogText(state, row, PlayLogColumn::ResultText, state.flow.GameMessageText.substr(0, 25));
 }
 
+// Seconds for each of the lines 10, 30 and 50 the gain went past. The lines rise: a gain
+// that did not pass the first passed none, as most do not.
 int BigGainSeconds(Random& rng, int gain, int extra) {
-  int t = 0;
-  for (int line : {10, 30, 50})
-    if (gain > line) t += extra + static_cast<int>(rng.RandomNumber(3));
+  if (gain <= 10) return 0;
+  int t = extra + static_cast<int>(rng.RandomNumber(3));
+  if (gain > 30) t += extra + static_cast<int>(rng.RandomNumber(3));
+  if (gain > 50) t += extra + static_cast<int>(rng.RandomNumber(3));
   return t;
 }
 

@@ -7,11 +7,6 @@
 
 namespace tolvane {
 
-int QuarterSeconds(const RulesState& rules) {
-  const int minutes = rules.LeagueRules.QuarterMinutes;
-  return (minutes > 0 ? minutes : 15) * 60;
-}
-
 int KickoffSpot(long kickoffLine) {
   switch (kickoffLine) {
     case 30: return 70;
@@ -22,12 +17,6 @@ int KickoffSpot(long kickoffLine) {
 }
 
 int KickoffSpot(const RulesState& rules) { return KickoffSpot(rules.KickoffYardLine); }
-
-bool IsCollegeLeague(const RulesState& rules) { return rules.LeagueType == LeagueKind::College; }
-
-bool IsCollegeOvertime(const Game& state, const RulesState& rules) {
-  return IsCollegeLeague(rules) && state.situation.Quarter > 4;
-}
 
 void StartCollegeOvertimePossession(Situation& s) {
   s.PlayCallMode = PlayPhase::Offense;

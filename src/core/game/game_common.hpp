@@ -10,8 +10,12 @@
 
 namespace tolvane {
 
-// Seconds in one period; 15 minutes when the rules hold none.
-int QuarterSeconds(const RulesState& rules);
+// Seconds in one period; 15 minutes when the rules hold none. Asked several times on
+// every play, by the clock and the play box among others.
+inline int QuarterSeconds(const RulesState& rules) {
+  const int minutes = rules.LeagueRules.QuarterMinutes;
+  return (minutes > 0 ? minutes : 15) * 60;
+}
 
 // The ball spot of a kickoff from the league's kickoff line: 30 -> 70, 35 -> 65,
 // 40 -> 60, any other line L -> 100 - L.
@@ -19,8 +23,10 @@ int KickoffSpot(long kickoffLine);
 int KickoffSpot(const RulesState& rules);
 
 // A college league past the fourth quarter.
-bool IsCollegeOvertime(const Game& state, const RulesState& rules);
-bool IsCollegeLeague(const RulesState& rules);
+inline bool IsCollegeLeague(const RulesState& rules) { return rules.LeagueType == LeagueKind::College; }
+inline bool IsCollegeOvertime(const Game& state, const RulesState& rules) {
+  return IsCollegeLeague(rules) && state.situation.Quarter > 4;
+}
 // A college overtime possession starts without a kickoff: first and ten at the 25.
 void StartCollegeOvertimePossession(Situation& s);
 

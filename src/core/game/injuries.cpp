@@ -730,12 +730,16 @@ namespace {
 
 // Whether any flag of the table is 1 (out of the game for now, may come back). Asked on
 // most plays of a game in which nobody is out: the whole table is then read. Read in
-// blocks of four with no early exit, the look compiles to a few wide compares instead of
-// a test and a branch for every flag.
+// blocks of eight with no early exit, the look compiles to a few wide compares instead of
+// a test and a branch for every flag. On x86-64 an AVX2 copy compares eight flags a step
+// where the processor has AVX2; any other processor runs the baseline copy, four a step.
+#if defined(__x86_64__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 bool AnyoneMayReturn(const PerSlotPlayer<int>& outOfGame) {
   const auto& flags = outOfGame.items;
   constexpr std::size_t kCount = PerSlotPlayer<int>::Count;
-  constexpr std::size_t kBlocks = kCount / 4 * 4;
+  constexpr std::size_t kBlocks = kCount / 8 * 8;
   int found = 0;
   for (std::size_t i = 0; i < kBlocks; ++i) found |= flags[i] == 1;
   for (std::size_t i = kBlocks; i < kCount; ++i) found |= flags[i] == 1;

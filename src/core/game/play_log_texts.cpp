@@ -1,5 +1,7 @@
 #include "core/game/play_log_texts.hpp"
 
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 
@@ -41,19 +43,20 @@ std::string_view ShortName(const Game& state, int slot, int player) {
 
 bool Named(int player) { return player != 0 && player != 999; }
 
+// A play's counters are a score of adds: each is written out where it is counted.
 template <class T>
-void Add(T& counter) {
+[[gnu::always_inline]] inline void Add(T& counter) {
   if (counter < std::numeric_limits<T>::max()) ++counter;
 }
 
 // Both scopes, season and game.
 template <class T>
-void Count(Scoped<T>& scoped) {
+[[gnu::always_inline]] inline void Count(Scoped<T>& scoped) {
   Add(scoped[StatKind::Season]);
   Add(scoped[StatKind::Game]);
 }
 template <class T, int N>
-void Count(ScopedBy<T, N>& scoped, int column) {
+[[gnu::always_inline]] inline void Count(ScopedBy<T, N>& scoped, int column) {
   Add(scoped(column, StatKind::Season));
   Add(scoped(column, StatKind::Game));
 }
@@ -273,8 +276,10 @@ void CountTendencies(Game& state) {
   if (c.DefenseStyle == Aggression::Conservative) Count(def.DefensiveStyleUse, 3);
 
   const int downClass = s.Down <= 1 ? 1 : s.Down == 2 ? 2 : 3;
+  // Distance bands: 1 yard or less, 2-4, 5-8, 9-13, more.
+  constexpr std::array<std::int8_t, 14> kBands = {1, 1, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 4};
   const int togo = s.YardsToGo;
-  const int band = togo <= 1 ? 1 : togo <= 4 ? 2 : togo <= 8 ? 3 : togo <= 13 ? 4 : 5;
+  const int band = togo <= 1 ? 1 : togo > 13 ? 5 : kBands[togo];
   const OffenseCall& call = c.PlayCall;
   if (c.PlayKind == 1) {
     Count(off.RunPlays);

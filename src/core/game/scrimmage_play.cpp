@@ -58,7 +58,6 @@ void StartValues(Game& state) {
 void RemainingStartValues(Game& state) {
   LastPlay& p = state.lastPlay;
   Calls& c = state.calls;
-  NarrationState& n = state.narration;
   state.flow.PlayClockSeconds = 999;
   p.OriginalPlayCall = c.PlayCall;
   p.OriginalPassRoute = c.PassRoute;
@@ -74,7 +73,6 @@ void RemainingStartValues(Game& state) {
   p.PuntDistance = 0;
   p.PuntReturnYards = 0;
   resolution::MarkBlitzingBacks(state);
-  ClearLineBallMarks(n);
   p.ClockStops = false;
   p.PenaltyYards = 0;
   p.KickoffPenaltyShift = 0;
@@ -186,8 +184,10 @@ void EndScrimmagePlay(ProgramState& state) {
 namespace {
 
 // A step that fails is recorded and skipped; the play goes on with the values it has.
+// Written out in the play itself, each step is called directly by its name, without a
+// frame of its own for the guard around it: a play takes some twenty steps.
 template <typename Run>
-void RunStep(Game& state, Run run) {
+[[gnu::always_inline]] inline void RunStep(Game& state, Run run) {
   try {
     run();
   } catch (const std::exception& e) {
@@ -195,19 +195,19 @@ void RunStep(Game& state, Run run) {
   }
 }
 // A step takes the whole state, or the game with the parts of the league it reads.
-void Step(ProgramState& state, void (*step)(ProgramState&)) {
+[[gnu::always_inline]] inline void Step(ProgramState& state, void (*step)(ProgramState&)) {
   RunStep(state, [&] { step(state); });
 }
-void Step(ProgramState& state, void (*step)(Game&)) {
+[[gnu::always_inline]] inline void Step(ProgramState& state, void (*step)(Game&)) {
   RunStep(state, [&] { step(state); });
 }
-void Step(ProgramState& state, void (*step)(Game&, Random&)) {
+[[gnu::always_inline]] inline void Step(ProgramState& state, void (*step)(Game&, Random&)) {
   RunStep(state, [&] { step(state, state.rng); });
 }
-void Step(ProgramState& state, void (*step)(Game&, const RulesState&, Random&)) {
+[[gnu::always_inline]] inline void Step(ProgramState& state, void (*step)(Game&, const RulesState&, Random&)) {
   RunStep(state, [&] { step(state, state.rules, state.rng); });
 }
-void Step(ProgramState& state, void (*step)(Game&, const RulesState&, const SettingsRecord&, Random&)) {
+[[gnu::always_inline]] inline void Step(ProgramState& state, void (*step)(Game&, const RulesState&, const SettingsRecord&, Random&)) {
   RunStep(state, [&] { step(state, state.rules, state.setup.Settings, state.rng); });
 }
 
@@ -239,7 +239,10 @@ void RunPlay(ProgramState& state) {
   Step(state, CheckTrickOutcomes);                                                   // 6
   p.FumbleResult = Fumble::None;                                                     // 7
   p.MeasurementResult = Measurement::None;
+  // The lines of the play and their ball marks are started afresh below (step 10); nothing
+  // before reads the marks. A play that ends here in a timeout clears the marks alone.
   if (Check(state, ChargeForcedTimeout)) {
+    ClearLineBallMarks(state.narration);
     EndScrimmagePlay(state);
     return;
   }
