@@ -213,6 +213,7 @@ class PlayerSet {
   void Add(int player) { words_[Word(player)] |= Bit(player); }
   void Remove(int player) { words_[Word(player)] &= ~Bit(player); }
   bool Has(int player) const { return (words_[Word(player)] & Bit(player)) != 0; }
+  bool Empty() const { return (words_[0] | words_[1]) == 0; }
   PlayerSet operator|(const PlayerSet& other) const {
     return PlayerSet({words_[0] | other.words_[0], words_[1] | other.words_[1]});
   }
@@ -255,6 +256,14 @@ class PlayerSet {
 struct Positions {
   CodeSet offense;
   CodeSet special;  // read by PrepareSpecial
+};
+
+// A defender as the defensive places weigh him, worked out once per fill: his code and his
+// score by kind of defence (Filler::OfferForDefense), which every empty place would
+// otherwise read again from his record.
+struct Defender {
+  CodeSet position;
+  std::array<long long, 3> scores;  // by DefenseKind
 };
 
 // A runner's carries and a receiver's catches as the filler weighs them, worked out once
@@ -359,6 +368,8 @@ class Filler {
   void Prepare();
   // The special-teams codes, read only when a kicking or return job is empty.
   void PrepareSpecial();
+  // The defenders' codes and scores, read at the first empty defensive place.
+  void PrepareDefense();
   bool MayPlay(int p) const { return mayPlay_[p]; }
   // The players who may play, in rising index order.
   std::span<const int> Playable() const { return {playable_.data(), static_cast<std::size_t>(playableCount_)}; }
@@ -401,7 +412,7 @@ class Filler {
   bool Rested(int p) const { return ts_.RestedPlayers(slot_, p) == 1; }
 
   void FillDefense();
-  void OfferForDefense(int lineup, int place, int p);
+  void OfferForDefense(int kind, CodeSet fits, int p);
 
   void FillOffense();
   PlayerSet RestCheckedOrScored(int place, const PlayerSet& playing, const PlayerSet& candidates) const;
@@ -427,7 +438,9 @@ class Filler {
   const bool clearsForGameKind_;  // whether ClearForGameKind can clear anything
   bool prepared_ = false;
   bool specialPrepared_ = false;
+  bool defensePrepared_ = false;
   std::array<Positions, kMaxPlayers + 1> positions_;
+  std::array<Defender, kMaxPlayers + 1> defenders_;  // of those who may play
   std::array<bool, kMaxPlayers + 1> mayPlay_;
   std::array<int, kMaxPlayers> playable_;
   int playableCount_ = 0;
@@ -570,6 +583,31 @@ EmptyPlaces EmptyPlacesOf(const PerLineupPlaceSlot<Byte>& lineups, int slot) {
   return empty;
 }
 
+// The kinds of defence by how they weigh a defender (Defender::scores).
+constexpr int kBaseDefense = 0;
+constexpr int kRunDefense = 1;
+constexpr int kPassDefense = 2;
+
+int DefenseKind(int lineup) {
+  if (lineup == kBasic1 || lineup == kBasic2) return kBaseDefense;
+  if (lineup == kRun1 || lineup == kRun2) return kRunDefense;
+  return kPassDefense;
+}
+
+void Filler::PrepareDefense() {
+  Prepare();
+  if (defensePrepared_) return;
+  defensePrepared_ = true;
+  for (const int p : Playable()) {
+    const PlayerRecord& r = Player(p);
+    Defender& d = defenders_[p];
+    d.position = CodesOf(p).defense;
+    d.scores[kBaseDefense] = r.RunDefense + r.PassDefense + r.PassRush;
+    d.scores[kRunDefense] = 3 * r.RunDefense + r.PassDefense + r.PassRush;
+    d.scores[kPassDefense] = r.RunDefense + 3 * r.PassDefense + 3 * r.PassRush;
+  }
+}
+
 void Filler::FillDefense() {
   const EmptyPlaces empty = EmptyPlacesOf(ts_.DefenseLineups, slot_);
   for (int lineup = 1; lineup <= kLineups; ++lineup) {
@@ -578,19 +616,21 @@ void Filler::FillDefense() {
     // tackle, places 6 and 7 (7 first in the base defences), then the secondary.
     const bool basic = lineup == kBasic1 || lineup == kBasic2;
     const std::array<int, 11> order = {2, 1, 3, 5, 4, basic ? 7 : 6, basic ? 6 : 7, 8, 9, 10, 11};
+    const int kind = DefenseKind(lineup);
     std::optional<Candidates> candidates;
     for (int place : order) {
       if ((empty[lineup] >> place & 1u) == 0) continue;
-      Prepare();
+      PrepareDefense();
       if (!candidates) candidates.emplace(*this, lineup, ts_.DefenseLineups,
                            PlayersWithOwnPlaces(ts_.DefenseLineupSlots, ownDefense_));
       contest_.Clear();
-      candidates->Players().ForEach([&](int p) { OfferForDefense(lineup, place, p); });
+      const CodeSet fits = kDefenseFits[lineup][place];
+      candidates->Players().ForEach([&](int p) { OfferForDefense(kind, fits, p); });
       // A player without a defensive position draws a low score.
       constexpr LowScore blank{0, 3};
       candidates->Players().ForEachWhile([&](int p) {
         if (!contest_.CouldTakeOver(p, blank.Highest())) return false;
-        if (CodesOf(p).defense == kBlank) contest_.OfferLow(p, blank, [this](long n) { return rnd(n); });
+        if (defenders_[p].position == kBlank) contest_.OfferLow(p, blank, [this](long n) { return rnd(n); });
         return true;
       });
       const int best = contest_.Best();
@@ -603,20 +643,13 @@ void Filler::FillDefense() {
   }
 }
 
-// The fixed score of a defender; a player without a defensive position has none.
-void Filler::OfferForDefense(int lineup, int place, int p) {
-  const CodeSet position = CodesOf(p).defense;
-  if (position == kBlank) return;
-  const PlayerRecord& r = Player(p);
-  long long score = 0;
-  if (lineup == kBasic1 || lineup == kBasic2)
-    score = r.RunDefense + r.PassDefense + r.PassRush;
-  else if (lineup == kRun1 || lineup == kRun2)
-    score = 3 * r.RunDefense + r.PassDefense + r.PassRush;
-  else
-    score = r.RunDefense + 3 * r.PassDefense + 3 * r.PassRush;
-  score += 10;
-  if (FitsDefensePlace(lineup, place, position)) score += 1000;
+// The fixed score of a defender at a place of a defence of kind `kind` whose codes are
+// `fits` (kDefenseFits); a player without a defensive position has none.
+void Filler::OfferForDefense(int kind, CodeSet fits, int p) {
+  const Defender& d = defenders_[p];
+  if (d.position == kBlank) return;
+  long long score = d.scores[kind] + 10;
+  if (In(d.position, fits)) score += 1000;
   contest_.Offer(p, score);
 }
 
@@ -636,11 +669,18 @@ void Filler::FillOffense() {
       const CodeSet plays = PlaysPlace(lineup, place);
       const PlayerSet playing = PlayableAmong(plays);
       contest_.Clear();
-      RestCheckedOrScored(place, playing, candidates->Players()).ForEach([&](int p) {
-        CheckRest(place, p);
-        if (clearsForGameKind_) ClearForGameKind();
-        if (playing.Has(p)) contest_.Offer(p, FixedScore(lineup, place, p));
-      });
+      if (place > 6) {
+        // Nobody is weighed for rest on the line and a lineman's score reads no game table,
+        // so clearing the tables after each candidate's turn is clearing them once.
+        if (clearsForGameKind_ && !candidates->Players().Empty()) ClearForGameKind();
+        (candidates->Players() & playing).ForEach([&](int p) { contest_.Offer(p, FixedScore(lineup, place, p)); });
+      } else {
+        RestCheckedOrScored(place, playing, candidates->Players()).ForEach([&](int p) {
+          CheckRest(place, p);
+          if (clearsForGameKind_) ClearForGameKind();
+          if (playing.Has(p)) contest_.Offer(p, FixedScore(lineup, place, p));
+        });
+      }
       // The others' low scores, while one could still win: most places are taken by a
       // fixed score above them all.
       const LowScores low = LowScoresAt(lineup, place);
@@ -665,19 +705,17 @@ void Filler::FillOffense() {
   }
 }
 
-// The candidates at a place whose rest check or fixed score can come to anything. Outside
-// a league game the game tables are cleared after every check, so everyone keeps his turn.
-// In one, a check touches only its own player and no other's score: the check at a
-// runner's or receiver's place weighs only backs and receivers (who include everyone who
-// plays it), the quarterback's place weighs everyone, and on the line nobody is weighed.
-// Nor is one whose check of the kind came to nothing already (CheckRest), unless he plays
-// the place: most of a place's turns are such players after the first line-up is filled.
+// The candidates at a place off the line (1-6) whose rest check or fixed score can come to
+// anything. Outside a league game the game tables are cleared after every check, so
+// everyone keeps his turn. In one, a check touches only its own player and no other's
+// score: the check at a runner's or receiver's place weighs only backs and receivers (who
+// include everyone who plays it), and the quarterback's place weighs everyone. Nor is one
+// whose check of the kind came to nothing already (CheckRest), unless he plays the place:
+// most of a place's turns are such players after the first line-up is filled.
 PlayerSet Filler::RestCheckedOrScored(int place, const PlayerSet& playing, const PlayerSet& candidates) const {
   if (clearsForGameKind_) return candidates;
   if (place == 6) return candidates.Without(restChecksIdle_[kQuarterbackPlace].Without(playing));
-  if (place <= 5)
-    return (candidates & backsAndReceivers_).Without(restChecksIdle_[kRunnerOrReceiverPlace].Without(playing));
-  return candidates & playing;
+  return (candidates & backsAndReceivers_).Without(restChecksIdle_[kRunnerOrReceiverPlace].Without(playing));
 }
 
 // A runner or receiver who has been used beyond his real season, or a first choice in a
@@ -729,8 +767,10 @@ void Filler::WeighRest(int place, int p) {
 }
 
 // Outside a game nobody is rested and no usage penalty counts; in an exhibition nobody
-// is rested, and usage penalties count only once the game has started.
+// is rested, and usage penalties count only once the game has started. It comes after
+// every check of a fill from nothing, and the tables are nearly always clear already.
 void Filler::ClearForGameKind() {
+  if (restedClear_ && penaltiesClear_) return;
   if (!sw_.GameInProgress)
     ClearGameTables(true, true);
   else if (exhibition_)
