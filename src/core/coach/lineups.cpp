@@ -441,6 +441,7 @@ class Filler {
   bool defensePrepared_ = false;
   std::array<Positions, kMaxPlayers + 1> positions_;
   std::array<Defender, kMaxPlayers + 1> defenders_;  // of those who may play
+  PlayerSet positionedDefenders_;  // those of them with a defensive position
   std::array<bool, kMaxPlayers + 1> mayPlay_;
   std::array<int, kMaxPlayers> playable_;
   int playableCount_ = 0;
@@ -605,6 +606,7 @@ void Filler::PrepareDefense() {
     d.scores[kBaseDefense] = r.RunDefense + r.PassDefense + r.PassRush;
     d.scores[kRunDefense] = 3 * r.RunDefense + r.PassDefense + r.PassRush;
     d.scores[kPassDefense] = r.RunDefense + 3 * r.PassDefense + 3 * r.PassRush;
+    if (d.position != kBlank) positionedDefenders_.Add(p);
   }
 }
 
@@ -625,7 +627,7 @@ void Filler::FillDefense() {
                            PlayersWithOwnPlaces(ts_.DefenseLineupSlots, ownDefense_));
       contest_.Clear();
       const CodeSet fits = kDefenseFits[lineup][place];
-      candidates->Players().ForEach([&](int p) { OfferForDefense(kind, fits, p); });
+      (candidates->Players() & positionedDefenders_).ForEach([&](int p) { OfferForDefense(kind, fits, p); });
       // A player without a defensive position draws a low score.
       constexpr LowScore blank{0, 3};
       candidates->Players().ForEachWhile([&](int p) {
@@ -643,11 +645,10 @@ void Filler::FillDefense() {
   }
 }
 
-// The fixed score of a defender at a place of a defence of kind `kind` whose codes are
-// `fits` (kDefenseFits); a player without a defensive position has none.
+// The fixed score of a defender with a defensive position at a place of a defence of kind
+// `kind` whose codes are `fits` (kDefenseFits); a player without one has none.
 void Filler::OfferForDefense(int kind, CodeSet fits, int p) {
   const Defender& d = defenders_[p];
-  if (d.position == kBlank) return;
   long long score = d.scores[kind] + 10;
   if (In(d.position, fits)) score += 1000;
   contest_.Offer(p, score);
@@ -706,14 +707,17 @@ void Filler::FillOffense() {
 }
 
 // The candidates at a place off the line (1-6) whose rest check or fixed score can come to
-// anything. Outside a league game the game tables are cleared after every check, so
-// everyone keeps his turn. In one, a check touches only its own player and no other's
-// score: the check at a runner's or receiver's place weighs only backs and receivers (who
-// include everyone who plays it), and the quarterback's place weighs everyone. Nor is one
-// whose check of the kind came to nothing already (CheckRest), unless he plays the place:
-// most of a place's turns are such players after the first line-up is filled.
+// anything. During an exhibition the game tables are cleared after every check, and once
+// it has started a fixed score may rest its player until the next check clears him again,
+// so everyone keeps his turn. Otherwise a check touches only its own player and no other's
+// score (outside a game no usage penalty is left to rest a player at his score, and the
+// rest a check gives is cleared straight after it): the check at a runner's or receiver's
+// place weighs only backs and receivers (who include everyone who plays it), and the
+// quarterback's place weighs everyone. Nor is one whose check of the kind came to nothing
+// already (CheckRest), unless he plays the place: most of a place's turns are such players
+// after the first line-up is filled.
 PlayerSet Filler::RestCheckedOrScored(int place, const PlayerSet& playing, const PlayerSet& candidates) const {
-  if (clearsForGameKind_) return candidates;
+  if (exhibition_ && sw_.GameInProgress) return candidates;
   if (place == 6) return candidates.Without(restChecksIdle_[kQuarterbackPlace].Without(playing));
   return (candidates & backsAndReceivers_).Without(restChecksIdle_[kRunnerOrReceiverPlace].Without(playing));
 }
