@@ -121,11 +121,6 @@ const DefenseFits kDefenseFits = [] {
   return fits;
 }();
 
-bool FitsDefensePlace(int lineup, int place, CodeSet pos) {
-  if (lineup < 1 || lineup > kLineups || place < 1 || place > kLineupPlaces) return DefenseSlotFits(lineup, place, pos);
-  return In(pos, kDefenseFits[lineup][place]);
-}
-
 // ---- offensive places ------------------------------------------------------------------
 
 constexpr CodeSet kTightEnds = Codes({"TE", "TE-WR", "HB"});
@@ -420,7 +415,9 @@ class Filler {
   void WeighRest(int place, int p);
   void ClearForGameKind();
   double UsageFigure(double real, double realGames, double leagueAndGame, double leagueGames) const;
-  const Usage& UsageOf(int p);
+  // Asked at every place the player plays, worked out at the first.
+  const Usage& UsageOf(int p) { return usageKnown_.Has(p) ? usage_[p] : WorkOutUsage(p); }
+  const Usage& WorkOutUsage(int p);
   long long FixedScore(int lineup, int place, int p);
   long long QuarterbackScore(int p);
 
@@ -821,18 +818,16 @@ double Filler::UsageFigure(double real, double realGames, double leagueAndGame, 
   return figure;
 }
 
-const Usage& Filler::UsageOf(int p) {
+const Usage& Filler::WorkOutUsage(int p) {
   Usage& u = usage_[p];
-  if (!usageKnown_.Has(p)) {
-    const StatLineRecord& real = Real(p);
-    const StatLineRecord& league = League(p);
-    const StatLineRecord& game = Game(p);
-    u.runs = RoundHalfEven(
-        UsageFigure(real.RushAttempts, real.Games, league.RushAttempts + game.RushAttempts, league.Games));
-    u.catches =
-        RoundHalfEven(UsageFigure(real.Receptions, real.Games, league.Receptions + game.Receptions, league.Games));
-    usageKnown_.Add(p);
-  }
+  const StatLineRecord& real = Real(p);
+  const StatLineRecord& league = League(p);
+  const StatLineRecord& game = Game(p);
+  u.runs =
+      RoundHalfEven(UsageFigure(real.RushAttempts, real.Games, league.RushAttempts + game.RushAttempts, league.Games));
+  u.catches =
+      RoundHalfEven(UsageFigure(real.Receptions, real.Games, league.Receptions + game.Receptions, league.Games));
+  usageKnown_.Add(p);
   return u;
 }
 
@@ -1065,7 +1060,7 @@ bool CheckDefenseSlotFit(int lineup, int place, std::string_view position) {
   return DefenseSlotFits(lineup, place, CodeOfField(position));
 }
 
-bool coach::FitsDefenseSlot(int lineup, int place, CodeSet code) { return FitsDefensePlace(lineup, place, code); }
+std::span<const CodeSet> coach::DefenseSlotCodes(int lineup) { return kDefenseFits.at(lineup); }
 
 void FillLineups(Game& state, const RulesState& rules, Random& rng, int slot) {
   if (slot < 1 || slot > kSlots) return;
