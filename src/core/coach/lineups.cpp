@@ -121,11 +121,6 @@ const DefenseFits kDefenseFits = [] {
   return fits;
 }();
 
-bool FitsDefensePlace(int lineup, int place, CodeSet pos) {
-  if (lineup < 1 || lineup > kLineups || place < 1 || place > kLineupPlaces) return DefenseSlotFits(lineup, place, pos);
-  return In(pos, kDefenseFits[lineup][place]);
-}
-
 // ---- offensive places ------------------------------------------------------------------
 
 constexpr CodeSet kTightEnds = Codes({"TE", "TE-WR", "HB"});
@@ -213,6 +208,7 @@ class PlayerSet {
   void Add(int player) { words_[Word(player)] |= Bit(player); }
   void Remove(int player) { words_[Word(player)] &= ~Bit(player); }
   bool Has(int player) const { return (words_[Word(player)] & Bit(player)) != 0; }
+  bool Empty() const { return (words_[0] | words_[1]) == 0; }
   PlayerSet operator|(const PlayerSet& other) const {
     return PlayerSet({words_[0] | other.words_[0], words_[1] | other.words_[1]});
   }
@@ -255,6 +251,14 @@ class PlayerSet {
 struct Positions {
   CodeSet offense;
   CodeSet special;  // read by PrepareSpecial
+};
+
+// A defender as the defensive places weigh him, worked out once per fill: his code and his
+// score by kind of defence (Filler::OfferForDefense), which every empty place would
+// otherwise read again from his record.
+struct Defender {
+  CodeSet position;
+  std::array<long long, 3> scores;  // by DefenseKind
 };
 
 // A runner's carries and a receiver's catches as the filler weighs them, worked out once
@@ -359,6 +363,8 @@ class Filler {
   void Prepare();
   // The special-teams codes, read only when a kicking or return job is empty.
   void PrepareSpecial();
+  // The defenders' codes and scores, read at the first empty defensive place.
+  void PrepareDefense();
   bool MayPlay(int p) const { return mayPlay_[p]; }
   // The players who may play, in rising index order.
   std::span<const int> Playable() const { return {playable_.data(), static_cast<std::size_t>(playableCount_)}; }
@@ -401,7 +407,7 @@ class Filler {
   bool Rested(int p) const { return ts_.RestedPlayers(slot_, p) == 1; }
 
   void FillDefense();
-  void OfferForDefense(int lineup, int place, int p);
+  void OfferForDefense(int kind, CodeSet fits, int p);
 
   void FillOffense();
   PlayerSet RestCheckedOrScored(int place, const PlayerSet& playing, const PlayerSet& candidates) const;
@@ -409,7 +415,9 @@ class Filler {
   void WeighRest(int place, int p);
   void ClearForGameKind();
   double UsageFigure(double real, double realGames, double leagueAndGame, double leagueGames) const;
-  const Usage& UsageOf(int p);
+  // Asked at every place the player plays, worked out at the first.
+  const Usage& UsageOf(int p) { return usageKnown_.Has(p) ? usage_[p] : WorkOutUsage(p); }
+  const Usage& WorkOutUsage(int p);
   long long FixedScore(int lineup, int place, int p);
   long long QuarterbackScore(int p);
 
@@ -427,7 +435,10 @@ class Filler {
   const bool clearsForGameKind_;  // whether ClearForGameKind can clear anything
   bool prepared_ = false;
   bool specialPrepared_ = false;
+  bool defensePrepared_ = false;
   std::array<Positions, kMaxPlayers + 1> positions_;
+  std::array<Defender, kMaxPlayers + 1> defenders_;  // of those who may play
+  PlayerSet positionedDefenders_;  // those of them with a defensive position
   std::array<bool, kMaxPlayers + 1> mayPlay_;
   std::array<int, kMaxPlayers> playable_;
   int playableCount_ = 0;
@@ -570,6 +581,32 @@ EmptyPlaces EmptyPlacesOf(const PerLineupPlaceSlot<Byte>& lineups, int slot) {
   return empty;
 }
 
+// The kinds of defence by how they weigh a defender (Defender::scores).
+constexpr int kBaseDefense = 0;
+constexpr int kRunDefense = 1;
+constexpr int kPassDefense = 2;
+
+int DefenseKind(int lineup) {
+  if (lineup == kBasic1 || lineup == kBasic2) return kBaseDefense;
+  if (lineup == kRun1 || lineup == kRun2) return kRunDefense;
+  return kPassDefense;
+}
+
+void Filler::PrepareDefense() {
+  Prepare();
+  if (defensePrepared_) return;
+  defensePrepared_ = true;
+  for (const int p : Playable()) {
+    const PlayerRecord& r = Player(p);
+    Defender& d = defenders_[p];
+    d.position = CodesOf(p).defense;
+    d.scores[kBaseDefense] = r.RunDefense + r.PassDefense + r.PassRush;
+    d.scores[kRunDefense] = 3 * r.RunDefense + r.PassDefense + r.PassRush;
+    d.scores[kPassDefense] = r.RunDefense + 3 * r.PassDefense + 3 * r.PassRush;
+    if (d.position != kBlank) positionedDefenders_.Add(p);
+  }
+}
+
 void Filler::FillDefense() {
   const EmptyPlaces empty = EmptyPlacesOf(ts_.DefenseLineups, slot_);
   for (int lineup = 1; lineup <= kLineups; ++lineup) {
@@ -578,19 +615,21 @@ void Filler::FillDefense() {
     // tackle, places 6 and 7 (7 first in the base defences), then the secondary.
     const bool basic = lineup == kBasic1 || lineup == kBasic2;
     const std::array<int, 11> order = {2, 1, 3, 5, 4, basic ? 7 : 6, basic ? 6 : 7, 8, 9, 10, 11};
+    const int kind = DefenseKind(lineup);
     std::optional<Candidates> candidates;
     for (int place : order) {
       if ((empty[lineup] >> place & 1u) == 0) continue;
-      Prepare();
+      PrepareDefense();
       if (!candidates) candidates.emplace(*this, lineup, ts_.DefenseLineups,
                            PlayersWithOwnPlaces(ts_.DefenseLineupSlots, ownDefense_));
       contest_.Clear();
-      candidates->Players().ForEach([&](int p) { OfferForDefense(lineup, place, p); });
+      const CodeSet fits = kDefenseFits[lineup][place];
+      (candidates->Players() & positionedDefenders_).ForEach([&](int p) { OfferForDefense(kind, fits, p); });
       // A player without a defensive position draws a low score.
       constexpr LowScore blank{0, 3};
       candidates->Players().ForEachWhile([&](int p) {
         if (!contest_.CouldTakeOver(p, blank.Highest())) return false;
-        if (CodesOf(p).defense == kBlank) contest_.OfferLow(p, blank, [this](long n) { return rnd(n); });
+        if (defenders_[p].position == kBlank) contest_.OfferLow(p, blank, [this](long n) { return rnd(n); });
         return true;
       });
       const int best = contest_.Best();
@@ -603,20 +642,12 @@ void Filler::FillDefense() {
   }
 }
 
-// The fixed score of a defender; a player without a defensive position has none.
-void Filler::OfferForDefense(int lineup, int place, int p) {
-  const CodeSet position = CodesOf(p).defense;
-  if (position == kBlank) return;
-  const PlayerRecord& r = Player(p);
-  long long score = 0;
-  if (lineup == kBasic1 || lineup == kBasic2)
-    score = r.RunDefense + r.PassDefense + r.PassRush;
-  else if (lineup == kRun1 || lineup == kRun2)
-    score = 3 * r.RunDefense + r.PassDefense + r.PassRush;
-  else
-    score = r.RunDefense + 3 * r.PassDefense + 3 * r.PassRush;
-  score += 10;
-  if (FitsDefensePlace(lineup, place, position)) score += 1000;
+// The fixed score of a defender with a defensive position at a place of a defence of kind
+// `kind` whose codes are `fits` (kDefenseFits); a player without one has none.
+void Filler::OfferForDefense(int kind, CodeSet fits, int p) {
+  const Defender& d = defenders_[p];
+  long long score = d.scores[kind] + 10;
+  if (In(d.position, fits)) score += 1000;
   contest_.Offer(p, score);
 }
 
@@ -636,11 +667,18 @@ void Filler::FillOffense() {
       const CodeSet plays = PlaysPlace(lineup, place);
       const PlayerSet playing = PlayableAmong(plays);
       contest_.Clear();
-      RestCheckedOrScored(place, playing, candidates->Players()).ForEach([&](int p) {
-        CheckRest(place, p);
-        if (clearsForGameKind_) ClearForGameKind();
-        if (playing.Has(p)) contest_.Offer(p, FixedScore(lineup, place, p));
-      });
+      if (place > 6) {
+        // Nobody is weighed for rest on the line and a lineman's score reads no game table,
+        // so clearing the tables after each candidate's turn is clearing them once.
+        if (clearsForGameKind_ && !candidates->Players().Empty()) ClearForGameKind();
+        (candidates->Players() & playing).ForEach([&](int p) { contest_.Offer(p, FixedScore(lineup, place, p)); });
+      } else {
+        RestCheckedOrScored(place, playing, candidates->Players()).ForEach([&](int p) {
+          CheckRest(place, p);
+          if (clearsForGameKind_) ClearForGameKind();
+          if (playing.Has(p)) contest_.Offer(p, FixedScore(lineup, place, p));
+        });
+      }
       // The others' low scores, while one could still win: most places are taken by a
       // fixed score above them all.
       const LowScores low = LowScoresAt(lineup, place);
@@ -665,19 +703,20 @@ void Filler::FillOffense() {
   }
 }
 
-// The candidates at a place whose rest check or fixed score can come to anything. Outside
-// a league game the game tables are cleared after every check, so everyone keeps his turn.
-// In one, a check touches only its own player and no other's score: the check at a
-// runner's or receiver's place weighs only backs and receivers (who include everyone who
-// plays it), the quarterback's place weighs everyone, and on the line nobody is weighed.
-// Nor is one whose check of the kind came to nothing already (CheckRest), unless he plays
-// the place: most of a place's turns are such players after the first line-up is filled.
+// The candidates at a place off the line (1-6) whose rest check or fixed score can come to
+// anything. During an exhibition the game tables are cleared after every check, and once
+// it has started a fixed score may rest its player until the next check clears him again,
+// so everyone keeps his turn. Otherwise a check touches only its own player and no other's
+// score (outside a game no usage penalty is left to rest a player at his score, and the
+// rest a check gives is cleared straight after it): the check at a runner's or receiver's
+// place weighs only backs and receivers (who include everyone who plays it), and the
+// quarterback's place weighs everyone. Nor is one whose check of the kind came to nothing
+// already (CheckRest), unless he plays the place: most of a place's turns are such players
+// after the first line-up is filled.
 PlayerSet Filler::RestCheckedOrScored(int place, const PlayerSet& playing, const PlayerSet& candidates) const {
-  if (clearsForGameKind_) return candidates;
+  if (exhibition_ && sw_.GameInProgress) return candidates;
   if (place == 6) return candidates.Without(restChecksIdle_[kQuarterbackPlace].Without(playing));
-  if (place <= 5)
-    return (candidates & backsAndReceivers_).Without(restChecksIdle_[kRunnerOrReceiverPlace].Without(playing));
-  return candidates & playing;
+  return (candidates & backsAndReceivers_).Without(restChecksIdle_[kRunnerOrReceiverPlace].Without(playing));
 }
 
 // A runner or receiver who has been used beyond his real season, or a first choice in a
@@ -729,8 +768,10 @@ void Filler::WeighRest(int place, int p) {
 }
 
 // Outside a game nobody is rested and no usage penalty counts; in an exhibition nobody
-// is rested, and usage penalties count only once the game has started.
+// is rested, and usage penalties count only once the game has started. It comes after
+// every check of a fill from nothing, and the tables are nearly always clear already.
 void Filler::ClearForGameKind() {
+  if (restedClear_ && penaltiesClear_) return;
   if (!sw_.GameInProgress)
     ClearGameTables(true, true);
   else if (exhibition_)
@@ -777,18 +818,16 @@ double Filler::UsageFigure(double real, double realGames, double leagueAndGame, 
   return figure;
 }
 
-const Usage& Filler::UsageOf(int p) {
+const Usage& Filler::WorkOutUsage(int p) {
   Usage& u = usage_[p];
-  if (!usageKnown_.Has(p)) {
-    const StatLineRecord& real = Real(p);
-    const StatLineRecord& league = League(p);
-    const StatLineRecord& game = Game(p);
-    u.runs = RoundHalfEven(
-        UsageFigure(real.RushAttempts, real.Games, league.RushAttempts + game.RushAttempts, league.Games));
-    u.catches =
-        RoundHalfEven(UsageFigure(real.Receptions, real.Games, league.Receptions + game.Receptions, league.Games));
-    usageKnown_.Add(p);
-  }
+  const StatLineRecord& real = Real(p);
+  const StatLineRecord& league = League(p);
+  const StatLineRecord& game = Game(p);
+  u.runs =
+      RoundHalfEven(UsageFigure(real.RushAttempts, real.Games, league.RushAttempts + game.RushAttempts, league.Games));
+  u.catches =
+      RoundHalfEven(UsageFigure(real.Receptions, real.Games, league.Receptions + game.Receptions, league.Games));
+  usageKnown_.Add(p);
   return u;
 }
 
@@ -1021,7 +1060,7 @@ bool CheckDefenseSlotFit(int lineup, int place, std::string_view position) {
   return DefenseSlotFits(lineup, place, CodeOfField(position));
 }
 
-bool coach::FitsDefenseSlot(int lineup, int place, CodeSet code) { return FitsDefensePlace(lineup, place, code); }
+std::span<const CodeSet> coach::DefenseSlotCodes(int lineup) { return kDefenseFits.at(lineup); }
 
 void FillLineups(Game& state, const RulesState& rules, Random& rng, int slot) {
   if (slot < 1 || slot > kSlots) return;

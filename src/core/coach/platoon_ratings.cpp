@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 
 #include "core/coach/position_codes.hpp"
@@ -159,6 +160,7 @@ bool SameLine(const SlotState& ts, int slot, int lineup, const PerLineupPlaceSlo
 // stopping by direction and its zone coverage.
 void RateDefenseLineup(SlotState& ts, int slot, int lineup) {
   int run = 0, pass = 0, rush = 0, left = 0, middle = 0, right = 0, shortZone = 0, mediumZone = 0;
+  const std::span<const CodeSet> fits = coach::DefenseSlotCodes(lineup);
   for (int place = 1; place <= kLineupPlaces; ++place) {
     const int p = ts.DefenseLineups(lineup, place, slot);
     if (!Placed(p)) continue;
@@ -166,7 +168,7 @@ void RateDefenseLineup(SlotState& ts, int slot, int lineup) {
     const CodeSet position = ts.PositionCodes(slot, p).defense;
     // In tenths: a player out of position counts seven tenths of each rating (one in
     // position counts whole, nothing to round).
-    const int tenths = coach::FitsDefenseSlot(lineup, place, position) ? 10 : 7;
+    const int tenths = In(position, fits[place]) ? 10 : 7;
     if (tenths == 10) {
       run += r.RunDefense;
       pass += r.PassDefense;

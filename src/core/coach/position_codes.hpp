@@ -2,6 +2,8 @@
 // The position codes as the coach reads them: the vocabulary of the team slots' codes and
 // the defensive line-ups' fit table.
 
+#include <span>
+
 #include "core/data/position_codes.hpp"
 
 namespace tolvane::coach {
@@ -18,8 +20,9 @@ using positions::kCodeWords;
 constexpr CodeSet kBacks = Codes({"RB", "RB-WR", "QB-RB"});
 constexpr CodeSet kQuarterbacks = Codes({"QB", "QB-RB", "QB-WR"});
 
-// Whether a defender of position `code` belongs at `place` of defensive line-up `lineup`
-// (the table CheckDefenseSlotFit reads).
-bool FitsDefenseSlot(int lineup, int place, CodeSet code);
+// The codes of the defenders who belong at each place of defensive line-up `lineup` (1-7),
+// by place number (1-11; the table CheckDefenseSlotFit reads): one of position `code`
+// belongs at `place` when In(code, DefenseSlotCodes(lineup)[place]).
+std::span<const CodeSet> DefenseSlotCodes(int lineup);
 
 }  // namespace tolvane::coach
