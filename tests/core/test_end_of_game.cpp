@@ -436,6 +436,23 @@ TEST(SeasonLines, GuardedAndCappedFigures) {
   EXPECT_EQ(season.Receptions, 249);
 }
 
+// A game line with nothing in it still starts a forced-fumble count above 30 again and
+// raises a season's negative longest gain to the game's 0; every other figure stays.
+TEST(SeasonLines, BlankGameLine) {
+  StatLineRecord season;
+  season.Games = 4;
+  season.ForcedFumbles = 31;
+  season.RushLong = -3;
+  season.PuntLong = 52;
+  season.Receptions = 17;
+  season.SackYards = -10;
+  StatLineRecord expected = season;
+  expected.ForcedFumbles = 0;
+  expected.RushLong = 0;
+  MergeGameLine(season, StatLineRecord{});
+  EXPECT_EQ(season, expected);
+}
+
 TEST(LeagueLayout, DivisionAndConferenceGames) {
   struct Case {
     int visitor, home;

@@ -31,9 +31,10 @@ constexpr int kVisitor = 1;
 constexpr int kHome = 2;
 
 // Adds to a counter of a team or statistics record; a whole-number field stops at what
-// it can hold, so a long season never wraps around.
+// it can hold, so a long season never wraps around. Kept in line: the season lines take
+// some sixty of these for every player of both teams at every game's end.
 template <class T>
-void AddTo(T& field, long long amount) {
+[[gnu::always_inline]] inline void AddTo(T& field, long long amount) {
   if constexpr (std::is_floating_point_v<T>) {
     field = static_cast<T>(field + amount);
   } else {
@@ -159,13 +160,17 @@ void MergeGameLine(StatLineRecord& s, const StatLineRecord& g) {
   KeepLonger(s.FieldGoalLong, g.FieldGoalLong);
   KeepLonger(s.PuntLong, g.PuntLong);
 
+  if (s.ForcedFumbles > 30) s.ForcedFumbles = 0;
+  // Every figure below is a sum, and adding nothing leaves a figure as it is: the line of a
+  // player who dressed but did nothing (a fifth of the players) is not added up.
+  if (g == StatLineRecord{}) return;
+
   AddBelow240(s.Receptions, g.Receptions);
   AddBelow240(s.PuntReturns, g.PuntReturns);
   AddBelow240(s.KickReturns, g.KickReturns);
   AddBelow240(s.Punts, g.Punts);
   AddBelow240(s.Tackles, g.Tackles);
 
-  if (s.ForcedFumbles > 30) s.ForcedFumbles = 0;
   AddTo(s.ForcedFumbles, static_cast<long long>(g.ForcedFumbles));
 
   auto add = [](auto& season, auto game) { AddTo(season, static_cast<long long>(game)); };
