@@ -4,6 +4,7 @@
 #include <cctype>
 #include <exception>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <type_traits>
@@ -120,11 +121,28 @@ struct LeagueTablesBefore {
 
 }  // namespace
 
+namespace {
+
+// Every record of a table made again where it stands, as a default record is: assigning a
+// default record costs a call for each of its texts, some two thousand of them in the two
+// slots' tables. Making a record cannot throw, so none is left taken apart.
+template <class Table>
+void MakeRecordsNew(Table& table) {
+  using R = typename decltype(table.items)::value_type;
+  static_assert(std::is_nothrow_default_constructible_v<R>);
+  for (R& r : table.items) {
+    std::destroy_at(&r);
+    std::construct_at(&r);
+  }
+}
+
+}  // namespace
+
 void ReleaseTeams(SlotState& t) {
-  t.PlayerGameLogTable.fill(CombinedSplitsRecord{});
-  t.Players.fill(PlayerRecord{});
-  t.PlayerStats.fill(StatLineRecord{});
-  t.SlotTeams.fill(TeamRecord{});
+  MakeRecordsNew(t.PlayerGameLogTable.lines);
+  MakeRecordsNew(t.Players);
+  t.PlayerStats.fill(StatLineRecord{});  // numbers only: copied whole
+  MakeRecordsNew(t.SlotTeams);
 }
 
 // ---- The league's layout ----
