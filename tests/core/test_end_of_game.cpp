@@ -436,6 +436,52 @@ TEST(SeasonLines, GuardedAndCappedFigures) {
   EXPECT_EQ(season.Receptions, 249);
 }
 
+// A game line with nothing in it still starts a forced-fumble count above 30 again and
+// raises a season's negative longest gain to the game's 0; every other figure stays.
+TEST(SeasonLines, BlankGameLine) {
+  StatLineRecord season;
+  season.Games = 4;
+  season.ForcedFumbles = 31;
+  season.RushLong = -3;
+  season.PuntLong = 52;
+  season.Receptions = 17;
+  season.SackYards = -10;
+  StatLineRecord expected = season;
+  expected.ForcedFumbles = 0;
+  expected.RushLong = 0;
+  MergeGameLine(season, StatLineRecord{});
+  EXPECT_EQ(season, expected);
+}
+
+// Released, the players, their lines, logs and the teams are those of slots never loaded,
+// texts included; the rest of the slots stays as the game left it.
+TEST(ReleasedTeams, AsNeverLoaded) {
+  auto slots = std::make_unique<SlotState>();
+  const auto fresh = std::make_unique<SlotState>();
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    slots->SlotTeams[slot].City = "Harbor Point";
+    slots->SlotTeams[slot].Wins = 9;
+    slots->SlotTeamNumbers[slot] = 40 + slot;
+    for (int p = 1; p <= kMaxPlayers; p += 7) {
+      PlayerRecord& r = slots->Players(slot, p);
+      r.FullName = "Longfellow-Smythe,Bartholomew";
+      r.ShortName = "Smythe";
+      r.OffensePosition = "QB";
+      r.OffenseSlots[3] = 6;
+      r.Salary = 1200;
+      for (const StatKind kind : kStatKinds) slots->PlayerStats(kind, slot, p).RushYards = 88;
+      slots->PlayerGameLogTable(StatKind::Season, slot, p).SpareText = "a log that outgrows a short text";
+      slots->PlayerGameLogTable(StatKind::Game, slot, p).PassYards[4] = 310;
+    }
+  }
+  ReleaseTeams(*slots);
+  EXPECT_TRUE(slots->Players == fresh->Players);
+  EXPECT_TRUE(slots->PlayerStats.lines == fresh->PlayerStats.lines);
+  EXPECT_TRUE(slots->PlayerGameLogTable.lines == fresh->PlayerGameLogTable.lines);
+  EXPECT_TRUE(slots->SlotTeams == fresh->SlotTeams);
+  EXPECT_EQ(slots->SlotTeamNumbers[2], 42);
+}
+
 TEST(LeagueLayout, DivisionAndConferenceGames) {
   struct Case {
     int visitor, home;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <exception>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <type_traits>
@@ -31,9 +32,10 @@ constexpr int kVisitor = 1;
 constexpr int kHome = 2;
 
 // Adds to a counter of a team or statistics record; a whole-number field stops at what
-// it can hold, so a long season never wraps around.
+// it can hold, so a long season never wraps around. Kept in line: the season lines take
+// some sixty of these for every player of both teams at every game's end.
 template <class T>
-void AddTo(T& field, long long amount) {
+[[gnu::always_inline]] inline void AddTo(T& field, long long amount) {
   if constexpr (std::is_floating_point_v<T>) {
     field = static_cast<T>(field + amount);
   } else {
@@ -119,11 +121,28 @@ struct LeagueTablesBefore {
 
 }  // namespace
 
+namespace {
+
+// Every record of a table made again where it stands, as a default record is: assigning a
+// default record costs a call for each of its texts, some two thousand of them in the two
+// slots' tables. Making a record cannot throw, so none is left taken apart.
+template <class Table>
+void MakeRecordsNew(Table& table) {
+  using R = typename decltype(table.items)::value_type;
+  static_assert(std::is_nothrow_default_constructible_v<R>);
+  for (R& r : table.items) {
+    std::destroy_at(&r);
+    std::construct_at(&r);
+  }
+}
+
+}  // namespace
+
 void ReleaseTeams(SlotState& t) {
-  t.PlayerGameLogTable.fill(CombinedSplitsRecord{});
-  t.Players.fill(PlayerRecord{});
-  t.PlayerStats.fill(StatLineRecord{});
-  t.SlotTeams.fill(TeamRecord{});
+  MakeRecordsNew(t.PlayerGameLogTable.lines);
+  MakeRecordsNew(t.Players);
+  t.PlayerStats.fill(StatLineRecord{});  // numbers only: copied whole
+  MakeRecordsNew(t.SlotTeams);
 }
 
 // ---- The league's layout ----
@@ -159,13 +178,17 @@ void MergeGameLine(StatLineRecord& s, const StatLineRecord& g) {
   KeepLonger(s.FieldGoalLong, g.FieldGoalLong);
   KeepLonger(s.PuntLong, g.PuntLong);
 
+  if (s.ForcedFumbles > 30) s.ForcedFumbles = 0;
+  // Every figure below is a sum, and adding nothing leaves a figure as it is: the line of a
+  // player who dressed but did nothing (a fifth of the players) is not added up.
+  if (g == StatLineRecord{}) return;
+
   AddBelow240(s.Receptions, g.Receptions);
   AddBelow240(s.PuntReturns, g.PuntReturns);
   AddBelow240(s.KickReturns, g.KickReturns);
   AddBelow240(s.Punts, g.Punts);
   AddBelow240(s.Tackles, g.Tackles);
 
-  if (s.ForcedFumbles > 30) s.ForcedFumbles = 0;
   AddTo(s.ForcedFumbles, static_cast<long long>(g.ForcedFumbles));
 
   auto add = [](auto& season, auto game) { AddTo(season, static_cast<long long>(game)); };

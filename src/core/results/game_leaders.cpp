@@ -1,6 +1,8 @@
 #include "core/results/game_leaders.hpp"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "core/data/numbers.hpp"
 #include "core/data/state.hpp"
@@ -83,13 +85,14 @@ void GameLeaders2005(const Game& state, ScheduleGameRecord& entry) {
         if (l.InterceptionsThrown != 0) passLine += " " + Digits(l.InterceptionsThrown) + " Int";
       }
 
-      const std::string shortName = Trim(t.Players(slot, p).ShortName);
+      // The name is written out only for a line that leads, a few times a game.
+      const std::string_view shortName = Trimmed(t.Players(slot, p).ShortName);
       for (const StarCandidate& c : kStarCandidates) {
         if (!c.applies(l)) continue;
         const double value = c.value(l);
         if (value > bestStar) {
           bestStar = value;
-          starLine = shortName + " " + Digits(c.shown(l)) + c.suffix;
+          starLine = std::string(shortName) + " " + Digits(c.shown(l)) + c.suffix;
         }
       }
     }

@@ -170,9 +170,11 @@ int ScheduleNext(const StampedList1<ScheduleGameRecord>& schedule) {
         for (std::size_t k = 0; k < n; ++k) kept.numbers[k] = schedule.raw()[k].BoxNumber;
       },
       [&](int g) { kept.numbers[static_cast<std::size_t>(g - 1)] = schedule[g].BoxNumber; });
-  int next = 1;
-  for (const Integer number : kept.numbers) next = std::max(next, number + 1);
-  return next;
+  // The highest number first, in the numbers' own width (a sweep the compiler does several
+  // numbers at a time), then one past it.
+  Integer highest = 0;
+  for (const Integer number : kept.numbers) highest = std::max(highest, number);
+  return highest + 1;
 }
 
 }  // namespace
