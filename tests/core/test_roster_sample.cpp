@@ -298,6 +298,14 @@ TEST_F(RosterSampleTest, AnotherLeagueIsSampledFromItsOwnRosters) {
   // The other program's league keeps a sample of its own.
   ExpectKeptIsFresh(*other.state, "the other program");
   EXPECT_NE(other.state->rosterSample, s.rosterSample);
+
+  // Rosters left to settle are trusted as kept: then only the folder tells the leagues apart.
+  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  EXPECT_EQ(Bits(ExpectKeptIsFresh(s, "this league, settled")), Bits(here));
+  s.setup.LeagueFolder = other.state->setup.LeagueFolder;
+  EXPECT_EQ(Bits(ExpectKeptIsFresh(s, "the other league opened, settled")), Bits(there));
+  s.setup.LeagueFolder = folder;
+  EXPECT_EQ(Bits(ExpectKeptIsFresh(s, "this league again, settled")), Bits(here));
 }
 
 TEST_F(RosterSampleTest, ARunOfGamesIsSampledAsIfEveryRosterWereReadAfresh) {

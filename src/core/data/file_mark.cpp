@@ -2,19 +2,11 @@
 
 namespace tolvane {
 
-namespace {
-
-bool StagedNow(const fs::path& path) {
-  FileTransaction* open = FileTransaction::Active();
-  return open != nullptr && open->StagedLength(path).has_value();
-}
-
-}  // namespace
-
 FileMark FileMark::Of(const fs::path& path) {
   FileMark mark;
-  mark.stamp_ = FileChangeStamp(path);
-  mark.staged_ = StagedNow(path);
+  const FileChangeLook now = LookForChange(path);
+  mark.stamp_ = now.stamp;
+  mark.staged_ = now.staged;
   if (!mark.staged_) mark.disk_ = DiskIdentityOf(path);
   mark.path_ = path.native();
   mark.taken_ = true;
@@ -22,10 +14,10 @@ FileMark FileMark::Of(const fs::path& path) {
 }
 
 bool FileMark::Holds(const fs::path& path) const {
-  if (!taken_ || path_ != path.native() || FileChangeStamp(path) != stamp_) return false;
-  const bool staged = StagedNow(path);
-  if (staged != staged_) return false;
-  return staged || (disk_.settled && DiskIdentityOf(path) == disk_);
+  if (!taken_ || path_ != path.native()) return false;
+  const FileChangeLook now = LookForChange(path);
+  if (now.stamp != stamp_ || now.staged != staged_) return false;
+  return staged_ || (disk_.settled && DiskIdentityOf(path) == disk_);
 }
 
 }  // namespace tolvane

@@ -379,6 +379,16 @@ void NoteChangeOfEveryFile() {
 
 std::uint64_t FileChangeStamp(const fs::path& path) { return WithNormalKey(path, StampOfKey); }
 
+FileChangeLook LookForChange(const fs::path& path) {
+  return WithNormalKey(path, [](const std::string& key) {
+    FileChangeLook look;
+    look.stamp = StampOfKey(key);
+    const FileTransaction* open = FileTransaction::Active();
+    look.staged = open != nullptr && open->HoldsNormal(key);
+    return look;
+  });
+}
+
 Bytes ReadWholeFile(const fs::path& path) {
   if (const Bytes* staged = Staged(path)) return *staged;
   return ReadFromDisk(path);
@@ -529,6 +539,12 @@ std::optional<std::size_t> FileTransaction::StagedLength(const fs::path& path) {
     }
     return std::nullopt;
   });
+}
+
+bool FileTransaction::HoldsNormal(const std::string& key) const {
+  for (const FileTransaction* t = this; t; t = t->outer_)
+    if (t->index_.count(key)) return true;
+  return false;
 }
 
 Bytes& FileTransaction::HeldBytes(std::size_t place) {

@@ -131,6 +131,9 @@ class FileTransaction {
   // The length of `path` as staged here or in an outer transaction, without reading a file
   // written out back in; nothing when none holds it.
   std::optional<std::size_t> StagedLength(const fs::path& path);
+  // Whether this transaction or an outer one holds the file of `key`, a path in its normal
+  // form.
+  bool HoldsNormal(const std::string& key) const;
   // How many staged files this transaction holds written out rather than in memory.
   std::size_t writtenOut() const { return spilled_.size(); }
 
@@ -236,6 +239,13 @@ RecoveryReport RecoverFolder(const fs::path& folder);
 // same number at two times means nothing here changed the file between them; a file on
 // the disk may still have been changed by another program, which its DiskIdentity tells.
 std::uint64_t FileChangeStamp(const fs::path& path);
+// The change stamp of `path` and whether the open transaction holds it, the path put in its
+// normal form once for both: what a reader that kept a file asks at every look.
+struct FileChangeLook {
+  std::uint64_t stamp = 0;
+  bool staged = false;
+};
+FileChangeLook LookForChange(const fs::path& path);
 
 // Which file lies at a path and when it last changed, as one stat tells. Two equal
 // identities, the first of them settled, mean the same file unchanged in between: any write

@@ -106,6 +106,7 @@ struct SampledPlayer {
 struct RosterSample {
   struct Roster {
     FileMark mark;  // holds for no file until the roster is read
+    fs::path path;  // the folder and the roster's name, once first looked for
     std::vector<SampledPlayer> players;
   };
   fs::path folder;  // the league folder the rosters were read from
@@ -194,8 +195,8 @@ void ReadRoster(RosterSample::Roster& roster, const fs::path& path) {
 }  // namespace
 
 LeagueSample SampleRosters(League& league) {
-  // Another league's rosters are not this one's.
-  if (!league.rosterSample || league.rosterSample->folder != league.setup.LeagueFolder) {
+  // Another league's rosters are not this one's; the paths kept are spelled as the folder.
+  if (!league.rosterSample || league.rosterSample->folder.native() != league.setup.LeagueFolder.native()) {
     league.rosterSample = std::make_shared<RosterSample>();
     league.rosterSample->folder = league.setup.LeagueFolder;
   }
@@ -203,12 +204,12 @@ LeagueSample SampleRosters(League& league) {
   LeagueSample sum;
   for (int n = 1; n <= kMaxTeams; ++n) {
     if (league.RandomNumber(4) != 1 || Trim(league.league.TeamCities[n]).empty()) continue;
-    const std::string name = "FB3." + std::to_string(n);
     RosterSample::Roster& roster = kept.rosters[static_cast<std::size_t>(n)];
+    if (roster.path.empty()) roster.path = kept.folder / ("FB3." + std::to_string(n));
     // A roster read under its name as spelled, whose file is still there as it was, is the
     // file a look for the name finds (FindFile): the folder need not be asked again.
-    if (!roster.mark.Present() || !roster.mark.Holds(league.setup.LeagueFolder / name)) {
-      const fs::path path = league.LeagueFile(name);
+    if (!roster.mark.Present() || !roster.mark.Holds(roster.path)) {
+      const fs::path path = league.LeagueFile(roster.path.filename().native());
       if (!roster.mark.Holds(path)) ReadRoster(roster, path);
     }
     AddRoster(roster.players, sum);
