@@ -365,9 +365,7 @@ class Filler {
   void PrepareSpecial();
   // The defenders' codes and scores, read at the first empty defensive place.
   void PrepareDefense();
-  bool MayPlay(int p) const { return mayPlay_[p]; }
-  // The players who may play, in rising index order.
-  std::span<const int> Playable() const { return {playable_.data(), static_cast<std::size_t>(playableCount_)}; }
+  bool MayPlay(int p) const { return playableSet_.Has(p); }
   bool WhetherMayPlay(int p) const;
   // Of the players who may play, those with their own record of a place in each line-up of
   // one side (`ownPlaces`).
@@ -419,7 +417,9 @@ class Filler {
   const Usage& UsageOf(int p) { return usageKnown_.Has(p) ? usage_[p] : WorkOutUsage(p); }
   const Usage& WorkOutUsage(int p);
   long long FixedScore(int lineup, int place, int p);
-  long long QuarterbackScore(int p);
+  // Kept out of FixedScore, which the runners' and receivers' places call far more often
+  // and which is cheaper to enter without the draws of this one.
+  [[gnu::noinline]] long long QuarterbackScore(int p);
 
   void FillSpecialTeams();
 
@@ -439,10 +439,7 @@ class Filler {
   std::array<Positions, kMaxPlayers + 1> positions_;
   std::array<Defender, kMaxPlayers + 1> defenders_;  // of those who may play
   PlayerSet positionedDefenders_;  // those of them with a defensive position
-  std::array<bool, kMaxPlayers + 1> mayPlay_;
-  std::array<int, kMaxPlayers> playable_;
-  int playableCount_ = 0;
-  PlayerSet playableSet_;
+  PlayerSet playableSet_;  // the players who may play
   // The players who may play by their offensive code (its bit), the last for those whose
   // code is none of the known ones.
   std::array<PlayerSet, positions::kCodeWords.size() + 1> playableByCode_;
@@ -469,9 +466,7 @@ void Filler::Prepare() {
   for (int p = 1; p <= players_; ++p) {
     Positions& at = positions_[p];
     at.offense = CodesOf(p).offense;
-    mayPlay_[p] = WhetherMayPlay(p);
-    if (!mayPlay_[p]) continue;
-    playable_[playableCount_++] = p;
+    if (!WhetherMayPlay(p)) continue;
     playableSet_.Add(p);
     playableByCode_[at.offense == 0 ? positions::kCodeWords.size() : std::countr_zero(at.offense)].Add(p);
   }
@@ -498,15 +493,15 @@ const Filler::OwnPlaces& Filler::PlayersWithOwnPlaces(const PerLineupSlotPlayer<
   // The line-up is the innermost index of the records.
   static_assert(PerLineupSlotPlayer<Byte>::pos(kLineups, 1, 1) - PerLineupSlotPlayer<Byte>::pos(1, 1, 1) ==
                 kLineups - 1);
-  for (const int p : Playable()) {
+  playableSet_.ForEach([&](int p) {
     const Byte* records = &ownPlaces(1, slot_, p);
     // Most of the roster holds no place at all: one look at all seven records passes them.
     std::uint64_t any = 0;
     std::memcpy(&any, records, kLineups);
-    if (any == 0) continue;
+    if (any == 0) return;
     for (int lineup = 1; lineup <= kLineups; ++lineup)
       if (records[lineup - 1] != 0) side.players[lineup].Add(p);
-  }
+  });
   return side;
 }
 
@@ -596,7 +591,7 @@ void Filler::PrepareDefense() {
   Prepare();
   if (defensePrepared_) return;
   defensePrepared_ = true;
-  for (const int p : Playable()) {
+  playableSet_.ForEach([&](int p) {
     const PlayerRecord& r = Player(p);
     Defender& d = defenders_[p];
     d.position = CodesOf(p).defense;
@@ -604,7 +599,7 @@ void Filler::PrepareDefense() {
     d.scores[kRunDefense] = 3 * r.RunDefense + r.PassDefense + r.PassRush;
     d.scores[kPassDefense] = r.RunDefense + 3 * r.PassDefense + 3 * r.PassRush;
     if (d.position != kBlank) positionedDefenders_.Add(p);
-  }
+  });
 }
 
 void Filler::FillDefense() {
