@@ -299,6 +299,30 @@ TEST(PassTries, TheFirstTryToPassComesAsOftenAsCyclesOfTriesGaveIt) {
   }
 }
 
+TEST(PassTries, OneSetOfTriesForEveryCycleDrawsAsTwoEqualSets) {
+  // The outcome draw hands the same tries for the first cycle and the later ones when they
+  // agree; the draw must come out as with two equal sets, number for number.
+  const std::array<std::array<PassTry, 6>, 4> cases = {{
+      Tries(0.5, 0.1, 0.05, 0.1, 0.05, 0.3),    // an ordinary pass
+      Tries(0.02, 0, 0.01, 0, 0.005, 0.01),     // many cycles, the yards mostly cleared
+      Tries(0, 0.3, 0, 0, 0, 0),                // only the dump-off
+      Tries(1e-4, 0, 0, 0, 0, 0),               // the draw mostly given up
+  }};
+  for (std::size_t c = 0; c < cases.size(); ++c) {
+    const std::array<PassTry, 6> copy = cases[c];
+    for (const bool yardsToClear : {false, true}) {
+      Random one(c + 7), two(c + 7);
+      for (int trial = 0; trial < 2000; ++trial) {
+        const PassTryDraw a = DrawPassTry(one, cases[c], cases[c], yardsToClear);
+        const PassTryDraw b = DrawPassTry(two, cases[c], copy, yardsToClear);
+        ASSERT_EQ(a.tried, b.tried) << "case " << c + 1 << ", trial " << trial;
+        ASSERT_EQ(a.yardsCleared, b.yardsCleared) << "case " << c + 1 << ", trial " << trial;
+      }
+      EXPECT_EQ(one.DrawCount(), two.DrawCount()) << "case " << c + 1;
+    }
+  }
+}
+
 TEST(PassTries, NoTryPassingInEveryCycleEndsTheDrawByItsExactChance) {
   // One try in 10,000 passes, and only the completion: a cycle passes with the chance
   // q = 1 / 60,000, and none of the cycles does with the chance (1 - q)^kMaxDrawCycles.

@@ -115,8 +115,8 @@ Fumble CheckFumble(Game& state, const RulesState& rules, Random& rng, double fum
   F *= calls.RunSafeOption ? 0.33 : 1.15;  // 9
   F = std::min(F, G / 2);  // 10
   G = std::max(G, 10.0);
-  {  // 11: the defence's knack for the ball
-    double S = 0;
+  {  // 11: the defence's knack for the ball, counted in whole numbers (the sums are small)
+    int S = 0;
     ForEachDefenseRealLine(state, 1, [&S](const StatLineRecord& real) {
       const int forced = real.ForcedFumbles;
       if (forced <= 25) S += forced;

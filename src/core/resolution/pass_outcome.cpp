@@ -57,13 +57,21 @@ PassTryDraw DrawPassTry(Random& rng, const std::array<PassTry, 6>& first, const 
   // q and y.
   std::array<double, 6> a{}, p{};
   double q1 = 0, y1 = 0, q = 0, y = 0;
-  for (std::size_t k = 0; k < first.size(); ++k) {
-    a[k] = first[k].passes / 6;
+  for (std::size_t k = 0; k < later.size(); ++k) {
     p[k] = later[k].passes / 6;
-    q1 += a[k];
     q += p[k];
-    if (!first[k].clearsYards) y1 += (1 - first[k].passes) / 6;
     if (!later[k].clearsYards) y += (1 - later[k].passes) / 6;
+  }
+  if (&first == &later) {  // the first cycle tries the same weights: the same chances
+    a = p;
+    q1 = q;
+    y1 = y;
+  } else {
+    for (std::size_t k = 0; k < first.size(); ++k) {
+      a[k] = first[k].passes / 6;
+      q1 += a[k];
+      if (!first[k].clearsYards) y1 += (1 - first[k].passes) / 6;
+    }
   }
   // Try k passes first with the chance a[k] + (1 - q1) p[k] (1 + (1 - q) + ... ), the sum
   // over the kMaxDrawCycles - 1 later cycles; none passes with the chance
@@ -225,10 +233,12 @@ PassWeightInputs ReadPassWeightInputs(Game& state, const RulesState& rules, Offe
   }
   ForEachDefensePlayer(state, 4, [&](int d) {
     if (d < 1) return;
-    // A lineman or a blitzer is no rusher in coverage, whatever his rush.
-    if (coach::In(DefenseCode(state, def, d), coach::Codes({"DT", "DE", "DL"})) || calls.BlitzingPlayers[d] == 1) return;
+    // A lineman or a blitzer is no rusher in coverage, whatever his rush. Most men in
+    // coverage have no rush at all: that is asked first.
     const int rush = PlayerOf(state, def, d).PassRush;
-    if (rush >= 1) in.RushersInCoverage.push_back(rush);
+    if (rush < 1 || calls.BlitzingPlayers[d] == 1) return;
+    if (coach::In(DefenseCode(state, def, d), coach::Codes({"DT", "DE", "DL"}))) return;
+    in.RushersInCoverage.push_back(rush);
   });
 
   in.WindAtBack = state.situation.WindSign == WindSide::AtBack;
@@ -1016,9 +1026,14 @@ Pass DrawPassOutcome(Game& state, Random& rng, PassWeights& weights, OffenseCall
       {Pass::Incomplete, ShareOfBarsReached(X, n), true},
   }};
   // The first cycle differs only in the incompletion's weight, and mostly not even there.
-  std::array<PassTry, 6> first = later;
-  if (firstX != X) first[5].passes = ShareOfBarsReached(firstX, n);
-  const PassTryDraw drawn = DrawPassTry(rng, first, later, play.PlayYards != 0);
+  PassTryDraw drawn;
+  if (firstX == X) {
+    drawn = DrawPassTry(rng, later, later, play.PlayYards != 0);
+  } else {
+    std::array<PassTry, 6> first = later;
+    first[5].passes = ShareOfBarsReached(firstX, n);
+    drawn = DrawPassTry(rng, first, later, play.PlayYards != 0);
+  }
   Pass outcome = drawn.tried == 0 ? Pass::Incomplete : later[drawn.tried - 1].outcome;
   if (drawn.yardsCleared) play.PlayYards = 0;
 
