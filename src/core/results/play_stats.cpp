@@ -284,15 +284,17 @@ class PlayBooking {
     if (platoon < 1 || platoon > kLineups) platoon = 1;
     // The platoon's places lie a fixed step apart in the table, and so do the game lines of
     // the slot's players: both are walked from their first entry, all eleven places in a row.
+    // The lines' step is taken in bytes, to the first line's mark: one multiplication a
+    // place instead of one for the record and one for the step between the players.
     const Byte* const firstPlace = &lineups(platoon, 1, slot);
     const std::ptrdiff_t placeStep = &lineups(platoon, 2, slot) - firstPlace;
-    StatLineRecord* const firstLine = &t_.PlayerStats(StatKind::Game, slot, 1);
-    const std::ptrdiff_t lineStep = &t_.PlayerStats(StatKind::Game, slot, 2) - firstLine;
+    Byte* const firstMark = &t_.PlayerStats(StatKind::Game, slot, 1).Games;
+    const std::ptrdiff_t markStep = &t_.PlayerStats(StatKind::Game, slot, 2).Games - firstMark;
 #pragma GCC unroll 11
     for (int i = 0; i < kLineupPlaces; ++i) {
       // Player 1..kMaxPlayers; an empty place (0) wraps past the last.
       const unsigned index = firstPlace[i * placeStep] - 1U;
-      if (index < static_cast<unsigned>(kMaxPlayers)) firstLine[index * lineStep].Games = 1;
+      if (index < static_cast<unsigned>(kMaxPlayers)) firstMark[index * markStep] = 1;
     }
   }
 
