@@ -609,6 +609,82 @@ TEST_F(PlayStatsTest, APlayLeavesTheSeasonUsageRuleAsItIs) {
   }
 }
 
+// The usage levels a play sets. The season's use against the rules' levels 0, 20 and 40
+// (thresholds 1.0, 2.0 and 3.0 plays a real-life play): ten real runs, ten this season and
+// the one of this play come to just over the first. Too few real-life plays of the kind give
+// the highest level, but not to the quarterback on the field; the passer's game level only
+// under its own rule; only a league game has season levels; and no play lowers a level.
+enum class UsageOf { Runner, Receiver, Passer };
+
+struct UsageCase {
+  const char* what;
+  UsageOf whose;
+  bool complete;  // the pass (a run for the runner)
+  int passer;     // the quarterback's place holds player 6
+  bool league;    // a league game, else an exhibition
+  bool seasonRule, gameRule, passerGameRule;
+  int realCount;  // real-life plays of the kind: runs, catches or passes
+  Byte before, after;
+};
+
+TEST_F(PlayStatsTest, UsageLevelsFollowTheRulesAndNeverFall) {
+  constexpr UsageOf kRun = UsageOf::Runner, kCatch = UsageOf::Receiver, kPass = UsageOf::Passer;
+  const UsageCase cases[] = {
+      {"season use past the first level", kRun, true, kQuarterback, true, true, false, false, 10, 0, 1},
+      {"a level above the use stays", kRun, true, kQuarterback, true, true, false, false, 10, 2, 2},
+      {"few real runs", kRun, true, kQuarterback, true, true, false, false, 9, 0, 3},
+      {"few real runs, game rule", kRun, true, kQuarterback, true, false, true, false, 9, 1, 3},
+      {"no season levels outside a league", kRun, true, kQuarterback, false, true, false, false, 9, 1, 1},
+      {"few real catches", kCatch, true, kQuarterback, true, true, true, false, 4, 0, 3},
+      {"no level for an incompletion", kCatch, false, kQuarterback, true, true, true, false, 4, 0, 0},
+      {"the quarterback is spared", kPass, true, kQuarterback, true, true, true, true, 9, 0, 1},
+      {"another passer is not", kPass, true, kRunner, true, true, false, false, 9, 1, 3},
+      {"his game level needs its rule", kPass, true, kRunner, true, false, true, false, 9, 1, 1},
+      {"under its rule it is set", kPass, true, kRunner, true, false, true, true, 9, 1, 3},
+  };
+  for (const UsageCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::PlayFixture f;
+    SlotState& t = f.s.teamSlots;
+    f.s.switches.GameType = c.league ? GameKind::League : GameKind::Exhibition;
+    f.s.rules.SeasonUsagePenaltiesRule = c.seasonRule;
+    f.s.rules.GameUsagePenaltiesRule = c.gameRule;
+    f.s.rules.LeagueRules.QuarterbackUsagePenalties = c.passerGameRule ? 1 : 0;
+    f.s.rules.LeagueRules.SeasonUsageLevels = {0, 0, 20, 40};
+    f.s.rules.LeagueRules.GameUsageLevels = {0, 0, 20, 40};
+    f.Snap(2, 8, 60, 600);
+    int player = 0;
+    Byte* level = nullptr;
+    Integer StatLineRecord::*count = nullptr;
+    if (c.whose == UsageOf::Runner) {
+      f.RunPlay("DIVE", kRunner, 3, kTackle);
+      player = kRunner;
+      level = &t.RushingUsagePenalties(1, player);
+      count = &StatLineRecord::RushAttempts;
+    } else {
+      f.PassPlay("SHORT", c.complete ? "C" : "I", kReceiver, 8);
+      f.s.calls.Passer = c.passer;
+      f.s.lastPlay.Tackler = kCorner;
+      player = c.whose == UsageOf::Receiver ? kReceiver : c.passer;
+      level = c.whose == UsageOf::Receiver ? &t.ReceivingUsagePenalties(1, player)
+                                           : &t.PassingUsagePenalties(1, player);
+      count = c.whose == UsageOf::Passer ? &StatLineRecord::PassAttempts : nullptr;
+    }
+    StatLineRecord& real = t.PlayerStats(StatKind::RealLife, 1, player);
+    StatLineRecord& season = t.PlayerStats(StatKind::Season, 1, player);
+    if (count) {
+      real.*count = static_cast<Integer>(c.realCount);
+      season.*count = 10;
+    } else {
+      real.Receptions = static_cast<Byte>(c.realCount);
+      season.Receptions = 10;
+    }
+    *level = c.before;
+    UpdatePlayStats(f.s);
+    EXPECT_EQ(*level, c.after);
+  }
+}
+
 // The result column: 25 characters, the passer's name cut to 7 and the receiver's to 8, a
 // loss or gain on a sack with its sign place, and the touchdown and fumble marks after the
 // column's text without its blanks (cut to the column again).

@@ -284,15 +284,17 @@ class PlayBooking {
     if (platoon < 1 || platoon > kLineups) platoon = 1;
     // The platoon's places lie a fixed step apart in the table, and so do the game lines of
     // the slot's players: both are walked from their first entry, all eleven places in a row.
+    // The lines' step is taken in bytes, to the first line's mark: one multiplication a
+    // place instead of one for the record and one for the step between the players.
     const Byte* const firstPlace = &lineups(platoon, 1, slot);
     const std::ptrdiff_t placeStep = &lineups(platoon, 2, slot) - firstPlace;
-    StatLineRecord* const firstLine = &t_.PlayerStats(StatKind::Game, slot, 1);
-    const std::ptrdiff_t lineStep = &t_.PlayerStats(StatKind::Game, slot, 2) - firstLine;
+    Byte* const firstMark = &t_.PlayerStats(StatKind::Game, slot, 1).Games;
+    const std::ptrdiff_t markStep = &t_.PlayerStats(StatKind::Game, slot, 2).Games - firstMark;
 #pragma GCC unroll 11
     for (int i = 0; i < kLineupPlaces; ++i) {
       // Player 1..kMaxPlayers; an empty place (0) wraps past the last.
       const unsigned index = firstPlace[i * placeStep] - 1U;
-      if (index < static_cast<unsigned>(kMaxPlayers)) firstLine[index * lineStep].Games = 1;
+      if (index < static_cast<unsigned>(kMaxPlayers)) firstMark[index * markStep] = 1;
     }
   }
 
@@ -352,10 +354,6 @@ class PlayBooking {
     const int passer = calls_.Passer;
     const int receiver = calls_.BallCarrier;
 
-    const Byte oldRushLevel = ValidPlayer(off_, runner) ? t_.RushingUsagePenalties(off_, runner) : 0;
-    const Byte oldReceiveLevel = ValidPlayer(off_, receiver) ? t_.ReceivingUsagePenalties(off_, receiver) : 0;
-    const Byte oldPassLevel = ValidPlayer(off_, passer) ? t_.PassingUsagePenalties(off_, passer) : 0;
-
     if (IsRun()) {
       CreditRun(runner);
     } else if (IsPass()) {
@@ -369,16 +367,6 @@ class PlayBooking {
     }
 
     SetUsageLevels(runner, passer, receiver);
-    if (IsRun() && ValidPlayer(off_, runner)) {
-      t_.RushingUsagePenalties(off_, runner) = std::max(t_.RushingUsagePenalties(off_, runner), oldRushLevel);
-    }
-    if (IsPass() && ValidPlayer(off_, receiver)) {
-      t_.ReceivingUsagePenalties(off_, receiver) =
-          std::max(t_.ReceivingUsagePenalties(off_, receiver), oldReceiveLevel);
-    }
-    if (IsPass() && ValidPlayer(off_, passer)) {
-      t_.PassingUsagePenalties(off_, passer) = std::max(t_.PassingUsagePenalties(off_, passer), oldPassLevel);
-    }
   }
 
   void CreditRun(int runner) {
@@ -615,62 +603,48 @@ class PlayBooking {
     return g * gameCount / (realCount + 1);
   }
 
-  void SetUsageLevels(int runner, int passer, int receiver) {
-    const bool completion = IsPass() && Outcome() == Pass::Complete;
-    const bool quarterback = passer == OffenseAt(kQuarterbackPlace);
-    auto lines = [&](int player) {
-      struct Lines {
-        const StatLineRecord& real;
-        const StatLineRecord& season;
-        const StatLineRecord& game;
-      };
-      return Lines{t_.PlayerStats(StatKind::RealLife, off_, player), t_.PlayerStats(StatKind::Season, off_, player),
-                   t_.PlayerStats(StatKind::Game, off_, player)};
-    };
-
-    if (s_.switches.GameType == GameKind::League && s_.rules.SeasonUsagePenaltiesRule) {
-      if (IsRun() && ValidPlayer(off_, runner)) {
-        auto [real, season, game] = lines(runner);
-        Byte& level = t_.RushingUsagePenalties(off_, runner);
-        level = static_cast<Byte>(
-            SeasonLevel(SeasonUse(1.0001, real.RushAttempts, season.RushAttempts, game.RushAttempts), level));
-        if (real.RushAttempts < 10) level = 3;
-      }
-      if (completion && ValidPlayer(off_, receiver)) {
-        auto [real, season, game] = lines(receiver);
-        Byte& level = t_.ReceivingUsagePenalties(off_, receiver);
-        level = static_cast<Byte>(
-            SeasonLevel(SeasonUse(0.9801, real.Receptions, season.Receptions, game.Receptions), level));
-        if (real.Receptions < 5) level = 3;
-      }
-      if (completion && ValidPlayer(off_, passer)) {
-        auto [real, season, game] = lines(passer);
-        Byte& level = t_.PassingUsagePenalties(off_, passer);
-        level = static_cast<Byte>(
-            SeasonLevel(SeasonUse(0.9901, real.PassAttempts, season.PassAttempts, game.PassAttempts), level));
-        if (real.PassAttempts < 10 && !quarterback) level = 3;
-      }
+  // One player's level of one kind: the season's use, then the game's, each with the level
+  // so far as the one kept below its thresholds, and too few real-life plays of the kind
+  // the highest level. A play never lowers a level, whatever the two rules worked out.
+  template <class Count>
+  void SetUsageLevel(Byte& level, int player, Count StatLineRecord::*count, double seasonFactor, int fewest,
+                     bool seasonRule, bool gameRule, bool exempt) {
+    const StatLineRecord& real = t_.PlayerStats(StatKind::RealLife, off_, player);
+    const StatLineRecord& game = t_.PlayerStats(StatKind::Game, off_, player);
+    const int realCount = real.*count;
+    const bool tooFew = realCount < fewest && !exempt;
+    const Byte before = level;
+    if (seasonRule) {
+      const StatLineRecord& season = t_.PlayerStats(StatKind::Season, off_, player);
+      level = static_cast<Byte>(SeasonLevel(SeasonUse(seasonFactor, realCount, season.*count, game.*count), level));
+      if (tooFew) level = 3;
     }
+    if (gameRule) {
+      level = static_cast<Byte>(GameLevel(GameUse(real, realCount, game.*count), level));
+      if (tooFew) level = 3;
+    }
+    level = std::max(level, before);
+  }
 
-    if (s_.rules.GameUsagePenaltiesRule) {
-      if (IsRun() && ValidPlayer(off_, runner)) {
-        auto [real, season, game] = lines(runner);
-        Byte& level = t_.RushingUsagePenalties(off_, runner);
-        level = static_cast<Byte>(GameLevel(GameUse(real, real.RushAttempts, game.RushAttempts), level));
-        if (real.RushAttempts < 10) level = 3;
-      }
-      if (completion && ValidPlayer(off_, receiver)) {
-        auto [real, season, game] = lines(receiver);
-        Byte& level = t_.ReceivingUsagePenalties(off_, receiver);
-        level = static_cast<Byte>(GameLevel(GameUse(real, real.Receptions, game.Receptions), level));
-        if (real.Receptions < 5) level = 3;
-      }
-      if (completion && s_.rules.LeagueRules.QuarterbackUsagePenalties != 0 && ValidPlayer(off_, passer)) {
-        auto [real, season, game] = lines(passer);
-        Byte& level = t_.PassingUsagePenalties(off_, passer);
-        level = static_cast<Byte>(GameLevel(GameUse(real, real.PassAttempts, game.PassAttempts), level));
-        if (real.PassAttempts < 10 && !quarterback) level = 3;
-      }
+  // The levels of the runner of a run, and of the receiver and passer of a completion.
+  void SetUsageLevels(int runner, int passer, int receiver) {
+    const bool seasonRule = s_.switches.GameType == GameKind::League && s_.rules.SeasonUsagePenaltiesRule;
+    const bool gameRule = s_.rules.GameUsagePenaltiesRule;
+    if (!seasonRule && !gameRule) return;
+    if (IsRun() && ValidPlayer(off_, runner)) {
+      SetUsageLevel(t_.RushingUsagePenalties(off_, runner), runner, &StatLineRecord::RushAttempts, 1.0001, 10,
+                    seasonRule, gameRule, false);
+    }
+    if (!IsPass() || Outcome() != Pass::Complete) return;
+    if (ValidPlayer(off_, receiver)) {
+      SetUsageLevel(t_.ReceivingUsagePenalties(off_, receiver), receiver, &StatLineRecord::Receptions, 0.9801, 5,
+                    seasonRule, gameRule, false);
+    }
+    if (ValidPlayer(off_, passer)) {
+      // The quarterback on the field is not put at the highest level for few real-life passes.
+      const bool quarterback = passer == OffenseAt(kQuarterbackPlace);
+      SetUsageLevel(t_.PassingUsagePenalties(off_, passer), passer, &StatLineRecord::PassAttempts, 0.9901, 10,
+                    seasonRule, gameRule && s_.rules.LeagueRules.QuarterbackUsagePenalties != 0, quarterback);
     }
   }
 
