@@ -473,5 +473,49 @@ TEST(CheckDefenseSlotFit, FitsTheTableOfPlaces) {
         << "line-up " << c.lineup << " place " << c.place << " " << c.position;
 }
 
+// A player's places are looked for a place of all seven line-ups at a time: every place
+// of his, in any line-up of his slot, is emptied, and no entry that differs from his
+// number in a single bit, nor anything of the other slot, is touched.
+TEST(TakeOutOfLineups, EmptiesOnlyThePlayersPlacesAndRecords) {
+  struct Case {
+    int slot, player;
+  };
+  const Case cases[] = {{1, 1}, {2, 1}, {1, 75}, {2, 75}, {2, 64}, {1, 37}};
+  for (const Case& c : cases) {
+    const auto ts = std::make_unique<SlotState>();
+    // Entries near his number: his own, one bit off, the next number, nobody, no player.
+    const int near[] = {c.player, c.player ^ 1, c.player ^ 0x80, c.player + 1, 0, 255, c.player ^ 0x40, c.player};
+    for (int slot = 1; slot <= kSlots; ++slot)
+      for (int lineup = 1; lineup <= kLineups; ++lineup) {
+        for (int place = 1; place <= kLineupPlaces; ++place)
+          ts->OffenseLineups(lineup, place, slot) = static_cast<Byte>(near[(lineup * 5 + place * 3 + slot) % 8]);
+        ts->OffenseLineupSlots(lineup, slot, c.player) = static_cast<Byte>(lineup);
+        ts->OffenseLineupSlots(lineup, slot, c.player == 1 ? 2 : 1) = static_cast<Byte>(lineup);
+      }
+    const PerLineupPlaceSlot<Byte> before = ts->OffenseLineups;
+    const PerLineupSlotPlayer<Byte> recordsBefore = ts->OffenseLineupSlots;
+
+    const LineupSet left = TakeOutOfLineups(ts->OffenseLineups, ts->OffenseLineupSlots, c.slot, c.player);
+
+    LineupSet held;
+    for (int slot = 1; slot <= kSlots; ++slot)
+      for (int lineup = 1; lineup <= kLineups; ++lineup)
+        for (int place = 1; place <= kLineupPlaces; ++place) {
+          const bool his = slot == c.slot && before(lineup, place, slot) == c.player;
+          if (his) held.Add(lineup);
+          EXPECT_EQ(ts->OffenseLineups(lineup, place, slot), his ? 0 : before(lineup, place, slot))
+              << "player " << c.player << " slot " << slot << " line-up " << lineup << " place " << place;
+        }
+    EXPECT_NE(held, LineupSet()) << "player " << c.player;
+    EXPECT_EQ(left, held) << "player " << c.player;
+    for (int slot = 1; slot <= kSlots; ++slot)
+      for (int lineup = 1; lineup <= kLineups; ++lineup)
+        for (int player = 1; player <= kMaxPlayers; ++player)
+          EXPECT_EQ(ts->OffenseLineupSlots(lineup, slot, player),
+                    slot == c.slot && player == c.player ? 0 : recordsBefore(lineup, slot, player))
+              << "player " << c.player << " record of " << player << " slot " << slot << " line-up " << lineup;
+  }
+}
+
 }  // namespace
 }  // namespace tolvane

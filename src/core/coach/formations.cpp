@@ -1,11 +1,13 @@
 #include "core/coach/formations.hpp"
 
+#include <array>
 #include <cstdlib>
 #include <string_view>
 
 #include "core/coach/call_support.hpp"
 #include "core/coach/lineups.hpp"
 #include "core/coach/position_codes.hpp"
+#include "core/data/code_tables.hpp"
 #include "core/data/numbers.hpp"
 #include "core/data/text.hpp"
 
@@ -88,11 +90,28 @@ enum class RestRole { Back, Receiver, Quarterback };
 // How the rest check reads the player at a place: only the receiver codes make a
 // receiver of a player in the backfield places (a tight end counts as one); everyone
 // else there is judged as a back.
-RestRole RestRoleOf(coach::CodeSet position, int place) {
+constexpr RestRole RestRoleOf(coach::CodeSet position, int place) {
   if (place == 6) return RestRole::Quarterback;
   if (position == coach::Codes({"RB-WR"})) return place == 1 || place == 2 ? RestRole::Back : RestRole::Receiver;
   if (position == coach::Codes({"TE-WR"})) return RestRole::Receiver;
   return RestRole::Back;
+}
+
+// RestRoleOf for every code at each place 1..6: the check runs before every snap.
+constexpr auto kRestRoles = [] {
+  std::array<std::array<RestRole, positions::kNoCodeBit + 1>, 7> table{};
+  for (int place = 1; place <= 6; ++place)
+    table[place] = positions::TableByCode([place](coach::CodeSet code) { return RestRoleOf(code, place); });
+  return table;
+}();
+
+// The usage penalty a player carries for the role he is judged in.
+int UsagePenalty(const SlotState& ts, RestRole role, int slot, int player) {
+  switch (role) {
+    case RestRole::Quarterback: return ts.PassingUsagePenalties(slot, player);
+    case RestRole::Back: return ts.RushingUsagePenalties(slot, player);
+    default: return ts.ReceivingUsagePenalties(slot, player);
+  }
 }
 
 }  // namespace
@@ -110,19 +129,14 @@ void RestCheck(Game& state, const RulesState& rules, Random& rng, const OffenseC
   Arr<int, 1, 6> player;
   Arr<RestRole, 1, 6> role;
   Arr<int, 1, 6> level;
+  bool penalised = false;  // whether anyone at the places carries a usage penalty
   // A place holds nobody or a player of the slot, whose code and lines are read straight.
   for (int place = 1; place <= 6; ++place) {
     const int p = OffensePlayerAt(state, place);
     player[place] = p;
-    role[place] = RestRoleOf(p == 0 ? coach::kBlank : ts.PositionCodes(off, p).offense, place);
-    level[place] = 0;
-    if (p == 0) continue;
-    if (role[place] == RestRole::Quarterback)
-      level[place] = ts.PassingUsagePenalties(off, p);
-    else if (role[place] == RestRole::Back)
-      level[place] = ts.RushingUsagePenalties(off, p);
-    else
-      level[place] = ts.ReceivingUsagePenalties(off, p);
+    role[place] = kRestRoles[place][positions::CodeBit(p == 0 ? coach::kBlank : ts.PositionCodes(off, p).offense)];
+    level[place] = p == 0 ? 0 : UsagePenalty(ts, role[place], off, p);
+    penalised = penalised || level[place] > 0;
   }
 
   // 3. The odds of a check.
@@ -131,11 +145,10 @@ void RestCheck(Game& state, const RulesState& rules, Random& rng, const OffenseC
   double odds = 7;
   if (sit.Quarter >= 4 && sit.QuarterClock < 300) odds = 3;
   if (absMargin > 20) odds = 3;
-  for (int place = 1; place <= 6; ++place)
-    if (level[place] > 0) odds = 3;
+  if (penalised) odds = 3;
   if (work.seasonYear < 1960) odds *= 1.5;
   if (work.seasonYear < 1950) odds *= 2;
-  if (player[6] != 0 && ts.PassingUsagePenalties(off, player[6]) > 0) odds = 1;
+  if (level[6] > 0) odds = 1;  // the quarterback's passing penalty
 
   // 4, 5.
   state.lastPlay.StartersRested = false;
@@ -186,14 +199,7 @@ void RestCheck(Game& state, const RulesState& rules, Random& rng, const OffenseC
     // A quarterback who never tires keeps his flag clear, so the filler may bring him back.
     if (pos == RestRole::Quarterback && ts.Players(off, p).Durability == 5) rests = 0;
     if (!resting) continue;
-    for (int platoon = 1; platoon <= kLineups; ++platoon) {
-      for (int spot = 1; spot <= kLineupPlaces; ++spot) {
-        if (ts.OffenseLineups(platoon, spot, off) != p) continue;
-        ts.OffenseLineups(platoon, spot, off) = 0;
-        emptied.Add(platoon);
-      }
-      ts.OffenseLineupSlots(platoon, off, p) = 0;
-    }
+    emptied = emptied | TakeOutOfLineups(ts.OffenseLineups, ts.OffenseLineupSlots, off, p);
     state.lastPlay.StartersRested = true;
   }
 

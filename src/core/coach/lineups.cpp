@@ -551,28 +551,41 @@ void Filler::Run(std::optional<std::pair<LineupSet, LineupSet>> emptied, const P
 
 // ---- defence ---------------------------------------------------------------------------
 
-// The empty places of each line-up of one side of the slot, as bits by place number. Most
-// fills during a game find only a few line-ups of one side with any, so a side's 77 places
-// are looked at a place of all seven line-ups at a time: they lie side by side, the line-up
-// varying fastest. The fill of a line-up writes only its own places, each of them empty
-// before, so what is read here before the first fill holds for every line-up in its turn.
-using EmptyPlaces = std::array<std::uint16_t, kLineups + 1>;
+// A side's table of a slot is read a place of all seven line-ups at a time: they lie side
+// by side, the line-up varying fastest.
 static_assert(PerLineupPlaceSlot<Byte>::pos(1, 2, 1) - PerLineupPlaceSlot<Byte>::pos(1, 1, 1) == kLineups);
 static_assert(kLineups < 8 && kLineupPlaces < 16);
 
-EmptyPlaces EmptyPlacesOf(const PerLineupPlaceSlot<Byte>& lineups, int slot) {
+// The entries of one place of the seven line-ups (`row`) that hold `value`, as the top bit
+// of each such entry's byte (LineupOfEntry).
+std::uint64_t EntriesHolding(const Byte* row, Byte value) {
+  constexpr std::uint64_t kOnes = 0x0001010101010101ull;  // the seven line-ups' bytes
   constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
-  constexpr std::uint64_t kHigh = 0x0080808080808080ull;  // the top bit of the seven line-ups' bytes
+  constexpr std::uint64_t kHigh = 0x0080808080808080ull;
+  std::uint64_t bytes = 0;
+  std::memcpy(&bytes, row, kLineups);
+  bytes ^= kOnes * value;  // an entry that holds the value is now 0
+  // The top bit of a byte is set when the byte is not 0.
+  const std::uint64_t other = ((bytes & kLow7) + kLow7) | bytes;
+  return ~other & kHigh;
+}
+
+// The line-up of the lowest entry of EntriesHolding.
+int LineupOfEntry(std::uint64_t entries) { return std::countr_zero(entries) / 8 + 1; }
+
+// The empty places of each line-up of one side of the slot, as bits by place number. Most
+// fills during a game find only a few line-ups of one side with any, so a side's 77 places
+// are looked at a place of all seven line-ups at a time. The fill of a line-up writes only
+// its own places, each of them empty before, so what is read here before the first fill
+// holds for every line-up in its turn.
+using EmptyPlaces = std::array<std::uint16_t, kLineups + 1>;
+
+EmptyPlaces EmptyPlacesOf(const PerLineupPlaceSlot<Byte>& lineups, int slot) {
   EmptyPlaces empty{};
   const Byte* row = &lineups(1, 1, slot);
-  for (int place = 1; place <= kLineupPlaces; ++place, row += kLineups) {
-    std::uint64_t bytes = 0;
-    std::memcpy(&bytes, row, kLineups);
-    // The top bit of a byte is set when the byte is not 0.
-    const std::uint64_t held = ((bytes & kLow7) + kLow7) | bytes;
-    for (std::uint64_t open = ~held & kHigh; open != 0; open &= open - 1)
-      empty[std::countr_zero(open) / 8 + 1] |= static_cast<std::uint16_t>(1u << place);
-  }
+  for (int place = 1; place <= kLineupPlaces; ++place, row += kLineups)
+    for (std::uint64_t open = EntriesHolding(row, 0); open != 0; open &= open - 1)
+      empty[LineupOfEntry(open)] |= static_cast<std::uint16_t>(1u << place);
   return empty;
 }
 
@@ -1061,6 +1074,22 @@ void FillLineups(Game& state, const RulesState& rules, Random& rng, int slot) {
   if (slot < 1 || slot > kSlots) return;
   Filler filler(state, rules, rng, slot);
   filler.Run();
+}
+
+LineupSet TakeOutOfLineups(PerLineupPlaceSlot<Byte>& lineups, PerLineupSlotPlayer<Byte>& ownPlaces, int slot,
+                           int player) {
+  LineupSet left;
+  if (slot < 1 || slot > kSlots || player < 1 || player > kMaxPlayers) return left;
+  Byte* row = &lineups(1, 1, slot);
+  for (int place = 1; place <= kLineupPlaces; ++place, row += kLineups) {
+    for (std::uint64_t held = EntriesHolding(row, static_cast<Byte>(player)); held != 0; held &= held - 1) {
+      const int lineup = LineupOfEntry(held);
+      row[lineup - 1] = 0;
+      left.Add(lineup);
+    }
+  }
+  for (int lineup = 1; lineup <= kLineups; ++lineup) ownPlaces(lineup, slot, player) = 0;
+  return left;
 }
 
 void RefillLineups(Game& state, const RulesState& rules, Random& rng, int slot, LineupSet emptiedOffense,

@@ -26,6 +26,11 @@ bool CheckDefenseSlotFit(int lineup, int place, std::string_view position);
 // the kicking and return jobs in their player records.
 void FillLineups(Game& state, const RulesState& rules, Random& rng, int slot);
 
+// Empties every place `player` holds in one side's line-ups `lineups` of slot `slot` and
+// clears his own record of his places there (`ownPlaces`); returns the line-ups he left.
+LineupSet TakeOutOfLineups(PerLineupPlaceSlot<Byte>& lineups, PerLineupSlotPlayer<Byte>& ownPlaces, int slot,
+                           int player);
+
 // FillLineups for a caller that has emptied or changed places of the offensive line-ups in
 // `emptiedOffense` and of the defensive ones in `emptiedDefense`, and changed nothing else
 // the ratings read since they were last worked out (a kicking or return job may have been

@@ -645,22 +645,10 @@ void RemoveInjuredPlayer(Game& state, const RulesState& rules, Random& rng, Play
   }
 
   // 3.
-  LineupSet emptiedOffense, emptiedDefense;  // the line-ups he leaves a place in
   const PerLineupPlaceSlot<Byte> offenseBefore = t.OffenseLineups;  // as last rated
-  for (int lineup = 1; lineup <= kLineups; ++lineup) {
-    for (int place = 1; place <= kLineupPlaces; ++place) {
-      if (t.OffenseLineups(lineup, place, slot) == player) {
-        t.OffenseLineups(lineup, place, slot) = 0;
-        emptiedOffense.Add(lineup);
-      }
-      if (t.DefenseLineups(lineup, place, slot) == player) {
-        t.DefenseLineups(lineup, place, slot) = 0;
-        emptiedDefense.Add(lineup);
-      }
-    }
-    t.OffenseLineupSlots(lineup, slot, player) = 0;
-    t.DefenseLineupSlots(lineup, slot, player) = 0;
-  }
+  // The line-ups he leaves a place in.
+  const LineupSet emptiedOffense = TakeOutOfLineups(t.OffenseLineups, t.OffenseLineupSlots, slot, player);
+  const LineupSet emptiedDefense = TakeOutOfLineups(t.DefenseLineups, t.DefenseLineupSlots, slot, player);
 
   // 4. A rested player keeps his kicking and return jobs, and so does a kicker who is only
   // shaken up: he is back for his next kick.
