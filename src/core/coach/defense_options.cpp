@@ -247,8 +247,9 @@ LookEndings DoubledReceiverLookEndings(const Game& state, const DefenseCallWork&
   const double toCarrier = carrierTests.Chance();
 
   // 3 .. 10. The chance that the candidate `c` is doubled; `a` is the yards a catch of
-  // the player drawn (kept when he is dropped), `asReceiver` the chance of step 3.
-  const auto doubledChance = [&](const Runner& c, double a, double asReceiver) {
+  // the player drawn (kept when he is dropped), `asReceiver` the chance of step 3. Worked
+  // out for up to five places a look, so it is always inline.
+  const auto doubledChance = [&](const Runner& c, double a, double asReceiver) __attribute__((always_inline)) {
     const int real = c.real->Receptions;
     const int league = c.league->Receptions;
     const int game = c.game->Receptions;
