@@ -276,8 +276,8 @@ LookEndings DoubledReceiverLookEndings(const Game& state, const DefenseCallWork&
     return doubled.Chance();
   };
   // A dropped candidate leaves nobody, who has no figures: his yards a catch never count,
-  // and no count of his is above a bound, so from the first quarter on only the chance
-  // of an early offence can double him.
+  // and no count of his is above a bound while the quarter is 0 or more, so then only
+  // the chance of an early offence can double him.
   const double nobodyDoubled = quarter >= 0 ? AnyOf().Or(work.offenseYear < 1940 ? 0.02 : 0).Chance()
                                             : doubledChance(RunnerOf(state, 0), 0, 0);
 
