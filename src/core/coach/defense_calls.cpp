@@ -211,16 +211,14 @@ void DefenseCall::DrawPlay() {
   wRun_ = std::min(wRun_, 300.0);
   wPass_ = std::min(wPass_, 300.0);
 
-  // 12.
-  const long long sumBasic = RoundHalfEven(wBasic_);
-  const long long sumRun = RoundHalfEven(wBasic_ + wRun_);
-  const long long sumPass = RoundHalfEven(wBasic_ + wRun_ + wPass_);
-  const long long sumPrevent = RoundHalfEven(wBasic_ + wRun_ + wPass_ + wPrevent_);
+  // 12. The drawn number falls in the first running sum that rounds to it or above; the
+  // sums below the last are compared without rounding them.
   const long long sumGoal = RoundHalfEven(wBasic_ + wRun_ + wPass_ + wPrevent_ + wGoal_);
   const long long n = rng_.RandomNumber(static_cast<long>(sumGoal));
+  const auto reaches = [n](double sum) { return coach::RoundsToAtLeast(sum, static_cast<int>(n)); };
   const int m = sit_.ScoreMargin;
   const int left = sit_.GameSecondsLeft;
-  if (n <= sumBasic) {
+  if (reaches(wBasic_)) {
     call() = DefensivePlay::Basic;
     const int d = rnd(3);
     if (d == 1) call() = DefensivePlay::Double;
@@ -233,12 +231,12 @@ void DefenseCall::DrawPlay() {
       const bool longForDown = sit_.Down == 1 ? toGo > 13 : sit_.Down == 2 ? toGo > 10 : toGo > 6;
       if (longForDown || (sit_.Quarter == 4 && m < -8)) call() = DefensivePlay::Basic;
     }
-  } else if (n <= sumRun) {
+  } else if (reaches(wBasic_ + wRun_)) {
     call() = DefensivePlay::Run;
-  } else if (n <= sumPass) {
+  } else if (reaches(wBasic_ + wRun_ + wPass_)) {
     call() = DefensivePlay::Pass;
     if (m < 0 && left < 120) call() = DefensivePlay::Basic;
-  } else if (n <= sumPrevent) {
+  } else if (reaches(wBasic_ + wRun_ + wPass_ + wPrevent_)) {
     call() = DefensivePlay::Prevent;
     calls_.CoverageType = Coverage::Zone;
     if (sit_.YardsToGo < 11) call() = DefensivePlay::Pass;

@@ -48,7 +48,7 @@ struct Runner {
 
 // Every look reads the players of several places: a player of the slot is read straight,
 // with one test of the slot and the player for his code and his three lines.
-inline Runner RunnerOf(const Game& state, int player) {
+[[gnu::always_inline]] inline Runner RunnerOf(const Game& state, int player) {
   const int off = state.situation.OffenseSlot;
   if (!lineup_detail::ValidSlotPlayer(off, player))
     return Runner{player, OffenseCode(state, off, player),
@@ -68,7 +68,7 @@ inline Runner RunnerOf(const Game& state, int player) {
 class KeyedRunnerLook {
  public:
   KeyedRunnerLook(const Game& state, const DefenseCallWork& work)
-      : state_(state), work_(work), nobody_(CandidateOf(0, false)) {
+      : state_(state), work_(work) {
     const Situation& sit = state.situation;
     // 3. The lead back of the special formation when he carries much.
     if (sit.SpecialFormation == 1) {
@@ -77,8 +77,15 @@ class KeyedRunnerLook {
     }
     const int backs = state.flow.RunningBackCount;
     if (backs > 0) eye_ = CarrierDrawsTheEye(RunnerOf(state, state.calls.BallCarrier), backs);
-    if (eye_ > 0)
-      for (bool front : {false, true}) carrier_[front] = CandidateOf(state.calls.BallCarrier, front);
+    // The ball carrier as a candidate at places 3..6 and 1..2: the tests of 6 .. 9 are the
+    // same at both.
+    if (eye_ > 0) {
+      const int player = state.calls.BallCarrier;
+      const Runner carrier = RunnerOf(state, player);
+      const AnyOf anywhere = NamedAnywhere(carrier);
+      for (bool front : {false, true})
+        carrier_[front] = Candidate{carrier, BusyChance(carrier), NamedAt(anywhere, carrier, front && player != 0)};
+    }
   }
 
   LookEndings Endings() const {
@@ -100,11 +107,11 @@ class KeyedRunnerLook {
 
   // `front`: the look drew place 1 or 2, where steps 10 and 12 look at anyone.
   Candidate CandidateOf(int player, bool front) const {
-    Candidate c{RunnerOf(state_, player)};
-    c.busy = ChanceBelow(25, 15, c.runner.game->RushAttempts);
-    c.named = NamedChance(c.runner, front && player != 0);
-    return c;
+    const Runner runner = RunnerOf(state_, player);
+    return Candidate{runner, BusyChance(runner), NamedAt(NamedAnywhere(runner), runner, front && player != 0)};
   }
+
+  static double BusyChance(const Runner& c) { return ChanceBelow(25, 15, c.game->RushAttempts); }
 
   // 2. The reasons the ball carrier draws the eye instead of the player drawn.
   static double CarrierDrawsTheEye(const Runner& carrier, int backs) {
@@ -140,9 +147,10 @@ class KeyedRunnerLook {
     // 4. Keyed on his carries today; else the lead back of step 3 stays keyed (or nobody).
     const int player = c.runner.player;
     if (!IsBackCode(c.runner.position)) {
-      // 5. Nine times in ten he is dropped, and the tests look at nobody.
-      AddNamed(endings, nobody_, player, chance * 0.9 * c.busy);
-      AddNamed(endings, nobody_, leadBack_, chance * 0.9 * (1 - c.busy));
+      // 5. Nine times in ten he is dropped, and the tests look at nobody: nobody has no
+      // figures and no position, so they never name him and the player keyed stays keyed.
+      endings.Add(player, chance * 0.9 * c.busy);
+      endings.Add(leadBack_, chance * 0.9 * (1 - c.busy));
       AddNamed(endings, c, player, chance * 0.1 * c.busy);
       AddNamed(endings, c, leadBack_, chance * 0.1 * (1 - c.busy));
     } else {
@@ -155,8 +163,8 @@ class KeyedRunnerLook {
     }
   }
 
-  // 6 .. 12 for the candidate `c` (nobody when dropped) and the player keyed so far; the
-  // tests are not drawn when naming him would change nothing.
+  // 6 .. 12 for the candidate `c` and the player keyed so far; the tests are not drawn
+  // when naming him would change nothing.
   static void AddNamed(LookEndings& endings, const Candidate& c, int keyed, double chance) {
     if (keyed == c.runner.player) {
       endings.Add(keyed, chance);
@@ -166,8 +174,8 @@ class KeyedRunnerLook {
     endings.Add(keyed, chance * (1 - c.named));
   }
 
-  // 6 .. 12. The chance that the tests name the candidate.
-  double NamedChance(const Runner& c, bool front) const {
+  // 6 .. 9. The tests that name the candidate wherever the look found him.
+  AnyOf NamedAnywhere(const Runner& c) const {
     const Calls& calls = state_.calls;
     const int quarter = state_.situation.Quarter;
     const int real = c.real->RushAttempts;
@@ -196,8 +204,13 @@ class KeyedRunnerLook {
     }
     // 9.
     named.Or(0.2 * ChanceBelow(50, 50, real)).Or(0.2 * ChanceBelow(50, 50, league));
-    // 10 .. 12. Now and then anyone in the backfield.
-    if (front) named.Or(0.0001 * ChanceBelow(10, 0, real));
+    return named;
+  }
+
+  // 10 .. 12. The chance that the tests name the candidate, `named` holding those of 6 .. 9.
+  double NamedAt(AnyOf named, const Runner& c, bool front) const {
+    // Now and then anyone in the backfield.
+    if (front) named.Or(0.0001 * ChanceBelow(10, 0, c.real->RushAttempts));
     if (c.position == coach::Codes({"RB"})) named.Or(0.0001);
     if (work_.offenseYear < 1940 && front) named.Or(0.02);
     return named.Chance();
@@ -205,7 +218,6 @@ class KeyedRunnerLook {
 
   const Game& state_;
   const DefenseCallWork& work_;
-  const Candidate nobody_;
   int leadBack_ = 0;
   double eye_ = 0;
   std::array<Candidate, 2> carrier_{};  // the ball carrier at places 3..6 and 1..2
@@ -235,8 +247,9 @@ LookEndings DoubledReceiverLookEndings(const Game& state, const DefenseCallWork&
   const double toCarrier = carrierTests.Chance();
 
   // 3 .. 10. The chance that the candidate `c` is doubled; `a` is the yards a catch of
-  // the player drawn (kept when he is dropped), `asReceiver` the chance of step 3.
-  const auto doubledChance = [&](const Runner& c, double a, double asReceiver) {
+  // the player drawn (kept when he is dropped), `asReceiver` the chance of step 3. Worked
+  // out for up to five places a look, so it is always inline.
+  const auto doubledChance = [&](const Runner& c, double a, double asReceiver) __attribute__((always_inline)) {
     const int real = c.real->Receptions;
     const int league = c.league->Receptions;
     const int game = c.game->Receptions;
@@ -262,9 +275,11 @@ LookEndings DoubledReceiverLookEndings(const Game& state, const DefenseCallWork&
     if (work.offenseYear < 1940) doubled.Or(0.02);
     return doubled.Chance();
   };
-  // A dropped candidate leaves nobody, who has no figures: his yards a catch never count.
-  const Runner nobody = RunnerOf(state, 0);
-  const double nobodyDoubled = doubledChance(nobody, 0, 0);
+  // A dropped candidate leaves nobody, who has no figures: his yards a catch never count,
+  // and no count of his is above a bound while the quarter is 0 or more, so then only
+  // the chance of an early offence can double him.
+  const double nobodyDoubled = quarter >= 0 ? AnyOf().Or(work.offenseYear < 1940 ? 0.02 : 0).Chance()
+                                            : doubledChance(RunnerOf(state, 0), 0, 0);
 
   LookEndings endings;
   // 11. Whatever steps 1..10 left, one look in a hundred gives up.

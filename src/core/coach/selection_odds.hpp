@@ -43,9 +43,11 @@ class AnyOf {
   double none_ = 1;
 };
 
-// The x-th power of a chance, by squaring (x is a number of looks or passes).
+// The x-th power of a chance, by squaring (x is a number of looks or passes). The loop is
+// unrolled: where x is a constant, as the most looks and passes are, its tests fold away.
 inline double PowerOf(double chance, int x) {
   double power = 1;
+#pragma GCC unroll 32
   for (; x > 0; x >>= 1, chance *= chance)
     if (x & 1) power *= chance;
   return power;
