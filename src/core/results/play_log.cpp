@@ -76,12 +76,7 @@ void WriteFieldPosition(ShortText<PlayLogLine::kFieldPositionWidth>& column, std
 
 }  // namespace
 
-namespace {
-
-// The log grown to hold row n. Kept apart from PlayLogRow, which every column written to
-// the log goes through: reaching a row that is there then costs a few instructions, not
-// the saving and restoring of all that the growth needs.
-[[gnu::noinline]] void GrowPlayLog(GameStats& stats, int n) {
+void GrowPlayLog(GameStats& stats, int n) {
   std::vector<PlayLogLine>& rows = stats.PlayLog.raw();
   if (rows.capacity() < kRowsOfAGame) rows.reserve(kRowsOfAGame);
   // Nearly always the log grows by the one row of the coming play: a blank row added at
@@ -90,14 +85,6 @@ namespace {
     rows.emplace_back();
   else
     stats.PlayLog.resize(n);
-}
-
-}  // namespace
-
-PlayLogLine& PlayLogRow(GameStats& stats, int n) {
-  if (n < 1) n = 1;
-  if (stats.PlayLog.size() < n) GrowPlayLog(stats, n);
-  return stats.PlayLog[n];
 }
 
 PlayLogLine& CurrentPlayLogRow(GameStats& stats) { return PlayLogRow(stats, stats.PlayLogCount); }
