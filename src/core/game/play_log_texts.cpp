@@ -216,7 +216,8 @@ CallLogText OffensiveCallLogText(const Game& state) {
   if (c.RunSafeOption) text << "/RS";
   if (c.MaxProtectOption && pass) text << "/MP";
   if (c.RbWideFlags[1] == 1 || c.RbWideFlags[2] == 1) text << "/RB";
-  return text.Cut(kCallLogWidth);
+  text.Cut(kCallLogWidth);
+  return text;  // the buffer itself is the result, not a copy of it
 }
 
 CallLogText DefensiveCallLogText(const Game& state) {
@@ -244,13 +245,14 @@ CallLogText DefensiveCallLogText(const Game& state) {
     if (Named(c.KeyedPlayer)) text << "Key-" << ShortName(state, o, c.KeyedPlayer);
     else text << "Basic";
   } else {
-    return {};  // left as the row was started
+    return text;  // empty: left as the row was started
   }
   text.TrimRight();
   if (c.BlitzerCount > 0) text << "/Bz" << c.BlitzerCount;
   if (c.LineShading != Shade::Normal) (text << "/L").AppendLower(ShadeWord(c.LineShading).substr(0, 1));
   if (c.DefenseStyle != Aggression::Normal) text << '/' << AggressionWord(c.DefenseStyle).substr(0, 1);
-  return text.Cut(kCallLogWidth);
+  text.Cut(kCallLogWidth);
+  return text;  // the buffer itself is the result, not a copy of it
 }
 
 void WritePlayLogCalls(ProgramState& state) {
