@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/data/short_text.hpp"
@@ -89,23 +91,50 @@ void GrowPlayLog(GameStats& stats, int n) {
 
 PlayLogLine& CurrentPlayLogRow(GameStats& stats) { return PlayLogRow(stats, stats.PlayLogCount); }
 
+namespace {
+
+// The room of a column's text.
+template <class Text>
+struct ColumnRoom;
+template <std::size_t Capacity>
+struct ColumnRoom<ShortText<Capacity>> {
+  static constexpr std::size_t value = Capacity;
+};
+
+// Every column's text holds at most the column's width, so all of it is written.
+consteval bool ColumnsHoldTheirWidth() {
+  return std::apply(
+      [](const auto&... f) {
+        return ((ColumnRoom<std::remove_cvref_t<decltype(std::declval<PlayLogLine&>().*(f.member))>>::value ==
+                 f.width) && ...);
+      },
+      RecordLayout<PlayLogLine>::fields);
+}
+
+// A column's characters at `out`. A copy of a length known only as it runs goes character
+// by character; here the text's length picks one of the copies of a fixed length, each a
+// move or two.
+template <std::size_t Capacity>
+void PlaceColumn(char* out, const ShortText<Capacity>& column) {
+  const std::string_view text = column.view();
+  [&]<std::size_t... N>(std::index_sequence<N...>) {
+    (void)((text.size() == N + 1 && (std::memcpy(out, text.data(), N + 1), true)) || ...);
+  }(std::make_index_sequence<Capacity>{});
+}
+
+}  // namespace
+
 void WritePlayLogRow(const PlayLogLine& row, char* out) {
   // Each column at its place in the row's layout, blank padded to its width: the blanks
   // go in first, then only each column's own characters; the record writer would blank
   // every column's rest again, with a call to copy and one to fill for each of the nine,
   // on every row of every game's fine print.
   static_assert(LayoutIsPacked<PlayLogLine>(), "every byte of the row belongs to one column");
+  static_assert(ColumnsHoldTheirWidth(), "a column's text is as wide as the column");
   static_assert(RecordLayout<PlayLogLine>::size == kPlayLogRowWidth);
   std::memset(out, ' ', kPlayLogRowWidth);
-  std::apply(
-      [&](const auto&... column) {
-        auto place = [&](std::size_t offset, std::size_t width, std::string_view value) {
-          const std::size_t n = value.size() < width ? value.size() : width;
-          std::memcpy(out + offset, value.data(), n);
-        };
-        (place(column.offset, column.width, (row.*(column.member)).view()), ...);
-      },
-      RecordLayout<PlayLogLine>::fields);
+  std::apply([&](const auto&... column) { (PlaceColumn(out + column.offset, row.*(column.member)), ...); },
+             RecordLayout<PlayLogLine>::fields);
 }
 
 std::string PlayLogRowText(const PlayLogLine& row) {
