@@ -101,7 +101,8 @@ struct ColumnRoom<ShortText<Capacity>> {
   static constexpr std::size_t value = Capacity;
 };
 
-// Every column's text holds at most the column's width, so all of it is written.
+// Each column's text has room for exactly the column's width: all it holds is written,
+// and nothing lands past the column.
 consteval bool ColumnsHoldTheirWidth() {
   return std::apply(
       [](const auto&... f) {
