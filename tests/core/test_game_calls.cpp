@@ -590,5 +590,38 @@ TEST_F(CallsTest, PenaltyAndOutOfBoundsMarks) {
   EXPECT_EQ(routines.PlayLogText(*state, 1, PlayLogColumn::ResultText), "Pen/Offset");
 }
 
+// A mark goes after the column's trimmed text and the whole is cut to the column's width:
+// 21 characters for a call, 25 for a result, whatever the routines keep.
+TEST_F(CallsTest, MarksAndPenaltyTextsAreCutToTheirColumn) {
+  struct Case {
+    PlayLogColumn column;
+    const char* text;
+    const char* mark;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {PlayLogColumn::OffensiveCall, "Sweep-L/SG   ", "/Dump", "Sweep-L/SG/Dump"},
+      {PlayLogColumn::OffensiveCall, "M-Cross/A/SG/ND/NS", "/Dump", "M-Cross/A/SG/ND/NS/Du"},
+      {PlayLogColumn::DefensiveCall, "Dbl-J.Verylongname/Bz", "/to", "Dbl-J.Verylongname/Bz"},
+      {PlayLogColumn::ResultText, "NOR Smith runs for 12 yd ", "/ob", "NOR Smith runs for 12 yd/"},
+      {PlayLogColumn::ResultText, "", "/ob", "/ob"},
+  };
+  routines.AddPlayLogRow(*state);
+  for (const Case& k : cases) {
+    routines.SetPlayLogText(*state, 1, k.column, k.text);
+    AppendPlayLogMark(*state, k.column, k.mark);
+    EXPECT_EQ(routines.PlayLogText(*state, 1, k.column), k.logged) << k.text << k.mark;
+  }
+
+  LastPlay& p = state->lastPlay;
+  p.PenaltyKind = FoulKind::OffensePreSnap;
+  p.PenaltyYards = -15;
+  p.PenaltyOffenderName = "Abernathy-Worthington";
+  EXPECT_EQ(PenaltyLogText(*state, true).view(), "ALP Pen15(Abernathy-Worth");
+  p.PenaltyKind = FoulKind::None;
+  p.PenaltyOffenderName = "Doe";
+  EXPECT_EQ(PenaltyLogText(*state, true).view(), " Pen15(Doe)");  // no team for a foul of neither side
+}
+
 }  // namespace
 }  // namespace tolvane

@@ -8,6 +8,7 @@
 #include "core/data/numbers.hpp"
 #include "core/data/text.hpp"
 #include "core/game/game_common.hpp"
+#include "core/game/play_log_texts.hpp"
 #include "core/game/ticker.hpp"
 
 namespace tolvane {
@@ -70,15 +71,6 @@ bool Wants(const Game& state, int slot) { return state.lastPlay.TimeoutRequests[
 void Want(Game& state, int slot, bool on) { state.lastPlay.TimeoutRequests[slot] = on; }
 void ClearWishes(Game& state) { state.lastPlay.TimeoutRequests.fill(false); }
 void HurryUpOff(Game& state) { state.switches.HurryUpRequested = state.switches.HurryUpActive = false; }
-
-void AppendToLogCall(ProgramState& state, bool offence, const std::string& mark) {
-  PlayRoutines* r = state.GameRoutines();
-  if (r == nullptr) return;
-  const int row = r->PlayLogCount(state);
-  if (row < 1) return;
-  const PlayLogColumn column = offence ? PlayLogColumn::OffensiveCall : PlayLogColumn::DefensiveCall;
-  r->SetPlayLogText(state, row, column, (TrimRight(r->PlayLogText(state, row, column)) + mark).substr(0, 21));
-}
 
 void Spike(ProgramState& state) {
   Situation& s = state.situation;
@@ -240,7 +232,7 @@ bool RunGameClock(ProgramState& state) {
     }
     p.ClockChoice = ClockAction::None;
     p.ClockStops = true;
-    AppendToLogCall(state, slot == o, "/to");
+    AppendPlayLogMark(state, slot == o ? PlayLogColumn::OffensiveCall : PlayLogColumn::DefensiveCall, "/to");
   }
 
   if (!p.ClockStops) {

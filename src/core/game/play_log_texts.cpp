@@ -216,7 +216,8 @@ CallLogText OffensiveCallLogText(const Game& state) {
   if (c.RunSafeOption) text << "/RS";
   if (c.MaxProtectOption && pass) text << "/MP";
   if (c.RbWideFlags[1] == 1 || c.RbWideFlags[2] == 1) text << "/RB";
-  return text.Cut(kCallLogWidth);
+  text.Cut(kCallLogWidth);
+  return text;  // the buffer itself is the result, not a copy of it
 }
 
 CallLogText DefensiveCallLogText(const Game& state) {
@@ -244,13 +245,14 @@ CallLogText DefensiveCallLogText(const Game& state) {
     if (Named(c.KeyedPlayer)) text << "Key-" << ShortName(state, o, c.KeyedPlayer);
     else text << "Basic";
   } else {
-    return {};  // left as the row was started
+    return text;  // empty: left as the row was started
   }
   text.TrimRight();
   if (c.BlitzerCount > 0) text << "/Bz" << c.BlitzerCount;
   if (c.LineShading != Shade::Normal) (text << "/L").AppendLower(ShadeWord(c.LineShading).substr(0, 1));
   if (c.DefenseStyle != Aggression::Normal) text << '/' << AggressionWord(c.DefenseStyle).substr(0, 1);
-  return text.Cut(kCallLogWidth);
+  text.Cut(kCallLogWidth);
+  return text;  // the buffer itself is the result, not a copy of it
 }
 
 void WritePlayLogCalls(ProgramState& state) {
@@ -334,17 +336,19 @@ void RecordPlayCalls(ProgramState& state) {
   CountTendencies(state);
 }
 
-void AppendPlayLogMark(ProgramState& state, PlayLogColumn column, const std::string& mark) {
+void AppendPlayLogMark(ProgramState& state, PlayLogColumn column, std::string_view mark) {
   PlayRoutines* r = state.GameRoutines();
   if (r == nullptr) return;
   const int row = r->PlayLogCount(state);
   if (row < 1) return;
-  const std::size_t width = column == PlayLogColumn::ResultText ? 25 : 21;
-  const std::string text = TrimRight(r->PlayLogText(state, row, column)) + mark;
-  r->SetPlayLogText(state, row, column, text.substr(0, width));
+  const std::size_t width = column == PlayLogColumn::ResultText ? PlayLogLine::kResultTextWidth : kCallLogWidth;
+  // Put together in a buffer wider than any column: the mark goes after the trimmed text
+  // and the whole is cut only at the end.
+  CallLogText text(r->PlayLogText(state, row, column));
+  r->SetPlayLogText(state, row, column, (text.TrimRight() << mark).Cut(width).view());
 }
 
-std::string PenaltyLogText(const Game& state, bool preSnap) {
+ResultLogText PenaltyLogText(const Game& state, bool preSnap) {
   const LastPlay& p = state.lastPlay;
   const Situation& s = state.situation;
   int fouler = 0;
@@ -352,18 +356,20 @@ std::string PenaltyLogText(const Game& state, bool preSnap) {
     if (p.PenaltyKind == FoulKind::OffensePreSnap) fouler = s.OffenseSlot;
     else if (p.PenaltyKind == FoulKind::DefensePreSnap) fouler = s.DefenseSlot;
   } else {
-    if (p.PenaltyYards == 0) return "Pen/Offset";
+    if (p.PenaltyYards == 0) return ResultLogText("Pen/Offset");
     fouler = p.PenaltyYards < 0 ? s.OffenseSlot : s.DefenseSlot;
   }
-  const std::string team = ValidSlot(fouler) ? TrimRight(state.teamSlots.SlotTeams[fouler].Abbreviation) : "";
-  return (team + " Pen" + std::to_string(std::abs(p.PenaltyYards)) + "(" + p.PenaltyOffenderName + ")").substr(0, 25);
+  ResultLogText text;
+  if (ValidSlot(fouler)) text << TrimmedRight(state.teamSlots.SlotTeams[fouler].Abbreviation);
+  text << " Pen" << std::abs(p.PenaltyYards) << '(' << p.PenaltyOffenderName << ')';
+  return text;
 }
 
 void LogPreSnapPenalty(ProgramState& state) {
   PlayRoutines* r = state.GameRoutines();
   if (r == nullptr || state.calls.PlayCall == OffenseCall::Delay) return;
   const int row = r->PlayLogCount(state);
-  if (row >= 1) r->SetPlayLogText(state, row, PlayLogColumn::ResultText, PenaltyLogText(state, true));
+  if (row >= 1) r->SetPlayLogText(state, row, PlayLogColumn::ResultText, PenaltyLogText(state, true).view());
 }
 
 void LogPostPlayMarks(ProgramState& state) {
@@ -373,7 +379,7 @@ void LogPostPlayMarks(ProgramState& state) {
   if (row < 1) return;
   const LastPlay& p = state.lastPlay;
   if (p.FlagOnPlay && (!p.PenaltyAddedToPlay || p.PlayYards < 1))
-    r->SetPlayLogText(state, row, PlayLogColumn::ResultText, PenaltyLogText(state, false));
+    r->SetPlayLogText(state, row, PlayLogColumn::ResultText, PenaltyLogText(state, false).view());
   if (p.OutOfBounds) AppendPlayLogMark(state, PlayLogColumn::ResultText, "/ob");
 }
 

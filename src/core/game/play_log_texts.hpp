@@ -3,7 +3,7 @@
 // pictures, the call texts of its play-log row, each side's play-calling tendency counters,
 // and the penalty and out-of-bounds marks of the row.
 
-#include <string>
+#include <string_view>
 
 #include "core/data/state.hpp"
 
@@ -32,10 +32,12 @@ CallLogText DefensiveCallLogText(const Game& state);
 
 // Appends a mark ("/to", "/Dump") to the trimmed text of a call or result column of the
 // newest play-log row, cut to the column's width. Nothing without a row.
-void AppendPlayLogMark(ProgramState& state, PlayLogColumn column, const std::string& mark);
+void AppendPlayLogMark(ProgramState& state, PlayLogColumn column, std::string_view mark);
 
-// Result text of a foul: "ABC Pen5(Doe)", or "Pen/Offset" after the play with 0 yards.
-std::string PenaltyLogText(const Game& state, bool preSnap);
+// Result text of a foul: "ABC Pen5(Doe)", or "Pen/Offset" after the play with 0 yards; at
+// most the result column's width.
+using ResultLogText = ShortText<PlayLogLine::kResultTextWidth>;
+ResultLogText PenaltyLogText(const Game& state, bool preSnap);
 // The pre-snap foul's row (not for a delay of game).
 void LogPreSnapPenalty(ProgramState& state);
 // After the play: the flagged play's row when the penalty is not added to the play or the

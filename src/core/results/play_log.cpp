@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/data/short_text.hpp"
@@ -76,12 +78,7 @@ void WriteFieldPosition(ShortText<PlayLogLine::kFieldPositionWidth>& column, std
 
 }  // namespace
 
-namespace {
-
-// The log grown to hold row n. Kept apart from PlayLogRow, which every column written to
-// the log goes through: reaching a row that is there then costs a few instructions, not
-// the saving and restoring of all that the growth needs.
-[[gnu::noinline]] void GrowPlayLog(GameStats& stats, int n) {
+void GrowPlayLog(GameStats& stats, int n) {
   std::vector<PlayLogLine>& rows = stats.PlayLog.raw();
   if (rows.capacity() < kRowsOfAGame) rows.reserve(kRowsOfAGame);
   // Nearly always the log grows by the one row of the coming play: a blank row added at
@@ -92,15 +89,41 @@ namespace {
     stats.PlayLog.resize(n);
 }
 
-}  // namespace
+PlayLogLine& CurrentPlayLogRow(GameStats& stats) { return PlayLogRow(stats, stats.PlayLogCount); }
 
-PlayLogLine& PlayLogRow(GameStats& stats, int n) {
-  if (n < 1) n = 1;
-  if (stats.PlayLog.size() < n) GrowPlayLog(stats, n);
-  return stats.PlayLog[n];
+namespace {
+
+// The room of a column's text.
+template <class Text>
+struct ColumnRoom;
+template <std::size_t Capacity>
+struct ColumnRoom<ShortText<Capacity>> {
+  static constexpr std::size_t value = Capacity;
+};
+
+// Each column's text has room for exactly the column's width: all it holds is written,
+// and nothing lands past the column.
+consteval bool ColumnsHoldTheirWidth() {
+  return std::apply(
+      [](const auto&... f) {
+        return ((ColumnRoom<std::remove_cvref_t<decltype(std::declval<PlayLogLine&>().*(f.member))>>::value ==
+                 f.width) && ...);
+      },
+      RecordLayout<PlayLogLine>::fields);
 }
 
-PlayLogLine& CurrentPlayLogRow(GameStats& stats) { return PlayLogRow(stats, stats.PlayLogCount); }
+// A column's characters at `out`. A copy of a length known only as it runs goes character
+// by character; here the text's length picks one of the copies of a fixed length, each a
+// move or two.
+template <std::size_t Capacity>
+void PlaceColumn(char* out, const ShortText<Capacity>& column) {
+  const std::string_view text = column.view();
+  [&]<std::size_t... N>(std::index_sequence<N...>) {
+    (void)((text.size() == N + 1 && (std::memcpy(out, text.data(), N + 1), true)) || ...);
+  }(std::make_index_sequence<Capacity>{});
+}
+
+}  // namespace
 
 void WritePlayLogRow(const PlayLogLine& row, char* out) {
   // Each column at its place in the row's layout, blank padded to its width: the blanks
@@ -108,17 +131,11 @@ void WritePlayLogRow(const PlayLogLine& row, char* out) {
   // every column's rest again, with a call to copy and one to fill for each of the nine,
   // on every row of every game's fine print.
   static_assert(LayoutIsPacked<PlayLogLine>(), "every byte of the row belongs to one column");
+  static_assert(ColumnsHoldTheirWidth(), "a column's text is as wide as the column");
   static_assert(RecordLayout<PlayLogLine>::size == kPlayLogRowWidth);
   std::memset(out, ' ', kPlayLogRowWidth);
-  std::apply(
-      [&](const auto&... column) {
-        auto place = [&](std::size_t offset, std::size_t width, std::string_view value) {
-          const std::size_t n = value.size() < width ? value.size() : width;
-          std::memcpy(out + offset, value.data(), n);
-        };
-        (place(column.offset, column.width, (row.*(column.member)).view()), ...);
-      },
-      RecordLayout<PlayLogLine>::fields);
+  std::apply([&](const auto&... column) { (PlaceColumn(out + column.offset, row.*(column.member)), ...); },
+             RecordLayout<PlayLogLine>::fields);
 }
 
 std::string PlayLogRowText(const PlayLogLine& row) {

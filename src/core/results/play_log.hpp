@@ -18,8 +18,17 @@ struct RulesState;
 // and adds none.
 void StartPlayLogEntry(Game& state);
 
-// Row n of the log (from 1), the list grown to hold it.
-PlayLogLine& PlayLogRow(GameStats& stats, int n);
+// The log grown to hold row n (from 1).
+void GrowPlayLog(GameStats& stats, int n);
+
+// Row n of the log (from 1), the list grown to hold it. Every column written to the log
+// goes through here: reaching a row that is there costs a few instructions where it is
+// asked for, with no call and none of the saving and restoring the growth needs.
+inline PlayLogLine& PlayLogRow(GameStats& stats, int n) {
+  if (n < 1) n = 1;
+  if (stats.PlayLog.size() < n) GrowPlayLog(stats, n);
+  return stats.PlayLog[n];
+}
 // The row of the play in hand (PlayLogCount, at least row 1).
 PlayLogLine& CurrentPlayLogRow(GameStats& stats);
 
