@@ -1,6 +1,19 @@
 #include "core/data/slots.hpp"
 
+#include <memory>
+#include <new>
+#include <type_traits>
+
 namespace tolvane {
+
+void MakeSlotsNew(SlotState& ts) {
+  // Default-initialised: value initialisation would clear every table once more before
+  // their initialisers set them. Building them cannot throw, so the slots are never left
+  // taken apart.
+  static_assert(std::is_nothrow_default_constructible_v<SlotState>);
+  std::destroy_at(&ts);
+  ::new (static_cast<void*>(&ts)) SlotState;
+}
 
 void ReadPositionCodes(SlotState& ts, int slot) {
   for (int p = 1; p <= kMaxPlayers; ++p) ReadPositionCodes(ts, slot, p);

@@ -128,6 +128,11 @@ struct SlotState {
   bool AgentsConversionPending = false;  // read by LoadRules
 };
 
+// Every table of the slots made again where it stands, as a new SlotState holds them: the
+// teams they held are gone. No second set of 250 KB is built, copied over them and taken
+// apart.
+void MakeSlotsNew(SlotState& ts);
+
 // Reads the position codes of every roster entry of `slot`, or of one player, from the
 // texts.
 void ReadPositionCodes(SlotState& ts, int slot);

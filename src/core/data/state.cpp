@@ -1,8 +1,6 @@
 #include "core/data/state.hpp"
 
 #include <atomic>
-#include <memory>
-#include <new>
 #include <string>
 #include <type_traits>
 
@@ -49,13 +47,7 @@ void MakeGameNew(Game& game) {
          run] = game;
   auto renew = [](auto&... parts) { ((parts = std::remove_reference_t<decltype(parts)>{}), ...); };
   renew(situation, calls, lastPlay, switches, stats, flow, weather, statLists, box, narration, odds, run);
-  // The team slots, 250 KB of tables, are made again where they stand: a fresh set would
-  // be built, copied over them and taken apart, every game. They are default-initialised,
-  // as value initialisation would clear all of them once more before their initialisers
-  // set them, and building them cannot throw, so the slots are never left taken apart.
-  static_assert(std::is_nothrow_default_constructible_v<SlotState>);
-  std::destroy_at(&teamSlots);
-  ::new (static_cast<void*>(&teamSlots)) SlotState;
+  MakeSlotsNew(teamSlots);
 }
 
 }  // namespace

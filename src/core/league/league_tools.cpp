@@ -1,7 +1,5 @@
 #include "core/league/league_tools.hpp"
 
-#include <memory>
-
 #include "core/data/default_programs.hpp"
 #include "core/coach/depth_chart.hpp"
 #include "core/coach/lineups.hpp"
@@ -20,12 +18,6 @@ namespace {
 
 constexpr const char* kAgentsFile = "AGENTS";
 constexpr Byte kReleased = 255;
-
-// The slots, players and split lines of a game, all empty (the teams they held are gone).
-void EmptyTeamSlots(Game& game) {
-  auto fresh = std::make_unique<SlotState>();
-  game.teamSlots = *fresh;
-}
 
 // The 1955 teams' defenders carry floor ratings.
 void Apply1955DefenseFloors(PlayerRecord& r) {
@@ -327,7 +319,7 @@ ToolReport RunDraftTasks(League& league, Game& game, const DraftTasks& tasks, To
   if (tasks.releasePlayers) report.Add(ReleasePlayers(league, progress));
   if (tasks.eraseTeams) report.Add(EraseTeams(league, progress));
   // The teams the slots held have left their rosters or the league.
-  if (tasks.releasePlayers || tasks.eraseTeams) EmptyTeamSlots(game);
+  if (tasks.releasePlayers || tasks.eraseTeams) MakeSlotsNew(game.teamSlots);
   game.switches.RefreshNews = true;
   return report;
 }

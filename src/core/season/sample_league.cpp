@@ -621,11 +621,6 @@ std::vector<SamplePlayer> MakeRoster(Dice& d, int teamNumber, const RookieNameLi
 
 // ---- a team into its files ---------------------------------------------------------
 
-void ClearSlots(Game& state) {
-  auto fresh = std::make_unique<SlotState>();
-  state.teamSlots = *fresh;
-}
-
 void SetTeamRecords(Game& state, int teamNumber, const Identity& id, Dice& d) {
   SlotState& ts = state.teamSlots;
   TeamRecord& team = ts.SlotTeams[1];
@@ -667,7 +662,7 @@ void SetTeamRecords(Game& state, int teamNumber, const Identity& id, Dice& d) {
 int BuildTeam(League& state, Game& game, int teamNumber, const Identity& id, const TeamSeason& season,
               const RookieNameLists& names) {
   Dice d(state.rng);
-  ClearSlots(game);
+  MakeSlotsNew(game.teamSlots);
   SlotState& ts = game.teamSlots;
   SetTeamRecords(game, teamNumber, id, d);
 

@@ -273,7 +273,7 @@ ConversionResult ConvertSeasonData(League& program) {
   auto scratch = std::make_unique<Game>();
   for (std::size_t t = 0; t < teams.size(); ++t) {
     const int number = static_cast<int>(t + 1);
-    scratch->teamSlots = SlotState{};
+    MakeSlotsNew(scratch->teamSlots);
     SlotState& ts = scratch->teamSlots;
     ts.SlotTeamNumbers[1] = number;
     TeamRecord& team = ts.SlotTeams[1];
