@@ -1,6 +1,7 @@
 #include "core/game/game_clock.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <limits>
 
@@ -23,9 +24,10 @@ int PaceSeconds(int pace) {
   }
 }
 
-double EraClockFactor(int year) {
-  // Most teams play in the years of the plain clock; the eras before are told apart below.
-  if (year >= 1992 && year != 2004 && year != 2005) return 1;
+namespace {
+
+// The factor of each era as the rules tell the eras apart.
+constexpr double EraClockFactorByRules(int year) {
   if (year == 1926 || year == 1927) return 2.7;
   if (year <= 1929) return 2.2;
   if (year <= 1939) return 1.5;
@@ -42,6 +44,24 @@ double EraClockFactor(int year) {
   if (year == 2004) return 1.01;
   if (year == 2005) return 1.007;
   return 1;
+}
+
+// Asked on most plays of a game: the years where the eras differ are read from a table.
+constexpr int kFirstEraYear = 1926;
+constexpr int kLastEraYear = 2005;
+constexpr auto kEraClockFactors = [] {
+  std::array<double, kLastEraYear - kFirstEraYear + 1> factors{};
+  for (int year = kFirstEraYear; year <= kLastEraYear; ++year)
+    factors[static_cast<std::size_t>(year - kFirstEraYear)] = EraClockFactorByRules(year);
+  return factors;
+}();
+
+}  // namespace
+
+double EraClockFactor(int year) {
+  if (year < kFirstEraYear) return 2.2;
+  if (year > kLastEraYear) return 1;
+  return kEraClockFactors[static_cast<std::size_t>(year - kFirstEraYear)];
 }
 
 namespace {
