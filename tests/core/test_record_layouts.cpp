@@ -2,6 +2,9 @@
 // and a byte-exact round trip of every record.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+
 #include "core/data/league_records.hpp"
 #include "core/data/player_records.hpp"
 #include "core/data/record_in_place.hpp"
@@ -277,6 +280,32 @@ TEST(PlayerEntries, InPlaceReadsAndWritesMoveTheSameBytes) {
   ExpectInPlaceMovesTheSameBytes<TeamRecord>("team");
   ExpectInPlaceMovesTheSameBytes<TeamMiscRecord>("team extras");
   ExpectInPlaceMovesTheSameBytes<CoachProgramRecord>("coach program");
+}
+
+// Texts written in place of every length, from none to past the widest field: each field
+// comes out as EncodeRecord writes it (the characters, then blanks; a text too long cut at
+// the width), whatever the bytes under it held.
+template <class R>
+void ExpectTextsOfEveryLengthWrittenAsEncoded(const char* what, std::initializer_list<std::string R::*> texts) {
+  for (std::size_t n = 0; n <= 95; ++n) {
+    std::string text(n, ' ');
+    for (std::size_t i = 0; i < n; ++i) text[i] = static_cast<char>('A' + (i * 7 + n) % 26);
+    R r{};
+    for (std::string R::*t : texts) r.*t = text;
+    Bytes written(RecordSize<R>, 0xEE);
+    WriteInPlace(r, written);
+    EXPECT_EQ(written, EncodeRecord(r)) << what << ", texts of " << n << " characters";
+  }
+}
+
+TEST(PlayerEntries, InPlaceWritesOfTextsOfEveryLength) {
+  ExpectTextsOfEveryLengthWrittenAsEncoded<PlayerRecord>(
+      "player", {&PlayerRecord::RushingStyle, &PlayerRecord::FullName, &PlayerRecord::ShortName,
+                 &PlayerRecord::OffensePosition, &PlayerRecord::DefensePosition, &PlayerRecord::SpecialPosition});
+  ExpectTextsOfEveryLengthWrittenAsEncoded<PlayerExtraRecord>(
+      "player extras", {&PlayerExtraRecord::TeamAbbreviation, &PlayerExtraRecord::ContractText,
+                        &PlayerExtraRecord::Spare54});
+  ExpectTextsOfEveryLengthWrittenAsEncoded<DepthRankRecord>("depth ranks", {&DepthRankRecord::SpareText});
 }
 
 TEST(PlayerEntries, EntryCounts) {

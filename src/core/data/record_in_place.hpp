@@ -5,8 +5,12 @@
 // every game) spares the allocator and the copies of a new record each time.
 
 #include <cassert>
+#include <cstdint>
+#include <cstring>
 #include <span>
+#include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "core/data/record.hpp"
@@ -44,6 +48,38 @@ inline void WriteField(Byte* p, std::size_t width, const T& v) {
   }
 }
 
+// A text field written with its width known when compiling: the field is blanked whole and
+// the text laid over it, as Codec<std::string>::write writes it. A name or a position is a
+// few characters and a spare text none, so the blanks become a few stores of a fixed size
+// and the characters go as at most two words from the text's two ends (which may overlap),
+// in place of two calls of a general copy and fill for each of a roster entry's dozen texts.
+template <class T>
+concept Text = std::is_convertible_v<const T&, std::string_view> && !NumberArray<T>;
+
+template <std::size_t Width>
+inline void WriteText(Byte* p, std::string_view v) {
+  std::memset(p, ' ', Width);
+  const std::size_t n = v.size() < Width ? v.size() : Width;
+  const char* in = v.data();
+  if (n >= 8 && n <= 16) {
+    std::uint64_t head, tail;
+    std::memcpy(&head, in, 8);
+    std::memcpy(&tail, in + n - 8, 8);
+    std::memcpy(p, &head, 8);
+    std::memcpy(p + n - 8, &tail, 8);
+  } else if (n >= 4 && n < 8) {
+    std::uint32_t head, tail;
+    std::memcpy(&head, in, 4);
+    std::memcpy(&tail, in + n - 4, 4);
+    std::memcpy(p, &head, 4);
+    std::memcpy(p + n - 4, &tail, 4);
+  } else if (n < 4) {
+    for (std::size_t i = 0; i < n; ++i) p[i] = static_cast<Byte>(in[i]);
+  } else {
+    std::memcpy(p, in, n);
+  }
+}
+
 // One field moved with its place, width and member known when compiling: the offsets and
 // widths become constants of the moves instead of figures loaded from the table for each
 // field, which is most of the work for records of many small fields (a stat line has 74).
@@ -56,7 +92,11 @@ inline void ReadFieldAt(const Byte* p, R& r) {
 template <class R, std::size_t I>
 inline void WriteFieldAt(const R& r, Byte* p) {
   constexpr auto f = std::get<I>(RecordLayout<R>::fields);
-  WriteField(p + f.offset, f.width, r.*(f.member));
+  using T = std::remove_cvref_t<decltype(r.*(f.member))>;
+  if constexpr (Text<T>)
+    WriteText<f.width>(p + f.offset, r.*(f.member));
+  else
+    WriteField(p + f.offset, f.width, r.*(f.member));
 }
 
 template <class R, std::size_t... I>
