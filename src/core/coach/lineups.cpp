@@ -261,12 +261,10 @@ struct Defender {
   std::array<long long, 3> scores;  // by DefenseKind
 };
 
-// A runner's carries and a receiver's catches as the filler weighs them, worked out once
-// per fill (Filler::usageKnown_ says for whom).
-struct Usage {
-  long long runs;
-  long long catches;
-};
+// A runner's carries and a receiver's catches as the filler weighs them (Filler::UsageOf),
+// each worked out once per fill at the first place that asks for it: a receiver is seldom
+// asked his carries, nor a runner outside the passing sets his catches.
+enum class Usage { Runs, Catches };
 
 // The best candidate for one place when some scores are draws. The fixed scores are
 // offered first; then the low scores, in rising player order, each drawn only while it
@@ -414,8 +412,11 @@ class Filler {
   void ClearForGameKind();
   double UsageFigure(double real, double realGames, double leagueAndGame, double leagueGames) const;
   // Asked at every place the player plays, worked out at the first.
-  const Usage& UsageOf(int p) { return usageKnown_.Has(p) ? usage_[p] : WorkOutUsage(p); }
-  const Usage& WorkOutUsage(int p);
+  long long UsageOf(Usage kind, int p) {
+    const auto k = static_cast<std::size_t>(kind);
+    return usageKnown_[k].Has(p) ? usage_[k][p] : WorkOutUsage(kind, p);
+  }
+  long long WorkOutUsage(Usage kind, int p);
   long long FixedScore(int lineup, int place, int p);
   // Kept out of FixedScore, which the runners' and receivers' places call far more often
   // and which is cheaper to enter without the draws of this one.
@@ -446,8 +447,8 @@ class Filler {
   OwnPlaces ownOffense_;
   OwnPlaces ownDefense_;
   PlayerSet backsAndReceivers_;  // of those who may play
-  std::array<Usage, kMaxPlayers + 1> usage_;
-  PlayerSet usageKnown_;
+  std::array<std::array<long long, kMaxPlayers + 1>, 2> usage_;  // by Usage
+  std::array<PlayerSet, 2> usageKnown_;
   // By kind of place (below), the players whose rest check there came to nothing without a
   // draw during this fill.
   static constexpr int kRunnerOrReceiverPlace = 0;
@@ -826,17 +827,19 @@ double Filler::UsageFigure(double real, double realGames, double leagueAndGame, 
   return figure;
 }
 
-const Usage& Filler::WorkOutUsage(int p) {
-  Usage& u = usage_[p];
+long long Filler::WorkOutUsage(Usage kind, int p) {
   const StatLineRecord& real = Real(p);
   const StatLineRecord& league = League(p);
   const StatLineRecord& game = Game(p);
-  u.runs =
-      RoundHalfEven(UsageFigure(real.RushAttempts, real.Games, league.RushAttempts + game.RushAttempts, league.Games));
-  u.catches =
-      RoundHalfEven(UsageFigure(real.Receptions, real.Games, league.Receptions + game.Receptions, league.Games));
-  usageKnown_.Add(p);
-  return u;
+  const long long figure =
+      kind == Usage::Runs
+          ? RoundHalfEven(
+                UsageFigure(real.RushAttempts, real.Games, league.RushAttempts + game.RushAttempts, league.Games))
+          : RoundHalfEven(UsageFigure(real.Receptions, real.Games, league.Receptions + game.Receptions, league.Games));
+  const auto k = static_cast<std::size_t>(kind);
+  usage_[k][p] = figure;
+  usageKnown_[k].Add(p);
+  return figure;
 }
 
 // The fixed score of a player who plays the place (PlaysPlace); at the quarterback's
@@ -858,15 +861,15 @@ long long Filler::FixedScore(int lineup, int place, int p) {
 
   switch (place) {
     case 1:
-      score = UsageOf(p).runs + 5;
+      score = UsageOf(Usage::Runs, p) + 5;
       usageCheck(rushPenalty(), Ranks(p).RunningBackRank);
       break;
     case 2:
       if (lineup == 4 || lineup == 5) {
-        score = UsageOf(p).catches + 5;
+        score = UsageOf(Usage::Catches, p) + 5;
         usageCheck(catchPenalty(), Ranks(p).WideReceiverRank);
       } else {
-        score = UsageOf(p).runs;
+        score = UsageOf(Usage::Runs, p);
         // The lead blocker of the base sets, once backs blocked as well as carried.
         if ((lineup == 1 || lineup == 2) && ts_.SlotTeams[slot_].BaseYear > 1984)
           score += 15LL * Player(p).RunBlock * Player(p).Durability;
@@ -877,15 +880,15 @@ long long Filler::FixedScore(int lineup, int place, int p) {
     case 3:
     case 4:
       if (place == 4 && lineup >= 6) {
-        score = UsageOf(p).catches + 25LL * Player(p).RunBlock;
+        score = UsageOf(Usage::Catches, p) + 25LL * Player(p).RunBlock;
         usageCheck(catchPenalty(), Ranks(p).TightEndRank);
       } else {
-        score = UsageOf(p).catches + (place == 3 ? 10 : 5);
+        score = UsageOf(Usage::Catches, p) + (place == 3 ? 10 : 5);
         usageCheck(catchPenalty(), Ranks(p).WideReceiverRank);
       }
       break;
     case 5:
-      score = UsageOf(p).catches + 15LL * Player(p).RunBlock + 10;
+      score = UsageOf(Usage::Catches, p) + 15LL * Player(p).RunBlock + 10;
       usageCheck(catchPenalty(), Ranks(p).TightEndRank);
       break;
     case 6:
