@@ -1,5 +1,6 @@
 #include "core/game/play_options.hpp"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -262,12 +263,15 @@ struct SortOrder {
 };
 
 // The last sort of the receivers of each offensive line-up and of the defenders of each
-// platoon, by slot. Which key goes where depends on the keys alone, so an order is taken
-// again only for the very keys it was worked out from: it never changes a pairing, it
-// only spares the sort, and it may be kept from game to game.
+// platoon, by slot; the defenders also by how many of them are considered (8 to 10), which
+// changes with the offence's receivers from play to play. Which key goes where depends on
+// the keys alone, so an order is taken again only for the very keys it was worked out
+// from: it never changes a pairing, it only spares the sort, and it may be kept from game
+// to game.
+inline constexpr int kFewestCoverCandidates = 8, kMostCoverCandidates = 10;
 struct CoverageOrders {
   Arr2<SortOrder<6>, 1, kLineups, 1, kSlots> receivers;
-  Arr2<SortOrder<11>, 1, kLineups, 1, kSlots> defenders;
+  Arr3<SortOrder<11>, 1, kLineups, 1, kSlots, kFewestCoverCandidates, kMostCoverCandidates> defenders;
 };
 thread_local CoverageOrders lastOrders;
 
@@ -391,9 +395,7 @@ void AssignPassCoverage(Game& state) {
   // Defenders considered: more with more receivers, 8 to 10.
   static const int kLinemenByPlatoon[] = {0, 4, 4, 5, 6, 7, 3, 2};
   const int b = platoon >= 1 && platoon <= 7 ? kLinemenByPlatoon[platoon] : 4;
-  int n = wideReceivers + 11 - b;
-  if (n < 8) n = 8;
-  if (n > 10) n = 10;
+  const int n = std::clamp(wideReceivers + 11 - b, kFewestCoverCandidates, kMostCoverCandidates);
   int bonus1 = 0, bonus2 = 0;
   switch (platoon) {
     case 1: case 2: bonus1 = 8; bonus2 = 9; break;
@@ -420,7 +422,7 @@ void AssignPassCoverage(Game& state) {
     candidates[extra] = playerIn(t.DefenseLineups(defenseLineup, extra, d));
     candidateKeys[extra] = 400;
   }
-  SortByCoverKey(candidateKeys, candidates, lastOrders.defenders(defenseLineup, d), f.CoverCandidateKeys,
+  SortByCoverKey(candidateKeys, candidates, lastOrders.defenders(defenseLineup, d, n), f.CoverCandidateKeys,
                  f.CoverCandidates);
 
   // Best defender on the best receiver; the sixth eligible player has no man.
