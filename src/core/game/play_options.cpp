@@ -334,11 +334,11 @@ constexpr auto kReceiverKinds = [] {
 }();
 
 // A defender's key is his pass defence plus 400 as a corner, 300 as a back, 200 as a
-// safety, 100 as a linebacker; anyone else is keyed 0. By place up to 6 or beyond, then by
-// code.
+// safety, 100 as a linebacker; anyone else is keyed 0. By place 1..11, then by code.
 constexpr auto kDefenderKeyBases = [] {
-  auto keyBases = [](int place) {
-    return positions::TableByCode([place](coach::CodeSet code) {
+  std::array<std::array<int, positions::kNoCodeBit + 1>, kLineupPlaces + 1> table{};
+  for (int place = 1; place <= kLineupPlaces; ++place)
+    table[place] = positions::TableByCode([place](coach::CodeSet code) {
       const coach::CodeSet position = CountedDefenderPosition(code, place);
       return position == coach::Codes({"CB"})                             ? 400
              : position == coach::Codes({"DB"})                           ? 300
@@ -346,8 +346,33 @@ constexpr auto kDefenderKeyBases = [] {
              : (position & coach::Codes({"OLB", "ILB", "LB"})) != 0 ? 100
                                                                           : 0;
     });
+  return table;
+}();
+
+// What a defensive platoon brings to the pairing: its linemen (who leave fewer men to
+// cover), the 20 two of its places add to their men's keys (by place 1..11), and the place
+// of the extra defensive back of the pass platoons, who always takes part (0: none). By
+// platoon 1..7; 0 for a platoon out of range.
+struct PlatoonCover {
+  int linemen = 4;
+  std::array<int, kLineupPlaces + 1> bonusKeys{};
+  int extraBack = 0;
+};
+constexpr auto kPlatoonCovers = [] {
+  std::array<PlatoonCover, 8> table{};
+  auto set = [&table](int platoon, int linemen, int bonusPlace, int extraBack) {
+    table[platoon].linemen = linemen;
+    if (bonusPlace != 0) table[platoon].bonusKeys[bonusPlace] = table[platoon].bonusKeys[bonusPlace + 1] = 20;
+    table[platoon].extraBack = extraBack;
   };
-  return std::array{keyBases(6), keyBases(7)};
+  set(1, 4, 8, 0);
+  set(2, 4, 8, 0);
+  set(3, 5, 7, 11);
+  set(4, 6, 6, 10);
+  set(5, 7, 5, 9);
+  set(6, 3, 0, 0);
+  set(7, 2, 0, 0);
+  return table;
 }();
 
 }  // namespace
@@ -393,32 +418,20 @@ void AssignPassCoverage(Game& state) {
   f.WideReceiverCount = wideReceivers;
 
   // Defenders considered: more with more receivers, 8 to 10.
-  static const int kLinemenByPlatoon[] = {0, 4, 4, 5, 6, 7, 3, 2};
-  const int b = platoon >= 1 && platoon <= 7 ? kLinemenByPlatoon[platoon] : 4;
-  const int n = std::clamp(wideReceivers + 11 - b, kFewestCoverCandidates, kMostCoverCandidates);
-  int bonus1 = 0, bonus2 = 0;
-  switch (platoon) {
-    case 1: case 2: bonus1 = 8; bonus2 = 9; break;
-    case 3: bonus1 = 7; bonus2 = 8; break;
-    case 4: bonus1 = 6; bonus2 = 7; break;
-    case 5: bonus1 = 5; bonus2 = 6; break;
-    default: break;
-  }
+  const PlatoonCover& cover = kPlatoonCovers[platoon >= 1 && platoon <= 7 ? platoon : 0];
+  const int n = std::clamp(wideReceivers + 11 - cover.linemen, kFewestCoverCandidates, kMostCoverCandidates);
   Arr<int, 1, 11> candidates, candidateKeys;
   for (int j = 1; j <= n; ++j) {
     const int player = playerIn(t.DefenseLineups(defenseLineup, j, d));
     candidates[j] = player;
-    int key = 0;
+    int key = cover.bonusKeys[j];
     if (player != 0) {  // an empty place has no position and is keyed 0 (or 20 at a bonus place)
-      const int keyBase = kDefenderKeyBases[j > 6 ? 1 : 0][positions::CodeBit(t.PositionCodes(d, player).defenseAsWritten)];
-      if (keyBase != 0) key = keyBase + t.Players(d, player).PassDefense;
+      const int keyBase = kDefenderKeyBases[j][positions::CodeBit(t.PositionCodes(d, player).defenseAsWritten)];
+      if (keyBase != 0) key += keyBase + t.Players(d, player).PassDefense;
     }
-    if (j == bonus1 || j == bonus2) key += 20;
     candidateKeys[j] = key;
   }
-  // The extra defensive back of the pass platoons always takes part.
-  const int extra = platoon == 3 ? 11 : platoon == 4 ? 10 : platoon == 5 ? 9 : 0;
-  if (extra != 0) {
+  if (const int extra = cover.extraBack; extra != 0) {
     candidates[extra] = playerIn(t.DefenseLineups(defenseLineup, extra, d));
     candidateKeys[extra] = 400;
   }
