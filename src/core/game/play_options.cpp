@@ -262,7 +262,15 @@ struct SortOrder {
   Arr<int, 1, N> SortedItems;
 };
 
-// The last sort of the receivers of each offensive line-up and of the defenders of each
+// The last two sorts of a line-up, the later one in `newest`: a rested player who comes
+// back brings the keys of the sort before last again.
+template <int N>
+struct SortOrders {
+  std::array<SortOrder<N>, 2> ways;
+  int newest = 0;
+};
+
+// The last sorts of the receivers of each offensive line-up and of the defenders of each
 // platoon, by slot; the defenders also by how many of them are considered (8 to 10), which
 // changes with the offence's receivers from play to play. Which key goes where depends on
 // the keys alone, so an order is taken again only for the very keys it was worked out
@@ -270,19 +278,26 @@ struct SortOrder {
 // to game.
 inline constexpr int kFewestCoverCandidates = 8, kMostCoverCandidates = 10;
 struct CoverageOrders {
-  Arr2<SortOrder<6>, 1, kLineups, 1, kSlots> receivers;
-  Arr3<SortOrder<11>, 1, kLineups, 1, kSlots, kFewestCoverCandidates, kMostCoverCandidates> defenders;
+  Arr2<SortOrders<6>, 1, kLineups, 1, kSlots> receivers;
+  Arr3<SortOrders<11>, 1, kLineups, 1, kSlots, kFewestCoverCandidates, kMostCoverCandidates> defenders;
 };
 thread_local CoverageOrders lastOrders;
 
 // Puts keys and items in the exchange sort's order, into sortedKeys and sortedItems. From
-// play to play a line-up brings the same keys, so the order of its last sort is taken
-// again when its keys are the same and the sort runs only when they differ; with the same
-// players as well, the sorted lists are the ones of last time.
+// play to play a line-up brings the same keys, so the order of one of its last two sorts
+// is taken again when its keys are the same and the sort runs only when they differ (in
+// place of the older one); with the same players as well, the sorted lists are the ones of
+// that sort.
 template <int N>
-void SortByCoverKey(const Arr<int, 1, N>& keys, const Arr<int, 1, N>& items, SortOrder<N>& last,
+void SortByCoverKey(const Arr<int, 1, N>& keys, const Arr<int, 1, N>& items, SortOrders<N>& orders,
                     Arr<int, 1, N>& sortedKeys, Arr<int, 1, N>& sortedItems) {
-  const bool sameKeys = last.From[1] != 0 && last.Keys == keys;
+  auto sortedFrom = [&keys](const SortOrder<N>& order) { return order.From[1] != 0 && order.Keys == keys; };
+  bool sameKeys = sortedFrom(orders.ways[orders.newest]);
+  if (!sameKeys) {
+    orders.newest = 1 - orders.newest;
+    sameKeys = sortedFrom(orders.ways[orders.newest]);
+  }
+  SortOrder<N>& last = orders.ways[orders.newest];
   if (!sameKeys || last.Items != items) {
     if (!sameKeys) {
       last.Keys = keys;
