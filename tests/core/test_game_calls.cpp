@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "core/game/coverage_orders.hpp"
@@ -308,6 +309,57 @@ TEST_F(CallsTest, CoverageSortsALineupAgainWhenItsKeysChange) {
     EXPECT_EQ(kept.WideReceiverCount, state->flow.WideReceiverCount);
     EXPECT_EQ(keptCalls.CoverageAssignments, c.CoverageAssignments);
     if (HasFailure()) break;
+  }
+}
+
+TEST_F(CallsTest, CoverageTakesTheSortBeforeLastAgainOnlyForItsKeys) {
+  // A player who rests and comes back brings the keys of the sort before last again, and
+  // that order is taken again; a key changed in between (a rating, a catch count) must sort
+  // the line-up anew. Each pairing is compared with one made from scratch.
+  struct Step {
+    const char* what;
+    int offenceA, offenceB;  // places of the offence traded (0: none)
+    int defenceA, defenceB;  // places of the defence traded (0: none)
+    int ratedPlace;          // place of the defence whose man's pass defence is raised (0: none)
+  };
+  const Step steps[] = {
+      {"first sort", 0, 0, 0, 0, 0},
+      {"a corner rests", 0, 0, 3, 9, 0},
+      {"and comes back", 0, 0, 3, 9, 0},
+      {"and rests again", 0, 0, 3, 9, 0},
+      {"his stand-in rated higher", 0, 0, 0, 0, 3},
+      {"the corner back once more", 0, 0, 3, 9, 0},
+      {"a receiver rests", 1, 5, 0, 0, 0},
+      {"and comes back", 1, 5, 0, 0, 0},
+      {"the defence's old line-up with a new rating", 0, 0, 3, 9, 9},
+  };
+  SlotState& t = state->teamSlots;
+  state->situation.OffenseLineupNumber = 1;
+  state->situation.DefenseLineupNumber = 1;
+  for (int place = 1; place <= kLineupPlaces; ++place) {
+    const int defender = DefensePlayerAt(*state, place);
+    Defence(defender).DefensePosition = place % 3 == 0 ? "CB" : place % 3 == 1 ? "S" : "LB";
+    Defence(defender).PassDefense = static_cast<Byte>(place % 4);
+  }
+  for (int place = 1; place <= 6; ++place)
+    t.PlayerStats(StatKind::RealLife, 1, OffensePlayerAt(*state, place)).Receptions = 10 * place;
+  ReadCodes();
+  ForgetCoverageOrders();
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    if (step.offenceA != 0) std::swap(t.OffenseLineups(1, step.offenceA, 1), t.OffenseLineups(1, step.offenceB, 1));
+    if (step.defenceA != 0) std::swap(t.DefenseLineups(1, step.defenceA, 2), t.DefenseLineups(1, step.defenceB, 2));
+    if (step.ratedPlace != 0) Defence(DefensePlayerAt(*state, step.ratedPlace)).PassDefense += 3;
+    AssignPassCoverage(*state);
+    const GameFlow kept = state->flow;
+    const Calls keptCalls = c;
+    // The orders are kept by thread: one of its own pairs from scratch and leaves this
+    // thread's orders as they were.
+    std::thread([this] { AssignPassCoverage(*state); }).join();
+    EXPECT_EQ(kept.SortedIndexes, state->flow.SortedIndexes);
+    EXPECT_EQ(kept.CoverCandidateKeys, state->flow.CoverCandidateKeys);
+    EXPECT_EQ(kept.CoverCandidates, state->flow.CoverCandidates);
+    EXPECT_EQ(keptCalls.CoverageAssignments, c.CoverageAssignments);
   }
 }
 

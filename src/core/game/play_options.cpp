@@ -1,5 +1,6 @@
 #include "core/game/play_options.hpp"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -261,24 +262,42 @@ struct SortOrder {
   Arr<int, 1, N> SortedItems;
 };
 
-// The last sort of the receivers of each offensive line-up and of the defenders of each
-// platoon, by slot. Which key goes where depends on the keys alone, so an order is taken
-// again only for the very keys it was worked out from: it never changes a pairing, it
-// only spares the sort, and it may be kept from game to game.
+// The last two sorts of a line-up, the later one in `newest`: a rested player who comes
+// back brings the keys of the sort before last again.
+template <int N>
+struct SortOrders {
+  std::array<SortOrder<N>, 2> ways;
+  int newest = 0;
+};
+
+// The last sorts of the receivers of each offensive line-up and of the defenders of each
+// platoon, by slot; the defenders also by how many of them are considered (8 to 10), which
+// changes with the offence's receivers from play to play. Which key goes where depends on
+// the keys alone, so an order is taken again only for the very keys it was worked out
+// from: it never changes a pairing, it only spares the sort, and it may be kept from game
+// to game.
+inline constexpr int kFewestCoverCandidates = 8, kMostCoverCandidates = 10;
 struct CoverageOrders {
-  Arr2<SortOrder<6>, 1, kLineups, 1, kSlots> receivers;
-  Arr2<SortOrder<11>, 1, kLineups, 1, kSlots> defenders;
+  Arr2<SortOrders<6>, 1, kLineups, 1, kSlots> receivers;
+  Arr3<SortOrders<11>, 1, kLineups, 1, kSlots, kFewestCoverCandidates, kMostCoverCandidates> defenders;
 };
 thread_local CoverageOrders lastOrders;
 
 // Puts keys and items in the exchange sort's order, into sortedKeys and sortedItems. From
-// play to play a line-up brings the same keys, so the order of its last sort is taken
-// again when its keys are the same and the sort runs only when they differ; with the same
-// players as well, the sorted lists are the ones of last time.
+// play to play a line-up brings the same keys, so the order of one of its last two sorts
+// is taken again when its keys are the same and the sort runs only when they differ (in
+// place of the older one); with the same players as well, the sorted lists are the ones of
+// that sort.
 template <int N>
-void SortByCoverKey(const Arr<int, 1, N>& keys, const Arr<int, 1, N>& items, SortOrder<N>& last,
+void SortByCoverKey(const Arr<int, 1, N>& keys, const Arr<int, 1, N>& items, SortOrders<N>& orders,
                     Arr<int, 1, N>& sortedKeys, Arr<int, 1, N>& sortedItems) {
-  const bool sameKeys = last.From[1] != 0 && last.Keys == keys;
+  auto sortedFrom = [&keys](const SortOrder<N>& order) { return order.From[1] != 0 && order.Keys == keys; };
+  bool sameKeys = sortedFrom(orders.ways[orders.newest]);
+  if (!sameKeys) {
+    orders.newest = 1 - orders.newest;
+    sameKeys = sortedFrom(orders.ways[orders.newest]);
+  }
+  SortOrder<N>& last = orders.ways[orders.newest];
   if (!sameKeys || last.Items != items) {
     if (!sameKeys) {
       last.Keys = keys;
@@ -330,11 +349,11 @@ constexpr auto kReceiverKinds = [] {
 }();
 
 // A defender's key is his pass defence plus 400 as a corner, 300 as a back, 200 as a
-// safety, 100 as a linebacker; anyone else is keyed 0. By place up to 6 or beyond, then by
-// code.
+// safety, 100 as a linebacker; anyone else is keyed 0. By place 1..11, then by code.
 constexpr auto kDefenderKeyBases = [] {
-  auto keyBases = [](int place) {
-    return positions::TableByCode([place](coach::CodeSet code) {
+  std::array<std::array<int, positions::kNoCodeBit + 1>, kLineupPlaces + 1> table{};
+  for (int place = 1; place <= kLineupPlaces; ++place)
+    table[place] = positions::TableByCode([place](coach::CodeSet code) {
       const coach::CodeSet position = CountedDefenderPosition(code, place);
       return position == coach::Codes({"CB"})                             ? 400
              : position == coach::Codes({"DB"})                           ? 300
@@ -342,8 +361,33 @@ constexpr auto kDefenderKeyBases = [] {
              : (position & coach::Codes({"OLB", "ILB", "LB"})) != 0 ? 100
                                                                           : 0;
     });
+  return table;
+}();
+
+// What a defensive platoon brings to the pairing: its linemen (who leave fewer men to
+// cover), the 20 two of its places add to their men's keys (by place 1..11), and the place
+// of the extra defensive back of the pass platoons, who always takes part (0: none). By
+// platoon 1..7; 0 for a platoon out of range.
+struct PlatoonCover {
+  int linemen = 4;
+  std::array<int, kLineupPlaces + 1> bonusKeys{};
+  int extraBack = 0;
+};
+constexpr auto kPlatoonCovers = [] {
+  std::array<PlatoonCover, 8> table{};
+  auto set = [&table](int platoon, int linemen, int bonusPlace, int extraBack) {
+    table[platoon].linemen = linemen;
+    if (bonusPlace != 0) table[platoon].bonusKeys[bonusPlace] = table[platoon].bonusKeys[bonusPlace + 1] = 20;
+    table[platoon].extraBack = extraBack;
   };
-  return std::array{keyBases(6), keyBases(7)};
+  set(1, 4, 8, 0);
+  set(2, 4, 8, 0);
+  set(3, 5, 7, 11);
+  set(4, 6, 6, 10);
+  set(5, 7, 5, 9);
+  set(6, 3, 0, 0);
+  set(7, 2, 0, 0);
+  return table;
 }();
 
 }  // namespace
@@ -389,38 +433,24 @@ void AssignPassCoverage(Game& state) {
   f.WideReceiverCount = wideReceivers;
 
   // Defenders considered: more with more receivers, 8 to 10.
-  static const int kLinemenByPlatoon[] = {0, 4, 4, 5, 6, 7, 3, 2};
-  const int b = platoon >= 1 && platoon <= 7 ? kLinemenByPlatoon[platoon] : 4;
-  int n = wideReceivers + 11 - b;
-  if (n < 8) n = 8;
-  if (n > 10) n = 10;
-  int bonus1 = 0, bonus2 = 0;
-  switch (platoon) {
-    case 1: case 2: bonus1 = 8; bonus2 = 9; break;
-    case 3: bonus1 = 7; bonus2 = 8; break;
-    case 4: bonus1 = 6; bonus2 = 7; break;
-    case 5: bonus1 = 5; bonus2 = 6; break;
-    default: break;
-  }
+  const PlatoonCover& cover = kPlatoonCovers[platoon >= 1 && platoon <= 7 ? platoon : 0];
+  const int n = std::clamp(wideReceivers + 11 - cover.linemen, kFewestCoverCandidates, kMostCoverCandidates);
   Arr<int, 1, 11> candidates, candidateKeys;
   for (int j = 1; j <= n; ++j) {
     const int player = playerIn(t.DefenseLineups(defenseLineup, j, d));
     candidates[j] = player;
-    int key = 0;
+    int key = cover.bonusKeys[j];
     if (player != 0) {  // an empty place has no position and is keyed 0 (or 20 at a bonus place)
-      const int keyBase = kDefenderKeyBases[j > 6 ? 1 : 0][positions::CodeBit(t.PositionCodes(d, player).defenseAsWritten)];
-      if (keyBase != 0) key = keyBase + t.Players(d, player).PassDefense;
+      const int keyBase = kDefenderKeyBases[j][positions::CodeBit(t.PositionCodes(d, player).defenseAsWritten)];
+      if (keyBase != 0) key += keyBase + t.Players(d, player).PassDefense;
     }
-    if (j == bonus1 || j == bonus2) key += 20;
     candidateKeys[j] = key;
   }
-  // The extra defensive back of the pass platoons always takes part.
-  const int extra = platoon == 3 ? 11 : platoon == 4 ? 10 : platoon == 5 ? 9 : 0;
-  if (extra != 0) {
+  if (const int extra = cover.extraBack; extra != 0) {
     candidates[extra] = playerIn(t.DefenseLineups(defenseLineup, extra, d));
     candidateKeys[extra] = 400;
   }
-  SortByCoverKey(candidateKeys, candidates, lastOrders.defenders(defenseLineup, d), f.CoverCandidateKeys,
+  SortByCoverKey(candidateKeys, candidates, lastOrders.defenders(defenseLineup, d, n), f.CoverCandidateKeys,
                  f.CoverCandidates);
 
   // Best defender on the best receiver; the sixth eligible player has no man.

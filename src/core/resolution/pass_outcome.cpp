@@ -234,8 +234,9 @@ PassWeightInputs ReadPassWeightInputs(Game& state, const RulesState& rules, Offe
   ForEachDefensePlayer(state, 4, [&](int d) {
     if (d < 1) return;
     // A lineman or a blitzer is no rusher in coverage, whatever his rush. Most men in
-    // coverage have no rush at all: that is asked first.
-    const int rush = PlayerOf(state, def, d).PassRush;
+    // coverage have no rush at all: that is asked first. A man in the line-up is a player
+    // of a slot in range (the walk hands out 0 otherwise), read without PlayerOf's checks.
+    const int rush = t.Players(def, d).PassRush;
     if (rush < 1 || calls.BlitzingPlayers[d] == 1) return;
     if (coach::In(DefenseCode(state, def, d), coach::Codes({"DT", "DE", "DL"}))) return;
     in.RushersInCoverage.push_back(rush);
