@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "core/data/short_text.hpp"
 #include "core/results/play_log.hpp"
@@ -93,6 +94,35 @@ TEST_F(PlayLogTest, FormationCodesShowPlatoonDepthCoverageAndSpread) {
   Snap(1, 10, 70, 900);
   EXPECT_EQ(Row().OffensiveFormation, "");
   EXPECT_EQ(Row().DefensiveFormation, "  Z");
+}
+
+// The formation columns are set out ahead for every platoon and coverage: each one must come
+// out as its own letters, none lost to or taken from another.
+TEST_F(PlayLogTest, FormationColumnsOfEveryPlatoonAndCoverageAreTheirOwn) {
+  const std::string offenseCodes[] = {"", "B1", "B2", "B3", "P1", "P2", "R1", "R2"};
+  const std::string defenseCodes[] = {"", "B1", "B2", "Ni", "Di", "Qu", "R1", "R2"};
+  const std::pair<CoverDepth, std::string> depths[] = {{CoverDepth::Normal, "  "}, {CoverDepth::Tight, " t"},
+                                                       {CoverDepth::Short, " s"},  {CoverDepth::Deep, " d"},
+                                                       {CoverDepth::VeryDeep, " v"}};
+  const std::pair<Coverage, std::string> coverages[] = {{Coverage::Zone, "Z"}, {Coverage::Man, "M"}};
+  const std::pair<Spread, std::string> spreads[] = {{Spread::Normal, ""}, {Spread::Out, "o"}, {Spread::In, "i"}};
+  for (int platoon = 0; platoon <= 8; ++platoon) {
+    const std::size_t code = platoon <= 7 ? platoon : 0;  // 8 is past the platoons: no code
+    for (const auto& [depth, depthLetters] : depths)
+      for (const auto& [coverage, coverageLetter] : coverages)
+        for (const auto& [spread, spreadLetter] : spreads) {
+          const std::string expected = defenseCodes[code] + depthLetters + coverageLetter + spreadLetter;
+          SCOPED_TRACE(std::to_string(platoon) + ": " + expected);
+          s.situation.OffenseLineupNumber = platoon;
+          s.situation.DefenseLineupNumber = platoon;
+          s.calls.CoverageDepth = depth;
+          s.calls.CoverageType = coverage;
+          s.calls.PassSpread = spread;
+          Snap(1, 10, 70, 900);
+          EXPECT_EQ(Row().OffensiveFormation, offenseCodes[code]);
+          EXPECT_EQ(Row().DefensiveFormation, expected);
+        }
+  }
 }
 
 TEST_F(PlayLogTest, RowTextHasNineFixedColumnsOfOneHundredCharacters) {

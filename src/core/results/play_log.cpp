@@ -1,6 +1,8 @@
 #include "core/results/play_log.hpp"
 
+#include <array>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -37,10 +39,23 @@ std::string_view FirstLetter(std::string_view word) { return word.substr(0, 1); 
 // general way, to the same text. Each writer is given the row's blank column.
 constexpr char Digit(int n) { return static_cast<char>('0' + n); }
 
+// The two characters of each figure below a hundred, looked up rather than divided out on
+// every row: right-aligned with a blank before one digit (" 7", "12"), or with a nought
+// before it ("07", "12") as the clock's seconds are written.
+using TwoCharacters = std::array<char, 2>;
+constexpr std::array<TwoCharacters, 100> Figures(bool blankBeforeOneDigit) {
+  std::array<TwoCharacters, 100> figures{};
+  for (int n = 0; n < 100; ++n) figures[n] = {n < 10 && blankBeforeOneDigit ? ' ' : Digit(n / 10), Digit(n % 10)};
+  return figures;
+}
+constexpr std::array<TwoCharacters, 100> kRightAligned = Figures(true);
+constexpr std::array<TwoCharacters, 100> kTwoDigits = Figures(false);
+
 // Down, then the yards to go right-aligned in three: "3  5", "1 10".
 void WriteDownDistance(ShortText<PlayLogLine::kDownDistanceWidth>& column, int down, int toGo) {
   if (down >= 0 && down <= 9 && toGo >= 0 && toGo <= 99) {
-    const char text[] = {Digit(down), ' ', toGo >= 10 ? Digit(toGo / 10) : ' ', Digit(toGo % 10)};
+    const TwoCharacters yards = kRightAligned[toGo];
+    const char text[] = {Digit(down), ' ', yards[0], yards[1]};
     column = std::string_view(text, sizeof text);
   } else {
     column << down << (toGo >= 10 ? " " : "  ") << toGo;
@@ -52,8 +67,8 @@ void WriteClock(ShortText<PlayLogLine::kClockTextWidth>& column, int clock) {
   const int minutes = clock / 60;
   const int seconds = clock % 60;
   if (clock >= 0 && minutes <= 99) {
-    const char text[] = {minutes >= 10 ? Digit(minutes / 10) : ' ', Digit(minutes % 10), ':', Digit(seconds / 10),
-                         Digit(seconds % 10)};
+    const TwoCharacters m = kRightAligned[minutes], s = kTwoDigits[seconds];
+    const char text[] = {m[0], m[1], ':', s[0], s[1]};
     column = std::string_view(text, sizeof text);
   } else {
     (column << minutes << ":" << (seconds < 10 ? "0" : "") << seconds).PadLeft(5);
@@ -65,15 +80,82 @@ void WriteClock(ShortText<PlayLogLine::kClockTextWidth>& column, int clock) {
 void WriteFieldPosition(ShortText<PlayLogLine::kFieldPositionWidth>& column, std::string_view side, int yardLine) {
   if (yardLine >= 0 && yardLine <= 99 && side.size() == 3) {
     const bool oneDigit = yardLine < 10;
+    const TwoCharacters line = kTwoDigits[yardLine];
     const char text[] = {oneDigit ? ' ' : side[0],
                          oneDigit ? side[0] : side[1],
                          oneDigit ? side[1] : side[2],
-                         oneDigit ? side[2] : Digit(yardLine / 10),
-                         Digit(yardLine % 10)};
+                         oneDigit ? side[2] : line[0],
+                         line[1]};
     column = std::string_view(text, sizeof text);
   } else {
     (column << side << yardLine).PadLeft(5);
   }
+}
+
+using OffensiveFormationText = ShortText<PlayLogLine::kOffensiveFormationWidth>;
+using DefensiveFormationText = ShortText<PlayLogLine::kDefensiveFormationWidth>;
+
+// The platoon's code; nothing for a line-up number outside 1..7.
+template <class Text, std::size_t N>
+Text PlatoonCode(const std::string_view (&codes)[N], int lineup) {
+  return lineup >= 1 && lineup <= static_cast<int>(N) ? Text(codes[lineup - 1]) : Text();
+}
+
+// Platoon, then depth (a blank and its letter, or two blanks at normal depth), the coverage
+// letter and the spread letter when the spread is not normal: "B1  Z", "Di vZo". At most
+// seven characters, the column's width.
+DefensiveFormationText DefensiveFormation(int lineup, CoverDepth depth, Coverage coverage, Spread spread) {
+  DefensiveFormationText text = PlatoonCode<DefensiveFormationText>(kDefensePlatoonCodes, lineup);
+  if (depth == CoverDepth::Normal)
+    text << "  ";
+  else
+    (text << ' ').AppendLower(FirstLetter(CoverDepthWord(depth)));
+  text << FirstLetter(CoverageWord(coverage));
+  if (spread != Spread::Normal) text.AppendLower(FirstLetter(SpreadWord(spread)));
+  return text;
+}
+
+// Every row opens with both formation columns, which take a handful of values between them.
+// Each column is set out once here for every platoon (none at 0) and every coverage, and a
+// row takes its columns whole: a copy of a word or two in place of putting the text together
+// from the codes and the first letters of three words on every row.
+constexpr int kPlatoons = 8;
+static_assert(std::size(kOffensePlatoonCodes) + 1 == kPlatoons && std::size(kDefensePlatoonCodes) + 1 == kPlatoons);
+constexpr int kDepths = 5, kCoverages = 2, kSpreads = 3;
+constexpr std::size_t DefensiveFormationIndex(int lineup, CoverDepth depth, Coverage coverage, Spread spread) {
+  return ((static_cast<std::size_t>(lineup) * kDepths + static_cast<std::size_t>(depth)) * kCoverages +
+          static_cast<std::size_t>(coverage)) * kSpreads + static_cast<std::size_t>(spread);
+}
+
+const std::array<OffensiveFormationText, kPlatoons> kOffensiveFormations = [] {
+  std::array<OffensiveFormationText, kPlatoons> texts{};
+  for (int lineup = 0; lineup < kPlatoons; ++lineup)
+    texts[lineup] = PlatoonCode<OffensiveFormationText>(kOffensePlatoonCodes, lineup);
+  return texts;
+}();
+
+const std::array<DefensiveFormationText, kPlatoons * kDepths * kCoverages * kSpreads> kDefensiveFormations = [] {
+  std::array<DefensiveFormationText, kPlatoons * kDepths * kCoverages * kSpreads> texts{};
+  for (int lineup = 0; lineup < kPlatoons; ++lineup)
+    for (int depth = 0; depth < kDepths; ++depth)
+      for (int coverage = 0; coverage < kCoverages; ++coverage)
+        for (int spread = 0; spread < kSpreads; ++spread) {
+          const auto d = static_cast<CoverDepth>(depth);
+          const auto c = static_cast<Coverage>(coverage);
+          const auto s = static_cast<Spread>(spread);
+          texts[DefensiveFormationIndex(lineup, d, c, s)] = DefensiveFormation(lineup, d, c, s);
+        }
+  return texts;
+}();
+
+// The defensive formation column of the row: from the table when every value has its place
+// there, else put together the same way.
+DefensiveFormationText DefensiveFormationColumn(int lineup, CoverDepth depth, Coverage coverage, Spread spread) {
+  if (lineup < 1 || lineup >= kPlatoons) lineup = 0;
+  const auto within = [](auto value, int count) { return static_cast<unsigned>(value) < static_cast<unsigned>(count); };
+  if (within(depth, kDepths) && within(coverage, kCoverages) && within(spread, kSpreads))
+    return kDefensiveFormations[DefensiveFormationIndex(lineup, depth, coverage, spread)];
+  return DefensiveFormation(lineup, depth, coverage, spread);
 }
 
 }  // namespace
@@ -166,25 +248,11 @@ void StartPlayLogEntry(Game& state) {
   else
     WriteFieldPosition(row.FieldPosition, sit.YardsToGoal < 50 ? "opp" : "own", sit.DisplayYardLine);
 
-  if (sit.OffenseLineupNumber >= 1 && sit.OffenseLineupNumber <= 7) {
-    row.OffensiveFormation = kOffensePlatoonCodes[sit.OffenseLineupNumber - 1];
+  if (sit.OffenseLineupNumber >= 1 && sit.OffenseLineupNumber < kPlatoons) {
+    row.OffensiveFormation = kOffensiveFormations[sit.OffenseLineupNumber];
   }
-
-  // Platoon, then depth (a blank and its letter, or two blanks at normal depth), the
-  // coverage letter and the spread letter when the spread is not normal: "B1  Z", "Di vZo".
-  // Set out in place and handed to the column at once: at most seven characters, the
-  // column's width.
-  ShortText<PlayLogLine::kDefensiveFormationWidth> defense;
-  if (sit.DefenseLineupNumber >= 1 && sit.DefenseLineupNumber <= 7) {
-    defense = kDefensePlatoonCodes[sit.DefenseLineupNumber - 1];
-  }
-  if (calls.CoverageDepth == CoverDepth::Normal)
-    defense << "  ";
-  else
-    (defense << ' ').AppendLower(FirstLetter(CoverDepthWord(calls.CoverageDepth)));
-  defense << FirstLetter(CoverageWord(calls.CoverageType));
-  if (calls.PassSpread != Spread::Normal) defense.AppendLower(FirstLetter(SpreadWord(calls.PassSpread)));
-  row.DefensiveFormation = defense.view();
+  row.DefensiveFormation =
+      DefensiveFormationColumn(sit.DefenseLineupNumber, calls.CoverageDepth, calls.CoverageType, calls.PassSpread);
 }
 
 void RecordScoreInSummary(Game& state, const RulesState& rules) {
