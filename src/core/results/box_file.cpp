@@ -109,23 +109,30 @@ bool IsPlayerLine(const CombinedSplitsRecord& r) {
   return r.PlayerIndex >= 1 && r.PlayerIndex <= kMaxPlayers && r.TeamSlot >= 1 && r.TeamSlot <= kSlots;
 }
 
+// The whole record from the player's two split records: their arrays as they stand, the
+// completions held to a byte, the slot, index and spare text cleared. Copied array by array,
+// for all 150 players at every end of game.
 void PackSplits(const PassSplitsRecord& pass, const RushReceiveSplitsRecord& run, CombinedSplitsRecord& out) {
-  for (int j = 1; j <= 10; ++j) {
-    out.PassAttempts[j] = pass.Attempts[j];
-    out.PassCompletions[j] = Fit<Byte>(pass.Completions[j]);
-    out.PassYards[j] = pass.Yards[j];
-    out.PassTouchdowns[j] = pass.Touchdowns[j];
-    out.PassInterceptions[j] = pass.Interceptions[j];
-    out.PassSacks[j] = pass.Sacks[j];
-    out.Targets[j] = run.Targets[j];
-    out.Receptions[j] = run.Receptions[j];
-    out.ReceivingYards[j] = run.ReceivingYards[j];
-    out.ReceivingTouchdowns[j] = run.ReceivingTouchdowns[j];
-    out.RushAttempts[j] = run.RushAttempts[j];
-    out.RushYards[j] = run.RushYards[j];
-    out.RushTouchdowns[j] = run.RushTouchdowns[j];
-    out.RushGains[j] = run.RushGains[j];
-  }
+  static_assert(std::tuple_size_v<decltype(RecordLayout<CombinedSplitsRecord>::fields)> == 17,
+                "every field of the record is set here");
+  out.TeamSlot = 0;
+  out.PlayerIndex = 0;
+  out.PassAttempts = pass.Attempts;
+  std::transform(pass.Completions.begin(), pass.Completions.end(), out.PassCompletions.begin(),
+                 [](Integer completions) { return Fit<Byte>(completions); });
+  out.PassYards = pass.Yards;
+  out.PassTouchdowns = pass.Touchdowns;
+  out.PassInterceptions = pass.Interceptions;
+  out.PassSacks = pass.Sacks;
+  out.Targets = run.Targets;
+  out.Receptions = run.Receptions;
+  out.ReceivingYards = run.ReceivingYards;
+  out.ReceivingTouchdowns = run.ReceivingTouchdowns;
+  out.RushAttempts = run.RushAttempts;
+  out.RushYards = run.RushYards;
+  out.RushTouchdowns = run.RushTouchdowns;
+  out.RushGains = run.RushGains;
+  out.SpareText.clear();
 }
 
 void UnpackSplits(const CombinedSplitsRecord& in, PassSplitsRecord& pass, RushReceiveSplitsRecord& run) {
@@ -426,26 +433,45 @@ struct BuiltBox {
   PrintedPlayLog finePrint;
 };
 
+// The file laid down front to back. A fresh file is zeros up to the split lines, which end
+// it and start out blank; each place is given those bytes only when the file first reaches
+// past it, and what a region writes there is written over them, so the file ends as one
+// filled whole and written over would, without filling the 74,000 bytes first.
+class FreshFile {
+ public:
+  explicit FreshFile(Bytes& bytes) : bytes_(bytes) { bytes_.reserve(kCurrentLayout.bytes); }
+
+  // The whole file, reaching at least to the end of record i of the region.
+  std::span<Byte> Through(const Region& region, int i) {
+    Reach(region.Offset(i) + region.length);
+    return bytes_;
+  }
+  // Fills the file out to its full length.
+  void Finish() { Reach(kCurrentLayout.bytes); }
+
+ private:
+  static constexpr std::size_t kBlankFrom = kCurrentLayout.splits.Offset(1);
+  static_assert(kCurrentLayout.splits.Offset(1) + kCurrentLayout.splits.length * kCurrentLayout.splits.count ==
+                kCurrentLayout.bytes);
+
+  void Reach(std::size_t end) {
+    if (bytes_.size() < std::min(end, kBlankFrom)) bytes_.resize(std::min(end, kBlankFrom), 0);
+    if (bytes_.size() < end) bytes_.resize(end, Byte{' '});
+  }
+
+  Bytes& bytes_;
+};
+
 BuiltBox Build(const League& league, Game& state, std::string_view dateText) {
   SlotState& t = state.teamSlots;
   GameStats& g = state.stats;
   const Layout& layout = kCurrentLayout;
   BuiltBox built;
-  Bytes& bytes = built.bytes;
-  // Zeros up to the split lines, which end the file and start out blank.
-  const std::size_t splitsAt = layout.splits.Offset(1);
-  static_assert(kCurrentLayout.splits.Offset(1) + kCurrentLayout.splits.length * kCurrentLayout.splits.count ==
-                kCurrentLayout.bytes);
-  bytes.reserve(layout.bytes);
-  bytes.assign(splitsAt, 0);
-  bytes.resize(layout.bytes, Byte{' '});
-  const std::span<Byte> file(bytes);
-
+  FreshFile file(built.bytes);
   // 1. The players' game splits, packed into set 3 of the split table.
   for (int slot = 1; slot <= kSlots; ++slot) {
     for (int p = 1; p <= kMaxPlayers; ++p) {
       CombinedSplitsRecord& entry = t.PlayerGameLogTable(StatKind::Game, slot, p);
-      entry = CombinedSplitsRecord{};
       PackSplits(t.PassSplits(StatKind::Game, slot, p), t.RushReceiveSplits(StatKind::Game, slot, p), entry);
     }
   }
@@ -453,11 +479,12 @@ BuiltBox Build(const League& league, Game& state, std::string_view dateText) {
   // 3. The header, with the net offense the box score below prints.
   for (int slot = 1; slot <= kSlots; ++slot)
     g.NetOffenseBySlot[slot] = g.RushYardsBySlot[slot] + g.PassYardsBySlot[slot] - g.SackYardsLostBySlot[slot];
-  WriteBoxHeader(state, file);
+  WriteBoxHeader(state, file.Through(layout.header, layout.header.count));
 
   // 4. The scoring summary, blank lines where there is none.
   for (int i = 1; i <= layout.scoring.count; ++i) {
-    PutLine(file, layout.scoring, i, i <= g.ScoringSummaryLines.size() ? g.ScoringSummaryLines[i] : std::string());
+    PutLine(file.Through(layout.scoring, i), layout.scoring, i,
+            i <= g.ScoringSummaryLines.size() ? g.ScoringSummaryLines[i] : std::string());
   }
 
   // 5-6. The printed box score and its end mark; a box score too long for the region
@@ -466,7 +493,10 @@ BuiltBox Build(const League& league, Game& state, std::string_view dateText) {
   const std::size_t room = static_cast<std::size_t>(layout.boxText.count);
   if (text.size() >= room) text.resize(room - 1);
   text.push_back(kEndBox);
-  for (std::size_t i = 0; i < text.size(); ++i) PutLine(file, layout.boxText, static_cast<int>(i) + 1, text[i]);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const int line = static_cast<int>(i) + 1;
+    PutLine(file.Through(layout.boxText, line), layout.boxText, line, text[i]);
+  }
 
   // 7. The fine print, then "GAME" and "ENDFINEPRINT"; line 220 carries the end mark too
   // when the log is shorter. The log's rows are as wide as the region's lines and are
@@ -475,7 +505,8 @@ BuiltBox Build(const League& league, Game& state, std::string_view dateText) {
   built.finePrint = ReadyPlayByPlay(state);
   const PrintedPlayLog& fine = built.finePrint;
   for (int r = 1; r <= std::min(fine.rows, layout.finePrint.count); ++r) {
-    WritePlayLogRow(PlayLogRow(g, r), reinterpret_cast<char*>(file.data() + layout.finePrint.Offset(r)));
+    const std::span<Byte> bytes = file.Through(layout.finePrint, r);
+    WritePlayLogRow(PlayLogRow(g, r), reinterpret_cast<char*>(bytes.data() + layout.finePrint.Offset(r)));
   }
   std::string_view after[3];
   int afterCount = 0;
@@ -483,8 +514,11 @@ BuiltBox Build(const League& league, Game& state, std::string_view dateText) {
   after[afterCount++] = "GAME";
   after[afterCount++] = kEndFinePrint;
   const int lines = std::min(fine.rows + afterCount, layout.finePrint.count);
-  for (int i = fine.rows + 1; i <= lines; ++i) PutLine(file, layout.finePrint, i, after[i - fine.rows - 1]);
-  if (lines < kFinePrintMarkerLine) PutLine(file, layout.finePrint, kFinePrintMarkerLine, kEndFinePrint);
+  for (int i = fine.rows + 1; i <= lines; ++i)
+    PutLine(file.Through(layout.finePrint, i), layout.finePrint, i, after[i - fine.rows - 1]);
+  if (lines < kFinePrintMarkerLine)
+    PutLine(file.Through(layout.finePrint, kFinePrintMarkerLine), layout.finePrint, kFinePrintMarkerLine,
+            kEndFinePrint);
 
   // 8-9. The team-extras records carry who left the game and each player's injury games.
   for (int slot = 1; slot <= kSlots; ++slot) {
@@ -494,14 +528,16 @@ BuiltBox Build(const League& league, Game& state, std::string_view dateText) {
     }
   }
   for (int slot = 1; slot <= kSlots; ++slot) {
-    Put(file, layout.teamMiscs, slot,
+    Put(file.Through(layout.teamMiscs, slot), layout.teamMiscs, slot,
         state.box.ImportingGames ? state.box.ImportedGameTeamStats[slot] : t.TeamMiscs[slot]);
   }
 
   // 10. Every player's game line, whether he played or not.
   for (int slot = 1; slot <= kSlots; ++slot) {
-    for (int p = 1; p <= kMaxPlayers; ++p)
-      Put(file, layout.statLines, (slot - 1) * kMaxPlayers + p, t.PlayerStats(StatKind::Game, slot, p));
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+      const int line = (slot - 1) * kMaxPlayers + p;
+      Put(file.Through(layout.statLines, line), layout.statLines, line, t.PlayerStats(StatKind::Game, slot, p));
+    }
   }
 
   // 11. Split lines of the players who ran, threw, were thrown at or were sacked; the first
@@ -515,13 +551,15 @@ BuiltBox Build(const League& league, Game& state, std::string_view dateText) {
       CombinedSplitsRecord& entry = t.PlayerGameLogTable(StatKind::Game, slot, p);
       entry.TeamSlot = static_cast<Byte>(slot);
       entry.PlayerIndex = static_cast<Byte>(p);
-      Put(file, layout.splits, next, entry);
+      const std::span<Byte> bytes = file.Through(layout.splits, next);
+      Put(bytes, layout.splits, next, entry);
       // The spare end of the record is never written.
       std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(layout.splits.Offset(next) + spareAt), spareWidth,
                   Byte{0});
       ++next;
     }
   }
+  file.Finish();
   return built;
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/data/files.hpp"
 #include "core/data/numbers.hpp"
+#include "core/data/short_text.hpp"
 #include "core/data/state.hpp"
 #include "core/data/text.hpp"
 #include "core/results/play_log.hpp"
@@ -34,14 +35,28 @@ std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 // A comparison row: the label from column 1, the visitor's value ending at column 22 and
 // the home side's at column 33.
-void ComparisonRow(PrintedText& out, std::string_view label, const std::string& visitor, const std::string& home) {
+void ComparisonRow(PrintedText& out, std::string_view label, std::string_view visitor, std::string_view home) {
   out.Text(label);
   out.Tab(23 - static_cast<int>(visitor.size())).Text(visitor);
   out.Tab(34 - static_cast<int>(home.size())).Text(home);
   out.EndLine();
 }
 
-std::string Joined(long long a, long long b) { return std::to_string(a) + "-" + std::to_string(b); }
+// A side's figures in a comparison row, put together in place: a few numbers, the widest
+// of them some 35 characters.
+using Figures = ShortText<48>;
+
+Figures Figure(long long n) {
+  Figures text;
+  text << n;
+  return text;
+}
+
+Figures Joined(long long a, long long b) {
+  Figures text;
+  text << a << '-' << b;
+  return text;
+}
 
 std::string PossessionText(double seconds) {
   const long long whole = RoundHalfEven(seconds);
@@ -113,15 +128,17 @@ void PrintBoxScoreSummary(Game& state, PrintedText& out, std::string_view dateTe
   // 6. The two sides compared.
   ComparisonRow(out, "", Trim(t.SlotTeams[1].Abbreviation), Trim(t.SlotTeams[2].Abbreviation));
   auto row = [&](std::string_view label, auto value) { ComparisonRow(out, label, value(1), value(2)); };
-  row("First Downs", [&](int s) { return std::to_string(g.FirstDownsBySlot[s]); });
+  row("First Downs", [&](int s) { return Figure(g.FirstDownsBySlot[s]); });
   row("Rushes", [&](int s) { return Joined(g.RushAttemptsBySlot[s], g.RushYardsBySlot[s]); });
   row("Passes", [&](int s) {
-    return Joined(g.PassAttemptsBySlot[s], g.PassCompletionsBySlot[s]) + "-" + std::to_string(g.PassYardsBySlot[s]);
+    Figures passes = Joined(g.PassAttemptsBySlot[s], g.PassCompletionsBySlot[s]);
+    passes << '-' << g.PassYardsBySlot[s];
+    return passes;
   });
   row("Sacked", [&](int s) { return Joined(g.TimesSackedBySlot[s], g.SackYardsLostBySlot[s]); });
-  row("Fumble", [&](int s) { return std::to_string(g.FumblesBySlot[s]); });
+  row("Fumble", [&](int s) { return Figure(g.FumblesBySlot[s]); });
   row("Penalties", [&](int s) { return Joined(g.PenaltiesBySlot[s], g.PenaltyYardsBySlot[s]); });
-  row("Turnovers", [&](int s) { return std::to_string(g.TurnoversBySlot[s]); });
+  row("Turnovers", [&](int s) { return Figure(g.TurnoversBySlot[s]); });
   if (t.TeamMiscs[1].ChallengesMade[StatKind::Game] != 0 || t.TeamMiscs[2].ChallengesMade[StatKind::Game] != 0) {
     row("Challenges", [&](int s) {
       return Joined(t.TeamMiscs[s].ChallengesWon[StatKind::Game], t.TeamMiscs[s].ChallengesMade[StatKind::Game]);
@@ -132,7 +149,7 @@ void PrintBoxScoreSummary(Game& state, PrintedText& out, std::string_view dateTe
   row("Fourth Down", [&](int s) { return Joined(g.FourthDownConversionsBySlot[s], g.FourthDownAttemptsBySlot[s]); });
   for (int s = 1; s <= kSlots; ++s)
     g.NetOffenseBySlot[s] = g.RushYardsBySlot[s] + g.PassYardsBySlot[s] - g.SackYardsLostBySlot[s];
-  row("Net Offense", [&](int s) { return std::to_string(g.NetOffenseBySlot[s]); });
+  row("Net Offense", [&](int s) { return Figure(g.NetOffenseBySlot[s]); });
 
   // 7. Injuries.
   if (Trim(g.InjuryList).empty() && sw.GameOver) g.InjuryList = "none";

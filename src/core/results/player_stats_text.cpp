@@ -23,46 +23,56 @@ std::string NameCut(const PlayerRecord& player, std::size_t width) {
 
 // ---- compact form -------------------------------------------------------------------
 
-// Entry k (from 1) starts a continuation line when it is in `breaks`.
-void CompactParagraph(const Game& state, PrintedText& out, int slot, const std::vector<std::string>& entries,
-                      std::initializer_list<int> breaks) {
-  std::string abbreviation = state.teamSlots.SlotTeams[slot].Abbreviation.substr(0, 3);
-  abbreviation.resize(3, ' ');
-  out.Text(abbreviation).Text(" ");
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const int k = static_cast<int>(i) + 1;
-    if (std::find(breaks.begin(), breaks.end(), k) != breaks.end()) out.EndLine().Text("    ");
-    out.Text(entries[i]).Text("  ");
+// A side's paragraph of one category: the team's abbreviation, then each entry followed by
+// two blanks; entry k (from 1) starts a continuation line when it is in `breaks`. An entry
+// is the player's short name and his figures, written straight into the text.
+class CompactParagraph {
+ public:
+  CompactParagraph(const Game& state, PrintedText& out, int slot, std::initializer_list<int> breaks)
+      : out_(out), breaks_(breaks) {
+    const std::string_view abbreviation = std::string_view(state.teamSlots.SlotTeams[slot].Abbreviation).substr(0, 3);
+    out_.Text(abbreviation).Text(std::string_view("   ").substr(abbreviation.size())).Text(" ");
   }
-  out.EndLine();
-}
+  template <class Figures>
+  void Entry(const PlayerRecord& player, const Figures& figures) {
+    ++entries_;
+    if (std::find(breaks_.begin(), breaks_.end(), entries_) != breaks_.end()) out_.EndLine().Text("    ");
+    out_.Text(TrimmedRight(player.ShortName)).Text(" ");
+    figures(out_);
+    out_.Text("  ");
+  }
+  void End() { out_.EndLine(); }
 
-using EntryOf = std::function<std::string(const PlayerRecord&, const StatLineRecord&)>;
+ private:
+  PrintedText& out_;
+  std::initializer_list<int> breaks_;
+  int entries_ = 0;
+};
 
-std::vector<std::string> ListEntries(const Game& state, int slot, const PlayerList& list, int count,
-                                     const EntryOf& entry) {
-  std::vector<std::string> out;
+// The players of a list in its order, each with his figures.
+template <class Figures>
+void ListEntries(CompactParagraph& paragraph, const Game& state, int slot, const PlayerList& list, int count,
+                 const Figures& figures) {
   for (int k = 1; k <= count; ++k) {
     const int p = list[k];
-    out.push_back(entry(state.teamSlots.Players(slot, p), state.teamSlots.PlayerStats(StatKind::Game, slot, p)));
+    const StatLineRecord& line = state.teamSlots.PlayerStats(StatKind::Game, slot, p);
+    paragraph.Entry(state.teamSlots.Players(slot, p), [&](PrintedText& out) { figures(out, line); });
   }
-  return out;
 }
 
 // Every player of the slot's team with the figure above 0, in roster order.
-std::vector<std::string> RosterEntries(const Game& state, int slot, int team, int (*figure)(const StatLineRecord&)) {
+void RosterEntries(CompactParagraph& paragraph, const Game& state, int slot, int team,
+                   int (*figure)(const StatLineRecord&)) {
   const SlotState& t = state.teamSlots;
-  std::vector<std::string> out;
   const int players = std::min<int>(t.PlayerCounts[slot], kMaxPlayers);
   for (int p = 1; p <= players; ++p) {
     if (t.Players(slot, p).TeamNumber != team) continue;
     const int value = figure(t.PlayerStats(StatKind::Game, slot, p));
-    if (value > 0) out.push_back(TrimRight(t.Players(slot, p).ShortName) + " " + std::to_string(value));
+    if (value > 0) paragraph.Entry(t.Players(slot, p), [&](PrintedText& out) { out.Number(value); });
   }
-  return out;
 }
 
-std::string Pair(long long a, long long b) { return std::to_string(a) + "-" + std::to_string(b); }
+void Pair(PrintedText& out, long long a, long long b) { out.Number(a).Text("-").Number(b); }
 
 // ---- expanded form ------------------------------------------------------------------
 
@@ -101,70 +111,76 @@ void PrintCompactPlayerStats(Game& state, PrintedText& out) {
     BuildTeamStatLists(state, slot, t.SlotTeamNumbers[slot]);
     built[slot] = state.statLists;
   }
-  auto forEachSlot = [&](const std::function<std::vector<std::string>(int)>& entries,
-                         std::initializer_list<int> breaks) {
+  auto forEachSlot = [&](const auto& entries, std::initializer_list<int> breaks) {
     for (int slot = 1; slot <= kSlots; ++slot) {
       state.statLists = built[slot];
-      CompactParagraph(state, out, slot, entries(slot), breaks);
+      CompactParagraph paragraph(state, out, slot, breaks);
+      entries(paragraph, slot);
+      paragraph.End();
     }
     out.EndLine();
   };
 
   out.Text("Rushing").EndLine();
   forEachSlot(
-      [&](int slot) {
-        return ListEntries(state, slot, l.RushersList, l.RushersListCount, [](const auto& p, const auto& s) {
-          return TrimRight(p.ShortName) + " " + Pair(s.RushAttempts, s.RushYards);
-        });
+      [&](CompactParagraph& paragraph, int slot) {
+        ListEntries(paragraph, state, slot, l.RushersList, l.RushersListCount,
+                    [](PrintedText& out, const StatLineRecord& s) { Pair(out, s.RushAttempts, s.RushYards); });
       },
       {6, 12, 17});
 
   out.Text("Receiving").EndLine();
   forEachSlot(
-      [&](int slot) {
-        return ListEntries(state, slot, l.ReceiversList, l.ReceiversListCount, [](const auto& p, const auto& s) {
-          return TrimRight(p.ShortName) + " " + Pair(s.Receptions, s.ReceivingYards);
-        });
+      [&](CompactParagraph& paragraph, int slot) {
+        ListEntries(paragraph, state, slot, l.ReceiversList, l.ReceiversListCount,
+                    [](PrintedText& out, const StatLineRecord& s) { Pair(out, s.Receptions, s.ReceivingYards); });
       },
       {6, 12, 17});
 
   out.Text("Passing").EndLine();
   forEachSlot(
-      [&](int slot) {
-        return ListEntries(state, slot, l.PassersList, l.PassersListCount, [](const auto& p, const auto& s) {
-          std::string entry = TrimRight(p.ShortName) + " " + Pair(s.PassAttempts, s.PassCompletions) + "-" +
-                              std::to_string(s.PassYards);
-          if (s.InterceptionsThrown != 0) entry += " " + std::to_string(s.InterceptionsThrown) + " Int";
-          if (s.PassTouchdowns != 0) entry += " " + std::to_string(s.PassTouchdowns) + " TD";
-          return entry;
-        });
+      [&](CompactParagraph& paragraph, int slot) {
+        ListEntries(paragraph, state, slot, l.PassersList, l.PassersListCount,
+                    [](PrintedText& out, const StatLineRecord& s) {
+                      Pair(out, s.PassAttempts, s.PassCompletions);
+                      out.Text("-").Number(s.PassYards);
+                      if (s.InterceptionsThrown != 0) out.Text(" ").Number(s.InterceptionsThrown).Text(" Int");
+                      if (s.PassTouchdowns != 0) out.Text(" ").Number(s.PassTouchdowns).Text(" TD");
+                    });
       },
       {4, 7});
 
   out.Text("Fumbles").EndLine();
-  forEachSlot([&](int slot) { return RosterEntries(state, slot, t.SlotTeamNumbers[slot], [](const StatLineRecord& s) { return int{s.Fumbles}; }); },
-              {8, 15});
+  forEachSlot(
+      [&](CompactParagraph& paragraph, int slot) {
+        RosterEntries(paragraph, state, slot, t.SlotTeamNumbers[slot],
+                      [](const StatLineRecord& s) { return int{s.Fumbles}; });
+      },
+      {8, 15});
 
   out.Text("Recoveries").EndLine();
   forEachSlot(
-      [&](int slot) {
-        return RosterEntries(state, slot, t.SlotTeamNumbers[slot], [](const StatLineRecord& s) { return int{s.FumblesRecovered}; });
+      [&](CompactParagraph& paragraph, int slot) {
+        RosterEntries(paragraph, state, slot, t.SlotTeamNumbers[slot],
+                      [](const StatLineRecord& s) { return int{s.FumblesRecovered}; });
       },
       {8, 15});
 
   out.Text("Interceptions").EndLine();
   forEachSlot(
-      [&](int slot) {
-        return ListEntries(state, slot, l.InterceptorsList, l.InterceptorsListCount,
-                           [](const auto& p, const auto& s) {
-                             return TrimRight(p.ShortName) + " " + Pair(s.Interceptions, s.InterceptionYards);
-                           });
+      [&](CompactParagraph& paragraph, int slot) {
+        ListEntries(paragraph, state, slot, l.InterceptorsList, l.InterceptorsListCount,
+                    [](PrintedText& out, const StatLineRecord& s) { Pair(out, s.Interceptions, s.InterceptionYards); });
       },
       {6, 12, 17});
 
   out.Text("Sacks   ").EndLine();
-  forEachSlot([&](int slot) { return RosterEntries(state, slot, t.SlotTeamNumbers[slot], [](const StatLineRecord& s) { return int{s.Sacks}; }); },
-              {8, 15});
+  forEachSlot(
+      [&](CompactParagraph& paragraph, int slot) {
+        RosterEntries(paragraph, state, slot, t.SlotTeamNumbers[slot],
+                      [](const StatLineRecord& s) { return int{s.Sacks}; });
+      },
+      {8, 15});
 }
 
 void PrintTeamPlayerStats(Game& state, PrintedText& out, int slot, int teamNumber, PlayerStatsPlace place) {

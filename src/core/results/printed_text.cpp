@@ -1,5 +1,6 @@
 #include "core/results/printed_text.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -22,6 +23,12 @@ PrintedText& PrintedText::Tab(int column) {
 PrintedText& PrintedText::Field(std::string_view text, int width) {
   if (static_cast<int>(text.size()) < width) current_.append(width - text.size(), ' ');
   return Text(text);
+}
+
+PrintedText& PrintedText::Number(long long n) {
+  char digits[24];  // the 19 digits and the sign of the longest
+  const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, n);
+  return Text(std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)));
 }
 
 PrintedText& PrintedText::EndLine() {

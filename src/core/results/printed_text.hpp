@@ -18,6 +18,9 @@ class PrintedText {
   // `text` right-aligned so that it ends in the field's last column; a longer text is
   // written whole.
   PrintedText& Field(std::string_view text, int width);
+  // A whole number in decimal, "-" before a negative one (std::to_string's text), written
+  // in place without a text of its own.
+  PrintedText& Number(long long n);
   PrintedText& EndLine();
   // Text(line) then EndLine(); on a fresh line the text becomes the line without a copy.
   PrintedText& Line(std::string line);
