@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <exception>
 #include <limits>
 #include <memory>
@@ -47,6 +48,12 @@ template <class T>
 template <class T>
 void AddTo(T& field, double amount) requires std::is_floating_point_v<T> {
   field += amount;
+}
+
+// A game figure added to its season figure, as a whole number; kept in line like AddTo.
+template <class T, class U>
+[[gnu::always_inline]] inline void AddGame(T& season, U game) {
+  AddTo(season, static_cast<long long>(game));
 }
 
 // A figure counted only while the season figure is below 240.
@@ -141,7 +148,10 @@ void MakeRecordsNew(Table& table) {
 void ReleaseTeams(SlotState& t) {
   MakeRecordsNew(t.PlayerGameLogTable.lines);
   MakeRecordsNew(t.Players);
-  t.PlayerStats.fill(StatLineRecord{});  // numbers only: copied whole
+  // Numbers only: each place takes a new line's bytes whole, not field by field.
+  static_assert(std::is_trivially_copyable_v<StatLineRecord>);
+  const StatLineRecord blank{};
+  for (StatLineRecord& line : t.PlayerStats.lines.items) std::memcpy(&line, &blank, sizeof line);
   MakeRecordsNew(t.SlotTeams);
 }
 
@@ -191,60 +201,59 @@ void MergeGameLine(StatLineRecord& s, const StatLineRecord& g) {
 
   AddTo(s.ForcedFumbles, static_cast<long long>(g.ForcedFumbles));
 
-  auto add = [](auto& season, auto game) { AddTo(season, static_cast<long long>(game)); };
-  add(s.Fumbles, g.Fumbles);
-  add(s.FumblesRecovered, g.FumblesRecovered);
-  add(s.FumbleTouchdowns, g.FumbleTouchdowns);
-  add(s.RushAttempts, g.RushAttempts);
-  add(s.RushYards, g.RushYards);
-  add(s.Rushes10Plus, g.Rushes10Plus);
-  add(s.RushFirstDowns, g.RushFirstDowns);
-  add(s.RushTouchdowns, g.RushTouchdowns);
-  add(s.ReceivingYards, g.ReceivingYards);
-  add(s.ReceivingTouchdowns, g.ReceivingTouchdowns);
-  add(s.ReceivingFirstDowns, g.ReceivingFirstDowns);
-  add(s.Receptions25Plus, g.Receptions25Plus);
-  add(s.Targets, g.Targets);
-  add(s.RunAfterCatchYards, g.RunAfterCatchYards);
-  add(s.Drops, g.Drops);
-  add(s.PassAttempts, g.PassAttempts);
-  add(s.PassCompletions, g.PassCompletions);
-  add(s.PassYards, g.PassYards);
-  add(s.InterceptionsThrown, g.InterceptionsThrown);
-  add(s.PassTouchdowns, g.PassTouchdowns);
-  add(s.TimesSacked, g.TimesSacked);
-  add(s.BadPasses, g.BadPasses);
-  add(s.Passes25Plus, g.Passes25Plus);
-  add(s.Interceptions, g.Interceptions);
-  add(s.InterceptionYards, g.InterceptionYards);
-  add(s.InterceptionTouchdowns, g.InterceptionTouchdowns);
-  add(s.FairCatches, g.FairCatches);
-  add(s.PuntReturnYards, g.PuntReturnYards);
-  add(s.PuntReturnTouchdowns, g.PuntReturnTouchdowns);
-  add(s.KickReturnTouchdowns, g.KickReturnTouchdowns);
-  add(s.KickReturnYards, g.KickReturnYards);
-  add(s.ExtraPointAttempts, g.ExtraPointAttempts);
-  add(s.ExtraPointsMade, g.ExtraPointsMade);
-  add(s.FieldGoalAttempts, g.FieldGoalAttempts);
-  add(s.FieldGoalsMade, g.FieldGoalsMade);
-  add(s.FieldGoalsMade40Plus, g.FieldGoalsMade40Plus);
-  add(s.FieldGoalsMade50Plus, g.FieldGoalsMade50Plus);
-  add(s.FieldGoalAttempts40Plus, g.FieldGoalAttempts40Plus);
-  add(s.FieldGoalAttempts50Plus, g.FieldGoalAttempts50Plus);
-  add(s.Sacks, g.Sacks);
-  add(s.SackYards, g.SackYards);
-  add(s.Safeties, g.Safeties);
-  add(s.PuntYards, g.PuntYards);
-  add(s.PuntTouchbacks, g.PuntTouchbacks);
-  add(s.PuntsBlocked, g.PuntsBlocked);
-  add(s.PuntReturnsAllowed, g.PuntReturnsAllowed);
-  add(s.PuntReturnYardsAllowed, g.PuntReturnYardsAllowed);
-  add(s.PuntsInside20, g.PuntsInside20);
-  add(s.Stuffs, g.Stuffs);
-  add(s.StuffYards, g.StuffYards);
-  add(s.Deflections, g.Deflections);
-  add(s.Hurries, g.Hurries);
-  add(s.TwoPointConversions, g.TwoPointConversions);
+  AddGame(s.Fumbles, g.Fumbles);
+  AddGame(s.FumblesRecovered, g.FumblesRecovered);
+  AddGame(s.FumbleTouchdowns, g.FumbleTouchdowns);
+  AddGame(s.RushAttempts, g.RushAttempts);
+  AddGame(s.RushYards, g.RushYards);
+  AddGame(s.Rushes10Plus, g.Rushes10Plus);
+  AddGame(s.RushFirstDowns, g.RushFirstDowns);
+  AddGame(s.RushTouchdowns, g.RushTouchdowns);
+  AddGame(s.ReceivingYards, g.ReceivingYards);
+  AddGame(s.ReceivingTouchdowns, g.ReceivingTouchdowns);
+  AddGame(s.ReceivingFirstDowns, g.ReceivingFirstDowns);
+  AddGame(s.Receptions25Plus, g.Receptions25Plus);
+  AddGame(s.Targets, g.Targets);
+  AddGame(s.RunAfterCatchYards, g.RunAfterCatchYards);
+  AddGame(s.Drops, g.Drops);
+  AddGame(s.PassAttempts, g.PassAttempts);
+  AddGame(s.PassCompletions, g.PassCompletions);
+  AddGame(s.PassYards, g.PassYards);
+  AddGame(s.InterceptionsThrown, g.InterceptionsThrown);
+  AddGame(s.PassTouchdowns, g.PassTouchdowns);
+  AddGame(s.TimesSacked, g.TimesSacked);
+  AddGame(s.BadPasses, g.BadPasses);
+  AddGame(s.Passes25Plus, g.Passes25Plus);
+  AddGame(s.Interceptions, g.Interceptions);
+  AddGame(s.InterceptionYards, g.InterceptionYards);
+  AddGame(s.InterceptionTouchdowns, g.InterceptionTouchdowns);
+  AddGame(s.FairCatches, g.FairCatches);
+  AddGame(s.PuntReturnYards, g.PuntReturnYards);
+  AddGame(s.PuntReturnTouchdowns, g.PuntReturnTouchdowns);
+  AddGame(s.KickReturnTouchdowns, g.KickReturnTouchdowns);
+  AddGame(s.KickReturnYards, g.KickReturnYards);
+  AddGame(s.ExtraPointAttempts, g.ExtraPointAttempts);
+  AddGame(s.ExtraPointsMade, g.ExtraPointsMade);
+  AddGame(s.FieldGoalAttempts, g.FieldGoalAttempts);
+  AddGame(s.FieldGoalsMade, g.FieldGoalsMade);
+  AddGame(s.FieldGoalsMade40Plus, g.FieldGoalsMade40Plus);
+  AddGame(s.FieldGoalsMade50Plus, g.FieldGoalsMade50Plus);
+  AddGame(s.FieldGoalAttempts40Plus, g.FieldGoalAttempts40Plus);
+  AddGame(s.FieldGoalAttempts50Plus, g.FieldGoalAttempts50Plus);
+  AddGame(s.Sacks, g.Sacks);
+  AddGame(s.SackYards, g.SackYards);
+  AddGame(s.Safeties, g.Safeties);
+  AddGame(s.PuntYards, g.PuntYards);
+  AddGame(s.PuntTouchbacks, g.PuntTouchbacks);
+  AddGame(s.PuntsBlocked, g.PuntsBlocked);
+  AddGame(s.PuntReturnsAllowed, g.PuntReturnsAllowed);
+  AddGame(s.PuntReturnYardsAllowed, g.PuntReturnYardsAllowed);
+  AddGame(s.PuntsInside20, g.PuntsInside20);
+  AddGame(s.Stuffs, g.Stuffs);
+  AddGame(s.StuffYards, g.StuffYards);
+  AddGame(s.Deflections, g.Deflections);
+  AddGame(s.Hurries, g.Hurries);
+  AddGame(s.TwoPointConversions, g.TwoPointConversions);
   // Injury games, the season year and the spare fields are not game figures.
 }
 

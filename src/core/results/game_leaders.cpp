@@ -58,50 +58,74 @@ int Down(int value, int by) { return static_cast<int>(Int(static_cast<double>(va
 
 void GameLeaders2005(const Game& state, ScheduleGameRecord& entry) {
   const SlotState& t = state.teamSlots;
+  // The leaders are found first and each line is written once, for the player who leads at
+  // the end: a line that leads is often passed by a later player.
+  struct Leader {
+    int slot = 0;
+    int player = 0;
+  };
   int bestRush = 0, bestReceiving = 0, bestPass = 0;
   double bestStar = 0;
-  std::string rushLine, receivingLine, passLine, starLine;
+  Leader rush, receiving, pass, star;
+  const StarCandidate* starCandidate = nullptr;
 
   for (int slot = 1; slot <= kSlots; ++slot) {
     for (int p = 1; p <= kMaxPlayers; ++p) {
       if (t.Players(slot, p).TeamNumber != t.SlotTeamNumbers[slot]) continue;
       const StatLineRecord& l = t.PlayerStats(StatKind::Game, slot, p);
-      const std::string& name = t.PlayerLastNames(slot, p);
-
       if (l.RushYards > bestRush) {
         bestRush = l.RushYards;
-        rushLine = name + " " + Digits(l.RushAttempts) + "-" + Digits(l.RushYards);
-        if (l.RushTouchdowns != 0) rushLine += " " + Digits(l.RushTouchdowns) + " Td";
+        rush = {slot, p};
       }
       if (l.ReceivingYards > bestReceiving) {
         bestReceiving = l.ReceivingYards;
-        receivingLine = name + " " + Digits(l.Receptions) + "-" + Digits(l.ReceivingYards);
-        if (l.ReceivingTouchdowns != 0) receivingLine += " " + Digits(l.ReceivingTouchdowns) + " Td";
+        receiving = {slot, p};
       }
       if (l.PassYards > bestPass) {
         bestPass = l.PassYards;
-        passLine = name + " " + Digits(l.PassAttempts) + "-" + Digits(l.PassCompletions) + "-" + Digits(l.PassYards);
-        if (l.PassTouchdowns != 0) passLine += " " + Digits(l.PassTouchdowns) + " Td";
-        if (l.InterceptionsThrown != 0) passLine += " " + Digits(l.InterceptionsThrown) + " Int";
+        pass = {slot, p};
       }
-
-      // The name is written out only for a line that leads, a few times a game.
-      const std::string_view shortName = Trimmed(t.Players(slot, p).ShortName);
       for (const StarCandidate& c : kStarCandidates) {
         if (!c.applies(l)) continue;
         const double value = c.value(l);
         if (value > bestStar) {
           bestStar = value;
-          starLine = std::string(shortName) + " " + Digits(c.shown(l)) + c.suffix;
+          star = {slot, p};
+          starCandidate = &c;
         }
       }
     }
   }
 
-  if (bestRush > 0) entry.RushingLeaderLine = LeaderLine(rushLine);
-  if (bestReceiving > 0) entry.ReceivingLeaderLine = LeaderLine(receivingLine);
-  if (bestPass > 0) entry.PassingLeaderLine = LeaderLine(passLine);
-  if (bestStar > 0) entry.StarLine = LeaderLine(starLine);
+  auto lineOf = [&](const Leader& leader) -> const StatLineRecord& {
+    return t.PlayerStats(StatKind::Game, leader.slot, leader.player);
+  };
+  auto nameOf = [&](const Leader& leader) -> const std::string& { return t.PlayerLastNames(leader.slot, leader.player); };
+  if (bestRush > 0) {
+    const StatLineRecord& l = lineOf(rush);
+    std::string text = nameOf(rush) + " " + Digits(l.RushAttempts) + "-" + Digits(l.RushYards);
+    if (l.RushTouchdowns != 0) text += " " + Digits(l.RushTouchdowns) + " Td";
+    entry.RushingLeaderLine = LeaderLine(text);
+  }
+  if (bestReceiving > 0) {
+    const StatLineRecord& l = lineOf(receiving);
+    std::string text = nameOf(receiving) + " " + Digits(l.Receptions) + "-" + Digits(l.ReceivingYards);
+    if (l.ReceivingTouchdowns != 0) text += " " + Digits(l.ReceivingTouchdowns) + " Td";
+    entry.ReceivingLeaderLine = LeaderLine(text);
+  }
+  if (bestPass > 0) {
+    const StatLineRecord& l = lineOf(pass);
+    std::string text =
+        nameOf(pass) + " " + Digits(l.PassAttempts) + "-" + Digits(l.PassCompletions) + "-" + Digits(l.PassYards);
+    if (l.PassTouchdowns != 0) text += " " + Digits(l.PassTouchdowns) + " Td";
+    if (l.InterceptionsThrown != 0) text += " " + Digits(l.InterceptionsThrown) + " Int";
+    entry.PassingLeaderLine = LeaderLine(text);
+  }
+  if (bestStar > 0) {
+    const std::string_view shortName = Trimmed(t.Players(star.slot, star.player).ShortName);
+    entry.StarLine =
+        LeaderLine(std::string(shortName) + " " + Digits(starCandidate->shown(lineOf(star))) + starCandidate->suffix);
+  }
 }
 
 int PlayerOfGameScore(const Game& state, int slot, int player) {

@@ -160,6 +160,8 @@ int ScheduleNext(const StampedList1<ScheduleGameRecord>& schedule) {
   struct Kept {
     StampedFollower<ScheduleGameRecord> follower;
     std::vector<Integer> numbers;  // entry g's box number at [g - 1]
+    Integer highest = 0;           // the highest of them and 0, while highestHolds
+    bool highestHolds = false;
   };
   thread_local Kept kept;
   const std::size_t n = static_cast<std::size_t>(schedule.size());
@@ -168,13 +170,25 @@ int ScheduleNext(const StampedList1<ScheduleGameRecord>& schedule) {
       [&] {
         kept.numbers.resize(n);
         for (std::size_t k = 0; k < n; ++k) kept.numbers[k] = schedule.raw()[k].BoxNumber;
+        kept.highestHolds = false;
       },
-      [&](int g) { kept.numbers[static_cast<std::size_t>(g - 1)] = schedule[g].BoxNumber; });
-  // The highest number first, in the numbers' own width (a sweep the compiler does several
-  // numbers at a time), then one past it.
-  Integer highest = 0;
-  for (const Integer number : kept.numbers) highest = std::max(highest, number);
-  return highest + 1;
+      [&](int g) {
+        Integer& number = kept.numbers[static_cast<std::size_t>(g - 1)];
+        const Integer before = number;
+        number = schedule[g].BoxNumber;
+        // A number raised to the highest or past it is the highest; the highest lowered
+        // may leave another one the highest, so the numbers are swept again.
+        if (number >= kept.highest) kept.highest = number;
+        else if (before == kept.highest) kept.highestHolds = false;
+      });
+  if (!kept.highestHolds) {
+    // In the numbers' own width, a sweep the compiler does several numbers at a time.
+    Integer highest = 0;
+    for (const Integer number : kept.numbers) highest = std::max(highest, number);
+    kept.highest = highest;
+    kept.highestHolds = true;
+  }
+  return kept.highest + 1;
 }
 
 }  // namespace

@@ -119,6 +119,18 @@ void FillFigures(const StatLineRecord& line, Figures& figures, std::index_sequen
   ((figures[I + 1] = static_cast<int>(kCategories[I].figure(line))), ...);
 }
 
+// Whether any place's figure reaches the least that takes it: one sweep over all 64
+// places, a whole number of vector registers. On x86-64 an AVX2 copy compares eight places
+// a step where the processor has AVX2; any other processor runs the baseline copy.
+#if defined(__x86_64__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+bool TakesAny(const Figures& figures, const Figures& least) {
+  int takesAny = 0;
+  for (std::size_t n = 0; n < figures.size(); ++n) takesAny |= figures[n] >= least[n] ? 1 : 0;
+  return takesAny != 0;
+}
+
 // One pass of the players' lines over the entries of one kind (game or season records).
 // It keeps the least figure that takes each entry, in step with the book: most lines take
 // nothing and are passed over after one sweep of comparisons. Who took an entry last is
@@ -134,10 +146,7 @@ class BookPass {
     Figures figures;
     figures[0] = std::numeric_limits<int>::min();  // no category 0: it never takes anything
     FillFigures(line, figures, std::make_index_sequence<kRecordCategories>{});
-    // One sweep over all 64 places, a whole number of vector registers.
-    int takesAny = 0;
-    for (std::size_t n = 0; n < figures.size(); ++n) takesAny |= figures[n] >= least_[n] ? 1 : 0;
-    if (takesAny == 0) return;
+    if (!TakesAny(figures, least_)) return;
     for (int n = 1; n <= kRecordCategories; ++n) {
       if (figures[n] < least_[n]) continue;
       Integer& record = tables_.LeagueRecords[offset_ + n].Value;
@@ -165,7 +174,7 @@ class BookPass {
 
   LeagueTables& tables_;
   int offset_;
-  std::array<int, kRecordCategories + 1> least_{};
+  Figures least_{};
   std::array<NewHolder, kRecordCategories + 1> holders_{};
 };
 
