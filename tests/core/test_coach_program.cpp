@@ -2,6 +2,9 @@
 // programs by era.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <span>
+
 #include "core/data/coach_program.hpp"
 #include "core/data/default_programs.hpp"
 
@@ -80,6 +83,43 @@ TEST(CoachProgramValidity, WhatTheEditorsStoreIsValid) {
   EXPECT_TRUE(damaged([](CoachProgramRecord& d) { d.OffenseSpecialPlays[62] = 16; }));
   EXPECT_TRUE(damaged([](CoachProgramRecord& d) { d.DefenseSpecialPlatoons[5] = 16; }));
   EXPECT_FALSE(damaged([](CoachProgramRecord& d) { d.Password = "zz"; d.TeamNumber = 250; }));
+}
+
+// Every byte of every checked block counts, wherever it lies in the block, and every value
+// above the block's limit damns the program, the highest byte values too.
+TEST(CoachProgramValidity, EveryByteOfEveryBlockIsChecked) {
+  struct Block {
+    const char* name;
+    std::span<Byte> (*bytes)(CoachProgramRecord&);
+    int limit;
+  };
+  const Block blocks[] = {
+      {"offence weights", [](CoachProgramRecord& c) { return std::span<Byte>(c.OffensePlayWeights.items); }, 100},
+      {"offence platoons", [](CoachProgramRecord& c) { return std::span<Byte>(c.OffensePlatoons.items); }, 100},
+      {"defence weights", [](CoachProgramRecord& c) { return std::span<Byte>(c.DefensePlayWeights.items); }, 100},
+      {"spare block", [](CoachProgramRecord& c) { return std::span<Byte>(c.SpareSituationBlock.items); }, 100},
+      {"defence platoons", [](CoachProgramRecord& c) { return std::span<Byte>(c.DefensePlatoons.items); }, 100},
+      {"offence special platoons", [](CoachProgramRecord& c) { return std::span<Byte>(c.OffenseSpecialPlatoons.items); }, 15},
+      {"offence special plays", [](CoachProgramRecord& c) { return std::span<Byte>(c.OffenseSpecialPlays.items); }, 15},
+      {"defence special platoons", [](CoachProgramRecord& c) { return std::span<Byte>(c.DefenseSpecialPlatoons.items); }, 15},
+      {"defence special plays", [](CoachProgramRecord& c) { return std::span<Byte>(c.DefenseSpecialPlays.items); }, 15},
+  };
+  CoachProgramRecord valid;
+  valid.ValidMark = 56;
+  // Every block full to its limit.
+  for (const Block& b : blocks)
+    for (Byte& v : b.bytes(valid)) v = static_cast<Byte>(b.limit);
+  ASSERT_TRUE(CoachProgramIsValid(valid));
+  for (const Block& b : blocks) {
+    const std::size_t size = b.bytes(valid).size();
+    for (std::size_t i = 0; i < size; ++i) {
+      for (int value : {b.limit + 1, 127, 128, 255}) {
+        CoachProgramRecord c = valid;
+        b.bytes(c)[i] = static_cast<Byte>(value);
+        EXPECT_FALSE(CoachProgramIsValid(c)) << b.name << " byte " << i << " = " << value;
+      }
+    }
+  }
 }
 
 // A slot-1 roster of a runner and a receiver, and a pass rusher outside the line.

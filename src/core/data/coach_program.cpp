@@ -1,5 +1,9 @@
 #include "core/data/coach_program.hpp"
 
+#include <cassert>
+#include <cstdint>
+#include <cstring>
+
 namespace tolvane {
 
 int SituationIndex(int down, int yardsToGo, int yardsToGoal) {
@@ -15,10 +19,27 @@ int SpecialIndex(int quarter, int quarterClock, int margin) {
 
 namespace {
 
+// Whether no byte of a block is above `limit`, which is below 128. A program is checked at
+// every load and is nearly always valid, so the bytes are looked at eight at a time: adding
+// 127 - limit to a byte below 128 sets its top bit exactly when it is above the limit, and
+// a byte of 128 or more has its top bit set already (what it carries into the next byte
+// cannot matter then).
 template <class A>
 bool AllAtMost(const A& block, Byte limit) {
-  for (Byte b : block)
-    if (b > limit) return false;
+  assert(limit < 128);
+  constexpr std::uint64_t kEachByte = 0x0101010101010101;
+  constexpr std::uint64_t kTopBits = 0x8080808080808080;
+  const std::uint64_t toTop = (127 - limit) * kEachByte;
+  const Byte* bytes = block.items.data();
+  const std::size_t n = block.items.size();
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes + i, 8);
+    if (((word + toTop) | word) & kTopBits) return false;
+  }
+  for (; i < n; ++i)
+    if (bytes[i] > limit) return false;
   return true;
 }
 

@@ -353,8 +353,8 @@ void LoadTeam(League& league, Game& game, int slot, int n) {
     ValidatePlayerStats(ts, slot, p);
     // 8.7 Exhibition games ignore injuries.
     if (sw.GameInProgress && sw.GameType == GameKind::Exhibition) r.InjuryGames = 0;
-    // 8.8
-    ComputeSlotSeasonLength(ts, league.rules, slot);
+    // 8.8 The same for every player of the team: worked out at the first.
+    if (!seasonLengthSet) ComputeSlotSeasonLength(ts, league.rules, slot);
     seasonLengthSet = true;
     // 8.9 An injured player keeps out of a league game's line-ups and roles.
     if (!(sw.GameInProgress && sw.GameType == GameKind::League && r.InjuryGames != 0)) TakePlacesAndRoles(ts, slot, p);

@@ -344,6 +344,8 @@ std::span<const PlayerCorrection> FixedPlayerCorrections() { return {}; }
 
 void ApplyFixedPlayerCorrections(SlotState& ts, int slot, int p, CorrectionStage stage,
                                  std::span<const PlayerCorrection> table) {
+  // Most seasons have no rows: a player is not looked at then.
+  if (table.empty()) return;
   PlayerRecord& r = ts.Players(slot, p);
   const int baseYear = ts.SlotTeams[slot].BaseYear;
   for (const PlayerCorrection& row : table) {
