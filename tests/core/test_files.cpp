@@ -401,6 +401,9 @@ TEST(RandomNumbers, ABatchIsTheDrawsOneByOne) {
       {0, 6, 1, {}},      {0, 192, 2400, {}},  {311, 10, 2, {}},        {312, 32767, 700, {}},
       {5, 1, 50, {}},     {17, 0, 30, {}},     {100, -4, 3, {}},        {40, 12, 5, {0.5, 0.999, 0.0}},
       {311, 3, 4, {0.2}}, {0, 1000000, 1000, {}},
+      // Large n, where the whole number of some draws lies within rounding of the next
+      // one: every such draw must still give the formula's number.
+      {0, 1048575, 100000, {}}, {9, 999983, 100000, {}}, {7, 1048576, 1000, {}},
   };
   for (const Case& c : cases) {
     Random batch(31);

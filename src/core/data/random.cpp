@@ -53,11 +53,11 @@ std::uint64_t Temper(std::uint64_t z) {
 // has AVX2, and any other processor runs the copy for the baseline, two a step; other
 // architectures build the one copy.
 #if defined(__x86_64__)
-#define TOLVANE_REFILL_COPIES __attribute__((target_clones("avx2", "default")))
+#define TOLVANE_VECTOR_COPIES __attribute__((target_clones("avx2", "default")))
 #else
-#define TOLVANE_REFILL_COPIES
+#define TOLVANE_VECTOR_COPIES
 #endif
-TOLVANE_REFILL_COPIES void Random::Twister::Refill() {
+TOLVANE_VECTOR_COPIES void Random::Twister::Refill() {
   constexpr int kSize = kBlockSize;
   constexpr int kShift = 156;
   auto twistAndTemper = [this](int i, int far) {
@@ -71,7 +71,61 @@ TOLVANE_REFILL_COPIES void Random::Twister::Refill() {
   state_[kSize - 1] = Twist(state_[kSize - 1], state_[0], state_[kShift - 1]);
   tempered_[kSize - 1] = Temper(state_[kSize - 1]);
 }
-#undef TOLVANE_REFILL_COPIES
+
+namespace {
+
+// WholeNumbers below works in 32-bit halves; a larger n takes the floating-point formula.
+constexpr long kWholeNumbersInHalves = long{1} << 20;
+
+// WholeNumber(UnitInterval(bits), n) for a run of the generator's numbers, without floating
+// point: the top 32 bits times n hold the whole part of u * n in their upper half. The
+// 21 lower bits of u add less than n to the lower half, and the formula's two roundings
+// less than 1 (for n below 2^20); whole numbers are exact in a double, so the formula's
+// result is the upper half plus 1 unless the lower half comes within 2n + 2 of the next
+// whole number. False when a number of the run came that close: the caller then takes the
+// formula for the run (a chance of about one in ten thousand runs for 192 teams).
+// Eight numbers a step, so that the compiler can take them as whole vectors; the AVX2 copy
+// takes four a vector where the processor has AVX2.
+TOLVANE_VECTOR_COPIES bool WholeNumbers(const std::uint64_t* __restrict bits, long* __restrict out,
+                                        std::size_t count, long range) {
+  const std::uint64_t n = static_cast<std::uint64_t>(range);
+  const std::uint64_t margin = 2 * n + 2;
+  std::uint64_t near = 0;  // nonzero once a lower half came within the margin
+  std::size_t j = 0;
+  for (; j + 8 <= count; j += 8) {
+    std::uint64_t product[8];
+    for (int k = 0; k < 8; ++k) product[k] = (bits[j + k] >> 32) * n;
+    for (int k = 0; k < 8; ++k) out[j + k] = static_cast<long>(product[k] >> 32) + 1;
+    for (int k = 0; k < 8; ++k) near |= ((product[k] + margin) >> 32) ^ (product[k] >> 32);
+  }
+  for (; j < count; ++j) {
+    const std::uint64_t product = (bits[j] >> 32) * n;
+    out[j] = static_cast<long>(product >> 32) + 1;
+    near |= ((product + margin) >> 32) ^ (product >> 32);
+  }
+  return near == 0;
+}
+
+}  // namespace
+
+void Random::RandomNumbers(long n, std::span<long> out) {
+  std::size_t i = 0;
+  while (i < out.size()) {
+    if (n < 1 || next_ >= limit_) {  // nothing to draw, a used-up block or scripted values
+      out[i++] = RandomNumber(n);
+      continue;
+    }
+    const std::size_t left = out.size() - i;
+    const std::size_t run = left < limit_ - next_ ? left : limit_ - next_;
+    const std::uint64_t* bits = engine_.Numbers() + next_;
+    long* const to = out.data() + i;
+    if (n >= kWholeNumbersInHalves || !WholeNumbers(bits, to, run, n))
+      for (std::size_t j = 0; j < run; ++j) to[j] = WholeNumber(UnitInterval(bits[j]), n);
+    next_ += run;
+    draws_ += run;
+    i += run;
+  }
+}
 
 double Random::UniformAfterBlock() {
   if (!scripted_.empty()) {
@@ -87,5 +141,7 @@ double Random::UniformAfterBlock() {
   }
   return UnitInterval(engine_.Number(next_++));
 }
+
+#undef TOLVANE_VECTOR_COPIES
 
 }  // namespace tolvane

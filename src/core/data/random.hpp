@@ -38,22 +38,7 @@ class Random {
   // RandomNumber(n) for every place of `out` in turn: the same numbers and the same count
   // of draws, taken straight from the block (for loops that draw thousands of numbers
   // before they look at one).
-  void RandomNumbers(long n, std::span<long> out) {
-    std::size_t i = 0;
-    while (i < out.size()) {
-      if (n < 1 || next_ >= limit_) {  // nothing to draw, a used-up block or scripted values
-        out[i++] = RandomNumber(n);
-        continue;
-      }
-      const std::size_t left = out.size() - i;
-      const std::size_t run = left < limit_ - next_ ? left : limit_ - next_;
-      const std::size_t from = next_;
-      for (std::size_t j = 0; j < run; ++j) out[i + j] = WholeNumber(UnitInterval(engine_.Number(from + j)), n);
-      next_ += run;
-      draws_ += run;
-      i += run;
-    }
-  }
+  void RandomNumbers(long n, std::span<long> out);
 
   // Scripted draws: the given uniform values are handed out first, in order.
   void Script(std::initializer_list<double> values) {
@@ -106,6 +91,7 @@ class Random {
     // Twists the state into the next block of numbers.
     void Refill();
     std::uint64_t Number(std::size_t i) const { return tempered_[i]; }
+    const std::uint64_t* Numbers() const { return tempered_.data(); }
 
    private:
     std::array<std::uint64_t, kBlockSize> state_{};
