@@ -423,8 +423,9 @@ void ApplyLaterPlayerRepairs(SlotState& ts, int slot, int p, std::span<const cha
     atMost = 1;
   }
   if (r.Durability < atLeast) r.Durability = ToByte(atLeast);
-  // A quarterback who missed games was often benched, not hurt.
-  if (!IsQuarterback(r) && r.Durability > atMost) r.Durability = ToByte(atMost);
+  // A quarterback who missed games was often benched, not hurt. (The bound is asked first:
+  // most players are within it, and the position costs more to read.)
+  if (r.Durability > atMost && !IsQuarterback(r)) r.Durability = ToByte(atMost);
 }
 
 void ApplyDefaultPhotoNames(SlotState& ts, int slot) {
