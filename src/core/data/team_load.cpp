@@ -141,14 +141,23 @@ Byte RealGamesOf(const PlayerRecord& r, const StatLineRecord& real, int seasonGa
   return static_cast<Byte>(std::min<long long>(n, 255));
 }
 
+// The rules' thresholds of the three season usage levels, the same for every player.
+struct UsageThresholds {
+  double threshold[4] = {0, 0, 0, 0};
+};
+
+UsageThresholds UsageThresholdsOf(const RulesState& rules) {
+  UsageThresholds t;
+  for (int k = 1; k <= 3; ++k) t.threshold[k] = (rules.LeagueRules.SeasonUsageLevels[k] * 5 + 100) / 100.0;
+  return t;
+}
+
 // Season usage levels: how far the league season's use of a player runs ahead of his
 // real season, in three levels from the rules' thresholds.
-void ComputeUsageLevels(Game& state, const RulesState& rules, int slot, int p) {
+void ComputeUsageLevels(Game& state, const UsageThresholds& thresholds, int slot, int p) {
   SlotState& ts = state.teamSlots;
-  const RulesRecord& leagueRules = rules.LeagueRules;
   const double ratio = ts.SeasonLengthRatios[slot];
-  double threshold[4] = {0, 0, 0, 0};
-  for (int k = 1; k <= 3; ++k) threshold[k] = (leagueRules.SeasonUsageLevels[k] * 5 + 100) / 100.0;
+  const double (&threshold)[4] = thresholds.threshold;
   auto level = [&](double u, Byte current) -> Byte {
     if (u > threshold[3]) return 3;
     if (u > threshold[2]) return 2;
@@ -398,10 +407,11 @@ void LoadTeam(League& league, Game& game, int slot, int n) {
 
   // 17. Real games and season usage.
   const bool usageRuleOn = league.rules.SeasonUsagePenaltiesRule;
+  const UsageThresholds usageThresholds = UsageThresholdsOf(league.rules);
   for (int p = 1; p <= ts.PlayerCounts[slot]; ++p) {
     ts.RealGamesByPlayer(slot, p) =
         RealGamesOf(ts.Players(slot, p), ts.PlayerStats(StatKind::RealLife, slot, p), ts.SeasonGames[slot]);
-    if (usageRuleOn) ComputeUsageLevels(game, league.rules, slot, p);
+    if (usageRuleOn) ComputeUsageLevels(game, usageThresholds, slot, p);
     // Usage levels only exist during a league game.
     if (sw.GameType == GameKind::Exhibition || !sw.GameInProgress) ClearUsageLevels(ts);
     ApplyLongestGainRepairs(ts, slot, p);

@@ -314,8 +314,15 @@ void RepairStatLine(StatLineRecord& s) {
 void ValidatePlayerStats(SlotState& ts, int slot, int p) {
 
   DepthRankRecord& d = ts.DepthRanks(slot, p);
-  for (Byte* rank : {&d.QuarterbackRank, &d.RunningBackRank, &d.BlockingBackRank, &d.WideReceiverRank, &d.TightEndRank})
-    if (*rank > 10) *rank = 0;
+  // Each rank by name: a list of the five made for every player costs more than the checks.
+  const auto keepRank = [](Byte& rank) {
+    if (rank > 10) rank = 0;
+  };
+  keepRank(d.QuarterbackRank);
+  keepRank(d.RunningBackRank);
+  keepRank(d.BlockingBackRank);
+  keepRank(d.WideReceiverRank);
+  keepRank(d.TightEndRank);
 
   RepairStatLine(ts.PlayerStats(StatKind::RealLife, slot, p));
   RepairStatLine(ts.PlayerStats(StatKind::Season, slot, p));
@@ -416,8 +423,9 @@ void ApplyLaterPlayerRepairs(SlotState& ts, int slot, int p, std::span<const cha
     atMost = 1;
   }
   if (r.Durability < atLeast) r.Durability = ToByte(atLeast);
-  // A quarterback who missed games was often benched, not hurt.
-  if (!IsQuarterback(r) && r.Durability > atMost) r.Durability = ToByte(atMost);
+  // A quarterback who missed games was often benched, not hurt. (The bound is asked first:
+  // most players are within it, and the position costs more to read.)
+  if (r.Durability > atMost && !IsQuarterback(r)) r.Durability = ToByte(atMost);
 }
 
 void ApplyDefaultPhotoNames(SlotState& ts, int slot) {
