@@ -141,35 +141,48 @@ class ScheduleBuilder {
   }
 
   void SetBalanceByeTeams() {
-    const int games = inputs_.Games;
     for (int week = 1; week <= inputs_.Weeks; ++week) {
-      idle_.clear();  // position p is idle_[p - 1]; 0 once the team has a game
+      idle_.clear();
       for (int n : occupied_)
         if (!playsInWeek_(week, n)) idle_.push_back(n);
       const long k = static_cast<long>(idle_.size());
       if (k < 2) continue;  // every draw of this week would do nothing
       // The week's draws depend on nothing the pairing changes: two positions a draw.
       rng_.RandomNumbers(k, pairDraws_);
-      for (int draw = 1; draw <= kPairingDraws; ++draw) {
-        const long a = pairDraws_[static_cast<std::size_t>(2 * draw - 2)];
-        const long b = pairDraws_[static_cast<std::size_t>(2 * draw - 1)];
-        int& first = idle_[static_cast<std::size_t>(a - 1)];
-        int& second = idle_[static_cast<std::size_t>(b - 1)];
-        int host = first;
-        int visitor = second;
-        if (host == 0 || visitor == 0 || host == visitor) continue;
-        // The team with fewer home games hosts; on equal counts the first drawn.
-        if (homeGamesPerTeam_[host] > homeGamesPerTeam_[visitor]) std::swap(host, visitor);
-        if (gamesPerTeam_[host] >= games || gamesPerTeam_[visitor] >= games) continue;
-        if (homeGamesPerTeam_[host] > homeGameCap_) continue;
-        if (division_[host] == division_[visitor]) continue;
-        // A rematch only when many passes have already fallen short.
-        if (Met(host, visitor) > 0 && passNumber_ < 49) continue;
-        UpdateGame(week, host, visitor);
-        first = 0;
-        second = 0;
+      // Late in a week most draws hit a team that already has its game. A position never
+      // becomes idle again, so a group of draws none of which has both positions idle at
+      // its start pairs nobody, and is passed over with one test.
+      stillIdle_.assign(static_cast<std::size_t>(k) + 1, 1);  // by position; [0] unused
+      const long* draws = pairDraws_.data();
+      const unsigned char* idle = stillIdle_.data();
+      for (int group = 0; group < kPairingDraws; group += kDrawsAGroup) {
+        const long* first = draws + 2 * group;
+        unsigned char pairable = 0;
+#pragma GCC unroll 8
+        for (int i = 0; i < 2 * kDrawsAGroup; i += 2) pairable |= idle[first[i]] & idle[first[i + 1]];
+        if (pairable == 0) continue;
+        for (int i = 0; i < 2 * kDrawsAGroup; i += 2) TryPairing(week, first[i], first[i + 1]);
       }
     }
+  }
+
+  // The draw of positions a and b of the week's idle teams.
+  void TryPairing(int week, long a, long b) {
+    const auto posA = static_cast<std::size_t>(a);
+    const auto posB = static_cast<std::size_t>(b);
+    if ((stillIdle_[posA] & stillIdle_[posB]) == 0 || a == b) return;
+    int host = idle_[posA - 1];
+    int visitor = idle_[posB - 1];
+    // The team with fewer home games hosts; on equal counts the first drawn.
+    if (homeGamesPerTeam_[host] > homeGamesPerTeam_[visitor]) std::swap(host, visitor);
+    if (gamesPerTeam_[host] >= inputs_.Games || gamesPerTeam_[visitor] >= inputs_.Games) return;
+    if (homeGamesPerTeam_[host] > homeGameCap_) return;
+    if (division_[host] == division_[visitor]) return;
+    // A rematch only when many passes have already fallen short.
+    if (Met(host, visitor) > 0 && passNumber_ < 49) return;
+    UpdateGame(week, host, visitor);
+    stillIdle_[posA] = 0;
+    stillIdle_[posB] = 0;
   }
 
   // Ten sweeps that turn round games between groups whose host has more home games than
@@ -247,7 +260,10 @@ class ScheduleBuilder {
   std::vector<PlannedGame> divisionGames_;
   int passNumber_ = 0;
   std::vector<PlannedGame> games_;
-  std::vector<int> idle_;
+  static constexpr int kDrawsAGroup = 8;
+  static_assert(kPairingDraws % kDrawsAGroup == 0);
+  std::vector<int> idle_;  // the week's teams without a game: position p is idle_[p - 1]
+  std::vector<unsigned char> stillIdle_;  // by position: 1 until the team is given its game
   std::vector<long> pairDraws_ = std::vector<long>(2 * kPairingDraws);
   Arr2<bool, 1, kMaxGeneratedWeeks, 1, kMaxTeams> playsInWeek_;
   std::vector<int> timesMet_;
