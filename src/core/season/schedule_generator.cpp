@@ -1,6 +1,7 @@
 #include "core/season/schedule_generator.hpp"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <utility>
 
@@ -81,15 +82,19 @@ class ScheduleBuilder {
   // One pass from an empty schedule; returns the number of games it made.
   int BuildPass() {
     ++passNumber_;
-    // Only the meetings of the last pass's games were counted: clearing them clears all.
+    // Only the teams and weeks of the last pass's games were counted: clearing them clears all.
     for (const PlannedGame& game : games_) {
       Met(game.Home, game.Visitor) = 0;
       Met(game.Visitor, game.Home) = 0;
+      unsigned char* plays = WeekRow(game.Week);
+      plays[game.Home] = 0;
+      plays[game.Visitor] = 0;
+      gamesPerTeam_[game.Home] = 0;
+      gamesPerTeam_[game.Visitor] = 0;
+      homeGamesPerTeam_[game.Home] = 0;
+      homeGamesPerTeam_[game.Visitor] = 0;
     }
     games_.clear();
-    playsInWeek_.fill(false);
-    gamesPerTeam_.fill(0);
-    homeGamesPerTeam_.fill(0);
 
     for (const PlannedGame& game : divisionGames_) UpdateGame(game.Week, game.Home, game.Visitor);
     SetBalanceByeTeams();
@@ -131,8 +136,9 @@ class ScheduleBuilder {
 
   void UpdateGame(int week, int home, int visitor) {
     games_.push_back({week, home, visitor});
-    playsInWeek_(week, home) = true;
-    playsInWeek_(week, visitor) = true;
+    unsigned char* plays = WeekRow(week);
+    plays[home] = 1;
+    plays[visitor] = 1;
     ++Met(home, visitor);
     ++Met(visitor, home);
     ++gamesPerTeam_[home];
@@ -142,10 +148,13 @@ class ScheduleBuilder {
 
   void SetBalanceByeTeams() {
     for (int week = 1; week <= inputs_.Weeks; ++week) {
-      idle_.clear();
-      for (int n : occupied_)
-        if (!playsInWeek_(week, n)) idle_.push_back(n);
-      const long k = static_cast<long>(idle_.size());
+      const unsigned char* plays = WeekRow(week);
+      int* idle = idle_.data();
+      long k = 0;
+      for (int n : occupied_) {
+        idle[k] = n;
+        k += plays[n] ^ 1;
+      }
       if (k < 2) continue;  // every draw of this week would do nothing
       // The week's draws depend on nothing the pairing changes: two positions a draw.
       rng_.RandomNumbers(k, pairDraws_);
@@ -154,12 +163,12 @@ class ScheduleBuilder {
       // its start pairs nobody, and is passed over with one test.
       stillIdle_.assign(static_cast<std::size_t>(k) + 1, 1);  // by position; [0] unused
       const long* draws = pairDraws_.data();
-      const unsigned char* idle = stillIdle_.data();
+      const unsigned char* still = stillIdle_.data();
       for (int group = 0; group < kPairingDraws; group += kDrawsAGroup) {
         const long* first = draws + 2 * group;
         unsigned char pairable = 0;
 #pragma GCC unroll 8
-        for (int i = 0; i < 2 * kDrawsAGroup; i += 2) pairable |= idle[first[i]] & idle[first[i + 1]];
+        for (int i = 0; i < 2 * kDrawsAGroup; i += 2) pairable |= still[first[i]] & still[first[i + 1]];
         if (pairable == 0) continue;
         for (int i = 0; i < 2 * kDrawsAGroup; i += 2) TryPairing(week, first[i], first[i + 1]);
       }
@@ -251,24 +260,30 @@ class ScheduleBuilder {
   }
 
   int& Met(int a, int b) { return timesMet_[static_cast<std::size_t>(a * (kMaxTeams + 1) + b)]; }
+  // The builder's team numbers come from the league's occupied teams and its weeks from
+  // the capped inputs, so its own counters are plain arrays without index checks.
+  static constexpr int kTeamSlots = kMaxTeams + 1;  // team numbers 0..kMaxTeams
+  unsigned char* WeekRow(int week) { return playsInWeek_.data() + static_cast<std::size_t>(week * kTeamSlots); }
 
   Random& rng_;
   const ScheduleInputs inputs_;
   const int homeGameCap_;
   const std::vector<int> occupied_;
-  Arr<int, 0, kMaxTeams> division_;  // the division of each team number (0 for none)
+  std::array<int, kTeamSlots> division_{};  // the division of each team number (0 for none)
   std::vector<PlannedGame> divisionGames_;
   int passNumber_ = 0;
   std::vector<PlannedGame> games_;
   static constexpr int kDrawsAGroup = 8;
   static_assert(kPairingDraws % kDrawsAGroup == 0);
-  std::vector<int> idle_;  // the week's teams without a game: position p is idle_[p - 1]
+  std::array<int, kTeamSlots> idle_{};  // the week's teams without a game: position p is idle_[p - 1]
   std::vector<unsigned char> stillIdle_;  // by position: 1 until the team is given its game
   std::vector<long> pairDraws_ = std::vector<long>(2 * kPairingDraws);
-  Arr2<bool, 1, kMaxGeneratedWeeks, 1, kMaxTeams> playsInWeek_;
+  // Whether a team has its game in a week: one row of team numbers a week (row 0 unused).
+  std::vector<unsigned char> playsInWeek_ =
+      std::vector<unsigned char>(static_cast<std::size_t>((kMaxGeneratedWeeks + 1) * kTeamSlots));
   std::vector<int> timesMet_;
-  Arr<int, 0, kMaxTeams> gamesPerTeam_;
-  Arr<int, 0, kMaxTeams> homeGamesPerTeam_;
+  std::array<int, kTeamSlots> gamesPerTeam_{};
+  std::array<int, kTeamSlots> homeGamesPerTeam_{};
 };
 
 }  // namespace
