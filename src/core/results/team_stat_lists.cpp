@@ -1,6 +1,7 @@
 #include "core/results/team_stat_lists.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/data/state.hpp"
@@ -9,24 +10,34 @@ namespace tolvane {
 
 namespace {
 
-// Player keys by index, filled as a player joins a list.
-using Keys = Arr<double, 1, kMaxPlayers>;
-
 struct ListBuilder {
+  ListBuilder(PlayerList& list, int& count) : list(list), count(count) {}
   PlayerList& list;
   int& count;
-  Keys keys;
+  // Keys by list position, moved along with their players; only 1..count is ever read.
+  std::array<double, kMaxPlayers + 1> keys;
   void Add(int player, double key) {
     list[++count] = static_cast<Byte>(player);
-    keys[player] = key;
+    keys[static_cast<std::size_t>(count)] = key;
   }
   // The exchange sort every list uses: for each position j, and within it each position
   // i, entries i and j change places when i's key is smaller. Descending; equal keys end
   // in the order this exact procedure leaves them.
+  //
+  // After the first pass position 1 holds a smallest key, and from then on every pass j
+  // carries a smallest key of all into position j by the time i reaches j; so no i > j
+  // can ever be smaller, and those comparisons are skipped without changing any swap.
+  // (Keys are never NaN.)
   void Sort() {
-    for (int j = 1; j <= count; ++j) {
-      for (int i = 1; i <= count; ++i) {
-        if (keys[list[i]] < keys[list[j]]) std::swap(list[i], list[j]);
+    const auto n = static_cast<std::size_t>(count);
+    Byte* const players = list.items.data();  // position i is players[i - 1]
+    for (std::size_t j = 1; j <= n; ++j) {
+      const std::size_t last = j == 1 ? n : j - 1;
+      for (std::size_t i = 1; i <= last; ++i) {
+        if (keys[i] < keys[j]) {
+          std::swap(keys[i], keys[j]);
+          std::swap(players[i - 1], players[j - 1]);
+        }
       }
     }
   }
@@ -65,20 +76,20 @@ void BuildTeamStatLists(Game& state, int slot, int team) {
   const int players = std::min<int>(t.PlayerCounts[slot], kMaxPlayers);
   auto belongs = [&](int p) { return t.Players(slot, p).TeamNumber == team; };
 
-  ListBuilder hurriers{l.HurriersList, l.HurriersListCount, {}};
-  ListBuilder stuffers{l.StuffersList, l.StuffersListCount, {}};
-  ListBuilder recoverers{l.FumbleRecoverersList, l.FumbleRecoverersListCount, {}};
-  ListBuilder forcers{l.ForcedFumblersList, l.ForcedFumblersListCount, {}};
-  ListBuilder sackers{l.SackersList, l.SackersListCount, {}};
-  ListBuilder deflectors{l.DeflectorsList, l.DeflectorsListCount, {}};
-  ListBuilder rushers{l.RushersList, l.RushersListCount, {}};
-  ListBuilder receivers{l.ReceiversList, l.ReceiversListCount, {}};
-  ListBuilder passers{l.PassersList, l.PassersListCount, {}};
-  ListBuilder kickReturners{l.KickReturnersList, l.KickReturnersListCount, {}};
-  ListBuilder puntReturners{l.PuntReturnersList, l.PuntReturnersListCount, {}};
-  ListBuilder tacklers{l.TacklersList, l.TacklersListCount, {}};
-  ListBuilder interceptors{l.InterceptorsList, l.InterceptorsListCount, {}};
-  ListBuilder fumblers{l.FumblersList, l.ListEntryCount, {}};
+  ListBuilder hurriers{l.HurriersList, l.HurriersListCount};
+  ListBuilder stuffers{l.StuffersList, l.StuffersListCount};
+  ListBuilder recoverers{l.FumbleRecoverersList, l.FumbleRecoverersListCount};
+  ListBuilder forcers{l.ForcedFumblersList, l.ForcedFumblersListCount};
+  ListBuilder sackers{l.SackersList, l.SackersListCount};
+  ListBuilder deflectors{l.DeflectorsList, l.DeflectorsListCount};
+  ListBuilder rushers{l.RushersList, l.RushersListCount};
+  ListBuilder receivers{l.ReceiversList, l.ReceiversListCount};
+  ListBuilder passers{l.PassersList, l.PassersListCount};
+  ListBuilder kickReturners{l.KickReturnersList, l.KickReturnersListCount};
+  ListBuilder puntReturners{l.PuntReturnersList, l.PuntReturnersListCount};
+  ListBuilder tacklers{l.TacklersList, l.TacklersListCount};
+  ListBuilder interceptors{l.InterceptorsList, l.InterceptorsListCount};
+  ListBuilder fumblers{l.FumblersList, l.ListEntryCount};
 
   // 1. Who goes on which list; a figure above the kind's cap is taken as implausible and
   // keeps the player off that list only.
