@@ -131,15 +131,39 @@ bool TakesAny(const Figures& figures, const Figures& least) {
   return takesAny != 0;
 }
 
+// Every place whose figure reaches the least that takes it is taken by the line: its least
+// becomes what the line's figure, kept in the book's 16 bits, leaves to take it, and the line
+// becomes its holder. No place depends on another, so all 64 are worked at once without a
+// branch: a book with many entries still at nothing (a new league's) has most places of
+// every line taking. Place 0 never reaches its least.
+#if defined(__x86_64__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void TakeEntries(const int* __restrict figures, const int* __restrict bump, int who, int* __restrict least,
+                int* __restrict holder, int* __restrict held) {
+  // Five arrays that do not overlap (said so above): the compiler works them eight places a step.
+  for (std::size_t n = 0; n < std::tuple_size_v<Figures>; ++n) {
+    const int takes = figures[n] >= least[n] ? -1 : 0;  // every bit set where the place is taken
+    const int kept = std::clamp(figures[n], -32768, 32767);
+    least[n] = ((kept + bump[n]) & takes) | (least[n] & ~takes);
+    holder[n] = (who & takes) | (holder[n] & ~takes);
+    held[n] = (figures[n] & takes) | (held[n] & ~takes);
+  }
+}
+
 // One pass of the players' lines over the entries of one kind (game or season records).
 // It keeps the least figure that takes each entry, in step with the book: most lines take
 // nothing and are passed over after one sweep of comparisons. Who took an entry last is
-// remembered and the entry's texts are written once for him when the pass ends; only the
-// figures are read by the comparisons that follow.
+// remembered, and the entry (its figure and its texts) is written once for him when the pass
+// ends; until then only the least figures are read by the comparisons that follow.
 class BookPass {
  public:
   BookPass(LeagueTables& tables, int offset) : tables_(tables), offset_(offset) {
-    for (int n = 1; n <= kRecordCategories; ++n) least_[n] = LeastTaking(n, tables_.LeagueRecords[offset_ + n].Value);
+    for (int n = 1; n <= kRecordCategories; ++n) {
+      // An equal figure takes the entry where the category says so, otherwise only a greater one.
+      bump_[n] = kCategories[n - 1].equalReplaces ? 0 : 1;
+      least_[n] = tables_.LeagueRecords[offset_ + n].Value + bump_[n];
+    }
   }
 
   void Compare(int slot, int p, const StatLineRecord& line) {
@@ -147,35 +171,22 @@ class BookPass {
     figures[0] = std::numeric_limits<int>::min();  // no category 0: it never takes anything
     FillFigures(line, figures, std::make_index_sequence<kRecordCategories>{});
     if (!TakesAny(figures, least_)) return;
-    for (int n = 1; n <= kRecordCategories; ++n) {
-      if (figures[n] < least_[n]) continue;
-      Integer& record = tables_.LeagueRecords[offset_ + n].Value;
-      record = BookValue(figures[n]);
-      least_[n] = LeastTaking(n, record);
-      holders_[n] = NewHolder{slot, p, figures[n]};
-    }
+    TakeEntries(figures.data(), bump_.data(), slot << 8 | p, least_.data(), holder_.data(), held_.data());
   }
 
   void WriteNewHolders(Game& state, std::string_view dateText) const {
     for (int n = 1; n <= kRecordCategories; ++n)
-      if (holders_[n].slot != 0)
-        SetRecordEntry(state, tables_, holders_[n].slot, holders_[n].player, offset_ + n, holders_[n].figure, dateText);
+      if (holder_[n] != 0)
+        SetRecordEntry(state, tables_, holder_[n] >> 8, holder_[n] & 0xff, offset_ + n, held_[n], dateText);
   }
 
  private:
-  struct NewHolder {
-    int slot = 0;
-    int player = 0;
-    int figure = 0;
-  };
-
-  // An equal figure takes the entry where the category says so, otherwise only a greater one.
-  static int LeastTaking(int n, Integer record) { return kCategories[n - 1].equalReplaces ? record : record + 1; }
-
   LeagueTables& tables_;
   int offset_;
+  Figures bump_{};
   Figures least_{};
-  std::array<NewHolder, kRecordCategories + 1> holders_{};
+  Figures holder_{};  // slot << 8 | player of the line that took the entry last, 0 for none
+  Figures held_{};    // his figure
 };
 
 }  // namespace
