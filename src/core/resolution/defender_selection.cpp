@@ -405,7 +405,8 @@ struct TacklerStart {
 TacklerStart::TacklerStart(const Game& state, DefenceGroups& groups) {
   const int yards = state.lastPlay.PlayYards;
   constexpr double kEach = 1.0 / kPlaces;  // RandomNumber(kLineupPlaces) gives each place
-  for (int p = 1; p <= kPlaces; ++p) ReadCandidate(state, groups, DefensePlayerAt(state, p), at[p]);
+  int place = 1;
+  ForEachDefensePlayer(state, 1, [&](int player) { ReadCandidate(state, groups, player, at[place++]); });
 
   for (int p = 1; p <= kPlaces; ++p) {  // 1
     if (state.calls.PlayKind == 2 && RushesEveryDown(at[p].group)) {
@@ -476,7 +477,9 @@ class TacklerChances {
   TacklerChances(const Game& state, const TacklerStart& start);
   // Those chances for `candidate`, who stands at place `own` (0 when he is off the field);
   // `afterMisses` only when the cycle makes its tries, `anywhere` only when `anywhere` asks.
-  Weighed Through(const TacklerCandidate& candidate, int own, bool anywhere) const;
+  // Inlined: it runs for every place of every tackle, and the loop over the places then
+  // reads what the play fixed once instead of at every call.
+  [[gnu::always_inline]] inline Weighed Through(const TacklerCandidate& candidate, int own, bool anywhere) const;
 
  private:
   // Step 6's factors by the group at the place: rushers, linebackers, the others.
@@ -536,6 +539,8 @@ TacklerChances::TacklerChances(const Game& state, const TacklerStart& start) : s
   const TacklerSides& sides = TacklerSidesOf(state, four);
   std::array<std::array<std::int8_t, kPlaces + 1>, 3> kindOf;
   for (auto& byAlike : kindOf) byAlike.fill(-1);
+  // Only the hand-overs of a completion weigh a candidate wherever any is weighed.
+  const bool handedOver = start.toCover > 0 || start.toDeep > 0;
   for (int place = 1; place <= kPlaces; ++place) {
     const Group group = start.at[place].group;
     const std::uint8_t g = RushesEveryDown(group) ? 0 : IsLinebacker(group) ? 1 : 2;
@@ -544,8 +549,8 @@ TacklerChances::TacklerChances(const Game& state, const TacklerStart& start) : s
       k = static_cast<std::int8_t>(kindCount_);
       kinds_[kindCount_++] = {g, sides.factor[place], 0, 0};
     }
-    kinds_[k].afterMisses += start.missed[place];
-    kinds_[k].anywhere += start.WeighedAt(place);
+    if (start.tries) kinds_[k].afterMisses += start.missed[place];
+    if (handedOver) kinds_[k].anywhere += start.WeighedAt(place);
     kindAt_[place] = static_cast<std::uint8_t>(k);
     groupUsed_[g] = true;
   }
@@ -596,7 +601,7 @@ double TacklerChances::PositionTests(int C, Group group, int stuffs) const {
   return through;
 }
 
-TacklerChances::Weighed TacklerChances::Through(const TacklerCandidate& candidate, int own, bool anywhere) const {
+inline TacklerChances::Weighed TacklerChances::Through(const TacklerCandidate& candidate, int own, bool anywhere) const {
   Weighed weighed;
   if (!candidate.eligible) return weighed;  // 4, and 10 for an inactive player
   const PlayerRecord& record = *candidate.record;
