@@ -293,6 +293,25 @@ TEST(Numbers, RoundingAndTexts) {
   EXPECT_EQ(Int(-INFINITY), std::numeric_limits<long long>::min());
 }
 
+// The rounding takes a short way for reals below 2^52 in size: it must agree with the
+// library's rounding on halves, on both sides of zero, next to 2^52 and past it.
+TEST(Numbers, RoundingAgreesWithTheLibrary) {
+  const double two52 = 0x1.0p52;
+  const double cases[] = {0.0, -0.0, 0.5, 1.5, 2.5, -0.5, -1.5, -2.5, 0.49999999999999994, -0.49999999999999994,
+                          1e-300, -1e-300, 7.4999999, 1234567.5, 1234568.5, -1234567.5,
+                          two52 - 0.5, two52 - 1.5, two52 - 1, two52, two52 + 1, two52 + 2,
+                          -(two52 - 0.5), -(two52 - 1.5), -two52, -(two52 + 2), 0x1.0p53 + 2, -0x1.0p62,
+                          INFINITY, -INFINITY};
+  for (const double x : cases) {
+    EXPECT_EQ(RoundHalfEven(x), WholeNumber(std::nearbyint(x))) << x;
+  }
+  Random rng(7);
+  for (int i = 0; i < 20000; ++i) {
+    const double x = (rng.Uniform() - 0.5) * std::ldexp(1.0, static_cast<int>(rng.RandomNumber(60)));
+    ASSERT_EQ(RoundHalfEven(x), WholeNumber(std::nearbyint(x))) << x;
+  }
+}
+
 TEST(Texts, Windows1252ToUnicodeAndBack) {
   const std::string file = "Jos\xE9 M\xFCller \x80 \x93q\x94";
   const std::string utf8 = Cp1252ToUtf8(file);

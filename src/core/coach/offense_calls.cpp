@@ -88,8 +88,9 @@ double RunShare(Game& state, Random& rng, const OffenseCallWork& work) {
   const bool firstHalf = quarter == 1 || quarter == 2;
 
   // 1. The program's weights for the situation.
-  double runs = 0;
-  double passes = 0;
+  // The weights are whole numbers: added as such they give the same sums as added as reals.
+  int runs = 0;
+  int passes = 0;
   for (int play = 0; play < kFirstPassPlay; ++play) runs += program.OffensePlayWeights[play * 45 + s];
   for (int play = kFirstPassPlay; play <= kLastPassPlay; ++play) passes += program.OffensePlayWeights[play * 45 + s];
   double total = runs + passes;
@@ -126,8 +127,12 @@ double RunShare(Game& state, Random& rng, const OffenseCallWork& work) {
   // 4. Players behind or ahead of their real-life pace. A place holds nobody or a player
   // of the slot, whose code and lines are read straight.
   const SlotState& ts = state.teamSlots;
+  // The six places are read before the first draw: read between draws, each would look the
+  // slot and the platoon up again. Nothing here changes a line-up.
+  Arr<int, 1, 6> players;
+  for (int place = 1; place <= 6; ++place) players[place] = OffensePlayerAt(state, place);
   for (int place = 1; place <= 6; ++place) {
-    const int p = OffensePlayerAt(state, place);
+    const int p = players[place];
     if (p == 0) continue;
     const coach::CodeSet position = coach::CallPosition(ts.PositionCodes(off, p).offense, place);
     const StatLineRecord& real = ts.PlayerStats(StatKind::RealLife, off, p);
@@ -206,7 +211,7 @@ double RunShare(Game& state, Random& rng, const OffenseCallWork& work) {
   if (down < 3 && toGo > 10) h *= 0.8;
 
   // 8. A quarterback who seldom threw.
-  if (const int qb = OffensePlayerAt(state, 6); qb != 0) {
+  if (const int qb = players[6]; qb != 0) {
     const StatLineRecord& real = ts.PlayerStats(StatKind::RealLife, off, qb);
     if (real.Games > 2) {
       if (DrawAtLeast(rng, 30, real.PassAttempts - 29)) h *= 1.25;

@@ -59,10 +59,11 @@ class RunCall {
 
 void RunCall::ChooseKind() {
   const int s = work_.situationIndex;
-  const double draw = program_.OffensePlayWeights[kDraw * 45 + s];
-  const double inside = program_.OffensePlayWeights[kInside * 45 + s];
-  const double outside = program_.OffensePlayWeights[kOutside * 45 + s];
-  const int x = rnd(static_cast<long>(RoundHalfEven(draw + inside + outside)));
+  // Whole weights: their sum needs no rounding.
+  const int draw = program_.OffensePlayWeights[kDraw * 45 + s];
+  const int inside = program_.OffensePlayWeights[kInside * 45 + s];
+  const int outside = program_.OffensePlayWeights[kOutside * 45 + s];
+  const int x = rnd(draw + inside + outside);
   const int down = sit_.Down;
   const int toGo = sit_.YardsToGo;
   if (x <= draw) {

@@ -20,7 +20,16 @@ inline long long WholeNumber(double whole) {
 }
 
 // Nearest whole number, halves to the even neighbour (4.5 -> 4, 5.5 -> 6).
-inline long long RoundHalfEven(double x) { return WholeNumber(std::nearbyint(x)); }
+// Below 2^52 in size, adding 2^52 and taking it away again leaves the nearest whole number
+// the way nearbyint rounds (the sum lies where reals are one apart and 2^52 is even), without
+// the library call the formulas would otherwise make thousands of times a game; larger
+// values, infinities and not a number go through nearbyint.
+inline long long RoundHalfEven(double x) {
+  constexpr double kTwo52 = 0x1.0p52;
+  if (x >= 0 && x < kTwo52) return static_cast<long long>((x + kTwo52) - kTwo52);
+  if (x < 0 && x > -kTwo52) return static_cast<long long>((x - kTwo52) + kTwo52);
+  return WholeNumber(std::nearbyint(x));
+}
 
 // The largest whole number not above x.
 inline long long Int(double x) { return WholeNumber(std::floor(x)); }

@@ -3,7 +3,7 @@
 #include "core/narration/narrator.hpp"
 
 #include <algorithm>
-#include <initializer_list>
+#include <cstddef>
 #include <string_view>
 
 #include "core/data/numbers.hpp"
@@ -43,9 +43,14 @@ struct SeasonAndCity {
   std::string_view city;
 };
 
+// Three defences famous for taking the ball away.
+constexpr SeasonAndCity kBallHawkDefences[] = {{1963, "Chicago"}, {1985, "Chicago"}, {1962, "GreenBay"}};
+
 // Whether a team of season `year` from `city` is one of `teams`. The seasons are compared
-// first and the city only for a season that matches, as every possible fumble asks.
-bool IsOneOfTeams(int year, std::string_view city, std::initializer_list<SeasonAndCity> teams) {
+// first and the city only for a season that matches, as every possible fumble asks; a
+// fixed table lets the compiler lay the comparisons out instead of building a list.
+template <std::size_t N>
+bool IsOneOfTeams(int year, std::string_view city, const SeasonAndCity (&teams)[N]) {
   bool trimmed = false;
   for (const SeasonAndCity& team : teams) {
     if (team.year != year) continue;
@@ -140,7 +145,7 @@ Fumble CheckFumble(Game& state, const RulesState& rules, Random& rng, double fum
   {  // 13: three defences famous for taking the ball away
     const int year = TeamBaseYear(state, def);
     const std::string_view city = t.SlotTeams[def].City;
-    if (IsOneOfTeams(year, city, {{1963, "Chicago"}, {1985, "Chicago"}, {1962, "GreenBay"}})) F *= 1.5;
+    if (IsOneOfTeams(year, city, kBallHawkDefences)) F *= 1.5;
   }
   if (run) {  // 14
     if (calls.KeyedPlayer == 0) F *= 0.97;
