@@ -414,6 +414,30 @@ TEST_F(LineupsTest, AFirstChoiceRunsAheadOfABiggerWorkloadUnlessTheGameIsDecided
   EXPECT_EQ(ts.RestedPlayers(kSlot, backup), 1);
 }
 
+// A runner's score at the runners' place is the same in every line-up but for his rest,
+// which a usage penalty gives him at the first and which he keeps at all the others.
+TEST_F(LineupsTest, AUsagePenaltyKeepsTheFirstChoiceOutOfTheRunnersPlaceOfEveryLineup) {
+  for (const int penalty : {0, 1}) {
+    SCOPED_TRACE(penalty);
+    test::LoadSampleTeam(*state, kSlot, 7);
+    ComputerDepth(state->teamSlots, kSlot);
+    state->switches.GameInProgress = true;
+    state->switches.GameStarted = true;
+    state->switches.GameType = GameKind::League;
+    state->situation.Quarter = 1;
+    state->situation.QuarterClock = 600;
+    state->rules.LeagueRules.QuarterMinutes = 15;
+    const int starter = Find("Banner");
+    ts.RushingUsagePenalties(kSlot, starter) = static_cast<Byte>(penalty);
+
+    FillLineups(*state, state->rules, state->rng, kSlot);
+
+    for (int lineup = 1; lineup <= kLineups; ++lineup)
+      EXPECT_EQ(ts.OffenseLineups(lineup, 1, kSlot) == starter, penalty == 0) << "line-up " << lineup;
+    EXPECT_EQ(ts.RestedPlayers(kSlot, starter), penalty);
+  }
+}
+
 TEST_F(LineupsTest, InAnExhibitionNobodyRestsAndTheQuarterbackGoesByHisRealPasses) {
   ComputerDepth(state->teamSlots, kSlot);
   state->switches.GameInProgress = true;

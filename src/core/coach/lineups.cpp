@@ -266,6 +266,27 @@ struct Defender {
 // asked his carries, nor a runner outside the passing sets his catches.
 enum class Usage { Runs, Catches };
 
+// The runners' and receivers' places (1-5) by how a player who plays one is scored
+// (Filler::FixedScore): the same place of line-ups of one kind scores him alike, and a
+// refill mostly empties the same place of several line-ups.
+constexpr int kSkillScoreKinds = 8;
+constexpr int SkillScoreKind(int lineup, int place) {
+  switch (place) {
+    case 1: return 0;
+    case 2: return lineup == 4 || lineup == 5 ? 1 : lineup == 1 || lineup == 2 ? 2 : 3;
+    case 3: return 4;
+    case 4: return lineup >= 6 ? 6 : 5;
+    default: return 7;
+  }
+}
+
+// A fixed score of a runner's or receiver's place as worked out once per fill: what the
+// player scores when rested, and what he adds when not.
+struct SkillScore {
+  long long rested;
+  long long fresh;  // added when not rested
+};
+
 // The best candidate for one place when some scores are draws. The fixed scores are
 // offered first; then the low scores, in rising player order, each drawn only while it
 // could still win (ties go to the lower player index). So a place somebody fits is
@@ -418,8 +439,21 @@ class Filler {
   }
   long long WorkOutUsage(Usage kind, int p);
   long long FixedScore(int lineup, int place, int p);
-  // Kept out of FixedScore, which the runners' and receivers' places call far more often
-  // and which is cheaper to enter without the draws of this one.
+  // FixedScore at a runner's or receiver's place of kind `kind` (SkillScoreKind), whose
+  // player's usage penalty is in `penalties`.
+  long long SkillPlaceScore(int lineup, int place, int kind, const PerSlotPlayer<Byte>& penalties, int p) {
+    const SkillScore& score =
+        skillScoresKnown_[kind].Has(p) ? skillScores_[kind][p] : WorkOutSkillScore(lineup, place, kind, p);
+    if (penalties(slot_, p) != 0) Rest(p);
+    return Rested(p) ? score.rested : score.rested + score.fresh;
+  }
+  // A runner's place asks a player's rushing penalty, a receiver's his receiving penalty.
+  const PerSlotPlayer<Byte>& PenaltiesAt(int kind) const {
+    return kind == 0 || kind == 2 || kind == 3 ? ts_.RushingUsagePenalties : ts_.ReceivingUsagePenalties;
+  }
+  [[gnu::noinline]] const SkillScore& WorkOutSkillScore(int lineup, int place, int kind, int p);
+  // Kept out of line: the runners' and receivers' places are scored far more often, and
+  // their loop is cheaper without the draws of this one.
   [[gnu::noinline]] long long QuarterbackScore(int p);
 
   void FillSpecialTeams();
@@ -449,6 +483,10 @@ class Filler {
   PlayerSet backsAndReceivers_;  // of those who may play
   std::array<std::array<long long, kMaxPlayers + 1>, 2> usage_;  // by Usage
   std::array<PlayerSet, 2> usageKnown_;
+  // By SkillScoreKind: nothing they read changes during the fill but whether the player
+  // is rested, which SkillPlaceScore asks afresh at every place.
+  std::array<std::array<SkillScore, kMaxPlayers + 1>, kSkillScoreKinds> skillScores_;
+  std::array<PlayerSet, kSkillScoreKinds> skillScoresKnown_;
   // By kind of place (below), the players whose rest check there came to nothing without a
   // draw during this fill.
   static constexpr int kRunnerOrReceiverPlace = 0;
@@ -682,10 +720,13 @@ void Filler::FillOffense() {
         if (clearsForGameKind_ && !candidates->Players().Empty()) ClearForGameKind();
         (candidates->Players() & playing).ForEach([&](int p) { contest_.Offer(p, FixedScore(lineup, place, p)); });
       } else {
+        const int kind = SkillScoreKind(lineup, place);
+        const PerSlotPlayer<Byte>& penalties = PenaltiesAt(kind);
         RestCheckedOrScored(place, playing, candidates->Players()).ForEach([&](int p) {
           CheckRest(place, p);
           if (clearsForGameKind_) ClearForGameKind();
-          if (playing.Has(p)) contest_.Offer(p, FixedScore(lineup, place, p));
+          if (!playing.Has(p)) return;
+          contest_.Offer(p, place == 6 ? QuarterbackScore(p) : SkillPlaceScore(lineup, place, kind, penalties, p));
         });
       }
       // The others' low scores, while one could still win: most places are taken by a
@@ -845,63 +886,58 @@ long long Filler::WorkOutUsage(Usage kind, int p) {
 // The fixed score of a player who plays the place (PlaysPlace); at the quarterback's
 // place it holds draws.
 long long Filler::FixedScore(int lineup, int place, int p) {
+  if (place == 6) return QuarterbackScore(p);
+  if (place > 6) {
+    // A lineman who plays the place scores his blocking plus 1000.
+    const PlayerRecord& r = Player(p);
+    return r.RunBlock + r.PassBlock + 1000LL;
+  }
+  const int kind = SkillScoreKind(lineup, place);
+  return SkillPlaceScore(lineup, place, kind, PenaltiesAt(kind), p);
+}
+
+// A player not rested gets 1000 more, and in a game still in doubt 1000 per step on the
+// matching depth chart.
+const SkillScore& Filler::WorkOutSkillScore(int lineup, int place, int kind, int p) {
   long long score = 0;
-
-  // A player not rested gets 1000, and in a game still in doubt 1000 per step on the
-  // matching depth chart.
-  auto usageCheck = [&](Byte penalty, Byte rank) {
-    if (penalty != 0) Rest(p);
-    if (!Rested(p)) {
-      score += 1000;
-      if (!sit_.LopsidedGame) score += 1000LL * rank;
-    }
-  };
-  auto rushPenalty = [&] { return ts_.RushingUsagePenalties(slot_, p); };
-  auto catchPenalty = [&] { return ts_.ReceivingUsagePenalties(slot_, p); };
-
+  int rank = 0;
   switch (place) {
     case 1:
       score = UsageOf(Usage::Runs, p) + 5;
-      usageCheck(rushPenalty(), Ranks(p).RunningBackRank);
+      rank = Ranks(p).RunningBackRank;
       break;
     case 2:
       if (lineup == 4 || lineup == 5) {
         score = UsageOf(Usage::Catches, p) + 5;
-        usageCheck(catchPenalty(), Ranks(p).WideReceiverRank);
+        rank = Ranks(p).WideReceiverRank;
       } else {
         score = UsageOf(Usage::Runs, p);
         // The lead blocker of the base sets, once backs blocked as well as carried.
         if ((lineup == 1 || lineup == 2) && ts_.SlotTeams[slot_].BaseYear > 1984)
           score += 15LL * Player(p).RunBlock * Player(p).Durability;
         score += 5;
-        usageCheck(rushPenalty(), Ranks(p).BlockingBackRank);
+        rank = Ranks(p).BlockingBackRank;
       }
       break;
     case 3:
     case 4:
       if (place == 4 && lineup >= 6) {
         score = UsageOf(Usage::Catches, p) + 25LL * Player(p).RunBlock;
-        usageCheck(catchPenalty(), Ranks(p).TightEndRank);
+        rank = Ranks(p).TightEndRank;
       } else {
         score = UsageOf(Usage::Catches, p) + (place == 3 ? 10 : 5);
-        usageCheck(catchPenalty(), Ranks(p).WideReceiverRank);
+        rank = Ranks(p).WideReceiverRank;
       }
       break;
-    case 5:
+    default:
       score = UsageOf(Usage::Catches, p) + 15LL * Player(p).RunBlock + 10;
-      usageCheck(catchPenalty(), Ranks(p).TightEndRank);
+      rank = Ranks(p).TightEndRank;
       break;
-    case 6:
-      score = QuarterbackScore(p);
-      break;
-    default: {
-      // A lineman who plays the place scores his blocking plus 1000.
-      const PlayerRecord& r = Player(p);
-      score = r.RunBlock + r.PassBlock + 1000LL;
-      break;
-    }
   }
-  return score;
+  skillScoresKnown_[kind].Add(p);
+  SkillScore& known = skillScores_[kind][p];
+  known = {score, 1000 + (sit_.LopsidedGame ? 0 : 1000LL * rank)};
+  return known;
 }
 
 // The quarterback with passes left in his real season is preferred; at the opening of a
