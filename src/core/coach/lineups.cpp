@@ -5,11 +5,11 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "core/coach/platoon_ratings.hpp"
@@ -342,6 +342,17 @@ class Best {
   bool laterTies_;
   long long score_ = 0;
   int player_ = 0;
+};
+
+// A kicking or return job one man holds (Filler::FillSpecialTeams): its holder in the slot's
+// table, the mark it leaves in his record, and how a player is scored for it.
+template <class Score>
+struct OneManJob {
+  int& holder;
+  Byte PlayerRecord::*mark;
+  bool alwaysMarked;
+  bool laterTies;
+  Score score;
 };
 
 class Filler {
@@ -999,23 +1010,17 @@ void Filler::FillSpecialTeams() {
   // The one-man jobs, filled in this order when empty: each player who may play is scored
   // for the job and the best score takes it (for the punt returner an equal later score
   // takes over). The long snapper and the holder are marked on the roster even during a
-  // game; the others only outside one.
-  struct OneManJob {
-    int& holder;
-    Byte PlayerRecord::*mark;
-    bool alwaysMarked;
-    bool laterTies;
-    std::function<long long(int)> score;
-  };
-  const OneManJob jobs[] = {
-      {ts_.LongSnappers[slot_], &PlayerRecord::IsLongSnapper, true, false,
+  // game; the others only outside one. Each job keeps its own scoring in a tuple, filled
+  // in order: most fills find every job held, and setting them up then costs next to nothing.
+  const std::tuple jobs = {
+      OneManJob{ts_.LongSnappers[slot_], &PlayerRecord::IsLongSnapper, true, false,
        [&](int p) {
          const PlayerRecord& r = Player(p);
          long long score = In(positions_[p].offense, Codes({"C", "C-G", "C-T", "OL"})) ? r.RunBlock + 10LL : rnd(5);
          if (r.LongSnapSpecialist == 1) score += 100;
          return score;
        }},
-      {ts_.Holders[slot_], &PlayerRecord::IsHolder, true, false,
+      OneManJob{ts_.Holders[slot_], &PlayerRecord::IsHolder, true, false,
        [&](int p) {
          const PlayerRecord& r = Player(p);
          long long score = rnd(5);
@@ -1027,7 +1032,7 @@ void Filler::FillSpecialTeams() {
          if (r.HoldSpecialist == 1) score += 100;
          return score;
        }},
-      {ts_.FieldGoalKickers[slot_], &PlayerRecord::IsFieldGoalKicker, false, false,
+      OneManJob{ts_.FieldGoalKickers[slot_], &PlayerRecord::IsFieldGoalKicker, false, false,
        [&](int p) -> long long {
          const Positions& pos = positions_[p];
          if (In(pos.special, kKickers)) return Real(p).FieldGoalAttempts + 100LL;
@@ -1036,14 +1041,14 @@ void Filler::FillSpecialTeams() {
          if (pos.offense == kBlank || pos.offense == Codes({"RB"})) return rnd(3) + 5;
          return rnd(3);
        }},
-      {ts_.KickoffKickers[slot_], &PlayerRecord::IsKickoffKicker, false, false,
+      OneManJob{ts_.KickoffKickers[slot_], &PlayerRecord::IsKickoffKicker, false, false,
        [&](int p) -> long long {
          const Positions& pos = positions_[p];
          if (In(pos.special, kKickers)) return Player(p).KickoffDistance + 100LL;
          if (pos.special == Codes({"P"})) return rnd(5) + 20;
          return rnd(5);
        }},
-      {ts_.Punters[slot_], &PlayerRecord::IsPunter, false, false,
+      OneManJob{ts_.Punters[slot_], &PlayerRecord::IsPunter, false, false,
        [&](int p) -> long long {
          const Positions& pos = positions_[p];
          if (In(pos.special, kPunters)) return Real(p).Punts * 10LL;
@@ -1051,7 +1056,7 @@ void Filler::FillSpecialTeams() {
          if (pos.offense == Codes({"QB"})) return rnd(3) + 10;
          return rnd(5);
        }},
-      {ts_.PuntReturners[slot_], &PlayerRecord::IsPuntReturner, false, true,
+      OneManJob{ts_.PuntReturners[slot_], &PlayerRecord::IsPuntReturner, false, true,
        [&](int p) -> long long {
          const Positions& pos = positions_[p];
          if (pos.special == Codes({"KR"})) return rnd(3) + 5;
@@ -1062,16 +1067,17 @@ void Filler::FillSpecialTeams() {
          return 1;
        }},
   };
-  for (const OneManJob& job : jobs) {
-    if (job.holder != 0) continue;
+  const auto fill = [&](const auto& job) {
+    if (job.holder != 0) return;
     PrepareSpecial();
     Best best(job.laterTies);
     for (int p = 1; p <= players_; ++p)
       if (MayPlay(p)) best.Offer(p, job.score(p));
-    if (best.player() == 0) continue;
+    if (best.player() == 0) return;
     job.holder = best.player();
     if (markPlayers || job.alwaysMarked) ts_.Players(slot_, best.player()).*job.mark = 1;
-  }
+  };
+  std::apply([&](const auto&... job) { (fill(job), ...); }, jobs);
 
   // Kick returners.
   for (int k = 1; k <= 3; ++k) {
