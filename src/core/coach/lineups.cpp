@@ -218,6 +218,8 @@ class PlayerSet {
   PlayerSet Without(const PlayerSet& other) const {
     return PlayerSet({words_[0] & ~other.words_[0], words_[1] & ~other.words_[1]});
   }
+  // The players 0..63 by the bits of `low` and 64..127 by those of `high`.
+  static PlayerSet Of(std::uint64_t low, std::uint64_t high) { return PlayerSet({low, high}); }
 
   // Calls `visit` with each player in rising index order.
   template <class Visit>
@@ -344,6 +346,16 @@ class Best {
   int player_ = 0;
 };
 
+// Seven entries of the line-ups, one a byte with line-up 1 lowest: those that are not 0,
+// as the top bit of each such entry's byte.
+constexpr std::uint64_t EntriesNotZero(std::uint64_t bytes) {
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  return (((bytes & kLow7) + kLow7) | bytes) & ~kLow7;
+}
+
+// The line-up of the lowest entry marked by its top bit.
+constexpr int LineupOfEntry(std::uint64_t entries) { return std::countr_zero(entries) / 8 + 1; }
+
 // A kicking or return job one man holds (Filler::FillSpecialTeams): its holder in the slot's
 // table, the mark it leaves in his record, and how a player is scored for it.
 template <class Score>
@@ -397,8 +409,8 @@ class Filler {
   void PrepareDefense();
   bool MayPlay(int p) const { return playableSet_.Has(p); }
   bool WhetherMayPlay(int p) const;
-  // Of the players who may play, those with their own record of a place in each line-up of
-  // one side (`ownPlaces`).
+  // The players of the roster with their own record of a place in each line-up of one side
+  // (`ownPlaces`); the candidates leave them out of those who may play.
   struct OwnPlaces {
     bool known = false;
     std::array<PlayerSet, kLineups + 1> players;  // by line-up
@@ -416,8 +428,13 @@ class Filler {
    public:
     Candidates(const Filler& filler, int lineup, const PerLineupPlaceSlot<Byte>& places, const OwnPlaces& own)
         : players_(filler.playableSet_.Without(own.players[lineup])) {
-      for (int place = 1; place <= kLineupPlaces; ++place)
-        if (const int p = places(lineup, place, filler.slot_); p >= 1 && p <= kMaxPlayers) players_.Remove(p);
+      // Whatever a place holds is marked without a test: nobody outside 1..kMaxPlayers may play.
+      std::array<std::uint64_t, 4> held{};  // by a byte's value
+      for (int place = 1; place <= kLineupPlaces; ++place) {
+        const Byte p = places(lineup, place, filler.slot_);
+        held[p >> 6] |= std::uint64_t{1} << (p & 63);
+      }
+      players_ = players_.Without(PlayerSet::Of(held[0], held[1]));
     }
     const PlayerSet& Players() const { return players_; }
     void Remove(int player) { players_.Remove(player); }
@@ -543,15 +560,19 @@ const Filler::OwnPlaces& Filler::PlayersWithOwnPlaces(const PerLineupSlotPlayer<
   // The line-up is the innermost index of the records.
   static_assert(PerLineupSlotPlayer<Byte>::pos(kLineups, 1, 1) - PerLineupSlotPlayer<Byte>::pos(1, 1, 1) ==
                 kLineups - 1);
-  playableSet_.ForEach([&](int p) {
+  static_assert(kLineups == 7);
+  for (int p = 1; p <= players_; ++p) {
     const Byte* records = &ownPlaces(1, slot_, p);
-    // Most of the roster holds no place at all: one look at all seven records passes them.
-    std::uint64_t any = 0;
-    std::memcpy(&any, records, kLineups);
-    if (any == 0) return;
-    for (int lineup = 1; lineup <= kLineups; ++lineup)
-      if (records[lineup - 1] != 0) side.players[lineup].Add(p);
-  });
+    // Most of the roster holds no place at all: one look at all seven records, as two
+    // overlapping reads of four, passes them.
+    std::uint32_t low = 0;
+    std::uint32_t high = 0;
+    std::memcpy(&low, records, 4);
+    std::memcpy(&high, records + 3, 4);
+    if ((low | high) == 0) continue;
+    for (std::uint64_t held = EntriesNotZero(low | std::uint64_t{high} << 24); held != 0; held &= held - 1)
+      side.players[LineupOfEntry(held)].Add(p);
+  }
   return side;
 }
 
@@ -610,18 +631,12 @@ static_assert(kLineups < 8 && kLineupPlaces < 16);
 // of each such entry's byte (LineupOfEntry).
 std::uint64_t EntriesHolding(const Byte* row, Byte value) {
   constexpr std::uint64_t kOnes = 0x0001010101010101ull;  // the seven line-ups' bytes
-  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
   constexpr std::uint64_t kHigh = 0x0080808080808080ull;
   std::uint64_t bytes = 0;
   std::memcpy(&bytes, row, kLineups);
-  bytes ^= kOnes * value;  // an entry that holds the value is now 0
-  // The top bit of a byte is set when the byte is not 0.
-  const std::uint64_t other = ((bytes & kLow7) + kLow7) | bytes;
-  return ~other & kHigh;
+  // An entry that holds the value is 0 after the exclusive or.
+  return ~EntriesNotZero(bytes ^ kOnes * value) & kHigh;
 }
-
-// The line-up of the lowest entry of EntriesHolding.
-int LineupOfEntry(std::uint64_t entries) { return std::countr_zero(entries) / 8 + 1; }
 
 // The empty places of each line-up of one side of the slot, as bits by place number. Most
 // fills during a game find only a few line-ups of one side with any, so a side's 77 places
