@@ -71,6 +71,15 @@ struct LineupsTest : ::testing::Test {
     placed.erase(0);
     return placed;
   }
+  // A game of `kind` under way in `quarter` with `clock` seconds of its 15 minutes left.
+  void StartGame(GameKind kind, int quarter, int clock) {
+    state->switches.GameInProgress = true;
+    state->switches.GameStarted = true;
+    state->switches.GameType = kind;
+    state->rules.LeagueRules.QuarterMinutes = 15;
+    state->situation.Quarter = quarter;
+    state->situation.QuarterClock = clock;
+  }
   void ExpectMapsAgree() const {
     for (int lineup = 1; lineup <= kLineups; ++lineup) {
       std::set<int> seenOffense, seenDefense;
@@ -170,12 +179,7 @@ TEST_F(LineupsTest, InactiveAndReleasedPlayersAreNeverPlaced) {
 }
 
 TEST_F(LineupsTest, DuringAGameTheInjuredAndThoseOutOfTheGameSitOut) {
-  state->switches.GameInProgress = true;
-  state->switches.GameStarted = true;
-  state->switches.GameType = GameKind::League;
-  state->rules.LeagueRules.QuarterMinutes = 15;
-  state->situation.Quarter = 2;
-  state->situation.QuarterClock = 600;
+  StartGame(GameKind::League, 2, 600);
   const int injured = Find("Banner");
   const int out = Find("Bramlett");
   ts.Players(kSlot, injured).InjuryGames = 2;
@@ -401,27 +405,36 @@ TEST_F(LineupsTest, AFirstChoiceRunsAheadOfABiggerWorkloadUnlessTheGameIsDecided
   ComputerDepth(state->teamSlots, kSlot);
   std::swap(ts.DepthRanks(kSlot, starter).RunningBackRank, ts.DepthRanks(kSlot, backup).RunningBackRank);
   std::swap(ts.DepthRanks(kSlot, starter).BlockingBackRank, ts.DepthRanks(kSlot, backup).BlockingBackRank);
-  state->switches.GameInProgress = true;
-  state->switches.GameStarted = true;
-  state->switches.GameType = GameKind::League;
+  StartGame(GameKind::League, 4, 200);
   state->situation.LopsidedGame = true;
-  state->situation.Quarter = 4;
-  state->situation.QuarterClock = 200;
-  state->rules.LeagueRules.QuarterMinutes = 15;
 
   FillLineups(*state, state->rules, state->rng, kSlot);
   EXPECT_NE(ts.OffenseLineups(1, 1, kSlot), backup);
   EXPECT_EQ(ts.RestedPlayers(kSlot, backup), 1);
 }
 
+// A runner's score at the runners' place is the same in every line-up but for his rest,
+// which a usage penalty gives him at the first and which he keeps at all the others.
+TEST_F(LineupsTest, AUsagePenaltyKeepsTheFirstChoiceOutOfTheRunnersPlaceOfEveryLineup) {
+  for (const int penalty : {0, 1}) {
+    SCOPED_TRACE(penalty);
+    test::LoadSampleTeam(*state, kSlot, 7);
+    ComputerDepth(state->teamSlots, kSlot);
+    StartGame(GameKind::League, 1, 600);
+    const int starter = Find("Banner");
+    ts.RushingUsagePenalties(kSlot, starter) = static_cast<Byte>(penalty);
+
+    FillLineups(*state, state->rules, state->rng, kSlot);
+
+    for (int lineup = 1; lineup <= kLineups; ++lineup)
+      EXPECT_EQ(ts.OffenseLineups(lineup, 1, kSlot) == starter, penalty == 0) << "line-up " << lineup;
+    EXPECT_EQ(ts.RestedPlayers(kSlot, starter), penalty);
+  }
+}
+
 TEST_F(LineupsTest, InAnExhibitionNobodyRestsAndTheQuarterbackGoesByHisRealPasses) {
   ComputerDepth(state->teamSlots, kSlot);
-  state->switches.GameInProgress = true;
-  state->switches.GameStarted = true;
-  state->switches.GameType = GameKind::Exhibition;
-  state->situation.Quarter = 3;
-  state->situation.QuarterClock = 100;
-  state->rules.LeagueRules.QuarterMinutes = 15;
+  StartGame(GameKind::Exhibition, 3, 100);
   const int starter = Find("Hollis");
   // He has used up his real season in the league: in a league game he would rest.
   ts.PlayerStats(StatKind::Season, kSlot, starter).PassAttempts = 700;
@@ -433,12 +446,7 @@ TEST_F(LineupsTest, InAnExhibitionNobodyRestsAndTheQuarterbackGoesByHisRealPasse
 }
 
 TEST_F(LineupsTest, AQuarterbackWhoUsedUpHisSeasonRestsInALeagueGame) {
-  state->switches.GameInProgress = true;
-  state->switches.GameStarted = true;
-  state->switches.GameType = GameKind::League;
-  state->situation.Quarter = 3;
-  state->situation.QuarterClock = 100;
-  state->rules.LeagueRules.QuarterMinutes = 15;
+  StartGame(GameKind::League, 3, 100);
   const int starter = Find("Hollis");
   ts.PlayerStats(StatKind::Season, kSlot, starter).PassAttempts = 700;
 

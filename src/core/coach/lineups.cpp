@@ -5,11 +5,11 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "core/coach/platoon_ratings.hpp"
@@ -218,6 +218,8 @@ class PlayerSet {
   PlayerSet Without(const PlayerSet& other) const {
     return PlayerSet({words_[0] & ~other.words_[0], words_[1] & ~other.words_[1]});
   }
+  // The players 0..63 by the bits of `low` and 64..127 by those of `high`.
+  static PlayerSet Of(std::uint64_t low, std::uint64_t high) { return PlayerSet({low, high}); }
 
   // Calls `visit` with each player in rising index order.
   template <class Visit>
@@ -265,6 +267,27 @@ struct Defender {
 // each worked out once per fill at the first place that asks for it: a receiver is seldom
 // asked his carries, nor a runner outside the passing sets his catches.
 enum class Usage { Runs, Catches };
+
+// The runners' and receivers' places (1-5) by how a player who plays one is scored
+// (Filler::FixedScore): the same place of line-ups of one kind scores him alike, and a
+// refill mostly empties the same place of several line-ups.
+constexpr int kSkillScoreKinds = 8;
+constexpr int SkillScoreKind(int lineup, int place) {
+  switch (place) {
+    case 1: return 0;
+    case 2: return lineup == 4 || lineup == 5 ? 1 : lineup == 1 || lineup == 2 ? 2 : 3;
+    case 3: return 4;
+    case 4: return lineup >= 6 ? 6 : 5;
+    default: return 7;
+  }
+}
+
+// A fixed score of a runner's or receiver's place as worked out once per fill: what the
+// player scores when rested, and what he adds when not.
+struct SkillScore {
+  long long rested;
+  long long fresh;  // added when not rested
+};
 
 // The best candidate for one place when some scores are draws. The fixed scores are
 // offered first; then the low scores, in rising player order, each drawn only while it
@@ -323,6 +346,27 @@ class Best {
   int player_ = 0;
 };
 
+// Seven entries of the line-ups, one a byte with line-up 1 lowest: those that are not 0,
+// as the top bit of each such entry's byte.
+constexpr std::uint64_t EntriesNotZero(std::uint64_t bytes) {
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  return (((bytes & kLow7) + kLow7) | bytes) & ~kLow7;
+}
+
+// The line-up of the lowest entry marked by its top bit.
+constexpr int LineupOfEntry(std::uint64_t entries) { return std::countr_zero(entries) / 8 + 1; }
+
+// A kicking or return job one man holds (Filler::FillSpecialTeams): its holder in the slot's
+// table, the mark it leaves in his record, and how a player is scored for it.
+template <class Score>
+struct OneManJob {
+  int& holder;
+  Byte PlayerRecord::*mark;
+  bool alwaysMarked;
+  bool laterTies;
+  Score score;
+};
+
 class Filler {
  public:
   // Spelled tolvane::Game in the class: Game(p) below is a player's line of this game.
@@ -365,8 +409,8 @@ class Filler {
   void PrepareDefense();
   bool MayPlay(int p) const { return playableSet_.Has(p); }
   bool WhetherMayPlay(int p) const;
-  // Of the players who may play, those with their own record of a place in each line-up of
-  // one side (`ownPlaces`).
+  // The players of the roster with their own record of a place in each line-up of one side
+  // (`ownPlaces`); the candidates leave them out of those who may play.
   struct OwnPlaces {
     bool known = false;
     std::array<PlayerSet, kLineups + 1> players;  // by line-up
@@ -384,8 +428,13 @@ class Filler {
    public:
     Candidates(const Filler& filler, int lineup, const PerLineupPlaceSlot<Byte>& places, const OwnPlaces& own)
         : players_(filler.playableSet_.Without(own.players[lineup])) {
-      for (int place = 1; place <= kLineupPlaces; ++place)
-        if (const int p = places(lineup, place, filler.slot_); p >= 1 && p <= kMaxPlayers) players_.Remove(p);
+      // Whatever a place holds is marked without a test: nobody outside 1..kMaxPlayers may play.
+      std::array<std::uint64_t, 4> held{};  // by a byte's value
+      for (int place = 1; place <= kLineupPlaces; ++place) {
+        const Byte p = places(lineup, place, filler.slot_);
+        held[p >> 6] |= std::uint64_t{1} << (p & 63);
+      }
+      players_ = players_.Without(PlayerSet::Of(held[0], held[1]));
     }
     const PlayerSet& Players() const { return players_; }
     void Remove(int player) { players_.Remove(player); }
@@ -418,8 +467,21 @@ class Filler {
   }
   long long WorkOutUsage(Usage kind, int p);
   long long FixedScore(int lineup, int place, int p);
-  // Kept out of FixedScore, which the runners' and receivers' places call far more often
-  // and which is cheaper to enter without the draws of this one.
+  // FixedScore at a runner's or receiver's place of kind `kind` (SkillScoreKind), whose
+  // player's usage penalty is in `penalties`.
+  long long SkillPlaceScore(int lineup, int place, int kind, const PerSlotPlayer<Byte>& penalties, int p) {
+    const SkillScore& score =
+        skillScoresKnown_[kind].Has(p) ? skillScores_[kind][p] : WorkOutSkillScore(lineup, place, kind, p);
+    if (penalties(slot_, p) != 0) Rest(p);
+    return Rested(p) ? score.rested : score.rested + score.fresh;
+  }
+  // A runner's place asks a player's rushing penalty, a receiver's his receiving penalty.
+  const PerSlotPlayer<Byte>& PenaltiesAt(int kind) const {
+    return kind == 0 || kind == 2 || kind == 3 ? ts_.RushingUsagePenalties : ts_.ReceivingUsagePenalties;
+  }
+  [[gnu::noinline]] const SkillScore& WorkOutSkillScore(int lineup, int place, int kind, int p);
+  // Kept out of line: the runners' and receivers' places are scored far more often, and
+  // their loop is cheaper without the draws of this one.
   [[gnu::noinline]] long long QuarterbackScore(int p);
 
   void FillSpecialTeams();
@@ -449,6 +511,10 @@ class Filler {
   PlayerSet backsAndReceivers_;  // of those who may play
   std::array<std::array<long long, kMaxPlayers + 1>, 2> usage_;  // by Usage
   std::array<PlayerSet, 2> usageKnown_;
+  // By SkillScoreKind: nothing they read changes during the fill but whether the player
+  // is rested, which SkillPlaceScore asks afresh at every place.
+  std::array<std::array<SkillScore, kMaxPlayers + 1>, kSkillScoreKinds> skillScores_;
+  std::array<PlayerSet, kSkillScoreKinds> skillScoresKnown_;
   // By kind of place (below), the players whose rest check there came to nothing without a
   // draw during this fill.
   static constexpr int kRunnerOrReceiverPlace = 0;
@@ -494,15 +560,19 @@ const Filler::OwnPlaces& Filler::PlayersWithOwnPlaces(const PerLineupSlotPlayer<
   // The line-up is the innermost index of the records.
   static_assert(PerLineupSlotPlayer<Byte>::pos(kLineups, 1, 1) - PerLineupSlotPlayer<Byte>::pos(1, 1, 1) ==
                 kLineups - 1);
-  playableSet_.ForEach([&](int p) {
+  static_assert(kLineups == 7);
+  for (int p = 1; p <= players_; ++p) {
     const Byte* records = &ownPlaces(1, slot_, p);
-    // Most of the roster holds no place at all: one look at all seven records passes them.
-    std::uint64_t any = 0;
-    std::memcpy(&any, records, kLineups);
-    if (any == 0) return;
-    for (int lineup = 1; lineup <= kLineups; ++lineup)
-      if (records[lineup - 1] != 0) side.players[lineup].Add(p);
-  });
+    // Most of the roster holds no place at all: one look at all seven records, as two
+    // overlapping reads of four, passes them.
+    std::uint32_t low = 0;
+    std::uint32_t high = 0;
+    std::memcpy(&low, records, 4);
+    std::memcpy(&high, records + 3, 4);
+    if ((low | high) == 0) continue;
+    for (std::uint64_t held = EntriesNotZero(low | std::uint64_t{high} << 24); held != 0; held &= held - 1)
+      side.players[LineupOfEntry(held)].Add(p);
+  }
   return side;
 }
 
@@ -561,18 +631,12 @@ static_assert(kLineups < 8 && kLineupPlaces < 16);
 // of each such entry's byte (LineupOfEntry).
 std::uint64_t EntriesHolding(const Byte* row, Byte value) {
   constexpr std::uint64_t kOnes = 0x0001010101010101ull;  // the seven line-ups' bytes
-  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
   constexpr std::uint64_t kHigh = 0x0080808080808080ull;
   std::uint64_t bytes = 0;
   std::memcpy(&bytes, row, kLineups);
-  bytes ^= kOnes * value;  // an entry that holds the value is now 0
-  // The top bit of a byte is set when the byte is not 0.
-  const std::uint64_t other = ((bytes & kLow7) + kLow7) | bytes;
-  return ~other & kHigh;
+  // An entry that holds the value is 0 after the exclusive or.
+  return ~EntriesNotZero(bytes ^ kOnes * value) & kHigh;
 }
-
-// The line-up of the lowest entry of EntriesHolding.
-int LineupOfEntry(std::uint64_t entries) { return std::countr_zero(entries) / 8 + 1; }
 
 // The empty places of each line-up of one side of the slot, as bits by place number. Most
 // fills during a game find only a few line-ups of one side with any, so a side's 77 places
@@ -682,10 +746,13 @@ void Filler::FillOffense() {
         if (clearsForGameKind_ && !candidates->Players().Empty()) ClearForGameKind();
         (candidates->Players() & playing).ForEach([&](int p) { contest_.Offer(p, FixedScore(lineup, place, p)); });
       } else {
+        const int kind = SkillScoreKind(lineup, place);
+        const PerSlotPlayer<Byte>& penalties = PenaltiesAt(kind);
         RestCheckedOrScored(place, playing, candidates->Players()).ForEach([&](int p) {
           CheckRest(place, p);
           if (clearsForGameKind_) ClearForGameKind();
-          if (playing.Has(p)) contest_.Offer(p, FixedScore(lineup, place, p));
+          if (!playing.Has(p)) return;
+          contest_.Offer(p, place == 6 ? QuarterbackScore(p) : SkillPlaceScore(lineup, place, kind, penalties, p));
         });
       }
       // The others' low scores, while one could still win: most places are taken by a
@@ -845,63 +912,58 @@ long long Filler::WorkOutUsage(Usage kind, int p) {
 // The fixed score of a player who plays the place (PlaysPlace); at the quarterback's
 // place it holds draws.
 long long Filler::FixedScore(int lineup, int place, int p) {
+  if (place == 6) return QuarterbackScore(p);
+  if (place > 6) {
+    // A lineman who plays the place scores his blocking plus 1000.
+    const PlayerRecord& r = Player(p);
+    return r.RunBlock + r.PassBlock + 1000LL;
+  }
+  const int kind = SkillScoreKind(lineup, place);
+  return SkillPlaceScore(lineup, place, kind, PenaltiesAt(kind), p);
+}
+
+// A player not rested gets 1000 more, and in a game still in doubt 1000 per step on the
+// matching depth chart.
+const SkillScore& Filler::WorkOutSkillScore(int lineup, int place, int kind, int p) {
   long long score = 0;
-
-  // A player not rested gets 1000, and in a game still in doubt 1000 per step on the
-  // matching depth chart.
-  auto usageCheck = [&](Byte penalty, Byte rank) {
-    if (penalty != 0) Rest(p);
-    if (!Rested(p)) {
-      score += 1000;
-      if (!sit_.LopsidedGame) score += 1000LL * rank;
-    }
-  };
-  auto rushPenalty = [&] { return ts_.RushingUsagePenalties(slot_, p); };
-  auto catchPenalty = [&] { return ts_.ReceivingUsagePenalties(slot_, p); };
-
+  int rank = 0;
   switch (place) {
     case 1:
       score = UsageOf(Usage::Runs, p) + 5;
-      usageCheck(rushPenalty(), Ranks(p).RunningBackRank);
+      rank = Ranks(p).RunningBackRank;
       break;
     case 2:
       if (lineup == 4 || lineup == 5) {
         score = UsageOf(Usage::Catches, p) + 5;
-        usageCheck(catchPenalty(), Ranks(p).WideReceiverRank);
+        rank = Ranks(p).WideReceiverRank;
       } else {
         score = UsageOf(Usage::Runs, p);
         // The lead blocker of the base sets, once backs blocked as well as carried.
         if ((lineup == 1 || lineup == 2) && ts_.SlotTeams[slot_].BaseYear > 1984)
           score += 15LL * Player(p).RunBlock * Player(p).Durability;
         score += 5;
-        usageCheck(rushPenalty(), Ranks(p).BlockingBackRank);
+        rank = Ranks(p).BlockingBackRank;
       }
       break;
     case 3:
     case 4:
       if (place == 4 && lineup >= 6) {
         score = UsageOf(Usage::Catches, p) + 25LL * Player(p).RunBlock;
-        usageCheck(catchPenalty(), Ranks(p).TightEndRank);
+        rank = Ranks(p).TightEndRank;
       } else {
         score = UsageOf(Usage::Catches, p) + (place == 3 ? 10 : 5);
-        usageCheck(catchPenalty(), Ranks(p).WideReceiverRank);
+        rank = Ranks(p).WideReceiverRank;
       }
       break;
-    case 5:
+    default:
       score = UsageOf(Usage::Catches, p) + 15LL * Player(p).RunBlock + 10;
-      usageCheck(catchPenalty(), Ranks(p).TightEndRank);
+      rank = Ranks(p).TightEndRank;
       break;
-    case 6:
-      score = QuarterbackScore(p);
-      break;
-    default: {
-      // A lineman who plays the place scores his blocking plus 1000.
-      const PlayerRecord& r = Player(p);
-      score = r.RunBlock + r.PassBlock + 1000LL;
-      break;
-    }
   }
-  return score;
+  skillScoresKnown_[kind].Add(p);
+  SkillScore& known = skillScores_[kind][p];
+  known = {score, 1000 + (sit_.LopsidedGame ? 0 : 1000LL * rank)};
+  return known;
 }
 
 // The quarterback with passes left in his real season is preferred; at the opening of a
@@ -963,23 +1025,17 @@ void Filler::FillSpecialTeams() {
   // The one-man jobs, filled in this order when empty: each player who may play is scored
   // for the job and the best score takes it (for the punt returner an equal later score
   // takes over). The long snapper and the holder are marked on the roster even during a
-  // game; the others only outside one.
-  struct OneManJob {
-    int& holder;
-    Byte PlayerRecord::*mark;
-    bool alwaysMarked;
-    bool laterTies;
-    std::function<long long(int)> score;
-  };
-  const OneManJob jobs[] = {
-      {ts_.LongSnappers[slot_], &PlayerRecord::IsLongSnapper, true, false,
+  // game; the others only outside one. Each job keeps its own scoring in a tuple, filled
+  // in order: most fills find every job held, and setting them up then costs next to nothing.
+  const std::tuple jobs = {
+      OneManJob{ts_.LongSnappers[slot_], &PlayerRecord::IsLongSnapper, true, false,
        [&](int p) {
          const PlayerRecord& r = Player(p);
          long long score = In(positions_[p].offense, Codes({"C", "C-G", "C-T", "OL"})) ? r.RunBlock + 10LL : rnd(5);
          if (r.LongSnapSpecialist == 1) score += 100;
          return score;
        }},
-      {ts_.Holders[slot_], &PlayerRecord::IsHolder, true, false,
+      OneManJob{ts_.Holders[slot_], &PlayerRecord::IsHolder, true, false,
        [&](int p) {
          const PlayerRecord& r = Player(p);
          long long score = rnd(5);
@@ -991,7 +1047,7 @@ void Filler::FillSpecialTeams() {
          if (r.HoldSpecialist == 1) score += 100;
          return score;
        }},
-      {ts_.FieldGoalKickers[slot_], &PlayerRecord::IsFieldGoalKicker, false, false,
+      OneManJob{ts_.FieldGoalKickers[slot_], &PlayerRecord::IsFieldGoalKicker, false, false,
        [&](int p) -> long long {
          const Positions& pos = positions_[p];
          if (In(pos.special, kKickers)) return Real(p).FieldGoalAttempts + 100LL;
@@ -1000,14 +1056,14 @@ void Filler::FillSpecialTeams() {
          if (pos.offense == kBlank || pos.offense == Codes({"RB"})) return rnd(3) + 5;
          return rnd(3);
        }},
-      {ts_.KickoffKickers[slot_], &PlayerRecord::IsKickoffKicker, false, false,
+      OneManJob{ts_.KickoffKickers[slot_], &PlayerRecord::IsKickoffKicker, false, false,
        [&](int p) -> long long {
          const Positions& pos = positions_[p];
          if (In(pos.special, kKickers)) return Player(p).KickoffDistance + 100LL;
          if (pos.special == Codes({"P"})) return rnd(5) + 20;
          return rnd(5);
        }},
-      {ts_.Punters[slot_], &PlayerRecord::IsPunter, false, false,
+      OneManJob{ts_.Punters[slot_], &PlayerRecord::IsPunter, false, false,
        [&](int p) -> long long {
          const Positions& pos = positions_[p];
          if (In(pos.special, kPunters)) return Real(p).Punts * 10LL;
@@ -1015,7 +1071,7 @@ void Filler::FillSpecialTeams() {
          if (pos.offense == Codes({"QB"})) return rnd(3) + 10;
          return rnd(5);
        }},
-      {ts_.PuntReturners[slot_], &PlayerRecord::IsPuntReturner, false, true,
+      OneManJob{ts_.PuntReturners[slot_], &PlayerRecord::IsPuntReturner, false, true,
        [&](int p) -> long long {
          const Positions& pos = positions_[p];
          if (pos.special == Codes({"KR"})) return rnd(3) + 5;
@@ -1026,16 +1082,17 @@ void Filler::FillSpecialTeams() {
          return 1;
        }},
   };
-  for (const OneManJob& job : jobs) {
-    if (job.holder != 0) continue;
+  const auto fill = [&](const auto& job) {
+    if (job.holder != 0) return;
     PrepareSpecial();
     Best best(job.laterTies);
     for (int p = 1; p <= players_; ++p)
       if (MayPlay(p)) best.Offer(p, job.score(p));
-    if (best.player() == 0) continue;
+    if (best.player() == 0) return;
     job.holder = best.player();
     if (markPlayers || job.alwaysMarked) ts_.Players(slot_, best.player()).*job.mark = 1;
-  }
+  };
+  std::apply([&](const auto&... job) { (fill(job), ...); }, jobs);
 
   // Kick returners.
   for (int k = 1; k <= 3; ++k) {
