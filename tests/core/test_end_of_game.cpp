@@ -815,13 +815,22 @@ void Block(const fs::path& file) {
 // folder is left exactly as it was, the failure names the file, and the schedule and
 // record book in memory are the ones on disk.
 TEST_F(EndOfGame, AFileThatCannotBeWrittenLeavesTheWholeLeagueAsItWas) {
+  {
+    // Saved, the game takes entries of the record book: those below are put back.
+    LeagueGameFixture g{kVisitorTeam, kHomeTeam};
+    const auto recordsBefore = g.s.league.LeagueRecords;
+    FinishGame(g.s, kDay);
+    EXPECT_FALSE(g.s.league.LeagueRecords == recordsBefore);
+  }
   // (A box file cannot be blocked this way: the game takes the next free number.)
   for (const char* blocked : {"SKED", "SCORES", "TEAMS", "TEAMMISC", "RECORDS", "BIGGAME", "FB3.5"}) {
     LeagueGameFixture g{kVisitorTeam, kHomeTeam};
     Block(g.league() / blocked);
     const auto before = Snapshot(g.league());
     const std::vector<ScheduleGameRecord> scheduleBefore(g.s.league.Schedule.begin(), g.s.league.Schedule.end());
+    const auto recordsBefore = g.s.league.LeagueRecords;
     const FinishGameResult r = FinishGame(g.s, kDay);
+    EXPECT_TRUE(g.s.league.LeagueRecords == recordsBefore) << blocked;
     EXPECT_TRUE(r.processed) << blocked;
     EXPECT_TRUE(r.savedNothing) << blocked;
     EXPECT_FALSE(r.boxWritten) << blocked;

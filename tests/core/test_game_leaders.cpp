@@ -1,6 +1,7 @@
 // The game leaders and star line of a schedule entry, and the player of the game.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "core/data/state.hpp"
@@ -179,6 +180,34 @@ TEST_F(LeadersTest, PlayerOfTheGameTiesAndNegativeScores) {
   all.s.stats.PlayerOfGameName = "previous";
   ChoosePlayerOfGame(all.s);
   EXPECT_EQ(all.s.stats.PlayerOfGameName, " ");
+}
+
+TEST_F(LeadersTest, PlayerOfTheGameYardsCountInWholeStepsTowardsMinusInfinity) {
+  // Every yard figure from a big loss to a big gain, each alone on the line: the score is
+  // the whole number of its steps at or below the yards, losses and gains alike.
+  struct Figure {
+    const char* what;
+    Integer StatLineRecord::*yards;
+    int step;
+  } figures[] = {
+      {"passing", &StatLineRecord::PassYards, 40},          {"receiving", &StatLineRecord::ReceivingYards, 12},
+      {"rushing", &StatLineRecord::RushYards, 12},          {"punt returns", &StatLineRecord::PuntReturnYards, 12},
+      {"kick returns", &StatLineRecord::KickReturnYards, 12},
+  };
+  StatLineRecord& line = Player(1, 1, "Any");
+  for (const Figure& f : figures) {
+    for (int yards = -2000; yards <= 2000; ++yards) {
+      line = StatLineRecord{};
+      line.*f.yards = static_cast<Integer>(yards);
+      ASSERT_EQ(PlayerOfGameScore(s, 1, 1), static_cast<int>(std::floor(static_cast<double>(yards) / f.step)))
+          << f.what << " " << yards;
+    }
+  }
+  for (int tackles = 0; tackles <= 255; ++tackles) {
+    line = StatLineRecord{};
+    line.Tackles = static_cast<Byte>(tackles);
+    ASSERT_EQ(PlayerOfGameScore(s, 1, 1), tackles / 2) << tackles << " tackles";
+  }
 }
 
 TEST_F(LeadersTest, PlayerOfTheGameCountsOnlyTheRosterInUse) {

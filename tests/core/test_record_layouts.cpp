@@ -280,6 +280,7 @@ TEST(PlayerEntries, InPlaceReadsAndWritesMoveTheSameBytes) {
   ExpectInPlaceMovesTheSameBytes<TeamRecord>("team");
   ExpectInPlaceMovesTheSameBytes<TeamMiscRecord>("team extras");
   ExpectInPlaceMovesTheSameBytes<CoachProgramRecord>("coach program");
+  ExpectInPlaceMovesTheSameBytes<LeagueRecordEntry>("record book entry");
 }
 
 // Texts written in place of every length, from none to past the widest field: each field
@@ -306,6 +307,8 @@ TEST(PlayerEntries, InPlaceWritesOfTextsOfEveryLength) {
       "player extras", {&PlayerExtraRecord::TeamAbbreviation, &PlayerExtraRecord::ContractText,
                         &PlayerExtraRecord::Spare54});
   ExpectTextsOfEveryLengthWrittenAsEncoded<DepthRankRecord>("depth ranks", {&DepthRankRecord::SpareText});
+  ExpectTextsOfEveryLengthWrittenAsEncoded<LeagueRecordEntry>(
+      "record book entry", {&LeagueRecordEntry::Holder, &LeagueRecordEntry::TeamCode, &LeagueRecordEntry::When});
 }
 
 TEST(PlayerEntries, EntryCounts) {

@@ -75,6 +75,34 @@ TEST(StampedList, EveryWayToReachTheListIsSeen) {
   }
 }
 
+TEST(StampedList, TheItemsReachedAreReportedExactlyHoweverMany) {
+  // Items reached by their index between two looks, from none to many more than the list
+  // notes one by one: exactly those are reported, each once and in order, whether the
+  // earlier moment is before the first reach or between two of them.
+  std::mt19937 rng(20261216);
+  for (const int reaches : {0, 1, 2, 31, 32, 33, 64, 65, 200}) {
+    SCOPED_TRACE(reaches);
+    StampedList1<int> list;
+    for (int k = 0; k < 300; ++k) list.push_back(k);
+    (void)list[5];
+    const std::uint64_t before = list.lastChange();
+    std::vector<int> order;
+    std::vector<std::uint64_t> stampAfter;  // the list's last change after each reach
+    for (int r = 0; r < reaches; ++r) {
+      order.push_back(1 + std::uniform_int_distribution<int>(0, r % 3 == 0 ? 9 : 299)(rng));
+      list[order.back()] += 1;
+      stampAfter.push_back(list.lastChange());
+    }
+    for (std::size_t from = 0; from <= order.size(); from += 1 + order.size() / 7) {
+      const std::uint64_t since = from == 0 ? before : stampAfter[from - 1];
+      std::vector<int> reported;
+      list.forItemsChangedSince(since, [&](int i) { reported.push_back(i); });
+      const std::set<int> want(order.begin() + static_cast<std::ptrdiff_t>(from), order.end());
+      EXPECT_EQ(reported, std::vector<int>(want.begin(), want.end())) << "since reach " << from;
+    }
+  }
+}
+
 TEST(StampedList, ACopyOrAnotherListIsNeverTakenForTheOneStamped) {
   // Stamps come from one counter: a list made later, as a copy or anew, is changed since
   // any moment read from an earlier one, so a list put in the place of another is seen.

@@ -112,6 +112,14 @@ inline void WriteFields(const R& r, Byte* p, std::index_sequence<I...>) {
 template <class R>
 using FieldIndexes = std::make_index_sequence<std::tuple_size_v<std::remove_cvref_t<decltype(RecordLayout<R>::fields)>>>;
 
+// Whether every field of the record is one number (a stat line, say).
+template <class R, std::size_t... I>
+consteval bool OnlySingleNumbers(std::index_sequence<I...>) {
+  return (std::is_arithmetic_v<
+              std::remove_cvref_t<decltype(std::declval<const R&>().*(std::get<I>(RecordLayout<R>::fields).member))>> &&
+          ...);
+}
+
 }  // namespace record_detail
 
 // `r` as DecodeRecord gives the record at `start` of `data`: bytes past the end of `data`
@@ -136,7 +144,16 @@ template <class R>
 void WriteInPlace(const R& r, std::span<Byte> out) {
   static_assert(LayoutIsPacked<R>(), "record layout has a gap, an overlap or a wrong size");
   assert(out.size() >= RecordSize<R>);
-  record_detail::WriteFields(r, out.data(), record_detail::FieldIndexes<R>{});
+  if constexpr (record_detail::OnlySingleNumbers<R>(record_detail::FieldIndexes<R>{})) {
+    // A record of single numbers is laid out in a buffer of its own first: what is stored
+    // there cannot change the record being read, so the compiler joins the moves of
+    // neighbouring fields into wide ones (a stat line's 74 fields take some twenty).
+    Byte bytes[RecordSize<R>];
+    record_detail::WriteFields(r, bytes, record_detail::FieldIndexes<R>{});
+    std::memcpy(out.data(), bytes, sizeof bytes);
+  } else {
+    record_detail::WriteFields(r, out.data(), record_detail::FieldIndexes<R>{});
+  }
 }
 
 }  // namespace tolvane

@@ -234,12 +234,13 @@ void LoadRecords(League& state) {
 }
 
 void SaveRecords(const League& state) {
-  // Every entry encoded in its place of one buffer (the book is saved after every game);
-  // what a record leaves of its length stays zeros.
+  // Every entry written in its place of one buffer, field by field with each field's place
+  // fixed when compiling (the book is saved after every game); what a record leaves of its
+  // length stays zeros.
   Bytes out(kRecordsRecordLength * kLeagueRecordEntries, 0);
   const std::span<Byte> file(out);
   for (int k = 1; k <= kLeagueRecordEntries; ++k)
-    EncodeRecord(state.league.LeagueRecords[k], file.subspan((k - 1) * kRecordsRecordLength, kRecordsRecordLength));
+    WriteInPlace(state.league.LeagueRecords[k], file.subspan((k - 1) * kRecordsRecordLength, kRecordsRecordLength));
   WriteWholeFile(state.LeagueFile(kRecordsFile), std::move(out));
 }
 

@@ -2,7 +2,10 @@
 // A list that knows which of its items may have changed since a given moment, so that a
 // copy of it can be kept up to date by looking at those items only.
 
+#include <algorithm>
+#include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -64,7 +67,15 @@ class StampedList1 {
     T& item = items_[i];
     // The vector may have been resized through raw() since the stamps were last sized.
     if (itemStamps_.size() != items_.raw().size()) itemStamps_.resize(items_.raw().size(), 0);
-    itemStamps_[static_cast<std::size_t>(i - 1)] = last_ = NextChangeStamp();
+    const std::uint64_t stamp = NextChangeStamp();
+    if (reachedCount_ == reached_.size()) {
+      // Full: those noted so far are dropped, and a reader asking about an earlier moment
+      // looks at every item's stamp.
+      reachedFrom_ = last_;
+      reachedCount_ = 0;
+    }
+    reached_[reachedCount_++] = {stamp, i};
+    itemStamps_[static_cast<std::size_t>(i - 1)] = last_ = stamp;
     return item;
   }
   auto begin() {
@@ -97,9 +108,22 @@ class StampedList1 {
   // Whether the whole list has been stamped after `since`.
   bool wholeChangedSince(std::uint64_t since) const { return whole_ > since || itemStamps_.size() != items_.raw().size(); }
   // Calls f(i) for every item i stamped after `since` (all of them are, when the whole list was).
+  // In the order of the items, each once.
   template <class F>
   void forItemsChangedSince(std::uint64_t since, F&& f) const {
     const bool all = wholeChangedSince(since);
+    if (!all && since >= reachedFrom_) {
+      // Every item reached since is among the few noted: a list of 1,536 games asked after
+      // each game has had one or two of them reached.
+      std::array<int, kReachedNoted> items;
+      std::size_t n = 0;
+      for (std::size_t k = reachedCount_; k > 0 && reached_[k - 1].stamp > since; --k)
+        items[n++] = reached_[k - 1].item;
+      std::sort(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(n));
+      for (std::size_t k = 0; k < n; ++k)
+        if (k == 0 || items[k] != items[k - 1]) f(items[k]);
+      return;
+    }
     for (std::size_t k = 0; k < items_.raw().size(); ++k)
       if (all || itemStamps_[k] > since) f(static_cast<int>(k + 1));
   }
@@ -108,7 +132,11 @@ class StampedList1 {
   friend bool operator==(const StampedList1& a, const List1<T>& b) { return a.items_ == b; }
 
  private:
-  void Stamp() { whole_ = last_ = NextChangeStamp(); }
+  void Stamp() {
+    whole_ = last_ = NextChangeStamp();
+    reachedFrom_ = whole_;
+    reachedCount_ = 0;
+  }
   // After a change that may have added or removed items: one item stamp for each item.
   void Reshaped() {
     itemStamps_.resize(items_.raw().size(), 0);
@@ -119,6 +147,16 @@ class StampedList1 {
   std::vector<std::uint64_t> itemStamps_;  // item i at [i - 1]; 0 until it is reached alone
   std::uint64_t whole_ = NextChangeStamp();
   std::uint64_t last_ = whole_;
+  // The items reached by their index lately, in the order reached: every item stamped
+  // after reachedFrom_ is among them.
+  static constexpr std::size_t kReachedNoted = 32;
+  struct Reached {
+    std::uint64_t stamp;
+    int item;
+  };
+  std::array<Reached, kReachedNoted> reached_{};
+  std::size_t reachedCount_ = 0;
+  std::uint64_t reachedFrom_ = whole_;
 };
 
 }  // namespace tolvane

@@ -1,6 +1,9 @@
 #include "core/data/team_save.hpp"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -20,9 +23,13 @@ namespace {
 // every end of game. The bytes are those RecordFile::write writes.
 template <class R>
 void WriteRecordFrom(RecordFile&& file, long n, const R& r) {
-  Bytes bytes(std::max(file.recordLength(), RecordSize<R>), 0);
-  WriteInPlace(r, bytes);
-  file.writeRaw(n, bytes);
+  // Only what the record leaves of the file's record length is blanked first, not the
+  // whole: the coach's program fills half of its 2,500 bytes.
+  const std::size_t length = std::max(file.recordLength(), RecordSize<R>);
+  const std::unique_ptr<Byte[]> bytes = std::make_unique_for_overwrite<Byte[]>(length);
+  WriteInPlace(r, std::span<Byte>(bytes.get(), length));
+  std::memset(bytes.get() + RecordSize<R>, 0, length - RecordSize<R>);
+  file.writeRaw(n, std::span<const Byte>(bytes.get(), length));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -52,7 +53,7 @@ struct PlayerCategory {
 };
 
 // [x] is a number with its leading blank, a bare x plain digits.
-const PlayerCategory kPlayerCategories[] = {
+constexpr PlayerCategory kPlayerCategories[] = {
     {"RUSH100", [](const StatLineRecord& l) { return l.RushYards > 99; },
      [](const StatLineRecord& l) { return static_cast<int>(l.RushYards); },
      [](const StatLineRecord& l) {
@@ -112,8 +113,7 @@ std::vector<BigGameRecord> BigGamesOfGame(const Game& state, std::string_view da
       const PlayerRecord& player = t.Players(slot, p);
       if (player.TeamNumber != t.SlotTeamNumbers[slot]) continue;
       const StatLineRecord& line = t.PlayerStats(StatKind::Game, slot, p);
-      for (const PlayerCategory& c : kPlayerCategories) {
-        if (!c.taken(line)) continue;
+      auto add = [&](const PlayerCategory& c) {
         BigGameRecord r;
         r.PlayerName = player.ShortName;
         r.Value = ToInteger(c.value(line));
@@ -122,8 +122,13 @@ std::vector<BigGameRecord> BigGamesOfGame(const Game& state, std::string_view da
         r.GameDate = date;
         r.Description = c.description(line).substr(0, 30);
         r.Category = c.key;
-        out.push_back(r);
-      }
+        out.push_back(std::move(r));
+      };
+      // Each category tested by its constant place, in line rather than through its
+      // pointer: most players reach none of them.
+      [&]<std::size_t... I>(std::index_sequence<I...>) {
+        ((kPlayerCategories[I].taken(line) ? add(kPlayerCategories[I]) : void()), ...);
+      }(std::make_index_sequence<std::size(kPlayerCategories)>{});
     }
   }
 
@@ -138,7 +143,7 @@ std::vector<BigGameRecord> BigGamesOfGame(const Game& state, std::string_view da
       r.GameDate = date;
       r.Description = TeamText(state, textSlot).substr(0, 30);
       r.Category = key;
-      out.push_back(r);
+      out.push_back(std::move(r));
     };
     if (NetYards(state, slot) >= 400) teamRecord("OFFENSE400", NetYards(state, slot), slot);
     if (NetYards(state, other) < 200) teamRecord("DEFENSE200", NetYards(state, other), other);

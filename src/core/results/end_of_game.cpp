@@ -51,15 +51,17 @@ void AddTo(T& field, double amount) requires std::is_floating_point_v<T> {
 }
 
 // A game figure added to its season figure, as a whole number; kept in line like AddTo.
+// Adding nothing leaves the season figure as it is, and most of a player's game figures
+// are nothing (a lineman's line holds a few tackles), so those are passed over.
 template <class T, class U>
 [[gnu::always_inline]] inline void AddGame(T& season, U game) {
-  AddTo(season, static_cast<long long>(game));
+  if (game != 0) AddTo(season, static_cast<long long>(game));
 }
 
 // A figure counted only while the season figure is below 240.
 template <class T, class U>
 void AddBelow240(T& season, U game) {
-  if (season < 240) AddTo(season, static_cast<long long>(game));
+  if (game != 0 && season < 240) AddTo(season, static_cast<long long>(game));
 }
 
 template <class T, class U>
@@ -68,23 +70,33 @@ void KeepLonger(T& season, U game) {
 }
 
 // Runs one step that touches files; a failure is noted and the next steps still run.
+// `what` names the step in the note: a text, or what makes it (a team's label), which is
+// then made only for a step that fails, not for every step of every game.
 class StepRunner {
  public:
   explicit StepRunner(FinishGameResult& result) : result_(result) {}
-  template <class F>
-  bool Run(const std::string& what, F&& step) {
+  template <class What, class F>
+  bool Run(const What& what, F&& step) {
     try {
       step();
       return true;
     } catch (const std::exception& e) {
-      result_.failures.push_back(what + ": " + e.what());
+      result_.failures.push_back(Named(what) + ": " + e.what());
     } catch (...) {
-      result_.failures.push_back(what + ": unknown error");
+      result_.failures.push_back(Named(what) + ": unknown error");
     }
     return false;
   }
 
  private:
+  template <class What>
+  static std::string Named(const What& what) {
+    if constexpr (std::is_invocable_v<const What&>)
+      return what();
+    else
+      return std::string(what);
+  }
+
   FinishGameResult& result_;
 };
 
@@ -105,11 +117,12 @@ struct LeagueTablesBefore {
   int scheduleEntry = 0;
   ScheduleGameRecord scheduleGame;  // entry scheduleEntry as it was
   int scheduleCount;
-  Arr<LeagueRecordEntry, 1, kLeagueRecordEntries> records;
+  // Only the record book's entries the game takes, as they were: the whole book is two
+  // hundred entries of three texts each, and a game takes a few or none.
+  ReplacedRecordEntries records;
   PlayoffsRecord bracket;
 
-  explicit LeagueTablesBefore(const LeagueTables& l)
-      : scheduleCount(l.ScheduleCount), records(l.LeagueRecords), bracket(l.PlayoffBracket) {}
+  explicit LeagueTablesBefore(const LeagueTables& l) : scheduleCount(l.ScheduleCount), bracket(l.PlayoffBracket) {}
   bool inFileOrder = false;  // whether the schedule was in file order, asked once a game
   void KeepScheduleGame(const League& state, int entry) {
     inFileOrder = ScheduleInFileOrder(state);
@@ -121,7 +134,7 @@ struct LeagueTablesBefore {
     if (schedule) l.Schedule = *schedule;
     else if (scheduleEntry >= 1 && scheduleEntry <= l.Schedule.size()) l.Schedule[scheduleEntry] = scheduleGame;
     l.ScheduleCount = scheduleCount;
-    l.LeagueRecords = records;
+    for (auto it = records.rbegin(); it != records.rend(); ++it) l.LeagueRecords[it->first] = it->second;
     l.PlayoffBracket = bracket;
   }
 };
@@ -444,7 +457,7 @@ FinishGameResult FinishGame(ProgramState& state, std::string_view dateText) {
   std::optional<FileTransaction> saving;
   saving.emplace();
   bool saveFailed = false;
-  auto fileStep = [&](const std::string& what, auto&& step) {
+  auto fileStep = [&](const auto& what, auto&& step) {
     if (!steps.Run(what, step)) saveFailed = true;
   };
 
@@ -520,7 +533,7 @@ FinishGameResult FinishGame(ProgramState& state, std::string_view dateText) {
     // 9.1
     MergeSeasonLines(state, state.league);
     // 9.2
-    UpdateRecordBook(state, state.league, today);
+    UpdateRecordBook(state, state.league, today, &tablesBefore.records);
     fileStep("Big games", [&] { SaveBigGames(state, state, today); });
     fileStep("Record book", [&] { SaveRecords(state); });
     // 9.3, 9.4, 9.5
@@ -532,13 +545,13 @@ FinishGameResult FinishGame(ProgramState& state, std::string_view dateText) {
     AddSeasonTotals(state);
     // 9.8 Each team is saved once per game: the save heals one game of every injury.
     for (int slot = 1; slot <= kSlots; ++slot) {
-      fileStep(TeamLabel(state, slot), [&] { SaveTeam(state, state, slot, t.SlotTeamNumbers[slot]); });
+      fileStep([&] { return TeamLabel(state, slot); }, [&] { SaveTeam(state, state, slot, t.SlotTeamNumbers[slot]); });
     }
 
     // 10. The box file, named by the game number its records carry.
     if (scoresWritten) {
       state.box.GameFileName = BoxFileName(n);
-      result.boxWritten = steps.Run("Box score " + state.box.GameFileName, [&] {
+      result.boxWritten = steps.Run([&] { return "Box score " + state.box.GameFileName; }, [&] {
         // The number was free under every spelling of its name: the folder was listed for it.
         SaveBoxScore(state, state, state.setup.LeagueFolder / state.box.GameFileName, today);
       });

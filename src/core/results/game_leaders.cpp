@@ -1,8 +1,10 @@
 #include "core/results/game_leaders.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/data/numbers.hpp"
 #include "core/data/state.hpp"
@@ -26,7 +28,7 @@ struct StarCandidate {
 using L = const StatLineRecord&;
 
 // Tried in this order for every player; a later candidate needs a strictly larger value.
-const StarCandidate kStarCandidates[] = {
+constexpr StarCandidate kStarCandidates[] = {
     {[](L l) { return l.Fumbles >= 2; }, [](L l) { return l.Fumbles * 5.0; }, [](L l) -> long long { return l.Fumbles; },
      " fumbles"},
     {[](L l) { return l.Interceptions >= 2; }, [](L l) { return l.Interceptions * 7.0; },
@@ -51,8 +53,12 @@ const StarCandidate kStarCandidates[] = {
      [](L l) -> long long { return l.PassTouchdowns; }, " TD passes"},
 };
 
-// Whole part towards minus infinity: -5 rushing yards are -1 twelfths.
-int Down(int value, int by) { return static_cast<int>(Int(static_cast<double>(value) / by)); }
+// Whole part towards minus infinity: -5 rushing yards are -1 twelfths. Worked in whole
+// numbers, as the real quotient of two such numbers never rounds onto a whole number.
+int Down(int value, int by) {
+  const int whole = value / by;
+  return value % by != 0 && value < 0 ? whole - 1 : whole;
+}
 
 }  // namespace
 
@@ -85,15 +91,22 @@ void GameLeaders2005(const Game& state, ScheduleGameRecord& entry) {
         bestPass = l.PassYards;
         pass = {slot, p};
       }
-      for (const StarCandidate& c : kStarCandidates) {
-        if (!c.applies(l)) continue;
-        const double value = c.value(l);
-        if (value > bestStar) {
-          bestStar = value;
-          star = {slot, p};
-          starCandidate = &c;
-        }
-      }
+      // Each candidate by its constant place, so that its test is made in line rather
+      // than through its pointer: most players pass none of them.
+      [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (
+            [&] {
+              constexpr const StarCandidate& c = kStarCandidates[I];
+              if (!c.applies(l)) return;
+              const double value = c.value(l);
+              if (value > bestStar) {
+                bestStar = value;
+                star = {slot, p};
+                starCandidate = &c;
+              }
+            }(),
+            ...);
+      }(std::make_index_sequence<std::size(kStarCandidates)>{});
     }
   }
 
@@ -142,8 +155,8 @@ void ChoosePlayerOfGame(Game& state) {
   const Situation& s = state.situation;
   // A tie goes to the visitor.
   const int winner = s.ScoreBySlot[2] > s.ScoreBySlot[1] ? 2 : 1;
-  state.stats.PlayerOfGameName = " ";
   int best = 0;
+  int chosen = 0;  // none
   const int count = std::min<int>(t.PlayerCounts[winner], kMaxPlayers);
   for (int p = 1; p <= count; ++p) {
     if (t.Players(winner, p).TeamNumber != t.SlotTeamNumbers[winner]) continue;
@@ -151,9 +164,11 @@ void ChoosePlayerOfGame(Game& state) {
     // At least the best so far: the later of equal scores is named.
     if (score >= best) {
       best = score;
-      state.stats.PlayerOfGameName = TrimRight(t.Players(winner, p).ShortName);
+      chosen = p;
     }
   }
+  // The name is written once, for the player chosen at the end.
+  state.stats.PlayerOfGameName = chosen != 0 ? TrimRight(t.Players(winner, chosen).ShortName) : " ";
 }
 
 }  // namespace tolvane

@@ -174,10 +174,12 @@ class BookPass {
     TakeEntries(figures.data(), bump_.data(), slot << 8 | p, least_.data(), holder_.data(), held_.data());
   }
 
-  void WriteNewHolders(Game& state, std::string_view dateText) const {
-    for (int n = 1; n <= kRecordCategories; ++n)
-      if (holder_[n] != 0)
-        SetRecordEntry(state, tables_, holder_[n] >> 8, holder_[n] & 0xff, offset_ + n, held_[n], dateText);
+  void WriteNewHolders(Game& state, std::string_view dateText, ReplacedRecordEntries* replaced) const {
+    for (int n = 1; n <= kRecordCategories; ++n) {
+      if (holder_[n] == 0) continue;
+      if (replaced) replaced->emplace_back(offset_ + n, tables_.LeagueRecords[offset_ + n]);
+      SetRecordEntry(state, tables_, holder_[n] >> 8, holder_[n] & 0xff, offset_ + n, held_[n], dateText);
+    }
   }
 
  private:
@@ -211,7 +213,7 @@ void SetRecordEntry(Game& state, LeagueTables& tables, int slot, int player, int
   if (t.ReportStatKind == StatKind::Season) e.When = NumberText(t.SlotTeams[slot].BaseYear);
 }
 
-void UpdateRecordBook(Game& state, LeagueTables& tables, std::string_view dateText) {
+void UpdateRecordBook(Game& state, LeagueTables& tables, std::string_view dateText, ReplacedRecordEntries* replaced) {
   SlotState& t = state.teamSlots;
   const std::string today = dateText.empty() ? TodayText() : std::string(dateText);
 
@@ -230,7 +232,7 @@ void UpdateRecordBook(Game& state, LeagueTables& tables, std::string_view dateTe
       games.Compare(slot, p, game);
     }
   }
-  games.WriteNewHolders(state, today);
+  games.WriteNewHolders(state, today, replaced);
 
   // 2. Season records.
   t.ReportStatKind = StatKind::Season;
@@ -242,7 +244,7 @@ void UpdateRecordBook(Game& state, LeagueTables& tables, std::string_view dateTe
       seasons.Compare(slot, p, t.PlayerStats(StatKind::Season, slot, p));
     }
   }
-  seasons.WriteNewHolders(state, today);
+  seasons.WriteNewHolders(state, today, replaced);
 }
 
 }  // namespace tolvane

@@ -6,12 +6,19 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace tolvane {
 
 struct Game;
+struct LeagueRecordEntry;
 struct LeagueTables;
 struct StatLineRecord;
+
+// Entries of the book as they were before a game took them, by entry number, in the order
+// taken.
+using ReplacedRecordEntries = std::vector<std::pair<int, LeagueRecordEntry>>;
 
 inline constexpr int kRecordCategories = 63;
 inline constexpr int kSeasonRecordOffset = 100;  // season record of category n: entry 100 + n
@@ -25,8 +32,10 @@ bool EqualFigureReplaces(int category);
 // Compares the game lines with entries 1..63 and the season lines with
 // entries 101..163. Game records are dated `dateText` (month-day-year, today when empty).
 // Caps the kick-return yards of players taken for the game records (500 in the game,
-// 2500 in the season) and leaves ReportStatKind at the season.
-void UpdateRecordBook(Game& state, LeagueTables& tables, std::string_view dateText = {});
+// 2500 in the season) and leaves ReportStatKind at the season. Every entry it changes is
+// first added as it was to `replaced`, when given.
+void UpdateRecordBook(Game& state, LeagueTables& tables, std::string_view dateText = {},
+                      ReplacedRecordEntries* replaced = nullptr);
 
 // Makes player `player` of slot `slot` the holder of `entry` with `figure`; a season
 // record (entry above 100) is dated with the team's season, a game record with
