@@ -410,5 +410,61 @@ TEST_F(SeasonFilesTest, RecordBookReadOverTheOneHeld) {
   for (int k = 1; k <= kLeagueRecordEntries; ++k) EXPECT_EQ(held->league.LeagueRecords[k], LeagueRecordEntry{}) << k;
 }
 
+// A book read again and again by one league, as every game start does, comes out each time
+// as a first reading of its file by another league: through entries changed in memory and
+// not saved, entries saved past their widths, bytes of the file changed under it, and files
+// cut short, grown again or gone.
+TEST_F(SeasonFilesTest, RecordBookReadAgainIsAFirstReading) {
+  std::mt19937 gen(11);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); };
+  const std::vector<std::string> texts = {"", "Okafor", "Harlan", "Meeks-Van Dyke Jr", " padded ", "10/4/2026"};
+  auto text = [&] { return texts[static_cast<std::size_t>(pick(0, static_cast<int>(texts.size()) - 1))]; };
+  const fs::path file = dir.path() / "RECORDS";
+  for (int k = 1; k <= kLeagueRecordEntries; ++k)
+    state->league.LeagueRecords[k] = {static_cast<Integer>(k), text(), "TOL", text()};
+  SaveRecords(*state);
+
+  auto held = std::make_unique<League>();
+  held->setup.LeagueFolder = dir.path();
+  for (int step = 0; step < 300; ++step) {
+    const int k = pick(1, kLeagueRecordEntries);
+    switch (pick(0, 5)) {
+      case 0:  // changed in memory only
+        held->league.LeagueRecords[k] = {static_cast<Integer>(pick(-5, 30000)), text(), text(), text()};
+        break;
+      case 1:  // changed and saved, past the field widths too
+        held->league.LeagueRecords[k] = {static_cast<Integer>(pick(-5, 30000)), text(), text(), text()};
+        SaveRecords(*held);
+        break;
+      case 2: {  // bytes of the file changed, its length kept
+        if (!fs::exists(file)) break;
+        Bytes bytes = ReadWholeFile(file);
+        if (bytes.empty()) break;
+        bytes[static_cast<std::size_t>(pick(0, static_cast<int>(bytes.size()) - 1))] = static_cast<Byte>(pick(0, 255));
+        WriteWholeFile(file, bytes);
+        break;
+      }
+      case 3: {  // cut short, inside an entry or at its end
+        if (!fs::exists(file)) break;
+        Bytes bytes = ReadWholeFile(file);
+        bytes.resize(std::min(bytes.size(), static_cast<std::size_t>(pick(0, 27 * 12))));
+        WriteWholeFile(file, bytes);
+        break;
+      }
+      case 4:  // saved whole again, from the other league's book
+        SaveRecords(*state);
+        break;
+      default:
+        if (pick(0, 9) == 0) fs::remove(file);
+        break;
+    }
+    LoadRecords(*held);
+    auto fresh = std::make_unique<League>();
+    fresh->setup.LeagueFolder = dir.path();
+    LoadRecords(*fresh);
+    ASSERT_EQ(held->league.LeagueRecords, fresh->league.LeagueRecords) << "step " << step;
+  }
+}
+
 }  // namespace
 }  // namespace tolvane

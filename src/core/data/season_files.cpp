@@ -1,6 +1,9 @@
 #include "core/data/season_files.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -219,18 +222,42 @@ bool SaveScheduleGame(League& state, int entry, const ScheduleGameRecord& before
   return false;
 }
 
+// The record book's file as last read, and what each of its entries decoded to.
+struct RecordBookReading {
+  Bytes data;
+  Arr<LeagueRecordEntry, 1, kLeagueRecordEntries> entries;
+};
+
 void LoadRecords(League& state) {
   // The book is read at the start of every game. Each entry is read where the league keeps
   // it; those past the file's end (a book that was never saved holds none) are the one
   // blank entry, decoded once.
-  const Bytes data = ReadWholeFile(state.LeagueFile(kRecordsFile));
+  Bytes data = ReadWholeFile(state.LeagueFile(kRecordsFile));
   const std::size_t held = (data.size() + kRecordsRecordLength - 1) / kRecordsRecordLength;
   const LeagueRecordEntry blank = DecodeRecord<LeagueRecordEntry>({});
+  if (!state.recordBookReading) state.recordBookReading = std::make_shared<RecordBookReading>();
+  RecordBookReading& last = *state.recordBookReading;
+  // A game changes a few entries at most: an entry whose bytes are those read last time,
+  // and which still holds what they decoded to then, is what decoding them again makes.
+  // The file read before is let go first, so a reading cut short claims nothing.
+  const Bytes before = std::move(last.data);
+  last.data.clear();
+  const bool sameLength = before.size() == data.size();
   for (int k = 1; k <= kLeagueRecordEntries; ++k) {
     LeagueRecordEntry& entry = state.league.LeagueRecords[k];
-    if (static_cast<std::size_t>(k) <= held) ReadInPlace(data, (k - 1) * kRecordsRecordLength, entry);
-    else entry = blank;
+    const std::size_t at = static_cast<std::size_t>(k - 1) * kRecordsRecordLength;
+    if (static_cast<std::size_t>(k) > held) {
+      entry = blank;
+      continue;
+    }
+    const std::size_t length = std::min(kRecordsRecordLength, data.size() - at);
+    if (sameLength && std::memcmp(data.data() + at, before.data() + at, length) == 0 &&
+        entry == last.entries[k])
+      continue;
+    ReadInPlace(data, at, entry);
+    last.entries[k] = entry;
   }
+  last.data = std::move(data);
 }
 
 void SaveRecords(const League& state) {

@@ -37,6 +37,8 @@ namespace tolvane {
 class LeagueHold;
 // What the league's sample before a game read of each roster (core/game).
 struct RosterSample;
+// What the last reading of the record book read and made of it (season_files).
+struct RecordBookReading;
 
 namespace fs = std::filesystem;
 
@@ -115,6 +117,8 @@ struct League {
   // What the sample of the league before each game read of the rosters, kept while their
   // files stay as they were; made by the first sample, of the league folder it read.
   std::shared_ptr<RosterSample> rosterSample;
+  // The record book's file as LoadRecords last read it, with each entry as it was decoded.
+  std::shared_ptr<RecordBookReading> recordBookReading;
 
   long RandomNumber(long n) { return rng.RandomNumber(n); }
 

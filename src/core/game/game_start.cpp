@@ -243,7 +243,9 @@ void SampleLeagueEnvironment(League& league, Game& state) {
   f.LeagueSackFactor = shaped(sum.expSacks / sum.sacks, 1.1, 0.9, 0.7, 1.3);
 }
 
-void InitializeGame(ProgramState& state) {
+namespace {
+
+void StartNewGame(ProgramState& state, bool checkCodes) {
   // Every start makes a new game (ProgramState::NewGame), which has the defaults of a game
   // before its kickoff; what the league's rules decide is set here. The league's season
   // (SetLeagueEnvironment) is read once the teams are loaded.
@@ -259,7 +261,7 @@ void InitializeGame(ProgramState& state) {
   // Every writer of a position text in a slot reads the slot's codes again. Should one have
   // forgotten, the game still starts on the codes of its texts, and the slip is recorded so
   // that a test or the season run shows it.
-  for (int slot = 1; slot <= kSlots; ++slot) {
+  for (int slot = 1; slot <= kSlots && checkCodes; ++slot) {
     if (PositionCodesMatchTexts(state.teamSlots, slot)) continue;
     RecordStepFailure(state, "Position codes", "slot " + std::to_string(slot) + " held codes its texts do not give");
     ReadPositionCodes(state.teamSlots, slot);
@@ -272,6 +274,10 @@ void InitializeGame(ProgramState& state) {
     r.SetPlayLogText(state, 1, PlayLogColumn::ResultText, "1st Quarter");
   }
 }
+
+}  // namespace
+
+void InitializeGame(ProgramState& state) { StartNewGame(state, true); }
 
 void SetLeagueEnvironment(League& league, Game& state) {
   // Exhibition games always play neutral.
@@ -290,14 +296,16 @@ int AutoplayMonth(int gamesPlayed) {
   return 5;
 }
 
-void InitAutoplayGame(ProgramState& state) {
+void InitAutoplayGame(ProgramState& state, SlotsLoaded loaded) {
   GameFlow& f = state.flow;
   Situation& s = state.situation;
   GameSwitches& w = state.switches;
   SlotState& t = state.teamSlots;
 
+  const bool intoNewGame = loaded == SlotsLoaded::IntoNewGame;
   ResetPlayFlags(state);
-  InitializeGame(state);
+  // The load has just read the codes of the texts it left; nothing has written a text since.
+  StartNewGame(state, !intoNewGame);
   SetLeagueEnvironment(state, state);
   w.GameInProgress = true;
   f.StartingTimeouts.fill(3);
@@ -306,15 +314,17 @@ void InitAutoplayGame(ProgramState& state) {
   // The teams are loaded before this start (the bench's engine-alone games keep them loaded
   // from game to game): their lines of this game start at zero, nobody has left the game,
   // and an unattended game is played without the season usage levels the loading set.
+  // Slots made new for the game hold zero lines and nobody out; the load writes neither.
   for (int slot = 1; slot <= 2; ++slot) {
     ClearGameScope(t.TeamMiscs[slot]);
+    if (intoNewGame) continue;
     for (int p = 1; p <= kMaxPlayers; ++p) {
       t.PlayerStats(StatKind::Game, slot, p) = StatLineRecord{};
       t.PassSplits(StatKind::Game, slot, p) = PassSplitsRecord{};
       t.RushReceiveSplits(StatKind::Game, slot, p) = RushReceiveSplitsRecord{};
     }
   }
-  t.OutOfGameFlags.fill(0);
+  if (!intoNewGame) t.OutOfGameFlags.fill(0);
   t.PassingUsagePenalties.fill(0);
   t.ReceivingUsagePenalties.fill(0);
   t.RushingUsagePenalties.fill(0);

@@ -14,11 +14,20 @@ void InitializeGame(ProgramState& state);
 // sample reads their records): measured in a league game, neutral in an exhibition. A
 // sample that fails is recorded with the game, which plays on with the factors it reached.
 void SetLeagueEnvironment(League& league, Game& state);
+// How the teams of a game came into the slots, as the start of an unattended game takes them.
+enum class SlotsLoaded {
+  // Kept from an earlier game (the bench's engine-alone games) or loaded by any tool.
+  Kept,
+  // Into slots made new for this game (ProgramState::NewGame), by LoadGameTeams and nothing
+  // since: the lines of this game are still at zero, nobody has left the game, and the load
+  // read the position codes from the texts it left.
+  IntoNewGame,
+};
 // The start of a game between two teams already loaded, played without the game set-up
 // window: the game's start and its league environment, the teams' lines of this game at
 // zero, the home stadium's weather, the record book, and between two computer coaches the
 // coin toss.
-void InitAutoplayGame(ProgramState& state);
+void InitAutoplayGame(ProgramState& state, SlotsLoaded loaded = SlotsLoaded::Kept);
 void TossCoin(Game& state, Random& rng);
 void AnnounceCoinToss(ProgramState& state);
 

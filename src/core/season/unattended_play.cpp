@@ -69,7 +69,7 @@ bool SameSchedule(const List1<ScheduleGameRecord>& a, const List1<ScheduleGameRe
 
 }  // namespace
 
-void QuickAutoLoadAndPlay(ProgramState& state) {
+void QuickAutoLoadAndPlay(ProgramState& state, SlotsLoaded loaded) {
   GameSwitches& w = state.switches;
   w.ComputerOnlyGame = true;
   w.NoDisplayMode = true;
@@ -77,7 +77,7 @@ void QuickAutoLoadAndPlay(ProgramState& state) {
   state.flow.GamePbpSpeed = 0;
   state.situation.CoachTypes[1] = CoachKind::Computer;
   state.situation.CoachTypes[2] = CoachKind::Computer;
-  InitAutoplayGame(state);
+  InitAutoplayGame(state, loaded);
   SetPlaybox(state);
   w.GameStarted = true;
 }
@@ -277,7 +277,8 @@ AutoplayStep AutoplayChain::Play() {
   // 17. A game without display, to its end.
   w.AutoplayContinue = true;
   try {
-    QuickAutoLoadAndPlay(state_);
+    // The slots were made new at step 1 and only LoadGameTeams has written them since.
+    QuickAutoLoadAndPlay(state_, SlotsLoaded::IntoNewGame);
   } catch (const std::exception& e) {
     return Stop(entry, GameName(state_, entry) + " could not be played:\n" + e.what());
   }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "core/data/state.hpp"
+#include "core/game/game_start.hpp"
 #include "core/season/schedule_editor.hpp"
 
 namespace tolvane {
@@ -25,8 +26,8 @@ inline constexpr const char* kAllGamesPlayedText = "All requested games have bee
 
 // Plays the game of the two teams already loaded into the slots to its end without a
 // window: computer coaches on both sides, no display, as a scheduled game. Needs the play
-// routines installed in the state.
-void QuickAutoLoadAndPlay(ProgramState& state);
+// routines installed in the state. `loaded` tells how the teams came into the slots.
+void QuickAutoLoadAndPlay(ProgramState& state, SlotsLoaded loaded = SlotsLoaded::Kept);
 
 enum class AutoplayOutcome {
   Nothing,        // the tick had nothing to start (no request, or paused)
