@@ -220,6 +220,7 @@ TEST(PlayByPlayText, OnlyAClockThatReadsBelowZeroEndsThePrint) {
     bool ends;
   } cases[] = {
       {" -1:05", true}, {"\t-2:00", true}, {"-0:00", false}, {"- 1:05", false}, {"12:00", false}, {"", false},
+      {"  -3:00", true}, {" \v-1:00", true}, {" 7:05", false}, {"   ", false}, {" x-1:00", false},
   };
   for (const auto& c : cases) {
     BoxFixture f;

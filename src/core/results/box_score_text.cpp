@@ -20,10 +20,17 @@ namespace {
 
 // Whether a play-log row's clock reads below zero, which ends the printed log. Only a
 // text whose first character past the blanks the number reader skips is a minus sign can,
-// so the number is read only for such a text; the log is printed every game.
+// so the number is read only for such a text; the log is printed every game. A clock is a
+// blank or two and digits: a blank is white space and a digit is none in every locale, so
+// only another character asks the classification, a call for every character otherwise.
 bool ClockBelowZero(std::string_view clock) {
   std::size_t i = 0;
-  while (i < clock.size() && std::isspace(static_cast<unsigned char>(clock[i]))) ++i;
+  for (; i < clock.size(); ++i) {
+    const char c = clock[i];
+    if (c == ' ') continue;
+    if (c >= '0' && c <= '9') return false;
+    if (!std::isspace(static_cast<unsigned char>(c))) break;
+  }
   if (i == clock.size() || clock[i] != '-') return false;
   return LeadingNumber(clock) < 0;
 }
