@@ -437,6 +437,11 @@ struct BuiltBox {
 // it and start out blank; each place is given those bytes only when the file first reaches
 // past it, and what a region writes there is written over them, so the file ends as one
 // filled whole and written over would, without filling the 74,000 bytes first.
+//
+// The file grows a piece of 1 KB at a time rather than a line at a time: some 430 growths
+// of a game, each a call to grow the vector and one to fill, become 74. A fill below 2 KB
+// goes by vector stores, a few instructions for each 128 bytes; a longer one by a string
+// store that repeats once for every byte.
 class FreshFile {
  public:
   explicit FreshFile(Bytes& bytes) : bytes_(bytes) { bytes_.reserve(kCurrentLayout.bytes); }
@@ -453,10 +458,16 @@ class FreshFile {
   static constexpr std::size_t kBlankFrom = kCurrentLayout.splits.Offset(1);
   static_assert(kCurrentLayout.splits.Offset(1) + kCurrentLayout.splits.length * kCurrentLayout.splits.count ==
                 kCurrentLayout.bytes);
+  static constexpr std::size_t kPiece = 1024;
 
+  // Whole pieces up to `end`; a piece stops where the blanks begin.
   void Reach(std::size_t end) {
-    if (bytes_.size() < std::min(end, kBlankFrom)) bytes_.resize(std::min(end, kBlankFrom), 0);
-    if (bytes_.size() < end) bytes_.resize(end, Byte{' '});
+    while (bytes_.size() < end) {
+      const std::size_t size = bytes_.size();
+      std::size_t to = std::min(size / kPiece * kPiece + kPiece, kCurrentLayout.bytes);
+      if (size < kBlankFrom) to = std::min(to, kBlankFrom);
+      bytes_.resize(to, size < kBlankFrom ? Byte{0} : Byte{' '});
+    }
   }
 
   Bytes& bytes_;
