@@ -543,11 +543,18 @@ BuiltBox Build(const League& league, Game& state, std::string_view dateText) {
         state.box.ImportingGames ? state.box.ImportedGameTeamStats[slot] : t.TeamMiscs[slot]);
   }
 
-  // 10. Every player's game line, whether he played or not.
+  // 10. Every player's game line, whether he played or not. The fresh file holds zeros
+  // there already, which is all an empty line writes: the empty places of the rosters and
+  // the players who never took the field (some half of the 150) are only looked at, in one
+  // comparison of the record's memory; a line that differs only in its padding is written.
+  static const StatLineRecord kEmptyLine{};
   for (int slot = 1; slot <= kSlots; ++slot) {
     for (int p = 1; p <= kMaxPlayers; ++p) {
       const int line = (slot - 1) * kMaxPlayers + p;
-      Put(file.Through(layout.statLines, line), layout.statLines, line, t.PlayerStats(StatKind::Game, slot, p));
+      const std::span<Byte> bytes = file.Through(layout.statLines, line);
+      const StatLineRecord& record = t.PlayerStats(StatKind::Game, slot, p);
+      if (std::memcmp(&record, &kEmptyLine, sizeof record) == 0) continue;
+      Put(bytes, layout.statLines, line, record);
     }
   }
 
