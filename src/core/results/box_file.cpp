@@ -15,6 +15,7 @@
 #include "core/reports/report_handoff.hpp"
 #include "core/results/box_score_text.hpp"
 #include "core/results/play_log.hpp"
+#include "core/results/printed_text.hpp"
 
 namespace tolvane {
 
@@ -473,6 +474,25 @@ class FreshFile {
   Bytes& bytes_;
 };
 
+// The printed box score's lines, each written to its line of the region as it is finished;
+// a box score too long for the region gives up its last lines so that the end mark is
+// always kept.
+class BoxTextLines final : public LineSink {
+ public:
+  BoxTextLines(FreshFile& file, const Region& region) : file_(file), region_(region) {}
+  void TakeLine(std::string_view text) override {
+    if (written_ + 1 >= region_.count) return;
+    ++written_;
+    PutLine(file_.Through(region_, written_), region_, written_, text);
+  }
+  int Written() const { return written_; }
+
+ private:
+  FreshFile& file_;
+  const Region& region_;
+  int written_ = 0;
+};
+
 BuiltBox Build(const League& league, Game& state, std::string_view dateText) {
   SlotState& t = state.teamSlots;
   GameStats& g = state.stats;
@@ -498,16 +518,13 @@ BuiltBox Build(const League& league, Game& state, std::string_view dateText) {
             i <= g.ScoringSummaryLines.size() ? g.ScoringSummaryLines[i] : std::string());
   }
 
-  // 5-6. The printed box score and its end mark; a box score too long for the region
-  // gives up its last lines so that the mark is always kept.
-  std::vector<std::string> text = BoxScoreLines(state, league.setup.BoxStyle, dateText);
-  const std::size_t room = static_cast<std::size_t>(layout.boxText.count);
-  if (text.size() >= room) text.resize(room - 1);
-  text.push_back(kEndBox);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const int line = static_cast<int>(i) + 1;
-    PutLine(file.Through(layout.boxText, line), layout.boxText, line, text[i]);
-  }
+  // 5-6. The printed box score, each line put in place as it is printed, and its end mark.
+  BoxTextLines boxText(file, layout.boxText);
+  PrintedText printed(boxText);
+  PrintBoxScore(state, printed, league.setup.BoxStyle, dateText);
+  printed.EndOpenLine();
+  const int mark = boxText.Written() + 1;
+  PutLine(file.Through(layout.boxText, mark), layout.boxText, mark, kEndBox);
 
   // 7. The fine print, then "GAME" and "ENDFINEPRINT"; line 220 carries the end mark too
   // when the log is shorter. The log's rows are as wide as the region's lines and are

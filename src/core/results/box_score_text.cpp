@@ -191,9 +191,8 @@ void PrintPlayByPlay(Game& state, PrintedText& out) {
   if (printed.gameLine) out.Text("Game").EndLine();
 }
 
-std::vector<std::string> BoxScoreLines(Game& state, BoxScoreStyle style, std::string_view dateText) {
+void PrintBoxScore(Game& state, PrintedText& out, BoxScoreStyle style, std::string_view dateText) {
   SlotState& t = state.teamSlots;
-  PrintedText out;
   PrintBoxScoreSummary(state, out, dateText);
   if (style == BoxScoreStyle::Expanded) {
     for (int slot = 1; slot <= kSlots; ++slot) {
@@ -202,6 +201,11 @@ std::vector<std::string> BoxScoreLines(Game& state, BoxScoreStyle style, std::st
   } else {
     PrintCompactPlayerStats(state, out);
   }
+}
+
+std::vector<std::string> BoxScoreLines(Game& state, BoxScoreStyle style, std::string_view dateText) {
+  PrintedText out;
+  PrintBoxScore(state, out, style, dateText);
   return out.TakeLines();
 }
 
