@@ -77,10 +77,14 @@ TEST(BoxFile, SavingWritesSeventyFourThousandBytesAndReplacesTheOldFile) {
   WriteWholeFile(folder.path() / "BOX12.BOX", Bytes(80000, 'x'));
   SaveBoxScore(f.s, f.s);
   EXPECT_EQ(FileLength(folder.path() / "BOX12.BOX"), kBoxFileBytes);
-  // The hand-off file beside it keeps the fine print, printed last.
+  // The hand-off file beside it keeps the fine print, printed last: each of its lines
+  // ended by a carriage return and a line feed.
   const Bytes handoff = ReadWholeFile(folder.path() / "TEMPQVF.TXT");
   const std::string text(handoff.begin(), handoff.end());
   EXPECT_EQ(text.substr(text.size() - 6), "Game\r\n");
+  std::string finePrint;
+  for (const std::string& line : FinePrintLines(*BoxFixture().owned)) finePrint += line + "\r\n";
+  EXPECT_EQ(text, finePrint);
   EXPECT_EQ(BoxFileName(12), "BOX12.BOX");
 }
 
