@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <iterator>
 
 #include "core/data/files.hpp"
 #include "core/data/text.hpp"
@@ -76,10 +77,14 @@ TEST(BoxFile, SavingWritesSeventyFourThousandBytesAndReplacesTheOldFile) {
   WriteWholeFile(folder.path() / "BOX12.BOX", Bytes(80000, 'x'));
   SaveBoxScore(f.s, f.s);
   EXPECT_EQ(FileLength(folder.path() / "BOX12.BOX"), kBoxFileBytes);
-  // The hand-off file beside it keeps the fine print, printed last.
+  // The hand-off file beside it keeps the fine print, printed last: each of its lines
+  // ended by a carriage return and a line feed.
   const Bytes handoff = ReadWholeFile(folder.path() / "TEMPQVF.TXT");
   const std::string text(handoff.begin(), handoff.end());
   EXPECT_EQ(text.substr(text.size() - 6), "Game\r\n");
+  std::string finePrint;
+  for (const std::string& line : FinePrintLines(*BoxFixture().owned)) finePrint += line + "\r\n";
+  EXPECT_EQ(text, finePrint);
   EXPECT_EQ(BoxFileName(12), "BOX12.BOX");
 }
 
@@ -284,6 +289,22 @@ TEST(BoxFile, SplitLinesOfRunnersPassersTargetsAndSackedPassersOnly) {
   // Pass completions are kept in a byte.
   EXPECT_EQ(b[At(238, 250) + 22], f.s.teamSlots.PassSplits(StatKind::Game, 1, 1).Completions[1]);
   EXPECT_EQ(Loaded(b, BoxLayout::Current)->teamSlots.PassSplits(StatKind::Game, 2, 12).Sacks[2], 1);
+}
+
+// A split line keeps each pass call's completions in a byte: below 0 as 0, above 255 as 255.
+TEST(BoxFile, SplitLineCompletionsAreHeldToAByte) {
+  BoxFixture f;
+  const struct {
+    Integer completions;
+    Byte kept;
+  } cases[] = {{-32768, 0}, {-5, 0}, {-1, 0}, {0, 0}, {1, 1}, {254, 254}, {255, 255}, {256, 255}, {300, 255}, {32767, 255}};
+  static_assert(std::size(cases) == 10);
+  for (int j = 1; j <= 10; ++j) f.s.teamSlots.PassSplits(StatKind::Game, 1, 1).Completions[j] = cases[j - 1].completions;
+  const Bytes b = BuildBoxFile(f.s, f.s, kBoxDate);
+  ASSERT_EQ(b[At(238, 250)], 1);
+  ASSERT_EQ(b[At(238, 250) + 1], 1);
+  for (int j = 1; j <= 10; ++j)
+    EXPECT_EQ(b[At(238, 250) + 21 + j], cases[j - 1].kept) << "completions " << cases[j - 1].completions;
 }
 
 TEST(BoxFile, NoMoreThanFiftyNineSplitLines) {

@@ -89,6 +89,48 @@ TEST(PrintedText, TabPadsOrStartsANewLineWhenPastTheColumn) {
   EXPECT_EQ(Quotient(5, 0), 0.0);
 }
 
+// Lines handed to a sink as they are finished, kept for the comparison.
+struct KeptLines final : LineSink {
+  std::vector<std::string> lines;
+  void TakeLine(std::string_view line) override { lines.emplace_back(line); }
+};
+
+// A text printed to a sink hands over the lines a kept text would hold, a line left open
+// ended, in the same order: whole lines, lines put together piece by piece, tabs past the
+// column, a blank line.
+TEST(PrintedText, ASinkTakesTheLinesTheTextWouldKeep) {
+  auto print = [](PrintedText& out) {
+    out.Line("a whole line");
+    out.Text("abc").Tab(6).Text("x").Tab(3).Number(-42).Field("7", 4).EndLine();
+    out.EndLine();
+    out.Text("open ").Line("then a line");
+    out.Line(std::string(120, 'w'));
+    out.Text("left open");
+  };
+  PrintedText kept;
+  print(kept);
+  KeptLines sink;
+  PrintedText sunk(sink);
+  print(sunk);
+  EXPECT_TRUE(sunk.Lines().empty());
+  EXPECT_TRUE(sunk.TakeLines().empty());
+  const std::vector<std::string> expected = kept.TakeLines();
+  EXPECT_EQ(sink.lines, expected);
+  ASSERT_EQ(expected.size(), 7u);
+  EXPECT_EQ(expected.back(), "left open");
+}
+
+TEST(BoxScoreText, PrintedToASinkInBothStylesAsTheKeptLines) {
+  for (const BoxScoreStyle style : {BoxScoreStyle::Traditional, BoxScoreStyle::Expanded}) {
+    BoxFixture kept, sunk;
+    KeptLines sink;
+    PrintedText out(sink);
+    PrintBoxScore(sunk.s, out, style, kBoxDate);
+    out.EndOpenLine();
+    EXPECT_EQ(sink.lines, BoxScoreLines(kept.s, style, kBoxDate));
+  }
+}
+
 TEST(BoxScoreSummary, BannerCarriesPlayoffInternetScenarioAndWeather) {
   BoxFixture f;
   f.s.switches.PlayoffGame = true;
@@ -220,6 +262,7 @@ TEST(PlayByPlayText, OnlyAClockThatReadsBelowZeroEndsThePrint) {
     bool ends;
   } cases[] = {
       {" -1:05", true}, {"\t-2:00", true}, {"-0:00", false}, {"- 1:05", false}, {"12:00", false}, {"", false},
+      {"  -3:00", true}, {" \v-1:00", true}, {" 7:05", false}, {"   ", false}, {" x-1:00", false},
   };
   for (const auto& c : cases) {
     BoxFixture f;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "core/data/short_text.hpp"
@@ -148,6 +150,27 @@ TEST_F(PlayLogTest, RowTextHasNineFixedColumnsOfOneHundredCharacters) {
   ASSERT_EQ(text.size(), 100u);
   EXPECT_EQ(DecodeRecord<PlayLogLine>(std::span<const Byte>(reinterpret_cast<const Byte*>(text.data()), text.size())),
             Row());
+}
+
+// The row's text is the record's own encoding, whatever the length of each column's text:
+// every column from empty to full, beside columns of every other length.
+TEST(PlayLogRowText, IsTheRecordEncodingForEveryColumnLength) {
+  constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef";
+  for (std::size_t length = 0; length <= 25; ++length) {
+    for (std::size_t shift = 0; shift < 9; ++shift) {
+      PlayLogLine row;
+      std::size_t k = 0;
+      // Column k holds (length + 3 k + shift) mod 26 characters, cut to its width.
+      std::apply(
+          [&](const auto&... f) {
+            ((row.*(f.member) = kLetters.substr(k, (length + 3 * k + shift) % 26), ++k), ...);
+          },
+          RecordLayout<PlayLogLine>::fields);
+      const std::string text = PlayLogRowText(row);
+      const Bytes encoded = EncodeRecord(row);
+      ASSERT_EQ(text, std::string(encoded.begin(), encoded.end())) << "length " << length << " shift " << shift;
+    }
+  }
 }
 
 TEST_F(PlayLogTest, NetworkClientAddsNoRow) {

@@ -15,6 +15,7 @@
 #include "core/reports/report_handoff.hpp"
 #include "core/results/box_score_text.hpp"
 #include "core/results/play_log.hpp"
+#include "core/results/printed_text.hpp"
 
 namespace tolvane {
 
@@ -437,6 +438,11 @@ struct BuiltBox {
 // it and start out blank; each place is given those bytes only when the file first reaches
 // past it, and what a region writes there is written over them, so the file ends as one
 // filled whole and written over would, without filling the 74,000 bytes first.
+//
+// The file grows a piece of 1 KB at a time rather than a line at a time: some 430 growths
+// of a game, each a call to grow the vector and one to fill, become 74. A fill below 2 KB
+// goes by vector stores, a few instructions for each 128 bytes; a longer one by a string
+// store that repeats once for every byte.
 class FreshFile {
  public:
   explicit FreshFile(Bytes& bytes) : bytes_(bytes) { bytes_.reserve(kCurrentLayout.bytes); }
@@ -453,13 +459,38 @@ class FreshFile {
   static constexpr std::size_t kBlankFrom = kCurrentLayout.splits.Offset(1);
   static_assert(kCurrentLayout.splits.Offset(1) + kCurrentLayout.splits.length * kCurrentLayout.splits.count ==
                 kCurrentLayout.bytes);
+  static constexpr std::size_t kPiece = 1024;
 
+  // Whole pieces up to `end`; a piece stops where the blanks begin.
   void Reach(std::size_t end) {
-    if (bytes_.size() < std::min(end, kBlankFrom)) bytes_.resize(std::min(end, kBlankFrom), 0);
-    if (bytes_.size() < end) bytes_.resize(end, Byte{' '});
+    while (bytes_.size() < end) {
+      const std::size_t size = bytes_.size();
+      std::size_t to = std::min(size / kPiece * kPiece + kPiece, kCurrentLayout.bytes);
+      if (size < kBlankFrom) to = std::min(to, kBlankFrom);
+      bytes_.resize(to, size < kBlankFrom ? Byte{0} : Byte{' '});
+    }
   }
 
   Bytes& bytes_;
+};
+
+// The printed box score's lines, each written to its line of the region as it is finished;
+// a box score too long for the region gives up its last lines so that the end mark is
+// always kept.
+class BoxTextLines final : public LineSink {
+ public:
+  BoxTextLines(FreshFile& file, const Region& region) : file_(file), region_(region) {}
+  void TakeLine(std::string_view text) override {
+    if (written_ + 1 >= region_.count) return;
+    ++written_;
+    PutLine(file_.Through(region_, written_), region_, written_, text);
+  }
+  int Written() const { return written_; }
+
+ private:
+  FreshFile& file_;
+  const Region& region_;
+  int written_ = 0;
 };
 
 BuiltBox Build(const League& league, Game& state, std::string_view dateText) {
@@ -487,16 +518,13 @@ BuiltBox Build(const League& league, Game& state, std::string_view dateText) {
             i <= g.ScoringSummaryLines.size() ? g.ScoringSummaryLines[i] : std::string());
   }
 
-  // 5-6. The printed box score and its end mark; a box score too long for the region
-  // gives up its last lines so that the mark is always kept.
-  std::vector<std::string> text = BoxScoreLines(state, league.setup.BoxStyle, dateText);
-  const std::size_t room = static_cast<std::size_t>(layout.boxText.count);
-  if (text.size() >= room) text.resize(room - 1);
-  text.push_back(kEndBox);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const int line = static_cast<int>(i) + 1;
-    PutLine(file.Through(layout.boxText, line), layout.boxText, line, text[i]);
-  }
+  // 5-6. The printed box score, each line put in place as it is printed, and its end mark.
+  BoxTextLines boxText(file, layout.boxText);
+  PrintedText printed(boxText);
+  PrintBoxScore(state, printed, league.setup.BoxStyle, dateText);
+  printed.EndOpenLine();
+  const int mark = boxText.Written() + 1;
+  PutLine(file.Through(layout.boxText, mark), layout.boxText, mark, kEndBox);
 
   // 7. The fine print, then "GAME" and "ENDFINEPRINT"; line 220 carries the end mark too
   // when the log is shorter. The log's rows are as wide as the region's lines and are
@@ -532,11 +560,18 @@ BuiltBox Build(const League& league, Game& state, std::string_view dateText) {
         state.box.ImportingGames ? state.box.ImportedGameTeamStats[slot] : t.TeamMiscs[slot]);
   }
 
-  // 10. Every player's game line, whether he played or not.
+  // 10. Every player's game line, whether he played or not. The fresh file holds zeros
+  // there already, which is all an empty line writes: the empty places of the rosters and
+  // the players who never took the field (some half of the 150) are only looked at, in one
+  // comparison of the record's memory; a line that differs only in its padding is written.
+  static const StatLineRecord kEmptyLine{};
   for (int slot = 1; slot <= kSlots; ++slot) {
     for (int p = 1; p <= kMaxPlayers; ++p) {
       const int line = (slot - 1) * kMaxPlayers + p;
-      Put(file.Through(layout.statLines, line), layout.statLines, line, t.PlayerStats(StatKind::Game, slot, p));
+      const std::span<Byte> bytes = file.Through(layout.statLines, line);
+      const StatLineRecord& record = t.PlayerStats(StatKind::Game, slot, p);
+      if (std::memcmp(&record, &kEmptyLine, sizeof record) == 0) continue;
+      Put(bytes, layout.statLines, line, record);
     }
   }
 

@@ -20,10 +20,17 @@ namespace {
 
 // Whether a play-log row's clock reads below zero, which ends the printed log. Only a
 // text whose first character past the blanks the number reader skips is a minus sign can,
-// so the number is read only for such a text; the log is printed every game.
+// so the number is read only for such a text; the log is printed every game. A clock is a
+// blank or two and digits: a blank is white space and a digit is none in every locale, so
+// only another character asks the classification, a call for every character otherwise.
 bool ClockBelowZero(std::string_view clock) {
   std::size_t i = 0;
-  while (i < clock.size() && std::isspace(static_cast<unsigned char>(clock[i]))) ++i;
+  for (; i < clock.size(); ++i) {
+    const char c = clock[i];
+    if (c == ' ') continue;
+    if (c >= '0' && c <= '9') return false;
+    if (!std::isspace(static_cast<unsigned char>(c))) break;
+  }
   if (i == clock.size() || clock[i] != '-') return false;
   return LeadingNumber(clock) < 0;
 }
@@ -82,10 +89,16 @@ void PrintBoxScoreSummary(Game& state, PrintedText& out, std::string_view dateTe
 
   // 1. The banner.
   if (sw.PlayoffGame) out.Text(sw.PlayoffGameNumber == 15 ? "* Championship * " : "* Playoff * ");
-  out.Text(dateText.empty() ? TodayText() : std::string(dateText)).Text("   ");
-  out.Text(TrimRight(w.GamePark.StadiumName));
-  out.Text("    Temp:").Text(std::to_string(w.Temperature)).Text(" ").Text("Wind:").Text(w.WindText).Text(" ");
-  if (TrimRight(w.WeatherText) != "None") out.Text(w.WeatherText).Text(" ");
+  // The texts below are read where they stand, trimmed or not, and the numbers written in
+  // place: the box score is printed at every end of game.
+  if (dateText.empty())
+    out.Text(TodayText());
+  else
+    out.Text(dateText);
+  out.Text("   ");
+  out.Text(TrimmedRight(w.GamePark.StadiumName));
+  out.Text("    Temp:").Number(w.Temperature).Text(" ").Text("Wind:").Text(w.WindText).Text(" ");
+  if (TrimmedRight(w.WeatherText) != "None") out.Text(w.WeatherText).Text(" ");
   if (sw.HostSlot != 0) out.Text(" *Internet*");
   out.Text("   ").Text("MVP:").Text(g.PlayerOfGameName).EndLine();
 
@@ -109,24 +122,24 @@ void PrintBoxScoreSummary(Game& state, PrintedText& out, std::string_view dateTe
     --periods;
   for (int slot = 1; slot <= kSlots; ++slot) {
     const TeamRecord& team = t.SlotTeams[slot];
-    out.Text(std::to_string(team.BaseYear)).Text(" ").Text(TrimRight(team.City).substr(0, 22));
+    out.Number(team.BaseYear).Text(" ").Text(TrimmedRight(team.City).substr(0, 22));
     if (sw.GameType == GameKind::League) {
       out.Text(" (").Text(Joined(team.Wins, team.Losses));
-      if (team.Ties != 0) out.Text("-").Text(std::to_string(team.Ties));
+      if (team.Ties != 0) out.Text("-").Number(team.Ties);
       out.Text(")");
     }
-    for (int p = 1; p <= periods; ++p) out.Tab(32 + 4 * p).Field(std::to_string(sit.ScoreByQuarter(slot, p)), 4);
-    out.Tab(58).Field(std::to_string(sit.ScoreBySlot[slot]), 4).EndLine();
+    for (int p = 1; p <= periods; ++p) out.Tab(32 + 4 * p).Field(Figure(sit.ScoreByQuarter(slot, p)), 4);
+    out.Tab(58).Field(Figure(sit.ScoreBySlot[slot]), 4).EndLine();
   }
 
   // 5. The scoring summary.
   out.EndLine();
   const int scoringLines = std::min(g.ScoringLineCount, g.ScoringSummaryLines.size());
-  for (int i = 1; i <= scoringLines; ++i) out.Text(TrimRight(g.ScoringSummaryLines[i])).EndLine();
+  for (int i = 1; i <= scoringLines; ++i) out.Text(TrimmedRight(g.ScoringSummaryLines[i])).EndLine();
   out.EndLine();
 
   // 6. The two sides compared.
-  ComparisonRow(out, "", Trim(t.SlotTeams[1].Abbreviation), Trim(t.SlotTeams[2].Abbreviation));
+  ComparisonRow(out, "", Trimmed(t.SlotTeams[1].Abbreviation), Trimmed(t.SlotTeams[2].Abbreviation));
   auto row = [&](std::string_view label, auto value) { ComparisonRow(out, label, value(1), value(2)); };
   row("First Downs", [&](int s) { return Figure(g.FirstDownsBySlot[s]); });
   row("Rushes", [&](int s) { return Joined(g.RushAttemptsBySlot[s], g.RushYardsBySlot[s]); });
@@ -152,7 +165,7 @@ void PrintBoxScoreSummary(Game& state, PrintedText& out, std::string_view dateTe
   row("Net Offense", [&](int s) { return Figure(g.NetOffenseBySlot[s]); });
 
   // 7. Injuries.
-  if (Trim(g.InjuryList).empty() && sw.GameOver) g.InjuryList = "none";
+  if (Trimmed(g.InjuryList).empty() && sw.GameOver) g.InjuryList = "none";
   out.EndLine();
   out.Text("Injuries:").Text(g.InjuryList).EndLine();
   out.EndLine();
@@ -178,9 +191,8 @@ void PrintPlayByPlay(Game& state, PrintedText& out) {
   if (printed.gameLine) out.Text("Game").EndLine();
 }
 
-std::vector<std::string> BoxScoreLines(Game& state, BoxScoreStyle style, std::string_view dateText) {
+void PrintBoxScore(Game& state, PrintedText& out, BoxScoreStyle style, std::string_view dateText) {
   SlotState& t = state.teamSlots;
-  PrintedText out;
   PrintBoxScoreSummary(state, out, dateText);
   if (style == BoxScoreStyle::Expanded) {
     for (int slot = 1; slot <= kSlots; ++slot) {
@@ -189,6 +201,11 @@ std::vector<std::string> BoxScoreLines(Game& state, BoxScoreStyle style, std::st
   } else {
     PrintCompactPlayerStats(state, out);
   }
+}
+
+std::vector<std::string> BoxScoreLines(Game& state, BoxScoreStyle style, std::string_view dateText) {
+  PrintedText out;
+  PrintBoxScore(state, out, style, dateText);
   return out.TakeLines();
 }
 

@@ -38,6 +38,8 @@ PrintedPlayLog ReadyPlayByPlay(Game& state);
 // The box score: the summary, then the players' statistics in the given style (expanded:
 // each team in full; otherwise the compact form).
 std::vector<std::string> BoxScoreLines(Game& state, BoxScoreStyle style, std::string_view dateText = {});
+// The same lines printed to `out`, the last one possibly left open.
+void PrintBoxScore(Game& state, PrintedText& out, BoxScoreStyle style, std::string_view dateText = {});
 
 // The fine print alone.
 std::vector<std::string> FinePrintLines(Game& state);

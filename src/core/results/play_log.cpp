@@ -1,6 +1,7 @@
 #include "core/results/play_log.hpp"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -195,14 +196,38 @@ consteval bool ColumnsHoldTheirWidth() {
 }
 
 // A column's characters at `out`. A copy of a length known only as it runs goes character
-// by character; here the text's length picks one of the copies of a fixed length, each a
-// move or two.
+// by character; here the characters go as two to four pieces of a fixed size from the
+// text's two ends, which may overlap: a few tests of the length pick the size, where
+// picking a copy for each length tested the length once for every length below it.
 template <std::size_t Capacity>
 void PlaceColumn(char* out, const ShortText<Capacity>& column) {
+  static_assert(Capacity <= 32);
   const std::string_view text = column.view();
-  [&]<std::size_t... N>(std::index_sequence<N...>) {
-    (void)((text.size() == N + 1 && (std::memcpy(out, text.data(), N + 1), true)) || ...);
-  }(std::make_index_sequence<Capacity>{});
+  const std::size_t n = text.size();
+  const char* in = text.data();
+  auto ends = [&]<class Word>(Word) {
+    Word head, tail;
+    std::memcpy(&head, in, sizeof head);
+    std::memcpy(&tail, in + n - sizeof tail, sizeof tail);
+    std::memcpy(out, &head, sizeof head);
+    std::memcpy(out + n - sizeof tail, &tail, sizeof tail);
+  };
+  if (Capacity >= 16 && n >= 16) {
+    ends(std::uint64_t{});
+    std::uint64_t second, third;
+    std::memcpy(&second, in + 8, 8);
+    std::memcpy(&third, in + n - 16, 8);
+    std::memcpy(out + 8, &second, 8);
+    std::memcpy(out + n - 16, &third, 8);
+  } else if (Capacity >= 8 && n >= 8) {
+    ends(std::uint64_t{});
+  } else if (Capacity >= 4 && n >= 4) {
+    ends(std::uint32_t{});
+  } else if (n >= 2) {
+    ends(std::uint16_t{});
+  } else if (n == 1) {
+    out[0] = in[0];
+  }
 }
 
 }  // namespace

@@ -60,9 +60,10 @@ void ListEntries(CompactParagraph& paragraph, const Game& state, int slot, const
   }
 }
 
-// Every player of the slot's team with the figure above 0, in roster order.
-void RosterEntries(CompactParagraph& paragraph, const Game& state, int slot, int team,
-                   int (*figure)(const StatLineRecord&)) {
+// Every player of the slot's team with the figure above 0, in roster order. The figure is
+// read in place for each of the roster's players, not called through a pointer.
+template <class Figure>
+void RosterEntries(CompactParagraph& paragraph, const Game& state, int slot, int team, const Figure& figure) {
   const SlotState& t = state.teamSlots;
   const int players = std::min<int>(t.PlayerCounts[slot], kMaxPlayers);
   for (int p = 1; p <= players; ++p) {
@@ -102,10 +103,11 @@ int GridColumn(int c) { return c == 1 ? 1 : 15 * (c - 1); }
 
 void PrintCompactPlayerStats(Game& state, PrintedText& out) {
   SlotState& t = state.teamSlots;
-  const TeamStatLists& l = state.statLists;
   t.ReportStatKind = StatKind::Game;
 
-  // A side's lists depend on nothing the paragraphs change: each is built once.
+  // A side's lists depend on nothing the paragraphs change: each is built once, and each
+  // paragraph reads its side's lists where they were kept. The game is left with the
+  // second side's lists, the last built.
   PerSlot<TeamStatLists> built;
   for (int slot = 1; slot <= kSlots; ++slot) {
     BuildTeamStatLists(state, slot, t.SlotTeamNumbers[slot]);
@@ -113,9 +115,8 @@ void PrintCompactPlayerStats(Game& state, PrintedText& out) {
   }
   auto forEachSlot = [&](const auto& entries, std::initializer_list<int> breaks) {
     for (int slot = 1; slot <= kSlots; ++slot) {
-      state.statLists = built[slot];
       CompactParagraph paragraph(state, out, slot, breaks);
-      entries(paragraph, slot);
+      entries(paragraph, slot, built[slot]);
       paragraph.End();
     }
     out.EndLine();
@@ -123,7 +124,7 @@ void PrintCompactPlayerStats(Game& state, PrintedText& out) {
 
   out.Text("Rushing").EndLine();
   forEachSlot(
-      [&](CompactParagraph& paragraph, int slot) {
+      [&](CompactParagraph& paragraph, int slot, const TeamStatLists& l) {
         ListEntries(paragraph, state, slot, l.RushersList, l.RushersListCount,
                     [](PrintedText& out, const StatLineRecord& s) { Pair(out, s.RushAttempts, s.RushYards); });
       },
@@ -131,7 +132,7 @@ void PrintCompactPlayerStats(Game& state, PrintedText& out) {
 
   out.Text("Receiving").EndLine();
   forEachSlot(
-      [&](CompactParagraph& paragraph, int slot) {
+      [&](CompactParagraph& paragraph, int slot, const TeamStatLists& l) {
         ListEntries(paragraph, state, slot, l.ReceiversList, l.ReceiversListCount,
                     [](PrintedText& out, const StatLineRecord& s) { Pair(out, s.Receptions, s.ReceivingYards); });
       },
@@ -139,7 +140,7 @@ void PrintCompactPlayerStats(Game& state, PrintedText& out) {
 
   out.Text("Passing").EndLine();
   forEachSlot(
-      [&](CompactParagraph& paragraph, int slot) {
+      [&](CompactParagraph& paragraph, int slot, const TeamStatLists& l) {
         ListEntries(paragraph, state, slot, l.PassersList, l.PassersListCount,
                     [](PrintedText& out, const StatLineRecord& s) {
                       Pair(out, s.PassAttempts, s.PassCompletions);
@@ -152,7 +153,7 @@ void PrintCompactPlayerStats(Game& state, PrintedText& out) {
 
   out.Text("Fumbles").EndLine();
   forEachSlot(
-      [&](CompactParagraph& paragraph, int slot) {
+      [&](CompactParagraph& paragraph, int slot, const TeamStatLists&) {
         RosterEntries(paragraph, state, slot, t.SlotTeamNumbers[slot],
                       [](const StatLineRecord& s) { return int{s.Fumbles}; });
       },
@@ -160,7 +161,7 @@ void PrintCompactPlayerStats(Game& state, PrintedText& out) {
 
   out.Text("Recoveries").EndLine();
   forEachSlot(
-      [&](CompactParagraph& paragraph, int slot) {
+      [&](CompactParagraph& paragraph, int slot, const TeamStatLists&) {
         RosterEntries(paragraph, state, slot, t.SlotTeamNumbers[slot],
                       [](const StatLineRecord& s) { return int{s.FumblesRecovered}; });
       },
@@ -168,7 +169,7 @@ void PrintCompactPlayerStats(Game& state, PrintedText& out) {
 
   out.Text("Interceptions").EndLine();
   forEachSlot(
-      [&](CompactParagraph& paragraph, int slot) {
+      [&](CompactParagraph& paragraph, int slot, const TeamStatLists& l) {
         ListEntries(paragraph, state, slot, l.InterceptorsList, l.InterceptorsListCount,
                     [](PrintedText& out, const StatLineRecord& s) { Pair(out, s.Interceptions, s.InterceptionYards); });
       },
@@ -176,7 +177,7 @@ void PrintCompactPlayerStats(Game& state, PrintedText& out) {
 
   out.Text("Sacks   ").EndLine();
   forEachSlot(
-      [&](CompactParagraph& paragraph, int slot) {
+      [&](CompactParagraph& paragraph, int slot, const TeamStatLists&) {
         RosterEntries(paragraph, state, slot, t.SlotTeamNumbers[slot],
                       [](const StatLineRecord& s) { return int{s.Sacks}; });
       },

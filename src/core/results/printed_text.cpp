@@ -35,7 +35,10 @@ PrintedText& PrintedText::EndLine() {
   // The line is copied out at its length and the buffer keeps its room for the next one:
   // grown afresh for every line, a line of some 70 characters would be moved some three
   // times on the way.
-  lines_.emplace_back(current_);
+  if (sink_ != nullptr)
+    sink_->TakeLine(current_);
+  else
+    lines_.emplace_back(current_);
   current_.clear();
   open_ = false;
   return *this;
@@ -43,7 +46,10 @@ PrintedText& PrintedText::EndLine() {
 
 PrintedText& PrintedText::Line(std::string line) {
   if (current_.empty()) {
-    lines_.push_back(std::move(line));
+    if (sink_ != nullptr)
+      sink_->TakeLine(line);
+    else
+      lines_.push_back(std::move(line));
     open_ = false;
     return *this;
   }

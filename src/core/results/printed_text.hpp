@@ -9,8 +9,22 @@
 
 namespace tolvane {
 
+// Where the lines of a text go as they are finished, for a writer that puts each line in
+// its place at once: kept lines would each be a string of their own, copied again.
+class LineSink {
+ public:
+  virtual void TakeLine(std::string_view line) = 0;
+
+ protected:
+  ~LineSink() = default;
+};
+
 class PrintedText {
  public:
+  PrintedText() = default;
+  // Each finished line goes to `sink` instead of being kept: Lines() stays empty.
+  explicit PrintedText(LineSink& sink) : sink_(&sink) {}
+
   PrintedText& Text(std::string_view s);
   // Moves to column n: blanks up to it; when the line is already past it, the text
   // goes on at column n of a new line.
@@ -37,6 +51,7 @@ class PrintedText {
   std::vector<std::string> lines_;
   std::string current_;
   bool open_ = false;
+  LineSink* sink_ = nullptr;
 };
 
 // Number formats of the printed columns.
