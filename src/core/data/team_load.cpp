@@ -111,8 +111,7 @@ void TakePlacesAndRoles(SlotState& ts, int slot, int p) {
 void RemoveUnusedPlayer(SlotState& ts, int slot, int p) {
   using positions::Codes;
   const PlayerRecord& r = ts.Players(slot, p);
-  // The code of the text without its blanks, as every load asks it of every player.
-  const positions::CodeSet code = positions::CodeOfField(r.OffensePosition);
+  const positions::CodeSet code = ts.PositionCodes(slot, p).offense;
   if (code == Codes({"QB"}) && r.PassingUsage == 0) {
     for (int f = 1; f <= kLineups; ++f) ts.OffenseLineupSlots(f, slot, p) = 0;
   } else if (code == Codes({"RB"}) && r.RushingUsage == 0) {
@@ -174,7 +173,7 @@ void ComputeUsageLevels(Game& state, const UsageThresholds& thresholds, int slot
   ts.PassingUsagePenalties(slot, p) = level(passes, ts.PassingUsagePenalties(slot, p));
 
   using positions::Codes;
-  const positions::CodeSet code = positions::CodeOfField(ts.Players(slot, p).OffensePosition);
+  const positions::CodeSet code = ts.PositionCodes(slot, p).offense;
   Byte main = ts.ReceivingUsagePenalties(slot, p);
   if (positions::In(code, Codes({"QB", "QB-RB"})))
     main = ts.PassingUsagePenalties(slot, p);
@@ -344,10 +343,12 @@ void LoadTeam(League& league, Game& game, int slot, int n) {
     ApplyEarlyPlayerRepairs(ts, slot, p);
     ApplyFixedPlayerCorrections(ts, slot, p, CorrectionStage::PlayerRecord);
     // 8.3 - 8.4
-    if (IsEmptyRosterEntry(ts.Players(slot, p))) {
-      EmptyRosterEntry(ts, slot, p);
-      continue;
-    }
+    const bool empty = IsEmptyRosterEntry(ts.Players(slot, p));
+    if (empty) EmptyRosterEntry(ts, slot, p);
+    // The position texts are final here (the repairs above rename some): their codes are
+    // read once, for the repairs and rules below as for the game.
+    ReadPositionCodes(ts, slot, p);
+    if (empty) continue;
     // 8.5 An older entry has no splits, extras or ranks of its own.
     ReadEntryRest(roster, entryBytes, p,
                   {ts.PlayerStats(StatKind::RealLife, slot, p), ts.PlayerStats(StatKind::Season, slot, p),
@@ -374,9 +375,8 @@ void LoadTeam(League& league, Game& game, int slot, int n) {
   }
   // A roster without a single player still gets its season length.
   if (!seasonLengthSet) ComputeSlotSeasonLength(ts, league.rules, slot);
-  // The position texts are final here (the repairs above rename some); entries past the
-  // roster keep what they held and are read too.
-  ReadPositionCodes(ts, slot);
+  // Entries past the roster keep what they held and their codes are read too.
+  for (int p = ts.PlayerCounts[slot] + 1; p <= kMaxPlayers; ++p) ReadPositionCodes(ts, slot, p);
 
   // 9.
   if (ts.RawTeamLoad) return;

@@ -17,10 +17,10 @@ constexpr Long kLargestColour = 999999999;
 
 Byte ToByte(long long v) { return static_cast<Byte>(std::clamp<long long>(v, 0, 255)); }
 
-// Whether the player's offensive position, without its blanks, is "QB": asked of every
-// player at every load, so it is read as a code rather than through a trimmed copy.
-bool IsQuarterback(const PlayerRecord& r) {
-  return positions::CodeOfField(r.OffensePosition) == positions::Codes({"QB"});
+// Whether the player's offensive position, without its blanks, is "QB": from the code the
+// load reads once his texts are final, as several repairs ask it of every player.
+bool IsQuarterback(const SlotState& ts, int slot, int p) {
+  return ts.PositionCodes(slot, p).offense == positions::Codes({"QB"});
 }
 
 bool EndsWithAny(const std::string& upper, std::initializer_list<std::string_view> endings) {
@@ -183,7 +183,7 @@ void ApplyPlayerSeasonRepairs(SlotState& ts, int slot, int p) {
   StatLineRecord& real = ts.PlayerStats(StatKind::RealLife, slot, p);
   const int baseYear = ts.SlotTeams[slot].BaseYear;
 
-  if (baseYear == 2003 && !IsQuarterback(r) && r.Durability > 3 && real.Games < 8) r.Durability = 3;
+  if (baseYear == 2003 && !IsQuarterback(ts, slot, p) && r.Durability > 3 && real.Games < 8) r.Durability = 3;
   if (real.SeasonYear <= 70) real.SeasonYear = ToByte(baseYear - 1850);
   if (baseYear <= 1929) {
     // Before 1930 the statistics credit pass defence to the wrong men: linemen only
@@ -425,7 +425,7 @@ void ApplyLaterPlayerRepairs(SlotState& ts, int slot, int p, std::span<const cha
   if (r.Durability < atLeast) r.Durability = ToByte(atLeast);
   // A quarterback who missed games was often benched, not hurt. (The bound is asked first:
   // most players are within it, and the position costs more to read.)
-  if (r.Durability > atMost && !IsQuarterback(r)) r.Durability = ToByte(atMost);
+  if (r.Durability > atMost && !IsQuarterback(ts, slot, p)) r.Durability = ToByte(atMost);
 }
 
 void ApplyDefaultPhotoNames(SlotState& ts, int slot) {
@@ -443,7 +443,7 @@ void ApplyPostLoadPlayerRepairs(SlotState& ts, int slot, int p) {
   if (r.Age > 45) r.Age = 0;
   if (r.Audible > 5) r.Audible = 0;
   if (r.Pressure > 5) r.Pressure = 0;
-  if (IsQuarterback(r)) {
+  if (IsQuarterback(ts, slot, p)) {
     if (r.Audible == 0) r.Audible = 3;
     if (r.Pressure == 0) r.Pressure = 3;
   }
