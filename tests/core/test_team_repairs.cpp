@@ -38,6 +38,7 @@ TEST_F(RepairTest, PictureNames) {
   const Case cases[] = {
       {"eagle.GIF", "eagle.GIF"},       {"eagle.jpeg", "QVFHELM4.WMF"}, {"", "Tolvane.jpg"},
       {"eagle.png", "Tolvane.jpg"},     {"  helmet.bmp  ", "  helmet.bmp  "}, {"x.wmf", "x.wmf"},
+      {"Eagle.wMf", "Eagle.wMf"},       {"  eagle.jPeg ", "QVFHELM4.WMF"},    {".Jpg", ".Jpg"},
   };
   for (const Case& c : cases) {
     Misc() = {};

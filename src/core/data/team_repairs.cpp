@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <string_view>
 
 #include "core/data/numbers.hpp"
@@ -23,9 +24,19 @@ bool IsQuarterback(const SlotState& ts, int slot, int p) {
   return ts.PositionCodes(slot, p).offense == positions::Codes({"QB"});
 }
 
-bool EndsWithAny(const std::string& upper, std::initializer_list<std::string_view> endings) {
-  for (std::string_view e : endings)
-    if (upper.size() >= e.size() && upper.compare(upper.size() - e.size(), e.size(), e) == 0) return true;
+// Whether the name without its outer blanks ends, upper-cased, in one of the endings.
+// Only the letters compared are upper-cased (each as UpperCase does it): the name is
+// looked at whenever a team is loaded, and no copy of it is made.
+bool EndsWithAnyUpper(std::string_view name, std::initializer_list<std::string_view> endings) {
+  name = Trimmed(name);
+  for (std::string_view e : endings) {
+    if (name.size() < e.size()) continue;
+    const std::string_view end = name.substr(name.size() - e.size());
+    bool same = true;
+    for (std::size_t i = 0; same && i < e.size(); ++i)
+      same = static_cast<char>(std::toupper(static_cast<unsigned char>(end[i]))) == e[i];
+    if (same) return true;
+  }
   return false;
 }
 
@@ -99,7 +110,7 @@ void RepairTeamMiscRecord(SlotState& ts, int slot) {
   if (!IsPictureName(m.VerticalEndZoneFile)) m.VerticalEndZoneFile = "VerticalEndZone.jpg";
   if (!IsPictureName(m.LogoFile)) m.LogoFile = "Tolvane.jpg";
   // The logo window cannot show a ".JPEG" name; such a logo becomes the plain helmet.
-  if (!EndsWithAny(UpperCase(Trim(m.LogoFile)), {"BMP", "JPG", "WMF", "GIF"})) m.LogoFile = "QVFHELM4.WMF";
+  if (!EndsWithAnyUpper(m.LogoFile, {"BMP", "JPG", "WMF", "GIF"})) m.LogoFile = "QVFHELM4.WMF";
 }
 
 void ValidateTeamRecord(SlotState& ts, const LeagueTables& league, int slot, int team) {
