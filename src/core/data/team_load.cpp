@@ -1,6 +1,7 @@
 #include "core/data/team_load.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
@@ -92,10 +93,11 @@ void EmptyRosterEntry(SlotState& ts, int slot, int p) {
 // The player's places in the line-ups and his special-team roles, from his record.
 void TakePlacesAndRoles(SlotState& ts, int slot, int p) {
   PlayerRecord& r = ts.Players(slot, p);
-  for (int f = 1; f <= kLineups; ++f) {
-    ts.OffenseLineupSlots(f, slot, p) = r.OffenseSlots[f];
-    ts.DefenseLineupSlots(f, slot, p) = r.DefenseSlots[f];
-  }
+  // A player's places in the seven line-ups lie side by side in the slot's map as in his
+  // record: each side is one copy.
+  static_assert(sizeof(r.OffenseSlots.items) == kLineups && sizeof(r.DefenseSlots.items) == kLineups);
+  std::memcpy(&ts.OffenseLineupSlots(1, slot, p), r.OffenseSlots.items.data(), kLineups);
+  std::memcpy(&ts.DefenseLineupSlots(1, slot, p), r.DefenseSlots.items.data(), kLineups);
   if (r.KickReturnerSlot > 3) r.KickReturnerSlot = 0;
   if (r.KickReturnerSlot >= 1) ts.KickReturners(r.KickReturnerSlot, slot) = static_cast<Byte>(p);
   if (r.IsPuntReturner == 1) ts.PuntReturners[slot] = p;
@@ -334,14 +336,18 @@ void LoadTeam(League& league, Game& game, int slot, int n) {
   if (ts.PlayerCounts[slot] > 0) rosterView.emplace(rosterFile);
   const std::span<const Byte> roster = rosterView ? rosterView->bytes() : std::span<const Byte>{};
 
-  // 8. The players.
+  // 8. The players. The tables of known errors are the same for every player (and most
+  // seasons have none): they are asked for once.
+  const std::span<const PlayerCorrection> corrections = FixedPlayerCorrections();
+  const std::span<const char* const> insideRunners = InsideRunnerNames();
+  const std::span<const char* const> outsideRunners = OutsideRunnerNames();
   bool seasonLengthSet = false;
   // Each record is read straight into its place in the slot.
   for (int p = 1; p <= ts.PlayerCounts[slot]; ++p) {
     // 8.1 - 8.2
     ReadEntryPlayer(roster, entryBytes, p, ts.Players(slot, p));
     ApplyEarlyPlayerRepairs(ts, slot, p);
-    ApplyFixedPlayerCorrections(ts, slot, p, CorrectionStage::PlayerRecord);
+    if (!corrections.empty()) ApplyFixedPlayerCorrections(ts, slot, p, CorrectionStage::PlayerRecord, corrections);
     // 8.3 - 8.4
     const bool empty = IsEmptyRosterEntry(ts.Players(slot, p));
     if (empty) EmptyRosterEntry(ts, slot, p);
@@ -356,7 +362,7 @@ void LoadTeam(League& league, Game& game, int slot, int n) {
                    ts.PlayerExtras(slot, p), ts.DepthRanks(slot, p)});
     // 8.6
     ApplyPlayerSeasonRepairs(ts, slot, p);
-    ApplyFixedPlayerCorrections(ts, slot, p, CorrectionStage::RealLifeLine);
+    if (!corrections.empty()) ApplyFixedPlayerCorrections(ts, slot, p, CorrectionStage::RealLifeLine, corrections);
     PlayerRecord& r = ts.Players(slot, p);
     r.TeamNumber = static_cast<Byte>(n);
     ts.PlayerExtras(slot, p).TeamAbbreviation = team.Abbreviation;
@@ -371,7 +377,7 @@ void LoadTeam(League& league, Game& game, int slot, int n) {
     // 8.10
     if (sw.GameInProgress) RemoveUnusedPlayer(ts, slot, p);
     // 8.11
-    ApplyLaterPlayerRepairs(ts, slot, p);
+    ApplyLaterPlayerRepairs(ts, slot, p, insideRunners, outsideRunners);
   }
   // A roster without a single player still gets its season length.
   if (!seasonLengthSet) ComputeSlotSeasonLength(ts, league.rules, slot);
