@@ -54,11 +54,11 @@ struct Codec<std::string> {
     const std::size_t n = TextLength(p, width);
     // Many texts of a record are blank (spares, a position a player does not play): they
     // are emptied where they stand rather than through the string's general replace.
-    if (n == 0) {
-      out.clear();
-      return;
-    }
-    out.assign(reinterpret_cast<const char*>(p), n);
+    out.clear();
+    // Appended to the emptied text rather than assigned: a text read again in its place has
+    // the room already, and an append does not guard against a source inside the text
+    // itself, which a field of a record never is.
+    if (n != 0) out.append(reinterpret_cast<const char*>(p), n);
   }
   // The length of a field's text without its padding. Most fields are mostly padding
   // (a roster entry holds 90 spare bytes), so whole words of it are passed over first: a
