@@ -34,6 +34,13 @@ void ReadRecordInto(const RecordFile& file, long n, R& r) {
   ReadInPlace(file.viewRaw(n, scratch), 0, r);
 }
 
+// A name the slot keeps set to `text`: emptied and appended to, as a record's texts are
+// read, in the room it already has from the previous load (`text` is never a part of it).
+void SetText(std::string& name, std::string_view text) {
+  name.clear();
+  name.append(text);
+}
+
 template <class T>
 void ZeroScope(Scoped<T>& c, StatKind scope) {
   c[scope] = 0;
@@ -241,12 +248,12 @@ void SplitPlayerNames(SlotState& ts, int slot) {
     // the record's text without its outer blanks (no trimmed copy of it is made).
     const std::string_view name = Trimmed(ts.Players(slot, p).FullName);
     const std::size_t comma = std::min(name.find(','), name.size());
-    ts.PlayerLastNames(slot, p).assign(name.substr(0, comma));
+    SetText(ts.PlayerLastNames(slot, p), name.substr(0, comma));
     std::string& first = ts.PlayerFirstNames(slot, p);
     // Most names have one comma: the first name is all that follows it.
     const std::size_t rest = std::min(comma + 1, name.size());
     if (name.find(',', rest) == std::string_view::npos) {
-      first.assign(name.substr(rest));
+      SetText(first, name.substr(rest));
       continue;
     }
     first.clear();
