@@ -100,6 +100,24 @@ TEST_F(LineupTest, PlacesBeyondElevenAreDropped) {
   EXPECT_EQ(ts.DefenseLineupSlots(3, 2, 6), 0);
 }
 
+// A player with a place in a single line-up, whichever it is, stands there on either side
+// (the places not in basic 1 are not filled from it) and the tables of the slot's previous
+// build are emptied first.
+TEST_F(LineupTest, APlaceInASingleLineupIsTakenWhicheverLineupItIs) {
+  for (int f = 2; f <= kLineups; ++f) {
+    SCOPED_TRACE(f);
+    for (int g = 1; g <= kLineups; ++g) {
+      Off(4, g, g == f ? 9 : 0);
+      Def(5, g, g == f ? 10 : 0);
+    }
+    BuildLineups(*state, 2);
+    for (int g = 1; g <= kLineups; ++g) {
+      EXPECT_EQ(OffAt(g, 9), g == f ? 4 : 0) << g;
+      EXPECT_EQ(DefAt(g, 10), g == f ? 5 : 0) << g;
+    }
+  }
+}
+
 TEST_F(LineupTest, RolesFromThePlayersFlags) {
   ts.Players(2, 5).IsFieldGoalKicker = 1;
   ts.Players(2, 6).IsFieldGoalKicker = 1;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/coach/depth_chart.hpp"
 #include "core/coach/lineups.hpp"
@@ -52,6 +53,32 @@ TEST(PositionCodes, EachCodeReadsAsItsOwnBitAndNoOtherWordAsACode) {
   for (std::string_view word : {"rb", "Rb", "R", "RB-", "TEWR", "QB-TE", "LBS", "KRPR", "DE-LBX", "RETURN",
                                 "KR-PR-RET", "ABCDEFGH", "OL\t", "-", " RB"}) {
     EXPECT_EQ(coach::CodeOf(word), 0u) << word;
+  }
+}
+
+// A player's codes are each text's code without its outer blanks and, for the offence and
+// defence, without its trailing blanks only, whatever blanks surround a code, a near miss
+// or nothing.
+TEST(PositionCodes, APlayersCodesAreThoseOfEachTextReadBothWays) {
+  const std::string words[] = {"", "QB", "RB", "TE-WR", "KR-PR", "C-G-T", "X", "ABCDEFGH"};
+  const std::string pads[] = {"", " ", "  "};
+  std::vector<std::string> texts;
+  for (const std::string& w : words)
+    for (const std::string& lead : pads)
+      for (const std::string& trail : pads) texts.push_back(lead + w + trail);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    PlayerRecord r;
+    r.OffensePosition = texts[i];
+    r.DefensePosition = texts[(i * 7 + 3) % texts.size()];
+    r.SpecialPosition = texts[(i * 11 + 5) % texts.size()];
+    const positions::PlayerCodes codes = positions::CodesOf(r);
+    EXPECT_EQ(codes.offense, positions::CodeOf(Trimmed(r.OffensePosition))) << '"' << r.OffensePosition << '"';
+    EXPECT_EQ(codes.offenseAsWritten, positions::CodeOf(TrimmedRight(r.OffensePosition)))
+        << '"' << r.OffensePosition << '"';
+    EXPECT_EQ(codes.defense, positions::CodeOf(Trimmed(r.DefensePosition))) << '"' << r.DefensePosition << '"';
+    EXPECT_EQ(codes.defenseAsWritten, positions::CodeOf(TrimmedRight(r.DefensePosition)))
+        << '"' << r.DefensePosition << '"';
+    EXPECT_EQ(codes.special, positions::CodeOf(Trimmed(r.SpecialPosition))) << '"' << r.SpecialPosition << '"';
   }
 }
 

@@ -122,7 +122,8 @@ TEST(RecordLayouts, TextsArePaddedCutAndTrimmed) {
 }
 
 // A text is read up to its last byte that is neither a blank nor a zero, whatever mix
-// of the two pads it and wherever the padding starts against the words it is scanned in.
+// of the two pads it and wherever the padding starts against the words it is scanned in;
+// read again into the text that held the previous field, it holds nothing of that one.
 TEST(RecordLayouts, TextsLoseExactlyTheirTrailingBlanksAndZeros) {
   const Byte kinds[] = {' ', 0, 'x', 0xA0, 0x80, 0x01, '!', '@', 0x60};
   std::uint32_t seed = 12345;
@@ -130,6 +131,7 @@ TEST(RecordLayouts, TextsLoseExactlyTheirTrailingBlanksAndZeros) {
     seed = seed * 1664525u + 1013904223u;
     return seed >> 8;
   };
+  std::string reused = "a text longer than most fields of the rounds below, so it starts on the heap";
   for (int round = 0; round < 3000; ++round) {
     const std::size_t width = 1 + next() % 90;
     Bytes field(width);
@@ -143,6 +145,8 @@ TEST(RecordLayouts, TextsLoseExactlyTheirTrailingBlanksAndZeros) {
     Codec<std::string>::read(field.data(), width, read);
     ASSERT_EQ(read, std::string(field.begin(), field.begin() + static_cast<std::ptrdiff_t>(expected)))
         << "width " << width << ", round " << round;
+    Codec<std::string>::read(field.data(), width, reused);
+    ASSERT_EQ(reused, read) << "width " << width << ", round " << round;
   }
 }
 

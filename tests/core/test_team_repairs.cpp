@@ -18,6 +18,12 @@ struct RepairTest : ::testing::Test {
     ts.SeasonGames[1] = 16;
   }
   PlayerRecord& P() { return ts.Players(1, 1); }
+  // The player's offensive position, with its codes read as the load reads them before
+  // the repairs that ask for a quarterback.
+  void SetOffense(const char* code) {
+    P().OffensePosition = code;
+    ReadPositionCodes(ts, 1, 1);
+  }
   StatLineRecord& Real() { return ts.PlayerStats(StatKind::RealLife, 1, 1); }
   StatLineRecord& Season() { return ts.PlayerStats(StatKind::Season, 1, 1); }
   TeamMiscRecord& Misc() { return ts.TeamMiscs[1]; }
@@ -32,6 +38,7 @@ TEST_F(RepairTest, PictureNames) {
   const Case cases[] = {
       {"eagle.GIF", "eagle.GIF"},       {"eagle.jpeg", "QVFHELM4.WMF"}, {"", "Tolvane.jpg"},
       {"eagle.png", "Tolvane.jpg"},     {"  helmet.bmp  ", "  helmet.bmp  "}, {"x.wmf", "x.wmf"},
+      {"Eagle.wMf", "Eagle.wMf"},       {"  eagle.jPeg ", "QVFHELM4.WMF"},    {".Jpg", ".Jpg"},
   };
   for (const Case& c : cases) {
     Misc() = {};
@@ -170,7 +177,7 @@ TEST_F(RepairTest, DurabilityOfThe2003Season) {
   ApplyPlayerSeasonRepairs(ts, 1, 1);
   EXPECT_EQ(P().Durability, 3);
   P().Durability = 5;
-  P().OffensePosition = "QB";
+  SetOffense("QB");
   ApplyPlayerSeasonRepairs(ts, 1, 1);
   EXPECT_EQ(P().Durability, 5);
   EXPECT_EQ(Real().SeasonYear, 153);
@@ -272,7 +279,7 @@ TEST_F(RepairTest, DurabilityFromGamesMissed) {
   for (const Case& c : cases) {
     P() = {};
     Real() = {};
-    P().OffensePosition = c.code;
+    SetOffense(c.code);
     P().Durability = static_cast<Byte>(c.durability);
     Real().Games = static_cast<Byte>(c.games);
     ApplyLaterPlayerRepairs(ts, 1, 1);
@@ -346,7 +353,7 @@ TEST_F(RepairTest, AgeAudibleAndPressure) {
   EXPECT_EQ(P().Age, 0);
   EXPECT_EQ(P().Audible, 0);
   EXPECT_EQ(P().Pressure, 4);
-  P().OffensePosition = "QB";
+  SetOffense("QB");
   P().Pressure = 0;
   ApplyPostLoadPlayerRepairs(ts, 1, 1);
   EXPECT_EQ(P().Audible, 3);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "core/data/text.hpp"
 
@@ -20,6 +22,22 @@ bool EligibleForLineups(const Game& state, int slot, int p) {
   return true;
 }
 
+// Whether a player holds no place in any of the seven line-ups of one side, whose places
+// lie side by side in his row: most players play one side only, and the other side's
+// line-ups need not look at them.
+bool HoldsNoPlace(const Byte* places) {
+  static_assert(kLineups == 7);
+  std::uint32_t first = 0, last = 0;
+  std::memcpy(&first, places, 4);
+  std::memcpy(&last, places + 3, 4);
+  return (first | last) == 0;
+}
+
+// All places of a slot's line-ups of one side emptied: a slot's 77 entries lie together.
+void EmptyLineupTables(PerLineupPlaceSlot<Byte>& lineups, int slot) {
+  std::fill_n(&lineups(1, 1, slot), kLineups * kLineupPlaces, Byte{0});
+}
+
 }  // namespace
 
 std::string OffensePositionOf(const Game& game, int slot, int player) {
@@ -35,8 +53,7 @@ void BuildLineups(Game& state, int slot) {
   const int count = std::min<int>(ts.PlayerCounts[slot], kMaxPlayers);
 
   // 1.
-  for (int f = 1; f <= kLineups; ++f)
-    for (int j = 1; j <= kLineupPlaces; ++j) ts.OffenseLineups(f, j, slot) = 0;
+  EmptyLineupTables(ts.OffenseLineups, slot);
   ts.KickoffKickers[slot] = 0;
   ts.FieldGoalKickers[slot] = 0;
   ts.Punters[slot] = 0;
@@ -50,7 +67,7 @@ void BuildLineups(Game& state, int slot) {
   const bool benchOverusedPasser =
       state.switches.GameType == GameKind::League && state.situation.CoachTypes[slot] == CoachKind::Computer;
   for (int p = 1; p <= count; ++p) {
-    if (!EligibleForLineups(state, slot, p)) continue;
+    if (HoldsNoPlace(&ts.OffenseLineupSlots(1, slot, p)) || !EligibleForLineups(state, slot, p)) continue;
     for (int f = 1; f <= kLineups; ++f) {
       Byte& place = ts.OffenseLineupSlots(f, slot, p);
       if (place == 6 && ts.PassingUsagePenalties(slot, p) > 0 && benchOverusedPasser) break;
@@ -70,10 +87,9 @@ void BuildLineups(Game& state, int slot) {
     }
 
   // 4. Defence.
-  for (int f = 1; f <= kLineups; ++f)
-    for (int j = 1; j <= kLineupPlaces; ++j) ts.DefenseLineups(f, j, slot) = 0;
+  EmptyLineupTables(ts.DefenseLineups, slot);
   for (int p = 1; p <= count; ++p) {
-    if (!EligibleForLineups(state, slot, p)) continue;
+    if (HoldsNoPlace(&ts.DefenseLineupSlots(1, slot, p)) || !EligibleForLineups(state, slot, p)) continue;
     for (int f = 1; f <= kLineups; ++f) {
       Byte& place = ts.DefenseLineupSlots(f, slot, p);
       if (place > kLineupPlaces) place = 0;

@@ -103,9 +103,20 @@ struct PlayerCodes {
   friend bool operator==(const PlayerCodes&, const PlayerCodes&) = default;
 };
 
+// A text that does not start with a blank reads the same both ways (nearly every text):
+// its code is looked up once for the two.
+inline void CodesOfField(std::string_view field, CodeSet& trimmed, CodeSet& asWritten) {
+  const std::string_view right = TrimmedRight(field);
+  asWritten = CodeOf(right);
+  trimmed = right.empty() || right.front() != ' ' ? asWritten : CodeOf(Trimmed(right));
+}
+
 inline PlayerCodes CodesOf(const PlayerRecord& r) {
-  return {CodeOfField(r.OffensePosition), CodeOfField(r.DefensePosition), CodeOfField(r.SpecialPosition),
-          CodeOfFieldAsWritten(r.OffensePosition), CodeOfFieldAsWritten(r.DefensePosition)};
+  PlayerCodes codes;
+  CodesOfField(r.OffensePosition, codes.offense, codes.offenseAsWritten);
+  CodesOfField(r.DefensePosition, codes.defense, codes.defenseAsWritten);
+  codes.special = CodeOfField(r.SpecialPosition);
+  return codes;
 }
 
 }  // namespace tolvane::positions

@@ -54,20 +54,23 @@ struct Codec<std::string> {
     const std::size_t n = TextLength(p, width);
     // Many texts of a record are blank (spares, a position a player does not play): they
     // are emptied where they stand rather than through the string's general replace.
-    if (n == 0) {
-      out.clear();
-      return;
-    }
-    out.assign(reinterpret_cast<const char*>(p), n);
+    out.clear();
+    // Appended to the emptied text rather than assigned: a text read again in its place has
+    // the room already, and an append does not guard against a source inside the text
+    // itself, which a field of a record never is.
+    if (n != 0) out.append(reinterpret_cast<const char*>(p), n);
   }
   // The length of a field's text without its padding. Most fields are mostly padding
   // (a roster entry holds 90 spare bytes), so whole words of it are passed over first: a
   // byte is a blank or a zero exactly when setting its blank bit (0x20) leaves a blank.
+  // The word that holds the text's last character tells where it ends by itself: its
+  // padding bytes are the high ones left zero once blanks and zeros are cleared.
   static std::size_t TextLength(const Byte* p, std::size_t n) {
     constexpr std::uint64_t kBlanks = 0x2020202020202020;
     for (std::uint64_t word; n >= sizeof word; n -= sizeof word) {
       std::memcpy(&word, p + n - sizeof word, sizeof word);
-      if ((word | kBlanks) != kBlanks) break;
+      const std::uint64_t marks = (word | kBlanks) ^ kBlanks;
+      if (marks != 0) return n - static_cast<std::size_t>(std::countl_zero(marks)) / 8;
     }
     while (n > 0 && (p[n - 1] == ' ' || p[n - 1] == 0)) --n;
     return n;

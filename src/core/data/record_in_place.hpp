@@ -109,6 +109,19 @@ inline void WriteFields(const R& r, Byte* p, std::index_sequence<I...>) {
   (WriteFieldAt<R, I>(r, p), ...);
 }
 
+// Whether a record has a field of a single number (a byte, a count, a rating): records of
+// arrays only move each array as one copy already.
+template <class R>
+consteval bool HasSingleNumbers() {
+  bool any = false;
+  std::apply(
+      [&](const auto&... f) {
+        ((any = any || std::is_arithmetic_v<std::remove_cvref_t<decltype(std::declval<R&>().*(f.member))>>), ...);
+      },
+      RecordLayout<R>::fields);
+  return any;
+}
+
 template <class R>
 using FieldIndexes = std::make_index_sequence<std::tuple_size_v<std::remove_cvref_t<decltype(RecordLayout<R>::fields)>>>;
 
@@ -135,7 +148,17 @@ void ReadInPlace(std::span<const Byte> data, std::size_t start, R& r) {
     r = DecodeRecord<R>(data.subspan(start));  // a short last record reads as zeros where it ends
     return;
   }
-  record_detail::ReadFields(data.data() + start, r, record_detail::FieldIndexes<R>{});
+  if constexpr (record_detail::HasSingleNumbers<R>()) {
+    // The fields are read from a copy of the record that nothing else can write: the
+    // compiler then moves the numbers that lie side by side both in the record and in
+    // memory (a stat line's opening counts, a player's ratings) as one, where each byte
+    // written to the record could otherwise change the file's next one as far as it knows.
+    Byte bytes[RecordSize<R>];
+    std::memcpy(bytes, data.data() + start, RecordSize<R>);
+    record_detail::ReadFields(bytes, r, record_detail::FieldIndexes<R>{});
+  } else {
+    record_detail::ReadFields(data.data() + start, r, record_detail::FieldIndexes<R>{});
+  }
 }
 
 // The bytes EncodeRecord writes for `r`, written at `out`, which holds at least the

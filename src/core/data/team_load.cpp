@@ -1,6 +1,7 @@
 #include "core/data/team_load.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
@@ -31,6 +32,13 @@ template <class R>
 void ReadRecordInto(const RecordFile& file, long n, R& r) {
   Bytes scratch;
   ReadInPlace(file.viewRaw(n, scratch), 0, r);
+}
+
+// A name the slot keeps set to `text`: emptied and appended to, as a record's texts are
+// read, in the room it already has from the previous load (`text` is never a part of it).
+void SetText(std::string& name, std::string_view text) {
+  name.clear();
+  name.append(text);
 }
 
 template <class T>
@@ -92,10 +100,11 @@ void EmptyRosterEntry(SlotState& ts, int slot, int p) {
 // The player's places in the line-ups and his special-team roles, from his record.
 void TakePlacesAndRoles(SlotState& ts, int slot, int p) {
   PlayerRecord& r = ts.Players(slot, p);
-  for (int f = 1; f <= kLineups; ++f) {
-    ts.OffenseLineupSlots(f, slot, p) = r.OffenseSlots[f];
-    ts.DefenseLineupSlots(f, slot, p) = r.DefenseSlots[f];
-  }
+  // A player's places in the seven line-ups lie side by side in the slot's map as in his
+  // record: each side is one copy.
+  static_assert(sizeof(r.OffenseSlots.items) == kLineups && sizeof(r.DefenseSlots.items) == kLineups);
+  std::memcpy(&ts.OffenseLineupSlots(1, slot, p), r.OffenseSlots.items.data(), kLineups);
+  std::memcpy(&ts.DefenseLineupSlots(1, slot, p), r.DefenseSlots.items.data(), kLineups);
   if (r.KickReturnerSlot > 3) r.KickReturnerSlot = 0;
   if (r.KickReturnerSlot >= 1) ts.KickReturners(r.KickReturnerSlot, slot) = static_cast<Byte>(p);
   if (r.IsPuntReturner == 1) ts.PuntReturners[slot] = p;
@@ -111,8 +120,7 @@ void TakePlacesAndRoles(SlotState& ts, int slot, int p) {
 void RemoveUnusedPlayer(SlotState& ts, int slot, int p) {
   using positions::Codes;
   const PlayerRecord& r = ts.Players(slot, p);
-  // The code of the text without its blanks, as every load asks it of every player.
-  const positions::CodeSet code = positions::CodeOfField(r.OffensePosition);
+  const positions::CodeSet code = ts.PositionCodes(slot, p).offense;
   if (code == Codes({"QB"}) && r.PassingUsage == 0) {
     for (int f = 1; f <= kLineups; ++f) ts.OffenseLineupSlots(f, slot, p) = 0;
   } else if (code == Codes({"RB"}) && r.RushingUsage == 0) {
@@ -174,7 +182,7 @@ void ComputeUsageLevels(Game& state, const UsageThresholds& thresholds, int slot
   ts.PassingUsagePenalties(slot, p) = level(passes, ts.PassingUsagePenalties(slot, p));
 
   using positions::Codes;
-  const positions::CodeSet code = positions::CodeOfField(ts.Players(slot, p).OffensePosition);
+  const positions::CodeSet code = ts.PositionCodes(slot, p).offense;
   Byte main = ts.ReceivingUsagePenalties(slot, p);
   if (positions::In(code, Codes({"QB", "QB-RB"})))
     main = ts.PassingUsagePenalties(slot, p);
@@ -240,12 +248,12 @@ void SplitPlayerNames(SlotState& ts, int slot) {
     // the record's text without its outer blanks (no trimmed copy of it is made).
     const std::string_view name = Trimmed(ts.Players(slot, p).FullName);
     const std::size_t comma = std::min(name.find(','), name.size());
-    ts.PlayerLastNames(slot, p).assign(name.substr(0, comma));
+    SetText(ts.PlayerLastNames(slot, p), name.substr(0, comma));
     std::string& first = ts.PlayerFirstNames(slot, p);
     // Most names have one comma: the first name is all that follows it.
     const std::size_t rest = std::min(comma + 1, name.size());
     if (name.find(',', rest) == std::string_view::npos) {
-      first.assign(name.substr(rest));
+      SetText(first, name.substr(rest));
       continue;
     }
     first.clear();
@@ -335,19 +343,25 @@ void LoadTeam(League& league, Game& game, int slot, int n) {
   if (ts.PlayerCounts[slot] > 0) rosterView.emplace(rosterFile);
   const std::span<const Byte> roster = rosterView ? rosterView->bytes() : std::span<const Byte>{};
 
-  // 8. The players.
+  // 8. The players. The tables of known errors are the same for every player (and most
+  // seasons have none): they are asked for once.
+  const std::span<const PlayerCorrection> corrections = FixedPlayerCorrections();
+  const std::span<const char* const> insideRunners = InsideRunnerNames();
+  const std::span<const char* const> outsideRunners = OutsideRunnerNames();
   bool seasonLengthSet = false;
   // Each record is read straight into its place in the slot.
   for (int p = 1; p <= ts.PlayerCounts[slot]; ++p) {
     // 8.1 - 8.2
     ReadEntryPlayer(roster, entryBytes, p, ts.Players(slot, p));
     ApplyEarlyPlayerRepairs(ts, slot, p);
-    ApplyFixedPlayerCorrections(ts, slot, p, CorrectionStage::PlayerRecord);
+    if (!corrections.empty()) ApplyFixedPlayerCorrections(ts, slot, p, CorrectionStage::PlayerRecord, corrections);
     // 8.3 - 8.4
-    if (IsEmptyRosterEntry(ts.Players(slot, p))) {
-      EmptyRosterEntry(ts, slot, p);
-      continue;
-    }
+    const bool empty = IsEmptyRosterEntry(ts.Players(slot, p));
+    if (empty) EmptyRosterEntry(ts, slot, p);
+    // The position texts are final here (the repairs above rename some): their codes are
+    // read once, for the repairs and rules below as for the game.
+    ReadPositionCodes(ts, slot, p);
+    if (empty) continue;
     // 8.5 An older entry has no splits, extras or ranks of its own.
     ReadEntryRest(roster, entryBytes, p,
                   {ts.PlayerStats(StatKind::RealLife, slot, p), ts.PlayerStats(StatKind::Season, slot, p),
@@ -355,7 +369,7 @@ void LoadTeam(League& league, Game& game, int slot, int n) {
                    ts.PlayerExtras(slot, p), ts.DepthRanks(slot, p)});
     // 8.6
     ApplyPlayerSeasonRepairs(ts, slot, p);
-    ApplyFixedPlayerCorrections(ts, slot, p, CorrectionStage::RealLifeLine);
+    if (!corrections.empty()) ApplyFixedPlayerCorrections(ts, slot, p, CorrectionStage::RealLifeLine, corrections);
     PlayerRecord& r = ts.Players(slot, p);
     r.TeamNumber = static_cast<Byte>(n);
     ts.PlayerExtras(slot, p).TeamAbbreviation = team.Abbreviation;
@@ -370,13 +384,12 @@ void LoadTeam(League& league, Game& game, int slot, int n) {
     // 8.10
     if (sw.GameInProgress) RemoveUnusedPlayer(ts, slot, p);
     // 8.11
-    ApplyLaterPlayerRepairs(ts, slot, p);
+    ApplyLaterPlayerRepairs(ts, slot, p, insideRunners, outsideRunners);
   }
   // A roster without a single player still gets its season length.
   if (!seasonLengthSet) ComputeSlotSeasonLength(ts, league.rules, slot);
-  // The position texts are final here (the repairs above rename some); entries past the
-  // roster keep what they held and are read too.
-  ReadPositionCodes(ts, slot);
+  // Entries past the roster keep what they held and their codes are read too.
+  for (int p = ts.PlayerCounts[slot] + 1; p <= kMaxPlayers; ++p) ReadPositionCodes(ts, slot, p);
 
   // 9.
   if (ts.RawTeamLoad) return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <string_view>
 
 #include "core/data/numbers.hpp"
@@ -17,15 +18,25 @@ constexpr Long kLargestColour = 999999999;
 
 Byte ToByte(long long v) { return static_cast<Byte>(std::clamp<long long>(v, 0, 255)); }
 
-// Whether the player's offensive position, without its blanks, is "QB": asked of every
-// player at every load, so it is read as a code rather than through a trimmed copy.
-bool IsQuarterback(const PlayerRecord& r) {
-  return positions::CodeOfField(r.OffensePosition) == positions::Codes({"QB"});
+// Whether the player's offensive position, without its blanks, is "QB": from the code the
+// load reads once his texts are final, as several repairs ask it of every player.
+bool IsQuarterback(const SlotState& ts, int slot, int p) {
+  return ts.PositionCodes(slot, p).offense == positions::Codes({"QB"});
 }
 
-bool EndsWithAny(const std::string& upper, std::initializer_list<std::string_view> endings) {
-  for (std::string_view e : endings)
-    if (upper.size() >= e.size() && upper.compare(upper.size() - e.size(), e.size(), e) == 0) return true;
+// Whether the name without its outer blanks ends, upper-cased, in one of the endings.
+// Only the letters compared are upper-cased (each as UpperCase does it): the name is
+// looked at whenever a team is loaded, and no copy of it is made.
+bool EndsWithAnyUpper(std::string_view name, std::initializer_list<std::string_view> endings) {
+  name = Trimmed(name);
+  for (std::string_view e : endings) {
+    if (name.size() < e.size()) continue;
+    const std::string_view end = name.substr(name.size() - e.size());
+    bool same = true;
+    for (std::size_t i = 0; same && i < e.size(); ++i)
+      same = static_cast<char>(std::toupper(static_cast<unsigned char>(end[i]))) == e[i];
+    if (same) return true;
+  }
   return false;
 }
 
@@ -99,7 +110,7 @@ void RepairTeamMiscRecord(SlotState& ts, int slot) {
   if (!IsPictureName(m.VerticalEndZoneFile)) m.VerticalEndZoneFile = "VerticalEndZone.jpg";
   if (!IsPictureName(m.LogoFile)) m.LogoFile = "Tolvane.jpg";
   // The logo window cannot show a ".JPEG" name; such a logo becomes the plain helmet.
-  if (!EndsWithAny(UpperCase(Trim(m.LogoFile)), {"BMP", "JPG", "WMF", "GIF"})) m.LogoFile = "QVFHELM4.WMF";
+  if (!EndsWithAnyUpper(m.LogoFile, {"BMP", "JPG", "WMF", "GIF"})) m.LogoFile = "QVFHELM4.WMF";
 }
 
 void ValidateTeamRecord(SlotState& ts, const LeagueTables& league, int slot, int team) {
@@ -183,7 +194,7 @@ void ApplyPlayerSeasonRepairs(SlotState& ts, int slot, int p) {
   StatLineRecord& real = ts.PlayerStats(StatKind::RealLife, slot, p);
   const int baseYear = ts.SlotTeams[slot].BaseYear;
 
-  if (baseYear == 2003 && !IsQuarterback(r) && r.Durability > 3 && real.Games < 8) r.Durability = 3;
+  if (baseYear == 2003 && !IsQuarterback(ts, slot, p) && r.Durability > 3 && real.Games < 8) r.Durability = 3;
   if (real.SeasonYear <= 70) real.SeasonYear = ToByte(baseYear - 1850);
   if (baseYear <= 1929) {
     // Before 1930 the statistics credit pass defence to the wrong men: linemen only
@@ -425,7 +436,7 @@ void ApplyLaterPlayerRepairs(SlotState& ts, int slot, int p, std::span<const cha
   if (r.Durability < atLeast) r.Durability = ToByte(atLeast);
   // A quarterback who missed games was often benched, not hurt. (The bound is asked first:
   // most players are within it, and the position costs more to read.)
-  if (r.Durability > atMost && !IsQuarterback(r)) r.Durability = ToByte(atMost);
+  if (r.Durability > atMost && !IsQuarterback(ts, slot, p)) r.Durability = ToByte(atMost);
 }
 
 void ApplyDefaultPhotoNames(SlotState& ts, int slot) {
@@ -443,7 +454,7 @@ void ApplyPostLoadPlayerRepairs(SlotState& ts, int slot, int p) {
   if (r.Age > 45) r.Age = 0;
   if (r.Audible > 5) r.Audible = 0;
   if (r.Pressure > 5) r.Pressure = 0;
-  if (IsQuarterback(r)) {
+  if (IsQuarterback(ts, slot, p)) {
     if (r.Audible == 0) r.Audible = 3;
     if (r.Pressure == 0) r.Pressure = 3;
   }

@@ -3,7 +3,9 @@
 // hand, exchanged between users and written by older versions, so values out of range
 // are set right in the loaded copy (they reach the files with the next save). Each
 // routine works on the slot it is given and, for a player, on the index it is given; they
-// are called by LoadTeam in the order listed here.
+// are called by LoadTeam in the order listed here. The routines after the fixed corrections
+// of the player record tell a quarterback by the player's position codes, which the load
+// reads once those have renamed what they rename.
 
 #include <span>
 #include <string>
