@@ -109,29 +109,27 @@ inline void WriteFields(const R& r, Byte* p, std::index_sequence<I...>) {
   (WriteFieldAt<R, I>(r, p), ...);
 }
 
-// Whether a record has a field of a single number (a byte, a count, a rating): records of
-// arrays only move each array as one copy already.
-template <class R>
-consteval bool HasSingleNumbers() {
-  bool any = false;
-  std::apply(
-      [&](const auto&... f) {
-        ((any = any || std::is_arithmetic_v<std::remove_cvref_t<decltype(std::declval<R&>().*(f.member))>>), ...);
-      },
-      RecordLayout<R>::fields);
-  return any;
+// Whether field I of the record is a single number (a byte, a count, a rating) rather
+// than a text or an array.
+template <class R, std::size_t I>
+inline constexpr bool kSingleNumberField = std::is_arithmetic_v<
+    std::remove_cvref_t<decltype(std::declval<const R&>().*(std::get<I>(RecordLayout<R>::fields).member))>>;
+
+// Whether some field of the record is a single number: records of arrays only move each
+// array as one copy already.
+template <class R, std::size_t... I>
+consteval bool HasSingleNumbers(std::index_sequence<I...>) {
+  return (kSingleNumberField<R, I> || ...);
+}
+
+// Whether every field of the record is a single number (a stat line, say).
+template <class R, std::size_t... I>
+consteval bool OnlySingleNumbers(std::index_sequence<I...>) {
+  return (kSingleNumberField<R, I> && ...);
 }
 
 template <class R>
 using FieldIndexes = std::make_index_sequence<std::tuple_size_v<std::remove_cvref_t<decltype(RecordLayout<R>::fields)>>>;
-
-// Whether every field of the record is one number (a stat line, say).
-template <class R, std::size_t... I>
-consteval bool OnlySingleNumbers(std::index_sequence<I...>) {
-  return (std::is_arithmetic_v<
-              std::remove_cvref_t<decltype(std::declval<const R&>().*(std::get<I>(RecordLayout<R>::fields).member))>> &&
-          ...);
-}
 
 }  // namespace record_detail
 
@@ -148,7 +146,7 @@ void ReadInPlace(std::span<const Byte> data, std::size_t start, R& r) {
     r = DecodeRecord<R>(data.subspan(start));  // a short last record reads as zeros where it ends
     return;
   }
-  if constexpr (record_detail::HasSingleNumbers<R>()) {
+  if constexpr (record_detail::HasSingleNumbers<R>(record_detail::FieldIndexes<R>{})) {
     // The fields are read from a copy of the record that nothing else can write: the
     // compiler then moves the numbers that lie side by side both in the record and in
     // memory (a stat line's opening counts, a player's ratings) as one, where each byte
