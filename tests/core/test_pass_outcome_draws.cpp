@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <utility>
 
@@ -319,6 +320,96 @@ TEST(PassTries, OneSetOfTriesForEveryCycleDrawsAsTwoEqualSets) {
         ASSERT_EQ(a.yardsCleared, b.yardsCleared) << "case " << c + 1 << ", trial " << trial;
       }
       EXPECT_EQ(one.DrawCount(), two.DrawCount()) << "case " << c + 1;
+    }
+  }
+}
+
+// The closed-form draw as it was first written: the chances of failing a cycle without
+// clearing the yards summed for every draw, the first cycle's chances copied when they are
+// those of the later cycles.
+PassTryDraw DrawPassTryAsFirstWritten(Random& rng, const std::array<PassTry, 6>& first,
+                                      const std::array<PassTry, 6>& later, bool yardsToClear) {
+  auto cyclePower = [](double r, int m) { return r < 0.995 ? 0 : std::pow(r, m); };
+  auto geometricSum = [&](double r, int m) { return r == 1 ? m : (1 - cyclePower(r, m)) / (1 - r); };
+  std::array<double, 6> a{}, p{};
+  double q1 = 0, y1 = 0, q = 0, y = 0;
+  for (std::size_t k = 0; k < later.size(); ++k) {
+    p[k] = later[k].passes / 6;
+    q += p[k];
+    if (!later[k].clearsYards) y += (1 - later[k].passes) / 6;
+  }
+  if (&first == &later) {
+    a = p;
+    q1 = q;
+    y1 = y;
+  } else {
+    for (std::size_t k = 0; k < first.size(); ++k) {
+      a[k] = first[k].passes / 6;
+      q1 += a[k];
+      if (!first[k].clearsYards) y1 += (1 - first[k].passes) / 6;
+    }
+  }
+  const int laterCycles = kMaxDrawCycles - 1;
+  const double laterPass = (1 - q1) * geometricSum(1 - q, laterCycles);
+  std::array<double, 6> chance{};
+  double passes = 0;
+  for (std::size_t k = 0; k < chance.size(); ++k) {
+    chance[k] = a[k] + p[k] * laterPass;
+    passes += chance[k];
+  }
+  if (passes <= 0) return {0, true};
+  const double givesUp = (1 - q1) * cyclePower(1 - q, laterCycles);
+  const double u = rng.Uniform();
+  if (u < givesUp) return {0, true};
+  double x = (u - givesUp) / (1 - givesUp) * passes;
+  int tried = 0;
+  for (std::size_t k = 0; k < chance.size(); ++k) {
+    if (chance[k] <= 0) continue;
+    tried = static_cast<int>(k) + 1;
+    x -= chance[k];
+    if (x < 0) break;
+  }
+  const std::size_t t = static_cast<std::size_t>(tried - 1);
+  if (first[t].clearsYards || later[t].clearsYards || !yardsToClear) return {tried, first[t].clearsYards};
+  const double kept = (a[t] + y1 * p[t] * geometricSum(y, laterCycles)) / chance[t];
+  return {tried, rng.Uniform() >= kept};
+}
+
+TEST(PassTries, TheDrawIsTheOneFirstWrittenNumberForNumber) {
+  // The chances of failing a cycle without clearing the yards are summed only when a draw
+  // needs them; every draw must still come out as the first written form drew it, from the
+  // same numbers. Tries of every kind: nought, tiny, near certain, the first cycle apart,
+  // any tries clearing the yards.
+  std::mt19937 gen(31);
+  auto chanceOf = [&] {
+    switch (std::uniform_int_distribution<int>(0, 5)(gen)) {
+      case 0: return 0.0;
+      case 1: return std::uniform_real_distribution<double>(0, 1e-4)(gen);
+      case 2: return 1.0;
+      case 3: return std::uniform_real_distribution<double>(0.99, 1)(gen);
+      default: return std::uniform_real_distribution<double>(0, 1)(gen);
+    }
+  };
+  auto triesOf = [&] {
+    std::array<PassTry, 6> tries = Tries(chanceOf(), chanceOf(), chanceOf(), chanceOf(), chanceOf(), chanceOf());
+    if (std::uniform_int_distribution<int>(0, 3)(gen) == 0)
+      for (PassTry& one : tries) one.clearsYards = std::uniform_int_distribution<int>(0, 1)(gen) == 1;
+    return tries;
+  };
+  for (int round = 0; round < 20000; ++round) {
+    const std::array<PassTry, 6> later = triesOf();
+    std::array<PassTry, 6> first = later;
+    const bool apart = std::uniform_int_distribution<int>(0, 2)(gen) == 0;
+    if (apart) first = triesOf();
+    const bool yardsToClear = std::uniform_int_distribution<int>(0, 1)(gen) == 1;
+    const std::array<PassTry, 6>& firstTries = apart ? first : later;
+    Random now(static_cast<std::uint32_t>(round)), before(static_cast<std::uint32_t>(round));
+    for (int draw = 0; draw < 5; ++draw) {
+      const PassTryDraw a = DrawPassTry(now, firstTries, later, yardsToClear);
+      const PassTryDraw b = DrawPassTryAsFirstWritten(before, firstTries, later, yardsToClear);
+      ASSERT_EQ(a.tried, b.tried) << "round " << round << ", draw " << draw;
+      ASSERT_EQ(a.yardsCleared, b.yardsCleared) << "round " << round << ", draw " << draw;
+      ASSERT_EQ(now.DrawCount(), before.DrawCount()) << "round " << round << ", draw " << draw;
     }
   }
 }

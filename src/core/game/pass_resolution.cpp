@@ -262,7 +262,8 @@ PassCoverage CoverageOfTarget(const Game& state) {
   return {0.0095 * (30 - C), 0.13 * (30 - C)};
 }
 
-PassInputs PreparePassInputs(Game& state, const PassCoverage& coverage, PassInputsFor use) {
+// Worked in one piece with the era baselines and the walk of the defence.
+[[gnu::flatten]] PassInputs PreparePassInputs(Game& state, const PassCoverage& coverage, PassInputsFor use) {
   const Situation& s = state.situation;
   const Calls& c = state.calls;
   LastPlay& p = state.lastPlay;

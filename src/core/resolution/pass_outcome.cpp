@@ -52,27 +52,25 @@ double GeometricSum(double r, int m) { return r == 1 ? m : (1 - CyclePower(r, m)
 
 PassTryDraw DrawPassTry(Random& rng, const std::array<PassTry, 6>& first, const std::array<PassTry, 6>& later,
                         bool yardsToClear) {
-  // The first cycle passes through try k with the chance a[k] (q1 in all), and fails
-  // without clearing the yards with the chance y1; each later cycle likewise with p[k],
-  // q and y.
-  std::array<double, 6> a{}, p{};
-  double q1 = 0, y1 = 0, q = 0, y = 0;
+  // The first cycle passes through try k with the chance a[k] (q1 in all); each later
+  // cycle likewise with p[k] and q.
+  std::array<double, 6> p{};
+  double q = 0;
   for (std::size_t k = 0; k < later.size(); ++k) {
     p[k] = later[k].passes / 6;
     q += p[k];
-    if (!later[k].clearsYards) y += (1 - later[k].passes) / 6;
   }
-  if (&first == &later) {  // the first cycle tries the same weights: the same chances
-    a = p;
-    q1 = q;
-    y1 = y;
-  } else {
+  const bool sameFirst = &first == &later;  // the first cycle tries the same weights: the same chances
+  std::array<double, 6> firstChances{};
+  double q1 = q;
+  if (!sameFirst) {
+    q1 = 0;
     for (std::size_t k = 0; k < first.size(); ++k) {
-      a[k] = first[k].passes / 6;
-      q1 += a[k];
-      if (!first[k].clearsYards) y1 += (1 - first[k].passes) / 6;
+      firstChances[k] = first[k].passes / 6;
+      q1 += firstChances[k];
     }
   }
+  const std::array<double, 6>& a = sameFirst ? p : firstChances;
   // Try k passes first with the chance a[k] + (1 - q1) p[k] (1 + (1 - q) + ... ), the sum
   // over the kMaxDrawCycles - 1 later cycles; none passes with the chance
   // (1 - q1) (1 - q)^(kMaxDrawCycles - 1), and the pass falls incomplete with the yards
@@ -100,8 +98,17 @@ PassTryDraw DrawPassTry(Random& rng, const std::array<PassTry, 6>& first, const 
   const std::size_t t = static_cast<std::size_t>(tried - 1);
   // A try that clears the yards has cleared them; with none to clear it does not matter.
   // Otherwise no failed cycle before it cleared them with the chance
-  // (a[k] + y1 p[k] (1 + y + ... )) / chance[k].
+  // (a[k] + y1 p[k] (1 + y + ... )) / chance[k], where a cycle fails without clearing the
+  // yards with the chance y1 (the first) or y (a later one); only this rare case needs them.
   if (first[t].clearsYards || later[t].clearsYards || !yardsToClear) return {tried, first[t].clearsYards};
+  auto failsUncleared = [](const std::array<PassTry, 6>& tries) {
+    double y = 0;
+    for (const PassTry& one : tries)
+      if (!one.clearsYards) y += (1 - one.passes) / 6;
+    return y;
+  };
+  const double y = failsUncleared(later);
+  const double y1 = sameFirst ? y : failsUncleared(first);
   const double kept = (a[t] + y1 * p[t] * GeometricSum(y, laterCycles)) / chance[t];
   return {tried, rng.Uniform() >= kept};
 }
@@ -877,15 +884,19 @@ PassWeights BuildPassWeights(const PassWeightInputs& in, const PasserLine& line,
   return w;
 }
 
-PassWeights BuildPassWeights(Game& state, const RulesState& rules, Random& rng, double attempts, double completions, double interceptions,
-                             double runs, double sacks, OffenseCall call, OffenseVenue venue) {
+// The stages are worked in one piece, so the weights stay in registers from stage to stage
+// rather than going through memory at every call (the stages stay callable one by one).
+[[gnu::flatten]] PassWeights BuildPassWeights(Game& state, const RulesState& rules, Random& rng, double attempts,
+                                              double completions, double interceptions, double runs, double sacks,
+                                              OffenseCall call, OffenseVenue venue) {
   const PassWeightInputs in = ReadPassWeightInputs(state, rules, call, venue);
   const PassWeights w = BuildPassWeights(in, {attempts, completions, interceptions, runs, sacks}, rng);
   if (state.lastPlay.BaselineReceptions <= 0) state.lastPlay.BaselineReceptions = 40;
   return w;
 }
 
-Pass DrawPassOutcome(Game& state, Random& rng, PassWeights& weights, OffenseCall& call) {
+// Worked in one piece with the draw of the try and the shares of the bars it is made from.
+[[gnu::flatten]] Pass DrawPassOutcome(Game& state, Random& rng, PassWeights& weights, OffenseCall& call) {
   const Situation& sit = state.situation;
   LastPlay& play = state.lastPlay;
   PlayOdds& odds = state.odds;
