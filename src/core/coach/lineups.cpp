@@ -378,6 +378,7 @@ class Filler {
         sw_(state.switches),
         sit_(state.situation),
         slot_(slot),
+        rested_(&state.teamSlots.RestedPlayers(slot, 1)),
         players_(std::clamp<int>(state.teamSlots.PlayerCounts[slot], 0, kMaxPlayers)),
         exhibition_(state.switches.GameType == GameKind::Exhibition),
         clearsForGameKind_(!state.switches.GameInProgress || exhibition_) {}
@@ -449,10 +450,12 @@ class Filler {
   PlayerSet PlayableAmong(CodeSet codes) const;
   void ClearGameTables(bool rested, bool penalties);
   void Rest(int p) {
-    ts_.RestedPlayers(slot_, p) = 1;
+    rested_[Entry(p)] = 1;
     restedClear_ = false;
   }
-  bool Rested(int p) const { return ts_.RestedPlayers(slot_, p) == 1; }
+  bool Rested(int p) const { return rested_[Entry(p)] == 1; }
+  // Player `p`'s entry from the slot's first in a table by slot and player (Prepare).
+  static int Entry(int p) { return (p - 1) * kSlots; }
 
   void FillDefense();
   void OfferForDefense(int kind, CodeSet fits, int p);
@@ -475,7 +478,7 @@ class Filler {
   long long SkillPlaceScore(int lineup, int place, int kind, const PerSlotPlayer<Byte>& penalties, int p) {
     const SkillScore& score =
         skillScoresKnown_[kind].Has(p) ? skillScores_[kind][p] : WorkOutSkillScore(lineup, place, kind, p);
-    if (penalties(slot_, p) != 0) Rest(p);
+    if ((&penalties(slot_, 1))[Entry(p)] != 0) Rest(p);
     return Rested(p) ? score.rested : score.rested + score.fresh;
   }
   // A runner's place asks a player's rushing penalty, a receiver's his receiving penalty.
@@ -496,6 +499,7 @@ class Filler {
   GameSwitches& sw_;
   Situation& sit_;
   const int slot_;
+  int* const rested_;  // the slot's first entry of its table of rested players
   const int players_;
   const bool exhibition_;  // the game type does not change while the line-ups are filled
   const bool clearsForGameKind_;  // whether ClearForGameKind can clear anything
@@ -543,7 +547,7 @@ void Filler::Prepare() {
   const positions::PlayerCodes* codes = &ts_.PositionCodes(slot_, 1);
   const int* outOfGame = &ts_.OutOfGameFlags(slot_, 1);
   for (int p = 1; p <= players_; ++p) {
-    const int entry = (p - 1) * kSlots;
+    const int entry = Entry(p);
     Positions& at = positions_[p];
     at.offense = codes[entry].offense;
     if (!MayPlay(records[entry], outOfGame[entry])) continue;
