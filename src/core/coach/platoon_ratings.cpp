@@ -205,12 +205,38 @@ bool LinemanFits(int place, CodeSet position) {
   }
 }
 
+// A slot's players' records and codes, and the places of one of its line-ups, read a fixed
+// step from the first: a rating reads them at every place, and each entry's place in its
+// table would otherwise be worked out and checked.
+static_assert(PerSlotPlayer<Byte>::pos(1, 2) - PerSlotPlayer<Byte>::pos(1, 1) == kSlots);
+static_assert(PerLineupPlaceSlot<Byte>::pos(1, 2, 1) - PerLineupPlaceSlot<Byte>::pos(1, 1, 1) == kLineups);
+
+struct SlotRoster {
+  SlotRoster(const SlotState& ts, int slot) : records(&ts.Players(slot, 1)), codes(&ts.PositionCodes(slot, 1)) {}
+  // Player `p`, who is placed (1..kMaxPlayers).
+  const PlayerRecord& Record(int p) const { return records[(p - 1) * kSlots]; }
+  const positions::PlayerCodes& CodesOf(int p) const { return codes[(p - 1) * kSlots]; }
+
+  const PlayerRecord* records;
+  const positions::PlayerCodes* codes;
+};
+
+// The places of line-up `lineup` of slot `slot` in table `lineups`, from place 1 on.
+class PlaceRow {
+ public:
+  PlaceRow(const PerLineupPlaceSlot<Byte>& lineups, int lineup, int slot) : first_(&lineups(lineup, 1, slot)) {}
+  int operator[](int place) const { return first_[(place - 1) * kLineups]; }
+
+ private:
+  const Byte* first_;
+};
+
 // The run blocking player `p` adds at a back's, receiver's or tight end's place (1-5): a
 // lineman lined up there blocks a little worse. Only the run blocking reads these places.
-int SkillPlaceRunBlock(const SlotState& ts, int slot, int p) {
+int SkillPlaceRunBlock(const SlotRoster& roster, int p) {
   if (!Placed(p)) return 0;
-  const int runBlock = ts.Players(slot, p).RunBlock;
-  if (In(ts.PositionCodes(slot, p).offense, Codes({"C", "G", "T", "C-G", "OL", "C-T", "G-T"})))
+  const int runBlock = roster.Record(p).RunBlock;
+  if (In(roster.CodesOf(p).offense, Codes({"C", "G", "T", "C-G", "OL", "C-T", "G-T"})))
     return std::max(runBlock - 2, 1);
   return runBlock;
 }
@@ -219,13 +245,15 @@ int SkillPlaceRunBlock(const SlotState& ts, int slot, int p) {
 // by direction.
 void RateOffenseLineup(SlotState& ts, int slot, int lineup) {
   int run = 0, pass = 0, left = 0, middle = 0, right = 0;
-  for (int place = 1; place <= 5; ++place) run += SkillPlaceRunBlock(ts, slot, ts.OffenseLineups(lineup, place, slot));
+  const SlotRoster roster(ts, slot);
+  const PlaceRow places(ts.OffenseLineups, lineup, slot);
+  for (int place = 1; place <= 5; ++place) run += SkillPlaceRunBlock(roster, places[place]);
   // The quarterback's place adds nothing.
   for (int place = 7; place <= kLineupPlaces; ++place) {
-    const int p = ts.OffenseLineups(lineup, place, slot);
+    const int p = places[place];
     if (!Placed(p)) continue;
-    const PlayerRecord& r = ts.Players(slot, p);
-    const CodeSet position = ts.PositionCodes(slot, p).offense;
+    const PlayerRecord& r = roster.Record(p);
+    const CodeSet position = roster.CodesOf(p).offense;
     int runBlock = r.RunBlock;
     int passBlock = r.PassBlock;
     if (!LinemanFits(place, position)) {  // out of position: seven tenths, cut down
@@ -252,18 +280,23 @@ void RateOffenseLineup(SlotState& ts, int slot, int lineup) {
 // it moves by what those places add now less what they added; the line's ratings stay.
 void MoveOffenseLineup(SlotState& ts, int slot, int lineup, const PerLineupPlaceSlot<Byte>& before) {
   int run = ts.OffenseRunRatings(lineup, slot);
+  const SlotRoster roster(ts, slot);
+  const PlaceRow places(ts.OffenseLineups, lineup, slot);
+  const PlaceRow placesBefore(before, lineup, slot);
   for (int place = 1; place <= 5; ++place) {
-    const int now = ts.OffenseLineups(lineup, place, slot);
-    const int was = before(lineup, place, slot);
-    if (now != was) run += SkillPlaceRunBlock(ts, slot, now) - SkillPlaceRunBlock(ts, slot, was);
+    const int now = places[place];
+    const int was = placesBefore[place];
+    if (now != was) run += SkillPlaceRunBlock(roster, now) - SkillPlaceRunBlock(roster, was);
   }
   ts.OffenseRunRatings(lineup, slot) = run;
 }
 
 // Whether offensive line-up `lineup` holds the line of `before` (places 7-11).
 bool SameLine(const SlotState& ts, int slot, int lineup, const PerLineupPlaceSlot<Byte>& before) {
+  const PlaceRow places(ts.OffenseLineups, lineup, slot);
+  const PlaceRow placesBefore(before, lineup, slot);
   for (int place = 7; place <= kLineupPlaces; ++place)
-    if (ts.OffenseLineups(lineup, place, slot) != before(lineup, place, slot)) return false;
+    if (places[place] != placesBefore[place]) return false;
   return true;
 }
 
@@ -272,11 +305,13 @@ bool SameLine(const SlotState& ts, int slot, int lineup, const PerLineupPlaceSlo
 void RateDefenseLineup(SlotState& ts, int slot, int lineup) {
   int run = 0, pass = 0, rush = 0, left = 0, middle = 0, right = 0, shortZone = 0, mediumZone = 0;
   const std::span<const CodeSet> fits = coach::DefenseSlotCodes(lineup);
+  const SlotRoster roster(ts, slot);
+  const PlaceRow places(ts.DefenseLineups, lineup, slot);
   for (int place = 1; place <= kLineupPlaces; ++place) {
-    const int p = ts.DefenseLineups(lineup, place, slot);
+    const int p = places[place];
     if (!Placed(p)) continue;
-    const PlayerRecord& r = ts.Players(slot, p);
-    const CodeSet position = ts.PositionCodes(slot, p).defense;
+    const PlayerRecord& r = roster.Record(p);
+    const CodeSet position = roster.CodesOf(p).defense;
     // In tenths: a player out of position counts seven tenths of each rating (one in
     // position counts whole, nothing to round).
     const int tenths = In(position, fits[place]) ? 10 : 7;
@@ -323,9 +358,10 @@ void RateDefenseLineup(SlotState& ts, int slot, int lineup) {
 // The "RB" players at places 1..5 of offensive line-up 7, the count the formations read.
 int RunningBacksOfRun2(const SlotState& ts, int slot) {
   int backs = 0;
+  const SlotRoster roster(ts, slot);
+  const PlaceRow places(ts.OffenseLineups, kLineups, slot);
   for (int place = 1; place <= 5; ++place)
-    if (const int p = ts.OffenseLineups(kLineups, place, slot); Placed(p) && ts.PositionCodes(slot, p).offense == Codes({"RB"}))
-      ++backs;
+    if (const int p = places[place]; Placed(p) && roster.CodesOf(p).offense == Codes({"RB"})) ++backs;
   return backs;
 }
 
