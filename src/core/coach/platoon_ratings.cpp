@@ -36,8 +36,9 @@ constexpr void AddShare(int& sum, long long numerator) {
 
 // A share of AddShare split once for a sum of either parity: its whole part rounded down,
 // 1 more when its rest is over a half, and whether its rest is a half exactly (which
-// rounds the sum to even). The run stopping and the zones add shares that a byte of the
-// player's record decides, so theirs are split once into tables.
+// rounds the sum to even). The line's run blocking by direction, the run stopping and the
+// zones add shares that a byte of the player's record decides, so theirs are split once
+// into tables.
 struct SplitShare {
   short base = 0;
   bool half = false;
@@ -140,7 +141,8 @@ constexpr StopShares kStopShares = [] {
             SplitOf<1000>(static_cast<long long>(runDefense) * (inPosition ? 10 : 7) * (step * kStopStep - 150));
   return shares;
 }();
-static_assert(SplitsAgree<1000>(-150 * 10, 150 * 10, kStopStep * 10) && SplitsAgree<1000>(-150 * 7, 150 * 7, kStopStep * 7));
+static_assert(SplitsAgree<1000>(-150 * 10, 150 * 10, kStopStep * 10) &&
+              SplitsAgree<1000>(-150 * 7, 150 * 7, kStopStep * 7));
 
 const SplitShare& StopShare(bool inPosition, int weight, Byte runDefense) {
   return kStopShares[inPosition ? 1 : 0][(weight + 150) / kStopStep][runDefense];
