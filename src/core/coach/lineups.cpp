@@ -378,6 +378,7 @@ class Filler {
         sw_(state.switches),
         sit_(state.situation),
         slot_(slot),
+        rested_(&state.teamSlots.RestedPlayers(slot, 1)),
         players_(std::clamp<int>(state.teamSlots.PlayerCounts[slot], 0, kMaxPlayers)),
         exhibition_(state.switches.GameType == GameKind::Exhibition),
         clearsForGameKind_(!state.switches.GameInProgress || exhibition_) {}
@@ -408,7 +409,8 @@ class Filler {
   // The defenders' codes and scores, read at the first empty defensive place.
   void PrepareDefense();
   bool MayPlay(int p) const { return playableSet_.Has(p); }
-  bool WhetherMayPlay(int p) const;
+  // Whether a player of record `r` whose out-of-game flag is `outOfGame` may play.
+  bool MayPlay(const PlayerRecord& r, int outOfGame) const;
   // The players of the roster with their own record of a place in each line-up of one side
   // (`ownPlaces`); the candidates leave them out of those who may play.
   struct OwnPlaces {
@@ -429,9 +431,11 @@ class Filler {
     Candidates(const Filler& filler, int lineup, const PerLineupPlaceSlot<Byte>& places, const OwnPlaces& own)
         : players_(filler.playableSet_.Without(own.players[lineup])) {
       // Whatever a place holds is marked without a test: nobody outside 1..kMaxPlayers may play.
+      // The line-up's places lie kLineups apart (EntriesHolding).
       std::array<std::uint64_t, 4> held{};  // by a byte's value
-      for (int place = 1; place <= kLineupPlaces; ++place) {
-        const Byte p = places(lineup, place, filler.slot_);
+      const Byte* row = &places(lineup, 1, filler.slot_);
+      for (int place = 0; place < kLineupPlaces; ++place) {
+        const Byte p = row[place * kLineups];
         held[p >> 6] |= std::uint64_t{1} << (p & 63);
       }
       players_ = players_.Without(PlayerSet::Of(held[0], held[1]));
@@ -446,10 +450,12 @@ class Filler {
   PlayerSet PlayableAmong(CodeSet codes) const;
   void ClearGameTables(bool rested, bool penalties);
   void Rest(int p) {
-    ts_.RestedPlayers(slot_, p) = 1;
+    rested_[Entry(p)] = 1;
     restedClear_ = false;
   }
-  bool Rested(int p) const { return ts_.RestedPlayers(slot_, p) == 1; }
+  bool Rested(int p) const { return rested_[Entry(p)] == 1; }
+  // Player `p`'s entry from the slot's first in a table by slot and player (Prepare).
+  static int Entry(int p) { return (p - 1) * kSlots; }
 
   void FillDefense();
   void OfferForDefense(int kind, CodeSet fits, int p);
@@ -472,7 +478,7 @@ class Filler {
   long long SkillPlaceScore(int lineup, int place, int kind, const PerSlotPlayer<Byte>& penalties, int p) {
     const SkillScore& score =
         skillScoresKnown_[kind].Has(p) ? skillScores_[kind][p] : WorkOutSkillScore(lineup, place, kind, p);
-    if (penalties(slot_, p) != 0) Rest(p);
+    if ((&penalties(slot_, 1))[Entry(p)] != 0) Rest(p);
     return Rested(p) ? score.rested : score.rested + score.fresh;
   }
   // A runner's place asks a player's rushing penalty, a receiver's his receiving penalty.
@@ -493,6 +499,7 @@ class Filler {
   GameSwitches& sw_;
   Situation& sit_;
   const int slot_;
+  int* const rested_;  // the slot's first entry of its table of rested players
   const int players_;
   const bool exhibition_;  // the game type does not change while the line-ups are filled
   const bool clearsForGameKind_;  // whether ClearForGameKind can clear anything
@@ -527,13 +534,23 @@ class Filler {
   LineupSet filledDefense_;
 };
 
+// In a table by slot and player, one slot's players lie kSlots entries apart: the walks over
+// the roster below read each table from the slot's first player on, without working out and
+// checking every player's entry.
+static_assert(PerSlotPlayer<Byte>::pos(1, 2) - PerSlotPlayer<Byte>::pos(1, 1) == kSlots);
+static_assert(PerLineupSlotPlayer<Byte>::pos(1, 1, 2) - PerLineupSlotPlayer<Byte>::pos(1, 1, 1) == kLineups * kSlots);
+
 void Filler::Prepare() {
   if (prepared_) return;
   prepared_ = true;
+  const PlayerRecord* records = &ts_.Players(slot_, 1);
+  const positions::PlayerCodes* codes = &ts_.PositionCodes(slot_, 1);
+  const int* outOfGame = &ts_.OutOfGameFlags(slot_, 1);
   for (int p = 1; p <= players_; ++p) {
+    const int entry = Entry(p);
     Positions& at = positions_[p];
-    at.offense = CodesOf(p).offense;
-    if (!WhetherMayPlay(p)) continue;
+    at.offense = codes[entry].offense;
+    if (!MayPlay(records[entry], outOfGame[entry])) continue;
     playableSet_.Add(p);
     playableByCode_[at.offense == 0 ? positions::kCodeWords.size() : std::countr_zero(at.offense)].Add(p);
   }
@@ -561,8 +578,9 @@ const Filler::OwnPlaces& Filler::PlayersWithOwnPlaces(const PerLineupSlotPlayer<
   static_assert(PerLineupSlotPlayer<Byte>::pos(kLineups, 1, 1) - PerLineupSlotPlayer<Byte>::pos(1, 1, 1) ==
                 kLineups - 1);
   static_assert(kLineups == 7);
+  const Byte* first = &ownPlaces(1, slot_, 1);
   for (int p = 1; p <= players_; ++p) {
-    const Byte* records = &ownPlaces(1, slot_, p);
+    const Byte* records = first + (p - 1) * kLineups * kSlots;
     // Most of the roster holds no place at all: one look at all seven records, as two
     // overlapping reads of four, passes them.
     std::uint32_t low = 0;
@@ -576,12 +594,11 @@ const Filler::OwnPlaces& Filler::PlayersWithOwnPlaces(const PerLineupSlotPlayer<
   return side;
 }
 
-bool Filler::WhetherMayPlay(int p) const {
-  const PlayerRecord& r = Player(p);
+bool Filler::MayPlay(const PlayerRecord& r, int outOfGame) const {
   if (sw_.GameInProgress && r.InjuryGames != 0) return false;
   if (r.TeamNumber == 0 || r.TeamNumber == 255) return false;
   if (r.Status == 99) return false;
-  return ts_.OutOfGameFlags(slot_, p) < 1;
+  return outOfGame < 1;
 }
 
 // Game tables of both slots. The filler sets rests itself and never a usage penalty, so a table it has cleared stays
