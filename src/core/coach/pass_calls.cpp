@@ -43,9 +43,9 @@ enum PassDepth { kScreen = 3, kShort = 4, kMedium = 5, kLong = 6, kBomb = 7 };
 
 class PassCall {
  public:
-  PassCall(Game& state, Random& rng, OffenseCallWork& work)
+  PassCall(Game& state, Random& rng, OffenseCallWork& work, const OffensePlaces& players)
       : state_(state), rng_(rng), sit_(state.situation), calls_(state.calls), work_(work),
-        program_(state.teamSlots.CoachPrograms[state.situation.OffenseSlot]) {}
+        program_(state.teamSlots.CoachPrograms[state.situation.OffenseSlot]), players_(players) {}
 
   void Run();
 
@@ -70,6 +70,7 @@ class PassCall {
   Calls& calls_;
   OffenseCallWork& work_;
   const CoachProgramRecord& program_;
+  const OffensePlaces& players_;
 };
 
 int PassCall::DrawDepth() {
@@ -188,10 +189,10 @@ void PassCall::Overrides() {
 
 void PassCall::ChoosePasser() {
   const int off = sit_.OffenseSlot;
-  calls_.Passer = OffensePlayerAt(state_, 6);
+  calls_.Passer = players_[6];
   if (work_.seasonYear <= 1940) return;
   for (int place = 1; place <= 5; ++place) {
-    const int p = OffensePlayerAt(state_, place);
+    const int p = players_[place];
     if (p == 0) continue;
     const int level = state_.teamSlots.PassingUsagePenalties(off, p);
     if (level == 0 && DrawAtMost(rng_, 100, LineOf(state_, StatKind::RealLife, off, p).PassAttempts - 1) &&
@@ -215,13 +216,17 @@ void PassCall::Run() {
   CallDepth(DrawDepth());
   Overrides();
   ChoosePasser();
-  ChoosePassTarget(state_, rng_, work_);
+  ChoosePassTarget(state_, rng_, work_, players_);
   SetOptions();
 }
 
 }  // namespace
 
 void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work) {
+  ChoosePassTarget(state, rng, work, ReadOffensePlaces(state));
+}
+
+void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work, const OffensePlaces& places) {
   const Situation& sit = state.situation;
   Calls& calls = state.calls;
   const SlotState& ts = state.teamSlots;
@@ -237,7 +242,7 @@ void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work) {
   Arr<int, 1, 5> player;
   for (int place = 1; place <= 5; ++place) {
     weight[place] = 0;
-    const int p = OffensePlayerAt(state, place);
+    const int p = places[place];
     player[place] = p;
     if (p == 0) continue;
     // A player at a place is one of the slot's: his records are read straight, and the
@@ -363,7 +368,11 @@ void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work) {
 }
 
 void CallPass(Game& state, Random& rng, OffenseCallWork& work) {
-  PassCall pass(state, rng, work);
+  CallPass(state, rng, work, ReadOffensePlaces(state));
+}
+
+void CallPass(Game& state, Random& rng, OffenseCallWork& work, const OffensePlaces& players) {
+  PassCall pass(state, rng, work, players);
   pass.Run();
 }
 

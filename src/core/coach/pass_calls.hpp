@@ -9,11 +9,14 @@ namespace tolvane {
 
 // Sets PlayCall (a pass word), PassRoute, Passer, BallCarrier (the target) and the
 // shotgun and play-fake options.
+// Each reads the places itself, or takes the places the call has read.
 void CallPass(Game& state, Random& rng, OffenseCallWork& work);
+void CallPass(Game& state, Random& rng, OffenseCallWork& work, const OffensePlaces& players);
 
 // Weighs the receivers at places 1..5 for the pass in PlayCall thrown by Passer and
 // draws the target into BallCarrier.
 void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work);
+void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work, const OffensePlaces& players);
 
 // Routes of the coach's route tables, by one draw of 10.
 enum class RouteTable { Short, Medium, Long, LongYardage, ClockKilling };
