@@ -75,12 +75,18 @@ class PassCall {
 
 int PassCall::DrawDepth() {
   const int s = work_.situationIndex;
-  double total = 0;
-  for (int play = kScreen; play <= kBomb; ++play) total += program_.OffensePlayWeights[play * 45 + s];
-  const int x = rnd(static_cast<long>(RoundHalfEven(total)));
-  double sum = 0;
+  // The weights are whole numbers, read once: added as such they give the same sums as
+  // added as reals, and their total needs no rounding.
+  Arr<int, kScreen, kBomb> weights;
+  int total = 0;
   for (int play = kScreen; play <= kBomb; ++play) {
-    sum += program_.OffensePlayWeights[play * 45 + s];
+    weights[play] = program_.OffensePlayWeights[play * 45 + s];
+    total += weights[play];
+  }
+  const int x = rnd(total);
+  int sum = 0;
+  for (int play = kScreen; play <= kBomb; ++play) {
+    sum += weights[play];
     if (sum >= x) return play;
   }
   return kBomb;  // no weights at all
@@ -191,12 +197,16 @@ void PassCall::ChoosePasser() {
   const int off = sit_.OffenseSlot;
   calls_.Passer = players_[6];
   if (work_.seasonYear <= 1940) return;
+  const SlotState& ts = state_.teamSlots;
   for (int place = 1; place <= 5; ++place) {
     const int p = players_[place];
     if (p == 0) continue;
-    const int level = state_.teamSlots.PassingUsagePenalties(off, p);
-    if (level == 0 && DrawAtMost(rng_, 100, LineOf(state_, StatKind::RealLife, off, p).PassAttempts - 1) &&
-        rnd(3) == 1) {
+    // A place holds a player of the slot: his line is read straight. Fewer than two passes
+    // in his real season leave the rule no number to draw, whatever his usage.
+    const int attempts = ts.PlayerStats(StatKind::RealLife, off, p).PassAttempts;
+    if (attempts < 2) continue;
+    const int level = ts.PassingUsagePenalties(off, p);
+    if (level == 0 && DrawAtMost(rng_, 100, attempts - 1) && rnd(3) == 1) {
       calls_.PlayCall = OffenseCall::RbPass;
       calls_.Passer = p;
       return;
@@ -302,7 +312,8 @@ void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work, con
         e = 2;
       if (DrawAtMost(rng, 5, gameCatches - e - 1)) w = 1;  // his share of this game is used up
       if (!exhibition && leagueCatches > realCatches) w = 1;
-      if (!exhibition) {
+      // Before the team's fifth game the rule draws no number: the paces are not worked out.
+      if (!exhibition && gamesPlayed > 4) {
         // A line with catches but no games counts as one game.
         const double realPace = static_cast<double>(realCatches) / std::max<int>(realGames, 1);
         const double leaguePace = static_cast<double>(leagueCatches + gameCatches) / (leagueGames + 1);
