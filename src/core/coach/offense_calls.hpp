@@ -39,7 +39,7 @@ void CallOffensePlay(Game& state, const RulesState& rules, Random& rng);
 // Steps of the call, in the order it runs them.
 void SetOffenseSituationClasses(const Game& state, OffenseCallWork& work);
 void ChooseOffensePlatoon(Game& state, Random& rng, const OffenseCallWork& work);
-// Reads the places itself; the call hands over the places it has read.
+// The first reads the places itself; the call hands over the places it has read.
 double RunShare(Game& state, Random& rng, const OffenseCallWork& work);
 double RunShare(Game& state, Random& rng, const OffenseCallWork& work, const OffensePlaces& players);
 

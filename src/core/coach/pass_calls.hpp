@@ -8,8 +8,8 @@
 namespace tolvane {
 
 // Sets PlayCall (a pass word), PassRoute, Passer, BallCarrier (the target) and the
-// shotgun and play-fake options.
-// Each reads the places itself, or takes the places the call has read.
+// shotgun and play-fake options. Here and below, the first reads the places itself; the
+// call hands over the places it has read.
 void CallPass(Game& state, Random& rng, OffenseCallWork& work);
 void CallPass(Game& state, Random& rng, OffenseCallWork& work, const OffensePlaces& players);
 

@@ -12,7 +12,7 @@ namespace tolvane {
 void DrawRunWords(Random& rng, OffenseCallWork& work);
 
 // Sets PlayCall (a run word), BallCarrier and, for a draw, the shotgun.
-// Reads the places itself, or takes the places the call has read.
+// The first reads the places itself; the call hands over the places it has read.
 void CallRun(Game& state, const RulesState& rules, Random& rng, OffenseCallWork& work);
 void CallRun(Game& state, const RulesState& rules, Random& rng, OffenseCallWork& work, const OffensePlaces& players);
 
