@@ -451,5 +451,33 @@ TEST_F(PassCallDraws, EveryCallComesAsOftenAsTheEarlierWayOfDrawingGaveIt) {
   }
 }
 
+// The pace rule of the target draws its number only from the team's fifth game on: before
+// it and from it on, every receiver is the target as often as the earlier way made him.
+TEST_F(PassCallDraws, TheTargetComesAsOftenAsTheEarlierWayGaveItBeforeAndFromTheFifthGame) {
+  Situation(PassCase{"first and ten at the own 25", 1, 800, 1, 10, 75, 0, 3});
+  OffenseCallWork work;
+  work.seasonYear = coach::SeasonYear(s, 1);
+  const int trials = 60000;
+  for (const int games : {0, 3, 4, 5, 6, 12}) {
+    s.teamSlots.SlotGamesPlayed[1] = games;
+    for (const OffenseCall depth : {OffenseCall::Short, OffenseCall::Medium}) {
+      auto target = [&](void (*choose)(Game&, Random&, const OffenseCallWork&)) {
+        return [&, choose](Random& rng) -> long long {
+          ClearOffense();
+          s.calls.PlayCall = depth;
+          s.calls.Passer = OffensePlayer(6);
+          choose(s, rng, work);
+          return s.calls.BallCarrier;
+        };
+      };
+      std::uint64_t earlierNumbers = 0, newNumbers = 0;
+      const auto earlier = test::DrawnOutcomes(target(EarlierChoosePassTarget), 11, trials, earlierNumbers);
+      const auto now = test::DrawnOutcomes(target(ChoosePassTarget), 29, trials, newNumbers);
+      EXPECT_GT(earlier.size(), 2u) << games << " games: the target should be left to chance";
+      test::ExpectSameDistribution(earlier, now, trials, std::to_string(games) + " games played");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tolvane

@@ -70,7 +70,17 @@ void ChooseOffensePlatoon(Game& state, Random& rng, const OffenseCallWork& work)
   sit.OffenseLineupNumber = platoon;
 }
 
+OffensePlaces ReadOffensePlaces(const Game& state) {
+  OffensePlaces players;
+  for (int place = 1; place <= 6; ++place) players[place] = OffensePlayerAt(state, place);
+  return players;
+}
+
 double RunShare(Game& state, Random& rng, const OffenseCallWork& work) {
+  return RunShare(state, rng, work, ReadOffensePlaces(state));
+}
+
+double RunShare(Game& state, Random& rng, const OffenseCallWork& work, const OffensePlaces& players) {
   const Situation& sit = state.situation;
   const int off = sit.OffenseSlot;
   const int def = sit.DefenseSlot;
@@ -127,10 +137,6 @@ double RunShare(Game& state, Random& rng, const OffenseCallWork& work) {
   // 4. Players behind or ahead of their real-life pace. A place holds nobody or a player
   // of the slot, whose code and lines are read straight.
   const SlotState& ts = state.teamSlots;
-  // The six places are read before the first draw: read between draws, each would look the
-  // slot and the platoon up again. Nothing here changes a line-up.
-  Arr<int, 1, 6> players;
-  for (int place = 1; place <= 6; ++place) players[place] = OffensePlayerAt(state, place);
   for (int place = 1; place <= 6; ++place) {
     const int p = players[place];
     if (p == 0) continue;
@@ -327,12 +333,13 @@ void CallOffensePlay(Game& state, const RulesState& rules, Random& rng) {
   calls.RbWideFlags[1] = 0;
   calls.RbWideFlags[2] = 0;
 
-  // 15, 16. Run or pass.
-  work.runShare = RunShare(state, rng, work);
+  // 15, 16. Run or pass. Nothing from here on changes the line-up.
+  const OffensePlaces players = ReadOffensePlaces(state);
+  work.runShare = RunShare(state, rng, work, players);
   if (RoundHalfEven(work.runShare) < rnd(100))
-    CallPass(state, rng, work);
+    CallPass(state, rng, work, players);
   else
-    CallRun(state, rules, rng, work);
+    CallRun(state, rules, rng, work, players);
 
   // 17.
   EndOffenseCall(state, rng, work);

@@ -27,12 +27,20 @@ struct OffenseCallWork {
   double runShare = 0;      // per cent
 };
 
+// The players at the places of the backfield and receivers (1..6) of the platoon in use,
+// 0 for an empty place. The call reads them once, when the rest check has made the last
+// change to the line-up, and the run share, the pass and the run all read them there.
+using OffensePlaces = Arr<int, 1, 6>;
+OffensePlaces ReadOffensePlaces(const Game& state);
+
 // The whole offensive call. SetPlaybox and the game window's computer-call button call it.
 void CallOffensePlay(Game& state, const RulesState& rules, Random& rng);
 
 // Steps of the call, in the order it runs them.
 void SetOffenseSituationClasses(const Game& state, OffenseCallWork& work);
 void ChooseOffensePlatoon(Game& state, Random& rng, const OffenseCallWork& work);
+// The first reads the places itself; the call hands over the places it has read.
 double RunShare(Game& state, Random& rng, const OffenseCallWork& work);
+double RunShare(Game& state, Random& rng, const OffenseCallWork& work, const OffensePlaces& players);
 
 }  // namespace tolvane

@@ -43,9 +43,9 @@ enum PassDepth { kScreen = 3, kShort = 4, kMedium = 5, kLong = 6, kBomb = 7 };
 
 class PassCall {
  public:
-  PassCall(Game& state, Random& rng, OffenseCallWork& work)
+  PassCall(Game& state, Random& rng, OffenseCallWork& work, const OffensePlaces& players)
       : state_(state), rng_(rng), sit_(state.situation), calls_(state.calls), work_(work),
-        program_(state.teamSlots.CoachPrograms[state.situation.OffenseSlot]) {}
+        program_(state.teamSlots.CoachPrograms[state.situation.OffenseSlot]), players_(players) {}
 
   void Run();
 
@@ -70,16 +70,23 @@ class PassCall {
   Calls& calls_;
   OffenseCallWork& work_;
   const CoachProgramRecord& program_;
+  const OffensePlaces& players_;
 };
 
 int PassCall::DrawDepth() {
   const int s = work_.situationIndex;
-  double total = 0;
-  for (int play = kScreen; play <= kBomb; ++play) total += program_.OffensePlayWeights[play * 45 + s];
-  const int x = rnd(static_cast<long>(RoundHalfEven(total)));
-  double sum = 0;
+  // The weights are whole numbers, read once: added as such they give the same sums as
+  // added as reals, and their total needs no rounding.
+  Arr<int, kScreen, kBomb> weights;
+  int total = 0;
   for (int play = kScreen; play <= kBomb; ++play) {
-    sum += program_.OffensePlayWeights[play * 45 + s];
+    weights[play] = program_.OffensePlayWeights[play * 45 + s];
+    total += weights[play];
+  }
+  const int x = rnd(total);
+  int sum = 0;
+  for (int play = kScreen; play <= kBomb; ++play) {
+    sum += weights[play];
     if (sum >= x) return play;
   }
   return kBomb;  // no weights at all
@@ -188,14 +195,18 @@ void PassCall::Overrides() {
 
 void PassCall::ChoosePasser() {
   const int off = sit_.OffenseSlot;
-  calls_.Passer = OffensePlayerAt(state_, 6);
+  calls_.Passer = players_[6];
   if (work_.seasonYear <= 1940) return;
+  const SlotState& ts = state_.teamSlots;
   for (int place = 1; place <= 5; ++place) {
-    const int p = OffensePlayerAt(state_, place);
+    const int p = players_[place];
     if (p == 0) continue;
-    const int level = state_.teamSlots.PassingUsagePenalties(off, p);
-    if (level == 0 && DrawAtMost(rng_, 100, LineOf(state_, StatKind::RealLife, off, p).PassAttempts - 1) &&
-        rnd(3) == 1) {
+    // A place holds a player of the slot: his line is read straight. Fewer than two passes
+    // in his real season leave the rule no number to draw, whatever his usage.
+    const int attempts = ts.PlayerStats(StatKind::RealLife, off, p).PassAttempts;
+    if (attempts < 2) continue;
+    const int level = ts.PassingUsagePenalties(off, p);
+    if (level == 0 && DrawAtMost(rng_, 100, attempts - 1) && rnd(3) == 1) {
       calls_.PlayCall = OffenseCall::RbPass;
       calls_.Passer = p;
       return;
@@ -215,13 +226,17 @@ void PassCall::Run() {
   CallDepth(DrawDepth());
   Overrides();
   ChoosePasser();
-  ChoosePassTarget(state_, rng_, work_);
+  ChoosePassTarget(state_, rng_, work_, players_);
   SetOptions();
 }
 
 }  // namespace
 
 void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work) {
+  ChoosePassTarget(state, rng, work, ReadOffensePlaces(state));
+}
+
+void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work, const OffensePlaces& places) {
   const Situation& sit = state.situation;
   Calls& calls = state.calls;
   const SlotState& ts = state.teamSlots;
@@ -237,7 +252,7 @@ void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work) {
   Arr<int, 1, 5> player;
   for (int place = 1; place <= 5; ++place) {
     weight[place] = 0;
-    const int p = OffensePlayerAt(state, place);
+    const int p = places[place];
     player[place] = p;
     if (p == 0) continue;
     // A player at a place is one of the slot's: his records are read straight, and the
@@ -297,7 +312,8 @@ void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work) {
         e = 2;
       if (DrawAtMost(rng, 5, gameCatches - e - 1)) w = 1;  // his share of this game is used up
       if (!exhibition && leagueCatches > realCatches) w = 1;
-      if (!exhibition) {
+      // Before the team's fifth game the rule draws no number: the paces are not worked out.
+      if (!exhibition && gamesPlayed > 4) {
         // A line with catches but no games counts as one game.
         const double realPace = static_cast<double>(realCatches) / std::max<int>(realGames, 1);
         const double leaguePace = static_cast<double>(leagueCatches + gameCatches) / (leagueGames + 1);
@@ -363,7 +379,11 @@ void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work) {
 }
 
 void CallPass(Game& state, Random& rng, OffenseCallWork& work) {
-  PassCall pass(state, rng, work);
+  CallPass(state, rng, work, ReadOffensePlaces(state));
+}
+
+void CallPass(Game& state, Random& rng, OffenseCallWork& work, const OffensePlaces& players) {
+  PassCall pass(state, rng, work, players);
   pass.Run();
 }
 

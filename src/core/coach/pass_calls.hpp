@@ -8,12 +8,15 @@
 namespace tolvane {
 
 // Sets PlayCall (a pass word), PassRoute, Passer, BallCarrier (the target) and the
-// shotgun and play-fake options.
+// shotgun and play-fake options. Here and below, the first reads the places itself; the
+// call hands over the places it has read.
 void CallPass(Game& state, Random& rng, OffenseCallWork& work);
+void CallPass(Game& state, Random& rng, OffenseCallWork& work, const OffensePlaces& players);
 
 // Weighs the receivers at places 1..5 for the pass in PlayCall thrown by Passer and
 // draws the target into BallCarrier.
 void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work);
+void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work, const OffensePlaces& players);
 
 // Routes of the coach's route tables, by one draw of 10.
 enum class RouteTable { Short, Medium, Long, LongYardage, ClockKilling };

@@ -32,9 +32,9 @@ inline char LetterOf(std::string_view field) {
 
 class RunCall {
  public:
-  RunCall(Game& state, const RulesState& rules, Random& rng, OffenseCallWork& work)
+  RunCall(Game& state, const RulesState& rules, Random& rng, OffenseCallWork& work, const OffensePlaces& players)
       : state_(state), rules_(rules), rng_(rng), sit_(state.situation), calls_(state.calls), work_(work),
-        program_(state.teamSlots.CoachPrograms[state.situation.OffenseSlot]) {}
+        program_(state.teamSlots.CoachPrograms[state.situation.OffenseSlot]), players_(players) {}
 
   void Run();
 
@@ -55,6 +55,7 @@ class RunCall {
   Calls& calls_;
   OffenseCallWork& work_;
   const CoachProgramRecord& program_;
+  const OffensePlaces& players_;
 };
 
 void RunCall::ChooseKind() {
@@ -167,7 +168,7 @@ int RunCall::DrawCarrier() {
     Arr<long long, 1, 6> weight;
     long long total = 1;
     for (int place = 1; place <= 6; ++place) {
-      const int p = OffensePlayerAt(state_, place);
+      const int p = players_[place];
       weight[place] = p == 0 ? 0 : CarrierWeight(place, p);
       total += weight[place];
     }
@@ -179,7 +180,7 @@ int RunCall::DrawCarrier() {
     }
     // The draw fell beyond every weight: the back at place 1 takes it, anyone else only
     // now and then.
-    const int first = OffensePlayerAt(state_, 1);
+    const int first = players_[1];
     const coach::CodeSet position = OffenseCode(state_, sit_.OffenseSlot, first);
     if (coach::In(position, coach::kBacks) || rnd(100) == 100) return 1;
   }
@@ -204,7 +205,7 @@ void RunCall::AfterCarrier(int place) {
   if (Is(OffenseCall::Draw) && DrawAtMost(rng_, 100, program_.ShotgunPct)) calls_.ShotgunOption = true;
   // 5. With nobody in the backfield the quarterback keeps it.
   if (sit_.SpecialFormation == 2) {
-    calls_.BallCarrier = OffensePlayerAt(state_, 6);
+    calls_.BallCarrier = players_[6];
     calls_.PlayCall = OffenseCall::Draw;
   }
 }
@@ -212,7 +213,7 @@ void RunCall::AfterCarrier(int place) {
 void RunCall::Run() {
   ChooseKind();
   const int place = DrawCarrier();
-  calls_.BallCarrier = OffensePlayerAt(state_, place);
+  calls_.BallCarrier = players_[place];
   AfterCarrier(place);
 }
 
@@ -232,7 +233,11 @@ void DrawRunWords(Random& rng, OffenseCallWork& work) {
 }
 
 void CallRun(Game& state, const RulesState& rules, Random& rng, OffenseCallWork& work) {
-  RunCall run(state, rules, rng, work);
+  CallRun(state, rules, rng, work, ReadOffensePlaces(state));
+}
+
+void CallRun(Game& state, const RulesState& rules, Random& rng, OffenseCallWork& work, const OffensePlaces& players) {
+  RunCall run(state, rules, rng, work, players);
   run.Run();
 }
 

@@ -12,6 +12,8 @@ namespace tolvane {
 void DrawRunWords(Random& rng, OffenseCallWork& work);
 
 // Sets PlayCall (a run word), BallCarrier and, for a draw, the shotgun.
+// The first reads the places itself; the call hands over the places it has read.
 void CallRun(Game& state, const RulesState& rules, Random& rng, OffenseCallWork& work);
+void CallRun(Game& state, const RulesState& rules, Random& rng, OffenseCallWork& work, const OffensePlaces& players);
 
 }  // namespace tolvane
