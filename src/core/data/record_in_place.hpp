@@ -48,27 +48,35 @@ inline void ReadField(const Byte* p, std::size_t width, T& out) {
 // nothing. A field narrower than a word is read the same way in the widest pieces it holds:
 // no byte is looked at by itself, where a roster entry's dozen texts would otherwise take
 // a step for each of their last bytes.
-template <class Word>
-inline std::size_t TextEndInWords(const Byte* p, std::size_t n) {
+template <class Word, std::size_t Width>
+inline std::size_t TextEndInWords(const Byte* p) {
+  static_assert(Width >= sizeof(Word));
   constexpr Word kBlanks = static_cast<Word>(0x2020202020202020);
-  for (std::size_t end = n;;) {
+  std::size_t end = Width;
+  for (; end >= sizeof(Word); end -= sizeof(Word)) {
     Word word;
     std::memcpy(&word, p + end - sizeof word, sizeof word);
     const Word marks = static_cast<Word>((word | kBlanks) ^ kBlanks);
     if (marks != 0) return end - static_cast<std::size_t>(std::countl_zero(marks)) / 8;
-    if (end == sizeof word) return 0;
-    end = end >= 2 * sizeof word ? end - sizeof word : sizeof word;
   }
+  if constexpr (Width % sizeof(Word) != 0) {
+    // The first `end` bytes are left: the word at the field's start holds them.
+    Word word;
+    std::memcpy(&word, p, sizeof word);
+    const Word marks = static_cast<Word>((word | kBlanks) ^ kBlanks);
+    if (marks != 0) return sizeof word - static_cast<std::size_t>(std::countl_zero(marks)) / 8;
+  }
+  return 0;
 }
 
 template <std::size_t Width>
 inline std::size_t TextLength(const Byte* p) {
   if constexpr (Width >= 8)
-    return TextEndInWords<std::uint64_t>(p, Width);
+    return TextEndInWords<std::uint64_t, Width>(p);
   else if constexpr (Width >= 4)
-    return TextEndInWords<std::uint32_t>(p, Width);
+    return TextEndInWords<std::uint32_t, Width>(p);
   else if constexpr (Width >= 2)
-    return TextEndInWords<std::uint16_t>(p, Width);
+    return TextEndInWords<std::uint16_t, Width>(p);
   else
     return Width == 1 && p[0] != ' ' && p[0] != 0 ? 1 : 0;
 }
