@@ -3,8 +3,13 @@
 // standings splits, and what happens when a file cannot be written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <limits>
 #include <map>
 #include <memory>
+#include <random>
+#include <type_traits>
 
 #include "core/data/big_game_record.hpp"
 #include "core/data/files.hpp"
@@ -451,6 +456,79 @@ TEST(SeasonLines, BlankGameLine) {
   expected.RushLong = 0;
   MergeGameLine(season, StatLineRecord{});
   EXPECT_EQ(season, expected);
+}
+
+// The season line a game line makes, by the rule itself over the lists above: each sum
+// held to what its field can hold, the four counts kept below 240, the forced fumbles
+// started again above 30, the longest plays raised, a game played counted.
+StatLineRecord MergedByTheRule(StatLineRecord s, const StatLineRecord& g) {
+  auto add = [](auto& season, long long amount) {
+    using T = std::remove_reference_t<decltype(season)>;
+    season = static_cast<T>(
+        std::clamp<long long>(season + amount, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+  };
+  auto belowCap = [](auto field) {
+    return field == &StatLineRecord::Receptions || field == &StatLineRecord::Tackles ||
+           field == &StatLineRecord::KickReturns || field == &StatLineRecord::Punts;
+  };
+  if (g.Games != 0) add(s.Games, 1);
+  for (Field<Integer> f : kLongestIntegers) s.*f = std::max(s.*f, g.*f);
+  s.FieldGoalLong = std::max(s.FieldGoalLong, g.FieldGoalLong);
+  if (s.ForcedFumbles > 30) s.ForcedFumbles = 0;
+  for (Field<Integer> f : kAddedIntegers)
+    if (f != &StatLineRecord::PuntReturns || s.*f < 240) add(s.*f, g.*f);
+  for (Field<Byte> f : kAddedBytes)
+    if (!belowCap(f) || s.*f < 240) add(s.*f, g.*f);
+  return s;
+}
+
+// Lines of every make: a few figures or many, near the limits of their fields or not, and
+// the bytes between the fields left as anything (the season line is merged by groups of
+// figures that lie together, looked at a word at a time).
+TEST(SeasonLines, EveryLineMergesAsTheRuleSays) {
+  std::mt19937 rng(2005);
+  auto number = [&rng](auto& field, double share) {
+    using T = std::remove_reference_t<decltype(field)>;
+    if (std::uniform_real_distribution<double>(0, 1)(rng) >= share) {
+      field = 0;
+      return;
+    }
+    const long long lo = std::numeric_limits<T>::min(), hi = std::numeric_limits<T>::max();
+    // Mostly the figures of a game, some near either limit.
+    const int kind = static_cast<int>(rng() % 4);
+    const long long v = kind == 0   ? std::uniform_int_distribution<long long>(lo, hi)(rng)
+                        : kind == 1 ? hi - static_cast<long long>(rng() % 20)
+                                    : std::uniform_int_distribution<long long>(std::max(lo, -20LL), 300)(rng);
+    field = static_cast<T>(std::clamp(v, lo, hi));
+  };
+  auto line = [&](double share) {
+    static_assert(std::is_trivially_copyable_v<StatLineRecord>);
+    StatLineRecord l;
+    unsigned char bytes[sizeof l];
+    const bool anyPadding = rng() % 2 == 0;
+    for (unsigned char& b : bytes) b = anyPadding ? static_cast<unsigned char>(rng()) : 0;
+    std::memcpy(&l, bytes, sizeof l);
+    number(l.Games, share);
+    for (Field<Integer> f : kAddedIntegers) number(l.*f, share);
+    for (Field<Byte> f : kAddedBytes) number(l.*f, share);
+    for (Field<Integer> f : kLongestIntegers) number(l.*f, share);
+    number(l.FieldGoalLong, share);
+    number(l.InjuryGamesOut, share);
+    number(l.SeasonYear, share);
+    number(l.Reserved92, share);
+    number(l.Reserved94, share);
+    number(l.Reserved96, share);
+    number(l.Spare99, share);
+    return l;
+  };
+  const double shares[] = {0, 0.02, 0.1, 0.3, 1};
+  for (int round = 0; round < 20000; ++round) {
+    const StatLineRecord game = line(shares[round % 5]);
+    StatLineRecord season = line(shares[(round / 5) % 5]);
+    const StatLineRecord expected = MergedByTheRule(season, game);
+    MergeGameLine(season, game);
+    ASSERT_EQ(season, expected) << "round " << round;
+  }
 }
 
 // Released, the players, their lines, logs and the teams are those of slots never loaded,

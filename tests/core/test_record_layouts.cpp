@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <iterator>
+#include <random>
 #include <string>
 
 #include "core/data/league_records.hpp"
@@ -285,6 +287,33 @@ TEST(PlayerEntries, InPlaceReadsAndWritesMoveTheSameBytes) {
   ExpectInPlaceMovesTheSameBytes<TeamMiscRecord>("team extras");
   ExpectInPlaceMovesTheSameBytes<CoachProgramRecord>("coach program");
   ExpectInPlaceMovesTheSameBytes<LeagueRecordEntry>("record book entry");
+}
+
+// Texts read in place end where DecodeRecord ends them, wherever in their fields that is:
+// files of more or less padding, blanks and zeros mixed, so that the texts end at every
+// place against the words their fields are read in, and some hold nothing at all.
+template <class R>
+void ExpectInPlaceReadsOfTextsEndingAnywhere(const char* what, std::uint32_t seed) {
+  std::mt19937 rng(seed);
+  const Byte kinds[] = {' ', 0, 'x', 0xA0, 0x80, 0x01, '!', '@', 0x60};
+  for (int round = 0; round < 3000; ++round) {
+    const unsigned padding = 1 + rng() % 9;  // in ten bytes, this many are padding
+    Bytes file(RecordSize<R>);
+    for (Byte& b : file)
+      b = rng() % 10 < padding ? (rng() % 2 ? Byte{' '} : Byte{0}) : kinds[rng() % std::size(kinds)];
+    R place = DecodeRecord<R>(Bytes(RecordSize<R>, 'q'));  // texts set to something else
+    ReadInPlace(file, 0, place);
+    ASSERT_TRUE(place == DecodeRecord<R>(file)) << what << ", round " << round;
+  }
+}
+
+TEST(PlayerEntries, InPlaceReadsOfTextsEndingAnywhere) {
+  ExpectInPlaceReadsOfTextsEndingAnywhere<PlayerRecord>("player", 1);
+  ExpectInPlaceReadsOfTextsEndingAnywhere<PlayerExtraRecord>("player extras", 2);
+  ExpectInPlaceReadsOfTextsEndingAnywhere<DepthRankRecord>("depth ranks", 3);
+  ExpectInPlaceReadsOfTextsEndingAnywhere<TeamRecord>("team", 4);
+  ExpectInPlaceReadsOfTextsEndingAnywhere<CoachProgramRecord>("coach program", 5);
+  ExpectInPlaceReadsOfTextsEndingAnywhere<LeagueRecordEntry>("record book entry", 6);
 }
 
 // Texts written in place of every length, from none to past the widest field: each field

@@ -366,6 +366,15 @@ TEST_F(TeamFilesTest, TheLoadKeepsThePositionCodesOfTheRepairedTexts) {
   EXPECT_EQ(line.offenseAsWritten, positions::Codes({"OL"}));
   EXPECT_EQ(line.defense, positions::Codes({"CB"}));
   EXPECT_TRUE(PositionCodesMatchTexts(ts, 1));
+  // Past the roster: the codes of the texts the team before left there, or of none.
+  int empty = 0;
+  for (int p = 3; p <= kMaxPlayers; ++p) {
+    const PlayerRecord& r = ts.Players(1, p);
+    empty += r.OffensePosition.empty() && r.DefensePosition.empty() && r.SpecialPosition.empty() ? 1 : 0;
+    EXPECT_EQ(ts.PositionCodes(1, p), positions::CodesOf(r)) << "entry " << p;
+  }
+  EXPECT_GT(empty, 0);
+  EXPECT_LT(empty, kMaxPlayers - 2);
 }
 
 TEST_F(TeamFilesTest, OfTwoPlayersWithOneRoleTheLaterHoldsIt) {

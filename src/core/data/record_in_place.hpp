@@ -4,10 +4,12 @@
 // their storage: a table read again and again (a roster at every load, the record book at
 // every game) spares the allocator and the copies of a new record each time.
 
+#include <bit>
 #include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
@@ -36,6 +38,56 @@ inline void ReadField(const Byte* p, std::size_t width, T& out) {
   } else {
     Codec<T>::read(p, width, out);
   }
+}
+
+// The length of a text field's text without its padding, as Codec<std::string>::TextLength
+// tells it, with the field's width known when compiling. Whole words from the end are
+// passed over first; the bytes a field has beyond its whole words (the two of a
+// ten-character text, a team's three letters) are read as one more word laid over the
+// field's start, whose bytes shared with the words passed over are padding and mark
+// nothing. A field narrower than a word is read the same way in the widest pieces it holds:
+// no byte is looked at by itself, where a roster entry's dozen texts would otherwise take
+// a step for each of their last bytes.
+template <class Word, std::size_t Width>
+inline std::size_t TextEndInWords(const Byte* p) {
+  static_assert(Width >= sizeof(Word));
+  constexpr Word kBlanks = static_cast<Word>(0x2020202020202020);
+  std::size_t end = Width;
+  for (; end >= sizeof(Word); end -= sizeof(Word)) {
+    Word word;
+    std::memcpy(&word, p + end - sizeof word, sizeof word);
+    const Word marks = static_cast<Word>((word | kBlanks) ^ kBlanks);
+    if (marks != 0) return end - static_cast<std::size_t>(std::countl_zero(marks)) / 8;
+  }
+  if constexpr (Width % sizeof(Word) != 0) {
+    // The first `end` bytes are left: the word at the field's start holds them.
+    Word word;
+    std::memcpy(&word, p, sizeof word);
+    const Word marks = static_cast<Word>((word | kBlanks) ^ kBlanks);
+    if (marks != 0) return sizeof word - static_cast<std::size_t>(std::countl_zero(marks)) / 8;
+  }
+  return 0;
+}
+
+template <std::size_t Width>
+inline std::size_t TextLength(const Byte* p) {
+  if constexpr (Width >= 8)
+    return TextEndInWords<std::uint64_t, Width>(p);
+  else if constexpr (Width >= 4)
+    return TextEndInWords<std::uint32_t, Width>(p);
+  else if constexpr (Width >= 2)
+    return TextEndInWords<std::uint16_t, Width>(p);
+  else
+    return Width == 1 && p[0] != ' ' && p[0] != 0 ? 1 : 0;
+}
+
+// A text field read as Codec<std::string>::read reads it: emptied where it stands and the
+// characters appended.
+template <std::size_t Width>
+inline void ReadText(const Byte* p, std::string& out) {
+  const std::size_t n = TextLength<Width>(p);
+  out.clear();
+  if (n != 0) out.append(reinterpret_cast<const char*>(p), n);
 }
 
 template <class T>
@@ -73,8 +125,14 @@ inline void WriteText(Byte* p, std::string_view v) {
     std::memcpy(&tail, in + n - 4, 4);
     std::memcpy(p, &head, 4);
     std::memcpy(p + n - 4, &tail, 4);
-  } else if (n < 4) {
-    for (std::size_t i = 0; i < n; ++i) p[i] = static_cast<Byte>(in[i]);
+  } else if (n >= 2 && n < 4) {
+    std::uint16_t head, tail;
+    std::memcpy(&head, in, 2);
+    std::memcpy(&tail, in + n - 2, 2);
+    std::memcpy(p, &head, 2);
+    std::memcpy(p + n - 2, &tail, 2);
+  } else if (n < 2) {
+    if (n == 1) p[0] = static_cast<Byte>(in[0]);
   } else {
     std::memcpy(p, in, n);
   }
@@ -86,7 +144,11 @@ inline void WriteText(Byte* p, std::string_view v) {
 template <class R, std::size_t I>
 inline void ReadFieldAt(const Byte* p, R& r) {
   constexpr auto f = std::get<I>(RecordLayout<R>::fields);
-  ReadField(p + f.offset, f.width, r.*(f.member));
+  using T = std::remove_cvref_t<decltype(r.*(f.member))>;
+  if constexpr (std::is_same_v<T, std::string>)
+    ReadText<f.width>(p + f.offset, r.*(f.member));
+  else
+    ReadField(p + f.offset, f.width, r.*(f.member));
 }
 
 template <class R, std::size_t I>

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <limits>
@@ -67,6 +69,24 @@ void AddBelow240(T& season, U game) {
 template <class T, class U>
 void KeepLonger(T& season, U game) {
   if (game > season) season = static_cast<T>(game);
+}
+
+// Whether any byte of a line from place From up to place To is set, read a word at a time
+// (the last word reaching back over the one before it). The bytes between its fields may
+// hold anything: a set byte only means the figures there are looked at one by one.
+template <std::size_t From, std::size_t To>
+[[gnu::always_inline]] inline bool AnyBytesSet(const StatLineRecord& line) {
+  static_assert(From < To && To - From >= sizeof(std::uint64_t) && To <= sizeof(StatLineRecord));
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(&line) + From;
+  std::uint64_t any = 0;
+  for (std::size_t at = 0; at + sizeof any < To - From; at += sizeof any) {
+    std::uint64_t word;
+    std::memcpy(&word, p + at, sizeof word);
+    any |= word;
+  }
+  std::uint64_t last;
+  std::memcpy(&last, p + (To - From - sizeof last), sizeof last);
+  return (any | last) != 0;
 }
 
 // Runs one step that touches files; a failure is noted and the next steps still run.
@@ -214,59 +234,77 @@ void MergeGameLine(StatLineRecord& s, const StatLineRecord& g) {
 
   AddTo(s.ForcedFumbles, static_cast<long long>(g.ForcedFumbles));
 
-  AddGame(s.Fumbles, g.Fumbles);
-  AddGame(s.FumblesRecovered, g.FumblesRecovered);
-  AddGame(s.FumbleTouchdowns, g.FumbleTouchdowns);
-  AddGame(s.RushAttempts, g.RushAttempts);
-  AddGame(s.RushYards, g.RushYards);
-  AddGame(s.Rushes10Plus, g.Rushes10Plus);
-  AddGame(s.RushFirstDowns, g.RushFirstDowns);
-  AddGame(s.RushTouchdowns, g.RushTouchdowns);
-  AddGame(s.ReceivingYards, g.ReceivingYards);
-  AddGame(s.ReceivingTouchdowns, g.ReceivingTouchdowns);
-  AddGame(s.ReceivingFirstDowns, g.ReceivingFirstDowns);
-  AddGame(s.Receptions25Plus, g.Receptions25Plus);
-  AddGame(s.Targets, g.Targets);
-  AddGame(s.RunAfterCatchYards, g.RunAfterCatchYards);
-  AddGame(s.Drops, g.Drops);
-  AddGame(s.PassAttempts, g.PassAttempts);
-  AddGame(s.PassCompletions, g.PassCompletions);
-  AddGame(s.PassYards, g.PassYards);
-  AddGame(s.InterceptionsThrown, g.InterceptionsThrown);
-  AddGame(s.PassTouchdowns, g.PassTouchdowns);
-  AddGame(s.TimesSacked, g.TimesSacked);
-  AddGame(s.BadPasses, g.BadPasses);
-  AddGame(s.Passes25Plus, g.Passes25Plus);
-  AddGame(s.Interceptions, g.Interceptions);
-  AddGame(s.InterceptionYards, g.InterceptionYards);
-  AddGame(s.InterceptionTouchdowns, g.InterceptionTouchdowns);
-  AddGame(s.FairCatches, g.FairCatches);
-  AddGame(s.PuntReturnYards, g.PuntReturnYards);
-  AddGame(s.PuntReturnTouchdowns, g.PuntReturnTouchdowns);
-  AddGame(s.KickReturnTouchdowns, g.KickReturnTouchdowns);
-  AddGame(s.KickReturnYards, g.KickReturnYards);
-  AddGame(s.ExtraPointAttempts, g.ExtraPointAttempts);
-  AddGame(s.ExtraPointsMade, g.ExtraPointsMade);
-  AddGame(s.FieldGoalAttempts, g.FieldGoalAttempts);
-  AddGame(s.FieldGoalsMade, g.FieldGoalsMade);
-  AddGame(s.FieldGoalsMade40Plus, g.FieldGoalsMade40Plus);
-  AddGame(s.FieldGoalsMade50Plus, g.FieldGoalsMade50Plus);
-  AddGame(s.FieldGoalAttempts40Plus, g.FieldGoalAttempts40Plus);
-  AddGame(s.FieldGoalAttempts50Plus, g.FieldGoalAttempts50Plus);
-  AddGame(s.Sacks, g.Sacks);
-  AddGame(s.SackYards, g.SackYards);
-  AddGame(s.Safeties, g.Safeties);
-  AddGame(s.PuntYards, g.PuntYards);
-  AddGame(s.PuntTouchbacks, g.PuntTouchbacks);
-  AddGame(s.PuntsBlocked, g.PuntsBlocked);
-  AddGame(s.PuntReturnsAllowed, g.PuntReturnsAllowed);
-  AddGame(s.PuntReturnYardsAllowed, g.PuntReturnYardsAllowed);
-  AddGame(s.PuntsInside20, g.PuntsInside20);
-  AddGame(s.Stuffs, g.Stuffs);
-  AddGame(s.StuffYards, g.StuffYards);
-  AddGame(s.Deflections, g.Deflections);
-  AddGame(s.Hurries, g.Hurries);
-  AddGame(s.TwoPointConversions, g.TwoPointConversions);
+  // The sums by the groups of figures that lie together in the line: most players' lines
+  // hold a group or two (a lineman's tackles, a receiver's catches), and a group of nothing
+  // is passed over whole.
+  using L = StatLineRecord;
+  if (AnyBytesSet<offsetof(L, Fumbles), offsetof(L, Targets)>(g)) {
+    AddGame(s.Fumbles, g.Fumbles);
+    AddGame(s.FumblesRecovered, g.FumblesRecovered);
+    AddGame(s.FumbleTouchdowns, g.FumbleTouchdowns);
+    AddGame(s.RushAttempts, g.RushAttempts);
+    AddGame(s.RushYards, g.RushYards);
+    AddGame(s.Rushes10Plus, g.Rushes10Plus);
+    AddGame(s.RushFirstDowns, g.RushFirstDowns);
+    AddGame(s.RushTouchdowns, g.RushTouchdowns);
+  }
+  if (AnyBytesSet<offsetof(L, Targets), offsetof(L, PassAttempts)>(g)) {
+    AddGame(s.ReceivingYards, g.ReceivingYards);
+    AddGame(s.ReceivingTouchdowns, g.ReceivingTouchdowns);
+    AddGame(s.ReceivingFirstDowns, g.ReceivingFirstDowns);
+    AddGame(s.Receptions25Plus, g.Receptions25Plus);
+    AddGame(s.Targets, g.Targets);
+    AddGame(s.RunAfterCatchYards, g.RunAfterCatchYards);
+    AddGame(s.Drops, g.Drops);
+  }
+  if (AnyBytesSet<offsetof(L, PassAttempts), offsetof(L, Tackles)>(g)) {
+    AddGame(s.PassAttempts, g.PassAttempts);
+    AddGame(s.PassCompletions, g.PassCompletions);
+    AddGame(s.PassYards, g.PassYards);
+    AddGame(s.InterceptionsThrown, g.InterceptionsThrown);
+    AddGame(s.PassTouchdowns, g.PassTouchdowns);
+    AddGame(s.TimesSacked, g.TimesSacked);
+    AddGame(s.BadPasses, g.BadPasses);
+    AddGame(s.Passes25Plus, g.Passes25Plus);
+  }
+  if (AnyBytesSet<offsetof(L, Tackles), offsetof(L, KickReturns)>(g)) {
+    AddGame(s.Interceptions, g.Interceptions);
+    AddGame(s.InterceptionYards, g.InterceptionYards);
+    AddGame(s.InterceptionTouchdowns, g.InterceptionTouchdowns);
+    AddGame(s.Sacks, g.Sacks);
+    AddGame(s.SackYards, g.SackYards);
+    AddGame(s.Safeties, g.Safeties);
+    AddGame(s.Stuffs, g.Stuffs);
+    AddGame(s.StuffYards, g.StuffYards);
+    AddGame(s.Deflections, g.Deflections);
+    AddGame(s.Hurries, g.Hurries);
+  }
+  if (AnyBytesSet<offsetof(L, KickReturns), offsetof(L, ExtraPointAttempts)>(g)) {
+    AddGame(s.FairCatches, g.FairCatches);
+    AddGame(s.PuntReturnYards, g.PuntReturnYards);
+    AddGame(s.PuntReturnTouchdowns, g.PuntReturnTouchdowns);
+    AddGame(s.KickReturnTouchdowns, g.KickReturnTouchdowns);
+    AddGame(s.KickReturnYards, g.KickReturnYards);
+  }
+  if (AnyBytesSet<offsetof(L, ExtraPointAttempts), offsetof(L, Punts)>(g)) {
+    AddGame(s.ExtraPointAttempts, g.ExtraPointAttempts);
+    AddGame(s.ExtraPointsMade, g.ExtraPointsMade);
+    AddGame(s.FieldGoalAttempts, g.FieldGoalAttempts);
+    AddGame(s.FieldGoalsMade, g.FieldGoalsMade);
+    AddGame(s.FieldGoalsMade40Plus, g.FieldGoalsMade40Plus);
+    AddGame(s.FieldGoalsMade50Plus, g.FieldGoalsMade50Plus);
+    AddGame(s.FieldGoalAttempts40Plus, g.FieldGoalAttempts40Plus);
+    AddGame(s.FieldGoalAttempts50Plus, g.FieldGoalAttempts50Plus);
+  }
+  if (AnyBytesSet<offsetof(L, Punts), offsetof(L, InjuryGamesOut)>(g)) {
+    AddGame(s.PuntYards, g.PuntYards);
+    AddGame(s.PuntTouchbacks, g.PuntTouchbacks);
+    AddGame(s.PuntsBlocked, g.PuntsBlocked);
+    AddGame(s.PuntReturnsAllowed, g.PuntReturnsAllowed);
+    AddGame(s.PuntReturnYardsAllowed, g.PuntReturnYardsAllowed);
+    AddGame(s.PuntsInside20, g.PuntsInside20);
+    AddGame(s.TwoPointConversions, g.TwoPointConversions);
+  }
   // Injury games, the season year and the spare fields are not game figures.
 }
 
