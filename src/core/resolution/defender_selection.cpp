@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -847,6 +848,14 @@ bool KeptOffKickCoverage(const Game& state, int K, int C) {
          coach::In(SpecialCode(state, K, C), coach::Codes({"K", "P", "K-P"}));
 }
 
+// Whether player C holds a place of any line-up of a slot in a table of line-ups: the
+// places of a slot's line-ups are kept together, so they are searched at once.
+bool InAnyLineup(const PerLineupPlaceSlot<Byte>& lineups, int slot, int C) {
+  constexpr std::size_t kSlotPlaces = static_cast<std::size_t>(kLineups) * kLineupPlaces;
+  static_assert(PerLineupPlaceSlot<Byte>::pos(kLineups, kLineupPlaces, 1) + 1 == kSlotPlaces);
+  return std::memchr(&lineups(1, 1, slot), C, kSlotPlaces) != nullptr;
+}
+
 int KickCoverageCycle(Game& state, Random& rng, int K) {
   const SlotState& t = state.teamSlots;
   int C = static_cast<int>(rng.RandomNumber(t.PlayerCounts[K]));  // 1
@@ -861,11 +870,15 @@ int KickCoverageCycle(Game& state, Random& rng, int K) {
   const bool specialTeamer = C == t.SpecialTeamers(1, K) || C == t.SpecialTeamers(2, K);
   if (!specialTeamer && TeamBaseYear(state, K) > 1960) {  // 3: starters and ball carriers seldom cover kicks
     const bool offensivePosition = OffenseCode(state, K, C) != coach::kBlank;  // any text but blanks
-    for (int lineup = 1; lineup <= kLineups; ++lineup) {
-      for (int place = 1; place <= kLineupPlaces; ++place) {
-        if (t.DefenseLineups(lineup, place, K) == C && rng.RandomNumber(5) < 5) return 0;
-        if (t.OffenseLineups(lineup, place, K) == C && rng.RandomNumber(7) < 7) return 0;
-        if (offensivePosition && rng.RandomNumber(5) < 5) return 0;
+    // Without an offensive position only the places he holds draw, and most players
+    // drawn hold none: their places are not gone through one by one.
+    if (offensivePosition || InAnyLineup(t.DefenseLineups, K, C) || InAnyLineup(t.OffenseLineups, K, C)) {
+      for (int lineup = 1; lineup <= kLineups; ++lineup) {
+        for (int place = 1; place <= kLineupPlaces; ++place) {
+          if (t.DefenseLineups(lineup, place, K) == C && rng.RandomNumber(5) < 5) return 0;
+          if (t.OffenseLineups(lineup, place, K) == C && rng.RandomNumber(7) < 7) return 0;
+          if (offensivePosition && rng.RandomNumber(5) < 5) return 0;
+        }
       }
     }
   }
