@@ -345,7 +345,7 @@ std::optional<int> CycleOutcomes::DrawEnd(const PlaceDefenders& credited, Random
 // What the tackler's draw reads of a defender that no play changes: who he is, his
 // position code, his roster entry and status, his place in the basic line-up, his ratings
 // and his tackles and games of his real-life season. All he weighs in the draw but his
-// stuffs and a blitz is worked out from these alone.
+// stuffs and a blitz is worked out from these alone. ReadsAs compares each of them.
 struct DefenderInputs {
   int player = 0;
   coach::CodeSet code = 0;
@@ -373,6 +373,23 @@ DefenderInputs InputsOf(int player, const PlayerRecord& p, const StatLineRecord&
   const SlotState& t = state.teamSlots;
   return InputsOf(player, t.Players(def, player), t.PlayerStats(StatKind::RealLife, def, player),
                   t.PositionCodes(def, player).defense);
+}
+
+// Whether the defender `player` reads as `kept`, as ReadInputs would read him; his ratings
+// only when `ratings` (they weigh only when his tackles do not). Inlined: it runs for every
+// place of every tackle.
+[[gnu::always_inline]] inline bool ReadsAs(const Game& state, int def, int player, const DefenderInputs& kept,
+                                           bool ratings) {
+  if (player != kept.player) return false;
+  if (!lineup_detail::ValidSlotPlayer(def, player)) return ReadInputs(state, def, player) == kept;
+  const SlotState& t = state.teamSlots;
+  const PlayerRecord& p = t.Players(def, player);
+  const StatLineRecord& real = t.PlayerStats(StatKind::RealLife, def, player);
+  if (t.PositionCodes(def, player).defense != kept.code || p.TeamNumber != kept.team || p.Status != kept.status ||
+      p.DefenseSlots[1] != kept.basic || real.Tackles != kept.tackles || real.Games != kept.games)
+    return false;
+  return !ratings ||
+         (p.RunDefense == kept.runDefense && p.PassDefense == kept.passDefense && p.PassRush == kept.passRush);
 }
 
 // The index of step 6's factor of a group: rushers, linebackers, the others.
@@ -596,7 +613,8 @@ TacklerLineup& TacklerLineupOf(const Game& state, std::array<int, kLineupPlaces 
   int place = 1;
   // Inlined: it reads every place of every tackle.
   ForEachDefensePlayer(state, 1, [&](int player) __attribute__((always_inline)) {
-    if (same) same = ReadInputs(state, def, player) == lineup.inputs[place];
+    const DefenderInputs& inputs = lineup.inputs[place];
+    if (same) same = ReadsAs(state, def, player, inputs, !(byTackles && inputs.tackles > 0));
     stuffs[place++] = RealLine(state, def, player).Stuffs;
   });
   if (!same) lineup.Make(state, byTackles);
