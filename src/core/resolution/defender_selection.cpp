@@ -365,27 +365,31 @@ DefenderInputs InputsOf(int player, const PlayerRecord& p, const StatLineRecord&
           real.Tackles, real.Games};
 }
 
-// Inlined: it runs for every place of every tackle. An index out of range reads as the
-// empty records and code PlayerOf, RealLine and DefenseCode give for it.
-[[gnu::always_inline]] inline DefenderInputs ReadInputs(const Game& state, int def, int player) {
-  if (!lineup_detail::ValidSlotPlayer(def, player))
-    return InputsOf(player, PlayerOf(state, def, player), RealLine(state, def, player), DefenseCode(state, def, player));
-  const SlotState& t = state.teamSlots;
-  return InputsOf(player, t.Players(def, player), t.PlayerStats(StatKind::RealLife, def, player),
-                  t.PositionCodes(def, player).defense);
+// Where a defender's inputs are read: his record, his real-life line and his defensive
+// code, or the empty ones PlayerOf, RealLine and DefenseCode give for an index out of
+// range. They stay where they are for the same player of the same slot of the same game.
+struct DefenderRecords {
+  const PlayerRecord* record = nullptr;
+  const StatLineRecord* real = nullptr;
+  const coach::CodeSet* code = nullptr;
+};
+
+DefenderRecords RecordsOf(const Game& state, int def, int player) {
+  return {&PlayerOf(state, def, player), &RealLine(state, def, player), &CodesOf(state, def, player).defense};
 }
 
-// Whether the defender `player` reads as `kept`, as ReadInputs would read him; his ratings
-// only when `ratings` (they weigh only when his tackles do not). Inlined: it runs for every
-// place of every tackle.
-[[gnu::always_inline]] inline bool ReadsAs(const Game& state, int def, int player, const DefenderInputs& kept,
+DefenderInputs InputsOf(int player, const DefenderRecords& at) {
+  return InputsOf(player, *at.record, *at.real, *at.code);
+}
+
+// Whether the defender `player`, read at `at`, reads as `kept`; his ratings only when
+// `ratings` (they weigh only when his tackles do not). Inlined: it runs for every place of
+// every tackle.
+[[gnu::always_inline]] inline bool ReadsAs(int player, const DefenderRecords& at, const DefenderInputs& kept,
                                            bool ratings) {
-  if (player != kept.player) return false;
-  if (!lineup_detail::ValidSlotPlayer(def, player)) return ReadInputs(state, def, player) == kept;
-  const SlotState& t = state.teamSlots;
-  const PlayerRecord& p = t.Players(def, player);
-  const StatLineRecord& real = t.PlayerStats(StatKind::RealLife, def, player);
-  if (t.PositionCodes(def, player).defense != kept.code || p.TeamNumber != kept.team || p.Status != kept.status ||
+  const PlayerRecord& p = *at.record;
+  const StatLineRecord& real = *at.real;
+  if (player != kept.player || *at.code != kept.code || p.TeamNumber != kept.team || p.Status != kept.status ||
       p.DefenseSlots[1] != kept.basic || real.Tackles != kept.tackles || real.Games != kept.games)
     return false;
   return !ratings ||
@@ -507,8 +511,10 @@ struct TacklerLineup {
   void Make(const Game& state, bool tackles);
   const TacklerKinds& KindsOf(int sides);
 
+  const Game* game = nullptr;  // the game it was read from
   bool known = false;
   bool byTackles = false;  // step 6 for a candidate with tackles: the team plays a season after 1994
+  std::array<DefenderRecords, kPlaces + 1> records;
   std::array<DefenderInputs, kPlaces + 1> inputs;
   std::array<TacklerCandidate, kPlaces + 1> at;
   PlaceDefenders credited{};
@@ -524,7 +530,12 @@ void TacklerLineup::Make(const Game& state, bool tackles) {
   constexpr double kEach = 1.0 / kPlaces;  // RandomNumber(kLineupPlaces) gives each place
   const int def = state.situation.DefenseSlot;
   int place = 1;
-  ForEachDefensePlayer(state, 1, [&](int player) { inputs[place++] = ReadInputs(state, def, player); });
+  ForEachDefensePlayer(state, 1, [&](int player) {
+    records[place] = RecordsOf(state, def, player);
+    inputs[place] = InputsOf(player, records[place]);
+    ++place;
+  });
+  game = &state;
   known = true;
   byTackles = tackles;
   groupUsed = {};
@@ -599,8 +610,8 @@ const TacklerKinds& TacklerLineup::KindsOf(int sides) {
 // of each slot (per thread). A defence keeps a platoon's players for many plays, so the
 // kept part is taken again while every input it was worked out from is the same; any
 // change of a player, a code, a record it reads or the team's season works it out anew.
-// Also gives each place's stuffs of the real-life season, which the play weighs itself.
-TacklerLineup& TacklerLineupOf(const Game& state, std::array<int, kLineupPlaces + 1>& stuffs) {
+// A player of the same slot of the same game is read where he was read before.
+TacklerLineup& TacklerLineupOf(const Game& state) {
   constexpr int kPlatoons = kSlots * kLineups;
   thread_local std::unique_ptr<std::array<TacklerLineup, kPlatoons + 1>> kept;
   if (!kept) kept = std::make_unique<std::array<TacklerLineup, kPlatoons + 1>>();
@@ -609,13 +620,13 @@ TacklerLineup& TacklerLineupOf(const Game& state, std::array<int, kLineupPlaces 
   const int platoon = sit.DefenseLineupNumber >= 1 && sit.DefenseLineupNumber <= kLineups ? sit.DefenseLineupNumber : 1;
   TacklerLineup& lineup = (*kept)[def >= 1 && def <= kSlots ? (def - 1) * kLineups + platoon : 0];
   const bool byTackles = TeamBaseYear(state, def) > 1994;
-  bool same = lineup.known && lineup.byTackles == byTackles;
+  bool same = lineup.known && lineup.game == &state && lineup.byTackles == byTackles;
   int place = 1;
   // Inlined: it reads every place of every tackle.
   ForEachDefensePlayer(state, 1, [&](int player) __attribute__((always_inline)) {
     const DefenderInputs& inputs = lineup.inputs[place];
-    if (same) same = ReadsAs(state, def, player, inputs, !(byTackles && inputs.tackles > 0));
-    stuffs[place++] = RealLine(state, def, player).Stuffs;
+    if (same) same = ReadsAs(player, lineup.records[place], inputs, !(byTackles && inputs.tackles > 0));
+    ++place;
   });
   if (!same) lineup.Make(state, byTackles);
   return lineup;
@@ -817,8 +828,7 @@ inline TacklerChances::Weighed TacklerChances::Through(const TacklerCandidate& c
 // credited at each place too.
 void AddTacklerCycle(const Game& state, CycleOutcomes& outcomes, PlaceDefenders& credited) {
   constexpr int kPlaces = kLineupPlaces;
-  std::array<int, kPlaces + 1> stuffs;
-  TacklerLineup& lineup = TacklerLineupOf(state, stuffs);
+  TacklerLineup& lineup = TacklerLineupOf(state);
   const TacklerKinds& kinds = lineup.KindsOf(TacklerSidesOf(state, lineup.four));
   const bool tries = state.lastPlay.PlayYards >= 0;  // 2
   const TacklerHandOver hand(state);
@@ -837,7 +847,7 @@ void AddTacklerCycle(const Game& state, CycleOutcomes& outcomes, PlaceDefenders&
   for (int q = 1; q <= kPlaces; ++q) {
     const TacklerCandidate& candidate = lineup.at[q];
     const bool anywhere = q == coverAt || (q == kPlaces && hand.toDeep > 0);
-    const TacklerChances::Weighed from = chances.Through(candidate, kinds.test[q], stuffs[q], q, anywhere);
+    const TacklerChances::Weighed from = chances.Through(candidate, kinds.test[q], lineup.records[q].real->Stuffs, q, anywhere);
     if (q == coverAt) coverAnywhere = from.anywhere;
     if (q == kPlaces) deepAnywhere = from.anywhere;
     // From place q: weighed there, or (all tries missed) at the last place tried.
@@ -848,7 +858,7 @@ void AddTacklerCycle(const Game& state, CycleOutcomes& outcomes, PlaceDefenders&
   if (hand.toCover > 0) {
     if (coverAt == 0) {  // off the field
       const int def = state.situation.DefenseSlot;
-      const DefenderInputs in = ReadInputs(state, def, hand.cover);
+      const DefenderInputs in = InputsOf(hand.cover, RecordsOf(state, def, hand.cover));
       const TacklerCandidate cover(in, lineup.byTackles, lineup.groupUsed);
       std::array<double, kPlaces> tests{};
       kinds.WeighTests(cover, tests);
