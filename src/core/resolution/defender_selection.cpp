@@ -801,6 +801,8 @@ inline TacklerChances::Weighed TacklerChances::Through(const TacklerCandidate& c
   const int count = kinds_.count;
   auto afterMisses = [&](auto withOne) {
     double sum = 0;
+    // Unrolled: it runs for every kind of place of every candidate of every tackle.
+#pragma GCC unroll 2
     for (int k = 0; k < count; ++k) sum += kinds_.afterMisses[k] * throughAt(k, withOne);
     return sum;
   };
