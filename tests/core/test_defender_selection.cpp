@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "core/data/numbers.hpp"
 #include "core/data/text.hpp"
@@ -550,6 +553,72 @@ TEST_F(TacklerDrawTest, ALoneActiveDefenderSharesTheTackleWithTheRareSwitch) {
     if (place != 5) Player(2, Def(place)).Status = 99;
   SetUp({"a sweep left, 15 yards", false, 15});
   ExpectSameShares(20000);
+}
+
+TEST_F(TacklerDrawTest, AChangedLineupIsDrawnAsByAThreadThatNeverDrewOnIt) {
+  // What the draw works out from the line-up in use alone is kept from play to play (per
+  // thread). After any change of what it reads, the tacklers of the same numbers must be
+  // those a thread that never drew on the line-up names, and not those before the change.
+  MakeAverageDefence(2);
+  PairCoverage();
+  auto tacklers = [this] {
+    std::vector<int> named;
+    for (int seed = 1; seed <= 400; ++seed) {
+      s.rng.Seed(seed);
+      named.push_back(FindTackler(s, s.rng));
+    }
+    return named;
+  };
+  auto tacklersOfANewThread = [&] {
+    std::vector<int> named;
+    std::thread([&] { named = tacklers(); }).join();
+    return named;
+  };
+  int bench = 0;  // an active defender of slot 2 outside the line-up in use
+  for (int p = kMaxPlayers; p >= 1 && bench == 0; --p) {
+    bool inLineup = false;
+    for (int place = 1; place <= kLineupPlaces; ++place) inLineup = inLineup || Def(place) == p;
+    if (!inLineup && resolution::CreditablePlayer(s, 2, p) && Player(2, p).Status == 0) bench = p;
+  }
+  ASSERT_NE(bench, 0);
+  struct Change {
+    const char* name;
+    int year;  // the defence's base year (before 1995 the ratings weigh, not the tackles)
+    Play play;
+    std::function<void()> make;
+  };
+  const Play sweep = {"a sweep left, 4 yards", false, 4};
+  const Play catchInMan = {"a catch in man coverage, 7 yards", true, 7, 3, true};
+  const Play catchInZone = {"a short catch, 9 yards", true, 9, 6};
+  const Change changes[] = {
+      {"another player at a place", 0, sweep, [&] { s.teamSlots.DefenseLineups(1, 9, 2) = static_cast<Byte>(bench); }},
+      {"an inactive end", 0, sweep, [&] { Player(2, Def(2)).Status = 99; }},
+      {"a released safety", 0, catchInMan, [&] { ReleasePlace(10); }},
+      {"a linebacker who becomes a tackle", 0, catchInZone,
+       [&] {
+         Player(2, Def(4)).DefensePosition = "DT";
+         ReadCodes();
+       }},
+      {"a tackle in the basic line-up", 0, sweep, [&] { Player(2, Def(3)).DefenseSlots[1] = 3; }},
+      {"more real-life tackles", 0, sweep, [&] { Real(2, Def(6)).Tackles = 150; }},
+      {"fewer real-life games", 0, sweep, [&] { Real(2, Def(5)).Games = 1; }},
+      {"a season before 1995", 0, sweep, [&] { s.teamSlots.SlotTeams[2].BaseYear = 1980; }},
+      {"a better run defender", 1980, sweep, [&] { Player(2, Def(11)).RunDefense = 9; }},
+      {"a better pass defender", 1980, catchInMan, [&] { Player(2, Def(8)).PassDefense = 0; }},
+      {"a better pass rusher", 1980, sweep, [&] { Player(2, Def(1)).PassRush = 9; }},
+  };
+  const int ownYear = s.teamSlots.SlotTeams[2].BaseYear;
+  ASSERT_GT(ownYear, 1994);
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    SetUp(change.play);
+    s.teamSlots.SlotTeams[2].BaseYear = change.year != 0 ? change.year : ownYear;
+    const std::vector<int> before = tacklers();
+    change.make();
+    const std::vector<int> after = tacklers();
+    EXPECT_EQ(after, tacklersOfANewThread());
+    EXPECT_NE(after, before);
+  }
 }
 
 TEST_F(TacklerDrawTest, WithNobodyActiveTheSwitchOrTheFallbackNamesTheTackler) {

@@ -5,7 +5,9 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -187,11 +189,12 @@ constexpr std::array<TacklerSides, kNoRunSide + 1> kTacklerSides = [] {
   return tables;
 }();
 
-const TacklerSides& TacklerSidesOf(const Game& state, bool four) {
+// The index of the table of a play in kTacklerSides.
+int TacklerSidesOf(const Game& state, bool four) {
   const FieldSide side = state.calls.RunSide;
-  if (state.calls.PlayKind != 1 || side == FieldSide::None) return kTacklerSides[kNoRunSide];
+  if (state.calls.PlayKind != 1 || side == FieldSide::None) return kNoRunSide;
   const bool noGain = state.lastPlay.PlayYards <= 0;
-  return kTacklerSides[(side == FieldSide::Left ? 4 : 0) + (four ? 2 : 0) + (noGain ? 1 : 0)];
+  return (side == FieldSide::Left ? 4 : 0) + (four ? 2 : 0) + (noGain ? 1 : 0);
 }
 
 // Step 1 of the tackler and pursuer cycles: a place, redrawn among places 4..11 on a pass
@@ -339,30 +342,62 @@ std::optional<int> CycleOutcomes::DrawEnd(const PlaceDefenders& credited, Random
   return last;  // a sum rounded below the whole: the last with any odds
 }
 
-// What the tackler's draw reads of a defender: who he is, his group, whether he may make
-// the tackle and his records. Read once per play for each place, not again by each step
-// that asks.
-struct TacklerCandidate {
-  int player;
-  Group group;
-  bool creditable;  // a roster entry neither empty nor released
-  bool eligible;    // 4, and 10 for an inactive player: creditable and active
-  const PlayerRecord* record;
-  const StatLineRecord* real;
-  double tackleRate;  // tackles a game of his real-life season, steps 2 and 6 alike
+// What the tackler's draw reads of a defender that no play changes: who he is, his
+// position code, his roster entry and status, his place in the basic line-up, his ratings
+// and his tackles and games of his real-life season. All he weighs in the draw but his
+// stuffs and a blitz is worked out from these alone. ReadsAs compares each of them.
+struct DefenderInputs {
+  int player = 0;
+  coach::CodeSet code = 0;
+  Byte team = 0;
+  Byte status = 0;
+  Byte basic = 0;
+  Byte runDefense = 0;
+  Byte passDefense = 0;
+  Byte passRush = 0;
+  Byte tackles = 0;
+  Byte games = 0;
+  bool operator==(const DefenderInputs&) const = default;
 };
 
-// Inlined: it runs for every place of every tackle.
-inline void ReadCandidate(const Game& state, DefenceGroups& groups, int player, TacklerCandidate& into) {
-  const int def = state.situation.DefenseSlot;
-  into.player = player;
-  into.group = groups.Of(player);
-  into.creditable = CreditablePlayer(state, def, player);
-  into.eligible = into.creditable && state.teamSlots.Players(def, player).Status == 0;
-  into.record = &PlayerOf(state, def, player);
-  into.real = &RealLine(state, def, player);
-  into.tackleRate = static_cast<double>(into.real->Tackles) / (into.real->Games + 1);
+DefenderInputs InputsOf(int player, const PlayerRecord& p, const StatLineRecord& real, coach::CodeSet code) {
+  return {player, code, p.TeamNumber, p.Status, p.DefenseSlots[1], p.RunDefense, p.PassDefense, p.PassRush,
+          real.Tackles, real.Games};
 }
+
+// Where a defender's inputs are read: his record, his real-life line and his defensive
+// code, or the empty ones PlayerOf, RealLine and DefenseCode give for an index out of
+// range. They stay where they are for the same player of the same slot of the same game.
+struct DefenderRecords {
+  const PlayerRecord* record = nullptr;
+  const StatLineRecord* real = nullptr;
+  const coach::CodeSet* code = nullptr;
+};
+
+DefenderRecords RecordsOf(const Game& state, int def, int player) {
+  return {&PlayerOf(state, def, player), &RealLine(state, def, player), &CodesOf(state, def, player).defense};
+}
+
+DefenderInputs InputsOf(int player, const DefenderRecords& at) {
+  return InputsOf(player, *at.record, *at.real, *at.code);
+}
+
+// Whether the defender `player`, read at `at`, reads as `kept`; his ratings only when
+// `ratings` (they weigh only when his tackles do not). Inlined: it runs for every place of
+// every tackle.
+[[gnu::always_inline]] inline bool ReadsAs(int player, const DefenderRecords& at, const DefenderInputs& kept,
+                                           bool ratings) {
+  const PlayerRecord& p = *at.record;
+  const StatLineRecord& real = *at.real;
+  if (player != kept.player || *at.code != kept.code || p.TeamNumber != kept.team || p.Status != kept.status ||
+      p.DefenseSlots[1] != kept.basic || real.Tackles != kept.tackles || real.Games != kept.games)
+    return false;
+  return !ratings ||
+         (p.RunDefense == kept.runDefense && p.PassDefense == kept.passDefense && p.PassRush == kept.passRush);
+}
+
+// The index of step 6's factor of a group: rushers, linebackers, the others.
+std::uint8_t FactorIndex(Group group) { return RushesEveryDown(group) ? 0 : IsLinebacker(group) ? 1 : 2; }
 
 // The bound of the draw a try at a place is made on: 9 for rushers, 20 for linebackers and
 // 12 for the others, halved off the basic line-up and then rounded half to even as every
@@ -373,94 +408,270 @@ long TryBound(Group group, bool basic) {
   return basic ? 12 : 6;
 }
 
-// Steps 1 to 3 of a tackler cycle on a run or pass: the place the candidate comes from,
-// the place his tackle is weighed at, and on a completion the hand-over to the covering
-// defender. Their chances are worked out from the draws a cycle makes:
+// The chance step 10's weight test lets a weight W through: RandomNumber(100) is not
+// above it. Weights are never below 0, so their whole part is their floor; the hundredths
+// of each whole part below 100 are looked up instead of divided.
+constexpr std::array<double, 100> kHundredths = [] {
+  std::array<double, 100> hundredths{};
+  for (int whole = 0; whole < 100; ++whole) hundredths[whole] = whole / 100.0;
+  return hundredths;
+}();
+double WeightTestPasses(double W) { return W >= 100 ? 1 : kHundredths[static_cast<int>(W)]; }
+
+// A defender as the tackler's draw weighs him whatever the play: who he is, his group,
+// whether he may make the tackle, and steps 5 to 7 by the group at the place the tackle is
+// weighed at (rushers weigh more, linebackers less): the weight, step 7's chance for it,
+// and with his ratings the chance of a weight of 1 instead.
+struct TacklerCandidate {
+  static constexpr std::array<double, 3> kGroupFactors = {1.1, 0.9, 1.05};  // 6
+
+  TacklerCandidate() = default;
+  // `groupUsed`: the groups some place of the line-up has; only those are weighed.
+  TacklerCandidate(const DefenderInputs& in, bool byTackles, const std::array<bool, 3>& groupUsed);
+
+  int player = 0;
+  Group group = Group::None;
+  bool creditable = false;  // a roster entry neither empty nor released
+  bool eligible = false;    // 4, and 10 for an inactive player: creditable and active
+  std::array<double, 3> weights{};
+  std::array<double, 3> tackle{};  // 7: the chance the weight comes through
+  double keepOne = 1;    // the chance of the weight ...
+  double oneChance = 0;  // ... and of a weight of 1 instead, whatever the group
+};
+
+Group GroupOfInputs(const DefenderInputs& in) {
+  return in.player >= 1 && in.player <= kMaxPlayers ? GroupOf(in.code) : Group::None;
+}
+
+// Tackles a game of his real-life season, steps 2 and 6 alike.
+double TackleRate(const DefenderInputs& in) { return static_cast<double>(in.tackles) / (in.games + 1); }
+
+TacklerCandidate::TacklerCandidate(const DefenderInputs& in, bool byTackles, const std::array<bool, 3>& groupUsed)
+    : player(in.player), group(GroupOfInputs(in)) {
+  creditable = in.team != 0 && in.team != 255;  // an index out of range reads as an empty entry
+  eligible = creditable && in.status == 0;
+  if (byTackles && in.tackles > 0) {
+    // 6: tackles a game doubled, tripled off the basic line-up, by the group at the place,
+    // at least 1.
+    double tackles = TackleRate(in) * 2;
+    if (in.basic == 0) tackles *= 3;
+    for (std::size_t g = 0; g < weights.size(); ++g) {
+      if (!groupUsed[g]) continue;
+      weights[g] = std::max(tackles * kGroupFactors[g], 1.0);
+      tackle[g] = TacklePassesOfWeight(weights[g]);
+    }
+  } else {
+    // 5: his three defensive ratings, or 1 when a draw of 10 is not below them and a draw
+    // of 5 is below 3; the same weight whatever the group.
+    const double rating = (in.runDefense + in.passDefense + in.passRush) * 10.0;
+    oneChance = (1 - ChanceBelow(10, rating)) * 2 / 5;
+    keepOne = 1 - oneChance;
+    weights.fill(rating);
+    tackle.fill(TacklePassesOfWeight(rating));
+  }
+}
+
+// Places alike in their group and side of a run, for one of the tackler's tables of
+// sides: the kind of each place, and for each kind the chance a cycle weighs its
+// candidate there after three misses and step 10's weight test for a weight of 1 and for
+// the weight of each place's candidate, times the side.
+struct TacklerKinds {
+  static constexpr int kPlaces = kLineupPlaces;
+  bool known = false;
+  int count = 0;
+  std::array<std::uint8_t, kPlaces + 1> at{};
+  std::array<std::uint8_t, kPlaces> group{};  // the index of step 6's factor
+  std::array<double, kPlaces> side{};         // 8
+  std::array<double, kPlaces> afterMisses{};
+  std::array<double, kPlaces> oneTest{};
+  std::array<std::array<double, kPlaces>, kPlaces + 1> test{};
+  // Step 10's test of each kind for `candidate`'s weights.
+  void WeighTests(const TacklerCandidate& candidate, std::array<double, kPlaces>& tests) const {
+    for (int k = 0; k < count; ++k) tests[k] = WeightTestPasses(candidate.weights[group[k]] * side[k]);
+  }
+};
+
+// What the tackler's draw works out from the defence's line-up in use alone, kept from
+// play to play (see TacklerLineupOf): the defender at each place (1 to 11), steps 1 and
+// 2 of a cycle, and the kinds of place of each table of sides, made when a play first
+// asks for them.
+//
+// Steps 1 and 2 of a tackler cycle on a run or pass give the place the candidate comes
+// from and the place his tackle is weighed at; their chances are worked out from the
+// draws a cycle makes:
 // 1. a first place, each of the eleven alike; on a pass one that holds a lineman is drawn
 //    again among places 4 to 11 nine times in ten;
 // 2. unless the run lost yards, up to three places tried on the tackle rate of their
 //    defender: the first that holds names him and is where he is weighed; when all three
 //    miss, the candidate stays the one of the first place and is weighed at the last place
-//    tried;
-// 3. on a completion, each of six draws may hand the candidate over to the defender
-//    covering the catcher (or to the defender at place 11); the last that does counts.
-struct TacklerStart {
+//    tried.
+struct TacklerLineup {
   static constexpr int kPlaces = kLineupPlaces;
 
-  TacklerStart(const Game& state, DefenceGroups& groups);
-  // The chance a cycle weighs its tackle at `place`, whoever the candidate.
-  double WeighedAt(int place) const { return tries ? holds[place] + missed[place] : first[place]; }
+  void Make(const Game& state, bool tackles);
+  const TacklerKinds& KindsOf(int sides);
 
-  std::array<TacklerCandidate, kPlaces + 1> at;  // the defender at each place (1 to 11)
-  std::array<double, kPlaces + 1> first{};   // 1: the first place
-  bool tries = false;
+  const Game* game = nullptr;  // the game it was read from
+  bool known = false;
+  bool byTackles = false;  // step 6 for a candidate with tackles: the team plays a season after 1994
+  std::array<DefenderRecords, kPlaces + 1> records;
+  std::array<DefenderInputs, kPlaces + 1> inputs;
+  std::array<TacklerCandidate, kPlaces + 1> at;
+  PlaceDefenders credited{};
+  std::array<std::array<double, kPlaces + 1>, 2> first{};  // 1: the first place, on any play and on a pass
   std::array<double, kPlaces + 1> holds{};   // 2: a try at the place holds
   std::array<double, kPlaces + 1> missed{};  // 2: all three miss, the last at the place
-  double keep = 1;     // 3: the candidate of the place stays
-  double toCover = 0;  // 3: ... is handed over to the covering defender
-  double toDeep = 0;   // 3: ... to the defender at place 11
+  std::array<bool, 3> groupUsed{};           // the groups of step 6 some place has
+  bool four = false;                         // a four-man front
+  std::array<TacklerKinds, kNoRunSide + 1> kinds;
+};
+
+void TacklerLineup::Make(const Game& state, bool tackles) {
+  constexpr double kEach = 1.0 / kPlaces;  // RandomNumber(kLineupPlaces) gives each place
+  const int def = state.situation.DefenseSlot;
+  int place = 1;
+  ForEachDefensePlayer(state, 1, [&](int player) {
+    records[place] = RecordsOf(state, def, player);
+    inputs[place] = InputsOf(player, records[place]);
+    ++place;
+  });
+  game = &state;
+  known = true;
+  byTackles = tackles;
+  groupUsed = {};
+  std::array<Group, kPlaces + 1> groups{};
+  for (int p = 1; p <= kPlaces; ++p) {
+    groups[p] = GroupOfInputs(inputs[p]);
+    groupUsed[FactorIndex(groups[p])] = true;
+  }
+  for (int p = 1; p <= kPlaces; ++p) {
+    at[p] = TacklerCandidate(inputs[p], byTackles, groupUsed);
+    credited[p] = at[p].creditable ? at[p].player : 0;
+  }
+  credited[0] = 0;
+  four = groups[4] == Group::Tackle;
+
+  for (int pass = 0; pass <= 1; ++pass) {  // 1
+    std::array<double, kPlaces + 1>& to = first[pass];
+    to.fill(0);
+    for (int p = 1; p <= kPlaces; ++p) {
+      if (pass == 1 && RushesEveryDown(groups[p])) {
+        to[p] += kEach / 10;
+        for (int q = 4; q <= kPlaces; ++q) to[q] += kEach * 9 / 10 / 8;
+      } else {
+        to[p] += kEach;
+      }
+    }
+  }
+
+  std::array<double, kPlaces + 1> once{};  // 2: one try at the place holds
+  double misses = 0;                       // one try fails
+  for (int p = 1; p <= kPlaces; ++p) {
+    once[p] = kEach * ChanceBelow(TryBound(groups[p], inputs[p].basic != 0), TackleRate(inputs[p]));
+    misses += kEach - once[p];
+  }
+  // The first try that holds is at p: the first, or the second after a miss, or the third
+  // after two. All three miss with the last at p: two misses, then one at p.
+  for (int p = 1; p <= kPlaces; ++p) {
+    holds[p] = (1 + misses + misses * misses) * once[p];
+    missed[p] = misses * misses * (kEach - once[p]);
+  }
+  for (TacklerKinds& table : kinds) table.known = false;
+}
+
+const TacklerKinds& TacklerLineup::KindsOf(int sides) {
+  TacklerKinds& kept = kinds[sides];
+  if (kept.known) return kept;
+  // The kinds in the order their first place comes, each found by its group and the first
+  // place of its side.
+  const TacklerSides& table = kTacklerSides[sides];
+  std::array<std::array<std::int8_t, kPlaces + 1>, 3> kindOf;
+  for (auto& byAlike : kindOf) byAlike.fill(-1);
+  kept.count = 0;
+  for (int place = 1; place <= kPlaces; ++place) {
+    const std::uint8_t g = FactorIndex(at[place].group);
+    std::int8_t& k = kindOf[g][table.alike[place]];
+    if (k < 0) {
+      k = static_cast<std::int8_t>(kept.count++);
+      kept.group[k] = g;
+      kept.side[k] = table.factor[place];
+      kept.afterMisses[k] = 0;
+      kept.oneTest[k] = WeightTestPasses(table.factor[place]);
+    }
+    kept.afterMisses[k] += missed[place];
+    kept.at[place] = static_cast<std::uint8_t>(k);
+  }
+  for (int place = 1; place <= kPlaces; ++place) kept.WeighTests(at[place], kept.test[place]);
+  kept.known = true;
+  return kept;
+}
+
+// The line-up's part of the tackler's draw for the defence in use, kept for each platoon
+// of each slot (per thread). A defence keeps a platoon's players for many plays, so the
+// kept part is taken again while every input it was worked out from is the same; any
+// change of a player, a code, a record it reads or the team's season works it out anew.
+// A player of the same slot of the same game is read where he was read before.
+TacklerLineup& TacklerLineupOf(const Game& state) {
+  constexpr int kPlatoons = kSlots * kLineups;
+  thread_local std::unique_ptr<std::array<TacklerLineup, kPlatoons + 1>> kept;
+  if (!kept) kept = std::make_unique<std::array<TacklerLineup, kPlatoons + 1>>();
+  const Situation& sit = state.situation;
+  const int def = sit.DefenseSlot;
+  const int platoon = sit.DefenseLineupNumber >= 1 && sit.DefenseLineupNumber <= kLineups ? sit.DefenseLineupNumber : 1;
+  TacklerLineup& lineup = (*kept)[def >= 1 && def <= kSlots ? (def - 1) * kLineups + platoon : 0];
+  const bool byTackles = TeamBaseYear(state, def) > 1994;
+  bool same = lineup.known && lineup.game == &state && lineup.byTackles == byTackles;
+  int place = 1;
+  // Inlined: it reads every place of every tackle.
+  ForEachDefensePlayer(state, 1, [&](int player) __attribute__((always_inline)) {
+    const DefenderInputs& inputs = lineup.inputs[place];
+    if (same) same = ReadsAs(player, lineup.records[place], inputs, !(byTackles && inputs.tackles > 0));
+    ++place;
+  });
+  if (!same) lineup.Make(state, byTackles);
+  return lineup;
+}
+
+// Step 3 of a tackler cycle on a run or pass: on a completion, each of six draws may hand
+// the candidate over to the defender covering the catcher (or to the defender at place
+// 11); the last that does counts.
+struct TacklerHandOver {
+  explicit TacklerHandOver(const Game& state);
+  double keep = 1;     // the candidate of the place stays
+  double toCover = 0;  // ... is handed over to the covering defender
+  double toDeep = 0;   // ... to the defender at place 11
   int cover = 0;
 };
 
-TacklerStart::TacklerStart(const Game& state, DefenceGroups& groups) {
+TacklerHandOver::TacklerHandOver(const Game& state) {
+  if (!Completion(state)) return;
+  auto handOver = [&](double chance, bool deep) {
+    toCover *= 1 - chance;
+    toDeep *= 1 - chance;
+    (deep ? toDeep : toCover) += chance;
+  };
   const int yards = state.lastPlay.PlayYards;
-  constexpr double kEach = 1.0 / kPlaces;  // RandomNumber(kLineupPlaces) gives each place
-  int place = 1;
-  ForEachDefensePlayer(state, 1, [&](int player) { ReadCandidate(state, groups, player, at[place++]); });
-
-  for (int p = 1; p <= kPlaces; ++p) {  // 1
-    if (state.calls.PlayKind == 2 && RushesEveryDown(at[p].group)) {
-      first[p] += kEach / 10;
-      for (int q = 4; q <= kPlaces; ++q) first[q] += kEach * 9 / 10 / 8;
-    } else {
-      first[p] += kEach;
-    }
-  }
-
-  tries = yards >= 0;  // 2
-  if (tries) {
-    std::array<double, kPlaces + 1> once{};  // one try at the place holds
-    double misses = 0;                       // one try fails
-    for (int p = 1; p <= kPlaces; ++p) {
-      once[p] = kEach * ChanceBelow(TryBound(at[p].group, InBasicLineup(*at[p].record)), at[p].tackleRate);
-      misses += kEach - once[p];
-    }
-    // The first try that holds is at p: the first, or the second after a miss, or the
-    // third after two. All three miss with the last at p: two misses, then one at p.
-    for (int p = 1; p <= kPlaces; ++p) {
-      holds[p] = (1 + misses + misses * misses) * once[p];
-      missed[p] = misses * misses * (kEach - once[p]);
-    }
-  }
-
-  if (Completion(state)) {  // 3
-    auto handOver = [&](double chance, bool deep) {
-      toCover *= 1 - chance;
-      toDeep *= 1 - chance;
-      (deep ? toDeep : toCover) += chance;
-    };
-    const bool man = state.calls.CoverageType == Coverage::Man;
-    const int air = state.lastPlay.AirYards;
-    const int carrier = state.calls.BallCarrier;
-    handOver(3.0 / 10, false);
-    if (man) handOver(6.0 / 10, false);
-    if (carrier == state.calls.DoubledReceivers[1] && carrier > 0 && yards > 20) handOver(1.0 / 6, true);
-    if (air > 20) handOver(3.0 / 10, false);
-    handOver(1.0 / 10, false);
-    if (man && yards < air + 10) handOver(2.0 / 5, false);
-    keep = 1 - toCover - toDeep;
-    cover = AssignedDefender(state);
-  }
+  const bool man = state.calls.CoverageType == Coverage::Man;
+  const int air = state.lastPlay.AirYards;
+  const int carrier = state.calls.BallCarrier;
+  handOver(3.0 / 10, false);
+  if (man) handOver(6.0 / 10, false);
+  if (carrier == state.calls.DoubledReceivers[1] && carrier > 0 && yards > 20) handOver(1.0 / 6, true);
+  if (air > 20) handOver(3.0 / 10, false);
+  handOver(1.0 / 10, false);
+  if (man && yards < air + 10) handOver(2.0 / 5, false);
+  keep = 1 - toCover - toDeep;
+  cover = AssignedDefender(state);
 }
 
 // Steps 4 to 10 of a tackler cycle on a run or pass, once its candidate and the place he
 // is weighed at are known: every test strikes him on draws of its own, so the chance he
 // comes through is the product of the chances of each test. Only the weight of steps 5
-// to 8 depends on the place, through the group there (rushers weigh more, linebackers
-// less) and the place's share of a run to one side; places alike in both are weighed
-// once (on a pass, three kinds of place at most). What depends only on the play (the
-// kinds of place, the gain's part of the tests) is worked out once, before the eleven
-// candidates and the covering defender are weighed.
+// to 8 depends on the place, through the group there and the place's share of a run to
+// one side; places alike in both are weighed once (on a pass, three kinds of place at
+// most), with the line-up's tests of each candidate's weights. What depends only on the
+// play (the gain's part of the tests) is worked out once, before the eleven candidates
+// and the covering defender are weighed.
 class TacklerChances {
  public:
   static constexpr int kPlaces = kLineupPlaces;
@@ -474,46 +685,25 @@ class TacklerChances {
     double anywhere = 0;
   };
 
-  TacklerChances(const Game& state, const TacklerStart& start);
-  // Those chances for `candidate`, who stands at place `own` (0 when he is off the field);
-  // `afterMisses` only when the cycle makes its tries, `anywhere` only when `anywhere` asks.
-  // Inlined: it runs for every place of every tackle, and the loop over the places then
-  // reads what the play fixed once instead of at every call.
-  [[gnu::always_inline]] inline Weighed Through(const TacklerCandidate& candidate, int own, bool anywhere) const;
+  TacklerChances(const Game& state, const TacklerLineup& lineup, const TacklerKinds& kinds, bool tries,
+                 bool handedOver);
+  // Those chances for `candidate`, who stands at place `own` (0 when he is off the field),
+  // with `tests` his step 10 tests of each kind and `stuffs` his stuffs; `afterMisses`
+  // only when the cycle makes its tries, `anywhere` only when `anywhere` asks. Inlined: it
+  // runs for every place of every tackle, and the loop over the places then reads what
+  // the play fixed once instead of at every call.
+  [[gnu::always_inline]] inline Weighed Through(const TacklerCandidate& candidate,
+                                                const std::array<double, kPlaces>& tests, int stuffs, int own,
+                                                bool anywhere) const;
 
  private:
-  // Step 6's factors by the group at the place: rushers, linebackers, the others.
-  static constexpr std::array<double, 3> kGroupFactors = {1.1, 0.9, 1.05};
-  // The chance step 10's weight test lets a weight W through: RandomNumber(100) is not
-  // above it. Weights are never below 0, so their whole part is their floor; the
-  // hundredths of each whole part below 100 are looked up instead of divided.
-  static constexpr std::array<double, 100> kHundredths = [] {
-    std::array<double, 100> hundredths{};
-    for (int whole = 0; whole < 100; ++whole) hundredths[whole] = whole / 100.0;
-    return hundredths;
-  }();
-  static double WeightTestPasses(double W) { return W >= 100 ? 1 : kHundredths[static_cast<int>(W)]; }
-  // The chance step 7 lets a weight through: RandomNumber(4) is not 1, or its draw is
-  // not below RandomNumber(1000).
-  static double TacklePasses(double weight) { return TacklePassesOfWeight(weight); }
-  double PositionTests(int player, Group group, int stuffs) const;
-
-  // Places alike in their group and side of a run, with the chances a cycle weighs its
-  // candidate at one of them after three misses, and whoever the candidate.
-  struct Kind {
-    std::uint8_t group = 0;  // the index of step 6's factor
-    double side = 1;         // 8
-    double afterMisses = 0;
-    double anywhere = 0;
-  };
+  // Inlined into Through.
+  [[gnu::always_inline]] inline double PositionTests(int player, Group group, int stuffs) const;
 
   const Game& state_;
-  std::array<Kind, kPlaces> kinds_;  // the first kindCount_ are set
-  int kindCount_ = 0;
-  std::array<std::uint8_t, kPlaces + 1> kindAt_{};  // the kind of each place
-  std::array<bool, 3> groupUsed_{};                 // the groups of step 6 some kind has
+  const TacklerKinds& kinds_;
+  std::array<double, kPlaces> anywhere_{};  // the chance a cycle weighs its candidate at a kind, whoever he is
   bool tries_ = false;
-  bool byTackles_ = false;  // step 6 for a candidate with tackles: the team plays a season after 1994
   double tackleOfOne_ = 0;  // step 7 for a weight of 1
 
   // Step 9 as far as the gain decides it: linemen, linebackers (a share struck with the
@@ -531,32 +721,17 @@ class TacklerChances {
   double blitz_ = 1;
 };
 
-TacklerChances::TacklerChances(const Game& state, const TacklerStart& start) : state_(state) {
+TacklerChances::TacklerChances(const Game& state, const TacklerLineup& lineup, const TacklerKinds& kinds,
+                               bool tries, bool handedOver)
+    : state_(state), kinds_(kinds), tries_(tries) {
   const bool run = state.calls.PlayKind == 1;
-  const bool four = start.at[4].group == Group::Tackle;  // a four-man front
-  // The kinds in the order their first place comes, each found by its group and the
-  // first place of its side.
-  const TacklerSides& sides = TacklerSidesOf(state, four);
-  std::array<std::array<std::int8_t, kPlaces + 1>, 3> kindOf;
-  for (auto& byAlike : kindOf) byAlike.fill(-1);
   // Only the hand-overs of a completion weigh a candidate wherever any is weighed.
-  const bool handedOver = start.toCover > 0 || start.toDeep > 0;
-  for (int place = 1; place <= kPlaces; ++place) {
-    const Group group = start.at[place].group;
-    const std::uint8_t g = RushesEveryDown(group) ? 0 : IsLinebacker(group) ? 1 : 2;
-    std::int8_t& k = kindOf[g][sides.alike[place]];
-    if (k < 0) {
-      k = static_cast<std::int8_t>(kindCount_);
-      kinds_[kindCount_++] = {g, sides.factor[place], 0, 0};
-    }
-    if (start.tries) kinds_[k].afterMisses += start.missed[place];
-    if (handedOver) kinds_[k].anywhere += start.WeighedAt(place);
-    kindAt_[place] = static_cast<std::uint8_t>(k);
-    groupUsed_[g] = true;
+  if (handedOver) {
+    const auto& first = lineup.first[state.calls.PlayKind == 2];
+    for (int place = 1; place <= kPlaces; ++place)
+      anywhere_[kinds.at[place]] += tries ? lineup.holds[place] + lineup.missed[place] : first[place];
   }
-  tries_ = start.tries;
-  byTackles_ = TeamBaseYear(state, state.situation.DefenseSlot) > 1994;
-  tackleOfOne_ = TacklePasses(1);
+  tackleOfOne_ = TacklePassesOfWeight(1);
 
   const double yards = state.lastPlay.PlayYards;
   const bool completion = Completion(state);
@@ -579,7 +754,7 @@ TacklerChances::TacklerChances(const Game& state, const TacklerStart& start) : s
 }
 
 // Steps 9 and 10 but the weight test: by his own position, the gain, stuffs and a blitz.
-double TacklerChances::PositionTests(int C, Group group, int stuffs) const {
+inline double TacklerChances::PositionTests(int C, Group group, int stuffs) const {
   constexpr double kNotRare = 29999.0 / 30000;  // RandomNumber(30000) != 30000
   double through = 1;
   if (IsLineman(group)) {
@@ -601,70 +776,50 @@ double TacklerChances::PositionTests(int C, Group group, int stuffs) const {
   return through;
 }
 
-inline TacklerChances::Weighed TacklerChances::Through(const TacklerCandidate& candidate, int own, bool anywhere) const {
+inline TacklerChances::Weighed TacklerChances::Through(const TacklerCandidate& candidate,
+                                                       const std::array<double, kPlaces>& tests, int stuffs, int own,
+                                                       bool anywhere) const {
   Weighed weighed;
   if (!candidate.eligible) return weighed;  // 4, and 10 for an inactive player
-  const PlayerRecord& record = *candidate.record;
-  const StatLineRecord& real = *candidate.real;
-  const double tests = PositionTests(candidate.player, candidate.group, real.Stuffs);
-  if (!(tests > 0)) return weighed;
+  const double positionTests = PositionTests(candidate.player, candidate.group, stuffs);
+  if (!(positionTests > 0)) return weighed;
 
-  // Steps 5 to 7 give a weight by the group at the place, for step 7 and, times the side
-  // of a run, for step 10; each of the three weights is that of the ratings, or 1, with a
-  // chance of its own. Only the groups some place has are weighed.
-  std::array<double, 3> weights{};
-  std::array<double, 3> passes{};  // tests * the chance of the weight * step 7
-  double oneChance = 0;  // the chance of a weight of 1 instead, whatever the group
-  double onePasses = 0;
-  if (byTackles_ && real.Tackles > 0) {
-    // 6: tackles a game doubled, tripled off the basic line-up, by the group at the place,
-    // at least 1.
-    double tackles = candidate.tackleRate * 2;
-    if (!InBasicLineup(record)) tackles *= 3;
-    for (std::size_t g = 0; g < weights.size(); ++g) {
-      if (!groupUsed_[g]) continue;
-      weights[g] = std::max(tackles * kGroupFactors[g], 1.0);
-      passes[g] = tests * TacklePasses(weights[g]);
-    }
-  } else {
-    // 5: his three defensive ratings, or 1 when a draw of 10 is not below them and a draw
-    // of 5 is below 3; the same weight whatever the group.
-    const double rating = (record.RunDefense + record.PassDefense + record.PassRush) * 10.0;
-    oneChance = (1 - ChanceBelow(10, rating)) * 2 / 5;
-    weights.fill(rating);
-    passes.fill((1 - oneChance) * tests * TacklePasses(rating));
-    onePasses = oneChance * tests * tackleOfOne_;
-  }
+  // Steps 5 to 7 for each group (times the chance of the weight, or with the ratings the
+  // chance it is not 1 instead), then step 10 at each kind.
+  const double kept = candidate.keepOne * positionTests;
+  const std::array<double, 3> passes = {kept * candidate.tackle[0], kept * candidate.tackle[1],
+                                        kept * candidate.tackle[2]};
+  const double onePasses = candidate.oneChance * positionTests * tackleOfOne_;
   // With or without the weight of 1; the usual weight by tackles has none, and is worked
   // out without asking at every kind.
-  auto throughAt = [&](const Kind& kind, auto withOne) {
-    double through = passes[kind.group] * WeightTestPasses(weights[kind.group] * kind.side);
-    if (withOne) through += onePasses * WeightTestPasses(kind.side);
+  auto throughAt = [&](int k, auto withOne) {
+    double through = passes[kinds_.group[k]] * tests[k];
+    if (withOne) through += onePasses * kinds_.oneTest[k];
     return through;
   };
-  const int ownKind = own != 0 ? kindAt_[own] : -1;
+  const int ownKind = own != 0 ? kinds_.at[own] : -1;
+  const int count = kinds_.count;
   auto afterMisses = [&](auto withOne) {
     double sum = 0;
-    for (int k = 0; k < kindCount_; ++k) {
-      const double through = throughAt(kinds_[k], withOne);
-      if (k == ownKind) weighed.atOwnPlace = through;
-      sum += kinds_[k].afterMisses * through;
-    }
+    // Unrolled: it runs for every kind of place of every candidate of every tackle.
+#pragma GCC unroll 2
+    for (int k = 0; k < count; ++k) sum += kinds_.afterMisses[k] * throughAt(k, withOne);
     return sum;
   };
 
+  const bool withOne = candidate.oneChance > 0;
   if (tries_ && !anywhere) {  // the usual case: the candidate of a place, tries made
-    weighed.afterMisses = oneChance > 0 ? afterMisses(std::true_type{}) : afterMisses(std::false_type{});
+    weighed.afterMisses = withOne ? afterMisses(std::true_type{}) : afterMisses(std::false_type{});
+    if (ownKind >= 0) weighed.atOwnPlace = throughAt(ownKind, withOne);
   } else if (anywhere) {
-    for (int k = 0; k < kindCount_; ++k) {
-      const Kind& kind = kinds_[k];
-      const double through = throughAt(kind, oneChance > 0);
+    for (int k = 0; k < count; ++k) {
+      const double through = throughAt(k, withOne);
       if (k == ownKind) weighed.atOwnPlace = through;
-      if (tries_) weighed.afterMisses += kind.afterMisses * through;
-      weighed.anywhere += kind.anywhere * through;
+      if (tries_) weighed.afterMisses += kinds_.afterMisses[k] * through;
+      weighed.anywhere += anywhere_[k] * through;
     }
   } else if (ownKind >= 0) {
-    weighed.atOwnPlace = throughAt(kinds_[ownKind], oneChance > 0);
+    weighed.atOwnPlace = throughAt(ownKind, withOne);
   }
   return weighed;
 }
@@ -673,41 +828,47 @@ inline TacklerChances::Weighed TacklerChances::Through(const TacklerCandidate& c
 // place (weighed there, or where the last try was made), the covering defender and the
 // defender at place 11 handed the tackle on a completion. Gives the defenders who may be
 // credited at each place too.
-void AddTacklerCycle(const Game& state, DefenceGroups& groups, CycleOutcomes& outcomes, PlaceDefenders& credited) {
+void AddTacklerCycle(const Game& state, CycleOutcomes& outcomes, PlaceDefenders& credited) {
   constexpr int kPlaces = kLineupPlaces;
-  const TacklerStart start(state, groups);
-  const TacklerChances chances(state, start);
+  TacklerLineup& lineup = TacklerLineupOf(state);
+  const TacklerKinds& kinds = lineup.KindsOf(TacklerSidesOf(state, lineup.four));
+  const bool tries = state.lastPlay.PlayYards >= 0;  // 2
+  const TacklerHandOver hand(state);
+  const TacklerChances chances(state, lineup, kinds, tries, hand.toCover > 0 || hand.toDeep > 0);
+  const auto& first = lineup.first[state.calls.PlayKind == 2];
   // Only the hand-overs weigh a candidate wherever any is weighed: the covering defender's
   // place (when he is on the field) and place 11.
   int coverAt = 0;
-  if (start.toCover > 0) {
+  if (hand.toCover > 0) {
     for (int q = 1; q <= kPlaces && coverAt == 0; ++q)
-      if (start.at[q].player == start.cover) coverAt = q;
+      if (lineup.at[q].player == hand.cover) coverAt = q;
   }
   double coverAnywhere = 0;
   double deepAnywhere = 0;
-  credited[0] = 0;
+  credited = lineup.credited;
   for (int q = 1; q <= kPlaces; ++q) {
-    const TacklerCandidate& candidate = start.at[q];
-    credited[q] = candidate.creditable ? candidate.player : 0;
-    const bool anywhere = q == coverAt || (q == kPlaces && start.toDeep > 0);
-    const TacklerChances::Weighed from = chances.Through(candidate, q, anywhere);
+    const TacklerCandidate& candidate = lineup.at[q];
+    const bool anywhere = q == coverAt || (q == kPlaces && hand.toDeep > 0);
+    const TacklerChances::Weighed from = chances.Through(candidate, kinds.test[q], lineup.records[q].real->Stuffs, q, anywhere);
     if (q == coverAt) coverAnywhere = from.anywhere;
     if (q == kPlaces) deepAnywhere = from.anywhere;
     // From place q: weighed there, or (all tries missed) at the last place tried.
-    const double chance = start.tries ? start.holds[q] * from.atOwnPlace + start.first[q] * from.afterMisses
-                                      : start.first[q] * from.atOwnPlace;
-    outcomes.Add(candidate.player, start.keep * chance);
+    const double chance = tries ? lineup.holds[q] * from.atOwnPlace + first[q] * from.afterMisses
+                                : first[q] * from.atOwnPlace;
+    outcomes.Add(candidate.player, hand.keep * chance);
   }
-  if (start.toCover > 0) {
+  if (hand.toCover > 0) {
     if (coverAt == 0) {  // off the field
-      TacklerCandidate cover;
-      ReadCandidate(state, groups, start.cover, cover);
-      coverAnywhere = chances.Through(cover, 0, true).anywhere;
+      const int def = state.situation.DefenseSlot;
+      const DefenderInputs in = InputsOf(hand.cover, RecordsOf(state, def, hand.cover));
+      const TacklerCandidate cover(in, lineup.byTackles, lineup.groupUsed);
+      std::array<double, kPlaces> tests{};
+      kinds.WeighTests(cover, tests);
+      coverAnywhere = chances.Through(cover, tests, RealLine(state, def, hand.cover).Stuffs, 0, true).anywhere;
     }
-    outcomes.Add(start.cover, start.toCover * coverAnywhere);
+    outcomes.Add(hand.cover, hand.toCover * coverAnywhere);
   }
-  if (start.toDeep > 0) outcomes.Add(start.at[kPlaces].player, start.toDeep * deepAnywhere);
+  if (hand.toDeep > 0) outcomes.Add(lineup.at[kPlaces].player, hand.toDeep * deepAnywhere);
 }
 
 // A quarterback or a kicker never covers a kick. The codes are compared as numbers: a
@@ -715,6 +876,14 @@ void AddTacklerCycle(const Game& state, DefenceGroups& groups, CycleOutcomes& ou
 bool KeptOffKickCoverage(const Game& state, int K, int C) {
   return OffenseCode(state, K, C) == coach::Codes({"QB"}) ||
          coach::In(SpecialCode(state, K, C), coach::Codes({"K", "P", "K-P"}));
+}
+
+// Whether player C holds a place of any line-up of a slot in a table of line-ups: the
+// places of a slot's line-ups are kept together, so they are searched at once.
+bool InAnyLineup(const PerLineupPlaceSlot<Byte>& lineups, int slot, int C) {
+  constexpr std::size_t kSlotPlaces = static_cast<std::size_t>(kLineups) * kLineupPlaces;
+  static_assert(PerLineupPlaceSlot<Byte>::pos(kLineups, kLineupPlaces, 1) + 1 == kSlotPlaces);
+  return std::memchr(&lineups(1, 1, slot), C, kSlotPlaces) != nullptr;
 }
 
 int KickCoverageCycle(Game& state, Random& rng, int K) {
@@ -731,11 +900,15 @@ int KickCoverageCycle(Game& state, Random& rng, int K) {
   const bool specialTeamer = C == t.SpecialTeamers(1, K) || C == t.SpecialTeamers(2, K);
   if (!specialTeamer && TeamBaseYear(state, K) > 1960) {  // 3: starters and ball carriers seldom cover kicks
     const bool offensivePosition = OffenseCode(state, K, C) != coach::kBlank;  // any text but blanks
-    for (int lineup = 1; lineup <= kLineups; ++lineup) {
-      for (int place = 1; place <= kLineupPlaces; ++place) {
-        if (t.DefenseLineups(lineup, place, K) == C && rng.RandomNumber(5) < 5) return 0;
-        if (t.OffenseLineups(lineup, place, K) == C && rng.RandomNumber(7) < 7) return 0;
-        if (offensivePosition && rng.RandomNumber(5) < 5) return 0;
+    // Without an offensive position only the places he holds draw, and most players
+    // drawn hold none: their places are not gone through one by one.
+    if (offensivePosition || InAnyLineup(t.DefenseLineups, K, C) || InAnyLineup(t.OffenseLineups, K, C)) {
+      for (int lineup = 1; lineup <= kLineups; ++lineup) {
+        for (int place = 1; place <= kLineupPlaces; ++place) {
+          if (t.DefenseLineups(lineup, place, K) == C && rng.RandomNumber(5) < 5) return 0;
+          if (t.OffenseLineups(lineup, place, K) == C && rng.RandomNumber(7) < 7) return 0;
+          if (offensivePosition && rng.RandomNumber(5) < 5) return 0;
+        }
       }
     }
   }
@@ -896,7 +1069,7 @@ int FindTackler(Game& state, Random& rng) {
     // one cycle gives.
     CycleOutcomes cycle;
     PlaceDefenders credited;
-    AddTacklerCycle(state, groups, cycle, credited);
+    AddTacklerCycle(state, cycle, credited);
     const std::optional<int> drawn = cycle.DrawEnd(credited, rng, kToBack);
     play.Tackler = drawn ? *drawn : FirstCreditableDefender(state, {});
   }
