@@ -185,6 +185,39 @@ TEST_F(PlayStatsTest, TouchdownPassCreditsPasserAndReceiverButNoTackle) {
   EXPECT_EQ(s.stats.LiveUpdateText, "VIS TD Quarterback 30 yd pass to Receiverman");
 }
 
+// A touchdown's scoring line and live report are joined from their pieces: a team code
+// shorter than three characters is padded, a loss keeps its sign, an empty place gives no
+// name, and a name longer than any roster holds comes out whole.
+TEST_F(PlayStatsTest, TouchdownTextsJoinTheirPiecesWhateverTheirLengths) {
+  struct Case {
+    std::string code;
+    int runner;
+    std::string name;
+    int yards;
+    std::string line, live;
+  };
+  const std::string longName(150, 'L');
+  const Case cases[] = {
+      {"NY", kRunner, "Runner", 7, "1 NY  TD Runner 7 run", "NY  TD Runner 7 yd run"},
+      {"VISITORS", kRunner, "  Runner  ", -2, "1 VIS TD Runner-2 run", "VIS TD Runner-2 yd run"},
+      {"VIS", 0, "Runner", 3, "1 VIS TD  3 run", "VIS TD  3 yd run"},
+      {"VIS", kRunner, longName, 12, "1 VIS TD " + longName + " 12 run", "VIS TD " + longName + " 12 yd run"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    s.stats = GameStats{};
+    s.teamSlots.SlotTeams[1].Abbreviation = c.code;
+    s.teamSlots.PlayerLastNames(1, kRunner) = c.name;
+    Snap(1, 10, c.yards, 600);
+    RunPlay("DIVE", c.runner, c.yards, kEnd);
+    s.lastPlay.TouchdownFlag = true;
+    UpdatePlayStats(s);
+    ASSERT_EQ(s.stats.ScoringLineCount, 1);
+    EXPECT_EQ(s.stats.ScoringSummaryLines[1], c.line);
+    EXPECT_EQ(s.stats.LiveUpdateText, c.live);
+  }
+}
+
 struct SackCase {
   LeagueKind league;
   int rushAttempts, rushYards, teamRushAttempts, teamRushYards, sackYardsLost;
