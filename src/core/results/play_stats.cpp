@@ -362,9 +362,11 @@ class PlayBooking {
     // The platoon's places lie a fixed step apart in the table, and so do the game lines of
     // the slot's players: both are walked from their first entry, all eleven places in a row.
     // The lines' step is taken in bytes, to the first line's mark: one multiplication a
-    // place instead of one for the record and one for the step between the players.
+    // place instead of one for the record and one for the step between the players. The
+    // table's first index is the platoon, so a place's entries lie one row of platoons apart:
+    // a step known as the game is compiled, not worked out from two entries on every play.
     const Byte* const firstPlace = &lineups(platoon, 1, slot);
-    const std::ptrdiff_t placeStep = &lineups(platoon, 2, slot) - firstPlace;
+    constexpr std::ptrdiff_t placeStep = PerLineupPlaceSlot<Byte>::N1;
     Byte* const firstMark = &t_.PlayerStats(StatKind::Game, slot, 1).Games;
     const std::ptrdiff_t markStep = &t_.PlayerStats(StatKind::Game, slot, 2).Games - firstMark;
 #pragma GCC unroll 11
