@@ -718,6 +718,43 @@ TEST_F(PlayStatsTest, UsageLevelsFollowTheRulesAndNeverFall) {
   }
 }
 
+// The rules' levels may be set in any order: each is asked, the highest first, whichever
+// of them has the smallest figure.
+TEST_F(PlayStatsTest, UsageLevelsSetHighToLowAreEachAsked) {
+  struct Case {
+    const char* what;
+    bool seasonRule;
+    Arr<Byte, 0, 3> figures;
+    Byte after;
+  };
+  const Case cases[] = {
+      {"season, rising figures", true, {0, 0, 20, 40}, 1},
+      {"season, falling figures", true, {0, 40, 20, 0}, 3},
+      {"season, the smallest in the middle", true, {0, 40, 0, 60}, 2},
+      {"game, rising figures", false, {0, 0, 5, 20}, 2},
+      {"game, falling figures", false, {0, 20, 5, 0}, 3},
+      {"game, all above the use", false, {0, 20, 30, 40}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::PlayFixture f;
+    SlotState& t = f.s.teamSlots;
+    f.s.switches.GameType = GameKind::League;
+    f.s.rules.SeasonUsagePenaltiesRule = c.seasonRule;
+    f.s.rules.GameUsagePenaltiesRule = !c.seasonRule;
+    f.s.rules.LeagueRules.SeasonUsageLevels = c.figures;
+    f.s.rules.LeagueRules.GameUsageLevels = c.figures;
+    f.Snap(2, 8, 60, 600);
+    f.RunPlay("DIVE", kRunner, 3, kTackle);
+    t.PlayerStats(StatKind::RealLife, 1, kRunner).RushAttempts = 10;
+    t.PlayerStats(StatKind::RealLife, 1, kRunner).Games = 16;
+    t.PlayerStats(StatKind::Season, 1, kRunner).RushAttempts = 10;
+    t.PlayerStats(StatKind::Game, 1, kRunner).RushAttempts = 5;  // 6 of 11 with this run
+    UpdatePlayStats(f.s);
+    EXPECT_EQ(t.RushingUsagePenalties(1, kRunner), c.after);
+  }
+}
+
 // The result column: 25 characters, the passer's name cut to 7 and the receiver's to 8, a
 // loss or gain on a sack with its sign place, and the touchdown and fumble marks after the
 // column's text without its blanks (cut to the column again).

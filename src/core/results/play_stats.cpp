@@ -665,18 +665,26 @@ class PlayBooking {
 
   // Season usage: this season's use (league season and game) against the real season's,
   // scaled to the league's season length. Thresholds are the rules' three levels.
+  // A threshold rises with its level's figure, so a use at or below the threshold of the
+  // smallest figure reaches none of the three: most players' use, told with one threshold
+  // worked out instead of three.
+  static int LowestFigure(const Arr<Byte, 0, 3>& figures) { return std::min({figures[1], figures[2], figures[3]}); }
+  static double SeasonThreshold(int figure) { return (figure * 5 + 100) / 100.0; }
   int SeasonLevel(double use, int level) const {
     const RulesRecord& rules = s_.rules.LeagueRules;
+    if (!(use > SeasonThreshold(LowestFigure(rules.SeasonUsageLevels)))) return level;
     for (int k = 3; k >= 1; --k) {
-      if (use > (rules.SeasonUsageLevels[k] * 5 + 100) / 100.0) return k;
+      if (use > SeasonThreshold(rules.SeasonUsageLevels[k])) return k;
     }
     return level;
   }
   // Game usage: this game's share of the real season's use, per game played.
+  static double GameThreshold(int figure) { return 0.05 + 0.05 * (figure + 1); }
   int GameLevel(double use, int level) const {
     const RulesRecord& rules = s_.rules.LeagueRules;
+    if (!(use > GameThreshold(LowestFigure(rules.GameUsageLevels)))) return level;
     for (int k = 3; k >= 1; --k) {
-      if (use > 0.05 + 0.05 * (rules.GameUsageLevels[k] + 1)) return k;
+      if (use > GameThreshold(rules.GameUsageLevels[k])) return k;
     }
     return level;
   }
