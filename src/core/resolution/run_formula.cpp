@@ -698,7 +698,10 @@ RunOddsLine RunOdds(const RunInputs& in, const RunExpectation& run) {
   return odds;
 }
 
-RunExpectation ComputeRunExpectation(const RunInputs& in, Random& rng) {
+// The stages are taken into the one routine that runs them all on every run: the
+// expectation stays in registers from one stage to the next instead of being handed over
+// in memory, stage by stage.
+[[gnu::flatten]] RunExpectation ComputeRunExpectation(const RunInputs& in, Random& rng) {
   RunExpectation run = BaseRunExpectation(in);
   WeighRunMatchup(in, run, rng);
   LongRunAndStopChances(in, run);
