@@ -712,8 +712,10 @@ RunOddsLine RunOdds(const RunInputs& in, const RunExpectation& run) {
   return run;
 }
 
-RunExpectation ComputeRunExpectation(Game& state, const RulesState& rules, Random& rng, double average, double longest,
-                                     OffenseVenue venue) {
+// The inputs are read, the expectation worked out and the odds kept in one routine, for the
+// same reason as the stages above: the inputs are not handed from routine to routine.
+[[gnu::flatten]] RunExpectation ComputeRunExpectation(Game& state, const RulesState& rules, Random& rng, double average,
+                                                      double longest, OffenseVenue venue) {
   const RunInputs in = ReadRunInputs(state, rules, average, longest, venue);
   const RunExpectation run = ComputeRunExpectation(in, rng);
   const RunOddsLine line = RunOdds(in, run);
