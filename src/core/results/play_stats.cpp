@@ -116,7 +116,9 @@ class PlayBooking {
         y_(state.lastPlay.PlayYards) {}
 
   // The order matters: the splits see the fumble as the play came in, the safety's line
-  // is written before the credits, and the usage levels see this play's counts.
+  // is written before the credits, and the usage levels see this play's counts. The steps
+  // every play takes are kept inline in it, where the booking's figures stay at hand; the
+  // safety is asked for here, as few plays are one.
   void Run() {
     RecordHostMessage();
     AddSplits();
@@ -124,7 +126,7 @@ class PlayBooking {
     WriteResultText();
     // The clock of a scoring play, for its line in the scoring summary.
     if (play_.TouchdownFlag || play_.SafetyFlag) stats_.ScoreClockText = ScoreClock(sit_.QuarterClock);
-    ScoreSafety();
+    if (play_.SafetyFlag) ScoreSafety();
     MarkPlayersInGame();
     CountDrive();
     CreditFumble();
@@ -199,7 +201,7 @@ class PlayBooking {
 
   // Pass and run splits of the league season and of this game: the play's columns and
   // players are worked out once and booked in both.
-  void AddSplits() {
+  [[gnu::always_inline]] void AddSplits() {
     // What the play books is read into locals first: the counters include bytes, which as
     // far as the compiler knows may be any field of the play, so each field read after a
     // count would be read again, column after column.
@@ -290,7 +292,7 @@ class PlayBooking {
 
   // The result column of the play's log row, written straight into the column: what goes
   // past its width is cut there as it would be from a longer text put into it.
-  void WriteResultText() {
+  [[gnu::always_inline]] void WriteResultText() {
     PlayLogLine& row = CurrentPlayLogRow(stats_);
     auto& text = row.ResultText;
     text.clear();
@@ -327,7 +329,6 @@ class PlayBooking {
 
   // A safety: two points for the defence, credited to whoever brought the ball down.
   void ScoreSafety() {
-    if (!play_.SafetyFlag) return;
     AddPoints(def_, 2);
     int scorer = 0;
     if (Outcome() == Pass::Nullified) {
@@ -625,7 +626,7 @@ class PlayBooking {
   }
 
   // The team code is put into a report only when a mark is reached, which few plays do.
-  void ReportMilestones(int runner, int passer, int receiver) {
+  [[gnu::always_inline]] void ReportMilestones(int runner, int passer, int receiver) {
     if (IsRun()) {
       if (const StatLineRecord* line = GameLine(off_, runner)) {
         ReportMarks(line->RushYards, {100, 200, 300}, [&] {
