@@ -185,6 +185,39 @@ TEST_F(PlayStatsTest, TouchdownPassCreditsPasserAndReceiverButNoTackle) {
   EXPECT_EQ(s.stats.LiveUpdateText, "VIS TD Quarterback 30 yd pass to Receiverman");
 }
 
+// A touchdown's scoring line and live report are joined from their pieces: a team code
+// shorter than three characters is padded, a loss keeps its sign, an empty place gives no
+// name, and a name longer than any roster holds comes out whole.
+TEST_F(PlayStatsTest, TouchdownTextsJoinTheirPiecesWhateverTheirLengths) {
+  struct Case {
+    std::string code;
+    int runner;
+    std::string name;
+    int yards;
+    std::string line, live;
+  };
+  const std::string longName(150, 'L');
+  const Case cases[] = {
+      {"NY", kRunner, "Runner", 7, "1 NY  TD Runner 7 run", "NY  TD Runner 7 yd run"},
+      {"VISITORS", kRunner, "  Runner  ", -2, "1 VIS TD Runner-2 run", "VIS TD Runner-2 yd run"},
+      {"VIS", 0, "Runner", 3, "1 VIS TD  3 run", "VIS TD  3 yd run"},
+      {"VIS", kRunner, longName, 12, "1 VIS TD " + longName + " 12 run", "VIS TD " + longName + " 12 yd run"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    s.stats = GameStats{};
+    s.teamSlots.SlotTeams[1].Abbreviation = c.code;
+    s.teamSlots.PlayerLastNames(1, kRunner) = c.name;
+    Snap(1, 10, c.yards, 600);
+    RunPlay("DIVE", c.runner, c.yards, kEnd);
+    s.lastPlay.TouchdownFlag = true;
+    UpdatePlayStats(s);
+    ASSERT_EQ(s.stats.ScoringLineCount, 1);
+    EXPECT_EQ(s.stats.ScoringSummaryLines[1], c.line);
+    EXPECT_EQ(s.stats.LiveUpdateText, c.live);
+  }
+}
+
 struct SackCase {
   LeagueKind league;
   int rushAttempts, rushYards, teamRushAttempts, teamRushYards, sackYardsLost;
@@ -682,6 +715,43 @@ TEST_F(PlayStatsTest, UsageLevelsFollowTheRulesAndNeverFall) {
     *level = c.before;
     UpdatePlayStats(f.s);
     EXPECT_EQ(*level, c.after);
+  }
+}
+
+// The rules' levels may be set in any order: each is asked, the highest first, whichever
+// of them has the smallest figure.
+TEST_F(PlayStatsTest, UsageLevelsSetHighToLowAreEachAsked) {
+  struct Case {
+    const char* what;
+    bool seasonRule;
+    Arr<Byte, 0, 3> figures;
+    Byte after;
+  };
+  const Case cases[] = {
+      {"season, rising figures", true, {0, 0, 20, 40}, 1},
+      {"season, falling figures", true, {0, 40, 20, 0}, 3},
+      {"season, the smallest in the middle", true, {0, 40, 0, 60}, 2},
+      {"game, rising figures", false, {0, 0, 5, 20}, 2},
+      {"game, falling figures", false, {0, 20, 5, 0}, 3},
+      {"game, all above the use", false, {0, 20, 30, 40}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::PlayFixture f;
+    SlotState& t = f.s.teamSlots;
+    f.s.switches.GameType = GameKind::League;
+    f.s.rules.SeasonUsagePenaltiesRule = c.seasonRule;
+    f.s.rules.GameUsagePenaltiesRule = !c.seasonRule;
+    f.s.rules.LeagueRules.SeasonUsageLevels = c.figures;
+    f.s.rules.LeagueRules.GameUsageLevels = c.figures;
+    f.Snap(2, 8, 60, 600);
+    f.RunPlay("DIVE", kRunner, 3, kTackle);
+    t.PlayerStats(StatKind::RealLife, 1, kRunner).RushAttempts = 10;
+    t.PlayerStats(StatKind::RealLife, 1, kRunner).Games = 16;
+    t.PlayerStats(StatKind::Season, 1, kRunner).RushAttempts = 10;
+    t.PlayerStats(StatKind::Game, 1, kRunner).RushAttempts = 5;  // 6 of 11 with this run
+    UpdatePlayStats(f.s);
+    EXPECT_EQ(t.RushingUsagePenalties(1, kRunner), c.after);
   }
 }
 

@@ -135,8 +135,9 @@ void WriteCallLines(ProgramState& state) {
 
 namespace {
 
-// The play log's word for a run call; none for a call the log spells with its own word.
-const char* RunLogWord(OffenseCall call) {
+// The play log's word for a run call; none (empty) for a call the log spells with its own
+// word. Each word comes with its length, so none is measured as the log is written.
+std::string_view RunLogWord(OffenseCall call) {
   using enum OffenseCall;
   switch (call) {
     case Dive: return "Dive";
@@ -152,7 +153,7 @@ const char* RunLogWord(OffenseCall call) {
     case QbKneel: return "QbKneel";
     case OverTop: return "Overtop";
     case DirectSnap: return "DirectSnap";
-    default: return nullptr;
+    default: return {};
   }
 }
 
@@ -182,7 +183,7 @@ CallLogText OffensiveCallLogText(const Game& state) {
   const OffenseCall& call = c.PlayCall;
   CallLogText text;
   if (c.PlayKind == 1) {
-    if (const char* shown = RunLogWord(call)) text << shown;
+    if (const std::string_view shown = RunLogWord(call); !shown.empty()) text << shown;
     else text.AppendLower(OffenseCallWord(call));
     if (IsSidedRun(call)) text << '-' << SideLetter(c.RunSide);
   } else {
@@ -330,7 +331,9 @@ void CountTendencies(Game& state) {
   }
 }
 
-void RecordPlayCalls(ProgramState& state) {
+// Every play records its calls: the log's and the tendencies' steps and the texts they put
+// together are taken into this one routine rather than called and handed back one by one.
+[[gnu::flatten]] void RecordPlayCalls(ProgramState& state) {
   WriteCallLines(state);
   WritePlayLogCalls(state);
   CountTendencies(state);

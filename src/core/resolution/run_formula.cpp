@@ -698,7 +698,10 @@ RunOddsLine RunOdds(const RunInputs& in, const RunExpectation& run) {
   return odds;
 }
 
-RunExpectation ComputeRunExpectation(const RunInputs& in, Random& rng) {
+// The stages are taken into the one routine that runs them all on every run: the
+// expectation stays in registers from one stage to the next instead of being handed over
+// in memory, stage by stage.
+[[gnu::flatten]] RunExpectation ComputeRunExpectation(const RunInputs& in, Random& rng) {
   RunExpectation run = BaseRunExpectation(in);
   WeighRunMatchup(in, run, rng);
   LongRunAndStopChances(in, run);
@@ -709,8 +712,10 @@ RunExpectation ComputeRunExpectation(const RunInputs& in, Random& rng) {
   return run;
 }
 
-RunExpectation ComputeRunExpectation(Game& state, const RulesState& rules, Random& rng, double average, double longest,
-                                     OffenseVenue venue) {
+// The inputs are read, the expectation worked out and the odds kept in one routine, for the
+// same reason as the stages above: the inputs are not handed from routine to routine.
+[[gnu::flatten]] RunExpectation ComputeRunExpectation(Game& state, const RulesState& rules, Random& rng, double average,
+                                                      double longest, OffenseVenue venue) {
   const RunInputs in = ReadRunInputs(state, rules, average, longest, venue);
   const RunExpectation run = ComputeRunExpectation(in, rng);
   const RunOddsLine line = RunOdds(in, run);

@@ -251,7 +251,9 @@ std::string PlayLogRowText(const PlayLogLine& row) {
   return text;
 }
 
-void StartPlayLogEntry(Game& state) {
+// Every play opens a row: the growing of the log and the columns' writers are taken into
+// this one routine rather than called one by one.
+[[gnu::flatten]] void StartPlayLogEntry(Game& state) {
   if (state.switches.InternetClient) return;
   const Situation& sit = state.situation;
   const Calls& calls = state.calls;

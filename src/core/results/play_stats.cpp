@@ -1,9 +1,13 @@
 #include "core/results/play_stats.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "core/data/counters.hpp"
 #include "core/data/short_text.hpp"
@@ -49,6 +53,50 @@ bool ValidPlayer(int slot, int player) { return slot >= 1 && slot <= kSlots && p
 std::string Plain(long long n) { return std::to_string(n); }
 std::string Signed(long long n) { return n >= 0 ? " " + std::to_string(n) : std::to_string(n); }
 
+// The same digits written in place, for a text joined from its pieces.
+class Figure {
+ public:
+  explicit Figure(long long n, bool blankWhenNotNegative = false) {
+    char* end = room_;
+    if (blankWhenNotNegative && n >= 0) *end++ = ' ';
+    end = std::to_chars(end, room_ + sizeof room_, n).ptr;
+    size_ = static_cast<std::size_t>(end - room_);
+  }
+  operator std::string_view() const { return {room_, size_}; }
+
+ private:
+  char room_[24];
+  std::size_t size_ = 0;
+};
+Figure PlainFigure(long long n) { return Figure(n); }
+Figure SignedFigure(long long n) { return Figure(n, true); }
+
+// A scoring line or report joined from its pieces into `text` in one pass, sized once:
+// a touchdown's two texts were a dozen temporary texts each, joined two at a time.
+// The pieces go side by side in a room on the stack and into the text in one copy.
+void Join(std::string& text, std::initializer_list<std::string_view> pieces) {
+  std::size_t size = 0;
+  for (const std::string_view piece : pieces) size += piece.size();
+  char room[128];
+  if (size > sizeof room) {
+    text.clear();
+    text.reserve(size);
+    for (const std::string_view piece : pieces) text.append(piece);
+    return;
+  }
+  char* out = room;
+  for (const std::string_view piece : pieces) {
+    std::memcpy(out, piece.data(), piece.size());
+    out += piece.size();
+  }
+  text.assign(room, size);
+}
+std::string Joined(std::initializer_list<std::string_view> pieces) {
+  std::string text;
+  Join(text, pieces);
+  return text;
+}
+
 // A marked result column put together: room beyond the column's 25 characters, which the
 // column cuts anyway.
 using ResultColumnText = ShortText<32>;
@@ -68,7 +116,9 @@ class PlayBooking {
         y_(state.lastPlay.PlayYards) {}
 
   // The order matters: the splits see the fumble as the play came in, the safety's line
-  // is written before the credits, and the usage levels see this play's counts.
+  // is written before the credits, and the usage levels see this play's counts. The steps
+  // every play takes are kept inline in it, where the booking's figures stay at hand; the
+  // safety is asked for here, as few plays are one.
   void Run() {
     RecordHostMessage();
     AddSplits();
@@ -76,7 +126,7 @@ class PlayBooking {
     WriteResultText();
     // The clock of a scoring play, for its line in the scoring summary.
     if (play_.TouchdownFlag || play_.SafetyFlag) stats_.ScoreClockText = ScoreClock(sit_.QuarterClock);
-    ScoreSafety();
+    if (play_.SafetyFlag) ScoreSafety();
     MarkPlayersInGame();
     CountDrive();
     CreditFumble();
@@ -111,6 +161,16 @@ class PlayBooking {
     a.resize(3, ' ');
     return a;
   }
+  struct TeamCode {
+    char code[3];
+    operator std::string_view() const { return {code, 3}; }
+  };
+  TeamCode AbbrCode(int slot) const {
+    const std::string_view a = std::string_view(t_.SlotTeams[slot].Abbreviation).substr(0, 3);
+    TeamCode c{{' ', ' ', ' '}};
+    a.copy(c.code, a.size());
+    return c;
+  }
   int OffenseAt(int place) const { return OffensePlayerAt(s_, place); }
   int DefenseAt(int place) const { return DefensePlayerAt(s_, place); }
 
@@ -141,67 +201,86 @@ class PlayBooking {
 
   // Pass and run splits of the league season and of this game: the play's columns and
   // players are worked out once and booked in both.
-  void AddSplits() {
-    constexpr StatKind kKinds[] = {StatKind::Season, StatKind::Game};
+  [[gnu::always_inline]] void AddSplits() {
+    // What the play books is read into locals first: the counters include bytes, which as
+    // far as the compiler knows may be any field of the play, so each field read after a
+    // count would be read again, column after column.
     const bool touchdown = play_.TouchdownFlag && !Fumbled();
-    const int runner = calls_.BallCarrier;
-    auto addRush = [&](int column) {
-      if (!ValidPlayer(off_, runner)) return;
-      for (const StatKind kind : kKinds) {
-        RushReceiveSplitsRecord& r = t_.RushReceiveSplits(kind, off_, runner);
+    const int yards = y_;
+    const int slot = off_;
+    const bool run = IsRun();
+    if (run || (IsPass() && Outcome() == Pass::Scramble)) {
+      const int runner = calls_.BallCarrier;
+      if (!ValidPlayer(slot, runner)) return;
+      const int column = run ? RunColumn(Call()) : kMiscRunColumn;
+      for (const StatKind kind : {StatKind::Season, StatKind::Game}) {
+        RushReceiveSplitsRecord& r = t_.RushReceiveSplits(kind, slot, runner);
         AddToCounter(r.RushAttempts[column], 1);
-        AddToCounter(r.RushYards[column], y_);
-        if (y_ > 0) AddToCounter(r.RushGains[column], 1);
+        AddToCounter(r.RushYards[column], yards);
+        if (yards > 0) AddToCounter(r.RushGains[column], 1);
         if (touchdown) AddToCounter(r.RushTouchdowns[column], 1);
       }
-    };
-    if (IsRun()) {
-      addRush(RunColumn(Call()));
       return;
     }
     if (!IsPass()) return;
-    if (Outcome() == Pass::Scramble) {
-      addRush(kMiscRunColumn);
+    const Pass outcome = Outcome();
+    if (outcome != Pass::Complete && outcome != Pass::Incomplete && outcome != Pass::Intercepted &&
+        outcome != Pass::Sack)
       return;
-    }
     int columns[3] = {PassColumn(Call()), 0, 0};
     int count = 1;
     if (sit_.Down == 3) columns[count++] = kThirdDownColumn;
     if (sit_.Quarter == 4) columns[count++] = kFourthQuarterColumn;
     const int passer = calls_.Passer;
     const int receiver = calls_.BallCarrier;
-    const bool bookPasser = ValidPlayer(off_, passer);
-    const bool bookReceiver = ValidPlayer(off_, receiver);
-    for (const StatKind kind : kKinds) {
-      PassSplitsRecord* p = bookPasser ? &t_.PassSplits(kind, off_, passer) : nullptr;
-      RushReceiveSplitsRecord* r = bookReceiver ? &t_.RushReceiveSplits(kind, off_, receiver) : nullptr;
-      for (int i = 0; i < count; ++i) {
-        const int c = columns[i];
-        if (Outcome() == Pass::Complete) {
+    const bool bookPasser = ValidPlayer(slot, passer);
+    const bool bookReceiver = ValidPlayer(slot, receiver);
+    PassSplitsRecord* const passes[2] = {bookPasser ? &t_.PassSplits(StatKind::Season, slot, passer) : nullptr,
+                                         bookPasser ? &t_.PassSplits(StatKind::Game, slot, passer) : nullptr};
+    RushReceiveSplitsRecord* const catches[2] = {
+        bookReceiver ? &t_.RushReceiveSplits(StatKind::Season, slot, receiver) : nullptr,
+        bookReceiver ? &t_.RushReceiveSplits(StatKind::Game, slot, receiver) : nullptr};
+    // The outcome is asked once; each booking goes over both scopes and every column.
+    auto book = [&](auto add) {
+      for (int k = 0; k < 2; ++k)
+        for (int i = 0; i < count; ++i) add(passes[k], catches[k], columns[i]);
+    };
+    switch (outcome) {
+      case Pass::Complete:
+        book([&](PassSplitsRecord* p, RushReceiveSplitsRecord* r, int c) {
           if (p) {
             AddToCounter(p->Attempts[c], 1);
             AddToCounter(p->Completions[c], 1);
-            AddToCounter(p->Yards[c], y_);
+            AddToCounter(p->Yards[c], yards);
             if (touchdown) AddToCounter(p->Touchdowns[c], 1);
           }
           if (r) {
             AddToCounter(r->Targets[c], 1);
             AddToCounter(r->Receptions[c], 1);
-            AddToCounter(r->ReceivingYards[c], y_);
+            AddToCounter(r->ReceivingYards[c], yards);
             if (touchdown) AddToCounter(r->ReceivingTouchdowns[c], 1);
           }
-        } else if (Outcome() == Pass::Incomplete) {
+        });
+        break;
+      case Pass::Incomplete:
+        book([](PassSplitsRecord* p, RushReceiveSplitsRecord* r, int c) {
           if (p) AddToCounter(p->Attempts[c], 1);
           if (r) AddToCounter(r->Targets[c], 1);
-        } else if (Outcome() == Pass::Intercepted) {
+        });
+        break;
+      case Pass::Intercepted:
+        book([](PassSplitsRecord* p, RushReceiveSplitsRecord*, int c) {
           if (p) {
             AddToCounter(p->Attempts[c], 1);
             AddToCounter(p->Interceptions[c], 1);
           }
-        } else if (Outcome() == Pass::Sack) {
+        });
+        break;
+      default:  // the sack
+        book([](PassSplitsRecord* p, RushReceiveSplitsRecord*, int c) {
           if (p) AddToCounter(p->Sacks[c], 1);
-        }
-      }
+        });
+        break;
     }
   }
 
@@ -213,7 +292,7 @@ class PlayBooking {
 
   // The result column of the play's log row, written straight into the column: what goes
   // past its width is cut there as it would be from a longer text put into it.
-  void WriteResultText() {
+  [[gnu::always_inline]] void WriteResultText() {
     PlayLogLine& row = CurrentPlayLogRow(stats_);
     auto& text = row.ResultText;
     text.clear();
@@ -250,7 +329,6 @@ class PlayBooking {
 
   // A safety: two points for the defence, credited to whoever brought the ball down.
   void ScoreSafety() {
-    if (!play_.SafetyFlag) return;
     AddPoints(def_, 2);
     int scorer = 0;
     if (Outcome() == Pass::Nullified) {
@@ -285,9 +363,11 @@ class PlayBooking {
     // The platoon's places lie a fixed step apart in the table, and so do the game lines of
     // the slot's players: both are walked from their first entry, all eleven places in a row.
     // The lines' step is taken in bytes, to the first line's mark: one multiplication a
-    // place instead of one for the record and one for the step between the players.
+    // place instead of one for the record and one for the step between the players. The
+    // table's first index is the platoon, so a place's entries lie one row of platoons apart:
+    // a step known as the game is compiled, not worked out from two entries on every play.
     const Byte* const firstPlace = &lineups(platoon, 1, slot);
-    const std::ptrdiff_t placeStep = &lineups(platoon, 2, slot) - firstPlace;
+    constexpr std::ptrdiff_t placeStep = PerLineupPlaceSlot<Byte>::N1;
     Byte* const firstMark = &t_.PlayerStats(StatKind::Game, slot, 1).Games;
     const std::ptrdiff_t markStep = &t_.PlayerStats(StatKind::Game, slot, 2).Games - firstMark;
 #pragma GCC unroll 11
@@ -479,29 +559,31 @@ class PlayBooking {
   }
 
   void ScoreTouchdown(int runner, int passer, int receiver) {
-    const std::string q = Plain(sit_.Quarter);
+    const Figure q = PlainFigure(sit_.Quarter);
     const Fumble result = play_.FumbleResult;
+    std::string& live = stats_.LiveUpdateText;
     if (IsPass() && Outcome() == Pass::Intercepted) {
-      const int r = play_.InterceptionReturnYards;
-      const std::string name = Name(def_, play_.Interceptor);
+      const Figure r = SignedFigure(play_.InterceptionReturnYards);
+      const std::string_view name = NameView(def_, play_.Interceptor);
+      const TeamCode team = AbbrCode(def_);
       if (StatLineRecord* line = GameLine(def_, play_.Interceptor)) AddToCounter(line->InterceptionTouchdowns, 1);
       AddPoints(def_, 6);
-      AddScoringSummaryLine(s_, q + " " + Abbr(def_) + " TD " + name + Signed(r) + " interception return");
-      stats_.LiveUpdateText = Abbr(def_) + " TD " + name + Signed(r) + " Interception Return";
+      AddScoringSummaryLine(s_, Joined({q, " ", team, " TD ", name, r, " interception return"}));
+      Join(live, {team, " TD ", name, r, " Interception Return"});
     } else if (result == Fumble::Kept || result == Fumble::Lost) {
       const int side = result == Fumble::Kept ? off_ : def_;
       const int recoverer = play_.FumbleRecoveredBy;
-      const std::string name = Name(side, recoverer);
+      const std::string_view name = NameView(side, recoverer);
+      const TeamCode team = AbbrCode(side);
       if (StatLineRecord* line = GameLine(side, recoverer)) AddToCounter(line->FumbleTouchdowns, 1);
       AddPoints(side, 6);
       if (IsRun()) {
-        AddScoringSummaryLine(s_, q + " " + Abbr(side) + " TD " + name + " " + Plain(play_.FumbleReturnYards) + " yd " +
-                                      " fumble recovery");
-        stats_.LiveUpdateText = Abbr(side) + " TD " + name + " fumble return";
+        AddScoringSummaryLine(s_, Joined({q, " ", team, " TD ", name, " ", PlainFigure(play_.FumbleReturnYards), " yd ",
+                                          " fumble recovery"}));
+        Join(live, {team, " TD ", name, " fumble return"});
       } else {
-        AddScoringSummaryLine(s_, q + " " + Abbr(side) + " TD " + name + " fumble recovery");
-        stats_.LiveUpdateText =
-            Abbr(side) + " TD " + name + (Outcome() == Pass::Sack ? " fumble return " : " fumble return");
+        AddScoringSummaryLine(s_, Joined({q, " ", team, " TD ", name, " fumble recovery"}));
+        Join(live, {team, " TD ", name, Outcome() == Pass::Sack ? " fumble return " : " fumble return"});
       }
       if (result == Fumble::Lost) {
         // The defence has the ball now: it is the side that tries for the extra point.
@@ -509,22 +591,26 @@ class PlayBooking {
         ResetDrive();
       }
     } else if (result == Fumble::None && IsRun()) {
-      const std::string name = Name(off_, runner);
+      const std::string_view name = NameView(off_, runner);
+      const TeamCode team = AbbrCode(off_);
+      const Figure yards = SignedFigure(y_);
       if (StatLineRecord* line = GameLine(off_, runner)) AddToCounter(line->RushTouchdowns, 1);
       ++stats_.RushingTouchdownsBySlot[off_];
       AddPoints(off_, 6);
-      AddScoringSummaryLine(s_, q + " " + Abbr(off_) + " TD " + name + Signed(y_) + " run");
-      stats_.LiveUpdateText = Abbr(off_) + " TD " + name + Signed(y_) + " yd run";
+      AddScoringSummaryLine(s_, Joined({q, " ", team, " TD ", name, yards, " run"}));
+      Join(live, {team, " TD ", name, yards, " yd run"});
     } else if (result == Fumble::None && IsPass() && Outcome() == Pass::Complete) {
       const int scorer = IsLadder() ? calls_.LateralReceiver : receiver;
-      const std::string passerName = Name(off_, passer);
-      const std::string receiverName = Name(off_, scorer);
+      const std::string_view passerName = NameView(off_, passer);
+      const std::string_view receiverName = NameView(off_, scorer);
+      const TeamCode team = AbbrCode(off_);
+      const Figure yards = SignedFigure(y_);
       if (StatLineRecord* line = GameLine(off_, passer)) AddToCounter(line->PassTouchdowns, 1);
       ++stats_.TouchdownPassesBySlot[off_];
       if (StatLineRecord* line = GameLine(off_, scorer)) AddToCounter(line->ReceivingTouchdowns, 1);
       AddPoints(off_, 6);
-      AddScoringSummaryLine(s_, q + " " + Abbr(off_) + " TD " + passerName + Signed(y_) + " pass to " + receiverName);
-      stats_.LiveUpdateText = Abbr(off_) + " TD " + passerName + Signed(y_) + " yd pass to " + receiverName;
+      AddScoringSummaryLine(s_, Joined({q, " ", team, " TD ", passerName, yards, " pass to ", receiverName}));
+      Join(live, {team, " TD ", passerName, yards, " yd pass to ", receiverName});
     }
   }
 
@@ -540,7 +626,7 @@ class PlayBooking {
   }
 
   // The team code is put into a report only when a mark is reached, which few plays do.
-  void ReportMilestones(int runner, int passer, int receiver) {
+  [[gnu::always_inline]] void ReportMilestones(int runner, int passer, int receiver) {
     if (IsRun()) {
       if (const StatLineRecord* line = GameLine(off_, runner)) {
         ReportMarks(line->RushYards, {100, 200, 300}, [&] {
@@ -580,18 +666,26 @@ class PlayBooking {
 
   // Season usage: this season's use (league season and game) against the real season's,
   // scaled to the league's season length. Thresholds are the rules' three levels.
+  // A threshold rises with its level's figure, so a use at or below the threshold of the
+  // smallest figure reaches none of the three: most players' use, told with one threshold
+  // worked out instead of three.
+  static int LowestFigure(const Arr<Byte, 0, 3>& figures) { return std::min({figures[1], figures[2], figures[3]}); }
+  static double SeasonThreshold(int figure) { return (figure * 5 + 100) / 100.0; }
   int SeasonLevel(double use, int level) const {
     const RulesRecord& rules = s_.rules.LeagueRules;
+    if (!(use > SeasonThreshold(LowestFigure(rules.SeasonUsageLevels)))) return level;
     for (int k = 3; k >= 1; --k) {
-      if (use > (rules.SeasonUsageLevels[k] * 5 + 100) / 100.0) return k;
+      if (use > SeasonThreshold(rules.SeasonUsageLevels[k])) return k;
     }
     return level;
   }
   // Game usage: this game's share of the real season's use, per game played.
+  static double GameThreshold(int figure) { return 0.05 + 0.05 * (figure + 1); }
   int GameLevel(double use, int level) const {
     const RulesRecord& rules = s_.rules.LeagueRules;
+    if (!(use > GameThreshold(LowestFigure(rules.GameUsageLevels)))) return level;
     for (int k = 3; k >= 1; --k) {
-      if (use > 0.05 + 0.05 * (rules.GameUsageLevels[k] + 1)) return k;
+      if (use > GameThreshold(rules.GameUsageLevels[k])) return k;
     }
     return level;
   }
