@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -113,8 +114,41 @@ const std::vector<std::string>& FolderNames(const fs::path& folder) {
 
 }  // namespace
 
+namespace {
+
+// The path of `name` in `folder` as spelled, kept from an earlier look: taking a path's
+// text apart into its parts costs more than the rest of a look, and the league's files are
+// looked up by the same few names at every game. What the spelling finds is asked again
+// at every look; only the path made of it is kept.
+const fs::path& SpelledPath(const fs::path& folder, std::string_view name) {
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  struct FolderPaths {
+    std::string folder;  // as the caller spelled it
+    std::unordered_map<std::string, fs::path, NameHash, std::equal_to<>> byName;
+  };
+  // A few folders at most, and the names of one folder (a box file per game among them)
+  // are let go once there are many.
+  constexpr std::size_t kKeptFolders = 4;
+  constexpr std::size_t kKeptNames = 1024;
+  thread_local std::vector<FolderPaths> kept;
+  auto it = std::find_if(kept.begin(), kept.end(), [&](const FolderPaths& f) { return f.folder == folder.native(); });
+  if (it == kept.end()) {
+    if (kept.size() >= kKeptFolders) kept.erase(kept.begin());
+    kept.push_back(FolderPaths{folder.native(), {}});
+    it = kept.end() - 1;
+  }
+  if (const auto found = it->byName.find(name); found != it->byName.end()) return found->second;
+  if (it->byName.size() >= kKeptNames) it->byName.clear();
+  return it->byName.emplace(std::string(name), Joined(folder, name)).first->second;
+}
+
+}  // namespace
+
 fs::path FindFile(const fs::path& folder, std::string_view name) {
-  fs::path exact = Joined(folder, name);
+  const fs::path& exact = SpelledPath(folder, name);
   // A file this thread has staged exists for it, on the disk or not yet, and is the one
   // meant: the name was looked up when it was staged. (The games of an unattended run are
   // saved together, so their new box files are not on disk yet; the folder is not listed
