@@ -71,9 +71,16 @@ class DefenseCall {
 void DefenseCall::SetUp() {
   const int off = sit_.OffenseSlot;
   const int def = sit_.DefenseSlot;
+  // The offence's places 1..5 as OffensePlayerAt reads them, a platoon's places lying
+  // kLineups apart; the slots were checked on the way in, and an empty place is nobody.
+  const SlotState& ts = state_.teamSlots;
+  const int lineup = sit_.OffenseLineupNumber;
+  const Byte* places = &ts.OffenseLineups(lineup < 1 || lineup > kLineups ? 1 : lineup, 1, off);
   int receivers = 0;
-  for (int place = 1; place <= 5; ++place) {
-    if (coach::In(OffenseCode(state_, off, OffensePlayerAt(state_, place)), coach::Codes({"WR", "TE-WR"})))
+  for (int place = 0; place < 5; ++place) {
+    const int player = places[place * kLineups];
+    if (player >= 1 && player <= kMaxPlayers &&
+        coach::In(ts.PositionCodes(off, player).offense, coach::Codes({"WR", "TE-WR"})))
       ++receivers;
   }
   state_.flow.WideReceiverCount = receivers;
