@@ -426,8 +426,9 @@ void DefenseCall::Lopsided() {
   const int m = std::abs(sit_.ScoreBySlot[1] - sit_.ScoreBySlot[2]);
   const int q = sit_.Quarter;
   const int clock = sit_.QuarterClock;
-  sit_.LopsidedGame = (q > 2 && m > 35) || (q > 3 && m > 28) || (q > 3 && clock < 300 && m > 21) ||
-                      (q > 3 && clock < 120 && m > 16);
+  // Every rule asks for a margin of more than 16, which most plays do not have.
+  sit_.LopsidedGame = m > 16 && ((q > 2 && m > 35) || (q > 3 && m > 28) || (q > 3 && clock < 300 && m > 21) ||
+                                 (q > 3 && clock < 120));
 }
 
 // The calls a platoon cannot play: no run or goal-line defence from a pass platoon, no
