@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/coach/defense_options.hpp"
+#include "core/coach/player_codes.hpp"
 #include "support/coach_game.hpp"
 #include "support/formula_fixture.hpp"
 #include "support/defense_words.hpp"
@@ -61,6 +62,28 @@ TEST_F(DefenseCalls, ReceiversCountedByPosition) {
   ReadPositionCodes(s.teamSlots, s.situation.OffenseSlot);
   CallDefense();
   EXPECT_EQ(s.flow.WideReceiverCount, 2);
+}
+
+// The receivers are counted at places 1 to 5 of the offence's platoon in use as
+// OffensePlayerAt reads them: a platoon number out of range reads as Basic 1, and an empty
+// place or a number beyond the roster is nobody.
+TEST_F(DefenseCalls, ReceiversCountedAtThePlacesOfThePlatoonInUse) {
+  Ball(1, 900, 1, 10, 50, 0);
+  OffenseRuns();
+  const int off = s.situation.OffenseSlot;
+  std::mt19937 gen(7);
+  const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); };
+  for (int trial = 0; trial < 300; ++trial) {
+    for (int lineup = 1; lineup <= kLineups; ++lineup)
+      for (int place = 1; place <= kLineupPlaces; ++place)
+        s.teamSlots.OffenseLineups(lineup, place, off) = static_cast<Byte>(pick(0, 90));
+    s.situation.OffenseLineupNumber = pick(-1, kLineups + 2);
+    int expected = 0;
+    for (int place = 1; place <= 5; ++place)
+      if (coach::In(OffenseCode(s, off, OffensePlayerAt(s, place)), coach::Codes({"WR", "TE-WR"}))) ++expected;
+    CallDefense();
+    EXPECT_EQ(s.flow.WideReceiverCount, expected) << "trial " << trial;
+  }
 }
 
 TEST_F(DefenseCalls, ManCoverageOnlyAboveASettingOfOne) {

@@ -71,9 +71,16 @@ class DefenseCall {
 void DefenseCall::SetUp() {
   const int off = sit_.OffenseSlot;
   const int def = sit_.DefenseSlot;
+  // The offence's places 1..5 as OffensePlayerAt reads them, a platoon's places lying
+  // kLineups apart; the slots were checked on the way in, and an empty place is nobody.
+  const SlotState& ts = state_.teamSlots;
+  const int lineup = sit_.OffenseLineupNumber;
+  const Byte* places = &ts.OffenseLineups(lineup < 1 || lineup > kLineups ? 1 : lineup, 1, off);
   int receivers = 0;
-  for (int place = 1; place <= 5; ++place) {
-    if (coach::In(OffenseCode(state_, off, OffensePlayerAt(state_, place)), coach::Codes({"WR", "TE-WR"})))
+  for (int place = 0; place < 5; ++place) {
+    const int player = places[place * kLineups];
+    if (player >= 1 && player <= kMaxPlayers &&
+        coach::In(ts.PositionCodes(off, player).offense, coach::Codes({"WR", "TE-WR"})))
       ++receivers;
   }
   state_.flow.WideReceiverCount = receivers;
@@ -419,8 +426,9 @@ void DefenseCall::Lopsided() {
   const int m = std::abs(sit_.ScoreBySlot[1] - sit_.ScoreBySlot[2]);
   const int q = sit_.Quarter;
   const int clock = sit_.QuarterClock;
-  sit_.LopsidedGame = (q > 2 && m > 35) || (q > 3 && m > 28) || (q > 3 && clock < 300 && m > 21) ||
-                      (q > 3 && clock < 120 && m > 16);
+  // Every rule asks for a margin of more than 16, which most plays do not have.
+  sit_.LopsidedGame = m > 16 && ((q > 2 && m > 35) || (q > 3 && m > 28) || (q > 3 && clock < 300 && m > 21) ||
+                                 (q > 3 && clock < 120));
 }
 
 // The calls a platoon cannot play: no run or goal-line defence from a pass platoon, no

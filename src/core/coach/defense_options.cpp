@@ -59,6 +59,29 @@ struct Runner {
                 &ts.PlayerStats(StatKind::Season, off, player), &ts.PlayerStats(StatKind::Game, off, player)};
 }
 
+// The offence's players at places 1..6 of its platoon in use (as OffensePlayerAt reads
+// them), each with his code and lines, read once for the keyed runner's looks and the
+// tests after them: nothing in the defence's call changes the offence's line-up or
+// figures. The places of a platoon lie kLineups apart.
+using OffenseRunners = std::array<Runner, 7>;  // [1..6]
+
+[[gnu::always_inline]] inline OffenseRunners ReadOffenseRunners(const Game& state) {
+  OffenseRunners at;
+  const Situation& sit = state.situation;
+  const int off = sit.OffenseSlot;
+  if (off < 1 || off > kSlots) {
+    for (int place = 1; place <= 6; ++place) at[place] = RunnerOf(state, 0);
+    return at;
+  }
+  const int lineup = sit.OffenseLineupNumber;
+  const Byte* row = &state.teamSlots.OffenseLineups(lineup < 1 || lineup > kLineups ? 1 : lineup, 1, off);
+  for (int place = 1; place <= 6; ++place) {
+    const int player = row[(place - 1) * kLineups];
+    at[place] = RunnerOf(state, player >= 1 && player <= kMaxPlayers ? player : 0);
+  }
+  return at;
+}
+
 // The odds of one look of the keyed-runner loop. A look draws a place (1..5 alike, now
 // and then 6), may look at the ball carrier instead, keys the lead back of the special
 // formation, keys the candidate on his carries today, drops a candidate who is no back
@@ -67,13 +90,12 @@ struct Runner {
 // all lead to the same thing holds with the chance that any one of them does.
 class KeyedRunnerLook {
  public:
-  KeyedRunnerLook(const Game& state, const DefenseCallWork& work)
-      : state_(state), work_(work) {
+  KeyedRunnerLook(const Game& state, const DefenseCallWork& work, const OffenseRunners& places)
+      : state_(state), work_(work), places_(places) {
     const Situation& sit = state.situation;
     // 3. The lead back of the special formation when he carries much.
     if (sit.SpecialFormation == 1) {
-      const int fullback = OffensePlayerAt(state, 1);
-      if (LineOf(state, StatKind::RealLife, sit.OffenseSlot, fullback).RushAttempts > 100) leadBack_ = fullback;
+      if (places_[1].real->RushAttempts > 100) leadBack_ = places_[1].player;
     }
     const int backs = state.flow.RunningBackCount;
     if (backs > 0) eye_ = CarrierDrawsTheEye(RunnerOf(state, state.calls.BallCarrier), backs);
@@ -106,9 +128,8 @@ class KeyedRunnerLook {
   };
 
   // `front`: the look drew place 1 or 2, where steps 10 and 12 look at anyone.
-  Candidate CandidateOf(int player, bool front) const {
-    const Runner runner = RunnerOf(state_, player);
-    return Candidate{runner, BusyChance(runner), NamedAt(NamedAnywhere(runner), runner, front && player != 0)};
+  Candidate CandidateOf(const Runner& runner, bool front) const {
+    return Candidate{runner, BusyChance(runner), NamedAt(NamedAnywhere(runner), runner, front && runner.player != 0)};
   }
 
   static double BusyChance(const Runner& c) { return ChanceBelow(25, 15, c.game->RushAttempts); }
@@ -130,7 +151,8 @@ class KeyedRunnerLook {
   }
 
   void AddPlace(LookEndings& endings, int place, double chance) const {
-    const int drawn = OffensePlayerAt(state_, place);
+    const Runner& runner = places_[place];
+    const int drawn = runner.player;
     const bool front = place < 3;
     // The ball carrier drawn at his own place is the candidate already worked out for him.
     if (drawn == state_.calls.BallCarrier && eye_ > 0) {
@@ -138,7 +160,7 @@ class KeyedRunnerLook {
       return;
     }
     const double eye = drawn != state_.calls.BallCarrier ? eye_ : 0;
-    AddCandidate(endings, CandidateOf(drawn, front), chance * (1 - eye));
+    AddCandidate(endings, CandidateOf(runner, front), chance * (1 - eye));
     if (eye > 0) AddCandidate(endings, carrier_[front], chance * eye);
   }
 
@@ -218,6 +240,7 @@ class KeyedRunnerLook {
 
   const Game& state_;
   const DefenseCallWork& work_;
+  const OffenseRunners& places_;
   int leadBack_ = 0;
   double eye_ = 0;
   std::array<Candidate, 2> carrier_{};  // the ball carrier at places 3..6 and 1..2
@@ -305,10 +328,14 @@ LookEndings DoubledReceiverLookEndings(const Game& state, const DefenseCallWork&
   return endings;
 }
 
+int DrawKeyedRunnerLooks(const Game& state, Random& rng, const DefenseCallWork& work, const OffenseRunners& places) {
+  return KeyedRunnerLook(state, work, places).Endings().DrawSettled(rng, kSelectionLooks, kGaveUp);
+}
+
 }  // namespace
 
 int DrawKeyedRunnerLooks(const Game& state, Random& rng, const DefenseCallWork& work) {
-  return KeyedRunnerLook(state, work).Endings().DrawSettled(rng, kSelectionLooks, kGaveUp);
+  return DrawKeyedRunnerLooks(state, rng, work, ReadOffenseRunners(state));
 }
 
 int DrawDoubledReceiverLooks(const Game& state, Random& rng, const DefenseCallWork& work) {
@@ -324,7 +351,8 @@ void ChooseKeyedRunner(Game& state, Random& rng, const DefenseCallWork& work) {
 
   // 1 .. 13. The looks at the offence, drawn at once: the loop would look until a look
   // keys someone or gives up, at most kSelectionLooks times, and every look is alike.
-  if (keyed == 0) keyed = DrawKeyedRunnerLooks(state, rng, work);
+  const OffenseRunners places = ReadOffenseRunners(state);
+  if (keyed == 0) keyed = DrawKeyedRunnerLooks(state, rng, work, places);
 
   // 14. A runner with few carries today is not worth the key.
   if (keyed < 75 && DrawAbove(rng, 100, state.teamSlots.CoachPrograms[sit.DefenseSlot].KeyRunnerPct[work.situationIndex])) {
@@ -339,7 +367,7 @@ void ChooseKeyedRunner(Game& state, Random& rng, const DefenseCallWork& work) {
   // nobody is keyed).
   int busy = 0;
   for (int place = 1; place <= 6 && busy < 2 && keyed != 0; ++place) {
-    const Runner r = RunnerOf(state, OffensePlayerAt(state, place));
+    const Runner& r = places[place];
     const double average = r.real->RushAttempts > 0 ? static_cast<double>(r.real->RushYards) / r.real->RushAttempts : 0;
     // An average of 4 or less is never above 4 + u + u: the two uniforms are drawn only
     // for an average above it.
@@ -572,12 +600,22 @@ void ChooseBlitzers(Game& state, Random& rng, const DefenseCallWork& work) {
   std::array<int, kLineupPlaces + 1> players{};
   std::array<coach::CodeSet, kLineupPlaces + 1> positions{};
   auto lineman = [](coach::CodeSet position) { return coach::In(position, coach::Codes({"DE", "DT", "DL"})); };
+  // The places are read as DefensePlayerAt reads them, a platoon's places lying kLineups
+  // apart; a slot out of range has nobody at its places.
+  if (def < 1 || def > kSlots) {
+    calls.BlitzerCount = 0;
+    return;
+  }
+  const SlotState& ts = state.teamSlots;
+  const int lineup = sit.DefenseLineupNumber;
+  const Byte* row = &ts.DefenseLineups(lineup < 1 || lineup > kLineups ? 1 : lineup, 1, def);
   // A platoon of linemen at places 4..11 has nobody to send.
   bool anyone = false;
   for (int place = 4; place <= kLineupPlaces; ++place) {
-    players[place] = DefensePlayerAt(state, place);
-    if (players[place] == 0) continue;
-    positions[place] = DefenseCode(state, def, players[place]);
+    const int p = row[(place - 1) * kLineups];
+    if (p < 1 || p > kMaxPlayers) continue;
+    players[place] = p;
+    positions[place] = ts.PositionCodes(def, p).defense;
     if (!lineman(positions[place])) anyone = true;
   }
   if (!anyone) {
@@ -604,7 +642,7 @@ void ChooseBlitzers(Game& state, Random& rng, const DefenseCallWork& work) {
     const int p = players[place];
     const coach::CodeSet position = positions[place];
     if (p == 0 || lineman(position)) continue;
-    const int rush = PlayerOf(state, def, p).PassRush;
+    const int rush = ts.Players(def, p).PassRush;
     double onRush = 0;  // 3 * rush + 1 >= rnd(33), or rnd(3) == 1 and rush >= rnd(10)
     if (coach::In(position, coach::Codes({"DE-LB", "LB", "OLB", "ILB"})))
       onRush = ChanceBelow(33, 0, 3 * rush + 2);
