@@ -66,11 +66,7 @@ TEST(PositionCodes, APlayersCodesAreThoseOfEachTextReadBothWays) {
   for (const std::string& w : words)
     for (const std::string& lead : pads)
       for (const std::string& trail : pads) texts.push_back(lead + w + trail);
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    PlayerRecord r;
-    r.OffensePosition = texts[i];
-    r.DefensePosition = texts[(i * 7 + 3) % texts.size()];
-    r.SpecialPosition = texts[(i * 11 + 5) % texts.size()];
+  auto expectReadBothWays = [](const PlayerRecord& r) {
     const positions::PlayerCodes codes = positions::CodesOf(r);
     EXPECT_EQ(codes.offense, positions::CodeOf(Trimmed(r.OffensePosition))) << '"' << r.OffensePosition << '"';
     EXPECT_EQ(codes.offenseAsWritten, positions::CodeOf(TrimmedRight(r.OffensePosition)))
@@ -79,7 +75,15 @@ TEST(PositionCodes, APlayersCodesAreThoseOfEachTextReadBothWays) {
     EXPECT_EQ(codes.defenseAsWritten, positions::CodeOf(TrimmedRight(r.DefensePosition)))
         << '"' << r.DefensePosition << '"';
     EXPECT_EQ(codes.special, positions::CodeOf(Trimmed(r.SpecialPosition))) << '"' << r.SpecialPosition << '"';
+  };
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    PlayerRecord r;
+    r.OffensePosition = texts[i];
+    r.DefensePosition = texts[(i * 7 + 3) % texts.size()];
+    r.SpecialPosition = texts[(i * 11 + 5) % texts.size()];
+    expectReadBothWays(r);
   }
+  expectReadBothWays(PlayerRecord{});  // three empty texts: no position
 }
 
 TEST_F(RatingsTest, OffensiveLineBlocksByPlaceWithOutOfPositionPlayersCutToSevenTenths) {

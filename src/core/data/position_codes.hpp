@@ -112,6 +112,9 @@ inline void CodesOfField(std::string_view field, CodeSet& trimmed, CodeSet& asWr
 }
 
 inline PlayerCodes CodesOf(const PlayerRecord& r) {
+  // Three empty texts are no position at all, as a slot's entries past its roster mostly
+  // are: their codes need no look-up.
+  if (r.OffensePosition.empty() && r.DefensePosition.empty() && r.SpecialPosition.empty()) return {};
   PlayerCodes codes;
   CodesOfField(r.OffensePosition, codes.offense, codes.offenseAsWritten);
   CodesOfField(r.DefensePosition, codes.defense, codes.defenseAsWritten);

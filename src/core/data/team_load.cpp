@@ -388,16 +388,8 @@ void LoadTeam(League& league, Game& game, int slot, int n) {
   }
   // A roster without a single player still gets its season length.
   if (!seasonLengthSet) ComputeSlotSeasonLength(ts, league.rules, slot);
-  // Entries past the roster keep what they held and their codes are read too. Most hold no
-  // position at all (a slot made new holds nothing there): the codes of three empty texts
-  // are those of no position, as a slot is made with, and are not looked up again.
-  for (int p = ts.PlayerCounts[slot] + 1; p <= kMaxPlayers; ++p) {
-    const PlayerRecord& r = ts.Players(slot, p);
-    if (r.OffensePosition.empty() && r.DefensePosition.empty() && r.SpecialPosition.empty())
-      ts.PositionCodes(slot, p) = positions::PlayerCodes{};
-    else
-      ReadPositionCodes(ts, slot, p);
-  }
+  // Entries past the roster keep what they held and their codes are read too.
+  for (int p = ts.PlayerCounts[slot] + 1; p <= kMaxPlayers; ++p) ReadPositionCodes(ts, slot, p);
 
   // 9.
   if (ts.RawTeamLoad) return;
