@@ -44,7 +44,13 @@ class RunCall {
   static long long Times(long long c, double f) { return RoundHalfEven(static_cast<double>(c) * f); }
 
   void ChooseKind();
+  // Whether the run is one no receiver carries.
+  bool ReceiverBarred() const {
+    return Is(OffenseCall::Draw) || Is(OffenseCall::DelayDraw) || Is(OffenseCall::DirectSnap) || Is(work_.insideWord);
+  }
   long long CarrierWeight(int place, int p);  // p: the player at the place (never nobody)
+  void BarredCarrierDraws(const StatLineRecord& real, const StatLineRecord& league, const StatLineRecord& game,
+                          int quarter);
   int DrawCarrier();  // the place of the carrier
   void AfterCarrier(int place);
 
@@ -99,6 +105,12 @@ long long RunCall::CarrierWeight(int place, int p) {
   const coach::CodeSet position =
       place == 6 ? coach::Codes({"QB"}) : coach::CallPosition(ts.PositionCodes(off, p).offense, place);
   const int quarter = sit_.Quarter;
+  // A receiver never carries a draw, a direct snap or the run inside (rule 10): his weight
+  // is nought whatever his figures, and only the numbers his rules draw are drawn.
+  if (coach::In(position, coach::Codes({"WR", "TE"})) && ReceiverBarred()) {
+    BarredCarrierDraws(real, league, game, quarter);
+    return 0;
+  }
 
   // 1. The carries of his real season not yet used, with ten per cent to spare.
   long long c = RoundHalfEven(1.1 * ts.SeasonLengthRatios[off] * real.RushAttempts - league.RushAttempts -
@@ -152,8 +164,7 @@ long long RunCall::CarrierWeight(int place, int p) {
     if (Is(OffenseCall::Draw)) c = Times(c, 1.5);
     if (Is(OffenseCall::Pitch)) c = 0;
   } else if (coach::In(position, coach::Codes({"WR", "TE"}))) {
-    if (Is(OffenseCall::Draw) || Is(OffenseCall::DelayDraw) || Is(OffenseCall::DirectSnap)
-        || Is(work_.insideWord)) c = 0;
+    // The runs he never carries are left above.
     if (c != 0 && rnd(3) == 1) c = 0;
   } else if (position == coach::Codes({"RB"})) {
     if (c < 1) c = 1;
@@ -161,6 +172,19 @@ long long RunCall::CarrierWeight(int place, int p) {
     c = rnd(2);
   }
   return c;
+}
+
+// The numbers CarrierWeight's rules 2 to 4 draw, in their order, for a receiver barred
+// from the run: rules 5 to 10 draw none for him.
+void RunCall::BarredCarrierDraws(const StatLineRecord& real, const StatLineRecord& league,
+                                 const StatLineRecord& game, int quarter) {
+  DrawAtMost(rng_, quarter * 10, game.RushAttempts - 1);
+  DrawAtMost(rng_, 15, game.RushAttempts - 26);
+  DrawAtMost(rng_, 50, game.RushYards - 151);
+  const double a1 = real.Games > 0 ? static_cast<double>(real.RushAttempts) / real.Games : 0;
+  const double a2 = league.Games > 0 ? static_cast<double>(league.RushAttempts) / league.Games : 0;
+  if (a1 > 0 && a2 > 0) DrawAtMost(rng_, 3, league.Games - 3);
+  DrawAtMost(rng_, 100, game.RushYards - 151);
 }
 
 int RunCall::DrawCarrier() {
