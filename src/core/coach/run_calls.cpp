@@ -49,8 +49,6 @@ class RunCall {
     return Is(OffenseCall::Draw) || Is(OffenseCall::DelayDraw) || Is(OffenseCall::DirectSnap) || Is(work_.insideWord);
   }
   long long CarrierWeight(int place, int p);  // p: the player at the place (never nobody)
-  void BarredCarrierDraws(const StatLineRecord& real, const StatLineRecord& league, const StatLineRecord& game,
-                          int quarter);
   int DrawCarrier();  // the place of the carrier
   void AfterCarrier(int place);
 
@@ -105,13 +103,6 @@ long long RunCall::CarrierWeight(int place, int p) {
   const coach::CodeSet position =
       place == 6 ? coach::Codes({"QB"}) : coach::CallPosition(ts.PositionCodes(off, p).offense, place);
   const int quarter = sit_.Quarter;
-  // A receiver never carries a draw, a direct snap or the run inside (rule 10): his weight
-  // is nought whatever his figures, and only the numbers his rules draw are drawn.
-  if (coach::In(position, coach::Codes({"WR", "TE"})) && ReceiverBarred()) {
-    BarredCarrierDraws(real, league, game, quarter);
-    return 0;
-  }
-
   // 1. The carries of his real season not yet used, with ten per cent to spare.
   long long c = RoundHalfEven(1.1 * ts.SeasonLengthRatios[off] * real.RushAttempts - league.RushAttempts -
                               game.RushAttempts);
@@ -132,6 +123,9 @@ long long RunCall::CarrierWeight(int place, int p) {
   if (game.RushAttempts > 1.3 * a1 + 2.5 * quarter) c = Times(c, 0.5);
   if ((quarter == 1 || quarter == 2) && game.RushAttempts > 0.7 * a1 + quarter) c = Times(c, 0.5);
   if (DrawAtMost(rng_, 100, game.RushYards - 151)) c = Times(c, 0.25);
+  // A receiver never carries a draw, a direct snap or the run inside (rule 10), and no
+  // rule after this one draws for him: his weight is nought whatever his figures.
+  if (coach::In(position, coach::Codes({"WR", "TE"})) && ReceiverBarred()) return 0;
   // 5.
   if (ts.RushingUsagePenalties(off, p) > 0) c = Times(c, 0.3);
   // 6. Inside and outside runners.
@@ -172,19 +166,6 @@ long long RunCall::CarrierWeight(int place, int p) {
     c = rnd(2);
   }
   return c;
-}
-
-// The numbers CarrierWeight's rules 2 to 4 draw, in their order, for a receiver barred
-// from the run: rules 5 to 10 draw none for him.
-void RunCall::BarredCarrierDraws(const StatLineRecord& real, const StatLineRecord& league,
-                                 const StatLineRecord& game, int quarter) {
-  DrawAtMost(rng_, quarter * 10, game.RushAttempts - 1);
-  DrawAtMost(rng_, 15, game.RushAttempts - 26);
-  DrawAtMost(rng_, 50, game.RushYards - 151);
-  const double a1 = real.Games > 0 ? static_cast<double>(real.RushAttempts) / real.Games : 0;
-  const double a2 = league.Games > 0 ? static_cast<double>(league.RushAttempts) / league.Games : 0;
-  if (a1 > 0 && a2 > 0) DrawAtMost(rng_, 3, league.Games - 3);
-  DrawAtMost(rng_, 100, game.RushYards - 151);
 }
 
 int RunCall::DrawCarrier() {
