@@ -4,12 +4,15 @@
 // rules, both are drawn many times and every call comes out equally often.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/coach/call_support.hpp"
+#include "core/coach/player_codes.hpp"
 #include "core/coach/run_calls.hpp"
 #include "core/coach/usage.hpp"
 #include "core/data/numbers.hpp"
@@ -322,6 +325,64 @@ TEST_F(RunCallDraws, EveryCallComesAsOftenAsTheEarlierWayOfDrawingGaveIt) {
       }
       EXPECT_LT(newNumbers, earlierNumbers) << what;
     }
+  }
+}
+
+// A receiver never carries the run inside, so his weight is nought before his figures
+// are looked at; the numbers his rules draw are drawn all the same. In the fourth quarter
+// 30 carries and 160 yards today, carries in his real season and a fourth game this season
+// leave five of them open: each of his runs draws five numbers more than with no figures.
+TEST_F(RunCallDraws, AReceiverBarredFromTheRunDrawsForEachOfHisOpenRules) {
+  Situation({"fourth quarter, first and ten", 4, 800, 1, 10, 75, 0, 2004});
+  OffenseCallWork work;
+  work.seasonYear = coach::SeasonYear(s, 1);
+  SetOffenseSituationClasses(s, work);
+  work.insideWord = OffenseCall::Dive;
+  work.outsideWord = OffenseCall::Sweep;
+  // Only runs inside.
+  CoachProgramRecord& program = s.teamSlots.CoachPrograms[1];
+  program.OffensePlayWeights[0 * 45 + work.situationIndex] = 0;
+  program.OffensePlayWeights[1 * 45 + work.situationIndex] = 10;
+  program.OffensePlayWeights[2 * 45 + work.situationIndex] = 0;
+  std::vector<int> receivers;
+  for (int place = 1; place <= 5; ++place)
+    if (coach::In(coach::CallPosition(OffenseCode(s, 1, OffensePlayer(place)), place), coach::Codes({"WR", "TE"})))
+      receivers.push_back(OffensePlayer(place));
+  ASSERT_FALSE(receivers.empty());
+  // A quarterback who never runs never carries: a carrying quarterback would draw for a
+  // bootleg.
+  for (StatKind kind : {StatKind::RealLife, StatKind::Season, StatKind::Game})
+    s.teamSlots.PlayerStats(kind, 1, OffensePlayer(6)).RushAttempts = 0;
+  auto figures = [&](bool open) {
+    for (int p : receivers) {
+      StatLineRecord& real = s.teamSlots.PlayerStats(StatKind::RealLife, 1, p);
+      StatLineRecord& season = s.teamSlots.PlayerStats(StatKind::Season, 1, p);
+      StatLineRecord& game = s.teamSlots.PlayerStats(StatKind::Game, 1, p);
+      real.Games = 16;
+      real.RushAttempts = static_cast<Integer>(open ? 12 : 0);
+      season.Games = 4;
+      season.RushAttempts = 3;
+      game.RushAttempts = static_cast<Integer>(open ? 30 : 0);
+      game.RushYards = static_cast<Integer>(open ? 160 : 0);
+    }
+  };
+  // The numbers a run call draws, and whether a receiver got the ball.
+  auto draws = [&](std::uint64_t seed, bool& receiverCarried) {
+    ClearOffense();
+    Random rng(seed);
+    CallRun(s, s.rules, rng, work);
+    receiverCarried = std::find(receivers.begin(), receivers.end(), s.calls.BallCarrier) != receivers.end();
+    return rng.DrawCount();
+  };
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    bool carried = false;
+    figures(false);
+    const std::uint64_t closed = draws(seed, carried);
+    EXPECT_FALSE(carried) << "seed " << seed;
+    figures(true);
+    const std::uint64_t open = draws(seed, carried);
+    EXPECT_FALSE(carried) << "seed " << seed;
+    EXPECT_EQ(open - closed, 5 * receivers.size()) << "seed " << seed;
   }
 }
 

@@ -44,6 +44,10 @@ class RunCall {
   static long long Times(long long c, double f) { return RoundHalfEven(static_cast<double>(c) * f); }
 
   void ChooseKind();
+  // Whether the run is one no receiver carries.
+  bool ReceiverBarred() const {
+    return Is(OffenseCall::Draw) || Is(OffenseCall::DelayDraw) || Is(OffenseCall::DirectSnap) || Is(work_.insideWord);
+  }
   long long CarrierWeight(int place, int p);  // p: the player at the place (never nobody)
   int DrawCarrier();  // the place of the carrier
   void AfterCarrier(int place);
@@ -99,7 +103,6 @@ long long RunCall::CarrierWeight(int place, int p) {
   const coach::CodeSet position =
       place == 6 ? coach::Codes({"QB"}) : coach::CallPosition(ts.PositionCodes(off, p).offense, place);
   const int quarter = sit_.Quarter;
-
   // 1. The carries of his real season not yet used, with ten per cent to spare.
   long long c = RoundHalfEven(1.1 * ts.SeasonLengthRatios[off] * real.RushAttempts - league.RushAttempts -
                               game.RushAttempts);
@@ -120,6 +123,9 @@ long long RunCall::CarrierWeight(int place, int p) {
   if (game.RushAttempts > 1.3 * a1 + 2.5 * quarter) c = Times(c, 0.5);
   if ((quarter == 1 || quarter == 2) && game.RushAttempts > 0.7 * a1 + quarter) c = Times(c, 0.5);
   if (DrawAtMost(rng_, 100, game.RushYards - 151)) c = Times(c, 0.25);
+  // A receiver never carries a draw, a direct snap or the run inside (rule 10), and no
+  // rule after this one draws for him: his weight is nought whatever his figures.
+  if (coach::In(position, coach::Codes({"WR", "TE"})) && ReceiverBarred()) return 0;
   // 5.
   if (ts.RushingUsagePenalties(off, p) > 0) c = Times(c, 0.3);
   // 6. Inside and outside runners.
@@ -152,8 +158,7 @@ long long RunCall::CarrierWeight(int place, int p) {
     if (Is(OffenseCall::Draw)) c = Times(c, 1.5);
     if (Is(OffenseCall::Pitch)) c = 0;
   } else if (coach::In(position, coach::Codes({"WR", "TE"}))) {
-    if (Is(OffenseCall::Draw) || Is(OffenseCall::DelayDraw) || Is(OffenseCall::DirectSnap)
-        || Is(work_.insideWord)) c = 0;
+    // The runs he never carries are left above.
     if (c != 0 && rnd(3) == 1) c = 0;
   } else if (position == coach::Codes({"RB"})) {
     if (c < 1) c = 1;
