@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "core/data/numbers.hpp"
 #include "core/game/downs.hpp"
 #include "core/game/penalties.hpp"
 #include "core/game/personnel.hpp"
@@ -712,6 +713,57 @@ int FlagsThrown(const std::function<void(PenaltyGame&)>& set, int tries = 150) {
     }
   }
   return flags;
+}
+
+// The rates of steps 1-7 as the rule writes them, each scaling rounded half to even, for
+// every era, both teams' ratings (past the small rates too), either slot on offence, the
+// calls that add to them, the downs, the late clock and the playoffs.
+TEST(PostPlayFlag, RatesAreScaledAsTheRuleWritesThem) {
+  PenaltyGame g;
+  g.rng.Seed(5);
+  g.state.teamSlots.SeasonGames[1] = g.state.teamSlots.SeasonGames[2] = 16;  // the season goes on
+  auto scaled = [](int rate, double factor) { return static_cast<int>(RoundHalfEven(rate * factor)); };
+  const int ratings[] = {0, 1, 3, 5, 7, 9, 42, 200};
+  for (const int year : {1950, 1979, 2004, 2005})
+    for (const int offenceRating : ratings)
+      for (const int defenceRating : ratings)
+        for (const int offenceSlot : {1, 2})
+          for (const OffenseCall call : {OffenseCall::Dive, OffenseCall::Medium, OffenseCall::Long, OffenseCall::Bomb})
+            for (int down = 1; down <= 4; ++down)
+              for (const bool late : {false, true})
+                for (const bool playoff : {false, true}) {
+                  const int o = offenceSlot, d = 3 - offenceSlot;
+                  g.s.OffenseSlot = o;
+                  g.s.DefenseSlot = d;
+                  g.state.teamSlots.SlotTeams[o].BaseYear = static_cast<Integer>(year);
+                  g.state.teamSlots.SlotTeams[o].PenaltyRating = static_cast<Byte>(offenceRating);
+                  g.state.teamSlots.SlotTeams[d].PenaltyRating = static_cast<Byte>(defenceRating);
+                  g.state.switches.PlayoffGame = playoff;
+                  g.RunPlay(3);
+                  const bool pass = call != OffenseCall::Dive;
+                  if (pass) g.c.PlayKind = 2;
+                  g.c.PlayCall = call;
+                  g.s.Down = down;
+                  g.s.Quarter = late ? 4 : 1;
+                  g.s.QuarterClock = late ? 0 : 600;  // at the end of the game the clock factor is certain
+                  DecidePostPlayFlag(g.state, g.state.rules, g.rng);
+
+                  const int era = year == 2005 ? 8 : year > 2003 ? 9 : year >= 1979 ? 0 : -3;
+                  int offence = era + 6 * offenceRating + 39 + (o == 1 ? 3 : -3);
+                  int play = offence + era + 6 * defenceRating + 4;
+                  if (pass) {
+                    offence += 5;
+                    play += 6 + (call == OffenseCall::Long ? 3 : call == OffenseCall::Bomb ? 5 : 0);
+                  }
+                  if (playoff) offence = scaled(scaled(offence, 0.8), 0.8);
+                  const double downFactor = down <= 2 ? 1.1 : 0.7, clockFactor = late ? 0.7 : 1.03;
+                  offence = scaled(scaled(offence, downFactor), clockFactor);
+                  play = scaled(scaled(play, downFactor), clockFactor);
+                  EXPECT_EQ(g.p.OffensePenaltyRate, offence)
+                      << year << " " << offenceRating << " " << defenceRating << " slot " << o << " down " << down;
+                  EXPECT_EQ(g.p.PlayPenaltyRate, play)
+                      << year << " " << offenceRating << " " << defenceRating << " slot " << o << " down " << down;
+                }
 }
 
 TEST(PostPlayFlag, NeverThrownWhereTheRulesForbidIt) {

@@ -2,7 +2,9 @@
 // kneels, plunges, the limits of the calls, the goal lines at both ends and busted plays.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
+#include <random>
 #include <set>
 #include <string>
 
@@ -59,6 +61,46 @@ TEST_F(RunFormulaTest, InputsCountedFromPositions) {
   EXPECT_EQ(in.BackfieldRushAttempts, 10 + 20);
   EXPECT_EQ(in.LinemenInBackfield, 2);  // the tackle and the unknown word
   EXPECT_EQ(in.BlitzingBacks, 2);
+}
+
+// The run reads the blitzers at places 4 to 11 in one walk for the safety and corner marks
+// and for its count of blitzing backs: the marks are the ones MarkBlitzingBacks makes and
+// the count the backs among the blitzers, whatever the positions, the blitzers, the
+// platoon in use and the empty places.
+TEST_F(RunFormulaTest, BlitzMarksOfARunAreThoseOfTheBlitzWalk) {
+  const char* positions[] = {"S", "CB", "DB", "LB", "DE", "LB-S", " S ", "cb", ""};
+  const int def = s.situation.DefenseSlot;
+  const auto lineups = s.teamSlots.DefenseLineups;
+  std::mt19937 gen(11);
+  for (int trial = 0; trial < 300; ++trial) {
+    s.teamSlots.DefenseLineups = lineups;
+    s.situation.DefenseLineupNumber = 1 + static_cast<int>(gen() % kLineups);
+    s.calls.BlitzingPlayers.fill(0);
+    for (int place = 4; place <= kLineupPlaces; ++place) {
+      Byte& at = s.teamSlots.DefenseLineups(s.situation.DefenseLineupNumber, place, def);
+      if (gen() % 8 == 0) at = 0;
+      if (at == 0) continue;
+      Player(def, at).DefensePosition = positions[gen() % std::size(positions)];
+      if (gen() % 3 == 0) s.calls.BlitzingPlayers[at] = 1;
+    }
+    ReadCodes();
+    int backs = 0;
+    for (int place = 4; place <= kLineupPlaces; ++place) {
+      const int p = Def(place);
+      const std::string position = p > 0 ? Trim(Player(def, p).DefensePosition) : "";
+      if (p > 0 && s.calls.BlitzingPlayers[p] == 1 && (position == "DB" || position == "S" || position == "CB")) ++backs;
+    }
+    s.lastPlay.SafetyBlitzing = s.lastPlay.CornerBlitzing = true;
+    const RunInputs in = ReadRunInputs(s, s.rules, 4.0, 40, OffenseVenue::FromGame);
+    const bool safety = s.lastPlay.SafetyBlitzing, corner = s.lastPlay.CornerBlitzing;
+    s.lastPlay.SafetyBlitzing = s.lastPlay.CornerBlitzing = !safety;
+    resolution::MarkBlitzingBacks(s);
+    EXPECT_EQ(safety, s.lastPlay.SafetyBlitzing) << "trial " << trial;
+    EXPECT_EQ(corner, s.lastPlay.CornerBlitzing) << "trial " << trial;
+    EXPECT_EQ(in.SafetyBlitz, safety) << "trial " << trial;
+    EXPECT_EQ(in.CornerBlitz, corner) << "trial " << trial;
+    EXPECT_EQ(in.BlitzingBacks, backs) << "trial " << trial;
+  }
 }
 
 // The home-field edge by where the offence stands: a game's home team is slot 2 and the

@@ -3,6 +3,7 @@
 
 #include "core/game/penalties.hpp"
 
+#include <array>
 #include <cstdlib>
 #include <exception>
 #include <string>
@@ -174,7 +175,29 @@ bool LateInHalf(Game& state, Random& rng) {
   return halfEnds && s.QuarterClock < Draw(rng, 20) + 30;
 }
 
-int Scaled(int rate, double factor) { return static_cast<int>(RoundHalfEven(rate * factor)); }
+// The factors a flag's rates are scaled by in steps 5-7: the playoffs and the end of the
+// season, an early or a late down, and the last minutes or the rest of the game.
+enum RateFactor { kTight, kEarlyDown, kLate, kOpenClock, kRateFactors };
+constexpr std::array<double, kRateFactors> kRateFactorValues = {0.8, 1.1, 0.7, 1.03};
+
+// The rates below kTabledRates scaled by each factor, rounded half to even, worked out
+// once when the program starts.
+constexpr int kTabledRates = 512;
+using ScaledRates = std::array<std::array<int, kTabledRates>, kRateFactors>;
+const ScaledRates kScaledRates = [] {
+  ScaledRates scaled{};
+  for (int f = 0; f < kRateFactors; ++f)
+    for (int r = 0; r < kTabledRates; ++r) scaled[f][r] = static_cast<int>(RoundHalfEven(r * kRateFactorValues[f]));
+  return scaled;
+}();
+
+// A rate scaled by a factor, rounded half to even. Every play scales its two rates three
+// times or more, and the rates are small whole numbers: a rate in the table is looked up,
+// any other worked out as it comes, in the same arithmetic.
+inline int Scaled(int rate, RateFactor factor) {
+  if (rate >= 0 && rate < kTabledRates) return kScaledRates[factor][rate];
+  return static_cast<int>(RoundHalfEven(rate * kRateFactorValues[factor]));
+}
 
 }  // namespace
 
@@ -319,13 +342,13 @@ void DecidePostPlayFlag(Game& state, const RulesState& rules, Random& rng) {
   // in the game.
   const TeamRecord& team = t.SlotTeams[o];
   if (state.switches.PlayoffGame || team.Wins + team.Losses + team.Ties >= t.SeasonGames[o]) {
-    offence = Scaled(offence, 0.8);
-    offence = Scaled(offence, 0.8);
+    offence = Scaled(offence, kTight);
+    offence = Scaled(offence, kTight);
   }
-  const double downFactor = s.Down <= 2 ? 1.1 : 0.7;
+  const RateFactor downFactor = s.Down <= 2 ? kEarlyDown : kLate;
   offence = Scaled(offence, downFactor);
   play = Scaled(play, downFactor);
-  const double clockFactor = s.Quarter >= 4 && s.QuarterClock < Draw(rng, 300) + 120 ? 0.7 : 1.03;
+  const RateFactor clockFactor = s.Quarter >= 4 && s.QuarterClock < Draw(rng, 300) + 120 ? kLate : kOpenClock;
   offence = Scaled(offence, clockFactor);
   play = Scaled(play, clockFactor);
 

@@ -4,6 +4,7 @@
 // change of possession and the end of the play.
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "core/coach/lineups.hpp"
 #include "core/data/counters.hpp"
@@ -169,13 +170,16 @@ void PuntPlay::LogRow() {
   PlayLogLine& row = CurrentPlayLogRow(s_.stats);
   PutColumn(row.OffensiveFormation, "--");
   PutColumn(row.DefensiveFormation, "--");
+  // The answers the log spells its own way; any other is its word in small letters, made
+  // only then.
   const ReturnCall answer = calls_.ReturnTeamCall;
-  std::string defence = LowerCase(ReturnCallWord(answer));
-  if (answer == ReturnCall::Return) defence = "Return";
-  if (answer == ReturnCall::LetRoll) defence = "LetRoll";
-  if (answer == ReturnCall::Block) defence = "Block";
+  std::string_view defence;
   if (calls_.WatchFakeCall) defence = "WatchFake";
-  PutColumn(row.DefensiveCall, defence);
+  else if (answer == ReturnCall::Return) defence = "Return";
+  else if (answer == ReturnCall::LetRoll) defence = "LetRoll";
+  else if (answer == ReturnCall::Block) defence = "Block";
+  if (!defence.empty()) PutColumn(row.DefensiveCall, defence);
+  else PutColumn(row.DefensiveCall, LowerCase(ReturnCallWord(answer)));
   if (Call() == OffenseCall::PuntDeep) PutColumn(row.OffensiveCall, "Pt-deep");
   if (Call() == OffenseCall::PuntSideline) PutColumn(row.OffensiveCall, "Pt-side");
 }

@@ -88,12 +88,30 @@ RunInputs ReadRunInputs(Game& state, const RulesState& rules, double average, do
   const int platoon = sit.DefenseLineupNumber;
   const int offLineup = sit.OffenseLineupNumber;
   const int carrier = calls.BallCarrier;
-  const int qb = OffensePlayerAt(state, 6);
+  // The players at places 1-6 (the backfield and the quarterback), each looked up once for
+  // every figure below that reads them.
+  std::array<int, 7> backfield{};
+  for (int place = 1; place <= 6; ++place) backfield[place] = OffensePlayerAt(state, place);
+  const int qb = backfield[6];
   const PlayerRecord& runner = PlayerOf(state, off, carrier);
   const StatLineRecord& real = RealLine(state, off, carrier);
 
-  // The marks of the play come first: the stages below read some of them.
-  MarkBlitzingBacks(state);
+  // The marks of the play come first: the stages below read some of them. The blitzers
+  // at places 4-11 are walked once, for the marks MarkBlitzingBacks makes (a safety, a
+  // corner among them) and for the count of backs among them the stages read.
+  int blitzingBacks = 0;
+  {
+    LastPlay& marks = state.lastPlay;
+    marks.SafetyBlitzing = false;
+    marks.CornerBlitzing = false;
+    ForEachDefensePlayer(state, 4, [&](int p) {
+      if (p < 1 || calls.BlitzingPlayers[p] != 1) return;
+      const coach::CodeSet code = DefenseCode(state, def, p);
+      if (code == coach::Codes({"S"})) marks.SafetyBlitzing = true;
+      if (code == coach::Codes({"CB"})) marks.CornerBlitzing = true;
+      if (coach::In(code, coach::Codes({"DB", "S", "CB"}))) ++blitzingBacks;
+    });
+  }
   if (calls.DefenseCall == DefensivePlay::GoalLine) state.calls.CoverageDepth = CoverDepth::Tight;
   if (calls.DefenseCall == DefensivePlay::Prevent) state.calls.CoverageDepth = CoverDepth::VeryDeep;
   state.lastPlay.BlitzUnits = CountBlitzUnits(calls.BlitzerCount, 0.08);
@@ -115,7 +133,7 @@ RunInputs ReadRunInputs(Game& state, const RulesState& rules, double average, do
   in.CarrierIsQuarterback = carrier == qb;
   in.CarrierIsTailback = carrier == state.flow.Tailback && carrier > 0;
   in.CarrierIsOtherBack = carrier > 0 && carrier != state.flow.Tailback &&
-                          (carrier == OffensePlayerAt(state, 1) || carrier == OffensePlayerAt(state, 2));
+                          (carrier == backfield[1] || carrier == backfield[2]);
   in.RealRushAttempts = real.RushAttempts;
   in.RealRushYards = real.RushYards;
   in.RealRushLong = real.RushLong;
@@ -141,10 +159,10 @@ RunInputs ReadRunInputs(Game& state, const RulesState& rules, double average, do
   in.TightEnds = state.flow.TightEndCount;
   in.BacksSplitWide = calls.RbWideFlags[1] + calls.RbWideFlags[2];
   in.TwoBacksUnled = in.RunningBacks - in.BacksSplitWide > 1 && state.flow.LeadBlocker == 0 && in.OffenseYear > 1980;
-  // The players at places 1-6, each looked up once: the backs at places 1-5 with the
-  // carries of their real-life lines, and the non-backs among them all.
+  // The backs at places 1-5 with the carries of their real-life lines, and the non-backs
+  // at places 1-6.
   for (int place = 1; place <= 6; ++place) {
-    const int p = OffensePlayerAt(state, place);
+    const int p = backfield[place];
     if (p <= 0) continue;
     const auto code = OffenseCode(state, off, p);
     if (place <= 5 && coach::In(code, coach::Codes({"RB", "RB-WR", "QB"}))) {
@@ -179,12 +197,7 @@ RunInputs ReadRunInputs(Game& state, const RulesState& rules, double average, do
   in.BlitzUnits = play.BlitzUnits;
   in.SafetyBlitz = play.SafetyBlitzing;
   in.CornerBlitz = play.CornerBlitzing;
-  for (int place = 4; place <= kLineupPlaces; ++place) {
-    const int p = DefensePlayerAt(state, place);
-    if (p > 0 && calls.BlitzingPlayers[p] == 1 &&
-        coach::In(DefenseCode(state, def, p), coach::Codes({"DB", "S", "CB"})))
-      ++in.BlitzingBacks;
-  }
+  in.BlitzingBacks = blitzingBacks;
 
   in.FieldCondition = state.weather.FieldConditionFactor;
   in.HomeEdge = HomeFieldEdge(state, rules, venue);

@@ -2,6 +2,7 @@
 // The yards of a running play, from the carrier's real-life yards per carry and longest run.
 
 #include <string>
+#include <string_view>
 
 #include "core/data/defense_looks.hpp"
 #include "core/data/offense_words.hpp"
@@ -46,7 +47,9 @@ struct RunInputs {
   int GameRushAttempts = 0;
   int Breakaway = 0, ShortYardage = 0, RunBlock = 0;
   bool RunnerHolds = false;  // the holder on kicks, who can run off a fake
-  std::string RushingStyle;  // "I" inside runner, "O" outside runner
+  // "I" inside runner, "O" outside runner: a view of his record, which the game keeps for
+  // as long as the inputs are read, so the text is not copied on every run.
+  std::string_view RushingStyle;
   int Usage = 0;             // over-use penalty (0 none)
   int WideOnCarrier = 0;     // backs split wide who are the carrier
   // The backs at places 1-5 and the carries of their real-life lines, for a keyed carrier.
