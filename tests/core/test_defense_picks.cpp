@@ -465,29 +465,37 @@ TEST_F(DefensePicks, DoubledReceiverAsLikelyAsLookByLook) {
   struct Case {
     const char* name;
     int quarter, down, toGo, playKind, offenseYear, carrierPlace;
+    int backs;  // in the backfield: one may stay in to block
     std::array<Receiver, 6> receivers;
   };
   const Case cases[] = {
-      {"a long pass in the first half", 2, 3, 10, 2, 2004, 3,
+      {"a long pass in the first half", 2, 3, 10, 2, 2004, 3, 2,
        {{{"RB", 40, 300, 20, 2, 15},
          {"RB", 10, 60, 3, 0, 0},
          {"WR", 80, 1200, 40, 7, 110},
          {"WR", 45, 500, 25, 3, 30},
          {"TE", 30, 250, 10, 1, 8},
          {"QB", 0, 0, 0, 0, 0}}}},
-      {"a run in the third quarter of 1935", 3, 1, 10, 1, 1935, 1,
+      {"a run in the third quarter of 1935", 3, 1, 10, 1, 1935, 1, 2,
        {{{"RB", 20, 150, 10, 3, 20},
          {"RB", 5, 30, 2, 0, 0},
          {"WR", 35, 700, 18, 2, 40},
          {"WR", 12, 100, 6, 1, 9},
          {"TE-WR", 50, 600, 22, 0, 0},
          {"QB", 0, 0, 0, 0, 0}}}},
-      {"overtime, the ball to a busy receiver", 5, 2, 15, 2, 2004, 4,
+      {"overtime, the ball to a busy receiver", 5, 2, 15, 2, 2004, 4, 2,
        {{{"RB", 0, 0, 0, 0, 0},
          {"RB", 25, 180, 12, 4, 30},
          {"WR", 15, 160, 9, 1, 12},
          {"WR", 60, 900, 30, 9, 160},
          {"TE", 8, 70, 4, 0, 0},
+         {"QB", 0, 0, 0, 0, 0}}}},
+      {"one back, who mostly stays in", 4, 3, 8, 2, 2004, 3, 1,
+       {{{"RB", 30, 240, 15, 3, 25},
+         {"WR", 70, 1000, 35, 5, 70},
+         {"WR", 90, 1300, 45, 6, 95},
+         {"WR", 20, 200, 10, 1, 9},
+         {"TE", 40, 380, 18, 2, 20},
          {"QB", 0, 0, 0, 0, 0}}}},
   };
   for (const Case& c : cases) {
@@ -496,7 +504,7 @@ TEST_F(DefensePicks, DoubledReceiverAsLikelyAsLookByLook) {
     s.situation.Quarter = c.quarter;
     s.situation.Down = c.down;
     s.situation.YardsToGo = c.toGo;
-    s.flow.RunningBackCount = 2;
+    s.flow.RunningBackCount = c.backs;
     s.flow.WideReceiverCount = 2;
     s.calls.PlayKind = c.playKind;
     s.calls.BallCarrier = Off(c.carrierPlace);

@@ -403,26 +403,36 @@ void ChooseDoubledReceiver(Game& state, Random& rng, const DefenseCallWork& work
 
   // 1 .. 11. The looks at the offence, drawn at once: the loop would look until a look
   // doubles someone or gives up, at most kSelectionLooks times, and every look is alike.
-  doubled[1] = DrawDoubledReceiverLooks(state, rng, work);
+  // A look gives up one time in a hundred, so the draw is always made; it is made here,
+  // where the looks come, and who they settle on is worked out from it only when a step
+  // below asks.
+  const double drawn = rng.Uniform();
 
   DefensivePlay& call = calls.DefenseCall;
   auto ClearDouble = [&] {
     Clear();
     if (call == DefensivePlay::Double) call = DefensivePlay::Basic;
   };
+  // 13. One back left in the backfield may stay in to block or slip out.
+  bool backStaysIn = false;
+  if (state.flow.RunningBackCount - calls.RbWideFlags[1] - calls.RbWideFlags[2] == 1) {
+    // Either pair keeps him in: the second is drawn only when the first lets him out.
+    if (rnd(7) >= rnd(10))
+      backStaysIn = true;
+    else if (rnd(9) >= rnd(10))
+      backStaysIn = true;
+  }
+  // 13, 14. Then, or against four receivers or more, nobody is doubled whoever the looks
+  // settled on (giving up too clears the double), and the rules after it draw no number.
+  if (backStaysIn || state.flow.WideReceiverCount > 3) {
+    ClearDouble();
+    return;
+  }
+  doubled[1] = DoubledReceiverLookEndings(state, work).Settled(drawn, kSelectionLooks, kGaveUp);
   // 12.
   if (doubled[1] == kGaveUp) ClearDouble();
-  // 13. One back left in the backfield may stay in to block or slip out.
-  if (state.flow.RunningBackCount - calls.RbWideFlags[1] - calls.RbWideFlags[2] == 1) {
-    // Clearing twice clears no more: the second pair is drawn only after the first spares him.
-    if (rnd(7) >= rnd(10))
-      ClearDouble();
-    else if (rnd(9) >= rnd(10))
-      ClearDouble();
-  }
-  // 14, 15. Nobody doubled leaves nothing to clear, and the rules draw no number.
+  // 14. Nobody doubled leaves nothing to clear, and the rules draw no number.
   const auto doubling = [&] { return doubled[1] != 0 || doubled[2] != 0; };
-  if (state.flow.WideReceiverCount > 3) Clear();
   if (doubling() && rnd(2) == 1) Clear();
   if (doubling() && DrawAbove(rng, 100, state.teamSlots.CoachPrograms[sit.DefenseSlot].DoubleReceiverPct[work.situationIndex]))
     Clear();

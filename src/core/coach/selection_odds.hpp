@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
 
 #include "core/data/open_draws.hpp"
@@ -99,8 +100,15 @@ class LookEndings {
   // looks with chance q^looks, which adds to the give-up mark.
   int DrawSettled(Random& rng, int looks, int gaveUp) const {
     if (ends_ <= 0) return gaveUp;
+    return Settled(rng.Uniform(), looks, gaveUp);
+  }
+
+  // What the loop settles on for the draw `u` of DrawSettled, made beforehand: a loop
+  // whose looks can end (any that can give up) always makes its draw, and the steps after
+  // it need not ask what it settled on before they make their own.
+  int Settled(double u, int looks, int gaveUp) const {
+    assert(ends_ > 0);
     const double runsOut = PowerOf(nobody_, looks);
-    double u = rng.Uniform();
     if (u < runsOut) return gaveUp;
     // The rest of the draw falls among the endings in proportion to their chances.
     u = (u - runsOut) / (1 - runsOut) * ends_;
