@@ -230,13 +230,17 @@ PassWeightInputs ReadPassWeightInputs(Game& state, const RulesState& rules, Offe
   in.CornerBlitz = play.CornerBlitzing;
   const int deepSafety = DefensePlayerAt(state, 11);
   in.DeepSafetyBlitzes = deepSafety > 0 && calls.BlitzingPlayers[deepSafety] == 1;
-  for (int k = 1; k <= 8; ++k) {
-    const int candidate = state.flow.BlitzCandidates[k];
-    if (candidate < 1) continue;
-    const coach::CodeSet position = DefenseCode(state, def, candidate);
-    if (position == coach::Codes({"ILB"})) ++in.InsideBlitzers;
-    else if (coach::In(position, coach::Codes({"OLB", "DE-LB"}))) ++in.OutsideBlitzers;
-    else if (position == coach::Codes({"LB"})) ++in.EitherSideBlitzers;
+  // The sides of the candidates count only against a blitz (the weights ask for them after
+  // the blitzer count); without one they are left at nought and the candidates unread.
+  if (in.BlitzerCount > 0) {
+    for (int k = 1; k <= 8; ++k) {
+      const int candidate = state.flow.BlitzCandidates[k];
+      if (candidate < 1) continue;
+      const coach::CodeSet position = DefenseCode(state, def, candidate);
+      if (position == coach::Codes({"ILB"})) ++in.InsideBlitzers;
+      else if (coach::In(position, coach::Codes({"OLB", "DE-LB"}))) ++in.OutsideBlitzers;
+      else if (position == coach::Codes({"LB"})) ++in.EitherSideBlitzers;
+    }
   }
   ForEachDefensePlayer(state, 4, [&](int d) {
     if (d < 1) return;
