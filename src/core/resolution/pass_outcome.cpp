@@ -133,7 +133,8 @@ PassWeightInputs ReadPassWeightInputs(Game& state, const RulesState& rules, Offe
   if (calls.DefenseCall == DefensivePlay::GoalLine) state.calls.CoverageDepth = CoverDepth::Tight;
   if (calls.DefenseCall == DefensivePlay::Prevent) state.calls.CoverageDepth = CoverDepth::VeryDeep;
   play.PassDepthLevel = call == OffenseCall::Screen ? 2 : call == OffenseCall::Short ? 3 : call == OffenseCall::Long ? 7 : call == OffenseCall::Bomb ? 8 : 5;
-  play.BlitzUnits = CountBlitzUnits(calls.BlitzerCount, 0.08);
+  // No blitzer counts no units: the count is worked out only for a blitz.
+  play.BlitzUnits = calls.BlitzerCount > 0 ? CountBlitzUnits(calls.BlitzerCount, 0.08) : 0;
   if (calls.BlitzerCount > 0) {
     int strength = 0;
     for (int place = 3; place <= kLineupPlaces; ++place) {
