@@ -70,6 +70,7 @@ TEST_F(PassOutcomeTest, BlitzersAndRushersInCoverageByPosition) {
     r.PassRush = static_cast<Byte>(place);
   }
   s.calls.BlitzingPlayers[Def(8)] = 1;  // the corner blitzes
+  s.calls.BlitzerCount = 1;
   Player(2, Def(9)).PassRush = 0;        // the linebacker has no rush
   ReadCodes();
 
@@ -78,6 +79,12 @@ TEST_F(PassOutcomeTest, BlitzersAndRushersInCoverageByPosition) {
   EXPECT_EQ(in.OutsideBlitzers, 2);
   EXPECT_EQ(in.EitherSideBlitzers, 1);
   EXPECT_EQ(in.RushersInCoverage, (std::vector<int>{7, 10, 11}));
+
+  // Without a blitz the weights never ask for the candidates' sides: they stay at nought.
+  s.calls.BlitzerCount = 0;
+  const PassWeightInputs calm = ReadPassWeightInputs(s, s.rules, OffenseCall::Medium, OffenseVenue::FromGame);
+  EXPECT_EQ(calm.InsideBlitzers + calm.OutsideBlitzers + calm.EitherSideBlitzers, 0);
+  EXPECT_EQ(calm.RushersInCoverage, in.RushersInCoverage);
 }
 
 TEST_F(PassOutcomeTest, TwoPointPassIsNeverIntercepted) {

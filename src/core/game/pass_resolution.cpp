@@ -305,8 +305,10 @@ PassCoverage CoverageOfTarget(const Game& state) {
   M += k * (season / p.BaselineReceptions - 1) * paceAttempts;
 
   // 5: the defence's hands.
-  double D = 0;
-  rs::ForEachDefenseRealLine(state, 4, [&D](const StatLineRecord& real) { D += real.Interceptions; });
+  // Counted as a whole number: the sum of whole numbers this small is the same in a real.
+  int picks = 0;
+  rs::ForEachDefenseRealLine(state, 4, [&picks](const StatLineRecord& real) { picks += real.Interceptions; });
+  double D = picks;
   if (c.CoverageType == Coverage::Man) {
     const double coverMan = rs::RealLine(state, d, CoverManOf(state, c.BallCarrier)).Interceptions;
     D = static_cast<double>(RoundHalfEven(0.5 * D + 2.0 * coverMan));

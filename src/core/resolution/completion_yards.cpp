@@ -64,7 +64,7 @@ int ComputePassGain(Game& state, Random& rng, double m, double /*longGain*/) {
   if (offYear < 1980) M += 0.5;
   if (offYear <= 1965) M += 0.7;
   if (offYear == 1965) M += 0.2;
-  play.BlitzUnits = CountBlitzUnits(calls.BlitzerCount, 0.1);  // 3
+  play.BlitzUnits = calls.BlitzerCount > 0 ? CountBlitzUnits(calls.BlitzerCount, 0.1) : 0;  // 3: none without a blitz
   const double b = play.BlitzUnits;
   if (call == OffenseCall::Screen || call == OffenseCall::Short) {  // 4
     const double n = targetReal.Receptions;

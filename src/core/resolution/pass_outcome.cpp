@@ -133,7 +133,8 @@ PassWeightInputs ReadPassWeightInputs(Game& state, const RulesState& rules, Offe
   if (calls.DefenseCall == DefensivePlay::GoalLine) state.calls.CoverageDepth = CoverDepth::Tight;
   if (calls.DefenseCall == DefensivePlay::Prevent) state.calls.CoverageDepth = CoverDepth::VeryDeep;
   play.PassDepthLevel = call == OffenseCall::Screen ? 2 : call == OffenseCall::Short ? 3 : call == OffenseCall::Long ? 7 : call == OffenseCall::Bomb ? 8 : 5;
-  play.BlitzUnits = CountBlitzUnits(calls.BlitzerCount, 0.08);
+  // No blitzer counts no units: the count is worked out only for a blitz.
+  play.BlitzUnits = calls.BlitzerCount > 0 ? CountBlitzUnits(calls.BlitzerCount, 0.08) : 0;
   if (calls.BlitzerCount > 0) {
     int strength = 0;
     for (int place = 3; place <= kLineupPlaces; ++place) {
@@ -230,13 +231,17 @@ PassWeightInputs ReadPassWeightInputs(Game& state, const RulesState& rules, Offe
   in.CornerBlitz = play.CornerBlitzing;
   const int deepSafety = DefensePlayerAt(state, 11);
   in.DeepSafetyBlitzes = deepSafety > 0 && calls.BlitzingPlayers[deepSafety] == 1;
-  for (int k = 1; k <= 8; ++k) {
-    const int candidate = state.flow.BlitzCandidates[k];
-    if (candidate < 1) continue;
-    const coach::CodeSet position = DefenseCode(state, def, candidate);
-    if (position == coach::Codes({"ILB"})) ++in.InsideBlitzers;
-    else if (coach::In(position, coach::Codes({"OLB", "DE-LB"}))) ++in.OutsideBlitzers;
-    else if (position == coach::Codes({"LB"})) ++in.EitherSideBlitzers;
+  // The sides of the candidates count only against a blitz (the weights ask for them after
+  // the blitzer count); without one they are left at nought and the candidates unread.
+  if (in.BlitzerCount > 0) {
+    for (int k = 1; k <= 8; ++k) {
+      const int candidate = state.flow.BlitzCandidates[k];
+      if (candidate < 1) continue;
+      const coach::CodeSet position = DefenseCode(state, def, candidate);
+      if (position == coach::Codes({"ILB"})) ++in.InsideBlitzers;
+      else if (coach::In(position, coach::Codes({"OLB", "DE-LB"}))) ++in.OutsideBlitzers;
+      else if (position == coach::Codes({"LB"})) ++in.EitherSideBlitzers;
+    }
   }
   ForEachDefensePlayer(state, 4, [&](int d) {
     if (d < 1) return;

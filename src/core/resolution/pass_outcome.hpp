@@ -103,7 +103,7 @@ struct PassWeightInputs {
   int BlitzStrength = 0;  // the blitzers' pass rush
   bool SafetyBlitz = false, CornerBlitz = false, DeepSafetyBlitzes = false;
   // Among the blitz candidates: inside and outside linebackers, and plain linebackers
-  // whose side is left to a coin.
+  // whose side is left to a coin. Counted only when someone blitzes (0 otherwise).
   int InsideBlitzers = 0, OutsideBlitzers = 0, EitherSideBlitzers = 0;
   // The pass rush of the front men who are neither linemen nor blitzing, in line-up order.
   std::vector<int> RushersInCoverage;
