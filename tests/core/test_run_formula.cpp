@@ -64,8 +64,8 @@ TEST_F(RunFormulaTest, InputsCountedFromPositions) {
 }
 
 // The run reads the blitzers at places 4 to 11 in one walk for the safety and corner marks
-// and for its count of blitzing backs: the marks are the ones MarkBlitzingBacks makes and
-// the count the backs among the blitzers, whatever the positions, the blitzers, the
+// and for its count of blitzing backs: the marks are the ones MarkBlitzingBacks makes alone
+// and the count the backs among the blitzers, whatever the positions, the blitzers, the
 // platoon in use and the empty places.
 TEST_F(RunFormulaTest, BlitzMarksOfARunAreThoseOfTheBlitzWalk) {
   const char* positions[] = {"S", "CB", "DB", "LB", "DE", "LB-S", " S ", "cb", ""};

@@ -32,16 +32,19 @@ int CountBlitzUnits(int blitzerCount, double step) {
   return static_cast<int>(units);
 }
 
-void MarkBlitzingBacks(Game& state) {
+int MarkBlitzingBacks(Game& state) {
   LastPlay& play = state.lastPlay;
   play.SafetyBlitzing = false;
   play.CornerBlitzing = false;
+  int backs = 0;
   ForEachDefensePlayer(state, 4, [&](int d) {
     if (d < 1 || state.calls.BlitzingPlayers[d] != 1) return;
     const coach::CodeSet position = DefenseCode(state, state.situation.DefenseSlot, d);
     if (position == coach::Codes({"S"})) play.SafetyBlitzing = true;
     if (position == coach::Codes({"CB"})) play.CornerBlitzing = true;
+    if (coach::In(position, coach::Codes({"DB", "S", "CB"}))) ++backs;
   });
+  return backs;
 }
 
 WindSide WindSignFor(const Game& state, int slot) {

@@ -91,8 +91,9 @@ int PlayerSeason(const StatLineRecord& real);
 // rounded to a whole number.
 int CountBlitzUnits(int blitzerCount, double step);
 
-// Marks whether a safety and whether a corner are among the blitzers (places 4..11).
-void MarkBlitzingBacks(Game& state);
+// Marks whether a safety and whether a corner are among the blitzers (places 4..11), and
+// returns how many backs (DB, S, CB) are among them.
+int MarkBlitzingBacks(Game& state);
 
 // Whether the wind is at the back of the team in `slot` in the current period, or in its face.
 WindSide WindSignFor(const Game& state, int slot);

@@ -96,22 +96,9 @@ RunInputs ReadRunInputs(Game& state, const RulesState& rules, double average, do
   const PlayerRecord& runner = PlayerOf(state, off, carrier);
   const StatLineRecord& real = RealLine(state, off, carrier);
 
-  // The marks of the play come first: the stages below read some of them. The blitzers
-  // at places 4-11 are walked once, for the marks MarkBlitzingBacks makes (a safety, a
-  // corner among them) and for the count of backs among them the stages read.
-  int blitzingBacks = 0;
-  {
-    LastPlay& marks = state.lastPlay;
-    marks.SafetyBlitzing = false;
-    marks.CornerBlitzing = false;
-    ForEachDefensePlayer(state, 4, [&](int p) {
-      if (p < 1 || calls.BlitzingPlayers[p] != 1) return;
-      const coach::CodeSet code = DefenseCode(state, def, p);
-      if (code == coach::Codes({"S"})) marks.SafetyBlitzing = true;
-      if (code == coach::Codes({"CB"})) marks.CornerBlitzing = true;
-      if (coach::In(code, coach::Codes({"DB", "S", "CB"}))) ++blitzingBacks;
-    });
-  }
+  // The marks of the play come first: the stages below read some of them. The same walk
+  // counts the backs among the blitzers.
+  const int blitzingBacks = MarkBlitzingBacks(state);
   if (calls.DefenseCall == DefensivePlay::GoalLine) state.calls.CoverageDepth = CoverDepth::Tight;
   if (calls.DefenseCall == DefensivePlay::Prevent) state.calls.CoverageDepth = CoverDepth::VeryDeep;
   state.lastPlay.BlitzUnits = CountBlitzUnits(calls.BlitzerCount, 0.08);
