@@ -295,11 +295,15 @@ class PlayBooking {
   [[gnu::always_inline]] void WriteResultText() {
     PlayLogLine& row = CurrentPlayLogRow(stats_);
     auto& text = row.ResultText;
-    text.clear();
-    // The team code in three characters.
-    text << std::string_view(t_.SlotTeams[off_].Abbreviation).substr(0, 3);
-    while (text.size() < 3) text << ' ';
-    text << ' ';
+    // The team code in three characters and a blank, set out in place and written as one
+    // piece: nearly every code has its three characters.
+    const std::string& code = t_.SlotTeams[off_].Abbreviation;
+    char opening[4] = {' ', ' ', ' ', ' '};
+    if (code.size() >= 3)
+      std::memcpy(opening, code.data(), 3);
+    else
+      code.copy(opening, code.size());
+    text = std::string_view(opening, sizeof opening);
     if (IsRun()) {
       text << NameView(off_, Runner()) << ' ' << y_;
     } else if (IsPass()) {
