@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <random>
 #include <string>
 #include <thread>
@@ -509,6 +510,53 @@ TEST_F(CallsTest, PlayRecordsFillTheRowTheLinesAndTheCounters) {
   CountTendencies(*state);
   EXPECT_EQ(o.PassesByRoute(5, StatKind::Game), 1);
   EXPECT_EQ(o.PassesByDepth(3, StatKind::Season), 1);
+}
+
+// A tendency counter of two-byte fields stops at the field's largest value, in each scope on
+// its own: one scope at the limit does not hold the other back, and a count below zero (a
+// damaged file) still rises by one.
+TEST_F(CallsTest, TendencyCountsStopAtTheFieldsLimitInEachScope) {
+  constexpr Integer kTop = std::numeric_limits<Integer>::max();
+  constexpr Integer kBottom = std::numeric_limits<Integer>::min();
+  struct LimitCase {
+    Integer season, game;
+    Integer seasonAfter, gameAfter;
+  };
+  const LimitCase cases[] = {
+      {0, 0, 1, 1},
+      {kTop - 1, kTop - 1, kTop, kTop},
+      {kTop, 5, kTop, 6},
+      {7, kTop, 8, kTop},
+      {kTop, kTop, kTop, kTop},
+      {-1, kBottom, 0, kBottom + 1},
+      {255, 256, 256, 257},  // a carry out of the low byte of either scope
+      {-256, 32511, -255, 32512},
+  };
+  Situation& s = state->situation;
+  s.Down = 1;
+  s.YardsToGo = 10;
+  c.PlayKind = 1;
+  c.PlayCall = OffenseCall::Dive;
+  c.DefenseCall = DefensivePlay::Pass;
+  c.CoverageType = Coverage::Man;
+  c.CoverageDepth = CoverDepth::Normal;
+  c.LineShading = Shade::Normal;
+  c.DefenseStyle = Aggression::Normal;
+  c.BlitzerCount = 0;
+  TeamMiscRecord& o = state->teamSlots.TeamMiscs[s.OffenseSlot];
+  TeamMiscRecord& d = state->teamSlots.TeamMiscs[s.DefenseSlot];
+  for (const LimitCase& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.season << "/" << k.game);
+    for (Scoped<Integer>* counter : {&o.RunPlays, &d.PassDefenseCalls, &d.ManCoverage, &d.NormalCoverage}) {
+      (*counter)[StatKind::Season] = k.season;
+      (*counter)[StatKind::Game] = k.game;
+    }
+    CountTendencies(*state);
+    for (const Scoped<Integer>* counter : {&o.RunPlays, &d.PassDefenseCalls, &d.ManCoverage, &d.NormalCoverage}) {
+      EXPECT_EQ((*counter)[StatKind::Season], k.seasonAfter);
+      EXPECT_EQ((*counter)[StatKind::Game], k.gameAfter);
+    }
+  }
 }
 
 // The call lines of the play analysis: the call with its side or route, the chosen

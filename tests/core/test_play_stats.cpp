@@ -781,6 +781,8 @@ TEST_F(PlayStatsTest, TheResultColumnCutsNamesAndMarksAfterTheText) {
       {"a loss cut after its sign", "VIS", "Abcdefghijklmnopqrs", "DIVE", "", -3, false, false,
        "VIS Abcdefghijklmnopqrs -"},
       {"a short team code is padded", "V", "Runner", "DIVE", "", 4, false, false, "V   Runner 4"},
+      {"a two-letter team code is padded", "VI", "Runner", "DIVE", "", 4, false, false, "VI  Runner 4"},
+      {"a long team code is cut to three", "VISITORS", "Runner", "DIVE", "", 4, false, false, "VIS Runner 4"},
       {"no team code: the marks follow the text", "", "Runner", "DIVE", "", 4, true, true, "Runner 4/TD/F"},
   };
   for (const Case& c : cases) {

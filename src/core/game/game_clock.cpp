@@ -81,10 +81,13 @@ void TallyDepths(ProgramState& state) {
       ++attempts[k];
     }
   };
-  tally(PassLength(p.OriginalPlayCall), f.CalledDepthPlays, f.CalledDepthYards, f.CalledDepthAttempts,
-        f.CalledDepthCompletions, f.CalledDepthInterceptions);
-  tally(PassLength(state.calls.PlayCall), f.ThrownDepthPlays, f.ThrownDepthYards, f.ThrownDepthAttempts,
-        f.ThrownDepthCompletions, f.ThrownDepthInterceptions);
+  // Nearly always the pass thrown is the one called: its length is looked up once.
+  const int called = PassLength(p.OriginalPlayCall);
+  const int thrown = state.calls.PlayCall == p.OriginalPlayCall ? called : PassLength(state.calls.PlayCall);
+  tally(called, f.CalledDepthPlays, f.CalledDepthYards, f.CalledDepthAttempts, f.CalledDepthCompletions,
+        f.CalledDepthInterceptions);
+  tally(thrown, f.ThrownDepthPlays, f.ThrownDepthYards, f.ThrownDepthAttempts, f.ThrownDepthCompletions,
+        f.ThrownDepthInterceptions);
 }
 
 bool Wants(const Game& state, int slot) { return state.lastPlay.TimeoutRequests[slot]; }
@@ -365,12 +368,12 @@ bool RunGameClock(ProgramState& state) {
   if (ValidSlot(o)) state.teamSlots.TeamMiscs[o].PossessionSeconds[StatKind::Game] += spent;
   if (state.situation.DrivePlays != 0) state.situation.DriveSeconds += spent;
 
-  // 19.
+  // 19. The timeout's message is put together only for a game on the screen.
   for (int slot = 1; slot <= 2; ++slot) {
     if (!Wants(state, slot)) continue;
-    std::string text = Trim(state.teamSlots.SlotTeams[slot].City) + " timeout";
-    if (s.TimeoutsLeft[slot] == 0) text += "....their last timeout.";
     if (Shown(state)) {
+      std::string text = Trim(state.teamSlots.SlotTeams[slot].City) + " timeout";
+      if (s.TimeoutsLeft[slot] == 0) text += "....their last timeout.";
       f.GameMessageText = text;
       state.decisions->GameMessage(state, text);
       UpdateGameDisplay(state, *state.display);

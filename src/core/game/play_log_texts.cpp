@@ -3,7 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/data/short_text.hpp"
 #include "core/data/text.hpp"
@@ -49,9 +55,23 @@ template <class T>
   if (counter < std::numeric_limits<T>::max()) ++counter;
 }
 
-// Both scopes, season and game.
+// Both scopes, season and game. A two-byte counter keeps its two scopes side by side,
+// season then game: both are raised in one add that stops each at the field's largest
+// value, as each add alone stops it.
 template <class T>
 [[gnu::always_inline]] inline void Count(Scoped<T>& scoped) {
+#if defined(__SSE2__)
+  if constexpr (std::is_same_v<T, std::int16_t>) {
+    static_assert(ScopeColumn(StatKind::Game) == ScopeColumn(StatKind::Season) + 1 &&
+                  sizeof(Scoped<T>) == 2 * sizeof(T));
+    T* const both = &scoped[StatKind::Season];
+    std::int32_t pair;
+    std::memcpy(&pair, both, sizeof pair);
+    pair = _mm_cvtsi128_si32(_mm_adds_epi16(_mm_cvtsi32_si128(pair), _mm_set1_epi16(1)));
+    std::memcpy(both, &pair, sizeof pair);
+    return;
+  }
+#endif
   Add(scoped[StatKind::Season]);
   Add(scoped[StatKind::Game]);
 }

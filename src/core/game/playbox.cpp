@@ -156,9 +156,8 @@ void DefenceMenu(Game& state) {
 
 bool IsTryTwo(const Game& state) { return state.situation.TryState == Try::TwoPoint; }
 
-}  // namespace
-
-bool ComputerAnswers(const Game& state) {
+// Asked on every round of the play box: the loop reads it in place.
+[[gnu::always_inline]] inline bool ComputerAnswersInPlace(const Game& state) {
   const Situation& s = state.situation;
   const PlayPhase& phase = s.PlayCallMode;
   if (IsOffensePhase(phase))
@@ -173,6 +172,10 @@ bool ComputerAnswers(const Game& state) {
     return CoachOf(state, s.DefenseSlot) == CoachKind::Computer;
   return false;
 }
+
+}  // namespace
+
+bool ComputerAnswers(const Game& state) { return ComputerAnswersInPlace(state); }
 
 OffenseCall ComputerKickoffCall(Game& state, Random& rng) {
   const Situation& s = state.situation;
@@ -297,7 +300,7 @@ void SetPlaybox(ProgramState& state) {
 
     // Act on the phase.
     const PlayPhase phase = s.PlayCallMode;
-    const bool computer = ComputerAnswers(state);
+    const bool computer = ComputerAnswersInPlace(state);
     bool again = false;
 
     if (phase == PlayPhase::FieldGoal) {

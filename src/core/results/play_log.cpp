@@ -172,8 +172,6 @@ void GrowPlayLog(GameStats& stats, int n) {
     stats.PlayLog.resize(n);
 }
 
-PlayLogLine& CurrentPlayLogRow(GameStats& stats) { return PlayLogRow(stats, stats.PlayLogCount); }
-
 namespace {
 
 // The room of a column's text.

@@ -29,8 +29,9 @@ inline PlayLogLine& PlayLogRow(GameStats& stats, int n) {
   if (stats.PlayLog.size() < n) GrowPlayLog(stats, n);
   return stats.PlayLog[n];
 }
-// The row of the play in hand (PlayLogCount, at least row 1).
-PlayLogLine& CurrentPlayLogRow(GameStats& stats);
+// The row of the play in hand (PlayLogCount, at least row 1). Asked for by the booking
+// and the plays on every play, so reached where it is asked for, as a row is above.
+inline PlayLogLine& CurrentPlayLogRow(GameStats& stats) { return PlayLogRow(stats, stats.PlayLogCount); }
 
 // Stores `text` in a column, cut to the column's width.
 template <std::size_t Width>

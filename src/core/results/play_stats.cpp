@@ -295,11 +295,15 @@ class PlayBooking {
   [[gnu::always_inline]] void WriteResultText() {
     PlayLogLine& row = CurrentPlayLogRow(stats_);
     auto& text = row.ResultText;
-    text.clear();
-    // The team code in three characters.
-    text << std::string_view(t_.SlotTeams[off_].Abbreviation).substr(0, 3);
-    while (text.size() < 3) text << ' ';
-    text << ' ';
+    // The team code in three characters and a blank, set out in place and written as one
+    // piece: nearly every code has its three characters.
+    const std::string& code = t_.SlotTeams[off_].Abbreviation;
+    char opening[4] = {' ', ' ', ' ', ' '};
+    if (code.size() >= 3)
+      std::memcpy(opening, code.data(), 3);
+    else
+      code.copy(opening, code.size());
+    text = std::string_view(opening, sizeof opening);
     if (IsRun()) {
       text << NameView(off_, Runner()) << ' ' << y_;
     } else if (IsPass()) {
@@ -420,44 +424,60 @@ class PlayBooking {
     }
   }
 
-  void CreditTackler() {
-    StatLineRecord* tackler = GameLine(def_, play_.Tackler);
+  void CreditTackler(StatLineRecord* tackler) {
     if (!tackler) return;
     if (!play_.TouchdownFlag) AddToCounter(tackler->Tackles, 1, kTackleLimit);
     if (Fumbled()) AddToCounter(tackler->ForcedFumbles, 1);
   }
 
+  // The players a run or a pass credits, with their game lines (none for a player who is
+  // not one): each line is looked up once for the credits, the milestone reports and the
+  // usage levels.
+  struct Credited {
+    int runner = 0;
+    int passer = 0;
+    int receiver = 0;
+    StatLineRecord* runnerLine = nullptr;  // a run's
+    StatLineRecord* passerLine = nullptr;  // a pass's
+    StatLineRecord* receiverLine = nullptr;
+  };
+
   // Credits by play kind, then touchdowns, milestone reports and usage levels.
   void CreditPlay() {
     if (Call() == OffenseCall::FakePass) calls_.Passer = t_.Punters[off_];
-    const int runner = Runner();
-    const int passer = calls_.Passer;
-    const int receiver = calls_.BallCarrier;
+    Credited c;
+    c.runner = Runner();
+    c.passer = calls_.Passer;
+    c.receiver = calls_.BallCarrier;
 
     if (IsRun()) {
-      CreditRun(runner);
+      c.runnerLine = GameLine(off_, c.runner);
+      CreditRun(c.runnerLine);
     } else if (IsPass()) {
-      CreditPass(passer, receiver);
+      c.passerLine = GameLine(off_, c.passer);
+      c.receiverLine = GameLine(off_, c.receiver);
+      CreditPass(c.passerLine, c.receiverLine);
     }
 
     if (play_.TouchdownFlag) {
-      ScoreTouchdown(runner, passer, receiver);
+      ScoreTouchdown(c.runner, c.passer, c.receiver);
     } else {
-      ReportMilestones(runner, passer, receiver);
+      ReportMilestones(c);
     }
 
-    SetUsageLevels(runner, passer, receiver);
+    SetUsageLevels(c);
   }
 
-  void CreditRun(int runner) {
-    if (StatLineRecord* line = GameLine(off_, runner)) {
+  void CreditRun(StatLineRecord* line) {
+    if (line) {
       AddToCounter(line->RushAttempts, 1);
       AddToCounter(line->RushYards, y_);
       KeepLarger(line->RushLong, y_);
       if (y_ >= 10) AddToCounter(line->Rushes10Plus, 1);
     }
-    CreditTackler();
-    if (StatLineRecord* tackler = GameLine(def_, play_.Tackler); tackler && y_ < 0) {
+    StatLineRecord* const tackler = GameLine(def_, play_.Tackler);
+    CreditTackler(tackler);
+    if (tackler && y_ < 0) {
       AddToCounter(tackler->Stuffs, 1);
       AddToCounter(tackler->StuffYards, -y_);
     }
@@ -465,9 +485,7 @@ class PlayBooking {
     stats_.RushYardsBySlot[off_] += y_;
   }
 
-  void CreditPass(int passer, int receiver) {
-    StatLineRecord* p = GameLine(off_, passer);
-    StatLineRecord* r = GameLine(off_, receiver);
+  void CreditPass(StatLineRecord* p, StatLineRecord* r) {
     const bool college = s_.rules.LeagueType == LeagueKind::College;
     if (Outcome() == Pass::Complete) {
       if (r) {
@@ -492,7 +510,7 @@ class PlayBooking {
         if (Call() != OffenseCall::HookAndLadder) KeepLarger(p->PassLong, y_);
         if (y_ >= 25) AddToCounter(p->Passes25Plus, 1);
       }
-      CreditTackler();
+      CreditTackler(GameLine(def_, play_.Tackler));
       ++stats_.PassAttemptsBySlot[off_];
       ++stats_.PassCompletionsBySlot[off_];
       stats_.PassYardsBySlot[off_] += y_;
@@ -626,9 +644,10 @@ class PlayBooking {
   }
 
   // The team code is put into a report only when a mark is reached, which few plays do.
-  [[gnu::always_inline]] void ReportMilestones(int runner, int passer, int receiver) {
+  [[gnu::always_inline]] void ReportMilestones(const Credited& c) {
+    const int runner = c.runner, passer = c.passer, receiver = c.receiver;
     if (IsRun()) {
-      if (const StatLineRecord* line = GameLine(off_, runner)) {
+      if (const StatLineRecord* line = c.runnerLine) {
         ReportMarks(line->RushYards, {100, 200, 300}, [&] {
           std::string text =
               Abbr(off_) + " " + Name(off_, runner) + " " + Plain(line->RushAttempts) + "-" + Plain(line->RushYards);
@@ -640,7 +659,7 @@ class PlayBooking {
     }
     if (!IsPass()) return;
     if (Outcome() == Pass::Complete) {
-      if (const StatLineRecord* line = GameLine(off_, passer)) {
+      if (const StatLineRecord* line = c.passerLine) {
         ReportMarks(line->PassYards, {200, 300, 400, 500}, [&] {
           std::string text = Abbr(off_) + " " + Name(off_, passer) + " " + Plain(line->PassAttempts) + "-" +
                              Plain(line->PassCompletions) + "-" + Plain(line->PassYards);
@@ -649,7 +668,7 @@ class PlayBooking {
           return text;
         });
       }
-      if (const StatLineRecord* line = GameLine(off_, receiver)) {
+      if (const StatLineRecord* line = c.receiverLine) {
         ReportMarks(line->ReceivingYards, {100, 200, 300}, [&] {
           std::string text =
               Abbr(off_) + " " + Name(off_, receiver) + " " + Plain(line->Receptions) + "-" + Plain(line->ReceivingYards);
@@ -658,7 +677,7 @@ class PlayBooking {
         });
       }
     } else if (Outcome() == Pass::Intercepted) {
-      if (const StatLineRecord* line = GameLine(off_, passer); line && line->InterceptionsThrown >= 3) {
+      if (const StatLineRecord* line = c.passerLine; line && line->InterceptionsThrown >= 3) {
         Report(Abbr(off_) + " " + Name(off_, passer) + Signed(line->InterceptionsThrown) + " Ints");
       }
     }
@@ -701,10 +720,9 @@ class PlayBooking {
   // so far as the one kept below its thresholds, and too few real-life plays of the kind
   // the highest level. A play never lowers a level, whatever the two rules worked out.
   template <class Count>
-  void SetUsageLevel(Byte& level, int player, Count StatLineRecord::*count, double seasonFactor, int fewest,
-                     bool seasonRule, bool gameRule, bool exempt) {
+  void SetUsageLevel(Byte& level, int player, const StatLineRecord& game, Count StatLineRecord::*count,
+                     double seasonFactor, int fewest, bool seasonRule, bool gameRule, bool exempt) {
     const StatLineRecord& real = t_.PlayerStats(StatKind::RealLife, off_, player);
-    const StatLineRecord& game = t_.PlayerStats(StatKind::Game, off_, player);
     const int realCount = real.*count;
     const bool tooFew = realCount < fewest && !exempt;
     const Byte before = level;
@@ -721,24 +739,26 @@ class PlayBooking {
   }
 
   // The levels of the runner of a run, and of the receiver and passer of a completion.
-  void SetUsageLevels(int runner, int passer, int receiver) {
+  // A player has a game line exactly when he is one of the slot's players.
+  void SetUsageLevels(const Credited& c) {
     const bool seasonRule = s_.switches.GameType == GameKind::League && s_.rules.SeasonUsagePenaltiesRule;
     const bool gameRule = s_.rules.GameUsagePenaltiesRule;
     if (!seasonRule && !gameRule) return;
-    if (IsRun() && ValidPlayer(off_, runner)) {
-      SetUsageLevel(t_.RushingUsagePenalties(off_, runner), runner, &StatLineRecord::RushAttempts, 1.0001, 10,
-                    seasonRule, gameRule, false);
+    if (IsRun() && c.runnerLine) {
+      SetUsageLevel(t_.RushingUsagePenalties(off_, c.runner), c.runner, *c.runnerLine, &StatLineRecord::RushAttempts,
+                    1.0001, 10, seasonRule, gameRule, false);
     }
     if (!IsPass() || Outcome() != Pass::Complete) return;
-    if (ValidPlayer(off_, receiver)) {
-      SetUsageLevel(t_.ReceivingUsagePenalties(off_, receiver), receiver, &StatLineRecord::Receptions, 0.9801, 5,
-                    seasonRule, gameRule, false);
+    if (c.receiverLine) {
+      SetUsageLevel(t_.ReceivingUsagePenalties(off_, c.receiver), c.receiver, *c.receiverLine,
+                    &StatLineRecord::Receptions, 0.9801, 5, seasonRule, gameRule, false);
     }
-    if (ValidPlayer(off_, passer)) {
+    if (c.passerLine) {
       // The quarterback on the field is not put at the highest level for few real-life passes.
-      const bool quarterback = passer == OffenseAt(kQuarterbackPlace);
-      SetUsageLevel(t_.PassingUsagePenalties(off_, passer), passer, &StatLineRecord::PassAttempts, 0.9901, 10,
-                    seasonRule, gameRule && s_.rules.LeagueRules.QuarterbackUsagePenalties != 0, quarterback);
+      const bool quarterback = c.passer == OffenseAt(kQuarterbackPlace);
+      SetUsageLevel(t_.PassingUsagePenalties(off_, c.passer), c.passer, *c.passerLine, &StatLineRecord::PassAttempts,
+                    0.9901, 10, seasonRule, gameRule && s_.rules.LeagueRules.QuarterbackUsagePenalties != 0,
+                    quarterback);
     }
   }
 
