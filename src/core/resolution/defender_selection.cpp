@@ -485,6 +485,15 @@ struct TacklerKinds {
   std::array<double, kPlaces> afterMisses{};
   std::array<double, kPlaces> oneTest{};
   std::array<std::array<double, kPlaces>, kPlaces + 1> test{};
+  // What a play with tries weighed the candidate of each place at with his position tests
+  // (steps 9 and 10 but the weight test) at 1 and at the last other value: those alone
+  // change his chances from play to play, and most plays give him one of a few values.
+  struct Weighing {
+    double positionTests = 0;  // 0: none kept (a candidate who passes has more)
+    double atOwnPlace = 0;
+    double afterMisses = 0;
+  };
+  std::array<std::array<Weighing, 2>, kPlaces + 1> weighed{};
   // Step 10's test of each kind for `candidate`'s weights.
   void WeighTests(const TacklerCandidate& candidate, std::array<double, kPlaces>& tests) const {
     for (int k = 0; k < count; ++k) tests[k] = WeightTestPasses(candidate.weights[group[k]] * side[k]);
@@ -509,7 +518,7 @@ struct TacklerLineup {
   static constexpr int kPlaces = kLineupPlaces;
 
   void Make(const Game& state, bool tackles);
-  const TacklerKinds& KindsOf(int sides);
+  TacklerKinds& KindsOf(int sides);
 
   const Game* game = nullptr;  // the game it was read from
   bool known = false;
@@ -579,7 +588,7 @@ void TacklerLineup::Make(const Game& state, bool tackles) {
   for (TacklerKinds& table : kinds) table.known = false;
 }
 
-const TacklerKinds& TacklerLineup::KindsOf(int sides) {
+TacklerKinds& TacklerLineup::KindsOf(int sides) {
   TacklerKinds& kept = kinds[sides];
   if (kept.known) return kept;
   // The kinds in the order their first place comes, each found by its group and the first
@@ -602,6 +611,7 @@ const TacklerKinds& TacklerLineup::KindsOf(int sides) {
     kept.at[place] = static_cast<std::uint8_t>(k);
   }
   for (int place = 1; place <= kPlaces; ++place) kept.WeighTests(at[place], kept.test[place]);
+  kept.weighed = {};
   kept.known = true;
   return kept;
 }
@@ -687,17 +697,21 @@ class TacklerChances {
 
   TacklerChances(const Game& state, const TacklerLineup& lineup, const TacklerKinds& kinds, bool tries,
                  bool handedOver);
-  // Those chances for `candidate`, who stands at place `own` (0 when he is off the field),
-  // with `tests` his step 10 tests of each kind and `stuffs` his stuffs; `afterMisses`
-  // only when the cycle makes its tries, `anywhere` only when `anywhere` asks. Inlined: it
-  // runs for every place of every tackle, and the loop over the places then reads what
-  // the play fixed once instead of at every call.
+  // Steps 4, 9 and 10 but the weight test for `candidate` with `stuffs` his stuffs: the
+  // chance he comes through them; 0 when he cannot make the tackle. Inlined: it runs for
+  // every place of every tackle.
+  [[gnu::always_inline]] inline double PositionTests(const TacklerCandidate& candidate, int stuffs) const;
+  // The chances for `candidate`, who stands at place `own` (0 when he is off the field),
+  // with `tests` his step 10 tests of each kind and `positionTests` what PositionTests
+  // gives him (above 0); `afterMisses` only when the cycle makes its tries, `anywhere`
+  // only when `anywhere` asks. Inlined: it runs for every place of many tackles, and the
+  // loop over the places then reads what the play fixed once instead of at every call.
   [[gnu::always_inline]] inline Weighed Through(const TacklerCandidate& candidate,
-                                                const std::array<double, kPlaces>& tests, int stuffs, int own,
-                                                bool anywhere) const;
+                                                const std::array<double, kPlaces>& tests, double positionTests,
+                                                int own, bool anywhere) const;
 
  private:
-  // Inlined into Through.
+  // Inlined into PositionTests.
   [[gnu::always_inline]] inline double PositionTests(int player, Group group, int stuffs) const;
 
   const Game& state_;
@@ -776,14 +790,15 @@ inline double TacklerChances::PositionTests(int C, Group group, int stuffs) cons
   return through;
 }
 
-inline TacklerChances::Weighed TacklerChances::Through(const TacklerCandidate& candidate,
-                                                       const std::array<double, kPlaces>& tests, int stuffs, int own,
-                                                       bool anywhere) const {
-  Weighed weighed;
-  if (!candidate.eligible) return weighed;  // 4, and 10 for an inactive player
-  const double positionTests = PositionTests(candidate.player, candidate.group, stuffs);
-  if (!(positionTests > 0)) return weighed;
+inline double TacklerChances::PositionTests(const TacklerCandidate& candidate, int stuffs) const {
+  if (!candidate.eligible) return 0;  // 4, and 10 for an inactive player
+  return PositionTests(candidate.player, candidate.group, stuffs);
+}
 
+inline TacklerChances::Weighed TacklerChances::Through(const TacklerCandidate& candidate,
+                                                       const std::array<double, kPlaces>& tests,
+                                                       double positionTests, int own, bool anywhere) const {
+  Weighed weighed;
   // Steps 5 to 7 for each group (times the chance of the weight, or with the ratings the
   // chance it is not 1 instead), then step 10 at each kind.
   const double kept = candidate.keepOne * positionTests;
@@ -831,7 +846,7 @@ inline TacklerChances::Weighed TacklerChances::Through(const TacklerCandidate& c
 void AddTacklerCycle(const Game& state, CycleOutcomes& outcomes, PlaceDefenders& credited) {
   constexpr int kPlaces = kLineupPlaces;
   TacklerLineup& lineup = TacklerLineupOf(state);
-  const TacklerKinds& kinds = lineup.KindsOf(TacklerSidesOf(state, lineup.four));
+  TacklerKinds& kinds = lineup.KindsOf(TacklerSidesOf(state, lineup.four));
   const bool tries = state.lastPlay.PlayYards >= 0;  // 2
   const TacklerHandOver hand(state);
   const TacklerChances chances(state, lineup, kinds, tries, hand.toCover > 0 || hand.toDeep > 0);
@@ -843,18 +858,37 @@ void AddTacklerCycle(const Game& state, CycleOutcomes& outcomes, PlaceDefenders&
     for (int q = 1; q <= kPlaces && coverAt == 0; ++q)
       if (lineup.at[q].player == hand.cover) coverAt = q;
   }
+  // The places weighed wherever any candidate is weighed.
+  const unsigned anywhereAt = (coverAt != 0 ? 1u << coverAt : 0u) | (hand.toDeep > 0 ? 1u << kPlaces : 0u);
   double coverAnywhere = 0;
   double deepAnywhere = 0;
   credited = lineup.credited;
   for (int q = 1; q <= kPlaces; ++q) {
     const TacklerCandidate& candidate = lineup.at[q];
-    const bool anywhere = q == coverAt || (q == kPlaces && hand.toDeep > 0);
-    const TacklerChances::Weighed from = chances.Through(candidate, kinds.test[q], lineup.records[q].real->Stuffs, q, anywhere);
-    if (q == coverAt) coverAnywhere = from.anywhere;
-    if (q == kPlaces) deepAnywhere = from.anywhere;
+    const double positionTests = chances.PositionTests(candidate, lineup.records[q].real->Stuffs);
+    if (!(positionTests > 0)) continue;  // he never comes through: no chance to add
+    double atOwnPlace;
+    double afterMisses = 0;
+    if ((anywhereAt >> q & 1) != 0) {
+      const TacklerChances::Weighed from = chances.Through(candidate, kinds.test[q], positionTests, q, true);
+      if (q == coverAt) coverAnywhere = from.anywhere;
+      if (q == kPlaces) deepAnywhere = from.anywhere;
+      atOwnPlace = from.atOwnPlace;
+      afterMisses = from.afterMisses;
+    } else if (!tries) {
+      atOwnPlace = chances.Through(candidate, kinds.test[q], positionTests, q, false).atOwnPlace;
+    } else {
+      // The usual case: what the same position tests gave him before is taken again.
+      TacklerKinds::Weighing& kept = kinds.weighed[q][positionTests == 1 ? 0 : 1];
+      if (kept.positionTests != positionTests) {
+        const TacklerChances::Weighed from = chances.Through(candidate, kinds.test[q], positionTests, q, false);
+        kept = {positionTests, from.atOwnPlace, from.afterMisses};
+      }
+      atOwnPlace = kept.atOwnPlace;
+      afterMisses = kept.afterMisses;
+    }
     // From place q: weighed there, or (all tries missed) at the last place tried.
-    const double chance = tries ? lineup.holds[q] * from.atOwnPlace + first[q] * from.afterMisses
-                                : first[q] * from.atOwnPlace;
+    const double chance = tries ? lineup.holds[q] * atOwnPlace + first[q] * afterMisses : first[q] * atOwnPlace;
     outcomes.Add(candidate.player, hand.keep * chance);
   }
   if (hand.toCover > 0) {
@@ -864,7 +898,8 @@ void AddTacklerCycle(const Game& state, CycleOutcomes& outcomes, PlaceDefenders&
       const TacklerCandidate cover(in, lineup.byTackles, lineup.groupUsed);
       std::array<double, kPlaces> tests{};
       kinds.WeighTests(cover, tests);
-      coverAnywhere = chances.Through(cover, tests, RealLine(state, def, hand.cover).Stuffs, 0, true).anywhere;
+      const double positionTests = chances.PositionTests(cover, RealLine(state, def, hand.cover).Stuffs);
+      if (positionTests > 0) coverAnywhere = chances.Through(cover, tests, positionTests, 0, true).anywhere;
     }
     outcomes.Add(hand.cover, hand.toCover * coverAnywhere);
   }
