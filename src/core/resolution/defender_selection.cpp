@@ -616,29 +616,51 @@ TacklerKinds& TacklerLineup::KindsOf(int sides) {
   return kept;
 }
 
-// The line-up's part of the tackler's draw for the defence in use, kept for each platoon
-// of each slot (per thread). A defence keeps a platoon's players for many plays, so the
-// kept part is taken again while every input it was worked out from is the same; any
-// change of a player, a code, a record it reads or the team's season works it out anew.
-// A player of the same slot of the same game is read where he was read before.
-TacklerLineup& TacklerLineupOf(const Game& state) {
-  constexpr int kPlatoons = kSlots * kLineups;
-  thread_local std::unique_ptr<std::array<TacklerLineup, kPlatoons + 1>> kept;
-  if (!kept) kept = std::make_unique<std::array<TacklerLineup, kPlatoons + 1>>();
-  const Situation& sit = state.situation;
-  const int def = sit.DefenseSlot;
-  const int platoon = sit.DefenseLineupNumber >= 1 && sit.DefenseLineupNumber <= kLineups ? sit.DefenseLineupNumber : 1;
-  TacklerLineup& lineup = (*kept)[def >= 1 && def <= kSlots ? (def - 1) * kLineups + platoon : 0];
-  const bool byTackles = TeamBaseYear(state, def) > 1994;
+// Whether `lineup` was worked out from what the defence in use reads now: the same game,
+// the same season rule and every input of every place the same. A player of the same slot
+// of the same game is read where he was read before. Inlined: it reads every place of
+// every tackle.
+[[gnu::always_inline]] inline bool ReadsAsBefore(const Game& state, const TacklerLineup& lineup, bool byTackles) {
   bool same = lineup.known && lineup.game == &state && lineup.byTackles == byTackles;
   int place = 1;
-  // Inlined: it reads every place of every tackle.
   ForEachDefensePlayer(state, 1, [&](int player) __attribute__((always_inline)) {
     const DefenderInputs& inputs = lineup.inputs[place];
     if (same) same = ReadsAs(player, lineup.records[place], inputs, !(byTackles && inputs.tackles > 0));
     ++place;
   });
-  if (!same) lineup.Make(state, byTackles);
+  return same;
+}
+
+// The line-up's part of the tackler's draw for the defence in use, kept for each platoon
+// of each slot (per thread). A defence keeps a platoon's players for many plays, and a
+// player who rests and comes back (or a game that starts from the same teams) brings back
+// a line-up the platoon had, so its last few line-ups are kept and one is taken again
+// while every input it was worked out from is the same; when none is, the one used
+// longest ago is worked out anew.
+TacklerLineup& TacklerLineupOf(const Game& state) {
+  constexpr int kKept = 8;  // some 22 KB each: 2.7 MB a thread for the 15 platoons
+  struct PlatoonLineups {
+    std::array<TacklerLineup, kKept> kept;
+    std::array<std::uint8_t, kKept> order = {0, 1, 2, 3, 4, 5, 6, 7};  // the one used last first
+  };
+  constexpr int kPlatoons = kSlots * kLineups;
+  thread_local std::unique_ptr<std::array<PlatoonLineups, kPlatoons + 1>> kept;
+  if (!kept) kept = std::make_unique<std::array<PlatoonLineups, kPlatoons + 1>>();
+  const Situation& sit = state.situation;
+  const int def = sit.DefenseSlot;
+  const int platoon = sit.DefenseLineupNumber >= 1 && sit.DefenseLineupNumber <= kLineups ? sit.DefenseLineupNumber : 1;
+  PlatoonLineups& lineups = (*kept)[def >= 1 && def <= kSlots ? (def - 1) * kLineups + platoon : 0];
+  const bool byTackles = TeamBaseYear(state, def) > 1994;
+  TacklerLineup& last = lineups.kept[lineups.order[0]];
+  if (ReadsAsBefore(state, last, byTackles)) return last;
+  int found = 1;
+  while (found < kKept && !ReadsAsBefore(state, lineups.kept[lineups.order[found]], byTackles)) ++found;
+  const int taken = found < kKept ? found : kKept - 1;  // the one used longest ago is worked out anew
+  const std::uint8_t way = lineups.order[taken];
+  std::copy_backward(lineups.order.begin(), lineups.order.begin() + taken, lineups.order.begin() + taken + 1);
+  lineups.order[0] = way;
+  TacklerLineup& lineup = lineups.kept[way];
+  if (found == kKept) lineup.Make(state, byTackles);
   return lineup;
 }
 
