@@ -382,18 +382,37 @@ DefenderInputs InputsOf(int player, const DefenderRecords& at) {
   return InputsOf(player, *at.record, *at.real, *at.code);
 }
 
-// Whether the defender `player`, read at `at`, reads as `kept`; his ratings only when
-// `ratings` (they weigh only when his tackles do not). Inlined: it runs for every place of
-// every tackle.
-[[gnu::always_inline]] inline bool ReadsAs(int player, const DefenderRecords& at, const DefenderInputs& kept,
-                                           bool ratings) {
+// Whether the defender kept as `kept`, read at `at`, reads as he did; his ratings only
+// when `ratings` (they weigh only when his tackles do not). Inlined: it runs for every
+// place of every tackle.
+[[gnu::always_inline]] inline bool ReadsAs(const DefenderRecords& at, const DefenderInputs& kept, bool ratings) {
   const PlayerRecord& p = *at.record;
   const StatLineRecord& real = *at.real;
-  if (player != kept.player || *at.code != kept.code || p.TeamNumber != kept.team || p.Status != kept.status ||
+  if (*at.code != kept.code || p.TeamNumber != kept.team || p.Status != kept.status ||
       p.DefenseSlots[1] != kept.basic || real.Tackles != kept.tackles || real.Games != kept.games)
     return false;
   return !ratings ||
          (p.RunDefense == kept.runDefense && p.PassDefense == kept.passDefense && p.PassRush == kept.passRush);
+}
+
+// The players at the eleven places of the defence in use, a byte each, as
+// ForEachDefensePlayer gives them: line-ups are told apart by them at once.
+struct LineupPlayers {
+  std::uint64_t first = 0;  // places 1 to 8
+  std::uint64_t last = 0;   // places 9 to 11
+  bool operator==(const LineupPlayers&) const = default;
+};
+
+// Inlined: it runs for every tackle.
+[[gnu::always_inline]] inline LineupPlayers PlayersInUse(const Game& state) {
+  LineupPlayers players;
+  int place = 1;
+  ForEachDefensePlayer(state, 1, [&](int player) __attribute__((always_inline)) {
+    std::uint64_t& word = place <= 8 ? players.first : players.last;
+    word = word << 8 | static_cast<std::uint64_t>(player);
+    ++place;
+  });
+  return players;
 }
 
 // The index of step 6's factor of a group: rushers, linebackers, the others.
@@ -523,6 +542,7 @@ struct TacklerLineup {
   const Game* game = nullptr;  // the game it was read from
   bool known = false;
   bool byTackles = false;  // step 6 for a candidate with tackles: the team plays a season after 1994
+  LineupPlayers players;
   std::array<DefenderRecords, kPlaces + 1> records;
   std::array<DefenderInputs, kPlaces + 1> inputs;
   std::array<TacklerCandidate, kPlaces + 1> at;
@@ -547,6 +567,7 @@ void TacklerLineup::Make(const Game& state, bool tackles) {
   game = &state;
   known = true;
   byTackles = tackles;
+  players = PlayersInUse(state);
   groupUsed = {};
   std::array<Group, kPlaces + 1> groups{};
   for (int p = 1; p <= kPlaces; ++p) {
@@ -617,18 +638,18 @@ TacklerKinds& TacklerLineup::KindsOf(int sides) {
 }
 
 // Whether `lineup` was worked out from what the defence in use reads now: the same game,
-// the same season rule and every input of every place the same. A player of the same slot
-// of the same game is read where he was read before. Inlined: it reads every place of
-// every tackle.
-[[gnu::always_inline]] inline bool ReadsAsBefore(const Game& state, const TacklerLineup& lineup, bool byTackles) {
-  bool same = lineup.known && lineup.game == &state && lineup.byTackles == byTackles;
-  int place = 1;
-  ForEachDefensePlayer(state, 1, [&](int player) __attribute__((always_inline)) {
+// the same season rule, the same `players` and every input of every place the same. A
+// player of the same slot of the same game is read where he was read before. Inlined: it
+// runs for every tackle.
+[[gnu::always_inline]] inline bool ReadsAsBefore(const Game& state, const TacklerLineup& lineup, bool byTackles,
+                                                 const LineupPlayers& players) {
+  if (!lineup.known || lineup.game != &state || lineup.byTackles != byTackles || lineup.players != players)
+    return false;
+  for (int place = 1; place <= kLineupPlaces; ++place) {
     const DefenderInputs& inputs = lineup.inputs[place];
-    if (same) same = ReadsAs(player, lineup.records[place], inputs, !(byTackles && inputs.tackles > 0));
-    ++place;
-  });
-  return same;
+    if (!ReadsAs(lineup.records[place], inputs, !(byTackles && inputs.tackles > 0))) return false;
+  }
+  return true;
 }
 
 // The line-up's part of the tackler's draw for the defence in use, kept for each platoon
@@ -651,10 +672,11 @@ TacklerLineup& TacklerLineupOf(const Game& state) {
   const int platoon = sit.DefenseLineupNumber >= 1 && sit.DefenseLineupNumber <= kLineups ? sit.DefenseLineupNumber : 1;
   PlatoonLineups& lineups = (*kept)[def >= 1 && def <= kSlots ? (def - 1) * kLineups + platoon : 0];
   const bool byTackles = TeamBaseYear(state, def) > 1994;
+  const LineupPlayers players = PlayersInUse(state);
   TacklerLineup& last = lineups.kept[lineups.order[0]];
-  if (ReadsAsBefore(state, last, byTackles)) return last;
+  if (ReadsAsBefore(state, last, byTackles, players)) return last;
   int found = 1;
-  while (found < kKept && !ReadsAsBefore(state, lineups.kept[lineups.order[found]], byTackles)) ++found;
+  while (found < kKept && !ReadsAsBefore(state, lineups.kept[lineups.order[found]], byTackles, players)) ++found;
   const int taken = found < kKept ? found : kKept - 1;  // the one used longest ago is worked out anew
   const std::uint8_t way = lineups.order[taken];
   std::copy_backward(lineups.order.begin(), lineups.order.begin() + taken, lineups.order.begin() + taken + 1);
