@@ -513,6 +513,11 @@ struct TacklerKinds {
     double afterMisses = 0;
   };
   std::array<std::array<Weighing, 2>, kPlaces + 1> weighed{};
+  // The chance a cycle weighs its candidate at each kind, whoever he is, without and with
+  // tries, on any play and on a pass (see TacklerLineup::AnywhereOf); a bit of
+  // `anywhereKnown` for each made.
+  std::array<std::array<double, kPlaces>, 4> anywhere{};
+  unsigned anywhereKnown = 0;
   // Step 10's test of each kind for `candidate`'s weights.
   void WeighTests(const TacklerCandidate& candidate, std::array<double, kPlaces>& tests) const {
     for (int k = 0; k < count; ++k) tests[k] = WeightTestPasses(candidate.weights[group[k]] * side[k]);
@@ -538,6 +543,9 @@ struct TacklerLineup {
 
   void Make(const Game& state, bool tackles);
   TacklerKinds& KindsOf(int sides);
+  // The chance a cycle weighs its candidate at each kind of `kinds`, whoever he is: only the
+  // hand-overs of a completion ask for it.
+  const std::array<double, kPlaces>& AnywhereOf(TacklerKinds& kinds, bool tries, bool pass) const;
 
   const Game* game = nullptr;  // the game it was read from
   bool known = false;
@@ -633,6 +641,7 @@ TacklerKinds& TacklerLineup::KindsOf(int sides) {
   }
   for (int place = 1; place <= kPlaces; ++place) kept.WeighTests(at[place], kept.test[place]);
   kept.weighed = {};
+  kept.anywhereKnown = 0;
   kept.known = true;
   return kept;
 }
@@ -650,6 +659,19 @@ TacklerKinds& TacklerLineup::KindsOf(int sides) {
     if (!ReadsAs(lineup.records[place], inputs, !(byTackles && inputs.tackles > 0))) return false;
   }
   return true;
+}
+
+const std::array<double, TacklerLineup::kPlaces>& TacklerLineup::AnywhereOf(TacklerKinds& kinds, bool tries,
+                                                                           bool pass) const {
+  const int made = (tries ? 2 : 0) + (pass ? 1 : 0);
+  std::array<double, kPlaces>& anywhere = kinds.anywhere[made];
+  if ((kinds.anywhereKnown >> made & 1) == 0) {
+    anywhere.fill(0);
+    for (int place = 1; place <= kPlaces; ++place)
+      anywhere[kinds.at[place]] += tries ? holds[place] + missed[place] : first[pass][place];
+    kinds.anywhereKnown |= 1u << made;
+  }
+  return anywhere;
 }
 
 // The line-up's part of the tackler's draw for the defence in use, kept for each platoon
@@ -739,8 +761,10 @@ class TacklerChances {
     double anywhere = 0;
   };
 
-  TacklerChances(const Game& state, const TacklerLineup& lineup, const TacklerKinds& kinds, bool tries,
-                 bool handedOver);
+  // `anywhere`: the chance a cycle weighs its candidate at each kind, whoever he is (only
+  // the hand-overs read it).
+  TacklerChances(const Game& state, const TacklerKinds& kinds, const std::array<double, kPlaces>& anywhere,
+                 bool tries);
   // Steps 4, 9 and 10 but the weight test for `candidate` with `stuffs` his stuffs: the
   // chance he comes through them; 0 when he cannot make the tackle. Inlined: it runs for
   // every place of every tackle.
@@ -760,7 +784,7 @@ class TacklerChances {
 
   const Game& state_;
   const TacklerKinds& kinds_;
-  std::array<double, kPlaces> anywhere_{};  // the chance a cycle weighs its candidate at a kind, whoever he is
+  const std::array<double, kPlaces>& anywhere_;
   bool tries_ = false;
   double tackleOfOne_ = 0;  // step 7 for a weight of 1
 
@@ -779,16 +803,10 @@ class TacklerChances {
   double blitz_ = 1;
 };
 
-TacklerChances::TacklerChances(const Game& state, const TacklerLineup& lineup, const TacklerKinds& kinds,
-                               bool tries, bool handedOver)
-    : state_(state), kinds_(kinds), tries_(tries) {
+TacklerChances::TacklerChances(const Game& state, const TacklerKinds& kinds,
+                               const std::array<double, kPlaces>& anywhere, bool tries)
+    : state_(state), kinds_(kinds), anywhere_(anywhere), tries_(tries) {
   const bool run = state.calls.PlayKind == 1;
-  // Only the hand-overs of a completion weigh a candidate wherever any is weighed.
-  if (handedOver) {
-    const auto& first = lineup.first[state.calls.PlayKind == 2];
-    for (int place = 1; place <= kPlaces; ++place)
-      anywhere_[kinds.at[place]] += tries ? lineup.holds[place] + lineup.missed[place] : first[place];
-  }
   tackleOfOne_ = TacklePassesOfWeight(1);
 
   const double yards = state.lastPlay.PlayYards;
@@ -893,7 +911,12 @@ void AddTacklerCycle(const Game& state, CycleOutcomes& outcomes, PlaceDefenders&
   TacklerKinds& kinds = lineup.KindsOf(TacklerSidesOf(state, lineup.four));
   const bool tries = state.lastPlay.PlayYards >= 0;  // 2
   const TacklerHandOver hand(state);
-  const TacklerChances chances(state, lineup, kinds, tries, hand.toCover > 0 || hand.toDeep > 0);
+  // Only the hand-overs of a completion weigh a candidate wherever any is weighed.
+  static constexpr std::array<double, kPlaces> kNowhere{};
+  const TacklerChances chances(
+      state, kinds,
+      hand.toCover > 0 || hand.toDeep > 0 ? lineup.AnywhereOf(kinds, tries, state.calls.PlayKind == 2) : kNowhere,
+      tries);
   const auto& first = lineup.first[state.calls.PlayKind == 2];
   // Only the hand-overs weigh a candidate wherever any is weighed: the covering defender's
   // place (when he is on the field) and place 11.
