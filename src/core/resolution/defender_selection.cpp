@@ -403,15 +403,14 @@ struct LineupPlayers {
   bool operator==(const LineupPlayers&) const = default;
 };
 
-// Inlined: it runs for every tackle.
-[[gnu::always_inline]] inline LineupPlayers PlayersInUse(const Game& state) {
+// Its walk over the places is inlined into it: it runs for every tackle.
+[[gnu::flatten]] LineupPlayers PlayersInUse(const Game& state) {
+  std::array<unsigned char, 16> at{};
+  int place = 0;
+  ForEachDefensePlayer(state, 1, [&](int player) { at[place++] = static_cast<unsigned char>(player); });
   LineupPlayers players;
-  int place = 1;
-  ForEachDefensePlayer(state, 1, [&](int player) __attribute__((always_inline)) {
-    std::uint64_t& word = place <= 8 ? players.first : players.last;
-    word = word << 8 | static_cast<std::uint64_t>(player);
-    ++place;
-  });
+  std::memcpy(&players.first, at.data(), 8);
+  std::memcpy(&players.last, at.data() + 8, 8);
   return players;
 }
 
