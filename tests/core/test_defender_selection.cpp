@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <thread>
@@ -614,10 +615,56 @@ TEST_F(TacklerDrawTest, AChangedLineupIsDrawnAsByAThreadThatNeverDrewOnIt) {
     SetUp(change.play);
     s.teamSlots.SlotTeams[2].BaseYear = change.year != 0 ? change.year : ownYear;
     const std::vector<int> before = tacklers();
+    const auto unchanged = std::make_unique<SlotState>(s.teamSlots);
     change.make();
     const std::vector<int> after = tacklers();
     EXPECT_EQ(after, tacklersOfANewThread());
     EXPECT_NE(after, before);
+    // The line-up of before the change is kept beside the changed one: taken back, each
+    // names the tacklers it named.
+    const auto changed = std::make_unique<SlotState>(s.teamSlots);
+    s.teamSlots = *unchanged;
+    EXPECT_EQ(tacklers(), before);
+    s.teamSlots = *changed;
+    EXPECT_EQ(tacklers(), after);
+  }
+}
+
+TEST_F(TacklerDrawTest, PlaysOfOtherGainsInBetweenDrawAsAThreadThatNeverDrewOnTheLineup) {
+  // What a play weighed each candidate at is kept with his position tests and taken again
+  // when a play gives him the same ones. Whatever plays came before, each play's tacklers
+  // must be those a thread that never drew on the line-up names.
+  MakeAverageDefence(2);
+  PairCoverage();
+  const Play plays[] = {
+      {"a sweep left, 4 yards", false, 4},
+      {"a sweep right, 9 yards", false, 9, 0, false, false, 0, 0, 0, FieldSide::Right},
+      {"a sweep left, no gain", false, 0},
+      {"a sweep left for a loss of 2", false, -2},
+      {"a sweep left, 2 yards, a blitzing linebacker", false, 2, 0, false, false, 5},
+      {"a short catch, 3 yards", true, 3, 1},
+      {"a short catch, 9 yards, a blitzing linebacker and a spy", true, 9, 6, false, false, 5, 6},
+      {"a deep catch in man coverage by the doubled receiver, 25 yards", true, 25, 22, true, true},
+      {"a sweep left, 6 yards", false, 6},
+      {"a sweep left, 5 yards by a team of 1980", false, 5, 0, false, false, 0, 0, 1980},
+  };
+  auto tacklers = [this] {
+    std::vector<int> named;
+    for (int seed = 1; seed <= 100; ++seed) {
+      s.rng.Seed(seed);
+      named.push_back(FindTackler(s, s.rng));
+    }
+    return named;
+  };
+  for (int round = 1; round <= 2; ++round) {
+    for (const Play& play : plays) {
+      SCOPED_TRACE(play.name);
+      SetUp(play);
+      const std::vector<int> named = tacklers();
+      std::vector<int> ofANewThread;
+      std::thread([&] { ofANewThread = tacklers(); }).join();
+      EXPECT_EQ(named, ofANewThread);
+    }
   }
 }
 

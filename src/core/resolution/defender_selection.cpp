@@ -382,18 +382,36 @@ DefenderInputs InputsOf(int player, const DefenderRecords& at) {
   return InputsOf(player, *at.record, *at.real, *at.code);
 }
 
-// Whether the defender `player`, read at `at`, reads as `kept`; his ratings only when
-// `ratings` (they weigh only when his tackles do not). Inlined: it runs for every place of
-// every tackle.
-[[gnu::always_inline]] inline bool ReadsAs(int player, const DefenderRecords& at, const DefenderInputs& kept,
-                                           bool ratings) {
+// Whether the defender kept as `kept`, read at `at`, reads as he did; his ratings only
+// when `ratings` (they weigh only when his tackles do not). Inlined: it runs for every
+// place of every tackle.
+[[gnu::always_inline]] inline bool ReadsAs(const DefenderRecords& at, const DefenderInputs& kept, bool ratings) {
   const PlayerRecord& p = *at.record;
   const StatLineRecord& real = *at.real;
-  if (player != kept.player || *at.code != kept.code || p.TeamNumber != kept.team || p.Status != kept.status ||
+  if (*at.code != kept.code || p.TeamNumber != kept.team || p.Status != kept.status ||
       p.DefenseSlots[1] != kept.basic || real.Tackles != kept.tackles || real.Games != kept.games)
     return false;
   return !ratings ||
          (p.RunDefense == kept.runDefense && p.PassDefense == kept.passDefense && p.PassRush == kept.passRush);
+}
+
+// The players at the eleven places of the defence in use, a byte each, as
+// ForEachDefensePlayer gives them: line-ups are told apart by them at once.
+struct LineupPlayers {
+  std::uint64_t first = 0;  // places 1 to 8
+  std::uint64_t last = 0;   // places 9 to 11
+  bool operator==(const LineupPlayers&) const = default;
+};
+
+// Its walk over the places is inlined into it: it runs for every tackle.
+[[gnu::flatten]] LineupPlayers PlayersInUse(const Game& state) {
+  std::array<unsigned char, 16> at{};
+  int place = 0;
+  ForEachDefensePlayer(state, 1, [&](int player) { at[place++] = static_cast<unsigned char>(player); });
+  LineupPlayers players;
+  std::memcpy(&players.first, at.data(), 8);
+  std::memcpy(&players.last, at.data() + 8, 8);
+  return players;
 }
 
 // The index of step 6's factor of a group: rushers, linebackers, the others.
@@ -485,6 +503,20 @@ struct TacklerKinds {
   std::array<double, kPlaces> afterMisses{};
   std::array<double, kPlaces> oneTest{};
   std::array<std::array<double, kPlaces>, kPlaces + 1> test{};
+  // What a play with tries weighed the candidate of each place at with his position tests
+  // (steps 9 and 10 but the weight test) at 1 and at the last other value: those alone
+  // change his chances from play to play, and most plays give him one of a few values.
+  struct Weighing {
+    double positionTests = 0;  // 0: none kept (a candidate who passes has more)
+    double atOwnPlace = 0;
+    double afterMisses = 0;
+  };
+  std::array<std::array<Weighing, 2>, kPlaces + 1> weighed{};
+  // The chance a cycle weighs its candidate at each kind, whoever he is, without and with
+  // tries, on any play and on a pass (see TacklerLineup::AnywhereOf); a bit of
+  // `anywhereKnown` for each made.
+  std::array<std::array<double, kPlaces>, 4> anywhere{};
+  unsigned anywhereKnown = 0;
   // Step 10's test of each kind for `candidate`'s weights.
   void WeighTests(const TacklerCandidate& candidate, std::array<double, kPlaces>& tests) const {
     for (int k = 0; k < count; ++k) tests[k] = WeightTestPasses(candidate.weights[group[k]] * side[k]);
@@ -509,11 +541,15 @@ struct TacklerLineup {
   static constexpr int kPlaces = kLineupPlaces;
 
   void Make(const Game& state, bool tackles);
-  const TacklerKinds& KindsOf(int sides);
+  TacklerKinds& KindsOf(int sides);
+  // The chance a cycle weighs its candidate at each kind of `kinds`, whoever he is: only the
+  // hand-overs of a completion ask for it.
+  const std::array<double, kPlaces>& AnywhereOf(TacklerKinds& kinds, bool tries, bool pass) const;
 
   const Game* game = nullptr;  // the game it was read from
   bool known = false;
   bool byTackles = false;  // step 6 for a candidate with tackles: the team plays a season after 1994
+  LineupPlayers players;
   std::array<DefenderRecords, kPlaces + 1> records;
   std::array<DefenderInputs, kPlaces + 1> inputs;
   std::array<TacklerCandidate, kPlaces + 1> at;
@@ -538,6 +574,7 @@ void TacklerLineup::Make(const Game& state, bool tackles) {
   game = &state;
   known = true;
   byTackles = tackles;
+  players = PlayersInUse(state);
   groupUsed = {};
   std::array<Group, kPlaces + 1> groups{};
   for (int p = 1; p <= kPlaces; ++p) {
@@ -579,7 +616,7 @@ void TacklerLineup::Make(const Game& state, bool tackles) {
   for (TacklerKinds& table : kinds) table.known = false;
 }
 
-const TacklerKinds& TacklerLineup::KindsOf(int sides) {
+TacklerKinds& TacklerLineup::KindsOf(int sides) {
   TacklerKinds& kept = kinds[sides];
   if (kept.known) return kept;
   // The kinds in the order their first place comes, each found by its group and the first
@@ -602,33 +639,71 @@ const TacklerKinds& TacklerLineup::KindsOf(int sides) {
     kept.at[place] = static_cast<std::uint8_t>(k);
   }
   for (int place = 1; place <= kPlaces; ++place) kept.WeighTests(at[place], kept.test[place]);
+  kept.weighed = {};
+  kept.anywhereKnown = 0;
   kept.known = true;
   return kept;
 }
 
+// Whether `lineup` was worked out from what the defence in use reads now: the same game,
+// the same season rule, the same `players` and every input of every place the same. A
+// player of the same slot of the same game is read where he was read before. Inlined: it
+// runs for every tackle.
+[[gnu::always_inline]] inline bool ReadsAsBefore(const Game& state, const TacklerLineup& lineup, bool byTackles,
+                                                 const LineupPlayers& players) {
+  if (!lineup.known || lineup.game != &state || lineup.byTackles != byTackles || lineup.players != players)
+    return false;
+  for (int place = 1; place <= kLineupPlaces; ++place) {
+    const DefenderInputs& inputs = lineup.inputs[place];
+    if (!ReadsAs(lineup.records[place], inputs, !(byTackles && inputs.tackles > 0))) return false;
+  }
+  return true;
+}
+
+const std::array<double, TacklerLineup::kPlaces>& TacklerLineup::AnywhereOf(TacklerKinds& kinds, bool tries,
+                                                                           bool pass) const {
+  const int made = (tries ? 2 : 0) + (pass ? 1 : 0);
+  std::array<double, kPlaces>& anywhere = kinds.anywhere[made];
+  if ((kinds.anywhereKnown >> made & 1) == 0) {
+    anywhere.fill(0);
+    for (int place = 1; place <= kPlaces; ++place)
+      anywhere[kinds.at[place]] += tries ? holds[place] + missed[place] : first[pass][place];
+    kinds.anywhereKnown |= 1u << made;
+  }
+  return anywhere;
+}
+
 // The line-up's part of the tackler's draw for the defence in use, kept for each platoon
-// of each slot (per thread). A defence keeps a platoon's players for many plays, so the
-// kept part is taken again while every input it was worked out from is the same; any
-// change of a player, a code, a record it reads or the team's season works it out anew.
-// A player of the same slot of the same game is read where he was read before.
+// of each slot (per thread). A defence keeps a platoon's players for many plays, and a
+// player who rests and comes back (or a game that starts from the same teams) brings back
+// a line-up the platoon had, so its last few line-ups are kept and one is taken again
+// while every input it was worked out from is the same; when none is, the one used
+// longest ago is worked out anew.
 TacklerLineup& TacklerLineupOf(const Game& state) {
+  constexpr int kKept = 8;  // some 22 KB each: 2.7 MB a thread for the 15 platoons
+  struct PlatoonLineups {
+    std::array<TacklerLineup, kKept> kept;
+    std::array<std::uint8_t, kKept> order = {0, 1, 2, 3, 4, 5, 6, 7};  // the one used last first
+  };
   constexpr int kPlatoons = kSlots * kLineups;
-  thread_local std::unique_ptr<std::array<TacklerLineup, kPlatoons + 1>> kept;
-  if (!kept) kept = std::make_unique<std::array<TacklerLineup, kPlatoons + 1>>();
+  thread_local std::unique_ptr<std::array<PlatoonLineups, kPlatoons + 1>> kept;
+  if (!kept) kept = std::make_unique<std::array<PlatoonLineups, kPlatoons + 1>>();
   const Situation& sit = state.situation;
   const int def = sit.DefenseSlot;
   const int platoon = sit.DefenseLineupNumber >= 1 && sit.DefenseLineupNumber <= kLineups ? sit.DefenseLineupNumber : 1;
-  TacklerLineup& lineup = (*kept)[def >= 1 && def <= kSlots ? (def - 1) * kLineups + platoon : 0];
+  PlatoonLineups& lineups = (*kept)[def >= 1 && def <= kSlots ? (def - 1) * kLineups + platoon : 0];
   const bool byTackles = TeamBaseYear(state, def) > 1994;
-  bool same = lineup.known && lineup.game == &state && lineup.byTackles == byTackles;
-  int place = 1;
-  // Inlined: it reads every place of every tackle.
-  ForEachDefensePlayer(state, 1, [&](int player) __attribute__((always_inline)) {
-    const DefenderInputs& inputs = lineup.inputs[place];
-    if (same) same = ReadsAs(player, lineup.records[place], inputs, !(byTackles && inputs.tackles > 0));
-    ++place;
-  });
-  if (!same) lineup.Make(state, byTackles);
+  const LineupPlayers players = PlayersInUse(state);
+  TacklerLineup& last = lineups.kept[lineups.order[0]];
+  if (ReadsAsBefore(state, last, byTackles, players)) return last;
+  int found = 1;
+  while (found < kKept && !ReadsAsBefore(state, lineups.kept[lineups.order[found]], byTackles, players)) ++found;
+  const int taken = found < kKept ? found : kKept - 1;  // the one used longest ago is worked out anew
+  const std::uint8_t way = lineups.order[taken];
+  std::copy_backward(lineups.order.begin(), lineups.order.begin() + taken, lineups.order.begin() + taken + 1);
+  lineups.order[0] = way;
+  TacklerLineup& lineup = lineups.kept[way];
+  if (found == kKept) lineup.Make(state, byTackles);
   return lineup;
 }
 
@@ -685,24 +760,30 @@ class TacklerChances {
     double anywhere = 0;
   };
 
-  TacklerChances(const Game& state, const TacklerLineup& lineup, const TacklerKinds& kinds, bool tries,
-                 bool handedOver);
-  // Those chances for `candidate`, who stands at place `own` (0 when he is off the field),
-  // with `tests` his step 10 tests of each kind and `stuffs` his stuffs; `afterMisses`
-  // only when the cycle makes its tries, `anywhere` only when `anywhere` asks. Inlined: it
-  // runs for every place of every tackle, and the loop over the places then reads what
-  // the play fixed once instead of at every call.
+  // `anywhere`: the chance a cycle weighs its candidate at each kind, whoever he is (only
+  // the hand-overs read it).
+  TacklerChances(const Game& state, const TacklerKinds& kinds, const std::array<double, kPlaces>& anywhere,
+                 bool tries);
+  // Steps 4, 9 and 10 but the weight test for `candidate` with `stuffs` his stuffs: the
+  // chance he comes through them; 0 when he cannot make the tackle. Inlined: it runs for
+  // every place of every tackle.
+  [[gnu::always_inline]] inline double PositionTests(const TacklerCandidate& candidate, int stuffs) const;
+  // The chances for `candidate`, who stands at place `own` (0 when he is off the field),
+  // with `tests` his step 10 tests of each kind and `positionTests` what PositionTests
+  // gives him (above 0); `afterMisses` only when the cycle makes its tries, `anywhere`
+  // only when `anywhere` asks. Inlined: it runs for every place of many tackles, and the
+  // loop over the places then reads what the play fixed once instead of at every call.
   [[gnu::always_inline]] inline Weighed Through(const TacklerCandidate& candidate,
-                                                const std::array<double, kPlaces>& tests, int stuffs, int own,
-                                                bool anywhere) const;
+                                                const std::array<double, kPlaces>& tests, double positionTests,
+                                                int own, bool anywhere) const;
 
  private:
-  // Inlined into Through.
+  // Inlined into PositionTests.
   [[gnu::always_inline]] inline double PositionTests(int player, Group group, int stuffs) const;
 
   const Game& state_;
   const TacklerKinds& kinds_;
-  std::array<double, kPlaces> anywhere_{};  // the chance a cycle weighs its candidate at a kind, whoever he is
+  const std::array<double, kPlaces>& anywhere_;
   bool tries_ = false;
   double tackleOfOne_ = 0;  // step 7 for a weight of 1
 
@@ -721,16 +802,10 @@ class TacklerChances {
   double blitz_ = 1;
 };
 
-TacklerChances::TacklerChances(const Game& state, const TacklerLineup& lineup, const TacklerKinds& kinds,
-                               bool tries, bool handedOver)
-    : state_(state), kinds_(kinds), tries_(tries) {
+TacklerChances::TacklerChances(const Game& state, const TacklerKinds& kinds,
+                               const std::array<double, kPlaces>& anywhere, bool tries)
+    : state_(state), kinds_(kinds), anywhere_(anywhere), tries_(tries) {
   const bool run = state.calls.PlayKind == 1;
-  // Only the hand-overs of a completion weigh a candidate wherever any is weighed.
-  if (handedOver) {
-    const auto& first = lineup.first[state.calls.PlayKind == 2];
-    for (int place = 1; place <= kPlaces; ++place)
-      anywhere_[kinds.at[place]] += tries ? lineup.holds[place] + lineup.missed[place] : first[place];
-  }
   tackleOfOne_ = TacklePassesOfWeight(1);
 
   const double yards = state.lastPlay.PlayYards;
@@ -776,14 +851,15 @@ inline double TacklerChances::PositionTests(int C, Group group, int stuffs) cons
   return through;
 }
 
-inline TacklerChances::Weighed TacklerChances::Through(const TacklerCandidate& candidate,
-                                                       const std::array<double, kPlaces>& tests, int stuffs, int own,
-                                                       bool anywhere) const {
-  Weighed weighed;
-  if (!candidate.eligible) return weighed;  // 4, and 10 for an inactive player
-  const double positionTests = PositionTests(candidate.player, candidate.group, stuffs);
-  if (!(positionTests > 0)) return weighed;
+inline double TacklerChances::PositionTests(const TacklerCandidate& candidate, int stuffs) const {
+  if (!candidate.eligible) return 0;  // 4, and 10 for an inactive player
+  return PositionTests(candidate.player, candidate.group, stuffs);
+}
 
+inline TacklerChances::Weighed TacklerChances::Through(const TacklerCandidate& candidate,
+                                                       const std::array<double, kPlaces>& tests,
+                                                       double positionTests, int own, bool anywhere) const {
+  Weighed weighed;
   // Steps 5 to 7 for each group (times the chance of the weight, or with the ratings the
   // chance it is not 1 instead), then step 10 at each kind.
   const double kept = candidate.keepOne * positionTests;
@@ -831,10 +907,15 @@ inline TacklerChances::Weighed TacklerChances::Through(const TacklerCandidate& c
 void AddTacklerCycle(const Game& state, CycleOutcomes& outcomes, PlaceDefenders& credited) {
   constexpr int kPlaces = kLineupPlaces;
   TacklerLineup& lineup = TacklerLineupOf(state);
-  const TacklerKinds& kinds = lineup.KindsOf(TacklerSidesOf(state, lineup.four));
+  TacklerKinds& kinds = lineup.KindsOf(TacklerSidesOf(state, lineup.four));
   const bool tries = state.lastPlay.PlayYards >= 0;  // 2
   const TacklerHandOver hand(state);
-  const TacklerChances chances(state, lineup, kinds, tries, hand.toCover > 0 || hand.toDeep > 0);
+  // Only the hand-overs of a completion weigh a candidate wherever any is weighed.
+  static constexpr std::array<double, kPlaces> kNowhere{};
+  const TacklerChances chances(
+      state, kinds,
+      hand.toCover > 0 || hand.toDeep > 0 ? lineup.AnywhereOf(kinds, tries, state.calls.PlayKind == 2) : kNowhere,
+      tries);
   const auto& first = lineup.first[state.calls.PlayKind == 2];
   // Only the hand-overs weigh a candidate wherever any is weighed: the covering defender's
   // place (when he is on the field) and place 11.
@@ -843,18 +924,37 @@ void AddTacklerCycle(const Game& state, CycleOutcomes& outcomes, PlaceDefenders&
     for (int q = 1; q <= kPlaces && coverAt == 0; ++q)
       if (lineup.at[q].player == hand.cover) coverAt = q;
   }
+  // The places weighed wherever any candidate is weighed.
+  const unsigned anywhereAt = (coverAt != 0 ? 1u << coverAt : 0u) | (hand.toDeep > 0 ? 1u << kPlaces : 0u);
   double coverAnywhere = 0;
   double deepAnywhere = 0;
   credited = lineup.credited;
   for (int q = 1; q <= kPlaces; ++q) {
     const TacklerCandidate& candidate = lineup.at[q];
-    const bool anywhere = q == coverAt || (q == kPlaces && hand.toDeep > 0);
-    const TacklerChances::Weighed from = chances.Through(candidate, kinds.test[q], lineup.records[q].real->Stuffs, q, anywhere);
-    if (q == coverAt) coverAnywhere = from.anywhere;
-    if (q == kPlaces) deepAnywhere = from.anywhere;
+    const double positionTests = chances.PositionTests(candidate, lineup.records[q].real->Stuffs);
+    if (!(positionTests > 0)) continue;  // he never comes through: no chance to add
+    double atOwnPlace;
+    double afterMisses = 0;
+    if ((anywhereAt >> q & 1) != 0) {
+      const TacklerChances::Weighed from = chances.Through(candidate, kinds.test[q], positionTests, q, true);
+      if (q == coverAt) coverAnywhere = from.anywhere;
+      if (q == kPlaces) deepAnywhere = from.anywhere;
+      atOwnPlace = from.atOwnPlace;
+      afterMisses = from.afterMisses;
+    } else if (!tries) {
+      atOwnPlace = chances.Through(candidate, kinds.test[q], positionTests, q, false).atOwnPlace;
+    } else {
+      // The usual case: what the same position tests gave him before is taken again.
+      TacklerKinds::Weighing& kept = kinds.weighed[q][positionTests == 1 ? 0 : 1];
+      if (kept.positionTests != positionTests) {
+        const TacklerChances::Weighed from = chances.Through(candidate, kinds.test[q], positionTests, q, false);
+        kept = {positionTests, from.atOwnPlace, from.afterMisses};
+      }
+      atOwnPlace = kept.atOwnPlace;
+      afterMisses = kept.afterMisses;
+    }
     // From place q: weighed there, or (all tries missed) at the last place tried.
-    const double chance = tries ? lineup.holds[q] * from.atOwnPlace + first[q] * from.afterMisses
-                                : first[q] * from.atOwnPlace;
+    const double chance = tries ? lineup.holds[q] * atOwnPlace + first[q] * afterMisses : first[q] * atOwnPlace;
     outcomes.Add(candidate.player, hand.keep * chance);
   }
   if (hand.toCover > 0) {
@@ -864,7 +964,8 @@ void AddTacklerCycle(const Game& state, CycleOutcomes& outcomes, PlaceDefenders&
       const TacklerCandidate cover(in, lineup.byTackles, lineup.groupUsed);
       std::array<double, kPlaces> tests{};
       kinds.WeighTests(cover, tests);
-      coverAnywhere = chances.Through(cover, tests, RealLine(state, def, hand.cover).Stuffs, 0, true).anywhere;
+      const double positionTests = chances.PositionTests(cover, RealLine(state, def, hand.cover).Stuffs);
+      if (positionTests > 0) coverAnywhere = chances.Through(cover, tests, positionTests, 0, true).anywhere;
     }
     outcomes.Add(hand.cover, hand.toCover * coverAnywhere);
   }
