@@ -258,6 +258,34 @@ TEST_F(LineupsTest, PlacesAndJobsAlreadySetAreKept) {
   EXPECT_NE(ts.DefenseLineups(3, 1, kSlot), 0);
 }
 
+// A player whose own record names a place in a line-up he is not in (a record left by
+// hand or by an old file) is offered no place of that line-up, on either side, and still
+// plays in the others.
+TEST_F(LineupsTest, AnOwnRecordOfALineupKeepsThePlayerOutOfIt) {
+  // Who the defence's third line-up gets first, from a fill of the same roster.
+  const int defender = [] {
+    auto reference = std::make_unique<ProgramState>();
+    test::LoadSampleTeam(*reference, kSlot, 7);
+    FillLineups(*reference, reference->rules, reference->rng, kSlot);
+    return static_cast<int>(reference->teamSlots.DefenseLineups(3, 1, kSlot));
+  }();
+  ASSERT_NE(defender, 0);
+  const int quarterback = Find("Hollis");
+  ts.OffenseLineupSlots(3, kSlot, quarterback) = 6;
+  ts.DefenseLineupSlots(3, kSlot, defender) = 1;
+
+  FillLineups(*state, state->rules, state->rng, kSlot);
+
+  for (int place = 1; place <= kLineupPlaces; ++place) {
+    EXPECT_NE(ts.OffenseLineups(3, place, kSlot), quarterback) << "place " << place;
+    EXPECT_NE(ts.DefenseLineups(3, place, kSlot), defender) << "place " << place;
+  }
+  EXPECT_NE(ts.OffenseLineups(3, 6, kSlot), 0);
+  EXPECT_NE(ts.DefenseLineups(3, 1, kSlot), 0);
+  EXPECT_EQ(ts.OffenseLineups(2, 6, kSlot), quarterback);
+  EXPECT_EQ(ts.OffenseLineupSlots(3, kSlot, quarterback), 6);  // his record stays as it was
+}
+
 TEST_F(LineupsTest, AFullLineupOnlyGetsItsRatingsAgain) {
   FillLineups(*state, state->rules, state->rng, kSlot);
   const auto offense = ts.OffenseLineups;
