@@ -524,7 +524,7 @@ class Filler {
   std::array<std::array<SkillScore, kMaxPlayers + 1>, kSkillScoreKinds> skillScores_;
   std::array<PlayerSet, kSkillScoreKinds> skillScoresKnown_;
   // By kind of place (below), the players whose rest check there came to nothing without a
-  // draw during this fill.
+  // draw during this fill, or who are rested while rests hold (CheckRest).
   static constexpr int kRunnerOrReceiverPlace = 0;
   static constexpr int kQuarterbackPlace = 1;
   std::array<PlayerSet, 2> restChecksIdle_;
@@ -820,10 +820,17 @@ void Filler::CheckRest(int place, int p) {
   // place of its kind.
   if (place > 6) return;
   PlayerSet& idle = restChecksIdle_[place <= 5 ? kRunnerOrReceiverPlace : kQuarterbackPlace];
-  if (idle.Has(p) || Rested(p)) return;
+  if (idle.Has(p)) return;
+  // During a league game nothing clears a rest while the line-ups are filled, so the check
+  // of a rested player comes to nothing at every other place of its kind as well.
+  const bool restsHold = !clearsForGameKind_;
+  if (Rested(p)) {
+    if (restsHold) idle.Add(p);
+    return;
+  }
   const std::uint64_t drawsBefore = rng_.DrawCount();
   WeighRest(place, p);
-  if (!Rested(p) && rng_.DrawCount() == drawsBefore) idle.Add(p);
+  if (Rested(p) ? restsHold : rng_.DrawCount() == drawsBefore) idle.Add(p);
 }
 
 void Filler::WeighRest(int place, int p) {
