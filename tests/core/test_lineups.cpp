@@ -509,6 +509,35 @@ TEST(CheckDefenseSlotFit, FitsTheTableOfPlaces) {
         << "line-up " << c.lineup << " place " << c.place << " " << c.position;
 }
 
+// A player's places, looked for a place of all seven line-ups at a time, are the first
+// place of his in each line-up of his slot, as a plain look place by place finds them,
+// among entries that differ from his number in a single bit and places he holds twice.
+TEST(PlacesHeldBy, FindsTheFirstPlaceOfHisInEachLineup) {
+  struct Case {
+    int slot, player;
+  };
+  const Case cases[] = {{1, 1}, {2, 1}, {1, 75}, {2, 75}, {2, 64}, {1, 37}};
+  for (const Case& c : cases) {
+    const auto ts = std::make_unique<SlotState>();
+    const int near[] = {c.player, c.player ^ 1, c.player ^ 0x80, c.player + 1, 0, 255, c.player ^ 0x40, c.player};
+    for (int slot = 1; slot <= kSlots; ++slot)
+      for (int lineup = 1; lineup <= kLineups; ++lineup)
+        for (int place = 1; place <= kLineupPlaces; ++place)
+          ts->OffenseLineups(lineup, place, slot) = static_cast<Byte>(near[(lineup * 5 + place * 3 + slot) % 8]);
+    for (int place = 1; place <= kLineupPlaces; ++place) ts->OffenseLineups(7, place, c.slot) = 0;  // none of his
+
+    const auto places = PlacesHeldBy(ts->OffenseLineups, c.slot, c.player);
+
+    EXPECT_EQ(places[0], 0);
+    for (int lineup = 1; lineup <= kLineups; ++lineup) {
+      int first = 0;
+      for (int place = kLineupPlaces; place >= 1; --place)
+        if (ts->OffenseLineups(lineup, place, c.slot) == c.player) first = place;
+      EXPECT_EQ(places[lineup], first) << "slot " << c.slot << " player " << c.player << " line-up " << lineup;
+    }
+  }
+}
+
 // A player's places are looked for a place of all seven line-ups at a time: every place
 // of his, in any line-up of his slot, is emptied, and no entry that differs from his
 // number in a single bit, nor anything of the other slot, is touched.

@@ -1159,6 +1159,18 @@ void FillLineups(Game& state, const RulesState& rules, Random& rng, int slot) {
   filler.Run();
 }
 
+std::array<Byte, kLineups + 1> PlacesHeldBy(const PerLineupPlaceSlot<Byte>& lineups, int slot, int player) {
+  std::array<Byte, kLineups + 1> places{};
+  if (slot < 1 || slot > kSlots) return places;
+  // A place of all seven line-ups at a time, from the last place back, so that the first
+  // place he holds in a line-up is the one left.
+  const Byte* row = &lineups(1, kLineupPlaces, slot);
+  for (int place = kLineupPlaces; place >= 1; --place, row -= kLineups)
+    for (std::uint64_t held = EntriesHolding(row, static_cast<Byte>(player)); held != 0; held &= held - 1)
+      places[LineupOfEntry(held)] = static_cast<Byte>(place);
+  return places;
+}
+
 LineupSet TakeOutOfLineups(PerLineupPlaceSlot<Byte>& lineups, PerLineupSlotPlayer<Byte>& ownPlaces, int slot,
                            int player) {
   LineupSet left;
