@@ -258,6 +258,34 @@ TEST_F(LineupsTest, PlacesAndJobsAlreadySetAreKept) {
   EXPECT_NE(ts.DefenseLineups(3, 1, kSlot), 0);
 }
 
+// A player whose own record names a place in a line-up he is not in (a record left by
+// hand or by an old file) is offered no place of that line-up, on either side, and still
+// plays in the others.
+TEST_F(LineupsTest, AnOwnRecordOfALineupKeepsThePlayerOutOfIt) {
+  // Who the defence's third line-up gets first, from a fill of the same roster.
+  const int defender = [] {
+    auto reference = std::make_unique<ProgramState>();
+    test::LoadSampleTeam(*reference, kSlot, 7);
+    FillLineups(*reference, reference->rules, reference->rng, kSlot);
+    return static_cast<int>(reference->teamSlots.DefenseLineups(3, 1, kSlot));
+  }();
+  ASSERT_NE(defender, 0);
+  const int quarterback = Find("Hollis");
+  ts.OffenseLineupSlots(3, kSlot, quarterback) = 6;
+  ts.DefenseLineupSlots(3, kSlot, defender) = 1;
+
+  FillLineups(*state, state->rules, state->rng, kSlot);
+
+  for (int place = 1; place <= kLineupPlaces; ++place) {
+    EXPECT_NE(ts.OffenseLineups(3, place, kSlot), quarterback) << "place " << place;
+    EXPECT_NE(ts.DefenseLineups(3, place, kSlot), defender) << "place " << place;
+  }
+  EXPECT_NE(ts.OffenseLineups(3, 6, kSlot), 0);
+  EXPECT_NE(ts.DefenseLineups(3, 1, kSlot), 0);
+  EXPECT_EQ(ts.OffenseLineups(2, 6, kSlot), quarterback);
+  EXPECT_EQ(ts.OffenseLineupSlots(3, kSlot, quarterback), 6);  // his record stays as it was
+}
+
 TEST_F(LineupsTest, AFullLineupOnlyGetsItsRatingsAgain) {
   FillLineups(*state, state->rules, state->rng, kSlot);
   const auto offense = ts.OffenseLineups;
@@ -479,6 +507,35 @@ TEST(CheckDefenseSlotFit, FitsTheTableOfPlaces) {
   for (const Case& c : cases)
     EXPECT_EQ(CheckDefenseSlotFit(c.lineup, c.place, c.position), c.fits)
         << "line-up " << c.lineup << " place " << c.place << " " << c.position;
+}
+
+// A player's places, looked for a place of all seven line-ups at a time, are the first
+// place of his in each line-up of his slot, as a plain look place by place finds them,
+// among entries that differ from his number in a single bit and places he holds twice.
+TEST(PlacesHeldBy, FindsTheFirstPlaceOfHisInEachLineup) {
+  struct Case {
+    int slot, player;
+  };
+  const Case cases[] = {{1, 1}, {2, 1}, {1, 75}, {2, 75}, {2, 64}, {1, 37}};
+  for (const Case& c : cases) {
+    const auto ts = std::make_unique<SlotState>();
+    const int near[] = {c.player, c.player ^ 1, c.player ^ 0x80, c.player + 1, 0, 255, c.player ^ 0x40, c.player};
+    for (int slot = 1; slot <= kSlots; ++slot)
+      for (int lineup = 1; lineup <= kLineups; ++lineup)
+        for (int place = 1; place <= kLineupPlaces; ++place)
+          ts->OffenseLineups(lineup, place, slot) = static_cast<Byte>(near[(lineup * 5 + place * 3 + slot) % 8]);
+    for (int place = 1; place <= kLineupPlaces; ++place) ts->OffenseLineups(7, place, c.slot) = 0;  // none of his
+
+    const auto places = PlacesHeldBy(ts->OffenseLineups, c.slot, c.player);
+
+    EXPECT_EQ(places[0], 0);
+    for (int lineup = 1; lineup <= kLineups; ++lineup) {
+      int first = 0;
+      for (int place = kLineupPlaces; place >= 1; --place)
+        if (ts->OffenseLineups(lineup, place, c.slot) == c.player) first = place;
+      EXPECT_EQ(places[lineup], first) << "slot " << c.slot << " player " << c.player << " line-up " << lineup;
+    }
+  }
 }
 
 // A player's places are looked for a place of all seven line-ups at a time: every place

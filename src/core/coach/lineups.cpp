@@ -346,8 +346,9 @@ class Best {
   int player_ = 0;
 };
 
-// Seven entries of the line-ups, one a byte with line-up 1 lowest: those that are not 0,
-// as the top bit of each such entry's byte.
+// Up to eight entries of the line-ups, one a byte with the first lowest (line-up 1 of a place,
+// or the first of eight side by side): those that are not 0, as the top bit of each such
+// entry's byte.
 constexpr std::uint64_t EntriesNotZero(std::uint64_t bytes) {
   constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
   return (((bytes & kLow7) + kLow7) | bytes) & ~kLow7;
@@ -411,25 +412,14 @@ class Filler {
   bool MayPlay(int p) const { return playableSet_.Has(p); }
   // Whether a player of record `r` whose out-of-game flag is `outOfGame` may play.
   bool MayPlay(const PlayerRecord& r, int outOfGame) const;
-  // The players of the roster with their own record of a place in each line-up of one side
-  // (`ownPlaces`); the candidates leave them out of those who may play.
-  struct OwnPlaces {
-    bool known = false;
-    std::array<PlayerSet, kLineups + 1> players;  // by line-up
-  };
-  // Read for every line-up of the side at once, at the side's first empty place: a fill
-  // mostly empties a place in most line-ups of the side (a starter leaves them all), and a
-  // player's records of the seven line-ups lie side by side. The fill writes a record only
-  // in the line-up it is filling, whose candidates are made already, so the sets read here
-  // are what each later line-up would read when its turn comes.
-  const OwnPlaces& PlayersWithOwnPlaces(const PerLineupSlotPlayer<Byte>& ownPlaces, OwnPlaces& side) const;
   // The players a line-up's empty places are offered to: those who may play and are not in
-  // it yet, neither by a place (`places`) nor by their own record of it (`own`). Made at the
-  // line-up's first empty place; each place's pick leaves it.
+  // it yet, neither by a place (`places`) nor by their own record of it (`ownPlaces`). Made
+  // at the line-up's first empty place; each place's pick leaves it.
   class Candidates {
    public:
-    Candidates(const Filler& filler, int lineup, const PerLineupPlaceSlot<Byte>& places, const OwnPlaces& own)
-        : players_(filler.playableSet_.Without(own.players[lineup])) {
+    Candidates(const Filler& filler, int lineup, const PerLineupPlaceSlot<Byte>& places,
+               const PerLineupSlotPlayer<Byte>& ownPlaces)
+        : players_(filler.playableSet_), own_(&ownPlaces(lineup, filler.slot_, 1)) {
       // Whatever a place holds is marked without a test: nobody outside 1..kMaxPlayers may play.
       // The line-up's places lie kLineups apart (EntriesHolding).
       std::array<std::uint64_t, 4> held{};  // by a byte's value
@@ -440,11 +430,24 @@ class Filler {
       }
       players_ = players_.Without(PlayerSet::Of(held[0], held[1]));
     }
+    // Those who may play and hold no place of the line-up, each of them a candidate unless
+    // his own record names a place in it (Listed). Hardly anyone has a record of a line-up
+    // without its place, so the record is asked only of those a place comes to, instead of
+    // the whole roster's being read for every fill. The fill writes a record only for the
+    // pick of a place of this line-up, who leaves the candidates at once.
     const PlayerSet& Players() const { return players_; }
+    bool Listed(int player) const { return own_[(player - 1) * kLineups * kSlots] != 0; }
+    // Whether no candidate is left.
+    bool Empty() const {
+      bool empty = true;
+      players_.ForEachWhile([&](int p) { return (empty = Listed(p)); });
+      return empty;
+    }
     void Remove(int player) { players_.Remove(player); }
 
    private:
     PlayerSet players_;
+    const Byte* own_;  // the slot's first player's record of the line-up
   };
   // The players who may play and are listed at one of the offensive `codes`.
   PlayerSet PlayableAmong(CodeSet codes) const;
@@ -513,8 +516,6 @@ class Filler {
   // The players who may play by their offensive code (its bit), the last for those whose
   // code is none of the known ones.
   std::array<PlayerSet, positions::kCodeWords.size() + 1> playableByCode_;
-  OwnPlaces ownOffense_;
-  OwnPlaces ownDefense_;
   PlayerSet backsAndReceivers_;  // of those who may play
   std::array<std::array<long long, kMaxPlayers + 1>, 2> usage_;  // by Usage
   std::array<PlayerSet, 2> usageKnown_;
@@ -523,7 +524,7 @@ class Filler {
   std::array<std::array<SkillScore, kMaxPlayers + 1>, kSkillScoreKinds> skillScores_;
   std::array<PlayerSet, kSkillScoreKinds> skillScoresKnown_;
   // By kind of place (below), the players whose rest check there came to nothing without a
-  // draw during this fill.
+  // draw during this fill, or who are rested while rests hold (CheckRest).
   static constexpr int kRunnerOrReceiverPlace = 0;
   static constexpr int kQuarterbackPlace = 1;
   std::array<PlayerSet, 2> restChecksIdle_;
@@ -568,30 +569,6 @@ void Filler::PrepareSpecial() {
   if (specialPrepared_) return;
   specialPrepared_ = true;
   for (int p = 1; p <= players_; ++p) positions_[p].special = CodesOf(p).special;
-}
-
-const Filler::OwnPlaces& Filler::PlayersWithOwnPlaces(const PerLineupSlotPlayer<Byte>& ownPlaces,
-                                                       OwnPlaces& side) const {
-  if (side.known) return side;
-  side.known = true;
-  // The line-up is the innermost index of the records.
-  static_assert(PerLineupSlotPlayer<Byte>::pos(kLineups, 1, 1) - PerLineupSlotPlayer<Byte>::pos(1, 1, 1) ==
-                kLineups - 1);
-  static_assert(kLineups == 7);
-  const Byte* first = &ownPlaces(1, slot_, 1);
-  for (int p = 1; p <= players_; ++p) {
-    const Byte* records = first + (p - 1) * kLineups * kSlots;
-    // Most of the roster holds no place at all: one look at all seven records, as two
-    // overlapping reads of four, passes them.
-    std::uint32_t low = 0;
-    std::uint32_t high = 0;
-    std::memcpy(&low, records, 4);
-    std::memcpy(&high, records + 3, 4);
-    if ((low | high) == 0) continue;
-    for (std::uint64_t held = EntriesNotZero(low | std::uint64_t{high} << 24); held != 0; held &= held - 1)
-      side.players[LineupOfEntry(held)].Add(p);
-  }
-  return side;
 }
 
 bool Filler::MayPlay(const PlayerRecord& r, int outOfGame) const {
@@ -656,18 +633,35 @@ std::uint64_t EntriesHolding(const Byte* row, Byte value) {
 }
 
 // The empty places of each line-up of one side of the slot, as bits by place number. Most
-// fills during a game find only a few line-ups of one side with any, so a side's 77 places
-// are looked at a place of all seven line-ups at a time. The fill of a line-up writes only
-// its own places, each of them empty before, so what is read here before the first fill
-// holds for every line-up in its turn.
+// fills during a game find only a few line-ups of one side with any, and none on the other
+// side, so a side's 77 places of the slot, which lie side by side, are looked at eight
+// entries at a time. The fill of a line-up writes only its own places, each of them empty
+// before, so what is read here before the first fill holds for every line-up in its turn.
 using EmptyPlaces = std::array<std::uint16_t, kLineups + 1>;
 
 EmptyPlaces EmptyPlacesOf(const PerLineupPlaceSlot<Byte>& lineups, int slot) {
+  constexpr int kEntries = kLineups * kLineupPlaces;
+  static_assert(PerLineupPlaceSlot<Byte>::pos(1, 1, 2) - PerLineupPlaceSlot<Byte>::pos(1, 1, 1) == kEntries);
+  constexpr std::uint64_t kHigh = 0x8080808080808080ull;
   EmptyPlaces empty{};
-  const Byte* row = &lineups(1, 1, slot);
-  for (int place = 1; place <= kLineupPlaces; ++place, row += kLineups)
-    for (std::uint64_t open = EntriesHolding(row, 0); open != 0; open &= open - 1)
-      empty[LineupOfEntry(open)] |= static_cast<std::uint16_t>(1u << place);
+  // The entries `from` on whose bytes' top bits `open` marks: entry e is place e / kLineups + 1
+  // of line-up e % kLineups + 1.
+  const auto mark = [&empty](int from, std::uint64_t open) {
+    for (; open != 0; open &= open - 1) {
+      const int entry = from + std::countr_zero(open) / 8;
+      empty[entry % kLineups + 1] |= static_cast<std::uint16_t>(1u << (entry / kLineups + 1));
+    }
+  };
+  const Byte* first = &lineups(1, 1, slot);
+  int from = 0;
+  for (; from + 8 <= kEntries; from += 8) {
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, first + from, 8);
+    mark(from, ~EntriesNotZero(bytes) & kHigh);
+  }
+  std::uint64_t tail = ~std::uint64_t{0};  // past the side's last entry nothing is empty
+  std::memcpy(&tail, first + from, kEntries - from);
+  mark(from, ~EntriesNotZero(tail) & kHigh);
   return empty;
 }
 
@@ -710,14 +704,16 @@ void Filler::FillDefense() {
     for (int place : order) {
       if ((empty[lineup] >> place & 1u) == 0) continue;
       PrepareDefense();
-      if (!candidates) candidates.emplace(*this, lineup, ts_.DefenseLineups,
-                           PlayersWithOwnPlaces(ts_.DefenseLineupSlots, ownDefense_));
+      if (!candidates) candidates.emplace(*this, lineup, ts_.DefenseLineups, ts_.DefenseLineupSlots);
       contest_.Clear();
       const CodeSet fits = kDefenseFits[lineup][place];
-      (candidates->Players() & positionedDefenders_).ForEach([&](int p) { OfferForDefense(kind, fits, p); });
+      (candidates->Players() & positionedDefenders_).ForEach([&](int p) {
+        if (!candidates->Listed(p)) OfferForDefense(kind, fits, p);
+      });
       // A player without a defensive position draws a low score.
       constexpr LowScore blank{0, 3};
       candidates->Players().ForEachWhile([&](int p) {
+        if (candidates->Listed(p)) return true;
         if (!contest_.CouldTakeOver(p, blank.Highest())) return false;
         if (defenders_[p].position == kBlank) contest_.OfferLow(p, blank, [this](long n) { return rnd(n); });
         return true;
@@ -750,8 +746,7 @@ void Filler::FillOffense() {
     for (unsigned open = empty[lineup]; open != 0; open &= open - 1) {  // in rising place order
       const int place = std::countr_zero(open);
       Prepare();
-      if (!candidates) candidates.emplace(*this, lineup, ts_.OffenseLineups,
-                           PlayersWithOwnPlaces(ts_.OffenseLineupSlots, ownOffense_));
+      if (!candidates) candidates.emplace(*this, lineup, ts_.OffenseLineups, ts_.OffenseLineupSlots);
       // Those who play the place are offered their fixed scores, each after his rest check
       // (in roster order, as the checks and the quarterbacks' scores draw).
       const CodeSet plays = PlaysPlace(lineup, place);
@@ -760,12 +755,15 @@ void Filler::FillOffense() {
       if (place > 6) {
         // Nobody is weighed for rest on the line and a lineman's score reads no game table,
         // so clearing the tables after each candidate's turn is clearing them once.
-        if (clearsForGameKind_ && !candidates->Players().Empty()) ClearForGameKind();
-        (candidates->Players() & playing).ForEach([&](int p) { contest_.Offer(p, FixedScore(lineup, place, p)); });
+        if (clearsForGameKind_ && !candidates->Empty()) ClearForGameKind();
+        (candidates->Players() & playing).ForEach([&](int p) {
+          if (!candidates->Listed(p)) contest_.Offer(p, FixedScore(lineup, place, p));
+        });
       } else {
         const int kind = SkillScoreKind(lineup, place);
         const PerSlotPlayer<Byte>& penalties = PenaltiesAt(kind);
         RestCheckedOrScored(place, playing, candidates->Players()).ForEach([&](int p) {
+          if (candidates->Listed(p)) return;
           CheckRest(place, p);
           if (clearsForGameKind_) ClearForGameKind();
           if (!playing.Has(p)) return;
@@ -777,6 +775,7 @@ void Filler::FillOffense() {
       const LowScores low = LowScoresAt(lineup, place);
       const long long highest = low.Highest();
       candidates->Players().Without(playing).ForEachWhile([&](int p) {
+        if (candidates->Listed(p)) return true;
         if (!contest_.CouldTakeOver(p, highest)) return false;
         const CodeSet position = positions_[p].offense;
         const LowScore& score = In(position, low.nearOffense) ? low.near
@@ -821,10 +820,17 @@ void Filler::CheckRest(int place, int p) {
   // place of its kind.
   if (place > 6) return;
   PlayerSet& idle = restChecksIdle_[place <= 5 ? kRunnerOrReceiverPlace : kQuarterbackPlace];
-  if (idle.Has(p) || Rested(p)) return;
+  if (idle.Has(p)) return;
+  // During a league game nothing clears a rest while the line-ups are filled, so the check
+  // of a rested player comes to nothing at every other place of its kind as well.
+  const bool restsHold = !clearsForGameKind_;
+  if (Rested(p)) {
+    if (restsHold) idle.Add(p);
+    return;
+  }
   const std::uint64_t drawsBefore = rng_.DrawCount();
   WeighRest(place, p);
-  if (!Rested(p) && rng_.DrawCount() == drawsBefore) idle.Add(p);
+  if (Rested(p) ? restsHold : rng_.DrawCount() == drawsBefore) idle.Add(p);
 }
 
 void Filler::WeighRest(int place, int p) {
@@ -1151,6 +1157,18 @@ void FillLineups(Game& state, const RulesState& rules, Random& rng, int slot) {
   if (slot < 1 || slot > kSlots) return;
   Filler filler(state, rules, rng, slot);
   filler.Run();
+}
+
+std::array<Byte, kLineups + 1> PlacesHeldBy(const PerLineupPlaceSlot<Byte>& lineups, int slot, int player) {
+  std::array<Byte, kLineups + 1> places{};
+  if (slot < 1 || slot > kSlots) return places;
+  // A place of all seven line-ups at a time, from the last place back, so that the first
+  // place he holds in a line-up is the one left.
+  const Byte* row = &lineups(1, kLineupPlaces, slot);
+  for (int place = kLineupPlaces; place >= 1; --place, row -= kLineups)
+    for (std::uint64_t held = EntriesHolding(row, static_cast<Byte>(player)); held != 0; held &= held - 1)
+      places[LineupOfEntry(held)] = static_cast<Byte>(place);
+  return places;
 }
 
 LineupSet TakeOutOfLineups(PerLineupPlaceSlot<Byte>& lineups, PerLineupSlotPlayer<Byte>& ownPlaces, int slot,

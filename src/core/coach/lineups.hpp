@@ -9,6 +9,7 @@
 // 2 "Basic 2", 3 "Basic 3", 4 "Pass 1", 5 "Pass 2", 6 "Run 1", 7 "Run 2". Defensive
 // line-ups: 1 "Basic 1", 2 "Basic 2", 3 "Nickel", 4 "Dime", 5 "Quarter", 6 "Run 1", 7 "Run 2".
 
+#include <array>
 #include <string_view>
 
 #include "core/coach/lineup_set.hpp"
@@ -25,6 +26,10 @@ bool CheckDefenseSlotFit(int lineup, int place, std::string_view position);
 // slots' game tables (out of the game, rested, usage penalties) and marks the winners of
 // the kicking and return jobs in their player records.
 void FillLineups(Game& state, const RulesState& rules, Random& rng, int slot);
+
+// The place `player` (1..kMaxPlayers) holds in each of one side's line-ups `lineups` of
+// slot `slot`, by line-up: the first when he holds several, 0 where he holds none.
+std::array<Byte, kLineups + 1> PlacesHeldBy(const PerLineupPlaceSlot<Byte>& lineups, int slot, int player);
 
 // Empties every place `player` holds in one side's line-ups `lineups` of slot `slot` and
 // clears his own record of his places there (`ownPlaces`); returns the line-ups he left.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -144,9 +145,6 @@ constexpr StopShares kStopShares = [] {
 static_assert(SplitsAgree<1000>(-150 * 10, 150 * 10, kStopStep * 10) &&
               SplitsAgree<1000>(-150 * 7, 150 * 7, kStopStep * 7));
 
-const SplitShare& StopShare(bool inPosition, int weight, Byte runDefense) {
-  return kStopShares[inPosition ? 1 : 0][(weight + 150) / kStopStep][runDefense];
-}
 
 // The zone coverage of a player's pass defence in tenths, -5 to 4 of it, as AddShare splits it.
 constexpr int kLowestZoneFactor = -5;
@@ -164,14 +162,17 @@ void AddZone(int& zone, int factor, Byte passDefense) {
   AddSplit(zone, kZoneShares[factor - kLowestZoneFactor][passDefense]);
 }
 
+// The linemen who play the fourth place of a defence inside.
+constexpr CodeSet kInsideLinemen = Codes({"DL", "DT"});
+
 // Defensive line-ups: 1 "Basic 1", 2 "Basic 2", 3 "Nickel", 4 "Dime", 5 "Quarter", 6 "Run 1", 7 "Run 2".
-Weights StopPattern(int lineup, int place, CodeSet position) {
+constexpr Weights StopPattern(int lineup, int place, CodeSet position) {
   const bool basic = lineup <= 2;
   switch (place) {
     case 1: return kRightEdge;
     case 2: return kLeftEdge;
     case 3: return kRightInside;
-    case 4: return In(position, Codes({"DL", "DT"})) ? kLeftInside : kRightInside;
+    case 4: return (position & kInsideLinemen) != 0 ? kLeftInside : kRightInside;
     case 5:
       if (lineup <= 4) return kLeftInside;
       if (lineup >= 6) return kMiddle;
@@ -193,6 +194,44 @@ Weights StopPattern(int lineup, int place, CodeSet position) {
     default: return kNoStop;
   }
 }
+
+// StopPattern of each place of each defensive line-up as steps of kStopShares, for a player
+// listed "DL" or "DT" and for anyone else (only the fourth place tells them apart): a rating
+// reads it at every place. `stops` is false where the pattern is kNoStop.
+struct StopSteps {
+  bool stops = false;
+  std::uint8_t left = 0;
+  std::uint8_t middle = 0;
+  std::uint8_t right = 0;
+};
+using StopStepTable = std::array<std::array<std::array<StopSteps, 2>, kLineupPlaces + 1>, kLineups + 1>;
+constexpr StopStepTable kStopStepsAt = [] {
+  StopStepTable table{};
+  constexpr auto step = [](int weight) { return static_cast<std::uint8_t>((weight + 150) / kStopStep); };
+  for (int lineup = 1; lineup <= kLineups; ++lineup)
+    for (int place = 1; place <= kLineupPlaces; ++place)
+      for (int inside = 0; inside <= 1; ++inside) {
+        const Weights w = StopPattern(lineup, place, inside == 1 ? kInsideLinemen : CodeSet{0});
+        table[lineup][place][inside] = {w.left != 0 || w.middle != 0 || w.right != 0, step(w.left), step(w.middle),
+                                        step(w.right)};
+      }
+  return table;
+}();
+static_assert([] {
+  // Whatever the code, the table gives the pattern's own steps.
+  for (int lineup = 1; lineup <= kLineups; ++lineup)
+    for (int place = 1; place <= kLineupPlaces; ++place)
+      for (int bit = 0; bit < 64; ++bit) {
+        const CodeSet position = CodeSet{1} << bit;
+        const Weights w = StopPattern(lineup, place, position);
+        const StopSteps& steps = kStopStepsAt[lineup][place][(position & kInsideLinemen) != 0 ? 1 : 0];
+        if (steps.stops != (w.left != 0 || w.middle != 0 || w.right != 0)) return false;
+        if (steps.stops && (steps.left * kStopStep - 150 != w.left || steps.middle * kStopStep - 150 != w.middle ||
+                            steps.right * kStopStep - 150 != w.right))
+          return false;
+      }
+  return true;
+}());
 
 // An empty place, or one that names no player, adds nothing.
 bool Placed(int player) { return player >= 1 && player <= kMaxPlayers; }
@@ -328,11 +367,12 @@ void RateDefenseLineup(SlotState& ts, int slot, int lineup) {
     }
 
     // The run defence in tenths times each weight in hundredths, as thousandths.
-    const Weights w = StopPattern(lineup, place, position);
-    if (w.left != 0 || w.middle != 0 || w.right != 0) {
-      AddSplit(left, StopShare(tenths == 10, w.left, r.RunDefense));
-      AddSplit(middle, StopShare(tenths == 10, w.middle, r.RunDefense));
-      AddSplit(right, StopShare(tenths == 10, w.right, r.RunDefense));
+    const StopSteps& steps = kStopStepsAt[lineup][place][In(position, kInsideLinemen) ? 1 : 0];
+    if (steps.stops) {
+      const auto& shares = kStopShares[tenths == 10 ? 1 : 0];
+      AddSplit(left, shares[steps.left][r.RunDefense]);
+      AddSplit(middle, shares[steps.middle][r.RunDefense]);
+      AddSplit(right, shares[steps.right][r.RunDefense]);
     }
 
     const Byte d = r.PassDefense;

@@ -62,15 +62,11 @@ bool IsKicker(const Game& state, int slot, int player) {
 // Keeps the places the player holds in every line-up for his return.
 void SavePlaces(Game& state, int slot, int player) {
   SlotState& t = state.teamSlots;
+  const auto offence = PlacesHeldBy(t.OffenseLineups, slot, player);
+  const auto defence = PlacesHeldBy(t.DefenseLineups, slot, player);
   for (int lineup = 1; lineup <= kLineups; ++lineup) {
-    Byte offence = 0;
-    Byte defence = 0;
-    for (int place = 1; place <= kLineupPlaces; ++place) {
-      if (offence == 0 && t.OffenseLineups(lineup, place, slot) == player) offence = static_cast<Byte>(place);
-      if (defence == 0 && t.DefenseLineups(lineup, place, slot) == player) defence = static_cast<Byte>(place);
-    }
-    t.SavedOffenseLineupSlots(lineup, slot, player) = offence;
-    t.SavedDefenseLineupSlots(lineup, slot, player) = defence;
+    t.SavedOffenseLineupSlots(lineup, slot, player) = offence[lineup];
+    t.SavedDefenseLineupSlots(lineup, slot, player) = defence[lineup];
   }
 }
 
