@@ -509,6 +509,16 @@ TEST(CheckDefenseSlotFit, FitsTheTableOfPlaces) {
         << "line-up " << c.lineup << " place " << c.place << " " << c.position;
 }
 
+// Fills every offensive place of both slots with entries near `player`'s number: his own,
+// one bit off, the next number, nobody, no player.
+void FillNearNumbers(SlotState& ts, int player) {
+  const int near[] = {player, player ^ 1, player ^ 0x80, player + 1, 0, 255, player ^ 0x40, player};
+  for (int slot = 1; slot <= kSlots; ++slot)
+    for (int lineup = 1; lineup <= kLineups; ++lineup)
+      for (int place = 1; place <= kLineupPlaces; ++place)
+        ts.OffenseLineups(lineup, place, slot) = static_cast<Byte>(near[(lineup * 5 + place * 3 + slot) % 8]);
+}
+
 // A player's places, looked for a place of all seven line-ups at a time, are the first
 // place of his in each line-up of his slot, as a plain look place by place finds them,
 // among entries that differ from his number in a single bit and places he holds twice.
@@ -519,11 +529,7 @@ TEST(PlacesHeldBy, FindsTheFirstPlaceOfHisInEachLineup) {
   const Case cases[] = {{1, 1}, {2, 1}, {1, 75}, {2, 75}, {2, 64}, {1, 37}};
   for (const Case& c : cases) {
     const auto ts = std::make_unique<SlotState>();
-    const int near[] = {c.player, c.player ^ 1, c.player ^ 0x80, c.player + 1, 0, 255, c.player ^ 0x40, c.player};
-    for (int slot = 1; slot <= kSlots; ++slot)
-      for (int lineup = 1; lineup <= kLineups; ++lineup)
-        for (int place = 1; place <= kLineupPlaces; ++place)
-          ts->OffenseLineups(lineup, place, slot) = static_cast<Byte>(near[(lineup * 5 + place * 3 + slot) % 8]);
+    FillNearNumbers(*ts, c.player);
     for (int place = 1; place <= kLineupPlaces; ++place) ts->OffenseLineups(7, place, c.slot) = 0;  // none of his
 
     const auto places = PlacesHeldBy(ts->OffenseLineups, c.slot, c.player);
@@ -548,12 +554,9 @@ TEST(TakeOutOfLineups, EmptiesOnlyThePlayersPlacesAndRecords) {
   const Case cases[] = {{1, 1}, {2, 1}, {1, 75}, {2, 75}, {2, 64}, {1, 37}};
   for (const Case& c : cases) {
     const auto ts = std::make_unique<SlotState>();
-    // Entries near his number: his own, one bit off, the next number, nobody, no player.
-    const int near[] = {c.player, c.player ^ 1, c.player ^ 0x80, c.player + 1, 0, 255, c.player ^ 0x40, c.player};
+    FillNearNumbers(*ts, c.player);
     for (int slot = 1; slot <= kSlots; ++slot)
       for (int lineup = 1; lineup <= kLineups; ++lineup) {
-        for (int place = 1; place <= kLineupPlaces; ++place)
-          ts->OffenseLineups(lineup, place, slot) = static_cast<Byte>(near[(lineup * 5 + place * 3 + slot) % 8]);
         ts->OffenseLineupSlots(lineup, slot, c.player) = static_cast<Byte>(lineup);
         ts->OffenseLineupSlots(lineup, slot, c.player == 1 ? 2 : 1) = static_cast<Byte>(lineup);
       }
