@@ -509,6 +509,13 @@ TEST(CheckDefenseSlotFit, FitsTheTableOfPlaces) {
         << "line-up " << c.lineup << " place " << c.place << " " << c.position;
 }
 
+// The slots and players the tests of a player's places look at: the first and last player
+// numbers, and numbers whose bits lie apart.
+struct SlotPlayer {
+  int slot, player;
+};
+constexpr SlotPlayer kNearCases[] = {{1, 1}, {2, 1}, {1, 75}, {2, 75}, {2, 64}, {1, 37}};
+
 // Fills every offensive place of both slots with entries near `player`'s number: his own,
 // one bit off, the next number, nobody, no player.
 void FillNearNumbers(SlotState& ts, int player) {
@@ -523,11 +530,7 @@ void FillNearNumbers(SlotState& ts, int player) {
 // place of his in each line-up of his slot, as a plain look place by place finds them,
 // among entries that differ from his number in a single bit and places he holds twice.
 TEST(PlacesHeldBy, FindsTheFirstPlaceOfHisInEachLineup) {
-  struct Case {
-    int slot, player;
-  };
-  const Case cases[] = {{1, 1}, {2, 1}, {1, 75}, {2, 75}, {2, 64}, {1, 37}};
-  for (const Case& c : cases) {
+  for (const SlotPlayer& c : kNearCases) {
     const auto ts = std::make_unique<SlotState>();
     FillNearNumbers(*ts, c.player);
     for (int place = 1; place <= kLineupPlaces; ++place) ts->OffenseLineups(7, place, c.slot) = 0;  // none of his
@@ -548,11 +551,7 @@ TEST(PlacesHeldBy, FindsTheFirstPlaceOfHisInEachLineup) {
 // of his, in any line-up of his slot, is emptied, and no entry that differs from his
 // number in a single bit, nor anything of the other slot, is touched.
 TEST(TakeOutOfLineups, EmptiesOnlyThePlayersPlacesAndRecords) {
-  struct Case {
-    int slot, player;
-  };
-  const Case cases[] = {{1, 1}, {2, 1}, {1, 75}, {2, 75}, {2, 64}, {1, 37}};
-  for (const Case& c : cases) {
+  for (const SlotPlayer& c : kNearCases) {
     const auto ts = std::make_unique<SlotState>();
     FillNearNumbers(*ts, c.player);
     for (int slot = 1; slot <= kSlots; ++slot)
