@@ -70,10 +70,23 @@ void ChooseOffensePlatoon(Game& state, Random& rng, const OffenseCallWork& work)
   sit.OffenseLineupNumber = platoon;
 }
 
+namespace {
+
+// The player at a place and his code there. A player at a place is one of the slot's: his
+// code is read straight.
+[[gnu::always_inline]] inline OffensePlace ReadOffensePlace(const Game& state, int place) {
+  const int p = OffensePlayerAt(state, place);
+  if (p == 0) return {0, positions::kBlank};
+  const positions::CodeSet code = state.teamSlots.PositionCodes(state.situation.OffenseSlot, p).offense;
+  return {p, coach::CallPosition(code, place)};
+}
+
+}  // namespace
+
 OffensePlaces ReadOffensePlaces(const Game& state) {
-  OffensePlaces players;
-  for (int place = 1; place <= 6; ++place) players[place] = OffensePlayerAt(state, place);
-  return players;
+  // Each place made once, where it stands, rather than the row cleared first.
+  return {{ReadOffensePlace(state, 1), ReadOffensePlace(state, 2), ReadOffensePlace(state, 3),
+           ReadOffensePlace(state, 4), ReadOffensePlace(state, 5), ReadOffensePlace(state, 6)}};
 }
 
 double RunShare(Game& state, Random& rng, const OffenseCallWork& work) {
@@ -135,12 +148,13 @@ double RunShare(Game& state, Random& rng, const OffenseCallWork& work, const Off
   }
 
   // 4. Players behind or ahead of their real-life pace. A place holds nobody or a player
-  // of the slot, whose code and lines are read straight.
+  // of the slot, whose lines are read straight.
   const SlotState& ts = state.teamSlots;
   for (int place = 1; place <= 6; ++place) {
-    const int p = players[place];
+    const OffensePlace& at = players[place];
+    const int p = at.player;
     if (p == 0) continue;
-    const coach::CodeSet position = coach::CallPosition(ts.PositionCodes(off, p).offense, place);
+    const coach::CodeSet position = at.position;
     const StatLineRecord& real = ts.PlayerStats(StatKind::RealLife, off, p);
     const StatLineRecord& league = ts.PlayerStats(StatKind::Season, off, p);
     const StatLineRecord& game = ts.PlayerStats(StatKind::Game, off, p);
@@ -217,7 +231,7 @@ double RunShare(Game& state, Random& rng, const OffenseCallWork& work, const Off
   if (down < 3 && toGo > 10) h *= 0.8;
 
   // 8. A quarterback who seldom threw.
-  if (const int qb = players[6]; qb != 0) {
+  if (const int qb = players[6].player; qb != 0) {
     const StatLineRecord& real = ts.PlayerStats(StatKind::RealLife, off, qb);
     if (real.Games > 2) {
       if (DrawAtLeast(rng, 30, real.PassAttempts - 29)) h *= 1.25;

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "core/data/position_codes.hpp"
 #include "core/data/state.hpp"
 
 namespace tolvane {
@@ -27,10 +28,18 @@ struct OffenseCallWork {
   double runShare = 0;      // per cent
 };
 
-// The players at the places of the backfield and receivers (1..6) of the platoon in use,
-// 0 for an empty place. The call reads them once, when the rest check has made the last
-// change to the line-up, and the run share, the pass and the run all read them there.
-using OffensePlaces = Arr<int, 1, 6>;
+// A place of the backfield and receivers (1..6) of the platoon in use: the player there,
+// 0 for nobody, and his offensive code as read at this place.
+struct OffensePlace {
+  int player = 0;
+  positions::CodeSet position = positions::kBlank;
+};
+
+// The six places. The call reads them once, when the rest check has made the last change
+// to the line-up, and the run share, the pass and the run all read them there, each
+// player's code read at his place once rather than by each of them (and by the run for
+// every round of its carrier draw).
+using OffensePlaces = Arr<OffensePlace, 1, 6>;
 OffensePlaces ReadOffensePlaces(const Game& state);
 
 // The whole offensive call. SetPlaybox and the game window's computer-call button call it.

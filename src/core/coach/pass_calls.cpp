@@ -195,11 +195,11 @@ void PassCall::Overrides() {
 
 void PassCall::ChoosePasser() {
   const int off = sit_.OffenseSlot;
-  calls_.Passer = players_[6];
+  calls_.Passer = players_[6].player;
   if (work_.seasonYear <= 1940) return;
   const SlotState& ts = state_.teamSlots;
   for (int place = 1; place <= 5; ++place) {
-    const int p = players_[place];
+    const int p = players_[place].player;
     if (p == 0) continue;
     // A place holds a player of the slot: his line is read straight. Fewer than two passes
     // in his real season leave the rule no number to draw, whatever his usage.
@@ -252,7 +252,8 @@ void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work, con
   Arr<int, 1, 5> player;
   for (int place = 1; place <= 5; ++place) {
     weight[place] = 0;
-    const int p = places[place];
+    const OffensePlace& at = places[place];
+    const int p = at.player;
     player[place] = p;
     if (p == 0) continue;
     // A player at a place is one of the slot's: his records are read straight, and the
@@ -287,7 +288,7 @@ void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work, con
     if ((quarter == 1 || quarter == 2) && gameCatches > 0.5 * a1) w *= 0.25;
     if (quarter == 3 && gameCatches > 0.75 * a1) w *= 0.25;
     // 6.
-    const bool back = coach::CallPosition(ts.PositionCodes(off, p).offense, place) == coach::Codes({"RB"});
+    const bool back = at.position == coach::Codes({"RB"});
     if (back && work.seasonYear > 1956) w *= 0.4;
     // 7. Nobody throws to himself.
     if (p == calls.Passer) {

@@ -48,7 +48,7 @@ class RunCall {
   bool ReceiverBarred() const {
     return Is(OffenseCall::Draw) || Is(OffenseCall::DelayDraw) || Is(OffenseCall::DirectSnap) || Is(work_.insideWord);
   }
-  long long CarrierWeight(int place, int p);  // p: the player at the place (never nobody)
+  long long CarrierWeight(int place, const OffensePlace& at);  // a place that holds a player
   int DrawCarrier();  // the place of the carrier
   void AfterCarrier(int place);
 
@@ -92,16 +92,16 @@ void RunCall::ChooseKind() {
   if (toGo > 15 && rnd(2) == 1) calls_.PlayCall = OffenseCall::Draw;
 }
 
-long long RunCall::CarrierWeight(int place, int p) {
+long long RunCall::CarrierWeight(int place, const OffensePlace& at) {
   // The player at a place is one of the slot's: his records are read straight.
   const int off = sit_.OffenseSlot;
+  const int p = at.player;
   const SlotState& ts = state_.teamSlots;
   const PlayerRecord& record = ts.Players(off, p);
   const StatLineRecord& real = ts.PlayerStats(StatKind::RealLife, off, p);
   const StatLineRecord& league = ts.PlayerStats(StatKind::Season, off, p);
   const StatLineRecord& game = ts.PlayerStats(StatKind::Game, off, p);
-  const coach::CodeSet position =
-      place == 6 ? coach::Codes({"QB"}) : coach::CallPosition(ts.PositionCodes(off, p).offense, place);
+  const coach::CodeSet position = place == 6 ? coach::Codes({"QB"}) : at.position;
   const int quarter = sit_.Quarter;
   // 1. The carries of his real season not yet used, with ten per cent to spare.
   long long c = RoundHalfEven(1.1 * ts.SeasonLengthRatios[off] * real.RushAttempts - league.RushAttempts -
@@ -173,8 +173,8 @@ int RunCall::DrawCarrier() {
     Arr<long long, 1, 6> weight;
     long long total = 1;
     for (int place = 1; place <= 6; ++place) {
-      const int p = players_[place];
-      weight[place] = p == 0 ? 0 : CarrierWeight(place, p);
+      const OffensePlace& at = players_[place];
+      weight[place] = at.player == 0 ? 0 : CarrierWeight(place, at);
       total += weight[place];
     }
     const long long x = rng_.RandomNumber(static_cast<long>(total));
@@ -185,7 +185,7 @@ int RunCall::DrawCarrier() {
     }
     // The draw fell beyond every weight: the back at place 1 takes it, anyone else only
     // now and then.
-    const int first = players_[1];
+    const int first = players_[1].player;
     const coach::CodeSet position = OffenseCode(state_, sit_.OffenseSlot, first);
     if (coach::In(position, coach::kBacks) || rnd(100) == 100) return 1;
   }
@@ -210,7 +210,7 @@ void RunCall::AfterCarrier(int place) {
   if (Is(OffenseCall::Draw) && DrawAtMost(rng_, 100, program_.ShotgunPct)) calls_.ShotgunOption = true;
   // 5. With nobody in the backfield the quarterback keeps it.
   if (sit_.SpecialFormation == 2) {
-    calls_.BallCarrier = players_[6];
+    calls_.BallCarrier = players_[6].player;
     calls_.PlayCall = OffenseCall::Draw;
   }
 }
@@ -218,7 +218,7 @@ void RunCall::AfterCarrier(int place) {
 void RunCall::Run() {
   ChooseKind();
   const int place = DrawCarrier();
-  calls_.BallCarrier = players_[place];
+  calls_.BallCarrier = players_[place].player;
   AfterCarrier(place);
 }
 
