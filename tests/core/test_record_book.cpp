@@ -2,7 +2,13 @@
 // to reach the single-game records, and how entries are filled.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/data/state.hpp"
 #include "core/results/record_book.hpp"
@@ -181,6 +187,149 @@ TEST_F(RecordBookTest, PlayersNoLongerOnTheirTeamAreSkipped) {
   UpdateRecordBook(s, s.league, kDay);
   EXPECT_EQ(Entry(52).Holder, "Legend");
   EXPECT_EQ(Entry(152).Holder, "Legend");
+}
+
+// The book as the plain rule makes it: each category in turn, every line in order against
+// the entry as it stands, a figure kept in the book's 16 bits.
+void TakeInTurn(LeagueTables& tables, int offset, const std::vector<std::pair<std::string, StatLineRecord>>& lines) {
+  for (int n = 1; n <= kRecordCategories; ++n) {
+    LeagueRecordEntry& e = tables.LeagueRecords[offset + n];
+    for (const auto& [name, line] : lines) {
+      const long long figure = RecordFigure(n, line);
+      if (figure > e.Value || (figure == e.Value && EqualFigureReplaces(n))) {
+        e.Value = static_cast<Integer>(std::clamp<long long>(figure, -32768, 32767));
+        e.Holder = name;
+      }
+    }
+  }
+}
+
+TEST_F(RecordBookTest, EveryLineTakesWhatThePlainRuleGivesIt) {
+  // Lines of a few figures each (now and then in the bytes between the fields), in books
+  // whose entries lie at, just below and just above figures of the lines, and at the
+  // extremes: a line that takes an entry by one figure alone, a sum among them, must be
+  // found as surely as a line full of figures.
+  std::mt19937 rng(20051023);
+  auto draw = [&](int below) { return static_cast<int>(rng() % static_cast<unsigned>(below)); };
+  constexpr int kPlayers = 12;
+  for (int trial = 0; trial < 1500; ++trial) {
+    auto state = std::make_unique<ProgramState>();
+    ProgramState& st = *state;
+    SlotState& ts = st.teamSlots;
+    std::vector<std::pair<std::string, StatLineRecord>> games, seasons;
+    const bool full = trial % 10 == 0;  // every byte drawn
+    for (int slot = 1; slot <= 2; ++slot) {
+      ts.SlotTeamNumbers[slot] = slot;
+      ts.SlotTeams[slot].Abbreviation = slot == 1 ? "RIV" : "LAK";
+      ts.PlayerCounts[slot] = kPlayers;
+      for (int p = 1; p <= kPlayers; ++p) {
+        PlayerRecord& player = ts.Players(slot, p);
+        player.TeamNumber = static_cast<Byte>(slot);
+        player.ShortName = "P" + std::to_string(slot) + "-" + std::to_string(p);
+        for (const StatKind kind : {StatKind::Game, StatKind::Season}) {
+          unsigned char bytes[sizeof(StatLineRecord)] = {};
+          auto value = [&] {
+            const int pick = draw(6);
+            return static_cast<unsigned char>(pick == 0 ? 0xff : pick == 1 ? 0x7f : pick == 2 ? 1 : draw(256));
+          };
+          if (full) {
+            for (unsigned char& b : bytes) b = draw(2) == 0 ? 0 : value();
+          } else {
+            for (int k = draw(5); k > 0; --k) bytes[draw(sizeof bytes)] = value();
+          }
+          StatLineRecord& line = ts.PlayerStats(kind, slot, p);
+          std::memcpy(&line, bytes, sizeof line);
+          if (kind == StatKind::Game) {
+            // A line the game records take at all, and whose kick-return yards stay as they are.
+            for (Integer* f : {&line.RushLong, &line.ReceivingLong, &line.PassLong, &line.RushAttempts,
+                               &line.PassAttempts})
+              *f = static_cast<Integer>(*f % 100);
+            line.Receptions %= 100;
+            line.ExtraPointAttempts %= 20;
+            line.FieldGoalAttempts %= 20;
+            line.KickReturns %= 20;
+            line.KickReturnYards = static_cast<Integer>(line.KickReturnYards % 501);
+            games.emplace_back(player.ShortName, line);
+          } else {
+            line.KickReturnYards = static_cast<Integer>(line.KickReturnYards % 2501);
+            seasons.emplace_back(player.ShortName, line);
+          }
+        }
+      }
+    }
+    for (const auto& [offset, lines] : {std::pair{0, &games}, std::pair{kSeasonRecordOffset, &seasons}}) {
+      for (int n = 1; n <= kRecordCategories; ++n) {
+        std::vector<long long> figures;
+        for (const auto& entry : *lines)
+          if (const long long f = RecordFigure(n, entry.second); f != 0) figures.push_back(f);
+        const int pick = draw(20);
+        const long long value = pick == 0   ? -32768
+                                : pick == 1 ? 32767
+                                : pick == 2 ? 0
+                                : figures.empty()
+                                    ? draw(50) + 1
+                                    : figures[static_cast<std::size_t>(draw(static_cast<int>(figures.size())))] +
+                                          draw(3) - 1;
+        st.league.LeagueRecords[offset + n].Value = static_cast<Integer>(std::clamp<long long>(value, -32768, 32767));
+      }
+    }
+    LeagueTables expected = st.league;
+    TakeInTurn(expected, 0, games);
+    TakeInTurn(expected, kSeasonRecordOffset, seasons);
+
+    UpdateRecordBook(st, st.league, kDay);
+    for (const int offset : {0, kSeasonRecordOffset})
+      for (int n = 1; n <= kRecordCategories; ++n) {
+        const LeagueRecordEntry& got = st.league.LeagueRecords[offset + n];
+        const LeagueRecordEntry& want = expected.LeagueRecords[offset + n];
+        ASSERT_EQ(got.Value, want.Value) << "trial " << trial << ", entry " << offset + n;
+        ASSERT_EQ(got.Holder, want.Holder) << "trial " << trial << ", entry " << offset + n;
+      }
+  }
+}
+
+TEST_F(RecordBookTest, AnyOneOrTwoFiguresOfALineTakeWhatThePlainRuleGivesThem) {
+  // A season line of one or two figures (any byte of it, the bytes between the fields
+  // too), in a book held out of reach but for the entries those figures reach: once every
+  // entry, once only the sums, which two figures each below the record may still reach.
+  auto owned = std::make_unique<ProgramState>();
+  ProgramState& st = *owned;
+  SlotState& ts = st.teamSlots;
+  ts.SlotTeamNumbers[1] = 7;
+  ts.PlayerCounts[1] = 1;
+  ts.Players(1, 1).TeamNumber = 7;
+  ts.Players(1, 1).ShortName = "Only";
+  bool sums[kRecordCategories + 1] = {};
+  for (const int n : {10, 11, 12, 13, 23}) sums[n] = true;
+  constexpr std::size_t kBytes = sizeof(StatLineRecord);
+  for (std::size_t i = 0; i < kBytes; ++i) {
+    for (std::size_t j = i; j < kBytes; ++j) {
+      unsigned char bytes[kBytes] = {};
+      bytes[i] = 3;
+      bytes[j] = 3;
+      StatLineRecord line;
+      std::memcpy(&line, bytes, sizeof line);
+      for (const bool sumsOnly : {false, true}) {
+        for (int n = 1; n <= kRecordCategories; ++n) {
+          const long long figure = RecordFigure(n, line);
+          const bool reachable = figure != 0 && (!sumsOnly || sums[n]);
+          st.league.LeagueRecords[kSeasonRecordOffset + n].Value =
+              static_cast<Integer>(reachable ? figure - 1 : 32767);
+          st.league.LeagueRecords[kSeasonRecordOffset + n].Holder = "Legend";
+        }
+        ts.PlayerStats(StatKind::Season, 1, 1) = line;
+        LeagueTables expected = st.league;
+        TakeInTurn(expected, kSeasonRecordOffset, {{"Only", line}});
+        UpdateRecordBook(st, st.league, kDay);
+        for (int n = 1; n <= kRecordCategories; ++n) {
+          const LeagueRecordEntry& got = st.league.LeagueRecords[kSeasonRecordOffset + n];
+          const LeagueRecordEntry& want = expected.LeagueRecords[kSeasonRecordOffset + n];
+          ASSERT_EQ(got.Value, want.Value) << "bytes " << i << " and " << j << ", category " << n;
+          ASSERT_EQ(got.Holder, want.Holder) << "bytes " << i << " and " << j << ", category " << n;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(RecordBookTest, FiguresOfTheSumCategories) {

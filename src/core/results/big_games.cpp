@@ -164,9 +164,16 @@ void SaveBigGames(const League& league, const Game& game, std::string_view dateT
   // The game's records are appended one after another, as AppendBigGame would, and saved
   // together; the file, which grows all season, is not copied for each of them.
   const fs::path path = league.LeagueFile(kBigGameFile);
+  // The file's length is asked once: each record written lengthens it to where the record
+  // ends, as the transaction holding it does.
   FileTransaction saving;
-  for (const BigGameRecord& r : records)
-    WriteShortRecord(path, kBigGameSlotLength, NextShortRecord(FileLength(path), kBigGameSlotLength), EncodeRecord(r));
+  std::size_t length = FileLength(path);
+  for (const BigGameRecord& r : records) {
+    const Bytes bytes = EncodeRecord(r);
+    const long at = NextShortRecord(length, kBigGameSlotLength);
+    WriteShortRecord(path, kBigGameSlotLength, at, bytes);
+    length = std::max(length, static_cast<std::size_t>(at - 1) * kBigGameSlotLength + bytes.size());
+  }
   saving.Commit();
 }
 

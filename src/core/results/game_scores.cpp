@@ -290,11 +290,15 @@ GameScorePlaces SaveGameScores(const League& league, Game& game, int gameNumber)
   FileTransaction saving;
   GameScorePlaces places;
   std::pair<long, Integer> added[kSlots];
+  // The length is asked once: the first record lengthens the file to where it ends.
+  std::size_t length = FileLength(path);
   for (int slot = 1; slot <= kSlots; ++slot) {
     game.stats.GameResult = GameScoreOf(game, league.league, slot, gameNumber);
     // Each record ends two bytes short of its slot, so the length gives the next free one.
-    const long record = NextShortRecord(FileLength(path), kScoresRecordLength);
-    WriteShortRecord(path, kScoresRecordLength, record, EncodeRecord(game.stats.GameResult, kScoreBytes));
+    const long record = NextShortRecord(length, kScoresRecordLength);
+    const Bytes bytes = EncodeRecord(game.stats.GameResult, kScoreBytes);
+    WriteShortRecord(path, kScoresRecordLength, record, bytes);
+    length = std::max(length, static_cast<std::size_t>(record - 1) * kScoresRecordLength + bytes.size());
     (slot == 1 ? places.visitor : places.home) = record;
     added[slot - 1] = {record, game.stats.GameResult.BoxNumber};
   }
