@@ -2,6 +2,7 @@
 // branches (two-point tries, dump-offs, secondary receivers, deflections, air yards).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -85,6 +86,55 @@ TEST_F(PassOutcomeTest, BlitzersAndRushersInCoverageByPosition) {
   const PassWeightInputs calm = ReadPassWeightInputs(s, s.rules, OffenseCall::Medium, OffenseVenue::FromGame);
   EXPECT_EQ(calm.InsideBlitzers + calm.OutsideBlitzers + calm.EitherSideBlitzers, 0);
   EXPECT_EQ(calm.RushersInCoverage, in.RushersInCoverage);
+}
+
+// The marks of a blitz and its strength: a blitzing safety or corner of places 4 to 11
+// marks the play, the man at place 3 adds his rush to the strength but marks nothing, and
+// without a blitzer count the strength is left as it was. Every man's rush is his place.
+TEST_F(PassOutcomeTest, BlitzMarksAndStrengthByPlace) {
+  const char* positions[] = {"S", "DT", "DE", "LB", "S", "CB", "S", "CB", "S"};  // places 3 to 11
+  for (int place = 3; place <= kLineupPlaces; ++place) {
+    PlayerRecord& r = Player(2, Def(place));
+    r.DefensePosition = positions[place - 3];
+    r.PassRush = static_cast<Byte>(place);
+  }
+  ReadCodes();
+  struct Case {
+    const char* name;
+    std::vector<int> blitzing;  // places
+    int count;                  // the blitzer count called
+    bool safety, corner, deepSafety;
+    int strength;
+  };
+  const Case cases[] = {
+      {"a safety at place 3", {3}, 1, false, false, false, 4},
+      {"a safety and a corner", {7, 8}, 2, true, true, false, 17},
+      {"the deep safety with a lineman", {4, 11}, 2, true, false, true, 17},
+      {"a corner beside the place-3 man", {3, 10}, 2, false, true, false, 15},
+      {"marks without a blitzer count", {9, 11}, 0, true, false, true, 99},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    s.calls.BlitzingPlayers.fill(0);
+    for (const int place : c.blitzing) s.calls.BlitzingPlayers[Def(place)] = 1;
+    s.calls.BlitzerCount = c.count;
+    s.flow.BlitzStrength = 99;
+    const PassWeightInputs in = ReadPassWeightInputs(s, s.rules, OffenseCall::Medium, OffenseVenue::FromGame);
+    EXPECT_EQ(s.lastPlay.SafetyBlitzing, c.safety);
+    EXPECT_EQ(s.lastPlay.CornerBlitzing, c.corner);
+    EXPECT_EQ(in.SafetyBlitz, c.safety);
+    EXPECT_EQ(in.CornerBlitz, c.corner);
+    EXPECT_EQ(in.DeepSafetyBlitzes, c.deepSafety);
+    EXPECT_EQ(s.flow.BlitzStrength, c.strength);
+    EXPECT_EQ(in.BlitzStrength, c.strength);
+    // A blitzer is no rusher in coverage; the linemen never are.
+    std::vector<int> rushers;
+    for (int place = 4; place <= kLineupPlaces; ++place) {
+      const bool blitzes = std::find(c.blitzing.begin(), c.blitzing.end(), place) != c.blitzing.end();
+      if (!blitzes && place != 4 && place != 5) rushers.push_back(place);
+    }
+    EXPECT_EQ(in.RushersInCoverage, rushers);
+  }
 }
 
 TEST_F(PassOutcomeTest, TwoPointPassIsNeverIntercepted) {

@@ -128,26 +128,45 @@ PassWeightInputs ReadPassWeightInputs(Game& state, const RulesState& rules, Offe
   const StatLineRecord& passerReal = RealLine(state, off, passer);
   const StatLineRecord& targetReal = RealLine(state, off, target);
 
-  // The marks of the play come first: the stages below read some of them.
-  MarkBlitzingBacks(state);
+  PassWeightInputs in;
+  // The marks of the play come first: the stages below read some of them. One walk of the
+  // defence's places 4 to 11 reads what the play asks of its men: the blitzing backs (the
+  // marks), the blitzers' rush and the rush of the front men in coverage.
+  play.SafetyBlitzing = false;
+  play.CornerBlitzing = false;
+  int blitzStrength = 0;
+  ForEachDefensePlayer(state, 4, [&](int d) {
+    if (d < 1) return;
+    // A man in the line-up is a player of a slot in range (the walk hands out 0 otherwise),
+    // read without PlayerOf's checks.
+    const int rush = t.Players(def, d).PassRush;
+    if (calls.BlitzingPlayers[d] == 1) {
+      blitzStrength += rush + 1;
+      const coach::CodeSet position = DefenseCode(state, def, d);
+      if (position == coach::Codes({"S"})) play.SafetyBlitzing = true;
+      if (position == coach::Codes({"CB"})) play.CornerBlitzing = true;
+      return;
+    }
+    // A lineman or a blitzer is no rusher in coverage, whatever his rush. Most men in
+    // coverage have no rush at all: that is asked first.
+    if (rush < 1) return;
+    if (coach::In(DefenseCode(state, def, d), coach::Codes({"DT", "DE", "DL"}))) return;
+    in.RushersInCoverage.push_back(rush);
+  });
   if (calls.DefenseCall == DefensivePlay::GoalLine) state.calls.CoverageDepth = CoverDepth::Tight;
   if (calls.DefenseCall == DefensivePlay::Prevent) state.calls.CoverageDepth = CoverDepth::VeryDeep;
   play.PassDepthLevel = call == OffenseCall::Screen ? 2 : call == OffenseCall::Short ? 3 : call == OffenseCall::Long ? 7 : call == OffenseCall::Bomb ? 8 : 5;
   // No blitzer counts no units: the count is worked out only for a blitz.
   play.BlitzUnits = calls.BlitzerCount > 0 ? CountBlitzUnits(calls.BlitzerCount, 0.08) : 0;
-  if (calls.BlitzerCount > 0) {
-    int strength = 0;
-    for (int place = 3; place <= kLineupPlaces; ++place) {
-      const int d = DefensePlayerAt(state, place);
-      if (d > 0 && calls.BlitzingPlayers[d] == 1) strength += PlayerOf(state, def, d).PassRush + 1;
-    }
-    state.flow.BlitzStrength = strength;
+  if (calls.BlitzerCount > 0) {  // the blitzers' rush, the man at place 3 with them
+    const int d = DefensePlayerAt(state, 3);
+    if (d > 0 && calls.BlitzingPlayers[d] == 1) blitzStrength += PlayerOf(state, def, d).PassRush + 1;
+    state.flow.BlitzStrength = blitzStrength;
   }
   // Outside a game (the analysis board) the wind side is the one the caller set.
   if (state.switches.GameInProgress) state.situation.WindSign = WindSignFor(state, off);
   play.SecondDoubleChosen = calls.DoubledReceivers[1] > 0 && calls.DoubledReceivers[2] > 0;
 
-  PassWeightInputs in;
   in.Call = call;
   in.Route = calls.PassRoute;
   in.PassSpread = calls.PassSpread;
@@ -243,16 +262,6 @@ PassWeightInputs ReadPassWeightInputs(Game& state, const RulesState& rules, Offe
       else if (position == coach::Codes({"LB"})) ++in.EitherSideBlitzers;
     }
   }
-  ForEachDefensePlayer(state, 4, [&](int d) {
-    if (d < 1) return;
-    // A lineman or a blitzer is no rusher in coverage, whatever his rush. Most men in
-    // coverage have no rush at all: that is asked first. A man in the line-up is a player
-    // of a slot in range (the walk hands out 0 otherwise), read without PlayerOf's checks.
-    const int rush = t.Players(def, d).PassRush;
-    if (rush < 1 || calls.BlitzingPlayers[d] == 1) return;
-    if (coach::In(DefenseCode(state, def, d), coach::Codes({"DT", "DE", "DL"}))) return;
-    in.RushersInCoverage.push_back(rush);
-  });
 
   in.WindAtBack = state.situation.WindSign == WindSide::AtBack;
   in.WindSpeed = state.weather.WindSpeed;
