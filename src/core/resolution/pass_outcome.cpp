@@ -142,9 +142,7 @@ PassWeightInputs ReadPassWeightInputs(Game& state, const RulesState& rules, Offe
     const int rush = t.Players(def, d).PassRush;
     if (calls.BlitzingPlayers[d] == 1) {
       blitzStrength += rush + 1;
-      const coach::CodeSet position = DefenseCode(state, def, d);
-      if (position == coach::Codes({"S"})) play.SafetyBlitzing = true;
-      if (position == coach::Codes({"CB"})) play.CornerBlitzing = true;
+      MarkBlitzer(play, DefenseCode(state, def, d));
       return;
     }
     // A lineman or a blitzer is no rusher in coverage, whatever his rush. Most men in

@@ -40,8 +40,7 @@ int MarkBlitzingBacks(Game& state) {
   ForEachDefensePlayer(state, 4, [&](int d) {
     if (d < 1 || state.calls.BlitzingPlayers[d] != 1) return;
     const coach::CodeSet position = DefenseCode(state, state.situation.DefenseSlot, d);
-    if (position == coach::Codes({"S"})) play.SafetyBlitzing = true;
-    if (position == coach::Codes({"CB"})) play.CornerBlitzing = true;
+    MarkBlitzer(play, position);
     if (coach::In(position, coach::Codes({"DB", "S", "CB"}))) ++backs;
   });
   return backs;

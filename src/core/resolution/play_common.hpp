@@ -94,6 +94,12 @@ int CountBlitzUnits(int blitzerCount, double step);
 // Marks whether a safety and whether a corner are among the blitzers (places 4..11), and
 // returns how many backs (DB, S, CB) are among them.
 int MarkBlitzingBacks(Game& state);
+// The marks one blitzer of that walk leaves on the play (cleared before it): for a
+// walk that reads the blitzers' places for more than their marks.
+inline void MarkBlitzer(LastPlay& play, coach::CodeSet position) {
+  if (position == coach::Codes({"S"})) play.SafetyBlitzing = true;
+  if (position == coach::Codes({"CB"})) play.CornerBlitzing = true;
+}
 
 // Whether the wind is at the back of the team in `slot` in the current period, or in its face.
 WindSide WindSignFor(const Game& state, int slot);
