@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "core/coach/call_support.hpp"
 #include "core/coach/defense_options.hpp"
@@ -519,6 +521,88 @@ TEST_F(DefensePicks, DoubledReceiverAsLikelyAsLookByLook) {
     const Counts now = Draw([&] { ChooseDoubledReceiver(s, s.rng, work); }, 1000001, outcome);
     EXPECT_GE(before.size(), 4u);  // the case reaches several endings
     test::ExpectSameDistribution(before, now, kDraws, "doubled receiver");
+  }
+}
+
+// The doubled receiver's look keeps each receiver's chances from his real-life and season
+// lines from play to play. Whatever the plays before read, a look must settle where one
+// worked out afresh settles (in a thread of its own, which has kept nothing), for every
+// draw: here along a game whose receivers' figures change between plays, and back.
+TEST_F(DefensePicks, DoubledReceiverLookReadsTheFiguresOfThePlay) {
+  struct Play {
+    const char* name;
+    std::array<Receiver, 6> receivers;
+  };
+  const Play plays[] = {
+      {"the first play",
+       {{{"RB", 40, 300, 20, 2, 15},
+         {"RB", 15, 60, 3, 0, 0},
+         {"WR", 80, 1200, 40, 7, 110},
+         {"WR", 20, 400, 10, 3, 30},
+         {"TE", 30, 250, 10, 1, 8},
+         {"QB", 0, 0, 0, 0, 0}}}},
+      {"a catch today",
+       {{{"RB", 40, 300, 20, 2, 15},
+         {"RB", 15, 60, 3, 0, 0},
+         {"WR", 80, 1200, 40, 8, 125},
+         {"WR", 20, 400, 10, 3, 30},
+         {"TE", 30, 250, 10, 1, 8},
+         {"QB", 0, 0, 0, 0, 0}}}},
+      {"other real-life catches, yards or season catches",
+       {{{"RB", 2, 300, 20, 2, 15},
+         {"RB", 15, 300, 3, 0, 0},
+         {"WR", 80, 1200, 75, 8, 125},
+         {"WR", 20, 400, 60, 3, 30},
+         {"TE", 30, 600, 70, 1, 8},
+         {"QB", 0, 0, 0, 0, 0}}}},
+      {"a tight end who plays wide, a receiver who does not",
+       {{{"RB", 2, 300, 20, 2, 15},
+         {"RB", 15, 300, 3, 0, 0},
+         {"TE", 80, 1200, 75, 8, 125},
+         {"WR", 20, 400, 60, 3, 30},
+         {"WR", 30, 600, 70, 1, 8},
+         {"QB", 0, 0, 0, 0, 0}}}},
+      {"no catches at all, then many",
+       {{{"RB", 0, 0, 0, 0, 0},
+         {"RB", 60, 500, 45, 0, 0},
+         {"TE", 0, 0, 0, 0, 0},
+         {"WR", 20, 400, 60, 3, 30},
+         {"WR", 30, 600, 70, 1, 8},
+         {"QB", 0, 0, 0, 0, 0}}}},
+      {"the first play again",
+       {{{"RB", 40, 300, 20, 2, 15},
+         {"RB", 15, 60, 3, 0, 0},
+         {"WR", 80, 1200, 40, 7, 110},
+         {"WR", 20, 400, 10, 3, 30},
+         {"TE", 30, 250, 10, 1, 8},
+         {"QB", 0, 0, 0, 0, 0}}}},
+  };
+  s.situation.Quarter = 2;
+  s.situation.Down = 3;
+  s.situation.YardsToGo = 12;
+  s.calls.PlayKind = 2;
+  s.calls.BallCarrier = Off(3);
+  DefenseCallWork work;
+  work.offenseYear = 2004;
+  // Where the look settles for each of many draws.
+  const auto settled = [&](Random& rng) {
+    std::vector<int> looks;
+    for (int i = 0; i < 4000; ++i) {
+      rng.ScriptValue((i + 0.5) / 4000);
+      looks.push_back(DrawDoubledReceiverLooks(s, rng, work));
+    }
+    return looks;
+  };
+  for (const Play& play : plays) {
+    SCOPED_TRACE(play.name);
+    SetReceivers(play.receivers);
+    const std::vector<int> kept = settled(s.rng);
+    std::vector<int> afresh;
+    std::thread([&] {
+      Random rng(1);
+      afresh = settled(rng);
+    }).join();
+    EXPECT_EQ(kept, afresh);
   }
 }
 

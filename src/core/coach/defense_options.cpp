@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "core/coach/call_support.hpp"
 #include "core/coach/player_codes.hpp"
@@ -246,6 +247,58 @@ class KeyedRunnerLook {
   std::array<Candidate, 2> carrier_{};  // the ball carrier at places 3..6 and 1..2
 };
 
+// The chances of the doubled-receiver look's tests that read a receiver's real-life and
+// season lines alone (his catches and yards, his season's catches) and whether he is a
+// wide receiver: the same on every play while those figures stay as they are. They are
+// kept for each player of each slot (per thread) with the figures they were worked out
+// from, and worked out anew when any of those is not what it was.
+struct ReceiverSeasonOdds {
+  static constexpr std::uint64_t kNone = ~std::uint64_t{0};  // no figures pack to it
+  std::uint64_t figures = kNone;
+  double dropped = 0;    // 3. a candidate who is no wide receiver is dropped
+  AnyOf lead[2];         // 3 .. 5 as far as they go, without and with the long-yardage test
+  double seasonDeep = 0;  // 7. busy this season and deep
+  double onPass = 0;      // 9. on his real-life catches
+  double tail[3] = {};    // 10.
+};
+
+[[gnu::always_inline]] inline std::uint64_t ReceiverFigures(const Runner& c, bool wide) {
+  return std::uint64_t{wide} << 40 | std::uint64_t{c.real->Receptions} << 32 |
+         std::uint64_t{static_cast<std::uint16_t>(c.real->ReceivingYards)} << 16 | c.league->Receptions;
+}
+
+void WorkOutSeasonOdds(ReceiverSeasonOdds& odds, const Runner& c, bool wide) {
+  const int real = c.real->Receptions;
+  // The yards a catch, kept when he is dropped.
+  const double a = static_cast<double>(c.real->ReceivingYards) / (real + 1);
+  const double deep = ChanceBelow(5, 8, a);
+  odds.dropped = wide ? 0 : 1 - ChanceBelow(40, 0, real + 1);
+  odds.lead[0] = AnyOf();
+  odds.lead[0].Or(wide ? 0.01 * ChanceBelow(10, 10, real) : 0);
+  odds.lead[0].Or(ChanceBelow(20, 10, real) * deep);
+  odds.lead[1] = odds.lead[0];
+  odds.lead[1].Or(ChanceBelow(20, 10, real) * ChanceBelow(5, 9, a));
+  odds.seasonDeep = ChanceBelow(80, 15, c.league->Receptions) * deep;
+  odds.onPass = ChanceBelow(100, 30, real);
+  odds.tail[0] = ChanceBelow(50, 25, real);
+  odds.tail[1] = 0.001 * ChanceBelow(100, 15, real);
+  odds.tail[2] = 0.001 * ChanceBelow(5, 13, real);
+}
+
+[[gnu::always_inline]] inline const ReceiverSeasonOdds& ReceiverSeasonOddsOf(const Game& state, const Runner& c) {
+  thread_local std::array<ReceiverSeasonOdds, (kSlots + 1) * (kMaxPlayers + 1)> kept;
+  const int off = state.situation.OffenseSlot;
+  const bool wide = c.position == coach::Codes({"WR"});
+  const int at = lineup_detail::ValidSlotPlayer(off, c.player) ? off * (kMaxPlayers + 1) + c.player : 0;
+  ReceiverSeasonOdds& odds = kept[at];
+  const std::uint64_t figures = ReceiverFigures(c, wide);
+  if (odds.figures != figures) {
+    WorkOutSeasonOdds(odds, c, wide);
+    odds.figures = figures;
+  }
+  return odds;
+}
+
 // The odds of one look of the doubled-receiver loop. A look draws a place 1..5, doubles
 // the ball carrier when he has been busy, drops a candidate who is no wide receiver on
 // few catches, doubles the candidate on a chain of tests (after the carrier's, so they
@@ -269,32 +322,26 @@ LookEndings DoubledReceiverLookEndings(const Game& state, const DefenseCallWork&
   }
   const double toCarrier = carrierTests.Chance();
 
-  // 3 .. 10. The chance that the candidate `c` is doubled; `a` is the yards a catch of
-  // the player drawn (kept when he is dropped), `asReceiver` the chance of step 3. Worked
-  // out for up to five places a look, so it is always inline.
-  const auto doubledChance = [&](const Runner& c, double a, double asReceiver) __attribute__((always_inline)) {
-    const int real = c.real->Receptions;
-    const int league = c.league->Receptions;
+  // 3 .. 10. The chance that the candidate `c` is doubled, with his season's chances
+  // `odds`. Worked out for up to five places a look, so it is always inline.
+  const bool longYardage = sit.Down * sit.YardsToGo > 25;
+  const auto doubledChance = [&](const Runner& c, const ReceiverSeasonOdds& odds) __attribute__((always_inline)) {
     const int game = c.game->Receptions;
-    const double deep = ChanceBelow(5, 8, a);
-    AnyOf doubled;
-    doubled.Or(asReceiver);
-    // 4, 5. Deep threats.
-    doubled.Or(ChanceBelow(20, 10, real) * deep);
-    if (sit.Down * sit.YardsToGo > 25) doubled.Or(ChanceBelow(20, 10, real) * ChanceBelow(5, 9, a));
+    // 3 .. 5. Caught as a receiver; deep threats.
+    AnyOf doubled = odds.lead[longYardage];
     // 6 .. 8. Busy today or this season.
     doubled.Or(0.5 * ChanceBelow(4 * quarter, 0, game));
-    doubled.Or(ChanceBelow(80, 15, league) * deep);
+    doubled.Or(odds.seasonDeep);
     doubled.Or(ChanceBelow(3, q, game));
     // 9. One pass in three.
     if (calls.PlayKind == 2) {
       AnyOf onPass;
-      onPass.Or(ChanceBelow(100, 30, real));
+      onPass.Or(odds.onPass);
       if (c.player == calls.BallCarrier) onPass.Or(ChanceBelow(2, q, game));
       doubled.Or(onPass.Chance() / 3);
     }
     // 10.
-    doubled.Or(ChanceBelow(50, 25, real)).Or(0.001 * ChanceBelow(100, 15, real)).Or(0.001 * ChanceBelow(5, 13, real));
+    doubled.Or(odds.tail[0]).Or(odds.tail[1]).Or(odds.tail[2]);
     if (work.offenseYear < 1940) doubled.Or(0.02);
     return doubled.Chance();
   };
@@ -302,7 +349,10 @@ LookEndings DoubledReceiverLookEndings(const Game& state, const DefenseCallWork&
   // and no count of his is above a bound while the quarter is 0 or more, so then only
   // the chance of an early offence can double him.
   const double nobodyDoubled = quarter >= 0 ? AnyOf().Or(work.offenseYear < 1940 ? 0.02 : 0).Chance()
-                                            : doubledChance(RunnerOf(state, 0), 0, 0);
+                                            : [&] {
+                                                const Runner nobody = RunnerOf(state, 0);
+                                                return doubledChance(nobody, ReceiverSeasonOddsOf(state, nobody));
+                                              }();
 
   LookEndings endings;
   // 11. Whatever steps 1..10 left, one look in a hundred gives up.
@@ -314,14 +364,15 @@ LookEndings DoubledReceiverLookEndings(const Game& state, const DefenseCallWork&
   // 1. Places 1..5 alike.
   for (int place = 1; place <= 5; ++place) {
     const Runner c = RunnerOf(state, OffensePlayerAt(state, place));
-    const double a = static_cast<double>(c.real->ReceivingYards) / (c.real->Receptions + 1);
+    const ReceiverSeasonOdds& odds = ReceiverSeasonOddsOf(state, c);
     if (c.position != coach::Codes({"WR"})) {
-      // 3. Dropped when his catches fall below rnd(40); the tests then look at nobody.
-      const double dropped = 1 - ChanceBelow(40, 0, c.real->Receptions + 1);
-      add(0, nobodyDoubled, 0.2 * dropped);
-      add(c.player, doubledChance(c, a, 0), 0.2 * (1 - dropped));
+      // 3. Dropped when his catches fall below rnd(40); the tests then look at nobody. A
+      // share of none adds nothing (nobody's share, of 0, leaves it as it is): a candidate
+      // who is always dropped, or never, needs only the other.
+      if (odds.dropped > 0) add(0, nobodyDoubled, 0.2 * odds.dropped);
+      if (odds.dropped < 1) add(c.player, doubledChance(c, odds), 0.2 * (1 - odds.dropped));
     } else {
-      add(c.player, doubledChance(c, a, 0.01 * ChanceBelow(10, 10, c.real->Receptions)), 0.2);
+      add(c.player, doubledChance(c, odds), 0.2);
     }
   }
   endings.Add(kGaveUp, 0.01);
