@@ -392,6 +392,43 @@ TEST_F(TeamFilesTest, AMissingLeagueFolderIsAFileError) {
   EXPECT_NO_THROW(Save(0));  // team number 0 saves nothing
 }
 
+// The two teams of a game are read through team files looked up once, here found under
+// names spelled otherwise than the program spells them: each team comes out as a load of
+// its own makes it.
+TEST_F(TeamFilesTest, TeamsReadThroughTeamFilesFoundOnceAreEachAsLoadedAlone) {
+  test::WriteTeam(dir.path(), SmallTestTeam(3));
+  TestTeam other = SmallTestTeam(7, "Oldtown", 1995);
+  other.coach.Password = "other";
+  test::WriteTeam(dir.path(), other);
+  for (const auto& [name, spelled] : {std::pair{"TEAMS", "teams"}, {"TEAMMISC", "TeamMisc"}, {"COACHES", "coaches"}})
+    std::filesystem::rename(dir.path() / name, dir.path() / spelled);
+
+  auto alone = std::make_unique<ProgramState>();
+  alone->setup = state->setup;
+  alone->rules.LeagueSeasonGames = state->rules.LeagueSeasonGames;
+  LoadTeam(*alone, *alone, 1, 3);
+  LoadTeam(*alone, *alone, 2, 7);
+
+  TeamRecordFiles files;
+  LoadTeam(*state, *state, 1, 3, files);
+  LoadTeam(*state, *state, 2, 7, files);
+  ASSERT_TRUE(files.teams && files.misc && files.coaches);
+  EXPECT_EQ(files.teams->path().filename(), "teams");
+  EXPECT_EQ(files.misc->path().filename(), "TeamMisc");
+  EXPECT_EQ(files.coaches->path().filename(), "coaches");
+
+  const SlotState& want = alone->teamSlots;
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    EXPECT_EQ(ts.SlotTeams[slot], want.SlotTeams[slot]) << slot;
+    EXPECT_EQ(ts.TeamMiscs[slot], want.TeamMiscs[slot]) << slot;
+    EXPECT_EQ(ts.CoachPrograms[slot], want.CoachPrograms[slot]) << slot;
+    ASSERT_EQ(ts.PlayerCounts[slot], want.PlayerCounts[slot]) << slot;
+    for (int p = 1; p <= ts.PlayerCounts[slot]; ++p) EXPECT_EQ(ts.Players(slot, p), want.Players(slot, p)) << slot;
+  }
+  EXPECT_NE(ts.SlotTeams[1].City, ts.SlotTeams[2].City);
+  EXPECT_EQ(ts.CoachPrograms[2].Password, "other");
+}
+
 TEST_F(TeamFilesTest, AnEmptyLeagueGivesAUsableEmptyTeam) {
   Load(12);
   EXPECT_EQ(ts.PlayerCounts[1], 0);

@@ -1,6 +1,8 @@
 #include "core/data/state.hpp"
 
 #include <atomic>
+#include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
 
@@ -45,7 +47,22 @@ namespace {
 void MakeGameNew(Game& game) {
   auto& [teamSlots, situation, calls, lastPlay, switches, stats, flow, weather, statLists, box, narration, odds,
          run] = game;
-  auto renew = [](auto&... parts) { ((parts = std::remove_reference_t<decltype(parts)>{}), ...); };
+  // A part whose building cannot throw is made again where it stands, with the initialisers
+  // a new part is given (Part{}): no second part is built beside it, copied over it and
+  // taken apart, and none is left taken apart. One that might throw (a text set to a
+  // word) is built beside it first.
+  auto renew = [](auto&... parts) {
+    auto remake = [](auto& part) {
+      using Part = std::remove_reference_t<decltype(part)>;
+      if constexpr (noexcept(Part{})) {
+        std::destroy_at(&part);
+        ::new (static_cast<void*>(&part)) Part{};
+      } else {
+        part = Part{};
+      }
+    };
+    (remake(parts), ...);
+  };
   renew(situation, calls, lastPlay, switches, stats, flow, weather, statLists, box, narration, odds, run);
   MakeSlotsNew(teamSlots);
 }

@@ -290,6 +290,11 @@ void ComputeSlotSeasonLength(SlotState& ts, RulesState& rules, int slot) {
 }
 
 void LoadTeam(League& league, Game& game, int slot, int n) {
+  TeamRecordFiles files;
+  LoadTeam(league, game, slot, n, files);
+}
+
+void LoadTeam(League& league, Game& game, int slot, int n, TeamRecordFiles& files) {
   SlotState& ts = game.teamSlots;
   const GameSwitches& sw = game.switches;
   if (n < 1 || n > kMaxTeams) throw FileError("There is no team number " + std::to_string(n) + ".");
@@ -303,17 +308,23 @@ void LoadTeam(League& league, Game& game, int slot, int n) {
   // line-up places and roles would otherwise be saved into this team's players.
   if (!sw.GameInProgress) ClearSlotLineupMapsAndRoles(ts, slot);
 
+  // Each league file is looked for where this load first reads it.
+  auto teamFile = [&](std::optional<RecordFile>& kept, std::string_view name, std::size_t length) -> const RecordFile& {
+    if (!kept) kept.emplace(league.LeagueFile(name), length);
+    return *kept;
+  };
+
   // 2. Team extras.
-  ReadRecordInto(RecordFile(league.LeagueFile("TEAMMISC"), kTeamMiscRecordLength), n, ts.TeamMiscs[slot]);
+  ReadRecordInto(teamFile(files.misc, "TEAMMISC", kTeamMiscRecordLength), n, ts.TeamMiscs[slot]);
   ClearGameTeamTotals(ts, slot);
   RepairTeamMiscRecord(ts, slot);
   TeamMiscRecord& misc = ts.TeamMiscs[slot];
 
   // 3. Coach program.
-  ReadRecordInto(RecordFile(league.LeagueFile("COACHES"), kCoachesRecordLength), n, ts.CoachPrograms[slot]);
+  ReadRecordInto(teamFile(files.coaches, "COACHES", kCoachesRecordLength), n, ts.CoachPrograms[slot]);
 
   // 4. Team record.
-  ReadRecordInto(RecordFile(league.LeagueFile("TEAMS"), kTeamsRecordLength), n, ts.SlotTeams[slot]);
+  ReadRecordInto(teamFile(files.teams, "TEAMS", kTeamsRecordLength), n, ts.SlotTeams[slot]);
   ValidateTeamRecord(ts, league.league, slot, n);
   TeamRecord& team = ts.SlotTeams[slot];
 

@@ -1,6 +1,9 @@
 #pragma once
 // Loading one team of the current league folder into a team slot.
 
+#include <optional>
+
+#include "core/data/files.hpp"
 #include "core/data/state.hpp"
 
 namespace tolvane {
@@ -13,6 +16,17 @@ namespace tolvane {
 // line-up tables afterwards (BuildLineups, then the line-up filler).
 // Throws FileError when the league folder or a team file cannot be read.
 void LoadTeam(League& league, Game& game, int slot, int team);
+
+// The league files every team's team, team-extras and coach-program records are read
+// from, each found at the first load that reads it and kept for the loads after it: the
+// two teams of a game look the files up once. Kept only while nothing can add, remove or
+// rename a file of the league folder.
+struct TeamRecordFiles {
+  std::optional<RecordFile> misc;     // TEAMMISC
+  std::optional<RecordFile> coaches;  // COACHES
+  std::optional<RecordFile> teams;    // TEAMS
+};
+void LoadTeam(League& league, Game& game, int slot, int team, TeamRecordFiles& files);
 
 // Zeroes the current-game counters of the slot's team-extras record (all but the spare
 // counter).

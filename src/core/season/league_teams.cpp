@@ -42,8 +42,11 @@ std::vector<int> TeamsByName(const League& state) {
 
 void LoadGameTeams(League& league, Game& game) {
   SlotState& t = game.teamSlots;
+  // Loading a team and making its line-ups write no file: the team files found for the
+  // first team are those of the second.
+  TeamRecordFiles files;
   for (int slot = 1; slot <= kSlots; ++slot) {
-    LoadTeam(league, game, slot, t.SlotTeamNumbers[slot]);
+    LoadTeam(league, game, slot, t.SlotTeamNumbers[slot], files);
     if (t.PlayerCounts[slot] == 0)
       throw FileError(league.LeagueFile("FB3." + std::to_string(t.SlotTeamNumbers[slot])).string() + " holds no players");
     BuildLineups(game, slot);
