@@ -169,9 +169,10 @@ void ExtraPointTry::TwoPointPass() {
 // 7.
 void ExtraPointTry::Narrate() {
   NarrationState& n = s_.narration;
-  // Every line emptied where it stands, keeping its buffer, rather than each given a copy
-  // of an empty text.
-  for (std::string& text : n.PlayTextLines) text.clear();
+  // Only the lines up to the highest count can hold text, as when any play's lines are
+  // cleared; each is emptied where it stands, keeping its buffer.
+  const int last = narration::ClampLine(std::max(n.PbpLineCount, n.PbpLinesReached));
+  for (int line = 0; line <= last; ++line) n.PlayTextLines[line].clear();
   n.PbpLineCount = 1;
   const Try result = sit_.TryState;
   if (kick_) {
