@@ -433,12 +433,53 @@ void DecidePostPlayFlag(Game& state, const RulesState& rules, Random& rng) {
   }
 }
 
+namespace {
+
+// Steps 14-15 of a flag that stands after the second filters: a routine of its own, as only a
+// few plays come to it and every play sets up the frame of the routine it is in.
+[[gnu::noinline]] void SettleFlaggedSide(Game& state, Random& rng) {
+  const Situation& s = state.situation;
+  const Calls& c = state.calls;
+  LastPlay& p = state.lastPlay;
+  const int o = ValidSlot(s.OffenseSlot) ? s.OffenseSlot : 1;
+  const int d = ValidSlot(s.DefenseSlot) ? s.DefenseSlot : 2;
+
+  // 14. Which side fouled; a team flagged more often than the other is given the benefit.
+  p.PenaltyKind = Draw(rng, p.PlayPenaltyRate) <= p.OffensePenaltyRate ? FoulKind::Offense : FoulKind::Defense;
+  const int fouling = p.PenaltyKind == FoulKind::Offense ? o : d;
+  const int other = fouling == o ? d : o;
+  for (int k = 0; k <= 3 && p.FlagOnPlay; ++k)
+    if (Draw(rng, 2) == 1 &&
+        state.stats.PenaltiesBySlot[fouling] >= state.stats.PenaltiesBySlot[other] + Draw(rng, 2) + k)
+      p.FlagOnPlay = false;
+  if (!p.FlagOnPlay && Draw(rng, 3) == 1) {
+    p.FlagOnPlay = true;
+    p.PenaltyKind = p.PenaltyKind == FoulKind::Offense ? FoulKind::Defense : FoulKind::Offense;
+  }
+
+  // 15. Fouls the narration told of are called.
+  const ForcedFoul told = p.NarrationPenalty;
+  if (IsOneOf(told, {ForcedFoul::DefenseInterference, ForcedFoul::DefenseHolding, ForcedFoul::DefenseLateHit,
+                     ForcedFoul::DefenseEncroachment})) {
+    p.PenaltyKind = FoulKind::Defense;
+    p.FlagOnPlay = true;
+  } else if (told == ForcedFoul::OffenseInterference) {
+    p.PenaltyKind = FoulKind::Offense;
+    p.FlagOnPlay = true;
+  }
+  if (c.DefenseJumpedOffside) {
+    p.PenaltyKind = FoulKind::Defense;
+    p.NarrationPenalty = ForcedFoul::DefenseEncroachment;
+    p.FlagOnPlay = true;
+  }
+}
+
+}  // namespace
+
 void FinishPostPlayFlag(Game& state, const RulesState& rules, Random& rng) {
   const Situation& s = state.situation;
   Calls& c = state.calls;
   LastPlay& p = state.lastPlay;
-  const int o = ValidSlot(s.OffenseSlot) ? s.OffenseSlot : 1;
-  const int d = ValidSlot(s.DefenseSlot) ? s.DefenseSlot : 2;
 
   // 13. The second filters.
   if (c.DefenseJumpedOffside) {
@@ -463,39 +504,8 @@ void FinishPostPlayFlag(Game& state, const RulesState& rules, Random& rng) {
   }
   if (!p.FlagOnPlay) p.OffsettingFouls = false;
 
-  // 14. Which side fouled; a team flagged more often than the other is given the benefit.
-  const bool flagged = p.FlagOnPlay;
-  if (flagged) {
-    p.PenaltyKind = Draw(rng, p.PlayPenaltyRate) <= p.OffensePenaltyRate ? FoulKind::Offense : FoulKind::Defense;
-    const int fouling = p.PenaltyKind == FoulKind::Offense ? o : d;
-    const int other = fouling == o ? d : o;
-    for (int k = 0; k <= 3 && p.FlagOnPlay; ++k)
-      if (Draw(rng, 2) == 1 &&
-          state.stats.PenaltiesBySlot[fouling] >= state.stats.PenaltiesBySlot[other] + Draw(rng, 2) + k)
-        p.FlagOnPlay = false;
-    if (!p.FlagOnPlay && Draw(rng, 3) == 1) {
-      p.FlagOnPlay = true;
-      p.PenaltyKind = p.PenaltyKind == FoulKind::Offense ? FoulKind::Defense : FoulKind::Offense;
-    }
-  }
-
-  // 15. Fouls the narration told of are called.
-  if (flagged) {
-    const ForcedFoul told = p.NarrationPenalty;
-    if (IsOneOf(told, {ForcedFoul::DefenseInterference, ForcedFoul::DefenseHolding, ForcedFoul::DefenseLateHit,
-                       ForcedFoul::DefenseEncroachment})) {
-      p.PenaltyKind = FoulKind::Defense;
-      p.FlagOnPlay = true;
-    } else if (told == ForcedFoul::OffenseInterference) {
-      p.PenaltyKind = FoulKind::Offense;
-      p.FlagOnPlay = true;
-    }
-    if (c.DefenseJumpedOffside) {
-      p.PenaltyKind = FoulKind::Defense;
-      p.NarrationPenalty = ForcedFoul::DefenseEncroachment;
-      p.FlagOnPlay = true;
-    }
-  }
+  // 14-15. The side of a flag that stands.
+  if (p.FlagOnPlay) SettleFlaggedSide(state, rng);
 
   // 16. The narration line of the flag.
   if (!p.FlagOnPlay) {
