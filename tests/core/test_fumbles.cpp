@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <set>
 #include <string>
 
@@ -89,6 +90,57 @@ TEST_F(FumblesTest, FamousBallHawkingDefencesRaiseTheOdds) {
   const double plain = chance(1970, "Denver");
   ASSERT_GT(plain, 0);
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(chance(c.year, c.city), plain * c.factor) << c.year << " " << c.city;
+}
+
+// The defence's knack for the ball: the real-life forced fumbles of the players at the places
+// of its platoon in use, each up to 25, scale the odds by a sum of 7 to 35 over 11; any other
+// sum gives way to the fumbles recovered, each up to 20, from a sum of 5. The sums are
+// checked against the lines of DefensePlayerAt's players, over many defences, every platoon
+// and an empty place.
+TEST_F(FumblesTest, TheDefencesKnackForTheBallScalesTheOdds) {
+  Real(1, runner).Fumbles = 4;  // no draw before the odds are set
+  for (int p = 1; p <= kMaxPlayers; ++p) Real(2, p).ForcedFumbles = Real(2, p).FumblesRecovered = 0;
+  auto chance = [&] {
+    s.rng.Seed(1);
+    Check();
+    return s.odds.FumbleChanceByPlay[1];
+  };
+  const double plain = chance();
+  ASSERT_GT(plain, 0);
+  std::mt19937 gen(7);
+  int scaledByForced = 0, scaledByRecovered = 0, unscaled = 0;
+  for (int trial = 0; trial < 400; ++trial) {
+    const int platoon = 1 + trial % kLineups;
+    s.situation.DefenseLineupNumber = platoon;
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+      Real(2, p).ForcedFumbles = static_cast<Byte>(gen() % 4 == 0 ? 20 + gen() % 10 : gen() % 6);
+      Real(2, p).FumblesRecovered = static_cast<Byte>(gen() % 4 == 0 ? 15 + gen() % 10 : gen() % 3);
+    }
+    Byte& seat = s.teamSlots.DefenseLineups(platoon, 1 + trial % kLineupPlaces, 2);
+    const Byte kept = seat;
+    if (trial % 5 == 0) seat = 0;  // an empty place counts nothing
+    int forced = 0, recovered = 0;
+    for (int place = 1; place <= kLineupPlaces; ++place) {
+      const StatLineRecord& line = LineOf(s, StatKind::RealLife, 2, DefensePlayerAt(s, place));
+      if (line.ForcedFumbles <= 25) forced += line.ForcedFumbles;
+      if (line.FumblesRecovered <= 20) recovered += line.FumblesRecovered;
+    }
+    double factor = 1;
+    if (forced >= 7 && forced <= 35) {
+      factor = forced / 11.0;
+      ++scaledByForced;
+    } else if (recovered >= 5) {
+      factor = recovered / 11.0;
+      ++scaledByRecovered;
+    } else {
+      ++unscaled;
+    }
+    EXPECT_NEAR(chance(), plain * factor, 1e-12 * plain * factor)
+        << "platoon " << platoon << ", forced " << forced << ", recovered " << recovered;
+    seat = kept;
+  }
+  EXPECT_GT(scaledByForced, 0);
+  EXPECT_GT(scaledByRecovered, 0);
 }
 
 TEST_F(FumblesTest, CallsThatAlwaysOrNeverFumble) {

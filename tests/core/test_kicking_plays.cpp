@@ -14,6 +14,7 @@
 #include "core/resolution/play_common.hpp"
 #include "core/game/kicking_plays.hpp"
 #include "core/game/kicking_play_common.hpp"
+#include "core/narration/narrator.hpp"
 #include "core/results/play_log.hpp"
 #include "core/results/play_reports.hpp"
 #include "core/results/scoring_summary.hpp"
@@ -605,6 +606,25 @@ TEST_F(SpecialTeams, AKickedTryAfterTheLastPlayOfAQuarterCountsInThatQuarter) {
   EXPECT_EQ(line.substr(75), "14-10");
   EXPECT_NE(line.find("(" + PlayerShortName(s, 1, FieldGoalKicker(1)) + ")"), std::string::npos) << line;
   EXPECT_EQ(Game(1, FieldGoalKicker(1)).ExtraPointsMade, 1);
+}
+
+// The try's narration starts afresh: no line of the touchdown's play is left above the
+// try's own, neither one under the count nor one a set-back count left behind.
+TEST_F(SpecialTeams, ATrysNarrationLeavesNoLineOfThePlayBefore) {
+  NarrationState& n = s.narration;
+  for (int line = 1; line <= 12; ++line) narration::AddPlayLine(n, "before " + std::to_string(line));
+  narration::SetLineCountBack(n, 3);
+  narration::AddPlayLine(n, "after the set-back");
+  s.situation.TryState = Try::Kick;
+  AddScoringSummaryLine(s, "2 NOR TD Last3 12 run");
+  Play(RunExtraPointTry);
+  EXPECT_NE(n.PlayTextLines[1].find("will try the point after"), std::string::npos) << n.PlayTextLines[1];
+  for (int line = 0; line <= kPbpLineCapacity; ++line) {
+    if (line >= 1 && line <= n.PbpLineCount) continue;
+    EXPECT_EQ(n.PlayTextLines[line], "") << "line " << line;
+  }
+  for (int line = 1; line <= n.PbpLineCount; ++line)
+    EXPECT_EQ(n.PlayTextLines[line].find("before"), std::string::npos) << "line " << line;
 }
 
 TEST_F(SpecialTeams, ATwoPointTryOfTwoYardsScoresAndOfOneFails) {

@@ -63,6 +63,37 @@ TEST_F(RunFormulaTest, InputsCountedFromPositions) {
   EXPECT_EQ(in.BlitzingBacks, 2);
 }
 
+// The backfield and the quarterback are the players at places 1 to 6 of the platoon in use,
+// as OffensePlayerAt gives them: an empty place or an index past the roster is nobody (no
+// back, no lineman and no quarterback).
+TEST_F(RunFormulaTest, BackfieldIsReadAsThePlacesOfThePlatoonInUse) {
+  for (int p = 1; p <= kMaxPlayers; ++p) {
+    Player(1, p).OffensePosition = "RB";
+    Real(1, p).RushAttempts = static_cast<Integer>(p);
+  }
+  ReadCodes();
+  for (const int platoon : {1, 3, 7})
+    for (const int place : {2, 6})
+      for (const int odd : {0, kMaxPlayers + 1}) {
+        SCOPED_TRACE(testing::Message() << "platoon " << platoon << ", place " << place << ", player " << odd);
+        s.situation.OffenseLineupNumber = platoon;
+        Byte& seat = s.teamSlots.OffenseLineups(platoon, place, 1);
+        const Byte kept = seat;
+        seat = static_cast<Byte>(odd);
+        s.calls.BallCarrier = OffensePlayerAt(s, 6);
+        s.calls.KeyedPlayer = 0;
+
+        int backs = 0;
+        for (int at = 1; at <= 5; ++at) backs += OffensePlayerAt(s, at);  // each back carried his index
+        const RunInputs in = ReadRunInputs(s, s.rules, 4.0, 40, OffenseVenue::FromGame);
+        EXPECT_EQ(in.BackfieldRushAttempts, backs);
+        EXPECT_EQ(in.LinemenInBackfield, 0);
+        EXPECT_EQ(in.CarrierIsQuarterback, true);
+        EXPECT_EQ(in.QuarterbackKeyed, OffensePlayerAt(s, 6) == 0);
+        seat = kept;
+      }
+}
+
 // The run reads the blitzers at places 4 to 11 in one walk for the safety and corner marks
 // and for its count of blitzing backs: the marks are the ones MarkBlitzingBacks makes alone
 // and the count the backs among the blitzers, whatever the positions, the blitzers, the

@@ -41,8 +41,8 @@ TEST(RunStages, TheFirstSeasonsAverageIsRaisedByTheEra) {
     int year;
     double bonus;
   };
-  const Case cases[] = {{1920, 1.1}, {1922, 1}, {1923, 2.2}, {1924, 1.5}, {1925, 1.6},
-                        {1927, 0.8}, {1928, 1.35}, {1929, 0}, {2004, 0}};
+  const Case cases[] = {{1919, 0},   {1920, 1.1},  {1921, 1}, {1922, 1},    {1923, 2.2}, {1924, 1.5},
+                        {1925, 1.6}, {1926, 0.8}, {1927, 0.8}, {1928, 1.35}, {1929, 0},  {2004, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.year);
     RunInputs in = PlainRun();

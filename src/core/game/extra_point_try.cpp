@@ -169,7 +169,10 @@ void ExtraPointTry::TwoPointPass() {
 // 7.
 void ExtraPointTry::Narrate() {
   NarrationState& n = s_.narration;
-  n.PlayTextLines.fill(std::string());
+  // Only the lines up to the highest count can hold text, as when any play's lines are
+  // cleared; each is emptied where it stands, keeping its buffer.
+  const int last = narration::ClampLine(std::max(n.PbpLineCount, n.PbpLinesReached));
+  for (int line = 0; line <= last; ++line) n.PlayTextLines[line].clear();
   n.PbpLineCount = 1;
   const Try result = sit_.TryState;
   if (kick_) {
@@ -237,10 +240,10 @@ void ExtraPointTry::Count() {
     const std::string name = PlayerLastName(s_, off_, scorer);
     if (StatLineRecord* line = GameLineOf(s_, off_, scorer)) AddToCounter(line->TwoPointConversions, 1);
     AddPoints(s_, off_, 2, quarter);
-    entry += " (2 - " + name + ") " + drive;
+    entry.append(" (2 - ").append(name).append(") ").append(drive);
     row.ResultText << " (2-" << name << ") ";
     RecordScoreInSummary(s_, s_.rules);
-    live += " (2 - " + name + ") ";
+    live.append(" (2 - ").append(name).append(") ");
   } else if (result == Try::TwoPointFailed) {
     entry += " (2 - failed) " + drive;
     live += " (2 - failed)";
@@ -260,17 +263,17 @@ void ExtraPointTry::Count() {
       AddToCounter(line->ExtraPointsMade, 1);
     }
     AddPoints(s_, off_, 1, quarter);
-    entry += " (" + kickerShort + ") " + drive;
+    entry.append(" (").append(kickerShort).append(") ").append(drive);
     row.ResultText << " (" << kickerName << ')';
     RecordScoreInSummary(s_, s_.rules);
-    live += " (" + kickerName + ")";
+    live.append(" (").append(kickerName).append(")");
   }
-  // 10.
-  g.ScoreClockText = KickClockText(sit_.QuarterClock);
+  // 10. The clock text set above still holds: nothing since has run the clock.
   const std::string clock = Trim(g.ScoreClockText);
-  entry = Trim(entry) + " " + clock;
+  entry = Trim(entry);
+  entry.append(" ").append(clock);
   RecordScoreInSummary(s_, s_.rules);
-  live += " " + clock;
+  live.append(" ").append(clock);
   SendLiveUpdates(s_, s_.playReports);
   // 11.
   Line("");

@@ -199,6 +199,37 @@ inline int Scaled(int rate, RateFactor factor) {
   return static_cast<int>(RoundHalfEven(rate * kRateFactorValues[factor]));
 }
 
+// A rate through steps 5-7 in turn: the playoffs' factor twice when the play is tight, then
+// the down's factor and the clock's.
+int ScaledInTurn(int rate, bool tight, RateFactor down, RateFactor clock) {
+  if (tight) {
+    rate = Scaled(rate, kTight);
+    rate = Scaled(rate, kTight);
+  }
+  rate = Scaled(rate, down);
+  return Scaled(rate, clock);
+}
+
+// The rates below kTabledRates through steps 5-7, by tight play, a late down and a late
+// clock, worked out once when the program starts from the scalings one by one: every play
+// takes its two rates through the steps, each a lookup here instead of four or six.
+using RatesInTurn = std::array<std::array<std::array<std::array<int, kTabledRates>, 2>, 2>, 2>;
+const RatesInTurn kRatesInTurn = [] {
+  RatesInTurn table{};
+  for (int tight = 0; tight < 2; ++tight)
+    for (int lateDown = 0; lateDown < 2; ++lateDown)
+      for (int lateClock = 0; lateClock < 2; ++lateClock)
+        for (int r = 0; r < kTabledRates; ++r)
+          table[tight][lateDown][lateClock][r] =
+              ScaledInTurn(r, tight == 1, lateDown == 1 ? kLate : kEarlyDown, lateClock == 1 ? kLate : kOpenClock);
+  return table;
+}();
+
+int RateInTurn(int rate, bool tight, bool lateDown, bool lateClock) {
+  if (rate >= 0 && rate < kTabledRates) return kRatesInTurn[tight][lateDown][lateClock][rate];
+  return ScaledInTurn(rate, tight, lateDown ? kLate : kEarlyDown, lateClock ? kLate : kOpenClock);
+}
+
 }  // namespace
 
 int PenaltyCoverMan(const Game& state) {
@@ -340,17 +371,14 @@ void DecidePostPlayFlag(Game& state, const RulesState& rules, Random& rng) {
   }
   // 5-7. Tighter play in the playoffs and at the end of the season, on late downs and late
   // in the game.
+  // The factors are settled first (the clock's with a draw), and each rate then taken
+  // through them in turn.
   const TeamRecord& team = t.SlotTeams[o];
-  if (state.switches.PlayoffGame || team.Wins + team.Losses + team.Ties >= t.SeasonGames[o]) {
-    offence = Scaled(offence, kTight);
-    offence = Scaled(offence, kTight);
-  }
-  const RateFactor downFactor = s.Down <= 2 ? kEarlyDown : kLate;
-  offence = Scaled(offence, downFactor);
-  play = Scaled(play, downFactor);
-  const RateFactor clockFactor = s.Quarter >= 4 && s.QuarterClock < Draw(rng, 300) + 120 ? kLate : kOpenClock;
-  offence = Scaled(offence, clockFactor);
-  play = Scaled(play, clockFactor);
+  const bool tight = state.switches.PlayoffGame || team.Wins + team.Losses + team.Ties >= t.SeasonGames[o];
+  const bool lateDown = s.Down > 2;
+  const bool lateClock = s.Quarter >= 4 && s.QuarterClock < Draw(rng, 300) + 120;
+  offence = RateInTurn(offence, tight, lateDown, lateClock);
+  play = RateInTurn(play, false, lateDown, lateClock);
 
   // 8. A receiver too good for his cover man draws more flags.
   if (pass && (p.PassOutcome == Pass::Complete || p.PassOutcome == Pass::Incomplete ||
@@ -405,12 +433,53 @@ void DecidePostPlayFlag(Game& state, const RulesState& rules, Random& rng) {
   }
 }
 
+namespace {
+
+// Steps 14-15 of a flag that stands after the second filters: a routine of its own, as only a
+// few plays come to it and every play sets up the frame of the routine it is in.
+[[gnu::noinline]] void SettleFlaggedSide(Game& state, Random& rng) {
+  const Situation& s = state.situation;
+  const Calls& c = state.calls;
+  LastPlay& p = state.lastPlay;
+  const int o = ValidSlot(s.OffenseSlot) ? s.OffenseSlot : 1;
+  const int d = ValidSlot(s.DefenseSlot) ? s.DefenseSlot : 2;
+
+  // 14. Which side fouled; a team flagged more often than the other is given the benefit.
+  p.PenaltyKind = Draw(rng, p.PlayPenaltyRate) <= p.OffensePenaltyRate ? FoulKind::Offense : FoulKind::Defense;
+  const int fouling = p.PenaltyKind == FoulKind::Offense ? o : d;
+  const int other = fouling == o ? d : o;
+  for (int k = 0; k <= 3 && p.FlagOnPlay; ++k)
+    if (Draw(rng, 2) == 1 &&
+        state.stats.PenaltiesBySlot[fouling] >= state.stats.PenaltiesBySlot[other] + Draw(rng, 2) + k)
+      p.FlagOnPlay = false;
+  if (!p.FlagOnPlay && Draw(rng, 3) == 1) {
+    p.FlagOnPlay = true;
+    p.PenaltyKind = p.PenaltyKind == FoulKind::Offense ? FoulKind::Defense : FoulKind::Offense;
+  }
+
+  // 15. Fouls the narration told of are called.
+  const ForcedFoul told = p.NarrationPenalty;
+  if (IsOneOf(told, {ForcedFoul::DefenseInterference, ForcedFoul::DefenseHolding, ForcedFoul::DefenseLateHit,
+                     ForcedFoul::DefenseEncroachment})) {
+    p.PenaltyKind = FoulKind::Defense;
+    p.FlagOnPlay = true;
+  } else if (told == ForcedFoul::OffenseInterference) {
+    p.PenaltyKind = FoulKind::Offense;
+    p.FlagOnPlay = true;
+  }
+  if (c.DefenseJumpedOffside) {
+    p.PenaltyKind = FoulKind::Defense;
+    p.NarrationPenalty = ForcedFoul::DefenseEncroachment;
+    p.FlagOnPlay = true;
+  }
+}
+
+}  // namespace
+
 void FinishPostPlayFlag(Game& state, const RulesState& rules, Random& rng) {
   const Situation& s = state.situation;
   Calls& c = state.calls;
   LastPlay& p = state.lastPlay;
-  const int o = ValidSlot(s.OffenseSlot) ? s.OffenseSlot : 1;
-  const int d = ValidSlot(s.DefenseSlot) ? s.DefenseSlot : 2;
 
   // 13. The second filters.
   if (c.DefenseJumpedOffside) {
@@ -435,39 +504,8 @@ void FinishPostPlayFlag(Game& state, const RulesState& rules, Random& rng) {
   }
   if (!p.FlagOnPlay) p.OffsettingFouls = false;
 
-  // 14. Which side fouled; a team flagged more often than the other is given the benefit.
-  const bool flagged = p.FlagOnPlay;
-  if (flagged) {
-    p.PenaltyKind = Draw(rng, p.PlayPenaltyRate) <= p.OffensePenaltyRate ? FoulKind::Offense : FoulKind::Defense;
-    const int fouling = p.PenaltyKind == FoulKind::Offense ? o : d;
-    const int other = fouling == o ? d : o;
-    for (int k = 0; k <= 3 && p.FlagOnPlay; ++k)
-      if (Draw(rng, 2) == 1 &&
-          state.stats.PenaltiesBySlot[fouling] >= state.stats.PenaltiesBySlot[other] + Draw(rng, 2) + k)
-        p.FlagOnPlay = false;
-    if (!p.FlagOnPlay && Draw(rng, 3) == 1) {
-      p.FlagOnPlay = true;
-      p.PenaltyKind = p.PenaltyKind == FoulKind::Offense ? FoulKind::Defense : FoulKind::Offense;
-    }
-  }
-
-  // 15. Fouls the narration told of are called.
-  if (flagged) {
-    const ForcedFoul told = p.NarrationPenalty;
-    if (IsOneOf(told, {ForcedFoul::DefenseInterference, ForcedFoul::DefenseHolding, ForcedFoul::DefenseLateHit,
-                       ForcedFoul::DefenseEncroachment})) {
-      p.PenaltyKind = FoulKind::Defense;
-      p.FlagOnPlay = true;
-    } else if (told == ForcedFoul::OffenseInterference) {
-      p.PenaltyKind = FoulKind::Offense;
-      p.FlagOnPlay = true;
-    }
-    if (c.DefenseJumpedOffside) {
-      p.PenaltyKind = FoulKind::Defense;
-      p.NarrationPenalty = ForcedFoul::DefenseEncroachment;
-      p.FlagOnPlay = true;
-    }
-  }
+  // 14-15. The side of a flag that stands.
+  if (p.FlagOnPlay) SettleFlaggedSide(state, rng);
 
   // 16. The narration line of the flag.
   if (!p.FlagOnPlay) {

@@ -74,6 +74,32 @@ void CheckOutOfBounds(Game& state, Random& rng) {
   if (c.StayInBoundsOption && draw(3) < 3) p.OutOfBounds = false;
 }
 
+namespace {
+
+// The chains brought out in a shown game, and the narration of what they find. A routine of
+// its own, so the check every play makes does not set up the narrator's frame.
+[[gnu::noinline]] void NarrateMeasurement(Game& state, const RulesState& rules, const SettingsRecord& settings,
+                                          Random& rng) {
+  LastPlay& p = state.lastPlay;
+  narration::Narrator r(state, rules, settings, rng);
+  NarrationState& n = state.narration;
+  const long first = r.Draw(10);
+  r.AddLine(first <= 2   ? "near the first down "
+            : first <= 4 ? "close to a first down"
+                         : "close to the first down marker");
+  if (r.Draw(3) < 3) n.MeasurementPhrase = "here come the sticks";
+  r.AddLine(n.MeasurementPhrase);
+  if (r.Draw(10) <= 2) {
+    r.AddLine(TrimRight(n.PlayPhrases[159]));
+    return;  // short: no result
+  }
+  if (r.Draw(3) <= 2) n.MeasurementResultPhrase = r.Draw(2) == 1 ? "first down!" : "he got it";
+  r.AddLine(n.MeasurementResultPhrase);
+  p.MeasurementResult = Measurement::Good;
+}
+
+}  // namespace
+
 void MeasureFirstDown(Game& state, const RulesState& rules, const SettingsRecord& settings, Random& rng) {
   LastPlay& p = state.lastPlay;
   const Situation& s = state.situation;
@@ -91,21 +117,7 @@ void MeasureFirstDown(Game& state, const RulesState& rules, const SettingsRecord
     p.MeasurementResult = rng.RandomNumber(10) <= 8 ? Measurement::Good : Measurement::Short;
     return;
   }
-  narration::Narrator r(state, rules, settings, rng);
-  NarrationState& n = state.narration;
-  const long first = r.Draw(10);
-  r.AddLine(first <= 2   ? "near the first down "
-            : first <= 4 ? "close to a first down"
-                         : "close to the first down marker");
-  if (r.Draw(3) < 3) n.MeasurementPhrase = "here come the sticks";
-  r.AddLine(n.MeasurementPhrase);
-  if (r.Draw(10) <= 2) {
-    r.AddLine(TrimRight(n.PlayPhrases[159]));
-    return;  // short: no result
-  }
-  if (r.Draw(3) <= 2) n.MeasurementResultPhrase = r.Draw(2) == 1 ? "first down!" : "he got it";
-  r.AddLine(n.MeasurementResultPhrase);
-  p.MeasurementResult = Measurement::Good;
+  NarrateMeasurement(state, rules, settings, rng);
 }
 
 }  // namespace tolvane

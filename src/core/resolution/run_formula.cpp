@@ -76,6 +76,23 @@ DefenceStrength DefenceStrengthOf(double d) {
   return k.strength;
 }
 
+// The players at places 1-6 of the offence's platoon in use (the backfield and the
+// quarterback), each as OffensePlayerAt gives him, with the slot and the platoon checked
+// once for the six rather than at every place.
+std::array<int, 7> ReadBackfield(const Game& state) {
+  std::array<int, 7> backfield{};
+  const Situation& s = state.situation;
+  const int slot = s.OffenseSlot;
+  if (slot < 1 || slot > kSlots) return backfield;
+  const int platoon = s.OffenseLineupNumber >= 1 && s.OffenseLineupNumber <= kLineups ? s.OffenseLineupNumber : 1;
+  const PerLineupPlaceSlot<Byte>& lineups = state.teamSlots.OffenseLineups;
+  for (int place = 1; place <= 6; ++place) {
+    const int player = lineups(platoon, place, slot);
+    backfield[place] = player >= 1 && player <= kMaxPlayers ? player : 0;
+  }
+  return backfield;
+}
+
 }  // namespace
 
 RunInputs ReadRunInputs(Game& state, const RulesState& rules, double average, double longest, OffenseVenue venue) {
@@ -90,8 +107,7 @@ RunInputs ReadRunInputs(Game& state, const RulesState& rules, double average, do
   const int carrier = calls.BallCarrier;
   // The players at places 1-6 (the backfield and the quarterback), each looked up once for
   // every figure below that reads them.
-  std::array<int, 7> backfield{};
-  for (int place = 1; place <= 6; ++place) backfield[place] = OffensePlayerAt(state, place);
+  const std::array<int, 7> backfield = ReadBackfield(state);
   const int qb = backfield[6];
   const PlayerRecord& runner = PlayerOf(state, off, carrier);
   const StatLineRecord& real = RealLine(state, off, carrier);
@@ -202,19 +218,11 @@ RunExpectation BaseRunExpectation(const RunInputs& in) {
 
   // Real-life averages of the first seasons understate what those backs did against the
   // defences of their day.
+  // A table by season rather than a switch: the compiler took the switch's way past its
+  // seasons, the way of nearly every run, for a rare one and set it apart from the rest.
   M = in.Average + 0.49;
-  switch (in.OffenseYear) {
-    case 1920: M += 1.1; break;
-    case 1921:
-    case 1922: M += 1; break;
-    case 1923: M += 2.2; break;
-    case 1924: M += 1.5; break;
-    case 1925: M += 1.6; break;
-    case 1926:
-    case 1927: M += 0.8; break;
-    case 1928: M += 1.35; break;
-    default: break;
-  }
+  static constexpr double kFirstSeasonsEdge[] = {1.1, 1, 1, 2.2, 1.5, 1.6, 0.8, 0.8, 1.35};  // 1920-1928
+  if (in.OffenseYear >= 1920 && in.OffenseYear <= 1928) M += kFirstSeasonsEdge[in.OffenseYear - 1920];
   // A long run in the line inflates the average; a back without one earned it carry by
   // carry.
   {
