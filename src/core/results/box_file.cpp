@@ -1,11 +1,16 @@
 #include "core/results/box_file.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <limits>
 #include <memory>
 #include <tuple>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/data/files.hpp"
 #include "core/data/numbers.hpp"
@@ -81,11 +86,40 @@ static_assert(std::tuple_size_v<decltype(RecordLayout<BoxTextLine>::fields)> == 
 static_assert(std::tuple_size_v<decltype(RecordLayout<OldBoxTextLine>::fields)> == 1 &&
               std::get<0>(RecordLayout<OldBoxTextLine>::fields).width == RecordSize<OldBoxTextLine>);
 
+// The lines the writer puts are those of the current layout, all 100 characters wide.
+constexpr std::size_t kTextLineBytes = 100;
+static_assert(kCurrentLayout.scoring.length == kTextLineBytes && kCurrentLayout.boxText.length == kTextLineBytes &&
+              kCurrentLayout.finePrint.length == kTextLineBytes);
+
+// A text line put in place: the line blanked whole, in stores of a size known when
+// compiling, and the text's characters laid over it in pieces of 16 (the last one ending
+// where the text ends, over the one before), or for a short text in two pieces from its two
+// ends. Some 150 lines a game, each of which would otherwise take a call to copy and one
+// to fill the rest, each measuring its length again.
 void PutLine(std::span<Byte> file, const Region& region, int i, std::string_view text) {
-  Byte* line = file.subspan(region.Offset(i), region.length).data();
-  const std::size_t n = std::min(text.size(), region.length);
-  std::memcpy(line, text.data(), n);
-  std::memset(line + n, ' ', region.length - n);
+  assert(region.length == kTextLineBytes);
+  Byte* line = file.subspan(region.Offset(i), kTextLineBytes).data();
+  const std::size_t n = std::min(text.size(), kTextLineBytes);
+  const char* in = text.data();
+  std::memset(line, ' ', kTextLineBytes);
+  auto ends = [&]<std::size_t Size>() {
+    char head[Size], tail[Size];
+    std::memcpy(head, in, Size);
+    std::memcpy(tail, in + n - Size, Size);
+    std::memcpy(line, head, Size);
+    std::memcpy(line + n - Size, tail, Size);
+  };
+  if (n >= 16) {
+    std::size_t at = 0;
+    for (; at + 16 <= n; at += 16) std::memcpy(line + at, in + at, 16);
+    if (at < n) std::memcpy(line + n - 16, in + n - 16, 16);
+  } else if (n >= 8) {
+    ends.template operator()<8>();
+  } else if (n >= 4) {
+    ends.template operator()<4>();
+  } else {
+    for (std::size_t k = 0; k < n; ++k) line[k] = static_cast<Byte>(in[k]);
+  }
 }
 
 std::string GetLine(std::span<const Byte> file, const Region& region, int i) {
@@ -106,6 +140,22 @@ std::string Padded(std::string text, std::size_t width) {
   return text;
 }
 
+// Ten counts each held to a byte, as Fit<Byte> holds them. On x86-64 one saturating pack
+// holds eight at a time: the counts of two overlapping halves, written over one another
+// where they meet. The split table packs them for all 150 players at every end of game.
+void HeldToBytes(const Arr<Integer, 1, 10>& counts, Arr<Byte, 1, 10>& out) {
+#if defined(__SSE2__)
+  static_assert(sizeof counts.items == 20 && sizeof out.items == 10);
+  const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(counts.items.data()));
+  const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(counts.items.data() + 2));
+  const __m128i held = _mm_packus_epi16(first, last);  // counts 1..8, then 3..10
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(out.items.data()), held);
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(out.items.data() + 2), _mm_unpackhi_epi64(held, held));
+#else
+  for (std::size_t i = 0; i < counts.items.size(); ++i) out.items[i] = Fit<Byte>(counts.items[i]);
+#endif
+}
+
 bool IsPlayerLine(const CombinedSplitsRecord& r) {
   return r.PlayerIndex >= 1 && r.PlayerIndex <= kMaxPlayers && r.TeamSlot >= 1 && r.TeamSlot <= kSlots;
 }
@@ -119,8 +169,7 @@ void PackSplits(const PassSplitsRecord& pass, const RushReceiveSplitsRecord& run
   out.TeamSlot = 0;
   out.PlayerIndex = 0;
   out.PassAttempts = pass.Attempts;
-  std::transform(pass.Completions.begin(), pass.Completions.end(), out.PassCompletions.begin(),
-                 [](Integer completions) { return Fit<Byte>(completions); });
+  HeldToBytes(pass.Completions, out.PassCompletions);
   out.PassYards = pass.Yards;
   out.PassTouchdowns = pass.Touchdowns;
   out.PassInterceptions = pass.Interceptions;
@@ -210,9 +259,12 @@ BoxTeamRecord TeamHeader(Game& state, int slot) {
   r.FourthDownConversions = Fit<Byte>(g.FourthDownConversionsBySlot[slot]);
   r.FourthDownAttempts = Fit<Byte>(g.FourthDownAttemptsBySlot[slot]);
   r.ChallengesLeft = Fit<Byte>(sit.ChallengesLeft[slot]);
-  // The injury list is kept in two halves of 40 characters, the rest is lost.
-  const std::string injuries = Padded(g.InjuryList, 2 * kInjuryTextWidth);
-  r.InjuryText = injuries.substr(static_cast<std::size_t>(slot - 1) * kInjuryTextWidth, kInjuryTextWidth);
+  // The injury list is kept in two halves of 40 characters, the rest is lost; each half is
+  // cut from the list where it stands and padded, in one text of its own.
+  const std::string_view list = g.InjuryList;
+  const std::size_t from = static_cast<std::size_t>(slot - 1) * kInjuryTextWidth;
+  r.InjuryText.assign(from < list.size() ? list.substr(from, kInjuryTextWidth) : std::string_view());
+  r.InjuryText.resize(kInjuryTextWidth, ' ');
   return r;
 }
 
@@ -420,9 +472,9 @@ void WriteBoxHeader(Game& state, std::span<Byte> file) {
   Put(file, header, 2, teams[1]);
   Put(file, header, 3, teams[2]);
   Put(file, header, 4, s);
-  state.box.BoxGameHeader = h;
-  state.box.BoxTeamHeaders = teams;
-  state.box.BoxGameState = s;
+  state.box.BoxGameHeader = std::move(h);
+  state.box.BoxTeamHeaders = std::move(teams);
+  state.box.BoxGameState = std::move(s);
 }
 
 namespace {
@@ -620,16 +672,20 @@ void SaveBoxScore(const League& league, Game& game, const std::filesystem::path&
   // keeps no more rows than the region has lines), then "Game" once the game is over.
   const Region& region = kCurrentLayout.finePrint;
   const int rows = std::min(built.finePrint.rows, region.count);
+  // The text is sized once and each row copied to its place as one piece of the row's fixed
+  // width: some 180 rows a game, each of which would otherwise be appended a piece and a
+  // character at a time, the room tested at every step.
   constexpr std::string_view kGameLine = "Game\r\n";
-  Bytes text;
-  text.reserve(static_cast<std::size_t>(rows) * (region.length + 2) + kGameLine.size());
-  for (int r = 1; r <= rows; ++r) {
-    const Byte* row = built.bytes.data() + region.Offset(r);
-    text.insert(text.end(), row, row + region.length);
-    text.push_back('\r');
-    text.push_back('\n');
+  constexpr std::size_t kRowBytes = kPlayLogRowWidth + 2;
+  static_assert(kPlayLogRowWidth == kCurrentLayout.finePrint.length);
+  Bytes text(static_cast<std::size_t>(rows) * kRowBytes + (built.finePrint.gameLine ? kGameLine.size() : 0));
+  Byte* at = text.data();
+  for (int r = 1; r <= rows; ++r, at += kRowBytes) {
+    std::memcpy(at, built.bytes.data() + region.Offset(r), kPlayLogRowWidth);
+    at[kPlayLogRowWidth] = '\r';
+    at[kPlayLogRowWidth + 1] = '\n';
   }
-  if (built.finePrint.gameLine) text.insert(text.end(), kGameLine.begin(), kGameLine.end());
+  if (built.finePrint.gameLine) std::memcpy(at, kGameLine.data(), kGameLine.size());
   WriteReportText(file.parent_path(), std::move(text));
   WriteWholeFile(file, std::move(built.bytes));
 }
