@@ -584,9 +584,15 @@ BuiltBox Build(const League& league, Game& state, std::string_view dateText) {
   static_assert(kPlayLogRowWidth == kCurrentLayout.finePrint.length);
   built.finePrint = ReadyPlayByPlay(state);
   const PrintedPlayLog& fine = built.finePrint;
-  for (int r = 1; r <= std::min(fine.rows, layout.finePrint.count); ++r) {
-    const std::span<Byte> bytes = file.Through(layout.finePrint, r);
-    WritePlayLogRow(PlayLogRow(g, r), reinterpret_cast<char*>(bytes.data() + layout.finePrint.Offset(r)));
+  // The file is reached to the last row at once and the rows written one after another,
+  // from the log's rows in place: readying the log reached every row it prints.
+  const int printedRows = std::min(fine.rows, layout.finePrint.count);
+  if (printedRows > 0) {
+    assert(static_cast<std::size_t>(printedRows) <= g.PlayLog.raw().size());
+    Byte* out = file.Through(layout.finePrint, printedRows).data() + layout.finePrint.Offset(1);
+    const PlayLogLine* row = g.PlayLog.raw().data();
+    for (int r = 1; r <= printedRows; ++r, ++row, out += kPlayLogRowWidth)
+      WritePlayLogRow(*row, reinterpret_cast<char*>(out));
   }
   std::string_view after[3];
   int afterCount = 0;
@@ -672,20 +678,26 @@ void SaveBoxScore(const League& league, Game& game, const std::filesystem::path&
   // keeps no more rows than the region has lines), then "Game" once the game is over.
   const Region& region = kCurrentLayout.finePrint;
   const int rows = std::min(built.finePrint.rows, region.count);
-  // The text is sized once and each row copied to its place as one piece of the row's fixed
-  // width: some 180 rows a game, each of which would otherwise be appended a piece and a
-  // character at a time, the room tested at every step.
+  // Each row is copied to its place as one piece of the row's fixed width: some 180 rows a
+  // game, each of which would otherwise be appended a piece and a character at a time, the
+  // room tested at every step. The text grows ten rows at a time, as a fill below 2 KB goes
+  // by vector stores and a longer one by a string store that repeats once for every byte.
   constexpr std::string_view kGameLine = "Game\r\n";
   constexpr std::size_t kRowBytes = kPlayLogRowWidth + 2;
-  static_assert(kPlayLogRowWidth == kCurrentLayout.finePrint.length);
-  Bytes text(static_cast<std::size_t>(rows) * kRowBytes + (built.finePrint.gameLine ? kGameLine.size() : 0));
-  Byte* at = text.data();
-  for (int r = 1; r <= rows; ++r, at += kRowBytes) {
+  constexpr int kRowsAPiece = 10;
+  static_assert(kPlayLogRowWidth == kCurrentLayout.finePrint.length && kRowsAPiece * kRowBytes < 2048);
+  const std::size_t rowBytes = static_cast<std::size_t>(rows) * kRowBytes;
+  Bytes text;
+  text.reserve(rowBytes + kGameLine.size());
+  for (int r = 1; r <= rows; ++r) {
+    if ((r - 1) % kRowsAPiece == 0)
+      text.resize(std::min(static_cast<std::size_t>(r - 1 + kRowsAPiece) * kRowBytes, rowBytes));
+    Byte* at = text.data() + static_cast<std::size_t>(r - 1) * kRowBytes;
     std::memcpy(at, built.bytes.data() + region.Offset(r), kPlayLogRowWidth);
     at[kPlayLogRowWidth] = '\r';
     at[kPlayLogRowWidth + 1] = '\n';
   }
-  if (built.finePrint.gameLine) std::memcpy(at, kGameLine.data(), kGameLine.size());
+  if (built.finePrint.gameLine) text.insert(text.end(), kGameLine.begin(), kGameLine.end());
   WriteReportText(file.parent_path(), std::move(text));
   WriteWholeFile(file, std::move(built.bytes));
 }
