@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <charconv>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -447,8 +448,16 @@ void WriteBoxHeader(Game& state, std::span<Byte> file) {
   teams[2] = TeamHeader(state, 2);
 
   BoxGameRecord h;
-  h.ScoreLine = UpperCase(TrimRight(t.SlotTeams[1].Abbreviation)) + " " + std::to_string(sit.ScoreBySlot[1]) + " " +
-                UpperCase(TrimRight(t.SlotTeams[2].Abbreviation)) + " " + std::to_string(sit.ScoreBySlot[2]);
+  // "ABC 21 XYZ 14", put together in the header's own text: a text for every piece and
+  // every join would otherwise be made and copied again.
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    if (slot > 1) h.ScoreLine += ' ';
+    h.ScoreLine += UpperCase(TrimmedRight(t.SlotTeams[slot].Abbreviation));
+    char digits[16];
+    const std::to_chars_result score = std::to_chars(digits, digits + sizeof digits, sit.ScoreBySlot[slot]);
+    h.ScoreLine += ' ';
+    h.ScoreLine.append(digits, score.ptr);
+  }
   h.CallPhase = PlayPhaseWord(sit.PlayCallMode);
   h.ScheduledGame = YesNo(sw.ScheduleGame);
   h.AutoplayGame = Fit<Integer>(sw.ScheduleIndex);
@@ -491,8 +500,8 @@ struct BuiltBox {
 // past it, and what a region writes there is written over them, so the file ends as one
 // filled whole and written over would, without filling the 74,000 bytes first.
 //
-// The file grows a piece of 1 KB at a time rather than a line at a time: some 430 growths
-// of a game, each a call to grow the vector and one to fill, become 74. A fill below 2 KB
+// The file grows a piece of 1,920 bytes at a time rather than a line at a time: some 430
+// growths of a game, each a call to grow the vector and one to fill, become 39. A fill below 2 KB
 // goes by vector stores, a few instructions for each 128 bytes; a longer one by a string
 // store that repeats once for every byte.
 class FreshFile {
@@ -511,7 +520,8 @@ class FreshFile {
   static constexpr std::size_t kBlankFrom = kCurrentLayout.splits.Offset(1);
   static_assert(kCurrentLayout.splits.Offset(1) + kCurrentLayout.splits.length * kCurrentLayout.splits.count ==
                 kCurrentLayout.bytes);
-  static constexpr std::size_t kPiece = 1024;
+  static constexpr std::size_t kPiece = 1920;  // fifteen times the 128 bytes of a step of the fill
+  static_assert(kPiece < 2048);
 
   // Whole pieces up to `end`; a piece stops where the blanks begin.
   void Reach(std::size_t end) {
@@ -622,14 +632,16 @@ BuiltBox Build(const League& league, Game& state, std::string_view dateText) {
   // there already, which is all an empty line writes: the empty places of the rosters and
   // the players who never took the field (some half of the 150) are only looked at, in one
   // comparison of the record's memory; a line that differs only in its padding is written.
+  // The file is reached to the last game line at once, not line by line.
+  static_assert(kCurrentLayout.statLines.count == kSlots * kMaxPlayers);
   static const StatLineRecord kEmptyLine{};
+  const std::span<Byte> lineBytes = file.Through(layout.statLines, kSlots * kMaxPlayers);
   for (int slot = 1; slot <= kSlots; ++slot) {
     for (int p = 1; p <= kMaxPlayers; ++p) {
       const int line = (slot - 1) * kMaxPlayers + p;
-      const std::span<Byte> bytes = file.Through(layout.statLines, line);
       const StatLineRecord& record = t.PlayerStats(StatKind::Game, slot, p);
       if (std::memcmp(&record, &kEmptyLine, sizeof record) == 0) continue;
-      Put(bytes, layout.statLines, line, record);
+      Put(lineBytes, layout.statLines, line, record);
     }
   }
 

@@ -69,9 +69,15 @@ Figures Joined(long long a, long long b) {
   return text;
 }
 
-std::string PossessionText(double seconds) {
+// Minutes and seconds of possession, "31:05", put together in place as the figures are.
+Figures PossessionText(double seconds) {
   const long long whole = RoundHalfEven(seconds);
-  return std::to_string(whole / 60) + ":" + TwoDigits(static_cast<int>(whole % 60));
+  const int rest = static_cast<int>(whole % 60);
+  Figures text;
+  text << whole / 60 << ':';
+  if (rest < 10) text << '0';
+  text << rest;
+  return text;
 }
 
 }  // namespace
