@@ -251,6 +251,44 @@ TEST(BoxFile, TheStoredFinePrintIsThePrintedOne) {
   }
 }
 
+// Readying the fine print goes through the rows the log holds and, for a count past them,
+// grows the log as reaching a row grows it; the first clock below zero ends the log, before
+// any growth, and then no "Game" line follows.
+TEST(BoxFile, ReadyingTheFinePrintReachesTheCountedRowsUpToANegativeClock) {
+  const struct {
+    const char* name;
+    int held;        // rows in the log
+    int counted;     // the log's count
+    int negativeAt;  // the row whose clock reads below zero; 0 for none
+    const char* clock;
+    int printed;
+    int logRows;  // rows in the log afterwards
+  } cases[] = {
+      {"every row held", 6, 6, 0, "", 6, 6},
+      {"a count past the rows held", 6, 9, 0, "", 9, 9},
+      {"a count below the rows held", 6, 4, 0, "", 4, 6},
+      {"no rows", 0, 0, 0, "", 0, 0},
+      {"a negative clock among the rows held", 6, 9, 3, " -1:30", 2, 6},
+      {"a negative clock on the first row", 6, 6, 1, "-1:05", 0, 6},
+      {"a clock after blanks and a tab", 6, 6, 4, " \t-3", 3, 6},
+      {"a clock of minus nought reads nought", 6, 6, 2, " -0", 6, 6},
+      {"a clock of digits then a minus", 6, 6, 2, " 1-5", 6, 6},
+      {"a clock of one digit", 6, 6, 2, "7", 6, 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto s = std::make_unique<ProgramState>();
+    AddPlainRows(*s, c.held);
+    s->stats.PlayLogCount = c.counted;
+    if (c.negativeAt > 0) PlayLogRow(s->stats, c.negativeAt).ClockText = c.clock;
+    s->switches.GameOver = true;
+    const PrintedPlayLog printed = ReadyPlayByPlay(*s);
+    EXPECT_EQ(printed.rows, c.printed);
+    EXPECT_EQ(printed.gameLine, c.printed == c.counted);
+    EXPECT_EQ(s->stats.PlayLog.size(), c.logRows);
+  }
+}
+
 TEST(BoxFile, ALongBoxScoreKeepsItsEndLineAndThirtyScoringLines) {
   BoxFixture f;
   for (int i = 0; i < 120; ++i) f.s.stats.ScoringSummaryLines.push_back("4 RIV safety");

@@ -602,6 +602,32 @@ Bytes& FileTransaction::HeldBytes(std::size_t place) {
   return bytes;
 }
 
+namespace {
+
+// Whether a fault is planned for the file write steps (FileWriteStep).
+bool FaultPlanned();
+
+// Writes all of `bytes` to the open file `fd`, the contents of `path`, as WriteHalves does
+// but without its step halfway when no fault is planned: that step then counts nothing, and
+// the file goes in one write instead of two. Throws FileError.
+void WriteWhole(int fd, const fs::path& path, std::span<const Byte> bytes) {
+  if (FaultPlanned()) {
+    WriteHalves(fd, path, bytes);
+    return;
+  }
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw FileError("Cannot write " + path.string() + ": " + ErrnoText());
+    }
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+}  // namespace
+
 std::optional<FileTransaction::Spilled> FileTransaction::WriteOut(const fs::path& key, const Bytes& bytes,
                                                                   std::size_t more) {
   if (bytes.size() < kWrittenOutFrom || spilled_.size() + more >= spillHandles_ || !CanNameUnnamedFiles())
@@ -614,7 +640,7 @@ std::optional<FileTransaction::Spilled> FileTransaction::WriteOut(const fs::path
   // file is held in memory, as any transaction holds its files, and written at the commit.
   if (fd < 0) return std::nullopt;
   Spilled out(fd, bytes.size());
-  WriteHalves(fd, key, bytes);
+  WriteWhole(fd, key, bytes);
   return out;
 }
 
@@ -985,10 +1011,17 @@ FaultPlan ReadFaultPlan() {
   return plan;
 }
 
+const FaultPlan& PlannedFault() {
+  static const FaultPlan plan = ReadFaultPlan();
+  return plan;
+}
+
+bool FaultPlanned() { return PlannedFault().kind != FaultPlan::Kind::None; }
+
 }  // namespace
 
 void FileWriteStep(const fs::path& file) {
-  static const FaultPlan plan = ReadFaultPlan();
+  const FaultPlan& plan = PlannedFault();
   if (plan.kind == FaultPlan::Kind::None) return;
   static std::atomic<unsigned long> steps{0};
   if (++steps != plan.at) return;

@@ -1,11 +1,17 @@
 #include "core/results/box_file.hpp"
 
 #include <algorithm>
+#include <cassert>
+#include <charconv>
 #include <cstring>
 #include <limits>
 #include <memory>
 #include <tuple>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/data/files.hpp"
 #include "core/data/numbers.hpp"
@@ -81,11 +87,40 @@ static_assert(std::tuple_size_v<decltype(RecordLayout<BoxTextLine>::fields)> == 
 static_assert(std::tuple_size_v<decltype(RecordLayout<OldBoxTextLine>::fields)> == 1 &&
               std::get<0>(RecordLayout<OldBoxTextLine>::fields).width == RecordSize<OldBoxTextLine>);
 
+// The lines the writer puts are those of the current layout, all 100 characters wide.
+constexpr std::size_t kTextLineBytes = 100;
+static_assert(kCurrentLayout.scoring.length == kTextLineBytes && kCurrentLayout.boxText.length == kTextLineBytes &&
+              kCurrentLayout.finePrint.length == kTextLineBytes);
+
+// A text line put in place: the line blanked whole, in stores of a size known when
+// compiling, and the text's characters laid over it in pieces of 16 (the last one ending
+// where the text ends, over the one before), or for a short text in two pieces from its two
+// ends. Some 150 lines a game, each of which would otherwise take a call to copy and one
+// to fill the rest, each measuring its length again.
 void PutLine(std::span<Byte> file, const Region& region, int i, std::string_view text) {
-  Byte* line = file.subspan(region.Offset(i), region.length).data();
-  const std::size_t n = std::min(text.size(), region.length);
-  std::memcpy(line, text.data(), n);
-  std::memset(line + n, ' ', region.length - n);
+  assert(region.length == kTextLineBytes);
+  Byte* line = file.subspan(region.Offset(i), kTextLineBytes).data();
+  const std::size_t n = std::min(text.size(), kTextLineBytes);
+  const char* in = text.data();
+  std::memset(line, ' ', kTextLineBytes);
+  auto ends = [&]<std::size_t Size>() {
+    char head[Size], tail[Size];
+    std::memcpy(head, in, Size);
+    std::memcpy(tail, in + n - Size, Size);
+    std::memcpy(line, head, Size);
+    std::memcpy(line + n - Size, tail, Size);
+  };
+  if (n >= 16) {
+    std::size_t at = 0;
+    for (; at + 16 <= n; at += 16) std::memcpy(line + at, in + at, 16);
+    if (at < n) std::memcpy(line + n - 16, in + n - 16, 16);
+  } else if (n >= 8) {
+    ends.template operator()<8>();
+  } else if (n >= 4) {
+    ends.template operator()<4>();
+  } else {
+    for (std::size_t k = 0; k < n; ++k) line[k] = static_cast<Byte>(in[k]);
+  }
 }
 
 std::string GetLine(std::span<const Byte> file, const Region& region, int i) {
@@ -106,6 +141,22 @@ std::string Padded(std::string text, std::size_t width) {
   return text;
 }
 
+// Ten counts each held to a byte, as Fit<Byte> holds them. On x86-64 one saturating pack
+// holds eight at a time: the counts of two overlapping halves, written over one another
+// where they meet. The split table packs them for all 150 players at every end of game.
+void HeldToBytes(const Arr<Integer, 1, 10>& counts, Arr<Byte, 1, 10>& out) {
+#if defined(__SSE2__)
+  static_assert(sizeof counts.items == 20 && sizeof out.items == 10);
+  const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(counts.items.data()));
+  const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(counts.items.data() + 2));
+  const __m128i held = _mm_packus_epi16(first, last);  // counts 1..8, then 3..10
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(out.items.data()), held);
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(out.items.data() + 2), _mm_unpackhi_epi64(held, held));
+#else
+  for (std::size_t i = 0; i < counts.items.size(); ++i) out.items[i] = Fit<Byte>(counts.items[i]);
+#endif
+}
+
 bool IsPlayerLine(const CombinedSplitsRecord& r) {
   return r.PlayerIndex >= 1 && r.PlayerIndex <= kMaxPlayers && r.TeamSlot >= 1 && r.TeamSlot <= kSlots;
 }
@@ -119,8 +170,7 @@ void PackSplits(const PassSplitsRecord& pass, const RushReceiveSplitsRecord& run
   out.TeamSlot = 0;
   out.PlayerIndex = 0;
   out.PassAttempts = pass.Attempts;
-  std::transform(pass.Completions.begin(), pass.Completions.end(), out.PassCompletions.begin(),
-                 [](Integer completions) { return Fit<Byte>(completions); });
+  HeldToBytes(pass.Completions, out.PassCompletions);
   out.PassYards = pass.Yards;
   out.PassTouchdowns = pass.Touchdowns;
   out.PassInterceptions = pass.Interceptions;
@@ -210,9 +260,12 @@ BoxTeamRecord TeamHeader(Game& state, int slot) {
   r.FourthDownConversions = Fit<Byte>(g.FourthDownConversionsBySlot[slot]);
   r.FourthDownAttempts = Fit<Byte>(g.FourthDownAttemptsBySlot[slot]);
   r.ChallengesLeft = Fit<Byte>(sit.ChallengesLeft[slot]);
-  // The injury list is kept in two halves of 40 characters, the rest is lost.
-  const std::string injuries = Padded(g.InjuryList, 2 * kInjuryTextWidth);
-  r.InjuryText = injuries.substr(static_cast<std::size_t>(slot - 1) * kInjuryTextWidth, kInjuryTextWidth);
+  // The injury list is kept in two halves of 40 characters, the rest is lost; each half is
+  // cut from the list where it stands and padded, in one text of its own.
+  const std::string_view list = g.InjuryList;
+  const std::size_t from = static_cast<std::size_t>(slot - 1) * kInjuryTextWidth;
+  r.InjuryText.assign(from < list.size() ? list.substr(from, kInjuryTextWidth) : std::string_view());
+  r.InjuryText.resize(kInjuryTextWidth, ' ');
   return r;
 }
 
@@ -395,8 +448,16 @@ void WriteBoxHeader(Game& state, std::span<Byte> file) {
   teams[2] = TeamHeader(state, 2);
 
   BoxGameRecord h;
-  h.ScoreLine = UpperCase(TrimRight(t.SlotTeams[1].Abbreviation)) + " " + std::to_string(sit.ScoreBySlot[1]) + " " +
-                UpperCase(TrimRight(t.SlotTeams[2].Abbreviation)) + " " + std::to_string(sit.ScoreBySlot[2]);
+  // "ABC 21 XYZ 14", put together in the header's own text: a text for every piece and
+  // every join would otherwise be made and copied again.
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    if (slot > 1) h.ScoreLine += ' ';
+    h.ScoreLine += UpperCase(TrimmedRight(t.SlotTeams[slot].Abbreviation));
+    char digits[16];
+    const std::to_chars_result score = std::to_chars(digits, digits + sizeof digits, sit.ScoreBySlot[slot]);
+    h.ScoreLine += ' ';
+    h.ScoreLine.append(digits, score.ptr);
+  }
   h.CallPhase = PlayPhaseWord(sit.PlayCallMode);
   h.ScheduledGame = YesNo(sw.ScheduleGame);
   h.AutoplayGame = Fit<Integer>(sw.ScheduleIndex);
@@ -420,9 +481,9 @@ void WriteBoxHeader(Game& state, std::span<Byte> file) {
   Put(file, header, 2, teams[1]);
   Put(file, header, 3, teams[2]);
   Put(file, header, 4, s);
-  state.box.BoxGameHeader = h;
-  state.box.BoxTeamHeaders = teams;
-  state.box.BoxGameState = s;
+  state.box.BoxGameHeader = std::move(h);
+  state.box.BoxTeamHeaders = std::move(teams);
+  state.box.BoxGameState = std::move(s);
 }
 
 namespace {
@@ -439,8 +500,8 @@ struct BuiltBox {
 // past it, and what a region writes there is written over them, so the file ends as one
 // filled whole and written over would, without filling the 74,000 bytes first.
 //
-// The file grows a piece of 1 KB at a time rather than a line at a time: some 430 growths
-// of a game, each a call to grow the vector and one to fill, become 74. A fill below 2 KB
+// The file grows a piece of 1,920 bytes at a time rather than a line at a time: some 430
+// growths of a game, each a call to grow the vector and one to fill, become 39. A fill below 2 KB
 // goes by vector stores, a few instructions for each 128 bytes; a longer one by a string
 // store that repeats once for every byte.
 class FreshFile {
@@ -459,7 +520,8 @@ class FreshFile {
   static constexpr std::size_t kBlankFrom = kCurrentLayout.splits.Offset(1);
   static_assert(kCurrentLayout.splits.Offset(1) + kCurrentLayout.splits.length * kCurrentLayout.splits.count ==
                 kCurrentLayout.bytes);
-  static constexpr std::size_t kPiece = 1024;
+  static constexpr std::size_t kPiece = 1920;  // fifteen times the 128 bytes of a step of the fill
+  static_assert(kPiece < 2048);
 
   // Whole pieces up to `end`; a piece stops where the blanks begin.
   void Reach(std::size_t end) {
@@ -532,9 +594,15 @@ BuiltBox Build(const League& league, Game& state, std::string_view dateText) {
   static_assert(kPlayLogRowWidth == kCurrentLayout.finePrint.length);
   built.finePrint = ReadyPlayByPlay(state);
   const PrintedPlayLog& fine = built.finePrint;
-  for (int r = 1; r <= std::min(fine.rows, layout.finePrint.count); ++r) {
-    const std::span<Byte> bytes = file.Through(layout.finePrint, r);
-    WritePlayLogRow(PlayLogRow(g, r), reinterpret_cast<char*>(bytes.data() + layout.finePrint.Offset(r)));
+  // The file is reached to the last row at once and the rows written one after another,
+  // from the log's rows in place: readying the log reached every row it prints.
+  const int printedRows = std::min(fine.rows, layout.finePrint.count);
+  if (printedRows > 0) {
+    assert(static_cast<std::size_t>(printedRows) <= g.PlayLog.raw().size());
+    Byte* out = file.Through(layout.finePrint, printedRows).data() + layout.finePrint.Offset(1);
+    const PlayLogLine* row = g.PlayLog.raw().data();
+    for (int r = 1; r <= printedRows; ++r, ++row, out += kPlayLogRowWidth)
+      WritePlayLogRow(*row, reinterpret_cast<char*>(out));
   }
   std::string_view after[3];
   int afterCount = 0;
@@ -564,14 +632,16 @@ BuiltBox Build(const League& league, Game& state, std::string_view dateText) {
   // there already, which is all an empty line writes: the empty places of the rosters and
   // the players who never took the field (some half of the 150) are only looked at, in one
   // comparison of the record's memory; a line that differs only in its padding is written.
+  // The file is reached to the last game line at once, not line by line.
+  static_assert(kCurrentLayout.statLines.count == kSlots * kMaxPlayers);
   static const StatLineRecord kEmptyLine{};
+  const std::span<Byte> lineBytes = file.Through(layout.statLines, kSlots * kMaxPlayers);
   for (int slot = 1; slot <= kSlots; ++slot) {
     for (int p = 1; p <= kMaxPlayers; ++p) {
       const int line = (slot - 1) * kMaxPlayers + p;
-      const std::span<Byte> bytes = file.Through(layout.statLines, line);
       const StatLineRecord& record = t.PlayerStats(StatKind::Game, slot, p);
       if (std::memcmp(&record, &kEmptyLine, sizeof record) == 0) continue;
-      Put(bytes, layout.statLines, line, record);
+      Put(lineBytes, layout.statLines, line, record);
     }
   }
 
@@ -620,14 +690,24 @@ void SaveBoxScore(const League& league, Game& game, const std::filesystem::path&
   // keeps no more rows than the region has lines), then "Game" once the game is over.
   const Region& region = kCurrentLayout.finePrint;
   const int rows = std::min(built.finePrint.rows, region.count);
+  // Each row is copied to its place as one piece of the row's fixed width: some 180 rows a
+  // game, each of which would otherwise be appended a piece and a character at a time, the
+  // room tested at every step. The text grows ten rows at a time, as a fill below 2 KB goes
+  // by vector stores and a longer one by a string store that repeats once for every byte.
   constexpr std::string_view kGameLine = "Game\r\n";
+  constexpr std::size_t kRowBytes = kPlayLogRowWidth + 2;
+  constexpr int kRowsAPiece = 10;
+  static_assert(kPlayLogRowWidth == kCurrentLayout.finePrint.length && kRowsAPiece * kRowBytes < 2048);
+  const std::size_t rowBytes = static_cast<std::size_t>(rows) * kRowBytes;
   Bytes text;
-  text.reserve(static_cast<std::size_t>(rows) * (region.length + 2) + kGameLine.size());
+  text.reserve(rowBytes + kGameLine.size());
   for (int r = 1; r <= rows; ++r) {
-    const Byte* row = built.bytes.data() + region.Offset(r);
-    text.insert(text.end(), row, row + region.length);
-    text.push_back('\r');
-    text.push_back('\n');
+    if ((r - 1) % kRowsAPiece == 0)
+      text.resize(std::min(static_cast<std::size_t>(r - 1 + kRowsAPiece) * kRowBytes, rowBytes));
+    Byte* at = text.data() + static_cast<std::size_t>(r - 1) * kRowBytes;
+    std::memcpy(at, built.bytes.data() + region.Offset(r), kPlayLogRowWidth);
+    at[kPlayLogRowWidth] = '\r';
+    at[kPlayLogRowWidth + 1] = '\n';
   }
   if (built.finePrint.gameLine) text.insert(text.end(), kGameLine.begin(), kGameLine.end());
   WriteReportText(file.parent_path(), std::move(text));

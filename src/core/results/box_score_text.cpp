@@ -23,7 +23,11 @@ namespace {
 // so the number is read only for such a text; the log is printed every game. A clock is a
 // blank or two and digits: a blank is white space and a digit is none in every locale, so
 // only another character asks the classification, a call for every character otherwise.
-bool ClockBelowZero(std::string_view clock) {
+// The clocks the log writes (" 7:05", "12:30") show a digit first or after one blank, which
+// is looked at before anything else, in line with the readying of every row.
+[[gnu::always_inline]] inline bool ClockBelowZero(std::string_view clock) {
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (clock.size() >= 2 && (digit(clock[0]) || (clock[0] == ' ' && digit(clock[1])))) return false;
   std::size_t i = 0;
   for (; i < clock.size(); ++i) {
     const char c = clock[i];
@@ -65,9 +69,15 @@ Figures Joined(long long a, long long b) {
   return text;
 }
 
-std::string PossessionText(double seconds) {
+// Minutes and seconds of possession, "31:05", put together in place as the figures are.
+Figures PossessionText(double seconds) {
   const long long whole = RoundHalfEven(seconds);
-  return std::to_string(whole / 60) + ":" + TwoDigits(static_cast<int>(whole % 60));
+  const int rest = static_cast<int>(whole % 60);
+  Figures text;
+  text << whole / 60 << ':';
+  if (rest < 10) text << '0';
+  text << rest;
+  return text;
 }
 
 }  // namespace
@@ -171,17 +181,34 @@ void PrintBoxScoreSummary(Game& state, PrintedText& out, std::string_view dateTe
   out.EndLine();
 }
 
+namespace {
+
+// Readies one row as printed; false when its clock ends the printed log.
+[[gnu::always_inline]] inline bool ReadyRow(PlayLogLine& row) {
+  if (ClockBelowZero(row.ClockText)) return false;
+  // The result and the calls print one character short of their columns, which
+  // keeps a blank between the columns; the row keeps what was printed.
+  row.ResultText.Cut(PlayLogLine::kResultTextWidth - 1);
+  row.OffensiveCall.Cut(PlayLogLine::kOffensiveCallWidth - 1);
+  row.DefensiveCall.Cut(PlayLogLine::kDefensiveCallWidth - 1);
+  return true;
+}
+
+}  // namespace
+
 PrintedPlayLog ReadyPlayByPlay(Game& state) {
   GameStats& g = state.stats;
-  for (int r = 1; r <= g.PlayLogCount; ++r) {
-    PlayLogLine& row = PlayLogRow(g, r);
-    if (ClockBelowZero(row.ClockText)) return {r - 1, false};
-    // The result and the calls print one character short of their columns, which
-    // keeps a blank between the columns; the row keeps what was printed.
-    row.ResultText.Cut(PlayLogLine::kResultTextWidth - 1);
-    row.OffensiveCall.Cut(PlayLogLine::kOffensiveCallWidth - 1);
-    row.DefensiveCall.Cut(PlayLogLine::kDefensiveCallWidth - 1);
-  }
+  // The rows the log holds are gone through in place, one after another: the fine print is
+  // readied at every end of game, some 180 rows, each of which would otherwise be reached
+  // through the log's look-up and its test for growth. A count past the rows held grows the
+  // log as it is reached, as PlayLogRow grows it.
+  std::vector<PlayLogLine>& rows = g.PlayLog.raw();
+  const int held = std::min(g.PlayLogCount, static_cast<int>(rows.size()));
+  PlayLogLine* row = rows.data();
+  for (int r = 1; r <= held; ++r, ++row)
+    if (!ReadyRow(*row)) return {r - 1, false};
+  for (int r = std::max(held, 0) + 1; r <= g.PlayLogCount; ++r)
+    if (!ReadyRow(PlayLogRow(g, r))) return {r - 1, false};
   return {std::max(g.PlayLogCount, 0), state.switches.GameOver};
 }
 
