@@ -257,13 +257,17 @@ fs::path TemporaryName(const fs::path& path) {
   return tmp;
 }
 
+// Whether a fault is planned for the file write steps (FileWriteStep).
+bool FaultPlanned();
+
 // Writes all of `bytes` to the open file `fd`, the contents of `path`, with a write step
-// halfway. Throws FileError.
+// halfway. Throws FileError. With no fault planned the step counts nothing, and the file
+// goes in one write instead of two.
 void WriteHalves(int fd, const fs::path& path, std::span<const Byte> bytes) {
   auto fail = [&](const std::string& why) { throw FileError("Cannot write " + path.string() + ": " + why); };
   const std::size_t half = bytes.size() / 2;
   std::size_t done = 0;
-  bool halfStepTaken = false;
+  bool halfStepTaken = !FaultPlanned();
   while (done < bytes.size()) {
     if (!halfStepTaken && done >= half) {
       halfStepTaken = true;
@@ -602,32 +606,6 @@ Bytes& FileTransaction::HeldBytes(std::size_t place) {
   return bytes;
 }
 
-namespace {
-
-// Whether a fault is planned for the file write steps (FileWriteStep).
-bool FaultPlanned();
-
-// Writes all of `bytes` to the open file `fd`, the contents of `path`, as WriteHalves does
-// but without its step halfway when no fault is planned: that step then counts nothing, and
-// the file goes in one write instead of two. Throws FileError.
-void WriteWhole(int fd, const fs::path& path, std::span<const Byte> bytes) {
-  if (FaultPlanned()) {
-    WriteHalves(fd, path, bytes);
-    return;
-  }
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      throw FileError("Cannot write " + path.string() + ": " + ErrnoText());
-    }
-    done += static_cast<std::size_t>(n);
-  }
-}
-
-}  // namespace
-
 std::optional<FileTransaction::Spilled> FileTransaction::WriteOut(const fs::path& key, const Bytes& bytes,
                                                                   std::size_t more) {
   if (bytes.size() < kWrittenOutFrom || spilled_.size() + more >= spillHandles_ || !CanNameUnnamedFiles())
@@ -640,7 +618,7 @@ std::optional<FileTransaction::Spilled> FileTransaction::WriteOut(const fs::path
   // file is held in memory, as any transaction holds its files, and written at the commit.
   if (fd < 0) return std::nullopt;
   Spilled out(fd, bytes.size());
-  WriteWhole(fd, key, bytes);
+  WriteHalves(fd, key, bytes);
   return out;
 }
 

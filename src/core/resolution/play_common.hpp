@@ -38,23 +38,28 @@ inline const StatLineRecord& GameLine(const Game& state, int slot, int player) {
   return LineOf(state, StatKind::Game, slot, player);
 }
 
-// Hands `visit` the player at each place `from`..11 of the defence's platoon in use, in
-// order, as DefensePlayerAt gives him (0 for an empty place or a slot out of range). The
-// formulas walk the defence on every play; the slot and the platoon are looked up once.
+// Hands `visit` the player at each place `from`..`to` of a side's platoon in use in the
+// line-ups of `slot`, in order, as OffensePlayerAt or DefensePlayerAt gives him (0 for an
+// empty place or a slot out of range). The formulas walk the line-ups on every play; the
+// slot and the platoon are looked up once.
 template <class Visit>
-void ForEachDefensePlayer(const Game& state, int from, Visit visit) {
-  const Situation& s = state.situation;
-  const int slot = s.DefenseSlot;
+void ForEachPlayerAt(const PerLineupPlaceSlot<Byte>& lineups, int platoon, int slot, int from, int to, Visit visit) {
   if (slot < 1 || slot > kSlots) {
-    for (int place = from; place <= kLineupPlaces; ++place) visit(0);
+    for (int place = from; place <= to; ++place) visit(0);
     return;
   }
-  const int platoon = s.DefenseLineupNumber >= 1 && s.DefenseLineupNumber <= kLineups ? s.DefenseLineupNumber : 1;
-  const PerLineupPlaceSlot<Byte>& lineups = state.teamSlots.DefenseLineups;
-  for (int place = from; place <= kLineupPlaces; ++place) {
+  if (platoon < 1 || platoon > kLineups) platoon = 1;
+  for (int place = from; place <= to; ++place) {
     const int player = lineups(platoon, place, slot);
     visit(player <= kMaxPlayers ? player : 0);
   }
+}
+
+// The same for places `from`..11 of the defence.
+template <class Visit>
+void ForEachDefensePlayer(const Game& state, int from, Visit visit) {
+  const Situation& s = state.situation;
+  ForEachPlayerAt(state.teamSlots.DefenseLineups, s.DefenseLineupNumber, s.DefenseSlot, from, kLineupPlaces, visit);
 }
 
 // Hands `visit` the real-life line of the player at each place `from`..11 of the

@@ -77,19 +77,13 @@ DefenceStrength DefenceStrengthOf(double d) {
 }
 
 // The players at places 1-6 of the offence's platoon in use (the backfield and the
-// quarterback), each as OffensePlayerAt gives him, with the slot and the platoon checked
-// once for the six rather than at every place.
+// quarterback), each as OffensePlayerAt gives him.
 std::array<int, 7> ReadBackfield(const Game& state) {
   std::array<int, 7> backfield{};
   const Situation& s = state.situation;
-  const int slot = s.OffenseSlot;
-  if (slot < 1 || slot > kSlots) return backfield;
-  const int platoon = s.OffenseLineupNumber >= 1 && s.OffenseLineupNumber <= kLineups ? s.OffenseLineupNumber : 1;
-  const PerLineupPlaceSlot<Byte>& lineups = state.teamSlots.OffenseLineups;
-  for (int place = 1; place <= 6; ++place) {
-    const int player = lineups(platoon, place, slot);
-    backfield[place] = player >= 1 && player <= kMaxPlayers ? player : 0;
-  }
+  int place = 1;
+  ForEachPlayerAt(state.teamSlots.OffenseLineups, s.OffenseLineupNumber, s.OffenseSlot, 1, 6,
+                  [&](int player) { backfield[place++] = player; });
   return backfield;
 }
 
