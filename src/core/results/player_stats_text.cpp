@@ -89,17 +89,25 @@ void ListEntries(CompactParagraph& paragraph, const Game& state, int slot, const
   }
 }
 
-// Every player of the slot's team with the figure above 0, in roster order. The figure is
-// read in place for each of the roster's players, not called through a pointer.
-template <class Figure>
-void RosterEntries(CompactParagraph& paragraph, const Game& state, int slot, int team, const Figure& figure) {
+// The players of the slot's team with fumbles, with recoveries and with sacks, each list in
+// roster order: the three roster paragraphs, found in one walk of the roster.
+struct RosterFigures {
+  PlayerList fumblers, recoverers, sackers;
+  int fumblersCount = 0, recoverersCount = 0, sackersCount = 0;
+};
+
+RosterFigures FindRosterFigures(const Game& state, int slot, int team) {
   const SlotState& t = state.teamSlots;
+  RosterFigures r;
   const int players = std::min<int>(t.PlayerCounts[slot], kMaxPlayers);
   for (int p = 1; p <= players; ++p) {
     if (t.Players(slot, p).TeamNumber != team) continue;
-    const int value = figure(t.PlayerStats(StatKind::Game, slot, p));
-    if (value > 0) paragraph.Entry(t.Players(slot, p), [&](EntryFigures& out) { out.Number(value); });
+    const StatLineRecord& s = t.PlayerStats(StatKind::Game, slot, p);
+    if (s.Fumbles > 0) r.fumblers[++r.fumblersCount] = static_cast<Byte>(p);
+    if (s.FumblesRecovered > 0) r.recoverers[++r.recoverersCount] = static_cast<Byte>(p);
+    if (s.Sacks > 0) r.sackers[++r.sackersCount] = static_cast<Byte>(p);
   }
+  return r;
 }
 
 void Pair(EntryFigures& out, long long a, long long b) { out.Number(a).Text("-").Number(b); }
@@ -142,6 +150,8 @@ void PrintCompactPlayerStats(Game& state, PrintedText& out) {
   for (int slot = 1; slot <= kSlots; ++slot) {
     BuildTeamStatLists(state, slot, t.SlotTeamNumbers[slot], built[slot], StatListSet::CompactBoxScore);
   }
+  PerSlot<RosterFigures> roster;
+  for (int slot = 1; slot <= kSlots; ++slot) roster[slot] = FindRosterFigures(state, slot, t.SlotTeamNumbers[slot]);
   auto forEachSlot = [&](const auto& entries, std::initializer_list<int> breaks) {
     for (int slot = 1; slot <= kSlots; ++slot) {
       CompactParagraph paragraph(state, out, slot, breaks);
@@ -183,16 +193,18 @@ void PrintCompactPlayerStats(Game& state, PrintedText& out) {
   out.Text("Fumbles").EndLine();
   forEachSlot(
       [&](CompactParagraph& paragraph, int slot, const TeamStatLists&) {
-        RosterEntries(paragraph, state, slot, t.SlotTeamNumbers[slot],
-                      [](const StatLineRecord& s) { return int{s.Fumbles}; });
+        const RosterFigures& r = roster[slot];
+        ListEntries(paragraph, state, slot, r.fumblers, r.fumblersCount,
+                    [](EntryFigures& out, const StatLineRecord& s) { out.Number(s.Fumbles); });
       },
       {8, 15});
 
   out.Text("Recoveries").EndLine();
   forEachSlot(
       [&](CompactParagraph& paragraph, int slot, const TeamStatLists&) {
-        RosterEntries(paragraph, state, slot, t.SlotTeamNumbers[slot],
-                      [](const StatLineRecord& s) { return int{s.FumblesRecovered}; });
+        const RosterFigures& r = roster[slot];
+        ListEntries(paragraph, state, slot, r.recoverers, r.recoverersCount,
+                    [](EntryFigures& out, const StatLineRecord& s) { out.Number(s.FumblesRecovered); });
       },
       {8, 15});
 
@@ -207,8 +219,9 @@ void PrintCompactPlayerStats(Game& state, PrintedText& out) {
   out.Text("Sacks   ").EndLine();
   forEachSlot(
       [&](CompactParagraph& paragraph, int slot, const TeamStatLists&) {
-        RosterEntries(paragraph, state, slot, t.SlotTeamNumbers[slot],
-                      [](const StatLineRecord& s) { return int{s.Sacks}; });
+        const RosterFigures& r = roster[slot];
+        ListEntries(paragraph, state, slot, r.sackers, r.sackersCount,
+                    [](EntryFigures& out, const StatLineRecord& s) { out.Number(s.Sacks); });
       },
       {8, 15});
 }
