@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 #include "core/data/text.hpp"
 #include "core/results/player_stats_text.hpp"
@@ -155,6 +156,103 @@ TEST(TeamStatLists, LongestReceptionStartsAfreshOnEveryBuild) {
   f.Line(1).ReceivingLong = 12;
   BuildTeamStatLists(f.s, 1, 5);
   EXPECT_EQ(f.s.stats.LongestReceptionBySlot[1], 12);
+}
+
+// The compact box score builds only the four lists it prints. Over many random teams of
+// every kind, with figures below, within and above every cap and players of another team
+// in the slot, those four lists and every total must come out as the full build makes
+// them, and the other lists empty.
+TEST(TeamStatLists, TheCompactSetMatchesTheFullBuild) {
+  std::mt19937 random(20261216);
+  auto draw = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  PerSlot<int> GameStats::* const totals[] = {
+      &GameStats::RushAttemptsBySlot,       &GameStats::RushYardsBySlot,
+      &GameStats::PassAttemptsBySlot,       &GameStats::PassCompletionsBySlot,
+      &GameStats::PassYardsBySlot,          &GameStats::InterceptionsThrownBySlot,
+      &GameStats::TimesSackedBySlot,        &GameStats::KickReturnsBySlot,
+      &GameStats::KickReturnYardsBySlot,    &GameStats::PuntReturnsBySlot,
+      &GameStats::PuntReturnYardsBySlot,    &GameStats::LongestPassBySlot,
+      &GameStats::Completions25PlusBySlot,  &GameStats::TouchdownPassesBySlot,
+      &GameStats::BadPassesBySlot,          &GameStats::ReceivingFirstDownsBySlot,
+      &GameStats::ReceivingTouchdownsBySlot, &GameStats::ReceptionsBySlot,
+      &GameStats::ReceivingYardsBySlot,     &GameStats::DroppedPassesBySlot,
+      &GameStats::Receptions25PlusBySlot,   &GameStats::LongestReceptionBySlot,
+      &GameStats::RushingFirstDownsBySlot,  &GameStats::RushingTouchdownsBySlot,
+      &GameStats::Runs10PlusBySlot,         &GameStats::LongestRunBySlot,
+      &GameStats::LongestKickReturnBySlot,  &GameStats::KickReturnTouchdownsBySlot,
+      &GameStats::FairCatchesBySlot,        &GameStats::LongestPuntReturnBySlot,
+      &GameStats::PuntReturnTouchdownsBySlot, &GameStats::TacklesBySlot,
+      &GameStats::SacksBySlot,              &GameStats::PassDeflectionsBySlot,
+      &GameStats::HurriesBySlot,            &GameStats::StuffsBySlot,
+      &GameStats::FumblesBySlot,            &GameStats::FumblesRecoveredBySlot,
+      &GameStats::FumbleTouchdownsBySlot,   &GameStats::InterceptionsBySlot,
+      &GameStats::InterceptionReturnYardsBySlot, &GameStats::LongestInterceptionReturnBySlot,
+      &GameStats::InterceptionTouchdownsBySlot};
+  for (int trial = 0; trial < 300; ++trial) {
+    const StatKind kind = kStatKinds[trial % 3];
+    const int players = draw(0, 75);
+    ListFixture f(players, kind);
+    f.s.teamSlots.SlotTeams[1].RushAttempts = static_cast<Integer>(draw(0, 600));
+    for (int p = 1; p <= players; ++p) {
+      if (draw(1, 10) == 1) f.s.teamSlots.Players(1, p).TeamNumber = 9;
+      StatLineRecord& s = f.Line(p);
+      // Mostly small figures, now and then one past a cap.
+      auto count = [&] { return static_cast<Byte>(draw(1, 8) == 1 ? draw(0, 255) : draw(0, 4)); };
+      auto yards = [&] { return static_cast<Integer>(draw(1, 8) == 1 ? draw(-20, 3000) : draw(-10, 150)); };
+      s.RushAttempts = static_cast<Integer>(draw(1, 8) == 1 ? draw(0, 2100) : draw(0, 30));
+      s.RushYards = yards();
+      s.Receptions = count();
+      s.ReceivingYards = yards();
+      s.PassAttempts = static_cast<Integer>(draw(1, 8) == 1 ? draw(0, 2100) : draw(0, 40));
+      s.PassCompletions = static_cast<Integer>(draw(0, std::max<int>(s.PassAttempts, 0)));
+      s.PassYards = yards();
+      s.PassTouchdowns = count();
+      s.InterceptionsThrown = count();
+      s.Interceptions = count();
+      s.InterceptionYards = yards();
+      s.Fumbles = count();
+      s.FumblesRecovered = count();
+      s.Sacks = count();
+      s.Tackles = count();
+      s.Hurries = count();
+      s.Deflections = count();
+      s.KickReturns = count();
+      s.KickReturnYards = yards();
+      s.PuntReturns = count();
+      s.PuntReturnYards = yards();
+      s.RushTouchdowns = count();
+      s.RushLong = static_cast<Integer>(draw(-5, 110));
+      s.ReceivingLong = static_cast<Integer>(draw(-5, 110));
+      s.InterceptionLong = static_cast<Integer>(draw(0, 110));
+    }
+    const GameStats before = f.s.stats;
+    BuildTeamStatLists(f.s, 1, 5);
+    const GameStats full = f.s.stats;
+    f.s.stats = before;
+    TeamStatLists compact;
+    BuildTeamStatLists(f.s, 1, 5, compact, StatListSet::CompactBoxScore);
+    const TeamStatLists& l = f.s.statLists;
+    const std::string where = "trial " + std::to_string(trial);
+    EXPECT_EQ(f.List(compact.RushersList, compact.RushersListCount), f.List(l.RushersList, l.RushersListCount))
+        << where;
+    EXPECT_EQ(f.List(compact.ReceiversList, compact.ReceiversListCount),
+              f.List(l.ReceiversList, l.ReceiversListCount))
+        << where;
+    EXPECT_EQ(f.List(compact.PassersList, compact.PassersListCount), f.List(l.PassersList, l.PassersListCount))
+        << where;
+    EXPECT_EQ(f.List(compact.InterceptorsList, compact.InterceptorsListCount),
+              f.List(l.InterceptorsList, l.InterceptorsListCount))
+        << where;
+    for (const int count : {compact.KickReturnersListCount, compact.PuntReturnersListCount, compact.TacklersListCount,
+                            compact.ListEntryCount, compact.SackersListCount, compact.HurriersListCount,
+                            compact.StuffersListCount, compact.FumbleRecoverersListCount,
+                            compact.ForcedFumblersListCount, compact.DeflectorsListCount}) {
+      EXPECT_EQ(count, 0) << where;
+    }
+    for (std::size_t i = 0; i < std::size(totals); ++i) {
+      EXPECT_EQ((f.s.stats.*totals[i])[1], (full.*totals[i])[1]) << where << ", total " << i;
+    }
+  }
 }
 
 TEST(CompactPlayerStats, ContinuationLinesAfterTheCategoryBreaks) {

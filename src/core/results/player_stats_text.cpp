@@ -1,6 +1,9 @@
 #include "core/results/player_stats_text.hpp"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,23 +26,49 @@ std::string NameCut(const PlayerRecord& player, std::size_t width) {
 
 // ---- compact form -------------------------------------------------------------------
 
+// An entry's figures gathered in place and handed to the line in one piece, rather than
+// each number and dash written into the line on its own. The longest, a passer's three
+// counts with interceptions and touchdowns, takes some 40 characters of the room.
+class EntryFigures {
+ public:
+  EntryFigures& Text(std::string_view s) {
+    std::memcpy(end_, s.data(), s.size());
+    end_ += s.size();
+    return *this;
+  }
+  // The number as PrintedText::Number writes it.
+  EntryFigures& Number(long long n) {
+    end_ = std::to_chars(end_, room_.data() + room_.size(), n).ptr;
+    return *this;
+  }
+  std::string_view View() const { return {room_.data(), static_cast<std::size_t>(end_ - room_.data())}; }
+
+ private:
+  std::array<char, 80> room_;
+  char* end_ = room_.data();
+};
+
 // A side's paragraph of one category: the team's abbreviation, then each entry followed by
 // two blanks; entry k (from 1) starts a continuation line when it is in `breaks`. An entry
-// is the player's short name and his figures, written straight into the text.
+// is the player's short name and his figures.
 class CompactParagraph {
  public:
   CompactParagraph(const Game& state, PrintedText& out, int slot, std::initializer_list<int> breaks)
       : out_(out), breaks_(breaks) {
     const std::string_view abbreviation = std::string_view(state.teamSlots.SlotTeams[slot].Abbreviation).substr(0, 3);
-    out_.Text(abbreviation).Text(std::string_view("   ").substr(abbreviation.size())).Text(" ");
+    char lead[4] = {' ', ' ', ' ', ' '};  // the abbreviation blank-filled to three, a blank after it
+    std::memcpy(lead, abbreviation.data(), abbreviation.size());
+    out_.Text(std::string_view(lead, sizeof lead));
   }
   template <class Figures>
   void Entry(const PlayerRecord& player, const Figures& figures) {
     ++entries_;
     if (std::find(breaks_.begin(), breaks_.end(), entries_) != breaks_.end()) out_.EndLine().Text("    ");
-    out_.Text(TrimmedRight(player.ShortName)).Text(" ");
-    figures(out_);
-    out_.Text("  ");
+    out_.Text(TrimmedRight(player.ShortName));
+    EntryFigures text;
+    text.Text(" ");
+    figures(text);
+    out_.Text(text.Text("  ").View());
   }
   void End() { out_.EndLine(); }
 
@@ -56,24 +85,32 @@ void ListEntries(CompactParagraph& paragraph, const Game& state, int slot, const
   for (int k = 1; k <= count; ++k) {
     const int p = list[k];
     const StatLineRecord& line = state.teamSlots.PlayerStats(StatKind::Game, slot, p);
-    paragraph.Entry(state.teamSlots.Players(slot, p), [&](PrintedText& out) { figures(out, line); });
+    paragraph.Entry(state.teamSlots.Players(slot, p), [&](EntryFigures& out) { figures(out, line); });
   }
 }
 
-// Every player of the slot's team with the figure above 0, in roster order. The figure is
-// read in place for each of the roster's players, not called through a pointer.
-template <class Figure>
-void RosterEntries(CompactParagraph& paragraph, const Game& state, int slot, int team, const Figure& figure) {
+// The players of the slot's team with fumbles, with recoveries and with sacks, each list in
+// roster order: the three roster paragraphs, found in one walk of the roster.
+struct RosterFigures {
+  PlayerList fumblers, recoverers, sackers;
+  int fumblersCount = 0, recoverersCount = 0, sackersCount = 0;
+};
+
+RosterFigures FindRosterFigures(const Game& state, int slot, int team) {
   const SlotState& t = state.teamSlots;
+  RosterFigures r;
   const int players = std::min<int>(t.PlayerCounts[slot], kMaxPlayers);
   for (int p = 1; p <= players; ++p) {
     if (t.Players(slot, p).TeamNumber != team) continue;
-    const int value = figure(t.PlayerStats(StatKind::Game, slot, p));
-    if (value > 0) paragraph.Entry(t.Players(slot, p), [&](PrintedText& out) { out.Number(value); });
+    const StatLineRecord& s = t.PlayerStats(StatKind::Game, slot, p);
+    if (s.Fumbles > 0) r.fumblers[++r.fumblersCount] = static_cast<Byte>(p);
+    if (s.FumblesRecovered > 0) r.recoverers[++r.recoverersCount] = static_cast<Byte>(p);
+    if (s.Sacks > 0) r.sackers[++r.sackersCount] = static_cast<Byte>(p);
   }
+  return r;
 }
 
-void Pair(PrintedText& out, long long a, long long b) { out.Number(a).Text("-").Number(b); }
+void Pair(EntryFigures& out, long long a, long long b) { out.Number(a).Text("-").Number(b); }
 
 // ---- expanded form ------------------------------------------------------------------
 
@@ -105,14 +142,16 @@ void PrintCompactPlayerStats(Game& state, PrintedText& out) {
   SlotState& t = state.teamSlots;
   t.ReportStatKind = StatKind::Game;
 
-  // A side's lists depend on nothing the paragraphs change: each is built once, and each
-  // paragraph reads its side's lists where they were kept. The game is left with the
-  // second side's lists, the last built.
+  // A side's lists depend on nothing the paragraphs change: each is built once, only the
+  // four lists printed here, and each paragraph reads its side's lists where they were
+  // built. The side's totals are made as for any build; the game's own lists are left as
+  // they were, since every reader of them builds them first.
   PerSlot<TeamStatLists> built;
   for (int slot = 1; slot <= kSlots; ++slot) {
-    BuildTeamStatLists(state, slot, t.SlotTeamNumbers[slot]);
-    built[slot] = state.statLists;
+    BuildTeamStatLists(state, slot, t.SlotTeamNumbers[slot], built[slot], StatListSet::CompactBoxScore);
   }
+  PerSlot<RosterFigures> roster;
+  for (int slot = 1; slot <= kSlots; ++slot) roster[slot] = FindRosterFigures(state, slot, t.SlotTeamNumbers[slot]);
   auto forEachSlot = [&](const auto& entries, std::initializer_list<int> breaks) {
     for (int slot = 1; slot <= kSlots; ++slot) {
       CompactParagraph paragraph(state, out, slot, breaks);
@@ -126,7 +165,7 @@ void PrintCompactPlayerStats(Game& state, PrintedText& out) {
   forEachSlot(
       [&](CompactParagraph& paragraph, int slot, const TeamStatLists& l) {
         ListEntries(paragraph, state, slot, l.RushersList, l.RushersListCount,
-                    [](PrintedText& out, const StatLineRecord& s) { Pair(out, s.RushAttempts, s.RushYards); });
+                    [](EntryFigures& out, const StatLineRecord& s) { Pair(out, s.RushAttempts, s.RushYards); });
       },
       {6, 12, 17});
 
@@ -134,7 +173,7 @@ void PrintCompactPlayerStats(Game& state, PrintedText& out) {
   forEachSlot(
       [&](CompactParagraph& paragraph, int slot, const TeamStatLists& l) {
         ListEntries(paragraph, state, slot, l.ReceiversList, l.ReceiversListCount,
-                    [](PrintedText& out, const StatLineRecord& s) { Pair(out, s.Receptions, s.ReceivingYards); });
+                    [](EntryFigures& out, const StatLineRecord& s) { Pair(out, s.Receptions, s.ReceivingYards); });
       },
       {6, 12, 17});
 
@@ -142,7 +181,7 @@ void PrintCompactPlayerStats(Game& state, PrintedText& out) {
   forEachSlot(
       [&](CompactParagraph& paragraph, int slot, const TeamStatLists& l) {
         ListEntries(paragraph, state, slot, l.PassersList, l.PassersListCount,
-                    [](PrintedText& out, const StatLineRecord& s) {
+                    [](EntryFigures& out, const StatLineRecord& s) {
                       Pair(out, s.PassAttempts, s.PassCompletions);
                       out.Text("-").Number(s.PassYards);
                       if (s.InterceptionsThrown != 0) out.Text(" ").Number(s.InterceptionsThrown).Text(" Int");
@@ -154,16 +193,18 @@ void PrintCompactPlayerStats(Game& state, PrintedText& out) {
   out.Text("Fumbles").EndLine();
   forEachSlot(
       [&](CompactParagraph& paragraph, int slot, const TeamStatLists&) {
-        RosterEntries(paragraph, state, slot, t.SlotTeamNumbers[slot],
-                      [](const StatLineRecord& s) { return int{s.Fumbles}; });
+        const RosterFigures& r = roster[slot];
+        ListEntries(paragraph, state, slot, r.fumblers, r.fumblersCount,
+                    [](EntryFigures& out, const StatLineRecord& s) { out.Number(s.Fumbles); });
       },
       {8, 15});
 
   out.Text("Recoveries").EndLine();
   forEachSlot(
       [&](CompactParagraph& paragraph, int slot, const TeamStatLists&) {
-        RosterEntries(paragraph, state, slot, t.SlotTeamNumbers[slot],
-                      [](const StatLineRecord& s) { return int{s.FumblesRecovered}; });
+        const RosterFigures& r = roster[slot];
+        ListEntries(paragraph, state, slot, r.recoverers, r.recoverersCount,
+                    [](EntryFigures& out, const StatLineRecord& s) { out.Number(s.FumblesRecovered); });
       },
       {8, 15});
 
@@ -171,15 +212,16 @@ void PrintCompactPlayerStats(Game& state, PrintedText& out) {
   forEachSlot(
       [&](CompactParagraph& paragraph, int slot, const TeamStatLists& l) {
         ListEntries(paragraph, state, slot, l.InterceptorsList, l.InterceptorsListCount,
-                    [](PrintedText& out, const StatLineRecord& s) { Pair(out, s.Interceptions, s.InterceptionYards); });
+                    [](EntryFigures& out, const StatLineRecord& s) { Pair(out, s.Interceptions, s.InterceptionYards); });
       },
       {6, 12, 17});
 
   out.Text("Sacks   ").EndLine();
   forEachSlot(
       [&](CompactParagraph& paragraph, int slot, const TeamStatLists&) {
-        RosterEntries(paragraph, state, slot, t.SlotTeamNumbers[slot],
-                      [](const StatLineRecord& s) { return int{s.Sacks}; });
+        const RosterFigures& r = roster[slot];
+        ListEntries(paragraph, state, slot, r.sackers, r.sackersCount,
+                    [](EntryFigures& out, const StatLineRecord& s) { out.Number(s.Sacks); });
       },
       {8, 15});
 }

@@ -60,8 +60,11 @@ double LinePasserRating(int attempts, int completions, int yards, int touchdowns
 }
 
 void BuildTeamStatLists(Game& state, int slot, int team) {
+  BuildTeamStatLists(state, slot, team, state.statLists, StatListSet::Every);
+}
+
+void BuildTeamStatLists(Game& state, int slot, int team, TeamStatLists& l, StatListSet set) {
   SlotState& t = state.teamSlots;
-  TeamStatLists& l = state.statLists;
   GameStats& g = state.stats;
   const StatKind kind = t.ReportStatKind;
 
@@ -92,23 +95,27 @@ void BuildTeamStatLists(Game& state, int slot, int team) {
   ListBuilder fumblers{l.FumblersList, l.ListEntryCount};
 
   // 1. Who goes on which list; a figure above the kind's cap is taken as implausible and
-  // keeps the player off that list only.
+  // keeps the player off that list only. The lists are independent of one another, so the
+  // four of every set are filled first.
+  const bool every = set == StatListSet::Every;
   const int defenceCap = game ? 30 : 255;
   for (int p = 1; p <= players; ++p) {
     if (!belongs(p)) continue;
     const StatLineRecord& s = t.PlayerStats(kind, slot, p);
-    if (Within(s.Hurries, defenceCap)) hurriers.Add(p, s.Hurries);
-    if (Within(s.Stuffs, defenceCap)) stuffers.Add(p, s.Stuffs);
-    if (Within(s.FumblesRecovered, defenceCap)) recoverers.Add(p, s.FumblesRecovered);
-    if (Within(s.ForcedFumbles, defenceCap)) forcers.Add(p, s.ForcedFumbles);
-    if (Within(s.Sacks, defenceCap)) sackers.Add(p, s.Sacks);
-    if (Within(s.Deflections, defenceCap)) deflectors.Add(p, s.Deflections);
     if (Within(s.RushAttempts, game ? 99 : 999)) rushers.Add(p, s.RushYards);
     if (Within(s.Receptions, game ? 50 : 255)) receivers.Add(p, s.Receptions);
     if (Within(s.PassAttempts, game ? 99 : 2000)) {
       passers.Add(p, LinePasserRating(s.PassAttempts, s.PassCompletions, s.PassYards, s.PassTouchdowns,
                                       s.InterceptionsThrown));
     }
+    if (Within(s.Interceptions, game ? 15 : 99)) interceptors.Add(p, s.Interceptions);
+    if (!every) continue;
+    if (Within(s.Hurries, defenceCap)) hurriers.Add(p, s.Hurries);
+    if (Within(s.Stuffs, defenceCap)) stuffers.Add(p, s.Stuffs);
+    if (Within(s.FumblesRecovered, defenceCap)) recoverers.Add(p, s.FumblesRecovered);
+    if (Within(s.ForcedFumbles, defenceCap)) forcers.Add(p, s.ForcedFumbles);
+    if (Within(s.Sacks, defenceCap)) sackers.Add(p, s.Sacks);
+    if (Within(s.Deflections, defenceCap)) deflectors.Add(p, s.Deflections);
     if (Within(s.KickReturns, game ? 30 : 255))
       kickReturners.Add(p, static_cast<double>(s.KickReturnYards) / s.KickReturns);
     if (Within(s.PuntReturns, game ? 20 : 255))
@@ -116,14 +123,16 @@ void BuildTeamStatLists(Game& state, int slot, int team) {
     // Entered by any defensive figure, ordered by tackles alone.
     const int defence = s.Tackles + s.Sacks + s.Hurries + s.Deflections;
     if (Within(defence, game ? 50 : 255)) tacklers.Add(p, s.Tackles);
-    if (Within(s.Interceptions, game ? 15 : 99)) interceptors.Add(p, s.Interceptions);
     if (Within(s.Fumbles, game ? 15 : 99)) fumblers.Add(p, s.Fumbles);
   }
 
-  // 2. Best first, in this order of lists.
-  for (ListBuilder* b : {&stuffers, &recoverers, &forcers, &deflectors, &sackers, &hurriers, &rushers, &receivers,
-                         &passers, &kickReturners, &puntReturners, &tacklers, &interceptors, &fumblers}) {
-    b->Sort();
+  // 2. Best first; a list left empty has nothing to sort.
+  for (ListBuilder* b : {&rushers, &receivers, &passers, &interceptors}) b->Sort();
+  if (every) {
+    for (ListBuilder* b : {&stuffers, &recoverers, &forcers, &deflectors, &sackers, &hurriers, &kickReturners,
+                           &puntReturners, &tacklers, &fumblers}) {
+      b->Sort();
+    }
   }
 
   // 3. The side's totals for this kind.

@@ -6,12 +6,21 @@
 namespace tolvane {
 
 struct Game;
+struct TeamStatLists;
+
+// The lists a build fills: every list, or only the four the compact box score prints
+// (rushers, receivers, passers and interceptors), the others left empty.
+enum class StatListSet { Every, CompactBoxScore };
 
 // Rebuilds the lists and totals of slot `slot` for state.teamSlots.ReportStatKind, over
 // the players whose team number is `team`. The real-life kind sums the rushing, passing and return
 // figures from the players, the season takes them from the season team record, the game
 // keeps the game's running counters.
 void BuildTeamStatLists(Game& state, int slot, int team);
+
+// The same build into `lists` instead of state.statLists, filling only the lists of `set`;
+// the side's totals are made as above whatever the set.
+void BuildTeamStatLists(Game& state, int slot, int team, TeamStatLists& lists, StatListSet set);
 
 // The passer rating of a statistics line: four terms of completions, yards, touchdowns
 // and interceptions per attempt, each within 0..2.375, to one decimal; 0 without attempts.
