@@ -40,13 +40,11 @@ fs::path League::LeagueFile(std::string_view name) const { return FindFile(setup
 
 fs::path League::ProgramFile(std::string_view name) const { return FindFile(setup.ProgramFolder, name); }
 
-namespace {
-
 // Every part of a game starts again from its own initialisers. The binding names every
 // part, so a part added to Game stops the build here until it is made new too.
-void MakeGameNew(Game& game) {
-  auto& [teamSlots, situation, calls, lastPlay, switches, stats, flow, weather, statLists, box, narration, odds,
-         run] = game;
+void RenewGameKeepingTeams(Game& game) {
+  [[maybe_unused]] auto& [teamSlots, situation, calls, lastPlay, switches, stats, flow, weather, statLists, box,
+                          narration, odds, run] = game;
   // A part whose building cannot throw is made again where it stands, with the initialisers
   // a new part is given (Part{}): no second part is built beside it, copied over it and
   // taken apart, and none is left taken apart. One that might throw (a text set to a
@@ -64,11 +62,11 @@ void MakeGameNew(Game& game) {
     (remake(parts), ...);
   };
   renew(situation, calls, lastPlay, switches, stats, flow, weather, statLists, box, narration, odds, run);
-  MakeSlotsNew(teamSlots);
 }
 
-}  // namespace
-
-void ProgramState::NewGame() { MakeGameNew(*this); }
+void ProgramState::NewGame() {
+  RenewGameKeepingTeams(*this);
+  MakeSlotsNew(teamSlots);
+}
 
 }  // namespace tolvane

@@ -163,6 +163,10 @@ struct Game {
   GameRun run;
 };
 
+// Makes every part of the game new but its team slots: the two teams stay loaded, neither
+// cleared nor copied (ProgramState::NewGame makes the slots new too).
+void RenewGameKeepingTeams(Game& game);
+
 // Where a game reaches the front end: installed by the program (or a test) once and kept
 // from game to game, so a new game never needs them installed again.
 struct GamePorts {

@@ -31,9 +31,12 @@ std::string NameCut(const PlayerRecord& player, std::size_t width) {
 // counts with interceptions and touchdowns, takes some 40 characters of the room.
 class EntryFigures {
  public:
+  // The texts are a few characters each, well within the room; one that were not would
+  // be cut at its end rather than written past it.
   EntryFigures& Text(std::string_view s) {
-    std::memcpy(end_, s.data(), s.size());
-    end_ += s.size();
+    const std::size_t n = std::min(s.size(), static_cast<std::size_t>(room_.data() + room_.size() - end_));
+    std::memcpy(end_, s.data(), n);
+    end_ += n;
     return *this;
   }
   // The number as PrintedText::Number writes it.

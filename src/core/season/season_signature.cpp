@@ -168,23 +168,9 @@ SignatureRun RunSignatureSeason(const fs::path& programFolder, const SignatureRu
   return run;
 }
 
-namespace {
-
-// Every part of the game but its team slots is made new where it stands: the two teams
-// stay loaded, and their 250 KB of tables are neither cleared nor copied (a whole new game
-// moved in would clear them and copy them twice). The binding names every part of a game,
-// so a part added to Game stops the build here until it is made new too.
-void RenewGameKeepingTeams(Game& game) {
-  [[maybe_unused]] auto& [teamSlots, situation, calls, lastPlay, switches, stats, flow, weather, statLists, box,
-                          narration, odds, run] = game;
-  auto renew = [](auto&... parts) { ((parts = std::remove_reference_t<decltype(parts)>{}), ...); };
-  renew(situation, calls, lastPlay, switches, stats, flow, weather, statLists, box, narration, odds, run);
-}
-
-}  // namespace
-
 void PlayEngineGame(ProgramState& s) {
-  // Every game is a new game; the two teams stay loaded.
+  // Every game is a new game; the two teams stay loaded, and their 250 KB of tables are
+  // neither cleared nor copied.
   RenewGameKeepingTeams(s);
   s.switches.GameInProgress = true;
   s.switches.GameType = GameKind::League;
