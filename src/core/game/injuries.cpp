@@ -730,9 +730,12 @@ unsigned SidesWithFlags(const PerSlotPlayer<int>& outOfGame) {
   constexpr std::size_t kLanes = 8;
   constexpr std::size_t kBlocks = kCount / kLanes * kLanes;
   // Lane j gathers the flags at j, j + 8, ...: the even lanes hold the first side's.
+  // Written out whole, the look is one wide or a block.
   std::array<int, kLanes> lanes{};
+#pragma GCC unroll 32
   for (std::size_t i = 0; i < kBlocks; i += kLanes)
     for (std::size_t j = 0; j < kLanes; ++j) lanes[j] |= flags[i + j];
+#pragma GCC unroll 8
   for (std::size_t i = kBlocks; i < kCount; ++i) lanes[i - kBlocks] |= flags[i];
   int first = 0;
   int second = 0;
