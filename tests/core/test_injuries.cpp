@@ -436,6 +436,43 @@ TEST_F(InjuryTest, APlayerWhoSatOutIsFoundWhereverTheFlagsHoldHim) {
   }
 }
 
+// The look over the flags tells the two sides apart: a side with nobody out is passed over
+// while the other is walked to its last entry, and one out on each side are both found. A
+// flag other than 1 on one side neither hides the other side's player nor starts
+// a look of its own.
+TEST_F(InjuryTest, EachSideWithAPlayerOutIsWalkedAndNoOther) {
+  struct Out {
+    int slot, player, flag;
+  };
+  struct Case {
+    Out first, second;
+    int looks;
+  };
+  for (const Case& c : {Case{{1, 7, 1}, {2, 9, 1}, 2}, Case{{2, 1, 1}, {2, kMaxPlayers, 1}, 2},
+                        Case{{1, 3, 2}, {2, 4, 1}, 1}, Case{{1, 5, 1}, {2, 6, 2}, 1},
+                        Case{{1, kMaxPlayers, 2}, {2, kMaxPlayers, 3}, 0}}) {
+    SCOPED_TRACE(std::to_string(c.first.slot) + "/" + std::to_string(c.first.player) + "=" +
+                 std::to_string(c.first.flag) + " " + std::to_string(c.second.slot) + "/" +
+                 std::to_string(c.second.player) + "=" + std::to_string(c.second.flag));
+    SetUp();
+    SlotState& t = s.teamSlots;
+    t.PlayerCounts[1] = t.PlayerCounts[2] = kMaxPlayers;
+    t.OutOfGameFlags.fill(0);
+    t.OutOfGameFlags(c.first.slot, c.first.player) = c.first.flag;
+    t.OutOfGameFlags(c.second.slot, c.second.player) = c.second.flag;
+    s.flow.InjuryReturnOption = true;
+    Pass(Player(1, "Ridley"), 5);
+    s.rng.ScriptNumber(1, 10);  // the check runs
+    for (int k = 0; k < c.looks; ++k) s.rng.ScriptNumber(2, 3);  // and whoever it finds stays out
+    const std::uint64_t before = s.rng.DrawCount();
+    CheckPlayerReturns(s);
+    EXPECT_EQ(s.rng.DrawCount() - before, 1u + static_cast<std::uint64_t>(c.looks));
+    EXPECT_EQ(t.OutOfGameFlags(c.first.slot, c.first.player), c.first.flag);
+    EXPECT_EQ(t.OutOfGameFlags(c.second.slot, c.second.player), c.second.flag);
+    s.rng.ClearScript();
+  }
+}
+
 TEST_F(InjuryTest, ABreatherKeepsTheKickingJobsAndAnInjuryDoesNot) {
   const int returner = s.teamSlots.PuntReturners[1];
   ASSERT_NE(returner, 0);

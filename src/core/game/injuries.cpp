@@ -1,6 +1,7 @@
 #include "core/game/injuries.hpp"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -712,22 +713,37 @@ void CheckInjuriesAndBreathers(ProgramState& state) {
 
 namespace {
 
-// Whether any flag of the table is 1 (out of the game for now, may come back). Asked on
-// most plays of a game in which nobody is out: the whole table is then read. Read in
-// blocks of eight with no early exit, the look compiles to a few wide compares instead of
-// a test and a branch for every flag. On x86-64 an AVX2 copy compares eight flags a step
+// Which sides have a flag other than 0 in the table (bit 0 the first slot, bit 1 the
+// second): a side without one has nobody out of the game for now, and its roster is not
+// walked. Asked on most plays of a game once someone has sat out, mostly with nobody out:
+// the whole table is then read. The flags of the two sides alternate in the table, so two
+// running ors over it with no compare and no early exit compile to a few wide ors instead
+// of a test and a branch for every flag. On x86-64 an AVX2 copy takes eight flags a step
 // where the processor has AVX2; any other processor runs the baseline copy, four a step.
 #if defined(__x86_64__)
 __attribute__((target_clones("avx2", "default")))
 #endif
-bool AnyoneMayReturn(const PerSlotPlayer<int>& outOfGame) {
+unsigned SidesWithFlags(const PerSlotPlayer<int>& outOfGame) {
+  static_assert(kSlots == 2 && PerSlotPlayer<int>::N1 == 2, "the two sides' flags alternate in the table");
   const auto& flags = outOfGame.items;
   constexpr std::size_t kCount = PerSlotPlayer<int>::Count;
-  constexpr std::size_t kBlocks = kCount / 8 * 8;
-  int found = 0;
-  for (std::size_t i = 0; i < kBlocks; ++i) found |= flags[i] == 1;
-  for (std::size_t i = kBlocks; i < kCount; ++i) found |= flags[i] == 1;
-  return found != 0;
+  constexpr std::size_t kLanes = 8;
+  constexpr std::size_t kBlocks = kCount / kLanes * kLanes;
+  // Lane j gathers the flags at j, j + 8, ...: the even lanes hold the first side's.
+  // Written out whole, the look is one wide or a block.
+  std::array<int, kLanes> lanes{};
+#pragma GCC unroll 32
+  for (std::size_t i = 0; i < kBlocks; i += kLanes)
+    for (std::size_t j = 0; j < kLanes; ++j) lanes[j] |= flags[i + j];
+#pragma GCC unroll 8
+  for (std::size_t i = kBlocks; i < kCount; ++i) lanes[i - kBlocks] |= flags[i];
+  int first = 0;
+  int second = 0;
+  for (std::size_t j = 0; j < kLanes; j += 2) {
+    first |= lanes[j];
+    second |= lanes[j + 1];
+  }
+  return (first != 0 ? 1U : 0U) | (second != 0 ? 2U : 0U);
 }
 
 }  // namespace
@@ -745,11 +761,14 @@ void CheckPlayerReturns(ProgramState& state) {
   if (p.InjuryOnPlay || state.switches.HurryUpRequested) return;
   AddLine(state, "");
 
-  // 3. Once the first player has come back nobody sits out on most plays, and without
-  // one the rosters' scan below draws and writes nothing: one look over all the flags
-  // spares it then.
-  if (!AnyoneMayReturn(t.OutOfGameFlags)) return;
+  // 3. Once the first player has come back nobody sits out on most plays, and a side
+  // without one draws and writes nothing in the roster's scan below: one look over all the
+  // flags spares it then. Nothing in the scan puts a player out, so the look taken before it
+  // holds for the second side too.
+  const unsigned sides = SidesWithFlags(t.OutOfGameFlags);
+  if (sides == 0) return;
   for (int slot = 1; slot <= kSlots; ++slot) {
+    if ((sides & (1U << (slot - 1))) == 0) continue;
     const int players = std::min<int>(t.PlayerCounts[slot], kMaxPlayers);
     for (int player = 1; player <= players; ++player) {
       if (t.OutOfGameFlags(slot, player) != 1) continue;
