@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -190,6 +191,31 @@ consteval bool OnlySingleNumbers(std::index_sequence<I...>) {
   return (kSingleNumberField<R, I> && ...);
 }
 
+// Whether every field of the record is an array of numbers (a passer's splits, say).
+template <class R, std::size_t... I>
+consteval bool OnlyNumberArrays(std::index_sequence<I...>) {
+  return (NumberArray<std::remove_cvref_t<decltype(std::declval<const R&>().*(std::get<I>(RecordLayout<R>::fields).member))>> &&
+          ...);
+}
+
+// Whether the record of arrays lies in memory byte for byte as in its file: as large, and
+// every member at its field's offset. Then its fields are one run of bytes in both places
+// and the record moves as one copy instead of an array at a time. The places are taken from
+// where the compiler put the members, a figure it knows when compiling, so a member declared
+// out of the table's order only moves field by field as before.
+template <class R, std::size_t... I>
+inline bool LaidOutAsInFile(std::index_sequence<I...>) {
+  if constexpr (sizeof(R) != RecordSize<R> || !std::is_trivially_copyable_v<R>) {
+    return false;
+  } else {
+    const R r{};
+    const auto* base = reinterpret_cast<const Byte*>(&r);
+    return ((reinterpret_cast<const Byte*>(&(r.*(std::get<I>(RecordLayout<R>::fields).member))) - base ==
+             static_cast<std::ptrdiff_t>(std::get<I>(RecordLayout<R>::fields).offset)) &&
+            ...);
+  }
+}
+
 template <class R>
 using FieldIndexes = std::make_index_sequence<std::tuple_size_v<std::remove_cvref_t<decltype(RecordLayout<R>::fields)>>>;
 
@@ -207,6 +233,12 @@ void ReadInPlace(std::span<const Byte> data, std::size_t start, R& r) {
   if (data.size() - start < RecordSize<R>) {
     r = DecodeRecord<R>(data.subspan(start));  // a short last record reads as zeros where it ends
     return;
+  }
+  if constexpr (record_detail::OnlyNumberArrays<R>(record_detail::FieldIndexes<R>{})) {
+    if (record_detail::LaidOutAsInFile<R>(record_detail::FieldIndexes<R>{})) {
+      std::memcpy(static_cast<void*>(&r), data.data() + start, RecordSize<R>);
+      return;
+    }
   }
   if constexpr (record_detail::HasSingleNumbers<R>(record_detail::FieldIndexes<R>{})) {
     // The fields are read from a copy of the record that nothing else can write: the
@@ -227,6 +259,12 @@ template <class R>
 void WriteInPlace(const R& r, std::span<Byte> out) {
   static_assert(LayoutIsPacked<R>(), "record layout has a gap, an overlap or a wrong size");
   assert(out.size() >= RecordSize<R>);
+  if constexpr (record_detail::OnlyNumberArrays<R>(record_detail::FieldIndexes<R>{})) {
+    if (record_detail::LaidOutAsInFile<R>(record_detail::FieldIndexes<R>{})) {
+      std::memcpy(out.data(), static_cast<const void*>(&r), RecordSize<R>);
+      return;
+    }
+  }
   if constexpr (record_detail::OnlySingleNumbers<R>(record_detail::FieldIndexes<R>{})) {
     // A record of single numbers is laid out in a buffer of its own first: what is stored
     // there cannot change the record being read, so the compiler joins the moves of
