@@ -355,6 +355,27 @@ TEST(PlayerEntries, InPlaceReadsOfTextsEndingAnywhere) {
   ExpectInPlaceReadsOfTextsEndingAnywhere<LeagueRecordEntry>("record book entry", 6);
 }
 
+// A wide spare text told blank from all its words at once: a single character anywhere in
+// it, of any bits beside the blank's, among blanks, zeros or both, still ends the text there.
+TEST(PlayerEntries, InPlaceReadsOfOneCharacterAnywhereInASpareText) {
+  const Byte characters[] = {'x', 0xA0, 0x80, 0x01, 0x60, '!'};
+  const Byte padding[][2] = {{' ', ' '}, {0, 0}, {' ', 0}};
+  const std::size_t start = OffsetOf<DepthRankRecord>("SpareText");
+  for (const auto& pad : padding) {
+    for (const Byte c : characters) {
+      for (std::size_t at = start; at < RecordSize<DepthRankRecord>; ++at) {
+        Bytes file(RecordSize<DepthRankRecord>);
+        for (std::size_t i = 0; i < file.size(); ++i) file[i] = pad[i % 2];
+        file[at] = c;
+        DepthRankRecord place = DecodeRecord<DepthRankRecord>(Bytes(RecordSize<DepthRankRecord>, 'q'));
+        ReadInPlace(file, 0, place);
+        ASSERT_EQ(place.SpareText, DecodeRecord<DepthRankRecord>(file).SpareText) << "at " << at;
+        ASSERT_EQ(place.SpareText.size(), at - start + 1) << "at " << at;
+      }
+    }
+  }
+}
+
 // Texts written in place of every length, from none to past the widest field: each field
 // comes out as EncodeRecord writes it (the characters, then blanks; a text too long cut at
 // the width), whatever the bytes under it held.

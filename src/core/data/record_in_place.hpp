@@ -70,8 +70,31 @@ inline std::size_t TextEndInWords(const Byte* p) {
   return 0;
 }
 
+// Whether a field holds only blanks and zeros: its words or'ed together are a word of
+// blanks and zeros themselves, as no other byte has a bit besides the blank's.
+template <std::size_t Width>
+inline bool OnlyPadding(const Byte* p) {
+  static_assert(Width >= 8);
+  std::uint64_t any = 0;
+  for (std::size_t i = 0; i + 8 <= Width; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p + i, sizeof word);
+    any |= word;
+  }
+  if constexpr (Width % 8 != 0) {
+    std::uint64_t word;
+    std::memcpy(&word, p + Width - 8, sizeof word);
+    any |= word;
+  }
+  return (any & ~std::uint64_t{0x2020202020202020}) == 0;
+}
+
 template <std::size_t Width>
 inline std::size_t TextLength(const Byte* p) {
+  // A wide field is a spare one (the ninety bytes after a player's depth ranks) and holds
+  // nothing: that is told from all its words at once before they are looked at one by one.
+  if constexpr (Width >= 64)
+    if (OnlyPadding<Width>(p)) return 0;
   if constexpr (Width >= 8)
     return TextEndInWords<std::uint64_t, Width>(p);
   else if constexpr (Width >= 4)
@@ -221,22 +244,13 @@ using FieldIndexes = std::make_index_sequence<std::tuple_size_v<std::remove_cvre
 
 }  // namespace record_detail
 
-// `r` as DecodeRecord gives the record at `start` of `data`: bytes past the end of `data`
-// read as zeros.
+// `r` as DecodeRecord gives the record whose bytes are all at `p`.
 template <class R>
-void ReadInPlace(std::span<const Byte> data, std::size_t start, R& r) {
+void ReadWholeInPlace(const Byte* p, R& r) {
   static_assert(LayoutIsPacked<R>(), "record layout has a gap, an overlap or a wrong size");
-  if (start >= data.size()) {
-    r = DecodeRecord<R>({});
-    return;
-  }
-  if (data.size() - start < RecordSize<R>) {
-    r = DecodeRecord<R>(data.subspan(start));  // a short last record reads as zeros where it ends
-    return;
-  }
   if constexpr (record_detail::OnlyNumberArrays<R>(record_detail::FieldIndexes<R>{})) {
     if (record_detail::LaidOutAsInFile<R>(record_detail::FieldIndexes<R>{})) {
-      std::memcpy(static_cast<void*>(&r), data.data() + start, RecordSize<R>);
+      std::memcpy(static_cast<void*>(&r), p, RecordSize<R>);
       return;
     }
   }
@@ -246,11 +260,26 @@ void ReadInPlace(std::span<const Byte> data, std::size_t start, R& r) {
     // memory (a stat line's opening counts, a player's ratings) as one, where each byte
     // written to the record could otherwise change the file's next one as far as it knows.
     Byte bytes[RecordSize<R>];
-    std::memcpy(bytes, data.data() + start, RecordSize<R>);
+    std::memcpy(bytes, p, RecordSize<R>);
     record_detail::ReadFields(bytes, r, record_detail::FieldIndexes<R>{});
   } else {
-    record_detail::ReadFields(data.data() + start, r, record_detail::FieldIndexes<R>{});
+    record_detail::ReadFields(p, r, record_detail::FieldIndexes<R>{});
   }
+}
+
+// `r` as DecodeRecord gives the record at `start` of `data`: bytes past the end of `data`
+// read as zeros.
+template <class R>
+void ReadInPlace(std::span<const Byte> data, std::size_t start, R& r) {
+  if (start >= data.size()) {
+    r = DecodeRecord<R>({});
+    return;
+  }
+  if (data.size() - start < RecordSize<R>) {
+    r = DecodeRecord<R>(data.subspan(start));  // a short last record reads as zeros where it ends
+    return;
+  }
+  ReadWholeInPlace(data.data() + start, r);
 }
 
 // The bytes EncodeRecord writes for `r`, written at `out`, which holds at least the
