@@ -136,6 +136,8 @@ template <std::size_t Width>
 inline void WriteText(Byte* p, std::string_view v) {
   std::memset(p, ' ', Width);
   const std::size_t n = v.size() < Width ? v.size() : Width;
+  // A spare text, a position a player does not play: nothing goes over the blanks.
+  if (n == 0) return;
   const char* in = v.data();
   if (n >= 8 && n <= 16) {
     std::uint64_t head, tail;
