@@ -255,6 +255,45 @@ TEST(PlayerEntries, ReadInPlaceGivesWhatTheEntryReadersGive) {
   }
 }
 
+// Whole entries of random bytes, read into a slot and written back from it, move what the
+// records' own decoder and encoder move, record by record and field by field: the splits,
+// which go as one copy, as much as the player's record and the texts of the extras. A slot
+// read again and again keeps nothing of the entry before.
+TEST(PlayerEntries, RandomEntriesReadAndWrittenAsTheRecordsCodeThem) {
+  std::mt19937 rng(17);
+  const Byte kinds[] = {' ', 0, 'x', 0xA0, 0x80, 0x01, 0xFF, 0x7F};
+  PlayerEntry slot = EntryAt(Bytes(kEntryBytes, 'q'), 1);
+  for (int round = 0; round < 2000; ++round) {
+    Bytes file(kEntryBytes);
+    for (Byte& b : file) b = rng() % 3 == 0 ? kinds[rng() % std::size(kinds)] : static_cast<Byte>(rng());
+    ReadEntryPlayer(file, kEntryBytes, 1, slot.Player);
+    ReadEntryRest(file, kEntryBytes, 1,
+                  {slot.RealLine, slot.SeasonLine, slot.PassSplits, slot.RushReceiveSplits, slot.Extra,
+                   slot.DepthRanks});
+    const PlayerEntry decoded = EntryAt(file, 1);
+    ASSERT_TRUE(slot == decoded) << "round " << round;
+
+    const Bytes before = {1, 2, 3};  // what the file held before the entry stays as it was
+    Bytes written = before;
+    AppendEntry(written, PlayerEntryRefs{slot.Player, slot.RealLine, slot.SeasonLine, slot.PassSplits,
+                                         slot.RushReceiveSplits, slot.Extra, slot.DepthRanks});
+    Bytes expected = before;
+    auto encoded = [&](const auto& r) {
+      Bytes b = EncodeRecord(r);
+      b.resize(kEntrySlot, 0);  // a record under 100 bytes leaves zeros to the end of its slot
+      expected.insert(expected.end(), b.begin(), b.end());
+    };
+    encoded(decoded.Player);
+    encoded(decoded.RealLine);
+    encoded(decoded.SeasonLine);
+    encoded(decoded.PassSplits);
+    encoded(decoded.RushReceiveSplits);
+    encoded(decoded.Extra);
+    encoded(decoded.DepthRanks);
+    ASSERT_EQ(written, expected) << "round " << round;
+  }
+}
+
 // Reading a record into the place that keeps it and writing it from there move the same
 // bytes as DecodeRecord and EncodeRecord, whatever the place held, for records of numbers,
 // arrays of numbers and texts alike.
@@ -314,6 +353,27 @@ TEST(PlayerEntries, InPlaceReadsOfTextsEndingAnywhere) {
   ExpectInPlaceReadsOfTextsEndingAnywhere<TeamRecord>("team", 4);
   ExpectInPlaceReadsOfTextsEndingAnywhere<CoachProgramRecord>("coach program", 5);
   ExpectInPlaceReadsOfTextsEndingAnywhere<LeagueRecordEntry>("record book entry", 6);
+}
+
+// A wide spare text told blank from all its words at once: a single character anywhere in
+// it, of any bits beside the blank's, among blanks, zeros or both, still ends the text there.
+TEST(PlayerEntries, InPlaceReadsOfOneCharacterAnywhereInASpareText) {
+  const Byte characters[] = {'x', 0xA0, 0x80, 0x01, 0x60, '!'};
+  const Byte padding[][2] = {{' ', ' '}, {0, 0}, {' ', 0}};
+  const std::size_t start = OffsetOf<DepthRankRecord>("SpareText");
+  for (const auto& pad : padding) {
+    for (const Byte c : characters) {
+      for (std::size_t at = start; at < RecordSize<DepthRankRecord>; ++at) {
+        Bytes file(RecordSize<DepthRankRecord>);
+        for (std::size_t i = 0; i < file.size(); ++i) file[i] = pad[i % 2];
+        file[at] = c;
+        DepthRankRecord place = DecodeRecord<DepthRankRecord>(Bytes(RecordSize<DepthRankRecord>, 'q'));
+        ReadInPlace(file, 0, place);
+        ASSERT_EQ(place.SpareText, DecodeRecord<DepthRankRecord>(file).SpareText) << "at " << at;
+        ASSERT_EQ(place.SpareText.size(), at - start + 1) << "at " << at;
+      }
+    }
+  }
 }
 
 // Texts written in place of every length, from none to past the widest field: each field

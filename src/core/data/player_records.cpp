@@ -24,6 +24,18 @@ void ReadEntryPlayer(std::span<const Byte> data, std::size_t entryBytes, int p, 
 
 void ReadEntryRest(std::span<const Byte> data, std::size_t entryBytes, int p, const PlayerEntryPlaces& places) {
   const std::size_t base = static_cast<std::size_t>(p - 1) * entryBytes;
+  if (entryBytes == kEntryBytes && base < data.size() && data.size() - base >= kEntryBytes) {
+    // A whole entry, as all but a last one cut short are: its records are read without
+    // each being checked against the end of the file.
+    const Byte* entry = data.data() + base;
+    ReadWholeInPlace(entry + kEntrySlot, places.RealLine);
+    ReadWholeInPlace(entry + 2 * kEntrySlot, places.SeasonLine);
+    ReadWholeInPlace(entry + 3 * kEntrySlot, places.PassSplits);
+    ReadWholeInPlace(entry + 4 * kEntrySlot, places.RushReceiveSplits);
+    ReadWholeInPlace(entry + 5 * kEntrySlot, places.Extra);
+    ReadWholeInPlace(entry + 6 * kEntrySlot, places.DepthRanks);
+    return;
+  }
   ReadInPlace(data, base + kEntrySlot, places.RealLine);
   ReadInPlace(data, base + 2 * kEntrySlot, places.SeasonLine);
   if (entryBytes == kOldEntryBytes) {

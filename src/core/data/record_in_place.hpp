@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -69,8 +70,31 @@ inline std::size_t TextEndInWords(const Byte* p) {
   return 0;
 }
 
+// Whether a field holds only blanks and zeros: its words or'ed together are a word of
+// blanks and zeros themselves, as no other byte has a bit besides the blank's.
+template <std::size_t Width>
+inline bool OnlyPadding(const Byte* p) {
+  static_assert(Width >= 8);
+  std::uint64_t any = 0;
+  for (std::size_t i = 0; i + 8 <= Width; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p + i, sizeof word);
+    any |= word;
+  }
+  if constexpr (Width % 8 != 0) {
+    std::uint64_t word;
+    std::memcpy(&word, p + Width - 8, sizeof word);
+    any |= word;
+  }
+  return (any & ~std::uint64_t{0x2020202020202020}) == 0;
+}
+
 template <std::size_t Width>
 inline std::size_t TextLength(const Byte* p) {
+  // A wide field is a spare one (the ninety bytes after a player's depth ranks) and holds
+  // nothing: that is told from all its words at once before they are looked at one by one.
+  if constexpr (Width >= 64)
+    if (OnlyPadding<Width>(p)) return 0;
   if constexpr (Width >= 8)
     return TextEndInWords<std::uint64_t, Width>(p);
   else if constexpr (Width >= 4)
@@ -112,6 +136,8 @@ template <std::size_t Width>
 inline void WriteText(Byte* p, std::string_view v) {
   std::memset(p, ' ', Width);
   const std::size_t n = v.size() < Width ? v.size() : Width;
+  // A spare text, a position a player does not play: nothing goes over the blanks.
+  if (n == 0) return;
   const char* in = v.data();
   if (n >= 8 && n <= 16) {
     std::uint64_t head, tail;
@@ -190,16 +216,63 @@ consteval bool OnlySingleNumbers(std::index_sequence<I...>) {
   return (kSingleNumberField<R, I> && ...);
 }
 
+// Whether every field of the record is an array of numbers (a passer's splits, say).
+template <class R, std::size_t... I>
+consteval bool OnlyNumberArrays(std::index_sequence<I...>) {
+  return (NumberArray<std::remove_cvref_t<decltype(std::declval<const R&>().*(std::get<I>(RecordLayout<R>::fields).member))>> &&
+          ...);
+}
+
+// Whether the record of arrays lies in memory byte for byte as in its file: as large, and
+// every member at its field's offset. Then its fields are one run of bytes in both places
+// and the record moves as one copy instead of an array at a time. The places are taken from
+// where the compiler put the members, a figure it knows when compiling, so a member declared
+// out of the table's order only moves field by field as before.
+template <class R, std::size_t... I>
+inline bool LaidOutAsInFile(std::index_sequence<I...>) {
+  if constexpr (sizeof(R) != RecordSize<R> || !std::is_trivially_copyable_v<R>) {
+    return false;
+  } else {
+    const R r{};
+    const auto* base = reinterpret_cast<const Byte*>(&r);
+    return ((reinterpret_cast<const Byte*>(&(r.*(std::get<I>(RecordLayout<R>::fields).member))) - base ==
+             static_cast<std::ptrdiff_t>(std::get<I>(RecordLayout<R>::fields).offset)) &&
+            ...);
+  }
+}
+
 template <class R>
 using FieldIndexes = std::make_index_sequence<std::tuple_size_v<std::remove_cvref_t<decltype(RecordLayout<R>::fields)>>>;
 
 }  // namespace record_detail
 
+// `r` as DecodeRecord gives the record whose bytes are all at `p`.
+template <class R>
+void ReadWholeInPlace(const Byte* p, R& r) {
+  static_assert(LayoutIsPacked<R>(), "record layout has a gap, an overlap or a wrong size");
+  if constexpr (record_detail::OnlyNumberArrays<R>(record_detail::FieldIndexes<R>{})) {
+    if (record_detail::LaidOutAsInFile<R>(record_detail::FieldIndexes<R>{})) {
+      std::memcpy(static_cast<void*>(&r), p, RecordSize<R>);
+      return;
+    }
+  }
+  if constexpr (record_detail::HasSingleNumbers<R>(record_detail::FieldIndexes<R>{})) {
+    // The fields are read from a copy of the record that nothing else can write: the
+    // compiler then moves the numbers that lie side by side both in the record and in
+    // memory (a stat line's opening counts, a player's ratings) as one, where each byte
+    // written to the record could otherwise change the file's next one as far as it knows.
+    Byte bytes[RecordSize<R>];
+    std::memcpy(bytes, p, RecordSize<R>);
+    record_detail::ReadFields(bytes, r, record_detail::FieldIndexes<R>{});
+  } else {
+    record_detail::ReadFields(p, r, record_detail::FieldIndexes<R>{});
+  }
+}
+
 // `r` as DecodeRecord gives the record at `start` of `data`: bytes past the end of `data`
 // read as zeros.
 template <class R>
 void ReadInPlace(std::span<const Byte> data, std::size_t start, R& r) {
-  static_assert(LayoutIsPacked<R>(), "record layout has a gap, an overlap or a wrong size");
   if (start >= data.size()) {
     r = DecodeRecord<R>({});
     return;
@@ -208,17 +281,7 @@ void ReadInPlace(std::span<const Byte> data, std::size_t start, R& r) {
     r = DecodeRecord<R>(data.subspan(start));  // a short last record reads as zeros where it ends
     return;
   }
-  if constexpr (record_detail::HasSingleNumbers<R>(record_detail::FieldIndexes<R>{})) {
-    // The fields are read from a copy of the record that nothing else can write: the
-    // compiler then moves the numbers that lie side by side both in the record and in
-    // memory (a stat line's opening counts, a player's ratings) as one, where each byte
-    // written to the record could otherwise change the file's next one as far as it knows.
-    Byte bytes[RecordSize<R>];
-    std::memcpy(bytes, data.data() + start, RecordSize<R>);
-    record_detail::ReadFields(bytes, r, record_detail::FieldIndexes<R>{});
-  } else {
-    record_detail::ReadFields(data.data() + start, r, record_detail::FieldIndexes<R>{});
-  }
+  ReadWholeInPlace(data.data() + start, r);
 }
 
 // The bytes EncodeRecord writes for `r`, written at `out`, which holds at least the
@@ -227,6 +290,12 @@ template <class R>
 void WriteInPlace(const R& r, std::span<Byte> out) {
   static_assert(LayoutIsPacked<R>(), "record layout has a gap, an overlap or a wrong size");
   assert(out.size() >= RecordSize<R>);
+  if constexpr (record_detail::OnlyNumberArrays<R>(record_detail::FieldIndexes<R>{})) {
+    if (record_detail::LaidOutAsInFile<R>(record_detail::FieldIndexes<R>{})) {
+      std::memcpy(out.data(), static_cast<const void*>(&r), RecordSize<R>);
+      return;
+    }
+  }
   if constexpr (record_detail::OnlySingleNumbers<R>(record_detail::FieldIndexes<R>{})) {
     // A record of single numbers is laid out in a buffer of its own first: what is stored
     // there cannot change the record being read, so the compiler joins the moves of
