@@ -716,9 +716,9 @@ namespace {
 // Which sides have a flag other than 0 in the table (bit 0 the first slot, bit 1 the
 // second): a side without one has nobody out of the game for now, and its roster is not
 // walked. Asked on most plays of a game once someone has sat out, mostly with nobody out:
-// the whole table is then read. The flags of the two sides alternate in the table, so two
-// running ors over it with no compare and no early exit compile to a few wide ors instead
-// of a test and a branch for every flag. On x86-64 an AVX2 copy takes eight flags a step
+// the whole table is then read. The flags of the two sides alternate in the table, so eight
+// running ors over it (the even ones the first side's) with no compare and no early exit
+// compile to a few wide ors instead of a test and a branch for every flag. On x86-64 an AVX2 copy takes eight flags a step
 // where the processor has AVX2; any other processor runs the baseline copy, four a step.
 #if defined(__x86_64__)
 __attribute__((target_clones("avx2", "default")))
