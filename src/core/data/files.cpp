@@ -1,6 +1,7 @@
 #include "core/data/files.hpp"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -245,6 +246,22 @@ bool DiskHolds(const fs::path& path, std::span<const Byte> bytes) {
 
 std::atomic<unsigned long> temporaryCounter{0};
 
+// This process's id, asked of the system once rather than for every temporary file a commit
+// names; a child made by fork asks again.
+std::atomic<pid_t> processId{0};
+
+pid_t ProcessId() {
+  pid_t id = processId.load(std::memory_order_relaxed);
+  if (id != 0) return id;
+  static const bool forgottenInChildren = [] {
+    return ::pthread_atfork(nullptr, nullptr, [] { processId.store(0, std::memory_order_relaxed); }) == 0;
+  }();
+  id = ::getpid();
+  // Kept only where a child would forget it.
+  if (forgottenInChildren) processId.store(id, std::memory_order_relaxed);
+  return id;
+}
+
 // What a temporary file is when WriteTemporary returns: on the disk, or written but left
 // for one flush of the whole file system later (FlushFileSystem).
 enum class Flush { Now, Later };
@@ -253,7 +270,7 @@ enum class Flush { Now, Later };
 // so that no two writers ever share one.
 fs::path TemporaryName(const fs::path& path) {
   fs::path tmp = path;
-  tmp += "." + std::to_string(::getpid()) + "-" + std::to_string(++temporaryCounter) + std::string(kTemporarySuffix);
+  tmp += "." + std::to_string(ProcessId()) + "-" + std::to_string(++temporaryCounter) + std::string(kTemporarySuffix);
   return tmp;
 }
 
