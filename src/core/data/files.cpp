@@ -48,6 +48,9 @@ std::optional<std::size_t> StagedLength(const fs::path& path) {
   return activeTransaction ? activeTransaction->StagedLength(path) : std::nullopt;
 }
 
+// Whether a transaction of this thread holds the file, whatever its length.
+bool HeldStaged(const fs::path& path);
+
 }  // namespace
 
 namespace {
@@ -154,7 +157,7 @@ fs::path FindFile(const fs::path& folder, std::string_view name) {
   // meant: the name was looked up when it was staged. (The games of an unattended run are
   // saved together, so their new box files are not on disk yet; the folder is not listed
   // again for each.)
-  if (StagedLength(exact)) return exact;
+  if (HeldStaged(exact)) return exact;
   std::error_code ec;
   if (fs::exists(exact, ec)) return exact;
   for (const std::string& candidate : FolderNames(folder))
@@ -390,6 +393,11 @@ template <class F>
 decltype(auto) WithNormalKey(const fs::path& path, F&& f) {
   if (IsPlainAbsolute(path.native())) return f(path.native());
   return f(fs::absolute(path).lexically_normal().native());
+}
+
+bool HeldStaged(const fs::path& path) {
+  const FileTransaction* open = activeTransaction;
+  return open != nullptr && WithNormalKey(path, [open](const std::string& key) { return open->HoldsNormal(key); });
 }
 
 // ---- What this process changed ---------------------------------------------------------
