@@ -605,5 +605,32 @@ TEST_F(GameScores, BoxNumberOfAGameCanBeTakenBack) {
   EXPECT_EQ(RecordAt<GameScoreRecord>(b, kScoresRecordLength, 2).Team, 12);
 }
 
+TEST_F(GameScores, TheNumberingTellsTheSavesWhetherTheLeagueFolderIsThere) {
+  // The saves at the end of a game take what the numbering's look at the league folder
+  // told: it must be what a look of their own would tell.
+  const fs::path plainFile = dir.path() / "not a folder";
+  std::ofstream(plainFile) << "x";
+  struct Case {
+    const char* what;
+    fs::path folder;
+    bool numbered;  // else the score file cannot be read and the folder is not looked at
+  };
+  const std::vector<Case> cases = {
+      {"a folder", dir.path(), true},
+      {"missing", dir.path() / "gone", true},
+      {"a file", plainFile, false},
+      {"inside a file", plainFile / "league", false},
+  };
+  for (const Case& c : cases) {
+    s.setup.LeagueFolder = c.folder;
+    FolderCheck check;
+    if (c.numbered) NextGameNumber(s, check);
+    else EXPECT_THROW(NextGameNumber(s, check), FileError) << c.what;
+    FolderCheck own;
+    EXPECT_EQ(check.IsFolder(c.folder), own.IsFolder(c.folder)) << c.what;
+    EXPECT_EQ(check.IsFolder(c.folder), fs::is_directory(c.folder)) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace tolvane

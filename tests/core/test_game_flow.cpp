@@ -454,11 +454,18 @@ TEST_F(WeatherTest, TheStadiumIsReadAsTheTableStandsWhicheverWayItChanged) {
       {"rewritten where it lies", [&] { inPlace(written("Rewritten", 8)); }},
       {"cut to the neutral park", [&] { inPlace(tableOf({neutral})); }},
       {"grown again", [&] { byAnotherProgram(written("Grown", 9)); }},
-      {"removed", [&] { fs::remove(parks); }},
+      {"replaced by one named in small letters",
+       [&] {
+         const Bytes data = written("Small", 2);
+         std::ofstream(dir.path() / "fbparks", std::ios::binary)
+             .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+         fs::remove(parks);
+       }},
+      {"removed", [&] { fs::remove(FindFile(dir.path(), "FBPARKS")); }},
   };
   for (const Step& step : steps) {
     // Read once before the change, so that the table is kept.
-    if (!open && fs::exists(parks)) WaitUntilSettled(parks);
+    if (!open && fs::exists(FindFile(dir.path(), "FBPARKS"))) WaitUntilSettled(FindFile(dir.path(), "FBPARKS"));
     state->flow.WeatherDrawn = 0;
     state->weather.ParkNumber = 2;
     SetWeather(*state, *state);
@@ -466,7 +473,7 @@ TEST_F(WeatherTest, TheStadiumIsReadAsTheTableStandsWhicheverWayItChanged) {
     state->flow.WeatherDrawn = 0;
     state->weather.ParkNumber = 2;
     SetWeather(*state, *state);
-    const RecordFile plain(parks, kParkRecordLength);
+    const RecordFile plain(FindFile(dir.path(), "FBPARKS"), kParkRecordLength);
     const int number = plain.byteLength() < 2 * kParkRecordLength ? 1 : 2;
     EXPECT_EQ(state->weather.ParkNumber, number) << step.what;
     EXPECT_EQ(state->weather.GamePark, plain.read<ParkRecord>(number)) << step.what;

@@ -1,6 +1,7 @@
 #include "core/data/files.hpp"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -46,6 +47,9 @@ const Bytes* Staged(const fs::path& path) {
 std::optional<std::size_t> StagedLength(const fs::path& path) {
   return activeTransaction ? activeTransaction->StagedLength(path) : std::nullopt;
 }
+
+// Whether a transaction of this thread holds the file, whatever its length.
+bool HeldStaged(const fs::path& path);
 
 }  // namespace
 
@@ -153,7 +157,7 @@ fs::path FindFile(const fs::path& folder, std::string_view name) {
   // meant: the name was looked up when it was staged. (The games of an unattended run are
   // saved together, so their new box files are not on disk yet; the folder is not listed
   // again for each.)
-  if (StagedLength(exact)) return exact;
+  if (HeldStaged(exact)) return exact;
   std::error_code ec;
   if (fs::exists(exact, ec)) return exact;
   for (const std::string& candidate : FolderNames(folder))
@@ -245,6 +249,22 @@ bool DiskHolds(const fs::path& path, std::span<const Byte> bytes) {
 
 std::atomic<unsigned long> temporaryCounter{0};
 
+// This process's id, asked of the system once rather than for every temporary file a commit
+// names; a child made by fork asks again.
+std::atomic<pid_t> processId{0};
+
+pid_t ProcessId() {
+  pid_t id = processId.load(std::memory_order_relaxed);
+  if (id != 0) return id;
+  static const bool forgottenInChildren = [] {
+    return ::pthread_atfork(nullptr, nullptr, [] { processId.store(0, std::memory_order_relaxed); }) == 0;
+  }();
+  id = ::getpid();
+  // Kept only where a child would forget it.
+  if (forgottenInChildren) processId.store(id, std::memory_order_relaxed);
+  return id;
+}
+
 // What a temporary file is when WriteTemporary returns: on the disk, or written but left
 // for one flush of the whole file system later (FlushFileSystem).
 enum class Flush { Now, Later };
@@ -253,7 +273,7 @@ enum class Flush { Now, Later };
 // so that no two writers ever share one.
 fs::path TemporaryName(const fs::path& path) {
   fs::path tmp = path;
-  tmp += "." + std::to_string(::getpid()) + "-" + std::to_string(++temporaryCounter) + std::string(kTemporarySuffix);
+  tmp += "." + std::to_string(ProcessId()) + "-" + std::to_string(++temporaryCounter) + std::string(kTemporarySuffix);
   return tmp;
 }
 
@@ -373,6 +393,11 @@ template <class F>
 decltype(auto) WithNormalKey(const fs::path& path, F&& f) {
   if (IsPlainAbsolute(path.native())) return f(path.native());
   return f(fs::absolute(path).lexically_normal().native());
+}
+
+bool HeldStaged(const fs::path& path) {
+  const FileTransaction* open = activeTransaction;
+  return open != nullptr && WithNormalKey(path, [open](const std::string& key) { return open->HoldsNormal(key); });
 }
 
 // ---- What this process changed ---------------------------------------------------------

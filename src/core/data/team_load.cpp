@@ -301,8 +301,7 @@ void LoadTeam(League& league, Game& game, int slot, int n, TeamRecordFiles& file
   if (slot < 1 || slot > kSlots) throw FileError("There is no team slot " + std::to_string(slot) + ".");
 
   // 1. The league folder.
-  std::error_code ec;
-  if (!fs::is_directory(league.setup.LeagueFolder, ec))
+  if (!files.leagueFolder.IsFolder(league.setup.LeagueFolder))
     throw FileError("Cannot open the league folder " + league.setup.LeagueFolder.string());
   // Outside a game nothing of the team the slot held before may reach this one: its
   // line-up places and roles would otherwise be saved into this team's players.

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/data/files.hpp"
+#include "core/data/folder_check.hpp"
 #include "core/data/state.hpp"
 
 namespace tolvane {
@@ -20,8 +21,9 @@ void LoadTeam(League& league, Game& game, int slot, int team);
 // The league files every team's team, team-extras and coach-program records are read
 // from, each found at the first load that reads it and kept for the loads after it: the
 // two teams of a game look the files up once. Kept only while nothing can add, remove or
-// rename a file of the league folder.
+// rename a file of the league folder. The folder itself is made sure of once too.
 struct TeamRecordFiles {
+  FolderCheck leagueFolder;
   std::optional<RecordFile> misc;     // TEAMMISC
   std::optional<RecordFile> coaches;  // COACHES
   std::optional<RecordFile> teams;    // TEAMS

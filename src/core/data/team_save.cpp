@@ -35,6 +35,11 @@ void WriteRecordFrom(RecordFile&& file, long n, const R& r) {
 }  // namespace
 
 void SaveTeam(const League& league, Game& game, int slot, int n) {
+  FolderCheck leagueFolder;
+  SaveTeam(league, game, slot, n, leagueFolder);
+}
+
+void SaveTeam(const League& league, Game& game, int slot, int n, FolderCheck& leagueFolder) {
   SlotState& ts = game.teamSlots;
   const GameSwitches& sw = game.switches;
   // 1.
@@ -42,8 +47,7 @@ void SaveTeam(const League& league, Game& game, int slot, int n) {
   if (n < 0 || n > kMaxTeams) throw FileError("There is no team number " + std::to_string(n) + ".");
 
   // 2.
-  std::error_code ec;
-  if (!fs::is_directory(league.setup.LeagueFolder, ec))
+  if (!leagueFolder.IsFolder(league.setup.LeagueFolder))
     throw FileError("Cannot open the league folder " + league.setup.LeagueFolder.string());
 
   // 3.

@@ -1,6 +1,7 @@
 #pragma once
 // Saving the team of a slot back to its files, and the default salary of a player.
 
+#include "core/data/folder_check.hpp"
 #include "core/data/state.hpp"
 
 namespace tolvane {
@@ -12,6 +13,9 @@ namespace tolvane {
 // game of every injury; outside a game the line-up places and kicking roles of the slot
 // go back into the player records. Throws FileError.
 void SaveTeam(const League& league, Game& game, int slot, int team);
+// The same, the league folder made sure of through `leagueFolder`: the saves at the end of
+// a game share one look at it.
+void SaveTeam(const League& league, Game& game, int slot, int team, FolderCheck& leagueFolder);
 
 // The default salary (thousands) of player `playerIndex` of slot `teamSlot` from his
 // real-life line, his ratings and his team's era; set in memory only. Nothing happens

@@ -39,15 +39,29 @@ std::string WindBand(int speed) {
   }
 }
 
-// The stadium table as a read of it gives it now, kept while its file stays as it was
-// (FileMark): every game reads its home stadium's record. Throws FileError when the file is
-// there but cannot be read.
-std::span<const Byte> StadiumTable(const fs::path& path) {
+// The stadium table of the program folder as a read of it gives it now, kept while its
+// file stays as it was (FileMark): every game reads its home stadium's record. `path` is
+// where the table was looked for. Throws FileError when the file is there but cannot be
+// read.
+std::span<const Byte> StadiumTable(const League& league, fs::path& path) {
   struct Kept {
     FileMark mark;
     Bytes bytes;
+    std::string folder;  // the program folder the spelled path below lies in
+    fs::path spelled;
   };
   thread_local Kept kept;
+  if (kept.folder != league.setup.ProgramFolder.native()) {
+    kept.folder = league.setup.ProgramFolder.native();
+    kept.spelled = league.setup.ProgramFolder / kParksFile;
+  }
+  // A table read where its name is spelled, there still and unchanged: the look for the
+  // name would find it there as spelled, so the mark's one look at the disk answers both.
+  if (kept.mark.Present() && kept.mark.Holds(kept.spelled)) {
+    path = kept.spelled;
+    return kept.bytes;
+  }
+  path = league.ProgramFile(kParksFile);
   if (kept.mark.Holds(path)) return kept.bytes;
   kept.mark = FileMark();
   FileMark mark = FileMark::Of(path);
@@ -79,7 +93,7 @@ void SetWeather(League& league, Game& state) {
   state.weather.RainLevel = 0;
   state.weather.SnowLevel = 0;
 
-  const fs::path parksFile = league.ProgramFile(kParksFile);
+  fs::path parksFile;
   // A table that cannot be read leaves the game at the neutral park when it holds no other,
   // as the length the folder tells shows.
   auto neutralWhenShort = [&](std::size_t length) {
@@ -87,7 +101,7 @@ void SetWeather(League& league, Game& state) {
   };
   std::span<const Byte> parks;
   try {
-    parks = StadiumTable(parksFile);
+    parks = StadiumTable(league, parksFile);
   } catch (const FileError&) {
     neutralWhenShort(FileLength(parksFile));
     throw;

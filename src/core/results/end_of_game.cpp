@@ -502,7 +502,9 @@ FinishGameResult FinishGame(ProgramState& state, std::string_view dateText) {
   // The game's number, taken once: the schedule entry below names it, and it must not see
   // its own entry as a number already given.
   int gameNumber = 1;
-  fileStep("Game scores", [&] { gameNumber = NextGameNumber(state); });
+  // The league folder is looked at once for the numbering and the saves of both teams.
+  FolderCheck leagueFolder;
+  fileStep("Game scores", [&] { gameNumber = NextGameNumber(state, leagueFolder); });
 
   // A score the league's files cannot hold is not booked at all: SCORES and the bracket
   // keep a byte for it.
@@ -583,7 +585,7 @@ FinishGameResult FinishGame(ProgramState& state, std::string_view dateText) {
     AddSeasonTotals(state);
     // 9.8 Each team is saved once per game: the save heals one game of every injury.
     for (int slot = 1; slot <= kSlots; ++slot) {
-      fileStep([&] { return TeamLabel(state, slot); }, [&] { SaveTeam(state, state, slot, t.SlotTeamNumbers[slot]); });
+      fileStep([&] { return TeamLabel(state, slot); }, [&] { SaveTeam(state, state, slot, t.SlotTeamNumbers[slot], leagueFolder); });
     }
 
     // 10. The box file, named by the game number its records carry.

@@ -52,8 +52,9 @@ void PutAt(Bytes& data, long record, std::span<const Byte> bytes) {
 // folder stays as it is. Any file put in, taken out or renamed moves the folder's change
 // times. A change made within the same tick of the file system's clock as the last one
 // would not move them, so a listing is reused only when the folder's contents had been
-// unchanged for longer than that tick before it was made.
-const std::vector<int>& BoxNumbersOnDisk(const fs::path& folder) {
+// unchanged for longer than that tick before it was made. The look at the folder also
+// tells `check` whether it is one.
+const std::vector<int>& BoxNumbersOnDisk(const fs::path& folder, FolderCheck& check) {
   struct Listing {
     bool reusable = false;
     dev_t device = 0;
@@ -65,7 +66,9 @@ const std::vector<int>& BoxNumbersOnDisk(const fs::path& folder) {
   thread_local Listing last;
   auto same = [](const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; };
   struct stat now {};
-  if (::stat(folder.c_str(), &now) != 0) {
+  const bool looked = ::stat(folder.c_str(), &now) == 0;
+  check.Note(folder, looked && S_ISDIR(now.st_mode));
+  if (!looked) {
     last.reusable = false;
     last.numbers = BoxNumbersInFolder(folder);  // a missing folder holds none; any other fault is reported
     return last.numbers;
@@ -194,6 +197,11 @@ int ScheduleNext(const StampedList1<ScheduleGameRecord>& schedule) {
 }  // namespace
 
 int NextGameNumber(const League& state) {
+  FolderCheck leagueFolder;
+  return NextGameNumber(state, leagueFolder);
+}
+
+int NextGameNumber(const League& state, FolderCheck& leagueFolder) {
   int next = RecordsNext(state.LeagueFile(kScoresFile));
   next = std::max(next, ScheduleNext(state.league.Schedule));
   // Box files the records do not name (a score file cut short, a copy put in by hand)
@@ -201,7 +209,7 @@ int NextGameNumber(const League& state) {
   // and the listing holds every box file on disk as the folder stands now, so the disk is
   // not asked again for each number; a box file of this run not yet on disk is found
   // where it is staged (one staged empty, as a file of no length, only by its listing).
-  const std::vector<int>& onDisk = BoxNumbersOnDisk(state.setup.LeagueFolder);
+  const std::vector<int>& onDisk = BoxNumbersOnDisk(state.setup.LeagueFolder, leagueFolder);
   FileTransaction* const saving = FileTransaction::Active();
   auto taken = [&](int n) {
     if (std::binary_search(onDisk.begin(), onDisk.end(), n)) return true;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/data/folder_check.hpp"
 #include "core/data/game_score_record.hpp"
 
 namespace tolvane {
@@ -17,6 +18,8 @@ struct LeagueTables;
 // The game number of the game about to be added: the complete pairs already stored plus
 // one, the whole part of (L / 80 + 0.5) + 1 for a file of L bytes (1 for a missing file).
 int NextGameNumber(const League& state);
+// The same, noting in `leagueFolder` what the look at the league folder it makes told.
+int NextGameNumber(const League& state, FolderCheck& leagueFolder);
 
 // The numbers n of the box files BOX<n>.BOX in `folder`, its name spelt in any case,
 // ascending. Throws FileError when the folder cannot be listed.
