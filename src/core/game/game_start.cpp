@@ -191,9 +191,7 @@ RosterSums SumsOf(std::span<const Byte> data) {
   std::array<std::size_t, RosterSums::kExpectedSums> kept{};
   for (int p = 1; p <= players; ++p) {
     const std::size_t entry = static_cast<std::size_t>(7 * p - 7) * kRosterRecordLength;
-    const SampledPlayer player{ReadSampledLine(data, entry + kRosterRecordLength),
-                               ReadSampledLine(data, entry + 2 * kRosterRecordLength)};
-    const SampledLine& season = player.season;
+    const SampledLine season = ReadSampledLine(data, entry + 2 * kRosterRecordLength);
     sums.carries += season.RushAttempts;
     sums.rushYards += season.RushYards;
     sums.passes += season.PassAttempts;
@@ -201,7 +199,10 @@ RosterSums SumsOf(std::span<const Byte> data) {
     sums.passYards += season.PassYards;
     sums.interceptions += season.InterceptionsThrown;
     sums.sacks += season.TimesSacked;
-    const auto terms = ExpectedTerms(player);
+    // Most players have no carry, pass or completion this season: every term is a product
+    // of one of them, so the real-life line is read only for those who have.
+    if (season.RushAttempts == 0 && season.PassAttempts < 1 && season.PassCompletions == 0) continue;
+    const auto terms = ExpectedTerms({ReadSampledLine(data, entry + kRosterRecordLength), season});
     for (std::size_t k = 0; k < RosterSums::kExpectedSums; ++k)
       if (terms[k] != 0) expected[k][kept[k]++] = terms[k];
   }
