@@ -8,6 +8,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "core/data/files.hpp"
 #include "support/temp_folder.hpp"
@@ -101,6 +104,62 @@ TEST_F(FileStampTest, ReadsLeaveTheStampAndAPathIsKnownInEverySpelling) {
   EXPECT_EQ(FileChangeStamp(file), before);
   WriteWholeFile(spelled, Filled(3, 3));
   EXPECT_NE(FileChangeStamp(file), before) << "written under another spelling";
+}
+
+// A watch kept by a reader must tell, at every step, what comparing a look for change now
+// with its first look tells, whichever step took it: it finds the stamp without a look-up,
+// and in its own thread trusts the stamp to tell the transactions' hold on the file too.
+TEST_F(FileStampTest, AWatchTellsWhatALookForChangeTells) {
+  const fs::path spelled = dir.path() / "." / "FB3.1";  // not its own key: normalised at each look
+  std::vector<std::pair<fs::path, FileChangeWatch>> watches;
+  auto step = [&](const std::string& what, const std::function<void()>& change) {
+    change();
+    for (const auto& [path, watch] : watches) {
+      const FileChangeLook now = LookForChange(path);
+      const bool same = now.stamp == watch.first().stamp && now.staged == watch.first().staged;
+      EXPECT_EQ(watch.Unchanged(path), same) << what << ", " << path;
+    }
+    for (const fs::path& path : {file, spelled, other}) watches.emplace_back(path, FileChangeWatch(path));
+  };
+  step("first looks", [] {});
+  step("nothing changed", [] {});
+  std::optional<FileTransaction> batch;
+  step("a batch opened", [&] { batch.emplace(); });
+  step("a record staged from the disk", [&] { RecordFile(file, 100).writeRaw(3, Filled(100, 9)); });
+  step("another file staged", [&] { WriteWholeFile(other, Filled(700, 3)); });
+  std::optional<FileTransaction> game;
+  step("a game opened", [&] { game.emplace(); });
+  step("changed in place in the batch's file", [&] { game->WriteAt(file, 10, Filled(5, 1)); });
+  step("the change put back", [&] { game.reset(); });
+  step("a game opened again", [&] { game.emplace(); });
+  step("staged over the batch's file", [&] { WriteWholeFile(file, Filled(700, 6)); });
+  step("the game committed to the batch", [&] { game->Commit(); });
+  step("the game closed", [&] { game.reset(); });
+  step("the batch committed", [&] { batch->Commit(); });
+  step("the batch closed", [&] { batch.reset(); });
+  step("staged and dropped", [&] {
+    FileTransaction dropped;
+    WriteWholeFile(file, Filled(700, 7));
+  });
+  step("written outside a transaction", [&] { WriteWholeFile(file, Filled(700, 8)); });
+  step("removed", [&] { RemoveFile(file); });
+  step("the folder recovered", [&] { RecoverFolder(dir.path()); });
+  ASSERT_GT(watches.size(), 40u);
+
+  // Another thread has transactions of its own: a watch taken where the file is staged does
+  // not hold where it is not, nor the other way round, though the stamp stays.
+  WriteWholeFile(file, Filled(700, 1));
+  FileTransaction held;
+  WriteWholeFile(file, Filled(700, 2));
+  const FileChangeWatch staged(file);
+  FileChangeWatch onDisk;
+  std::thread([&] {
+    EXPECT_FALSE(staged.Unchanged(file)) << "a file staged by another thread's transaction";
+    onDisk = FileChangeWatch(file);
+    EXPECT_TRUE(onDisk.Unchanged(file));
+  }).join();
+  EXPECT_TRUE(staged.Unchanged(file));
+  EXPECT_FALSE(onDisk.Unchanged(file)) << "taken where no transaction held the file";
 }
 
 TEST_F(FileStampTest, TheIdentityOnDiskTellsAReplacedOrRewrittenFile) {

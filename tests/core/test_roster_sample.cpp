@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <thread>
 #include <utility>
@@ -112,6 +113,81 @@ struct RosterSampleTest : ::testing::Test {
 
   fs::path Roster(int team) const { return test::RosterPath(s.setup.LeagueFolder, team); }
 };
+
+// The sample's sums worked out the plain way, player by player and roster by roster, from
+// the real-life and season lines of each roster's players.
+LeagueSample PlainSums(const std::vector<std::vector<std::pair<StatLineRecord, StatLineRecord>>>& rosters) {
+  LeagueSample sum;
+  for (const auto& roster : rosters)
+    for (const auto& [real, season] : roster) {
+      const double d = season.PassAttempts >= 1 && real.PassAttempts >= 1
+                           ? static_cast<double>(season.PassAttempts) / real.PassAttempts
+                           : 0;
+      sum.carries += season.RushAttempts;
+      sum.rushYards += season.RushYards;
+      if (real.RushAttempts >= 1)
+        sum.expRushYards += static_cast<double>(season.RushAttempts) * real.RushYards / real.RushAttempts;
+      sum.passes += season.PassAttempts;
+      sum.completions += season.PassCompletions;
+      sum.expCompletions += real.PassCompletions * d;
+      sum.passYards += season.PassYards;
+      if (real.PassCompletions >= 1)
+        sum.expPassYards += static_cast<double>(season.PassCompletions) * real.PassYards / real.PassCompletions;
+      sum.interceptions += season.InterceptionsThrown;
+      sum.expInterceptions += real.InterceptionsThrown * d;
+      sum.sacks += season.TimesSacked;
+      sum.expSacks += real.TimesSacked * d;
+    }
+  return sum;
+}
+
+// The sample keeps what it sums of a roster in a form of its own; over rosters of every
+// kind of line it must still sum, bit for bit, what adding the players one by one sums.
+TEST_F(RosterSampleTest, TheSumsAreThoseOfAddingEveryPlayerInTurn) {
+  std::mt19937 gen(2024);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); };
+  // A figure as lines hold them: mostly none or small, with the edges of the guards (a
+  // divisor of 0, 1 or below zero), losses, and the extremes of the field's width.
+  auto integer = [&] {
+    switch (pick(0, 9)) {
+      case 0: case 1: case 2: return 0;
+      case 3: return pick(-1, 1);
+      case 4: return pick(-40, -1);
+      case 5: return pick(-32768, 32767);
+      default: return pick(1, 400);
+    }
+  };
+  auto byte = [&] { return pick(0, 3) == 0 ? pick(0, 255) : pick(0, 4); };
+  auto line = [&] {
+    StatLineRecord l;
+    if (pick(0, 3) == 0) return l;  // a line with nothing on it
+    l.RushAttempts = static_cast<Integer>(integer());
+    l.RushYards = static_cast<Integer>(integer());
+    l.PassAttempts = static_cast<Integer>(integer());
+    l.PassCompletions = static_cast<Integer>(integer());
+    l.PassYards = static_cast<Integer>(integer());
+    l.InterceptionsThrown = static_cast<Byte>(byte());
+    l.TimesSacked = static_cast<Byte>(byte());
+    return l;
+  };
+  for (int round = 1; round <= 40; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    std::vector<std::vector<std::pair<StatLineRecord, StatLineRecord>>> rosters(kTeams);
+    for (int team = 1; team <= kTeams; ++team) {
+      auto& players = rosters[static_cast<std::size_t>(team - 1)];
+      const int count = pick(0, 5) == 0 ? pick(0, 2) : pick(40, kMaxPlayers);
+      Bytes roster(static_cast<std::size_t>(count) * kEntryLength, 0);
+      for (int p = 0; p < count; ++p) {
+        players.emplace_back(line(), line());
+        const std::size_t entry = static_cast<std::size_t>(p) * kEntryLength;
+        EncodeRecord(players.back().first, std::span<Byte>(roster).subspan(entry + kLineLength, kLineLength));
+        EncodeRecord(players.back().second, std::span<Byte>(roster).subspan(entry + 2 * kLineLength, kLineLength));
+      }
+      WriteWholeFile(Roster(team), roster);
+    }
+    EXPECT_EQ(Bits(SampleEveryRoster(s)), Bits(PlainSums(rosters)));
+  }
+}
 
 TEST_F(RosterSampleTest, TheKeptSampleFollowsEveryChangeMadeThroughTheFileRoutines) {
   struct Route {

@@ -21,13 +21,12 @@ class FileMark {
   // Whether a read of `path`, spelled as when the mark was taken, gives what it gave then.
   bool Holds(const fs::path& path) const;
   // Whether the file was there when the mark was taken: staged, or on the disk.
-  bool Present() const { return taken_ && (staged_ || disk_.exists); }
+  bool Present() const { return taken_ && (change_.first().staged || disk_.exists); }
 
  private:
   bool taken_ = false;
   std::string path_;
-  std::uint64_t stamp_ = 0;
-  bool staged_ = false;
+  FileChangeWatch change_;
   DiskIdentity disk_;
 };
 

@@ -452,6 +452,53 @@ FileChangeLook LookForChange(const fs::path& path) {
   });
 }
 
+namespace {
+
+std::atomic<std::uint64_t> lastThreadSerial{0};
+thread_local std::uint64_t threadSerial = 0;  // given at the thread's first watch
+
+std::uint64_t ThreadSerial() {
+  if (threadSerial == 0) threadSerial = ++lastThreadSerial;
+  return threadSerial;
+}
+
+}  // namespace
+
+FileChangeWatch::FileChangeWatch(const fs::path& path) : thread_(ThreadSerial()) {
+  if (!IsPlainAbsolute(path.native())) {
+    // Its key depends on the working folder: each look puts it in its normal form again.
+    first_ = LookForChange(path);
+    return;
+  }
+  const std::string& key = path.native();
+  {
+    ChangeStamps& s = Stamps();
+    const std::lock_guard lock(s.mutex);
+    // An entry is never removed, and one of 0 reads as a file without one.
+    const auto it = s.byFile.try_emplace(key, 0).first;
+    stamp_ = &it->second;
+    first_.stamp = std::max(it->second, s.allFiles);
+  }
+  const FileTransaction* open = FileTransaction::Active();
+  first_.staged = open != nullptr && open->HoldsNormal(key);
+}
+
+bool FileChangeWatch::Unchanged(const fs::path& path) const {
+  if (!stamp_) {
+    const FileChangeLook now = LookForChange(path);
+    return now.stamp == first_.stamp && now.staged == first_.staged;
+  }
+  {
+    ChangeStamps& s = Stamps();
+    const std::lock_guard lock(s.mutex);
+    if (std::max(*stamp_, s.allFiles) != first_.stamp) return false;
+  }
+  // Every file a transaction of this thread takes up or lets go moves the file's stamp.
+  if (thread_ == ThreadSerial()) return true;
+  const FileTransaction* open = FileTransaction::Active();
+  return (open != nullptr && open->HoldsNormal(path.native())) == first_.staged;
+}
+
 Bytes ReadWholeFile(const fs::path& path) {
   if (const Bytes* staged = Staged(path)) return *staged;
   return ReadFromDisk(path);

@@ -246,6 +246,23 @@ struct FileChangeLook {
   bool staged = false;
 };
 FileChangeLook LookForChange(const fs::path& path);
+// LookForChange for one file a reader looks at again and again (FileMark): the first look
+// keeps where the file's stamp lies, so that a later look of the path, spelled the same,
+// finds it without a look-up. Which transactions hold the file changes only with its stamp
+// in the thread that took the look; in another thread the transactions are asked.
+class FileChangeWatch {
+ public:
+  FileChangeWatch() = default;
+  explicit FileChangeWatch(const fs::path& path);  // takes the first look
+  const FileChangeLook& first() const { return first_; }
+  // Whether LookForChange(path), spelled as at the first look, gives what it gave then.
+  bool Unchanged(const fs::path& path) const;
+
+ private:
+  FileChangeLook first_;
+  const std::uint64_t* stamp_ = nullptr;  // the file's stamp; null when the path is not its own key
+  std::uint64_t thread_ = 0;              // the thread that took the first look
+};
 
 // Which file lies at a path and when it last changed, as one stat tells. Two equal
 // identities, the first of them settled, mean the same file unchanged in between: any write

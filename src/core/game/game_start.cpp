@@ -100,6 +100,22 @@ struct SampledPlayer {
   SampledLine season;
 };
 
+// What the sample adds of a roster, worked out when it is read: before nearly every game
+// the sample adds a quarter of the league's rosters, ~53 players each, of whom few have a
+// figure the expected sums take.
+struct RosterSums {
+  // The season figures of the roster added up. They are whole numbers, which a double sum
+  // holds exactly, so a roster's total adds what its players add one by one.
+  std::int64_t carries = 0, rushYards = 0, passes = 0, completions = 0, passYards = 0, interceptions = 0, sacks = 0;
+  // What each player's real-life line expects of his season, one product per player and
+  // sum as the sample works it out, kept in the players' order: a double sum must take its
+  // terms one by one. A term of zero is left out: every sum starts at +0, which a zero of
+  // either sign leaves as it is, and a sum that adds exact opposites is +0 again.
+  enum Expected { kExpRushYards, kExpCompletions, kExpPassYards, kExpInterceptions, kExpSacks, kExpectedSums };
+  std::vector<double> terms;  // by sum, in the order of Expected
+  std::array<std::uint32_t, kExpectedSums> ends{};  // where each sum's terms end in `terms`
+};
+
 // What the sample read of each roster, with what tells whether its file may have changed
 // since (FileMark). Only the two teams of a game write their rosters, so before the next
 // game the others are summed from here.
@@ -107,7 +123,7 @@ struct RosterSample {
   struct Roster {
     FileMark mark;  // holds for no file until the roster is read
     fs::path path;  // the folder and the roster's name, once first looked for
-    std::vector<SampledPlayer> players;
+    RosterSums sums;
   };
   fs::path folder;  // the league folder the rosters were read from
   std::vector<Roster> rosters = std::vector<Roster>(kMaxTeams + 1);
@@ -147,38 +163,74 @@ SampledLine ReadSampledLine(std::span<const Byte> data, std::size_t at) {
   return FiguresOf(padded);
 }
 
-// The players of a roster file as the sample reads them: as many as the file holds whole
-// entries of seven records, to the nearest, kMaxPlayers at most.
-std::vector<SampledPlayer> ReadSampledPlayers(std::span<const Byte> data) {
-  const int players = std::min(static_cast<int>(RoundHalfEven(static_cast<double>(data.size()) / 700)), kMaxPlayers);
-  std::vector<SampledPlayer> out;
-  out.reserve(static_cast<std::size_t>(std::max(players, 0)));
-  for (int p = 1; p <= players; ++p) {
-    const std::size_t entry = static_cast<std::size_t>(7 * p - 7) * kRosterRecordLength;
-    out.push_back(
-        {ReadSampledLine(data, entry + kRosterRecordLength), ReadSampledLine(data, entry + 2 * kRosterRecordLength)});
-  }
-  return out;
+// The expected terms of a player, each as the sample works it out: a ratio whose divisor
+// is not at least one gives zero.
+std::array<double, RosterSums::kExpectedSums> ExpectedTerms(const SampledPlayer& player) {
+  const auto& [real, season] = player;
+  const double d = season.PassAttempts >= 1 && real.PassAttempts >= 1
+                       ? static_cast<double>(season.PassAttempts) / real.PassAttempts
+                       : 0;
+  std::array<double, RosterSums::kExpectedSums> t{};
+  if (real.RushAttempts >= 1)
+    t[RosterSums::kExpRushYards] = static_cast<double>(season.RushAttempts) * real.RushYards / real.RushAttempts;
+  t[RosterSums::kExpCompletions] = real.PassCompletions * d;
+  if (real.PassCompletions >= 1)
+    t[RosterSums::kExpPassYards] = static_cast<double>(season.PassCompletions) * real.PassYards / real.PassCompletions;
+  t[RosterSums::kExpInterceptions] = real.InterceptionsThrown * d;
+  t[RosterSums::kExpSacks] = real.TimesSacked * d;
+  return t;
 }
 
-void AddRoster(std::span<const SampledPlayer> players, LeagueSample& sum) {
-  for (const auto& [real, season] : players) {
-    const double d = season.PassAttempts >= 1 && real.PassAttempts >= 1
-                         ? static_cast<double>(season.PassAttempts) / real.PassAttempts
-                         : 0;
-    sum.carries += season.RushAttempts;
-    sum.rushYards += season.RushYards;
-    if (real.RushAttempts >= 1) sum.expRushYards += static_cast<double>(season.RushAttempts) * real.RushYards / real.RushAttempts;
-    sum.passes += season.PassAttempts;
-    sum.completions += season.PassCompletions;
-    sum.expCompletions += real.PassCompletions * d;
-    sum.passYards += season.PassYards;
-    if (real.PassCompletions >= 1)
-      sum.expPassYards += static_cast<double>(season.PassCompletions) * real.PassYards / real.PassCompletions;
-    sum.interceptions += season.InterceptionsThrown;
-    sum.expInterceptions += real.InterceptionsThrown * d;
-    sum.sacks += season.TimesSacked;
-    sum.expSacks += real.TimesSacked * d;
+// What the sample adds of a roster file: its players, as many as the file holds whole
+// entries of seven records, to the nearest, kMaxPlayers at most.
+RosterSums SumsOf(std::span<const Byte> data) {
+  const int players = std::min(static_cast<int>(RoundHalfEven(static_cast<double>(data.size()) / 700)), kMaxPlayers);
+  RosterSums sums;
+  // The terms not zero, by sum, in the players' order.
+  std::array<std::array<double, kMaxPlayers>, RosterSums::kExpectedSums> expected;
+  std::array<std::size_t, RosterSums::kExpectedSums> kept{};
+  for (int p = 1; p <= players; ++p) {
+    const std::size_t entry = static_cast<std::size_t>(7 * p - 7) * kRosterRecordLength;
+    const SampledLine season = ReadSampledLine(data, entry + 2 * kRosterRecordLength);
+    sums.carries += season.RushAttempts;
+    sums.rushYards += season.RushYards;
+    sums.passes += season.PassAttempts;
+    sums.completions += season.PassCompletions;
+    sums.passYards += season.PassYards;
+    sums.interceptions += season.InterceptionsThrown;
+    sums.sacks += season.TimesSacked;
+    // Most players have no carry, pass or completion this season: every term is a product
+    // of one of them, so the real-life line is read only for those who have.
+    if (season.RushAttempts == 0 && season.PassAttempts < 1 && season.PassCompletions == 0) continue;
+    const auto terms = ExpectedTerms({ReadSampledLine(data, entry + kRosterRecordLength), season});
+    for (std::size_t k = 0; k < RosterSums::kExpectedSums; ++k)
+      if (terms[k] != 0) expected[k][kept[k]++] = terms[k];
+  }
+  std::size_t terms = 0;
+  for (const std::size_t n : kept) terms += n;
+  sums.terms.reserve(terms);
+  for (std::size_t k = 0; k < RosterSums::kExpectedSums; ++k) {
+    sums.terms.insert(sums.terms.end(), expected[k].begin(), expected[k].begin() + static_cast<std::ptrdiff_t>(kept[k]));
+    sums.ends[k] = static_cast<std::uint32_t>(sums.terms.size());
+  }
+  return sums;
+}
+
+void AddRoster(const RosterSums& roster, LeagueSample& sum) {
+  sum.carries += static_cast<double>(roster.carries);
+  sum.rushYards += static_cast<double>(roster.rushYards);
+  sum.passes += static_cast<double>(roster.passes);
+  sum.completions += static_cast<double>(roster.completions);
+  sum.passYards += static_cast<double>(roster.passYards);
+  sum.interceptions += static_cast<double>(roster.interceptions);
+  sum.sacks += static_cast<double>(roster.sacks);
+  double* const expected[RosterSums::kExpectedSums] = {&sum.expRushYards, &sum.expCompletions, &sum.expPassYards,
+                                                       &sum.expInterceptions, &sum.expSacks};
+  std::uint32_t at = 0;
+  for (std::size_t k = 0; k < RosterSums::kExpectedSums; ++k) {
+    double s = *expected[k];
+    for (; at < roster.ends[k]; ++at) s += roster.terms[at];
+    *expected[k] = s;
   }
 }
 
@@ -188,7 +240,7 @@ void ReadRoster(RosterSample::Roster& roster, const fs::path& path) {
   roster.mark = FileMark();
   FileMark mark = FileMark::Of(path);
   // Read in place: in a run of games the rosters are held by the open save batch.
-  roster.players = ReadSampledPlayers(FileView(path).bytes());
+  roster.sums = SumsOf(FileView(path).bytes());
   roster.mark = std::move(mark);
 }
 
@@ -203,7 +255,7 @@ LeagueSample SampleRosters(League& league) {
   RosterSample& kept = *league.rosterSample;
   LeagueSample sum;
   for (int n = 1; n <= kMaxTeams; ++n) {
-    if (league.RandomNumber(4) != 1 || Trim(league.league.TeamCities[n]).empty()) continue;
+    if (league.RandomNumber(4) != 1 || Trimmed(league.league.TeamCities[n]).empty()) continue;
     RosterSample::Roster& roster = kept.rosters[static_cast<std::size_t>(n)];
     if (roster.path.empty()) roster.path = kept.folder / ("FB3." + std::to_string(n));
     // A roster read under its name as spelled, whose file is still there as it was, is the
@@ -212,7 +264,7 @@ LeagueSample SampleRosters(League& league) {
       const fs::path path = league.LeagueFile(roster.path.filename().native());
       if (!roster.mark.Holds(path)) ReadRoster(roster, path);
     }
-    AddRoster(roster.players, sum);
+    AddRoster(roster.sums, sum);
   }
   return sum;
 }
