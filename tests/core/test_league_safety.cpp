@@ -583,13 +583,25 @@ TEST(SaveBatches, ABatchDroppedOrFailingWithBigFilesLeavesTheFolderAsItWas) {
   }
 }
 
-// A disk that fills up while files are written: a game whose box file cannot be written
-// out is not in the batch at all, and a save that fails once files written out have been
-// given their temporary names removes them with the rest.
-TEST(SaveBatches, AFullDiskLosesTheGameOrTheSaveWholeAndLeavesNoFileBehind) {
+// The message of the FileError `f` throws; empty when it throws none.
+template <class F>
+std::string FileErrorOf(F&& f) {
+  try {
+    f();
+  } catch (const FileError& e) {
+    return e.what();
+  }
+  return {};
+}
+
+// A disk that fills up while files are written: a box file that cannot be written out fails
+// the save of its batch, naming it, and nothing of the batch is written; a save that fails
+// once files written out have been given their temporary names removes them with the rest.
+TEST(SaveBatches, AFullDiskLosesTheSaveWholeAndLeavesNoFileBehind) {
   test::TempFolder dir;
   const fs::path d = dir.path();
   Put(d / "SKED", "week 0");
+  const std::map<std::string, std::string> empty = OnDisk(d);
   {
     SaveBatch batch(std::chrono::hours(1));
     {
@@ -598,16 +610,25 @@ TEST(SaveBatches, AFullDiskLosesTheGameOrTheSaveWholeAndLeavesNoFileBehind) {
       Put(d / "BOX1.BOX", Big(1));
       unit.Commit();
     }
+    FileTransaction::Active()->FinishWrites();  // the first box file is written before the disk fills
+    const FileSizeLimit full(65536);
     {
       FileTransaction unit;
       Put(d / "SKED", "week 2");
       Put(d / "BOX2.BOX", Big(2));
-      const FileSizeLimit full(65536);
-      EXPECT_THROW(unit.Commit(), FileError);
+      unit.Commit();
     }
-    EXPECT_EQ(Text(d / "SKED"), "week 1");
-    EXPECT_FALSE(FileExists(d / "BOX2.BOX"));
-    EXPECT_EQ(FileTransaction::Active()->stagedFiles().size(), 2u);
+    EXPECT_NE(FileErrorOf([] { FileTransaction::Active()->FinishWrites(); }).find("BOX2.BOX"), std::string::npos);
+    EXPECT_NE(FileErrorOf([&] { batch.Save(); }).find("BOX2.BOX"), std::string::npos);
+    EXPECT_EQ(OnDisk(d), empty);
+    EXPECT_EQ(Text(d / "SKED"), "week 0");  // the batch holds nothing more
+  }
+  {
+    SaveBatch batch(std::chrono::hours(1));
+    FileTransaction unit;
+    Put(d / "SKED", "week 1");
+    Put(d / "BOX1.BOX", Big(1));
+    unit.Commit();
     batch.Save();
   }
   EXPECT_EQ(OnDisk(d), (std::map<std::string, std::string>{{"SKED", "week 1"}, {"BOX1.BOX", Digest(Big(1))}}));
@@ -623,11 +644,131 @@ TEST(SaveBatches, AFullDiskLosesTheGameOrTheSaveWholeAndLeavesNoFileBehind) {
     unit.Commit();
   }
   ASSERT_EQ(FileTransaction::Active()->writtenOut(), 1u);
+  FileTransaction::Active()->FinishWrites();
   {
     const FileSizeLimit full(65536);
-    EXPECT_THROW(batch.Save(), FileError);
+    EXPECT_NE(FileErrorOf([&] { batch.Save(); }).find("BOX4.BOX"), std::string::npos);
   }
   EXPECT_EQ(OnDisk(d), saved);
+}
+
+// The batch's writer held back, so that every box file's write is pending while the games
+// read, change, stage again or drop it: each waits for the write it needs, and the save
+// puts every file on disk byte for byte. A batch dropped with writes pending writes
+// nothing and leaves no handle open.
+TEST(SaveBatches, FilesWhoseWriteIsPendingAreReadChangedAndSavedAsStaged) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& d)> act;  // on boxes 1-4, written out and pending
+    std::map<std::string, std::string> changed;   // the box files that differ from Big(n)
+  };
+  auto box = [](const fs::path& d, int n) { return d / ("BOX" + std::to_string(n) + ".BOX"); };
+  const std::vector<Case> cases = {
+      {"a file read back",
+       [&](const fs::path& d) { EXPECT_EQ(Digest(Text(box(d, 3))), Digest(Big(3))); },
+       {}},
+      {"a record read and one written",
+       [&](const fs::path& d) {
+         const Bytes last = RecordFile(box(d, 4), 1000).readRaw(70);
+         EXPECT_EQ(Digest(std::string(last.begin(), last.end())), Digest(Big(4).substr(69000)));
+         FileTransaction unit;
+         RecordFile(box(d, 2), 1000).writeRaw(1, Bytes(1000, 'k'));
+         unit.Commit();
+       },
+       {{"BOX2.BOX", Digest(Big(2).replace(0, 1000, std::string(1000, 'k')))}}},
+      {"files staged again, big and small",
+       [&](const fs::path& d) {
+         FileTransaction unit;
+         Put(box(d, 1), Big(11));
+         Put(box(d, 4), "short");
+         unit.Commit();
+       },
+       {{"BOX1.BOX", Digest(Big(11))}, {"BOX4.BOX", "short"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempFolder dir;
+    const fs::path d = dir.path();
+    Put(d / "SKED", "week 0");
+    const std::map<std::string, std::string> before = OnDisk(d);
+    const int handlesBefore = OpenHandles();
+    auto games = [&] {
+      FileTransaction::Active()->HoldWrites();
+      for (int game = 1; game <= 4; ++game) {
+        FileTransaction unit;
+        Put(d / "SKED", "week " + std::to_string(game));
+        Put(box(d, game), Big(game));
+        unit.Commit();
+      }
+      ASSERT_EQ(FileTransaction::Active()->writtenOut(), 4u);
+    };
+    {
+      SaveBatch dropped(std::chrono::hours(1));
+      games();
+    }
+    EXPECT_EQ(OnDisk(d), before);
+    EXPECT_EQ(OpenHandles(), handlesBefore);
+    {
+      SaveBatch batch(std::chrono::hours(1));
+      games();
+      c.act(d);
+      batch.Save();
+    }
+    std::map<std::string, std::string> expected = {{"SKED", "week 4"}};
+    for (int n = 1; n <= 4; ++n) expected["BOX" + std::to_string(n) + ".BOX"] = Digest(Big(n));
+    for (const auto& [name, digest] : c.changed) expected[name] = digest;
+    EXPECT_EQ(OnDisk(d), expected);
+    EXPECT_EQ(OpenHandles(), handlesBefore);
+  }
+}
+
+// A write that fails while it is pending is told, with the file's name, to a read of the
+// file and to the save, which writes nothing of the batch.
+TEST(SaveBatches, AWriteThatFailsWhilePendingIsToldByTheReadAndTheSave) {
+  test::TempFolder dir;
+  const fs::path d = dir.path();
+  Put(d / "SKED", "week 0");
+  const std::map<std::string, std::string> before = OnDisk(d);
+  SaveBatch batch(std::chrono::hours(1));
+  FileTransaction::Active()->HoldWrites();
+  for (int game = 1; game <= 3; ++game) {
+    FileTransaction unit;
+    Put(d / "SKED", "week " + std::to_string(game));
+    Put(d / ("BOX" + std::to_string(game) + ".BOX"), Big(game, game == 2 ? 90000 : 60000));
+    unit.Commit();
+  }
+  ASSERT_EQ(FileTransaction::Active()->writtenOut(), 1u);  // the others are under the size written out
+  const FileSizeLimit full(65536);
+  // The write's own error, not a read of a file it left short.
+  const std::string failedWrite = "Cannot write " + (d / "BOX2.BOX").string();
+  EXPECT_NE(FileErrorOf([&] { Text(d / "BOX2.BOX"); }).find(failedWrite), std::string::npos);
+  EXPECT_NE(FileErrorOf([&] { batch.Save(); }).find(failedWrite), std::string::npos);
+  EXPECT_EQ(OnDisk(d), before);
+}
+
+// Many games through a writer whose queue holds one file, a few, or its default: a game
+// waits for room, and every file reaches the disk byte for byte.
+TEST(SaveBatches, ManyFilesPassThroughTheWritersQueueWhateverItsSize) {
+  for (const std::size_t queue : {std::size_t{1}, std::size_t{200000}, SaveBatch::kWriteQueue}) {
+    SCOPED_TRACE(queue);
+    test::TempFolder dir;
+    const fs::path d = dir.path();
+    std::map<std::string, std::string> expected;
+    {
+      SaveBatch batch(std::chrono::hours(1), std::nullopt, queue);
+      for (int game = 1; game <= 120; ++game) {
+        FileTransaction unit;
+        const std::string name = "BOX" + std::to_string(game) + ".BOX";
+        const std::string contents = Big(game, 65536 + static_cast<std::size_t>(game) * 512);
+        Put(d / name, contents);
+        expected[name] = Digest(contents);
+        unit.Commit();
+      }
+      EXPECT_EQ(FileTransaction::Active()->writtenOut(), 120u);
+      batch.Save();
+    }
+    EXPECT_EQ(OnDisk(d), expected);
+  }
 }
 
 // A batch that holds as many files written out as it may is saved at its next checkpoint,

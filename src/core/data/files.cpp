@@ -12,14 +12,17 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <system_error>
+#include <thread>
 
 namespace tolvane {
 
@@ -607,6 +610,138 @@ void SyncFolder(const fs::path& folder) {
 
 // ---- FileTransaction ----------------------------------------------------------------
 
+// The thread of a batch's transaction that writes its files written out while the games go
+// on: files are written in the order handed over, each under a ticket that rises by one,
+// so a file is written once the tickets written reach its own. What a write throws is kept
+// with its ticket, to be thrown where the file is read or committed.
+//
+// Waking the thread costs the game's thread about as much as writing a box file itself, so
+// the thread is woken only once a quarter of its queue is taken, or when someone waits for
+// a file or for room, and then writes all that is queued.
+class FileTransaction::Writer {
+ public:
+  explicit Writer(std::size_t queueBytes)
+      : capacity_(queueBytes), wakeAt_(std::max<std::size_t>(queueBytes / 4, 1)), thread_([this] { Run(); }) {}
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
+  // The file being written is finished; those still queued are not written, their
+  // transaction being dropped with them.
+  ~Writer() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+
+  // Hands over `bytes` to be written to the unnamed file `fd` of `path`; returns its
+  // ticket. Waits while the queue holds as many bytes as it may.
+  std::uint64_t Write(int fd, const fs::path& path, Bytes bytes) {
+    std::unique_lock lock(mutex_);
+    const std::size_t size = bytes.size();
+    if (queuedBytes_ != 0 && queuedBytes_ + size > capacity_) {
+      Press();
+      written_.wait(lock, [&] { return queuedBytes_ == 0 || queuedBytes_ + size <= capacity_; });
+    }
+    queuedBytes_ += size;
+    queue_.push_back(Job{++lastTicket_, fd, path, std::move(bytes)});
+    const std::uint64_t ticket = lastTicket_;
+    if (!writing_ && !held_ && queuedBytes_ >= wakeAt_) {
+      writing_ = true;
+      wake_.notify_one();
+    }
+    return ticket;
+  }
+
+  // Waits until the file of `ticket` is written or failed; its error, if any.
+  std::exception_ptr Wait(std::uint64_t ticket) {
+    std::unique_lock lock(mutex_);
+    WaitFor(lock, ticket);
+    for (const auto& [failed, error] : failures_)
+      if (failed == ticket) return error;
+    return nullptr;
+  }
+
+  // Waits until every file handed over is written or failed; the error of the first that
+  // failed, if any.
+  std::exception_ptr WaitAll() {
+    std::unique_lock lock(mutex_);
+    WaitFor(lock, lastTicket_);
+    return failures_.empty() ? nullptr : failures_.front().second;
+  }
+
+  void Hold() {
+    const std::lock_guard lock(mutex_);
+    held_ = true;
+  }
+
+ private:
+  struct Job {
+    std::uint64_t ticket;
+    int fd;
+    fs::path path;
+    Bytes bytes;
+  };
+
+  // Someone waits: the thread writes what is queued, held or not.
+  void Press() {
+    held_ = false;
+    if (writing_) return;
+    writing_ = true;
+    wake_.notify_one();
+  }
+
+  void WaitFor(std::unique_lock<std::mutex>& lock, std::uint64_t ticket) {
+    if (writtenTicket_ >= ticket) return;
+    Press();
+    written_.wait(lock, [&] { return writtenTicket_ >= ticket; });
+  }
+
+  void Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [&] { return stopping_ || writing_; });
+      if (stopping_) return;
+      while (!queue_.empty() && !stopping_) {
+        Job job = std::move(queue_.front());
+        queue_.pop_front();
+        lock.unlock();
+        std::exception_ptr error;
+        try {
+          WriteHalves(job.fd, job.path, job.bytes);
+        } catch (...) {
+          // Carried to the reader or the commit of the file, which throws it.
+          error = std::current_exception();
+        }
+        const std::size_t size = job.bytes.size();
+        job.bytes = Bytes();
+        lock.lock();
+        if (error) failures_.emplace_back(job.ticket, error);
+        queuedBytes_ -= size;
+        writtenTicket_ = job.ticket;
+        written_.notify_all();
+      }
+      writing_ = false;
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;     // to the writer: write what is queued, or stop
+  std::condition_variable written_;  // from the writer: a file written, room in the queue
+  std::deque<Job> queue_;
+  std::size_t queuedBytes_ = 0;  // of the files queued and the one being written
+  const std::size_t capacity_;
+  const std::size_t wakeAt_;
+  std::uint64_t lastTicket_ = 0;
+  std::uint64_t writtenTicket_ = 0;
+  std::vector<std::pair<std::uint64_t, std::exception_ptr>> failures_;  // in ticket order
+  bool writing_ = false;  // woken, or to be: writes until the queue is empty
+  bool held_ = false;
+  bool stopping_ = false;
+  std::thread thread_;  // last: started once the rest is in place
+};
+
 FileTransaction::FileTransaction() : outer_(activeTransaction) { activeTransaction = this; }
 
 FileTransaction::~FileTransaction() {
@@ -626,6 +761,20 @@ FileTransaction* FileTransaction::Active() { return activeTransaction; }
 
 FileTransaction::Spilled::~Spilled() {
   if (fd_ >= 0) ::close(fd_);
+}
+
+void FileTransaction::AwaitWrite(const Spilled& spilled) {
+  if (spilled.ticket() == Spilled::kWritten || spilled.ticket() == Spilled::kToWrite) return;
+  if (const std::exception_ptr error = writer_->Wait(spilled.ticket())) std::rethrow_exception(error);
+}
+
+void FileTransaction::FinishWrites() {
+  if (!writer_) return;
+  if (const std::exception_ptr error = writer_->WaitAll()) std::rethrow_exception(error);
+}
+
+void FileTransaction::HoldWrites() {
+  if (writer_) writer_->Hold();
 }
 
 const Bytes* FileTransaction::Find(const fs::path& path) {
@@ -663,6 +812,7 @@ Bytes& FileTransaction::HeldBytes(std::size_t place) {
   const auto out = spilled_.find(place);
   if (out == spilled_.end()) return bytes;
   const fs::path& path = files_[place].first;
+  AwaitWrite(out->second);
   Bytes back(out->second.size());
   std::size_t done = 0;
   while (done < back.size()) {
@@ -689,7 +839,9 @@ std::optional<FileTransaction::Spilled> FileTransaction::WriteOut(const fs::path
   // A folder whose file system has no unnamed files, or a process out of handles: the
   // file is held in memory, as any transaction holds its files, and written at the commit.
   if (fd < 0) return std::nullopt;
-  Spilled out(fd, bytes.size());
+  // The batch's writer takes the bytes, without a copy, once they are kept (Keep).
+  if (writer_) return Spilled(fd, bytes.size(), Spilled::kToWrite);
+  Spilled out(fd, bytes.size(), Spilled::kWritten);
   WriteHalves(fd, key, bytes);
   return out;
 }
@@ -698,11 +850,20 @@ void FileTransaction::Keep(const fs::path& key, Bytes bytes, std::optional<Spill
   const auto [it, added] = index_.try_emplace(key.string(), files_.size());
   if (added) files_.emplace_back(key, Bytes());
   const std::size_t place = it->second;
-  if (!spilled_.empty()) spilled_.erase(place);
+  if (!spilled_.empty()) {
+    if (const auto old = spilled_.find(place); old != spilled_.end()) {
+      // Its handle is closed once its write is over. An error of that write stays with the
+      // writer, for the commit.
+      if (old->second.ticket() != Spilled::kWritten && old->second.ticket() != Spilled::kToWrite)
+        writer_->Wait(old->second.ticket());
+      spilled_.erase(old);
+    }
+  }
   if (!spilled) {
     files_[place].second = std::move(bytes);
     return;
   }
+  if (spilled->ticket() == Spilled::kToWrite) spilled->setTicket(writer_->Write(spilled->fd(), key, std::move(bytes)));
   files_[place].second = Bytes();
   spilled_.emplace(place, std::move(*spilled));
 }
@@ -768,10 +929,12 @@ std::size_t DefaultSpillHandles() {
 
 }  // namespace
 
-SaveBatch::SaveBatch(std::chrono::steady_clock::duration interval, std::optional<std::size_t> spillHandles)
+SaveBatch::SaveBatch(std::chrono::steady_clock::duration interval, std::optional<std::size_t> spillHandles,
+                     std::size_t writeQueue)
     : interval_(interval),
       lastSave_(std::chrono::steady_clock::now()),
-      spillHandles_(spillHandles ? *spillHandles : DefaultSpillHandles()) {
+      spillHandles_(spillHandles ? *spillHandles : DefaultSpillHandles()),
+      writeQueue_(writeQueue) {
   Reopen();
 }
 
@@ -780,7 +943,11 @@ void SaveBatch::Reopen() {
   open_.emplace();
   // Only a batch inside no other transaction writes its files out: its commit is the one
   // that puts them on disk.
-  if (!open_->outer_) open_->spillHandles_ = spillHandles_;
+  if (open_->outer_) return;
+  open_->spillHandles_ = spillHandles_;
+  // Its files are written by a thread of their own, but for the kill and fault tests, which
+  // count the steps of every write as the game's thread takes them.
+  if (spillHandles_ > 0 && !FaultPlanned()) open_->writer_ = std::make_unique<FileTransaction::Writer>(writeQueue_);
 }
 
 bool SaveBatch::Checkpoint() {
@@ -870,7 +1037,8 @@ void FileTransaction::Commit() {
   if (outer_) {
     // The files the outer transaction writes out are written first: a write that fails
     // leaves both transactions as they were. (Only an outermost transaction writes files
-    // out, so this one holds all of its files in memory.)
+    // out, so this one holds all of its files in memory. A batch's writer writes them
+    // later, and a write of it that fails fails the batch's commit.)
     std::vector<std::optional<Spilled>> writtenOut;
     writtenOut.reserve(files_.size());
     std::size_t handles = 0;
@@ -899,6 +1067,9 @@ void FileTransaction::Commit() {
   index_.clear();
   spilled_.clear();
   readBack_.clear();
+  // Every file written out is on its handle before any is named; a write that failed
+  // fails the commit before anything is written.
+  FinishWrites();
   std::vector<std::pair<fs::path, Bytes>> files;
   std::vector<int> unnamed;  // for each of `files`: the handle of the file written out, or -1
   std::error_code ec;

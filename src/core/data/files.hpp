@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <ctime>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -99,7 +100,9 @@ void SyncFolder(const fs::path& folder);
 // file of every game of a season): each is written at once to an unnamed file of its
 // folder, which the kernel drops should the program end before the commit, and is held
 // by its handle; the commit gives it its temporary name. The folder gains no name before
-// the commit, and every read sees the file as before.
+// the commit, and every read sees the file as before. The bytes are written by a thread of
+// the batch while the games go on; a read of such a file, and the commit, wait for its
+// write, and a write that failed fails the commit (or the read) with its error.
 class FileTransaction {
  public:
   FileTransaction();
@@ -136,23 +139,38 @@ class FileTransaction {
   bool HoldsNormal(const std::string& key) const;
   // How many staged files this transaction holds written out rather than in memory.
   std::size_t writtenOut() const { return spilled_.size(); }
+  // Waits until the files this transaction hands to its writer are on their handles.
+  // Throws the error of the first write that failed (a FileError naming the file).
+  void FinishWrites();
+  // For tests: the writer takes no file until something waits for one (a read, a file
+  // staged again, a full queue, the commit), so a test can act while writes are pending.
+  void HoldWrites();
 
  private:
   friend class SaveBatch;
+  class Writer;
   // A staged file written out to an unnamed file of its folder: the handle, closed when
-  // the file is dropped, and the length.
+  // the file is dropped, the length, and how its bytes reach the handle.
   class Spilled {
    public:
-    Spilled(int fd, std::size_t size) : fd_(fd), size_(size) {}
-    Spilled(Spilled&& other) noexcept : fd_(std::exchange(other.fd_, -1)), size_(other.size_) {}
+    // The bytes are written on the spot (0), are still to be handed to the writer, or
+    // were handed to it under a ticket: whatever uses the handle waits for that first.
+    static constexpr std::uint64_t kWritten = 0;
+    static constexpr std::uint64_t kToWrite = ~std::uint64_t{0};
+    Spilled(int fd, std::size_t size, std::uint64_t ticket) : fd_(fd), size_(size), ticket_(ticket) {}
+    Spilled(Spilled&& other) noexcept
+        : fd_(std::exchange(other.fd_, -1)), size_(other.size_), ticket_(other.ticket_) {}
     Spilled& operator=(Spilled&&) = delete;
     ~Spilled();
     int fd() const { return fd_; }
     std::size_t size() const { return size_; }
+    std::uint64_t ticket() const { return ticket_; }
+    void setTicket(std::uint64_t ticket) { ticket_ = ticket; }
 
    private:
     int fd_;
     std::size_t size_;
+    std::uint64_t ticket_;
   };
   // Files of at least this many bytes are written out, by a transaction that may.
   static constexpr std::size_t kWrittenOutFrom = 64 * 1024;
@@ -163,8 +181,11 @@ class FileTransaction {
   // `bytes` written out for `key` when this transaction writes such a file out; `more` is
   // the number of handles taken besides its own. Throws FileError when the write fails.
   std::optional<Spilled> WriteOut(const fs::path& key, const Bytes& bytes, std::size_t more);
-  // Stages the file of `key` (normal) as `bytes`, or as written out when `spilled` is given.
+  // Stages the file of `key` (normal) as `bytes`, or as written out when `spilled` is given
+  // (the bytes then go to the writer when it is to write them).
   void Keep(const fs::path& key, Bytes bytes, std::optional<Spilled> spilled);
+  // Waits for the write of a file written out by the writer; throws its error when it failed.
+  void AwaitWrite(const Spilled& spilled);
   // What a change in place made to a file of `owner` (this transaction or an outer one)
   // replaced.
   struct Undo {
@@ -185,6 +206,10 @@ class FileTransaction {
   // Files read back into memory, by place: read while the transaction is open, such a file
   // is likely to be read again, and stays in memory when staged again.
   std::unordered_set<std::size_t> readBack_;
+  // The thread that writes the files written out, in a SaveBatch's transaction; none when
+  // they are written on the spot. Last, so that it is stopped and joined before any handle
+  // of spilled_ is closed.
+  std::unique_ptr<Writer> writer_;
 };
 
 // Many units of work (games), one commit: a transaction kept open across them, put on disk
@@ -197,11 +222,14 @@ class FileTransaction {
 // The batch writes its big files out as they come (see FileTransaction), holding at most
 // `spillHandles` of them open, by default a few hundred fewer than the process may open;
 // a batch that holds that many is saved at its next Checkpoint, and one that may hold
-// none keeps every file in memory.
+// none keeps every file in memory. Its writer thread holds at most `writeQueue` bytes not
+// yet written (or one file, when a file is bigger); a game that would pass it waits.
 class SaveBatch {
  public:
+  static constexpr std::size_t kWriteQueue = 4 * 1024 * 1024;
   explicit SaveBatch(std::chrono::steady_clock::duration interval,
-                     std::optional<std::size_t> spillHandles = std::nullopt);
+                     std::optional<std::size_t> spillHandles = std::nullopt,
+                     std::size_t writeQueue = kWriteQueue);
   SaveBatch(const SaveBatch&) = delete;
   SaveBatch& operator=(const SaveBatch&) = delete;
 
@@ -216,6 +244,7 @@ class SaveBatch {
   std::chrono::steady_clock::duration interval_;
   std::chrono::steady_clock::time_point lastSave_;
   std::size_t spillHandles_;
+  std::size_t writeQueue_;
   std::optional<FileTransaction> open_;
 };
 
