@@ -278,7 +278,9 @@ FileChangeLook LookForChange(const fs::path& path);
 // LookForChange for one file a reader looks at again and again (FileMark): the first look
 // keeps where the file's stamp lies, so that a later look of the path, spelled the same,
 // finds it without a look-up. Which transactions hold the file changes only with its stamp
-// in the thread that took the look; in another thread the transactions are asked.
+// in the thread that took the look; in another thread the transactions are asked. Every
+// routine that makes a transaction take up or let go of a file must therefore move the
+// file's stamp (NoteChangeOfKey), as staging, changing in place, committing and dropping do.
 class FileChangeWatch {
  public:
   FileChangeWatch() = default;
