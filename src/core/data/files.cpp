@@ -541,7 +541,7 @@ std::size_t FileLength(const fs::path& path) {
 
 bool FileExists(const fs::path& path) {
   std::error_code ec;
-  return StagedLength(path).has_value() || fs::exists(path, ec);
+  return HeldStaged(path) || fs::exists(path, ec);
 }
 
 namespace {
