@@ -8,6 +8,11 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <tuple>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/data/counters.hpp"
 #include "core/data/short_text.hpp"
@@ -95,6 +100,29 @@ std::string Joined(std::initializer_list<std::string_view> pieces) {
   std::string text;
   Join(text, pieces);
   return text;
+}
+
+// A slot's line-ups, every platoon and place, the same as the booking last marked them:
+// compared sixteen bytes at a time, the last piece overlapping the one before it so that
+// nothing past the slot's line-ups is read.
+constexpr std::size_t kSlotLineupBytes = static_cast<std::size_t>(kLineups) * kLineupPlaces;
+static_assert(std::tuple_size_v<decltype(GameStats::MarkedPlatoons::lineups)> == kSlotLineupBytes);
+static_assert(PerLineupPlaceSlot<Byte>::N1 * PerLineupPlaceSlot<Byte>::N2 == kSlotLineupBytes,
+              "a slot's line-ups lie together, platoon by platoon and place by place");
+bool SameLineups(const Byte* lineups, const Byte* marked) {
+#if defined(__SSE2__)
+  static_assert(kSlotLineupBytes > 64 && kSlotLineupBytes <= 80);
+  auto differences = [&](std::size_t at) {
+    return _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lineups + at)),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(marked + at)));
+  };
+  const __m128i any = _mm_or_si128(_mm_or_si128(_mm_or_si128(differences(0), differences(16)),
+                                                _mm_or_si128(differences(32), differences(48))),
+                                   differences(kSlotLineupBytes - 16));
+  return _mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) == 0xFFFF;
+#else
+  return std::memcmp(lineups, marked, kSlotLineupBytes) == 0;
+#endif
 }
 
 // A marked result column put together: room beyond the column's 25 characters, which the
@@ -357,13 +385,27 @@ class PlayBooking {
   // Everybody on the field has played in the game. Each side's platoon is looked up once
   // and its eleven places read straight from it, not place by place through the side.
   void MarkPlayersInGame() {
-    MarkPlatoonInGame(t_.OffenseLineups, sit_.OffenseLineupNumber, off_);
-    MarkPlatoonInGame(t_.DefenseLineups, sit_.DefenseLineupNumber, def_);
+    MarkPlatoonInGame(t_.OffenseLineups, sit_.OffenseLineupNumber, off_, stats_.MarkedOffensePlatoons);
+    MarkPlatoonInGame(t_.DefenseLineups, sit_.DefenseLineupNumber, def_, stats_.MarkedDefensePlatoons);
   }
-  void MarkPlatoonInGame(const PerLineupPlaceSlot<Byte>& lineups, int platoon, int slot) {
+  [[gnu::always_inline]] void MarkPlatoonInGame(const PerLineupPlaceSlot<Byte>& lineups, int platoon, int slot,
+                                                PerSlot<GameStats::MarkedPlatoons>& marked) {
     if (slot < 1 || slot > kSlots) return;
     // A platoon number that is not set reads as "Basic 1", as everywhere a place is read.
     if (platoon < 1 || platoon > kLineups) platoon = 1;
+    // A side keeps its line-ups for many plays and calls on a few platoons: once a platoon
+    // has been marked, its players stay marked until the line-ups change, and nearly every
+    // play finds nobody new to mark. Telling that costs a fraction of marking the places.
+    GameStats::MarkedPlatoons& memo = marked[slot];
+    const Byte* const slotLineups = &lineups(1, 1, slot);
+    const unsigned bit = 1U << platoon;
+    if (!SameLineups(slotLineups, memo.lineups.data())) {
+      std::memcpy(memo.lineups.data(), slotLineups, memo.lineups.size());
+      memo.platoons = 0;
+    } else if ((memo.platoons & bit) != 0) {
+      return;
+    }
+    memo.platoons |= bit;
     // The platoon's places lie a fixed step apart in the table, and so do the game lines of
     // the slot's players: both are walked from their first entry, all eleven places in a row.
     // The lines' step is taken in bytes, to the first line's mark: one multiplication a
