@@ -2,6 +2,11 @@
 // score with its scoring lines and live reports.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+
 #include "core/results/play_stats.hpp"
 #include "support/play_fixture.hpp"
 #include "support/pass_letters.hpp"
@@ -602,6 +607,60 @@ TEST_F(PlayStatsTest, EveryoneOnTheFieldHasPlayedAndEmptyPlacesAreSkipped) {
   UpdatePlayStats(s);
   EXPECT_EQ(Row().ResultText, "VIS - 5");
   EXPECT_EQ(s.stats.PassCompletionsBySlot[1], 1);
+}
+
+// Who has played is marked from the platoons on the field, play after play, as places change
+// hands, the sides swap, platoon numbers come and go and new games start: after every play
+// the game lines' marks are exactly the players on the field in the game so far.
+TEST_F(PlayStatsTest, PlayedMarksFollowThePlatoonsOfEveryPlayOfTheGame) {
+  std::mt19937 rng(11);
+  auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
+  SlotState& t = s.teamSlots;
+  std::set<std::pair<int, int>> played;  // (slot, player) on the field in this game
+  auto onTheField = [&](const PerLineupPlaceSlot<Byte>& lineups, int platoon, int slot) {
+    if (platoon < 1 || platoon > kLineups) platoon = 1;
+    for (int place = 1; place <= kLineupPlaces; ++place) {
+      const int player = lineups(platoon, place, slot);
+      if (player >= 1 && player <= kMaxPlayers) played.insert({slot, player});
+    }
+  };
+  for (int play = 1; play <= 3000; ++play) {
+    SCOPED_TRACE("play " + std::to_string(play));
+    switch (pick(1, 12)) {
+      case 1:
+      case 2: {  // a place changes hands or empties, on the field or off it
+        PerLineupPlaceSlot<Byte>& lineups = pick(0, 1) == 0 ? t.OffenseLineups : t.DefenseLineups;
+        lineups(pick(1, kLineups), pick(1, kLineupPlaces), pick(1, 2)) = static_cast<Byte>(pick(0, 30));
+        break;
+      }
+      case 3: std::swap(s.situation.OffenseSlot, s.situation.DefenseSlot); break;
+      case 4:
+        if (pick(1, 8) == 1) {  // a new game with the teams kept, their game lines at zero
+          RenewGameKeepingTeams(s);
+          for (int slot = 1; slot <= 2; ++slot)
+            for (int p = 1; p <= kMaxPlayers; ++p) t.PlayerStats(StatKind::Game, slot, p) = StatLineRecord{};
+          played.clear();
+          s.situation.OffenseSlot = pick(1, 2);
+          s.situation.DefenseSlot = 3 - s.situation.OffenseSlot;
+          s.stats.PlayLogCount = 1;
+          PlayLogRow(s.stats, 1).ResultText = "1st Quarter";
+        }
+        break;
+      default: break;
+    }
+    // Seldom a number outside 1..7, which reads as the first platoon.
+    s.situation.OffenseLineupNumber = pick(1, 10) == 1 ? pick(0, 1) * 8 : pick(1, 3);
+    s.situation.DefenseLineupNumber = pick(1, 10) == 1 ? pick(0, 1) * 8 : pick(1, 4);
+    Snap(1, 10, 70, 800);
+    RunPlay("DIVE", kRunner, 3, 0);
+    onTheField(t.OffenseLineups, s.situation.OffenseLineupNumber, s.situation.OffenseSlot);
+    onTheField(t.DefenseLineups, s.situation.DefenseLineupNumber, s.situation.DefenseSlot);
+    UpdatePlayStats(s);
+    for (int slot = 1; slot <= 2; ++slot)
+      for (int p = 1; p <= kMaxPlayers; ++p)
+        ASSERT_EQ(static_cast<int>(Game(slot, p).Games), static_cast<int>(played.count({slot, p})))
+            << "slot " << slot << ", player " << p;
+  }
 }
 
 TEST_F(PlayStatsTest, NetworkHostSendsWhoWasOnTheField) {

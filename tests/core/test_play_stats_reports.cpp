@@ -2,6 +2,8 @@
 // levels, and counters that stop at the end of their field.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/data/counters.hpp"
 #include "core/results/play_stats.hpp"
 #include "support/play_fixture.hpp"
@@ -271,6 +273,23 @@ TEST(CounterTest, CountersStopAtTheEndsOfTheirFields) {
   EXPECT_EQ(longest, 12);
   KeepLarger(longest, 40000);
   EXPECT_EQ(longest, 32767);
+}
+
+// The booking counts one more with CountOne: the same as adding one, for every value a
+// one- or two-byte field holds and at both ends of a four-byte one.
+TEST(CounterTest, CountOneAddsOneAsAddToCounterDoes) {
+  auto same = [](auto value) {
+    auto counted = value, added = value;
+    CountOne(counted);
+    AddToCounter(added, 1);
+    EXPECT_EQ(counted, added) << +value;
+  };
+  for (int v = std::numeric_limits<Byte>::min(); v <= std::numeric_limits<Byte>::max(); ++v) same(static_cast<Byte>(v));
+  for (int v = std::numeric_limits<Integer>::min(); v <= std::numeric_limits<Integer>::max(); ++v)
+    same(static_cast<Integer>(v));
+  for (const Long v : {std::numeric_limits<Long>::min(), std::numeric_limits<Long>::min() + 1, Long{-1}, Long{0},
+                       std::numeric_limits<Long>::max() - 1, std::numeric_limits<Long>::max()})
+    same(v);
 }
 
 TEST_F(MilestoneTest, OneByteCountersOfAPlayStopAtTheirLimit) {

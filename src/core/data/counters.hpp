@@ -17,6 +17,14 @@ constexpr void AddToCounter(T& counter, long long amount,
   counter = static_cast<T>(std::clamp(static_cast<long long>(counter) + amount, low, high));
 }
 
+// One more of a count that stops at its field's largest value: AddToCounter(counter, 1),
+// as nearly every count of a play is made, written as the one test it comes to. A count one
+// higher is never below the field's smallest value, so only its largest is tested.
+template <class T>
+[[gnu::always_inline]] constexpr void CountOne(T& counter) {
+  if (counter < std::numeric_limits<T>::max()) ++counter;
+}
+
 // A "longest" figure: raised to `value` when that is larger, within the field's range.
 template <class T>
 constexpr void KeepLarger(T& longest, long long value) {

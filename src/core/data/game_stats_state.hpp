@@ -3,6 +3,7 @@
 // the scoring summary, the live-report text and the teams' game counters. Cleared when a
 // game starts, stored in the box file and the halted-game autosaves.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,17 @@ struct GameStats {
   PerSlot<int> InterceptionsBySlot;
   PerSlot<int> LongestInterceptionReturnBySlot;
   PerSlot<int> InterceptionTouchdownsBySlot;
+  // Whom the booking has marked as having played, so that a play on a platoon already
+  // marked marks nobody again: for each slot's offensive and defensive line-ups, the
+  // line-ups as they stood when last marked and the platoons marked since they last
+  // changed (bit n for platoon n). Made new with the game, as the game lines start at zero.
+  struct MarkedPlatoons {
+    std::array<Byte, kLineups * kLineupPlaces> lineups{};
+    unsigned platoons = 0;
+  };
+  PerSlot<MarkedPlatoons> MarkedOffensePlatoons;
+  PerSlot<MarkedPlatoons> MarkedDefensePlatoons;
+
   std::vector<std::string> FinishGameFailures;  // what the end of the last game could not save
   // The steps of this game that failed, each with the moment of the game it failed at; the
   // game went on without them.

@@ -8,6 +8,11 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <tuple>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/data/counters.hpp"
 #include "core/data/short_text.hpp"
@@ -95,6 +100,29 @@ std::string Joined(std::initializer_list<std::string_view> pieces) {
   std::string text;
   Join(text, pieces);
   return text;
+}
+
+// A slot's line-ups, every platoon and place, the same as the booking last marked them:
+// compared sixteen bytes at a time, the last piece overlapping the one before it so that
+// nothing past the slot's line-ups is read.
+constexpr std::size_t kSlotLineupBytes = static_cast<std::size_t>(kLineups) * kLineupPlaces;
+static_assert(std::tuple_size_v<decltype(GameStats::MarkedPlatoons::lineups)> == kSlotLineupBytes);
+static_assert(PerLineupPlaceSlot<Byte>::N1 * PerLineupPlaceSlot<Byte>::N2 == kSlotLineupBytes,
+              "a slot's line-ups lie together, platoon by platoon and place by place");
+bool SameLineups(const Byte* lineups, const Byte* marked) {
+#if defined(__SSE2__)
+  static_assert(kSlotLineupBytes > 64 && kSlotLineupBytes <= 80);
+  auto differences = [&](std::size_t at) {
+    return _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lineups + at)),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(marked + at)));
+  };
+  const __m128i any = _mm_or_si128(_mm_or_si128(_mm_or_si128(differences(0), differences(16)),
+                                                _mm_or_si128(differences(32), differences(48))),
+                                   differences(kSlotLineupBytes - 16));
+  return _mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) == 0xFFFF;
+#else
+  return std::memcmp(lineups, marked, kSlotLineupBytes) == 0;
+#endif
 }
 
 // A marked result column put together: room beyond the column's 25 characters, which the
@@ -215,10 +243,10 @@ class PlayBooking {
       const int column = run ? RunColumn(Call()) : kMiscRunColumn;
       for (const StatKind kind : {StatKind::Season, StatKind::Game}) {
         RushReceiveSplitsRecord& r = t_.RushReceiveSplits(kind, slot, runner);
-        AddToCounter(r.RushAttempts[column], 1);
+        CountOne(r.RushAttempts[column]);
         AddToCounter(r.RushYards[column], yards);
-        if (yards > 0) AddToCounter(r.RushGains[column], 1);
-        if (touchdown) AddToCounter(r.RushTouchdowns[column], 1);
+        if (yards > 0) CountOne(r.RushGains[column]);
+        if (touchdown) CountOne(r.RushTouchdowns[column]);
       }
       return;
     }
@@ -249,36 +277,36 @@ class PlayBooking {
       case Pass::Complete:
         book([&](PassSplitsRecord* p, RushReceiveSplitsRecord* r, int c) {
           if (p) {
-            AddToCounter(p->Attempts[c], 1);
-            AddToCounter(p->Completions[c], 1);
+            CountOne(p->Attempts[c]);
+            CountOne(p->Completions[c]);
             AddToCounter(p->Yards[c], yards);
-            if (touchdown) AddToCounter(p->Touchdowns[c], 1);
+            if (touchdown) CountOne(p->Touchdowns[c]);
           }
           if (r) {
-            AddToCounter(r->Targets[c], 1);
-            AddToCounter(r->Receptions[c], 1);
+            CountOne(r->Targets[c]);
+            CountOne(r->Receptions[c]);
             AddToCounter(r->ReceivingYards[c], yards);
-            if (touchdown) AddToCounter(r->ReceivingTouchdowns[c], 1);
+            if (touchdown) CountOne(r->ReceivingTouchdowns[c]);
           }
         });
         break;
       case Pass::Incomplete:
         book([](PassSplitsRecord* p, RushReceiveSplitsRecord* r, int c) {
-          if (p) AddToCounter(p->Attempts[c], 1);
-          if (r) AddToCounter(r->Targets[c], 1);
+          if (p) CountOne(p->Attempts[c]);
+          if (r) CountOne(r->Targets[c]);
         });
         break;
       case Pass::Intercepted:
         book([](PassSplitsRecord* p, RushReceiveSplitsRecord*, int c) {
           if (p) {
-            AddToCounter(p->Attempts[c], 1);
-            AddToCounter(p->Interceptions[c], 1);
+            CountOne(p->Attempts[c]);
+            CountOne(p->Interceptions[c]);
           }
         });
         break;
       default:  // the sack
         book([](PassSplitsRecord* p, RushReceiveSplitsRecord*, int c) {
-          if (p) AddToCounter(p->Sacks[c], 1);
+          if (p) CountOne(p->Sacks[c]);
         });
         break;
     }
@@ -345,7 +373,7 @@ class PlayBooking {
     } else {
       scorer = play_.Sacker;
     }
-    if (StatLineRecord* line = GameLine(def_, scorer)) AddToCounter(line->Safeties, 1);
+    if (StatLineRecord* line = GameLine(def_, scorer)) CountOne(line->Safeties);
     const std::string name = Name(def_, scorer);
     AddScoringSummaryLine(
         s_, Plain(sit_.Quarter) + " " + Abbr(def_) + " SAFETY " + name + " " + Trim(stats_.ScoreClockText));
@@ -357,13 +385,27 @@ class PlayBooking {
   // Everybody on the field has played in the game. Each side's platoon is looked up once
   // and its eleven places read straight from it, not place by place through the side.
   void MarkPlayersInGame() {
-    MarkPlatoonInGame(t_.OffenseLineups, sit_.OffenseLineupNumber, off_);
-    MarkPlatoonInGame(t_.DefenseLineups, sit_.DefenseLineupNumber, def_);
+    MarkPlatoonInGame(t_.OffenseLineups, sit_.OffenseLineupNumber, off_, stats_.MarkedOffensePlatoons);
+    MarkPlatoonInGame(t_.DefenseLineups, sit_.DefenseLineupNumber, def_, stats_.MarkedDefensePlatoons);
   }
-  void MarkPlatoonInGame(const PerLineupPlaceSlot<Byte>& lineups, int platoon, int slot) {
+  [[gnu::always_inline]] void MarkPlatoonInGame(const PerLineupPlaceSlot<Byte>& lineups, int platoon, int slot,
+                                                PerSlot<GameStats::MarkedPlatoons>& marked) {
     if (slot < 1 || slot > kSlots) return;
     // A platoon number that is not set reads as "Basic 1", as everywhere a place is read.
     if (platoon < 1 || platoon > kLineups) platoon = 1;
+    // A side keeps its line-ups for many plays and calls on a few platoons: once a platoon
+    // has been marked, its players stay marked until the line-ups change, and nearly every
+    // play finds nobody new to mark. Telling that costs a fraction of marking the places.
+    GameStats::MarkedPlatoons& memo = marked[slot];
+    const Byte* const slotLineups = &lineups(1, 1, slot);
+    const unsigned bit = 1U << platoon;
+    if (!SameLineups(slotLineups, memo.lineups.data())) {
+      std::memcpy(memo.lineups.data(), slotLineups, memo.lineups.size());
+      memo.platoons = 0;
+    } else if ((memo.platoons & bit) != 0) {
+      return;
+    }
+    memo.platoons |= bit;
     // The platoon's places lie a fixed step apart in the table, and so do the game lines of
     // the slot's players: both are walked from their first entry, all eleven places in a row.
     // The lines' step is taken in bytes, to the first line's mark: one multiplication a
@@ -403,11 +445,11 @@ class PlayBooking {
       fumbler = calls_.BallCarrier;
     }
     if (Call() == OffenseCall::FumblePunt) fumbler = t_.Punters[off_];
-    if (StatLineRecord* line = GameLine(off_, fumbler)) AddToCounter(line->Fumbles, 1);
+    if (StatLineRecord* line = GameLine(off_, fumbler)) CountOne(line->Fumbles);
 
     auto moveFumbleTo = [&](int player) {
       if (StatLineRecord* line = GameLine(off_, fumbler)) AddToCounter(line->Fumbles, -1);
-      if (StatLineRecord* line = GameLine(off_, player)) AddToCounter(line->Fumbles, 1);
+      if (StatLineRecord* line = GameLine(off_, player)) CountOne(line->Fumbles);
     };
     // A fumbled pitch is the quarterback's; a lateral that went far enough is the lateral man's.
     if (play_.PitchFumbled) moveFumbleTo(OffenseAt(kQuarterbackPlace));
@@ -416,9 +458,9 @@ class PlayBooking {
 
     ++stats_.FumblesBySlot[off_];
     if (play_.FumbleResult == Fumble::Kept) {
-      if (StatLineRecord* line = GameLine(off_, play_.FumbleRecoveredBy)) AddToCounter(line->FumblesRecovered, 1);
+      if (StatLineRecord* line = GameLine(off_, play_.FumbleRecoveredBy)) CountOne(line->FumblesRecovered);
     } else {
-      if (StatLineRecord* line = GameLine(def_, play_.FumbleRecoveredBy)) AddToCounter(line->FumblesRecovered, 1);
+      if (StatLineRecord* line = GameLine(def_, play_.FumbleRecoveredBy)) CountOne(line->FumblesRecovered);
       ++stats_.TurnoversBySlot[off_];
       ResetDrive();
     }
@@ -427,7 +469,7 @@ class PlayBooking {
   void CreditTackler(StatLineRecord* tackler) {
     if (!tackler) return;
     if (!play_.TouchdownFlag) AddToCounter(tackler->Tackles, 1, kTackleLimit);
-    if (Fumbled()) AddToCounter(tackler->ForcedFumbles, 1);
+    if (Fumbled()) CountOne(tackler->ForcedFumbles);
   }
 
   // The players a run or a pass credits, with their game lines (none for a player who is
@@ -470,15 +512,15 @@ class PlayBooking {
 
   void CreditRun(StatLineRecord* line) {
     if (line) {
-      AddToCounter(line->RushAttempts, 1);
+      CountOne(line->RushAttempts);
       AddToCounter(line->RushYards, y_);
       KeepLarger(line->RushLong, y_);
-      if (y_ >= 10) AddToCounter(line->Rushes10Plus, 1);
+      if (y_ >= 10) CountOne(line->Rushes10Plus);
     }
     StatLineRecord* const tackler = GameLine(def_, play_.Tackler);
     CreditTackler(tackler);
     if (tackler && y_ < 0) {
-      AddToCounter(tackler->Stuffs, 1);
+      CountOne(tackler->Stuffs);
       AddToCounter(tackler->StuffYards, -y_);
     }
     ++stats_.RushAttemptsBySlot[off_];
@@ -489,13 +531,13 @@ class PlayBooking {
     const bool college = s_.rules.LeagueType == LeagueKind::College;
     if (Outcome() == Pass::Complete) {
       if (r) {
-        AddToCounter(r->Targets, 1);
-        AddToCounter(r->Receptions, 1);
+        CountOne(r->Targets);
+        CountOne(r->Receptions);
         // On the ladder the receiver keeps the yards in the air; the lateral man gets the rest.
         AddToCounter(r->ReceivingYards, IsLadder() ? play_.AirYards : y_);
         AddToCounter(r->RunAfterCatchYards, y_ - play_.AirYards);
         KeepLarger(r->ReceivingLong, y_);
-        if (y_ >= 25) AddToCounter(r->Receptions25Plus, 1);
+        if (y_ >= 25) CountOne(r->Receptions25Plus);
       }
       if (IsLadder()) {
         if (StatLineRecord* lateral = GameLine(off_, calls_.LateralReceiver)) {
@@ -503,12 +545,12 @@ class PlayBooking {
         }
       }
       if (p) {
-        AddToCounter(p->PassAttempts, 1);
-        AddToCounter(p->PassCompletions, 1);
+        CountOne(p->PassAttempts);
+        CountOne(p->PassCompletions);
         AddToCounter(p->PassYards, y_);
         // The hook-and-lateral's yards after the pitch are not the passer's long throw.
         if (Call() != OffenseCall::HookAndLadder) KeepLarger(p->PassLong, y_);
-        if (y_ >= 25) AddToCounter(p->Passes25Plus, 1);
+        if (y_ >= 25) CountOne(p->Passes25Plus);
       }
       CreditTackler(GameLine(def_, play_.Tackler));
       ++stats_.PassAttemptsBySlot[off_];
@@ -516,20 +558,20 @@ class PlayBooking {
       stats_.PassYardsBySlot[off_] += y_;
     } else if (Outcome() == Pass::Incomplete) {
       if (r) {
-        AddToCounter(r->Targets, 1);
-        if (play_.DroppedPass) AddToCounter(r->Drops, 1);
+        CountOne(r->Targets);
+        if (play_.DroppedPass) CountOne(r->Drops);
       }
-      if (p) AddToCounter(p->PassAttempts, 1);
+      if (p) CountOne(p->PassAttempts);
       ++stats_.PassAttemptsBySlot[off_];
     } else if (Outcome() == Pass::Intercepted) {
       const int returned = play_.InterceptionReturnYards;
-      if (r) AddToCounter(r->Targets, 1);
+      if (r) CountOne(r->Targets);
       if (p) {
-        AddToCounter(p->PassAttempts, 1);
-        AddToCounter(p->InterceptionsThrown, 1);
+        CountOne(p->PassAttempts);
+        CountOne(p->InterceptionsThrown);
       }
       if (StatLineRecord* i = GameLine(def_, play_.Interceptor)) {
-        AddToCounter(i->Interceptions, 1);
+        CountOne(i->Interceptions);
         AddToCounter(i->InterceptionYards, returned);
         KeepLarger(i->InterceptionLong, returned);
       }
@@ -541,18 +583,18 @@ class PlayBooking {
     } else if (Outcome() == Pass::Sack) {
       const int lost = -y_;
       if (p) {
-        AddToCounter(p->TimesSacked, 1);
+        CountOne(p->TimesSacked);
         // College football books a sack as a run by the passer.
         if (college) {
-          AddToCounter(p->RushAttempts, 1);
+          CountOne(p->RushAttempts);
           AddToCounter(p->RushYards, y_);
         }
       }
       if (StatLineRecord* sacker = GameLine(def_, play_.Sacker)) {
-        AddToCounter(sacker->Sacks, 1);
+        CountOne(sacker->Sacks);
         AddToCounter(sacker->SackYards, lost);
         AddToCounter(sacker->Tackles, 1, kTackleLimit);
-        if (Fumbled()) AddToCounter(sacker->ForcedFumbles, 1);
+        if (Fumbled()) CountOne(sacker->ForcedFumbles);
       }
       ++stats_.TimesSackedBySlot[off_];
       if (college) {
@@ -564,15 +606,15 @@ class PlayBooking {
     }
 
     // Every pass play.
-    if (p && play_.PassThrownAway) AddToCounter(p->BadPasses, 1);
+    if (p && play_.PassThrownAway) CountOne(p->BadPasses);
     if (play_.PassBrokenUp == 1) {
-      if (StatLineRecord* d = GameLine(def_, play_.PassDefender)) AddToCounter(d->Deflections, 1);
+      if (StatLineRecord* d = GameLine(def_, play_.PassDefender)) CountOne(d->Deflections);
     }
     if (play_.PassTippedAtLine) {
-      if (StatLineRecord* d = GameLine(def_, play_.DeflectingRusher)) AddToCounter(d->Deflections, 1);
+      if (StatLineRecord* d = GameLine(def_, play_.DeflectingRusher)) CountOne(d->Deflections);
     }
     if (play_.PasserHurried && Outcome() != Pass::Sack) {
-      if (StatLineRecord* h = GameLine(def_, play_.HurryingRusher)) AddToCounter(h->Hurries, 1);
+      if (StatLineRecord* h = GameLine(def_, play_.HurryingRusher)) CountOne(h->Hurries);
     }
   }
 
@@ -584,7 +626,7 @@ class PlayBooking {
       const Figure r = SignedFigure(play_.InterceptionReturnYards);
       const std::string_view name = NameView(def_, play_.Interceptor);
       const TeamCode team = AbbrCode(def_);
-      if (StatLineRecord* line = GameLine(def_, play_.Interceptor)) AddToCounter(line->InterceptionTouchdowns, 1);
+      if (StatLineRecord* line = GameLine(def_, play_.Interceptor)) CountOne(line->InterceptionTouchdowns);
       AddPoints(def_, 6);
       AddScoringSummaryLine(s_, Joined({q, " ", team, " TD ", name, r, " interception return"}));
       Join(live, {team, " TD ", name, r, " Interception Return"});
@@ -593,7 +635,7 @@ class PlayBooking {
       const int recoverer = play_.FumbleRecoveredBy;
       const std::string_view name = NameView(side, recoverer);
       const TeamCode team = AbbrCode(side);
-      if (StatLineRecord* line = GameLine(side, recoverer)) AddToCounter(line->FumbleTouchdowns, 1);
+      if (StatLineRecord* line = GameLine(side, recoverer)) CountOne(line->FumbleTouchdowns);
       AddPoints(side, 6);
       if (IsRun()) {
         AddScoringSummaryLine(s_, Joined({q, " ", team, " TD ", name, " ", PlainFigure(play_.FumbleReturnYards), " yd ",
@@ -612,7 +654,7 @@ class PlayBooking {
       const std::string_view name = NameView(off_, runner);
       const TeamCode team = AbbrCode(off_);
       const Figure yards = SignedFigure(y_);
-      if (StatLineRecord* line = GameLine(off_, runner)) AddToCounter(line->RushTouchdowns, 1);
+      if (StatLineRecord* line = GameLine(off_, runner)) CountOne(line->RushTouchdowns);
       ++stats_.RushingTouchdownsBySlot[off_];
       AddPoints(off_, 6);
       AddScoringSummaryLine(s_, Joined({q, " ", team, " TD ", name, yards, " run"}));
@@ -623,9 +665,9 @@ class PlayBooking {
       const std::string_view receiverName = NameView(off_, scorer);
       const TeamCode team = AbbrCode(off_);
       const Figure yards = SignedFigure(y_);
-      if (StatLineRecord* line = GameLine(off_, passer)) AddToCounter(line->PassTouchdowns, 1);
+      if (StatLineRecord* line = GameLine(off_, passer)) CountOne(line->PassTouchdowns);
       ++stats_.TouchdownPassesBySlot[off_];
-      if (StatLineRecord* line = GameLine(off_, scorer)) AddToCounter(line->ReceivingTouchdowns, 1);
+      if (StatLineRecord* line = GameLine(off_, scorer)) CountOne(line->ReceivingTouchdowns);
       AddPoints(off_, 6);
       AddScoringSummaryLine(s_, Joined({q, " ", team, " TD ", passerName, yards, " pass to ", receiverName}));
       Join(live, {team, " TD ", passerName, yards, " yd pass to ", receiverName});
