@@ -531,14 +531,15 @@ class Filler {
   std::array<std::array<SkillScore, kMaxPlayers + 1>, kSkillScoreKinds> skillScores_;
   std::array<PlayerSet, kSkillScoreKinds> skillScoresKnown_;
   // By SkillScoreKind, the last pick of a league game's contest at a place of the kind
-  // (ContestKeepingPicks): 0 when it has none.
+  // (ContestKeepingPicks): 0 when it has none. Set up at the kind's first contest: most
+  // fills contest few kinds, or none.
   struct Pick {
     int player = 0;
     long long score = 0;
     bool rested = false;
     PlayerSet offered;  // the candidates who play the place, every one offered his score
   };
-  std::array<Pick, kSkillScoreKinds> picks_;
+  std::array<std::optional<Pick>, kSkillScoreKinds> picks_;
   // By kind of place (below), the players whose rest check there came to nothing without a
   // draw during this fill, or who are rested while rests hold (CheckRest).
   static constexpr int kRunnerOrReceiverPlace = 0;
@@ -829,7 +830,7 @@ void Filler::ContestKeepingPicks(int lineup, int place, const PlayerSet& playing
     if (!candidates.Listed(p)) CheckRest(place, p);
   });
   const int kind = SkillScoreKind(lineup, place);
-  Pick& pick = picks_[kind];
+  Pick& pick = picks_[kind] ? *picks_[kind] : picks_[kind].emplace();
   const PlayerSet offered = players & playing;
   if (pick.player != 0 && offered.Without(pick.offered).Empty() && offered.Has(pick.player) &&
       !candidates.Listed(pick.player) && Rested(pick.player) == pick.rested) {
