@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <random>
 #include <set>
 #include <string>
 
@@ -482,6 +483,81 @@ TEST_F(LineupsTest, AQuarterbackWhoUsedUpHisSeasonRestsInALeagueGame) {
 
   EXPECT_EQ(ts.OffenseLineups(1, 6, kSlot), Find("Pruett"));
   EXPECT_EQ(ts.RestedPlayers(kSlot, starter), 1);
+}
+
+// During a league game a runner's or receiver's place may go to the pick of the last place
+// of its kind without the contest being held again. Over many rosters with their players'
+// usage, rests, usage penalties, injuries and players out of the game drawn at random, and
+// starters taken out as a rest or an injury takes them, a refill picks what a contest held
+// candidate by candidate picks, draws as many numbers and leaves the same rests.
+TEST(FillLineupsCandidateByCandidate, KeptPicksFillAsTheContestAtEveryPlace) {
+  constexpr int kSlot = 1;
+  // The same league game for `seed`: its line-ups filled, then starters taken out of them.
+  const auto setUp = [](ProgramState& state, unsigned seed) {
+    std::mt19937 gen(seed);
+    const auto draw = [&gen](int low, int high) { return std::uniform_int_distribution<int>(low, high)(gen); };
+    state.rng.Seed(seed);
+    test::LoadSampleTeam(state, kSlot, 7);
+    SlotState& ts = state.teamSlots;
+    ComputerDepth(ts, kSlot);
+    FillLineups(state, state.rules, state.rng, kSlot);
+    state.switches.GameInProgress = true;
+    state.switches.GameStarted = true;
+    state.switches.GameType = GameKind::League;
+    state.rules.LeagueRules.QuarterMinutes = 15;
+    state.situation.Quarter = draw(1, 4);
+    state.situation.QuarterClock = draw(0, 900);
+    state.situation.LopsidedGame = draw(0, 3) == 0;
+    ts.SlotGamesPlayed[kSlot] = draw(0, 16);
+    ts.SeasonGames[kSlot] = 16;
+    ts.SeasonLengthRatios[kSlot] = draw(5, 10) / 10.0;
+    for (int p = 1; p <= ts.PlayerCounts[kSlot]; ++p) {
+      StatLineRecord& league = ts.PlayerStats(StatKind::Season, kSlot, p);
+      StatLineRecord& game = ts.PlayerStats(StatKind::Game, kSlot, p);
+      league.Games = static_cast<Byte>(ts.SlotGamesPlayed[kSlot]);
+      league.RushAttempts = draw(0, 300);
+      league.Receptions = static_cast<Byte>(draw(0, 90));
+      league.PassAttempts = draw(0, 500);
+      game.RushAttempts = draw(0, 25);
+      game.Receptions = static_cast<Byte>(draw(0, 10));
+      game.PassAttempts = draw(0, 40);
+      ts.RestedPlayers(kSlot, p) = draw(0, 9) == 0 ? 1 : 0;
+      ts.RushingUsagePenalties(kSlot, p) = static_cast<Byte>(draw(0, 11) == 0);
+      ts.ReceivingUsagePenalties(kSlot, p) = static_cast<Byte>(draw(0, 11) == 0);
+      ts.PassingUsagePenalties(kSlot, p) = static_cast<Byte>(draw(0, 19) == 0);
+      ts.OutOfGameFlags(kSlot, p) = draw(0, 19) == 0 ? 1 : 0;
+      ts.Players(kSlot, p).InjuryGames = static_cast<Byte>(draw(0, 24) == 0 ? draw(1, 4) : 0);
+    }
+    // Those at the runners', receivers' and quarterback's places of a line-up leave every one.
+    const int lineup = draw(1, kLineups);
+    for (int place = 1; place <= 6; ++place)
+      if (draw(0, 2) == 0)
+        TakeOutOfLineups(ts.OffenseLineups, ts.OffenseLineupSlots, kSlot, ts.OffenseLineups(lineup, place, kSlot));
+    if (draw(0, 3) == 0) TakeOutOfLineups(ts.OffenseLineups, ts.OffenseLineupSlots, kSlot, draw(1, 45));
+  };
+  for (unsigned seed = 1; seed <= 300; ++seed) {
+    SCOPED_TRACE(seed);
+    auto kept = std::make_unique<ProgramState>();
+    auto plain = std::make_unique<ProgramState>();
+    setUp(*kept, seed);
+    setUp(*plain, seed);
+    FillLineups(*kept, kept->rules, kept->rng, kSlot);
+    FillLineupsCandidateByCandidate(*plain, plain->rules, plain->rng, kSlot);
+
+    const SlotState& a = kept->teamSlots;
+    const SlotState& b = plain->teamSlots;
+    EXPECT_EQ(kept->rng.DrawCount(), plain->rng.DrawCount());
+    for (int lineup = 1; lineup <= kLineups; ++lineup)
+      for (int place = 1; place <= kLineupPlaces; ++place)
+        ASSERT_EQ(a.OffenseLineups(lineup, place, kSlot), b.OffenseLineups(lineup, place, kSlot))
+            << "line-up " << lineup << ", place " << place;
+    for (int p = 1; p <= a.PlayerCounts[kSlot]; ++p) {
+      EXPECT_EQ(a.RestedPlayers(kSlot, p), b.RestedPlayers(kSlot, p)) << "player " << p;
+      for (int lineup = 1; lineup <= kLineups; ++lineup)
+        EXPECT_EQ(a.OffenseLineupSlots(lineup, kSlot, p), b.OffenseLineupSlots(lineup, kSlot, p)) << "player " << p;
+    }
+    EXPECT_EQ(kept->rng.RandomNumber(1000000), plain->rng.RandomNumber(1000000));
+  }
 }
 
 TEST(CheckDefenseSlotFit, FitsTheTableOfPlaces) {

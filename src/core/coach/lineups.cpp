@@ -315,6 +315,7 @@ class Contest {
     Offer(player, low.offset + draw(low.n));
   }
   int Best() const { return best_; }  // 0 while nobody was offered
+  long long BestScore() const { return bestScore_; }
 
  private:
   // Whether `player` with `score` takes over from `best` (0: nobody yet); ties go to the
@@ -371,7 +372,10 @@ struct OneManJob {
 class Filler {
  public:
   // Spelled tolvane::Game in the class: Game(p) below is a player's line of this game.
-  Filler(tolvane::Game& state, const RulesState& rules, Random& rng, int slot)
+  // `keepPicks`: a league game's runners' and receivers' places keep the pick of a kind of
+  // place for the next (ContestKeepingPicks); without it every candidate is offered his
+  // score at every place, the plain form the kept picks are held to.
+  Filler(tolvane::Game& state, const RulesState& rules, Random& rng, int slot, bool keepPicks = true)
       : state_(state),
         rules_(rules),
         rng_(rng),
@@ -382,7 +386,8 @@ class Filler {
         rested_(&state.teamSlots.RestedPlayers(slot, 1)),
         players_(std::clamp<int>(state.teamSlots.PlayerCounts[slot], 0, kMaxPlayers)),
         exhibition_(state.switches.GameType == GameKind::Exhibition),
-        clearsForGameKind_(!state.switches.GameInProgress || exhibition_) {}
+        clearsForGameKind_(!state.switches.GameInProgress || exhibition_),
+        keepsPicks_(keepPicks && !clearsForGameKind_) {}
 
   // Fills the empty places and jobs and rates the platoons: all of them, or with
   // `emptied` (offence, defence) only those line-ups and the ones the fill changes.
@@ -464,6 +469,7 @@ class Filler {
   void OfferForDefense(int kind, CodeSet fits, int p);
 
   void FillOffense();
+  void ContestKeepingPicks(int lineup, int place, const PlayerSet& playing, const Candidates& candidates);
   PlayerSet RestCheckedOrScored(int place, const PlayerSet& playing, const PlayerSet& candidates) const;
   void CheckRest(int place, int p);
   void WeighRest(int place, int p);
@@ -506,6 +512,7 @@ class Filler {
   const int players_;
   const bool exhibition_;  // the game type does not change while the line-ups are filled
   const bool clearsForGameKind_;  // whether ClearForGameKind can clear anything
+  const bool keepsPicks_;  // whether ContestKeepingPicks takes the runners' and receivers' places
   bool prepared_ = false;
   bool specialPrepared_ = false;
   bool defensePrepared_ = false;
@@ -523,6 +530,16 @@ class Filler {
   // is rested, which SkillPlaceScore asks afresh at every place.
   std::array<std::array<SkillScore, kMaxPlayers + 1>, kSkillScoreKinds> skillScores_;
   std::array<PlayerSet, kSkillScoreKinds> skillScoresKnown_;
+  // By SkillScoreKind, the last pick of a league game's contest at a place of the kind
+  // (ContestKeepingPicks): 0 when it has none. Set up at the kind's first contest: most
+  // fills contest few kinds, or none.
+  struct Pick {
+    int player = 0;
+    long long score = 0;
+    bool rested = false;
+    PlayerSet offered;  // the candidates who play the place, every one offered his score
+  };
+  std::array<std::optional<Pick>, kSkillScoreKinds> picks_;
   // By kind of place (below), the players whose rest check there came to nothing without a
   // draw during this fill, or who are rested while rests hold (CheckRest).
   static constexpr int kRunnerOrReceiverPlace = 0;
@@ -759,6 +776,8 @@ void Filler::FillOffense() {
         (candidates->Players() & playing).ForEach([&](int p) {
           if (!candidates->Listed(p)) contest_.Offer(p, FixedScore(lineup, place, p));
         });
+      } else if (place <= 5 && keepsPicks_) {
+        ContestKeepingPicks(lineup, place, playing, *candidates);
       } else {
         const int kind = SkillScoreKind(lineup, place);
         const PerSlotPlayer<Byte>& penalties = PenaltiesAt(kind);
@@ -793,6 +812,41 @@ void Filler::FillOffense() {
       candidates->Remove(best);
     }
   }
+}
+
+// A runner's or receiver's place during a league game: the contest of RestCheckedOrScored,
+// with its pick kept for the next place of the kind. The rest checks touch only their own
+// players and no score draws, so the checks come first, in roster order, and the scores
+// after. Nothing a score reads changes during the fill but whether its player is rested,
+// and in a league game a rest only begins and lowers his score. So when every candidate
+// who plays the place was offered at the last place of its kind, and its pick is one of
+// them and as rested as he was, the pick is the best again; and each of them was rested
+// then for his usage penalty, as his score rests him. A refill mostly empties the same
+// place of several line-ups, with the same players around it.
+void Filler::ContestKeepingPicks(int lineup, int place, const PlayerSet& playing, const Candidates& candidates) {
+  const PlayerSet& players = candidates.Players();
+  // Whoever is idle would come to nothing (RestCheckedOrScored).
+  (players & backsAndReceivers_).Without(restChecksIdle_[kRunnerOrReceiverPlace]).ForEach([&](int p) {
+    if (!candidates.Listed(p)) CheckRest(place, p);
+  });
+  const int kind = SkillScoreKind(lineup, place);
+  Pick& pick = picks_[kind] ? *picks_[kind] : picks_[kind].emplace();
+  const PlayerSet offered = players & playing;
+  if (pick.player != 0 && offered.Without(pick.offered).Empty() && offered.Has(pick.player) &&
+      !candidates.Listed(pick.player) && Rested(pick.player) == pick.rested) {
+    contest_.Offer(pick.player, pick.score);
+    return;
+  }
+  const PerSlotPlayer<Byte>& penalties = PenaltiesAt(kind);
+  pick.offered = PlayerSet();
+  offered.ForEach([&](int p) {
+    if (candidates.Listed(p)) return;
+    pick.offered.Add(p);
+    contest_.Offer(p, SkillPlaceScore(lineup, place, kind, penalties, p));
+  });
+  pick.player = contest_.Best();
+  pick.score = contest_.BestScore();
+  pick.rested = pick.player != 0 && Rested(pick.player);
 }
 
 // The candidates at a place off the line (1-6) whose rest check or fixed score can come to
@@ -1156,6 +1210,12 @@ std::span<const CodeSet> coach::DefenseSlotCodes(int lineup) { return kDefenseFi
 void FillLineups(Game& state, const RulesState& rules, Random& rng, int slot) {
   if (slot < 1 || slot > kSlots) return;
   Filler filler(state, rules, rng, slot);
+  filler.Run();
+}
+
+void FillLineupsCandidateByCandidate(Game& state, const RulesState& rules, Random& rng, int slot) {
+  if (slot < 1 || slot > kSlots) return;
+  Filler filler(state, rules, rng, slot, false);
   filler.Run();
 }
 

@@ -27,6 +27,10 @@ bool CheckDefenseSlotFit(int lineup, int place, std::string_view position);
 // the kicking and return jobs in their player records.
 void FillLineups(Game& state, const RulesState& rules, Random& rng, int slot);
 
+// FillLineups with every place contested candidate by candidate, each offered his score in
+// turn: the plain form of the contest, which the tests hold the fill to.
+void FillLineupsCandidateByCandidate(Game& state, const RulesState& rules, Random& rng, int slot);
+
 // The place `player` (1..kMaxPlayers) holds in each of one side's line-ups `lineups` of
 // slot `slot`, by line-up: the first when he holds several, 0 where he holds none.
 std::array<Byte, kLineups + 1> PlacesHeldBy(const PerLineupPlaceSlot<Byte>& lineups, int slot, int player);
