@@ -9,13 +9,16 @@
 #include <thread>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <random>
 #include <utility>
+#include <vector>
 
 #include "core/data/files.hpp"
 #include "core/data/state.hpp"
 #include "core/results/big_games.hpp"
 #include "core/results/game_scores.hpp"
+#include "core/results/short_records.hpp"
 #include "support/temp_folder.hpp"
 
 namespace tolvane {
@@ -237,6 +240,56 @@ TEST_F(BigGames, RecordsAddedInsideAnOpenSaveAreTheSameAndGoWithIt) {
     run.Commit();
   }
   EXPECT_EQ(files(), alone);
+}
+
+// Records appended together land where appending them one at a time puts them, whatever the
+// file's length before (a record may then overlap the old end or leave a gap past it), with
+// the same bytes between them; records longer than their slots too. Inside a transaction and
+// outside one.
+TEST(ShortRecords, AppendedTogetherAsOneAtATime) {
+  struct Case {
+    std::size_t slot;
+    std::size_t before;  // the file's length before, in bytes of 0xAB
+    std::vector<std::size_t> sizes;
+  };
+  const Case cases[] = {
+      {80, 0, {70}},         {80, 0, {70, 70, 70}},      {80, 160, {70, 70}},    {80, 230, {70, 70, 70, 70}},
+      {80, 190, {70, 70}},   {80, 200, {70, 70}},        {80, 280, {70, 70}},    {80, 235, {70, 70}},
+      {40, 798, {38, 38}},   {40, 0, {38, 38}},          {40, 50, {50, 50, 50}}, {40, 20, {40, 40}},
+      {80, 40, {10, 10}},    {80, 35, {10, 10, 70}},     {80, 120, {10, 70}},
+  };
+  test::TempFolder dir;
+  int n = 0;
+  for (const Case& c : cases) {
+    for (const bool inTransaction : {false, true}) {
+      const std::string what = "slot " + std::to_string(c.slot) + ", " + std::to_string(c.before) + " bytes before, " +
+                               std::to_string(c.sizes.size()) + " records" + (inTransaction ? ", in a transaction" : "");
+      std::vector<Bytes> records;
+      for (std::size_t k = 0; k < c.sizes.size(); ++k) records.emplace_back(c.sizes[k], static_cast<Byte>(k + 1));
+      const fs::path alone = dir.path() / ("ALONE" + std::to_string(++n));
+      const fs::path together = dir.path() / ("TOGETHER" + std::to_string(n));
+      WriteWholeFile(alone, Bytes(c.before, 0xAB));
+      WriteWholeFile(together, Bytes(c.before, 0xAB));
+
+      std::vector<long> want;
+      std::size_t length = c.before;
+      for (const Bytes& r : records) {
+        want.push_back(NextShortRecord(length, c.slot));
+        WriteShortRecord(alone, c.slot, want.back(), r);
+        length = FileLength(alone);
+      }
+
+      std::vector<long> numbers(records.size());
+      {
+        std::optional<FileTransaction> saving;
+        if (inTransaction) saving.emplace();
+        AppendShortRecords(together, c.slot, c.before, records, numbers);
+        if (saving) saving->Commit();
+      }
+      EXPECT_EQ(numbers, want) << what;
+      EXPECT_EQ(ReadWholeFile(together), ReadWholeFile(alone)) << what;
+    }
+  }
 }
 
 TEST(DateValues, DaysSinceTheEndOf1899) {

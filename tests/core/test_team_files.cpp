@@ -429,6 +429,48 @@ TEST_F(TeamFilesTest, TeamsReadThroughTeamFilesFoundOnceAreEachAsLoadedAlone) {
   EXPECT_EQ(ts.CoachPrograms[2].Password, "other");
 }
 
+TEST_F(TeamFilesTest, TeamsSavedThroughTablesFoundOnceAreEachAsSavedAlone) {
+  test::WriteTeam(dir.path(), SmallTestTeam(3));
+  test::WriteTeam(dir.path(), SmallTestTeam(7, "Oldtown", 1995));
+  // The tables spelled otherwise than the program names them: a table found once must be
+  // the one the folder holds, for the second team as for the first.
+  for (const auto& [name, spelled] : {std::pair{"TEAMS", "teams"}, {"TEAMMISC", "TeamMisc"}, {"COACHES", "coaches"}})
+    std::filesystem::rename(dir.path() / name, dir.path() / spelled);
+  Load(3, 1);
+  Load(7, 2);
+  ts.CoachPrograms[1].Password = "first";
+  ts.CoachPrograms[2].Password = "second";
+  ts.SlotTeams[1].City = "Newtown";
+  ts.TeamMiscs[2].LogoFile = "NEW.BMP";
+  Player(2, 1).FullName = "Changed,Carl";
+  Player(3, 2).InjuryGames = 4;
+
+  // Each team saved alone, into a copy of the folder.
+  test::TempFolder aloneDir;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    std::filesystem::copy_file(entry.path(), aloneDir.path() / entry.path().filename());
+  state->setup.LeagueFolder = aloneDir.path();
+  Save(3, 1);
+  Save(7, 2);
+
+  state->setup.LeagueFolder = dir.path();
+  FolderCheck leagueFolder;
+  TeamSaveFiles files(leagueFolder);
+  SaveTeam(*state, *state, 1, 3, files);
+  SaveTeam(*state, *state, 2, 7, files);
+  EXPECT_EQ(files.Of(*state, TeamSaveFiles::Table::Teams).path().filename(), "teams");
+  EXPECT_EQ(files.Of(*state, TeamSaveFiles::Table::TeamMiscs).path().filename(), "TeamMisc");
+  EXPECT_EQ(files.Of(*state, TeamSaveFiles::Table::Coaches).path().filename(), "coaches");
+
+  std::map<std::string, Bytes> together, alone;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    together[entry.path().filename().string()] = ReadWholeFile(entry.path());
+  for (const auto& entry : std::filesystem::directory_iterator(aloneDir.path()))
+    alone[entry.path().filename().string()] = ReadWholeFile(entry.path());
+  EXPECT_EQ(together, alone);
+  EXPECT_EQ(together.count("TEAMS") + together.count("TEAMMISC") + together.count("COACHES"), 0u);
+}
+
 TEST_F(TeamFilesTest, AnEmptyLeagueGivesAUsableEmptyTeam) {
   Load(12);
   EXPECT_EQ(ts.PlayerCounts[1], 0);

@@ -22,7 +22,7 @@ namespace {
 // place fixed when compiling (as the roster is written): a team's records are written at
 // every end of game. The bytes are those RecordFile::write writes.
 template <class R>
-void WriteRecordFrom(RecordFile&& file, long n, const R& r) {
+void WriteRecordFrom(RecordFile& file, long n, const R& r) {
   // Only what the record leaves of the file's record length is blanked first, not the
   // whole: the coach's program fills half of its 2,500 bytes.
   const std::size_t length = std::max(file.recordLength(), RecordSize<R>);
@@ -40,6 +40,21 @@ void SaveTeam(const League& league, Game& game, int slot, int n) {
 }
 
 void SaveTeam(const League& league, Game& game, int slot, int n, FolderCheck& leagueFolder) {
+  TeamSaveFiles files(leagueFolder);
+  SaveTeam(league, game, slot, n, files);
+}
+
+RecordFile& TeamSaveFiles::Of(const League& league, Table table) {
+  static constexpr std::array<std::pair<std::string_view, std::size_t>, 3> kTables = {
+      {{"COACHES", kCoachesRecordLength}, {"TEAMMISC", kTeamMiscRecordLength}, {"TEAMS", kTeamsRecordLength}}};
+  const auto i = static_cast<std::size_t>(table);
+  std::optional<RecordFile>& found = found_[i];
+  if (!found) found.emplace(league.LeagueFile(kTables[i].first), kTables[i].second);
+  return *found;
+}
+
+void SaveTeam(const League& league, Game& game, int slot, int n, TeamSaveFiles& files) {
+  FolderCheck& leagueFolder = files.LeagueFolder();
   SlotState& ts = game.teamSlots;
   const GameSwitches& sw = game.switches;
   // 1.
@@ -56,12 +71,12 @@ void SaveTeam(const League& league, Game& game, int slot, int n, FolderCheck& le
   team.FormatVersion = kTeamFormatVersion;
 
   // 4.
-  WriteRecordFrom(RecordFile(league.LeagueFile("COACHES"), kCoachesRecordLength), n, ts.CoachPrograms[slot]);
+  WriteRecordFrom(files.Of(league, TeamSaveFiles::Table::Coaches), n, ts.CoachPrograms[slot]);
 
   // 5. A playoff game counts for the season only when the bracket says so.
   const bool keepsSeason = !sw.PlayoffGame || league.league.PlayoffBracket.KeepSeasonStats == 1;
   if (keepsSeason)
-    WriteRecordFrom(RecordFile(league.LeagueFile("TEAMMISC"), kTeamMiscRecordLength), n, ts.TeamMiscs[slot]);
+    WriteRecordFrom(files.Of(league, TeamSaveFiles::Table::TeamMiscs), n, ts.TeamMiscs[slot]);
 
   // 6. Old colour indexes: home and road must differ.
   if (team.OldRoadColor == 0 || team.OldRoadColor > 15) team.OldRoadColor = 15;
@@ -72,7 +87,7 @@ void SaveTeam(const League& league, Game& game, int slot, int n, FolderCheck& le
   }
 
   // 7.
-  if (keepsSeason) WriteRecordFrom(RecordFile(league.LeagueFile("TEAMS"), kTeamsRecordLength), n, team);
+  if (keepsSeason) WriteRecordFrom(files.Of(league, TeamSaveFiles::Table::Teams), n, team);
 
   // 8. The roster, every entry (empty ones too, so no player's index moves).
   if (ts.PlayerCounts[slot] > kMaxPlayers) ts.PlayerCounts[slot] = kMaxPlayers;

@@ -1,6 +1,10 @@
 #pragma once
 // Saving the team of a slot back to its files, and the default salary of a player.
 
+#include <array>
+#include <optional>
+
+#include "core/data/files.hpp"
 #include "core/data/folder_check.hpp"
 #include "core/data/state.hpp"
 
@@ -16,6 +20,25 @@ void SaveTeam(const League& league, Game& game, int slot, int team);
 // The same, the league folder made sure of through `leagueFolder`: the saves at the end of
 // a game share one look at it.
 void SaveTeam(const League& league, Game& game, int slot, int team, FolderCheck& leagueFolder);
+
+// The league's files the team saves of one piece of work share (the two teams at the end of
+// a game): the folder, looked at through one check, and the three tables every team writes a
+// record of, each found in the folder once rather than for every team. Within the piece
+// nothing is expected to put another spelling of a table's name in the folder.
+class TeamSaveFiles {
+ public:
+  enum class Table { Coaches, TeamMiscs, Teams };
+  explicit TeamSaveFiles(FolderCheck& leagueFolder) : leagueFolder_(leagueFolder) {}
+  FolderCheck& LeagueFolder() { return leagueFolder_; }
+  // The table's file (COACHES, TEAMMISC, TEAMS) as League::LeagueFile finds it, with the
+  // table's record length.
+  RecordFile& Of(const League& league, Table table);
+
+ private:
+  FolderCheck& leagueFolder_;
+  std::array<std::optional<RecordFile>, 3> found_;
+};
+void SaveTeam(const League& league, Game& game, int slot, int team, TeamSaveFiles& files);
 
 // The default salary (thousands) of player `playerIndex` of slot `teamSlot` from his
 // real-life line, his ratings and his team's era; set in memory only. Nothing happens

@@ -167,13 +167,11 @@ void SaveBigGames(const League& league, const Game& game, std::string_view dateT
   // The file's length is asked once: each record written lengthens it to where the record
   // ends, as the transaction holding it does.
   FileTransaction saving;
-  std::size_t length = FileLength(path);
-  for (const BigGameRecord& r : records) {
-    const Bytes bytes = EncodeRecord(r);
-    const long at = NextShortRecord(length, kBigGameSlotLength);
-    WriteShortRecord(path, kBigGameSlotLength, at, bytes);
-    length = std::max(length, static_cast<std::size_t>(at - 1) * kBigGameSlotLength + bytes.size());
-  }
+  std::vector<Bytes> encoded;
+  encoded.reserve(records.size());
+  for (const BigGameRecord& r : records) encoded.push_back(EncodeRecord(r));
+  std::vector<long> numbers(records.size());
+  AppendShortRecords(path, kBigGameSlotLength, FileLength(path), encoded, numbers);
   saving.Commit();
 }
 

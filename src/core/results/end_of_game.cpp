@@ -584,8 +584,9 @@ FinishGameResult FinishGame(ProgramState& state, std::string_view dateText) {
     // 9.7
     AddSeasonTotals(state);
     // 9.8 Each team is saved once per game: the save heals one game of every injury.
+    TeamSaveFiles teamFiles(leagueFolder);
     for (int slot = 1; slot <= kSlots; ++slot) {
-      fileStep([&] { return TeamLabel(state, slot); }, [&] { SaveTeam(state, state, slot, t.SlotTeamNumbers[slot], leagueFolder); });
+      fileStep([&] { return TeamLabel(state, slot); }, [&] { SaveTeam(state, state, slot, t.SlotTeamNumbers[slot], teamFiles); });
     }
 
     // 10. The box file, named by the game number its records carry.

@@ -296,20 +296,21 @@ GameScorePlaces SaveGameScores(const League& league, Game& game, int gameNumber)
   // Both records are saved together; the file, which grows all season, is not copied.
   const bool heldBefore = ScanStillHolds(path);
   FileTransaction saving;
-  GameScorePlaces places;
-  std::pair<long, Integer> added[kSlots];
-  // The length is asked once: the first record lengthens the file to where it ends.
-  std::size_t length = FileLength(path);
+  Bytes records[kSlots];
+  Integer boxNumbers[kSlots];
   for (int slot = 1; slot <= kSlots; ++slot) {
     game.stats.GameResult = GameScoreOf(game, league.league, slot, gameNumber);
-    // Each record ends two bytes short of its slot, so the length gives the next free one.
-    const long record = NextShortRecord(length, kScoresRecordLength);
-    const Bytes bytes = EncodeRecord(game.stats.GameResult, kScoreBytes);
-    WriteShortRecord(path, kScoresRecordLength, record, bytes);
-    length = std::max(length, static_cast<std::size_t>(record - 1) * kScoresRecordLength + bytes.size());
-    (slot == 1 ? places.visitor : places.home) = record;
-    added[slot - 1] = {record, game.stats.GameResult.BoxNumber};
+    records[slot - 1] = EncodeRecord(game.stats.GameResult, kScoreBytes);
+    boxNumbers[slot - 1] = game.stats.GameResult.BoxNumber;
   }
+  // Each record ends two bytes short of its slot, so the length gives the next free one;
+  // the length is asked once, and the two go in together.
+  long numbers[kSlots];
+  AppendShortRecords(path, kScoresRecordLength, FileLength(path), records, numbers);
+  GameScorePlaces places;
+  places.visitor = numbers[0];
+  places.home = numbers[1];
+  const std::pair<long, Integer> added[kSlots] = {{numbers[0], boxNumbers[0]}, {numbers[1], boxNumbers[1]}};
   saving.Commit();
   NoteRecordsAdded(path, heldBefore, added);
   return places;

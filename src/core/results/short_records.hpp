@@ -21,4 +21,13 @@ long NextShortRecord(std::size_t fileLength, std::size_t slotLength);
 void WriteShortRecord(const std::filesystem::path& path, std::size_t slotLength, long record,
                       std::span<const Byte> bytes);
 
+// Appends `records` one after another, each where NextShortRecord puts it by the file's
+// length as the records before it left it (`fileLength` before the first), as
+// WriteShortRecord would write them one at a time; their numbers go into `numbers`. Records
+// in consecutive slots (as all are once the first is placed, each ending short of its slot)
+// are written as one piece: the bytes between them lie past the end of the file, zeros
+// either way, and a file held by a transaction is looked up once rather than for each.
+void AppendShortRecords(const std::filesystem::path& path, std::size_t slotLength, std::size_t fileLength,
+                        std::span<const Bytes> records, std::span<long> numbers);
+
 }  // namespace tolvane
