@@ -3,7 +3,9 @@
 // own run settings come before the preferences.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -66,6 +68,14 @@ TEST(ProgramState, ANewGameDropsTheLastGameAndKeepsTheLeagueThePortsAndTheGenera
   s->flow.LeagueRunAdjustment = 0.4;
   s->weather.SnowLevel = 2;
   s->narration.PbpLineCount = 9;
+  s->narration.PlayTextLines[3] = "Hollis drops back and throws deep down the right sideline";
+  s->narration.PlayPhrases[17] = "a wobbling pass that hangs in the air";
+  s->narration.LineBallSpots[2] = 35;
+  s->narration.GameFilmLines.resize(2);
+  s->narration.GameFilmLines[2][26] = "Defense: 4-3, cover two";
+  s->narration.PasserName = "Hollis";
+  s->narration.NicePass = true;
+  s->narration.InnerIndex = 4;
   s->run.Instant = true;
   s->run.OwnRoutines = std::make_shared<NoRoutines>();
   Random next = s->rng;
@@ -87,7 +97,7 @@ TEST(ProgramState, ANewGameDropsTheLastGameAndKeepsTheLeagueThePortsAndTheGenera
   EXPECT_TRUE(s->stats.StepFailures.empty());
   EXPECT_EQ(s->flow.LeagueRunAdjustment, 0);
   EXPECT_EQ(s->weather.SnowLevel, 0);
-  EXPECT_EQ(s->narration.PbpLineCount, 0);
+  EXPECT_TRUE(s->narration == fresh.narration);
   EXPECT_FALSE(s->run.Instant.has_value());
   EXPECT_EQ(s->run.OwnRoutines, nullptr);
 
@@ -102,6 +112,22 @@ TEST(ProgramState, ANewGameDropsTheLastGameAndKeepsTheLeagueThePortsAndTheGenera
   EXPECT_EQ(s->GameRoutines(), &routines);
   // The generator goes on where it was: a new game does not start its sequence again.
   for (int k = 0; k < 5; ++k) EXPECT_EQ(s->RandomNumber(1000), next.RandomNumber(1000));
+}
+
+// A new game builds the narration from its members' own initialisers, without clearing it
+// first: every member must have one, or it would keep whatever its room held, as a member
+// added without an initialiser would here.
+TEST(ProgramState, TheNarrationOfANewGameIsSetWhollyByItsInitialisers) {
+  for (const unsigned char leftOver : {0x01, 0xA5, 0xFF}) {
+    auto room = std::make_unique<unsigned char[]>(sizeof(NarrationState) + alignof(NarrationState));
+    void* at = room.get();
+    std::size_t space = sizeof(NarrationState) + alignof(NarrationState);
+    ASSERT_NE(std::align(alignof(NarrationState), sizeof(NarrationState), at, space), nullptr);
+    std::memset(at, leftOver, sizeof(NarrationState));
+    NarrationState* built = ::new (at) NarrationState;
+    EXPECT_TRUE(*built == NarrationState{}) << "room held " << int{leftOver};
+    std::destroy_at(built);
+  }
 }
 
 TEST(ProgramState, AGamesOwnRunSettingsComeBeforeThePreferencesAndTheInstalledRoutinesBeforeItsOwn) {

@@ -104,6 +104,7 @@ struct NarrationState {
   // Line-up places drawn by the builders (the ladder lateral, the tipped ball, a dive's lineman).
   int LineupSlotIndex = 0;
   int InnerIndex = 0;
+  bool operator==(const NarrationState&) const = default;
 };
 
 }  // namespace tolvane

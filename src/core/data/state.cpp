@@ -40,6 +40,16 @@ fs::path League::LeagueFile(std::string_view name) const { return FindFile(setup
 
 fs::path League::ProgramFile(std::string_view name) const { return FindFile(setup.ProgramFolder, name); }
 
+namespace {
+
+// Parts of which every member has an initialiser of its own. Default-initialised, each is
+// what Part{} makes of it, without the whole part being cleared first: the narration's ten
+// kilobytes are nearly all texts and tables whose initialisers set them anyway.
+template <class Part>
+constexpr bool kSetByItsInitialisers = std::is_same_v<Part, NarrationState>;
+
+}  // namespace
+
 // Every part of a game starts again from its own initialisers. The binding names every
 // part, so a part added to Game stops the build here until it is made new too.
 void RenewGameKeepingTeams(Game& game) {
@@ -52,7 +62,11 @@ void RenewGameKeepingTeams(Game& game) {
   auto renew = [](auto&... parts) {
     auto remake = [](auto& part) {
       using Part = std::remove_reference_t<decltype(part)>;
-      if constexpr (noexcept(Part{})) {
+      if constexpr (kSetByItsInitialisers<Part>) {
+        static_assert(std::is_nothrow_default_constructible_v<Part>);
+        std::destroy_at(&part);
+        ::new (static_cast<void*>(&part)) Part;
+      } else if constexpr (noexcept(Part{})) {
         std::destroy_at(&part);
         ::new (static_cast<void*>(&part)) Part{};
       } else {
