@@ -51,6 +51,29 @@ TEST_F(LineupTest, DefensiveGapsAreFilledOnlyOnTheLine) {
   EXPECT_EQ(DefAt(4, 10), 0);  // but not the safety
 }
 
+// Every line-up full but for one place, wherever it lies among the seven line-ups' places
+// (the last line-up's last place too): the gap is filled from Basic 1, on defence on the
+// line only.
+TEST_F(LineupTest, ASingleOpenPlaceAnywhereIsFilled) {
+  for (int f = 2; f <= kLineups; ++f)
+    for (int place = 1; place <= kLineupPlaces; ++place) {
+      SCOPED_TRACE(testing::Message() << "line-up " << f << ", place " << place);
+      // Player n stands at place n of every offensive line-up, player 11 + n of every defensive one.
+      for (int n = 1; n <= kLineupPlaces; ++n)
+        for (int g = 1; g <= kLineups; ++g) {
+          Off(n, g, n);
+          Def(kLineupPlaces + n, g, n);
+        }
+      Off(place, f, 0);
+      Def(kLineupPlaces + place, f, 0);
+      BuildLineups(*state, 2);
+      EXPECT_EQ(OffAt(f, place), place);
+      EXPECT_EQ(ts.OffenseLineupSlots(f, 2, place), place);
+      EXPECT_EQ(DefAt(f, place), place <= 4 ? kLineupPlaces + place : 0);
+      EXPECT_EQ(ts.DefenseLineupSlots(f, 2, kLineupPlaces + place), place <= 4 ? place : 0);
+    }
+}
+
 TEST_F(LineupTest, ReleasedInactiveAndInjuredPlayersAreNotPlaced) {
   Off(1, 1, 6);
   Off(2, 1, 1);

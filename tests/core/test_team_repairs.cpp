@@ -149,6 +149,30 @@ TEST_F(RepairTest, EarlyPlayerRepairs) {
   EXPECT_EQ(P().OffensePosition, "RB");
 }
 
+// The older position names are renamed whatever blanks surround them where the rule trims
+// them (the return man's only at the end), and a shorter or longer name is left alone.
+TEST_F(RepairTest, OlderPositionNamesAreRenamedWithTheirBlanks) {
+  const struct {
+    const char* special;
+    const char* specialAfter;
+    const char* offense;
+    const char* offenseAfter;
+  } cases[] = {
+      {"KR-PR", "RET", "C-G-T", "OL"},      {"KR-PR  ", "RET", "C-G-T ", "OL"},
+      {" KR-PR", " KR-PR", " C-G-T", "OL"}, {"KR-P", "KR-P", "C-G", "C-G"},
+      {"KR-PRX", "KR-PRX", "C-G-TE", "C-G-TE"}, {"", "", "", ""},
+      {"KR", "KR", " C-G-T  ", "OL"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << '"' << c.special << "\" \"" << c.offense << '"');
+    P().SpecialPosition = c.special;
+    P().OffensePosition = c.offense;
+    ApplyEarlyPlayerRepairs(ts, 1, 1);
+    EXPECT_EQ(P().SpecialPosition, c.specialAfter);
+    EXPECT_EQ(P().OffensePosition, c.offenseAfter);
+  }
+}
+
 TEST_F(RepairTest, DefensiveRatingsOfTheEarlyEra) {
   struct Case {
     const char* code;

@@ -38,6 +38,15 @@ void EmptyLineupTables(PerLineupPlaceSlot<Byte>& lineups, int slot) {
   std::fill_n(&lineups(1, 1, slot), kLineups * kLineupPlaces, Byte{0});
 }
 
+// Whether a place is open in the first `places` places of a slot's seven line-ups of one
+// side. The seven line-ups' entries of a place lie side by side, place after place, so
+// those places are the slot's first 7 x `places` entries, looked at as one block: nearly
+// every line-up a team brings has all its places filled, and a gap is looked for only then.
+bool AnyOpenPlace(const PerLineupPlaceSlot<Byte>& lineups, int slot, int places) {
+  static_assert(PerLineupPlaceSlot<Byte>::pos(2, 1, 1) == 1 && PerLineupPlaceSlot<Byte>::pos(1, 2, 1) == kLineups);
+  return std::memchr(&lineups(1, 1, slot), 0, static_cast<std::size_t>(kLineups * places)) != nullptr;
+}
+
 }  // namespace
 
 std::string OffensePositionOf(const Game& game, int slot, int player) {
@@ -77,14 +86,15 @@ void BuildLineups(Game& state, int slot) {
   }
 
   // 3. Offensive gaps from "Basic 1".
-  for (int i = 1; i <= kLineups; ++i)
-    for (int j = 1; j <= kLineupPlaces; ++j) {
-      if (ts.OffenseLineups(i, j, slot) != 0) continue;
-      const int q = ts.OffenseLineups(1, j, slot);
-      if (q == 0 || ts.OffenseLineupSlots(i, slot, q) != 0) continue;
-      ts.OffenseLineups(i, j, slot) = static_cast<Byte>(q);
-      ts.OffenseLineupSlots(i, slot, q) = static_cast<Byte>(j);
-    }
+  if (AnyOpenPlace(ts.OffenseLineups, slot, kLineupPlaces))
+    for (int i = 1; i <= kLineups; ++i)
+      for (int j = 1; j <= kLineupPlaces; ++j) {
+        if (ts.OffenseLineups(i, j, slot) != 0) continue;
+        const int q = ts.OffenseLineups(1, j, slot);
+        if (q == 0 || ts.OffenseLineupSlots(i, slot, q) != 0) continue;
+        ts.OffenseLineups(i, j, slot) = static_cast<Byte>(q);
+        ts.OffenseLineupSlots(i, slot, q) = static_cast<Byte>(j);
+      }
 
   // 4. Defence.
   EmptyLineupTables(ts.DefenseLineups, slot);
@@ -98,14 +108,15 @@ void BuildLineups(Game& state, int slot) {
   }
 
   // 5. Defensive gaps from "Basic 1": the line only.
-  for (int i = 1; i <= kLineups; ++i)
-    for (int j = 1; j <= 4; ++j) {
-      if (ts.DefenseLineups(i, j, slot) != 0) continue;
-      const int q = ts.DefenseLineups(1, j, slot);
-      if (q == 0 || ts.DefenseLineupSlots(i, slot, q) != 0) continue;
-      ts.DefenseLineups(i, j, slot) = static_cast<Byte>(q);
-      ts.DefenseLineupSlots(i, slot, q) = static_cast<Byte>(j);
-    }
+  if (AnyOpenPlace(ts.DefenseLineups, slot, 4))
+    for (int i = 1; i <= kLineups; ++i)
+      for (int j = 1; j <= 4; ++j) {
+        if (ts.DefenseLineups(i, j, slot) != 0) continue;
+        const int q = ts.DefenseLineups(1, j, slot);
+        if (q == 0 || ts.DefenseLineupSlots(i, slot, q) != 0) continue;
+        ts.DefenseLineups(i, j, slot) = static_cast<Byte>(q);
+        ts.DefenseLineupSlots(i, slot, q) = static_cast<Byte>(j);
+      }
 
   // 6. Roles; a player out of the game keeps his, an injured one does not.
   for (int p = 1; p <= count; ++p) {

@@ -136,7 +136,10 @@ void MakeSlotsNew(SlotState& ts);
 // Reads the position codes of every roster entry of `slot`, or of one player, from the
 // texts.
 void ReadPositionCodes(SlotState& ts, int slot);
-void ReadPositionCodes(SlotState& ts, int slot, int player);
+// Here, where a team's load reads every player's codes in its loop without a call.
+inline void ReadPositionCodes(SlotState& ts, int slot, int player) {
+  ts.PositionCodes(slot, player) = positions::CodesOf(ts.Players(slot, player));
+}
 // Whether the codes kept for the roster of `slot` (the players a game can put on the
 // field) are those of their texts: a check for the start of a game, where a writer that
 // forgot to read them again shows.

@@ -382,7 +382,9 @@ void LoadTeam(League& league, Game& game, int slot, int n, TeamRecordFiles& file
     if (!corrections.empty()) ApplyFixedPlayerCorrections(ts, slot, p, CorrectionStage::RealLifeLine, corrections);
     PlayerRecord& r = ts.Players(slot, p);
     r.TeamNumber = static_cast<Byte>(n);
-    ts.PlayerExtras(slot, p).TeamAbbreviation = team.Abbreviation;
+    // The roster was saved with the team's letters, which it nearly always still has.
+    std::string& letters = ts.PlayerExtras(slot, p).TeamAbbreviation;
+    if (letters != team.Abbreviation) letters = team.Abbreviation;
     ValidatePlayerStats(ts, slot, p);
     // 8.7 Exhibition games ignore injuries.
     if (sw.GameInProgress && sw.GameType == GameKind::Exhibition) r.InjuryGames = 0;

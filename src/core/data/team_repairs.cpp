@@ -177,7 +177,9 @@ void ValidateTeamRecord(SlotState& ts, const LeagueTables& league, int slot, int
 
 void ApplyEarlyPlayerRepairs(SlotState& ts, int slot, int p) {
   PlayerRecord& r = ts.Players(slot, p);
-  if (TrimmedRight(r.SpecialPosition) == "KR-PR") r.SpecialPosition = "RET";
+  // A position text is at most five characters and most are two: one shorter than a
+  // name asked for cannot be that name once trimmed, and is not trimmed to see.
+  if (r.SpecialPosition.size() >= 5 && TrimmedRight(r.SpecialPosition) == "KR-PR") r.SpecialPosition = "RET";
   if (r.InjuryGames > 16) r.InjuryGames = 0;
   if (r.GunnerSlot > 3) r.GunnerSlot = 0;
   if (r.IsHolder > 1) r.IsHolder = 0;
@@ -186,7 +188,7 @@ void ApplyEarlyPlayerRepairs(SlotState& ts, int slot, int p) {
   if (r.HoldSpecialist > 1) r.HoldSpecialist = 0;
   if (r.LongSnapSpecialist > 1) r.LongSnapSpecialist = 0;
   if (ts.SlotTeams[slot].BaseYear < 1929 && Trimmed(r.OffensePosition) == "HB") r.OffensePosition = "RB";
-  if (Trimmed(r.OffensePosition) == "C-G-T") r.OffensePosition = "OL";
+  if (r.OffensePosition.size() >= 5 && Trimmed(r.OffensePosition) == "C-G-T") r.OffensePosition = "OL";
 }
 
 void ApplyPlayerSeasonRepairs(SlotState& ts, int slot, int p) {
@@ -402,11 +404,14 @@ void ApplyLaterPlayerRepairs(SlotState& ts, int slot, int p, std::span<const cha
   if (r.RushingStyle != "O" && r.RushingStyle != "I" && r.RushingStyle != "B") r.RushingStyle = "O";
   if (r.ShortYardage == 0 || r.ShortYardage > 5) r.ShortYardage = 1;
   if (r.Breakaway == 0 || r.Breakaway > 5) r.Breakaway = 1;
-  const std::string_view full = Trimmed(r.FullName);
-  for (const char* name : insideRunners)
-    if (full == name) r.RushingStyle = "I";
-  for (const char* name : outsideRunners)
-    if (full == name) r.RushingStyle = "O";
+  // The name is trimmed only for a season that lists runners: most list none.
+  if (!insideRunners.empty() || !outsideRunners.empty()) {
+    const std::string_view full = Trimmed(r.FullName);
+    for (const char* name : insideRunners)
+      if (full == name) r.RushingStyle = "I";
+    for (const char* name : outsideRunners)
+      if (full == name) r.RushingStyle = "O";
+  }
 
   // Durability from the games he missed in his real season.
   const StatLineRecord& real = ts.PlayerStats(StatKind::RealLife, slot, p);
