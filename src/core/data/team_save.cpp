@@ -36,10 +36,6 @@ void WriteRecordFrom(RecordFile& file, long n, const R& r) {
 
 void SaveTeam(const League& league, Game& game, int slot, int n) {
   FolderCheck leagueFolder;
-  SaveTeam(league, game, slot, n, leagueFolder);
-}
-
-void SaveTeam(const League& league, Game& game, int slot, int n, FolderCheck& leagueFolder) {
   TeamSaveFiles files(leagueFolder);
   SaveTeam(league, game, slot, n, files);
 }

@@ -17,9 +17,6 @@ namespace tolvane {
 // game of every injury; outside a game the line-up places and kicking roles of the slot
 // go back into the player records. Throws FileError.
 void SaveTeam(const League& league, Game& game, int slot, int team);
-// The same, the league folder made sure of through `leagueFolder`: the saves at the end of
-// a game share one look at it.
-void SaveTeam(const League& league, Game& game, int slot, int team, FolderCheck& leagueFolder);
 
 // The league's files the team saves of one piece of work share (the two teams at the end of
 // a game): the folder, looked at through one check, and the three tables every team writes a
@@ -38,6 +35,7 @@ class TeamSaveFiles {
   FolderCheck& leagueFolder_;
   std::array<std::optional<RecordFile>, 3> found_;
 };
+// The same, with the folder and the tables shared through `files`.
 void SaveTeam(const League& league, Game& game, int slot, int team, TeamSaveFiles& files);
 
 // The default salary (thousands) of player `playerIndex` of slot `teamSlot` from his
