@@ -20,6 +20,7 @@
 #include "ui/game/game_window.hpp"
 #include "ui/season/main_menu_window.hpp"
 #include "ui/season/season_windows.hpp"
+#include "ui/teams/team_menu_window.hpp"
 
 int main(int argc, char** argv) {
   tolvane::ui::PrepareScreenScaling();
@@ -80,6 +81,8 @@ int main(int argc, char** argv) {
   // Games, coaches, teams and the league's files exchanged with other users.
   tolvane::ui::RegisterExchangeWindows(window.Windows(), *state,
                                        tolvane::ui::DesktopMailServices(*state, window.Windows(), &window));
+  // The team menu with its team editor and slot picker.
+  tolvane::ui::RegisterTeamWindows(window.Windows(), *state, window.Messages());
   // The game window, where a human coach calls the plays.
   tolvane::ui::RegisterGameWindow(window.Windows(), *state, window.Messages());
   window.RefreshCommands();

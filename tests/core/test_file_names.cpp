@@ -65,5 +65,14 @@ TEST(FileNamesTest, OnlyPlainNamesInsideTheFolderAreGiven) {
   EXPECT_FALSE(LiesInsideFolder(league, dir.path() / "League2" / "x"));
 }
 
+TEST(FileNamesTest, StoredPictureNamesAreBareFileNames) {
+  for (const char* bare : {"Tolvane.jpg", "QVF helm 4.WMF", "..x.bmp", "x..jpg", "Smith_John.JPEG", "é.gif"})
+    EXPECT_TRUE(IsBareFileName(bare)) << bare;
+  for (const char* refused : {"", ".", "..", "../x.jpg", "..\\x.jpg", "sub/x.jpg", "/etc/x.jpg", "C:x.jpg",
+                              "C:\\Logos\\x.jpg", "x.jpg:stream", "a\tb.jpg", "a\nb.jpg"})
+    EXPECT_FALSE(IsBareFileName(refused)) << refused;
+  EXPECT_FALSE(IsBareFileName(std::string("a\0b.jpg", 7)));
+}
+
 }  // namespace
 }  // namespace tolvane

@@ -10,6 +10,7 @@
 #include "core/data/files.hpp"
 #include "core/data/season_files.hpp"
 #include "support/temp_folder.hpp"
+#include "support/test_league.hpp"
 
 namespace tolvane {
 namespace {
@@ -23,14 +24,7 @@ struct SeasonFilesTest : ::testing::Test {
     for (int n = 1; n <= 8; ++n) state->league.TeamCities[n] = "Team " + std::to_string(n);
   }
   static ScheduleGameRecord Game(int week, int visitor, int home, const char* status = "U") {
-    ScheduleGameRecord g;
-    g.Status = ParseScheduleStatus(status);
-    g.Week = static_cast<Byte>(week);
-    g.VisitorTeam = static_cast<Byte>(visitor);
-    g.HomeTeam = static_cast<Byte>(home);
-    g.VisitorCoach = CoachKind::Computer;
-    g.HomeCoach = CoachKind::Computer;
-    return g;
+    return test::ScheduledGame(week, visitor, home, ParseScheduleStatus(status));
   }
 };
 

@@ -255,6 +255,19 @@ inline void WriteOlderTeam(const std::filesystem::path& league, const TestTeam& 
   WriteWholeFile(RosterPath(league, t.number), roster);
 }
 
+// A schedule game between two computer coaches.
+inline ScheduleGameRecord ScheduledGame(int week, int visitor, int home,
+                                        ScheduleStatus status = ScheduleStatus::Unplayed) {
+  ScheduleGameRecord g;
+  g.Status = status;
+  g.Week = static_cast<Byte>(week);
+  g.VisitorTeam = static_cast<Byte>(visitor);
+  g.HomeTeam = static_cast<Byte>(home);
+  g.VisitorCoach = CoachKind::Computer;
+  g.HomeCoach = CoachKind::Computer;
+  return g;
+}
+
 // Names team `number` in the team directory CITY.
 inline void WriteCity(const std::filesystem::path& league, int number, const std::string& name) {
   RecordFile(league / "CITY", kCityRecordLength).write(number, CityRecord{name});

@@ -49,6 +49,15 @@ std::string SafeFileName(std::string_view name) {
   return out;
 }
 
+bool IsBareFileName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  for (char ch : name) {
+    const unsigned char u = static_cast<unsigned char>(ch);
+    if (u < 32 || u == 127 || ch == '/' || ch == '\\' || ch == ':') return false;
+  }
+  return true;
+}
+
 bool LiesInsideFolder(const fs::path& folder, const fs::path& path) {
   std::error_code ec;
   const fs::path base = fs::weakly_canonical(fs::absolute(folder, ec), ec);

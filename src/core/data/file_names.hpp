@@ -1,7 +1,8 @@
 #pragma once
 // File names built from league data (team names and abbreviations, scores): the game's
 // autosave, its film, the statistician's game file and archive. Whatever a league file
-// holds, such a name stays one plain file inside its folder.
+// holds, such a name stays one plain file inside its folder. Names stored in league files
+// (pictures of a team or a player) are used only when they are bare file names.
 
 #include <filesystem>
 #include <string>
@@ -23,6 +24,12 @@ std::string SafeFileNamePart(const std::string& code);
 // PRN, AUX, NUL, COM1..COM9, LPT1..LPT9, with or without an extension) gets a leading "_";
 // a name longer than kMaxBuiltFileName is shortened before its extension. Never empty.
 std::string SafeFileName(std::string_view name);
+
+// True when a file name stored in a league file (a logo, an end zone, a field picture, a
+// player's photo) is one bare file name: not empty, no path separator ("/" or "\\"), no
+// drive or stream colon, no control character, and neither "." nor "..". Anything else is
+// no picture: a league file exchanged with other users must not lead out of its folder.
+bool IsBareFileName(std::string_view name);
 
 // True when `path` names an entry directly or deeper inside `folder` (compared after
 // resolving ".", ".." and symbolic links of the parts that exist).

@@ -85,6 +85,30 @@ bool IsPictureName(std::string_view name) {
   return end == ".JPG" || end == ".BMP" || end == ".WMF" || end == ".GIF" || end == "JPEG";
 }
 
+TeamRecord SettledTeamRecord() {
+  TeamRecord t;
+  t.PenaltyRating = 3;
+  t.TeamKind = TeamType::Pro;
+  t.PresetFlags.fill(1);
+  t.PairedFlags.fill(1);
+  t.ScheduleStrength = 5;
+  t.FormatVersion = kTeamFormatVersion;
+  return t;
+}
+
+TeamMiscRecord SettledTeamMiscRecord() {
+  TeamMiscRecord m;
+  m.LogoFile = "Tolvane.jpg";
+  m.ColorsSet = 1;
+  m.ParkConvertedMark = 99;
+  m.EndZoneFiles[1] = "EndZoneLeft.bmp";
+  m.EndZoneFiles[2] = "EndZone.bmp";
+  m.VerticalEndZoneFile = "VerticalEndZone.jpg";
+  m.FieldFilesSet = 1;
+  m.FormatVersion = kTeamMiscFormatVersion;
+  return m;
+}
+
 void RepairTeamMiscRecord(SlotState& ts, int slot) {
   TeamMiscRecord& m = ts.TeamMiscs[slot];
 

@@ -18,6 +18,13 @@ namespace tolvane {
 // True when the trimmed name ends, upper-cased, in ".JPG", ".BMP", ".WMF", ".GIF" or "JPEG".
 bool IsPictureName(std::string_view name);
 
+// A new team's records as the loader leaves them, so that nothing of them is converted or
+// repaired when the team is first loaded: a team without a season, statistics or standings,
+// the default logo and end zones, no field pictures of its own, no colours (black),
+// penalty rating 3, schedule strength 5, a "Pro" team in the current layouts.
+TeamRecord SettledTeamRecord();
+TeamMiscRecord SettledTeamMiscRecord();
+
 // Team-extras record, right after it is read: field pictures, colours, conference
 // splits, picture names.
 void RepairTeamMiscRecord(SlotState& ts, int slot);

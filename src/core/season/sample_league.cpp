@@ -624,37 +624,24 @@ std::vector<SamplePlayer> MakeRoster(Dice& d, int teamNumber, const RookieNameLi
 void SetTeamRecords(Game& state, int teamNumber, const Identity& id, Dice& d) {
   SlotState& ts = state.teamSlots;
   TeamRecord& team = ts.SlotTeams[1];
-  team = TeamRecord{};
+  team = SettledTeamRecord();
   team.City = id.city;
   team.Nickname = id.nickname;
   team.CoachName = id.coach;
   team.PenaltyRating = static_cast<Byte>(1 + d.R(3));
-  team.TeamKind = TeamType::Pro;
   team.Abbreviation = id.abbreviation;
   team.BaseYear = kSampleSeasonYear;
   team.OldParkNumber = static_cast<Byte>(id.park);
   team.ParkNumber = static_cast<Integer>(id.park);
   team.OldHomeColor = NearestOldColour(id.primary);
   team.OldRoadColor = static_cast<Byte>(8 + NearestOldColour(id.trim));
-  team.PresetFlags.fill(1);
-  team.PairedFlags.fill(1);
-  team.ScheduleStrength = 5;
-  team.FormatVersion = kTeamFormatVersion;
 
   TeamMiscRecord& misc = ts.TeamMiscs[1];
-  misc = TeamMiscRecord{};
+  misc = SettledTeamMiscRecord();
   misc.HomeBackColor = Rgb(id.primary);
   misc.HomeForeColor = Rgb(id.trim);
   misc.RoadBackColor = Rgb(kWhite);
   misc.RoadForeColor = Rgb(id.primary);
-  misc.LogoFile = "Tolvane.jpg";
-  misc.ColorsSet = 1;
-  misc.ParkConvertedMark = 99;
-  misc.EndZoneFiles[1] = "EndZoneLeft.bmp";
-  misc.EndZoneFiles[2] = "EndZone.bmp";
-  misc.VerticalEndZoneFile = "VerticalEndZone.jpg";
-  misc.FieldFilesSet = 1;
-  misc.FormatVersion = kTeamMiscFormatVersion;
 
   ts.SlotTeamNumbers[1] = teamNumber;
 }

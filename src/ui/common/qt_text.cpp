@@ -8,6 +8,13 @@ QString FromFileText(std::string_view s) { return QString::fromStdString(Cp1252T
 
 std::string ToFileText(const QString& s) { return Utf8ToCp1252(s.toStdString()); }
 
+QStringList FromFileTexts(const std::vector<std::string>& lines) {
+  QStringList list;
+  list.reserve(static_cast<qsizetype>(lines.size()));
+  for (const std::string& line : lines) list << FromFileText(line);
+  return list;
+}
+
 QLabel* PlainLabel(const QString& text, QWidget* parent) {
   auto* label = new QLabel(parent);
   label->setTextFormat(Qt::PlainText);

@@ -5,13 +5,17 @@
 
 #include <QLabel>
 #include <QString>
+#include <QStringList>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tolvane::ui {
 
 QString FromFileText(std::string_view s);
 std::string ToFileText(const QString& s);
+// Lines of league text for a list.
+QStringList FromFileTexts(const std::vector<std::string>& lines);
 
 // A label for league data: always plain text.
 QLabel* PlainLabel(const QString& text, QWidget* parent);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/data/file_names.hpp"
 #include "core/data/files.hpp"
 #include "core/data/state.hpp"
 #include "core/data/text.hpp"
@@ -138,8 +139,7 @@ void QuickSubWindow::QUICKSUBSTATS() {
   QPixmap photo;
   if (holder_ != 0) {
     const std::string name = TrimRight(state_.teamSlots.PlayerExtras(slot, holder_).PhotoFile);
-    const bool plain = !name.empty() && name.find_first_of("/\\:") == std::string::npos && name != "." && name != "..";
-    if (plain) photo = LoadPictureFile(FindFile(state_.setup.PhotoFolder, name), 50);
+    if (IsBareFileName(name)) photo = LoadPictureFile(FindFile(state_.setup.PhotoFolder, name), 50);
   }
   image1_->setPixmap(photo);
   image1_->setVisible(!photo.isNull());

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QString>
 
@@ -35,6 +36,18 @@ inline QLineEdit* LeagueText(QWidget* parent, const QString& name, const QString
   t->setAccessibleName(accessibleName);
   if (maxLength > 0) t->setMaxLength(maxLength);
   return t;
+}
+
+// A list of texts to choose one from, not to edit.
+inline QListView* LeagueListView(QWidget* parent, const QString& name, const QString& accessibleName,
+                                 QAbstractItemModel* model) {
+  auto* view = new QListView(parent);
+  view->setObjectName(name);
+  view->setAccessibleName(accessibleName);
+  view->setModel(model);
+  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view->setSelectionMode(QAbstractItemView::SingleSelection);
+  return view;
 }
 
 inline QLabel* LeagueLabel(QWidget* parent, const QString& name, const QString& text) {
