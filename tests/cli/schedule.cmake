@@ -47,10 +47,10 @@ if(NOT rc EQUAL 0 OR NOT first STREQUAL second)
   message(FATAL_ERROR "the same seed gave another schedule: ${out} ${err}")
 endif()
 
-# Ten weeks cannot hold the fourteen weeks of division tables: the missing games are
-# reported, and the league keeps its schedule.
+# Twenty games in twenty weeks without division games leave the random pairing no room:
+# the missing games are reported, and the league keeps its schedule.
 file(SHA256 ${WORK}/SKED before)
-run_schedule(--weeks 10 --seed 9)
+run_schedule(--games 20 --weeks 20 --division-games 0 --seed 1)
 file(SHA256 ${WORK}/SKED after)
 if(NOT rc EQUAL 1 OR NOT err MATCHES "^Schedule is missing ([0-9]+) Games; the league keeps its schedule\\. "
    OR NOT out STREQUAL "" OR NOT before STREQUAL after)
@@ -62,7 +62,7 @@ endif()
 
 # Numbers the boxes cannot hold are refused before anything is written.
 file(SHA256 ${WORK}/SKED before)
-foreach(refused "--games;150" "--division-games;3" "--weeks;x" "--games;21")
+foreach(refused "--games;150" "--division-games;3" "--games;21" "--weeks;x")
   run_schedule(${refused})
   file(SHA256 ${WORK}/SKED after)
   if(rc EQUAL 0 OR NOT before STREQUAL after)

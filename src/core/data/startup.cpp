@@ -41,10 +41,12 @@ std::string InstallShippedFiles(const fs::path& programFolder) {
   const fs::path shipped = ShippedFilesFolder() / "FBPARKS";
   if (!fs::is_regular_file(shipped, ec))
     return "The shipped stadium table " + shipped.string() + " is missing; install the program again (make install)";
-  fs::copy_file(shipped, programFolder / "FBPARKS", ec);
-  if (ec) return "Cannot copy the shipped stadium table into " + programFolder.string() + ": " + ec.message();
-  // An installed copy may be read-only; the stadium editor writes the program folder's own.
-  fs::permissions(programFolder / "FBPARKS", fs::perms::owner_write, fs::perm_options::add, ec);
+  // Written as any file of the program: a command that only looks writes nothing.
+  try {
+    WriteWholeFile(FindFile(programFolder, "FBPARKS"), ReadWholeFile(shipped));
+  } catch (const std::exception& e) {
+    return "Cannot give " + programFolder.string() + " the shipped stadium table: " + e.what();
+  }
   return "";
 }
 
