@@ -8,8 +8,10 @@ DATA_HOME := $(if $(filter /%,$(XDG_DATA_HOME)),$(XDG_DATA_HOME),$(HOME)/.local/
 PROGRAM_DIR := $(DATA_HOME)/Tolvane Football
 # Extra configure options, e.g. CMAKE_ARGS=-DUSE_CCACHE=OFF for a build without the cache.
 CMAKE_ARGS ?=
+# Where make install puts the programs (PREFIX/bin) and their files (PREFIX/share).
+PREFIX ?= $(HOME)/.local
 
-.PHONY: all bootstrap configure build run test bench fuzz clean
+.PHONY: all bootstrap configure build run test install bench fuzz clean
 
 all: build
 
@@ -24,13 +26,16 @@ build: configure
 	  echo "Build: $$(( $$(date +%s) - start )) s"; exit $$rc
 
 run: build
-	@test -d "$(PROGRAM_DIR)/Sample League" || "$(CURDIR)/$(BUILD_DIR)/src/app/tolvane-cli" sample-league
-	cd "$(PROGRAM_DIR)" && "$(CURDIR)/$(BUILD_DIR)/src/app/tolvane"
+	@test -d "$(PROGRAM_DIR)/Sample League" || "$(CURDIR)/$(BUILD_DIR)/bin/tolvane-cli" sample-league
+	cd "$(PROGRAM_DIR)" && "$(CURDIR)/$(BUILD_DIR)/bin/tolvane"
 
 test: build
 	@start=$$(date +%s); \
 	  (cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)); rc=$$?; \
 	  echo "Tests: $$(( $$(date +%s) - start )) s"; exit $$rc
+
+install: build
+	@cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done

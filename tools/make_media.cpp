@@ -349,11 +349,12 @@ QImage ClockPicture() {
   return img;
 }
 
-QImage Icon() {
-  QImage img = Transparent(64, 64);
+// The program's icon: a football, for the windows (64 px) and the desktop (256 px).
+QImage Icon(int size) {
+  QImage img = Transparent(size, size);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
-  DrawFootball(p, QPointF(32, 32), 60, -35);
+  DrawFootball(p, QPointF(size / 2.0, size / 2.0), size * 60.0 / 64.0, -35);
   return img;
 }
 
@@ -582,7 +583,8 @@ QImage Picture(const QString& base) {
   if (base == "Tolvane.jpg") return Emblem(128, false);
   if (base == "QVFHELM3.WMF") return Helmet(128, 100, QColor(20, 60, 140), QColor(250, 200, 40), false);
   if (base == "QVFHELM4.WMF") return Helmet(128, 100, QColor(150, 20, 30), Qt::white, false);
-  if (base == "icon.png") return Icon();
+  if (base == "icon.png") return Icon(64);
+  if (base == "tolvane.png") return Icon(256);
   if (base == "coin.png") return Coin(128);
   if (base == "punt.png") return PuntPicture();
   if (base == "fieldgoal.png") return FieldGoalPicture();

@@ -2,11 +2,12 @@
 #include <CLI/CLI.hpp>
 
 #include "app/cli/cli_context.hpp"
+#include "core/data/program_build.hpp"
 
 int main(int argc, char** argv) {
   using namespace tolvane::cli;
   CLI::App app{"Tolvane Football without windows: headless runs, checks and benchmarks", "tolvane-cli"};
-  app.set_version_flag("--version", std::string("tolvane-cli ") + TOLVANE_VERSION);
+  app.set_version_flag("--version", std::string("tolvane-cli ") + tolvane::kProgramVersion);
   Context ctx;
   app.add_option("--program", ctx.programFolder,
                  "Program folder (default: Tolvane Football in $XDG_DATA_HOME, or in ~/.local/share)");

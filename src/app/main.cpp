@@ -2,9 +2,13 @@
 // on the first start.
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
+
+#include "core/data/program_build.hpp"
 
 #include "core/data/league_lock.hpp"
 #include "core/data/startup.hpp"
@@ -22,10 +26,49 @@
 #include "ui/season/season_windows.hpp"
 #include "ui/teams/team_menu_window.hpp"
 
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: tolvane [--help] [--version] [Qt options]\n"
+    "\n"
+    "Tolvane Football, the desktop program: opens its main menu on the current league of the\n"
+    "program folder, \"Tolvane Football\" in $XDG_DATA_HOME (or in ~/.local/share).\n"
+    "\n"
+    "  --help     Show this text and end\n"
+    "  --version  Show the version and end\n"
+    "\n"
+    "Qt's own options (such as -platform NAME) are taken as well. tolvane-cli plays games\n"
+    "and seasons without windows: tolvane-cli help lists its commands.\n";
+
+// --help and --version are answered on the terminal, before a window (or a display) is
+// needed. -1 when the program is to start.
+int AnswerOnTerminal(int argc, char** argv) {
+  for (int k = 1; k < argc; ++k) {
+    if (std::strcmp(argv[k], "--help") == 0 || std::strcmp(argv[k], "-h") == 0) {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (std::strcmp(argv[k], "--version") == 0) {
+      std::printf("tolvane %s\n", tolvane::kProgramVersion);
+      return 0;
+    }
+  }
+  return -1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (const int answered = AnswerOnTerminal(argc, argv); answered >= 0) return answered;
   tolvane::ui::PrepareScreenScaling();
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tolvane Football");
+  QApplication::setApplicationVersion(tolvane::kProgramVersion);
+  // What Qt has not taken of the command line is no option of this program.
+  if (argc > 1) {
+    std::fprintf(stderr, "Unknown option \"%s\"; tolvane --help lists the options.\n", argv[1]);
+    return 2;
+  }
 
   auto state = std::make_unique<tolvane::ProgramState>();
   const std::filesystem::path folder = tolvane::DefaultProgramFolder();
@@ -44,7 +87,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   state->setup.ProgramFolder = folder;
-  tolvane::InstallShippedFiles(state->setup.ProgramFolder);
+  if (const std::string problem = tolvane::InstallShippedFiles(state->setup.ProgramFolder); !problem.empty()) {
+    QMessageBox box(QMessageBox::Critical, "Tolvane Football", QString::fromStdString(problem));
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    return 1;
+  }
   // A picture or sound that cannot be installed is simply missing: the windows fall back.
   for (const QString& missing : tolvane::ui::PrepareApplication(state->setup.ProgramFolder))
     qWarning("Cannot install %s into the program folder", qPrintable(missing));

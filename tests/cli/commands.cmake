@@ -36,7 +36,7 @@ endif()
 foreach(unknown frobnicate "help frobnicate")
   separate_arguments(words UNIX_COMMAND "${unknown}")
   run_cli(${words})
-  if(rc EQUAL 0 OR NOT err MATCHES "Unknown command \"frobnicate\". The commands are startup, teams, schedule, "
+  if(NOT rc EQUAL 2 OR NOT err MATCHES "^tolvane-cli: unknown command \"frobnicate\"; the commands are startup, teams, schedule, "
      OR err MATCHES "subcommand is required")
     message(FATAL_ERROR "${unknown} (${rc}): ${out} ${err}")
   endif()

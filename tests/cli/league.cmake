@@ -23,14 +23,14 @@ if(NOT rules MATCHES "^1998,16," OR NOT rules MATCHES "\"League\"")
   message(FATAL_ERROR "the new league's rules are not the defaults: ${rules}")
 endif()
 file(READ ${WORK}/SETWINFB.DAT setup)
-if(NOT setup MATCHES "^\"${WORK}/Other\"")
-  message(FATAL_ERROR "the preferences do not name the new league: ${setup}")
+if(NOT setup MATCHES "^\"Other\",")
+  message(FATAL_ERROR "the preferences do not name the new league, inside the program folder: ${setup}")
 endif()
 
-# A folder that cannot be opened leaves the preferences alone and says so.
+# A folder that does not exist leaves the preferences alone and says so.
 file(SHA256 ${WORK}/SETWINFB.DAT before)
 run_cli(league ${WORK}/Missing)
-if(rc EQUAL 0 OR NOT err MATCHES "cannot be opened")
+if(NOT rc EQUAL 1 OR NOT err MATCHES "^The league folder ${WORK}/Missing does not exist: No such folder")
   message(FATAL_ERROR "a missing folder was accepted (${rc}): ${out} ${err}")
 endif()
 file(SHA256 ${WORK}/SETWINFB.DAT after)

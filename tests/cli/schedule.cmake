@@ -1,7 +1,7 @@
 # tolvane-cli schedule: a 32-team league gets its 256-game schedule in SKED, the same seed
 # gives the same file, a season too short for the division tables is reported as missing
-# games (a failure) and the file holds exactly the games reported; a league that has
-# played games keeps its schedule unless --replace is given.
+# games (a failure) and the league keeps its schedule; a league that has played games keeps
+# its schedule unless --replace is given.
 include(${CMAKE_CURRENT_LIST_DIR}/cli_common.cmake)
 
 run_cli(startup)
@@ -47,29 +47,22 @@ if(NOT rc EQUAL 0 OR NOT first STREQUAL second)
   message(FATAL_ERROR "the same seed gave another schedule: ${out} ${err}")
 endif()
 
-# Ten weeks cannot hold the fourteen weeks of division tables.
-run_schedule(--weeks 10 --seed 9)
-if(rc EQUAL 0 OR NOT err MATCHES "^Schedule is missing ([0-9]+) Games\n")
+# Twenty games in twenty weeks without division games leave the random pairing no room:
+# the missing games are reported, and the league keeps its schedule.
+file(SHA256 ${WORK}/SKED before)
+run_schedule(--games 20 --weeks 20 --division-games 0 --seed 1)
+file(SHA256 ${WORK}/SKED after)
+if(NOT rc EQUAL 1 OR NOT err MATCHES "^Schedule is missing ([0-9]+) Games; the league keeps its schedule\\. "
+   OR NOT out STREQUAL "" OR NOT before STREQUAL after)
   message(FATAL_ERROR "short season (${rc}): ${out} ${err}")
 endif()
-set(missing ${CMAKE_MATCH_1})
-if(NOT out MATCHES "^Games saved: ([0-9]+)\n$")
-  message(FATAL_ERROR "short season without the games saved: ${out}")
-endif()
-set(saved ${CMAKE_MATCH_1})
-math(EXPR sum "${missing} + ${saved}")
-if(missing EQUAL 0 OR NOT sum EQUAL 256)
-  message(FATAL_ERROR "missing ${missing} and saved ${saved} do not make the 256 games")
-endif()
-file(SIZE ${WORK}/SKED size)
-math(EXPR expected "${saved} * 350")
-if(NOT size EQUAL expected)
-  message(FATAL_ERROR "SKED has ${size} bytes for ${saved} games")
+if(CMAKE_MATCH_1 EQUAL 0)
+  message(FATAL_ERROR "a short season misses no games: ${err}")
 endif()
 
 # Numbers the boxes cannot hold are refused before anything is written.
 file(SHA256 ${WORK}/SKED before)
-foreach(refused "--games;150" "--division-games;3" "--weeks;x")
+foreach(refused "--games;150" "--division-games;3" "--games;21" "--weeks;x")
   run_schedule(${refused})
   file(SHA256 ${WORK}/SKED after)
   if(rc EQUAL 0 OR NOT before STREQUAL after)

@@ -416,5 +416,70 @@ TEST(ScheduleGenerator, ReplacesTheOldScheduleAndRepeatsWithAFixedSeed) {
   EXPECT_EQ(a->league.Schedule, b->league.Schedule);
 }
 
+// How the games spread over the weeks. The division tables fill their weeks; the other
+// games are paired week by week in order, each week taking every pair it can before the
+// next is looked at, and the weeks are shuffled afterwards. So a season with more weeks
+// than games gives its spare weeks only what the earlier weeks could not pair: a week
+// without any game, or with a game or two, somewhere in the season, is the scheduler's
+// way and not a fault. What holds for every row: each team plays its games in as many
+// weeks, once a week; the table weeks hold every team of the table groups; and no more
+// weeks stay empty than the season has spare.
+TEST(ScheduleGenerator, TheSpreadOfTheGamesOverTheWeeks) {
+  struct Row {
+    std::vector<int> teams;
+    ScheduleInputs in;
+    int tableWeeks;  // weeks of the division tables, each holding every table team
+    int tableTeams;  // teams in groups with a table
+    bool alwaysFull;  // false where a week's 1,200 draws can leave pairs unmade in every pass
+  };
+  const Row rows[] = {
+      {Range(1, 32), {16, 17, 2}, 14, 32, true},    // the sample league: one spare week
+      {Range(1, 32), {16, 16, 2}, 14, 32, true},    // no spare week: every week full
+      {Range(1, 32), {12, 14, 1}, 7, 32, true},     // one round of the tables, two spare weeks
+      {Range(1, 24), {10, 12, 0}, 0, 0, true},      // no tables: every game paired, two spare weeks
+      {Range(1, 192), {16, 25, 2}, 14, 48, false},  // the largest league: groups of 12 have no table
+  };
+  for (const Row& row : rows) {
+    for (std::uint64_t seed : {1, 2, 3}) {
+      auto state = LeagueOf(row.teams, seed);
+      const ScheduleOutcome out = Schedule2002(*state, row.in);
+      const int teams = static_cast<int>(row.teams.size());
+      SCOPED_TRACE(::testing::Message() << teams << " teams, G " << row.in.Games << " W " << row.in.Weeks << " D "
+                                        << row.in.DivisionGames << ", seed " << seed);
+      ExpectScheduleInvariants(*state, row.in, out);
+      if (row.alwaysFull) ASSERT_TRUE(out.Complete) << out.Message;
+
+      std::map<int, int> perWeek, tablePerWeek, gamesOfTeam;
+      std::map<int, std::set<int>> weeksOfTeam;
+      for (const ScheduleGameRecord& g : state->league.Schedule) {
+        ++perWeek[g.Week];
+        if (SameGroup(g)) ++tablePerWeek[g.Week];
+        for (int team : {int(g.HomeTeam), int(g.VisitorTeam)}) {
+          ++gamesOfTeam[team];
+          weeksOfTeam[team].insert(g.Week);
+        }
+      }
+      // A schedule short of games is short for a few teams only.
+      int shortTeams = 0;
+      for (int team : row.teams) {
+        EXPECT_EQ(static_cast<int>(weeksOfTeam[team].size()), gamesOfTeam[team]) << "team " << team;
+        EXPECT_LE(gamesOfTeam[team], row.in.Games) << "team " << team;
+        shortTeams += gamesOfTeam[team] < row.in.Games;
+      }
+      EXPECT_LE(shortTeams, 2 * out.MissingGames);
+      for (int t = 1; t <= row.tableWeeks; ++t)
+        EXPECT_EQ(tablePerWeek[out.NewWeekNumbers[t]], row.tableTeams / 2) << "table week " << t;
+      int emptyWeeks = 0;
+      for (int w = 1; w <= row.in.Weeks; ++w) {
+        EXPECT_LE(perWeek[w], teams / 2) << "week " << w;
+        emptyWeeks += perWeek[w] == 0;
+      }
+      if (out.Complete) EXPECT_LE(emptyWeeks, row.in.Weeks - row.in.Games);
+      if (row.in.Weeks == row.in.Games)
+        for (int w = 1; w <= row.in.Weeks; ++w) EXPECT_EQ(perWeek[w], teams / 2) << "week " << w;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tolvane

@@ -1,5 +1,6 @@
 // Start-up on a program folder: preferences, divisions, team directory and stadiums, and
 // the files the loaders could not use.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -243,8 +244,73 @@ TEST_F(StartupTest, AnUnreachableLeagueFolderFallsBackForThisSessionOnly) {
   ASSERT_EQ(state->silentMessages.shown.size(), 1u);
   EXPECT_NE(state->silentMessages.shown[0].text.find("Gone League"), std::string::npos);
   // The stored choice is not wiped: the league comes back when its folder does.
-  EXPECT_EQ(ReadText(dir.path() / "SETWINFB.DAT").rfind("\"" + (dir.path() / "Gone League").string() + "\",", 0), 0u);
+  EXPECT_EQ(ReadText(dir.path() / "SETWINFB.DAT").rfind("\"Gone League\",", 0), 0u);
   EXPECT_EQ(state->league.DivisionNames[1], "East");
+}
+
+// Divisions and rules files that are no text (a disk fault, another program's file) are
+// named with what is wrong, the defaults stand, and the files are left for the user.
+TEST_F(StartupTest, DivisionsAndRulesThatAreNoTextAreNamed) {
+  ASSERT_EQ(Start(), StartupOutcome::Ready);
+  const std::string garbage("\x01\xfe" "East\0\0\x7f\x13West", 12);
+  for (const char* name : {"DIVISION", "RULES"}) WriteWholeFile(dir.path() / name, garbage);
+  state = Fresh();
+  ASSERT_EQ(Start(), StartupOutcome::Ready);
+  for (const char* name : {"DIVISION", "RULES"}) {
+    const std::string file = (dir.path() / name).string();
+    const auto problem = std::find_if(state->startupProblems.begin(), state->startupProblems.end(),
+                                      [&](const StartupProblem& p) { return p.file == file; });
+    ASSERT_NE(problem, state->startupProblems.end()) << name;
+    EXPECT_EQ(problem->reason.rfind("it is not a text file: a byte 1 at 0; the ", 0), 0u) << problem->reason;
+    EXPECT_EQ(ReadText(dir.path() / name), garbage) << name;
+  }
+  EXPECT_EQ(state->league.DivisionNames[1], "East");
+  EXPECT_EQ(state->league.DivisionNames[2], "Central");
+  EXPECT_EQ(state->rules.LeagueName, "League");
+}
+
+// The preferences keep a league inside the program folder relative to it, so a copy of the
+// program folder works on its own league; a league elsewhere keeps its absolute path, and
+// an absolute path stored by an older save is still read.
+TEST_F(StartupTest, ALeagueInsideTheProgramFolderIsKeptRelativeToIt) {
+  ASSERT_EQ(Start(), StartupOutcome::Ready);
+  test::TempFolder elsewhere;
+  struct Case {
+    fs::path league;
+    std::string stored;
+  };
+  const Case cases[] = {
+      {dir.path() / "League A", "League A"},
+      {dir.path() / "Leagues" / "Old" / ".." / "B", "Leagues/B"},
+      {dir.path(), ""},
+      {elsewhere.path(), elsewhere.path().string()},
+  };
+  for (const Case& c : cases) {
+    fs::create_directories(c.league);
+    WriteWholeFile(c.league / "CITY", std::string_view{});
+    state->setup.LeagueFolder = c.league;
+    SaveSetup(*state);
+    EXPECT_EQ(ReadText(dir.path() / "SETWINFB.DAT").rfind("\"" + c.stored + "\",", 0), 0u) << c.stored;
+    state = Fresh();
+    ASSERT_EQ(Start(), StartupOutcome::Ready);
+    EXPECT_EQ(state->setup.LeagueFolder, c.league.lexically_normal()) << c.stored;
+  }
+
+  // An older absolute path of a league inside the folder.
+  WriteWholeFile(dir.path() / "SETWINFB.DAT", "\"" + (dir.path() / "League A").string() + "\",10,\"\",5\n");
+  state = Fresh();
+  ASSERT_EQ(Start(), StartupOutcome::Ready);
+  EXPECT_EQ(state->setup.LeagueFolder, dir.path() / "League A");
+
+  // A copy of the program folder opens its own copy of the league.
+  state->setup.LeagueFolder = dir.path() / "League A";
+  SaveSetup(*state);
+  test::TempFolder copy;
+  fs::copy(dir.path(), copy.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  state = Fresh();
+  state->setup.ProgramFolder = copy.path();
+  LoadSetup(*state);
+  EXPECT_EQ(state->setup.LeagueFolder, copy.path() / "League A");
 }
 
 TEST_F(StartupTest, CityOfTheOlderLayoutIsExtendedAndLongNamesAreCut) {

@@ -1,6 +1,8 @@
 #include "app/cli/cli_context.hpp"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <iostream>
 
 #include "core/data/directory.hpp"
@@ -87,7 +89,10 @@ bool Context::Start(LeagueAccess access, MissingProgramFolder missing) {
       std::cerr << "An interrupted save in " << finished.string() << " was finished\n";
     league = preferred.folder;
   }
-  InstallShippedFiles(state->setup.ProgramFolder);
+  if (const std::string problem = InstallShippedFiles(state->setup.ProgramFolder); !problem.empty()) {
+    std::cerr << problem << "\n";
+    return false;
+  }
   const StartupOutcome outcome = RunStartupLoaders(*state);
   ReportStartupProblems();
   if (outcome != StartupOutcome::Ready) return false;
@@ -104,6 +109,30 @@ void Context::ReportStartupProblems() {
     const StartupProblem& problem = problems[startupProblemsReported];
     std::cerr << "Could not use " << problem.file << ": " << problem.reason << "\n";
   }
+}
+
+int WrongCommandLine(const std::string& command, const std::string& what) {
+  std::string line = what;
+  std::replace(line.begin(), line.end(), '\n', ' ');
+  while (!line.empty() && (line.back() == ' ' || line.back() == '.')) line.pop_back();
+  std::cerr << "tolvane-cli" << (command.empty() ? "" : " " + command) << ": " << line << ". "
+            << (command.empty() ? "tolvane-cli help lists the commands."
+                                : "tolvane-cli help " + command + " shows its options.")
+            << "\n";
+  return kWrongCommandLine;
+}
+
+CLI::Validator SeedNumber() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        std::uint64_t value = 0;
+        const char* end = text.data() + text.size();
+        const auto [stop, error] = std::from_chars(text.data(), end, value);
+        if (text.empty() || stop != end || error != std::errc())
+          return "\"" + text + "\" is not a seed: seeds are whole numbers from 0 to 18446744073709551615";
+        return "";
+      },
+      "INT in [0 - 18446744073709551615]");
 }
 
 CLI::Validator WholeNumber(long long min, long long max) {

@@ -28,6 +28,18 @@ enum class MissingProgramFolder { Refuse, Create };
 // the cursor, clear the screen or retitle the window.
 std::string TerminalText(std::string_view cp1252);
 
+// The exit status of every command, and of the command line itself.
+enum ExitStatus : int {
+  kDone = 0,
+  kWorkFailed = 1,        // the work failed: some games not played, a file not written, ...
+  kWrongCommandLine = 2,  // an unknown command or option, a value that is not allowed
+};
+
+// Tells the user on one line what was wrong with the command line of `command` (empty for
+// the program itself), pointing to its help; returns kWrongCommandLine. Every value a
+// command refuses goes through here, before anything is written.
+int WrongCommandLine(const std::string& command, const std::string& what);
+
 // What a command does to the league: only look at it, or write to it.
 enum class LeagueAccess { View, Write };
 
@@ -35,7 +47,7 @@ struct Context {
   std::string programFolder;  // --program; empty for the default program folder
   ConsoleMessages messages;
   std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
-  int result = 0;  // the exit code of the command that ran
+  int result = kDone;  // the exit status of the command that ran
   // A command that writes holds the lock of each league it writes to until the program
   // ends.
   ProgramLeagueHold hold{"tolvane-cli"};
@@ -44,7 +56,8 @@ struct Context {
   // be viewed.
   std::unique_ptr<FileTransaction> viewOnly;
 
-  // Runs the start-up loaders on the program folder. False, with the user told why, when
+  // Runs the start-up loaders on the program folder. False (the command's work has failed,
+  // kWorkFailed), with the user told why, when
   // the folder cannot be used (missing and not to be created, not a folder), after the fatal
   // stop, or when a command that writes cannot have the league to itself. A command that
   // writes first finishes or undoes what an interrupted run left half done.
@@ -59,6 +72,8 @@ struct Context {
 // A whole number from `min` to `max` for an option or argument; other text is refused
 // with a message that says what was wrong with it.
 CLI::Validator WholeNumber(long long min, long long max);
+// A seed of the random generator: a whole number from 0 to 2^64 - 1.
+CLI::Validator SeedNumber();
 
 // One function per command: adds its options to the command line and runs it when chosen.
 void AddStartupCommand(CLI::App& app, Context& ctx);
@@ -75,8 +90,9 @@ void AddBenchCommand(CLI::App& app, Context& ctx);
 // "help [COMMAND]": the list of commands, or one command's options. Added last.
 void AddHelpCommand(CLI::App& app, Context& ctx);
 
-// Parses the command line and runs the command chosen; returns the exit code. An unknown
-// command is named with the list of commands, and no command at all gets the help.
+// Parses the command line and runs the command chosen; returns the exit status. An unknown
+// command is named with the list of commands, and no command at all gets the help; both,
+// and every error of the parser, are kWrongCommandLine.
 int RunCommandLine(CLI::App& app, Context& ctx, int argc, char** argv);
 
 }  // namespace tolvane::cli

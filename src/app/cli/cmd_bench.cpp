@@ -113,7 +113,7 @@ void AddBenchCommand(CLI::App& app, Context& ctx) {
       "Play a fixed-seed season of a new sample league in a temporary folder, then a few shown games, and print "
       "the signature of every league file and narration line with the time taken; then time the engine alone and "
       "the season of a large sample league");
-  bench->add_option("--seed", options->seed, "Seed the games are played from")->capture_default_str();
+  bench->add_option("--seed", options->seed, "Seed the games are played from")->check(SeedNumber())->capture_default_str();
   bench->add_option("--teams", options->teams, "Teams of the sample league")
       ->check(CLI::Range(kMinSampleTeams, kMaxSampleTeams))->capture_default_str();
   bench->add_option("--games", options->games, "Play only the first N games of the schedule (0: all)")

@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <cstdio>
@@ -62,13 +63,22 @@ constexpr const char* kSeasonOverText = "Every game of the schedule has been pla
 
 std::string TeamName(const ProgramState& state, int team) { return TerminalText(CityName(state, team)); }
 
-// "Week 3: Riverton 17 @ Lakeport 24", from the entry and the game's final score.
+// "Week 3: Riverton 17 @ Lakeport 24, game 12", from the entry, the game's final score and
+// its number in the league's game scores (the number box takes).
 std::string GameLine(const ProgramState& state, int entry) {
   const ScheduleGameRecord& game = state.league.Schedule[entry];
   const Situation& s = state.situation;
+  const int number = state.stats.FinishedGameNumber;
   return "Week " + std::to_string(game.Week) + ": " + TeamName(state, game.VisitorTeam) + " " +
          std::to_string(s.ScoreBySlot[1]) + " @ " + TeamName(state, game.HomeTeam) + " " +
-         std::to_string(s.ScoreBySlot[2]);
+         std::to_string(s.ScoreBySlot[2]) + (number > 0 ? ", game " + std::to_string(number) : "");
+}
+
+// The schedule's last week with a game.
+int LastScheduleWeek(const ProgramState& state) {
+  int last = 0;
+  for (const ScheduleGameRecord& game : state.league.Schedule) last = std::max(last, int(game.Week));
+  return last;
 }
 
 // The engine's messages, after the progress line has been cleared from the terminal. The
@@ -99,7 +109,7 @@ class ClearingMessages : public Messages {
 // Marks the games asked for and plays every marked game as the autoplay window's chain
 // does, between computer coaches at the instant speed.
 int CmdPlay(Context& ctx, const PlayOptions& options) {
-  if (!ctx.Start(LeagueAccess::Write)) return 2;
+  if (!ctx.Start(LeagueAccess::Write)) return kWorkFailed;
   ProgramState& state = *ctx.state;
   if (options.seed) {
     state.rng.Seed(*options.seed);
@@ -117,6 +127,9 @@ int CmdPlay(Context& ctx, const PlayOptions& options) {
               << " has no schedule; tolvane-cli schedule makes one.\n";
     return 1;
   }
+  if (options.week && *options.week > LastScheduleWeek(state))
+    return WrongCommandLine("play", "--week " + std::to_string(*options.week) + ": the schedule has weeks 1 to " +
+                                        std::to_string(LastScheduleWeek(state)));
   if (GamesToPlay(state) == 0) {
     std::cout << kSeasonOverText << "\n" << ClosingLine(0, 0.0) << "\n";
     return 0;
@@ -200,7 +213,7 @@ void AddPlayCommand(CLI::App& app, Context& ctx) {
                     ->check(WholeNumber(1, 100000));
   all->excludes(week)->excludes(games);
   week->excludes(games);
-  play->add_option("--seed", playOptions->seed, "Seed for repeatable games");
+  play->add_option("--seed", playOptions->seed, "Seed for repeatable games")->check(SeedNumber());
   play->callback([&ctx, playOptions] { ctx.result = CmdPlay(ctx, *playOptions); });
 }
 

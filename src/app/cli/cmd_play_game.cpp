@@ -30,7 +30,7 @@ class NarrationPrinter : public SilentGameDisplay {
 // One game between the computer coaches of two teams of the current league, without a
 // window; its final score and scoring summary.
 int CmdPlayGame(Context& ctx, const PlayGameOptions& options) {
-  if (!ctx.Start(LeagueAccess::Write)) return 2;
+  if (!ctx.Start(LeagueAccess::Write)) return kWorkFailed;
   ProgramState& state = *ctx.state;
   if (options.seed) {
     state.rng.Seed(*options.seed);
@@ -61,6 +61,9 @@ int CmdPlayGame(Context& ctx, const PlayGameOptions& options) {
             << TerminalText(outcome.HomeName) << " " << outcome.HomePoints << "\n";
   std::cout << "Scoring summary:\n";
   for (const std::string& line : outcome.ScoringSummary) std::cout << TerminalText(TrimRight(line)) << "\n";
+  if (outcome.GameNumber > 0)
+    std::cout << "League game " << outcome.GameNumber << ": tolvane-cli box " << outcome.GameNumber
+              << " prints its box score\n";
   for (const std::string& failure : outcome.StepFailures) std::cerr << TerminalText(failure) << "\n";
   if (!outcome.StepFailures.empty()) return 1;
   if (!outcome.SaveFailures.empty()) {
@@ -78,7 +81,7 @@ void AddPlayGameCommand(CLI::App& app, Context& ctx) {
       "play-game", "Play one game between the computer coaches of two teams of the current league, without a window");
   play->add_option("visitor", options->visitor, "The visiting team: its number, name or abbreviation")->required();
   play->add_option("home", options->home, "The home team: its number, name or abbreviation")->required();
-  play->add_option("--seed", options->seed, "Seed for a repeatable game");
+  play->add_option("--seed", options->seed, "Seed for a repeatable game")->check(SeedNumber());
   play->add_flag("--league", options->league,
                  "Play it as a league game: results, standings, team files and box score are saved");
   play->add_flag("--pbp", options->pbp, "Show the game: print every line of the play-by-play as it is narrated");

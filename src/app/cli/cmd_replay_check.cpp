@@ -74,7 +74,10 @@ bool ReplaySeason(Context& ctx, const ReplayOptions& options, std::uint64_t game
   ReplayMessages messages(ctx.messages);
   state.messages = &messages;
   state.setup.ProgramFolder = scratch.path();
-  InstallShippedFiles(scratch.path());
+  if (const std::string problem = InstallShippedFiles(scratch.path()); !problem.empty()) {
+    std::cerr << problem << "\n";
+    return false;
+  }
   if (RunStartupLoaders(state) != StartupOutcome::Ready) return false;
 
   if (options.current) {
@@ -128,7 +131,7 @@ std::string Cell(const std::string& text, int width) {
 }
 
 int CmdReplayCheck(Context& ctx, const ReplayOptions& options) {
-  if (!ctx.Start(LeagueAccess::View)) return 2;
+  if (!ctx.Start(LeagueAccess::View)) return kWorkFailed;
   if (options.current && NamedTeamCount(*ctx.state) == 0) {
     std::cerr << "The current league has no teams to replay.\n";
     return 1;
@@ -188,7 +191,7 @@ void AddReplayCheckCommand(CLI::App& app, Context& ctx) {
       "replay-check",
       "Play a season of a copy of a league and print its league-wide rates beside the real-life lines; "
       "the sample league by default");
-  replay->add_option("--seed", replayOptions->seed, "Seed of the first season's games")->capture_default_str();
+  replay->add_option("--seed", replayOptions->seed, "Seed of the first season's games")->check(SeedNumber())->capture_default_str();
   replay->add_option("--seeds", replayOptions->seeds, "Seasons to play, with seeds counting up from --seed")
       ->check(WholeNumber(1, 100))
       ->capture_default_str();
@@ -198,7 +201,7 @@ void AddReplayCheckCommand(CLI::App& app, Context& ctx) {
       ->check(WholeNumber(kMinSampleTeams, kMaxSampleTeams))
       ->capture_default_str()
       ->excludes(current);
-  replay->add_option("--league-seed", replayOptions->leagueSeed, "Seed that makes the sample league")
+  replay->add_option("--league-seed", replayOptions->leagueSeed, "Seed that makes the sample league")->check(SeedNumber())
       ->capture_default_str()
       ->excludes(current);
   replay->callback([&ctx, replayOptions] { ctx.result = CmdReplayCheck(ctx, *replayOptions); });

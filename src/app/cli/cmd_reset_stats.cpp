@@ -37,7 +37,7 @@ int CmdResetStats(Context& ctx, bool yes) {
                  "Run it again with --yes to go ahead.\n";
     return 1;
   }
-  if (!ctx.Start(LeagueAccess::Write)) return 2;
+  if (!ctx.Start(LeagueAccess::Write)) return kWorkFailed;
   League& state = *ctx.state;
   TerminalProgress progress;
   ToolReport report;

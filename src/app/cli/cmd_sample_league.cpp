@@ -12,7 +12,7 @@ namespace {
 
 // A new league of fictional teams in the program folder, made the current league.
 int CmdSampleLeague(Context& ctx, const SampleLeagueOptions& options) {
-  if (!ctx.Start(LeagueAccess::Write, MissingProgramFolder::Create)) return 2;
+  if (!ctx.Start(LeagueAccess::Write, MissingProgramFolder::Create)) return kWorkFailed;
   ProgramState& state = *ctx.state;
   const SampleLeagueSummary summary = MakeSampleLeague(state, state, options);
   state.setup.LeagueFolder = summary.Folder;
@@ -34,7 +34,7 @@ void AddSampleLeagueCommand(CLI::App& app, Context& ctx) {
                                     "Make a league of fictional teams in the program folder (made when missing) and open it");
   sample->add_option("--teams", sampleOptions->Teams, "Number of teams")
       ->check(WholeNumber(kMinSampleTeams, kMaxSampleTeams))->capture_default_str();
-  sample->add_option("--seed", sampleOptions->Seed, "Seed: the same seed makes the same league")->capture_default_str();
+  sample->add_option("--seed", sampleOptions->Seed, "Seed: the same seed makes the same league")->check(SeedNumber())->capture_default_str();
   sample->add_option("--name", sampleOptions->Name, "Name of the league folder")->capture_default_str();
   sample->callback([&ctx, sampleOptions] { ctx.result = CmdSampleLeague(ctx, *sampleOptions); });
 }

@@ -29,10 +29,16 @@ int PlayedGames(ProgramState& state) {
   return std::max(static_cast<int>(played), NextGameNumber(state) - 1);
 }
 
-// The computer scheduler on the current league; the new schedule replaces SKED. A league
-// that has played games keeps its schedule unless the user asks to replace it.
+// The computer scheduler on the current league; a complete new schedule replaces SKED. A
+// league that has played games keeps its schedule unless the user asks to replace it, and
+// a schedule that misses games is reported and not saved.
 int CmdSchedule(Context& ctx, const ScheduleOptions& options) {
-  if (!ctx.Start(LeagueAccess::Write)) return 2;
+  // Every team plays at most one game a week.
+  if (options.inputs.Games > options.inputs.Weeks)
+    return WrongCommandLine("schedule", "--games " + std::to_string(options.inputs.Games) + " in --weeks " +
+                                            std::to_string(options.inputs.Weeks) +
+                                            ": a team plays at most one game a week");
+  if (!ctx.Start(LeagueAccess::Write)) return kWorkFailed;
   ProgramState& state = *ctx.state;
   const std::string league = state.setup.LeagueFolder.string();
   const int played = PlayedGames(state);
@@ -47,22 +53,23 @@ int CmdSchedule(Context& ctx, const ScheduleOptions& options) {
     state.rng.SetFixedSeed(true);
   }
   const ScheduleOutcome outcome = Schedule2002(state, options.inputs);
+  if (!outcome.Complete) {
+    std::cerr << outcome.Message << "; the league keeps its schedule. More weeks (--weeks), fewer games per team "
+                 "(--games) or other division games (--division-games) leave room for every game.\n";
+    return kWorkFailed;
+  }
   const int saved = SaveSchedule(state);
   if (played > 0)
     std::cerr << "The " << played << " played game" << (played == 1 ? " is" : "s are")
               << " gone from the schedule; the standings and season statistics still count "
               << (played == 1 ? "it" : "them") << ".\n";
-  (outcome.Complete ? std::cout : std::cerr) << outcome.Message << "\n";
+  std::cout << outcome.Message << "\n";
   std::cout << "Games saved: " << saved << "\n";
   if (saved != outcome.GamesMade) {
     std::cerr << "The schedule file kept " << saved << " of " << outcome.GamesMade << " games\n";
-    return 1;
+    return kWorkFailed;
   }
-  if (!outcome.Complete) {
-    std::cerr << "More weeks (--weeks) or fewer games per team (--games) leave room for every game.\n";
-    return 1;
-  }
-  return 0;
+  return kDone;
 }
 
 }  // namespace
@@ -70,20 +77,17 @@ int CmdSchedule(Context& ctx, const ScheduleOptions& options) {
 void AddScheduleCommand(CLI::App& app, Context& ctx) {
   auto scheduleOptions = std::make_shared<ScheduleOptions>();  // kept alive by the callback
   auto* schedule = app.add_subcommand("schedule", "Generate a new schedule for the current league and save it");
-  schedule->add_option("--games", scheduleOptions->inputs.Games, "Games per team (above 20 counts as 20)")
-      ->check(WholeNumber(0, 99))->capture_default_str();
-  schedule->add_option("--weeks", scheduleOptions->inputs.Weeks, "Weeks of the season (above 25 counts as 25)")
-      ->check(WholeNumber(0, 99))->capture_default_str();
+  schedule->add_option("--games", scheduleOptions->inputs.Games, "Games per team, at most one a week")
+      ->check(WholeNumber(2, kMaxScheduleGamesPerTeam))->capture_default_str();
+  schedule->add_option("--weeks", scheduleOptions->inputs.Weeks, "Weeks of the season")
+      ->check(WholeNumber(1, kMaxGeneratedWeeks))->capture_default_str();
   schedule->add_option("--division-games", scheduleOptions->inputs.DivisionGames,
                        "Games against each division opponent: 0, 1, or 2 (home and away)")
       ->check(WholeNumber(0, 2))->capture_default_str();
-  schedule->add_option("--seed", scheduleOptions->seed, "Seed for a repeatable schedule");
+  schedule->add_option("--seed", scheduleOptions->seed, "Seed for a repeatable schedule")->check(SeedNumber());
   schedule->add_flag("--replace", scheduleOptions->replace,
                      "Replace the schedule of a league that has played games (the played games leave it)");
-  schedule->callback([&ctx, scheduleOptions] {
-    scheduleOptions->inputs = CapScheduleInputs(scheduleOptions->inputs);
-    ctx.result = CmdSchedule(ctx, *scheduleOptions);
-  });
+  schedule->callback([&ctx, scheduleOptions] { ctx.result = CmdSchedule(ctx, *scheduleOptions); });
 }
 
 }  // namespace tolvane::cli

@@ -9,7 +9,7 @@ namespace tolvane::cli {
 namespace {
 
 int CmdStartup(Context& ctx) {
-  if (!ctx.Start(LeagueAccess::View)) return 2;
+  if (!ctx.Start(LeagueAccess::View)) return kWorkFailed;
   std::cout << "Program folder: " << ctx.state->setup.ProgramFolder.string() << "\n";
   std::cout << "League folder: " << ctx.state->setup.LeagueFolder.string() << "\n";
   std::cout << "Teams: " << NamedTeamCount(*ctx.state) << "\n";

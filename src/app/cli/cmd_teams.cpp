@@ -15,7 +15,7 @@ namespace {
 // The teams of the current league in number order, in columns: number, name,
 // abbreviation, division and season record.
 int CmdTeams(Context& ctx) {
-  if (!ctx.Start(LeagueAccess::View)) return 2;
+  if (!ctx.Start(LeagueAccess::View)) return kWorkFailed;
   const ProgramState& state = *ctx.state;
   const std::vector<TeamLine> teams = LeagueTeamLines(state);
   if (teams.empty()) {

@@ -16,9 +16,30 @@ std::string CommandNames(const CLI::App& app) {
   return names;
 }
 
-std::string UnknownCommandText(const CLI::App& app, const std::string& name) {
-  return "Unknown command \"" + name + "\". The commands are " + CommandNames(app) + "; " + app.get_name() +
-         " help COMMAND describes one.\n";
+// An unknown command, the same whether it was run or asked about with help.
+int UnknownCommand(const CLI::App& app, const std::string& name) {
+  return WrongCommandLine("", "unknown command \"" + name + "\"; the commands are " + CommandNames(app));
+}
+
+// The command being parsed when the parser stopped; empty before any.
+std::string CommandOf(const CLI::App& app) {
+  const std::vector<CLI::App*> chosen = app.get_subcommands();
+  return chosen.empty() ? "" : chosen.front()->get_name();
+}
+
+// The parser's own errors, one line each, naming the word that was wrong.
+int ParseFailure(CLI::App& app, const CLI::ParseError& e) {
+  const std::string command = CommandOf(app);
+  if (dynamic_cast<const CLI::ExtrasError*>(&e) != nullptr) {
+    const CLI::App* where = command.empty() ? &app : app.get_subcommand(command);
+    const std::vector<std::string> rest = where->remaining();
+    // Words left over before any command: the first is a command this program lacks.
+    if (command.empty() && !rest.empty() && !rest.front().starts_with("-")) return UnknownCommand(app, rest.front());
+    if (!rest.empty())
+      return WrongCommandLine(command, (rest.front().starts_with("-") ? "unknown option \"" : "unexpected word \"") +
+                                           rest.front() + "\"");
+  }
+  return WrongCommandLine(command, e.what());
 }
 
 }  // namespace
@@ -38,8 +59,7 @@ void AddHelpCommand(CLI::App& app, Context& ctx) {
         std::cout << sub->help(app.get_name());
         return;
       }
-    std::cerr << UnknownCommandText(app, *command);
-    ctx.result = 1;
+    ctx.result = UnknownCommand(app, *command);
   });
 }
 
@@ -52,23 +72,21 @@ int RunCommandLine(CLI::App& app, Context& ctx, int argc, char** argv) {
   } reportAtEnd{ctx};
   try {
     app.parse(argc, argv);
-  } catch (const CLI::ExtrasError& e) {
-    // Words left over before any command: the first is a command this program lacks.
-    const std::vector<std::string> rest = app.remaining();
-    if (app.get_subcommands().empty() && !rest.empty() && !rest.front().starts_with("-")) {
-      std::cerr << UnknownCommandText(app, rest.front());
-      return e.get_exit_code();
-    }
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);  // --help: the help, and done
+  } catch (const CLI::CallForAllHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForVersion& e) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
-    return app.exit(e);
+    return ParseFailure(app, e);
   } catch (const std::exception& e) {
     std::cerr << e.what() << "\n";
-    return 1;
+    return kWorkFailed;
   }
   if (app.get_subcommands().empty()) {
     std::cerr << app.get_name() << " needs a command.\n\n" << app.help();
-    return 1;
+    return kWrongCommandLine;
   }
   return ctx.result;
 }

@@ -18,6 +18,13 @@ void LoadDivisionsIn(League& state, const fs::path& folder) {
   const fs::path file = FindFile(folder, kDivisionFile);
   Bytes raw = ReadWholeFile(file);
   std::string content(raw.begin(), raw.end());
+  // A file that is no text gives no names: the defaults stand, and the file is left as it
+  // is until the divisions are saved.
+  const std::string fault = TextFileFault(content);
+  if (!fault.empty()) {
+    RecordStartupProblem(state, file, fault + "; the default division names are used");
+    content.clear();
+  }
   if (!content.empty() && content.back() != '\n') content += "\r\n";
   CsvLineWriter defaults;
   for (const char* name : {"East", "Central", "West", "East", "Central", "West"}) defaults.text(name);
@@ -31,7 +38,7 @@ void LoadDivisionsIn(League& state, const fs::path& folder) {
 
   CsvLineWriter out;
   for (int d = 1; d <= 18; ++d) out.text(names[d]).endLine();
-  WriteWholeFileIfChanged(file, out.str());
+  if (fault.empty()) WriteWholeFileIfChanged(file, out.str());
   state.league.DivisionNames = names;
 }
 

@@ -169,6 +169,9 @@ struct GameStats {
   PerSlot<MarkedPlatoons> MarkedDefensePlatoons;
 
   std::vector<std::string> FinishGameFailures;  // what the end of the last game could not save
+  // The league game's number in SCORES, which its box file takes (BOX<n>.BOX); 0 for a game
+  // that is no league game or whose results could not be saved.
+  int FinishedGameNumber = 0;
   // The steps of this game that failed, each with the moment of the game it failed at; the
   // game went on without them.
   std::vector<std::string> StepFailures;

@@ -87,11 +87,19 @@ void ApplyRuleWords(const RuleWords& w, RulesState& r) {
   r.UseSalaryCapWord = w.SalaryCap;
 }
 
-RuleWords ReadRulesFile(League& state) {
+// `notText` is set for a file that is no text: it gives the default rules, and is told.
+RuleWords ReadRulesFile(League& state, bool& notText) {
   RulesState& r = state.rules;
   SetupState& s = state.setup;
   Bytes raw = ReadWholeFile(state.LeagueFile(kRulesFile));
   std::string content(raw.begin(), raw.end());
+  const std::string fault = TextFileFault(content);
+  notText = !fault.empty();
+  if (notText) {
+    RecordStartupProblem(state, state.LeagueFile(kRulesFile),
+                         fault + "; the league plays by the default rules until the rules are saved");
+    content.clear();
+  }
   if (!content.empty() && content.back() != '\n') content += "\r\n";
   // The defaults follow what the file holds: existing values win, missing ones are filled.
   content += DefaultRulesLines();
@@ -149,8 +157,9 @@ void LoadRules(League& state) {
 
   // 3 - 4.
   std::optional<RuleWords> words;
+  bool rulesNotText = false;
   try {
-    words = ReadRulesFile(state);
+    words = ReadRulesFile(state, rulesNotText);
   } catch (const std::exception& e) {
     // Without a readable rules file the league plays by the defaults, repaired below.
     RecordStartupProblem(state, state.LeagueFile(kRulesFile),
@@ -206,9 +215,9 @@ void LoadRules(League& state) {
     rec.ChallengesMark = 7;
   }
 
-  // 9. Exactly four lines again.
+  // 9. Exactly four lines again; a rules file that is no text is left for the user.
   try {
-    SaveRules(state);
+    if (!rulesNotText) SaveRules(state);
     writeBack.Commit();
   } catch (const std::exception& e) {
     // A league that cannot be written keeps the rules read; the rewrite waits.

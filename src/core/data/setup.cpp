@@ -10,10 +10,23 @@ constexpr const char* kSetupFile = "SETWINFB.DAT";
 constexpr const char* kSettingsFile = "SETUP2001";
 constexpr Long kWhite = 16777215;
 
+// The league folder as the preferences keep it: blank for the program folder, relative to
+// the program folder for a league inside it, absolute otherwise.
 fs::path LeagueFolderFromText(const fs::path& programFolder, const std::string& text) {
   if (text.find_first_not_of(' ') == std::string::npos) return programFolder;
   fs::path p(text);
-  return p.is_absolute() ? p : programFolder / p;
+  return p.is_absolute() ? p : (programFolder / p).lexically_normal();
+}
+
+// A league inside the program folder is kept relative to it, so that a copy of the program
+// folder works on its own copy of the league.
+std::string LeagueFolderText(const fs::path& programFolder, const fs::path& leagueFolder) {
+  const fs::path program = programFolder.lexically_normal();
+  const fs::path league = leagueFolder.lexically_normal();
+  const fs::path inside = league.lexically_relative(program);
+  if (league == program || inside == ".") return "";
+  if (!program.is_absolute() || inside.empty() || *inside.begin() == "..") return leagueFolder.string();
+  return inside.string();
 }
 
 void RepairSettings(SetupState& s) {
@@ -185,7 +198,7 @@ void LoadSetup(League& state) {
 void SaveSetup(const League& state) {
   const SetupState& s = state.setup;
   CsvLineWriter out;
-  out.text(s.LeagueFolder.string()).number(s.BallSpeed).text("").number(s.PbpSpeed)
+  out.text(LeagueFolderText(s.ProgramFolder, s.LeagueFolder)).number(s.BallSpeed).text("").number(s.PbpSpeed)
       .text(GameSpeedWord(s.ComputerGameSpeed)).text("").text(s.ExtraRuleFlag).endLine();
   out.text("").text(s.PlayByPlayLength).text(BoxScoreStyleWord(s.BoxStyle)).text("").text(s.SetupSpareText)
       .text(s.DisableInternetOption).text("");

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "core/data/program_build.hpp"
+
 #include "core/data/directory.hpp"
 #include "core/data/files.hpp"
 #include "core/data/league_lock.hpp"
@@ -26,9 +28,26 @@ fs::path DefaultProgramFolder() {
   return DefaultProgramFolder(variable("XDG_DATA_HOME"), variable("HOME"));
 }
 
-void InstallShippedFiles(const fs::path& programFolder) {
+fs::path ShippedFilesFolder() {
   std::error_code ec;
-  if (!fs::exists(FindFile(programFolder, "FBPARKS"), ec)) WriteShippedParks(programFolder);
+  const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  return (program.parent_path() / kShippedFromPrograms).lexically_normal();
+}
+
+std::string InstallShippedFiles(const fs::path& programFolder) {
+  std::error_code ec;
+  if (fs::exists(FindFile(programFolder, "FBPARKS"), ec)) return "";
+  const fs::path shipped = ShippedFilesFolder() / "FBPARKS";
+  if (!fs::is_regular_file(shipped, ec))
+    return "The shipped stadium table " + shipped.string() + " is missing; install the program again (make install)";
+  // Written as any file of the program: a command that only looks writes nothing.
+  try {
+    WriteWholeFile(FindFile(programFolder, "FBPARKS"), ReadWholeFile(shipped));
+  } catch (const std::exception& e) {
+    return "Cannot give " + programFolder.string() + " the shipped stadium table: " + e.what();
+  }
+  return "";
 }
 
 StartupOutcome RunStartupLoaders(League& state) {

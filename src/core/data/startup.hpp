@@ -1,6 +1,7 @@
 #pragma once
 // Start-up: the loaders the program runs, in order, before its main window is usable.
 
+#include <string>
 #include <string_view>
 
 #include "core/data/state.hpp"
@@ -19,8 +20,15 @@ fs::path DefaultProgramFolder();
 
 enum class StartupOutcome { Ready, FatalStop };
 
-// Gives a program folder the files shipped with the program that it lacks (FBPARKS).
-void InstallShippedFiles(const fs::path& programFolder);
+// The folder of the files a program folder is seeded with (the stadium table, the pictures
+// and the sounds): share/tolvane beside the bin folder of the running program. The build
+// folder is laid out as an installation is: its programs lie in bin/ (the tests in tests/,
+// the benchmarks in bench/) beside share/tolvane, so they find it the same way.
+fs::path ShippedFilesFolder();
+
+// Gives a program folder the shipped stadium table (FBPARKS) when it has none. Returns what
+// went wrong, empty when nothing did.
+std::string InstallShippedFiles(const fs::path& programFolder);
 
 // Preferences, divisions, team directory, rules (which also loads and saves team 1),
 // stadiums. A stadium table that is not

@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <string>
 
 namespace tolvane {
 
@@ -111,6 +112,15 @@ std::string LowerCase(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return out;
+}
+
+std::string TextFileFault(std::string_view contents) {
+  for (std::size_t i = 0; i < contents.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(contents[i]);
+    if (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != 0x1a)
+      return "it is not a text file: a byte " + std::to_string(c) + " at " + std::to_string(i);
+  }
+  return "";
 }
 
 }  // namespace tolvane

@@ -26,4 +26,9 @@ constexpr std::string_view Trimmed(std::string_view s) {
 std::string UpperCase(std::string_view s);
 std::string LowerCase(std::string_view s);
 
+// Why the contents of a text file (settings, rules, divisions) are no text: the first
+// control character other than a tab, a line break or the old end-of-file mark, as "a byte
+// 0 at 12". Empty for text.
+std::string TextFileFault(std::string_view contents);
+
 }  // namespace tolvane

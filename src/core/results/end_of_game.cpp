@@ -627,6 +627,7 @@ FinishGameResult FinishGame(ProgramState& state, std::string_view dateText) {
     state.display->ShowCallList(true);
   });
   state.stats.FinishGameFailures = result.failures;
+  state.stats.FinishedGameNumber = league && scoresWritten && !result.savedNothing ? n : 0;
 
   // 12. The teams are released; the next game loads its own.
   ReleaseTeams(t);

@@ -74,14 +74,21 @@ std::string SeasonLogLine(const StatLineRecord& s, GameLogTab tab, double passer
   return Line(s, tab, true, passerRating);
 }
 
-std::vector<GameScoreRecord> TeamGameScores(const League& state, int team) {
+std::vector<GameScoreRecord> LeagueGameScores(const League& state) {
   const Bytes scores = ReadWholeFile(state.LeagueFile("SCORES"));
   const long records = std::lround(static_cast<double>(scores.size()) / kScoresRecordLength);
+  std::vector<GameScoreRecord> all;
+  for (long i = 1; i <= records; ++i) all.push_back(RecordAt<GameScoreRecord>(scores, kScoresRecordLength, i));
+  return all;
+}
+
+std::vector<GameScoreRecord> TeamGameScores(const League& state, int team) {
+  const std::vector<GameScoreRecord> all = LeagueGameScores(state);
   std::vector<GameScoreRecord> games;
-  for (long i = 1; i <= records; ++i) {
-    GameScoreRecord r = RecordAt<GameScoreRecord>(scores, kScoresRecordLength, i);
-    if (r.Team != team) continue;
-    r.BoxNumber = static_cast<Integer>((i + 1) / 2);
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (all[i].Team != team) continue;
+    GameScoreRecord r = all[i];
+    r.BoxNumber = static_cast<Integer>(i / 2 + 1);
     games.push_back(r);
   }
   return games;

@@ -25,8 +25,11 @@ const char* GameLogHeading(GameLogTab tab);
 std::string GameLogLine(const StatLineRecord& line, GameLogTab tab);
 std::string SeasonLogLine(const StatLineRecord& line, GameLogTab tab, double passerRating);
 
+// Every record of the league's SCORES as stored, in file order: records 2n - 1 (the
+// visitor's) and 2n (the home team's) are game n. Throws FileError.
+std::vector<GameScoreRecord> LeagueGameScores(const League& state);
 // The team's records in the league's SCORES, in file order, each with BoxNumber set to
-// the game's number (records 2n - 1 and 2n are game n). Throws FileError.
+// the game's number. Throws FileError.
 std::vector<GameScoreRecord> TeamGameScores(const League& state, int team);
 
 // The player's line in a box file: the home team's players follow the visitor's. No line

@@ -73,6 +73,7 @@ ComputerGameOutcome PlayComputerGame(ProgramState& state, const ComputerGameRequ
   for (int line = 1; line <= g.ScoringLineCount && line <= g.ScoringSummaryLines.size(); ++line)
     outcome.ScoringSummary.push_back(g.ScoringSummaryLines[line]);
   outcome.SaveFailures = g.FinishGameFailures;
+  outcome.GameNumber = outcome.Played ? g.FinishedGameNumber : 0;
   outcome.StepFailures = g.StepFailures;
   w.GameInProgress = false;
   w.ScheduleGame = false;

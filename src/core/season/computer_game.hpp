@@ -31,6 +31,7 @@ struct ComputerGameOutcome {
   int HomePoints = 0;
   std::vector<std::string> ScoringSummary;  // the game's scoring-summary lines
   std::vector<std::string> SaveFailures;    // what the end of a league game could not save
+  int GameNumber = 0;  // a saved league game's number, which its box file takes; 0 otherwise
   std::vector<std::string> StepFailures;    // steps of the game that failed; it went on without them
 };
 

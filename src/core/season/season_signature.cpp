@@ -54,7 +54,8 @@ std::unique_ptr<ProgramState> OpenLeague(const fs::path& programFolder, int team
   auto state = std::make_unique<ProgramState>();
   fs::create_directories(programFolder);
   state->setup.ProgramFolder = programFolder;
-  InstallShippedFiles(programFolder);
+  if (const std::string problem = InstallShippedFiles(programFolder); !problem.empty())
+    throw std::runtime_error(problem);
   if (RunStartupLoaders(*state) != StartupOutcome::Ready)
     throw std::runtime_error("The program folder " + programFolder.string() + " could not be started.");
   SampleLeagueOptions options;

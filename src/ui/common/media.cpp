@@ -6,13 +6,16 @@
 #include <QImageReader>
 #include <system_error>
 
+#include "core/data/startup.hpp"
+
 namespace tolvane::ui {
 
 namespace fs = std::filesystem;
 
 namespace {
 const QString kArt = QStringLiteral(":/art/");
-const QString kShipped = QStringLiteral(":/shipped/");
+// The shipped files' folder holds the stadium table beside the pictures and sounds.
+const QString kShippedParks = QStringLiteral("FBPARKS");
 }  // namespace
 
 QPixmap ArtPicture(const QString& name) {
@@ -28,26 +31,33 @@ QStringList ArtNames() {
 }
 
 QStringList ShippedMediaFiles() {
+  const QDir shipped(QString::fromStdString(ShippedFilesFolder().string()));
   QStringList files;
-  QDirIterator it(kShipped, QDir::Files, QDirIterator::Subdirectories);
-  while (it.hasNext()) files << it.next().mid(kShipped.size());
+  QDirIterator it(shipped.path(), QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString name = shipped.relativeFilePath(it.next());
+    if (name != kShippedParks) files << name;
+  }
   files.sort();
   return files;
 }
 
 QStringList InstallShippedMedia(const fs::path& programFolder) {
+  const QString shipped = QString::fromStdString(ShippedFilesFolder().string()) + "/";
+  const QStringList names = ShippedMediaFiles();
+  if (names.isEmpty()) return {shipped};
   QStringList failed;
-  for (const QString& name : ShippedMediaFiles()) {
+  for (const QString& name : names) {
     const fs::path target = programFolder / fs::path(name.toStdString());
     std::error_code ec;
     if (fs::exists(target, ec)) continue;
     fs::create_directories(target.parent_path(), ec);
     const QString to = QString::fromStdString(target.string());
-    if (!QFile::copy(kShipped + name, to)) {
+    if (!QFile::copy(shipped + name, to)) {
       failed << name;
       continue;
     }
-    // Copies out of the resources are read-only; the user may replace them.
+    // Copies of installed files may be read-only; the user may replace them.
     QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
   }
   return failed;

@@ -1,8 +1,9 @@
 #pragma once
 // Pictures and sounds. The program carries its own art (the referee's signals, the coin,
-// the window icon, ...) and a set of files it installs into the program folder when they
-// are missing: the field pictures, end zones and logos in TeamLogos and the play-by-play
-// sounds. Pictures are read by their content, whatever their name says.
+// the window icon, ...) compiled in, and ships a set of files (share/tolvane) it installs
+// into the program folder when they are missing: the field pictures, end zones and logos in
+// TeamLogos and the play-by-play sounds. Pictures are read by their content, whatever their
+// name says.
 
 #include <QPixmap>
 #include <QString>
@@ -22,11 +23,13 @@ inline constexpr std::uintmax_t kFieldMinimumBytes = 250;
 QPixmap ArtPicture(const QString& name);
 QStringList ArtNames();
 
-// The shipped files, relative to the program folder ("TeamLogos/QVFGrassfield.JPG",
-// "QVF tackle 1.wav", ...).
+// The shipped pictures and sounds, relative to the program folder
+// ("TeamLogos/QVFGrassfield.JPG", "QVF tackle 1.wav", ...): every file of the shipped
+// files' folder but the stadium table, which the engine installs.
 QStringList ShippedMediaFiles();
 // Copies every shipped file missing from the program folder; an existing file (the user's
-// own picture or sound) is left alone. Returns the files that could not be written.
+// own picture or sound) is left alone. Returns the files that could not be written (every
+// one when the shipped files' folder is missing).
 QStringList InstallShippedMedia(const std::filesystem::path& programFolder);
 
 // Length of a file in bytes; 0 when it is missing.
