@@ -28,7 +28,7 @@ void ReportTextWindow::Load(const HandedOffReport& report) {
   const Bytes bytes = ReadWholeFile(file_);
   text_->setPlainText(FromFileText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))
                           .replace("\r\n", "\n"));
-  setWindowTitle(QString::fromStdString(report.kind));
+  setWindowTitle(QString::fromStdString(report.kind.value_or("")));
 }
 
 QString ReportTextWindow::Text() const { return text_->toPlainText(); }
