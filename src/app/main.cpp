@@ -21,6 +21,7 @@
 #include "ui/game/game_setup_windows.hpp"
 #include "ui/exchange/exchange_windows.hpp"
 #include "ui/league/league_windows.hpp"
+#include "ui/reports/report_viewer.hpp"
 #include "ui/game/game_window.hpp"
 #include "ui/season/main_menu_window.hpp"
 #include "ui/season/season_windows.hpp"
@@ -87,6 +88,17 @@ int main(int argc, char** argv) {
     return 1;
   }
   state->setup.ProgramFolder = folder;
+  // Reports reach the viewer through a folder of the user's own: the program folder may be
+  // shared or read-only. Without one they go through the program folder.
+  state->setup.ReportFolder = tolvane::DefaultReportFolder();
+  if (!state->setup.ReportFolder.empty()) {
+    std::filesystem::create_directories(state->setup.ReportFolder, ec);
+    if (!std::filesystem::is_directory(state->setup.ReportFolder, ec)) {
+      tolvane::RecordStartupProblem(*state, state->setup.ReportFolder,
+                                    "the folder cannot be made; reports go through the program folder");
+      state->setup.ReportFolder.clear();
+    }
+  }
   if (const std::string problem = tolvane::InstallShippedFiles(state->setup.ProgramFolder); !problem.empty()) {
     QMessageBox box(QMessageBox::Critical, "Tolvane Football", QString::fromStdString(problem));
     box.setTextFormat(Qt::PlainText);
@@ -131,6 +143,8 @@ int main(int argc, char** argv) {
                                        tolvane::ui::DesktopMailServices(*state, window.Windows(), &window));
   // The team menu with its team editor and slot picker.
   tolvane::ui::RegisterTeamWindows(window.Windows(), *state, window.Messages());
+  // The report viewer every report is shown in.
+  tolvane::ui::RegisterReportWindows(window.Windows(), *state);
   // The game window, where a human coach calls the plays.
   tolvane::ui::RegisterGameWindow(window.Windows(), *state, window.Messages());
   window.RefreshCommands();

@@ -10,7 +10,6 @@
 #include <tuple>
 
 #include "core/data/directory.hpp"
-#include "core/data/number_patterns.hpp"
 #include "core/data/team_load.hpp"
 #include "core/data/text.hpp"
 #include "core/game/pass_resolution.hpp"
@@ -27,14 +26,6 @@
 
 namespace tolvane {
 namespace {
-
-TEST(PatternText, WritesNumbersThroughDigitPatterns) {
-  const std::tuple<double, const char*, const char*> cases[] = {
-      {0.5, "#.0", ".5"},     {7, "#0.0", "7.0"},     {45, "##.0", "45.0"},  {-3, "#0.0", "-3.0"},
-      {21, "##.#", "21."},    {21.35, "##.#", "21.4"}, {3.456, "0.00", "3.46"}, {0, "#.0", ".0"},
-      {0.04, "#0.0", "0.0"},  {-0.5, "#.0", "-.5"},   {123.45, "##0.0", "123.5"}};
-  for (const auto& [x, pattern, text] : cases) EXPECT_EQ(PatternText(x, pattern), text) << x << " " << pattern;
-}
 
 // ---- Team analyses ----
 

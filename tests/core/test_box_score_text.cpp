@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "core/data/files.hpp"
+#include "core/data/numbers.hpp"
+#include "core/data/printed_text.hpp"
 #include "core/data/text.hpp"
 #include "core/reports/report_handoff.hpp"
 #include "core/results/box_file.hpp"
 #include "core/results/box_score_text.hpp"
 #include "core/results/player_stats_text.hpp"
-#include "core/results/printed_text.hpp"
 #include "core/season/computer_game.hpp"
 #include "support/box_fixture.hpp"
 #include "support/golden.hpp"

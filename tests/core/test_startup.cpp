@@ -450,6 +450,13 @@ TEST(DefaultProgramFolder, TheUsersDataFolderOrItsUsualPlaceUnderHome) {
   }
 }
 
+// Reports go to the viewer through a folder of the user's own, beside the program folder.
+TEST(DefaultReportFolder, TheUsersStateFolderOrItsUsualPlaceUnderHome) {
+  EXPECT_EQ(DefaultReportFolder("/state/me", "/home/me"), fs::path("/state/me/Tolvane Football"));
+  EXPECT_EQ(DefaultReportFolder("", "/home/me"), fs::path("/home/me/.local/state/Tolvane Football"));
+  EXPECT_EQ(DefaultReportFolder("relative", "not/absolute"), fs::path());
+}
+
 TEST(Divisions, TeamNumbersToDivisionsAndConferences) {
   EXPECT_EQ(DivisionOfTeam(1), 1);
   EXPECT_EQ(DivisionOfTeam(9), 4);

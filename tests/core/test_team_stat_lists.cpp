@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <random>
 
+#include "core/data/printed_text.hpp"
 #include "core/data/text.hpp"
 #include "core/results/player_stats_text.hpp"
-#include "core/results/printed_text.hpp"
 #include "core/results/team_stat_lists.hpp"
 #include "support/box_fixture.hpp"
 

@@ -39,9 +39,11 @@
 #include "ui/aftergame/big_game_windows.hpp"
 #include "ui/aftergame/film_windows.hpp"
 #include "ui/aftergame/game_over_window.hpp"
-#include "ui/aftergame/report_text_window.hpp"
 #include "ui/aftergame/resume_windows.hpp"
+#include "ui/common/qt_text.hpp"
 #include "ui/game/game_setup_windows.hpp"
+#include "ui/reports/report_viewer.hpp"
+#include "ui/reports/report_viewer_window.hpp"
 #include "ui/season/main_menu_window.hpp"
 
 using namespace tolvane;
@@ -104,6 +106,7 @@ struct Windows {
     messages->SetScript(ui::AlwaysAnswer(QMessageBox::Yes));
     ui::RegisterAfterGameWindows(host, s, *messages, ui::DesktopMailServices(s, host, &owner),
                                  [this] { ++networkClosed; });
+    ui::RegisterReportWindows(host, s);
     host.SetModalScript([this](QWidget* w) {
       const QString form = w->objectName();
       opened << form;
@@ -118,6 +121,13 @@ struct Windows {
   QString LastTold() const { return Told().isEmpty() ? QString() : Told().back(); }
 };
 
+// The lines the report viewer holds, each followed by a line end.
+QString ShownText(const ui::ReportViewerWindow& viewer) {
+  QString text;
+  for (const std::string& line : viewer.Lines()) text += ui::FromFileText(line) + "\n";
+  return text;
+}
+
 // A finished league game (Riverton 27, Lakeport 17) with its windows.
 struct FinishedGame {
   test::LeagueGameFixture game;
@@ -127,13 +137,16 @@ struct FinishedGame {
     s.switches.GameType = GameKind::League;
     s.switches.GameInProgress = true;
   }
-  QString reportKind;  // the title of the last report shown: its kind
-  // The report the plain report window showed for a game-over button.
+  QString reportKind;  // the kind of the last report shown
+  // The report the viewer showed for a game-over button, each line followed by a line end;
+  // the viewer is then left through E&xit.
   QString Report(const char* button, bool expanded = false) {
     QString text;
-    w.steps["REPORTTEXT"] = [&](QWidget* r) {
-      text = static_cast<ui::ReportTextWindow*>(r)->Text();
-      reportKind = r->windowTitle();
+    w.steps["STATREPORT"] = [&](QWidget* r) {
+      auto* viewer = static_cast<ui::ReportViewerWindow*>(r);
+      text = ShownText(*viewer);
+      reportKind = QString::fromStdString(viewer->Kind());
+      viewer->ExitReport();
     };
     w.steps["GAMEDONEFORM"] = [&](QWidget* g) {
       Click(g, expanded ? "Option2" : "Option1");
@@ -219,10 +232,10 @@ class TestAfterGameWindows : public QObject {
     QCOMPARE(both, box + "\n\n" + pbp);
     const QString expanded = g.Report("Command2", true);
     QVERIFY(expanded != box && expanded.startsWith(box.left(box.indexOf("\n"))));
-    // The hand-off file is gone once the report window closed.
+    // The hand-off file is gone once the viewer was left through E&xit.
     QVERIFY(!fs::exists(g.s.setup.ProgramFolder / kReportFileName));
 
-    g.w.steps["REPORTTEXT"] = [](QWidget* r) { QVERIFY(test::SaveScreenshot(*r, "game_over_report")); };
+    g.w.steps["STATREPORT"] = [](QWidget* r) { QVERIFY(test::SaveScreenshot(*r, "game_over_report")); };
     g.w.steps["GAMEDONEFORM"] = [](QWidget* w) { Click(w, "Command2"); };
     g.w.host.Open("GAMEDONEFORM", ui::Modality::Modal);
   }
@@ -450,9 +463,10 @@ class TestAfterGameWindows : public QObject {
       AppendBigGame(g.s, test::BigGameOf(walls[k].first, walls[k].second, "DEFENSE200"));
     }
     QStringList report;
-    g.w.steps["REPORTTEXT"] = [&](QWidget* r) {
-      report = static_cast<ui::ReportTextWindow*>(r)->Text().split('\n');
-      QCOMPARE(r->windowTitle(), QString("BIGGAME"));
+    g.w.steps["STATREPORT"] = [&](QWidget* r) {
+      auto* viewer = static_cast<ui::ReportViewerWindow*>(r);
+      report = ShownText(*viewer).split('\n');
+      QCOMPARE(viewer->Kind(), std::string("BIGGAME"));
       QVERIFY(test::SaveScreenshot(*r, "big_game_report"));
     };
     QWidget* w = g.w.host.Open("BIGGAMEFORM", ui::Modality::Modeless);

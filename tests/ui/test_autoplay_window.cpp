@@ -4,13 +4,13 @@
 // from the window by the engine.
 #include <QApplication>
 #include <QHeaderView>
-#include <QPlainTextEdit>
 #include <QTimer>
 #include <QtTest>
 #include <fstream>
 #include <memory>
 
 #include "core/data/season_files.hpp"
+#include "core/data/text.hpp"
 #include "core/results/end_of_game.hpp"
 #include "core/season/autoplay_display.hpp"
 #include "support/game_doubles.hpp"
@@ -18,7 +18,10 @@
 #include "support/screenshots.hpp"
 #include "support/window_fixture.hpp"
 #include "ui/common/message_service.hpp"
+#include "ui/common/qt_text.hpp"
 #include "ui/common/window_host.hpp"
+#include "ui/reports/report_viewer.hpp"
+#include "ui/reports/report_viewer_window.hpp"
 #include "ui/season/autoplay_window.hpp"
 
 using namespace tolvane;
@@ -57,7 +60,26 @@ struct Fixture {
     LoadSchedule(s);
     SaveSchedule(s);
     LoadSchedule(s);
+    ui::RegisterReportWindows(host, s);
     window = std::make_unique<ui::AutoplayWindow>(s, &host);
+  }
+  // The box score of the grid cell (row, column) as the report viewer holds it, each line
+  // without its trailing blanks.
+  QString BoxScoreShown(int row, int column, const QString& screenshot) {
+    QString shown;
+    host.SetModalScript([&](QWidget* w) {
+      auto* viewer = qobject_cast<ui::ReportViewerWindow*>(w);
+      QVERIFY(viewer != nullptr);
+      QCOMPARE(viewer->Kind(), std::string("BOXSCORE"));
+      QStringList lines;
+      for (const std::string& line : viewer->Lines()) lines << ui::FromFileText(TrimRight(line));
+      shown = lines.join('\n');
+      test::SaveScreenshot(*viewer, screenshot);
+      viewer->ExitReport();
+    });
+    window->Grid_Click(row, column);
+    host.SetModalScript({});
+    return shown;
   }
   // Opens the window; the test then ticks by hand instead of the clock.
   void Show() {
@@ -279,16 +301,7 @@ class AutoplayWindowTest : public QObject {
     QCOMPARE(f.Texts(), (QStringList{"Unable to find box score file!", "This game has not been played!",
                                      "This game has already been played!"}));
     QCOMPARE(f.messages.History()[2].title, QString("Game Played"));
-    QString shown;
-    QTimer::singleShot(0, [&] {
-      QWidget* view = QApplication::activeModalWidget();
-      QVERIFY(view != nullptr);
-      shown = view->findChild<QPlainTextEdit*>("BoxScoreText")->toPlainText();
-      test::SaveScreenshot(*view, "autoplay_box_score");
-      view->close();
-    });
-    f.window->Grid_Click(1, 3);
-    QCOMPARE(shown, QString("Line 36\nLine 37\nLine 38\nLine 39"));
+    QCOMPARE(f.BoxScoreShown(1, 3, "autoplay_box_score"), QString("Line 36\nLine 37\nLine 38\nLine 39"));
 
     // Coach letters: a click swaps them on a game still to play, not on a played one.
     f.window->Button("Command4")->click();
@@ -342,15 +355,7 @@ class AutoplayWindowTest : public QObject {
     QCOMPARE(f.window->WeekLabel()->text(), QString("Week: 6"));
     test::SaveScreenshot(*f.window, "autoplay_season_end");
     // The box score of a game the engine played.
-    QString shown;
-    QTimer::singleShot(0, [&] {
-      QWidget* view = QApplication::activeModalWidget();
-      QVERIFY(view != nullptr);
-      shown = view->findChild<QPlainTextEdit*>("BoxScoreText")->toPlainText();
-      test::SaveScreenshot(*view, "autoplay_engine_box_score");
-      view->close();
-    });
-    f.window->Grid_Click(0, 6);
+    const QString shown = f.BoxScoreShown(0, 6, "autoplay_engine_box_score");
     QVERIFY(shown.contains(f.Cell(0, 1)));
     QVERIFY(!shown.split('\n').last().startsWith("GAME", Qt::CaseInsensitive));
     f.window->StandTab()->setCurrentIndex(0);

@@ -1,7 +1,7 @@
 // The windows used between games: both coach-program editors (shares, stored weights,
 // global changes, import, and a program that reloads as it was stored), the usage levels,
 // the depth charts, the phrase editor, the player game log read from box files, and the
-// scouting report; a screenshot of each.
+// scouting report in the report viewer; a screenshot of each.
 #include <QApplication>
 #include <QtTest>
 #include <functional>
@@ -17,6 +17,7 @@
 #include "core/data/team_save.hpp"
 #include "core/data/text.hpp"
 #include "core/narration/phrases.hpp"
+#include "core/reports/scouting_report.hpp"
 #include "core/results/box_file.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
@@ -29,7 +30,8 @@
 #include "ui/common/qt_text.hpp"
 #include "ui/narration/phrase_editor_window.hpp"
 #include "ui/results/game_log_window.hpp"
-#include "ui/results/scouting_report_window.hpp"
+#include "ui/reports/report_viewer.hpp"
+#include "ui/reports/report_viewer_window.hpp"
 
 using namespace tolvane;
 
@@ -385,20 +387,38 @@ class CoachingWindowsTest : public QObject {
     test::SaveScreenshot(w, "game_log");
   }
 
-  void ScoutingReportWindowShowsTheColumns() {
+  // The scouting report is a "TENDENCIES" report of the viewer, of the slot it is asked for.
+  void ScoutingReportOpensInTheViewer() {
     Fixture f;
     SlotState& ts = f.s.teamSlots;
     ts.ReportStatKind = StatKind::Season;
     ts.TeamMiscs[1].RunPlays[StatKind::Season] = 10;
     ts.TeamMiscs[1].RunsByType(1, StatKind::Season) = 5;
-    ui::ScoutingReportWindow w(f.s);
-    w.show();
-    const QString text = w.Text()->toPlainText();
-    QVERIFY(text.contains("Scouting Report"));
-    QVERIFY(text.contains("Dive          50.0"));
-    QVERIFY(text.contains("Run Inside   100.0"));
-    QVERIFY(std::filesystem::exists(f.s.ProgramFile("TEMPQVF.TXT")));
-    test::SaveScreenshot(w, "scouting_report");
+    QWidget owner;
+    ui::WindowHost host(&owner);
+    ui::RegisterReportWindows(host, f.s);
+    for (int slot : {1, 2}) {
+      std::vector<std::string> shown;
+      std::string kind;
+      host.SetModalScript([&](QWidget* w) {
+        auto* viewer = qobject_cast<ui::ReportViewerWindow*>(w);
+        shown = viewer->Lines();
+        kind = viewer->Kind();
+        if (slot == 1) test::SaveScreenshot(*viewer, "scouting_report");
+        viewer->hide();
+      });
+      ui::ShowHandedOffReport(host, WriteScoutingReport(ts, f.s, slot));
+      QCOMPARE(kind, std::string("TENDENCIES"));
+      QVERIFY(!shown.empty());
+      QVERIFY(shown[0].find(Trim(ts.SlotTeams[slot].City).substr(0, 15)) != std::string::npos);
+      const std::string text = [&] {
+        std::string all;
+        for (const std::string& line : shown) all += line + "\n";
+        return all;
+      }();
+      if (slot == 1) QVERIFY(text.find("Dive          50.0") != std::string::npos);
+      QVERIFY(std::filesystem::exists(f.s.ProgramFile("TEMPQVF.TXT")));
+    }
   }
 
   // Each window shows the slot its opener gives it, and a kept window shown again for the
@@ -414,7 +434,6 @@ class CoachingWindowsTest : public QObject {
     ui::OffenseProgramWindow offense(f.s);
     ui::DefenseProgramWindow defense(f.s);
     ui::UsageWindow usage(f.s);
-    ui::ScoutingReportWindow scouting(f.s);
     ui::DepthChartWindow depth(f.s);
     struct Case {
       const char* name;
@@ -427,7 +446,6 @@ class CoachingWindowsTest : public QObject {
         {"offence program", &offense, [&](int slot) { offense.SetSlot(slot); }, titled(&offense)},
         {"defence program", &defense, [&](int slot) { defense.SetSlot(slot); }, titled(&defense)},
         {"usage", &usage, [&](int slot) { usage.SetSlot(slot); }, titled(&usage)},
-        {"scouting report", &scouting, [&](int slot) { scouting.SetSlot(slot); }, titled(&scouting)},
         {"depth chart", &depth, [&](int slot) { depth.SetSlot(slot, ts.SlotTeamNumbers[slot]); },
          [&](int slot) { return depth.PlayerList()->item(0)->text().startsWith(firstName(slot)); }},
     };
@@ -471,7 +489,7 @@ class CoachingWindowsTest : public QObject {
     ui::WindowHost host(&owner);
     ui::RegisterCoachingWindows(host, f.s);
     for (const char* form : {"PROGRAMOFFENSE", "PROGRAMDEFENSE", "USAGEFORM", "FBCoachDepthChart", "DESCRIP",
-                             "FBGAMELOG", "SCOUTINGREPORT"}) {
+                             "FBGAMELOG"}) {
       QWidget* w = host.Load(form);
       QVERIFY2(w != nullptr, form);
       QCOMPARE(w->objectName(), QString(form));

@@ -15,6 +15,9 @@
 #include "support/screenshots.hpp"
 #include "support/window_fixture.hpp"
 #include "ui/common/message_service.hpp"
+#include "ui/common/window_host.hpp"
+#include "ui/reports/report_viewer.hpp"
+#include "ui/reports/report_viewer_window.hpp"
 #include "ui/season/schedule_window.hpp"
 
 using namespace tolvane;
@@ -246,6 +249,7 @@ class ScheduleWindowTest : public QObject {
     QCOMPARE(f.window->GameCount()->text(), QString(" 0 Games"));
   }
 
+  // "&Print Schedule" opens the schedule as a "SCHEDULE" report in the viewer, which prints it.
   void PrintOut() {
     Fixture f;
     const std::vector<std::string> lines = ScheduleReportLines(f.s);
@@ -253,23 +257,41 @@ class ScheduleWindowTest : public QObject {
     QCOMPARE(static_cast<int>(std::count(lines.begin(), lines.end(), std::string())), 51);
     QCOMPARE(lines.size(), 2u + 12u + 50u);
 
+    QWidget owner;
+    ui::WindowHost host(&owner);
+    ui::RegisterReportWindows(host, f.s);
+    ui::ScheduleWindow window(f.s, &host);
+    window.show();
     const QString pdf = test::ScreenshotFolder() + "/schedule_print.pdf";
     QFile::remove(pdf);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    QVERIFY(f.window->PrintScheduleTo(printer));
+    std::vector<std::string> shown;
+    std::string kind;
+    bool printed = false;
+    host.SetModalScript([&](QWidget* w) {
+      auto* viewer = qobject_cast<ui::ReportViewerWindow*>(w);
+      shown = viewer->Lines();
+      kind = viewer->Kind();
+      QPrinter printer(QPrinter::HighResolution);
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdf);
+      printed = viewer->PrintReportTo(printer);
+      viewer->ExitReport();
+    });
+    window.Tool("PRINTSKED")->trigger();
+    QCOMPARE(kind, std::string("SCHEDULE"));
+    QCOMPARE(shown, lines);
+    QVERIFY(printed);
     QFile file(pdf);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.read(4) == "%PDF");
     QProcess text;
     text.start("pdftotext", {"-layout", pdf, "-"});
-    if (text.waitForFinished(30000) && text.exitCode() == 0) {
-      const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
-      QVERIFY(printed.contains(QString::fromStdString(lines[0])));
-      QVERIFY(printed.contains(QString::fromStdString(lines[2]).simplified()));
-      QVERIFY(printed.contains(QString::fromStdString(lines[lines.size() - 8]).simplified()));
-    }
+    QVERIFY(text.waitForFinished(30000));
+    QCOMPARE(text.exitCode(), 0);
+    const QString out = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    QVERIFY(out.contains(QString::fromStdString(lines[0])));
+    QVERIFY(out.contains(QString::fromStdString(lines[2]).simplified()));
+    QVERIFY(out.contains(QString::fromStdString(lines[lines.size() - 8]).simplified()));
   }
 
   void Scheduler() {

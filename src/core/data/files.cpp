@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,8 @@
 #include <optional>
 #include <system_error>
 #include <thread>
+
+#include "core/data/numbers.hpp"
 
 namespace tolvane {
 
@@ -1411,14 +1414,39 @@ std::string CsvItemReader::text() {
 }
 
 double LeadingNumber(std::string_view s) {
-  std::string t(s);
-  const char* p = t.c_str();
-  while (*p == ' ' || *p == '\t') ++p;
-  char* end = nullptr;
-  double v = std::strtod(p, &end);
-  if (end == p) return 0;
-  return v;
+  std::size_t at = 0;
+  auto digitsFrom = [&s](std::size_t from) {
+    std::size_t end = from;
+    while (end < s.size() && s[end] >= '0' && s[end] <= '9') ++end;
+    return end;
+  };
+  while (at < s.size() && std::isspace(static_cast<unsigned char>(s[at]))) ++at;
+  std::string number;
+  if (at < s.size() && (s[at] == '+' || s[at] == '-')) number += s[at++];
+  std::size_t end = digitsFrom(at);
+  bool digits = end > at;
+  number += s.substr(at, end - at);
+  if (end < s.size() && s[end] == '.') {
+    const std::size_t decimals = digitsFrom(end + 1);
+    digits = digits || decimals > end + 1;
+    number += s.substr(end, decimals - end);
+    end = decimals;
+  }
+  // Only decimal digits make a number: "inf", "nan" and "0x10" are texts.
+  if (!digits) return 0;
+  if (end < s.size() && (s[end] == 'e' || s[end] == 'E' || s[end] == 'd' || s[end] == 'D')) {
+    std::size_t exponent = end + 1;
+    std::string sign;
+    if (exponent < s.size() && (s[exponent] == '+' || s[exponent] == '-')) sign = s[exponent++];
+    const std::size_t last = digitsFrom(exponent);
+    if (last > exponent) number += "e" + sign + std::string(s.substr(exponent, last - exponent));
+  }
+  const double v = std::strtod(number.c_str(), nullptr);
+  // Beyond any number a file or a box holds: a text.
+  return std::isfinite(v) ? v : 0;
 }
+
+long long TypedWholeNumber(std::string_view s) { return RoundHalfEven(LeadingNumber(s)); }
 
 long long CsvItemReader::number() {
   const double v = real();

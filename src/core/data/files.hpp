@@ -414,8 +414,13 @@ class CsvItemReader {
   std::size_t pos_ = 0;
 };
 
-// The leading number of a text, as a line-format number reader takes it: blanks are
-// skipped, then digits with an optional sign and decimal part; 0 when none.
+// The leading number of a text, as a line-format number reader and a typed box take it:
+// blanks (and other white space) are skipped, then decimal digits with an optional sign,
+// decimal part and exponent; 0 for a blank or non-numeric text ("inf", "nan" and "0x10" are
+// texts).
 double LeadingNumber(std::string_view s);
+// A number typed into a box and stored as a whole number: its leading number, halves to
+// the even neighbour (15.5 and 16.5 both store as 16).
+long long TypedWholeNumber(std::string_view s);
 
 }  // namespace tolvane

@@ -32,9 +32,11 @@ std::string PatternText(double x, std::string_view pattern) {
   for (char c : whole) minimum += c == '0' ? 1 : 0;
   if (integer == "0" && minimum == 0) integer.clear();
   while (integer.size() < minimum) integer.insert(integer.begin(), '0');
+  if (whole.find(',') != std::string_view::npos)
+    for (std::size_t at = integer.size(); at > 3; at -= 3) integer.insert(at - 3, 1, ',');
   if (point != std::string_view::npos) integer.append(fraction.empty() ? std::string(".") : fraction);
-  const std::string text = integer.empty() ? std::string("0") : integer;
-  const bool negative = x < 0 && text.find_first_not_of("0.") != std::string::npos;
+  const std::string& text = integer;
+  const bool negative = x < 0 && text.find_first_not_of("0.,") != std::string::npos;
   return negative ? "-" + text : text;
 }
 

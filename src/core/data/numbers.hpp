@@ -31,6 +31,13 @@ inline long long RoundHalfEven(double x) {
   return WholeNumber(std::nearbyint(x));
 }
 
+// A shown average or percentage with one decimal, rounded first as the reports do: the whole
+// part of ten times the value plus 0.5, divided by ten (halves go up: 2.25 -> 2.3).
+inline double RoundedTenth(double x) { return std::floor(x * 10 + 0.5) / 10; }
+
+// numerator / divisor, 0 when the divisor is 0 (an average of nothing shows as 0).
+inline double Quotient(double numerator, double divisor) { return divisor == 0 ? 0.0 : numerator / divisor; }
+
 // The largest whole number not above x.
 inline long long Int(double x) { return WholeNumber(std::floor(x)); }
 

@@ -12,21 +12,35 @@
 
 namespace tolvane {
 
-fs::path DefaultProgramFolder(std::string_view xdgDataHome, std::string_view home) {
-  const fs::path data(xdgDataHome);
-  if (data.is_absolute()) return (data / kProgramFolderName).lexically_normal();
+namespace {
+
+// "Tolvane Football" in the XDG folder `xdgFolder`, or in its default under the home folder.
+fs::path UserFolder(std::string_view xdgFolder, std::string_view home, std::string_view homeDefault) {
+  const fs::path folder(xdgFolder);
+  if (folder.is_absolute()) return (folder / kProgramFolderName).lexically_normal();
   const fs::path homeFolder(home);
-  if (homeFolder.is_absolute()) return (homeFolder / ".local" / "share" / kProgramFolderName).lexically_normal();
+  if (homeFolder.is_absolute()) return (homeFolder / homeDefault / kProgramFolderName).lexically_normal();
   return {};
 }
 
-fs::path DefaultProgramFolder() {
-  auto variable = [](const char* name) -> std::string_view {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-  };
-  return DefaultProgramFolder(variable("XDG_DATA_HOME"), variable("HOME"));
+std::string_view Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
 }
+
+}  // namespace
+
+fs::path DefaultProgramFolder(std::string_view xdgDataHome, std::string_view home) {
+  return UserFolder(xdgDataHome, home, ".local/share");
+}
+
+fs::path DefaultProgramFolder() { return DefaultProgramFolder(Environment("XDG_DATA_HOME"), Environment("HOME")); }
+
+fs::path DefaultReportFolder(std::string_view xdgStateHome, std::string_view home) {
+  return UserFolder(xdgStateHome, home, ".local/state");
+}
+
+fs::path DefaultReportFolder() { return DefaultReportFolder(Environment("XDG_STATE_HOME"), Environment("HOME")); }
 
 fs::path ShippedFilesFolder() {
   std::error_code ec;

@@ -18,6 +18,12 @@ fs::path DefaultProgramFolder(std::string_view xdgDataHome, std::string_view hom
 // The same from the environment.
 fs::path DefaultProgramFolder();
 
+// The per-user folder the desktop program hands its reports to the viewer in: "Tolvane
+// Football" in $XDG_STATE_HOME, or in ~/.local/state; empty when HOME is no absolute path
+// either.
+fs::path DefaultReportFolder(std::string_view xdgStateHome, std::string_view home);
+fs::path DefaultReportFolder();
+
 enum class StartupOutcome { Ready, FatalStop };
 
 // The folder of the files a program folder is seeded with (the stadium table, the pictures

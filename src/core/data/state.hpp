@@ -54,6 +54,10 @@ enum class BoxScoreStyle { Unset, Traditional, Expanded };
 struct SetupState {
   fs::path ProgramFolder;  // the folder the program runs in; never changes
   fs::path LeagueFolder;   // the current league
+  // Where reports are handed to the viewer (TEMPQVF.TXT): a per-user folder the program can
+  // always write, since the program folder may be shared or read-only; empty = the program
+  // folder (tools and tests).
+  fs::path ReportFolder;
   long BallSpeed = 0;
   long PbpSpeed = 0;
   GameSpeed ComputerGameSpeed = GameSpeed::Instant;

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "core/data/numbers.hpp"
-#include "core/display/display_common.hpp"
+#include "core/data/printed_text.hpp"
 #include "core/data/text.hpp"
-#include "core/results/printed_text.hpp"
+#include "core/display/display_common.hpp"
 #include "core/results/team_stat_lists.hpp"
 
 namespace tolvane::display {

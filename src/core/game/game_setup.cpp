@@ -1,9 +1,11 @@
 #include "core/game/game_setup.hpp"
 
 #include <cstdlib>
+#include <span>
 #include <utility>
 
 #include "core/data/directory.hpp"
+#include "core/data/exchange_sorts.hpp"
 #include "core/data/text.hpp"
 #include "core/game/game_common.hpp"
 #include "core/game/weather.hpp"
@@ -239,9 +241,8 @@ std::vector<int> StadiumListOrder(const LeagueTables& league) {
     keys[k] = league.Stadiums[k].StadiumName;
     keys[k].resize(25, ' ');
   }
-  for (int s = 1; s <= count; ++s)
-    for (int i = s; i <= count; ++i)
-      if (keys[order[s]] > keys[order[i]]) std::swap(order[s], order[i]);
+  ExchangeSortForward(std::span(order).subspan(1), [&keys](int k) -> const std::string& { return keys[k]; },
+                      SortOrder::LowFirst);
   order[0] = 1;
   return order;
 }

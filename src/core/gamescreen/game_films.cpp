@@ -7,6 +7,7 @@
 #include "core/data/numbers.hpp"
 #include "core/data/state.hpp"
 #include "core/data/text.hpp"
+#include "core/data/text_lines.hpp"
 
 namespace tolvane {
 
@@ -69,24 +70,16 @@ void DeleteFilm(const fs::path& leagueFolder, const std::string& name) {
 }
 
 Film ReadFilm(const fs::path& leagueFolder, const std::string& name) {
-  const Bytes bytes = ReadWholeFile(FileInsideFolder(leagueFolder, name));
-  const std::string text(bytes.begin(), bytes.end());
   Film film;
   film.fileName = name;
-  std::size_t pos = 0;
   int line = kFilmLinesPerPlay;
-  while (pos < text.size()) {
-    std::size_t end = text.find('\n', pos);
-    if (end == std::string::npos) end = text.size();
-    std::string one = text.substr(pos, end - pos);
-    if (!one.empty() && one.back() == '\r') one.pop_back();
-    pos = end + 1;
+  for (const std::string& one : ReadTextLines(FileInsideFolder(leagueFolder, name))) {
     if (line == kFilmLinesPerPlay) {
       film.plays.emplace_back();
       film.plays.back().fill(std::string(kFilmViewerWidth, ' '));
       line = 0;
     }
-    film.plays.back()[static_cast<std::size_t>(line++)] = ViewerLine(std::move(one));
+    film.plays.back()[static_cast<std::size_t>(line++)] = ViewerLine(one);
   }
   return film;
 }

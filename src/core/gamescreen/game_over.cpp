@@ -1,12 +1,12 @@
 #include "core/gamescreen/game_over.hpp"
 
+#include "core/data/printed_text.hpp"
 #include "core/data/state.hpp"
 #include "core/data/text.hpp"
 #include "core/reports/report_handoff.hpp"
+#include "core/results/big_games.hpp"
 #include "core/results/box_score_text.hpp"
 #include "core/results/player_stats_text.hpp"
-#include "core/results/printed_text.hpp"
-#include "core/results/big_games.hpp"
 
 namespace tolvane {
 

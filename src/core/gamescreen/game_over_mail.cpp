@@ -7,12 +7,12 @@
 #include "core/data/file_names.hpp"
 #include "core/data/files.hpp"
 #include "core/data/numbers.hpp"
+#include "core/data/printed_text.hpp"
 #include "core/data/state.hpp"
 #include "core/data/text.hpp"
 #include "core/gamescreen/game_over.hpp"
 #include "core/network/address_book.hpp"
 #include "core/results/box_score_text.hpp"
-#include "core/results/printed_text.hpp"
 #include "core/results/player_stats_text.hpp"
 
 namespace tolvane {

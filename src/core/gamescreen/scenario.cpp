@@ -14,7 +14,7 @@ namespace tolvane {
 
 namespace {
 
-int BoxNumber(const std::string& text) { return static_cast<int>(RoundHalfEven(LeadingNumber(text))); }
+int BoxNumber(const std::string& text) { return static_cast<int>(TypedWholeNumber(text)); }
 
 bool Refuse(League& state, const char* message) {
   state.messages->MessageBox(message, message, MessageIcon::None);

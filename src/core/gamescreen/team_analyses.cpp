@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/data/exchange_sorts.hpp"
 #include "core/data/lineups.hpp"
 #include "core/data/number_patterns.hpp"
 #include "core/data/numbers.hpp"
@@ -15,14 +16,6 @@ namespace {
 
 std::string Star(const PlayerRecord& p, long long figure) {
   return TrimRight(p.ShortName) + "(" + std::to_string(figure) + ")   ";
-}
-
-template <class Value>
-void ExchangeSort(std::vector<TeamAnalysis>& teams, Value value) {
-  const std::size_t n = teams.size();
-  for (std::size_t k = 0; k < n; ++k)
-    for (std::size_t i = k; i < n; ++i)
-      if (value(teams[k]) < value(teams[i])) std::swap(teams[k], teams[i]);
 }
 
 }  // namespace
@@ -124,12 +117,12 @@ double DefenseColumnValue(const DefensePlatoonFigures& f, int column) {
 
 void SortOffenseAnalyses(std::vector<TeamAnalysis>& teams, int platoon, int column) {
   if (!OffenseColumnSorts(column) || platoon < 1 || platoon > kLineups) return;
-  ExchangeSort(teams, [&](const TeamAnalysis& t) { return OffenseColumnValue(t.offense[platoon], column); });
+  ExchangeSortForward(teams, [&](const TeamAnalysis& t) { return OffenseColumnValue(t.offense[platoon], column); });
 }
 
 void SortDefenseAnalyses(std::vector<TeamAnalysis>& teams, int platoon, int column) {
   if (!DefenseColumnSorts(column) || platoon < 1 || platoon > kLineups) return;
-  ExchangeSort(teams, [&](const TeamAnalysis& t) { return DefenseColumnValue(t.defense[platoon], column); });
+  ExchangeSortForward(teams, [&](const TeamAnalysis& t) { return DefenseColumnValue(t.defense[platoon], column); });
 }
 
 std::vector<std::string> OffenseAnalysisRow(const TeamAnalysis& team, int platoon) {

@@ -81,7 +81,7 @@ ToolReport ResetRecords(League& state) {
 }
 
 long WeeksOffValue(const std::string& text) {
-  const long long w = RoundHalfEven(LeadingNumber(text));
+  const long long w = TypedWholeNumber(text);
   if (w < 0) return 0;
   return w > 255 ? 255 : static_cast<long>(w);
 }

@@ -1,26 +1,24 @@
 #include "core/reports/report_handoff.hpp"
 
-#include <cstring>
-
 #include "core/data/files.hpp"
 #include "core/data/state.hpp"
+#include "core/data/text.hpp"
+#include "core/data/text_lines.hpp"
 
 namespace tolvane {
 
+const std::filesystem::path& ReportHandOffFolder(const SetupState& setup) {
+  return setup.ReportFolder.empty() ? setup.ProgramFolder : setup.ReportFolder;
+}
+
+std::filesystem::path ReportHandOffFile(const SetupState& setup) {
+  return FindFile(ReportHandOffFolder(setup), kReportFileName);
+}
+
 std::filesystem::path WriteReportFile(const std::filesystem::path& folder, const std::vector<std::string>& lines) {
-  std::size_t size = 0;
-  for (const std::string& line : lines) size += line.size() + 2;
-  // Sized once and filled line by line: the box file of every game passes its fine print
-  // through here.
-  Bytes text(size);
-  Byte* at = text.data();
-  for (const std::string& line : lines) {
-    std::memcpy(at, line.data(), line.size());
-    at += line.size();
-    *at++ = '\r';
-    *at++ = '\n';
-  }
-  return WriteReportText(folder, std::move(text));
+  std::filesystem::path file = FindFile(folder, kReportFileName);
+  WriteTextLines(file, lines);
+  return file;
 }
 
 std::filesystem::path WriteReportText(const std::filesystem::path& folder, Bytes text) {
@@ -29,8 +27,25 @@ std::filesystem::path WriteReportText(const std::filesystem::path& folder, Bytes
   return file;
 }
 
-HandedOffReport HandOffReport(const League& league, const std::vector<std::string>& lines, std::string_view reportKind) {
-  return {WriteReportFile(league.setup.ProgramFolder, lines), std::string(reportKind)};
+HandedOffReport HandOffReport(const League& league, const std::vector<std::string>& lines,
+                              std::optional<std::string_view> reportKind) {
+  HandedOffReport report{WriteReportFile(ReportHandOffFolder(league.setup), lines), std::nullopt};
+  if (reportKind) report.kind = std::string(*reportKind);
+  return report;
+}
+
+std::vector<std::string> ReadReportLines(const std::filesystem::path& file) {
+  std::vector<std::string> lines = ReadTextLines(file);
+  if (lines.size() > static_cast<std::size_t>(kMaxReportLines)) {
+    lines[kMaxReportLines - 1] = std::move(lines.back());
+    lines.resize(kMaxReportLines);
+  }
+  return lines;
+}
+
+std::optional<std::string> KindSwitchOf(std::string_view line) {
+  if (!IsHiddenReportLine(line) || TrimmedRight(line).size() <= 1) return std::nullopt;
+  return std::string(line);
 }
 
 }  // namespace tolvane

@@ -161,11 +161,10 @@ std::vector<std::string> ScoutingReportLines(TeamMiscRecord& misc, StatKind scop
   return lines;
 }
 
-std::vector<std::string> WriteScoutingReport(SlotState& ts, const League& league, int slot) {
+HandedOffReport WriteScoutingReport(SlotState& ts, const League& league, int slot) {
   slot = std::clamp(slot, 1, kSlots);
-  std::vector<std::string> lines = ScoutingReportLines(ts.TeamMiscs[slot], ts.ReportStatKind, ts.SlotTeams[slot].City);
-  HandOffReport(league, lines, kScoutingReportKind);
-  return lines;
+  return HandOffReport(league, ScoutingReportLines(ts.TeamMiscs[slot], ts.ReportStatKind, ts.SlotTeams[slot].City),
+                       kScoutingReportKind);
 }
 
 }  // namespace tolvane

@@ -10,6 +10,7 @@
 
 #include "core/data/slots.hpp"
 #include "core/data/team_records.hpp"
+#include "core/reports/report_handoff.hpp"
 
 namespace tolvane {
 
@@ -23,7 +24,7 @@ inline constexpr const char* kScoutingReportKind = "TENDENCIES";
 std::vector<std::string> ScoutingReportLines(TeamMiscRecord& misc, StatKind scope, std::string_view teamName);
 
 // The report of the team in slot `slot` at slots.ReportStatKind, handed to the report
-// viewer as a "TENDENCIES" report; returns its lines. Throws FileError.
-std::vector<std::string> WriteScoutingReport(SlotState& slots, const League& league, int slot);
+// viewer as a "TENDENCIES" report. Throws FileError.
+HandedOffReport WriteScoutingReport(SlotState& slots, const League& league, int slot);
 
 }  // namespace tolvane

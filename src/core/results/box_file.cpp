@@ -15,13 +15,13 @@
 
 #include "core/data/files.hpp"
 #include "core/data/numbers.hpp"
+#include "core/data/printed_text.hpp"
 #include "core/data/record_in_place.hpp"
 #include "core/data/state.hpp"
 #include "core/data/text.hpp"
 #include "core/reports/report_handoff.hpp"
 #include "core/results/box_score_text.hpp"
 #include "core/results/play_log.hpp"
-#include "core/results/printed_text.hpp"
 
 namespace tolvane {
 

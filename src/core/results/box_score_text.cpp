@@ -7,12 +7,12 @@
 
 #include "core/data/files.hpp"
 #include "core/data/numbers.hpp"
+#include "core/data/printed_text.hpp"
 #include "core/data/short_text.hpp"
 #include "core/data/state.hpp"
 #include "core/data/text.hpp"
 #include "core/results/play_log.hpp"
 #include "core/results/player_stats_text.hpp"
-#include "core/results/printed_text.hpp"
 
 namespace tolvane {
 

@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/data/numbers.hpp"
+#include "core/data/printed_text.hpp"
 #include "core/data/state.hpp"
 #include "core/data/text.hpp"
-#include "core/results/printed_text.hpp"
 #include "core/results/team_stat_lists.hpp"
 
 namespace tolvane {

@@ -4,8 +4,8 @@
 
 #include "core/data/directory.hpp"
 #include "core/data/files.hpp"
+#include "core/data/printed_text.hpp"
 #include "core/data/text.hpp"
-#include "core/results/printed_text.hpp"
 #include "core/season/league_teams.hpp"
 
 namespace tolvane {

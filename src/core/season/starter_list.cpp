@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "core/data/numbers.hpp"
+#include "core/data/printed_text.hpp"
 #include "core/data/scratch_state.hpp"
 #include "core/data/team_load.hpp"
 #include "core/data/text.hpp"
-#include "core/results/printed_text.hpp"
 
 namespace tolvane {
 

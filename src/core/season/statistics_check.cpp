@@ -6,12 +6,12 @@
 
 #include "core/data/number_patterns.hpp"
 #include "core/data/numbers.hpp"
+#include "core/data/printed_text.hpp"
 #include "core/data/scratch_state.hpp"
 #include "core/data/season_files.hpp"
 #include "core/data/team_load.hpp"
 #include "core/data/text.hpp"
 #include "core/data/word_lists.hpp"
-#include "core/results/printed_text.hpp"
 
 namespace tolvane {
 

@@ -3,7 +3,6 @@
 #include "ui/aftergame/big_game_windows.hpp"
 #include "ui/aftergame/film_windows.hpp"
 #include "ui/aftergame/game_over_window.hpp"
-#include "ui/aftergame/report_text_window.hpp"
 #include "ui/aftergame/resume_windows.hpp"
 #include "ui/common/message_service.hpp"
 #include "ui/common/window_host.hpp"
@@ -25,7 +24,6 @@ void RegisterAfterGameWindows(WindowHost& host, ProgramState& state, MessageServ
   host.Register("RESUMECHOICES", [s, m](QWidget* parent) { return new ResumeChoicesWindow(*s, *m, parent); });
   host.Register("SCENARIOFORM", [s](QWidget* parent) { return new ScenarioWindow(*s, parent); });
   host.Register("MAILSETUP", [s, m](QWidget* parent) { return new MailSettingsDialog(*s, *m, parent); });
-  host.Register("REPORTTEXT", [](QWidget* parent) { return new ReportTextWindow(parent); });
 }
 
 }  // namespace tolvane::ui

@@ -2,8 +2,8 @@
 // The windows after a game and between games, registered with a window host by their
 // form names: the game-over window (GAMEDONEFORM), the film library and viewer
 // (FBGAMEFILMS, FBFILM), the big-game chart and the ticker (BIGGAMEFORM, TICKERFORM), the
-// halted games to resume and the scenario (RESUMECHOICES, SCENARIOFORM), the mail
-// settings (MAILSETUP) and the plain report window (REPORTTEXT).
+// halted games to resume and the scenario (RESUMECHOICES, SCENARIOFORM) and the mail
+// settings (MAILSETUP). Their reports open in the report viewer (ui/reports).
 //
 // The game window shows the game-over window, modal, with
 // windows.Open("GAMEDONEFORM", Modality::Modal) from GameDisplay::ShowGameOverWindow.

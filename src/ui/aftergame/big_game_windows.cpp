@@ -10,12 +10,12 @@
 
 #include "core/data/files.hpp"
 #include "core/gamescreen/game_over.hpp"
-#include "ui/aftergame/report_text_window.hpp"
 #include "ui/aftergame/controls.hpp"
 #include "ui/common/fonts.hpp"
 #include "ui/common/message_service.hpp"
 #include "ui/common/qt_text.hpp"
 #include "ui/common/window_host.hpp"
+#include "ui/reports/report_viewer.hpp"
 
 namespace tolvane::ui {
 

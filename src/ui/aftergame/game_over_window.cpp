@@ -15,13 +15,13 @@
 #include "core/gamescreen/game_films.hpp"
 #include "core/gamescreen/game_over.hpp"
 #include "core/gamescreen/game_over_mail.hpp"
-#include "ui/aftergame/report_text_window.hpp"
 #include "ui/aftergame/controls.hpp"
 #include "ui/common/fonts.hpp"
 #include "ui/common/message_service.hpp"
 #include "ui/common/qt_text.hpp"
 #include "ui/common/waits.hpp"
 #include "ui/common/window_host.hpp"
+#include "ui/reports/report_viewer.hpp"
 
 namespace tolvane::ui {
 

@@ -5,7 +5,6 @@
 #include "ui/coaching/usage_window.hpp"
 #include "ui/narration/phrase_editor_window.hpp"
 #include "ui/results/game_log_window.hpp"
-#include "ui/results/scouting_report_window.hpp"
 
 namespace tolvane::ui {
 
@@ -16,7 +15,6 @@ void RegisterCoachingWindows(WindowHost& host, ProgramState& state) {
   host.Register("FBCoachDepthChart", [&state](QWidget* parent) { return new DepthChartWindow(state, parent); });
   host.Register("DESCRIP", [&state](QWidget* parent) { return new PhraseEditorWindow(state, parent); });
   host.Register("FBGAMELOG", [&state](QWidget* parent) { return new GameLogWindow(state, parent); });
-  host.Register("SCOUTINGREPORT", [&state](QWidget* parent) { return new ScoutingReportWindow(state, parent); });
 }
 
 }  // namespace tolvane::ui

@@ -9,29 +9,50 @@
 
 namespace tolvane::ui {
 
-bool PrintDocuments(QPrinter& printer, const std::vector<std::vector<std::string>>& documents) {
+namespace {
+
+constexpr double kLinePoints = 10;
+constexpr double kTitlePoints = 14;
+
+QFont PrinterFont(const LineEmphasis& emphasis, QPaintDevice* device) {
+  QFont font = CourierNewFont(emphasis.title ? kTitlePoints : kLinePoints, emphasis.bold || emphasis.title);
+  font.setUnderline(emphasis.underline);
+  return QFont(font, device);
+}
+
+}  // namespace
+
+bool PrintStyledDocuments(QPrinter& printer, const std::vector<PrintDocument>& documents) {
+  if (documents.empty()) return true;
   QPainter painter;
   if (!painter.begin(&printer)) return false;
-  const QFont font = CourierNewFont(10);
-  painter.setFont(QFont(font, painter.device()));
-  const QFontMetrics metrics = painter.fontMetrics();
   const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-  const int lineHeight = metrics.lineSpacing();
   bool first = true;
-  for (const std::vector<std::string>& lines : documents) {
+  for (const PrintDocument& document : documents) {
     if (!first && !printer.newPage()) return false;
     first = false;
-    int y = metrics.ascent();
-    for (const std::string& line : lines) {
-      if (y + metrics.descent() > page.height()) {
+    int top = 0;  // where the next line starts
+    for (const PrintedLine& line : document) {
+      painter.setFont(PrinterFont(line.emphasis, painter.device()));
+      const QFontMetrics metrics = painter.fontMetrics();
+      if (top > 0 && top + metrics.height() > page.height()) {
         if (!printer.newPage()) return false;
-        y = metrics.ascent();
+        top = 0;
       }
-      painter.drawText(0, y, FromFileText(line));
-      y += lineHeight;
+      painter.drawText(0, top + metrics.ascent(), FromFileText(line.text));
+      top += metrics.lineSpacing();
     }
   }
   return painter.end();
+}
+
+bool PrintDocuments(QPrinter& printer, const std::vector<std::vector<std::string>>& documents) {
+  std::vector<PrintDocument> plain;
+  for (const std::vector<std::string>& lines : documents) {
+    PrintDocument& document = plain.emplace_back();
+    for (const std::string& line : lines) document.push_back({line, {}});
+  }
+  return PrintStyledDocuments(printer, plain);
 }
 
 bool PrintLines(QPrinter& printer, const std::vector<std::string>& lines) { return PrintDocuments(printer, {lines}); }

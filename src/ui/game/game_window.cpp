@@ -40,9 +40,8 @@
 #include "core/gamescreen/play_calling.hpp"
 #include "core/gamescreen/quick_substitution.hpp"
 #include "core/narration/play_by_play.hpp"
-#include "core/reports/report_handoff.hpp"
 #include "core/results/box_score_text.hpp"
-#include "ui/common/report_page.hpp"
+#include "ui/reports/report_viewer.hpp"
 #include "ui/common/clickable_label.hpp"
 #include "ui/field/field_widgets.hpp"
 #include "ui/field/play_animation_player.hpp"
@@ -1179,26 +1178,8 @@ void GameWindow::List1_KeyPress(QChar typed, bool escape) {
 // ---- Reports and options ----
 
 void GameWindow::ShowReport(const QString& title, const std::vector<std::string>& lines, const std::string& kind) {
-  if (windows_.Has("STATREPORT")) {
-    try {
-      HandOffReport(state_, lines, kind);
-    } catch (const std::exception& e) {
-      messages_.Inform("The report cannot be written:\n" + QString::fromLocal8Bit(e.what()), title,
-                       MessageIcon::Exclamation);
-      return;
-    }
-    windows_.Open("STATREPORT", Modality::Modeless);
-    return;
-  }
-  // Until the report viewer exists the report shows as plain text beside the game.
-  auto* view = new QDialog(this);
-  view->setAttribute(Qt::WA_DeleteOnClose);
-  view->setObjectName("GameReportView");
-  view->setWindowTitle(title);
-  view->setAccessibleName(title);
-  BuildReportPage(*view, "ReportText", title + " text")->setPlainText(ReportLinesText(lines));
-  view->resize(TwipsSize(11000, 9000));
-  view->show();  // beside the game, not modal: the play list stays up
+  // Beside the game, which goes on: the play list stays up.
+  ShowReportLines(windows_, state_, lines, kind, title.toStdString(), Modality::Modeless);
 }
 
 void GameWindow::BoxScoreView() {
@@ -1286,8 +1267,7 @@ void GameWindow::Timer1_Timer() {
   if (expiry == ClockExpiry::None) return;
   firstCodeKey_.clear();
   if (expiry == ClockExpiry::BasicDefense) {
-    // The defence's time is up: the reports it opened beside the game close.
-    for (QDialog* report : findChildren<QDialog*>("GameReportView")) report->close();
+    // The defence's time is up: the report it opened beside the game closes.
     if (QWidget* viewer = windows_.Find("STATREPORT")) viewer->hide();
   }
   ShowFrame(nullptr);

@@ -14,10 +14,10 @@
 #include "core/season/autoplay_display.hpp"
 #include "core/season/league_teams.hpp"
 #include "core/season/schedule_editor.hpp"
-#include "ui/common/report_page.hpp"
 #include "ui/common/fonts.hpp"
 #include "ui/common/qt_text.hpp"
 #include "ui/common/scaling.hpp"
+#include "ui/reports/report_viewer.hpp"
 
 namespace tolvane::ui {
 
@@ -312,13 +312,7 @@ void AutoplayWindow::Grid_Click(int row, int column) {
 }
 
 void AutoplayWindow::ShowBoxScore(const std::vector<std::string>& lines) {
-  QDialog view(this);
-  view.setObjectName("BoxScoreView");
-  view.setWindowTitle("Box Score");
-  view.setAccessibleName("Box Score");
-  BuildReportPage(view, "BoxScoreText", "Box score text")->setPlainText(ReportLinesText(lines));
-  view.resize(TwipsSize(11000, 9000));
-  view.exec();
+  if (windows_ != nullptr) ShowReportLines(*windows_, state_, lines, "BOXSCORE", "Box Score");
 }
 
 void AutoplayWindow::SelectWeek() {

@@ -7,8 +7,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIntValidator>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QProgressDialog>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -21,9 +19,9 @@
 #include "core/season/schedule_editor.hpp"
 #include "core/season/schedule_generator.hpp"
 #include "ui/common/fonts.hpp"
-#include "ui/common/printing.hpp"
 #include "ui/common/qt_text.hpp"
 #include "ui/common/scaling.hpp"
+#include "ui/reports/report_viewer.hpp"
 
 namespace tolvane::ui {
 
@@ -46,8 +44,8 @@ QListWidget* TeamList(const QString& name, const QString& accessible, QWidget* p
 
 }  // namespace
 
-ScheduleWindow::ScheduleWindow(ProgramState& state, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), state_(state) {
+ScheduleWindow::ScheduleWindow(ProgramState& state, WindowHost* windows, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), state_(state), windows_(windows) {
   setObjectName("SCHEDULEMENU");
   setWindowTitle(kScheduleMenuTitle);
   setAccessibleName(kScheduleMenuTitle);
@@ -421,14 +419,8 @@ void ScheduleWindow::GenerateSchedule() {
 }
 
 void ScheduleWindow::PrintSchedule() {
-  QPrinter printer(QPrinter::HighResolution);
-  QPrintDialog dialog(&printer, this);
-  dialog.setWindowTitle("Print Schedule");
-  if (dialog.exec() != QDialog::Accepted) return;
-  if (!PrintScheduleTo(printer))
-    state_.messages->MessageBox("The schedule could not be printed.", kScheduleMenuTitle, MessageIcon::Exclamation);
+  if (windows_ == nullptr) return;
+  ShowReportLines(*windows_, state_, ScheduleReportLines(state_), "SCHEDULE", kScheduleMenuTitle);
 }
-
-bool ScheduleWindow::PrintScheduleTo(QPrinter& printer) { return PrintLines(printer, ScheduleReportLines(state_)); }
 
 }  // namespace tolvane::ui

@@ -1,7 +1,7 @@
 #pragma once
 // The schedule window (form SCHEDULEMENU): the league schedule one week at a time. The
 // user steps through the weeks, adds and removes games, chooses who coaches each side,
-// looks at one team's season, gives a favourite team a human coach, prints the schedule,
+// looks at one team's season, gives a favourite team a human coach, opens the schedule as a report,
 // runs the whole-schedule tools and the computer scheduler, then saves or cancels. Every
 // edit changes the schedule in memory; Save, Cancel and Restore write the file.
 
@@ -18,15 +18,16 @@
 
 #include "core/data/state.hpp"
 
-class QPrinter;
-
 namespace tolvane::ui {
+
+class WindowHost;
 
 class ScheduleWindow : public QDialog {
   Q_OBJECT
  public:
-  // The editor works on the schedule in memory and the league's teams and rules.
-  explicit ScheduleWindow(ProgramState& state, QWidget* parent = nullptr);
+  // The editor works on the schedule in memory and the league's teams and rules; the
+  // printed schedule opens in the report viewer of `windows` (none: nothing is shown).
+  explicit ScheduleWindow(ProgramState& state, WindowHost* windows = nullptr, QWidget* parent = nullptr);
 
   // Runs each time the window is shown: the team lists refilled, the week shown.
   void Form_Activate();
@@ -43,10 +44,8 @@ class ScheduleWindow : public QDialog {
   void SaveSked();
   void CancelSked();
   void GenerateSchedule();
-  // "&Print Schedule": the print dialog, then the printer.
+  // "&Print Schedule": the schedule as a report, in the report viewer.
   void PrintSchedule();
-  // The printed schedule on `printer` (a PDF file in tests). False when it cannot print.
-  bool PrintScheduleTo(QPrinter& printer);
 
   QTableWidget* SkedGrid() const { return skedGrid_; }
   QTableWidget* ViewGrid() const { return viewGrid_; }
@@ -82,6 +81,7 @@ class ScheduleWindow : public QDialog {
   bool Load();
 
   ProgramState& state_;
+  WindowHost* windows_;
   int week_ = 1;                  // the week shown, 1..50
   std::vector<int> rows_;         // the schedule entry of each grid row
   std::vector<int> sortedTeams_;  // the teams by name: ROADList, HOMEList, ViewList

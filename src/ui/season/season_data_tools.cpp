@@ -5,13 +5,13 @@
 #include <QWidget>
 #include <exception>
 
-#include "core/reports/report_handoff.hpp"
 #include "core/season/season_conversion.hpp"
 #include "core/season/season_projection.hpp"
 #include "core/season/starter_list.hpp"
 #include "core/season/statistics_check.hpp"
 #include "ui/common/printing.hpp"
 #include "ui/common/window_host.hpp"
+#include "ui/reports/report_viewer.hpp"
 
 namespace tolvane::ui {
 
@@ -51,21 +51,8 @@ void SeasonDataTools::StatisticsCheck() {
     Failed(e.what(), kCheckTitle);
     return;
   }
-  if (windows_.Has(kReportViewerForm)) {
-    try {
-      HandOffReport(state_, lines, "");
-    } catch (const std::exception& e) {
-      Failed(e.what(), kCheckTitle);
-      return;
-    }
-    windows_.Open(kReportViewerForm, Modality::Modal);
-    return;
-  }
-  if (!Print({lines}, kCheckTitle)) Failed("The report could not be printed.", kCheckTitle);
-}
-
-bool SeasonDataTools::PrintStatisticsCheckTo(QPrinter& printer) {
-  return PrintLines(printer, StatisticsCheckReport(state_));
+  // The check sets no kind of its own: the viewer keeps the last report's.
+  ShowReportLines(windows_, state_, lines, std::nullopt, kCheckTitle);
 }
 
 void SeasonDataTools::StarterList() {

@@ -17,14 +17,12 @@ namespace tolvane::ui {
 
 class WindowHost;
 
-inline constexpr const char* kReportViewerForm = "STATREPORT";
-
 class SeasonDataTools : public QObject {
   Q_OBJECT
  public:
   SeasonDataTools(ProgramState& state, WindowHost& windows, QWidget* parent);
 
-  // The report handed to the report viewer; printed while the program has none.
+  // The report handed to the report viewer.
   void StatisticsCheck();
   void StarterList();
   void Conversion();
@@ -33,7 +31,6 @@ class SeasonDataTools : public QObject {
   bool Projection();
 
   bool PrintStarterListsTo(QPrinter& printer);
-  bool PrintStatisticsCheckTo(QPrinter& printer);
   // The check list of the last conversion.
   const std::vector<std::string>& ConversionLines() const { return conversionLines_; }
   bool PrintConversionTo(QPrinter& printer);

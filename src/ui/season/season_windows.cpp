@@ -8,7 +8,8 @@ namespace tolvane::ui {
 
 void RegisterSeasonWindows(WindowHost& host, ProgramState& state) {
   WindowHost* windows = &host;
-  host.Register("SCHEDULEMENU", [&state](QWidget* parent) { return new ScheduleWindow(state, parent); });
+  host.Register("SCHEDULEMENU",
+                [&state, windows](QWidget* parent) { return new ScheduleWindow(state, windows, parent); });
   host.Register("AUTOPLAYSKED",
                 [&state, windows](QWidget* parent) { return new AutoplayWindow(state, windows, parent); });
   host.Register("FBPLAYOFFS", [&state, windows](QWidget* parent) { return new PlayoffWindow(state, windows, parent); });

@@ -1,4 +1,4 @@
-#include "core/results/printed_text.hpp"
+#include "core/data/printed_text.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -20,6 +20,19 @@ PrintedText& PrintedText::Tab(int column) {
   return *this;
 }
 
+PrintedText& PrintedText::Spc(int n) {
+  if (n > 0) current_.append(static_cast<std::size_t>(n), ' ');
+  open_ = true;
+  return *this;
+}
+
+PrintedText& PrintedText::Zone() {
+  const int next = (Column() - 1) / kZoneWidth * kZoneWidth + kZoneWidth + 1;
+  current_.append(static_cast<std::size_t>(next - Column()), ' ');
+  open_ = true;
+  return *this;
+}
+
 PrintedText& PrintedText::Field(std::string_view text, int width) {
   if (static_cast<int>(text.size()) < width) current_.append(width - text.size(), ' ');
   return Text(text);
@@ -29,6 +42,13 @@ PrintedText& PrintedText::Number(long long n) {
   char digits[24];  // the 19 digits and the sign of the longest
   const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, n);
   return Text(std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)));
+}
+
+PrintedText& PrintedText::NumberItem(long long n) {
+  if (n >= 0) current_ += ' ';
+  Number(n);
+  current_ += ' ';
+  return *this;
 }
 
 PrintedText& PrintedText::EndLine() {
@@ -78,9 +98,5 @@ std::string TenthsText(double x) {
   const long long tenth = std::llabs(tenths) % 10;
   return (tenths < 0 ? "-" : "") + std::to_string(whole) + "." + std::to_string(tenth);
 }
-
-double RoundedTenth(double x) { return std::floor(x * 10 + 0.5) / 10; }
-
-double Quotient(double numerator, double divisor) { return divisor == 0 ? 0.0 : numerator / divisor; }
 
 }  // namespace tolvane

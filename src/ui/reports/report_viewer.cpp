@@ -1,0 +1,62 @@
+#include "ui/reports/report_viewer.hpp"
+
+#include <memory>
+
+#include "core/data/files.hpp"
+#include "ui/reports/game_redraw.hpp"
+#include "ui/reports/report_viewer_window.hpp"
+
+namespace tolvane::ui {
+
+namespace {
+
+constexpr const char* kViewerForm = "STATREPORT";
+
+ReportViewerWindow* LoadedViewer(WindowHost& windows, const HandedOffReport& report) {
+  auto* viewer = qobject_cast<ReportViewerWindow*>(windows.Load(kViewerForm));
+  if (viewer != nullptr) viewer->SetReport(report);
+  return viewer;
+}
+
+}  // namespace
+
+void RegisterReportWindows(WindowHost& host, ProgramState& state) {
+  host.Register(kViewerForm, [&state](QWidget* parent) {
+    return new ReportViewerWindow(state, std::make_unique<StateGameRedraw>(state), parent);
+  });
+}
+
+void ShowHandedOffReport(WindowHost& windows, const HandedOffReport& report) {
+  ReportViewerWindow* viewer = LoadedViewer(windows, report);
+  if (viewer == nullptr) return;
+  viewer->setWindowState(Qt::WindowMaximized);
+  windows.Open(kViewerForm, Modality::Modal);
+}
+
+void ShowHandedOffReportOverGame(WindowHost& windows, const HandedOffReport& report) {
+  ReportViewerWindow* viewer = LoadedViewer(windows, report);
+  if (viewer == nullptr) return;
+  // Shown again while it is up, it reads the new report.
+  viewer->hide();
+  viewer->setWindowState(Qt::WindowNoState);
+  windows.Open(kViewerForm, Modality::Modeless);
+}
+
+bool ShowReportLines(WindowHost& windows, League& league, const std::vector<std::string>& lines,
+                     std::optional<std::string_view> kind, const std::string& title, Modality modality) {
+  HandedOffReport report;
+  try {
+    report = HandOffReport(league, lines, kind);
+  } catch (const FileError& e) {
+    league.messages->MessageBox(std::string("The report cannot be written: ") + e.what(), title,
+                                MessageIcon::Exclamation);
+    return false;
+  }
+  if (modality == Modality::Modal)
+    ShowHandedOffReport(windows, report);
+  else
+    ShowHandedOffReportOverGame(windows, report);
+  return true;
+}
+
+}  // namespace tolvane::ui
