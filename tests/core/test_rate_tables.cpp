@@ -160,75 +160,68 @@ TEST_F(RateTables, PassWeightsFollowTheStepsAcrossTheRealRange) {
   EXPECT_NEAR(mixSlope, 1.0, 0.05);
 }
 
+// The share of draws that end in `outcome`, over many draws from one set of weights, with
+// the passer's game line as the caller left it.
+struct PassDraws : RateTables {
+  static constexpr int kDraws = 200000;
+  PassDraws() {
+    s.calls.Passer = Off(6);
+    s.calls.BallCarrier = Off(3);
+    s.calls.PlayCall = OffenseCall::Medium;
+  }
+  StatLineRecord& Game() { return s.teamSlots.PlayerStats(StatKind::Game, 1, Off(6)); }
+  PassWeights Weights(double interceptions) {
+    return BuildPassWeights(s, s.rules, s.rng, 500, 315, interceptions, 30, 32, s.calls.PlayCall,
+                            OffenseVenue::FromGame);
+  }
+  double ShareOf(Pass outcome, const PassWeights& w) {
+    int count = 0;
+    for (int i = 0; i < kDraws; ++i) {
+      PassWeights copy = w;
+      OffenseCall call = s.calls.PlayCall;
+      count += DrawPassOutcome(s, s.rng, copy, call) == outcome;
+    }
+    return static_cast<double>(count) / kDraws;
+  }
+};
+
 // The passer's game so far: above 70 % in the game after his first throws he loses 0.05 A
 // of completion weight, below 25 % he gains it. The draw takes each outcome in proportion
 // to its weight, so a 70 % passer on a hot day completes fewer, and a cold one more: the
 // rule pulls every passer's day toward the middle, and a 70 % passer has more hot days.
-TEST_F(RateTables, PassersGameSoFarPullsTheirDaysToTheMiddle) {
-  const int target = Off(3);
-  const int passer = Off(6);
-  s.calls.Passer = passer;
-  s.calls.BallCarrier = target;
-  s.calls.PlayCall = OffenseCall::Medium;
-  StatLineRecord& game = s.teamSlots.PlayerStats(StatKind::Game, 1, passer);
-  auto completionShare = [&](int attempts, int completions) {
-    game.PassAttempts = static_cast<Integer>(attempts);
-    game.PassCompletions = static_cast<Integer>(completions);
-    const PassWeights w = BuildPassWeights(s, s.rules, s.rng, 500, 315, 12, 30, 32, s.calls.PlayCall,
-                                           OffenseVenue::FromGame);
-    const int plays = 200000;
-    int complete = 0;
-    for (int i = 0; i < plays; ++i) {
-      PassWeights copy = w;
-      OffenseCall call = s.calls.PlayCall;
-      complete += DrawPassOutcome(s, s.rng, copy, call) == Pass::Complete;
-    }
-    return std::pair{static_cast<double>(complete) / plays, w};
-  };
+TEST_F(PassDraws, PassersGameSoFarPullsTheirDaysToTheMiddle) {
   s.rng.Seed(5);
-  const auto [neutral, w] = completionShare(20, 12);  // 60 %: no change
-  const auto [hot, w2] = completionShare(20, 15);     // 75 %
-  const auto [cold, w3] = completionShare(20, 4);     // 20 %
-  const double se = std::sqrt(neutral * (1 - neutral) / 200000);
+  const PassWeights w = Weights(12);
+  auto completionShare = [&](int attempts, int completions) {
+    Game().PassAttempts = static_cast<Integer>(attempts);
+    Game().PassCompletions = static_cast<Integer>(completions);
+    return ShareOf(Pass::Complete, w);
+  };
+  const double neutral = completionShare(20, 12);  // 60 %: no change
+  const double hot = completionShare(20, 15);      // 75 %
+  const double cold = completionShare(20, 4);      // 20 %
+  const double se = std::sqrt(neutral * (1 - neutral) / kDraws);
   EXPECT_NEAR(neutral, w.C / w.W, 4 * se);
   EXPECT_NEAR(hot, (w.C - 0.05 * w.A) / w.W, 4 * se);
   EXPECT_NEAR(cold, (w.C + 0.05 * w.A) / w.W, 4 * se);
-  (void)w2;
-  (void)w3;
 }
 
 // A passer picked off as often in the game as the quarter's number has his interception
 // weight taken to the floor of 1 half of the time: the thrower of many interceptions has
 // more such games, and loses more of his picks to the rule.
-TEST_F(RateTables, PassersPicksSoFarSpareHimHalfTheRest) {
-  const int passer = Off(6);
-  s.calls.Passer = passer;
-  s.calls.BallCarrier = Off(3);
-  s.calls.PlayCall = OffenseCall::Medium;
+TEST_F(PassDraws, PassersPicksSoFarSpareHimHalfTheRest) {
   s.situation.Quarter = 2;
-  StatLineRecord& game = s.teamSlots.PlayerStats(StatKind::Game, 1, passer);
-  game.PassAttempts = 6;  // too few for the game's completion rate to count
-  game.PassCompletions = 4;
-  auto interceptionShare = [&](int picks) {
-    game.InterceptionsThrown = static_cast<Byte>(picks);
-    const PassWeights w = BuildPassWeights(s, s.rules, s.rng, 500, 315, 18, 30, 32, s.calls.PlayCall,
-                                           OffenseVenue::FromGame);
-    const int plays = 200000;
-    int picked = 0;
-    for (int i = 0; i < plays; ++i) {
-      PassWeights copy = w;
-      OffenseCall call = s.calls.PlayCall;
-      picked += DrawPassOutcome(s, s.rng, copy, call) == Pass::Intercepted;
-    }
-    return std::pair{static_cast<double>(picked) / plays, w};
-  };
+  Game().PassAttempts = 6;  // too few for the game's completion rate to count
+  Game().PassCompletions = 4;
   s.rng.Seed(9);
-  const auto [clean, w] = interceptionShare(1);
-  const auto [spared, w2] = interceptionShare(2);
-  const double se = std::sqrt(clean / 200000);
+  const PassWeights w = Weights(18);
+  Game().InterceptionsThrown = 1;
+  const double clean = ShareOf(Pass::Intercepted, w);
+  Game().InterceptionsThrown = 2;
+  const double spared = ShareOf(Pass::Intercepted, w);
+  const double se = std::sqrt(clean / kDraws);
   EXPECT_NEAR(clean, w.I / w.W, 4 * se);
   EXPECT_NEAR(spared, (0.5 * w.I + 0.5 * 1) / w.W, 4 * se);
-  (void)w2;
 }
 
 // ---- the run ------------------------------------------------------------------------
