@@ -160,6 +160,40 @@ TEST_F(RateTables, PassWeightsFollowTheStepsAcrossTheRealRange) {
   EXPECT_NEAR(mixSlope, 1.0, 0.05);
 }
 
+// A team's receivers catch as often as its passer completes: a 70 % passer's targets have
+// more catches than a 55 % passer's. The target's load sends the ball to the outlet
+// receiver the less often the more his catches stand above the era's baseline, and a
+// dump-off to a back is completed far more often than a medium pass: so the better
+// passer dumps off less and completes less of what he gains on his targets. On a medium
+// call, per attempt with the dump-off thrown again to the back, the 15 points between the
+// two passers come out as 16 with receivers of the league's usual catches and 14 with the
+// catches that go with each passer (slopes of 1.08 and 0.95).
+TEST_F(RateTables, ReceiversCatchesFollowingThePasserPullHimToTheMiddle) {
+  const int target = Off(3), back = Off(1);
+  Real(1, target).ReceivingYards = 560;
+  Real(1, back).ReceivingYards = 300;
+  auto perAttempt = [&](double completions, double catchesFactor) {
+    Real(1, target).Receptions = static_cast<Byte>(std::lround(43 * catchesFactor));
+    Real(1, back).Receptions = static_cast<Byte>(std::lround(40 * catchesFactor));
+    s.lastPlay.BaselineReceptions = 43;
+    s.calls.BallCarrier = target;
+    s.calls.PlayCall = OffenseCall::Medium;
+    const PassWeights w = BuildPassWeights(s, s.rules, s.rng, 500, completions, 12, 30, 32, s.calls.PlayCall,
+                                           OffenseVenue::FromGame);
+    s.calls.BallCarrier = back;
+    s.calls.PlayCall = OffenseCall::Secondary;
+    const PassWeights outlet = BuildPassWeights(s, s.rules, s.rng, 500, completions, 12, 30, 32, s.calls.PlayCall,
+                                                OffenseVenue::FromGame);
+    // Every outcome but the sack and the scramble is one attempt; a dump-off is one more
+    // pass, which is neither sacked nor dumped off again.
+    return (w.C + w.S * outlet.C / outlet.W) / w.A;
+  };
+  const double usual = (perAttempt(350, 1) - perAttempt(275, 1)) / 0.15;
+  const double own = (perAttempt(350, 350.0 / 315) - perAttempt(275, 275.0 / 315)) / 0.15;
+  EXPECT_NEAR(usual, 1.08, 0.01);
+  EXPECT_NEAR(own, 0.95, 0.01);
+}
+
 // The share of draws that end in `outcome`, over many draws from one set of weights, with
 // the passer's game line as the caller left it.
 struct PassDraws : RateTables {
