@@ -18,6 +18,7 @@
 #include "core/resolution/kick_formulas.hpp"
 #include "core/season/league_rates.hpp"
 #include "core/season/league_teams.hpp"
+#include "core/season/line_ratings.hpp"
 #include "core/season/sample_seasons.hpp"
 #include "support/sample_league.hpp"
 
@@ -306,7 +307,7 @@ TEST_F(DefaultSampleLeague, TeamsAreNumberedNamedAndReadyToPlay) {
     EXPECT_EQ(Trim(ts.Players(1, ts.FieldGoalKickers[1]).SpecialPosition), "K");
     EXPECT_EQ(Trim(ts.Players(1, ts.Punters[1]).SpecialPosition), "P");
     EXPECT_EQ(Trim(ts.Players(1, ts.OffenseLineups(1, 6, 1)).OffensePosition), "QB");
-    // The depth charts are the computer's own.
+    // The depth charts are the computer's own, but for the tight ends' (by their catches).
     int firstQuarterbacks = 0;
     for (int p = 1; p <= ts.PlayerCounts[1]; ++p) firstQuarterbacks += ts.DepthRanks(1, p).QuarterbackRank == 10;
     EXPECT_EQ(firstQuarterbacks, 1);
@@ -368,14 +369,82 @@ TEST_F(DefaultSampleLeague, DefencesSitOnTheFormulasNeutralPointsWithSpecialists
   EXPECT_NEAR(run / n, 28, 1.0);
   EXPECT_NEAR(pass / n, 30, 1.0);
   EXPECT_NEAR(rush / n, 8, 0.6);
-  EXPECT_NEAR(total / n, 66, 1.5) << "run " << run / n << ", pass " << pass / n << ", rush " << rush / n;
-  // Teams differ: the base line-ups' totals spread by a few points.
+  // Teams differ: the base line-ups' totals spread by a few points, so the league's mean
+  // lies within three standard errors of the neutral point (about 2.5 for 32 teams).
   const double spread = std::sqrt(totalSquares / n - (total / n) * (total / n));
+  EXPECT_NEAR(total / n, 66, 3 * spread / std::sqrt(n)) << "run " << run / n << ", pass " << pass / n << ", rush " << rush / n;
   EXPECT_GT(spread, 1.5);
   EXPECT_LT(spread, 8.0);
   // A starter rates about 6 in all on the scale, a backup clearly less.
   EXPECT_NEAR(starterSum / starters, 6, 0.5);
   EXPECT_LT(backupSum / backups, starterSum / starters - 1);
+}
+
+// The ratings a line speaks for come from it: the blockers' from their starts, the
+// runners', quarterbacks' and receivers' from their lines, the skill players' blocking
+// by their job (the fullback's excepted: he is the lead blocker). The tight ends' chart
+// follows their catches, so the receiving tight end lines up in every platoon and the
+// second one joins him in the run platoons.
+TEST_F(DefaultSampleLeague, RatingsAndTheTightEndsChartFollowTheLines) {
+  ProgramState& s = State();
+  for (int team : OccupiedTeams(s)) {
+    SCOPED_TRACE("team " + std::to_string(team));
+    test::LoadLeagueTeam(s, 1, team);
+    const SlotState& ts = s.teamSlots;
+    std::vector<int> ends;
+    for (int p = 1; p <= ts.PlayerCounts[1]; ++p) {
+      const PlayerRecord& r = ts.Players(1, p);
+      const StatLineRecord& l = ts.PlayerStats(StatKind::RealLife, 1, p);
+      const std::string code = Trim(r.OffensePosition);
+      SCOPED_TRACE(r.FullName);
+      if (code == "T" || code == "G" || code == "C") {
+        EXPECT_EQ(r.RunBlock, BlockingFromStarts(r.GamesStarted, l.Games));
+        EXPECT_EQ(r.PassBlock, r.RunBlock);
+      }
+      if (code == "RB" || code == "QB" || code == "WR" || code == "TE") {
+        const RushingRatings rushing = RushingRatingsFromLine(code.c_str(), l);
+        EXPECT_EQ(r.Breakaway, rushing.Breakaway);
+        EXPECT_EQ(r.ShortYardage, rushing.ShortYardage);
+        EXPECT_EQ(r.RushingStyle, rushing.Style);
+      }
+      if (code == "QB") {
+        EXPECT_EQ(r.Audible, QuarterbackRatingFromLine(r.Age, l));
+        EXPECT_EQ(r.Pressure, r.Audible);
+      }
+      Byte run = r.RunBlock, pass = r.PassBlock;
+      SkillBlocking(code.c_str(), r.Age, run, pass);
+      if (code == "WR" || code == "TE") {
+        EXPECT_EQ(r.RunBlock, run);
+        EXPECT_EQ(r.PassBlock, pass);
+      }
+      // A back blocks as backs do, unless he is a fullback: a blocker who seldom carries.
+      if (code == "RB" && (r.RunBlock != run || r.PassBlock != pass)) {
+        EXPECT_GE(r.RunBlock, 3);
+        EXPECT_LT(l.RushAttempts, 60);
+      }
+      if (code == "TE") ends.push_back(p);
+    }
+    ASSERT_GE(ends.size(), 2u);
+    std::stable_sort(ends.begin(), ends.end(), [&](int a, int b) {
+      return ts.DepthRanks(1, a).TightEndRank > ts.DepthRanks(1, b).TightEndRank;
+    });
+    for (std::size_t k = 0; k < ends.size(); ++k) {
+      EXPECT_EQ(ts.DepthRanks(1, ends[k]).TightEndRank, 10 - static_cast<int>(k));
+      if (k > 0) {
+        EXPECT_GE(ts.PlayerStats(StatKind::RealLife, 1, ends[k - 1]).Receptions,
+                  ts.PlayerStats(StatKind::RealLife, 1, ends[k]).Receptions);
+      }
+    }
+    for (int platoon = 1; platoon <= 5; ++platoon) EXPECT_EQ(ts.OffenseLineups(platoon, 5, 1), ends[0]);
+    for (int platoon = 6; platoon <= 7; ++platoon) {
+      EXPECT_EQ(ts.OffenseLineups(platoon, 4, 1), ends[0]);
+      EXPECT_EQ(ts.OffenseLineups(platoon, 5, 1), ends[1]);
+    }
+    // The fullback leads the way in the base platoon.
+    const int blocker = ts.OffenseLineups(1, 2, 1);
+    EXPECT_EQ(ts.DepthRanks(1, blocker).BlockingBackRank, 10);
+    EXPECT_GE(ts.Players(1, blocker).RunBlock, 3);
+  }
 }
 
 // The league-wide rates add up every team's lines: before a game is played the real-life

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "app/cli/cli_context.hpp"
+#include "app/cli/replay_players.hpp"
 #include "core/data/directory.hpp"
 #include "core/data/files.hpp"
 #include "core/data/rules.hpp"
 #include "core/data/startup.hpp"
 #include "core/game/engine_routines.hpp"
 #include "core/season/league_rates.hpp"
+#include "core/season/player_rates.hpp"
 #include "core/season/sample_league.hpp"
 #include "core/season/unattended_play.hpp"
 
@@ -24,6 +26,7 @@ struct ReplayOptions {
   std::uint64_t seed = 1;
   int seeds = 1;
   bool current = false;
+  bool players = false;  // also the table of the regulars, player by player
   int teams = kDefaultSampleTeams;
   std::uint64_t leagueSeed = kDefaultSampleSeed;
 };
@@ -66,8 +69,10 @@ class ReplayMessages : public Messages {
 };
 
 // Plays every unplayed game of a copy of the league with one game seed; returns the
-// league's lines afterwards, or false when a game failed (the engine has told why).
-bool ReplaySeason(Context& ctx, const ReplayOptions& options, std::uint64_t gameSeed, LeagueLines& lines, int& games) {
+// league's lines afterwards (and adds the season to `players` when given), or false when
+// a game failed (the engine has told why).
+bool ReplaySeason(Context& ctx, const ReplayOptions& options, std::uint64_t gameSeed, LeagueLines& lines, int& games,
+                  PlayerReplayTally* players) {
   ScratchFolder scratch;
   auto owned = std::make_unique<ProgramState>();
   ProgramState& state = *owned;
@@ -116,6 +121,7 @@ bool ReplaySeason(Context& ctx, const ReplayOptions& options, std::uint64_t game
   });
   if (last.outcome == AutoplayOutcome::GamePlayed) failed = true;  // the chain was cut short
   lines = SumLeagueLines(state);
+  if (players && !failed) players->AddSeason(ReadPlayerLines(state));
   return !failed;
 }
 
@@ -144,11 +150,12 @@ int CmdReplayCheck(Context& ctx, const ReplayOptions& options) {
   std::vector<LeagueRates> simulated;
   LeagueLineTotals pooled;
   LeagueRates real;
+  PlayerReplayTally players;
   for (int k = 0; k < options.seeds; ++k) {
     const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(k);
     LeagueLines lines;
     int games = 0;
-    const bool played = ReplaySeason(ctx, options, seed, lines, games);
+    const bool played = ReplaySeason(ctx, options, seed, lines, games, options.players ? &players : nullptr);
     std::cout << "Seed " << seed << ": " << games << " game" << (games == 1 ? "" : "s") << " played\n";
     std::cout.flush();
     if (!played) {
@@ -180,6 +187,7 @@ int CmdReplayCheck(Context& ctx, const ReplayOptions& options) {
     line += Cell(Figure(row, all), kColumn) + Cell(Figure(row, real), kColumn) + Cell(diff, kColumn);
     std::cout << line << "\n";
   }
+  if (options.players) PrintPlayerReplay(std::cout, players.Report());
   return 0;
 }
 
@@ -195,6 +203,9 @@ void AddReplayCheckCommand(CLI::App& app, Context& ctx) {
   replay->add_option("--seeds", replayOptions->seeds, "Seasons to play, with seeds counting up from --seed")
       ->check(WholeNumber(1, 100))
       ->capture_default_str();
+  replay->add_flag("--players", replayOptions->players,
+                   "Also print every regular's real and replayed rates, how many lie within one and two "
+                   "standard deviations of the replays, the slope of replayed on real and the players furthest off");
   auto* current = replay->add_flag("--current", replayOptions->current,
                                    "Replay the unplayed games of a copy of the current league");
   replay->add_option("--teams", replayOptions->teams, "Teams of the sample league")

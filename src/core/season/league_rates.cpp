@@ -35,12 +35,17 @@ long LinePoints(const StatLineRecord& line) {
          2L * line.Safeties;
 }
 
-LeagueLines SumLeagueLines(League& state) {
-  LeagueLines out;
+void ForEachLeagueTeam(League& state, const std::function<void(int team, const SlotState& slots)>& visit) {
   auto scratch = std::make_unique<Game>();
-  const SlotState& ts = scratch->teamSlots;
   for (int team : OccupiedTeams(state)) {
     LoadTeam(state, *scratch, 1, team);
+    visit(team, scratch->teamSlots);
+  }
+}
+
+LeagueLines SumLeagueLines(League& state) {
+  LeagueLines out;
+  ForEachLeagueTeam(state, [&out](int, const SlotState& ts) {
     int realGames = 0;
     for (int p = 1; p <= ts.PlayerCounts[1]; ++p) {
       const StatLineRecord& real = ts.PlayerStats(StatKind::RealLife, 1, p);
@@ -53,7 +58,7 @@ LeagueLines SumLeagueLines(League& state) {
     const TeamRecord& record = ts.SlotTeams[1];
     out.Season.Points += record.PointsFor;
     out.Season.TeamGames += record.Wins + record.Losses + record.Ties;
-  }
+  });
   return out;
 }
 

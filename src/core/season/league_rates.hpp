@@ -3,6 +3,7 @@
 // and what the league's season lines add up to, side by side. A stat-replay league is
 // judged first by how close a played season comes back to the lines it started from.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,11 @@ struct LeagueLines {
 // The points a line stands for: touchdowns of every kind, kicks, two-point conversions
 // and safeties.
 long LinePoints(const StatLineRecord& line);
+
+// Loads every occupied team of the current league, in team-number order, into slot 1 of a
+// game of its own and hands its slots to `visit`. Throws FileError when a team cannot be
+// loaded.
+void ForEachLeagueTeam(League& state, const std::function<void(int team, const SlotState& slots)>& visit);
 
 // Adds up the lines of every occupied team of the current league, each team loaded into
 // slot 1 of a game of its own in turn. A team's real-life games are

@@ -22,6 +22,7 @@
 #include "core/data/team_repairs.hpp"
 #include "core/data/team_save.hpp"
 #include "core/data/text.hpp"
+#include "core/season/line_ratings.hpp"
 #include "core/season/sample_seasons.hpp"
 
 namespace tolvane {
@@ -417,7 +418,9 @@ void RateDefender(Dice& d, SamplePlayer& p, const TeamSeason& defence) {
   }
 }
 
-// Ratings that fit the job; the better player of a job rates higher.
+// Ratings of the job that no line speaks for: the fullback's blocking, which makes him the
+// lead blocker, and the defenders'. The ratings a line speaks for are set once the lines
+// are spread (RateFromLine).
 void Rate(Dice& d, SamplePlayer& p, const TeamSeason& defence) {
   PlayerRecord& r = p.Player;
   const double q = p.Quality;
@@ -426,57 +429,20 @@ void Rate(Dice& d, SamplePlayer& p, const TeamSeason& defence) {
   r.ShortYardage = 1;
   auto rating = [](double x, int lo, int hi) { return static_cast<Byte>(std::clamp(Whole(x), lo, hi)); };
   switch (p.Role) {
-    case SampleRole::Quarterback: {
-      const double z1 = d.Z();
-      const double z2 = d.Z();
-      r.Audible = rating(1 + 4 * q + 0.6 * z1, 1, 5);
-      r.Pressure = rating(1 + 4 * q + 0.8 * z2, 1, 5);
-      r.RushingStyle = "O";
-      r.Breakaway = static_cast<Byte>(d.R(2));
-      r.ShortYardage = static_cast<Byte>(d.R(2));
-      break;
-    }
-    case SampleRole::RunningBack: {
-      const double z = d.Z();
-      const double u = d.U();
-      r.RunBlock = static_cast<Byte>(d.R(3) - 1);
-      r.PassBlock = static_cast<Byte>(d.R(4) - 1);
-      r.Breakaway = rating(1 + 4 * q + 0.8 * z, 1, 5);
-      r.ShortYardage = rating(1 + 4 * u, 1, 5);
-      const long style = d.R(20);
-      r.RushingStyle = style <= 7 ? "I" : style <= 14 ? "O" : "B";
-      break;
-    }
     case SampleRole::Fullback:
       r.RunBlock = rating(3 + 2 * q, 3, 5);
       r.PassBlock = static_cast<Byte>(1 + d.R(2));
-      r.ShortYardage = static_cast<Byte>(2 + d.R(3));
-      r.RushingStyle = "I";
       break;
-    case SampleRole::WideReceiver: {
-      const double z = d.Z();
-      r.RunBlock = static_cast<Byte>(d.R(2) - 1);
-      r.Breakaway = rating(1 + 4 * q + 0.8 * z, 1, 5);
-      r.RushingStyle = "O";
-      break;
-    }
-    case SampleRole::TightEnd: {
-      const double blocker = d.U();
-      r.RunBlock = rating(1 + 4 * blocker, 1, 5);
+    case SampleRole::TightEnd:
       r.PassBlock = static_cast<Byte>(d.R(3) - 1);
-      r.Breakaway = static_cast<Byte>(d.R(2));
       break;
-    }
+    case SampleRole::Quarterback:
+    case SampleRole::RunningBack:
+    case SampleRole::WideReceiver:
     case SampleRole::Tackle:
     case SampleRole::Guard:
-    case SampleRole::Center: {
-      const int base = 3 + Whole(6 * q);
-      const long runStep = d.R(3);
-      const long passStep = d.R(3);
-      r.RunBlock = rating(base + static_cast<int>(runStep) - 2, 1, 10);
-      r.PassBlock = rating(base + static_cast<int>(passStep) - 2, 1, 10);
+    case SampleRole::Center:
       break;
-    }
     case SampleRole::DefensiveEnd:
     case SampleRole::DefensiveTackle:
     case SampleRole::OutsideLinebacker:
@@ -491,15 +457,59 @@ void Rate(Dice& d, SamplePlayer& p, const TeamSeason& defence) {
   }
 }
 
+// The ratings a player's real-life line speaks for, from the line: the blockers' from the
+// games they started, the runners' and the quarterbacks' from their lines, the blocking
+// of the backs, receivers and tight ends by their job. A team's ratings so add nothing to
+// what its players' lines already hold: a back's average was gained behind his own line.
+void RateFromLine(SamplePlayer& p) {
+  PlayerRecord& r = p.Player;
+  const StatLineRecord& line = p.Line;
+  switch (p.Role) {
+    case SampleRole::Tackle:
+    case SampleRole::Guard:
+    case SampleRole::Center:
+      r.RunBlock = r.PassBlock = static_cast<Byte>(BlockingFromStarts(r.GamesStarted, line.Games));
+      return;
+    case SampleRole::Quarterback:
+      r.Audible = r.Pressure = static_cast<Byte>(QuarterbackRatingFromLine(r.Age, line));
+      break;
+    case SampleRole::Fullback:  // a blocker by trade: his blocking stays
+      break;
+    case SampleRole::RunningBack:
+    case SampleRole::WideReceiver:
+    case SampleRole::TightEnd:
+      SkillBlocking(r.OffensePosition.c_str(), r.Age, r.RunBlock, r.PassBlock);
+      break;
+    default:
+      return;
+  }
+  const RushingRatings rushing = RushingRatingsFromLine(r.OffensePosition.c_str(), line);
+  r.Breakaway = rushing.Breakaway;
+  r.ShortYardage = rushing.ShortYardage;
+  r.RushingStyle = rushing.Style;
+}
+
+// The tight ends' chart by their catches, the first choice the one who caught the most,
+// as a coach sets it by hand: the computer's chart puts the better blocker first, and a
+// team's receiving tight end would stand behind a blocker who catches a few passes a year.
+void RankTightEndsByCatches(SlotState& ts, const std::vector<SamplePlayer>& roster) {
+  std::vector<int> ends;
+  for (int p = 1; p <= static_cast<int>(roster.size()); ++p) {
+    ts.DepthRanks(1, p).TightEndRank = 0;
+    if (roster[static_cast<std::size_t>(p - 1)].Role == SampleRole::TightEnd) ends.push_back(p);
+  }
+  std::stable_sort(ends.begin(), ends.end(), [&](int a, int b) {
+    return roster[static_cast<std::size_t>(a - 1)].Line.Receptions > roster[static_cast<std::size_t>(b - 1)].Line.Receptions;
+  });
+  for (std::size_t row = 0; row < ends.size() && row < static_cast<std::size_t>(kDepthRows); ++row)
+    PlaceOnDepthChart(ts, 1, DepthChart::TightEnd, static_cast<int>(row) + 1, ends[row]);
+}
+
 // What the line-up filler weighs when it picks among players of one job; other jobs keep
 // the order of their quality.
 double RatingOrder(const SamplePlayer& p) {
   const PlayerRecord& r = p.Player;
   switch (p.Role) {
-    case SampleRole::Tackle:
-    case SampleRole::Guard:
-    case SampleRole::Center:
-      return r.RunBlock + r.PassBlock + p.Quality / 10;
     case SampleRole::DefensiveEnd:
     case SampleRole::DefensiveTackle:
     case SampleRole::OutsideLinebacker:
@@ -572,8 +582,9 @@ std::vector<SamplePlayer> MakeRoster(Dice& d, int teamNumber, const RookieNameLi
       p.Line.SeasonYear = static_cast<Byte>(kSampleSeasonYear - 1850);
       roster.push_back(p);
     }
-    // Linemen and defenders take the field by their ratings, as the line-up filler
-    // picks them: the order within the job follows the ratings.
+    // Defenders take the field by their ratings, as the line-up filler picks them: the
+    // order within the job follows the ratings. The blockers' ratings follow from the
+    // starts that go with their place in the order.
     const auto first = roster.end() - count[k];
     std::stable_sort(first, roster.end(), [](const SamplePlayer& a, const SamplePlayer& b) {
       return RatingOrder(a) > RatingOrder(b);
@@ -608,7 +619,6 @@ std::vector<SamplePlayer> MakeRoster(Dice& d, int teamNumber, const RookieNameLi
     second.PuntReturnRank = firstReturnsPunts ? 2 : 1;
     for (SamplePlayer* p : {&first, &second}) {
       p->Player.SpecialPosition = "RET";
-      p->Player.Breakaway = std::max<Byte>(p->Player.Breakaway, 3);
       // A return man plays his games.
       if (p->Player.Durability < 4) {
         p->Player.Durability = 4;
@@ -655,6 +665,7 @@ int BuildTeam(League& state, Game& game, int teamNumber, const Identity& id, con
 
   std::vector<SamplePlayer> roster = MakeRoster(d, teamNumber, names, season);
   SpreadTeamSeason(state.rng, season, roster);
+  for (SamplePlayer& p : roster) RateFromLine(p);
   const int count = static_cast<int>(roster.size());
   ts.PlayerCounts[1] = static_cast<Byte>(count);
   for (int p = 1; p <= count; ++p) {
@@ -676,6 +687,7 @@ int BuildTeam(League& state, Game& game, int teamNumber, const Identity& id, con
   program.ValidMark = kCoachValidMark;
   program.TeamNumber = static_cast<Byte>(teamNumber);
   ComputerDepth(ts, 1);
+  RankTightEndsByCatches(ts, roster);
   BuildLineups(game, 1);
   FillLineups(game, state.rules, state.rng, 1);
 

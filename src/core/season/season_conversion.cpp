@@ -10,6 +10,7 @@
 #include "core/data/numbers.hpp"
 #include "core/data/team_save.hpp"
 #include "core/data/text.hpp"
+#include "core/season/line_ratings.hpp"
 #include "core/data/word_lists.hpp"
 
 namespace tolvane {
@@ -140,14 +141,9 @@ void SetRatings(PlayerRecord& p, int started, int games) {
   const bool linebacker = IsOneOf(p.DefensePosition, {"LB", "OLB", "ILB"});
   const bool back = IsOneOf(p.DefensePosition, {"S", "CB", "DB"});
   const long long ratio = games > 0 ? Int(6.0 * started / games + 0.5) : 0;
-  long long g = ratio;
-  if (blocker) {
-    if (g > 5 && started < 8) g = 5;
-    if (g < 3) g = 3;
-    p.RunBlock = p.PassBlock = static_cast<Byte>(g);
-  }
+  if (blocker) p.RunBlock = p.PassBlock = static_cast<Byte>(BlockingFromStarts(started, games));
   p.RunDefense = p.PassDefense = p.PassRush = 0;
-  g = ratio;
+  long long g = ratio;
   if (g > 5 && started < 8) g = 5;
   if (started > 10) g = 6;
   if (g < 3) g = 3;
