@@ -9,6 +9,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -26,8 +28,8 @@ namespace tolvane::ui {
 
 namespace {
 
-constexpr const char* kForm = "LEADERFORM";
-constexpr const char* kCaption = "Tolvane Football League Leaders";
+constexpr const char* kLeadersForm = "LEADERFORM";
+constexpr const char* kLeadersCaption = "Tolvane Football League Leaders";
 constexpr int kRushingRows = 100;
 constexpr int kReceivingRows = 100;
 constexpr int kPassingRows = 50;
@@ -96,7 +98,7 @@ QVariant LeaderGridModel::headerData(int section, Qt::Orientation orientation, i
 
 LeadersWindow::LeadersWindow(ProgramState& state, WindowHost& windows, QWidget* parent)
     : QDialog(parent), state_(state), windows_(windows) {
-  PrepareLeagueDialog(*this, kForm, kCaption);
+  PrepareLeagueDialog(*this, kLeadersForm, kLeadersCaption);
   BuildControls();
   // Form_Load: the saved source and filter chosen (and saved again), the players loaded.
   filling_ = true;
@@ -126,7 +128,12 @@ void LeadersWindow::BuildControls() {
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->verticalHeader()->hide();
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
+    // The twips widths were made for a small grid font.
+    QFont small = view->font();
+    small.setPointSizeF(std::min(small.pointSizeF(), 8.0));
+    view->setFont(small);
+    view->horizontalHeader()->setFont(small);
+    view->verticalHeader()->setDefaultSectionSize(QFontMetrics(small).height() + 3);
     view->horizontalHeader()->setHighlightSections(false);
     grids_[g] = view;
   }
@@ -135,35 +142,50 @@ void LeadersWindow::BuildControls() {
   top->addWidget(grids_[1], 1);
   root->addLayout(top, 1);
 
-  auto* bottom = new QHBoxLayout;
-  bottom->addWidget(grids_[2], 1);
+  // The passing grid and the choices share the lower half; the user may move the border.
+  auto* bottom = new QSplitter(Qt::Horizontal, this);
+  bottom->setObjectName("LowerSplitter");
+  bottom->setChildrenCollapsible(false);
+  bottom->addWidget(grids_[2]);
 
   auto* choices = new QWidget;
   auto* side = new QVBoxLayout(choices);
   side->setContentsMargins(0, 0, 0, 0);
 
-  // Source and team filter.
+  // Source and team filter, with Refresh and Exit under the source.
   auto* lists = new QHBoxLayout;
   source_ = new QListWidget(choices);
   source_->setObjectName("LeaderZlist");
   source_->setAccessibleName("Statistics source");
   source_->addItems({"Real Statistics", "Computer Statistics"});
-  source_->setMaximumHeight(source_->sizeHintForRow(0) * 2 + 2 * source_->frameWidth() + 4);
+  source_->setFixedHeight(source_->sizeHintForRow(0) * 2 + 2 * source_->frameWidth() + 2);
   auto* sourceBox = new QVBoxLayout;
   sourceBox->addWidget(LeagueLabel(choices, "SourceLabel", "Statistics"));
   sourceBox->addWidget(source_);
+  auto* commands = new QHBoxLayout;
+  auto* refresh = new QPushButton("Refresh", choices);
+  refresh->setObjectName("Command6");
+  refresh->setAccessibleName("Refresh");
+  refresh->setDefault(true);
+  auto* exit = LeagueButton(choices, "Command2", "E&xit ");
+  commands->addWidget(refresh);
+  commands->addWidget(exit);
+  sourceBox->addLayout(commands);
   sourceBox->addStretch();
   lists->addLayout(sourceBox);
+  connect(refresh, &QPushButton::clicked, this, &LeadersWindow::Command6_Click);
+  connect(exit, &QPushButton::clicked, this, &LeadersWindow::Command2_Click);
   auto* conference = new QGroupBox("Conference", choices);
   conference->setObjectName("ConferenceFrame");
   auto* conferenceLayout = new QVBoxLayout(conference);
+  conferenceLayout->setContentsMargins(4, 2, 4, 4);
   teams_ = new QListWidget(conference);
   teams_->setObjectName("ConferenceList");
   teams_->setAccessibleName("Teams");
   teams_->addItems({"All Teams", "Conference 1", "Conference 2"});
   for (int d = 1; d <= kLeaderDivisions; ++d)
     teams_->addItem("Division:" + FromFileText(state_.league.DivisionNames[d]));
-  teams_->setMaximumHeight(teams_->sizeHintForRow(0) * 5 + 2 * teams_->frameWidth());
+  teams_->setFixedHeight(teams_->sizeHintForRow(0) * 4 + 2 * teams_->frameWidth());
   conferenceLayout->addWidget(teams_);
   lists->addWidget(conference, 1);
   side->addLayout(lists);
@@ -179,11 +201,16 @@ void LeadersWindow::BuildControls() {
   options->setObjectName("OptionsFrame");
   auto* grid = new QGridLayout(options);
   grid->setVerticalSpacing(2);
+  grid->setHorizontalSpacing(4);
+  grid->setContentsMargins(4, 2, 4, 4);
   for (int half = 0; half < 2; ++half) {
-    grid->addWidget(LeagueLabel(options, QString("PrimaryHeading%1").arg(half + 1), "Primary Leaders"), 0,
-                    half * 3 + 1);
-    grid->addWidget(LeagueLabel(options, QString("SecondaryHeading%1").arg(half + 1), "Secondary    Leaders"), 0,
-                    half * 3 + 2);
+    for (int c = 1; c <= 2; ++c) {
+      QLabel* heading = LeagueLabel(options, QString(c == 1 ? "PrimaryHeading%1" : "SecondaryHeading%1").arg(half + 1),
+                                    c == 1 ? "Primary Leaders" : "Secondary    Leaders");
+      heading->setWordWrap(true);
+      heading->setMaximumWidth(heading->fontMetrics().horizontalAdvance("Secondary") + 4);
+      grid->addWidget(heading, 0, half * 3 + c);
+    }
   }
   for (int k = 1; k <= kLeaderCategories; ++k) {
     const std::size_t i = static_cast<std::size_t>(k - 1);
@@ -192,23 +219,21 @@ void LeadersWindow::BuildControls() {
     checks_[i] = LeagueCheck(options, kCheckNames[i], caption);
     primary_[i] = LeagueText(options, QString("MAXTEXT%1").arg(k), caption + " primary leaders", 3);
     secondary_[i] = LeagueText(options, QString("OPTIONText%1").arg(k), caption + " secondary leaders", 2);
-    const int width = primary_[i]->fontMetrics().horizontalAdvance("0000") + 12;
-    primary_[i]->setMaximumWidth(width);
-    secondary_[i]->setMaximumWidth(width);
+    const int width = primary_[i]->fontMetrics().horizontalAdvance("000") + 14;
+    primary_[i]->setFixedWidth(width);
+    secondary_[i]->setFixedWidth(width);
     const int row = 1 + (k - 1) % 6;
     const int column = (k - 1) / 6 * 3;
     grid->addWidget(checks_[i], row, column);
     grid->addWidget(primary_[i], row, column + 1);
     grid->addWidget(secondary_[i], row, column + 2);
   }
-  auto* optionButtons = new QHBoxLayout;
   auto* clear = LeagueButton(options, "Command5", "&Clear Choices");
   auto* all = LeagueButton(options, "Command4", "Select &All Categories");
   auto* view = LeagueButton(options, "VIEWCommand", "Build/View Report");
-  optionButtons->addWidget(clear);
-  optionButtons->addWidget(all);
-  optionButtons->addWidget(view);
-  grid->addLayout(optionButtons, 7, 0, 1, 6);
+  grid->addWidget(clear, 7, 0, 1, 3);
+  grid->addWidget(all, 7, 3, 1, 3);
+  grid->addWidget(view, 8, 0, 1, 6);
   side->addWidget(options);
   connect(clear, &QPushButton::clicked, this, &LeadersWindow::Command5_Click);
   connect(all, &QPushButton::clicked, this, &LeadersWindow::Command4_Click);
@@ -242,30 +267,21 @@ void LeadersWindow::BuildControls() {
   progress_->setAccessibleName("Loading the leaders");
   progress_->setVisible(false);
   side->addWidget(progress_);
-
-  auto* buttons = new QHBoxLayout;
-  auto* refresh = new QPushButton("Refresh", choices);
-  refresh->setObjectName("Command6");
-  refresh->setAccessibleName("Refresh");
-  refresh->setDefault(true);
-  auto* exit = LeagueButton(choices, "Command2", "E&xit ");
-  buttons->addStretch();
-  buttons->addWidget(refresh);
-  buttons->addWidget(exit);
-  side->addLayout(buttons);
   side->addStretch();
-  connect(refresh, &QPushButton::clicked, this, &LeadersWindow::Command6_Click);
-  connect(exit, &QPushButton::clicked, this, &LeadersWindow::Command2_Click);
 
   auto* scroll = new QScrollArea(this);
   scroll->setObjectName("ChoicesArea");
   scroll->setWidget(choices);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setMinimumWidth(choices->sizeHint().width() + 20);
   bottom->addWidget(scroll);
-  root->addLayout(bottom, 1);
-  resize(1000, 720);
+  bottom->setStretchFactor(0, 1);
+  bottom->setStretchFactor(1, 0);
+  root->addWidget(bottom, 1);
+  resize(1016, 728);
+  // The choices at their full width, the passing grid the rest.
+  const int choicesWidth = choices->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width();
+  bottom->setSizes({width() - choicesWidth, choicesWidth});
 }
 
 void LeadersWindow::LeaderZlist_Click(int index) {
@@ -302,7 +318,7 @@ void LeadersWindow::LoadLeaders() {
   if (!set_.problems.empty()) {
     std::string text = "These files could not be read; their players are not listed:";
     for (const std::string& p : set_.problems) text += "\n" + p;
-    state_.messages->MessageBox(text, kCaption, MessageIcon::Exclamation);
+    state_.messages->MessageBox(text, kLeadersCaption, MessageIcon::Exclamation);
   }
 }
 
@@ -429,11 +445,11 @@ void LeadersWindow::VIEWCommand_Click() {
     HourglassPointer hourglass;
     lines = ViewCommandRoutine();
   }
-  ShowReportLines(windows_, state_, lines, kLeadersReportKind, kCaption);
+  ShowReportLines(windows_, state_, lines, kLeadersReportKind, kLeadersCaption);
 }
 
 void RegisterLeaderWindows(WindowHost& host, ProgramState& state) {
-  host.Register(kForm, [&host, &state](QWidget* parent) { return new LeadersWindow(state, host, parent); });
+  host.Register(kLeadersForm, [&host, &state](QWidget* parent) { return new LeadersWindow(state, host, parent); });
 }
 
 }  // namespace tolvane::ui
