@@ -284,16 +284,28 @@ void LeadersWindow::BuildControls() {
   bottom->setSizes({width() - choicesWidth, choicesWidth});
 }
 
+bool LeadersWindow::SavePreferences() {
+  try {
+    SaveSetup(state_);
+    return true;
+  } catch (const FileError& e) {
+    // The choice holds for this run all the same.
+    state_.messages->MessageBox(std::string("The preferences cannot be saved: ") + e.what(), kLeadersCaption,
+                                MessageIcon::Exclamation);
+    return false;
+  }
+}
+
 void LeadersWindow::LeaderZlist_Click(int index) {
   if (index < 0) return;
   state_.setup.Settings.LeaderSource = static_cast<Byte>(index);
-  SaveSetup(state_);
+  SavePreferences();
 }
 
 void LeadersWindow::ConferenceList_Click(int index) {
   if (index < 0) return;
   state_.setup.Settings.LeaderTeamFilter = static_cast<Byte>(index);
-  SaveSetup(state_);
+  SavePreferences();
 }
 
 void LeadersWindow::LoadLeaders() {
@@ -394,14 +406,14 @@ LeaderChoices LeadersWindow::ChoicesFromBoxes() const {
   return c;
 }
 
-void LeadersWindow::StoreWindow() {
+bool LeadersWindow::StoreWindow() {
   StoreLeaderChoices(ChoicesFromBoxes(), state_.setup.Settings);
-  SaveSetup(state_);
+  return SavePreferences();
 }
 
 void LeadersWindow::Command6_Click() {
-  StoreWindow();
-  LoadSetup(state_);
+  // The settings read back as saved; when they could not be saved, as they are in memory.
+  if (StoreWindow()) LoadSetup(state_);
   LoadLeaders();
   DisplayLeaders();
 }

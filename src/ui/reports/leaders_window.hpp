@@ -80,8 +80,11 @@ class LeadersWindow : public QDialog {
   void LoadLeaders();
   // The three grids from the loaded players.
   void DisplayLeaders();
-  // The boxes and counts into the settings, saved.
-  void StoreWindow();
+  // The boxes and counts into the settings, saved; false when they could not be saved.
+  bool StoreWindow();
+  // Saves the preferences; when they cannot be saved that is told, and they are kept for
+  // this run. False then.
+  bool SavePreferences();
   LeaderChoices ChoicesFromBoxes() const;
   void ScaleGridColumns();
 
