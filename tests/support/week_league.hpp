@@ -79,6 +79,8 @@ struct WeekLeague {
     auto game = std::make_unique<Game>();
     LoadTeam(s, *game, 1, g.visitor);
     LoadTeam(s, *game, 2, g.home);
+    game->teamSlots.SlotTeamNumbers[1] = static_cast<Byte>(g.visitor);
+    game->teamSlots.SlotTeamNumbers[2] = static_cast<Byte>(g.home);
     game->situation.OffenseSlot = 1;
     game->situation.DefenseSlot = 2;
     game->situation.OffenseLineupNumber = 1;
