@@ -178,6 +178,8 @@ TEST_F(ReportMailTest, AServerWhoseCertificateDoesNotVerifyGetsNothing) {
   settings.security = MailSecurity::ImplicitTls;
   EXPECT_EQ(Mail({"line"}), ReportMailOutcome::Failed);
   ExpectUnableToSend();
+  // Refused for the certificate, not for a connection that never came.
+  EXPECT_NE(LastTold().find("certificate"), std::string::npos) << LastTold();
   EXPECT_FALSE(server.Has(1));
 }
 
