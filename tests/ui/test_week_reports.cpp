@@ -44,10 +44,13 @@ struct WeekFixture {
     ui::RegisterReportWindows(host, s);
     host.SetModalScript([this](QWidget* w) {
       if (auto* viewer = qobject_cast<ui::ReportViewerWindow*>(w)) {
+        // The first report, with its standouts, is the one pictured.
+        if (shown.empty()) {
+          viewer->setWindowState(Qt::WindowNoState);
+          viewer->resize(1024, 740);
+          QVERIFY(test::SaveScreenshot(*viewer, "week_report_viewer"));
+        }
         shown.emplace_back(viewer->Kind(), viewer->Lines());
-        viewer->resize(1024, 740);
-        viewer->setWindowState(Qt::WindowNoState);
-        QVERIFY(test::SaveScreenshot(*viewer, "week_report_viewer"));
         viewer->Command("EXITFILE")->trigger();
       }
     });
