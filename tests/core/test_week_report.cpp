@@ -25,8 +25,8 @@ namespace tolvane {
 namespace {
 
 using namespace test::week;
-using test::WeekLeague;
 using test::WeekGame;
+using test::WeekLeague;
 
 std::vector<std::string> Report(WeekLeague& l, int week, const WeekReportMinimums& m = DesignWeekMinimums()) {
   const WeekReport r = l.Build(week, m);
@@ -67,15 +67,30 @@ TEST(WeekReport, StandoutsByPositionExclusionAndMinimum) {
     bool listed;
   };
   const Case cases[] = {
-      {"35 carries for 80 yards meet the attempts", kRunner, [](StatLineRecord& s) { s.RushAttempts = 35, s.RushYards = 80; },
-       {}, " Rushing Leaders", true},
-      {"34 carries, 99 yards, 2 TD meet nothing", kRunner,
-       [](StatLineRecord& s) { s.RushAttempts = 34, s.RushYards = 99, s.RushTouchdowns = 2; }, {}, " Rushing Leaders",
+      {"35 carries for 80 yards meet the attempts",
+       kRunner,
+       [](StatLineRecord& s) { s.RushAttempts = 35, s.RushYards = 80; },
+       {},
+       " Rushing Leaders",
+       true},
+      {"34 carries, 99 yards, 2 TD meet nothing",
+       kRunner,
+       [](StatLineRecord& s) { s.RushAttempts = 34, s.RushYards = 99, s.RushTouchdowns = 2; },
+       {},
+       " Rushing Leaders",
        false},
-      {"a guard's 160-yard catch", kGuard, [](StatLineRecord& s) { s.Receptions = 1, s.ReceivingYards = 160; }, {},
-       " Receiving Leaders", false},
-      {"600 receiving yards are not believed", kWide, [](StatLineRecord& s) { s.Receptions = 12, s.ReceivingYards = 600; },
-       {}, " Receiving Leaders", false},
+      {"a guard's 160-yard catch",
+       kGuard,
+       [](StatLineRecord& s) { s.Receptions = 1, s.ReceivingYards = 160; },
+       {},
+       " Receiving Leaders",
+       false},
+      {"600 receiving yards are not believed",
+       kWide,
+       [](StatLineRecord& s) { s.Receptions = 12, s.ReceivingYards = 600; },
+       {},
+       " Receiving Leaders",
+       false},
       {"without a yards minimum, 150 yards on 10 carries", kRunner,
        [](StatLineRecord& s) { s.RushAttempts = 10, s.RushYards = 150; }, WeekMinimum::RushYards, " Rushing Leaders",
        false},
@@ -84,31 +99,73 @@ TEST(WeekReport, StandoutsByPositionExclusionAndMinimum) {
       {"without a yards minimum, 3 touchdowns", kRunner,
        [](StatLineRecord& s) { s.RushAttempts = 9, s.RushYards = 12, s.RushTouchdowns = 3; }, WeekMinimum::RushYards,
        " Rushing Leaders", true},
-      {"12 touchdown runs are not believed", kRunner,
-       [](StatLineRecord& s) { s.RushAttempts = 40, s.RushYards = 300, s.RushTouchdowns = 12; }, {}, " Rushing Leaders",
+      {"12 touchdown runs are not believed",
+       kRunner,
+       [](StatLineRecord& s) { s.RushAttempts = 40, s.RushYards = 300, s.RushTouchdowns = 12; },
+       {},
+       " Rushing Leaders",
        false},
-      {"a quarterback's 30 completions", kQuarterback,
-       [](StatLineRecord& s) { s.PassAttempts = 44, s.PassCompletions = 30, s.PassYards = 250; }, {},
-       " Passing Leaders", true},
-      {"800 passing yards are not believed", kQuarterback,
-       [](StatLineRecord& s) { s.PassAttempts = 60, s.PassCompletions = 40, s.PassYards = 800; }, {},
-       " Passing Leaders", false},
-      {"a runner's 310 passing yards", kRunner,
-       [](StatLineRecord& s) { s.PassAttempts = 30, s.PassCompletions = 20, s.PassYards = 310; }, {},
-       " Passing Leaders", true},
-      {"a linebacker's 15 tackles", kBacker, [](StatLineRecord& s) { s.Tackles = 15; }, {}, " Defensive Standouts", true},
-      {"a guard's 15 tackles", kGuard, [](StatLineRecord& s) { s.Tackles = 15; }, {}, " Defensive Standouts", false},
-      {"32 tackles are not believed", kEnd, [](StatLineRecord& s) { s.Tackles = 32; }, {}, " Defensive Standouts", false},
-      {"a corner's 2 interceptions", kCorner, [](StatLineRecord& s) { s.Interceptions = 2; }, {}, " Defensive Standouts",
+      {"a quarterback's 30 completions",
+       kQuarterback,
+       [](StatLineRecord& s) { s.PassAttempts = 44, s.PassCompletions = 30, s.PassYards = 250; },
+       {},
+       " Passing Leaders",
        true},
-      {"a kicker's 4 field goals", kKicker, [](StatLineRecord& s) { s.FieldGoalsMade = 4, s.FieldGoalAttempts = 5; }, {},
-       " Special Teams", true},
-      {"a returner's 150 kick-return yards", kReturner, [](StatLineRecord& s) { s.KickReturns = 4, s.KickReturnYards = 150; },
-       {}, " Special Teams", true},
-      {"149 kick-return yards", kReturner, [](StatLineRecord& s) { s.KickReturns = 4, s.KickReturnYards = 149; }, {},
-       " Special Teams", false},
-      {"a runner without a special-teams place", kRunner,
-       [](StatLineRecord& s) { s.KickReturns = 4, s.KickReturnYards = 200; }, {}, " Special Teams", false},
+      {"800 passing yards are not believed",
+       kQuarterback,
+       [](StatLineRecord& s) { s.PassAttempts = 60, s.PassCompletions = 40, s.PassYards = 800; },
+       {},
+       " Passing Leaders",
+       false},
+      {"a runner's 310 passing yards",
+       kRunner,
+       [](StatLineRecord& s) { s.PassAttempts = 30, s.PassCompletions = 20, s.PassYards = 310; },
+       {},
+       " Passing Leaders",
+       true},
+      {"a linebacker's 15 tackles",
+       kBacker,
+       [](StatLineRecord& s) { s.Tackles = 15; },
+       {},
+       " Defensive Standouts",
+       true},
+      {"a guard's 15 tackles", kGuard, [](StatLineRecord& s) { s.Tackles = 15; }, {}, " Defensive Standouts", false},
+      {"32 tackles are not believed",
+       kEnd,
+       [](StatLineRecord& s) { s.Tackles = 32; },
+       {},
+       " Defensive Standouts",
+       false},
+      {"a corner's 2 interceptions",
+       kCorner,
+       [](StatLineRecord& s) { s.Interceptions = 2; },
+       {},
+       " Defensive Standouts",
+       true},
+      {"a kicker's 4 field goals",
+       kKicker,
+       [](StatLineRecord& s) { s.FieldGoalsMade = 4, s.FieldGoalAttempts = 5; },
+       {},
+       " Special Teams",
+       true},
+      {"a returner's 150 kick-return yards",
+       kReturner,
+       [](StatLineRecord& s) { s.KickReturns = 4, s.KickReturnYards = 150; },
+       {},
+       " Special Teams",
+       true},
+      {"149 kick-return yards",
+       kReturner,
+       [](StatLineRecord& s) { s.KickReturns = 4, s.KickReturnYards = 149; },
+       {},
+       " Special Teams",
+       false},
+      {"a runner without a special-teams place",
+       kRunner,
+       [](StatLineRecord& s) { s.KickReturns = 4, s.KickReturnYards = 200; },
+       {},
+       " Special Teams",
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -197,7 +254,8 @@ TEST(WeekReport, ScoreLinesPutTheWeatherInItsColumnsAndNoneEndsAfterTheWind) {
 
 TEST(WeekReport, ADamagedBoxFileIsNamedAndItsScoreLineKept) {
   WeekLeague l;
-  l.AddGame({3, 1, 2, 10, 7}, [](Game&) {}, false);
+  l.AddGame(
+      {3, 1, 2, 10, 7}, [](Game&) {}, false);
   WriteWholeFile(l.folder.path() / "BOX1.BOX", std::string(500, 'x'));
   const WeekReport r = l.Build(3);
   ASSERT_EQ(r.problems.size(), 1u);
@@ -239,7 +297,8 @@ TEST(WeekReport, StandoutLineLayouts) {
   };
   auto defense = [](int ints, int sacks, int tackles) {
     StatLineRecord s;
-    s.Interceptions = static_cast<Byte>(ints), s.Sacks = static_cast<Byte>(sacks), s.Tackles = static_cast<Byte>(tackles);
+    s.Interceptions = static_cast<Byte>(ints), s.Sacks = static_cast<Byte>(sacks),
+    s.Tackles = static_cast<Byte>(tackles);
     return s;
   };
   auto special = [](int fg, int fga, int kr, int kry, int krtd, int pr, int pry, int prtd) {

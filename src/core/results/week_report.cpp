@@ -176,8 +176,7 @@ bool QualifiesForSpecialTeams(const PlayerRecord& p, const StatLineRecord& s, co
          WeekMinimumMet(m, WeekMinimum::PuntReturnYards, s.PuntReturnYards);
 }
 
-WeekReport BuildWeekReport(League& league, int week, const std::string& entryText,
-                           const WeekReportMinimums& minimums) {
+WeekReport BuildWeekReport(League& league, int week, const std::string& entryText, const WeekReportMinimums& minimums) {
   const std::vector<GameScoreRecord> records = LeagueGameScores(league);
   WeekReport report;
   std::vector<std::string>& out = report.lines;
@@ -214,7 +213,8 @@ WeekReport BuildWeekReport(League& league, int week, const std::string& entryTex
     const fs::path box = league.LeagueFile(boxName);
     std::error_code ec;
     if (g.BoxNumber <= 0 || !fs::exists(box, ec)) continue;
-    const BoxLoadResult loaded = g.BoxFormat == kCurrentBoxFormat ? LoadBoxScore(*game, box) : LoadOldBoxScore(*game, box);
+    const BoxLoadResult loaded =
+        g.BoxFormat == kCurrentBoxFormat ? LoadBoxScore(*game, box) : LoadOldBoxScore(*game, box);
     if (!loaded.ok) {
       report.problems.push_back(loaded.message + (loaded.detail.empty() ? "" : " (" + loaded.detail + ")"));
       continue;
