@@ -70,59 +70,72 @@ int Points(const Line& s) {
          3 * s.FieldGoalsMade + 2 * s.TwoPointConversions + 2 * s.Safeties + s.ExtraPointsMade;
 }
 
+// Each entry's key, worked out once for a sort: a key depends on nothing the sort changes,
+// so the sorts compare the same values they would compute afresh, and a league of 192 teams
+// does not compute a rate a hundred million times.
+template <class Key>
+auto KeysOf(const LeaderSet& set, const std::vector<int>& list, Key key) {
+  using K = decltype(key(0));
+  std::vector<K> keys(static_cast<std::size_t>(set.ListedPlayerCount()) + 1);
+  for (int e : list) keys[static_cast<std::size_t>(e)] = key(e);
+  return keys;
+}
+
 // Sorts by a stored count, the key at the outer position read afresh at every comparison.
 template <class Key>
-void RankByCurrentKey(std::vector<int>& list, Key key) {
-  ExchangeSortBackward(list, key, SortOrder::HighFirst);
+void RankByCurrentKey(const LeaderSet& set, std::vector<int>& list, Key key, SortOrder order = SortOrder::HighFirst) {
+  const auto keys = KeysOf(set, list, key);
+  ExchangeSortBackward(list, [&keys](int e) { return keys[static_cast<std::size_t>(e)]; }, order);
 }
 
 // Sorts by a key taken once for each outer position.
 template <class Key>
-void RankByFixedKey(std::vector<int>& list, Key key) {
-  StableInsertionSort(list, key, SortOrder::HighFirst);
+void RankByFixedKey(const LeaderSet& set, std::vector<int>& list, Key key, SortOrder order = SortOrder::HighFirst) {
+  const auto keys = KeysOf(set, list, key);
+  StableInsertionSort(list, [&keys](int e) { return keys[static_cast<std::size_t>(e)]; }, order);
 }
 
 void RankPrimary(LeaderSet& set, LeaderCategory c) {
   std::vector<int>& list = set.Candidates(c);
   auto line = [&set](int e) -> const Line& { return set.Line(e); };
   switch (c) {
-    case LeaderCategory::Rushing: RankByCurrentKey(list, [&](int e) { return int{line(e).RushYards}; }); break;
-    case LeaderCategory::Receiving: RankByCurrentKey(list, [&](int e) { return int{line(e).Receptions}; }); break;
+    case LeaderCategory::Rushing: RankByCurrentKey(set, list, [&](int e) { return int{line(e).RushYards}; }); break;
+    case LeaderCategory::Receiving: RankByCurrentKey(set, list, [&](int e) { return int{line(e).Receptions}; }); break;
     case LeaderCategory::Passing:
-      RankByFixedKey(list, [&](int e) {
+      RankByFixedKey(set, list, [&](int e) {
         const double bonus = line(e).PassAttempts > 10 * set.TeamGames(e) ? 1000 : 0;
         return LeadersPasserRating(line(e)) + bonus;
       });
       break;
     case LeaderCategory::Interceptions:
-      RankByCurrentKey(list, [&](int e) { return int{line(e).Interceptions}; });
+      RankByCurrentKey(set, list, [&](int e) { return int{line(e).Interceptions}; });
       break;
-    case LeaderCategory::Sacks: RankByCurrentKey(list, [&](int e) { return int{line(e).Sacks}; }); break;
-    case LeaderCategory::Tackles: RankByCurrentKey(list, [&](int e) { return int{line(e).Tackles}; }); break;
+    case LeaderCategory::Sacks: RankByCurrentKey(set, list, [&](int e) { return int{line(e).Sacks}; }); break;
+    case LeaderCategory::Tackles: RankByCurrentKey(set, list, [&](int e) { return int{line(e).Tackles}; }); break;
     case LeaderCategory::KickReturns:
-      RankByFixedKey(list, [&](int e) {
+      RankByFixedKey(set, list, [&](int e) {
         const Line& s = line(e);
         return static_cast<double>(s.KickReturnYards) / s.KickReturns + (s.KickReturns > set.TeamGames(e) ? 110 : 0);
       });
       break;
     case LeaderCategory::PuntReturns:
-      RankByFixedKey(list, [&](int e) {
+      RankByFixedKey(set, list, [&](int e) {
         const Line& s = line(e);
         return static_cast<double>(s.PuntReturnYards) / s.PuntReturns +
                (s.PuntReturns >= set.TeamGames(e) ? 1000 : 0);
       });
       break;
     case LeaderCategory::Kicking:
-      RankByFixedKey(list, [&](int e) { return 3 * line(e).FieldGoalsMade + line(e).ExtraPointsMade; });
+      RankByFixedKey(set, list, [&](int e) { return 3 * line(e).FieldGoalsMade + line(e).ExtraPointsMade; });
       break;
     case LeaderCategory::Punting:
-      RankByFixedKey(list, [&](int e) {
+      RankByFixedKey(set, list, [&](int e) {
         const Line& s = line(e);
         return static_cast<double>(s.PuntYards) / s.Punts + (s.Punts > 32 ? 100 : 0);
       });
       break;
-    case LeaderCategory::Fumbles: RankByCurrentKey(list, [&](int e) { return int{line(e).Fumbles}; }); break;
-    case LeaderCategory::Scoring: RankByCurrentKey(list, [&](int e) { return Points(line(e)); }); break;
+    case LeaderCategory::Fumbles: RankByCurrentKey(set, list, [&](int e) { return int{line(e).Fumbles}; }); break;
+    case LeaderCategory::Scoring: RankByCurrentKey(set, list, [&](int e) { return Points(line(e)); }); break;
   }
 }
 
@@ -495,9 +508,9 @@ std::vector<std::string> ListLeaders(LeaderSet& set, LeaderCategory category, in
   std::vector<int>& list = set.Candidates(category);
 
   if (st.count != nullptr)
-    ExchangeSortBackward(list, [&](int e) { return st.count(set.Line(e)); }, st.order);
+    RankByCurrentKey(set, list, [&](int e) { return st.count(set.Line(e)); }, st.order);
   else
-    StableInsertionSort(list, [&](int e) { return SortRate(set, category, st, e); }, st.order);
+    RankByFixedKey(set, list, [&](int e) { return SortRate(set, category, st, e); }, st.order);
   if (category == LeaderCategory::Fumbles && statistic == 1 && list.size() > kFumbleListCap)
     list.resize(kFumbleListCap);
 
