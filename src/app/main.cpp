@@ -21,6 +21,7 @@
 #include "ui/game/game_setup_windows.hpp"
 #include "ui/exchange/exchange_windows.hpp"
 #include "ui/league/league_windows.hpp"
+#include "ui/reports/leaders_window.hpp"
 #include "ui/reports/report_viewer.hpp"
 #include "ui/game/game_window.hpp"
 #include "ui/season/main_menu_window.hpp"
@@ -146,6 +147,8 @@ int main(int argc, char** argv) {
   // The report viewer every report is shown in.
   tolvane::ui::RegisterReportWindows(window.Windows(), *state,
                                      tolvane::ui::DesktopMailServices(*state, window.Windows(), &window).sender);
+  // The league leaders with their report.
+  tolvane::ui::RegisterLeaderWindows(window.Windows(), *state);
   // The game window, where a human coach calls the plays.
   tolvane::ui::RegisterGameWindow(window.Windows(), *state, window.Messages());
   window.RefreshCommands();

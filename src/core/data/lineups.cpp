@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/data/passer_rating.hpp"
 #include "core/data/text.hpp"
 
 namespace tolvane {
@@ -134,17 +135,7 @@ void BuildLineups(Game& state, int slot) {
   }
 }
 
-double PasserRating(const StatLineRecord& line) {
-  const double a = line.PassAttempts;
-  if (a == 0) return 0;
-  auto term = [](double x) { return std::clamp(x, 0.0, 2.375); };
-  const double completion = term((100.0 * line.PassCompletions / a - 30) / 20);
-  const double yards = term((line.PassYards / a - 3) / 4);
-  const double touchdowns = term(20.0 * line.PassTouchdowns / a);
-  const double interceptions = term(2.375 - 25.0 * line.InterceptionsThrown / a);
-  const double rating = (completion + yards + touchdowns + interceptions) * 100 / 6;
-  return std::floor(rating * 10 + 0.5) / 10;
-}
+double PasserRating(const StatLineRecord& line) { return LeadersPasserRating(line); }
 
 double ComputeRosterPasserRating(const Game& state, StatKind statKind, int teamSlot, int playerIndex) {
   return PasserRating(state.teamSlots.PlayerStats(statKind, teamSlot, playerIndex));

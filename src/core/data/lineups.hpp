@@ -68,7 +68,7 @@ inline const StatLineRecord& LineOf(const Game& state, StatKind kind, int slot, 
 std::string OffensePositionOf(const Game& game, int slot, int player);
 std::string DefensePositionOf(const Game& game, int slot, int player);
 
-// The passer rating of professional football from a statistics line, to one decimal.
+// The passer rating of a statistics line (core/data/passer_rating.hpp, scale 100 / 6).
 double PasserRating(const StatLineRecord& line);
 
 // The passer rating of player `playerIndex` of slot `teamSlot` from his `statKind` line.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/data/passer_rating.hpp"
 #include "core/data/state.hpp"
 
 namespace tolvane {
@@ -48,15 +49,10 @@ bool Within(int value, int cap) { return value >= 1 && value <= cap; }
 }  // namespace
 
 double LinePasserRating(int attempts, int completions, int yards, int touchdowns, int interceptions) {
-  if (attempts == 0) return 0;
-  const double a = attempts;
-  auto term = [](double x) { return std::clamp(x, 0.0, 2.375); };
-  const double completion = term((completions / a * 100 - 30) / 20);
-  const double touchdown = term(touchdowns / a * 100 * 0.2);
-  const double interception = term((9.5 - interceptions / a * 100) * 0.25);
-  const double perAttempt = term((yards / a - 3) * 0.25);
-  const double rating = (completion + touchdown + interception + perAttempt) / 6 * 100;
-  return std::floor(rating * 10 + 0.5) / 10;
+  return PasserRating(PassingFigures{static_cast<double>(attempts), static_cast<double>(completions),
+                                     static_cast<double>(yards), static_cast<double>(touchdowns),
+                                     static_cast<double>(interceptions)},
+                      PasserRatingScale::HundredSixths);
 }
 
 void BuildTeamStatLists(Game& state, int slot, int team) {

@@ -22,8 +22,8 @@ void BuildTeamStatLists(Game& state, int slot, int team);
 // the side's totals are made as above whatever the set.
 void BuildTeamStatLists(Game& state, int slot, int team, TeamStatLists& lists, StatListSet set);
 
-// The passer rating of a statistics line: four terms of completions, yards, touchdowns
-// and interceptions per attempt, each within 0..2.375, to one decimal; 0 without attempts.
+// The passer rating (core/data/passer_rating.hpp, scale 100 / 6) of a statistics line's
+// figures.
 double LinePasserRating(int attempts, int completions, int yards, int touchdowns, int interceptions);
 
 }  // namespace tolvane

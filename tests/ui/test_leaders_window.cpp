@@ -1,0 +1,194 @@
+// The league leaders window over a sample league of 32 teams: opened from the main menu's
+// "Leaders", its grids by real-life and by league lines, the choices kept in the settings
+// from one opening to the next, and the leaders report shown in the report viewer.
+#include <QAction>
+#include <QListWidget>
+#include <QtTest>
+
+#include "core/data/files.hpp"
+#include "core/data/player_records.hpp"
+#include "core/data/setup.hpp"
+#include "core/reports/report_handoff.hpp"
+#include "support/sample_league.hpp"
+#include "support/screenshots.hpp"
+#include "support/window_controls.hpp"
+#include "support/window_fixture.hpp"
+#include "ui/common/message_service.hpp"
+#include "ui/reports/leaders_window.hpp"
+#include "ui/reports/report_viewer.hpp"
+#include "ui/reports/report_viewer_window.hpp"
+#include "ui/season/main_menu_window.hpp"
+
+using namespace tolvane;
+namespace fs = std::filesystem;
+
+namespace {
+
+using ui::LeadersWindow;
+
+struct Fixture {
+  test::SampleLeague league{32, 3};
+  ProgramState& s = *league.state;
+  ui::MessageService messages;
+  QWidget owner;
+  ui::WindowHost host{&owner};
+
+  Fixture() {
+    SaveSetup(s);
+    messages.SetScript([](const ui::MessageRequest&) { return QMessageBox::Ok; });
+    s.messages = &messages;
+    ui::RegisterReportWindows(host, s);
+    ui::RegisterLeaderWindows(host, s);
+    // A league season for the even team numbers only: their players' real lines.
+    for (int t = 2; t <= 32; t += 2) {
+      const fs::path file = s.LeagueFile("FB3." + std::to_string(t));
+      Bytes roster = ReadWholeFile(file);
+      Bytes out;
+      for (int p = 1; static_cast<std::size_t>(p) * kEntryBytes <= roster.size(); ++p) {
+        PlayerEntry e = EntryAt(roster, p);
+        e.SeasonLine = e.RealLine;
+        AppendEntry(out, e);
+      }
+      WriteWholeFile(file, out);
+    }
+  }
+  ~Fixture() { s.messages = &s.silentMessages; }
+};
+
+// The teams of a grid's rows, by their letters.
+QStringList GridColumn(QTableView* grid, int column) {
+  QStringList out;
+  for (int r = 0; r < grid->model()->rowCount(); ++r) out << grid->model()->index(r, column).data().toString();
+  return out;
+}
+
+// The letters of the teams a filter may show.
+QStringList LettersOf(const LeaderSet& set, std::initializer_list<std::pair<int, int>> ranges) {
+  QStringList out;
+  for (auto [first, last] : ranges)
+    for (int t = first; t <= last; ++t) out << QString::fromStdString(set.teamAbbrevs[t]);
+  return out;
+}
+
+}  // namespace
+
+class LeadersWindowTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void MainMenuOpensTheLeadersAfresh() {
+    Fixture f;
+    ui::MainMenuWindow menu(f.s, &f.host);
+    menu.RefreshCommands();
+    QVERIFY(menu.Command("LEAGUELEADERS")->isEnabled());
+    QStringList seen;
+    f.host.SetModalScript([&](QWidget* w) {
+      seen << w->objectName();
+      auto* leaders = qobject_cast<LeadersWindow*>(w);
+      QVERIFY(leaders != nullptr);
+      QCOMPARE(leaders->windowTitle(), QString("Tolvane Football League Leaders"));
+      QCOMPARE(test::UnnamedOrRichControl(*leaders), QString());
+      QVERIFY(leaders->width() <= 1024 && leaders->height() <= 768);
+      QCOMPARE(leaders->RushGrid()->model()->rowCount(), 100);
+      QCOMPARE(leaders->CatchGrid()->model()->rowCount(), 100);
+      QCOMPARE(leaders->PassGrid()->model()->rowCount(), 50);
+      QCOMPARE(leaders->PassGrid()->model()->columnCount(), 14);
+      // Widths in twips, scaled by the window's width over 14,400.
+      QCOMPARE(leaders->RushGrid()->columnWidth(1), static_cast<int>(std::lround(1250.0 * leaders->width() / 14400)));
+      QCOMPARE(GridColumn(leaders->RushGrid(), 0).first(), QString("1"));
+      QVERIFY(test::SaveScreenshot(*leaders, "LEADERFORM_real_statistics"));
+      test::Click(leaders, "Command2");
+    });
+    menu.Command("LEAGUELEADERS")->trigger();
+    QCOMPARE(seen, QStringList{"LEADERFORM"});
+    // Released when it closed: the next opening makes it again.
+    QVERIFY(f.host.Find("LEADERFORM") == nullptr);
+    QVERIFY(test::ShownTexts(f.messages).isEmpty());
+  }
+
+  void ChoicesKeptFromOneOpeningToTheNext() {
+    Fixture f;
+    std::vector<QStringList> before;
+    {
+      LeadersWindow w(f.s, f.host);
+      w.resize(1000, 720);
+      w.show();
+      const QStringList allNames = GridColumn(w.RushGrid(), 1);
+      QCOMPARE(allNames.size(), 100);
+      // Choosing only records the choice: nothing changes on screen until Refresh.
+      w.SourceList()->setCurrentRow(1);
+      w.TeamList()->setCurrentRow(1);
+      QCOMPARE(GridColumn(w.RushGrid(), 1), allNames);
+      QCOMPARE(f.s.setup.Settings.LeaderSource, 1);
+      QCOMPARE(f.s.setup.Settings.LeaderTeamFilter, 1);
+      test::Click(&w, "Command5");  // clear every category
+      w.CategoryCheck(3)->setChecked(true);
+      w.CategoryCheck(12)->setChecked(true);
+      w.PrimaryDefault()->setText("25");
+      test::Click(&w, "Command1");
+      w.SecondaryCount(12)->setText("7");
+      w.PrimaryCount(5)->setText("abc");  // not a number: 0
+      test::Click(&w, "Command6");        // Refresh
+      // League lines of conference 1's even teams only.
+      const QStringList allowed = LettersOf(w.Leaders(), {{2, 2}, {4, 4}, {6, 6}, {8, 8}, {18, 18}, {20, 20},
+                                                          {22, 22}, {24, 24}});
+      const QStringList teams = GridColumn(w.RushGrid(), 2);
+      QVERIFY(!teams.isEmpty());
+      QVERIFY(teams.size() < 100);
+      for (const QString& t : teams) QVERIFY2(allowed.contains(t), qPrintable(t));
+      QCOMPARE(w.RushGrid()->model()->rowCount(), static_cast<int>(w.Leaders().Candidates(LeaderCategory::Rushing).size()));
+      QVERIFY(test::SaveScreenshot(w, "LEADERFORM_computer_statistics"));
+      test::Click(&w, "Command2");  // Exit stores the boxes
+    }
+    // A new program reads the saved settings.
+    LoadSetup(f.s);
+    LeadersWindow again(f.s, f.host);
+    QCOMPARE(again.SourceList()->currentRow(), 1);
+    QCOMPARE(again.TeamList()->currentRow(), 1);
+    for (int k = 1; k <= kLeaderCategories; ++k) {
+      QCOMPARE(again.CategoryCheck(k)->isChecked(), k == 3 || k == 12);
+      QCOMPARE(again.PrimaryCount(k)->text(), QString(k == 5 ? "0" : "25"));
+    }
+    QCOMPARE(again.SecondaryCount(12)->text(), QString("7"));
+  }
+
+  void BuildViewReportTwiceGivesTheSameReport() {
+    Fixture f;
+    LeadersWindow w(f.s, f.host);
+    w.resize(1000, 720);
+    test::Click(&w, "Command4");  // every category
+    w.PrimaryDefault()->setText("12");
+    test::Click(&w, "Command1");
+    w.SecondaryDefault()->setText("5");
+    test::Click(&w, "Command3");
+    std::vector<std::vector<std::string>> shown;
+    f.host.SetModalScript([&](QWidget* v) {
+      auto* viewer = qobject_cast<ui::ReportViewerWindow*>(v);
+      QVERIFY(viewer != nullptr);
+      shown.push_back(viewer->Lines());
+      if (shown.size() == 1) {
+        viewer->resize(1024, 768);
+        QVERIFY(test::SaveScreenshot(*viewer, "STATREPORT_leaders"));
+      }
+      viewer->ExitReport();
+    });
+    test::Click(&w, "VIEWCommand");
+    test::Click(&w, "VIEWCommand");
+    QCOMPARE(shown.size(), std::size_t{2});
+    QCOMPARE(shown[0], shown[1]);
+    QVERIFY(shown[0].size() > 100);
+    int titles = 0;
+    for (const std::string& line : shown[0])
+      if (line.rfind("  League Leaders:", 0) == 0) ++titles;
+    QCOMPARE(titles, 12);
+    // The report the website asks for: the saved choices, every category.
+    w.PrimaryCount(1)->setText("12");
+    test::Click(&w, "Command6");
+    std::vector<std::string> problems;
+    f.s.setup.Settings.LeaderCategoryChecks.fill(0);
+    QCOMPARE(SavedLeadersReport(f.s, problems), shown[0]);
+    QVERIFY(problems.empty());
+  }
+};
+
+QTEST_MAIN(LeadersWindowTest)
+#include "test_leaders_window.moc"
