@@ -898,3 +898,42 @@ TEST(LeagueLocks, OpeningALeagueForWritingFinishesAnInterruptedSave) {
 
 }  // namespace
 }  // namespace tolvane
+// A lock file that is a link, or anything but a plain file of its own, is never written
+// through: whatever it points at stays as it is, and the writer is told which file is wrong.
+TEST(LeagueLocks, ALockFileThatIsALinkOrNoPlainFileIsRefusedAndLeftAlone) {
+  struct Case {
+    const char* what;
+    const char* name;
+    std::function<void(const fs::path& lock, const fs::path& target)> make;
+  };
+  const std::vector<Case> cases = {
+      {"symbolic link", "LEAGUE.LCK", [](const fs::path& l, const fs::path& t) { fs::create_symlink(t, l); }},
+      {"symbolic link, lower case", "league.lck",
+       [](const fs::path& l, const fs::path& t) { fs::create_symlink(t, l); }},
+      {"hard link", "League.Lck", [](const fs::path& l, const fs::path& t) { fs::create_hard_link(t, l); }},
+      {"dangling link", "LEAGUE.LCK",
+       [](const fs::path& l, const fs::path& t) { fs::create_symlink(t.parent_path() / "nowhere", l); }},
+      {"folder", "LEAGUE.LCK", [](const fs::path& l, const fs::path&) { fs::create_directory(l); }},
+      {"pipe", "LEAGUE.LCK", [](const fs::path& l, const fs::path&) { ASSERT_EQ(::mkfifo(l.c_str(), 0600), 0); }},
+  };
+  for (const Case& c : cases) {
+    test::TempFolder dir;
+    const fs::path league = dir.path() / "league";
+    const fs::path elsewhere = dir.path() / "elsewhere";
+    fs::create_directories(league);
+    fs::create_directories(elsewhere);
+    const fs::path target = elsewhere / "precious";
+    { std::ofstream(target) << "someone's precious file\n"; }
+    c.make(league / c.name, target);
+    for (const char* program : {"tolvane", "tolvane-cli"}) {
+      const LeagueLockResult r = TryLockLeague(league, program);
+      EXPECT_FALSE(r.lock) << c.what;
+      EXPECT_NE(r.message.find((league / c.name).string()), std::string::npos) << c.what << ": " << r.message;
+      const OpenedLeague opened = OpenLeagueForWriting(league, program);
+      EXPECT_FALSE(opened.lock) << c.what;
+    }
+    EXPECT_EQ(DiskText(target), "someone's precious file\n") << c.what;
+    EXPECT_FALSE(fs::exists(elsewhere / "nowhere")) << c.what;
+  }
+}
+

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -41,12 +42,29 @@ LeagueLock::~LeagueLock() {
 LeagueLockResult TryLockLeague(const std::filesystem::path& folder, std::string_view programName) {
   LeagueLockResult result;
   const std::filesystem::path file = FindFile(folder, kLockFileName);
-  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // Never through a link: the lock file is truncated and written below, and a link would
+  // have that done to whatever it points at.
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd < 0) {
     // Named with its lock file: a league whose folder can be written may still hold a lock
+    const int err = errno;
+    if (err == ELOOP) {
+      result.message = "The league in " + folder.string() + " cannot be locked: " + file.string() +
+                       " is a link, not a lock file";
+      return result;
+    }
     // file another user left read-only.
-    result.message = "The league in " + folder.string() + " cannot be written: " + file.string() + ": " +
-                     std::strerror(errno);
+    result.message =
+        "The league in " + folder.string() + " cannot be written: " + file.string() + ": " + std::strerror(err);
+    return result;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) {
+    // A device, a pipe or a file with other names elsewhere is not this league's own lock.
+    const bool plain = S_ISREG(st.st_mode);
+    result.message = "The league in " + folder.string() + " cannot be locked: " + file.string() +
+                     (plain ? " has other names (a hard link), not a lock file of its own" : " is not a plain file");
+    ::close(fd);
     return result;
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
