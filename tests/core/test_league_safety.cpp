@@ -876,6 +876,21 @@ TEST(LeagueLocks, ASecondProgramIsToldWhoHasTheLeague) {
   EXPECT_TRUE(third.lock) << third.message;
 }
 
+// The lock file deleted (or replaced) under a running holder lets no second program in:
+// the folder itself is held as well.
+TEST(LeagueLocks, ADeletedLockFileLetsNoSecondProgramIn) {
+  test::TempFolder dir;
+  LeagueLockResult first = TryLockLeague(dir.path(), "tolvane");
+  ASSERT_TRUE(first.lock) << first.message;
+  fs::remove(dir.path() / "LEAGUE.LCK");
+  const LeagueLockResult second = TryLockLeague(dir.path(), "tolvane-cli");
+  EXPECT_FALSE(second.lock);
+  EXPECT_EQ(second.message.rfind("This league is in use by ", 0), 0u) << second.message;
+  EXPECT_FALSE(OpenLeagueForWriting(dir.path(), "tolvane-cli").lock);
+  first.lock.reset();
+  EXPECT_TRUE(TryLockLeague(dir.path(), "tolvane-cli").lock);
+}
+
 TEST(LeagueLocks, AFolderThatIsNotThereIsNamedWithTheReason) {
   test::TempFolder dir;
   const LeagueLockResult r = TryLockLeague(dir.path() / "gone", "tolvane-cli");
