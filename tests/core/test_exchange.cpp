@@ -26,7 +26,10 @@
 #include "core/data/season_files.hpp"
 #include "core/league/league_zip.hpp"
 #include "core/results/box_file.hpp"
+#include "core/game/engine_routines.hpp"
 #include "core/season/computer_game.hpp"
+#include "core/season/schedule_editor.hpp"
+#include "core/season/unattended_play.hpp"
 #include "support/sample_league.hpp"
 #include "support/temp_folder.hpp"
 #include "support/test_league.hpp"
@@ -249,6 +252,54 @@ int AddSackOfAPasserWhoNeverThrew(Bytes& bytes) {
   splits.PassSacks[2] = 1;
   EncodeRecord(splits, splitLine(next).first(RecordSize<CombinedSplitsRecord>));
   return sacked;
+}
+
+// Scheduled games exported from one copy of a league and imported into another copy, made
+// before they were played, give the second copy the first one's schedule byte for byte:
+// played, with the score, the leaders and the box number the end of the game wrote there.
+TEST(GameExchange, ImportedScheduledGamesGiveTheScheduleThePlayedGamesWrote) {
+  test::SampleLeague first{4, 7};
+  test::SampleLeague second{4, 7};
+  test::TempFolder exchange;
+  ProgramState& a = *first.state;
+  ProgramState& b = *second.state;
+  EngineRoutines routines;
+  a.playRoutines = &routines;
+  a.setup.ComputerGameSpeed = GameSpeed::Instant;
+  a.rng.Seed(11);
+  a.rng.SetFixedSeed(true);
+  auto playNext = [&](int games) {
+    AutoplayChain chain(a);
+    chain.Activate();
+    std::vector<int> entries;
+    for (int g = 1; g <= a.league.Schedule.size() && static_cast<int>(entries.size()) < games; ++g)
+      if (a.league.Schedule[g].Status == ScheduleStatus::Unplayed) entries.push_back(g);
+    MarkGames(a, entries);
+    RunAutoplayChain(chain, a);
+  };
+  playNext(2);
+  for (const fs::directory_entry& e : fs::directory_iterator(a.setup.LeagueFolder))
+    if (e.is_regular_file() && !e.is_symlink())
+      fs::copy_file(e.path(), b.setup.LeagueFolder / e.path().filename(), fs::copy_options::overwrite_existing);
+  playNext(2);
+  ASSERT_EQ(FinishedGames(a).size(), 4u);
+
+  const ExportOutcome exported = ExportGames(a, {3, 4}, exchange.path());
+  ASSERT_TRUE(exported.ok()) << exported.failure;
+  std::vector<std::string> inGameOrder;
+  for (const fs::path& file : exported.written) inGameOrder.push_back(file.filename().string());
+  const GameImportOutcome out = ImportGames(b, exchange.path(), inGameOrder);
+  ASSERT_EQ(out.imported(), 2);
+  const Bytes want = ReadWholeFile(a.LeagueFile("SKED"));
+  const Bytes got = ReadWholeFile(b.LeagueFile("SKED"));
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t entry = 0; entry < want.size() / kScheduleRecordLength; ++entry) {
+    const auto at = [&](const Bytes& bytes) {
+      return std::string(bytes.begin() + static_cast<std::ptrdiff_t>(entry * kScheduleRecordLength),
+                         bytes.begin() + static_cast<std::ptrdiff_t>((entry + 1) * kScheduleRecordLength));
+    };
+    EXPECT_EQ(at(got), at(want)) << "schedule entry " << entry + 1;
+  }
 }
 
 // A sack counts in the passer's splits although it is no pass attempt: the import adds it

@@ -394,11 +394,7 @@ struct OneImport {
       if (sw.ScheduleGame && sw.ScheduleGameIndex > 0) {
         step = "Schedule";
         ScheduleGameRecord& entry = l.league.Schedule[sw.ScheduleGameIndex];
-        entry.Status = ScheduleStatus::Played;
-        entry.Score = NumberText(s.situation.ScoreBySlot[kVisitor]) + "-" + NumberText(s.situation.ScoreBySlot[kHome]);
-        entry.FormatVersion = 2005;
-        entry.BoxNumber = static_cast<Integer>(std::min(n, 32767));
-        GameLeaders2005(s, entry);
+        EnterScheduleResult(s, entry, s.situation.ScoreBySlot[kVisitor], s.situation.ScoreBySlot[kHome], n);
         SaveSchedule(l);
       }
       // 19.
