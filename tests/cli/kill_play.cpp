@@ -5,9 +5,11 @@
 // of the file writes of its first games (through the file layer's fault injection) and at
 // random moments; after each kill the league is checked as the next program that writes
 // would find it (check_season --partial), and from time to time a resumed run plays the
-// season to its end and the whole season is checked. A disk that fills up at a step of the
-// end of a game must leave the game unsaved in every file. A second play while one runs is
-// refused, naming the first; the view-only commands write nothing.
+// season to its end and the whole season is checked. The statistics reset of the played
+// season, killed at each step of its writes, leaves the season played or reset. A disk
+// that fills up at a step of the end of a game must leave the game unsaved in every file.
+// A second play while one runs is refused, naming the first; the view-only commands write
+// nothing.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -127,6 +129,16 @@ FolderState Snapshot(const fs::path& folder) {
   return s;
 }
 
+// The contents of every file of a folder (not below) but its lock, which names its holder.
+using LeagueFiles = std::map<std::string, std::string>;
+LeagueFiles FilesOf(const fs::path& folder) {
+  LeagueFiles files;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.is_regular_file() && entry.path().filename() != "LEAGUE.LCK")
+      files[entry.path().filename().string()] = ReadText(entry.path());
+  return files;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -154,6 +166,40 @@ int main(int argc, char** argv) {
   const auto runTime = std::chrono::steady_clock::now() - start;
   if (Run({check, league.string(), std::to_string(Games())}).code != 0)
     Fail("the undisturbed season does not add up:\n" + ReadText(work / "out"));
+
+  // The statistics reset of the played season, killed at each step of its writes: the
+  // league the next writer finds is the played season or the reset one, never a mix.
+  {
+    const fs::path played = work / "played";
+    fs::remove_all(played);
+    fs::copy(league, played, fs::copy_options::recursive);
+    auto restorePlayed = [&] {
+      fs::remove_all(league);
+      fs::copy(played, league, fs::copy_options::recursive);
+    };
+    const LeagueFiles untouched = FilesOf(league);
+    if (Run(Cli({"reset-stats", "--yes"})).code != 0) Fail("the undisturbed reset failed:\n" + ReadText(work / "err"));
+    CheckPartial("an undisturbed reset");
+    const LeagueFiles reset = FilesOf(league);
+    if (reset == untouched) Fail("the reset changed nothing");
+    int resetStep = 1;
+    for (; resetStep <= 400; ++resetStep) {
+      restorePlayed();
+      const Ended e = Run(Cli({"reset-stats", "--yes"}), "kill:" + std::to_string(resetStep));
+      if (!e.killed) break;
+      const std::string what = "a kill of the reset at write step " + std::to_string(resetStep);
+      if (!CheckPartial(what)) continue;
+      const LeagueFiles after = FilesOf(league);
+      if (after != untouched && after != reset) {
+        std::string differ;
+        for (const auto& [name, bytes] : reset)
+          if (!after.contains(name) || after.at(name) != bytes) differ += " " + name;
+        Fail(what + " left a league neither reset nor untouched; apart from the reset:" + differ);
+      }
+    }
+    std::cout << "reset killed at " << resetStep - 1 << " write steps\n";
+    restorePlayed();
+  }
 
   // Killed at each step of the writes of the first games.
   int step = 1;

@@ -911,8 +911,6 @@ TEST(LeagueLocks, OpeningALeagueForWritingFinishesAnInterruptedSave) {
   EXPECT_FALSE(fs::exists(dir.path() / "LEAGUE.JNL"));
 }
 
-}  // namespace
-}  // namespace tolvane
 // A lock file that is a link, or anything but a plain file of its own, is never written
 // through: whatever it points at stays as it is, and the writer is told which file is wrong.
 TEST(LeagueLocks, ALockFileThatIsALinkOrNoPlainFileIsRefusedAndLeftAlone) {
@@ -952,3 +950,5 @@ TEST(LeagueLocks, ALockFileThatIsALinkOrNoPlainFileIsRefusedAndLeftAlone) {
   }
 }
 
+}  // namespace
+}  // namespace tolvane

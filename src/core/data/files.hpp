@@ -131,6 +131,12 @@ class FileTransaction {
   // record written into a big file costs the record, not a copy of the file.
   void WriteAt(const fs::path& path, std::size_t offset, std::span<const Byte> bytes);
 
+  // Stages the removal of `path`: every read sees it missing at once, and the commit
+  // removes it together with the other files. A later write of the file stages it again.
+  void StageRemoval(const fs::path& path);
+  // Whether the innermost transaction that holds the file of `key` (normal) holds its removal.
+  bool RemovedNormal(const std::string& key) const;
+
   // The length of `path` as staged here or in an outer transaction, without reading a file
   // written out back in; nothing when none holds it.
   std::optional<std::size_t> StagedLength(const fs::path& path);
@@ -199,6 +205,8 @@ class FileTransaction {
   std::vector<std::pair<fs::path, Bytes>> files_;  // in the order first staged
   std::unordered_map<std::string, std::size_t> index_;  // normal path -> place in files_
   std::vector<Undo> undo_;  // in the order made; put back last first when dropped
+  // The places of files_ whose removal is staged (their bytes are empty).
+  std::unordered_set<std::size_t> removed_;
   // The files written out, by place in files_ (whose bytes are then empty), and how many
   // may be: none but in a SaveBatch.
   std::unordered_map<std::size_t, Spilled> spilled_;
@@ -329,6 +337,10 @@ void FileWriteStep(const fs::path& file);
 
 // Removes a file that may be missing; throws FileError only when it exists and stays.
 void RemoveFile(const fs::path& path);
+// The same as part of the open transaction, when there is one: the file reads as missing
+// at once and leaves the disk with the commit, together with the files written, or not at
+// all. Without a transaction it is RemoveFile.
+void RemoveFileWithTransaction(const fs::path& path);
 
 // Removes the message scratch file TEMPQVF of `folder` (the network senders' record
 // buffer), whatever the case of its name; a missing one is no error.
