@@ -1066,6 +1066,12 @@ void FinishJournal(const fs::path& folder, const std::vector<JournalEntry>& entr
     throw FileError("Cannot remove " + journal.string() + ": " + ErrnoText());
 }
 
+std::string DamagedJournalText(const fs::path& journal) {
+  return "The journal " + journal.string() +
+         " cannot be read: the last save of this league was cut off and cannot be finished. Nothing is written to "
+         "the league while the journal is there; remove it to give up that save.";
+}
+
 }  // namespace
 
 void FileTransaction::Commit() {
@@ -1164,7 +1170,7 @@ void FileTransaction::Commit() {
   const fs::path journal = folder / std::string(kJournalFileName);
   if (fs::exists(journal, ec)) {
     const std::optional<std::vector<JournalEntry>> pending = ParseJournal(ReadFromDisk(journal));
-    if (!pending) throw FileError(journal.string() + " is damaged; reopen the league to clear it");
+    if (!pending) throw FileError(DamagedJournalText(journal));
     NoteChangeOfEveryFile();
     FinishJournal(folder, *pending, journal);
   }
@@ -1207,15 +1213,11 @@ RecoveryReport RecoverFolder(const fs::path& folder) {
   std::error_code ec;
   if (fs::exists(journal, ec)) {
     const std::optional<std::vector<JournalEntry>> entries = ParseJournal(ReadFromDisk(journal));
-    if (entries) {
-      FinishJournal(folder, *entries, journal);
-      report.finishedCommit = true;
-    } else {
-      // A journal is put in place whole, by a rename; one that does not read back was not
-      // written by a commit, and its files, if any, are left for the clean-up below.
-      RemoveFile(journal);
-      report.droppedCommit = true;
-    }
+    // A journal is put in place whole, by a rename; one that does not read back is damaged,
+    // and the files it named may be the only copy of a save: it stays, with them.
+    if (!entries) throw FileError(DamagedJournalText(journal));
+    FinishJournal(folder, *entries, journal);
+    report.finishedCommit = true;
   }
   std::vector<fs::path> leftovers;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
@@ -1226,6 +1228,25 @@ RecoveryReport RecoverFolder(const fs::path& folder) {
     ++report.temporariesRemoved;
   }
   return report;
+}
+
+bool ReadThroughPendingCommit(const fs::path& folder) {
+  FileTransaction* open = FileTransaction::Active();
+  const fs::path journal = FindFile(folder, kJournalFileName);
+  std::error_code ec;
+  if (open == nullptr || !fs::exists(journal, ec)) return false;
+  const std::optional<std::vector<JournalEntry>> entries = ParseJournal(ReadFromDisk(journal));
+  if (!entries) throw FileError(DamagedJournalText(journal));
+  for (const JournalEntry& e : *entries) {
+    if (e.temporary.empty()) {
+      open->StageRemoval(folder / e.target);
+      continue;
+    }
+    // A temporary already renamed has put its file in place.
+    const fs::path tmp = folder / e.temporary;
+    if (fs::exists(tmp, ec)) open->Stage(folder / e.target, ReadFromDisk(tmp));
+  }
+  return true;
 }
 
 // ---- Disk identity ------------------------------------------------------------------

@@ -261,13 +261,20 @@ inline constexpr std::string_view kJournalFileName = "LEAGUE.JNL";
 
 struct RecoveryReport {
   bool finishedCommit = false;  // a journal was found and its renames finished
-  bool droppedCommit = false;   // a damaged journal was found and dropped with its files
   int temporariesRemoved = 0;
 };
 // What start-up does in a folder before writing into it: a commit cut short after its
 // journal was in place is finished, and leftover temporary files are removed. Only the
-// program holding the folder's lock may call it. Throws FileError.
+// program holding the folder's lock may call it. Throws FileError; a journal that cannot
+// be read is kept, with every temporary file, and named: nothing may write to the folder
+// while it is there, lest the save it names be lost for good.
 RecoveryReport RecoverFolder(const fs::path& folder);
+
+// For a session that only looks: the commit a run cut short after its journal was in
+// place, staged in the open transaction as the next writer will finish it, so that every
+// read sees the league as it will be (a played game with its box file). True when there
+// was one. Throws FileError, naming the journal, when it cannot be read.
+bool ReadThroughPendingCommit(const fs::path& folder);
 
 // ---- Whether a file changed ----------------------------------------------------------------
 // A number that moves on whenever this process changes what a read of `path` sees through
