@@ -231,6 +231,30 @@ int main(int argc, char** argv) {
     CheckPartial(what);
   }
 
+  // A save that fails says what becomes of its games: lost when it failed before the
+  // journal was in place, kept and put in place by the next writer when it failed after.
+  {
+    int lost = 0, kept = 0;
+    for (int at = 1; at <= 80; ++at) {
+      Restore();
+      const Ended e = Run(Cli({"play", "--games", "3", "--seed", "1"}), "fail:" + std::to_string(at));
+      if (e.code == 0) break;  // the run has fewer steps
+      const std::string err = ReadText(work / "err");
+      const std::string what = "a failed write at step " + std::to_string(at) + " of three games";
+      if (!CheckPartial(what)) continue;
+      const auto games = fs::exists(league / "SCORES") ? fs::file_size(league / "SCORES") / 80 : 0;
+      if (err.find("the league is as it was before them") != std::string::npos) {
+        ++lost;
+        if (games != 0) Fail(what + " said the games were lost, but the next writer found " + std::to_string(games));
+      } else if (err.find("are put in place when the league is next opened") != std::string::npos) {
+        ++kept;
+        if (games != 3) Fail(what + " said the games were kept, but the next writer found " + std::to_string(games));
+      }
+    }
+    std::cout << "failed saves: " << lost << " lost, " << kept << " kept\n";
+    if (kept == 0 || lost == 0) Fail("the failed writes did not fall on both sides of the point of no return");
+  }
+
   // Killed at random moments of the season.
   std::mt19937 rng(22);
   const auto longest = std::chrono::duration_cast<std::chrono::microseconds>(runTime).count();

@@ -1202,7 +1202,7 @@ void FileTransaction::Commit() {
   try {
     FinishJournal(folder, entries, journal);
   } catch (const FileError& e) {
-    throw FileError(std::string(e.what()) + "; the change is finished when the league is next opened");
+    throw CommitUnfinished(std::string(e.what()) + "; the change is finished when the league is next opened");
   }
 }
 

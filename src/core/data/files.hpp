@@ -29,6 +29,13 @@ struct FileError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A commit that failed past its point of no return: its files are named in the folder's
+// journal, and the next program that opens the folder for writing puts them in place. The
+// change is made, not lost.
+struct CommitUnfinished : FileError {
+  using FileError::FileError;
+};
+
 // The path of `name` inside `folder`: an existing file whose name matches without regard
 // to case, or folder/name as spelled when there is none (so it can be created).
 fs::path FindFile(const fs::path& folder, std::string_view name);
@@ -111,7 +118,8 @@ class FileTransaction {
   FileTransaction& operator=(const FileTransaction&) = delete;
 
   // Throws FileError; on a failure before the journal is in place nothing has changed on
-  // disk and the staged files are dropped. Every staged file must lie in one folder.
+  // disk and the staged files are dropped; after it, CommitUnfinished. Every staged file
+  // must lie in one folder.
   void Commit();
   bool empty() const { return files_.empty(); }
   std::vector<fs::path> stagedFiles() const;

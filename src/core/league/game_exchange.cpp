@@ -420,6 +420,14 @@ struct OneImport {
       step = "Saving the game";
       saving.Commit();
       result.gameNumber = n;
+    } catch (const CommitUnfinished& e) {
+      // Past the point of no return the game is in the league's journal: the next program
+      // that writes to the league puts it in place. The game file stays until then.
+      s.box.ImportingGames = false;
+      return Refuse(GameImportStatus::NotSaved,
+                    "The game " + name + " could not be put in place; it is put in place when the league is next "
+                    "opened to write to it.",
+                    step + ": " + e.what());
     } catch (const std::exception& e) {
       s.box.ImportingGames = false;
       RestoreTables(scheduleBefore, recordsBefore, bracketBefore);

@@ -606,9 +606,20 @@ FinishGameResult FinishGame(ProgramState& state, std::string_view dateText) {
     }
   }
 
-  if (!saveFailed) saveFailed = !steps.Run("Saving the game", [&] { saving->Commit(); });
+  // A commit that fails past its journal's point of no return has saved the game: the next
+  // program that writes to the league puts it in place.
+  bool unfinished = false;
+  if (!saveFailed)
+    saveFailed = !steps.Run("Saving the game", [&] {
+      try {
+        saving->Commit();
+      } catch (const CommitUnfinished&) {
+        unfinished = true;
+        throw;
+      }
+    });
   saving.reset();
-  if (saveFailed) {
+  if (saveFailed && !unfinished) {
     result.boxWritten = false;
     result.savedNothing = true;
     state.box.GameFileName.clear();
@@ -620,7 +631,9 @@ FinishGameResult FinishGame(ProgramState& state, std::string_view dateText) {
   if (!result.failures.empty()) {
     std::string text = result.savedNothing ? "The results of this game could not be saved; the league is as it was "
                                              "before the game:"
-                                           : "The results of this game could not all be saved:";
+                       : unfinished ? "The results of this game could not be put in place; they are kept and are put "
+                                      "in place when the league is next opened to write to it:"
+                                    : "The results of this game could not all be saved:";
     for (const std::string& f : result.failures) text += "\n" + f;
     state.messages->MessageBox(text, "Unable to save game results!", MessageIcon::Exclamation);
   }
