@@ -85,17 +85,30 @@ void TellFailures(League& state, const std::string& heading, const std::string& 
   state.messages->MessageBox(text, title, MessageIcon::Exclamation);
 }
 
-// Asks before writing into an existing folder; creates a missing one. False: stop.
+// Lets go of every folder held for writing into it but the current league's.
+void LetGoOfTargets(League& state) {
+  if (state.leagueHold != nullptr) state.leagueHold->KeepOnly(state.setup.LeagueFolder);
+}
+
+// Asks before writing into an existing folder; creates a missing one. Either is held for
+// the writing, as every league folder this program writes: one that another program holds
+// is refused, and the user told who has it, before anything is asked or written. False:
+// stop, nothing held.
 bool PrepareTarget(League& state, const fs::path& target) {
   std::error_code ec;
-  if (fs::exists(target, ec)) return state.messages->AskYesNo(kOverwriteQuestion, kOverwriteQuestion, false);
+  if (fs::exists(target, ec)) {
+    if (!HoldLeague(state, target)) return false;
+    if (state.messages->AskYesNo(kOverwriteQuestion, kOverwriteQuestion, false)) return true;
+    LetGoOfTargets(state);
+    return false;
+  }
   fs::create_directories(target, ec);
   if (ec) {
     state.messages->MessageBox("Cannot create the folder " + target.string() + ": " + ec.message(),
                                "Folder not created", MessageIcon::Critical);
     return false;
   }
-  return true;
+  return HoldLeague(state, target);
 }
 
 // The current league becomes `folder`; the preferences are stored and read back and
@@ -218,14 +231,16 @@ InstallOutcome InstallSeason(League& state, Game& game, const fs::path& source, 
     }
   }
 
-  // 6.
+  // 6. Held since it was prepared, the new league stays held as the current one.
   try {
     MakeCurrent(state, game, to);
   } catch (const std::exception& e) {
+    LetGoOfTargets(state);
     report.failures.push_back(std::string("The new league could not be made current: ") + e.what());
     TellFailures(state, "The season could not be installed completely:", "Season Installed", report);
     return outcome;
   }
+  LetGoOfTargets(state);
   for (const char* name : {"CITY", "DIVISION", "TEAMS", "RULES", "SKED", "COACHES"}) {
     const fs::path file = state.LeagueFile(name);
     std::error_code ec;
@@ -315,6 +330,15 @@ ToolReport BackupLeague(League& state, const fs::path& target, ToolProgress& pro
     const std::string name = LowerCase(file.filename().string());
     if (name.starts_with("notes ") && name.ends_with(".txt")) copies.push_back(file);
   }
+  // A backup folder is written as a league is: not while another program writes to it.
+  if (!HoldLeague(state, target)) {
+    report.failures.push_back("The backup folder " + target.string() + " is in use by another program.");
+    return report;
+  }
+  struct LettingGo {
+    League& state;
+    ~LettingGo() { LetGoOfTargets(state); }
+  } lettingGo{state};
 
   // 3. The box files of the games in SCORES that have one.
   const long games = static_cast<long>(RoundHalfEven(FileLength(state.LeagueFile("SCORES")) / 80.0));
