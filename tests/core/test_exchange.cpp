@@ -954,6 +954,45 @@ TEST(LeagueZip, GroupsPackTheirFilesInOrderAndTheMailNamesThem) {
   EXPECT_TRUE(zip.members.empty());
 }
 
+// A link never travels: a league file that is a link stays out of the archive and is
+// named, and a game or coach file that is a link is neither listed nor imported, whatever
+// it points at.
+TEST(LeagueZip, LinksInTheLeagueOrAmongTheGameFilesAreLeftOut) {
+  TwoCopies c;
+  test::TempFolder elsewhere;
+  const fs::path secret = elsewhere.path() / "secret";
+  WriteWholeFile(secret, std::string(80000, 's'));
+  const fs::path sked = c.a.LeagueFile("SKED");
+  RemoveFile(sked);
+  fs::create_symlink(secret, sked);
+  RecordingZip zip;
+  LeagueFileChoice choice;
+  choice.groups = {LeagueFileGroup::Schedule, LeagueFileGroup::PlayersAndTeams};
+  std::vector<std::string> skipped;
+  PackLeagueFiles(c.a, "Week1.zip", choice, zip, &skipped);
+  EXPECT_EQ(std::find(zip.members.begin(), zip.members.end(), "SKED"), zip.members.end());
+  EXPECT_NE(std::find(zip.members.begin(), zip.members.end(), "FB3.1"), zip.members.end());
+  EXPECT_EQ(skipped, std::vector<std::string>{"SKED"});
+
+  // A game file and a coach file that are links to files elsewhere.
+  const fs::path linkedGame = c.exchange.path() / "LINKED.XBX";
+  fs::create_symlink(c.gameFile, linkedGame);
+  fs::create_symlink(secret, c.exchange.path() / "LINKED.COA");
+  EXPECT_EQ(GameFilesIn(c.exchange.path()), std::vector<std::string>{c.gameFile.filename().string()});
+  EXPECT_TRUE(CoachFilesIn(c.exchange.path()).empty());
+  const Snapshot before = FilesOf(c.b.setup.LeagueFolder);
+  const GameImportOutcome out = ImportGames(c.b, c.exchange.path(), {"LINKED.XBX"});
+  ASSERT_EQ(out.games.size(), 1u);
+  EXPECT_EQ(out.games[0].status, GameImportStatus::Invalid);
+  EXPECT_NE(out.games[0].detail.find("is a link"), std::string::npos) << out.games[0].detail;
+  const std::vector<CoachImportResult> coaches = ImportCoaches(c.b, c.exchange.path(), {"LINKED.COA"});
+  ASSERT_EQ(coaches.size(), 1u);
+  EXPECT_FALSE(coaches[0].imported);
+  EXPECT_NE(coaches[0].failure.find("is a link"), std::string::npos) << coaches[0].failure;
+  EXPECT_EQ(Differences(before, FilesOf(c.b.setup.LeagueFolder)), std::vector<std::string>{});
+  EXPECT_TRUE(fs::exists(c.gameFile));
+}
+
 TEST(LeagueZip, RecipientsAreTheMembersWithReportsAndPlainAddresses) {
   AddressBookRecord book;
   book.LeagueName = "Tolvane\r\nBcc: x@y.z";

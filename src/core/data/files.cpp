@@ -535,6 +535,18 @@ FileView::FileView(const fs::path& path) {
   bytes_ = std::span<const Byte>(fromDisk_.get(), size);
 }
 
+bool IsPlainFile(const fs::path& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+void RequirePlainFile(const fs::path& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return;
+  throw FileError(path.string() + (S_ISLNK(st.st_mode) ? " is a link, not a plain file; it is not taken"
+                                                       : " is not a plain file; it is not taken"));
+}
+
 std::size_t FileLength(const fs::path& path) {
   if (const std::optional<std::size_t> staged = StagedLength(path)) return *staged;
   std::error_code ec;

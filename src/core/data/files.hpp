@@ -62,6 +62,12 @@ class FileView {
   std::span<const Byte> bytes_;
 };
 
+// Whether `path` is a plain file itself: not a link (to whatever it points at), a folder, a
+// device or a pipe. Files that come into a league from outside are taken only when they are.
+bool IsPlainFile(const fs::path& path);
+// Throws FileError naming `path` when it is there but no plain file of its own.
+void RequirePlainFile(const fs::path& path);
+
 std::size_t FileLength(const fs::path& path);  // 0 when missing
 // Whether the file is there as every read sees it: staged in the open transaction or on disk.
 bool FileExists(const fs::path& path);

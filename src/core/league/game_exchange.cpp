@@ -397,6 +397,13 @@ struct OneImport {
     // The file, read once: its length tells its layout.
     Bytes bytes;
     try {
+      RequirePlainFile(file);
+      // Larger than the current layout is no game file: refused before it is read.
+      std::error_code ec;
+      const std::uintmax_t length = fs::file_size(file, ec);
+      if (!ec && length > kBoxFileBytes)
+        return Refuse(GameImportStatus::Invalid, InvalidText(name),
+                      std::to_string(length) + " bytes, a game file holds at most " + std::to_string(kBoxFileBytes));
       bytes = ReadWholeFile(file);
     } catch (const FileError& e) {
       return Refuse(GameImportStatus::Invalid, InvalidText(name), e.what());
@@ -624,7 +631,7 @@ std::vector<std::string> GameFilesIn(const fs::path& folder) {
   std::vector<std::string> names;
   std::error_code ec;
   for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
-    if (!e.is_regular_file(ec)) continue;
+    if (!IsPlainFile(e.path())) continue;
     const std::string name = e.path().filename().string();
     if (name.size() > kGameFileExtension.size() &&
         UpperCase(name.substr(name.size() - kGameFileExtension.size())) == kGameFileExtension)
