@@ -52,7 +52,13 @@ bool Context::Start(LeagueAccess access, MissingProgramFolder missing) {
   fs::path program = fs::absolute(folder, ec).lexically_normal();
   if (!program.has_filename() && program.has_parent_path() && program != program.root_path())
     program = program.parent_path();  // no trailing separator
-  if (!fs::exists(program, ec)) {
+  const bool there = fs::exists(program, ec);
+  if (ec) {
+    // Not the same as missing: a folder above it is closed to this user.
+    std::cerr << "The program folder " << program.string() << " cannot be entered: " << ec.message() << "\n";
+    return false;
+  }
+  if (!there) {
     if (missing == MissingProgramFolder::Refuse) {
       std::cerr << "The program folder " << program.string() << " does not exist. ";
       if (given)
