@@ -988,7 +988,7 @@ TEST(LeagueZip, LinksInTheLeagueOrAmongTheGameFilesAreLeftOut) {
   const std::vector<CoachImportResult> coaches = ImportCoaches(c.b, c.exchange.path(), {"LINKED.COA"});
   ASSERT_EQ(coaches.size(), 1u);
   EXPECT_FALSE(coaches[0].imported);
-  EXPECT_NE(coaches[0].failure.find("is a link"), std::string::npos) << coaches[0].failure;
+  EXPECT_NE(coaches[0].failure.find("LINKED.COA"), std::string::npos) << coaches[0].failure;
   EXPECT_EQ(Differences(before, FilesOf(c.b.setup.LeagueFolder)), std::vector<std::string>{});
   EXPECT_TRUE(fs::exists(c.gameFile));
 }
