@@ -177,7 +177,12 @@ int main(int argc, char** argv) {
       fs::remove_all(league);
       fs::copy(played, league, fs::copy_options::recursive);
     };
+    // A command that writes loads and saves team 1 as it starts (the rules' loader): the
+    // played season as such a command leaves it, for a reset killed after its start.
     const LeagueFiles untouched = FilesOf(league);
+    if (Run(Cli({"play"})).code != 0) Fail("play on the played season failed:\n" + ReadText(work / "err"));
+    const LeagueFiles started = FilesOf(league);
+    restorePlayed();
     if (Run(Cli({"reset-stats", "--yes"})).code != 0) Fail("the undisturbed reset failed:\n" + ReadText(work / "err"));
     CheckPartial("an undisturbed reset");
     const LeagueFiles reset = FilesOf(league);
@@ -190,7 +195,7 @@ int main(int argc, char** argv) {
       const std::string what = "a kill of the reset at write step " + std::to_string(resetStep);
       if (!CheckPartial(what)) continue;
       const LeagueFiles after = FilesOf(league);
-      if (after != untouched && after != reset) {
+      if (after != untouched && after != started && after != reset) {
         std::string differ;
         for (const auto& [name, bytes] : reset)
           if (!after.contains(name) || after.at(name) != bytes) differ += " " + name;
@@ -242,13 +247,24 @@ int main(int argc, char** argv) {
       const std::string err = ReadText(work / "err");
       const std::string what = "a failed write at step " + std::to_string(at) + " of three games";
       if (!CheckPartial(what)) continue;
-      const auto games = fs::exists(league / "SCORES") ? fs::file_size(league / "SCORES") / 80 : 0;
+      // The games played (one line each) and, of them, those the failed save held (a save
+      // every five seconds may have put the first ones on disk before).
+      const long long games = fs::exists(league / "SCORES") ? fs::file_size(league / "SCORES") / 80 : 0;
+      const std::string out = ReadText(work / "out");
+      long long played = 0;
+      for (std::size_t at = out.find("Week "); at != std::string::npos; at = out.find("Week ", at + 1)) ++played;
+      const std::size_t last = err.find("The results of the last ");
+      const long long held = last == std::string::npos ? 0 : std::atoll(err.c_str() + last + 24);
       if (err.find("the league is as it was before them") != std::string::npos) {
         ++lost;
-        if (games != 0) Fail(what + " said the games were lost, but the next writer found " + std::to_string(games));
+        if (games != played - held)
+          Fail(what + " said " + std::to_string(held) + " of " + std::to_string(played) +
+               " games were lost, but the next writer found " + std::to_string(games));
       } else if (err.find("are put in place when the league is next opened") != std::string::npos) {
         ++kept;
-        if (games != 3) Fail(what + " said the games were kept, but the next writer found " + std::to_string(games));
+        if (games != played)
+          Fail(what + " said the " + std::to_string(played) + " games were kept, but the next writer found " +
+               std::to_string(games));
       }
     }
     std::cout << "failed saves: " << lost << " lost, " << kept << " kept\n";
