@@ -245,12 +245,13 @@ int main(int argc, char** argv) {
       const Ended e = Run(Cli({"play", "--games", "3", "--seed", "1"}), "fail:" + std::to_string(at));
       if (e.code == 0) break;  // the run has fewer steps
       const std::string err = ReadText(work / "err");
+      const std::string out = ReadText(work / "out");  // before the check writes its own
       const std::string what = "a failed write at step " + std::to_string(at) + " of three games";
       if (!CheckPartial(what)) continue;
       // The games played (one line each) and, of them, those the failed save held (a save
       // every five seconds may have put the first ones on disk before).
-      const long long games = fs::exists(league / "SCORES") ? fs::file_size(league / "SCORES") / 80 : 0;
-      const std::string out = ReadText(work / "out");
+      // Two records of 40 bytes a game, the last one short of its blank end.
+      const long long games = fs::exists(league / "SCORES") ? (fs::file_size(league / "SCORES") + 40) / 80 : 0;
       long long played = 0;
       for (std::size_t at = out.find("Week "); at != std::string::npos; at = out.find("Week ", at + 1)) ++played;
       const std::size_t last = err.find("The results of the last ");
